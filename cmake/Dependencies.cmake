@@ -1,0 +1,22 @@
+# Every library comes from the distribution; scripts/install-packages lists the packages.
+find_package(PkgConfig REQUIRED)
+find_package(Threads REQUIRED)
+find_package(OpenSSL REQUIRED)
+find_package(fmt REQUIRED)
+find_package(nlohmann_json REQUIRED)
+find_package(CLI11 REQUIRED)
+find_package(GTest REQUIRED)
+find_package(benchmark REQUIRED)
+pkg_check_modules(sdl REQUIRED IMPORTED_TARGET sdl2 SDL2_image SDL2_ttf SDL2_mixer)
+pkg_check_modules(services REQUIRED IMPORTED_TARGET libcurl libzip libsecret-1 spdlog)
+pkg_check_modules(httplib REQUIRED IMPORTED_TARGET cpp-httplib)
+pkg_check_modules(media REQUIRED IMPORTED_TARGET librsvg-2.0 cairo libpng sndfile)
+
+add_library(json ALIAS nlohmann_json::nlohmann_json)
+
+add_library(platform_libraries INTERFACE)
+target_link_libraries(platform_libraries INTERFACE
+    PkgConfig::sdl PkgConfig::services OpenSSL::Crypto json Threads::Threads)
+
+add_library(pack_libraries INTERFACE)
+target_link_libraries(pack_libraries INTERFACE PkgConfig::media OpenSSL::Crypto json CLI11::CLI11 Threads::Threads)

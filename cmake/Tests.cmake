@@ -1,0 +1,20 @@
+# One test program: every *Test.cpp of the layers and of the built games, and everything under tests/.
+enable_testing()
+include(GoogleTest)
+
+file(GLOB_RECURSE tests CONFIGURE_DEPENDS src/*Test.cpp server/*Test.cpp devtools/*Test.cpp tests/*.cpp)
+drop_nested(tests ${PROJECT_SOURCE_DIR} ${GAME_FOLDERS})
+foreach(folder ${BUILT_FOLDERS})
+    file(GLOB_RECURSE gameTests CONFIGURE_DEPENDS ${folder}/*Test.cpp)
+    drop_nested(gameTests ${folder} ${GAME_FOLDERS})
+    list(APPEND tests ${gameTests})
+endforeach()
+
+add_executable(gamehall-tests ${tests})
+target_link_libraries(gamehall-tests PRIVATE gh_drive gh_pack json OpenSSL::Crypto GTest::gmock)
+target_precompile_headers(gamehall-tests PRIVATE ${PRECOMPILED_HEADERS} <gtest/gtest.h> <gmock/gmock.h>)
+add_dependencies(gamehall-tests content)
+
+gtest_discover_tests(gamehall-tests DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES
+    PROPERTIES TIMEOUT 900)
+add_test(NAME LayerOrder COMMAND ${PROJECT_SOURCE_DIR}/scripts/check-layers)
