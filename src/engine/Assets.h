@@ -39,23 +39,23 @@ struct Sprite {
 };
 
 // A song or a sound effect. Like a sprite, it outlives its bundle.
-struct Sound {
+struct SoundClip {
     std::shared_ptr<AudioClip> clip;
     float length = 0;  // seconds
     std::string name;
 
     explicit operator bool() const { return clip != nullptr; }
-    bool operator==(const Sound&) const = default;
+    bool operator==(const SoundClip&) const = default;
 };
 
 // An unknown name logs an error and gives an empty value.
 Sprite FindSprite(std::string_view name);
-Sound FindSound(std::string_view name);
+SoundClip FindSound(std::string_view name);
 std::string FindData(std::string_view name);
 
 // The same for names that may be absent: nothing is logged.
 Sprite TryFindSprite(std::string_view name);
-Sound TryFindSound(std::string_view name);
+SoundClip TryFindSound(std::string_view name);
 std::optional<std::string> TryFindData(std::string_view name);
 std::optional<std::string> TryFindText(std::string_view key);
 

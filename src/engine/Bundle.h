@@ -32,7 +32,7 @@ public:
 
     // Lookups in this bundle alone, in the current asset language; empty when it has no such thing.
     Sprite TryFindSprite(std::string_view name) const;
-    Sound TryFindSound(std::string_view name) const;
+    SoundClip TryFindSound(std::string_view name) const;
     std::optional<std::string> TryFindText(std::string_view key) const;
     std::optional<std::string> TryFindData(std::string_view name) const;
 
