@@ -1,0 +1,270 @@
+#include "platform/Renderer.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <stdexcept>
+
+#include "base/Log.h"
+
+namespace gh {
+
+struct Texture::Upload {
+    SDL_Texture* texture = nullptr;  // null if the picture could not be decoded
+    bool valid = true;               // false once its renderer is gone
+    std::size_t patchesApplied = 0;
+};
+
+struct Renderer::Bounds {
+    float left = std::numeric_limits<float>::max();
+    float top = std::numeric_limits<float>::max();
+    float right = std::numeric_limits<float>::lowest();
+    float bottom = std::numeric_limits<float>::lowest();
+
+    void Add(const Bounds& other) {
+        left = std::min(left, other.left);
+        top = std::min(top, other.top);
+        right = std::max(right, other.right);
+        bottom = std::max(bottom, other.bottom);
+    }
+    bool Overlaps(const Bounds& other) const {
+        return left < other.right && other.left < right && top < other.bottom && other.top < bottom;
+    }
+};
+
+struct Renderer::Batch {
+    SDL_Texture* texture = nullptr;
+    bool adds = false;
+    std::vector<SDL_Vertex> vertices;
+    std::vector<int> indices;
+    Bounds whole;
+    std::vector<Bounds> pieces;
+
+    bool Overlaps(const Bounds& bounds) const {
+        if (!whole.Overlaps(bounds)) return false;
+        return std::any_of(pieces.rbegin(), pieces.rend(), [&](const Bounds& piece) { return piece.Overlaps(bounds); });
+    }
+};
+
+namespace {
+
+using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
+
+constexpr std::size_t kBatchesSearched = 12;
+constexpr int kChannels = 4;
+constexpr int kPictureChannels = 3;
+// Bilinear sampling starts to skip texels at about this many per pixel; beyond it a smaller copy is drawn.
+constexpr float kMostTexelsPerPixel = 2.4f;
+
+// Colours are multiplied by their alpha: edges get no dark fringe, and light is added by a vertex alpha of 0, so that
+// both kinds of blending share a batch.
+SDL_BlendMode PremultipliedBlend() {
+    return SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD,
+                                      SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD);
+}
+
+Uint8 ToByte(float value) {
+    return static_cast<Uint8>(std::clamp(value, 0.0f, 1.0f) * 255 + 0.5f);
+}
+
+float Area(Vec2 a, Vec2 b, Vec2 c) {
+    return std::abs((b.x - a.x) * (c.y - a.y) - (b.y - a.y) * (c.x - a.x));
+}
+
+// 0 for the texture itself, 1 for its half-size copy, 2 for the quarter.
+std::size_t LevelFor(const Texture& texture, const Vertex& a, const Vertex& b, const Vertex& c) {
+    const float texels = Area(a.uv, b.uv, c.uv) * static_cast<float>(texture.Width() * texture.Height());
+    const float limit = Area(a.position, b.position, c.position) * kMostTexelsPerPixel * kMostTexelsPerPixel;
+    if (texels <= limit) return 0;
+    return texels <= limit * 4 ? 1 : 2;
+}
+
+Surface Halve(const SDL_Surface& source) {
+    const int width = std::max(source.w / 2, 1);
+    const int height = std::max(source.h / 2, 1);
+    Surface half(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32), SDL_FreeSurface);
+    if (half) SDL_SoftStretchLinear(const_cast<SDL_Surface*>(&source), nullptr, half.get(), nullptr);
+    return half;
+}
+
+void Premultiply(SDL_Surface& surface) {
+    for (int y = 0; y < surface.h; ++y) {
+        Uint8* pixel = static_cast<Uint8*>(surface.pixels) + y * surface.pitch;
+        for (int x = 0; x < surface.w; ++x, pixel += kChannels) {
+            const int alpha = pixel[3];
+            if (alpha == 255) continue;
+            for (int channel = 0; channel < 3; ++channel) pixel[channel] = static_cast<Uint8>(pixel[channel] * alpha / 255);
+        }
+    }
+}
+
+}  // namespace
+
+Color Picture::At(int x, int y) const {
+    const auto channel = [&](int offset) {
+        return static_cast<float>(rgb.at(static_cast<std::size_t>((y * width + x) * kPictureChannels + offset))) / 255;
+    };
+    return {channel(0), channel(1), channel(2), 1};
+}
+
+void Picture::SavePng(const std::string& path) const {
+    const Surface surface(SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint8_t*>(rgb.data()), width, height, 24,
+                                                             width * kPictureChannels, SDL_PIXELFORMAT_RGB24),
+                          SDL_FreeSurface);
+    if (!surface || IMG_SavePNG(surface.get(), path.c_str()) != 0) {
+        throw std::runtime_error("cannot save " + path + ": " + SDL_GetError());
+    }
+}
+
+Renderer::Renderer(SDL_Window* window, bool waitForDisplay) {
+    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+    renderer_ = SDL_CreateRenderer(window, -1, waitForDisplay ? SDL_RENDERER_PRESENTVSYNC : 0);
+    if (!renderer_) throw std::runtime_error(std::string("cannot draw: ") + SDL_GetError());
+    // The software renderer, the last resort, knows only the stock blend modes.
+    premultiplied_ = SDL_SetRenderDrawBlendMode(renderer_, PremultipliedBlend()) == 0;
+}
+
+Renderer::~Renderer() {
+    for (const auto& upload : uploads_) upload->valid = false;
+    SDL_DestroyRenderer(renderer_);
+}
+
+void Renderer::Begin(Vec2 topLeft, Vec2 size) {
+    std::erase_if(uploads_, [](const auto& upload) {
+        const bool orphaned = upload.use_count() == 1;
+        if (orphaned && upload->texture) SDL_DestroyTexture(upload->texture);
+        return orphaned;
+    });
+    batchCount_ = 0;
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+    SDL_RenderClear(renderer_);
+    const auto whole = [](float value) { return static_cast<int>(std::lround(value)); };
+    const SDL_Rect clip{whole(topLeft.x), whole(topLeft.y), whole(size.x), whole(size.y)};
+    SDL_RenderSetClipRect(renderer_, &clip);
+}
+
+void Renderer::Draw(const Texture* texture, Blend blend, std::span<const Vertex> vertices,
+                    std::span<const int> indices) {
+    if (indices.size() < 3) return;
+    SDL_Texture* uploaded = nullptr;
+    if (texture) {
+        const auto corner = [&](std::size_t i) { return vertices[static_cast<std::size_t>(indices[i])]; };
+        uploaded = Uploaded(*texture, texture->png_.empty() ? 0 : LevelFor(*texture, corner(0), corner(1), corner(2)));
+        if (!uploaded) return;
+    }
+    Bounds bounds;
+    for (const Vertex& vertex : vertices) {
+        bounds.Add({vertex.position.x, vertex.position.y, vertex.position.x, vertex.position.y});
+    }
+    const bool adds = blend == Blend::Additive;
+    Batch& batch = BatchFor(uploaded, adds && !premultiplied_, bounds);
+    batch.whole.Add(bounds);
+    batch.pieces.push_back(bounds);
+
+    const int first = static_cast<int>(batch.vertices.size());
+    for (const int index : indices) batch.indices.push_back(first + index);
+    for (const Vertex& vertex : vertices) {
+        const Color& color = vertex.color;
+        const float weight = premultiplied_ ? std::min(color.a, 1.0f) : 1;
+        const SDL_Color packed{ToByte(color.r * weight), ToByte(color.g * weight), ToByte(color.b * weight),
+                               ToByte(adds && premultiplied_ ? 0 : color.a)};
+        batch.vertices.push_back({{vertex.position.x, vertex.position.y}, packed, {vertex.uv.x, vertex.uv.y}});
+    }
+}
+
+Renderer::Batch& Renderer::BatchFor(SDL_Texture* texture, bool adds, const Bounds& bounds) {
+    for (std::size_t back = 1; back <= std::min(batchCount_, kBatchesSearched); ++back) {
+        Batch& batch = batches_[batchCount_ - back];
+        if (batch.texture == texture && batch.adds == adds) return batch;
+        if (batch.Overlaps(bounds)) break;
+    }
+    if (batchCount_ == batches_.size()) batches_.emplace_back();
+    Batch& batch = batches_[batchCount_++];
+    batch.texture = texture;
+    batch.adds = adds;
+    batch.vertices.clear();
+    batch.indices.clear();
+    batch.pieces.clear();
+    batch.whole = {};
+    return batch;
+}
+
+void Renderer::End() {
+    for (const Batch& batch : std::span(batches_).first(batchCount_)) {
+        const SDL_BlendMode stock = batch.adds ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND;
+        const SDL_BlendMode mode = premultiplied_ ? PremultipliedBlend() : stock;
+        if (batch.texture) {
+            SDL_SetTextureBlendMode(batch.texture, mode);
+        } else {
+            SDL_SetRenderDrawBlendMode(renderer_, mode);
+        }
+        SDL_RenderGeometry(renderer_, batch.texture, batch.vertices.data(), static_cast<int>(batch.vertices.size()),
+                           batch.indices.data(), static_cast<int>(batch.indices.size()));
+    }
+    SDL_RenderSetClipRect(renderer_, nullptr);
+}
+
+Picture Renderer::ReadPicture() {
+    Picture picture;
+    SDL_GetRendererOutputSize(renderer_, &picture.width, &picture.height);
+    const int pitch = picture.width * kPictureChannels;
+    picture.rgb.resize(static_cast<std::size_t>(pitch * picture.height));
+    if (SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGB24, picture.rgb.data(), pitch) != 0) {
+        throw std::runtime_error(std::string("cannot read the frame: ") + SDL_GetError());
+    }
+    return picture;
+}
+
+void Renderer::Present() {
+    SDL_RenderPresent(renderer_);
+}
+
+SDL_Texture* Renderer::Uploaded(const Texture& texture, std::size_t level) {
+    std::shared_ptr<Texture::Upload>& upload = texture.uploads_[level];
+    if (!upload || !upload->valid) {
+        upload = std::make_shared<Texture::Upload>();
+        upload->texture = Decode(texture, level);
+        if (!upload->texture) LogError("A picture cannot be drawn: {}", SDL_GetError());
+        uploads_.push_back(upload);
+    }
+    if (upload->texture) ApplyPatches(texture, *upload);
+    return upload->texture;
+}
+
+SDL_Texture* Renderer::Decode(const Texture& texture, std::size_t level) {
+    Surface surface(nullptr, SDL_FreeSurface);
+    if (texture.png_.empty()) {
+        surface.reset(SDL_CreateRGBSurfaceWithFormat(0, texture.width_, texture.height_, 32, SDL_PIXELFORMAT_RGBA32));
+    } else {
+        surface.reset(IMG_Load_RW(SDL_RWFromConstMem(texture.png_.data(), static_cast<int>(texture.png_.size())), 1));
+        if (surface && surface->format->format != SDL_PIXELFORMAT_RGBA32) {
+            surface.reset(SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_RGBA32, 0));
+        }
+        if (surface && premultiplied_) Premultiply(*surface);
+    }
+    for (; surface && level > 0; --level) surface = Halve(*surface);
+    if (!surface) return nullptr;
+    SDL_Texture* uploaded =
+        SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, surface->w, surface->h);
+    if (uploaded) SDL_UpdateTexture(uploaded, nullptr, surface->pixels, surface->pitch);
+    return uploaded;
+}
+
+void Renderer::ApplyPatches(const Texture& texture, Texture::Upload& upload) {
+    for (; upload.patchesApplied < texture.patches_.size(); ++upload.patchesApplied) {
+        const Texture::Patch& patch = texture.patches_[upload.patchesApplied];
+        std::vector<Uint8> pixels;
+        pixels.reserve(patch.coverage.size() * kChannels);
+        for (const Uint8 alpha : patch.coverage) {
+            const Uint8 white = premultiplied_ ? alpha : 255;
+            pixels.insert(pixels.end(), {white, white, white, alpha});
+        }
+        const SDL_Rect rect{patch.x, patch.y, patch.width, patch.height};
+        SDL_UpdateTexture(upload.texture, &rect, pixels.data(), patch.width * kChannels);
+    }
+}
+
+}  // namespace gh

@@ -1,0 +1,76 @@
+// Draws textured triangles into the window in as few calls as it can: a piece joins an earlier batch of its texture
+// whenever nothing drawn in between overlaps it.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "base/Math.h"
+#include "platform/Texture.h"
+
+struct SDL_Renderer;
+struct SDL_Texture;
+struct SDL_Window;
+
+namespace gh {
+
+enum class Blend { Normal, Additive };
+
+struct Vertex {
+    Vec2 position;
+    Vec2 uv;  // 0 to 1 from the top left
+    Color color;
+};
+
+// A drawn frame, for saving and for tests to look at.
+struct Picture {
+    int width = 0;
+    int height = 0;
+    std::vector<std::uint8_t> rgb;  // row by row from the top
+
+    Color At(int x, int y) const;
+    // Throws std::runtime_error when the file cannot be written.
+    void SavePng(const std::string& path) const;
+};
+
+class Renderer {
+public:
+    Renderer(SDL_Window* window, bool waitForDisplay);
+    ~Renderer();
+    Renderer(const Renderer&) = delete;
+    Renderer& operator=(const Renderer&) = delete;
+
+    // Clears the window to black and confines drawing to a rectangle of it, in pixels.
+    void Begin(Vec2 topLeft, Vec2 size);
+    // Three indices to a triangle; positions in pixels from the top left. No texture draws plain colour.
+    // The texture must live until End.
+    void Draw(const Texture* texture, Blend blend, std::span<const Vertex> vertices, std::span<const int> indices);
+    void End();
+
+    // After End: one or both of these, in this order.
+    Picture ReadPicture();
+    void Present();
+
+    // Of the last frame.
+    int DrawCalls() const { return static_cast<int>(batchCount_); }
+
+private:
+    struct Batch;
+    struct Bounds;
+
+    Batch& BatchFor(SDL_Texture* texture, bool adds, const Bounds& bounds);
+    SDL_Texture* Uploaded(const Texture& texture, std::size_t level);
+    SDL_Texture* Decode(const Texture& texture, std::size_t level);
+    void ApplyPatches(const Texture& texture, Texture::Upload& upload);
+
+    SDL_Renderer* renderer_ = nullptr;
+    bool premultiplied_ = false;
+    std::vector<Batch> batches_;  // kept between frames for their storage
+    std::size_t batchCount_ = 0;
+    std::vector<std::shared_ptr<Texture::Upload>> uploads_;
+};
+
+}  // namespace gh
