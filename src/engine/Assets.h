@@ -8,7 +8,7 @@
 #include <string>
 #include <string_view>
 
-#include <glm/vec2.hpp>
+#include "base/Math.h"
 
 namespace gh {
 
@@ -28,9 +28,9 @@ struct SpriteBorder {
 // A picture: a part of a texture. Cheap to copy, and still good after its bundle has been unloaded.
 struct Sprite {
     std::shared_ptr<Texture> texture;
-    glm::vec2 uvMin{0, 0};  // top left
-    glm::vec2 uvMax{1, 1};  // bottom right
-    glm::vec2 size{0, 0};   // native size in design units
+    Vec2 uvMin{0, 0};  // top left
+    Vec2 uvMax{1, 1};  // bottom right
+    Vec2 size{0, 0};   // native size in design units
     SpriteBorder border;
 
     bool IsSliced() const { return border != SpriteBorder{}; }

@@ -1,5 +1,5 @@
-// Plays one sound at a time, and any number of one-shots over it. Its clock is the engine's unscaled time, so it starts,
-// loops and ends the same with no sound card. Hiding or destroying its node stops it.
+// Plays one sound at a time, and any number of one-shots over it. Its clock is the engine's unscaled time, so it
+// starts, loops and ends the same with no sound card. Hiding or destroying its node stops it.
 #pragma once
 
 #include <cstdint>

@@ -38,8 +38,8 @@ constexpr std::array<FontFile, 8> kFontFiles = {{
 constexpr int kPageSize = 2048;
 constexpr int kPadding = 2;  // clear pixels around a glyph, so that its edge fades out
 constexpr std::size_t kMostPages = 3;
-constexpr float kSubpixels = 64;        // FreeType's 26.6 fixed point
-constexpr float kOutlineSteps = 4;      // outlines are cached to a quarter of a pixel
+constexpr float kSubpixels = 64;    // FreeType's 26.6 fixed point
+constexpr float kOutlineSteps = 4;  // outlines are cached to a quarter of a pixel
 constexpr int kShapingUnitsPerEm = 4096;
 
 template <auto Release>
@@ -148,7 +148,8 @@ struct Fonts::State {
         if (FT_Library created = nullptr; !library && FT_Init_FreeType(&created) == 0) library.reset(created);
         Face& face = faces[index];
         FT_Face opened = nullptr;
-        if (!face.outlines && FT_New_Face(library.get(), PathOf(index).c_str(), kFontFiles[index].index, &opened) == 0) {
+        if (!face.outlines &&
+            FT_New_Face(library.get(), PathOf(index).c_str(), kFontFiles[index].index, &opened) == 0) {
             face.outlines.reset(opened);
         }
         return face.outlines.get();
@@ -158,7 +159,8 @@ struct Fonts::State {
         const std::size_t first = font == Font::Display ? 0 : 1;
         for (std::size_t index = first; index < faces.size(); ++index) {
             hb_codepoint_t id = 0;
-            if (hb_font_t* shaper = Shaper(index); shaper && hb_font_get_nominal_glyph(shaper, letter, &id)) return index;
+            if (hb_font_t* shaper = Shaper(index); shaper && hb_font_get_nominal_glyph(shaper, letter, &id))
+                return index;
         }
         return first;
     }
@@ -202,12 +204,12 @@ struct Fonts::State {
         }
         const bool drawn = FT_Glyph_To_Bitmap(&shape, FT_RENDER_MODE_NORMAL, nullptr, true) == 0;
         const Handle<FT_GlyphRec_, FT_Done_Glyph> owner(shape);
-        return drawn ? atlas.Add(*reinterpret_cast<FT_BitmapGlyph>(shape), static_cast<float>(pixelSize)) : GlyphImage{};
+        return drawn ? atlas.Add(*reinterpret_cast<FT_BitmapGlyph>(shape), static_cast<float>(pixelSize))
+                     : GlyphImage{};
     }
 };
 
-Fonts::Fonts() : state_(std::make_unique<State>()) {
-}
+Fonts::Fonts() : state_(std::make_unique<State>()) {}
 
 Fonts::~Fonts() = default;
 

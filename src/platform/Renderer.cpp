@@ -96,7 +96,8 @@ void Premultiply(SDL_Surface& surface) {
         for (int x = 0; x < surface.w; ++x, pixel += kChannels) {
             const int alpha = pixel[3];
             if (alpha == 255) continue;
-            for (int channel = 0; channel < 3; ++channel) pixel[channel] = static_cast<Uint8>(pixel[channel] * alpha / 255);
+            for (int channel = 0; channel < 3; ++channel)
+                pixel[channel] = static_cast<Uint8>(pixel[channel] * alpha / 255);
         }
     }
 }

@@ -26,8 +26,7 @@ Texture::Texture(std::string png) : png_(std::move(png)) {
     height_ = ReadBigEndian(bytes.substr(kHeightOffset));
 }
 
-Texture::Texture(int width, int height) : width_(width), height_(height) {
-}
+Texture::Texture(int width, int height) : width_(width), height_(height) {}
 
 void Texture::Write(int x, int y, int width, int height, std::span<const std::uint8_t> coverage) {
     patches_.push_back({x, y, width, height, {coverage.begin(), coverage.end()}});

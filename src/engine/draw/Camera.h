@@ -3,7 +3,7 @@
 #pragma once
 
 #include "base/Math.h"
-#include "engine/Component.h"
+#include "engine/Node.h"
 
 namespace gh {
 

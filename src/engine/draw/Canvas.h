@@ -13,7 +13,8 @@ namespace gh {
 enum class SortingLayer { Background, Default, UI, Interact, Sys };
 
 // Gives its subtree a place in the drawing order: by layer, then order, then place in the tree. What has no canvas
-// above it is drawn at Default, 0, with no camera. Any node may have one, a single sprite too. Masks above it still cut.
+// above it is drawn at Default, 0, with no camera. Any node may have one, a single sprite too. Masks above it still
+// cut.
 class Canvas : public Visual {
 public:
     Canvas() : Visual(Role::Canvas) {}

@@ -132,7 +132,8 @@ void Painter::FillConvex(std::span<const Vec2> outline, Color color) {
     for (std::size_t i = 0; i < count; ++i) {
         const Vec2 before = (outline[i] - outline[(i + count - 1) % count]).Normalized();
         const Vec2 after = (outline[(i + 1) % count] - outline[i]).Normalized();
-        const Vec2 inward = LeftOf((before + after).Normalized()) * (halfPixel / std::sqrt((1 + Dot(before, after)) / 2));
+        const Vec2 inward =
+            LeftOf((before + after).Normalized()) * (halfPixel / std::sqrt((1 + Dot(before, after)) / 2));
         vertices.push_back({outline[i] + inward, {}, color});
         vertices.push_back({outline[i] - inward, {}, color.WithAlpha(0)});
         const auto here = static_cast<int>(2 * i);
@@ -148,7 +149,8 @@ void Painter::DrawLine(std::span<const Vec2> points, float width, Color color) {
         if (points[i] == points[i - 1]) continue;
         const float heading = (points[i] - points[i - 1]).Angle();
         capsule.clear();
-        for (const auto& [end, firstAngle] : {std::pair(points[i], heading - 90), std::pair(points[i - 1], heading + 90)}) {
+        for (const auto& [end, firstAngle] :
+             {std::pair(points[i], heading - 90), std::pair(points[i - 1], heading + 90)}) {
             for (int step = 0; step <= kDiscSteps / 2; ++step) {
                 capsule.push_back(end + Vec2::FromAngle(firstAngle + 360.f * step / kDiscSteps) * (width / 2));
             }
@@ -178,7 +180,8 @@ void Painter::PushClip(std::span<const Vec2> polygon, bool inverted) {
     std::vector<Vec2> corners;
     for (const Vec2 point : polygon) corners.push_back(toPixels_.Apply(point));
     float area = 0;
-    for (std::size_t i = 2; i < corners.size(); ++i) area += Cross(corners[i - 1] - corners[0], corners[i] - corners[0]);
+    for (std::size_t i = 2; i < corners.size(); ++i)
+        area += Cross(corners[i - 1] - corners[0], corners[i] - corners[0]);
 
     Clip& clip = clips_.emplace_back(Clip{{}, inverted});
     if (area == 0) {

@@ -12,7 +12,6 @@ class Node;
 
 namespace Screen {
 
-
 bool IsPortrait();
 // Changes the design size and turns the window to match.
 void SetPortrait(bool portrait);

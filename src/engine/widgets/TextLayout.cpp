@@ -144,7 +144,8 @@ bool IsSpace(char32_t letter) {
 // Thai and Burmese write no spaces between words. Lacking a dictionary, a line may end before any of their consonants
 // or leading vowels.
 bool MayStartSyllable(char32_t letter) {
-    return (letter >= U'ก' && letter <= U'ฮ') || (letter >= U'เ' && letter <= U'ไ') || (letter >= U'က' && letter <= U'ဪ');
+    return (letter >= U'ก' && letter <= U'ฮ') || (letter >= U'เ' && letter <= U'ไ') ||
+           (letter >= U'က' && letter <= U'ဪ');
 }
 
 bool MayBreakBetween(const Item& before, const Item& after) {
@@ -228,7 +229,8 @@ private:
     }
 
     Vec2 Extent(const Lines& lines, float size) const {
-        return Vec2(lines.width + 2 * Margin(), static_cast<float>(lines.lines.size() - 1) * pitch_ + lineHeight_) * size;
+        return Vec2(lines.width + 2 * Margin(), static_cast<float>(lines.lines.size() - 1) * pitch_ + lineHeight_) *
+               size;
     }
 
     bool Fits(const Lines& lines, float size) const {
