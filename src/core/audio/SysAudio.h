@@ -1,0 +1,75 @@
+// An audio player: one music channel and twenty sound channels, each kind with a queue for what finds none idle.
+#pragma once
+
+#include <deque>
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string_view>
+#include <vector>
+
+#include "core/audio/AudioChannel.h"
+
+namespace gh {
+
+class Bundle;
+class Node;
+
+class SysAudio {
+public:
+    static constexpr int kMusicChannels = 1;
+    static constexpr int kSoundChannels = 20;
+
+    // Adds its audio sources to `carrier`.
+    explicit SysAudio(Node& carrier);
+
+    // Silences everything, empties the queues and restores the full volume. The mute switch stays as it is.
+    void SysAudioReset();
+
+    // Replaces the bundle that clips are taken from. A missing or unreadable file is logged and gives false.
+    bool LoadAssetBundle(const std::filesystem::path& file);
+    void UnloadAudioBundle();
+    bool HasBundle() const { return bundle_ != nullptr; }
+    // From its own bundle, or else from any that is mounted; empty when there is no such clip.
+    SoundClip LoadAudioClip(std::string_view name) const;
+
+    void Update(float deltaTime);
+
+    void PlayAudio(std::shared_ptr<const AudioInfo> info, int playTimes = 1);
+    void StopAudio(const AudioInfo& info, bool fadeOutStop);
+    // Without `canPlayAudio`, fades, repeats and queues stand still until it is allowed again.
+    void AllStop(bool canPlayAudio = true, bool cleanWaitAudio = true);
+    // Judged by the first channel that holds the record.
+    bool IsPlaying(const AudioInfo& info) const;
+
+    void Mute(bool mute);
+    bool IsMute() const { return mute_; }
+    // Returns the volume as applied, from 0 to 1.
+    float SetTotalVolume(float volume);
+
+private:
+    struct Waiting {
+        std::shared_ptr<const AudioInfo> info;
+        int playTimes;
+    };
+
+    struct Pool {
+        std::vector<AudioChannel> channels;
+        std::deque<Waiting> queue;
+        std::optional<std::size_t> beingFreed;  // the channel that the head of the queue will get
+
+        void Update(float deltaTime);
+    };
+
+    Pool& PoolOf(const AudioInfo& info);
+    template <class Action>
+    void ForEachChannel(Action action);
+
+    Pool music_;
+    Pool sounds_;
+    std::shared_ptr<Bundle> bundle_;
+    bool canPlayAudio_ = true;
+    bool mute_ = false;
+};
+
+}  // namespace gh
