@@ -1,0 +1,69 @@
+#include "net/Links.h"
+
+#include "base/Log.h"
+#include "net/Dispatch.h"
+#include "net/TcpTransport.h"
+
+namespace gh {
+
+void Links::Side::Close() {
+    for (auto* link : {&current, &candidate, &standby}) {
+        if (*link) (*link)->Disconnect();
+        link->reset();
+    }
+}
+
+Links::~Links() {
+    for (Side* side : {&login, &game, &smallGame}) side->Close();
+}
+
+std::shared_ptr<SocketManager> Links::StartLink(const std::string& address, int port) {
+    if (!transport) transport = MakeTcpTransport();
+    auto link = std::make_shared<SocketManager>(inbox_, cipher);
+    link->Connect(*transport, address, port);
+    return link;
+}
+
+void Links::Open(Side& side, const std::string& address, int port) {
+    side.Close();
+    side.address = address;
+    side.port = port;
+    side.current = StartLink(address, port);
+    PublishCurrentLinks();
+}
+
+void Links::FinishConnect(const std::shared_ptr<SocketManager>& link, bool connected) {
+    link->state = connected ? SocketManager::State::Connected : SocketManager::State::Closed;
+    for (Side* side : {&login, &game, &smallGame}) {
+        if (link == side->current) return controller_.ConnectFinished.Raise(side->type, connected);
+        if (link != side->candidate) continue;
+        if (connected) SwitchToCandidate(*side);
+        side->candidate.reset();
+    }
+}
+
+void Links::Deliver() {
+    // Only what is there now, so that a flood of messages can't hold the frame up.
+    for (std::size_t left = inbox_->Size(); left > 0; --left) {
+        const auto arrival = inbox_->Pop();
+        if (!arrival) return;
+        const auto link = arrival->link.lock();
+        if (!link || link->state == SocketManager::State::Closed) continue;
+
+        switch (arrival->kind) {
+            case Arrival::Kind::Connected: FinishConnect(link, true); break;
+            case Arrival::Kind::ConnectFailed: FinishConnect(link, false); break;
+            case Arrival::Kind::Broken:
+                link->Disconnect();
+                LogInfo("伺服器斷線");
+                controller_.ServerStopEvent.Raise();
+                break;
+            case Arrival::Kind::Message:
+                OnReceivedServerData(controller_, *arrival->message);
+                if (MustBeSeenAlone(*arrival->message)) return;
+                break;
+        }
+    }
+}
+
+}  // namespace gh
