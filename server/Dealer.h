@@ -68,9 +68,9 @@ struct Player : Attachments {
     Player(Account& account, int seat) : account(account), seat(seat) {}
 
     Account& account;
-    const int seat;                        // from 1
-    bool ready = false;                    // the game's scene is up and listening
-    double lastTotalBet = 0;               // of the last paid round
+    const int seat;                       // from 1
+    bool ready = false;                   // the game's scene is up and listening
+    double lastTotalBet = 0;              // of the last paid round
     JpAward jackpotOwed = JpAward::None;  // won, and not yet asked for
 
     // Lost while the link is down, and for bots.

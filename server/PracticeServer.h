@@ -39,10 +39,10 @@ struct HallProfile {
     std::string displaySettings = "100;0;1;100;2;0;0;1000;0";
     // Telegram; WhatsApp; LiveChat; Zalo; Line; Skype; WeChat.
     std::string serviceLinks;
-    OrderedMap<std::string, std::string> switches;   // "PaymentFg", "QDXAdFg", the linked games
-    OrderedMap<std::string, std::string> features;   // "LotteryFg", the rebate and ranking keys, ...
+    OrderedMap<std::string, std::string> switches;       // "PaymentFg", "QDXAdFg", the linked games
+    OrderedMap<std::string, std::string> features;       // "LotteryFg", the rebate and ranking keys, ...
     OrderedMap<std::string, SystemTextColor> greetings;  // nine pairs: Chinese, then English
-    OrderedMap<int, int> gameStatus;                 // by GameServerCode; not 0: under maintenance
+    OrderedMap<int, int> gameStatus;                     // by GameServerCode; not 0: under maintenance
 };
 
 // What a test has the server do instead of answering a request.
@@ -133,8 +133,8 @@ public:
         });
     }
 
-    Hooks<Account&, GameData&> SigningIn;                    // may add to the sign-in reply
-    Hooks<Account&> SignedIn;                                // after the reply went out
+    Hooks<Account&, GameData&> SigningIn;  // may add to the sign-in reply
+    Hooks<Account&> SignedIn;              // after the reply went out
     Hooks<Account&, Dealer&, const RoundRecord&> RoundRecorded;
     Hooks<Dealer&> SeatsChanged;
 

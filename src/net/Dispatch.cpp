@@ -11,7 +11,7 @@ namespace {
 template <class Key, class Reply>
 struct Route {
     Key key;
-    Event<const Reply&> ReplyEvents::*event;
+    Event<const Reply&> ReplyEvents::* event;
 };
 
 constexpr Route<OperationCode, GameData> kOperations[] = {

@@ -58,9 +58,9 @@ public:
     State state = State::Connecting;
 
     // The watchdog's notes, which a new connection starts afresh.
-    bool IsAlive = false;                        // a heartbeat came since the last check
+    bool IsAlive = false;                       // a heartbeat came since the last check
     std::atomic<bool> IsPendingstatus = false;  // it waits to be replaced by a reconnect
-    int NoCheckTime = 0;                         // checks without a sign of life
+    int NoCheckTime = 0;                        // checks without a sign of life
 
 private:
     void OnConnectFinished(bool connected) override;

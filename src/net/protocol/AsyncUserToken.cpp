@@ -13,7 +13,8 @@ constexpr int kMainAreaCount = 12;
 
 }  // namespace
 
-UserInfoModel::UserInfoModel(int betCount) : Betinfo(std::ranges::count(kBetCounts, betCount) ? betCount : kUsualBetCount) {}
+UserInfoModel::UserInfoModel(int betCount)
+    : Betinfo(std::ranges::count(kBetCounts, betCount) ? betCount : kUsualBetCount) {}
 
 double UserInfoModel::CountMainGameTotalBet() const {
     if (std::ssize(Betinfo) < kMainAreaCount) throw std::out_of_range("the game has no twelve main betting areas");

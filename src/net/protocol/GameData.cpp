@@ -22,12 +22,18 @@ void CreateSlots(GameData& data, GameData::ClassType kind) {
         case Kind::jpAccount: data.jpgameaccountdata = kPresent; break;
         case Kind::usergameAccount: data.useraccountdata = kPresent; break;
         case Kind::usergameAccountList: data.usergameaccountdata = kPresent; break;
-        case Kind::pushJP: data.pushJPData = kPresent; data.jpgameaccount = kPresent; break;
+        case Kind::pushJP:
+            data.pushJPData = kPresent;
+            data.jpgameaccount = kPresent;
+            break;
         case Kind::DBinfo: data.dbcacheData = kPresent; break;
         case Kind::BotData: data.botdatalist = kPresent; break;
         case Kind::userTranssaction: data.usertransaction = kPresent; break;
         case Kind::machineGameData: data.machineGameData = kPresent; break;
-        case Kind::RankStru: data.userRankStru = kPresent; data.machineRankStru = kPresent; break;
+        case Kind::RankStru:
+            data.userRankStru = kPresent;
+            data.machineRankStru = kPresent;
+            break;
         case Kind::dayMission: data.dayMissionInfo = kPresent; break;
         case Kind::LottoTicket: data.userLottoTicketData = kPresent; break;
         case Kind::SystemCommand: data.systemCommandData = kPresent; break;

@@ -9,7 +9,37 @@ namespace gh {
 
 struct GameData {
     // The slots that the constructor can create. GetReward, GetSignIn and GunActionInfo create nothing.
-    enum class ClassType { userData, serverData, mRoomInfo, roomData, gameTimeInfo, roomActionInfo, roomActorQuitData, gameInfo, betInfo, versionData, historyData, webInfo, jpInfo, jpAccount, usergameAccount, usergameAccountList, pushJP, DBinfo, BotData, userTranssaction, machineGameData, RankStru, dayMission, LottoTicket, GetReward, GetSignIn, SystemCommand, ExtraData, GunActionInfo };
+    enum class ClassType {
+        userData,
+        serverData,
+        mRoomInfo,
+        roomData,
+        gameTimeInfo,
+        roomActionInfo,
+        roomActorQuitData,
+        gameInfo,
+        betInfo,
+        versionData,
+        historyData,
+        webInfo,
+        jpInfo,
+        jpAccount,
+        usergameAccount,
+        usergameAccountList,
+        pushJP,
+        DBinfo,
+        BotData,
+        userTranssaction,
+        machineGameData,
+        RankStru,
+        dayMission,
+        LottoTicket,
+        GetReward,
+        GetSignIn,
+        SystemCommand,
+        ExtraData,
+        GunActionInfo
+    };
 
     GameData();
     explicit GameData(OperationCode operation, std::initializer_list<ClassType> kinds = {});

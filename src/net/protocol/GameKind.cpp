@@ -110,7 +110,7 @@ constexpr Numbering kGames[] = {
 };
 
 template <class Number>
-const Numbering* Find(Number Numbering::*column, Number value) {
+const Numbering* Find(Number Numbering::* column, Number value) {
     const Numbering* found = std::ranges::find(kGames, value, column);
     return found == std::end(kGames) ? nullptr : found;
 }

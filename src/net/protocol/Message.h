@@ -13,8 +13,8 @@ namespace gh {
 
 // Every class that "MsgType" can name.
 using AnyMessage = std::variant<GameData, VnpayInfo, VerGameData, LockGameData, GunActionInfo, HeartBeatData,
-                                CommonInfoData, PhoneNumberData, VerificationData, CommonCommandData,
-                                CommonMessageData, UserRegisteredData, GameServerStatusData>;
+                                CommonInfoData, PhoneNumberData, VerificationData, CommonCommandData, CommonMessageData,
+                                UserRegisteredData, GameServerStatusData>;
 
 namespace Message {
 

@@ -79,7 +79,7 @@ struct JPInfo {
     GH_MEMBER(double, MajorBase);
     GH_MEMBER(double, MinorBase);
     GH_MEMBER(double, HalfJPGetMinBet);  // smallest bet that can win half a jackpot
-    GH_MEMBER(double, AllJPGetMinBet);  // smallest bet that can win a whole jackpot
+    GH_MEMBER(double, AllJPGetMinBet);   // smallest bet that can win a whole jackpot
     // Number of jackpot levels: a total bet of at least d x AllJPGetMinBet reaches level d, up to this count; the
     // hall's jackpot total counts the base values this many times.
     GH_MEMBER(int, JPGetLevelCount);

@@ -31,8 +31,8 @@ struct RoomInfo {
     GH_MEMBER(int, LineMinLimit);
     GH_MEMBER(int, LineMaxLimit);
     GH_MEMBER(double, MinStartRateLimit);  // smallest bet with which a round may start
-    GH_MEMBER(WireText, BetUnit);  // the bet steps, decimal numbers separated by "_"
-    GH_MEMBER(WireText, LevelUnit);  // the bet levels, integers separated by "_"
+    GH_MEMBER(WireText, BetUnit);          // the bet steps, decimal numbers separated by "_"
+    GH_MEMBER(WireText, LevelUnit);        // the bet levels, integers separated by "_"
     GH_MEMBER(int, RoomUserCount);
     // One entry per seat; each entry is comma-separated: the first item is the seated player's unique number (-1 for a
     // free seat), the second that player's sex; readers use these two items.
@@ -184,7 +184,7 @@ struct BetInfo {
     GH_MEMBER(int, LevelInfo);
     GH_MEMBER(double, PlayInfo);  // the bet amount of the round
     GH_MEMBER(IntMap<bool>, AskRedEnvelope);
-    GH_MEMBER(WireList<int>, IllegalUser);  // players whose bet was refused
+    GH_MEMBER(WireList<int>, IllegalUser);          // players whose bet was refused
     GH_MEMBER(WireList<int>, illegalMinStartRate);  // players whose bet is below the smallest start bet
     GH_MEMBER(IntMap<Equipment>, UserEquipment);
     GH_MEMBER(IntMap<RedEnvelope>, UserRedEnvelope);

@@ -17,9 +17,8 @@ TcpChannel::TcpChannel(std::shared_ptr<asio::io_context> context)
 
 void TcpChannel::Connect(std::string address, int port, std::weak_ptr<ChannelListener> listener) {
     listener_ = std::move(listener);
-    asio::post(*context_, [self = shared_from_this(), address = std::move(address), port] {
-        self->StartConnect(address, port);
-    });
+    asio::post(*context_,
+               [self = shared_from_this(), address = std::move(address), port] { self->StartConnect(address, port); });
 }
 
 void TcpChannel::StartConnect(const std::string& address, int port) {
@@ -54,11 +53,13 @@ void TcpChannel::Start() {
 }
 
 void TcpChannel::Receive() {
-    socket_.async_read_some(asio::buffer(slice_), [self = shared_from_this()](asio::error_code error, std::size_t size) {
-        if (error) return self->Break();
-        if (const auto listener = self->Listener()) listener->OnBytes({self->slice_.data(), size});
-        self->Receive();
-    });
+    socket_.async_read_some(asio::buffer(slice_),
+                            [self = shared_from_this()](asio::error_code error, std::size_t size) {
+                                if (error) return self->Break();
+                                if (const auto listener = self->Listener())
+                                    listener->OnBytes({self->slice_.data(), size});
+                                self->Receive();
+                            });
 }
 
 void TcpChannel::Send(std::vector<std::uint8_t> bytes) {

@@ -8,9 +8,11 @@
 namespace gh {
 
 GH_ENUM(VerOperationCode, Null = 0, CheckVersion = 1, ConnectCompleted = 2);
-GH_ENUM(VerErrorCode, Ok = 0, InvalidOperation = 1, InvalidParameter = 2, CustomError = 3, InvalidMinStartRateLimit = 4, IllegalUser = 5);
+GH_ENUM(VerErrorCode, Ok = 0, InvalidOperation = 1, InvalidParameter = 2, CustomError = 3, InvalidMinStartRateLimit = 4,
+        IllegalUser = 5);
 GH_ENUM(VerVersionCode, APK = 0);
-GH_ENUM(VerSystemTextColor, None = 0, Bluegreen = 1, Yellow = 2, Orange = 3, Gold = 4, Green = 5, Skyblue = 6, Red = 7, DeepBlue = 8);
+GH_ENUM(VerSystemTextColor, None = 0, Bluegreen = 1, Yellow = 2, Orange = 3, Gold = 4, Green = 5, Skyblue = 6, Red = 7,
+        DeepBlue = 8);
 
 // In the version reply, memberID carries the base address of the downloads.
 struct VerUserData {
