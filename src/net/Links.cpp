@@ -2,7 +2,7 @@
 
 #include "base/Log.h"
 #include "net/Dispatch.h"
-#include "net/TcpTransport.h"
+#include "net/tcp/TcpTransport.h"
 
 namespace gh {
 

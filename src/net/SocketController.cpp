@@ -3,11 +3,14 @@
 #include <stdexcept>
 
 #include "base/Strings.h"
+#include "engine/Engine.h"
 #include "net/Links.h"
 
 namespace gh {
 
-SocketController::SocketController() : links_(std::make_unique<Links>(*this)) {}
+SocketController::SocketController() : links_(std::make_unique<Links>(*this)) {
+    Engine::Current().frameStart.Subscribe(*this, &SocketController::Deliver);
+}
 
 SocketController::~SocketController() = default;
 

@@ -34,7 +34,7 @@ struct ReconnectTicket {
 // What the watchdog and the reconnects find out; the numbers are those of SysManager's Maintenance.
 enum class LinkHealth { Confirmed = 1, Reconnecting = 3, GivenUp = 4 };
 
-class SocketController : public Shared<SocketController>, public ReplyEvents {
+class SocketController : public Object, public Shared<SocketController>, public ReplyEvents {
 public:
     SocketController();
     ~SocketController();

@@ -1,10 +1,10 @@
-#include "net/TcpTransport.h"
+#include "net/tcp/TcpTransport.h"
 
 #include <asio/executor_work_guard.hpp>
 #include <thread>
 
 #include "base/Log.h"
-#include "net/protocol/TcpChannel.h"
+#include "net/tcp/TcpChannel.h"
 
 namespace gh {
 namespace {

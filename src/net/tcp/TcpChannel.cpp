@@ -1,4 +1,4 @@
-#include "net/protocol/TcpChannel.h"
+#include "net/tcp/TcpChannel.h"
 
 #include <asio/post.hpp>
 #include <asio/write.hpp>
