@@ -22,6 +22,7 @@ inline constexpr char kLanguageMark = '@';
 
 // Below the app's assets folder.
 inline constexpr char kPackagedBundleFolder[] = "bundles";
+inline constexpr char kBundleExtension[] = ".dat";
 
 // Every byte of a game's scene bundle is combined with this one by exclusive-or.
 inline constexpr std::uint8_t kSceneScrambleByte = 0x5A;
