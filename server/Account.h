@@ -62,6 +62,8 @@ struct Account : Attachments {
 
     // The identity, credit, energy, stars and red envelope, as most replies carry them.
     UserData ToUserData() const;
+    // The same with the last total bet in the selected game, as a verification carries it.
+    UserData VerifiedUserData() const;
 };
 
 }  // namespace gh::server

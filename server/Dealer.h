@@ -20,7 +20,7 @@
 #include "net/protocol/GameData.h"
 #include "net/protocol/Messages.h"
 #include "server/Account.h"
-#include "server/Clock.h"
+#include "server/ServerClock.h"
 
 namespace gh::server {
 
@@ -40,7 +40,8 @@ enum class Entry {
     Table,         // verification seats the player at once, and leaving goes to the hall (arcade and fish games)
 };
 
-// Bets of 0.01 to 10 on each of `lines` lines, levels 1 to 10, and no game-specific data.
+// Bets of 0.01 to 10 on each of `lines` lines, levels 1 to 10, and no game-specific data. A slot reads
+// MinRateLimit and MaxRateLimit as limits of the total bet, and DefaultLevel, unless 0, as its level or its line count.
 RoomInfo DefaultRoom(int lines = 1);
 
 struct DealerDescriptor {
@@ -153,7 +154,7 @@ public:
     // --- For dealing ---
 
     Chance& chance() { return chance_; }
-    Clock& clock() const;
+    ServerClock& clock() const;
 
     // The scenario asked for next, which this takes off the queue; empty means a random round. Without a player: that
     // of the first player at the table who has one.
@@ -181,6 +182,8 @@ public:
     void AnnounceArrival(const Player& player) const;
 
 private:
+    bool WinsWholeJackpot(const Player& player) const;
+
     DealerContext context_;
     Chance chance_;
     std::vector<std::unique_ptr<Player>> seats_;

@@ -6,7 +6,11 @@ namespace gh::server {
 
 class PracticeServer;
 
-// Versions, sign-in and sign-out, registration, password change, balance.
+// The versions of the app, the hall, the adverts and the games.
+void InstallVersions(PracticeServer& server);
+// New accounts, password changes, and the help links for both.
+void InstallRegistration(PracticeServer& server);
+// Sign-in and sign-out, the balance, and the regular jackpot and lock-status broadcasts.
 void InstallSignIn(PracticeServer& server);
 // Game selection, verification, seat restore and reconnects.
 void InstallGameEntry(PracticeServer& server);
@@ -14,6 +18,8 @@ void InstallGameEntry(PracticeServer& server);
 void InstallPlay(PracticeServer& server);
 
 inline constexpr void (*kFeatures[])(PracticeServer&) = {
+    InstallVersions,
+    InstallRegistration,
     InstallSignIn,
     InstallGameEntry,
     InstallPlay,

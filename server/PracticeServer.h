@@ -14,6 +14,8 @@
 
 namespace gh::server {
 
+class Loopback;
+
 struct ServerOptions {
     std::uint64_t seed = 1;
     // The packed download tree, whose versions.json names the version of each archive.
@@ -36,7 +38,7 @@ struct HallProfile {
     std::string announcement;
     // Rate; history in scores; history money rate; history score rate; money decimals; score decimals; rate type;
     // credit display limit in ten thousands; country.
-    std::string displaySettings = "100;0;1;100;2;0;0;1000;0";
+    std::string displaySettings = "100;0;1;100;2;0;1;1000;0";
     // Telegram; WhatsApp; LiveChat; Zalo; Line; Skype; WeChat.
     std::string serviceLinks;
     OrderedMap<std::string, std::string> switches;       // "PaymentFg", "QDXAdFg", the linked games
@@ -51,7 +53,7 @@ struct Failure {
 
     Kind kind = ErrorReply;
     ErrorCode error = ErrorCode::CustomError;
-    std::string text{};  // the error reply's DebugMessage
+    std::string text{};  // the error reply's DebugMessage; for Registered, its Status
     int times = 1;
 };
 
@@ -87,7 +89,7 @@ public:
     std::weak_ptr<Session> Accept(LinkKind kind, std::shared_ptr<Channel> channel);
 
     const ServerOptions& options() const { return options_; }
-    Clock& clock() { return clock_; }
+    ServerClock& clock() { return clock_; }
     Chance& chance() { return chance_; }
     Jackpots jackpots;
     HallProfile hall;
@@ -165,19 +167,17 @@ public:
     void Receive(Session& session, const AnyMessage& message);
 
 private:
-    class Loopback;
     struct Route {
         Handler handler;
         Access access;
     };
 
-    bool PlayFailure(Session& session, OperationCode operation);
+    bool PlayFailure(Session& session, const AnyMessage& request);
     void Dispatch(Session& session, const GameData& request);
     const Route* FindRoute(const Session& session, const GameData& request) const;
-    std::vector<std::shared_ptr<Session>> Sessions(LinkKind kind) const;
 
     ServerOptions options_;
-    Clock clock_;
+    ServerClock clock_;
     Chance chance_;
     std::list<Account> accounts_;
     std::map<GameKind, std::vector<std::unique_ptr<Dealer>>> rooms_;

@@ -36,6 +36,8 @@ public:
 
     // Sends a heartbeat probe; closes a link that has left too many unanswered.
     void Probe();
+    // The port that tells the client which of its links is meant.
+    int ReportedPort() const;
 
     void OnConnectFinished(bool) override {}
     void OnBytes(std::span<const std::uint8_t> bytes) override;

@@ -12,9 +12,9 @@ namespace gh::server {
 // Names a timer; 0 names none.
 using TimerId = std::uint64_t;
 
-class Clock {
+class ServerClock {
 public:
-    explicit Clock(DateTime startDate) : startDate_(startDate) {}
+    explicit ServerClock(DateTime startDate) : startDate_(startDate) {}
 
     // Seconds since the server started.
     double Now() const { return now_; }
