@@ -18,11 +18,7 @@ void InstallGameEntry(PracticeServer& server);
 void InstallPlay(PracticeServer& server);
 
 inline constexpr void (*kFeatures[])(PracticeServer&) = {
-    InstallVersions,
-    InstallRegistration,
-    InstallSignIn,
-    InstallGameEntry,
-    InstallPlay,
+    InstallVersions, InstallRegistration, InstallSignIn, InstallGameEntry, InstallPlay,
 };
 
 }  // namespace gh::server

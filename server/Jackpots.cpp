@@ -8,8 +8,8 @@ namespace {
 
 struct Level {
     JpAward award;
-    double JPInfo::*value;
-    double JPInfo::*base;
+    double JPInfo::* value;
+    double JPInfo::* base;
     double share;  // of every bet
 };
 

@@ -26,8 +26,9 @@ int Serve(int argc, char** argv) {
     std::string key(Cipher::kReferenceKey);
     std::string vector(Cipher::kReferenceVector);
 
-    CLI::App app("The practice server of gamehall: play money, accounts in memory, loopback only.\n"
-                 "Sign in as player01 with the password player01.");
+    CLI::App app(
+        "The practice server of gamehall: play money, accounts in memory, loopback only.\n"
+        "Sign in as player01 with the password player01.");
     app.add_option("--port", port, "The login port; 0 for any free one")
         ->check(CLI::Range(0, kHighestPort))
         ->capture_default_str();
