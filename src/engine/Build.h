@@ -45,6 +45,9 @@ struct SpriteArg {
     Sprite sprite;
 };
 
+// A size that covers the screen wherever its node stands, even while a dialog above it is still popping up.
+inline constexpr Vec2 kBeyondTheScreen{8000, 8000};
+
 // Structure
 
 Node& AddNode(NodeArg parent, std::string_view name, Vec2 at = {}, Vec2 size = {});
@@ -107,7 +110,8 @@ enum class Axis { Horizontal, Vertical };
 
 // Makes an existing node a masked scroll view, with a child "Content" of its size that has its pivot at the top left.
 void SetUpScrollView(ScrollView& view, Axis axis);
-// Add to `content` and give it a size. Name a subclass as `AddScrollView<PageView>(...)`.
+// Add to `content` (PinTo({0, 1}) hangs a child on its top left corner) and give it a size.
+// Name a subclass as `AddScrollView<PageView>(...)`.
 template <class View = ScrollView>
 View& AddScrollView(NodeArg parent, std::string_view name, Vec2 at, Vec2 size, Axis axis) {
     View& view = AddNode(parent, name, at, size).template Add<View>();

@@ -12,6 +12,7 @@
 namespace gh {
 
 class Node;
+class Visual;
 
 class Component : public Object {
 public:
@@ -33,6 +34,9 @@ public:
     // The window was minimised or restored. Frames go on meanwhile.
     virtual void OnPause(bool /*paused*/) {}
     virtual void OnQuit() {}
+
+    // Spares the walk that draws the tree a dynamic_cast for each component.
+    virtual Visual* AsVisual() { return nullptr; }
 
     Node& GetNode() const { return *node_; }
     bool Enabled() const { return enabled_; }

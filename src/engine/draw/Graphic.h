@@ -14,6 +14,7 @@ class Visual : public Component {
 public:
     enum class Role { Graphic, Canvas, Mask, PointerHandler, InputGroup };
 
+    Visual* AsVisual() final { return this; }
     Role GetRole() const { return role_; }
 
 protected:

@@ -55,7 +55,8 @@ std::vector<Vec2> RoundedOutline(const Rect& rect, float radius) {
     return outline;
 }
 
-void Painter::Begin(const Affine& localToPixels, const Affine& worldToPixels, Color tint) {
+void Painter::Begin(const Affine& localToPixels, const Affine& worldToPixels, Color tint, const Rect& nodeRect) {
+    nodeRect_ = nodeRect;
     toPixels_ = localToPixels;
     worldToPixels_ = worldToPixels;
     tint_ = tint;

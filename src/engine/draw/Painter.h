@@ -34,9 +34,12 @@ public:
     void PopClip() { clips_.pop_back(); }
 
     float PixelsPerUnit() const;
+    // The node's LocalRect, which the walk down the tree already knows.
+    const Rect& NodeRect() const { return nodeRect_; }
 
-    // Starts a graphic. For the presenter.
-    void Begin(const Affine& localToPixels, const Affine& worldToPixels, Color tint);
+    // For the walk itself: starts a graphic, and drops the clips that one left behind.
+    void Begin(const Affine& localToPixels, const Affine& worldToPixels, Color tint, const Rect& nodeRect);
+    void KeepClips(std::size_t count) { clips_.resize(std::min(count, clips_.size())); }
 
 private:
     // The points p with Dot(normal, p) >= offset.
@@ -57,6 +60,7 @@ private:
     Renderer& renderer_;
     Affine toPixels_;
     Affine worldToPixels_;
+    Rect nodeRect_;
     Color tint_;
     Blend blend_ = Blend::Normal;
     std::vector<Clip> clips_;

@@ -60,6 +60,7 @@ private:
     void MoveCaret(std::size_t to, bool selecting);
     void FocusNeighbour(bool backwards);
     std::string Shown(std::string_view text) const;
+    float WidthOf(std::string_view text) const;
     float OffsetOf(std::size_t index) const;
     std::size_t IndexAt(Vec2 screen) const;
     void Show();

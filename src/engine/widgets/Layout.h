@@ -14,6 +14,7 @@ public:
     Align align = Align::Center;
     VAlign valign = VAlign::Middle;
     bool fitContent = false;  // grow and shrink the node with its children, as a scroll view's content needs
+    Vec2 minSize;  // below which it doesn't shrink
 
     // Places them now, for code that reads positions in the frame it adds children.
     virtual void Apply() = 0;
@@ -23,6 +24,7 @@ protected:
     void OnDisable() override;
     // The top left corner of a block of that size, aligned in the node's rectangle.
     Vec2 BlockCorner(Vec2 block) const;
+    void Fit(Vec2 block);
 };
 
 // A row from the left, or a column from the top.
@@ -47,8 +49,5 @@ public:
 
 // Marks a child that layouts leave alone.
 class IgnoreLayout : public Component {};
-
-// Applies every enabled layout, inner ones first.
-void ApplyLayouts();
 
 }  // namespace gh

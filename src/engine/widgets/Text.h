@@ -33,7 +33,7 @@ public:
 
 private:
     struct Cache;
-    const TextLayout& Laid() const;
+    const TextLayout& LaidOutIn(Vec2 box) const;
 
     std::string text_;
     mutable std::unique_ptr<Cache> cache_;

@@ -191,14 +191,6 @@ Lines BreakLines(const std::vector<Paragraph>& paragraphs, float limit) {
     return result;
 }
 
-float Share(Align align) {
-    return align == Align::Left ? 0 : align == Align::Center ? 0.5f : 1;
-}
-
-float Share(VAlign align) {
-    return align == VAlign::Top ? 0 : align == VAlign::Middle ? 0.5f : 1;
-}
-
 class Fitter {
 public:
     Fitter(const std::vector<Paragraph>& paragraphs, const TextStyle& style, Vec2 box)
@@ -249,9 +241,9 @@ private:
     TextLayout Place(const Lines& lines, float size) const {
         TextLayout layout{size, Extent(lines, size), {}};
         const float margin = Margin() * size;
-        float baseline = -(box_.y - layout.extent.y) * Share(style_.valign) - (lineHeight_ + kCapHeight) / 2 * size;
+        float baseline = -(box_.y - layout.extent.y) * ShareBefore(style_.valign) - (lineHeight_ + kCapHeight) / 2 * size;
         for (const Line& line : lines.lines) {
-            float x = margin + (box_.x - 2 * margin - line.width * size) * Share(style_.align);
+            float x = margin + (box_.x - 2 * margin - line.width * size) * ShareBefore(style_.align);
             for (const Item* item = line.first; item != line.last; ++item) {
                 layout.glyphs.push_back({item->glyph, {x, baseline}, item->color});
                 x += item->glyph.advance * size;

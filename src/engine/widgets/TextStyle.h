@@ -11,6 +11,15 @@ namespace gh {
 enum class Align { Left, Center, Right };
 enum class VAlign { Top, Middle, Bottom };
 
+// How much of the spare room goes to the left, or above.
+constexpr float ShareBefore(Align align) {
+    return align == Align::Left ? 0 : align == Align::Center ? 0.5f : 1;
+}
+
+constexpr float ShareBefore(VAlign align) {
+    return align == VAlign::Top ? 0 : align == VAlign::Middle ? 0.5f : 1;
+}
+
 struct TextStyle {
     float size = 24;  // the em in design units; the largest, if the text shrinks
     Color color = {1, 1, 1, 1};

@@ -1,0 +1,59 @@
+#include "engine/Presenter.h"
+
+#include "engine/Engine.h"
+#include "engine/InputRouter.h"
+#include "engine/draw/DrawList.h"
+#include "engine/draw/Painter.h"
+#include "engine/draw/Screen.h"
+
+namespace gh {
+
+Presenter::Presenter() : window_(std::make_unique<Window>()) {
+    Engine::Current().input.Subscribe(*this, &Presenter::TakeEvents);
+}
+
+void Presenter::Open(const WindowOptions& options) {
+    window_ = std::make_unique<Window>();  // the old one lets go of the display first
+    window_ = std::make_unique<Window>(options);
+    if (Screen::IsPortrait()) window_->Turn(true);
+    if (!options.offscreen && !audio_) audio_ = AudioDevice::Open();
+}
+
+void Presenter::TakeEvents() {
+    InputRouter& router = InputRouter::Get();
+    router.BeginFrame();
+    for (const InputEvent& event : window_->PollEvents()) {
+        if (event.type == InputEvent::Type::Quit) {
+            Engine::Current().Quit();
+        } else if (event.type == InputEvent::Type::Minimized || event.type == InputEvent::Type::Restored) {
+            if (audio_) audio_->SetPaused(event.type == InputEvent::Type::Minimized);
+            Engine::Current().SetPaused(event.type == InputEvent::Type::Minimized);
+        } else {
+            router.Take(event);
+        }
+    }
+    router.EndFrame();
+}
+
+void Presenter::Draw() {
+    fonts_.Trim();
+    Renderer& renderer = window_->GetRenderer();
+    renderer.Begin((Screen::WindowSize() - Screen::ViewportSize()) / 2, Screen::ViewportSize());
+    Painter painter(renderer);
+    DrawList(DrawList::Purpose::Drawing).Draw(painter, Screen::ToWindowTransform());
+    renderer.End();
+    drawCalls_ = renderer.DrawCalls();
+}
+
+void Presenter::Present() {
+    if (window_->IsMinimized()) return;
+    Draw();
+    window_->GetRenderer().Present();
+}
+
+Picture Presenter::TakePicture() {
+    Draw();
+    return window_->GetRenderer().ReadPicture();
+}
+
+}  // namespace gh
