@@ -14,6 +14,8 @@ set(CMAKE_CXX_FLAGS_RELEASE "-O2 -g1")
 add_compile_options(-Wall -Wextra -Wno-missing-field-initializers)
 if(CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
     add_compile_options(-Werror -Wno-missing-designated-field-initializers "SHELL:-Xclang -fno-pch-timestamp")
+    # Clang reports libstdc++ 12's own use of a deprecated function in std::stable_sort.
+    add_compile_options(-Wno-deprecated-declarations)
 endif()
 # An index out of range stops the program instead of corrupting it.
 add_compile_definitions(_GLIBCXX_ASSERTIONS)

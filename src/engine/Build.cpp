@@ -71,20 +71,15 @@ Arrangement& ArrangeContent(ScrollView& view, Axis axis) {
 
 }  // namespace
 
-NodeArg::NodeArg(const Component& component) : node(component.GetNode()) {
-}
+NodeArg::NodeArg(const Component& component) : node(component.GetNode()) {}
 
-SpriteArg::SpriteArg(std::string_view name) : sprite(name.empty() ? Sprite() : FindSprite(name)) {
-}
+SpriteArg::SpriteArg(std::string_view name) : sprite(name.empty() ? Sprite() : FindSprite(name)) {}
 
-SpriteArg::SpriteArg(const char* name) : SpriteArg(std::string_view(name)) {
-}
+SpriteArg::SpriteArg(const char* name) : SpriteArg(std::string_view(name)) {}
 
-SpriteArg::SpriteArg(const std::string& name) : SpriteArg(std::string_view(name)) {
-}
+SpriteArg::SpriteArg(const std::string& name) : SpriteArg(std::string_view(name)) {}
 
-SpriteArg::SpriteArg(Sprite value) : sprite(std::move(value)) {
-}
+SpriteArg::SpriteArg(Sprite value) : sprite(std::move(value)) {}
 
 Node& AddNode(NodeArg parent, std::string_view name, Vec2 at, Vec2 size) {
     return parent.node.AddChild(std::string(name), at, size);
@@ -151,7 +146,8 @@ Image& AddShade(NodeArg parent, std::string_view name, Color color) {
     return image;
 }
 
-Text& AddText(NodeArg parent, std::string_view name, std::string_view text, Vec2 at, Vec2 size, const TextStyle& style) {
+Text& AddText(NodeArg parent, std::string_view name, std::string_view text, Vec2 at, Vec2 size,
+              const TextStyle& style) {
     Text& added = AddNode(parent, name, at, size).Add<Text>();
     added.style = style;
     added.SetText(text);
@@ -169,7 +165,8 @@ Button& AddButton(NodeArg parent, std::string_view name, const SpriteArg& sprite
     return button;
 }
 
-Toggle& AddToggle(NodeArg parent, std::string_view name, const SpriteArg& off, const SpriteArg& on, Vec2 at, Vec2 size) {
+Toggle& AddToggle(NodeArg parent, std::string_view name, const SpriteArg& off, const SpriteArg& on, Vec2 at,
+                  Vec2 size) {
     Toggle& toggle = AddPictured<Toggle>(parent, name, off, at, SizeFor(off.sprite ? off.sprite : on.sprite, size));
     toggle.SetMarks(&AddImage(toggle, "On", on).GetNode().Stretch());
     return toggle;

@@ -13,7 +13,7 @@ namespace {
 using Type = InputEvent::Type;
 
 // Where on each axis of a node a tap is tried, the centre first.
-constexpr std::array kTapFractions = {0.5f, 0.3f, 0.7f, 0.1f, 0.9f};
+constexpr std::array kTapFractions = {0.5f, 0.3f, 0.7f, 0.1f, 0.9f, 0.02f, 0.98f};
 
 std::size_t Bit(Key key) {
     return static_cast<std::size_t>(key);
@@ -80,7 +80,10 @@ std::optional<Vec2> Input::FindTapPoint(const Node& node) {
     if (!node.ActiveInHierarchy()) return std::nullopt;
     const DrawList list(DrawList::Purpose::HitTesting);
     const Affine toScreen = Screen::TransformOf(node);
-    const Rect rect = node.LocalRect();
+    const std::optional<Affine> toLocal = toScreen.Inverse();
+    if (!toLocal) return std::nullopt;
+    const Rect rect = node.LocalRect().Intersection(toLocal->Bounds(Rect::Around({}, Screen::Size())));
+    if (rect.Width() < 0 || rect.Height() < 0) return std::nullopt;
     for (const float y : kTapFractions) {
         for (const float x : kTapFractions) {
             const Vec2 point = toScreen.Apply(rect.At({x, y}));

@@ -105,7 +105,8 @@ void InputRouter::BeginDrag() {
     const Vec2 direction = pointer - pressPosition_;
     for (Node* node = pressedNode_.Get(); node; node = node->Parent()) {
         const Handlers handlers = HandlersOf(node);
-        if (std::ranges::none_of(handlers, [&](const auto& handler) { return handler->WantsDrag(direction); })) continue;
+        if (std::ranges::none_of(handlers, [&](const auto& handler) { return handler->WantsDrag(direction); }))
+            continue;
         dragged_ = handlers;
         if (node != pressedNode_.Get()) Tell(std::exchange(pressed_, {}), &PointerHandler::OnRelease, Describe());
         Tell(dragged_, &PointerHandler::OnDragBegin, Describe());

@@ -23,7 +23,7 @@ public:
     int order = 0;
     bool overrideSorting = true;  // off: layer and order are those of the canvas above
     Ref<Camera> camera;           // none: that of the canvas above, and at the top the screen itself
-    bool escapesMasks = false; // on: the masks above do not cut it
+    bool escapesMasks = false;    // on: the masks above do not cut it
 };
 
 // Keeps its node the size of the screen, scaled so that a layout made for another resolution fills it.

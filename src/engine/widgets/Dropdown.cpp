@@ -46,7 +46,8 @@ void Dropdown::Open() {
     list_ = list;
     SetSorting(list, SortingLayer::Sys, std::numeric_limits<int>::max()).escapesMasks = true;
     AddPointerArea(list, "Outside", {}, kBeyondTheScreen).onClick.Subscribe(*this, &Dropdown::Close);
-    Image& back = listSprite ? AddImage(list, "Back", listSprite, {}, size) : AddBox(list, "Back", kListColor, {}, size, kCornerRadius);
+    Image& back = listSprite ? AddImage(list, "Back", listSprite, {}, size)
+                             : AddBox(list, "Back", kListColor, {}, size, kCornerRadius);
     back.blocksPointer = true;
 
     ScrollView& view = AddScrollList(list, "Options", {}, size - Vec2(2, 2) * kListMargin, Axis::Vertical);

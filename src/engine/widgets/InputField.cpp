@@ -199,7 +199,8 @@ void InputField::OnKey(Key key) {
         case Key::End: return MoveCaret(text_.size(), ShiftHeld());
         case Key::Backspace:
         case Key::Delete:
-            if (caret_ == anchor_) anchor_ = key == Key::Delete ? NextLetter(text_, caret_) : PreviousLetter(text_, caret_);
+            if (caret_ == anchor_)
+                anchor_ = key == Key::Delete ? NextLetter(text_, caret_) : PreviousLetter(text_, caret_);
             return Type("");
         case Key::Escape: return Unfocus();
         case Key::Tab: return FocusNeighbour(ShiftHeld());
@@ -230,7 +231,8 @@ void InputField::MoveCaret(std::size_t to, bool selecting) {
 
 void InputField::FocusNeighbour(bool backwards) {
     std::vector<InputField*> fields = Scenes::Root().FindAllInChildren<InputField>();
-    std::erase_if(fields, [this](InputField* field) { return field != this && !Input::FindTapPoint(field->GetNode()); });
+    std::erase_if(fields,
+                  [this](InputField* field) { return field != this && !Input::FindTapPoint(field->GetNode()); });
     const auto place = static_cast<int>(std::ranges::find(fields, this) - fields.begin());
     fields.at(static_cast<std::size_t>(Wrap(place + (backwards ? -1 : 1), static_cast<int>(fields.size()))))->Focus();
 }

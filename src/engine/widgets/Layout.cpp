@@ -55,7 +55,8 @@ void Layout::OnDisable() {
 Vec2 Layout::BlockCorner(Vec2 block) const {
     const Rect rect = GetNode().LocalRect();
     const Vec2 spare = rect.Size() - padding * 2 - block;
-    return {rect.min.x + padding.x + spare.x * ShareBefore(align), rect.max.y - padding.y - spare.y * ShareBefore(valign)};
+    return {rect.min.x + padding.x + spare.x * ShareBefore(align),
+            rect.max.y - padding.y - spare.y * ShareBefore(valign)};
 }
 
 void Layout::Fit(Vec2 block) {
@@ -92,13 +93,16 @@ void GridLayout::Apply() {
     const Vec2 pitch = cellSize + spacing;
     const bool byColumn = columns <= 0 && rows > 0;
     const float room = GetNode().RectSize().x - 2 * padding.x + spacing.x;
-    const int perLine = byColumn ? rows : columns > 0 ? columns : std::max(static_cast<int>(room / std::max(pitch.x, 1.f)), 1);
+    const int perLine = byColumn      ? rows
+                        : columns > 0 ? columns
+                                      : std::max(static_cast<int>(room / std::max(pitch.x, 1.f)), 1);
     const auto cellOf = [&](int line, int place) { return byColumn ? Vec2(line, place) : Vec2(place, line); };
 
-    const Vec2 block = count == 0 ? Vec2() : cellOf((count + perLine - 1) / perLine, std::min(count, perLine)) * pitch - spacing;
+    const Vec2 block =
+        count == 0 ? Vec2() : cellOf((count + perLine - 1) / perLine, std::min(count, perLine)) * pitch - spacing;
     Fit(block);
     const Vec2 corner = BlockCorner(block);
-    for (int index = 0; Node* child : children) {
+    for (int index = 0; Node * child : children) {
         child->size += cellSize - child->RectSize();
         PutTopLeftAt(*child, corner + cellOf(index / perLine, index % perLine) * Vec2(pitch.x, -pitch.y));
         ++index;

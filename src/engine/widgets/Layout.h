@@ -14,7 +14,7 @@ public:
     Align align = Align::Center;
     VAlign valign = VAlign::Middle;
     bool fitContent = false;  // grow and shrink the node with its children, as a scroll view's content needs
-    Vec2 minSize;  // below which it doesn't shrink
+    Vec2 minSize;             // below which it doesn't shrink
 
     // Places them now, for code that reads positions in the frame it adds children.
     virtual void Apply() = 0;

@@ -144,7 +144,8 @@ void ScrollView::Reveal(const Node& item) {
     Vec2 position = ContentPosition();
     for (const int axis : kAxes) {
         if (!Scrolls(axis)) continue;
-        On(position, axis) += std::max(On(view.min - bounds.min, axis), 0.f) + std::min(On(view.max - bounds.max, axis), 0.f);
+        On(position, axis) +=
+            std::max(On(view.min - bounds.min, axis), 0.f) + std::min(On(view.max - bounds.max, axis), 0.f);
     }
     MoveContent(position);
     StopMovement();
@@ -188,7 +189,8 @@ void ScrollView::OnDrag(const PointerEvent& event) {
         const float beyond = Overshoot(axis, On(wanted, axis));
         const float span = std::max(On(ViewBounds().Size(), axis), 1.f);
         const float stretch = (1 - 1 / (std::abs(beyond) * kRubberStiffness / span + 1)) * span * rubberScale;
-        On(position, axis) = On(wanted, axis) - beyond + (movement == Movement::Elastic ? std::copysign(stretch, beyond) : 0);
+        On(position, axis) =
+            On(wanted, axis) - beyond + (movement == Movement::Elastic ? std::copysign(stretch, beyond) : 0);
     }
     MoveContent(position);
     onDrag.Raise(event);

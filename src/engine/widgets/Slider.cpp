@@ -27,7 +27,8 @@ bool Slider::Contains(Vec2 localPoint) const {
 void Slider::OnDrag(const PointerEvent& event) {
     const Vec2 point = Screen::ToLocal(GetNode(), event.position);
     const Rect rect = GetNode().LocalRect();
-    const float share = vertical ? InverseLerp(rect.min.y, rect.max.y, point.y) : InverseLerp(rect.min.x, rect.max.x, point.x);
+    const float share =
+        vertical ? InverseLerp(rect.min.y, rect.max.y, point.y) : InverseLerp(rect.min.x, rect.max.x, point.x);
     SetValue(Lerp(minValue, maxValue, share));
 }
 

@@ -109,8 +109,8 @@ void Text::Draw(Painter& painter) {
     GlyphMesh mesh(painter, layout.size);
     const auto addPlain = [&](float stroke, float drop, Color color) {
         for (const PlacedGlyph& placed : layout.glyphs) {
-            mesh.Add(fonts.ImageOf(placed.glyph, raster, stroke), corner + placed.pen - Vec2(0, drop), placed.glyph.offset,
-                     color, color);
+            mesh.Add(fonts.ImageOf(placed.glyph, raster, stroke), corner + placed.pen - Vec2(0, drop),
+                     placed.glyph.offset, color, color);
         }
     };
     if (style.shadow != 0) addPlain(outline, style.shadow * layout.size / style.size, kShadowColor);

@@ -241,7 +241,8 @@ private:
     TextLayout Place(const Lines& lines, float size) const {
         TextLayout layout{size, Extent(lines, size), {}};
         const float margin = Margin() * size;
-        float baseline = -(box_.y - layout.extent.y) * ShareBefore(style_.valign) - (lineHeight_ + kCapHeight) / 2 * size;
+        float baseline =
+            -(box_.y - layout.extent.y) * ShareBefore(style_.valign) - (lineHeight_ + kCapHeight) / 2 * size;
         for (const Line& line : lines.lines) {
             float x = margin + (box_.x - 2 * margin - line.width * size) * ShareBefore(style_.align);
             for (const Item* item = line.first; item != line.last; ++item) {
