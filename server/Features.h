@@ -16,6 +16,8 @@ void InstallSignIn(PracticeServer& server);
 void InstallGameEntry(PracticeServer& server);
 // What a seated player sends: the dealer's hooks, the pay table, jackpots and history.
 void InstallPlay(PracticeServer& server);
+// Announcements, marquee news, jackpot winners, support links and outside providers.
+void InstallHall(PracticeServer& server);
 
 inline constexpr void (*kFeatures[])(PracticeServer&) = {
     InstallVersions, InstallRegistration, InstallSignIn, InstallGameEntry, InstallPlay,

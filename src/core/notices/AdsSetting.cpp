@@ -1,0 +1,131 @@
+#include "core/notices/AdsSetting.h"
+
+#include "base/Strings.h"
+#include "net/SocketController.h"
+#include "platform/AppResources.h"
+#include "platform/Files.h"
+#include "platform/Preferences.h"
+#include "platform/Texture.h"
+
+namespace gh {
+namespace fs = std::filesystem;
+namespace {
+
+constexpr std::string_view kVersionKey = "Ads";
+constexpr std::string_view kPictureExtensions[] = {".png", ".jpg", ".jpeg"};
+constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+
+// In the order of the extensions, which decides between two pictures of one page.
+std::vector<fs::path> PicturesIn(const fs::path& folder) {
+    const auto files = FilesIn(folder);
+    std::vector<fs::path> pictures;
+    for (const std::string_view extension : kPictureExtensions) {
+        std::ranges::copy_if(files, std::back_inserter(pictures),
+                             [&](const fs::path& file) { return file.extension() == extension; });
+    }
+    return pictures;
+}
+
+}  // namespace
+
+bool AdsPageInfo::IsOwnBrand() const {
+    return ToLower(platformName) == "qdx";
+}
+
+AdsSetting::AdsSetting()
+    : IsAdsEnable(BoolSetting("AdsEnabled", true)), IsTestAdsDownloadUrl(BoolSetting("AdsFromTestAddress")) {}
+
+void AdsSetting::CheckDBVerison() {
+    DBVersion.clear();
+    AbandonVersionCheck();
+    SocketController::Get().CheckVersionCompleted.Once(*this, [this](const GameData& reply) {
+        if (!reply.versionData || !reply.versionData->SameTypeGameVersion.contains(0)) return;
+        DBVersion = Split(reply.versionData->SameTypeGameVersion.at(0), ';').front();
+    });
+    SocketController::SendCheckVersion(VersionCode::AD);
+}
+
+void AdsSetting::AbandonVersionCheck() {
+    SocketController::Get().CheckVersionCompleted.Unsubscribe(*this);
+}
+
+void AdsSetting::VersionRecordCheck() {
+    if (Prefs().GetString(kVersionKey).empty()) Prefs().SetString(kVersionKey, "0.0.0.0");
+}
+
+void AdsSetting::GetLocalVer() {
+    NowVersion = Prefs().GetString(kVersionKey);
+}
+
+void AdsSetting::UpdataVersion(const std::string& version) {
+    LogInfo("Advert version {}", version);
+    Prefs().SetString(kVersionKey, version);
+    NowVersion = version;
+}
+
+void AdsSetting::LoadImagesFromFolder(const fs::path& folder) {
+    spriteDict.clear();
+    std::error_code error;
+    if (!fs::is_directory(folder, error)) {
+        LogWarning("找不到資料夾: {}", folder.string());
+        return;
+    }
+    for (const fs::path& file : PicturesIn(folder)) LoadPage(file);
+    const int linkCount = LoadLinks(folder / "ADLink.txt");
+    LogInfo("共載入 {} 張圖片。", spriteDict.size());
+    LogInfo("共讀取 {} 連結。", linkCount);
+}
+
+void AdsSetting::LoadPage(const fs::path& file) {
+    auto texture = std::make_shared<Texture>(ReadFile(file).value_or(""));
+    if (texture->Width() == 0) {
+        LogWarning("無法載入圖片：{}", file.string());
+        return;
+    }
+    const std::string name = file.stem().string();
+    auto parts = Split(name, '_');
+    parts.resize(3);
+    const auto pageIndex = ParseInt(parts[0]);
+    const auto platformIndex = ParseInt(parts[2]);
+    if (!pageIndex || !platformIndex) LogWarning("AdsPageInfo 轉換有誤 : {}", name);
+    if (!pageIndex) return;
+
+    AdsPageInfo page{*pageIndex, parts[1], platformIndex.value_or(0), "", {}};
+    page.sprite.size = {static_cast<float>(texture->Width()), static_cast<float>(texture->Height())};
+    page.sprite.texture = std::move(texture);
+    if (!spriteDict.emplace(*pageIndex, std::move(page)).second) LogWarning("重複圖片名稱：{}，略過。", name);
+}
+
+int AdsSetting::LoadLinks(const fs::path& file) {
+    std::string text = ReadFile(file).value_or("");
+    if (text.starts_with(kByteOrderMark)) text.erase(0, kByteOrderMark.size());
+    int count = 0;
+    for (const std::string& line : SplitNonEmpty(text, "\r\n")) {
+        const auto parts = Split(line, "◎");
+        const auto platformIndex = parts.size() >= 3 ? ParseInt(parts[1]) : std::nullopt;
+        if (!platformIndex) {
+            LogWarning("linkInfo 轉換有誤 : {}", line);
+            continue;
+        }
+        ++count;
+        for (auto& [index, page] : spriteDict) {
+            if (page.platformName == parts[0] && page.platformIndex == *platformIndex) page.Link = parts[2];
+        }
+    }
+    return count;
+}
+
+void AdsSetting::DeleteAllImages(const fs::path& folder) {
+    std::error_code error;
+    if (!fs::is_directory(folder, error)) LogInfo("資料夾不存在：{}", folder.string());
+    for (const fs::path& file : PicturesIn(folder)) {
+        if (!fs::remove(file, error)) LogWarning("無法刪除檔案：{}\n錯誤：{}", file.string(), error.message());
+    }
+}
+
+std::optional<bool> AdsSetting::BrandSwitchOf(const AdsPageInfo& page) const {
+    if (page.platformIndex < 1 || page.platformIndex > std::ssize(MainGameAdsEnable)) return std::nullopt;
+    return MainGameAdsEnable.at(static_cast<std::size_t>(page.platformIndex - 1)) != 0;
+}
+
+}  // namespace gh
