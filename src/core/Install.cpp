@@ -1,0 +1,18 @@
+#include "core/Install.h"
+
+#include "core/SysManager.h"
+#include "core/audio/SysAudioHelper.h"
+#include "core/text/LocalizationManager.h"
+#include "core/tips/EorrScean.h"
+#include "engine/Scenes.h"
+
+namespace gh {
+
+void InstallCore() {
+    Localization().InitLanguage();
+    Scenes::Register(std::string(kErrorScene), BuildErrorScene);
+    BuildTogether([] { Sys().Build(Scenes::AddPersistent("SysManager")); });
+    MuteAllAudio(false);
+}
+
+}  // namespace gh

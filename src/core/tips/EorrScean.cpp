@@ -1,0 +1,49 @@
+#include "core/tips/EorrScean.h"
+
+#include "core/Stores.h"
+#include "core/SysManager.h"
+#include "core/text/LocalizationManager.h"
+#include "core/ui/Look.h"
+
+namespace gh {
+namespace {
+
+class EorrScean : public Component {
+public:
+    void OnStart() override {
+        SysManager& sys = Sys();
+        sys.SetGameOrientation(Orientation::Horizontal);
+        sys.SetAspectRatio();
+        sys.ToolB(false);
+        MainUser().Nickname.clear();
+        sys.OnClosePlayerData.Raise();
+        sys.RewardIcon(false);
+        if (sys.Maintenance == LinkState::ServerMaintenance) {
+            sys.HideConnectionTip();
+        }
+    }
+};
+
+}  // namespace
+
+void BuildErrorScene(Node& scene) {
+    const LocalizationLogoRes& brand = Localization().CurrentLogoRes();
+    if (const std::vector<Sprite> backgrounds = brand.TransitionsBG(); !backgrounds.empty()) {
+        AddBackdrop(scene, "ErrorSceneBG", Random::Source().Pick(backgrounds));
+    }
+    AddImage(scene, "Logo", brand.TransitionsLogo(), {0, 230}, {520, 170}).preserveAspect = true;
+
+    const bool maintenance = Sys().Maintenance == LinkState::ServerMaintenance;
+    Image& panel = look::AddPanel(scene, "Notice", {0, -80}, {820, 380});
+    AddImage(panel, "Icon", maintenance ? "Error_Maintenance" : "Error_Link", {-270, 50}, {170, 170});
+    look::AddLabel(panel, maintenance ? "Server" : "ErrorTitle", Tr(maintenance ? "error.maintenance" : "error.title"),
+                   {100, 112}, {520, 60}, look::kTitle.Aligned(Align::Left));
+    look::AddLabel(panel, "ErrorNotice", Tr(maintenance ? "error.maintenanceNotice" : "error.notice"), {100, 10},
+                   {520, 120}, look::kBody.Sized(25).Aligned(Align::Left, VAlign::Top));
+
+    EorrScean& controller = scene.Add<EorrScean>();
+    Button& back = look::AddPill(panel, "BackToSignInButton", Tr("connection.relogin"), {0, -116}, {300, 70});
+    back.onClick.Subscribe(controller, [] { Sys().LoginServerExit_ConnectError(); });
+}
+
+}  // namespace gh

@@ -1,0 +1,52 @@
+#include "core/tips/ErrorTip.h"
+
+#include <algorithm>
+
+#include "core/SysManager.h"
+#include "core/ui/Look.h"
+#include "engine/Input.h"
+
+namespace gh {
+namespace {
+
+constexpr Vec2 kBoxSize{700, 124};
+constexpr float kFadeInTime = 0.12f;
+
+}  // namespace
+
+ErrorTip& ErrorTip::Add(Node& parent, ErrorMessage key, const Phrase& words, double seconds) {
+    Node& box = AddNode(parent, "ErrorTip_" + EnumName(key), {}, kBoxSize);
+    Image& body = AddImage(box, "Body", "Panel", {}, kBoxSize);
+    AddImage(body, "Icon", "Icon_Warning", {-284, 0}, {64, 64});
+    look::AddLabel(body, "ErrorText", words, {42, 0}, {548, 92}, look::kBody.Sized(27).Colored(kWhite));
+    body.GetNode().alpha = 0;
+
+    ErrorTip& tip = box.Add<ErrorTip>();
+    tip.key_ = key;
+    tip.secondsLeft_ = seconds;
+    tip.body_ = body.GetNode();
+    return tip;
+}
+
+void ErrorTip::CloseOnTouch() {
+    CloseWhen([shownIn = Time::FrameCount()] { return Time::FrameCount() > shownIn && Input::PointerDown(); });
+}
+
+void ErrorTip::Close() {
+    if (!GetNode().IsBeingDestroyed()) {
+        Sys().ClearTipFlag(key_);
+        SetActive(false);
+        GetNode().Destroy();
+    }
+}
+
+void ErrorTip::OnFrame() {
+    body_->SetActive(!Sys().instruOn);
+    body_->alpha = std::min(1.f, body_->alpha + Time::UnscaledDelta() / kFadeInTime);
+    secondsLeft_ -= Time::Delta();
+    if (secondsLeft_ <= 0 || (judge_ && judge_())) {
+        Close();
+    }
+}
+
+}  // namespace gh
