@@ -12,15 +12,11 @@ namespace gh {
 double CalculateLineValue(int lineCount) {
     const double level = lineCount;
     switch (const GameKind kind = Sys().mGameKind) {
-    case GameKind::SunnyPoult:
-    case GameKind::ProsPerOak:
-        return lineCount < 1 ? 0 : 20 * level + 28;
-    case GameKind::LeYunDaHao3:
-        return 88 * level;
-    case GameKind::SunWyrm:
-        return 3 * level - 2 < 11 ? 3 * level - 2 : 3 * level;
-    default:
-        return kFlatBetGames.Contains(kind) ? 1 : level;
+        case GameKind::SunnyPoult:
+        case GameKind::ProsPerOak: return lineCount < 1 ? 0 : 20 * level + 28;
+        case GameKind::LeYunDaHao3: return 88 * level;
+        case GameKind::SunWyrm: return 3 * level - 2 < 11 ? 3 * level - 2 : 3 * level;
+        default: return kFlatBetGames.Contains(kind) ? 1 : level;
     }
 }
 

@@ -30,8 +30,8 @@ Node& AddTransitions(Node& root) {
 
 Node& AddVersion(Node& root) {
     const std::string number(Trim(Split(TextResource("ResourceAdress").value_or(""), '\n').front()));
-    Text& version = AddText(root, "Version", "v" + number, {-12, 4}, {160, 22},
-                            look::kNote.Sized(14).Aligned(Align::Right));
+    Text& version =
+        AddText(root, "Version", "v" + number, {-12, 4}, {160, 22}, look::kNote.Sized(14).Aligned(Align::Right));
     return Hidden(version.GetNode().PinTo({1, 0}));
 }
 

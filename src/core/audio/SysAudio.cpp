@@ -125,7 +125,8 @@ void SysAudio::AllStop(bool canPlayAudio, bool cleanWaitAudio) {
 
 bool SysAudio::IsPlaying(const AudioInfo& info) const {
     const auto& channels = (info.audioType == AudioInfo::AudioType::music ? music_ : sounds_).channels;
-    const auto holder = std::ranges::find_if(channels, [&](const AudioChannel& channel) { return channel.Holds(info); });
+    const auto holder =
+        std::ranges::find_if(channels, [&](const AudioChannel& channel) { return channel.Holds(info); });
     return holder != channels.end() && !holder->IsIdle();
 }
 

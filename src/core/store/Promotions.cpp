@@ -106,36 +106,25 @@ void RankDataInfo::SetInfo(const PromotionData& data, std::string commandContext
 
 std::string RankDataInfo::GetRankEventName(TargetLanguage language) const {
     switch (language) {
-    case TargetLanguage::Chinese_Simple:
-    case TargetLanguage::Chinese_Traditional:
-        return ElementOrEmpty(RankEventName, 0);
-    case TargetLanguage::English:
-    case TargetLanguage::Burmese:
-        return ElementOrEmpty(RankEventName, 1);
-    case TargetLanguage::Vietnamese:
-        return ElementOrEmpty(RankEventName, 2);
-    case TargetLanguage::Thailand:
-        return ElementOrEmpty(RankEventName, 3);
-    default:
-        return {};
+        case TargetLanguage::Chinese_Simple:
+        case TargetLanguage::Chinese_Traditional: return ElementOrEmpty(RankEventName, 0);
+        case TargetLanguage::English:
+        case TargetLanguage::Burmese: return ElementOrEmpty(RankEventName, 1);
+        case TargetLanguage::Vietnamese: return ElementOrEmpty(RankEventName, 2);
+        case TargetLanguage::Thailand: return ElementOrEmpty(RankEventName, 3);
+        default: return {};
     }
 }
 
 std::string RankInfoElement::GetGameName(TargetLanguage language) const {
     switch (language) {
-    case TargetLanguage::Chinese_Traditional:
-        return ElementOrEmpty(GameName, 0);
-    case TargetLanguage::Chinese_Simple:
-        return ElementOrEmpty(GameName, 1);
-    case TargetLanguage::English:
-    case TargetLanguage::Burmese:
-        return ElementOrEmpty(GameName, 2);
-    case TargetLanguage::Vietnamese:
-        return ElementOrEmpty(GameName, 3);
-    case TargetLanguage::Thailand:
-        return ElementOrEmpty(GameName, 4);
-    default:
-        return GameName.size() >= 2 ? GameName.front() : std::string();
+        case TargetLanguage::Chinese_Traditional: return ElementOrEmpty(GameName, 0);
+        case TargetLanguage::Chinese_Simple: return ElementOrEmpty(GameName, 1);
+        case TargetLanguage::English:
+        case TargetLanguage::Burmese: return ElementOrEmpty(GameName, 2);
+        case TargetLanguage::Vietnamese: return ElementOrEmpty(GameName, 3);
+        case TargetLanguage::Thailand: return ElementOrEmpty(GameName, 4);
+        default: return GameName.size() >= 2 ? GameName.front() : std::string();
     }
 }
 

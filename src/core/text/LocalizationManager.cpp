@@ -44,25 +44,18 @@ std::map<int, std::string> LoadTable(std::string_view name) {
 
 std::string_view SpriteFamilyOf(GameKind kind) {
     switch (kind) {
-    case GameKind::VRQ_EastwardTrek:
-        return "EastwardTrek";
-    case GameKind::GrandGallop:
-        return "GrandGallop";
-    case GameKind::Rapidora:
-        return "Rapidora";
-    default:
-        return kArcadeGames.Contains(kind) ? "Arcade" : "Slot";
+        case GameKind::VRQ_EastwardTrek: return "EastwardTrek";
+        case GameKind::GrandGallop: return "GrandGallop";
+        case GameKind::Rapidora: return "Rapidora";
+        default: return kArcadeGames.Contains(kind) ? "Arcade" : "Slot";
     }
 }
 
 std::string MoneySignOfBuild() {
     switch (IntSetting("BuildCreditTxt", 0)) {
-    case 0:
-        return "";
-    case 1:
-        return "$";
-    default:
-        return TextSetting("TxtMoneyUnit");
+        case 0: return "";
+        case 1: return "$";
+        default: return TextSetting("TxtMoneyUnit");
     }
 }
 

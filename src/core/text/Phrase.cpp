@@ -49,7 +49,8 @@ std::string FillIn(std::string_view pattern, const std::vector<Phrase>& argument
     std::string text;
     for (std::size_t at = 0; at < pattern.size(); ++at) {
         const std::size_t close = pattern[at] == '{' ? pattern.find('}', at) : std::string_view::npos;
-        const auto index = close == std::string_view::npos ? std::nullopt : ParseInt(pattern.substr(at + 1, close - at - 1));
+        const auto index =
+            close == std::string_view::npos ? std::nullopt : ParseInt(pattern.substr(at + 1, close - at - 1));
         if (index && *index >= 0 && *index < std::ssize(arguments)) {
             text += arguments[*index].Str();
             at = close;

@@ -30,14 +30,12 @@ ConnectionStatus JudgeConnection(bool loginUp, bool gameUp, int maintenance, boo
         return {.commonText = kGameServerLost, .offer = Offer::BackToHall};
     }
     switch (maintenance) {
-    case LinkState::Confirmed:
-        return {.endsReconnecting = true};
-    case LinkState::GivenUp:
-        return {.commonText = kLinkError, .offer = Offer::Reconnect, .forgetsNickname = true, .endsReconnecting = true};
-    case LinkState::Reconnecting:
-        return {.commonText = kReconnecting, .offer = Offer::Waiting};
-    default:
-        return {.commonText = kLinkError, .offer = Offer::Relogin};
+        case LinkState::Confirmed: return {.endsReconnecting = true};
+        case LinkState::GivenUp:
+            return {
+                .commonText = kLinkError, .offer = Offer::Reconnect, .forgetsNickname = true, .endsReconnecting = true};
+        case LinkState::Reconnecting: return {.commonText = kReconnecting, .offer = Offer::Waiting};
+        default: return {.commonText = kLinkError, .offer = Offer::Relogin};
     }
 }
 

@@ -52,12 +52,9 @@ std::vector<DateTime> CalendarDates(const DateTime& selected, E_CalendarType typ
 std::string CalendarTitle(const DateTime& date, E_CalendarType type, E_DisplayType display) {
     const bool chinese = display == E_DisplayType::Chinese;
     switch (type) {
-    case E_CalendarType::Day:
-        return date.Format(chinese ? "yyyy年M月d日" : "MM/dd/yyyy");
-    case E_CalendarType::Month:
-        return date.Format(chinese ? "yyyy年M月" : "yyyy/M");
-    default:
-        return date.Format(chinese ? "yyyy年" : "yyyy");
+        case E_CalendarType::Day: return date.Format(chinese ? "yyyy年M月d日" : "MM/dd/yyyy");
+        case E_CalendarType::Month: return date.Format(chinese ? "yyyy年M月" : "yyyy/M");
+        default: return date.Format(chinese ? "yyyy年" : "yyyy");
     }
 }
 

@@ -24,8 +24,8 @@ DatePicker& DatePicker::Add(NodeArg parent, std::string_view name, Vec2 at, Vec2
     AddImage(button, "Icon", "Icon_Calendar", {(size.x - size.y) / 2, 0}, {iconSize, iconSize});
 
     DatePicker& picker = button.GetNode().Add<DatePicker>();
-    picker.text_ = AddText(button, "DateText", "", {-size.y / 3, 0}, {size.x - size.y - 12, size.y - 8},
-                           look::kValue.Sized(24));
+    picker.text_ =
+        AddText(button, "DateText", "", {-size.y / 3, 0}, {size.x - size.y - 12, size.y - 8}, look::kValue.Sized(24));
     picker.AttachCalendar(size, display);
     button.onClick.Subscribe(picker, &DatePicker::ToggleCalendar);
     return picker;
