@@ -1,2 +1,45 @@
-# Packs content/ and the built games' recipes into the download tree.
-add_custom_target(content ALL)
+# Packs content/ and the built games' recipes into the download tree. The packer itself finds out what has changed.
+
+# The folders of a game's families, the most general first, and then its own.
+function(recipe_folders result name)
+    get_property(families GLOBAL PROPERTY USES_OF_${name})
+    get_property(own GLOBAL PROPERTY FOLDER_OF_${name})
+    set(folders)
+    foreach(family ${families})
+        recipe_folders(inherited ${family})
+        list(APPEND folders ${inherited})
+    endforeach()
+    list(APPEND folders ${own})
+    list(REMOVE_DUPLICATES folders)
+    set(${result} ${folders} PARENT_SCOPE)
+endfunction()
+
+set(gameRows)
+foreach(game ${BUILT_GAMES})
+    recipe_folders(folders ${game})
+    list(JOIN folders "\", \"" folders)
+    list(APPEND gameRows "[\"${folders}\"]")
+endforeach()
+list(JOIN gameRows ",\n" gameRows)
+file(CONFIGURE OUTPUT ${PROJECT_BINARY_DIR}/pack-options.json
+    CONTENT "{\"content\": \"${PROJECT_SOURCE_DIR}/content\", \"games\": [\n${gameRows}]}\n")
+
+# What was rendered by another version of the packer must not be taken from the cache.
+file(GLOB_RECURSE packerSources CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/devtools/pack/*)
+list(FILTER packerSources EXCLUDE REGEX "Test\\.cpp$")
+list(APPEND packerSources ${PROJECT_SOURCE_DIR}/src/engine/BundleFormat.h)
+set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${packerSources})
+set(fingerprint "")
+foreach(source ${packerSources})
+    file(SHA1 ${source} hash)
+    string(SHA1 fingerprint "${fingerprint}${hash}")
+endforeach()
+file(CONFIGURE OUTPUT ${GENERATED_DIR}/PackerFingerprint.cpp CONTENT
+    "namespace gh::pack {\nconst char* PackerFingerprint() { return \"${fingerprint}\"; }\n}\n")
+target_sources(gh_pack PRIVATE ${GENERATED_DIR}/PackerFingerprint.cpp)
+
+add_custom_target(content ALL
+    COMMAND ${PROJECT_SOURCE_DIR}/scripts/install-figures ${PROJECT_BINARY_DIR}/figures
+    COMMAND gamehall-pack
+    COMMENT "Packing the content")
+add_dependencies(content gamehall-pack)

@@ -10,7 +10,7 @@ find_package(benchmark REQUIRED)
 pkg_check_modules(sdl REQUIRED IMPORTED_TARGET sdl2 SDL2_image SDL2_mixer freetype2 harfbuzz)
 pkg_check_modules(services REQUIRED IMPORTED_TARGET libcurl libzip libsecret-1 spdlog)
 pkg_check_modules(httplib REQUIRED IMPORTED_TARGET cpp-httplib)
-pkg_check_modules(media REQUIRED IMPORTED_TARGET librsvg-2.0 cairo libpng sndfile)
+pkg_check_modules(media REQUIRED IMPORTED_TARGET librsvg-2.0 cairo libpng zlib ogg vorbis vorbisenc vorbisfile)
 
 add_library(json ALIAS nlohmann_json::nlohmann_json)
 
