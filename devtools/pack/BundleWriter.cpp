@@ -92,7 +92,8 @@ std::vector<Page> LayOut(std::vector<Picture*> pictures) {
     return pages;
 }
 
-void AddPictures(const Content& content, Studio& studio, Problems& problems, Json& index, std::vector<ZipEntry>& files) {
+void AddPictures(const Content& content, Studio& studio, Problems& problems, Json& index,
+                 std::vector<ZipEntry>& files) {
     std::map<std::string, Picture> byKey;
     std::vector<Picture*> distinct;
     for (const auto& [name, asset] : content.pictures) {
@@ -104,7 +105,8 @@ void AddPictures(const Content& content, Studio& studio, Problems& problems, Jso
     }
     for (const Page& page : LayOut(distinct)) {
         files.push_back({fmt::format("page{}.png", index["pages"].size()), page.Png(), false});
-        index["pages"].push_back({{"file", files.back().name}, {"width", page.size.width}, {"height", page.size.height}});
+        index["pages"].push_back(
+            {{"file", files.back().name}, {"width", page.size.width}, {"height", page.size.height}});
     }
     for (const auto& [name, asset] : content.pictures) {
         if (!byKey.contains(asset.key)) continue;
@@ -169,7 +171,8 @@ std::string WriteContactSheet(const Content& content, Studio& studio, Problems& 
     std::vector<std::pair<std::string, const Asset*>> pictures;
     for (const auto& [name, asset] : content.pictures) pictures.emplace_back(name, &asset);
     studio.Prepare({&content}, problems);
-    std::ranges::stable_sort(pictures, std::greater(), [](const auto& entry) { return LayoutOf(entry.second->recipe).height; });
+    std::ranges::stable_sort(pictures, std::greater(),
+                             [](const auto& entry) { return LayoutOf(entry.second->recipe).height; });
 
     std::string elements;
     Box row{kGap, kGap, 0, 0};
@@ -179,10 +182,11 @@ std::string WriteContactSheet(const Content& content, Studio& studio, Problems& 
             const float scale = std::min({1.0f, kTallest / layout.height, kWidest / layout.width});
             const float cell = std::max(layout.width * scale, kNarrowest);
             if (row.x + cell > kWidth) row = {kGap, row.Bottom() + kGap, 0, 0};
-            elements += fmt::format(R"(<text x="{0}" y="{1}" font-size="11" font-family="Noto Sans" fill="#ccc">{2}</text>)"
-                                    R"(<image x="{0}" y="{3}" width="{4}" height="{5}" href="data:image/png;base64,{6}"/>)",
-                                    row.x, row.y + kCaption - 4, Replace(name, "&", "&amp;"), row.y + kCaption,
-                                    layout.width * scale, layout.height * scale, Base64(studio.Bytes(*asset)));
+            elements +=
+                fmt::format(R"(<text x="{0}" y="{1}" font-size="11" font-family="Noto Sans" fill="#ccc">{2}</text>)"
+                            R"(<image x="{0}" y="{3}" width="{4}" height="{5}" href="data:image/png;base64,{6}"/>)",
+                            row.x, row.y + kCaption - 4, Replace(name, "&", "&amp;"), row.y + kCaption,
+                            layout.width * scale, layout.height * scale, Base64(studio.Bytes(*asset)));
             row = {row.x + cell + kGap, row.y, 0, std::max(row.h, layout.height * scale + kCaption)};
         });
     }

@@ -55,7 +55,8 @@ std::vector<std::string> RangeValues(const std::string& range) {
         throw ContentError(fmt::format("bad range {{{}}}", range));
     }
     std::vector<std::string> values;
-    for (int value = *first; value <= *last; ++value) values.push_back(fmt::format("{:0{}}", value, ends.front().size()));
+    for (int value = *first; value <= *last; ++value)
+        values.push_back(fmt::format("{:0{}}", value, ends.front().size()));
     return values;
 }
 
@@ -102,7 +103,8 @@ public:
             ForEachEntry(file, file.json.value("texts", Json::object()),
                          [&](const std::string& key, const Json& text) { AddText(own, key, text); });
             ForEachEntry(file, file.json.value("data", Json::object()), [&](const std::string& name, const Json& data) {
-                own.data[name] = data.is_string() ? ReadWhole(file.path.parent_path() / data.get<std::string>()) : data.dump();
+                own.data[name] =
+                    data.is_string() ? ReadWhole(file.path.parent_path() / data.get<std::string>()) : data.dump();
             });
             DropTranslationsOf(own.pictures, content.pictures);
             DropTranslationsOf(own.texts, content.texts);
@@ -149,13 +151,15 @@ private:
 
     void ForEachEntry(const RecipeFile& file, const Json& section,
                       const std::function<void(const std::string&, const Json&)>& read) {
-        if (!section.is_object()) return problems_.Add(file.path.string(), "a section or a group's 'each' must be an object");
+        if (!section.is_object())
+            return problems_.Add(file.path.string(), "a section or a group's 'each' must be an object");
         for (const auto& entry : section.items()) {
             problems_.Guard(file.path.string() + ": " + entry.key(), [&] { read(entry.key(), entry.value()); });
         }
     }
 
-    void ReadAssets(Content& content, Asset::Kind kind, const RecipeFile& file, const Json& section, const Json& defaults) {
+    void ReadAssets(Content& content, Asset::Kind kind, const RecipeFile& file, const Json& section,
+                    const Json& defaults) {
         ForEachEntry(file, section, [&](const std::string& names, const Json& written) {
             if (written.contains("each")) {
                 Json inner = defaults;
@@ -165,7 +169,8 @@ private:
             }
             const Grammar& grammar = kind == Asset::Kind::Picture ? PictureGrammar() : SoundGrammar();
             ForEachName(names, [&](const std::string& name, const std::string& value) {
-                const Recipe recipe(grammar, Substituted(Valued(written), "{}", value), Substituted(Valued(defaults), "{}", value));
+                const Recipe recipe(grammar, Substituted(Valued(written), "{}", value),
+                                    Substituted(Valued(defaults), "{}", value));
                 AddAsset(content, name, {.kind = kind, .recipe = recipe, .origin = file.path.string() + ": " + name});
             });
         });
@@ -187,7 +192,8 @@ private:
         }
     }
 
-    void Place(std::map<std::string, Asset>& assets, const std::string& name, const char* extension, Asset asset) const {
+    void Place(std::map<std::string, Asset>& assets, const std::string& name, const char* extension,
+               Asset asset) const {
         for (const RecipeFile& file : files_) {
             for (const fs::path& folder : {file.path.parent_path(), file.path.parent_path() / "art"}) {
                 if (fs::exists(folder / (name + extension))) asset.replacement = folder / (name + extension);
@@ -196,7 +202,8 @@ private:
         const Json inputs = {PackerFingerprint(), asset.recipe.Parameters(), asset.palettes, asset.translation,
                              asset.replacement.empty() ? "" : Hash(ReadWhole(asset.replacement))};
         asset.key = Hash(inputs.dump());
-        if (!assets.emplace(name, std::move(asset)).second) throw ContentError(fmt::format("'{}' is defined twice", name));
+        if (!assets.emplace(name, std::move(asset)).second)
+            throw ContentError(fmt::format("'{}' is defined twice", name));
     }
 
     void ReadEdition(const Json& entry, const fs::path& path, Game& game) const {
@@ -206,12 +213,14 @@ private:
         const std::string origin = path.string() + ": game";
         const std::string title = entry.at("title");
         const Recipe tile(PictureGrammar(), entry.at("tile"), {{"template", "tile"}});
-        const Recipe lettering(PictureGrammar(), {{"template", "title"}, {"text", title}, {"size", "212x42"}, {"density", 1.5}});
+        const Recipe lettering(PictureGrammar(),
+                               {{"template", "title"}, {"text", title}, {"size", "212x42"}, {"density", 1.5}});
         AddAsset(game.forHall, "Tile_" + kind, {.recipe = tile, .origin = origin});
         AddAsset(game.forHall, "Title_" + kind, {.recipe = lettering, .origin = origin});
         AddText(game.forHall, "GameName_" + kind, Split(title, '|'));
         game.editions.push_back({kind, entry.value("folder", kind), entry.value("music", ToLower(kind) + "music.dat"),
-                                 entry.value("scenes", std::vector{"Scean005_" + kind + "_Main"}), entry.value("perBundle", false)});
+                                 entry.value("scenes", std::vector{"Scean005_" + kind + "_Main"}),
+                                 entry.value("perBundle", false)});
     }
 
     Problems& problems_;
@@ -230,7 +239,8 @@ const std::string& Identity(const Asset& asset) {
 }
 
 template <class T>
-void MergeTable(std::map<std::string, T>& into, const std::map<std::string, T>& from, std::vector<std::string>& clashes) {
+void MergeTable(std::map<std::string, T>& into, const std::map<std::string, T>& from,
+                std::vector<std::string>& clashes) {
     for (const auto& [name, value] : from) {
         const auto [kept, isNew] = into.emplace(name, value);
         if (!isNew && Identity(kept->second) != Identity(value)) clashes.push_back(name);
@@ -281,7 +291,9 @@ std::vector<std::string> Content::Merge(const Content& other) {
 }
 
 std::string Content::Fingerprint() const {
-    return Hash(Json::array({PackerFingerprint(), scenes, Identities(pictures), Identities(sounds), texts, Identities(data)}).dump());
+    return Hash(
+        Json::array({PackerFingerprint(), scenes, Identities(pictures), Identities(sounds), texts, Identities(data)})
+            .dump());
 }
 
 Content ReadFolder(const fs::path& folder, Problems& problems) {

@@ -70,6 +70,7 @@ struct Game {
 // All recipe files directly in a folder.
 Content ReadFolder(const std::filesystem::path& folder, Problems& problems);
 // A game's content.json, on top of those of its families.
-Game ReadGame(const std::filesystem::path& folder, const std::vector<std::filesystem::path>& families, Problems& problems);
+Game ReadGame(const std::filesystem::path& folder, const std::vector<std::filesystem::path>& families,
+              Problems& problems);
 
 }  // namespace gh::pack

@@ -99,7 +99,8 @@ Product LooseArchive(const std::string& name, const fs::path& source, const std:
         Files files = others;
         for (const auto& picture : own.pictures) {
             if (picture.second.translation != 0) continue;
-            problems.Guard(picture.second.origin, [&] { files[picture.first + ".png"] = studio.Bytes(picture.second); });
+            problems.Guard(picture.second.origin,
+                           [&] { files[picture.first + ".png"] = studio.Bytes(picture.second); });
         }
         if (!own.sounds.empty()) files["mainmusic.dat"] = WriteBundle({.sounds = own.sounds}, studio, problems);
         const std::string archive = Archive(Below(folder, files));
@@ -201,7 +202,8 @@ public:
     bool KeepIfCurrent(const Product& product) {
         const Json stamp = old_.value(product.name, Json::object());
         const auto exists = [&](const Json& file) { return fs::exists(output_ / file.get<std::string>()); };
-        if (stamp.value("fingerprint", "") != product.fingerprint || !std::ranges::all_of(stamp.at("files"), exists)) return false;
+        if (stamp.value("fingerprint", "") != product.fingerprint || !std::ranges::all_of(stamp.at("files"), exists))
+            return false;
         new_[product.name] = stamp;
         return true;
     }
@@ -271,7 +273,8 @@ PackReport Pack(const PackOptions& options) {
 PackReport WriteSheet(const PackOptions& options, const std::string& name, const fs::path& file) {
     Problems problems;
     Content content;
-    const auto game = std::ranges::find(options.games, name, [](const GameSource& source) { return source.folder.filename().string(); });
+    const auto game = std::ranges::find(options.games, name,
+                                        [](const GameSource& source) { return source.folder.filename().string(); });
     if (game != options.games.end()) {
         const Game read = ReadGame(game->folder, game->families, problems);
         content = read.content;
@@ -281,7 +284,8 @@ PackReport WriteSheet(const PackOptions& options, const std::string& name, const
     } else if (fs::is_directory(options.content / name)) {
         content = ReadFolder(options.content / name, problems);
     } else {
-        throw ContentError(fmt::format("'{}' is neither a built game nor a folder of {}", name, options.content.string()));
+        throw ContentError(
+            fmt::format("'{}' is neither a built game nor a folder of {}", name, options.content.string()));
     }
     content.sounds.clear();
     Studio studio(options.cache, options.figures);

@@ -12,7 +12,8 @@ namespace {
 int Print(const gh::pack::PackReport& report) {
     for (const std::string& warning : report.warnings) fmt::print(stderr, "warning: {}\n", warning);
     for (const std::string& error : report.errors) fmt::print(stderr, "error: {}\n", error);
-    if (report.written > 0) fmt::print("Rendered {} pictures and sounds; wrote {} files\n", report.rendered, report.written);
+    if (report.written > 0)
+        fmt::print("Rendered {} pictures and sounds; wrote {} files\n", report.rendered, report.written);
     return report.errors.empty() ? 0 : 1;
 }
 
@@ -29,7 +30,8 @@ int main(int argc, char** argv) try {
     app.add_option("--figures", options.figures, "Where the icon sets are installed");
     app.add_option("--cache", options.cache, "Where rendered pictures and sounds are kept");
     app.add_option("--find", words, "Lists the figures whose name contains a word")->type_name("WORD");
-    app.add_option("--sheet", sheet, "Draws a contact sheet of a game, of a folder of content/, or of the 'games' tiles")
+    app.add_option("--sheet", sheet,
+                   "Draws a contact sheet of a game, of a folder of content/, or of the 'games' tiles")
         ->expected(2)
         ->type_name("NAME FILE.png");
     try {

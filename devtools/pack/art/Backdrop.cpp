@@ -4,8 +4,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "devtools/pack/Dice.h"
 #include "base/Strings.h"
+#include "devtools/pack/Dice.h"
 #include "devtools/pack/art/Templates.h"
 
 namespace gh::pack {
@@ -43,7 +43,8 @@ struct Landscape {
         std::vector<Point> line;
         for (float x = 0; x < box.w + kStep; x += kStep) {
             const float angle = x / (length * Unit()) + phase;
-            line.push_back({x, box.h * level + Unit() * height * (std::sin(angle) + 0.4f * std::sin(angle * 2.3f + phase))});
+            line.push_back(
+                {x, box.h * level + Unit() * height * (std::sin(angle) + 0.4f * std::sin(angle * 2.3f + phase))});
         }
         return line;
     }
@@ -55,7 +56,8 @@ void Bokeh(Landscape& l) {
     for (int i = 0; i < 46; ++i) {
         const Box spot = l.Somewhere(0, 1, 0.02f, 0.15f);
         const Colour colour = l.Shine().Alpha(l.dice.Between(0.04f, 0.16f));
-        l.canvas.Fill(Ellipse(spot), l.canvas.Outwards({{colour, colour, colour, colour.Alpha(0.8f), colour.Alpha(0)}}));
+        l.canvas.Fill(Ellipse(spot),
+                      l.canvas.Outwards({{colour, colour, colour, colour.Alpha(0.8f), colour.Alpha(0)}}));
     }
 }
 
@@ -84,7 +86,8 @@ void Moon(Landscape& l) {
     const Box moon = Box::Around(l.box.w * 0.09f, l.box.h * 0.24f, l.Unit() * 0.17f, l.Unit() * 0.17f);
     l.canvas.Glow(moon.Scaled(3.6f), Colour{0.8f, 0.88f, 1, 0.36f});
     l.canvas.Fill(Ellipse(moon), l.canvas.Down(l.canvas.PaletteNamed("#fffef0,#d8dcf0")));
-    for (const Box& crater : {moon.Part(.2f, .25f, .22f, .22f), moon.Part(.55f, .5f, .28f, .28f), moon.Part(.28f, .66f, .13f, .13f)}) {
+    for (const Box& crater :
+         {moon.Part(.2f, .25f, .22f, .22f), moon.Part(.55f, .5f, .28f, .28f), moon.Part(.28f, .66f, .13f, .13f)}) {
         l.canvas.Fill(Ellipse(crater), Colour{0.4f, 0.42f, 0.6f, 0.16f}.Css());
     }
 }
@@ -93,8 +96,9 @@ void Clouds(Landscape& l) {
     for (int i = 0; i < 8; ++i) {
         const Box spot = l.Somewhere(0.06f, 0.5f, 0.2f, 0.4f);
         const Box cloud = spot.Part(0, 0.3f, 1, 0.4f);
-        l.canvas.Fill(RoundedBox(cloud.Part(0, 0.55f, 1, 0.45f), cloud.h) + Ellipse(cloud.Part(0.14f, 0.24f, 0.3f, 0.72f)) +
-                          Ellipse(cloud.Part(0.33f, 0, 0.38f, 0.95f)) + Ellipse(cloud.Part(0.6f, 0.32f, 0.26f, 0.62f)),
+        l.canvas.Fill(RoundedBox(cloud.Part(0, 0.55f, 1, 0.45f), cloud.h) +
+                          Ellipse(cloud.Part(0.14f, 0.24f, 0.3f, 0.72f)) + Ellipse(cloud.Part(0.33f, 0, 0.38f, 0.95f)) +
+                          Ellipse(cloud.Part(0.6f, 0.32f, 0.26f, 0.62f)),
                       l.canvas.Down({{l.Shine().Lighter(0.7f).Alpha(0.42f), l.Shine().Alpha(0.1f)}}));
     }
 }
@@ -154,8 +158,8 @@ void Bamboo(Landscape& l) {
             for (float y = -l.dice.Between(0, width * 5); y < l.box.h; y += width * 5) {
                 stalks += RoundedBox({x - width / 2, y, width, width * 4.85f}, width * 0.25f);
                 const float reach = width * l.dice.Between(-5, 5);
-                stalks += fmt::format("M{},{} q{},{} {},{} q{},{} {},{} Z", x, y, reach / 2, -width, reach, width * 0.4f,
-                                      -reach / 2, width * 0.2f, -reach, -width * 0.4f);
+                stalks += fmt::format("M{},{} q{},{} {},{} q{},{} {},{} Z", x, y, reach / 2, -width, reach,
+                                      width * 0.4f, -reach / 2, width * 0.2f, -reach, -width * 0.4f);
             }
         }
         l.canvas.Fill(stalks, l.Land(distance).Css());
@@ -198,7 +202,8 @@ void LightShafts(Landscape& l, int count, float lean, float strength) {
         const float x = l.box.w * (static_cast<float>(i) + l.dice.Between(0.2f, 0.8f)) / static_cast<float>(count);
         const float foot = x + (x - l.box.CentreX()) * lean;
         const float width = l.Unit() * l.dice.Between(0.07f, 0.2f);
-        const std::string light = l.canvas.Down({{kWhite.Alpha(strength), kWhite.Alpha(strength * 0.35f), kWhite.Alpha(0)}});
+        const std::string light =
+            l.canvas.Down({{kWhite.Alpha(strength), kWhite.Alpha(strength * 0.35f), kWhite.Alpha(0)}});
         for (const float w : {width, width * 0.75f, width * 0.5f}) {
             l.canvas.Fill(Polygon({{x - w / 6, 0}, {x + w / 6, 0}, {foot + w, l.box.h}, {foot - w, l.box.h}}), light);
         }
@@ -224,7 +229,8 @@ void Reef(Landscape& l) {
             const Point foot = bed[l.dice.Below(static_cast<int>(bed.size()))];
             const float size = l.Unit() * l.dice.Between(0.1f, 0.24f);
             const int kind = l.dice.Below(std::size(kGrowths));
-            const Colour colour = l.canvas.PaletteNamed(kColours[kind]).Middle().Towards(l.Land(distance), 0.5f + distance * 0.45f);
+            const Colour colour =
+                l.canvas.PaletteNamed(kColours[kind]).Middle().Towards(l.Land(distance), 0.5f + distance * 0.45f);
             l.canvas.DrawSilhouette(kGrowths[kind], Box::Around(foot.x, foot.y - size * 0.36f, size, size), colour);
         }
         l.FillBelow(bed, l.Land(distance), l.Land(distance).Darker(0.3f));
@@ -256,7 +262,8 @@ void Grid(Landscape& l) {
     l.canvas.Fill(RoundedBox(floor, 0), l.canvas.Down({{l.Land(0.5f), l.Land(0)}}));
     std::string lines;
     for (float i = -14; i <= 14; ++i) {
-        lines += Polyline({{floor.CentreX() + i * floor.w / 28, floor.y}, {floor.CentreX() + i * floor.w / 7, floor.Bottom()}});
+        lines += Polyline(
+            {{floor.CentreX() + i * floor.w / 28, floor.y}, {floor.CentreX() + i * floor.w / 7, floor.Bottom()}});
     }
     for (float i = 0; i < 8; ++i) lines += fmt::format("M0,{} h{} ", floor.y + floor.h * i * i / 56, floor.w);
     l.canvas.Stroke(lines, l.sky.Dark().Lighter(0.3f).Alpha(0.6f).Css(), 1.8f);
@@ -272,9 +279,10 @@ void Curtains(Landscape& l) {
     const float fold = l.box.w * 0.028f;
     OnBothSides(l, [&] {
         for (float i = 5; i >= 0; --i) {
-            l.canvas.Fill(fmt::format("M0,0 H{0} C{0},{1} {2},{3} {4},{5} L{2},{6} H0 Z", fold * (i + 1), l.box.h * 0.3f,
-                                      fold * (i + 1) * 0.62f, l.box.h * 0.56f, fold * (i + 1) * 0.4f, l.box.h * 0.66f, l.box.h),
-                          l.canvas.Across(velvet));
+            l.canvas.Fill(
+                fmt::format("M0,0 H{0} C{0},{1} {2},{3} {4},{5} L{2},{6} H0 Z", fold * (i + 1), l.box.h * 0.3f,
+                            fold * (i + 1) * 0.62f, l.box.h * 0.56f, fold * (i + 1) * 0.4f, l.box.h * 0.66f, l.box.h),
+                l.canvas.Across(velvet));
         }
     });
     for (float i = 0; i < 8; ++i) {
@@ -288,10 +296,12 @@ void Pillars(Landscape& l) {
     OnBothSides(l, [&] {
         for (const float distance : {0.7f, 0.2f}) {
             const Colour stone = l.Land(distance);
-            const std::string paint = l.canvas.Across({{stone.Darker(0.3f), stone.Towards(l.Shine(), 0.4f), stone, stone.Darker(0.45f)}});
+            const std::string paint =
+                l.canvas.Across({{stone.Darker(0.3f), stone.Towards(l.Shine(), 0.4f), stone, stone.Darker(0.45f)}});
             const Box shaft{l.box.w * (distance * 0.16f - 0.015f), 0, l.Unit() * (0.1f - distance * 0.05f), l.box.h};
             l.canvas.Fill(RoundedBox(shaft, 0), paint);
-            for (const float y : {0.0f, 0.07f, 0.8f, 0.87f}) l.canvas.Fill(RoundedBox(shaft.Part(-0.15f, y, 1.3f, 0.04f), 6), paint);
+            for (const float y : {0.0f, 0.07f, 0.8f, 0.87f})
+                l.canvas.Fill(RoundedBox(shaft.Part(-0.15f, y, 1.3f, 0.04f), 6), paint);
         }
     });
 }
@@ -307,13 +317,27 @@ struct Scenery {
 };
 
 constexpr Scenery kScenery[] = {
-    {"bokeh", Bokeh},       {"stars", Stars},           {"rays", Rays},
-    {"sun", Sun},           {"moon", Moon},             {"clouds", Clouds},
-    {"mountains", Mountains}, {"hills", Hills, true},   {"dunes", Dunes, true},
-    {"forest", Forest},     {"bamboo", Bamboo},         {"city", City},
-    {"sea", Sea, true},     {"underwater", Underwater}, {"reef", Reef, true},
-    {"snow", Snow, true},   {"embers", Embers, true},   {"lattice", Lattice},
-    {"grid", Grid},         {"curtains", Curtains, true}, {"pillars", Pillars, true},
+    {"bokeh", Bokeh},
+    {"stars", Stars},
+    {"rays", Rays},
+    {"sun", Sun},
+    {"moon", Moon},
+    {"clouds", Clouds},
+    {"mountains", Mountains},
+    {"hills", Hills, true},
+    {"dunes", Dunes, true},
+    {"forest", Forest},
+    {"bamboo", Bamboo},
+    {"city", City},
+    {"sea", Sea, true},
+    {"underwater", Underwater},
+    {"reef", Reef, true},
+    {"snow", Snow, true},
+    {"embers", Embers, true},
+    {"lattice", Lattice},
+    {"grid", Grid},
+    {"curtains", Curtains, true},
+    {"pillars", Pillars, true},
     {"spotlights", Spotlights},
 };
 
@@ -348,7 +372,8 @@ void DrawBackdrop(Canvas& canvas, const Recipe& recipe, const Box& box) {
     }
     Silhouettes(landscape, figures);
     const Colour clear = kBlack.Alpha(0);
-    canvas.Fill(Ellipse(box.Scaled(1.45f)), canvas.Outwards({{clear, clear, clear, kBlack.Alpha(0.12f), kBlack.Alpha(0.42f)}}));
+    canvas.Fill(Ellipse(box.Scaled(1.45f)),
+                canvas.Outwards({{clear, clear, clear, kBlack.Alpha(0.12f), kBlack.Alpha(0.42f)}}));
 }
 
 }  // namespace gh::pack

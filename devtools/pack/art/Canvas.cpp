@@ -46,9 +46,9 @@ std::string Canvas::Gradient(const std::string& element, const std::string& geom
     const std::string id = NewId();
     definitions_ += fmt::format(R"(<{} id="{}" {}>)", element, id, geometry);
     for (size_t i = 0; i < palette.stops.size(); ++i) {
-        definitions_ += fmt::format(R"(<stop offset="{}" stop-color="{}"/>)",
-                                    static_cast<float>(i) / static_cast<float>(palette.stops.size() - 1),
-                                    palette.stops[i].Css());
+        definitions_ +=
+            fmt::format(R"(<stop offset="{}" stop-color="{}"/>)",
+                        static_cast<float>(i) / static_cast<float>(palette.stops.size() - 1), palette.stops[i].Css());
     }
     definitions_ += fmt::format("</{}>", element);
     return fmt::format("url(#{})", id);
@@ -68,7 +68,8 @@ std::string Canvas::Outwards(const Palette& palette) {
 
 std::string Canvas::DownBetween(float top, float bottom, const Palette& palette) {
     return Gradient("linearGradient",
-                    fmt::format(R"(gradientUnits="userSpaceOnUse" x1="0" x2="0" y1="{}" y2="{}")", top, bottom), palette);
+                    fmt::format(R"(gradientUnits="userSpaceOnUse" x1="0" x2="0" y1="{}" y2="{}")", top, bottom),
+                    palette);
 }
 
 void Canvas::Fill(const std::string& path, const std::string& paint) {
@@ -145,7 +146,7 @@ void Canvas::DrawFigure(const std::string& name, const Box& box, const Palette& 
             // Every figure of the set numbers its gradients from the same first name.
             const std::string id = NewId();
             Add(Replace(Replace(Replace(figure.body, " id=\"", " id=\"" + id), "url(#", "url(#" + id), "href=\"#",
-                         "href=\"#" + id));
+                        "href=\"#" + id));
             return;
         }
         if (edged) {
@@ -185,8 +186,8 @@ void Canvas::DrawLine(const std::string& line, const Box& box, const LetterStyle
         fmt::format("translate({} {}) scale({} {}) translate({} {})", box.CentreX(), box.CentreY(),
                     std::min(scaleY, widest), scaleY, -ink.CentreX(), -ink.CentreY() - depth / 2);
     const auto pass = [&](const std::string& paint, float spread, float drop) {
-        Add(TextElement(line, fmt::format(R"(y="{0}" fill="{1}" stroke="{1}" stroke-width="{2}")", drop, paint,
-                                          2 * spread)));
+        Add(TextElement(line,
+                        fmt::format(R"(y="{0}" fill="{1}" stroke="{1}" stroke-width="{2}")", drop, paint, 2 * spread)));
     };
     Transformed(placing, [&] {
         if (depth > 0) pass(style.edge.Css(), margin, depth);

@@ -36,7 +36,8 @@ void PaintStuds(Canvas& canvas, const Box& line, float radius, float size) {
     const auto row = [&](Point from, Point to) {
         const float gaps = std::max(1.0f, std::round(std::hypot(to.x - from.x, to.y - from.y) / kStudSpacing));
         for (float i = 0; i <= gaps; ++i) {
-            const Box stud = Box::Around(std::lerp(from.x, to.x, i / gaps), std::lerp(from.y, to.y, i / gaps), size, size);
+            const Box stud =
+                Box::Around(std::lerp(from.x, to.x, i / gaps), std::lerp(from.y, to.y, i / gaps), size, size);
             canvas.Fill(Ellipse(stud.Scaled(1.3f)), kBlack.Alpha(0.4f).Css());
             canvas.Fill(Ellipse(stud), canvas.Outwards(canvas.PaletteNamed("#ffffff,#fffbe0,#ffd860")));
         }
@@ -53,7 +54,8 @@ void PaintRim(Canvas& canvas, const std::string& path, const Palette& rim, float
     if (width < kNarrowestBevelled) return canvas.Stroke(path, canvas.Down(rim), width);
     canvas.Stroke(path, rim.Dark().Darker(0.55f).Css(), width + 1.6f);
     canvas.Stroke(path, canvas.Down(rim), width);
-    canvas.Stroke(path, canvas.Down({{kWhite.Alpha(0.8f), kWhite.Alpha(0.3f), rim.Light().Alpha(0.5f)}}), width * 0.22f);
+    canvas.Stroke(path, canvas.Down({{kWhite.Alpha(0.8f), kWhite.Alpha(0.3f), rim.Light().Alpha(0.5f)}}),
+                  width * 0.22f);
 }
 
 void PaintGloss(Canvas& canvas, const std::string& path, float strength) {
@@ -84,7 +86,8 @@ void DrawPanel(Canvas& canvas, const Recipe& recipe, const Box& box) {
     const float radius = recipe.Number("radius", kPanelRadius);
     const Box face = box.Inset(rimWidth > 0 ? rimWidth / 2 + 1 : 0);
     canvas.Fill(RoundedBox(face, radius), canvas.Down(palette));
-    if (recipe.Switch("gloss")) PaintGloss(canvas, RoundedBox(face.Inset(rimWidth).Part(0, 0, 1, 0.46f), radius), 0.35f);
+    if (recipe.Switch("gloss"))
+        PaintGloss(canvas, RoundedBox(face.Inset(rimWidth).Part(0, 0, 1, 0.46f), radius), 0.35f);
     if (rimWidth >= kPanelRim) {
         canvas.Stroke(RoundedBox(face.Inset(rimWidth + 1), radius - rimWidth - 1), kWhite.Alpha(0.1f).Css(), 1.5f);
     }
@@ -101,7 +104,8 @@ void DrawFrame(Canvas& canvas, const Recipe& recipe, const Box& box) {
     const Palette palette = canvas.PaletteOf(recipe, "palette", "gold");
     const float width = FrameRim(recipe);
     const float radius = recipe.Number("radius", kPanelRadius);
-    if (recipe.Switch("neon")) return PaintNeon(canvas, RoundedBox(box.Inset(kNeonMargin), radius), box, palette, width);
+    if (recipe.Switch("neon"))
+        return PaintNeon(canvas, RoundedBox(box.Inset(kNeonMargin), radius), box, palette, width);
     const Box line = box.Inset(width / 2 + 1);
     PaintRim(canvas, RoundedBox(line, radius), palette, width);
     if (recipe.Switch("studs")) PaintStuds(canvas, line, radius, width * 0.55f);
@@ -120,7 +124,8 @@ void DrawPill(Canvas& canvas, const Recipe& recipe, const Box& box) {
     const Box face = box.Inset(rimWidth / 2 + 0.5f);
     const std::string outline = RoundedBox(face, face.h);
     canvas.Fill(outline, canvas.Down(palette));
-    canvas.Clipped(outline, [&] { canvas.Stroke(outline, palette.Dark().Darker(0.4f).Alpha(0.5f).Css(), rimWidth + 3); });
+    canvas.Clipped(outline,
+                   [&] { canvas.Stroke(outline, palette.Dark().Darker(0.4f).Alpha(0.5f).Css(), rimWidth + 3); });
     const Box shine{face.x + face.h * 0.2f, face.y + rimWidth + 1, face.w - face.h * 0.4f, face.h * 0.42f};
     PaintGloss(canvas, RoundedBox(shine, shine.h), 0.2f + 0.3f * palette.Light().g);
     PaintRim(canvas, outline, canvas.PaletteOf(recipe, "rim", "gold"), rimWidth);
@@ -138,7 +143,8 @@ void DrawButton(Canvas& canvas, const Recipe& recipe, const Box& box) {
     canvas.Shadowed(box, [&] {
         canvas.Fill(Ellipse(face), canvas.Down(palette));
         canvas.Glow(face.Part(0.15f, 0.55f, 0.7f, 0.45f), palette.Light().Alpha(0.45f));
-        canvas.Stroke(Ellipse(face.Inset(rimWidth * 0.6f)), palette.Dark().Darker(0.4f).Alpha(0.5f).Css(), rimWidth * 0.7f);
+        canvas.Stroke(Ellipse(face.Inset(rimWidth * 0.6f)), palette.Dark().Darker(0.4f).Alpha(0.5f).Css(),
+                      rimWidth * 0.7f);
         PaintGloss(canvas, Ellipse(face.Part(0.17f, 0.06f, 0.66f, 0.42f)), 0.2f + 0.35f * palette.Light().g);
         PaintRim(canvas, Ellipse(face), canvas.PaletteOf(recipe, "rim", "gold"), rimWidth);
     });

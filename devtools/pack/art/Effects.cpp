@@ -15,7 +15,8 @@ Colour LightOf(const Canvas& canvas, const Recipe& recipe) {
 // Draws `puff` in boxes scattered round the middle of `box`.
 void Scatter(const Box& box, Dice& dice, int count, float reach, const std::function<void(const Box&)>& puff) {
     for (int i = 0; i < count; ++i) {
-        const Point at = OnEllipse(box, static_cast<float>(i) / static_cast<float>(count), reach * dice.Between(0.6f, 1));
+        const Point at =
+            OnEllipse(box, static_cast<float>(i) / static_cast<float>(count), reach * dice.Between(0.6f, 1));
         const float size = dice.Between(0.4f, 0.55f);
         puff(Box::Around(at.x, at.y, box.w * size, box.h * size));
     }
@@ -60,7 +61,8 @@ void DrawBubble(Canvas& canvas, const Recipe& recipe, const Box& box) {
 void DrawRays(Canvas& canvas, const Recipe& recipe, const Box& box) {
     const Colour colour = LightOf(canvas, recipe);
     const int count = CountOf(recipe, 14);
-    const std::string fading = canvas.Outwards({{colour.Alpha(0.6f), colour.Alpha(0.4f), colour.Alpha(0.16f), colour.Alpha(0)}});
+    const std::string fading =
+        canvas.Outwards({{colour.Alpha(0.6f), colour.Alpha(0.4f), colour.Alpha(0.16f), colour.Alpha(0)}});
     for (const float share : {0.55f, 0.38f, 0.2f}) canvas.Fill(Sunburst(box, count, share), fading);
     canvas.Glow(box.Scaled(0.55f), colour);
 }
@@ -74,9 +76,11 @@ void DrawBurst(Canvas& canvas, const Recipe& recipe, const Box& box) {
         std::vector<Point> spikes;
         for (int i = 0; i < 2 * count; ++i) {
             const float reach = i % 2 ? dice.Between(0.42f, 0.52f) : dice.Between(0.72f, 1);
-            spikes.push_back(OnEllipse(box, layer + static_cast<float>(i) / static_cast<float>(2 * count), reach * layer));
+            spikes.push_back(
+                OnEllipse(box, layer + static_cast<float>(i) / static_cast<float>(2 * count), reach * layer));
         }
-        canvas.Fill(Polygon(spikes), canvas.Outwards({{palette.At(layer - 0.45f), palette.At(layer - 0.2f).Alpha(0.9f)}}));
+        canvas.Fill(Polygon(spikes),
+                    canvas.Outwards({{palette.At(layer - 0.45f), palette.At(layer - 0.2f).Alpha(0.9f)}}));
     }
     canvas.Glow(box.Scaled(0.45f), kWhite);
 }
@@ -108,7 +112,8 @@ void DrawRing(Canvas& canvas, const Recipe& recipe, const Box& box) {
     for (int i = 1; i <= kSweepDots; ++i) {
         const float share = static_cast<float>(i) / kSweepDots;
         const Point at = OnEllipse(line, share);
-        canvas.Fill(Ellipse(Box::Around(at.x, at.y, width, width).Scaled(0.5f + share / 2)), palette.At(0.3f).Alpha(share).Css());
+        canvas.Fill(Ellipse(Box::Around(at.x, at.y, width, width).Scaled(0.5f + share / 2)),
+                    palette.At(0.3f).Alpha(share).Css());
     }
 }
 

@@ -59,7 +59,8 @@ void DrawSymbol(Canvas& canvas, const Recipe& recipe, const Box& box) {
     const Box face = box.Inset(box.Side() * 0.065f);
     if (shape == "none") {
         const Colour light = palette.At(0.25f);
-        if (recipe.Switch("rays")) canvas.Fill(Sunburst(box, 14, 0.5f), canvas.Outwards({{light, light, light.Alpha(0)}}));
+        if (recipe.Switch("rays"))
+            canvas.Fill(Sunburst(box, 14, 0.5f), canvas.Outwards({{light, light, light.Alpha(0)}}));
         canvas.Glow(box, light);
     } else {
         const std::string outline = NamedShape(shape, face, box.Side() * 0.13f);

@@ -2,9 +2,9 @@
 
 #include <fmt/format.h>
 
+#include "base/Strings.h"
 #include "devtools/pack/Cache.h"
 #include "devtools/pack/Recipe.h"
-#include "base/Strings.h"
 
 namespace gh::pack {
 namespace {
@@ -47,7 +47,8 @@ const Figure& Figures::Find(const std::string& name) const {
         if (near.empty()) near = Search(word);
     }
     near.resize(std::min(near.size(), kMostSuggestions));
-    throw ContentError(fmt::format("unknown figure '{}'{}{}", name, near.empty() ? "" : "; try ", fmt::join(near, " ")));
+    throw ContentError(
+        fmt::format("unknown figure '{}'{}{}", name, near.empty() ? "" : "; try ", fmt::join(near, " ")));
 }
 
 std::vector<std::string> Figures::Search(const std::string& word) const {

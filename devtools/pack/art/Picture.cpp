@@ -14,7 +14,8 @@ namespace {
 constexpr int kLargestSide = 4096;
 constexpr int kLargestCount = 200;
 constexpr char kCommonParameters[] =
-    " size density border flip turn opacity hue saturation brightness tint glow outline blur blurred streak under over at";
+    " size density border flip turn opacity hue saturation brightness tint glow outline blur blurred streak under over "
+    "at";
 
 void DrawNothing(Canvas&, const Recipe&, const Box&) {}
 
@@ -33,8 +34,9 @@ void DrawSvg(Canvas& canvas, const Recipe& recipe, const Box&) {
     static const std::regex kPalette(R"(@([A-Za-z]\w*))");
     static const std::regex kFigure(R"(<figure\s([^>]*)/>)");
     static const std::regex kAttribute(R"((\w+)=["']([^"']*)["'])");
-    const std::string body = Substituted(recipe.Required("body"), kPalette,
-                                         [&](const auto& match) { return canvas.Down(canvas.PaletteNamed(match.str(1))); });
+    const std::string body = Substituted(recipe.Required("body"), kPalette, [&](const auto& match) {
+        return canvas.Down(canvas.PaletteNamed(match.str(1)));
+    });
     auto rest = body.cbegin();
     for (std::smatch match; std::regex_search(rest, body.cend(), match, kFigure); rest = match[0].second) {
         canvas.Add(match.prefix());
@@ -112,7 +114,8 @@ Box BoxOf(const Recipe& recipe) {
 }
 
 std::string TintFilter(const Palette& tint) {
-    const Colour ramp[] = {tint.Dark().Darker(0.7f), tint.Dark(), tint.Middle(), tint.At(0.2f), tint.Light().Lighter(0.4f)};
+    const Colour ramp[] = {tint.Dark().Darker(0.7f), tint.Dark(), tint.Middle(), tint.At(0.2f),
+                           tint.Light().Lighter(0.4f)};
     std::string filter = R"(<feColorMatrix type="saturate" values="0"/><feComponentTransfer>)";
     for (const auto& [name, channel] : {std::pair{'R', &Colour::r}, {'G', &Colour::g}, {'B', &Colour::b}}) {
         filter += fmt::format(R"(<feFunc{} type="table" tableValues=")", name);
@@ -132,7 +135,8 @@ std::string HaloFilter(const Colour& colour, float radius, float hardness) {
 
 std::string FiltersOf(const Canvas& canvas, const Recipe& recipe, const Box& box) {
     std::string filters;
-    if (recipe.Has("hue")) filters += fmt::format(R"(<feColorMatrix type="hueRotate" values="{}"/>)", recipe.Number("hue", 0));
+    if (recipe.Has("hue"))
+        filters += fmt::format(R"(<feColorMatrix type="hueRotate" values="{}"/>)", recipe.Number("hue", 0));
     if (recipe.Has("saturation")) {
         filters += fmt::format(R"(<feColorMatrix type="saturate" values="{}"/>)", recipe.Number("saturation", 1));
     }
@@ -141,7 +145,8 @@ std::string FiltersOf(const Canvas& canvas, const Recipe& recipe, const Box& box
         filters += fmt::format(R"(<feColorMatrix values="{0} 0 0 0 0 0 {0} 0 0 0 0 0 {0} 0 0 0 0 0 1 0"/>)",
                                recipe.Number("brightness", 1));
     }
-    if (recipe.Has("outline")) filters += HaloFilter(canvas.PaletteOf(recipe, "outline", "").At(0.3f), box.Side() * 0.016f, 12);
+    if (recipe.Has("outline"))
+        filters += HaloFilter(canvas.PaletteOf(recipe, "outline", "").At(0.3f), box.Side() * 0.016f, 12);
     if (recipe.Has("glow")) filters += HaloFilter(canvas.PaletteOf(recipe, "glow", "").At(0.3f), box.Side() * 0.04f, 2);
     if (recipe.Has("blur")) filters += fmt::format(R"(<feGaussianBlur stdDeviation="{}"/>)", recipe.Number("blur", 0));
     return filters;
@@ -164,9 +169,9 @@ void DrawLayers(Canvas& canvas, const Recipe& recipe, const std::string& key, co
 void Draw(Canvas& canvas, const Recipe& recipe) {
     const Box box = BoxOf(recipe);
     const float room = recipe.Has("glow") ? 0.86f : recipe.Has("outline") ? 0.95f : 1;
-    const std::string placing =
-        fmt::format("translate({} {}) rotate({}) scale({} {}) translate({} {})", box.CentreX(), box.CentreY(),
-                    recipe.Number("turn", 0), recipe.Switch("flip") ? -room : room, room, -box.CentreX(), -box.CentreY());
+    const std::string placing = fmt::format("translate({} {}) rotate({}) scale({} {}) translate({} {})", box.CentreX(),
+                                            box.CentreY(), recipe.Number("turn", 0),
+                                            recipe.Switch("flip") ? -room : room, room, -box.CentreX(), -box.CentreY());
     canvas.Faded(recipe.Number("opacity", 1), [&] {
         DrawLayers(canvas, recipe, "under", box);
         canvas.Filtered(box, FiltersOf(canvas, recipe, box),
@@ -183,10 +188,11 @@ int CountOf(const Recipe& recipe, int fallback) {
 
 const Grammar& PictureGrammar() {
     static const Grammar kGrammar{"template", [](std::string_view name) -> std::optional<Signature> {
-        const Template* found = FindTemplate(name);
-        if (!found) return std::nullopt;
-        return Signature{found->leading, std::string(found->others) + kCommonParameters, found->namesAFigure};
-    }};
+                                      const Template* found = FindTemplate(name);
+                                      if (!found) return std::nullopt;
+                                      return Signature{found->leading, std::string(found->others) + kCommonParameters,
+                                                       found->namesAFigure};
+                                  }};
     return kGrammar;
 }
 

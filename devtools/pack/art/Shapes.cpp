@@ -6,8 +6,8 @@
 #include <map>
 #include <numbers>
 
-#include "devtools/pack/Recipe.h"
 #include "base/Strings.h"
+#include "devtools/pack/Recipe.h"
 
 namespace gh::pack {
 namespace {
@@ -15,7 +15,8 @@ namespace {
 std::vector<Point> StarCorners(const Box& box, int points, float innerReach) {
     std::vector<Point> corners;
     for (int i = 0; i < 2 * points; ++i) {
-        corners.push_back(OnEllipse(box, static_cast<float>(i) / static_cast<float>(2 * points), i % 2 ? innerReach : 1));
+        corners.push_back(
+            OnEllipse(box, static_cast<float>(i) / static_cast<float>(2 * points), i % 2 ? innerReach : 1));
     }
     return corners;
 }
@@ -46,9 +47,10 @@ Point OnEllipse(const Box& box, float turn, float reach) {
 
 std::string RoundedBox(const Box& box, float radius) {
     const float r = std::max(0.0f, std::min(radius, box.Side() / 2));
-    return fmt::format("M{0},{1} h{2} a{4},{4} 0 0 1 {4},{4} v{3} a{4},{4} 0 0 1 {5},{4} h{6} a{4},{4} 0 0 1 {5},{5} "
-                       "v{7} a{4},{4} 0 0 1 {4},{5} Z",
-                       box.x + r, box.y, box.w - 2 * r, box.h - 2 * r, r, -r, 2 * r - box.w, 2 * r - box.h);
+    return fmt::format(
+        "M{0},{1} h{2} a{4},{4} 0 0 1 {4},{4} v{3} a{4},{4} 0 0 1 {5},{4} h{6} a{4},{4} 0 0 1 {5},{5} "
+        "v{7} a{4},{4} 0 0 1 {4},{5} Z",
+        box.x + r, box.y, box.w - 2 * r, box.h - 2 * r, r, -r, 2 * r - box.w, 2 * r - box.h);
 }
 
 std::string Ellipse(const Box& box) {
@@ -109,8 +111,7 @@ std::vector<Point> CornersOf(const std::string& name, const Box& box) {
         {"triangle", {{.5f, .02f}, {1, .92f}, {0, .92f}}},
         {"shield", {{.24f, .06f}, {.76f, .06f}, {1, .36f}, {.5f, 1}, {0, .36f}}},
         {"arch", {{.5f, 0}, {.84f, .16f}, {.95f, .45f}, {.95f, 1}, {.05f, 1}, {.05f, .45f}, {.16f, .16f}}},
-        {"heart",
-         {{.5f, .22f}, {.68f, .05f}, {.9f, .1f}, {1, .38f}, {.5f, .98f}, {0, .38f}, {.1f, .1f}, {.32f, .05f}}},
+        {"heart", {{.5f, .22f}, {.68f, .05f}, {.9f, .1f}, {1, .38f}, {.5f, .98f}, {0, .38f}, {.1f, .1f}, {.32f, .05f}}},
     };
     const auto found = kCorners.find(name);
     if (found == kCorners.end()) throw ContentError(fmt::format("unknown shape '{}'", name));
@@ -125,17 +126,18 @@ std::string NamedShape(const std::string& name, const Box& box, float radius) {
     if (name == "card") return RoundedBox(box.Part(0.1f, 0, 0.8f, 1), radius * 0.7f);
     if (name == "round") return Ellipse(box);
     if (name == "shield") {
-        return Stretched("M .5,0 Q .72,.09 .97,.07 L .97,.5 Q .95,.84 .5,1.01 Q .05,.84 .03,.5 L .03,.07 Q .28,.09 .5,0 Z",
-                         box);
+        return Stretched(
+            "M .5,0 Q .72,.09 .97,.07 L .97,.5 Q .95,.84 .5,1.01 Q .05,.84 .03,.5 L .03,.07 Q .28,.09 .5,0 Z", box);
     }
     if (name == "arch") {
-        return Stretched("M .5,0 C .78,0 .97,.18 .97,.46 L .97,.92 Q .97,1 .89,1 L .11,1 Q .03,1 .03,.92 L .03,.46 "
-                         "C .03,.18 .22,0 .5,0 Z",
-                         box);
+        return Stretched(
+            "M .5,0 C .78,0 .97,.18 .97,.46 L .97,.92 Q .97,1 .89,1 L .11,1 Q .03,1 .03,.92 L .03,.46 "
+            "C .03,.18 .22,0 .5,0 Z",
+            box);
     }
     if (name == "heart") {
-        return Stretched("M .5,.2 C .62,-.06 1,0 1,.34 C 1,.62 .68,.82 .5,.98 C .32,.82 0,.62 0,.34 C 0,0 .38,-.06 .5,.2 Z",
-                         box);
+        return Stretched(
+            "M .5,.2 C .62,-.06 1,0 1,.34 C 1,.62 .68,.82 .5,.98 C .32,.82 0,.62 0,.34 C 0,0 .38,-.06 .5,.2 Z", box);
     }
     return Polygon(CornersOf(name, box), radius * 0.45f);
 }

@@ -4,8 +4,8 @@
 #include <cmath>
 #include <numbers>
 
-#include "devtools/pack/art/Templates.h"
 #include "base/Strings.h"
+#include "devtools/pack/art/Templates.h"
 
 namespace gh::pack {
 namespace {
@@ -88,7 +88,8 @@ void DrawChip(Canvas& canvas, const Recipe& recipe, const Box& box) {
         canvas.Fill(Ellipse(face.Scaled(0.64f)), canvas.Down(canvas.PaletteNamed("ivory")));
         PaintRim(canvas, Ellipse(face.Scaled(0.64f)), canvas.PaletteNamed("gold"), box.Side() * 0.025f);
     });
-    canvas.DrawLetters(recipe.Word("text"), face.Part(0.24f, 0.37f, 0.52f, 0.26f), Printed(palette.Dark().Darker(0.4f)));
+    canvas.DrawLetters(recipe.Word("text"), face.Part(0.24f, 0.37f, 0.52f, 0.26f),
+                       Printed(palette.Dark().Darker(0.4f)));
 }
 
 void DrawBall(Canvas& canvas, const Recipe& recipe, const Box& box) {
@@ -96,14 +97,16 @@ void DrawBall(Canvas& canvas, const Recipe& recipe, const Box& box) {
     const Box ball = box.Scaled(0.9f);
     canvas.Shadowed(box, [&] {
         canvas.Clipped(Ellipse(ball), [&] {
-            canvas.Fill(Ellipse(ball.Scaled(1.5f).Moved(-ball.w * 0.12f, -ball.h * 0.16f)),
-                        canvas.Outwards({{palette.Light(), palette.Middle(), palette.Dark(), palette.Dark().Darker(0.5f)}}));
+            canvas.Fill(
+                Ellipse(ball.Scaled(1.5f).Moved(-ball.w * 0.12f, -ball.h * 0.16f)),
+                canvas.Outwards({{palette.Light(), palette.Middle(), palette.Dark(), palette.Dark().Darker(0.5f)}}));
             canvas.Glow(ball.Part(0.2f, 0.72f, 0.7f, 0.4f), palette.Light().Alpha(0.6f));
         });
     });
     PaintGloss(canvas, Ellipse(ball.Part(0.2f, 0.04f, 0.56f, 0.34f)), 0.7f);
     if (recipe.Switch("plain") || recipe.Word("text").empty()) {
-        canvas.DrawLetters(recipe.Word("text"), ball.Part(0.12f, 0.28f, 0.76f, 0.46f), {.fill = canvas.PaletteNamed("gold")});
+        canvas.DrawLetters(recipe.Word("text"), ball.Part(0.12f, 0.28f, 0.76f, 0.46f),
+                           {.fill = canvas.PaletteNamed("gold")});
         return;
     }
     canvas.Fill(Ellipse(ball.Scaled(0.6f)), canvas.Down(canvas.PaletteNamed("ivory")));
@@ -113,7 +116,8 @@ void DrawBall(Canvas& canvas, const Recipe& recipe, const Box& box) {
 void DrawWheel(Canvas& canvas, const Recipe& recipe, const Box& box) {
     const auto labels = recipe.Words("labels");
     const auto figures = recipe.Words("figures");
-    const auto palettes = recipe.Has("palettes") ? recipe.Words("palettes") : SplitNonEmpty("red,blue,green,purple", ",");
+    const auto palettes =
+        recipe.Has("palettes") ? recipe.Words("palettes") : SplitNonEmpty("red,blue,green,purple", ",");
     if (palettes.empty()) throw ContentError("palettes is empty");
     const auto listed = static_cast<int>(std::max(labels.size(), figures.size()));
     const int count = CountOf(recipe, listed > 0 ? listed : 8);
@@ -136,7 +140,8 @@ void DrawWheel(Canvas& canvas, const Recipe& recipe, const Box& box) {
                 place = place.Moved(0, room * 0.6f).Scaled(0.62f);
             }
             if (i < figures.size() && figures[i] != "none") {
-                canvas.DrawFigure(figures[i], Box::Around(place.CentreX(), place.CentreY(), place.w, place.w).Scaled(0.85f), gold);
+                canvas.DrawFigure(figures[i],
+                                  Box::Around(place.CentreX(), place.CentreY(), place.w, place.w).Scaled(0.85f), gold);
             }
         });
     }

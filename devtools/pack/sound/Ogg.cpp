@@ -45,7 +45,8 @@ public:
         while (vorbis_analysis_blockout(&state_, &block_) == 1) {
             vorbis_analysis(&block_, nullptr);
             vorbis_bitrate_addblock(&block_);
-            for (ogg_packet packet; vorbis_bitrate_flushpacket(&state_, &packet);) ogg_stream_packetin(&stream_, &packet);
+            for (ogg_packet packet; vorbis_bitrate_flushpacket(&state_, &packet);)
+                ogg_stream_packetin(&stream_, &packet);
         }
         TakePages(ogg_stream_pageout);
     }

@@ -66,7 +66,8 @@ constexpr Mood kMoods[] = {
 
 // Two bars; "x" starts a note.
 constexpr std::string_view kRhythms[] = {
-    "x.xxx.x.x..xx...", "x..xx.x.x.x.x...", "xx.xx.x.x.....x.", "x.x.xxx.x..x....", "x..x..x.xxx.x...", "x.xx.xx.x...x...",
+    "x.xxx.x.x..xx...", "x..xx.x.x.x.x...", "xx.xx.x.x.....x.",
+    "x.x.xxx.x..x....", "x..x..x.xxx.x...", "x.xx.xx.x...x...",
 };
 
 template <class Row, size_t N>
@@ -79,7 +80,11 @@ const Row& Named(const Row (&rows)[N], const std::string& name, std::string_view
 class Composer {
 public:
     Composer(const Mood& mood, const Scale& scale, float step, Synth& synth, float seed)
-        : mood_(mood), scale_(scale), step_(step), synth_(synth), dice_(seed),
+        : mood_(mood),
+          scale_(scale),
+          step_(step),
+          synth_(synth),
+          dice_(seed),
           progression_(scale.progressions[dice_.Below(static_cast<int>(scale.progressions.size()))]) {}
 
     void Compose(int bars) {
@@ -105,13 +110,16 @@ private:
     }
 
     int RootOf(int bar) const { return progression_[bar % progression_.size()] - '0'; }
-    float PitchOf(int degree) const { return kTonic + static_cast<float>(degree / kDegrees * 12 + scale_.semitones[degree % kDegrees]); }
+    float PitchOf(int degree) const {
+        return kTonic + static_cast<float>(degree / kDegrees * 12 + scale_.semitones[degree % kDegrees]);
+    }
     float TimeOf(int step) const { return (static_cast<float>(step) + (step % 2 ? mood_.swing : 0)) * step_; }
 
     bool Suits(int degree, int step) const {
         const int aboveRoot = (degree - RootOf(step / kStepsInBar) + kDegrees) % kDegrees;
         const bool inChord = aboveRoot == 0 || aboveRoot == 2 || aboveRoot == 4;
-        const bool inScale = scale_.tuneDegrees.find(static_cast<char>('0' + degree % kDegrees)) != std::string_view::npos;
+        const bool inScale =
+            scale_.tuneDegrees.find(static_cast<char>('0' + degree % kDegrees)) != std::string_view::npos;
         return inScale && (inChord || step % 4 != 0);
     }
 
@@ -139,7 +147,8 @@ private:
         }
         for (int i = 0; i < kStepsInBar; ++i) {
             const float at = TimeOf(bar * kStepsInBar + i);
-            if (mood_.bass[i] != '.') synth_.Play(Note{Bass, chordNote(mood_.bass[i] - '0') - 12, at, step_ * 1.9f, 0.55f});
+            if (mood_.bass[i] != '.')
+                synth_.Play(Note{Bass, chordNote(mood_.bass[i] - '0') - 12, at, step_ * 1.9f, 0.55f});
             if (mood_.accompaniment[i] != '.') {
                 synth_.Play(Note{mood_.backing, chordNote(mood_.accompaniment[i] - '0') + 12, at, step_ * 2, 0.22f});
             }
@@ -169,7 +178,8 @@ std::vector<float> ComposeSong(const Recipe& recipe) {
     const Scale& scale = Named(kScales, recipe.Word("scale", std::string(mood.scale)), "scale");
     const float tempo = recipe.Number("tempo", mood.tempo);
     const float bars = std::floor(recipe.Number("bars", 8));
-    if (tempo < 40 || tempo > 240 || bars < 1 || bars > 64) throw ContentError("tempo must be 40 to 240, and bars 1 to 64");
+    if (tempo < 40 || tempo > 240 || bars < 1 || bars > 64)
+        throw ContentError("tempo must be 40 to 240, and bars 1 to 64");
 
     const float step = 30 / tempo;
     const float seed = recipe.Number("seed", 1);

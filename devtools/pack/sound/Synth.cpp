@@ -29,12 +29,16 @@ struct Instrument {
 constexpr Instrument kInstruments[] = {
     {0.002f, 0.1f, {{{1, 1, 4}}}},
     {0.001f, 0.2f, {{{1, 1, 4}, {2, 0.4f, 6}, {3.01f, 0.2f, 9}, {4.2f, 0.14f, 13}}}},
-    {0.002f, 0.2f, {{{1, 1, 4}, {1.48f, 0.6f, 4.5f}, {2.05f, 0.5f, 5}, {2.74f, 0.4f, 6}, {3.9f, 0.3f, 7}, {5.4f, 0.2f, 9}}}},
+    {0.002f,
+     0.2f,
+     {{{1, 1, 4}, {1.48f, 0.6f, 4.5f}, {2.05f, 0.5f, 5}, {2.74f, 0.4f, 6}, {3.9f, 0.3f, 7}, {5.4f, 0.2f, 9}}}},
     {0.002f, 0.2f, {{{1, 1, 5}, {4, 0.3f, 18}, {9.2f, 0.07f, 40}}}},
     {0.002f, 0.2f, {{{1, 1, 4}, {2, 0.6f, 6}, {3, 0.36f, 8}, {4, 0.2f, 11}, {5, 0.12f, 14}}}},
     {0.005f, 0.25f, {{{1, 1, 2.4f}, {2, 0.3f, 4}, {3, 0.08f, 7}, {7, 0.03f, 24}}}},
     {0.04f, 0.3f, {{{1, 1, 0.5f}, {2, 0.18f, 0.8f}, {3, 0.07f, 1}}}},
-    {0.025f, 0.25f, {{{1, 0.8f, 0.5f}, {2, 0.62f, 0.7f}, {3, 0.45f, 1}, {4, 0.3f, 1.4f}, {5, 0.18f, 1.8f}, {6, 0.1f, 2.2f}}}},
+    {0.025f,
+     0.25f,
+     {{{1, 0.8f, 0.5f}, {2, 0.62f, 0.7f}, {3, 0.45f, 1}, {4, 0.3f, 1.4f}, {5, 0.18f, 1.8f}, {6, 0.1f, 2.2f}}}},
     {0.3f, 0.4f, {{{0.998f, 0.6f, 0.2f}, {1.002f, 0.5f, 0.2f}, {2.003f, 0.2f, 0.5f}}}},
     {0.006f, 0.2f, {{{1, 1, 1.8f}, {2, 0.45f, 3}, {3, 0.15f, 5}}}},
     {0.003f, 0.2f, {{{1, 0.8f, 1.2f}, {3, 0.26f, 1.4f}, {5, 0.14f, 1.8f}, {7, 0.08f, 2.2f}}}},
@@ -51,7 +55,8 @@ float Hertz(float pitch) {
 
 // Fades a sound in over its first `rise` samples and out over its last `fall`.
 void Shape(std::span<float> sound, size_t rise, size_t fall) {
-    for (size_t i = 0; i < std::min(rise, sound.size()); ++i) sound[i] *= static_cast<float>(i) / static_cast<float>(rise);
+    for (size_t i = 0; i < std::min(rise, sound.size()); ++i)
+        sound[i] *= static_cast<float>(i) / static_cast<float>(rise);
     for (size_t i = 0; i < std::min(fall, sound.size()); ++i) {
         sound[sound.size() - 1 - i] *= static_cast<float>(i) / static_cast<float>(fall);
     }
@@ -87,8 +92,8 @@ void Synth::Play(const Note& note) {
         float y = 0;
         for (size_t start = 0; start < sound.size(); start += kBlock) {
             const auto position = static_cast<float>(start);
-            const float bend = note.slide * position / count +
-                               note.vibrato * std::sin(kTurn * kVibratoHertz * position / kSampleRate);
+            const float bend =
+                note.slide * position / count + note.vibrato * std::sin(kTurn * kVibratoHertz * position / kSampleRate);
             const float hertz = Hertz(note.pitch + transposition_ + bend) * partial.ratio;
             if (hertz > kHighestHertz) break;
             const float cosine = std::cos(kTurn * hertz / kSampleRate) * fade;

@@ -36,7 +36,8 @@ void Run(Synth& s, Timbre timbre, Pitches pitches, float from, float to, float g
 }
 
 void Chord(Synth& s, Timbre timbre, Pitches pitches, float from, float to, float gain = 0.5f) {
-    for (const float pitch : pitches) s.Play(Note{timbre, pitch, from * s.Length(), (to - from) * s.Length(), gain, 0, 0.08f});
+    for (const float pitch : pitches)
+        s.Play(Note{timbre, pitch, from * s.Length(), (to - from) * s.Length(), gain, 0, 0.08f});
 }
 
 // Calls `play` with each moment, and the share of the length gone by.

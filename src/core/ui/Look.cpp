@@ -83,7 +83,8 @@ Sprite FillSprite(Tone tone) {
     return Toned("Fill", tone);
 }
 
-Text& AddLabel(NodeArg parent, std::string_view name, const Phrase& phrase, Vec2 at, Vec2 size, const TextStyle& style) {
+Text& AddLabel(NodeArg parent, std::string_view name, const Phrase& phrase, Vec2 at, Vec2 size,
+               const TextStyle& style) {
     Text& text = AddText(parent, name, "", at, size, style);
     SetPhrase(text, phrase);
     return text;
@@ -92,7 +93,8 @@ Text& AddLabel(NodeArg parent, std::string_view name, const Phrase& phrase, Vec2
 Text& AddValueBox(NodeArg parent, std::string_view name, const Phrase& caption, Vec2 at, Vec2 size) {
     Image& box = AddImage(parent, std::string(name) + "Box", "ValueBox", at, size);
     const float width = size.x - 20;
-    if (caption.IsEmpty()) return AddText(box, name, "", {}, {width, size.y}, kValue.Sized(std::min(kValue.size, size.y * 0.6f)));
+    if (caption.IsEmpty())
+        return AddText(box, name, "", {}, {width, size.y}, kValue.Sized(std::min(kValue.size, size.y * 0.6f)));
     AddLabel(box, "Caption", caption, {0, size.y * 0.25f}, {width, size.y * 0.36f}, kLabel.Sized(size.y * 0.23f));
     return AddText(box, name, "", {0, size.y * -0.16f}, {width, size.y * 0.6f}, kValue.Sized(size.y * 0.45f));
 }
@@ -112,7 +114,8 @@ Button& AddPill(NodeArg parent, std::string_view name, const Phrase& label, Vec2
     return button;
 }
 
-Button& AddIconButton(NodeArg parent, std::string_view name, const SpriteArg& icon, Vec2 at, float diameter, Tone tone) {
+Button& AddIconButton(NodeArg parent, std::string_view name, const SpriteArg& icon, Vec2 at, float diameter,
+                      Tone tone) {
     Button& button = AddButton(parent, name, RoundSprite(tone), at, {diameter, diameter});
     AddImage(button, "Icon", icon, {}, Vec2(diameter, diameter) * 0.52f).preserveAspect = true;
     return button;
@@ -157,18 +160,22 @@ Dialog AddDialog(NodeArg parent, std::string_view name, const Phrase& title, Vec
 }
 
 Toggle& AddTab(NodeArg parent, std::string_view name, const Phrase& label, Vec2 at, Vec2 size, const SpriteArg& icon) {
-    Toggle& tab = AddToggle(parent, name, Capsule(PillSprite(Tone::Dark), size.y), Capsule(PillSprite(Tone::Gold), size.y), at, size);
+    Toggle& tab = AddToggle(parent, name, Capsule(PillSprite(Tone::Dark), size.y),
+                            Capsule(PillSprite(Tone::Gold), size.y), at, size);
     const float iconSide = icon.sprite ? size.y * 0.7f : 0;
     const float width = size.x - size.y * 0.5f;
-    if (icon.sprite) AddImage(tab, "Icon", icon, {(iconSide - width) / 2, 0}, {iconSide, iconSide}).preserveAspect = true;
-    tab.label = AddLabel(tab, "Label", label, {iconSide / 2, 0}, {width - iconSide, size.y * 0.84f}, ButtonStyle(size.y * 0.9f));
+    if (icon.sprite)
+        AddImage(tab, "Icon", icon, {(iconSide - width) / 2, 0}, {iconSide, iconSide}).preserveAspect = true;
+    tab.label = AddLabel(tab, "Label", label, {iconSide / 2, 0}, {width - iconSide, size.y * 0.84f},
+                         ButtonStyle(size.y * 0.9f));
     return tab;
 }
 
 std::vector<Ref<Toggle>> AddTabs(NodeArg parent, std::string_view name, const std::vector<Tab>& tabs, Vec2 at,
                                  Vec2 tabSize, Axis axis) {
     constexpr float kSpacing = 12;
-    Node& line = (axis == Axis::Horizontal ? AddRow(parent, name, at, kSpacing) : AddColumn(parent, name, at, kSpacing)).GetNode();
+    Node& line = (axis == Axis::Horizontal ? AddRow(parent, name, at, kSpacing) : AddColumn(parent, name, at, kSpacing))
+                     .GetNode();
     ToggleGroup& group = line.Add<ToggleGroup>();
     std::vector<Ref<Toggle>> toggles;
     for (const Tab& tab : tabs) {
@@ -203,7 +210,8 @@ Toggle& AddSwitch(NodeArg parent, std::string_view name, Vec2 at, Vec2 size) {
     return toggle;
 }
 
-InputField& AddField(NodeArg parent, std::string_view name, const Phrase& placeholder, Vec2 at, Vec2 size, InputKind kind) {
+InputField& AddField(NodeArg parent, std::string_view name, const Phrase& placeholder, Vec2 at, Vec2 size,
+                     InputKind kind) {
     InputField& field = AddInputField(parent, name, "Field", at, size, "", kBody.Colored(kWhite).Sized(24));
     field.kind = kind;
     SetPhrase(*field.placeholder, placeholder);
