@@ -62,7 +62,7 @@ ServerClock& Dealer::clock() const {
 
 RoomInfo Dealer::Room() const {
     RoomInfo room = settings;
-    room.RoomIndex = roomIndex();
+    room.RoomIndex = roomIndex() + 1;
     room.RoomName = fmt::format("{} {}", kind(), roomIndex() + 1);
     room.Limit = static_cast<int>(seats_.size());
     room.RoomUserCount = static_cast<int>(players().size());

@@ -16,11 +16,13 @@ void InstallSignIn(PracticeServer& server);
 void InstallGameEntry(PracticeServer& server);
 // What a seated player sends: the dealer's hooks, the pay table, jackpots and history.
 void InstallPlay(PracticeServer& server);
+// The list of machines, taking and leaving a seat, machine and member info.
+void InstallMachineLobby(PracticeServer& server);
 // Announcements, marquee news, jackpot winners, support links and outside providers.
 void InstallHall(PracticeServer& server);
 
 inline constexpr void (*kFeatures[])(PracticeServer&) = {
-    InstallVersions, InstallRegistration, InstallSignIn, InstallGameEntry, InstallPlay,
+    InstallVersions, InstallRegistration, InstallSignIn, InstallGameEntry, InstallPlay, InstallMachineLobby,
 };
 
 }  // namespace gh::server

@@ -11,21 +11,22 @@ namespace {
 
 using Places = std::array<Vec2, 4>;
 
-constexpr Places kLampRingPlaces{{{-325, 330}, {-170, 330}, {-15, 330}, {140, 330}}};
-constexpr Places kFishDetailPlaces{{{-90, 295}, {210, 295}, {-90, 240}, {210, 240}}};
-constexpr Places kLandscapePlaces{{{-372.5, 353}, {-86.5, 353}, {200.5, 353}, {486, 353}}};
-constexpr Places kPortraitPlaces{{{-82.5, 647}, {202, 647}, {-82.5, 595}, {202, 595}}};
+// Over the pills of the tool plane's jackpot bar.
+constexpr Places kLampRingPlaces{{{-288, 350}, {-96, 350}, {96, 350}, {288, 350}}};
+constexpr Places kFishDetailPlaces{{{-104, 298}, {104, 298}, {-104, 246}, {104, 246}}};
+constexpr Places kLandscapePlaces{{{-373, 350}, {-168, 350}, {168, 350}, {373, 350}}};
+constexpr Places kPortraitPlaces{{{-104, 649}, {104, 649}, {-104, 597}, {104, 597}}};
 constexpr Span kSparkSize{14, 28};
 constexpr float kLampRingSparkSize = 2;
 
 // Null leaves them where they are.
 const Places* PlacesFor(GameKind kind, Orientation orientation, bool fishDetailShown) {
-    static constexpr Places kCentre{};
+    static constexpr Places kSum{{{0, 350}, {0, 350}, {0, 350}, {0, 350}}};
     if (kLampRingGames.Contains(kind)) {
         return &kLampRingPlaces;
     }
     if (kFishGames.Contains(kind)) {
-        return fishDetailShown ? &kFishDetailPlaces : &kCentre;
+        return fishDetailShown ? &kFishDetailPlaces : &kSum;
     }
     if (orientation == Orientation::None) {
         return nullptr;
@@ -39,7 +40,7 @@ Node& AddJackpotSparkles(Node& parent) {
     Node& effect = Hidden(AddNode(parent, "JPEffect"));
     const ParticleStyle sparks{.sprite = "Spark",
                                .rate = 22,
-                               .loops = true,
+                               .duration = 1.2f,
                                .speed = {8, 36},
                                .area = {150, 30},
                                .size = kSparkSize,

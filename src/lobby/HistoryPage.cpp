@@ -1,0 +1,86 @@
+#include "lobby/HistoryPage.h"
+
+#include "base/Strings.h"
+#include "core/SysManager.h"
+#include "core/traits/ByKind.h"
+#include "core/traits/Families.h"
+
+namespace gh {
+namespace {
+
+using Row = HistoryRow;
+using Extra = HistoryLayout::Extra;
+
+constexpr const char* kMissingPiece = "0";
+
+void SplitOffExtraBet(HistoryRow& row) {
+    const std::vector<std::string> parts = Split(row.jpBonusWin, '!');
+    const bool hasExtraBet = parts.size() >= 2 && !parts[1].empty();
+    row.extraInfo = hasExtraBet ? parts[1] : kMissingPiece;
+    if (hasExtraBet) row.jpBonusWin = parts[0];
+}
+
+HistoryRow ReadRow(const UserGameAccountData& record, const HistoryLayout& layout) {
+    HistoryRow row;
+    row.serialNO = record.SerialNo;
+    row.logTime = record.LogTime;
+    row.startBlance = record.startBalance;
+    row.totalBet = record.TotalBet;
+    row.totalWin = record.TotalWin;
+    row.endBalance = record.EndBalance;
+    row.result = record.Result;
+    row.jptype = record.JPType;
+    row.jpwin = record.JPWin;
+
+    std::vector<std::string> pieces;
+    if (!record.PlayInfo.empty()) pieces = Split(record.PlayInfo, ';');
+    pieces.resize(layout.pieces.size(), kMissingPiece);
+    for (std::size_t i = 0; i < pieces.size(); ++i) {
+        if (layout.pieces[i] != nullptr) row.*layout.pieces[i] = pieces[i];
+    }
+
+    if (layout.extraInfo == Extra::AfterJackpot) SplitOffExtraBet(row);
+    if (layout.extraInfo == Extra::WholeText) row.extraInfo = record.PlayInfo;
+    return row;
+}
+
+}  // namespace
+
+HistoryLayout HistoryLayoutOf(GameKind kind) {
+    using enum GameKind;
+    const std::vector<HistoryLayout::Column> lines = {&Row::bet, &Row::lines, &Row::jpBonusWin};
+    const std::vector<HistoryLayout::Column> levels = {&Row::betLevel, &Row::betUnit, &Row::jpBonusWin};
+    const ByKind<HistoryLayout> layouts[] = {
+        {{SunnyPoult, ProsPerOak, GroovyGibbom, LeYunDaHao3}, {.pieces = levels}},
+        {{TrioSerpents}, {.pieces = levels, .tellsBusy = false}},
+        {{VastAzure}, {.pieces = {&Row::betUnit, &Row::betLevel}}},
+        {{RoadRush}, {.pieces = {&Row::bet, nullptr, &Row::jpBonusWin}}},
+        {{LuckyMaru3, TileGloryUltraSpread, HoardOfTolan}, {.pieces = lines, .extraInfo = Extra::AfterJackpot}},
+        {{StoneSage}, {.pieces = lines, .extraInfo = Extra::WholeText}},
+        {{Corvane, Motrix3D, MightyNugget, Goalfest2022}, {.pieces = {&Row::odds, &Row::bet}}},
+        {{VRQ_EastwardTrek, ApeRegent2}, {.pieces = {&Row::odds, &Row::bet, &Row::bonusWin, &Row::jpBonusWin}}},
+        {{Rapidora},
+         {.pieces = {&Row::odds, &Row::bet, &Row::bonusWin, &Row::bingoWin, &Row::lottoWin, &Row::jpBonusWin}}},
+        {kRaceGames, {.pieces = {&Row::odds, &Row::bet, &Row::jpWin}, .tellsBusy = false}},
+        {kFishGames, {.pieces = {&Row::weaponType, &Row::bet, &Row::specialAward}}},
+    };
+    return LookUp(layouts, kind, {.pieces = lines});
+}
+
+void ReadHistoryPage(const GameData& reply, const HistoryLayout& layout) {
+    LogDebug("get  {}", reply.usergameaccountdata.size());
+    HistoryPage& page = HistoryPage::Get();
+    if (reply.errorCode == ErrorCode::CustomError && layout.tellsBusy) {
+        page.SearchType = false;
+        Sys().ErrorTipSwitch(ErrorMessage::ServerBusy, false);
+    }
+    if (reply.errorCode != ErrorCode::Ok) return;
+
+    page.TotalPage = reply.useraccountdata->TotalPage;
+    page.CurrentPage = reply.useraccountdata->CurrentPage;
+    page.rows.clear();
+    for (const UserGameAccountData& record : reply.usergameaccountdata) page.rows.push_back(ReadRow(record, layout));
+    page.getData = true;
+}
+
+}  // namespace gh

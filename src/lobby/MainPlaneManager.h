@@ -1,0 +1,122 @@
+// The tool plane: the controls along the top of every machine lobby and game. It has the exit button, the menu with
+// history, sound, help, hand, bet limits and auto play, the jackpot bar and the machine number, and it keeps the
+// numbers of a slot's bet plane up to date. Every such scene has one: MainPlaneManager::Instance().
+//
+// It takes the top 76 units of the screen (the top 116 while upright), and is drawn on the UI layer at kSortingOrder.
+#pragma once
+
+#include "core/BetFormulas.h"
+#include "core/UIManager.h"
+#include "core/traits/ToolPlane.h"
+#include "lobby/PlaneManager.h"
+
+#include "lobby/tool/ToolButton.h"
+
+namespace gh {
+
+class ToolNotices;
+
+class MainPlaneManager : public UIManager, public Singleton<MainPlaneManager> {
+public:
+    static constexpr int kSortingOrder = 100;
+
+    // Builds the plane for a machine lobby, or for a seat at that game. It sets itself up when the scene starts.
+    static MainPlaneManager& AddTo(Node& scene, GameKind kind, bool seated);
+    MainPlaneManager(GameKind kind, bool seated);
+
+    // --- What a game's scene hands over ---
+
+    // A slot's bet plane; a game that turns with the device has a second one for portrait.
+    void SetBetPlanes(Ref<PlaneManager> main, Ref<PlaneManager> portrait = {});
+    // The history window, hidden at first. Its close button calls CloseHis.
+    Ref<Node> historyObj;
+    // The window was opened or closed: its dates and selectors go back to their first values.
+    Event<> HistoryReset;
+    // The player is leaving, or the help has been closed: a win celebration should stop.
+    Event<> StopWinShow;
+
+    // --- Parts that games read, move or hide ---
+
+    ToolButton ExitButton;
+    ToolButton OtherButton;           // opens the menu; while it is locked, so are the tool buttons
+    Ref<Node> Credit;                 // shown in the lobby and over the lamp-ring games
+    Ref<Node> JpAward;                // the jackpot bar, in whichever form the game has it
+    Ref<PlaneManager> mPlaneManager;  // the bet plane in use
+    bool LoadGame = false;            // the seated set-up is done
+
+    // --- Set-up ---
+
+    // Resets the plane, and a moment later sets it up for its place.
+    Routine Initial();
+    // Resets and hides it.
+    void ExitTool();
+    // Takes up the main bet plane, and fits the screen to the game.
+    void HVSwitch();
+    void UIManagerSetting();
+    // Shows the smallest bet that can win a jackpot.
+    void JpInstructionCtrl(bool shown);
+
+    // --- Locks ---
+
+    // Locks menu and exit. On release the exit stays locked while auto play or one of the game's features runs.
+    void LockButton(bool locked);
+    // The exit is not released during auto play or a free game.
+    void LockExit(bool locked);
+    void IndepLockExit(bool locked);
+    // Keeps a game that turns with the device in landscape during a jackpot show.
+    void JpGameLockLandscapeLeft(bool locked);
+
+    // --- The buttons; some games call them from a tool bar of their own ---
+
+    void ExitClick();
+    void OtherPlaneButtonClick();
+    void HistoryButtonClick();
+    void CloseHis();
+    void MuteButtonClick();
+    void InfoButtonClick();
+    void HandLRClick();
+    void AutoSettingClick();
+    void BetLimitInfoButtonClick();
+
+    // Ends demo play, if it is running.
+    static void DemoGameLeave();
+    // The line value, and the total bet with the extra bet.
+    static LineAndResult SetLineAndResult();
+
+    void MoneyUnitChange() override;
+    void ExitHome() override {}
+    void OnCreate() override;
+    void OnStart() override;
+    void OnFrame() override;
+
+private:
+    void Build();
+    void BuildMenu(Node& corner);
+    void SetUp();
+    void SetUpSeat();
+    void ShowSwitchIcons();
+    void OpenMenu(bool open);
+    void HVUIManagerSwitch(Orientation orientation);
+    void UseBetPlane(PlaneManager& plane);
+    bool HoldsLandscape() const;
+    void ShowBets() const;
+    void AnnounceJackpotChanges();
+    Routine FadeMenuIn();
+
+    GameKind kind_;
+    bool seated_;
+    ToolPlaneTraits traits_;
+    bool jackpotHoldsLandscape_ = false;
+
+    Ref<Node> tool_;
+    Ref<Node> menu_;
+    Ref<Text> creditText_;
+    Ref<Text> roomNumber_;
+    Ref<ToolNotices> notices_;
+    Ref<Image> muteIcon_;
+    Ref<Image> handIcon_;
+    Ref<PlaneManager> mainPlane_;
+    Ref<PlaneManager> portraitPlane_;
+};
+
+}  // namespace gh

@@ -1,0 +1,133 @@
+#include "lobby/help/Instruction.h"
+
+#include "core/Stores.h"
+#include "core/audio/SysAudioHelper.h"
+#include "core/text/LocalizationManager.h"
+#include "core/ui/Look.h"
+#include "engine/draw/Screen.h"
+#include "lobby/MainPlaneManager.h"
+#include "lobby/tool/JackpotBar.h"
+
+namespace gh {
+namespace {
+
+constexpr Vec2 kLandscapePage = {1180, 540};
+constexpr Vec2 kPortraitPage = {680, 1060};
+constexpr int kNovaFiguresPage = 3;
+
+void AddThreshold(Node& page, std::string_view name, const Phrase& share, double totalBet, float y) {
+    Image& card = look::AddCard(page, std::string(name) + "Row", {0, y}, {640, 76});
+    look::AddLabel(card, "Share", share, {-120, 0}, {340, 60}, look::kBody.Sized(26).Aligned(Align::Left));
+    AddText(card, name, "@" + ScoreText(totalBet), {180, 0}, {220, 60}, look::kGoldValue.Aligned(Align::Right));
+}
+
+void BuildJackpotPage(Node& page) {
+    AddNode(page, "Jackpots", {0, 200}).Add<JackpotBar>(JPPlaneType_enum::JpIn_V).GetNode().SetScale(1.3f);
+    look::AddLabel(page, "Rule", Tr("help.jackpot_rule"), {0, 70}, {660, 80}, look::kBody.Sized(25));
+    AddThreshold(page, "HalfJackpotBet", Tr("help.jackpot_half"), SpRank().HalfJPGetMinBet, -30);
+    AddThreshold(page, "WholeJackpotBet", Tr("help.jackpot_all"), SpRank().AllJPGetMinBet, -120);
+    look::AddLabel(page, "StartBet", Tr("tool.start_bet", ScoreText(SpRank().HalfJPGetMinBet)), {0, -210}, {660, 60},
+                   look::kLabel.Sized(26));
+}
+
+}  // namespace
+
+Instruction::Instruction(GameKind kind, std::vector<HelpPage> pages) : kind_(kind), pages_(std::move(pages)) {
+    const bool wantsJackpotPage = !kNoJackpotHelpGames.Contains(kind) && !kOneHelpPageGames.Contains(kind);
+    if (!wantsJackpotPage && !pages_.empty()) return;
+    const bool second = kind == GameKind::FairwayRally && !pages_.empty();
+    pages_.insert(second ? pages_.begin() + 1 : pages_.end(), {Tr("help.jackpots"), BuildJackpotPage});
+}
+
+bool Instruction::IsOpen() {
+    const Ref<Instruction> help = Instance();
+    return help && help->window_ && help->window_->ActiveSelf();
+}
+
+void Instruction::InfomationClose() {
+    if (IsOpen()) Instance()->window_->SetActive(false);
+    if (const Ref<MainPlaneManager> plane = MainPlaneManager::Instance()) plane->StopWinShow.Raise();
+}
+
+void Instruction::InfomationSwitch() {
+    if (IsOpen()) return window_->SetActive(false);
+    // Built anew, as the screen may have turned since the last time.
+    if (window_) window_->Destroy();
+    BuildWindow();
+    ShowPage(0);
+}
+
+void Instruction::InfomationNext(bool forward) {
+    const int index = nowIndex_ + (forward ? 1 : -1);
+    if (index >= 0 && index < PageCount()) ShowPage(index);
+}
+
+void Instruction::BuildWindow() {
+    const Vec2 screen = Screen::Size();
+    const float top = screen.y / 2 - 58;
+    const float foot = -top;
+    window_ = AddNode(GetNode(), "Infomation").Stretch();
+    AddShade(window_, "Shade", {0.02f, 0.01f, 0.06f, 0.88f});
+    look::AddPanel(window_, "Frame", {}, screen - Vec2{20, 20});
+    title_ = AddText(window_, "HelpTitle", "", {0, top}, {screen.x - 240, 60}, look::kTitle);
+    footnote_ = AddText(window_, "HelpFootnote", "", {0, foot}, {screen.x - 120, 50}, look::kLabel.Sized(24));
+    page_ = AddNode(window_, "HelpPage", {}, Screen::IsPortrait() ? kPortraitPage : kLandscapePage);
+
+    Node& pager = AddNode(window_, "Pager", {0, foot});
+    pageNumber_ = AddText(pager, "HelpPageNumber", "", {}, {120, 50}, look::kValue.Sized(28));
+    previous_ = look::AddIconButton(pager, "HelpPreviousButton", "Icon_Left", {-110, 0}, 60);
+    next_ = look::AddIconButton(pager, "HelpNextButton", "Icon_Right", {110, 0}, 60);
+    pager.SetActive(!kOneHelpPageGames.Contains(kind_));
+    if (pager.ActiveSelf()) {
+        footnote_->GetNode().size.x = screen.x / 2 - 220;
+        footnote_->GetNode().position.x = -screen.x / 4 - 60;
+    }
+
+    previous_->onClick.Subscribe(*this, [this] { InfomationNext(false); });
+    next_->onClick.Subscribe(*this, [this] { InfomationNext(true); });
+    look::AddCloseButton(window_, "HelpCloseButton", {screen.x / 2 - 62, top}).onClick.Subscribe(*this, [] {
+        HallAudio().PlaySound(Sound::ButtonCancle);
+        MainPlaneManager::Instance()->InfoButtonClick();
+    });
+}
+
+void Instruction::ShowPage(int index) {
+    nowIndex_ = index;
+    const HelpPage& shown = pages_.at(index);
+    SetPhrase(*title_, shown.title);
+    SetPhrase(*footnote_, Footnote());
+    pageNumber_->SetText(fmt::format("{} / {}", index + 1, PageCount()));
+    previous_->interactable = index > 0;
+    next_->interactable = index + 1 < PageCount();
+
+    for (Node* old : page_->Children()) old->SetActive(false);
+    page_->DestroyChildren();
+    Node& content = AddNode(page_, "Content", {}, page_->size);
+    BuildTogether([&] { shown.build(content); });
+    if (kHelpLayoutGames.Contains(kind_)) LayOverlays(content);
+}
+
+void Instruction::LayOverlays(Node& page) const {
+    const auto& layouts = Localization().localizationGameInfo.Pages;
+    if (nowIndex_ >= std::ssize(layouts)) return;
+    const auto& pictures = Localization().gameLocalizedGameInfoImage;
+    for (const LocalizationGameInfoTextItem& item : layouts[nowIndex_].ContextFor(Localization().currentLanguage)) {
+        const auto picture = pictures.find(item.Name);
+        if (picture == pictures.end()) continue;
+        AddImage(page, item.Name, picture->second, {item.pos_x, item.pos_y}).GetNode().scale = {item.scale_x,
+                                                                                                item.scale_y, 1};
+    }
+}
+
+Phrase Instruction::Footnote() const {
+    if (kOneHelpPageGames.Contains(kind_)) {
+        return Tr("help.jackpot_bets", ScoreText(SpRank().HalfJPGetMinBet), ScoreText(SpRank().AllJPGetMinBet));
+    }
+    const std::vector<double>& figures = Round().JPGameInfo;
+    if (kind_ == GameKind::Nova97 && nowIndex_ == kNovaFiguresPage && figures.size() > 9) {
+        return fmt::format("{} / {} / {}", ScoreText(figures[9]), ScoreText(figures[5]), ScoreText(figures[1]));
+    }
+    return {};
+}
+
+}  // namespace gh

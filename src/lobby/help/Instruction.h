@@ -1,0 +1,43 @@
+// The help window of the open game: its pages, and one about the shared jackpots that is added to them.
+#pragma once
+
+#include "engine/widgets/Button.h"
+#include "lobby/help/HelpPage.h"
+
+namespace gh {
+
+class Instruction : public Component, public Singleton<Instruction> {
+public:
+    static constexpr int kSortingOrder = 500;  // on the Interact layer
+
+    Instruction(GameKind kind, std::vector<HelpPage> pages);
+
+    // These two may be called where there is no help.
+    static bool IsOpen();
+    static void InfomationClose();
+
+    // Opens the window on its first page, or closes it.
+    void InfomationSwitch();
+    // Turns a page forward or back; there is no wrapping around.
+    void InfomationNext(bool forward);
+
+private:
+    void BuildWindow();
+    void ShowPage(int index);
+    void LayOverlays(Node& page) const;
+    Phrase Footnote() const;
+    int PageCount() const { return static_cast<int>(pages_.size()); }
+
+    GameKind kind_;
+    std::vector<HelpPage> pages_;
+    int nowIndex_ = 0;
+    Ref<Node> window_;
+    Ref<Node> page_;
+    Ref<Text> title_;
+    Ref<Text> pageNumber_;
+    Ref<Text> footnote_;
+    Ref<Button> previous_;
+    Ref<Button> next_;
+};
+
+}  // namespace gh

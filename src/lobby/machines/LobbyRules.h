@@ -1,0 +1,25 @@
+// What sets one machine lobby apart from another.
+#pragma once
+
+#include <optional>
+
+#include "lobby/HistoryPage.h"
+#include "lobby/machines/JoinReply.h"
+
+namespace gh {
+
+struct LobbyRules {
+    JoinReader readJoin = nullptr;
+    std::optional<HistoryLayout> history{};  // without one, history replies are ignored
+    bool readsJackpotShows = false;
+    // It has no tips and no loading panel, and goes to the hall when, and only when, the game link is down.
+    bool plain = false;
+    bool showsSignInState = false;
+};
+
+LobbyRules SlotLobbyRules(GameKind kind);
+LobbyRules ArcadeLobbyRules();
+// For the five games that can bring a lobby scene of their own; empty for the others.
+std::optional<LobbyRules> OwnLobbyRules(GameKind kind);
+
+}  // namespace gh

@@ -1,0 +1,77 @@
+#include "lobby/tool/JackpotBar.h"
+
+#include <numeric>
+
+#include "core/Stores.h"
+#include "core/SysManager.h"
+#include "core/ui/Look.h"
+#include "lobby/tool/JackpotFigures.h"
+
+namespace gh {
+namespace {
+
+struct Pill {
+    const char* name;
+    const char* caption;
+    look::Tone tone;
+};
+constexpr Pill kPills[] = {{"SuperJackpot", "SUPER", look::Tone::Red},
+                           {"MegaJackpot", "MEGA", look::Tone::Purple},
+                           {"MajorJackpot", "MAJOR", look::Tone::Blue},
+                           {"MinorJackpot", "MINOR", look::Tone::Green}};
+
+constexpr float kHalfRow = JackpotBar::kRowHeight / 2;
+using Places = std::array<Vec2, 4>;
+constexpr Places kNarrowRow = {{{-288, 0}, {-96, 0}, {96, 0}, {288, 0}}};
+constexpr Places kWideRow = {{{-373, 0}, {-168, 0}, {168, 0}, {373, 0}}};
+constexpr Places kSquare = {{{-104, kHalfRow}, {104, kHalfRow}, {-104, -kHalfRow}, {104, -kHalfRow}}};
+
+const Places& PlacesOf(JPPlaneType_enum form) {
+    if (form == JPPlaneType_enum::JpAward) return kNarrowRow;
+    return form == JPPlaneType_enum::JpIn_H ? kWideRow : kSquare;
+}
+
+void AddRedEnvelope(const Text& value) {
+    Node& pill = *value.GetNode().Parent();
+    AddImage(pill, "RedEnvelope", "Tool_RedEnvelope", {16 - pill.size.x / 2, 0});
+}
+
+}  // namespace
+
+void JackpotBar::OnCreate() {
+    pills_ = AddNode(GetNode(), "Pills");
+    const Vec2 size = {form_ == JPPlaneType_enum::JpAward ? 184.f : 196.f, 48};
+    for (std::size_t i = 0; i < values_.size(); ++i) {
+        values_[i] =
+            look::AddJackpotPill(pills_, kPills[i].name, kPills[i].caption, kPills[i].tone, PlacesOf(form_)[i], size);
+        if (Sys().mainPlaneManagerSetting.IsRedEnvelopeTypeJP) AddRedEnvelope(*values_[i]);
+    }
+    if (form_ == JPPlaneType_enum::JpIn_Fishing) BuildSum();
+    OnFrame();
+}
+
+void JackpotBar::BuildSum() {
+    pills_->position.y = -kRowHeight - kHalfRow;
+    pills_->SetActive(false);
+    Sys().JpIn_FishingDetailPlane = pills_;
+    Button& button = AddButton(GetNode(), "JackpotButton", "", {}, {240, 48});
+    button.onClick.Subscribe(*this, &JackpotBar::JpIn_FishingDetailCtrl);
+    sum_ = look::AddJackpotPill(button, "JackpotSum", Tr("tool.jackpot"), look::Tone::Teal, {}, {240, 48});
+    if (Sys().mainPlaneManagerSetting.IsRedEnvelopeTypeJP) {
+        AddRedEnvelope(*sum_);
+    } else {
+        AddImage(button, "Logo", "Icon_Trophy", {-96, 0}, {32, 32});
+    }
+}
+
+void JackpotBar::JpIn_FishingDetailCtrl() {
+    pills_->SetActive(!pills_->ActiveSelf());
+}
+
+void JackpotBar::OnFrame() {
+    const JackpotValues values = MainUser().InGameServer == Place::Seated ? SeatedJackpots() : LobbyJackpots();
+    for (std::size_t i = 0; i < values.size(); ++i) values_[i]->SetText(ScoreText(values[i]));
+    if (sum_) sum_->SetText(ScoreText(std::accumulate(values.begin(), values.end(), 0.0), kShowAsScore));
+}
+
+}  // namespace gh

@@ -1,0 +1,32 @@
+// The running values of the four shared jackpots, centred on its node.
+#pragma once
+
+#include <array>
+
+#include "core/traits/ToolPlane.h"
+#include "engine/widgets/Text.h"
+
+namespace gh {
+
+class JackpotBar : public Component {
+public:
+    static constexpr float kRowHeight = 52;
+
+    explicit JackpotBar(JPPlaneType_enum form) : form_(form) {}
+
+    // The fish games show the sum; a tap on it shows or hides the four.
+    void JpIn_FishingDetailCtrl();
+
+    void OnCreate() override;
+    void OnFrame() override;
+
+private:
+    void BuildSum();
+
+    JPPlaneType_enum form_;
+    Ref<Node> pills_;
+    std::array<Ref<Text>, 4> values_;
+    Ref<Text> sum_;
+};
+
+}  // namespace gh

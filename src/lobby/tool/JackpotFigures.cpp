@@ -1,0 +1,53 @@
+#include "lobby/tool/JackpotFigures.h"
+
+#include <algorithm>
+#include <cmath>
+#include <utility>
+
+#include "core/Stores.h"
+
+namespace gh {
+namespace {
+
+JackpotValues Jackpots(double level, double factor) {
+    const SpecialRank& rank = SpRank();
+    return {factor * (rank.Super() + level * rank.SuperBase), factor * (rank.Mega() + level * rank.MegaBase),
+            factor * (rank.Major() + level * rank.MajorBase), factor * (rank.Minor() + level * rank.MinorBase)};
+}
+
+}  // namespace
+
+double JackpotLevel() {
+    const double step = SpRank().AllJPGetMinBet;
+    const double top = SpRank().JPGetLevelCount;
+    const double reached = step > 0 ? CorrectionPrecision(MainUser().TotalBet / step) : top;
+    return std::max(1.0, std::floor(std::min(reached, top)));
+}
+
+JackpotValues SeatedJackpots() {
+    const double share = MainUser().TotalBet >= SpRank().AllJPGetMinBet ? 1 : 0.5;
+    return Jackpots(JackpotLevel(), share / UserInterfaceInfo().ExchangeRatio);
+}
+
+JackpotValues LobbyJackpots() {
+    return Jackpots(SpRank().JPGetLevelCount, 1);
+}
+
+bool JackpotWatch::LevelChanged() {
+    const double level = JackpotLevel();
+    return std::exchange(level_, level) != level;
+}
+
+bool JackpotWatch::ShareChanged() {
+    const bool half = MainUser().TotalBet >= SpRank().HalfJPGetMinBet;
+    const bool all = MainUser().TotalBet >= SpRank().AllJPGetMinBet;
+    const Share before = share_;
+    if (before == Share::Half) {
+        share_ = all ? Share::All : half ? Share::Half : Share::None;
+    } else if (before == Share::None ? half : !all) {
+        share_ = Share::Half;
+    }
+    return share_ != before && share_ != Share::None;
+}
+
+}  // namespace gh

@@ -1,0 +1,34 @@
+// What the four shared jackpots are worth to the player, which depends on the total bet.
+#pragma once
+
+#include <array>
+
+#include "base/Shared.h"
+
+namespace gh {
+
+// Super, Mega, Major, Minor.
+using JackpotValues = std::array<double, 4>;
+
+// From 1: one level for each multiple of the bet that wins a whole jackpot.
+double JackpotLevel();
+// At the player's level, and halved for a bet too small to win the whole.
+JackpotValues SeatedJackpots();
+// At the top level.
+JackpotValues LobbyJackpots();
+
+// Tells when a change of bet has changed what can be won. It remembers from one game to the next.
+class JackpotWatch : public Shared<JackpotWatch> {
+public:
+    bool LevelChanged();
+    // Moves one step towards the share that the bet qualifies for. Losing the last share is no news.
+    bool ShareChanged();
+
+private:
+    enum class Share { None, Half, All };
+
+    double level_ = 1;
+    Share share_ = Share::None;
+};
+
+}  // namespace gh

@@ -1,0 +1,91 @@
+#include "lobby/tool/ToolNotices.h"
+
+#include "core/Stores.h"
+#include "core/SysManager.h"
+#include "core/ui/Look.h"
+#include "engine/draw/Screen.h"
+
+namespace gh {
+namespace {
+
+constexpr TextStyle kLine = look::kBody.Sized(26);
+constexpr Vec2 kLineSize = {480, 44};
+constexpr int kPopUpOrder = 400;
+
+}  // namespace
+
+void ToolNotices::OnCreate() {
+    const float startBetY = kind_ == GameKind::LeYunDaHao3 ? 250 : 220;
+    startBet_ = Hidden(look::AddPanel(GetNode(), "JpInstruction", {0, startBetY}, {560, 72})).GetNode();
+    startBetText_ = AddText(startBet_, "StartBetInfo", "", {}, {520, 50}, look::kLabel.Sized(26));
+    BuildBetLimits();
+    BuildUnfinishedGame();
+    BuildDemoMarks();
+    for (const Ref<Node>& popUp : {startBet_, betLimits_, unfinished_, demoMask_}) {
+        SetSorting(popUp, SortingLayer::Interact, kPopUpOrder);
+    }
+}
+
+void ToolNotices::BuildBetLimits() {
+    const look::Dialog dialog = look::AddDialog(GetNode(), "BetLimitInfo", Tr("tool.limits"), {560, 290});
+    minimumBet_ = AddText(dialog.panel, "MinimumBet", "", {0, 40}, kLineSize, kLine);
+    maximumBet_ = AddText(dialog.panel, "MaximumBet", "", {0, -15}, kLineSize, kLine);
+    minimumTotal_ = AddText(dialog.panel, "MinimumTotalBet", "", {0, -70}, kLineSize, kLine);
+    betLimits_ = Hidden(*dialog.root);
+}
+
+void ToolNotices::BuildUnfinishedGame() {
+    const look::Dialog dialog = look::AddDialog(GetNode(), "PreGameInfo", Tr("tool.unfinished"), {600, 320});
+    look::AddLabel(dialog.panel, "Note", Tr("tool.unfinished_note"), {0, 50}, {520, 70});
+    unfinishedBet_ = AddText(dialog.panel, "PreGameTotalBet", "", {0, -25}, kLineSize, kLine);
+    unfinishedWin_ = AddText(dialog.panel, "PreGameWin", "", {0, -85}, kLineSize, look::kGoldValue);
+    unfinished_ = Hidden(*dialog.root);
+}
+
+void ToolNotices::BuildDemoMarks() {
+    demoTip_ = Hidden(AddBox(GetNode(), "DemoModeTip", {0, 0, 0, 0.6f}, {}, {380, 30}, 15)).GetNode();
+    look::AddLabel(demoTip_, "Mode", Tr("tool.demo"), {-110, 0}, {140, 28}, look::kLabel);
+    look::AddLabel(demoTip_, "DemoLeaveTip", Tr("tool.demo_leave"), {70, 0}, {220, 28}, look::kBody.Sized(17));
+    if (kFishGames.Contains(kind_)) {
+        look::AddPill(demoTip_, "RealModeButton", Tr("tool.demo_real"), {300, 0}, {200, 44})
+            .onClick.Subscribe(*this, [this] { LeaveDemo.Raise(); });
+    }
+
+    const look::Dialog mask =
+        look::AddDialog(GetNode(), "DemoMask", Tr("tool.demo"), {560, 280}, look::Closing::NoButton);
+    look::AddLabel(mask.panel, "Note", Tr("tool.demo_over"), {0, 25}, {480, 70}, kLine);
+    look::AddPill(mask.panel, "DemoLeaveButton", Tr("tool.demo_real"), {0, -65}, {280, 62})
+        .onClick.Subscribe(*this, [this] { LeaveDemo.Raise(); });
+    demoMask_ = Hidden(*mask.root);
+}
+
+void ToolNotices::ShowBetLimits(bool shown) {
+    betLimits_->SetActive(shown && Sys().mainPlaneManagerSetting.IsBetLimitInfoEnable);
+}
+
+void ToolNotices::ShowStartBet(bool shown) {
+    startBet_->SetActive(shown);
+}
+
+void ToolNotices::ShowUnfinishedGame(bool shown) {
+    unfinished_->SetActive(shown);
+    SetPhrase(*unfinishedBet_, Tr("tool.unfinished_bet", ScoreText(Round().PreGameTotalBet)));
+    SetPhrase(*unfinishedWin_, Tr("tool.unfinished_win", ScoreText(Round().PreGameWin)));
+}
+
+void ToolNotices::OnFrame() {
+    if (startBet_->ActiveSelf()) SetPhrase(*startBetText_, Tr("tool.start_bet", ScoreText(SpRank().HalfJPGetMinBet)));
+    if (ShowsBetLimits()) {
+        SetPhrase(*minimumBet_, Tr("tool.min_per_line", ScoreText(Room().MinRateLimit)));
+        SetPhrase(*maximumBet_, Tr("tool.max_per_line", ScoreText(Room().MaxRateLimit)));
+        SetPhrase(*minimumTotal_, Tr("tool.min_total", ScoreText(Room().MinStartRateLimit)));
+    }
+
+    const bool demo = Players().DemoPlay.State == DemoModeState::DemoGame;
+    demoTip_->SetActive(demo);
+    demoMask_->SetActive(demo && MainUser().InGameServer == Place::Seated && MainUser().CurCredit() <= 0);
+    if (demo)
+        demoTip_->position = Screen::IsPortrait() ? Vec3{0, 545} : Vec3{kFishGames.Contains(kind_) ? -125.f : 0, -250};
+}
+
+}  // namespace gh

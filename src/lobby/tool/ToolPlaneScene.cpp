@@ -1,0 +1,105 @@
+// The nodes of the tool plane. They hang from the screen's top edge, so they follow when it turns.
+#include "core/ui/Look.h"
+#include "lobby/MainPlaneManager.h"
+#include "lobby/tool/JackpotBar.h"
+#include "lobby/tool/ToolNotices.h"
+
+namespace gh {
+namespace {
+
+constexpr float kButtonSize = 62;
+constexpr float kInset = 42;
+constexpr float kBarY = -34;
+constexpr Vec2 kMenuRow = {236, 58};
+constexpr float kMenuPadding = 14;
+constexpr int kMenuOrder = 450;
+
+Node& AddEdge(Node& tool, std::string_view name, Vec2 anchor) {
+    Node& edge = AddNode(tool, name);
+    edge.anchors = Anchors::At(anchor);
+    return edge;
+}
+
+}  // namespace
+
+MainPlaneManager& MainPlaneManager::AddTo(Node& scene, GameKind kind, bool seated) {
+    auto& plane = AddCanvas(scene, "ToolPlane", SortingLayer::UI, kSortingOrder).Add<MainPlaneManager>(kind, seated);
+    plane.Build();
+    return plane;
+}
+
+void MainPlaneManager::Build() {
+    tool_ = AddNode(GetNode(), "Tool").Stretch();
+    Node& left = AddEdge(*tool_, "TopLeft", {0, 1});
+    Node& middle = AddEdge(*tool_, "Top", {0.5, 1});
+    Node& right = AddEdge(*tool_, "TopRight", {1, 1});
+
+    const char* exitName = seated_ ? "ExitButton" : "LobbyExitButton";
+    ExitButton = {look::AddIconButton(left, exitName, "Icon_Back", {kInset, -kInset}, kButtonSize)};
+    OtherButton = {look::AddIconButton(right, "MenuButton", "Icon_Menu", {-kInset, -kInset}, kButtonSize)};
+    ExitButton.button->onClick.Subscribe(*this, &MainPlaneManager::ExitClick);
+    OtherButton.button->onClick.Subscribe(*this, &MainPlaneManager::OtherPlaneButtonClick);
+
+    if (traits_.credit) {
+        Credit = AddImage(left, "Credit", "ValueBox", {188, kBarY - 4}, {206, 46}).GetNode();
+        AddImage(Credit, "Coin", "Coin", {-82, 0}, {40, 40});
+        creditText_ =
+            AddText(Credit, "CreditText", "", {18, 0}, {150, 40}, look::kValue.Sized(25).Aligned(Align::Right));
+    } else {
+        Credit = AddNode(left, "Credit");
+    }
+    if (traits_.roomNumber) {
+        Image& frame = AddImage(left, "RoomNum", "ValueBox", {124, -kInset}, {78, 34});
+        roomNumber_ = AddText(frame, "RoomNumber", "", {}, {66, 30}, look::kLabel.Sized(22));
+    }
+
+    const bool twoRows = traits_.jackpotBar == JPPlaneType_enum::JpIn_V;
+    JpAward = AddNode(middle, "JpAward", {0, kBarY - (twoRows ? JackpotBar::kRowHeight / 2 : 0)});
+    if (traits_.jackpotBar != JPPlaneType_enum::None) JpAward->Add<JackpotBar>(traits_.jackpotBar);
+
+    BuildMenu(right);
+    notices_ = AddNode(GetNode(), "Notices").Stretch().Add<ToolNotices>(kind_);
+    notices_->LeaveDemo.Subscribe(*this, &MainPlaneManager::ExitClick);
+}
+
+void MainPlaneManager::BuildMenu(Node& corner) {
+    struct Row {
+        bool wanted;
+        const char* name;
+        const char* icon;
+        const char* label;
+        void (MainPlaneManager::*click)();
+    };
+    const ToolButtons& has = traits_.buttons;
+    const Row rows[] = {
+        {has.history, "HistoryButton", "Icon_History", "tool.history", &MainPlaneManager::HistoryButtonClick},
+        {has.mute, "MuteButton", "Icon_Sound", "tool.sound", &MainPlaneManager::MuteButtonClick},
+        {has.help, "HelpButton", "Icon_Help", "tool.help", &MainPlaneManager::InfoButtonClick},
+        {has.hand, "HandButton", "Tool_Hand", "tool.hand", &MainPlaneManager::HandLRClick},
+        {has.betLimit, "BetLimitButton", "Icon_Coins", "tool.limits", &MainPlaneManager::BetLimitInfoButtonClick},
+        {has.autoSetting, "AutoSettingButton", "Icon_Auto", "tool.auto", &MainPlaneManager::AutoSettingClick},
+    };
+
+    Image& panel = look::AddPanel(corner, "Menu", {-8, -2 * kInset}, {});
+    panel.blocksPointer = true;
+    menu_ = Hidden(panel).GetNode();
+    menu_->pivot = {1, 1};
+    SetSorting(menu_, SortingLayer::Interact, kMenuOrder);
+
+    float height = kMenuPadding;
+    for (const Row& row : rows) {
+        if (!row.wanted) continue;
+        Button& button = AddButton(menu_, row.name, "Card", {0, -height - kMenuRow.y / 2}, kMenuRow - Vec2{0, 6});
+        button.GetNode().anchors = Anchors::At({0.5, 1});
+        button.onClick.Subscribe(*this, row.click);
+        Image& icon = AddImage(button, "Icon", row.icon, {-84, 0}, {38, 38});
+        look::AddLabel(button, "Label", Tr(row.label), {28, 0}, {164, 44},
+                       look::kButtonText.Sized(23).Aligned(Align::Left));
+        if (row.click == &MainPlaneManager::MuteButtonClick) muteIcon_ = icon;
+        if (row.click == &MainPlaneManager::HandLRClick) handIcon_ = icon;
+        height += kMenuRow.y;
+    }
+    menu_->size = {kMenuRow.x + 2 * kMenuPadding, height + kMenuPadding};
+}
+
+}  // namespace gh

@@ -1,0 +1,105 @@
+#include "rooms/DecoderSteps.h"
+
+#include "base/Log.h"
+
+namespace gh::decode {
+namespace {
+
+const char* FlagText(bool flag) {
+    return flag ? "True" : "False";
+}
+
+}  // namespace
+
+void Credit(const GameData& round) {
+    const UserData& user = *round.userData;
+    MainUser().SetCurCredit(user.Balnce);
+    MainUser().SetWinCredit(user.WinCredit);
+    MainUser().Star = user.Star;
+    MainUser().Energy = user.Energy;
+}
+
+bool FreeGame(const GameData& round, FreeGameForm form) {
+    const bool running = round.gameInfo->FreeGameAction == 1;
+    if (running) {
+        InFreeGame(round, form);
+    } else {
+        OutOfFreeGame(form);
+    }
+    return running;
+}
+
+void InFreeGame(const GameData& round, FreeGameForm form) {
+    const GameInfo& info = *round.gameInfo;
+    GameInfoGlobal& store = Round();
+    store.FreeGameAction = true;
+    store.FreeGameRoundTotal = info.FreeGameTotalRound;
+    store.FreeGameRound = info.FreeGameRound;
+    if (form.multiplier) store.FreeGameMultiplier = info.FreeGameMultiplier;
+    if (form.roundsAdded) store.FreeGameRoundAdd = info.LeftRollActor;
+    if (form.wins) {
+        store.FreeGameTotalWin = info.FreeGameTotalWin;
+        store.FeatureWin = info.FreeGameFeatureWin;
+    }
+    if (form.betCheck) store.IgnoreBetCheck = info.FreeGameTotalRound != info.FreeGameRound;
+    if (form.indepMode) store.IndepGameMode = info.FreeGameMode == 1 ? 1 : 0;
+}
+
+void OutOfFreeGame(FreeGameForm form) {
+    GameInfoGlobal& store = Round();
+    store.FreeGameAction = false;
+    store.FreeGameRoundTotal = 0;
+    store.FreeGameRound = 0;
+    if (form.multiplier) store.FreeGameMultiplier = 0;
+    if (form.roundsAdded) store.FreeGameRoundAdd = 0;
+    if (form.wins || form.betCheck) store.IgnoreBetCheck = false;
+    if (form.wins || form.indepMode) store.IndepGameMode = 0;
+}
+
+void JackpotWithoutCommand(const GameData& round) {
+    PLGameData& player = MainUser();
+    if (player.isInJP) return;
+    player.JPKind = round.gameInfo->JPType;
+    player.JPWinCredit = round.gameInfo->JPPoint;
+    player.JPAllOut = round.gameInfo->AllGetJP;
+}
+
+void Jackpot(const GameData& round) {
+    JackpotWithoutCommand(round);
+    if (!MainUser().isInJP) MainUser().JPCommandType = round.gameInfo->JPCommandType;
+}
+
+void RedEnvelope(const GameData& round) {
+    Round().GameRedEnvelopeActor = round.userData->GameRedEnvelope > 0;
+}
+
+void LogFreeGame(const GameData& round) {
+    const GameInfo& info = *round.gameInfo;
+    LogInfo("FreeGame[{}] 中獎局數={}, 已玩局數={}, 總局數={}", info.FreeGameAction, info.LeftRollActor,
+            info.FreeGameRound, info.FreeGameTotalRound);
+}
+
+void LogStoredFreeGame() {
+    const GameInfoGlobal& store = Round();
+    LogInfo("FreeGame[{}] 中獎局數={}, 已玩局數={}, 總局數={}", FlagText(store.FreeGameAction), store.FreeGameRoundAdd,
+            store.FreeGameRound, store.FreeGameRoundTotal);
+}
+
+void LogStoredFreeGameShort() {
+    const GameInfoGlobal& store = Round();
+    LogInfo("FreeGame[{}]  總局數={}, 已玩局數={}", FlagText(store.FreeGameAction), store.FreeGameRoundTotal,
+            store.FreeGameRound);
+}
+
+CellMap ToCells(const std::vector<int>& symbols, int firstKey) {
+    CellMap cells;
+    int key = firstKey;
+    for (const int symbol : symbols) cells[key++] = symbol;
+    return cells;
+}
+
+void Cells(const GameData& round) {
+    Round().SlotInfo = ToCells(round.gameInfo->SlotIcon);
+}
+
+}  // namespace gh::decode

@@ -1,0 +1,62 @@
+// The steps that round decoders are made of. Each moves part of a round broadcast into the player and round stores.
+// The room has already dropped a broadcast with an error code.
+//
+//     void DecodeRound(const GameData& round) {
+//         decode::Credit(round);
+//         decode::FreeGame(round, decode::kCounting);
+//         decode::Jackpot(round);
+//         decode::RedEnvelope(round);
+//         decode::Cells(round);
+//     }
+#pragma once
+
+#include <vector>
+
+#include "core/Stores.h"
+#include "net/protocol/GameData.h"
+
+namespace gh::decode {
+
+// Balance, win, stars and energy.
+void Credit(const GameData& round);
+
+// What the free-game step stores besides the flag, the total and the number played. Outside a free game each is
+// cleared, except the wins. Start from a stock form, or name the fields: {.multiplier = true, .betCheck = true}.
+struct FreeGameForm {
+    bool multiplier = false;
+    bool roundsAdded = false;  // FreeGameRoundAdd, from LeftRollActor
+    bool wins = false;         // FreeGameTotalWin and FeatureWin; the end of the game also clears the next two
+    bool betCheck = false;     // IgnoreBetCheck, while free rounds remain
+    bool indepMode = false;    // IndepGameMode, in a bought game
+
+    constexpr FreeGameForm WithBetCheck() const { return {multiplier, roundsAdded, wins, true, indepMode}; }
+    constexpr FreeGameForm WithIndepMode() const { return {multiplier, roundsAdded, wins, betCheck, true}; }
+};
+inline constexpr FreeGameForm kShort = {};
+inline constexpr FreeGameForm kCounting = {.multiplier = true, .roundsAdded = true};
+inline constexpr FreeGameForm kFull = {.multiplier = true, .roundsAdded = true, .wins = true};
+
+// Enters or leaves the free game, and returns whether one is running: FreeGameAction is exactly 1.
+bool FreeGame(const GameData& round, FreeGameForm form);
+// Its two branches, for a game that chooses between them by a rule of its own.
+void InFreeGame(const GameData& round, FreeGameForm form);
+void OutOfFreeGame(FreeGameForm form);
+
+// The jackpot won, unless a jackpot show is on screen.
+void Jackpot(const GameData& round);
+// The same, leaving JPCommandType alone.
+void JackpotWithoutCommand(const GameData& round);
+
+void RedEnvelope(const GameData& round);
+
+// The free-game counters in the log: as sent, as stored, and as stored in short.
+void LogFreeGame(const GameData& round);
+void LogStoredFreeGame();
+void LogStoredFreeGameShort();
+
+// Symbols keyed by their position, counted from firstKey.
+CellMap ToCells(const std::vector<int>& symbols, int firstKey = 0);
+// Publishes SlotIcon as the cell map. It releases the waiting game, so it comes last.
+void Cells(const GameData& round);
+
+}  // namespace gh::decode
