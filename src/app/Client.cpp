@@ -15,6 +15,7 @@
 #include "platform/AppResources.h"
 #include "platform/DataFolder.h"
 #include "platform/LogFile.h"
+#include "resources/Install.h"
 
 namespace gh {
 namespace {
@@ -22,6 +23,7 @@ namespace {
 // Lowest first.
 void InstallLayers() {
     InstallCore();
+    InstallResources();
 }
 
 bool IsNumberUpTo(std::string_view text, int lowest, int highest) {

@@ -12,7 +12,7 @@ namespace gh {
 
 class Texture {
 public:
-    // From the bytes of a PNG file. Only its header is read now; a file that is no PNG has the size 0 x 0.
+    // From the bytes of a PNG or JPEG file. Only its header is read now; a file that is neither has the size 0 x 0.
     explicit Texture(std::string png);
     // A transparent picture to be filled with Write.
     Texture(int width, int height);

@@ -1,11 +1,11 @@
 #include "core/notices/AdsSetting.h"
 
 #include "base/Strings.h"
+#include "engine/SpriteFile.h"
 #include "net/SocketController.h"
 #include "platform/AppResources.h"
 #include "platform/Files.h"
 #include "platform/Preferences.h"
-#include "platform/Texture.h"
 
 namespace gh {
 namespace fs = std::filesystem;
@@ -77,8 +77,8 @@ void AdsSetting::LoadImagesFromFolder(const fs::path& folder) {
 }
 
 void AdsSetting::LoadPage(const fs::path& file) {
-    auto texture = std::make_shared<Texture>(ReadFile(file).value_or(""));
-    if (texture->Width() == 0) {
+    const Sprite picture = LoadSpriteFromFile(file);
+    if (!picture) {
         LogWarning("無法載入圖片：{}", file.string());
         return;
     }
@@ -90,9 +90,7 @@ void AdsSetting::LoadPage(const fs::path& file) {
     if (!pageIndex || !platformIndex) LogWarning("AdsPageInfo 轉換有誤 : {}", name);
     if (!pageIndex) return;
 
-    AdsPageInfo page{*pageIndex, parts[1], platformIndex.value_or(0), "", {}};
-    page.sprite.size = {static_cast<float>(texture->Width()), static_cast<float>(texture->Height())};
-    page.sprite.texture = std::move(texture);
+    AdsPageInfo page{*pageIndex, parts[1], platformIndex.value_or(0), "", picture};
     if (!spriteDict.emplace(*pageIndex, std::move(page)).second) LogWarning("重複圖片名稱：{}，略過。", name);
 }
 

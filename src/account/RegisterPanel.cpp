@@ -1,0 +1,91 @@
+#include "account/RegisterPanel.h"
+
+#include <algorithm>
+
+#include "account/WhatsAppChat.h"
+#include "core/SysManager.h"
+#include "net/SocketController.h"
+
+namespace gh {
+namespace {
+
+constexpr double kTipSeconds = 3;
+constexpr std::string_view kRegistered = "0";
+constexpr std::string_view kPlayerReferral = "V+";
+
+struct Refusal {
+    std::string_view code;
+    ErrorMessage tip;
+};
+
+constexpr Refusal kRefusals[] = {
+    {"9000", ErrorMessage::InvitationCodeError}, {"9001", ErrorMessage::ReferError},
+    {"9002", ErrorMessage::AccountAlreadyUsed},  {"9003", ErrorMessage::ConfirmPasswordError},
+    {"9004", ErrorMessage::AccountEmpty},        {"9005", ErrorMessage::AccountTooShort},
+    {"9006", ErrorMessage::AccountTooLong},      {"9007", ErrorMessage::PasswordEmpty},
+    {"9008", ErrorMessage::PasswordTooShort},    {"9009", ErrorMessage::PasswordTooLong},
+    {"9010", ErrorMessage::AccountFormatError},  {"9011", ErrorMessage::PasswordFormatError},
+    {"9012", ErrorMessage::PlayerReferError},    {"9013", ErrorMessage::ReferEmpty},
+};
+
+}  // namespace
+
+void RegisterPanel::Open(const std::string& referral) {
+    SetActive(true);
+    SignUpPageChange(Page::Choice);
+    referralCode->SetText(referral);
+    WhatsAppReferralCode->SetText(referral);
+}
+
+void RegisterPanel::Close() {
+    for (const Ref<InputField>& field : {account, password, passwordAgain, referralCode, phoneNumber}) {
+        field->SetText("");
+    }
+    SocketController::Get().GetWhatsAppGroupCompleted.Unsubscribe(*this);
+    SetActive(false);
+}
+
+void RegisterPanel::SignUpPageChange(Page page) {
+    SignUpTypePage->SetActive(page == Page::Choice);
+    SignUpPage->SetActive(page == Page::SignUp);
+    WhatsAppPage->SetActive(page == Page::WhatsApp);
+}
+
+void RegisterPanel::HallRegistered() {
+    auto& replied = SocketController::Get().UserRegisteredDataCompleted;
+    const std::string& code = referralCode->GetText();
+    const bool byPlayer = code.size() > kPlayerReferral.size() && code.starts_with(kPlayerReferral);
+    const std::string manager = byPlayer ? "" : code;
+    const std::string introducer = byPlayer ? code.substr(kPlayerReferral.size()) : "";
+    SocketController::SendUserRegisteredData(account->GetText(), password->GetText(), passwordAgain->GetText(), manager,
+                                             phoneNumber->GetText(), introducer);
+    replied.Unsubscribe(*this);
+    replied.Once(*this, [this, name = account->GetText(), secret = password->GetText()](
+                            const UserRegisteredData& reply) { RegisterError(reply.Status, name, secret); });
+}
+
+void RegisterPanel::RegisterError(const std::string& code, const std::string& sentAccount,
+                                  const std::string& sentPassword) {
+    if (code == kRegistered) {
+        Close();
+        SuccessRegistered.Raise(sentAccount, sentPassword);
+    } else if (const auto* refusal = std::ranges::find(kRefusals, code, &Refusal::code);
+               refusal != std::end(kRefusals)) {
+        Sys().ErrorTipSwitch(refusal->tip, kTipSeconds);
+    }
+}
+
+void RegisterPanel::WhatsappRegisterButton() {
+    auto& replied = SocketController::Get().GetWhatsAppGroupCompleted;
+    replied.Unsubscribe(*this);
+    replied.Once(*this, [this](const GameData& reply) {
+        if (OpenWhatsAppChat(reply, "!join")) {
+            Close();
+        } else {
+            Sys().ErrorTipSwitch(ErrorMessage::ReferError, kTipSeconds);
+        }
+    });
+    SocketController::SendGetWhatsAppGroupR(WhatsAppReferralCode->GetText());
+}
+
+}  // namespace gh

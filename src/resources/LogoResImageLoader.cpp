@@ -1,0 +1,100 @@
+#include "resources/LogoResImageLoader.h"
+
+#include <algorithm>
+#include <map>
+
+#include "base/Log.h"
+#include "base/Strings.h"
+#include "core/text/LocalizationManager.h"
+#include "engine/SpriteFile.h"
+#include "platform/Files.h"
+
+namespace gh::LogoResImageLoader {
+namespace fs = std::filesystem;
+namespace {
+
+constexpr char kAdsFolder[] = "AdsFile";
+constexpr char kHorizontalAdverts[] = "AD_H_";
+constexpr char kVerticalAdverts[] = "AD_V_";
+
+bool IsPicture(const fs::path& file) {
+    const std::string extension = ToLower(file.extension().string());
+    return extension == ".png" || extension == ".jpg";
+}
+
+// The pictures whose file name starts with `prefix`, by name, after deleting all but the newest of each name.
+std::vector<fs::path> NewestPictures(const fs::path& folder, std::string_view prefix) {
+    std::map<fs::path, fs::path> newest;
+    std::error_code error;
+    for (fs::path file : FilesIn(folder)) {
+        if (!IsPicture(file) || !file.filename().string().starts_with(prefix)) continue;
+        const auto [kept, isFirst] = newest.try_emplace(file.stem(), file);
+        if (isFirst) continue;
+        if (fs::last_write_time(file, error) > fs::last_write_time(kept->second, error)) std::swap(file, kept->second);
+        LogInfo("DeleteOlderSameNameImages: delete {}", file.string());
+        fs::remove(file, error);
+    }
+    std::vector<fs::path> files;
+    for (const auto& entry : newest) files.push_back(entry.second);
+    return files;
+}
+
+Sprite LoadNamed(const fs::path& folder, std::string_view prefix) {
+    const auto files = NewestPictures(folder, prefix);
+    return files.empty() ? Sprite() : LoadSpriteFromFile(files.front());
+}
+
+void AppendPicture(const fs::path& file, std::vector<Sprite>& pictures) {
+    if (Sprite picture = LoadSpriteFromFile(file)) pictures.push_back(std::move(picture));
+}
+
+Routine LoadSpread(std::vector<fs::path> files, std::vector<Sprite>& pictures) {
+    for (const fs::path& file : files) {
+        AppendPicture(file, pictures);
+        co_await NextFrame();
+    }
+}
+
+bool HasAdverts(const fs::path& folder) {
+    std::error_code error;
+    if (fs::is_directory(folder, error)) return true;
+    LogInfo("Ads 資料夾不存在 {}", folder.string());
+    return false;
+}
+
+}  // namespace
+
+void DeleteAdsFolder(const fs::path& platformPath) {
+    int count = 0;
+    std::error_code error;
+    for (const fs::path& file : FilesIn(platformPath / kAdsFolder)) count += fs::remove(file, error) ? 1 : 0;
+    LogInfo("DeleteAdsFolder: 已刪除 {} 個檔案", count);
+}
+
+void LoadAdsResImages(const fs::path& platformPath) {
+    std::vector<Sprite> horizontal;
+    std::vector<Sprite> vertical;
+    if (const fs::path folder = platformPath / kAdsFolder; HasAdverts(folder)) {
+        for (const fs::path& file : NewestPictures(folder, kHorizontalAdverts)) AppendPicture(file, horizontal);
+        for (const fs::path& file : NewestPictures(folder, kVerticalAdverts)) AppendPicture(file, vertical);
+    }
+    Localization().CurrentLogoRes().SetAdsLoadingBG(horizontal, vertical);
+}
+
+Routine LoadLogoResImages(fs::path platformPath) {
+    LocalizationLogoRes& art = Localization().CurrentLogoRes();
+    if (const Sprite picture = LoadNamed(platformPath, "SignBG.")) art.SetSignInBG(picture);
+    co_await NextFrame();
+    if (const Sprite picture = LoadNamed(platformPath, "LobbyBG.")) art.SetLobbyBG(picture);
+    co_await NextFrame();
+
+    const fs::path folder = platformPath / kAdsFolder;
+    if (!HasAdverts(folder)) co_return;
+    std::vector<Sprite> horizontal;
+    std::vector<Sprite> vertical;
+    co_await LoadSpread(NewestPictures(folder, kHorizontalAdverts), horizontal);
+    co_await LoadSpread(NewestPictures(folder, kVerticalAdverts), vertical);
+    art.SetAdsLoadingBG(horizontal, vertical);
+}
+
+}  // namespace gh::LogoResImageLoader

@@ -1,0 +1,132 @@
+#include "resources/QvGameAssetBundle.h"
+
+#include <algorithm>
+
+#include "core/Stores.h"
+#include "core/SysManager.h"
+#include "core/audio/SysAudioHelper.h"
+#include "core/text/LocalizationManager.h"
+#include "core/traits/Downloads.h"
+#include "engine/BundleFormat.h"
+#include "engine/Scenes.h"
+#include "platform/AppResources.h"
+#include "platform/DataFolder.h"
+#include "platform/Files.h"
+#include "resources/VersionRecord.h"
+
+namespace gh {
+namespace fs = std::filesystem;
+namespace {
+
+constexpr char kSceneBundle[] = "scean";
+constexpr char kLanguageBundle[] = "englishres";
+
+// The folder comes from the recent-games record too, so it passes the path guard.
+fs::path BundleFolder(std::string_view gameFolder, GameKind kind) {
+    if (gameFolder.starts_with('/')) gameFolder.remove_prefix(1);
+    return PathInside(DataFolder(), gameFolder).value_or(DataFolder() / EnumName(kind)) / kDownloadPlatform;
+}
+
+fs::path MusicFile(GameKind kind) {
+    return BundleFolder(GameFolder(kind), kind) / MusicFileName(kind);
+}
+
+bool IsMainScene(const std::string& name) {
+    return name.starts_with("Scean005_") && name.ends_with("_Main");
+}
+
+}  // namespace
+
+struct QvGameAssetBundle::BadFile {
+    fs::path file;
+    std::string reason;
+};
+
+void Encypt(std::string& bytes) {
+    for (char& byte : bytes) byte = static_cast<char>(byte ^ kSceneScrambleByte);
+}
+
+Routine QvGameAssetBundle::Choise(GameKind kind) {
+    ScenceName.clear();
+    UnLoadAssetBundle();
+    UnLoadLanguageBundle();
+    co_await NextFrame();
+
+    const fs::path folder = BundleFolder(Sys().ResourceAD, kind);
+    try {
+        if (!MusicFileName(kind).empty() && !ResourceInstantiate(kind)) throw BadFile{MusicFile(kind), "unreadable"};
+        if (kPerBundleGames.Contains(kind)) LoadDependencies(folder);
+        co_await NextFrame();
+        LoadScenes(folder / kSceneBundle);
+        Localization().languageBundle = LoadBundle(folder / kLanguageBundle);
+    } catch (const BadFile& bad) {
+        LogWarning("DataADD Error! {}: {}", bad.file.string(), bad.reason);
+        UnLoadAssetBundle();
+        // A download bundle by bundle trusts every file that is there.
+        std::error_code ignored;
+        fs::remove(bad.file, ignored);
+        RecordVersion(kind, kNoVersion);
+        if (Z) Z->ResetAfterFailedLoad();
+        co_return;
+    }
+    Localization().LoadBundleAsset(kind);
+    co_await NextFrame();
+
+    HallAudio().PlaySound(Sound::Lobby_Enter);
+    const auto main = std::ranges::find_if(scenePaths, IsMainScene);
+    ScenceName = main != scenePaths.end() ? *main : scenePaths.front();
+}
+
+std::shared_ptr<Bundle> QvGameAssetBundle::LoadBundle(const fs::path& file, bool scrambled) {
+    auto bytes = ReadFile(file);
+    if (!bytes) throw BadFile{file, "missing"};
+    if (scrambled) Encypt(*bytes);
+    try {
+        return Bundle::FromBytes(std::move(*bytes));
+    } catch (const BundleError& error) {
+        throw BadFile{file, error.what()};
+    }
+}
+
+void QvGameAssetBundle::LoadDependencies(const fs::path& folder) {
+    const auto manifest = ReadManifest(folder / kBundleManifest);
+    if (!manifest) throw BadFile{folder / kBundleManifest, "unreadable"};
+    for (const AssetBundleLoadData& entry : *manifest) {
+        if (entry.Name != kSceneBundle && entry.Name != kLanguageBundle) {
+            dependencies_.push_back(LoadBundle(folder / entry.Name));
+        }
+    }
+}
+
+void QvGameAssetBundle::LoadScenes(const fs::path& file) {
+    sceneBundle_ = LoadBundle(file, true);
+    scenePaths = sceneBundle_->ScenePaths();
+    if (std::ranges::none_of(scenePaths, Scenes::CanLoad)) throw BadFile{file, "it lists no scene of this app"};
+}
+
+bool QvGameAssetBundle::ResourceInstantiate(GameKind kind) {
+    return !MusicFileName(kind).empty() && GameAudio().Load(kind, MusicFile(kind));
+}
+
+void QvGameAssetBundle::DeveloperLoad(GameKind kind, const std::string& packagedFile) {
+    (kind == GameKind::Hall ? HallAudio() : GameAudio()).Load(kind, AssetPath(packagedFile));
+}
+
+void QvGameAssetBundle::UnLoadAssetBundle() {
+    sceneBundle_.reset();
+    dependencies_.clear();
+    scenePaths.clear();
+    GameAudio().Unload();
+}
+
+void QvGameAssetBundle::UnLoadLanguageBundle() {
+    Localization().languageBundle.reset();
+}
+
+void GameLoading(GameKind kind) {
+    if (kSlotGames.Contains(kind)) MainUser().ResetAllInfo();
+    Sys().Setting(kind);
+    Sys().SwitchLoadTip(false);
+}
+
+}  // namespace gh
