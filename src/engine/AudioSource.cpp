@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/Engine.h"
+#include "engine/Node.h"
 #include "engine/Presenter.h"
 
 namespace gh {
@@ -13,13 +14,18 @@ AudioDevice::VoiceSettings SettingsOf(const AudioSource& source, float volumeSca
     return {source.mute ? 0 : Clamp01(source.volume) * volumeScale, source.pitch, loops, paused};
 }
 
+// Not IsRunning: a component created before this one may already want to play.
+bool CanPlay(const AudioSource& source) {
+    return source.Enabled() && source.GetNode().ActiveInHierarchy();
+}
+
 }  // namespace
 
 void AudioSource::Play() {
     const float from = main_.sound ? 0 : main_.time;
     End(main_);
     paused_ = false;
-    if (!clip || !IsRunning()) return;
+    if (!clip || !CanPlay(*this)) return;
     main_ = {clip, from};
     Start(main_, loop);
 }
@@ -30,7 +36,7 @@ void AudioSource::Play(SoundClip sound) {
 }
 
 void AudioSource::PlayOneShot(const SoundClip& sound, float volumeScale) {
-    if (sound && IsRunning()) Start(oneShots_.emplace_back(Voice{sound, 0, volumeScale}), false);
+    if (sound && CanPlay(*this)) Start(oneShots_.emplace_back(Voice{sound, 0, volumeScale}), false);
 }
 
 void AudioSource::Stop() {

@@ -25,7 +25,7 @@ struct FontFile {
 constexpr std::string_view kFontFolder = "/usr/share/fonts/";
 // In the order of fallback. Font::Body starts at the second.
 constexpr std::array<FontFile, 8> kFontFiles = {{
-    {"opentype/league-spartan/LeagueSpartan-Bold.otf", 0},
+    {"opentype/league-spartan/LeagueSpartan-ExtraBold.otf", 0},
     {"truetype/noto/NotoSans-Bold.ttf", 0},
     {"opentype/noto/NotoSansCJK-Bold.ttc", 2},  // simplified Chinese forms
     {"truetype/noto/NotoSansThai-Bold.ttf", 0},

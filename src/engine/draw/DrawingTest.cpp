@@ -1,0 +1,161 @@
+#include <cstdlib>
+
+#include "tests/support/WidgetTest.h"
+
+namespace gh {
+namespace {
+
+constexpr Color kRed = Rgb(0xFF0000), kGreen = Rgb(0x00FF00), kBlue = Rgb(0x0000FF);
+constexpr TextStyle kGold{.size = 56, .color = Rgb(0xFFF2A8), .gradient = Rgb(0xF0A010), .outline = 4, .shadow = 3};
+
+class DrawingTest : public WidgetTest {
+protected:
+    std::vector<Color> ColorsAt(std::initializer_list<Vec2> points) {
+        const Picture picture = Presenter::Get().TakePicture();
+        std::vector<Color> colors;
+        for (const Vec2 point : points) {
+            const Vec2 pixel = Screen::ToWindow(point);
+            colors.push_back(picture.At(static_cast<int>(pixel.x), static_cast<int>(pixel.y)));
+        }
+        return colors;
+    }
+
+    // A soft-edged white disc, sliced so that it stretches into a rounded panel.
+    static Sprite Disc(int side, float border = 0) {
+        std::vector<std::uint8_t> coverage;
+        for (int i = 0; i < side * side; ++i) {
+            const float depth = side / 2.f - 1 - Distance(Vec2(i % side, i / side), Vec2(side - 1, side - 1) / 2);
+            coverage.push_back(static_cast<std::uint8_t>(Clamp01(depth) * 255));
+        }
+        auto texture = std::make_shared<Texture>(side, side);
+        texture->Write(0, 0, side, side, coverage);
+        return {.texture = texture, .size = {side, side}, .border = {border, border, border, border}};
+    }
+
+    void AddTexts();
+    void AddImages();
+    void AddControls();
+};
+
+TEST_F(DrawingTest, BatchingKeepsTheOrderOfWhatOverlaps) {
+    const Sprite first = WhiteSprite();
+    const Sprite second = WhiteSprite();
+    for (int i = 0; i < 10; ++i) {
+        AddImage(screen, "Pill", first, {i * 100 - 500, 0}, {80, 80}).GetNode().color = kRed;
+        AddImage(screen, "Icon", second, {i * 100 - 500, 0}, {40, 40}).GetNode().color = kGreen;
+    }
+    EXPECT_EQ(ColorsAt({{0, 0}, {30, 0}}), std::vector({kGreen, kRed}));
+    EXPECT_EQ(Presenter::Get().DrawCalls(), 2);
+
+    Image& cover = AddImage(screen, "Cover", first, {}, {80, 80});
+    cover.GetNode().color = kBlue;
+    EXPECT_EQ(ColorsAt({{0, 0}}), std::vector({kBlue}));
+    cover.additive = true;
+    EXPECT_EQ(ColorsAt({{0, 0}}), std::vector({Rgb(0x00FFFF)}));
+    SetSorting(cover, -1);
+    EXPECT_EQ(ColorsAt({{0, 0}}), std::vector({kGreen}));
+}
+
+TEST_F(DrawingTest, MasksAndFillsCutUnderARolledCameraInAResizedWindow) {
+    Presenter::Get().GetWindow().Resize(500, 500);
+    Camera& camera = AddCamera(screen);
+    camera.GetNode().rotation.z = 180;
+    SetSorting(screen, 0).camera = camera;
+    Node& window = AddMask(screen, "Window", {200, 0}, {200, 200});
+    Image& image = AddBox(window, "Box", kRed, {}, {2000, 2000});
+    EXPECT_EQ(ColorsAt({{-200, 0}, {200, 0}}), std::vector({kRed, kBlack}));
+
+    window.Get<Mask>().inverted = true;
+    EXPECT_EQ(ColorsAt({{-200, 0}, {200, 0}, {0, 500}}), std::vector({kBlack, kRed, kBlack})) << "the last is a bar";
+
+    window.Get<Mask>().inverted = false;
+    image.fill = Fill::Clockwise;
+    image.fillAmount = 0.75;
+    EXPECT_EQ(ColorsAt({{-250, -50}, {-150, 50}, {-150, -50}}), std::vector({kRed, kRed, kBlack}));
+}
+
+TEST_F(DrawingTest, ACountingNumberIsNotRasterisedAgain) {
+    Text& text = AddText(screen, "Win", "1,234,567.890", {}, {600, 80}, kGold);
+    Presenter::Get().Present();
+    const int rasterised = Presenter::Get().GetFonts().RasterisedCount();
+    for (const char* amount : {"0.00", "98.76", "5,432.10"}) {
+        text.SetText(amount);
+        Presenter::Get().Present();
+    }
+    EXPECT_EQ(Presenter::Get().GetFonts().RasterisedCount(), rasterised);
+}
+
+void DrawingTest::AddTexts() {
+    AddText(screen, "Title", "BIG WIN 88,412.07", {-370, 330}, {580, 70}, kGold);
+    AddText(screen, "Chinese", "恭喜获得 免費遊戲", {-370, 255}, {580, 70}, kGold);
+    LinearLayout& column = AddColumn(screen, "Scripts", {-370, 10}, 4);
+    for (const char* line : {"Chúc mừng bạn đã thắng lớn", "ยินดีด้วย คุณได้รับฟรีเกม", "ဂုဏ်ယူပါတယ် မြန်မာဘာသာ",
+                             "অভিনন্দন, আপনি জিতেছেন", "Tags: <color=#ff6060>red</color> and <color=cyan>cyan</color>"}) {
+        AddText(column, "Line", line, {}, {580, 44}, {.size = 30, .outline = 2});
+    }
+    AddText(column, "Small", "CREDIT  TOTAL BET  9,980.00  最近游戏", {}, {580, 24}, kGold.Sized(15));
+    AddText(column, "Paragraph",
+            "Three scatters anywhere on the reels start the free games, in which every win is doubled. "
+            "任意位置出现三个分散符号，即可进入免费游戏，所有奖金加倍。",
+            {}, {580, 100}, {.size = 19, .align = Align::Left, .font = Font::Body});
+}
+
+void DrawingTest::AddImages() {
+    LinearLayout& row = AddRow(screen, "Images", {-370, -290}, 16);
+    for (const Fill fill : {Fill::FromLeft, Fill::FromTop, Fill::Clockwise}) {
+        Image& image = AddImage(row, "Fill", Disc(80));
+        image.fill = fill;
+        image.fillAmount = 0.65f;
+    }
+    Image& tiles = AddImage(row, "Tiles", Disc(24), {}, {80, 80});
+    tiles.tiled = true;
+    tiles.textureOffset = {0.5, 0.25};
+    Node& hole = AddMask(row, "Hole", {}, {50, 50}, 25);
+    hole.Get<Mask>().inverted = true;
+    AddBox(hole, "Plate", Rgb(0x40C0FF), {}, {70, 70}, 12);
+    Image& glow = AddImage(row, "Glow", Disc(80));
+    glow.additive = true;
+    glow.GetNode().color = Rgb(0xA06000);
+}
+
+void DrawingTest::AddControls() {
+    const Sprite panel = Disc(32, 15);
+    const auto tint = [](NodeArg control, std::uint32_t hex) { control.node.color = Rgb(hex); };
+    const TextStyle label{.size = 28, .outline = 2.5};
+    tint(AddButton(screen, "Spin", panel, {100, 320}, {170, 64}, "SPIN", label), 0x30B050);
+    Button& locked = AddButton(screen, "Locked", panel, {290, 320}, {170, 64}, "A LOCKED BUTTON", label);
+    tint(locked, 0x30B050);
+    locked.interactable = false;
+    Toggle& toggle = AddToggle(screen, "Toggle", Disc(48), Disc(48), {430, 320});
+    tint(toggle.GetNode().Child("On"), 0xFFC93C);
+    toggle.SetOn(true);
+    Slider& slider = AddSlider(screen, "Slider", panel, panel, Disc(48), {200, 240}, {360, 18});
+    tint(slider.fill, 0xFFC93C);
+    slider.SetValue(0.6f);
+    InputField& field = AddInputField(screen, "Account", panel, {200, 170}, {360, 54}, "Account", {.size = 26, .font = Font::Body});
+    tint(field, 0x100820);
+    field.SetText("player01");
+    InputField& password = AddInputField(screen, "Password", panel, {200, 105}, {360, 54}, "Password");
+    tint(password, 0x100820);
+    tint(AddDropdown(screen, "Language", panel, {540, 240}, {220, 50}, {"English", "简体中文", "ไทย", "Tiếng Việt"}), 0x6040B0);
+    ScrollView& grid = AddScrollGrid(screen, "Grid", {330, -190}, {620, 320}, Axis::Horizontal, 2, {140, 150}, {12, 12});
+    for (int cell = 1; cell <= 14; ++cell) tint(AddButton(grid.content, "Cell", panel, {}, {140, 150}, std::to_string(cell), kGold), 0xB03050);
+    grid.SetHorizontalPosition(0.2f);
+}
+
+// Every widget and script on one screen. Set GAMEHALL_GALLERY to a file name to look at it.
+TEST_F(DrawingTest, TheGalleryIsDrawnInFewCalls) {
+    AddShade(screen, "Back", Rgb(0x33205A));
+    AddTexts();
+    AddImages();
+    AddControls();
+    screen.Child("Language").Get<Dropdown>().Open();
+    screen.Child("Account").Get<InputField>().Focus();
+    engine.Step();
+    const Picture picture = Presenter::Get().TakePicture();
+    if (const char* path = std::getenv("GAMEHALL_GALLERY")) picture.SavePng(path);
+    EXPECT_LE(Presenter::Get().DrawCalls(), 20);
+}
+
+}  // namespace
+}  // namespace gh
