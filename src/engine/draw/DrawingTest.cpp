@@ -89,8 +89,9 @@ void DrawingTest::AddTexts() {
     AddText(screen, "Title", "BIG WIN 88,412.07", {-370, 330}, {580, 70}, kGold);
     AddText(screen, "Chinese", "恭喜获得 免費遊戲", {-370, 255}, {580, 70}, kGold);
     LinearLayout& column = AddColumn(screen, "Scripts", {-370, 10}, 4);
-    for (const char* line : {"Chúc mừng bạn đã thắng lớn", "ยินดีด้วย คุณได้รับฟรีเกม", "ဂုဏ်ယူပါတယ် မြန်မာဘာသာ",
-                             "অভিনন্দন, আপনি জিতেছেন", "Tags: <color=#ff6060>red</color> and <color=cyan>cyan</color>"}) {
+    for (const char* line :
+         {"Chúc mừng bạn đã thắng lớn", "ยินดีด้วย คุณได้รับฟรีเกม", "ဂုဏ်ယူပါတယ် မြန်မာဘာသာ", "অভিনন্দন, আপনি জিতেছেন",
+          "Tags: <color=#ff6060>red</color> and <color=cyan>cyan</color>"}) {
         AddText(column, "Line", line, {}, {580, 44}, {.size = 30, .outline = 2});
     }
     AddText(column, "Small", "CREDIT  TOTAL BET  9,980.00  最近游戏", {}, {580, 24}, kGold.Sized(15));
@@ -132,14 +133,18 @@ void DrawingTest::AddControls() {
     Slider& slider = AddSlider(screen, "Slider", panel, panel, Disc(48), {200, 240}, {360, 18});
     tint(slider.fill, 0xFFC93C);
     slider.SetValue(0.6f);
-    InputField& field = AddInputField(screen, "Account", panel, {200, 170}, {360, 54}, "Account", {.size = 26, .font = Font::Body});
+    InputField& field =
+        AddInputField(screen, "Account", panel, {200, 170}, {360, 54}, "Account", {.size = 26, .font = Font::Body});
     tint(field, 0x100820);
     field.SetText("player01");
     InputField& password = AddInputField(screen, "Password", panel, {200, 105}, {360, 54}, "Password");
     tint(password, 0x100820);
-    tint(AddDropdown(screen, "Language", panel, {540, 240}, {220, 50}, {"English", "简体中文", "ไทย", "Tiếng Việt"}), 0x6040B0);
-    ScrollView& grid = AddScrollGrid(screen, "Grid", {330, -190}, {620, 320}, Axis::Horizontal, 2, {140, 150}, {12, 12});
-    for (int cell = 1; cell <= 14; ++cell) tint(AddButton(grid.content, "Cell", panel, {}, {140, 150}, std::to_string(cell), kGold), 0xB03050);
+    tint(AddDropdown(screen, "Language", panel, {540, 240}, {220, 50}, {"English", "简体中文", "ไทย", "Tiếng Việt"}),
+         0x6040B0);
+    ScrollView& grid =
+        AddScrollGrid(screen, "Grid", {330, -190}, {620, 320}, Axis::Horizontal, 2, {140, 150}, {12, 12});
+    for (int cell = 1; cell <= 14; ++cell)
+        tint(AddButton(grid.content, "Cell", panel, {}, {140, 150}, std::to_string(cell), kGold), 0xB03050);
     grid.SetHorizontalPosition(0.2f);
 }
 

@@ -183,8 +183,8 @@ TEST(TextLayoutTest, WrapsAndShrinksToStayInItsBox) {
         bool shrinks;
     };
     const Case cases[] = {
-        {"TOTAL BET", {300, 40}, 1, false},       {"TOTAL BET", {130, 40}, 1, true},
-        {"TOTAL BET", {130, 100}, 2, false},      {"1,234,567,890.00", {80, 200}, 1, true},
+        {"TOTAL BET", {300, 40}, 1, false},         {"TOTAL BET", {130, 40}, 1, true},
+        {"TOTAL BET", {130, 100}, 2, false},        {"1,234,567,890.00", {80, 200}, 1, true},
         {"恭喜获得免费游戏", {130, 100}, 2, false}, {"one\n<color=#ff0000>two</color>", {0, 0}, 2, false},
     };
     Fonts fonts;
@@ -196,8 +196,8 @@ TEST(TextLayoutTest, WrapsAndShrinksToStayInItsBox) {
         EXPECT_EQ(baselines.size(), test.lines);
         EXPECT_EQ(layout.size < 30, test.shrinks);
         if (test.box.x > 0) {
- EXPECT_LE(layout.extent.x, test.box.x);
-}
+            EXPECT_LE(layout.extent.x, test.box.x);
+        }
     }
 }
 
