@@ -1,0 +1,65 @@
+// Works the client as a player would: through pointer and key events on what is visible. Whatever can't be done in
+// time throws StepFailed.
+#pragma once
+
+#include "devtools/drive/Sight.h"
+#include "devtools/drive/Stage.h"
+#include "platform/InputEvent.h"
+
+namespace gh {
+
+class Driver : public Stage {
+public:
+    static constexpr double kRoundTimeout = 15 * 60;
+
+    explicit Driver(StageOptions options = {});
+
+    // Runs one line of a script and returns what it prints. Empty lines and those that start with "#" do nothing.
+    std::string Do(std::string_view line);
+    static std::string StepList();
+
+    // Nodes are named as for Sight::FindAll. A tap waits until it can reach the node, and scrolls to it.
+    void Tap(const std::string& node);
+    // Points are on the screen, in design units.
+    void Tap(Vec2 point);
+    void Drag(Vec2 from, Vec2 to);
+    void Type(std::string_view text);
+    void Press(Key key);
+    // Replaces the text of an input field.
+    void Fill(const std::string& field, std::string_view text);
+    Node& WaitFor(const std::string& node);
+    void WaitUntilGone(const std::string& node);
+    std::string TextOf(const std::string& node) { return Sight::TextOf(WaitFor(node)); }
+    void Shot(const std::string& file);
+
+    void SignIn(const std::string& account = "player01", const std::string& password = "player01");
+    void Enter(const std::string& game);
+    void Deal(const std::string& scenario);
+    void Play(int rounds = 1);
+    // The two halves of Play: up to the moment that a round is paid for, and from there until the game is at rest.
+    void Stake();
+    void PlayOut();
+    // Lets time pass in a game, tapping what its features ask for.
+    void PlayUntil(const std::string& what, const std::function<bool()>& done, double timeout = kRoundTimeout);
+    void PlayFor(double seconds);
+    void Leave();
+
+    // Throws StepFailed when no game is open.
+    PlayProbe& Game();
+    // Logged since this driver was made.
+    int Errors() const;
+    // The scene, the tips and the texts, for the report of a failure.
+    std::string DescribeScreen();
+
+private:
+    bool TryTap(const std::string& node);
+    bool TryTap(const std::optional<PlayProbe::Tap>& tap);
+    bool ScrollToward(const Node& node);
+    bool IsInHall();
+    void OpenCategoryOf(const std::string& button);
+
+    std::string account_ = "player01";
+    int errorsBefore_;
+};
+
+}  // namespace gh

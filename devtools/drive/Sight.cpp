@@ -1,0 +1,120 @@
+#include "devtools/drive/Sight.h"
+
+#include <nlohmann/json.hpp>
+
+#include "base/Numbers.h"
+#include "base/Strings.h"
+#include "core/SysManager.h"
+#include "core/store/SysPlayerController.h"
+#include "engine/Input.h"
+#include "engine/Scenes.h"
+#include "engine/draw/Screen.h"
+#include "engine/widgets/InputField.h"
+
+namespace gh::Sight {
+namespace {
+
+bool IsVisible(const Node& node) {
+    return node.ActiveSelf() && node.alpha > 0;
+}
+
+void Walk(const Node& parent, int depth, const std::function<void(Node&, int)>& visit) {
+    for (const auto& node : parent.ChildList()) {
+        if (!IsVisible(*node)) continue;
+        visit(*node, depth);
+        Walk(*node, depth + 1, visit);
+    }
+}
+
+bool NameMatches(std::string_view name, std::string_view pattern) {
+    if (pattern.starts_with('*')) return name.ends_with(pattern.substr(1));
+    if (pattern.ends_with('*')) return name.starts_with(pattern.substr(0, pattern.size() - 1));
+    return name == pattern;
+}
+
+bool PathMatches(const Node* node, std::string_view pattern) {
+    const std::size_t slash = pattern.rfind('/');
+    if (node == nullptr || !NameMatches(node->name, pattern.substr(slash + 1))) return false;
+    return slash == std::string_view::npos || PathMatches(node->Parent(), pattern.substr(0, slash));
+}
+
+const std::string& OwnText(const Node& node) {
+    static const std::string none;
+    const Text* text = node.Find<Text>();
+    return text != nullptr && text->Enabled() ? text->GetText() : none;
+}
+
+}  // namespace
+
+std::vector<Node*> FindAll(std::string_view name) {
+    std::vector<Node*> found;
+    Walk(Scenes::Root(), 0, [&](Node& node, int) {
+        if (PathMatches(&node, name)) found.push_back(&node);
+    });
+    return found;
+}
+
+Node* Find(std::string_view name) {
+    const auto found = FindAll(name);
+    return found.empty() ? nullptr : found.front();
+}
+
+Node* FindTappable(std::string_view name) {
+    for (Node* node : FindAll(name)) {
+        if (Input::FindTapPoint(*node)) return node;
+    }
+    return nullptr;
+}
+
+std::string TextOf(const Node& node) {
+    if (const auto* field = node.Find<InputField>()) return field->View().GetText();
+    std::string text = OwnText(node);
+    Walk(node, 0, [&](Node& below, int) {
+        if (text.empty()) text = OwnText(below);
+    });
+    return text;
+}
+
+std::vector<std::string> AllTexts() {
+    std::vector<std::string> texts;
+    Walk(Scenes::Root(), 0, [&](Node& node, int) {
+        if (!OwnText(node).empty()) texts.push_back(OwnText(node));
+    });
+    return texts;
+}
+
+std::string Tree() {
+    std::string lines;
+    Walk(Scenes::Root(), 0, [&](Node& node, int depth) {
+        const Rect box = Screen::ToWindowTransform().Bounds(Screen::RectOf(node));
+        lines += fmt::format("{:{}}{} [{:.0f} {:.0f} {:.0f}x{:.0f}]", "", depth * 2, node.name, box.min.x, box.min.y,
+                             box.Width(), box.Height());
+        lines += OwnText(node).empty() ? "\n" : fmt::format(" \"{}\"\n", Replace(OwnText(node), "\n", "\\n"));
+    });
+    return lines;
+}
+
+PlayProbe* Game() {
+    return Scenes::Current().FindInChildren<PlayProbe>();
+}
+
+std::string State(int errors) {
+    const auto money = [](double amount) { return RoundHalfAway(amount, 6); };
+    const PlayProbe* game = Game();
+    std::vector<std::string> tips;
+    for (const ErrorMessage tip : Sys().ShowingTips()) tips.push_back(EnumName(tip));
+    const nlohmann::ordered_json state = {
+        {"scene", Scenes::CurrentName()},
+        {"place", MainUser().InGameServer},
+        {"link", Sys().Maintenance},
+        {"credit", money(MainUser().CurCredit())},
+        {"shownCredit", money(game ? game->ShownCredit() : MainUser().ArtCredit())},
+        {"serverWin", money(game ? game->ServerWin() : 0)},
+        {"localWin", money(game ? game->LocalWin() : 0)},
+        {"tips", tips},
+        {"errors", errors},
+    };
+    return state.dump();
+}
+
+}  // namespace gh::Sight

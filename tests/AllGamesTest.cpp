@@ -1,0 +1,102 @@
+// Walks every built game and every scenario of its dealer through the real screens.
+#include "base/Strings.h"
+#include "tests/support/ClientTest.h"
+
+namespace gh {
+namespace {
+
+constexpr double kHalfCent = 0.005;
+
+struct GameCase {
+    std::string game;
+    std::string scenario;
+    server::Entry entry;
+};
+
+std::vector<GameCase> Cases(bool perScenario) {
+    std::vector<GameCase> cases;
+    for (const auto& dealer : server::BuiltDealers()) {
+        for (const GameKind kind : dealer.kinds) {
+            for (const auto& scenario : perScenario ? dealer.scenarios : std::vector<std::string>(1)) {
+                cases.push_back({EnumName(kind), scenario, dealer.entry});
+            }
+        }
+    }
+    return cases;
+}
+
+std::string NameOf(const testing::TestParamInfo<GameCase>& info) {
+    const GameCase& game = info.param;
+    return game.scenario.empty() ? game.game : game.game + "_" + Replace(game.scenario, "-", "_");
+}
+
+class GameTest : public ClientTest, public testing::WithParamInterface<GameCase> {
+protected:
+    void SetUp() override {
+        SignIn();
+        Enter(GetParam().game);
+    }
+
+    void ExpectRoundSettled() {
+        ExpectCreditSettled();
+        EXPECT_NEAR(Game().LocalWin(), Game().ServerWin(), kHalfCent) << "the game's win is not the server's";
+    }
+
+    void OpenAndClose(const std::string& opener, const std::string& closer) {
+        if (Sight::FindTappable(opener) == nullptr) Tap("MenuButton");
+        Tap(opener);
+        WaitFor(closer);
+        Wait(1);
+        Tap(closer);
+        WaitUntilGone(closer);
+        Wait(1);
+    }
+};
+
+using Scenario = GameTest;
+using EveryGame = GameTest;
+
+TEST_P(Scenario, PlaysToRest) {
+    Deal(GetParam().scenario);
+    Stake();
+    const double start = Time::Now();
+    PlayOut();
+    const double length = Time::Now() - start;
+    EXPECT_TRUE(Server().account().scenarios.empty()) << "the scenario was not dealt";
+    ExpectRoundSettled();
+    if (GetParam().entry != server::Entry::MachineLobby || HasFailure()) return;
+
+    SCOPED_TRACE("killed half way through, and started again");
+    Deal(GetParam().scenario);
+    Stake();
+    PlayFor(length / 2);
+    KillClient();
+    SignIn();
+    PlayOut();
+    ExpectCreditSettled();
+    Play();
+    ExpectRoundSettled();
+}
+
+TEST_P(EveryGame, PlaysRandomRoundsShowsHistoryAndHelpAndIsLeft) {
+    constexpr int kRounds = 8;
+    for (int round = 0; round < kRounds && !HasFailure(); ++round) {
+        Play();
+        ExpectRoundSettled();
+    }
+    OpenAndClose("HistoryButton", "HistoryCloseButton");
+    OpenAndClose("HelpButton", "HelpCloseButton");
+    Leave();
+
+    Enter(GetParam().game);
+    Play();
+    ExpectRoundSettled();
+}
+
+INSTANTIATE_TEST_SUITE_P(Games, Scenario, testing::ValuesIn(Cases(true)), NameOf);
+INSTANTIATE_TEST_SUITE_P(Games, EveryGame, testing::ValuesIn(Cases(false)), NameOf);
+GTEST_ALLOW_UNINSTANTIATED_PARAMETERIZED_TEST(Scenario);
+GTEST_ALLOW_UNINSTANTIATED_PARAMETERIZED_TEST(EveryGame);
+
+}  // namespace
+}  // namespace gh

@@ -1,0 +1,17 @@
+#include "tests/support/ClientTest.h"
+
+#include "engine/Engine.h"
+
+namespace gh {
+
+void ClientTest::ExpectCreditSettled() {
+    constexpr double kHalfCent = 0.005;
+    EXPECT_NEAR(Game().ShownCredit(), Server().account().balance, kHalfCent) << "the shown credit is not the balance";
+}
+
+void ClientTest::TearDown() {
+    if (HasFailure() && Engine::Exists()) std::cerr << DescribeScreen() << '\n';
+    KillClient();
+}
+
+}  // namespace gh

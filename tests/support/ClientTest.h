@@ -1,0 +1,26 @@
+// The fixture for tests across the whole client: it is a Driver, with the practice server in the same process.
+//
+//     TEST_F(HallTest, ShowsTheCredit) {
+//         Server().account().balance = 12;
+//         SignIn();
+//         EXPECT_EQ(TextOf("CreditText"), "12.00");
+//     }
+#pragma once
+
+#include <gmock/gmock.h>
+
+#include "devtools/drive/Driver.h"
+#include "server/PracticeServer.h"
+#include "tests/support/ExpectedErrors.h"
+
+namespace gh {
+
+class ClientTest : public testing::Test, public Driver {
+protected:
+    // The open game shows the server's balance.
+    void ExpectCreditSettled();
+
+    void TearDown() override;
+};
+
+}  // namespace gh
