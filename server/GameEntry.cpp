@@ -1,3 +1,4 @@
+#include "net/protocol/ServerPackers.h"
 #include "server/Features.h"
 #include "server/PracticeServer.h"
 
@@ -14,11 +15,8 @@ bool IsOpen(const PracticeServer& server, GameServerCode code) {
 }
 
 void SelectGame(PracticeServer& server, Session& session, GameServerCode code) {
-    GameData reply(OperationCode::SelectGame);
-    reply.gameServerCode = code;
     if (!IsOpen(server, code)) {
-        reply.errorCode = ErrorCode::GameServerNotWork;
-        return session.Send(std::move(reply));
+return session.Send(Message::Pack(OperationCode::SelectGame, code, ErrorCode::GameServerNotWork, "", 0));
     }
 
     Account& account = *session.account();
@@ -29,8 +27,8 @@ void SelectGame(PracticeServer& server, Session& session, GameServerCode code) {
         account.scenarios.clear();
         account.game = kind;
     }
-    reply.serverData = ServerData{.IP = server.options().address, .Port = server.options().gamePort};
-    session.Send(std::move(reply));
+    const ServerOptions& options = server.options();
+session.Send(Message::Pack(OperationCode::SelectGame, code, ErrorCode::Ok, options.address, options.gamePort));
 }
 
 void SeatAtAnyTable(PracticeServer& server, Account& account) {

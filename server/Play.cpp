@@ -1,6 +1,7 @@
 #include <algorithm>
 
 #include "base/Strings.h"
+#include "net/protocol/ServerPackers.h"
 #include "server/Features.h"
 #include "server/PracticeServer.h"
 
@@ -34,9 +35,7 @@ void Act(Dealer& dealer, Player& player, const GameData& request) {
 }
 
 void SendPayTable(Dealer& dealer, Player& player, const GameData&) {
-    GameData reply(OperationCode::GetMagnificationForm);
-    reply.gameInfo.Make().MagnificationForm = dealer.PayTable();
-    player.Send(reply);
+    player.Send(Message::Pack(OperationCode::GetMagnificationForm, ErrorCode::Ok, dealer.PayTable()));
 }
 
 void PayJackpot(Dealer& dealer, Player& player, const GameData&) {
@@ -78,12 +77,10 @@ void SendHistory(Session& session, const GameData& request) {
     query.TotalPage = count == 0 ? 1 : (count - 1) / perPage + 1;
     query.CurrentPage = std::clamp(query.CurrentPage, 1, query.TotalPage);
 
-    GameData reply(OperationCode::GetUserAccountData, {GameData::ClassType::usergameAccountList});
-    reply.userData = account.ToUserData();
-    reply.useraccountdata = query;
+    SearchUserGameAccountInfo page{.mUserAccountData = query};
     const int first = (query.CurrentPage - 1) * perPage;
-    for (int i = first; i < count && i - first < perPage; ++i) reply.usergameaccountdata.push_back(*rows[i]);
-    session.Send(std::move(reply));
+    for (int i = first; i < count && i - first < perPage; ++i) page.mUserGameAccountDataList.push_back(*rows[i]);
+session.Send(Message::Pack(OperationCode::GetUserAccountData, ErrorCode::Ok, account.uid, page));
 }
 
 }  // namespace

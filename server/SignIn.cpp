@@ -1,5 +1,6 @@
 #include "base/Numbers.h"
 #include "base/Strings.h"
+#include "net/protocol/ServerPackers.h"
 #include "server/Features.h"
 #include "server/PracticeServer.h"
 
@@ -41,11 +42,12 @@ std::vector<std::string> BetRanges(const PracticeServer& server) {
     return ranges;
 }
 
-GameData SignInReply(const PracticeServer& server, const Account& account) {
+GameData SignInReply(PracticeServer& server, const Account& account) {
     const HallProfile& hall = server.hall;
     GameData reply(OperationCode::Login, {GameData::ClassType::webInfo});
     reply.userData = account.ToUserData();
-    reply.userData->ExtInfo = hall.displaySettings + "#" + hall.serviceLinks;
+    reply.userData->SessionID = Message::GetSessionID(server.clock().Date());
+reply.userData->ExtInfo = hall.displaySettings + "#" + hall.serviceLinks;
     reply.userData->NewPW = Join(server.jackpots.smallPrizes, ";");
     reply.userData->SysTemText = hall.greetings;
     reply.jpInfo = server.jackpots.info;
@@ -98,7 +100,7 @@ void BroadcastStatus(PracticeServer& server) {
     jackpots.jpInfo = server.jackpots.info;
     server.Broadcast(std::move(jackpots));
     server.Broadcast(
-        LockGameData{.operationCode = OperationCode::LockGameStatus, .LockGameList = server.hall.gameStatus});
+        Message::PackLockGameData(OperationCode::LockGameStatus, server.hall.gameStatus));
 }
 
 }  // namespace

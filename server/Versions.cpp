@@ -2,7 +2,7 @@
 #include <iterator>
 
 #include "net/protocol/JsonValue.h"
-#include "net/protocol/Packers.h"
+#include "net/protocol/ServerPackers.h"
 #include "server/Features.h"
 #include "server/PracticeServer.h"
 
@@ -59,9 +59,8 @@ void InstallVersions(PracticeServer& server) {
     server.OnLogin(
         OperationCode::CheckVersion,
         [&server](Session& session, const GameData& request) {
-            GameData reply = request;
-            reply.versionData->SameTypeGameVersion = Versions(server, request.versionData->type);
-            session.Send(std::move(reply));
+            const VersionCode type = request.versionData->type;
+session.Send(Message::Pack(OperationCode::CheckVersion, ErrorCode::Ok, type, Versions(server, type), ""));
         },
         PracticeServer::Access::Anyone);
 }

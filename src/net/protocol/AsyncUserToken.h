@@ -16,14 +16,7 @@ struct UserInfoModel {
     // A length that no game uses gives 15.
     explicit UserInfoModel(int betCount);
 
-    std::int16_t status = 0;
-    double SessionID = 0;
-    int UserUID = 0;
-    int EntityUID = 0;
-    std::string UserAccount;
-    double UserBalance = 0;
-    std::int16_t roomIndex = 0;
-    std::int16_t seatIndex = 0;
+    
     std::vector<double> Betinfo;  // per betting area
 
     // The twelve main areas; throws if there are fewer.
