@@ -16,7 +16,7 @@ bool IsOpen(const PracticeServer& server, GameServerCode code) {
 
 void SelectGame(PracticeServer& server, Session& session, GameServerCode code) {
     if (!IsOpen(server, code)) {
-return session.Send(Message::Pack(OperationCode::SelectGame, code, ErrorCode::GameServerNotWork, "", 0));
+        return session.Send(Message::Pack(OperationCode::SelectGame, code, ErrorCode::GameServerNotWork, "", 0));
     }
 
     Account& account = *session.account();
@@ -28,7 +28,7 @@ return session.Send(Message::Pack(OperationCode::SelectGame, code, ErrorCode::Ga
         account.game = kind;
     }
     const ServerOptions& options = server.options();
-session.Send(Message::Pack(OperationCode::SelectGame, code, ErrorCode::Ok, options.address, options.gamePort));
+    session.Send(Message::Pack(OperationCode::SelectGame, code, ErrorCode::Ok, options.address, options.gamePort));
 }
 
 void SeatAtAnyTable(PracticeServer& server, Account& account) {

@@ -80,7 +80,7 @@ void SendHistory(Session& session, const GameData& request) {
     SearchUserGameAccountInfo page{.mUserAccountData = query};
     const int first = (query.CurrentPage - 1) * perPage;
     for (int i = first; i < count && i - first < perPage; ++i) page.mUserGameAccountDataList.push_back(*rows[i]);
-session.Send(Message::Pack(OperationCode::GetUserAccountData, ErrorCode::Ok, account.uid, page));
+    session.Send(Message::Pack(OperationCode::GetUserAccountData, ErrorCode::Ok, account.uid, page));
 }
 
 }  // namespace

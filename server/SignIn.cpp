@@ -47,7 +47,7 @@ GameData SignInReply(PracticeServer& server, const Account& account) {
     GameData reply(OperationCode::Login, {GameData::ClassType::webInfo});
     reply.userData = account.ToUserData();
     reply.userData->SessionID = Message::GetSessionID(server.clock().Date());
-reply.userData->ExtInfo = hall.displaySettings + "#" + hall.serviceLinks;
+    reply.userData->ExtInfo = hall.displaySettings + "#" + hall.serviceLinks;
     reply.userData->NewPW = Join(server.jackpots.smallPrizes, ";");
     reply.userData->SysTemText = hall.greetings;
     reply.jpInfo = server.jackpots.info;
@@ -99,8 +99,7 @@ void BroadcastStatus(PracticeServer& server) {
     GameData jackpots(OperationCode::BroadcastJP);
     jackpots.jpInfo = server.jackpots.info;
     server.Broadcast(std::move(jackpots));
-    server.Broadcast(
-        Message::PackLockGameData(OperationCode::LockGameStatus, server.hall.gameStatus));
+    server.Broadcast(Message::PackLockGameData(OperationCode::LockGameStatus, server.hall.gameStatus));
 }
 
 }  // namespace

@@ -60,7 +60,7 @@ void InstallVersions(PracticeServer& server) {
         OperationCode::CheckVersion,
         [&server](Session& session, const GameData& request) {
             const VersionCode type = request.versionData->type;
-session.Send(Message::Pack(OperationCode::CheckVersion, ErrorCode::Ok, type, Versions(server, type), ""));
+            session.Send(Message::Pack(OperationCode::CheckVersion, ErrorCode::Ok, type, Versions(server, type), ""));
         },
         PracticeServer::Access::Anyone);
 }

@@ -16,7 +16,6 @@ struct UserInfoModel {
     // A length that no game uses gives 15.
     explicit UserInfoModel(int betCount);
 
-    
     std::vector<double> Betinfo;  // per betting area
 
     // The twelve main areas; throws if there are fewer.

@@ -85,7 +85,8 @@ bool IPCheckEnt::CheckIPWhiteList(std::string_view address) const {
     if (!checking_ || address == "::1") return true;
     try {
         const std::uint32_t number = ip2Int(address);
-        return std::ranges::any_of(Ranges, [number](IPRange range) { return range.Start <= number && number <= range.End; });
+        return std::ranges::any_of(Ranges,
+                                   [number](IPRange range) { return range.Start <= number && number <= range.End; });
     } catch (const std::invalid_argument&) {
         return false;
     }
