@@ -152,6 +152,9 @@ public:
     // The envelopes among them with that operation.
     std::vector<GameData> Requests(OperationCode operation) const;
 
+    // Serves only these games from now on. Call it before any room is made.
+    void ReplaceDealers(std::vector<DealerDescriptor> dealers) { options_.dealers = std::move(dealers); }
+
     // Applies to the next requests of that operation, whatever their class.
     void Fail(OperationCode operation, Failure failure = {});
     // The links of that kind that are open now neither hear nor say anything more; new ones work.

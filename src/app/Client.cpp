@@ -11,11 +11,13 @@
 #include "engine/Assets.h"
 #include "engine/Presenter.h"
 #include "engine/Scenes.h"
+#include "lobby/Install.h"
 #include "net/SocketController.h"
 #include "platform/AppResources.h"
 #include "platform/DataFolder.h"
 #include "platform/LogFile.h"
 #include "resources/Install.h"
+#include "rooms/GameDescriptor.h"
 
 namespace gh {
 namespace {
@@ -24,6 +26,8 @@ namespace {
 void InstallLayers() {
     InstallCore();
     InstallResources();
+    InstallLobby();
+    for (const GameDescriptor& game : BuiltGames()) RegisterGame(game);
 }
 
 bool IsNumberUpTo(std::string_view text, int lowest, int highest) {

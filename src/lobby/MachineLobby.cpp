@@ -1,0 +1,155 @@
+#include "lobby/MachineLobby.h"
+
+#include "core/Stores.h"
+#include "core/SysManager.h"
+#include "core/audio/SysAudioHelper.h"
+#include "engine/Scenes.h"
+#include "engine/draw/Screen.h"
+#include "lobby/LinkWatch.h"
+#include "lobby/MainPlaneManager.h"
+#include "net/SocketController.h"
+#include "resources/LoadingPanel.h"
+
+namespace gh {
+namespace {
+
+void AddGameTitle(Node& scene, GameKind kind) {
+    const auto title = TryFindSprite("Title_" + EnumName(kind));
+    if (title) AddImage(scene, "GameTitle", title, {0, 255}, {560, 92}).preserveAspect = true;
+}
+
+void AddSignInState(Node& scene) {
+    const std::string state = MainUser().LoginStatus ? "Login Seccess" + MainUser().Nickname : "";
+    AddText(scene, "SignInState", state, {-453, 290}, {400, 24}, look::kNote.Aligned(Align::Left)).style.tags = false;
+}
+
+void ReadJackpotShows(const GameData& reply) {
+    if (!reply.extraData) return;
+    const std::vector<double>& values = reply.extraData->Data5;
+    Round().JPGameMiniShow = values.at(0);
+    Round().JPGameMinorShow = values.at(1);
+    Round().JPGameMajorShow = values.at(2);
+    Round().JPGameGrandShow = values.at(3);
+}
+
+}  // namespace
+
+void MachineLobby::BuildScene(Node& scene, LobbyRules rules) {
+    const GameKind kind = Sys().mGameKind;
+    Sys().SetGameOrientation(Orientation::Horizontal);
+    AddBackdrop(scene, "Backdrop", "Lobby_Backdrop");
+    AddBox(scene, "TopBar", {0.02f, 0.01f, 0.06f, 0.6f}, {0, 344}, {Screen::Size().x, 84});
+    AddGameTitle(scene, kind);
+    look::AddLabel(scene, "Hint", Tr("lobby.choose"), {0, -342}, {700, 44}, look::kTitle.Sized(30));
+    if (rules.showsSignInState) AddSignInState(scene);
+
+    auto& lobby = AddNode(scene, "MachineLobby").Add<MachineLobby>(std::move(rules));
+    lobby.list_ = RoomManager::AddTo(scene, kind, {0, -56}, Screen::Size().x);
+    lobby.machineInfo_ = MachineInfo::AddTo(scene, kind);
+    lobby.memberInfo_ = MemberPopup::AddTo(scene);
+    MainPlaneManager::AddTo(scene, kind, false);
+}
+
+MachineLobby::MachineLobby(LobbyRules rules) : rules_(std::move(rules)), kind_(Sys().mGameKind) {}
+
+void MachineLobby::OnCreate() {
+    Sys().mRoomInGUI = *this;
+    list_->SeatTapped.Subscribe(*this, [this](SeatKey key) { machineInfo_->SetMachineNo(key, false); });
+    list_->PlayerTapped.Subscribe(*this, [this](SeatKey key) { machineInfo_->SetMachineNo(key, true); });
+    machineInfo_->SeatChosen.Subscribe(*this, &MachineLobby::SeatGamechair);
+    machineInfo_->PlayerChosen.Subscribe(*this, &MachineLobby::SeePlayerInfo);
+
+    const Object& owner = listening_.emplace();
+    SocketController& server = SocketController::Get();
+    server.GetAllRoomCompleted.Subscribe(owner, [this](const GameData& reply) { OnRoomList(reply); });
+    server.JoinRoomCompleted.Subscribe(owner, [this](const GameData& reply) { OnJoinReply(reply); });
+    server.GetMachineGameDataCompleted.Subscribe(owner, [this](const GameData& reply) { machineInfo_->ShowReply(reply); });
+    server.GetOtherUserGamedataCompleted.Subscribe(owner, [this](const GameData& reply) { memberInfo_->ShowReply(reply); });
+    server.GetUserAccountDataCompleted.Subscribe(owner, [this](const GameData& reply) {
+        if (rules_.history) ReadHistoryPage(reply, *rules_.history);
+    });
+    if (rules_.readsJackpotShows) server.GetRoomInfoCompleted.Subscribe(owner, ReadJackpotShows);
+
+    SocketController::GetAllRoomInfo();
+    if (!rules_.plain) Sys().SwitchLoadTip(true);
+}
+
+void MachineLobby::OnFrame() {
+    if (rooms_) list_->ShowSeats(*rooms_);
+    if (MainUser().InGameServer == Place::Seated) {
+        if (!rules_.plain) LoadingPanel::Instance()->LoadingSence();
+        Scenes::Load(GameScense(kind_));
+        SetEnabled(false);
+    } else {
+        WatchLink();
+    }
+}
+
+void MachineLobby::OnRoomList(const GameData& reply) {
+    if (reply.errorCode != ErrorCode::Ok) return;
+    if (!rooms_) {
+        list_->InstRoomObject(static_cast<int>(reply.mRoomInfo.size()));
+        Sys().SwitchLoadTip(false);
+    }
+    rooms_ = *reply.mRoomInfo;
+}
+
+void MachineLobby::SeatGamechair(SeatKey key) {
+    LogInfo("YouWantPlayGame:MachineNumber->{}", key.room);
+    HallAudio().PlaySound(Sound::Lobby_Enter);
+    SocketController::SendJoinRoomRequest(0, key.room, key.seat);
+    Sys().roomNumber = key.room;
+    Sys().seatNumber = key.seat;
+}
+
+void MachineLobby::SeePlayerInfo(SeatKey key) {
+    // The list may have changed since the seat was tapped.
+    if (key.room > std::ssize(*rooms_)) return;
+    const std::vector<std::string>& seats = rooms_->at(key.room - 1).SeatArray;
+    const auto seat = key.seat <= std::ssize(seats) ? ParseSeatText(seats[key.seat - 1]) : std::nullopt;
+    if (seat && !seat->IsFree()) memberInfo_->SetMemberInfo(seat->player);
+}
+
+void MachineLobby::OnJoinReply(const GameData& reply) {
+    if (reply.errorCode != ErrorCode::Ok) {
+        JoinRoomResult = reply.DebugMessage;
+        return;
+    }
+    rules_.readJoin(kind_, reply);
+    listening_.reset();
+    MainUser().InGameServer = Place::Seated;
+}
+
+void MachineLobby::ExitGameServer() {
+    listening_.reset();
+    SocketController::SendQuitServerRequest(MainUser().UniquelID);
+    MainUser().InGameServer = Place::Hall;
+    if (!rules_.plain) ReturnToHall();
+}
+
+void MachineLobby::ReturnToHall() {
+    listening_.reset();
+    Sys().ToolB(false);
+    Sys().SwitchLoadTip(false);
+    Players().ReseatCustomData();
+    Scenes::Load(kHallScene);
+    SetEnabled(false);
+}
+
+void MachineLobby::WatchLink() {
+    const bool linkDown = !SocketController::GameConnected();
+    if (rules_.plain) {
+        if (!linkDown) return;
+        LogWarning("disconnected");
+        return ReturnToHall();
+    }
+    if (linkDown && !IsDevelopMode && IsLinkLossNews()) {
+        listening_.reset();
+        Sys().SwitchLoadTip(false);
+        Players().ReseatCustomData();
+        ReportLinkLoss();
+    }
+    ShowReconnectingTip();
+}
+
+}  // namespace gh

@@ -1,0 +1,320 @@
+#include "lobby/MainPlaneManager.h"
+
+#include "base/Numbers.h"
+#include "core/Stores.h"
+#include "core/SysManager.h"
+#include "core/audio/SysAudioHelper.h"
+#include "engine/Input.h"
+#include "engine/motion/Particles.h"
+#include "lobby/help/Instruction.h"
+#include "lobby/tool/ExitLock.h"
+#include "lobby/tool/JackpotBar.h"
+#include "lobby/tool/JackpotFigures.h"
+#include "lobby/tool/ToolNotices.h"
+#include "resources/LoadingPanel.h"
+
+namespace gh {
+namespace {
+
+constexpr double kSetUpDelay = 0.1;
+constexpr float kMenuFadeTime = 0.12f;
+constexpr double kLeYunExtraBet = 1.5;
+
+ToolPlaneTraits TraitsFor(GameKind kind, bool seated) {
+    if (!seated) {
+        return {.buttons = {.history = false, .help = false}, .jackpotBar = JPPlaneType_enum::JpAward, .credit = true};
+    }
+    ToolPlaneTraits traits = ToolPlaneTraitsOf(kind);
+    traits.buttons.betLimit = traits.buttons.betLimit && Sys().mainPlaneManagerSetting.IsBetLimitInfoEnable;
+    return traits;
+}
+
+std::string LimitedCreditText(double credit) {
+    const double rounded = RoundHalfEven(credit, UserInterfaceInfo().CreditRound);
+    return rounded < UserInterfaceInfo().GetCreditDisplay_MaxLimit() ? CreditText(rounded) : ".........";
+}
+
+void Write(const Ref<Text>& text, const std::string& words) {
+    if (text) text->SetText(words);
+}
+
+}  // namespace
+
+MainPlaneManager::MainPlaneManager(GameKind kind, bool seated)
+    : kind_(kind), seated_(seated), traits_(TraitsFor(kind, seated)) {}
+
+void MainPlaneManager::SetBetPlanes(Ref<PlaneManager> main, Ref<PlaneManager> portrait) {
+    mainPlane_ = main;
+    portraitPlane_ = portrait;
+}
+
+// --- Set-up ---
+
+void MainPlaneManager::OnCreate() {
+    Sys().Tool = tool_;
+    ExitButton.Show(traits_.buttons.exit);
+    OtherButton.Show(traits_.buttons.other);
+}
+
+void MainPlaneManager::OnStart() {
+    if (historyObj) historyObj->SetActive(false);
+    StartRoutine(Initial());
+}
+
+void MainPlaneManager::ExitTool() {
+    Sys().ToolB(false);
+    Sys().JPEffect->SetActive(false);
+    Sys().ConnetBack = false;
+    LoadGame = false;
+    OpenMenu(false);
+    LockButton(false);
+}
+
+Routine MainPlaneManager::Initial() {
+    ExitTool();
+    MuteSetting(MuteKind::Room);
+    JpInstructionCtrl(false);
+    co_await Seconds(kSetUpDelay);
+    SetUp();
+}
+
+void MainPlaneManager::SetUp() {
+    Sys().ToolB(true);
+    ShowSwitchIcons();
+    if (seated_) SetUpSeat();
+    MoneyUnitChange();
+}
+
+void MainPlaneManager::SetUpSeat() {
+    Write(roomNumber_, FormatNumber(MainUser().RoomIndex, "D3"));
+    notices_->ShowUnfinishedGame(Round().PreGameUnFinished);
+    notices_->ShowBetLimits(traits_.buttons.betLimit);
+    HVSwitch();
+    if (portraitPlane_) {
+        HVUIManagerSwitch(UserInterfaceInfo().GameOientation);
+        Sys().OnAspectRatioChange.Resubscribe(*this, &MainPlaneManager::HVUIManagerSwitch);
+    }
+    LoadGame = true;
+}
+
+void MainPlaneManager::ShowSwitchIcons() {
+    if (muteIcon_) muteIcon_->SetSprite(UserInterfaceInfo().IsMute ? "Icon_Mute" : "Icon_Sound");
+    if (handIcon_) handIcon_->GetNode().scale.x = UserInterfaceInfo().BetUIOientation == BetUIKind::Left ? -1 : 1;
+}
+
+void MainPlaneManager::JpInstructionCtrl(bool shown) {
+    notices_->ShowStartBet(shown);
+}
+
+// --- Orientation ---
+
+void MainPlaneManager::HVSwitch() {
+    UIManagerSetting();
+    Sys().SetAspectRatio(kind_);
+}
+
+void MainPlaneManager::UIManagerSetting() {
+    if (portraitPlane_) return HVUIManagerSwitch(UserInterfaceInfo().GameOientation);
+    if (mainPlane_) UseBetPlane(*mainPlane_);
+}
+
+void MainPlaneManager::HVUIManagerSwitch(Orientation orientation) {
+    const bool horizontal = orientation == Orientation::Horizontal;
+    (horizontal ? portraitPlane_ : mainPlane_)->SetActive(false);
+    UseBetPlane(horizontal ? *mainPlane_ : *portraitPlane_);
+}
+
+void MainPlaneManager::UseBetPlane(PlaneManager& plane) {
+    mPlaneManager = plane;
+    Players().mUIManager = plane.Info;
+    plane.SetActive(true);
+    plane.SwitchLR(UserInterfaceInfo().IsBetSetting, UserInterfaceInfo().IsAutoSetting);
+}
+
+void MainPlaneManager::JpGameLockLandscapeLeft(bool locked) {
+    jackpotHoldsLandscape_ = locked;
+    if (locked) Sys().LandscapeLeftOrientation();
+}
+
+bool MainPlaneManager::HoldsLandscape() const {
+    return jackpotHoldsLandscape_ || Instruction::IsOpen() || (historyObj && historyObj->ActiveSelf());
+}
+
+// --- Locks ---
+
+void MainPlaneManager::LockButton(bool locked) {
+    OtherButton.Lock(locked);
+    const ExitRule rule = ExitRuleOf(kind_);
+    if (locked) {
+        OpenMenu(false);
+        ExitButton.Lock(true);
+    } else if (!seated_ || MayLeave(rule)) {
+        ExitButton.Lock(false);
+    } else if (rule == ExitRule::FreeGameOrBankerRound) {
+        ExitButton.Lock(true);
+    }
+}
+
+void MainPlaneManager::LockExit(bool locked) {
+    if (locked || MayLeave(ExitRule::FreeGame)) ExitButton.Lock(locked);
+}
+
+void MainPlaneManager::IndepLockExit(bool locked) {
+    ExitButton.Lock(locked);
+}
+
+// --- Buttons ---
+
+void MainPlaneManager::OpenMenu(bool open) {
+    menu_->SetActive(open);
+    if (open) StartRoutine(FadeMenuIn());
+}
+
+Routine MainPlaneManager::FadeMenuIn() {
+    for (float time = 0; time < kMenuFadeTime; time += Time::Delta()) {
+        menu_->alpha = time / kMenuFadeTime;
+        co_await NextFrame();
+    }
+    menu_->alpha = 1;
+}
+
+void MainPlaneManager::OtherPlaneButtonClick() {
+    if (OtherButton.IsLock) return;
+    const bool open = !menu_->ActiveSelf();
+    HallAudio().PlaySound(open ? Sound::ButtonClick : Sound::ButtonCancle);
+    OpenMenu(open);
+}
+
+void MainPlaneManager::HistoryButtonClick() {
+    if (OtherButton.IsLock || !historyObj) return;
+    Sys().LandscapeLeftOrientation();
+    historyObj->SetActive(true);
+    HistoryReset.Raise();
+    LockButton(true);
+}
+
+void MainPlaneManager::CloseHis() {
+    LockButton(false);
+    if (historyObj) historyObj->SetActive(false);
+    HistoryReset.Raise();
+}
+
+void MainPlaneManager::MuteButtonClick() {
+    if (OtherButton.IsLock) return;
+    MuteControlButton();
+    ShowSwitchIcons();
+}
+
+void MainPlaneManager::InfoButtonClick() {
+    Sys().LandscapeLeftOrientation();
+    Instruction::Instance()->InfomationSwitch();
+    OpenMenu(false);
+}
+
+void MainPlaneManager::HandLRClick() {
+    if (OtherButton.IsLock) return;
+    HallAudio().PlaySound(Sound::ButtonClick);
+    InterfaceInfomation& settings = UserInterfaceInfo();
+    settings.BetUIOientation = settings.BetUIOientation == BetUIKind::Left ? BetUIKind::Right : BetUIKind::Left;
+    ShowSwitchIcons();
+    if (mPlaneManager) mPlaneManager->SwitchLR(settings.IsBetSetting, settings.IsAutoSetting);
+}
+
+void MainPlaneManager::AutoSettingClick() {
+    if (OtherButton.IsLock) return;
+    HallAudio().PlaySound(Sound::ButtonClick);
+    InterfaceInfomation& settings = UserInterfaceInfo();
+    settings.IsAutoSetting = !settings.IsAutoSetting;
+    if (mPlaneManager) mPlaneManager->SwitchAutoSettingPlane(settings.IsAutoSetting);
+    OpenMenu(false);
+}
+
+void MainPlaneManager::BetLimitInfoButtonClick() {
+    HallAudio().PlaySound(Sound::ButtonClick);
+    notices_->ShowBetLimits(!notices_->ShowsBetLimits());
+    OpenMenu(false);
+}
+
+void MainPlaneManager::ExitClick() {
+    Instruction::InfomationClose();
+    Sys().OnClosePlayerData.Raise();
+    if (ExitButton.IsLock) return;
+
+    Sys().OnAspectRatioChange.Unsubscribe(*this);
+    Sys().SetGameOrientation(Orientation::Horizontal);
+    LoadingPanel::Instance()->LoadingSence();
+    StopAllAudio();
+    notices_->ShowUnfinishedGame(false);
+    ExitTool();
+    if (MainUser().InGameServer == Place::Seated) {
+        Sys().ExitGame();
+    } else if (MainUser().InGameServer == Place::Lobby) {
+        HallAudio().PlaySound(Sound::Lobby_Exit);
+        Sys().ExitGameServer();
+    }
+
+    DemoGameLeave();
+    Sys().ConnetBack = true;
+    LogInfo("关闭游戏");
+}
+
+void MainPlaneManager::DemoGameLeave() {
+    DemoModeState& demo = Players().DemoPlay.State;
+    if (demo == DemoModeState::DemoGame) demo = DemoModeState::DemoGameEnd;
+}
+
+// --- Every frame ---
+
+LineAndResult MainPlaneManager::SetLineAndResult() {
+    LineAndResult bet = gh::SetLineAndResult();
+    if (!UserInterfaceInfo().IsExtraBet) return bet;
+    switch (Sys().mGameKind) {
+        case GameKind::LeYunDaHao3: bet.totalBet *= kLeYunExtraBet; break;
+        case GameKind::LuckyMaru3:
+        case GameKind::TileGloryUltraSpread:
+        case GameKind::HoardOfTolan: bet.totalBet += Room().GetBetUnitValue() * Room().GetExtraBetUnitValue(); break;
+        case GameKind::StoneSage:
+            bet.totalBet += Room().GetBetUnitValue() * MainUser().LineCount * Room().GetExtraBetUnitValue();
+            break;
+        default: break;
+    }
+    return bet;
+}
+
+void MainPlaneManager::MoneyUnitChange() {
+    if (creditText_) creditText_->SetText(LimitedCreditText(seated_ ? MainUser().ArtCredit() : MainUser().CurCredit()));
+    if (mPlaneManager) ShowBets();
+}
+
+void MainPlaneManager::ShowBets() const {
+    const LineAndResult bet = SetLineAndResult();
+    Write(mPlaneManager->lineValue, FormatNumber(bet.lineValue, "N0"));
+    Write(mPlaneManager->betUnit, ScoreText(Room().GetBetUnitValue()));
+    Write(mPlaneManager->totalBet, ScoreText(bet.totalBet));
+    Write(mPlaneManager->win, ScoreText(MainUser().ArtWinCredit()));
+}
+
+void MainPlaneManager::AnnounceJackpotChanges() {
+    const bool level = JackpotWatch::Get().LevelChanged();
+    const bool share = JackpotWatch::Get().ShareChanged();
+    if (share || (level && !GameAudio().IsSoundPlaying(Sound::WinBGM_01))) HallAudio().PlaySound(Sound::WinBGM_01);
+
+    Node& effect = *Sys().JPEffect;
+    if ((share || level) && JpAward->Find<JackpotBar>()) effect.SetActive(true);
+    if (!effect.ActiveSelf()) return;
+    Sys().JPEffectPostion();
+    const Particles* sparks = effect.FindInChildren<Particles>();
+    effect.SetActive(sparks != nullptr && !sparks->IsStopped());
+}
+
+void MainPlaneManager::OnFrame() {
+    if (!tool_->ActiveSelf()) return;
+    MoneyUnitChange();
+    if (LoadGame) {
+        AnnounceJackpotChanges();
+        if (!HoldsLandscape()) Sys().CheckGameOrientation();
+    }
+    if (Input::KeyDown(Key::Escape)) ExitClick();
+}
+
+}  // namespace gh
