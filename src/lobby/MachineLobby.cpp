@@ -63,8 +63,10 @@ void MachineLobby::OnCreate() {
     SocketController& server = SocketController::Get();
     server.GetAllRoomCompleted.Subscribe(owner, [this](const GameData& reply) { OnRoomList(reply); });
     server.JoinRoomCompleted.Subscribe(owner, [this](const GameData& reply) { OnJoinReply(reply); });
-    server.GetMachineGameDataCompleted.Subscribe(owner, [this](const GameData& reply) { machineInfo_->ShowReply(reply); });
-    server.GetOtherUserGamedataCompleted.Subscribe(owner, [this](const GameData& reply) { memberInfo_->ShowReply(reply); });
+    server.GetMachineGameDataCompleted.Subscribe(owner,
+                                                 [this](const GameData& reply) { machineInfo_->ShowReply(reply); });
+    server.GetOtherUserGamedataCompleted.Subscribe(owner,
+                                                   [this](const GameData& reply) { memberInfo_->ShowReply(reply); });
     server.GetUserAccountDataCompleted.Subscribe(owner, [this](const GameData& reply) {
         if (rules_.history) ReadHistoryPage(reply, *rules_.history);
     });
