@@ -1,7 +1,9 @@
 #include "core/Install.h"
 
+#include "core/DontDesTool.h"
 #include "core/SysManager.h"
 #include "core/audio/SysAudioHelper.h"
+#include "core/link/ClientConnect.h"
 #include "core/text/LocalizationManager.h"
 #include "core/tips/EorrScean.h"
 #include "engine/Scenes.h"
@@ -13,6 +15,9 @@ void InstallCore() {
     Scenes::Register(std::string(kErrorScene), BuildErrorScene);
     BuildTogether([] { Sys().Build(Scenes::AddPersistent("SysManager")); });
     MuteAllAudio(false);
+
+    ClientConnect::ApplySettings();
+    DontDesTool::Get().AddTemplate({"ClientConnect", [](Node& node) { node.Add<ClientConnect>(); }});
 }
 
 }  // namespace gh
