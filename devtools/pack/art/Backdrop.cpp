@@ -55,7 +55,7 @@ constexpr float kDistances[] = {0.9f, 0.5f, 0.1f};
 void Bokeh(Landscape& l) {
     for (int i = 0; i < 46; ++i) {
         const Box spot = l.Somewhere(0, 1, 0.02f, 0.15f);
-        const Colour colour = l.Shine().Alpha(l.dice.Between(0.04f, 0.16f));
+        const Colour colour = l.sky.At(l.dice.Between(0, 1)).Vivid().Lighter(0.35f).Alpha(l.dice.Between(0.04f, 0.15f));
         l.canvas.Fill(Ellipse(spot),
                       l.canvas.Outwards({{colour, colour, colour, colour.Alpha(0.8f), colour.Alpha(0)}}));
     }
@@ -77,7 +77,7 @@ void Rays(Landscape& l) {
 }
 
 void Sun(Landscape& l) {
-    const Box sun = Box::Around(l.box.w * 0.88f, l.box.h * 0.56f, l.Unit() * 0.24f, l.Unit() * 0.24f);
+    const Box sun = Box::Around(l.box.w * 0.91f, l.box.h * 0.3f, l.Unit() * 0.18f, l.Unit() * 0.18f);
     l.canvas.Glow(sun.Scaled(4.5f), Colour{1, 0.82f, 0.45f, 0.5f});
     l.canvas.Fill(Ellipse(sun), l.canvas.Down(l.canvas.PaletteNamed("#fffbe0,#ffd470")));
 }
@@ -104,15 +104,22 @@ void Clouds(Landscape& l) {
 }
 
 void Mountains(Landscape& l) {
-    for (const float distance : {1.0f, 0.65f}) {
-        std::vector<Point> ridge;
-        bool isPeak = false;
-        for (float x = 0; x < l.box.w + l.Unit() * 0.2f; x += l.Unit() * l.dice.Between(0.08f, 0.19f)) {
-            const float height = isPeak ? l.dice.Between(0.16f, 0.32f) : l.dice.Between(0.04f, 0.13f);
-            ridge.push_back({x, l.box.h * (0.98f - distance * 0.3f) - l.Unit() * height * distance});
-            isPeak = !isPeak;
+    for (const float distance : {0.9f, 0.6f}) {
+        const float foot = l.box.h * (1.08f - distance * 0.3f);
+        const Colour rock = l.Land(distance).Darker(0.12f);
+        const Colour haze = rock.Towards(l.sky.At(0.85f), 0.4f);
+        l.canvas.Fill(RoundedBox({0, foot - 1, l.box.w, l.box.h}, 0), l.canvas.Down({{haze, l.Land(0.2f)}}));
+        for (float x = 0; x < l.box.w + l.Unit() * 0.2f; x += l.Unit() * l.dice.Between(0.22f, 0.4f)) {
+            const float height = l.Unit() * l.dice.Between(0.28f, 0.48f) * distance;
+            const auto at = [&](float across, float up) { return Point{x + across * height, foot - up * height}; };
+            const float shoulder = l.dice.Between(0.5f, 0.7f);
+            std::vector<Point> lit{at(0, 1), at(0.24f, 0.74f), at(0.36f, shoulder), at(0.52f, shoulder - 0.06f), at(1.2f, 0)};
+            std::vector<Point> whole = lit;
+            whole.insert(whole.end(), {at(-1.2f, 0), at(-0.5f, 1.1f - shoulder), at(-0.36f, 1.14f - shoulder), at(-0.16f, 0.84f)});
+            lit.insert(lit.end(), {at(0.3f, 0), at(0.02f, 0.3f), at(0.12f, 0.5f), at(-0.04f, 0.72f)});
+            l.canvas.Fill(Polygon(whole), l.canvas.Down({{rock, rock, haze}}));
+            l.canvas.Fill(Polygon(lit), l.canvas.Down({{l.Shine().Alpha(0.34f), l.Shine().Alpha(0)}}));
         }
-        l.FillBelow(ridge, l.Land(distance), l.Land(distance).Towards(l.sky.Dark(), 0.5f));
     }
 }
 
@@ -197,14 +204,14 @@ void Sea(Landscape& l) {
     }
 }
 
-void LightShafts(Landscape& l, int count, float lean, float strength) {
+void LightShafts(Landscape& l, int count, float lean, const Colour& colour) {
     for (int i = 0; i < count; ++i) {
         const float x = l.box.w * (static_cast<float>(i) + l.dice.Between(0.2f, 0.8f)) / static_cast<float>(count);
         const float foot = x + (x - l.box.CentreX()) * lean;
         const float width = l.Unit() * l.dice.Between(0.07f, 0.2f);
         const std::string light =
-            l.canvas.Down({{kWhite.Alpha(strength), kWhite.Alpha(strength * 0.35f), kWhite.Alpha(0)}});
-        for (const float w : {width, width * 0.75f, width * 0.5f}) {
+            l.canvas.Down({{colour, colour.Alpha(0.35f), colour.Alpha(0)}});
+        for (const float w : {width, width * 0.85f, width * 0.7f, width * 0.55f, width * 0.4f}) {
             l.canvas.Fill(Polygon({{x - w / 6, 0}, {x + w / 6, 0}, {foot + w, l.box.h}, {foot - w, l.box.h}}), light);
         }
     }
@@ -212,7 +219,7 @@ void LightShafts(Landscape& l, int count, float lean, float strength) {
 
 void Underwater(Landscape& l) {
     l.canvas.Glow(l.box.Part(0, -0.5f, 1, 1), l.sky.Light().Lighter(0.5f).Alpha(0.45f));
-    LightShafts(l, 7, 0.5f, 0.06f);
+    LightShafts(l, 7, 0.5f, kWhite.Alpha(0.036f));
     for (int i = 0; i < 36; ++i) {
         const Box bubble = l.Somewhere(0.05f, 0.95f, 0.006f, 0.026f);
         l.canvas.Stroke(Ellipse(bubble), kWhite.Alpha(0.2f).Css(), 1.2f);
@@ -307,7 +314,7 @@ void Pillars(Landscape& l) {
 }
 
 void Spotlights(Landscape& l) {
-    LightShafts(l, 5, -0.45f, 0.1f);
+    LightShafts(l, 5, -0.45f, l.sky.Light().Vivid().Lighter(0.3f).Alpha(0.07f));
 }
 
 struct Scenery {
@@ -348,7 +355,7 @@ void Silhouettes(Landscape& l, const std::vector<std::string>& figures) {
         const float size = l.Unit() * 0.4f / (1 + rank * 0.4f);
         const float inwards = size * 0.32f + rank * l.box.w * 0.17f;
         const Box place = Box::Around(i % 2 ? l.box.w - inwards : inwards, l.box.h * 0.8f - size * 0.46f, size, size);
-        l.canvas.DrawSilhouette(figures[i], place, l.Land(0.45f).Alpha(0.8f));
+        l.canvas.DrawSilhouette(figures[i], place, l.Land(0.25f).Alpha(0.9f));
     }
 }
 

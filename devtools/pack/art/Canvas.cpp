@@ -159,6 +159,13 @@ void Canvas::DrawFigure(const std::string& name, const Box& box, const Palette& 
     });
 }
 
+Box Canvas::SquareThatFills(const std::string& name, const Box& box) const {
+    const Figure& figure = figures_.Find(name);
+    const Box ink = InkOf(figure.body);
+    const float scale = std::max(std::min(box.w / ink.w, box.h / ink.h), box.Side() / figure.side);
+    return {box.CentreX() - ink.CentreX() * scale, box.CentreY() - ink.CentreY() * scale, figure.side * scale, figure.side * scale};
+}
+
 void Canvas::DrawSilhouette(const std::string& name, const Box& box, const Colour& colour) {
     const std::string flood =
         fmt::format(R"(<feFlood flood-color="{}"/><feComposite in2="SourceAlpha" operator="in"/>)", colour.Css());
@@ -193,7 +200,7 @@ void Canvas::DrawLine(const std::string& line, const Box& box, const LetterStyle
         if (depth > 0) pass(style.edge.Css(), margin, depth);
         if (margin > rim) pass(style.edge.Css(), margin, 0);
         if (rim > 0) pass(DownBetween(ink.y - rim, ink.Bottom() + rim, style.rim), rim, 0);
-        pass(DownBetween(ink.y, ink.Bottom(), style.fill), 0, 0);
+        pass(DownBetween(ink.y, ink.Bottom() + ink.h * 0.14f, style.fill), 0, 0);
     });
 }
 

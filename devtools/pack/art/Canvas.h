@@ -57,6 +57,8 @@ public:
     // Figures fill the largest square in the box. Only glyphs take the ink, and the dark edge that sets them off.
     void DrawFigure(const std::string& name, const Box& box, const Palette& ink, bool edged = true);
     void DrawSilhouette(const std::string& name, const Box& box, const Colour& colour);
+    // Figures seldom fill their square. This is the square in which the figure itself would just fill the box.
+    Box SquareThatFills(const std::string& name, const Box& box) const;
     // Display lettering, as large as the box allows.
     void DrawLetters(const std::string& text, const Box& box, const LetterStyle& style);
 

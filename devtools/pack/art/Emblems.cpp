@@ -89,14 +89,15 @@ void DrawLetter(Canvas& canvas, const Recipe& recipe, const Box& box) {
 }
 
 void DrawBareFigure(Canvas& canvas, const Recipe& recipe, const Box& box) {
-    // Figures are square but seldom fill their square, so a long box gets a somewhat larger one.
-    const float side = std::min(std::max(box.w, box.h), box.Side() * 1.15f);
-    const Box square = Box::Around(box.CentreX(), box.CentreY(), side, side);
-    if (recipe.Switch("flat")) {
-        canvas.DrawFigure(recipe.Required("figure"), box.Scaled(recipe.Number("scale", 1)),
-                          canvas.PaletteOf(recipe, "ink", "gold"), false);
+    const std::string figure = recipe.Required("figure");
+    const bool isFlat = recipe.Switch("flat");
+    const Box room = box.Inset(isFlat ? 0 : box.Side() * 0.05f).Scaled(recipe.Number("scale", 1));
+    const Box square = box.w == box.h ? room : canvas.SquareThatFills(figure, room);
+    const auto draw = [&] { canvas.DrawFigure(figure, square, canvas.PaletteOf(recipe, "ink", "gold"), !isFlat); };
+    if (isFlat) {
+        draw();
     } else {
-        PaintSubject(canvas, recipe, square.Scaled(0.9f));
+        canvas.Shadowed(box.Inset(-box.Side() * 0.1f), draw);
     }
     PaintCaption(canvas, recipe, box);
 }

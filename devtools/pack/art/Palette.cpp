@@ -107,6 +107,11 @@ Colour Colour::Towards(const Colour& other, float share) const {
             std::lerp(a, other.a, share)};
 }
 
+Colour Colour::Vivid() const {
+    const float brightest = std::max({r, g, b});
+    return brightest > 0 ? Colour{r / brightest, g / brightest, b / brightest, a} : kWhite.Alpha(a);
+}
+
 std::string Colour::Css() const {
     return fmt::format("rgba({},{},{},{:.3f})", std::lround(r * 255), std::lround(g * 255), std::lround(b * 255), a);
 }

@@ -18,6 +18,8 @@ struct Colour {
     Colour Lighter(float share) const { return Towards({1, 1, 1, a}, share); }
     Colour Darker(float share) const { return Towards({0.03f, 0.01f, 0.06f, a}, share); }
     Colour Alpha(float factor) const { return {r, g, b, a * factor}; }
+    // The same hue at full brightness.
+    Colour Vivid() const;
     std::string Css() const;
 };
 

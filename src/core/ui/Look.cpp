@@ -16,16 +16,6 @@ Sprite Toned(std::string_view prefix, Tone tone) {
     return FindSprite(fmt::format("{}_{}", prefix, kToneNames.at(static_cast<size_t>(tone))));
 }
 
-// A capsule keeps round ends at any height only if its border grows and shrinks with it.
-Sprite Capsule(Sprite sprite, float height) {
-    if (!sprite) return sprite;
-    const float factor = height / sprite.size.y;
-    sprite.size = sprite.size * factor;
-    sprite.border.left *= factor;
-    sprite.border.right *= factor;
-    return sprite;
-}
-
 TextStyle ButtonStyle(float height) {
     return kButtonText.Sized(kButtonText.size * std::sqrt(height / kPillHeight));
 }
@@ -60,8 +50,8 @@ public:
 };
 
 Slider& AddGauge(NodeArg parent, std::string_view name, Vec2 at, Vec2 size, Tone tone) {
-    Image& track = AddImage(parent, name, Capsule(FindSprite("Track"), size.y), at, size);
-    Image& fill = AddImage(track, "Fill", Capsule(FillSprite(tone), size.y - 2 * kTrackPadding));
+    Image& track = AddImage(parent, name, "Track", at, size);
+    Image& fill = AddImage(track, "Fill", FillSprite(tone));
     fill.GetNode().Stretch(kTrackPadding);
     fill.fillAmount = 0;
     Slider& slider = track.GetNode().Add<Slider>();
@@ -100,7 +90,7 @@ Text& AddValueBox(NodeArg parent, std::string_view name, const Phrase& caption, 
 }
 
 Text& AddJackpotPill(NodeArg parent, std::string_view name, const Phrase& caption, Tone tone, Vec2 at, Vec2 size) {
-    Image& pill = AddImage(parent, std::string(name) + "Box", Capsule(PillSprite(tone), size.y), at, size);
+    Image& pill = AddImage(parent, std::string(name) + "Box", PillSprite(tone), at, size);
     const float width = size.x - size.y * 0.6f;
     AddLabel(pill, "Caption", caption, {0, size.y * 0.22f}, {width, size.y * 0.44f},
              {.size = size.y * 0.3f, .color = kGoldLight, .outline = 1.5f});
@@ -109,7 +99,7 @@ Text& AddJackpotPill(NodeArg parent, std::string_view name, const Phrase& captio
 }
 
 Button& AddPill(NodeArg parent, std::string_view name, const Phrase& label, Vec2 at, Vec2 size, Tone tone) {
-    Button& button = AddButton(parent, name, Capsule(PillSprite(tone), size.y), at, size);
+    Button& button = AddButton(parent, name, PillSprite(tone), at, size);
     button.label = AddLabel(button, "Label", label, {}, {size.x - size.y * 0.5f, size.y * 0.84f}, ButtonStyle(size.y));
     return button;
 }
@@ -160,8 +150,8 @@ Dialog AddDialog(NodeArg parent, std::string_view name, const Phrase& title, Vec
 }
 
 Toggle& AddTab(NodeArg parent, std::string_view name, const Phrase& label, Vec2 at, Vec2 size, const SpriteArg& icon) {
-    Toggle& tab = AddToggle(parent, name, Capsule(PillSprite(Tone::Dark), size.y),
-                            Capsule(PillSprite(Tone::Gold), size.y), at, size);
+    Toggle& tab = AddToggle(parent, name, PillSprite(Tone::Dark),
+                            PillSprite(Tone::Gold), at, size);
     const float iconSide = icon.sprite ? size.y * 0.7f : 0;
     const float width = size.x - size.y * 0.5f;
     if (icon.sprite)
@@ -201,7 +191,7 @@ Toggle& AddCheckBox(NodeArg parent, std::string_view name, const Phrase& label, 
 Toggle& AddSwitch(NodeArg parent, std::string_view name, Vec2 at, Vec2 size) {
     Toggle& toggle = AddNode(parent, name, at, size).Add<Toggle>();
     const auto side = [&](std::string_view sideName, Tone tone, float direction) {
-        Image& pill = AddImage(toggle, sideName, Capsule(PillSprite(tone), size.y), {}, size);
+        Image& pill = AddImage(toggle, sideName, PillSprite(tone), {}, size);
         AddImage(pill, "Knob", "Knob", {direction * (size.x - size.y) / 2, 0}, Vec2(size.y, size.y) * 0.92f);
         return &pill.GetNode();
     };

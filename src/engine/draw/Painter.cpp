@@ -82,7 +82,8 @@ void Painter::DrawSprite(const Sprite& sprite, const Rect& rect, Color color) {
 
     // Borders that don't fit shrink alike on both axes, which keeps round corners round.
     const SpriteBorder& border = sprite.border;
-    float shrink = 1;
+    // A picture sliced only at its sides is a capsule: its ends grow and shrink with its height.
+    float shrink = border.top + border.bottom > 0 ? 1 : rect.Height() / sprite.size.y;
     if (border.left + border.right > 0) shrink = std::min(shrink, rect.Width() / (border.left + border.right));
     if (border.top + border.bottom > 0) shrink = std::min(shrink, rect.Height() / (border.top + border.bottom));
     const Vec2 uvPerUnit{(uvMax.x - uvMin.x) / sprite.size.x, (uvMax.y - uvMin.y) / sprite.size.y};
