@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "base/Strings.h"
+#include "core/traits/Downloads.h"
 #include "devtools/pack/Cache.h"
 #include "devtools/pack/art/Picture.h"
 #include "devtools/pack/sound/Sounds.h"
@@ -16,6 +17,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
+constexpr char kTextsFolder[] = "texts";
 constexpr char kGameFile[] = "content.json";
 constexpr std::string_view kLanguages[] = {"en", "zh", "tw", "vi", "th", "my"};
 constexpr size_t kMostIncludes = 32;
@@ -83,7 +85,8 @@ public:
     void Open(const fs::path& file) {
         problems_.Guard(file.string(), [&] {
             if (++opened_ > kMostIncludes) throw ContentError("files include one another");
-            const Json json = Json::parse(ReadWhole(file), nullptr, true, true);
+            Json json = Json::parse(ReadWhole(file), nullptr, true, true);
+            if (file.parent_path().filename() == kTextsFolder && !json.contains("texts")) json = {{"texts", json}};
             CheckMembers(json, {"game", "include", "values", "palettes", "pictures", "sounds", "texts", "data"});
             for (const Json& included : json.value("include", Json::array())) {
                 Open((file.parent_path() / included.get<std::string>()).lexically_normal());
@@ -207,9 +210,12 @@ private:
     }
 
     void ReadEdition(const Json& entry, const fs::path& path, Game& game) const {
-        CheckMembers(entry, {"title", "tile", "kind", "folder", "music", "scenes", "perBundle"});
+        CheckMembers(entry, {"title", "tile", "kind", "scenes"});
         if (!entry.contains("title") || !entry.contains("tile")) throw ContentError("a game needs a title and a tile");
         const std::string kind = entry.value("kind", path.parent_path().filename().string());
+        const auto known = EnumFromName<GameKind>(kind);
+        if (!known || !kAllGames.Contains(*known))
+            throw ContentError(fmt::format("'{}' is not the GameKind of a game", kind));
         const std::string origin = path.string() + ": game";
         const std::string title = entry.at("title");
         const Recipe tile(PictureGrammar(), entry.at("tile"), {{"template", "tile"}});
@@ -218,9 +224,9 @@ private:
         AddAsset(game.forHall, "Tile_" + kind, {.recipe = tile, .origin = origin});
         AddAsset(game.forHall, "Title_" + kind, {.recipe = lettering, .origin = origin});
         AddText(game.forHall, "GameName_" + kind, Split(title, '|'));
-        game.editions.push_back({kind, entry.value("folder", kind), entry.value("music", ToLower(kind) + "music.dat"),
+        game.editions.push_back({kind, Replace(GameFolder(*known), "/", ""), MusicFileName(*known),
                                  entry.value("scenes", std::vector{"Scean005_" + kind + "_Main"}),
-                                 entry.value("perBundle", false)});
+                                 kPerBundleGames.Contains(*known)});
     }
 
     Problems& problems_;

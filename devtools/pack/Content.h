@@ -52,7 +52,7 @@ struct Content {
     std::string Fingerprint() const;
 };
 
-// One entry of a game's "game" member.
+// One entry of a game's "game" member, with what the client's traits say of that kind.
 struct Edition {
     std::string kind;
     std::string folder;

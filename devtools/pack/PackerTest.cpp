@@ -42,7 +42,8 @@ protected:
     std::string Output(const std::string& path) const { return ReadWhole(options_.output / path); }
     std::string Version(const std::string& name) const { return Json::parse(Output("versions.json")).at(name); }
 
-    void AddGame(const std::string& name, const std::string& recipes, std::vector<std::filesystem::path> families = {}) {
+    void AddGame(const std::string& name, const std::string& recipes,
+                 std::vector<std::filesystem::path> families = {}) {
         Write(name + "/content.json", recipes);
         options_.games.push_back({At(name), std::move(families)});
     }
@@ -117,57 +118,59 @@ TEST_F(PackerTest, AGameArchiveHoldsWhatTheClientMounts) {
     EXPECT_FALSE(Scenes::CanLoad("Scean005_SunWyrm_Main"));
     EXPECT_FALSE(TryFindSprite("Wild"));
     EXPECT_NEAR((wild.uvMax.x - wild.uvMin.x) * static_cast<float>(wild.texture->Width()), 20, 0.01);
-    ExpectedErrors expected;
+    const ExpectedErrors expected("Wild");
     EXPECT_FALSE(FindSprite("Wild"));
 }
 
 TEST_F(PackerTest, EditionsOfAFamilyAreServedAgainstManifests) {
-    Write("family/content.json", R"({"values": {"side": 8}, "pictures": {"Fish": "glow size=$side", "Net": "glow 8x8"}})");
-    AddGame("Tide", R"({
-        "game": [{"title": "Tide", "tile": "gi:sun 40x40", "perBundle": true},
-                 {"title": "Tide 2", "tile": "gi:sun 40x40", "perBundle": true, "kind": "Tide2", "music": "tide.dat"}],
+    Write("family/content.json",
+          R"({"values": {"side": 8}, "pictures": {"Fish": "glow size=$side", "Net": "glow 8x8"}})");
+    AddGame("Tidelord", R"({
+        "game": [{"title": "Tide", "tile": "gi:sun 40x40"},
+                 {"title": "Tide 2", "tile": "gi:sun 40x40", "kind": "Tidelord2"}],
         "values": {"side": 12},
         "pictures": {"Net": "glow 16x16"}
-    })", {At("family")});
+    })",
+            {At("family")});
     PackCleanly();
 
     std::vector<std::string> listed;
     for (const std::string manifest : {"patch.json", "musicPatch.json"}) {
-        const Json bundles = Json::parse(Output("Android/Tide2/Android/" + manifest)).at("AssetBundles");
+        const Json bundles = Json::parse(Output("Android/Tidelord2/Android/" + manifest)).at("AssetBundles");
         for (const Json& entry : bundles) {
             listed.push_back(entry.at("Name"));
-            EXPECT_EQ(entry.at("Hash"), Hash(Output("Android/Tide2/Android/" + listed.back())));
+            EXPECT_EQ(entry.at("Hash"), Hash(Output("Android/Tidelord2/Android/" + listed.back())));
         }
     }
-    EXPECT_THAT(listed, ElementsAre("art", "englishres", "scean", "tide.dat"));
-    const auto art = Bundle::FromBytes(Output("Android/Tide/Android/art"));
+    EXPECT_THAT(listed, ElementsAre("art", "englishres", "scean", "tidelordmusic.dat"));
+    const auto art = Bundle::FromBytes(Output("Android/Tidelord/Android/art"));
     EXPECT_EQ(FindSprite("Fish").size, Vec2(12, 12));
     EXPECT_EQ(FindSprite("Net").size, Vec2(16, 16));
 }
 
 TEST_F(PackerTest, OnlyWhatChangedIsMadeAgainAndVersionsFollowTheContent) {
-    AddGame("One", kGame);
-    AddGame("Two", kGame);
+    AddGame("Tangy7", kGame);
+    AddGame("Nova97", kGame);
     PackCleanly();
-    const std::string versionOne = Version("One");
-    const std::string versionTwo = Version("Two");
-    const std::string archive = Output("Android/One.zip");
+    const std::string versionOne = Version("Tangy7");
+    const std::string versionTwo = Version("Nova97");
+    const std::string archive = Output("Android/Tangy7.zip");
     EXPECT_EQ(PackCleanly().written, 0);
 
-    Write("Two/content.json", Replace(kGame, "round red", "round blue"));
+    Write("Nova97/content.json", Replace(kGame, "round red", "round blue"));
     const PackReport edited = PackCleanly();
     EXPECT_EQ(edited.rendered, 1);
     EXPECT_EQ(edited.written, 2);
-    EXPECT_EQ(Version("One"), versionOne);
-    EXPECT_NE(Version("Two"), versionTwo);
+    EXPECT_EQ(Version("Tangy7"), versionOne);
+    EXPECT_NE(Version("Nova97"), versionTwo);
 
     // A lost file is made again, byte for byte even without the cache; a game that left the build is withdrawn.
     std::filesystem::remove_all(options_.cache);
-    std::filesystem::remove(options_.output / "Android/One.zip");
+    std::filesystem::remove(options_.output / "Android/Tangy7.zip");
     options_.games.pop_back();
     PackCleanly();
-    EXPECT_EQ(Hash(Output("Android/One.zip")), Hash(archive));
-    EXPECT_FALSE(std::filesystem::exists(options_.output / "Android/Two.zip"));
+    EXPECT_EQ(Hash(Output("Android/Tangy7.zip")), Hash(archive));
+    EXPECT_FALSE(std::filesystem::exists(options_.output / "Android/Nova97.zip"));
 }
 
 TEST_F(PackerTest, AFileOfTheSameNameReplacesTheRecipe) {
@@ -222,7 +225,8 @@ TEST(Sounds, EveryDocumentedVoiceAndMoodIsAudibleAndDoesNotClip) {
         const double loudness = std::sqrt(energy / static_cast<double>(samples.size()));
         EXPECT_TRUE(loudness > 0.02 && loudness < 0.3) << name << " " << loudness;
     };
-    for (const std::string& voice : namesBetween("| For | Voices |", "`silence`")) check(voice, PlayVoice(Recipe(SoundGrammar(), voice)));
+    for (const std::string& voice : namesBetween("| For | Voices |", "`silence`"))
+        check(voice, PlayVoice(Recipe(SoundGrammar(), voice)));
     for (const std::string& mood : namesBetween("Moods:", "It takes")) {
         check(mood, ComposeSong(Recipe(SoundGrammar(), "song bars=2 " + mood)));
     }

@@ -47,9 +47,10 @@ std::vector<LineWord> SplitLine(const std::string& line) {
     return words;
 }
 
-bool IsSize(const std::string& word) {
-    const auto sides = SplitNonEmpty(word, "x");
-    return sides.size() == 2 && word.find_first_not_of("0123456789x") == std::string::npos;
+// A lone number is the side of a square, except where it could be lettering.
+bool IsSize(const std::string& word, bool textIsDue) {
+    const size_t sides = SplitNonEmpty(word, "x").size();
+    return word.find_first_not_of("0123456789x") == std::string::npos && (sides == 2 || (sides == 1 && !textIsDue));
 }
 
 Signature SignatureOf(const Grammar& grammar, const std::string& name) {
@@ -84,7 +85,7 @@ Json ParseLine(const Grammar& grammar, const std::string& line, const std::strin
     for (const LineWord& word : words) {
         if (!word.key.empty()) continue;
         const auto next = std::ranges::find_if(leading, [&](const auto& key) { return !parameters.contains(key); });
-        if (!word.quoted && IsSize(word.value)) {
+        if (!word.quoted && IsSize(word.value, next != leading.end() && *next == "text")) {
             parameters["size"] = Replace(word.value, "x", ",");
         } else if (!word.quoted && Lists(kSwitches, word.value) && Accepts(signature, word.value)) {
             parameters[word.value] = true;

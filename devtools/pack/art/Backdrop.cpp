@@ -113,9 +113,11 @@ void Mountains(Landscape& l) {
             const float height = l.Unit() * l.dice.Between(0.28f, 0.48f) * distance;
             const auto at = [&](float across, float up) { return Point{x + across * height, foot - up * height}; };
             const float shoulder = l.dice.Between(0.5f, 0.7f);
-            std::vector<Point> lit{at(0, 1), at(0.24f, 0.74f), at(0.36f, shoulder), at(0.52f, shoulder - 0.06f), at(1.2f, 0)};
+            std::vector<Point> lit{at(0, 1), at(0.24f, 0.74f), at(0.36f, shoulder), at(0.52f, shoulder - 0.06f),
+                                   at(1.2f, 0)};
             std::vector<Point> whole = lit;
-            whole.insert(whole.end(), {at(-1.2f, 0), at(-0.5f, 1.1f - shoulder), at(-0.36f, 1.14f - shoulder), at(-0.16f, 0.84f)});
+            whole.insert(whole.end(),
+                         {at(-1.2f, 0), at(-0.5f, 1.1f - shoulder), at(-0.36f, 1.14f - shoulder), at(-0.16f, 0.84f)});
             lit.insert(lit.end(), {at(0.3f, 0), at(0.02f, 0.3f), at(0.12f, 0.5f), at(-0.04f, 0.72f)});
             l.canvas.Fill(Polygon(whole), l.canvas.Down({{rock, rock, haze}}));
             l.canvas.Fill(Polygon(lit), l.canvas.Down({{l.Shine().Alpha(0.34f), l.Shine().Alpha(0)}}));
@@ -209,8 +211,7 @@ void LightShafts(Landscape& l, int count, float lean, const Colour& colour) {
         const float x = l.box.w * (static_cast<float>(i) + l.dice.Between(0.2f, 0.8f)) / static_cast<float>(count);
         const float foot = x + (x - l.box.CentreX()) * lean;
         const float width = l.Unit() * l.dice.Between(0.07f, 0.2f);
-        const std::string light =
-            l.canvas.Down({{colour, colour.Alpha(0.35f), colour.Alpha(0)}});
+        const std::string light = l.canvas.Down({{colour, colour.Alpha(0.35f), colour.Alpha(0)}});
         for (const float w : {width, width * 0.85f, width * 0.7f, width * 0.55f, width * 0.4f}) {
             l.canvas.Fill(Polygon({{x - w / 6, 0}, {x + w / 6, 0}, {foot + w, l.box.h}, {foot - w, l.box.h}}), light);
         }

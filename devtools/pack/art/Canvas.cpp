@@ -163,7 +163,8 @@ Box Canvas::SquareThatFills(const std::string& name, const Box& box) const {
     const Figure& figure = figures_.Find(name);
     const Box ink = InkOf(figure.body);
     const float scale = std::max(std::min(box.w / ink.w, box.h / ink.h), box.Side() / figure.side);
-    return {box.CentreX() - ink.CentreX() * scale, box.CentreY() - ink.CentreY() * scale, figure.side * scale, figure.side * scale};
+    return {box.CentreX() - ink.CentreX() * scale, box.CentreY() - ink.CentreY() * scale, figure.side * scale,
+            figure.side * scale};
 }
 
 void Canvas::DrawSilhouette(const std::string& name, const Box& box, const Colour& colour) {

@@ -143,15 +143,14 @@ Dialog AddDialog(NodeArg parent, std::string_view name, const Phrase& title, Vec
     Dialog dialog{root, panel, AddLabel(ribbon, "Title", title, {0, 7}, {ribbonWidth - 116, 56}, kTitle.Sized(34))};
     if (closing == Closing::NoButton) return dialog;
 
-    dialog.close = AddCloseButton(panel, std::string(name) + "Close", {-16, -16});
+    dialog.close = AddCloseButton(panel, std::string(name) + "CloseButton", {-16, -16});
     dialog.close->GetNode().anchors = Anchors::At({1, 1});
     if (closing == Closing::HidesItself) dialog.close->onClick.Subscribe(root, [&root] { root.SetActive(false); });
     return dialog;
 }
 
 Toggle& AddTab(NodeArg parent, std::string_view name, const Phrase& label, Vec2 at, Vec2 size, const SpriteArg& icon) {
-    Toggle& tab = AddToggle(parent, name, PillSprite(Tone::Dark),
-                            PillSprite(Tone::Gold), at, size);
+    Toggle& tab = AddToggle(parent, name, PillSprite(Tone::Dark), PillSprite(Tone::Gold), at, size);
     const float iconSide = icon.sprite ? size.y * 0.7f : 0;
     const float width = size.x - size.y * 0.5f;
     if (icon.sprite)

@@ -69,7 +69,7 @@ struct Dialog {
     Ref<Node> root;   // called `name`: show and hide this
     Ref<Node> panel;  // add to this; the title takes its top 50 units
     Ref<Text> title;
-    Ref<Button> close;  // `name` + "Close"
+    Ref<Button> close;  // `name` + "CloseButton"
 };
 
 enum class Closing {
