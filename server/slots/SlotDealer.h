@@ -1,0 +1,79 @@
+// The dealer of a slot. It takes the stake, draws boards until one fits the scenario, counts free spins and respins,
+// pays, broadcasts, records and resumes. A game gives it a grid and odds, and says what a board wins.
+#pragma once
+
+#include "server/Dealer.h"
+#include "server/slots/Spin.h"
+#include "slot/kit/rules/PayTable.h"
+
+namespace gh::server {
+
+struct SymbolOdds {
+    int symbol = 0;
+    int weight = 1;
+    std::vector<int> reels = {};  // where it may land; empty for every reel
+    bool oncePerReel = false;
+};
+
+class SlotDealer : public Dealer {
+public:
+    // `pays` answers the client's request for the pay table.
+    SlotDealer(const DealerContext& context, Grid grid, std::vector<SymbolOdds> odds, const gh::PayTable& pays = {});
+
+    void OnBet(Player& player, const BetInfo& bet) override;
+    void FillSeatReply(Player& player, GameData& reply) override;
+    std::vector<int> PayTable() override;
+
+    // Of two with one name the later holds. A bought spin is dealt as "buy" if there is one, else as "free-games".
+    Scenarios scenarios;
+
+protected:
+    // Prices spin.board and fills the rest of the spin. It runs for every board tried, so it changes nothing else;
+    // it may draw further boards (cascades, a bonus grid) and read player.State<T>().
+    virtual void Judge(Player& player, Spin& spin) = 0;
+    // The Result of the history row. By default the cells alone.
+    virtual std::string RecordText(const Spin& spin) const;
+    // Its PlayInfo. By default "bet unit;lines;jackpot win".
+    virtual std::string PlayInfo(const Spin& spin, double jackpotWin) const;
+
+    // Reads a bet per line, or a level and one bet.
+    virtual Stake StakeOf(const BetInfo& bet) const;
+    // What a paid spin costs: the total bet, or that times IndepGameBetMulti when it is bought.
+    virtual double Price(const Spin& spin) const;
+    // The spin stands and its broadcast is filled: keep what later spins need, and change what this game sends
+    // otherwise. spin.freeGame now includes it.
+    virtual void Settle(Player&, const Spin&, GameInfo& /*broadcast*/) {}
+
+    // By the odds. The second leaves out the symbols that land once per reel.
+    Board DrawBoard();
+    int DrawSymbol(int reel);
+    const Grid& grid() const { return grid_; }
+
+private:
+    struct Session;
+
+    Spin BeginSpin(Session& session, const BetInfo& bet) const;
+    Scenario ScenarioFor(Player& player, Session& session, const Spin& spin);
+    Spin Search(Player& player, const Spin& blank, const Scenario& scenario);
+    void Crowd(Board& board);
+    int Draw(int reel, const std::function<bool(const SymbolOdds&)>& allowed);
+    void Announce(Player& player, Spin& spin, double price, JpAward jackpot);
+
+    Grid grid_;
+    std::vector<SymbolOdds> odds_;
+    ServerPays pays_;
+};
+
+// Each number followed by the mark, as records list them: "3,1,12,".
+std::string ListText(const std::vector<int>& numbers, char mark = ',');
+
+DealerDescriptor DescribeSlot(std::vector<GameKind> kinds, RoomInfo room, Scenarios scenarios,
+                              std::function<std::unique_ptr<SlotDealer>(const DealerContext&)> make);
+
+template <class T>
+DealerDescriptor DescribeSlot(std::vector<GameKind> kinds, RoomInfo room, Scenarios scenarios) {
+    return DescribeSlot(std::move(kinds), std::move(room), std::move(scenarios),
+                        [](const DealerContext& context) { return std::make_unique<T>(context); });
+}
+
+}  // namespace gh::server

@@ -1,0 +1,26 @@
+// What the games tell the floating energy button, which subscribes here.
+#pragma once
+
+#include "base/Event.h"
+#include "base/Math.h"
+#include "base/Shared.h"
+
+namespace gh {
+
+struct EnergyBar : Shared<EnergyBar> {
+    // Where the open game wants the button, if the button has no place of its own for that scene.
+    Vec3 anchorLandscape;
+    Vec3 anchorPortrait;
+
+    Event<> GameAttached;  // a game has started: the red envelope is reset and the bar refreshed
+    Event<> RoundStored;   // energy, stars and the red-envelope flag of a round are in the stores
+
+    void 抓取浮動按鈕(Vec3 landscape, Vec3 portrait) {
+        anchorLandscape = landscape;
+        anchorPortrait = portrait;
+        GameAttached.Raise();
+    }
+    void 更新能量條內容() const { RoundStored.Raise(); }
+};
+
+}  // namespace gh

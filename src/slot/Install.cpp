@@ -1,0 +1,17 @@
+#include "slot/Install.h"
+
+#include "core/SceneNames.h"
+#include "engine/Scenes.h"
+#include "slot/Utilities.h"
+
+namespace gh {
+
+void InstallSlot() {
+    Scenes::Loaded().Subscribe([](const std::string& scene) {
+        if (scene == kSlotLobbyScene) {
+            Scenes::Current().Add<Slot_GameHallManager>();
+        }
+    });
+}
+
+}  // namespace gh

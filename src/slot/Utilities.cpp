@@ -1,0 +1,52 @@
+#include "slot/Utilities.h"
+
+#include "core/SysManager.h"
+#include "core/audio/SysAudioHelper.h"
+#include "core/notices/Marquees.h"
+#include "engine/Scenes.h"
+#include "engine/motion/Animator.h"
+#include "engine/widgets/Dropdown.h"
+
+namespace gh {
+namespace {
+
+constexpr float kLobbyMarqueeY = 280;
+
+struct RoutineHolder : Shared<RoutineHolder> {
+    Ref<Component> component = Scenes::AddPersistent("CoroutineManager").Add<Component>();
+};
+
+}  // namespace
+
+RoutineHandle CoroutineManager::DoCoroutine(Routine routine) {
+    return RoutineHolder::Get().component->StartRoutine(std::move(routine));
+}
+
+void ButtonController::OnPress(const PointerEvent&) {
+    GetNode().Get<Animator>().SetBool("Big", true);
+    LogInfo("PressDown");
+}
+
+void ButtonController::OnRelease(const PointerEvent&) {
+    GetNode().Get<Animator>().SetBool("Big", false);
+    LogInfo("PressUp");
+}
+
+void _VirtualPanelControl::OnCreate() {
+    for (const Dropdown* list : GetNode().FindAllInChildren<Dropdown>()) {
+        finalPanel.push_back(list->GetValue());
+    }
+    artPanel = finalPanel;
+}
+
+void Slot_GameHallManager::OnStart() {
+    Sys().ErrorGameTip_Clear();
+    GameAudio().Player().SysAudioReset();
+    PlaceMarquees(0, kLobbyMarqueeY, Sys().mGameKind);
+    Sys().JPEffectPostion();
+    HallAudio().PlaySong(Song::MainMusic);
+    MarqueeManager::AddGreeting();
+    Sys().SwitchLoadTip(false);
+}
+
+}  // namespace gh

@@ -1,0 +1,121 @@
+#include "slot/kit/Banner.h"
+
+#include "core/ui/Look.h"
+#include "engine/motion/Animator.h"
+#include "engine/motion/Tween.h"
+#include "slot/RoundChecks.h"
+#include "slot/kit/SlotLayers.h"
+
+namespace gh {
+namespace {
+
+constexpr float kWidth = 640;
+constexpr float kTextWidth = 540;
+constexpr float kMargin = 44;
+constexpr float kTitleHeight = 72;
+constexpr float kHeadlineHeight = 120;
+constexpr float kRowHeight = 52;
+constexpr float kButtonHeight = 84;
+constexpr double kFadeTime = 0.3;
+
+float HeightOf(const BannerText& text) {
+    const std::size_t rows = text.rows.size() + !text.note.IsEmpty();
+    return 2 * kMargin + kTitleHeight + rows * kRowHeight + (text.headline.IsEmpty() ? 0 : kHeadlineHeight) +
+           (text.button.IsEmpty() ? 0 : kButtonHeight);
+}
+
+void AddFrame(Node& card, float height) {
+    Node& rays = AddImage(card, "Rays", "Rays", {}, {1000, 1000}).GetNode();
+    rays.color = look::kGold.WithAlpha(0.4f);
+    rays.Add<Animator>(Clip("Turn", 24).Looping().Spin(-1));
+    const Sprite own = TryFindSprite("BannerPanel");
+    AddImage(card, "Panel", own ? own : FindSprite("Panel"), {}, {kWidth, height});
+    if (const Sprite emblem = TryFindSprite("Emblem")) {
+        AddImage(card, "Emblem", emblem, {0, height / 2 + 26}, {0, 124});
+    }
+}
+
+}  // namespace
+
+BannerText FreeSpinsWonText(int spins, int multiplier) {
+    return {.title = Tr("slot.free_spins"),
+            .headline = std::to_string(spins),
+            .note = multiplier > 1 ? Tr("slot.wins_times", multiplier) : Phrase()};
+}
+
+BannerText MoreFreeSpinsText(int spins) {
+    return {.title = Tr("slot.more_free_spins"), .headline = fmt::format("+{}", spins)};
+}
+
+BannerText SettlementText(double gameWin, double featureWin) {
+    BannerText text = TotalWinText(gameWin + featureWin);
+    text.rows = {{Tr("slot.game_win"), ScoreText(gameWin)}, {Tr("slot.feature_win"), ScoreText(featureWin)}};
+    return text;
+}
+
+BannerText TotalWinText(double win) {
+    return {.title = Tr("slot.total_win"), .headline = ScoreText(win)};
+}
+
+Banner& Banner::AddTo(Node& scene) {
+    Banner& banner = AddCanvas(scene, "Banner", SortingLayer::Default, kBannerOrder).Add<Banner>();
+    banner.root_ = Hidden(AddNode(banner, "BannerRoot").Stretch());
+    AddShade(banner.root_, "BannerShade").blocksPointer = false;
+    return banner;
+}
+
+void Banner::Open(const BannerText& text) {
+    if (card_) {
+        card_->SetActive(false);
+        card_->Destroy();
+    }
+    Node& card = AddNode(root_, "BannerCard", {0, 20});
+    const float height = HeightOf(text);
+    AddFrame(card, height);
+
+    float top = height / 2 - kMargin;
+    const auto next = [&top](float room) { return Vec2(0, (top -= room) + room / 2); };
+    look::AddLabel(card, "BannerTitle", text.title, next(kTitleHeight), {kTextWidth, kTitleHeight},
+                   look::kTitle.Sized(52));
+    if (!text.headline.IsEmpty()) {
+        look::AddLabel(card, "BannerHeadline", text.headline, next(kHeadlineHeight), {kTextWidth, kHeadlineHeight},
+                       look::kValue.Sized(100));
+    }
+    if (!text.note.IsEmpty()) {
+        look::AddLabel(card, "BannerNote", text.note, next(kRowHeight), {kTextWidth, kRowHeight}, look::kGoldValue);
+    }
+    for (const BannerText::Row& row : text.rows) {
+        const Vec2 at = next(kRowHeight);
+        const Vec2 size{kTextWidth - 2 * kMargin, kRowHeight};
+        look::AddLabel(card, "BannerCaption", row.caption, at, size, look::kLabel.Sized(28).Aligned(Align::Left));
+        AddText(card, "BannerValue", row.value, at, size, look::kGoldValue.Aligned(Align::Right));
+    }
+    button_ = nullptr;
+    if (!text.button.IsEmpty()) {
+        Button& button = look::AddPill(card, "BannerButton", text.button, next(kButtonHeight));
+        button.onClick.Subscribe(*this, &Banner::Close);
+        button_ = button.GetNode();
+    }
+    card.Add<Animator>(Clip("Open", 0.4).Pop());
+    card_ = card;
+
+    open_ = true;
+    Tweens::Kill(*root_);
+    root_->alpha = 1;
+    root_->SetActive(true);
+}
+
+void Banner::Close() {
+    if (std::exchange(open_, false)) {
+        Tweens::Fade(*root_, 0, kFadeTime).OnComplete([this] { root_->SetActive(false); });
+    }
+}
+
+Routine Banner::Show(BannerText text, float seconds) {
+    Open(text);
+    const double until = Time::Now() + seconds;
+    co_await Until([this, until] { return !open_ || Time::Now() >= until; });
+    Close();
+}
+
+}  // namespace gh

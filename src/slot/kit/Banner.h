@@ -1,0 +1,49 @@
+// A message over the reels: free spins won, a settlement, a feature's name. It takes no taps unless it has a button.
+#pragma once
+
+#include "core/text/Phrase.h"
+#include "engine/Build.h"
+
+namespace gh {
+
+struct BannerText {
+    struct Row {
+        Phrase caption;
+        std::string value;
+    };
+
+    Phrase title;
+    Phrase headline = {};  // large: a count, an amount
+    Phrase note = {};
+    std::vector<Row> rows = {};
+    Phrase button = {};  // for a banner that waits for the player; the button is "BannerButton"
+};
+
+// "15 FREE SPINS", with the multiplier if it is above 1; "+15 FREE SPINS"; the three wins of a free game; one amount.
+BannerText FreeSpinsWonText(int spins, int multiplier = 1);
+BannerText MoreFreeSpinsText(int spins);
+BannerText SettlementText(double gameWin, double featureWin);
+BannerText TotalWinText(double win);
+
+class Banner : public Component {
+public:
+    // It is drawn on the game's picture "BannerPanel", and crowned with its "Emblem", if there are such.
+    static Banner& AddTo(Node& scene);
+
+    void Open(const BannerText& text);
+    void Close();
+    // Opens it, and closes it after that time or on its button.
+    Routine Show(BannerText text, float seconds);
+
+    bool IsOpen() const { return open_; }
+    // Empty unless it is waiting for a tap.
+    Ref<Node> WaitingButton() const { return open_ ? button_ : nullptr; }
+
+private:
+    Ref<Node> root_;
+    Ref<Node> card_;
+    Ref<Node> button_;
+    bool open_ = false;
+};
+
+}  // namespace gh

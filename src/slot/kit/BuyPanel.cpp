@@ -1,0 +1,87 @@
+#include "slot/kit/BuyPanel.h"
+
+namespace gh {
+namespace {
+
+constexpr double kShortenFrom = 100'000;
+
+}  // namespace
+
+BuyPanel& BuyPanel::AddTo(Node& scene, Slot_QvGM_Base& game, Vec2 at) {
+    BuyPanel& panel = AddCanvas(scene, "BuyPanel", SortingLayer::Interact).Add<BuyPanel>();
+    panel.game_ = game;
+    panel.button = AddButton(scene, "BuyButton", "Slot_BuyButton", at, {160, 104});
+    look::AddLabel(panel.button, "BuyCaption", Tr("slot.buy"), {0, 19}, {132, 44}, look::kButtonText.Sized(22));
+    panel.buttonPrice_ = AddText(panel.button, "BuyPrice", "", {0, -23}, {132, 34}, look::kGoldValue.Sized(27));
+
+    panel.dialog = look::AddDialog(panel.GetNode(), "BuyDialog", Tr("slot.buy"), {600, 380}, look::Closing::NoButton);
+    Node& card = *panel.dialog.panel;
+    look::AddLabel(card, "BuyQuestion", Tr("slot.buy_question"), {0, 80}, {520, 60}, look::kBody.Sized(26));
+    panel.dialogPrice_ = AddText(card, "BuyDialogPrice", "", {0, 0}, {520, 80}, look::kTitle.Sized(64));
+    Button& cancel = look::AddPill(card, "BuyCancel", Tr("slot.cancel"), {-130, -115}, {220, 66}, look::Tone::Red);
+    Button& confirm = look::AddPill(card, "BuyConfirm", Tr("slot.buy_confirm"), {130, -115}, {220, 66});
+    panel.dialog.root->SetActive(false);
+
+    panel.button->onClick.Subscribe(panel, &BuyPanel::Open);
+    cancel.onClick.Subscribe(panel, &BuyPanel::Cancel);
+    confirm.onClick.Subscribe(panel, &BuyPanel::Confirm);
+    return panel;
+}
+
+double BuyPanel::Price() const {
+    return price ? price() : MainUser().TotalBet * Room().IndepGameBetMulti;
+}
+
+bool BuyPanel::IsAffordable() const {
+    const double bet = CorrectionPrecision(MainUser().TotalBet);
+    return CorrectionPrecision(MainUser().CurCredit()) >= CorrectionPrecision(Price()) &&
+           bet >= Room().IndepMinRateLimit && bet <= Room().IndepMaxRateLimit;
+}
+
+bool BuyPanel::CanBuy() const {
+    return game_->IsAtRest() && IsAffordable() && (!offered || offered());
+}
+
+void BuyPanel::OnFrame() {
+    const std::string text = UserInterfaceInfo().CreditConvertRatioForText_Symbol(Price(), true, true, kShortenFrom);
+    buttonPrice_->SetText(text);
+    dialogPrice_->SetText(text);
+    button->interactable = CanBuy();
+    if (IsOpen() && game_->mBetController->AllMode == BetButtonMode::AutoStart) {
+        Cancel();
+    }
+}
+
+void BuyPanel::Open() {
+    if (!CanBuy()) {
+        return;
+    }
+    game_->關閉中獎動畫();
+    game_->mBetController->BetPlaneCloseReset();
+    Flags().準備完成 = false;
+    dialog.root->SetActive(true);
+    onOpen.Raise();
+}
+
+void BuyPanel::Cancel() {
+    if (IsOpen()) {
+        Close();
+        onCancel.Raise();
+    }
+}
+
+void BuyPanel::Confirm() {
+    if (!IsAffordable()) {
+        Cancel();
+        return;
+    }
+    Close();
+    onConfirm.Raise();
+}
+
+void BuyPanel::Close() {
+    dialog.root->SetActive(false);
+    Flags().準備完成 = true;
+}
+
+}  // namespace gh

@@ -1,0 +1,48 @@
+// Buying a feature: a button with the price, and a dialog that asks before any money moves. What a purchase does is the
+// game's: it sets its own flag on onConfirm, and sends it in its SendBet.
+//
+// The nodes are "BuyButton", "BuyConfirm" and "BuyCancel".
+#pragma once
+
+#include "core/ui/Look.h"
+#include "slot/Slot_QvGM_Base.h"
+
+namespace gh {
+
+class BuyPanel : public Component {
+public:
+    // `at` is the place of the button, which is 160 x 104.
+    static BuyPanel& AddTo(Node& scene, Slot_QvGM_Base& game, Vec2 at);
+
+    // By default the total bet times the room's IndepGameBetMulti.
+    std::function<double()> price;
+    // A condition of the game's own, on top of CanBuy's.
+    std::function<bool()> offered;
+    Event<> onOpen;
+    Event<> onConfirm;
+    Event<> onCancel;
+
+    double Price() const;
+    // The game is at rest, the credit covers the price, and the total bet lies within the room's limits for buying.
+    bool CanBuy() const;
+    bool IsOpen() const { return dialog.root->ActiveSelf(); }
+    // While it is open, auto play is reset and the spin button is dead.
+    void Open();
+    void Cancel();
+
+    Ref<Button> button;
+    look::Dialog dialog;
+
+    void OnFrame() override;
+
+private:
+    bool IsAffordable() const;
+    void Confirm();
+    void Close();
+
+    Ref<Slot_QvGM_Base> game_;
+    Ref<Text> buttonPrice_;
+    Ref<Text> dialogPrice_;
+};
+
+}  // namespace gh

@@ -1,0 +1,126 @@
+#include "slot/kit/CellView.h"
+
+#include "core/ui/Look.h"
+#include "engine/motion/Particles.h"
+
+namespace gh {
+namespace {
+
+constexpr float kSymbolShare = 0.92f;
+constexpr float kLabelShare = 0.3f;
+constexpr Color kDimmed = Gray(0.4f);
+
+}  // namespace
+
+Sprite SymbolSprite(int symbol) {
+    const std::string name = fmt::format("Symbol{}", symbol);
+    return symbol == 0 ? TryFindSprite(name) : FindSprite(name);
+}
+
+Sprite BlurredSymbolSprite(int symbol) {
+    const Sprite blurred = TryFindSprite(fmt::format("Symbol{}_Blur", symbol));
+    return blurred ? blurred : SymbolSprite(symbol);
+}
+
+Vec2 SymbolRoom(Vec2 cell) {
+    return cell * kSymbolShare;
+}
+
+void CellView::Build() {
+    frame_ = Hidden(AddImage(*this, "Frame", "WinFrame"));
+    frame_->GetNode().Add<Animator>(Clip("Glow", 0.7).Looping().Blink(1, 0.55f));
+    face = AddNode(*this, "Face");
+    icon = AddImage(face, "Icon", "");
+    icon->preserveAspect = true;
+    label = Hidden(AddText(face, "Label", "", {}, {}, look::kGoldValue));
+    Resize(GetNode().size);
+}
+
+void CellView::Resize(Vec2 size) {
+    constexpr Vec2 kFrameGlow{22, 22};
+    GetNode().size = size;
+    frame_->GetNode().size = size + kFrameGlow;
+    SetSpan(1);
+    const float letters = std::min(size.x, size.y) * kLabelShare;
+    label->style = look::kTitle.Sized(letters);
+    label->style.wrap = false;
+    label->GetNode().size = {SymbolRoom(size).x, letters * 1.4f};
+}
+
+void CellView::Show(int symbol) {
+    symbol_ = symbol;
+    icon->SetSprite(SymbolSprite(symbol));
+    SetLabel("");
+    SetSpan(1);
+}
+
+void CellView::SetLabel(std::string_view text) {
+    label->SetText(text);
+    label->SetActive(!text.empty());
+}
+
+void CellView::SetSpan(int rows) {
+    const Vec2 cell = GetNode().size;
+    const float extra = cell.y * (rows - 1);
+    icon->GetNode().size = SymbolRoom(cell) + Vec2(0, extra);
+    icon->GetNode().position.y = -extra / 2;
+}
+
+void CellView::Dim(bool on) {
+    icon->GetNode().color = label->GetNode().color = on ? kDimmed : kWhite;
+}
+
+void CellView::Frame(bool on, Color tint) {
+    frame_->GetNode().color = tint;
+    frame_->SetActive(on);
+}
+
+void CellView::Pulse(bool on) {
+    if (on || animator_) {
+        Play(on ? "Win" : "Idle");
+    }
+}
+
+void CellView::Land() {
+    Play("Land");
+}
+
+void CellView::FlipTo(int symbol) {
+    flipsTo_ = symbol;
+    Play("Flip");
+}
+
+void CellView::Burst() {
+    Play("Burst");
+    Node& sparks = AddNode(*this, "Sparks");
+    sparks.Add<Particles>(ParticleStyle{.sprite = "Spark",
+                                        .burst = 12,
+                                        .life = {0.3f, 0.55f},
+                                        .speed = {120, 320},
+                                        .size = {22, 44},
+                                        .color = look::kGold,
+                                        .additive = true});
+    sparks.DestroyAfter(0.6);
+}
+
+void CellView::Calm() {
+    Dim(false);
+    Frame(false);
+    Pulse(false);
+}
+
+// Most cells never move, so the animator is added on first use.
+void CellView::Play(const char* clip) {
+    if (!animator_) {
+        animator_ = face->Add<Animator>();
+        animator_->Add(Clip("Idle", 1))
+            .Add(Clip("Win", 0.7).Looping().Pulse(0.1f))
+            .Add(Clip("Land", 0.45).Pulse(0.25f).Sway(6, 2))
+            .Add(Clip("Flip", 0.4).Zoom(Curve{{0, 1}, {0.5, 0}, {1, 1}}).Call(0.2, [this] { Show(flipsTo_); }))
+            .Add(Clip("Burst", 0.3).Zoom(1, 1.35f).FadeOut().Call(0.3, [this] { Show(0); }))
+            .Then("Burst", "Idle");
+    }
+    animator_->Play(clip, 0);
+}
+
+}  // namespace gh

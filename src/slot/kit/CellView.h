@@ -1,0 +1,56 @@
+// One cell of a slot's window: a symbol's picture, a frame for when it wins, and a label over it.
+#pragma once
+
+#include "engine/Build.h"
+#include "engine/motion/Animator.h"
+
+namespace gh {
+
+// A game's content names its pictures "Symbol<id>", and may have "Symbol<id>_Blur" for the spinning reel. Symbol 0 has
+// no picture unless the content gives it one.
+Sprite SymbolSprite(int symbol);
+Sprite BlurredSymbolSprite(int symbol);
+
+class CellView : public Component {
+public:
+    // Builds its parts in its node, which has the size of the cell.
+    void Build();
+    void Resize(Vec2 size);
+
+    // Shows the symbol at rest: no label, one cell tall.
+    void Show(int symbol);
+    int Symbol() const { return symbol_; }
+    // A value or multiplier on the symbol; empty for none.
+    void SetLabel(std::string_view text);
+    // A tall symbol: the picture covers this cell and those below it, which should show 0.
+    void SetSpan(int rows);
+
+    void Dim(bool on);
+    void Frame(bool on, Color tint = kWhite);
+    // The win animation, which loops.
+    void Pulse(bool on);
+    // One-off: a special symbol has landed; a symbol turns over into another; it bursts and leaves the cell empty.
+    void Land();
+    void FlipTo(int symbol);
+    void Burst();
+    // No dimming, frame or animation.
+    void Calm();
+
+    // `face` holds picture and label, and is what moves. Add a game's own decorations to it.
+    Ref<Node> face;
+    Ref<Image> icon;
+    Ref<Text> label;
+
+private:
+    void Play(const char* clip);
+
+    Ref<Image> frame_;
+    Ref<Animator> animator_;
+    int symbol_ = 0;
+    int flipsTo_ = 0;
+};
+
+// The room that a symbol's picture may fill in a cell of this size.
+Vec2 SymbolRoom(Vec2 cell);
+
+}  // namespace gh

@@ -1,0 +1,70 @@
+#include "slot/kit/FreeGame.h"
+
+#include "core/ui/Look.h"
+#include "engine/motion/Animator.h"
+#include "engine/motion/Tween.h"
+#include "slot/RoundChecks.h"
+
+namespace gh {
+
+int FreeGameTracker::NewSpins() const {
+    return CheckFreeGame() ? Round().FreeGameRoundTotal - (bonusTime ? total : 0) : 0;
+}
+
+void FreeGameTracker::Begin(double featureWin, double winSoFar) {
+    bonusTime = CheckFreeGame();
+    FeatureWin = featureWin;
+    bonusWin = winSoFar;
+    Recount();
+}
+
+bool FreeGameTracker::Resume() {
+    if (!CheckFreeGame() || FreeGameEnd()) {
+        return false;
+    }
+    Begin(Round().FeatureWin, Round().FreeGameTotalWin);
+    return true;
+}
+
+void FreeGameTracker::Recount() {
+    total = Round().FreeGameRoundTotal;
+    spins = total - Round().FreeGameRound;
+    mutiplier = Round().FreeGameMultiplier;
+}
+
+FreeGamePanel& FreeGamePanel::AddTo(NodeArg parent, Vec2 at, Axis axis) {
+    const bool upright = axis == Axis::Vertical;
+    const Vec2 step = upright ? Vec2(0, -52) : Vec2(130, 0);
+    const float width = upright ? 144 : 220;
+    FreeGamePanel& panel = AddNode(parent, "FreeGamePanel", at).Add<FreeGamePanel>();
+    Node& box = look::AddPanel(panel, "FreeGameBox", {}, upright ? Vec2(164, 236) : Vec2(540, 108)).GetNode();
+    box.Add<Animator>(Clip("Show", 0.35).Pop());
+    panel.box_ = Hidden(box);
+
+    const auto addFigure = [&](const char* name, const char* caption, Vec2 centre, float size) -> Text& {
+        look::AddLabel(box, std::string(name) + "Caption", Tr(caption), centre + Vec2(0, 24), {width, 26}, look::kLabel);
+        return AddText(box, name, "", centre - Vec2(0, 16), {width, 54}, look::kGoldValue.Sized(size));
+    };
+    panel.spins_ = addFigure("FreeSpinsLeft", "slot.free_spins", -step, 52);
+    panel.win_ = addFigure("FreeGameWin", "slot.total_win", step, 32);
+    panel.multiplier_ =
+        AddText(box, "FreeGameMultiplier", "", upright ? Vec2(0, -150) : Vec2(320, 0), {100, 56}, look::kTitle.Sized(48));
+    return panel;
+}
+
+void FreeGamePanel::LocalUpdate(const FreeGameTracker& game) {
+    constexpr double kFadeTime = 0.8;
+    if (scenery && box_->ActiveSelf() != game.bonusTime) {
+        Tweens::Kill(*scenery);
+        scenery->SetActive(true);
+        Tweens::Fade(*scenery, game.bonusTime ? 1 : 0, kFadeTime).OnComplete([node = scenery] {
+            node->SetActive(node->alpha > 0);
+        });
+    }
+    box_->SetActive(game.bonusTime);
+    spins_->SetText(std::to_string(game.spins));
+    win_->SetText(ScoreText(game.bonusWin));
+    multiplier_->SetText(game.mutiplier > 1 ? fmt::format("×{}", game.mutiplier) : "");
+}
+
+}  // namespace gh

@@ -1,0 +1,49 @@
+// The client's side of a free game: what it has counted so far, and the box that shows it.
+#pragma once
+
+#include "engine/Build.h"
+
+namespace gh {
+
+// The server counts the spins; this follows at the pace of the show.
+struct FreeGameTracker {
+    bool bonusTime = false;  // free spins are being played on screen
+    int spins = 0;           // left, as shown
+    int total = 0;           // of the server's total, how many the player has been told of
+    int mutiplier = 1;
+    double FeatureWin = 0;  // of the spin that won the free game
+    double bonusWin = 0;    // everything so far, that spin included
+
+    // Of the free spins alone.
+    double GameWin() const { return bonusWin - FeatureWin; }
+    // Spins that the server has granted and the player has not been told of.
+    int NewSpins() const;
+
+    // Takes up the free game in the round store, with these wins so far.
+    void Begin(double featureWin, double winSoFar);
+    // Takes up one that was left unfinished. False when there is none.
+    bool Resume();
+    // Takes the counts and the multiplier from the round store.
+    void Recount();
+    void BonusWinAdd(double win) { bonusWin += bonusTime ? win : 0; }
+};
+
+// Shows the spins left, the win so far and a multiplier above 1, while a free game runs.
+class FreeGamePanel : public Component {
+public:
+    // Upright beside landscape reels, or flat above portrait ones.
+    static FreeGamePanel& AddTo(NodeArg parent, Vec2 at, Axis axis);
+
+    void LocalUpdate(const FreeGameTracker& game);
+
+    // Fades in with the box: the free game's own backdrop.
+    Ref<Node> scenery;
+
+private:
+    Ref<Node> box_;
+    Ref<Text> spins_;
+    Ref<Text> win_;
+    Ref<Text> multiplier_;
+};
+
+}  // namespace gh

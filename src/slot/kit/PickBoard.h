@@ -1,0 +1,54 @@
+// A board of things to pick from: chests, trees, cards, a choice of free games. The server has decided the prize, so a
+// pick only chooses where it is shown. Its items are the nodes "Pick0", "Pick1" and so on.
+#pragma once
+
+#include "core/text/Phrase.h"
+#include "engine/Build.h"
+
+namespace gh {
+
+struct PickLayout {
+    Phrase title;
+    std::vector<std::string> sprites;  // one per item
+    int columns = 5;
+    Vec2 itemSize{170, 170};
+    std::string backdrop = {};  // a sprite; without one the game is dimmed
+};
+
+class PickBoard : public Component {
+public:
+    // Hidden until Open.
+    static PickBoard& AddTo(Node& scene, const PickLayout& layout);
+
+    // Shows every item unpicked.
+    void Open();
+    void Close() { root->SetActive(false); }
+    // Waits for a tap on an item that is left, and sets `picked`. After `seconds` it picks one at random; 0 waits for
+    // ever.
+    Routine Pick(float seconds, bool showsCountDown = true);
+    // Turns an item over to a picture (empty: the same) and a text.
+    void Reveal(int item, const std::string& sprite, const std::string& text = {});
+    void Dim(int item);
+
+    int picked = -1;
+    // The items not picked since Open.
+    const std::vector<int>& Left() const { return left_; }
+    Button& Item(int item) const { return *items_.at(item); }
+    // An item, while a pick is awaited: for NextFeatureTap.
+    Ref<Node> WaitingItem() const;
+
+    Ref<Node> root;  // add decorations here
+    Ref<Text> title;
+    Ref<Text> note;  // under the items: picks left, the win so far
+
+private:
+    void Take(int item);
+
+    std::vector<std::string> sprites_;
+    std::vector<Ref<Button>> items_;
+    std::vector<int> left_;
+    Ref<Text> countDown_;
+    bool waiting_ = false;
+};
+
+}  // namespace gh

@@ -1,0 +1,49 @@
+#include "slot/kit/PrizeWheel.h"
+
+#include "core/ui/Look.h"
+#include "engine/motion/Tween.h"
+
+namespace gh {
+namespace {
+
+constexpr float kFullTurn = 360;
+
+}  // namespace
+
+PrizeWheel& PrizeWheel::AddTo(NodeArg parent, std::string_view name, const SpriteArg& sprite, int segments, Vec2 at,
+                              float diameter) {
+    PrizeWheel& wheel = AddNode(parent, name, at).Add<PrizeWheel>();
+    wheel.segments_ = segments;
+    wheel.disc_ = AddImage(wheel, "Disc", sprite, {}, {diameter, diameter}).GetNode();
+    AddImage(wheel, "Pointer", "Slot_WheelPointer", {0, diameter / 2}, {diameter / 8, 0});
+    return wheel;
+}
+
+void PrizeWheel::SetLabels(const std::vector<Phrase>& labels) {
+    const float diameter = disc_->size.x;
+    disc_->DestroyChildren();
+    for (int segment = 0; segment < std::ssize(labels); ++segment) {
+        const float angle = 90 - segment * kFullTurn / segments_;
+        Text& label = look::AddLabel(disc_, "Prize", labels[segment], Vec2::FromAngle(angle) * diameter * 0.29f,
+                                     Vec2(0.28f, 0.09f) * diameter, look::kValue.Sized(diameter / 15));
+        label.GetNode().rotation.z = angle;
+    }
+}
+
+Routine PrizeWheel::SpinTo(int segment, float seconds, int turns) {
+    disc_->rotation.z = std::fmod(disc_->rotation.z, kFullTurn);
+    const float target = segment * kFullTurn / segments_ - (turns + 1) * kFullTurn;
+    Tween spin = Tweens::Rotate(*disc_, target, seconds).SetEase(Ease::OutCubic);
+    spin.OnUpdate([this, last = SegmentAtPointer()]() mutable {
+        if (std::exchange(last, SegmentAtPointer()) != SegmentAtPointer()) {
+            onTick.Raise();
+        }
+    });
+    co_await spin;
+}
+
+int PrizeWheel::SegmentAtPointer() const {
+    return Wrap(static_cast<int>(std::lround(disc_->rotation.z * segments_ / kFullTurn)), segments_);
+}
+
+}  // namespace gh

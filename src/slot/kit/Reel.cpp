@@ -1,0 +1,135 @@
+#include "slot/kit/Reel.h"
+
+namespace gh {
+namespace {
+
+constexpr float kWindUpTime = 0.09f;
+constexpr float kWindUp = 0.14f;  // cells
+constexpr float kOvershoot = 0.22f;
+constexpr float kSettleTime = 0.14f;
+
+}  // namespace
+
+void Reel::Build(int rows, int firstCell, bool sideways) {
+    sideways_ = sideways;
+    mask_ = GetNode().Add<Mask>();
+    strip_ = Hidden(AddNode(*this, "Strip"));
+    result_ = AddNode(*this, "Result");
+    for (int row = 0; row < rows; ++row) {
+        CellView& cell = AddNode(result_, fmt::format("Cell{}", firstCell + row)).Add<CellView>();
+        cell.Build();
+        cells_.emplace_back(cell);
+    }
+    for (int i = 0; i <= rows; ++i) {
+        Image& image = AddImage(strip_, "Passer", "");
+        image.preserveAspect = true;
+        passers_.push_back({image});
+    }
+    ShowRows(rows);
+    Enter(Phase::Resting);
+}
+
+Vec2 Reel::RowPosition(float row) const {
+    const float fromMiddle = 0.5f - (row + 0.5f) / shownRows_;
+    return GetNode().size * (sideways_ ? Vec2(fromMiddle, 0) : Vec2(0, fromMiddle));
+}
+
+void Reel::ShowRows(int rows) {
+    shownRows_ = std::clamp(rows, 1, Rows());
+    const float share = 1.f / shownRows_;
+    const Vec2 size = GetNode().size * (sideways_ ? Vec2(share, 1) : Vec2(1, share));
+    for (int row = 0; row < Rows(); ++row) {
+        Cell(row).SetActive(row < shownRows_);
+        Cell(row).Resize(size);
+        Cell(row).GetNode().position = RowPosition(row);
+    }
+    for (const Passer& passer : passers_) {
+        passer.image->GetNode().size = SymbolRoom(size);
+    }
+}
+
+void Reel::Clip(bool on) {
+    mask_->SetEnabled(on);
+}
+
+void Reel::Spin() {
+    setResult_ = false;
+    travel_ = 0;
+    restAt_ = 0;
+    for (Passer& passer : passers_) {
+        passer.number = -1;
+    }
+    Enter(Phase::WindingUp);
+    Place();
+}
+
+void Reel::Enter(Phase phase) {
+    phase_ = phase;
+    phaseTime_ = 0;
+    strip_->SetActive(IsSpinning());
+    Clip(IsSpinning());
+}
+
+void Reel::OnFrame() {
+    if (!IsSpinning()) {
+        return;
+    }
+    Advance(Time::Delta());
+    Place();
+    if (!IsSpinning()) {
+        onLanded.Raise();
+    }
+}
+
+void Reel::Advance(float seconds) {
+    phaseTime_ += seconds;
+    switch (phase_) {
+        case Phase::Resting:
+            break;
+        case Phase::WindingUp:
+            travel_ = -kWindUp * Eased(Ease::OutQuad, phaseTime_ / kWindUpTime);
+            if (phaseTime_ >= kWindUpTime) {
+                Enter(Phase::Running);
+            }
+            break;
+        case Phase::Running:
+            travel_ += speed * seconds;
+            if (setResult_ && travel_ >= shownRows_) {
+                onMayStop.Raise();
+                restAt_ = static_cast<int>(std::ceil(travel_)) + shownRows_;
+                Enter(Phase::Landing);
+            }
+            break;
+        case Phase::Landing:
+            travel_ += speed * seconds;
+            if (travel_ >= restAt_ + kOvershoot) {
+                travel_ = restAt_ + kOvershoot;
+                Enter(Phase::Settling);
+            }
+            break;
+        case Phase::Settling:
+            travel_ = restAt_ + kOvershoot * (1 - Eased(Ease::OutQuad, phaseTime_ / kSettleTime));
+            if (phaseTime_ >= kSettleTime) {
+                Enter(Phase::Resting);
+            }
+            break;
+    }
+}
+
+// Passer n enters the window when the travel passes n. The resting cells take the places of the last few.
+void Reel::Place() {
+    result_->position = RowPosition(travel_ - restAt_) - RowPosition(0);
+    const int count = static_cast<int>(passers_.size());
+    const int newest = static_cast<int>(std::floor(travel_));
+    for (int number = newest - count + 1; number <= newest; ++number) {
+        Passer& passer = passers_[Wrap(number, count)];
+        const bool shown = number >= 0 && (number < restAt_ - shownRows_ || number >= restAt_);
+        passer.image->SetActive(shown);
+        passer.image->GetNode().position = RowPosition(travel_ - 1 - number);
+        if (shown && std::exchange(passer.number, number) != number) {
+            passer.image->SetSprite(BlurredSymbolSprite(onPass()));
+        }
+    }
+}
+
+}  // namespace gh

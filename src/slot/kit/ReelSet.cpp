@@ -1,0 +1,228 @@
+#include "slot/kit/ReelSet.h"
+
+#include <numeric>
+
+#include "core/ui/Look.h"
+#include "engine/motion/Tween.h"
+#include "slot/kit/rules/Ways.h"
+
+namespace gh {
+namespace {
+
+// Cells a second.
+constexpr float kColumnSpeed = 20;
+constexpr float kSingleCellSpeed = 10;
+
+std::vector<int> FirstNumbers(int count) {
+    std::vector<int> numbers(count);
+    std::iota(numbers.begin(), numbers.end(), 0);
+    return numbers;
+}
+
+Node& AddHintFrame(Node& parent, const Node& reel) {
+    constexpr Vec2 kGlow{26, 26};
+    Node& hint = Hidden(AddNode(parent, reel.name + "Hint", reel.position.XY()));
+    AddBox(hint, "Light", look::kGold.WithAlpha(0.16f), {}, reel.size, 14).additive = true;
+    AddImage(hint, "Frame", "WinFrame", {}, reel.size + kGlow);
+    hint.Add<Animator>(Clip("Throb", 0.4).Looping().Blink(1, 0.45f));
+    return hint;
+}
+
+}  // namespace
+
+ReelSet& ReelSet::AddTo(NodeArg parent, std::string_view name, Vec2 at, const ReelLayout& layout) {
+    ReelSet& reels = AddNode(parent, name, at, layout.size).Add<ReelSet>(layout);
+    reels.Build();
+    return reels;
+}
+
+void ReelSet::Build() {
+    const Vec2 cell = CellSize();
+    if (layout_.style == ReelStyle::Sideways) {
+        AddReel({}, layout_.size, 0, grid().CellCount());
+    }
+    for (int column = 0; column < grid().Reels(); ++column) {
+        const int rows = grid().Rows(column);
+        const float x = (column - (grid().Reels() - 1) / 2.f) * cell.x;
+        if (layout_.style == ReelStyle::Columns) {
+            AddReel({x, 0}, {cell.x, cell.y * rows}, grid().Cell(column, 0), rows);
+        }
+        for (int row = 0; row < rows && layout_.style == ReelStyle::PerCell; ++row) {
+            AddReel({x, ((rows - 1) / 2.f - row) * cell.y}, cell, grid().Cell(column, row), 1);
+        }
+    }
+    for (const Ref<Reel>& reel : reels_) {
+        hints_.emplace_back(AddHintFrame(GetNode(), reel->GetNode()));
+    }
+}
+
+void ReelSet::AddReel(Vec2 at, Vec2 size, int firstCell, int rows) {
+    const int index = ReelCount();
+    Reel& reel = AddNode(*this, fmt::format("Reel{}", index), at, size).Add<Reel>();
+    reel.Build(rows, firstCell, layout_.style == ReelStyle::Sideways);
+    reel.speed = rows == 1 ? kSingleCellSpeed : kColumnSpeed;
+    reel.onPass = [this, index] { return spinSymbol ? spinSymbol(index) : PlainSymbol(); };
+    reel.onMayStop.Subscribe(*this, [this, index] {
+        onMayStop.Raise(index);
+        for (int cell : CellsOf(index)) {
+            Repaint(cell);
+        }
+    });
+    reel.onLanded.Subscribe(*this, [this, index] {
+        ++rollEnd;
+        onLanded.Raise(index);
+    });
+    reels_.emplace_back(reel);
+}
+
+void ReelSet::ReelRoll(Routine stops) {
+    ReelRoll(FirstNumbers(ReelCount()), std::move(stops));
+}
+
+void ReelSet::ReelRoll(const std::vector<int>& reels, Routine stops) {
+    stops_.Stop();
+    rollEnd = 0;
+    getResult = false;
+    for (int reel : reels) {
+        ReelAt(reel).Spin();
+    }
+    stops_ = StartRoutine(std::move(stops));
+}
+
+Routine ReelSet::StopInTurn(StopRhythm rhythm, std::function<bool(int reel)> holds) {
+    if (CheckQuick() && rhythm.turboWait >= 0) {
+        co_await Seconds(rhythm.turboWait);
+        StopAll();
+        co_return;
+    }
+    const std::vector<int> order = rhythm.order.empty() ? FirstNumbers(ReelCount()) : rhythm.order;
+    for (int reel : order) {
+        if (!ReelAt(reel).IsSpinning()) {
+            continue;
+        }
+        if (holds && holds(reel)) {
+            co_await Seconds(rhythm.holdLead);
+            ShowHint(reel, true);
+            co_await Seconds(rhythm.hold);
+        } else {
+            co_await Seconds(rhythm.gap);
+        }
+        Stop(reel);
+    }
+}
+
+void ReelSet::Stop(int reel) {
+    ReelAt(reel).Stop();
+    ShowHint(reel, false);
+    getResult = std::ranges::all_of(reels_, [](const auto& each) { return !each->IsSpinning() || each->IsToldToStop(); });
+}
+
+void ReelSet::StopAll() {
+    for (int reel = 0; reel < ReelCount(); ++reel) {
+        Stop(reel);
+    }
+}
+
+void ReelSet::QuickResult() {
+    stops_.Stop();
+    StopAll();
+}
+
+void ReelSet::ShowHint(int reel, bool on) {
+    hints_.at(reel)->SetActive(on);
+    if (on) {
+        onHold.Raise(reel);
+    }
+}
+
+bool ReelSet::AtRest() const {
+    return std::ranges::none_of(reels_, [](const auto& reel) { return reel->IsSpinning(); });
+}
+
+void ReelSet::Show(Board board) {
+    mResult = std::move(board);
+    for (int cell = 0; cell < grid().CellCount(); ++cell) {
+        Repaint(cell);
+    }
+}
+
+void ReelSet::ShowRandom() {
+    mResult.clear();
+    for (int cell = 0; cell < grid().CellCount(); ++cell) {
+        mResult.push_back(PlainSymbol());
+        Cell(cell).Show(mResult.back());
+    }
+}
+
+void ReelSet::Repaint(int cell) {
+    CellView& view = Cell(cell);
+    view.Calm();
+    if (paint) {
+        paint(view, cell);
+    } else {
+        view.Show(mResult.at(cell));
+    }
+}
+
+Routine ReelSet::Burst(Cells cells, float seconds) {
+    for (int cell : cells) {
+        Cell(cell).Calm();
+        Cell(cell).Burst();
+    }
+    co_await Seconds(seconds);
+}
+
+Routine ReelSet::Drop(Cells removed, Board next, float seconds) {
+    const Curve fall{{0, 0}, {0.35, 0.3}, {0.7, 1}, {0.85, 0.95}, {1, 1}};
+    const std::vector<int> fallen = FallDistances(grid(), removed);
+    Show(std::move(next));
+    for (int cell = 0; cell < grid().CellCount(); ++cell) {
+        if (fallen[cell] > 0) {
+            Reel& reel = ReelAt(ReelOf(cell));
+            Node& node = Cell(cell).GetNode();
+            reel.Clip(true);
+            node.position = reel.RowPosition(RowOf(cell) - fallen[cell]);
+            Tweens::Move(node, reel.RowPosition(RowOf(cell)), seconds).SetEase(fall);
+        }
+    }
+    // A timer, so that the reels are unclipped even if the caller's routine is stopped.
+    co_await After(seconds, [this] {
+        for (const Ref<Reel>& reel : reels_) {
+            reel->Clip(reel->IsSpinning());
+        }
+    });
+}
+
+Cells ReelSet::CellsOf(int reel) const {
+    return layout_.style == ReelStyle::PerCell ? Cells{reel} : grid().CellsOf(reel);
+}
+
+CellView& ReelSet::Cell(int cell) const {
+    return ReelAt(ReelOf(cell)).Cell(RowOf(cell));
+}
+
+Vec2 ReelSet::CellPosition(int cell) const {
+    const Reel& reel = ReelAt(ReelOf(cell));
+    return reel.GetNode().position.XY() + reel.RowPosition(RowOf(cell));
+}
+
+Vec2 ReelSet::CellSize() const {
+    if (layout_.style == ReelStyle::Sideways) {
+        return {layout_.size.x / grid().CellCount(), layout_.size.y};
+    }
+    return {layout_.size.x / grid().Reels(), layout_.size.y / grid().MaxRows()};
+}
+
+int ReelSet::ReelOf(int cell) const {
+    return layout_.style == ReelStyle::PerCell ? cell : grid().ReelOf(cell);
+}
+
+int ReelSet::RowOf(int cell) const {
+    return layout_.style == ReelStyle::PerCell ? 0 : grid().RowOf(cell);
+}
+
+int ReelSet::PlainSymbol() const {
+    return Random::Range(1, layout_.plainSymbols + 1);
+}
+
+}  // namespace gh

@@ -1,0 +1,103 @@
+// A window of reels: it starts them, runs the routine that stops them, counts them in, and drops cascades. A game
+// may have several (a top reel, a bonus board); SlotGame drives its main one.
+#pragma once
+
+#include "slot/Slot_QvGM_Base.h"
+#include "slot/kit/Reel.h"
+#include "slot/kit/rules/Grid.h"
+
+namespace gh {
+
+enum class ReelStyle {
+    Columns,
+    PerCell,   // every cell is a reel of its own, with the cell's number
+    Sideways,  // for a top reel: Grid(1, cells) laid from right to left
+};
+
+struct ReelLayout {
+    Grid grid{5, 3};
+    // The whole window. Each reel gets an equal width, and the tallest the whole height; shorter ones are centred.
+    Vec2 size{970, 498};
+    ReelStyle style = ReelStyle::Columns;
+    // Symbols 1 to this run past, and fill the window at first.
+    int plainSymbols = 9;
+};
+
+// The usual way of stopping, in seconds.
+struct StopRhythm {
+    float gap = 0.15f;        // before each reel
+    float turboWait = 0.05f;  // in turbo, before all stop together; below 0, turbo changes nothing
+    float holdLead = 0.5f;    // a held reel waits this instead of the gap, shows its hint frame,
+    float hold = 2;           // and runs on this long
+    std::vector<int> order = {};  // empty: left to right
+};
+
+class ReelSet : public SlotController {
+public:
+    static ReelSet& AddTo(NodeArg parent, std::string_view name, Vec2 at, const ReelLayout& layout);
+
+    Board mResult;           // what the reels stop on
+    int rollEnd = 0;         // how many have landed in this spin
+    bool getResult = false;  // all have been told to stop
+
+    // What runs past on a reel; by default a plain symbol.
+    std::function<int(int reel)> spinSymbol;
+    // Paints a cell of mResult; by default its symbol.
+    std::function<void(CellView& view, int cell)> paint;
+    Event<int> onHold;      // a reel's hint frame has come up
+    Event<int> onMayStop;   // a reel is about to be painted
+    Event<int> onLanded;    // after rollEnd has counted it
+
+    // --- Spinning ---
+
+    // Starts every reel, or the given ones, and then the routine that calls Stop on each.
+    void ReelRoll(Routine stops);
+    void ReelRoll(const std::vector<int>& reels, Routine stops);
+    // The stock routine. Reels for which `holds` is true keep the player waiting.
+    Routine StopInTurn(StopRhythm rhythm, std::function<bool(int reel)> holds = {});
+    // Arms a reel, and hides its hint frame.
+    void Stop(int reel);
+    void StopAll();
+    // Ends the stop routine and stops every reel.
+    void QuickResult();
+    void ShowHint(int reel, bool on);
+    bool AtRest() const;
+
+    // --- At rest ---
+
+    // Both set mResult and paint it.
+    void Show(Board board);
+    void ShowRandom();
+    void Repaint(int cell);
+    // A cascade: the cells burst; then the rest falls, and `next` (the whole new board) fills up from above.
+    Routine Burst(Cells cells, float seconds = 0.35f);
+    Routine Drop(Cells removed, Board next, float seconds = 0.4f);
+
+    // --- Parts ---
+
+    const Grid& grid() const { return layout_.grid; }
+    int ReelCount() const { return static_cast<int>(reels_.size()); }
+    Reel& ReelAt(int reel) const { return *reels_.at(reel); }
+    Cells CellsOf(int reel) const;
+    CellView& Cell(int cell) const;
+    // From the middle of the window.
+    Vec2 CellPosition(int cell) const;
+    Vec2 CellSize() const;
+
+private:
+    explicit ReelSet(ReelLayout layout) : layout_(std::move(layout)) {}
+    friend class Node;
+
+    void Build();
+    void AddReel(Vec2 at, Vec2 size, int firstCell, int rows);
+    int ReelOf(int cell) const;
+    int RowOf(int cell) const;
+    int PlainSymbol() const;
+
+    ReelLayout layout_;
+    std::vector<Ref<Reel>> reels_;
+    std::vector<Ref<Node>> hints_;
+    RoutineHandle stops_;
+};
+
+}  // namespace gh

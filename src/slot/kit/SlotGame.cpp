@@ -1,0 +1,349 @@
+#include "slot/kit/SlotGame.h"
+
+#include "lobby/MainPlaneManager.h"
+#include "slot/kit/SlotGameStates.h"
+
+namespace gh {
+
+// --- Set-up ---
+
+void SlotGame::OnStart() {
+    Slot_QvGM_Base::OnStart();
+    WireParts();
+    Guarded("ShowFirstBoard", [this] { ShowFirstBoard(); });
+    _S = std::make_unique<StateManagerOf<SlotGame_State_Reset, SlotGame>>(*this);
+    Resume();
+    _S->ToResetState();
+}
+
+void SlotGame::WireParts() {
+    reels->paint = [this](CellView& view, int cell) { PaintCell(view, cell); };
+    reels->onLanded.Subscribe(*this, &SlotGame::OnReelLanded);
+    reels->onHold.Subscribe(*this, [this] { GameAudio().PlaySound(cues.anticipation); });
+}
+
+void SlotGame::ShowFirstBoard() {
+    // The store may still hold the cells of another game.
+    const Board stored = SymbolsOf(Round().SlotInfo);
+    const auto hasPicture = [](int symbol) { return static_cast<bool>(TryFindSprite(fmt::format("Symbol{}", symbol))); };
+    if (std::ssize(stored) == reels->grid().CellCount() && std::ranges::all_of(stored, hasPicture)) {
+        reels->Show(stored);
+    } else {
+        reels->ShowRandom();
+    }
+}
+
+void SlotGame::Resume() {
+    if (freeGame.Resume()) {
+        MainPlaneManager::Instance()->LockExit(true);
+        LocalUpdate();
+    }
+}
+
+void SlotGame::TickStates(float dt) {
+    AnimRunTime += dt;
+    stateClock_ += dt;
+    if (const auto step = std::exchange(tickStep_, nullptr); step && !step()) {
+        tickStep_ = step;
+    }
+    Slot_QvGM_Base::TickStates(dt);
+}
+
+void SlotGame::點擊命令() {
+    if (_S->Is<Slot_State_Reset>()) {
+        Slot_QvGM_Base::點擊命令();
+        return;
+    }
+    const bool scoring = _S->Is<Slot_State_ScoreAnimation>();
+    if (_S->Is<Slot_State_RollRun>() || (scoring && !ReelsAtRest())) {
+        QuickResult();
+    } else if (scoring) {
+        SkipShow();
+    } else {
+        return;
+    }
+    Flags().跳過滾動紀錄 = true;
+    Flags().準備完成 = false;
+}
+
+// --- Idle ---
+
+void SlotGame::OnIdle() {
+    CheckBGM();
+}
+
+bool SlotGame::CheckBGM() {
+    const AudioTag& song = freeGame.bonusTime && !cues.freeSong.name.empty() ? cues.freeSong : cues.normalSong;
+    if (song.name.empty() || GameAudio().IsSpecialSongPlaying(song)) {
+        return false;
+    }
+    GameAudio().PlaySong(song);
+    return true;
+}
+
+Routine SlotGame::BeforeSpin() {
+    if (FreeGameEnd()) {
+        freeGame.bonusTime = false;
+        FreeRunEnd();
+        _S->NextStep();
+    } else if (WonFreeSpins()) {
+        FreeRunStart();
+        Routine announcement = freeGame.bonusTime ? ShowRetrigger() : OpenFreeGame();
+        // As a routine of its own, so that its failure doesn't leave the state held.
+        co_await StartRoutine(std::move(announcement));
+        _S->NextStep();
+    }
+    LocalUpdate();
+}
+
+Routine SlotGame::OpenFreeGame() {
+    freeGame.Begin(LocalTotalWin, LocalTotalWin);
+    CheckBGM();
+    LocalUpdate();
+    GameAudio().PlaySound(cues.freeGameStart);
+    if (times.opening > 0) {
+        Routine show = banner->Show(FreeSpinsWonText(freeGame.spins, freeGame.mutiplier), times.opening);
+        co_await show;
+    }
+}
+
+Routine SlotGame::ShowRetrigger() {
+    GameAudio().PlaySound(cues.retrigger);
+    banner->Open(MoreFreeSpinsText(freeGame.NewSpins()));
+    co_await Seconds(times.message);
+    freeGame.Recount();
+    LocalUpdate();
+    banner->Close();
+    co_await Seconds(times.afterMessage);
+}
+
+void SlotGame::LocalUpdate() {
+    freeGamePanel->LocalUpdate(freeGame);
+}
+
+bool SlotGame::HasResult() const {
+    return std::ssize(Round().SlotInfo) >= reels->grid().CellCount();
+}
+
+void SlotGame::StartRound() {
+    Flags().準備完成 = false;
+    GameAudio().PlaySound(cues.reelStart);
+    stake = {.totalBet = MainUser().TotalBet,
+             .lines = MainUser().LineCount,
+             .betUnit = Room().GetBetUnitValue(),
+             .multiplier = IsFreeSpin() ? std::max(Round().FreeGameMultiplier, 1) : 1.0};
+    RollStart();
+    reels->mResult = ResultBoard();
+    if (freeGame.bonusTime) {
+        freeGame.spins = std::max(freeGame.total - Round().FreeGameRound, 0);
+        LocalUpdate();
+    }
+}
+
+Board SlotGame::ResultBoard() const {
+    return SymbolsOf(Round().SlotInfo);
+}
+
+// --- Roll ---
+
+void SlotGame::StartRoll() {
+    outcome = {};
+    Guarded("Evaluate", [this] { outcome = Evaluate(reels->mResult); });
+    LocalTotalWin += outcome.Total();
+    if (TsetStaticVar) {
+        MainUser().SetWinCredit(outcome.Total());
+        MainUser().SetCurCredit(MainUser().CurCredit() + outcome.Total());
+        SeverTotalWin = LocalTotalWin;
+    }
+    ReelRoll();
+}
+
+void SlotGame::ReelRoll() {
+    reels->ReelRoll(ReelStop());
+}
+
+Routine SlotGame::ReelStop() {
+    return reels->StopInTurn(rhythm, [this](int reel) { return Anticipates(reel); });
+}
+
+void SlotGame::QuickResult() {
+    reels->QuickResult();
+}
+
+void SlotGame::PaintCell(CellView& view, int cell) {
+    view.Show(reels->mResult.at(cell));
+}
+
+void SlotGame::OnReelLanded(int reel) {
+    PlayOnce(cues.reelStop);
+    for (int cell : reels->CellsOf(reel)) {
+        if (std::ranges::count(outcome.scatters.cells, cell) > 0) {
+            reels->Cell(cell).Land();
+            GameAudio().PlaySound(cues.scatterLand);
+        }
+    }
+}
+
+Routine SlotGame::RollTo(Board board, std::vector<int> onlyReels) {
+    winShow->Clear();
+    reels->mResult = std::move(board);
+    Flags().準備完成 = true;
+    if (onlyReels.empty()) {
+        ReelRoll();
+    } else {
+        reels->ReelRoll(onlyReels, ReelStop());
+    }
+    co_await Until([this] { return ReelsAtRest(); });
+}
+
+// --- Score ---
+
+Routine SlotGame::ShowScore() {
+    ShowWins();
+    Flags().跳過滾動紀錄 = false;
+    co_await ShowFeatures();
+    co_await CountUp();
+    co_await Celebrate();
+    co_await HoldEnd();
+}
+
+void SlotGame::ShowWins() {
+    winShow->ShowAll(outcome);
+    freeGame.BonusWinAdd(outcome.Total());
+    GameAudio().PlaySound(WinSound());
+    winShow->HighlightFor(times.highlight);
+}
+
+AudioTag SlotGame::WinSound() const {
+    if (outcome.scatters.isWin && !cues.scatterWin.name.empty()) {
+        return cues.scatterWin;
+    }
+    if (outcome.HasWildWin() && !cues.wildWin.name.empty()) {
+        return cues.wildWin;
+    }
+    return outcome.Total() > 0 ? cues.win : AudioTag();
+}
+
+Routine SlotGame::ShowFeatures() {
+    return IsLastFreeSpin() ? ShowSettlement() : Routine();
+}
+
+Routine SlotGame::ShowSettlement() {
+    LocalUpdate();
+    SettleWin();
+    GameAudio().PlaySound(cues.settlement);
+    banner->Open(SettlementText(freeGame.GameWin(), freeGame.FeatureWin));
+    co_await Seconds(times.message);
+    banner->Close();
+    co_await Seconds(times.afterMessage);
+    freeGame.bonusTime = false;
+    LocalUpdate();
+}
+
+Routine SlotGame::CountUp() {
+    co_await EachTick([this] { return !winShow->bingoAnimPlay || CheckArtWinCredit(false, times.countUpSlow); });
+    SettleWin();
+}
+
+void SlotGame::SettleWin() {
+    CheckWinCredit();
+    CheckArtWinCredit(true);
+}
+
+Routine SlotGame::Celebrate() {
+    if (!freeGame.bonusTime && !CheckFreeGame()) {
+        return CelebrateWin(GetWinCredit_OnlySlot());
+    }
+    return CelebrateWin(IsLastFreeSpin() ? freeGame.bonusWin : 0);
+}
+
+Routine SlotGame::CelebrateWin(double win) {
+    const int type = GetAwardShowType(win);
+    const float seconds = GetAwardShowTime(type);
+    CelebratAnim_Start(type, seconds, win);
+    co_await EachTick([this, seconds] {
+        if (seconds <= 0) {
+            return true;
+        }
+        if (AnimRunTime <= times.skipGuard) {
+            Flags().跳過滾動紀錄 = false;
+        } else {
+            Flags().準備完成 = true;
+        }
+        if (Flags().跳過滾動紀錄) {
+            關閉中獎動畫();
+            return true;
+        }
+        return AnimRunTime > seconds && (!winShow->AwardEnd || Flags().按鈕點擊紀錄);
+    });
+    EndStep();
+}
+
+void SlotGame::CelebratAnim_Start(int type, float seconds, double win) {
+    if (type >= kFirstCelebratedType) {
+        mBigWinArtController->PlayAward(static_cast<WinKind>(type - 1), win);
+        GameAudio().PlaySound_Loop(cues.celebration);
+    }
+    winShow->CelebrateFor(seconds);
+}
+
+Routine SlotGame::HoldEnd() {
+    co_await StateSeconds(times.endHold);
+}
+
+void SlotGame::關閉中獎動畫() {
+    Slot_QvGM_Base::關閉中獎動畫();
+    GameAudio().StopSound(cues.celebration);
+    winShow->Clear();
+    winShow->EndAnimState();
+}
+
+// --- Pieces ---
+
+Wait SlotGame::StateSeconds(float seconds) {
+    return Until([this, until = stateClock_ + seconds] { return stateClock_ > until; });
+}
+
+Wait SlotGame::StateSecondsOrSkip(float seconds) {
+    return Until([this, until = stateClock_ + seconds] { return stateClock_ > until || Flags().跳過滾動紀錄; });
+}
+
+Wait SlotGame::EachTick(std::function<bool()> step) {
+    tickStep_ = step() ? nullptr : std::move(step);
+    return Until([this] { return !tickStep_; });
+}
+
+void SlotGame::EndStep() {
+    Flags().準備完成 = false;
+    Flags().按鈕點擊紀錄 = false;
+    AnimRunTime = 0;
+}
+
+void SlotGame::PlayOnce(const AudioTag& sound) {
+    if (!GameAudio().IsSoundPlaying(sound)) {
+        GameAudio().PlaySound(sound);
+    }
+}
+
+// --- For the driver ---
+
+bool SlotGame::IsIdle() const {
+    const auto* idle = _S ? _S->As<SlotGame_State_Reset>() : nullptr;
+    return idle && idle->IsWaitingForTap() && Slot_QvGM_Base::IsIdle();
+}
+
+bool SlotGame::NextSpinIsFree() const {
+    return SpinsByItself() || Slot_QvGM_Base::NextSpinIsFree();
+}
+
+std::optional<PlayProbe::Tap> SlotGame::NextFeatureTap() const {
+    if (const Ref<Node> button = banner->WaitingButton()) {
+        return Tap{.node = button};
+    }
+    if (expectedTap_ && expectedTap_->ActiveInHierarchy()) {
+        return Tap{.node = expectedTap_};
+    }
+    return Slot_QvGM_Base::NextFeatureTap();
+}
+
+}  // namespace gh

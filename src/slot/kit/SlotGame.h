@@ -1,0 +1,167 @@
+// The manager that a slot derives from. It runs the usual round (idle, roll, score) with free games, and every step
+// of it is a hook: a game says what a board wins, and overrides only the steps in which it differs.
+//
+//     idle:   OnIdle, BeforeSpin, [a tap, auto play or SpinsByItself asks for a spin], StartRound
+//     roll:   Evaluate, ReelRoll (ReelStop, OnReelLanded), ReelsAtRest, settleTime
+//     score:  ShowScore (ShowWins, ShowFeatures, CountUp, Celebrate, HoldEnd), game end, jackpot show
+//
+// docs/adding-a-game.md walks through one.
+#pragma once
+
+#include "core/audio/SysAudioHelper.h"
+#include "slot/kit/Banner.h"
+#include "slot/kit/FreeGame.h"
+#include "slot/kit/WinShow.h"
+
+namespace gh {
+
+// What the stock steps play. One left empty is silent.
+struct SoundCues {
+    AudioTag normalSong, freeSong;
+    AudioTag reelStart, reelStop, anticipation, scatterLand;
+    AudioTag win, wildWin, scatterWin;
+    AudioTag celebration;  // loops until the win show closes
+    AudioTag freeGameStart, retrigger, settlement;
+};
+
+// In seconds. Those marked "state" are on the state's clock, which Tick::Both runs at double speed.
+struct RoundTimes {
+    float settle = 0.1f;  // state: from the last reel's landing to the score
+    float highlight = 2;  // how long the count-up may run
+    double countUpSlow = 1;
+    float skipGuard = 1;    // state: a skip before this doesn't end the celebration
+    float endHold = 0.1f;   // state
+    float opening = 2.5f;   // the free-spins banner; 0 for none
+    float message = 3;      // the retrigger and settlement banners
+    float afterMessage = 2;
+};
+
+class SlotGame : public Slot_QvGM_Base {
+public:
+    // --- Set in the game's constructor, with `tick` ---
+    SoundCues cues;
+    RoundTimes times;
+    StopRhythm rhythm;
+
+    // --- Wired by BuildSlot ---
+    Ref<ReelSet> reels;
+    Ref<WinShow> winShow;
+    Ref<FreeGamePanel> freeGamePanel;
+    Ref<Banner> banner;
+
+    // --- The round ---
+    Stake stake;
+    Outcome outcome;
+    FreeGameTracker freeGame;
+    float AnimRunTime = 0;  // the state's clock; it starts at 0 in each state, and a show may reset it
+
+    void OnStart() override;
+    // Asks for a spin, stops the reels, or skips the show.
+    void 點擊命令() override;
+    void ReelRoll() override;
+    void QuickResult() override;
+    void 關閉中獎動畫() override;
+    bool CheckBGM() override;
+    std::optional<Tap> NextFeatureTap() const override;
+
+protected:
+    // --- When the scene starts ---
+
+    // The seat's last result if the store holds one, else random symbols.
+    virtual void ShowFirstBoard();
+    // Takes up what the player left unfinished; by default a free game.
+    virtual void Resume();
+
+    // --- Idle ---
+
+    // The state has begun; by default CheckBGM.
+    virtual void OnIdle();
+    // No spin is asked for until this ends. By default it closes a finished free game, or announces new free spins.
+    virtual Routine BeforeSpin();
+    virtual bool WonFreeSpins() const { return freeGame.NewSpins() > 0; }
+    // One of these must leave the tracker begun, or recounted.
+    virtual Routine OpenFreeGame();
+    virtual Routine ShowRetrigger();
+    // The next spin is asked for without a tap; by default in a free game.
+    virtual bool SpinsByItself() const { return freeGame.bonusTime; }
+    // The result is in: takes the stake, RollStart, and puts ResultBoard into the reels.
+    virtual void StartRound();
+    // By default the whole cell map.
+    virtual Board ResultBoard() const;
+
+    // --- Roll ---
+
+    // What the board wins at `stake`. Its total is added to LocalTotalWin before the reels move.
+    virtual Outcome Evaluate(const Board& board) = 0;
+    // By default in `rhythm`, holding the reels that Anticipates names.
+    virtual Routine ReelStop();
+    virtual bool Anticipates(int /*reel*/) const { return false; }
+    // The usual rule for it: `needed` scatters lie to the left.
+    bool FollowsScatters(int reel, int needed = 2) const { return outcome.scatters.UpTo(reel - 1) >= needed; }
+    virtual void PaintCell(CellView& view, int cell);
+    // By default the stop sound, and the landing of each scatter.
+    virtual void OnReelLanded(int reel);
+    virtual bool ReelsAtRest() const { return reels->AtRest(); }
+
+    // --- Score ---
+
+    // The whole show; when it ends, so does the round. By default the five steps below.
+    virtual Routine ShowScore();
+    // Lights everything, adds the win to the free game's, plays WinSound and starts the highlight time.
+    virtual void ShowWins();
+    virtual AudioTag WinSound() const;
+    // Mini games and the like. By default, after the last free spin, ShowSettlement.
+    virtual Routine ShowFeatures();
+    // It must end with the tracker's bonusTime cleared.
+    virtual Routine ShowSettlement();
+    // Counts the win up while the highlight time runs, then SettleWin.
+    virtual Routine CountUp();
+    // By default CelebrateWin of the spin's win; in a free game only of the total, after the last spin.
+    virtual Routine Celebrate();
+    virtual Routine HoldEnd();
+    // A tap during the show; by default it ends the win show's timers.
+    virtual void SkipShow() { winShow->EndAnimState(); }
+
+    // --- Pieces for a show of the game's own ---
+
+    // Compares the wins, and shows the final win and credit.
+    void SettleWin();
+    // Starts the celebration of that type and its timer.
+    virtual void CelebratAnim_Start(int type, float seconds, double win);
+    // The celebration that this win earns, until its time is up or it is skipped.
+    Routine CelebrateWin(double win);
+    // Spins again within the show, without asking the server: a respin that came with the result.
+    Routine RollTo(Board board, std::vector<int> onlyReels = {});
+    // Waits on the state's clock; the second also ends on a skip.
+    Wait StateSeconds(float seconds);
+    Wait StateSecondsOrSkip(float seconds);
+    // Runs `step` now and on every tick until it returns true.
+    Wait EachTick(std::function<bool()> step);
+    // Refreshes the free-game box.
+    virtual void LocalUpdate();
+    // Stops listening to taps and restarts the state's clock, as most steps of a show do when they end.
+    void EndStep();
+    // Until the sound has ended it is not started again.
+    static void PlayOnce(const AudioTag& sound);
+    // Tells the driver what a waiting feature wants tapped. It holds while that node is shown.
+    void ExpectTap(Ref<Node> node) { expectedTap_ = node; }
+
+    bool HasResult() const override;
+    void TickStates(float dt) override;
+    bool IsIdle() const override;
+    bool NextSpinIsFree() const override;
+
+private:
+    friend class SlotGame_State_Reset;
+    friend class SlotGame_State_RollRun;
+    friend class SlotGame_State_ScoreAnimation;
+
+    void WireParts();
+    void StartRoll();
+
+    std::function<bool()> tickStep_;
+    double stateClock_ = 0;
+    Ref<Node> expectedTap_;
+};
+
+}  // namespace gh

@@ -1,0 +1,129 @@
+#include "slot/kit/SlotScene.h"
+
+#include "core/traits/Families.h"
+#include "core/SysManager.h"
+#include "slot/kit/NumberLabel.h"
+
+namespace gh {
+namespace {
+
+constexpr Vec2 kLandscapeCentre{0, 18};
+constexpr Vec2 kPortraitCentre{0, -60};
+constexpr float kPortraitRoom = 752;
+constexpr Vec2 kFrameRim{44, 44};
+constexpr Vec2 kBackRim{20, 20};
+
+bool IsPortrait() {
+    return UserInterfaceInfo().GameOientation == Orientation::Vertical;
+}
+
+// Runs a function with the orientation, at first and whenever it changes.
+class OrientationWatch : public Component {
+public:
+    explicit OrientationWatch(std::function<void(bool portrait)> apply) : apply_(std::move(apply)) {}
+
+    void OnEnable() override { OnLateFrame(); }
+    void OnLateFrame() override {
+        if (std::exchange(portrait_, IsPortrait()) != IsPortrait()) {
+            apply_(IsPortrait());
+        }
+    }
+
+private:
+    std::function<void(bool)> apply_;
+    std::optional<bool> portrait_;
+};
+
+Image& AddScenery(Node& scene, const std::string& name) {
+    Image& image = AddBackdrop(scene, name, name);
+    if (const Sprite upright = TryFindSprite(name + "_V")) {
+        image.GetNode().Add<OrientationWatch>(
+            [&image, upright, flat = image.sprite](bool portrait) { image.SetSprite(portrait ? upright : flat); });
+    }
+    return image;
+}
+
+void AddLogo(Node& scene, float aboveReels) {
+    constexpr float kSideWidth = 164;
+    constexpr float kPortraitWidth = 460;
+    if (const Sprite sprite = TryFindSprite("Logo")) {
+        Image& logo = AddImage(scene, "Logo", sprite, {}, {kSideWidth, 0});
+        const float height = logo.GetNode().size.y;
+        const float scale = std::min(kPortraitWidth / kSideWidth, 190 / height);
+        PlaceByOrientation(logo, {{-kSideColumnX, 280 - height / 2}}, {{0, std::min(aboveReels + 230, 470.f)}, scale});
+    }
+}
+
+}  // namespace
+
+Node& BuildSlotScene(Node& scene, SlotGame& game, const SlotLayout& layout) {
+    AddScenery(scene, "Backdrop");
+    Ref<Node> freeScenery;
+    if (TryFindSprite("FreeBackdrop")) {
+        freeScenery = Hidden(AddScenery(scene, "FreeBackdrop")).GetNode();
+        freeScenery->alpha = 0;
+    }
+
+    const Vec2 outer = layout.reels.size + kFrameRim;
+    const Placement upright{kPortraitCentre + layout.offset, std::min(kPortraitRoom / outer.x, 1.f)};
+    const float aboveReels = upright.at.y + outer.y * upright.scale / 2;
+    Node& stage = AddNode(scene, "Stage");
+    PlaceByOrientation(stage, {kLandscapeCentre + layout.offset}, upright);
+    game.reels = AddFramedReels(stage, "Reels", {}, layout.reels);
+    game.winShow = WinShow::AddTo(*game.reels, layout.lines);
+    AddLogo(scene, aboveReels);
+
+    const bool flatBox = IsPortrait() && !kDeviceFollowingGames.Contains(Sys().mGameKind);
+    game.freeGamePanel = FreeGamePanel::AddTo(scene, {}, flatBox ? Axis::Horizontal : Axis::Vertical);
+    game.freeGamePanel->scenery = freeScenery;
+    const Vec2 portraitBox = flatBox ? Vec2(0, aboveReels + 62) : Vec2(290, aboveReels + 180);
+    PlaceByOrientation(game.freeGamePanel, {{kSideColumnX, 60}}, {portraitBox});
+
+    game.banner = Banner::AddTo(scene);
+    game.mBigWinArtController = Slot_ArtWinController::AddTo(scene);
+    BuildBetPanels(scene, game, layout.panel);
+    return stage;
+}
+
+ReelSet& AddFramedReels(NodeArg parent, std::string_view name, Vec2 at, const ReelLayout& layout) {
+    constexpr float kLaneGap = 6;
+    Node& window = AddNode(parent, std::string(name) + "Window", at, layout.size);
+    AddImage(window, "Back", "ReelBack", {}, layout.size + kBackRim);
+    Node& lanes = AddNode(window, "Lanes");
+    AddImage(window, "Frame", "ReelFrame", {}, layout.size + kFrameRim);
+    ReelSet& reels = ReelSet::AddTo(window, name, {}, layout);
+    for (int reel = 0; reel < reels.ReelCount(); ++reel) {
+        const Node& node = reels.ReelAt(reel).GetNode();
+        AddBox(lanes, "Lane", kBlack.WithAlpha(0.22f), node.position.XY(), node.size - Vec2(kLaneGap, kLaneGap), 10);
+    }
+    return reels;
+}
+
+void PlaceByOrientation(NodeArg target, Placement landscape, Placement portrait) {
+    Node& node = target.node;
+    node.Add<OrientationWatch>([&node, landscape, portrait](bool upright) {
+        node.position = upright ? portrait.at : landscape.at;
+        node.SetScale(upright ? portrait.scale : landscape.scale);
+    });
+}
+
+Node& AddJackpotBar(NodeArg parent, Vec2 at, Axis axis, const std::vector<JackpotSpot>& spots, Vec2 size) {
+    constexpr float kGap = 10;
+    Node& bar = AddNode(parent, "GameJackpots", at);
+    const Vec2 step = axis == Axis::Horizontal ? Vec2(size.x + kGap, 0) : Vec2(0, -size.y - kGap);
+    Vec2 place = step * (1.f - spots.size()) / 2;
+    for (const JackpotSpot& spot : spots) {
+        NumberLabel::AddTo(look::AddJackpotPill(bar, spot.name, spot.caption, spot.tone, place, size)).Follow(spot.value);
+        place += step;
+    }
+    return bar;
+}
+
+std::vector<JackpotSpot> StoredJackpots() {
+    return {{"GrandJackpot", Tr("slot.grand"), look::Tone::Red, [] { return Round().JPGameGrandShow; }},
+            {"MajorJackpot", Tr("slot.major"), look::Tone::Purple, [] { return Round().JPGameMajorShow; }},
+            {"MinorJackpot", Tr("slot.minor"), look::Tone::Blue, [] { return Round().JPGameMinorShow; }},
+            {"MiniJackpot", Tr("slot.mini"), look::Tone::Green, [] { return Round().JPGameMiniShow; }}};
+}
+
+}  // namespace gh

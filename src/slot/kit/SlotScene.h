@@ -1,0 +1,60 @@
+// The stock scene of a slot, and pieces to add to it.
+//
+// The game's content gives the pictures "Backdrop", "ReelFrame" (open in the middle), "ReelBack" and "Symbol<id>", and
+// may give "FreeBackdrop", "Backdrop_V" (a game that turns), "Logo", "Emblem" and "BannerPanel".
+//
+// In landscape the reels' frame leaves a column 170 wide on each side: the logo is at the top of the left one, the
+// free-game box in the right one. In portrait both stand above the reels.
+#pragma once
+
+#include "core/ui/Look.h"
+#include "slot/kit/SlotGame.h"
+#include "slot/kit/SlotLayers.h"
+#include "slot/panel/BetPanels.h"
+
+namespace gh {
+
+// The middle of the side columns, and a window that fits the portrait screen.
+inline constexpr float kSideColumnX = 594;
+inline constexpr Vec2 kPortraitWindow{700, 450};
+
+struct SlotLayout {
+    ReelLayout reels = {};
+    LineTable lines = {};
+    // Of the reels, from the middle of the room between the tool plane and the bet bar.
+    Vec2 offset = {};
+    BetPanelOptions panel = {};
+};
+
+// Builds everything and wires it into `game`. Returns the stage: the node that holds the reels' frame, with its origin
+// at their centre. In a game that turns with the device it is scaled to fit, with whatever is added to it.
+Node& BuildSlotScene(Node& scene, SlotGame& game, const SlotLayout& layout);
+
+// Adds the manager, as "GameManager".
+template <class Game, class... Args>
+Game& AddGameManager(Node& scene, Args&&... args) {
+    return AddNode(scene, "GameManager").Add<Game>(std::forward<Args>(args)...);
+}
+
+// Reels on "ReelBack" in a "ReelFrame": for a second window. The frame is the parent of the set's node.
+ReelSet& AddFramedReels(NodeArg parent, std::string_view name, Vec2 at, const ReelLayout& layout);
+
+// Keeps a node at one of two places, by the way the game is turned.
+struct Placement {
+    Vec2 at;
+    float scale = 1;
+};
+void PlaceByOrientation(NodeArg node, Placement landscape, Placement portrait);
+
+// A game's own jackpots, in a line. Each value is read every frame.
+struct JackpotSpot {
+    std::string name;
+    Phrase caption;
+    look::Tone tone;
+    std::function<double()> value;
+};
+Node& AddJackpotBar(NodeArg parent, Vec2 at, Axis axis, const std::vector<JackpotSpot>& spots, Vec2 size = {164, 52});
+// Grand, Major, Minor and Mini, from the round store's JPGame...Show values.
+std::vector<JackpotSpot> StoredJackpots();
+
+}  // namespace gh

@@ -1,0 +1,154 @@
+#include "slot/kit/WinShow.h"
+
+#include "core/ui/Look.h"
+#include "engine/draw/Painter.h"
+
+namespace gh {
+
+Color LineColor(int line) {
+    static constexpr Color kColors[] = {Rgb(0xFFD84A), Rgb(0xFF5F5F), Rgb(0x5FD4FF), Rgb(0x7CF07C), Rgb(0xFF8AE2),
+                                        Rgb(0xFFA340), Rgb(0xB79BFF), Rgb(0x4FF0D0), Rgb(0xE6FF66)};
+    return kColors[Wrap(line - 1, std::ssize(kColors))];
+}
+
+void LineArt::Draw(Painter& painter) {
+    constexpr float kEdge = 1.7f;
+    for (const Path& path : paths) {
+        painter.DrawLine(path.points, width * kEdge, Rgb(0x1A0C10));
+        painter.DrawLine(path.points, width, path.color);
+    }
+}
+
+WinShow& WinShow::AddTo(ReelSet& reels, LineTable lines) {
+    const Vec2 window = reels.GetNode().size;
+    WinShow& show = AddNode(reels, "WinShow").Add<WinShow>();
+    show.reels_ = reels;
+    show.lines_ = std::move(lines);
+    // The lines run behind the symbols, which stay readable however many win.
+    Node& art = AddNode(reels, "Lines", {}, window);
+    art.SetAsFirstSibling();
+    show.art_ = art.Add<LineArt>();
+    show.tags_ = AddNode(show, "Tags");
+    show.amount_ =
+        Hidden(AddText(show, "RoundWinText", "", {0, 34 - window.y / 2}, {window.x, 90}, look::kTitle.Sized(68)));
+    show.amount_->GetNode().Add<Animator>(Clip("Show", 0.3).Pop());
+    return show;
+}
+
+void WinShow::ShowAll(const Outcome& outcome) {
+    for (const Win& win : outcome.wins) {
+        ShowWin(win);
+    }
+    if (outcome.scatters.isWin) {
+        ShowCells(outcome.scatters.cells);
+    }
+}
+
+void WinShow::ShowWin(const Win& win) {
+    ShowLine(win.line);
+    ShowCells(win.cells);
+}
+
+void WinShow::ShowCells(const Cells& cells) {
+    if (dims && lit_.empty() && !cells.empty()) {
+        for (int cell = 0; cell < reels_->grid().CellCount(); ++cell) {
+            reels_->Cell(cell).Dim(true);
+        }
+    }
+    for (int cell : cells) {
+        if (std::ranges::count(lit_, cell) == 0) {
+            lit_.push_back(cell);
+            Light(cell, true);
+        }
+    }
+}
+
+void WinShow::ShowLine(int line) {
+    if (line < 1 || line > std::ssize(lines_)) {
+        return;
+    }
+    std::vector<Vec2> points;
+    for (int cell : lines_[line - 1]) {
+        points.push_back(reels_->CellPosition(cell));
+    }
+    // A line that crosses the reels runs on to the window's edges.
+    if (const float across = points.back().x - points.front().x; across != 0) {
+        const Vec2 beyond{std::copysign(reels_->CellSize().x / 2, across), 0};
+        points.insert(points.begin(), points.front() - beyond);
+        points.push_back(points.back() + beyond);
+    }
+    art_->paths.push_back({std::move(points), LineColor(line)});
+}
+
+void WinShow::ShowAmount(double amount) {
+    amount_->SetText(ScoreText(amount));
+    amount_->SetActive(amount > 0);
+}
+
+void WinShow::ShowTag(int cell, std::string_view text) {
+    const Vec2 size{reels_->CellSize().x * 1.4f, 54};
+    Text& tag = AddText(tags_, "Tag", text, reels_->CellPosition(cell), size, look::kTitle);
+    tag.GetNode().Add<Animator>(Clip("Show", 0.25).Pop());
+}
+
+void WinShow::Clear() {
+    for (int cell : std::exchange(lit_, {})) {
+        Light(cell, false);
+    }
+    for (int cell = 0; cell < reels_->grid().CellCount(); ++cell) {
+        reels_->Cell(cell).Dim(false);
+    }
+    art_->paths.clear();
+    tags_->DestroyChildren();
+    amount_->SetActive(false);
+}
+
+Routine WinShow::Cycle(Outcome outcome, float secondsEach, bool forever) {
+    if (outcome.scatters.isWin) {
+        outcome.wins.push_back({.amount = outcome.scatters.amount, .cells = outcome.scatters.cells});
+    }
+    for (std::size_t shown = 0; !outcome.wins.empty() && (forever || shown < outcome.wins.size()); ++shown) {
+        const Win& win = outcome.wins[shown % outcome.wins.size()];
+        Clear();
+        ShowWin(win);
+        if (win.amount > 0 && !win.cells.empty()) {
+            ShowTag(win.cells[win.cells.size() / 2], ScoreText(win.amount));
+        }
+        co_await Seconds(secondsEach);
+    }
+}
+
+void WinShow::Light(int cell, bool on) {
+    CellView& view = reels_->Cell(cell);
+    view.Dim(false);
+    if (highlight) {
+        highlight(view, cell, on);
+    } else {
+        view.Frame(on);
+        view.Pulse(on);
+    }
+}
+
+void WinShow::HighlightFor(float seconds) {
+    bingoAnimPlay = true;
+    StartRoutine(EndAfter(seconds));
+}
+
+void WinShow::CelebrateFor(float seconds) {
+    AwardEnd = true;
+    StartRoutine(EndAfter(seconds));
+}
+
+Routine WinShow::EndAfter(float seconds) {
+    co_await Seconds(seconds);
+    EndAnimState();
+}
+
+void WinShow::EndAnimState() {
+    StopAllRoutines();
+    bingoAnimPlay = false;
+    AwardEnd = false;
+    onEnded.Raise();
+}
+
+}  // namespace gh

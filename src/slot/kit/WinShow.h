@@ -1,0 +1,72 @@
+// Shows wins on a set of reels: lines drawn from the line table, framed and pulsing cells, dimming, amounts. It also
+// keeps the two timers that the score state waits for.
+#pragma once
+
+#include "slot/kit/ReelSet.h"
+#include "slot/kit/rules/Lines.h"
+
+namespace gh {
+
+// The colour of a pay line, on the reels and in the help.
+Color LineColor(int line);
+
+// Lines through points, each with a dark edge.
+class LineArt : public Graphic {
+public:
+    struct Path {
+        std::vector<Vec2> points;
+        Color color;
+    };
+
+    std::vector<Path> paths;
+    float width = 6;
+
+    void Draw(Painter& painter) override;
+};
+
+class WinShow : public Component {
+public:
+    // `lines` is empty in a game without lines.
+    static WinShow& AddTo(ReelSet& reels, LineTable lines);
+
+    bool dims = false;  // darkens the cells that don't win
+    // Lights a cell or puts it out; by default its frame and pulse.
+    std::function<void(CellView& view, int cell, bool on)> highlight;
+
+    // --- These add to what is showing, until Clear ---
+
+    void ShowAll(const Outcome& outcome);
+    void ShowWin(const Win& win);
+    void ShowCells(const Cells& cells);
+    void ShowLine(int line);
+    // The round's win, large, over the lower edge of the window.
+    void ShowAmount(double amount);
+    // A small text on a cell: a line's win, a multiplier.
+    void ShowTag(int cell, std::string_view text);
+    void Clear();
+    // One win at a time with its amount, then the scatters; once, or until the routine is stopped.
+    Routine Cycle(Outcome outcome, float secondsEach, bool forever = true);
+
+    // --- Timers. The first to run out ends both, and every routine started on this component ---
+
+    bool bingoAnimPlay = false;  // the highlight time runs
+    bool AwardEnd = false;       // the celebration time runs
+    void HighlightFor(float seconds);
+    void CelebrateFor(float seconds);
+    // What is lit stays lit.
+    void EndAnimState();
+    Event<> onEnded;
+
+private:
+    void Light(int cell, bool on);
+    Routine EndAfter(float seconds);
+
+    Ref<ReelSet> reels_;
+    LineTable lines_;
+    Ref<LineArt> art_;
+    Ref<Node> tags_;
+    Ref<Text> amount_;
+    Cells lit_;
+};
+
+}  // namespace gh

@@ -1,0 +1,92 @@
+#include <gtest/gtest.h>
+
+#include "slot/kit/rules/Lines.h"
+#include "slot/kit/rules/Ways.h"
+
+namespace gh {
+namespace {
+
+enum { A = 1, B = 2, C = 3, Scatter = 7, W = 8, W3 = 9 };
+const SymbolRoles kRoles{.wilds = {{W, 2}, {W3, 3}}, .scatters = {Scatter}};
+const PayTable kPays{{A, 3, {5, 20, 100}}, {B, 2, {1, 10, 50, 200}}, {W, 3, {80, 400, 2000}}};
+const PayLine kLine{0, 1, 2, 3, 4};
+
+TEST(SlotRules, WalksALine) {
+    struct Case {
+        Board cells;
+        int symbol, count;
+        double multiplier;
+    };
+    const Case cases[] = {
+        {{A, A, A, B, A}, A, 3, 1},       {{W, W3, A, A, B}, A, 4, 6},     {{A, W, B, W3, A}, A, 2, 2},
+        {{W3, W, Scatter, A, A}, W, 2, 6}, {{Scatter, W, W, W, W}, 0, 0, 1}, {{A, 0, A, A, A}, A, 1, 1},
+    };
+    for (const Case& c : cases) {
+        const Win run = WalkLine(c.cells, kLine, kRoles);
+        EXPECT_EQ(std::tuple(run.symbol, run.count, run.multiplier), std::tuple(c.symbol, c.count, c.multiplier))
+            << testing::PrintToString(c.cells);
+    }
+}
+
+TEST(SlotRules, WildMultipliersStackAsTheGameSays) {
+    SymbolRoles roles = kRoles;
+    roles.stacking = WildStacking::Highest;
+    EXPECT_EQ(WalkLine({W, W3, W, A, A}, kLine, roles).multiplier, 3);
+    roles.stacking = WildStacking::Sum;
+    EXPECT_EQ(WalkLine({W, W3, W, A, A}, kLine, roles).multiplier, 7);
+}
+
+TEST(SlotRules, LeadingWildsPayAloneOnlyWhenThatIsMore) {
+    EXPECT_EQ(WalkBestRun({W, W, W, A, C}, kLine, kRoles, kPays).pay, 80);
+    EXPECT_EQ(WalkBestRun({W, W, W, A, A}, kLine, kRoles, kPays).pay, 100);
+}
+
+TEST(SlotRules, JudgesOnlyThePlayedLines) {
+    const Grid grid(3, 2);
+    const LineTable lines = BothWays(LinesFromRows(grid, {{0, 0, 0}, {1, 1, 1}}));
+    const Board board = BoardFromRows({{A, W, A}, {C, B, B}});
+    EXPECT_EQ(LineWins(board, lines, kRoles, kPays, {.totalBet = 2, .lines = 2}).size(), 1u);
+
+    const auto wins = LineWins(board, lines, kRoles, kPays, {.totalBet = 2, .lines = 4, .multiplier = 3});
+    ASSERT_EQ(wins.size(), 3u);
+    EXPECT_EQ(wins[0].amount, 15);  // 2 for the wild x 0.5 a line x 5 x 3
+    EXPECT_EQ(wins[2].line, 4);
+    EXPECT_EQ(wins[2].cells, (Cells{5, 3}));
+}
+
+TEST(SlotRules, WaysMultiplyAcrossAdjacentReels) {
+    const Board board = BoardFromRows({{A, A, W, C, A}, {B, W, C, C, A}, {A, C, C, B, A}});
+    const auto wins = WaysWins(board, ReelsOf(Grid(5, 3)), kRoles, kPays, 0.5);
+    ASSERT_EQ(wins.size(), 2u);
+    EXPECT_EQ(std::tuple(wins[0].symbol, wins[0].count, wins[0].ways, wins[0].amount), std::tuple(A, 3, 4, 10.0));
+    EXPECT_EQ(std::tuple(wins[1].symbol, wins[1].count, wins[1].ways, wins[1].amount), std::tuple(B, 4, 1, 25.0));
+    EXPECT_EQ(WalkWays({W, W, W}, ReelsOf(Grid(3, 1)), A, kRoles).count, 0);
+}
+
+TEST(SlotRules, AWildJoinsEveryClusterItTouches) {
+    const Board board = BoardFromRows({{A, A, C}, {C, W, B}, {A, C, B}});
+    const auto clusters = FindClusters(board, Grid(3, 3), kRoles, 3);
+    ASSERT_EQ(clusters.size(), 3u);
+    EXPECT_EQ(clusters[0].cells, (Cells{0, 3, 4}));
+    EXPECT_EQ(clusters[1].cells, (Cells{1, 4, 5}));
+    EXPECT_EQ(clusters[2].cells, (Cells{4, 7, 8}));
+}
+
+TEST(SlotRules, CollapseDropsSurvivorsAndRefillsFromAbove) {
+    const Grid grid = Grid::OfHeights({4, 2});
+    EXPECT_EQ(FallDistances(grid, {1, 3}), (std::vector{2, 2, 2, 1, 0, 0}));
+    EXPECT_EQ(Collapse({1, 2, 3, 4, 5, 6}, grid, {1, 3, 4}, [](int reel) { return 10 + reel; }),
+              (Board{10, 10, 1, 3, 11, 6}));
+}
+
+TEST(SlotRules, ScattersAreCountedReelByReel) {
+    const Board board = BoardFromRows({{Scatter, A, Scatter, A}, {A, A, Scatter, A}});
+    const Scatters scatters = CountScatters(board, Grid(4, 2), Scatter);
+    EXPECT_TRUE(scatters.isWin);
+    EXPECT_EQ(scatters.upToReel, (std::vector{1, 1, 3, 3}));
+    EXPECT_EQ(scatters.On(0), 1);
+    EXPECT_EQ(scatters.On(2), 2);
+}
+
+}  // namespace
+}  // namespace gh

@@ -1,0 +1,34 @@
+// Wins that lie on no line: ways across adjacent reels, clusters, and the collapse that follows a cascade win.
+#pragma once
+
+#include <functional>
+#include <vector>
+
+#include "slot/kit/rules/Outcome.h"
+#include "slot/kit/rules/PayTable.h"
+#include "slot/kit/rules/Symbols.h"
+
+namespace gh {
+
+// The cells that count as each reel. Games with a top reel add its cells to the reels below them.
+using WayReels = std::vector<Cells>;
+WayReels ReelsOf(const Grid& grid);
+
+// The symbol, or wilds in its place, on adjacent reels from the first. Fills symbol, count (reels), ways, wilds and
+// cells. Wilds alone make no run.
+Win WalkWays(const Board& board, const WayReels& reels, int symbol, const SymbolRoles& roles);
+
+// WalkWays for each paying symbol other than wilds and scatters, in the order of their ids; pays pay x `bet` x ways.
+std::vector<Win> WaysWins(const Board& board, const WayReels& reels, const SymbolRoles& roles, const PayTable& pays,
+                          double bet);
+
+// Groups of at least `minSize` touching cells of one symbol, unpriced. A wild joins every group that it touches.
+std::vector<Win> FindClusters(const Board& board, const Grid& grid, const SymbolRoles& roles, int minSize);
+
+// The board after the removed cells have gone, the rest has fallen, and `draw` has filled each reel from above.
+Board Collapse(const Board& board, const Grid& grid, const Cells& removed, const std::function<int(int reel)>& draw);
+
+// For each cell after such a collapse, how many rows its symbol has fallen.
+std::vector<int> FallDistances(const Grid& grid, const Cells& removed);
+
+}  // namespace gh
