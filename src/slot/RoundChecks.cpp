@@ -39,7 +39,8 @@ bool CheckQuick() {
 
 bool AutoPlayGoesOn() {
     const int type = UserInterfaceInfo().CheckAutoType();
-    return Room().確認押注金額() && (type == kAutoEndless || (type == kAutoCounted && UserInterfaceInfo().AutoTime > 0));
+    return Room().確認押注金額() &&
+           (type == kAutoEndless || (type == kAutoCounted && UserInterfaceInfo().AutoTime > 0));
 }
 
 double GetWinCredit_OnlySlot() {

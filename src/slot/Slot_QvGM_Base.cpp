@@ -1,8 +1,8 @@
 #include "slot/Slot_QvGM_Base.h"
 
 #include "base/Numbers.h"
-#include "core/audio/SysAudioHelper.h"
 #include "core/SysManager.h"
+#include "core/audio/SysAudioHelper.h"
 #include "lobby/MainPlaneManager.h"
 #include "net/SocketController.h"
 #include "slot/SlotStates.h"

@@ -42,13 +42,14 @@ FreeGamePanel& FreeGamePanel::AddTo(NodeArg parent, Vec2 at, Axis axis) {
     panel.box_ = Hidden(box);
 
     const auto addFigure = [&](const char* name, const char* caption, Vec2 centre, float size) -> Text& {
-        look::AddLabel(box, std::string(name) + "Caption", Tr(caption), centre + Vec2(0, 24), {width, 26}, look::kLabel);
+        look::AddLabel(box, std::string(name) + "Caption", Tr(caption), centre + Vec2(0, 24), {width, 26},
+                       look::kLabel);
         return AddText(box, name, "", centre - Vec2(0, 16), {width, 54}, look::kGoldValue.Sized(size));
     };
     panel.spins_ = addFigure("FreeSpinsLeft", "slot.free_spins", -step, 52);
     panel.win_ = addFigure("FreeGameWin", "slot.total_win", step, 32);
-    panel.multiplier_ =
-        AddText(box, "FreeGameMultiplier", "", upright ? Vec2(0, -150) : Vec2(320, 0), {100, 56}, look::kTitle.Sized(48));
+    panel.multiplier_ = AddText(box, "FreeGameMultiplier", "", upright ? Vec2(0, -150) : Vec2(320, 0), {100, 56},
+                                look::kTitle.Sized(48));
     return panel;
 }
 

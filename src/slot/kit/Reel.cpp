@@ -84,8 +84,7 @@ void Reel::OnFrame() {
 void Reel::Advance(float seconds) {
     phaseTime_ += seconds;
     switch (phase_) {
-        case Phase::Resting:
-            break;
+        case Phase::Resting: break;
         case Phase::WindingUp:
             travel_ = -kWindUp * Eased(Ease::OutQuad, phaseTime_ / kWindUpTime);
             if (phaseTime_ >= kWindUpTime) {

@@ -27,7 +27,7 @@ public:
     // Cuts off what lies outside the window. It is on by itself during a spin.
     void Clip(bool on);
 
-    float speed = 20;  // cells a second
+    float speed = 20;             // cells a second
     std::function<int()> onPass;  // gives the symbol of a picture that is about to run past
     Event<> onMayStop;            // the cells are out of sight and about to return: paint the result
     Event<> onLanded;

@@ -114,7 +114,8 @@ Routine ReelSet::StopInTurn(StopRhythm rhythm, std::function<bool(int reel)> hol
 void ReelSet::Stop(int reel) {
     ReelAt(reel).Stop();
     ShowHint(reel, false);
-    getResult = std::ranges::all_of(reels_, [](const auto& each) { return !each->IsSpinning() || each->IsToldToStop(); });
+    getResult =
+        std::ranges::all_of(reels_, [](const auto& each) { return !each->IsSpinning() || each->IsToldToStop(); });
 }
 
 void ReelSet::StopAll() {

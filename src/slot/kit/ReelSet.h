@@ -25,10 +25,10 @@ struct ReelLayout {
 
 // The usual way of stopping, in seconds.
 struct StopRhythm {
-    float gap = 0.15f;        // before each reel
-    float turboWait = 0.05f;  // in turbo, before all stop together; below 0, turbo changes nothing
-    float holdLead = 0.5f;    // a held reel waits this instead of the gap, shows its hint frame,
-    float hold = 2;           // and runs on this long
+    float gap = 0.15f;            // before each reel
+    float turboWait = 0.05f;      // in turbo, before all stop together; below 0, turbo changes nothing
+    float holdLead = 0.5f;        // a held reel waits this instead of the gap, shows its hint frame,
+    float hold = 2;               // and runs on this long
     std::vector<int> order = {};  // empty: left to right
 };
 
@@ -44,9 +44,9 @@ public:
     std::function<int(int reel)> spinSymbol;
     // Paints a cell of mResult; by default its symbol.
     std::function<void(CellView& view, int cell)> paint;
-    Event<int> onHold;      // a reel's hint frame has come up
-    Event<int> onMayStop;   // a reel is about to be painted
-    Event<int> onLanded;    // after rollEnd has counted it
+    Event<int> onHold;     // a reel's hint frame has come up
+    Event<int> onMayStop;  // a reel is about to be painted
+    Event<int> onLanded;   // after rollEnd has counted it
 
     // --- Spinning ---
 

@@ -25,7 +25,9 @@ void SlotGame::WireParts() {
 void SlotGame::ShowFirstBoard() {
     // The store may still hold the cells of another game.
     const Board stored = SymbolsOf(Round().SlotInfo);
-    const auto hasPicture = [](int symbol) { return static_cast<bool>(TryFindSprite(fmt::format("Symbol{}", symbol))); };
+    const auto hasPicture = [](int symbol) {
+        return static_cast<bool>(TryFindSprite(fmt::format("Symbol{}", symbol)));
+    };
     if (std::ssize(stored) == reels->grid().CellCount() && std::ranges::all_of(stored, hasPicture)) {
         reels->Show(stored);
     } else {

@@ -29,10 +29,10 @@ struct RoundTimes {
     float settle = 0.1f;  // state: from the last reel's landing to the score
     float highlight = 2;  // how long the count-up may run
     double countUpSlow = 1;
-    float skipGuard = 1;    // state: a skip before this doesn't end the celebration
-    float endHold = 0.1f;   // state
-    float opening = 2.5f;   // the free-spins banner; 0 for none
-    float message = 3;      // the retrigger and settlement banners
+    float skipGuard = 1;   // state: a skip before this doesn't end the celebration
+    float endHold = 0.1f;  // state
+    float opening = 2.5f;  // the free-spins banner; 0 for none
+    float message = 3;     // the retrigger and settlement banners
     float afterMessage = 2;
 };
 

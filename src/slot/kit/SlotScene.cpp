@@ -1,7 +1,7 @@
 #include "slot/kit/SlotScene.h"
 
-#include "core/traits/Families.h"
 #include "core/SysManager.h"
+#include "core/traits/Families.h"
 #include "slot/kit/NumberLabel.h"
 
 namespace gh {
@@ -113,7 +113,8 @@ Node& AddJackpotBar(NodeArg parent, Vec2 at, Axis axis, const std::vector<Jackpo
     const Vec2 step = axis == Axis::Horizontal ? Vec2(size.x + kGap, 0) : Vec2(0, -size.y - kGap);
     Vec2 place = step * (1.f - spots.size()) / 2;
     for (const JackpotSpot& spot : spots) {
-        NumberLabel::AddTo(look::AddJackpotPill(bar, spot.name, spot.caption, spot.tone, place, size)).Follow(spot.value);
+        NumberLabel::AddTo(look::AddJackpotPill(bar, spot.name, spot.caption, spot.tone, place, size))
+            .Follow(spot.value);
         place += step;
     }
     return bar;

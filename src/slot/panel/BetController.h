@@ -14,7 +14,7 @@ GH_ENUM(BetButtonMode, None, Nomal, SettingAuto, AutoStart, AutoStop);
 class BetController : public Component {
 public:
     BetButtonMode NowMode = BetButtonMode::None;
-    BetButtonMode AllMode = BetButtonMode::None;  // of the linked buttons
+    BetButtonMode AllMode = BetButtonMode::None;          // of the linked buttons
     std::vector<Ref<BetController>> BetControllers_三組;  // the buttons that move in step
     int AutoTime = 0;                                     // the count chosen on this panel
     bool isLock = false;

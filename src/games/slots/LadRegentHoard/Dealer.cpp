@@ -54,8 +54,8 @@ private:
         }
         text += ';';
         if (const Scatters& scatters = spin.outcome.scatters; scatters.isWin) {
-            text += fmt::format("{}_{}_{},", PayKey(Cobra, scatters.Count()), scatters.pay,
-                                FormatNumber(scatters.amount));
+            text +=
+                fmt::format("{}_{}_{},", PayKey(Cobra, scatters.Count()), scatters.pay, FormatNumber(scatters.amount));
         }
         text += ';';
         if (spin.freeGame.total > 0) {

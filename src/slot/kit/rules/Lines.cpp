@@ -7,10 +7,8 @@ namespace {
 
 double Stack(WildStacking stacking, double soFar, double next) {
     switch (stacking) {
-        case WildStacking::Product:
-            return soFar * next;
-        case WildStacking::Highest:
-            return std::max(soFar, next);
+        case WildStacking::Product: return soFar * next;
+        case WildStacking::Highest: return std::max(soFar, next);
         case WildStacking::Sum:
             // A plain wild adds nothing to the sum.
             return soFar > 1 && next > 1 ? soFar + next : std::max(soFar, next);

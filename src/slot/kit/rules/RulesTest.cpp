@@ -18,7 +18,7 @@ TEST(SlotRules, WalksALine) {
         double multiplier;
     };
     const Case cases[] = {
-        {{A, A, A, B, A}, A, 3, 1},       {{W, W3, A, A, B}, A, 4, 6},     {{A, W, B, W3, A}, A, 2, 2},
+        {{A, A, A, B, A}, A, 3, 1},        {{W, W3, A, A, B}, A, 4, 6},      {{A, W, B, W3, A}, A, 2, 2},
         {{W3, W, Scatter, A, A}, W, 2, 6}, {{Scatter, W, W, W, W}, 0, 0, 1}, {{A, 0, A, A, A}, A, 1, 1},
     };
     for (const Case& c : cases) {
