@@ -1,6 +1,7 @@
 # Packs content/ and the built games' recipes into the download tree. The packer itself finds out what has changed.
 
-# The folders of a game's families, the most general first, and then its own.
+# The folders of a game's families, the most general first, and then its own. Like every path in
+# pack-options.json they are relative to the build folder, so that a checkout can be moved.
 function(recipe_folders result name)
     get_property(families GLOBAL PROPERTY USES_OF_${name})
     get_property(own GLOBAL PROPERTY FOLDER_OF_${name})
@@ -9,6 +10,7 @@ function(recipe_folders result name)
         recipe_folders(inherited ${family})
         list(APPEND folders ${inherited})
     endforeach()
+    file(RELATIVE_PATH own ${PROJECT_BINARY_DIR} ${own})
     list(APPEND folders ${own})
     list(REMOVE_DUPLICATES folders)
     set(${result} ${folders} PARENT_SCOPE)
@@ -21,8 +23,9 @@ foreach(game ${BUILT_GAMES})
     list(APPEND gameRows "[\"${folders}\"]")
 endforeach()
 list(JOIN gameRows ",\n" gameRows)
+file(RELATIVE_PATH contentFolder ${PROJECT_BINARY_DIR} ${PROJECT_SOURCE_DIR}/content)
 file(CONFIGURE OUTPUT ${PROJECT_BINARY_DIR}/pack-options.json
-    CONTENT "{\"content\": \"${PROJECT_SOURCE_DIR}/content\", \"games\": [\n${gameRows}]}\n")
+    CONTENT "{\"content\": \"${contentFolder}\", \"games\": [\n${gameRows}]}\n")
 
 # What was rendered by another version of the packer must not be taken from the cache.
 file(GLOB_RECURSE packerSources CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/devtools/pack/*)

@@ -191,8 +191,8 @@ TEST_F(PackerTest, AFileOfTheSameNameReplacesTheRecipe) {
 }
 
 TEST_F(PackerTest, PicturesKeepTheirPixelsOverSeveralPages) {
-    Write("content/common/a.json", R"({"pictures": {"group": {"template": "shape", "shape": "rect", "each": {
-        "Tall{10..26}": "#{}0000 500x600", "Small{30..33}": "#{}0000 7x{}", "Huge{40}": "#{}0000 2100x9"}}}})");
+    Write("content/common/a.json", R"({"pictures": {"group": {"template": "shape", "each": {
+        "Tall{10..26}": "rect #{}0000 500x600", "Small{30..33}": "rect #{}0000 7x{}", "Huge{40}": "rect #{}0000 2100x9"}}}})");
     PackCleanly();
     const auto zip = ZipReader::FromBytes(Output("app/bundles/common.dat"));
     const Json index = Json::parse(zip.Read(kBundleIndexFile));
@@ -210,7 +210,7 @@ TEST_F(PackerTest, PicturesKeepTheirPixelsOverSeveralPages) {
 }
 
 // Keeps the documentation honest, too.
-TEST(Sounds, EveryDocumentedVoiceAndMoodIsAudibleAndDoesNotClip) {
+TEST(Sounds, EveryDocumentedVoiceAndMoodIsNeitherFaintNorLoud) {
     const std::string guide = ReadWhole(OptionsOfThisBuild().content / "../docs/content.md");
     const auto namesBetween = [&](std::string_view from, std::string_view to) {
         const auto pieces = Split(Split(Split(guide, from).at(1), to).at(0), '`');
