@@ -11,6 +11,7 @@
 #include "engine/Assets.h"
 #include "engine/Presenter.h"
 #include "engine/Scenes.h"
+#include "hall/Install.h"
 #include "lobby/Install.h"
 #include "net/SocketController.h"
 #include "platform/AppResources.h"
@@ -26,6 +27,7 @@ namespace {
 void InstallLayers() {
     InstallCore();
     InstallResources();
+    InstallHall();
     InstallLobby();
     for (const GameDescriptor& game : BuiltGames()) RegisterGame(game);
 }

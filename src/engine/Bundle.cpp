@@ -7,6 +7,7 @@
 #include "base/Shared.h"
 #include "engine/BundleFormat.h"
 #include "engine/Scenes.h"
+#include "engine/Translations.h"
 #include "platform/AudioClip.h"
 #include "platform/Files.h"
 #include "platform/Texture.h"
@@ -205,6 +206,10 @@ std::optional<std::string> TryFindData(std::string_view name) {
 
 std::optional<std::string> TryFindText(std::string_view key) {
     return SearchMounted(&Bundle::TryFindText, key);
+}
+
+std::optional<std::string> TryFindTextIn(std::string_view code, std::string_view key) {
+    return TryFindText(std::string(key) + kLanguageMark + std::string(code));
 }
 
 Sprite FindSprite(std::string_view name) {

@@ -1,0 +1,154 @@
+#include "hall/GameHall_UIManager.h"
+
+#include "account/AccountInGui.h"
+#include "base/Numbers.h"
+#include "core/Stores.h"
+#include "core/SysManager.h"
+#include "core/audio/SysAudioHelper.h"
+#include "core/text/LocalizationManager.h"
+#include "engine/Engine.h"
+#include "engine/Input.h"
+#include "engine/motion/Animator.h"
+#include "hall/QvHall.h"
+#include "hall/games/GameButtonManager.h"
+#include "hall/panels/AdsControler.h"
+#include "hall/panels/JackpotWinners.h"
+#include "net/SocketController.h"
+#include "platform/Preferences.h"
+
+namespace gh {
+namespace {
+
+constexpr double kCoinPeriod = 10;
+
+std::string HallCreditText() {
+    const double credit = RoundHalfEven(MainUser().CurCredit(), UserInterfaceInfo().CreditRound);
+    return credit < UserInterfaceInfo().GetCreditDisplay_MaxLimit() ? CreditText(credit) : ".........";
+}
+
+}  // namespace
+
+void GameHall_UIManager::OnStart() {
+    Players().mUIManager = *this;
+    ShowLanguage();
+    mQvHall->GameButtonManager->QualitySetting(UserInterfaceInfo().IsHighQuality);
+    MuteSetting(MuteKind::Hall);
+    InvokeRepeating("CoinPlay", kCoinPeriod, kCoinPeriod, [this] {
+        if (CoinAnimator->IsRunning()) CoinAnimator->Play("CoinPlay");
+    });
+}
+
+void GameHall_UIManager::OnFrame() {
+    if (Input::KeyDown(Key::Escape)) BackKey();
+    FreeRowsWhileHeld();
+    if (std::exchange(moneyChanged_, false)) ShowMoney();
+    soundSwitch->SetOnWithoutNotify(!UserInterfaceInfo().IsMute);
+    Quality->SetOnWithoutNotify(UserInterfaceInfo().IsHighQuality);
+    ADS->SetOnWithoutNotify(mQvHall->adsCtrl->isOpenAds());
+}
+
+void GameHall_UIManager::BackKey() {
+    if (!mQvHall->SingInPlane->ActiveSelf()) {
+        SignOutButton();
+        return;
+    }
+    const bool opens = !ExitGamePlane->ActiveSelf();
+    ExitGamePlane->SetActive(opens);
+    HallAudio().PlaySound(opens ? Sound::ButtonCancle : Sound::Lobby_Enter);
+}
+
+void GameHall_UIManager::FreeRowsWhileHeld() {
+    if (!Input::PointerDown() && !Input::PointerUp()) return;
+    const auto movement = Input::PointerHeld() ? ScrollView::Movement::Unrestricted : ScrollView::Movement::Elastic;
+    for (const auto& plane : mQvHall->categories->planeObjs) plane->GamePlaneScrollRect->movement = movement;
+}
+
+void GameHall_UIManager::MoneyUnitChange() {
+    moneyChanged_ = true;
+}
+
+void GameHall_UIManager::ShowMoney() {
+    creditText->SetText(HallCreditText());
+
+    const SpecialRank& jackpots = SpRank();
+    const double count = jackpots.JPGetLevelCount;
+    const std::array levels{jackpots.Super() + count * jackpots.SuperBase, jackpots.Mega() + count * jackpots.MegaBase,
+                            jackpots.Major() + count * jackpots.MajorBase,
+                            jackpots.Minor() + count * jackpots.MinorBase};
+    double total = 0;
+    for (std::size_t level = 0; level < levels.size(); ++level) {
+        jackpotLevelTexts[level]->SetText(ScoreText(levels[level]));
+        total += levels[level];
+    }
+    for (const auto& text : jackpotTotalTexts) text->SetText(ScoreText(total));
+    if (jackpotUI->IsRunning()) jackpotUI->JpMoneyUnitChange();
+}
+
+void GameHall_UIManager::SignOutButton() {
+    if (!AccountInGui::Instance()->IsEntering()) ExitHome();
+}
+
+void GameHall_UIManager::ExitHome() {
+    HallAudio().PlaySound(Sound::Lobby_Exit);
+    Sys().SwitchLoadTip(false);
+    Players().mState = Choice_State::Reset;
+    for (const auto& panel : toolPanels) panel->SetActive(false);
+    mQvHall->adsCtrl->CloseAdvertisingAllPage();
+    mQvHall->pages.SignedOut.Raise();
+
+    // Quality and sound are the device's settings, and outlast the player's.
+    const bool highQuality = UserInterfaceInfo().IsHighQuality;
+    Players().ReseatAllData();
+    UserInterfaceInfo().IsHighQuality = highQuality;
+    MuteSetting(MuteKind::Hall);
+    SocketController::SendLogoutRequest();
+}
+
+void GameHall_UIManager::SwitchPanel(Node& panel) {
+    const bool opens = !panel.ActiveSelf();
+    if (opens) CloseToolList();
+    panel.SetActive(opens);
+    HallAudio().PlaySound(opens ? Sound::ButtonClick : Sound::ButtonCancle);
+}
+
+void GameHall_UIManager::CloseToolList() {
+    if (!ListAnimator->IsRunning()) return;
+    ListAnimator->SetBool("IsOpen", false);
+    ListAnimator->Play("Close", 1);
+}
+
+void GameHall_UIManager::ChangeLanguageButton(TargetLanguage language) {
+    Localization().SwitchLanguage(language);
+    ShowLanguage();
+}
+
+void GameHall_UIManager::ShowLanguage() {
+    for (std::size_t i = 0; i < LanguageToggle.size(); ++i) {
+        const bool current = ToInt(Localization().currentLanguage) == static_cast<int>(i) + 1;
+        LanguageToggle[i]->SetOnWithoutNotify(current);
+        if (current) signInLanguage->SetText(kLanguageNames[i]);
+    }
+}
+
+void GameHall_UIManager::QualityButton() {
+    const bool high = UserInterfaceInfo().IsHighQuality = !UserInterfaceInfo().IsHighQuality;
+    mQvHall->GameButtonManager->QualitySetting(high);
+    Prefs().SetInt("UserSetting_IsHighQuality", high ? 1 : 0);
+}
+
+void GameHall_UIManager::ADSButton() {
+    AdsControler& adverts = *mQvHall->adsCtrl;
+    if (adverts.isOpenAds()) {
+        adverts.CloseAdvertisingAllPage();
+    } else {
+        CloseToolList();
+        adverts.OpenAdvertisingPage();
+    }
+}
+
+void GameHall_UIManager::ExitGame() {
+    HallAudio().PlaySound(Sound::Lobby_Exit);
+    Engine::Current().Quit();
+}
+
+}  // namespace gh

@@ -1,0 +1,64 @@
+// The hall's screen manager: the money texts, the back key, the tool list with its switches and panels, and signing
+// out.
+#pragma once
+
+#include <array>
+#include <vector>
+
+#include "core/UIManager.h"
+#include "core/text/TargetLanguage.h"
+#include "engine/widgets/Toggle.h"
+
+namespace gh {
+
+class GameLobby_JPUIChange;
+class QvHall;
+
+// The languages on offer, each by its own name, in the order of TargetLanguage from English on.
+inline constexpr std::array kLanguageNames{"English", "简体中文", "繁體中文", "Tiếng Việt", "ไทย", "မြန်မာ"};
+
+class GameHall_UIManager : public UIManager {
+public:
+    Ref<QvHall> mQvHall;
+    Ref<Text> creditText;
+    std::array<Ref<Text>, 4> jackpotLevelTexts;  // Super, Mega, Major, Minor
+    std::vector<Ref<Text>> jackpotTotalTexts;
+    Ref<Animator> CoinAnimator;
+    Ref<GameLobby_JPUIChange> jackpotUI;
+
+    Ref<Toggle> soundSwitch;
+    Ref<Toggle> Quality;
+    Ref<Toggle> ADS;
+    std::array<Ref<Toggle>, kLanguageNames.size()> LanguageToggle;
+    Ref<Text> signInLanguage;
+
+    Ref<Node> ExitGamePlane;
+    std::vector<Ref<Node>> toolPanels;  // they close when the player signs out
+
+    void MoneyUnitChange() override;
+    // Signs out.
+    void ExitHome() override;
+    // The same for the player, who cannot sign out while a game is being entered.
+    void SignOutButton();
+
+    // Opens or closes a panel, with the sound that goes with that; the tool list makes way.
+    void SwitchPanel(Node& panel);
+    void CloseToolList();
+    void ChangeLanguageButton(TargetLanguage language);
+    void QualityButton();
+    void ADSButton();
+    void ExitGame();
+
+    void OnStart() override;
+    void OnFrame() override;
+
+private:
+    void BackKey();
+    void ShowMoney();
+    void ShowLanguage();
+    void FreeRowsWhileHeld();
+
+    bool moneyChanged_ = true;
+};
+
+}  // namespace gh

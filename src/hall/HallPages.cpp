@@ -1,0 +1,9 @@
+#include "hall/HallPages.h"
+
+#include "hall/QvHall.h"
+
+namespace gh {
+
+void AddHallPages(Node& /*layer*/, QvHall& /*hall*/) {}
+
+}  // namespace gh

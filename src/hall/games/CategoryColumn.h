@@ -1,0 +1,70 @@
+// The column of category buttons, and the planes of game buttons that it chooses between.
+#pragma once
+
+#include <array>
+#include <vector>
+
+#include "engine/widgets/Layout.h"
+#include "engine/widgets/ScrollView.h"
+#include "hall/games/GameCatalog.h"
+#include "resources/GameClassManager.h"
+
+namespace gh {
+
+// One category's plane: a row of buttons that scrolls sideways.
+class GamePlaneObj : public Component {
+public:
+    Category PlaneIndex = Category::All;
+    Ref<Node> categoryButton;
+    Ref<Node> chosenMark;
+    Ref<ScrollView> GamePlaneScrollRect;
+    Ref<Component> scrollViewFocusCtrl;
+    Ref<gh::GameClassManager> GameClassManager;  // none on a plane of outside providers
+
+    std::vector<Ref<QvGameResourceManager>> Buttons() const;
+
+    // The position is kept in the preferences, so that the row is as it was when the player comes back from a game.
+    void SaveScrollPosition() const;
+    void RestoreScrollPosition();
+    // Brings the button to the row's start, as far as the row goes, and saves that.
+    void ScrollTo(const QvGameResourceManager& button);
+
+private:
+    std::string ButtonListXposSaveName() const;
+    void MoveRow(float x);
+};
+
+class CategoryColumn : public Component {
+public:
+    std::vector<Ref<GamePlaneObj>> planeObjs;
+    Ref<Node> column;
+    Ref<ScrollView> GameTypePlaneScrollRect;
+    std::array<Ref<Node>, 2> GameTypePlaneArrow;  // shown at the column's end; shown elsewhere
+    Ref<Node> handleArrow;
+
+    // Shows that category's plane and brings its buttons' versions up to date. The result can be awaited.
+    RoutineHandle ChoiceGameKind(Category Index);
+    void ChooseStoredCategory();
+    // Fits the column to the categories that are offered.
+    void Arrange();
+    // Slides the column out of the way, or back. Ignored while it scrolls.
+    void ChangeGamePlanePos();
+
+    // Null when no plane has that number.
+    GamePlaneObj* PlaneOf(int index) const;
+
+    void OnCreate() override;
+    void OnFrame() override;
+
+private:
+    RoutineHandle RefreshVersions(GamePlaneObj& plane);
+    void ShowArrows();
+    void PlacePlanes();
+
+    bool GameTypePlaneOpen = true;
+    bool scrolls_ = false;
+    float tuckedAway_ = 0;  // how far the column has slid off the screen
+    Ref<GamePlaneObj> shown_;
+};
+
+}  // namespace gh

@@ -1,0 +1,51 @@
+#include "hall/scene/HallScene.h"
+
+#include "account/AccountInGui.h"
+#include "account/Forms.h"
+#include "engine/Build.h"
+#include "hall/GameHall_UIManager.h"
+#include "hall/QvHall.h"
+#include "hall/QvHallLogoCtrl.h"
+#include "hall/games/GameButtonManager.h"
+#include "hall/panels/AdsControler.h"
+#include "hall/panels/JackpotWinners.h"
+
+namespace gh {
+
+void BuildHallScene(Node& scene) {
+    Node& manager = AddNode(scene, "GameManager");
+    manager.Add<AccountInGui>();
+    auto& hall = manager.Add<QvHall>();
+    auto& screen = manager.Add<GameHall_UIManager>();
+    screen.mQvHall = hall;
+    hall.gameHall_UIManager = screen;
+    hall.form = manager.Add<SignInForm>();
+    hall.logoCtrl = manager.Add<QvHallLogoCtrl>();
+    hall.categories = manager.Add<CategoryColumn>();
+    hall.LinkedGameManager = manager.Add<LinkedGameManager>();
+    hall.GameButtonManager = manager.Add<GameButtonManager>();
+    hall.GameButtonManager->categories = hall.categories;
+
+    // Back to front. Coming back from a game, the sign-in plane is never shown.
+    hall.logoCtrl->HallBG = AddBackdrop(scene, "HallBG", "");
+    hall.MainPlane = Hidden(AddNode(scene, "MainPlane").Stretch());
+    Node& pages = AddNode(scene, "Pages").Stretch();
+    hall.SingInPlane = Hidden(AddNode(scene, "SingInPlane").Stretch());
+    Node& dialogs = AddNode(scene, "Dialogs").Stretch();
+
+    screen.jackpotUI = GameLobby_JPUIChange::Build(dialogs);
+    screen.jackpotTotalTexts.push_back(screen.jackpotUI->totalText);
+    screen.toolPanels.push_back(screen.jackpotUI->GetNode());
+
+    BuildGamePlanes(*hall.MainPlane, hall);
+    BuildBars(*hall.MainPlane, hall);
+    Node& languagePanel = BuildTools(*hall.MainPlane, dialogs, hall);
+    BuildSignInPlane(*hall.SingInPlane, dialogs, languagePanel, hall);
+    AddHallPages(pages, hall);
+
+    hall.adsCtrl = AdsControler::Build(dialogs);
+    hall.accountInfoInitSetting = AddFirstSignInPanel(dialogs);
+    screen.toolPanels.push_back(hall.accountInfoInitSetting->GetNode());
+}
+
+}  // namespace gh
