@@ -34,6 +34,7 @@ public:
 
     void SignIn(const std::string& account = "player01", const std::string& password = "player01");
     void Enter(const std::string& game);
+    // The round of a scenario whose name starts with "buy" is then staked through the buy panel.
     void Deal(const std::string& scenario);
     void Play(int rounds = 1);
     // The two halves of Play: up to the moment that a round is paid for, and from there until the game is at rest.
@@ -59,6 +60,7 @@ private:
     void OpenCategoryOf(const std::string& button);
 
     std::string account_ = "player01";
+    bool buysNext_ = false;
     int errorsBefore_;
 };
 

@@ -63,6 +63,7 @@ void Driver::Enter(const std::string& game) {
 
 void Driver::Deal(const std::string& scenario) {
     Server().Deal(Server().account(account_), scenario);
+    buysNext_ = scenario.starts_with("buy");
 }
 
 PlayProbe& Driver::Game() {
@@ -82,6 +83,13 @@ void Driver::Play(int rounds) {
 void Driver::Stake() {
     const int paid = Game().PaidRounds();
     double nextTap = 0;
+    if (std::exchange(buysNext_, false)) {
+        // Some games spin a moment after the purchase; the others wait for the spin button.
+        constexpr double kPurchaseTime = 3;
+        Tap("BuyButton");
+        Tap("BuyConfirm");
+        nextTap = Time::UnscaledNow() + kPurchaseTime;
+    }
     const auto staked = [&] {
         if (Game().PaidRounds() > paid) return true;
         if (Time::UnscaledNow() >= nextTap && TryTap(Game().NextStakeTap())) nextTap = Time::UnscaledNow() + kPause;

@@ -19,6 +19,7 @@
 #include "platform/LogFile.h"
 #include "resources/Install.h"
 #include "rooms/GameDescriptor.h"
+#include "slot/Install.h"
 
 namespace gh {
 namespace {
@@ -29,6 +30,7 @@ void InstallLayers() {
     InstallResources();
     InstallHall();
     InstallLobby();
+    InstallSlot();
     for (const GameDescriptor& game : BuiltGames()) RegisterGame(game);
 }
 
