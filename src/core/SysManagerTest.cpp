@@ -1,0 +1,117 @@
+#include "core/DontDesTool.h"
+#include "core/TestLog.h"
+#include "core/WebViewCtrl.h"
+#include "engine/Presenter.h"
+#include "engine/draw/Screen.h"
+#include "net/SocketController.h"
+#include "platform/Links.h"
+#include "tests/support/CoreTest.h"
+
+namespace gh {
+namespace {
+
+using testing::ElementsAre;
+using testing::Pair;
+using SysManagerTest = CoreTest;
+
+TEST_F(SysManagerTest, TheStartLinkCountsOnceAndNoLinkWhileSeated) {
+    std::string& waiting = Players().DeepLinkInfo.deeplinkURL;
+    Sys().DeepLinkActive("app://first");
+    Sys().DeepLinkActive("app://again");
+    MainUser().InGameServer = Place::Seated;
+    Sys().onDeepLinkActivated("app://seated");
+    EXPECT_EQ(waiting, "app://first");
+    MainUser().InGameServer = Place::Lobby;
+    Sys().onDeepLinkActivated("app://later");
+    EXPECT_EQ(waiting, "app://later");
+}
+
+TEST_F(SysManagerTest, EveryLockListButAnEmptyOneReplacesTheTable) {
+    for (const IntMap<int>& locks : {IntMap<int>{{5, 1}}, IntMap<int>{{6, 1}}, IntMap<int>()}) {
+        LockGameData data;
+        data.LockGameList = locks;
+        SocketController::Get().CheckGameStatusHandler.Raise(data);
+    }
+    EXPECT_THAT(Players().AllGameStatus, ElementsAre(Pair(6, 1)));
+}
+
+TEST_F(SysManagerTest, OnlyTheGamesThatFollowTheDeviceTurnWithIt) {
+    std::vector<Orientation> turns;
+    Sys().OnAspectRatioChange.Subscribe([&](Orientation orientation) { turns.push_back(orientation); });
+    const auto watchDevice = [&] {
+        for (int frame = 0; frame < 40; ++frame) {
+            Sys().CheckGameOrientation();
+            engine.Step();
+        }
+    };
+    Presenter::Get().GetWindow().Resize(600, 900);
+    Sys().mGameKind = GameKind::Tangy7;
+    watchDevice();
+    EXPECT_FALSE(Screen::IsPortrait());
+
+    Sys().mGameKind = GameKind::StoneSage;
+    watchDevice();
+    EXPECT_TRUE(Screen::IsPortrait());
+    Sys().LandscapeLeftOrientation();
+    watchDevice();
+    EXPECT_THAT(turns, ElementsAre(Orientation::Vertical, Orientation::Horizontal));
+}
+
+TEST(AspectTest, ClassifiesAndFitsScreens) {
+    using enum AspectCategory;
+    for (const auto& [ratio, category] : {std::pair(2.2, Ratio20_9),
+                                          {2.0, Ratio18_9},
+                                          {1.78, Ratio16_9},
+                                          {1.68, Ratio4_3},
+                                          {1.6, Ratio16_10},
+                                          {1.33, Ratio4_3},
+                                          {1.0, RatioOther},
+                                          {0.75, Ratio3_4},
+                                          {0.625, Ratio10_16},
+                                          {0.5625, Ratio9_16}}) {
+        EXPECT_EQ(AspectCategoryOf({ratio, 1}), category) << ratio;
+    }
+    EXPECT_EQ(FittedOrthographicSize({2000, 900}, kLandscapeSize), 5);
+    EXPECT_NEAR(FittedOrthographicSize({1024, 768}, kLandscapeSize), 6.67, 0.01);
+}
+
+TEST_F(SysManagerTest, TheMaskFadesInAndStraightOut) {
+    Sys().Mask->MaskSwitch(0.5, 1);
+    engine.Run(0.25);
+    EXPECT_NEAR(Sys().Mask->Alpha(), 0.5, 0.04);
+    engine.Run(0.5);
+    EXPECT_NEAR(Sys().Mask->Alpha(), 0.75, 0.04);
+    engine.Run(1);
+    EXPECT_EQ(Sys().Mask->Alpha(), 0);
+    EXPECT_EQ(Sys().Mask->Status(), MaskClass::Maskenum::None);
+}
+
+TEST_F(SysManagerTest, ASecondStartReplacesThePersistentObjects) {
+    DontDesTool::Get().AddTemplate({"Keeper", [](Node& node) { node.tag = "kept"; }});
+    DontDesTool::Get().Start();
+    DontDesTool::Get().Start(ReadServerAddress("test:10.0.0.2:77\n"));
+    engine.Step();
+    EXPECT_EQ(Scenes::FindTagged("kept").size(), 1u);
+    EXPECT_EQ(SocketController::Get().IP, "10.0.0.2");
+    EXPECT_THROW(ReadServerAddress("10.0.0.2:77"), std::runtime_error);
+}
+
+TEST_F(SysManagerTest, TheTestLogKeepsEntriesOnlyWhileEnabled) {
+    TestLog::ShowText("dropped");
+    TestLog::TestLogEnable(true);
+    EXPECT_FALSE(WebViewCtrl::LaunchURL("file://host/secret"));
+    EXPECT_TRUE(OpenedLinks().empty());
+    engine.Step();
+    Input::InjectKey(Key::C, true);
+    Input::InjectKey(Key::L, true);
+    engine.Step();
+    EXPECT_EQ(Clipboard::GetText(), "[06/15/2026 12:00:00] \nFailed to open URL in browser: host\n");
+    EXPECT_EQ(Scenes::FindNode("TestLogBox"), nullptr);
+
+    TestLog::TestLogEnable(false);
+    TestLog::ClearText();
+    EXPECT_NE(TestLog::InfoText(), "");
+}
+
+}  // namespace
+}  // namespace gh

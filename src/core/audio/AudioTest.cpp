@@ -1,0 +1,129 @@
+#include "core/UIManager.h"
+#include "core/audio/SysAudioHelper.h"
+#include "engine/AudioSource.h"
+#include "platform/AudioClip.h"
+#include "platform/Preferences.h"
+#include "tests/support/CoreTest.h"
+#include "tests/support/ExpectedErrors.h"
+
+namespace gh {
+namespace {
+
+class AudioTest : public CoreTest {
+protected:
+    static std::shared_ptr<AudioInfo> OneSecondSound() {
+        auto info = std::make_shared<AudioInfo>();
+        info->audioType = AudioInfo::AudioType::sound;
+        info->clip = {std::make_shared<AudioClip>("", 1), 1, "beep"};
+        return info;
+    }
+
+    static std::shared_ptr<AudioInfo> LoopingSong() {
+        auto info = OneSecondSound();
+        info->audioType = AudioInfo::AudioType::music;
+        info->loop = info->isFadeIn = info->isFadeOut = true;
+        info->fadeInToMaxTime = info->fadeOutToMinTime = 1;
+        return info;
+    }
+
+    static void LoadSharedSounds(SysAudioHelper& helper) {
+        ASSERT_TRUE(helper.Load(GameKind::Hall, AssetPath("bundles/common.dat")));
+    }
+
+    static AudioSource& MusicSource() { return Shown("HallAudio").Get<AudioSource>(); }
+
+    SysAudio& player = HallAudio().Player();
+};
+
+TEST_F(AudioTest, ANewSongWaitsForTheOldToFadeOut) {
+    const auto first = LoopingSong();
+    const auto second = LoopingSong();
+    first->offsetVolume = -0.2f;
+    player.PlayAudio(first);
+    EXPECT_EQ(MusicSource().volume, 0);
+    engine.Run(0.5);
+    EXPECT_NEAR(MusicSource().volume, 0.4, 0.02);
+    engine.Run(2);
+    EXPECT_FLOAT_EQ(MusicSource().volume, 0.8f);
+
+    player.PlayAudio(second);
+    engine.Run(0.75);
+    EXPECT_NEAR(MusicSource().volume, 0.2, 0.03);
+    EXPECT_FALSE(player.IsPlaying(*second));
+    engine.Run(0.35);
+    EXPECT_TRUE(player.IsPlaying(*second));
+    EXPECT_FALSE(player.IsPlaying(*first));
+}
+
+TEST_F(AudioTest, TheTwentyFirstSoundTakesTheFirstChannel) {
+    std::vector<std::shared_ptr<AudioInfo>> sounds;
+    for (int count = 0; count <= SysAudio::kSoundChannels; ++count) {
+        player.PlayAudio(sounds.emplace_back(OneSecondSound()));
+    }
+    EXPECT_FALSE(player.IsPlaying(*sounds.back()));
+    engine.Step();
+    EXPECT_TRUE(player.IsPlaying(*sounds.back()));
+    EXPECT_FALSE(player.IsPlaying(*sounds[0]));
+    EXPECT_TRUE(player.IsPlaying(*sounds[1]));
+}
+
+TEST_F(AudioTest, RepeatsRunOutOrEndWithAllStop) {
+    const auto sound = OneSecondSound();
+    player.PlayAudio(sound, 3);
+    engine.Run(2.8);
+    EXPECT_TRUE(player.IsPlaying(*sound));
+    engine.Run(0.4);
+    EXPECT_FALSE(player.IsPlaying(*sound));
+
+    player.PlayAudio(sound, 3);
+    player.AllStop();
+    engine.Step();
+    EXPECT_FALSE(player.IsPlaying(*sound));
+
+    player.PlayAudio(sound, 3);
+    player.StopAudio(*sound, true);
+    player.StopAudio(*sound, false);
+    EXPECT_FALSE(player.IsPlaying(*sound)) << "stopping an idle channel must not start its next play";
+}
+
+TEST_F(AudioTest, TheHelperPlaysByNameOnceItHasABundle) {
+    GameAudio().PlaySound_Loop("Click");
+    EXPECT_FALSE(GameAudio().IsSoundPlaying("Click"));
+
+    LoadSharedSounds(GameAudio());
+    GameAudio().PlaySound_Loop("Click");
+    engine.Run(3);
+    EXPECT_TRUE(GameAudio().IsSoundPlaying("Click"));
+    GameAudio().StopSound("Click");
+    GameAudio().PlaySound("Click");
+    engine.Run(3);
+    EXPECT_FALSE(GameAudio().IsSoundPlaying("Click"));
+
+    const ExpectedErrors missing("音效檔遺失:Nothing");
+    GameAudio().PlaySound("Nothing");
+    GameAudio().PlaySound("Nothing");
+    EXPECT_EQ(missing.Count(), 1);
+    EXPECT_FALSE(GameAudio().Load(GameKind::Tangy7, AssetPath("IP.txt")));
+}
+
+TEST_F(AudioTest, HallAndRoomsRememberTheirOwnMuteSwitch) {
+    struct Screen : UIManager {
+        void MoneyUnitChange() override {}
+        void ExitHome() override {}
+    } screen;
+
+    screen.MuteSetting(MuteKind::Room);
+    screen.MuteControlButton();
+    EXPECT_EQ(Prefs().GetString("UserSetting_IsMute_Room"), "True");
+    LoadSharedSounds(HallAudio());
+    HallAudio().Player().SysAudioReset();
+    EXPECT_TRUE(MusicSource().mute);
+
+    screen.MuteSetting(MuteKind::Hall);
+    EXPECT_FALSE(MusicSource().mute);
+    screen.MuteSetting(MuteKind::Room);
+    EXPECT_TRUE(GameAudio().Player().IsMute());
+}
+
+}  // namespace
+}  // namespace gh

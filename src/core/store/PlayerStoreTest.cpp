@@ -1,0 +1,81 @@
+#include <gmock/gmock.h>
+
+#include "core/Stores.h"
+#include "engine/Engine.h"
+
+namespace gh {
+namespace {
+
+using testing::ElementsAre;
+using testing::Pair;
+
+class PlayerStoreTest : public testing::Test {
+    Engine engine_;
+};
+
+TEST_F(PlayerStoreTest, SigningOutKeepsWhatTheNextSignInOverwrites) {
+    Players().NomalSignin("ann");
+    Players().WriteInfo(16, SeatStatus::Lock);
+    Players().CustomServiceInfo.ZaloLink = "https://example.com/";
+    MainUser().LoginStatus = true;
+    SpRank().SetCurMega(7);
+
+    Players().ReseatAllData();
+    EXPECT_FALSE(MainUser().LoginStatus);
+    EXPECT_EQ(SpRank().Mega(), 0);
+    EXPECT_EQ(Players().NeighborBetInfo.at(0).mSeatStatus, SeatStatus::Seat);
+    EXPECT_EQ(Players().NeighborBetInfo.at(16).mSeatStatus, SeatStatus::NoneSeat);
+    EXPECT_EQ(Players().CustomServiceInfo.ZaloLink, "https://example.com/");
+    EXPECT_THROW(Players().WriteInfo(17, SeatStatus::Seat), std::out_of_range);
+}
+
+TEST_F(PlayerStoreTest, ReadsTheGameConfiguration) {
+    Players().GameConfigSetting("old=1");
+    Players().GameConfigSetting("a=0; a = 1;;\nb=x=y ;stray");
+    Players().GameConfigSetting("");
+    EXPECT_THAT(Players().GameConfig, ElementsAre(Pair("a", "1"), Pair("b", "x=y")));
+}
+
+TEST_F(PlayerStoreTest, AnnouncementsSurviveBadPieces) {
+    AnnouncementInfo& info = Players().AnnoInfo;
+    info.SetAnnouncementInfo(
+        "1;0;1,3#PS#1;2.5;0\f1\r\nHello\r\n\nAgain\f2\n\f9\nNine#AP##AP#x;1;1\f1\nLost#AP#3;8;1"
+        "#AP#1;1;1#AP#4;1;1",
+        5);
+    EXPECT_TRUE(info.CarouseMarqueeFg);
+    EXPECT_FALSE(info.BigWinMarqueeFg);
+    EXPECT_EQ(info.announcePostTable->TypeSequence, "1,3");
+    ASSERT_THAT(info.AnnoPostInfoes, ElementsAre(testing::Key(1), testing::Key(3))) << "a repeated type ends the map";
+    const AnnoPostInfo& first = info.AnnoPostInfoes.at(1);
+    EXPECT_EQ(first.DisplayDuration, 2.5);
+    ASSERT_EQ(first.LangList.size(), 2u);
+    EXPECT_THAT(first.LangList[0].Msg, ElementsAre("Hello", "Again"));
+
+    info.SetAnnouncementInfo("0;1;2#PS#2;1;1", 5);
+    EXPECT_TRUE(info.CarouseMarqueeFg) << "the same serial number";
+    info.SetAnnouncementInfo("0;1;2#PS#", 6);
+    EXPECT_FALSE(info.announcePostTable);
+    EXPECT_TRUE(info.CarouseMarqueeFg);
+}
+
+TEST_F(PlayerStoreTest, PromotionsKeepAbsentKeysAndZeroBadOnes) {
+    RebateInfo rebate;
+    rebate.SetInfo({{"Rebate", "1.5"}, {"ValidBets", "9"}, {"RebateClaimDateEnd", "2026/07/01 10:30:00"}}, "E01");
+    rebate.SetInfo({{"ValidBets", "many"}}, "E02");
+    rebate.SetInfo({}, "E03");
+    EXPECT_EQ(rebate.Rebate, 1.5);
+    EXPECT_EQ(rebate.ValidBets, 0);
+    EXPECT_EQ(rebate.RebateClaimDateEnd, (DateTime{2026, 7, 1, 10, 30}));
+    EXPECT_EQ(rebate.GetAwardInfo, "E02");
+
+    RankDataInfo rank;
+    rank.SetInfo({{"TopOdds", "1,ann,5,6,7,繁|简|Bear;2,bob;x,cy,3"}, {"TopOdds_M", "9,me"}}, "");
+    ASSERT_EQ(rank.TopOddsInfo.size(), 2u);
+    EXPECT_EQ(rank.TopOddsInfo[0].GetGameName(TargetLanguage::Burmese), "Bear");
+    EXPECT_EQ(rank.TopOddsInfo[0].GetGameName(TargetLanguage::Thailand), "");
+    EXPECT_EQ(rank.TopOddsInfo[1].Rank, 0);
+    EXPECT_FALSE(rank.TopOddsInfo_Self);
+}
+
+}  // namespace
+}  // namespace gh
