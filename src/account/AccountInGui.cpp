@@ -16,8 +16,9 @@
 namespace gh {
 namespace {
 
-// For each of the three answers that an entry waits for.
+// For each of the three answers that an entry waits for, and for that to a password change.
 constexpr float kConnectTimeoutTime = 10;
+constexpr char kPasswordReplyDue[] = "PasswordReplyDue";
 
 constexpr KindSet kTableLobbyGames = (kArcadeGames | kFishGames) - KindSet{GameKind::Tidelord8};
 
@@ -89,7 +90,6 @@ void AccountInGui::WatchLoginLink() {
 
 void AccountInGui::LoginCompletedHandler(const GameData& reply) {
     if (MainUser().LoginStatus) return;
-    Players().ChahgePassWord.clear();  // A change whose reply was lost with the link.
     if (reply.errorCode != ErrorCode::Ok) {
         FailSignIn();
         const auto* failure =
@@ -211,14 +211,17 @@ void AccountInGui::GetJPAcoountDataCompletedHandler(const GameData& reply) {
 }
 
 bool AccountInGui::ChangePassword(const std::string& oldPassword, const std::string& newPassword) {
-    // The reply does not say which change it answers.
-    if (!Players().ChahgePassWord.empty()) return false;
+    // One at a time, as the reply does not say which change it answers.
+    AccountInGui& self = *Instance();
+    if (self.IsInvoking(kPasswordReplyDue)) return false;
     if (!SocketController::SendModifyPassWord(MainUser().UniquelID, oldPassword, newPassword)) return false;
     Players().ChahgePassWord = newPassword;
+    self.Invoke(kPasswordReplyDue, kConnectTimeoutTime, [] { LogWarning("The password change was not answered"); });
     return true;
 }
 
 void AccountInGui::ModifyPassWordCompletedHandler(const GameData& reply) {
+    CancelInvoke(kPasswordReplyDue);
     SysPlayerController& store = Players();
     const std::string pending = std::exchange(store.ChahgePassWord, "");
     const bool changed = reply.errorCode == ErrorCode::Ok && !pending.empty();

@@ -53,6 +53,7 @@ void BuildLoadingScene(Node& scene) {
     loading.mQvMainAssetBundle->progress = ProgressView::Build(scene, "_BundleSlider", "LoadText");
     look::AddLabel(loading.mQvMainAssetBundle->progress, "LoadCaption", Tr("loading.caption"), {0, -44}, {620, 36});
     loading.UDpage = UpdatePage::Build(scene);
+    loading.mQvMainAssetBundle->opening = QvHallOpeningAnim::Build(scene);
 }
 
 void QvHallLoading::OnStart() {

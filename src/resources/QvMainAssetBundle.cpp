@@ -27,6 +27,7 @@ constexpr char kHallMusic[] = "mainmusic.dat";
 constexpr char kAdsFileName[] = "AdvertisingPng";
 constexpr char kInitialisedKey[] = "UserSetting_Initialization";
 constexpr double kAdvertVersionWait = 2;
+constexpr float kOpeningFadeTime = 0.5f;
 
 // By the build's art number.
 const char* HallArchive(int buildSprite) {
@@ -172,6 +173,9 @@ Routine QvMainAssetBundle::OpenHall() {
         co_await NextFrame();
         OutLine(fLoading + Time::Delta());
     }
+    co_await Seconds(opening->PlayAnim());
+    opening->FadeOut(kOpeningFadeTime);
+    co_await Seconds(kOpeningFadeTime);
     if (!SocketController::LoginConnected()) LogWarning("LoginconnectNot");
     co_await Until(SocketController::LoginConnected);
     IsComplete = true;

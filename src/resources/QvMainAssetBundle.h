@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "resources/ProgressView.h"
+#include "resources/QvHallOpeningAnim.h"
 #include "resources/ResourceBase.h"
 
 namespace gh {
@@ -19,6 +20,7 @@ void GameResVersionSetting(std::string_view versions);
 class QvMainAssetBundle : public ResourceBase {
 public:
     Ref<ProgressView> progress;
+    Ref<QvHallOpeningAnim> opening;
 
     Routine ReourceStart();
 

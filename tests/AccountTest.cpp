@@ -1,0 +1,143 @@
+// Signing in, registering, recovering a password and the first sign-in, through the real screens.
+#include "account/BankAccount.h"
+#include "core/Stores.h"
+#include "core/SysManager.h"
+#include "platform/AppResources.h"
+#include "platform/Links.h"
+#include "tests/support/ClientTest.h"
+
+namespace gh {
+namespace {
+
+using server::Failure;
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+class Account : public ClientTest {
+protected:
+    void Send(const std::string& button) {
+        Tap(button);
+        Wait(0.5);
+    }
+
+    void TrySignIn(const std::string& account, const std::string& password) {
+        Fill("AccountInput", account);
+        Fill("PasswordInput", password);
+        Send("SignInButton");
+    }
+
+    // And lets the tip run out.
+    void ExpectTip(ErrorMessage tip) {
+        EXPECT_THAT(Sys().ShowingTips(), ElementsAre(tip));
+        EXPECT_FALSE(Sys().IsLoadTipShown());
+        WaitUntil("the tip to close", [] { return Sys().ShowingTips().empty(); });
+    }
+
+    void ChooseFirstPassword(const std::string& password, const std::string& again) {
+        Fill("FirstPassword", password);
+        Fill("FirstPasswordAgain", again);
+        Send("FirstPasswordConfirm");
+    }
+};
+
+TEST_F(Account, EachRefusedSignInShowsItsTipAndCanBeRetried) {
+    Server().AddAccount("frozen", "secret").blocked = true;
+    TrySignIn("player01", "wrong");
+    ExpectTip(ErrorMessage::PasswordError);
+    TrySignIn("frozen", "secret");
+    ExpectTip(ErrorMessage::BlockPlayer);
+
+    Server().Fail(OperationCode::Login, {.text = "a reason this app does not know"});
+    TrySignIn("player01", "player01");
+    EXPECT_THAT(Sys().ShowingTips(), IsEmpty());
+    EXPECT_FALSE(Sys().IsLoadTipShown());
+
+    const std::string settings = std::exchange(Server().hall.displaySettings, "100;x");
+    TrySignIn("player01", "player01");
+    ExpectTip(ErrorMessage::ServerBusy);
+    EXPECT_FALSE(MainUser().LoginStatus);
+
+    Server().hall.displaySettings = settings;
+    SignIn();
+    EXPECT_EQ(MainUser().CurCredit(), Server().account().balance);
+}
+
+TEST_F(Account, RegistrationShowsRefusalsAndThenSignsIn) {
+    Tap("RegisterButton");
+    Tap("RegisterByForm");
+    Fill("RegisterAccount", "player01");
+    Fill("RegisterPassword", "secret7");
+    Fill("RegisterPasswordAgain", "secret7");
+    Fill("RegisterReferral", "V+");
+    Send("RegisterSend");
+    ExpectTip(ErrorMessage::AccountAlreadyUsed);
+
+    Fill("RegisterAccount", "newcomer");
+    Fill("RegisterReferral", "V+nobody");
+    Send("RegisterSend");
+    ExpectTip(ErrorMessage::PlayerReferError);
+
+    Fill("RegisterReferral", "V+player01");
+    Send("RegisterSend");
+    WaitUntil("the sign-in", [] { return MainUser().LoginStatus; });
+    EXPECT_EQ(MainUser().PlayerID, "newcomer");
+}
+
+TEST_F(Account, WhatsAppLookupsOpenAChatOnlyWhenANumberIsFound) {
+    Tap("ForgotPasswordButton");
+    Fill("ForgotAccount", "nobody");
+    Send("ForgotSend");
+    ExpectTip(ErrorMessage::AccountError);
+    Fill("ForgotAccount", "player01");
+    Send("ForgotSend");
+
+    Server().OnWebCommand(
+        "GetWhatsAppGroupR",
+        [](server::Session& session, const GameData&) {
+            session.Send(server::PracticeServer::WebReply("GetWhatsAppGroupR", {"10002_+1&text=evil"}));
+        },
+        server::PracticeServer::Access::Anyone);
+    Tap("RegisterButton");
+    Tap("RegisterByWhatsApp");
+    Send("WhatsAppSend");
+    EXPECT_THAT(OpenedLinks(), ElementsAre("https://api.whatsapp.com/send?phone=15555550100&text=!cpw",
+                                           "https://api.whatsapp.com/send?phone=%2B1%26text%3Devil&text=!join"));
+    EXPECT_EQ(Sight::Find("RegisterPlane"), nullptr);
+}
+
+TEST_F(Account, TheInitialPasswordMustBeChangedAndOnlySuccessClosesThePlane) {
+    const std::string initial = TextSetting("InitPwd");
+    Server().account().password = initial;
+    TrySignIn("player01", initial);
+
+    Tap("FirstBankButton");
+    Fill("FirstBankName", "Ann");
+    Send("FirstBankConfirm");
+    EXPECT_EQ(SavedBankAccount().name, "");
+    Fill("FirstBankNumber", "0042");
+    Send("FirstBankConfirm");
+    EXPECT_EQ(SavedBankAccount().bank, BankList().front());
+    EXPECT_EQ(SavedBankAccount().number, "0042");
+
+    ChooseFirstPassword("seven77", "seven77");
+    ChooseFirstPassword("sixsix", "sixsax");
+    EXPECT_EQ(TextOf("FirstPassword"), "");
+    EXPECT_THAT(Server().Requests(OperationCode::ModifyPassWord), IsEmpty());
+
+    for (const auto kind : {Failure::ErrorReply, Failure::Silence}) {
+        Server().Fail(OperationCode::ModifyPassWord, {.kind = kind});
+        ChooseFirstPassword("refuse", "refuse");
+        EXPECT_EQ(Players().PassWord, initial);
+    }
+    Wait(10);
+    ChooseFirstPassword("sixsix", "sixsix");
+    EXPECT_EQ(Sight::Find("AccountInfoInitSettingPlane"), nullptr);
+    EXPECT_EQ(Server().account().password, "sixsix");
+    EXPECT_EQ(Players().PassWord, "sixsix");
+
+    MainUser().PlayerID = "another";
+    EXPECT_EQ(SavedBankAccount().number, "");
+}
+
+}  // namespace
+}  // namespace gh

@@ -1,0 +1,174 @@
+// From a tap on a game's button to its lobby or seat, and everything that can go wrong on the way. It runs for the
+// first built game that comes as one archive, and the first that comes bundle by bundle.
+#include "core/Stores.h"
+#include "core/SysManager.h"
+#include "core/traits/Downloads.h"
+#include "engine/Scenes.h"
+#include "platform/AppResources.h"
+#include "platform/FolderHttpBackend.h"
+#include "resources/VersionRecord.h"
+#include "tests/support/ClientTest.h"
+
+namespace gh {
+namespace {
+
+namespace fs = std::filesystem;
+using server::Failure;
+using testing::Contains;
+using testing::IsEmpty;
+
+std::vector<GameKind> OneGameOfEachPackaging() {
+    std::map<bool, GameKind> games;
+    for (const auto& dealer : server::BuiltDealers()) {
+        games.try_emplace(kPerBundleGames.Contains(dealer.kinds.front()), dealer.kinds.front());
+    }
+    std::vector<GameKind> kinds;
+    for (const auto& game : games) kinds.push_back(game.second);
+    return kinds;
+}
+
+class GameEntry : public ClientTest, public testing::WithParamInterface<GameKind> {
+protected:
+    void SetUp() override { Restart(); }
+
+    void Restart() {
+        KillClient();
+        SignIn();
+        Tap("Category_All");
+        Wait(1);
+        Downloads().requested.clear();
+    }
+
+    void EnterByOneTap() {
+        Tap(button);
+        WaitUntil("the game or its lobby", [] { return Scenes::CurrentName() != kHallScene; });
+        ASSERT_NE(Scenes::CurrentName(), kErrorScene);
+    }
+
+    // And lets the tip run out.
+    void ExpectTip(ErrorMessage tip) {
+        WaitUntil("a tip", [] { return !Sys().ShowingTips().empty(); });
+        EXPECT_THAT(Sys().ShowingTips(), Contains(tip));
+        Wait(6);
+    }
+
+    const GameKind kind = GetParam();
+    const bool perBundle = kPerBundleGames.Contains(kind);
+    const std::string name = EnumName(kind);
+    const std::string button = "Game_" + name;
+    // What holds the game's scenes: on the server, and on the device.
+    const std::string served = "Android/" + name + (perBundle ? "/Android/scean" : ".zip");
+    const fs::path folder = options.dataFolder.string() + GameFolder(kind) + "Android";
+};
+
+TEST_P(GameEntry, AGameIsDownloadedOnceForEachVersion) {
+    EnterByOneTap();
+    EXPECT_THAT(Downloads().requested, Contains(served));
+    Restart();
+    EnterByOneTap();
+    EXPECT_THAT(Downloads().requested, IsEmpty());
+
+    Server().versions[name] = "2";
+    Restart();
+    EnterByOneTap();
+    EXPECT_THAT(Downloads().requested, testing::Each(testing::StartsWith("Android/" + name)));
+    EXPECT_EQ(LocalVersion(kind), "2");
+}
+
+TEST_P(GameEntry, AFailedDownloadShowsATipAndTheNextTapTriesAgain) {
+    const std::string whole = ReadFile(ContentFolder() / served).value();
+    std::vector<FolderHttpBackend::Reply> failures{{.error = "HTTP 404"}, {.body = whole, .error = "reset"}};
+    if (!perBundle) failures.push_back({.body = whole.substr(0, whole.size() / 2)});
+    for (const auto& failure : failures) {
+        Downloads().replies[served] = failure;
+        Tap(button);
+        ExpectTip(ErrorMessage::DownloadError);
+        EXPECT_EQ(LocalVersion(kind), kNoVersion);
+    }
+    EXPECT_THAT(Server().Requests(OperationCode::SelectGame), IsEmpty());
+    Downloads().replies.clear();
+    EnterByOneTap();
+}
+
+TEST_P(GameEntry, ADownloadThatIsCutShortLeavesNothingToTrust) {
+    Downloads().replies[served] = {.body = "half of it", .stalls = true};
+    Tap(button);
+    Wait(5);
+    EXPECT_EQ(Sight::FindTappable("Game_*"), nullptr) << "one download at a time";
+    Restart();
+    EXPECT_FALSE(fs::exists(folder / "scean"));
+
+    // Maintenance hides the button, and with it the download.
+    Tap(button);
+    Wait(1);
+    for (const int status : {1, 0}) {
+        Server().hall.gameStatus[ToInt(GameServerCodeOf(kind))] = status;
+        WaitUntil("the status", [&] { return (Sight::FindTappable(button) != nullptr) == (status == 0); });
+        Wait(15);
+    }
+    Downloads().replies.clear();
+    EnterByOneTap();
+}
+
+TEST_P(GameEntry, ABadFileEndsTheEntryAndIsFetchedAgain) {
+    EnterByOneTap();
+    for (const std::string& file : {std::string("scean"), std::string("englishres"), MusicFileName(kind)}) {
+        SCOPED_TRACE(file);
+        Restart();
+        fs::resize_file(folder / file, fs::file_size(folder / file) / 2);
+        Tap(button);
+        ExpectTip(ErrorMessage::DownloadError);
+        EXPECT_EQ(Scenes::CurrentName(), kErrorScene);
+
+        Tap("BackToHallButton");
+        EnterByOneTap();
+        EXPECT_THAT(Downloads().requested, Contains(perBundle ? "Android/" + name + "/Android/" + file : served));
+    }
+}
+
+TEST_P(GameEntry, AServerThatFailsLeavesThePlayerInAWorkingHall) {
+    struct Case {
+        OperationCode request;
+        Failure failure;
+        ErrorMessage tip;
+    };
+    for (const Case& test : {
+             Case{OperationCode::SelectGame, {.error = ErrorCode::GameServerNotWork}, ErrorMessage::None},
+             Case{OperationCode::SelectGame, {.kind = Failure::Silence}, ErrorMessage::ConnectTimeout},
+             Case{OperationCode::SendCodeToGameServer, {.kind = Failure::Silence}, ErrorMessage::ConnectTimeout},
+             Case{OperationCode::SendCodeToGameServer, {.kind = Failure::CloseLink}, ErrorMessage::ConnectTimeout},
+         }) {
+        const size_t selections = Server().Requests(OperationCode::SelectGame).size();
+        Server().Fail(test.request, test.failure);
+        Tap(button);
+        if (test.tip == ErrorMessage::ConnectTimeout) {
+            Wait(5);
+            Tap(button);
+        }
+        ExpectTip(test.tip);
+        EXPECT_EQ(Server().Requests(OperationCode::SelectGame).size(), selections + 1);
+        EXPECT_EQ(Server().account().gameLink, nullptr);
+    }
+    Server().refusesConnections = true;
+    Tap(button);
+    ExpectTip(ErrorMessage::None);
+    Server().refusesConnections = false;
+    EnterByOneTap();
+}
+
+TEST_P(GameEntry, APlayerWhoIsStillSeatedGoesStraightBackToTheSeat) {
+    Enter(name);
+    const int room = MainUser().RoomIndex;
+    Restart();
+    EnterByOneTap();
+    EXPECT_EQ(MainUser().InGameServer, Place::Seated);
+    EXPECT_EQ(MainUser().RoomIndex, room);
+    EXPECT_THAT(Scenes::CurrentName(), testing::StartsWith("Scean005_"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Packaging, GameEntry, testing::ValuesIn(OneGameOfEachPackaging()),
+                         [](const auto& info) { return EnumName(info.param); });
+GTEST_ALLOW_UNINSTANTIATED_PARAMETERIZED_TEST(GameEntry);
+
+}  // namespace
+}  // namespace gh

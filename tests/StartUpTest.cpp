@@ -1,0 +1,173 @@
+// From the first frame to the sign-in form: the version exchange, the hall's download and the self-update.
+#include "core/SysManager.h"
+#include "core/text/LocalizationManager.h"
+#include "engine/Scenes.h"
+#include "platform/AppResources.h"
+#include "platform/FolderHttpBackend.h"
+#include "platform/Zip.h"
+#include "resources/LoadingPanel.h"
+#include "resources/LogoResImageLoader.h"
+#include "resources/QvMainAssetBundle.h"
+#include "resources/VersionRecord.h"
+#include "tests/support/ClientTest.h"
+
+namespace gh {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::Contains;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+
+class StartUp : public ClientTest {
+protected:
+    StartUp() { options.assetsFolder = assets.Path(); }
+
+    void WaitForScene(std::string_view scene) {
+        WaitUntil(std::string(scene), [&] { return Scenes::CurrentName() == scene; });
+    }
+
+    // Returns what was downloaded on the way.
+    std::vector<std::string> StartIntoHall() {
+        KillClient();
+        WaitForScene(kHallScene);
+        return std::exchange(Downloads().requested, {});
+    }
+
+    TemporaryFolder assets;
+};
+
+TEST_F(StartUp, DownloadsOnlyWhatChanged) {
+    EXPECT_THAT(StartIntoHall(), ElementsAre("Android/Hall.zip", "Android/AdvertisingPng.zip"));
+    EXPECT_THAT(StartIntoHall(), IsEmpty());
+    Server().versions["Ads"] = "2;ignored";
+    EXPECT_THAT(StartIntoHall(), ElementsAre("Android/AdvertisingPng.zip"));
+
+    fs::resize_file(HallFolder() / "mainmusic.dat", 100);
+    EXPECT_THAT(StartIntoHall(), IsEmpty());
+    EXPECT_THAT(StartIntoHall(), ElementsAre("Android/Hall.zip")) << "a corrupt file is fetched again";
+}
+
+TEST_F(StartUp, AFirstDownloadThatFailsEndsInATipAndCanBeRetried) {
+    Downloads().replies["Android/Hall.zip"].error = "HTTP 404";
+    WaitForScene(kErrorScene);
+    EXPECT_THAT(Sys().ShowingTips(), Contains(ErrorMessage::DownloadError));
+    EXPECT_EQ(LocalVersion(GameKind::Hall), kNoVersion);
+
+    Downloads().replies.clear();
+    Tap("BackToSignInButton");
+    SignIn();
+}
+
+TEST_F(StartUp, AFailedUpdateOpensTheOlderHallAndIsTriedAgain) {
+    StartIntoHall();
+    Server().versions["Hall"] = Server().versions["Ads"] = "2";
+    Downloads().replies["Android/Hall.zip"].body = "not a zip";
+    Downloads().replies["Android/AdvertisingPng.zip"].error = "reset";
+    StartIntoHall();
+    Downloads().replies.clear();
+    EXPECT_THAT(StartIntoHall(), ElementsAre("Android/Hall.zip", "Android/AdvertisingPng.zip"));
+}
+
+TEST_F(StartUp, NoAnswerInTenSecondsEndsInTheErrorScene) {
+    for (const bool reachable : {false, true}) {
+        KillClient();
+        Server().refusesConnections = !reachable;
+        Server().hall.appVersion = "";
+        Wait(9.5);
+        EXPECT_EQ(Scenes::CurrentName(), kLoadingScene);
+        Wait(1);
+        EXPECT_EQ(Scenes::CurrentName(), kErrorScene);
+        EXPECT_THAT(Sys().ShowingTips(), ElementsAre(ErrorMessage::ConnectTimeout));
+    }
+}
+
+TEST_F(StartUp, MaintenanceEndsInTheErrorSceneWithoutATip) {
+    for (const bool inHall : {true, false}) {
+        KillClient();
+        if (inHall) SignIn();
+        Server().SetMaintenance(true);
+        WaitForScene(kErrorScene);
+        Wait(1);
+        EXPECT_THAT(Sys().ShowingTips(), IsEmpty());
+    }
+}
+
+TEST_F(StartUp, PackagedGamesAreUnpackedOnTheFirstRunOnly) {
+    WriteFileAtomically(
+        assets.Path() / "GameResources/GameResources.zip",
+        WriteZip(
+            {{"../escaped", "x"}, {"PrizeGrizzly/Android/scean", "x"}, {"BundleVerison.txt", "Grizzly:14;3.1;0;\n"}}));
+    options.dataFolder /= "data";
+    StartIntoHall();
+    EXPECT_EQ(LocalVersion(GameKind::PrizeGrizzly), "3.1");
+    EXPECT_FALSE(fs::exists(options.dataFolder / "../escaped"));
+    EXPECT_TRUE(fs::remove(options.dataFolder / "PrizeGrizzly/Android/scean"));
+    StartIntoHall();
+    EXPECT_FALSE(fs::exists(options.dataFolder / "PrizeGrizzly/Android/scean"));
+}
+
+// The package, key and signature are the second Ed25519 example of RFC 8032.
+TEST_F(StartUp, AnUpdateReachesTheInstallerOnlyWithAGoodSignature) {
+    using namespace std::string_literals;
+    const std::string key = R"({"UpdatePublicKey": "-----BEGIN PUBLIC KEY-----\n)"
+                            R"(MCowBQYDK2VwAyEAPUAXw+hDiVqStwqnTRt+vJyYLM8uxJaMwM1V8Sr0Zgw=\n)"
+                            R"(-----END PUBLIC KEY-----\n"})";
+    Downloads().replies["APK/gamehall.apk.sig"].body =
+        "\x92\xa0\x09\xa9\xf0\xd4\xca\xb8\x72\x0e\x82\x0b\x5f\x64\x25\x40\xa2\xb2\x7b\x54\x16\x50\x3f\x8f\xb3\x76\x22"
+        "\x23"
+        "\xeb\xdb\x69\xda\x08\x5a\xc1\xe4\x3e\x15\x99\x6e\x45\x8f\x36\x13\xd0\xf1\x1d\x8c\x38\x7b\x2e\xae\xb4\x30\x2a"
+        "\xee"
+        "\xb0\x0d\x29\x16\x12\xbb\x0c\x00"s;
+    Server().hall.appVersion = "1.0.0 ";
+    struct Case {
+        std::string settings;
+        FolderHttpBackend::Reply package;
+        const char* message;
+        bool kept;
+    };
+    for (const Case& test :
+         {Case{key, {.error = "HTTP 404"}, "could not be downloaded", false},
+          Case{key, {.body = "tampered"}, "signature", false}, Case{"{}", {.body = "r"}, "signature", false},
+          Case{key, {.body = "r"}, "cannot install", true}}) {
+        KillClient();
+        WriteFileAtomically(assets.Path() / "settings.json", test.settings);
+        Downloads().replies["APK/gamehall.apk"] = test.package;
+        Wait(12);
+        EXPECT_THAT(TextOf("InfoText"), HasSubstr(test.message));
+        EXPECT_EQ(fs::exists(options.dataFolder / "Data/gamehall.apk"), test.kept);
+    }
+}
+
+TEST_F(StartUp, TheLoadingPanelShowsDownloadedAdvertsInTurnAndClosesWhenFull) {
+    StartIntoHall();
+    const auto picture = [](char width) {
+        return std::string("\xFF\xD8\xFF\xC0\x00\x11\x08\x00\x01\x00", 10) + width + "\x03";
+    };
+    const fs::path adverts = HallFolder() / "AdsFile";
+    LogoResImageLoader::DeleteAdsFolder(HallFolder());
+    WriteFileAtomically(adverts / "AD_H_1.png", picture(9));
+    fs::last_write_time(adverts / "AD_H_1.png", fs::file_time_type::clock::now() - std::chrono::hours(1));
+    WriteFileAtomically(adverts / "AD_H_1.jpg", picture(1));
+    WriteFileAtomically(adverts / "AD_H_2.jpg", "no picture");
+    WriteFileAtomically(adverts / "AD_H_3.jpg", picture(3));
+    LogoResImageLoader::LoadAdsResImages(HallFolder());
+    EXPECT_FALSE(fs::exists(adverts / "AD_H_1.png"));
+
+    Localization().CurrentLogoRes().isUseAdsLoadingBG = true;
+    LoadingPanel& panel = *LoadingPanel::Instance();
+    for (const float width : {1.0f, 3.0f, 1.0f}) {
+        panel.LoadingSence();
+        EXPECT_EQ(WaitFor("Bg_H").Get<Image>().sprite.size.x, width);
+    }
+    panel.SetLoadingProgress(0.125f);
+    Wait(2);
+    EXPECT_EQ(TextOf("LoadCount"), "12%");
+    panel.LoadingSence();
+    Wait(1.1);
+    EXPECT_FALSE(panel.IsOpen());
+}
+
+}  // namespace
+}  // namespace gh
