@@ -22,7 +22,8 @@ void InstallMachineLobby(PracticeServer& server);
 void InstallHall(PracticeServer& server);
 
 inline constexpr void (*kFeatures[])(PracticeServer&) = {
-    InstallVersions, InstallRegistration, InstallSignIn, InstallGameEntry, InstallPlay, InstallMachineLobby,
+    InstallVersions, InstallRegistration, InstallSignIn, InstallGameEntry,
+    InstallPlay,     InstallMachineLobby, InstallHall,
 };
 
 }  // namespace gh::server

@@ -140,6 +140,15 @@ void SendWinners(PracticeServer& server, Session& session, const GameData& reque
     session.Send(reply);
 }
 
+void AnswerPhoneRequest(Session& session, const PhoneNumberData& request) {
+    std::string& number = session.account()->phoneNumber;
+    if (request.Type == "EditPhoneNumber") number = request.PhoneNumber;
+    PhoneNumberData reply = request;
+    reply.Status = "0";
+    reply.PhoneNumber = number;
+    session.Send(reply);
+}
+
 }  // namespace
 
 void InstallHall(PracticeServer& server) {
@@ -153,6 +162,7 @@ void InstallHall(PracticeServer& server) {
 
     server.OnLogin(OperationCode::GetJPAcoountData,
                    [&server](Session& session, const GameData& request) { SendWinners(server, session, request); });
+    server.OnMessage<PhoneNumberData>(AnswerPhoneRequest);
     server.OnWebCommand(
         "GetAnnouncementCustomer",
         [](Session& session, const GameData&) {

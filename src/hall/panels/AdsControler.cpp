@@ -53,7 +53,7 @@ void BuildPage(Node& node, AdsControler& adverts) {
     page.AdsLinkedButton->image->preserveAspect = true;
     page.AdsLinkedButton->dimsWhenLocked = false;
     page.AdsLinkedButton->pressedScale = 1;
-    page.LogoImage = AddImage(node, "Logo", "", kLogoPosition, {160, 80});
+    page.LogoImage = AddImage(node, "Logo", "", kLogoPosition, {140, 80});
     page.LogoImage->preserveAspect = true;
     look::AddCloseButton(node, "AdvertCloseButton", kPictureSize / 2).onClick.Subscribe(adverts, [&adverts, &node] {
         adverts.CloseAdvertisingPage(node);

@@ -16,8 +16,8 @@ using Code = GameServerCode;
 
 constexpr float kPlanesY = -56;
 constexpr float kPlaneHeight = 496;
-constexpr Vec2 kColumnSize{212, 476};
-constexpr Vec2 kCategoryCell{212, 72};
+constexpr Vec2 kColumnSize{212, 444};
+constexpr Vec2 kCategoryCell{212, 74};
 constexpr Vec2 kCategoryButtonSize{196, 62};
 
 struct Provider {
@@ -157,7 +157,7 @@ void AddCategoryColumn(Node& mainPlane, CategoryColumn& categories) {
     grid.valign = VAlign::Top;
     categories.GameTypePlaneScrollRect = view;
 
-    const float arrowY = kColumnSize.y / 2 + 4;
+    const float arrowY = kColumnSize.y / 2 + 12;
     categories.GameTypePlaneArrow = {
         Hidden(AddImage(column, "MoreAbove", "Icon_Up", {4, arrowY}, {30, 30})).GetNode(),
         Hidden(AddImage(column, "MoreBelow", "Icon_Down", {4, -arrowY}, {30, 30})).GetNode()};

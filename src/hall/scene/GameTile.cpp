@@ -107,6 +107,7 @@ QvGameResourceManager& AddGameTile(Node& row, std::string_view name, std::shared
 
     // The tap target is hidden during downloads, so the look can't be its child, and dips by itself.
     Button& button = AddButton(face, name, "", {}, kTileSize);
+    button.GetNode().color = kClear;
     button.onClick.Subscribe(game, &QvGameResourceManager::GameSignIn);
     button.onPress.Subscribe(game, [&face, &button] { face.SetScale(button.pressedScale); });
     button.onRelease.Subscribe(game, [&face] { face.SetScale(1); });
