@@ -4,14 +4,23 @@ set(GENERATED_DIR ${PROJECT_BINARY_DIR}/generated)
 file(CONFIGURE OUTPUT ${GENERATED_DIR}/Empty.cpp CONTENT "")
 include_directories(${PROJECT_SOURCE_DIR}/src ${PROJECT_SOURCE_DIR})
 
-# Only library headers are precompiled: they never change, and they are most of what a source file reads.
-set(PRECOMPILED_HEADERS
+# Reading headers is most of what compiling a file costs, so those that nearly every file includes are precompiled, in
+# four sets. A target can reuse a set only if it has the same flags.
+set(LIBRARY_HEADERS
     <algorithm> <array> <chrono> <cmath> <coroutine> <cstdint> <deque> <filesystem> <functional> <map> <memory>
     <numeric> <optional> <ranges> <set> <span> <stdexcept> <string> <string_view> <unordered_map> <utility>
     <variant> <vector> <fmt/format.h>)
-add_library(gh_pch OBJECT ${GENERATED_DIR}/Empty.cpp)
-target_link_libraries(gh_pch PRIVATE fmt::fmt)
-target_precompile_headers(gh_pch PRIVATE ${PRECOMPILED_HEADERS})
+set(PROTOCOL_HEADERS ${LIBRARY_HEADERS} <base/Numbers.h> <base/Strings.h> <net/protocol/Messages.h>)
+set(SERVER_HEADERS ${PROTOCOL_HEADERS} <server/PracticeServer.h>)
+set(CLIENT_HEADERS ${PROTOCOL_HEADERS}
+    <engine/Build.h> <engine/Scenes.h> <engine/motion/Animator.h> <engine/motion/Particles.h>
+    <engine/motion/Skeleton.h> <engine/motion/Tween.h> <net/SocketController.h> <core/Stores.h> <core/SysManager.h>
+    <core/audio/SysAudioHelper.h> <core/ui/Look.h>)
+foreach(set LIBRARY PROTOCOL SERVER CLIENT)
+    add_library(pch_${set} OBJECT EXCLUDE_FROM_ALL ${GENERATED_DIR}/Empty.cpp)
+    target_link_libraries(pch_${set} PRIVATE fmt::fmt)
+    target_precompile_headers(pch_${set} PRIVATE ${${set}_HEADERS})
+endforeach()
 
 # Lists the sources under a folder, less its tests and its program's main.cpp.
 function(find_sources result folder)
@@ -20,21 +29,25 @@ function(find_sources result folder)
     set(${result} ${sources} PARENT_SCOPE)
 endfunction()
 
-# add_layer(name folder [OPTIMISED] [USES layers...] [PUBLIC libraries...] [PRIVATE libraries...])
+# add_layer(name folder [OPTIMISED] [HEADERS set] [USES layers...] [PUBLIC libraries...] [PRIVATE libraries...])
 # Declares the library gh_<name>. OPTIMISED layers run in every frame and are optimised in debug builds too.
 function(add_layer name folder)
-    cmake_parse_arguments(arg "OPTIMISED" "" "USES;PUBLIC;PRIVATE" ${ARGN})
+    cmake_parse_arguments(arg "OPTIMISED" "HEADERS" "USES;PUBLIC;PRIVATE" ${ARGN})
     add_library(gh_${name} STATIC ${GENERATED_DIR}/Empty.cpp)
     list(TRANSFORM arg_USES PREPEND gh_)
     target_link_libraries(gh_${name} PUBLIC ${arg_USES} ${arg_PUBLIC} PRIVATE ${arg_PRIVATE})
     if(arg_OPTIMISED)
         target_compile_options(gh_${name} PRIVATE $<$<CONFIG:Debug>:-O1>)
     endif()
-    # A precompiled header can be shared only between targets with the same flags.
-    if(arg_OPTIMISED OR arg_PRIVATE MATCHES "PkgConfig")
-        target_precompile_headers(gh_${name} PRIVATE ${PRECOMPILED_HEADERS})
+    if(NOT arg_HEADERS)
+        set(arg_HEADERS CLIENT)
+    endif()
+    if(arg_OPTIMISED)
+        target_precompile_headers(gh_${name} PRIVATE ${LIBRARY_HEADERS})
+    elseif(arg_PRIVATE MATCHES "PkgConfig")
+        target_precompile_headers(gh_${name} PRIVATE ${${arg_HEADERS}_HEADERS})
     else()
-        target_precompile_headers(gh_${name} REUSE_FROM gh_pch)
+        target_precompile_headers(gh_${name} REUSE_FROM pch_${arg_HEADERS})
     endif()
     set_target_properties(gh_${name} PROPERTIES LAYER_FOLDER ${PROJECT_SOURCE_DIR}/${folder})
     set_property(GLOBAL APPEND PROPERTY LAYERS gh_${name})

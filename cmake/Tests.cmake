@@ -9,10 +9,13 @@ foreach(folder ${BUILT_FOLDERS})
     drop_nested(gameTests ${folder} ${GAME_FOLDERS})
     list(APPEND tests ${gameTests})
 endforeach()
+if(TESTS)
+    list(FILTER tests INCLUDE REGEX "${TESTS}|/tests/support/")
+endif()
 
 add_executable(gamehall-tests ${tests})
 target_link_libraries(gamehall-tests PRIVATE gh_drive gh_pack json OpenSSL::Crypto GTest::gmock)
-target_precompile_headers(gamehall-tests PRIVATE ${PRECOMPILED_HEADERS} <gtest/gtest.h> <gmock/gmock.h>)
+target_precompile_headers(gamehall-tests PRIVATE ${CLIENT_HEADERS} <server/PracticeServer.h> <gmock/gmock.h>)
 add_dependencies(gamehall-tests content)
 
 gtest_discover_tests(gamehall-tests DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES
