@@ -98,6 +98,12 @@ TEST_P(GameEntry, ADownloadThatIsCutShortLeavesNothingToTrust) {
     Restart();
     EXPECT_FALSE(fs::exists(folder / "scean"));
 
+    Tap(button);
+    Wait(1);
+    Server().CloseLinks(server::LinkKind::Login);
+    Tap("ReloginButton");
+    SignIn();
+
     // Maintenance hides the button, and with it the download.
     Tap(button);
     Wait(1);

@@ -94,6 +94,13 @@ TEST_F(StartUp, MaintenanceEndsInTheErrorSceneWithoutATip) {
     }
 }
 
+TEST_F(StartUp, ALinkLostWhileLoadingOffersTheWayBack) {
+    WaitUntil("the hall's download", [&] { return !Downloads().requested.empty(); });
+    Server().CloseLinks(server::LinkKind::Login);
+    Tap("ReloginButton");
+    SignIn();
+}
+
 TEST_F(StartUp, PackagedGamesAreUnpackedOnTheFirstRunOnly) {
     WriteFileAtomically(
         assets.Path() / "GameResources/GameResources.zip",

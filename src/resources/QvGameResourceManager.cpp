@@ -29,7 +29,7 @@ void SetFace(const Ref<Node>& part, const Sprite& face) {
 }  // namespace
 
 void GameSelectLock(bool open) {
-    for (const auto* button : Scenes::Current().FindAllInChildren<QvGameResourceManager>(true)) {
+    for (const auto* button : Scenes::Root().FindAllInChildren<QvGameResourceManager>(true)) {
         Show(button->ClickButton, open);
     }
 }

@@ -14,11 +14,11 @@ namespace fs = std::filesystem;
 UpdatePage& UpdatePage::Build(Node& parent) {
     Node& node = Hidden(AddNode(parent, "UDPage")).Stretch();
     auto& page = node.Add<UpdatePage>();
-    Image& panel = look::AddPanel(node, "UpdateNotice", {0, -118}, {700, 128});
+    Image& panel = look::AddPanel(node, "UpdateNotice", {0, -104}, {700, 128});
     look::AddLabel(panel, "UpdateTitle", Tr("update.title"), {0, 24}, {640, 46}, look::kTitle.Sized(34));
     look::AddLabel(panel, "UpdateWords", Tr("update.words"), {0, -24}, {640, 40});
     page.progress_ = ProgressView::Build(node, "UpdateSlider", "UDText");
-    page.infoText_ = look::AddLabel(page.progress_, "InfoText", "", {0, -56}, {1000, 64});
+    page.infoText_ = look::AddLabel(page.progress_, "InfoText", "", {0, -44}, {670, 52});
     return page;
 }
 

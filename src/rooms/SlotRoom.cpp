@@ -1,7 +1,7 @@
 #include "rooms/SlotRoom.h"
 
 #include "core/Stores.h"
-#include "lobby/RoomCopies.h"
+#include "core/store/RoomCopies.h"
 
 namespace gh {
 

@@ -5,6 +5,7 @@
 
 #include "account/restore/GameSteps.h"
 #include "core/Stores.h"
+#include "core/store/RoomCopies.h"
 
 namespace gh {
 namespace restore {
@@ -112,15 +113,9 @@ std::vector<Row> Table() {
 
 void TakeRoomSettings(const RoomInfo& info) {
     MainUser().RoomIndex = info.RoomIndex;
-    auto& room = Room();
-    room.Keeptime = info.Keeptime;
-    room.ConversionRaito = info.ConversionRaito;
-    room.MinRateLimit = info.MinRateLimit;
-    room.MaxRateLimit = info.MaxRateLimit;
-    room.IsFastGame = info.IsFastGame;
-    room.SettingBetUnit(info.BetUnit);
-    room.DefaultLevel = info.DefaultLevel;
-    room.DefaultBet = info.DefaultBet;
+    CopyRoomBasics(info);
+    Room().DefaultLevel = info.DefaultLevel;
+    Room().DefaultBet = info.DefaultBet;
 }
 
 // The games' steps count on this: they do not clear these members again.

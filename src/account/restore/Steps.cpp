@@ -6,6 +6,7 @@
 #include "base/Strings.h"
 #include "core/Stores.h"
 #include "core/SysManager.h"
+#include "core/store/RoomCopies.h"
 
 namespace gh::restore {
 
@@ -34,14 +35,11 @@ std::map<int, int> CellsOf(const std::vector<int>& list) {
 }
 
 void Limits(const Reply& reply) {
-    Room().SetLineMinLimit(reply.room.LineMinLimit);
-    Room().LineMaxLimit = reply.room.LineMaxLimit;
+    CopyLineLimits(reply.room);
 }
 
 void IndepLimits(const Reply& reply) {
-    Room().IndepMinRateLimit = reply.room.IndepMinRateLimit;
-    Room().IndepMaxRateLimit = reply.room.IndepMaxRateLimit;
-    Room().IndepGameBetMulti = reply.room.IndepGameBetMulti;
+    CopyBuyLimits(reply.room);
 }
 
 void LimitsWithIndep(const Reply& reply) {
@@ -50,8 +48,7 @@ void LimitsWithIndep(const Reply& reply) {
 }
 
 void Levels(const Reply& reply) {
-    Room().SettingLevelUnit(reply.room.LevelUnit);
-    Room().SetLineMinLimit(1);
+    CopyLevelLadder(reply.room);
 }
 
 void ExtraBets(const Reply& reply) {

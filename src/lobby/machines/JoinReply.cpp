@@ -3,8 +3,8 @@
 #include "base/Log.h"
 #include "base/Strings.h"
 #include "core/Stores.h"
+#include "core/store/RoomCopies.h"
 #include "core/traits/Families.h"
-#include "lobby/RoomCopies.h"
 #include "lobby/machines/SeatText.h"
 
 namespace gh {

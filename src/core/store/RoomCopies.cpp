@@ -1,4 +1,4 @@
-#include "lobby/RoomCopies.h"
+#include "core/store/RoomCopies.h"
 
 #include "core/Stores.h"
 
