@@ -8,6 +8,7 @@ namespace {
 
 constexpr float kSymbolShare = 0.92f;
 constexpr float kLabelShare = 0.3f;
+constexpr Vec2 kFrameGlow{22, 22};
 constexpr Color kDimmed = Gray(0.4f);
 
 }  // namespace
@@ -37,9 +38,7 @@ void CellView::Build() {
 }
 
 void CellView::Resize(Vec2 size) {
-    constexpr Vec2 kFrameGlow{22, 22};
     GetNode().size = size;
-    frame_->GetNode().size = size + kFrameGlow;
     SetSpan(1);
     const float letters = std::min(size.x, size.y) * kLabelShare;
     label->style = look::kTitle.Sized(letters);
@@ -63,7 +62,8 @@ void CellView::SetSpan(int rows) {
     const Vec2 cell = GetNode().size;
     const float extra = cell.y * (rows - 1);
     icon->GetNode().size = SymbolRoom(cell) + Vec2(0, extra);
-    icon->GetNode().position.y = -extra / 2;
+    frame_->GetNode().size = cell + kFrameGlow + Vec2(0, extra);
+    face->position.y = frame_->GetNode().position.y = -extra / 2;
 }
 
 void CellView::Dim(bool on) {

@@ -12,6 +12,7 @@ namespace {
 // Cells a second.
 constexpr float kColumnSpeed = 20;
 constexpr float kSingleCellSpeed = 10;
+constexpr Color kPinCover = Rgb(0x1C1226);
 
 std::vector<int> FirstNumbers(int count) {
     std::vector<int> numbers(count);
@@ -51,6 +52,7 @@ void ReelSet::Build() {
             AddReel({x, ((rows - 1) / 2.f - row) * cell.y}, cell, grid().Cell(column, row), 1);
         }
     }
+    pinLayer_ = AddNode(*this, "Pins");
     for (const Ref<Reel>& reel : reels_) {
         hints_.emplace_back(AddHintFrame(GetNode(), reel->GetNode()));
     }
@@ -192,6 +194,35 @@ Routine ReelSet::Drop(Cells removed, Board next, float seconds) {
             reel->Clip(reel->IsSpinning());
         }
     });
+}
+
+CellView& ReelSet::Pin(int cell, int symbol, int rows) {
+    Unpin(cell);
+    const Vec2 size = Cell(cell).GetNode().size;
+    Node& node = AddNode(pinLayer_, fmt::format("Pin{}", cell), CellPosition(cell), size);
+    AddBox(node, "Cover", kPinCover, {0, size.y * (1 - rows) / 2}, size * Vec2(1, rows) - Vec2(6, 6), 12);
+    CellView& view = node.Add<CellView>();
+    view.Build();
+    view.Show(symbol);
+    view.SetSpan(rows);
+    pins_[cell] = view;
+    return view;
+}
+
+void ReelSet::Unpin(int cell) {
+    if (const auto pin = pins_.extract(cell)) {
+        pin.mapped()->GetNode().Destroy();
+    }
+}
+
+void ReelSet::UnpinAll() {
+    pins_.clear();
+    pinLayer_->DestroyChildren();
+}
+
+CellView& ReelSet::Front(int cell) const {
+    const auto pin = pins_.find(cell);
+    return pin == pins_.end() ? Cell(cell) : *pin->second;
 }
 
 Cells ReelSet::CellsOf(int reel) const {

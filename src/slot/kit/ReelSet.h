@@ -2,6 +2,8 @@
 // may have several (a top reel, a bonus board); SlotGame drives its main one.
 #pragma once
 
+#include <map>
+
 #include "slot/Slot_QvGM_Base.h"
 #include "slot/kit/Reel.h"
 #include "slot/kit/rules/Grid.h"
@@ -73,6 +75,15 @@ public:
     Routine Burst(Cells cells, float seconds = 0.35f);
     Routine Drop(Cells removed, Board next, float seconds = 0.4f);
 
+    // --- Symbols that stay in front of the reels while these turn: sticky and expanding wilds, held coins ---
+
+    // With `rows` above 1 it is one tall picture, from this cell down.
+    CellView& Pin(int cell, int symbol, int rows = 1);
+    void Unpin(int cell);
+    void UnpinAll();
+    // What the player sees of a cell: the symbol pinned there, or else the reel's.
+    CellView& Front(int cell) const;
+
     // --- Parts ---
 
     const Grid& grid() const { return layout_.grid; }
@@ -97,6 +108,8 @@ private:
     ReelLayout layout_;
     std::vector<Ref<Reel>> reels_;
     std::vector<Ref<Node>> hints_;
+    Ref<Node> pinLayer_;
+    std::map<int, Ref<CellView>> pins_;
     RoutineHandle stops_;
 };
 

@@ -2,6 +2,8 @@
 
 #include "core/SysManager.h"
 #include "core/traits/Families.h"
+#include "engine/Scenes.h"
+#include "engine/motion/Particles.h"
 #include "slot/kit/NumberLabel.h"
 
 namespace gh {
@@ -32,6 +34,15 @@ public:
 private:
     std::function<void(bool)> apply_;
     std::optional<bool> portrait_;
+};
+
+class LineMarks : public Component {
+public:
+    void OnFrame() override {
+        for (int index = 0; index < GetNode().ChildCount(); ++index) {
+            GetNode().Child(index).SetActive(index < MainUser().LineCount);
+        }
+    }
 };
 
 Image& AddScenery(Node& scene, const std::string& name) {
@@ -105,6 +116,37 @@ void PlaceByOrientation(NodeArg target, Placement landscape, Placement portrait)
         node.position = upright ? portrait.at : landscape.at;
         node.SetScale(upright ? portrait.scale : landscape.scale);
     });
+}
+
+// Odd lines are marked where they start and even ones where they end, spread over the height of that cell.
+void AddLineMarks(ReelSet& reels, const LineTable& lines) {
+    constexpr float kDiameter = 26;
+    std::vector<int> cells;
+    for (const PayLine& line : lines) {
+        cells.push_back(cells.size() % 2 == 0 ? line.front() : line.back());
+    }
+    Node& marks = AddNode(reels, "LineMarks");
+    for (int index = 0; index < std::ssize(cells); ++index) {
+        const auto sharing = std::ranges::count(cells, cells[index]);
+        const auto before = std::count(cells.begin(), cells.begin() + index, cells[index]);
+        const Vec2 cell = reels.CellPosition(cells[index]);
+        const Vec2 at{std::copysign(reels.GetNode().size.x / 2 + kFrameRim.x / 3, cell.x),
+                      cell.y + reels.CellSize().y * (0.5f - (before + 0.5f) / sharing)};
+        Image& mark = AddBox(marks, "LineMark", Rgb(0x1A0C10), at, {kDiameter, kDiameter}, kDiameter / 2);
+        AddText(mark, "Number", std::to_string(index + 1), {}, {kDiameter, kDiameter},
+                {.size = 16, .color = LineColor(index + 1), .wrap = false});
+    }
+    marks.Add<LineMarks>();
+}
+
+Tween Fly(const SpriteArg& sprite, NodeArg from, NodeArg to, float seconds, float size) {
+    constexpr float kArc = 90;
+    Node& node = AddNode(Scenes::Current(), "Flier", from.node.WorldPosition().XY());
+    SetSorting(node, SortingLayer::Default, kFeatureOrder + 1);
+    node.Add<Trail>(size / 3, 0.25f, look::kGold);
+    AddImage(node, "Picture", sprite, {}, {size, size}).preserveAspect = true;
+    node.DestroyAfter(seconds);
+    return Tweens::Jump(node, to.node.WorldPosition(), kArc, 1, seconds);
 }
 
 Node& AddJackpotBar(NodeArg parent, Vec2 at, Axis axis, const std::vector<JackpotSpot>& spots, Vec2 size) {

@@ -8,6 +8,7 @@
 #pragma once
 
 #include "core/ui/Look.h"
+#include "engine/motion/Tween.h"
 #include "slot/kit/SlotGame.h"
 #include "slot/kit/SlotLayers.h"
 #include "slot/panel/BetPanels.h"
@@ -45,6 +46,12 @@ struct Placement {
     float scale = 1;
 };
 void PlaceByOrientation(NodeArg node, Placement landscape, Placement portrait);
+
+// The lines' numbers along the sides of the reels, for the lines that are being played. For up to 30 lines.
+void AddLineMarks(ReelSet& reels, const LineTable& lines);
+
+// A picture flies in an arc from one node to another, over the reels, and is gone. It can be awaited.
+Tween Fly(const SpriteArg& sprite, NodeArg from, NodeArg to, float seconds = 0.6f, float size = 64);
 
 // A game's own jackpots, in a line. Each value is read every frame.
 struct JackpotSpot {

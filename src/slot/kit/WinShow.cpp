@@ -52,7 +52,7 @@ void WinShow::ShowWin(const Win& win) {
 void WinShow::ShowCells(const Cells& cells) {
     if (dims && lit_.empty() && !cells.empty()) {
         for (int cell = 0; cell < reels_->grid().CellCount(); ++cell) {
-            reels_->Cell(cell).Dim(true);
+            reels_->Front(cell).Dim(true);
         }
     }
     for (int cell : cells) {
@@ -96,7 +96,7 @@ void WinShow::Clear() {
         Light(cell, false);
     }
     for (int cell = 0; cell < reels_->grid().CellCount(); ++cell) {
-        reels_->Cell(cell).Dim(false);
+        reels_->Front(cell).Dim(false);
     }
     art_->paths.clear();
     tags_->DestroyChildren();
@@ -119,7 +119,7 @@ Routine WinShow::Cycle(Outcome outcome, float secondsEach, bool forever) {
 }
 
 void WinShow::Light(int cell, bool on) {
-    CellView& view = reels_->Cell(cell);
+    CellView& view = reels_->Front(cell);
     view.Dim(false);
     if (highlight) {
         highlight(view, cell, on);

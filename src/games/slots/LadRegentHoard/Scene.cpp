@@ -6,6 +6,7 @@ namespace gh::lad_regent_hoard {
 void BuildScene(Node& scene) {
     auto& game = AddGameManager<LadRegentHoard_QvGM>(scene);
     BuildSlotScene(scene, game, {.reels = {.grid = kGrid, .plainSymbols = Pharaohx}, .lines = kLines});
+    AddLineMarks(*game.reels, kLines);
 }
 
 }  // namespace gh::lad_regent_hoard

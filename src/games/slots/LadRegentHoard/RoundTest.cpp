@@ -1,0 +1,107 @@
+// How the kit's round answers the player, tried on the game that uses most of it unchanged.
+#include "games/slots/LadRegentHoard/Manager.h"
+#include "engine/Scenes.h"
+#include "slot/SlotStates.h"
+#include "tests/support/ClientTest.h"
+
+namespace gh::lad_regent_hoard {
+namespace {
+
+class LadRegentHoardRound : public ClientTest {
+protected:
+    void SetUp() override {
+        SignIn();
+        Enter("LadRegentHoard");
+    }
+
+    static SlotGame& Slot() { return *Scenes::Find<SlotGame>(); }
+    int RoundsDealt() { return Server().account().roundsPlayed; }
+
+    template <class S>
+    void WaitForState() {
+        WaitUntil("the state", [] { return Slot()._S->Is<S>(); });
+    }
+
+    double SecondsOfRoll(const std::string& scenario) {
+        Deal(scenario);
+        Stake();
+        WaitForState<Slot_State_RollRun>();
+        const double start = Time::Now();
+        WaitForState<Slot_State_ScoreAnimation>();
+        const double seconds = Time::Now() - start;
+        PlayOut();
+        return seconds;
+    }
+};
+
+TEST_F(LadRegentHoardRound, TwoCobrasHoldTheLastThreeReelsExceptInTurbo) {
+    EXPECT_NEAR(SecondsOfRoll("anticipation"), 2 * 0.15 + 3 * 2.5 + 0.4, 0.3);
+    Tap("TurboButton");
+    EXPECT_LT(SecondsOfRoll("anticipation"), 0.8);
+}
+
+TEST_F(LadRegentHoardRound, ATapStopsTheReelsAndAnotherSkipsTheCelebration) {
+    Deal("anticipation");
+    Stake();
+    WaitFor("Reel2Hint");
+    Tap("SpinButton");
+    WaitUntil("the reels to stop", [] { return Slot().reels->AtRest(); }, 0.6);
+    PlayOut();
+
+    Deal("super-win");
+    Stake();
+    WaitUntil("the celebration", [] { return Slot().mBigWinArtController->IsOpen; });
+    Wait(1);
+    Tap("SpinButton");
+    WaitUntil("rest", [this] { return Game().IsAtRest(); }, 0.5);
+    EXPECT_FALSE(Slot().mBigWinArtController->IsOpen);
+    EXPECT_EQ(RoundsDealt(), 2);
+    ExpectCreditSettled();
+}
+
+TEST_F(LadRegentHoardRound, ATapJustBeforeAFreeSpinDoesNotSendASecondBet) {
+    Deal("free-games");
+    Stake();
+    WaitUntil("the free game", [] { return Slot().freeGame.bonusTime; });
+    WaitUntil("its end", [] {
+        if (Slot()._S->Is<Slot_State_Reset>()) {
+            Slot().mBetController->PanelButten();
+        }
+        return IsLastFreeSpin();
+    }, 300);
+    PlayOut();
+    EXPECT_EQ(RoundsDealt(), 1 + Round().FreeGameRoundTotal);
+    ExpectCreditSettled();
+}
+
+TEST_F(LadRegentHoardRound, FreeSpinsResumeAndSettleWithTheWholeWin) {
+    Play();
+    const double before = Server().account().balance - MainUser().TotalBet;
+    Deal("retrigger");
+    Stake();
+    PlayUntil("the fifth free spin", [] { return Round().FreeGameRound == 5; });
+    KillClient();
+    SignIn();
+    PlayUntil("the settlement", [] { return IsLastFreeSpin() && Slot().banner->IsOpen(); });
+    EXPECT_GE(Round().FreeGameRoundTotal, 2 * kFreeSpins);
+    EXPECT_EQ(TextOf("FreeSpinsLeft"), "0");
+    EXPECT_EQ(TextOf("BannerHeadline"), ScoreText(Server().account().balance - before));
+}
+
+TEST_F(LadRegentHoardRound, AutoPlayStopsWhenTheCreditRunsOut) {
+    Server().account().balance = 2.5 * MainUser().TotalBet;
+    Deal("lose");
+    Deal("lose");
+    Tap("AutoButton");
+    Wait(0.5);
+    Stake();
+    PlayOut();
+    EXPECT_EQ(RoundsDealt(), 2);
+    Tap("SpinButton");
+    Wait(2);
+    EXPECT_EQ(RoundsDealt(), 2);
+    Leave();
+}
+
+}  // namespace
+}  // namespace gh::lad_regent_hoard

@@ -1,0 +1,109 @@
+#include "slot/SlotStates.h"
+#include "slot/Tx_StateMachine.h"
+#include "slot/Utilities.h"
+#include "tests/support/CoreTest.h"
+#include "tests/support/ExpectedErrors.h"
+
+namespace gh {
+namespace {
+
+class SlotFrameworkTest : public CoreTest {
+protected:
+    // Never shown, so it needs no panels.
+    Slot_QvGM_Base& game = []() -> Slot_QvGM_Base& {
+        Node& node = Scenes::Root().AddChild("GameManager");
+        node.SetActive(false);
+        return node.Add<Slot_QvGM_Base>();
+    }();
+};
+
+TEST_F(SlotFrameworkTest, ChoosesTheCelebrationByTheRoundedRate) {
+    MainUser().TotalBet = 2;
+    const std::pair<double, int> cases[] = {{0, 0},     {0.009, 0},  {0.02, 1}, {15.98, 1}, {16, 2},
+                                            {99.98, 2}, {99.995, 3}, {200, 4},  {400, 5},   {1e6, 6}};
+    for (const auto& [win, type] : cases) {
+        EXPECT_EQ(GetAwardShowType(win), type) << win;
+    }
+    EXPECT_EQ(GetAwardShowTime(4), 15);
+    UserInterfaceInfo().IsQuick = true;
+    EXPECT_EQ(GetAwardShowTime(4), 5);
+    MainUser().TotalBet = 0;
+    EXPECT_EQ(GetAwardShowType(100), 0);
+}
+
+TEST_F(SlotFrameworkTest, BetsOnThePlayedLinesOnly) {
+    Room().LineMaxLimit = 5;
+    Room().SettingBetUnit("0.5");
+    MainUser().LineCount = 3;
+    EXPECT_EQ(Slot_QvGM_Base::LineBets(), (std::vector{0.5, 0.5, 0.5, 0.0, 0.0}));
+}
+
+TEST_F(SlotFrameworkTest, AFreeSpinCostsNeitherCreditNorAnAutoSpin) {
+    MainUser().TotalBet = 2;
+    MainUser().SetArtCredit(10);
+    UserInterfaceInfo().AutoStart_Times(3);
+    game.局數計數();
+    Round().FreeGameRound = 1;
+    game.局數計數();
+    EXPECT_EQ(MainUser().ArtCredit(), 8);
+    EXPECT_EQ(UserInterfaceInfo().AutoTime, 2);
+}
+
+TEST_F(SlotFrameworkTest, CountsUpToTheServersWinAndLeavesTheJackpotToItsShow) {
+    Room().SettingBetUnit("1");
+    MainUser().SetCurCredit(1130);
+    MainUser().SetWinCredit(130);
+    MainUser().JPWinCredit = 30;
+    MainUser().SetArtCredit(1000);
+    int steps = 0;
+    while (!game.CheckArtWinCredit(false, 0.5)) {
+        ++steps;
+    }
+    EXPECT_EQ(steps, 67);  // of 100 / 100 + 0.5 each
+    EXPECT_EQ(MainUser().ArtWinCredit(), 100);
+    EXPECT_EQ(MainUser().ArtCredit(), 1100);
+}
+
+TEST_F(SlotFrameworkTest, ComparesWinsToFourDecimalsButExactlyInTheSecondMachine) {
+    game.LocalTotalWin = 10.00001;
+    MainUser().SetWinCredit(10.00004);
+    EXPECT_TRUE(game.CheckWinCredit());
+
+    const ExpectedErrors mismatches("伺服器分數有異");
+    Tritonix::Tx_StateMachine machine;
+    EXPECT_FALSE(Tritonix::Tx_BaseState("Score", machine, game).CheckWinCredit());
+    MainUser().SetWinCredit(10.00006);
+    EXPECT_FALSE(game.CheckWinCredit());
+}
+
+TEST_F(SlotFrameworkTest, AStateThatReplacesItselfLivesUntilItsCallReturns) {
+    struct Handover : State {
+        Handover(StateManager& manager, Slot_QvGM_Base& game) : State(manager), game(game) {}
+        void Update(float) override {
+            const Ref<State> self = this;
+            Manager.Enter<Slot_State_RollRun>(game);
+            Manager.Enter<Slot_State_ScoreAnimation>(game);
+            EXPECT_TRUE(self);
+        }
+        Slot_QvGM_Base& game;
+    };
+    StateManagerOf<Handover, Slot_QvGM_Base> machine(game);
+    machine.ToResetState();
+    const Ref<State> first = machine.state();
+    machine.Update(0);
+    EXPECT_TRUE(machine.Is<Slot_State_ScoreAnimation>());
+    machine.Update(0);
+    EXPECT_FALSE(first);
+}
+
+TEST_F(SlotFrameworkTest, ARoutineOfTheCoroutineManagerOutlivesItsScene) {
+    Scenes::Register("Next", [](Node&) {});
+    const RoutineHandle routine = CoroutineManager::DoCoroutine([]() -> Routine { co_await Seconds(1); }());
+    Scenes::Load("Next");
+    engine.Step();
+    engine.Step();
+    EXPECT_TRUE(routine.IsRunning());
+}
+
+}  // namespace
+}  // namespace gh

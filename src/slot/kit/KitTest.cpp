@@ -1,0 +1,115 @@
+#include "slot/kit/PickBoard.h"
+#include "slot/kit/PrizeWheel.h"
+#include "slot/kit/ReelSet.h"
+#include "tests/support/CoreTest.h"
+
+namespace gh {
+namespace {
+
+using testing::ElementsAre;
+
+// No game is mounted, so the reels show symbol 0 and the result as labels.
+class KitTest : public CoreTest {
+protected:
+    ReelSet& AddReels(const ReelLayout& layout, Board result) {
+        ReelSet& reels = ReelSet::AddTo(Scenes::Root(), "Reels", {}, layout);
+        reels.mResult = std::move(result);
+        reels.spinSymbol = [](int) { return 0; };
+        reels.paint = [&reels](CellView& view, int cell) { view.SetLabel(std::to_string(reels.mResult.at(cell))); };
+        reels.onLanded.Subscribe([this](int reel) { landed.push_back(reel); });
+        return reels;
+    }
+
+    // Returns the seconds that it took.
+    double StepUntil(const std::function<bool()>& done) {
+        const double start = Time::Now();
+        while (!done() && Time::Now() < start + 30) {
+            engine.Step();
+        }
+        return Time::Now() - start;
+    }
+
+    static void ExpectShown(ReelSet& reels, const Board& board) {
+        for (int cell = 0; cell < std::ssize(board); ++cell) {
+            EXPECT_EQ(reels.Cell(cell).label->GetText(), std::to_string(board[cell]));
+            EXPECT_LT(Distance(reels.Cell(cell).GetNode().WorldPosition(), reels.CellPosition(cell)), 0.01f);
+        }
+    }
+
+    std::vector<int> landed;
+};
+
+TEST_F(KitTest, ReelsOfEveryStyleLandOnceEachOnTheResult) {
+    const ReelLayout layouts[] = {{.grid = Grid::OfHeights({1, 3, 2})},
+                                  {.grid = Grid(3, 2), .style = ReelStyle::PerCell},
+                                  {.grid = Grid(1, 6), .style = ReelStyle::Sideways}};
+    for (const ReelLayout& layout : layouts) {
+        landed.clear();
+        ReelSet& reels = AddReels(layout, {1, 2, 3, 4, 5, 6});
+        reels.ReelRoll(reels.StopInTurn({}));
+        StepUntil([&] { return reels.AtRest(); });
+        EXPECT_EQ(std::ssize(landed), reels.ReelCount());
+        ExpectShown(reels, {1, 2, 3, 4, 5, 6});
+    }
+}
+
+TEST_F(KitTest, AHeldReelWaitsUnlessInTurboOrTapped) {
+    ReelSet& reels = AddReels({.grid = Grid(3, 1)}, {1, 2, 3});
+    const auto roll = [&] { reels.ReelRoll(reels.StopInTurn({.order = {1, 0, 2}}, [](int reel) { return reel == 2; })); };
+    roll();
+    EXPECT_NEAR(StepUntil([&] { return reels.getResult; }), 0.15 + 0.15 + 0.5 + 2, 0.08);
+    StepUntil([&] { return reels.AtRest(); });
+    EXPECT_THAT(landed, ElementsAre(1, 0, 2));
+
+    roll();
+    StepUntil([] { return Scenes::FindNode("Reel2Hint") != nullptr; });
+    reels.QuickResult();
+    EXPECT_EQ(Scenes::FindNode("Reel2Hint"), nullptr);
+    EXPECT_LT(StepUntil([&] { return reels.AtRest(); }), 0.5);
+
+    UserInterfaceInfo().IsQuick = true;
+    roll();
+    EXPECT_NEAR(StepUntil([&] { return reels.getResult; }), 0.05, 0.02);
+}
+
+TEST_F(KitTest, ACascadeEndsWithEveryCellInPlace) {
+    ReelSet& reels = AddReels({.grid = Grid(2, 3)}, {1, 2, 3, 4, 5, 6});
+    const RoutineHandle cascade = reels.StartRoutine([&reels]() -> Routine {
+        const Cells removed{1, 5};
+        const Board next{7, 1, 3, 8, 4, 5};
+        co_await reels.Burst(removed);
+        co_await reels.Drop(removed, next);
+        co_await NextFrame();
+    });
+    StepUntil([&] { return !cascade.IsRunning(); });
+    ExpectShown(reels, {7, 1, 3, 8, 4, 5});
+    EXPECT_EQ(reels.Cell(1).face->alpha, 1);
+}
+
+TEST_F(KitTest, APickIsTakenOnceByTapOrByTheCountDown) {
+    PickBoard& board = PickBoard::AddTo(Scenes::Root(), {.title = "Pick", .sprites = {"Coin", "Coin"}});
+    board.Open();
+    Tap("Pick0");
+    EXPECT_EQ(board.picked, -1) << "no pick was awaited";
+
+    board.StartRoutine(board.Pick(0));
+    Tap("Pick1");
+    EXPECT_EQ(board.picked, 1);
+
+    const RoutineHandle second = board.StartRoutine(board.Pick(3));
+    Tap("Pick1");
+    EXPECT_NEAR(StepUntil([&] { return !second.IsRunning(); }), 3, 0.1);
+    EXPECT_EQ(board.picked, 0);
+}
+
+TEST_F(KitTest, AWheelStopsOnItsSegmentSpinAfterSpin) {
+    PrizeWheel& wheel = PrizeWheel::AddTo(Scenes::Root(), "Wheel", "Circle", 7, {}, 400);
+    for (int segment : {3, 0, 6, 6}) {
+        const RoutineHandle spin = wheel.StartRoutine(wheel.SpinTo(segment, 1));
+        StepUntil([&] { return !spin.IsRunning(); });
+        EXPECT_EQ(wheel.SegmentAtPointer(), segment);
+    }
+}
+
+}  // namespace
+}  // namespace gh
