@@ -55,7 +55,9 @@ TEST_F(KitTest, ReelsOfEveryStyleLandOnceEachOnTheResult) {
 
 TEST_F(KitTest, AHeldReelWaitsUnlessInTurboOrTapped) {
     ReelSet& reels = AddReels({.grid = Grid(3, 1)}, {1, 2, 3});
-    const auto roll = [&] { reels.ReelRoll(reels.StopInTurn({.order = {1, 0, 2}}, [](int reel) { return reel == 2; })); };
+    const auto roll = [&] {
+        reels.ReelRoll(reels.StopInTurn({.order = {1, 0, 2}}, [](int reel) { return reel == 2; }));
+    };
     roll();
     EXPECT_NEAR(StepUntil([&] { return reels.getResult; }), 0.15 + 0.15 + 0.5 + 2, 0.08);
     StepUntil([&] { return reels.AtRest(); });

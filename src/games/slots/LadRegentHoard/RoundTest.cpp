@@ -1,6 +1,6 @@
 // How the kit's round answers the player, tried on the game that uses most of it unchanged.
-#include "games/slots/LadRegentHoard/Manager.h"
 #include "engine/Scenes.h"
+#include "games/slots/LadRegentHoard/Manager.h"
 #include "slot/SlotStates.h"
 #include "tests/support/ClientTest.h"
 
@@ -63,12 +63,15 @@ TEST_F(LadRegentHoardRound, ATapJustBeforeAFreeSpinDoesNotSendASecondBet) {
     Deal("free-games");
     Stake();
     WaitUntil("the free game", [] { return Slot().freeGame.bonusTime; });
-    WaitUntil("its end", [] {
-        if (Slot()._S->Is<Slot_State_Reset>()) {
-            Slot().mBetController->PanelButten();
-        }
-        return IsLastFreeSpin();
-    }, 300);
+    WaitUntil(
+        "its end",
+        [] {
+            if (Slot()._S->Is<Slot_State_Reset>()) {
+                Slot().mBetController->PanelButten();
+            }
+            return IsLastFreeSpin();
+        },
+        300);
     PlayOut();
     EXPECT_EQ(RoundsDealt(), 1 + Round().FreeGameRoundTotal);
     ExpectCreditSettled();
