@@ -14,7 +14,7 @@ void InstallCore() {
     Localization().InitLanguage();
     Scenes::Register(std::string(kErrorScene), BuildErrorScene);
     BuildTogether([] { Sys().Build(Scenes::AddPersistent("SysManager")); });
-    MuteAllAudio(false);
+    HallAudio();  // creates the players now, so that no later call has to, least of all one during shutdown
 
     ClientConnect::ApplySettings();
     DontDesTool::Get().AddTemplate({"ClientConnect", [](Node& node) { node.Add<ClientConnect>(); }});

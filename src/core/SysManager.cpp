@@ -71,7 +71,13 @@ void SysManager::Build(Node& root) {
     transitions_ = AddTransitions(root);
     BuildTips(AddSysCanvas(root, "Tips", SysOrder::kTips));
 
-    Scenes::Loaded().Subscribe(runner, [this] { transitions_->SetActive(false); });
+    Scenes::Loaded().Subscribe(runner, [this](const std::string& scene) {
+        transitions_->SetActive(false);
+        // A hall that ToSignInPlane leaves runs one more frame, in which it moves the state on.
+        if (scene == kLoadingScene) {
+            Players().mState = Choice_State::Reset;
+        }
+    });
     SocketController::Get().CheckGameStatusHandler.Subscribe(runner, [](const LockGameData& data) {
         if (!data.LockGameList.empty()) {
             Players().AllGameStatus = data.LockGameList.ToMap();

@@ -7,6 +7,7 @@
 #include "engine/Input.h"
 #include "engine/Scenes.h"
 #include "engine/draw/Screen.h"
+#include "net/SocketController.h"
 
 namespace gh {
 namespace {
@@ -19,6 +20,7 @@ constexpr TextStyle kLogStyle{.size = 16,
                               .wrap = false,
                               .shrink = false,
                               .font = Font::Body,
+                              .lineSpacing = 0.94f,  // brings the font's own pitch to kLineHeight
                               .tags = false};
 
 class TestLogWindow;
@@ -47,6 +49,9 @@ public:
         addButton("TestLogCopy", "Copy", -170).Subscribe(*this, &TestLogWindow::CopyToClipboard);
         addButton("TestLogClear", "Clear", 0).Subscribe(*this, TestLog::ClearText);
         addButton("TestLogClose", "Close", 170).Subscribe(*this, &TestLogWindow::Toggle);
+
+        SocketController::Get().ServerStopEvent.Subscribe(*this, [] { TestLog::ShowText("A link was broken"); });
+        SocketController::Get().Disconnected.Subscribe(*this, [] { TestLog::ShowText("A link was closed"); });
     }
 
     void OnFrame() override {
