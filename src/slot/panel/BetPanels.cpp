@@ -1,0 +1,353 @@
+#include "slot/panel/BetPanels.h"
+
+#include "core/SysManager.h"
+#include "core/ui/Look.h"
+#include "engine/motion/Animator.h"
+#include "lobby/MainPlaneManager.h"
+#include "slot/Slot_QvGM_Base.h"
+#include "slot/Slot_UIManager.h"
+#include "slot/panel/BetController_3rd.h"
+#include "slot/panel/BetPlanes.h"
+#include "slot/panel/BetSettingController_3rd.h"
+
+namespace gh {
+namespace {
+
+// Games whose steppers are called "Level" and "Play".
+constexpr KindSet kLevelAndPlayGames{GameKind::SunnyPoult, GameKind::ProsPerOak, GameKind::LeYunDaHao3,
+                                     GameKind::SkyFalcon,  GameKind::Tangy7,     GameKind::FrontierGulchMultiPath,
+                                     GameKind::SunWyrm};
+constexpr float kAutoHoldTime = 0.6f;
+constexpr float kPlaneWidth = 470;
+constexpr float kRowHeight = 76;
+
+struct Place {
+    Vec2 at, size;
+};
+
+// From the middle of the screen's bottom edge, for the right hand.
+struct BarLayout {
+    const char* name;
+    Vec2 size;
+    float valuesX;  // the three boxes move together
+    Place credit, totalBet, win;
+    Place bet, turbo, autoPlay, spin;
+    Vec2 plane;  // the middle of a pop-up plane's bottom edge
+    float tipY;
+};
+
+constexpr BarLayout kLandscape{.name = "H_Plane",
+                               .size = {1366, kBetBarHeight},
+                               .valuesX = -226,
+                               .credit = {{-292, 56}, {282, 76}},
+                               .totalBet = {{-14, 56}, {234, 76}},
+                               .win = {{278, 56}, {310, 76}},
+                               .bet = {{280, 56}, {76, 76}},
+                               .turbo = {{368, 56}, {76, 76}},
+                               .autoPlay = {{456, 56}, {76, 76}},
+                               .spin = {{592, 84}, {156, 156}},
+                               .plane = {268, kBetBarHeight + 8},
+                               .tipY = kBetBarHeight + 16};
+constexpr BarLayout kPortrait{.name = "V_Plane",
+                              .size = {768, kBetBarHeightPortrait},
+                              .valuesX = 0,
+                              .credit = {{-246, 246}, {252, 76}},
+                              .totalBet = {{-6, 246}, {208, 76}},
+                              .win = {{240, 246}, {264, 76}},
+                              .bet = {{-200, 102}, {100, 100}},
+                              .turbo = {{302, 102}, {100, 100}},
+                              .autoPlay = {{178, 102}, {100, 100}},
+                              .spin = {{0, 102}, {184, 184}},
+                              .plane = {0, kBetBarHeightPortrait + 8},
+                              .tipY = 28};
+
+Button& AddBarButton(Node& bar, std::string_view name, const char* sprite, const Place& place) {
+    return AddButton(bar, name, sprite, place.at, place.size);
+}
+
+// What the two designs have in common.
+struct Bar {
+    const BarLayout& layout;
+    PlaneManager_H& plane;
+    Node& node;
+    Button& bet;
+    Button& turbo;
+    Button& autoPlay;
+    Button& spin;
+};
+
+void AddValues(PlaneManager_H& plane, const BarLayout& layout) {
+    Node& values = AddNode(plane, "Values", {layout.valuesX, 0});
+    plane.FollowHand(values);
+    Text& credit = look::AddValueBox(values, "CreditText", Tr("bet.credit"), layout.credit.at, layout.credit.size);
+    plane.totalBet =
+        look::AddValueBox(values, "TotalBetText", Tr("bet.total"), layout.totalBet.at, layout.totalBet.size);
+    plane.win = look::AddValueBox(values, "WinText", Tr("bet.win"), layout.win.at, layout.win.size);
+    plane.win->style = plane.win->style.Colored(look::kGoldLight, look::kGoldDeep);
+
+    auto& info = values.Add<Slot_UIManager>();
+    info.NumberText = {credit};
+    plane.Info = info;
+    credit.GetNode().Parent()->Add<Button>().onClick.Subscribe(info, &UIManager::MoneyUnitButton);
+}
+
+template <class Plane>
+Bar AddBar(Node& canvas, const BarLayout& layout) {
+    Node& node = AddNode(canvas, layout.name);
+    node.anchors = Anchors::At({0.5, 0});
+    Plane& plane = node.Add<Plane>();
+    AddImage(node, "Back", "Bet_Bar", {0, layout.size.y / 2}, layout.size).blocksPointer = true;
+    AddValues(plane, layout);
+    const Bar bar{layout,
+                  plane,
+                  node,
+                  AddBarButton(node, "BetButton", "Bet_Coins0", layout.bet),
+                  AddBarButton(node, "TurboButton", "Bet_Turbo0", layout.turbo),
+                  AddBarButton(node, "AutoButton", "Bet_Auto0", layout.autoPlay),
+                  AddBarButton(node, "SpinButton", "Bet_Spin", layout.spin)};
+    for (Button* button : {&bar.bet, &bar.turbo, &bar.autoPlay, &bar.spin}) plane.FollowHand(button->GetNode());
+    return bar;
+}
+
+// Returns the panel, whose children are placed from its middle.
+Node& AddPopUp(const Bar& bar, std::string_view name, Vec2 size) {
+    Node& panel = Hidden(look::AddPanel(bar.node, name, bar.layout.plane, size)).GetNode();
+    panel.pivot = {0.5, 0};
+    panel.Add<Animator>(Clip("Open", 0.16).Slide({0, -24}, {}).FadeIn());
+    bar.plane.FollowHand(panel);
+    return panel;
+}
+
+void AddCaption(Node& panel, const char* key, float y) {
+    look::AddLabel(panel, "Caption", Tr(key), {-140, y}, {136, 56}, look::kLabel.Sized(23).Aligned(Align::Left));
+}
+
+// The buttons are called `name` + "Minus" and "Plus".
+template <class Owner>
+std::pair<Ref<Image>, Ref<Image>> AddMinusAndPlus(Node& panel, const std::string& name, Vec2 at, float reach,
+                                                  Owner& owner, void (Owner::*less)(), void (Owner::*more)()) {
+    Button& minus = AddButton(panel, name + "Minus", "Bet_Minus", at - Vec2(reach, 0));
+    Button& plus = AddButton(panel, name + "Plus", "Bet_Plus", at + Vec2(reach, 0));
+    minus.onClick.Subscribe(owner, less);
+    plus.onClick.Subscribe(owner, more);
+    return {minus.image, plus.image};
+}
+
+template <class Spin, class Settings>
+std::pair<Spin&, Settings&> AddControllers(const Bar& bar, Slot_QvGM_Base& game, int turboLevels) {
+    Settings& settings = bar.node.Add<Settings>(game);
+    settings.mPlaneManager = bar.plane;
+    settings.IsQuick = {bar.turbo.image, NumberedSprites("Bet_Turbo", turboLevels)};
+    bar.plane.settings = settings;
+    bar.turbo.onClick.Subscribe(settings, &Settings::QuickSwitch);
+
+    Spin& spin = bar.spin.GetNode().Add<Spin>(game);
+    spin.planeManager = bar.plane;
+    bar.spin.onRelease.Subscribe(spin, &Spin::BetClick);
+    return {spin, settings};
+}
+
+// --- The design with steppers and a slider ---
+
+void AddStepperPlane(const Bar& bar, BetSettingController& settings, bool extraBet) {
+    using Settings = BetSettingController;
+    const int rows = extraBet ? 3 : 2;
+    Node& panel = AddPopUp(bar, "BetSettingPlane", {kPlaneWidth, rows * kRowHeight + 36});
+    bar.plane.BetSetting_Plane = panel;
+
+    float y = (rows - 1) * kRowHeight / 2;
+    const auto addRow = [&](Stepper& stepper, const std::string& name, const char* caption, auto less, auto more) {
+        AddCaption(panel, caption, y);
+        stepper.mNumber = look::AddValueBox(panel, name + "Text", {}, {72, y}, {150, 54});
+        std::tie(stepper.ReduceButton, stepper.AddButton) =
+            AddMinusAndPlus(panel, name, {72, y}, 112, settings, less, more);
+        y -= kRowHeight;
+    };
+    const bool levels = kLevelAndPlayGames.Contains(Sys().mGameKind);
+    addRow(settings.LineInfo, "Lines", levels ? "bet.level" : "bet.lines", &Settings::LineInfoReduce,
+           &Settings::LineInfoAdd);
+    addRow(settings.LineCreditInfo, "LineBet", levels ? "bet.play" : "bet.lineBet", &Settings::LineBetInfoReduce,
+           &Settings::LineBetInfoAdd);
+    if (!extraBet) return;
+
+    AddCaption(panel, "bet.extra", y);
+    Button& extra = AddButton(panel, "ExtraBetSwitch", "Bet_Off", {72, y});
+    extra.onClick.Subscribe(settings, &Settings::ExtraBetSwitch);
+    settings.IsExtraBet = {extra.image};
+}
+
+void AddSliderPlane(const Bar& bar, BetController& spin, BetSettingController& settings) {
+    constexpr float kLastCount = 6;
+    Node& panel = AddPopUp(bar, "AutoSettingPlane", {kPlaneWidth, 280});
+    bar.plane.AutoSetting_Plane = panel;
+
+    AddCaption(panel, "bet.autoPlay", 92);
+    Button& autoSwitch = AddButton(panel, "AutoSwitch", "Bet_On", {140, 92});
+    autoSwitch.onClick.Subscribe(settings, &BetSettingController::AutoSwitch);
+    settings.IsAuto = {autoSwitch.image};
+
+    AddCaption(panel, "bet.spins", 26);
+    spin.mAutoTime = look::AddValueBox(panel, "AutoCountText", {}, {134, 26}, {150, 54}).GetNode();
+    spin.LoopImage = AddImage(panel, "AutoEndless", "Bet_Endless", {134, 26}).GetNode();
+
+    Slider& slider = look::AddSlider(panel, "AutoSlider", {0, -44}, 250);
+    slider.maxValue = kLastCount;
+    slider.wholeNumbers = true;
+    slider.onValueChanged.Subscribe(spin, &BetController::ScrollbarAutoTime);
+    spin.mScrollbar = slider;
+    std::tie(spin.AutoDecrease, spin.AutoAdd) = AddMinusAndPlus(
+        panel, "Auto", {0, -44}, 182, spin, &BetController::AutoTimeDecrease, &BetController::AutoTimeAdd);
+    look::AddLabel(panel, "Hint", Tr("bet.autoHint"), {0, -102}, {420, 32}, look::kNote);
+}
+
+BetController& AddStepperPanel(Node& canvas, const BarLayout& layout, Slot_QvGM_Base& game,
+                               const BetPanelOptions& options) {
+    const Bar bar = AddBar<PlaneManager_H>(canvas, layout);
+    const auto controllers = AddControllers<BetController, BetSettingController>(bar, game, 2);
+    BetController& spin = controllers.first;
+    BetSettingController& settings = controllers.second;
+    settings.IsOpen = {bar.bet.image, NumberedSprites("Bet_Coins", 2)};
+    spin.mAutoPlayTime = AddText(bar.spin, "AutoLeftText", "", {0, 12}, {110, 60}, look::kValue.Sized(52));
+    spin.LoopImage02 = AddImage(bar.spin, "AutoLoop", "Bet_Endless", {0, 14}, {88, 0}).GetNode();
+    AddStepperPlane(bar, settings, options.extraBet || Sys().mGameKind == GameKind::LeYunDaHao3);
+    AddSliderPlane(bar, spin, settings);
+
+    bar.bet.onClick.Subscribe(spin, &BetController::ExitSettingAuto);
+    bar.bet.onClick.Subscribe(settings, &BetSettingController::OpenSwitch);
+    bar.autoPlay.onClick.Subscribe(spin, &BetController::ControllAutoPanel);
+    bar.autoPlay.onClick.Subscribe(settings, &BetSettingController::OpenMixSwitch);
+    return spin;
+}
+
+// --- The design with a button per bet and per count ---
+
+// It stands on top of the bet buttons, with its levels to the left and its explanation above.
+ExtraBetController& AddExtraBet(const Bar& bar, const BetPanelOptions& options) {
+    Node& panel = look::AddPanel(bar.plane.BetSetting_Plane, "ExtraBetPlane", {0, 46}, {400, 84}).GetNode();
+    panel.anchors = Anchors::At({0.5, 1});
+    ExtraBetController* extra = nullptr;
+    if (options.extraBetLevels) {
+        auto& multi = bar.node.Add<MultiExtraBetController>();
+        Node& levels = look::AddPanel(bar.plane.BetSetting_Plane, "ExtraBetLevels", {-4, 0}, {}).GetNode();
+        levels.anchors = Anchors::At({0, 1});
+        levels.pivot = {1, 1};
+        multi.MultiExtraBetPlaneBg = levels;
+        extra = &multi;
+    } else {
+        extra = &bar.node.Add<ExtraBetController>();
+    }
+
+    Button& info = look::AddIconButton(panel, "ExtraBetInfoButton", "Icon_Info", {-158, 0}, 48);
+    look::AddLabel(panel, "Caption", Tr("bet.extra"), {-42, 0}, {160, 56}, look::kLabel.Sized(23));
+    Button& onOff = AddButton(panel, "ExtraBetSwitch", "Bet_Off", {114, 0});
+    info.onClick.Subscribe(*extra, &ExtraBetController::ExtraBetInfoSwitch);
+    onOff.onClick.Subscribe(*extra, &ExtraBetController::ExtraBetSwitch);
+
+    Image& note = Hidden(look::AddCard(panel, "ExtraBetInfoPlane", {0, 92}, {400, 92}));
+    const Phrase words = options.extraBetInfo.IsEmpty() ? Tr("bet.extraInfo") : options.extraBetInfo;
+    look::AddLabel(note, "Words", words, {}, {376, 80}, look::kBody.Sized(19));
+    extra->ExtraBetInfoPlane = note.GetNode();
+
+    Node& totalBox = *bar.plane.totalBet->GetNode().Parent();
+    Image& mark = AddImage(totalBox, "ExtraBetMark", "Bet_ExtraMark0", totalBox.size / 2 - Vec2(22, 6));
+    extra->IsExtraBet = {onOff.image};
+    extra->ExtraBetIcon = {mark, NumberedSprites("Bet_ExtraMark", 2)};
+    extra->BetIcon = {bar.bet.image, NumberedSprites("Bet_Coins", 2)};
+    return *extra;
+}
+
+void AddCountPlane(const Bar& bar, BetController_3rd& spin, BetSettingController_3rd& settings) {
+    using Spin = BetController_3rd;
+    Node& panel = AddPopUp(bar, "AutoSettingPlane", {kPlaneWidth, 324});
+    bar.plane.AutoSetting_Plane = panel;
+
+    AddCaption(panel, "bet.spins", 110);
+    InputField& field = look::AddField(panel, "AutoCountInput", {}, {72, 110}, {130, 54}, InputKind::Digits);
+    field.characterLimit = Spin::AutoInputCharacterLimit;
+    field.View().style = look::kValue.Aligned(Align::Left);
+    field.onEndEdit.Subscribe(spin, &Spin::AutoTimeInputEndEditButton);
+    spin.AutoInputField = field;
+    spin.LoopImage = AddImage(panel, "AutoEndless", "Bet_Endless", {72, 110}).GetNode();
+    field.onValueChanged.Subscribe(spin, [&spin] { spin.LoopImage->SetActive(false); });
+    std::tie(spin.AutoDecrease, spin.AutoAdd) =
+        AddMinusAndPlus(panel, "Auto", {72, 110}, 112, spin, &Spin::AutoTimeDecrease, &Spin::AutoTimeAdd);
+
+    GridLayout& grid = AddGrid(panel, "Counts", {0, 6}, 5, {78, 54}, {8, 8});
+    for (const int count : Spin::AutoTimesArray) {
+        const bool endless = count == Spin::kEndless;
+        Button& button = AddButton(grid, fmt::format("Count{}", count), "Bet_Cell", {}, {78, 54},
+                                   endless ? "" : std::to_string(count), look::kButtonText.Sized(25));
+        if (endless) AddImage(button, "Endless", "Bet_Endless", {}, {48, 0});
+        button.onClick.Subscribe(spin, [&spin, count] { spin.AutoTimeButton(count); });
+    }
+
+    Button& cancel = look::AddPill(panel, "AutoCancelButton", Tr("bet.cancel"), {-108, -110}, {196, 58}, look::Tone::Red);
+    Button& confirm = look::AddPill(panel, "AutoConfirmButton", Tr("bet.confirm"), {108, -110}, {196, 58});
+    cancel.onClick.Subscribe(settings, &BetSettingController_3rd::BetPlaneClose);
+    confirm.onClick.Subscribe(settings, &BetSettingController_3rd::BetPlaneClose);
+    confirm.onClick.Subscribe(spin, &Spin::AutoClick);
+}
+
+void AddTips(const Bar& bar) {
+    auto& plane = static_cast<PlaneManager_H_3rd&>(bar.plane);
+    const auto addTip = [&](std::string_view name, const Place& button) -> Text& {
+        const float x = std::min(button.at.x - 30, bar.layout.size.x / 2 - 130);
+        Text& tip = AddText(bar.node, name, "", {x, bar.layout.tipY}, {240, 28}, look::kButtonText.Sized(20));
+        plane.FollowHand(tip.GetNode());
+        return tip;
+    };
+    plane.QuickTipText = addTip("QuickTip", bar.layout.turbo);
+    plane.AutoTipText = addTip("AutoTip", bar.layout.autoPlay);
+    Image& light = AddImage(bar.autoPlay, "LightCircle", "Bet_Halo", {}, bar.layout.autoPlay.size * 1.4f);
+    light.GetNode().alpha = 0;
+    plane.LightCircle = light.GetNode();
+}
+
+BetController& AddButtonPanel(Node& canvas, const BarLayout& layout, Slot_QvGM_Base& game,
+                              const BetPanelOptions& options) {
+    const Bar bar = AddBar<PlaneManager_H_3rd>(canvas, layout);
+    const auto [spin, settings] =
+        AddControllers<BetController_3rd, BetSettingController_3rd>(bar, game, options.turboLevels);
+    settings.IsAuto = {bar.autoPlay.image, NumberedSprites("Bet_Auto", 3)};
+    spin.mAutoPlayTime = AddText(bar.autoPlay, "AutoLeftText", "", {}, layout.autoPlay.size * 0.72f, look::kValue);
+    AddTips(bar);
+
+    bar.plane.BetSetting_Plane = AddPopUp(bar, "BetSettingPlane", {});
+    settings.BetButtonBaseRoot = AddNode(bar.plane.BetSetting_Plane, "Bets");
+    if (options.extraBet || options.extraBetLevels) settings.extraBet = AddExtraBet(bar, options);
+    AddCountPlane(bar, spin, settings);
+
+    bar.bet.onClick.Subscribe(settings, &BetSettingController_3rd::BetSetting_PlaneSwitch);
+    bar.autoPlay.holdTime = kAutoHoldTime;
+    bar.autoPlay.onHold.Subscribe(settings, &BetSettingController_3rd::AutoSetting_PlaneSwitch);
+    bar.autoPlay.onClick.Subscribe(spin, &BetController_3rd::AutoClick);
+    return spin;
+}
+
+}  // namespace
+
+void BuildBetPanels(Node& scene, Slot_QvGM_Base& game, const BetPanelOptions& options) {
+    const GameKind kind = Sys().mGameKind;
+    Node& canvas = AddCanvas(scene, "BetPanels", SortingLayer::UI, kBetBarOrder);
+    const auto addPanel = kFlatBetGames.Contains(kind) ? AddButtonPanel : AddStepperPanel;
+
+    std::vector<Ref<BetController>> buttons{
+        addPanel(canvas, kPortraitGames.Contains(kind) ? kPortrait : kLandscape, game, options)};
+    Ref<PlaneManager> turned;
+    if (kDeviceFollowingGames.Contains(kind)) {
+        buttons.emplace_back(addPanel(canvas, kPortrait, game, options));
+        turned = buttons.back()->planeManager;
+        turned->SetActive(false);
+    }
+
+    for (const auto& button : buttons) {
+        button->BetControllers_三組 = buttons;
+        for (const auto& other : buttons) {
+            button->mBetSettingController.push_back(other->planeManager.As<PlaneManager_H>()->settings);
+        }
+    }
+    game.BetControllerKind = {buttons.front(), buttons.front(), buttons.back()};
+    MainPlaneManager::Instance()->SetBetPlanes(buttons.front()->planeManager, turned);
+}
+
+}  // namespace gh

@@ -1,0 +1,192 @@
+#include "slot/panel/BetSettingController.h"
+
+#include "core/SysManager.h"
+#include "core/audio/SysAudioHelper.h"
+#include "lobby/MainPlaneManager.h"
+#include "slot/Slot_QvGM_Base.h"
+
+namespace gh {
+namespace {
+
+using enum GameKind;
+
+constexpr double kPressedTime = 0.1;
+
+// Games in which a bought game holds the whole bet; in which SCWild_X 1 holds the level; and the whole bet.
+constexpr KindSet kHeldByBoughtGame{Strongroom, SkyFalcon, SunnyShoreFiesta, GalleryCaper, RetroDarling, Wendimere};
+constexpr KindSet kLevelHeldByFeature{NewSkyhall,     PayoutTorrent,   FrontierGulch,          SunnyShore,   NovaLounge,
+                                      VenomFruit,     ShireOutlaw,     FrontierGulchMultiPath, SilkWarrior,  CrimsonMaiden,
+                                      LinguineRosso,  LotusLadRisen2,  FrontierGulch3,         DuchessBloom, AbyssHexer,
+                                      MoonlitSpecter, FrontierGulch3H, Tangy7,                 ShadowBlade,  GalleryCaper2,
+                                      MightyJoker};
+constexpr KindSet kHeldByFeature{TabbyRanger, AnchorOdysseyPlus, Sirrocco};
+
+bool GameHoldsBet(GameKind kind) {
+    const GameInfoGlobal& round = Round();
+    return (kind == PrairieBison && round.SpinsGameRound != round.SlotSmallGameLevel) ||
+           (kind == SunWyrm && round.FreeGameAction) || (kHeldByBoughtGame.Contains(kind) && round.IndepGameMode == 1) ||
+           (kHeldByFeature.Contains(kind) && round.SCWild_X == 1);
+}
+
+bool GameHoldsLevel(GameKind kind) {
+    return (kind == LusterTokens && Round().SlotSmallGameAction) ||
+           (kLevelHeldByFeature.Contains(kind) && Round().SCWild_X == 1);
+}
+
+bool FreeSpinsRemain() {
+    return Round().FreeGameRound != Round().FreeGameRoundTotal;
+}
+
+}  // namespace
+
+BetLocks BetLocks::Now(bool lockAll) {
+    const PLGameData& player = MainUser();
+    const RoomGlobal& room = Room();
+    const double total = CorrectionPrecision(player.TotalBet);
+    const bool held = lockAll || GameHoldsBet(Sys().mGameKind);
+    const bool atTop = held || total >= room.MaxRateLimit || total >= player.CurCredit();
+    const bool atBottom = held || total <= room.MinRateLimit;
+    const bool levelHeld = GameHoldsLevel(Sys().mGameKind);
+    const bool linesFixed = room.LineMinLimit() == room.LineMaxLimit;
+    return {.moreLines = atTop || linesFixed || player.LineCount >= room.LineMaxLimit,
+            .fewerLines = atBottom || linesFixed || player.LineCount <= room.LineMinLimit(),
+            .higherBet = atTop || levelHeld || player.BetUnitIndex + 1 >= std::ssize(room.BetUnit),
+            .lowerBet = atBottom || levelHeld || player.BetUnitIndex < 1};
+}
+
+BetSettingController::BetSettingController(Slot_QvGM_Base& game) : game_(game) {}
+
+bool BetSettingController::SetLock() {
+    const bool betIsOut = Flags().WaitServerLock || Flags().IsOpenGame;
+    return !betIsOut && !UserInterfaceInfo().IsPlaying && !UserInterfaceInfo().CheckAuto();
+}
+
+bool BetSettingController::設定按鈕鎖() {
+    return SetLock() && !FreeSpinsRemain();
+}
+
+void BetSettingController::PlayUnlessPlaying(Sound sound) {
+    if (!HallAudio().IsSoundPlaying(sound)) HallAudio().PlaySound(sound);
+}
+
+void BetSettingController::UpdateTotalBet() {
+    MainUser().TotalBet = SetLineAndResult().totalBet;
+    MainPlaneManager::Instance()->MoneyUnitChange();
+}
+
+void BetSettingController::押注變更訊號() {
+    MainUser().SetArtWinCredit(0);
+    game_->mBigWinArtController->StopShow();
+    game_->押注變更();
+}
+
+// --- Keeping up to date ---
+
+void BetSettingController::OnFrame() {
+    if (Room().ResetLockBetSetting == 0 && !pressed_.IsRunning()) BetLockCheck(FreeSpinsRemain());
+}
+
+void BetSettingController::SettingInfo() {
+    UpdateTotalBet();
+    BetLockCheck(false);
+    ShowSwitches();
+    if (UserInterfaceInfo().CheckAuto()) MainPlaneManager::Instance()->LockButton(true);
+}
+
+void BetSettingController::ShowSwitches() {
+    const InterfaceInfomation& display = UserInterfaceInfo();
+    IsOpen.SetButton(display.IsBetSetting);
+    IsQuick.SetButton(display.IsQuick);
+    IsAuto.SetOnOffButton(display.IsAuto);
+    IsExtraBet.SetOnOffButton(display.IsExtraBet);
+}
+
+void BetSettingController::BetLockCheck(bool lockAll) {
+    Room().ResetLockBetSetting = 0;
+    locks_ = BetLocks::Now(lockAll);
+    LineInfo.NumerChange();
+    LineInfo.JudgeButtonLock(locks_.fewerLines, locks_.moreLines);
+    LineCreditInfo.NumerChange(Room().GetBetUnitValue());
+    LineCreditInfo.JudgeButtonLock(locks_.lowerBet, locks_.higherBet);
+}
+
+// --- Planes and switches ---
+
+void BetSettingController::BetPlaneClose() {
+    if (std::exchange(UserInterfaceInfo().IsBetSetting, false)) PlayUnlessPlaying(Sound::Test_次數面板開關);
+    mPlaneManager->SwitchBetSettingPlane(false);
+    mPlaneManager->SwitchAutoSettingPlane(false);
+    ShowSwitches();
+}
+
+void BetSettingController::OpenSwitch() {
+    if (!SetLock()) return;
+    InterfaceInfomation& display = UserInterfaceInfo();
+    display.IsBetSetting = !display.IsBetSetting;
+    display.IsAutoSetting = false;
+    mPlaneManager->SwitchLR(display.IsBetSetting, false);
+    HallAudio().PlaySound(Sound::Test_設定面板開關);
+}
+
+void BetSettingController::OpenMixSwitch() {
+    if (!SetLock()) return;
+    InterfaceInfomation& display = UserInterfaceInfo();
+    display.IsAutoSetting = !display.IsAutoSetting;
+    display.IsAuto = display.IsAutoSetting;  // whoever opens the plane wants auto play
+    display.IsBetSetting = false;
+    mPlaneManager->SwitchLR(false, display.IsAutoSetting);
+    PlayUnlessPlaying(Sound::Test_次數面板開關);
+}
+
+void BetSettingController::QuickSwitch() {
+    UserInterfaceInfo().IsQuick = !UserInterfaceInfo().IsQuick;
+    ShowSwitches();
+    HallAudio().PlaySound(Sound::Test_設定快速遊戲);
+}
+
+void BetSettingController::AutoSwitch() {
+    UserInterfaceInfo().IsAuto = !UserInterfaceInfo().IsAuto;
+    ShowSwitches();
+    HallAudio().PlaySound(Sound::Test_設定快速遊戲);
+}
+
+void BetSettingController::ExtraBetSwitch() {
+    InterfaceInfomation& display = UserInterfaceInfo();
+    if (!display.IsExtraBetLock) display.IsExtraBet = !display.IsExtraBet;
+    ShowSwitches();
+    HallAudio().PlaySound(Sound::Test_設定快速遊戲);
+}
+
+// --- The steppers ---
+
+void BetSettingController::StepLines(int direction) {
+    if (!設定按鈕鎖() || (direction > 0 ? locks_.moreLines : locks_.fewerLines)) return;
+    Step(LineInfo, direction > 0, MainUser().LineCount + direction, MainUser().BetUnitIndex);
+    HallAudio().PlaySound(Sound::Test_設定線數);
+    押注變更訊號();
+}
+
+void BetSettingController::StepLevel(int direction) {
+    if (!設定按鈕鎖() || (direction > 0 ? locks_.higherBet : locks_.lowerBet)) return;
+    Step(LineCreditInfo, direction > 0, MainUser().LineCount, MainUser().BetUnitIndex + direction);
+    HallAudio().PlaySound(Sound::Test_設定賠率);
+    押注變更訊號();
+}
+
+void BetSettingController::Step(const Stepper& stepper, bool up, int lines, int level) {
+    const double total = SetLineAndResult(lines, level).totalBet;
+    if (up && (total > MainUser().CurCredit() || total > Room().MaxRateLimit)) return;
+    MainUser().LineCount = lines;
+    MainUser().BetUnitIndex = level;
+    UpdateTotalBet();
+    BetLockCheck(false);
+    pressed_.Stop();
+    pressed_ = StartRoutine(ShowPressed(stepper, up));
+}
+
+Routine BetSettingController::ShowPressed(Stepper stepper, bool up) {
+    stepper.SetButton(up);
+    co_await Seconds(kPressedTime);
+}
+
+}  // namespace gh

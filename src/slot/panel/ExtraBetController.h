@@ -1,0 +1,42 @@
+// The extra-bet switch beside the bet buttons. A game reads UserInterfaceInfo().IsExtraBet, and
+// MainUser().ExtraBetUnitIndex where there are levels, when it sends its bet.
+#pragma once
+
+#include "engine/widgets/Button.h"
+#include "slot/panel/FeatureButtons.h"
+
+namespace gh {
+
+class ExtraBetController : public Component {
+public:
+    // --- Wired by BuildBetPanels ---
+    OnOff_UI IsExtraBet;    // the switch
+    OnOff_UI ExtraBetIcon;  // the mark on the total bet
+    OnOff_UI BetIcon;       // the button that opens the bet plane
+    Ref<Node> ExtraBetInfoPlane;
+
+    // The switch was tapped, or another level chosen.
+    Event<bool> OnExtraBetChange;
+
+    // While the game holds IsExtraBetLock, the flag stays as it is.
+    void ExtraBetSwitch();
+    virtual void SetExtraBetPlaneState(bool state);
+    void ExtraBetInfoSwitch();
+    void ExtraBetInfoPlaneCtrl(bool shown) { ExtraBetInfoPlane->SetActive(shown); }
+};
+
+// Adds a button per multiplier of the room, shown while the extra bet is on: "Base", "Boost", "Max", then numbers.
+class MultiExtraBetController : public ExtraBetController {
+public:
+    Ref<Node> MultiExtraBetPlaneBg;
+
+    void SwitchExtraBetLevel(int ExtraLevel);
+    void SetExtraBetPlaneState(bool state) override;
+
+private:
+    void MakeLevelButtons();
+
+    std::vector<Ref<Button>> MultiExtraBetButton;
+};
+
+}  // namespace gh
