@@ -1,0 +1,194 @@
+#include "games/history/GameHistory.h"
+
+#include "core/Stores.h"
+#include "core/SysManager.h"
+#include "core/ui/DatePicker.h"
+#include "core/ui/Look.h"
+#include "engine/draw/Screen.h"
+#include "games/history/HistoryDetail.h"
+#include "games/history/HistoryList.h"
+#include "lobby/MainPlaneManager.h"
+#include "net/SocketController.h"
+
+namespace gh {
+namespace {
+
+constexpr std::array kPeriodDays{0, 1, 7, 14, 30};
+constexpr std::array kPageSizes{50, 100};
+constexpr double kTimeOut = 5;
+
+struct FilterLayout {
+    Vec2 period, pageSize, start, end, search;
+};
+constexpr FilterLayout kLandscape{{-528, 258}, {-306, 258}, {-50, 258}, {214, 258}, {520, 258}};
+constexpr FilterLayout kPortrait{{-240, 548}, {-18, 548}, {-234, 484}, {30, 484}, {256, 484}};
+
+}  // namespace
+
+GameHistory& GameHistory::AddTo(Node& scene, HistoryDescriptor game) {
+    Node& window = Hidden(AddCanvas(scene, "GameHistory", SortingLayer::Interact, kSortingOrder));
+    MainPlaneManager::Instance()->historyObj = window;
+    return window.Add<GameHistory>(std::move(game));
+}
+
+// --- The window ---
+
+void GameHistory::OnCreate() {
+    AddShade(GetNode(), "Shade", {0, 0, 0, 0.85f});
+    const HistorySheet sheet = AddHistorySheet(GetNode(), "HistorySheet", Tr("history.title"), "HistoryCloseButton");
+    sheet.close.onClick.Subscribe(*this, [] { MainPlaneManager::Instance()->CloseHis(); });
+    sheet.subtitle.SetText(MainUser().Nickname);
+
+    list_ = HistoryList::AddTo(sheet.panel);
+    list_->Opened.Subscribe(*this, &GameHistory::OpenDetail);
+    list_->fill = [this](int index, HistoryRowView& view) {
+        const Record& record = records_.at(index);
+        if (!view.Show(record.row, record.round)) Misread(record.row, "a picture is missing");
+    };
+    notice_ = AddText(sheet.panel, "HistoryNotice", "", {0, -60}, {640, 80}, look::kNote.Sized(24));
+    AddPager(sheet.panel);
+    AddFilters(sheet.panel);
+    detail_ = HistoryDetail::AddTo(GetNode(), game_.headings);
+    detail_->PictureMissing.Subscribe(*this, [this](const HistoryRow& row) { Misread(row, "a picture is missing"); });
+}
+
+void GameHistory::AddFilters(Node& panel) {
+    constexpr Vec2 kChoice{208, 52};
+    const FilterLayout& at = Screen::IsPortrait() ? kPortrait : kLandscape;
+    std::vector<std::string> periods, sizes;
+    for (const int days : kPeriodDays) {
+        periods.push_back(Tr(days == 0 ? "history.today" : days == 1 ? "history.day" : "history.days", days).Str());
+    }
+    for (const int rows : kPageSizes) sizes.push_back(Tr("history.perPage", rows).Str());
+
+    period_ = look::AddDropdown(panel, "HistoryPeriod", periods, at.period, kChoice);
+    period_->onValueChanged.Subscribe(*this, &GameHistory::TimePeriodChange);
+    pageSize_ = look::AddDropdown(panel, "HistoryPageSize", sizes, at.pageSize, kChoice);
+    start_ = DatePicker::Add(panel, "HistoryStartDate", at.start);
+    AddText(panel, "Dash", "-", (at.start + at.end) / 2, {30, 40}, look::kBody);
+    end_ = DatePicker::Add(panel, "HistoryEndDate", at.end);
+    look::AddPill(panel, "HistorySearchButton", Tr("history.search"), at.search, {184, 56})
+        .onClick.Subscribe(*this, &GameHistory::SearchResult);
+}
+
+void GameHistory::AddPager(Node& panel) {
+    const float y = 42 - panel.size.y / 2;
+    pageText_ = AddText(panel, "HistoryPageText", "", {0, y}, {130, 44}, look::kValue.Sized(28));
+    look::AddIconButton(panel, "HistoryPreviousButton", "Icon_Left", {-104, y}, 54)
+        .onClick.Subscribe(*this, &GameHistory::LastPage);
+    look::AddIconButton(panel, "HistoryNextButton", "Icon_Right", {104, y}, 54)
+        .onClick.Subscribe(*this, &GameHistory::NextPage);
+}
+
+void GameHistory::OnEnable() {
+    period_->SetValueWithoutNotify(0);
+    pageSize_->SetValueWithoutNotify(0);
+    TimePeriodChange(0);
+    detail_->SetActive(false);
+    askedPageSize_ = 0;
+    HistoryPage::Get().SearchType = false;
+    ResetPage(Tr("history.hint"));
+}
+
+void GameHistory::OnDisable() {
+    if (askedAt_) EndWait();
+}
+
+void GameHistory::TimePeriodChange(int index) {
+    const DateTime now = Time::Date();
+    start_->OutChange(now.AddDays(-kPeriodDays.at(index)));
+    end_->OutChange(now);
+}
+
+void GameHistory::OpenDetail(int row) {
+    detail_->Open(records_.at(row).row, records_.at(row).round);
+}
+
+// --- Asking ---
+
+int GameHistory::PageSize() const {
+    return kPageSizes.at(pageSize_->GetValue());
+}
+
+void GameHistory::TurnPage(int direction) {
+    const int wanted = page_ + direction;
+    if (page_ < 1 || wanted < 1 || wanted > pageCount_) return;
+    SendTimeMessage(PageSize() == askedPageSize_ ? wanted : 1);
+}
+
+void GameHistory::SendTimeMessage(int page) {
+    HistoryPage& shared = HistoryPage::Get();
+    if (shared.SearchType) return;
+    shared.SearchType = true;
+    shared.getData = false;
+    askedPageSize_ = PageSize();
+    askedAt_ = Time::UnscaledNow();
+    ResetPage({});
+    Sys().SwitchLoadTip(true);
+    SocketController::GetUserAccount(MainUser().UniquelID, start_->DateText(), end_->DateText(), page, askedPageSize_);
+}
+
+void GameHistory::EndWait() {
+    askedAt_.reset();
+    HistoryPage::Get().SearchType = false;
+    Sys().SwitchLoadTip(false);
+}
+
+// A reply that comes after the time-out is still drawn, and the latest always replaces an earlier one.
+void GameHistory::OnFrame() {
+    HistoryPage& shared = HistoryPage::Get();
+    if (std::exchange(shared.getData, false) && askedPageSize_ > 0) {
+        EndWait();
+        ShowReply();
+    } else if (askedAt_ && !shared.SearchType) {
+        EndWait();
+    } else if (askedAt_ && Time::UnscaledNow() - *askedAt_ >= kTimeOut) {
+        EndWait();
+        Sys().ErrorTipSwitch(ErrorMessage::ServerBusy);
+    }
+}
+
+// --- Showing ---
+
+void GameHistory::ResetPage(const Phrase& notice) {
+    records_.clear();
+    list_->SetCount(0);
+    page_ = pageCount_ = 0;
+    pageText_->SetText("0/0");
+    SetPhrase(*notice_, notice);
+}
+
+void GameHistory::ShowReply() {
+    const HistoryPage& reply = HistoryPage::Get();
+    ResetPage(Tr("history.empty"));
+    if (reply.rows.empty()) return;
+
+    // The newest record would give away the round that is still being shown.
+    const int first = UserInterfaceInfo().IsPlaying && reply.CurrentPage <= 1 ? 1 : 0;
+    for (int index = first; index < std::min<int>(askedPageSize_, std::ssize(reply.rows)); ++index) {
+        if (game_.hides && game_.hides(reply.rows, index)) continue;
+        HistoryRound round = Read(reply.rows[index]);
+        if (!round.hidden) records_.push_back({reply.rows[index], std::move(round)});
+    }
+    page_ = reply.CurrentPage;
+    pageCount_ = reply.TotalPage;
+    pageText_->SetText(fmt::format("{}/{}", page_, pageCount_));
+    if (!records_.empty()) SetPhrase(*notice_, {});
+    list_->SetCount(RowCount());
+}
+
+HistoryRound GameHistory::Read(const HistoryRow& row) {
+    try {
+        return game_.read(row);
+    } catch (const std::exception& failure) {
+        Misread(row, failure.what());
+        return {};
+    }
+}
+
+void GameHistory::Misread(const HistoryRow& row, std::string_view why) {
+    ++misreadings_;
+    LogWarning("History record {} cannot be shown ({}): {}", row.serialNO, why, row.result);
+}
+
+}  // namespace gh

@@ -1,0 +1,103 @@
+// The history window of every game: a period to search, pages of past rounds, and the detail of each. A game's scene
+// adds it with one line, and says only how a record reads:
+//
+//     HistoryRound ReadRecord(const HistoryRow& row) {
+//         const RecordText parts(row.result, ';');
+//         HistoryStep spin{.board = HistoryBoard::Of(parts.Cut(0, ',').Ints(), 5, 3)};
+//         for (const RecordText& win : parts.Entries(1)) {
+//             spin.lines.push_back({.path = kLines.at(win.Int(0)), .label = Tr("history.line", win.Int(0) + 1),
+//                                   .odds = win[2], .bet = ParseDouble(row.bet), .win = win.Number(3)});
+//         }
+//         return {.steps = {spin}};
+//     }
+//
+//     GameHistory::AddTo(scene, {.read = ReadRecord});
+//
+// It opens from the tool plane's "HistoryButton" (or MainPlaneManager::HistoryButtonClick) and closes with
+// "HistoryCloseButton". Ready texts: history.line {0}, .ways {0}, .scatter, .free, .respin, .bonus, .jackpot, .bought
+// and .extraBet.
+#pragma once
+
+#include <array>
+
+#include "games/history/HistoryRound.h"
+#include "games/history/RecordText.h"
+#include "lobby/HistoryPage.h"
+
+namespace gh {
+
+class DatePicker;
+class Dropdown;
+class HistoryDetail;
+class HistoryList;
+class Text;
+
+struct HistoryDescriptor {
+    // It may throw on a record that makes no sense: that row then has its amounts, but no picture and no wins.
+    std::function<HistoryRound(const HistoryRow& row)> read{};
+    // Leaves out more of a page than the round in play, such as the free spins that are still to be shown.
+    std::function<bool(const std::vector<HistoryRow>& page, int index)> hides{};
+    // Over the detail's table; those left empty read "Award", "Odds", "Bet" and "Win".
+    std::array<Phrase, 4> headings{};
+};
+
+class GameHistory : public Component {
+public:
+    static constexpr int kSortingOrder = 480;  // on the Interact layer
+
+    // Hidden, and handed to the tool plane. Its nodes are made when it is first opened.
+    static GameHistory& AddTo(Node& scene, HistoryDescriptor game);
+    explicit GameHistory(HistoryDescriptor game) : game_(std::move(game)) {}
+
+    // These three do nothing while a query is out. After a change of page size, paging starts again from page 1.
+    void SearchResult() { SendTimeMessage(1); }
+    void LastPage() { TurnPage(-1); }
+    void NextPage() { TurnPage(1); }
+
+    int RowCount() const { return static_cast<int>(records_.size()); }
+    void OpenDetail(int row);
+    // How many times a record could not be read, or named a picture that the game doesn't have.
+    int Misreadings() const { return misreadings_; }
+
+    void OnCreate() override;
+    void OnEnable() override;
+    void OnDisable() override;
+    void OnFrame() override;
+
+private:
+    struct Record {
+        HistoryRow row;
+        HistoryRound round;
+    };
+
+    void AddFilters(Node& panel);
+    void AddPager(Node& panel);
+    void TimePeriodChange(int index);
+    int PageSize() const;
+    void TurnPage(int direction);
+    void SendTimeMessage(int page);
+    void EndWait();
+    void ResetPage(const Phrase& notice);
+    void ShowReply();
+    HistoryRound Read(const HistoryRow& row);
+    void Misread(const HistoryRow& row, std::string_view why);
+
+    HistoryDescriptor game_;
+    std::vector<Record> records_;
+    int page_ = 0;
+    int pageCount_ = 0;
+    int askedPageSize_ = 0;          // 0 until the first query since the window opened
+    std::optional<double> askedAt_;  // while a query is out
+    int misreadings_ = 0;
+
+    Ref<Dropdown> period_;
+    Ref<Dropdown> pageSize_;
+    Ref<DatePicker> start_;
+    Ref<DatePicker> end_;
+    Ref<Text> pageText_;
+    Ref<Text> notice_;
+    Ref<HistoryList> list_;
+    Ref<HistoryDetail> detail_;
+};
+
+}  // namespace gh

@@ -1,0 +1,175 @@
+#include "games/history/HistoryDetail.h"
+
+#include "core/Stores.h"
+#include "core/ui/Look.h"
+#include "engine/draw/Screen.h"
+
+namespace gh {
+namespace {
+
+// From the middle of the body, which is the sheet below its heading.
+struct DetailLayout {
+    Vec2 board, boardSize;
+    Vec2 table, tableSize;
+    float titleY, marksY, pagerY;
+};
+constexpr DetailLayout kLandscape{{-338, -8}, {610, 440}, {316, -16}, {660, 596}, 290, 244, -276};
+constexpr DetailLayout kPortrait{{0, 290}, {690, 440}, {0, -332}, {708, 560}, 586, 540, 24};
+
+constexpr float kHeadingHeight = 90;
+constexpr float kLineHeight = 72;
+constexpr float kSwipe = 60;
+constexpr std::array kDefaultHeadings{"history.award", "history.odds", "history.bet", "history.win"};
+// The middle and the width of each column, as shares of the table's width.
+constexpr std::array<Vec2, 4> kColumns{{{-0.28, 0.42}, {0.02, 0.16}, {0.195, 0.17}, {0.39, 0.2}}};
+
+std::string AmountText(std::optional<double> amount) {
+    return amount ? HistoryText(*amount) : "-";
+}
+
+void DrawPath(Node& parent, const std::vector<int>& path, int rows, Vec2 at, Vec2 size) {
+    const Vec2 cells{path.size(), std::max(rows, std::ranges::max(path) + 1)};
+    const float side = std::min(size.x / cells.x, size.y / std::max(cells.y, 1.0f));
+    for (int reel = 0; reel < std::ssize(path); ++reel) {
+        for (int row = 0; row < cells.y; ++row) {
+            const Vec2 place = Vec2(reel + 0.5f - cells.x / 2, cells.y / 2 - row - 0.5f) * side;
+            const Color color = path[reel] == row ? look::kGold : Rgb(0x150C34);
+            AddBox(parent, "Dot", color, at + place, Vec2(side, side) * 0.86f, side * 0.16f);
+        }
+    }
+}
+
+bool DrawAward(Node& card, const HistoryLine& line, int rows) {
+    constexpr Vec2 kPicture{86, 58};
+    constexpr float kBadge = 38;
+    float left = 10 - card.size.x / 2;
+    float right = (kColumns[0].x + kColumns[0].y / 2) * card.size.x;
+    const Vec2 picture{left + kPicture.x / 2, 0};
+    bool whole = AddRecordPicture(card, line.icon, picture, kPicture);
+    if (!line.path.empty()) DrawPath(card, line.path, rows, picture, kPicture);
+    if (!line.path.empty() || !line.icon.empty()) left += kPicture.x;
+
+    right -= kBadge * line.badges.size();
+    float x = right + kBadge / 2;
+    for (const std::string& badge : line.badges) {
+        whole &= AddRecordPicture(card, badge, {x, 0}, {kBadge, kBadge});
+        x += kBadge;
+    }
+    look::AddLabel(card, "Award", line.label, {(left + right) / 2 + 4, 0}, {right - left - 8, kLineHeight - 10},
+                   look::kButtonText.Sized(23).Aligned(Align::Left));
+    return whole;
+}
+
+bool AddLine(ScrollView& list, std::string_view name, const HistoryLine& line, int rows) {
+    const float width = list.GetNode().size.x;
+    Node& card = AddImage(list.content, name, line.lit ? "History_Lit" : "Card", {}, {width, kLineHeight}).GetNode();
+    const auto addText = [&](const char* textName, const std::string& text, int column, Color color) {
+        AddText(card, textName, text, {kColumns[column].x * width, 0}, {kColumns[column].y * width, kLineHeight - 8},
+                look::kValue.Sized(23).Colored(color));
+    };
+    addText("Odds", line.odds, 1, kWhite);
+    addText("Bet", AmountText(line.bet), 2, kWhite);
+    addText("Win", AmountText(line.win), 3, look::kGold);
+    return DrawAward(card, line, rows);
+}
+
+std::optional<HistoryTotal> TotalOf(const HistoryStep& step, const HistoryRow& row) {
+    if (step.total) return step.total;
+    double win = 0;
+    for (const HistoryLine& line : step.lines) win += line.win.value_or(0);
+    if (win <= 0) return std::nullopt;
+    return HistoryTotal{row.totalBet, win};
+}
+
+}  // namespace
+
+HistoryDetail& HistoryDetail::AddTo(Node& window, const std::array<Phrase, 4>& headings) {
+    const HistorySheet sheet = AddHistorySheet(window, "HistoryDetail", Tr("history.detail"), "HistoryDetailCloseButton");
+    HistoryDetail& detail = Hidden(sheet.panel).Add<HistoryDetail>();
+    detail.headings_ = headings;
+    detail.subtitle_ = sheet.subtitle;
+    detail.body_ =
+        AddNode(sheet.panel, "Body", {0, 10 - kHeadingHeight / 2}, sheet.panel.size - Vec2(40, kHeadingHeight + 20));
+    sheet.close.onClick.Subscribe(detail, [&detail] { detail.SetActive(false); });
+    return detail;
+}
+
+void HistoryDetail::Open(const HistoryRow& row, const HistoryRound& round) {
+    row_ = row;
+    round_ = round;
+    if (round_.steps.empty()) round_.steps.emplace_back();
+    subtitle_->SetText(fmt::format("{}    {}", row.serialNO, row.logTime));
+    SetActive(true);
+    ShowStep(0);
+}
+
+void HistoryDetail::ShowStep(int index) {
+    if (index < 0 || index >= std::ssize(round_.steps)) return;
+    step_ = index;
+    for (Node* old : body_->Children()) old->SetActive(false);
+    body_->DestroyChildren();
+    Node& page = AddNode(body_, "Page", {}, body_->size);
+    if (round_.detail) return round_.detail(page);
+
+    const DetailLayout& layout = Screen::IsPortrait() ? kPortrait : kLandscape;
+    const HistoryStep& step = round_.steps[index];
+    const bool pictured = step.picture || !step.board.heights.empty();
+    const float x = pictured ? layout.board.x : 0;
+    look::AddLabel(page, "HistoryStepTitle", step.title, {x, layout.titleY}, {600, 44}, look::kTitle.Sized(30));
+    DrawMarks(AddNode(page, "Above", {x, layout.marksY}), round_, {130, 36}, Axis::Horizontal);
+
+    bool whole = true;
+    if (pictured) {
+        PointerArea& area = AddPointerArea(page, "HistoryBoard", layout.board, layout.boardSize);
+        area.onDragEnd.Subscribe(*this, [this](const PointerEvent& drag) {
+            const float moved = drag.position.x - drag.pressPosition.x;
+            if (std::abs(moved) >= kSwipe) ShowStep(moved < 0 ? step_ + 1 : step_ - 1);
+        });
+        whole &= DrawStep(area.GetNode(), step, round_.free);
+        whole &= AddTable(page, step, layout.table, layout.tableSize);
+        AddPager(page, {x, layout.pagerY});
+    } else {
+        whole &= AddTable(page, step, {0, -36}, {std::min(page.size.x, 900.0f), page.size.y - 186});
+        AddPager(page, {0, 24 - page.size.y / 2});
+    }
+    if (!whole) PictureMissing.Raise(row_);
+}
+
+bool HistoryDetail::AddTable(Node& page, const HistoryStep& step, Vec2 at, Vec2 size) const {
+    ScrollView& list = look::AddList(page, "HistoryLines", at, size);
+    const float width = list.GetNode().size.x;
+    for (std::size_t column = 0; column < kColumns.size(); ++column) {
+        const Phrase heading = headings_[column].IsEmpty() ? Tr(kDefaultHeadings[column]) : headings_[column];
+        look::AddLabel(page, "Heading", heading, at + Vec2(kColumns[column].x * width, size.y / 2 + 18),
+                       {kColumns[column].y * width, 28}, look::kLabel);
+    }
+
+    bool whole = true;
+    const int rows = step.board.heights.empty() ? 0 : std::ranges::max(step.board.heights);
+    for (std::size_t index = 0; index < step.lines.size(); ++index) {
+        whole &= AddLine(list, fmt::format("HistoryLine{}", index), step.lines[index], rows);
+    }
+    if (const std::optional<HistoryTotal> total = TotalOf(step, row_)) {
+        const std::optional<double> bet = total->bet > 0 ? std::optional(total->bet) : std::nullopt;
+        AddLine(list, "HistoryTotal", {.label = Tr("history.total"), .bet = bet, .win = total->win, .lit = true}, rows);
+    } else if (step.lines.empty()) {
+        look::AddLabel(page, "NoWin", Tr("history.noWin"), at, {size.x, 60}, look::kNote.Sized(24));
+    }
+    return whole;
+}
+
+void HistoryDetail::AddPager(Node& page, Vec2 at) {
+    const int count = static_cast<int>(round_.steps.size());
+    if (count < 2) return;
+    AddText(page, "HistoryStepText", fmt::format("{}/{}", step_ + 1, count), at, {130, 44}, look::kValue.Sized(28));
+    if (step_ > 0) {
+        look::AddIconButton(page, "HistoryPreviousStep", "Icon_Left", at - Vec2(104, 0), 54)
+            .onClick.Subscribe(*this, [this] { ShowStep(step_ - 1); });
+    }
+    if (step_ + 1 < count) {
+        look::AddIconButton(page, "HistoryNextStep", "Icon_Right", at + Vec2(104, 0), 54)
+            .onClick.Subscribe(*this, [this] { ShowStep(step_ + 1); });
+    }
+}
+
+}  // namespace gh

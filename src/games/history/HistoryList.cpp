@@ -1,0 +1,166 @@
+#include "games/history/HistoryList.h"
+
+#include "core/Stores.h"
+#include "core/ui/Look.h"
+#include "engine/draw/Screen.h"
+
+namespace gh {
+namespace {
+
+enum ColumnIndex { kSerial, kTime, kStart, kBet, kWin, kEnd, kResult, kColumnCount };
+
+constexpr std::array<const char*, kColumnCount> kColumnNames{"serial", "time", "start", "bet", "win", "end", "result"};
+
+struct Column {
+    float x, width;
+    float line = 0;  // upright, two columns share a place: 1 above, -1 below
+};
+
+struct ListLayout {
+    Vec2 at, size;
+    float rowHeight;
+    float headingY;
+    Vec2 firstSwitch, switchPitch;
+    int switchesInLine;
+    std::array<Column, kColumnCount> columns;
+};
+
+constexpr ListLayout kLandscape{
+    .at = {0, -76},
+    .size = {1290, 432},
+    .rowHeight = 100,
+    .headingY = 158,
+    .firstSwitch = {-540, 202},
+    .switchPitch = {182, 0},
+    .switchesInLine = 7,
+    .columns = {{{-530, 190}, {-328, 200}, {-136, 160}, {16, 124}, {156, 136}, {312, 160}, {516, 236}}}};
+constexpr ListLayout kPortrait{
+    .at = {0, -158},
+    .size = {708, 872},
+    .rowHeight = 112,
+    .headingY = 308,
+    .firstSwitch = {-262, 420},
+    .switchPitch = {176, -44},
+    .switchesInLine = 4,
+    .columns = {{{-246, 184, 1}, {-246, 184, -1}, {-80, 136, 1}, {52, 116, 1}, {52, 116, -1}, {-80, 136, -1}, {228, 226}}}};
+
+constexpr float kRowGap = 6;
+constexpr float kMarksWidth = 80;
+
+const ListLayout& CurrentLayout() {
+    return Screen::IsPortrait() ? kPortrait : kLandscape;
+}
+
+Phrase HeadingOf(std::size_t column) {
+    return Tr(fmt::format("history.{}", kColumnNames[column]));
+}
+
+}  // namespace
+
+bool HistoryRowView::Show(const HistoryRow& row, const HistoryRound& round) {
+    const std::string texts[] = {row.serialNO,
+                                 row.logTime,
+                                 HistoryText(row.startBlance),
+                                 HistoryText(row.totalBet),
+                                 HistoryText(row.totalWin),
+                                 HistoryText(row.endBalance)};
+    for (std::size_t column = 0; column < kResult; ++column) columns[column]->Get<Text>().SetText(texts[column]);
+    columns[kWin]->color = row.totalWin > 0 ? look::kGold : kWhite;
+
+    Node& result = *columns[kResult];
+    result.DestroyChildren();
+    const float marksWidth = round.note.empty() && round.marks.empty() ? 0 : kMarksWidth;
+    Node& area = AddNode(result, "Thumbnail", {-marksWidth / 2, 0}, result.size - Vec2(marksWidth, 0));
+    DrawMarks(AddNode(result, "Side", {(result.size.x - kMarksWidth) / 2, 0}), round, {kMarksWidth - 4, 24},
+              Axis::Vertical);
+    if (round.thumbnail) return DrawStep(area, {.picture = round.thumbnail}, round.free);
+    return round.steps.empty() || DrawStep(area, round.steps.front(), round.free);
+}
+
+HistoryList& HistoryList::AddTo(Node& panel) {
+    const ListLayout& layout = CurrentLayout();
+    Image& well = look::AddWell(panel, "HistoryWell", layout.at, layout.size);
+    HistoryList& list = well.GetNode().Add<HistoryList>();
+    list.scroll_ = AddScrollView(well, "HistoryList", {}, layout.size - Vec2(12, 12), Axis::Vertical);
+    const int viewCount = static_cast<int>(layout.size.y / layout.rowHeight) + 4;
+    for (int view = 0; view < viewCount; ++view) list.AddRowView();
+    list.moreAbove_ = AddImage(well, "MoreAbove", "Icon_Up", {0, layout.size.y / 2 - 14}, {30, 30}).GetNode();
+    list.moreBelow_ = AddImage(well, "MoreBelow", "Icon_Down", {0, 14 - layout.size.y / 2}, {30, 30}).GetNode();
+    list.AddHeadings(panel);
+    return list;
+}
+
+void HistoryList::AddHeadings(Node& panel) {
+    const ListLayout& layout = CurrentLayout();
+    for (int index = 0; index < kColumnCount; ++index) {
+        const Column& column = layout.columns[index];
+        headings_.emplace_back(look::AddLabel(panel, fmt::format("HistoryHeading{}", index), HeadingOf(index),
+                                              {column.x, layout.headingY + column.line * 13}, {column.width, 26},
+                                              look::kLabel)
+                                   .GetNode());
+        const Vec2 place{index % layout.switchesInLine, index / layout.switchesInLine};
+        Toggle& shown = look::AddCheckBox(panel, fmt::format("HistoryColumn{}", index), HeadingOf(index),
+                                          layout.firstSwitch + place * layout.switchPitch, {170, 30});
+        shown.label->style.size = 18;
+        shown.SetOnWithoutNotify(true);
+        shown.onValueChanged.Subscribe(*this, [this, index](bool on) { ShowColumn(index, on); });
+    }
+}
+
+void HistoryList::AddRowView() {
+    const ListLayout& layout = CurrentLayout();
+    const Vec2 size{scroll_->GetNode().size.x, layout.rowHeight - kRowGap};
+    Button& button = Hidden(AddButton(scroll_->content, "HistoryRow", "Card", {}, size));
+    button.pressedScale = 0.99f;
+    button.GetNode().anchors = Anchors::At({0.5, 1});
+    HistoryRowView& view = button.GetNode().Add<HistoryRowView>();
+    button.onClick.Subscribe(*this, [this, &view] { Opened.Raise(view.index); });
+
+    TextStyle style = look::kBody.Colored(kWhite).Sized(20);
+    style.wrap = style.tags = false;
+    for (int index = 0; index < kResult; ++index) {
+        const Column& column = layout.columns[index];
+        const Vec2 at{column.x, column.line * 20};
+        view.columns.emplace_back(AddText(button, kColumnNames[index], "", at, {column.width, 36}, style).GetNode());
+    }
+    const Column& result = layout.columns[kResult];
+    view.columns.emplace_back(AddNode(button, kColumnNames[kResult], {result.x, 0}, {result.width, size.y - 8}));
+    views_.emplace_back(view);
+}
+
+void HistoryList::ShowColumn(std::size_t column, bool shown) {
+    headings_[column]->SetActive(shown);
+    for (const auto& view : views_) view->columns[column]->SetActive(shown);
+}
+
+void HistoryList::SetCount(int rows) {
+    count_ = rows;
+    for (const auto& view : views_) {
+        view->index = -1;
+        view->SetActive(false);
+    }
+    scroll_->content->size.y = std::max(rows * CurrentLayout().rowHeight, scroll_->GetNode().size.y);
+    scroll_->StopMovement();
+    scroll_->SetVerticalPosition(1);
+    OnFrame();
+}
+
+void HistoryList::OnFrame() {
+    const float rowHeight = CurrentLayout().rowHeight;
+    const float above = scroll_->ContentBounds().max.y - scroll_->ViewBounds().max.y;
+    const float below = scroll_->ViewBounds().min.y - scroll_->ContentBounds().min.y;
+    moreAbove_->SetActive(above > rowHeight / 2 && below < 1);
+    moreBelow_->SetActive(below > rowHeight / 2 && above < 1);
+
+    const int first = std::max(static_cast<int>(above / rowHeight) - 1, 0);
+    for (int index = first; index < std::min<int>(count_, first + std::ssize(views_)); ++index) {
+        HistoryRowView& view = *views_[index % views_.size()];
+        if (std::exchange(view.index, index) == index) continue;
+        view.GetNode().name = fmt::format("HistoryRow{}", index);
+        view.GetNode().position.y = -(index + 0.5f) * rowHeight;
+        view.SetActive(true);
+        fill(index, view);
+    }
+}
+
+}  // namespace gh

@@ -1,0 +1,45 @@
+// The history's list, with its headings and the switches that hide columns. It has only as many rows as fit into
+// view, named "HistoryRow<index>", and hands them round as it scrolls.
+#pragma once
+
+#include <array>
+
+#include "games/history/HistoryPictures.h"
+#include "lobby/HistoryPage.h"
+
+namespace gh {
+
+class HistoryRowView : public Component {
+public:
+    // False if a picture is missing.
+    bool Show(const HistoryRow& row, const HistoryRound& round);
+
+    int index = -1;
+    std::vector<Ref<Node>> columns;  // the last is the result
+};
+
+class HistoryList : public Component {
+public:
+    static HistoryList& AddTo(Node& panel);
+
+    std::function<void(int index, HistoryRowView& view)> fill;
+    Event<int> Opened;
+
+    // Starts again from the top.
+    void SetCount(int rows);
+    void OnFrame() override;
+
+private:
+    void AddHeadings(Node& panel);
+    void AddRowView();
+    void ShowColumn(std::size_t column, bool shown);
+
+    int count_ = 0;
+    Ref<ScrollView> scroll_;
+    std::vector<Ref<Node>> headings_;
+    std::vector<Ref<HistoryRowView>> views_;
+    Ref<Node> moreAbove_;
+    Ref<Node> moreBelow_;
+};
+
+}  // namespace gh

@@ -1,0 +1,119 @@
+#include "games/history/HistoryPictures.h"
+
+#include <numeric>
+#include <stdexcept>
+
+#include "core/ui/Look.h"
+#include "engine/draw/Screen.h"
+
+namespace gh {
+namespace {
+
+constexpr Color kBoardColor = Rgb(0x0C0620, 0.9f);
+constexpr Color kFreeBoardColor = Rgb(0x7A1630, 0.9f);
+constexpr Color kMarkColor = Rgb(0xB4204A);
+constexpr float kBoardMargin = 0.06f;  // of a cell
+constexpr float kDimmed = 0.35f;
+
+bool DrawCell(Node& board, const HistoryCell& cell, Vec2 topLeft, float side) {
+    const Vec2 size{side, side * cell.span};
+    Node& node = AddNode(board, "Cell", topLeft + Vec2(size.x, -size.y) / 2);
+    node.alpha = cell.dim ? kDimmed : 1;
+    const bool symbolFound = AddRecordPicture(node, cell.sprite, {}, size);
+    const bool overlayFound = AddRecordPicture(node, cell.overlay, {}, size);
+    if (!cell.text.empty()) {
+        AddText(node, "Value", cell.text, {0, side * -0.24f}, {side, side * 0.44f},
+                look::kGoldValue.Sized(side * 0.32f));
+    }
+    return symbolFound && overlayFound;
+}
+
+}  // namespace
+
+HistoryBoard HistoryBoard::Of(const std::vector<int>& ids, int reels, int rows, std::string_view prefix) {
+    return Of(ids, std::vector<int>(reels, rows), prefix);
+}
+
+HistoryBoard HistoryBoard::Of(const std::vector<int>& ids, std::vector<int> heights, std::string_view prefix) {
+    const int count = std::accumulate(heights.begin(), heights.end(), 0);
+    if (std::ssize(ids) < count) throw std::invalid_argument(fmt::format("{} of {} cells", ids.size(), count));
+    HistoryBoard board{.heights = std::move(heights)};
+    for (int cell = 0; cell < count; ++cell) {
+        board.cells.push_back({.sprite = ids[cell] < 0 ? "" : fmt::format("{}{}", prefix, ids[cell])});
+    }
+    return board;
+}
+
+bool AddRecordPicture(Node& parent, const std::string& sprite, Vec2 at, Vec2 size) {
+    if (sprite.empty()) return true;
+    const Sprite picture = TryFindSprite(sprite);
+    if (picture) AddImage(parent, sprite, picture, at, size).preserveAspect = true;
+    return static_cast<bool>(picture);
+}
+
+bool DrawHistoryBoard(Node& area, const HistoryBoard& board, bool free) {
+    if (board.heights.empty()) return true;
+    const Vec2 cells{board.heights.size(), std::ranges::max(board.heights)};
+    const Vec2 framed = cells + Vec2(2, 2) * kBoardMargin;
+    const float side = std::min(area.size.x / framed.x, area.size.y / framed.y);
+    Node& node = AddBox(area, "Board", free ? kFreeBoardColor : kBoardColor, {}, framed * side, side * 0.15f).GetNode();
+
+    bool whole = true;
+    std::size_t next = 0;
+    for (int reel = 0; reel < std::ssize(board.heights); ++reel) {
+        const int height = board.heights[reel];
+        for (int row = 0; row < height && next < board.cells.size(); ++row) {
+            whole &= DrawCell(node, board.cells[next++], Vec2(reel - cells.x / 2, height / 2.0f - row) * side, side);
+        }
+    }
+    return whole;
+}
+
+bool DrawStep(Node& area, const HistoryStep& step, bool free) {
+    if (!step.picture) return DrawHistoryBoard(area, step.board, free);
+    step.picture(area);
+    return true;
+}
+
+HistoryPainter PictureRow(std::vector<std::string> sprites, Phrase words) {
+    return [sprites = std::move(sprites), words = std::move(words)](Node& area) {
+        const float places = static_cast<float>(sprites.size()) + (words.IsEmpty() ? 0 : 1);
+        const float width = std::min(area.size.x / std::max(places, 1.0f), area.size.y * 1.5f);
+        float x = (1 - places) * width / 2;
+        for (const std::string& sprite : sprites) {
+            if (!AddRecordPicture(area, sprite, {x, 0}, {width, area.size.y})) LogWarning("No picture {}", sprite);
+            x += width;
+        }
+        if (words.IsEmpty()) return;
+        look::AddLabel(area, "Words", words, {x, 0}, {width, area.size.y}, look::kGoldValue.Sized(width * 0.32f));
+    };
+}
+
+void DrawMarks(Node& parent, const HistoryRound& round, Vec2 markSize, Axis axis) {
+    constexpr float kGap = 3;
+    LinearLayout& line =
+        axis == Axis::Horizontal ? AddRow(parent, "Marks", {}, 3 * kGap) : AddColumn(parent, "Marks", {}, kGap);
+    const TextStyle style = look::kValue.Sized(markSize.y * 0.68f);
+    if (!round.note.empty()) AddText(line, "Note", round.note, {}, markSize, style.Colored(look::kGold));
+    for (const Phrase& mark : round.marks) {
+        Image& plate = AddBox(line, "Mark", kMarkColor, {}, markSize, markSize.y / 2);
+        look::AddLabel(plate, "Words", mark, {}, markSize - Vec2(10, 0), style);
+    }
+    line.Apply();
+}
+
+HistorySheet AddHistorySheet(Node& parent, std::string_view name, const Phrase& title, std::string_view closeName) {
+    const Vec2 size = Screen::Size() - Vec2(24, 24);
+    const Vec2 corner = size / 2 - Vec2(46, 46);
+    const float titleWidth = 240;
+    const float subtitleWidth = size.x - titleWidth - 130;
+    Node& panel = look::AddPanel(parent, name, {}, size).GetNode();
+    look::AddLabel(panel, "Title", title, {30 + (titleWidth - size.x) / 2, corner.y}, {titleWidth, 56},
+                   look::kTitle.Aligned(Align::Left));
+    Text& subtitle = AddText(panel, "Subtitle", "", {corner.x - 46 - subtitleWidth / 2, corner.y}, {subtitleWidth, 56},
+                             look::kBody.Aligned(Align::Right));
+    subtitle.style.tags = false;
+    return {panel, subtitle, look::AddCloseButton(panel, closeName, corner, 60)};
+}
+
+}  // namespace gh

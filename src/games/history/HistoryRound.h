@@ -1,0 +1,78 @@
+// What the history window shows of one record. A game reads its record text into this, and the window draws it.
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "core/text/Phrase.h"
+#include "engine/Node.h"
+
+namespace gh {
+
+// Adds children to `area`, within its `size` and around its middle.
+using HistoryPainter = std::function<void(Node& area)>;
+
+struct HistoryCell {
+    std::string sprite{};   // empty for a gap
+    std::string overlay{};  // a second picture over it: a frame, a multiplier
+    std::string text{};     // written on it: a value, "X3"
+    int span = 1;           // rows that it covers, from its own down; leave those cells empty
+    bool dim = false;
+};
+
+struct HistoryBoard {
+    std::vector<int> heights{};        // rows of each reel; the shorter reels are centred
+    std::vector<HistoryCell> cells{};  // reel by reel, each from the top
+
+    // The pictures `prefix` + id, for ids given reel by reel. A negative id is a gap.
+    static HistoryBoard Of(const std::vector<int>& ids, int reels, int rows, std::string_view prefix = "Symbol");
+    static HistoryBoard Of(const std::vector<int>& ids, std::vector<int> heights, std::string_view prefix = "Symbol");
+};
+
+// One row of the detail's table: a pay line, a way, a bet spot, a caught fish.
+struct HistoryLine {
+    std::vector<int> path{};            // a pay line's row on each reel, drawn as a small grid; -1 for none
+    std::string icon{};                 // or a picture
+    Phrase label{};                     // beside it: "X4", Tr("history.line", 7), Tr("history.scatter")
+    std::vector<std::string> badges{};  // small pictures after the label
+    std::string odds = "-";
+    std::optional<double> bet{};  // none reads "-"
+    std::optional<double> win{};
+    bool lit = false;  // stands out: the spot that won
+};
+
+struct HistoryTotal {
+    double bet = 0;  // 0 reads "-"
+    double win = 0;
+};
+
+// One page of the detail: the spin, a respin, a step of a cascade.
+struct HistoryStep {
+    Phrase title{};
+    HistoryBoard board{};
+    HistoryPainter picture{};  // in place of a board. With neither, the table takes the whole page
+    std::vector<HistoryLine> lines{};
+    // The table's last row. By default the record's total bet and the sum of the lines, when that is above 0.
+    std::optional<HistoryTotal> total{};
+};
+
+struct HistoryRound {
+    std::vector<HistoryStep> steps{};
+    // These three show in the list and in the detail.
+    std::string note{};           // "(3-10)"
+    std::vector<Phrase> marks{};  // Tr("history.bought"), Tr("history.extraBet"), "X5"
+    bool free = false;            // the board has the colour of a free game
+
+    HistoryPainter thumbnail{};  // for the list; by default the first step's board or picture
+    HistoryPainter detail{};     // the whole detail page, in place of the steps
+    bool hidden = false;         // the record gets no row
+};
+
+// Fills the area with the board, as large as fits; for a painter that draws more than one. False if a picture is missing.
+bool DrawHistoryBoard(Node& area, const HistoryBoard& board, bool free = false);
+// A painter of these pictures side by side, with the words after them.
+HistoryPainter PictureRow(std::vector<std::string> sprites, Phrase words = {});
+
+}  // namespace gh

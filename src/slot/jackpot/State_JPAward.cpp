@@ -1,0 +1,119 @@
+#include "slot/jackpot/State_JPAward.h"
+
+#include "core/Stores.h"
+#include "core/SysManager.h"
+#include "lobby/MainPlaneManager.h"
+#include "net/SocketController.h"
+#include "slot/jackpot/JackpotPage.h"
+
+namespace gh {
+namespace {
+
+constexpr float kFadeTime = 0.5f;
+constexpr double kEndHold = 1;
+constexpr int kFramesBetweenGameEnds = 51;
+
+// The tables that the show must keep going; the horse race does that by itself.
+bool IsAtSharedTable() {
+    return (kArcadeGames - KindSet{GameKind::GrandGallop}).Contains(Sys().mGameKind);
+}
+
+void TurnScreen(Orientation orientation) {
+    Sys().SetGameOrientation(orientation);
+    if (!IsAtSharedTable()) MainPlaneManager::Instance()->HVSwitch();
+}
+
+}  // namespace
+
+void State_JPAward::Start() {
+    LogInfo("进入jp奖项表演");
+    since_ = Time::Now();
+    Sys().Mask->MaskSwitch(kFadeTime, kFadeTime);
+    MainPlaneManager::Instance()->LockButton(true);
+    MainPlaneManager::Instance()->JpGameLockLandscapeLeft(true);
+    JackpotPage::Get().Prepare();
+    prize_ = WonPrize();
+    LogInfo("JP Bonus:{}", EnumName(prize_));
+}
+
+void State_JPAward::Update(float) {
+    if (std::exchange(lastFrame_, Time::FrameCount()) == Time::FrameCount()) return;
+    KeepTableGoing();
+
+    JackpotPage& page = JackpotPage::Get();
+    JPRankController& panel = *page.rank;
+    if (std::exchange(panel.強制跳離, false) && status_ > JPAwartStatus::CardShow && status_ < JPAwartStatus::End) {
+        status_ = JPAwartStatus::End;
+    }
+
+    switch (status_) {
+        case JPAwartStatus::ScreenMask: return StepMask();
+        case JPAwartStatus::CardShow:
+            if (!page.Pick().IsEnd) return;
+            status_ = JPAwartStatus::InfomationSetting;
+            panel.OfferExit();
+            return 傳送獎項分數();
+        case JPAwartStatus::InfomationSetting:
+            if (MainUser().JPWinCredit <= 0) return;
+            status_ = JPAwartStatus::CrossMoney;
+            return panel.JPAwardCrossMoney();
+        case JPAwartStatus::CrossMoney:
+            if (!panel.IsEnd) since_ = Time::Now();
+            if (Time::Now() - since_ >= kEndHold) status_ = JPAwartStatus::End;
+            return;
+        case JPAwartStatus::End: status_ = JPAwartStatus::Closed; return JP關閉();
+        case JPAwartStatus::Closed: return;
+    }
+}
+
+void State_JPAward::StepMask() {
+    const double time = Time::Now() - since_;
+    // The screen turns while it is black.
+    if (time >= kFadeTime && !std::exchange(pageShown_, true)) {
+        TurnScreen(Orientation::Horizontal);
+        Sys().JPGameSwitch(true);
+    }
+    if (time < 2 * kFadeTime) return;
+    JackpotPage::Get().Pick().JPOpen(prize_);
+    status_ = JPAwartStatus::CardShow;
+}
+
+void State_JPAward::KeepTableGoing() {
+    if (!IsAtSharedTable() || Room().state != GameStateCode::GetAllRoomPlayerDone) return;
+    if (gameEndWaitCount_++ % kFramesBetweenGameEnds == 0) SocketController::SendActorGameEnd(true);
+}
+
+void State_JPAward::傳送獎項分數() {
+    if (!IsNamedJackpot(prize_)) return;
+    MainUser().JPWinCredit = 0;
+    SocketController::Get().GetJPCompleted.Once(*this, [this](const GameData& data) { GetJPCompletedHandler(data); });
+    SocketController::GetJPPoint(MainUser().JPKind);
+}
+
+void State_JPAward::GetJPCompletedHandler(const GameData& data) {
+    if (status_ != JPAwartStatus::InfomationSetting) return;
+    if (data.errorCode != ErrorCode::Ok || !data.gameInfo || !data.userData) {
+        LogWarning("The jackpot's amount was refused: {}", EnumName(data.errorCode));
+        return JackpotPage::Get().rank->ExitJpShow();
+    }
+    PLGameData& player = MainUser();
+    player.JPKind = data.gameInfo->JPType;
+    player.JPWinCredit = data.gameInfo->JPPoint;
+    player.JPAllOut = data.gameInfo->AllGetJP;
+    player.SetCurCredit(data.userData->Balnce);
+    LogInfo(" 中JP總餘額 {}", player.CurCredit());
+}
+
+void State_JPAward::JP關閉() {
+    JackpotPage::Get().rank->JP關閉();
+    MainPlaneManager::Instance()->LockButton(false);
+    Manager.ToResetState();
+    TurnScreen(kPortraitGames.Contains(Sys().mGameKind) ? Orientation::Vertical : Orientation::Horizontal);
+    MainPlaneManager::Instance()->JpGameLockLandscapeLeft(false);
+}
+
+std::optional<PlayProbe::Tap> State_JPAward::NextTap() const {
+    return JackpotPage::Get().NextTap();
+}
+
+}  // namespace gh
