@@ -84,7 +84,8 @@ std::optional<HistoryTotal> TotalOf(const HistoryStep& step, const HistoryRow& r
 }  // namespace
 
 HistoryDetail& HistoryDetail::AddTo(Node& window, const std::array<Phrase, 4>& headings) {
-    const HistorySheet sheet = AddHistorySheet(window, "HistoryDetail", Tr("history.detail"), "HistoryDetailCloseButton");
+    const HistorySheet sheet =
+        AddHistorySheet(window, "HistoryDetail", Tr("history.detail"), "HistoryDetailCloseButton");
     HistoryDetail& detail = Hidden(sheet.panel).Add<HistoryDetail>();
     detail.headings_ = headings;
     detail.subtitle_ = sheet.subtitle;

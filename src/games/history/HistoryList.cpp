@@ -42,7 +42,8 @@ constexpr ListLayout kPortrait{
     .firstSwitch = {-262, 420},
     .switchPitch = {176, -44},
     .switchesInLine = 4,
-    .columns = {{{-246, 184, 1}, {-246, 184, -1}, {-80, 136, 1}, {52, 116, 1}, {52, 116, -1}, {-80, 136, -1}, {228, 226}}}};
+    .columns = {
+        {{-246, 184, 1}, {-246, 184, -1}, {-80, 136, 1}, {52, 116, 1}, {52, 116, -1}, {-80, 136, -1}, {228, 226}}}};
 
 constexpr float kRowGap = 6;
 constexpr float kMarksWidth = 80;

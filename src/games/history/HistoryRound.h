@@ -70,7 +70,8 @@ struct HistoryRound {
     bool hidden = false;         // the record gets no row
 };
 
-// Fills the area with the board, as large as fits; for a painter that draws more than one. False if a picture is missing.
+// Fills the area with the board, as large as fits; for a painter that draws more than one. False if a picture is
+// missing.
 bool DrawHistoryBoard(Node& area, const HistoryBoard& board, bool free = false);
 // A painter of these pictures side by side, with the words after them.
 HistoryPainter PictureRow(std::vector<std::string> sprites, Phrase words = {});

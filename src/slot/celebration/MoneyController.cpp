@@ -35,7 +35,8 @@ void MoneyClass::OnFrame() {
     const float age = time_ / flight_.lifetime;
     const float progress = Eased(Ease::InOutQuad, age);
     const float arc = (kArcHeight + flight_.lift * kHeightPerLift) * (flight_.flashing ? kFlashArcShare : 1);
-    const Vec2 base = flight_.swings ? Swing(flight_.from, flight_.to, progress) : Lerp(flight_.from, flight_.to, progress);
+    const Vec2 base =
+        flight_.swings ? Swing(flight_.from, flight_.to, progress) : Lerp(flight_.from, flight_.to, progress);
     GetNode().position = base + Vec2(0, arc * std::sin(kPi * progress));
     GetNode().SetScale(Eased(Ease::OutBack, age / kGrowShare));
 }

@@ -24,9 +24,9 @@ public:
     explicit BetController(Slot_QvGM_Base& game);
 
     BetButtonMode NowMode = BetButtonMode::Nomal;
-    BetButtonMode AllMode = BetButtonMode::Nomal;        // of the linked buttons
+    BetButtonMode AllMode = BetButtonMode::Nomal;         // of the linked buttons
     std::vector<Ref<BetController>> BetControllers_三組;  // the buttons that move in step, this one included
-    int AutoTime = 10;                                   // the count chosen on this panel
+    int AutoTime = 10;                                    // the count chosen on this panel
     bool isLock = false;
 
     // --- Wired by BuildBetPanels ---

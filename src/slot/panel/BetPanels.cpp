@@ -281,7 +281,8 @@ void AddCountPlane(const Bar& bar, BetController_3rd& spin, BetSettingController
         button.onClick.Subscribe(spin, [&spin, count] { spin.AutoTimeButton(count); });
     }
 
-    Button& cancel = look::AddPill(panel, "AutoCancelButton", Tr("bet.cancel"), {-108, -110}, {196, 58}, look::Tone::Red);
+    Button& cancel =
+        look::AddPill(panel, "AutoCancelButton", Tr("bet.cancel"), {-108, -110}, {196, 58}, look::Tone::Red);
     Button& confirm = look::AddPill(panel, "AutoConfirmButton", Tr("bet.confirm"), {108, -110}, {196, 58});
     cancel.onClick.Subscribe(settings, &BetSettingController_3rd::BetPlaneClose);
     confirm.onClick.Subscribe(settings, &BetSettingController_3rd::BetPlaneClose);

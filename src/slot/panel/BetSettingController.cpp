@@ -14,17 +14,18 @@ constexpr double kPressedTime = 0.1;
 
 // Games in which a bought game holds the whole bet; in which SCWild_X 1 holds the level; and the whole bet.
 constexpr KindSet kHeldByBoughtGame{Strongroom, SkyFalcon, SunnyShoreFiesta, GalleryCaper, RetroDarling, Wendimere};
-constexpr KindSet kLevelHeldByFeature{NewSkyhall,     PayoutTorrent,   FrontierGulch,          SunnyShore,   NovaLounge,
-                                      VenomFruit,     ShireOutlaw,     FrontierGulchMultiPath, SilkWarrior,  CrimsonMaiden,
-                                      LinguineRosso,  LotusLadRisen2,  FrontierGulch3,         DuchessBloom, AbyssHexer,
-                                      MoonlitSpecter, FrontierGulch3H, Tangy7,                 ShadowBlade,  GalleryCaper2,
-                                      MightyJoker};
+constexpr KindSet kLevelHeldByFeature{
+    NewSkyhall,     PayoutTorrent,          FrontierGulch, SunnyShore,     NovaLounge,      VenomFruit,
+    ShireOutlaw,    FrontierGulchMultiPath, SilkWarrior,   CrimsonMaiden,  LinguineRosso,   LotusLadRisen2,
+    FrontierGulch3, DuchessBloom,           AbyssHexer,    MoonlitSpecter, FrontierGulch3H, Tangy7,
+    ShadowBlade,    GalleryCaper2,          MightyJoker};
 constexpr KindSet kHeldByFeature{TabbyRanger, AnchorOdysseyPlus, Sirrocco};
 
 bool GameHoldsBet(GameKind kind) {
     const GameInfoGlobal& round = Round();
     return (kind == PrairieBison && round.SpinsGameRound != round.SlotSmallGameLevel) ||
-           (kind == SunWyrm && round.FreeGameAction) || (kHeldByBoughtGame.Contains(kind) && round.IndepGameMode == 1) ||
+           (kind == SunWyrm && round.FreeGameAction) ||
+           (kHeldByBoughtGame.Contains(kind) && round.IndepGameMode == 1) ||
            (kHeldByFeature.Contains(kind) && round.SCWild_X == 1);
 }
 

@@ -15,7 +15,7 @@ public:
     static constexpr int kRows = 5;
 
     // --- Wired by BuildBetPanels ---
-    Ref<Node> BetButtonBaseRoot;  // its parent, the plane, is sized to fit
+    Ref<Node> BetButtonBaseRoot;       // its parent, the plane, is sized to fit
     Ref<ExtraBetController> extraBet;  // may be empty
 
     // The buttons are called "Bet0", "Bet1", ... by level; a level of 0 gets none.

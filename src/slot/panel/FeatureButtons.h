@@ -1,4 +1,5 @@
-// The switches and steppers of the bet panels. They only choose pictures and texts; their owners decide what a tap does.
+// The switches and steppers of the bet panels. They only choose pictures and texts; their owners decide what a tap
+// does.
 #pragma once
 
 #include <vector>
