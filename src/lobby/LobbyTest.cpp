@@ -1,0 +1,104 @@
+#include <gmock/gmock.h>
+
+#include "core/Stores.h"
+#include "lobby/HistoryPage.h"
+#include "lobby/machines/JoinReply.h"
+#include "lobby/tool/JackpotFigures.h"
+
+namespace gh {
+namespace {
+
+using enum GameKind;
+using testing::ElementsAre;
+
+class LobbyTest : public testing::Test {
+protected:
+    LobbyTest() {
+        join.mRoomInfo.push_back({.Keeptime = 30,
+                                  .LineMinLimit = 9,
+                                  .LineMaxLimit = 25,
+                                  .BetUnit = "1_2",
+                                  .LevelUnit = "1_2_3_5",
+                                  .ExtData2 = {1, 2, 3, 4, 5, 6},
+                                  .IndepGameBetMulti = 80});
+        join.gameInfo = GameInfo{.LeftRollActor = 4, .RightRollActor = 6};
+    }
+    void TearDown() override { DropSharedState(); }
+
+    static HistoryRow RowOf(GameKind kind, const char* playInfo) {
+        GameData reply;
+        reply.useraccountdata = kPresent;
+        reply.usergameaccountdata.push_back({.PlayInfo = playInfo});
+        ReadHistoryPage(reply, HistoryLayoutOf(kind));
+        return HistoryPage::Get().rows.back();
+    }
+
+    GameData join;
+};
+
+TEST_F(LobbyTest, AJoinTakesTheLimitsOfItsKindOfGame) {
+    struct Case {
+        GameKind kind;
+        int minLines, maxLines, buyPrice;
+    };
+    for (const Case& expected : {Case{PrizeGrizzly, 9, 25, 100}, Case{PayoutTorrent, 9, 25, 80},
+                                 Case{SunWyrm, 1, 4, 100}, Case{LeYunDaHao3, 1, 4, 80}, Case{Tidelord8, 0, 0, 100}}) {
+        DropSharedState();
+        ReadSlotJoin(expected.kind, join);
+        EXPECT_THAT((std::vector{Room().LineMinLimit(), Room().LineMaxLimit, Room().IndepGameBetMulti}),
+                    ElementsAre(expected.minLines, expected.maxLines, expected.buyPrice))
+            << EnumName(expected.kind);
+    }
+}
+
+TEST_F(LobbyTest, AJoinRestoresWhatAGameKeeps) {
+    ReadSlotJoin(Q12Prize, join);
+    EXPECT_EQ(Room().BetTime, 6);
+    EXPECT_EQ(Room().Keeptime, 4);
+
+    join.gameInfo = GameInfo{.FreeGameAction = 1, .FreeGameRound = 3, .FreeGameTotalWin = 12, .ExtData3 = {"a!1,x,2.5"}};
+    ReadSlotJoin(SunnyShoreFiesta, join);
+    EXPECT_EQ(Round().FreeGameTotalWin, 12);
+    EXPECT_EQ(Round().FreeGameRound, 0);
+    ReadSlotJoin(Stonegaze, join);
+    EXPECT_THAT(Round().JPGameInfo, ElementsAre(1, 2.5));
+}
+
+TEST_F(LobbyTest, PlayInfoIsCutIntoEachGamesColumns) {
+    EXPECT_EQ(RowOf(VastAzure, "3;2").betLevel, "2");
+    EXPECT_EQ(RowOf(RoadRush, "10;25;7").jpBonusWin, "7");
+    EXPECT_EQ(RowOf(Tidelord8, "3;10").specialAward, "0");
+    EXPECT_EQ(RowOf(StoneSage, "1;2;3;4").extraInfo, "1;2;3;4");
+
+    const std::array<const char*, 3> extraBets[] = {
+        {"1;1;1200!3!7", "1200", "3"}, {"1;1;1200!", "1200!", "0"}, {"", "0", "0"}};
+    for (const auto& [playInfo, jackpot, extra] : extraBets) {
+        EXPECT_EQ(RowOf(LuckyMaru3, playInfo).jpBonusWin, jackpot);
+        EXPECT_EQ(RowOf(LuckyMaru3, playInfo).extraInfo, extra);
+    }
+    EXPECT_EQ(HistoryPage::Get().rows.size(), 1u);
+}
+
+TEST_F(LobbyTest, JackpotsFollowTheTotalBet) {
+    SpRank().HalfJPGetMinBet = 5;
+    SpRank().AllJPGetMinBet = 10;
+    SpRank().JPGetLevelCount = 3;
+    SpRank().SuperBase = 100;
+    EXPECT_EQ(LobbyJackpots()[0], 300);
+
+    struct Step {
+        double totalBet, super;
+        bool levelNews, shareNews;
+    };
+    const Step steps[] = {{1, 50, false, false}, {20, 200, true, true}, {20, 200, false, true},
+                          {90, 300, true, false}, {1, 50, true, true},   {1, 50, false, false}};
+    for (const Step& step : steps) {
+        MainUser().TotalBet = step.totalBet;
+        EXPECT_EQ(SeatedJackpots()[0], step.super);
+        EXPECT_EQ(JackpotWatch::Get().LevelChanged(), step.levelNews) << step.totalBet;
+        EXPECT_EQ(JackpotWatch::Get().ShareChanged(), step.shareNews) << step.totalBet;
+    }
+}
+
+}  // namespace
+}  // namespace gh

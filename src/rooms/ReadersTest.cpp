@@ -1,0 +1,93 @@
+#include <gmock/gmock.h>
+
+#include <numeric>
+
+#include "rooms/DecoderSteps.h"
+#include "rooms/RoomVariant.h"
+
+namespace gh {
+namespace {
+
+using enum GameKind;
+using testing::ElementsAre;
+
+class ReadersTest : public testing::Test {
+protected:
+    void TearDown() override { DropSharedState(); }
+
+    static OddsTable Read(GameKind kind, const std::vector<int>& list) { return RoomVariantOf(kind).payTable(list); }
+    static std::vector<int> Counting(int size) {
+        std::vector<int> list(size);
+        std::iota(list.begin(), list.end(), 0);
+        return list;
+    }
+};
+
+TEST_F(ReadersTest, CompletedTablesHoldExactlyTheirAwards) {
+    const std::pair<GameKind, std::size_t> sizes[] = {
+        {FairwayRally, 67}, {PorpoiseLagoon, 82}, {QuiverCub, 83}, {AnchorOdysseyPlus, 69}, {LotusLadRisen, 43}};
+    for (const auto& [kind, size] : sizes) EXPECT_EQ(Read(kind, {200, 1, 116, 1}).size(), size) << EnumName(kind);
+
+    const OddsTable swapped = Read(QuiverCub, {120, 7, 130, 9, 140, 3, 115, 2});
+    EXPECT_THAT((std::vector{swapped.at(130), swapped.at(120), swapped.at(140), swapped.at(115), swapped.at(13)}),
+                ElementsAre(7, 9, 3, 2, 0));
+    EXPECT_FALSE(Read(AnchorOdysseyPlus, {120, 4}).contains(120));
+}
+
+TEST_F(ReadersTest, PositionalTablesKeepTheirOrder) {
+    const OddsTable halved = Read(VastAzure, Counting(45));
+    EXPECT_THAT((std::vector{halved.at(36), halved.at(37), halved.at(40), halved.at(41)}), ElementsAre(36, 18, 20, 41));
+
+    EXPECT_EQ(Read(GrandGallop, Counting(27)).size(), 15u);
+    EXPECT_EQ(RaceCard::Get().Weather, 18);
+    EXPECT_THAT(RaceCard::Get().ranking_location, ElementsAre(19, 20, 21, 22, 23, 24, 25, 26));
+    Read(QuirkyLemur, Counting(27));
+    EXPECT_THAT(Round().LineMagnificationForm, ElementsAre(21, 22, 23, 24, 25, 26));
+}
+
+TEST_F(ReadersTest, MalformedTablesStoreNothing) {
+    EXPECT_ANY_THROW(Read(LadRegentHoard, {11, 5, 11, 6}));
+    EXPECT_ANY_THROW(Read(QuirkyLemur, Counting(26)));
+    EXPECT_ANY_THROW(Read(FrontierGulch, {150, 2}));
+    EXPECT_TRUE(Round().WheelInfo.empty());
+    EXPECT_TRUE(Round().LeftWild_X.empty());
+}
+
+TEST_F(ReadersTest, TheEndOfAFreeGameKeepsItsWins) {
+    constexpr decode::FreeGameForm kForm = decode::kFull.WithBetCheck().WithIndepMode();
+    GameData round;
+    round.gameInfo = GameInfo{.LeftRollActor = 5,
+                              .FreeGameAction = 1,
+                              .FreeGameTotalRound = 10,
+                              .FreeGameRound = 9,
+                              .FreeGameTotalWin = 40,
+                              .FreeGameMode = 1};
+    EXPECT_TRUE(decode::FreeGame(round, kForm));
+    EXPECT_TRUE(Round().IgnoreBetCheck);
+    EXPECT_EQ(Round().FreeGameRoundAdd, 5);
+
+    round.gameInfo->FreeGameRound = 10;
+    decode::FreeGame(round, kForm);
+    EXPECT_FALSE(Round().IgnoreBetCheck);
+    EXPECT_EQ(Round().IndepGameMode, 1);
+
+    round.gameInfo = GameInfo{.FreeGameAction = 2, .FreeGameTotalRound = 3};
+    EXPECT_FALSE(decode::FreeGame(round, decode::kFull));
+    EXPECT_EQ(Round().FreeGameRoundTotal + Round().FreeGameRoundAdd + Round().IndepGameMode, 0);
+    EXPECT_EQ(Round().FreeGameTotalWin, 40);
+}
+
+TEST_F(ReadersTest, ARunningJackpotShowKeepsItsValues) {
+    GameData round;
+    round.gameInfo = GameInfo{.JPType = JpAward::MAJOR, .JPCommandType = 2};
+    MainUser().isInJP = true;
+    decode::Jackpot(round);
+    EXPECT_EQ(MainUser().JPKind, JpAward::None);
+    EXPECT_EQ(MainUser().JPCommandType, 0);
+    MainUser().isInJP = false;
+    decode::Jackpot(round);
+    EXPECT_EQ(MainUser().JPKind, JpAward::MAJOR);
+}
+
+}  // namespace
+}  // namespace gh

@@ -1,0 +1,127 @@
+#include "lobby/MachineLobby.h"
+
+#include "core/Stores.h"
+#include "core/SysManager.h"
+#include "engine/Scenes.h"
+#include "tests/support/SeatTest.h"
+
+namespace gh {
+namespace {
+
+using testing::Contains;
+using testing::HasSubstr;
+using MachineLobbyTest = SeatTest;
+
+GameData RoomList(std::initializer_list<std::vector<std::string>> seats) {
+    GameData list(OperationCode::GetAllRoomInfo);
+    for (const auto& texts : seats) list.mRoomInfo.emplace_back().SeatArray = texts;
+    return list;
+}
+
+TEST_F(MachineLobbyTest, SeatsThePlayerAndTakesThemBackToTheHall) {
+    OpenLobby(GameKind::LadRegentHoard);
+    TakeSeat(2);
+    EXPECT_EQ(Scenes::CurrentName(), "Scean005_LadRegentHoard_Main");
+    EXPECT_EQ(TextOf("RoomNumber"), "002");
+    EXPECT_EQ(Server().account().dealer->roomIndex(), 1);
+    EXPECT_EQ(Room().LineMaxLimit, 20);
+    EXPECT_EQ(Room().MagnificationForm.at(14), 20);
+
+    Tap("ExitButton");
+    WaitFor("Seat_2_1");
+    EXPECT_EQ(Server().account().dealer, nullptr);
+    Tap("LobbyExitButton");
+    WaitForScene(kHallScene);
+    Wait(2);
+    EXPECT_EQ(MainUser().InGameServer, Place::Hall);
+    EXPECT_TRUE(Sys().ShowingTips().empty());
+}
+
+TEST_F(MachineLobbyTest, TellsAboutAMachineAndItsPlayer) {
+    OpenLobby(GameKind::LadRegentHoard);
+    Tap("Player_3_1");
+    WaitFor("Record");
+    EXPECT_EQ(TextOf("MachineNo"), "003");
+    EXPECT_EQ(TextOf("RollCounts"), std::to_string(Server().Rooms(GameKind::LadRegentHoard)[2]->roundCount));
+    EXPECT_EQ(TextOf("Record/Detail"), "Super win");
+    EXPECT_EQ(Scenes::FindNode("EnterButton"), nullptr);
+
+    Tap("SeePlayerButton");
+    WaitFor("Record");
+    EXPECT_EQ(TextOf("MemberName"), "Mei / Female");
+    EXPECT_FALSE(Sys().IsLoadTipShown());
+}
+
+TEST_F(MachineLobbyTest, KeepsAFewCellsForHundredsOfMachines) {
+    dealer.roomCount = 300;
+    OpenLobby(GameKind::LadRegentHoard);
+    WaitFor("Machine1");
+    Scenes::Find<RoomManager>()->SetHorizontalPosition(1);
+    EXPECT_EQ(TextOf("Machine300/Cabinet/Number"), "300");
+    EXPECT_LT(Scenes::Current().FindAllInChildren<Machine>(true).size(), 10u);
+    TakeSeat(300);
+    EXPECT_EQ(MainUser().RoomIndex, 300);
+}
+
+TEST_F(MachineLobbyTest, ShowsSeatChangesAndLetsARefusedPlayerChooseAgain) {
+    OpenLobby(GameKind::LadRegentHoard);
+    Tap("Seat_1_1");
+    Server().Rooms(GameKind::LadRegentHoard)[0]->SeatBot("Quick", 1, 0);
+    Tap("EnterButton");
+    Tap("MachineInfoClose*");
+    WaitFor("Player_1_1");
+    EXPECT_EQ(Scenes::Find<MachineLobby>()->JoinRoomResult, "Seat not free");
+    EXPECT_EQ(MainUser().InGameServer, Place::Lobby);
+    TakeSeat(2);
+}
+
+TEST_F(MachineLobbyTest, AMalformedOrShorterListDoesNotStopTheGame) {
+    OpenLobby(GameKind::LadRegentHoard);
+    WaitFor("Player_3_1");
+    Push(RoomList({{"x,y"}, {"57"}, {"-1"}}));
+    WaitFor("Seat_3_1");
+    TakeSeat(4);
+}
+
+TEST_F(MachineLobbyTest, ATableJoinFindsTheSeatAmongSixteen) {
+    dealer.seatCount = 16;
+    dealer.room.MinStartRateLimit = 5;
+    OpenLobby(GameKind::Goalfest2022);
+    TakeSeat(1, 11);
+    EXPECT_EQ(MainUser().SeatID, 11);
+    EXPECT_THAT(TextOf("MinimumTotalBet"), HasSubstr(ScoreText(5)));
+}
+
+TEST_F(MachineLobbyTest, BothScenesSeatTidelord8) {
+    dealer.seatCount = 4;
+    OpenLobby(GameKind::Tidelord8, kSlotLobbyScene);
+    TakeSeat(1, 3);
+    Press(Key::Escape);
+    Wait(2.8);
+    EXPECT_EQ(Scenes::CurrentName(), "Scean005_Tidelord8_Main");
+    WaitForScene(kArcadeLobbyScene);
+    TakeSeat(2, 4);
+    EXPECT_EQ(MainUser().SeatID, 4);
+}
+
+TEST_F(MachineLobbyTest, ReportsALostLink) {
+    OpenLobby(GameKind::LadRegentHoard);
+    Server().refusesConnections = true;
+    Server().CloseLinks(server::LinkKind::Game);
+    Wait(0.5);
+    EXPECT_THAT(Sys().ShowingTips(), Contains(ErrorMessage::ConnetError));
+    EXPECT_EQ(MainUser().InGameServer, Place::Hall);
+}
+
+TEST_F(MachineLobbyTest, AGamesOwnLobbyGoesHomeWithoutATip) {
+    Frame();
+    Scenes::Register("Own", [](Node& scene) { MachineLobby::BuildScene(scene, *OwnLobbyRules(GameKind::FairwayRally)); });
+    OpenLobby(GameKind::FairwayRally, "Own");
+    EXPECT_EQ(TextOf("SignInState"), "Login Seccess" + MainUser().Nickname);
+    Server().CloseLinks(server::LinkKind::Game);
+    WaitForScene(kHallScene);
+    EXPECT_TRUE(Sys().ShowingTips().empty());
+}
+
+}  // namespace
+}  // namespace gh

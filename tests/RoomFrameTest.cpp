@@ -1,0 +1,136 @@
+#include "core/Stores.h"
+#include "core/SysManager.h"
+#include "engine/Scenes.h"
+#include "lobby/HistoryPage.h"
+#include "rooms/DecoderSteps.h"
+#include "tests/support/SeatTest.h"
+
+namespace gh {
+namespace {
+
+using testing::Contains;
+using testing::ElementsAre;
+using RoomFrameTest = SeatTest;
+
+GameData PayTableReply(std::vector<int> list) {
+    GameData reply(OperationCode::GetMagnificationForm);
+    reply.gameInfo.Make().MagnificationForm = std::move(list);
+    return reply;
+}
+
+GameData SettingsNotice(WebCode code, const RoomInfo& room) {
+    GameData notice(OperationCode::Web);
+    notice.webInfo.Make().Type = code;
+    notice.mRoomInfo.push_back(room);
+    return notice;
+}
+
+TEST_F(RoomFrameTest, DecodesGoodRoundsUntilThePlayerLeavesAndLeavesNothingBehind) {
+    game.room.decode = decode::Cells;
+    SitAt(GameKind::LadRegentHoard);
+    GameData round(OperationCode::GameProcessBroadcast);
+    round.gameInfo.Make().SlotIcon = {7, 8};
+    round.errorCode = ErrorCode::IllegalUser;
+    Push(round);
+    EXPECT_TRUE(Round().SlotInfo.empty());
+    round.errorCode = ErrorCode::Ok;
+    Push(round);
+    EXPECT_EQ(Round().SlotInfo, (CellMap{{0, 7}, {1, 8}}));
+
+    Round().SlotInfo.clear();
+    Round().SubGameBonus = 3;
+    Round().IgnoreBetCheck = true;
+    Server().Fail(OperationCode::QuitRoom);
+    Tap("ExitButton");
+    Sys().mRoomGUI->ExitRoom();
+    Push(round);
+    EXPECT_TRUE(Round().SlotInfo.empty());
+    EXPECT_EQ(CountRequests(OperationCode::QuitRoom), 1);
+    EXPECT_EQ(MainUser().InGameServer, Place::Seated);
+
+    Push(GameData(OperationCode::QuitRoom));
+    EXPECT_EQ(Scenes::CurrentName(), kSlotLobbyScene);
+    EXPECT_EQ(Round().SubGameBonus, 0);
+    EXPECT_FALSE(Round().IgnoreBetCheck);
+    EXPECT_TRUE(Room().MagnificationForm.empty());
+}
+
+TEST_F(RoomFrameTest, ReadsOnlyTheFirstGoodPayTable) {
+    OpenLobby(GameKind::LadRegentHoard);
+    Server().Fail(OperationCode::GetMagnificationForm, {.kind = server::Failure::Silence});
+    TakeSeat();
+    const ExpectedErrors malformed("no odds");
+    Push(PayTableReply({11, 5, 12}));
+    Push(PayTableReply({11, 6}));
+    Push(PayTableReply({11, 7}));
+    EXPECT_EQ(Room().MagnificationForm, (std::map<int, int>{{11, 6}}));
+}
+
+TEST_F(RoomFrameTest, EachSettingsNoticeTakesItsOwnSteps) {
+    int told = 0;
+    game.room.onSettings = [&told] { ++told; };
+    SitAt(GameKind::SkyFalcon);
+    const RoomInfo room = {.MaxRateLimit = 77, .MinStartRateLimit = 500, .ExtData2 = {1, 2}, .IndepGameBetMulti = 60};
+
+    Push(SettingsNotice(WebCode::RefreshSettingAll, room));
+    EXPECT_EQ(Room().MaxRateLimit, 77);
+    EXPECT_EQ(Room().IndepGameBetMulti, 60);
+    EXPECT_THAT(Round().JPGameInfo, ElementsAre(1, 2));
+    EXPECT_EQ(Room().MinStartRateLimit, 0);
+    Push(SettingsNotice(WebCode::RefreshSettingOne, room));
+    EXPECT_EQ(Room().MinStartRateLimit, 500);
+    EXPECT_EQ(told, 1);
+}
+
+TEST_F(RoomFrameTest, ABusyHistoryReplyShowsATipAndKeepsThePage) {
+    SitAt(GameKind::LadRegentHoard);
+    GameData reply(OperationCode::GetUserAccountData);
+    reply.useraccountdata.Make().TotalPage = 4;
+    reply.usergameaccountdata.push_back({.SerialNo = "17", .PlayInfo = "10;25"});
+    Push(reply);
+    HistoryPage& page = HistoryPage::Get();
+    EXPECT_TRUE(page.getData);
+
+    page.SearchType = true;
+    GameData busy(OperationCode::GetUserAccountData);
+    busy.errorCode = ErrorCode::CustomError;
+    Push(busy);
+    EXPECT_THAT(Sys().ShowingTips(), Contains(ErrorMessage::ServerBusy));
+    EXPECT_FALSE(page.SearchType);
+    EXPECT_EQ(page.rows.at(0).lines, "25");
+}
+
+TEST_F(RoomFrameTest, LeavingWithoutALinkDoesNotWaitForEver) {
+    SitAt(GameKind::LadRegentHoard);
+    Server().Fail(OperationCode::QuitRoom, {.kind = server::Failure::CloseLink});
+    Tap("ExitButton");
+    Wait(0.5);
+    EXPECT_THAT(Sys().ShowingTips(), Contains(ErrorMessage::ConnetError));
+    EXPECT_EQ(MainUser().InGameServer, Place::Hall);
+}
+
+TEST_F(RoomFrameTest, MaintenanceEndsInTheErrorScene) {
+    SitAt(GameKind::LadRegentHoard);
+    Server().SetMaintenance(true);
+    WaitForScene(kErrorScene);
+}
+
+TEST_F(RoomFrameTest, SomeTablesSignOutWhenOnlyTheLoginLinkIsLost) {
+    SitAt(GameKind::Goalfest2022);
+    Server().CloseLinks(server::LinkKind::Login);
+    WaitForScene(kLoadingScene);
+}
+
+TEST_F(RoomFrameTest, SomeGamesWaitHalfASecondForTheHall) {
+    SitAt(GameKind::PayoutTorrent);
+    Server().Fail(OperationCode::QuitRoom, {.kind = server::Failure::Silence});
+    Tap("ExitButton");
+    Push(GameData(OperationCode::QuitRoomNoLobby));
+    Wait(0.3);
+    EXPECT_NE(Scenes::CurrentName(), kHallScene);
+    Wait(0.2);
+    EXPECT_EQ(Scenes::CurrentName(), kHallScene);
+}
+
+}  // namespace
+}  // namespace gh

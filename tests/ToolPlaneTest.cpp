@@ -1,0 +1,141 @@
+#include "core/Stores.h"
+#include "core/SysManager.h"
+#include "core/ui/Look.h"
+#include "engine/Scenes.h"
+#include "engine/draw/Screen.h"
+#include "lobby/MainPlaneManager.h"
+#include "lobby/help/Instruction.h"
+#include "tests/support/SeatTest.h"
+
+namespace gh {
+namespace {
+
+class CountingPlane : public PlaneManager {
+public:
+    int arranged = 0;
+    bool autoSettingOpen = false;
+
+    void ObjectChange() override { ++arranged; }
+    void SwitchBetSettingPlane(bool) override {}
+    void SwitchAutoSettingPlane(bool isOpen) override { autoSettingOpen = isOpen; }
+};
+
+class ToolPlaneTest : public SeatTest {
+protected:
+    ToolPlaneTest() {
+        game.help = {RulesPage("First", {"one", "two"}), RulesPage("Second", {"three"})};
+        game.buildScene = [this](Node& scene) {
+            main = AddNode(scene, "H_Plane").Add<CountingPlane>();
+            main->totalBet = AddText(main, "TotalBet", "", {}, {200, 40});
+            if (kDeviceFollowingGames.Contains(Sys().mGameKind)) portrait = AddNode(scene, "V_Plane").Add<CountingPlane>();
+            Plane().SetBetPlanes(main, portrait);
+            Plane().historyObj = AddNode(scene, "HistoryWindow");
+        };
+    }
+
+    static MainPlaneManager& Plane() { return *MainPlaneManager::Instance(); }
+    void TapInMenu(const std::string& button) {
+        if (Scenes::FindNode("Menu") == nullptr) Tap("MenuButton");
+        Tap(button);
+    }
+
+    Ref<CountingPlane> main;
+    Ref<CountingPlane> portrait;
+};
+
+TEST_F(ToolPlaneTest, HelpPagesEndWithTheJackpotsAndReopenAtTheFirst) {
+    SitAt(GameKind::LadRegentHoard);
+    TapInMenu("HelpButton");
+    Tap("HelpNextButton");
+    Tap("HelpNextButton");
+    EXPECT_EQ(TextOf("WholeJackpotBet"), "@" + ScoreText(SpRank().AllJPGetMinBet));
+    Instruction::Instance()->InfomationNext(true);
+    EXPECT_EQ(TextOf("HelpPageNumber"), "3 / 3");
+    Tap("HelpCloseButton");
+    TapInMenu("HelpButton");
+    EXPECT_EQ(TextOf("HelpTitle"), "First");
+}
+
+TEST_F(ToolPlaneTest, TheBackKeyOnlyClosesTheHelpWhileTheExitIsLocked) {
+    SitAt(GameKind::LadRegentHoard);
+    TapInMenu("HelpButton");
+    Plane().LockExit(true);
+    Press(Key::Escape);
+    EXPECT_FALSE(Instruction::IsOpen());
+    EXPECT_EQ(CountRequests(OperationCode::QuitRoom), 0);
+
+    Round().FreeGameAction = true;
+    Plane().LockExit(false);
+    EXPECT_TRUE(Plane().ExitButton.IsLock);
+    Round().FreeGameAction = false;
+    Plane().LockExit(false);
+    Press(Key::Escape);
+    WaitForScene(kSlotLobbyScene);
+}
+
+TEST_F(ToolPlaneTest, TheHistoryLocksTheToolsAndAutoPlayKeepsTheExit) {
+    SitAt(GameKind::LadRegentHoard);
+    EXPECT_EQ(Scenes::FindNode("HistoryWindow"), nullptr);
+    TapInMenu("HistoryButton");
+    WaitFor("HistoryWindow");
+    Plane().MuteButtonClick();
+    EXPECT_FALSE(UserInterfaceInfo().IsMute);
+
+    UserInterfaceInfo().AutoStart_LOOP();
+    Plane().CloseHis();
+    EXPECT_TRUE(Plane().ExitButton.IsLock);
+    TapInMenu("MuteButton");
+    EXPECT_TRUE(UserInterfaceInfo().IsMute);
+    const int arranged = main->arranged;
+    TapInMenu("HandButton");
+    EXPECT_EQ(UserInterfaceInfo().BetUIOientation, BetUIKind::Left);
+    EXPECT_EQ(main->arranged, arranged + 1);
+}
+
+TEST_F(ToolPlaneTest, ABankerRoundLocksTheExitAnew) {
+    SitAt(GameKind::Sirrocco);
+    Round().BankerPlayer = 1;
+    Plane().LockButton(false);
+    EXPECT_TRUE(Plane().ExitButton.IsLock);
+}
+
+TEST_F(ToolPlaneTest, ATurningGameStaysLandscapeOnlyWhileTheHelpIsOpen) {
+    options.width = 768;
+    options.height = 1366;
+    SitAt(GameKind::StoneSage);
+    WaitFor("V_Plane");
+    TapInMenu("AutoSettingButton");
+    EXPECT_TRUE(portrait->autoSettingOpen);
+
+    TapInMenu("HelpButton");
+    WaitFor("H_Plane");
+    Wait(2);
+    EXPECT_FALSE(Screen::IsPortrait());
+    EXPECT_EQ(TextOf("HelpPageNumber"), "1 / 2");
+    Instruction::InfomationClose();
+    WaitFor("V_Plane");
+    EXPECT_EQ(Plane().mPlaneManager.Get(), portrait.Get());
+}
+
+TEST_F(ToolPlaneTest, TheTotalBetIncludesTheExtraBet) {
+    dealer.room.BetUnit = "2";
+    dealer.room.ExtInfo = R"({"EXBET":"0.5"})";
+    SitAt(GameKind::LuckyMaru3);
+    EXPECT_EQ(TextOf("TotalBet"), ScoreText(2));
+    UserInterfaceInfo().IsExtraBet = true;
+    Frame();
+    EXPECT_EQ(TextOf("TotalBet"), ScoreText(3));
+}
+
+TEST_F(ToolPlaneTest, ASpentDemoLeadsOutOfTheGame) {
+    SitAt(GameKind::PayoutTorrent);
+    EXPECT_TRUE(Screen::IsPortrait());
+    Players().DemoPlay.State = DemoModeState::DemoGame;
+    MainUser().SetCurCredit(0);
+    Tap("DemoLeaveButton");
+    EXPECT_EQ(Players().DemoPlay.State, DemoModeState::DemoGameEnd);
+    EXPECT_FALSE(Screen::IsPortrait());
+}
+
+}  // namespace
+}  // namespace gh
