@@ -1,6 +1,7 @@
 #include "server/MachineLobby.h"
 
 #include <algorithm>
+#include <set>
 
 #include "server/Features.h"
 #include "server/PracticeServer.h"
@@ -25,7 +26,8 @@ constexpr const char* kRegulars[] = {"Mei", "Arthur", "Linh", "Somchai", "Nora",
 
 struct MachineRecords {
     std::map<const Dealer*, std::vector<MachineRankStru>> byMachine;
-    std::map<GameKind, bool> hasRegulars;
+    std::set<GameKind> withRegulars;
+    std::set<GameKind> withNews;  // their lobbies have yet to hear of a change of seats
 };
 
 struct PlayerRecords {
@@ -66,7 +68,7 @@ void NoteRound(Account& account, Dealer& dealer, const RoundRecord& round) {
 }
 
 void SeatRegulars(PracticeServer& server, GameKind kind) {
-    if (std::exchange(server.State<MachineRecords>().hasRegulars[kind], true)) return;
+    if (!server.State<MachineRecords>().withRegulars.insert(kind).second) return;
     const auto& rooms = server.Rooms(kind);
     for (std::size_t index = kFirstRegular; index < rooms.size(); index += kRegularEvery) {
         Dealer& dealer = *rooms[index];
@@ -163,6 +165,7 @@ void SendMemberInfo(PracticeServer& server, Session& session, const GameData& re
 }
 
 void TellLobby(PracticeServer& server, GameKind kind) {
+    server.State<MachineRecords>().withNews.erase(kind);
     for (Account& account : server.accounts()) {
         const bool inLobby = account.game == kind && account.gameLink != nullptr && account.dealer == nullptr;
         if (inLobby) account.gameLink->Send(RoomList(server, kind));
@@ -187,6 +190,7 @@ void InstallMachineLobby(PracticeServer& server) {
     server.RoundRecorded.Add(NoteRound);
     // Deferred, so that it follows the answer to the request and never runs while the rooms are being made.
     server.SeatsChanged.Add([&server](Dealer& dealer) {
+        if (!server.State<MachineRecords>().withNews.insert(dealer.kind()).second) return;
         server.clock().After(0, [&server, kind = dealer.kind()] { TellLobby(server, kind); });
     });
 }

@@ -3,6 +3,7 @@
 #include "core/Stores.h"
 #include "core/SysManager.h"
 #include "engine/Scenes.h"
+#include "lobby/MachineNumberShow.h"
 #include "tests/support/SeatTest.h"
 
 namespace gh {
@@ -37,6 +38,15 @@ TEST_F(MachineLobbyTest, SeatsThePlayerAndTakesThemBackToTheHall) {
     EXPECT_TRUE(Sys().ShowingTips().empty());
 }
 
+TEST_F(MachineLobbyTest, TheBadgeShowsTheMachineOnlyWhileSeated) {
+    OpenLobby(GameKind::LadRegentHoard);
+    MachineNumberShow::Create();
+    Frame();
+    EXPECT_EQ(Scenes::FindNode("MachineNumber"), nullptr);
+    TakeSeat(4);
+    EXPECT_EQ(TextOf("MachineNumber"), "4");
+}
+
 TEST_F(MachineLobbyTest, TellsAboutAMachineAndItsPlayer) {
     OpenLobby(GameKind::LadRegentHoard);
     Tap("Player_3_1");
@@ -68,7 +78,7 @@ TEST_F(MachineLobbyTest, ShowsSeatChangesAndLetsARefusedPlayerChooseAgain) {
     Tap("Seat_1_1");
     Server().Rooms(GameKind::LadRegentHoard)[0]->SeatBot("Quick", 1, 0);
     Tap("EnterButton");
-    Tap("MachineInfoClose*");
+    Tap("MachineInfoCloseButton");
     WaitFor("Player_1_1");
     EXPECT_EQ(Scenes::Find<MachineLobby>()->JoinRoomResult, "Seat not free");
     EXPECT_EQ(MainUser().InGameServer, Place::Lobby);

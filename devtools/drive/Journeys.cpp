@@ -58,6 +58,10 @@ void Driver::Enter(const std::string& game) {
         if (TryTap(button) || TryTap("EnterButton") || TryTap("Seat_*")) Wait(kQuietTime);
         return Sight::Game() != nullptr;
     });
+    Wait(kQuietTime);
+    for (const char* notice : {"PreGameInfoCloseButton", "BetLimitInfoCloseButton"}) {
+        if (Sight::Find(notice) != nullptr) Tap(notice);
+    }
     PlayUntil("the game to be ready", [&] { return Game().IsAtRest(); }, kRoundTimeout);
 }
 

@@ -15,7 +15,7 @@ namespace {
 
 void AddGameTitle(Node& scene, GameKind kind) {
     const auto title = TryFindSprite("Title_" + EnumName(kind));
-    if (title) AddImage(scene, "GameTitle", title, {0, 255}, {560, 92}).preserveAspect = true;
+    if (title) AddImage(scene, "GameTitle", title, {0, -332}, {500, 84}).preserveAspect = true;
 }
 
 void AddSignInState(Node& scene) {
@@ -40,11 +40,11 @@ void MachineLobby::BuildScene(Node& scene, LobbyRules rules) {
     AddBackdrop(scene, "Backdrop", "Lobby_Backdrop");
     AddBox(scene, "TopBar", {0.02f, 0.01f, 0.06f, 0.6f}, {0, 344}, {Screen::Size().x, 84});
     AddGameTitle(scene, kind);
-    look::AddLabel(scene, "Hint", Tr("lobby.choose"), {0, -342}, {700, 44}, look::kTitle.Sized(30));
+    look::AddLabel(scene, "Hint", Tr("lobby.choose"), {470, -336}, {360, 40}, look::kLabel.Sized(24).Aligned(Align::Right));
     if (rules.showsSignInState) AddSignInState(scene);
 
     auto& lobby = AddNode(scene, "MachineLobby").Add<MachineLobby>(std::move(rules));
-    lobby.list_ = RoomManager::AddTo(scene, kind, {0, -56}, Screen::Size().x);
+    lobby.list_ = RoomManager::AddTo(scene, kind, {0, -6}, Screen::Size().x);
     lobby.machineInfo_ = MachineInfo::AddTo(scene, kind);
     lobby.memberInfo_ = MemberPopup::AddTo(scene);
     MainPlaneManager::AddTo(scene, kind, false);

@@ -89,6 +89,8 @@ Routine ScreenLayout::UpdateOrientationState(DeviceOrientation device) {
     const Vec2 sizeBefore = Screen::Size();
     lastOrientation_ = device;
     lastGameOientation = device == DeviceOrientation::Portrait ? Orientation::Vertical : Orientation::Horizontal;
+    // The window stands for the device, so it stays as the player holds it.
+    Screen::SetPortrait(device == DeviceOrientation::Portrait, false);
     SetGameOrientation(lastGameOientation);
 
     co_await NextFrame();

@@ -24,10 +24,10 @@ bool Screen::IsPortrait() {
     return Size().y > Size().x;
 }
 
-void Screen::SetPortrait(bool portrait) {
+void Screen::SetPortrait(bool portrait, bool turnWindow) {
     if (portrait == IsPortrait()) return;
     Scenes::Root().size = portrait ? kPortraitSize : kLandscapeSize;
-    TheWindow().Turn(portrait);
+    if (turnWindow) TheWindow().Turn(portrait);
 }
 
 Vec2 Screen::Size() {

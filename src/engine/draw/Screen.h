@@ -13,8 +13,8 @@ class Node;
 namespace Screen {
 
 bool IsPortrait();
-// Changes the design size and turns the window to match.
-void SetPortrait(bool portrait);
+// Changes the design size, and turns the window to match unless told not to.
+void SetPortrait(bool portrait, bool turnWindow = true);
 // The design size.
 Vec2 Size();
 

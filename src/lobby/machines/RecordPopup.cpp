@@ -6,11 +6,13 @@ namespace gh {
 namespace {
 
 constexpr float kRowPitch = 50;
+constexpr float kBelowMarquees = -70;
 constexpr TextStyle kCell = {.size = 21, .color = look::kPale, .wrap = false, .font = Font::Body, .tags = false};
 
 }  // namespace
 
 void RecordPopup::BuildList(const look::Dialog& dialog, const Phrase& heading, const Phrase& lastColumn) {
+    dialog.panel->position.y = kBelowMarquees;
     SetSorting(dialog.root, SortingLayer::Interact).SetActive(false);
     look::AddLabel(dialog.panel, "Heading", heading, {-195, 115}, {300, 32},
                    look::kLabel.Sized(22).Aligned(Align::Left));
