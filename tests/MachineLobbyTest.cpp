@@ -125,7 +125,8 @@ TEST_F(MachineLobbyTest, ReportsALostLink) {
 
 TEST_F(MachineLobbyTest, AGamesOwnLobbyGoesHomeWithoutATip) {
     Frame();
-    Scenes::Register("Own", [](Node& scene) { MachineLobby::BuildScene(scene, *OwnLobbyRules(GameKind::FairwayRally)); });
+    Scenes::Register("Own",
+                     [](Node& scene) { MachineLobby::BuildScene(scene, *OwnLobbyRules(GameKind::FairwayRally)); });
     OpenLobby(GameKind::FairwayRally, "Own");
     EXPECT_EQ(TextOf("SignInState"), "Login Seccess" + MainUser().Nickname);
     Server().CloseLinks(server::LinkKind::Game);

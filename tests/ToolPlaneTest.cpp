@@ -27,7 +27,8 @@ protected:
         game.buildScene = [this](Node& scene) {
             main = AddNode(scene, "H_Plane").Add<CountingPlane>();
             main->totalBet = AddText(main, "TotalBet", "", {}, {200, 40});
-            if (kDeviceFollowingGames.Contains(Sys().mGameKind)) portrait = AddNode(scene, "V_Plane").Add<CountingPlane>();
+            if (kDeviceFollowingGames.Contains(Sys().mGameKind))
+                portrait = AddNode(scene, "V_Plane").Add<CountingPlane>();
             Plane().SetBetPlanes(main, portrait);
             Plane().historyObj = AddNode(scene, "HistoryWindow");
         };

@@ -56,7 +56,8 @@ TEST_F(LobbyTest, AJoinRestoresWhatAGameKeeps) {
     EXPECT_EQ(Room().BetTime, 6);
     EXPECT_EQ(Room().Keeptime, 4);
 
-    join.gameInfo = GameInfo{.FreeGameAction = 1, .FreeGameRound = 3, .FreeGameTotalWin = 12, .ExtData3 = {"a!1,x,2.5"}};
+    join.gameInfo =
+        GameInfo{.FreeGameAction = 1, .FreeGameRound = 3, .FreeGameTotalWin = 12, .ExtData3 = {"a!1,x,2.5"}};
     ReadSlotJoin(SunnyShoreFiesta, join);
     EXPECT_EQ(Round().FreeGameTotalWin, 12);
     EXPECT_EQ(Round().FreeGameRound, 0);
@@ -90,7 +91,7 @@ TEST_F(LobbyTest, JackpotsFollowTheTotalBet) {
         double totalBet, super;
         bool levelNews, shareNews;
     };
-    const Step steps[] = {{1, 50, false, false}, {20, 200, true, true}, {20, 200, false, true},
+    const Step steps[] = {{1, 50, false, false},  {20, 200, true, true}, {20, 200, false, true},
                           {90, 300, true, false}, {1, 50, true, true},   {1, 50, false, false}};
     for (const Step& step : steps) {
         MainUser().TotalBet = step.totalBet;

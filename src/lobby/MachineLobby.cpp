@@ -40,7 +40,8 @@ void MachineLobby::BuildScene(Node& scene, LobbyRules rules) {
     AddBackdrop(scene, "Backdrop", "Lobby_Backdrop");
     AddBox(scene, "TopBar", {0.02f, 0.01f, 0.06f, 0.6f}, {0, 344}, {Screen::Size().x, 84});
     AddGameTitle(scene, kind);
-    look::AddLabel(scene, "Hint", Tr("lobby.choose"), {470, -336}, {360, 40}, look::kLabel.Sized(24).Aligned(Align::Right));
+    look::AddLabel(scene, "Hint", Tr("lobby.choose"), {470, -336}, {360, 40},
+                   look::kLabel.Sized(24).Aligned(Align::Right));
     if (rules.showsSignInState) AddSignInState(scene);
 
     auto& lobby = AddNode(scene, "MachineLobby").Add<MachineLobby>(std::move(rules));

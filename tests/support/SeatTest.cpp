@@ -23,7 +23,9 @@ public:
 }  // namespace
 
 SeatTest::SeatTest() {
-    game.buildScene = [](Node& scene) { AddBackdrop(scene, "Backdrop", Screen::IsPortrait() ? "HallBackdrop_V" : "HallBackdrop"); };
+    game.buildScene = [](Node& scene) {
+        AddBackdrop(scene, "Backdrop", Screen::IsPortrait() ? "HallBackdrop_V" : "HallBackdrop");
+    };
     dealer.room = server::DefaultRoom(20);
     dealer.make = server::MakeDealer<BlankDealer>;
 }
