@@ -1,0 +1,165 @@
+// The client's network layer over TCP: against the practice server, and against a peer that sends whatever it likes.
+#include <asio/read.hpp>
+#include <asio/write.hpp>
+#include <thread>
+
+#include "net/protocol/Packers.h"
+#include "net/tcp/TcpChannel.h"
+#include "server/NetworkServer.h"
+#include "tests/support/WireTest.h"
+
+namespace gh {
+namespace {
+
+using asio::ip::tcp;
+using namespace std::chrono_literals;
+
+class OverTcp : public WireTest {
+protected:
+    OverTcp() { net.Port = std::to_string(host.loginPort()); }
+
+    void Frame() override {
+        std::this_thread::sleep_for(2ms);
+        host.Poll();
+        engine.Step();
+    }
+
+    server::NetworkServer host{{.dealers = CoinTossDealer::Games()}, 0, 0};
+};
+
+TEST_F(OverTcp, RegistersChangesThePasswordAndIsRestoredToASeat) {
+    Connect();
+    Net::SendUserRegisteredData("annlee", "secret", "secret", "", "", "");
+    EXPECT_EQ(*Await(net.UserRegisteredDataCompleted).Status, "0");
+    SignIn("annlee", "secret");
+    Net::SendModifyPassWord(uid, "wrong", "better1");
+    EXPECT_NE(Await(net.ModifyPassWordCompleted).errorCode, ErrorCode::Ok);
+    Net::SendModifyPassWord(uid, "secret", "better1");
+    EXPECT_EQ(Await(net.ModifyPassWordCompleted).errorCode, ErrorCode::Ok);
+
+    server::Account& account = host.server().account("annlee");
+    EnterGame(CoinTossDealer::kSlot);
+    Await(net.VerificationCompleted);
+    host.server().Rooms(CoinTossDealer::kSlot).at(2)->Seat(account, 1);
+    Net::resetConnect();
+    RunUntil([&] { return !account.loginLink; });
+
+    EXPECT_EQ(SignIn("annlee", "better1").errorCode, ErrorCode::Ok);
+    EnterGame(CoinTossDealer::kSlot);
+    EXPECT_EQ(Await(net.VerificationNoLobbyCompleted).mRoomInfo.at(0).RoomIndex, 3);
+}
+
+TEST_F(OverTcp, ASilentLoginLinkIsReplaced) {
+    SignIn();
+    host.server().Advance(5);
+    EXPECT_EQ(Await(net.HeartBeatCompleted).Port, kLoginServerPort);
+    host.server().FallSilent(server::LinkKind::Login);
+    for (int check = 0; check < 5; ++check) Net::CheckListen();
+    RunUntil([&] { return health.size() == 2; });
+    EXPECT_EQ(health.back(), LinkHealth::Confirmed);
+    Net::SendAskUserCreditServerRequest(uid);
+    EXPECT_EQ(Await(net.UpdateUserBalanceCompleted).userData->Balnce, 10'000);
+}
+
+TEST_F(OverTcp, TheMaintenanceNoticeArrivesBeforeTheLinkCloses) {
+    host.server().SetMaintenance(true);
+    Net::Connect();
+    Await(net.ServerMaintenanceCompleted);
+    RunUntil([] { return !Net::LoginConnected(); });
+}
+
+TEST_F(OverTcp, ATakenPortIsAnError) {
+    EXPECT_THROW(server::NetworkServer({}, host.loginPort(), 0), std::runtime_error);
+    EXPECT_THROW(server::NetworkServer({}, 0, host.httpPort()), std::runtime_error);
+}
+
+class RawPeer : public WireTest {
+protected:
+    RawPeer() {
+        net.Port = std::to_string(acceptor.local_endpoint().port());
+        net.ServerStopEvent.Subscribe([this] { ++stops; });
+    }
+
+    void Frame() override {
+        std::this_thread::sleep_for(2ms);
+        engine.Step();
+    }
+
+    void Accept() {
+        Connect();
+        peer = acceptor.accept();
+        peer.set_option(tcp::no_delay(true));
+    }
+
+    static Payload FrameOf(const AnyMessage& message) {
+        return MakeFrame(Message::SerializrToStream(message, Cipher::Reference()).value());
+    }
+
+    void Write(const Payload& bytes) { asio::write(peer, asio::buffer(bytes)); }
+
+    asio::io_context context;
+    tcp::acceptor acceptor{context, {asio::ip::address_v4::loopback(), 0}};
+    tcp::socket peer{context};
+    int stops = 0;
+};
+
+TEST_F(RawPeer, FramesInAnyPiecesArriveInOrderAndCorruptOnesAreSkipped) {
+    Accept();
+    std::vector<std::size_t> sizes;
+    net.CommonInfoDataCompleted.Subscribe([&](const CommonInfoData& reply) { sizes.push_back(reply.Message.size()); });
+
+    for (const std::uint8_t byte : FrameOf(CommonInfoData{.Message = "a"})) Write({byte});
+    Payload joined;
+    for (const Payload& frame : {MakeFrame(Payload(10)), MakeFrame({}), MakeFrame(Payload(64, 0x5a)),
+                                 FrameOf(CommonInfoData{.Message = std::string(100'000, 'b')}),
+                                 FrameOf(CommonInfoData{.Message = "cc"})}) {
+        joined.insert(joined.end(), frame.begin(), frame.end());
+    }
+    Write(joined);
+    peer.close();
+
+    RunUntil([&] { return stops > 0; });
+    EXPECT_THAT(sizes, testing::ElementsAre(1, 100'000, 2));
+}
+
+TEST_F(RawPeer, AnImpossibleLengthClosesTheLinkOnce) {
+    for (const Payload& header : {Payload{0xff, 0xff, 0xff, 0xff}, Payload{1, 0, 0, 1}}) {
+        stops = 0;
+        Accept();
+        Write(header);
+        RunUntil([] { return !Net::LoginConnected(); });
+        asio::error_code ended;
+        std::uint8_t byte = 0;
+        peer.read_some(asio::buffer(&byte, 1), ended);
+        EXPECT_TRUE(ended);
+        Frame();
+        EXPECT_EQ(stops, 1);
+    }
+}
+
+TEST_F(RawPeer, AProbeIsAnsweredWhileTheMainThreadIsBusy) {
+    Accept();
+    Write(FrameOf(Message::PackHeartBeatData(OperationCode::HeartBeat, kLoginServerPort)));
+    const Payload expected = FrameOf(Message::PackHeartBeatData(OperationCode::HeartBeat));
+    Payload answer(expected.size());
+    asio::async_read(peer, asio::buffer(answer), [](asio::error_code, std::size_t) {});
+    context.run_for(10s);
+    EXPECT_EQ(answer, expected);
+}
+
+TEST_F(RawPeer, AConnectThatFailsSaysSo) {
+    acceptor.close();
+    for (const char* address : {"127.0.0.1", "localhost"}) {
+        const Object owner;
+        std::optional<bool> connected;
+        net.ConnectFinished.Subscribe(owner, [&](ServerType, bool result) { connected = result; });
+        net.IP = address;
+        Net::Connect();
+        RunUntil([&] { return connected.has_value(); });
+        EXPECT_FALSE(*connected || Net::LoginConnected());
+    }
+    EXPECT_EQ(stops, 0);
+}
+
+}  // namespace
+}  // namespace gh
