@@ -3,7 +3,6 @@
 
 #include "core/Stores.h"
 #include "core/SysManager.h"
-#include "net/SocketController.h"
 #include "platform/AppResources.h"
 #include "server/NetworkServer.h"
 #include "tests/support/ClientTest.h"
@@ -45,15 +44,14 @@ TEST_F(LinkTrouble, ALinkThatIsGivenUpLeadsBackToAWorkingSignIn) {
     EXPECT_THAT(Sys().ShowingTips(), Contains(ErrorMessage::ConnetError));
 
     Server().refusesConnections = false;
-    Tap("Re*Button");
+    Tap("ReloginButton");
     SignIn();
     EXPECT_FALSE(Sys().IsConnectionTipShown());
 }
 
-TEST_F(LinkTrouble, TheWholeClientDownloadsAndSignsInOverRealSockets) {
+TEST(OverRealSockets, TheWholeClientDownloadsAndSignsIn) {
     server::NetworkServer host({.content = ContentFolder()}, 0, 0);
     host.server().account().balance = 123;
-    options.server = fmt::format("127.0.0.1:{}", host.loginPort());
     const std::jthread serving([&host](const std::stop_token& stop) {
         while (!stop.stop_requested()) {
             host.Poll();
@@ -61,9 +59,9 @@ TEST_F(LinkTrouble, TheWholeClientDownloadsAndSignsInOverRealSockets) {
         }
     });
 
-    SignIn();
+    Driver player({.server = fmt::format("127.0.0.1:{}", host.loginPort())});
+    player.SignIn();
     EXPECT_EQ(MainUser().CurCredit(), 123);
-    KillClient();
 }
 
 }  // namespace
