@@ -30,7 +30,11 @@ void QvHall::OnCreate() {
     GetDeepLinkValue();
     CarouselMarqueeManager::MarqueeADD(Players().AnnoInfo.announcePostTable, 0);
     ShowMarquees(true);
-    if (!MainUser().LoginStatus) MainUser().DayCheck = kDayCheckNotAsked;
+    if (!MainUser().LoginStatus) {
+        MainUser().DayCheck = kDayCheckNotAsked;
+        // The hall that was left may have moved on to SignIn in its last frame; this one has yet to show the form.
+        Players().mState = Choice_State::Reset;
+    }
     SceanDayCheck();
     GameButtonEvents::Get().DownloadTip.Subscribe(*this, &QvHall::SetDownloadTip);
 }

@@ -8,8 +8,10 @@ using Practice = InProcessWireTest;
 
 TEST_F(Practice, RefusesASignInWithTheTextOfItsReason) {
     server.AddAccount("frozen", "secret").blocked = true;
-    const std::tuple<const char*, const char*, const char*> cases[] = {
-        {"", "x", "帳密未輸入"}, {"nobody", "x", "帳號有誤"}, {"player01", "x", "密碼有誤"}, {"frozen", "secret", "帳號凍結"}};
+    const std::tuple<const char*, const char*, const char*> cases[] = {{"", "x", "帳密未輸入"},
+                                                                       {"nobody", "x", "帳號有誤"},
+                                                                       {"player01", "x", "密碼有誤"},
+                                                                       {"frozen", "secret", "帳號凍結"}};
     for (const auto& [account, password, reason] : cases) EXPECT_EQ(*SignIn(account, password).DebugMessage, reason);
     EXPECT_EQ(SelectGame(GameServerCode::Corvane).errorCode, ErrorCode::IllegalUser);
 

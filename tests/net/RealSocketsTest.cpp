@@ -110,9 +110,9 @@ TEST_F(RawPeer, FramesInAnyPiecesArriveInOrderAndCorruptOnesAreSkipped) {
 
     for (const std::uint8_t byte : FrameOf(CommonInfoData{.Message = "a"})) Write({byte});
     Payload joined;
-    for (const Payload& frame : {MakeFrame(Payload(10)), MakeFrame({}), MakeFrame(Payload(64, 0x5a)),
-                                 FrameOf(CommonInfoData{.Message = std::string(100'000, 'b')}),
-                                 FrameOf(CommonInfoData{.Message = "cc"})}) {
+    for (const Payload& frame :
+         {MakeFrame(Payload(10)), MakeFrame({}), MakeFrame(Payload(64, 0x5a)),
+          FrameOf(CommonInfoData{.Message = std::string(100'000, 'b')}), FrameOf(CommonInfoData{.Message = "cc"})}) {
         joined.insert(joined.end(), frame.begin(), frame.end());
     }
     Write(joined);

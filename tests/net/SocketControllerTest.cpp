@@ -87,7 +87,8 @@ TEST_F(Delivery, AMessageRaisesItsOwnEventOrNone) {
     net.GetPhoneDataCompleted.Subscribe([&] { raised += "phone"; });
 
     const std::pair<AnyMessage, const char*> cases[] = {
-        {Message::Pack(Op::SelectGame, GameServerCode::ProsperTrio, ErrorCode::GameServerNotWork, "", 0), "RichesSage5"},
+        {Message::Pack(Op::SelectGame, GameServerCode::ProsperTrio, ErrorCode::GameServerNotWork, "", 0),
+         "RichesSage5"},
         {server.WebReply("GetFCLobby,1,2"), "lobby"},
         {server.WebReply("getfclobby"), ""},
         {GameData(Op::Web), ""},

@@ -84,9 +84,9 @@ TEST(Wire, DefaultsNumbersAndMapsHaveTheirKnownForm) {
 }
 
 TEST(Wire, ReadingKeepsAbsentApartFromEmptyAndMapsInOrder) {
-    const GameData read = ReadEnvelope(
-        R"("unknown":[{}],"operationCode":999,"DebugMessage":"","ISSNID":null,"mRoomInfo":[],)"
-        R"("userData":{"Balnce":5,"Star":2.0,"SysTemText":{"b":1,"a":2,"b":3}},"LockGameList":{"-3":7})");
+    const GameData read =
+        ReadEnvelope(R"("unknown":[{}],"operationCode":999,"DebugMessage":"","ISSNID":null,"mRoomInfo":[],)"
+                     R"("userData":{"Balnce":5,"Star":2.0,"SysTemText":{"b":1,"a":2,"b":3}},"LockGameList":{"-3":7})");
     EXPECT_EQ(ToInt(read.operationCode), 999);
     EXPECT_TRUE(read.DebugMessage && read.mRoomInfo);
     EXPECT_FALSE(read.ISSNID || read.historyData || read.gameInfo);
@@ -213,7 +213,8 @@ TEST(PaymentTexts, ACommaInsideAValueNeitherCutsNorShifts) {
         const VnpayDepositRequest read = Message::GetVnpayDepositRequest(text);
         EXPECT_EQ(read.Status + "|" + read.Ret_Msg + "|" + read.Call_Back_Url, expected);
     }
-    const VnpayInfo payout = Message::PackVnpayPayoutRequest(OperationCode::VnpayPayoutRequest, 1, "10004", "a,b", "T1");
+    const VnpayInfo payout =
+        Message::PackVnpayPayoutRequest(OperationCode::VnpayPayoutRequest, 1, "10004", "a,b", "T1");
     EXPECT_EQ(*Message::GetVnpayPayoutRequest(payout.Msg).Transaction_ID, "T1");
     EXPECT_EQ(*Message::GetVnpayTransactionPre("UserUID:7,StartDate:a,EndDate:b").endDate, "b");
     EXPECT_EQ(*Message::GetVnpayTransactionPre("UserUID:x,StartDate:a,EndDate:b").endDate, "");
