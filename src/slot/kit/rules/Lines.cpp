@@ -29,6 +29,14 @@ LineTable LinesFromRows(const Grid& grid, const std::vector<std::vector<int>>& r
     return lines;
 }
 
+std::vector<int> RowsOf(const Grid& grid, const PayLine& line) {
+    std::vector<int> rows(grid.Reels(), -1);
+    for (int cell : line) {
+        rows[grid.ReelOf(cell)] = grid.RowOf(cell);
+    }
+    return rows;
+}
+
 LineTable BothWays(const LineTable& lines) {
     LineTable both = lines;
     for (const PayLine& line : lines) {

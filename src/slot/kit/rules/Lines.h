@@ -16,6 +16,8 @@ using LineTable = std::vector<PayLine>;
 
 // A table from the row that each line takes on each reel.
 LineTable LinesFromRows(const Grid& grid, const std::vector<std::vector<int>>& rows);
+// The row that the line takes on each reel, or -1: how the history draws a line.
+std::vector<int> RowsOf(const Grid& grid, const PayLine& line);
 // The lines, then the same paths read from the right.
 LineTable BothWays(const LineTable& lines);
 
