@@ -82,7 +82,9 @@ void SysAudioHelper::LoadSong(const EnumTable& songs) {
 
 void SysAudioHelper::LoadSound(const EnumTable& sounds) {
     for (const EnumTable::Entry& sound : sounds.Entries()) {
-        Find(sound.name, MusicType::EffectMusic);
+        if (sound.name != "None") {
+            Find(sound.name, MusicType::EffectMusic);
+        }
     }
 }
 

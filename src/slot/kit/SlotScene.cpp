@@ -12,6 +12,8 @@ namespace {
 constexpr Vec2 kLandscapeCentre{0, 18};
 constexpr Vec2 kPortraitCentre{0, -60};
 constexpr float kPortraitRoom = 752;
+constexpr Vec2 kEmblemPlace{0, 340};  // in the gap of the jackpot bar
+constexpr float kEmblemHeight = 82;
 constexpr Vec2 kFrameRim{44, 44};
 constexpr Vec2 kBackRim{20, 20};
 
@@ -83,6 +85,9 @@ Node& BuildSlotScene(Node& scene, SlotGame& game, const SlotLayout& layout) {
     game.reels = AddFramedReels(stage, "Reels", {}, layout.reels);
     game.winShow = WinShow::AddTo(*game.reels, layout.lines);
     AddLogo(scene, aboveReels);
+    if (const Sprite emblem = TryFindSprite("Emblem")) {
+        PlaceByOrientation(AddImage(scene, "Emblem", emblem, {}, {0, kEmblemHeight}), {kEmblemPlace}, {.scale = 0});
+    }
 
     const bool flatBox = IsPortrait() && !kDeviceFollowingGames.Contains(Sys().mGameKind);
     game.freeGamePanel = FreeGamePanel::AddTo(scene, {}, flatBox ? Axis::Horizontal : Axis::Vertical);
