@@ -44,6 +44,15 @@ const std::string& OwnText(const Node& node) {
     return text != nullptr && text->Enabled() ? text->GetText() : none;
 }
 
+// What the hall's or the lobby's credit label reads, in money.
+double LabelledCredit() {
+    const Node* label = Find("CreditText");
+    std::string digits = label != nullptr ? TextOf(*label) : "";
+    std::erase_if(digits, [](char letter) { return letter != '.' && (letter < '0' || letter > '9'); });
+    const auto shown = ParseDouble(digits);
+    return shown ? *shown / UserInterfaceInfo().計算幣分單位() : MainUser().ArtCredit();
+}
+
 }  // namespace
 
 std::vector<Node*> FindAll(std::string_view name) {
@@ -108,7 +117,7 @@ std::string State(int errors) {
         {"place", MainUser().InGameServer},
         {"link", Sys().Maintenance},
         {"credit", money(MainUser().CurCredit())},
-        {"shownCredit", money(game ? game->ShownCredit() : MainUser().ArtCredit())},
+        {"shownCredit", money(game ? game->ShownCredit() : LabelledCredit())},
         {"serverWin", money(game ? game->ServerWin() : 0)},
         {"localWin", money(game ? game->LocalWin() : 0)},
         {"tips", tips},

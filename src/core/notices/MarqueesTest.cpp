@@ -1,0 +1,98 @@
+#include "core/notices/Marquees.h"
+
+#include "core/text/LocalizationManager.h"
+#include "tests/support/CoreTest.h"
+
+namespace gh {
+namespace {
+
+using testing::ElementsAre;
+using enum SystemTextColor;
+
+class MarqueesTest : public CoreTest {
+protected:
+    MarqueesTest() {
+        BuildMarquees(*Sys().MarqueeLayer);
+        MainUser().Nickname = "player01";
+        Localization().SwitchLanguage(TargetLanguage::English);
+    }
+
+    // The lines that come to rest in the strip during that time.
+    std::vector<std::string> Watch(const MarqueeStrip& strip, double seconds) {
+        std::vector<std::string> lines;
+        bool resting = false;
+        for (const double end = Time::Now() + seconds; Time::Now() < end;) {
+            engine.Step();
+            const bool rests = strip.IsShowing() && strip.mText->IsRunning() && strip.mText->GetNode().position.y == 0;
+            if (rests && !resting) lines.push_back(strip.mText->GetText());
+            resting = rests;
+        }
+        return lines;
+    }
+
+    static void Announce(std::string_view text, int serial) {
+        CarouselMarqueeManager::MarqueeADD(AnnouncePost::AnnoPostDecodeTest(text), serial);
+    }
+};
+
+TEST_F(MarqueesTest, EachLineKeepsItsOwnColourAndAGreetingTakesNoBroadcastWithIt) {
+    MarqueeManager& strip = *MarqueeManager::Instance();
+    MarqueeManager::MarqueeADD("hello", Gold, true, "你好");
+    for (const auto& [text, color] : {std::pair{"one", Red}, {"two", Green}}) {
+        MarqueeManager::MarqueeADD("中文", Yellow, false);
+        MarqueeManager::MarqueeADD(text, color, false, "");
+    }
+    EXPECT_THAT(Watch(strip, 5), ElementsAre("hello", "one"));
+    EXPECT_GT(strip.mText->style.color.r, strip.mText->style.color.g);
+    EXPECT_THAT(Watch(strip, 4), ElementsAre("one", "two"));
+    EXPECT_LT(strip.mText->style.color.r, strip.mText->style.color.g);
+
+    Localization().SwitchLanguage(TargetLanguage::Chinese_Simple);
+    EXPECT_THAT(Watch(strip, 10), ElementsAre("中文"));
+    EXPECT_TRUE(MarqueeManager::Queued().empty());
+}
+
+TEST_F(MarqueesTest, AChangeOfPlaceDropsAGreetingButRunsABroadcastAgain) {
+    MarqueeManager& strip = *MarqueeManager::Instance();
+    MarqueeManager::MarqueeADD("hello", Gold, true, "你好");
+    MarqueeManager::MarqueeADD("win", Gold, false, "赢");
+    engine.Run(1);
+    PlaceMarquees(GameKind::RichesSage5);
+    EXPECT_EQ(strip.GetNode().size, Vec2(900, 31));
+    EXPECT_THAT(Watch(strip, 1), ElementsAre("win"));
+    PlaceMarquees(0, 280, GameKind::Tidelord);
+    EXPECT_EQ(strip.GetNode().size, Vec2(960, 35));
+    EXPECT_THAT(Watch(strip, 10), ElementsAre("win"));
+}
+
+TEST_F(MarqueesTest, ASystemMessageSendsTheOthersAwayUntilTwoSecondsAfterIt) {
+    Players().AnnoInfo.BigWinMarqueeFg = false;
+    MarqueeManager::MarqueeADD("win", Gold, false, "赢");
+    EXPECT_TRUE(MarqueeManager::Queued().empty());
+
+    SystemMarqueeManager::MarqueeADD("维护", false);
+    SystemMarqueeManager::MarqueeADD("maintenance", false, "");
+    EXPECT_THAT(Watch(*SystemMarqueeManager::Instance(), 5.4), ElementsAre("maintenance"));
+    EXPECT_FALSE(CarouselMarqueeManager::Instance()->IsRunning());
+    engine.Run(0.6);
+    EXPECT_TRUE(CarouselMarqueeManager::Instance()->IsRunning());
+    EXPECT_FALSE(MarqueeManager::Instance()->IsRunning());
+}
+
+TEST_F(MarqueesTest, TheCarouselWelcomesAndThenRotatesPastMissingTypes) {
+    CarouselMarqueeManager& strip = *CarouselMarqueeManager::Instance();
+    Announce("1;1;3,9,4#PS#1;1;0\f1\nhi#AP#3;1;0\f1\na\nb\f4\nv1\nv2#AP#4;1;1\f1\nc\nc\nc", 5);
+    Announce("1;1;1#PS#1;1;0\f1\nsame serial", 5);
+    CarouselMarqueeManager::ReStart();
+    Localization().SwitchLanguage(TargetLanguage::Thailand);
+    EXPECT_THAT(Watch(strip, 9.5), ElementsAre("hi", "a", "b", "c", "a", "b"));
+
+    Localization().SwitchLanguage(TargetLanguage::Vietnamese);
+    EXPECT_THAT(Watch(strip, 4.5), ElementsAre("v1", "v2", "c"));
+
+    MainUser().Nickname.clear();
+    EXPECT_TRUE(Watch(strip, 4).empty());
+}
+
+}  // namespace
+}  // namespace gh

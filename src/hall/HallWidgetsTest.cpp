@@ -1,0 +1,98 @@
+#include "core/notices/AdsSetting.h"
+#include "hall/games/GamePlaneScrollRect.h"
+#include "hall/panels/AdsControler.h"
+#include "hall/panels/InformationPanelCtrl.h"
+#include "platform/Files.h"
+#include "platform/Links.h"
+#include "platform/Preferences.h"
+#include "platform/Zip.h"
+#include "tests/support/CoreTest.h"
+
+namespace gh {
+namespace {
+
+using testing::ElementsAre;
+
+class HallWidgetsTest : public CoreTest {
+protected:
+    void LoadAdverts(std::initializer_list<const char*> pictures, std::string_view links = "") {
+        const std::string picture =
+            ZipReader::FromFile(ContentFolder() / "Android/AdvertisingPng.zip").Read("AdvertisingPng/1_qdx_1.png");
+        for (const char* name : pictures) WriteFileAtomically(folder.Path() / name, picture);
+        WriteFileAtomically(folder.Path() / "9_qdx_1.png", "no picture");
+        WriteFileAtomically(folder.Path() / "ADLink.txt", links);
+        AdsSetting::Get().LoadImagesFromFolder(folder.Path());
+    }
+
+    void DragBy(float distance, bool release = true) {
+        Input::InjectPointerDown({0, 0});
+        engine.Step();
+        for (const float x : {std::copysign(20.f, distance), std::copysign(20.f, distance) + distance}) {
+            Input::InjectPointerMove({x, 0});
+            engine.Step();
+        }
+        if (release) Input::InjectPointerUp(Input::PointerPosition());
+    }
+
+    TemporaryFolder folder;
+    Node& screen = Scenes::AddPersistent("Screen");
+};
+
+TEST_F(HallWidgetsTest, AdvertsOpenForOpenPlatformsAndLeadWhereTheLinkFileSays) {
+    LoadAdverts(
+        {"1_qdx_1.png", "1_other_1.jpg", "2_fc_1.png", "3_qdx_2.png", "7_QDX_6.png", "bad.png"},
+        "qdx◎1◎https://example.com/old\r\nqdx◎1◎https://example.com/new\r\nqdx◎6◎https://example.com/case\nqdx◎x\n");
+    AdsSetting::Get().MainGameAdsEnable = {1, 0, 0, 0, 0};
+    AdsControler& adverts = AdsControler::Build(screen);
+    adverts.OpenAdvertisingPage();
+    adverts.OpenAdvertisingPage();
+    engine.Run(1);
+
+    int pages = 0;
+    for (; adverts.isOpenAds() && pages < 5; ++pages) {
+        Tap(Vec2(0, 0));
+        Tap(Input::FindTapPoint(Shown("Adverts/Pages").Children().back()->Child("AdvertCloseButton")).value());
+    }
+    EXPECT_EQ(pages, 2);
+    EXPECT_THAT(OpenedLinks(), ElementsAre("https://example.com/new"));
+}
+
+TEST_F(HallWidgetsTest, TheInformationPanelTurnsThroughOwnPagesAndBrandAdvertsWithoutEnd) {
+    LoadAdverts({"1_qdx_1.png", "2_qdx_2.png", "3_qdx_6.png", "4_fc_1.png"});
+    AdsSetting::Get().MainGameAdsEnable = {1, 1, 0, 0, 0};
+    auto& panel = AddInformationPanel(screen, "Coin", {{"Own", [](Node&) {}}});
+    panel.canvasObj->SetActive(true);
+    const auto pageOnShow = [&] {
+        engine.Run(1.5);
+        const auto page =
+            std::ranges::find_if(panel.items, [](const auto& p) { return std::abs(p->WorldPosition().x) < 1; });
+        return page == panel.items.end() ? "nothing" : (*page)->name;
+    };
+    EXPECT_EQ(pageOnShow(), "Own");
+    engine.Run(4);
+    EXPECT_EQ(pageOnShow(), "AdsSprite_2");
+    DragBy(-300);
+    EXPECT_EQ(pageOnShow(), "AdsSprite_1");
+    DragBy(100);
+    EXPECT_EQ(pageOnShow(), "AdsSprite_1");
+    for (int i = 0; i < 4; ++i) Tap("InformationNextButton");
+    EXPECT_EQ(pageOnShow(), "Own");
+    Tap("InformationBackButton");
+    EXPECT_EQ(pageOnShow(), "AdsSprite_1");
+
+    Tap("InformationSkipToggle");
+    Tap("InformationEnterButton");
+    EXPECT_EQ(Prefs().GetInt("IsSkip"), 1);
+    EXPECT_FALSE(panel.IsRunning());
+}
+
+TEST_F(HallWidgetsTest, ARowPulledPastItsEndFollowsTheFingerMostOfTheWay) {
+    auto& row = AddScrollView<GamePlaneScrollRect>(screen, "Row", {}, {1000, 400}, Axis::Horizontal);
+    row.content->size.x = 3000;
+    engine.Step();
+    DragBy(100, false);
+    EXPECT_NEAR(row.content->position.x, 76.76, 0.01);
+}
+
+}  // namespace
+}  // namespace gh

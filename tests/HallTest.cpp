@@ -1,0 +1,325 @@
+#include "core/GameTraits.h"
+#include "core/Stores.h"
+#include "core/SysManager.h"
+#include "core/audio/SysAudioHelper.h"
+#include "engine/Engine.h"
+#include "hall/QvHall.h"
+#include "hall/games/CategoryColumn.h"
+#include "platform/Links.h"
+#include "platform/Preferences.h"
+#include "platform/SecretStore.h"
+#include "resources/LoadingPanel.h"
+#include "tests/support/ClientTest.h"
+
+namespace gh {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+
+class HallTest : public ClientTest {
+protected:
+    void OpenTool(const std::string& tool) {
+        Tap("ToolButton");
+        Wait(0.5);
+        Tap(tool);
+        Wait(0.5);
+    }
+
+    void OpenLinkInApp(const std::string& query) {
+        Sys().onDeepLinkActivated("gamehall://open?" + query);
+        Wait(0.5);
+    }
+
+    // "command:argument" of each request for a provider.
+    std::vector<std::string> LaunchRequests() {
+        std::vector<std::string> launches;
+        for (const GameData& request : Server().Requests(OperationCode::Web)) {
+            if (request.webInfo->CalculateInfo.empty()) continue;
+            launches.push_back(
+                fmt::format("{}:{}", std::string(request.webInfo->WebCommand), request.webInfo->CalculateInfo[0]));
+        }
+        return launches;
+    }
+
+    int ReturnsToLobby() {
+        return static_cast<int>(std::ranges::count_if(
+            Server().requests(), [](const AnyMessage& m) { return std::holds_alternative<VerificationData>(m); }));
+    }
+};
+
+// With the first slot of the build.
+class HallGameTest : public HallTest {
+protected:
+    void SetUp() override {
+        StartClient();
+        const auto slots = GamesOf(Category::Slots);
+        if (slots.empty()) GTEST_SKIP() << "the build has no slot";
+        game = EnumName(slots.front());
+        code = ToInt(GameServerCodeOf(slots.front()));
+    }
+
+    std::string game;
+    int code = 0;
+};
+
+TEST_F(HallTest, RemembersTheAccountWithThePasswordOnlyInTheKeyring) {
+    Tap("RememberToggle");
+    SignIn();
+    OpenTool("AccountButton");
+    const auto change = [this](const char* current, const char* wanted) {
+        Fill("CurrentPasswordInput", current);
+        Fill("NewPasswordInput", wanted);
+        Fill("NewPasswordAgainInput", wanted);
+        Tap("ChangePasswordButton");
+        Wait(0.5);
+    };
+    change("player01", "seven77");
+    EXPECT_THAT(TextOf("PasswordProblem"), HasSubstr("six"));
+    change("wrong", "secret");
+    EXPECT_THAT(TextOf("PasswordProblem"), HasSubstr("current"));
+    EXPECT_THAT(Server().Requests(OperationCode::ModifyPassWord), IsEmpty());
+    change("player01", "secret");
+    EXPECT_EQ(Keyring().secrets.at("AccountPassword"), "secret");
+
+    KillClient();
+    WaitFor("SignInButton");
+    Wait(3);
+    EXPECT_FALSE(MainUser().LoginStatus);
+    EXPECT_EQ(TextOf("AccountInput"), "player01");
+    EXPECT_FALSE(Prefs().HasKey("AccountPassword"));
+
+    Tap("RememberToggle");
+    Tap("SignInButton");
+    WaitFor("Category_All");
+    EXPECT_THAT(Keyring().secrets, IsEmpty());
+    EXPECT_EQ(Prefs().GetString("AccountNumber"), "");
+}
+
+TEST_F(HallTest, TheBackKeySignsOutKeepingTheDeviceSettingsAndThenAsksToQuit) {
+    SignIn();
+    OpenTool("SoundSwitch");
+    const bool quality = UserInterfaceInfo().IsHighQuality;
+    Tap("QualitySwitch");
+    Tap("AccountButton");
+    Press(Key::Escape);
+    EXPECT_EQ(TextOf("AccountInput"), "");
+    EXPECT_EQ(Sight::Find("AccountSettings"), nullptr);
+
+    Server().account().balance = 10'000'000;
+    SignIn();
+    EXPECT_EQ(TextOf("CreditText"), ".........");
+    EXPECT_TRUE(UserInterfaceInfo().IsMute);
+    EXPECT_NE(UserInterfaceInfo().IsHighQuality, quality);
+
+    Tap("SignOutButton");
+    WaitFor("SignInButton");
+    Press(Key::Escape);
+    Tap("QuitButton");
+    EXPECT_TRUE(Engine::Current().HasQuit());
+}
+
+TEST_F(HallTest, OffersOnlyWhatTheSignInReplySwitchesOn) {
+    Server().hall.switches = {{"PaymentFg", "0"}, {"JILIGameFg", "1"}, {"FCGameFg", "2"}};
+    Server().hall.features = {{"LotteryFg", "0"}};
+    Server().hall.serviceLinks = ";https://example.com/w;;;javascript:alert(1)";
+    SignIn();
+    Tap("Category_Partners");
+    for (const char* hidden : {"Category_Live", "Linked_FCGameFg", "LotteryButton", "DepositButton", "RankingButton"}) {
+        EXPECT_EQ(Sight::Find(hidden), nullptr) << hidden;
+    }
+    for (const char* shown : {"Linked_JILIGameFg", "QuestsButton"}) EXPECT_NE(Sight::Find(shown), nullptr) << shown;
+
+    Tap("SupportButton");
+    Tap("Support_Line");
+    Tap("Support_WhatsApp");
+    EXPECT_EQ(Sight::FindAll("Support_*").size(), 2u);
+    EXPECT_THAT(OpenedLinks(), ElementsAre("https://example.com/w"));
+}
+
+TEST_F(HallTest, ReadsTodayFromTheCheckInRecord) {
+    SignIn();
+    const std::pair<std::vector<std::string>, int> cases[] = {{{"", "", "5", "0", "0", "0", "0", "1"}, 1},
+                                                              {{"", "", "9", "0"}, 1},
+                                                              {{"", "", "x"}, 1},
+                                                              {{}, 1},
+                                                              {{"", "", "1", "0"}, 0}};
+    for (const auto& [record, checkedIn] : cases) {
+        QvHall::Instance()->TakeCheckInRecord(record);
+        EXPECT_EQ(MainUser().DayCheck, checkedIn);
+        EXPECT_EQ(Sight::Find("CheckedIn") != nullptr, checkedIn == 1);
+    }
+}
+
+TEST_F(HallTest, TheNoticeFollowsTheLanguageAndFallsBackToEnglish) {
+    Server().hall.announcement = "1;1;2#PS#2;5;0\f1\nHello\nsecond\f4\nXin chao";
+    SignIn();
+    for (const auto& [language, notice] : {std::pair{"Vietnamese", "Xin chao"}, {"Thailand", "Hello"}}) {
+        OpenTool("LanguageButton");
+        Tap(fmt::format("Language_{}", language));
+        Tap("LanguagesCloseButton");
+        Tap("NoticeButton");
+        EXPECT_EQ(TextOf("AnnouncementText"), notice);
+        Tap("NoticeCloseButton");
+    }
+}
+
+TEST_F(HallTest, ListsTheWinnersOfTheChosenJackpot) {
+    auto& winners = Server().jackpots.winners;
+    winners.resize(1);
+    winners[0].JPType = JpAward::MAJOR;
+    winners[0].User = "abcdef";
+    winners[0].TotalWin = 1234.5;
+    SignIn();
+    Tap("Jackpot_Major");
+    EXPECT_EQ(TextOf("Name"), "abxxef");
+    EXPECT_EQ(TextOf("Amount"), "1,234.50");
+
+    Tap("Winners_Super");
+    Wait(0.5);
+    EXPECT_EQ(Sight::Find("Name"), nullptr);
+    EXPECT_FALSE(Sys().IsLoadTipShown());
+
+    Server().Fail(OperationCode::GetJPAcoountData, {server::Failure::Silence});
+    Tap("Winners_Major");
+    Wait(0.5);
+    EXPECT_TRUE(Sys().IsLoadTipShown());
+    Tap("WinnersCloseButton");
+    EXPECT_FALSE(Sys().IsLoadTipShown());
+}
+
+TEST_F(HallTest, AProviderOpensInTheBrowserAndTheServerHearsOfTheReturn) {
+    SignIn();
+    const int uid = Server().account().uid;
+    Engine::Current().SetPaused(true);
+    Engine::Current().SetPaused(false);
+    Tap("Category_Partners");
+    Tap("Linked_JILIGameFg");
+    Tap("Linked_JILIGameFg");
+    Wait(0.5);
+    EXPECT_THAT(LaunchRequests(), ElementsAre(fmt::format("GetJILILobby:{},English,0", uid)));
+    EXPECT_THAT(OpenedLinks(), ElementsAre("https://example.com/play/GetJILILobby"));
+
+    Tap("Category_All");
+    Wait(0.5);
+    EXPECT_EQ(ReturnsToLobby(), 1);
+    OpenLinkInApp("Account=player01&GameType=PlayTech,blackjack,Live");
+    EXPECT_EQ(LaunchRequests().back(), fmt::format("GetPlayTechLobby:Live,{},English,0,blackjack", uid));
+    EXPECT_TRUE(HallAudio().Player().IsMute());
+    Engine::Current().SetPaused(true);
+    Engine::Current().SetPaused(false);
+    Wait(0.5);
+    EXPECT_FALSE(HallAudio().Player().IsMute());
+    EXPECT_EQ(ReturnsToLobby(), 2);
+
+    // Nothing of that link is left for the next.
+    OpenLinkInApp("Account=player01");
+    EXPECT_EQ(LaunchRequests().size(), 2u);
+}
+
+TEST_F(HallTest, ALinkForAnotherAccountSignsOutAndIsDroppedIfTheSamePlayerReturns) {
+    SignIn();
+    OpenLinkInApp("Account=player02&Password=player02&GameType=JILI");
+    EXPECT_FALSE(MainUser().LoginStatus);
+    EXPECT_EQ(TextOf("AccountInput"), "player02");
+    EXPECT_EQ(TextOf("PasswordInput"), "");
+    SignIn();
+    EXPECT_TRUE(MainUser().LoginStatus);
+    EXPECT_THAT(LaunchRequests(), IsEmpty());
+}
+
+TEST_F(HallTest, ADemoThatGoesNowhereLeavesTheScreenUsable) {
+    options.link = "gamehall://open?DemoAccount=guest&DemoPassword=guest&GameType=9999";
+    Server().Fail(OperationCode::Login);
+    WaitUntil("the refusal", [&] { return !Server().Requests(OperationCode::Login).empty(); });
+    Wait(2);
+    EXPECT_FALSE(LoadingPanel::Instance()->IsOpen());
+    EXPECT_NE(Sight::FindTappable("RegisterButton"), nullptr);
+    EXPECT_EQ(Players().DemoPlay.GameType, 0);
+
+    OpenLinkInApp("DemoAccount=guest&DemoPassword=guest&GameType=9999");
+    Wait(2);
+    EXPECT_TRUE(MainUser().LoginStatus);
+    EXPECT_FALSE(LoadingPanel::Instance()->IsOpen());
+}
+
+TEST_F(HallGameTest, DemoPlayLeadsFromTheDemoAccountToTheRealOne) {
+    KillClient();
+    options.link =
+        fmt::format("gamehall://open?Account=player01&DemoAccount=guest&DemoPassword=guest&GameType={}", code);
+    WaitFor("Seat_*");
+    EXPECT_EQ(MainUser().Nickname, "guest");
+    EXPECT_EQ(Server().Requests(OperationCode::Login).at(0).userData->Usersituation, 2);
+    EXPECT_THAT(Keyring().secrets, IsEmpty());
+
+    Tap("LobbyExitButton");
+    WaitFor("SignInButton");
+    Wait(2);
+    EXPECT_EQ(TextOf("AccountInput"), "player01");
+    Fill("PasswordInput", "player01");
+    Tap("SignInButton");
+    WaitFor("Seat_*");
+    EXPECT_EQ(MainUser().Nickname, "player01");
+    EXPECT_EQ(Players().DemoPlay.State, DemoModeState::Disable);
+    EXPECT_EQ(Players().DemoPlay.GameType, 0);
+}
+
+TEST_F(HallGameTest, ComesBackToTheCategoryWithTheGameAmongTheRecentOnes) {
+    SignIn();
+    Tap("Category_Recent");
+    Wait(0.5);
+    EXPECT_EQ(Sight::Find("Game_*"), nullptr);
+    Tap("Category_Slots");
+    Tap("Game_" + game);
+    WaitFor("Seat_*");
+    Leave();
+    EXPECT_NE(Sight::Find("Category_Slots/Chosen"), nullptr);
+
+    Tap("Category_Recent");
+    Wait(0.5);
+    EXPECT_EQ(Sight::FindAll("Game_*").size(), 1u);
+    EXPECT_EQ(Sight::Find("DownloadBadge"), nullptr);
+    Tap("Game_" + game);
+    WaitFor("Seat_*");
+}
+
+TEST_F(HallGameTest, ComesBackToWhereTheRowWasScrolled) {
+    // Enough buttons to scroll; those of games that are not built stay blank.
+    for (const GameKind kind : kSlotGames.Kinds()) AddGameToBuild(kind);
+    SignIn();
+    const auto rowX = [] {
+        return QvHall::Instance()->categories->planeObjs[0]->GamePlaneScrollRect->content->position.x;
+    };
+    Drag({300, 0}, {0, 0});
+    Wait(2);
+    const float scrolledTo = rowX();
+    EXPECT_LT(scrolledTo, -200);
+
+    Sight::Find("Plane_All")->FindDescendant("Game_" + game)->Get<Button>().onClick.Raise();
+    WaitFor("Seat_*");
+    Leave();
+    EXPECT_EQ(rowX(), scrolledTo);
+}
+
+TEST_F(HallGameTest, AGameUnderMaintenanceLosesItsButtonsAndALinkCannotEnterIt) {
+    SignIn();
+    Server().hall.gameStatus[code] = 3;
+    Server().hall.gameStatus[ToInt(GameServerCode::JILI)] = 1;
+    WaitUntilGone("Game_" + game);
+    Tap("Category_Partners");
+    WaitFor("Maintenance");
+
+    OpenLinkInApp(fmt::format("Account=player01&GameType={}", code));
+    Wait(2);
+    EXPECT_FALSE(LoadingPanel::Instance()->IsOpen());
+    EXPECT_THAT(Server().Requests(OperationCode::SelectGame), IsEmpty());
+
+    Server().hall.gameStatus[code] = 0;
+    WaitFor("Game_" + game);
+    OpenLinkInApp(fmt::format("Account=player01&GameType={}", code));
+    WaitFor("Seat_*");
+}
+
+}  // namespace
+}  // namespace gh
