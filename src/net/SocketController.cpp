@@ -56,6 +56,7 @@ void SocketController::Disconnect(ServerType type) {
     } else if (type == ServerType::SmallGame) {
         links.smallGame.Close();
     } else if (type != ServerType::AnchorOdyssey && GameKindOf(type) != GameKind::None) {
+        // AnchorOdyssey has never closed the link here; its server does that when the player leaves.
         links.game.Close();
     }
     Get().Disconnected.Raise();

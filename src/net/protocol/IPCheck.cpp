@@ -5,6 +5,7 @@
 #include <fstream>
 #include <set>
 #include <stdexcept>
+#include <utility>
 
 #include "base/Strings.h"
 #include "net/protocol/MyConsole.h"
