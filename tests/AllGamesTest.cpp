@@ -72,7 +72,7 @@ TEST_P(Scenario, PlaysToRest) {
     PlayFor(length / 2);
     KillClient();
     SignIn();
-    PlayOut();
+    Enter(GetParam().game);
     ExpectCreditSettled();
     Play();
     ExpectRoundSettled();

@@ -33,6 +33,8 @@ public:
     void Shot(const std::string& file);
 
     void SignIn(const std::string& account = "player01", const std::string& password = "player01");
+    // Enter also plays out whatever was left unfinished at that seat.
+    void TakeSeat(const std::string& game);
     void Enter(const std::string& game);
     // The round of a scenario whose name starts with "buy" is then staked through the buy panel.
     void Deal(const std::string& scenario);

@@ -50,7 +50,7 @@ void Driver::OpenCategoryOf(const std::string& button) {
     if (Sight::Find(button) == nullptr) throw StepFailed(fmt::format("no category of the hall has {}", button));
 }
 
-void Driver::Enter(const std::string& game) {
+void Driver::TakeSeat(const std::string& game) {
     const std::string button = "Game_" + game;
     OpenCategoryOf(button);
     // One tap may only download the game, and the next enter it.
@@ -62,6 +62,10 @@ void Driver::Enter(const std::string& game) {
     for (const char* notice : {"PreGameInfoCloseButton", "BetLimitInfoCloseButton"}) {
         if (Sight::Find(notice) != nullptr) Tap(notice);
     }
+}
+
+void Driver::Enter(const std::string& game) {
+    TakeSeat(game);
     PlayUntil("the game to be ready", [&] { return Game().IsAtRest(); }, kRoundTimeout);
 }
 

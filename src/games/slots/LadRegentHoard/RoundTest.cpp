@@ -85,6 +85,7 @@ TEST_F(LadRegentHoardRound, FreeSpinsResumeAndSettleWithTheWholeWin) {
     PlayUntil("the fifth free spin", [] { return Round().FreeGameRound == 5; });
     KillClient();
     SignIn();
+    TakeSeat("LadRegentHoard");
     PlayUntil("the settlement", [] { return IsLastFreeSpin() && Slot().banner->IsOpen(); });
     EXPECT_GE(Round().FreeGameRoundTotal, 2 * kFreeSpins);
     EXPECT_EQ(TextOf("FreeSpinsLeft"), "0");
