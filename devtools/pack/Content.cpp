@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "base/Strings.h"
+#include "core/SceneNames.h"
 #include "core/traits/Downloads.h"
 #include "devtools/pack/Cache.h"
 #include "devtools/pack/art/Picture.h"
@@ -225,7 +226,7 @@ private:
         AddAsset(game.forHall, "Title_" + kind, {.recipe = lettering, .origin = origin});
         AddText(game.forHall, "GameName_" + kind, Split(title, '|'));
         game.editions.push_back({kind, Replace(GameFolder(*known), "/", ""), MusicFileName(*known),
-                                 entry.value("scenes", std::vector{"Scean005_" + kind + "_Main"}),
+                                 entry.value("scenes", std::vector{GameScense(*known)}),
                                  kPerBundleGames.Contains(*known)});
     }
 

@@ -1,6 +1,7 @@
 #include "core/AwardRecord.h"
 
 #include <array>
+#include <utility>
 
 #include "base/Strings.h"
 #include "core/text/LocalizationManager.h"
