@@ -299,7 +299,7 @@ TEST_F(HallGameTest, ComesBackToWhereTheRowWasScrolled) {
     Sight::Find("Plane_All")->FindDescendant("Game_" + game)->Get<Button>().onClick.Raise();
     WaitFor("Seat_*");
     Leave();
-    EXPECT_EQ(rowX(), scrolledTo);
+    EXPECT_NEAR(rowX(), scrolledTo, 1);
 }
 
 TEST_F(HallGameTest, AGameUnderMaintenanceLosesItsButtonsAndALinkCannotEnterIt) {

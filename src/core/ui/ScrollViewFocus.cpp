@@ -73,6 +73,7 @@ void ScrollViewFocusCtrl::SetScrollSizeDelta(int gameButtonCount) {
 }
 
 void ScrollViewFocusCtrl::Fling() {
+    if (!Enabled()) return;
     Vec2& velocity = View().velocity;
     if (std::abs(velocity.x) < MinSpeed) {
         velocity = {velocity.x > 0 ? MinSpeed : -MinSpeed, 0};

@@ -16,7 +16,7 @@ using look::Tone;
 constexpr Vec2 kBarSize{1366, 76};
 constexpr float kBarY = 346;
 constexpr Color kBarColor = Rgb(0x07030F, 0.72f);
-constexpr Vec2 kEntrySize{178, 56};
+constexpr Vec2 kEntrySize{170, 56};
 
 Clip CoinClip() {
     std::vector<std::string> turn;
@@ -81,7 +81,7 @@ void BuildBottomBar(Node& plane, QvHall& hall) {
     Image& bar = AddBox(plane, "HallDownPlane", kBarColor, {0, -kBarY}, kBarSize);
     hall.logoCtrl->HallDownPlaneLine = AddBox(bar, "Line", look::kGold, {0, kBarSize.y / 2}, {kBarSize.x, 2}).GetNode();
 
-    LinearLayout& row = AddRow(bar, "Entries", {}, 12);
+    LinearLayout& row = AddRow(bar, "Entries", {}, 9);
     const auto addTab = [&](QvHall::PlayerInfoTab tab, std::string_view name, std::string_view label) {
         hall.playerInfoTabs.at(tab) = AddEntry(row, name, label, hall, [&hall, tab] { hall.ChoicePlayerInfo(tab); });
     };
@@ -95,7 +95,7 @@ void BuildBottomBar(Node& plane, QvHall& hall) {
         AddEntry(row, "Deposit", "hall.deposit", hall, [&hall] { hall.pages.OpenStoredValue.Raise(); }).node);
 
     Node& checkIn = *hall.playerInfoTabs[QvHall::kCheckInTab].node;
-    constexpr Vec2 kMarkPosition{76, 20};
+    constexpr Vec2 kMarkPosition{72, 20};
     hall.checkInDueMark = AddImage(checkIn, "CheckInDue", "Hall_Due", kMarkPosition, {24, 24}).GetNode();
     hall.checkInDueMark->Add<Animator>(Clip("Pulse", 1.2).Looping().Pulse(0.2f));
     hall.checkedInMark = Hidden(AddImage(checkIn, "CheckedIn", "Hall_Done", kMarkPosition, {28, 28})).GetNode();

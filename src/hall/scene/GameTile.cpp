@@ -9,6 +9,18 @@ namespace {
 
 constexpr Color kVeil = Gray(0.04f, 0.66f);
 
+constexpr TextStyle kMarkText = look::kButtonText.Sized(18);
+
+// Words the corner tip once its button has been given a game.
+class TipLabel : public Component {
+public:
+    void OnStart() override {
+        constexpr std::array kTips{"", "hall.hot", "hall.new"};
+        const int tip = GetNode().FindInParents<QvGameResourceManager>()->Info().TipIndex;
+        if (tip > 0 && tip < std::ssize(kTips)) SetPhrase(GetNode().Get<Text>(), Tr(kTips.at(tip)));
+    }
+};
+
 Template Effect(std::string name, ParticleStyle style) {
     return {std::move(name), [style](Node& node) { node.Add<Particles>(style); }};
 }
@@ -27,8 +39,10 @@ void AddFrames(Node& face, QvGameResourceManager& game) {
 
 void AddMarks(Node& face, QvGameResourceManager& game) {
     game.Obj_Tip = AddImage(face, "Tip", "", {-76, 92}, {76, 34});
+    AddText(game.Obj_Tip, "Label", "", {}, {62, 26}, kMarkText).GetNode().Add<TipLabel>();
     game.Obj_RankIcon = Hidden(AddImage(face, "RankIcon", "Hall_Ranking", {-88, 50}, {40, 40})).GetNode();
     game.Obj_FreeArrow = Hidden(AddImage(face, "FreeArrow", "Hall_FreeArrow", {70, -38})).GetNode();
+    look::AddLabel(game.Obj_FreeArrow, "Label", Tr("hall.free"), {}, {60, 24}, kMarkText);
     game.Obj_FreeArrow->Add<Animator>(Clip("Nudge", 1.3).Looping().Bob({0, 3}));
     game.Txt_FishGameBetRange = AddText(face, "BetRange", "", {0, -46}, {190, 26}, look::kValue.Sized(20));
 }
