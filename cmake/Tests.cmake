@@ -14,7 +14,7 @@ if(TESTS)
 endif()
 
 add_executable(gamehall-tests ${tests})
-target_link_libraries(gamehall-tests PRIVATE gh_drive gh_pack json OpenSSL::Crypto GTest::gmock)
+target_link_libraries(gamehall-tests PRIVATE gh_drive gh_pack gh_database json OpenSSL::Crypto GTest::gmock)
 target_precompile_headers(gamehall-tests PRIVATE ${CLIENT_HEADERS} <server/PracticeServer.h> <gmock/gmock.h>)
 add_dependencies(gamehall-tests content)
 

@@ -20,6 +20,7 @@
 #include "resources/Install.h"
 #include "rooms/GameDescriptor.h"
 #include "slot/Install.h"
+#include "tools/Install.h"
 
 namespace gh {
 namespace {
@@ -31,6 +32,7 @@ void InstallLayers() {
     InstallHall();
     InstallLobby();
     InstallSlot();
+    InstallTools();
     for (const GameDescriptor& game : BuiltGames()) RegisterGame(game);
 }
 

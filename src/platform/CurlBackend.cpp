@@ -19,7 +19,11 @@ constexpr int kPollMilliseconds = 1000;
 
 class CurlTransfer : public HttpTransfer {
 public:
-    CurlTransfer(std::string url, std::filesystem::path file) : url_(std::move(url)), file_(std::move(file)) {
+    CurlTransfer(std::string url, std::filesystem::path file, std::string form = {})
+        : url_(std::move(url)), file_(std::move(file)), form_(std::move(form)) {
+        [[maybe_unused]] static const CURLcode initialised = curl_global_init(CURL_GLOBAL_DEFAULT);
+        multi_.reset(curl_multi_init());
+        easy_.reset(curl_easy_init());
         if (!multi_ || !easy_) {
             throw std::bad_alloc();
         }
@@ -87,6 +91,9 @@ private:
         curl_easy_setopt(easy, CURLOPT_NOPROGRESS, 0L);
         curl_easy_setopt(easy, CURLOPT_XFERINFOFUNCTION, &OnProgress);
         curl_easy_setopt(easy, CURLOPT_XFERINFODATA, this);
+        if (!form_.empty()) {
+            curl_easy_setopt(easy, CURLOPT_POSTFIELDS, form_.c_str());
+        }
     }
 
     // A proxy cannot reach a server on this machine, whatever the environment says.
@@ -116,8 +123,9 @@ private:
 
     std::string url_;
     std::filesystem::path file_;
-    std::unique_ptr<CURLM, decltype(&curl_multi_cleanup)> multi_{curl_multi_init(), &curl_multi_cleanup};
-    std::unique_ptr<CURL, decltype(&curl_easy_cleanup)> easy_{curl_easy_init(), &curl_easy_cleanup};
+    std::string form_;  // Empty for a GET.
+    std::unique_ptr<CURLM, decltype(&curl_multi_cleanup)> multi_{nullptr, &curl_multi_cleanup};
+    std::unique_ptr<CURL, decltype(&curl_easy_cleanup)> easy_{nullptr, &curl_easy_cleanup};
     std::atomic<float> progress_ = 0;
     std::atomic<bool> cancelled_ = false;
     std::atomic<bool> done_ = false;
@@ -134,8 +142,12 @@ public:
 
 }  // namespace
 
+std::unique_ptr<HttpTransfer> PostForm(const std::string& url, const std::string& form,
+                                       const std::filesystem::path& file) {
+    return std::make_unique<CurlTransfer>(url, file, form);
+}
+
 std::shared_ptr<HttpBackend> MakeCurlBackend() {
-    [[maybe_unused]] static const CURLcode initialised = curl_global_init(CURL_GLOBAL_DEFAULT);
     return std::make_shared<CurlBackend>();
 }
 

@@ -32,6 +32,10 @@ public:
 std::shared_ptr<HttpBackend> MakeCurlBackend();
 void UseHttpBackend(std::shared_ptr<HttpBackend> backend);
 
+// Really posts a percent-encoded form, whatever the backend, and writes the reply to the file.
+std::unique_ptr<HttpTransfer> PostForm(const std::string& url, const std::string& form,
+                                       const std::filesystem::path& file);
+
 // Downloads under a temporary name and renames when the body is whole, so `target` is either untouched or complete.
 // Missing folders are created. Destroying it cancels the download.
 class HttpDownload {

@@ -91,6 +91,10 @@ public:
     // Both hold the current state until its NextStep, and lock or free the exit.
     virtual void FreeRunStart();
     virtual void FreeRunEnd();
+
+    // For test scenes.
+    virtual void TestA() { LogDebug("QvGM_Base_TestA"); }
+    void TestB() { LogDebug("QvGM_Base_TestB"); }
     // Hands over to the jackpot show if one was won, else to the idle state.
     void EndRound();
 
