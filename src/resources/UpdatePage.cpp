@@ -18,7 +18,7 @@ UpdatePage& UpdatePage::Build(Node& parent) {
     look::AddLabel(panel, "UpdateTitle", Tr("update.title"), {0, 24}, {640, 46}, look::kTitle.Sized(34));
     look::AddLabel(panel, "UpdateWords", Tr("update.words"), {0, -24}, {640, 40});
     page.progress_ = ProgressView::Build(node, "UpdateSlider", "UDText");
-    page.infoText_ = look::AddLabel(page.progress_, "InfoText", "", {0, -44}, {670, 52});
+    page.infoText_ = look::AddLabel(page.progress_, "InfoText", "", {0, -44}, {670, 50}, look::kBody.Sized(19));
     return page;
 }
 
