@@ -135,6 +135,12 @@ TEST_F(Account, TheInitialPasswordMustBeChangedAndOnlySuccessClosesThePlane) {
     EXPECT_EQ(Server().account().password, "sixsix");
     EXPECT_EQ(Players().PassWord, "sixsix");
 
+    Server().account().phoneNumber = "5550100";
+    SignIn();
+    for (const char* button : {"ToolButton", "AccountButton", "BankTab"}) Send(button);
+    EXPECT_EQ(TextOf("AccountBank"), BankList().front());
+    EXPECT_EQ(TextOf("AccountBankNumber"), "0042");
+    EXPECT_EQ(TextOf("AccountPhone"), "5550100");
     MainUser().PlayerID = "another";
     EXPECT_EQ(SavedBankAccount().number, "");
 }

@@ -1,12 +1,15 @@
 // From the first frame to the sign-in form: the version exchange, the hall's download and the self-update.
 #include "core/SysManager.h"
+#include "core/audio/SysAudioHelper.h"
 #include "core/text/LocalizationManager.h"
 #include "engine/Scenes.h"
 #include "platform/AppResources.h"
 #include "platform/FolderHttpBackend.h"
 #include "platform/Zip.h"
+#include "resources/LoadAssetBundle.h"
 #include "resources/LoadingPanel.h"
 #include "resources/LogoResImageLoader.h"
+#include "resources/QvGameAssetBundle.h"
 #include "resources/QvMainAssetBundle.h"
 #include "resources/VersionRecord.h"
 #include "tests/support/ClientTest.h"
@@ -19,6 +22,11 @@ using testing::Contains;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
+
+// Enough of a picture to be measured, one pixel high.
+std::string JpegHeader(char width) {
+    return std::string("\xFF\xD8\xFF\xC0\x00\x11\x08\x00\x01\x00", 10) + width + "\x03";
+}
 
 class StartUp : public ClientTest {
 protected:
@@ -115,6 +123,18 @@ TEST_F(StartUp, PackagedGamesAreUnpackedOnTheFirstRunOnly) {
     EXPECT_FALSE(fs::exists(options.dataFolder / "PrizeGrizzly/Android/scean"));
 }
 
+TEST_F(StartUp, DevelopersCanLoadBundlesWithoutADownload) {
+    const std::string index = R"({"format": 1, "scenes": [], "sounds": {}, "texts": {}, "data": {},
+        "pages": [{"file": "0.png", "width": 4, "height": 4}],
+        "sprites": {"Page": {"page": 0, "rect": [0, 0, 4, 4], "size": [4, 4]}}})";
+    WriteFileAtomically(assets.Path() / "try.dat", WriteZip({{"index.json", index}, {"0.png", JpegHeader(4)}}));
+    Frame();
+    for (const char* file : {"missing.dat", "try.dat"}) Scenes::Current().Add<LoadAssetBundle>(AssetPath(file));
+    WaitFor("Page(Clone)");
+    QvGameAssetBundle::Get().DeveloperLoad(GameKind::RoadRush, "try.dat");
+    EXPECT_TRUE(GameAudio().IsLoaded());
+}
+
 // The package, key and signature are the second Ed25519 example of RFC 8032.
 TEST_F(StartUp, AnUpdateReachesTheInstallerOnlyWithAGoodSignature) {
     using namespace std::string_literals;
@@ -149,16 +169,13 @@ TEST_F(StartUp, AnUpdateReachesTheInstallerOnlyWithAGoodSignature) {
 
 TEST_F(StartUp, TheLoadingPanelShowsDownloadedAdvertsInTurnAndClosesWhenFull) {
     StartIntoHall();
-    const auto picture = [](char width) {
-        return std::string("\xFF\xD8\xFF\xC0\x00\x11\x08\x00\x01\x00", 10) + width + "\x03";
-    };
     const fs::path adverts = HallFolder() / "AdsFile";
     LogoResImageLoader::DeleteAdsFolder(HallFolder());
-    WriteFileAtomically(adverts / "AD_H_1.png", picture(9));
+    WriteFileAtomically(adverts / "AD_H_1.png", JpegHeader(9));
     fs::last_write_time(adverts / "AD_H_1.png", fs::file_time_type::clock::now() - std::chrono::hours(1));
-    WriteFileAtomically(adverts / "AD_H_1.jpg", picture(1));
+    WriteFileAtomically(adverts / "AD_H_1.jpg", JpegHeader(1));
     WriteFileAtomically(adverts / "AD_H_2.jpg", "no picture");
-    WriteFileAtomically(adverts / "AD_H_3.jpg", picture(3));
+    WriteFileAtomically(adverts / "AD_H_3.jpg", JpegHeader(3));
     LogoResImageLoader::LoadAdsResImages(HallFolder());
     EXPECT_FALSE(fs::exists(adverts / "AD_H_1.png"));
 

@@ -1,6 +1,7 @@
 #include "account/AccountInformation.h"
 
 #include "core/Stores.h"
+#include "core/link/MyPlayerData_Enum.h"
 #include "net/SocketController.h"
 
 namespace gh {
@@ -8,6 +9,16 @@ namespace gh {
 void AccountInformation::OpenAccountInformationPlane() {
     bank.Show(SavedBankAccount());
     phoneNumber->SetText(MainUser().PhoneNumber);
+    StopAllRoutines();
+    if (SocketController::SendGetPhoneData(MainUser().UniquelID)) StartRoutine(waitRecivePhoneData());
+}
+
+Routine AccountInformation::waitRecivePhoneData() {
+    auto& flag = MyPlayerData_Enum::Get().PhoneNumber;
+    flag = MyPlayerDataEnum::None;
+    while (flag != MyPlayerDataEnum::GetData) co_await NextFrame();
+    phoneNumber->SetText(MainUser().PhoneNumber);
+    flag = MyPlayerDataEnum::None;
 }
 
 void AccountInformation::AccountInformationConfirmButton() {

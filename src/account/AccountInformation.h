@@ -13,10 +13,13 @@ public:
 
     Event<> Saved;
 
-    // Fills the page with the player's saved details, and the phone number as the server last sent it.
+    // Fills the page with the player's saved details, and asks the server for the phone number.
     void OpenAccountInformationPlane();
     // Saves them, empty values included.
     void AccountInformationConfirmButton();
+
+private:
+    Routine waitRecivePhoneData();
 };
 
 }  // namespace gh

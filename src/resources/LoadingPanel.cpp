@@ -31,7 +31,8 @@ void ShowInTurn(Image& background, const std::vector<Sprite>& pictures, size_t t
 
 LoadingPanel& LoadingPanel::Build(Node& node) {
     auto& panel = node.Add<LoadingPanel>();
-    Node& cover = AddShade(node, "LoadingBG", kBlack).GetNode();
+    Node& cover = AddNode(node, "LoadingBG").Stretch();
+    AddShade(cover, "Black", kBlack);
     panel.image_ = cover;
     panel.backgroundH_ = AddBackdrop(cover, "Bg_H", "");
     panel.backgroundV_ = AddBackdrop(cover, "Bg_V", "");
