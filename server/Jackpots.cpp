@@ -23,10 +23,10 @@ constexpr Level kLevels[] = {
 }  // namespace
 
 Jackpots::Jackpots()
-    : info{.Super = 58'214.37,
-           .Mege = 12'630.85,
-           .Major = 2'418.62,
-           .Minor = 573.19,
+    : info{.Super = 8'214.37,
+           .Mege = 2'630.85,
+           .Major = 418.62,
+           .Minor = 73.19,
            .SuperBase = 50'000,
            .MegeBase = 10'000,
            .MajorBase = 2'000,
@@ -44,7 +44,7 @@ double Jackpots::Take(JpAward award, bool whole) {
     constexpr double kCents = 100;
     for (const Level& level : kLevels) {
         if (level.award != award) continue;
-        const double value = std::exchange(info.*level.value, info.*level.base);
+        const double value = std::exchange(info.*level.value, 0) + info.*level.base;
         return std::floor((whole ? value : value / 2) * kCents) / kCents;
     }
     throw std::invalid_argument("that is not one of the four jackpot levels");

@@ -1,4 +1,4 @@
-// The four jackpots that all games share. Bets feed them; a win takes a level back to its base.
+// The four jackpots that all games share. Each is worth its base plus what bets have fed it since it was last won.
 #pragma once
 
 #include "net/protocol/PlayerRecords.h"

@@ -1,5 +1,7 @@
 // Walks every built game and every scenario of its dealer through the real screens.
 #include "base/Strings.h"
+#include "engine/Scenes.h"
+#include "games/history/GameHistory.h"
 #include "tests/support/ClientTest.h"
 
 namespace gh {
@@ -42,6 +44,21 @@ protected:
         EXPECT_NEAR(Game().LocalWin(), Game().ServerWin(), kHalfCent) << "the game's win is not the server's";
     }
 
+    // Every record that the dealer has written is drawn, with each page of its detail.
+    void ExpectHistoryReadable() {
+        GameHistory* history = Scenes::Find<GameHistory>(true);
+        if (history == nullptr) return;
+        history->SetActive(true);
+        history->SearchResult();
+        WaitUntil("the history", [] { return !HistoryPage::Get().SearchType; });
+        for (int row = 0; row < history->RowCount(); ++row) {
+            history->OpenDetail(row);
+            while (Sight::Find("HistoryNextStep") != nullptr) Tap("HistoryNextStep");
+        }
+        EXPECT_EQ(history->Misreadings(), 0) << "the warnings above name the records";
+        history->SetActive(false);
+    }
+
     void OpenAndClose(const std::string& opener, const std::string& closer) {
         if (Sight::FindTappable(opener) == nullptr) Tap("MenuButton");
         Tap(opener);
@@ -64,6 +81,7 @@ TEST_P(Scenario, PlaysToRest) {
     const double length = Time::Now() - start;
     EXPECT_TRUE(Server().account().scenarios.empty()) << "the scenario was not dealt";
     ExpectRoundSettled();
+    ExpectHistoryReadable();
     if (GetParam().entry != server::Entry::MachineLobby || HasFailure()) return;
 
     SCOPED_TRACE("killed half way through, and started again");

@@ -1,0 +1,137 @@
+// The history window, played on this game.
+#include "core/Stores.h"
+#include "core/SysManager.h"
+#include "engine/Scenes.h"
+#include "games/history/GameHistory.h"
+#include "tests/support/ClientTest.h"
+
+namespace gh {
+namespace {
+
+class HistoryWindow : public ClientTest {
+protected:
+    void SetUp() override {
+        SignIn();
+        Enter("LadRegentHoard");
+    }
+
+    static GameHistory& Window() { return *Scenes::Find<GameHistory>(true); }
+    std::vector<UserGameAccountData>& Records() { return Server().account().history[GameKind::LadRegentHoard]; }
+
+    // Copies of one played round, numbered from 1 for the newest.
+    void Record(int count) {
+        Deal("wild-x3");
+        Play();
+        Records().resize(count, Records().front());
+        for (UserGameAccountData& record : Records()) record.SerialNo = std::to_string(count--);
+    }
+    void Open() {
+        if (Sight::Find("HistoryButton") == nullptr) Tap("MenuButton");
+        Tap("HistoryButton");
+    }
+    void Ask(const std::string& button = "HistorySearchButton") {
+        Tap(button);
+        Wait(0.2);
+    }
+    void Choose(const std::string& list, int option) {
+        Tap(list);
+        Tap(fmt::format("Option{}", option));
+    }
+    std::vector<GameData> Queries() { return Server().Requests(OperationCode::GetUserAccountData); }
+};
+
+TEST_F(HistoryWindow, PagesThroughThePeriodAndStartsAgainAfterAChangeOfSize) {
+    Record(120);
+    Open();
+    Choose("HistoryPeriod", 2);
+    Ask();
+    Shot("/tmp/panel/h1.png");
+    EXPECT_EQ(Queries().back().useraccountdata->StartTime, Time::Date().AddDays(-7).Format("yyyy/MM/dd"));
+    Ask("HistoryPreviousButton");
+    EXPECT_EQ(TextOf("HistoryPageText"), "1/3");
+
+    Tap("HistoryColumn1");
+    for (int turn = 0; turn < 3; ++turn) Ask("HistoryNextButton");
+    EXPECT_EQ(TextOf("HistoryPageText"), "3/3");
+    EXPECT_EQ(Queries().size(), 3u);
+    EXPECT_EQ(TextOf("HistoryRow0/serial"), "101");
+    for (int drag = 0; drag < 8; ++drag) Drag({0, -250}, {0, 100});
+    EXPECT_EQ(TextOf("HistoryRow19/serial"), "120");
+    EXPECT_EQ(Sight::Find("time"), nullptr) << "the column stays hidden";
+
+    Choose("HistoryPageSize", 1);
+    Ask("HistoryPreviousButton");
+    EXPECT_EQ(TextOf("HistoryPageText"), "1/2");
+    EXPECT_EQ(Window().RowCount(), 100);
+    EXPECT_EQ(TextOf("HistoryRow0/serial"), "1");
+}
+
+TEST_F(HistoryWindow, TheDetailAddsUpToTheWinAndABadRecordSpoilsOnlyItsOwnRow) {
+    Record(2);
+    Records().back().Result = "1,2;nonsense";
+    Open();
+    Ask();
+    EXPECT_EQ(Window().Misreadings(), 1);
+
+    Tap("HistoryRow1");
+    Wait(0.2); Shot("/tmp/panel/h2.png");
+    EXPECT_EQ(TextOf("HistoryTotal/Win"), HistoryText(Server().account().lastWin));
+    EXPECT_EQ(TextOf("HistoryTotal/Bet"), HistoryText(MainUser().TotalBet));
+    Tap("HistoryDetailCloseButton");
+    Tap("HistoryRow0");
+    EXPECT_EQ(Sight::Find("HistoryTotal"), nullptr);
+}
+
+TEST_F(HistoryWindow, TheRoundInPlayIsLeftOut) {
+    Deal("big-win");
+    Stake();
+    WaitUntil("the reels", [] { return UserInterfaceInfo().IsPlaying; });
+    Open();
+    Ask();
+    EXPECT_EQ(Window().RowCount(), 0);
+    WaitUntil("the round's end", [] { return !UserInterfaceInfo().IsPlaying; });
+    Ask();
+    EXPECT_EQ(Window().RowCount(), 1);
+}
+
+TEST_F(HistoryWindow, NoFailureKeepsItFromSearchingAgain) {
+    Record(3);
+    Server().Fail(OperationCode::GetUserAccountData, {.kind = server::Failure::Silence, .times = 2});
+    Open();
+    Ask();
+    Ask();
+    EXPECT_EQ(Queries().size(), 1u) << "one query at a time";
+    Wait(4);
+    EXPECT_TRUE(Sys().IsLoadTipShown());
+    Wait(1);
+    EXPECT_FALSE(Sys().IsLoadTipShown());
+    EXPECT_THAT(Sys().ShowingTips(), testing::Contains(ErrorMessage::ServerBusy));
+
+    Ask();
+    Tap("HistoryCloseButton");
+    EXPECT_FALSE(Sys().IsLoadTipShown());
+    HistoryPage::Get().rows.resize(9);  // the reply comes after all
+    HistoryPage::Get().getData = true;
+    Open();
+    Wait(0.2);
+    EXPECT_EQ(Window().RowCount(), 0);
+
+    Server().Fail(OperationCode::GetUserAccountData);
+    Ask();
+    EXPECT_FALSE(Sys().IsLoadTipShown()) << "a busy server ends the wait at once";
+    Ask();
+    EXPECT_EQ(Window().RowCount(), 3);
+}
+
+TEST_F(HistoryWindow, TempPortrait) {
+    Deal("free-games"); Play(); Deal("wild-x3"); Play();
+    Sys().SetGameOrientation(Orientation::Vertical);
+    Wait(1);
+    Open();
+    Ask(); Shot("/tmp/panel/p4.png");
+    Tap("HistoryRow0"); Wait(0.2); Shot("/tmp/panel/p5.png");
+    Tap("HistoryDetailCloseButton"); Tap("HistoryStartDate"); Wait(0.3);  Shot("/tmp/panel/p6.png");
+}
+
+}  // namespace
+}  // namespace gh

@@ -1,0 +1,225 @@
+// The bet panels, played on this game. The designs that it doesn't have are put on it in place of its own.
+#include "core/SysManager.h"
+#include "engine/Input.h"
+#include "engine/Scenes.h"
+#include "engine/draw/Screen.h"
+#include "lobby/MainPlaneManager.h"
+#include "slot/Slot_QvGM_Base.h"
+#include "slot/panel/BetPanels.h"
+#include "slot/panel/BetSettingController.h"
+#include "tests/support/ClientTest.h"
+
+namespace gh {
+namespace {
+
+using testing::ElementsAre;
+
+class BetPanel : public ClientTest {
+protected:
+    void SetUp() override {
+        SignIn();
+        Enter("LadRegentHoard");
+    }
+
+    static Slot_QvGM_Base& Slot() { return *Scenes::Find<Slot_QvGM_Base>(); }
+    static BetController& Spin() { return *Slot().mBetController; }
+    int RoundsDealt() { return Server().account().roundsPlayed; }
+
+    void TapTimes(const std::string& node, int times) {
+        for (int tap = 0; tap < times; ++tap) Tap(node);
+    }
+    void DealLosses(int count) {
+        for (int round = 0; round < count; ++round) Deal("lose");
+    }
+    void SetCredit(double credit) {
+        Server().account().balance = credit;
+        MainUser().SetCurCredit(credit);
+        MainUser().SetArtCredit(credit);
+        Frame();
+    }
+    void UsePanelOf(GameKind kind, const BetPanelOptions& panel = {}) {
+        Scenes::FindNode("BetPanels")->Destroy();
+        Frame();
+        Sys().mGameKind = kind;
+        BuildTogether([&] { BuildBetPanels(Scenes::Current(), Slot(), panel); });
+        StartPlane();
+    }
+    void StartPlane() {
+        MainPlaneManager::Instance()->StartRoutine(MainPlaneManager::Instance()->Initial());
+        Wait(0.3);
+    }
+};
+
+TEST_F(BetPanel, StepsStopAtTheLimitsAndAtTheCreditAndTheServerGetsTheBet) {
+    Tap("BetButton");
+    Tap("LineBetMinus");
+    Tap("LinesMinus");
+    EXPECT_EQ(TextOf("TotalBetText"), "0.20");
+    TapTimes("LineBetPlus", 12);
+    EXPECT_EQ(TextOf("TotalBetText"), "200.00");
+
+    TapTimes("LineBetMinus", 4);
+    SetCredit(15);
+    Tap("LineBetPlus");
+    EXPECT_EQ(TextOf("TotalBetText"), "10.00") << "20.00 is more than the credit";
+
+    Deal("lose");
+    Play();
+    EXPECT_EQ(Server().account().balance, 5);
+    EXPECT_EQ(Sight::Find("BetSettingPlane"), nullptr);
+    Tap("SpinButton");
+    Wait(1);
+    EXPECT_EQ(RoundsDealt(), 1) << "the credit no longer covers the bet";
+}
+
+TEST_F(BetPanel, TheBetCannotChangeOnceItIsOut) {
+    Server().Fail(OperationCode::RoomActorActionUpdate, {.kind = server::Failure::Silence});
+    TapTimes("SpinButton", 2);
+    Tap("BetButton");
+    Tap("AutoButton");
+    EXPECT_EQ(Sight::Find("*SettingPlane"), nullptr);
+    EXPECT_EQ(Server().Requests(OperationCode::RoomActorActionUpdate).size(), 1u);
+}
+
+TEST_F(BetPanel, LocksFollowTheGamesOwnRules) {
+    Room().SetLineMinLimit(1);
+    MainUser().LineCount = 10;
+    MainUser().BetUnitIndex = 3;
+    MainUser().TotalBet = 1;
+    Round().SCWild_X = 1;
+    const auto locksIn = [](GameKind kind) {
+        Sys().mGameKind = kind;
+        const BetLocks locks = BetLocks::Now(false);
+        return std::array{locks.moreLines, locks.fewerLines, locks.higherBet, locks.lowerBet};
+    };
+    EXPECT_THAT(locksIn(GameKind::PayoutTorrent), ElementsAre(false, false, true, true));
+    EXPECT_THAT(locksIn(GameKind::TabbyRanger), ElementsAre(true, true, true, true));
+    EXPECT_THAT(locksIn(GameKind::LadRegentHoard), ElementsAre(false, false, false, false));
+}
+
+TEST_F(BetPanel, CountedAutoPlayLocksTheToolsAndEndsByItself) {
+    DealLosses(20);
+    Tap("TurboButton");
+    Tap("AutoButton");
+    Tap("AutoPlus");
+    EXPECT_EQ(TextOf("AutoCountText"), "20");
+    Tap("SpinButton");
+    WaitUntil("the third spin", [&] { return TextOf("AutoLeftText") == "17"; });
+    EXPECT_TRUE(MainPlaneManager::Instance()->ExitButton.IsLock);
+
+    PlayOut();
+    EXPECT_EQ(RoundsDealt(), 20);
+    EXPECT_EQ(Spin().NowMode, BetButtonMode::Nomal);
+    EXPECT_FALSE(MainPlaneManager::Instance()->ExitButton.IsLock);
+}
+
+TEST_F(BetPanel, EndlessAutoPlayRunsUntilATapOrTheEndOfTheCredit) {
+    DealLosses(8);
+    SetCredit(1);
+    const auto startEndless = [&] {
+        Tap("AutoButton");
+        TapTimes("AutoPlus", 7);
+        Tap("SpinButton");
+        WaitFor("AutoLoop");
+    };
+    startEndless();
+    WaitUntil("the second spin", [&] { return RoundsDealt() == 2; });
+    Tap("SpinButton");
+    PlayOut();
+    EXPECT_EQ(RoundsDealt(), 2);
+
+    startEndless();
+    PlayOut();
+    Wait(1);
+    EXPECT_EQ(RoundsDealt(), 5);
+    EXPECT_EQ(Sight::Find("AutoLoop"), nullptr);
+    Leave();
+}
+
+TEST_F(BetPanel, AutoPlayThatIsCalledOffPlaysOneSpin) {
+    DealLosses(4);
+    int rounds = 0;
+    for (const char* callOff : {"AutoButton", "AutoSwitch", "BetButton"}) {
+        Tap("AutoButton");
+        Tap(callOff);
+        Play();
+        Wait(2);
+        EXPECT_EQ(RoundsDealt(), ++rounds) << callOff;
+    }
+}
+
+TEST_F(BetPanel, ChangesSidesWithTheHandAndKeepsItsChoice) {
+    Tap("AutoButton");
+    Tap("AutoPlus");
+    Tap("MenuButton");
+    Tap("HandButton");
+    EXPECT_LT(WaitFor("SpinButton").WorldPosition().x, 0);
+    EXPECT_EQ(TextOf("AutoCountText"), "20");
+    Shot("/tmp/panel/b1.png");
+    Sys().SetGameOrientation(Orientation::Vertical); UsePanelOf(GameKind::PayoutTorrent); Wait(1); Shot("/tmp/panel/p1.png");
+}
+
+TEST_F(BetPanel, AButtonPerBetShowsTheExtraBetAndRulesOutWhatCannotBePaid) {
+    Room().SettingBetUnit("0.2_0_1_2_5_10_20_150");
+    Room().ExtraBetUnit = {0.5, 1};
+    UsePanelOf(GameKind::GhostRover, {.extraBetLevels = true, .turboLevels = 3});
+    SetCredit(30);
+    Tap("BetButton");
+    EXPECT_EQ(Sight::Find("Bet1"), nullptr);
+    EXPECT_EQ(TextOf("Bet0"), "0.2");
+    Tap("Bet5");
+    EXPECT_EQ(MainUser().TotalBet, 10);
+    EXPECT_EQ(Sight::FindTappable("Bet7"), nullptr);
+
+    Tap("ExtraBetSwitch");
+    EXPECT_EQ(TextOf("Bet6"), "30");
+    EXPECT_NE(Sight::FindTappable("Bet6"), nullptr);
+    Tap("Boost");
+    EXPECT_EQ(Sight::FindTappable("Bet6"), nullptr);
+    EXPECT_EQ(MainUser().TotalBet, 10);
+    Tap("ExtraBetInfoButton"); Wait(0.7); Shot("/tmp/panel/b2.png");
+
+    UserInterfaceInfo().IsExtraBetLock = true;
+    Tap("ExtraBetSwitch");
+    EXPECT_TRUE(UserInterfaceInfo().IsExtraBet);
+
+    for (const int level : {1, 2, 0}) {
+        Tap("TurboButton");
+        EXPECT_EQ(UserInterfaceInfo().QuickSpeedLevel, level);
+        EXPECT_EQ(UserInterfaceInfo().IsQuick, level > 0);
+    }
+}
+
+TEST_F(BetPanel, ATypedCountSurvivesATurnAndOnePressStartsAndStopsIt) {
+    MainUser().BetUnitIndex = 4;
+    UsePanelOf(GameKind::LuckyMaru3, {.extraBet = true});
+    const Vec2 autoButton = *Input::FindTapPoint(WaitFor("AutoButton"));
+    Input::InjectPointerDown(autoButton);
+    WaitFor("AutoSettingPlane");
+    Input::InjectPointerUp(autoButton);
+    Wait(0.5);
+    for (const auto& [typed, count] : {std::pair{"0", "1"}, {"", "1"}, {"37", "37"}}) {
+        Fill("AutoCountInput", typed);
+        Press(Key::Return);
+        EXPECT_EQ(TextOf("AutoCountInput"), count);
+    }
+    Shot("/tmp/panel/b3.png");
+
+    MainPlaneManager::Instance()->JpGameLockLandscapeLeft(true);
+    Wait(1);
+    Sys().SetGameOrientation(Orientation::Vertical);
+    Sys().OnAspectRatioChange.Raise(Orientation::Vertical);
+    EXPECT_EQ(TextOf("V_Plane/AutoSettingPlane/AutoCountInput"), "37");
+    Wait(0.5); Shot("/tmp/panel/p2.png");
+
+    DealLosses(3);
+    Tap("AutoConfirmButton");
+    WaitUntil("the second spin", [&] { return TextOf("AutoLeftText") == "35"; });
+    Shot("/tmp/panel/p3.png");
+    Tap("AutoButton");
+    PlayOut();
+    EXPECT_EQ(RoundsDealt(), 2);
+}
+
+}  // namespace
+}  // namespace gh

@@ -1,0 +1,158 @@
+// The win celebration and the jackpot show, played on this game.
+#include "core/SysManager.h"
+#include "engine/Scenes.h"
+#include "slot/Slot_QvGM_Base.h"
+#include "slot/celebration/MoneyController.h"
+#include "slot/jackpot/JackpotPage.h"
+#include "tests/support/ClientTest.h"
+
+namespace gh {
+namespace {
+
+class SharedShows : public ClientTest {
+protected:
+    void SetUp() override {
+        SignIn();
+        Enter("LadRegentHoard");
+    }
+
+    static PickGame& Pick() { return JackpotPage::Get().Pick(); }
+
+    void WinJackpot(const std::string& scenario) {
+        Deal(scenario);
+        Stake();
+        WaitUntil("the pick", [] { return Pick().WaitsForPick(); });
+    }
+    double SecondsUntil(const std::function<bool()>& done) {
+        const double start = Time::Now();
+        WaitUntil("the show", done, kRoundTimeout);
+        return Time::Now() - start;
+    }
+    std::size_t Sent(OperationCode operation) { return Server().Requests(operation).size(); }
+};
+
+TEST_F(SharedShows, EachTierCountsUpToTheWinWithItsOwnEffects) {
+    struct Tier {
+        const char* scenario;
+        bool fountain, rain, fireWorks;
+    };
+    for (const Tier& tier : {Tier{"golden-win", true, false, false}, Tier{"big-win", false, false, true},
+                             Tier{"mega-win", false, true, true}, Tier{"super-win", false, true, true}}) {
+        SCOPED_TRACE(tier.scenario);
+        Deal(tier.scenario);
+        Stake();
+        WaitFor("BigWinText");
+        Wait(2);
+        Shot(std::string("/tmp/panel/w-") + tier.scenario + ".png");
+        EXPECT_EQ(TextOf("BigWinText"), ScoreText(Server().account().lastWin));
+        EXPECT_EQ(Sight::Find("CoinFountain") != nullptr, tier.fountain);
+        EXPECT_EQ(Sight::Find("CoinRain") != nullptr, tier.rain);
+        EXPECT_EQ(Sight::Find("FireWork") != nullptr, tier.fireWorks);
+        PlayOut();
+        Tap("BetButton");
+        Tap("LineBetPlus");
+        EXPECT_EQ(Sight::Find("Celebration"), nullptr) << "a change of bet ends it";
+    }
+}
+
+TEST_F(SharedShows, ThePickedPrizeIsTheAwardedOneAndIsCountedIntoTheCredit) {
+    const std::pair<const char*, JP> jackpots[] = {
+        {"jackpot", JP::Minor}, {"jackpot-major", JP::Major}, {"jackpot-mega", JP::Mega}, {"jackpot-super", JP::Super}};
+    for (const bool envelopes : {false, true}) {
+        Sys().mainPlaneManagerSetting.IsRedEnvelopeTypeJP = envelopes;
+        for (const auto& [scenario, prize] : jackpots) {
+            SCOPED_TRACE(scenario);
+            WinJackpot(scenario);
+            const double before = Server().account().balance;
+            WaitFor(envelopes ? "RedEnvelopeGame" : "CardGame");
+            if (prize == JP::Super) Shot("/tmp/panel/j1.png");
+            Tap("Prize7");
+            Tap("Prize2");
+            Wait(3);
+            EXPECT_FALSE(Pick().Prize(2).IsOpen());
+            Wait(4);
+            if (prize == JP::Super) Shot("/tmp/panel/j2.png");
+            for (int index = 0; index < kPrizeCount; ++index) {
+                EXPECT_TRUE(Pick().Prize(index).IsOpen());
+                EXPECT_EQ(Pick().Prize(index).Face() == prize, index == 7);
+            }
+
+            WaitFor("JackpotResult");
+            Wait(4.5);
+            if (prize == JP::Super) Shot("/tmp/panel/j3.png");
+            EXPECT_EQ(TextOf("JPWinMoney"), ScoreText(Server().account().balance - before));
+            EXPECT_EQ(TextOf("JackpotCredit"), CreditText(before));
+            WaitUntilGone("JackpotResult");
+            ExpectCreditSettled();
+        }
+    }
+    EXPECT_EQ(Sent(OperationCode::GetUserPLayJPEnd), 8u);
+}
+
+TEST_F(SharedShows, ABonusIsNotAskedForAndAnUnknownAmountShowsAsItself) {
+    WinJackpot("jackpot-bonus");
+    const double amount = MainUser().JPWinCredit;
+    Tap("Prize0");
+    EXPECT_EQ(MoneyOf(Pick().Prize(0).Face()), amount);
+    PlayOut();
+
+    Server().jackpots.smallPrizes = {154, 154, 154, 154};
+    SpRank().JpMoneyList = {8, 6, 4, 2};
+    WinJackpot("jackpot-bonus");
+    Tap("Prize0");
+    EXPECT_EQ(TextOf("Prize0/Card/Award/AwardScore"), "77");
+    PlayOut();
+    ExpectCreditSettled();
+    EXPECT_EQ(Sent(OperationCode::GetJP), 0u);
+}
+
+TEST_F(SharedShows, APickIsMadeForAPlayerWhoWaitsAndAutoPlayGoesOn) {
+    WinJackpot("jackpot");
+    EXPECT_NEAR(SecondsUntil([] { return !Pick().WaitsForPick(); }), 45, 0.1);
+    PlayOut();
+
+    Tap("TurboButton");
+    Tap("AutoButton");
+    WinJackpot("jackpot");
+    EXPECT_NEAR(SecondsUntil([] { return !Pick().WaitsForPick(); }), 10, 0.1);
+    WaitUntil("the next spin", [&] { return Server().account().roundsPlayed > 2; });
+}
+
+TEST_F(SharedShows, ARefusedOrUnansweredAmountKeepsTheCreditAndTheGameGoesOn) {
+    for (const auto failure : {server::Failure::ErrorReply, server::Failure::Silence}) {
+        Server().Fail(OperationCode::GetJP, {.kind = failure});
+        WinJackpot("jackpot");
+        const double credit = MainUser().CurCredit();
+        Tap("Prize0");
+        Wait(15);
+        if (failure == server::Failure::Silence) Tap("JackpotCloseButton");
+        WaitUntilGone("JPGamePage");
+        EXPECT_NEAR(Game().ShownCredit(), credit, 0.005);
+    }
+}
+
+TEST_F(SharedShows, ALostLinkClosesTheJackpotPage) {
+    WinJackpot("jackpot");
+    Server().CloseLinks(server::LinkKind::Game);
+    Wait(0.5);
+    EXPECT_EQ(Sight::Find("JPGamePage"), nullptr);
+    EXPECT_FALSE(MainUser().isInJP);
+}
+
+TEST_F(SharedShows, FlyingCoinsComeFromAFixedPoolAndGoBack) {
+    auto& coins = Scenes::Current().AddChild("Coins").Add<MoneyController>();
+    coins.poolSize = 2;
+    const auto launch = [&] {
+        for (int coin = 0; coin < 3; ++coin) coins.Buid({}, {300, 0}, 0, 1.2f, 1.8f);
+        coins.BuidFlash({}, {300, 0}, 0, 1.2f, 1.8f);
+        EXPECT_EQ(coins.CoinsInFlight(), 3);
+    };
+    launch();
+    EXPECT_NEAR(SecondsUntil([&] { return coins.CoinsInFlight() == 0; }), 1, 0.05);
+    launch();
+    coins.DestroyAllCoin();
+    launch();
+}
+
+}  // namespace
+}  // namespace gh
