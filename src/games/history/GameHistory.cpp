@@ -65,6 +65,8 @@ void GameHistory::AddFilters(Node& panel) {
     period_->onValueChanged.Subscribe(*this, &GameHistory::TimePeriodChange);
     pageSize_ = look::AddDropdown(panel, "HistoryPageSize", sizes, at.pageSize, kChoice);
     start_ = DatePicker::Add(panel, "HistoryStartDate", at.start);
+    // The calendar is wider than its picker, and must not leave the panel.
+    start_->GetCalendar().GetNode().position.x += std::max(0.0f, (Calendar::kSize.x - panel.size.x) / 2 - at.start.x);
     AddText(panel, "Dash", "-", (at.start + at.end) / 2, {30, 40}, look::kBody);
     end_ = DatePicker::Add(panel, "HistoryEndDate", at.end);
     look::AddPill(panel, "HistorySearchButton", Tr("history.search"), at.search, {184, 56})

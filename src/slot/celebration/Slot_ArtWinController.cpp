@@ -32,11 +32,13 @@ constexpr std::array<Tier, 4> kTiers{{
     {"Win_Super", "Win_SuperEmblem", Rgb(0xFF6A38, 0.7f), Coins::Rain, 20},
 }};
 constexpr double kCountTime = 1.5;
+constexpr int kEffectsOrder = kBetBarOrder - 2;
+constexpr int kWordsOrder = kBetBarOrder - 1;
 
 }  // namespace
 
 Slot_ArtWinController& Slot_ArtWinController::AddTo(Node& scene) {
-    auto& show = AddCanvas(scene, "BingoAwardShow", SortingLayer::UI, kBetBarOrder - 1).Add<Slot_ArtWinController>();
+    auto& show = AddCanvas(scene, "BingoAwardShow", SortingLayer::UI, kEffectsOrder).Add<Slot_ArtWinController>();
     show.Build();
     return show;
 }
@@ -49,8 +51,8 @@ void Slot_ArtWinController::Build() {
     fireWorks_ = AddNode(show_, "FireWorkBox").Add<FireWorkBox>();
     coinFountain_ = AddCoinFountain(*stage_, {0, -330}).GetNode();
     coinRain_ = AddCoinRain(*show_).GetNode();
-    SetSorting(AddNode(stage_, "Front"), kBetBarOrder - 1);
-    Node& front = stage_->Child("Front");
+    Node& front = AddNode(stage_, "Front");
+    SetSorting(front, kWordsOrder);
 
     emblem_ = AddImage(front, "Emblem", "Win_GoldenEmblem", {0, 150});
     emblem_->GetNode().Add<Animator>(Clip("Float", 2).Looping().Bob({0, 8}).Sway(4));
@@ -104,7 +106,7 @@ void Slot_ArtWinController::VerticalSetting() {
 }
 
 void Slot_ArtWinController::StopShow() {
-    if (!std::exchange(IsOpen, false)) return;
+    IsOpen = false;
     Tweens::Kill(*this);
     show_->SetActive(false);
     MainSoundController::CloseMoneySound();

@@ -44,6 +44,7 @@ constexpr std::array<Level, 4> kLevels{{{"SUPER", look::Tone::Red},
 constexpr Vec2 kLevelSize{272, 68};
 constexpr float kLevelPitch = 288;
 
+constexpr int kMostFireWorks = 10;
 constexpr double kStillTime = 5;
 // Money a second, when a score is worth a coin and otherwise; it grows by one each second.
 constexpr double kPaceAtPar = 1000;
@@ -121,7 +122,7 @@ void JPRankController::SetJPKindImage() {
     name_->SetSprite(award.name);
     rays_->color = award.light;
     coins_->SetActive(award.coins);
-    fireWorks_->MaxSize_FireWork = award.fireWorks ? FireWorkBox().MaxSize_FireWork : 0;
+    fireWorks_->MaxSize_FireWork = award.fireWorks ? kMostFireWorks : 0;
 }
 
 void JPRankController::JPAwardCrossMoney() {

@@ -293,9 +293,7 @@ void AddTips(const Bar& bar) {
     auto& plane = static_cast<PlaneManager_H_3rd&>(bar.plane);
     const auto addTip = [&](std::string_view name, const Place& button) -> Text& {
         const float x = std::min(button.at.x - 30, bar.layout.size.x / 2 - 130);
-        Text& tip = AddText(bar.node, name, "", {x, bar.layout.tipY}, {240, 28}, look::kButtonText.Sized(20));
-        plane.FollowHand(tip.GetNode());
-        return tip;
+        return AddText(bar.node, name, "", {x, bar.layout.tipY}, {240, 28}, look::kButtonText.Sized(20));
     };
     plane.QuickTipText = addTip("QuickTip", bar.layout.turbo);
     plane.AutoTipText = addTip("AutoTip", bar.layout.autoPlay);

@@ -17,7 +17,6 @@ void PlaneManager_H::ObjectChange() {
     settings->SettingInfo();
 }
 
-// The two planes stand in the same place, so opening one closes the other.
 void PlaneManager_H::SwitchBetSettingPlane(bool isOpen) {
     BetSetting_Plane->SetActive(isOpen);
 }
@@ -25,6 +24,7 @@ void PlaneManager_H::SwitchBetSettingPlane(bool isOpen) {
 void PlaneManager_H::SwitchAutoSettingPlane(bool isOpen) {
     AutoSetting_Plane->SetActive(isOpen);
     if (!isOpen) return;
+    // The two planes stand in the same place.
     UserInterfaceInfo().IsBetSetting = false;
     SwitchBetSettingPlane(false);
 }

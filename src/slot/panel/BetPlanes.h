@@ -14,7 +14,7 @@ public:
     Ref<Node> AutoSetting_Plane;
 
     // The node, which stands where the right hand wants it, moves to the mirrored place for the left.
-    void FollowHand(Node& node) { handed_.emplace_back(node, node.position.x); }
+    virtual void FollowHand(Node& node) { handed_.emplace_back(node, node.position.x); }
 
     void ObjectChange() override;
     void SwitchBetSettingPlane(bool isOpen) override;
@@ -34,6 +34,8 @@ public:
     Ref<Text> AutoTipText;
     Ref<Node> LightCircle;  // glows with the auto tip
 
+    // These games have no hand switch.
+    void FollowHand(Node&) override {}
     void OnFrame() override;
 
 private:

@@ -45,7 +45,6 @@ TEST_F(HistoryWindow, PagesThroughThePeriodAndStartsAgainAfterAChangeOfSize) {
     Open();
     Choose("HistoryPeriod", 2);
     Ask();
-    Shot("/tmp/panel/h1.png");
     EXPECT_EQ(Queries().back().useraccountdata->StartTime, Time::Date().AddDays(-7).Format("yyyy/MM/dd"));
     Ask("HistoryPreviousButton");
     EXPECT_EQ(TextOf("HistoryPageText"), "1/3");
@@ -74,7 +73,6 @@ TEST_F(HistoryWindow, TheDetailAddsUpToTheWinAndABadRecordSpoilsOnlyItsOwnRow) {
     EXPECT_EQ(Window().Misreadings(), 1);
 
     Tap("HistoryRow1");
-    Wait(0.2); Shot("/tmp/panel/h2.png");
     EXPECT_EQ(TextOf("HistoryTotal/Win"), HistoryText(Server().account().lastWin));
     EXPECT_EQ(TextOf("HistoryTotal/Bet"), HistoryText(MainUser().TotalBet));
     Tap("HistoryDetailCloseButton");
@@ -121,16 +119,6 @@ TEST_F(HistoryWindow, NoFailureKeepsItFromSearchingAgain) {
     EXPECT_FALSE(Sys().IsLoadTipShown()) << "a busy server ends the wait at once";
     Ask();
     EXPECT_EQ(Window().RowCount(), 3);
-}
-
-TEST_F(HistoryWindow, TempPortrait) {
-    Deal("free-games"); Play(); Deal("wild-x3"); Play();
-    Sys().SetGameOrientation(Orientation::Vertical);
-    Wait(1);
-    Open();
-    Ask(); Shot("/tmp/panel/p4.png");
-    Tap("HistoryRow0"); Wait(0.2); Shot("/tmp/panel/p5.png");
-    Tap("HistoryDetailCloseButton"); Tap("HistoryStartDate"); Wait(0.3);  Shot("/tmp/panel/p6.png");
 }
 
 }  // namespace

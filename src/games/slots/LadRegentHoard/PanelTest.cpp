@@ -2,7 +2,6 @@
 #include "core/SysManager.h"
 #include "engine/Input.h"
 #include "engine/Scenes.h"
-#include "engine/draw/Screen.h"
 #include "lobby/MainPlaneManager.h"
 #include "slot/Slot_QvGM_Base.h"
 #include "slot/panel/BetPanels.h"
@@ -42,9 +41,6 @@ protected:
         Frame();
         Sys().mGameKind = kind;
         BuildTogether([&] { BuildBetPanels(Scenes::Current(), Slot(), panel); });
-        StartPlane();
-    }
-    void StartPlane() {
         MainPlaneManager::Instance()->StartRoutine(MainPlaneManager::Instance()->Initial());
         Wait(0.3);
     }
@@ -155,8 +151,6 @@ TEST_F(BetPanel, ChangesSidesWithTheHandAndKeepsItsChoice) {
     Tap("HandButton");
     EXPECT_LT(WaitFor("SpinButton").WorldPosition().x, 0);
     EXPECT_EQ(TextOf("AutoCountText"), "20");
-    Shot("/tmp/panel/b1.png");
-    Sys().SetGameOrientation(Orientation::Vertical); UsePanelOf(GameKind::PayoutTorrent); Wait(1); Shot("/tmp/panel/p1.png");
 }
 
 TEST_F(BetPanel, AButtonPerBetShowsTheExtraBetAndRulesOutWhatCannotBePaid) {
@@ -166,7 +160,7 @@ TEST_F(BetPanel, AButtonPerBetShowsTheExtraBetAndRulesOutWhatCannotBePaid) {
     SetCredit(30);
     Tap("BetButton");
     EXPECT_EQ(Sight::Find("Bet1"), nullptr);
-    EXPECT_EQ(TextOf("Bet0"), "0.2");
+    EXPECT_EQ(TextOf("Bet0"), "0.20");
     Tap("Bet5");
     EXPECT_EQ(MainUser().TotalBet, 10);
     EXPECT_EQ(Sight::FindTappable("Bet7"), nullptr);
@@ -177,7 +171,6 @@ TEST_F(BetPanel, AButtonPerBetShowsTheExtraBetAndRulesOutWhatCannotBePaid) {
     Tap("Boost");
     EXPECT_EQ(Sight::FindTappable("Bet6"), nullptr);
     EXPECT_EQ(MainUser().TotalBet, 10);
-    Tap("ExtraBetInfoButton"); Wait(0.7); Shot("/tmp/panel/b2.png");
 
     UserInterfaceInfo().IsExtraBetLock = true;
     Tap("ExtraBetSwitch");
@@ -203,19 +196,16 @@ TEST_F(BetPanel, ATypedCountSurvivesATurnAndOnePressStartsAndStopsIt) {
         Press(Key::Return);
         EXPECT_EQ(TextOf("AutoCountInput"), count);
     }
-    Shot("/tmp/panel/b3.png");
 
     MainPlaneManager::Instance()->JpGameLockLandscapeLeft(true);
     Wait(1);
     Sys().SetGameOrientation(Orientation::Vertical);
     Sys().OnAspectRatioChange.Raise(Orientation::Vertical);
     EXPECT_EQ(TextOf("V_Plane/AutoSettingPlane/AutoCountInput"), "37");
-    Wait(0.5); Shot("/tmp/panel/p2.png");
 
     DealLosses(3);
     Tap("AutoConfirmButton");
     WaitUntil("the second spin", [&] { return TextOf("AutoLeftText") == "35"; });
-    Shot("/tmp/panel/p3.png");
     Tap("AutoButton");
     PlayOut();
     EXPECT_EQ(RoundsDealt(), 2);

@@ -43,7 +43,6 @@ TEST_F(SharedShows, EachTierCountsUpToTheWinWithItsOwnEffects) {
         Stake();
         WaitFor("BigWinText");
         Wait(2);
-        Shot(std::string("/tmp/panel/w-") + tier.scenario + ".png");
         EXPECT_EQ(TextOf("BigWinText"), ScoreText(Server().account().lastWin));
         EXPECT_EQ(Sight::Find("CoinFountain") != nullptr, tier.fountain);
         EXPECT_EQ(Sight::Find("CoinRain") != nullptr, tier.rain);
@@ -65,13 +64,11 @@ TEST_F(SharedShows, ThePickedPrizeIsTheAwardedOneAndIsCountedIntoTheCredit) {
             WinJackpot(scenario);
             const double before = Server().account().balance;
             WaitFor(envelopes ? "RedEnvelopeGame" : "CardGame");
-            if (prize == JP::Super) Shot("/tmp/panel/j1.png");
             Tap("Prize7");
             Tap("Prize2");
             Wait(3);
             EXPECT_FALSE(Pick().Prize(2).IsOpen());
             Wait(4);
-            if (prize == JP::Super) Shot("/tmp/panel/j2.png");
             for (int index = 0; index < kPrizeCount; ++index) {
                 EXPECT_TRUE(Pick().Prize(index).IsOpen());
                 EXPECT_EQ(Pick().Prize(index).Face() == prize, index == 7);
@@ -79,7 +76,6 @@ TEST_F(SharedShows, ThePickedPrizeIsTheAwardedOneAndIsCountedIntoTheCredit) {
 
             WaitFor("JackpotResult");
             Wait(4.5);
-            if (prize == JP::Super) Shot("/tmp/panel/j3.png");
             EXPECT_EQ(TextOf("JPWinMoney"), ScoreText(Server().account().balance - before));
             EXPECT_EQ(TextOf("JackpotCredit"), CreditText(before));
             WaitUntilGone("JackpotResult");
