@@ -33,7 +33,7 @@ void CellView::Build() {
     face = AddNode(*this, "Face");
     icon = AddImage(face, "Icon", "");
     icon->preserveAspect = true;
-    label = Hidden(AddText(face, "Label", "", {}, {}, look::kGoldValue));
+    label = Hidden(AddText(face, "Label", "", {}, {}, kOverSymbol));
     Resize(GetNode().size);
 }
 
@@ -41,8 +41,7 @@ void CellView::Resize(Vec2 size) {
     GetNode().size = size;
     SetSpan(1);
     const float letters = std::min(size.x, size.y) * kLabelShare;
-    label->style = look::kTitle.Sized(letters);
-    label->style.wrap = false;
+    label->style = kOverSymbol.Sized(letters);
     label->GetNode().size = {SymbolRoom(size).x, letters * 1.4f};
 }
 

@@ -6,6 +6,9 @@
 
 namespace gh {
 
+// For a value written over a picture.
+inline constexpr TextStyle kOverSymbol{.size = 40, .outline = 5, .shadow = 2, .wrap = false};
+
 // A game's content names its pictures "Symbol<id>", and may have "Symbol<id>_Blur" for the spinning reel. Symbol 0 has
 // no picture unless the content gives it one.
 Sprite SymbolSprite(int symbol);

@@ -86,7 +86,7 @@ void AddFeatureCard(Node& page, const FeatureNote& note, Vec2 at, Vec2 size) {
     }
     const float width = size.x - pictures - 3 * kMargin;
     const float x = size.x / 2 - kMargin - width / 2;
-    const float height = std::min(size.y - kMargin, 220.f);
+    const float height = std::min(size.y - kMargin, size.x > size.y * 3 ? 170.f : 280.f);
     look::AddLabel(card, "FeatureName", note.name, {x, height / 2 - 22}, {width, 40},
                    look::kTitle.Sized(30).Aligned(Align::Left));
     look::AddLabel(card, "FeatureText", note.text, {x, -22}, {width, height - 48},

@@ -2,6 +2,7 @@
 
 #include "core/ui/Look.h"
 #include "engine/motion/Tween.h"
+#include "slot/kit/CellView.h"
 #include "slot/kit/SlotLayers.h"
 
 namespace gh {
@@ -31,7 +32,7 @@ PickBoard& PickBoard::AddTo(Node& scene, const PickLayout& layout) {
         const int inRow = std::min(layout.columns, count - row * layout.columns);
         const Vec2 at = pitch * Vec2(item % layout.columns - (inRow - 1) / 2.f, (rows - 1) / 2.f - row);
         Button& button = AddButton(root, fmt::format("Pick{}", item), layout.sprites[item], at, layout.itemSize, "",
-                                   look::kTitle.Sized(layout.itemSize.x / 5));
+                                   kOverSymbol.Sized(layout.itemSize.x / 4.5f));
         button.image->preserveAspect = true;
         button.onClick.Subscribe(board, [&board, item] { board.Take(item); });
         board.items_.emplace_back(button);

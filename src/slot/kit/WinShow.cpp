@@ -87,7 +87,7 @@ void WinShow::ShowAmount(double amount) {
 
 void WinShow::ShowTag(int cell, std::string_view text) {
     const Vec2 size{reels_->CellSize().x * 1.4f, 54};
-    Text& tag = AddText(tags_, "Tag", text, reels_->CellPosition(cell), size, look::kTitle);
+    Text& tag = AddText(tags_, "Tag", text, reels_->CellPosition(cell), size, kOverSymbol);
     tag.GetNode().Add<Animator>(Clip("Show", 0.25).Pop());
 }
 
