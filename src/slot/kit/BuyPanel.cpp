@@ -28,6 +28,23 @@ BuyPanel& BuyPanel::AddTo(Node& scene, Slot_QvGM_Base& game, Vec2 at) {
     return panel;
 }
 
+BuyPanel& AddBuyPanel(Node& scene, SlotGame& game, Vec2 at, std::optional<float> spinAfter) {
+    BuyPanel& panel = BuyPanel::AddTo(scene, game, at);
+    panel.offered = [&game] { return !game.IsBuySpin(); };
+    panel.onConfirm.Subscribe(game, [&game, &panel, spinAfter] {
+        game.ArmPurchase(panel.Price());
+        if (spinAfter) {
+            game.After(*spinAfter, [&game] {
+                // The player may have tapped the spin button meanwhile.
+                if (game.IsBuySpin()) {
+                    game.點擊命令();
+                }
+            });
+        }
+    });
+    return panel;
+}
+
 double BuyPanel::Price() const {
     return price ? price() : MainUser().TotalBet * Room().IndepGameBetMulti;
 }

@@ -1,11 +1,11 @@
-// Buying a feature: a button with the price, and a dialog that asks before any money moves. What a purchase does is the
-// game's: it sets its own flag on onConfirm, and sends it in its SendBet.
+// Buying a feature: a button with the price, and a dialog that asks before any money moves. AddBuyPanel gives one that
+// is wired to a SlotGame's purchase.
 //
 // The nodes are "BuyButton", "BuyConfirm" and "BuyCancel".
 #pragma once
 
 #include "core/ui/Look.h"
-#include "slot/Slot_QvGM_Base.h"
+#include "slot/kit/SlotGame.h"
 
 namespace gh {
 
@@ -44,5 +44,8 @@ private:
     Ref<Text> buttonPrice_;
     Ref<Text> dialogPrice_;
 };
+
+// Confirming arms the game's purchase. The spin is asked for `spinAfter` seconds later; without it, by the spin button.
+BuyPanel& AddBuyPanel(Node& scene, SlotGame& game, Vec2 at, std::optional<float> spinAfter = 0.5f);
 
 }  // namespace gh

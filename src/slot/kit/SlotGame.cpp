@@ -1,6 +1,7 @@
 #include "slot/kit/SlotGame.h"
 
 #include "lobby/MainPlaneManager.h"
+#include "net/SocketController.h"
 #include "slot/kit/SlotGameStates.h"
 
 namespace gh {
@@ -121,6 +122,28 @@ Routine SlotGame::ShowRetrigger() {
 
 void SlotGame::LocalUpdate() {
     freeGamePanel->LocalUpdate(freeGame);
+}
+
+void SlotGame::ArmPurchase(double price) {
+    armedPrice_ = price;
+    armedAtBet_ = MainUser().TotalBet;
+}
+
+Routine SlotGame::WaitServer() {
+    const double price = std::exchange(armedPrice_, 0);
+    const bool stands = !NextSpinIsFree() && armedAtBet_ == MainUser().TotalBet &&
+                        CorrectionPrecision(MainUser().CurCredit()) >= CorrectionPrecision(price);
+    purchase = stands ? price : 0;
+    return Slot_QvGM_Base::WaitServer();
+}
+
+void SlotGame::SendBet() {
+    SocketController::SendActorBetUpdate(LineBets(), purchase > 0 ? 1 : 0, purchase);
+}
+
+double SlotGame::CreditDeducten() {
+    MainUser().AddArtCredit(purchase > 0 ? -purchase : -MainUser().TotalBet);
+    return MainUser().ArtCredit();
 }
 
 bool SlotGame::HasResult() const {

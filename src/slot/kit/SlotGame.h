@@ -55,7 +55,16 @@ public:
     FreeGameTracker freeGame;
     float AnimRunTime = 0;  // the state's clock; it starts at 0 in each state, and a show may reset it
 
+    double purchase = 0;  // the price of the spin that is out or being shown, if it was bought
+
+    // The next paid spin buys the feature at this price, unless by then the bet has changed or the credit is short.
+    void ArmPurchase(double price);
+    bool IsBuySpin() const { return armedPrice_ > 0; }
+
     void OnStart() override;
+    Routine WaitServer() override;
+    // The purchase, or else the total bet.
+    double CreditDeducten() override;
     // Asks for a spin, stops the reels, or skips the show.
     void 點擊命令() override;
     void ReelRoll() override;
@@ -146,6 +155,8 @@ protected:
     // Tells the driver what a waiting feature wants tapped. It holds while that node is shown.
     void ExpectTap(Ref<Node> node) { expectedTap_ = node; }
 
+    // The bet per line, with game mode 1 and the price for a purchase.
+    void SendBet() override;
     bool HasResult() const override;
     void TickStates(float dt) override;
     bool IsIdle() const override;
@@ -161,6 +172,8 @@ private:
 
     std::function<bool()> tickStep_;
     double stateClock_ = 0;
+    double armedPrice_ = 0;
+    double armedAtBet_ = 0;
     Ref<Node> expectedTap_;
 };
 

@@ -2,6 +2,7 @@
 #include "engine/Scenes.h"
 #include "games/slots/LadRegentHoard/Manager.h"
 #include "slot/SlotStates.h"
+#include "slot/kit/BuyPanel.h"
 #include "tests/support/ClientTest.h"
 
 namespace gh::lad_regent_hoard {
@@ -90,6 +91,34 @@ TEST_F(LadRegentHoardRound, FreeSpinsResumeAndSettleWithTheWholeWin) {
     EXPECT_GE(Round().FreeGameRoundTotal, 2 * kFreeSpins);
     EXPECT_EQ(TextOf("FreeSpinsLeft"), "0");
     EXPECT_EQ(TextOf("BannerHeadline"), ScoreText(Server().account().balance - before));
+}
+
+// The game sells nothing, so the test gives it the kit's panel.
+TEST_F(LadRegentHoardRound, OnlyAConfirmedPurchaseAtAnUnchangedBetIsCharged) {
+    Room().IndepMaxRateLimit = Room().MaxRateLimit;
+    AddBuyPanel(Scenes::Current(), Slot(), {}, std::nullopt);
+    const auto priceOfNextSpin = [this] {
+        const double credit = MainUser().ArtCredit();
+        Stake();
+        WaitForState<Slot_State_RollRun>();
+        const double charged = Server().account().history.at(GameKind::LadRegentHoard).back().TotalBet;
+        EXPECT_NEAR(credit - MainUser().ArtCredit(), charged, 1e-6);
+        PlayOut();
+        return charged;
+    };
+    Tap("BuyButton");
+    Tap("BuyCancel");
+    EXPECT_DOUBLE_EQ(priceOfNextSpin(), MainUser().TotalBet);
+
+    Tap("BuyButton");
+    Tap("BuyConfirm");
+    EXPECT_DOUBLE_EQ(priceOfNextSpin(), 100 * MainUser().TotalBet);
+    EXPECT_GT(RoundsDealt(), kFreeSpins);
+
+    Tap("BuyButton");
+    Tap("BuyConfirm");
+    MainUser().TotalBet = SetLineAndResult(MainUser().LineCount, ++MainUser().BetUnitIndex).totalBet;
+    EXPECT_DOUBLE_EQ(priceOfNextSpin(), MainUser().TotalBet);
 }
 
 TEST_F(LadRegentHoardRound, AutoPlayStopsWhenTheCreditRunsOut) {
