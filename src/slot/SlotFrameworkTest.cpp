@@ -1,3 +1,5 @@
+#include "engine/motion/Animator.h"
+#include "slot/QvSmallGameManager.h"
 #include "slot/SlotStates.h"
 #include "slot/Tx_StateMachine.h"
 #include "slot/Utilities.h"
@@ -94,6 +96,40 @@ TEST_F(SlotFrameworkTest, AStateThatReplacesItselfLivesUntilItsCallReturns) {
     EXPECT_TRUE(machine.Is<Slot_State_ScoreAnimation>());
     machine.Update(0);
     EXPECT_FALSE(first);
+}
+
+TEST_F(SlotFrameworkTest, TheSecondMachineExitsBeforeItEntersAndWaitsPastThePause) {
+    struct Noting : Tritonix::Tx_BaseState {
+        using Tx_BaseState::Tx_BaseState;
+        void Enter() override { stateMachine.GetNode().tag += "+" + name; }
+        void Exit() override { stateMachine.GetNode().tag += "-" + name; }
+    };
+    auto& machine = Scenes::Root().AddChild("Machine").Add<Tritonix::Tx_StateMachine>();
+    engine.Step();
+    machine.ChangeState(std::make_unique<Noting>("A", machine, game));
+    machine.ChangeState(std::make_unique<Noting>("B", machine, game));
+    EXPECT_EQ(machine.GetNode().tag, "+A-A+B");
+
+    Tritonix::Tx_BaseState& state = *machine.currentState();
+    state.NextStep(2.5);
+    state.wait = 2.5;
+    EXPECT_FALSE(state.CanNext());
+    state.wait = 3;
+    EXPECT_TRUE(state.CanNext());
+}
+
+TEST_F(SlotFrameworkTest, OnlyTheRollGameMovesTheSmallGameAnimator) {
+    Node& node = Scenes::Root().AddChild("SmallGame");
+    Animator& animator = node.Add<Animator>(Clip("Idle", 1));
+    auto& manager = node.Add<QvSmallGameManager>();
+    manager.OpenGame(SmallGameKind::None);
+    EXPECT_FALSE(animator.GetBool("IsopenRoll"));
+    manager.OpenGame(SmallGameKind::Roll);
+    manager.StartGame();
+    EXPECT_TRUE(animator.GetBool("IsopenRoll"));
+    manager.CloseGame();
+    EXPECT_TRUE(animator.GetBool("IsCloseRoll"));
+    EXPECT_EQ(manager.mSGMState, SmallGameState::Open);
 }
 
 TEST_F(SlotFrameworkTest, ARoutineOfTheCoroutineManagerOutlivesItsScene) {
