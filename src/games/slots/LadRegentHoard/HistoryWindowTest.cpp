@@ -121,5 +121,35 @@ TEST_F(HistoryWindow, NoFailureKeepsItFromSearchingAgain) {
     EXPECT_EQ(Window().RowCount(), 3);
 }
 
+TEST_F(HistoryWindow, AGameHidesRecordsAndPagesThroughTheStepsOfARound) {
+    Record(3);
+    const auto read = [](const HistoryRow& row) {
+        const HistoryLine way{.icon = "Symbol5", .label = Tr("history.ways", 4), .odds = "3", .bet = 1, .win = 12};
+        const HistoryStep spin{.board = HistoryBoard::Of(std::vector(15, 5), {2, 3, 5, 3, 2}), .lines = {way, way}};
+        const HistoryStep bonus{.title = "Bonus", .picture = PictureRow({"Symbol11", "Symbol12"}, "X3")};
+        const HistoryStep spots{.title = "Spots", .lines = {way}, .total = HistoryTotal{.bet = 0, .win = 7}};
+        return HistoryRound{.steps = {spin, bonus, spots},
+                            .note = "(8-2)",
+                            .marks = {Tr("history.bought")},
+                            .hidden = row.serialNO == "2"};
+    };
+    Window().GetNode().Destroy();
+    Frame();
+    GameHistory::AddTo(Scenes::Current(), {.read = read, .hides = [](const auto&, int index) { return index == 0; }});
+    Open();
+    Ask();
+    EXPECT_EQ(Window().RowCount(), 1);
+    EXPECT_EQ(TextOf("HistoryRow0/serial"), "3");
+
+    Tap("HistoryRow0");
+    EXPECT_EQ(TextOf("HistoryTotal/Win"), HistoryText(24));
+    EXPECT_EQ(Sight::Find("HistoryPreviousStep"), nullptr);
+    Drag({-200, 0}, {-500, 0});
+    EXPECT_EQ(TextOf("HistoryStepTitle"), "Bonus");
+    Tap("HistoryNextStep");
+    EXPECT_EQ(TextOf("HistoryTotal/Win"), HistoryText(7));
+    EXPECT_EQ(Sight::Find("HistoryNextStep"), nullptr);
+}
+
 }  // namespace
 }  // namespace gh

@@ -150,5 +150,17 @@ TEST_F(SharedShows, FlyingCoinsComeFromAFixedPoolAndGoBack) {
     launch();
 }
 
+TEST_F(SharedShows, AnUprightGameIsTurnedForTheJackpotAndBack) {
+    Deal("jackpot");
+    Stake();
+    Sys().mGameKind = GameKind::PayoutTorrent;
+    Sys().SetGameOrientation(Orientation::Vertical);
+    WaitFor("Prize0");
+    EXPECT_EQ(UserInterfaceInfo().GameOientation, Orientation::Horizontal);
+    PlayOut();
+    EXPECT_EQ(UserInterfaceInfo().GameOientation, Orientation::Vertical);
+    ExpectCreditSettled();
+}
+
 }  // namespace
 }  // namespace gh
