@@ -14,10 +14,17 @@ if(TESTS)
 endif()
 
 add_executable(gamehall-tests ${tests})
-target_link_libraries(gamehall-tests PRIVATE gh_drive gh_pack gh_database json OpenSSL::Crypto GTest::gmock)
+target_link_libraries(gamehall-tests PRIVATE gh_drive gh_pack gh_database gh_fuzz json OpenSSL::Crypto GTest::gmock)
 target_precompile_headers(gamehall-tests PRIVATE ${CLIENT_HEADERS} <server/PracticeServer.h> <gmock/gmock.h>)
 add_dependencies(gamehall-tests content)
 
 gtest_discover_tests(gamehall-tests DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES
     PROPERTIES TIMEOUT 900)
 add_test(NAME LayerOrder COMMAND ${PROJECT_SOURCE_DIR}/scripts/check-layers)
+
+if(LadRegentHoard IN_LIST BUILT_GAMES)
+    add_test(NAME RealWindow COMMAND xvfb-run --auto-servernum "--server-args=-screen 0 1600x1000x24"
+        ${PROJECT_SOURCE_DIR}/tests/real-window ${CMAKE_RUNTIME_OUTPUT_DIRECTORY} LadRegentHoard)
+    # It runs in real time, so it is started first.
+    set_tests_properties(RealWindow PROPERTIES TIMEOUT 900 COST 1000 PROCESSORS 2)
+endif()

@@ -22,6 +22,9 @@ public:
     void Tap(const std::string& node);
     // Points are on the screen, in design units.
     void Tap(Vec2 point);
+    // These two don't wait: false when the tap can't be made now.
+    bool TryTap(const std::string& node);
+    bool TryTap(const std::optional<PlayProbe::Tap>& tap);
     void Drag(Vec2 from, Vec2 to);
     void Type(std::string_view text);
     void Press(Key key);
@@ -47,6 +50,11 @@ public:
     void PlayFor(double seconds);
     void Leave();
 
+    // Random taps, drags and keys, the same for the same seed.
+    void Monkey(double seconds);
+    // Closes what is open, stops automatic play, and plays out what is under way.
+    void Settle();
+
     // Throws StepFailed when no game is open.
     PlayProbe& Game();
     // Logged since this driver was made.
@@ -55,9 +63,8 @@ public:
     std::string DescribeScreen();
 
 private:
-    bool TryTap(const std::string& node);
-    bool TryTap(const std::optional<PlayProbe::Tap>& tap);
     bool ScrollToward(const Node& node);
+    bool TryStopAutoPlay();
     bool IsInHall();
     void OpenCategoryOf(const std::string& button);
 

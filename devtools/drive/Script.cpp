@@ -78,6 +78,8 @@ const std::map<std::string_view, Step> kSteps = {
     {"play-for", {"SECONDS", 1, 1, [](auto& driver, auto& args, auto&) { driver.PlayFor(args.Number(0)); }}},
     {"play-out", {"", 0, 0, [](auto& driver, auto&, auto&) { driver.PlayOut(); }}},
     {"leave", {"", 0, 0, [](auto& driver, auto&, auto&) { driver.Leave(); }}},
+    {"monkey", {"SECONDS", 1, 1, [](auto& driver, auto& args, auto&) { driver.Monkey(args.Number(0)); }}},
+    {"settle", {"", 0, 0, [](auto& driver, auto&, auto&) { driver.Settle(); }}},
     {"restart", {"", 0, 0, [](auto& driver, auto&, auto&) { driver.KillClient(); }}},
     {"tap", {"NODE | X Y", 1, kAny, Tap}},
     {"drag", {"X Y X Y", 4, 4, [](auto& driver, auto& args, auto&) { driver.Drag(args.Point(0), args.Point(2)); }}},

@@ -53,6 +53,7 @@ void Stage::StartClient() {
     client.engine.seed = options.seed;
     client.engine.startDate = server_ ? server_->clock().Date() : DateTime::SystemNow();
     if (server_) client.transport = server_->InProcessTransport();
+    if (options.intercept) client.transport = options.intercept(client.transport);
     client_ = std::make_unique<Client>(std::move(client));
     lastFrame_ = std::chrono::steady_clock::now();
 }

@@ -15,6 +15,7 @@ namespace gh {
 class Client;
 class FolderHttpBackend;
 class MemorySecretStore;
+class Transport;
 namespace server {
 class PracticeServer;
 }
@@ -28,6 +29,8 @@ struct StageOptions {
     std::string language;
     std::uint64_t seed = 1;
     std::string link;
+    // Stands between the client and the server in this process; optional.
+    std::function<std::shared_ptr<Transport>(std::shared_ptr<Transport>)> intercept;
 };
 
 struct StepFailed : std::runtime_error {

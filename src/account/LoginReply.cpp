@@ -239,6 +239,7 @@ bool StoreLoginReply(const GameData& reply) {
         StoreJackpots(*reply.jpInfo);
     }
     StoreSmallJackpots(user.NewPW);
+    LogInfo("signed in");
     return true;
 }
 

@@ -68,6 +68,7 @@ void World::LoadRequestedScene() {
     const std::string name = std::exchange(requestedScene, {});
     if (scene) scene->Destroy();
     DestroyDoomed();
+    LogInfo("scene {}", name);
     OpenScene(name);
     Guarded(name.c_str(), [&] { BuildTogether([&] { scenes.at(name).builder(*scene); }); });
     sceneLoaded.Raise(name);

@@ -46,6 +46,7 @@ void RoomFrame::OnDestroy() {
 
 void RoomFrame::ListenToRounds() {
     Listen(SocketController::Get().GameProcessBroadcastCompleted, [this](const GameData& round) {
+        LogInfo("round received: {}", round.errorCode);
         if (round.errorCode == ErrorCode::Ok) descriptor_.decode(round);
     });
 }

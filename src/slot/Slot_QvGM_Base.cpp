@@ -17,6 +17,24 @@ constexpr int kWinDecimals = 4;
 
 enum PanelIndex { kRightHand, kLeftHand, kPortrait };
 
+// A bet or its answer may be lost with a link that fell silent, and a bet is never sent again. So when the new link
+// doesn't bring the answer either, it is dropped: the player is offered the way back to the hall, and from there the
+// server restores the seat with whatever became of the bet.
+Routine WatchForLostBets() {
+    constexpr double kGrace = 10;
+    const auto reconnecting = [] { return Sys().Maintenance == LinkState::Reconnecting; };
+    while (true) {
+        co_await Until(reconnecting);
+        co_await While(reconnecting);
+        const double deadline = Time::UnscaledNow() + kGrace;
+        co_await Until([deadline] { return !Flags().WaitServerLock || Time::UnscaledNow() >= deadline; });
+        if (Flags().WaitServerLock && SocketController::GameConnected()) {
+            LogWarning("a bet was lost with the old link");
+            SocketController::Disconnect(ServerType::EastwardTrek);
+        }
+    }
+}
+
 }  // namespace
 
 void Slot_QvGM_Base::OnStart() {
@@ -26,6 +44,7 @@ void Slot_QvGM_Base::OnStart() {
     }
     SetBetController();
     初始化();
+    GetNode().Add<Component>().StartRoutine(WatchForLostBets());  // apart, since games stop all their routines
 }
 
 // Initialisation.
