@@ -1,0 +1,97 @@
+#include "games/arcade/TableSteps.h"
+
+#include "base/Log.h"
+#include "core/BetFormulas.h"
+#include "core/Stores.h"
+#include "net/SocketController.h"
+
+namespace gh {
+namespace {
+
+constexpr int kFramesBetweenGameEnds = 51;
+constexpr float kLongestTransfer = 3;
+constexpr double kShortStakeFrom = 10'000;
+constexpr double kShortChipFrom = 1'000;
+constexpr int kFieldsPerLogLine = 3;
+
+// Seconds between two steps, which come faster each second.
+float TickAt(float elapsed) {
+    return elapsed > 2 ? 0.001f : elapsed > 1 ? 0.005f : 0.01f;
+}
+
+}  // namespace
+
+bool GameEndRepeater::Update() {
+    if (Room().state != GameStateCode::GetAllRoomPlayerDone) return false;
+    if (gameEndWaitCount_++ % kFramesBetweenGameEnds == 0) SocketController::SendActorGameEnd(true);
+    return true;
+}
+
+double WinTransfer::Begin() {
+    *this = {};
+    MainUser().SetArtWinCredit(MainUser().WinCredit() - MainUser().JPWinCredit);
+    return MainUser().ArtWinCredit();
+}
+
+bool WinTransfer::Update(float dt) {
+    PLGameData& player = MainUser();
+    if (player.ArtWinCredit() <= 0) {
+        Finish();
+        return false;
+    }
+    timer_ += dt;
+    transTime_ += dt;
+    const double step = UserInterfaceInfo().Rate > 0 ? 1 / UserInterfaceInfo().Rate : 1;
+    if (transTime_ > kLongestTransfer || player.ArtWinCredit() < std::max(1.0, step)) {
+        Finish();
+    } else if (timer_ > TickAt(transTime_)) {
+        timer_ = 0;
+        player.AddArtWinCredit(-step);
+        player.AddArtCredit(step);
+    }
+    return true;
+}
+
+void WinTransfer::Finish() {
+    MainUser().SetArtWinCredit(0);
+    MainUser().SetArtCredit(MainUser().CurCredit() - MainUser().JPWinCredit);
+}
+
+void SendBetForm() {
+    PLGameData& player = MainUser();
+    player.TotalBet = CorrectionPrecision(player.CalTotalBet());
+    player.SetArtCredit(std::max(0.0, player.CurCredit() - player.TotalBet));
+    std::vector<double> amounts;
+    for (int field = 1; field <= kBetFieldCount; ++field) amounts.push_back(player.EastwardTrek_BetForm[field]);
+    SocketController::SendActorBetUpdate(amounts, 0, 0.0);
+}
+
+bool IsCommittedToRound() {
+    return CorrectionPrecision(MainUser().TotalBet) >= CorrectionPrecision(Room().MinStartRateLimit);
+}
+
+void SitRoundOut() {
+    PLGameData& player = MainUser();
+    LogInfo("The bet of {} is below the smallest start, {}", player.TotalBet, Room().MinStartRateLimit);
+    player.ResetInfo();
+    player.ResetBetForm();
+    player.SetArtCredit(player.CurCredit());
+}
+
+void PrintBetForm() {
+    std::string text = "壓注資訊:\n";
+    for (const auto& [field, amount] : MainUser().EastwardTrek_BetForm) {
+        text += fmt::format("{}:{};{}", field, amount, field % kFieldsPerLogLine == 0 ? "\n" : "");
+    }
+    LogDebug("{}", text);
+}
+
+std::string StakeText(double amount) {
+    return UserInterfaceInfo().ScoreConvertRatioForText_Symbol(amount, kShortStakeFrom);
+}
+
+std::string ChipText(double amount) {
+    return UserInterfaceInfo().ScoreConvertRatioForText_Symbol(amount, kShortChipFrom);
+}
+
+}  // namespace gh

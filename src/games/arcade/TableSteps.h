@@ -1,0 +1,45 @@
+// The steps of a round that every shared table takes, whatever it shows in between.
+#pragma once
+
+#include <string>
+
+namespace gh {
+
+// While the server waits for everybody's game end (state 4), sends it in the first frame and every 51 frames after.
+class GameEndRepeater {
+public:
+    // True in the frames of that state.
+    bool Update();
+
+private:
+    int gameEndWaitCount_ = 0;
+};
+
+// Moves the shown win into the shown credit, a score a frame, and after three seconds the rest at once.
+class WinTransfer {
+public:
+    // Shows the round's win without its jackpot, and returns it.
+    double Begin();
+    // One frame. False once there is nothing left to move.
+    bool Update(float dt);
+    // The shown win is 0, and the shown credit is the real one less the jackpot still to be shown.
+    static void Finish();
+
+private:
+    float timer_ = 0;
+    float transTime_ = 0;
+};
+
+// Totals the player's form, takes that off the shown credit, and sends all fifteen amounts.
+void SendBetForm();
+// The total bet reaches the room's smallest start, so the player is in the round.
+bool IsCommittedToRound();
+// For a player whose bet the server has refused (BackToWait): no stakes, and the whole credit.
+void SitRoundOut();
+void PrintBetForm();
+
+// A stake, in thousands from 10,000 on; a chip's value, from 1,000 on.
+std::string StakeText(double amount);
+std::string ChipText(double amount);
+
+}  // namespace gh

@@ -1,0 +1,141 @@
+#include "rooms/ArcadeRoom.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "core/Stores.h"
+#include "core/SysManager.h"
+#include "core/store/RoomCopies.h"
+#include "core/traits/KindSet.h"
+#include "net/SocketController.h"
+
+namespace gh {
+namespace {
+
+constexpr std::string_view kPauseTimer = "PauseTimer";
+
+// These read only who is arriving; the others read the list of everybody at the table.
+constexpr KindSet kActorFormGames{GameKind::VRQ_EastwardTrek, GameKind::GrandGallop, GameKind::QuirkyLemur,
+                                  GameKind::Rapidora};
+
+void StoreSettings(const GameData& round) {
+    if (!round.mRoomInfo.empty()) {
+        const RoomInfo& room = round.mRoomInfo.front();
+        CopyBetLimits(room);
+        Room().MinStartRateLimit = room.MinStartRateLimit;
+        Room().IsFastGame = room.IsFastGame;
+    }
+    if (Room().mHistroyInfo.empty()) Room().mHistroyInfo = round.historyData;
+}
+
+}  // namespace
+
+void ArcadeRoom::Open() {
+    SocketController& server = SocketController::Get();
+    Listen(server.NeighborActionCompleted, std::bind_front(&ArcadeRoom::NeighborActionCompletedHandler, this));
+    Listen(server.NeighborActorQuitCompleted, std::bind_front(&ArcadeRoom::NeighborActorQuitCompletedHandler, this));
+    ListenToRounds();
+    Listen(server.UpdateBetInfoCompleted, std::bind_front(&ArcadeRoom::UpdateBetInfoCompletedHandler, this));
+    ListenToPayTable();
+    Listen(server.VerificationUserBalanceCompleted,
+           std::bind_front(&ArcadeRoom::VerificationUserBalanceCompletedHandler, this));
+    ListenToHistory();
+    SocketController::SendRoomUserBorning();
+}
+
+const NeighborData* ArcadeRoom::NeighborAt(int seat) const {
+    const auto found = std::ranges::find(NeighborList, seat, &NeighborData::Seat);
+    return found == NeighborList.end() ? nullptr : &*found;
+}
+
+NeighborData* ArcadeRoom::FindNeighbor(int memberId) {
+    const auto found = std::ranges::find(NeighborList, memberId, &NeighborData::MemberUniquelID);
+    return found == NeighborList.end() ? nullptr : &*found;
+}
+
+void ArcadeRoom::WriteSeatStatuses() const {
+    for (int seat = 1; seat <= kTableSeats; ++seat) {
+        Players().WriteInfo(seat, NeighborAt(seat) ? SeatStatus::Seat : SeatStatus::NoneSeat);
+    }
+}
+
+void ArcadeRoom::TakeRoomList(const RoomActionInfo& action) {
+    for (const RoomPlayerInfo& player : action.RoomPlayerInfos) {
+        const NeighborData record{player.memberUniquelID, player.Nickname, player.Sex, action.Roomindx,
+                                  player.Seatindex};
+        if (NeighborData* known = FindNeighbor(record.MemberUniquelID)) {
+            *known = record;
+        } else if (record.Seat != 0) {
+            NeighborList.push_back(record);
+        }
+    }
+}
+
+void ArcadeRoom::TakeActor(const RoomActionInfo& action) {
+    if (action.Seatindex == 0 || FindNeighbor(action.memberUniquelID)) return;
+    NeighborList.push_back({action.memberUniquelID, action.Nickname, action.Sex, action.Roomindx, action.Seatindex});
+}
+
+void ArcadeRoom::NeighborActionCompletedHandler(const GameData& notice) {
+    if (notice.errorCode != ErrorCode::Ok || notice.roomActionInfo->Roomindx == 0) return;
+    if (kActorFormGames.Contains(Kind())) {
+        TakeActor(*notice.roomActionInfo);
+    } else {
+        TakeRoomList(*notice.roomActionInfo);
+    }
+}
+
+void ArcadeRoom::NeighborActorQuitCompletedHandler(const GameData& notice) {
+    if (notice.errorCode != ErrorCode::Ok) return;
+    const int leaving = notice.roomActorQuitData->memberUniquelID;
+    std::erase_if(NeighborList, [leaving](const NeighborData& record) { return record.MemberUniquelID == leaving; });
+}
+
+void ArcadeRoom::UpdateBetInfoCompletedHandler(const GameData& notice) {
+    if (notice.errorCode != ErrorCode::Ok) return;
+    TotalBetForm = BlankBetForm();
+    for (const auto& [seat, amounts] : notice.betInfo->AllRoomActorBetinfo) {
+        if (seat < 1 || seat > kTableSeats) continue;
+        BetForm& form = Players().NeighborBetInfo[seat].EastwardTrek_BetForm;
+        if (amounts.empty()) form = BlankBetForm();
+        for (int field = 1; field <= kBetFieldCount; ++field) {
+            if (field <= std::ssize(amounts)) form[field] = amounts[field - 1];
+            TotalBetForm[field] += form[field];
+        }
+    }
+    Players().NeighborBetInfo[kWholeTable].EastwardTrek_BetForm = TotalBetForm;
+}
+
+void ArcadeRoom::VerificationUserBalanceCompletedHandler(const GameData& verdict) {
+    if (verdict.errorCode == ErrorCode::InvalidMinStartRateLimit) UserInterfaceInfo().BackToWait = true;
+    if (verdict.errorCode == ErrorCode::IllegalUser) ExitRoom();
+}
+
+void ArcadeRoom::OnPause(bool paused) {
+    if (!paused) return CancelInvoke(kPauseTimer);
+    const float limit = Sys().applicationPauseTime;
+    if (limit < 0 || IsInvoking(kPauseTimer)) return;
+    const auto leave = [this] {
+        if (IsOpen()) ExitRoom();
+    };
+    Invoke(kPauseTimer, std::floor(limit) + 1, leave, Clock::Real);
+}
+
+RoomDescriptor ArcadeRoomOf(RoundStep storeResult, RoundStep jackpot) {
+    auto decodeRound = [storeResult = std::move(storeResult), jackpot = std::move(jackpot)](const GameData& round) {
+        if (round.GameState == GameStateCode::SetGameInfo) {
+            storeResult(round);
+            decode::Credit(round);
+            decode::RedEnvelope(round);
+            jackpot(round);
+        } else if (round.GameState == GameStateCode::None) {
+            StoreSettings(round);
+        }
+        Room().isWait = round.gameTimeInfo->isWait;
+        Room().BetTime = round.gameTimeInfo->Bettime;
+        Room().state = round.GameState;
+    };
+    return {.decode = std::move(decodeRound), .make = MakeRoom<ArcadeRoom>};
+}
+
+}  // namespace gh
