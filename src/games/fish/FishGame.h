@@ -1,0 +1,149 @@
+// The manager of a fish game: it holds the parts of the table, seats the players, follows the server's scenes and
+// runs each frame of play. Reach it as Game().
+#pragma once
+
+#include <array>
+#include <functional>
+
+#include "base/Event.h"
+#include "base/Shared.h"
+#include "core/PlayProbe.h"
+#include "games/fish/Field.h"
+#include "games/fish/GameInfoManager.h"
+#include "games/fish/seats/PlayerController.h"
+#include "slot/QvGM_Base.h"
+
+namespace gh {
+class Camera;
+}
+
+namespace gh::fish {
+
+class AIFishingManager;
+class AwardCoinObjPool;
+class BackgroundManager;
+class BetPlaneController;
+class BulletManager;
+class FishGame;
+class FishManager;
+class JPAward;
+class OctopusRootTransCtrl;
+class SpecialAwardBanner;
+class TipControl;
+struct Awakening;
+
+// What makes one fish game differ from the others.
+struct Edition {
+    Numbering numbering{};
+    bool hasLockMultiple = true;
+    // The kinds that auto fishing offers, in the order in which it prefers them.
+    std::vector<EFishType> autoTargets{};
+    // Adds the game's fish, titles and shows. By then the seats have their places and everything in FishGame is there.
+    std::function<void(FishGame&)> install{};
+};
+
+// The player's touch in this frame, unless it belongs to a button or a page.
+struct InputManager {
+    bool onClickDown = false;
+    bool onClick = false;
+    bool IsLock = false;
+
+    void InputControl();
+    void ResetInput() { onClickDown = onClick = false; }
+
+private:
+    bool beganOnSea_ = false;
+};
+
+class FishGame : public QvGM_Base, public PlayProbe, public Singleton<FishGame> {
+public:
+    explicit FishGame(Edition game);
+    ~FishGame() override;
+
+    const Edition edition;
+
+    // ---- Where to build. `sea` shakes with the camera: give what is added there an order (Field.h). `overlay` lies
+    // above the sea and the seats' panels.
+    Ref<Node> sea;
+    Ref<Node> overlay;
+    Ref<Camera> mainCamera;
+
+    InputManager input;
+    std::array<Ref<PlayerController>, kMaxPlayer> Players;
+    Ref<PlayerController> MainPlayer;
+    Ref<FishManager> fishManager;
+    Ref<BulletManager> bulletManager;
+    Ref<AwardCoinObjPool> CoinEFX;
+    Ref<BetPlaneController> mBetPlaneController;
+    Ref<BackgroundManager> backgroundManager;
+    Ref<OctopusRootTransCtrl> octopusRootTransCtrl;
+    Ref<AIFishingManager> aIFishingManager;
+    Ref<JPAward> jpAward;
+    Ref<SpecialAwardBanner> SpecialAward;
+    Ref<TipControl> tipControl;
+
+    SceneType mSceneType = SceneType::None;
+    BackgroundType mBackgroundType = BackgroundType::None;
+    // An awakening runs, and holds back the player's shown credit.
+    bool IsBossAnim = false;
+
+    // ---- For what an edition installs
+    Event<SceneType> onBossChange;
+    Event<const Awakening&> onAwakenKing;
+    Event<double> onPalmEnergy;                  // the player's own, from 0 to 1
+    Event<> onPalmGranted;                       // to the player
+    Event<PlayerController&> onPalmFired;        // by another seat
+    Event<PlayerController&, double> onPalmWin;  // one catch of that seat's palm
+    Event<PlayerController&> onSeatLeft;
+    // For the probe: shows that are not over when their fish is, and the buttons that they wait for (null for none).
+    std::vector<std::function<bool()>> isShowing;
+    std::vector<std::function<Node*()>> awaitedButtons;
+
+    PlayerController& Seat(int seat) const { return *Players.at(seat - 1); }
+    // The banner that flies from a king to the winner's award point.
+    void SpecialAwardCtrl(Vec2 awardPlayerPos, Vec2 fishPos);
+    void UpdateEnergyAndGameRedEnvelope(const SeatAction& action);
+
+    // ---- What the probe is told
+    void NoteSent(const GunAction& action);
+    void NoteCatch(const SeatAction& action);
+
+    bool IsAtRest() const override;
+    int PaidRounds() const override { return shots_; }
+    std::optional<Tap> NextStakeTap() const override;
+    std::optional<Tap> NextFeatureTap() const override;
+    double ShownCredit() const override;
+    double ServerWin() const override { return lastWin_; }
+    double LocalWin() const override { return lastWin_; }
+
+    Vec3 紅包錨點位置(bool IsVertical) const override;
+    void OnCreate() override;
+    void OnFrame() override;
+
+private:
+    class SceneStates;
+
+    void GameSetting();
+    void SeatPlayers();
+    void ChangeStage(SceneType scene, BackgroundType background, bool bossChange);
+    void SetPlayer(const std::string& name, int seat, PlayerType type, WeaponType gun);
+    void RunSeats(float dt);
+    void AddPlayer();
+    void UpdatePlayerInfo(PlayerController& seat);
+    void TakeHit(PlayerController& seat, const SeatAction& hit);
+    void QuitPlayer();
+    void GameProcessing(float dt);
+
+    std::unique_ptr<SceneStates> states_;
+    int shots_ = 0;
+    int unansweredHits_ = 0;
+    double lastWin_ = 0;
+    double lastSentAt_ = 0;
+};
+
+// The open game; it throws when there is none.
+inline FishGame& Game() {
+    return *FishGame::Instance();
+}
+
+}  // namespace gh::fish

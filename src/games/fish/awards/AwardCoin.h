@@ -1,0 +1,75 @@
+// Coin awards: the amount shows where the fish died, then a few coins jump up and fly to the winner's credit.
+#pragma once
+
+#include <optional>
+
+#include "engine/Assets.h"
+#include "engine/draw/Graphic.h"
+#include "games/fish/ObjectPool.h"
+#include "games/fish/seats/PlayerController.h"
+
+namespace gh {
+class Text;
+}
+
+namespace gh::fish {
+
+class AwardCoinObjPool;
+
+// One burst. It goes back to its pool when its last coin has arrived.
+class AwardCoinManager : public Graphic {
+public:
+    int Seat = 0;
+    double win = 0;
+    bool PlayCoinAnim = false;  // the coins are out
+
+    // False lets hovering coins fly.
+    void SetStay(bool stay) { isStay_ = stay; }
+
+    void OnFrame() override;
+    void Draw(Painter& painter) override;
+
+private:
+    friend class AwardCoinObjPool;
+    enum class Step { Jump, Landing, Move, Stay, End };
+    struct Coin {
+        Vec2 start, position;
+        Step step = Step::Jump;
+        float age = 0;
+        float shrinking = -1;  // seconds since it began to
+    };
+
+    Routine Play(AwardText text);
+    void Advance(Coin& coin, float dt) const;
+
+    Ref<AwardCoinObjPool> pool_;
+    Ref<Text> text_;
+    std::vector<Coin> coins_;
+    int coinCount_ = 0;
+    Vec2 target_;
+    bool updateCredit_ = true;
+    bool isStay_ = false;
+    bool isGolden_ = false;
+};
+
+class AwardCoinObjPool : public Component {
+public:
+    // Without a target the coins fly to the seat's credit.
+    AwardCoinManager& PoolUse(int seat, double win, Vec2 start, bool updateCredit, AwardText text,
+                              std::optional<Vec2> target = {});
+    // Ends a burst early.
+    void PoolRecovery(AwardCoinManager& burst) { bursts_->PoolRecovery(burst.GetNode()); }
+    // A fountain of gold that goes nowhere.
+    void GoldenCoinEFX(Vec2 position, int layer = 32);
+    bool IsFlyingTo(int seat) const;
+
+    void OnCreate() override;
+
+private:
+    friend class AwardCoinManager;
+
+    Ref<FishingMachineObjectPool> bursts_, fountains_;
+    std::vector<Sprite> golden_, silver_;
+};
+
+}  // namespace gh::fish

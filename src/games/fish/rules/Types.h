@@ -1,0 +1,77 @@
+// The vocabulary of the fish games. The values are the newest edition's; an older one numbers fish and weapons its own
+// way on the wire, which its Numbering translates.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "base/Enum.h"
+
+namespace gh::fish {
+
+inline constexpr int kMaxPlayer = 4;
+
+GH_ENUM(EFishType, None, Gurnard, ClownFish, WingdancerFish, PufferFish, LionFish, FlatFish, Lobster, SailFish, Octopus,
+        AnglerFish, SeaTurtle, SawtoothShark, MantaRay, GoldenClownFish, GoldenWingdancerFish, GoldenPufferFish, Shark,
+        KillerWhale, GoldenWhale, GaintClownFish, GaintWingdancerFish, GaintPufferFish, GeneralLobster, CritKingSquid,
+        BoomCrab, RainbowGunCrab, DrillCrab, HammerCrab, WheelCrab, JellyFish, King_Crocodile, King_SpiderCrab,
+        King_DragonTurtle, King_FireDragon, King_ThunderDragon, King_Mermaid, King_AnglerFish, King_RedDragon,
+        King_Phoenix, King_Octopus, King_RockSkull, King_Vampire, King_GhostShip, King_IcePhoenix,
+        King_GoldenSpiderCrab, King_IceDragon, King_Poseidon, King_Buffalo, King_RagingDragon, Buddha, Special_Vortex,
+        Special_LigntningChain, Activy_DragonBoat, Activy_MoonRabbit, Activy_DanceLion);
+
+GH_ENUM(WeaponType, None, Normal, Lightning, Lock, FoxGun, Bomb, RainbowGun, Drill, Hammer, Wheel, JellyFish, DrillBomb,
+        Vortex, LigntningChain, FreeGun, BuddhaPalm, Crocodile, SpiderCrab, DragonTurtle, FireDragon, ThunderDragon,
+        Mermaid, AnglerFish, RedDragon, Phoenix, Octopus, RockSkull, Vampire, GhostShip, IcePhoenix, GoldenSpiderCrab,
+        IceDragon, Poseidon, Buffalo, RagingDragon, DragonBoat, MoonRabbit);
+
+GH_ENUM(SceneType, None, Crocodile, SpiderCrab, DragonTurtle, FireDragon, ThunderDragon, Mermaid, AnglerFish, RedDragon,
+        Phoenix, Octopus, RockSkull, Vampire, GhostShip, IcePhoenix, GoldenSpiderCrab, IceDragon, Poseidon);
+
+GH_ENUM(BackgroundType, None, Crocodile, SpiderCrab, RedDragon, AnglerFish, Phoenix, Octopus, GhostShip, Vampire,
+        RockSkull);
+
+GH_ENUM(PlayerType, None, MainPlayer, OtherPlayer);
+
+// A seat action. It travels by its name.
+GH_ENUM(CommandType, None, New, Move, Fire, Hit, Idle, Wait, GetWin, GetHit, HitJP, SFOk, SFRES, SFire);
+
+// ---- Groups of fish
+
+using FishRange = bool (*)(EFishType);
+
+bool SkillAttackTargetRange(EFishType type);  // what area weapons may hit
+bool LockFishRange(EFishType type);           // what the lock and lightning guns may aim at
+bool SpecialRange(EFishType type);
+bool CrabRange(EFishType type);
+bool BossRange(EFishType type);
+bool ActivyFishRange(EFishType type);
+bool BuddhaPalmRange(EFishType type);
+
+// The odds as players are told them; empty for a fish without any.
+std::string LockMagnification(EFishType type);
+
+// Anything but a king is logged, and gives the crocodile's.
+SceneType FishTypeTransSceneType(EFishType king);
+EFishType KingOf(SceneType scene);
+// What the awakened king attacks with.
+WeaponType WeaponOfKing(EFishType king);
+
+// The normal, lightning and lock guns.
+bool IsBasicGun(WeaponType weapon);
+// Its catches add up in the seat's accumulate score.
+bool Accumulates(WeaponType weapon);
+
+// How one edition numbers fish and weapons on the wire: each list is indexed by the number.
+struct Numbering {
+    std::vector<EFishType> fish = EnumValues<EFishType>();
+    std::vector<WeaponType> weapons = EnumValues<WeaponType>();
+
+    // What the edition lacks reads as None, and is written as 0.
+    EFishType Fish(int number) const;
+    WeaponType Weapon(int number) const;
+    int Number(EFishType type) const;
+    int Number(WeaponType weapon) const;
+};
+
+}  // namespace gh::fish

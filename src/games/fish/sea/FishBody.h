@@ -1,0 +1,43 @@
+// A picture that swims: it is drawn as a rippling strip over its shadow, fills its node, and heads along the node's x
+// axis. Tint and fade it through the node.
+#pragma once
+
+#include <string_view>
+
+#include "engine/Assets.h"
+#include "engine/Node.h"
+#include "engine/draw/Graphic.h"
+
+namespace gh::fish {
+
+enum class Gait {
+    Swim,     // seen from the side, its head to the left in the picture: the tail beats, and the back stays up
+    Glide,    // seen from above, its head at the top of the picture: the sides flap
+    Drift,    // stays upright whichever way it goes, and its lower half trails
+    Scuttle,  // stays upright, and rocks
+    Upright,  // stays upright, looks the way it goes (left in the picture), and bobs
+};
+
+class FishBody : public Graphic {
+public:
+    Sprite sprite;
+    Gait gait = Gait::Swim;
+    float beat = 1.6f;  // strokes a second
+    float sway = 1;     // a factor on their width
+    bool thrashes = false;
+    bool hasShadow = true;
+
+    // Red for a tenth of a second.
+    void Flash();
+    void Draw(Painter& painter) override;
+    void OnEnable() override;
+
+private:
+    float phase_ = 0;
+    double flashedAt_ = -1;
+};
+
+// A size of zero is the picture's own.
+FishBody& AddFishBody(Node& parent, std::string_view sprite, Gait gait, Vec2 size = {});
+
+}  // namespace gh::fish

@@ -1,0 +1,78 @@
+// Every live fish of the table: it spawns them from the server's script, keeps them in time, applies the catches and
+// answers the guns' questions.
+#pragma once
+
+#include <map>
+
+#include "games/fish/GameInfoManager.h"
+#include "games/fish/ObjectPool.h"
+#include "games/fish/sea/Fish.h"
+
+namespace gh {
+struct FishPathInfo;
+}
+
+namespace gh::fish {
+
+class FishManager : public Component {
+public:
+    // Makes a kind spawnable, with a pool of its own. A king's pool is filled when its scene begins.
+    void AddKind(FishKind kind);
+    const FishKind* KindOf(EFishType type) const;
+    void BossPoolChange(SceneType scene);
+
+    // Null, with a warning, for an entry that can't be shown.
+    Fish* CreateFish(const FishPathInfo& entry);
+    void Tick(float dt);
+    void CallDeadFish(SeatAction action);
+
+    // A fish's node is reused, so keep its number rather than a pointer. In any state; null when it is gone.
+    Fish* FindFishNo(int fishNo) const;
+    // The first target of exactly this type.
+    Fish* FindFishIndex(EFishType type) const;
+    // The same, but any crab stands for a crab and any king for a king.
+    Fish* FindFish(EFishType type) const;
+    // In any state, and once for each hit area that the shape touches. The list is good until the next call.
+    const std::vector<Fish*>& Touching(const PlacedShape& shape);
+
+    const std::map<int, Ref<Fish>>& All() const { return fish_; }
+
+private:
+    struct Stock {
+        FishKind kind;
+        Ref<FishingMachineObjectPool> pool;
+    };
+    struct PlacedArea {
+        PlacedShape shape;
+        Fish* fish;
+    };
+
+    std::shared_ptr<const path::Curve> PathOf(const FishKind& kind, int pathNum);
+    void SpawnScript();
+    void ApplyCatches();
+    void ShowCredit(Fish& fish, const SeatAction& action);
+    void TickFish(float dt);
+
+    std::map<EFishType, Stock> stocks_;
+    std::map<std::string, std::shared_ptr<const path::Curve>> curves_;
+    std::map<int, Ref<Fish>> fish_;
+    std::map<int, std::size_t> scriptIndex_;  // by fish number
+    std::map<int, bool> spent_;               // ended or skipped, and still in the script
+    std::vector<PlacedArea> areas_;
+    bool areasAreStale_ = true;
+    std::vector<Fish*> touching_;
+};
+
+// The area that a weapon strikes. It lies in its node's space.
+class ColliderAreaCheck : public Component {
+public:
+    explicit ColliderAreaCheck(Vec2 capsuleSize, Vec2 centre = {})
+        : Area(ColliderShape::Capsule(capsuleSize, centre)) {}
+
+    ColliderShape Area;
+
+    // The targets of these types, once for each of their hit areas that lies in it.
+    std::vector<Fish*> CheckFishInArea(FishRange range = SkillAttackTargetRange) const;
+};
+
+}  // namespace gh::fish
