@@ -65,7 +65,10 @@ void Stage::KillClient() {
 
 void Stage::Frame() {
     StartClient();
-    client_->Step(FrameSeconds());
+    const double seconds = FrameSeconds();
+    const auto start = std::chrono::steady_clock::now();
+    client_->Step(seconds);
+    if (afterFrame) afterFrame(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
     if (server_) server_->Advance(Time::kFrame);
 }
 

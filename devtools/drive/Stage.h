@@ -60,6 +60,8 @@ public:
     MemorySecretStore& Keyring() { return *keyring_; }
 
     StageOptions options;
+    // After each frame, with the seconds of real time that the client took over it.
+    std::function<void(double)> afterFrame;
 
 private:
     double FrameSeconds();

@@ -53,7 +53,7 @@ TEST_F(SysManagerTest, OnlyTheGamesThatFollowTheDeviceTurnWithIt) {
     watchDevice();
     EXPECT_TRUE(Screen::IsPortrait());
     Sys().LandscapeLeftOrientation();
-    watchDevice();
+    engine.Run(1);
     EXPECT_THAT(turns, ElementsAre(Orientation::Vertical, Orientation::Horizontal));
 }
 

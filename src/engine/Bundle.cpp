@@ -109,7 +109,7 @@ std::string Bundle::Contents::Listed(const nlohmann::json& file) const {
 
 Bundle::Contents::SpriteEntry Bundle::Contents::ReadSprite(const nlohmann::json& entry,
                                                            const nlohmann::json& pages) const {
-    const auto& page = pages.at(entry.at("page").get<size_t>());
+    const auto& page = pages.at(entry.at("page").get_ref<const nlohmann::json::number_unsigned_t&>());
     const auto width = page.at("width").get<float>();
     const auto height = page.at("height").get<float>();
     if (width <= 0 || height <= 0) throw BundleError("a page has no size");

@@ -2,6 +2,7 @@
 
 #include "engine/Engine.h"
 #include "engine/InputRouter.h"
+#include "engine/Scenes.h"
 #include "engine/draw/DrawList.h"
 #include "engine/draw/Painter.h"
 #include "engine/draw/Screen.h"
@@ -10,6 +11,7 @@ namespace gh {
 
 Presenter::Presenter() : window_(std::make_unique<Window>()) {
     Engine::Current().input.Subscribe(*this, &Presenter::TakeEvents);
+    Scenes::Loaded().Subscribe(*this, [this] { sceneIsNew_ = true; });
 }
 
 void Presenter::Open(const WindowOptions& options) {
@@ -38,10 +40,14 @@ void Presenter::TakeEvents() {
 void Presenter::Draw() {
     fonts_.Trim();
     Renderer& renderer = window_->GetRenderer();
+    // What a new scene's first picture doesn't show belongs to the old one, or can wait.
+    const bool sceneIsNew = std::exchange(sceneIsNew_, false);
+    if (sceneIsNew) renderer.ForgetUse();
     renderer.Begin((Screen::WindowSize() - Screen::ViewportSize()) / 2, Screen::ViewportSize());
     Painter painter(renderer);
     DrawList(DrawList::Purpose::Drawing).Draw(painter, Screen::ToWindowTransform());
     renderer.End();
+    if (sceneIsNew) renderer.ReleaseUnusedTextures();
     drawCalls_ = renderer.DrawCalls();
 }
 

@@ -45,6 +45,7 @@ private:
     Fonts fonts_;
     std::unique_ptr<AudioDevice> audio_;
     int drawCalls_ = 0;
+    bool sceneIsNew_ = false;
 };
 
 }  // namespace gh

@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 #include <SDL_image.h>
+#include <malloc.h>
 
 #include <algorithm>
 #include <cmath>
@@ -14,7 +15,8 @@ namespace gh {
 
 struct Texture::Upload {
     SDL_Texture* texture = nullptr;  // null if the picture could not be decoded
-    bool valid = true;               // false once its renderer is gone
+    bool valid = true;               // false once its renderer has let it go
+    bool used = false;               // since the last ForgetUse
     std::size_t patchesApplied = 0;
 };
 
@@ -54,6 +56,7 @@ namespace {
 using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
 
 constexpr std::size_t kBatchesSearched = 12;
+constexpr int kLargeBlock = 512 * 1024;
 constexpr int kChannels = 4;
 constexpr int kPictureChannels = 3;
 // Bilinear sampling starts to skip texels at about this many per pixel; beyond it a smaller copy is drawn.
@@ -121,6 +124,9 @@ void Picture::SavePng(const std::string& path) const {
 }
 
 Renderer::Renderer(SDL_Window* window, bool waitForDisplay) {
+    // Pictures come and go with the scenes. Left to itself the allocator soon keeps such large blocks in its heap,
+    // which then only grows.
+    mallopt(M_MMAP_THRESHOLD, kLargeBlock);
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
     renderer_ = SDL_CreateRenderer(window, -1, waitForDisplay ? SDL_RENDERER_PRESENTVSYNC : 0);
     if (!renderer_) throw std::runtime_error(std::string("cannot draw: ") + SDL_GetError());
@@ -135,9 +141,9 @@ Renderer::~Renderer() {
 
 void Renderer::Begin(Vec2 topLeft, Vec2 size) {
     std::erase_if(uploads_, [](const auto& upload) {
-        const bool orphaned = upload.use_count() == 1;
-        if (orphaned && upload->texture) SDL_DestroyTexture(upload->texture);
-        return orphaned;
+        const bool unwanted = upload.use_count() == 1 || !upload->valid;
+        if (unwanted && upload->texture) SDL_DestroyTexture(upload->texture);
+        return unwanted;
     });
     batchCount_ = 0;
     SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
@@ -219,6 +225,14 @@ Picture Renderer::ReadPicture() {
     return picture;
 }
 
+void Renderer::ForgetUse() {
+    for (const auto& upload : uploads_) upload->used = false;
+}
+
+void Renderer::ReleaseUnusedTextures() {
+    for (const auto& upload : uploads_) upload->valid = upload->used;
+}
+
 void Renderer::Present() {
     SDL_RenderPresent(renderer_);
 }
@@ -231,6 +245,7 @@ SDL_Texture* Renderer::Uploaded(const Texture& texture, std::size_t level) {
         if (!upload->texture) LogError("A picture cannot be drawn: {}", SDL_GetError());
         uploads_.push_back(upload);
     }
+    upload->used = true;
     if (upload->texture) ApplyPatches(texture, *upload);
     return upload->texture;
 }

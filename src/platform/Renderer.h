@@ -54,6 +54,10 @@ public:
     Picture ReadPicture();
     void Present();
 
+    // The second frees the textures that nothing was drawn with since the first. They come back when they are needed.
+    void ForgetUse();
+    void ReleaseUnusedTextures();
+
     // Of the last frame.
     int DrawCalls() const { return static_cast<int>(batchCount_); }
 

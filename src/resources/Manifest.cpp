@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "base/Log.h"
+#include "base/Numbers.h"
 #include "platform/Files.h"
 
 namespace gh {
@@ -15,7 +16,8 @@ std::optional<Manifest> ReadManifest(const std::filesystem::path& file) {
         const auto document = nlohmann::json::parse(ReadFile(file).value_or(""));
         Manifest manifest;
         for (const auto& item : document.at("AssetBundles").get_ref<const nlohmann::json::array_t&>()) {
-            AssetBundleLoadData entry{item.at("Name"), item.at("Hash"), item.value("CRC", std::uint32_t{0})};
+            const auto crc = static_cast<std::uint32_t>(SaturateToInt64(item.value("CRC", 0.0)));
+            AssetBundleLoadData entry{item.at("Name"), item.at("Hash"), crc};
             if (PathInside(file.parent_path(), entry.Name)) {
                 manifest.push_back(std::move(entry));
             } else {

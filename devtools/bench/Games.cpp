@@ -1,0 +1,180 @@
+// The figures that take the whole client.
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <fstream>
+#include <nlohmann/json.hpp>
+
+#include "base/Strings.h"
+#include "devtools/bench/Figures.h"
+#include "devtools/drive/Driver.h"
+#include "devtools/fuzz/Wiretap.h"
+#include "engine/Presenter.h"
+#include "server/PracticeServer.h"
+
+namespace gh::bench {
+namespace {
+
+constexpr const char* kResultFile = "errand-result";
+
+std::vector<std::string> BuiltGameNames(std::optional<server::Entry> entry = {}) {
+    std::vector<std::string> names;
+    for (const auto& dealer : server::BuiltDealers()) {
+        if (!entry || dealer.entry == entry) names.push_back(EnumName(dealer.kinds.front()));
+    }
+    return names;
+}
+
+// The model slot and the fish game, as far as they are built.
+std::vector<std::string> TourStops() {
+    auto names = BuiltGameNames();
+    std::erase_if(names, [](const std::string& name) { return name != "LadRegentHoard" && name != "Tidelord8"; });
+    return names;
+}
+
+void DrawNowAndThen(Driver& driver, int frames) {
+    driver.afterFrame = [frames](double) {
+        if (Time::FrameCount() % frames == 0) Presenter::Get().TakePicture();  // which waits for the pixels
+    };
+}
+
+// Of a line of /proc/self/status.
+double Megabytes(std::string_view field) {
+    std::ifstream status("/proc/self/status");
+    for (std::string word; status >> word && word != field;) {
+    }
+    double kilobytes = 0;
+    status >> kilobytes;
+    return kilobytes / 1024;
+}
+
+// Returns what it measured.
+double SendOnErrand(const char* errand, const std::filesystem::path& dataFolder) {
+    const char* arguments[] = {"gamehall-bench", "--errand", errand, "--data-dir", dataFolder.c_str(), nullptr};
+    pid_t child = 0;
+    int status = 0;
+    if (posix_spawn(&child, "/proc/self/exe", nullptr, nullptr, const_cast<char**>(arguments), environ) != 0 ||
+        waitpid(child, &status, 0) != child || status != 0) {
+        throw std::runtime_error(fmt::format("the errand \"{}\" failed", errand));
+    }
+    return ParseDouble(ReadFile(dataFolder / kResultFile).value_or("")).value_or(0);
+}
+
+void Tour(Driver& driver) {
+    DrawNowAndThen(driver, 10);
+    driver.SignIn();
+    for (const std::string& game : TourStops()) {
+        driver.Enter(game);
+        driver.Play(3);
+        driver.Leave();
+    }
+}
+
+double Growth(Driver& driver) {
+    constexpr int kWarmVisits = 5, kVisits = 25;
+    DrawNowAndThen(driver, 60);
+    driver.SignIn();
+    double warm = 0;
+    for (int visit = 1; visit <= kVisits; ++visit) {
+        for (const std::string& game : TourStops()) {
+            driver.Enter(game);
+            driver.Leave();
+        }
+        if (visit == kWarmVisits) warm = Megabytes("VmRSS:");
+    }
+    return Megabytes("VmRSS:") - warm;
+}
+
+}  // namespace
+
+void MeasureDecoding(Figures& figures) {
+    const auto slots = BuiltGameNames(server::Entry::MachineLobby);
+    if (slots.empty()) return;
+    std::shared_ptr<Wiretap> wiretap;
+    Driver driver({.intercept = [&](auto inner) { return wiretap = std::make_shared<Wiretap>(inner); }});
+    driver.SignIn();
+    driver.Enter(slots.front());
+    driver.Play();
+
+    const Cipher cipher = Cipher::Reference();
+    for (const std::string& json : wiretap->Heard()) {
+        const Payload payload = cipher.Encrypt(json);
+        const auto message = Message::DeserializeFromStream(payload, cipher);
+        const GameData* round = std::get_if<GameData>(&message.value());
+        if (round == nullptr || round->operationCode != OperationCode::GameProcessBroadcast) continue;
+        const auto ours = [&] { return Message::DeserializeFromStream(payload, cipher); };
+        const auto bare = [&] { return nlohmann::json::parse(cipher.Decrypt(payload)); };
+        figures.emplace_back("decode_ratio", MedianRatio(2000, ours, bare));
+        return;
+    }
+}
+
+void MeasureGames(Figures& figures) {
+    constexpr int kEntries = 3;
+    const auto slots = BuiltGameNames(server::Entry::MachineLobby);
+    double stall = 0;
+    int drawCalls = 0;
+    Driver driver;
+    driver.SignIn();
+    for (const std::string& game : BuiltGameNames()) {
+        driver.Enter(game);
+        if (std::ranges::count(slots, game) > 0) {
+            driver.Deal("lose");
+            driver.Stake();
+            for (int look = 0; look < 5; ++look) {
+                driver.Wait(0.15);
+                Presenter::Get().Present();
+                drawCalls = std::max(drawCalls, Presenter::Get().DrawCalls());
+            }
+            driver.PlayOut();
+        }
+        std::vector<double> stalls;
+        for (int entry = 0; entry < kEntries; ++entry) {
+            driver.Leave();
+            double& longest = stalls.emplace_back();
+            driver.afterFrame = [&longest](double seconds) { longest = std::max(longest, seconds * 1000); };
+            driver.Enter(game);
+            driver.afterFrame = nullptr;
+        }
+        stall = std::max(stall, Median(stalls));
+        driver.Leave();
+    }
+    if (!slots.empty()) figures.emplace_back("slot_draw_calls", drawCalls);
+    if (stall > 0) figures.emplace_back("enter_stall_ms", stall);
+}
+
+// The virtual clock runs through the prescribed waits at once.
+void MeasureStart(Figures& figures) {
+    constexpr int kStarts = 5;
+    const TemporaryFolder data;
+    SendOnErrand("start", data.Path());
+    std::vector<double> times;
+    for (int start = 0; start < kStarts; ++start) {
+        times.push_back(Milliseconds([&] { SendOnErrand("start", data.Path()); }));
+    }
+    figures.emplace_back("start_ms", Median(times));
+}
+
+void MeasureMemory(Figures& figures) {
+    const TemporaryFolder data;
+    figures.emplace_back("peak_rss_mb", SendOnErrand("tour", data.Path()));
+    figures.emplace_back("rss_growth_mb", SendOnErrand("growth", data.Path()));
+}
+
+void RunErrand(const std::string& errand, const std::filesystem::path& dataFolder) {
+    Driver driver({.dataFolder = dataFolder});
+    double result = 0;
+    if (errand == "start") {
+        driver.WaitFor("SignInButton");
+        Presenter::Get().TakePicture();
+    } else if (errand == "tour") {
+        Tour(driver);
+        result = Megabytes("VmHWM:");
+    } else {
+        result = Growth(driver);
+    }
+    WriteFileAtomically(dataFolder / kResultFile, fmt::format("{}", result));
+}
+
+}  // namespace gh::bench
