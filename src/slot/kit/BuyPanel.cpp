@@ -5,6 +5,14 @@ namespace {
 
 constexpr double kShortenFrom = 100'000;
 
+std::string PriceText(double price) {
+    return UserInterfaceInfo().CreditConvertRatioForText_Symbol(price, true, true, kShortenFrom);
+}
+
+bool CreditCovers(double price) {
+    return CorrectionPrecision(MainUser().CurCredit()) >= CorrectionPrecision(price);
+}
+
 }  // namespace
 
 BuyPanel& BuyPanel::AddTo(Node& scene, Slot_QvGM_Base& game, Vec2 at) {
@@ -45,14 +53,39 @@ BuyPanel& AddBuyPanel(Node& scene, SlotGame& game, Vec2 at, std::optional<float>
     return panel;
 }
 
+void BuyPanel::OfferLevels(std::vector<double> multiples) {
+    constexpr float kRoom = 560;
+    Node& panel = *dialog.panel;
+    for (const char* single : {"BuyQuestion", "BuyDialogPrice", "BuyConfirm"}) {
+        panel.Child(single).SetActive(false);
+    }
+    panel.Child("BuyCancel").position = {0, -136};
+
+    const float pitch = kRoom / multiples.size();
+    const float width = pitch - 50;
+    for (int index = 0; index < std::ssize(multiples); ++index) {
+        Image& card = look::AddCard(panel, "BuyOffer", {(index + 0.5f) * pitch - kRoom / 2, 22}, {pitch - 16, 220});
+        look::AddLabel(card, "BuyLevel", Tr("slot.buy_level", index + 1), {0, 74}, {width, 36}, look::kLabel.Sized(26));
+        Text& cost = AddText(card, "BuyLevelPrice", "", {0, 18}, {width, 60}, look::kTitle.Sized(48));
+        const std::string name = index == 0 ? "BuyConfirm" : fmt::format("BuyConfirm{}", index + 1);
+        Button& confirm = look::AddPill(card, name, Tr("slot.buy_confirm"), {0, -62}, {width, 62});
+        confirm.onClick.Subscribe(*this, [this, index] {
+            level = index;
+            Confirm();
+            level = 0;
+        });
+        offers_.push_back({multiples[index], cost, confirm});
+    }
+    price = [this] { return MainUser().TotalBet * offers_.at(level).multiple; };
+}
+
 double BuyPanel::Price() const {
     return price ? price() : MainUser().TotalBet * Room().IndepGameBetMulti;
 }
 
 bool BuyPanel::IsAffordable() const {
     const double bet = CorrectionPrecision(MainUser().TotalBet);
-    return CorrectionPrecision(MainUser().CurCredit()) >= CorrectionPrecision(Price()) &&
-           bet >= Room().IndepMinRateLimit && bet <= Room().IndepMaxRateLimit;
+    return CreditCovers(Price()) && bet >= Room().IndepMinRateLimit && bet <= Room().IndepMaxRateLimit;
 }
 
 bool BuyPanel::CanBuy() const {
@@ -60,10 +93,14 @@ bool BuyPanel::CanBuy() const {
 }
 
 void BuyPanel::OnFrame() {
-    const std::string text = UserInterfaceInfo().CreditConvertRatioForText_Symbol(Price(), true, true, kShortenFrom);
+    const std::string text = PriceText(Price());
     buttonPrice_->SetText(text);
     dialogPrice_->SetText(text);
     button->interactable = CanBuy();
+    for (const Offer& offer : offers_) {
+        offer.price->SetText(PriceText(MainUser().TotalBet * offer.multiple));
+        offer.button->interactable = CreditCovers(MainUser().TotalBet * offer.multiple);
+    }
     if (IsOpen() && game_->mBetController->AllMode == BetButtonMode::AutoStart) {
         Cancel();
     }

@@ -22,6 +22,11 @@ public:
     Event<> onConfirm;
     Event<> onCancel;
 
+    // In place of the one price, a card with its own button per level: "BuyConfirm", "BuyConfirm2" and so on. Each
+    // costs its multiple of the total bet.
+    void OfferLevels(std::vector<double> multiples);
+    int level = 0;  // from 0; during onConfirm, the one chosen
+
     double Price() const;
     // The game is at rest, the credit covers the price, and the total bet lies within the room's limits for buying.
     bool CanBuy() const;
@@ -43,6 +48,13 @@ private:
     Ref<Slot_QvGM_Base> game_;
     Ref<Text> buttonPrice_;
     Ref<Text> dialogPrice_;
+
+    struct Offer {
+        double multiple;
+        Ref<Text> price;
+        Ref<Button> button;
+    };
+    std::vector<Offer> offers_;
 };
 
 // Confirming arms the game's purchase. The spin is asked for `spinAfter` seconds later; without it, by the spin button.

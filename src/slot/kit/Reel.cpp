@@ -63,6 +63,12 @@ void Reel::Spin() {
     Place();
 }
 
+void Reel::Halt() {
+    travel_ = restAt_ = 0;
+    Enter(Phase::Resting);
+    Place();
+}
+
 void Reel::Enter(Phase phase) {
     phase_ = phase;
     phaseTime_ = 0;

@@ -15,6 +15,8 @@ public:
     void Spin();
     // Only arms the reel: it lands as soon as its old cells have left the window.
     void Stop() { setResult_ = true; }
+    // At rest at once, without landing: nothing is painted and no event is raised.
+    void Halt();
     bool IsSpinning() const { return phase_ != Phase::Resting; }
     bool IsToldToStop() const { return setResult_; }
 

@@ -115,6 +115,10 @@ ReelSet& AddFramedReels(NodeArg parent, std::string_view name, Vec2 at, const Re
     return reels;
 }
 
+void WatchOrientation(NodeArg target, std::function<void(bool portrait)> apply) {
+    target.node.Add<OrientationWatch>(std::move(apply));
+}
+
 void PlaceByOrientation(NodeArg target, Placement landscape, Placement portrait) {
     Node& node = target.node;
     node.Add<OrientationWatch>([&node, landscape, portrait](bool upright) {

@@ -47,6 +47,9 @@ struct Placement {
 };
 void PlaceByOrientation(NodeArg node, Placement landscape, Placement portrait);
 
+// Calls `apply` when the node is first shown, and whenever the game has been turned.
+void WatchOrientation(NodeArg node, std::function<void(bool portrait)> apply);
+
 // The lines' numbers along the sides of the reels, for the lines that are being played. For up to 30 lines.
 void AddLineMarks(ReelSet& reels, const LineTable& lines);
 

@@ -1,0 +1,48 @@
+// What cascade games share: the drop after a winning step, and the amount that each step counts up.
+#pragma once
+
+#include "engine/motion/Tween.h"
+#include "slot/kit/ReelSet.h"
+
+namespace gh {
+
+// In seconds, but for the overshoot.
+struct DropTiming {
+    float wait = 0.5f;  // the gaps stay open
+    float fall = 0.1f;
+    float overshoot = 20;  // units past the resting place
+    float settle = 0.1f;
+};
+
+// What is left falls into the removed cells, and `next`, the whole new board, fills up behind it. A sideways reel
+// slides to the left. Start it on `reels`: a drop that is cut short leaves its cells where they are.
+Routine DropCascade(Ref<ReelSet> reels, Cells removed, Board next, DropTiming timing = {});
+
+// The win of one step, over the reels. While it counts, the shown win and credit rise with it.
+class StepScore : public Component {
+public:
+    static constexpr float Target_Time = 0.5f;
+
+    static StepScore& AddTo(NodeArg parent, Vec2 at);
+
+    // From nothing.
+    void Count(double amount);
+    // From the amount that it shows, once a multiplier has raised it.
+    void CountOn(double amount);
+    void ShowAtOnce(double amount);
+    // Fades it out.
+    void ScoreEnd();
+
+    void OnFrame() override;
+
+private:
+    void Open();
+    void ScoreRunning(double value);
+
+    Ref<Node> plate_;
+    Ref<Text> text_;
+    Tween count_;
+    double value_ = 0;
+};
+
+}  // namespace gh

@@ -1,0 +1,42 @@
+// A game's opening film, with a switch by which a player skips it for the rest of the day.
+#pragma once
+
+#include "engine/Build.h"
+
+namespace gh {
+
+// The game's keys in the player preferences.
+struct OpeningKeys {
+    std::string skip;
+    std::string player;
+    std::string date;
+};
+
+class DailyOpening : public Component {
+public:
+    static constexpr int kSortingOrder = 20;  // on the Interact layer
+
+    // `film` builds on the screen that it is given, and plays. It begins once `before` is hidden, or gone.
+    static DailyOpening& AddTo(Node& scene, OpeningKeys keys, std::function<Routine(DailyOpening&)> film,
+                               Ref<Node> before = {});
+
+    // It has been played or skipped, and what came before it is closed.
+    bool IsOver() const { return over_; }
+
+    Ref<Node> screen;  // takes every tap
+    Ref<Toggle> toggle;
+    Event<> onPlayed;
+
+    void OnStart() override;
+
+private:
+    bool TakeTodaysChoice() const;
+    Routine Play(bool skipped);
+
+    OpeningKeys keys_;
+    std::function<Routine(DailyOpening&)> film_;
+    Ref<Node> before_;
+    bool over_ = false;
+};
+
+}  // namespace gh
