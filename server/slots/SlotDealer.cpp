@@ -74,6 +74,11 @@ void SlotDealer::OnBet(Player& player, const BetInfo& bet) {
         return;
     }
 
+    if (blank.bought) {
+        // A client that comes back starts at the last total bet, which a purchase's price is not.
+        player.account.lastTotalBet[kind()] = blank.stake.totalBet;
+    }
+
     const Scenario scenario = ScenarioFor(player, session, blank);
     Spin spin = Search(player, blank, scenario);
     AddToFreeGame(spin);

@@ -25,6 +25,10 @@ void SlotGame_State_Reset::Update(float) {
             } else {
                 // Auto play may just have run out of credit, with the button still showing it.
                 game_.mBetController->SettingAutoStatus();
+                if (game_.NextSpinIsFree()) {
+                    // A free spin that waits for a tap is still played at the bet that won it.
+                    game_.mBetController->ControlPanelButton(true);
+                }
             }
             break;
         case ResetStep::StartWait:

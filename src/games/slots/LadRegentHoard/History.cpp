@@ -1,7 +1,7 @@
 #include "games/slots/LadRegentHoard/History.h"
 
 #include "base/Numbers.h"
-#include "base/Strings.h"
+#include "games/history/SlotRecords.h"
 #include "games/slots/LadRegentHoard/Rules.h"
 
 namespace gh::lad_regent_hoard {
@@ -12,12 +12,7 @@ enum LineField { kNumber = 0, kPay = 2, kWin = 3, kWildCounts = 4 };
 enum ScatterField { kKey = 0, kScatterWin = 2 };
 
 HistoryLine ReadLine(const RecordText& entry, const HistoryRow& row) {
-    const int number = entry.Int(kNumber);
-    HistoryLine line{.path = RowsOf(kGrid, kLines.at(number - 1)),
-                     .label = Tr("history.line", number),
-                     .odds = entry[kPay],
-                     .bet = ParseDouble(row.bet),
-                     .win = entry.Number(kWin)};
+    HistoryLine line = PayLineRow(kGrid, kLines, entry.Int(kNumber), entry[kPay], row, entry.Number(kWin));
     for (int wild = Pharaohx; wild <= PharaohxX4; ++wild) {
         const int count = std::clamp(entry.Int(kWildCounts + wild - Pharaohx), 0, kGrid.Reels());
         line.badges.insert(line.badges.end(), count, fmt::format("Times{}", std::max<int>(wild, PharaohxX2)));
@@ -27,17 +22,14 @@ HistoryLine ReadLine(const RecordText& entry, const HistoryRow& row) {
 
 HistoryLine ReadScatter(const RecordText& entry) {
     const int count = entry.Int(kKey) - PayKey(Cobra, 0);
-    return {.icon = fmt::format("Symbol{}", int{Cobra}),
-            .label = fmt::format("X{}", count),
-            .odds = FormatNumber(kPays.Pay(Cobra, count)),
-            .win = entry.Number(kScatterWin)};
+    return SymbolCountRow(Cobra, count, FormatNumber(kPays.Pay(Cobra, count)), entry.Number(kScatterWin));
 }
 
 }  // namespace
 
 HistoryRound ReadRecord(const HistoryRow& row) {
     const RecordText parts(row.result, ';');
-    HistoryStep spin{.board = HistoryBoard::Of(parts.Cut(0, ',').Ints(), kGrid.Reels(), kGrid.MaxRows())};
+    HistoryStep spin = BoardStep(parts, 0, kGrid);
     for (const RecordText& entry : parts.Entries(1)) {
         spin.lines.push_back(entry.Has(kWin) ? ReadLine(entry, row) : HistoryLine());
     }
@@ -46,10 +38,7 @@ HistoryRound ReadRecord(const HistoryRow& row) {
     }
 
     HistoryRound round{.steps = {spin}};
-    if (const RecordText free = parts.Cut(3, '_'); free.Has(0)) {
-        round.note = fmt::format("({}-{})", free[0], free[1]);
-        round.free = free.Int(1) >= 1;
-    }
+    NoteFreeSpin(round, parts.Cut(3, '_'));
     return round;
 }
 

@@ -1,0 +1,41 @@
+// The rows and notes that the records of most slots come to.
+#pragma once
+
+#include "base/Strings.h"
+#include "games/history/GameHistory.h"
+#include "slot/kit/rules/Lines.h"
+
+namespace gh {
+
+// A step with the board whose cells are that piece of the record.
+inline HistoryStep BoardStep(const RecordText& parts, int piece, const Grid& grid) {
+    return {.board = HistoryBoard::Of(parts.Cut(piece, ',').Ints(), grid.Reels(), grid.MaxRows())};
+}
+
+// Line `number`, counted from 1, at the record's line bet.
+inline HistoryLine PayLineRow(const Grid& grid, const LineTable& lines, int number, std::string odds,
+                              const HistoryRow& row, double win) {
+    return {.path = RowsOf(grid, lines.at(number - 1)),
+            .label = Tr("history.line", number),
+            .odds = std::move(odds),
+            .bet = ParseDouble(row.bet),
+            .win = win};
+}
+
+// So many of a symbol, anywhere in the window.
+inline HistoryLine SymbolCountRow(int symbol, int count, std::string odds, double win) {
+    return {.icon = fmt::format("Symbol{}", symbol),
+            .label = fmt::format("X{}", count),
+            .odds = std::move(odds),
+            .win = win};
+}
+
+// "(total-played)" from field `first` and the next, if they are there.
+inline void NoteFreeSpin(HistoryRound& round, const RecordText& fields, int first = 0) {
+    if (fields.Has(first)) {
+        round.note = fmt::format("({}-{})", fields[first], fields[first + 1]);
+        round.free = fields.Int(first + 1) >= 1;
+    }
+}
+
+}  // namespace gh

@@ -1,0 +1,102 @@
+#include "games/slots/PayoutTorrent/Buffs.h"
+
+#include "core/ui/Look.h"
+#include "engine/motion/Animator.h"
+#include "engine/motion/Tween.h"
+#include "slot/celebration/Effects.h"
+#include "slot/kit/SlotLayers.h"
+
+namespace gh::payout_torrent {
+namespace {
+
+// The free game's type in each sector, clockwise from the top.
+constexpr int kSectors[] = {5, 1, 6, 1, 4, 2, 3, 5, 2, 3, 6, 1, 3, 4, 7, 2};
+constexpr const char* kMedals[] = {"BuffBlast", "BuffX2", "BuffX3"};
+constexpr float kWheelSize = 690;
+constexpr float kSpinTime = 4;
+
+std::array<bool, 3> MedalsOf(Buffs buffs) {
+    return {buffs.blast, buffs.x2, buffs.x3};
+}
+
+// Each sector shows the medals that it gives, from the rim inwards.
+void AddSectorMedals(Node& disc) {
+    constexpr float kRadii[] = {282, 200, 138};
+    constexpr float kSizes[] = {88, 68, 50};
+    for (int sector = 0; sector < std::ssize(kSectors); ++sector) {
+        const float turn = -360.f * sector / std::ssize(kSectors);
+        const auto given = MedalsOf(Buffs::Of(kSectors[sector]));
+        for (int medal = 0, place = 0; medal < std::ssize(kMedals); ++medal) {
+            if (given[medal]) {
+                const Vec2 at = Vec2::FromAngle(90 + turn) * kRadii[place];
+                AddImage(disc, "Medal", kMedals[medal], at, {kSizes[place], 0}).GetNode().rotation.z = turn;
+                ++place;
+            }
+        }
+    }
+}
+
+}  // namespace
+
+PayoutTorrent_SmallGgameControl& PayoutTorrent_SmallGgameControl::AddTo(Node& scene, ReelSet& reels) {
+    auto& control = AddNode(scene, "Buffs").Add<PayoutTorrent_SmallGgameControl>();
+    control.logo_ = scene.FindChild("Logo");
+    control.buff_ = Hidden(AddNode(control, "BuffRow", {0, 350}));
+    for (int medal = 0; medal < std::ssize(kMedals); ++medal) {
+        AddImage(control.buff_, kMedals[medal], kMedals[medal], {(medal - 1) * 190.f, 0}, {160, 160});
+    }
+    control.buff_->Add<Animator>(Clip("Show", 0.4).Pop());
+
+    control.lights = Hidden(AddNode(reels, "BlastLights"));
+    control.lights->SetAsFirstSibling();
+    for (const int cell : kBlastCells) {
+        AddImage(control.lights, "Light", "BlastLight", reels.CellPosition(cell), reels.CellSize());
+    }
+    control.lights->Add<Animator>(Clip("Glow", 0.9).Looping().Blink(1, 0.5f));
+    control.burn = Hidden(AddImage(reels, "Burn", "Burn", {}, reels.GetNode().size + Vec2(64, 64))).GetNode();
+    control.burn->Add<Animator>(Clip("Flicker", 0.6).Looping().Blink(1, 0.5f));
+    control.allWillx3 = Hidden(AddImage(reels, "AllWillX3", "BuffX3", {0, 30}, {280, 280})).GetNode();
+    control.allWillx3->Add<Animator>(Clip("Show", 0.4).Pop());
+
+    Node& roulette = Hidden(AddCanvas(scene, "Roulette", SortingLayer::Default, kFeatureOrder));
+    AddShade(roulette, "RouletteShade", kBlack.WithAlpha(0.85f)).blocksPointer = false;
+    AddTurningRays(roulette, {0, 20}, 1200).color = look::kGold.WithAlpha(0.35f);
+    look::AddLabel(roulette, "RouletteTitle", Tr("pta.roulette"), {0, 460}, {700, 80}, look::kTitle.Sized(56));
+    control.wheel_ = PrizeWheel::AddTo(roulette, "Wheel", "Wheel", std::ssize(kSectors), {0, 20}, kWheelSize);
+    AddSectorMedals(control.wheel_->GetNode().Child(0));
+    control.roulette_ = roulette;
+    return control;
+}
+
+void PayoutTorrent_SmallGgameControl::OpenRoulette(int freeType) {
+    roulette_->alpha = 1;
+    roulette_->SetActive(true);
+    std::vector<int> sectors;
+    for (int sector = 0; sector < std::ssize(kSectors); ++sector) {
+        if (kSectors[sector] == freeType) {
+            sectors.push_back(sector);
+        }
+    }
+    if (!sectors.empty()) {
+        StartRoutine(wheel_->SpinTo(Random::Source().Pick(sectors), kSpinTime));
+    }
+}
+
+void PayoutTorrent_SmallGgameControl::CloseRoulette() {
+    Tweens::Fade(*roulette_, 0, 0.5).OnComplete([this] { roulette_->SetActive(false); });
+}
+
+void PayoutTorrent_SmallGgameControl::OpenBuff(Buffs buffs) {
+    for (int medal = 0; medal < std::ssize(kMedals); ++medal) {
+        buff_->Child(medal).color = MedalsOf(buffs)[medal] ? kWhite : Gray(0.3f);
+    }
+    buff_->SetActive(true);
+    logo_->SetActive(false);
+}
+
+void PayoutTorrent_SmallGgameControl::CloseBuff() {
+    buff_->SetActive(false);
+    logo_->SetActive(true);
+}
+
+}  // namespace gh::payout_torrent

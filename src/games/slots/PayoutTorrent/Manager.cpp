@@ -1,0 +1,169 @@
+#include "games/slots/PayoutTorrent/Manager.h"
+
+#include "games/slots/PayoutTorrent/Sounds.h"
+#include "net/SocketController.h"
+
+namespace gh::payout_torrent {
+namespace {
+
+using enum PayoutTorrent_Sound;
+
+constexpr float kStopGap = 0.25f;
+constexpr float kFreeStopGap = 0.5f;
+constexpr float kTurboWait = 0.5f;
+constexpr float kSuspense = 4;
+
+}  // namespace
+
+PayoutTorrent_QvGM::PayoutTorrent_QvGM() {
+    cues = {.normalSong = PayoutTorrent_Song::PTA_NormalGame,
+            .freeSong = PayoutTorrent_Song::PTA_FreeGame,
+            .reelStart = PTA_ReelStart,
+            .reelStop = PTA_ReelStop,
+            .anticipation = PTA_Payout,
+            .scatterLand = PTA_BingoSCtoRe,
+            .celebration = PTA_BigWinLoop};
+    tick = Tick::Both;
+    times.settle = 0.5f;
+}
+
+void PayoutTorrent_QvGM::OnStart() {
+    reels->spinSymbol = [](int) { return Random::Range(Grenade, Scatter + 1); };
+    winShow->dims = true;
+    Round().SCWild_X = 0;
+    WireBuyPanel();
+    AddDebugOverlay();
+    SlotGame::OnStart();
+}
+
+// SCWild_X locks the bet panel, from a purchase or a trigger to the end of the free game.
+void PayoutTorrent_QvGM::WireBuyPanel() {
+    indepGameManager->onOpen.Subscribe(*this, [] { GameAudio().PlaySound(PTA_ReelStart); });
+    indepGameManager->onCancel.Subscribe(*this, [] { PlayOnce(PTA_ReelStop); });
+    indepGameManager->onConfirm.Subscribe(*this, [this] {
+        Round().SCWild_X = 1;
+        mBetController->ControlPanelButton(true);
+        GameAudio().PlaySound(PTA_electric);
+        After(0.5, [] { GameAudio().PlaySound(PTA_Fire); });
+    });
+}
+
+void PayoutTorrent_QvGM::OnFrame() {
+    SlotGame::OnFrame();
+    crl_SmallGgame->burn->SetActive(InBoughtGame());
+    indepGameManager->button->SetActive(!freeGame.bonusTime);
+}
+
+void PayoutTorrent_QvGM::Resume() {
+    SlotGame::Resume();
+    if (!freeGame.bonusTime) {
+        return;
+    }
+    LogInfo("斷線回復");
+    MainUser().SetArtWinCredit(Round().FreeGameTotalWin);
+    Round().SCWild_X = 1;
+    bought_ = Round().IndepGameMode == 1;
+    crl_SmallGgame->OpenBuff(Buffs::Of(Round().FreeType));
+    crl_SmallGgame->lights->SetActive(Buffs::Of(Round().FreeType).blast);
+}
+
+Buffs PayoutTorrent_QvGM::ActiveBuffs() const {
+    return Buffs::Of(IsFreeSpin() ? Round().FreeType : 0);
+}
+
+double PayoutTorrent_QvGM::Pot(int bombs) const {
+    const std::vector<int>& pays = Round().LeftWild_X;
+    const int entry = (InBoughtGame() ? kBoughtPots : 0) + bombs - kBurstCount;
+    return entry < std::ssize(pays) ? MainUser().TotalBet * pays[entry] : 0;
+}
+
+// --- Idle ---
+
+void PayoutTorrent_QvGM::OnIdle() {
+    SlotGame::OnIdle();
+    CurrentStep = respin ? "Respine" : "StartWait";
+    if (!SpinsByItself()) {
+        bought_ = false;
+        Round().SCWild_X = IsBuySpin() ? 1 : 0;
+    }
+}
+
+// The shows open and close the free game. Only one that was over when the scene opened is left to close here.
+Routine PayoutTorrent_QvGM::BeforeSpin() {
+    return FreeGameEnd() && !SpinsByItself() ? SlotGame::BeforeSpin() : Routine();
+}
+
+// The spins of a bought game are marked as bought too, as long as the credit would cover the price.
+void PayoutTorrent_QvGM::SendBet() {
+    const double price = indepGameManager->Price();
+    if (bought_ && SpinsByItself() && MainUser().CurCredit() >= price) {
+        SocketController::SendActorBetUpdate(LineBets(), 1, price);
+    } else {
+        SlotGame::SendBet();
+    }
+}
+
+// Respins and free spins add to the win that is showing.
+void PayoutTorrent_QvGM::RollStart() {
+    const double shownWin = MainUser().ArtWinCredit();
+    SlotGame::RollStart();
+    CurrentStep = "rollEnd";
+    if (SpinsByItself()) {
+        MainUser().SetArtWinCredit(shownWin);
+    } else {
+        bought_ = purchase > 0;
+    }
+}
+
+void PayoutTorrent_QvGM::局數計數() {
+    if (!SpinsByItself()) {
+        SlotGame::局數計數();
+    }
+}
+
+Board PayoutTorrent_QvGM::ResultBoard() const {
+    return TsetStaticVar ? SetResult() : SlotGame::ResultBoard();
+}
+
+// --- Roll ---
+
+Outcome PayoutTorrent_QvGM::Evaluate(const Board& board) {
+    award_ = {};
+    stake.multiplier = CheckFreeGame() ? Round().FreeGameMultiplier : 1;
+    award_ = AwardCal(board, stake, ActiveBuffs(), Round().LeftWild_X);
+    return award_.outcome;
+}
+
+// Turbo doesn't hurry a free game.
+Routine PayoutTorrent_QvGM::ReelStop() {
+    const float gap = freeGame.bonusTime ? kFreeStopGap : kStopGap;
+    rhythm = {.gap = gap, .turboWait = freeGame.bonusTime ? -1 : kTurboWait, .holdLead = gap, .hold = kSuspense};
+    return SlotGame::ReelStop();
+}
+
+bool PayoutTorrent_QvGM::Anticipates(int reel) const {
+    return reel == kGrid.Reels() - 1 && outcome.scatters.isWin;
+}
+
+void PayoutTorrent_QvGM::QuickResult() {
+    GameAudio().StopSound(cues.anticipation);
+    SlotGame::QuickResult();
+}
+
+void PayoutTorrent_QvGM::PaintCell(CellView& view, int cell) {
+    const int symbol = reels->mResult.at(cell);
+    view.Show(symbol == Wild && ActiveBuffs().x2 ? Wildx2 : symbol);
+}
+
+void PayoutTorrent_QvGM::OnReelLanded(int reel) {
+    SlotGame::OnReelLanded(reel);
+    for (const int cell : reels->CellsOf(reel)) {
+        reels->Unpin(cell);
+        if (reels->mResult.at(cell) == PTA) {
+            reels->Cell(cell).Land();
+            PlayOnce(PTA_Ba);
+        }
+    }
+}
+
+}  // namespace gh::payout_torrent

@@ -1,0 +1,246 @@
+// What follows the reels' stop: the lines, a burst, and the opening and the end of a free game. Waits are on the
+// state's clock unless they say otherwise.
+#include "games/slots/PayoutTorrent/Manager.h"
+#include "games/slots/PayoutTorrent/Sounds.h"
+#include "lobby/MainPlaneManager.h"
+
+namespace gh::payout_torrent {
+namespace {
+
+using enum PayoutTorrent_Sound;
+
+constexpr float kRespinScoreTime = 6;
+constexpr float kMessageTime = 4.5f;
+constexpr float kScoreSkipGuard = 2;
+constexpr float kFeatureSkipGuard = 1;
+
+}  // namespace
+
+// A burst never keeps a free game from opening or ending; if it earns a respin, that is played first.
+Routine PayoutTorrent_QvGM::ShowScore() {
+    const bool paidRespin = respin && !freeGame.bonusTime;
+    const bool opensFreeGame = !freeGame.bonusTime && CheckFreeGame() && !FreeGameEnd();
+    CurrentStep = "Score";
+    ShowWins();
+    Flags().跳過滾動紀錄 = false;
+    co_await EachTick([this, least = paidRespin ? kRespinScoreTime : 0] {
+        return CheckArtWinCredit(false, 1) && AnimRunTime > least && !winShow->bingoAnimPlay;
+    });
+    SettleWin();
+    LogInfo("算分結束{}", SeverTotalWin);
+    if (paidRespin) {
+        co_await CelebrateAfresh(Round().Bonus, kScoreSkipGuard);
+    } else if (!freeGame.bonusTime && !award_.Bursts() && !opensFreeGame) {
+        co_await CelebrateAfresh(LocalTotalWin, kScoreSkipGuard);
+    }
+
+    respin = false;
+    if (award_.Bursts()) {
+        co_await ShowBurst();
+    }
+    if (respin) {
+        co_return;
+    }
+    if (opensFreeGame) {
+        co_await OpenFreeGame();
+    } else if (freeGame.bonusTime) {
+        co_await EndFreeSpin(award_.Bursts());
+    } else {
+        co_await HoldEnd();
+    }
+}
+
+void PayoutTorrent_QvGM::ShowWins() {
+    constexpr float kLinesTime = 0.6f;
+    for (const Win& win : outcome.wins) {
+        winShow->ShowWin(win);
+    }
+    winShow->ShowAmount(award_.TotalNormalWin + award_.TotalBurstWin);
+    if (!outcome.wins.empty() || award_.Bursts()) {
+        GameAudio().PlaySound(PTA_Fire);
+    }
+    if (!outcome.wins.empty()) {
+        GameAudio().PlaySound(PTA_Bingo);
+    }
+    winShow->HighlightFor((outcome.wins.empty() ? 0 : kLinesTime) + (freeGame.bonusTime ? 1.5f : 1));
+}
+
+// It counts to the whole win of the free game, or of the burst and its respin, less what the x3 buff adds later.
+bool PayoutTorrent_QvGM::CheckArtWinCredit(bool End, double SlowTime) {
+    const double heldBack = ActiveBuffs().x3 ? LocalTotalWin * (kTripled - 1) / kTripled : 0;
+    const double whole = freeGame.bonusTime ? Round().FreeGameTotalWin
+                         : respin           ? Round().Bonus
+                                            : GetWinCredit_OnlySlot();
+    return CountUpStep(End, whole - heldBack, CountUpStride(SlowTime) - heldBack / 100, CreditBeforeShows() - heldBack);
+}
+
+Routine PayoutTorrent_QvGM::CelebrateAfresh(double win, float skipGuard) {
+    CurrentStep = "Award";
+    AnimRunTime = 0;
+    times.skipGuard = skipGuard;
+    if (GetAwardShowType(win) >= kFirstCelebratedType) {
+        winShow->ShowAmount(0);
+    }
+    return CelebrateWin(win);
+}
+
+// --- Bursts ---
+
+Routine PayoutTorrent_QvGM::ShowBurst() {
+    CurrentStep = award_.EarnsRespin() ? "PTA6Up" : "PTA5";
+    co_await StateSeconds(1);
+    關閉中獎動畫();
+    GameAudio().PlaySound(PTA_special_intro_01);
+    GameAudio().PlaySound(PTA_special_intro_02);
+    winShow->ShowCells(award_.pos_PTA);
+    winShow->ShowAmount(award_.TotalNormalWin + award_.TotalBurstWin);
+    co_await StateSeconds(2.5f);
+
+    CurrentStep = "X3";
+    co_await StateSeconds((BuffMultiply() ? 3 : 0) + (award_.EarnsRespin() ? 1 : 2));
+    if (award_.EarnsRespin()) {
+        co_await AnnounceRespin();
+    } else if (!freeGame.bonusTime) {
+        co_await CelebrateAfresh(LocalTotalWin, kFeatureSkipGuard);
+    }
+}
+
+Routine PayoutTorrent_QvGM::AnnounceRespin() {
+    const auto say = [this](const BannerText& text) {
+        banner->Open(text);
+        GameAudio().PlaySound(PTA_special_intro_02);
+        return StateSeconds(kMessageTime);
+    };
+    const BannerText pot{.title = Tr("pta.pot", award_.count_PTA()), .headline = ScoreText(award_.TotalBurstWin)};
+    const BannerText torrent{.title = Tr("pta.torrent"), .note = Tr("pta.bombs_go_wild")};
+    const BannerText again{.title = Tr("pta.torrent"), .headline = Tr("slot.respin")};
+
+    CurrentStep = "BigWinPot";
+    MainPlaneManager::Instance()->CloseHis();
+    GameAudio().StopSong(freeGame.bonusTime ? cues.freeSong : cues.normalSong);
+    GameAudio().PlaySound(PTA_payout_jackpotRe);
+    co_await say(pot);
+    co_await say(torrent);
+
+    CurrentStep = "Respin";
+    關閉中獎動畫();
+    for (const int cell : award_.pos_PTA) {
+        reels->Pin(cell, PTA).FlipTo(ActiveBuffs().x2 ? Wildx2 : Wild);
+    }
+    co_await say(again);
+    banner->Close();
+    CheckBGM();
+    respin = true;
+    co_await StateSeconds(1);
+}
+
+// Starts the x3 count, if the buff calls for one.
+bool PayoutTorrent_QvGM::BuffMultiply() {
+    if (!ActiveBuffs().x3) {
+        return false;
+    }
+    StartRoutine(Upx3WinText());
+    return true;
+}
+
+// Adds the two thirds that the count-up held back. It ends on the server's figures, however late it runs.
+Routine PayoutTorrent_QvGM::Upx3WinText() {
+    constexpr int kParts = 10;
+    const double single = award_.TotalNormalWin + award_.TotalBurstWin;
+    const double part = (LocalTotalWin - single) / kParts;
+    GameAudio().PlaySound(PTA_wild_pumpbomb);
+    crl_SmallGgame->allWillx3->SetActive(true);
+    co_await Seconds(1.5);
+    GameAudio().PlaySound(PTA_Fire);
+    for (int i = 1; i <= kParts; ++i) {
+        winShow->ShowAmount(single + part * i);
+        CountUpStep(i == kParts, Round().FreeGameTotalWin, part, CreditBeforeShows());
+        co_await Seconds(2 * Time::Delta());
+    }
+    co_await Seconds(0.5);
+    crl_SmallGgame->allWillx3->SetActive(false);
+}
+
+// --- The free game ---
+
+Routine PayoutTorrent_QvGM::OpenFreeGame() {
+    const Buffs buffs = Buffs::Of(Round().FreeType);
+    CurrentStep = "Enter";
+    Round().SCWild_X = 1;
+    co_await StateSeconds(1);
+    關閉中獎動畫();
+    GameAudio().StopSong(cues.normalSong);
+    winShow->ShowCells(outcome.scatters.cells);
+    GameAudio().PlaySound(PTA_SCtoRe);
+    co_await StateSeconds(5);
+
+    CurrentStep = "Freetimes";
+    Flags().準備完成 = false;
+    MainPlaneManager::Instance()->CloseHis();
+    MainPlaneManager::Instance()->LockExit(true);
+    freeGame.Begin(Round().FeatureWin, Round().FreeGameTotalWin);
+    banner->Open(FreeSpinsWonText(freeGame.spins));
+    GameAudio().PlaySound(PTA_reel_spin_ScatterTo);
+    co_await StateSeconds(5);
+
+    CurrentStep = "SmallGgameIn";
+    banner->Close();
+    LocalUpdate();
+    GameAudio().PlaySound(PTA_SmallGameIn);
+    crl_SmallGgame->OpenRoulette(Round().FreeType);
+    co_await StateSeconds(10);
+
+    CurrentStep = "SmallGgameOut";
+    GameAudio().PlaySound(PTA_SmallGameOut);
+    關閉中獎動畫();
+    crl_SmallGgame->CloseRoulette();
+    crl_SmallGgame->OpenBuff(buffs);
+    co_await StateSeconds(2);
+    if (buffs.blast) {
+        GameAudio().PlaySound(PTA_ToPTAbgLight);
+        crl_SmallGgame->lights->SetActive(true);
+    }
+    co_await StateSeconds(1);
+}
+
+Routine PayoutTorrent_QvGM::EndFreeSpin(bool tripledAlready) {
+    CurrentStep = "Playing";
+    if (LocalTotalWin > 0 && !tripledAlready) {
+        co_await StateSeconds(1);
+        co_await StateSeconds(BuffMultiply() ? 6 : 3);
+    }
+    freeGame.bonusWin = Round().FreeGameTotalWin;
+    freeGame.Recount();
+    LocalUpdate();
+    if (IsLastFreeSpin()) {
+        co_await StateSeconds(2);
+        co_await ShowSettlement();
+    }
+}
+
+Routine PayoutTorrent_QvGM::ShowSettlement() {
+    constexpr double kPanelTime = 5;  // on the wall clock, and one second more for it to leave
+    CurrentStep = "Exit";
+    FreeRunEnd();
+    GameAudio().StopSong(cues.freeSong);
+    GameAudio().PlaySound(PTA_bonus_resultx3);
+    MainPlaneManager::Instance()->CloseHis();
+    freeGame.bonusTime = false;
+    crl_SmallGgame->lights->SetActive(false);
+    banner->Open(SettlementText(Round().FreeGameTotalWin - Round().FeatureWin, Round().FeatureWin));
+    co_await Seconds(kPanelTime);
+    banner->Close();
+    co_await Seconds(1);
+    crl_SmallGgame->CloseBuff();
+    LocalUpdate();
+
+    if (bought_ && UserInterfaceInfo().IsBuyIndepGame) {
+        ArmPurchase(indepGameManager->Price());
+    } else if (bought_ && mBetController->NowMode == BetButtonMode::AutoStop) {
+        mBetController->PanelButten();
+    }
+    CheckBGM();
+    co_await CelebrateAfresh(Round().FreeGameTotalWin, kFeatureSkipGuard);
+}
+
+}  // namespace gh::payout_torrent

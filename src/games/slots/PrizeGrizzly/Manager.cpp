@@ -1,0 +1,157 @@
+#include "games/slots/PrizeGrizzly/Manager.h"
+
+#include "core/ui/Look.h"
+#include "games/slots/PrizeGrizzly/Sounds.h"
+#include "lobby/MainPlaneManager.h"
+#include "slot/kit/LineScores.h"
+
+namespace gh::prize_grizzly {
+namespace {
+
+using enum PrizeGrizzly_Song;
+using enum PrizeGrizzly_Sound;
+
+constexpr float kMiniGameDelay = 3;
+constexpr int kEndCountDown = 3;
+constexpr float kBlinkTime = 0.25f;
+
+// The second and fourth reel blur the wild and no scatter; the others the scatter and no wild.
+int SpinSymbol(int reel) {
+    const int symbol = Random::Range(巡山員, Wild + 1);
+    return symbol == Wild && reel % 2 == 0 ? Scatter : symbol;
+}
+
+void Highlight(CellView& view, int, bool on) {
+    const bool special = view.Symbol() >= Wild;
+    view.Frame(on, special ? look::kBad : kWhite);
+    view.Pulse(on && special);
+}
+
+}  // namespace
+
+PrizeGrizzly_QvGM::PrizeGrizzly_QvGM() {
+    cues = {.normalSong = PZ_NormalGameBGM,
+            .freeSong = PZ_FreeGameBGM,
+            .reelStart = PZ_reelstart,
+            .reelStop = PZ_reelstop,
+            .anticipation = PZ_reelroll,
+            .celebration = PZ_megawin,
+            .freeGameStart = PZ_FreeGame_title,
+            .retrigger = PZ_FreeGame_morefree,
+            .settlement = PZ_FreeGame_settlement};
+    tick = Tick::Both;
+    rhythm = {.gap = 0.5f, .turboWait = 0.5f};
+    times.settle = 0.25f;
+    times.opening = 3;
+}
+
+void PrizeGrizzly_QvGM::OnStart() {
+    reels->spinSymbol = SpinSymbol;
+    winShow->highlight = Highlight;
+    winShow->onEnded.Subscribe(*this, [this] { DimLineNumbers(false); });
+    SlotGame::OnStart();
+}
+
+void PrizeGrizzly_QvGM::Resume() {
+    SlotGame::Resume();
+    Round().IgnoreBetCheck = freeGame.bonusTime;
+    if (FreeGameEnd()) {
+        // The last free spin was played, but its settlement never seen.
+        GameAudio().PlaySound(cues.settlement);
+        const double featureWin = Round().FeatureWin;
+        StartRoutine(banner->Show(SettlementText(Round().FreeGameTotalWin - featureWin, featureWin), times.message));
+    }
+}
+
+Outcome PrizeGrizzly_QvGM::Evaluate(const Board& board) {
+    Outcome won = CalAllBingoLines(board, stake);
+    won.extra = Round().Bonus;
+    return won;
+}
+
+// Three wild reels outshine a scatter win, and a scatter win outshines the wilds on lines.
+void PrizeGrizzly_QvGM::ShowWins() {
+    if (HasThreeWildReels(reels->mResult)) {
+        winShow->ShowCells(MiddleWilds(reels->mResult));
+        GameAudio().PlaySound(PZ_symbol_freegame);
+    } else if (outcome.scatters.isWin) {
+        winShow->ShowCells(outcome.scatters.cells);
+        winShow->ShowTag(outcome.scatters.cells.back(), ScoreText(outcome.scatters.amount));
+        GameAudio().PlaySound(PZ_symbol_smallgame);
+    } else if (!outcome.wins.empty()) {
+        GameAudio().PlaySound(PZ_symbol_normal);
+        if (outcome.HasWildWin()) {
+            winShow->ShowCells(MiddleWilds(reels->mResult));
+            GameAudio().PlaySound(PZ_symbol_wild);
+        }
+    }
+    ShowLinesWithScores(*winShow, outcome.wins);
+    freeGame.BonusWinAdd(outcome.Total() - outcome.extra);
+    LocalUpdate();
+    freeGame.BonusWinAdd(outcome.extra);  // the box shows it once the mini game is over
+    winShow->HighlightFor(times.highlight);
+    winShow->StartRoutine(LineNumberBlink());
+}
+
+Routine PrizeGrizzly_QvGM::LineNumberBlink() {
+    for (bool dim = true;; dim = !dim) {
+        co_await Seconds(kBlinkTime);
+        DimLineNumbers(dim);
+    }
+}
+
+void PrizeGrizzly_QvGM::DimLineNumbers(bool dim) {
+    for (const Win& win : outcome.wins) {
+        lineNumber->Child(win.line - 1).alpha = dim ? 0 : 1;
+    }
+}
+
+// The last free spin has no mini game; its prize is in the settlement all the same.
+Routine PrizeGrizzly_QvGM::ShowFeatures() {
+    return Round().Bonus != 0 && !IsLastFreeSpin() ? PlayMiniGame() : SlotGame::ShowFeatures();
+}
+
+Routine PrizeGrizzly_QvGM::PlayMiniGame() {
+    Flags().準備完成 = false;
+    MainPlaneManager::Instance()->LockExit(true);
+    co_await Seconds(kMiniGameDelay);
+    co_await miniGame_Controller->Play(Round().Bonus, freeGame.bonusTime);
+
+    SettleWin();
+    CheckBGM();
+    GameAudio().PlaySound(cues.settlement);
+    BannerText end = TotalWinText(Round().Bonus);
+    end.rows = {{Tr("pz.pots"), std::to_string(miniGame_Controller->PotCount())}};
+    banner->Open(end);
+    for (int count = kEndCountDown; count >= 0; --count) {
+        miniGame_Controller->countDown->SetText(std::to_string(count));
+        co_await Seconds(1);
+    }
+    miniGame_Controller->countDown->SetText("");
+    banner->Close();
+    co_await miniGame_Controller->Close();
+    LocalUpdate();
+    MainPlaneManager::Instance()->LockExit(false);
+}
+
+Routine PrizeGrizzly_QvGM::ShowSettlement() {
+    GameAudio().PlaySong(cues.normalSong);
+    return SlotGame::ShowSettlement();
+}
+
+void PrizeGrizzly_QvGM::CelebratAnim_Start(int type, float seconds, double win) {
+    SlotGame::CelebratAnim_Start(type, seconds, win);
+    if (type >= kFirstCelebratedType) {
+        GameAudio().StopSong(cues.normalSong);
+        GameAudio().StopSong(cues.freeSong);
+    }
+}
+
+std::optional<PlayProbe::Tap> PrizeGrizzly_QvGM::NextFeatureTap() const {
+    if (const Ref<Node> tree = miniGame_Controller->trees->WaitingItem()) {
+        return Tap{.node = tree};
+    }
+    return SlotGame::NextFeatureTap();
+}
+
+}  // namespace gh::prize_grizzly

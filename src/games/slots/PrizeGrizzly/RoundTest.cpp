@@ -1,0 +1,47 @@
+#include "engine/Scenes.h"
+#include "games/slots/PrizeGrizzly/Manager.h"
+#include "tests/support/ClientTest.h"
+
+namespace gh::prize_grizzly {
+namespace {
+
+class PrizeGrizzlyRound : public ClientTest {
+protected:
+    void SetUp() override {
+        SignIn();
+        Enter("PrizeGrizzly");
+    }
+
+    static SlotGame& Slot() { return *Scenes::Find<SlotGame>(); }
+};
+
+TEST_F(PrizeGrizzlyRound, ATreeIsChosenForAPlayerWhoWaits) {
+    Deal("mini-game");
+    Stake();
+    WaitUntil("the trees", [] { return Sight::Find("Pick0") != nullptr; }, kRoundTimeout);
+    Wait(30);
+    EXPECT_NE(Sight::Find("Pick0"), nullptr);
+    Wait(1.5);
+    EXPECT_EQ(Sight::Find("Pick0"), nullptr);
+    PlayOut();
+    ExpectCreditSettled();
+    Leave();
+}
+
+TEST_F(PrizeGrizzlyRound, FreeSpinsWaitForATapNeedNoCreditAndSettleWithEveryWin) {
+    Deal("retrigger-with-scatters");
+    Stake();
+    PlayUntil("the free game", [] { return Slot().freeGame.bonusTime; });
+    Wait(8);
+    EXPECT_EQ(Round().FreeGameRound, 0);
+
+    const double wonBefore = Slot().freeGame.FeatureWin;
+    Server().account().balance = 0;
+    MainUser().SetCurCredit(0);
+    PlayUntil("the settlement", [] { return IsLastFreeSpin() && Slot().banner->IsOpen(); });
+    EXPECT_GE(Round().FreeGameRoundTotal, 2 * kFreeSpins);
+    EXPECT_EQ(TextOf("BannerHeadline"), ScoreText(wonBefore + Server().account().balance));
+}
+
+}  // namespace
+}  // namespace gh::prize_grizzly

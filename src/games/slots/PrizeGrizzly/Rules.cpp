@@ -1,0 +1,96 @@
+#include "games/slots/PrizeGrizzly/Rules.h"
+
+namespace gh::prize_grizzly {
+namespace {
+
+const SymbolRoles kRoles{.wilds = {{Wild}}, .scatters = {Scatter}};
+
+constexpr int kFewestScatterReels = 2;
+constexpr int kLastWildReel = 3;
+
+}  // namespace
+
+const Grid kGrid(5, 3);
+
+const LineTable kLines{
+    {1, 4, 7, 10, 13}, {0, 3, 6, 9, 12},  {2, 5, 8, 11, 14}, {0, 4, 8, 10, 12}, {2, 4, 6, 10, 14},
+    {0, 3, 7, 9, 12},  {2, 5, 7, 11, 14}, {1, 3, 6, 9, 13},  {1, 5, 8, 11, 13}, {1, 3, 7, 9, 13},
+    {1, 5, 7, 11, 13}, {0, 4, 6, 10, 12}, {2, 4, 8, 10, 14}, {1, 4, 6, 10, 13}, {1, 4, 8, 10, 13},
+    {0, 4, 7, 10, 12}, {2, 4, 7, 10, 14}, {0, 4, 8, 11, 14}, {2, 4, 6, 9, 12},  {0, 5, 6, 11, 12},
+    {2, 3, 8, 9, 14},  {1, 3, 8, 9, 13},  {1, 5, 6, 11, 13}, {0, 3, 7, 11, 14}, {2, 5, 7, 9, 12},
+};
+
+const PayTable kPays{
+    {巡山員, 2, {5, 100, 1000, 5000}},
+    {臭鼬, 2, {4, 50, 300, 1000}},
+    {黃蜂, 3, {25, 100, 500}},
+    {餐籃, 3, {25, 100, 500}},
+    {A, 3, {15, 50, 200}},
+    {K, 3, {15, 50, 200}},
+    {Q, 3, {10, 25, 150}},
+    {J, 3, {10, 25, 150}},
+    {Ten, 3, {5, 20, 100}},
+    {Nine, 3, {5, 20, 100}},
+    {Scatter, 2, {1, 5, 20, 100}},
+};
+
+Outcome CalAllBingoLines(const Board& board, const Stake& stake) {
+    Outcome outcome{.wins = LineWins(board, kLines, kRoles, kPays, stake)};
+    Scatters& scatters = outcome.scatters;
+    scatters = CountScatters(board, kGrid, Scatter);
+    scatters.isWin = ScatterReels(scatters) >= kFewestScatterReels;
+    scatters.pay = kPays.Pay(Scatter, ScatterReels(scatters));
+    scatters.amount = stake.totalBet * scatters.pay * stake.multiplier;
+    return outcome;
+}
+
+int ScatterReels(const Scatters& scatters) {
+    int reels = 0;
+    for (int reel = 0; reel < kGrid.Reels(); ++reel) {
+        reels += scatters.On(reel) > 0;
+    }
+    return reels;
+}
+
+Cells MiddleWilds(const Board& board) {
+    Cells wilds = CellsWith(board, Wild);
+    std::erase_if(wilds, [](int cell) { return kGrid.ReelOf(cell) == 0 || kGrid.ReelOf(cell) > kLastWildReel; });
+    return wilds;
+}
+
+bool HasThreeWildReels(const Board& board) {
+    const Scatters wilds = CountScatters(board, kGrid, Wild);
+    return wilds.On(1) > 0 && wilds.On(2) > 0 && wilds.On(kLastWildReel) > 0;
+}
+
+bool HoldsReel(const Board& board, int reel) {
+    const Scatters wilds = CountScatters(board, kGrid, Wild);
+    const Scatters scatters = CountScatters(board, kGrid, Scatter);
+    int singles = 0;
+    for (int before = 0; before < reel; ++before) {
+        singles += scatters.On(before) == 1;
+    }
+    return singles >= kFewestScatterReels || (reel == kLastWildReel && wilds.On(1) == 1 && wilds.On(2) == 1);
+}
+
+std::vector<double> ScoreScatter(double amount, int pots, Chance& chance) {
+    std::vector<double> shares;
+    double left = std::max(amount, 0.0);
+    const auto take = [&](double from, double to) {
+        shares.push_back(std::clamp(from + (to - from) * chance.Unit(), 0.0, left));
+        left -= shares.back();
+    };
+    if (pots == 4) {
+        take(left / 4, left * 3 / 4);
+    }
+    if (pots >= 3) {
+        take(left / 3, left * 2 / 3);
+        take(1, left / 2);
+    } else {
+        take(left / 2, left - 2);
+    }
+    shares.push_back(left);
+    return shares;
+}
+
+}  // namespace gh::prize_grizzly

@@ -1,0 +1,68 @@
+#include "games/slots/PrizeGrizzly/Rules.h"
+
+#include <gtest/gtest.h>
+
+#include <numeric>
+
+namespace gh::prize_grizzly {
+namespace {
+
+constexpr int W = Wild;
+constexpr int S = Scatter;
+
+Board WithMiddleRow(std::initializer_list<int> middle) {
+    return BoardFromRows({{J, Q, J, Q, J}, middle, {Q, J, Q, J, Q}});
+}
+
+TEST(PrizeGrizzlyRules, PricesALine) {
+    const auto onLineOne = [](std::initializer_list<int> middle) {
+        return CalAllBingoLines(WithMiddleRow(middle), {.totalBet = 1, .lines = 1}).Total();
+    };
+    EXPECT_EQ(onLineOne({巡山員, 巡山員, S, A, A}), 5);
+    EXPECT_EQ(onLineOne({黃蜂, 黃蜂, S, A, A}), 0);
+    EXPECT_EQ(onLineOne({W, K, K, Q, K}), 15);
+    EXPECT_EQ(onLineOne({K, W, Q, Q, Q}), 0);
+    EXPECT_EQ(onLineOne({臭鼬, W, W, W, 臭鼬}), 1000);
+    EXPECT_EQ(onLineOne({W, W, W, S, A}), 0);
+}
+
+TEST(PrizeGrizzlyRules, ScattersPayByReelsAndAFreeSpinMultipliesEverything) {
+    const Board board = BoardFromRows({
+        {S, A, K, Q, S},
+        {Ten, Ten, Ten, J, S},
+        {Nine, K, S, A, Q},
+    });
+    const Outcome outcome = CalAllBingoLines(board, {.totalBet = 50, .lines = 25, .multiplier = 3});
+    ASSERT_EQ(outcome.wins.size(), 1u);
+    EXPECT_EQ(outcome.wins[0].amount, 2 * 5 * 3);
+    EXPECT_EQ(outcome.scatters.amount, 50 * 5 * 3) << "four scatters on three reels";
+}
+
+TEST(PrizeGrizzlyRules, FreeSpinsAndHeldReels) {
+    const auto held = [](const Board& board) {
+        std::string reels;
+        for (int reel = 0; reel < kGrid.Reels(); ++reel) reels += HoldsReel(board, reel) ? 'H' : '-';
+        return reels;
+    };
+    EXPECT_TRUE(HasThreeWildReels(WithMiddleRow({A, W, W, W, A})));
+    EXPECT_FALSE(HasThreeWildReels(WithMiddleRow({W, W, W, A, W})));
+    EXPECT_EQ(held(WithMiddleRow({A, W, W, K, A})), "---H-");
+    EXPECT_EQ(held(WithMiddleRow({S, S, A, K, A})), "--HHH");
+    EXPECT_EQ(held(BoardFromRows({{S, A, A, A, A}, {S, S, K, S, K}, {Q, Q, Q, Q, Q}})), "----H");
+}
+
+TEST(PrizeGrizzlyRules, ThePotsAddUpAndNoneIsNegative) {
+    Chance chance;
+    for (const double amount : {-5.0, 0.0, 0.3, 1.5, 900.0}) {
+        for (int game = 0; game < 60; ++game) {
+            const int pots = 2 + game % 3;
+            const std::vector<double> shares = ScoreScatter(amount, pots, chance);
+            ASSERT_EQ(std::ssize(shares), pots);
+            EXPECT_GE(std::ranges::min(shares), 0);
+            EXPECT_NEAR(std::accumulate(shares.begin(), shares.end(), 0.0), std::max(amount, 0.0), 1e-9);
+        }
+    }
+}
+
+}  // namespace
+}  // namespace gh::prize_grizzly
