@@ -24,13 +24,13 @@ float HeightOf(const BannerText& text) {
            (text.button.IsEmpty() ? 0 : kButtonHeight);
 }
 
-void AddFrame(Node& card, float height) {
+void AddFrame(Node& card, float height, const std::string& crown) {
     Node& rays = AddImage(card, "Rays", "Rays", {}, {1000, 1000}).GetNode();
     rays.color = look::kGold.WithAlpha(0.4f);
     rays.Add<Animator>(Clip("Turn", 24).Looping().Spin(-1));
     const Sprite own = TryFindSprite("BannerPanel");
     AddImage(card, "Panel", own ? own : FindSprite("Panel"), {}, {kWidth, height});
-    if (const Sprite emblem = TryFindSprite("Emblem")) {
+    if (const Sprite emblem = TryFindSprite(crown.empty() ? "Emblem" : crown)) {
         AddImage(card, "Emblem", emblem, {0, height / 2 + 26}, {0, 124});
     }
 }
@@ -71,7 +71,7 @@ void Banner::Open(const BannerText& text) {
     }
     Node& card = AddNode(root_, "BannerCard", {0, 20});
     const float height = HeightOf(text);
-    AddFrame(card, height);
+    AddFrame(card, height, text.emblem);
 
     float top = height / 2 - kMargin;
     const auto next = [&top](float room) { return Vec2(0, (top -= room) + room / 2); };

@@ -17,6 +17,7 @@ struct BannerText {
     Phrase note = {};
     std::vector<Row> rows = {};
     Phrase button = {};  // for a banner that waits for the player; the button is "BannerButton"
+    std::string emblem = {};  // a sprite to crown it in place of the game's "Emblem"
 };
 
 // "15 FREE SPINS", with the multiplier if it is above 1; "+15 FREE SPINS"; the three wins of a free game; one amount.

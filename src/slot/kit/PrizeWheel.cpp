@@ -42,6 +42,19 @@ Routine PrizeWheel::SpinTo(int segment, float seconds, int turns) {
     co_await spin;
 }
 
+void PrizeWheel::Turn(float degrees) {
+    disc_->rotation.z = std::fmod(disc_->rotation.z - degrees, kFullTurn);
+}
+
+bool PrizeWheel::EaseTo(int segment, float share) {
+    const float left = std::fmod(disc_->rotation.z - segment * kFullTurn / segments_ + 2 * kFullTurn, kFullTurn);
+    if (left <= 1 || left >= kFullTurn - 1) {
+        return true;
+    }
+    Turn(left * std::clamp(share, 0.f, 1.f));
+    return false;
+}
+
 int PrizeWheel::SegmentAtPointer() const {
     return Wrap(static_cast<int>(std::lround(disc_->rotation.z * segments_ / kFullTurn)), segments_);
 }

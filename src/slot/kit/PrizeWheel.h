@@ -15,6 +15,10 @@ public:
     // Texts that turn with the wheel, for prizes that depend on the bet.
     void SetLabels(const std::vector<Phrase>& labels);
     Routine SpinTo(int segment, float seconds, int turns = 4);
+    // For a wheel that its game moves frame by frame. Both go clockwise. The second covers `share` of the way that is
+    // left to the segment, and tells whether it is within a degree of it.
+    void Turn(float degrees);
+    bool EaseTo(int segment, float share);
     int SegmentAtPointer() const;
 
     Event<> onTick;  // a segment has passed the pointer

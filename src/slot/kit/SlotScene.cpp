@@ -127,20 +127,24 @@ void PlaceByOrientation(NodeArg target, Placement landscape, Placement portrait)
     });
 }
 
-// Odd lines are marked where they start and even ones where they end, spread over the height of that cell.
+// Odd lines are marked where they start and even ones where they end, spread over the height of that cell. A line
+// that runs down a reel is marked above it.
 void AddLineMarks(ReelSet& reels, const LineTable& lines) {
     constexpr float kDiameter = 26;
+    constexpr int kAbove = -1;
     std::vector<int> cells;
     for (const PayLine& line : lines) {
-        cells.push_back(cells.size() % 2 == 0 ? line.front() : line.back());
+        const bool upright = reels.grid().ReelOf(line.front()) == reels.grid().ReelOf(line.back());
+        cells.push_back(upright ? kAbove : cells.size() % 2 == 0 ? line.front() : line.back());
     }
     Node& marks = AddNode(reels, "LineMarks");
     for (int index = 0; index < std::ssize(cells); ++index) {
         const auto sharing = std::ranges::count(cells, cells[index]);
         const auto before = std::count(cells.begin(), cells.begin() + index, cells[index]);
-        const Vec2 cell = reels.CellPosition(cells[index]);
-        const Vec2 at{std::copysign(reels.GetNode().size.x / 2 + kFrameRim.x / 3, cell.x),
-                      cell.y + reels.CellSize().y * (0.5f - (before + 0.5f) / sharing)};
+        const Vec2 rim = reels.GetNode().size / 2 + kFrameRim / 3;
+        const Vec2 cell = reels.CellPosition(cells[index] == kAbove ? lines[index].front() : cells[index]);
+        const float y = cell.y + reels.CellSize().y * (0.5f - (before + 0.5f) / sharing);
+        const Vec2 at = cells[index] == kAbove ? Vec2(cell.x, rim.y) : Vec2(std::copysign(rim.x, cell.x), y);
         Image& mark = AddBox(marks, "LineMark", Rgb(0x1A0C10), at, {kDiameter, kDiameter}, kDiameter / 2);
         AddText(mark, "Number", std::to_string(index + 1), {}, {kDiameter, kDiameter},
                 {.size = 16, .color = LineColor(index + 1), .wrap = false});

@@ -1,0 +1,70 @@
+#include "games/slots/Mighty8/Manager.h"
+
+namespace gh::mighty8 {
+namespace {
+
+using enum Mighty8_Sound;
+
+constexpr Color kSevenLight = Rgb(0xFF5040);
+constexpr Color kNineDifferentLight = Rgb(0x50D0FF);
+
+bool IsSeven(int symbol) {
+    return symbol == 紅7 || symbol == 藍7;
+}
+
+}  // namespace
+
+Mighty8_QvGM_Test::Mighty8_QvGM_Test() {
+    cues = {.normalSong = Mighty8_Song::None,
+            .reelStart = Mighty8_Rollstart,
+            .reelStop = Mighty8_SpinStop,
+            .celebration = Mighty8_MegaWin};
+    tick = Tick::FixedStep;
+    rhythm = {.gap = 0.25f, .turboWait = 步驟時間單位[1], .order = classic::AllCells()};
+    times.countUpSlow = 0.5;
+    times.skipGuard = 0.1f;
+}
+
+void Mighty8_QvGM_Test::OnStart() {
+    winShow->highlight = [this](CellView& view, int, bool on) {
+        view.Frame(on, IsNineDifferent() ? kNineDifferentLight : IsSeven(view.Symbol()) ? kSevenLight : look::kGold);
+        view.Pulse(on);
+    };
+    ClassicSlot::OnStart();
+    ShowCounters(Room().BetTime, Room().Keeptime);
+}
+
+Routine Mighty8_QvGM_Test::ReelStop() {
+    for (const Mighty8_Sound sound : {Mighty8_Win, Mighty8_NormalBingo, Mighty8_NineStrange, Mighty8_Any7Bingo}) {
+        GameAudio().StopSound(sound);
+    }
+    GameAudio().PlaySound_Loop(Mighty8_Spin);
+    Random::Source().Shuffle(rhythm.order);
+    return ClassicSlot::ReelStop();
+}
+
+void Mighty8_QvGM_Test::OnReelLanded(int reel) {
+    ClassicSlot::OnReelLanded(reel);
+    if (reels->rollEnd == classic::kCellCount) {
+        GameAudio().StopSound(Mighty8_Spin);
+        ShowCounters(MissCounters::Get().any7NotLotteryTimes, MissCounters::Get().nineStrangeNotLotteryTimes);
+    }
+}
+
+void Mighty8_QvGM_Test::ShowWins() {
+    UserInterfaceInfo().IsPlaying = false;
+    ShowWinsUntimed();
+    for (const Win& win : outcome.wins) {
+        const bool sevens = IsSeven(reels->mResult.at(win.cells.front()));
+        LightAward(win.line > 0 ? LineKey(win.symbol) : win.symbol);
+        PlayOnce(IsNineDifferent() ? Mighty8_NineStrange : sevens ? Mighty8_Any7Bingo : Mighty8_NormalBingo);
+        PlayOnce(Mighty8_Win);
+    }
+}
+
+void Mighty8_QvGM_Test::ShowCounters(int any7, int nineStrange) {
+    any7_Last->SetText(std::to_string(any7));
+    nineStrange_Last->SetText(std::to_string(nineStrange));
+}
+
+}  // namespace gh::mighty8

@@ -1,0 +1,38 @@
+// Mighty8: nine cells that stop in a random order, with awards for symbols counted anywhere.
+#pragma once
+
+#include "games/slots/Mighty8/Rules.h"
+#include "games/slots/classic/ClassicSlot.h"
+
+namespace gh::mighty8 {
+
+GH_ENUM(Mighty8_Song, None);
+GH_ENUM(Mighty8_Sound, None, Mighty8_Any7Bingo, Mighty8_NineStrange, Mighty8_NormalBingo, Mighty8_Spin,
+        Mighty8_SpinStop, Mighty8_MegaWin, Mighty8_Rollstart, Mighty8_Win);
+
+// Spins since the last any-seven and nine-different awards, as the last broadcast told them.
+struct MissCounters : Shared<MissCounters> {
+    int any7NotLotteryTimes = 0;
+    int nineStrangeNotLotteryTimes = 0;
+};
+
+class Mighty8_QvGM_Test : public classic::ClassicSlot {
+public:
+    Mighty8_QvGM_Test();
+
+    Ref<Text> any7_Last;
+    Ref<Text> nineStrange_Last;
+
+    void OnStart() override;
+
+private:
+    Outcome Evaluate(const Board& board) override { return CalAllBingoLines(board, stake); }
+    Routine ReelStop() override;
+    void OnReelLanded(int reel) override;
+    void ShowWins() override;
+
+    void ShowCounters(int any7, int nineStrange);
+    bool IsNineDifferent() const { return classic::AllDifferent(reels->mResult); }
+};
+
+}  // namespace gh::mighty8

@@ -1,0 +1,168 @@
+#include "games/slots/Nova97/Manager.h"
+#include "games/slots/Nova97/Sounds.h"
+#include "games/slots/classic/History.h"
+#include "rooms/DecoderSteps.h"
+#include "rooms/GameDescriptor.h"
+#include "slot/kit/HelpPages.h"
+
+namespace gh {
+namespace nova97 {
+namespace {
+
+using namespace classic;
+
+double JackpotAmount(const GameInfo& info) {
+    switch (info.JpGameType) {
+        case 1: return info.JpMini;
+        case 2: return info.JpMinor;
+        case 3: return info.JpMajor;
+        default: return 0;
+    }
+}
+
+void DecodeRound(const GameData& round) {
+    decode::Credit(round);
+    decode::LogStoredFreeGame();
+    decode::FreeGame(round, {.multiplier = true});
+    Round().JpGameType = round.gameInfo->JpGameType;
+    Round().Bonus = JackpotAmount(*round.gameInfo);
+    decode::JackpotWithoutCommand(round);
+    decode::RedEnvelope(round);
+    decode::Cells(round);
+}
+
+// --- Tables ---
+
+struct SevenRun {
+    NV_Award first;
+    std::vector<int> symbols;
+    const char* title;
+};
+const SevenRun kSevenRuns[] = {{AnyBlue7x2, {Blue7}, "nova97.blue"},
+                               {AnyRed7x2, {Red7}, "nova97.red"},
+                               {AnyBlueRed7x2, {Blue7, Red7}, "nova97.mixed"}};
+
+AwardRow Row(int award, std::vector<int> symbols, Phrase caption = {}) {
+    return {award, std::move(symbols), std::move(caption), PayText(AwardRate(award))};
+}
+
+std::vector<AwardTable> LinePays() {
+    AwardTable alike{Tr("classic.lines")};
+    for (const SymbolAwards& awards : kSymbolAwards) {
+        alike.rows.push_back({.symbols = Board(kSide, awards.symbol), .value = PayText(LineRate(awards))});
+    }
+    return {alike,
+            {Tr("nova97.mixed_lines"),
+             {Row(Blue7Red7x3, {Blue7, Red7, Blue7}), Row(AnyBarx3, GroupOf(kAllBars)), Row(Cherryx2, {Cherry, Cherry}),
+              Row(Cherryx1, {Cherry})}}};
+}
+
+std::vector<AwardTable> BoardPays() {
+    std::vector<AwardTable> tables;
+    for (const SevenRun& run : kSevenRuns) {
+        AwardTable& table = tables.emplace_back(AwardTable{Tr(run.title)});
+        for (int count = kMostSevens; count >= kFewestSevens; --count) {
+            table.rows.push_back(Row(run.first + count - kFewestSevens, run.symbols, fmt::format("×{}", count)));
+        }
+    }
+    AwardTable& alike = tables.emplace_back(AwardTable{Tr("classic.nine_alike")});
+    for (const SymbolAwards& awards : kSymbolAwards) {
+        alike.rows.push_back(Row(awards.nineAlike, {awards.symbol}, "×9"));
+    }
+    return tables;
+}
+
+std::vector<HelpPage> Help() {
+    std::vector<FeatureNote> jackpots;
+    for (int jackpot : {kAllFruit, kAllBars, kAllSevens}) {
+        jackpots.push_back(
+            {GroupOf(jackpot), JackpotName(jackpot), Tr("nova97.jackpot", AwardRate(kJackpotAwards[jackpot]))});
+    }
+    // The help window writes the jackpots' bet limits under the fourth page.
+    return {AwardsPage(Tr("slot.help.pays"), LinePays, Tr("slot.help.line_pays")),
+            AwardsPage(Tr("classic.anywhere"), BoardPays, Tr("nova97.anywhere_note")),
+            FeaturesPage({{{102, 103, 105, 110}, Tr("slot.free_spins"), Tr("nova97.free")}}, Tr("slot.free_spins")),
+            FeaturesPage(jackpots, Tr("history.jackpot")),
+            LinesPage(ThreeByThree(), EightLines(), Tr("classic.lines_note"))};
+}
+
+// --- History: "cells;lines;award_odds_win;jackpot;multiplier_played_total" ---
+
+HistoryLine AwardLine(int award) {
+    if (const auto jackpot = JackpotOf(award)) {
+        return {.icon = SymbolPicture(GroupOf(*jackpot).front()), .label = JackpotName(*jackpot)};
+    }
+    if (const SymbolAwards* alike = NineAlikeOf(award)) {
+        return {.icon = SymbolPicture(alike->symbol), .label = "× 9"};
+    }
+    HistoryLine line;
+    for (const SevenRun& run : kSevenRuns) {
+        if (const int count = award - run.first + kFewestSevens; count >= kFewestSevens && count <= kMostSevens) {
+            line.icon = run.symbols.size() > 1 ? "MixedSevens" : SymbolPicture(run.symbols.front());
+            line.label = fmt::format("× {}", count);
+        }
+    }
+    return line;
+}
+
+HistoryRound ReadRecord(const HistoryRow& row) {
+    const RecordText parts(row.result, ';');
+    const RecordText free = parts.Cut(4, '_');
+    HistoryStep spin = ReadCellsAndLines(parts, row);
+    if (const std::vector<RecordText> awards = parts.Entries(2); !awards.empty()) {
+        HistoryLine line = AwardLine(awards.front().Int(0));
+        line.odds = awards.front()[1] + (free.Has(0) ? " × " + free[0] : "");
+        line.win = awards.front().Number(2);
+        spin.lines.push_back(line);
+        if (parts.Has(3)) {
+            spin.lines.push_back({.icon = line.icon, .label = Tr("history.jackpot"), .win = parts.Number(3)});
+        }
+    }
+    if (!free.Has(0)) {
+        return {.steps = {spin}};
+    }
+    return {.steps = {spin},
+            .note = fmt::format("({}-{})", free[2], free[1]),
+            .marks = {"×" + free[0]},
+            .free = true,
+            .hidden = free[1] == "0"};
+}
+
+// --- Scene ---
+
+void BuildScene(Node& scene) {
+    constexpr std::array kTones{look::Tone::Red, look::Tone::Blue, look::Tone::Green};
+    constexpr Vec2 kPill{330, 62};
+    constexpr float kLeft = -490;
+    auto& game = AddGameManager<Nova97_QvGM>(scene);
+    BuildClassicScene(scene, game, {720, 498}, {110, 0});
+    scene.Child("Title").position.x = kLeft;
+    for (int i = 0; i < kJackpotCount; ++i) {
+        game.jackpotTexts[i] = look::AddJackpotPill(scene, fmt::format("NovaJackpot{}", i), JackpotName(i), kTones[i],
+                                                    {kLeft, 166 - i * (kPill.y + 6)}, kPill);
+    }
+    std::vector<AwardTable> tables = BoardPays();
+    for (int run = 0; run < std::ssize(kSevenRuns); ++run) {
+        for (AwardRow& row : tables[run].rows) {
+            row.symbols.clear();
+        }
+        const Vec2 at{kLeft + (run - 1) * 122, -132};
+        game.boards.emplace_back(AwardBoard::AddTo(scene, "SevenPays", at, {120, 250}, tables[run]));
+    }
+    game.multiplierBoard = MultiplierBoard::AddTo(scene);
+    GameHistory::AddTo(scene, {.read = ReadRecord});
+}
+
+}  // namespace
+}  // namespace nova97
+
+GameDescriptor DescribeNova97() {
+    using namespace nova97;
+    return {.kinds = {GameKind::Nova97},
+            .buildScene = BuildScene,
+            .room = {.decode = DecodeRound},
+            .sounds = SoundsOf<Nova97_Song, Nova97_Sound>(),
+            .help = Help()};
+}
+
+}  // namespace gh

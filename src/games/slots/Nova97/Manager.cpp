@@ -1,0 +1,164 @@
+#include "games/slots/Nova97/Manager.h"
+
+#include "games/slots/Nova97/Sounds.h"
+#include "slot/SlotStates.h"
+
+namespace gh::nova97 {
+namespace {
+
+using enum Nova97_Sound;
+
+constexpr float kRollSoundGap = 0.1f;
+constexpr float kJackpotRefresh = 0.3f;
+constexpr float kSpecialTitleTime = 24;  // on the state's clock
+constexpr float kMultiplierHold = 2;
+constexpr std::array kAllAwardSounds{NV_All7Award, NV_AllBARAward, NV_AllFruitAward, NV_AllofakindAward};
+
+double DrawFactor(const JackpotSetting& jackpot) {
+    return Random::Between(jackpot.leastFactor, jackpot.greatestFactor);
+}
+
+void StopAllAwardSounds() {
+    for (const Nova97_Sound sound : kAllAwardSounds) {
+        GameAudio().StopSound(sound, true);
+    }
+}
+
+}  // namespace
+
+Phrase JackpotName(int jackpot) {
+    constexpr std::array kNames{"nova97.all_sevens", "nova97.all_bars", "nova97.all_fruit"};
+    return Tr(kNames.at(jackpot));
+}
+
+Nova97_QvGM::Nova97_QvGM() {
+    cues = {.freeSong = Nova97_Song::NV_FreeGame_BGM,
+            .reelStart = NV_reelstart,
+            .win = NV_symbol_normal,
+            .celebration = NV_megawin,
+            .settlement = NV_FreeGame_settlement};
+    tick = Tick::Both;
+    rhythm = {.gap = 0.3f, .turboWait = 0, .order = {0, 3, 6, 1, 4, 7, 2, 5, 8}};
+    times.afterMessage = 3;
+}
+
+void Nova97_QvGM::OnStart() {
+    reels->spinSymbol = [this](int cell) {
+        if (cell != 1 && cell != 3) {
+            return Random::Range(Cherry, BlueBerry + 1);
+        }
+        return Random::Range(freeGame.bonusTime ? Watermelon : Orange, BlueBar + 1);
+    };
+    ClassicSlot::OnStart();
+    InvokeRepeating("UpdatJpScore", 0, kJackpotRefresh, [this] { UpdatJpScore(); });
+}
+
+// Counted auto play ends with the free game; endless play goes on after it.
+Routine Nova97_QvGM::OpenFreeGame() {
+    if (UserInterfaceInfo().CheckAutoType() == kAutoCounted) {
+        mBetController->BetPlaneCloseReset();
+    }
+    co_await multiplierBoard->Roll(Round().FreeGameMultiplier, Round().FreeGameRoundTotal);
+    GameAudio().PlaySong(cues.freeSong);
+    co_await Seconds(kMultiplierHold);
+    multiplierBoard->Close();
+    freeGame.Begin(0, SeverTotalWin);
+}
+
+// --- Roll ---
+
+Outcome Nova97_QvGM::Evaluate(const Board& board) {
+    const JackpotSettings jackpots = ReadJackpots(Round().JPGameInfo);
+    std::ranges::transform(jackpots, FakeOdds.begin(), DrawFactor);
+    Outcome result = CalAllBingoLines(board, stake, jackpots);
+    result.extra = JackpotOf(SpecialAwardOf(result)) ? Round().Bonus : 0;
+    return result;
+}
+
+// The round that brings a free game is not shown.
+void Nova97_QvGM::ReelRoll() {
+    if (!IsTriggerSpin()) {
+        InvokeRepeating("PlayRollSound", 0, kRollSoundGap, [] { GameAudio().PlaySound(NV_reelroll); });
+        ClassicSlot::ReelRoll();
+    }
+}
+
+void Nova97_QvGM::OnReelLanded(int) {
+    if (reels->rollEnd == classic::kCellCount) {
+        CancelInvoke("PlayRollSound");
+        PlayOnce(NV_reelstop);
+    }
+}
+
+// --- Score ---
+
+Routine Nova97_QvGM::ShowScore() {
+    return IsTriggerSpin() ? HoldEnd() : ClassicSlot::ShowScore();
+}
+
+AudioTag Nova97_QvGM::WinSound() const {
+    const int award = SpecialAwardOf(outcome);
+    const bool sevens = award != 0 && !JackpotOf(award) && !NineAlikeOf(award);
+    const bool lines = !outcome.wins.empty() && outcome.wins.front().line > 0;
+    return lines || sevens ? cues.win : AudioTag();
+}
+
+Routine Nova97_QvGM::ShowFeatures() {
+    const int award = SpecialAwardOf(outcome);
+    LightAward(award);
+    LocalUpdate();
+    if (JackpotOf(award) || NineAlikeOf(award)) {
+        co_await ShowSpecialTitle();
+    }
+    co_await ClassicSlot::ShowFeatures();
+}
+
+Routine Nova97_QvGM::ShowSpecialTitle() {
+    const int award = SpecialAwardOf(outcome);
+    const std::optional<int> jackpot = JackpotOf(award);
+    const double amount = jackpot ? Round().Bonus : MainUser().WinCredit();
+    GameAudio().PlaySound(kAllAwardSounds.at(jackpot.value_or(kJackpotCount)));
+    SettleWin();
+    MainUser().SetArtWinCredit(amount);
+    banner->Open({.title = jackpot ? JackpotName(*jackpot) : Tr("classic.nine_alike"),
+                  .headline = ScoreText(amount),
+                  .emblem = fmt::format("Symbol{}", reels->mResult.front())});
+    co_await StateSeconds(kSpecialTitleTime);
+    banner->Close();
+    AnimRunTime = 0;
+}
+
+// The game has no other song to take over.
+Routine Nova97_QvGM::ShowSettlement() {
+    co_await ClassicSlot::ShowSettlement();
+    GameAudio().StopSong(cues.freeSong);
+    AnimRunTime = 0;
+}
+
+void Nova97_QvGM::CelebratAnim_Start(int type, float seconds, double win) {
+    StopAllAwardSounds();
+    ClassicSlot::CelebratAnim_Start(type, seconds, win);
+}
+
+void Nova97_QvGM::關閉中獎動畫() {
+    StopAllAwardSounds();
+    ClassicSlot::關閉中獎動畫();
+}
+
+// --- Jackpots ---
+
+void Nova97_QvGM::UpdatJpScore() {
+    const JackpotSettings jackpots = ReadJackpots(Round().JPGameInfo);
+    const bool spinning = !_S->Is<Slot_State_Reset>();
+    const double totalBet = MainUser().TotalBet;
+    const int multiplier = freeGame.bonusTime ? freeGame.mutiplier : 1;
+    for (int i = 0; i < kJackpotCount; ++i) {
+        double value = jackpots[i].odds * totalBet * multiplier * (spinning ? FakeOdds[i] : DrawFactor(jackpots[i]));
+        if (spinning && JackpotOf(SpecialAwardOf(outcome)) == i) {
+            value = Round().Bonus;
+        }
+        jackpotTexts[i]->SetText(ScoreText(classic::Reaches(totalBet, jackpots[i].betLimit) ? value : 0));
+    }
+}
+
+}  // namespace gh::nova97

@@ -1,0 +1,42 @@
+// Nova97: nine cells that stop row by row, three jackpots for a board of one family, and a free game with a multiplier
+// that the server grants out of the blue.
+#pragma once
+
+#include "games/slots/Nova97/MultiplierBoard.h"
+#include "games/slots/Nova97/Rules.h"
+#include "games/slots/classic/ClassicSlot.h"
+
+namespace gh::nova97 {
+
+// "ALL SEVENS" and so on.
+Phrase JackpotName(int jackpot);
+
+class Nova97_QvGM : public classic::ClassicSlot {
+public:
+    Nova97_QvGM();
+
+    Ref<MultiplierBoard> multiplierBoard;
+    std::array<Ref<Text>, kJackpotCount> jackpotTexts;
+
+    void OnStart() override;
+    void ReelRoll() override;
+    void 關閉中獎動畫() override;
+
+private:
+    Routine OpenFreeGame() override;
+    Outcome Evaluate(const Board& board) override;
+    void OnReelLanded(int reel) override;
+
+    Routine ShowScore() override;
+    AudioTag WinSound() const override;
+    Routine ShowFeatures() override;
+    Routine ShowSpecialTitle();
+    Routine ShowSettlement() override;
+    void CelebratAnim_Start(int type, float seconds, double win) override;
+
+    void UpdatJpScore();
+
+    std::array<double, kJackpotCount> FakeOdds{};  // the factors that the jackpots keep while a spin runs
+};
+
+}  // namespace gh::nova97

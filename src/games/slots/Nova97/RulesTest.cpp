@@ -1,0 +1,44 @@
+#include "games/slots/Nova97/Rules.h"
+
+#include <gtest/gtest.h>
+
+namespace gh::nova97 {
+namespace {
+
+const JackpotSettings kJackpots = ReadJackpots({500, 8, 1, 1, 150, 4, 1, 1, 50, 2, 1, 1});
+
+Outcome Judge(const Board& board, int lines, double multiplier = 1) {
+    return CalAllBingoLines(board, {1.0 * lines, lines, 1, multiplier}, kJackpots);
+}
+
+double OnLineOne(std::initializer_list<int> middle, double multiplier = 1) {
+    return Judge(BoardFromRows({{Bell, Orange, Bell}, middle, {Orange, Bell, Orange}}), 1, multiplier).Total();
+}
+
+TEST(Nova97Rules, PricesALine) {
+    EXPECT_EQ(OnLineOne({Cherry, Cherry, Orange}), 5);
+    EXPECT_EQ(OnLineOne({Cherry, Orange, Cherry}), 2);
+    EXPECT_EQ(OnLineOne({Orange, Cherry, Cherry}), 0);
+    EXPECT_EQ(OnLineOne({Bell, Bell, Orange}), 0);
+    EXPECT_EQ(OnLineOne({RedBar, GreenBar, BlueBar}), 10);
+    EXPECT_EQ(OnLineOne({Blue7, Blue7, Blue7}), 300 + 50 + 7);
+    EXPECT_EQ(OnLineOne({Blue7, Red7, Blue7}, 5), 50 + 5 * 3);  // the multiplier leaves the line alone
+}
+
+TEST(Nova97Rules, NineAlikePayTheTotalBetTimesTheirRate) {
+    EXPECT_EQ(Judge(Board(9, Orange), 8, 5).Total(), 8 * 10 + 8 * 40 * 5);
+    EXPECT_EQ(Judge(Board(9, GreenBar), 1).Total(), 50 + 10 + 50);
+    EXPECT_EQ(Judge(Board(9, Blue7), 2).Total(), 2 * 350 + 2 * 1000);
+}
+
+TEST(Nova97Rules, AJackpotCountsFromItsBetLimit) {
+    const Board sevens{Blue7, Red7, Red7, Red7, Blue7, Red7, Red7, Red7, Red7};
+    EXPECT_EQ(SpecialAwardOf(Judge(sevens, 7)), 0);
+    EXPECT_EQ(SpecialAwardOf(Judge(sevens, 8)), ALLAny7);
+    const Board fruit{Orange, Cherry, Orange, BlueBerry, Orange, Watermelon, Orange, Orange, Cherry};
+    EXPECT_EQ(SpecialAwardOf(Judge(fruit, 1)), 0);
+    EXPECT_EQ(SpecialAwardOf(Judge(fruit, 2)), ALLFruit);
+}
+
+}  // namespace
+}  // namespace gh::nova97

@@ -1,0 +1,149 @@
+#include "base/Numbers.h"
+#include "base/Strings.h"
+#include "games/slots/TrioSerpents/Manager.h"
+#include "games/slots/TrioSerpents/Sounds.h"
+#include "games/slots/classic/ClassicSlot.h"
+#include "games/slots/classic/History.h"
+#include "rooms/DecoderSteps.h"
+#include "rooms/GameDescriptor.h"
+#include "slot/kit/HelpPages.h"
+
+namespace gh {
+namespace trio_serpents {
+namespace {
+
+using namespace classic;
+
+void DecodeWheels(const GameInfo& info, SerpentRound& store) {
+    if (info.FreeGameAction != 1 && info.FreeGameAction != 2) {
+        store.SmallOP = SerpentRound::kNoWheel;
+        return;
+    }
+    const bool spinsLeft = info.FreeGameAction == 1 && info.FreeGameRound < info.FreeGameTotalRound;
+    store.SmallOP = spinsLeft ? SerpentRound::kSpinsLeft : SerpentRound::kWheelOver;
+    for (int wheel = 0; wheel < kWheelCount; ++wheel) {
+        store.results[wheel] = wheel < std::ssize(info.LeftWild_X) ? info.LeftWild_X[wheel] : 0;
+    }
+    store.Bouns = info.FreeGameMultiplier;
+    store.GameTimes = info.FreeGameRound;
+    store.TotalTime = info.FreeGameTotalRound;
+    store.WinScore = info.JpGamePoint;
+}
+
+void DecodeRound(const GameData& round) {
+    const GameInfo& info = *round.gameInfo;
+    SerpentRound& store = SerpentRound::Get();
+    const bool inWheelGame = store.SmallOP == SerpentRound::kSpinsLeft;
+    decode::Credit(round);
+    store.JPrandom = {info.JpMinor, info.JpMajor, info.JpGrand};
+    DecodeWheels(info, store);
+    // A shared jackpot that came with the wheel game is shown after it.
+    if (!inWheelGame || info.JPType != JpAward::None) {
+        decode::Jackpot(round);
+    }
+    decode::RedEnvelope(round);
+    decode::Cells(round);
+}
+
+// --- Tables ---
+
+AwardTable LinePays() {
+    AwardTable table{Tr("classic.lines")};
+    for (int symbol = Ingot; symbol >= BAR1; --symbol) {
+        table.rows.push_back({.symbols = Board(kSide, symbol), .value = PayText(LineRate(symbol))});
+    }
+    return table;
+}
+
+AwardTable DragonFactors() {
+    AwardTable table{Tr("serpents.dragons")};
+    for (int dragon = Dragon_Y; dragon >= Dragon_G; --dragon) {
+        table.rows.push_back({dragon, {dragon}, Tr("slot.wild"), fmt::format("×{}", GetBouns(dragon))});
+    }
+    return table;
+}
+
+std::vector<HelpPage> Help() {
+    const auto tables = [] { return std::vector{LinePays(), DragonFactors()}; };
+    return {AwardsPage(Tr("slot.help.pays"), tables, Tr("slot.help.line_pays")),
+            FeaturesPage({{{Dragon_G, Dragon_B, Dragon_Y}, Tr("slot.wild"), Tr("serpents.wild")},
+                          {{Sactter}, Tr("slot.bonus"), Tr("serpents.wheel")}}),
+            LinesPage(ThreeByThree(), Lines())};
+}
+
+// --- History: "cells;lines;nine dragons;kind_bonus", a line being "line_symbol_win_odds" and its dragons ---
+
+HistoryLine ReadLine(const RecordText& entry, const HistoryRow& row) {
+    enum Field { kLine = 0, kWin = 2, kOdds = 3, kFirstDragon = 4 };
+    HistoryLine line = LineRow(entry.Int(kLine));
+    line.odds = entry.Number(kOdds) == 0 ? "-" : PayText(entry.Number(kOdds));
+    line.win = entry.Number(kWin);
+    for (int field = kFirstDragon; field < kFirstDragon + kSide; ++field) {
+        if (entry.Int(field) > 0) {
+            line.badges.push_back(SymbolPicture(entry.Int(field)));
+        }
+    }
+    if (std::ssize(line.badges) < kSide) {
+        line.bet = ParseDouble(row.betLevel);
+    }
+    return line;
+}
+
+HistoryRound ReadRecord(const HistoryRow& row) {
+    const RecordText parts(row.result, ';');
+    HistoryStep spin{.board = ReadCells(parts)};
+    const Board board = parts.Cut(0, ',').Ints();
+    for (int reel = 0; reel < kSide; ++reel) {
+        const Cells cells = ThreeByThree().CellsOf(reel);
+        if (const Board symbols = Along(board, cells); AllAlike(symbols) && IsDragon(symbols.front())) {
+            std::fill_n(spin.board.cells.begin() + cells.front(), kSide, HistoryCell());
+            spin.board.cells[cells.front()] = {.sprite = SymbolPicture(symbols.front()) + "_Tall", .span = kSide};
+        }
+    }
+    for (const RecordText& entry : parts.Entries(1)) {
+        spin.lines.push_back(ReadLine(entry, row));
+    }
+    if (const double straight = parts.Cut(2, '_').Number(0); straight != 0) {
+        spin.lines.push_back({.icon = SymbolPicture(board.at(0)), .label = Tr("history.jackpot"), .win = straight});
+    }
+    if (const RecordText bonus = parts.Cut(3, '_'); bonus.Int(0) != 0) {
+        spin.lines.push_back({.icon = SymbolPicture(Sactter), .label = Tr("history.bonus"), .win = bonus.Number(1)});
+    }
+    return {.steps = {spin}};
+}
+
+// --- Scene ---
+
+void BuildScene(Node& scene) {
+    constexpr std::array kTones{look::Tone::Green, look::Tone::Blue, look::Tone::Red};
+    auto& game = AddGameManager<TrioSerpents_QvGM>(scene);
+    BuildSlotScene(scene, game,
+                   {.reels = {.grid = ThreeByThree(), .size = kWindow, .plainSymbols = Ingot}, .lines = Lines()});
+    AddLineMarks(*game.reels, Lines());
+    AddImage(scene, "Title", "Title", {-kBoardX, 205});
+    for (int jackpot = 0; jackpot < std::ssize(kDragons); ++jackpot) {
+        const float y = -170 + jackpot * 108;
+        game.JPScoreText[jackpot] = look::AddJackpotPill(scene, fmt::format("DragonJackpot{}", jackpot),
+                                                         JackpotName(jackpot), kTones[jackpot], {-470, y}, {236, 66});
+        AddImage(scene, "JackpotDragon", SymbolSprite(kDragons[jackpot]), {-620, y}, {100, 100});
+    }
+    AwardBoard::AddTo(scene, "DragonFactors", {kBoardX, 188}, {kBoardWidth, 200}, DragonFactors());
+    AwardBoard::AddTo(scene, "LinePays", {kBoardX, -68}, {kBoardWidth, 296}, LinePays());
+    game.coins = AddNode(scene, "Coins").Add<MoneyController>();
+    game.wheel = SpinWheel::AddTo(scene);
+    GameHistory::AddTo(scene, {.read = ReadRecord});
+}
+
+}  // namespace
+}  // namespace trio_serpents
+
+GameDescriptor DescribeTrioSerpents() {
+    using namespace trio_serpents;
+    return {.kinds = {GameKind::TrioSerpents},
+            .buildScene = BuildScene,
+            .room = {.decode = DecodeRound},
+            .sounds = SoundsOf<TrioSerpents_Song, TrioSerpents_Sound>(),
+            .help = Help()};
+}
+
+}  // namespace gh

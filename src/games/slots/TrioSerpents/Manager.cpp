@@ -1,0 +1,313 @@
+#include "games/slots/TrioSerpents/Manager.h"
+
+#include "core/SysManager.h"
+#include "games/slots/TrioSerpents/Sounds.h"
+#include "lobby/MainPlaneManager.h"
+#include "net/SocketController.h"
+#include "slot/SlotStates.h"
+#include "slot/kit/Stacks.h"
+
+namespace gh::trio_serpents {
+namespace {
+
+using enum TrioSerpents_Song;
+using enum TrioSerpents_Sound;
+using classic::kSide;
+
+// Seconds.
+constexpr float kStopStep = 0.5f;
+constexpr float kStopGap = 2 * kStopStep;
+constexpr float kHeldStopGap = 6 * kStopStep;
+constexpr float kStopSoundDelay = 0.2f;
+constexpr float kLandingDelay = 0.4f;
+constexpr float kStay = 0.5f;
+constexpr float kStayAfterSkip = 0.3f;
+constexpr float kStayBeforeWheel = 3.5f;
+constexpr float kWheelEndTime = 5;
+constexpr float kJackpotRefresh = 0.5f;
+
+const std::vector<double> kOfflineJackpots{10, 1250, 0.77, 1.33, 270, 0.88, 1.39, 80, 1.11, 1.19};
+
+JackpotTable Jackpots() {
+    return JackpotTable::From(Sys().IsRealResult ? Round().JPGameInfo : kOfflineJackpots);
+}
+
+bool WheelIsOwed() {
+    return SerpentRound::Get().SmallOP == SerpentRound::kSpinsLeft;
+}
+
+// By the win over the total bet.
+float JackpotShowTime(double ratio) {
+    if (CheckQuick()) {
+        return ratio < 15 ? 10 : ratio < 30 ? 3 : ratio < 200 ? 5 : ratio < 500 ? 8 : 10;
+    }
+    return ratio <= 30 ? 30 : ratio < 200 ? 15 : ratio < 500 ? 20 : 30;
+}
+
+// Without a server, the client deals the wheels itself.
+void DealOfflineWheels(SerpentRound& round, SpinWheel::PlayMode mode) {
+    if (mode == SpinWheel::kTurn) {
+        round.results = {Random::Range(UP, X7), Random::Range(X5, X1), Random::Range(X5, X1)};
+        ++round.GameTimes;
+    }
+    if (mode == SpinWheel::kTakeWin || round.GameTimes >= round.TotalTime) {
+        round.SmallOP = SerpentRound::kWheelOver;
+    }
+}
+
+}  // namespace
+
+Phrase JackpotName(int jackpot) {
+    constexpr std::array kNames{"slot.minor", "slot.major", "slot.grand"};
+    return Tr(kNames.at(jackpot));
+}
+
+TrioSerpents_QvGM::TrioSerpents_QvGM() {
+    cues = {.normalSong = BGM_01, .reelStart = SlotStart, .anticipation = Speed};
+}
+
+void TrioSerpents_QvGM::OnStart() {
+    reels->spinSymbol = [](int) { return Random::Range(Sactter, Dragon_Y); };
+    // The slices of a dragon would come apart if they pulsed.
+    winShow->highlight = [](CellView& view, int, bool on) {
+        view.Frame(on);
+        view.Pulse(on && !IsDragon(view.Symbol()));
+    };
+    winShow->dims = true;
+    wheel->request = [this](SpinWheel::PlayMode mode) { return WaitDragonServer(mode); };
+    ExpectTap(wheel->spinButton->GetNode());
+    SlotGame::OnStart();
+    InvokeRepeating("UPdateJP", 0, kJackpotRefresh, [this] { UPdateJP(); });
+}
+
+// --- Idle ---
+
+// A seat that is taken up again brings the wheel game in the free-game fields. They are cleared, since no broadcast of
+// this game does so and a count left there would make every spin look free.
+void TrioSerpents_QvGM::Resume() {
+    GameInfoGlobal& seat = Round();
+    SerpentRound& round = SerpentRound::Get();
+    ResetSpinGame = seat.FreeType == 1 && seat.FreeGameRound < seat.FreeGameRoundTotal;
+    round.SmallOP = ResetSpinGame ? SerpentRound::kSpinsLeft : SerpentRound::kNoWheel;
+    if (ResetSpinGame) {
+        std::copy_n(seat.LeftWild_X.begin(), std::min(seat.LeftWild_X.size(), round.results.size()),
+                    round.results.begin());
+        round.Bouns = seat.FreeGameMultiplier;
+        round.GameTimes = seat.FreeGameRound;
+        round.TotalTime = seat.FreeGameRoundTotal;
+        round.WinScore = seat.JpGamePoint;
+        MainPlaneManager::Instance()->LockExit(true);
+    }
+    seat.FreeType = 0;
+    seat.FreeGameRound = 0;
+    seat.FreeGameRoundTotal = 0;
+}
+
+// A celebration keeps its song until the next spin.
+void TrioSerpents_QvGM::OnIdle() {
+    if (!mBigWinArtController->IsOpen && !IsInvoking("CloseJackpotShow")) {
+        CheckBGM();
+    }
+}
+
+Routine TrioSerpents_QvGM::BeforeSpin() {
+    if (std::exchange(ResetSpinGame, false)) {
+        UserInterfaceInfo().IsPlaying = true;
+        mBetController->ControlPanelButton(true);
+        co_await PlayWheel(true);
+        SendTime_GameEnd();
+        EndRound();
+    }
+}
+
+void TrioSerpents_QvGM::StartRound() {
+    SlotGame::StartRound();
+    CheckBGM();
+}
+
+// --- Roll ---
+
+Outcome TrioSerpents_QvGM::Evaluate(const Board& board) {
+    constexpr int kOfflineWheelSpins = 5;
+    SerpentRound& round = SerpentRound::Get();
+    if (!Sys().IsRealResult) {
+        round.JPrandom = Jackpots().Draw(stake.totalBet, Random::Between);
+    }
+    Outcome result = CalAllBingoLines(board, stake, round.JPrandom);
+    if (!Sys().IsRealResult) {
+        round.SmallOP = result.scatters.isWin ? SerpentRound::kSpinsLeft : SerpentRound::kNoWheel;
+        round.GameTimes = 0;
+        round.TotalTime = kOfflineWheelSpins;
+    }
+    result.scatters.isWin = WheelIsOwed();
+    times.settle = WheelIsOwed() ? kStayBeforeWheel : kStay;
+    return result;
+}
+
+Routine TrioSerpents_QvGM::ReelStop() {
+    constexpr int kLastReel = kSide - 1;
+    co_await Seconds(kStopStep);
+    if (CheckQuick()) {
+        co_await Seconds(kStopStep);
+        StopAllAtOnce();
+        co_return;
+    }
+    for (int reel = 0; reel < kSide; ++reel) {
+        if (reel == kLastReel && ChainsScatters(reel - 1)) {
+            constexpr float kLead = kStopStep - kStopSoundDelay;
+            co_await Seconds(kLead);
+            reels->ShowHint(reel, true);
+            co_await Seconds(kHeldStopGap - kLead);
+        } else {
+            co_await Seconds(kStopGap);
+        }
+        reels->Stop(reel);
+        reels->StartRoutine(ShowLanding(reel));
+        co_await Seconds(kStopSoundDelay);
+        if (!ChainsScatters(reel) && !IsAllDragons(reel)) {
+            GameAudio().PlaySound(SlotMid);
+        }
+    }
+}
+
+void TrioSerpents_QvGM::QuickResult() {
+    times.settle = kStayAfterSkip;
+    if (!reels->getResult) {
+        reels->StopAllRoutines();
+        StopAllAtOnce();
+    }
+}
+
+// Only one reel's effect is heard.
+void TrioSerpents_QvGM::StopAllAtOnce() {
+    reels->StopAll();
+    for (int reel = 0; reel < kSide; ++reel) {
+        if (IsAllDragons(reel)) {
+            reels->StartRoutine(ShowLanding(reel));
+            return;
+        }
+    }
+    GameAudio().PlaySound(SlotMid);
+}
+
+Routine TrioSerpents_QvGM::ShowLanding(int reel) {
+    co_await Seconds(kLandingDelay);
+    if (IsAllDragons(reel)) {
+        GameAudio().PlaySound(Dragonstop);
+        StartRoutine(MoneyBuild(reel));
+    }
+    for (int cell : reels->CellsOf(reel)) {
+        if (ChainsScatters(reel) && reels->mResult.at(cell) == Sactter) {
+            reels->Cell(cell).Land();
+            GameAudio().PlaySound(Scatter);
+        }
+    }
+}
+
+Routine TrioSerpents_QvGM::MoneyBuild(int reel) {
+    constexpr int kCoins = 5;
+    constexpr Vec2 kTarget{0, 280};
+    const Vec2 start = reels->ReelAt(reel).GetNode().WorldPosition().XY();
+    for (int coin = 0; coin < kCoins; ++coin) {
+        coins->Buid(start, kTarget, Random::Range(-5, 5), 1.2f, 0.2f);
+        co_await Seconds(0.1);
+    }
+}
+
+void TrioSerpents_QvGM::PaintCell(CellView& view, int cell) {
+    const int symbol = reels->mResult.at(cell);
+    const int part = IsDragon(symbol) ? StackPart(reels->mResult, reels->grid(), cell, kDragonHeight) : 0;
+    ShowStackPart(view, symbol, part, kDragonHeight);
+}
+
+bool TrioSerpents_QvGM::IsAllDragons(int reel) const {
+    return std::ranges::all_of(classic::Along(reels->mResult, reels->CellsOf(reel)), IsDragon);
+}
+
+// This reel and every one before it shows a scatter.
+bool TrioSerpents_QvGM::ChainsScatters(int reel) const {
+    return reel < 0 || (outcome.scatters.On(reel) > 0 && ChainsScatters(reel - 1));
+}
+
+// --- Score ---
+
+Routine TrioSerpents_QvGM::ShowScore() {
+    winShow->ShowAll(outcome);
+    for (int cell : classic::CellsIn(reels->mResult, {Dragon_G, Dragon_B, Dragon_Y})) {
+        reels->Cell(cell).Dim(false);
+    }
+    PlaySpecialWin();
+    SettleWin();
+    EndStep();
+    co_await HoldEnd();
+    co_await Until([] { return Room().state == GameStateCode::None; });
+    if (WheelIsOwed()) {
+        co_await PlayWheel(false);
+    }
+}
+
+void TrioSerpents_QvGM::PlaySpecialWin() {
+    if (const auto jackpot = JackpotOf(reels->mResult)) {
+        const float seconds = JackpotShowTime(CalculateAwardRate(LocalTotalWin));
+        LogInfo("JP大獎動畫秒數 : {}", seconds);
+        GameAudio().PlaySound(Win_AllWild);
+        GameAudio().PlaySong(BGM_03);
+        banner->Open({.title = JackpotName(*jackpot),
+                      .headline = ScoreText(MainUser().WinCredit()),
+                      .emblem = fmt::format("Symbol{}", reels->mResult.front())});
+        Invoke("CloseJackpotShow", seconds, [this] { banner->Close(); });
+    } else if (LocalTotalWin > 0) {
+        GameAudio().PlaySound(Win_01);
+        if (const int type = GetAwardShowType(); type >= kFirstCelebratedType) {
+            mBigWinArtController->PlayAward(static_cast<WinKind>(type - 1), LocalTotalWin);
+            GameAudio().PlaySong(BGM_02);
+        }
+    }
+}
+
+void TrioSerpents_QvGM::關閉中獎動畫() {
+    SlotGame::關閉中獎動畫();
+    CancelInvoke("CloseJackpotShow");
+    banner->Close();
+}
+
+// --- The wheel game ---
+
+Routine TrioSerpents_QvGM::PlayWheel(bool resumed) {
+    Flags().準備完成 = false;
+    mBigWinArtController->StopShow();
+    MainPlaneManager::Instance()->LockExit(true);
+    GameAudio().PlaySong(BGM_jp);
+    co_await wheel->Play(MainUser().TotalBet, resumed);
+
+    const double win = SerpentRound::Get().WinScore;
+    Routine total = banner->Show(TotalWinText(win), kWheelEndTime);
+    co_await total;
+    wheel->Close();
+    MainUser().AddArtWinCredit(win);
+    MainUser().AddArtCredit(win);
+    MainPlaneManager::Instance()->LockExit(false);
+}
+
+Routine TrioSerpents_QvGM::WaitDragonServer(SpinWheel::PlayMode mode) {
+    if (!Sys().IsRealResult) {
+        DealOfflineWheels(SerpentRound::Get(), mode);
+        co_return;
+    }
+    Round().SlotInfo.clear();
+    SocketController::SendActorBetUpdate(LineBets(), static_cast<int>(mode));
+    co_await Until([this] { return HasResult(); });
+}
+
+// --- Jackpots: the server's values during a spin, lively figures in between ---
+
+void TrioSerpents_QvGM::UPdateJP() {
+    const JackpotTable table = Jackpots();
+    const bool live = !_S->Is<Slot_State_Reset>() && classic::Reaches(MainUser().TotalBet, table.BetLimit);
+    const JackpotValues values = live ? SerpentRound::Get().JPrandom : table.Draw(MainUser().TotalBet, Random::Between);
+    for (std::size_t jackpot = 0; jackpot < values.size(); ++jackpot) {
+        JPScoreText[jackpot]->SetText(ScoreText(values[jackpot]));
+    }
+}
+
+}  // namespace gh::trio_serpents

@@ -1,0 +1,52 @@
+// TrioSerpents: five lines, dragons three cells tall that multiply, jackpots for nine of them, and a wheel game for a
+// scatter on each reel. A win is final at once: the round waits for no count-up and no celebration.
+#pragma once
+
+#include "games/slots/TrioSerpents/SpinWheel.h"
+#include "slot/celebration/MoneyController.h"
+#include "slot/kit/SlotGame.h"
+
+namespace gh::trio_serpents {
+
+// "MINOR", "MAJOR" or "GRAND".
+Phrase JackpotName(int jackpot);
+
+class TrioSerpents_QvGM : public SlotGame {
+public:
+    TrioSerpents_QvGM();
+
+    Ref<SpinWheel> wheel;
+    Ref<MoneyController> coins;
+    std::array<Ref<Text>, kDragons.size()> JPScoreText;
+
+    void OnStart() override;
+    void QuickResult() override;
+    void 關閉中獎動畫() override;
+
+private:
+    void Resume() override;
+    void OnIdle() override;
+    Routine BeforeSpin() override;
+    void StartRound() override;
+
+    Outcome Evaluate(const Board& board) override;
+    Routine ReelStop() override;
+    void StopAllAtOnce();
+    Routine ShowLanding(int reel);
+    Routine MoneyBuild(int reel);
+    void PaintCell(CellView& view, int cell) override;
+    void OnReelLanded(int) override {}
+    bool IsAllDragons(int reel) const;
+    bool ChainsScatters(int reel) const;
+
+    Routine ShowScore() override;
+    void PlaySpecialWin();
+    Routine PlayWheel(bool resumed);
+    Routine WaitDragonServer(SpinWheel::PlayMode mode);
+
+    void UPdateJP();
+
+    bool ResetSpinGame = false;  // an unfinished wheel game is to be taken up
+};
+
+}  // namespace gh::trio_serpents

@@ -1,0 +1,144 @@
+#include "games/slots/Tumblewick/Manager.h"
+#include "games/slots/classic/History.h"
+#include "rooms/DecoderSteps.h"
+#include "rooms/GameDescriptor.h"
+#include "slot/kit/HelpPages.h"
+
+namespace gh {
+namespace tumblewick {
+namespace {
+
+using namespace classic;
+
+void DecodeRound(const GameData& round) {
+    decode::Credit(round);
+    decode::LogStoredFreeGame();
+    // Free spins are started by hand, so the spin button must work whatever the credit.
+    if (!decode::FreeGame(round, decode::kShort.WithBetCheck())) {
+        decode::OutOfFreeGame(decode::kCounting);
+    }
+    decode::Jackpot(round);
+    decode::RedEnvelope(round);
+    decode::Cells(round);
+}
+
+// --- Tables ---
+
+Phrase NameOf(BandAward award) {
+    constexpr std::array kNames{"classic.nine_different", "classic.nine_alike", "tumblewick.all_blank"};
+    return Tr(kNames.at(award));
+}
+
+AwardTable SymbolBonuses() {
+    AwardTable table{Tr("tumblewick.symbol_bonus")};
+    for (int symbol : kSymbolsByWorth) {
+        table.rows.push_back({NineAlikeAward(symbol), {symbol}, "× 9", ScoreText(SymbolBonus(symbol, StartRate()))});
+    }
+    return table;
+}
+
+AwardTable FreeSpinCounts() {
+    AwardTable table{Tr("slot.free_spins")};
+    for (const FreeSymbol& free : kFreeSymbols) {
+        const int key = kFreeRow + std::ssize(table.rows);
+        table.rows.push_back({key, Board(kSide, free.symbol), {}, std::to_string(free.spins)});
+    }
+    return table;
+}
+
+std::vector<AwardTable> LinePays() {
+    AwardTable normal{Tr("classic.lines")};
+    for (int symbol : kSymbolsByWorth) {
+        normal.rows.push_back({.symbols = Board(kSide, symbol), .value = PayText(LineRate(symbol))});
+    }
+    AwardTable free{Tr("tumblewick.free_lines")};
+    for (const FreeSymbol& each : kFreeSymbols) {
+        free.rows.push_back({.symbols = Board(kSide, each.symbol), .value = PayText(each.freeRate)});
+    }
+    free.rows.push_back({.symbols = {帳篷, 紫小丑, 帽子}, .value = PayText(kAllClownRate)});
+    return {normal, FreeSpinCounts(), free};
+}
+
+std::vector<AwardTable> Bonuses() {
+    std::vector<AwardTable> tables{SymbolBonuses()};
+    for (const BandAward award : {kNineAlike, kAllDifferent, kAllBlank}) {
+        AwardTable& table = tables.emplace_back(AwardTable{NameOf(award)});
+        for (int band = kBandCount - 1; band >= 0; --band) {
+            table.rows.push_back({.caption = Tr("tumblewick.from_bet", ScoreText(BandStart(band, StartRate()))),
+                                  .value = ScoreText(AwardBonus(award, band, StartRate()))});
+        }
+    }
+    return tables;
+}
+
+std::vector<HelpPage> Help() {
+    return {AwardsPage(Tr("slot.help.pays"), LinePays, Tr("tumblewick.lines_note")),
+            AwardsPage(Tr("classic.anywhere"), Bonuses, Tr("tumblewick.bonus_note", kAllAnimalRate, kAllClownRate)),
+            LinesPage(ThreeByThree(), EightLines(), Tr("classic.lines_note"))};
+}
+
+// --- History: "cells;lines;award;second award;total_played", an award being "key_win_bet in hundredths" ---
+
+HistoryLine AwardLine(int award) {
+    if (award == ALLAnimal) {
+        return {.icon = SymbolPicture(老虎), .label = Tr("tumblewick.all_animals"), .odds = PayText(kAllAnimalRate)};
+    }
+    if (award == ALLClown) {
+        return {.icon = SymbolPicture(紫小丑), .label = Tr("tumblewick.all_clowns"), .odds = PayText(kAllClownRate)};
+    }
+    if (const auto banded = BandAwardOf(award)) {
+        return {.label = NameOf(*banded)};
+    }
+    return {.icon = SymbolPicture(award / 2), .label = "× 9"};
+}
+
+HistoryRound ReadRecord(const HistoryRow& row) {
+    const RecordText parts(row.result, ';');
+    const RecordText free = parts.Cut(4, '_');
+    const bool freeSpin = free.Has(0) && free[1] != "0";
+    HistoryStep spin = ReadCellsAndLines(parts, row);
+    for (int field : {2, 3}) {
+        if (const std::vector<RecordText> awards = parts.Entries(field); !awards.empty()) {
+            HistoryLine& line = spin.lines.emplace_back(AwardLine(awards.front().Int(0)));
+            line.win = awards.front().Number(1);
+            if (freeSpin && awards.front().Has(2)) {
+                line.bet = awards.front().Number(2) / 100;
+            }
+        }
+    }
+    return {.steps = {spin}, .note = free.Has(0) ? fmt::format("({}-{})", free[0], free[1]) : "", .free = freeSpin};
+}
+
+// --- Scene ---
+
+void BuildScene(Node& scene) {
+    auto& game = AddGameManager<Tumblewick_QvGM_Test>(scene);
+    BuildClassicScene(scene, game);
+
+    AwardTable bands{Tr("tumblewick.bet_bonus")};
+    for (const BandAward award : {kAllDifferent, kNineAlike, kAllBlank}) {
+        bands.rows.push_back({.key = kBandRow + award, .caption = NameOf(award)});
+    }
+    AwardTable free = FreeSpinCounts();
+    free.rows.push_back({.key = kFreeWinRow, .caption = Tr("slot.total_win")});
+
+    game.symbolBoard = AwardBoard::AddTo(scene, "SymbolBonuses", {-kBoardX, -26}, {kBoardWidth, 452}, SymbolBonuses());
+    game.bandBoard = AwardBoard::AddTo(scene, "BandBonuses", {kBoardX, 205}, {kBoardWidth, 166}, bands);
+    game.freeBoard = AwardBoard::AddTo(scene, "FreeSymbols", {kBoardX, -52}, {kBoardWidth, 332}, free);
+    game.boards = {game.symbolBoard, game.bandBoard, game.freeBoard};
+    GameHistory::AddTo(scene, {.read = ReadRecord});
+}
+
+}  // namespace
+}  // namespace tumblewick
+
+GameDescriptor DescribeTumblewick() {
+    using namespace tumblewick;
+    return {.kinds = {GameKind::Tumblewick3},
+            .buildScene = BuildScene,
+            .room = {.decode = DecodeRound},
+            .sounds = SoundsOf<Tumblewick_Song, Tumblewick_Sound>(),
+            .help = Help()};
+}
+
+}  // namespace gh

@@ -1,0 +1,192 @@
+#include "games/slots/Tumblewick/Manager.h"
+
+#include "slot/SlotStates.h"
+
+namespace gh::tumblewick {
+namespace {
+
+using enum Tumblewick_Sound;
+
+constexpr int kMiddleCell = 4;
+constexpr float kUnusedRow = 0.3f;  // alpha
+// The light on the ring while each free symbol is played.
+constexpr std::array kFreeLights{Rgb(0xFF5A4A), Rgb(0xC070FF), Rgb(0xB8C4D8), Rgb(0x58E070), Rgb(0x58A8FF)};
+
+}  // namespace
+
+Tumblewick_QvGM_Test::Tumblewick_QvGM_Test() {
+    cues = {.normalSong = Tumblewick_Song::TU_NormalGameBGM,
+            .freeSong = Tumblewick_Song::TU_FreeGameBGM,
+            .reelStart = TU_reelstart,
+            .reelStop = TU_reelstop,
+            .celebration = TU_megawin};
+    tick = Tick::Both;
+}
+
+void Tumblewick_QvGM_Test::OnStart() {
+    reels->spinSymbol = [this](int cell) {
+        const bool middle = reels->grid().ReelOf(cell) == 1;
+        if (freeGame.bonusTime) {
+            return Random::Range(帳篷, (middle ? blank : 綠小丑) + 1);
+        }
+        return Random::Range(大象, (middle ? 綠小丑 : 灰小丑) + 1);
+    };
+    ClassicSlot::OnStart();
+}
+
+void Tumblewick_QvGM_Test::OnFrame() {
+    ClassicSlot::OnFrame();
+    if (_S->Is<Slot_State_Reset>()) {
+        SpecialThreshold();
+    } else if (!reels->AtRest()) {
+        PlayOnce(TU_reelroll);
+    }
+}
+
+// A bet below every band leaves the last band standing.
+void Tumblewick_QvGM_Test::SpecialThreshold() {
+    const std::optional<int> band = BandOf(MainUser().TotalBet, StartRate());
+    if (band && threshold_ && band != threshold_) {
+        GameAudio().PlaySound(TU_threshold);
+    }
+    threshold_ = band.value_or(threshold_.value_or(0));
+    for (const BandAward award : {kAllDifferent, kNineAlike, kAllBlank}) {
+        bandBoard->Value(kBandRow + award).SetText(ScoreText(AwardBonus(award, *threshold_, StartRate())));
+    }
+    for (int symbol : kSymbolsByWorth) {
+        symbolBoard->Value(NineAlikeAward(symbol)).SetText(ScoreText(band >= 1 ? SymbolBonus(symbol, StartRate()) : 0));
+    }
+}
+
+// --- The free game ---
+
+void Tumblewick_QvGM_Test::Resume() {
+    ClassicSlot::Resume();
+    if (!freeGame.bonusTime) {
+        return;
+    }
+    Round().IgnoreBetCheck = true;
+    const std::vector<int>& codes = Round().LeftWild_X;
+    for (std::size_t pair = 0; pair < std::min(codes.size(), Round().RightWild_X.size()); ++pair) {
+        const auto free = std::ranges::find(kFreeSymbols, codes[pair] - kResumeCodeOffset, &FreeSymbol::symbol);
+        if (free != kFreeSymbols.end()) {
+            spinCount_.counts[free - kFreeSymbols.begin()] = std::max(Round().RightWild_X[pair], 0);
+        }
+    }
+}
+
+Routine Tumblewick_QvGM_Test::BeforeSpin() {
+    if (std::exchange(freeSpinPlayed_, false)) {
+        spinCount_.CountDown();
+    }
+    co_await ClassicSlot::BeforeSpin();
+    CheckBGM();
+}
+
+Routine Tumblewick_QvGM_Test::OpenFreeGame() {
+    spinCount_ = FreeSpins::WonBy(outcome);
+    return ClassicSlot::OpenFreeGame();
+}
+
+// The free board stands in for the kit's box: outside a free game it shows what a line of each symbol gives.
+void Tumblewick_QvGM_Test::LocalUpdate() {
+    const std::optional<int> current = freeGame.bonusTime ? spinCount_.Current() : std::nullopt;
+    for (int entry = 0; entry < std::ssize(kFreeSymbols); ++entry) {
+        const int left = freeGame.bonusTime ? spinCount_.counts[entry] : 0;
+        Text& count = freeBoard->Value(kFreeRow + entry);
+        count.SetText(std::to_string(left > 0 ? left : kFreeSymbols[entry].spins));
+        count.GetNode().Parent()->alpha = freeGame.bonusTime && left == 0 ? kUnusedRow : 1;
+    }
+    Text& win = freeBoard->Value(kFreeWinRow);
+    win.SetText(ScoreText(freeGame.bonusTime ? freeGame.bonusWin : 0));
+    win.GetNode().Parent()->alpha = freeGame.bonusTime ? 1 : kUnusedRow;
+
+    Node& scenery = *freeGamePanel->scenery;
+    scenery.SetActive(current.has_value());
+    if (freeGame.bonusTime) {
+        freeBoard->Clear();
+    }
+    if (current) {
+        scenery.alpha = 1;
+        scenery.color = kFreeLights.at(*current);
+        freeBoard->Light(kFreeRow + *current);
+    }
+}
+
+void Tumblewick_QvGM_Test::關閉中獎動畫() {
+    ClassicSlot::關閉中獎動畫();
+    LocalUpdate();
+}
+
+// --- Roll ---
+
+Outcome Tumblewick_QvGM_Test::Evaluate(const Board& board) {
+    freeSpinPlayed_ = IsFreeSpin();
+    return CalAllBingoLines(board, stake, StartRate(), IsFreeSpin());
+}
+
+Routine Tumblewick_QvGM_Test::ReelStop() {
+    for (int column = 0; column < classic::kSide; ++column) {
+        if (column == 0 || !CheckQuick()) {
+            co_await Seconds(步驟時間單位[2]);
+        }
+        for (int cell : reels->grid().CellsOf(column)) {
+            reels->Stop(cell);
+        }
+    }
+}
+
+// --- Score ---
+
+void Tumblewick_QvGM_Test::ShowWins() {
+    ShowWinsUntimed();
+    freeGame.BonusWinAdd(outcome.Total());
+    LocalUpdate();
+    std::map<int, double> tags;
+    for (const Win& win : outcome.wins) {
+        if (win.line > 0) {
+            // Odd lines are labelled where they start and even ones where they end, like their numbers.
+            tags[win.line % 2 == 1 ? win.cells.front() : win.cells.back()] += win.amount;
+            PlayOnce(TU_symbol_normal);
+            continue;
+        }
+        const std::optional<BandAward> banded = BandAwardOf(win.symbol);
+        LightAward(banded ? kBandRow + *banded : win.symbol);
+        if (win.symbol == ALLAnimal || win.symbol == ALLClown) {
+            tags[kMiddleCell] += win.amount;
+        }
+        PlayOnce(TU_symbol_free);
+    }
+    for (const auto& [cell, amount] : tags) {
+        winShow->ShowTag(cell, ScoreText(amount));
+    }
+    const FreeSpins won = freeGame.bonusTime ? FreeSpins() : FreeSpins::WonBy(outcome);
+    for (int entry = 0; entry < std::ssize(won.counts); ++entry) {
+        if (won.counts[entry] > 0) {
+            LightAward(kFreeRow + entry);
+        }
+    }
+}
+
+// The round doesn't wait for a celebration, which the next spin closes. That of a free game's total has to be waited
+// for, since the end of the free game would close it at once.
+Routine Tumblewick_QvGM_Test::Celebrate() {
+    if (IsLastFreeSpin()) {
+        EndStep();
+        co_await CelebrateWin(freeGame.bonusWin);
+    } else if (!CheckFreeGame()) {
+        const int type = GetAwardShowType();
+        CelebratAnim_Start(type, GetAwardShowTime(type), GetWinCredit_OnlySlot());
+    }
+    EndStep();
+}
+
+void Tumblewick_QvGM_Test::CelebratAnim_Start(int type, float seconds, double win) {
+    ClassicSlot::CelebratAnim_Start(type, seconds, win);
+    if (type >= kFirstCelebratedType) {
+        GameAudio().StopSong(cues.normalSong);
+        GameAudio().StopSong(cues.freeSong);
+    }
+}
+
+}  // namespace gh::tumblewick

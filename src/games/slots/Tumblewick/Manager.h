@@ -1,0 +1,56 @@
+// Tumblewick: a circus of nine cells whose bonuses grow with the bet, and whose free game plays the symbols that won it
+// one after the other. The player starts each free spin.
+#pragma once
+
+#include "games/slots/Tumblewick/Rules.h"
+#include "games/slots/classic/ClassicSlot.h"
+
+namespace gh::tumblewick {
+
+GH_ENUM(Tumblewick_Song, TU_FreeGameBGM, TU_NormalGameBGM);
+GH_ENUM(Tumblewick_Sound, None, TU_reelstart, TU_reelroll, TU_reelstop, TU_symbol_free, TU_symbol_normal, TU_megawin,
+        TU_threshold);
+
+// The keys of the boards' rows. Those of the nine-alike bonuses are their awards' numbers.
+inline constexpr int kBandRow = 100;  // plus a BandAward
+inline constexpr int kFreeRow = 200;  // plus an entry of kFreeSymbols
+inline constexpr int kFreeWinRow = 300;
+
+inline double StartRate() {
+    return Round().JPGameMajorShow;
+}
+
+class Tumblewick_QvGM_Test : public classic::ClassicSlot {
+public:
+    Tumblewick_QvGM_Test();
+
+    Ref<classic::AwardBoard> symbolBoard;
+    Ref<classic::AwardBoard> bandBoard;
+    Ref<classic::AwardBoard> freeBoard;
+
+    void OnStart() override;
+    void OnFrame() override;
+    void 關閉中獎動畫() override;
+
+private:
+    void Resume() override;
+    Routine BeforeSpin() override;
+    Routine OpenFreeGame() override;
+    bool SpinsByItself() const override { return false; }
+    void LocalUpdate() override;
+    void SpecialThreshold();
+
+    Outcome Evaluate(const Board& board) override;
+    Routine ReelStop() override;
+
+    void ShowWins() override;
+    Routine ShowFeatures() override { return {}; }
+    Routine Celebrate() override;
+    void CelebratAnim_Start(int type, float seconds, double win) override;
+
+    FreeSpins spinCount_;
+    bool freeSpinPlayed_ = false;  // and not yet counted down
+    std::optional<int> threshold_;  // the band on the board
+};
+
+}  // namespace gh::tumblewick

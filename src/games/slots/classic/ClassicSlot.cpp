@@ -1,0 +1,37 @@
+#include "games/slots/classic/ClassicSlot.h"
+
+namespace gh::classic {
+
+ClassicSlot::ClassicSlot() {
+    times.settle = 步驟時間單位[2];
+    times.opening = 0;
+}
+
+void ClassicSlot::關閉中獎動畫() {
+    SlotGame::關閉中獎動畫();
+    for (const Ref<AwardBoard>& board : boards) {
+        board->Clear();
+    }
+}
+
+void ClassicSlot::LightAward(int key) {
+    for (const Ref<AwardBoard>& board : boards) {
+        board->Light(key);
+    }
+}
+
+void ClassicSlot::ShowWinsUntimed() {
+    winShow->ShowAll(outcome);
+    winShow->bingoAnimPlay = true;
+}
+
+Node& BuildClassicScene(Node& scene, ClassicSlot& game, Vec2 window, Vec2 offset) {
+    constexpr Vec2 kTitlePlace{-kBoardX, 252};
+    const ReelLayout reels{.grid = ThreeByThree(), .size = window, .style = ReelStyle::PerCell};
+    Node& stage = BuildSlotScene(scene, game, {.reels = reels, .lines = EightLines(), .offset = offset});
+    AddLineMarks(*game.reels, EightLines());
+    AddImage(scene, "Title", "Title", kTitlePlace);
+    return stage;
+}
+
+}  // namespace gh::classic

@@ -1,0 +1,33 @@
+// A slot of nine cells that are each a reel, with boards beside them whose rows light up with the wins.
+#pragma once
+
+#include "games/slots/classic/AwardBoard.h"
+#include "games/slots/classic/Rules.h"
+#include "slot/kit/SlotScene.h"
+
+namespace gh::classic {
+
+// The room beside a centred window of kWindow, for boards kBoardWidth wide.
+inline constexpr Vec2 kWindow{612, 498};
+inline constexpr float kBoardX = 508;
+inline constexpr float kBoardWidth = 316;
+
+class ClassicSlot : public SlotGame {
+public:
+    ClassicSlot();
+
+    std::vector<Ref<AwardBoard>> boards;
+
+    void 關閉中獎動畫() override;
+
+protected:
+    // On whichever board has that row.
+    void LightAward(int key);
+    // Lights the wins until the show is ended, so that the count-up has no time limit.
+    void ShowWinsUntimed();
+};
+
+// The stock scene with eight marked lines, and the game's picture "Title" at the top of the left side.
+Node& BuildClassicScene(Node& scene, ClassicSlot& game, Vec2 window = kWindow, Vec2 offset = {});
+
+}  // namespace gh::classic

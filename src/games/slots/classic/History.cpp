@@ -1,0 +1,33 @@
+#include "games/slots/classic/History.h"
+
+#include "base/Numbers.h"
+#include "base/Strings.h"
+#include "games/slots/classic/Rules.h"
+
+namespace gh::classic {
+
+std::string SymbolPicture(int symbol) {
+    return fmt::format("Symbol{}", symbol);
+}
+
+HistoryBoard ReadCells(const RecordText& parts) {
+    return HistoryBoard::Of(parts.Cut(0, ',').Ints(), kSide, kSide);
+}
+
+HistoryLine LineRow(int line) {
+    return {.icon = fmt::format("PayLine{}", line), .label = Tr("history.line", line)};
+}
+
+HistoryStep ReadCellsAndLines(const RecordText& parts, const HistoryRow& row) {
+    enum Field { kLine = 0, kOdds = 2, kWin = 3 };
+    HistoryStep spin{.board = ReadCells(parts)};
+    for (const RecordText& entry : parts.Entries(1)) {
+        HistoryLine& line = spin.lines.emplace_back(LineRow(entry.Int(kLine)));
+        line.odds = entry[kOdds];
+        line.bet = ParseDouble(row.bet);
+        line.win = entry.Number(kWin);
+    }
+    return spin;
+}
+
+}  // namespace gh::classic
