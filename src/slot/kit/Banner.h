@@ -16,7 +16,7 @@ struct BannerText {
     Phrase headline = {};  // large: a count, an amount
     Phrase note = {};
     std::vector<Row> rows = {};
-    Phrase button = {};  // for a banner that waits for the player; the button is "BannerButton"
+    Phrase button = {};       // for a banner that waits for the player; the button is "BannerButton"
     std::string emblem = {};  // a sprite to crown it in place of the game's "Emblem"
 };
 

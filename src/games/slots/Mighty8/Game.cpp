@@ -25,7 +25,8 @@ AwardTable LinePays() {
     AwardTable table{Tr("classic.lines")};
     for (int symbol : {藍7, 紅7, Any7, Bar, 星星, 銅鐘, 西瓜, 葡萄, 柳橙, 櫻桃}) {
         const std::vector<int> symbols = symbol == Any7 ? std::vector<int>{紅7, 藍7, 紅7} : Board(kSide, symbol);
-        table.rows.push_back({.key = LineKey(symbol), .symbols = symbols, .value = PayText(AwardRate(LineKey(symbol)))});
+        table.rows.push_back(
+            {.key = LineKey(symbol), .symbols = symbols, .value = PayText(AwardRate(LineKey(symbol)))});
     }
     return table;
 }
@@ -91,7 +92,8 @@ void BuildScene(Node& scene) {
     BuildClassicScene(scene, game).Child("ReelsWindow/Lanes").alpha = 0.3f;
     game.boards = {AwardBoard::AddTo(scene, "SevenPays", {-kBoardX, 12}, {kBoardWidth, 376}, SevenPays()),
                    AwardBoard::AddTo(scene, "LinePays", {kBoardX, 36}, {kBoardWidth, 504}, LinePays())};
-    game.any7_Last = look::AddValueBox(scene, "Any7Last", Tr("mighty8.since_any7"), {-kBoardX - 81, -218}, kCounterSize);
+    game.any7_Last =
+        look::AddValueBox(scene, "Any7Last", Tr("mighty8.since_any7"), {-kBoardX - 81, -218}, kCounterSize);
     game.nineStrange_Last =
         look::AddValueBox(scene, "NineStrangeLast", Tr("mighty8.since_nine"), {-kBoardX + 81, -218}, kCounterSize);
     GameHistory::AddTo(scene, {.read = ReadRecord});

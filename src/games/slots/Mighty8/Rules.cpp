@@ -51,7 +51,8 @@ double AwardRate(int key) {
 
 Outcome CalAllBingoLines(const Board& board, const Stake& stake) {
     Outcome outcome;
-    outcome.wins = JudgeLines(EightLines(), stake.lines, [&](const PayLine& line) { return CalLTR(board, line, stake); });
+    outcome.wins =
+        JudgeLines(EightLines(), stake.lines, [&](const PayLine& line) { return CalLTR(board, line, stake); });
     const auto award = [&](int key, const Cells& cells) {
         if (const double rate = AwardRate(key); rate > 0 && !cells.empty()) {
             outcome.wins.push_back(BoardAward(key, cells, rate, stake.totalBet * kBoardBetShare * rate));

@@ -21,7 +21,8 @@ TEST(Mighty8Rules, PricesWholeBoards) {
         {"a column that is not played", BoardFromRows({{7, 1, 2}, {7, 3, 4}, {7, 2, 1}}), 4, 7 * 4 / 8.0},
     };
     for (const auto& [what, board, lines, win] : cases) {
-        EXPECT_EQ(CalAllBingoLines(board, {.totalBet = 1.0 * lines, .lines = lines, .betUnit = 1}).Total(), win) << what;
+        EXPECT_EQ(CalAllBingoLines(board, {.totalBet = 1.0 * lines, .lines = lines, .betUnit = 1}).Total(), win)
+            << what;
     }
 }
 

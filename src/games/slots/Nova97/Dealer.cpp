@@ -10,7 +10,7 @@ using namespace nova97;
 
 constexpr int kFreeSpins = 8;
 constexpr int kLossesPerFreeGame = 90;
-const std::vector<SymbolOdds> kOdds{{Orange, 14},   {Cherry, 8},  {Watermelon, 12}, {BlueBerry, 14}, {Bell, 22},
+const std::vector<SymbolOdds> kOdds{{Orange, 14},  {Cherry, 8},   {Watermelon, 12}, {BlueBerry, 14}, {Bell, 22},
                                     {GreenBar, 8}, {BlueBar, 12}, {RedBar, 5},      {Red7, 3},       {Blue7, 2}};
 
 class Nova97Dealer : public SlotDealer {
@@ -24,7 +24,8 @@ private:
         if (const auto won = JackpotOf(SpecialAwardOf(spin.outcome))) {
             PayJackpot(spin, *won, jackpots[*won]);
         }
-        const bool lucky = spin.scenario.empty() ? chance().OneIn(kLossesPerFreeGame) : spin.scenario.starts_with("free");
+        const bool lucky =
+            spin.scenario.empty() ? chance().OneIn(kLossesPerFreeGame) : spin.scenario.starts_with("free");
         if (lucky && !spin.free && spin.Win() == 0) {
             spin.freeSpinsWon = kFreeSpins;
             spin.freeGame.multiplier = chance().Pick(kMultipliers);

@@ -7,11 +7,11 @@ using namespace classic;
 
 // By award, from 1. Nine green bars have no rate of their own, and take that of three.
 constexpr double kRates[] = {
-    300,  200, 50, 100, 50, 30,  10,  18, 20, 14, 10, 10, 5, 2,  // lines
-    250,  60,  40, 40,  50, 40,  15,  40, 150,                   // all nine cells
-    3,    7,   20, 40,  60, 100, 200,                            // blue sevens
-    2,    5,   15, 25,  40, 70,  150,                            // red sevens
-    1,    3,   10, 20,  30, 60,  80,                             // both
+    300,  200, 50, 100, 50, 30,  10,  18, 20,  14, 10, 10, 5, 2,  // lines
+    250,  60,  40, 40,  50, 40,  15,  40, 150,                    // all nine cells
+    3,    7,   20, 40,  60, 100, 200,                             // blue sevens
+    2,    5,   15, 25,  40, 70,  150,                             // red sevens
+    1,    3,   10, 20,  30, 60,  80,                              // both
     1000, 500, 60, 50,
 };
 static_assert(std::size(kRates) == GreenBarx9);
@@ -90,7 +90,8 @@ double LineRate(const SymbolAwards& awards) {
 
 Outcome CalAllBingoLines(const Board& board, const Stake& stake, const JackpotSettings& jackpots) {
     Outcome outcome;
-    outcome.wins = JudgeLines(EightLines(), stake.lines, [&](const PayLine& line) { return CalLTR(board, line, stake); });
+    outcome.wins =
+        JudgeLines(EightLines(), stake.lines, [&](const PayLine& line) { return CalLTR(board, line, stake); });
     if (const auto special = CalSpecialLTR(board, stake, jackpots)) {
         outcome.wins.push_back(*special);
     }

@@ -13,8 +13,13 @@ constexpr int kReelsPerDragon = 9;
 constexpr std::array kDragonWeights{6, 3, 1};
 enum FreeGameAction { kWheelRuns = 1, kWheelTaken = 2 };
 
-const std::vector<SymbolOdds> kOdds{{Blank, 8}, {BAR1, 30}, {BAR2, 22}, {BAR3, 16},
-                                    {Drum, 11}, {Ingot, 8}, {.symbol = Sactter, .weight = 5, .oncePerReel = true}};
+const std::vector<SymbolOdds> kOdds{{Blank, 8},
+                                    {BAR1, 30},
+                                    {BAR2, 22},
+                                    {BAR3, 16},
+                                    {Drum, 11},
+                                    {Ingot, 8},
+                                    {.symbol = Sactter, .weight = 5, .oncePerReel = true}};
 
 // Each spin of the wheels makes an offer in place of the last. It is paid when taken, or after the last spin.
 struct WheelGame {
@@ -140,7 +145,8 @@ bool OpensWheel(const Spin& spin) {
 
 DealerDescriptor DescribeTrioSerpentsDealer() {
     const Scenarios own{
-        {.name = "dragon", .arrange = PutBoard({Dragon_G, Dragon_G, Drum, Dragon_B, Dragon_B, Dragon_B, BAR1, Drum, BAR2})},
+        {.name = "dragon",
+         .arrange = PutBoard({Dragon_G, Dragon_G, Drum, Dragon_B, Dragon_B, Dragon_B, BAR1, Drum, BAR2})},
         {.name = "three-dragons", .arrange = Both(Put(Dragon_G, {2, 5}), Put(Dragon_Y, {7, 8})), .fits = IsPlain},
         {.name = "nine-dragons", .arrange = Fill(Dragon_Y)},
         {.name = "anticipation", .arrange = Both(Put(Sactter, {0, 5}), Put(Dragon_B, {6})), .fits = IsPlain},

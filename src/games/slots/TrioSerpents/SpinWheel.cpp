@@ -71,8 +71,8 @@ void SpinWheel::AddWheel(int wheel, Vec2 at, float diameter) {
     glows_[wheel]->color = look::kGold;
     wheels_[wheel] =
         PrizeWheel::AddTo(root_, kPictures[wheel], kPictures[wheel], std::ssize(SegmentsOf(wheel)), at, diameter);
-    topPrizes_[wheel] = look::AddJackpotPill(root_, fmt::format("TopPrize{}", wheel), TopPrizeName(wheel), kTones[wheel],
-                                             at + Vec2(0, diameter / 2 + 58), {220, 54});
+    topPrizes_[wheel] = look::AddJackpotPill(root_, fmt::format("TopPrize{}", wheel), TopPrizeName(wheel),
+                                             kTones[wheel], at + Vec2(0, diameter / 2 + 58), {220, 54});
 }
 
 void SpinWheel::OnFrame() {
@@ -126,9 +126,10 @@ Routine SpinWheel::Turn() {
 
     // A top prize on one wheel keeps the later ones turning for longer.
     const float delay = results[kGreen] == X5 ? 1 : 0;
-    std::vector<Landing> landings{{kGreen, results[kGreen], 1, kHalfSpeed},
-                                  {kBlue, results[kBlue], 2 + delay, kHalfSpeed},
-                                  {kRed, special ? UP : results[kRed], results[kBlue] == X5 ? 5 : 3 + delay, kHalfSpeed}};
+    std::vector<Landing> landings{
+        {kGreen, results[kGreen], 1, kHalfSpeed},
+        {kBlue, results[kBlue], 2 + delay, kHalfSpeed},
+        {kRed, special ? UP : results[kRed], results[kBlue] == X5 ? 5 : 3 + delay, kHalfSpeed}};
     if (Random::Source().OneIn(kSpinsPerJointStop)) {
         for (Landing& landing : landings) {
             landing.stopAt = kPause;

@@ -34,7 +34,8 @@ public:
     std::function<Routine(PlayMode)> request;
     Ref<Button> spinButton;  // shown only while a choice is awaited
 
-    // The game up to its final win; it stays up until Close. A resumed one first shows the results in the store, without a request.
+    // The game up to its final win; it stays up until Close. A resumed one first shows the results in the store,
+    // without a request.
     Routine Play(double totalBet, bool resumed);
     void Close() { root_->SetActive(false); }
 

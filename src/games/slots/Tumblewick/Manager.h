@@ -49,7 +49,7 @@ private:
     void CelebratAnim_Start(int type, float seconds, double win) override;
 
     FreeSpins spinCount_;
-    bool freeSpinPlayed_ = false;  // and not yet counted down
+    bool freeSpinPlayed_ = false;   // and not yet counted down
     std::optional<int> threshold_;  // the band on the board
 };
 

@@ -85,7 +85,8 @@ HelpPage AwardsPage(Phrase title, std::function<std::vector<AwardTable>()> table
                     AwardBoard::AddTo(page, "Awards", at, {pitch - kMargin, page.size.y - kNoteHeight}, table);
                     at.x += pitch;
                 }
-                look::AddLabel(page, "HelpNote", note, {0, (kNoteHeight - page.size.y) / 2}, {page.size.x, kNoteHeight});
+                look::AddLabel(page, "HelpNote", note, {0, (kNoteHeight - page.size.y) / 2},
+                               {page.size.x, kNoteHeight});
             }};
 }
 

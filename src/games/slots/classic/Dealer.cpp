@@ -19,8 +19,8 @@ std::string CellsAndLinesText(const Spin& spin) {
     std::string text = ListText(spin.board) + ';';
     for (const Win& win : spin.outcome.wins) {
         if (win.line > 0) {
-            text += fmt::format("{}_{}_{}_{},", win.line, PayKey(win.symbol, win.count), win.pay,
-                                FormatNumber(win.amount));
+            text +=
+                fmt::format("{}_{}_{}_{},", win.line, PayKey(win.symbol, win.count), win.pay, FormatNumber(win.amount));
         }
     }
     return text;

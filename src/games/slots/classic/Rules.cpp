@@ -12,7 +12,8 @@ const Grid& ThreeByThree() {
 }
 
 const LineTable& EightLines() {
-    static const LineTable lines{{1, 4, 7}, {0, 3, 6}, {2, 5, 8}, {0, 4, 8}, {2, 4, 6}, {0, 1, 2}, {3, 4, 5}, {6, 7, 8}};
+    static const LineTable lines{{1, 4, 7}, {0, 3, 6}, {2, 5, 8}, {0, 4, 8},
+                                 {2, 4, 6}, {0, 1, 2}, {3, 4, 5}, {6, 7, 8}};
     return lines;
 }
 
