@@ -39,6 +39,10 @@ void RegisterGame(const GameDescriptor& game) {
         Scenes::Register(
             GameScense(kind), [kind, game](Node& scene) { BuildGameScene(scene, kind, game); },
             Scenes::Source::Bundled);
+        if (!game.addToLobby) continue;
+        Scenes::Loaded().Subscribe([kind, add = game.addToLobby](const std::string& scene) {
+            if (Sys().mGameKind == kind && scene == RoomVariantOf(kind).lobbyScene) add(Scenes::Current());
+        });
     }
 }
 

@@ -38,6 +38,8 @@ struct GameDescriptor {
     GameSounds sounds{};
     // The page about the shared jackpots is added to these.
     std::vector<HelpPage> help{};
+    // Adds to the shared machine lobby while it is this game's.
+    std::function<void(Node& lobby)> addToLobby{};
 };
 
 // Makes the game's scene loadable, and gives the game a button in the hall.

@@ -8,7 +8,7 @@ namespace gh {
 
 void InstallSlot() {
     Scenes::Loaded().Subscribe([](const std::string& scene) {
-        if (scene == kSlotLobbyScene) {
+        if (scene == kSlotLobbyScene || scene == kArcadeLobbyScene) {
             Scenes::Current().Add<Slot_GameHallManager>();
         }
     });

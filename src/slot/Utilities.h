@@ -39,7 +39,7 @@ public:
     std::vector<int> artPanel;
 };
 
-// Greets the player in the slots' machine lobby.
+// Greets the player in the machine lobbies.
 class Slot_GameHallManager : public Component {
 public:
     void OnStart() override;

@@ -64,7 +64,9 @@ TableDealer::TableDealer(const DealerContext& context, int fieldCount)
 
 // --- The player ---
 
-void TableDealer::FillSeatReply(Player&, GameData& reply) {
+void TableDealer::FillSeatReply(Player& player, GameData& reply) {
+    // The scene that is about to open shows no stakes and no result, so those not yet played for are taken back.
+    player.State<Seated>() = {};
     while (history_.size() < kResultsKept) {
         OpenRound();
         Remember(Draw(""));
@@ -74,11 +76,6 @@ void TableDealer::FillSeatReply(Player&, GameData& reply) {
 }
 
 void TableDealer::OnReady(Player& player) {
-    // A scene that has just opened shows no stakes, and no result.
-    Seated& seated = player.State<Seated>();
-    if (state_ <= GameStateCode::SetBetTime) seated.stakes = {};
-    seated.watching = false;
-
     for (const Player* neighbour : players()) AnnounceArrival(*neighbour);
     if (timer_ == 0) return Wake();
     player.Send(StateMessage(state_ == GameStateCode::SetGameInfo ? GameStateCode::GetAllRoomPlayerDone : state_));

@@ -1,0 +1,238 @@
+#include "core/Stores.h"
+#include "core/SysManager.h"
+#include "engine/Input.h"
+#include "games/arcade/EastwardTrek/ArtSource.h"
+#include "games/arcade/EastwardTrek/History.h"
+#include "games/arcade/EastwardTrek/Manager.h"
+#include "games/arcade/EastwardTrek/States.h"
+#include "games/history/GameHistory.h"
+#include "lobby/MainPlaneManager.h"
+#include "rooms/ArcadeRoom.h"
+#include "tests/support/ClientTest.h"
+
+namespace gh::eastward_trek {
+namespace {
+
+using testing::ElementsAre;
+
+class EastwardTrekTest : public ClientTest {
+protected:
+    void Sit() {
+        SignIn();
+        Enter("VRQ_EastwardTrek");
+    }
+
+    QvGM& game() { return static_cast<QvGM&>(Game()); }
+    static double StakeOn(int field) { return MainUser().EastwardTrek_BetForm.at(field); }
+
+    template <class S>
+    void PlayTo() {
+        PlayUntil("a state", [this] { return game()._s.Is<S>(); });
+    }
+    void PlayToNextBetTime() {
+        PlayTo<State_RelutCalculation>();
+        PlayTo<State_BetTime>();
+    }
+    void TapAll(std::initializer_list<const char*> names) {
+        for (const char* name : names) Tap(name);
+    }
+
+    std::vector<std::vector<double>> SentForms() {
+        Wait(0.1);
+        std::vector<std::vector<double>> forms;
+        for (const GameData& request : Server().Requests(OperationCode::RoomActorActionUpdate)) {
+            if (request.actorUpdataCode == ActorUpdataCode::UpdateBetInfo) forms.push_back(request.betInfo->Info);
+        }
+        return forms;
+    }
+};
+
+TEST_F(EastwardTrekTest, BetsByTouchAndKeyKeepToTheLimitsAndTheCredit) {
+    Server().account().balance = 66;
+    Sit();
+    Room().MinRateLimit = 5;
+    Room().MaxRateLimit = 60;
+    TapAll({"Bet15", "Bet15"});
+    EXPECT_EQ(StakeOn(15), 6) << "the room's minimum, then the chip";
+
+    Tap("Chip4");
+    Press(Key::H);
+    Press(Key::H);
+    EXPECT_EQ(StakeOn(9), 50) << "a second 50 is beyond the credit";
+    TapAll({"Chip3", "Bet9"});
+    EXPECT_EQ(Game().ShownCredit(), 0);
+    EXPECT_THAT(SentForms().back(), ElementsAre(0, 0, 0, 0, 0, 0, 0, 0, 60, 0, 0, 0, 0, 0, 6));
+
+    const std::size_t sent = SentForms().size();
+    Tap("CancelButton");
+    EXPECT_EQ(SentForms().size(), sent + 2);
+    ExpectCreditSettled();
+    TapAll({"Chip4", "Bet1", "Chip3", "Bet1", "Chip2", "Bet1"});
+    EXPECT_EQ(StakeOn(1), 60);
+}
+
+TEST_F(EastwardTrekTest, NothingChangesTheStakesOnceBettingHasClosed) {
+    Sit();
+    Play();
+    Tap("Bet2");
+    PlayUntil("betting to close", [&] { return !game().mBetPlaneController->IsBet; });
+    const std::size_t sent = SentForms().size();
+    TapAll({"CancelButton", "RepeatButton", "Bet3"});
+    EXPECT_EQ(SentForms().size(), sent);
+    EXPECT_EQ(StakeOn(2), 1);
+    EXPECT_EQ(MainUser().TotalBet, 1);
+    EXPECT_TRUE(MainPlaneManager::Instance()->ExitButton.IsLock);
+}
+
+TEST_F(EastwardTrekTest, RepeatAndAutoStakeAgainUntilTheCreditRunsShort) {
+    Server().account().balance = 3.5;
+    Sit();
+    for (int round = 0; round < 3; ++round) Deal("lose");
+    Tap("Bet4");
+    PlayToNextBetTime();
+    EXPECT_EQ(StakeOn(4), 0);
+    TapAll({"RepeatButton", "AutoButton"});
+    PlayToNextBetTime();
+    EXPECT_EQ(StakeOn(4), 1);
+    EXPECT_EQ(Game().ShownCredit(), 0.5);
+
+    PlayToNextBetTime();
+    EXPECT_EQ(StakeOn(4), 0);
+    EXPECT_FALSE(UserInterfaceInfo().Auto);
+    EXPECT_EQ(Server().account().balance, 0.5);
+    ExpectCreditSettled();
+}
+
+TEST_F(EastwardTrekTest, ABetBelowTheStartIsDroppedAndOneBeyondTheBalanceCostsTheSeat) {
+    Sit();
+    TapAll({"Chip0", "Bet1"});
+    PlayTo<State_OpenAward>();
+    EXPECT_EQ(StakeOn(1), 0);
+    EXPECT_FALSE(MainPlaneManager::Instance()->ExitButton.IsLock);
+    ExpectCreditSettled();
+
+    PlayOut();
+    TapAll({"Chip4", "Bet1"});
+    Server().account().balance = 10;
+    WaitFor("LobbyExitButton");
+    EXPECT_EQ(Server().Requests(OperationCode::QuitRoom).size(), 1u);
+    EXPECT_EQ(Server().account().balance, 10);
+}
+
+TEST_F(EastwardTrekTest, TheShowEndsOnWhatTheServerDealt) {
+    Sit();
+    for (const char* scenario : {"tie", "duel-lost", "duel-won", "fairy-blossoms", "linked-bonus"}) {
+        SCOPED_TRACE(scenario);
+        Deal(scenario);
+        Stake();
+        PlayTo<State_ScoreBoard>();
+        std::vector<int> dealt;
+        for (const auto* lamps : {&Round().MainLamp, &Round().SubLamp}) {
+            for (const auto& [key, half] : *lamps) dealt.push_back(ToLampIndex(key, half));
+        }
+        EXPECT_THAT(game().mLampControll.board->WinLamps(), testing::UnorderedElementsAreArray(dealt));
+        EXPECT_EQ(ToInt(game().mRollController->ShownOutcome()), Round().BankerPlayer);
+        EXPECT_EQ(ToInt(WaitFor("LeftRoll").Get<RollObject>().Shown()), Round().LeftRollActor);
+        EXPECT_EQ(ToInt(WaitFor("RightRoll").Get<RollObject>().Shown()), Round().RightRollActor);
+        const int mainKey = Round().MainLamp.begin()->first;
+        EXPECT_EQ(TextOf("MainOdds"), fmt::format("×{}", Room().MagnificationForm.at(mainKey - 1)));
+
+        PlayOut();
+        EXPECT_THAT(Room().mHistroyInfo.front().MainLamp, ElementsAre(mainKey));
+    }
+
+    TapAll({"MenuButton", "HistoryButton"});
+    auto& history = MainPlaneManager::Instance()->historyObj->Get<GameHistory>();
+    history.SearchResult();
+    WaitUntil("the records", [&] { return history.RowCount() == 5; });
+    history.OpenDetail(0);
+    EXPECT_EQ(history.Misreadings(), 0);
+}
+
+TEST_F(EastwardTrekTest, ARoundSettlesWhateverIsMissingFromItsResult) {
+    Sit();
+    const std::function<void()> kFaults[] = {
+        [] { ServerLamps::Get().main.clear(); }, [] { Round().Prize = 40; },
+        [] { Round().BankerPlayer = 0; },        [] { Room().MagnificationForm.clear(); },
+        [] { Round().EnemyFightMove = {1}; },    [] { Round().EnemyFightMove = Round().PlayerFightMove = {}; },
+    };
+    for (const auto& fault : kFaults) {
+        Deal("two-lamps");
+        Stake();
+        PlayUntil("the result", [] { return Room().state == GameStateCode::SetGameInfo; });
+        fault();
+        PlayOut();
+        ExpectCreditSettled();
+    }
+}
+
+TEST_F(EastwardTrekTest, ATableEnteredInMidRoundIsJoinedAtItsNextBetTime) {
+    SignIn();
+    WaitUntil("the lobby", [&] {
+        if (TryTap("Game_VRQ_EastwardTrek")) Wait(1);
+        return Sight::Find("LobbyExitButton") != nullptr;
+    });
+    TapAll({"RecordButton", "HistoryCloseButton", "Seat_2_1", "EnterButton", "BetLimitInfoCloseButton"});
+    EXPECT_EQ(Room().state, GameStateCode::GetAllRoomPlayerDone);
+    EXPECT_EQ(TextOf("TipText"), "Waiting for other players");
+    PlayOut();
+    EXPECT_EQ(TextOf("RoomAndSeat"), "02_01");
+
+    const NeighborData neighbour = ArcadeRoom::Instance()->NeighborList.back();
+    Tap(fmt::format("SeatPage{}", neighbour.Seat));
+    EXPECT_EQ(game().mPlayerInfo->PointIndex(), neighbour.Seat);
+    server::Dealer& table = *Server().account().dealer;
+    table.Unseat(*table.PlayerAt(neighbour.Seat));
+    Wait(0.2);
+    EXPECT_EQ(game().mPlayerInfo->PointIndex(), kWholeTable);
+}
+
+TEST_F(EastwardTrekTest, TheOtherLayoutAndArtPlayTestResultsInTurn) {
+    SignIn();
+    TableVersion::Get().mBetPlaneVersion = BetPlaneVersion::Horizontal;
+    TableVersion::Get().mRegionalVersion = RegionalVersion::Islam;
+    Sys().IsRealResult = false;
+    Enter("VRQ_EastwardTrek");
+    TapAll({"UnitUp", "UnitUp", "UnitUp", "UnitDown", "Bet1"});
+    EXPECT_EQ(StakeOn(1), 10);
+
+    for (const GameType kind : {GameType::二連, GameType::連線彩金, GameType::一般獎}) {
+        PlayTo<State_ScoreBoard>();
+        EXPECT_EQ(game().AwardKind, kind);
+        PlayOut();
+    }
+    ExpectCreditSettled();
+}
+
+TEST_F(EastwardTrekTest, CometsStayOnTheRingAndStopWithTheirLights) {
+    Sit();
+    game().AwardObject->SetActive(true);
+    LampRun& run = *game().mLampControll.board->run;
+    int stops = 0;
+    run.LampStop.Subscribe(run, [&] { ++stops; });
+    run.RunInverseFollow(2, 6, 0);
+    const Node& comet = WaitFor("Comet");
+    Vec3 last = comet.position;
+    WaitUntil("the stop", [&] {
+        EXPECT_LT(Distance(std::exchange(last, comet.position), comet.position), 150);
+        return stops == 1;
+    });
+    EXPECT_LT(Distance(comet.position, WaitFor("Lamp6").position), 1);
+}
+
+TEST(EastwardTrekRecord, PricesTheWinningFieldsAndTheBonus) {
+    const HistoryRound round = ReadRecord({.result = "12;2;3;5,0;1200",
+                                           .bet = "1,0,2,0,0.5,0,0,0,0,0,0,0,3,4,0",
+                                           .odds = "46,40,25,23,20,12,13,11,7,8,7,4,2,2,8",
+                                           .bonusWin = "126"});
+    std::map<int, double> wins;
+    int row = 0;
+    for (const HistoryLine& line : round.steps.at(0).lines) {
+        ++row;
+        if (line.win) wins[row] = *line.win;
+    }
+    EXPECT_EQ(wins, (std::map<int, double>{{3, 50}, {5, 10}, {14, 8}, {16, 126}}));
+}
+
+}  // namespace
+}  // namespace gh::eastward_trek

@@ -1,0 +1,74 @@
+#include "core/Stores.h"
+#include "core/ui/Look.h"
+#include "games/arcade/EastwardTrek/ArtSource.h"
+#include "games/arcade/EastwardTrek/History.h"
+#include "games/arcade/EastwardTrek/Manager.h"
+#include "games/arcade/EastwardTrek/Sounds.h"
+#include "games/history/GameHistory.h"
+#include "lobby/MainPlaneManager.h"
+#include "rooms/ArcadeRoom.h"
+#include "rooms/GameDescriptor.h"
+
+namespace gh {
+namespace eastward_trek {
+namespace {
+
+void AddOddsPage(Node& page) {
+    constexpr int kRows = 3;
+    for (int field = 1; field <= kBetFieldCount; ++field) {
+        const Vec2 at{((field - 1) / kRows - 2) * 230, 186 - (field - 1) % kRows * 146};
+        Image& card = look::AddCard(page, "Field", at, {220, 134});
+        AddImage(card, "Lamp", ArtSource::Field(field), {-48, 0}, {108, 108});
+        const auto odds = Room().MagnificationForm.find(field - 1);
+        const std::string text = odds == Room().MagnificationForm.end() ? "-" : fmt::format("×{}", odds->second);
+        AddText(card, "Odds", text, {56, 0}, {96, 60}, look::kGoldValue.Sized(44));
+    }
+    look::AddLabel(page, "Note", Tr("trek.help.odds_note"), {0, -224}, {1100, 70});
+}
+
+void AddPrizesPage(Node& page) {
+    using enum GameType;
+    constexpr GameType kPrizes[] = {二連,     三連,     四連,     封神,     七十二變, 仙女散花,
+                                    縱橫四海, 悟空全中, 四大天王, 四海歸一, 連線彩金};
+    constexpr int kColumns = 3;
+    int index = 0;
+    for (const GameType kind : kPrizes) {
+        const Vec2 at{(index % kColumns - 1) * 390, 200 - index / kColumns * 134};
+        Image& card = look::AddCard(page, "Prize", at, {380, 126});
+        AddImage(card, "Emblem", ArtSource::SpAward(kind), {-130, 0}, {100, 100});
+        AddImage(card, "Name", ArtSource::Word(kind), {54, 30}, {250, 54}).preserveAspect = true;
+        look::AddLabel(card, "Text", Tr(fmt::format("trek.prize.{}", ToInt(kind))), {54, -26}, {250, 58},
+                       look::kBody.Sized(19));
+        ++index;
+    }
+}
+
+std::vector<HelpPage> Help() {
+    return {RulesPage(Tr("trek.help.rules"),
+                      {Tr("trek.help.bet"), Tr("trek.help.lamps"), Tr("trek.help.duel"), Tr("trek.help.keys")}),
+            {Tr("trek.help.odds"), AddOddsPage},
+            {Tr("trek.help.prizes"), AddPrizesPage}};
+}
+
+// The records can be read before taking a seat.
+void AddRecordsToLobby(Node& lobby) {
+    GameHistory::AddTo(lobby, {.read = ReadRecord});
+    Button& records =
+        look::AddPill(lobby, "RecordButton", Tr("trek.records"), {-540, -334}, {220, 58}, look::Tone::Blue);
+    records.onClick.Subscribe(records, [] { MainPlaneManager::Instance()->HistoryButtonClick(); });
+}
+
+}  // namespace
+}  // namespace eastward_trek
+
+GameDescriptor DescribeEastwardTrek() {
+    using namespace eastward_trek;
+    return {.kinds = {GameKind::VRQ_EastwardTrek},
+            .buildScene = BuildScene,
+            .room = ArcadeRoomOf(ResultProcessor::StoreResult),
+            .sounds = SoundsOf<EastwardTrek_Song, EastwardTrek_Sound>(),
+            .help = Help(),
+            .addToLobby = AddRecordsToLobby};
+}
+
+}  // namespace gh

@@ -1,0 +1,56 @@
+#include "games/arcade/EastwardTrek/History.h"
+
+#include <algorithm>
+
+#include "base/Numbers.h"
+#include "base/Strings.h"
+#include "core/store/PLGameData.h"
+#include "games/arcade/EastwardTrek/ArtSource.h"
+#include "games/history/RecordText.h"
+
+namespace gh::eastward_trek {
+namespace {
+
+enum Part { kKind, kOutcome, kMainLamp, kSubLamps, kBonus };
+
+}  // namespace
+
+HistoryRound ReadRecord(const HistoryRow& row) {
+    const RecordText parts(row.result, ';');
+    const auto outcome = static_cast<EGameResultZXH>(parts.Int(kOutcome));
+    const int mainLamp = parts.Int(kMainLamp);
+    const std::vector<int> subLamps = parts.Cut(kSubLamps, ',').Ints();
+    const int firstSub = subLamps.empty() ? 0 : subLamps.front();
+    const auto serverKind = static_cast<EGameType>(parts.Int(kKind));
+    const bool namesNoCharacter = serverKind == EGameType::腳色全中 && !IsResultKey(firstSub);
+    const GameType kind = namesNoCharacter ? GameType::None : TransEGameTypeToGameType(serverKind, firstSub);
+
+    std::vector<std::string> pictures = {
+        ArtSource::SpAward(kind), IsResultKey(mainLamp) ? ArtSource::Lamp(mainLamp) : "", ArtSource::ZXH(outcome)};
+    std::erase(pictures, "");
+    HistoryStep step{.picture = PictureRow(pictures), .total = HistoryTotal{row.totalBet, row.totalWin}};
+
+    const RecordText odds(row.odds, ',');
+    const RecordText bets(row.bet, ',');
+    for (int field = 1; field <= std::min(odds.Count(), kBetFieldCount); ++field) {
+        HistoryLine line{.icon = ArtSource::Field(field), .odds = odds[field - 1], .bet = bets.Number(field - 1)};
+        if (field == mainLamp) {
+            line.label = Tr("trek.main_lamp");
+        } else if (std::ranges::count(subLamps, field) > 0) {
+            line.label = Tr("trek.sub_lamp");
+        }
+        line.lit = !line.label.IsEmpty() || (IsOutcome(outcome) && field == FieldOf(outcome));
+        if (line.lit) line.win = odds.Number(field - 1) * *line.bet;
+        step.lines.push_back(std::move(line));
+    }
+    if (parts.Number(kBonus) != 0) {
+        step.lines.push_back({.icon = ArtSource::SpAward(GameType::連線彩金),
+                              .label = Tr("trek.bonus"),
+                              .odds = FormatNumber(parts.Number(kBonus)),
+                              .win = ParseDouble(row.bonusWin).value_or(0),
+                              .lit = true});
+    }
+    return {.steps = {std::move(step)}};
+}
+
+}  // namespace gh::eastward_trek

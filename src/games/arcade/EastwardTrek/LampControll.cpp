@@ -1,0 +1,69 @@
+#include "games/arcade/EastwardTrek/LampControll.h"
+
+#include "core/Stores.h"
+
+namespace gh::eastward_trek {
+namespace {
+
+std::deque<int> LampsOf(const LightDictionary& lights) {
+    std::deque<int> lamps;
+    for (const auto& [key, half] : lights) lamps.push_back(ToLampIndex(key, half != 0));
+    return lamps;
+}
+
+}  // namespace
+
+void LampControll::Plan(const RtBaseGame& result, GameType kind) {
+    const bool hasSubRuns = kind != GameType::一般獎 && kind != GameType::連線彩金;
+    mainLamp_ = LampsOf(result.mainResult);
+    subLamp_ = hasSubRuns ? LampsOf(result.subResult) : std::deque<int>();
+    winLamp_.clear();
+    specialNum_ = kind == GameType::四海歸一 || kind == GameType::連線彩金 ? kUpperSpecialLamp : kLowerSpecialLamp;
+    released_ = false;
+}
+
+void LampControll::BetLightSwitch(bool on) const {
+    std::vector<int> lamps;
+    for (const auto& [field, stake] : MainUser().EastwardTrek_BetForm) {
+        if (on && stake > 0 && IsResultKey(field))
+            lamps.insert(lamps.end(), {ToLampIndex(field, 0), ToLampIndex(field, 1)});
+    }
+    board->SetBetLights(lamps);
+}
+
+int LampControll::TakeNext(std::deque<int>& lamps) {
+    start_ = lamps.front();
+    lamps.pop_front();
+    winLamp_.push_back(start_);
+    return start_;
+}
+
+void LampControll::SpecialLampTime() {
+    board->run->Run(std::exchange(start_, specialNum_), specialNum_, RunKind::Special, false);
+}
+
+void LampControll::FirstLampTime() {
+    const int from = start_;
+    board->run->Run(from, TakeNext(mainLamp_), RunKind::Nomal, !released_);
+}
+
+void LampControll::FirstRunContinue() {
+    released_ = true;
+    board->run->ContinuRun();
+}
+
+void LampControll::SecondLampTime() {
+    if (!mainLamp_.empty() || subLamp_.empty()) return;
+    const int from = start_;
+    board->run->SubRun(from, TakeNext(subLamp_), RunKind::Sup_Special, false);
+}
+
+bool LampControll::MainRunHasStopped() const {
+    return !winLamp_.empty() && board->run->ReturnStatus() >= LampState::End;
+}
+
+void LampControll::ShowWinLamp() {
+    for (const int lamp : std::exchange(winLamp_, {})) board->ShowWinLamp(lamp);
+}
+
+}  // namespace gh::eastward_trek

@@ -1,0 +1,45 @@
+// Plans a round's runs: to a special lamp, to the main lamp, and one to each further lamp. Each leaves from where the
+// last one stopped, in this round or the one before.
+#pragma once
+
+#include <deque>
+#include <vector>
+
+#include "games/arcade/lampring/LampBoard.h"
+#include "games/arcade/lampring/rules/Results.h"
+
+namespace gh::eastward_trek {
+
+class LampControll {
+public:
+    Ref<LampBoard> board;
+
+    void Plan(const RtBaseGame& result, GameType kind);
+    int SubLampCount() const { return static_cast<int>(subLamp_.size()); }
+
+    // Marks the two lamps of each field that the player has a stake on.
+    void BetLightSwitch(bool on) const;
+
+    void SpecialLampTime();
+    // The main run cruises until FirstRunContinue.
+    void FirstLampTime();
+    void FirstRunContinue();
+    void SecondLampTime();
+    bool MainRunHasStopped() const;
+
+    // Lights the lamps at which the main and the further runs have stopped.
+    void ShowWinLamp();
+
+private:
+    // The next lamp of the list becomes a winner, and the start of the run after.
+    int TakeNext(std::deque<int>& lamps);
+
+    std::deque<int> mainLamp_;
+    std::deque<int> subLamp_;
+    std::vector<int> winLamp_;
+    int specialNum_ = kLowerSpecialLamp;
+    int start_ = 0;
+    bool released_ = false;
+};
+
+}  // namespace gh::eastward_trek

@@ -1,0 +1,141 @@
+#include "games/arcade/EastwardTrek/Manager.h"
+
+#include "core/Stores.h"
+#include "core/SysManager.h"
+#include "engine/Input.h"
+#include "engine/Time.h"
+#include "games/arcade/CountDownEvent.h"
+#include "games/arcade/EastwardTrek/ArtSource.h"
+#include "games/arcade/EastwardTrek/Rules.h"
+#include "games/arcade/EastwardTrek/Sounds.h"
+#include "games/arcade/EastwardTrek/States.h"
+#include "lobby/help/Instruction.h"
+
+namespace gh::eastward_trek {
+namespace {
+
+constexpr int kTestHistoryLength = 10;
+constexpr int kMostTestSpecials = 2;
+
+StripEntry EntryOf(GameType kind, int mainLight, EGameResultZXH outcome) {
+    const bool special = kind != GameType::一般獎;
+    const std::string lamp = IsResultKey(mainLight) ? ArtSource::Lamp(mainLight) : "";
+    return {special ? ArtSource::SpAward(kind) : lamp, ArtSource::Mark(outcome), special};
+}
+
+int FirstOf(const std::vector<int>& lamps) {
+    return lamps.empty() ? 0 : lamps.front();
+}
+
+}  // namespace
+
+QvGM::QvGM() {
+    using enum EastwardTrek_Sound;
+    cues = {.pleaseBet = Vocal_PleaseBet, .stopBet = Vocal_StopBet, .lastSeconds = Time5, .timeUp = Time0};
+}
+
+void QvGM::OnCreate() {
+    TableGame::OnCreate();
+    mFightController->KnockedOut.Subscribe(*this, &QvGM::ReleaseMainRun);
+}
+
+void QvGM::OnFrame() {
+    TableGame::OnFrame();
+    Sys().instruOn = Status->IsShown() || Instruction::IsOpen();
+}
+
+int QvGM::MainLight() const {
+    return std::prev(result.mainResult.end())->first;
+}
+
+void QvGM::ReleaseMainRun() {
+    mLampControll.FirstRunContinue();
+    mRollController->mRollState = RollState::ZXHToOpen;
+}
+
+void QvGM::ResetArt() {
+    CountDownEvent::Instance().StopAllCountDown();
+    mScoreBoardController->SetClose();
+    mFightController->Close();
+    mLampControll.board->ResetLamp();
+    AwardObject->SetActive(false);
+    AwardWordRotation->SetActive(false);
+    FightNeverLoss->SetActive(false);
+    if (!Sys().IsRealResult) mResultEditor->Next();
+    GameAudio().PlaySong(EastwardTrek_Song::BetMusic2);
+}
+
+void QvGM::ShowHistory(const std::vector<HistoryInfo>& recent) {
+    std::vector<StripEntry> entries;
+    for (const HistoryInfo& round : recent) {
+        const GameType kind = TransEGameTypeToGameType(static_cast<EGameType>(round.PrizType), FirstOf(round.SubLamp));
+        entries.push_back(EntryOf(kind, FirstOf(round.MainLamp), static_cast<EGameResultZXH>(round.BankPlayer)));
+    }
+    mHistoryManager->SetHistory(entries);
+}
+
+void QvGM::RandomHistory() {
+    const auto draw = [](GameType kind) {
+        const auto outcome = static_cast<EGameResultZXH>(Random::Range(1, ToInt(EGameResultZXH::Huo) + 1));
+        return EntryOf(kind, Random::Range(1, kResultKeys + 1), outcome);
+    };
+    std::vector<StripEntry> entries;
+    for (int specials = Random::Range(0, kMostTestSpecials + 1); std::ssize(entries) < kTestHistoryLength; --specials) {
+        entries.push_back(draw(static_cast<GameType>(specials > 0 ? Random::Range(1, ToInt(GameType::連線彩金)) : 1)));
+    }
+    Random::Source().Shuffle(entries);
+    mHistoryManager->SetHistory(entries);
+}
+
+void QvGM::OnBetTime() {
+    mLampControll.BetLightSwitch(false);
+    mUpSceneController->mMonKeyState = MonkeyState::ToNomal;
+}
+
+void QvGM::OnBetFrame() {
+    if (!Sys().IsRealResult && Input::KeyDown(Key::H)) RandomHistory();
+}
+
+void QvGM::OnAllBetsIn() {
+    result = Sys().IsRealResult ? ResultProcessor::CalculateRealResult()
+                                : ResultProcessor::CalculateFakeResult(*mResultEditor).value_or(RtBaseGame());
+    AwardKind = result.AwardKind().value_or(GameType::None);
+}
+
+void QvGM::OpenAward() {
+    if (AwardKind == GameType::None) {
+        LogWarning("The result cannot be shown: prize {}, {} main and {} further lamps, outcome {}", result.gameType,
+                   result.mainResult.size(), result.subResult.size(), result.bpResult);
+        return ShowResult();
+    }
+    mLampControll.BetLightSwitch(true);
+    WriteSaveInfo();
+    _s.Enter<State_OpenAward>(*this);
+}
+
+void QvGM::WriteSaveInfo() {
+    const auto odds = Room().MagnificationForm.find(MainLight() - 1);
+    mScoreBoardController->SetMainBoard(MainLight(), odds == Room().MagnificationForm.end() ? 0 : odds->second,
+                                        result.bpResult);
+    mScoreBoardController->SetAwrdBoard(AwardKind, result.LotteryBonus);
+    if (IsSpecial()) AwardWordRotation->Child("Word").Get<Image>().SetSprite(ArtSource::Word(AwardKind));
+    mLampControll.Plan(result, AwardKind);
+}
+
+void QvGM::OnResult() {
+    AwardObject->SetActive(false);
+}
+
+void QvGM::OnCountUp() {
+    if (!IsSpecial()) return;
+    Status->TipPlaneClosse();
+    ResultPlane->SetActive(false);
+    mUpSceneController->ChangeScene(Room().BackGroundIndex);
+    FightNeverLoss->SetActive(true);
+}
+
+double QvGM::WorkOutWin() const {
+    return TableGame::WorkOutWin() + BonusRate(result.LotteryBonus) * MainUser().TotalBet;
+}
+
+}  // namespace gh::eastward_trek

@@ -1,0 +1,172 @@
+#include "core/ui/Look.h"
+#include "engine/motion/Animator.h"
+#include "games/arcade/EastwardTrek/ArtSource.h"
+#include "games/arcade/EastwardTrek/History.h"
+#include "games/arcade/EastwardTrek/Manager.h"
+#include "games/arcade/EastwardTrek/Sounds.h"
+#include "games/history/GameHistory.h"
+#include "lobby/MainPlaneManager.h"
+#include "slot/celebration/Effects.h"
+
+namespace gh::eastward_trek {
+namespace {
+
+using Cue = EastwardTrek_Sound;
+
+// The bet panel, the ring and the result plane take turns in this place.
+constexpr Vec2 kDeckAt{0, -41};
+constexpr Vec2 kDeckSize{1350, 530};
+constexpr Vec2 kArenaSize{1066, 322};
+constexpr float kLampSize = 100;
+constexpr int kColumns = 5;
+
+BoardLook Fields() {
+    constexpr const char* kKeyCaps[] = {"4", "R", "F", "5", "T", "G", "6", "Y", "H", "7", "U", "J"};
+    BoardLook board;
+    for (int key = 1; key <= kResultKeys; ++key) {
+        board.fields.push_back({ArtSource::Plate(key), ArtSource::Char(key),
+                                board.GridPlace(CharacterOf(key), ColourOf(key), kColumns), kKeyCaps[key - 1]});
+    }
+    // The tie stands between the two sides.
+    for (const auto& [field, row] : {std::pair(kBankerField, 0), {kPlayerField, 2}, {kTieField, 1}}) {
+        board.fields.push_back({"Table_Purple", ArtSource::Field(field), board.GridPlace(kColumns - 1, row, kColumns)});
+    }
+    return board;
+}
+
+void AddScenery(Node& scene, QvGM& game) {
+    AddBackdrop(scene, "Backdrop", "Backdrop");
+    AddImage(scene, "GreatLogo", "GreatLogo", {0, 90});
+    game.mUpSceneController = UpSceneControll::AddTo(scene, {0, 274}, {1366, 88});
+    AddImage(scene, "Logo", "Logo", {-470, 272});
+    AddBox(scene, "TopBar", Rgb(0x160608, 0.96f), {0, 351}, {1366, 66});
+    for (const float y : {318, 230}) AddBox(scene, "Rail", look::kGold, {0, y}, {1366, 2});
+}
+
+void AddBetPanel(Node& scene, QvGM& game) {
+    const BetPlaneVersion version = TableVersion::Get().mBetPlaneVersion;
+    const bool vertical = version == BetPlaneVersion::Vertical;
+    auto& panel = AddDeck(scene, vertical ? "VBetPage" : "HBetPage", kDeckAt, kDeckSize)
+                      .Add<BetPlaneController>(BetCues{.bet = Cue::Bet, .chip = Cue::Bet0, .feature = Cue::Bet1});
+    game.mBetPlaneController = panel;
+    game.mBetClock = BetClock::AddTo(panel, {550, vertical ? 156 : 88}, 176);
+    panel.AddFeatureButtons({550, vertical ? 10 : -48}, {0, vertical ? -84 : -78});
+
+    if (vertical) {
+        constexpr float kMiddle = -58;
+        panel.AddBoard({kMiddle, 10}, Fields());
+        game.mPlayerInfo = PlayerInfoController::AddTo(panel, {kMiddle, 218}, 976, *panel.board);
+        game.mHistoryManager = HistoryManager::AddTo(panel, {-606, 0}, {96, 498}, version);
+        AddImage(panel, "Tray", "Table_Well", {kMiddle + 82, -209}, {810, 80});
+        panel.AddChips({kMiddle + 82, -209});
+        panel.AddRoomAndSeat({-470, -209});
+    } else {
+        constexpr float kMiddle = -108;
+        BoardLook wide = Fields();
+        wide.cellSize.x *= 1.11f;
+        for (FieldLook& field : wide.fields) field.at.x *= 1.11f;
+        panel.AddBoard({kMiddle, 4}, wide);
+        game.mHistoryManager = HistoryManager::AddTo(panel, {0, 215}, {1300, 70}, version);
+        AddImage(panel, "Tray", "Table_Well", {kMiddle, -212}, {380, 78});
+        panel.AddUnitStepper({kMiddle, -212});
+        panel.AddRoomAndSeat({-574, -212});
+    }
+}
+
+LampBoard& AddRing(Node& parent) {
+    const std::vector<Vec2> places = RingPlaces(9, 4, {122, 103}, {604, 209});
+    std::vector<LampLook> lamps;
+    for (const Vec2 place : places) lamps.push_back({place, ""});
+    lamps[kUpperSpecialLamp].picture = "LampSpecialUp";
+    lamps[kLowerSpecialLamp].picture = "LampSpecialDown";
+    for (int key = 1; key <= kResultKeys; ++key) {
+        for (const int half : {0, 1}) lamps[ToLampIndex(key, half)].picture = ArtSource::Lamp(key);
+    }
+    LampBoard& board = LampBoard::AddTo(parent, lamps, kLampSize, {},
+                                        {Cue::LampRunNomal, Cue::LampStopNomal, Cue::LampRunSp, Cue::LampStopSp});
+    board.run->comets = AddNode(board, "Comets").Add<CometFactory>(places, std::vector{look::kGold, look::kGood});
+    return board;
+}
+
+void AddLampShow(Node& scene, QvGM& game) {
+    Node& deck = Hidden(AddDeck(scene, "AwardObject", kDeckAt, kDeckSize));
+    game.AwardObject = deck;
+    Node& arena = AddMask(deck, "Arena", {}, kArenaSize - Vec2(0, 16), 20);
+    AddImage(arena, "Sky", "Arena", {}, {kArenaSize.x, 0});
+    game.mFightController = FightController::AddTo(arena, {0, -6});
+    game.mRollController = RollController::AddTo(arena, *game.mFightController, *game.mUpSceneController);
+
+    Node& word = Hidden(AddNode(arena, "AwardWordRotation"));
+    AddBox(word, "Veil", Rgb(0x1C050C), {}, kArenaSize);
+    AddTurningRays(word, {}, 1100).color = look::kGold;
+    AddImage(word, "Word", "", {}, {900, 206}).preserveAspect = true;
+    word.Add<Animator>(Clip("AwardWordOpen", 7.5)
+                           .During(0, 0.4)
+                           .FadeIn()
+                           .On("Word")
+                           .During(0, 0.9)
+                           .Pop()
+                           .Spin(2, Ease::OutQuad)
+                           .During(1, 7.5)
+                           .Pulse(0.08f, 8));
+    game.AwardWordRotation = word;
+    game.mScoreBoardController = ScoreBoardController::AddTo(arena);
+
+    AddLitFrame(deck, kArenaSize);
+    game.mLampControll.board = AddRing(deck);
+}
+
+void AddVictory(Node& scene, QvGM& game) {
+    Node& show = Hidden(AddDeck(scene, "FightNeverLoss", kDeckAt, kDeckSize));
+    Node& stage = AddMask(show, "Stage", {}, kDeckSize - Vec2(12, 12), 22);
+    AddTurningRays(stage, {0, 40}, 1500).color = look::kGold;
+    AddCoinFountain(stage, {0, -260});
+    Node& hero = AddNode(stage, "Victor", {0, 70});
+    AddImage(hero, "Cloud", "HeroCloud", {0, -140}, {480, 160});
+    AddImage(hero, "Figure", "HeroSuper", {0, 10}, {330, 330});
+    hero.Add<Animator>(Clip("Open", 0.6).Pop()).Add(Clip("Ride", 1.6).Looping().Bob({0, 10})).Then("Open", "Ride");
+    AddImage(stage, "Title", "Victory", {0, -186}).GetNode().Add<Animator>(Clip("Open", 0.8).Zoom(3, 1).FadeIn());
+    game.FightNeverLoss = show;
+}
+
+void AddFoot(Node& scene, QvGM& game) {
+    game.mUIManager = TableReadouts::AddTo(scene);
+    Button& help = look::AddIconButton(game.mUIManager, "HelpButton", "Icon_Help", {-630, -1}, 60, look::Tone::Red);
+    help.silent = true;
+    help.onClick.Subscribe(game, [] {
+        MainPlaneManager::Instance()->InfoButtonClick();
+        GameAudio().PlaySound(Cue::Bet1);
+    });
+}
+
+// What is played with the setting IsRealResult off.
+std::vector<RtBaseGame> TestResults() {
+    using enum EGameType;
+    using Side = EGameResultZXH;
+    return {{.gameType = 一般獎, .mainResult = {{5, 0}}, .bpResult = Side::Zhuang},
+            {.gameType = 二連,
+             .mainResult = {{1, 1}},
+             .subResult = {{2, 1}},
+             .bpResult = Side::Xian,
+             .OpenPrizeType = true},
+            {.gameType = 連線彩金, .mainResult = {{12, 1}}, .bpResult = Side::Huo, .LotteryBonus = 1234}};
+}
+
+}  // namespace
+
+void BuildScene(Node& scene) {
+    auto& game = AddNode(scene, "GameManager").Add<QvGM>();
+    game.mResultEditor = AddNode(scene, "ResultEditor").Add<ResultEditor>();
+    game.mResultEditor->GameList = TestResults();
+
+    AddScenery(scene, game);
+    AddBetPanel(scene, game);
+    AddLampShow(scene, game);
+    game.ResultPlane = ResultPlaneController::AddTo(scene, kDeckAt, kDeckSize, Fields());
+    AddVictory(scene, game);
+    AddFoot(scene, game);
+    game.Status = TipPlaneManager::AddTo(scene, {0, -40}, {0, 172});
+    GameHistory::AddTo(scene, {.read = ReadRecord});
+}
+
+}  // namespace gh::eastward_trek

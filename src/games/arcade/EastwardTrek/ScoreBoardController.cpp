@@ -1,0 +1,93 @@
+#include "games/arcade/EastwardTrek/ScoreBoardController.h"
+
+#include "base/Numbers.h"
+#include "core/ui/Look.h"
+#include "engine/Time.h"
+#include "engine/motion/Animator.h"
+#include "games/arcade/EastwardTrek/ArtSource.h"
+#include "slot/celebration/Effects.h"
+
+namespace gh::eastward_trek {
+namespace {
+
+constexpr int kHighestOdds = 99;
+constexpr int kLotteryDigits = 5;
+constexpr int kLowestLottery = 10'000;
+constexpr int kHighestLottery = 99'999;
+constexpr int kRandomSteps = 18;
+constexpr double kLotteryStep = 0.2;
+
+constexpr Vec2 kSideBoard{330, 230};
+constexpr float kSideX = 350;
+
+}  // namespace
+
+ScoreBoardController& ScoreBoardController::AddTo(NodeArg parent) {
+    auto& board = Hidden(AddNode(parent, "ScoreBoard")).Add<ScoreBoardController>();
+    AddBox(board, "Veil", Rgb(0x1C050C), {}, {1066, 322}, 22);
+    AddTurningRays(AddMask(board, "RayMask", {}, {1066, 322}, 22), {}, 900).color = look::kGold.WithAlpha(0.7f);
+
+    Image& main = AddImage(board, "MainLight", "Board", {}, {330, 296});
+    board.lamp_ = AddImage(main, "MainLamp", "", {0, 40}, {186, 186});
+    board.lamp_->GetNode().Add<Animator>(Clip("Pulse", 1).Looping().Pulse(0.05f));
+    board.odds_ = AddText(main, "MainOdds", "", {-44, -96}, {190, 84}, look::kTitle.Sized(78));
+    board.outcome_ = AddImage(main, "Outcome", "", {102, -92}, {84, 84});
+
+    board.awardBoard_ = AddImage(board, "AwardBoard", "Board", {-kSideX, 0}, kSideBoard).GetNode();
+    board.emblem_ = AddImage(board.awardBoard_, "Emblem", "", {0, 36}, {128, 128});
+    board.caption_ = AddImage(board.awardBoard_, "Caption", "", {0, -64}, {306, 70});
+    board.caption_->preserveAspect = true;
+
+    board.lotteryBoard_ = AddImage(board, "LotteryBoard", "Board", {kSideX, 0}, kSideBoard).GetNode();
+    look::AddLabel(board.lotteryBoard_, "Caption", Tr("trek.bonus"), {0, 62}, {280, 50}, look::kTitle);
+    for (int digit = 0; digit < kLotteryDigits; ++digit) {
+        const Vec2 at{(digit - kLotteryDigits / 2) * 58, -26};
+        Image& drum = AddImage(board.lotteryBoard_, "Drum", "Table_Well", at, {55, 92});
+        board.digits_.emplace_back(
+            AddText(drum, fmt::format("LotteryDigit{}", digit), "0", {}, {50, 80}, look::kGoldValue.Sized(64)));
+    }
+    board.GetNode()
+        .Add<Animator>(
+            Clip("OpenScoreSBoard", 0.45).FadeIn().On("MainLight").Pop().On("AwardBoard").Slide({kSideX, 0}, {}))
+        .Add(Clip("EndScoreSBoard", 0.6).FadeOut());
+    return board;
+}
+
+void ScoreBoardController::SetMainBoard(int key, int odds, EGameResultZXH outcome) {
+    lamp_->SetSprite(ArtSource::Lamp(key));
+    odds_->SetText(fmt::format("×{}", std::clamp(odds, 0, kHighestOdds)));
+    outcome_->SetSprite(ArtSource::ZXH(outcome));
+}
+
+void ScoreBoardController::SetAwrdBoard(GameType kind, double lotteryBonus) {
+    awardBoard_->SetActive(kind != GameType::一般獎);
+    lotteryBoard_->SetActive(kind == GameType::連線彩金);
+    loMoney_ = lotteryBonus;
+    if (kind == GameType::一般獎) return;
+    emblem_->SetSprite(ArtSource::SpAward(kind));
+    caption_->SetSprite(ArtSource::Word(kind));
+}
+
+void ScoreBoardController::OpenScoreBoard() {
+    SetActive(true);
+    if (lotteryBoard_->ActiveSelf()) StartRoutine(RollLottery());
+}
+
+void ScoreBoardController::CloseScoreBoard() {
+    GetNode().Get<Animator>().Play("EndScoreSBoard");
+}
+
+Routine ScoreBoardController::RollLottery() {
+    SettLotteryNumber(0);
+    for (int step = 1; step <= kRandomSteps + 1; ++step) {
+        co_await Seconds(kLotteryStep);
+        SettLotteryNumber(step <= kRandomSteps ? Random::Range(kLowestLottery, kHighestLottery + 1) : loMoney_);
+    }
+}
+
+void ScoreBoardController::SettLotteryNumber(double number) {
+    const std::string text = fmt::format("{:05}", std::clamp(SaturateToInt(number), 0, kHighestLottery));
+    for (int digit = 0; digit < kLotteryDigits; ++digit) digits_[digit]->SetText(text.substr(digit, 1));
+}
+
+}  // namespace gh::eastward_trek

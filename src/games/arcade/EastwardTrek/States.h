@@ -1,0 +1,47 @@
+// The states of the lamp show.
+#pragma once
+
+#include <functional>
+
+#include "slot/State.h"
+
+namespace gh::eastward_trek {
+
+class QvGM;
+
+class ShowState : public State {
+public:
+    ShowState(StateManager& manager, QvGM& game) : State(manager), game_(game) {}
+
+protected:
+    // Unless the state has been left by then.
+    void After(float seconds, std::function<void()> action) const;
+
+    QvGM& game_;
+};
+
+// The special run, the roll, the duel and the main run.
+class State_OpenAward : public ShowState {
+public:
+    using ShowState::ShowState;
+    void Start() override;
+    void Update(float dt) override;
+};
+
+// A run to each further lamp, then the prize's name.
+class State_OASub : public ShowState {
+public:
+    using ShowState::ShowState;
+    void Start() override;
+
+private:
+    void ShowPrizeWord();
+};
+
+class State_ScoreBoard : public ShowState {
+public:
+    using ShowState::ShowState;
+    void Start() override;
+};
+
+}  // namespace gh::eastward_trek

@@ -1,0 +1,216 @@
+#include "games/arcade/TableGame.h"
+
+#include "core/Stores.h"
+#include "core/SysManager.h"
+#include "engine/Time.h"
+#include "lobby/MainPlaneManager.h"
+#include "net/SocketController.h"
+#include "rooms/ArcadeRoom.h"
+#include "slot/jackpot/State_JPAward.h"
+
+namespace gh {
+namespace {
+
+// A script that started any later might not get its bet in.
+constexpr int kSecondsToPlaceABet = 3;
+
+}  // namespace
+
+// --- Waiting ---
+
+void State_ArtReset::Start() {
+    LogDebug("State_ArtReset");
+    PLGameData& player = MainUser();
+    UserInterfaceInfo().IsPlaying = false;
+    UserInterfaceInfo().BackToWait = false;
+    player.ResetInfo();
+    if (!UserInterfaceInfo().Auto) player.ResetBetForm();
+    player.SetArtCredit(player.CurCredit());
+
+    game_.ResetArt();
+    game_.mBetPlaneController->SetActive(false);
+    game_.ResultPlane->SetActive(false);
+    game_.Status->TipPlaneSet(TipStatus::WaittingPlayer);
+    MainPlaneManager::Instance()->IndepLockExit(false);
+}
+
+void State_ArtReset::Update(float) {
+    gameEnd_.Update();
+    if (Room().isWait || Room().state != GameStateCode::SetBetTime) return;
+    game_.ShowHistory(Room().mHistroyInfo);
+    game_.Status->TipPlaneClosse();
+    Manager.Enter<State_BetTime>(game_);
+}
+
+// --- Betting ---
+
+void State_BetTime::Start() {
+    LogDebug("BetTime");
+    UserInterfaceInfo().BackToWait = false;
+    MainUser().SetArtCredit(MainUser().CurCredit());
+    GameAudio().PlaySound(game_.cues.pleaseBet);
+    game_.roundCounted_ = false;
+
+    game_.mBetPlaneController->SetActive(true);
+    nowTime_ = Room().BetTime;
+    game_.mBetClock->Restart();
+    game_.mBetClock->SetTime(nowTime_);
+    game_.mBetPlaneController->OpenBetting();
+    if (game_.mPlayerInfo) game_.mPlayerInfo->OpenPlayerInfo(kWholeTable);
+
+    Room().MagnificationForm.clear();
+    SocketController::GetMagnificationForm();
+    game_.OnBetTime();
+}
+
+void State_BetTime::Update(float dt) {
+    if (game_.mPlayerInfo) game_.mPlayerInfo->Refresh();
+    switch (step_) {
+        case Step::BetPress: return TakeBets(dt);
+        case Step::ConnetInterNet_BetInfo:
+            if (Room().state < GameStateCode::GetAllBetInfo) return;
+            game_.Status->TipPlaneSet(TipStatus::SameStatus);
+            step_ = Step::ConnetInterNet_SameStatus;
+            return;
+        case Step::ConnetInterNet_SameStatus:
+            if (Room().state >= GameStateCode::SetGameInfo) step_ = Step::NextOutState;
+            return;
+        case Step::NextOutState: return Leave();
+    }
+}
+
+void State_BetTime::TakeBets(float dt) {
+    game_.mBetPlaneController->KeyBoard_InputControl(dt);
+    game_.OnBetFrame();
+    if (MainUser().TotalBet > 0 && IsCommittedToRound() && !std::exchange(game_.roundCounted_, true)) {
+        ++game_.paidRounds_;
+    }
+    Sound(nowTime_);
+    if (nowTime_ <= 0) {
+        if (IsCommittedToRound()) MainPlaneManager::Instance()->IndepLockExit(true);
+        game_.mBetPlaneController->IsBet = false;
+        GameAudio().PlaySound(game_.cues.stopBet);
+        game_.Status->TipPlaneSet(TipStatus::ConnectServer);
+        step_ = Step::ConnetInterNet_BetInfo;
+    }
+    nowTime_ = Room().BetTime;
+    game_.mBetClock->SetTime(nowTime_);
+}
+
+void State_BetTime::Sound(int seconds) {
+    if (seconds > BetClock::kLastSeconds || std::exchange(soundedTime_, seconds) == seconds) return;
+    GameAudio().PlaySound(seconds == 0 ? game_.cues.timeUp : game_.cues.lastSeconds);
+}
+
+void State_BetTime::Leave() {
+    game_.Status->TipPlaneClosse();
+    game_.OnAllBetsIn();
+    PrintBetForm();
+    game_.mBetPlaneController->DestroyAllCoin();
+    game_.mBetPlaneController->SetActive(false);
+
+    const bool sitsOut = UserInterfaceInfo().BackToWait;
+    if (sitsOut) SitRoundOut();
+    if (!sitsOut && Room().IsFastGame && game_.honoursFastTable) return game_.ShowResult();
+    game_.能量條.更新能量條內容();
+    // The flag hides the newest record, and there is none of a round that the player only watches.
+    UserInterfaceInfo().IsPlaying = MainUser().TotalBet > 0;
+    game_.OpenAward();
+}
+
+// --- Result ---
+
+void State_RelutCalculation::Start() {
+    game_.OnResult();
+    game_.Status->TipPlaneSet(TipStatus::Result);
+    game_.ResultPlane->SetActive(true);
+    game_.ResultPlane->SetBetInfo(game_.WinningFields());
+    game_.serverWin_ = transfer_.Begin();
+    game_.localWin_ = game_.WorkOutWin();
+    LogDebug(" cal: {}", MainUser().CurCredit());
+}
+
+void State_RelutCalculation::Update(float dt) {
+    switch (step_) {
+        case Step::ReultWait:
+            // The next state 0 brings the list with this round in it.
+            if (Room().state >= GameStateCode::SetGameInfo) Room().mHistroyInfo.clear();
+            timer += dt;
+            if (timer < game_.times.resultWait) return;
+            timer = 0;
+            if (Room().IsFastGame && game_.honoursFastTable) return EndGame();
+            game_.OnCountUp();
+            step_ = Step::ReultCal;
+            return;
+        case Step::ReultCal:
+            if (transfer_.Update(dt)) return;
+            timer += dt;
+            if (timer > game_.times.afterCount) EndGame();
+            return;
+        case Step::End:
+            if (Room().state > GameStateCode::SetGameInfo) return;
+            if (MainUser().JPKind == JpAward::None) return Manager.ToResetState();
+            game_.Status->TipPlaneClosse();
+            Manager.Enter<State_JPAward>();
+    }
+}
+
+void State_RelutCalculation::EndGame() {
+    WinTransfer::Finish();
+    SocketController::SendActorGameEnd(true);
+    step_ = Step::End;
+}
+
+// --- The manager ---
+
+void TableGame::OnCreate() {
+    QvGM_Base::OnCreate();
+    Sys().SwitchLoadTip(false);
+    AttachEnergyBar();
+    MainUser().ResetBetForm();
+    for (auto& [seat, record] : Players().NeighborBetInfo) record.EastwardTrek_BetForm = BlankBetForm();
+}
+
+void TableGame::OnStart() {
+    Players().ResetInfoData();
+    HallAudio().Player().AllStop();
+    _s.ToResetState();
+}
+
+void TableGame::OnFrame() {
+    _s.Update(Time::Delta());
+}
+
+void TableGame::PauseGame(bool pause) {
+    if (pause) GameAudio().Player().AllStop();
+    Time::SetScale(pause ? 0 : 1);
+}
+
+double TableGame::WorkOutWin() const {
+    const std::vector<int> winners = WinningFields();
+    double win = 0;
+    for (const auto& [index, odds] : Room().MagnificationForm) {
+        if (std::ranges::count(winners, index + 1) > 0) win += odds * MainUser().EastwardTrek_BetForm[index + 1];
+    }
+    return win;
+}
+
+bool TableGame::HasTimeToBet() const {
+    return mBetPlaneController->IsBet && Room().BetTime >= kSecondsToPlaceABet && !Room().MagnificationForm.empty();
+}
+
+bool TableGame::IsAtRest() const {
+    return HasTimeToBet() && MainUser().TotalBet == 0;
+}
+
+std::optional<PlayProbe::Tap> TableGame::NextStakeTap() const {
+    if (!HasTimeToBet()) return std::nullopt;
+    return Tap{.node = mBetPlaneController->board->Cell(1), .point = {}};
+}
+
+std::optional<PlayProbe::Tap> TableGame::NextFeatureTap() const {
+    const auto* jackpot = _s.As<State_JPAward>();
+    return jackpot ? jackpot->NextTap() : std::nullopt;
+}
+
+}  // namespace gh

@@ -1,0 +1,142 @@
+// The manager of a betting table, and the states that every table's round has. The server leads:
+//
+//     State_ArtReset -> State_BetTime -> the game's own show -> State_RelutCalculation -> (State_JPAward) -> ...
+//
+// A game wires the planes, and writes the show: OpenAward enters its first state, and its last calls ShowResult.
+#pragma once
+
+#include <vector>
+
+#include "core/PlayProbe.h"
+#include "games/arcade/TableSteps.h"
+#include "games/arcade/panel/BetPlaneController.h"
+#include "games/arcade/panel/Planes.h"
+#include "net/protocol/RoomRecords.h"
+#include "slot/QvGM_Base.h"
+#include "slot/State.h"
+
+namespace gh {
+
+class TableGame;
+
+// Waits for the next bet time.
+class State_ArtReset : public State {
+public:
+    State_ArtReset(StateManager& manager, TableGame& game) : State(manager), game_(game) {}
+    void Start() override;
+    void Update(float dt) override;
+
+private:
+    TableGame& game_;
+    GameEndRepeater gameEnd_;
+};
+
+// Takes bets until the server's count reaches 0, then waits for the result.
+class State_BetTime : public State {
+public:
+    State_BetTime(StateManager& manager, TableGame& game) : State(manager), game_(game) {}
+    void Start() override;
+    void Update(float dt) override;
+
+private:
+    enum class Step { BetPress, ConnetInterNet_BetInfo, ConnetInterNet_SameStatus, NextOutState };
+
+    void TakeBets(float dt);
+    void Sound(int seconds);
+    void Leave();
+
+    TableGame& game_;
+    Step step_ = Step::BetPress;
+    int nowTime_ = 0;
+    std::optional<int> soundedTime_;
+};
+
+// Shows the result plane, counts the win into the credit and reports the game end.
+class State_RelutCalculation : public State {
+public:
+    State_RelutCalculation(StateManager& manager, TableGame& game) : State(manager), game_(game) {}
+    void Start() override;
+    void Update(float dt) override;
+
+private:
+    enum class Step { ReultWait, ReultCal, End };
+
+    void EndGame();
+
+    TableGame& game_;
+    Step step_ = Step::ReultWait;
+    WinTransfer transfer_;
+};
+
+class TableGame : public QvGM_Base, public PlayProbe {
+public:
+    struct Cues {
+        AudioTag pleaseBet, stopBet, lastSeconds, timeUp;
+    };
+    // Seconds: the result plane before the win is counted, and the pause after the count.
+    struct Times {
+        float resultWait = 5;
+        float afterCount = 3;
+    };
+
+    Cues cues;
+    Times times;
+    bool honoursFastTable = true;
+
+    // The seat panel may be left out.
+    Ref<BetPlaneController> mBetPlaneController;
+    Ref<BetClock> mBetClock;
+    Ref<PlayerInfoController> mPlayerInfo;
+    Ref<ResultPlaneController> ResultPlane;
+    Ref<TipPlaneManager> Status;
+    Ref<TableReadouts> mUIManager;
+
+    StateManagerOf<State_ArtReset, TableGame> _s{*this};
+
+    // --- What a game writes, in the order of a round ---
+
+    // Puts the last round's show away.
+    virtual void ResetArt() = 0;
+    virtual void ShowHistory(const std::vector<HistoryInfo>& recent) = 0;
+    virtual void OnBetTime() {}
+    // Each frame while bets are taken.
+    virtual void OnBetFrame() {}
+    // The result is in the stores.
+    virtual void OnAllBetsIn() {}
+    virtual void OpenAward() = 0;
+    // For the result plane, which is shown next.
+    virtual std::vector<int> WinningFields() const = 0;
+    virtual void OnResult() {}
+    virtual void OnCountUp() {}
+    // By default each winning field's stake times its odds. Only the probe reads it: the server's win is the one paid.
+    virtual double WorkOutWin() const;
+
+    void ShowResult() { _s.Enter<State_RelutCalculation>(*this); }
+    // Stops the game's time and its sounds.
+    static void PauseGame(bool pause);
+
+    void OnCreate() override;
+    void OnStart() override;
+    void OnFrame() override;
+
+    bool IsAtRest() const override;
+    int PaidRounds() const override { return paidRounds_; }
+    std::optional<Tap> NextStakeTap() const override;
+    std::optional<Tap> NextFeatureTap() const override;
+    double ShownCredit() const override { return mUIManager->ShownCredit(); }
+    double ServerWin() const override { return serverWin_; }
+    double LocalWin() const override { return localWin_; }
+
+private:
+    friend class State_BetTime;
+    friend class State_RelutCalculation;
+
+    bool HasTimeToBet() const;
+
+    int paidRounds_ = 0;
+    bool roundCounted_ = false;
+    double serverWin_ = 0;
+    double localWin_ = 0;
+};
+
+}  // namespace gh

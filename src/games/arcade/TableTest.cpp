@@ -1,0 +1,66 @@
+#include "engine/Time.h"
+#include "games/arcade/CabinetKeys.h"
+#include "games/arcade/CountDownEvent.h"
+#include "games/arcade/panel/BetPlaneController.h"
+#include "games/arcade/panel/HistoryManager.h"
+#include "tests/support/WidgetTest.h"
+
+namespace gh {
+namespace {
+
+using TableTest = WidgetTest;
+using testing::ElementsAre;
+
+TEST_F(TableTest, CountDownsRunOnceInOrderAndCanBeHeldOrStopped) {
+    std::vector<int> ran;
+    const auto note = [&ran](int number) { return [&ran, number] { ran.push_back(number); }; };
+    CountDownEvent& service = CountDownEvent::Instance();
+    service.SetCountDown({{2, note(3)}, {1, note(1)}, {1, note(2)}});
+    service.SetCountDown(3, note(4));
+
+    engine.Run(1.5);
+    service.PauseAllCountDown();
+    engine.Run(5);
+    EXPECT_THAT(ran, ElementsAre(1, 2));
+
+    service.ContinueAllCountDown();
+    engine.Run(0.6);
+    service.StopAllCountDown();
+    engine.Run(5);
+    EXPECT_THAT(ran, ElementsAre(1, 2, 3));
+}
+
+TEST_F(TableTest, ATappedKeyBetsOnceAndAHeldOneRepeats) {
+    CabinetKeys keys(kLampRingKeys);
+    std::map<int, int> bets;
+    Input::InjectKey(Key::R, true);
+    Input::InjectKey(Key::J, true);
+    for (int frame = 0; frame < 60; ++frame) {
+        engine.Step();
+        keys.Poll(Time::Delta(), [&](int field) { ++bets[field]; });
+        if (frame == 0) Input::InjectKey(Key::R, false);
+    }
+    EXPECT_THAT(bets, ElementsAre(std::pair(2, 1), std::pair(12, 6)));
+}
+
+TEST(HistoryStrip, ShowsWhatFitsWithoutOverlap) {
+    std::vector<StripEntry> entries(12);
+    EXPECT_EQ(StripArrangement(BetPlaneVersion::Vertical, entries).size(), 10u);
+    entries[0].special = true;
+    EXPECT_EQ(StripArrangement(BetPlaneVersion::Vertical, entries).size(), 9u);
+
+    entries[3].special = entries[5].special = entries[7].special = true;
+    const std::vector<Vec2> row = StripArrangement(BetPlaneVersion::Horizontal, entries);
+    ASSERT_EQ(row.size(), 10u);
+    for (std::size_t index = 1; index < row.size(); ++index) EXPECT_GE(row[index - 1].x - row[index].x, 100);
+    EXPECT_GE(row.back().x, -1200);
+}
+
+TEST(RoomAndSeat, IsPaddedAsCabinetsShowIt) {
+    EXPECT_EQ(RoomAndSeatText(7, 3), "07_03");
+    EXPECT_EQ(RoomAndSeatText(42, 12), "042_12");
+    EXPECT_EQ(RoomAndSeatText(120, 12), "120_012");
+}
+
+}  // namespace
+}  // namespace gh

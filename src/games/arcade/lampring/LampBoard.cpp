@@ -1,0 +1,130 @@
+#include "games/arcade/lampring/LampBoard.h"
+
+#include <algorithm>
+
+#include "engine/motion/Animator.h"
+
+namespace gh {
+namespace {
+
+// A slowing light ticks only from this move on.
+constexpr int kFirstTick = 21;
+constexpr int kFirstSubRunTick = 31;
+constexpr int kStopBlinks = 4;
+constexpr double kBlinkTime = 0.2;
+
+}  // namespace
+
+std::vector<Vec2> RingPlaces(int across, int down, Vec2 pitch, Vec2 reach) {
+    std::vector<Vec2> places;
+    for (const float side : {1.f, -1.f}) {
+        for (int lamp = 0; lamp < across; ++lamp) {
+            places.push_back(Vec2((lamp - (across - 1) / 2.f) * pitch.x, reach.y) * side);
+        }
+        for (int lamp = 0; lamp < down; ++lamp) {
+            places.push_back(Vec2(reach.x, ((down - 1) / 2.f - lamp) * pitch.y) * side);
+        }
+    }
+    return places;
+}
+
+LampBoard& LampBoard::AddTo(NodeArg parent, const std::vector<LampLook>& lamps, float lampSize,
+                            const LampProperties& ring, LampCues cues) {
+    Node& node = AddNode(parent, "Lamps");
+    auto& board = node.Add<LampBoard>();
+    board.cues_ = std::move(cues);
+    board.run = node.Add<LampRun>(ring);
+    for (const LampLook& look : lamps) board.AddLamp(look, lampSize);
+
+    Image& flash = AddImage(node, "BingoFX", "Rays", {}, Vec2(lampSize, lampSize) * 2.8f);
+    flash.additive = true;
+    board.bingoFX_ = flash.GetNode();
+    board.bingoFX_->color = Rgb(0xFFE27A);
+    board.bingoFX_->Add<Animator>(Clip("Idle", 1).Fade(0, 0))
+        .Add(Clip("LightBingoFX", 2 * kStopBlinks * kBlinkTime).Zoom(0.4f, 1.2f).Spin(0.3f).Fade(1, 0, Ease::InQuad));
+    return board;
+}
+
+void LampBoard::AddLamp(const LampLook& look, float size) {
+    const Vec2 square{size, size};
+    View& lamp = lamps_.emplace_back();
+    lamp.node = AddNode(*this, fmt::format("Lamp{}", lamps_.size() - 1), look.at, square);
+    Image& glow = AddImage(lamp.node, "Glow", "Lamp_Halo", {}, square * 1.6f);
+    glow.additive = true;
+    lamp.glow = glow.GetNode();
+    lamp.mask = AddImage(lamp.node, "Picture", look.picture, {}, square).GetNode();
+    lamp.winFrame = Hidden(AddImage(lamp.node, "WinFrame", "Table_WinMark", {}, square * 1.18f)).GetNode();
+    lamp.betLight = Hidden(AddImage(lamp.node, "BetLight", "Coin", square * 0.34f, square * 0.3f)).GetNode();
+    lamp.node->Add<Animator>(Clip("Idle", 1))
+        .Add(Clip("LampBingo", 0.7).Looping().Pulse(0.1f).On("WinFrame").Blink(1, 0.35f));
+}
+
+void LampBoard::OnCreate() {
+    run->mLampManager.OnLampGroupMove.Subscribe(*this, &LampBoard::OnLampGroupMove);
+}
+
+void LampBoard::ResetLamp() {
+    StopAllRoutines();
+    for (View& lamp : lamps_) {
+        lamp.held = false;
+        lamp.winFrame->SetActive(false);
+        lamp.node->Get<Animator>().Rebind();
+    }
+}
+
+void LampBoard::SetBetLights(const std::vector<int>& lamps) {
+    for (View& lamp : lamps_) lamp.betLight->SetActive(false);
+    for (const int lamp : lamps) lamps_.at(lamp).betLight->SetActive(true);
+}
+
+void LampBoard::ShowWinLamp(int lamp) {
+    View& view = lamps_.at(lamp);
+    view.held = true;
+    view.winFrame->SetActive(true);
+    view.node->Get<Animator>().Play("LampBingo");
+}
+
+std::vector<int> LampBoard::WinLamps() const {
+    std::vector<int> lit;
+    for (int index = 0; index < std::ssize(lamps_); ++index) {
+        if (lamps_[index].winFrame->ActiveSelf()) lit.push_back(index);
+    }
+    return lit;
+}
+
+void LampBoard::OnLateFrame() {
+    for (int index = 0; index < std::ssize(lamps_); ++index) {
+        const View& lamp = lamps_[index];
+        float shade = lamp.held ? 0 : 1;
+        for (const auto& light : run->mLampManager.GetLamps()) shade = std::min(shade, light->ShadeAt(index));
+        lamp.mask->color = Gray(1 - kMaxMaskAlpha * shade);
+        lamp.glow->alpha = (1 - shade) * (1 - shade);
+    }
+}
+
+void LampBoard::OnLampGroupMove(const LampManager::Lamps& moved) {
+    Lamp& light = *moved.front();
+    const bool subRun = light.mRunKind == RunKind::Sup_Special;
+    if (light.state == LampState::SpeedUp && subRun && !std::exchange(light.SubRunEffectSound, true)) {
+        GameAudio().PlaySound(cues_.subRun);
+    } else if (light.state == LampState::SlowDown) {
+        if (++soundHit_ >= (subRun ? kFirstSubRunTick : kFirstTick)) GameAudio().PlaySound(cues_.tick);
+    } else if (light.state == LampState::End) {
+        soundHit_ = 0;
+        GameAudio().PlaySound(subRun ? cues_.subStop : cues_.stop);
+        StartRoutine(LightOC(kStopBlinks, light.location));
+    }
+}
+
+Routine LampBoard::LightOC(int times, int lamp) {
+    bingoFX_->position = lamps_[lamp].node->position;
+    bingoFX_->Get<Animator>().Play("LightBingoFX");
+    for (int blink = 0; blink < times; ++blink) {
+        co_await Seconds(kBlinkTime);
+        lamps_[lamp].held = false;
+        co_await Seconds(kBlinkTime);
+        lamps_[lamp].held = true;
+    }
+}
+
+}  // namespace gh

@@ -1,0 +1,67 @@
+// The ring on screen: its lamps, dark but for the running lights and their trails, with the marks of the player's
+// bets, the sounds of a run, the flash of a stop and the look of a win.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "core/audio/SysAudioHelper.h"
+#include "engine/Build.h"
+#include "games/arcade/lampring/LampRun.h"
+
+namespace gh {
+
+struct LampLook {
+    Vec2 at;
+    std::string picture;
+};
+
+// Clockwise from the left end of the top row: `across` lamps along the top and the foot, `down` on each side, and
+// none in the corners. `reach` is how far the side columns and the rows stand from the middle.
+std::vector<Vec2> RingPlaces(int across, int down, Vec2 pitch, Vec2 reach);
+
+struct LampCues {
+    AudioTag tick, stop, subRun, subStop;
+};
+
+class LampBoard : public Component {
+public:
+    static constexpr float kMaxMaskAlpha = 0.7f;
+
+    // Adds the node "Lamps", with the LampRun that drives it.
+    static LampBoard& AddTo(NodeArg parent, const std::vector<LampLook>& lamps, float lampSize,
+                            const LampProperties& ring, LampCues cues);
+
+    Ref<LampRun> run;
+
+    // All idle and dark.
+    void ResetLamp();
+    // Marks these lamps, and no others, as holding a stake.
+    void SetBetLights(const std::vector<int>& lamps);
+    void ShowWinLamp(int lamp);
+    std::vector<int> WinLamps() const;
+
+    void OnCreate() override;
+    void OnLateFrame() override;
+
+private:
+    struct View {
+        Ref<Node> node;
+        Ref<Node> glow;
+        Ref<Node> mask;
+        Ref<Node> betLight;
+        Ref<Node> winFrame;
+        bool held = false;  // stays bright with no light on it
+    };
+
+    void AddLamp(const LampLook& look, float size);
+    void OnLampGroupMove(const LampManager::Lamps& moved);
+    Routine LightOC(int times, int lamp);
+
+    LampCues cues_;
+    std::vector<View> lamps_;
+    Ref<Node> bingoFX_;
+    int soundHit_ = 0;
+};
+
+}  // namespace gh

@@ -1,0 +1,69 @@
+// The duel between the hero, on the right, and one of four foes. The caller names the winner and hands over both
+// sides' moves; the loser falls at the winner's last.
+//
+// It draws "Foe0" to "Foe3", "Hero", "HeroSuper", "HeroStaff", "Skill0" to "Skill3" and "FightVS", and plays the
+// sounds "Fight_..." of the game's bundle.
+#pragma once
+
+#include <deque>
+#include <vector>
+
+#include "base/Event.h"
+#include "engine/Build.h"
+#include "games/arcade/lampring/rules/Results.h"
+
+namespace gh {
+
+class FightController : public Component {
+public:
+    enum Move { kStrike = 0, kSkill = 1, kFinisher = 2, kPowerUp = 3 };
+
+    static FightController& AddTo(NodeArg parent, Vec2 at);
+
+    // The loser is down; the figures leave six seconds later.
+    Event<> KnockedOut;
+
+    void ActionSetting(const std::vector<int>& foeMoves, const std::vector<int>& heroMoves);
+    // Random moves, for test results.
+    void ActionSetting(bool IsCrazy);
+    void FightRun(EFighterlType foe, bool heroWins, bool super);
+
+    bool IsFighting() const { return stage_->ActiveSelf(); }
+    // Ends a duel where it stands.
+    void Close();
+
+private:
+    struct Charactor {
+        Ref<Node> node;
+        Ref<Image> figure;
+        Ref<Node> hurt;
+        std::deque<int> Step;
+        bool Win = false;
+        bool down = false;
+
+        void Play(std::string_view state) const;
+        void PainOut(bool on) const;
+    };
+    // Seconds from a strike to the hurt, and from there to the end of the turn.
+    struct Pain {
+        float start = 0;
+        float end = 0;
+    };
+
+    Charactor AddFigure(std::string_view name, float side);
+    Routine Fight();
+    Routine TakeTurn(bool heroStrikes);
+    Pain FoeStrike(int move);
+    Pain HeroStrike(int move);
+    void Hurl(std::string_view sprite, const Charactor& from, const Charactor& to, Pain pain);
+    Routine Finish();
+
+    Ref<Node> stage_;
+    Ref<Node> versus_;
+    Charactor foe_;
+    Charactor hero_;
+    EFighterlType foeKind_ = EFighterlType::Spider;
+    bool super_ = false;
+};
+
+}  // namespace gh

@@ -1,0 +1,68 @@
+// What a round on the ring of 26 can come to. A result key, 1 to 12, is one of four characters in one of three colours;
+// it is also the number of its bet field, and has a lamp in each half of the ring.
+#pragma once
+
+#include <optional>
+
+#include "base/Enum.h"
+#include "base/OrderedMap.h"
+
+namespace gh {
+
+inline constexpr int kResultKeys = 12;
+inline constexpr int kColours = 3;  // red, green, yellow
+inline constexpr int kUpperSpecialLamp = 4;
+inline constexpr int kLowerSpecialLamp = 17;
+
+// Banker, player, tie.
+GH_ENUM(EGameResultZXH, None, Zhuang, Xian, Huo);
+GH_ENUM(EFighterlType, Spider, Princess, Dragon, Wolf);
+
+// The prize kinds as the server sends them: ordinary, Sealing of the Gods, 72 Changes, two, three and four lamps,
+// Fairy Blossoms, Across the Seas, one character, Four Kings, All as One, linked bonus.
+GH_ENUM(EGameType, None, 一般獎, 封神, 七十二變, 二連, 三連, 四連, 仙女散花, 縱橫四海, 腳色全中, 四大天王, 四海歸一,
+        連線彩金);
+// And as they are shown, with the one-character and one-colour prizes told apart.
+GH_ENUM(GameType, None, 一般獎, 二連, 三連, 四連, 封神, 七十二變, 仙女散花, 縱橫四海, 四海歸一, 四大天王, 悟空全中,
+        八戒全中, 悟淨全中, 牛魔王全中, 紅燈全中, 綠燈全中, 黃燈全中, 連線彩金);
+
+constexpr bool IsResultKey(int key) {
+    return key >= 1 && key <= kResultKeys;
+}
+constexpr int ColourOf(int key) {
+    return (key - 1) % kColours;
+}
+constexpr int CharacterOf(int key) {
+    return (key - 1) / kColours;
+}
+constexpr bool IsOutcome(EGameResultZXH outcome) {
+    return outcome >= EGameResultZXH::Zhuang && outcome <= EGameResultZXH::Huo;
+}
+// The bet field of banker, player or tie.
+constexpr int FieldOf(EGameResultZXH outcome) {
+    return kResultKeys + ToInt(outcome);
+}
+
+// Half 0 is the upper one.
+int ToLampIndex(int key, int half);
+// None for an unknown kind.
+GameType TransEGameTypeToGameType(EGameType kind, int firstSubLamp);
+
+// Result key to half, in the order of the runs.
+using LightDictionary = OrderedMap<int, int>;
+
+struct RtBaseGame {
+    EGameType gameType = EGameType::None;
+    LightDictionary mainResult{};
+    LightDictionary subResult{};
+    EGameResultZXH bpResult = EGameResultZXH::None;
+    bool OpenPrizeType = false;  // a special prize comes without its special run
+    double LotteryBonus = 0;
+
+    // Empty for a result that cannot be shown: no main lamp, a key, kind or outcome that is unknown, or a run of
+    // lamps that isn't two to four long.
+    std::optional<GameType> AwardKind() const;
+    std::vector<int> WinningFields() const;
+};
+
+}  // namespace gh

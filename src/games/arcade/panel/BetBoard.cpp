@@ -1,0 +1,113 @@
+#include "games/arcade/panel/BetBoard.h"
+
+#include <algorithm>
+
+#include "core/Stores.h"
+#include "core/ui/Look.h"
+#include "engine/motion/Animator.h"
+#include "games/arcade/TableSteps.h"
+
+namespace gh {
+namespace {
+
+constexpr float kGap = 6;
+constexpr float kCorner = 18;
+constexpr Color kNoStake = Gray(0, 0.13f);
+constexpr Color kLost = Gray(0, 0.66f);
+
+template <class Value>
+Value EntryOrZero(const std::map<int, Value>& table, int key) {
+    const auto found = table.find(key);
+    return found == table.end() ? Value() : found->second;
+}
+
+}  // namespace
+
+Vec2 BoardLook::GridPlace(int column, int row, int columns) const {
+    return Vec2(column - (columns - 1) / 2.f, 1 - row) * (cellSize + Vec2(kGap, kGap));
+}
+
+BetBoard& BetBoard::AddTo(NodeArg parent, Vec2 at, const BoardLook& look, Use use) {
+    auto& board = AddNode(parent, use == Use::Betting ? "BetBoard" : "ResultBoard", at).Add<BetBoard>();
+    board.use_ = use;
+    for (const FieldLook& field : look.fields) board.AddCell(field, look.cellSize);
+    return board;
+}
+
+void BetBoard::AddCell(const FieldLook& look, Vec2 size) {
+    const int field = FieldCount() + 1;
+    const bool betting = use_ == Use::Betting;
+    FieldCell& cell = cells_.emplace_back();
+    if (betting) {
+        Button& button = AddButton(*this, fmt::format("Bet{}", field), look.plate, look.at, size);
+        button.silent = true;
+        button.onClick.Subscribe(*this, [this, field] { FieldPressed.Raise(field); });
+        cell.node = button.GetNode();
+        cell.node->Add<Animator>(Clip("Idle", 1)).Add(Clip("ButtonKick", 0.2).Pulse(0.07f));
+    } else {
+        cell.node = AddImage(*this, fmt::format("Result{}", field), look.plate, look.at, size).GetNode();
+    }
+
+    const float iconSize = size.y - 22;
+    const float textWidth = size.x - iconSize - 22;
+    const Vec2 iconAt{(iconSize - size.x) / 2 + 8, 0};
+    const float textX = (size.x - textWidth) / 2 - 11;
+    AddImage(cell.node, "Halo", "Glow", iconAt, {size.y, size.y}).GetNode().alpha = 0.5f;
+    AddImage(cell.node, "Icon", look.icon, iconAt, {iconSize, iconSize}).preserveAspect = true;
+    cell.odds = AddText(cell.node, "Odds", "", {textX, size.y * 0.24f}, {textWidth, 40}, look::kGoldValue.Sized(36));
+    Image& well = AddBox(cell.node, "Well", Gray(0, 0.68f), {textX, size.y * -0.19f}, {textWidth, 46}, 10);
+    cell.stake.text = AddText(well, "Stake", "", {0, betting ? 6 : 0}, {textWidth - 8, 30}, look::kValue.Sized(25));
+    cell.seatStake.text = AddText(well, "SeatStake", "", {0, -14}, {textWidth - 8, 17},
+                                  {.size = 15, .color = Rgb(0x8FE3FF), .wrap = false});
+    if (betting && !look.keyCap.empty()) {
+        Image& cap = AddBox(cell.node, "KeyCap", Gray(0, 0.5f), {18 - size.x / 2, size.y / 2 - 18}, {20, 20}, 5);
+        AddText(cap, "Key", look.keyCap, {}, {18, 18}, look::kLabel.Sized(14));
+    }
+    cell.cover = AddBox(cell.node, "Cover", betting ? kNoStake : kLost, {}, size - Vec2(4, 4), kCorner).GetNode();
+    cell.winMark = Hidden(AddImage(cell.node, "WinMark", "Table_WinMark", {}, size + Vec2(22, 22))).GetNode();
+    cell.winMark->Add<Animator>(Clip("Blink", 0.6).Looping().Blink(1, 0.3f));
+}
+
+void BetBoard::Amount::Show(double amount) {
+    const double unitNow = UserInterfaceInfo().計算幣分單位();
+    if (amount == value && unitNow == unit) return;
+    value = amount;
+    unit = unitNow;
+    text->SetText(StakeText(amount));
+}
+
+void BetBoard::SetMagnificationForm(const std::map<int, int>& odds) {
+    if (!odds.empty() && odds == odds_) return;
+    odds_ = odds;
+    for (int index = 0; index < FieldCount(); ++index) {
+        cells_[index].odds->SetText(fmt::format("×{}", EntryOrZero(odds, index)));
+    }
+}
+
+void BetBoard::SetBetForm(const BetForm& form) {
+    for (int field = 1; field <= FieldCount(); ++field) {
+        FieldCell& cell = cells_[field - 1];
+        const double stake = EntryOrZero(form, field);
+        cell.stake.Show(stake);
+        cell.stake.text->GetNode().alpha = stake > 0 ? 1 : 0.45f;
+        if (use_ == Use::Betting) cell.cover->SetActive(stake <= 0);
+    }
+}
+
+void BetBoard::SetSeatForm(const BetForm& form) {
+    for (int field = 1; field <= FieldCount(); ++field) cells_[field - 1].seatStake.Show(EntryOrZero(form, field));
+}
+
+void BetBoard::ShowWinners(const std::vector<int>& fields, const BetForm& form) {
+    for (int field = 1; field <= FieldCount(); ++field) {
+        const bool won = std::ranges::count(fields, field) > 0;
+        cells_[field - 1].cover->SetActive(!won);
+        cells_[field - 1].winMark->SetActive(won && EntryOrZero(form, field) > 0);
+    }
+}
+
+void BetBoard::Kick(int field) const {
+    Cell(field).Get<Animator>().Play("ButtonKick");
+}
+
+}  // namespace gh

@@ -1,0 +1,77 @@
+// The bet fields as the player sees them, each with its picture, odds and stake. The bet panel and the result plane
+// have one each.
+#pragma once
+
+#include <map>
+#include <string>
+#include <vector>
+
+#include "base/Event.h"
+#include "core/store/PLGameData.h"
+#include "engine/Build.h"
+
+namespace gh {
+
+struct FieldLook {
+    std::string plate;  // "Table_Red", "Table_Green", "Table_Yellow", "Table_Blue", "Table_Purple" or a game's own
+    std::string icon;
+    Vec2 at;
+    std::string keyCap{};  // the cabinet key that bets on it
+};
+
+struct BoardLook {
+    std::vector<FieldLook> fields;  // field 1 first
+    Vec2 cellSize{190, 110};
+
+    // Where a field stands in a grid that is filled column by column, three to a column.
+    Vec2 GridPlace(int column, int row, int columns) const;
+};
+
+class BetBoard : public Component {
+public:
+    enum class Use { Betting, Result };
+
+    // For betting, its cells are the buttons "Bet1", "Bet2" and so on.
+    static BetBoard& AddTo(NodeArg parent, Vec2 at, const BoardLook& look, Use use);
+
+    Event<int> FieldPressed;
+
+    int FieldCount() const { return static_cast<int>(cells_.size()); }
+    Node& Cell(int field) const { return *cells_.at(field - 1).node; }
+
+    // These three redraw only what has changed. The odds are keyed from 0, and a missing one shows as 0.
+    void SetMagnificationForm(const std::map<int, int>& odds);
+    void SetBetForm(const BetForm& form);
+    // The stakes of the seat that is being looked at.
+    void SetSeatForm(const BetForm& form);
+
+    // Covers all but these, and frames those of them that hold a stake.
+    void ShowWinners(const std::vector<int>& fields, const BetForm& form);
+    void Kick(int field) const;
+
+private:
+    // A text that is formatted again only when its amount or the display unit changes.
+    struct Amount {
+        Ref<Text> text;
+        double value = -1;
+        double unit = 0;
+
+        void Show(double amount);
+    };
+    struct FieldCell {
+        Ref<Node> node;
+        Ref<Text> odds;
+        Amount stake;
+        Amount seatStake;
+        Ref<Node> cover;
+        Ref<Node> winMark;
+    };
+
+    void AddCell(const FieldLook& look, Vec2 size);
+
+    Use use_ = Use::Betting;
+    std::vector<FieldCell> cells_;
+    std::map<int, int> odds_;
+};
+
+}  // namespace gh

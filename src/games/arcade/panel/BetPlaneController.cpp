@@ -1,0 +1,222 @@
+#include "games/arcade/panel/BetPlaneController.h"
+
+#include <algorithm>
+
+#include "core/Stores.h"
+#include "core/SysManager.h"
+#include "core/ui/Look.h"
+#include "engine/Time.h"
+#include "games/arcade/TableSteps.h"
+#include "slot/celebration/MoneyController.h"
+
+namespace gh {
+namespace {
+
+constexpr int kFirstUnit = 2;
+constexpr int kChipColours = 5;
+constexpr float kChipSize = 84;
+constexpr float kChipRowWidth = 620;
+constexpr Color kChipAtRest = Gray(0.8f);
+
+constexpr int kCoinsPerBet = 5;
+constexpr double kCoinGap = 0.1;
+constexpr int kCoinLift = 5;
+constexpr float kCoinLife = 1.2f;
+constexpr float kCoinSpeedUp = 1.8f;
+
+int UnitCount() {
+    return static_cast<int>(Room().BetUnit.size());
+}
+
+bool CreditCovers(double total) {
+    return CorrectionPrecision(total) <= CorrectionPrecision(MainUser().CurCredit());
+}
+
+}  // namespace
+
+std::string RoomAndSeatText(int room, int seat) {
+    constexpr int kFirstLongRoom = 100;
+    return room < kFirstLongRoom ? fmt::format("0{}_{:02}", room, seat) : fmt::format("{}_0{}", room, seat);
+}
+
+// --- Building ---
+
+void BetPlaneController::AddBoard(Vec2 at, const BoardLook& look) {
+    board = BetBoard::AddTo(*this, at, look, BetBoard::Use::Betting);
+    board->FieldPressed.Subscribe(*this, &BetPlaneController::Bet);
+    coins_ = AddNode(*this, "BetCoins").Add<MoneyController>();
+    coins_->coinSize = 34;
+    SetSorting(coins_, 1);
+}
+
+BetPlaneController::Chip BetPlaneController::AddChip(std::string_view name, int colour, Vec2 at) {
+    const Vec2 size{kChipSize, kChipSize};
+    Node& node = AddImage(*this, name, fmt::format("Table_Chip{}", colour % kChipColours), at, size).GetNode();
+    Image& ring = AddImage(node, "Chosen", "Table_ChipRing", {}, size * 1.3f);
+    ring.additive = true;
+    const TextStyle ink{.size = 24, .color = Rgb(0x2A1408), .wrap = false};
+    return {node, AddText(node, "Value", "", {}, {kChipSize * 0.5f, 32}, ink)};
+}
+
+void BetPlaneController::AddChips(Vec2 at) {
+    const float pitch = std::min(kChipSize + 30, kChipRowWidth / std::max(1, UnitCount()));
+    for (int index = 0; index < UnitCount(); ++index) {
+        const Vec2 place = at + Vec2((index - (UnitCount() - 1) / 2.f) * pitch, 0);
+        chips_.push_back(AddChip(fmt::format("Chip{}", index), index, place));
+        auto& button = chips_.back().node->Add<Button>();
+        button.silent = true;
+        button.onClick.Subscribe(*this, [this, index] { PressUnit(index); });
+    }
+}
+
+void BetPlaneController::AddUnitStepper(Vec2 at) {
+    stepsUnits_ = true;
+    chips_.push_back(AddChip("Unit", 0, at));
+    for (const int step : {-1, 1}) {
+        Button& button = look::AddIconButton(*this, step < 0 ? "UnitDown" : "UnitUp",
+                                             step < 0 ? "Icon_Minus" : "Icon_Plus", at + Vec2(step * 112, 0));
+        button.silent = true;
+        button.onClick.Subscribe(*this, [this, step] { PressUnit(MainUser().BetUnitIndex + step); });
+    }
+}
+
+void BetPlaneController::AddFeatureButtons(Vec2 first, Vec2 step, Vec2 size) {
+    auto_ = look::AddTab(*this, "AutoButton", Tr("table.auto"), first, size, "Icon_Auto");
+    cancel_ = look::AddPill(*this, "CancelButton", Tr("table.cancel"), first + step, size, look::Tone::Red);
+    repeat_ = look::AddPill(*this, "RepeatButton", Tr("table.repeat"), first + step * 2, size);
+    auto_->onValueChanged.Subscribe(*this, &BetPlaneController::PressAuto);
+    cancel_->onClick.Subscribe(*this, &BetPlaneController::PressBetCancel);
+    repeat_->onClick.Subscribe(*this, &BetPlaneController::PressRepeat);
+    auto_->silent = cancel_->silent = repeat_->silent = true;
+}
+
+void BetPlaneController::AddRoomAndSeat(Vec2 at) {
+    look::AddValueBox(*this, "RoomAndSeat", Tr("table.room_seat"), at, {150, 68})
+        .SetText(RoomAndSeatText(Sys().roomNumber, Sys().seatNumber));
+}
+
+// --- Showing ---
+
+void BetPlaneController::OnStart() {
+    PressUnit(kFirstUnit);
+}
+
+void BetPlaneController::OnFrame() {
+    board->SetBetForm(MainUser().EastwardTrek_BetForm);
+    if (!Room().MagnificationForm.empty()) board->SetMagnificationForm(Room().MagnificationForm);
+    if (shownUnit_ != UserInterfaceInfo().計算幣分單位()) ShowChips();
+}
+
+void BetPlaneController::ShowChips() {
+    shownUnit_ = UserInterfaceInfo().計算幣分單位();
+    const int chosen = MainUser().BetUnitIndex;
+    int index = stepsUnits_ ? chosen : 0;
+    for (const Chip& chip : chips_) {
+        chip.value->SetText(ChipText(Room().GetBetUnitValue(index)));
+        chip.node->Get<Image>().SetSprite(fmt::format("Table_Chip{}", index % kChipColours));
+        chip.node->color = index == chosen ? kWhite : kChipAtRest;
+        chip.node->SetScale(index == chosen ? 1.12f : 1);
+        chip.node->Child("Chosen").SetActive(index == chosen);
+        ++index;
+    }
+}
+
+void BetPlaneController::ButtonStatusChange() {
+    const bool hasStakes = MainUser().CalTotalBet() > 0;
+    if (!hasStakes) UserInterfaceInfo().Auto = false;
+    auto_->SetOnWithoutNotify(hasStakes && UserInterfaceInfo().CheckAuto());
+    auto_->interactable = cancel_->interactable = hasStakes;
+    repeat_->interactable = MainUser().CalTotalBeforeBet() > 0;
+}
+
+Routine BetPlaneController::MoneyBuild(Vec2 from, Vec2 to) {
+    for (int coin = 0; coin < kCoinsPerBet; ++coin) {
+        const int lift = Random::Range(-kCoinLift, kCoinLift);
+        coins_->Buid(from, to, lift, kCoinLife, kCoinSpeedUp);
+        coins_->BuidFlash(from, to, lift, kCoinLife, kCoinSpeedUp);
+        co_await Seconds(kCoinGap);
+    }
+}
+
+void BetPlaneController::DestroyAllCoin() const {
+    coins_->DestroyAllCoin();
+}
+
+// --- Betting ---
+
+void BetPlaneController::OpenBetting() {
+    IsBet = true;
+    if (UserInterfaceInfo().Auto && CanRepeat()) {
+        PressBeforeBet();
+    } else {
+        MainUser().ResetBetForm();
+    }
+    ButtonStatusChange();
+}
+
+void BetPlaneController::KeyBoard_InputControl(float dt) {
+    keys_.Poll(dt, [this](int field) { Bet(field); });
+}
+
+void BetPlaneController::Bet(int field) {
+    if (!IsBet) return;
+    double& stake = MainUser().EastwardTrek_BetForm.at(field);
+    const double unit = Room().GetBetUnitValue();
+    const double add = CorrectionPrecision(stake + unit) >= Room().MinRateLimit ? unit : Room().MinRateLimit;
+    if (!CreditCovers(MainUser().TotalBet + add)) return;
+
+    stake = std::min(CorrectionPrecision(stake + add), Room().MaxRateLimit);
+    board->Kick(field);
+    GameAudio().PlaySound(cues_.bet);
+    SendBetForm();
+    ButtonStatusChange();
+    if (stake < Room().MaxRateLimit && !chips_.empty()) {
+        const Node& chip = *chips_.at(stepsUnits_ ? 0 : MainUser().BetUnitIndex).node;
+        StartRoutine(MoneyBuild(chip.position.XY(), (board->GetNode().position + board->Cell(field).position).XY()));
+    }
+}
+
+void BetPlaneController::PressUnit(int index) {
+    MainUser().BetUnitIndex = std::clamp(index, 0, std::max(0, UnitCount() - 1));
+    GameAudio().PlaySound(cues_.chip);
+    ShowChips();
+}
+
+void BetPlaneController::PressAuto() {
+    UserInterfaceInfo().Auto = !UserInterfaceInfo().Auto;
+    ButtonStatusChange();
+    GameAudio().PlaySound(cues_.feature);
+}
+
+void BetPlaneController::PressBetCancel() {
+    if (IsBet && MainUser().CalTotalBet() > 0) {
+        MainUser().ResetBetForm();
+        // This sends an empty form too; servers have always been sent both.
+        Players().NeighborBetInfo[MainUser().SeatID].BetDataReset();
+        SendBetForm();
+        ButtonStatusChange();
+    }
+    GameAudio().PlaySound(cues_.feature);
+}
+
+void BetPlaneController::PressRepeat() {
+    if (IsBet && CanRepeat()) {
+        PressBeforeBet();
+        ButtonStatusChange();
+    }
+    GameAudio().PlaySound(cues_.feature);
+}
+
+bool BetPlaneController::CanRepeat() const {
+    const double total = MainUser().CalTotalBeforeBet();
+    return total > 0 && CreditCovers(total);
+}
+
+void BetPlaneController::PressBeforeBet() {
+    for (const auto& [field, stake] : MainUser().EastwardTrek_BeforeBetForm) {
+        MainUser().EastwardTrek_BetForm[field] = std::min(stake, Room().MaxRateLimit);
+    }
+    SendBetForm();
+}
+
+}  // namespace gh

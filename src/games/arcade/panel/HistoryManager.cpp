@@ -1,0 +1,75 @@
+#include "games/arcade/panel/HistoryManager.h"
+
+#include "engine/motion/Animator.h"
+
+namespace gh {
+namespace {
+
+constexpr std::size_t kSlots = 10;
+
+struct StripShape {
+    int maxSize;
+    float length;
+    // What lies between two entries, by whether the first and the second are special.
+    float spacing[2][2];
+};
+
+constexpr StripShape kHorizontal{14, 1200, {{100, 130}, {130, 140}}};
+constexpr StripShape kVertical{10, 840, {{2.5f, 10}, {10, 30}}};
+
+constexpr float kHalfSlot = 64;
+
+}  // namespace
+
+std::vector<Vec2> StripArrangement(BetPlaneVersion version, const std::vector<StripEntry>& entries) {
+    const bool vertical = version == BetPlaneVersion::Vertical;
+    const StripShape& shape = vertical ? kVertical : kHorizontal;
+    std::vector<float> offsets;
+    int used = 0;
+    for (std::size_t index = 0; index < std::min(entries.size(), kSlots); ++index) {
+        used += entries[index].special ? 2 : 1;
+        if (used > shape.maxSize) break;
+        offsets.push_back(
+            index == 0 ? 0 : offsets.back() + shape.spacing[entries[index - 1].special][entries[index].special]);
+    }
+
+    // The length that is left is shared out evenly.
+    std::vector<Vec2> places;
+    const int count = static_cast<int>(offsets.size());
+    for (int index = 0; index < count; ++index) {
+        const float spare = shape.length - offsets.back();
+        places.push_back(vertical ? Vec2(0, -offsets[index] - (index + 1) * spare / (count + 1))
+                                  : Vec2(-offsets[index] - index * spare / count, 0));
+    }
+    return places;
+}
+
+HistoryManager& HistoryManager::AddTo(NodeArg parent, Vec2 at, Vec2 size, BetPlaneVersion version) {
+    const bool vertical = version == BetPlaneVersion::Vertical;
+    Image& well = AddImage(parent, vertical ? "V_History" : "H_History", "Table_Well", at, size);
+    auto& strip = well.GetNode().Add<HistoryManager>();
+    strip.version_ = version;
+    const float scale =
+        vertical ? size.y / (kVertical.length - kHalfSlot) : size.x / (kHorizontal.length + 2 * kHalfSlot);
+    strip.slots_ =
+        AddNode(well, "Slots", Vec2(vertical ? 0 : kHorizontal.length, vertical ? kVertical.length : 0) * scale / 2);
+    strip.slots_->SetScale(scale);
+    return strip;
+}
+
+void HistoryManager::SetHistory(const std::vector<StripEntry>& entries) {
+    slots_->DestroyChildren();
+    const std::vector<Vec2> places = StripArrangement(version_, entries);
+    for (std::size_t index = 0; index < places.size(); ++index) {
+        const StripEntry& entry = entries[index];
+        Node& slot = AddNode(slots_, fmt::format("Past{}", index), places[index]);
+        if (index == 0) {
+            Image& newest = AddBox(slot, "Newest", Rgb(0xFFD04A, 0.55f), {}, {118, 74}, 16);
+            newest.GetNode().Add<Animator>(Clip("Blink", 1.2).Looping().Blink(1, 0.3f));
+        }
+        AddImage(slot, "Picture", entry.picture, {entry.mark.empty() ? 0 : -21, 0}, {68, 68});
+        AddImage(slot, "Mark", entry.mark, {34, 0}, {42, 42});
+    }
+}
+
+}  // namespace gh

@@ -1,0 +1,33 @@
+// The strip of a table's recent results, newest first.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/Build.h"
+
+namespace gh {
+
+enum class BetPlaneVersion { Horizontal, Vertical };
+
+struct StripEntry {
+    std::string picture;
+    std::string mark{};    // a smaller picture beside it
+    bool special = false;  // takes twice the room
+};
+
+// Where the entries that fit stand, from the strip's start: leftward over 1200 units, or downward over 840.
+std::vector<Vec2> StripArrangement(BetPlaneVersion version, const std::vector<StripEntry>& entries);
+
+class HistoryManager : public Component {
+public:
+    static HistoryManager& AddTo(NodeArg parent, Vec2 at, Vec2 size, BetPlaneVersion version);
+
+    void SetHistory(const std::vector<StripEntry>& entries);
+
+private:
+    BetPlaneVersion version_ = BetPlaneVersion::Vertical;
+    Ref<Node> slots_;
+};
+
+}  // namespace gh

@@ -1,0 +1,239 @@
+#include "games/arcade/panel/Planes.h"
+
+#include <algorithm>
+
+#include "base/Numbers.h"
+#include "base/Strings.h"
+#include "core/Stores.h"
+#include "core/SysManager.h"
+#include "core/audio/HallSounds.h"
+#include "core/audio/SysAudioHelper.h"
+#include "core/ui/Look.h"
+#include "engine/Time.h"
+#include "engine/draw/Painter.h"
+#include "engine/draw/Screen.h"
+#include "engine/motion/Animator.h"
+#include "rooms/ArcadeRoom.h"
+
+namespace gh {
+namespace {
+
+enum Readout { kCredit, kTotalBet, kWin };
+
+constexpr int kClockRange = 100;
+constexpr float kDimmedPage = 0.5f;
+
+constexpr const char* kTipTexts[] = {"table.waiting", "table.connecting", "table.same_status", "table.result"};
+
+SeatStatus StatusOf(int seat) {
+    return Players().NeighborBetInfo.at(seat).mSeatStatus;
+}
+
+const char* SeatPicture(int seat) {
+    if (StatusOf(seat) == SeatStatus::NoneSeat) return "Table_SeatFree";
+    if (StatusOf(seat) == SeatStatus::Lock) return "Icon_Lock";
+    const NeighborData* neighbor = ArcadeRoom::Instance()->NeighborAt(seat);
+    return neighbor && neighbor->Sex == 0 ? "Table_SeatWoman" : "Table_SeatMan";
+}
+
+class ChaseLights : public Graphic {
+public:
+    void Draw(Painter& painter) override {
+        constexpr float kPitch = 34, kCorner = 30, kInset = 6;
+        constexpr int kPhases = 3, kStepsPerSecond = 5;
+        const Vec2 half = painter.NodeRect().Size() / 2 - Vec2(kInset, kInset);
+        int bulb = static_cast<int>(Time::Now() * kStepsPerSecond);
+        for (const Vec2 along : {Vec2(1, 0), Vec2(0, 1), Vec2(-1, 0), Vec2(0, -1)}) {
+            const float reach = std::abs(Dot(along, half)) - kCorner;
+            const int gaps = static_cast<int>(2 * reach / kPitch);
+            for (int step = 0; step <= gaps; ++step) {
+                const Vec2 at = Vec2(along.y, -along.x) * half + along * (2 * reach * step / gaps - reach);
+                const bool lit = bulb++ % kPhases == 0;
+                if (lit) painter.DrawSprite(glow_, Rect::Around(at, {34, 34}), look::kGoldLight);
+                painter.DrawSprite(bulb_, Rect::Around(at, {8, 8}), lit ? kWhite : Rgb(0xB3261E));
+            }
+        }
+    }
+
+private:
+    Sprite glow_ = FindSprite("Glow");
+    Sprite bulb_ = FindSprite("Circle");
+};
+
+}  // namespace
+
+void AddLitFrame(NodeArg parent, Vec2 size) {
+    AddNode(AddImage(parent, "Frame", "Table_Frame", {}, size), "Bulbs", {}, size).Add<ChaseLights>();
+}
+
+Node& AddDeck(NodeArg parent, std::string_view name, Vec2 at, Vec2 size) {
+    Node& deck = AddImage(parent, name, "Table_Deck", at, size).GetNode();
+    AddLitFrame(deck, size + Vec2(8, 8));
+    return deck;
+}
+
+// --- Readouts ---
+
+TableReadouts& TableReadouts::AddTo(NodeArg parent) {
+    const float width = Screen::Size().x;
+    Image& bar =
+        AddBox(parent, "Readouts", Rgb(0x160608, 0.96f), {0, (kHeight - Screen::Size().y) / 2}, {width, kHeight});
+    AddBox(bar, "Edge", look::kGold, {0, kHeight / 2}, {width, 2});
+    auto& readouts = bar.GetNode().Add<TableReadouts>();
+    readouts.NumberText = {look::AddValueBox(bar, "CreditValue", Tr("table.credit"), {-330, -1}, {310, 64}),
+                           look::AddValueBox(bar, "TotalBetValue", Tr("table.total_bet"), {0, -1}, {310, 64}),
+                           look::AddValueBox(bar, "WinValue", Tr("table.win"), {330, -1}, {310, 64})};
+    TextStyle& win = readouts.NumberText[kWin]->style;
+    win = win.Colored(look::kGoldLight, look::kGoldDeep);
+    return readouts;
+}
+
+void TableReadouts::OnCreate() {
+    Players().mUIManager = *this;
+}
+
+void TableReadouts::MoneyUnitChange() {
+    const double credit = RoundHalfEven(MainUser().ArtCredit(), UserInterfaceInfo().CreditRound);
+    NumberText[kCredit]->SetText(credit < UserInterfaceInfo().GetCreditDisplay_MaxLimit() ? CreditText(credit)
+                                                                                          : ".........");
+    NumberText[kTotalBet]->SetText(ScoreText(MainUser().TotalBet));
+    NumberText[kWin]->SetText(ScoreText(MainUser().ArtWinCredit()));
+}
+
+double TableReadouts::ShownCredit() const {
+    std::string digits = NumberText[kCredit]->GetText();
+    std::erase_if(digits, [](char letter) { return letter != '.' && (letter < '0' || letter > '9'); });
+    return ParseDouble(digits).value_or(0) / UserInterfaceInfo().計算幣分單位();
+}
+
+void TableReadouts::ExitHome() {
+    if (Room().state == GameStateCode::None) return;
+    HallAudio().PlaySound(Sound::Lobby_Exit);
+    ArcadeRoom::Instance()->ExitRoom();
+    GameAudio().Player().AllStop();
+}
+
+// --- Clock ---
+
+BetClock& BetClock::AddTo(NodeArg parent, Vec2 at, float diameter) {
+    const Vec2 size{diameter, diameter};
+    auto& clock = AddImage(parent, "BetTime", "Table_Clock", at, size).GetNode().Add<BetClock>();
+    clock.ring_ = AddImage(clock, "Ring", "Table_ClockRing", {}, size * 0.86f);
+    clock.ring_->fill = Fill::CounterClockwise;
+    look::AddLabel(clock, "Caption", Tr("table.time"), {0, diameter * 0.22f}, size * Vec2(0.4f, 0.13f), look::kLabel);
+    clock.digits_ =
+        AddText(clock, "BetSeconds", "", {0, diameter * -0.05f}, size * 0.56f, look::kValue.Sized(diameter * 0.42f));
+    clock.digits_->GetNode().Add<Animator>(Clip("Idle", 1)).Add(Clip("Tick", 0.3).Zoom(1.4f, 1));
+    return clock;
+}
+
+void BetClock::SetTime(int seconds) {
+    longest_ = std::max(longest_, seconds);
+    ring_->fillAmount = longest_ > 0 ? static_cast<float>(seconds) / longest_ : 0;
+    if (std::exchange(shown_, seconds) == seconds) return;
+    const bool hurry = seconds <= kLastSeconds;
+    digits_->SetText(std::to_string(std::max(0, seconds) % kClockRange));
+    digits_->GetNode().color = hurry ? look::kBad : kWhite;
+    ring_->GetNode().color = hurry ? look::kBad : look::kGood;
+    if (hurry) digits_->GetNode().Get<Animator>().Play("Tick");
+}
+
+// --- Status banner ---
+
+TipPlaneManager& TipPlaneManager::AddTo(NodeArg parent, Vec2 waitingAt, Vec2 resultAt) {
+    auto& tips = AddNode(parent, "TipPlane").Add<TipPlaneManager>();
+    tips.waitingAt_ = waitingAt;
+    tips.resultAt_ = resultAt;
+    tips.banner_ = Hidden(AddImage(tips, "Banner", "Table_Banner", waitingAt, {760, 104})).GetNode();
+    tips.words_ = AddText(tips.banner_, "TipText", "", {0, 6}, {560, 60}, look::kTitle);
+    tips.words_->GetNode().Add<Animator>(Clip("Breathe", 1.4).Looping().Pulse(0.04f));
+    SetSorting(tips, 2);
+    return tips;
+}
+
+void TipPlaneManager::TipPlaneSet(TipStatus status) {
+    Sys().instruOn = true;
+    banner_->position = status == TipStatus::Result ? resultAt_ : waitingAt_;
+    banner_->SetActive(true);
+    SetPhrase(*words_, Tr(kTipTexts[ToInt(status)]));
+}
+
+void TipPlaneManager::TipPlaneClosse() {
+    Sys().instruOn = false;
+    banner_->SetActive(false);
+}
+
+void TipPlaneManager::OnDestroy() {
+    Sys().instruOn = false;
+}
+
+// --- Seats ---
+
+PlayerInfoController& PlayerInfoController::AddTo(NodeArg parent, Vec2 at, float width, BetBoard& board) {
+    auto& seats = AddNode(parent, "SeatPanel", at).Add<PlayerInfoController>();
+    seats.board_ = board;
+    const float pitch = width / (kTableSeats + 1);
+    for (int seat = 0; seat <= kTableSeats; ++seat)
+        seats.AddPage(seat, {(seat - kTableSeats / 2) * pitch, 0}, pitch - 3);
+    return seats;
+}
+
+void PlayerInfoController::AddPage(int seat, Vec2 at, float width) {
+    const Vec2 size{width, 62};
+    const char* plate = seat == kWholeTable         ? "Table_SeatAll"
+                        : seat == MainUser().SeatID ? "Table_SeatOwn"
+                                                    : "Table_Seat";
+    Button& button = AddButton(*this, fmt::format("SeatPage{}", seat), plate, at, size);
+    button.onClick.Subscribe(*this, [this, seat] {
+        if (seat == kWholeTable || StatusOf(seat) == SeatStatus::Seat) OpenPlayerInfo(seat);
+    });
+    Page& page = pages_.emplace_back();
+    page.picture = AddImage(button, "Picture", "Table_Everybody", {0, 8}, {38, 38});
+    page.name = AddText(button, "Name", "", {0, -20}, {width - 8, 17}, {.size = 14, .wrap = false, .tags = false});
+    page.dimmer = AddBox(button, "Dimmer", Gray(0, 0.7f), {}, size, 10).GetNode();
+    if (seat == kWholeTable) SetPhrase(*page.name, Tr("table.all"));
+}
+
+void PlayerInfoController::OpenPlayerInfo(int page) {
+    pointIndex_ = page;
+    for (int seat = 0; seat <= kTableSeats; ++seat) pages_[seat].dimmer->alpha = seat == page ? 0 : kDimmedPage;
+}
+
+void PlayerInfoController::Refresh() {
+    const ArcadeRoom& room = *ArcadeRoom::Instance();
+    room.WriteSeatStatuses();
+    if (pointIndex_ != kWholeTable && StatusOf(pointIndex_) != SeatStatus::Seat) OpenPlayerInfo(kWholeTable);
+    board_->SetSeatForm(Players().NeighborBetInfo.at(pointIndex_).EastwardTrek_BetForm);
+    for (int seat = 1; seat <= kTableSeats; ++seat) {
+        Page& page = pages_[seat];
+        const NeighborData* neighbor = room.NeighborAt(seat);
+        page.name->SetText(neighbor ? neighbor->Nickname : std::to_string(seat));
+        if (const char* sprite = SeatPicture(seat); page.sprite != sprite)
+            page.picture->SetSprite(page.sprite = sprite);
+    }
+}
+
+// --- Result plane ---
+
+ResultPlaneController& ResultPlaneController::AddTo(NodeArg parent, Vec2 at, Vec2 size, const BoardLook& look) {
+    constexpr float kUnderTheBanner = -36;
+    constexpr float kBoardScale = 1.14f;
+    auto& plane = Hidden(AddDeck(parent, "ResultPlane", at, size)).Add<ResultPlaneController>();
+    plane.board_ = BetBoard::AddTo(plane, {0, kUnderTheBanner}, look, BetBoard::Use::Result);
+    plane.board_->GetNode().SetScale(kBoardScale);
+    plane.board_->GetNode().Add<Animator>(Clip("Open", 0.35).Pop());
+    return plane;
+}
+
+void ResultPlaneController::SetBetInfo(const std::vector<int>& winningFields) {
+    board_->SetMagnificationForm(Room().MagnificationForm);
+    board_->SetBetForm(MainUser().EastwardTrek_BetForm);
+    board_->ShowWinners(winningFields, MainUser().EastwardTrek_BetForm);
+}
+
+// The display unit may be switched meanwhile.
+void ResultPlaneController::OnFrame() {
+    board_->SetBetForm(MainUser().EastwardTrek_BetForm);
+}
+
+}  // namespace gh

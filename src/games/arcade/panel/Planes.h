@@ -1,0 +1,109 @@
+// The small displays of a shared table: the readouts, the clock, the status banner, the seats and the result plane.
+#pragma once
+
+#include <vector>
+
+#include "core/UIManager.h"
+#include "games/arcade/panel/BetBoard.h"
+
+namespace gh {
+
+// Credit, total bet and win, in a bar along the foot of the screen.
+class TableReadouts : public UIManager {
+public:
+    static constexpr float kHeight = 72;
+
+    static TableReadouts& AddTo(NodeArg parent);
+
+    // In money.
+    double ShownCredit() const;
+
+    void MoneyUnitChange() override;
+    // Leaves the room, once a round has been seen.
+    void ExitHome() override;
+    void OnCreate() override;
+};
+
+// The seconds left to bet.
+class BetClock : public Component {
+public:
+    static constexpr int kLastSeconds = 5;
+
+    static BetClock& AddTo(NodeArg parent, Vec2 at, float diameter = 170);
+
+    // Shows two digits. The ring is full at the first time shown after `Restart`.
+    void SetTime(int seconds);
+    void Restart() { longest_ = 0; }
+
+private:
+    Ref<Text> digits_;
+    Ref<Image> ring_;
+    int longest_ = 0;
+    int shown_ = -1;
+};
+
+enum class TipStatus { WaittingPlayer, ConnectServer, SameStatus, Result };
+
+// While it is up, the app's message boxes are kept out of sight.
+class TipPlaneManager : public Component {
+public:
+    static TipPlaneManager& AddTo(NodeArg parent, Vec2 waitingAt, Vec2 resultAt);
+
+    void TipPlaneSet(TipStatus status);
+    void TipPlaneClosse();
+    bool IsShown() const { return banner_->ActiveSelf(); }
+
+    void OnDestroy() override;
+
+private:
+    Vec2 waitingAt_;
+    Vec2 resultAt_;
+    Ref<Node> banner_;
+    Ref<Text> words_;
+};
+
+// A row of the whole table ("SeatPage0") and its sixteen seats. The board shows the stakes of the one that is chosen.
+class PlayerInfoController : public Component {
+public:
+    static PlayerInfoController& AddTo(NodeArg parent, Vec2 at, float width, BetBoard& board);
+
+    int PointIndex() const { return pointIndex_; }
+    void OpenPlayerInfo(int page);
+    // Follows the room: who sits where, and what the chosen seat stakes. A seat that is given up is left.
+    void Refresh();
+
+private:
+    struct Page {
+        Ref<Image> picture;
+        Ref<Text> name;
+        Ref<Node> dimmer;
+        std::string sprite;
+    };
+
+    void AddPage(int seat, Vec2 at, float width);
+
+    Ref<BetBoard> board_;
+    std::vector<Page> pages_;
+    int pointIndex_ = 0;
+};
+
+// The board once more, with the round's winners uncovered.
+class ResultPlaneController : public Component {
+public:
+    // Hidden at first.
+    static ResultPlaneController& AddTo(NodeArg parent, Vec2 at, Vec2 size, const BoardLook& look);
+
+    void SetBetInfo(const std::vector<int>& winningFields);
+
+    void OnFrame() override;
+
+private:
+    Ref<BetBoard> board_;
+};
+
+// A golden frame with bulbs that chase each other round it.
+void AddLitFrame(NodeArg parent, Vec2 size);
+// The ground of a bet panel or a result plane: a lacquered deck in a lit frame.
+Node& AddDeck(NodeArg parent, std::string_view name, Vec2 at, Vec2 size);
+
+}  // namespace gh

@@ -1,0 +1,125 @@
+#include "rooms/ArcadeRoom.h"
+
+#include "core/Stores.h"
+#include "tests/support/SeatTest.h"
+
+namespace gh {
+namespace {
+
+class ArcadeRoomTest : public SeatTest {
+protected:
+    ArcadeRoomTest() {
+        game.room = ArcadeRoomOf([](const GameData& round) { Round().Prize = round.gameInfo->Prize; });
+    }
+
+    static ArcadeRoom& room() { return *ArcadeRoom::Instance(); }
+
+    void Arrive(int member, std::int16_t seat, std::int16_t roomIndex = 3) {
+        GameData notice(OperationCode::RoomBroadcastActorAction);
+        notice.roomActionInfo = RoomActionInfo{.memberUniquelID = member,
+                                               .Roomindx = roomIndex,
+                                               .Seatindex = seat,
+                                               .RoomPlayerInfos = {{.Seatindex = 9, .memberUniquelID = 70},
+                                                                   {.Seatindex = seat, .memberUniquelID = member}}};
+        Push(notice);
+    }
+
+    static std::vector<std::pair<int, int>> Seated() {
+        std::vector<std::pair<int, int>> seats;
+        for (const NeighborData& one : room().NeighborList) seats.emplace_back(one.MemberUniquelID, one.Seat);
+        return seats;
+    }
+
+    void Announce(GameStateCode state, int historyLength = 0, ErrorCode error = ErrorCode::Ok) {
+        GameData round(OperationCode::GameProcessBroadcast);
+        round.errorCode = error;
+        round.GameState = state;
+        round.gameTimeInfo = GameTimeInfo{.Bettime = 20};
+        round.gameInfo = GameInfo{.Prize = 7};
+        round.userData = UserData{.Balnce = 55};
+        round.mRoomInfo = {RoomInfo{.MinStartRateLimit = 4, .IsFastGame = true}};
+        round.historyData = std::vector<HistoryInfo>(historyLength);
+        Push(round);
+    }
+
+    void Pause(double seconds) {
+        room().OnPause(true);
+        Wait(seconds);
+    }
+};
+
+TEST_F(ArcadeRoomTest, SomeTablesReadOnlyWhoArrives) {
+    SitAt(GameKind::QuirkyLemur);
+    Arrive(71, 0);
+    Arrive(72, 5, 0);
+    Arrive(73, 6);
+    Arrive(73, 7);
+    EXPECT_THAT(Seated(), testing::ElementsAre(std::pair(73, 6)));
+}
+
+TEST_F(ArcadeRoomTest, OthersFollowTheListOfEverybody) {
+    SitAt(GameKind::Corvane);
+    Arrive(71, 0);
+    Arrive(73, 6);
+    Arrive(73, 7);
+    EXPECT_THAT(Seated(), testing::ElementsAre(std::pair(70, 9), std::pair(73, 7)));
+
+    GameData leaving(OperationCode::RoomBroadcastActorQuit);
+    leaving.roomActorQuitData.Make().memberUniquelID = 70;
+    Push(leaving);
+    EXPECT_THAT(Seated(), testing::ElementsAre(std::pair(73, 7)));
+}
+
+TEST_F(ArcadeRoomTest, TotalsTheSeatsOfEachUpdateAndSkipsThoseThatDoNotExist) {
+    SitAt(GameKind::Corvane);
+    Players().NeighborBetInfo[3].EastwardTrek_BetForm[1] = 99;
+    GameData update(OperationCode::RoomActorActionUpdate);
+    update.actorUpdataCode = ActorUpdataCode::UpdateBetInfo;
+    update.betInfo.Make().AllRoomActorBetinfo = {{17, {500}}, {2, {10, 0, 5}}, {0, {500}}, {3, {}}, {16, {1}}};
+    Push(update);
+    Push(update);
+
+    BetForm expected = BlankBetForm();
+    expected[1] = 11;
+    expected[3] = 5;
+    EXPECT_EQ(Players().NeighborBetInfo[kWholeTable].EastwardTrek_BetForm, expected);
+    EXPECT_EQ(Players().NeighborBetInfo[3].EastwardTrek_BetForm, BlankBetForm());
+    EXPECT_FALSE(Players().NeighborBetInfo.contains(17));
+}
+
+TEST_F(ArcadeRoomTest, EachStateStoresItsOwnShare) {
+    SitAt(GameKind::Corvane);
+    Announce(GameStateCode::SetBetTime, 2);
+    Announce(GameStateCode::SetGameInfo, 2, ErrorCode::IllegalUser);
+    EXPECT_EQ(Room().state, GameStateCode::SetBetTime);
+    EXPECT_EQ(Room().BetTime, 20);
+    EXPECT_EQ(Round().Prize, 0);
+    EXPECT_FALSE(Room().IsFastGame);
+
+    Announce(GameStateCode::SetGameInfo);
+    EXPECT_EQ(Round().Prize, 7);
+    EXPECT_EQ(MainUser().CurCredit(), 55);
+
+    Announce(GameStateCode::None, 3);
+    Announce(GameStateCode::None, 5);
+    EXPECT_EQ(Room().mHistroyInfo.size(), 3u) << "a list that the game has not taken stays";
+    EXPECT_EQ(Room().MinStartRateLimit, 4);
+    EXPECT_TRUE(Room().IsFastGame);
+}
+
+TEST_F(ArcadeRoomTest, LeavesOnceAfterElevenSecondsOfOnePause) {
+    SitAt(GameKind::Corvane);
+    Pause(5);
+    Pause(5.5);
+    room().OnPause(false);
+    Wait(20);
+    Pause(10.5);
+    EXPECT_EQ(CountRequests(OperationCode::QuitRoom), 0);
+
+    Wait(20);
+    EXPECT_EQ(CountRequests(OperationCode::QuitRoom), 1);
+    EXPECT_EQ(MainUser().InGameServer, Place::Lobby);
+}
+
+}  // namespace
+}  // namespace gh
