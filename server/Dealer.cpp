@@ -24,7 +24,7 @@ RoomInfo DefaultRoom(int lines) {
     constexpr int kBuyPrice = 100;
     const double smallest = RoundMoney(0.01 * lines);
     const double largest = 10.0 * lines;
-    return {.ConversionRaito = 1,
+    return {.ConversionRaito = 100,  // scores have no decimals, so one is a cent
             .MinRateLimit = smallest,
             .MaxRateLimit = largest,
             .LineMinLimit = lines,

@@ -58,7 +58,8 @@ DealerDescriptor DescribeMighty8Dealer() {
         {.name = "nine-different", .arrange = PutBoard({葡萄, 藍7, 櫻桃, Bar, 星星, 西瓜, 紅7, 柳橙, 銅鐘})},
         {.name = "nine-alike", .arrange = Fill(西瓜)},
     };
-    return DescribeSlot<Mighty8Dealer>({GameKind::Mighty8}, ClassicRoom(8, "0.05_0.1_0.2_0.5_1_2_5_10"),
+    // An eighth of any total bet is a whole number of cents.
+    return DescribeSlot<Mighty8Dealer>({GameKind::Mighty8}, ClassicRoom(8, "0.08_0.16_0.4_0.8_2_4_8"),
                                        StockScenarios() + own);
 }
 

@@ -8,7 +8,7 @@ namespace {
 
 constexpr float kMargin = 12;
 constexpr float kTitleHeight = 32;
-constexpr float kTallestRow = 62;
+constexpr float kTallestRow = 86;
 constexpr float kValueShare = 0.36f;
 
 }  // namespace
