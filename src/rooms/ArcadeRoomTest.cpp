@@ -1,6 +1,7 @@
 #include "rooms/ArcadeRoom.h"
 
 #include "core/Stores.h"
+#include "engine/Engine.h"
 #include "tests/support/SeatTest.h"
 
 namespace gh {
@@ -113,7 +114,8 @@ TEST_F(ArcadeRoomTest, LeavesOnceAfterElevenSecondsOfOnePause) {
     Pause(5.5);
     room().OnPause(false);
     Wait(20);
-    Pause(10.5);
+    Engine::Current().SetPaused(true);
+    Wait(10.5);
     EXPECT_EQ(CountRequests(OperationCode::QuitRoom), 0);
 
     Wait(20);

@@ -1,6 +1,7 @@
 #include "engine/Time.h"
 #include "games/arcade/CabinetKeys.h"
 #include "games/arcade/CountDownEvent.h"
+#include "games/arcade/TouchManager.h"
 #include "games/arcade/panel/BetPlaneController.h"
 #include "games/arcade/panel/HistoryManager.h"
 #include "tests/support/WidgetTest.h"
@@ -41,6 +42,20 @@ TEST_F(TableTest, ATappedKeyBetsOnceAndAHeldOneRepeats) {
         if (frame == 0) Input::InjectKey(Key::R, false);
     }
     EXPECT_THAT(bets, ElementsAre(std::pair(2, 1), std::pair(12, 6)));
+}
+
+TEST_F(TableTest, ATouchOnAColliderBeginsStaysAndLeaves) {
+    auto& touches = screen.Add<TouchManager>();
+    screen.AddChild("Spot").Add<Collider>(ColliderShape::Circle(50));
+    std::string heard;
+    touches.OnTouchDown.Subscribe([&] { heard += 'D'; });
+    touches.OnTouchStay.Subscribe([&] { heard += 'S'; });
+    touches.OnTouchUp.Subscribe([&] { heard += 'U'; });
+    touches.OnTouchExit.Subscribe([&] { heard += 'X'; });
+    Tap({10, 0});
+    Pull({0, 0}, {120, 0}, 6);
+    Release();
+    EXPECT_THAT(heard, testing::MatchesRegex("DUDS+X"));
 }
 
 TEST(HistoryStrip, ShowsWhatFitsWithoutOverlap) {

@@ -1,7 +1,7 @@
 #include "core/Stores.h"
 #include "core/SysManager.h"
-#include "engine/Input.h"
 #include "games/arcade/EastwardTrek/ArtSource.h"
+#include "games/arcade/EastwardTrek/CoinInEFX.h"
 #include "games/arcade/EastwardTrek/History.h"
 #include "games/arcade/EastwardTrek/Manager.h"
 #include "games/arcade/EastwardTrek/States.h"
@@ -149,6 +149,17 @@ TEST_F(EastwardTrekTest, TheShowEndsOnWhatTheServerDealt) {
     EXPECT_EQ(history.Misreadings(), 0);
 }
 
+TEST_F(EastwardTrekTest, AFastRoundSkipsTheShow) {
+    Sit();
+    Deal("fast");
+    Stake();
+    PlayUntil("betting to end", [&] { return !game()._s.Is<State_BetTime>(); });
+    EXPECT_TRUE(game()._s.Is<State_RelutCalculation>());
+    EXPECT_EQ(Sight::FindAll("WinMark").size(), 1u);
+    PlayFor(5.1);
+    ExpectCreditSettled();
+}
+
 TEST_F(EastwardTrekTest, ARoundSettlesWhateverIsMissingFromItsResult) {
     Sit();
     const std::function<void()> kFaults[] = {
@@ -218,6 +229,16 @@ TEST_F(EastwardTrekTest, CometsStayOnTheRingAndStopWithTheirLights) {
         return stops == 1;
     });
     EXPECT_LT(Distance(comet.position, WaitFor("Lamp6").position), 1);
+}
+
+TEST_F(EastwardTrekTest, CoinsDrawnInVanishAtTheirTarget) {
+    Sit();
+    Node& effect = game().GetNode().AddChild("CoinIn");
+    effect.Add<EastwardTrek_CoinInEFX>().UseParticle({200, 0}, {0, 50});
+    Wait(1);
+    EXPECT_EQ(effect.ChildCount(), 10);
+    Wait(3);
+    EXPECT_EQ(effect.ChildCount(), 0);
 }
 
 TEST(EastwardTrekRecord, PricesTheWinningFieldsAndTheBonus) {
