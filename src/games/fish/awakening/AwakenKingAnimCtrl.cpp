@@ -1,0 +1,115 @@
+#include "games/fish/awakening/AwakenKingAnimCtrl.h"
+
+#include "games/fish/FishGame.h"
+#include "games/fish/awards/AwardCoin.h"
+#include "games/fish/sea/FishManager.h"
+#include "games/fish/seats/BetPlaneController.h"
+
+namespace gh::fish {
+
+void AwakenKingAnimCtrl::Init(const Awakening& caught) {
+    awakening = caught;
+    theme = ThemeOf(caught.kingType);
+    totalTimes = Plan().totalTimes;
+    if (caught.curTimes >= 2) {
+        curTimes = caught.curTimes;
+        awakening.position = {};
+    }
+    BMask = AddVeil(*this, kBlack);
+    BMask->alpha = 0;
+    stage = AddNode(*this, "Stage");
+    timesObj = AddNode(*this, "Counter", awakening.position);
+    front = AddNode(*this, "Front");
+    area_ = GetNode().Add<ColliderAreaCheck>(kWholeSea);
+    GameInfoManager::ClearReciveChooseGunAction(Seat().PlayerSeat, CommandType::SFRES);
+}
+
+void AwakenKingAnimCtrl::OpenTitle() const {
+    Titles().AwakenKingTitleCtrl(true, awakening.kingType, awakening.bet);
+}
+
+void AwakenKingAnimCtrl::ShowPowerUpFrame(bool shown) const {
+    Game().mBetPlaneController->PowerUpScoreFrameControl(Seat().PlayerSeat, shown);
+}
+
+void AwakenKingAnimCtrl::StartAction() const {
+    ShowPowerUpFrame(true);
+    OpenTitle();
+    StartMusic();
+}
+
+void AwakenKingAnimCtrl::DimTheSea(float alpha) {
+    Tweens::Fade(*BMask, alpha, 1.2);
+}
+
+void AwakenKingAnimCtrl::AddCounter(const std::string& text) {
+    orb = AddNode(timesObj, "Orb");
+    AddAura(orb, {}, 440, theme.light);
+    AddPicture(orb, theme.orb, {}, 200);
+    Loop(AddLight(orb, "Show_MagicCircle", {}, {300, 300}, kWhite), Clip("Turn", 9).Spin());
+    timesText = AddNumber(timesObj, "AwakenTimes", text, {}, 96);
+}
+
+Routine AwakenKingAnimCtrl::ZoomInTimesObj() {
+    Blast(stage, awakening.position, 620, theme);
+    co_await ScaleIn(timesObj, 1);
+}
+
+Routine AwakenKingAnimCtrl::MoveTimesObj() {
+    co_await Tweens::Move(*timesObj, Vec2(), 1);
+}
+
+void AwakenKingAnimCtrl::Impact(float peak) {
+    ShakeHard();
+    Throb(timesObj, peak, 0.1, 0.9);
+}
+
+void AwakenKingAnimCtrl::KingAttackArea(Vec2 size, Vec2 centre) {
+    if (!Seat().IsMain()) return;
+    area_->Area = ColliderShape::Capsule(size, centre);
+    GameInfoManager::SendHitFishsAction(WeaponOfKing(awakening.kingType), area_->CheckFishInArea(), awakening.bet);
+    SendCurrentWinCmd();
+}
+
+void AwakenKingAnimCtrl::SendCurrentWinCmd() const {
+    GameInfoManager::SendGunAction({.action = CommandType::SFRES,
+                                    .gun = WeaponOfKing(awakening.kingType),
+                                    .fishNo = Game().edition.numbering.Number(awakening.kingType)});
+}
+
+void AwakenKingAnimCtrl::DisplayCoins(double win, Vec2 at) const {
+    Seat().CoinEFX(win, at, false, AwardText::Pulse);
+}
+
+double AwakenKingAnimCtrl::GetCurrentWin() const {
+    return Game().mBetPlaneController->GetPowerUpScore(Seat().PlayerSeat);
+}
+
+Routine AwakenKingAnimCtrl::ShowWin(double win, double seconds) {
+    timesObj->SetActive(false);
+    Tweens::Fade(*stage, 0, 1);
+    Tweens::Fade(*BMask, 0, 1);
+    Titles().AwakenKingTitleOpenWinText(win);
+    Blast(front, Seat().AwardPosition(), 480, kGoldTheme);
+    ShowPowerUpFrame(false);
+    co_await Seconds(seconds);
+}
+
+Routine AwakenKingAnimCtrl::CloseTitle(double seconds) {
+    Titles().AwakenKingTitleCtrl(false);
+    co_await Seconds(seconds);
+}
+
+void SendSerpent(Node& stage, EFishType dragon, float degrees, float offset, double seconds) {
+    constexpr float kOutOfSight = 950;
+    const Vec2 way = Vec2::FromAngle(degrees);
+    const Vec2 aside = way.Rotated(90) * offset;
+    const Route route({aside - way * kOutOfSight, aside + way * kOutOfSight});
+    Serpent& serpent = AddSerpent(stage, dragon, 0.9f);
+    serpent.Lay(route, 0);
+    const auto swim = [&serpent, route](double progress) { serpent.Lay(route, static_cast<float>(progress)); };
+    Tweens::Value(serpent, 0, 1, seconds, swim).SetEase(Ease::Linear);
+    serpent.GetNode().DestroyAfter(seconds);
+}
+
+}  // namespace gh::fish

@@ -1,0 +1,457 @@
+// The kings that strike no fish: their text brings the hits and the win, which they count up on a panel.
+#include "games/fish/FishGame.h"
+#include "games/fish/awakening/AwakenKingAnimCtrl.h"
+#include "games/fish/kings/KingFigures.h"
+#include "games/fish/seats/BetPlaneController.h"
+
+namespace gh::fish {
+namespace {
+
+// What the coins of a figure that has flown across say.
+constexpr double kFlyerWin = 20;
+
+class HitCountShow : public AwakenKingAnimCtrl {
+protected:
+    static constexpr float kCountingScale = 1.5f, kBeatScale = 1.7f;
+
+    // The king's emblem comes to the middle, and waits there.
+    Routine BringEmblemIn() {
+        AddCounter("");
+        AddPicture(timesObj, FishIcon(awakening.kingType), {}, 230);
+        AddHitPanel();
+        co_await ZoomInTimesObj();
+        co_await MoveTimesObj();
+        co_await Seconds(2);
+    }
+
+    void AddHitPanel() {
+        HitObj = Hidden(AddNode(front, "HitPanel"));
+        HitObj->SetScale(kCountingScale);
+        AddAura(HitObj, {}, 380, theme.light);
+        AddPicture(HitObj, "Show_Hits", {0, -48}, 130);
+        timesText = AddNumber(HitObj, "AwakenHits", "0", {0, 14}, 92);
+    }
+
+    void HitObjFadeIn() {
+        timesObj->SetActive(false);
+        FadeIn(HitObj, 1.2);
+    }
+
+    Wait Explode() {
+        Blast(front, {}, 1300, theme);
+        return Seconds(kBlastTime);
+    }
+
+    // One beat of the panel, after which it shows `count`.
+    Routine CountTo(int count, double beat = 0.1) {
+        curTimes = count;
+        co_await Throb(HitObj, kBeatScale, beat / 2, beat / 2, kCountingScale);
+        ShakeLightly();
+        UpdateTimesText();
+    }
+
+    // One hit for each `pulse` seconds.
+    Tween CountQuickly(int hits, double pulse) {
+        const auto show = [this](double count) {
+            curTimes = static_cast<int>(count);
+            UpdateTimesText();
+        };
+        return Tweens::Value(*this, curTimes, curTimes + hits, hits * pulse, show).SetEase(Ease::Linear);
+    }
+
+    static void ShakeLightly() { CameraControl::ShakeCamera(0.1f, 0.2f, 20); }
+
+    Routine TotalHitAnimEnd() {
+        co_await Tweens::Scale(*HitObj, 1, 1.5);
+        co_await Seconds(1);
+    }
+
+    Tween FinalHitAnim() {
+        HitObj->SetScale(kBeatScale);
+        return Tweens::Scale(*HitObj, 1, 0.5);
+    }
+
+    Tween FadeAllOut() {
+        Tweens::Fade(*stage, 0, 1);
+        Tweens::Fade(*BMask, 0, 1);
+        return Tweens::Fade(*HitObj, 0, 1);
+    }
+
+    // Sends a figure across in four seconds. With `paysAtEnd` it leaves coins where it arrives.
+    void Fly(Node& figure, Vec2 from, Vec2 to, bool paysAtEnd) {
+        figure.position = from;
+        Tweens::Move(figure, to, 4).OnComplete([this, &figure, to, paysAtEnd] {
+            if (paysAtEnd) DisplayCoins(kFlyerWin, to);
+            figure.Destroy();
+        });
+    }
+
+    // Anywhere but the upper middle of the screen.
+    static Vec2 CoinSpot() {
+        int x = Random::Range(-500, 500);
+        const int y = Random::Range(-250, 250);
+        if (y >= 0 && x > 0 && x < 300) x = Random::Range(300, 500);
+        if (y >= 0 && x < 0 && x > -300) x = -Random::Range(300, 500);
+        return {x, y};
+    }
+
+    void RunWinText(double win, double seconds = 0.1) { Titles().AwakenKingFrameTitleRunWinText(win, seconds); }
+
+    Ref<Node> HitObj;
+};
+
+class GhostShipAnimCtrl : public HitCountShow {
+public:
+    Routine StartAnimE() override {
+        OpenTitle();
+        StartMusic();
+        DimTheSea(0.5f);
+        co_await BringEmblemIn();
+        HitObjFadeIn();
+        FadeIn(AddScreenFrame(stage, theme), 1.2);
+        MusicMessage::Boss_Explos();
+        co_await Explode();
+        co_await Seconds(1);
+        for (int flight = 0; flight < 3; ++flight) {
+            BoatAnim();
+            co_await Seconds(0.4);
+        }
+        co_await CountWaves();
+
+        SendShip({-1500, 0}, 3, true);
+        RunWinText(Plan().award);
+        co_await TotalHitAnimEnd();
+        MusicMessage::Boss_GhostShip_AttackEnd();
+        co_await Explode();
+        FinalHitAnim();
+        co_await Seconds(3);
+        co_await FadeAllOut();
+        EndMusic();
+        Titles().AwakenKingFrameTitleBigWin(true);
+        co_await Seconds(2.5);
+        co_await CloseTitle(2.5);
+    }
+
+private:
+    Routine CountWaves() {
+        constexpr int kFewestWaves = 10;
+        if (totalTimes == 0) co_return;
+        const int waves = std::min(std::max(Random::Range(totalTimes / 18, totalTimes / 14), kFewestWaves), totalTimes);
+        const int hitsEach = totalTimes / waves;
+        const double pulse = hitsEach < 11 ? 0.03 : hitsEach < 46 ? 0.02 : 0.01;
+        for (int wave = 1; wave <= waves; ++wave) {
+            BoatAnim();
+            RunWinText(Plan().award * wave / waves);
+            co_await PlayAnim(hitsEach, pulse);
+            co_await Seconds(0.1);
+        }
+        PlayAnim(totalTimes - curTimes, pulse);
+    }
+
+    Tween PlayAnim(int hits, double pulse) {
+        MusicMessage::Boss_Coin();
+        ShakeLightly();
+        for (int burst = 0; burst < 2; ++burst) DisplayCoins(Plan().award / totalTimes, CoinSpot());
+        return CountQuickly(hits, pulse);
+    }
+
+    void BoatAnim() {
+        for (int ship = Random::Range(2, 4); ship > 0; --ship) {
+            SendShip({-Random::Range(1500, 1650), Random::Range(-300, 300)}, 1, false);
+        }
+    }
+
+    void SendShip(Vec2 from, float scale, bool isLast) {
+        Node& ship = AddPicture(stage, FishIcon(awakening.kingType), {}, 260 * scale).GetNode();
+        ship.scale.x = -1;
+        Loop(ship, Clip("Sail", 1.2).Sway(6).Blink(1, 0.6f));
+        Fly(ship, from, {-from.x, from.y}, isLast);
+    }
+};
+
+class IcePhoenixAnimCtrl : public HitCountShow {
+public:
+    Routine StartAnimE() override {
+        OpenTitle();
+        StartMusic();
+        DimTheSea(0.5f);
+        co_await BringEmblemIn();
+        MusicMessage::Boss_icePhoenix_Shoot();
+        co_await Explode();
+        HitObjFadeIn();
+        co_await Seconds(1);
+
+        Node& iceFrame = AddScreenFrame(stage, theme);
+        for (const AwakeningPlan::Wave& wave : Plan().waves) {
+            co_await (&wave == &Plan().waves.back() ? LastWave(wave) : PlayWave(wave));
+        }
+        co_await TotalHitAnimEnd();
+        iceFrame.Destroy();
+        FinalHitAnim().OnComplete([this] { Titles().AwakenKingFrameTitleBigWin(true); });
+        co_await Seconds(3);
+        co_await FadeAllOut();
+        EndMusic();
+        co_await Seconds(3.5);
+        co_await CloseTitle();
+
+        ParticleStyle& snow = AddMotes(front, theme.mote, {0, 200}, kScreen, 8).style;
+        snow.direction = {250, 290};
+        snow.life = {2, 4};
+    }
+
+    bool LeavesWeather() const override { return true; }
+
+private:
+    Routine PlayWave(AwakeningPlan::Wave wave) {
+        MusicMessage::Boss_icePhoenix_Attack();
+        MusicMessage::Boss_icePhoenix_Shoot();
+        for (int bird = Random::Range(6, 13); bird > 0; --bird) {
+            HitCount(wave.direction);
+            co_await Seconds(0.1);
+        }
+        co_await Seconds(0.5);
+
+        const int oneByOne = Random::Range(10, 25);
+        for (int hit = 0; hit < wave.hits; ++hit) {
+            IceExplode(wave);
+            co_await Seconds(0.05);
+            MusicMessage::Boss_icePhoenix_Explos();
+            if (hit >= oneByOne) {
+                hurry_ = CountQuickly(wave.hits - hit, 0.02);
+                break;
+            }
+            hurry_.Complete();
+            co_await CountTo(curTimes + 1);
+        }
+        RunWinText(totalWin += wave.win);
+        co_await Seconds(1);
+    }
+
+    Routine LastWave(AwakeningPlan::Wave wave) {
+        constexpr int kMostExplosions = 15;
+        Fly(AddFirebird(*stage, awakening.kingType, 720), {0, -850}, {0, 850}, true);
+        MusicMessage::Boss_icePhoenix_Attack();
+        co_await Seconds(0.5);
+        MusicMessage::Boss_icePhoenix_Explos();
+        for (int hit = 0; hit < std::min(wave.hits, kMostExplosions); ++hit) IceExplode(wave);
+        co_await Seconds(0.2);
+        hurry_.Complete();
+        RunWinText(totalWin += wave.win);
+        co_await CountTo(Plan().totalHits);
+    }
+
+    // A small phoenix and a beam, from one corner to the opposite one.
+    void HitCount(int direction) {
+        const Vec2 way(direction == 2 || direction == 3 ? 1 : -1, direction == 1 || direction == 2 ? -1 : 1);
+        const auto start = [way] { return -way * Vec2(Random::Range(301, 1201), Random::Range(101, 801)); };
+        Node& bird = AddPicture(stage, FishIcon(awakening.kingType), {}, 220).GetNode();
+        bird.rotation.z = way.Angle() - 90;
+        Loop(bird, Clip("Soar", 0.5).Squash(0.12f));
+        const Vec2 from = start();
+        Fly(bird, from, from + way * Vec2(2100, 1400), true);
+
+        Node& beam = AddLight(stage, "Beam", start(), {70, 620}, theme.light).GetNode();
+        beam.rotation.z = way.Angle() - 90;
+        Tweens::Move(beam, way * 1800, 1).SetRelative();
+        beam.DestroyAfter(1);
+    }
+
+    void IceExplode(const AwakeningPlan::Wave& wave) {
+        const Vec2 at = CoinSpot();
+        Blast(stage, at, 300, theme);
+        After(0.35, [this, at, each = wave.win / wave.hits] {
+            DisplayCoins(each, at);
+            MusicMessage::Boss_Coin();
+        });
+    }
+
+    double totalWin = 0;
+    Tween hurry_;
+};
+
+class PhoenixAnimCtrl : public HitCountShow {
+public:
+    Routine StartAnimE() override {
+        constexpr double kTimeEachHit = 0.11;
+        StartAction();
+        DimTheSea();
+        co_await BringEmblemIn();
+        HitObjFadeIn();
+        FadeIn(AddScreenFrame(stage, theme), 1.2);
+        co_await ExplodeCrying();
+        co_await Seconds(1);
+
+        Game().mBetPlaneController->AddPowerUpScore(Seat().PlayerSeat, Plan().award, kTimeEachHit * totalTimes);
+        while (curTimes < totalTimes) {
+            PlayAnim(curTimes + 1);
+            co_await CountTo(curTimes + 1);
+        }
+        MusicMessage::Boss_Phoenix_CountSingle();
+        co_await TotalHitAnimEnd();
+
+        MusicMessage::Boss_Phoenix_CountEnd();
+        Node& shadow = AddFirebird(*stage, awakening.kingType, 620);
+        shadow.SetScale(2);
+        Tweens::Scale(shadow, 1, 1).SetEase(Ease::OutQuart);
+        co_await Seconds(1.25);
+        co_await ExplodeCrying();
+        shadow.Destroy();
+        FinalHitAnim();
+        co_await Seconds(3);
+        co_await FadeAllOut();
+        EndMusic();
+        co_await ShowWin(Plan().award);
+        co_await CloseTitle();
+    }
+
+private:
+    Routine ExplodeCrying() {
+        MusicMessage::Boss_Phoenix_Dead();
+        co_await Explode();
+        MusicMessage::Boss_Phoenix_Dead();
+    }
+
+    void PlayAnim(int hit) {
+        constexpr int kHitsToAFlight = 20;
+        constexpr std::array<float, 9> kStartRot{0, 45, 90, 125, 180, 225, 270, 315, 360};
+        MusicMessage::Boss_Phoenix_Count();
+        if (hit % 5 == 0) MusicMessage::Boss_Phoenix_Attack();
+        if (hit % kHitsToAFlight == 0 && hit / kHitsToAFlight < totalTimes / kHitsToAFlight - 1) {
+            MusicMessage::Boss_Phoenix_Dead();
+            Node& bird = AddFirebird(*stage, awakening.kingType, 520);
+            bird.rotation.z = Random::Source().Pick(kStartRot);
+            Fly(bird, bird.Up() * -1000, bird.Up() * 1600, false);
+        }
+
+        const Vec2 to(Random::Range(-600, 600), Random::Range(-340, 341));
+        Node& feather = AddPicture(stage, theme.mote, {}, 120).GetNode();
+        feather.rotation.z = to.Angle() + 135;
+        Tweens::Move(feather, to, 1).OnComplete([this, &feather, to] {
+            DisplayCoins(awakening.bet * 2, to);
+            Blast(stage, to, 150, kFireTheme);
+            feather.Destroy();
+        });
+    }
+};
+
+class RockSkullAnimCtrl : public HitCountShow {
+public:
+    Routine StartAnimE() override {
+        OpenTitle();
+        StartMusic();
+        AddHitPanel();
+        HitObj->position = {450, 60};
+        co_await Intro();
+
+        HitObj->SetActive(true);
+        double totalWin = 0;
+        const int first = std::exchange(curTimes, 0);
+        Tween counting;
+        for (int attack = first; attack < totalTimes; ++attack) {
+            const AwakeningPlan::Wave wave = Plan().waves.at(attack);
+            MusicMessage::Boss_RockSkull_3AttackHit(attack);
+            StartRoutine(StrikeThrice(wave.win));
+            counting.Complete();
+            counting = CountQuickly(wave.hits, 0.02);
+            RunWinText(totalWin += wave.win, 2);
+            co_await Seconds(2.2);
+        }
+        counting.Kill();
+        StartRoutine(CountTo(Plan().totalHits, 0.15));
+        EndMusic();
+        Tweens::Fade(*HitObj, 0, 1.5);
+        model_->Play("YaYa");
+        MusicMessage::Boss_RockSkull_AwakenEnd();
+        Titles().AwakenKingFrameTitleBigWin(true);
+        co_await Seconds(5);
+        FadeAllOut();
+        co_await CloseTitle();
+    }
+
+private:
+    static constexpr double kStrikeGap = 0.55;
+
+    Routine Intro() {
+        Node& lights = Hidden(AddNode(stage, "Lights"));
+        AddLights(lights);
+        Node& holder = AddNode(stage, "Model", awakening.position);
+        model_ = AddRockSkull(holder).Add<Animator>(Clip("Catch", 1).Shake(16, 14).Pulse(0.25f));
+        model_->Add(Clip("idle2", 1).Looping().Sway(6))
+            .Add(Clip("Stage2_Play_Start", 2).Spin(2, Ease::InOutQuad).Pulse(-0.3f))
+            .Add(Clip("Hit1", 0.6).Hop(90).Pulse(0.3f))
+            .Add(Clip("Hit3", 3 * kStrikeGap).Hop(110, 3).Squash(0.1f, 3))
+            .Add(Clip("YaYa", 0.5).Looping().Sway(16).Hop(30));
+
+        MusicMessage::Boss_RockSkull_Fire();
+        co_await Seconds(1);
+        co_await Tweens::Move(holder, Vec2(), 1);
+        model_->Play("idle2");
+        MusicMessage::Boss_RockSkull_Fire();
+        DimTheSea(0.6f);
+        FadeIn(lights, 1);
+        co_await Seconds(2);
+        MusicMessage::Boss_RockSkull_StartHit();
+        model_->Play("Stage2_Play_Start");
+        co_await Seconds(2);
+        MusicMessage::Boss_RockSkull_RockOn();
+        model_->Play("Hit1");
+        Node& logo = AddPicture(front, "Show_RockOn", {0, -110}, 620).GetNode();
+        ScaleIn(logo, 0.5, Ease::OutBack);
+        co_await Seconds(1);
+        model_->Play("idle2");
+        Tweens::Scale(holder, 1.3f, 1);
+        co_await Seconds(2);
+        MusicMessage::Boss_RockSkull_Collect();
+        logo.Destroy();
+        model_->Play("Stage2_Play_Start");
+        co_await Seconds(2);
+    }
+
+    void AddLights(Node& rig) {
+        constexpr std::array kColours{Rgb(0xFF3CB4), Rgb(0x3CC8FF)};
+        constexpr int kLamps = 6;
+        groups_ = {AddNode(rig, "LightGroupA"), AddNode(rig, "LightGroupB")};
+        for (int lamp = 0; lamp < kLamps; ++lamp) {
+            Node& mount = AddNode(groups_.at(lamp % 2), "Lamp", {-600 + 240 * lamp, 420});
+            AddLight(mount, "Beam", {0, -420}, {230, 1000}, kColours.at(lamp % 2));
+            Loop(mount, Clip("Sweep", 2 + 0.3 * lamp).Sway(24).Blink(1, 0.5f));
+        }
+    }
+
+    Routine StrikeThrice(double win) {
+        constexpr int kBursts = 10;
+        model_->Play("Hit3");
+        for (std::size_t strike = 0; strike < 3; ++strike) {
+            co_await Seconds(kStrikeGap);
+            Blast(stage, {0, -150}, 800, theme);
+            if (strike < groups_.size()) Tweens::Fade(*groups_[strike], 0, 0.075).SetLoops(8, LoopType::Yoyo);
+        }
+        PlayCoinSound();
+        for (int burst = 0; burst < kBursts; ++burst) {
+            DisplayCoins(win / kBursts, Vec2(Random::Range(-7, 7), Random::Range(-5, 5)) * kUnit);
+        }
+    }
+
+    Ref<Animator> model_;
+    std::array<Ref<Node>, 2> groups_;
+};
+
+}  // namespace
+
+AwakenKingAnimCtrl& AddGhostShipShow(Node& node) {
+    return node.Add<GhostShipAnimCtrl>();
+}
+
+AwakenKingAnimCtrl& AddIcePhoenixShow(Node& node) {
+    return node.Add<IcePhoenixAnimCtrl>();
+}
+
+AwakenKingAnimCtrl& AddPhoenixShow(Node& node) {
+    return node.Add<PhoenixAnimCtrl>();
+}
+
+AwakenKingAnimCtrl& AddRockSkullShow(Node& node) {
+    return node.Add<RockSkullAnimCtrl>();
+}
+
+}  // namespace gh::fish

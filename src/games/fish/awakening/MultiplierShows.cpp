@@ -1,0 +1,189 @@
+// The kings whose attacks only raise a multiplier, until the last one strikes the sea. They always play from their
+// first attack.
+#include "games/fish/awakening/AwakenKingAnimCtrl.h"
+
+namespace gh::fish {
+namespace {
+
+// The line along which each of the four groups crosses: up and down, left and right, and the two diagonals.
+constexpr std::array<float, 4> kGroupAngles{-90, 0, -32, 32};
+
+class MultiplierShow : public AwakenKingAnimCtrl {
+protected:
+    Routine BringCounterIn() {
+        curTimes = 0;
+        DimTheSea();
+        AddCounter("X1");
+        Hide(timesText);
+        co_await ZoomInTimesObj();
+        co_await MoveTimesObj();
+        co_await ScaleIn(timesText, 1);
+    }
+
+    bool IsLastAttack() const { return curTimes == totalTimes; }
+
+    void Attack(int multiplier) {
+        Impact();
+        timesText->SetText(fmt::format("X{}", multiplier));
+        Thunder(stage, {}, IsLastAttack() ? 900 : 520, theme.light);
+        if (!IsLastAttack()) return;
+        Blast(stage, {}, 1400, theme);
+        KingAttackArea();
+    }
+
+    void FloatBonusMultipleText(int passes) {
+        const std::vector<Vec3> kFigureOfEight{{26, 16}, {50, 0}, {26, -16}, {-26, 16}, {-50, 0}, {-26, -16}, {0, 0}};
+        floating_ = Tweens::Path(timesText->GetNode(), kFigureOfEight, 1.5).SetEase(Ease::Linear).SetLoops(passes);
+        Tweens::Fade(*orb, 0, 2);
+    }
+
+    void MoveBonusMultipleText() {
+        floating_.Kill();
+        Tweens::MoveWorld(timesText->GetNode(), Seat().AwardPosition(), 1);
+    }
+
+private:
+    Tween floating_;
+};
+
+class OctopusAnimCtrl : public MultiplierShow {
+public:
+    Routine StartAnimE() override {
+        ShowPowerUpFrame(true);
+        OpenTitle();
+        co_await BringCounterIn();
+        while (curTimes < totalTimes) {
+            ++curTimes;
+            const float chosen = Random::Source().Pick(kGroupAngles);
+            for (const float angle : kGroupAngles) {
+                if (IsLastAttack() || angle == chosen) Lash(angle);
+            }
+            co_await Seconds(0.2);
+            Attack(curTimes + 1);
+            if (IsLastAttack()) FloatBonusMultipleText(3);
+            co_await Seconds(1.2);
+        }
+        co_await Seconds(3);
+        MoveBonusMultipleText();
+        co_await Seconds(1.3);
+        co_await ShowWin(GetCurrentWin(), 2);
+        co_await CloseTitle();
+    }
+
+private:
+    // Two arms meet in the middle.
+    void Lash(float angle) {
+        constexpr double kLength = 1.1;
+        for (const float from : {angle, angle + 180}) {
+            const Vec2 way = Vec2::FromAngle(from);
+            Node& arm = AddImage(stage, "Arm", "Show_Tentacle", way * 420, {520, 820}).GetNode();
+            arm.rotation.z = from + 90;
+            Clip clip("ATTACK", kLength);
+            clip.Sway(7, 2).During(0, 0.2).Slide(way * 800, {}).During(0.7, kLength).Slide({}, way * 800, Ease::InQuad);
+            arm.Add<Animator>(clip);
+            arm.DestroyAfter(kLength);
+        }
+    }
+};
+
+class ThunderDragonAnimCtrl : public MultiplierShow {
+public:
+    Routine StartAnimE() override {
+        StartAction();
+        co_await BringCounterIn();
+        while (curTimes < totalTimes) {
+            const int attack = curTimes++;
+            for (const int group : ThunderDragonGroups(curTimes, Plan().patterns.at(attack))) {
+                const float angle = kGroupAngles.at(group - 1) + (group % 2 == 0 ? 180.f : 0.f);
+                SendSerpent(*stage, awakening.kingType, angle, 0, 1.7);
+            }
+            co_await Seconds(0.5);
+            Attack(Plan().multipliers.at(attack));
+            (IsLastAttack() ? MusicMessage::Boss_ThunderDragon_ExplodeEnd : MusicMessage::Boss_ThunderDragon_Explode)();
+            co_await Seconds(1.2);
+        }
+        FloatBonusMultipleText(3);
+        co_await Seconds(4.5);
+        MoveBonusMultipleText();
+        co_await Seconds(1.3);
+        EndMusic();
+        co_await ShowWin(GetCurrentWin());
+        co_await CloseTitle();
+    }
+};
+
+class SpiderCrabAnimCtrl : public MultiplierShow {
+public:
+    Routine StartAnimE() override {
+        StartAction();
+        crabs_ = {AddCrab(-1), AddCrab(1)};
+        co_await BringCounterIn();
+        while (curTimes < totalTimes) {
+            StartRoutine(Strike(curTimes++));
+            co_await Seconds(3);
+        }
+        co_await Seconds(3);
+        MoveBonusMultipleText();
+        co_await Seconds(1);
+        EndMusic();
+        co_await ShowWin(GetCurrentWin());
+        co_await CloseTitle();
+    }
+
+private:
+    static constexpr float kOutside = 1220, kInside = 350;
+    static constexpr double kClawsLandAt = 0.35;
+
+    Node& AddCrab(float side) {
+        Node& crab = AddNode(stage, "Crab", {side * kOutside, 0});
+        Node& body = AddPicture(crab, FishIcon(awakening.kingType), {side * 110, 0}, 640).GetNode();
+        body.rotation.z = side * 90;
+        Loop(body, Clip("Swim", 0.6).Sway(3));
+        Clip strike("SpiderCarbAttack", 0.9);
+        crab.Add<Animator>(Clip("Swim", 1)).Add(strike.Bob({side * 90, 0}).Pulse(0.16f));
+        return crab;
+    }
+
+    Routine Strike(int attack) {
+        const bool isLast = IsLastAttack();
+        const bool nextIsLast = totalTimes - curTimes == 1;
+        Node& crab = *crabs_.at(attack % 2);
+        co_await Tweens::MoveX(crab, std::copysign(kInside, crab.position.x), 1);
+
+        for (const Ref<Node>& each : crabs_) {
+            if (isLast || each.Get() == &crab) each->Get<Animator>().Play("SpiderCarbAttack");
+        }
+        co_await Seconds(kClawsLandAt);
+        Attack(Plan().multipliers.at(attack));
+        if (isLast) {
+            MusicMessage::Boss_Explos();
+            FloatBonusMultipleText(4);
+        } else {
+            MusicMessage::Electricity();
+        }
+        co_await Seconds((isLast ? 2 : 1) - kClawsLandAt);
+
+        if (nextIsLast) co_return;
+        for (const Ref<Node>& each : crabs_) {
+            if (isLast || each.Get() == &crab) Tweens::MoveX(*each, std::copysign(kOutside, each->position.x), 1);
+        }
+    }
+
+    std::array<Ref<Node>, 2> crabs_;
+};
+
+}  // namespace
+
+AwakenKingAnimCtrl& AddOctopusShow(Node& node) {
+    return node.Add<OctopusAnimCtrl>();
+}
+
+AwakenKingAnimCtrl& AddSpiderCrabShow(Node& node) {
+    return node.Add<SpiderCrabAnimCtrl>();
+}
+
+AwakenKingAnimCtrl& AddThunderDragonShow(Node& node) {
+    return node.Add<ThunderDragonAnimCtrl>();
+}
+
+}  // namespace gh::fish

@@ -1,0 +1,186 @@
+// The red dragon's heads breathe fire at one half of the sea after the other, and last all together, while a bar
+// fills. A long awakening goes on to a super attack that rains coins, and to a reward title.
+#include "games/fish/GameInfoManager.h"
+#include "games/fish/awakening/AwakenKingAnimCtrl.h"
+
+namespace gh::fish {
+namespace {
+
+constexpr std::array<Vec2, kRedDragonHeads> kHeadPlaces{{{-500, 190}, {500, 190}, {-500, -170}, {500, -170}}};
+constexpr Vec2 kHalfSea{760, 800};
+constexpr Vec2 kBarSize{250, 24};
+constexpr double kFireSpurtAt = 0.7, kFireEndAt = 2.1;
+constexpr int kSuperAttackTime = 6;
+
+class RedDragonAnimCtrl : public AwakenKingAnimCtrl {
+public:
+    Routine StartAnimE() override {
+        const bool hasSuper = totalTimes >= kRedDragonSuperFrom;
+        const int breaths = static_cast<int>(Plan().patterns.size());
+        barSteps_ = hasSuper ? totalTimes - 1 : totalTimes + 1;
+        OpenTitle();
+        StartMusic();
+        DimTheSea();
+        AddCounter(std::to_string(curTimes));
+        co_await ZoomInTimesObj();
+        AddPowerBar();
+        co_await MoveTimesObj();
+
+        while (curTimes < breaths) {
+            const int head = Plan().patterns.at(curTimes++) - 1;
+            co_await Breathe(head, curTimes == breaths);
+        }
+        SendCurrentWinCmd();
+        if (hasSuper) {
+            co_await SuperAttack();
+        } else {
+            MusicMessage::Boss_RedDragon_Result();
+        }
+        Tweens::Fade(*stage, 0, 1);
+        co_await Tweens::Fade(*bar_, 0, 1);
+
+        EndMusic();
+        co_await ShowWin(Plan().award + curScore);
+        MusicMessage::Boss_RedDragon_OutFire();
+        co_await CloseTitle();
+        if (hasSuper) co_await AttackTitle();
+    }
+
+    void OnFrame() override {
+        if (!bar_) return;
+        const auto reply = GameInfoManager::ReciveChooseGunAction(Seat().PlayerSeat, CommandType::SFRES);
+        if (reply) Titles().AwakenKingTitleSetWinText(reply->Win + Plan().award);
+        const double total = reply ? reply->Win : GetCurrentWin();
+        if (total <= curScore) return;
+        CountUp(*score_, std::exchange(curScore, total), total, 0.5);
+        Tweens::Fill(*fill_, std::min(static_cast<float>(curTimes) / barSteps_, 1.f), 0.5).OnUpdate([this] {
+            lightPoint_->position.x = (fill_->fillAmount - 0.5f) * kBarSize.x;
+        });
+    }
+
+private:
+    void AddPowerBar() {
+        bar_ = AddNode(front, "PowerBar", {0, -112});
+        AddImage(bar_, "Track", "Show_Plate", {}, kBarSize + Vec2(22, 16));
+        fill_ = AddImage(bar_, "PowerFill", "Fill_Red", {}, kBarSize);
+        fill_->fillAmount = 0;
+        lightPoint_ = AddLight(bar_, "Spark", {-kBarSize.x / 2, 0}, {80, 80}, kWhite).GetNode();
+        score_ = AddNumber(bar_, "PowerScore", "0", {}, 30);
+        ScaleIn(bar_, 1);
+    }
+
+    Node& AddHead(Node& act, Vec2 at, float width, double length) {
+        Node& head = AddNode(act, "Head", at);
+        const Vec2 away = at.Normalized();
+        for (int coil = 6; coil > 0; --coil) {
+            Node& ring = AddPicture(head, "Show_Coil_red", away * (coil * width / 6), width * 0.6f).GetNode();
+            ring.rotation.z = (-away).Angle();
+        }
+        AddAura(head, {}, width * 1.6f, theme.light);
+        AddPicture(head, FishIcon(awakening.kingType), {}, width);
+        Clip clip("ATTACK", length);
+        clip.During(0, 0.5).Slide(away * 620, {}, Ease::OutBack).During(0.5, length - 0.3).Shake(7, 24).Pulse();
+        head.Add<Animator>(clip.During(length - 0.3, length).Slide({}, away * 620, Ease::InQuad));
+        return head;
+    }
+
+    static void AddFire(Node& head, float degrees, double seconds) {
+        AddNode(head, "Fire", {0, -70})
+            .Add<Particles>(ParticleStyle{.sprite = kFireTheme.mote,
+                                          .rate = 110,
+                                          .duration = static_cast<float>(seconds),
+                                          .life = {0.5f, 0.75f},
+                                          .speed = {500, 850},
+                                          .direction = {degrees - 20, degrees + 20},
+                                          .size = {50, 90},
+                                          .endSize = 2.8f,
+                                          .spin = {-200, 200},
+                                          .additive = true});
+    }
+
+    Routine Breathe(int chosen, bool allTogether) {
+        Node& act = AddNode(stage, "Breath");
+        std::vector<int> breathing;
+        for (int head = 0; head < kRedDragonHeads; ++head) {
+            if (!allTogether && head != chosen) continue;
+            breathing.push_back(head);
+            AddHead(act, kHeadPlaces.at(head), 360, kFireEndAt);
+        }
+        co_await Seconds(kFireSpurtAt);
+
+        for (Node* head : act.Children()) {
+            const Vec2 at = kHeadPlaces.at(breathing.at(head->SiblingIndex()));
+            AddFire(*head, (Vec2(at.x / 4, -at.y) - at).Angle(), 1);
+            for (const int side : {-1, 1}) {
+                if (allTogether || side * at.x > 0) KingAttackArea(kHalfSea, {side * kHalfSea.x / 2, 0});
+            }
+        }
+        MusicMessage::Boss_RedDragon_BreatheFire();
+        MusicMessage::Boss_RedDragon_DragonBall();
+        PlayCoinSound();
+        Impact();
+        Blast(stage, {}, 520, theme);
+        UpdateTimesText();
+        if (allTogether) After(1, [this] { Blast(bar_, {}, 700, kGoldTheme); });
+        co_await Seconds(kFireEndAt - kFireSpurtAt);
+        act.Destroy();
+    }
+
+    Routine SuperAttack() {
+        constexpr double kHitAt = 1.2, kRingTime = 0.3;
+        constexpr int kBurstsEachSecond = 15;
+        MusicMessage::Boss_RedDragon_FinalAttack();
+        Titles().RedDragonSuperShow(true);
+        std::vector<Ref<Node>> heads;
+        for (const int side : {-1, 1}) heads.push_back(AddHead(*stage, {side * 440, 40}, 520, 10));
+        co_await Seconds(kHitAt);
+
+        curTimes = totalTimes;
+        UpdateTimesText();
+        Throb(timesObj, 2, 0.1, 2);
+        Blast(stage, {}, 1600, theme);
+        co_await Seconds(kRingTime);
+
+        ShakeHard(kSuperAttackTime);
+        FadeIn(AddScreenFrame(stage, theme), 0.6);
+        for (const Ref<Node>& head : heads) AddFire(*head, head->position.x < 0 ? -10 : 190, kSuperAttackTime);
+        for (int round = 0; round <= kSuperAttackTime; ++round) {
+            for (int burst = 0; burst < kBurstsEachSecond; ++burst) {
+                const Vec2 at(Random::Range(-8, 8), Random::Range(-5, 5));
+                DisplayCoins(awakening.bet * Random::Range(2, 7), at * kUnit);
+            }
+            MusicMessage::GetFish_Count(1);
+            co_await Seconds(1);
+        }
+    }
+
+    Routine AttackTitle() {
+        constexpr double kShakeAt = 0.5, kLength = 3.9;
+        MusicMessage::Boss_RedDragon_Result();
+        Node& title = AddNode(front, "RedDragonReward");
+        AddAura(title, {0, 40}, 1000, theme.light);
+        AddCoinShower(title, {});
+        AddPicture(title, FishIcon(awakening.kingType), {0, 140}, 340);
+        AddPicture(title, NameRibbon(awakening.kingType), {0, -10}, 520);
+        Node& score = AddNumber(title, "RewardWin", Score(curScore + Plan().award), {0, -130}, 100).GetNode();
+        title.Add<Animator>(Clip("RedDragonReward", kLength).During(0, kShakeAt).Pop().During(3.6, kLength).Shrink());
+        co_await ScaleIn(score, kShakeAt);
+        Blast(title, {0, -130}, 600, kGoldTheme);
+        Throb(score, 1.5f, 0.5, 0.5).AppendInterval(2).Append(Tweens::Scale(score, 1.5f, 0.3));
+        co_await Seconds(kLength - kShakeAt);
+    }
+
+    int barSteps_ = 1;
+    double curScore = 0;
+    Ref<Node> bar_, lightPoint_;
+    Ref<Image> fill_;
+    Ref<Text> score_;
+};
+
+}  // namespace
+
+AwakenKingAnimCtrl& AddRedDragonShow(Node& node) {
+    return node.Add<RedDragonAnimCtrl>();
+}
+
+}  // namespace gh::fish

@@ -1,0 +1,124 @@
+#include "games/fish/kings/FishKing.h"
+
+#include "base/Log.h"
+#include "games/fish/FishGame.h"
+#include "games/fish/MusicMessage.h"
+#include "games/fish/awards/AwardCoin.h"
+#include "games/fish/titles/AwardTitleManager.h"
+
+namespace gh::fish {
+namespace {
+
+constexpr double kShakeTime = 3.2;
+constexpr double kCoinAnimTime = 1;
+constexpr double kFadeOutTime = 1;
+constexpr double kDeadTime = 0.5;
+constexpr double kSlowDeadTime = 2.5;
+constexpr std::size_t kMostCoinBursts = 4;
+
+}  // namespace
+
+float AnimSync(double lag, bool timeIsUp, float normalTimeScale) {
+    if (lag <= 0.1) return normalTimeScale;
+    if (lag > 2 || timeIsUp) return 10;
+    return lag > 1 ? 2 : normalTimeScale + 0.2f;
+}
+
+void FishKing::Init() {
+    figure->timeScale = 1;
+    figure->SetAnimation(0, "SWIM", true);
+}
+
+void FishKing::Tick(float dt) {
+    if (!isDead) Move(dt);
+    if (sheet.staysUpright) figure->GetNode().SetWorldAngle(0);
+}
+
+void FishKing::Move(float dt) {
+    if (!Swim(dt)) FishEnd();
+}
+
+void FishKing::Hit() {
+    if (flashTime <= 0) return;
+    hitSequence.Kill();
+    const auto redden = [this](double level) {
+        for (const Ref<Node>& part : skin) part->color = {1, static_cast<float>(level), static_cast<float>(level), 1};
+    };
+    hitSequence = Tweens::Value(*this, 0, 1, flashTime, redden).SetEase(Ease::InBounce);
+}
+
+FishKing::CatchText FishKing::ReadCatch(const std::string& info) const {
+    const std::string awakening = FieldOf(info, ';', 1);
+    const bool awakens = info.starts_with('2') && !(awakening.empty() && sheet.hasAwardBall);
+    return {awakening, FieldOf(info, ';', 2), awakens};
+}
+
+void FishKing::Dead(PlayerController& AwardPlayer, double caughtWin, double caughtBet, const std::string& info) {
+    const std::string catchKind = FieldOf(info, ';', 0);
+    if (catchKind.size() != 1 || sheet.kinds.find(catchKind) == std::string_view::npos) return;
+    if (catchKind == "3") return OnStarAward(AwardPlayer, caughtWin, info);
+    if (isDead) return;
+
+    catch_ = ReadCatch(info);
+    plan_ = catch_.awakens ? ReadAwakening(type, catch_.awakening) : std::nullopt;
+    TakeCatch(AwardPlayer, caughtWin, caughtBet);
+    if (catch_.awakens && !plan_) {
+        LogWarning("The catch of {} can't be read: {}", type, info);
+        HandOver();
+        return FishEnd();
+    }
+    if (catch_.awakens) Game().IsBossAnim = true;
+    OnCaught();
+    StartRoutine(PlayCatch());
+}
+
+void FishKing::OnStarAward(PlayerController& seat, double starWin, const std::string&) {
+    StartRoutine(AwardStar(*this, seat, starWin));
+}
+
+void FishKing::OnCaught() {
+    MusicMessage::Dead(type);
+    if (sheet.freezes) figure->timeScale = 0;
+}
+
+Routine FishKing::PlayCatch() {
+    Tremble(*this, 0.5f, kShakeTime);
+    co_await Seconds(kCoinAnimTime);
+
+    MusicMessage::BossCoinJump();
+    Node& effects = AddNode(Game().sea, "KingBurst");
+    SetSorting(effects, order::kEffects);
+    effects.DestroyAfter(2 * kBlastTime);
+    const std::size_t stride = (Attackpiont.size() + kMostCoinBursts - 1) / kMostCoinBursts;
+    for (std::size_t point = 0; point < Attackpiont.size(); point += stride) {
+        const Vec2 at = Attackpiont[point]->WorldPosition().XY();
+        Game().CoinEFX->GoldenCoinEFX(at);
+        Blast(effects, at, 420, ThemeOf(type));
+    }
+    if (sheet.fades) PlayFadeOut(kFadeOutTime);
+    co_await Seconds(kFadeOutTime + (sheet.diesSlowly ? kSlowDeadTime : kDeadTime));
+
+    AwardTypeCheck();
+    if (catch_.awakens) HandOver();
+    if (!catch_.specialAward.empty()) Game().SpecialAwardCtrl(AwardPos, GetPosition());
+    FishEnd();
+}
+
+void FishKing::AwardTypeCheck() {
+    if (!catch_.awakens && sheet.hasAwardBall) TitlesOf(*AwardPlayerCtrl).KingTitleCtrl(type, AwardPoint(), win);
+}
+
+Vec2 FishKing::AwardPoint() const {
+    return (sheet.awardsAtBody ? *Attackpiont.at(1) : GetNode()).WorldPosition().XY();
+}
+
+void FishKing::HandOver() {
+    Game().onAwakenKing.Raise({.kingType = type,
+                               .awardPlayer = AwardPlayerCtrl,
+                               .position = AwardPoint(),
+                               .bet = bet,
+                               .win = win,
+                               .plan = plan_});
+}
+
+}  // namespace gh::fish

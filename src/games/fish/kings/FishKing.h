@@ -1,0 +1,84 @@
+// The base of the boss kings. A caught king shakes, bursts into coins and fades; 2.5 seconds after the catch it shows
+// its award or hands over to its awakening.
+//
+// The catch text is a kind, then ";" and the awakening's text, then ";" and a special award, if there is one. The
+// kinds are "1" (an award), "2" (an awakening) and "3" (a star award: the king lives on).
+#pragma once
+
+#include "engine/motion/Skeleton.h"
+#include "engine/motion/Tween.h"
+#include "games/fish/rules/CatchTexts.h"
+#include "games/fish/sea/Fish.h"
+
+namespace gh::fish {
+
+// What a king hands to its awakening.
+struct Awakening {
+    int curTimes = 1;  // from 2 on, it resumes after that many attacks
+    EFishType kingType = EFishType::None;
+    Ref<PlayerController> awardPlayer;
+    Vec2 position;
+    double bet = 0;
+    double win = 0;
+    std::optional<AwakeningPlan> plan;  // none: its text made no sense, and there is only the ending
+};
+
+// How a kind of king takes its catch.
+struct KingSheet {
+    std::string_view kinds = "12";  // of catch text that it reads
+    bool hasAwardBall = true;
+    bool diesSlowly = false;    // the award comes after 4.5 seconds
+    bool awardsAtBody = false;  // at its second aim point, rather than at its node
+    bool staysUpright = false;
+    bool freezes = false;  // in the pose that it was caught in
+    bool fades = true;
+};
+
+class FishKing : public Fish {
+public:
+    KingSheet sheet;
+    // Its art, which plays its clips.
+    Ref<Skeleton> figure;
+    // The parts that a hit reddens.
+    std::vector<Ref<Node>> skin;
+
+    void Init() override;
+    void Tick(float dt) override;
+    void Dead(PlayerController& AwardPlayer, double win, double bet, const std::string& info) override;
+    void Hit() override;
+
+protected:
+    struct CatchText {
+        std::string awakening;
+        std::string specialAward;
+        bool awakens = false;
+    };
+
+    // While it lives. By default it follows its path.
+    virtual void Move(float dt);
+    virtual CatchText ReadCatch(const std::string& info) const;
+    virtual void OnStarAward(PlayerController& seat, double starWin, const std::string& info);
+    virtual void OnCaught();
+    // The award or the awakening.
+    virtual void AwardTypeCheck();
+
+    Vec2 AwardPoint() const;
+
+    float flashTime = 0.1f;  // 0 for none
+    Tween hitSequence;
+
+private:
+    Routine PlayCatch();
+    void HandOver();
+
+    CatchText catch_;
+    std::optional<AwakeningPlan> plan_;
+};
+
+// How fast a king that moves by its own animation plays it, when it is `lag` seconds behind the server.
+float AnimSync(double lag, bool timeIsUp, float normalTimeScale);
+
+// The kind, with the king's behaviour and art.
+FishKind KingKind(EFishType type);
+
+}  // namespace gh::fish

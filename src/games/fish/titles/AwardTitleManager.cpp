@@ -1,0 +1,162 @@
+#include "games/fish/titles/AwardTitleManager.h"
+
+#include "base/Log.h"
+#include "games/fish/Field.h"
+#include "games/fish/MusicMessage.h"
+#include "games/fish/sea/Fish.h"
+#include "games/fish/titles/SpecialTitles.h"
+
+namespace gh::fish {
+namespace {
+
+using enum EFishType;
+
+constexpr std::array<Vec2, 3> kStarSlots{{{0, 10}, {-160, -10}, {160, -10}}};
+
+bool HasFrameTitle(EFishType type) {
+    return type >= King_RockSkull && type <= King_IcePhoenix;
+}
+
+bool HasKingTitle(EFishType type) {
+    return (type >= King_Crocodile && type <= King_Octopus) || type == King_Poseidon;
+}
+
+}  // namespace
+
+void AwardTitleManager::AddTo(PlayerController& seat) {
+    auto& titles = AddNode(seat.awardTrans, "Titles").Add<AwardTitleManager>();
+    Node& bigWin = Hidden(AddNode(titles, "AwakenFrameBigWin"));
+    AddAura(bigWin, {}, 560, kGoldTheme.light);
+    AddCoinShower(bigWin, {});
+    titles.AwakenFrameBigWin = bigWin;
+    titles.weaponTitle_ = AddTitleCard(titles, "SpecialWeaponTitle");
+    titles.buddhaPalmTitle = AddTitleCard(titles, "PalmTitle");
+    titles.kingTitle_ = AddTitleCard(titles, "AwakenTitle");
+    titles.frameTitle_ = AddTitleCard(titles, "AwakenFrameTitle");
+    titles.RedDragonSuper =
+        Hidden(Loop(AddPicture(titles.kingTitle_, "Show_Super", {-110, 66}, 150), Clip("Throb", 0.5).Pulse(0.2f)));
+    seat.awardTitleControler = titles;
+}
+
+AwardTitleManager& TitlesOf(PlayerController& seat) {
+    return dynamic_cast<AwardTitleManager&>(*seat.awardTitleControler);
+}
+
+void AwardTitleManager::AwakenKingTitleCtrl(bool state, EFishType type, double bet) {
+    if (!state || HasFrameTitle(type)) {
+        frameTitle_->SetActive(false);
+        AwakenFrameBigWin->SetActive(false);
+    }
+    if (!state) {
+        kingTitle_->Close();
+    } else if (HasKingTitle(type)) {
+        kingTitle_->Dress(type);
+        kingTitle_->Open(1);
+        if (type != King_Phoenix) kingTitle_->ShowBet(bet);
+        RedDragonSuperShow(false);
+    } else if (!HasFrameTitle(type)) {
+        LogWarning("無此{}AwakenKingTitle", type);
+    } else if (type != King_Vampire) {  // he brings a title of his own
+        frameTitle_->Dress(type);
+        frameTitle_->Open(1);
+        frameTitle_->ShowBet(bet);
+        CurWin = 0;
+        frameTitle_->Win().SetText(Score(0));
+    }
+}
+
+void AwardTitleManager::AwakenKingTitleSetWinText(double win) {
+    kingTitle_->SetWinText("w " + Score(win));
+}
+
+void AwardTitleManager::AwakenKingTitleOpenWinText(double win) {
+    kingTitle_->OpenWinText("w " + Score(win));
+}
+
+void AwardTitleManager::AwakenKingFrameTitleRunWinText(double win, double time) {
+    Text& text = frameTitle_->Win();
+    Tweens::Kill(text);
+    Tweens::Value(text, CurWin, win, time, [this, &text](double amount) {
+        CurWin = amount;
+        text.SetText(Score(amount));
+    });
+}
+
+void AwardTitleManager::AwakenKingFrameTitleBigWin(bool state) {
+    MusicMessage::BossCoinJump();
+    ScaleIn(AwakenFrameBigWin, 0.5);
+    AwakenFrameBigWin->SetActive(state);
+}
+
+void AwardTitleManager::KingTitleCtrl(EFishType type, Vec2 position, double win) {
+    StartRoutine(PlayAwardBall(type, GetNode().ToLocal(position), win));
+}
+
+Routine AwardTitleManager::PlayAwardBall(EFishType type, Vec2 position, double win) {
+    constexpr double kCountTime = 2;
+    TitleCard& card = AddTitleCard(*this, "AwardBall");
+    Node& ball = card.GetNode();
+    AddPicture(ball, ThemeOf(type).orb, {0, 48}, 210).GetNode().SetSiblingIndex(1);
+    card.Dress(type);
+    ball.position = position;
+    Blast(*this, position, 520, ThemeOf(type));
+    card.Open(1);
+    co_await Seconds(1.5);
+    co_await Tweens::Move(ball, Vec2(), 1);
+    CountUp(card.Win(), 0, win, kCountTime, "w ");
+    co_await Seconds((win > 0 ? kCountTime : 0) + 2);
+    co_await Tweens::Scale(ball, 0, 0.5);
+    ball.Destroy();
+}
+
+void AwardTitleManager::AwardStarTitleCtrl(EFishType type, double win) {
+    StartRoutine(PlayAwardStar(type, win));
+    if (type == King_GoldenSpiderCrab) {
+        MusicMessage::Boss_GetGoldenSpiderCrab_Star();
+    } else {
+        MusicMessage::StarAward();
+    }
+}
+
+Routine AwardTitleManager::PlayAwardStar(EFishType type, double win) {
+    Node& star = AddNode(*this, "AwardStar", kStarSlots.at(StarAnim_PosIndex));
+    StarAnim_PosIndex = (StarAnim_PosIndex + 1) % static_cast<int>(kStarSlots.size());
+    AddAura(star, {0, 10}, 250, ThemeOf(type).light);
+    Loop(AddPicture(star, "Show_Star", {0, 14}, 180), Clip("animation", 2).Sway(12).Pulse(0.06f, 2));
+    AddPicture(star, FishIcon(type), {0, 16}, 100);
+    AddNumberPlate(star, "AwardStarWin", Score(win), {0, -44}, {150, 42});
+    ScaleIn(star, 0.5);
+    co_await Seconds(3);
+    Tweens::Scale(star, 0, 0.5);
+    co_await Seconds(0.6);
+    star.Destroy();
+    StarAnim_PosIndex = std::max(StarAnim_PosIndex - 1, 0);
+}
+
+void AwardTitleManager::SpecialWeaponTitleCtrl(bool state, EFishType type, double bet) {
+    if (!state) return weaponTitle_->Close();
+    if (type < BoomCrab || type > JellyFish || type == WheelCrab) return LogWarning("無此{}SpecialWeaponSprite", type);
+    weaponTitle_->Dress(type);
+    weaponTitle_->Open(1, Ease::InOutBack);
+    weaponTitle_->ShowBet(bet);
+    MusicMessage::AwardTitle_Start(type);
+}
+
+void AwardTitleManager::SpecialWeaponTitleOpenWinText(bool state, double win) {
+    if (!state) return;
+    MusicMessage::AwardTitle_Result();
+    weaponTitle_->OpenWinText("w" + Score(win), 0.6);
+}
+
+Ref<SpecialTitle> AwardTitleManager::AwardSpecialTitleCtrl(EFishType type, const std::string& info, double win,
+                                                           double bet) {
+    return StartSpecialTitle(GetNode(), type, info, win, bet);
+}
+
+Routine AwardStar(Fish& fish, PlayerController& seat, double win) {
+    seat.CoinEFX(win, fish.GetPosition(), false, AwardText::None);
+    co_await Seconds(1);
+    TitlesOf(seat).AwardStarTitleCtrl(fish.type, win);
+}
+
+}  // namespace gh::fish

@@ -1,0 +1,49 @@
+// The titles of one seat: those of awakened kings, special weapons and special fish, the award balls and the stars.
+#pragma once
+
+#include "games/fish/seats/PlayerController.h"
+#include "games/fish/titles/TitleCard.h"
+
+namespace gh::fish {
+
+class AwardTitleManager : public SeatTitles {
+public:
+    static void AddTo(PlayerController& seat);
+
+    // ---- Awakened kings. The skull, the vampire, the ghost ship and the ice phoenix have a frame with a running win.
+    void AwakenKingTitleCtrl(bool state, EFishType type = EFishType::None, double bet = 0);
+    void AwakenKingTitleSetWinText(double win);
+    void AwakenKingTitleOpenWinText(double win);
+    void AwakenKingFrameTitleRunWinText(double win, double time);
+    void AwakenKingFrameTitleBigWin(bool state);
+    void RedDragonSuperShow(bool state) { RedDragonSuper->SetActive(state); }
+
+    // The award ball, which flies here from the king.
+    void KingTitleCtrl(EFishType type, Vec2 position, double win) override;
+    void AwardStarTitleCtrl(EFishType type, double win);
+
+    void SpecialWeaponTitleReset() override { weaponTitle_->SetActive(false); }
+    void SpecialWeaponTitleCtrl(bool state, EFishType type, double bet) override;
+    void SpecialWeaponTitleOpenWinText(bool state, double win) override;
+
+    // Empty for a fish that has no title.
+    Ref<SpecialTitle> AwardSpecialTitleCtrl(EFishType type, const std::string& info, double win, double bet) override;
+
+    Ref<TitleCard> buddhaPalmTitle;
+
+private:
+    Routine PlayAwardBall(EFishType type, Vec2 position, double win);
+    Routine PlayAwardStar(EFishType type, double win);
+
+    Ref<TitleCard> kingTitle_, frameTitle_, weaponTitle_;
+    Ref<Node> RedDragonSuper, AwakenFrameBigWin;
+    double CurWin = 0;
+    int StarAnim_PosIndex = 0;
+};
+
+AwardTitleManager& TitlesOf(PlayerController& seat);
+
+// A star award: coins at once, and a second later the star at the seat. Start it on the fish.
+Routine AwardStar(Fish& fish, PlayerController& seat, double win);
+
+}  // namespace gh::fish

@@ -1,0 +1,144 @@
+#include "games/fish/titles/SpecialTitles.h"
+
+#include "base/Log.h"
+#include "base/Strings.h"
+#include "games/fish/Field.h"
+#include "games/fish/MusicMessage.h"
+#include "games/fish/rules/CatchTexts.h"
+#include "games/fish/titles/TitleCard.h"
+
+namespace gh::fish {
+namespace {
+
+using enum EFishType;
+
+constexpr double kVortexTime = 3;
+// A fish that goes away in the middle of its show gives no more orders.
+constexpr double kLongestWait = 30;
+
+class AwardSpecialTitleControler : public SpecialTitle {
+public:
+    AwardSpecialTitleControler(TitleCard& card, double win, double bet) : card_(card), win_(win), bet_(bet) {}
+
+    void AwardSpecialTitleCtrl(const std::string& command) override {
+        const std::string word = FieldOf(command, ';', 0);
+        if (word == "GetFish") fishScore_ = ParseDouble(FieldOf(command, ';', 1)).value_or(0);
+        if (word == "IsEnd") isEnd_ = true;
+    }
+
+    Routine Play(EFishType type, std::string info) {
+        giveUpAt_ = Time::Now() + kLongestWait;
+        switch (type) {
+            case GeneralLobster: co_await Lobster(); break;
+            case CritKingSquid: co_await Squid(); break;
+            case Special_LigntningChain: co_await Chain(); break;
+            case Special_Vortex: co_await Vortex(ParseDouble(info).value_or(kVortexTime)); break;
+            default: co_await (info == "2" ? BoatPowerUp() : Boat());
+        }
+        GetNode().Destroy();
+    }
+
+private:
+    Routine Lobster() {
+        card_.Open(1, Ease::OutElastic);
+        card_.Win().SetText(Score(0));
+        co_await Seconds(1);
+        MusicMessage::AwardTitle_SpecialFish();
+        Blast(*this, {}, 380, kGoldTheme);
+        CountUp(card_.Win(), 0, win_, 1);
+        co_await Seconds(3);
+        co_await FadeOut();
+    }
+
+    Routine Squid() {
+        MusicMessage::AwardTitle_SpecialFish();
+        Blast(*this, {}, 380, kGoldTheme);
+        co_await Seconds(0.5);
+        card_.Open(0.5, Ease::OutBack);
+        CountUp(card_.Win(), 0, win_, 0.75);
+        co_await Seconds(0.75);
+        Throb(card_, 1.2f, 0.2, 0.2).InsertCallback(0.2, MusicMessage::AwardTitle_SpecialFish);
+        co_await Seconds(1);
+        co_await FadeOut();
+    }
+
+    Routine Chain() {
+        MusicMessage::AwardTitle_LightningChain();
+        co_await OpenWithBet();
+        co_await Until([this] { return isEnd_ || GivesUp(); });
+        co_await ShowWin();
+    }
+
+    Routine Vortex(double waitTime) {
+        MusicMessage::AwardTitle_Vortex();
+        co_await OpenWithBet();
+        co_await Seconds(std::min(waitTime, kLongestWait));
+        co_await ShowWin();
+    }
+
+    Routine Boat() {
+        card_.Open(0.5);
+        MusicMessage::DragonBoat_Award();
+        CountUp(card_.Win(), 0, win_, 1);
+        co_await Seconds(1);
+        Bob(card_.Win(), 0.5, 6);
+        co_await Seconds(3);
+        co_await Tweens::Scale(card_.GetNode(), 0, 0.5);
+    }
+
+    Routine BoatPowerUp() {
+        card_.Open(0.5);
+        card_.Win().SetText(Score(0));
+        AddCoinShower(card_, {}).GetNode().SetAsFirstSibling();
+        MusicMessage::DragonBoat_BigAward();
+        co_await Seconds(0.5);
+        CountUp(card_.Win(), 0, win_, 1);
+        co_await Seconds(0.6);
+        co_await Until([this] { return fishScore_ || GivesUp(); });
+        CountUp(card_.Win(), win_, win_ + bet_ + fishScore_.value_or(0), 1);
+        co_await Seconds(0.6);
+        Bob(card_, 0.5, kForever);
+        co_await Until([this] { return isEnd_ || GivesUp(); });
+        co_await Seconds(2);
+        co_await Tweens::Scale(card_.GetNode(), 0, 0.5);
+    }
+
+    Routine OpenWithBet() {
+        card_.Open(0.5, Ease::OutBack);
+        card_.ShowBet(bet_);
+        co_await Seconds(0.5);
+    }
+
+    Routine ShowWin() {
+        card_.OpenWinText(Score(win_));
+        co_await Seconds(2);
+        co_await FadeOut();
+    }
+
+    Tween FadeOut() { return Tweens::Fade(GetNode(), 0, 1); }
+    bool GivesUp() const { return Time::Now() >= giveUpAt_; }
+
+    TitleCard& card_;
+    double win_;
+    double bet_;
+    std::optional<double> fishScore_;
+    bool isEnd_ = false;
+    double giveUpAt_ = 0;
+};
+
+}  // namespace
+
+Ref<SpecialTitle> StartSpecialTitle(Node& parent, EFishType type, const std::string& info, double win, double bet) {
+    if (type != GeneralLobster && type != CritKingSquid && type != Activy_DragonBoat && !SpecialRange(type)) {
+        LogWarning("{} has no title", type);
+        return {};
+    }
+    Node& root = AddNode(parent, EnumName(type) + "Title");
+    TitleCard& card = AddTitleCard(root, "SpecialTitle");
+    card.Dress(type);
+    auto& title = root.Add<AwardSpecialTitleControler>(card, win, bet);
+    title.StartRoutine(title.Play(type, info));
+    return title;
+}
+
+}  // namespace gh::fish

@@ -1,0 +1,73 @@
+#include "games/fish/titles/TitleCard.h"
+
+#include "games/fish/Field.h"
+#include "games/fish/sea/Fish.h"
+
+namespace gh::fish {
+namespace {
+
+constexpr Vec2 kBannerAt{0, -6};
+constexpr Vec2 kWinAt{0, -38};
+constexpr float kLift = 20;
+
+Node& PlateOf(const Ref<Text>& text) {
+    return *text->GetNode().Parent();
+}
+
+}  // namespace
+
+TitleCard& AddTitleCard(NodeArg parent, std::string_view name) {
+    TitleCard& card = Hidden(AddNode(parent, name)).Add<TitleCard>();
+    card.aura_ = AddAura(card, {0, 24}, 340, kWhite);
+    card.banner_ = AddNode(card, "Banner", kBannerAt);
+    card.portrait_ = AddImage(card.banner_, "Portrait", "", {0, 64}, {150, 128});
+    card.portrait_->preserveAspect = true;
+    Loop(card.portrait_, Clip("Breathe", 1.4).Squash(0.05f));
+    card.ribbon_ = AddImage(card.banner_, "Ribbon", "", {0, 8}, {290, 74});
+    card.bet_ = AddNumberPlate(card.banner_, fmt::format("{}Bet", name), "", {104, 54}, {92, 32});
+    card.win_ = AddNumberPlate(card, fmt::format("{}Win", name), "", kWinAt, {230, 52});
+    return card;
+}
+
+void TitleCard::Dress(const std::string& portrait, const std::string& ribbon, Color light) {
+    portrait_->SetSprite(portrait);
+    ribbon_->SetSprite(ribbon);
+    for (Node* layer : aura_->Children()) layer->color = light.WithAlpha(layer->color.a);
+}
+
+void TitleCard::Dress(EFishType type) {
+    Dress(FishIcon(type), NameRibbon(type), ThemeOf(type).light);
+}
+
+void TitleCard::ShowBet(double bet) {
+    PlateOf(bet_).SetActive(true);
+    bet_->SetText(Score(bet));
+}
+
+Text& TitleCard::Win() {
+    if (!PlateOf(win_).ActiveSelf()) Tweens::MoveY(*banner_, kBannerAt.y + kLift, 0.6);
+    PlateOf(win_).SetActive(true);
+    return *win_;
+}
+
+void TitleCard::OpenWinText(const std::string& text, double bobTime) {
+    Win().SetText(text);
+    Bob(PlateOf(win_), bobTime, 4);
+}
+
+void TitleCard::Open(double seconds, Ease ease) {
+    for (Node* moved : {&GetNode(), banner_.Get(), &PlateOf(win_)}) Tweens::Kill(*moved);
+    Tweens::Kill(*win_);
+    banner_->position = kBannerAt;
+    PlateOf(win_).position = kWinAt;
+    Hide(PlateOf(win_));
+    Hide(PlateOf(bet_));
+    ScaleIn(*this, seconds, ease);
+}
+
+void TitleCard::Close(double seconds) {
+    Tweens::Kill(GetNode());
+    Tweens::Scale(GetNode(), 0, seconds).OnComplete([this] { SetActive(false); });
+}
+
+}  // namespace gh::fish

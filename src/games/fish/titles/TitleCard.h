@@ -1,0 +1,33 @@
+// The look that the seats' titles share: a portrait over a ribbon, the bet beside it and the win below.
+#pragma once
+
+#include "games/fish/show/Props.h"
+
+namespace gh::fish {
+
+class TitleCard : public Component {
+public:
+    void Dress(const std::string& portrait, const std::string& ribbon, Color light);
+    void Dress(EFishType type);
+    void ShowBet(double bet);
+    // Shows the plate of the win, and gives its text.
+    Text& Win();
+    void SetWinText(const std::string& text) { win_->SetText(text); }
+    // Lifts the ribbon, and lets the win bob below it.
+    void OpenWinText(const std::string& text, double bobTime = 0.5);
+    // Grows from nothing, with no bet and no win on it.
+    void Open(double seconds, Ease ease = Ease::OutQuad);
+    void Close(double seconds = 0.5);
+
+private:
+    friend TitleCard& AddTitleCard(NodeArg parent, std::string_view name);
+
+    Ref<Node> aura_, banner_;
+    Ref<Image> portrait_, ribbon_;
+    Ref<Text> bet_, win_;
+};
+
+// Hidden. Its texts are `name` + "Bet" and `name` + "Win".
+TitleCard& AddTitleCard(NodeArg parent, std::string_view name);
+
+}  // namespace gh::fish
