@@ -1,0 +1,133 @@
+#include "games/fish/history/FishRecord.h"
+
+#include "base/Strings.h"
+#include "games/fish/sea/Fish.h"
+
+namespace gh::fish {
+namespace {
+
+enum WinKind { kBullets, kBigFish, kSpecialWeapon, kChain, kVortex };
+
+// By fish type, up to the octopus king; 0 for none.
+constexpr std::array kNormalMagnification{0,  2,   3,   4,   5,   6,   7,   8,   9,   10,  12,  15,  18,   20,
+                                          30, 30,  30,  100, 200, 220, 20,  20,  20,  0,   0,   0,   20,   0,
+                                          0,  0,   20,  500, 500, 500, 500, 500, 500, 500, 500, 1000, 500};
+
+std::string WeaponPicture(WeaponType weapon) {
+    switch (weapon) {
+        case WeaponType::Lightning: return "Show_Lightning";
+        case WeaponType::Lock: return "Icon_Target";
+        case WeaponType::Bomb: return FishIcon(EFishType::BoomCrab);
+        case WeaponType::RainbowGun: return FishIcon(EFishType::RainbowGunCrab);
+        case WeaponType::Drill:
+        case WeaponType::DrillBomb: return FishIcon(EFishType::DrillCrab);
+        case WeaponType::Hammer: return FishIcon(EFishType::HammerCrab);
+        case WeaponType::Wheel: return FishIcon(EFishType::WheelCrab);
+        case WeaponType::JellyFish: return FishIcon(EFishType::JellyFish);
+        case WeaponType::Vortex: return FishIcon(EFishType::Special_Vortex);
+        case WeaponType::LigntningChain: return FishIcon(EFishType::Special_LigntningChain);
+        case WeaponType::FreeGun: return "Icon_Gift";
+        case WeaponType::BuddhaPalm: return "Show_Palm";
+        case WeaponType::DragonBoat: return FishIcon(EFishType::Activy_DragonBoat);
+        default: break;
+    }
+    for (const EFishType king : EnumValues<EFishType>()) {
+        if (BossRange(king) && WeaponOfKing(king) == weapon) return FishIcon(king);
+    }
+    return "Show_Cannon";
+}
+
+class RecordReader {
+public:
+    RecordReader(const HistoryRow& row, const Numbering& numbering)
+        : row_(row),
+          numbering_(numbering),
+          parts_(row.result, ';'),
+          weapon_(numbering.Weapon(ParseInt(row.weaponType).value_or(0))),
+          bet_(ParseDouble(row.bet).value_or(0)) {}
+
+    HistoryRound Read() {
+        const std::optional<int> kind = ParseInt(parts_[0]);
+        if (!kind || *kind < kBullets) throw std::invalid_argument("it has no kind of win");
+        switch (*kind) {
+            case kBullets:
+                step_.picture = PictureRow({WeaponPicture(weapon_)}, "x" + parts_[1]);
+                AddKills(2);
+                break;
+            case kBigFish: AddBigFish(); break;
+            case kChain:
+            case kVortex:
+                step_.picture = PictureRow({WeaponPicture(*kind == kChain ? WeaponType::LigntningChain : WeaponType::Vortex)});
+                AddKills(1, *kind == kChain);
+                break;
+            default:
+                step_.picture = PictureRow({WeaponPicture(weapon_)});
+                if (*kind == kSpecialWeapon) AddWeaponWins();
+        }
+        if (!row_.jptype.empty()) {
+            step_.lines.push_back({.icon = "Icon_Trophy", .label = row_.jptype, .win = ParseDouble(row_.jpwin)});
+        }
+        if (ParseInt(row_.specialAward) > 0) {
+            step_.lines.push_back({.icon = "Icon_Star", .label = Tr("fish.history.special")});
+        }
+        return {.steps = {step_}};
+    }
+
+private:
+    EFishType FishOf(int number) const {
+        const EFishType type = numbering_.Fish(number);
+        if (type == EFishType::None) throw std::invalid_argument(fmt::format("there is no fish {}", number));
+        return type;
+    }
+
+    void AddBigFish() {
+        const std::string picture = FishIcon(FishOf(parts_.Int(1)));
+        step_.picture = PictureRow({picture});
+        step_.lines.push_back({.icon = picture, .odds = parts_[2], .bet = bet_, .win = bet_ * parts_.Int(2)});
+    }
+
+    void AddWeaponWins() {
+        const bool multiplies =
+            weapon_ == WeaponType::SpiderCrab || weapon_ == WeaponType::ThunderDragon || weapon_ == WeaponType::Octopus;
+        AddKills(2, false, multiplies ? parts_.Int(1) : 0);
+        if (parts_.Number(3) <= 0) return;
+        step_.lines.push_back({.icon = WeaponPicture(weapon_),
+                               .label = Tr("fish.history.bonus"),
+                               .odds = parts_[1],
+                               .bet = bet_,
+                               .win = parts_.Number(3)});
+    }
+
+    void AddKills(int part, bool oneOfEach = false, int multiple = 0) {
+        for (const RecordText& kill : parts_.Entries(part, '_', ',')) {
+            if (!kill.Has(2)) return;
+            const EFishType type = FishOf(kill.Int(0));
+            const auto index = static_cast<std::size_t>(type);
+            const int odds = index < kNormalMagnification.size() ? kNormalMagnification[index] : 0;
+            const bool isCounted = type != EFishType::RainbowGunCrab && type != EFishType::JellyFish;
+            HistoryLine line{.icon = FishIcon(type), .bet = bet_, .win = kill.Number(2)};
+            if (isCounted) line.label = "x" + (oneOfEach ? "1" : kill[1]);
+            if (odds > 0) line.odds = multiple > 0 ? fmt::format("{} x{}", odds, multiple) : std::to_string(odds);
+            step_.lines.push_back(line);
+        }
+    }
+
+    const HistoryRow& row_;
+    const Numbering& numbering_;
+    const RecordText parts_;
+    const WeaponType weapon_;
+    const double bet_;
+    HistoryStep step_;
+};
+
+}  // namespace
+
+HistoryRound ReadFishRecord(const HistoryRow& row, const Numbering& numbering) {
+    return RecordReader(row, numbering).Read();
+}
+
+void AddFishHistory(Node& scene, const Numbering& numbering) {
+    GameHistory::AddTo(scene, {.read = [numbering](const HistoryRow& row) { return ReadFishRecord(row, numbering); }});
+}
+
+}  // namespace gh::fish

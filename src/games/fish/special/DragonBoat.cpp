@@ -1,0 +1,100 @@
+// The dragon boat. "1" catches it, and "3" pays for a hit. "2;score,dumpling's score" bursts it into a rice dumpling
+// that blows up the small fish in the middle of the sea.
+#include "base/Numbers.h"
+#include "base/Strings.h"
+#include "games/fish/FishGame.h"
+#include "games/fish/awards/AwardCoin.h"
+#include "games/fish/sea/FishManager.h"
+#include "games/fish/seats/BetPlaneController.h"
+#include "games/fish/special/SpecialFish.h"
+
+namespace gh::fish {
+namespace {
+
+constexpr Theme kDumplingTheme{Rgb(0x9CF05A), "Show_Orb_jade", "Show_Dumpling"};
+constexpr Vec2 kBlastArea{1200, 720};
+
+class Fish_DragonBoat : public SpecialFish {
+public:
+    void Dead(PlayerController& seat, double caughtWin, double caughtBet, const std::string& info) override {
+        const std::string catchKind = FieldOf(info, ';', 0);
+        if (catchKind == "3") {
+            Blast(Stage(), Place(), 320, kDumplingTheme);
+            seat.CoinEFX(caughtWin, Place(), updateCredit, AwardText::Pulse);
+            MusicMessage::Boss_Coin_Repeat();
+        }
+        if (isDead || (catchKind != "1" && catchKind != "2")) return;
+        TakeCatch(seat, caughtWin, caughtBet);
+        if (catchKind == "1") return StartShow(AwardShow());
+
+        const auto deadScore = ParseDouble(FieldOf(FieldOf(info, ';', 1), ',', 0));
+        const auto zonZiScore = ParseDouble(FieldOf(FieldOf(info, ';', 1), ',', 1));
+        if (!Readable(deadScore && zonZiScore, info)) return ReportEnd();
+        StartShow(PowerUpAwardShow(*deadScore, *zonZiScore));
+    }
+
+private:
+    Routine Sink() {
+        Tremble(*this, 0.5f, 1.5);
+        co_await Seconds(1);
+        for (const float x : {-110.f, 110.f}) Game().CoinEFX->GoldenCoinEFX(GetNode().ToWorld({x, 0}));
+        MusicMessage::BossCoinJump();
+    }
+
+    Routine AwardShow() {
+        co_await Sink();
+        TitlesOf(*AwardPlayerCtrl).AwardSpecialTitleCtrl(type, "1", win, 0);
+        co_await Tweens::Fade(GetNode(), 0, 0.5);
+    }
+
+    Routine PowerUpAwardShow(double deadScore, double zonZiScore) {
+        const int seat = AwardPlayerCtrl->PlayerSeat;
+        Game().mBetPlaneController->ResetExtraScore(seat);
+        co_await Sink();
+        GetNode().alpha = 0;
+        Node& dumpling = AddNode(Stage(), "ZonZi", Place());
+        AddAura(dumpling, {}, 460, kDumplingTheme.light);
+        Loop(AddPicture(dumpling, kDumplingTheme.mote, {}, 200), Clip("Fly", 0.6).Sway(12).Squash());
+        ScaleIn(dumpling, 0.5, Ease::OutBack);
+        co_await Seconds(1.5);
+
+        const Ref<SpecialTitle> title = TitlesOf(*AwardPlayerCtrl).AwardSpecialTitleCtrl(type, "2", deadScore, zonZiScore);
+        co_await Seconds(0.2);
+        co_await Tweens::Move(dumpling, Vec2(), 1.5);
+        Tweens::ShakeRotation(dumpling, 14, 3.4, 18);
+        co_await Tweens::Scale(dumpling, 2.4f, 3.4).SetEase(Ease::InQuad);
+        dumpling.Destroy();
+        Explode();
+        co_await Seconds(1);
+
+        title->AwardSpecialTitleCtrl("GetFish;" + FormatNumber(Game().mBetPlaneController->GetExtraScore(seat)));
+        co_await Seconds(1.6);
+        title->AwardSpecialTitleCtrl("IsEnd");
+        co_await Seconds(1);
+        ReportEnd();
+    }
+
+    void Explode() {
+        Blast(Stage(), {}, 1400, kDumplingTheme);
+        MusicMessage::Boss_Explos();
+        MusicMessage::Boss_Coin_Repeat();
+        if (!AwardPlayerCtrl->IsMain()) return;
+        const auto& area = Stage().Add<ColliderAreaCheck>(kBlastArea);
+        GameInfoManager::SendHitFishsAction(WeaponType::DragonBoat, area.CheckFishInArea(), bet);
+    }
+
+    void ReportEnd() const {
+        if (AwardPlayerCtrl->IsMain()) GameInfoManager::SendSFOk(WeaponType::DragonBoat, type);
+    }
+};
+
+}  // namespace
+
+void BuildDragonBoat(Node& node) {
+    auto& boat = node.Add<Fish_DragonBoat>();
+    boat.followsScriptTime = false;
+    AddMotes(boat.AddUpright("Wake"), "Bubble", {0, -70}, {340, 30}, 14);
+    boat.AddBody(FishIcon(EFishType::Activy_DragonBoat), Gait::Upright, {380, 190});
+}
+
+}  // namespace gh::fish
