@@ -9,9 +9,9 @@ namespace {
 enum WinKind { kBullets, kBigFish, kSpecialWeapon, kChain, kVortex };
 
 // By fish type, up to the octopus king; 0 for none.
-constexpr std::array kNormalMagnification{0,  2,   3,   4,   5,   6,   7,   8,   9,   10,  12,  15,  18,   20,
-                                          30, 30,  30,  100, 200, 220, 20,  20,  20,  0,   0,   0,   20,   0,
-                                          0,  0,   20,  500, 500, 500, 500, 500, 500, 500, 500, 1000, 500};
+constexpr std::array kNormalMagnification{0,  2,  3,  4,   5,   6,   7,   8,   9,   10,  12,  15,   18, 20,
+                                          30, 30, 30, 100, 200, 220, 20,  20,  20,  0,   0,   0,    20, 0,
+                                          0,  0,  20, 500, 500, 500, 500, 500, 500, 500, 500, 1000, 500};
 
 std::string WeaponPicture(WeaponType weapon) {
     switch (weapon) {
@@ -57,7 +57,8 @@ public:
             case kBigFish: AddBigFish(); break;
             case kChain:
             case kVortex:
-                step_.picture = PictureRow({WeaponPicture(*kind == kChain ? WeaponType::LigntningChain : WeaponType::Vortex)});
+                step_.picture =
+                    PictureRow({WeaponPicture(*kind == kChain ? WeaponType::LigntningChain : WeaponType::Vortex)});
                 AddKills(1, *kind == kChain);
                 break;
             default:

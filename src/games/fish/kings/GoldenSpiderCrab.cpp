@@ -52,7 +52,8 @@ void GoldenSpiderCrab::AddHpBar() {
     AddPicture(HpCanvas, "Show_Disc", {-kBarSize.x / 2 - 36, 0}, 88);
     UICrabImage = AddImage(HpCanvas, "Icon", "", {-kBarSize.x / 2 - 36, 0}, {78, 78});
     SparkRect = Hidden(AddLight(HpCanvas, "Spark", {}, {150, 150}, kWhite)).GetNode();
-    PrizeX2 = Hidden(Loop(AddPicture(HpCanvas, "Show_Double", {kBarSize.x / 2 + 100, 0}, 190), Clip("Throb", 1).Pulse()));
+    PrizeX2 =
+        Hidden(Loop(AddPicture(HpCanvas, "Show_Double", {kBarSize.x / 2 + 100, 0}, 190), Clip("Throb", 1).Pulse()));
 }
 
 void GoldenSpiderCrab::HpCrabImage() {

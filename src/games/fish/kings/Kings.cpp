@@ -184,8 +184,16 @@ private:
         return {multipliers + ";" + FieldOf(info, ';', 2), FieldOf(info, ';', 3), !multipliers.empty()};
     }
 
-    const Route flight_{{{-1100, -140}, {-520, 70}, {0, 170}, {420, 100}, {400, -110}, {0, -150}, {-380, -60},
-                         {-220, 110}, {300, 30}, {1100, -80}},
+    const Route flight_{{{-1100, -140},
+                         {-520, 70},
+                         {0, 170},
+                         {420, 100},
+                         {400, -110},
+                         {0, -150},
+                         {-380, -60},
+                         {-220, 110},
+                         {300, 30},
+                         {1100, -80}},
                         Route::Shape::Smooth};
     Ref<Serpent> serpent_;
     float elapsed_ = 0;

@@ -227,7 +227,8 @@ void BuildDanceLion(Node& node) {
 void BuildSpecial(Node& node, EFishType type) {
     switch (type) {
         case KillerWhale:
-        case GoldenWhale: return Build<Fish_Whale>(node, type, Gait::Swim, 320, type == GoldenWhale).AddAttackPoints(100);
+        case GoldenWhale:
+            return Build<Fish_Whale>(node, type, Gait::Swim, 320, type == GoldenWhale).AddAttackPoints(100);
         case GeneralLobster: return Build<Fish_GeneralLobster>(node, type, Gait::Glide, 300).AddAttackPoints(90);
         case CritKingSquid: return Build<Fish_CritKingSquid>(node, type, Gait::Drift, 290).AddAttackPoints(70);
         case Buddha: return BuildBuddha(node);

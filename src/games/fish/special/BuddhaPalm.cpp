@@ -47,7 +47,8 @@ BuddhaPalmControl& BuddhaPalmControl::AddTo(Node& parent, Vec2 at) {
     FishGame& game = Game();
     game.onPalmEnergy.Subscribe(control, &BuddhaPalmControl::SetEnergy);
     game.onPalmGranted.Subscribe(control, [&control] { control.CanAttack = true; });
-    game.onPalmFired.Subscribe(control, [&control](PlayerController& seat) { control.StartRoutine(control.Attack(seat)); });
+    game.onPalmFired.Subscribe(control,
+                               [&control](PlayerController& seat) { control.StartRoutine(control.Attack(seat)); });
     game.onPalmWin.Subscribe(
         control, [&control](PlayerController& seat, double win) { control.wins_.at(seat.PlayerSeat - 1) += win; });
     game.isShowing.push_back([&control] { return control.CanAttack || control.strikes_ > 0; });

@@ -58,7 +58,8 @@ private:
         ScaleIn(dumpling, 0.5, Ease::OutBack);
         co_await Seconds(1.5);
 
-        const Ref<SpecialTitle> title = TitlesOf(*AwardPlayerCtrl).AwardSpecialTitleCtrl(type, "2", deadScore, zonZiScore);
+        const Ref<SpecialTitle> title =
+            TitlesOf(*AwardPlayerCtrl).AwardSpecialTitleCtrl(type, "2", deadScore, zonZiScore);
         co_await Seconds(0.2);
         co_await Tweens::Move(dumpling, Vec2(), 1.5);
         Tweens::ShakeRotation(dumpling, 14, 3.4, 18);

@@ -139,7 +139,8 @@ private:
         std::size_t nextUnwon = 2;
         for (int index = 0; index < kCakes; ++index) {
             const int value = index == picked_ ? AwardMultValue() : values_.at(nextUnwon++);
-            Text& text = AddNumber(cakes_[index].root, fmt::format("CakeMult{}", index), fmt::format("{}x", value), {}, 56);
+            Text& text =
+                AddNumber(cakes_[index].root, fmt::format("CakeMult{}", index), fmt::format("{}x", value), {}, 56);
             if (index == picked_) Throb(text, 1.8f, 0.3, 0.5, 1.4f);
         }
         const Vec2 at = cakes_[*picked_].root->WorldPosition().XY();

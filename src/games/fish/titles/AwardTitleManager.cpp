@@ -1,7 +1,7 @@
 #include "games/fish/titles/AwardTitleManager.h"
 
 #include "base/Log.h"
-#include "games/fish/Field.h"
+#include "games/fish/FishGame.h"
 #include "games/fish/MusicMessage.h"
 #include "games/fish/sea/Fish.h"
 #include "games/fish/titles/SpecialTitles.h"
@@ -35,7 +35,9 @@ void AwardTitleManager::AddTo(PlayerController& seat) {
     titles.frameTitle_ = AddTitleCard(titles, "AwakenFrameTitle");
     titles.RedDragonSuper =
         Hidden(Loop(AddPicture(titles.kingTitle_, "Show_Super", {-110, 66}, 150), Clip("Throb", 0.5).Pulse(0.2f)));
+    titles.awards_ = AddNode(titles, "Awards");
     seat.awardTitleControler = titles;
+    Game().isShowing.push_back([&titles] { return titles.IsShowing(); });
 }
 
 AwardTitleManager& TitlesOf(PlayerController& seat) {
@@ -94,7 +96,7 @@ void AwardTitleManager::KingTitleCtrl(EFishType type, Vec2 position, double win)
 
 Routine AwardTitleManager::PlayAwardBall(EFishType type, Vec2 position, double win) {
     constexpr double kCountTime = 2;
-    TitleCard& card = AddTitleCard(*this, "AwardBall");
+    TitleCard& card = AddTitleCard(awards_, "AwardBall");
     Node& ball = card.GetNode();
     AddPicture(ball, ThemeOf(type).orb, {0, 48}, 210).GetNode().SetSiblingIndex(1);
     card.Dress(type);
@@ -119,7 +121,7 @@ void AwardTitleManager::AwardStarTitleCtrl(EFishType type, double win) {
 }
 
 Routine AwardTitleManager::PlayAwardStar(EFishType type, double win) {
-    Node& star = AddNode(*this, "AwardStar", kStarSlots.at(StarAnim_PosIndex));
+    Node& star = AddNode(awards_, "AwardStar", kStarSlots.at(StarAnim_PosIndex));
     StarAnim_PosIndex = (StarAnim_PosIndex + 1) % static_cast<int>(kStarSlots.size());
     AddAura(star, {0, 10}, 250, ThemeOf(type).light);
     Loop(AddPicture(star, "Show_Star", {0, 14}, 180), Clip("animation", 2).Sway(12).Pulse(0.06f, 2));
@@ -150,7 +152,7 @@ void AwardTitleManager::SpecialWeaponTitleOpenWinText(bool state, double win) {
 
 Ref<SpecialTitle> AwardTitleManager::AwardSpecialTitleCtrl(EFishType type, const std::string& info, double win,
                                                            double bet) {
-    return StartSpecialTitle(GetNode(), type, info, win, bet);
+    return StartSpecialTitle(*awards_, type, info, win, bet);
 }
 
 Routine AwardStar(Fish& fish, PlayerController& seat, double win) {

@@ -29,6 +29,9 @@ public:
     // Empty for a fish that has no title.
     Ref<SpecialTitle> AwardSpecialTitleCtrl(EFishType type, const std::string& info, double win, double bet) override;
 
+    // A ball, a star or a special title is up.
+    bool IsShowing() const { return awards_->ChildCount() > 0; }
+
     Ref<TitleCard> buddhaPalmTitle;
 
 private:
@@ -36,7 +39,7 @@ private:
     Routine PlayAwardStar(EFishType type, double win);
 
     Ref<TitleCard> kingTitle_, frameTitle_, weaponTitle_;
-    Ref<Node> RedDragonSuper, AwakenFrameBigWin;
+    Ref<Node> RedDragonSuper, AwakenFrameBigWin, awards_;
     double CurWin = 0;
     int StarAnim_PosIndex = 0;
 };

@@ -1,0 +1,173 @@
+#include "base/Numbers.h"
+#include "base/Strings.h"
+#include "games/fish/dealer/BigCatches.h"
+#include "games/fish/rules/CatchTexts.h"
+
+namespace gh::server::fishing {
+namespace {
+
+using enum EFishType;
+
+constexpr int kAwardOdds = 300;
+// What the king itself pays when its awakening goes on to catch more.
+constexpr int kAwakenedOdds = 100;
+
+// What a seat's awakened king multiplies its catches by.
+struct KingMultiplier {
+    int value = 1;
+};
+
+Catch Awakens(FishDealer& dealer, const Shot& shot, int multiple, const std::string& text) {
+    Catch caught = Pays(dealer, shot, multiple, "2;" + text);
+    caught.show = fish::WeaponOfKing(shot.fish.type);
+    return caught;
+}
+
+Catch WithSpecialAward(FishDealer& dealer, const Shot& shot, Catch caught) {
+    if (!Wants(dealer, shot, "special", 20)) return caught;
+    caught.info += ";1";
+    caught.specialAward = 1;
+    return caught;
+}
+
+Catch Striker(FishDealer& dealer, const Shot& shot) {
+    const bool awakens = shot.fish.type == King_Poseidon || Wants(dealer, shot, "awakening", 2);
+    return WithSpecialAward(dealer, shot,
+                            awakens ? Awakens(dealer, shot, kAwakenedOdds, std::to_string(dealer.chance().Range(2, 5)))
+                                    : Pays(dealer, shot, kAwardOdds, "1;"));
+}
+
+Catch ThunderDragon(FishDealer& dealer, const Shot& shot) {
+    std::vector<int> multipliers, patterns;
+    for (int attack = shot.scenario.empty() ? dealer.chance().Range(1, 6) : 4; attack > 0; --attack) {
+        multipliers.push_back(static_cast<int>(multipliers.size()) + 2);
+        patterns.push_back(dealer.chance().Range(1, 7));
+    }
+    shot.player.State<KingMultiplier>().value = multipliers.back();
+    return Awakens(dealer, shot, kAwakenedOdds, Join(multipliers, ",") + ";" + Join(patterns, ","));
+}
+
+Catch RedDragon(FishDealer& dealer, const Shot& shot) {
+    if (Wants(dealer, shot, "star", 2)) return StarAward(dealer, shot);
+    const bool isSuper = Wants(dealer, shot, "super", 4);
+    const int attacks = isSuper ? fish::kRedDragonSuperFrom : dealer.chance().Range(2, fish::kRedDragonSuperFrom);
+    const int multiple = isSuper ? kAwardOdds + kAwakenedOdds : kAwakenedOdds;
+    std::vector<int> heads(attacks);
+    for (int& head : heads) head = dealer.chance().Range(1, fish::kRedDragonHeads + 1);
+    return Awakens(dealer, shot, multiple,
+                   fmt::format("{},{},{}", attacks, Join(heads, "_"), FormatNumber(shot.bet * multiple)));
+}
+
+Catch IcePhoenix(FishDealer& dealer, const Shot& shot) {
+    constexpr int kOddsEachHit = 5;
+    if (Wants(dealer, shot, "star", 2)) return StarAward(dealer, shot);
+    const int waves = dealer.chance().Range(3, 5);
+    std::string text = std::to_string(waves);
+    int totalHits = 0;
+    for (int wave = 0; wave < waves; ++wave) {
+        const int hits = dealer.chance().Range(12, 40);
+        totalHits += hits;
+        text +=
+            fmt::format(",{}_{}_{}", dealer.chance().Range(0, 4), hits, FormatNumber(shot.bet * hits * kOddsEachHit));
+    }
+    const int multiple = totalHits * kOddsEachHit;
+    Catch caught =
+        Awakens(dealer, shot, multiple, fmt::format("{},{}_{}", text, totalHits, FormatNumber(shot.bet * multiple)));
+    caught.heldBack = true;
+    return caught;
+}
+
+Catch IceDragon(FishDealer& dealer, const Shot& shot) {
+    return Pays(dealer, shot, kAwardOdds, "1");
+}
+
+// Two cuts take it through a level, and the second cut of the last level catches it.
+Catch GoldenCrab(FishDealer& dealer, const Shot& shot) {
+    constexpr int kLastLevel = 2;
+    const int level = ParseInt(fish::FieldOf(shot.fish.info, ',', 0)).value_or(0);
+    const bool isFresh = fish::FieldOf(shot.fish.info, ',', 1) == "1";
+    if (level == kLastLevel && !isFresh) {
+        Catch caught = Awakens(dealer, shot, 2 * kAwakenedOdds, "");
+        caught.info = "1";
+        caught.heldBack = true;
+        return caught;
+    }
+    shot.fish.info = isFresh ? fmt::format("{},0.5", level) : fmt::format("{},1", level + 1);
+    return StarAward(dealer, shot, fmt::format("3;;{},0", shot.fish.info));
+}
+
+void WearCrabDown(FishDealer& dealer, Player& player, double bet) {
+    constexpr double kCutGap = 1.3;
+    const std::vector<SeaFish*> kings = dealer.InSight(fish::BossRange);
+    const auto crab = std::ranges::find(kings, King_GoldenSpiderCrab, &SeaFish::type);
+    if (crab == kings.end()) return;
+    for (int cut = 1; cut <= 5; ++cut) {
+        dealer.After(cut * kCutGap, player, [&dealer, bet, fishNo = (*crab)->no](Player& winner) {
+            SeaFish* fish = dealer.Find(fishNo);
+            if (fish == nullptr) return;
+            const Shot shot{winner, *fish, WeaponType::Normal, bet, "golden-crab"};
+            dealer.Award(shot, GoldenCrab(dealer, shot));
+        });
+    }
+}
+
+struct King {
+    EFishType type;
+    int odds;
+    Catch (*price)(FishDealer&, const Shot&);
+    std::vector<std::string> scenarios;
+};
+
+std::vector<King> Kings() {
+    return {{King_Mermaid, 400, Striker, {"mermaid", "mermaid-awakening", "mermaid-special"}},
+            {King_Poseidon, 500, Striker, {"poseidon"}},
+            {King_ThunderDragon, 600, ThunderDragon, {"thunder-dragon"}},
+            {King_RedDragon, 300, RedDragon, {"red-dragon", "red-dragon-super", "red-dragon-star"}},
+            {King_IcePhoenix, 250, IcePhoenix, {"ice-phoenix", "ice-phoenix-star"}},
+            {King_IceDragon, kAwardOdds, IceDragon, {"ice-dragon"}},
+            {King_GoldenSpiderCrab, 55, GoldenCrab, {"golden-crab"}}};
+}
+
+bool AnswerAwakening(FishDealer& dealer, Player& player, CommandType kind, const GunActionInfo& action) {
+    const WeaponType gun = dealer.table().numbering.Weapon(action.GunType);
+    const auto& shows = player.State<SeatState>().shows;
+    const auto show = shows.find(gun);
+    if (show == shows.end()) return kind == CommandType::SFRES;
+    if (kind == CommandType::SFRES) {
+        GunActionInfo reply = dealer.Action(player, kind, gun);
+        reply.Win = show->second.win;
+        player.Send(reply);
+        return true;
+    }
+    if (kind != CommandType::Hit || gun != WeaponType::ThunderDragon) return false;
+    SeaFish* fish = dealer.Find(action.FishNo);
+    if (fish == nullptr || !fish::SkillAttackTargetRange(fish->type)) return true;
+    const int multiplier = player.State<KingMultiplier>().value;
+    const double win = show->second.bet * dealer.SpeciesOf(fish->type).odds * multiplier;
+    const int number = dealer.table().numbering.Number(fish->type);
+    dealer.Award({player, *fish, gun, show->second.bet, ""},
+                 {.win = win, .result = fmt::format("2;{};{},1,{}", multiplier, number, FormatNumber(win))});
+    return true;
+}
+
+}  // namespace
+
+void AddKing(Table& table, EFishType type) {
+    for (const King& king : Kings()) {
+        if (king.type != type) continue;
+        const bool isCrab = type == King_GoldenSpiderCrab;
+        Species species{.type = type, .odds = king.odds, .time = fish::kKingFlightTime, .price = king.price};
+        species.pathCount = fish::kKingPaths.count;
+        if (isCrab) species.spawnInfo = [](FishDealer&) { return "0,1"; };
+        table.species.push_back(species);
+        for (const std::string& name : king.scenarios) {
+            AddScenario(table, {.name = name, .target = type, .then = isCrab ? WearCrabDown : nullptr});
+        }
+    }
+}
+
+void AddAwakeningAnswers(Table& table) {
+    table.onAction.push_back(AnswerAwakening);
+}
+
+}  // namespace gh::server::fishing

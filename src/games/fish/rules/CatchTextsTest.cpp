@@ -1,0 +1,60 @@
+#include "games/fish/rules/CatchTexts.h"
+
+#include <gmock/gmock.h>
+
+namespace gh::fish {
+namespace {
+
+using enum EFishType;
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+TEST(CatchTexts, ReadsEachKingsCountAndAward) {
+    const struct {
+        EFishType king;
+        const char* text;
+        int times;
+        double award;
+    } kCases[] = {{King_Mermaid, "3", 3, 0},
+                  {King_FireDragon, "4,7", 4, 0},
+                  {King_Octopus, "4,4,4", 3, 0},
+                  {King_ThunderDragon, "4,5,6;2,5,5", 3, 0},
+                  {King_RedDragon, "6,1_2_3_4_1,250.5", 6, 250.5},
+                  {King_Phoenix, "80,640", 80, 640},
+                  {King_GhostShip, "0_12.5", 0, 12.5},
+                  {King_IcePhoenix, "2,1_10_30,3_5_12.5,15_999", 2, 42.5},
+                  {King_RockSkull, "2,10_30,5_15,15_46", 2, 46}};
+    for (const auto& each : kCases) {
+        const auto plan = ReadAwakening(each.king, each.text);
+        ASSERT_TRUE(plan) << each.text;
+        EXPECT_EQ(plan->totalTimes, each.times) << each.text;
+        EXPECT_EQ(plan->award, each.award) << each.text;
+    }
+}
+
+TEST(CatchTexts, RefusesWhatAShowCouldNotPlay) {
+    const std::pair<EFishType, const char*> kCases[] = {
+        {King_Mermaid, "x"},           {King_Poseidon, "-1"},          {King_SpiderCrab, "2,,4"},
+        {King_ThunderDragon, "4,5;2"}, {King_RedDragon, "3,1_2,9"},    {King_RedDragon, "2,5_1,9"},
+        {King_GhostShip, "30"},        {King_IcePhoenix, "1,2_5,5_9"}, {King_RockSkull, "2,10_30,10_30"},
+        {King_Vampire, "88"}};
+    for (const auto& [king, text] : kCases) EXPECT_FALSE(ReadAwakening(king, text)) << text;
+    EXPECT_FALSE(ReadBuddhaDraw("100,5,8,2,2,1_3"));
+}
+
+TEST(CatchTexts, BuddhasWinDoesNotOverflow) {
+    EXPECT_EQ(ReadBuddhaDraw("100,5,8,2,2,1_3,3_2")->Win(), 1600);
+    EXPECT_EQ(ReadBuddhaDraw("1,5,100000,100000,0")->Win(), 1e10);
+}
+
+TEST(CatchTexts, ThunderDragonsComeInGrowingGroups) {
+    EXPECT_THAT(ThunderDragonGroups(1, 6), ElementsAre(4));
+    EXPECT_THAT(ThunderDragonGroups(2, 5), ElementsAre(2, 4));
+    EXPECT_THAT(ThunderDragonGroups(3, 5), ElementsAre(1, 3, 4));
+    EXPECT_THAT(ThunderDragonGroups(5, 9), ElementsAre(1, 2, 3, 4));
+    EXPECT_THAT(ThunderDragonGroups(2, 7), IsEmpty());
+    EXPECT_THAT(ThunderDragonGroups(6, 1), IsEmpty());
+}
+
+}  // namespace
+}  // namespace gh::fish
