@@ -23,15 +23,6 @@ void AddSignInState(Node& scene) {
     AddText(scene, "SignInState", state, {-453, 290}, {400, 24}, look::kNote.Aligned(Align::Left)).style.tags = false;
 }
 
-void ReadJackpotShows(const GameData& reply) {
-    if (!reply.extraData) return;
-    const std::vector<double>& values = reply.extraData->Data5;
-    Round().JPGameMiniShow = values.at(0);
-    Round().JPGameMinorShow = values.at(1);
-    Round().JPGameMajorShow = values.at(2);
-    Round().JPGameGrandShow = values.at(3);
-}
-
 }  // namespace
 
 void MachineLobby::BuildScene(Node& scene, LobbyRules rules) {

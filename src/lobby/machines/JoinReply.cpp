@@ -191,6 +191,15 @@ void ReadSlotJoin(GameKind kind, const GameData& reply) {
     Round().PreGameTotalBet = 0;
 }
 
+void ReadJackpotShows(const GameData& reply) {
+    if (!reply.extraData) return;
+    const std::vector<double>& values = reply.extraData->Data5;
+    Round().JPGameMiniShow = values.at(0);
+    Round().JPGameMinorShow = values.at(1);
+    Round().JPGameMajorShow = values.at(2);
+    Round().JPGameGrandShow = values.at(3);
+}
+
 void ReadTableJoin(GameKind kind, const GameData& reply) {
     const RoomInfo& room = reply.mRoomInfo.at(0);
     Room().BetTime = room.BetTime;

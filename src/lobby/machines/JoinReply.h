@@ -14,4 +14,7 @@ void ReadTableJoin(GameKind kind, const GameData& reply);
 // For the lobbies that a single game brings along.
 void ReadOwnLobbyJoin(GameKind kind, const GameData& reply);
 
+// The four jackpots of a game's own, from a room-info reply that has them.
+void ReadJackpotShows(const GameData& reply);
+
 }  // namespace gh

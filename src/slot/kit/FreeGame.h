@@ -38,6 +38,8 @@ public:
 
     // Fades in with the box: the free game's own backdrop.
     Ref<Node> scenery;
+    // Shows "played/total" in place of the spins left.
+    bool countsPlayed = false;
 
 private:
     Ref<Node> box_;

@@ -1,0 +1,81 @@
+#include "games/slots/GhostRover/History.h"
+
+#include "core/Stores.h"
+#include "games/history/WaysRecord.h"
+#include "games/slots/GhostRover/TireFace.h"
+
+namespace gh::ghost_rover {
+namespace {
+
+enum Part { kCells, kWins, kType, kRespin };
+enum TypeField { kKind, kPlayed, kTotal };
+enum RoundKind { kPlain, kWithRespins, kBought = 5 };
+enum RespinSection { kBoard, kPots, kPotWins };
+enum PotField { kMult, kJackpot, kScore };
+enum PotWinField { kWinJackpot, kWinMult, kWinAmount };
+
+HistoryBoard ReadBoard(const RecordText& cells) {
+    return HistoryBoard::Of(cells.Ints(), kGrid.Reels(), kGrid.MaxRows());
+}
+
+std::string TireSprite(int jackpot) {
+    return fmt::format("Symbol{}", TirePicture(static_cast<BigAward>(jackpot)));
+}
+
+HistoryStep ReadRespins(const RecordText& sections) {
+    HistoryStep step{.title = Tr("rover.respin"), .board = ReadBoard(sections.Cut(kBoard, ','))};
+    const std::vector<RecordText> pots = sections.Entries(kPots, ',', '+');
+    for (std::size_t cell = 0; cell < std::min(pots.size(), step.board.cells.size()); ++cell) {
+        const Pot pot{static_cast<BigAward>(pots[cell].Int(kJackpot)), pots[cell].Number(kScore), pots[cell].Int(kMult)};
+        HistoryCell& shown = step.board.cells[cell];
+        shown.dim = pot.IsEmpty();
+        if (!pot.IsEmpty()) {
+            shown.sprite = TireSprite(pots[cell].Int(kJackpot));
+            shown.text = TireText(pot, [](double money) { return UserInterfaceInfo().HistoryConvertRatioForText(money); });
+        }
+    }
+    // The money of all tires together is a lone amount.
+    for (const RecordText& win : sections.Entries(kPotWins)) {
+        const bool lone = win.Count() == 1;
+        const int mult = lone ? 0 : win.Int(kWinMult);
+        const double amount = win.Number(lone ? 0 : kWinAmount);
+        if (mult != 0 || amount != 0) {
+            step.lines.push_back({.icon = TireSprite(lone ? 0 : win.Int(kWinJackpot)),
+                                  .label = mult > 1 ? fmt::format("X{}", mult) : "",
+                                  .win = amount});
+        }
+    }
+    return step;
+}
+
+bool HasAZero(const RecordText& entry) {
+    return std::ranges::any_of(std::array{kWaysKey, kWaysOdds, kWaysCount, kWaysWin},
+                               [&entry](int field) { return entry[field] == "0"; });
+}
+
+}  // namespace
+
+HistoryRound ReadRecord(const HistoryRow& row) {
+    const RecordText parts(row.result, '!');
+    HistoryStep spin{.board = ReadBoard(parts.Cut(kCells, ','))};
+    for (const RecordText& entry : parts.Entries(kWins)) {
+        if (!HasAZero(entry)) {
+            spin.lines.push_back(ReadWaysWin(entry, row));
+        }
+    }
+    HistoryRound round{.steps = {spin}};
+    if (parts.Has(kRespin)) {
+        round.steps.push_back(ReadRespins(parts.Cut(kRespin, ';')));
+    }
+
+    const RecordText type = parts.Cut(kType, '_');
+    if (type.Int(kKind) == kBought) {
+        round.marks.push_back(Tr("history.bought"));
+    } else if (type.Int(kKind) != kPlain && type.Int(kKind) != kWithRespins) {
+        round.note = fmt::format("({}-{})", type[kTotal], type[kPlayed]);
+        round.free = type.Int(kPlayed) != 0;
+    }
+    return round;
+}
+
+}  // namespace gh::ghost_rover

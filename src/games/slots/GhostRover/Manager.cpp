@@ -1,0 +1,257 @@
+#include "games/slots/GhostRover/Manager.h"
+
+#include "platform/Device.h"
+#include "slot/kit/SlotScene.h"
+
+namespace gh::ghost_rover {
+namespace {
+
+// Seconds for all five reels, by the speed; from kAllTogetherFrom on they stop together, after a fifth of it.
+constexpr std::array<float, kSpeedLevels> reelStopTime{1.5f, 1, 0.5f, 0.1f};
+constexpr int kAllTogetherFrom = 2;
+constexpr float kStopSoundShare = 0.75f;
+constexpr float kQuickStopSoundDelay = 0.15f;
+constexpr int kTiresToAnticipate = 3;
+constexpr float kAnticipationLead = 0.3f;
+constexpr float kAnticipationTime = PLGameData::StepTimeUnite[4];
+constexpr float kSpinFlightTime = 0.125f;
+constexpr int kFirstVoicedType = 2;
+
+}  // namespace
+
+GhostRover_QvGM::GhostRover_QvGM() {
+    cues.anticipation = reel_notify1;
+    tick = Tick::Both;
+    times.settle = times.highlight = 步驟時間單位[2];
+    times.skipGuard = 0.01f;
+}
+
+void GhostRover_QvGM::OnStart() {
+    reels->spinSymbol = [](int) { return Random::Range(Wild_Blue, Tire + 1); };
+    music::PlayGameSong(false);
+    music::Play(welcome);
+    music::PlayAny(winvo1, winvo4);
+    Vibrate();
+    SingleBetGame::OnStart();
+}
+
+void GhostRover_QvGM::ShowFirstBoard() {
+    reels->ShowRandom();
+}
+
+void GhostRover_QvGM::OnIdle() {
+    FreeGameActive->SetActive(false);
+}
+
+void GhostRover_QvGM::StartRound() {
+    freeGameType_ = FreeGameTypeOf(Round().SCWild_X);
+    drifter_DashBoard.sticky->LevelIndex = Round().LeftRollActor;
+    drifter_DashBoard.bonus->LevelIndex = Round().RightRollActor;
+    FreeGameActive->SetActive(purchase > 0);
+    SingleBetGame::StartRound();
+}
+
+// Free spins use up auto spins too.
+void GhostRover_QvGM::局數計數() {
+    if (IsFreeSpin() && UserInterfaceInfo().CheckAutoType() == kAutoCounted) {
+        --UserInterfaceInfo().AutoTime;
+    }
+    SingleBetGame::局數計數();
+}
+
+Board GhostRover_QvGM::ResultBoard() const {
+    return BoardAt(SymbolsOf(Round().SlotInfo), 0, kGrid.CellCount());
+}
+
+Outcome GhostRover_QvGM::Evaluate(const Board& board) {
+    const GameInfoGlobal& round = Round();
+    Outcome award = AwardCal(board, PaysInForce(Room().MagnificationForm), stake.totalBet);
+    respinGameInfo_.reset();
+    if (award.scatters.isWin) {
+        respinGameInfo_ =
+            GhostRover_RespinGameInfo::Read(SymbolsOf(round.SlotInfo), round.JPGameInfo, round.LeftWild_X,
+                                            {round.LBonus, round.LBonusWin, round.LBonus_L, round.LBonus_U}, stake.totalBet);
+        award.extra = respinGameInfo_->Win();
+    }
+    return award;
+}
+
+// A sticky wild stays in front of its reel for as long as the server's boards have it.
+void GhostRover_QvGM::ReelRoll() {
+    for (int cell = 0; cell < kGrid.CellCount(); ++cell) {
+        if (reels->mResult.at(cell) != StickySymbol(freeGameType_)) {
+            reels->Unpin(cell);
+        } else if (IsFixed(cell)) {
+            reels->Front(cell).Land();
+            PlayOnce(sticky_wild_lizheng);
+        }
+    }
+    if (WonFreeSpins()) {
+        drifter_DashBoard.PipeCtrl();
+        music::Play(dianchang);
+    }
+    SingleBetGame::ReelRoll();
+}
+
+Routine GhostRover_QvGM::ReelStop() {
+    const float unit = reelStopTime[SpeedLevel()] / kGrid.Reels();
+    if (SpeedLevel() >= kAllTogetherFrom) {
+        co_await Seconds(unit);
+        reels->StopAll();
+        PlayStopSoundAfter(unit * kStopSoundShare);
+        co_return;
+    }
+    for (int reel = 0; reel < kGrid.Reels(); ++reel) {
+        if (Anticipates(reel)) {
+            co_await Seconds(kAnticipationLead);
+            reels->ShowHint(reel, true);
+            PlayRespinPreAnim(reel);
+            co_await Seconds(kAnticipationTime);
+        } else {
+            co_await Seconds(unit);
+        }
+        reels->Stop(reel);
+        PlayStopSoundAfter(unit * kStopSoundShare);
+    }
+    ResetRespinPreAnim();
+}
+
+// The tires that are certain before the reel stops: those to its left, and the sticky ones.
+bool GhostRover_QvGM::Anticipates(int reel) const {
+    const auto certain = [this, reel](int cell) { return kGrid.ReelOf(cell) < reel || IsFixed(cell); };
+    return std::ranges::count_if(outcome.scatters.cells, certain) >= kTiresToAnticipate;
+}
+
+void GhostRover_QvGM::PlayRespinPreAnim(int reel) {
+    for (int cell : outcome.scatters.cells) {
+        if (kGrid.ReelOf(cell) < reel || IsFixed(cell)) {
+            reels->Front(cell).Pulse(true);
+        }
+    }
+}
+
+void GhostRover_QvGM::ResetRespinPreAnim() {
+    for (int cell : outcome.scatters.cells) {
+        reels->Front(cell).Pulse(false);
+    }
+}
+
+void GhostRover_QvGM::QuickResult() {
+    if (RespinGameManager->IsSpinning()) {
+        return RespinGameManager->QuickResult();
+    }
+    SingleBetGame::QuickResult();
+    PlayStopSoundAfter(kQuickStopSoundDelay);
+    ResetRespinPreAnim();
+}
+
+void GhostRover_QvGM::PlayStopSoundAfter(float seconds) {
+    After(seconds, [] { music::Play(reel_stop); });
+}
+
+bool GhostRover_QvGM::ReelsAtRest() const {
+    return reels->AtRest() && !RespinGameManager->IsSpinning();
+}
+
+void GhostRover_QvGM::OnReelLanded(int reel) {
+    for (int cell : kGrid.CellsOf(reel)) {
+        if (reels->mResult.at(cell) >= Wild_Blue && !IsFixed(cell)) {
+            PlayAppearAnim(cell);
+        }
+    }
+}
+
+void GhostRover_QvGM::PlayAppearAnim(int cell) {
+    const int symbol = reels->mResult[cell];
+    CellView& view = symbol == StickySymbol(freeGameType_) && IsFreeSpin() ? reels->Pin(cell, symbol) : reels->Cell(cell);
+    view.Land();
+    switch (symbol) {
+        case Wild_Blue: landing_.Play(wild_appear); break;
+        case Tire: landing_.Play(bonus_appear); break;
+        case TireWild_Blue: landing_.Play(wild_to_bonus); break;
+        case Spin: music::Play(scatter_appear); break;
+        default: landing_.Play(sticky_wild_appear);
+    }
+    if (!freeGame.bonusTime && (symbol == Wild_Blue || symbol == WIld_Orange)) {
+        (symbol == Wild_Blue ? drifter_DashBoard.bonus : drifter_DashBoard.sticky)->ParticleShow(view.GetNode());
+    }
+}
+
+Routine GhostRover_QvGM::ShowScore() {
+    Flags().跳過滾動紀錄 = false;
+    ShowWins();
+    co_await While([this] { return winShow->bingoAnimPlay; });
+    if (respinGameInfo_) {
+        co_await ShowRespinGame();
+    } else {
+        SettleWin();
+        winShow->ShowAmount(SeverTotalWin);
+    }
+    if (freeGame.bonusTime) {
+        freeGame.BonusWinAdd(SeverTotalWin);
+        LocalUpdate();
+    }
+    EndStep();
+    if (!freeGame.bonusTime && !respinGameInfo_) {
+        co_await CelebrateWin(SeverTotalWin);
+    }
+    co_await StateSecondsOrSkip(times.endHold);
+    if (freeGame.bonusTime) {
+        freeGame.Recount();
+    }
+}
+
+void GhostRover_QvGM::ShowWins() {
+    for (int cell : CellsWith(reels->mResult, Spin)) {
+        PlayAddSpinAnim(cell);
+    }
+    for (const Win& win : outcome.wins) {
+        winShow->ShowWin(win);
+    }
+    if (!outcome.wins.empty()) {
+        music::PlayAny(winvo1, winvo8);
+        winShow->HighlightFor(times.highlight);
+    }
+}
+
+void GhostRover_QvGM::PlayAddSpinAnim(int cell) {
+    reels->Cell(cell).Land();
+    Vibrate();
+    music::Play(scatter_collect);
+    Fly(SymbolSprite(Spin), reels->Cell(cell), *freeGamePanel, kSpinFlightTime);
+    After(kSpinFlightTime, [this] {
+        PlayOnce(scatter_res);
+        if (freeGame.NewSpins() > 0) {
+            ++freeGame.total;
+            ++freeGame.spins;
+        }
+        LocalUpdate();
+    });
+}
+
+// The shown credit leaves the round's win out until the game has closed.
+Routine GhostRover_QvGM::ShowRespinGame() {
+    // As a routine of its own, so that its screen is put away even if it fails.
+    co_await StartRoutine(RespinGameManager->Play(*respinGameInfo_));
+    RespinGameManager->Close();
+    music::PlayGameSong(freeGame.bonusTime);
+    SettleWin();
+    OpenCelebrateAnimation(RespinGameManager->winMoney);
+}
+
+void GhostRover_QvGM::CelebratAnim_Start(int type, float seconds, double win) {
+    SingleBetGame::CelebratAnim_Start(type, seconds, win);
+    if (type >= kFirstVoicedType) {
+        music::PlayAny(bigwin_vo1, bigwin_vo2);
+        winShow->StartRoutine(CelebrateVibration(seconds));
+    }
+}
+
+// After a feature nothing waits for the celebration: it lasts until the next spin.
+void GhostRover_QvGM::OpenCelebrateAnimation(double win) {
+    const int type = GetAwardShowType(win);
+    Flags().按鈕點擊紀錄 = false;
+    CelebratAnim_Start(type, GetAwardShowTime(type), win);
+}
+
+}  // namespace gh::ghost_rover

@@ -1,0 +1,67 @@
+// GhostRover: 243 ways, three kinds of free game, and a hold-and-spin game for six tires. Manager.cpp has the spin and
+// its score, FreeGame.cpp the free game's opening and closing.
+#pragma once
+
+#include "games/slots/GhostRover/DashBoard.h"
+#include "games/slots/GhostRover/RespinGame.h"
+#include "slot/kit/BuyPanel.h"
+#include "slot/kit/SingleBetGame.h"
+
+namespace gh::ghost_rover {
+
+class GhostRover_QvGM : public SingleBetGame {
+public:
+    GhostRover_QvGM();
+
+    GhostRover_DashBoard drifter_DashBoard;
+    Ref<GhostRover_RespinGameManager> RespinGameManager;
+    Ref<BuyPanel> IndepGameManager;
+    Ref<Node> FreeGameActive;  // marks a bought round
+
+    void OnStart() override;
+    void ReelRoll() override;
+    void QuickResult() override;
+
+private:
+    // --- The spin ---
+    void ShowFirstBoard() override;
+    void OnIdle() override;
+    void StartRound() override;
+    void 局數計數() override;
+    Board ResultBoard() const override;
+    Outcome Evaluate(const Board& board) override;
+    Routine ReelStop() override;
+    bool Anticipates(int reel) const override;
+    void PlayRespinPreAnim(int reel);
+    void ResetRespinPreAnim();
+    void PlayStopSoundAfter(float seconds);
+    void OnReelLanded(int reel) override;
+    void PlayAppearAnim(int cell);
+    bool ReelsAtRest() const override;
+    bool IsFixed(int cell) const { return &reels->Front(cell) != &reels->Cell(cell); }
+
+    // --- The score ---
+    Routine ShowScore() override;
+    void ShowWins() override;
+    void PlayAddSpinAnim(int cell);
+    Routine ShowRespinGame();
+    void CelebratAnim_Start(int type, float seconds, double win) override;
+    void OpenCelebrateAnimation(double win);
+    void SkipShow() override {}
+
+    // --- The free game ---
+    Routine BeforeSpin() override;
+    bool WonFreeSpins() const override { return CheckFreeGame() && !freeGame.bonusTime; }
+    Routine OpenFreeGame() override;
+    Routine EndAnim();
+    void ReConnect() override;
+    void LocalUpdate() override;
+
+    FreeGameType freeGameType_ = FreeGameType::None;
+    std::optional<GhostRover_RespinGameInfo> respinGameInfo_;
+    music::OncePerFrame landing_;
+};
+
+void BuildScene(Node& scene);
+
+}  // namespace gh::ghost_rover

@@ -1,0 +1,289 @@
+#include "games/slots/GhostRover/RespinGame.h"
+
+#include "engine/Input.h"
+#include "lobby/MainPlaneManager.h"
+#include "platform/Device.h"
+#include "slot/kit/SingleBetGame.h"
+
+namespace gh::ghost_rover {
+namespace {
+
+constexpr Color kBoostColor = Rgb(0xFF9A2E);
+
+// In seconds.
+constexpr float kStopSoundDelay = 0.15f;
+constexpr float kAfterStop = 0.3f;
+constexpr float kWheelTime = 3.5f;
+constexpr float kBigMultAwardWaitTime = 3;
+constexpr float kGrandBigMultAwardWaitTime = 5;
+constexpr float kAwardBoardAppears = 0.4f;
+constexpr float kCollectStep = 0.5f;
+constexpr float kClosingTime = 5;
+
+struct AwardLook {
+    const char* title;
+    GhostRover_Sound voice;
+};
+// By BigAward, from Mini on.
+constexpr std::array<AwardLook, 4> kAwardLooks{{{"slot.mini", jackpot_mini_vo1},
+                                                {"slot.minor", jackpot_minor_vo1},
+                                                {"slot.major", jackpot_major_vo1},
+                                                {"slot.grand", jackpot_grand_vo1}}};
+
+Routine StopWheelLater(Ref<ReelSet> wheel) {
+    co_await Seconds(kWheelTime);
+    wheel->StopAll();
+}
+
+}  // namespace
+
+// The server hears of the end of every respin and wheel, as of a round.
+Routine GhostRover_RespinGameManager::Play(GhostRover_RespinGameInfo info) {
+    info_ = std::move(info);
+    pots_ = info_.pots;
+    winMoney = 0;
+    co_await GameProcessing();
+    for (int index = 0; index < std::ssize(info_.respins); ++index) {
+        SendTime_GameEnd();
+        co_await Respin(index);
+    }
+    if (!info_.wheels.empty()) {
+        co_await BoostGameProcessing();
+    }
+    for (int index = 0; index < std::ssize(info_.wheels); ++index) {
+        SendTime_GameEnd();
+        co_await BoostRespin(index);
+        co_await AwardTextProcessing(index);
+    }
+    co_await CollectAwardTextProcessing();
+    co_await GameEndProcessing();
+}
+
+void GhostRover_RespinGameManager::Close() {
+    game_->banner->Close();
+    BgSetting(false);
+    MainPlaneManager::Instance()->LockExit(CheckFreeGame());
+}
+
+void GhostRover_RespinGameManager::OnFrame() {
+    skipBigAward_ = skipBigAward_ || Input::PointerDown();
+}
+
+void GhostRover_RespinGameManager::QuickResult() {
+    board_->reels->QuickResult();
+    PlayStopSoon();
+}
+
+void GhostRover_RespinGameManager::PlayStopSoon() {
+    After(kStopSoundDelay, [] { music::Play(reel_stop); });
+}
+
+Routine GhostRover_RespinGameManager::GameProcessing() {
+    const Cells tires = TiresOn(info_.base);
+    Flags().準備完成 = false;
+    MainPlaneManager::Instance()->LockExit(true);
+    game_->關閉中獎動畫();
+    game_->winShow->ShowCells(tires);
+    music::Play(reel_notify1);
+    music::Play(bonus_show);
+    music::PlayAny(respin_wheel_vo1, respin_wheel_vo2);
+    co_await Seconds(1.5);
+
+    Vibrate();
+    music::PlayAny(board_respin_enter_vo1, board_respin_enter_vo2);
+    music::Play(board_respin_enter_open);
+    game_->banner->Open({.title = Tr("rover.respin"), .headline = std::to_string(kRespins), .note = Tr("rover.respin_note")});
+    co_await Seconds(3);
+
+    music::BGMCtrl(bgm_respin);
+    music::Play(respin_board_appear);
+    music::Play(board_respin_enter_close);
+    game_->banner->Close();
+    game_->winShow->Clear();
+    showsValues_ = false;
+    BgSetting(true);
+    board_->Open(info_.base, tires);
+    Board wheel(kGrid.Reels());
+    std::ranges::generate(wheel, [] { return Random::Range(Score1, X5 + 1); });
+    wheel_->SetActive(true);
+    wheel_->Show(wheel);
+    MaskWheel({});
+    collectScore_->SetActive(false);
+    boostSpins_.root->SetActive(false);
+    spins_.root->SetActive(true);
+    spins_.Show(kRespins);
+    co_await Seconds(1);
+
+    music::Play(respin_lizheng);
+    showsValues_ = true;
+    for (int cell : tires) {
+        board_->reels->Repaint(cell);
+        board_->reels->Cell(cell).Land();
+    }
+    co_await Seconds(2);
+}
+
+Routine GhostRover_RespinGameManager::Respin(int index) {
+    const auto& respin = info_.respins[index];
+    spins_.Show(respin.RespinTimes);
+    Flags().準備完成 = true;
+    co_await board_->Spin(respin.board, respin.caught, PLGameData::RollStopTimeUnite[SpeedLevel()] / kGrid.CellCount());
+    Flags().準備完成 = false;
+    co_await Seconds(kAfterStop);
+    if (!respin.caught.empty() && index + 1 < std::ssize(info_.respins)) {
+        music::Play(respin_reset_3);
+        spins_.Show(kRespins);
+        co_await Seconds(kAfterStop);
+    }
+}
+
+Routine GhostRover_RespinGameManager::BoostGameProcessing() {
+    spins_.root->SetActive(false);
+    boostSpins_.root->SetActive(true);
+    boostSpins_.Show(0);
+    music::Play(respin_board_change);
+    co_await Seconds(0.5);
+
+    const std::vector<int> columns = info_.FullColumns();
+    MaskWheel(columns);
+    for (int cell = 0; cell < kGrid.CellCount(); ++cell) {
+        board_->reels->Cell(cell).Dim(std::ranges::count(columns, kGrid.ReelOf(cell)) == 0);
+    }
+    music::BGMCtrl(bgm_wheel);
+    music::Play(respin_boost_start);
+    const int lamps = std::min<int>(std::ssize(info_.wheels), boostSpins_.rows.front()->Count());
+    for (int lamp = 1; lamp <= lamps; ++lamp) {
+        boostSpins_.Show(lamp);
+        music::PlayNumber(respin_board_1, respin_board_5, lamp);
+        co_await Seconds(1);
+    }
+
+    board_->FrameFullColumns(kBoostColor);
+    music::Play(respin_reel_full);
+    co_await Seconds(1);
+    music::Play(respin_boost_show);
+}
+
+Routine GhostRover_RespinGameManager::BoostRespin(int index) {
+    constexpr float kLampBurnsOut = 1.5f;
+    const int left = std::ssize(info_.wheels) - index - 1;
+    After(kLampBurnsOut, [this, left] { boostSpins_.Show(left); });
+    music::Play(respin_wheel_spin);
+    wheel_->mResult.assign(info_.wheels[index].rbegin(), info_.wheels[index].rend());
+    wheel_->ReelRoll(StopWheelLater(wheel_));
+    co_await Until([this] { return wheel_->AtRest(); });
+    MaskWheel(info_.FullColumns());
+    co_await Seconds(kAfterStop);
+    music::Play(respin_wheel_stop);
+}
+
+Routine GhostRover_RespinGameManager::AwardTextProcessing(int index) {
+    const std::vector<int> columns = info_.FullColumns();
+    for (int column : columns) {
+        WheelCell(column).Frame(true);
+    }
+    co_await Seconds(columns.empty() ? 0 : 1);
+    for (int column : columns) {
+        for (int cell : kGrid.CellsOf(column)) {
+            StartRoutine(AddBonusShow(column, info_.wheels[index][column], cell));
+        }
+        WheelCell(column).Frame(false);
+        co_await Seconds(3);
+    }
+    co_await Seconds(2);
+}
+
+Routine GhostRover_RespinGameManager::CollectAwardTextProcessing() {
+    wheel_->SetActive(false);
+    collectScore_->SetActive(true);
+    collectScore_->SetText(ScoreText(0));
+    board_->HideFrames();
+    for (int cell : info_.tires) {
+        board_->reels->Cell(cell).Dim(false);
+        board_->reels->Cell(cell).Land();
+    }
+    music::Play(bonus_appear);
+    co_await Seconds(0.8);
+
+    for (int cell = 0; cell < kGrid.CellCount(); ++cell) {
+        if (!pots_[cell].IsEmpty()) {
+            co_await CollectTire(cell);
+        }
+    }
+    if (info_.IsFull()) {
+        music::Play(respin_grand_show);
+        co_await Seconds(kCollectStep);
+        co_await ShowBigAward(BigAward::Grand, info_.awards.GrandAward, 0);
+    }
+    ShowWinMoney();
+    co_await Seconds(1);
+}
+
+Routine GhostRover_RespinGameManager::CollectTire(int cell) {
+    const Pot& pot = pots_[cell];
+    CellView& view = board_->reels->Cell(cell);
+    view.Frame(true);
+    view.Land();
+    music::Play(pot.jackpot == BigAward::None ? respin_pots_jiesuan : respin_jackpot_jiesuan);
+    if (pot.jackpot != BigAward::None) {
+        co_await Seconds(1);
+        co_await ShowBigAward(pot.jackpot, pot.JackpotWin(info_.awards), pot.mult);
+        co_await Seconds(kCollectStep);
+    }
+    if (pot.score > 0) {
+        AddColloctScoreText(pot.score, false);
+        co_await Seconds(kCollectStep);
+    }
+    winMoney += pot.score;
+    ShowWinMoney();
+    view.Frame(false);
+    view.Dim(true);
+}
+
+// Any press closes the board.
+Routine GhostRover_RespinGameManager::ShowBigAward(BigAward kind, double award, int mult) {
+    const AwardLook& look = kAwardLooks.at(static_cast<int>(kind) - 1);
+    skipBigAward_ = false;
+    music::Play(jackpot_board);
+    game_->banner->Open({.title = Tr(look.title),
+                         .headline = ScoreText(award),
+                         .note = mult > 0 ? fmt::format("{} × {}", ScoreText(award / mult), mult) : ""});
+    After(kAwardBoardAppears, [mult, voice = look.voice] {
+        if (mult > 0) {
+            music::Play(jackpot_board_multi);
+        }
+        music::Play(voice);
+    });
+    const double until = Time::Now() + (kind == BigAward::Grand ? kGrandBigMultAwardWaitTime : kBigMultAwardWaitTime);
+    co_await Until([this, until] { return skipBigAward_ || Time::Now() >= until; });
+    music::Play(jackpot_board_close);
+    game_->banner->Close();
+    co_await Seconds(kCollectStep);
+    AddColloctScoreText(award, true);
+    winMoney += award;
+}
+
+void GhostRover_RespinGameManager::ShowWinMoney() const {
+    collectScore_->SetText(ScoreText(winMoney));
+    if (!game_->freeGame.bonusTime) {
+        MainUser().SetArtWinCredit(winMoney);
+    }
+}
+
+Routine GhostRover_RespinGameManager::GameEndProcessing() {
+    music::PlayAny(board_respin_exit_vo1, board_respin_exit_vo2);
+    RespinGameChangeNormalGame();
+    game_->banner->Open(TotalWinText(winMoney));
+    co_await Seconds(kClosingTime);
+}
+
+// The base reels take the last board, but keep their sticky tires.
+void GhostRover_RespinGameManager::RespinGameChangeNormalGame() const {
+    Board board = board_->reels->mResult;
+    for (int cell : info_.tires) {
+        board[cell] = info_.base[cell] == TireWild_Orange ? TireWild_Orange : Tire;
+    }
+    game_->reels->Show(std::move(board));
+}
+
+}  // namespace gh::ghost_rover

@@ -1,0 +1,79 @@
+// The screen of the hold-and-spin game, and its shows: the opening, the respins, the boost wheel, the collection and the
+// closing. RespinScene.cpp builds and paints it.
+#pragma once
+
+#include "games/slots/GhostRover/RulesRespin.h"
+#include "games/slots/GhostRover/Sounds.h"
+#include "slot/kit/HoldBoard.h"
+#include "slot/kit/LampRow.h"
+#include "slot/kit/SlotGame.h"
+
+namespace gh::ghost_rover {
+
+class GhostRover_RespinGameManager : public Component {
+public:
+    // Its board stands where the game's reels do.
+    static GhostRover_RespinGameManager& AddTo(Node& scene, SlotGame& game, Vec2 at, const ReelLayout& layout);
+
+    double winMoney = 0;  // collected so far
+
+    // From the tires on the base reels to the closing board.
+    Routine Play(GhostRover_RespinGameInfo info);
+    // Puts the screen away, whether or not Play came to its end.
+    void Close();
+
+    bool IsSpinning() const { return !board_->reels->AtRest(); }
+    void QuickResult();
+
+    void OnFrame() override;
+
+private:
+    // The same lamps on both sides of the board.
+    struct Counter {
+        Ref<Node> root;
+        std::vector<Ref<LampRow>> rows;
+
+        void Show(int lit) const;
+    };
+
+    // --- RespinScene.cpp ---
+    static Counter AddCounter(Node& stage, const char* name, const char* caption, const LampLayout& lamps);
+    void BuildWheel(Node& stage, Vec2 window);
+    void BgSetting(bool shown);
+    void PaintCell(CellView& view, int cell) const;
+    void PaintWheelValue(CellView& view, int value) const;
+    CellView& WheelCell(int column) const;
+    void MaskWheel(const std::vector<int>& brightColumns) const;
+    Routine AddBonusShow(int column, int value, int cell);
+    void AddColloctScoreText(double score, bool jackpot);
+
+    // --- RespinGame.cpp ---
+    void PlayStopSoon();
+    Routine GameProcessing();
+    Routine Respin(int index);
+    Routine BoostGameProcessing();
+    Routine BoostRespin(int index);
+    Routine AwardTextProcessing(int index);
+    Routine CollectAwardTextProcessing();
+    Routine CollectTire(int cell);
+    Routine ShowBigAward(BigAward kind, double award, int mult);
+    void ShowWinMoney() const;
+    Routine GameEndProcessing();
+    void RespinGameChangeNormalGame() const;
+
+    Ref<SlotGame> game_;
+    Ref<Node> screen_;
+    Ref<HoldBoard> board_;
+    Ref<ReelSet> wheel_;
+    Ref<Text> collectScore_;
+    Counter spins_;
+    Counter boostSpins_;
+
+    GhostRover_RespinGameInfo info_;
+    std::vector<Pot> pots_;  // as shown
+    bool showsValues_ = false;
+    bool skipBigAward_ = false;
+    music::OncePerFrame landing_;
+};
+
+}  // namespace gh::ghost_rover

@@ -1,0 +1,166 @@
+#include "core/notices/Marquees.h"
+#include "games/slots/GhostRover/RespinGame.h"
+#include "games/slots/GhostRover/TireFace.h"
+#include "slot/kit/SlotScene.h"
+
+namespace gh::ghost_rover {
+namespace {
+
+constexpr float kMarqueeY = 340;
+constexpr float kRespinMarqueeY = 315;
+constexpr int kBoostLamps = 5;
+constexpr float kWheelHeight = 60;
+constexpr float kWheelRise = 58;  // above the board
+constexpr float kWheelSpeed = 9;
+constexpr float kJackpotLabelY = 6;
+
+// One in ten is a tire, of any kind.
+int RandomRespinImage(int) {
+    const int symbol = Random::Range(J, EvilSpirit + 2);
+    return symbol <= EvilSpirit ? symbol : Random::Range(TirePicture(BigAward::None), TirePicture(BigAward::Grand));
+}
+
+int RandomBonusMult(int) {
+    return kWheelPictures + Random::Range(Score1, X5 + 1);
+}
+
+}  // namespace
+
+GhostRover_RespinGameManager& GhostRover_RespinGameManager::AddTo(Node& scene, SlotGame& game, Vec2 at,
+                                                                  const ReelLayout& layout) {
+    auto& manager =
+        AddCanvas(scene, "RespinGame", SortingLayer::Default, kFeatureOrder).Add<GhostRover_RespinGameManager>();
+    manager.game_ = game;
+    manager.screen_ = Hidden(AddNode(manager, "RespinScreen").Stretch());
+    manager.screen_->Add<Animator>(Clip("Show", 0.4).FadeIn());
+    AddBackdrop(manager.screen_, "RespinBackdrop", "RespinBackdrop");
+    Node& stage = AddNode(manager.screen_, "RespinStage", at);
+
+    HoldBoard& board = HoldBoard::AddTo(stage, "RespinReels", {}, layout);
+    manager.board_ = board;
+    board.reels->spinSymbol = RandomRespinImage;
+    board.reels->paint = [&manager](CellView& view, int cell) { manager.PaintCell(view, cell); };
+    board.onColumnStop.Subscribe(manager, [&manager] { manager.PlayStopSoon(); });
+    board.onCaught.Subscribe(manager, [&manager] { manager.landing_.Play(bonus_appear); });
+    board.onColumnFull.Subscribe(manager, [] { music::Play(respin_reel_full); });
+
+    manager.BuildWheel(stage, layout.size);
+    manager.collectScore_ = Hidden(AddText(stage, "CollectScoreText", "", {0, layout.size.y / 2 + kWheelRise},
+                                           {500, kWheelHeight}, look::kGoldValue.Sized(52)));
+    manager.spins_ = AddCounter(stage, "RespinTimes", "rover.respins",
+                                {.count = kRespins, .off = "LampOff", .on = "BlueLamp", .size = {44, 44}, .pitch = 48});
+    manager.boostSpins_ =
+        AddCounter(stage, "BoostTimes", "rover.boost",
+                   {.count = kBoostLamps, .off = "LampOff", .on = "OrangeLamp", .size = {28, 28}, .pitch = 30});
+    return manager;
+}
+
+auto GhostRover_RespinGameManager::AddCounter(Node& stage, const char* name, const char* caption,
+                                              const LampLayout& lamps) -> Counter {
+    Counter counter{.root = AddNode(stage, name), .rows = {}};
+    for (const float side : {-1.f, 1.f}) {
+        Image& plate = AddImage(counter.root, "Plate", "Plate", {side * (kSideColumnX - 14), 60}, {180, 124});
+        look::AddLabel(plate, "Caption", Tr(caption), {0, 28}, {156, 38}, look::kGoldValue.Sized(30));
+        counter.rows.emplace_back(LampRow::AddTo(plate, "Lamps", {0, -22}, lamps));
+    }
+    return counter;
+}
+
+void GhostRover_RespinGameManager::Counter::Show(int lit) const {
+    for (const Ref<LampRow>& row : rows) {
+        row->Show(lit);
+    }
+}
+
+void GhostRover_RespinGameManager::BuildWheel(Node& stage, Vec2 window) {
+    const Vec2 at{0, window.y / 2 + kWheelRise};
+    AddImage(stage, "WheelPlate", "Plate", at, {window.x + 30, kWheelHeight + 10});
+    wheel_ = ReelSet::AddTo(
+        stage, "BoostWheel", at,
+        {.grid = Grid(1, kGrid.Reels()), .size = {window.x, kWheelHeight}, .style = ReelStyle::Sideways});
+    wheel_->ReelAt(0).speed = kWheelSpeed;
+    wheel_->spinSymbol = RandomBonusMult;
+    wheel_->paint = [this](CellView& view, int cell) { PaintWheelValue(view, wheel_->mResult.at(cell)); };
+}
+
+void GhostRover_RespinGameManager::BgSetting(bool shown) {
+    screen_->SetActive(shown);
+    PlaceMarquees(0, shown ? kRespinMarqueeY : kMarqueeY, GameKind::GhostRover);
+}
+
+void GhostRover_RespinGameManager::PaintCell(CellView& view, int cell) const {
+    const int symbol = board_->reels->mResult.at(cell);
+    if (!IsTire(symbol) || !showsValues_) {
+        view.Show(IsTire(symbol) ? Tire : symbol);
+        view.Dim(!IsTire(symbol));
+        return;
+    }
+    const Pot& pot = pots_.at(cell);
+    view.Show(TirePicture(pot.jackpot));
+    view.SetLabel(TireText(pot, [](double money) { return ScoreText(money); }));
+    view.label->GetNode().position.y = pot.jackpot == BigAward::None ? 0 : kJackpotLabelY;
+}
+
+// A factor is part of its picture.
+void GhostRover_RespinGameManager::PaintWheelValue(CellView& view, int value) const {
+    if (value < Score1 || value > X5) {
+        return view.Show(0);
+    }
+    view.Show(kWheelPictures + value);
+    view.label->style = kOverSymbol.Sized(32);
+    view.label->GetNode().size = {130, 44};
+    view.SetLabel(value < X2 ? ScoreText(info_.totalBet * rndRespinBonusMult[value]) : "");
+}
+
+// A sideways reel's first cell is the rightmost.
+CellView& GhostRover_RespinGameManager::WheelCell(int column) const {
+    return wheel_->Cell(kGrid.Reels() - 1 - column);
+}
+
+void GhostRover_RespinGameManager::MaskWheel(const std::vector<int>& brightColumns) const {
+    for (int column = 0; column < kGrid.Reels(); ++column) {
+        WheelCell(column).Dim(std::ranges::count(brightColumns, column) == 0);
+    }
+}
+
+// A copy of the wheel's value swells, drops onto a tire and sinks into it.
+Routine GhostRover_RespinGameManager::AddBonusShow(int column, int value, int cell) {
+    ReelSet& reels = *board_->reels;
+    const Vec2 to = reels.CellPosition(cell);
+    const float top = wheel_->GetNode().position.y;
+    Node& flier = AddNode(*wheel_->GetNode().Parent(), "BonusAwardText", {to.x, top}, wheel_->CellSize());
+    CellView& view = flier.Add<CellView>();
+    view.Build();
+    PaintWheelValue(view, value);
+    WheelCell(column).Dim(true);
+    music::Play(respin_fly);
+
+    Tweens::MoveY(flier, top - kWheelRise, 0.8);
+    co_await Tweens::Scale(flier, 1.4f, 0.8);
+    co_await Tweens::MoveY(flier, to.y, 0.5);
+    co_await Tweens::Scale(flier, 0.f, 0.5);
+    flier.Destroy();
+
+    if (value >= X2) {
+        music::PlayNumber(respin_multi_added_x2, respin_multi_added_x5, value - Score7);
+    } else {
+        music::Play(respin_pots_added);
+    }
+    pots_[cell].AddRespinBonusScore(value, info_.totalBet);
+    reels.Repaint(cell);
+    reels.Cell(cell).Land();
+}
+
+void GhostRover_RespinGameManager::AddColloctScoreText(double score, bool jackpot) {
+    const Vec2 at = collectScore_->GetNode().position.XY() - Vec2(0, 110);
+    Node& text = AddText(*collectScore_->GetNode().Parent(), "ColloctScoreText", "+" + ScoreText(score), at, {420, 80},
+                         jackpot ? look::kTitle.Sized(68) : kOverSymbol.Sized(56))
+                     .GetNode();
+    constexpr double kGrown = 0.5, kRisen = 1, kGone = 1.3;
+    text.Add<Animator>(
+        Clip("Float", kGone).During(0, kGrown).Pop().During(kGrown, kRisen).Slide({}, {0, 80}).During(kGrown, kGone).FadeOut());
+    text.DestroyAfter(kGone);
+    music::Play(jackpot ? respin_jackpot_res : respin_pots_res);
+}
+
+}  // namespace gh::ghost_rover

@@ -1,0 +1,82 @@
+#include "engine/Scenes.h"
+#include "games/slots/GhostRover/Manager.h"
+#include "tests/support/ClientTest.h"
+
+namespace gh::ghost_rover {
+namespace {
+
+class GhostRoverRound : public ClientTest {
+protected:
+    void SetUp() override {
+        SignIn();
+        Enter("GhostRover");
+    }
+
+    static GhostRover_QvGM& Slot() { return *Scenes::Find<GhostRover_QvGM>(); }
+    static bool ShowsBanner(const std::string& title) {
+        return Slot().banner->IsOpen() && Sight::TextOf(*Sight::Find("BannerTitle")) == title;
+    }
+    double Balance() { return Server().account().balance; }
+};
+
+TEST_F(GhostRoverRound, TheTiresCollectedAreTheWinAndTheCreditWaitsForThem) {
+    for (const char* scenario : {"respin-boost", "respin-grand"}) {
+        SCOPED_TRACE(scenario);
+        const double before = Balance() - MainUser().TotalBet;
+        Deal(scenario);
+        Stake();
+        PlayUntil("the closing board", [] { return ShowsBanner("TOTAL WIN"); });
+        EXPECT_NEAR(Game().ShownCredit(), before, 0.005);
+        double ways = 0;
+        for (const Win& win : Slot().outcome.wins) {
+            ways += win.amount;
+        }
+        EXPECT_NEAR(Slot().RespinGameManager->winMoney + ways, Balance() - before, 0.005);
+        PlayOut();
+        ExpectCreditSettled();
+    }
+    Leave();
+}
+
+TEST_F(GhostRoverRound, APressClosesTheGrandsBoardWhichPaysWhatWasAdvertised) {
+    const std::string advertised = TextOf("GrandJackpot");
+    Deal("respin-grand");
+    Stake();
+    PlayUntil("the Grand", [] { return ShowsBanner("GRAND"); });
+    EXPECT_EQ(TextOf("BannerHeadline"), advertised);
+    Tap(Vec2(0, 0));
+    WaitUntil("it to close", [] { return !Slot().banner->IsOpen(); }, 0.5);
+}
+
+TEST_F(GhostRoverRound, APurchaseBuysOneRound) {
+    Deal("buy");
+    Play();
+    const double before = Balance();
+    Deal("lose");
+    Play();
+    EXPECT_NEAR(Balance(), before - MainUser().TotalBet, 0.005);
+}
+
+TEST_F(GhostRoverRound, AStickyGameHoldsItsWildsAddsSpinsAndEmptiesItsMeter) {
+    const Meter& meter = *Slot().drifter_DashBoard.sticky;
+    const double before = Balance() - MainUser().TotalBet;
+    Deal("free-sticky");
+    Stake();
+    PlayUntil("the third free spin", [] { return Round().FreeGameRound == 3 && !Slot().reels->AtRest(); });
+    EXPECT_EQ(meter.CurLevel(), 5);
+    EXPECT_NE(Sight::Find("Pin4"), nullptr);
+    const int told = Round().FreeGameRoundTotal - std::ssize(CellsWith(Slot().reels->mResult, Spin));
+    EXPECT_GE(told, 9);
+    EXPECT_EQ(TextOf("FreeSpinsLeft"), fmt::format("3/{}", told));
+
+    PlayUntil("the closing board", [] { return !CheckFreeGame() && ShowsBanner("TOTAL WIN"); });
+    EXPECT_EQ(TextOf("BannerHeadline"), ScoreText(Balance() - before));
+    PlayOut();
+    EXPECT_EQ(meter.CurLevel(), 0);
+    Deal("lose");
+    Play();
+    EXPECT_EQ(Sight::Find("Pin4"), nullptr);
+}
+
+}  // namespace
+}  // namespace gh::ghost_rover

@@ -1,0 +1,45 @@
+#include "games/slots/GhostRover/History.h"
+#include "games/slots/GhostRover/Manager.h"
+#include "slot/kit/SlotScene.h"
+
+namespace gh::ghost_rover {
+namespace {
+
+constexpr Vec2 kWindow{900, 444};
+constexpr Vec2 kOffset{0, -34};
+constexpr Vec2 kCentre{0, -16};
+constexpr Vec2 kBuyPlace{-kSideColumnX, -70};
+
+// Two on each side of the emblem, over the hold-and-spin screen too.
+void AddJackpots(Node& scene) {
+    Node& bars = AddNode(scene, "Jackpots", {0, 346});
+    SetSorting(bars, kFeatureOrder + 1);
+    const std::vector<JackpotSpot> spots = StoredJackpots();
+    AddJackpotBar(bars, {-262, 0}, Axis::Horizontal, {spots[0], spots[1]}, {196, 50});
+    AddJackpotBar(bars, {262, 0}, Axis::Horizontal, {spots[2], spots[3]}, {196, 50});
+    SetSorting(scene.Child("Emblem"), kFeatureOrder + 1);
+}
+
+Node& AddBoughtMark(Node& scene) {
+    Image& mark = Hidden(AddImage(scene, "BoughtMark", "Plate", kBuyPlace - Vec2(0, 90), {160, 48}));
+    SetSorting(mark, kFeatureOrder + 1);
+    look::AddLabel(mark, "Caption", Tr("history.bought"), {}, {136, 36}, look::kGoldValue.Sized(24));
+    return mark.GetNode();
+}
+
+}  // namespace
+
+void BuildScene(Node& scene) {
+    auto& game = AddGameManager<GhostRover_QvGM>(scene);
+    const ReelLayout reels{.grid = kGrid, .size = kWindow, .plainSymbols = Tire};
+    Node& stage = BuildSlotScene(scene, game, {.reels = reels, .offset = kOffset, .panel = {.turboLevels = kSpeedLevels}});
+    game.freeGamePanel->countsPlayed = true;
+    game.drifter_DashBoard = GhostRover_DashBoard::Build(stage, kWindow);
+    game.IndepGameManager = AddBuyPanel(scene, game, kBuyPlace, 0);
+    game.FreeGameActive = AddBoughtMark(scene);
+    game.RespinGameManager = GhostRover_RespinGameManager::AddTo(scene, game, kCentre, reels);
+    AddJackpots(scene);
+    GameHistory::AddTo(scene, {.read = ReadRecord});
+}
+
+}  // namespace gh::ghost_rover

@@ -1,0 +1,117 @@
+#include "games/slots/JesterPrizeRiot/Decor.h"
+
+#include "base/Numbers.h"
+#include "core/ui/Look.h"
+#include "engine/motion/Tween.h"
+#include "games/slots/JesterPrizeRiot/Rules.h"
+#include "slot/celebration/Effects.h"
+
+namespace gh::jester_prize_riot {
+namespace {
+
+constexpr Vec2 kBadgePlace{42, -46};
+constexpr Vec2 kBadgeSize{92, 48};
+constexpr int kLeaps = 4;
+constexpr float kLeapTime = 0.1f;
+constexpr float kLeapPause = 0.12f;
+
+LampRow& AddClowns(Node& stage, float y) {
+    AddImage(stage, "ClownShelf", "Shelf", {0, y}, {620, 64});
+    LampRow& clowns = LampRow::AddTo(
+        stage, "Clowns", {-18, y}, {.count = kMostScatters, .off = "ClownOff", .on = "ClownOn", .size = {60, 60}, .pitch = 112});
+    for (int scatters = kScattersToStart; scatters <= kMostScatters; ++scatters) {
+        AddText(clowns.Socket(scatters - 1), "Multiplier", fmt::format("×{}", MultiplierFor(scatters)), {56, -2},
+                {52, 40}, look::kGoldValue.Sized(28));
+    }
+    return clowns;
+}
+
+Node& AddReelLight(Node& lights, const Node& reel) {
+    Image& light = Hidden(AddImage(lights, "ReelLight", "ReelLight", reel.position.XY(), reel.size));
+    light.additive = true;
+    light.GetNode().Add<Animator>(Clip("Glow", 0.8).Looping().Blink(1, 0.5f));
+    return light.GetNode();
+}
+
+Node& AddPurchaseLights(Node& stage, Vec2 window) {
+    Node& frame = Hidden(AddImage(stage, "PurchaseLights", "WinFrame", {}, window + Vec2(64, 64))).GetNode();
+    frame.Add<Animator>(Clip("Flash", 0.6).Looping().Blink(1, 0.3f));
+    return frame;
+}
+
+Node& AddPayoutCoins(Node& stage, const char* name, Vec2 window) {
+    Node& effect = Hidden(AddNode(stage, name));
+    AddCoinFountain(effect, {0, -window.y / 2});
+    return effect;
+}
+
+}  // namespace
+
+Badge& Badge::AddTo(CellView& cell) {
+    Image& plate = Hidden(AddImage(cell.face, "Badge", "Badge1", kBadgePlace, kBadgeSize));
+    Badge& badge = cell.GetNode().Add<Badge>();
+    badge.symbol_ = cell.icon;
+    badge.plate_ = plate;
+    badge.text_ = AddText(plate, "BadgeValue", "", {0, -1}, kBadgeSize - Vec2(18, 8), kOverSymbol.Sized(30));
+    return badge;
+}
+
+void Badge::Show(double value) {
+    plate_->SetActive(value > 0);
+    if (value > 0) {
+        plate_->SetSprite(fmt::format("Badge{}", static_cast<int>(ExBonusOf(value))));
+        text_->SetText("X" + FormatNumber(value, "0.#"));
+    }
+}
+
+void Badge::Hit() {
+    Tweens::Kill(plate_->GetNode(), true);
+    Tweens::PunchScale(plate_->GetNode(), {0.5f, 0.5f, 0}, 0.35, 4);
+}
+
+Routine Badge::Rise(double from, double to) {
+    const double leap = (to - from) / kLeaps;
+    for (int done = 0; done < kLeaps; ++done) {
+        Hit();
+        co_await Tweens::Value(*this, from + leap * done, from + leap * (done + 1), kLeapTime,
+                               [this](double value) { Show(value); });
+        co_await Seconds(kLeapPause);
+    }
+}
+
+void Badge::OnLateFrame() {
+    plate_->GetNode().color = text_->GetNode().color = symbol_->GetNode().color;
+}
+
+Decor Decor::Build(Node& stage, ReelSet& reels) {
+    const Vec2 window = reels.GetNode().size;
+    Decor decor;
+    decor.badges.resize(kGrid.CellCount());
+    for (int cell = kFirstStrongroomCell; cell < kGrid.CellCount(); ++cell) {
+        decor.badges[cell] = Badge::AddTo(reels.Cell(cell));
+    }
+    Node& lights = AddNode(reels, "ReelLights");
+    lights.SetAsFirstSibling();
+    for (int reel = 0; reel < reels.ReelCount(); ++reel) {
+        decor.ScatterAwardWinning_BG.emplace_back(AddReelLight(lights, reels.ReelAt(reel).GetNode()));
+    }
+    decor.clowns = AddClowns(stage, window.y / 2 + 52);
+    decor.indepReelFX = AddPurchaseLights(stage, window);
+
+    decor.otherHighFX = AddPayoutCoins(stage, "PayoutCoins", window);
+    decor.magicianHighFX = AddPayoutCoins(stage, "MagicianCoins", window);
+    AddCoinFountain(*decor.magicianHighFX, {-window.x / 3, -window.y / 2});
+    AddCoinFountain(*decor.magicianHighFX, {window.x / 3, -window.y / 2});
+
+    // Over the first two reels, which carry no badges.
+    Node& jester = Hidden(AddNode(stage, "AllWinClown", {-window.x * 0.3f, 30}));
+    AddImage(jester, "Shade", "Glow", {}, {560, 560}).GetNode().color = kBlack;
+    AddTurningRays(jester, {}, 520).color = look::kGold.WithAlpha(0.7f);
+    AddImage(jester, "Jester", "AllWinJester", {0, 40}).GetNode().Add<Animator>(Clip("Sway", 1).Looping().Sway(7));
+    decor.allWinMultiplier = AddText(jester, "AllWinMultiplier", "", {0, -96}, {300, 130}, look::kTitle.Sized(116));
+    jester.Add<Animator>().Add(Clip("In", 0.5).Pop()).Add(Clip("Out", 0.4).Shrink());
+    decor.allWinClown = jester;
+    return decor;
+}
+
+}  // namespace gh::jester_prize_riot

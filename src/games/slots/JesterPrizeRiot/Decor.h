@@ -1,0 +1,45 @@
+// What JesterPrizeRiot adds to its reels: the strongroom badges, the row of clowns that counts the scatters, the lights
+// behind the reels, the coins of a large win, and the jester who multiplies the win of a free spin.
+#pragma once
+
+#include "slot/kit/LampRow.h"
+#include "slot/kit/ReelSet.h"
+
+namespace gh::jester_prize_riot {
+
+// A strongroom value on a cell. It darkens with the cell's symbol.
+class Badge : public Component {
+public:
+    static Badge& AddTo(CellView& cell);
+
+    // 0 hides it.
+    void Show(double value);
+    void Hit();
+    // Counts from one value up to another, in a few leaps.
+    Routine Rise(double from, double to);
+
+    void OnLateFrame() override;
+
+private:
+    Ref<Image> symbol_;
+    Ref<Image> plate_;
+    Ref<Text> text_;
+};
+
+struct Decor {
+    static Decor Build(Node& stage, ReelSet& reels);
+
+    // Null for the cells of the first two reels.
+    std::vector<Ref<Badge>> badges;
+    Ref<LampRow> clowns;
+    // Behind each reel: a scatter may land here.
+    std::vector<Ref<Node>> ScatterAwardWinning_BG;
+    Ref<Node> indepReelFX;
+    Ref<Node> otherHighFX;
+    Ref<Node> magicianHighFX;
+    // Its animator plays "In" when it is shown, and has "Out".
+    Ref<Node> allWinClown;
+    Ref<Text> allWinMultiplier;
+};
+
+}  // namespace gh::jester_prize_riot

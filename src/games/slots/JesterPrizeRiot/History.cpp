@@ -1,0 +1,68 @@
+#include "games/slots/JesterPrizeRiot/History.h"
+
+#include "base/Numbers.h"
+#include "core/Stores.h"
+#include "games/slots/JesterPrizeRiot/Rules.h"
+#include "games/history/WaysRecord.h"
+
+namespace gh::jester_prize_riot {
+namespace {
+
+enum Part { kCells, kValues, kWins, kFreeGame };
+enum FreeField { kType, kScatters, kTotal, kPlayed };
+constexpr int kBoughtType = 2;
+constexpr double kTenths = 10;
+
+HistoryLine ReadStrongroom(const RecordText& entry) {
+    return {.icon = "Badge1",
+            .label = "x" + FormatNumber(entry.Number(kWaysOdds) / kTenths),
+            .odds = entry[kWaysCount],
+            .win = entry.Number(kWaysWin)};
+}
+
+}  // namespace
+
+HistoryRound ReadRecord(const HistoryRow& row) {
+    const RecordText parts(row.result, ';');
+    const RecordText free = parts.Cut(kFreeGame, '_');
+    const int multiplier = MultiplierFor(free.Int(kScatters));
+
+    HistoryStep spin{.board = HistoryBoard::Of(parts.Cut(kCells, ',').Ints(), kGrid.Reels(), kGrid.MaxRows())};
+    const RecordText values = parts.Cut(kValues, ',');
+    for (int cell = 0; cell < std::ssize(spin.board.cells); ++cell) {
+        if (const double value = values.Number(cell) / kTenths; value > 0) {
+            spin.board.cells[cell].overlay = ExBonusOf(value) == JPR_ExBonus::Normal ? "SilverFrame" : "GoldenFrame";
+            spin.board.cells[cell].text = "X" + FormatNumber(value);
+        }
+    }
+    for (const RecordText& entry : parts.Entries(kWins)) {
+        HistoryLine line = entry.Int(kWaysKey) == kStrongroomKey ? ReadStrongroom(entry) : ReadWaysWin(entry, row);
+        if (multiplier > 0 && free.Int(kPlayed) != 0) {
+            line.badges.push_back(fmt::format("Times{}", multiplier));
+        }
+        spin.lines.push_back(std::move(line));
+    }
+
+    HistoryRound round{.steps = {spin}};
+    if (free.Has(kType)) {
+        round.note = fmt::format("({}-{})", free[kTotal], free[kPlayed]);
+        round.free = free.Int(kPlayed) != 0;
+        if (free.Int(kType) == kBoughtType) {
+            round.marks.push_back(Tr("history.bought"));
+        }
+        if (multiplier > 0) {
+            round.marks.emplace_back(fmt::format("X{}", multiplier));
+        }
+    }
+    return round;
+}
+
+bool IsUnplayedFreeSpin(const std::vector<HistoryRow>& page, int index) {
+    const auto sharesSerial = [&page](const HistoryRow& row) { return row.serialNO == page.front().serialNO; };
+    if (!Round().FreeGameAction || Round().FreeGameRoundTotal == 0 || index == 0 || !sharesSerial(page.at(index))) {
+        return false;
+    }
+    return index <= std::ranges::count_if(page, sharesSerial) - 1 - Round().FreeGameRound;
+}
+
+}  // namespace gh::jester_prize_riot

@@ -1,0 +1,13 @@
+// Reads past rounds for the history window.
+#pragma once
+
+#include "games/history/GameHistory.h"
+
+namespace gh::jester_prize_riot {
+
+// The record is "cells;strongroom values;wins;free game".
+HistoryRound ReadRecord(const HistoryRow& row);
+// A server may list a whole free game at once, under one serial number: these are its spins that are still to come.
+bool IsUnplayedFreeSpin(const std::vector<HistoryRow>& page, int index);
+
+}  // namespace gh::jester_prize_riot

@@ -1,0 +1,199 @@
+#include "games/slots/JesterPrizeRiot/Manager.h"
+
+#include "games/slots/JesterPrizeRiot/Sounds.h"
+#include "lobby/MainPlaneManager.h"
+#include "platform/Device.h"
+
+namespace gh::jester_prize_riot {
+namespace {
+
+constexpr float kIdleMusicAfter = 5;
+constexpr float kAnticipationLead = 0.1f;
+constexpr float kAnticipationTime = 1.5f;
+constexpr float kReelLightLingers = 0.3f;
+
+}  // namespace
+
+JesterPrizeRiot_QvGM::JesterPrizeRiot_QvGM() {
+    tick = Tick::FixedStep;
+    times.settle = 0;
+}
+
+void JesterPrizeRiot_QvGM::OnStart() {
+    winShow->dims = true;
+    reels->spinSymbol = [](int) { return Random::Range(J, Scatter + 1); };
+    WireBuyPanel();
+    SingleBetGame::OnStart();
+    CheckBGM();
+    Vibrate();
+}
+
+void JesterPrizeRiot_QvGM::WireBuyPanel() {
+    indepMgr->onOpen.Subscribe(*this, [] { music::Play(JPR_snd_buy_open); });
+    indepMgr->onCancel.Subscribe(*this, [] { music::Play(JPR_snd_buy_close); });
+    indepMgr->onConfirm.Subscribe(*this, [this] {
+        music::Play(JPR_snd_buy);
+        decor.indepReelFX->SetActive(true);
+    });
+}
+
+// A board of nothing but J stands for a seat without a last round.
+void JesterPrizeRiot_QvGM::ShowFirstBoard() {
+    strongroom_ = Strongroom(Round().SlotInfo.empty() ? std::vector<int>() : Round().RightWild_X);
+    if (SymbolsOf(Round().SlotInfo) == Board(kGrid.CellCount(), J)) {
+        reels->ShowRandom();
+    } else {
+        SingleBetGame::ShowFirstBoard();
+    }
+}
+
+bool JesterPrizeRiot_QvGM::CheckBGM() {
+    if (freeGame.bonusTime) {
+        music::FreeGameBGM(Round().FreeGameMultiplier);
+    } else {
+        GameAudio().PlaySong(JPR_bgm_normal_reel);
+    }
+    return true;
+}
+
+void JesterPrizeRiot_QvGM::OnIdle() {
+    idleMusic_ = After(kIdleMusicAfter, [this] {
+        isNoSpin_ = true;
+        music::Idle();
+    });
+}
+
+// A purchase leaves the shown credit with the request, and an ordinary bet when the reels start.
+void JesterPrizeRiot_QvGM::SendBet() {
+    MainUser().AddArtCredit(-purchase);
+    SingleBetGame::SendBet();
+}
+
+double JesterPrizeRiot_QvGM::CreditDeducten() {
+    return purchase > 0 ? MainUser().ArtCredit() : SingleBetGame::CreditDeducten();
+}
+
+void JesterPrizeRiot_QvGM::StartRound() {
+    idleMusic_.Stop();
+    strongroom_ = Strongroom(Round().RightWild_X);
+    SingleBetGame::StartRound();
+    if (std::exchange(isNoSpin_, false)) {
+        CheckBGM();
+    }
+    if (CheckFreeGame()) {
+        MainPlaneManager::Instance()->LockExit(true);
+    } else {
+        decor.indepReelFX->SetActive(false);
+    }
+}
+
+// The shown win grows over the whole free game.
+void JesterPrizeRiot_QvGM::RollStart() {
+    const double winSoFar = IsFreeSpin() ? MainUser().ArtWinCredit() : 0;
+    SingleBetGame::RollStart();
+    MainUser().SetArtWinCredit(winSoFar);
+}
+
+// The spin that wins the free game is paid for, but uses up no auto spin.
+void JesterPrizeRiot_QvGM::局數計數() {
+    if (IsTriggerSpin()) {
+        CreditDeducten();
+    } else {
+        SingleBetGame::局數計數();
+    }
+}
+
+Outcome JesterPrizeRiot_QvGM::Evaluate(const Board& board) {
+    // The multiplier already applies to the spin that wins it.
+    stake.multiplier = CheckFreeGame() ? std::max(Round().FreeGameMultiplier, 1) : 1;
+    return AwardCal(board, strongroom_, stake, Round().FreeGameRoundTotal != 0);
+}
+
+void JesterPrizeRiot_QvGM::ReelRoll() {
+    const std::vector<int>& collected = Round().LeftWild_X;
+    for (int reel = 0; reel < kGrid.Reels(); ++reel) {
+        decor.ScatterAwardWinning_BG[reel]->SetActive(IsFreeSpin() && reel < std::ssize(collected) &&
+                                                      collected[reel] != 1);
+    }
+    decor.clowns->Show(curScatterTimes);
+    if (curScatterTimes == kMostScatters) {
+        music::Play(JPR_snd_mega_reel);
+    } else if (Round().FreeGameMultiplier >= 1) {
+        music::Play(JPR_snd_reel);
+    } else {
+        music::Play(Random::Range(0, 2) == 1 ? JPR_snd_reel_spin_1 : JPR_snd_reel_spin_2);
+    }
+    SingleBetGame::ReelRoll();
+}
+
+// Every reel after the one that brings the second scatter.
+bool JesterPrizeRiot_QvGM::Anticipates(int reel) const {
+    const int scatters = outcome.scatters.UpTo(reel);
+    return scatters > 2 || (scatters == 2 && outcome.scatters.UpTo(reel - 1) != 1);
+}
+
+Routine JesterPrizeRiot_QvGM::ReelStop() {
+    const float gap = PLGameData::RollStopTimeUnite[SpeedLevel()] / kGrid.Reels();
+    for (int reel = 0; reel < kGrid.Reels(); ++reel) {
+        if (Anticipates(reel)) {
+            co_await Seconds(kAnticipationLead);
+            if (!IsFreeSpin()) {
+                reels->ShowHint(reel, true);
+                decor.ScatterAwardWinning_BG[reel]->SetActive(true);
+                music::ReelDelay(outcome.scatters.UpTo(reel));
+            }
+            co_await Seconds(kAnticipationTime);
+        } else {
+            co_await Seconds(gap);
+        }
+        reels->Stop(reel);
+        DimReelLight(reel);
+        PlayStopSound();
+    }
+}
+
+void JesterPrizeRiot_QvGM::QuickResult() {
+    LogInfo("快速結果");
+    SingleBetGame::QuickResult();
+    for (int reel = 0; reel < kGrid.Reels(); ++reel) {
+        DimReelLight(reel);
+    }
+    PlayStopSound();
+}
+
+void JesterPrizeRiot_QvGM::DimReelLight(int reel) {
+    After(kReelLightLingers, [this, reel] { decor.ScatterAwardWinning_BG[reel]->SetActive(false); });
+}
+
+void JesterPrizeRiot_QvGM::PlayStopSound() const {
+    music::Play(curScatterTimes == kMostScatters ? JPR_snd_mega_stop : JPR_snd_reel_stop);
+}
+
+void JesterPrizeRiot_QvGM::PaintCell(CellView& view, int cell) {
+    SingleBetGame::PaintCell(view, cell);
+    if (const Ref<Badge>& badge = decor.badges[cell]) {
+        badge->Show(strongroom_.ValueAt(cell));
+    }
+}
+
+void JesterPrizeRiot_QvGM::OnReelLanded(int reel) {
+    const int scatters = outcome.scatters.UpTo(reel);
+    decor.clowns->Show(std::max(curScatterTimes + scatters, decor.clowns->Lit()));
+    for (int cell : kGrid.CellsOf(reel)) {
+        if (reels->mResult.at(cell) == Scatter) {
+            reels->Cell(cell).Land();
+            music::ScatterAppear(scatters);
+        }
+        if (const JPR_ExBonus kind = ExBonusOf(strongroom_.ValueAt(cell)); kind != JPR_ExBonus::None) {
+            decor.badges[cell]->Hit();
+            music::Play(kind == JPR_ExBonus::Normal ? JPR_snd_paybox : JPR_snd_paybox_gold);
+        }
+    }
+}
+
+void JesterPrizeRiot_QvGM::關閉中獎動畫() {
+    SingleBetGame::關閉中獎動畫();
+    decor.allWinClown->SetActive(false);
+}
+
+}  // namespace gh::jester_prize_riot

@@ -1,0 +1,80 @@
+// JesterPrizeRiot: 243 ways, prizes on the last three reels, and a free game whose multiplier rises with each scatter.
+// Manager.cpp has the spin, WinShows.cpp the score, and FreeGame.cpp the free game's boards.
+#pragma once
+
+#include "games/slots/JesterPrizeRiot/Decor.h"
+#include "games/slots/JesterPrizeRiot/Rules.h"
+#include "slot/kit/BuyPanel.h"
+#include "slot/kit/SingleBetGame.h"
+
+namespace gh::jester_prize_riot {
+
+class JesterPrizeRiot_QvGM : public SingleBetGame {
+public:
+    JesterPrizeRiot_QvGM();
+
+    Decor decor;
+    Ref<BuyPanel> indepMgr;
+    int curScatterTimes = 0;  // collected in the running free game
+
+    void OnStart() override;
+    bool CheckBGM() override;
+    void ReelRoll() override;
+    void QuickResult() override;
+    void 關閉中獎動畫() override;
+
+private:
+    // How large a payout is shown, by the win.
+    enum class Payout { None, Small, Medium, High, MagicianHigh };
+
+    // --- The spin ---
+    void WireBuyPanel();
+    void ShowFirstBoard() override;
+    void OnIdle() override;
+    void SendBet() override;
+    void StartRound() override;
+    void RollStart() override;
+    void 局數計數() override;
+    double CreditDeducten() override;
+    Outcome Evaluate(const Board& board) override;
+    Routine ReelStop() override;
+    bool Anticipates(int reel) const override;
+    void DimReelLight(int reel);
+    void PlayStopSound() const;
+    void PaintCell(CellView& view, int cell) override;
+    void OnReelLanded(int reel) override;
+
+    // --- The score ---
+    Routine ShowScore() override;
+    Routine ShowPlainSpin();
+    Routine ShowScatterSpin();
+    Routine ShowLastFreeSpin();
+    Routine AwardAnimation();
+    Routine BorderLightUpSort();
+    Routine AllWinShow();
+    Routine ScatterAwardAnimation();
+    void ScorePayoutAnim();
+    Routine ScorePayoutAnimEnd();
+    void PlayFreeSpinPayout() const;
+    Routine CelebrateAndClose(double win);
+    bool CheckArtWinCredit(bool End, double SlowTime = 1) override;
+    void SkipShow() override {}
+    bool HasWinOf(int symbol) const;
+    bool HasExBonus(const Win& win) const;
+
+    // --- The free game ---
+    bool WonFreeSpins() const override { return false; }  // its boards belong to the score
+    void ReConnect() override;
+    void LocalUpdate() override;
+    Routine StartFreeGame();
+    Routine EndFreeGame();
+
+    Strongroom strongroom_;
+    Payout totalAward_ = Payout::None;
+    RoutineHandle idleMusic_;
+    bool isNoSpin_ = false;
+};
+
+void BuildScene(Node& scene);
+
+}  // namespace gh::jester_prize_riot

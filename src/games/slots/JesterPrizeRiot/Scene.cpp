@@ -1,0 +1,18 @@
+#include "games/slots/JesterPrizeRiot/History.h"
+#include "games/slots/JesterPrizeRiot/Manager.h"
+#include "slot/kit/SlotScene.h"
+
+namespace gh::jester_prize_riot {
+
+void BuildScene(Node& scene) {
+    auto& game = AddGameManager<JesterPrizeRiot_QvGM>(scene);
+    Node& stage = BuildSlotScene(scene, game,
+                                 {.reels = {.grid = kGrid, .size = {900, 444}, .plainSymbols = Logo},
+                                  .offset = {0, -34},
+                                  .panel = {.turboLevels = kSpeedLevels}});
+    game.decor = Decor::Build(stage, *game.reels);
+    game.indepMgr = AddBuyPanel(scene, game, {-kSideColumnX + 14, -70});
+    GameHistory::AddTo(scene, {.read = ReadRecord, .hides = IsUnplayedFreeSpin});
+}
+
+}  // namespace gh::jester_prize_riot

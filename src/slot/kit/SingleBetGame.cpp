@@ -1,0 +1,79 @@
+#include "slot/kit/SingleBetGame.h"
+
+#include "lobby/MainPlaneManager.h"
+#include "net/SocketController.h"
+#include "platform/Device.h"
+#include "slot/TestDraws.h"
+
+namespace gh {
+namespace {
+
+constexpr float kResumeDelay = 0.5f;
+constexpr double kLongestVibration = 10;
+
+}  // namespace
+
+int SpeedLevel() {
+    return std::clamp(UserInterfaceInfo().QuickSpeedLevel, 0, kSpeedLevels - 1);
+}
+
+Routine SingleBetGame::WaitServer() {
+    if (const auto mixed = EBIFMixTest::Instance()) {
+        mixed->RandomMixed();
+        if (mixed->TestIndepActive) {
+            ArmPurchase(MainUser().TotalBet * Room().IndepGameBetMulti);
+        }
+    }
+    return SlotGame::WaitServer();
+}
+
+void SingleBetGame::SendBet() {
+    const std::vector<double> bets{Room().GetBetUnitValue()};
+    SocketController::SendActorBetUpdate(bets, purchase > 0 ? 1 : 0, purchase);
+}
+
+void SingleBetGame::LocalUpdate() {
+    SlotGame::LocalUpdate();
+    UserInterfaceInfo().FreeAutoStart(freeGame.bonusTime);
+}
+
+void SingleBetGame::Resume() {
+    GameInfoGlobal& round = Round();
+    const bool running = round.FreeGameAction;
+    round.FreeGameAction = (running || round.PreGameUnFinished) && round.FreeGameRound < round.FreeGameRoundTotal;
+    if (!freeGame.Resume()) {
+        return;
+    }
+    MainPlaneManager::Instance()->LockExit(true);
+    awaitsTap_ = true;
+    ReConnect();
+    if (running) {
+        After(kResumeDelay, [this] {
+            if (awaitsTap_) {
+                發出開始訊號();
+            }
+        });
+    }
+}
+
+void SingleBetGame::StartRound() {
+    awaitsTap_ = false;
+    if (freeGame.bonusTime != IsFreeSpin()) {
+        freeGame.Begin(Round().FeatureWin, std::max(Round().FreeGameTotalWin - GetWinCredit_OnlySlot(), 0.0));
+        freeGame.bonusTime = IsFreeSpin();
+        MainPlaneManager::Instance()->LockExit(CheckFreeGame());
+        ReConnect();
+    }
+    SlotGame::StartRound();
+}
+
+Routine SingleBetGame::CelebrateVibration(float seconds) {
+    const double end = Time::Now() + seconds;
+    while (Time::Now() < end && !Flags().按鈕點擊紀錄) {
+        Vibrate();
+        const double next = std::min(Time::Now() + kLongestVibration, end);
+        co_await Until([next] { return Time::Now() >= next || Flags().按鈕點擊紀錄; });
+    }
+}
+
+}  // namespace gh
