@@ -30,6 +30,18 @@ inline HistoryLine SymbolCountRow(int symbol, int count, std::string odds, doubl
             .win = win};
 }
 
+// The fields of a ways win, "key_odds_ways_win"; the key is symbol x 10 + reels.
+enum WaysField { kWaysKey, kWaysOdds, kWaysCount, kWaysWin };
+
+inline HistoryLine WaysRow(const RecordText& entry, const HistoryRow& row) {
+    const int key = entry.Int(kWaysKey);
+    return {.icon = fmt::format("Symbol{}", key / 10),
+            .label = Tr("history.reelsAndWays", key % 10, entry.Int(kWaysCount)),
+            .odds = entry[kWaysOdds],
+            .bet = ParseDouble(row.bet),
+            .win = entry.Number(kWaysWin)};
+}
+
 // "(total-played)" from field `first` and the next, if they are there.
 inline void NoteFreeSpin(HistoryRound& round, const RecordText& fields, int first = 0) {
     if (fields.Has(first)) {

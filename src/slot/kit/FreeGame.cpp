@@ -63,7 +63,8 @@ void FreeGamePanel::LocalUpdate(const FreeGameTracker& game) {
         });
     }
     box_->SetActive(game.bonusTime);
-    spins_->SetText(countsPlayed ? fmt::format("{}/{}", game.total - game.spins, game.total) : std::to_string(game.spins));
+    spins_->SetText(countsPlayed ? fmt::format("{}/{}", game.total - game.spins, game.total)
+                                 : std::to_string(game.spins));
     win_->SetText(ScoreText(game.bonusWin));
     multiplier_->SetText(game.mutiplier > 1 ? fmt::format("×{}", game.mutiplier) : "");
 }

@@ -92,7 +92,8 @@ void HoldBoard::Reframe(int column) {
 void HoldBoard::FrameColumn(int column, Color color) {
     const Grid& grid = reels->grid();
     const Vec2 at{reels->CellPosition(grid.Cell(column, 0)).x, 0};
-    columnFrames_[column] = AddFrame(*frames_, "ColumnFrame", at, reels->CellSize() * Vec2(1, grid.Rows(column)), color);
+    columnFrames_[column] =
+        AddFrame(*frames_, "ColumnFrame", at, reels->CellSize() * Vec2(1, grid.Rows(column)), color);
 }
 
 void HoldBoard::FrameFullColumns(Color color) {

@@ -22,6 +22,8 @@ public:
 
     int Rows() const { return static_cast<int>(cells_.size()); }
     CellView& Cell(int row) const { return *cells_.at(row); }
+    // The Rows() + 1 pictures that take turns to run past, for decorations that run with them.
+    Image& PasserAt(int index) const { return *passers_.at(index).image; }
     // Where the cell rests, from the middle of the reel; rows outside the window go on in line.
     Vec2 RowPosition(float row) const;
     // For reels whose height changes: the first `rows` cells share the window and the others hide.

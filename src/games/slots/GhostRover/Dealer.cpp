@@ -1,5 +1,5 @@
-#include "base/Numbers.h"
 #include "games/slots/GhostRover/RulesRespin.h"
+#include "server/slots/RecordTexts.h"
 #include "server/slots/SingleBetRoom.h"
 #include "server/slots/SlotDealer.h"
 
@@ -27,9 +27,18 @@ constexpr BigAwards kAwards{.GrandAward = 1000, .MajorAward = 100, .MinorAward =
 
 const std::vector<int> kWildReels{1, 2, 3, 4};
 const std::vector<SymbolOdds> kOdds{
-    {J, 30},      {Q, 30},          {K, 28},   {A, 28},         {Collar, 18},
-    {Gloves, 15}, {Motorcycle, 12}, {Girl, 9}, {EvilSpirit, 7}, {Wild_Blue, 2, kWildReels},
-    {WIld_Orange, 2, kWildReels},   {Tire, 21},
+    {J, 30},
+    {Q, 30},
+    {K, 28},
+    {A, 28},
+    {Collar, 18},
+    {Gloves, 15},
+    {Motorcycle, 12},
+    {Girl, 9},
+    {EvilSpirit, 7},
+    {Wild_Blue, 2, kWildReels},
+    {WIld_Orange, 2, kWildReels},
+    {Tire, 21},
 };
 constexpr std::array kValues{0.5, 0.75, 1.0, 2.0, 3.0, 5.0, 10.0, 20.0};
 constexpr std::array kValueWeights{330, 260, 230, 100, 50, 22, 7, 1};
@@ -78,12 +87,11 @@ std::string RespinText(const RespinGame& game) {
         cells += fmt::format("{}+{}+{},", pot.mult, static_cast<int>(pot.jackpot), FormatNumber(pot.score));
         money += pot.score;
         if (pot.jackpot != BigAward::None) {
-            wins += fmt::format("{}_{}_{},", static_cast<int>(pot.jackpot), pot.mult,
-                                FormatNumber(pot.JackpotWin(game.awards)));
+            wins += WinText(pot.jackpot, pot.mult, pot.JackpotWin(game.awards));
         }
     }
     if (game.IsFull()) {
-        wins += fmt::format("{}_0_{},", static_cast<int>(BigAward::Grand), FormatNumber(game.awards.GrandAward));
+        wins += WinText(BigAward::Grand, 0, game.awards.GrandAward);
     }
     return fmt::format("{};{};{}{},", ListText(game.respins.back().board), cells, wins, FormatNumber(money));
 }
@@ -93,8 +101,8 @@ public:
     explicit GhostRoverDealer(const DealerContext& context) : SlotDealer(context, kGrid, kOdds, PaysInTenths()) {}
 
     void FillRoomReply(GameData& reply) override {
-        reply.extraData = ExtraData{.Data5 = std::vector{kAwards.MiniAward, kAwards.MinorAward, kAwards.MajorAward,
-                                                         kAwards.GrandAward}};
+        reply.extraData = ExtraData{
+            .Data5 = std::vector{kAwards.MiniAward, kAwards.MinorAward, kAwards.MajorAward, kAwards.GrandAward}};
     }
 
     // The game never asks for its jackpots, so they go with the pay table, which it asks for when it opens.
@@ -216,7 +224,7 @@ private:
         constexpr int kBoughtType = 5;
         std::string text = ListText(spin.board) + '!';
         for (const Win& win : spin.outcome.wins) {
-            text += fmt::format("{}_{}_{}_{},", PayKey(win.symbol, win.count), win.pay, win.ways, FormatNumber(win.amount));
+            text += WinText(PayKey(win.symbol, win.count), win.pay, win.ways, win.amount);
         }
         const int type = spin.bought ? kBoughtType : spin.freeGame.type > 0 ? spin.freeGame.type + 1 : spin.feature;
         text += fmt::format("!{}_{}_{}", type, spin.freeGame.played, spin.freeGame.total);
@@ -260,7 +268,8 @@ DealerDescriptor DescribeGhostRoverDealer() {
         FreeGameOf("free-sticky", FreeGameType::Sticky, {wild, moreSpins}),
         FreeGameOf("free-bonus", FreeGameType::Bonus, {wild}),
         FreeGameOf("free-bonus-sticky", FreeGameType::BonusSticky, {wild, RespinsWith("", any)}),
-        RespinsWith("respin", [](const RespinGame& game) { return game.wheels.empty() && game.respins.size() > kRespins; }),
+        RespinsWith("respin",
+                    [](const RespinGame& game) { return game.wheels.empty() && game.respins.size() > kRespins; }),
         RespinsWith("respin-boost", BoostsAJackpot),
         RespinsWith("respin-grand", &RespinGame::IsFull),
         RespinsWith("buy", any),

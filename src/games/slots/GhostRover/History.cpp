@@ -1,7 +1,7 @@
 #include "games/slots/GhostRover/History.h"
 
 #include "core/Stores.h"
-#include "games/history/WaysRecord.h"
+#include "games/history/SlotRecords.h"
 #include "games/slots/GhostRover/TireFace.h"
 
 namespace gh::ghost_rover {
@@ -14,24 +14,23 @@ enum RespinSection { kBoard, kPots, kPotWins };
 enum PotField { kMult, kJackpot, kScore };
 enum PotWinField { kWinJackpot, kWinMult, kWinAmount };
 
-HistoryBoard ReadBoard(const RecordText& cells) {
-    return HistoryBoard::Of(cells.Ints(), kGrid.Reels(), kGrid.MaxRows());
-}
-
 std::string TireSprite(int jackpot) {
     return fmt::format("Symbol{}", TirePicture(static_cast<BigAward>(jackpot)));
 }
 
 HistoryStep ReadRespins(const RecordText& sections) {
-    HistoryStep step{.title = Tr("rover.respin"), .board = ReadBoard(sections.Cut(kBoard, ','))};
+    HistoryStep step = BoardStep(sections, kBoard, kGrid);
+    step.title = Tr("rover.respin");
     const std::vector<RecordText> pots = sections.Entries(kPots, ',', '+');
     for (std::size_t cell = 0; cell < std::min(pots.size(), step.board.cells.size()); ++cell) {
-        const Pot pot{static_cast<BigAward>(pots[cell].Int(kJackpot)), pots[cell].Number(kScore), pots[cell].Int(kMult)};
+        const Pot pot{static_cast<BigAward>(pots[cell].Int(kJackpot)), pots[cell].Number(kScore),
+                      pots[cell].Int(kMult)};
         HistoryCell& shown = step.board.cells[cell];
         shown.dim = pot.IsEmpty();
         if (!pot.IsEmpty()) {
             shown.sprite = TireSprite(pots[cell].Int(kJackpot));
-            shown.text = TireText(pot, [](double money) { return UserInterfaceInfo().HistoryConvertRatioForText(money); });
+            shown.text =
+                TireText(pot, [](double money) { return UserInterfaceInfo().HistoryConvertRatioForText(money); });
         }
     }
     // The money of all tires together is a lone amount.
@@ -57,10 +56,10 @@ bool HasAZero(const RecordText& entry) {
 
 HistoryRound ReadRecord(const HistoryRow& row) {
     const RecordText parts(row.result, '!');
-    HistoryStep spin{.board = ReadBoard(parts.Cut(kCells, ','))};
+    HistoryStep spin = BoardStep(parts, kCells, kGrid);
     for (const RecordText& entry : parts.Entries(kWins)) {
         if (!HasAZero(entry)) {
-            spin.lines.push_back(ReadWaysWin(entry, row));
+            spin.lines.push_back(WaysRow(entry, row));
         }
     }
     HistoryRound round{.steps = {spin}};

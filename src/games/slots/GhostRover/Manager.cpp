@@ -68,9 +68,9 @@ Outcome GhostRover_QvGM::Evaluate(const Board& board) {
     Outcome award = AwardCal(board, PaysInForce(Room().MagnificationForm), stake.totalBet);
     respinGameInfo_.reset();
     if (award.scatters.isWin) {
-        respinGameInfo_ =
-            GhostRover_RespinGameInfo::Read(SymbolsOf(round.SlotInfo), round.JPGameInfo, round.LeftWild_X,
-                                            {round.LBonus, round.LBonusWin, round.LBonus_L, round.LBonus_U}, stake.totalBet);
+        respinGameInfo_ = GhostRover_RespinGameInfo::Read(
+            SymbolsOf(round.SlotInfo), round.JPGameInfo, round.LeftWild_X,
+            {round.LBonus, round.LBonusWin, round.LBonus_L, round.LBonus_U}, stake.totalBet);
         award.extra = respinGameInfo_->Win();
     }
     return award;
@@ -163,7 +163,8 @@ void GhostRover_QvGM::OnReelLanded(int reel) {
 
 void GhostRover_QvGM::PlayAppearAnim(int cell) {
     const int symbol = reels->mResult[cell];
-    CellView& view = symbol == StickySymbol(freeGameType_) && IsFreeSpin() ? reels->Pin(cell, symbol) : reels->Cell(cell);
+    CellView& view =
+        symbol == StickySymbol(freeGameType_) && IsFreeSpin() ? reels->Pin(cell, symbol) : reels->Cell(cell);
     view.Land();
     switch (symbol) {
         case Wild_Blue: landing_.Play(wild_appear); break;

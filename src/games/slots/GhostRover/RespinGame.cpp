@@ -92,7 +92,8 @@ Routine GhostRover_RespinGameManager::GameProcessing() {
     Vibrate();
     music::PlayAny(board_respin_enter_vo1, board_respin_enter_vo2);
     music::Play(board_respin_enter_open);
-    game_->banner->Open({.title = Tr("rover.respin"), .headline = std::to_string(kRespins), .note = Tr("rover.respin_note")});
+    game_->banner->Open(
+        {.title = Tr("rover.respin"), .headline = std::to_string(kRespins), .note = Tr("rover.respin_note")});
     co_await Seconds(3);
 
     music::BGMCtrl(bgm_respin);

@@ -1,5 +1,5 @@
-// The screen of the hold-and-spin game, and its shows: the opening, the respins, the boost wheel, the collection and the
-// closing. RespinScene.cpp builds and paints it.
+// The screen of the hold-and-spin game, and its shows: the opening, the respins, the boost wheel, the collection and
+// the closing. RespinScene.cpp builds and paints it.
 #pragma once
 
 #include "games/slots/GhostRover/RulesRespin.h"

@@ -157,8 +157,13 @@ void GhostRover_RespinGameManager::AddColloctScoreText(double score, bool jackpo
                          jackpot ? look::kTitle.Sized(68) : kOverSymbol.Sized(56))
                      .GetNode();
     constexpr double kGrown = 0.5, kRisen = 1, kGone = 1.3;
-    text.Add<Animator>(
-        Clip("Float", kGone).During(0, kGrown).Pop().During(kGrown, kRisen).Slide({}, {0, 80}).During(kGrown, kGone).FadeOut());
+    text.Add<Animator>(Clip("Float", kGone)
+                           .During(0, kGrown)
+                           .Pop()
+                           .During(kGrown, kRisen)
+                           .Slide({}, {0, 80})
+                           .During(kGrown, kGone)
+                           .FadeOut());
     text.DestroyAfter(kGone);
     music::Play(jackpot ? respin_jackpot_res : respin_pots_res);
 }

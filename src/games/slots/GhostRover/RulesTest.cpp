@@ -40,7 +40,8 @@ TEST(GhostRoverRules, WildsStandInFromTheSecondReelOn) {
 TEST(GhostRoverRules, TheServersTableCountsInTenthsOnceItIsComplete) {
     ServerPays server = kPays.ToServer();
     server[PayKey(EvilSpirit, 3)] = 25;
-    const Board board = BoardFromRows({{EvilSpirit, EvilSpirit, EvilSpirit, J, J}, {Tire, Q, Q, Q, Q}, {A, K, K, K, K}});
+    const Board board =
+        BoardFromRows({{EvilSpirit, EvilSpirit, EvilSpirit, J, J}, {Tire, Q, Q, Q, Q}, {A, K, K, K, K}});
     EXPECT_DOUBLE_EQ(Total(board, server), 17);
     server[PayKey(Tire, 1)] = 500;  // the key of a feature
     EXPECT_DOUBLE_EQ(Total(board, server), 25);

@@ -32,7 +32,8 @@ Node& AddBoughtMark(Node& scene) {
 void BuildScene(Node& scene) {
     auto& game = AddGameManager<GhostRover_QvGM>(scene);
     const ReelLayout reels{.grid = kGrid, .size = kWindow, .plainSymbols = Tire};
-    Node& stage = BuildSlotScene(scene, game, {.reels = reels, .offset = kOffset, .panel = {.turboLevels = kSpeedLevels}});
+    Node& stage =
+        BuildSlotScene(scene, game, {.reels = reels, .offset = kOffset, .panel = {.turboLevels = kSpeedLevels}});
     game.freeGamePanel->countsPlayed = true;
     game.drifter_DashBoard = GhostRover_DashBoard::Build(stage, kWindow);
     game.IndepGameManager = AddBuyPanel(scene, game, kBuyPlace, 0);

@@ -1,5 +1,5 @@
-#include "base/Numbers.h"
 #include "games/slots/JesterPrizeRiot/Rules.h"
+#include "server/slots/RecordTexts.h"
 #include "server/slots/SingleBetRoom.h"
 #include "server/slots/SlotDealer.h"
 
@@ -14,8 +14,17 @@ constexpr int kBuyMultiple = 60;
 constexpr int kTenths = 10;
 
 const std::vector<SymbolOdds> kOdds{
-    {J, 30},    {Q, 30},       {K, 24},       {A, 24},   {Rabbit, 16}, {Seal, 13},
-    {Bear, 10}, {Elephant, 8}, {Magician, 7}, {Logo, 5}, {.symbol = Scatter, .weight = 5, .oncePerReel = true},
+    {J, 30},
+    {Q, 30},
+    {K, 24},
+    {A, 24},
+    {Rabbit, 16},
+    {Seal, 13},
+    {Bear, 10},
+    {Elephant, 8},
+    {Magician, 7},
+    {Logo, 5},
+    {.symbol = Scatter, .weight = 5, .oncePerReel = true},
 };
 constexpr std::array kValues{0, 1, 2, 3, 5, 10, 20, 30};
 constexpr std::array kValueWeights{760, 120, 60, 30, 18, 8, 3, 1};
@@ -85,16 +94,16 @@ private:
         }
         text += ';';
         for (const Win& win : spin.outcome.wins) {
-            text += fmt::format("{}_{}_{}_{},", PayKey(win.symbol, win.count), win.pay, win.ways,
-                                FormatNumber(win.pay * win.ways * bet));
+            text += WinText(PayKey(win.symbol, win.count), win.pay, win.ways, win.pay * win.ways * bet);
             for (int cell : strongroom.Collected(spin.board, win.symbol)) {
                 const int value = strongroom.ValueAt(cell);
-                text += fmt::format("{}_{}_1_{},", kStrongroomKey, value * kTenths, FormatNumber(value * bet));
+                text += WinText(kStrongroomKey, value * kTenths, 1, value * bet);
             }
         }
         text += ';';
         if (const FreeGame& game = spin.freeGame; game.total > 0) {
-            text += fmt::format("{}_{}_{}_{}", game.bought ? 2 : 1, ScattersFor(game.multiplier), game.total, game.played);
+            text +=
+                fmt::format("{}_{}_{}_{}", game.bought ? 2 : 1, ScattersFor(game.multiplier), game.total, game.played);
         }
         return text;
     }
@@ -130,7 +139,8 @@ DealerDescriptor DescribeJesterPrizeRiotDealer() {
          .then = {{.arrange = Both(PutPrizes, Put(Scatter, {10})), .fits = Lands(1)}, {.arrange = Put(Scatter, {13})}}},
         {.name = "buy", .arrange = trigger, .fits = WinsFreeSpins},
     };
-    return DescribeSlot<JesterPrizeRiotDealer>({GameKind::JesterPrizeRiot}, SingleBetRoom(kBuyMultiple), StockScenarios() + own);
+    return DescribeSlot<JesterPrizeRiotDealer>({GameKind::JesterPrizeRiot}, SingleBetRoom(kBuyMultiple),
+                                               StockScenarios() + own);
 }
 
 }  // namespace gh::server

@@ -17,8 +17,9 @@ constexpr float kLeapPause = 0.12f;
 
 LampRow& AddClowns(Node& stage, float y) {
     AddImage(stage, "ClownShelf", "Shelf", {0, y}, {620, 64});
-    LampRow& clowns = LampRow::AddTo(
-        stage, "Clowns", {-18, y}, {.count = kMostScatters, .off = "ClownOff", .on = "ClownOn", .size = {60, 60}, .pitch = 112});
+    LampRow& clowns =
+        LampRow::AddTo(stage, "Clowns", {-18, y},
+                       {.count = kMostScatters, .off = "ClownOff", .on = "ClownOn", .size = {60, 60}, .pitch = 112});
     for (int scatters = kScattersToStart; scatters <= kMostScatters; ++scatters) {
         AddText(clowns.Socket(scatters - 1), "Multiplier", fmt::format("×{}", MultiplierFor(scatters)), {56, -2},
                 {52, 40}, look::kGoldValue.Sized(28));
@@ -47,10 +48,10 @@ Node& AddPayoutCoins(Node& stage, const char* name, Vec2 window) {
 
 }  // namespace
 
-Badge& Badge::AddTo(CellView& cell) {
-    Image& plate = Hidden(AddImage(cell.face, "Badge", "Badge1", kBadgePlace, kBadgeSize));
-    Badge& badge = cell.GetNode().Add<Badge>();
-    badge.symbol_ = cell.icon;
+Badge& Badge::AddTo(Node& parent, Image& symbol) {
+    Image& plate = Hidden(AddImage(parent, "Badge", "Badge1", kBadgePlace, kBadgeSize));
+    Badge& badge = parent.Add<Badge>();
+    badge.symbol_ = symbol;
     badge.plate_ = plate;
     badge.text_ = AddText(plate, "BadgeValue", "", {0, -1}, kBadgeSize - Vec2(18, 8), kOverSymbol.Sized(30));
     return badge;
@@ -88,7 +89,9 @@ Decor Decor::Build(Node& stage, ReelSet& reels) {
     Decor decor;
     decor.badges.resize(kGrid.CellCount());
     for (int cell = kFirstStrongroomCell; cell < kGrid.CellCount(); ++cell) {
-        decor.badges[cell] = Badge::AddTo(reels.Cell(cell));
+        decor.badges[cell] = Badge::AddTo(*reels.Cell(cell).face, *reels.Cell(cell).icon);
+        Image& passer = reels.ReelAt(kGrid.ReelOf(cell)).PasserAt(kGrid.RowOf(cell));
+        decor.decoys.emplace_back(cell, Badge::AddTo(passer.GetNode(), passer));
     }
     Node& lights = AddNode(reels, "ReelLights");
     lights.SetAsFirstSibling();

@@ -10,7 +10,7 @@ namespace gh::jester_prize_riot {
 // A strongroom value on a cell. It darkens with the cell's symbol.
 class Badge : public Component {
 public:
-    static Badge& AddTo(CellView& cell);
+    static Badge& AddTo(Node& parent, Image& symbol);
 
     // 0 hides it.
     void Show(double value);
@@ -31,6 +31,8 @@ struct Decor {
 
     // Null for the cells of the first two reels.
     std::vector<Ref<Badge>> badges;
+    // They run past with the reels' pictures, each standing for a cell.
+    std::vector<std::pair<int, Ref<Badge>>> decoys;
     Ref<LampRow> clowns;
     // Behind each reel: a scatter may land here.
     std::vector<Ref<Node>> ScatterAwardWinning_BG;

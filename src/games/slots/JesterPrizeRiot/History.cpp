@@ -2,8 +2,8 @@
 
 #include "base/Numbers.h"
 #include "core/Stores.h"
+#include "games/history/SlotRecords.h"
 #include "games/slots/JesterPrizeRiot/Rules.h"
-#include "games/history/WaysRecord.h"
 
 namespace gh::jester_prize_riot {
 namespace {
@@ -27,7 +27,7 @@ HistoryRound ReadRecord(const HistoryRow& row) {
     const RecordText free = parts.Cut(kFreeGame, '_');
     const int multiplier = MultiplierFor(free.Int(kScatters));
 
-    HistoryStep spin{.board = HistoryBoard::Of(parts.Cut(kCells, ',').Ints(), kGrid.Reels(), kGrid.MaxRows())};
+    HistoryStep spin = BoardStep(parts, kCells, kGrid);
     const RecordText values = parts.Cut(kValues, ',');
     for (int cell = 0; cell < std::ssize(spin.board.cells); ++cell) {
         if (const double value = values.Number(cell) / kTenths; value > 0) {
@@ -36,7 +36,7 @@ HistoryRound ReadRecord(const HistoryRow& row) {
         }
     }
     for (const RecordText& entry : parts.Entries(kWins)) {
-        HistoryLine line = entry.Int(kWaysKey) == kStrongroomKey ? ReadStrongroom(entry) : ReadWaysWin(entry, row);
+        HistoryLine line = entry.Int(kWaysKey) == kStrongroomKey ? ReadStrongroom(entry) : WaysRow(entry, row);
         if (multiplier > 0 && free.Int(kPlayed) != 0) {
             line.badges.push_back(fmt::format("Times{}", multiplier));
         }
@@ -45,8 +45,7 @@ HistoryRound ReadRecord(const HistoryRow& row) {
 
     HistoryRound round{.steps = {spin}};
     if (free.Has(kType)) {
-        round.note = fmt::format("({}-{})", free[kTotal], free[kPlayed]);
-        round.free = free.Int(kPlayed) != 0;
+        NoteFreeSpin(round, free, kTotal);
         if (free.Int(kType) == kBoughtType) {
             round.marks.push_back(Tr("history.bought"));
         }

@@ -7,6 +7,7 @@
 namespace gh::jester_prize_riot {
 namespace {
 
+constexpr int kLargestDecoy = 10;
 constexpr float kIdleMusicAfter = 5;
 constexpr float kAnticipationLead = 0.1f;
 constexpr float kAnticipationTime = 1.5f;
@@ -114,6 +115,9 @@ void JesterPrizeRiot_QvGM::ReelRoll() {
     for (int reel = 0; reel < kGrid.Reels(); ++reel) {
         decor.ScatterAwardWinning_BG[reel]->SetActive(IsFreeSpin() && reel < std::ssize(collected) &&
                                                       collected[reel] != 1);
+    }
+    for (const auto& [cell, decoy] : decor.decoys) {
+        decoy->Show(strongroom_.ValueAt(cell) > 0 ? Random::Range(1, kLargestDecoy + 1) : 0);
     }
     decor.clowns->Show(curScatterTimes);
     if (curScatterTimes == kMostScatters) {

@@ -13,7 +13,8 @@ const Board kLogoWin = BoardFromRows({
 
 TEST(JesterPrizeRiotRules, AWinCollectsTheValuesOfItsSymbolEvenBeyondItsRun) {
     const auto total = [](std::vector<int> tenths, double multiplier = 1) {
-        return AwardCal(kLogoWin, Strongroom(std::move(tenths)), {.totalBet = 2, .multiplier = multiplier}, false).Total();
+        return AwardCal(kLogoWin, Strongroom(std::move(tenths)), {.totalBet = 2, .multiplier = multiplier}, false)
+            .Total();
     };
     constexpr double kWays = 5 * 2 * 2;  // three logos, two ways, a bet of 2
     EXPECT_EQ(total({}), kWays);
