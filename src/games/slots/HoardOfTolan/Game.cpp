@@ -1,0 +1,40 @@
+#include "games/slots/HoardOfTolan/Manager.h"
+#include "games/slots/HoardOfTolan/Opening.h"
+#include "games/slots/HoardOfTolan/Sounds.h"
+#include "games/slots/TopReelCascade/Scene.h"
+#include "rooms/DecoderSteps.h"
+#include "rooms/GameDescriptor.h"
+#include "slot/kit/SlotScene.h"
+
+namespace gh {
+namespace hoard_of_tolan {
+namespace {
+
+void DecodeRound(const GameData& round) {
+    decode::Credit(round);
+    decode::FreeGame(round, decode::kFull);
+    decode::Jackpot(round);
+    decode::RedEnvelope(round);
+    decode::Cells(round);
+}
+
+void BuildScene(Node& scene) {
+    const OpeningKeys keys{.skip = "HOT_OpeningAnimSwitch", .player = "HOT_PlayerID", .date = "HOT_LastResetDate"};
+    auto& game = AddGameManager<HoardOfTolan_QvGM>(scene);
+    top_reel_cascade::BuildCascadeScene(scene, game, keys, PlayOpening);
+    game.levelTag = AddText(game.freeGamePanel, "BuyLevelTag", "", {0, 140}, {140, 44}, look::kTitle.Sized(36));
+}
+
+}  // namespace
+}  // namespace hoard_of_tolan
+
+GameDescriptor DescribeHoardOfTolan() {
+    using namespace hoard_of_tolan;
+    return {.kinds = {GameKind::HoardOfTolan},
+            .buildScene = BuildScene,
+            .room = {.decode = DecodeRound},
+            .sounds = SoundsOf<HoardOfTolan_Song, HoardOfTolan_Sound>(),
+            .help = top_reel_cascade::Help(TolanEdition())};
+}
+
+}  // namespace gh

@@ -1,0 +1,133 @@
+#include "games/slots/HoardOfTolan/Manager.h"
+
+#include "base/Numbers.h"
+#include "core/SysManager.h"
+#include "games/slots/HoardOfTolan/Rules.h"
+#include "games/slots/HoardOfTolan/Sounds.h"
+
+namespace gh::hoard_of_tolan {
+
+using namespace top_reel_cascade;
+using enum HoardOfTolan_Song;
+using enum HoardOfTolan_Sound;
+
+const Edition& TolanEdition() {
+    static const Edition edition{.pays = Magnification,
+                                 .paces = {{{0.3f}, {0.2f}, {0.1f}, {0}}},
+                                 .scatterHit = {.shrinkAt = 1.2f, .wait = 1.2f, .swings = 3},
+                                 .freeGameTimes = {.wipeIn = 6, .wipeOut = 6, .againCount = 1, .againHold = 1.5f},
+                                 .sounds = {.silence = HOT_bgm_none,
+                                            .reelStop = HOT_snd_reel_stop,
+                                            .prepareScatter = HOT_snd_prepare_scatter,
+                                            .scatterAppear = HOT_snd_scatter_appear,
+                                            .scatterTrigger = HOT_snd_scatter_trriger,
+                                            .win = HOT_snd_card_bingo_only,
+                                            .winEnd = HOT_snd_card_bingoEnd,
+                                            .winEndWithSwitch = HOT_snd_card_bingo_only_switch,
+                                            .cardSwitch = HOT_snd_card_switch,
+                                            .booster = HOT_snd_chieftain_appear,
+                                            .bolt = HOT_snd_light_bolt_display,
+                                            .praise = {HOT_snd_nice, HOT_snd_excellent, HOT_snd_awesome, HOT_snd_lucky},
+                                            .freeGameStart = HOT_snd_freegame_start,
+                                            .freeGameAgain = HOT_snd_freegame_again,
+                                            .freeSpins = HOT_snd_freeSpins,
+                                            .freeGameEnd = HOT_snd_freegame_end,
+                                            .buy = HOT_snd_buy_indepgame},
+                                 .shuffledSymbols = kBooster,
+                                 .afterDrop = 0.1f,
+                                 .booster = Tr("tolan.chieftain"),
+                                 .wild = Tr("tolan.princess"),
+                                 .scatter = Tr("tolan.carving"),
+                                 .multiplierBoard = Tr("tolan.tablet")};
+    return edition;
+}
+
+void HoardOfTolan_QvGM::OnStart() {
+    CascadeGame::OnStart();
+    Sys().HVTransIsButton = true;
+    StartRoutine(Priness_V_AnimPlay());
+}
+
+// Otherwise the key would go on turning the hall and the other games.
+void HoardOfTolan_QvGM::OnDestroy() {
+    Sys().HVTransIsButton = false;
+}
+
+bool HoardOfTolan_QvGM::CheckBGM() {
+    constexpr double kFanfareTime = 3;
+    songStart_.Stop();
+    if (!CheckFreeGame()) {
+        GameAudio().PlaySong(HOT_bgm_normal);
+        return true;
+    }
+    GameAudio().PlaySong(HOT_bgm_none);
+    GameAudio().PlaySound(HOT_bgm_freegame_start);
+    songStart_ = After(kFanfareTime, [] { GameAudio().PlaySong(HOT_bgm_freegame); });
+    return false;
+}
+
+void HoardOfTolan_QvGM::ReelRoll() {
+    IsTrigerStop = false;
+    CascadeGame::ReelRoll();
+}
+
+void HoardOfTolan_QvGM::QuickResult() {
+    if (!ReelsAtRest() && !std::exchange(IsTrigerStop, true)) {
+        window->Hurry();
+    }
+}
+
+Routine HoardOfTolan_QvGM::PlayBoosters(Cells chieftains, bool inWin) {
+    constexpr float kLead = 0.1f;
+    constexpr float kBoltGap = 0.15f;
+    GameAudio().PlaySound(edition.sounds.booster);
+    co_await Seconds(kLead);
+    for (int cell : chieftains) {
+        window->TileAt(cell).Play("Pulse");
+    }
+    for (int cell : chieftains) {
+        Shoot_LightBolt(cell, inWin);
+        co_await Seconds(kBoltGap);
+    }
+}
+
+std::vector<double> HoardOfTolan_QvGM::BuyLevels() const {
+    const std::vector<double>& levels = Room().IndepGameBetMultiLevel;
+    return levels.size() < 2 ? std::vector<double>() : std::vector{levels[0], levels[1]};
+}
+
+// A winning princess dances for a multiplied win, and throws fire for any other.
+void HoardOfTolan_QvGM::OnStepLit() {
+    const GameResult& step = steps.at(BingoTime_Now);
+    for (int head : step.winners) {
+        if (step.board[head].symbol != kWild) {
+            continue;
+        }
+        if (step.count_totalWin != step.original_totalWin) {
+            window->TileAt(head).Play("Hand");
+        } else {
+            window->TileAt(head).Sparkle();
+        }
+    }
+}
+
+void HoardOfTolan_QvGM::LocalUpdate() {
+    CascadeGame::LocalUpdate();
+    const std::vector<double> levels = BuyLevels();
+    const bool tagged = IndepGameLevel > 0 && !levels.empty();
+    levelTag->SetText(tagged ? "X" + FormatNumber(levels.at(IndepGameLevel - 1)) : "");
+}
+
+// Every three seconds at rest, there is an even chance that she moves.
+Routine HoardOfTolan_QvGM::Priness_V_AnimPlay() {
+    constexpr float kRest = 3;
+    while (true) {
+        co_await Until([this] { return mascot->IsIn("Idle"); });
+        co_await Seconds(kRest);
+        if (Random::Source().OneIn(2)) {
+            mascot->Play("Hand");
+        }
+    }
+}
+
+}  // namespace gh::hoard_of_tolan

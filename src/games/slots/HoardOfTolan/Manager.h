@@ -1,0 +1,35 @@
+// Chieftains raise a stone tablet, and the free game is sold in two levels. A tap hurries the reels, but every step is
+// shown.
+#pragma once
+
+#include "games/slots/TopReelCascade/Manager.h"
+
+namespace gh::hoard_of_tolan {
+
+const top_reel_cascade::Edition& TolanEdition();
+
+class HoardOfTolan_QvGM : public top_reel_cascade::CascadeGame {
+public:
+    HoardOfTolan_QvGM() : CascadeGame(TolanEdition()) {}
+
+    Ref<Text> levelTag;  // the bought level's multiple
+
+    void OnStart() override;
+    void OnDestroy() override;
+    bool CheckBGM() override;
+    void ReelRoll() override;
+    void QuickResult() override;
+
+private:
+    Routine PlayBoosters(Cells chieftains, bool inWin) override;
+    std::vector<double> BuyLevels() const override;
+    void OnStepLit() override;
+    void LocalUpdate() override;
+
+    Routine Priness_V_AnimPlay();
+
+    bool IsTrigerStop = false;
+    RoutineHandle songStart_;
+};
+
+}  // namespace gh::hoard_of_tolan

@@ -1,0 +1,113 @@
+#include "games/slots/HoardOfTolan/Opening.h"
+
+#include "engine/draw/Screen.h"
+#include "engine/motion/Particles.h"
+#include "games/slots/HoardOfTolan/Sounds.h"
+#include "games/slots/TopReelCascade/Scenery.h"
+#include "slot/kit/SlotScene.h"
+
+namespace gh::hoard_of_tolan {
+namespace {
+
+using enum HoardOfTolan_Sound;
+
+// Where the background is after each move; the first entry is its start.
+struct Shot {
+    Vec2 landscape, portrait;
+    float scale;
+    float duration = 0, pause = 0;
+};
+constexpr std::array<Shot, 4> kShots{{{{1300, 500}, {0, 0}, 3},
+                                      {{-660, 200}, {300, 500}, 2, 3, 0.2f},
+                                      {{0, 500}, {-167, 910}, 2.5f, 2, 0.2f},
+                                      {{0, 0}, {0, 0}, 1, 1}}};
+
+// Seconds.
+constexpr float kFireClip = 1.2f;
+constexpr std::array kFireRuns{1.f, 0.8f};  // shares of that
+constexpr float kLogoIn = 0.2f;
+constexpr float kLogoHold = 2;
+constexpr float kLogoOut = 1;
+
+constexpr float kPrincessSize = 2;
+
+// It reads the orientation at every frame, so it follows a turn of the device.
+void MoveBackground(Node& background, std::size_t index) {
+    Tweens::Value(background, 0, 1, kShots[index].duration, [&background, index](double progress) {
+        const Shot& from = kShots[index - 1];
+        const Shot& to = kShots[index];
+        const auto place = Screen::IsPortrait() ? &Shot::portrait : &Shot::landscape;
+        background.position = Lerp(from.*place, to.*place, progress);
+        background.SetScale(Lerp(from.scale, to.scale, progress));
+    }).SetEase(Ease::Linear);
+}
+
+void Raise(Node& princess, float seconds) {
+    Tweens::Value(princess, 0, 1, seconds, [&princess](double progress) {
+        princess.position.y = Lerp(-381, Screen::IsPortrait() ? 0 : -60, progress);
+        princess.SetScale(kPrincessSize * Lerp(2, 1.2f, progress));
+        princess.Child(0).color = Lerp(kBlack.WithAlpha(0), kWhite, progress);
+    }).SetEase(Ease::Linear);
+}
+
+void AddFire(Node& film) {
+    for (const float x : {-280.f, 280.f}) {
+        AddNode(film, "Fire", {x, -200})
+            .Add<Particles>(ParticleStyle{.sprite = "Glow",
+                                          .rate = 70,
+                                          .loops = true,
+                                          .life = {0.6f, 1.1f},
+                                          .speed = {240, 460},
+                                          .direction = {80, 100},
+                                          .area = {70, 20},
+                                          .size = {110, 200},
+                                          .endSize = 0.2f,
+                                          .color = Rgb(0xFF4A10),
+                                          .otherColor = Rgb(0xFFB020),
+                                          .additive = true});
+    }
+}
+
+}  // namespace
+
+Routine PlayOpening(DailyOpening& opening) {
+    GameAudio().PlaySong(HoardOfTolan_Song::HOT_bgm_opening_2);
+    Node& film = AddNode(opening.screen, "Film").Stretch();
+    Node& background = AddNode(film, "Background").Stretch();
+    top_reel_cascade::AddTurningBackdrop(background, "Backdrop");
+    for (std::size_t shot = 1; shot + 1 < kShots.size(); ++shot) {
+        MoveBackground(background, shot);
+        co_await Seconds(kShots[shot].duration + kShots[shot].pause);
+    }
+
+    Animator& gestures = top_reel_cascade::AddMascot(film);
+    film.Child("Mascot/MascotFigure").color = kBlack.WithAlpha(0);
+    MoveBackground(background, kShots.size() - 1);
+    Raise(film.Child("Mascot"), kShots.back().duration);
+    co_await Seconds(kShots.back().duration);
+
+    AddFire(film);
+    for (const float clips : kFireRuns) {
+        GameAudio().PlaySound(HOT_snd_opening_fire);
+        gestures.Play("Win");
+        co_await Seconds(clips * kFireClip);
+    }
+
+    Node& title = AddNode(opening.screen, "OpeningTitle");
+    AddShade(title, "BlackGround", kBlack);
+    Node& logo = AddImage(title, "OpeningLogo", "WideLogo").GetNode();
+    GameAudio().PlaySound(HOT_snd_opening_woman_chuckle);
+    title.alpha = 0;
+    logo.SetScale(10);
+    Tweens::Fade(title, 1, kLogoIn).SetEase(Ease::Linear);
+    Tweens::Scale(logo, 1.f, kLogoIn).SetEase(Ease::Linear);
+    co_await Seconds(kLogoIn);
+    film.SetActive(false);
+    co_await Seconds(kLogoHold);
+
+    opening.toggle->SetActive(false);
+    Tweens::Fade(title, 0, kLogoOut).SetEase(Ease::Linear);
+    co_await Seconds(kLogoOut);
+}
+
+}  // namespace gh::hoard_of_tolan

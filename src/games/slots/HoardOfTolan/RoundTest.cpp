@@ -1,0 +1,87 @@
+#include "core/SysManager.h"
+#include "engine/Scenes.h"
+#include "engine/draw/Screen.h"
+#include "games/slots/HoardOfTolan/Manager.h"
+#include "slot/SlotStates.h"
+#include "tests/support/ClientTest.h"
+
+namespace gh::hoard_of_tolan {
+namespace {
+
+class HoardOfTolanRound : public ClientTest {
+protected:
+    void SetUp() override {
+        SignIn();
+        Enter("HoardOfTolan");
+    }
+
+    static HoardOfTolan_QvGM& Slot() { return *Scenes::Find<HoardOfTolan_QvGM>(); }
+    double& Balance() { return Server().account().balance; }
+};
+
+TEST_F(HoardOfTolanRound, TheSecondLevelIsChargedOnceAndTheNextSpinIsOrdinary) {
+    const double bet = MainUser().TotalBet;
+    const double before = Balance();
+    Tap("BuyButton");
+    Tap("BuyConfirm2");
+    WaitUntil("the roll", [] { return Slot()._S->Is<Slot_State_RollRun>(); });
+    EXPECT_NEAR(MainUser().ArtCredit(), before - 100 * bet, 1e-9);
+    EXPECT_NEAR(Balance(), before - 100 * bet + Game().ServerWin(), 1e-9);
+    EXPECT_GE(Round().FreeGameRoundTotal, 12);
+    EXPECT_EQ(TextOf("BuyLevelTag"), "X100");
+    PlayOut();
+
+    const double after = Balance();
+    Deal("lose");
+    Play();
+    EXPECT_NEAR(Balance(), after - bet, 1e-9);
+}
+
+TEST_F(HoardOfTolanRound, ALevelThatTheCreditDoesNotCoverIsNeverStaked) {
+    const double bet = MainUser().TotalBet;
+    Balance() = 81 * bet;
+    Deal("lose");
+    Play();
+    Tap("BuyButton");
+    Wait(0.5);
+    EXPECT_EQ(Sight::FindTappable("BuyConfirm2"), nullptr);
+
+    Tap("BuyConfirm");
+    MainUser().SetCurCredit(10 * bet);
+    Wait(3);
+    EXPECT_EQ(Game().PaidRounds(), 1);
+    EXPECT_TRUE(Game().IsAtRest());
+    EXPECT_EQ(MainUser().ArtCredit(), 10 * bet);
+}
+
+TEST_F(HoardOfTolanRound, ATapEndsTheTeaseButEveryStepIsShown) {
+    Deal("anticipation");
+    Stake();
+    WaitFor("Reel3Hint");
+    Tap("SpinButton");
+    WaitUntil("the reels to rest", [] { return Slot().window->AtRest(); }, 2.2);
+    PlayOut();
+
+    Deal("cascade");
+    Stake();
+    WaitFor("StepScoreText");
+    Tap("SpinButton");
+    WaitUntil("the fourth step", [] { return Slot().BingoTime_Now == 3; }, 60);
+}
+
+TEST_F(HoardOfTolanRound, TurningWhileTheMultiplierFliesLosesNothing) {
+    Deal("multiplier-grows");
+    Stake();
+    PlayUntil("a bolt", [] { return !Slot().magnificationController->BoltsHaveLanded(); });
+    Press(Key::F2);
+    PlayOut();
+    EXPECT_TRUE(Screen::IsPortrait());
+    EXPECT_EQ(TextOf("MultiplierText"), fmt::format("X{}", Slot().steps.back().Multiplier));
+    Play();
+    ExpectCreditSettled();
+    Leave();
+    EXPECT_FALSE(Sys().HVTransIsButton);
+}
+
+}  // namespace
+}  // namespace gh::hoard_of_tolan

@@ -1,0 +1,41 @@
+#include "games/slots/LuckyMaru3/Manager.h"
+#include "games/slots/LuckyMaru3/Opening.h"
+#include "games/slots/LuckyMaru3/Sounds.h"
+#include "games/slots/TopReelCascade/Scene.h"
+#include "rooms/DecoderSteps.h"
+#include "rooms/GameDescriptor.h"
+#include "slot/kit/SlotScene.h"
+
+namespace gh {
+namespace lucky_maru3 {
+namespace {
+
+// The count of cats comes with every spin, in a free game or not.
+void DecodeRound(const GameData& round) {
+    decode::Credit(round);
+    decode::FreeGame(round, decode::kFull);
+    Round().FreeGameMultiplier = round.gameInfo->FreeGameMultiplier;
+    decode::Jackpot(round);
+    decode::RedEnvelope(round);
+    decode::Cells(round);
+}
+
+void BuildScene(Node& scene) {
+    const OpeningKeys keys{.skip = "LMUOpeningAnimSwitch", .player = "LMUPlayerID", .date = "LMU_LastResetDate"};
+    top_reel_cascade::BuildCascadeScene(scene, AddGameManager<LuckyMaru3_QvGM>(scene), keys, PlayOpening);
+    LuckyMaru3_CherryFallingController::AddTo(scene);
+}
+
+}  // namespace
+}  // namespace lucky_maru3
+
+GameDescriptor DescribeLuckyMaru3() {
+    using namespace lucky_maru3;
+    return {.kinds = {GameKind::LuckyMaru3},
+            .buildScene = BuildScene,
+            .room = {.decode = DecodeRound},
+            .sounds = SoundsOf<LuckyMaru3_Song, LuckyMaru3_Sound>(),
+            .help = top_reel_cascade::Help(MaruEdition())};
+}
+
+}  // namespace gh

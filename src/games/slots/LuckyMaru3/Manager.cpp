@@ -1,0 +1,127 @@
+#include "games/slots/LuckyMaru3/Manager.h"
+
+#include "games/slots/LuckyMaru3/Rules.h"
+#include "games/slots/LuckyMaru3/Sounds.h"
+
+namespace gh::lucky_maru3 {
+
+using namespace top_reel_cascade;
+using enum LuckyMaru3_Song;
+using enum LuckyMaru3_Sound;
+
+const Edition& MaruEdition() {
+    static const Edition edition{
+        .pays = Magnification,
+        .paces = {{{0.3f}, {0.2f}, {.oneStopSound = true}, {.spins = false}}},
+        .scatterHit = {.shrinkAt = 1.3f, .wait = 1.8f, .swings = 4},
+        .freeGameTimes = {.wipeIn = 5, .wipeOut = 4, .againCount = 3, .againHold = 2, .beforeCelebration = 1.5f},
+        .sounds = {.silence = LMU_bgm_none,
+                   .reelStop = LMU_snd_reel_stop,
+                   .prepareScatter = LMU_snd_prepare_scatter,
+                   .scatterAppear = LMU_snd_scatter_appear,
+                   .scatterTrigger = LMU_snd_scatter_trriger,
+                   .win = LMU_snd_card_bingo_only,
+                   .winEnd = LMU_snd_card_bingoEnd,
+                   .winEndWithSwitch = LMU_snd_card_bingo_only_switch,
+                   .cardSwitch = LMU_snd_card_switch,
+                   .booster = LMU_snd_cat_appear,
+                   .bolt = LMU_snd_light_bolt_display,
+                   .praise = {LMU_snd_nice, LMU_snd_excellent, LMU_snd_awesome, LMU_snd_lucky},
+                   .freeGameStart = LMU_snd_freegame_start,
+                   .freeGameAgain = LMU_snd_freegame_start,
+                   .freeSpins = LMU_snd_freespins,
+                   .freeGameEnd = LMU_snd_freegame_end,
+                   .buy = LMU_snd_buy_indepgame},
+        .shuffledSymbols = kPlainSymbols,
+        .booster = Tr("maru.cat"),
+        .wild = Tr("maru.gate"),
+        .scatter = Tr("maru.coin"),
+        .multiplierBoard = Tr("maru.lantern")};
+    return edition;
+}
+
+void LuckyMaru3_QvGM::OnStart() {
+    CascadeGame::OnStart();
+    const auto click = [] { GameAudio().PlaySound(LMU_snd_click_buypanel); };
+    buyPanel->onOpen.Subscribe(*this, click);
+    buyPanel->onCancel.Subscribe(*this, click);
+    window->top->onLanded.Subscribe(*this, [this] { WaveCats(kTopReel); });
+    StartRoutine(RandomPlay());
+}
+
+bool LuckyMaru3_QvGM::CheckBGM() {
+    GameAudio().PlaySong(CheckFreeGame() ? LMU_bgm_freegame : LMU_bgm_normal);
+    return !CheckFreeGame();
+}
+
+void LuckyMaru3_QvGM::ReelRoll() {
+    CascadeGame::ReelRoll();
+    mascot->Play("Hand");
+}
+
+// No cat jumps after this, so the lantern takes the server's count of them. In the spin that wins the free game, that
+// count includes the one with which the free game starts.
+void LuckyMaru3_QvGM::QuickResult() {
+    if (ReelsAtRest()) {
+        return;
+    }
+    window->JumpTo(steps.back().board);
+    IsBingoArtSkip = true;
+    if (LocalTotalWin > 0) {
+        bingoScoreManager->ShowAtOnce(LocalTotalWin);
+    }
+    if (const int cats = Round().FreeGameMultiplier; cats > 0) {
+        lastMultiplier = kBoost * (IsTriggerSpin() ? cats - 1 : cats);
+    }
+    magnificationController->Set(lastMultiplier);
+}
+
+void LuckyMaru3_QvGM::OnReelLanded(int column) {
+    WaveCats(column + 1);
+}
+
+void LuckyMaru3_QvGM::WaveCats(int reel) {
+    for (int cell : window->CellsShowing(reel, kBooster)) {
+        window->TileAt(cell).Play("Hand");
+    }
+}
+
+Routine LuckyMaru3_QvGM::PlayBoosters(Cells cats, bool inWin) {
+    constexpr float kCatGap = 0.15f;
+    constexpr float kAfterCatsWithoutWin = 1;
+    for (int cell : cats) {
+        GameAudio().PlaySound(edition.sounds.booster);
+        window->TileAt(cell).Play("Jump");
+        Shoot_LightBolt(cell, inWin);
+        co_await Seconds(kCatGap);
+    }
+    if (!inWin) {
+        co_await Seconds(kAfterCatsWithoutWin);
+    }
+}
+
+void LuckyMaru3_QvGM::OnStepLit() {
+    mascot->Play("Win");
+}
+
+void LuckyMaru3_QvGM::OnFreeGameOpened() {
+    GameAudio().PlaySound(LMU_snd_cat_appear);
+}
+
+void LuckyMaru3_QvGM::OnFreeGameClosed(bool bought) {
+    if (bought && !UserInterfaceInfo().IsBuyIndepGame) {
+        mBetController->IndepGameAutoReset();
+    }
+}
+
+// Between rounds the cat now and then waves or jumps.
+Routine LuckyMaru3_QvGM::RandomPlay() {
+    while (true) {
+        co_await Seconds(Random::Between(1, 4));
+        co_await Until([this] { return !UserInterfaceInfo().IsPlaying && mascot->IsIn("Idle"); });
+        const std::array gestures{"Hand", "Jump", "Idle"};
+        mascot->PlayUnlessCurrent(Random::Source().Pick(gestures));
+    }
+}
+
+}  // namespace gh::lucky_maru3

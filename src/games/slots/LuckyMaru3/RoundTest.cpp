@@ -1,0 +1,164 @@
+// How the family's round answers the player, and what is this game's own.
+#include "engine/Scenes.h"
+#include "games/slots/LuckyMaru3/Manager.h"
+#include "platform/Preferences.h"
+#include "slot/SlotStates.h"
+#include "tests/support/ClientTest.h"
+
+namespace gh::lucky_maru3 {
+namespace {
+
+class LuckyMaru3Round : public ClientTest {
+protected:
+    void SetUp() override {
+        SignIn();
+        Enter("LuckyMaru3");
+    }
+
+    static LuckyMaru3_QvGM& Slot() { return *Scenes::Find<LuckyMaru3_QvGM>(); }
+    static int Lantern() { return Slot().magnificationController->Value(); }
+    double& Balance() { return Server().account().balance; }
+
+    template <class S>
+    void WaitForState() {
+        PlayUntil("the state", [] { return Slot()._S->Is<S>(); });
+    }
+
+    double SecondsOfRoll(const std::string& scenario) {
+        Deal(scenario);
+        Stake();
+        WaitForState<Slot_State_RollRun>();
+        const double start = Time::Now();
+        WaitUntil("the reels to rest", [] { return Slot().window->AtRest(); });
+        const double seconds = Time::Now() - start;
+        PlayOut();
+        return seconds;
+    }
+
+    static void ExpectLastBoard() {
+        for (int cell = 0; cell < top_reel_cascade::kCellCount; ++cell) {
+            EXPECT_EQ(Slot().window->TileAt(cell).piece(), Slot().steps.back().board[cell]) << "cell " << cell;
+        }
+    }
+};
+
+TEST_F(LuckyMaru3Round, EachSpeedHasItsRhythmAndThreeCoinsTease) {
+    constexpr double kLanding = 0.4;
+    EXPECT_NEAR(SecondsOfRoll("lose"), 6 * 0.3 + kLanding, 0.2);
+    Tap("TurboButton");
+    EXPECT_NEAR(SecondsOfRoll("lose"), 6 * 0.2 + kLanding, 0.2);
+    Tap("TurboButton");
+    EXPECT_LT(SecondsOfRoll("lose"), 1);
+    EXPECT_GT(SecondsOfRoll("anticipation"), 3 * 2);
+    Tap("TurboButton");
+    EXPECT_LT(SecondsOfRoll("anticipation"), 0.1);
+}
+
+TEST_F(LuckyMaru3Round, TheShownWinReachesTheTotalStepByStep) {
+    Deal("multiplier-grows");
+    Stake();
+    WaitUntil(
+        "the last step", [] { return Slot().BingoTime_Now > 0 && !Slot().steps[Slot().BingoTime_Now].IsWin(); }, 60);
+    ExpectLastBoard();
+    EXPECT_EQ(Lantern(), Slot().steps.back().Multiplier);
+
+    PlayOut();
+    Deal("cascade");
+    Stake();
+    WaitForState<Slot_State_RollRun>();
+    WaitUntil("the third step", [] { return Slot().BingoTime_Now == 2; }, 60);
+    Slot().bingoScoreManager->ScoreEnd();
+    const auto& steps = Slot().steps;
+    EXPECT_NEAR(MainUser().ArtWinCredit(),
+                steps[0].count_totalWin + steps[1].count_totalWin + steps[2].original_totalWin, 1e-6);
+}
+
+TEST_F(LuckyMaru3Round, ATapDuringTheRollOrTheShowEndsOnTheLastBoardWithItsLantern) {
+    for (const bool duringShow : {false, true}) {
+        Deal("multiplier-grows");
+        Stake();
+        WaitForState<Slot_State_RollRun>();
+        if (duringShow) {
+            WaitFor("StepScoreText");
+        }
+        Tap("TouchArea");
+        WaitUntil("rest", [this] { return Game().IsAtRest(); }, duringShow ? 6 : 1.5);
+        ExpectLastBoard();
+        EXPECT_EQ(Lantern(), Slot().steps.back().Multiplier);
+        ExpectCreditSettled();
+    }
+    Tap("TouchArea");
+    Wait(1);
+    EXPECT_EQ(Server().account().roundsPlayed, 2);
+}
+
+TEST_F(LuckyMaru3Round, TappingThroughAFreeGameKeepsTheLanternRight) {
+    Deal("free-games");
+    Stake();
+    while (!Game().IsAtRest() && !HasFailure()) {
+        Slot().TouchReels();
+        Wait(Random::Between(0.1f, 4));
+    }
+    EXPECT_EQ(Errors(), 0);
+    ExpectCreditSettled();
+}
+
+TEST_F(LuckyMaru3Round, AFreeGameResumesWithItsLanternAndSettlesWithTheWholeWin) {
+    const double before = Balance() - MainUser().TotalBet;
+    Deal("free-games");
+    Stake();
+    PlayUntil("the third free spin", [] { return Round().FreeGameRound == 3; });
+    const int lantern = top_reel_cascade::kBoost * Round().FreeGameMultiplier;
+    ASSERT_GE(lantern, 4);
+    KillClient();
+    SignIn();
+    TakeSeat("LuckyMaru3");
+    EXPECT_EQ(Lantern(), lantern);
+    PlayUntil("the settlement", [] { return IsLastFreeSpin() && Slot().banner->IsOpen(); });
+    EXPECT_EQ(TextOf("BannerHeadline"), ScoreText(Balance() - before));
+    PlayOut();
+    EXPECT_FALSE(Round().IgnoreBetCheck);
+}
+
+TEST_F(LuckyMaru3Round, TheExtraBetIsChargedAndNeedsTheCreditForIt) {
+    const double bet = MainUser().TotalBet;
+    const double before = MainUser().CurCredit();
+    UserInterfaceInfo().IsExtraBet = true;
+    Balance() = 2.7 * bet;
+    Deal("lose");
+    Stake();
+    WaitForState<Slot_State_RollRun>();
+    EXPECT_NEAR(MainUser().ArtCredit(), before - 1.5 * bet, 1e-9);
+    PlayOut();
+    EXPECT_NEAR(Balance(), 1.2 * bet, 1e-9);
+
+    Tap("SpinButton");
+    WaitFor("BannerTitle");
+    EXPECT_TRUE(Game().IsAtRest());
+    EXPECT_EQ(Game().PaidRounds(), 1);
+}
+
+TEST_F(LuckyMaru3Round, TheOpeningIsSkippedForTheRestOfTheDay) {
+    const auto opens = [this] {
+        Leave();
+        TakeSeat("LuckyMaru3");
+        Tap("InformationEnterButton");
+        Wait(1);
+        return Sight::Find("OpeningSkipToggle") != nullptr;
+    };
+    ASSERT_TRUE(opens());
+    Tap("OpeningSkipToggle");
+    PlayOut();
+    EXPECT_FALSE(opens());
+
+    for (const auto& [key, value] : {std::pair("LMU_LastResetDate", "2001-01-01"), {"LMUPlayerID", "somebody"}}) {
+        Prefs().SetString(key, value);
+        ASSERT_TRUE(opens()) << key;
+        EXPECT_EQ(Prefs().GetInt("LMUOpeningAnimSwitch"), 0);
+        Tap("OpeningSkipToggle");
+        PlayOut();
+    }
+}
+
+}  // namespace
+}  // namespace gh::lucky_maru3

@@ -1,0 +1,56 @@
+// What sets a game of the family apart, as far as data can say it.
+#pragma once
+
+#include <array>
+
+#include "core/audio/SysAudioHelper.h"
+#include "core/text/Phrase.h"
+#include "slot/kit/rules/PayTable.h"
+
+namespace gh::top_reel_cascade {
+
+// How the reels stop at one speed level.
+struct Pace {
+    float WattingTime = 0;  // seconds before the first column stops, and between columns
+    bool oneStopSound = false;
+    bool spins = true;  // otherwise the result is just there
+};
+
+// The scatters swell and shake when they win free spins.
+struct ScatterHit {
+    float shrinkAt = 0;  // seconds
+    float wait = 0;      // until the free game may go on
+    int swings = 0;
+};
+
+// In seconds.
+struct FreeGameTimes {
+    float wipeIn = 0, wipeOut = 0;  // also how long the two panels stay
+    float againCount = 0;           // from the retrigger's panel to the new count,
+    float againHold = 0;            // and from there to its closing
+    float beforeCelebration = 0;
+};
+
+struct Sounds {
+    AudioTag silence;
+    AudioTag reelStop, prepareScatter, scatterAppear, scatterTrigger;
+    AudioTag win, winEnd, winEndWithSwitch, cardSwitch;
+    AudioTag booster, bolt;
+    std::array<AudioTag, 4> praise;  // by winning step; the last for all later ones
+    AudioTag freeGameStart, freeGameAgain, freeSpins, freeGameEnd;
+    AudioTag buy;
+};
+
+struct Edition {
+    PayTable pays;
+    std::array<Pace, 4> paces;
+    ScatterHit scatterHit;
+    FreeGameTimes freeGameTimes;
+    Sounds sounds;
+    int shuffledSymbols = 0;  // a silver frame flips through symbols 1 to this
+    float afterDrop = 0;      // seconds
+    // For help and the information panel.
+    Phrase booster, wild, scatter, multiplierBoard;
+};
+
+}  // namespace gh::top_reel_cascade

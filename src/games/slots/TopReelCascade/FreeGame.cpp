@@ -1,0 +1,159 @@
+// How a free game opens, is extended, is taken up again and closes.
+#include "games/slots/TopReelCascade/Manager.h"
+#include "platform/Device.h"
+
+namespace gh::top_reel_cascade {
+namespace {
+
+// Seconds.
+constexpr float kPanelOpenTime = 0.5f;
+constexpr float kPanelCloseTime = 0.4f;
+constexpr float kEffectFadeTime = 2;
+constexpr float kAfterSettlement = 0.6f;
+
+}  // namespace
+
+// The server sends the multiplier as a number of boosters; before the first free spin, those of the paid spin too.
+// A spin that has arrived but not been shown is in its figures already.
+void CascadeGame::ReConnect() {
+    WinCalculate unshown(PaysInForce(edition.pays, Room().MagnificationForm), MainUser().TotalBet, kFreeGameMultiplier);
+    if (Flags().IsOpenGame) {
+        for (Pieces& board : DecodeSteps(ResultBoard())) {
+            unshown.Check_GameResult(std::move(board));
+        }
+    }
+    const int sent = IsFreeSpin() ? kBoost * Round().FreeGameMultiplier : 0;
+    const int multiplier = std::max(sent - (unshown.Meter() - kFreeGameMultiplier), kFreeGameMultiplier);
+    magnificationController->Set(freeGame.bonusTime ? multiplier : 0);
+    scenery->Wipe(freeGame.bonusTime, 0);
+    freeGame.bonusWin += freeGame.FeatureWin;
+    MainUser().SetArtWinCredit(freeGame.bonusTime ? freeGame.bonusWin : 0);
+    LocalUpdate();
+}
+
+void CascadeGame::LocalUpdate() {
+    freeGame.mutiplier = 1;  // it has a board of its own
+    SingleBetGame::LocalUpdate();
+    buyPanel->button->SetActive(!freeGame.bonusTime);
+    if (IndepGameLevel > 0) {
+        Tweens::Kill(*Panel_Effect);
+        Panel_Effect->alpha = 1;
+    } else if (Panel_Effect->alpha == 1) {
+        Tweens::Fade(*Panel_Effect, 0, kEffectFadeTime);
+    }
+}
+
+// Nothing spins behind the information panel or the opening.
+Routine CascadeGame::BeforeSpin() {
+    if (!opening->IsOver()) {
+        Flags().準備完成 = false;
+        co_await Until([this] { return opening->IsOver(); });
+        Flags().準備完成 = true;
+    }
+    if (FreeGameEnd()) {
+        FreeRunEnd();
+        co_await StartRoutine(EndFreeGame());
+        freeGame.bonusTime = false;
+        UserInterfaceInfo().IsPlaying = false;
+        _S->NextStep();
+    } else if (!CheckFreeGame()) {
+        IndepGameLevel = 0;
+    }
+    co_await SlotGame::BeforeSpin();
+}
+
+Routine CascadeGame::ScatterHitAnim() {
+    constexpr int kPulses = 3;
+    constexpr float kPulseGap = 0.5f;
+    UserInterfaceInfo().IsPlaying = true;
+    window->DimPlainSymbols();
+    GameAudio().PlaySound(edition.sounds.scatterTrigger);
+    for (int cell : steps.back().Scatter_Info.cells) {
+        window->TileAt(cell).Play("Hit");
+    }
+    for (int pulse = 0; pulse < kPulses; ++pulse) {
+        After(pulse * kPulseGap, [] { Vibrate(); });
+    }
+    co_await Seconds(edition.scatterHit.wait);
+}
+
+Routine CascadeGame::OpenStartPanel(BannerText text, AudioTag sound) {
+    co_await ScatterHitAnim();
+    GameAudio().PlaySong(edition.sounds.silence);
+    GameAudio().PlaySound(sound);
+    mascot->Play("Win");
+    banner->Open(text);
+    co_await Seconds(kPanelOpenTime);
+    window->Calm();
+    GameAudio().PlaySound(edition.sounds.freeSpins);
+}
+
+Routine CascadeGame::OpenFreeGame() {
+    const float seconds = edition.freeGameTimes.wipeIn;
+    BannerText text = FreeSpinsWonText(freeGame.NewSpins());
+    text.note = Tr("cascade.starts_at", kFreeGameMultiplier);
+    GameAudio().PlaySong(edition.sounds.silence);
+    co_await OpenStartPanel(text, edition.sounds.freeGameStart);
+
+    freeGame.Begin(FeatureWin(), FeatureWin());
+    LocalUpdate();
+    scenery->Wipe(true, seconds);
+    co_await Seconds(seconds);
+
+    banner->Close();
+    OnFreeGameOpened();
+    magnificationController->Set(kFreeGameMultiplier);
+    co_await Seconds(kPanelCloseTime);
+    CheckBGM();
+}
+
+Routine CascadeGame::ShowRetrigger() {
+    const BannerText text = MoreFreeSpinsText(freeGame.NewSpins());
+    co_await OpenStartPanel(text, edition.sounds.freeGameAgain);
+    co_await Seconds(edition.freeGameTimes.againCount);
+    freeGame.Recount();
+    LocalUpdate();
+    co_await Seconds(edition.freeGameTimes.againHold);
+    banner->Close();
+    co_await Seconds(kPanelCloseTime);
+    CheckBGM();
+}
+
+Routine CascadeGame::EndFreeGame() {
+    constexpr float kBeforeReset = 4;
+    const FreeGameTimes& length = edition.freeGameTimes;
+    UserInterfaceInfo().IsPlaying = true;
+    Round().IndepGameMode = 0;
+    Round().IgnoreBetCheck = false;  // set when the free game was taken up again
+    GameAudio().PlaySong(edition.sounds.silence);
+    GameAudio().PlaySound(edition.sounds.freeGameEnd);
+    banner->Open(SettlementText(Round().FreeGameTotalWin, Round().FeatureWin));
+    co_await Seconds(kPanelOpenTime);
+    scenery->Wipe(false, length.wipeOut);
+    co_await HoldSettlement(kBeforeReset);
+
+    const bool bought = std::exchange(IndepGameLevel, 0) > 0;
+    freeGame.bonusTime = false;
+    magnificationController->Set(0);
+    LocalUpdate();
+    co_await HoldSettlement(length.wipeOut - kBeforeReset);
+    banner->Close();
+    co_await Seconds(kPanelCloseTime + kAfterSettlement + length.beforeCelebration);
+
+    OnFreeGameClosed(bought);
+    CheckBGM();
+    co_await Celebration(MainUser().ArtWinCredit());
+}
+
+// The amounts follow a switch between money and scores.
+Routine CascadeGame::HoldSettlement(float seconds) {
+    const double end = Time::Now() + seconds;
+    for (bool isRate = UserInterfaceInfo().IsRate; Time::Now() < end;) {
+        if (std::exchange(isRate, UserInterfaceInfo().IsRate) != UserInterfaceInfo().IsRate) {
+            banner->Open(SettlementText(Round().FreeGameTotalWin, Round().FeatureWin));
+        }
+        co_await NextFrame();
+    }
+}
+
+}  // namespace gh::top_reel_cascade

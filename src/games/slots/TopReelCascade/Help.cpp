@@ -1,0 +1,88 @@
+// The help pages, and the information panel that says the same in short.
+#include "games/slots/TopReelCascade/Scene.h"
+#include "slot/kit/HelpPages.h"
+#include "slot/kit/SlotScene.h"
+
+namespace gh::top_reel_cascade {
+namespace {
+
+constexpr Vec2 kCell{140, 88};
+
+Phrase MultiplierText(const Edition& edition) {
+    return Tr("cascade.multiplier_text", edition.booster, edition.multiplierBoard, kBoost);
+}
+
+Phrase FreeGameText(const Edition& edition) {
+    return Tr("cascade.free_text", edition.scatter, kScattersToWin, kFreeGameMultiplier);
+}
+
+// A silver frame, a gold one and a wild, with arrows between.
+void DrawFrames(Node& parent, Vec2 at) {
+    constexpr float kPitch = 210;
+    DrawPiece(parent, {9, 2, 2, Box::Silver}, at - Vec2(kPitch, 0), kCell);
+    DrawPiece(parent, {8, 2, 2, Box::Gold}, at, kCell);
+    DrawPiece(parent, {kWild, 2, 2}, at + Vec2(kPitch, 0), kCell);
+    for (const float side : {-0.5f, 0.5f}) {
+        AddImage(parent, "Arrow", "Icon_Right", at + Vec2(side * kPitch, 0), {48, 48});
+    }
+}
+
+void DrawBooster(Node& parent, Vec2 at) {
+    DrawPiece(parent, {kBooster, 2, 2}, at - Vec2(140, 0), kCell);
+    AddImage(parent, "Arrow", "Icon_Right", at - Vec2(15, 0), {48, 48});
+    Image& board = AddImage(parent, "Board", "MultiplierBoard", at + Vec2(130, 0), {0, 200});
+    AddText(board, "Boost", fmt::format("+{}", kBoost), {}, {110, 70}, look::kTitle.Sized(56));
+}
+
+void DrawScatters(Node& parent, Vec2 at) {
+    for (int index = 0; index < kScattersToWin; ++index) {
+        DrawPiece(parent, {kScatter}, at + Vec2((index - (kScattersToWin - 1) / 2.f) * 182, 0), kCell * 1.25f);
+    }
+}
+
+Template InformationPage(std::string name, void (*draw)(Node&, Vec2), Phrase title, Phrase text) {
+    return {std::move(name), [draw, title, text](Node& page) {
+                AddImage(page, "Card", "BannerPanel", {}, page.size);
+                look::AddLabel(page, "Heading", title, {0, 166}, {700, 56}, look::kTitle.Sized(44));
+                draw(page, {0, 36});
+                look::AddLabel(page, "Words", text, {0, -134}, {730, 116}, look::kBody.Sized(24).Colored(kWhite));
+            }};
+}
+
+HelpPage FramesPage() {
+    return {Tr("cascade.frames"), [](Node& page) {
+                DrawFrames(page, {0, 130});
+                look::AddLabel(page, "Words", Tr("cascade.frames_text"), {0, -110}, {std::min(page.size.x, 900.f), 220},
+                               look::kBody.Sized(28));
+            }};
+}
+
+}  // namespace
+
+InformationPanelCtrl& AddInformation(Node& scene, const Edition& edition) {
+    InformationPanelCtrl& panel = AddInformationPanel(
+        scene, "WideLogo",
+        {InformationPage("MultiplierPage", DrawBooster, Tr("cascade.multiplier"), MultiplierText(edition)),
+         InformationPage("FramesPage", DrawFrames, Tr("cascade.frames"), Tr("cascade.frames_text")),
+         InformationPage("FreeGamePage", DrawScatters, Tr("slot.free_spins"), FreeGameText(edition))});
+    WatchOrientation(panel, [&panel](bool portrait) {
+        panel.HVS(portrait ? Orientation::Vertical : Orientation::Horizontal);
+        panel.basePanel->SetSprite(portrait ? "FreeBackdrop_V" : "FreeBackdrop");
+        panel.titleImage->GetNode().SetScale(portrait ? 3 : 2.4f);
+    });
+    panel.canvasObj->SetActive(!InformationPanelCtrl::IsSkipped());
+    return panel;
+}
+
+std::vector<HelpPage> Help(const Edition& edition) {
+    const auto pays = [&edition] { return PaysInForce(edition.pays, Room().MagnificationForm); };
+    return {PayTablePage(pays, Tr("cascade.pays_note")),
+            FeaturesPage({{{kWild}, Tr("slot.wild"), Tr("cascade.wild_text", edition.wild, edition.scatter)},
+                          {{kBooster}, Tr("cascade.multiplier"), MultiplierText(edition)},
+                          {{kScatter}, Tr("slot.free_spins"), FreeGameText(edition)}}),
+            FramesPage(), WaysPage(Grid(kColumns, kRows)),
+            RulesPage(Tr("cascade.rules"), {Tr("cascade.top_reel_text"), Tr("cascade.cascade_text"),
+                                            Tr("cascade.chain_text", edition.booster), Tr("cascade.buy_text")})};
+}
+
+}  // namespace gh::top_reel_cascade

@@ -1,0 +1,139 @@
+#include "games/slots/TopReelCascade/MagnificationController.h"
+
+#include "core/ui/Look.h"
+#include "engine/motion/Animator.h"
+#include "engine/motion/Particles.h"
+#include "engine/motion/Tween.h"
+#include "games/slots/TopReelCascade/Rules.h"
+#include "slot/kit/SlotLayers.h"
+
+namespace gh::top_reel_cascade {
+namespace {
+
+constexpr float kCentreScale = 2.5f;
+constexpr float kScoreScale = 1.5f;
+// Seconds.
+constexpr float kBoltAppearTime = 1.f / 3;
+constexpr float kBoltFlightTime = 0.75f;
+
+}  // namespace
+
+MagnificationController& MagnificationController::AddTo(Node& scene, Node& centre, Node& score, AudioTag boltSound) {
+    auto& board = AddNode(scene, "MultiplierBoard").Add<MagnificationController>();
+    board.boltSound_ = std::move(boltSound);
+    board.centre_ = centre;
+    board.score_ = score;
+    Image& glow = Hidden(AddImage(board, "MultiplierGlow", "Glow", {}, {380, 380}));
+    glow.additive = true;
+    glow.GetNode().color = look::kGoldDeep;
+    glow.GetNode().Add<Animator>(Clip("Glow", 1.6).Looping().Blink(1, 0.5f));
+    board.glow_ = glow.GetNode();
+    AddImage(board, "MultiplierPicture", "MultiplierBoard");
+    board.home_ = AddNode(board, "MultiplierHome");
+    TextStyle style = look::kTitle.Sized(64);
+    style.wrap = false;
+    board.text_ = Hidden(AddText(board.home_, "MultiplierText", "", {}, {124, 80}, style));
+    SetSorting(board.text_, kFeatureOrder + 1);
+    board.layer_ = AddCanvas(scene, "Bolts", SortingLayer::Default, kFeatureOrder + 2);
+    return board;
+}
+
+void MagnificationController::Set(int value) {
+    if (std::exchange(value_, value) != value) {
+        Flash(*home_, 260);
+    }
+    Node& text = text_->GetNode();
+    text.SetParent(*home_);
+    text.position = {};
+    text.SetScale(1);
+    text.alpha = 1;
+    Write();
+}
+
+void MagnificationController::Write() {
+    text_->SetText(fmt::format("X{}", value_));
+    text_->SetActive(value_ > 0);
+    glow_->SetActive(value_ > 0);
+}
+
+void MagnificationController::Flash(const Node& at, float size) {
+    constexpr double kFlashTime = 0.45;
+    Image& flash = AddImage(layer_, "Flash", "Burst", at.WorldPosition().XY(), {size, size});
+    flash.additive = true;
+    flash.GetNode().Add<Animator>(Clip("Flash", kFlashTime).Zoom(0.4f, 1.2f).FadeOut());
+    flash.GetNode().DestroyAfter(kFlashTime);
+}
+
+void MagnificationController::Throw_LightBolt(Ref<Node> from, float rise, bool inWin) {
+    ++boltsInFlight_;
+    StartRoutine(Bolt(from, rise, inWin));
+}
+
+Routine MagnificationController::Bolt(Ref<Node> from, float rise, bool inWin) {
+    constexpr float kSoundAt = 0.9f;
+    constexpr float kDegreesPerSecond = 50;
+    Node& bolt = AddNode(layer_, "Bolt", from->WorldPosition().XY());
+    bolt.Add<Trail>(36, 0.25f, look::kGold);
+    Node& picture = AddImage(bolt, "Picture", "BoostBolt").GetNode();
+    const Ref<Node> to = inWin ? centre_ : home_;
+    bool sounded = false;
+    for (float time = 0; time < kBoltAppearTime + kBoltFlightTime; time += Time::Delta()) {
+        const float flown = Clamp01((time - kBoltAppearTime) / kBoltFlightTime);
+        picture.SetScale(picture.alpha = Clamp01(time / kBoltAppearTime));
+        picture.rotation.z += Time::Delta() * kDegreesPerSecond * (flown > 0.5f ? 2 : 1);
+        bolt.position = Lerp(from->WorldPosition(), to->WorldPosition(), flown);
+        bolt.position.y += rise * std::sin(kPi * flown);
+        if (flown > kSoundAt && !std::exchange(sounded, true)) {
+            GameAudio().PlaySound(boltSound_);
+        }
+        co_await NextFrame();
+    }
+    bolt.Destroy();
+    value_ += kBoost;
+    Write();
+    Flash(*to, inWin ? 420 : 260);
+    --boltsInFlight_;
+}
+
+// The text hangs on its goal, and closes the distance.
+Routine MagnificationController::Fly(Ref<Node> to, float seconds, float scale, float alpha) {
+    Node& text = text_->GetNode();
+    text.SetParent(*to, true);
+    Tweens::Scale(text, scale, seconds).SetEase(Ease::Linear);
+    Tweens::Fade(text, alpha, seconds).SetEase(Ease::Linear);
+    const Tween move = Tweens::Move(text, {}, seconds).SetEase(Ease::Linear);
+    co_await move;
+}
+
+Routine MagnificationController::ToCentre() {
+    constexpr float kFlightTime = 0.5f;
+    wasShown_ = value_ > 0;
+    if (wasShown_) {
+        co_await Fly(centre_, kFlightTime, kCentreScale, 1);
+    } else {
+        text_->GetNode().SetParent(*centre_);
+        text_->GetNode().SetScale(kCentreScale);
+    }
+}
+
+Routine MagnificationController::CentreToScore() {
+    constexpr float kFirstDisplayTime = 0.45f;
+    co_await Fly(score_, wasShown_ ? 1.f / 3 : kFirstDisplayTime, kScoreScale, 1);
+    co_await HitScore();
+}
+
+Routine MagnificationController::StraightToScore() {
+    constexpr float kFlightTime = 0.4f;
+    co_await Fly(score_, kFlightTime, kScoreScale, 0.8f);
+    co_await HitScore();
+}
+
+Routine MagnificationController::HitScore() {
+    constexpr float kRest = 0.05f;
+    co_await Seconds(kRest);
+    Flash(*score_, 420);
+    Flash(*home_, 260);
+    Set(value_);
+}
+
+}  // namespace gh::top_reel_cascade

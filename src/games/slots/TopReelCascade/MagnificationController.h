@@ -1,0 +1,48 @@
+// The multiplier board (a lantern, a stone tablet), the bolts that raise it, and its flights to the step's win.
+// Everything flies between nodes and not between points, so a turn of the device takes it along.
+#pragma once
+
+#include "core/audio/SysAudioHelper.h"
+#include "engine/Build.h"
+
+namespace gh::top_reel_cascade {
+
+class MagnificationController : public Component {
+public:
+    // Adds "MultiplierBoard", on the picture of that name. `centre` is where a winning step collects its bolts.
+    static MagnificationController& AddTo(Node& scene, Node& centre, Node& score, AudioTag boltSound);
+
+    // What the board shows; at 0, nothing.
+    int Value() const { return value_; }
+    void Set(int value);
+
+    // Each adds its boost when it lands: in a winning step at the centre, otherwise on the board.
+    void Throw_LightBolt(Ref<Node> from, float rise, bool inWin);
+    bool BoltsHaveLanded() const { return boltsInFlight_ == 0; }
+
+    // Around the bolts of a winning step: the value comes to the centre, and goes on to the win and back to the board.
+    Routine ToCentre();
+    Routine CentreToScore();
+    // For a winning step without bolts.
+    Routine StraightToScore();
+
+private:
+    Routine Bolt(Ref<Node> from, float rise, bool inWin);
+    Routine Fly(Ref<Node> to, float seconds, float scale, float alpha);
+    Routine HitScore();
+    void Write();
+    void Flash(const Node& at, float size);
+
+    AudioTag boltSound_;
+    Ref<Node> layer_;
+    Ref<Node> home_;
+    Ref<Node> centre_;
+    Ref<Node> score_;
+    Ref<Node> glow_;
+    Ref<Text> text_;
+    int value_ = 0;
+    int boltsInFlight_ = 0;
+    bool wasShown_ = false;  // before this step's bolts
+};
+
+}  // namespace gh::top_reel_cascade

@@ -1,0 +1,115 @@
+// The manager of both games. The server sends a whole cascade at once; it is worked out before the reels move, and
+// shown step by step after they have landed. Manager.cpp has the bet and the roll, WinShow.cpp the steps, and
+// FreeGame.cpp the free game's panels.
+#pragma once
+
+#include "games/slots/TopReelCascade/MagnificationController.h"
+#include "games/slots/TopReelCascade/Scenery.h"
+#include "games/slots/TopReelCascade/Window.h"
+#include "hall/panels/InformationPanelCtrl.h"
+#include "slot/kit/BuyPanel.h"
+#include "slot/kit/Cascade.h"
+#include "slot/kit/DailyOpening.h"
+#include "slot/kit/SingleBetGame.h"
+
+namespace gh::top_reel_cascade {
+
+class CascadeGame : public SingleBetGame {
+public:
+    explicit CascadeGame(const Edition& game);
+
+    const Edition& edition;
+
+    // --- Wired by BuildCascadeScene ---
+    Ref<Window> window;
+    Ref<StepScore> bingoScoreManager;
+    Ref<MagnificationController> magnificationController;
+    Ref<Scenery> scenery;
+    Ref<Animator> mascot;
+    Ref<BuyPanel> buyPanel;
+    Ref<Node> Fireworks;     // covers the screen between a purchase and its spin
+    Ref<Node> Panel_Effect;  // glows during a bought game
+    Ref<Button> CloseCelebrate_Button;
+    Ref<InformationPanelCtrl> information;
+    Ref<DailyOpening> opening;
+
+    // --- The round ---
+    std::vector<GameResult> steps;
+    int BingoTime_Now = 0;   // the step on screen
+    int IndepGameLevel = 0;  // from 1, while a bought game runs
+
+    void OnCreate() override;
+    void OnStart() override;
+    void OnLateFrame() override;
+    void 發出開始訊號() override;
+    Routine WaitServer() override;
+    double CreditDeducten() override;
+    void RollStart() override;
+    void ReelRoll() override;
+    bool CheckArtWinCredit(bool End, double SlowTime) override;
+    Vec3 紅包錨點位置(bool IsVertical) const override;
+    std::optional<Tap> NextFeatureTap() const override;
+
+    // The buy panel was confirmed.
+    void StartIndepGame();
+    // The reels were tapped: that stops or skips, but never stakes.
+    void TouchReels();
+
+protected:
+    // --- Where the two games differ ---
+
+    // Sounds and moves the boosters, and has each Shoot_LightBolt.
+    virtual Routine PlayBoosters(Cells boosters, bool inWin) = 0;
+    // The multiples of the total bet at which the free game is sold, if there are several.
+    virtual std::vector<double> BuyLevels() const { return {}; }
+    virtual void OnStepLit() {}
+    // The first panel of a free game closes.
+    virtual void OnFreeGameOpened() {}
+    virtual void OnFreeGameClosed(bool /*bought*/) {}
+
+    void Shoot_LightBolt(int cell, bool inWin);
+
+    // Set, it ends the show before its next step, on the last board.
+    bool IsBingoArtSkip = false;
+    int lastMultiplier = 0;  // what the board shows when this spin is over
+
+    // --- The kit's hooks ---
+    void ShowFirstBoard() override;
+    void ReConnect() override;
+    void OnIdle() override {}
+    Routine BeforeSpin() override;
+    Routine OpenFreeGame() override;
+    Routine ShowRetrigger() override;
+    void SendBet() override;
+    bool HasResult() const override;
+    Board ResultBoard() const override;
+    Outcome Evaluate(const Board& board) override;
+    void PaintCell(CellView& view, int cell) override;
+    void OnReelLanded(int) override {}
+    bool ReelsAtRest() const override;
+    Routine ShowScore() override;
+    void SkipShow() override {}
+    void LocalUpdate() override;
+
+private:
+    double SpinPrice() const;
+    void DrawForTesters();
+    Routine Purchase(double price);
+    double FeatureWin() const;
+
+    Routine BingoAnim();
+    Routine ShowWinningStep(int index);
+    Routine LightWinners(int index);
+    Routine ChangeFrames(int index);
+    Routine ApplyMultiplier(int index);
+    Routine Celebration(double win);
+
+    Routine ScatterHitAnim();
+    Routine OpenStartPanel(BannerText text, AudioTag sound);
+    Routine EndFreeGame();
+    Routine HoldSettlement(float seconds);
+
+    bool prepaid_ = false;  // the purchase is off the shown credit already
+};
+
+}  // namespace gh::top_reel_cascade

@@ -1,0 +1,137 @@
+#include "games/slots/TopReelCascade/Rules.h"
+
+#include <gmock/gmock.h>
+
+namespace gh::top_reel_cascade {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+constexpr int B = kBooster, W = kWild, S = kScatter, T = kSameAsAbove;
+const PayTable kPays{{1, 3, {1, 2, 3, 4}}, {B, 3, {10}}};
+constexpr double kBet = 2;
+
+// A board on which nothing wins, with these cells changed.
+//
+//          5  11  17  23
+//      0   6  12  18  24  29
+//      1   7  13  19  25  30
+//      2   8  14  20  26  31
+//      3   9  15  21  27  32
+//      4  10  16  22  28  33
+Pieces BoardWith(const std::map<int, int>& changes) {
+    std::vector<int> ids;
+    for (int cell = 0; cell < kCellCount; ++cell) {
+        ids.push_back(changes.contains(cell) ? changes.at(cell) : 5 + kGrid.ReelOf(cell));
+    }
+    return DecodeSteps(ids).at(0);
+}
+
+GameResult Judge(const std::map<int, int>& changes) {
+    return WinCalculate(kPays, kBet).Check_GameResult(BoardWith(changes));
+}
+
+// The multiplier of each step. All but the last win with symbol 1 in the bottom row of the first three reels.
+std::vector<int> Multipliers(int carried, std::vector<std::map<int, int>> steps) {
+    WinCalculate cascade(kPays, kBet, carried);
+    std::vector<int> multipliers;
+    for (auto& changes : steps) {
+        if (&changes != &steps.back()) {
+            changes.insert({{4, 1}, {10, 1}, {16, 1}});
+        }
+        multipliers.push_back(cascade.Check_GameResult(BoardWith(changes)).Multiplier);
+    }
+    return multipliers;
+}
+
+TEST(TopReelCascadeRules, DecodesFramesTallSymbolsAndWholeStepsOnly) {
+    const Pieces board = BoardWith({{0, T}, {1, 21}, {2, 40}, {3, 16}, {4, 17}, {6, 25}, {7, T}, {8, T}});
+    EXPECT_THAT(std::vector(board.begin(), board.begin() + 9),
+                ElementsAre(Piece{}, Piece{1, 1, 1, Box::Silver}, Piece{10, 1, 1, Box::Gold}, Piece{B, 1, 1, Box::Gold},
+                            Piece{7, 1, 1, Box::Copper}, Piece{6}, Piece{5, 3, 1, Box::Silver},
+                            Piece{5, 3, 2, Box::Silver}, Piece{5, 3, 3, Box::Silver}));
+
+    const Pieces tooLong = BoardWith({{7, T}, {8, T}, {9, T}, {10, T}});
+    EXPECT_TRUE(tooLong[9].IsHead());
+    EXPECT_FALSE(tooLong[10].IsHead());
+    EXPECT_EQ(DecodeSteps(std::vector(2 * kCellCount + 33, 1)).size(), 2);
+}
+
+TEST(TopReelCascadeRules, PaysWaysFromEachCellOfTheFirstReel) {
+    const struct {
+        const char* what;
+        std::map<int, int> cells;
+        double win;
+    } cases[] = {
+        {"a gap on the third reel", {{0, 1}, {6, 1}, {18, 1}}, 0},
+        {"a gap on the fourth", {{0, 1}, {6, 1}, {12, 1}, {24, 1}, {29, 1}}, 1 * kBet},
+        {"2 x 1 x 3 ways", {{0, 1}, {6, 1}, {8, 1}, {12, 1}, {18, 1}, {19, 1}, {22, 1}}, 2 * kBet * 6},
+        {"two starts, and a wild on the top reel", {{0, 1}, {3, 1}, {5, W}, {6, 1}, {12, 1}}, 2 * (1 * kBet * 2)},
+        {"a tall symbol counts once", {{0, 1}, {6, 1}, {7, T}, {8, T}, {12, 1}}, 1 * kBet},
+        {"six reels", {{0, 1}, {5, 1}, {11, 1}, {17, 1}, {23, 1}, {33, 1}}, 4 * kBet},
+        {"scatters", {{0, S}, {6, S}, {12, W}}, 0},
+        {"a wild starts only wilds", {{0, W}, {6, 1}, {12, 1}}, 0},
+    };
+    for (const auto& each : cases) {
+        EXPECT_EQ(Judge(each.cells).count_totalWin, each.win) << each.what;
+    }
+}
+
+TEST(TopReelCascadeRules, FramedWinnersStayAndFallOntoWhatIsRemoved) {
+    const GameResult step = Judge({{2, 1}, {6, 21}, {7, T}, {8, 1}, {9, T}, {11, 31}, {13, W}, {14, T}, {16, 31}});
+    EXPECT_THAT(step.removed, ElementsAre(2, 8, 9, 11, 13, 14));
+    EXPECT_THAT(step.changing, ElementsAre(7, 16));
+    EXPECT_EQ(step.LandingCell(7), 9);
+    EXPECT_EQ(step.LandingCell(16), 16);
+    EXPECT_EQ(step.LandingCell(23), 17);
+    EXPECT_EQ(step.LandingCell(5), 5);
+}
+
+TEST(TopReelCascadeRules, EachNewBoosterAddsTwo) {
+    EXPECT_THAT(Multipliers(0, {{{29, B}}}), ElementsAre(1)) << "not without a win";
+    EXPECT_THAT(Multipliers(2, {{{29, B}}}), ElementsAre(4)) << "but in a free spin";
+    EXPECT_THAT(Multipliers(2, {{{18, B}, {19, T}, {24, B}, {29, B}}, {}}), ElementsAre(8, 8));
+    EXPECT_THAT(Multipliers(0, {{{12, B}, {29, B}}, {{12, B}, {13, B}, {29, B}}, {}}), ElementsAre(4, 6, 6))
+        << "one fell, one stayed, one is new";
+    EXPECT_THAT(Multipliers(0, {{{23, B}, {5, 1}}, {{17, B}}, {}}), ElementsAre(2, 2, 2)) << "it slid along the top";
+    EXPECT_THAT(Multipliers(0, {{{0, B}, {6, B}}, {{1, B}, {7, B}}, {}}), ElementsAre(4, 8, 8)) << "a chain";
+}
+
+TEST(TopReelCascadeRules, TheMultiplierIsKeptOverStepsWithoutBoosters) {
+    EXPECT_THAT(Multipliers(0, {{{29, B}}, {}, {}, {{30, B}}, {}}), ElementsAre(2, 2, 2, 4, 4));
+    EXPECT_THAT(Multipliers(6, {{}, {{29, B}}, {}, {}}), ElementsAre(6, 8, 8, 8));
+}
+
+TEST(TopReelCascadeRules, ABoosterThatTakesTheCellOfARemovedOneIsNew) {
+    WinCalculate cascade(kPays, kBet);
+    EXPECT_EQ(cascade.Check_GameResult(BoardWith({{0, B}, {6, W}, {12, B}})).count_totalWin, 10 * kBet * 4);
+    EXPECT_THAT(cascade.Check_GameResult(BoardWith({{4, 1}, {10, 1}, {16, 1}, {12, B}})).newBoosters, ElementsAre(12));
+    EXPECT_EQ(cascade.Total(), 10 * kBet * 4 + 1 * kBet * 6);
+}
+
+TEST(TopReelCascadeRules, ScattersCountByReelWithTheTopReelFirst) {
+    EXPECT_EQ(Judge({{5, S}, {11, S}, {17, S}, {14, S}}).Scatter_Info.Scatter_Count, 2);
+
+    const ScatterIconInfo three = Judge({{23, S}, {6, S}, {24, S}}).Scatter_Info;
+    EXPECT_EQ(three.FreeGame_WinSpin, 0);
+    EXPECT_FALSE(three.Teases(5));
+    EXPECT_TRUE(three.Teases(6));
+
+    EXPECT_EQ(Judge({{23, S}, {0, S}, {6, S}, {24, S}}).Scatter_Info.FreeGame_WinSpin, 10);
+    EXPECT_EQ(Judge({{5, S}, {0, S}, {6, S}, {12, S}, {18, S}, {24, S}, {29, S}}).Scatter_Info.FreeGame_WinSpin, 16);
+}
+
+TEST(TopReelCascadeRules, TheServersTableHoldsFrom29EntriesAndIsInHundredths) {
+    ServerPays server{{PayKey(1, 3), 370}};
+    for (int key = 21; server.size() < 28; ++key) {
+        server[key] = 1;
+    }
+    EXPECT_EQ(PaysInForce(kPays, server).Pay(1, 3), 1);
+    server[PayKey(10, 6)] = 1;
+    EXPECT_EQ(PaysInForce(kPays, server).Pay(1, 3), 3.7);
+    EXPECT_THAT(PaysInForce(kPays, server).PaysOf(kWild), IsEmpty());
+}
+
+}  // namespace
+}  // namespace gh::top_reel_cascade

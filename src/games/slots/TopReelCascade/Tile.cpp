@@ -1,0 +1,166 @@
+#include "games/slots/TopReelCascade/Tile.h"
+
+#include "core/ui/Look.h"
+#include "engine/motion/Particles.h"
+#include "slot/kit/CellView.h"
+
+namespace gh::top_reel_cascade {
+namespace {
+
+// Plates and frames are made for cells of this size.
+constexpr Vec2 kArtCell{140, 88};
+constexpr Vec2 kPlateGap{5, 4};
+constexpr Vec2 kBoxRim{28, 32};
+constexpr Vec2 kGem{32, 32};
+constexpr Vec2 kGlowRim{26, 26};
+constexpr std::array kFigureSides{86.f, 122.f, 130.f, 134.f};  // by length
+constexpr std::array kBoxSprites{"", "BoxCopper", "BoxSilver", "BoxGold"};
+constexpr std::array kGemSprites{"", "GemCopper", "GemSilver", "GemGold"};
+constexpr Color kDimmed = Gray(0.38f);
+
+Node& AddPicture(Node& parent) {
+    Node& picture = AddNode(parent, "Picture");
+    for (const char* part : {"Box", "Plate", "TopGem", "BottomGem"}) {
+        AddImage(picture, part, "");
+    }
+    AddImage(picture, "Figure", "").preserveAspect = true;
+    return picture;
+}
+
+void SetPicture(Node& picture, const Piece& piece) {
+    const auto set = [&](const char* name, const SpriteArg& art, Vec2 size) {
+        Node& part = picture.Child(name);
+        part.Get<Image>().SetSprite(art.sprite);
+        part.size = size;
+    };
+    const Vec2 size = kArtCell * Vec2(1, piece.length);
+    const int box = static_cast<int>(piece.box);
+    const Vec2 plate = size - (piece.box == Box::None ? kPlateGap : kBoxRim);
+    const float figure = kFigureSides.at(piece.length - 1);
+    set("Box", kBoxSprites.at(box), size - kPlateGap / 2);
+    set("Plate", fmt::format("Plate{}", piece.symbol), plate);
+    set("Figure", SymbolSprite(piece.symbol), {std::min(figure, plate.x), figure});
+    set("TopGem", kGemSprites.at(box), kGem);
+    set("BottomGem", kGemSprites.at(box), kGem);
+    picture.Child("TopGem").position.y = plate.y / 2;
+    picture.Child("BottomGem").position.y = -plate.y / 2;
+}
+
+// The symbol as far as it lies within its reel.
+Piece Visible(const Pieces& board, int head) {
+    Piece piece = board[head];
+    piece.length = piece.part = static_cast<int>(CellsUnder(board, head).size());
+    return piece;
+}
+
+Clip HitClip(const ScatterHit& hit) {
+    constexpr float kSwell = 0.3f, kShrink = 0.5f, kShake = 1.5f, kSize = 1.5f;
+    const float length = hit.shrinkAt + kShrink;
+    return Clip("Hit", length)
+        .Zoom(Curve::Straight({{0, 1}, {kSwell / length, kSize}, {hit.shrinkAt / length, kSize}, {1, 1}}))
+        .During(0, kShake)
+        .Sway(15, hit.swings);
+}
+
+}  // namespace
+
+void DrawPiece(Node& parent, const Piece& piece, Vec2 at, Vec2 cell) {
+    Node& picture = AddPicture(parent);
+    SetPicture(picture, piece);
+    picture.position = at;
+    picture.SetScale(std::min(cell.x / kArtCell.x, cell.y / kArtCell.y));
+}
+
+void DrawBoard(Node& area, const Pieces& board) {
+    const Vec2 whole = kArtCell * Vec2(kColumns, kRows + 1) + Vec2(16, 16);
+    Node& back = AddBox(area, "Board", kBlack.WithAlpha(0.55f), {}, whole, 16).GetNode();
+    back.SetScale(std::min(area.size.x / whole.x, area.size.y / whole.y));
+    for (int cell = 0; cell < kCellCount; ++cell) {
+        if (!board.at(cell).IsHead() || board[cell].symbol == 0) {
+            continue;
+        }
+        const Piece piece = Visible(board, cell);
+        const int column = kGrid.ReelOf(cell);
+        const int fromBottom = kGrid.Rows(column) - 1 - kGrid.RowOf(cell);
+        const Vec2 place{column - (kColumns - 1) / 2.f, fromBottom + (piece.length - 1 - kRows) / 2.f};
+        DrawPiece(back, piece, place * kArtCell, kArtCell);
+    }
+}
+
+Tile& Tile::AddTo(Node& cell, const ScatterHit& hit) {
+    Tile& tile = AddNode(cell, "Tile").Add<Tile>();
+    tile.cell_ = cell.size;
+    tile.body_ = AddNode(tile, "Body");
+    tile.picture_ = AddPicture(*tile.body_);
+    tile.glow_ = Hidden(AddImage(tile.body_, "Glow", "WinFrame").GetNode());
+    tile.animator_ = tile.body_->Add<Animator>();
+    tile.animator_->Add(Clip("Idle", 1))
+        .Add(Clip("Win", 0.6).Looping().On("Picture/Figure").Pulse(0.14f).On("Glow").Blink(1, 0.55f))
+        .Add(Clip("Appear", 0.6).Pulse(0.3f).Sway(6, 2))
+        .Add(Clip("Hand", 0.6).On("Picture/Figure").Sway(14, 2))
+        .Add(Clip("Jump", 0.5).On("Picture/Figure").Hop(34).Pulse(0.3f))
+        .Add(Clip("Pulse", 0.6).On("Picture/Figure").Pulse(0.2f, 3))
+        .Add(HitClip(hit))
+        .Add(Clip("Vanish", 0.3).Zoom(1, 1.2f).FadeOut());
+    return tile;
+}
+
+void Tile::Show(const Piece& piece) {
+    Calm();
+    Change(piece);
+}
+
+void Tile::Change(const Piece& piece) {
+    piece_ = piece;
+    const bool drawn = piece.IsHead() && piece.symbol != 0;
+    picture_->SetActive(drawn);
+    if (drawn) {
+        SetPicture(*picture_, piece);
+        GetNode().position.y = cell_.y * (piece.length - 1) / 2;
+        glow_->size = cell_ * Vec2(1, piece.length) + kGlowRim;
+    }
+}
+
+void Tile::Dim(bool on) {
+    for (Node* part : picture_->Children()) {
+        part->color = on ? kDimmed : kWhite;
+    }
+}
+
+void Tile::Win() {
+    glow_->SetActive(true);
+    Play("Win");
+}
+
+void Tile::Play(std::string_view clip) {
+    Dim(false);
+    SetSorting(*this, 1);
+    animator_->Play(clip);
+}
+
+void Tile::Sparkle() {
+    Node& sparks = AddNode(*this, "Sparks");
+    sparks.Add<Particles>(ParticleStyle{.sprite = "Spark",
+                                        .burst = 10 * piece_.length,
+                                        .life = {0.3f, 0.55f},
+                                        .speed = {60, 260},
+                                        .area = cell_ * Vec2(0.7f, piece_.length - 0.3f),
+                                        .size = {24, 54},
+                                        .color = look::kGold,
+                                        .additive = true});
+    sparks.DestroyAfter(0.6);
+}
+
+void Tile::Vanish() {
+    Play("Vanish");
+    Sparkle();
+}
+
+void Tile::Calm() {
+    Dim(false);
+    glow_->SetActive(false);
+    SetSorting(*this, 0);
+    animator_->Play("Idle");
+}
+
+}  // namespace gh::top_reel_cascade

@@ -1,0 +1,48 @@
+// A symbol as it is drawn: a plate one to four cells tall, its figure, and a silver or gold frame. The content gives
+// the pictures "Symbol<id>" and the nine-sliced "Plate<id>".
+#pragma once
+
+#include "engine/Build.h"
+#include "engine/motion/Animator.h"
+#include "games/slots/TopReelCascade/Edition.h"
+#include "games/slots/TopReelCascade/Rules.h"
+
+namespace gh::top_reel_cascade {
+
+// A still picture of a symbol; `at` is its middle.
+void DrawPiece(Node& parent, const Piece& piece, Vec2 at, Vec2 cell);
+// Fills the area with a still picture of a board.
+void DrawBoard(Node& area, const Pieces& board);
+
+// The symbol whose head lies in a cell of the reels.
+class Tile : public Component {
+public:
+    static Tile& AddTo(Node& cell, const ScatterHit& hit);
+
+    // At rest. A piece that is no head shows nothing.
+    void Show(const Piece& piece);
+    const Piece& piece() const { return piece_; }
+    // Its middle is the middle of the whole symbol.
+    Node& Body() const { return *body_; }
+
+    void Dim(bool on);
+    // Framed and pulsing.
+    void Win();
+    // "Appear", "Hand", "Jump", "Pulse" or "Hit", over its neighbours.
+    void Play(std::string_view clip);
+    // Shows another symbol in its place, and stays lit.
+    void Change(const Piece& piece);
+    void Sparkle();
+    void Vanish();
+    void Calm();
+
+private:
+    Piece piece_;
+    Vec2 cell_;
+    Ref<Node> body_;
+    Ref<Node> picture_;
+    Ref<Node> glow_;
+    Ref<Animator> animator_;
+};
+
+}  // namespace gh::top_reel_cascade

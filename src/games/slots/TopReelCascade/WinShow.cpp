@@ -1,0 +1,193 @@
+// The steps of a cascade, and the celebration.
+#include "games/slots/TopReelCascade/Manager.h"
+#include "platform/Device.h"
+
+namespace gh::top_reel_cascade {
+namespace {
+
+// Seconds.
+constexpr float kLightAllTime = 0.1f;
+constexpr float kWinTime = 0.6f;
+constexpr float kShuffleStep = 1.f / 15;
+constexpr float kShuffleTime = 0.7f;
+constexpr float kVanishTime = 0.3f;
+constexpr float kAfterBolts = 0.2f;
+constexpr float kAfterBoltsWithoutWin = 0.5f;
+constexpr float kVibrationGap = 0.05f;
+
+// How high a bolt arcs.
+constexpr float kTopReelRise = 350;
+constexpr std::array<float, kRows> kRises{250, 250, 200, 150, 150};
+
+Cells WithBox(const GameResult& step, bool gold) {
+    Cells heads = step.changing;
+    std::erase_if(heads, [&](int head) { return (step.board[head].box == Box::Gold) != gold; });
+    return heads;
+}
+
+}  // namespace
+
+Routine CascadeGame::ShowScore() {
+    co_await BingoAnim();
+    SettleWin();
+    if (freeGame.bonusTime) {
+        freeGame.bonusWin = MainUser().ArtWinCredit();
+        LocalUpdate();
+    } else if (!CheckFreeGame()) {
+        co_await Celebration(SeverTotalWin);
+    }
+    EndStep();
+    co_await StateSecondsOrSkip(times.endHold);
+}
+
+// The server's total of a free game leaves out the spin that won it, whose win it may not send at first.
+double CascadeGame::FeatureWin() const {
+    return Round().FeatureWin == 0 && IsTriggerSpin() ? SeverTotalWin : Round().FeatureWin;
+}
+
+bool CascadeGame::CheckArtWinCredit(bool, double) {
+    MainUser().SetArtWinCredit(CheckFreeGame() ? Round().FreeGameTotalWin + FeatureWin() : GetWinCredit_OnlySlot());
+    MainUser().SetArtCredit(CreditBeforeShows());
+    return true;
+}
+
+Routine CascadeGame::BingoAnim() {
+    for (; BingoTime_Now < std::ssize(steps) && !IsBingoArtSkip; ++BingoTime_Now) {
+        const GameResult& step = steps[BingoTime_Now];
+        if (step.IsWin()) {
+            co_await ShowWinningStep(BingoTime_Now);
+            continue;
+        }
+        if (!step.newBoosters.empty()) {
+            co_await PlayBoosters(step.newBoosters, false);
+            co_await Until([this] { return magnificationController->BoltsHaveLanded(); });
+            co_await Seconds(kAfterBoltsWithoutWin);
+        }
+        break;
+    }
+    // Whatever was skipped, the reels and the board end as the server left them.
+    if (IsBingoArtSkip) {
+        window->Show(steps.back().board);
+        bingoScoreManager->ScoreEnd();
+    }
+    magnificationController->Set(lastMultiplier);
+}
+
+Routine CascadeGame::ShowWinningStep(int index) {
+    const GameResult& step = steps[index];
+    const Sounds& sounds = edition.sounds;
+    co_await LightWinners(index);
+    co_await ChangeFrames(index);
+    co_await ApplyMultiplier(index);
+
+    GameAudio().PlaySound(sounds.praise[std::min<std::size_t>(index, sounds.praise.size() - 1)]);
+    GameAudio().PlaySound(WithBox(step, false).empty() ? sounds.winEnd : sounds.winEndWithSwitch);
+    for (int cell = 0; cell < kCellCount; ++cell) {
+        if (step.board[cell].IsHead() && std::ranges::binary_search(step.removed, cell)) {
+            window->TileAt(cell).Vanish();
+        }
+    }
+    co_await Seconds(kVanishTime);
+
+    bingoScoreManager->ScoreEnd();
+    for (int cell = 0; cell < kCellCount; ++cell) {
+        if (!std::ranges::binary_search(step.removed, cell)) {
+            window->TileAt(cell).Calm();
+        }
+    }
+    co_await window->Reel_Down(step.removed, steps[std::min<std::size_t>(index + 1, steps.size() - 1)].board);
+    co_await Seconds(edition.afterDrop);
+}
+
+// Column by column; a cell of the top reel goes with the column below it.
+Routine CascadeGame::LightWinners(int index) {
+    const GameResult& step = steps[index];
+    window->DimPlainSymbols();
+    bingoScoreManager->Count(step.original_totalWin);
+    GameAudio().PlaySound(edition.sounds.win);
+    const int columns = kGrid.ReelOf(step.winners.back()) + 1;
+    for (int column = 0; column < columns; ++column) {
+        for (int head : step.winners) {
+            if (kGrid.ReelOf(head) == column) {
+                window->TileAt(head).Win();
+            }
+        }
+        co_await Seconds(kLightAllTime / columns);
+    }
+    OnStepLit();
+    co_await Seconds(kWinTime);
+}
+
+// Gold frames turn wild. The others flip through the symbols, and end in gold on what the next step has in their place.
+Routine CascadeGame::ChangeFrames(int index) {
+    const GameResult& step = steps[index];
+    const auto change = [&](int head, int symbol, Box box) {
+        Piece piece = step.board[head];
+        piece.symbol = symbol;
+        piece.box = box;
+        window->TileAt(head).Change(piece);
+    };
+    for (int head : WithBox(step, true)) {
+        change(head, kWild, Box::None);
+        window->TileAt(head).Sparkle();
+    }
+    const Cells shuffling = WithBox(step, false);
+    for (int flip = 0; !shuffling.empty() && flip * kShuffleStep < kShuffleTime; ++flip) {
+        for (int head : shuffling) {
+            const int shown = window->TileAt(head).piece().symbol;
+            change(head, shown >= edition.shuffledSymbols ? 1 : shown + 1, Box::Gold);
+        }
+        GameAudio().PlaySound(edition.sounds.cardSwitch);
+        co_await Seconds(kShuffleStep);
+    }
+    const Pieces& next = steps[std::min<std::size_t>(index + 1, steps.size() - 1)].board;
+    for (int head : shuffling) {
+        change(head, next[step.LandingCell(head)].symbol, Box::Gold);
+        window->TileAt(head).Sparkle();
+    }
+}
+
+Routine CascadeGame::ApplyMultiplier(int index) {
+    const GameResult& step = steps[index];
+    MagnificationController& board = *magnificationController;
+    const bool multiplied = step.count_totalWin != step.original_totalWin;
+    if (!step.newBoosters.empty()) {
+        co_await board.ToCentre();
+        co_await PlayBoosters(step.newBoosters, true);
+        co_await Until([&board] { return board.BoltsHaveLanded(); });
+        co_await Seconds(kAfterBolts);
+        co_await board.CentreToScore();
+    } else if (multiplied) {
+        co_await board.StraightToScore();
+    }
+    if (multiplied) {
+        bingoScoreManager->CountOn(step.count_totalWin);
+    }
+}
+
+void CascadeGame::Shoot_LightBolt(int cell, bool inWin) {
+    const int reel = ReelOfCell(cell);
+    const float rise = reel == kTopReel ? kTopReelRise : kRises.at(cell - CellsOfReel(reel).front());
+    magnificationController->Throw_LightBolt(window->TileAt(cell).Body(), rise, inWin);
+}
+
+// The spin button is dead meanwhile; a tap anywhere else ends a big one.
+Routine CascadeGame::Celebration(double win) {
+    const int type = GetAwardShowType(win);
+    const double end = Time::Now() + GetAwardShowTime(type);
+    Flags().準備完成 = false;
+    if (type < kFirstCelebratedType) {
+        co_await Until([end] { return Time::Now() >= end; });
+        co_return;
+    }
+    mBigWinArtController->PlayAward(static_cast<WinKind>(type - 1), win);
+    CloseCelebrate_Button->SetActive(true);
+    while (Time::Now() < end && CloseCelebrate_Button->GetNode().ActiveSelf()) {
+        Vibrate();
+        co_await Seconds(kVibrationGap);
+    }
+    CloseCelebrate_Button->SetActive(false);
+    mBigWinArtController->StopShow();
+}
+
+}  // namespace gh::top_reel_cascade

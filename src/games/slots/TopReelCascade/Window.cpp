@@ -1,0 +1,236 @@
+#include "games/slots/TopReelCascade/Window.h"
+
+#include "slot/kit/Cascade.h"
+#include "slot/kit/SlotScene.h"
+
+namespace gh::top_reel_cascade {
+namespace {
+
+constexpr Vec2 kCell{140, 88};
+constexpr float kTopReelY = 284;
+// Cells a second.
+constexpr float kColumnSpeed = 24;
+constexpr float kTopSpeed = 19;
+constexpr float kHurried = 1.5f;
+constexpr float kSlowedDown = 0.35f;
+// Seconds.
+constexpr float kSpotLightTime = 2;
+constexpr float kAppearTime = 0.6f;
+constexpr float kLastScatterHold = 1.5f;
+
+int CellOfColumns(int index) {
+    return CellsOfReel(index / kRows + 1).at(index % kRows);
+}
+
+}  // namespace
+
+Window& Window::AddTo(Node& stage, const Edition& edition) {
+    const Cells& topCells = CellsOfReel(kTopReel);
+    const int topCount = static_cast<int>(topCells.size());
+    Window& window = stage.Add<Window>();
+    window.edition_ = &edition;
+    window.top = AddFramedReels(stage, "TopReel", {0, kTopReelY},
+                                {Grid(1, topCount), kCell * Vec2(topCount, 1), ReelStyle::Sideways, kBooster});
+    window.columns = AddFramedReels(
+        stage, "Reels", {}, {Grid(kColumns, kRows), kCell * Vec2(kColumns, kRows), ReelStyle::Columns, kBooster});
+
+    window.tiles_.resize(kCellCount);
+    for (int reel = kTopReel; reel <= kColumns; ++reel) {
+        for (int row = 0; int cell : CellsOfReel(reel)) {
+            window.tiles_[cell] = Tile::AddTo(window.ReelAt(reel).Cell(row++).GetNode(), edition.scatterHit);
+        }
+    }
+    window.top->paint = [&window, &topCells](CellView&, int index) { window.Paint(topCells.at(index)); };
+    window.columns->onLanded.Subscribe(window, &Window::OnColumnLanded);
+    return window;
+}
+
+Reel& Window::ReelAt(int reel) const {
+    return reel == kTopReel ? top->ReelAt(0) : columns->ReelAt(reel - 1);
+}
+
+// --- At rest ---
+
+void Window::Show(Pieces board) {
+    board_ = std::move(board);
+    for (int cell = 0; cell < kCellCount; ++cell) {
+        Paint(cell);
+    }
+}
+
+void Window::PaintColumnCell(int index) {
+    Paint(CellOfColumns(index));
+}
+
+void Window::Paint(int cell) {
+    TileAt(cell).Show(board_.at(cell));
+}
+
+Cells Window::CellsShowing(int reel, int symbol) const {
+    Cells cells = CellsOfReel(reel);
+    std::erase_if(cells, [&](int cell) { return board_[cell].symbol != symbol || !board_[cell].IsHead(); });
+    return cells;
+}
+
+void Window::DimPlainSymbols() {
+    for (const Ref<Tile>& tile : tiles_) {
+        tile->Dim(tile->piece().symbol <= kPlainSymbols);
+    }
+}
+
+void Window::Calm() {
+    for (const Ref<Tile>& tile : tiles_) {
+        tile->Calm();
+    }
+}
+
+Routine Window::Reel_Down(Cells removed, Pieces next) {
+    Cells fromColumns, fromTop;
+    for (int cell : removed) {
+        const int reel = ReelOfCell(cell);
+        const int row = static_cast<int>(std::ranges::find(CellsOfReel(reel), cell) - CellsOfReel(reel).begin());
+        if (reel == kTopReel) {
+            fromTop.push_back(row);
+        } else {
+            fromColumns.push_back(columns->grid().Cell(reel - 1, row));
+        }
+    }
+    board_ = std::move(next);
+    top->StartRoutine(DropCascade(top, fromTop, Board()));
+    const RoutineHandle drop = columns->StartRoutine(DropCascade(columns, fromColumns, Board()));
+    co_await drop;
+}
+
+// --- Spinning ---
+
+void Window::ReelRoll(const GameResult& first, const Pace& pace) {
+    if (!pace.spins) {
+        JumpTo(first.board);
+        return;
+    }
+    Calm();
+    board_ = first.board;
+    scatters_ = first.Scatter_Info;
+    pace_ = pace;
+    SetSpeed(1);
+    ReelAt(kTopReel).Spin();
+    columns->ReelRoll(ReelStop());
+}
+
+void Window::SetSpeed(float factor) {
+    for (int reel = kTopReel; reel <= kColumns; ++reel) {
+        ReelAt(reel).speed = factor * (reel == kTopReel ? kTopSpeed : kColumnSpeed);
+    }
+}
+
+bool Window::AtRest() const {
+    return columns->AtRest() && top->AtRest() && !IsSpotLight;
+}
+
+// The top reel stops with the first column.
+Routine Window::ReelStop() {
+    for (int reel = 1; reel <= kColumns; ++reel) {
+        if (scatters_.Teases(reel)) {
+            co_await SpotLight(reel);
+            continue;
+        }
+        if (pace_.WattingTime > 0) {
+            co_await Seconds(pace_.WattingTime);
+        }
+        top->StopAll();
+        columns->Stop(reel - 1);
+    }
+    if (IsSpotLight && !CellsShowing(kColumns, kScatter).empty()) {
+        co_await Seconds(kLastScatterHold);
+    }
+    EndSpotLight();
+}
+
+Routine Window::SpotLight(int reel) {
+    co_await While([this, reel] { return ReelAt(reel - 1).IsSpinning() || !top->AtRest(); });
+    if (!std::exchange(IsSpotLight, true)) {
+        GameAudio().PlaySound(edition_->sounds.scatterAppear);
+        for (int before = kTopReel; before < reel; ++before) {
+            ShowScattersOn(before);
+        }
+    }
+    for (int before = kTopReel; before < reel; ++before) {
+        for (int cell : CellsOfReel(before)) {
+            TileAt(cell).Dim(board_[cell].symbol != kScatter);
+        }
+    }
+    teased_ = reel;
+    GameAudio().PlaySound(edition_->sounds.prepareScatter);
+    columns->ShowHint(reel - 1, true);
+    co_await Seconds(kSpotLightTime);
+    ReelAt(reel).speed *= kSlowedDown;
+    ReelAt(reel).Stop();
+    co_await While([this, reel] { return ReelAt(reel).IsSpinning(); });
+    columns->ShowHint(reel - 1, false);
+}
+
+void Window::OnColumnLanded(int column) {
+    const int reel = column + 1;
+    if (teased_ == reel && !CellsShowing(reel, kScatter).empty()) {
+        GameAudio().PlaySound(edition_->sounds.scatterAppear);
+        ShowScattersOn(reel);
+    } else if (teased_ == reel || column == 0 || !pace_.oneStopSound) {
+        GameAudio().PlaySound(edition_->sounds.reelStop);
+    }
+}
+
+void Window::ShowScattersOn(int reel) {
+    for (int cell : CellsShowing(reel, kScatter)) {
+        TileAt(cell).Play("Appear");
+    }
+}
+
+void Window::EndSpotLight() {
+    teased_.reset();
+    if (std::exchange(IsSpotLight, false)) {
+        Calm();
+    }
+}
+
+void Window::Hurry() {
+    const std::optional<int> teased = teased_;
+    columns->QuickResult();
+    top->StopAll();
+    SetSpeed(kHurried);
+    if (scatters_.Scatter_Count >= kScattersToTease) {
+        IsSpotLight = true;
+        StartRoutine(ShowOffScatters(teased));
+    }
+}
+
+// What a tap has cut from the tease is shown once the reels rest.
+Routine Window::ShowOffScatters(std::optional<int> teased) {
+    constexpr float kHoldOnScatter = 0.5f;
+    constexpr float kHoldWithoutTease = 0.8f;
+    co_await Until([this] { return columns->AtRest() && top->AtRest(); });
+    const int first = teased ? *teased + 1 : kTopReel;
+    if (std::ranges::any_of(scatters_.cells, [first](int cell) { return ReelOfCell(cell) >= first; })) {
+        GameAudio().PlaySound(edition_->sounds.scatterAppear);
+    }
+    for (int reel = first; reel <= kColumns; ++reel) {
+        ShowScattersOn(reel);
+    }
+    if (teased) {
+        co_await Seconds(CellsShowing(*teased, kScatter).empty() ? kLastScatterHold : kAppearTime + kHoldOnScatter);
+    } else {
+        co_await Seconds(kAppearTime + kHoldWithoutTease);
+    }
+    EndSpotLight();
+}
+
+void Window::JumpTo(Pieces board) {
+    columns->QuickResult();
+    for (int reel = kTopReel; reel <= kColumns; ++reel) {
+        ReelAt(reel).Halt();
+    }
+    EndSpotLight();
+    Show(std::move(board));
+    GameAudio().PlaySound(edition_->sounds.reelStop);
+}
+
+}  // namespace gh::top_reel_cascade
