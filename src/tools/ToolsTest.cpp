@@ -101,6 +101,17 @@ TEST_F(ToolsTest, AConverterKeepsTheCellsBeforeAMissingOne) {
     EXPECT_THAT(editor.artTempArray, ElementsAre(-1, 12, 5));
 }
 
+TEST_F(ToolsTest, TheStandInsReplaceOnlyWhatIsVirtual) {
+    node.SetActive(false);  // so that the manager needs no bet panel
+    Slot_QvGM_Base& game = node.Add<tools::TestQvGM>();
+    game.TestA();
+    game.TestB();
+    EXPECT_THAT(log, ElementsAre("QvGM_Test_TestA", "QvGM_Base_TestB"));
+
+    StateManagerOf<Slot_State_Reset, Slot_QvGM_Base> states(game);
+    EXPECT_TRUE(tools::Slot_State_ResetTest(states, game).狀態鎖);
+}
+
 TEST_F(ToolsTest, AFailedUploadIsReportedWithoutThePassword) {
     auto& form = node.Add<DataBaseConnet>();
     form.strurl = "http://127.0.0.1:1/TestDataBase.php";
