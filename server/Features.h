@@ -20,10 +20,12 @@ void InstallPlay(PracticeServer& server);
 void InstallMachineLobby(PracticeServer& server);
 // Announcements, marquee news, jackpot winners, support links and outside providers.
 void InstallHall(PracticeServer& server);
+// Check-ins, stars, quests, red envelopes and the lobby bonus.
+void InstallRewards(PracticeServer& server);
 
 inline constexpr void (*kFeatures[])(PracticeServer&) = {
     InstallVersions, InstallRegistration, InstallSignIn, InstallGameEntry,
-    InstallPlay,     InstallMachineLobby, InstallHall,
+    InstallPlay,     InstallMachineLobby, InstallHall,   InstallRewards,
 };
 
 }  // namespace gh::server

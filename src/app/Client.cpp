@@ -17,6 +17,7 @@
 #include "platform/AppResources.h"
 #include "platform/DataFolder.h"
 #include "platform/LogFile.h"
+#include "player/Install.h"
 #include "resources/Install.h"
 #include "rooms/GameDescriptor.h"
 #include "slot/Install.h"
@@ -29,6 +30,7 @@ namespace {
 void InstallLayers() {
     InstallCore();
     InstallResources();
+    InstallPlayer();
     InstallHall();
     InstallLobby();
     InstallSlot();

@@ -1,8 +1,8 @@
 // The win celebration and the jackpot show, played on this game.
 #include "core/SysManager.h"
+#include "core/ui/MoneyController.h"
 #include "engine/Scenes.h"
 #include "slot/Slot_QvGM_Base.h"
-#include "slot/celebration/MoneyController.h"
 #include "slot/jackpot/JackpotPage.h"
 #include "tests/support/ClientTest.h"
 

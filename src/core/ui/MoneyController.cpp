@@ -1,4 +1,4 @@
-#include "slot/celebration/MoneyController.h"
+#include "core/ui/MoneyController.h"
 
 #include "engine/Build.h"
 #include "engine/motion/Ease.h"

@@ -1,0 +1,52 @@
+// What the practice server keeps of a player's check-ins, quests and lobby bonus. So that everything can be tried at
+// once, an account starts with a quest of each reward finished and a full week.
+#pragma once
+
+#include <set>
+
+#include "server/Account.h"
+
+namespace gh::server {
+
+class PracticeServer;
+
+struct Quest {
+    enum class Task { PlayGame, BetTotal, PlayAny };
+
+    Task task = Task::PlayAny;
+    double done = 0;
+    double target = 0;
+    std::string award;   // as listed
+    std::string result;  // as paid, after the status
+    double money = 0;
+    int tickets = 0;
+    int stars = 0;
+    bool claimed = false;
+};
+
+struct Rewards {
+    static constexpr int kWeekSteps = 7;
+
+    std::set<DateTime> checkIns;
+    bool mustPlayToCheckIn = false;
+    DateTime questDay;          // for which the quests were set
+    std::vector<Quest> quests;  // the daily one first
+    int weekSteps = kWeekSteps;
+    double lobbyBonus = 88;
+    int paidRounds = 0;
+};
+
+// Answers a GetReward request.
+void SendRewardResult(Account& account, const GameData& request, const std::string& result);
+
+// By reward type: the features that pay a kind of reward put their handlers here.
+struct RewardClaims {
+    std::map<RewardType, std::function<void(Account&, const GameData& request)>> handlers;
+};
+
+// Lottery tickets that rewards have granted and the lottery has yet to hand out.
+struct TicketsOwed {
+    int count = 0;
+};
+
+}  // namespace gh::server

@@ -1,0 +1,141 @@
+#include "player/ChangePageController.h"
+
+#include "core/SysManager.h"
+#include "core/audio/SysAudioHelper.h"
+#include "engine/Scenes.h"
+#include "engine/motion/Tween.h"
+#include "player/RewardInGui.h"
+#include "player/tabs/MemberInfo.h"
+#include "player/tabs/UserDayCheck.h"
+#include "player/tabs/UserQuest.h"
+
+namespace gh {
+namespace {
+
+using DayCheck = MyPlayerData_Enum::DayCheck;
+
+struct TabLook {
+    const char* name;
+    const char* label;
+    const char* icon;
+};
+
+constexpr TabLook kTabs[] = {{"CheckIn", "hall.checkIn", "Hall_CheckIn"},
+                             {"Quests", "hall.quests", "Hall_Quests"},
+                             {"Lottery", "hall.lottery", "Hall_Lottery"},
+                             {"Member", "hall.member", "Hall_Member"}};
+constexpr double kFadeSeconds = 0.15;
+
+bool HasShownData(int tab) {
+    switch (tab) {
+        case ChangePageController::kDayCheck: return PanelFlags().dayCheck == DayCheck::GetDataEnd;
+        case ChangePageController::kQuest: return PanelFlags().Quest == MyPlayerDataEnum::GetDataEnd;
+        case ChangePageController::kLottery: return PanelFlags().Lottery == MyPlayerDataEnum::GetDataEnd;
+        default: return true;
+    }
+}
+
+}  // namespace
+
+void ChangePageController::Build(Node& root) {
+    SetSorting(root, SortingLayer::Sys, kSortingOrder);
+    auto& panel = root.Add<ChangePageController>();
+    panel.Pages = {UserDayCheck::Build, UserQuest::Build, nullptr, MemberInfo::Build};
+    Sys().OnClosePlayerData.Subscribe(panel, &ChangePageController::CloseMyPlayerData);
+    Scenes::Loaded().Subscribe(panel, &ChangePageController::CloseMyPlayerData);
+}
+
+void ChangePageController::OpneMyPlayerData(int tab) {
+    if (tab < 0 || tab >= kTabCount || Pages[tab] == nullptr) return;
+    StopAllRoutines();
+    window_.Remove();
+    layout_ = PageLayout::Current();
+    tab_ = tab;
+    BuildTogether([this] { BuildWindow(); });
+    RewardInGui::AddRewardSocket(*window_.root);
+    ChagePageEvent(tab);
+    StartRoutine(WaitData());
+}
+
+void ChangePageController::BuildWindow() {
+    window_ = PageWindow::Add(GetNode(), "PlayerData", layout_);
+    window_.close->onClick.Subscribe(*this, &ChangePageController::CloseMyPlayerData);
+
+    std::vector<look::Tab> tabs;
+    for (const TabLook& tab : kTabs) tabs.push_back({fmt::format("{}Tab", tab.name), Tr(tab.label), tab.icon});
+    const auto buttons = look::AddTabs(window_.head, "ChangePageButtons", tabs, {}, layout_({240, 60}, {164, 56}));
+    for (int tab = 0; tab < kTabCount; ++tab) {
+        buttons[tab]->SetActive(offered_[tab] != 0 && Pages[tab] != nullptr);
+        if (tab == tab_) buttons[tab]->SetOnWithoutNotify(true);
+        buttons[tab]->onClick.Subscribe(*this, [this, tab] {
+            HallAudio().PlaySound(Sound::ButtonClick);
+            ChagePageEvent(tab);
+        });
+    }
+}
+
+void ChangePageController::ChagePageEvent(int tab) {
+    if (page_) {
+        page_->SetActive(false);
+        page_->Destroy();
+    }
+    ClearFlags();
+    tab_ = tab;
+    page_ = AddNode(window_.body, fmt::format("{}Page", kTabs[tab].name), {}, layout_.PageSize());
+    Ref<PanelPage> page;
+    BuildTogether([&] { page = Pages[tab](*page_, layout_); });
+    page->SendMessageToServer();
+}
+
+Routine ChangePageController::WaitData() {
+    Node& panel = *window_.panel;
+    auto& input = panel.Add<InputGroup>();
+    panel.alpha = 0;
+    input.interactable = false;
+    co_await Until([this] { return HasShownData(tab_); });
+    input.interactable = true;
+    Tweens::Fade(panel, 1, kFadeSeconds).SetClock(Clock::Real);
+}
+
+void ChangePageController::StartResponseCheck() {
+    check_.Stop();
+    check_ = StartRoutine(Reset_GetDataEnum());
+}
+
+Routine ChangePageController::Reset_GetDataEnum() {
+    co_await RealSeconds(kReplySeconds);
+    Sys().SwitchLoadTip_B(false);
+    const MyPlayerData_Enum& flags = PanelFlags();
+    const bool unanswered = flags.dayCheck == DayCheck::NoResponse || flags.Quest == MyPlayerDataEnum::NoResponse ||
+                            flags.Lottery == MyPlayerDataEnum::NoResponse ||
+                            flags.Memebereck == MyPlayerDataEnum::NoResponse;
+    if (unanswered) {
+        CloseMyPlayerData();
+        ShowNotice(GetNode(), Tr("player.noResponse"));
+    } else if (flags.Reward == MyPlayerDataEnum::NoResponse) {
+        PanelFlags().Reward = MyPlayerDataEnum::None;
+    }
+}
+
+void ChangePageController::ClearFlags() {
+    MyPlayerData_Enum& flags = PanelFlags();
+    flags.dayCheck = DayCheck::None;
+    flags.Quest = flags.Lottery = flags.Memebereck = flags.Reward = MyPlayerDataEnum::None;
+}
+
+void ChangePageController::CloseMyPlayerData() {
+    if (!MyPlayerDataOpening()) return;
+    StopAllRoutines();
+    window_.Remove();
+    ClearFlags();
+    Sys().SwitchLoadTip_B(false);
+    HallAudio().PlaySound(Sound::ButtonCancle);
+    Closed.Raise();
+}
+
+// Some games turn with the device.
+void ChangePageController::OnFrame() {
+    if (MyPlayerDataOpening() && layout_.portrait != PageLayout::Current().portrait) OpneMyPlayerData(tab_);
+}
+
+}  // namespace gh

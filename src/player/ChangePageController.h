@@ -1,0 +1,50 @@
+// The player-data panel: one overlay with four tabs, opened from the hall and from the floating button in the games.
+// Its window is built at each opening, for the orientation of that moment.
+#pragma once
+
+#include <array>
+
+#include "player/PanelPage.h"
+
+namespace gh {
+
+class ChangePageController : public Component, public Singleton<ChangePageController> {
+public:
+    enum Tab { kDayCheck, kQuest, kLottery, kMemberInfo, kTabCount };
+    using PageBuilder = PanelPage& (*)(Node& page, PageLayout layout);
+    static constexpr int kSortingOrder = 6;
+
+    static void Build(Node& root);
+
+    // The lottery's is set by the layer above; a tab without one is not offered.
+    std::array<PageBuilder, kTabCount> Pages{};
+    Event<> Closed;
+    Event<> CheckedIn;
+
+    bool MyPlayerDataOpening() const { return static_cast<bool>(window_.root); }
+    void OpneMyPlayerData(int tab);
+    void CloseMyPlayerData();
+    // Non-zero offers that tab.
+    void ChangePageButtonsActiveCtrl(const std::array<int, kTabCount>& offered) { offered_ = offered; }
+
+    // Each request starts the five seconds again, so that an earlier one never cuts a later one short.
+    void StartResponseCheck();
+
+    void OnFrame() override;
+
+private:
+    void BuildWindow();
+    void ChagePageEvent(int tab);
+    Routine WaitData();
+    Routine Reset_GetDataEnum();
+    void ClearFlags();
+
+    std::array<int, kTabCount> offered_{1, 1, 1, 1};
+    PageWindow window_;
+    PageLayout layout_;
+    Ref<Node> page_;
+    int tab_ = kDayCheck;
+    RoutineHandle check_;
+};
+
+}  // namespace gh

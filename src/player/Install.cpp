@@ -1,0 +1,17 @@
+#include "player/Install.h"
+
+#include "core/SysManager.h"
+#include "engine/Scenes.h"
+#include "player/ChangePageController.h"
+#include "player/floating/DragControll.h"
+
+namespace gh {
+
+void InstallPlayer() {
+    BuildTogether([] {
+        ChangePageController::Build(Scenes::AddPersistent("MyPlayerData"));
+        DragControll::Build(*Sys().Icon);
+    });
+}
+
+}  // namespace gh

@@ -1,0 +1,54 @@
+#include "player/PanelPage.h"
+
+#include "core/Stores.h"
+#include "core/SysManager.h"
+#include "net/SocketController.h"
+#include "player/ChangePageController.h"
+
+namespace gh {
+
+void PanelPage::BeginWait() {
+    Sys().SwitchLoadTip_B(true);
+    GetNode().GetOrAdd<InputGroup>().interactable = false;
+    ChangePageController::Instance()->StartResponseCheck();
+}
+
+void PanelPage::EndWait() {
+    Sys().SwitchLoadTip_B(false);
+    GetNode().GetOrAdd<InputGroup>().interactable = true;
+}
+
+Routine PanelPage::WaitForData(MyPlayerDataEnum& flag) {
+    flag = MyPlayerDataEnum::NoResponse;
+    BeginWait();
+    co_await Until([&flag] { return flag == MyPlayerDataEnum::GetData; });
+    flag = MyPlayerDataEnum::GetDataEnd;
+    EndWait();
+}
+
+Routine PanelPage::Claim(RewardType type, int rewardUid) {
+    RewardClass& reward = MyPlayerData::Get().rewardClass;
+    reward = {};
+    PanelFlags().Reward = MyPlayerDataEnum::NoResponse;
+    BeginWait();
+    SocketController::SendGetReward(type, MainUser().UniquelID, rewardUid);
+    // The five-second check clears the mark.
+    co_await While([] { return PanelFlags().Reward == MyPlayerDataEnum::NoResponse; });
+    PanelFlags().Reward = MyPlayerDataEnum::None;
+    if (reward.rewardType != type) reward = {};
+    EndWait();
+}
+
+void PanelPage::ClaimFailed() {
+    ShowNotice(GetNode(), Tr("player.claimFailed"));
+    SendMessageToServer();
+}
+
+Node& PanelPage::AddStage() {
+    Node& stage = AddNode(*this, "Stage");
+    SetSorting(stage, ChangePageController::kSortingOrder + 1);
+    stage.SetWorldPosition({});
+    return stage;
+}
+
+}  // namespace gh

@@ -1,0 +1,31 @@
+// A tab of the player-data panel. It is built blank each time it is shown, and its routines end when it is left.
+#pragma once
+
+#include "player/MyPlayerData.h"
+#include "player/ui/Pieces.h"
+
+namespace gh {
+
+class PanelPage : public Component {
+public:
+    // Asks for the tab's data, and shows it when it arrives.
+    virtual void SendMessageToServer() = 0;
+
+protected:
+    // From a request until its reply: the spinner turns, the page takes no taps, and the five-second check runs.
+    void BeginWait();
+    void EndWait();
+    // Marks the flag, and waits until the reply to the request just sent has been stored.
+    Routine WaitForData(MyPlayerDataEnum& flag);
+
+    // Sends a claim and waits for its result. Afterwards Reward() is that result: not granted if none came in time.
+    Routine Claim(RewardType type, int rewardUid);
+    static const RewardClass& Reward() { return MyPlayerData::Get().rewardClass; }
+    // Says that a claim came to nothing, and fetches the tab's data again.
+    void ClaimFailed();
+
+    // Over the whole screen, for presentations.
+    Node& AddStage();
+};
+
+}  // namespace gh

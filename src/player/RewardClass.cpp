@@ -1,0 +1,104 @@
+#include "player/RewardClass.h"
+
+#include <array>
+#include <stdexcept>
+
+#include "base/Numbers.h"
+#include "base/Strings.h"
+
+namespace gh {
+namespace {
+
+using Fields = std::vector<std::string>;
+
+// Each is opened in turn, so a wild count would hold the player for hours.
+constexpr int kMostPieces = 100;
+
+RewardClass_Enum KindOf(std::string_view code) {
+    using enum RewardClass_Enum;
+    constexpr std::array kKinds{Star, RedEnvelope, Ticket, FreeGame, LuckyBag};
+    const int number = ParseInt(code).value_or(-1);
+    return number >= 0 && number < std::ssize(kKinds) ? kKinds[number] : None;
+}
+
+int PieceCount(std::string_view text) {
+    const int count = ParseInt(text).value();
+    if (count < 0 || count > kMostPieces) throw std::out_of_range("piece count");
+    return count;
+}
+
+std::vector<double> Envelopes(const Fields& fields, std::size_t countField) {
+    std::vector<double> amounts(PieceCount(fields.at(countField)));
+    for (std::size_t i = 0; i < amounts.size(); ++i) amounts[i] = ParseDouble(fields.at(countField + 1 + i)).value();
+    return amounts;
+}
+
+template <class T>
+std::vector<std::optional<T>> Bags(std::string_view field, std::optional<T> (*parse)(std::string_view)) {
+    const Fields parts = Split(field, ';');
+    const Fields contents = Split(parts.at(1), '_');
+    std::vector<std::optional<T>> bags(PieceCount(parts[0]));
+    for (std::size_t i = 0; i < std::min(bags.size(), contents.size()); ++i) bags[i] = parse(contents[i]);
+    return bags;
+}
+
+void DayRewardMessage(RewardClass& reward, std::string_view segment) {
+    const Fields& fields = reward.RewardDataList = Split(segment, ',');
+    reward.granted = fields[0] == "1";
+    if (reward.rewardType == RewardType::SignIn) {
+        const auto state = EnumFromInt<UserDayCheckState_Enum>(ParseInt(fields[0]).value_or(0));
+        reward.userDayCheckState = state.value_or(UserDayCheckState_Enum::None);
+    }
+    if (reward.rewardType != RewardType::Mission || !reward.granted) return;
+
+    reward.rewardClass_Enum = KindOf(fields.at(1));
+    if (reward.rewardClass_Enum == RewardClass_Enum::RedEnvelope) reward.RedEnvelopeMoneyList = Envelopes(fields, 2);
+    if (reward.rewardClass_Enum == RewardClass_Enum::LuckyBag) {
+        reward.LuckeyBageMoneyList = Bags(fields.at(2), ParseDouble);
+        reward.LuckeyBageTicketList = Bags(fields.at(3), ParseInt);
+    }
+}
+
+void WeekRewardMessage(RewardClass& reward, std::string_view segment) {
+    const Fields& fields = reward.RewardDataList = Split(segment, ',');
+    const auto addTickets = [&reward](std::string_view count) {
+        reward.Ticket = SaturateToInt(static_cast<double>(reward.Ticket) + ParseInt(count).value());
+    };
+    const RewardClass_Enum kind = KindOf(fields[0]);
+    switch (kind) {
+        case RewardClass_Enum::Star: reward.Star = ParseInt(fields.at(1)).value(); break;
+        case RewardClass_Enum::RedEnvelope: reward.RedEnvelopeMoneyList = Envelopes(fields, 1); break;
+        case RewardClass_Enum::Ticket: addTickets(fields.at(1)); break;
+        case RewardClass_Enum::FreeGame: reward.FreeGame = ParseInt(fields.at(1)).value(); break;
+        case RewardClass_Enum::LuckyBag:
+            reward.LuckeyBageMoneyList = Bags(fields.at(1), ParseDouble);
+            // Here every count listed is paid, however many bags were announced.
+            for (const std::string& count : SplitNonEmpty(Split(fields.at(2), ';').at(1), "_")) addTickets(count);
+            break;
+        case RewardClass_Enum::None: return;
+    }
+    reward.rewardClass_Enum = kind;
+    reward.granted = true;
+}
+
+}  // namespace
+
+std::optional<RewardClass> RewardClass::Read(RewardType type, std::string_view result) {
+    RewardClass reward;
+    reward.rewardType = type;
+    const Fields segments = Split(result, '/');
+    try {
+        if (segments.size() == 1) {
+            DayRewardMessage(reward, result);
+            return reward;
+        }
+        for (const std::string& segment : segments) {
+            if (segment.size() > 1) WeekRewardMessage(reward, segment);
+        }
+    } catch (const std::exception&) {
+        return std::nullopt;
+    }
+    return reward;
+}
+
+}  // namespace gh

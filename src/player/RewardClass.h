@@ -1,0 +1,45 @@
+// The result of a reward claim, read from the server's text. It credits nothing: the balance comes by other messages.
+//
+// A single result is "status,kind,..."; a weekly one is "1/kind,.../kind,...". The kinds are 0 stars, 1 red envelopes
+// ("n,amount,..."), 2 tickets, 3 free games and 4 lucky bags ("n;amount_amount,n;tickets_tickets").
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "net/protocol/Codes.h"
+
+namespace gh {
+
+GH_ENUM(RewardClass_Enum, None, FreeGame, RedEnvelope, Ticket, Star, LuckyBag);
+GH_ENUM(UserDayCheckState_Enum, None, Success, RepeatLogin, NotPlayedGame);
+
+struct RewardClass {
+    // Empty for a malformed text.
+    static std::optional<RewardClass> Read(RewardType type, std::string_view result);
+
+    RewardType rewardType = RewardType::Mission;
+    bool granted = false;
+    std::vector<std::string> RewardDataList;  // the fields of the only segment, or of the last
+
+    RewardClass_Enum rewardClass_Enum = RewardClass_Enum::None;
+    UserDayCheckState_Enum userDayCheckState = UserDayCheckState_Enum::None;
+
+    std::vector<double> RedEnvelopeMoneyList;
+    // One entry for each bag announced; empty where the server left its content out.
+    std::vector<std::optional<double>> LuckeyBageMoneyList;
+    std::vector<std::optional<int>> LuckeyBageTicketList;
+
+    // Of a weekly reward. Its ticket bags are counted into the tickets.
+    int FreeGame = 0;
+    int Ticket = 0;
+    int Star = 0;
+
+    // Fields 1 and 2 of a single result; empty when it is shorter.
+    std::string Kind() const { return RewardDataList.size() > 1 ? RewardDataList[1] : ""; }
+    std::string Amount() const { return RewardDataList.size() > 2 ? RewardDataList[2] : ""; }
+};
+
+}  // namespace gh

@@ -1,0 +1,83 @@
+#include "player/shows/RunningCredit.h"
+
+#include "base/Numbers.h"
+#include "core/Stores.h"
+#include "core/SysManager.h"
+#include "core/audio/SysAudioHelper.h"
+#include "core/ui/Look.h"
+#include "core/ui/MoneyController.h"
+#include "engine/Scenes.h"
+#include "engine/draw/Screen.h"
+#include "engine/motion/Tween.h"
+
+namespace gh {
+namespace {
+
+constexpr Vec2 kPurseSize{250, 52};
+
+// The hall, the tool plane and the bet panels all give it this name.
+Node* SceneCredit() {
+    return Scenes::Current().FindDescendant("CreditText", false);
+}
+
+Vec2 CreditPlace() {
+    const Vec2 corner = (Screen::Size() - kPurseSize) / 2;
+    const Node* credit = SceneCredit();
+    if (credit == nullptr) return -corner;
+    const Vec2 place = Screen::RectOf(*credit).Centre();
+    return {std::clamp(place.x, -corner.x, corner.x), std::clamp(place.y, -corner.y, corner.y)};
+}
+
+}  // namespace
+
+RunningCredit& RunningCredit::Add(Node& stage) {
+    Node& purse = Hidden(AddImage(stage, "RunningCredit", "Hall_Purse", {}, kPurseSize)).GetNode();
+    AddImage(purse, "Coin", "Coin", {-100, 0}, {42, 42});
+    auto& credit = purse.Add<RunningCredit>();
+    credit.text_ = AddText(purse, "RunningCreditText", "", {20, 0}, {186, 40}, look::kGoldValue.Sized(29));
+    return credit;
+}
+
+// In a game the shown credit leaves out a win that has yet to be presented.
+void RunningCredit::TakeSnapshot() {
+    const double credit = MainUser().InGameServer == Place::Seated ? MainUser().ArtCredit() : MainUser().CurCredit();
+    CreditNumber = RoundHalfEven(credit, UserInterfaceInfo().CreditRound);
+    text_->SetText(CreditText(CreditNumber));
+}
+
+void RunningCredit::SwapIn() {
+    if (CreditNumber >= UserInterfaceInfo().GetCreditDisplay_MaxLimit()) return;
+    GetNode().position = Screen::ToLocal(*GetNode().Parent(), CreditPlace());
+    SetActive(true);
+    swappedOut_ = SceneCredit();
+    if (swappedOut_) swappedOut_->alpha = 0;
+}
+
+void RunningCredit::Count(double amount) {
+    CreditNumber += amount;
+    text_->SetText(CreditText(CreditNumber));
+    Tweens::PunchScale(text_->GetNode(), {0.2f, 0.2f, 0}, 0.3);
+}
+
+void RunningCredit::OnDisable() {
+    if (swappedOut_) swappedOut_->alpha = 1;
+    swappedOut_ = nullptr;
+}
+
+Routine MoneyBuild(MoneyController& coins, const Node& from) {
+    constexpr int kPairs = 15;
+    constexpr double kGap = 0.1;
+    constexpr float kLifetime = 1.2f;
+    constexpr float kQuickSpeed = 1.8f;
+    const Vec2 start = Screen::ToLocal(coins.GetNode(), Screen::FromLocal(from));
+    const Vec2 end = Screen::ToLocal(coins.GetNode(), CreditPlace());
+    HallAudio().PlaySound(Sound::MoneySound);
+    for (int pair = 0; pair < kPairs; ++pair) {
+        const int height = Random::Range(-5, 5);
+        coins.Buid(start, end, height, kLifetime, kQuickSpeed);
+        coins.BuidFlash(start, end, height, kLifetime, kQuickSpeed);
+        co_await Seconds(kGap);
+    }
+}
+
+}  // namespace gh

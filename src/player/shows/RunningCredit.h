@@ -1,0 +1,32 @@
+// The credit while a reward is being presented. The server has paid the whole reward already; this stands in for the
+// scene's own display, and grows by each piece as it is opened. It is swapped back whenever it is hidden.
+#pragma once
+
+#include "engine/Build.h"
+
+namespace gh {
+
+class MoneyController;
+
+class RunningCredit : public Component {
+public:
+    static RunningCredit& Add(Node& stage);
+
+    // Before a claim is sent.
+    void TakeSnapshot();
+    // Does nothing for a credit too large to be displayed.
+    void SwapIn();
+    void Count(double amount);
+
+    void OnDisable() override;
+
+private:
+    double CreditNumber = 0;
+    Ref<Text> text_;
+    Ref<Node> swappedOut_;
+};
+
+// Fifteen pairs of coins, a tenth of a second apart, from a node to the scene's credit display.
+Routine MoneyBuild(MoneyController& coins, const Node& from);
+
+}  // namespace gh

@@ -1,0 +1,25 @@
+// The member tab: the player's name and latest notable wins.
+#pragma once
+
+#include "player/PanelPage.h"
+
+namespace gh {
+
+class MemberInfo : public PanelPage {
+public:
+    static PanelPage& Build(Node& page, PageLayout layout);
+
+    void SendMessageToServer() override;
+
+private:
+    Routine SetWinRec_Self();
+    void ShowRecord(Node& row, const UserRankStru& record) const;
+
+    PageLayout layout_;
+    Ref<Image> portrait_;
+    Ref<Text> userName;
+    Ref<Text> empty_;
+    std::vector<Ref<Node>> winRecords_self;
+};
+
+}  // namespace gh

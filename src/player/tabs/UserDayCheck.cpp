@@ -1,0 +1,218 @@
+#include "player/tabs/UserDayCheck.h"
+
+#include "base/Strings.h"
+#include "core/EnergyBar.h"
+#include "core/Stores.h"
+#include "core/SysManager.h"
+#include "core/audio/SysAudioHelper.h"
+#include "core/ui/MoneyController.h"
+#include "engine/motion/Animator.h"
+#include "net/SocketController.h"
+#include "player/ChangePageController.h"
+#include "player/floating/DragControll.h"
+#include "player/shows/RunningCredit.h"
+
+namespace gh {
+namespace {
+
+using DayCheck = MyPlayerData_Enum::DayCheck;
+
+constexpr int kLongestMonth = 31;
+constexpr int kEntriesBeforeDays = 3;
+constexpr double kNotPlayedTipSeconds = 3;
+constexpr std::array kMessageScales{1.4f, 1.5f, 1.6f, 1.8f, 2.f};
+constexpr std::string_view kSignInResult = "0";
+constexpr std::string_view kMoneyResult = "1";
+constexpr std::string_view kTicketResult = "2";
+
+std::string SignInEntry(int index) {
+    const auto& list = MyPlayerData::Get().SignInDataList;
+    return index >= 0 && index < std::ssize(list) ? list[index] : "";
+}
+
+std::string FlagOfDay(int day) {
+    return day >= 1 && day <= kLongestMonth ? SignInEntry(kEntriesBeforeDays + day - 1) : "";
+}
+
+}  // namespace
+
+PanelPage& UserDayCheck::Build(Node& page, PageLayout layout) {
+    auto& tab = page.Add<UserDayCheck>();
+    tab.BuildSummary(layout);
+    tab.BuildMonth(layout);
+    tab.BuildAwards(layout);
+    tab.BuildEffects();
+    return tab;
+}
+
+void UserDayCheck::BuildSummary(PageLayout layout) {
+    Image& card = look::AddCard(*this, "Summary", layout({-435, 0}, {0, 345}), layout({280, 500}, {690, 250}));
+    monthTitle_ = AddText(card, "MonthTitle", "", layout({0, 208}, {-170, 86}), {250, 50}, look::kTitle.Sized(36));
+    look::AddLabel(card, "Hint", Tr("checkIn.hint"), layout({0, 152}, {150, 86}), layout({250, 56}, {330, 56}),
+                   look::kNote);
+    const Vec2 box = layout({240, 74}, {205, 74});
+    MonthStarText = look::AddValueBox(card, "MonthStarText", Tr("checkIn.days"), layout({0, 76}, {-222, 8}), box);
+    MonthStarText->SetText("-");
+    starText = look::AddValueBox(card, "StarText", Tr("checkIn.stars"), layout({0, -8}, {0, 8}), box);
+    AddImage(*starText->GetNode().Parent(), "Star", "Player_Star", {-box.x / 2 + 36, -4}, {44, 44});
+
+    const Vec2 gauge = layout({0, -112}, {222, -8});
+    look::AddLabel(card, "EnergyCaption", Tr("checkIn.energy"), gauge + Vec2(0, 32), {200, 28}, look::kLabel);
+    energy = look::AddProgressBar(card, "EnergyGauge", gauge, {box.x, 26}, look::Tone::Teal);
+
+    SignInButton = AddClaimButton(card, "CheckInTodayButton", Tr("checkIn.today"), layout({0, -192}, {0, -80}),
+                                  layout({236, 68}, {300, 64}));
+    SignInButton->onClick.Subscribe(*this, [this] { StartRoutine(GetReward(0)); });
+}
+
+void UserDayCheck::BuildMonth(PageLayout layout) {
+    const Vec2 cell = layout({70, 72}, {88, 76});
+    Image& well = look::AddWell(*this, "Month", layout({150, 124}, {0, -6}), layout({850, 252}, {690, 430}));
+    GridLayout& grid = AddGrid(well, "Days", {}, layout.portrait ? 7 : 11, cell, {6, 6});
+    for (int day = 1; day <= kLongestMonth; ++day) {
+        Node& node = look::AddCard(grid, std::to_string(day), {}, cell).GetNode();
+        AddText(node, "Number", std::to_string(day), {}, cell, look::kValue.Sized(28).Colored(look::kPale));
+        Hidden(AddImage(node, "Today", "Player_Today", {}, cell));
+        Hidden(AddImage(node, "Signed", "Hall_Done", cell / 2 - Vec2(17, 17), {28, 28}));
+        Hidden(AddBox(node, "Cover", Rgb(0x0D0620, 0.85f), {}, cell, 12));
+        Days.emplace_back(node);
+    }
+}
+
+void UserDayCheck::BuildAwards(PageLayout layout) {
+    const Vec2 size = layout({162, 236}, {131, 236});
+    const Vec2 middle = layout({150, -132}, {0, -352});
+    for (int award = 0; award < std::ssize(kStarsForAward); ++award) {
+        const Vec2 at = middle + Vec2((award - 2) * (size.x + 9), 0);
+        Image& card = look::AddCard(*this, fmt::format("Award{}", award + 1), at, size);
+        AddImage(card, "Glow", "Glow", {0, 46}, {150, 150}).GetNode().color = look::kGold.WithAlpha(0.6f);
+        const float side = 80.f + 7 * award;
+        AddImage(card, "Gift", fmt::format("Player_Award{}", award + 1), {0, 46}, {side, side});
+        AddImage(card, "Star", "Player_Star", {-26, -30}, {34, 34});
+        AddText(card, "Cost", fmt::format("×{}", kStarsForAward[award]), {22, -32}, {60, 34}, look::kValue.Sized(26));
+        awardButton[award] = AddClaimButton(card, "ClaimButton", Tr("player.claim"), {0, -82}, {size.x - 18, 50});
+        awardButton[award]->onClick.Subscribe(*this, [this, award] { StartRoutine(GetReward(award + 1)); });
+    }
+}
+
+void UserDayCheck::BuildEffects() {
+    Node& stage = AddStage();
+    mMoneyController = AddNode(stage, "Coins").Add<MoneyController>();
+
+    Node& star = Hidden(AddImage(stage, "StarEffect", "Player_Star", {}, {240, 240})).GetNode();
+    Clip gain("Star", 1.3);
+    gain.During(0, 0.5).Pop().Spin(1, Ease::OutQuad).During(0.8, 1.3).Zoom(1, 0.2f);
+    gain.Slide({}, stage.ToLocal(starText->GetNode().WorldPosition().XY()), Ease::InQuad);
+    StarAnim = star.Add<Animator>(gain.Call(1.3, [this] {
+        StarAnim->SetActive(false);
+        SendMessageToServer();
+    }));
+
+    Node& message = Hidden(AddNode(stage, "MoneyMessage"));
+    AddImage(message, "Picture", "Coin", {0, 36}, {44, 44});
+    AddText(message, "AwardAmount", "", {}, {110, 40}, look::kGoldValue);
+    Clip rise("Show", 2.2);
+    rise.During(0, 0.3).Pop().During(0, 2.2).Slide({}, {0, 70}).During(1.8, 2.2).FadeOut();
+    MoneyMessage_Anim = message.Add<Animator>(rise.Call(2.2, [&message] { message.SetActive(false); }));
+}
+
+void UserDayCheck::SendMessageToServer() {
+    PanelFlags().dayCheck = DayCheck::NoResponse;
+    SocketController::SendGetSelfSignIn(MainUser().UniquelID);
+    StartRoutine(WaitGetData());
+}
+
+Routine UserDayCheck::WaitGetData() {
+    BeginWait();
+    co_await Until([] { return PanelFlags().dayCheck == DayCheck::GetSignIN_Data; });
+    PanelFlags().dayCheck = DayCheck::GetDataEnd;
+    EndWait();
+    CheckPage();
+}
+
+void UserDayCheck::CheckPage() {
+    const DateTime month{ParseInt(SignInEntry(0)).value_or(0), ParseInt(SignInEntry(1)).value_or(0)};
+    const int daysInMonth = month.IsValid() ? DateTime::DaysInMonth(month.year, month.month) : 0;
+    const int today = ParseInt(SignInEntry(2)).value_or(0);
+    monthTitle_->SetText(month.IsValid() ? month.Format("yyyy / MM") : "-");
+
+    int signedDays = 0;
+    for (int day = 1; day <= kLongestMonth; ++day) {
+        const Node& cell = *Days[day - 1];
+        const bool isSigned = FlagOfDay(day) == "1";
+        signedDays += isSigned;
+        cell.Child("Signed").SetActive(isSigned);
+        cell.Child("Today").SetActive(day == today);
+        cell.Child("Cover").SetActive(day > daysInMonth);
+    }
+    MonthStarText->SetText(std::to_string(signedDays));
+    SetClaimable(*SignInButton, FlagOfDay(today) == "0");
+    SetPhrase(*SignInButton->label, Tr(FlagOfDay(today) == "1" ? "checkIn.done" : "checkIn.today"));
+}
+
+void UserDayCheck::OnFrame() {
+    CheckStar();
+    energy->SetValue(EnergyFill(MainUser().Energy));
+}
+
+void UserDayCheck::CheckStar() {
+    starText->SetText(std::to_string(MainUser().Star));
+    for (std::size_t award = 0; award < awardButton.size(); ++award) {
+        const bool claimable = MainUser().Star >= kStarsForAward[award];
+        SetClaimable(*awardButton[award], claimable);
+        awardButton[award]->GetNode().Parent()->Child("Glow").SetActive(claimable);
+    }
+}
+
+Routine UserDayCheck::GetReward(int Count) {
+    HallAudio().PlaySound(Sound::ButtonClick01);
+    HallAudio().PlaySound(Sound::mag);
+    if (Count == 0) HallAudio().PlaySound(Sound::Star);
+    PanelFlags().Star = DayCheck::None;
+    co_await Claim(Count == 0 ? RewardType::SignIn : RewardType::StarVoucher, Count);
+    if (Reward().userDayCheckState == UserDayCheckState_Enum::NotPlayedGame) {
+        Sys().ErrorTipSwitch(ErrorMessage::DayCheckError, kNotPlayedTipSeconds);
+        co_return;
+    }
+    if (!Reward().granted) {
+        ClaimFailed();
+        co_return;
+    }
+
+    // The new star count is a message of its own.
+    BeginWait();
+    const auto synced = OrAfter(kReplySeconds, [] { return PanelFlags().Star != DayCheck::None; });
+    co_await Until(synced);
+    PanelFlags().Star = DayCheck::None;
+    EndWait();
+
+    const std::string item = Reward().Kind();
+    if (item == kSignInResult || Count == 0) {
+        TodaySignIn();
+    } else if (item == kMoneyResult || item == kTicketResult) {
+        RewardEffect(Count - 1, item == kMoneyResult);
+    }
+}
+
+void UserDayCheck::TodaySignIn() {
+    SetClaimable(*SignInButton, false);
+    StarAnim->SetActive(true);
+    MainUser().DayCheck = 1;
+    ChangePageController::Instance()->CheckedIn.Raise();
+    EnergyBar::Get().更新能量條內容();
+}
+
+void UserDayCheck::RewardEffect(int award, bool isMoney) {
+    const Node& gift = awardButton.at(award)->GetNode().Parent()->Child("Gift");
+    Node& message = MoneyMessage_Anim->GetNode();
+    message.SetActive(false);
+    message.SetWorldPosition(gift.WorldPosition());
+    message.SetScale(kMessageScales.at(award));
+    message.Child("Picture").Get<Image>().SetSprite(isMoney ? "Coin" : "Player_Ticket");
+    const std::string amount = Reward().Amount();
+    TextIn(message, "AwardAmount").SetText(isMoney ? RewardText(ParseDouble(amount).value_or(0)) : "*" + amount);
+    message.SetActive(true);
+    if (isMoney) StartRoutine(MoneyBuild(*mMoneyController, gift));
+}
+
+}  // namespace gh

@@ -1,0 +1,49 @@
+// The check-in tab: the month with the days signed, today's button, and five awards that stars buy.
+#pragma once
+
+#include <array>
+
+#include "player/PanelPage.h"
+
+namespace gh {
+
+class Animator;
+class MoneyController;
+
+class UserDayCheck : public PanelPage {
+public:
+    static PanelPage& Build(Node& page, PageLayout layout);
+
+    void SendMessageToServer() override;
+    // The stars and the energy may change in the game behind the panel.
+    void OnFrame() override;
+
+private:
+    static constexpr std::array kStarsForAward{1, 3, 5, 8, 10};
+
+    void BuildSummary(PageLayout layout);
+    void BuildMonth(PageLayout layout);
+    void BuildAwards(PageLayout layout);
+    void BuildEffects();
+
+    Routine WaitGetData();
+    void CheckPage();
+    void CheckStar();
+    // 0 signs in today; 1 to 5 claim that award.
+    Routine GetReward(int Count);
+    void TodaySignIn();
+    void RewardEffect(int award, bool isMoney);
+
+    std::vector<Ref<Node>> Days;
+    std::array<Ref<Button>, kStarsForAward.size()> awardButton;
+    Ref<Button> SignInButton;
+    Ref<Text> monthTitle_;
+    Ref<Text> starText;
+    Ref<Text> MonthStarText;
+    Ref<Slider> energy;
+    Ref<Animator> StarAnim;
+    Ref<Animator> MoneyMessage_Anim;
+    Ref<MoneyController> mMoneyController;
+};
+
+}  // namespace gh

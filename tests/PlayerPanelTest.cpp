@@ -1,0 +1,230 @@
+// The player-data panel, the floating button and the lobby bonus, through the real screens.
+#include "core/Stores.h"
+#include "core/SysManager.h"
+#include "engine/Scenes.h"
+#include "engine/draw/Screen.h"
+#include "player/RewardClass.h"
+#include "server/Rewards.h"
+#include "tests/support/ClientTest.h"
+
+namespace gh {
+namespace {
+
+using server::Failure;
+using testing::ElementsAre;
+
+TEST(RewardClassTest, ReadsAWeeklyReward) {
+    const auto reward = RewardClass::Read(RewardType::Week, "1/4,2;158.00_88.00,3;8_10_8_10/0,10/1,1,1.00").value();
+    EXPECT_TRUE(reward.granted);
+    EXPECT_THAT(reward.LuckeyBageMoneyList, ElementsAre(158, 88));
+    EXPECT_THAT(reward.RedEnvelopeMoneyList, ElementsAre(1));
+    EXPECT_EQ(reward.Ticket, 36);
+    EXPECT_EQ(reward.Star, 10);
+    EXPECT_TRUE(RewardClass::Read(RewardType::Week, "1/4,0;,0;")->LuckeyBageMoneyList.empty());
+}
+
+TEST(RewardClassTest, ToleratesAnEmptyBagButNoMalformedText) {
+    EXPECT_THAT(RewardClass::Read(RewardType::Mission, "1,4,2;5.00,0;")->LuckeyBageMoneyList,
+                ElementsAre(5, std::nullopt));
+    for (const char* text : {"1", "1,1,2,5.00", "1,1,x", "1,4,2,1;1", "1,4,999999;1,0;", "1/0,many"}) {
+        EXPECT_FALSE(RewardClass::Read(RewardType::Mission, text)) << text;
+    }
+}
+
+class PlayerPanelTest : public ClientTest {
+protected:
+    server::Account& Account() { return Server().account(); }
+
+    void ExpectHallSettled() {
+        Wait(0.5);
+        EXPECT_EQ(TextOf("CreditText"), CreditText(Account().balance));
+        EXPECT_FALSE(Sys().IsLoadTipShown());
+    }
+
+    // Every amount that a presentation shows, in order.
+    std::vector<std::string> AmountsOf(const std::string& show) {
+        std::vector<std::string> amounts;
+        WaitFor(show);
+        while (const Node* node = Sight::Find(show)) {
+            const std::string amount = node->Child("Content/RewardAmount").Get<Text>().GetText();
+            if (amounts.empty() || amounts.back() != amount) amounts.push_back(amount);
+            Frame();
+        }
+        return amounts;
+    }
+};
+
+TEST_F(PlayerPanelTest, ChecksInAndSpendsTheStar) {
+    SignIn();
+    Tap("CheckInButton");
+    Tap("CheckInTodayButton");
+    WaitFor("Days/15/Signed");
+    EXPECT_EQ(TextOf("MonthStarText"), "1");
+    EXPECT_TRUE(Sight::Find("Days/31/Cover")) << "June has thirty days";
+    EXPECT_FALSE(Sight::Find("Days/30/Cover"));
+    EXPECT_FALSE(Sight::FindTappable("CheckInTodayButton"));
+    EXPECT_FALSE(Sight::FindTappable("Award2/ClaimButton"));
+
+    Tap("Award1/ClaimButton");
+    EXPECT_EQ(TextOf("AwardAmount"), "5");
+    EXPECT_EQ(TextOf("StarText"), "0");
+    Tap("PlayerDataCloseButton");
+    WaitFor("CheckedIn");
+    EXPECT_EQ(Account().balance, 10'005);
+    ExpectHallSettled();
+}
+
+TEST_F(PlayerPanelTest, ACheckInBeforeAnyGameMayBeRefused) {
+    Account().State<server::Rewards>().mustPlayToCheckIn = true;
+    SignIn();
+    Tap("CheckInButton");
+    Tap("CheckInTodayButton");
+    Wait(1);
+    EXPECT_THAT(Sys().ShowingTips(), ElementsAre(ErrorMessage::DayCheckError));
+    EXPECT_EQ(MainUser().DayCheck, 0);
+    ExpectHallSettled();
+}
+
+TEST_F(PlayerPanelTest, PresentsEachKindOfQuestRewardAndTheChest) {
+    SignIn();
+    Tap("QuestsButton");
+    Tap("Quest0/ClaimButton");
+    EXPECT_EQ(TextOf("RunningCreditText"), "10,000.00");
+    EXPECT_THAT(AmountsOf("RedEnvelopes"), ElementsAre("8", "18", "28"));
+    Tap("Quest1/ClaimButton");
+    EXPECT_THAT(AmountsOf("LuckyBags"), ElementsAre("5", "58", "*2"));
+    Tap("Quest2/ClaimButton");
+    EXPECT_THAT(AmountsOf("ItemShow"), ElementsAre("*5"));
+    Tap("Quest3/ClaimButton");
+    EXPECT_THAT(AmountsOf("ItemShow"), ElementsAre("*3"));
+    Tap("Quest4/ClaimButton");
+    EXPECT_THAT(AmountsOf("ItemShow"), ElementsAre("10"));
+
+    Tap("WeekQuest/ClaimButton");
+    WaitFor("ChestItem");
+    Wait(1);
+    EXPECT_EQ(Sight::FindAll("ChestItem").size(), 5u);
+    EXPECT_EQ(TextOf("RunningCreditText"), CreditText(Account().balance));
+    WaitUntilGone("TreasureBox");
+    EXPECT_EQ(TextOf("Quest0/ClaimButton"), "Claimed");
+    EXPECT_EQ(MainUser().Star, 15);
+    EXPECT_EQ(Account().balance, 10'393);
+    ExpectHallSettled();
+}
+
+TEST_F(PlayerPanelTest, ClosingInMidShowSwapsTheCreditBack) {
+    SignIn();
+    Tap("QuestsButton");
+    Tap("Quest0/ClaimButton");
+    WaitFor("RunningCredit");
+    Sys().OnClosePlayerData.Raise();
+    EXPECT_EQ(Scenes::FindNode("CreditText")->alpha, 1);
+    ExpectHallSettled();
+}
+
+TEST_F(PlayerPanelTest, AFailedClaimShowsNoEarlierRewardAndCanBeRepeated) {
+    SignIn();
+    Tap("QuestsButton");
+    Tap("Quest0/ClaimButton");
+    AmountsOf("RedEnvelopes");
+    for (const auto kind : {Failure::ErrorReply, Failure::Silence}) {
+        Server().Fail(OperationCode::GetReward, {.kind = kind});
+        Tap("WeekQuest/ClaimButton");
+        EXPECT_EQ(TextOf("PageNotice"), "The reward could not be claimed.");
+        EXPECT_FALSE(Sight::Find("TreasureBox"));
+        WaitUntilGone("PageNotice");
+        ExpectHallSettled();
+    }
+    Tap("WeekQuest/ClaimButton");
+    WaitFor("TreasureBox");
+}
+
+TEST_F(PlayerPanelTest, AnUnansweredTabClosesThePanel) {
+    SignIn();
+    const std::tuple<const char*, OperationCode, Failure::Kind> cases[] = {
+        {"CheckInButton", OperationCode::GetSelfSignInData, Failure::Silence},
+        {"QuestsButton", OperationCode::GetSelfeDayMissionData, Failure::ErrorReply},
+        {"MemberButton", OperationCode::GetSelfeGameData, Failure::ErrorReply}};
+    for (const auto& [button, operation, kind] : cases) {
+        Server().Fail(operation, {.kind = kind});
+        Tap(button);
+        Wait(4.5);
+        EXPECT_TRUE(Sys().IsLoadTipShown()) << button;
+        Wait(1);
+        EXPECT_FALSE(Sight::Find("PlayerData")) << button;
+        ExpectHallSettled();
+    }
+}
+
+TEST_F(PlayerPanelTest, NoQuestsGiveNoRowsAndTheMemberTabNamesThePlayer) {
+    SignIn();
+    Tap("QuestsButton");
+    WaitFor("Quest0");
+    Account().State<server::Rewards>().quests.clear();
+    Tap("QuestsTab");
+    WaitFor("NoQuests");
+    EXPECT_FALSE(Sight::FindTappable("DayQuest/ClaimButton"));
+    Tap("MemberTab");
+    WaitFor("NoRecords");
+    EXPECT_EQ(TextOf("MemberName"), "player01 / Male");
+}
+
+TEST_F(PlayerPanelTest, TheLobbyBonusIsAddedOnceHoweverOftenItIsTapped) {
+    SignIn();
+    for (int tap = 0; tap < 3; ++tap) Tap("BonusButton");
+    WaitUntilGone("BonusButton");
+    Wait(3);
+    EXPECT_EQ(Account().balance, 10'088);
+    ExpectHallSettled();
+}
+
+class FloatingButtonTest : public PlayerPanelTest {
+protected:
+    void SetUp() override {
+        if (!Server().Describe(GameKind::LadRegentHoard)) GTEST_SKIP() << "needs LadRegentHoard";
+        SignIn();
+        EXPECT_FALSE(Sight::Find("浮動按鈕"));
+        Enter("LadRegentHoard");
+    }
+};
+
+TEST_F(FloatingButtonTest, ShowsAStarGainAndOpensThePanelInBothLayouts) {
+    EXPECT_FALSE(Screen::RectOf(WaitFor("浮動按鈕")).Overlaps(Screen::RectOf(WaitFor("SpinButton"))));
+    Account().star = 3;
+    Deal("jackpot");
+    Stake();
+    EXPECT_EQ(TextOf("StarGainText"), "*3");
+    PlayOut();
+
+    Tap("浮動按鈕");
+    Tap("FloatingCheckInButton");
+    Tap("CheckInTodayButton");
+    WaitFor("Days/15/Signed");
+    Sys().SetGameOrientation(Orientation::Vertical);
+    Wait(1);
+    Tap("QuestsTab");
+    Tap("Quest0/ClaimButton");
+    AmountsOf("RedEnvelopes");
+    Tap("MemberTab");
+    EXPECT_EQ(TextOf("WinRecord0/Time"), "2026/06/15");
+    Tap("PlayerDataCloseButton");
+    ExpectCreditSettled();
+}
+
+TEST_F(FloatingButtonTest, ARefusedEnvelopeWaitsAndThenPaysOnce) {
+    Account().redEnvelope = 6.5;
+    Play();
+    WaitFor("GameRedEnvelope");
+    Server().Fail(OperationCode::GetGameRedEnvelope);
+    Tap("浮動按鈕");
+    Wait(0.5);
+    EXPECT_FALSE(Sight::Find("RedEnvelopeValue"));
+    Tap("浮動按鈕");
+    EXPECT_EQ(TextOf("RedEnvelopeValueText"), "6.5");
+    WaitUntilGone("GameRedEnvelope");
+    Wait(0.5);
+    ExpectCreditSettled();
+}
+
+}  // namespace
+}  // namespace gh
