@@ -2,6 +2,7 @@
 #pragma once
 
 #include "base/Strings.h"
+#include "core/Stores.h"
 #include "games/history/GameHistory.h"
 #include "slot/kit/rules/Lines.h"
 
@@ -47,6 +48,17 @@ inline void NoteFreeSpin(HistoryRound& round, const RecordText& fields, int firs
     if (fields.Has(first)) {
         round.note = fmt::format("({}-{})", fields[first], fields[first + 1]);
         round.free = fields.Int(first + 1) >= 1;
+    }
+}
+
+// Marks a round of a bought game. Its totals show the bet that was played, not the price that was paid.
+inline void MarkBought(HistoryRound& round, double paid) {
+    round.marks.push_back(Tr("history.bought"));
+    for (HistoryStep& step : round.steps) {
+        step.total = HistoryTotal{.bet = Room().IndepGameBetMulti > 0 ? paid / Room().IndepGameBetMulti : paid};
+        for (const HistoryLine& line : step.lines) {
+            step.total->win += line.win.value_or(0);
+        }
     }
 }
 

@@ -48,14 +48,8 @@ HistoryRound ReadRecord(const HistoryRow& row) {
         round.steps.push_back(ReadStep(parts, 2, row, doubledWilds));
         round.steps.back().title = Tr("history.respin");
     }
-    if (free[0] == "2" && Room().IndepGameBetMulti > 0) {
-        round.marks = {Tr("history.bought")};
-        for (HistoryStep& step : round.steps) {
-            step.total = HistoryTotal{.bet = row.totalBet / Room().IndepGameBetMulti};
-            for (const HistoryLine& line : step.lines) {
-                step.total->win += line.win.value_or(0);
-            }
-        }
+    if (free[0] == "2") {
+        MarkBought(round, row.totalBet);
     }
     return round;
 }

@@ -1,0 +1,32 @@
+// CorsairHoard: the two-way game at sea.
+#include "games/slots/two_way/TwoWayGame.h"
+
+namespace gh {
+namespace corsair_hoard {
+
+GH_ENUM(CorsairHoard_Song, CHO_NormalGameBGM, CHO_megawin);
+GH_ENUM(CorsairHoard_Sound, CHO_reelstop, CHO_reelstart, CHO_symbol_normal, CHO_symbol_scatter, CHO_symbol_wild);
+
+class CorsairHoard_QvGM : public two_way::TwoWayGame {
+public:
+    CorsairHoard_QvGM() {
+        using enum CorsairHoard_Sound;
+        cues = {.normalSong = CorsairHoard_Song::CHO_NormalGameBGM,
+                .reelStart = CHO_reelstart,
+                .reelStop = CHO_reelstop,
+                .win = CHO_symbol_normal,
+                .wildWin = CHO_symbol_wild,
+                .scatterWin = CHO_symbol_scatter};
+        megaWinSong = CorsairHoard_Song::CHO_megawin;
+        rhythm.turboWait = 0.01f;
+    }
+};
+
+}  // namespace corsair_hoard
+
+GameDescriptor DescribeCorsairHoard() {
+    using namespace corsair_hoard;
+    return two_way::Describe<CorsairHoard_QvGM>(GameKind::CorsairHoard, SoundsOf<CorsairHoard_Song, CorsairHoard_Sound>());
+}
+
+}  // namespace gh

@@ -1,0 +1,121 @@
+#include "games/history/SlotRecords.h"
+#include "games/slots/FrontierGulch/Manager.h"
+#include "games/slots/FrontierGulch/Sounds.h"
+#include "rooms/DecoderSteps.h"
+#include "rooms/GameDescriptor.h"
+#include "slot/celebration/Effects.h"
+#include "slot/kit/HelpPages.h"
+#include "slot/kit/SlotScene.h"
+
+namespace gh {
+namespace frontier_gulch {
+namespace {
+
+void DecodeRound(const GameData& round) {
+    decode::Credit(round);
+    decode::Jackpot(round);
+    decode::RedEnvelope(round);
+    decode::BoughtAndFreeGame(round);
+    Round().LeftWild_X = round.gameInfo->LeftWild_X;
+    decode::Cells(round);
+}
+
+// The record is "cells;lines;scatters;free game;bought game;barrels". A line is "number_key_pay_win_multiplier", the
+// scatters and each barrel "key_pay_win".
+HistoryRound ReadRecord(const HistoryRow& row) {
+    const RecordText parts(row.result, ';');
+    HistoryStep spin = BoardStep(parts, 0, kGrid);
+    for (const RecordText& win : parts.Entries(1)) {
+        const std::string odds = win[2] + (win.Int(4) > 1 ? " × " + win[4] : "");
+        spin.lines.push_back(PayLineRow(kGrid, kLines, win.Int(0), odds, row, win.Number(3)));
+    }
+    for (const RecordText& win : parts.Entries(2)) {
+        if (win.Number(2) != 0) {
+            const int count = win.Number(1) == kPays.Pay(Scatter, 5) ? 5 : 4;
+            spin.lines.push_back(SymbolCountRow(Scatter, count, win[1], win.Number(2)));
+        }
+    }
+    for (const RecordText& win : parts.Entries(5)) {
+        const int barrel = BarrelMini + win.Int(0) - kBarrelKey;
+        spin.lines.push_back({.icon = fmt::format("Symbol{}", barrel), .odds = win[1], .win = win.Number(2)});
+    }
+
+    HistoryRound round{.steps = {spin}};
+    NoteFreeSpin(round, parts.Cut(4, '_'));
+    NoteFreeSpin(round, parts.Cut(3, '_'));
+    if (parts.Has(4)) {
+        MarkBought(round, round.free ? 0 : row.totalBet);
+    }
+    return round;
+}
+
+Node& AddBarrelPrizes(Node& scene, FrontierGulch_QvGM& game) {
+    using enum look::Tone;
+    constexpr look::Tone kTones[kBarrelSizes] = {Teal, Green, Blue, Purple, Red};
+    std::vector<JackpotSpot> prizes;
+    for (int size = kBarrelSizes - 1; size >= 0; --size) {
+        prizes.push_back({fmt::format("BarrelPrize{}", size), Tr(fmt::format("fgr.barrel{}", size)), kTones[size],
+                          [&game, size] { return game.BarrelPrize(size); }});
+    }
+    Node& panel = AddJackpotBar(scene, {kSideColumnX, 10}, Axis::Vertical, prizes, {156, 54});
+    AddImage(panel, "Barrels", "Barrels", {0, 214});
+    return panel;
+}
+
+// Two revolvers fly in and fire.
+Node& AddBigWinIntro(Node& stage) {
+    Node& intro = Hidden(AddNode(stage, "BigWinIntro"));
+    AddTurningRays(intro, {}, 900).color = look::kGold.WithAlpha(0.7f);
+    AddImage(intro, "Blast", "Burst", {}, {460, 460}).GetNode().Add<Animator>(Clip("Fire", 0.8).During(0.3, 0.6).Pop());
+    for (const float side : {-1.f, 1.f}) {
+        Node& gun = AddImage(intro, "Revolver", "Revolver", {side * 190, 0}).GetNode();
+        gun.scale.x = side;
+        gun.Add<Animator>(Clip("Draw", 1.2).During(0, 0.35).Slide({side * 500, 0}, {}).Spin(side).During(0.35, 1.2).Shake(9));
+    }
+    return intro;
+}
+
+Node& AddPurchaseSign(Node& stage) {
+    Image& sign = Hidden(AddImage(stage, "PurchaseSign", "BannerPanel", {}, {620, 190}));
+    look::AddLabel(sign, "Bought", Tr("fgr.bought"), {0, 30}, {560, 70}, look::kTitle.Sized(52));
+    look::AddLabel(sign, "PressSpin", Tr("fgr.press_spin"), {0, -40}, {560, 50}, look::kValue);
+    sign.GetNode().Add<Animator>(Clip("Wood", 1.1).During(0, 0.4).Slide({0, 500}, {}).During(0.4, 1.1).Sway(4, 2));
+    return sign.GetNode();
+}
+
+void BuildScene(Node& scene) {
+    auto& game = AddGameManager<FrontierGulch_QvGM>(scene);
+    Node& stage = BuildSlotScene(scene, game, {.reels = {.grid = kGrid, .plainSymbols = Wildx1}, .lines = kLines});
+    game.BoomMoneyPanel = AddBarrelPrizes(scene, game);
+    game.BigWinSpine = AddBigWinIntro(stage);
+    game.Wood = AddPurchaseSign(stage);
+    game.buyFreeSpin = BuyPanel::AddTo(scene, game, {-kSideColumnX, -60});
+    game.coins = PickBoard::AddTo(scene, {.title = Tr("fgr.shoot", kBaseSpins),
+                                          .sprites = {"CoinDrop", "CoinDrop", "CoinDrop"},
+                                          .columns = 1,
+                                          .itemSize = {136, 136},
+                                          .backdrop = "Range"});
+    GameHistory::AddTo(scene, {.read = ReadRecord});
+}
+
+std::vector<HelpPage> Help() {
+    return {PayTablePage(kPays, Tr("slot.help.line_and_scatter_pays")),
+            FeaturesPage({{{Wildx1, Wildx2, Wildx4, Wildx8}, Tr("slot.wild"), Tr("fgr.help.wild")},
+                          {{BarrelMini, BarrelSmall, BarrelMedium, BarrelLarge, BarrelUltra}, Tr("fgr.barrels"), Tr("fgr.help.barrel")},
+                          {{Scatter}, Tr("slot.scatter"), Tr("fgr.help.scatter")}}),
+            LinesPage(kGrid, kLines)};
+}
+
+}  // namespace
+}  // namespace frontier_gulch
+
+GameDescriptor DescribeFrontierGulch() {
+    using namespace frontier_gulch;
+    return {.kinds = {GameKind::FrontierGulch},
+            .buildScene = BuildScene,
+            .room = {.decode = DecodeRound},
+            .sounds = SoundsOf<FrontierGulch_Song, FrontierGulch_Sound>(),
+            .help = Help()};
+}
+
+}  // namespace gh

@@ -1,0 +1,248 @@
+#include "games/slots/FrontierGulch/Manager.h"
+
+#include "base/Numbers.h"
+#include "engine/motion/Tween.h"
+#include "games/slots/FrontierGulch/Sounds.h"
+
+namespace gh::frontier_gulch {
+namespace {
+
+using enum FrontierGulch_Sound;
+
+constexpr int kMiddleReel = 2;
+constexpr float kStopGap = 0.15f;
+constexpr float kFeatureStopGap = 0.4f;
+constexpr double kBigWinIntroFrom = 30;  // times the total bet
+constexpr float kBigWinIntroTime = 1.2f;
+constexpr float kBarrelTime = 3.6f;
+
+constexpr float kOpeningDelay = 3.6f;
+// From the reels' stop: when the count-down appears, and when the top coin is taken.
+constexpr double kCountDownFrom = 10;
+constexpr double kChoiceTime = 20;
+constexpr double kAutoChoiceTime = 13;
+
+void Play(std::initializer_list<FrontierGulch_Sound> sounds) {
+    for (const FrontierGulch_Sound sound : sounds) {
+        GameAudio().PlaySound(sound);
+    }
+}
+
+// In a feature the middle reel blurs only wilds and barrels.
+int SpinSymbol(int reel, bool inFeature) {
+    const int first = inFeature && reel == kMiddleReel ? Wildx1 : Jack;
+    return Random::Range(first, BarrelUltra) + (reel % 2 == 0 ? 1 : 0);
+}
+
+}  // namespace
+
+FrontierGulch_QvGM::FrontierGulch_QvGM() {
+    cues = {.normalSong = FrontierGulch_Song::FGR_NormalGameBGM,
+            .freeSong = FrontierGulch_Song::FGR_FreeGameBGM,
+            .reelStart = FGR_Roll1,
+            .reelStop = FGR_RollStop,
+            .celebration = FGR_MegaWin02};
+    megaWinSong = FrontierGulch_Song::FGR_megawin;
+    rhythm.turboWait = 0;
+    endDelay = 1.3f;
+}
+
+void FrontierGulch_QvGM::OnCreate() {
+    IndepLineGame::OnCreate();
+    Room().SetLineMinLimit(std::ssize(kLines));
+}
+
+void FrontierGulch_QvGM::OnStart() {
+    reels->spinSymbol = [this](int reel) { return SpinSymbol(reel, freeGame.bonusTime); };
+    buyFreeSpin->onOpen.Subscribe(*this, [] { Play({FGR_BuyFree}); });
+    buyFreeSpin->onConfirm.Subscribe(*this, [] { Play({FGR_FreeGameOP03, FGR_IndepGameStart}); });
+    IndepLineGame::OnStart();
+    if (!freeGame.bonusTime) {
+        Play({FGR_GameStart});
+    }
+}
+
+void FrontierGulch_QvGM::OnFrame() {
+    GetNewMagnificationForm();
+    IndepLineGame::OnFrame();
+    Wood->SetActive(IsBuySpin());
+}
+
+// The server's odds come with the pay table and with every round. A list that is too short changes nothing.
+void FrontierGulch_QvGM::GetNewMagnificationForm() {
+    if (Round().LeftWild_X.size() >= barrelOdds_.size()) {
+        std::copy_n(Round().LeftWild_X.begin(), barrelOdds_.size(), barrelOdds_.begin());
+    }
+}
+
+double FrontierGulch_QvGM::BarrelPrize(int size) const {
+    return MainUser().TotalBet * barrelOdds_.at(size);
+}
+
+void FrontierGulch_QvGM::LocalUpdate() {
+    IndepLineGame::LocalUpdate();
+    BoomMoneyPanel->SetActive(!freeGame.bonusTime);
+}
+
+// --- Roll ---
+
+Outcome FrontierGulch_QvGM::Evaluate(const Board& board) {
+    barrels_.clear();
+    Award award = 對獎規則試算(board, stake, barrelOdds_, IsBought());
+    barrels_ = std::move(award.barrels);
+    return std::move(award.outcome);
+}
+
+Routine FrontierGulch_QvGM::ReelStop() {
+    if (CorrectionPrecision(GetWinCredit_OnlySlot()) < CorrectionPrecision(kBigWinIntroFrom * stake.totalBet)) {
+        rhythm.gap = freeGame.bonusTime ? kFeatureStopGap : kStopGap;
+        co_await IndepLineGame::ReelStop();
+        co_return;
+    }
+    Play({FGR_BigWinAnim01, FGR_BigWinAnim_New});
+    BigWinSpine->SetActive(true);
+    co_await Seconds(kBigWinIntroTime);
+    BigWinSpine->SetActive(false);
+    reels->StopAll();
+    ReelEndSetAnim(endDelay);
+}
+
+void FrontierGulch_QvGM::QuickResult() {
+    if (!BigWinSpine->ActiveSelf()) {
+        IndepLineGame::QuickResult();
+    }
+}
+
+void FrontierGulch_QvGM::ReelEndSetAnim(float seconds) {
+    IndepLineGame::ReelEndSetAnim(barrels_.empty() ? seconds : kBarrelTime);
+}
+
+// Each scatter sounds higher than the last. When the reels are hurried, only the first is heard.
+void FrontierGulch_QvGM::OnReelLanded(int reel) {
+    IndepLineGame::OnReelLanded(reel);
+    const int count = outcome.scatters.UpTo(reel);
+    if (outcome.scatters.On(reel) > 0 && (count == 1 || !(CheckQuick() || Flags().跳過滾動紀錄))) {
+        GameAudio().PlaySound(fmt::format("FGR_scatter_appear{}", count));
+    }
+}
+
+// --- Score ---
+
+// A barrel outshines the scatters.
+void FrontierGulch_QvGM::ShowWins() {
+    for (const Win& win : outcome.wins) {
+        winShow->ShowWin(win);
+    }
+    for (const Win& barrel : barrels_) {
+        winShow->ShowCells(barrel.cells);
+        winShow->ShowTag(barrel.cells.front(), ScoreText(barrel.amount));
+    }
+    if (barrels_.empty() && outcome.scatters.isWin) {
+        winShow->ShowCells(outcome.scatters.cells);
+    }
+    winShow->ShowAmount(LocalTotalWin);
+    PlayWinSounds();
+}
+
+void FrontierGulch_QvGM::PlayWinSounds() {
+    const auto isPlaying = [](FrontierGulch_Sound sound) { return GameAudio().IsSoundPlaying(sound); };
+    if (!barrels_.empty()) {
+        Play({FGR_symbol_barrel, FGR_symbol_barrel02});
+    } else if (outcome.scatters.isWin) {
+        Play({FGR_symbol_scatter, FGR_symbol_scatter_2, FGR_FreeGameStart});
+    } else if (outcome.wins.empty() || isPlaying(FGR_symbol_scatter)) {
+        return;
+    } else if (outcome.HasWildWin()) {
+        Play({FGR_symbol_wild, FGR_symbol_wild02});
+    } else if (!isPlaying(FGR_symbol_wild) && !isPlaying(FGR_symbol_barrel)) {
+        Play({FGR_symbol_normal});
+    }
+}
+
+bool FrontierGulch_QvGM::CelebratesWildly() const {
+    return std::ranges::count(barrels_, BarrelUltra, &Win::symbol) > 0;
+}
+
+// --- The feature ---
+
+// The server has decided the number of spins; the coin only chooses where it is shown.
+Routine FrontierGulch_QvGM::OpenFeature() {
+    const double startedAt = Time::Now();
+    const bool automatic = mBetController->NowMode == BetButtonMode::AutoStop;
+    co_await Seconds(kOpeningDelay);
+    關閉中獎動畫();
+    CheckBGM();
+    freeGame.spins = kBaseSpins;
+    LocalUpdate();
+    Play({FGR_FreeGameOP01, FGR_FreeGameOP03});
+    co_await ChooseCoin(startedAt, automatic);
+    co_await RevealCoins();
+}
+
+Routine FrontierGulch_QvGM::ChooseCoin(double startedAt, bool automatic) {
+    coins->Open();
+    const RoutineHandle pick = StartRoutine(coins->Pick(0));
+    while (pick.IsRunning()) {
+        const double waited = Time::Now() - startedAt;
+        const double left = (automatic ? kAutoChoiceTime : kChoiceTime) - waited;
+        if (left < 0) {
+            coins->Item(0).onClick.Raise();
+        } else if (waited > kCountDownFrom) {
+            coins->note->SetText(std::to_string(std::lround(left)));
+        }
+        co_await NextFrame();
+    }
+    coins->note->SetText("");
+}
+
+// Eight seconds from the shot to the end of the round.
+Routine FrontierGulch_QvGM::RevealCoins() {
+    const int shot = coins->picked;
+    const std::array<int, 3> values = CoinValues(SpinsLeft(), shot, Random::Source().OneIn(2));
+    Play({FGR_BigWinAnim, FGR_BigWinAnim_Hit});
+    Node& coin = coins->Item(shot).GetNode();
+    Node& blast = AddImage(coin, "Shot", "Burst", {}, {260, 260}).GetNode();
+    Tweens::Fade(blast, 0, 0.6);
+    blast.DestroyAfter(0.6);
+    co_await Tweens::Shake(coin, {16, 16}, 1);
+
+    Play({FGR_FreeGameOP02});
+    coins->Reveal(shot, "CoinShot", fmt::format("+{}", values[shot]));
+    co_await Seconds(2);
+    Play({FGR_FreeGameOP02});
+    for (const int other : coins->Left()) {
+        coins->Reveal(other, "CoinShot", fmt::format("+{}", values[other]));
+        coins->Dim(other);
+    }
+    co_await Seconds(2);
+
+    coins->Close();
+    Play({FGR_FreeGameOP});
+    freeGame.spins = SpinsLeft();
+    LocalUpdate();
+    Routine announcement = banner->Show(FreeSpinsWonText(freeGame.spins), 2.5f);
+    co_await announcement;
+    co_await Seconds(0.5);
+}
+
+Routine FrontierGulch_QvGM::CloseFeature() {
+    BannerText end = SettlementText(freeGame.GameWin(), freeGame.FeatureWin);
+    if (IsBought()) {
+        end.note = Tr("fgr.bought");
+    } else {
+        Play({FGR_FreeGameEnd});
+    }
+    co_await Seconds(1.3);
+    Routine panel = banner->Show(end, 4);
+    co_await panel;
+    co_await Seconds(1.7);
+}
+
+std::optional<PlayProbe::Tap> FrontierGulch_QvGM::NextFeatureTap() const {
+    if (const Ref<Node> coin = coins->WaitingItem()) {
+        return Tap{.node = coin};
+    }
+    return IndepLineGame::NextFeatureTap();
+}
+
+}  // namespace gh::frontier_gulch

@@ -1,0 +1,51 @@
+// FrontierGulch: twenty lines, wilds whose multipliers add up, barrels with prizes, and a feature, won or bought, that
+// opens with a shot at one of three coins.
+#pragma once
+
+#include "games/slots/FrontierGulch/Rules.h"
+#include "games/slots/corsair_line/IndepLineGame.h"
+#include "slot/kit/PickBoard.h"
+
+namespace gh::frontier_gulch {
+
+class FrontierGulch_QvGM : public IndepLineGame {
+public:
+    FrontierGulch_QvGM();
+
+    Ref<PickBoard> coins;
+    Ref<Node> BoomMoneyPanel;  // the barrels' prizes; the feature's box takes its place
+    Ref<Node> BigWinSpine;     // announces a big win while the reels still turn
+    Ref<Node> Wood;            // the sign that a purchase puts up
+
+    // What a barrel of that size pays at the present bet.
+    double BarrelPrize(int size) const;
+
+    void OnCreate() override;
+    void OnStart() override;
+    void OnFrame() override;
+    void QuickResult() override;
+    std::optional<Tap> NextFeatureTap() const override;
+
+private:
+    void GetNewMagnificationForm();
+    void LocalUpdate() override;
+
+    Outcome Evaluate(const Board& board) override;
+    Routine ReelStop() override;
+    void ReelEndSetAnim(float seconds) override;
+    void OnReelLanded(int reel) override;
+
+    void ShowWins() override;
+    void PlayWinSounds() override;
+    bool CelebratesWildly() const override;
+
+    Routine OpenFeature() override;
+    Routine ChooseCoin(double startedAt, bool automatic);
+    Routine RevealCoins();
+    Routine CloseFeature() override;
+
+    BarrelOdds barrelOdds_ = kFirstBarrelOdds;
+    std::vector<Win> barrels_;
+};
+
+}  // namespace gh::frontier_gulch

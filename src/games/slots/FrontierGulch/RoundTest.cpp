@@ -1,0 +1,57 @@
+#include "engine/Scenes.h"
+#include "games/slots/FrontierGulch/Manager.h"
+#include "lobby/MainPlaneManager.h"
+#include "tests/support/ClientTest.h"
+
+namespace gh::frontier_gulch {
+namespace {
+
+class FrontierGulchRound : public ClientTest {
+protected:
+    void SetUp() override {
+        SignIn();
+        Enter("FrontierGulch");
+    }
+
+    static FrontierGulch_QvGM& Slot() { return *Scenes::Find<FrontierGulch_QvGM>(); }
+    static bool ExitIsLocked() { return MainPlaneManager::Instance()->ExitButton.IsLock; }
+};
+
+TEST_F(FrontierGulchRound, TheLastCreditBuysAGameThatResumesAndSettlesWithItsWholeWin) {
+    Server().account().balance = Slot().buyFreeSpin->Price();
+    MainUser().SetCurCredit(Server().account().balance);
+    Deal("buy");
+    Stake();
+    PlayUntil("the second spin", [] { return Round().IndepGameThisRound == 2; });
+    EXPECT_TRUE(ExitIsLocked());
+    KillClient();
+    SignIn();
+    TakeSeat("FrontierGulch");
+    Wait(1);
+    EXPECT_TRUE(ExitIsLocked());
+    PlayUntil("the settlement", [] { return Slot().banner->IsOpen(); });
+    EXPECT_EQ(TextOf("BannerHeadline"), ScoreText(Server().account().balance));
+    PlayOut();
+    Leave();
+}
+
+TEST_F(FrontierGulchRound, AutoPlayShootsTheTopCoinAndComesBackWithTurboAfterAFreeGame) {
+    Deal("free-games");
+    Deal("lose");
+    Tap("TurboButton");
+    Tap("AutoButton");
+    Tap("SpinButton");
+    WaitUntil("the coins", [] { return Slot().coins->WaitingItem() != nullptr; });
+    const double start = Time::Now();
+    WaitUntil("the shot", [] { return Slot().coins->picked == 0; }, 20);
+    EXPECT_NEAR(Time::Now() - start, 13 - 3.6, 0.1);
+
+    WaitUntil("a free spin", [] { return Round().FreeGameRound == 1; }, 20);
+    EXPECT_FALSE(CheckQuick() || UserInterfaceInfo().CheckAuto());
+    WaitUntil("the next paid spin", [this] { return Game().PaidRounds() == 2; }, kRoundTimeout);
+    EXPECT_TRUE(CheckQuick());
+    EXPECT_EQ(UserInterfaceInfo().AutoTime, 9);
+}
+
+}  // namespace
+}  // namespace gh::frontier_gulch

@@ -1,0 +1,61 @@
+#include "games/slots/FrontierGulch/Rules.h"
+
+#include <gtest/gtest.h>
+
+namespace gh::frontier_gulch {
+namespace {
+
+constexpr int J = Jack;
+constexpr int Q = Queen;
+constexpr int K = King;
+constexpr int A = Ace;
+constexpr int S = Scatter;
+constexpr BarrelOdds kOdds{1, 2, 3, 500, 5, 6, 7, 8, 900, 10};
+
+// A bet of 1 on the middle row alone.
+double OnLineOne(std::initializer_list<int> middle, bool bought = false) {
+    const Board board = BoardFromRows({{K, A, K, A, K}, middle, {A, K, A, K, A}});
+    return 對獎規則試算(board, {.totalBet = 1, .lines = 1}, kOdds, bought).outcome.Total();
+}
+
+TEST(FrontierGulchRules, WildMultipliersAddUp) {
+    EXPECT_EQ(OnLineOne({J, Wildx2, Wildx4, J, Q}), 20 * 6);
+    EXPECT_EQ(OnLineOne({Wildx1, J, Wildx1, S, J}), 5 * 2);
+    EXPECT_EQ(OnLineOne({J, J, J, Q, Wildx8}), 5);
+    EXPECT_EQ(OnLineOne({J, J, S, J, J}), 0);
+}
+
+TEST(FrontierGulchRules, ABarrelInARunPaysItsPrizeOnce) {
+    EXPECT_EQ(OnLineOne({J, BarrelLarge, J, Q, Q}), 5 + 500);
+    EXPECT_EQ(OnLineOne({J, BarrelLarge, Wildx2, Q, Q}, true), 5 * 2 + 900);
+    EXPECT_EQ(OnLineOne({J, BarrelLarge, Q, Q, Q}), 0);
+    EXPECT_EQ(OnLineOne({Wildx2, BarrelLarge, Wildx2, S, J}), 0);
+    EXPECT_EQ(OnLineOne({Wildx2, BarrelLarge, Wildx2, Wildx1, Wildx1}), 500);
+
+    // Lines 8 and 10 both reach the barrel with two queens.
+    const Board board = BoardFromRows({{Q, Q, K, A, K}, {Q, J, BarrelLarge, K, A}, {A, K, J, K, J}});
+    const Award award = 對獎規則試算(board, {.totalBet = 100, .lines = 20}, kOdds, false);
+    EXPECT_EQ(award.outcome.wins.size(), 2u);
+    EXPECT_EQ(award.outcome.Total(), 2 * 25 + 100 * 500);
+}
+
+TEST(FrontierGulchRules, ScattersCountOncePerReel) {
+    const auto scatters = [](const Board& board) {
+        return 對獎規則試算(board, {.totalBet = 100, .lines = 20}, kOdds, false).outcome.scatters;
+    };
+    EXPECT_FALSE(scatters(BoardFromRows({{S, J, J, J, S}, {S, Q, Q, Q, S}, {K, K, K, K, K}})).isWin);
+    const Scatters three = scatters(BoardFromRows({{S, J, S, J, S}, {S, Q, Q, Q, Q}, {K, K, K, K, K}}));
+    EXPECT_TRUE(three.isWin);
+    EXPECT_EQ(three.amount, 0);
+    EXPECT_EQ(OnLineOne({S, S, J, S, S}), 100);
+}
+
+TEST(FrontierGulchRules, TheShotCoinShowsWhatTheServerGave) {
+    EXPECT_EQ(CoinValues(9, 1, true), (std::array{3, 6, 9}));
+    EXPECT_EQ(CoinValues(12, 0, false), (std::array{9, 6, 3}));
+    EXPECT_EQ(CoinValues(6, 2, true), (std::array{6, 9, 3}));
+    EXPECT_EQ(CoinValues(7, 0, true), (std::array{0, 0, 0}));
+}
+
+}  // namespace
+}  // namespace gh::frontier_gulch

@@ -1,0 +1,38 @@
+// MekongKitchen: the two-way game in a riverside kitchen. It lingers longer on a win, and darkens the other lines'
+// markers.
+#include "games/slots/two_way/TwoWayGame.h"
+
+namespace gh {
+namespace mekong_kitchen {
+
+GH_ENUM(MekongKitchen_Song, MK_NormalGameBGM, MK_megawin);
+GH_ENUM(MekongKitchen_Sound, MK_reelstop, MK_reelstart, MK_symbol_normal, MK_symbol_scatter, MK_symbol_wild);
+
+class MekongKitchen_QvGM : public two_way::TwoWayGame {
+public:
+    MekongKitchen_QvGM() {
+        using enum MekongKitchen_Sound;
+        cues = {.normalSong = MekongKitchen_Song::MK_NormalGameBGM,
+                .reelStart = MK_reelstart,
+                .reelStop = MK_reelstop,
+                .win = MK_symbol_normal,
+                .wildWin = MK_symbol_wild,
+                .scatterWin = MK_symbol_scatter};
+        megaWinSong = MekongKitchen_Song::MK_megawin;
+        rhythm.turboWait = 0;
+        endDelay = 1.4f;
+    }
+
+private:
+    void MarkPath(Node& marker, bool wins) const override { marker.alpha = wins ? 1 : 0.3f; }
+    int SpinSymbol(int) const override { return Random::Range(two_way::牌9, two_way::Scatter + 1); }
+};
+
+}  // namespace mekong_kitchen
+
+GameDescriptor DescribeMekongKitchen() {
+    using namespace mekong_kitchen;
+    return two_way::Describe<MekongKitchen_QvGM>(GameKind::MekongKitchen, SoundsOf<MekongKitchen_Song, MekongKitchen_Sound>());
+}
+
+}  // namespace gh

@@ -1,0 +1,95 @@
+#include "games/slots/corsair_line/CorsairLineGame.h"
+
+#include "slot/kit/LineScores.h"
+
+namespace gh {
+namespace {
+
+constexpr int kFirstLingeringType = 2;
+constexpr float kCelebrationTail = 0.1f;
+
+}  // namespace
+
+void CorsairLineGame::OnStart() {
+    winShow->dims = true;
+    SlotGame::OnStart();
+    CheckBGM();
+}
+
+void CorsairLineGame::StartRound() {
+    CheckBGM();
+    SlotGame::StartRound();
+}
+
+Routine CorsairLineGame::ReelStop() {
+    co_await SlotGame::ReelStop();
+    ReelEndSetAnim(endDelay);
+}
+
+void CorsairLineGame::QuickResult() {
+    SlotGame::QuickResult();
+    ReelEndSetAnim(0);
+}
+
+void CorsairLineGame::ReelEndSetAnim(float seconds) {
+    reelsEndAt_ = Time::Now() + (outcome.Total() > 0 || outcome.scatters.isWin ? seconds : 0);
+}
+
+Routine CorsairLineGame::ShowScore() {
+    ShowWins();
+    freeGame.BonusWinAdd(outcome.Total());
+    Flags().跳過滾動紀錄 = false;
+    SettleWin();
+    co_await ShowFeatures();
+    co_await Celebrate();
+    co_await HoldEnd();
+}
+
+void CorsairLineGame::ShowWins() {
+    ShowLinesWithScores(*winShow, outcome.wins);
+    if (outcome.scatters.isWin) {
+        winShow->ShowCells(outcome.scatters.cells);
+        winShow->ShowTag(outcome.scatters.cells.front(), ScoreText(outcome.scatters.amount));
+    }
+    winShow->ShowAmount(LocalTotalWin);
+    PlayWinSounds();
+}
+
+void CorsairLineGame::PlayWinSounds() {
+    if (outcome.HasWildWin()) {
+        PlayOnce(cues.wildWin);
+    }
+    if (!outcome.wins.empty() && !GameAudio().IsSoundPlaying(cues.wildWin)) {
+        GameAudio().PlaySound(cues.win);
+    }
+    if (outcome.scatters.isWin) {
+        GameAudio().PlaySound(cues.scatterWin);
+    }
+}
+
+// Free spins are celebrated only together, after the last.
+Routine CorsairLineGame::Celebrate() {
+    EndStep();
+    if (freeGame.bonusTime || CheckFreeGame()) {
+        co_await SlotGame::Celebrate();
+    } else if (GetAwardShowType() >= kFirstLingeringType || UserInterfaceInfo().IsAuto) {
+        co_await CelebrateWin(GetWinCredit_OnlySlot());
+        co_await StateSecondsOrSkip(kCelebrationTail);
+    }
+}
+
+void CorsairLineGame::CelebratAnim_Start(int type, float seconds, double win) {
+    if (type >= kFirstCelebratedType) {
+        mBigWinArtController->PlayAward(static_cast<WinKind>(type - 1), win, CelebratesWildly());
+        GameAudio().PlaySong(megaWinSong);
+        GameAudio().PlaySound(cues.celebration);
+    }
+    winShow->CelebrateFor(seconds);
+}
+
+Routine CorsairLineGame::HoldEnd() {
+    Flags().準備完成 = true;
+    co_await Until([this] { return Time::Now() >= reelsEndAt_ || Flags().跳過滾動紀錄; });
+}
+
+}  // namespace gh

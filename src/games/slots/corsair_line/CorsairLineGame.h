@@ -1,0 +1,42 @@
+// The round of CorsairHoard and of the games that grew out of it. The win is not counted up but shown at once, a big
+// one is celebrated to a song of its own, and a winning round lasts at least until the reels' end delay is over.
+#pragma once
+
+#include "slot/kit/SlotGame.h"
+
+namespace gh {
+
+class CorsairLineGame : public SlotGame {
+public:
+    void OnStart() override;
+    void QuickResult() override;
+
+protected:
+    // --- Set in the game's constructor ---
+    AudioTag megaWinSong;  // plays on until the next spin
+    float endDelay = 1;    // from the order to stop the last reel
+
+    void OnIdle() override {}
+    void StartRound() override;
+
+    // A game that overrides it calls ReelEndSetAnim after its last stop.
+    Routine ReelStop() override;
+    // The round doesn't end sooner than this from now, if it wins and is not skipped.
+    virtual void ReelEndSetAnim(float seconds);
+
+    // ShowWins, ShowFeatures, Celebrate, HoldEnd.
+    Routine ShowScore() override;
+    // Every line with its amount, the scatters with theirs, and the round's win; then PlayWinSounds.
+    void ShowWins() override;
+    virtual void PlayWinSounds();
+    Routine Celebrate() override;
+    void CelebratAnim_Start(int type, float seconds, double win) override;
+    // The celebration makes its wilder entrance.
+    virtual bool CelebratesWildly() const { return false; }
+    Routine HoldEnd() override;
+
+private:
+    double reelsEndAt_ = 0;
+};
+
+}  // namespace gh

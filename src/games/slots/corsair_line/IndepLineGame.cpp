@@ -1,0 +1,169 @@
+#include "games/slots/corsair_line/IndepLineGame.h"
+
+#include "lobby/MainPlaneManager.h"
+
+namespace gh {
+namespace {
+
+constexpr float kPurchaseShow = 1.1f;
+constexpr float kNextSpinDelay = 0.5f;
+
+}  // namespace
+
+void decode::BoughtAndFreeGame(const GameData& round) {
+    const GameInfo& info = *round.gameInfo;
+    GameInfoGlobal& store = Round();
+    store.IndepGameMode = info.GameMode;
+    store.IndepGameThisRound = info.IndepGameThisRound;
+    store.IndepGameRestRound = info.IndepGameRestRound;
+    if (info.FreeGameAction == 0 || info.FreeGameAction == 1) {
+        store.FreeGameAction = info.FreeGameAction == 1;
+    }
+    store.FreeGameRound = info.FreeGameRound;
+    store.FreeGameRoundTotal = info.FreeGameTotalRound;
+}
+
+int IndepLineGame::SpinsLeft() {
+    return IsBought() ? Round().IndepGameRestRound : Round().FreeGameRoundTotal - Round().FreeGameRound;
+}
+
+void IndepLineGame::OnStart() {
+    buyFreeSpin->offered = [this] { return !IsBuySpin(); };
+    buyFreeSpin->onConfirm.Subscribe(*this, [this] {
+        Buy();
+        Flags().準備完成 = false;
+        After(kPurchaseShow, [this] { Flags().準備完成 |= IsBuySpin(); });
+    });
+    CorsairLineGame::OnStart();
+}
+
+// The player's next tap on the spin button sends it.
+void IndepLineGame::Buy() {
+    ArmPurchase(buyFreeSpin->Price());
+    Round().IndepGameMode = 1;
+    HoldTheSeat(true);
+}
+
+// While it is held the player can neither leave nor change the bet, and needs no credit.
+void IndepLineGame::HoldTheSeat(bool held) {
+    Round().SCWild_X = held ? 1 : 0;
+    Round().IgnoreBetCheck = held && freeGame.bonusTime;
+    mBetController->ControlPanelButton(held);
+    MainPlaneManager::Instance()->IndepLockExit(held || UserInterfaceInfo().CheckAuto());
+}
+
+// Prize marks a feature that came with the seat; without it the store holds what an earlier visit left.
+void IndepLineGame::Resume() {
+    const bool restored = std::exchange(Round().Prize, 0) != 0;
+    if (!restored || !IsFeatureRound() || SpinsLeft() <= 0) {
+        Round().IndepGameMode = Round().IndepGameThisRound = Round().SCWild_X = 0;
+        Round().FreeGameAction = Round().IgnoreBetCheck = false;
+        return;
+    }
+    if (IsBought()) {
+        BeginFeature(Round().IndepGameFeatureWin, Round().IndepGameWinAcc);
+    } else {
+        BeginFeature(Round().FeatureWin, Round().FreeGameTotalWin);
+    }
+    ChangeQuickImg();
+    LocalUpdate();
+}
+
+void IndepLineGame::BeginFeature(double featureWin, double winSoFar) {
+    freeGame = {.bonusTime = true, .spins = SpinsLeft(), .FeatureWin = featureWin, .bonusWin = winSoFar};
+    HoldTheSeat(true);
+}
+
+// Nothing is held once the feature is over, or a purchase has lapsed or opened none.
+void IndepLineGame::OnIdle() {
+    if (Round().SCWild_X == 1 && !freeGame.bonusTime && !IsBuySpin()) {
+        Round().IndepGameMode = 0;
+        HoldTheSeat(false);
+    }
+}
+
+Routine IndepLineGame::BeforeSpin() {
+    if (freeGame.bonusTime) {
+        Flags().準備完成 = false;
+        co_await Seconds(kNextSpinDelay);
+    }
+}
+
+void IndepLineGame::StartRound() {
+    CorsairLineGame::StartRound();
+    stake.multiplier = 1;
+    freeGame.spins = SpinsLeft();
+    LocalUpdate();
+}
+
+void IndepLineGame::局數計數() {
+    if (!freeGame.bonusTime) {
+        CorsairLineGame::局數計數();
+    }
+}
+
+Routine IndepLineGame::ShowScore() {
+    if (!IsFeatureRound()) {
+        // The server has the last word on whether a feature still runs.
+        freeGame.bonusTime = false;
+        LocalUpdate();
+        co_await CorsairLineGame::ShowScore();
+        co_return;
+    }
+    const bool first = !freeGame.bonusTime;
+    ShowWins();
+    freeGame.BonusWinAdd(LocalTotalWin);
+    Flags().跳過滾動紀錄 = false;
+    SettleWin();
+    if (first) {
+        BeginFeature(LocalTotalWin, LocalTotalWin);
+    }
+
+    if (SpinsLeft() > 0 && first) {
+        Flags().準備完成 = false;
+        co_await OpenFeature();
+        ChangeQuickImg();
+    } else if (SpinsLeft() <= 0) {
+        const bool bought = IsBought();
+        LocalUpdate();
+        co_await CloseFeature();
+        freeGame.bonusTime = false;
+        Round().FreeGameAction = Round().IgnoreBetCheck = false;
+        LocalUpdate();
+        CheckBGM();
+        EndStep();
+        co_await CelebrateWin(freeGame.bonusWin);
+        if (bought && UserInterfaceInfo().IsBuyIndepGame) {
+            Buy();
+        } else if (bought) {
+            mBetController->IndepGameAutoReset();
+        } else if (!first) {
+            GiveBackTurboAndAuto();
+        }
+    }
+    LocalUpdate();
+    co_await HoldEnd();
+}
+
+void IndepLineGame::ChangeQuickImg() {
+    InterfaceInfomation& display = UserInterfaceInfo();
+    ifquick = std::exchange(display.IsQuick, false);
+    ifauto = display.CheckAuto();
+    autotimes = display.AutoTime;
+    mBetController->IndepGameAutoReset();
+    mBetController->SwitchTurbo();
+}
+
+void IndepLineGame::GiveBackTurboAndAuto() {
+    UserInterfaceInfo().IsQuick |= ifquick;
+    if (ifauto) {
+        mBetController->FreeGameEndAutoRun(autotimes);
+    }
+    mBetController->SwitchTurbo();
+}
+
+std::optional<PlayProbe::Tap> IndepLineGame::NextFeatureTap() const {
+    return IsBuySpin() && IsIdle() ? SpinButtonTap() : CorsairLineGame::NextFeatureTap();
+}
+
+}  // namespace gh

@@ -1,0 +1,59 @@
+// A game of this line that sells its free game. The server runs a bought game as a mode of its own, the independent
+// game, with its own counters; on screen it and a free game that was won are one "feature", whose spins follow each
+// other by themselves, with turbo and auto play off.
+#pragma once
+
+#include "games/slots/corsair_line/CorsairLineGame.h"
+#include "net/protocol/GameData.h"
+#include "slot/kit/BuyPanel.h"
+
+namespace gh {
+
+namespace decode {
+
+// The independent game's mode and counters, and the free game's. A FreeGameAction above 1 leaves the flag as it is.
+void BoughtAndFreeGame(const GameData& round);
+
+}  // namespace decode
+
+class IndepLineGame : public CorsairLineGame {
+public:
+    Ref<BuyPanel> buyFreeSpin;
+
+    void OnStart() override;
+    // A confirmed purchase holds the exit until its spin has been asked for.
+    bool IsAtRest() const override { return !IsBuySpin() && CorsairLineGame::IsAtRest(); }
+    std::optional<Tap> NextFeatureTap() const override;
+
+protected:
+    static bool IsBought() { return Round().IndepGameMode == 1; }
+    // Of the round in the store.
+    static bool IsFeatureRound() { return IsBought() || CheckFreeGame(); }
+    static int SpinsLeft();
+
+    // The round that won or bought the feature has been shown, and the tracker begun.
+    virtual Routine OpenFeature() = 0;
+    // After its last spin. The feature's total is celebrated when this ends.
+    virtual Routine CloseFeature() = 0;
+
+    void Resume() override;
+    void OnIdle() override;
+    Routine BeforeSpin() override;
+    void StartRound() override;
+    void 局數計數() override;
+    Routine ShowScore() override;
+
+private:
+    void Buy();
+    void BeginFeature(double featureWin, double winSoFar);
+    void HoldTheSeat(bool held);
+    void ChangeQuickImg();
+    void GiveBackTurboAndAuto();
+
+    // As they stood when the feature began.
+    bool ifquick = false;
+    bool ifauto = false;
+    int autotimes = 0;
+};
+
+}  // namespace gh

@@ -1,0 +1,66 @@
+#include "games/slots/two_way/Dealer.h"
+
+#include "games/slots/two_way/Rules.h"
+#include "server/slots/RecordTexts.h"
+#include "server/slots/SlotDealer.h"
+
+namespace gh::server {
+namespace {
+
+using namespace two_way;
+
+const std::vector<SymbolOdds> kOdds{
+    {牌9, 36}, {牌10, 36}, {牌J, 30}, {牌Q, 30}, {牌K, 26}, {牌A, 22}, {船舵, 14}, {船錨, 14}, {海圖, 10}, {雙刀, 7},
+    {.symbol = Wild, .weight = 10, .reels = {1, 3}, .oncePerReel = true},
+    {.symbol = Scatter, .weight = 8, .oncePerReel = true},
+};
+
+// No board wins free spins in these games, but a server may grant some.
+constexpr std::string_view kGranted = "free-games";
+constexpr int kGrantedSpins = 5;
+
+std::string ChainText(const Win& chain) {
+    return chain.amount > 0 ? WinText(AwardNumber(Scatter, chain.count), chain.wilds, chain.amount) : "";
+}
+
+class TwoWayDealer : public SlotDealer {
+public:
+    explicit TwoWayDealer(const DealerContext& context) : SlotDealer(context, kGrid, kOdds, kPays) {}
+
+private:
+    void Judge(Player&, Spin& spin) override {
+        spin.outcome = 對獎規則試算(spin.board, spin.stake).outcome;
+        if (spin.scenario == kGranted) {
+            spin.freeSpinsWon = kGrantedSpins;
+            spin.freeGame.multiplier = 2;
+        }
+    }
+
+    // "cells;lines from the left;from the right;left chain;right chain"
+    std::string RecordText(const Spin& spin) const override {
+        const Award award = 對獎規則試算(spin.board, spin.stake);
+        std::string left, right;
+        for (const Win& win : award.outcome.wins) {
+            (win.line <= kPaths ? left : right) +=
+                WinText(PathOf(win.line), AwardNumber(win.symbol, win.count), win.wilds, win.amount);
+        }
+        return fmt::format("{};{};{};{};{}", ListText(spin.board), left, right, ChainText(award.leftChain),
+                           ChainText(award.rightChain));
+    }
+};
+
+}  // namespace
+
+DealerDescriptor DescribeTwoWayDealer(GameKind kind) {
+    const Scenarios own{
+        {.name = "both-ways", .arrange = Both(Put(海圖, {1, 4}), Put(船錨, {8, 11, 14})), .fits = IsSmallWin},
+        {.name = "five-of-a-kind", .arrange = Put(牌9, {0, 4, 8, 10, 12}), .fits = IsSmallWin},
+        {.name = "wild", .arrange = Both(Put(船舵, {1, 7}), Put(Wild, {4})), .fits = IsSmallWin},
+        {.name = "two-chains", .arrange = Both(Put(Scatter, {0, 5, 13}), Put(Wild, {9})), .fits = IsSmallWin},
+        {.name = "full-chain", .arrange = Put(Scatter, {0, 4, 6, 11, 13})},
+        {.name = std::string(kGranted), .then = {{.fits = IsSmallWin}}},
+    };
+    return DescribeSlot<TwoWayDealer>({kind}, DefaultRoom(kPaths), StockScenarios() + own);
+}
+
+}  // namespace gh::server

@@ -1,0 +1,52 @@
+#include "games/slots/two_way/Rules.h"
+
+#include <gtest/gtest.h>
+
+namespace gh::two_way {
+namespace {
+
+constexpr int W = Wild;
+constexpr int S = Scatter;
+constexpr int J = 牌J;
+constexpr int Q = 牌Q;
+constexpr int K = 牌K;
+constexpr int A = 牌A;
+
+// A bet of 1 on the middle row alone.
+double OnPathOne(std::initializer_list<int> middle, double multiplier = 1) {
+    const Board board = BoardFromRows({{J, Q, J, Q, J}, middle, {Q, J, Q, J, Q}});
+    return 對獎規則試算(board, {.totalBet = 1, .lines = 1, .multiplier = multiplier}).outcome.Total();
+}
+
+TEST(TwoWayRules, LinesPayFromBothSides) {
+    EXPECT_EQ(OnPathOne({A, W, A, K, Q}), 2 * 10);
+    EXPECT_EQ(OnPathOne({Q, K, A, A, A}), 10);
+    EXPECT_EQ(OnPathOne({W, W, 雙刀, K, Q}), 2 * 100) << "two wilds double once";
+    EXPECT_EQ(OnPathOne({雙刀, K, Q, 海圖, 海圖}), 2 + 5);
+    EXPECT_EQ(OnPathOne({A, A, W, K, K}), 2 * 10 + 2 * 5) << "one wild serves both sides";
+    EXPECT_EQ(OnPathOne({牌9, 牌9, 牌9, 牌9, 牌9}), 100) << "five pay once";
+    EXPECT_EQ(OnPathOne({W, W, W, W, W}), 0);
+}
+
+TEST(TwoWayRules, ScattersPayInChainsFromEitherEnd) {
+    EXPECT_EQ(OnPathOne({S, S, A, S, S}), 1 + 1);
+    EXPECT_EQ(OnPathOne({S, A, S, S, K}), 0);
+    EXPECT_EQ(OnPathOne({A, K, S, W, S}), 2 * 5);
+    EXPECT_EQ(OnPathOne({S, S, S, S, S}), 100);
+    EXPECT_EQ(OnPathOne({S, S, A, A, A}, 3), 1 + 3 * 10) << "a free game multiplies only lines";
+
+    const Board wildOnTop = BoardFromRows({{J, Q, J, Q, W}, {A, K, A, S, K}, {Q, J, Q, J, S}});
+    EXPECT_FALSE(對獎規則試算(wildOnTop, {.totalBet = 9, .lines = 9}).outcome.scatters.isWin);
+}
+
+TEST(TwoWayRules, RecordsNumberThePrizes) {
+    EXPECT_EQ(AwardNumber(牌9, 3), 1);
+    EXPECT_EQ(AwardNumber(雙刀, 1), 31);
+    EXPECT_EQ(AwardNumber(Scatter, 5), 39);
+    EXPECT_EQ(AwardOf(22).pay, 1000);
+    EXPECT_EQ(AwardOf(37).count, 3);
+    EXPECT_EQ(AwardOf(40).pay, 0);
+}
+
+}  // namespace
+}  // namespace gh::two_way

@@ -1,0 +1,128 @@
+#include "games/slots/two_way/TwoWayGame.h"
+
+#include "base/Numbers.h"
+#include "games/history/SlotRecords.h"
+#include "rooms/DecoderSteps.h"
+#include "slot/kit/HelpPages.h"
+
+namespace gh::two_way {
+namespace {
+
+// The markers down each side, by path.
+constexpr int kMarkerOrder[kPaths] = {4, 2, 6, 8, 1, 9, 7, 3, 5};
+
+// "cells;lines from the left;from the right;left chain;right chain". A line is "number_award_wilds_win", a chain
+// "award_wilds_win".
+HistoryRound ReadRecord(const HistoryRow& row) {
+    const RecordText parts(row.result, ';');
+    const std::string wild = fmt::format("Symbol{}", int{Wild});
+    std::multimap<int, HistoryLine> lines;
+    for (const int side : {1, 2}) {
+        for (const RecordText& win : parts.Entries(side)) {
+            HistoryLine line =
+                PayLineRow(kGrid, kLines, win.Int(0), FormatNumber(AwardOf(win.Int(1)).pay), row, win.Number(3));
+            line.badges = {side == 1 ? "Icon_Right" : "Icon_Left"};
+            line.badges.resize(win.Int(2) > 0 ? 2 : 1, wild);
+            lines.emplace(win.Int(0), std::move(line));
+        }
+    }
+    HistoryStep spin = BoardStep(parts, 0, kGrid);
+    for (auto& [number, line] : lines) {
+        spin.lines.push_back(std::move(line));
+    }
+    for (const int side : {3, 4}) {
+        for (const RecordText& win : parts.Entries(side)) {
+            const Win prize = AwardOf(win.Int(0));
+            spin.lines.push_back(SymbolCountRow(Scatter, prize.count, FormatNumber(prize.pay), win.Number(2)));
+            spin.lines.back().badges.resize(win.Int(1) > 0 ? 1 : 0, wild);
+        }
+    }
+    return {.steps = {spin}};
+}
+
+}  // namespace
+
+void DecodeRound(const GameData& round) {
+    decode::Credit(round);
+    decode::FreeGame(round, decode::kCounting.WithBetCheck());
+    decode::Jackpot(round);
+    decode::RedEnvelope(round);
+    decode::Cells(round);
+}
+
+std::vector<HelpPage> Help() {
+    return {PayTablePage(kPays, Tr("slot.help.line_and_scatter_pays")),
+            FeaturesPage({{{Wild}, Tr("slot.wild"), Tr("two_way.wild")},
+                          {{Scatter}, Tr("slot.scatter"), Tr("two_way.scatter")}}),
+            LinesPage(kGrid, {kLines.begin(), kLines.begin() + kPaths}, Tr("slot.help.both_ways_note"))};
+}
+
+TwoWayGame::TwoWayGame() {
+    times.message = 6;
+    times.afterMessage = 0;
+}
+
+void TwoWayGame::BuildScene(Node& scene) {
+    BuildSlotScene(scene, *this, {.reels = {.grid = kGrid, .size = {930, 498}, .plainSymbols = Wild}, .lines = kLines});
+    AddMarkers();
+    GameHistory::AddTo(scene, {.read = ReadRecord});
+}
+
+void TwoWayGame::AddMarkers() {
+    const Vec2 window = reels->GetNode().size;
+    for (int line = 1; line <= std::ssize(kLines); ++line) {
+        const auto place = std::ranges::find(kMarkerOrder, PathOf(line)) - std::begin(kMarkerOrder);
+        const Vec2 at{(window.x / 2 + 20) * (line <= kPaths ? -1 : 1), window.y * (0.5f - (place + 0.5f) / kPaths)};
+        Image& marker = AddImage(reels, "LineMarker", "LineMarker", at);
+        AddText(marker, "Number", std::to_string(PathOf(line)), {}, {36, 36},
+                look::kValue.Sized(25).Colored(LineColor(line)));
+        markers_.emplace_back(marker.GetNode());
+    }
+}
+
+void TwoWayGame::OnCreate() {
+    CorsairLineGame::OnCreate();
+    Room().SetLineMinLimit(kPaths);
+}
+
+void TwoWayGame::OnStart() {
+    reels->spinSymbol = [this](int reel) { return SpinSymbol(reel); };
+    CorsairLineGame::OnStart();
+}
+
+// Only the second and fourth reel blur the wild.
+int TwoWayGame::SpinSymbol(int reel) const {
+    const int symbol = Random::Range(牌9, reel % 2 == 1 ? Scatter + 1 : Scatter);
+    return symbol == Wild && reel % 2 == 0 ? Scatter : symbol;
+}
+
+Outcome TwoWayGame::Evaluate(const Board& board) {
+    return 對獎規則試算(board, stake).outcome;
+}
+
+void TwoWayGame::ReelRoll() {
+    for (const Ref<Node>& marker : markers_) {
+        marker->SetScale(1);
+        marker->alpha = 1;
+    }
+    CorsairLineGame::ReelRoll();
+}
+
+// Chains are not announced as they land.
+void TwoWayGame::OnReelLanded(int) {
+    PlayOnce(cues.reelStop);
+}
+
+void TwoWayGame::ShowWins() {
+    CorsairLineGame::ShowWins();
+    for (int line = 1; line <= std::ssize(markers_) && !outcome.wins.empty(); ++line) {
+        const auto isOnPath = [line](const Win& win) { return PathOf(win.line) == PathOf(line); };
+        MarkPath(*markers_[line - 1], std::ranges::any_of(outcome.wins, isOnPath));
+    }
+}
+
+void TwoWayGame::MarkPath(Node& marker, bool wins) const {
+    marker.SetScale(wins ? 1.35f : 1);
+}
+
+}  // namespace gh::two_way

@@ -1,0 +1,49 @@
+// The manager, scene, help and history of CorsairHoard and MekongKitchen. A game gives its sounds and its art.
+#pragma once
+
+#include "games/slots/corsair_line/CorsairLineGame.h"
+#include "games/slots/two_way/Rules.h"
+#include "rooms/GameDescriptor.h"
+#include "slot/kit/SlotScene.h"
+
+namespace gh::two_way {
+
+class TwoWayGame : public CorsairLineGame {
+public:
+    TwoWayGame();
+
+    void BuildScene(Node& scene);
+
+    void OnCreate() override;
+    void OnStart() override;
+    void ReelRoll() override;
+
+protected:
+    // The marker on one side of a path, after a spin with line wins; by default a winning one swells.
+    virtual void MarkPath(Node& marker, bool wins) const;
+    virtual int SpinSymbol(int reel) const;
+
+private:
+    // Without auto play each free spin waits for a tap.
+    bool SpinsByItself() const override { return false; }
+    Outcome Evaluate(const Board& board) override;
+    void OnReelLanded(int reel) override;
+    void ShowWins() override;
+    void AddMarkers();
+
+    std::vector<Ref<Node>> markers_;  // one per line, where it starts
+};
+
+void DecodeRound(const GameData& round);
+std::vector<HelpPage> Help();
+
+template <class Game>
+GameDescriptor Describe(GameKind kind, GameSounds sounds) {
+    return {.kinds = {kind},
+            .buildScene = [](Node& scene) { AddGameManager<Game>(scene).BuildScene(scene); },
+            .room = {.decode = DecodeRound},
+            .sounds = sounds,
+            .help = Help()};
+}
+
+}  // namespace gh::two_way
