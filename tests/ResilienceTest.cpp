@@ -103,6 +103,11 @@ TEST_P(MonkeyTest, BreaksNothing) {
     Monkey(kSeconds);
     Settle();
     if (Sight::Game() != nullptr) {
+        if (std::exchange(UserInterfaceInfo().IsRate, false)) {
+            // Scores are shown without the cents.
+            MainUser().SetArtCredit(MainUser().ArtCredit());
+            Frame();
+        }
         ExpectCreditSettled();
     } else if (MainUser().InGameServer != Place::SignedOut) {
         EXPECT_NEAR(MainUser().CurCredit(), Server().account().balance, 0.005);

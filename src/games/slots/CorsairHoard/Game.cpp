@@ -26,7 +26,8 @@ public:
 
 GameDescriptor DescribeCorsairHoard() {
     using namespace corsair_hoard;
-    return two_way::Describe<CorsairHoard_QvGM>(GameKind::CorsairHoard, SoundsOf<CorsairHoard_Song, CorsairHoard_Sound>());
+    return two_way::Describe<CorsairHoard_QvGM>(GameKind::CorsairHoard,
+                                                SoundsOf<CorsairHoard_Song, CorsairHoard_Sound>());
 }
 
 }  // namespace gh

@@ -12,11 +12,25 @@ using namespace frontier_gulch;
 constexpr int kMiddleReel = 2;
 const std::vector<int> kWildReel{kMiddleReel};
 const std::vector<SymbolOdds> kOdds{
-    {Jack, 210}, {Queen, 210}, {King, 170}, {Ace, 170}, {Dynamite, 130}, {Horses, 90}, {Revolver, 60}, {Purse, 40},
-    {Wanted, 25}, {.symbol = Scatter, .weight = 30, .oncePerReel = true},
-    {Wildx1, 40, kWildReel}, {Wildx2, 24, kWildReel}, {Wildx4, 10, kWildReel}, {Wildx8, 4, kWildReel},
-    {BarrelMini, 12, kWildReel}, {BarrelSmall, 6, kWildReel}, {BarrelMedium, 3, kWildReel},
-    {BarrelLarge, 2, kWildReel}, {BarrelUltra, 1, kWildReel},
+    {Jack, 210},
+    {Queen, 210},
+    {King, 170},
+    {Ace, 170},
+    {Dynamite, 130},
+    {Horses, 90},
+    {Revolver, 60},
+    {Purse, 40},
+    {Wanted, 25},
+    {.symbol = Scatter, .weight = 30, .oncePerReel = true},
+    {Wildx1, 40, kWildReel},
+    {Wildx2, 24, kWildReel},
+    {Wildx4, 10, kWildReel},
+    {Wildx8, 4, kWildReel},
+    {BarrelMini, 12, kWildReel},
+    {BarrelSmall, 6, kWildReel},
+    {BarrelMedium, 3, kWildReel},
+    {BarrelLarge, 2, kWildReel},
+    {BarrelUltra, 1, kWildReel},
 };
 
 constexpr BarrelOdds kBarrelOdds{4, 8, 15, 40, 200, 6, 12, 25, 60, 250};
@@ -68,9 +82,10 @@ private:
             barrels += WinText(kBarrelKey + barrel.symbol - BarrelMini, barrel.pay, barrel.amount);
         }
         const Scatters& scatters = spin.outcome.scatters;
-        return fmt::format("{};{};{};{};{};{}", ListText(spin.board), lines,
-                           scatters.isWin ? WinText(PayKey(Scatter, scatters.Count()), scatters.pay, scatters.amount) : "",
-                           IsBought(spin) ? "" : FreeSpinText(spin), IsBought(spin) ? FreeSpinText(spin) : "", barrels);
+        return fmt::format(
+            "{};{};{};{};{};{}", ListText(spin.board), lines,
+            scatters.isWin ? WinText(PayKey(Scatter, scatters.Count()), scatters.pay, scatters.amount) : "",
+            IsBought(spin) ? "" : FreeSpinText(spin), IsBought(spin) ? FreeSpinText(spin) : "", barrels);
     }
 };
 
@@ -90,15 +105,13 @@ Scenario Feature(std::string name, Cells scatters) {
 
 DealerDescriptor DescribeFrontierGulchDealer() {
     const Scenarios own{
-        Through("wild", Wildx1),
-        Through("wild-x8", Wildx8),
-        Through("barrel", BarrelMini),
-        Through("ultra-barrel", BarrelUltra),
-        Feature("free-games", {0, 8, 13}),
-        Feature("four-scatters", {0, 4, 8, 13}),
+        Through("wild", Wildx1),           Through("wild-x8", Wildx8),
+        Through("barrel", BarrelMini),     Through("ultra-barrel", BarrelUltra),
+        Feature("free-games", {0, 8, 13}), Feature("four-scatters", {0, 4, 8, 13}),
         Feature("buy", {2, 4, 9}),
     };
-    return DescribeSlot<FrontierGulchDealer>({GameKind::FrontierGulch}, DefaultRoom(std::ssize(kLines)), StockScenarios() + own);
+    return DescribeSlot<FrontierGulchDealer>({GameKind::FrontierGulch}, DefaultRoom(std::ssize(kLines)),
+                                             StockScenarios() + own);
 }
 
 }  // namespace gh::server

@@ -70,7 +70,8 @@ Node& AddBigWinIntro(Node& stage) {
     for (const float side : {-1.f, 1.f}) {
         Node& gun = AddImage(intro, "Revolver", "Revolver", {side * 190, 0}).GetNode();
         gun.scale.x = side;
-        gun.Add<Animator>(Clip("Draw", 1.2).During(0, 0.35).Slide({side * 500, 0}, {}).Spin(side).During(0.35, 1.2).Shake(9));
+        gun.Add<Animator>(
+            Clip("Draw", 1.2).During(0, 0.35).Slide({side * 500, 0}, {}).Spin(side).During(0.35, 1.2).Shake(9));
     }
     return intro;
 }
@@ -101,7 +102,9 @@ void BuildScene(Node& scene) {
 std::vector<HelpPage> Help() {
     return {PayTablePage(kPays, Tr("slot.help.line_and_scatter_pays")),
             FeaturesPage({{{Wildx1, Wildx2, Wildx4, Wildx8}, Tr("slot.wild"), Tr("fgr.help.wild")},
-                          {{BarrelMini, BarrelSmall, BarrelMedium, BarrelLarge, BarrelUltra}, Tr("fgr.barrels"), Tr("fgr.help.barrel")},
+                          {{BarrelMini, BarrelSmall, BarrelMedium, BarrelLarge, BarrelUltra},
+                           Tr("fgr.barrels"),
+                           Tr("fgr.help.barrel")},
                           {{Scatter}, Tr("slot.scatter"), Tr("fgr.help.scatter")}}),
             LinesPage(kGrid, kLines)};
 }

@@ -7,9 +7,16 @@ namespace {
 
 constexpr int kShortestRun = 3;
 
-const SymbolRoles kRoles{
-    .wilds = {{Wildx1}, {Wildx2}, {Wildx4}, {Wildx8}, {BarrelMini}, {BarrelSmall}, {BarrelMedium}, {BarrelLarge}, {BarrelUltra}},
-    .scatters = {Scatter}};
+const SymbolRoles kRoles{.wilds = {{Wildx1},
+                                   {Wildx2},
+                                   {Wildx4},
+                                   {Wildx8},
+                                   {BarrelMini},
+                                   {BarrelSmall},
+                                   {BarrelMedium},
+                                   {BarrelLarge},
+                                   {BarrelUltra}},
+                         .scatters = {Scatter}};
 
 // The multipliers of the wilds add up, and barrels have none.
 double MultiplierOf(const Board& board, const Cells& run) {
@@ -46,9 +53,10 @@ const LineTable kLines{
 };
 
 const PayTable kPays{
-    {Jack, 3, {5, 20, 100}}, {Queen, 3, {5, 20, 100}}, {King, 3, {10, 25, 150}}, {Ace, 3, {10, 25, 150}},
-    {Dynamite, 3, {15, 50, 200}}, {Horses, 3, {25, 100, 500}}, {Revolver, 3, {50, 200, 1000}},
-    {Purse, 3, {100, 400, 2000}}, {Wanted, 3, {250, 1000, 5000}}, {Scatter, 4, {100, 200}},
+    {Jack, 3, {5, 20, 100}},        {Queen, 3, {5, 20, 100}},     {King, 3, {10, 25, 150}},
+    {Ace, 3, {10, 25, 150}},        {Dynamite, 3, {15, 50, 200}}, {Horses, 3, {25, 100, 500}},
+    {Revolver, 3, {50, 200, 1000}}, {Purse, 3, {100, 400, 2000}}, {Wanted, 3, {250, 1000, 5000}},
+    {Scatter, 4, {100, 200}},
 };
 
 Award 對獎規則試算(const Board& board, const Stake& stake, const BarrelOdds& odds, bool bought) {
@@ -68,7 +76,8 @@ Award 對獎規則試算(const Board& board, const Stake& stake, const BarrelOdd
     for (const int cell : inRuns) {
         if (board[cell] >= BarrelMini) {
             const double pay = odds.at(board[cell] - BarrelMini + (bought ? kBarrelSizes : 0));
-            award.barrels.push_back({.symbol = board[cell], .pay = pay, .amount = stake.totalBet * pay, .cells = {cell}});
+            award.barrels.push_back(
+                {.symbol = board[cell], .pay = pay, .amount = stake.totalBet * pay, .cells = {cell}});
             award.outcome.extra += award.barrels.back().amount;
         }
     }

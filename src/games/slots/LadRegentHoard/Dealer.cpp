@@ -1,5 +1,6 @@
 #include "base/Numbers.h"
 #include "games/slots/LadRegentHoard/Rules.h"
+#include "server/slots/RecordTexts.h"
 #include "server/slots/SlotDealer.h"
 
 namespace gh::server {
@@ -54,14 +55,9 @@ private:
         }
         text += ';';
         if (const Scatters& scatters = spin.outcome.scatters; scatters.isWin) {
-            text +=
-                fmt::format("{}_{}_{},", PayKey(Cobra, scatters.Count()), scatters.pay, FormatNumber(scatters.amount));
+            text += WinText(PayKey(Cobra, scatters.Count()), scatters.pay, scatters.amount);
         }
-        text += ';';
-        if (spin.freeGame.total > 0) {
-            text += fmt::format("{}_{}", spin.freeGame.total, spin.freeGame.played);
-        }
-        return text;
+        return text + ';' + FreeSpinText(spin);
     }
 
     LadRegentHoard_WinCalculate calculator_;

@@ -32,7 +32,8 @@ private:
 
 GameDescriptor DescribeMekongKitchen() {
     using namespace mekong_kitchen;
-    return two_way::Describe<MekongKitchen_QvGM>(GameKind::MekongKitchen, SoundsOf<MekongKitchen_Song, MekongKitchen_Sound>());
+    return two_way::Describe<MekongKitchen_QvGM>(GameKind::MekongKitchen,
+                                                 SoundsOf<MekongKitchen_Song, MekongKitchen_Sound>());
 }
 
 }  // namespace gh

@@ -157,6 +157,7 @@ void IndepLineGame::ChangeQuickImg() {
 void IndepLineGame::GiveBackTurboAndAuto() {
     UserInterfaceInfo().IsQuick |= ifquick;
     if (ifauto) {
+        UserInterfaceInfo().IsAuto = true;
         mBetController->FreeGameEndAutoRun(autotimes);
     }
     mBetController->SwitchTurbo();

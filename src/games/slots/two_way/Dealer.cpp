@@ -10,7 +10,16 @@ namespace {
 using namespace two_way;
 
 const std::vector<SymbolOdds> kOdds{
-    {牌9, 36}, {牌10, 36}, {牌J, 30}, {牌Q, 30}, {牌K, 26}, {牌A, 22}, {船舵, 14}, {船錨, 14}, {海圖, 10}, {雙刀, 7},
+    {牌9, 36},
+    {牌10, 36},
+    {牌J, 30},
+    {牌Q, 30},
+    {牌K, 26},
+    {牌A, 22},
+    {船舵, 14},
+    {船錨, 14},
+    {海圖, 10},
+    {雙刀, 7},
     {.symbol = Wild, .weight = 10, .reels = {1, 3}, .oncePerReel = true},
     {.symbol = Scatter, .weight = 8, .oncePerReel = true},
 };

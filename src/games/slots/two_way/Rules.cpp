@@ -53,14 +53,24 @@ std::vector<Win> Prizes() {
 const Grid kGrid(5, 3);
 
 const LineTable kLines = BothWays({
-    {1, 4, 7, 10, 13}, {0, 3, 6, 9, 12},  {2, 5, 8, 11, 14}, {0, 4, 8, 10, 12}, {2, 4, 6, 10, 14},
-    {0, 3, 7, 9, 12},  {2, 5, 7, 11, 14}, {1, 3, 6, 9, 13},  {1, 5, 8, 11, 13},
+    {1, 4, 7, 10, 13},
+    {0, 3, 6, 9, 12},
+    {2, 5, 8, 11, 14},
+    {0, 4, 8, 10, 12},
+    {2, 4, 6, 10, 14},
+    {0, 3, 7, 9, 12},
+    {2, 5, 7, 11, 14},
+    {1, 3, 6, 9, 13},
+    {1, 5, 8, 11, 13},
 });
 
 const PayTable kPays{
-    {牌9, 3, {5, 15, 100}}, {牌10, 3, {5, 15, 100}}, {牌J, 3, {5, 20, 200}}, {牌Q, 3, {5, 20, 200}},
-    {牌K, 3, {5, 25, 300}}, {牌A, 3, {10, 30, 500}}, {船舵, 2, {3, 20, 100, 1000}}, {船錨, 2, {3, 20, 100, 1000}},
-    {海圖, 2, {5, 50, 250, 2500}}, {雙刀, 1, {2, 10, 100, 500, 5000}}, {Scatter, 2, {1, 5, 10, 100}},
+    {牌9, 3, {5, 15, 100}},        {牌10, 3, {5, 15, 100}},
+    {牌J, 3, {5, 20, 200}},        {牌Q, 3, {5, 20, 200}},
+    {牌K, 3, {5, 25, 300}},        {牌A, 3, {10, 30, 500}},
+    {船舵, 2, {3, 20, 100, 1000}}, {船錨, 2, {3, 20, 100, 1000}},
+    {海圖, 2, {5, 50, 250, 2500}}, {雙刀, 1, {2, 10, 100, 500, 5000}},
+    {Scatter, 2, {1, 5, 10, 100}},
 };
 
 Award 對獎規則試算(const Board& board, const Stake& stake) {
@@ -72,9 +82,8 @@ Award 對獎規則試算(const Board& board, const Stake& stake) {
         run.amount = run.multiplier * stake.LineBet() * run.pay * stake.multiplier;
         return run;
     });
-    std::erase_if(wins, [&](const Win& win) {
-        return PathOf(win.line) > stake.lines || (win.line > kPaths && IsRepeat(win));
-    });
+    std::erase_if(
+        wins, [&](const Win& win) { return PathOf(win.line) > stake.lines || (win.line > kPaths && IsRepeat(win)); });
 
     PriceChain(award.leftChain, stake, award.outcome.scatters);
     if (!IsRepeat(award.rightChain)) {
