@@ -5,8 +5,10 @@
 namespace gh::server {
 
 DealerDescriptor DescribeHoardOfTolanDealer() {
-    return DescribeTopReelCascade(
-        {.kind = GameKind::HoardOfTolan, .pays = hoard_of_tolan::Magnification, .share = 0.04, .buyLevels = {75, 100}});
+    return DescribeTopReelCascade({.kind = GameKind::HoardOfTolan,
+                                   .pays = hoard_of_tolan::Magnification,
+                                   .share = 0.024,
+                                   .buyLevels = {75, 100}});
 }
 
 }  // namespace gh::server

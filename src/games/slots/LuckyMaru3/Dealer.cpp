@@ -5,7 +5,7 @@
 namespace gh::server {
 
 DealerDescriptor DescribeLuckyMaru3Dealer() {
-    return DescribeTopReelCascade({.kind = GameKind::LuckyMaru3, .pays = lucky_maru3::Magnification, .share = 0.2});
+    return DescribeTopReelCascade({.kind = GameKind::LuckyMaru3, .pays = lucky_maru3::Magnification, .share = 0.11});
 }
 
 }  // namespace gh::server

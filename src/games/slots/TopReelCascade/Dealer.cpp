@@ -40,7 +40,7 @@ gh::PayTable InHundredths(const CascadeHouse& house) {
     gh::PayTable pays;
     for (int symbol : house.pays.Symbols()) {
         for (const auto& [reels, pay] : house.pays.PaysOf(symbol)) {
-            pays.Set(symbol, reels, kTwentieth * RoundToInt(pay * house.share * 100 / kTwentieth));
+            pays.Set(symbol, reels, kTwentieth * std::max(RoundToInt(pay * house.share * 100 / kTwentieth), 1));
         }
     }
     return pays;

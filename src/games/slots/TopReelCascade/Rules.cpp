@@ -1,6 +1,8 @@
 #include "games/slots/TopReelCascade/Rules.h"
 
+#include <algorithm>
 #include <array>
+#include <utility>
 
 #include "base/Math.h"
 
