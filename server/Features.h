@@ -22,10 +22,16 @@ void InstallMachineLobby(PracticeServer& server);
 void InstallHall(PracticeServer& server);
 // Check-ins, stars, quests, red envelopes and the lobby bonus.
 void InstallRewards(PracticeServer& server);
+// The daily lottery: tickets, numbers and prizes.
+void InstallLottery(PracticeServer& server);
+// Deposits, withdrawals and their records.
+void InstallPayments(PracticeServer& server);
+// The cashback and the ranking event.
+void InstallPromotions(PracticeServer& server);
 
 inline constexpr void (*kFeatures[])(PracticeServer&) = {
-    InstallVersions, InstallRegistration, InstallSignIn, InstallGameEntry,
-    InstallPlay,     InstallMachineLobby, InstallHall,   InstallRewards,
+    InstallVersions, InstallRegistration, InstallSignIn,  InstallGameEntry, InstallPlay,       InstallMachineLobby,
+    InstallHall,     InstallRewards,      InstallLottery, InstallPayments,  InstallPromotions,
 };
 
 }  // namespace gh::server

@@ -16,8 +16,7 @@ constexpr int kEnergyPerStar = 100;
 constexpr int kRoundsPerEnvelope = 30;
 constexpr double kEnvelope = 8.8;
 
-// Up to this kind, the texts number a game by its kind in a task, and by two less in an award.
-constexpr GameKind kLastPlainlyNumbered = GameKind::Sirrocco;
+// A task names its game by the GameServerCode, an award by two less.
 constexpr int kAwardNumberGap = 2;
 
 struct StarAward {
@@ -28,15 +27,15 @@ struct StarAward {
 constexpr StarAward kStarAwards[] = {{1, 5, 0}, {3, 0, 2}, {5, 40, 0}, {8, 0, 6}, {10, 120, 0}};
 
 GameKind QuestGame(const PracticeServer& server) {
-    for (int kind = ToInt(GameKind::VastAzure); kind <= ToInt(kLastPlainlyNumbered); ++kind) {
-        if (server.Describe(static_cast<GameKind>(kind))) return static_cast<GameKind>(kind);
+    for (const DealerDescriptor& dealer : server.options().dealers) {
+        if (dealer.entry == Entry::MachineLobby && !dealer.kinds.empty()) return dealer.kinds.front();
     }
     return GameKind::VastAzure;
 }
 
 // There is no store of free games here: they are paid at one credit each.
 std::vector<Quest> NewQuests(const PracticeServer& server) {
-    const std::string freeGames = fmt::format("3,{},10", ToInt(QuestGame(server)) - kAwardNumberGap);
+    const std::string freeGames = fmt::format("3,{},10", ToInt(GameServerCodeOf(QuestGame(server))) - kAwardNumberGap);
     return {
         {Task::PlayAny, 0, 5, "0,2", "0,2", 0, 0, 2},
         {Task::PlayAny, 1, 1, "1,3", "1,3,8.00,18.00,28.00", 54},
@@ -93,7 +92,8 @@ void SendMonth(PracticeServer& server, Session& session, const GameData&) {
 }
 
 std::string TaskDetail(const PracticeServer& server, const Quest& quest) {
-    const std::string game = quest.task == Task::PlayGame ? fmt::format("{},", ToInt(QuestGame(server))) : "";
+    const std::string game =
+        quest.task == Task::PlayGame ? fmt::format("{},", ToInt(GameServerCodeOf(QuestGame(server)))) : "";
     return fmt::format("{},{}{},{}", ToInt(quest.task), game, FormatNumber(quest.done), FormatNumber(quest.target));
 }
 

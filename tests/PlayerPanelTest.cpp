@@ -226,5 +226,20 @@ TEST_F(FloatingButtonTest, ARefusedEnvelopeWaitsAndThenPaysOnce) {
     ExpectCreditSettled();
 }
 
+TEST_F(FloatingButtonTest, RewardsTakenInMidRoundLeaveTheCreditRight) {
+    Account().redEnvelope = 6.5;
+    Deal("win");
+    Stake();
+    WaitFor("GameRedEnvelope");
+    Tap("浮動按鈕");
+    WaitUntilGone("GameRedEnvelope");
+    Tap("浮動按鈕");
+    Tap("FloatingQuestsButton");
+    Tap("Quest0/ClaimButton");
+    Tap("PlayerDataCloseButton");
+    PlayOut();
+    ExpectCreditSettled();
+}
+
 }  // namespace
 }  // namespace gh

@@ -8,6 +8,7 @@
 #include "core/Install.h"
 #include "core/SysManager.h"
 #include "core/text/LocalizationManager.h"
+#include "economy/Install.h"
 #include "engine/Assets.h"
 #include "engine/Presenter.h"
 #include "engine/Scenes.h"
@@ -31,6 +32,7 @@ void InstallLayers() {
     InstallCore();
     InstallResources();
     InstallPlayer();
+    InstallEconomy();
     InstallHall();
     InstallLobby();
     InstallSlot();

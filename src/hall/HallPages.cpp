@@ -2,6 +2,10 @@
 
 #include "base/Strings.h"
 #include "core/Stores.h"
+#include "economy/payments/GameTradeRecord.h"
+#include "economy/payments/StoredValueBase.h"
+#include "economy/promotions/Cashback.h"
+#include "economy/promotions/EventRanking.h"
 #include "hall/QvHall.h"
 #include "net/SocketController.h"
 #include "player/BonusRewardControler.h"
@@ -32,11 +36,32 @@ void ConnectPlayerData(QvHall& hall) {
     });
 }
 
+void AddPayments(Node& layer, HallPages& pages) {
+    StoredValueBase& storedValue = StoredValueBase::Build(layer);
+    pages.OpenStoredValue.Subscribe(storedValue, [&storedValue] { storedValue.SettingPage(0); });
+    pages.SignedOut.Subscribe(storedValue, &StoredValueBase::Dismiss);
+
+    GameTradeRecord& records = GameTradeRecord::Build(layer);
+    pages.OpenTradeRecord.Subscribe(records, [&records] { records.SetActive(true); });
+    pages.SignedOut.Subscribe(records, [&records] { records.SetActive(false); });
+}
+
+void ConnectPromotion(PromotionPage& page, Event<>& opens, QvHall& hall, void (QvHall::*light)(int)) {
+    opens.Subscribe(page, &PromotionPage::Open);
+    hall.pages.SignedOut.Subscribe(page, &PromotionPage::Close);
+    page.Closed.Subscribe(hall, [&hall, light] { (hall.*light)(QvHall::kNoTab); });
+}
+
 }  // namespace
 
 void AddHallPages(Node& layer, QvHall& hall) {
     ConnectPlayerData(hall);
     hall.pages.SignedOut.Subscribe(BonusRewardControler::Add(layer, {620, 258}), &BonusRewardControler::Forget);
+    AddPayments(layer, hall.pages);
+    ConnectPromotion(AddNode(layer, "PromoData").Stretch().Add<Cashback>(), hall.pages.OpenPromoData, hall,
+                     &QvHall::ChoicePromoInfo);
+    ConnectPromotion(AddNode(layer, "RankData").Stretch().Add<EventRanking>(), hall.pages.OpenRankData, hall,
+                     &QvHall::ChoiceRankInfo);
 }
 
 }  // namespace gh

@@ -2,6 +2,7 @@
 
 #include "core/Stores.h"
 #include "core/SysManager.h"
+#include "engine/draw/Screen.h"
 #include "engine/motion/Animator.h"
 
 namespace gh {
@@ -33,14 +34,16 @@ void PageWindow::Remove() {
 void ShowNotice(Node& parent, const Phrase& words) {
     constexpr double kSeconds = 3.5;
     constexpr double kFade = 0.2;
+    constexpr float kBelowTop = 110;  // clear of the fields that it may speak of
     for (Node* child : parent.Children()) {
         if (child->name != "PageNotice") continue;
         child->SetActive(false);
         child->Destroy();
     }
-    Node& notice = AddImage(parent, "PageNotice", "Player_Notice", {0, 20}, {700, 96}).GetNode();
+    Node& notice = AddImage(parent, "PageNotice", "Player_Notice", {}, {700, 84}).GetNode();
+    notice.SetWorldPosition({0, Screen::Size().y / 2 - kBelowTop});
     SetSorting(notice, SortingLayer::Sys, SysOrder::kTips - 1);
-    look::AddLabel(notice, "PageNoticeText", words, {}, {640, 76}, look::kBody.Sized(25)).style.tags = false;
+    look::AddLabel(notice, "PageNoticeText", words, {}, {640, 68}, look::kBody.Sized(25)).style.tags = false;
     notice.Add<Animator>(
         Clip("Show", kSeconds).During(0, kFade).Zoom(0.85f, 1).During(kSeconds - kFade, kSeconds).FadeOut());
     notice.DestroyAfter(kSeconds);

@@ -1,0 +1,166 @@
+#include "economy/lottery/UserLottery.h"
+
+#include "base/Strings.h"
+#include "core/Stores.h"
+#include "core/audio/SysAudioHelper.h"
+#include "core/text/LocalizationManager.h"
+#include "net/SocketController.h"
+
+namespace gh {
+namespace {
+
+// By PrizeLevel.
+constexpr std::array kNumberColors{kWhite, look::kGold, Rgb(0x9FD8FF), Rgb(0xFFAE78), Rgb(0xFF9BE0)};
+
+struct Column {
+    const char* name;
+    const char* title;
+    float place;  // a share of the row's width, from its middle
+};
+constexpr Column kColumns[] = {{"Id", "lottery.ticket", -0.39f},
+                               {"Number", "lottery.number", -0.16f},
+                               {"Date", "lottery.date", 0.11f},
+                               {"Prize", "lottery.prize", 0.375f}};
+
+Phrase PrizeName(int level) {
+    return level >= 1 ? Tr(fmt::format("lottery.prize{}", level)) : Tr("player.claim");
+}
+
+}  // namespace
+
+PanelPage& UserLottery::Build(Node& page, PageLayout layout) {
+    auto& tab = page.Add<UserLottery>();
+    tab.BuildHeader(layout({-305, 165}, {0, 385}), layout({540, 170}, {690, 170}));
+    tab.picker_ = LotteryContorller::Add(page, layout({-305, -91}, {0, 130}), layout({540, 318}, {690, 318}));
+    tab.picker_->Picked.Subscribe(
+        tab, [&tab](const std::string& number) { tab.StartRoutine(tab.SendSelectTicketNumber(number)); });
+    tab.BuildTickets(layout({276, 0}, {0, -254}), layout({598, 500}, {690, 432}));
+    tab.celebration_ = LotteryRewardEffectController::Add(tab.AddStage());
+    return tab;
+}
+
+void UserLottery::BuildHeader(Vec2 at, Vec2 size) {
+    Image& card = look::AddCard(*this, "Issue", at, size);
+    TicketISSN_Tx = AddText(card, "IssueText", "-", {0, 48}, {300, 46}, look::kTitle.Sized(32));
+    for (const bool previous : {true, false}) {
+        Button& button = Hidden(look::AddIconButton(card, previous ? "PreviousIssueButton" : "NextIssueButton",
+                                                    previous ? "Icon_Left" : "Icon_Right",
+                                                    {(previous ? -1 : 1) * (size.x / 2 - 42), 46}, 56));
+        button.onClick.Subscribe(*this, [this, previous] { ChangePeriod(previous); });
+        CheTicketPer_Bt[previous ? 0 : 1] = button;
+    }
+    if (const int logo = Localization().BuildLotteryLogo; logo >= 1) {
+        AddImage(card, "LotteryLogo", TryFindSprite(fmt::format("Lottery_Logo{}", logo)), {-174, 48}, {44, 44});
+    }
+
+    ClosureTime_Tx = look::AddValueBox(card, "ClosureTime", Tr("lottery.closes"), {0, -34}, {300, 76});
+    ClosureTime_Tx->SetText(ClosureTimeToShow({}));
+    prizes_ = Hidden(AddNode(card, "Prizes", {0, -34}));
+    for (int level = 1; level <= std::ssize(AwardsNb_Tx); ++level) {
+        Text& number = look::AddValueBox(prizes_, fmt::format("PrizeNumber{}", level), PrizeName(level),
+                                         {(level - 2) * 170, 0}, {162, 76});
+        number.style.color = kNumberColors.at(level);
+        AwardsNb_Tx[level - 1] = number;
+    }
+}
+
+void UserLottery::BuildTickets(Vec2 at, Vec2 size) {
+    constexpr float kHeadHeight = 80;
+    Node& table = AddNode(*this, "Tickets", at, size);
+    TicketMes_Tx = AddText(table, "TicketCounts", "", {0, size.y / 2 - 20}, {size.x - 20, 36}, look::kBody.Sized(23));
+    for (const Column& column : kColumns) {
+        look::AddLabel(table, "Title", Tr(column.title), {column.place * (size.x - 16), size.y / 2 - 62}, {130, 28},
+                       look::kLabel);
+    }
+    UserTickets = RecycledList::Add(
+        table, "TicketList", {0, -kHeadHeight / 2}, size - Vec2(0, kHeadHeight),
+        {.name = "Ticket",
+         .height = 66,
+         .build = [this](Node& row) { BuildRow(row); },
+         .fill = [this](Node& row, int item) { ShowTicket(row, tickets_.TotalTicketList.at(item)); }});
+    empty_ = Hidden(look::AddLabel(table, "NoTickets", Tr("lottery.none"), {0, -40}, {500, 70}, look::kNote.Sized(22)));
+}
+
+void UserLottery::BuildRow(Node& row) {
+    look::AddCard(row, "Card", {}, row.size);
+    for (const Column& column : kColumns) {
+        AddText(row, column.name, "", {column.place * row.size.x, 0}, {row.size.x * 0.24f, 44}, look::kBody.Sized(20));
+    }
+    TextIn(row, "Number").style = look::kValue.Sized(34);
+    AddClaimButton(row, "ClaimButton", "", row.Child("Prize").position.XY(), {130, 48})
+        .onClick.Subscribe(*this, [this, &row] {
+            StartRoutine(GetTikectReward(tickets_.TotalTicketList.at(UserTickets->ItemOf(row))));
+        });
+}
+
+void UserLottery::ShowTicket(Node& row, const LottoTicketData& ticket) const {
+    const bool claimable = ticket.Status == TicketStatus::Won;
+    const bool claimed = ticket.Status == TicketStatus::Claimed;
+    const int level = claimable || claimed ? PrizeLevel(ticket.PrizeType) : 0;
+    TextIn(row, "Id").SetText(std::to_string(ticket.TicketUID));
+    TextIn(row, "Number").SetText(ticket.TicketNumber);
+    TextIn(row, "Number").style.color = kNumberColors.at(level);
+    TextIn(row, "Date").SetText(GetTicketDate(ticket));
+    SetPhrase(TextIn(row, "Prize"), claimed ? Tr("player.claimed") : "");
+    auto& button = row.Child("ClaimButton").Get<Button>();
+    button.SetActive(claimable);
+    SetClaimable(button, claimable);
+    SetPhrase(*button.label, PrizeName(level));
+}
+
+Routine UserLottery::WaitGetData(std::string issue, bool keepPosition) {
+    MyPlayerData::Get().lotteryTicket = {};
+    SocketController::SendGetSelfLottoTicketData(MainUser().UniquelID, issue);
+    co_await WaitForData(PanelFlags().Lottery);
+    lotteryTicket = MyPlayerData::Get().lotteryTicket;
+    tickets_ = CheckTicket(lotteryTicket);
+    CheckPeriod();
+    UserTickets->Show(static_cast<int>(tickets_.TotalTicketList.size()), keepPosition);
+    empty_->SetActive(tickets_.TotalTicketList.empty());
+}
+
+void UserLottery::CheckPeriod() {
+    const LotteryTicket& issue = lotteryTicket;
+    const bool drawn = !issue.FirstPrize.empty();
+    const int waiting = static_cast<int>(tickets_.WaitLotteryTicketUID.size());
+    SetPhrase(*TicketISSN_Tx, issue.Issue.empty() ? "-" : Tr("lottery.issue", issue.Issue));
+    ClosureTime_Tx->GetNode().Parent()->SetActive(!drawn);
+    ClosureTime_Tx->SetText(ClosureTimeToShow(issue));
+    prizes_->SetActive(drawn);
+    AwardsNb_Tx[0]->SetText(issue.FirstPrize);
+    AwardsNb_Tx[1]->SetText(issue.SecondPrize);
+    AwardsNb_Tx[2]->SetText(issue.ThirdPrize);
+    SetPhrase(*TicketMes_Tx, Tr(drawn ? "lottery.winning" : "lottery.waiting", drawn ? tickets_.Win_Count : waiting,
+                                issue.lotteryDetials.size()));
+    CheTicketPer_Bt[0]->SetActive(!issue.Prev_ISSNID.empty());
+    CheTicketPer_Bt[1]->SetActive(!issue.Next_ISSNID.empty());
+    picker_->CloseFor(CompareTime(issue) ? Tr("lottery.fold") : waiting == 0 ? Tr("lottery.allPicked") : "");
+}
+
+void UserLottery::ChangePeriod(bool previous) {
+    HallAudio().PlaySound(Sound::ButtonClick01);
+    StartRoutine(WaitGetData(previous ? lotteryTicket.Prev_ISSNID : lotteryTicket.Next_ISSNID, false));
+}
+
+Routine UserLottery::SendSelectTicketNumber(std::string number) {
+    SocketController::SendSetSelfLottoTicketData(MainUser().UniquelID, tickets_.WaitLotteryTicketUID.at(0), number);
+    co_await WaitForData(PanelFlags().Lottery);
+    if (MyPlayerData::Get().lotteryTicket.TicketMessage == "Over LimitPiece") {
+        ShowNotice(GetNode(), Tr("lottery.overLimit"));
+    }
+    StartRoutine(WaitGetData(lotteryTicket.Issue, false));
+}
+
+Routine UserLottery::GetTikectReward(LottoTicketData ticket) {
+    HallAudio().PlaySound(Sound::ButtonClick01);
+    co_await Claim(RewardType::LottoTicket, ticket.TicketUID);
+    const std::optional<double> amount = ParseDouble(Reward().Amount());
+    if (!Reward().granted || !amount) {
+        ClaimFailed();
+        co_return;
+    }
+    co_await celebration_->LottteryCelebrateAnim(PrizeLevel(ticket.PrizeType), *amount);
+    SendMessageToServer();
+}
+
+}  // namespace gh

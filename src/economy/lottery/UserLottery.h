@@ -1,0 +1,47 @@
+// The lottery tab of the player-data panel. Tickets come from the server without a number; the player gives each four
+// digits before the issue closes, and claims the winners after the draw.
+#pragma once
+
+#include "economy/lottery/LotteryContorller.h"
+#include "economy/lottery/LotteryRewardEffectController.h"
+#include "economy/lottery/Tickets.h"
+#include "player/PanelPage.h"
+#include "player/ui/RecycledList.h"
+
+namespace gh {
+
+class UserLottery : public PanelPage {
+public:
+    static PanelPage& Build(Node& page, PageLayout layout);
+
+    // The issue on show; at first, the current one.
+    void SendMessageToServer() override { StartRoutine(WaitGetData(lotteryTicket.Issue, true)); }
+
+private:
+    void BuildHeader(Vec2 at, Vec2 size);
+    void BuildTickets(Vec2 at, Vec2 size);
+    void BuildRow(Node& row);
+
+    Routine WaitGetData(std::string issue, bool keepPosition);
+    void CheckPeriod();
+    void ShowTicket(Node& row, const LottoTicketData& ticket) const;
+    void ChangePeriod(bool previous);
+    Routine SendSelectTicketNumber(std::string number);
+    Routine GetTikectReward(LottoTicketData ticket);
+
+    LotteryTicket lotteryTicket;  // as shown
+    SortedTickets tickets_;
+
+    Ref<Text> TicketISSN_Tx;
+    Ref<Text> ClosureTime_Tx;
+    Ref<Node> prizes_;
+    std::array<Ref<Text>, 3> AwardsNb_Tx;
+    std::array<Ref<Button>, 2> CheTicketPer_Bt;  // previous, next
+    Ref<Text> TicketMes_Tx;
+    Ref<Text> empty_;
+    Ref<LotteryContorller> picker_;
+    Ref<RecycledList> UserTickets;
+    Ref<LotteryRewardEffectController> celebration_;
+};
+
+}  // namespace gh

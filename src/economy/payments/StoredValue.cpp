@@ -1,0 +1,129 @@
+#include "economy/payments/StoredValue.h"
+
+#include <algorithm>
+#include <array>
+
+#include "base/Strings.h"
+#include "core/Stores.h"
+#include "net/SocketController.h"
+#include "platform/AppResources.h"
+
+namespace gh {
+namespace {
+
+// By deposit channel. The second has no form and no payment type, and is not offered.
+constexpr std::array<std::string_view, 4> kPaymentTypes{"PayEssence", "", "TelcoPayment", "i1bayar"};
+constexpr int kPayEssence = 0;
+constexpr int kTelco = 2;
+constexpr int kI1bayar = 3;
+constexpr int kTelcoBoxes = 4;
+constexpr int kDigitsPerBox = 4;
+
+struct ChannelLine {
+    std::string name;
+    std::vector<std::string> entries;
+};
+
+// A missing line gives a channel without a name.
+std::array<ChannelLine, kPaymentTypes.size()> ReadBankList() {
+    std::array<ChannelLine, kPaymentTypes.size()> channels;
+    const auto lines = Split(Replace(TextResource("BankList").value_or(""), "\r", ""), '\n');
+    for (std::size_t channel = 0; channel < channels.size() && channel + 1 < lines.size(); ++channel) {
+        const std::string& line = lines[channel + 1];
+        const std::size_t colon = line.find(':');
+        channels[channel].name = line.substr(0, colon);
+        if (colon != std::string::npos) channels[channel].entries = SplitNonEmpty(line.substr(colon + 1), ";");
+    }
+    return channels;
+}
+
+}  // namespace
+
+void StoredValue::Assemble() {
+    const auto lines = ReadBankList();
+    for (const ChannelLine& line : lines) channelNames_.push_back(line.name);
+    BuildScreen(channelNames_, {channelNames_[kPayEssence]});
+    for (std::size_t channel = 0; channel < lines.size(); ++channel) {
+        addValue.channels[channel]->SetActive(!kPaymentTypes[channel].empty() && !lines[channel].name.empty());
+    }
+    amountForm->position.x = 0;
+    BuildTelcoForm(lines[kTelco].entries);
+
+    for (const std::string& entry : lines[kPayEssence].entries) {
+        const auto bank = Split(entry, ',');
+        if (bank.size() > 1 && !BankCodeDict.contains(bank[0])) BankCodeDict[bank[0]] = bank[1];
+    }
+    OfferBanks(payOutBank);
+    SetLimits(payOut, setting.PayEssense.payOut);
+    payOut.amount->characterLimit = static_cast<int>(std::to_string(payOut.limits.max).size());
+    SetPhrase(*payOut.channelText, Tr("pay.pay"));
+}
+
+void StoredValue::BuildTelcoForm(const std::vector<std::string>& gateways) {
+    constexpr TextStyle kCaption = look::kLabel.Aligned(Align::Left);
+    Node& form = AddNode(addValue.form, "TelcoForm");
+    TelcoPayment_AddValuePanel = form;
+    std::vector<std::string> options{""};
+    options.insert(options.end(), gateways.begin(), gateways.end());
+    look::AddLabel(form, "Caption", Tr("pay.gateway"), {0, 120}, {470, 26}, kCaption);
+    GatewayDropdown = look::AddDropdown(form, "TelcoGateway", options, {0, 80}, {476, 50});
+    look::AddLabel(form, "Caption", Tr("pay.cardNumber"), {0, 10}, {470, 26}, kCaption);
+    LinearLayout& boxes = AddRow(form, "Boxes", {0, -30}, 12);
+    for (int box = 0; box < kTelcoBoxes; ++box) {
+        InputField& field =
+            look::AddField(boxes, fmt::format("TelcoInput{}", box), "", {}, {110, 50}, InputKind::Digits);
+        field.characterLimit = kDigitsPerBox;
+        TelcoInputs.emplace_back(field);
+    }
+}
+
+void StoredValue::ResetAddValuePanel() {
+    for (const Ref<InputField>& box : TelcoInputs) box->SetText("");
+    ChioceAddValuePaymentFlowPanel(kPayEssence);
+}
+
+void StoredValue::ChioceAddValuePaymentFlowPanel(int chioce) {
+    addValue.channel = chioce;
+    addValue.channels.at(chioce)->SetOnWithoutNotify(true);
+    addValue.channelText->SetText(channelNames_.at(chioce));
+    SetLimits(addValue, (chioce == kI1bayar ? setting.i1bayar : setting.PayEssense).addValue);
+    addValue.limitText->SetActive(chioce != kTelco);
+    amountForm->SetActive(chioce != kTelco);
+    TelcoPayment_AddValuePanel->SetActive(chioce == kTelco);
+}
+
+void StoredValue::ChiocePayOutPaymentFlowPanel(int) {
+    payOutBank.fields.Show(SavedBankAccount());
+    ChangePayOutPage(0);
+}
+
+void StoredValue::SendAddValueConfirmButton() {
+    if (addValue.channel == kTelco) return StoredValueConfirmButton_TelcoPayment();
+    const auto amount = TakeDepositAmount();
+    if (!amount) return;
+    CloseStoredvalue();
+    AwaitDeposit(SocketController::SendVnpayDepositInfo(std::string(kPaymentTypes.at(addValue.channel)),
+                                                        MainUser().UniquelID, static_cast<double>(*amount)));
+}
+
+void StoredValue::StoredValueConfirmButton_TelcoPayment() {
+    const std::string TelcoGateway = GatewayDropdown->Options().at(GatewayDropdown->GetValue());
+    std::string TelcoNumber;
+    for (const Ref<InputField>& box : TelcoInputs) TelcoNumber += box->GetText();
+    if (!AreSendable({TelcoGateway, TelcoNumber})) return;
+    CloseStoredvalue();
+    AwaitDeposit(SocketController::SendVnpayDepositInfo(std::string(kPaymentTypes[kTelco]), MainUser().UniquelID,
+                                                        TelcoGateway, TelcoNumber));
+}
+
+bool StoredValue::NamesChannel(const std::string& retMsg) const {
+    return !retMsg.empty() && std::ranges::count(kPaymentTypes, retMsg) > 0;
+}
+
+bool StoredValue::SendPayoutInfo(const PayoutOrder& order) {
+    return SocketController::SendVnpayPayoutInfo(std::string(kPaymentTypes[kPayEssence]), MainUser().UniquelID,
+                                                 static_cast<double>(order.amount), order.code, order.account.name,
+                                                 order.account.number, "");
+}
+
+}  // namespace gh

@@ -1,0 +1,31 @@
+// The stored-value screen in bank-list mode. The text resource "BankList" has a line for each deposit channel, from its
+// second on: "name:bank,code;bank,code". The first of those also gives the banks for withdrawals, and the third, as
+// "name:gateway;gateway", the telco gateways. The limits come from the settings.
+#pragma once
+
+#include "economy/payments/StoredValueBase.h"
+
+namespace gh {
+
+class StoredValue : public StoredValueBase {
+private:
+    void Assemble() override;
+    void ResetAddValuePanel() override;
+    void ResetPayOutPanel() override { ChiocePayOutPaymentFlowPanel(0); }
+    void ChioceAddValuePaymentFlowPanel(int chioce) override;
+    void ChiocePayOutPaymentFlowPanel(int chioce) override;
+    void SendAddValueConfirmButton() override;
+    bool NamesChannel(const std::string& retMsg) const override;
+    bool SendPayoutInfo(const PayoutOrder& order) override;
+    std::string SavedBankId(const std::string& bankName) const override { return bankName; }
+
+    void BuildTelcoForm(const std::vector<std::string>& gateways);
+    void StoredValueConfirmButton_TelcoPayment();
+
+    std::vector<std::string> channelNames_;
+    Ref<Node> TelcoPayment_AddValuePanel;
+    Ref<Dropdown> GatewayDropdown;
+    std::vector<Ref<InputField>> TelcoInputs;
+};
+
+}  // namespace gh

@@ -1,0 +1,277 @@
+#include "economy/payments/StoredValueBase.h"
+
+#include <algorithm>
+
+#include "base/Numbers.h"
+#include "base/Strings.h"
+#include "core/Stores.h"
+#include "core/link/MyPlayerData_Enum.h"
+#include "economy/ClockText.h"
+#include "economy/payments/StoredValue.h"
+#include "economy/payments/StoredValueMode2.h"
+#include "net/SocketController.h"
+#include "net/protocol/Message.h"
+#include "platform/Links.h"
+
+namespace gh {
+namespace {
+
+constexpr double kOrderSeconds = 15;  // gateways are slower than the login server
+constexpr const char* kDepositTimer = "Deposit";
+constexpr const char* kPayoutTimer = "Payout";
+constexpr const char* kAvailabilityTimer = "Availability";
+
+constexpr std::string_view kPayoutAccepted = "10002";
+constexpr std::string_view kExplainedRefusal = "100099";
+
+std::int64_t AmountIn(const InputField& field) {
+    return ParseInt64(field.GetText()).value_or(0);
+}
+
+std::int64_t WholeCredit() {
+    return SaturateToInt64(UserInterfaceInfo().RoundDownPoint(MainUser().CurCredit(), 0));
+}
+
+bool HasForbiddenLetter(const std::string& text) {
+    return std::ranges::any_of(DecodeUtf8(text), [](char32_t letter) {
+        return letter == U',' || letter < U' ' || (letter >= 0x7f && letter <= 0x9f);
+    });
+}
+
+}  // namespace
+
+StoredValueBase& StoredValueBase::Build(Node& parent) {
+    Node& node = AddNode(parent, "Storedvalue").Stretch();
+    const bool bankList = StoredValueSetting::Get().Mode == StoredValueSetting::kBankListMode;
+    StoredValueBase& screen =
+        bankList ? static_cast<StoredValueBase&>(node.Add<StoredValue>()) : node.Add<StoredValueMode2>();
+    screen.Assemble();
+    SocketController& net = SocketController::Get();
+    net.VnpayDepositRequestCompleted.Subscribe(screen, &StoredValueBase::DepositRequestCompletedHandler);
+    net.VnpayPayoutRequestCompleted.Subscribe(screen, &StoredValueBase::PayoutRequestCompletedHandler);
+    return screen;
+}
+
+// --- Pages ---
+
+void StoredValueBase::SettingPage(int NowPage) {
+    StoreedPage->SetActive(true);
+    ChangeStoredValuePage(NowPage != 0);
+}
+
+void StoredValueBase::ChangeStoredValuePage(bool withdraw) {
+    addValue.amount->SetText("");
+    payOut.amount->SetText("");
+    PayOutWaitPanel.root->SetActive(false);
+    ErrorTipPlane->SetActive(false);
+    tabs_[withdraw]->SetOnWithoutNotify(true);
+    addValue.page->SetActive(!withdraw);
+    payOut.page->SetActive(withdraw);
+    if (!withdraw) return ResetAddValuePanel();
+
+    payOutBank.save->SetOn(false);
+    ResetPayOutPanel();
+    payOut.amount->SetText(std::to_string(WholeCredit()));
+    OnWithdrawPageOpened();
+}
+
+// Each page is reset, and its channel asked for again, when it is next shown.
+void StoredValueBase::CloseStoredvalue() {
+    StoreedPage->SetActive(false);
+}
+
+void StoredValueBase::Dismiss() {
+    CancelAllInvokes();
+    for (const Ref<Node>& page : {StoreedPage, PayOutWaitPanel.root, ErrorTipPlane}) page->SetActive(false);
+    for (InputField* field : GetNode().FindAllInChildren<InputField>(true)) field->SetText("");
+    depositButton_->interactable = true;
+    PayOutPageState = PayOutState::Unknown;
+    order_ = {};
+}
+
+void StoredValueBase::ShowError(const Phrase& message) {
+    SetPhrase(*ErrorTip_Text, message);
+    ErrorTipPlane->SetActive(true);
+}
+
+// --- Banks, limits and fields ---
+
+void StoredValueBase::OfferBanks(const BankForm& form) const {
+    std::vector<std::string> options{""};
+    for (const auto& [name, code] : BankCodeDict) options.push_back(name);
+    form.fields.bank->SetOptions(std::move(options));
+}
+
+std::string StoredValueBase::BankCodeOf(const std::string& bankName) const {
+    return BankCodeDict.contains(bankName) ? BankCodeDict.at(bankName) : "";
+}
+
+void StoredValueBase::SaveIfAsked(const BankForm& form, const BankAccount& account) const {
+    if (form.save->IsOn()) SaveBankAccount({SavedBankId(account.bank), account.name, account.number});
+}
+
+void StoredValueBase::SetLimits(Side& side, AmountLimits limits) const {
+    const bool inSubCurrency = &side == &addValue ? setting.AddValue_IsRate : setting.PayOut_IsRate;
+    const char* wording = limits.max == AmountLimits::kNone ? "pay.atLeast" : "pay.limits";
+    side.limits = limits;
+    SetPhrase(*side.limitText,
+              Tr(wording, limits.min, limits.max, inSubCurrency ? setting.subCurrency : setting.mainCurrency));
+}
+
+bool StoredValueBase::AreSendable(const std::vector<std::string>& fields) {
+    const bool forbidden = std::ranges::any_of(fields, HasForbiddenLetter);
+    const bool missing = std::ranges::any_of(fields, &std::string::empty);
+    if (forbidden || missing) ShowNotice(GetNode(), Tr(forbidden ? "pay.noCommas" : "pay.fillIn"));
+    return !forbidden && !missing;
+}
+
+// --- Deposits ---
+
+std::optional<std::int64_t> StoredValueBase::TakeDepositAmount() {
+    const std::int64_t amount = AmountIn(*addValue.amount);
+    const std::int64_t whole = amount / setting.AddValueMod * setting.AddValueMod;
+    addValue.amount->SetText(std::to_string(addValue.limits.Clamp(whole)));
+    if (amount == whole && addValue.limits.Allows(amount)) return amount;
+    ShowNotice(GetNode(), Tr("pay.depositRule", setting.AddValueMod));
+    return std::nullopt;
+}
+
+void StoredValueBase::AwaitDeposit(bool sent) {
+    if (!sent) return ShowError(Tr("pay.notSent"));
+    depositButton_->interactable = false;
+    const auto giveUp = [this] {
+        depositButton_->interactable = true;
+        ShowError(Tr("pay.unanswered"));
+    };
+    Invoke(kDepositTimer, kOrderSeconds, giveUp, Clock::Real);
+}
+
+void StoredValueBase::DepositRequestCompletedHandler(const VnpayInfo& reply) {
+    if (!MainUser().LoginStatus) return;
+    const VnpayDepositRequest deposit = Message::GetVnpayDepositRequest(reply.Msg);
+    CancelInvoke(kDepositTimer);
+    depositButton_->interactable = true;
+    if (!NamesChannel(deposit.Ret_Msg)) {
+        return ShowError(deposit.Status == kExplainedRefusal ? Phrase(*deposit.Ret_Msg) : Tr("pay.otherError"));
+    }
+    CloseStoredvalue();
+    ErrorTipPlane->SetActive(false);
+    if (!deposit.Call_Back_Url.empty() && !OpenLink(deposit.Call_Back_Url)) ShowError(Tr("pay.noBrowser"));
+}
+
+// --- Withdrawals ---
+
+void StoredValueBase::ChangePayOutPage(int pageIndex) {
+    hasPayOutChannel_ = pageIndex >= 0;
+    PayOutPanel->SetActive(pageIndex != 1);
+    PayOutConfirmPanel->SetActive(pageIndex == 1);
+    if (pageIndex < 0) {
+        CancelInvoke(kAvailabilityTimer);
+        ShowPayOutNote(Tr("pay.noChannel"));
+    }
+    if (pageIndex != 0) return;
+
+    ShowPayOutNote(PayOutPageState == PayOutState::Open ? "" : Tr("pay.checking"));
+    MyPlayerData_Enum::Get().PayOutInfo = MyPlayerDataEnum::None;
+    SocketController::SendGetIntroducerPayOutFg(MainUser().UniquelID);
+    const auto giveUp = [this] {
+        if (PayOutPageState != PayOutState::Open) ShowPayOutNote(Tr("player.noResponse"));
+    };
+    CancelInvoke(kAvailabilityTimer);
+    Invoke(kAvailabilityTimer, kReplySeconds, giveUp, Clock::Real);
+}
+
+// The note stands in place of the form.
+void StoredValueBase::ShowPayOutNote(const Phrase& note) {
+    SetPhrase(*payOutNote_, note);
+    payOutNote_->SetActive(!note.IsEmpty());
+    payOut.form->SetActive(note.IsEmpty());
+}
+
+void StoredValueBase::OnFrame() {
+    MyPlayerDataEnum& flag = MyPlayerData_Enum::Get().PayOutInfo;
+    if (flag != MyPlayerDataEnum::GetData) return;
+    flag = MyPlayerDataEnum::None;
+    CancelInvoke(kAvailabilityTimer);
+    if (hasPayOutChannel_) ShowAvailability();
+}
+
+void StoredValueBase::ShowAvailability() {
+    const PaymentInfomation& payment = Players().PaymentInfo;
+    if (!setting.IsPayOutTime(Time::Date())) {
+        PayOutPageState = PayOutState::OutOfHours;
+        ShowPayOutNote(
+            Tr("pay.hours", ClockText(setting.PayOut_LimitTime_Start), ClockText(setting.PayOut_LimitTime_End)));
+    } else if (payment.PayOutFg != 0) {
+        PayOutPageState = PayOutState::Limited;
+        const double lessMoney = payment.PayOutLimit_MaxValue;
+        ShowPayOutNote(Tr("pay.limited", UserInterfaceInfo().CreditConvertRatioForText(lessMoney, false, true, true)));
+    } else {
+        PayOutPageState = PayOutState::Open;
+        return ShowPayOutNote("");
+    }
+    PayOutPanel->SetActive(true);
+    PayOutConfirmPanel->SetActive(false);
+}
+
+bool StoredValueBase::CheckPayoutAmount(std::int64_t amount) {
+    payOut.amount->SetText(std::to_string(std::min(payOut.limits.Clamp(amount), WholeCredit())));
+    const bool allowed = payOut.limits.Allows(amount) && amount <= WholeCredit();
+    if (!allowed) ShowNotice(GetNode(), Tr("pay.payoutRule"));
+    return allowed;
+}
+
+void StoredValueBase::ConfirmOrderButton() {
+    const BankAccount account = payOutBank.fields.Read();
+    order_ = {account, BankCodeOf(account.bank), phone ? phone->GetText() : "", AmountIn(*payOut.amount)};
+    std::vector<std::string> fields{order_.code, account.name, account.number};
+    if (phone) fields.push_back(order_.phone);
+    if (!CheckPayoutAmount(order_.amount) || !AreSendable(fields)) return;
+    ShowOrder(PayOutConfirmPanel_Info);
+    ChangePayOutPage(1);
+}
+
+void StoredValueBase::ShowOrder(const OrderLines& lines) const {
+    const std::string values[] = {order_.account.bank, order_.account.name, order_.account.number,
+                                  std::to_string(order_.amount), order_.phone};
+    for (std::size_t line = 0; line < lines.size(); ++line) {
+        lines[line]->SetText(values[line]);
+        lines[line]->GetNode().Parent()->SetActive(!values[line].empty());
+    }
+}
+
+void StoredValueBase::SendPayoutInfoConfirmButton() {
+    // The credit may have fallen since the form was confirmed.
+    if (!CheckPayoutAmount(order_.amount)) return ChangePayOutPage(0);
+    SaveIfAsked(payOutBank, order_.account);
+    CloseStoredvalue();
+    ShowOrder(PayOutWaitPanel_Info);
+    if (!SendPayoutInfo(order_)) return ShowPayoutResult(Tr("pay.orderFailed"), look::kBad, Tr("pay.notSent"));
+
+    ShowPayoutResult("", kWhite, "");
+    const auto giveUp = [this] { ShowPayoutResult(Tr("pay.orderUnknown"), look::kGold, Tr("pay.unanswered")); };
+    Invoke(kPayoutTimer, kOrderSeconds, giveUp, Clock::Real);
+}
+
+// Without a verdict the panel waits.
+void StoredValueBase::ShowPayoutResult(const Phrase& verdict, Color color, const Phrase& reason) {
+    CancelInvoke(kPayoutTimer);
+    PayOutWaitPanel.root->SetActive(true);
+    PayOutWaitPanel.close->SetActive(!verdict.IsEmpty());
+    Loading->SetActive(verdict.IsEmpty());
+    PayOutOrderState_Text->style.color = color;
+    SetPhrase(*PayOutOrderState_Text, verdict);
+    SetPhrase(*payOutReason_, reason);
+}
+
+void StoredValueBase::PayoutRequestCompletedHandler(const VnpayInfo& reply) {
+    if (!MainUser().LoginStatus) return;
+    const VnpayPayoutRequest payout = Message::GetVnpayPayoutRequest(reply.Msg);
+    const std::string& status = payout.Status;
+    ShowOrder(PayOutWaitPanel_Info);
+    if (status == kPayoutAccepted) return ShowPayoutResult(Tr("pay.orderSuccessful"), look::kGood, "");
+    const bool explained = status == "10004" || status == "10005" || status == kExplainedRefusal;
+    ShowPayoutResult(Tr("pay.orderFailed"), look::kBad, explained ? Phrase(*payout.Ret_Msg) : Tr("pay.otherError"));
+}
+
+}  // namespace gh

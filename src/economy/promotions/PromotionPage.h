@@ -1,0 +1,37 @@
+// The frame of the promotion and ranking pages: a window, built at each opening for the orientation of that moment,
+// that asks the server for its record and shows it when it arrives.
+#pragma once
+
+#include "net/protocol/Messages.h"
+#include "player/ui/Pieces.h"
+
+namespace gh {
+
+class PromotionPage : public Component {
+public:
+    Event<> Closed;
+
+    void Open();
+    void Close();
+
+    void OnDestroy() override;
+
+protected:
+    explicit PromotionPage(std::string name) : name_(std::move(name)) {}
+
+    virtual void BuildPage() = 0;
+    virtual void Ask() = 0;
+    // Stores the record if this is the page's reply, and a good one.
+    virtual bool Take(const CommonInfoData& reply) = 0;
+    virtual void CheckPage() = 0;
+
+    bool IsLoaded() const { return window.root && window.body->ActiveSelf(); }
+
+    PageWindow window;
+    PageLayout layout;
+
+private:
+    std::string name_;
+};
+
+}  // namespace gh
