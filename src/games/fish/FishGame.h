@@ -28,6 +28,7 @@ class FishGame;
 class FishManager;
 class JPAward;
 class OctopusRootTransCtrl;
+class SceneStates;
 class SpecialAwardBanner;
 class TipControl;
 struct Awakening;
@@ -104,6 +105,14 @@ public:
     void SpecialAwardCtrl(Vec2 awardPlayerPos, Vec2 fishPos);
     void UpdateEnergyAndGameRedEnvelope(const SeatAction& action);
 
+    // ---- For the scene states
+    // Sets the table up. False, doing nothing, until the room has told where the player sits.
+    bool SeatPlayers();
+    void FishGameStart();
+    void ChangeStage(SceneType scene, BackgroundType background);
+    // One frame of play.
+    void RunSeats(float dt);
+
     // ---- What the probe is told
     void NoteSent(const GunAction& action);
     void NoteCatch(const SeatAction& action);
@@ -121,17 +130,14 @@ public:
     void OnFrame() override;
 
 private:
-    class SceneStates;
-
     void GameSetting();
-    void SeatPlayers();
-    void ChangeStage(SceneType scene, BackgroundType background, bool bossChange);
+    void AddSeat(int seat);
     void SetPlayer(const std::string& name, int seat, PlayerType type, WeaponType gun);
-    void RunSeats(float dt);
-    void AddPlayer();
+    void AddPlayer(PlayerController& seat, CommandType news);
     void UpdatePlayerInfo(PlayerController& seat);
     void TakeHit(PlayerController& seat, const SeatAction& hit);
     void QuitPlayer();
+    bool IsSeatBusy(const PlayerController& seat) const;
     void GameProcessing(float dt);
 
     std::unique_ptr<SceneStates> states_;

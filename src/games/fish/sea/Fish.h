@@ -28,6 +28,9 @@ struct PathRes {
 // The picture "Fish_<name of the type>", which lock icons, auto fishing, help and history show.
 std::string FishIcon(EFishType type);
 
+// The hit area of a picture of this size.
+ColliderShape BodyShape(Gait gait, Vec2 size);
+
 struct FishKind {
     EFishType type = EFishType::None;
     PathRes paths{};

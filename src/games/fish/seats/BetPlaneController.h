@@ -10,6 +10,7 @@
 
 namespace gh {
 class Text;
+class Toggle;
 }
 
 namespace gh::fish {
@@ -66,7 +67,7 @@ public:
     void OpenAIFishing();
     void StopAIFishingState();
 
-    void OnFrame() override;
+    void OnLateFrame() override;
 
 private:
     void AddSideButtons();
@@ -75,7 +76,9 @@ private:
     std::array<Ref<SeatPanel>, kMaxPlayer> panels_;
     std::array<double, kMaxPlayer> extraScores_{};
     int mainSeat_ = 0;
-    Ref<Node> lockOn_, lightningOn_, autoOn_, multButton_;
+    WeaponType chosenGun_ = WeaponType::Normal;
+    Ref<Toggle> lock_, lightning_, auto_, aiFishing_;
+    Ref<Node> multButton_;
     Ref<Text> multBetText_;
 };
 

@@ -1,0 +1,264 @@
+#include "games/fish/FishGame.h"
+
+#include "base/Strings.h"
+#include "core/Stores.h"
+#include "core/audio/HallSounds.h"
+#include "core/audio/SysAudioHelper.h"
+#include "core/store/FishGameInfoGlobal.h"
+#include "core/ui/Look.h"
+#include "engine/Input.h"
+#include "engine/Time.h"
+#include "engine/draw/Camera.h"
+#include "engine/motion/Animator.h"
+#include "engine/widgets/Image.h"
+#include "games/fish/Effects.h"
+#include "games/fish/MusicMessage.h"
+#include "games/fish/awards/AwardCoin.h"
+#include "games/fish/awards/Banners.h"
+#include "games/fish/awards/JPAward.h"
+#include "games/fish/sea/FishManager.h"
+#include "games/fish/seats/AIFishingManager.h"
+#include "games/fish/seats/BetPlaneController.h"
+#include "games/fish/stage/Background.h"
+#include "games/fish/stage/SceneStates.h"
+#include "games/fish/stage/ToolPlane.h"
+#include "games/fish/weapons/BulletManager.h"
+#include "games/fish/weapons/WeaponController.h"
+#include "lobby/MainPlaneManager.h"
+#include "lobby/help/Instruction.h"
+
+namespace gh::fish {
+namespace {
+
+// By seat, in the view of seats 1 and 2.
+constexpr Vec2 kGunPlaces[kMaxPlayer] = {{-290, -338}, {290, -338}, {-290, 338}, {290, 338}};
+constexpr float kAwardDistance = 190;
+constexpr Vec2 kMenuPlace{-636, 190};
+constexpr int kPanelOrder = 0, kOverlayOrder = 10, kMenuOrder = 30;  // on the UI layer
+// A fish with less than this left to run when the player enters is not shown.
+constexpr double kLeastTimeLeft = 1;
+
+template <class T>
+T& AddPart(Node& parent, std::string_view name, int order) {
+    Node& node = AddNode(parent, name);
+    SetSorting(node, order);
+    return node.Add<T>();
+}
+
+Node& AddYourPosition(Node& seat) {
+    Node& marker = Hidden(AddNode(seat, "YourPosition"));
+    KeepPulsing(AddLight(marker, "Halo", "Ring", {190, 190}, look::kGold), 0.3f, 2);
+    Node& arrow = AddImage(marker, "Arrow", "Sea_WheelPointer", {0, 134}).GetNode();
+    arrow.Add<Animator>(Clip("Point", 1.2).Looping().Hop(42));
+    KeepPulsing(look::AddLabel(arrow, "Here", Tr("fish.your_seat"), {0, 46}, {260, 44}, look::kTitle.Sized(30)), 0.2f, 1.2);
+    return marker;
+}
+
+}  // namespace
+
+void InputManager::InputControl() {
+    if (Input::PointerDown()) beganOnSea_ = !Input::IsPointerOverWidget();
+    if (IsLock || !beganOnSea_ || Instruction::IsOpen() || MainPlaneManager::Instance()->OtherButton.IsLock) return;
+    onClickDown = Input::PointerDown();
+    onClick = onClickDown || Input::PointerHeld();
+}
+
+FishGame::FishGame(Edition game) : edition(std::move(game)), states_(std::make_unique<SceneStates>()) {}
+
+FishGame::~FishGame() = default;
+
+// ---- Set-up
+
+void FishGame::OnCreate() {
+    QvGM_Base::OnCreate();
+    AttachEnergyBar();
+    HallAudio().StopSong(Song::MainMusic);
+    UserInterfaceInfo().Auto = false;
+
+    Node& scene = *GetNode().Parent();
+    mainCamera = AddCamera(scene);
+    sea = AddNode(scene, "Sea");
+    SetSorting(sea, 0).camera = mainCamera;
+    overlay = AddCanvas(scene, "Overlay", SortingLayer::UI, kOverlayOrder);
+    backgroundManager = AddPart<BackgroundManager>(*sea, "Background", order::kBackground);
+    AddNode(AddCanvas(scene, "Menu", SortingLayer::UI, kMenuOrder), "ToolPlane", kMenuPlace).Add<ToolPlane>();
+    states_->ToResetState();
+}
+
+void FishGame::GameSetting() {
+    octopusRootTransCtrl = AddPart<OctopusRootTransCtrl>(*sea, "OctopusRoots", 0);
+    fishManager = AddPart<FishManager>(*sea, "Fish", 0);
+    bulletManager = AddPart<BulletManager>(*sea, "Bullets", order::kBullets);
+    CoinEFX = AddPart<AwardCoinObjPool>(*sea, "Coins", order::kCoins);
+    for (int seat = 1; seat <= kMaxPlayer; ++seat) AddSeat(seat);
+
+    Node& panels = AddCanvas(*GetNode().Parent(), "Panels", SortingLayer::UI, kPanelOrder);
+    mBetPlaneController = panels.Add<BetPlaneController>();
+    mBetPlaneController->Init();
+    aIFishingManager = AddNode(panels, "AutoFishing").Add<AIFishingManager>();
+    tipControl = AddNode(panels, "Tips").Add<TipControl>();
+    SpecialAward = AddPart<SpecialAwardBanner>(*overlay, "SpecialAwards", kMenuOrder - 2);
+    jpAward = AddPart<JPAward>(*overlay, "Jackpot", kMenuOrder - 1);
+}
+
+void FishGame::AddSeat(int number) {
+    const Vec2 place = ToView(kGunPlaces[number - 1] / kUnit);
+    Node& node = AddNode(sea, fmt::format("Player{}", number), place);
+    SetSorting(node, order::kGuns);
+    auto& seat = node.Add<PlayerController>();
+    Players[number - 1] = seat;
+    seat.PlayerSeat = number;
+    AddImage(node, "GunPlatform", "Sea_GunBase");
+    seat.weaponController = AddNode(node, "Gun").Add<WeaponController>(seat);
+    seat.YourPosition = AddYourPosition(node);
+    node.SetActive(false);
+
+    seat.awardTrans = AddNode(overlay, fmt::format("Award{}", number), place - Vec2(0, std::copysign(kAwardDistance, place.y)));
+    seat.awardTitleControler = seat.awardTrans->Add<SeatTitles>();
+    seat.jpAwardTitle = AddPart<JpAwardTitle>(*seat.awardTrans, "JpAwardTitle", kOverlayOrder + 1);
+}
+
+bool FishGame::SeatPlayers() {
+    const auto& platforms = FishGameInfoGlobal::Get().mGunPlatformInfo;
+    const auto isSeat = [](const GunPlatformInfo& at) { return at.GunPlatformNo >= 1 && at.GunPlatformNo <= kMaxPlayer; };
+    const auto own = std::ranges::find_if(platforms, [&](const GunPlatformInfo& platform) {
+        return isSeat(platform) && ToLower(*platform.PlayerID) == ToLower(MainUser().PlayerID);
+    });
+    if (own == platforms.end()) return false;
+
+    MainUser().SeatID = own->GunPlatformNo;
+    MainUser().SetCurCredit(own->Credit);
+    UserInterfaceInfo().BackToWait = false;
+    GameSetting();
+    MainPlayer = Seat(own->GunPlatformNo);
+    MainPlayer->YourPosition->SetActive(true);
+    mBetPlaneController->SetMainPlayerButton(own->GunPlatformNo);
+    // Taking the gun announces the seat to the server.
+    SetPlayer(MainUser().Nickname, own->GunPlatformNo, PlayerType::MainPlayer, WeaponType::Normal);
+    mBetPlaneController->UpdatePlayerInfo(own->GunPlatformNo, own->Credit);
+
+    for (const GunPlatformInfo& platform : platforms) {
+        if (!isSeat(platform) || Seat(platform.GunPlatformNo).havePlayer) continue;
+        SetPlayer(*platform.PlayerID, platform.GunPlatformNo, PlayerType::OtherPlayer, edition.numbering.Weapon(platform.GunType));
+        mBetPlaneController->UpdatePlayerInfo(platform.GunPlatformNo, platform.Credit, Room().MinRateLimit);
+    }
+    edition.install(*this);
+    return true;
+}
+
+void FishGame::FishGameStart() {
+    for (const FishPathInfo& entry : FishGameInfoGlobal::Get().mFishPathInfo) {
+        if (entry.SyncValue <= entry.TotalTime - kLeastTimeLeft) fishManager->CreateFish(entry);
+    }
+}
+
+void FishGame::ChangeStage(SceneType scene, BackgroundType background) {
+    mBackgroundType = background;
+    if (std::exchange(mSceneType, scene) != scene) {
+        MusicMessage::TransitionalBossScene(scene);
+        fishManager->BossPoolChange(scene);
+        onBossChange.Raise(scene);
+        backgroundManager->SceneTitleChange(scene);
+    }
+    backgroundManager->BackgroundChange(background);
+    octopusRootTransCtrl->Reset();
+}
+
+Vec3 FishGame::紅包錨點位置(bool) const {
+    return {-632, 96};
+}
+
+// ---- Each frame
+
+void FishGame::OnFrame() {
+    states_->Update(Time::Delta());
+}
+
+void FishGame::RunSeats(float dt) {
+    for (const auto& seat : Players) AddPlayer(*seat, CommandType::New);
+    for (const auto& seat : Players) UpdatePlayerInfo(*seat);
+    QuitPlayer();
+    GameProcessing(dt);
+}
+
+void FishGame::SetPlayer(const std::string& name, int number, PlayerType type, WeaponType gun) {
+    PlayerController& seat = Seat(number);
+    seat.currentPlayerType = type;
+    seat.havePlayer = type != PlayerType::None;
+    seat.SetActive(true);
+    seat.ChangeWeapon(!seat.havePlayer ? WeaponType::None : IsBasicGun(gun) ? gun : WeaponType::Normal);
+    seat.SetActive(seat.havePlayer);
+    mBetPlaneController->SetPlayer(number, type, name);
+}
+
+// A player who was there first is known by their first Move.
+void FishGame::AddPlayer(PlayerController& seat, CommandType news) {
+    if (seat.havePlayer) return;
+    const auto action = GameInfoManager::ReciveChooseGunAction(seat.PlayerSeat, news);
+    if (!action) return;
+    SetPlayer(action->Info, seat.PlayerSeat, PlayerType::OtherPlayer, news == CommandType::Move ? action->GunType : WeaponType::Normal);
+    mBetPlaneController->UpdatePlayerInfo(seat.PlayerSeat, action->Credit, Room().MinRateLimit);
+    GameInfoManager::ClearReciveChooseGunAction(seat.PlayerSeat, CommandType::New);
+}
+
+void FishGame::UpdatePlayerInfo(PlayerController& seat) {
+    AddPlayer(seat, CommandType::Move);
+    if (!seat.havePlayer) return;
+    // All of them, or an old credit could follow a catch's.
+    while (const auto hit = GameInfoManager::ReciveChooseGunAction(seat.PlayerSeat, CommandType::GetHit)) TakeHit(seat, *hit);
+
+    const auto jackpot = GameInfoManager::ReciveChooseGunAction(seat.PlayerSeat, CommandType::HitJP);
+    if (jackpot && jackpot->jackpotKind > 0) seat.jpAwardTitle->JpAwardTitleShow(jackpot->jackpotKind, jackpot->jackpotAmount);
+}
+
+void FishGame::TakeHit(PlayerController& seat, const SeatAction& hit) {
+    const bool isHeldBack = seat.GetWeaponType() == WeaponType::Wheel || (seat.IsMain() && IsBossAnim);
+    // A balance of 0 blanks the shown credit, so it must not outlast a report of more.
+    if (seat.IsMain() && MainUser().CurCredit() <= 0) MainUser().SetCurCredit(hit.Credit);
+    if (!isHeldBack) mBetPlaneController->UpdatePlayerInfo(seat.PlayerSeat, hit.Credit);
+    if (!seat.IsMain()) return;
+
+    unansweredHits_ = std::max(0, unansweredHits_ - 1);
+    const std::vector<std::string> info = Split(hit.Info, ':');
+    if (const auto kind = info.size() > 1 && info[0] == "JP" ? ParseInt(info[1]) : std::nullopt) {
+        jpAward->GetJpAward(*kind, hit.FishNo);
+    }
+    onPalmEnergy.Raise(hit.ExtData2);
+    UpdateEnergyAndGameRedEnvelope(hit);
+    能量條.更新能量條內容();
+}
+
+void FishGame::QuitPlayer() {
+    using enum CommandType;
+    for (const int number : GameInfoManager::ReciveQuitPlayer()) {
+        if (number < 1 || number > kMaxPlayer || Seat(number).currentPlayerType != PlayerType::OtherPlayer) continue;
+        SetPlayer("", number, PlayerType::None, WeaponType::None);
+        for (const CommandType kind : {Fire, GetWin, Move, GetHit, HitJP, SFire, SFRES}) {
+            GameInfoManager::ClearReciveChooseGunAction(number, kind);
+        }
+        onSeatLeft.Raise(Seat(number));
+    }
+}
+
+void FishGame::GameProcessing(float dt) {
+    input.InputControl();
+    for (const auto& seat : Players) {
+        if (seat->havePlayer) seat->weaponController->Tick(dt);
+    }
+    bulletManager->Tick(dt);
+    fishManager->Tick(dt);
+    input.ResetInput();
+}
+
+void FishGame::UpdateEnergyAndGameRedEnvelope(const SeatAction& action) {
+    MainUser().Star = action.Star;
+    MainUser().Energy = action.Energy;
+    Round().GameRedEnvelopeActor = action.GameRedEnvelope > 0;
+    if (Round().GameRedEnvelopeActor) Round().GameRedEnvelope = action.GameRedEnvelope;
+}
+
+void FishGame::SpecialAwardCtrl(Vec2 awardPlayerPos, Vec2 fishPos) {
+    SpecialAward->SpecialAwardCtrl(awardPlayerPos, fishPos);
+}
+
+}  // namespace gh::fish

@@ -1,0 +1,124 @@
+#include "games/fish/sea/WeaponFish.h"
+
+#include "engine/motion/Tween.h"
+#include "engine/widgets/Image.h"
+#include "games/fish/Effects.h"
+#include "games/fish/FishGame.h"
+#include "games/fish/MusicMessage.h"
+#include "games/fish/sea/FishManager.h"
+#include "games/fish/weapons/WeaponController.h"
+
+namespace gh::fish {
+namespace {
+
+struct Gift {
+    EFishType crab;
+    WeaponType weapon;
+    Color aura;
+};
+constexpr Gift kGifts[] = {
+    {EFishType::BoomCrab, WeaponType::Bomb, Rgb(0xFF7A3C)},
+    {EFishType::RainbowGunCrab, WeaponType::RainbowGun, Rgb(0xE070FF)},
+    {EFishType::DrillCrab, WeaponType::Drill, Rgb(0x5CD0FF)},
+    {EFishType::HammerCrab, WeaponType::Hammer, Rgb(0x7CFF9A)},
+    {EFishType::WheelCrab, WeaponType::Wheel, Rgb(0xFFD84A)},
+};
+
+constexpr int kCrabLayer = 20, kJellyLayer = 21;
+constexpr float kSpinSpeed = 150;  // degrees a second
+constexpr double kSpinTime = 3, kHammerTravel = 1, kHammerRest = 1, kFadeTime = 0.5;
+constexpr Vec2 kDischargeArea{620, 620};
+constexpr std::size_t kMostBolts = 10;
+
+const Gift& GiftOf(EFishType crab) {
+    return kGifts[ToInt(crab) - ToInt(EFishType::BoomCrab)];
+}
+
+void AddAura(Node& node, Color color) {
+    KeepSpinning(AddLight(node, "Aura", "Sea_Aura", {190, 190}, color), 0.2f);
+}
+
+}  // namespace
+
+void Crab::Init() {
+    body->GetNode().rotation = {};
+    bomb_ = {};
+}
+
+void Crab::Tick(float dt) {
+    Fish::Tick(dt);
+    if (!isDead) return;
+    body->GetNode().rotation.z += kSpinSpeed * dt;
+    if (type == EFishType::BoomCrab && !(bomb_ && bomb_->CarriesCrab())) FishEnd();
+}
+
+void Crab::Dead(PlayerController& AwardPlayer, double caughtWin, double caughtBet, const std::string& info) {
+    if (isDead) return;
+    TakeCatch(AwardPlayer, caughtWin, caughtBet);
+    SetLayer(order::kDeadFish);
+    MusicMessage::Dead(type);
+    const bool isArmed = AwardPlayer.ChangeWeapon(GiftOf(type).weapon, bet, this, info);
+    if (type == EFishType::BoomCrab) {
+        if (isArmed) bomb_ = AwardPlayer.weaponController->currentWeapon;
+    } else if (type == EFishType::HammerCrab) {
+        Tweens::Move(GetNode(), {}, kHammerTravel);
+        StartRoutine(FadeAfter(kHammerTravel + kHammerRest));
+    } else {
+        StartRoutine(FadeAfter(kSpinTime));
+    }
+}
+
+Routine Crab::FadeAfter(double seconds) {
+    co_await Seconds(seconds);
+    PlayFadeOut(kFadeTime);
+    co_await Seconds(kFadeTime);
+    FishEnd();
+}
+
+void JellyFish::Dead(PlayerController& AwardPlayer, double caughtWin, double caughtBet, const std::string&) {
+    if (isDead) return;
+    TakeCatch(AwardPlayer, caughtWin, caughtBet);
+    SetLayer(order::kDeadFish);
+    MusicMessage::AwardTitle_Main_JellyFish(1);
+    AwardPlayer.ChangeWeapon(WeaponType::JellyFish, bet, this);
+    StartRoutine(Discharge());
+}
+
+Routine JellyFish::Discharge() {
+    co_await NextFrame();
+    body->thrashes = true;
+    const std::vector<Fish*> struck = GetNode().Get<ColliderAreaCheck>().CheckFishInArea();
+    if (AwardPlayerCtrl->IsMain()) GameInfoManager::SendHitFishsAction(AwardPlayerCtrl->GetWeaponType(), struck, bet);
+
+    Node& bolts = AddNode(GetNode(), "Bolts");
+    for (std::size_t index = 0; index < std::min(struck.size(), kMostBolts); ++index) {
+        LightningBeam& bolt = AddLightningBeam(bolts, "Bolt");
+        bolt.from = GetPosition();
+        bolt.to = struck[index]->GetPosition();
+        bolt.glow = Rgb(0xC078FF);
+        bolt.SetActive(true);
+    }
+    bolts.DestroyAfter(kDischargeTime);
+    co_await Seconds(kDischargeTime);
+    PlayFadeOut(kFadeTime);
+    co_await Seconds(kFadeTime);
+    FishEnd();
+}
+
+void AddWeaponFish(FishManager& manager) {
+    for (const Gift& gift : kGifts) {
+        const auto build = [gift](Node& node) {
+            AddAura(node, gift.aura);
+            node.Add<Crab>().AddBody(FishIcon(gift.crab), Gait::Scuttle).beat = 2.4f;
+        };
+        manager.AddKind({.type = gift.crab, .paths = {.path = kCrabPaths}, .layer = kCrabLayer, .build = build});
+    }
+    const auto build = [](Node& node) {
+        AddAura(node, Rgb(0xC078FF));
+        node.Add<ColliderAreaCheck>(kDischargeArea);
+        node.Add<JellyFish>().AddBody(FishIcon(EFishType::JellyFish), Gait::Drift).beat = 0.7f;
+    };
+    manager.AddKind({.type = EFishType::JellyFish, .paths = {.path = kJellyPaths}, .layer = kJellyLayer, .build = build});
+}
+
+}  // namespace gh::fish

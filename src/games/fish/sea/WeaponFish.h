@@ -1,0 +1,36 @@
+// The fish that give their catcher a special weapon: five crabs and the jellyfish.
+#pragma once
+
+#include "games/fish/sea/Fish.h"
+
+namespace gh::fish {
+
+class ColliderAreaCheck;
+class FishManager;
+class Weapon;
+
+class Crab : public Fish {
+public:
+    void Init() override;
+    void Tick(float dt) override;
+    void Dead(PlayerController& AwardPlayer, double win, double bet, const std::string& info) override;
+
+private:
+    Routine FadeAfter(double seconds);
+
+    Ref<Weapon> bomb_;  // while it carries this crab about
+};
+
+class JellyFish : public Fish {
+public:
+    static constexpr double kDischargeTime = 1.5;
+
+    void Dead(PlayerController& AwardPlayer, double win, double bet, const std::string& info) override;
+
+private:
+    Routine Discharge();
+};
+
+void AddWeaponFish(FishManager& manager);
+
+}  // namespace gh::fish

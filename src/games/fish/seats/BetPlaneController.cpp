@@ -1,0 +1,247 @@
+#include "games/fish/seats/BetPlaneController.h"
+
+#include "base/Numbers.h"
+#include "core/Stores.h"
+#include "core/audio/HallSounds.h"
+#include "core/audio/SysAudioHelper.h"
+#include "core/store/FishGameInfoGlobal.h"
+#include "core/ui/Look.h"
+#include "engine/widgets/Image.h"
+#include "engine/widgets/Text.h"
+#include "engine/widgets/Toggle.h"
+#include "games/fish/Effects.h"
+#include "games/fish/FishGame.h"
+#include "games/fish/MusicMessage.h"
+#include "games/fish/seats/AIFishingManager.h"
+#include "games/fish/seats/SeatPanel.h"
+
+namespace gh::fish {
+namespace {
+
+constexpr double kAccumulateCountTime = 0.1;
+constexpr int kLeastMultiple = 2;
+constexpr int kBetDecimals = 6;
+constexpr float kSideX = 632, kSideTop = 190, kSideGap = 92;
+
+int LastBetIndex() {
+    return static_cast<int>(Room().BetUnit.size()) - 1;
+}
+
+int MaxLimitBetIIndex(int from = LastBetIndex()) {
+    while (from > 0 && Room().BetUnit.at(from) > Room().MaxRateLimit) --from;
+    return from;
+}
+
+int MinLimitBetIndex(int from = 0) {
+    while (from < LastBetIndex() && Room().BetUnit.at(from) < Room().MinRateLimit) ++from;
+    return from;
+}
+
+void SetBet(int index) {
+    MainUser().BetUnitIndex = index;
+    MainUser().TotalBet = Room().BetUnit.at(index);
+}
+
+// A round button down the right edge, with a ring of light that shows while it is on.
+Toggle& AddSideButton(Node& parent, int row, const std::string& name, const char* sprite, const char* caption) {
+    Toggle& button = AddToggle(parent, name, sprite, "Sea_ButtonOn", {kSideX, kSideTop - kSideGap * row}, {72, 72});
+    Node& light = button.GetNode().Child("On");
+    light.anchors = {};
+    light.size = {104, 104};
+    light.Get<Image>().additive = true;
+    KeepSpinning(light, -0.8f);
+    look::AddLabel(button, "Caption", Tr(caption), {0, -36}, {96, 22}, look::kButtonText.Sized(17));
+    return button;
+}
+
+}  // namespace
+
+void BetPlaneController::Init() {
+    for (int seat = 1; seat <= kMaxPlayer; ++seat) {
+        panels_[seat - 1] = AddNode(GetNode(), fmt::format("Panel{}", seat), Game().Seat(seat).GunPosition()).Add<SeatPanel>();
+    }
+}
+
+void BetPlaneController::SetMainPlayerButton(int seat) {
+    mainSeat_ = seat;
+    Node& panel = Panel(seat).GetNode();
+    const float y = Panel(seat).betPlate->position.y + 12;
+    look::AddIconButton(panel, "BetDownButton", "Icon_Minus", {-98, y}, 56, look::Tone::Blue)
+        .onClick.Subscribe(*this, &BetPlaneController::PressReduceBet);
+    look::AddIconButton(panel, "BetUpButton", "Icon_Plus", {98, y}, 56, look::Tone::Blue)
+        .onClick.Subscribe(*this, &BetPlaneController::PressIncreaseBet);
+    look::AddIconButton(panel, "ChangeWeaponButton", "Icon_Refresh", {panel.position.x < 0 ? 160 : -160, y}, 56, look::Tone::Teal)
+        .onClick.Subscribe(*this, &BetPlaneController::ChangeWeapon);
+    AddSideButtons();
+    if (Room().BetUnit.empty()) return;
+
+    SetBet(std::clamp(MainUser().BetUnitIndex, 0, LastBetIndex()));
+    const double defaultBet = RoundHalfEven(FishGameInfoGlobal::Get().defaultBet, kBetDecimals);
+    for (int index = 0; index <= LastBetIndex(); ++index) {
+        if (RoundHalfEven(Room().BetUnit[index], kBetDecimals) == defaultBet) return PressBet(index);
+    }
+}
+
+void BetPlaneController::AddSideButtons() {
+    Node& node = GetNode();
+    lock_ = AddSideButton(node, 0, "LockButton", "Sea_Button_Lock", "fish.lock");
+    lightning_ = AddSideButton(node, 1, "LightningButton", "Sea_Button_Lightning", "fish.lightning");
+    auto_ = AddSideButton(node, 2, "AutoButton", "Sea_Button_Auto", "fish.auto");
+    aiFishing_ = AddSideButton(node, 3, "AIFishingButton", "Sea_Button_Hunt", "fish.hunt");
+    lock_->onClick.Subscribe(*this, &BetPlaneController::LockWeapon);
+    lightning_->onClick.Subscribe(*this, &BetPlaneController::LighttingWeapon);
+    auto_->onClick.Subscribe(*this, &BetPlaneController::Auto);
+    aiFishing_->onClick.Subscribe(*this, [] { Game().aIFishingManager->Open(); });
+
+    Button& multiple = AddButton(node, "MultBetButton", "Sea_ScoreFrame", {kSideX - 120, kSideTop}, {150, 46});
+    multiple.onClick.Subscribe(*this, &BetPlaneController::MultBetButton);
+    multBetText_ = AddText(multiple, "MultBetText", "", {}, {126, 32}, look::kGoldValue.Sized(22));
+    multButton_ = Hidden(multiple).GetNode();
+}
+
+void BetPlaneController::OnLateFrame() {
+    if (mainSeat_ == 0) return;
+    SeatPanel& panel = Panel(mainSeat_);
+    panel.SetBet(MainUser().TotalBet);
+    if (panel.Credit() != MainUser().ArtCredit()) panel.SetCredit(MainUser().ArtCredit());
+
+    lock_->SetOnWithoutNotify(chosenGun_ == WeaponType::Lock);
+    lightning_->SetOnWithoutNotify(chosenGun_ == WeaponType::Lightning);
+    auto_->SetOnWithoutNotify(UserInterfaceInfo().Auto);
+    aiFishing_->SetOnWithoutNotify(AIFishingState);
+    multButton_->SetActive(chosenGun_ == WeaponType::Lock && Game().edition.hasLockMultiple);
+    if (multButton_->ActiveSelf()) {
+        multBetText_->SetText(fmt::format("×{}  {}", MultBetIndex, Score(MainUser().TotalBet * MultBetIndex)));
+    }
+}
+
+// ---- Seats
+
+void BetPlaneController::SetPlayer(int seat, PlayerType type, const std::string& name) {
+    Panel(seat).SetPlayer(type, name);
+}
+
+void BetPlaneController::UpdatePlayerInfo(int seat, double credit, double bet) {
+    if (seat == mainSeat_) {
+        MainUser().SetArtCredit(MainUser().CurCredit() > 0 ? std::max(credit, 0.0) : 0);
+        credit = MainUser().ArtCredit();
+    }
+    Panel(seat).SetCredit(credit);
+    if (bet > 0) Panel(seat).SetBet(bet);
+}
+
+double BetPlaneController::ShownCredit(int seat) const {
+    return Panel(seat).Credit();
+}
+
+// ---- Running scores
+
+void BetPlaneController::AccumulateScoreFrameControl(int seat, bool state, int type) {
+    Panel(seat).accumulate->SetActive(state);
+    Panel(seat).accumulate->icon->SetSprite(type == 0 ? "Sea_Icon_Bomb" : "Sea_Drill");
+}
+
+void BetPlaneController::ResetAccumulateScore(int seat) {
+    Panel(seat).accumulate->Reset();
+}
+
+void BetPlaneController::AddAccumulateScore(int seat, double win) {
+    Panel(seat).accumulate->Add(win, kAccumulateCountTime);
+    Panel(seat).CreditAddShow();
+}
+
+void BetPlaneController::UpdateEndAccumulateScore(int seat) {
+    Panel(seat).accumulate->Finish();
+}
+
+double BetPlaneController::GetAccumulateScore(int seat) const {
+    return Panel(seat).accumulate->Value();
+}
+
+void BetPlaneController::PowerUpScoreFrameControl(int seat, bool state) {
+    Panel(seat).powerUp->SetActive(state);
+}
+
+void BetPlaneController::PowerUpScoreReset(int seat) {
+    Panel(seat).powerUp->Reset();
+}
+
+void BetPlaneController::AddPowerUpScore(int seat, double win, double time) {
+    Panel(seat).powerUp->Add(win, time);
+    Panel(seat).CreditAddShow();
+}
+
+double BetPlaneController::GetPowerUpScore(int seat) const {
+    return Panel(seat).powerUp->Value();
+}
+
+// ---- The bet
+
+void BetPlaneController::PressBet(int index) {
+    if (index < 0 || index > LastBetIndex()) return;
+    SetBet(index);
+    index == LastBetIndex() ? MusicMessage::MaxBetSwitch() : MusicMessage::BetSwitch();
+}
+
+void BetPlaneController::PressIncreaseBet() {
+    PressBet(std::min(MainUser().BetUnitIndex + 1, MaxLimitBetIIndex()));
+}
+
+void BetPlaneController::PressReduceBet() {
+    PressBet(std::max(MainUser().BetUnitIndex - 1, MinLimitBetIndex()));
+}
+
+double BetPlaneController::CurrentTotalBet() {
+    if (Room().確認押注() != kBetInRange && !Room().BetUnit.empty()) {
+        SetBet(MaxLimitBetIIndex(MinLimitBetIndex(std::clamp(MainUser().BetUnitIndex, 0, LastBetIndex()))));
+    }
+    return MainUser().TotalBet;
+}
+
+void BetPlaneController::MultBetButton() {
+    HallAudio().PlaySound(Sound::ButtonClick);
+    if (++MultBetIndex > FishGameInfoGlobal::Get().LevelMaxUnit) MultBetIndex = kLeastMultiple;
+}
+
+// ---- Weapons
+
+void BetPlaneController::ChooseGun(WeaponType gun) {
+    PlayerController& player = *Game().MainPlayer;
+    if (!IsBasicGun(player.GetWeaponType())) return;
+    player.ChangeWeapon(gun);
+    chosenGun_ = gun;
+    IsWeaponButtonOpen = gun != WeaponType::Normal;
+    if (AIFishingState || !IsWeaponButtonOpen) StopAIFishingState();
+}
+
+void BetPlaneController::LighttingWeapon() {
+    ChooseGun(chosenGun_ == WeaponType::Lightning ? WeaponType::Normal : WeaponType::Lightning);
+}
+
+void BetPlaneController::LockWeapon() {
+    ChooseGun(chosenGun_ == WeaponType::Lock ? WeaponType::Normal : WeaponType::Lock);
+}
+
+void BetPlaneController::ChangeWeapon() {
+    chosenGun_ == WeaponType::Normal ? LighttingWeapon() : LockWeapon();
+}
+
+void BetPlaneController::Auto() {
+    HallAudio().PlaySound(Sound::ButtonClick);
+    if (UserInterfaceInfo().Auto) return StopAIFishingState();
+    UserInterfaceInfo().Auto = true;
+}
+
+void BetPlaneController::OpenAIFishing() {
+    if (chosenGun_ == WeaponType::Normal) LighttingWeapon();
+    AIFishingState = Game().aIFishingManager->IsAIFishing;
+    UserInterfaceInfo().Auto = true;
+}
+
+void BetPlaneController::StopAIFishingState() {
+    AIFishingState = false;
+    Game().aIFishingManager->StopAIFishing();
+    UserInterfaceInfo().Auto = false;
+}
+
+}  // namespace gh::fish

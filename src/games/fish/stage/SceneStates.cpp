@@ -1,0 +1,116 @@
+#include "games/fish/stage/SceneStates.h"
+
+#include "base/Strings.h"
+#include "core/store/FishGameInfoGlobal.h"
+#include "games/fish/FishGame.h"
+#include "games/fish/MusicMessage.h"
+#include "games/fish/stage/Background.h"
+
+namespace gh::fish {
+namespace {
+
+// The room's scene code is the background times this, plus the king.
+constexpr int kBackgroundFactor = 100;
+
+const std::optional<SceneCommand>& HeldCommand(StateManager& states) {
+    return static_cast<SceneStates&>(states).Command();
+}
+
+bool NamesAnotherStage(const SceneCommand& command) {
+    return command.scene != Game().mSceneType || command.background != Game().mBackgroundType;
+}
+
+class State_TransitionalScene : public State {
+public:
+    using State::State;
+    void Update(float dt) override;
+};
+
+class State_BossScene : public State {
+public:
+    using State::State;
+
+    void Start() override {
+        const FishGame& game = Game();
+        if (game.mSceneType == SceneType::Crocodile) MusicMessage::CrocodileSceneOP();
+        // The crocodile's sea opens shut and black, and must not stay so under another king.
+        const bool isOwnSea = EnumName(game.mSceneType) == EnumName(game.mBackgroundType);
+        BackgroundControl* sea = game.backgroundManager->curBackgroundControl.Get();
+        if (sea != nullptr && (isOwnSea || game.mBackgroundType == BackgroundType::Crocodile)) sea->StartAnim();
+        turns_ = sea != nullptr && isOwnSea && game.mSceneType == SceneType::Octopus;
+        if (turns_) game.octopusRootTransCtrl->Init();
+    }
+
+    void Update(float dt) override {
+        const auto& command = HeldCommand(Manager);
+        if (command && command->isStart && NamesAnotherStage(*command)) {
+            Manager.Enter<State_TransitionalScene>();
+            return;
+        }
+        if (turns_ && command && command->rotation && command->rotation != curRotateInfo_) {
+            curRotateInfo_ = command->rotation;
+            Game().backgroundManager->curBackgroundControl->MoveAction(*curRotateInfo_);
+            Game().octopusRootTransCtrl->RotateAngle(*curRotateInfo_);
+        }
+        Game().RunSeats(dt);
+    }
+
+private:
+    bool turns_ = false;
+    std::optional<int> curRotateInfo_;
+};
+
+void State_TransitionalScene::Update(float dt) {
+    if (const auto& command = HeldCommand(Manager); command && command->isStart) {
+        if (NamesAnotherStage(*command)) Game().ChangeStage(command->scene, command->background);
+        Manager.Enter<State_BossScene>();
+    }
+    Game().RunSeats(dt);
+}
+
+// A restored seat brings the room's data along; from the lobby it comes a moment after the scene has opened.
+class State_ArtReset : public State {
+public:
+    using State::State;
+
+    void Update(float) override {
+        if (!Game().SeatPlayers()) return;
+        const int code = FishGameInfoGlobal::Get().sceneType;
+        const EFishType king = Game().edition.numbering.Fish(code % kBackgroundFactor);
+        Game().ChangeStage(FishTypeTransSceneType(king), static_cast<BackgroundType>(code / kBackgroundFactor));
+        Game().FishGameStart();
+        Manager.Enter<State_TransitionalScene>();
+    }
+};
+
+}  // namespace
+
+std::optional<SceneCommand> SceneCommand::Read(const std::string& text, const Numbering& numbering) {
+    const std::vector<std::string> fields = Split(text, ',');
+    const std::string& word = fields.front();
+    if (word != "Start" && word != "Title") {
+        if (word != "End") LogWarning("TransitionalScene 無{}指令值", word);
+        return std::nullopt;
+    }
+    const auto number = [&](std::size_t index) { return index < fields.size() ? ParseInt(fields[index]) : std::nullopt; };
+    if (!number(1) || !number(2)) return std::nullopt;
+
+    SceneCommand command{word == "Start", static_cast<BackgroundType>(*number(1)),
+                         FishTypeTransSceneType(numbering.Fish(*number(2))), number(3)};
+    if (command.rotation < 0 || command.rotation >= std::ssize(kOctopusRotations)) command.rotation.reset();
+    return command;
+}
+
+void SceneStates::ToResetState() {
+    Enter<State_ArtReset>();
+}
+
+const std::optional<SceneCommand>& SceneStates::Command() {
+    if (const auto& held = GameInfoManager::ReciveFishCommond(); held != text_) {
+        text_ = held;
+        command_ = held ? SceneCommand::Read(*held, Game().edition.numbering) : std::nullopt;
+    }
+    return command_;
+}
+
+}  // namespace gh::fish

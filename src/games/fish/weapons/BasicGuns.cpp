@@ -1,0 +1,296 @@
+// The three guns that the player chooses from: normal, lock and lightning.
+#include "core/Stores.h"
+#include "engine/Input.h"
+#include "engine/widgets/Image.h"
+#include "games/fish/Effects.h"
+#include "games/fish/FishGame.h"
+#include "games/fish/MusicMessage.h"
+#include "games/fish/sea/FishManager.h"
+#include "games/fish/seats/AIFishingManager.h"
+#include "games/fish/seats/BetPlaneController.h"
+#include "games/fish/weapons/BulletManager.h"
+#include "games/fish/weapons/WeaponController.h"
+
+namespace gh::fish {
+namespace {
+
+constexpr float kAimReportGap = 0.1f;
+constexpr float kFingerRadius = 12;
+
+class BasicGun : public Weapon {
+public:
+    using Weapon::Weapon;
+
+    void Tick(float dt) override {
+        if (colddowntimer_ > 0) colddowntimer_ -= dt;
+    }
+
+protected:
+    // The player wants to fire, and can pay for it.
+    static bool IsFiring() {
+        const bool wants = UserInterfaceInfo().Auto || Game().input.onClick;
+        if (!wants) return false;
+        const double bet = Game().mBetPlaneController->CurrentTotalBet();
+        return bet > 0 && MainUser().ArtCredit() >= bet;
+    }
+
+    // Charges one total bet, and reports the shot.
+    void Fire(int fishNo) const {
+        Game().mBetPlaneController->UpdatePlayerInfo(seat.PlayerSeat, MainUser().ArtCredit() - MainUser().TotalBet);
+        Report(CommandType::Fire, fishNo);
+    }
+
+    void Report(CommandType action, int fishNo) const {
+        GunCtrl.Send({.action = action,
+                      .gun = GunCtrl.currentWeaponType,
+                      .bet = MainUser().TotalBet,
+                      .credit = MainUser().ArtCredit(),
+                      .fishNo = fishNo});
+    }
+
+    // Follows another seat's Fire with this gun; false for anything else.
+    bool Replay(const SeatAction& action) const {
+        if (action.Action != CommandType::Fire || action.GunType != GunCtrl.currentWeaponType) return false;
+        GunCtrl.ChangeAngle(action.GunAngle);
+        Game().mBetPlaneController->UpdatePlayerInfo(seat.PlayerSeat, action.Credit, action.BetCoin);
+        return true;
+    }
+
+    float colddowntimer_ = 0;
+};
+
+// Fires bullets that fly straight and bounce.
+class NormalGun : public BasicGun {
+public:
+    using BasicGun::BasicGun;
+
+    void InputCommond() override {
+        if (Game().input.onClick) Aim();
+        if (!IsFiring() || colddowntimer_ > 0) return;
+        colddowntimer_ = WeaponController::ColdDownTime;
+        Shoot(MainUser().TotalBet);
+        Fire(0);
+        MusicMessage::Gun_Shoot();
+    }
+
+    void ReciveInfo(const SeatAction& action) override {
+        if (Replay(action)) {
+            Shoot(action.BetCoin);
+        } else if (action.GunType == WeaponType::Normal) {
+            GunCtrl.ChangeAngle(action.GunAngle);
+        }
+    }
+
+    void Tick(float dt) override {
+        BasicGun::Tick(dt);
+        if (aimReportIn_ > 0) aimReportIn_ -= dt;
+    }
+
+private:
+    void Aim() {
+        GunCtrl.AimAtPointer();
+        if (aimReportIn_ > 0) return;
+        aimReportIn_ = kAimReportGap;
+        GunCtrl.Send({.action = CommandType::Move, .gun = WeaponType::Normal, .bet = MainUser().TotalBet});
+    }
+
+    void Shoot(double bet) const {
+        Game().bulletManager->CreateBullet({.type = BulletType::Normal,
+                                            .isMain = seat.IsMain(),
+                                            .position = GunCtrl.Muzzle(),
+                                            .direction = GunCtrl.Direction(),
+                                            .bet = bet});
+        GunCtrl.PlayShoot();
+    }
+
+    float aimReportIn_ = 0;
+};
+
+// A gun that follows one fish: the one touched, or else any of the type touched last.
+class SeekingGun : public BasicGun {
+public:
+    using BasicGun::BasicGun;
+
+    void OnCreate() override {
+        marker_ = Hidden(AddImage(GetNode(), "Target", "Sea_Target")).GetNode();
+        KeepSpinning(marker_, 0.35f);
+    }
+
+    void ChangeLockFish(EFishType type) override {
+        if (type == EFishType::None) {
+            GunCtrl.targetFishTypeIndex = type;
+            return;
+        }
+        const Fish* fish = Game().fishManager->FindFish(type);
+        fish != nullptr ? Lock(*fish) : Drop();
+    }
+
+    void WeaponReset() override { marker_->SetActive(false); }
+
+protected:
+    // Null once it is dead, out of sight or not to be attacked.
+    Fish* Target() {
+        Fish* fish = targetNo_ ? Game().fishManager->FindFishNo(*targetNo_) : nullptr;
+        if (fish != nullptr && fish->IsTarget()) return fish;
+        Drop();
+        return nullptr;
+    }
+
+    Fish* TargetOrNext() {
+        if (Fish* fish = Target()) return fish;
+        Fish* next = Game().fishManager->FindFish(GunCtrl.targetFishTypeIndex);
+        if (next != nullptr) {
+            targetNo_ = next->uuid;
+            GunCtrl.AimAt(next->GetPosition());
+        }
+        return next;
+    }
+
+    // True when the marker has just appeared.
+    bool FollowTarget() {
+        if (Game().input.onClickDown) OnClick();
+        const Fish* fish = Target();
+        const bool wasShown = marker_->ActiveSelf();
+        marker_->SetActive(fish != nullptr);
+        if (fish == nullptr) return false;
+        GunCtrl.AimAt(fish->GetPosition());
+        marker_->position = fish->GetPosition();
+        return !wasShown;
+    }
+
+    void Drop() { targetNo_.reset(); }
+
+    std::optional<int> targetNo_;
+
+private:
+    void Lock(const Fish& fish) {
+        targetNo_ = fish.uuid;
+        GunCtrl.targetFishTypeIndex = fish.type;
+    }
+
+    // Of several fish under the finger, the one drawn on top.
+    void OnClick() {
+        const Fish* touched = nullptr;
+        for (const Fish* fish : Game().fishManager->Touching({ColliderShape::Circle(kFingerRadius, Input::PointerPosition()), {}})) {
+            if (!LockFishRange(fish->type) || !fish->IsTarget()) continue;
+            if (touched == nullptr || fish->kind->layer > touched->kind->layer) touched = fish;
+        }
+        if (touched == nullptr) return;
+        Lock(*touched);
+        marker_->SetActive(false);
+    }
+
+    Ref<Node> marker_;
+};
+
+// Fires bullets that home. The shot costs one total bet; its hit reports the multiple.
+class LockGun : public SeekingGun {
+public:
+    using SeekingGun::SeekingGun;
+
+    void OnEnable() override { MusicMessage::Gun_Tiger(); }
+
+    void InputCommond() override {
+        if (FollowTarget()) MusicMessage::Gun_LockTarget();
+        if (!IsFiring() || colddowntimer_ > 0) return;
+        colddowntimer_ = WeaponController::ColdDownTime;
+        const Fish* fish = TargetOrNext();
+        if (fish == nullptr) return;
+        Shoot(fish->uuid, Game().edition.hasLockMultiple ? Game().mBetPlaneController->MultBetIndex : 1);
+        Game().aIFishingManager->AutoShootCountting();
+        MusicMessage::Gun_Shoot();
+        Fire(fish->uuid);
+    }
+
+    void ReciveInfo(const SeatAction& action) override {
+        if (Replay(action)) Shoot(action.FishNo, 1);
+    }
+
+private:
+    void Shoot(int fishNo, int multiple) const {
+        Game().bulletManager->CreateBullet({.type = BulletType::Lock,
+                                            .isMain = seat.IsMain(),
+                                            .position = GunCtrl.Muzzle(),
+                                            .direction = GunCtrl.Direction(),
+                                            .bet = MainUser().TotalBet * multiple,
+                                            .mult = multiple,
+                                            .targetNo = fishNo});
+        GunCtrl.PlayShoot();
+    }
+};
+
+// Holds a beam on its fish, and every tenth of a second charges a bet and reports a shot and its hit.
+class LightningGun : public SeekingGun {
+public:
+    using SeekingGun::SeekingGun;
+
+    void OnCreate() override {
+        SeekingGun::OnCreate();
+        beam_ = AddLightningBeam(GetNode(), "Lightning");
+    }
+
+    void InputCommond() override {
+        FollowTarget();
+        Fish* fish = IsFiring() ? TargetOrNext() : nullptr;
+        if (fish == nullptr) return Release();
+        Lightting(*fish);
+        if (colddowntimer_ > 0) return;
+        colddowntimer_ = WeaponController::ColdDownTime / 2;
+        Fire(fish->uuid);
+        Report(CommandType::Hit, fish->uuid);
+        Game().aIFishingManager->AutoShootCountting();
+        fish->Hit();
+        isHaveTarget_ = true;
+    }
+
+    void ReciveInfo(const SeatAction& action) override {
+        if (!Replay(action)) return;
+        targetNo_ = action.FishNo;
+        if (action.FishNo == 0) Drop();
+    }
+
+    void Tick(float dt) override {
+        BasicGun::Tick(dt);
+        if (seat.IsMain()) return;
+        const Fish* fish = Target();
+        fish != nullptr ? Lightting(*fish) : LighttingClose();
+    }
+
+    void WeaponReset() override {
+        SeekingGun::WeaponReset();
+        LighttingClose();
+    }
+
+private:
+    void Lightting(const Fish& fish) const {
+        beam_->from = GunCtrl.Muzzle();
+        beam_->to = fish.GetPosition();
+        beam_->SetActive(true);
+        GunCtrl.PlayShoot();
+        if (seat.IsMain()) MusicMessage::Gun_Lightning(true);
+    }
+
+    void LighttingClose() const {
+        if (seat.IsMain() && beam_->GetNode().ActiveSelf()) MusicMessage::Gun_Lightning(false);
+        beam_->SetActive(false);
+    }
+
+    // A Fire without a fish tells the table that the beam is off. It costs nothing.
+    void Release() {
+        if (std::exchange(isHaveTarget_, false)) Report(CommandType::Fire, 0);
+        LighttingClose();
+    }
+
+    Ref<LightningBeam> beam_;
+    bool isHaveTarget_ = false;
+};
+
+}  // namespace
+
+Weapon& AddBasicGun(Node& node, WeaponController& gun, WeaponType type) {
+    if (type == WeaponType::Lightning) return node.Add<LightningGun>(gun);
+    if (type == WeaponType::Lock) return node.Add<LockGun>(gun);
+    return node.Add<NormalGun>(gun);
+}
+
+}  // namespace gh::fish

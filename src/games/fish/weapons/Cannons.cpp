@@ -1,0 +1,241 @@
+// The two cannons that crabs leave behind. Each grows out of its crab, flies to the seat and waits to be aimed.
+#include <set>
+
+#include "core/Stores.h"
+#include "core/ui/Look.h"
+#include "engine/Time.h"
+#include "engine/motion/Animator.h"
+#include "engine/motion/Particles.h"
+#include "engine/motion/Tween.h"
+#include "engine/widgets/Image.h"
+#include "engine/widgets/Text.h"
+#include "games/fish/Effects.h"
+#include "games/fish/FishGame.h"
+#include "games/fish/MusicMessage.h"
+#include "games/fish/sea/FishManager.h"
+#include "games/fish/weapons/BulletManager.h"
+#include "games/fish/weapons/SpecialWeapon.h"
+
+namespace gh::fish {
+namespace {
+
+class Cannon : public SpecialWeapon {
+public:
+    Cannon(WeaponController& gun, WeaponType type, const Fish& crab, double bet)
+        : SpecialWeapon(gun, type, crab.type, bet), origin_(crab.GetPosition()) {}
+
+    bool AwaitsAim() const override { return isReady_ && !isFired_; }
+
+    void InputCommond() override {
+        if (!AwaitsAim() || !Game().input.onClick) return;
+        GunCtrl.AimAtPointer();
+        isFired_ = true;
+    }
+
+    void ReciveInfo(const SeatAction& action) override {
+        if (action.Action != CommandType::Fire || action.GunType != type || isFired_) return;
+        GunCtrl.ChangeAngle(action.GunAngle);
+        Panel().UpdatePlayerInfo(seat.PlayerSeat, action.Credit, action.BetCoin);
+        isFired_ = true;
+    }
+
+protected:
+    Routine Grow(const char* sprite) {
+        Begin();
+        cannon = AddNode(GetNode(), "Cannon", origin_);
+        SetSorting(cannon, order::kGuns + 1);
+        AddImage(cannon, "Barrel", sprite, {0, 36});
+        cannon->rotation = GunCtrl.GetNode().rotation;
+        cannon->SetScale(kSeedSize);
+        co_await Tweens::Scale(*cannon, kFullSize, 1);
+    }
+
+    Tween MoveToPlayer(double seconds) const {
+        Tweens::Scale(*cannon, 1, 1);
+        return Tweens::Move(*cannon, GunCtrl.Position(), seconds);
+    }
+
+    // The player's cannon fires at the middle of the sea when the time runs out.
+    Routine AwaitShot() {
+        isReady_ = true;
+        Text& countDown = AddText(GetNode(), "CountDownText", "", seat.AwardPosition() + Vec2(0, 110), {120, 90},
+                                  look::kTitle.Sized(80));
+        for (float left = kCountDownTime; !isFired_; left -= Time::Delta()) {
+            WhileReady();
+            if (seat.IsMain() && left <= 0) {
+                GunCtrl.AimAt({});
+                isFired_ = true;
+                break;
+            }
+            if (seat.IsMain() && left <= kCountShownFrom) ShowCount(countDown, left);
+            co_await NextFrame();
+        }
+        countDown.GetNode().Destroy();
+        cannon->rotation = GunCtrl.GetNode().rotation;
+    }
+
+    virtual void WhileReady() {}
+
+    void SendFire(double reportedBet) const {
+        if (!seat.IsMain()) return;
+        GunCtrl.Send({.action = CommandType::Fire, .gun = type, .bet = reportedBet, .credit = MainUser().ArtCredit()});
+    }
+
+    Ref<Node> cannon;
+
+private:
+    static constexpr float kSeedSize = 0.03f, kFullSize = 1.5f;
+    static constexpr float kCountDownTime = 20, kCountShownFrom = 9;
+
+    static void ShowCount(Text& text, float left) {
+        const std::string seconds = std::to_string(static_cast<int>(std::ceil(left)));
+        if (seconds == text.GetText()) return;
+        text.SetText(seconds);
+        text.GetNode().SetScale(2);
+        Tweens::Scale(text.GetNode(), 1, 0.8);
+    }
+
+    Vec2 origin_;
+    bool isReady_ = false;
+    bool isFired_ = false;
+};
+
+// Strikes everything in one wide beam.
+class RainbowGun : public Cannon {
+public:
+    using Cannon::Cannon;
+
+private:
+    static constexpr Vec2 kBeam{330, 1600};
+    static constexpr Vec2 kBeamCentre{0, 90 + kBeam.y / 2};
+    static constexpr double kBeamTime = 3.25;
+
+    Routine Play() override {
+        co_await Grow("Sea_Gun_Rainbow");
+        co_await MoveToPlayer(1);
+        Node& range = AddLight(cannon, "Range", "Sea_RainbowBeam", kBeam, Gray(1, 0.22f), kBeamCentre).GetNode();
+        range.Add<Animator>(Clip("Range", 1).Looping().Blink(1, 0.4f));
+        co_await Seconds(0.5);
+        co_await AwaitShot();
+
+        range.Destroy();
+        Node& beam = AddLight(cannon, "Elecanon", "Sea_RainbowBeam", kBeam, kWhite, kBeamCentre).GetNode();
+        Node& flare = AddLight(beam, "Flare", "Sea_Spark", {420, 420}, kWhite, {0, -kBeam.y / 2}).GetNode();
+        KeepSpinning(flare, 1);
+        beam.Add<Animator>(Clip("Beam", kBeamTime).Blink(14, 0.7f).During(kBeamTime - 0.4, kBeamTime).FadeOut());
+        CameraControl::ShakeCamera(kBeamTime, 0.08f, 30);
+        MusicMessage::CrabRainbowGun_Shoot();
+        SendFire(bet);
+        Strike(beam.Add<ColliderAreaCheck>(kBeam), type);
+        co_await Seconds(kBeamTime);
+        beam.Destroy();
+        co_await Settle(2, 1);
+    }
+};
+
+// The cannon is its own shot: it bounces about for ten seconds, tumbles through three more bounces, and explodes.
+class DrillGun : public Cannon {
+public:
+    using Cannon::Cannon;
+
+private:
+    static constexpr float kFlightSpeed = 25 * kUnit, kTumbleSpeed = 15 * kUnit, kLastSpeed = 5 * kUnit;
+    static constexpr float kTumbleSpin = 60;  // degrees a second
+    static constexpr double kFlightTime = 10, kFuseTime = 2, kBurstTime = 1.1;
+    static constexpr int kTumbleBounces = 3;
+    static constexpr Vec2 kBody{80, 170}, kBlast{520, 520};
+
+    void WhileReady() override { MusicMessage::CrabDrill_ReadyShoot(true); }
+
+    Routine Play() override {
+        co_await Grow("Sea_Drill");
+        MusicMessage::CrabDrill_AddGunMove();
+        co_await MoveToPlayer(2);
+        cannon->Child("Barrel").Add<Animator>(Clip("ReadyDrill", 0.12).Looping().Squash(0.04f));
+        co_await AwaitShot();
+
+        MusicMessage::CrabDrill_ReadyShoot(false);
+        ShowAccumulateFrame(true);
+        MusicMessage::CrabDrill_Shoot();
+        SendFire(MainUser().TotalBet);
+        direction_ = GunCtrl.Direction();
+        co_await Fly();
+        co_await Tumble();
+
+        Strike(cannon->Add<ColliderAreaCheck>(kBlast), WeaponType::DrillBomb);
+        MusicMessage::CrabDrill_Bomb();
+        Explode(GetNode(), cannon->position.XY(), kBlast.x, Rgb(0x6CD4FF));
+        CameraControl::ShakeCamera(0.6f, 0.25f, 24);
+        cannon->SetActive(false);
+        co_await Seconds(kBurstTime);
+        co_await Settle(2, 1);
+    }
+
+    bool Move(float speed) {
+        Vec2 position = cannon->position.XY();
+        const bool bounced = MoveAndBounce(position, direction_, speed * Time::Delta());
+        cannon->position = position;
+        if (bounced) MusicMessage::CrabDrill_Bound();
+        return bounced;
+    }
+
+    Routine Fly() {
+        Node& tail = AddNode(cannon, "Tail");
+        tail.SetAsFirstSibling();
+        tail.Add<Trail>(60, 0.3f, Rgb(0x6CD4FF));
+        auto& sparks = tail.Add<Particles>(
+            ParticleStyle{.sprite = "Sea_Spark", .life{0.3f, 0.5f}, .size{40, 90}, .additive = true, .inWorld = true});
+        std::set<int> touched;
+        for (const double end = Time::Now() + kFlightTime; Time::Now() < end;) {
+            MusicMessage::CrabDrill_Fly();
+            Move(kFlightSpeed);
+            cannon->rotation.z = direction_.Angle() - 90;
+            touched = Pierce(touched, sparks);
+            co_await NextFrame();
+        }
+        tail.Destroy();
+    }
+
+    // Hits the fish that it has just run into, and returns all that it touches now.
+    std::set<int> Pierce(const std::set<int>& before, Particles& sparks) const {
+        constexpr int kSparks = 6;
+        std::set<int> now;
+        for (Fish* fish : Game().fishManager->Touching({ColliderShape::Capsule(kBody), cannon->WorldTransform()})) {
+            const bool isNew = now.insert(fish->uuid).second && !before.contains(fish->uuid);
+            if (!isNew || !SkillAttackTargetRange(fish->type)) continue;
+            sparks.Emit(kSparks);
+            if (fish->isDead) continue;
+            MusicMessage::CrabDrill_Hit();
+            if (!seat.IsMain()) continue;
+            GameInfoManager::SendGunAction(
+                {.action = CommandType::Hit, .gun = type, .bet = bet, .credit = MainUser().ArtCredit(), .fishNo = fish->uuid});
+        }
+        return now;
+    }
+
+    Routine Tumble() {
+        MusicMessage::CrabDrill_ReadyBomb();
+        cannon->Child("Barrel").Get<Animator>().Add(Clip("ExplosDrill", 0.3).Looping().Tint(kWhite, Rgb(0xFF5040))).Play("ExplosDrill");
+        for (int bounces = 0; bounces < kTumbleBounces;) {
+            bounces += Move(kTumbleSpeed);
+            cannon->rotation.z += kTumbleSpin * Time::Delta();
+            co_await NextFrame();
+        }
+        for (const double end = Time::Now() + kFuseTime; Time::Now() < end;) {
+            Move(kLastSpeed);
+            cannon->rotation.z += kTumbleSpin * Time::Delta();
+            co_await NextFrame();
+        }
+    }
+
+    Vec2 direction_;
+};
+
+}  // namespace
+
+Weapon& AddCannon(Node& node, WeaponController& gun, WeaponType type, const Fish& crab, double bet) {
+    if (type == WeaponType::Drill) return node.Add<DrillGun>(gun, type, crab, bet);
+    return node.Add<RainbowGun>(gun, type, crab, bet);
+}
+
+}  // namespace gh::fish

@@ -1,0 +1,211 @@
+#include "games/fish/weapons/SpecialWeapon.h"
+
+#include "base/Strings.h"
+#include "core/Stores.h"
+#include "core/ui/Look.h"
+#include "engine/Time.h"
+#include "engine/motion/Animator.h"
+#include "engine/motion/Tween.h"
+#include "engine/widgets/Image.h"
+#include "engine/widgets/Text.h"
+#include "games/fish/Effects.h"
+#include "games/fish/FishGame.h"
+#include "games/fish/MusicMessage.h"
+#include "games/fish/sea/FishManager.h"
+#include "games/fish/sea/WeaponFish.h"
+
+namespace gh::fish {
+
+Routine SpecialWeapon::Run() {
+    co_await Play();
+    if (seat.IsMain()) GameInfoManager::SendSFOk(type, from);
+    GunCtrl.ChangeWeapon(GunCtrl.norrmalWeaponType);
+}
+
+void SpecialWeapon::WeaponReset() {
+    if (showsFrame_) ShowAccumulateFrame(false);
+}
+
+BetPlaneController& SpecialWeapon::Panel() const {
+    return *Game().mBetPlaneController;
+}
+
+void SpecialWeapon::Begin() const {
+    Panel().ResetAccumulateScore(seat.PlayerSeat);
+    Titles().SpecialWeaponTitleCtrl(true, from, bet);
+}
+
+void SpecialWeapon::ShowAccumulateFrame(bool shown) {
+    showsFrame_ = shown;
+    Panel().AccumulateScoreFrameControl(seat.PlayerSeat, shown, type == WeaponType::Drill ? 1 : 0);
+}
+
+void SpecialWeapon::Strike(const ColliderAreaCheck& area, WeaponType as) const {
+    if (seat.IsMain()) GameInfoManager::SendHitFishsAction(as, area.CheckFishInArea(), bet);
+}
+
+Routine SpecialWeapon::Settle(double titleTime, double pause) {
+    const auto win = [this] { return Panel().GetAccumulateScore(seat.PlayerSeat); };
+    Titles().SpecialWeaponTitleOpenWinText(true, win());
+    co_await Seconds(titleTime);
+    Panel().UpdateEndAccumulateScore(seat.PlayerSeat);
+    seat.CoinEFX(win(), GunCtrl.Muzzle(), true, AwardText::None);
+    Titles().SpecialWeaponTitleCtrl(false, from, bet);
+    if (showsFrame_) ShowAccumulateFrame(false);
+    co_await Seconds(pause);
+    if (seat.IsMain()) MainUser().AddArtCredit(win());
+}
+
+namespace {
+
+// Gathers lightning over the middle of the sea, and comes down once.
+class Hammer : public SpecialWeapon {
+public:
+    Hammer(WeaponController& gun, double bet) : SpecialWeapon(gun, WeaponType::Hammer, EFishType::HammerCrab, bet) {}
+
+private:
+    static constexpr Vec2 kArea{1000, 640};
+    static constexpr double kArrivalTime = 2, kChargeTime = 4, kPause = 0.5, kSwingTime = 5;
+    static constexpr Vec2 kGrip{130, -130};
+    static constexpr int kBolts = 4;
+
+    Routine Play() override {
+        Begin();
+        const auto& area = GetNode().Add<ColliderAreaCheck>(kArea);
+        co_await Seconds(kArrivalTime);
+
+        Node& effect = AddNode(GetNode(), "HammerVFX");
+        KeepSpinning(AddLight(effect, "Rays", "Rays", {760, 760}, Rgb(0x7CFFD0, 0.6f)), 0.15f);
+        Node& grip = AddNode(effect, "Grip", kGrip);
+        AddImage(grip, "Hammer", "Sea_Hammer", -kGrip);
+        auto& animator = grip.Add<Animator>();
+        animator.Add(Clip("HammerCharged", kChargeTime).Shake(5, 60).During(0, 0.5).Pop()).Add(Swing());
+        MusicMessage::CrabHammer_StandBy();
+        co_await Charge(effect);
+        co_await Seconds(kPause);
+
+        animator.Play("HammerAttack");
+        MusicMessage::CrabHammer_Attack();
+        co_await Seconds(kSwingTime);
+        MusicMessage::CrabHammer_Wave();
+        effect.Destroy();
+        Explode(GetNode(), {}, kArea.y, Rgb(0x7CFFD0));
+        CameraControl::ShakeCamera(0.7f, 0.3f, 24);
+        Strike(area, type);
+        co_await Seconds(kPause);
+        co_await Settle(3, 0.2);
+    }
+
+    static Clip Swing() {
+        Clip clip("HammerAttack", kSwingTime);
+        clip.During(0, 4.6).Turn(0, -50, Ease::InOutSine).Zoom(1, 1.6f).Shake(7, 70);
+        clip.During(4.7, kSwingTime).Turn(0, 95, Ease::InCubic).Zoom(1, 0.75f, Ease::InCubic);
+        return clip;
+    }
+
+    Routine Charge(Node& effect) {
+        Node& bolts = AddNode(effect, "HammerLightning");
+        for (int index = 0; index < kBolts; ++index) {
+            LightningBeam& bolt = AddLightningBeam(bolts, "Bolt");
+            bolt.from = kField.At({index % 2, index / 2});
+            bolt.to = {-20, 50};
+            bolt.SetActive(true);
+        }
+        for (const double end = Time::Now() + kChargeTime; Time::Now() < end;) {
+            MusicMessage::CrabHammer_Lightning(true);
+            co_await NextFrame();
+        }
+        MusicMessage::CrabHammer_Lightning(false);
+        bolts.Destroy();
+    }
+};
+
+// The crab itself hops from place to place, and bursts at each.
+class Bomb : public SpecialWeapon {
+public:
+    static constexpr Vec2 kPlaces[] = {{0, 0}, {-5, 1.8}, {5, -1.8}, {-5, -1.8}, {5, 1.8}, {0, 0.8}};
+
+    Bomb(WeaponController& gun, Fish& crab, int bursts, double bet)
+        : SpecialWeapon(gun, WeaponType::Bomb, EFishType::BoomCrab, bet), crab_(crab.GetNode()), bursts_(bursts) {}
+
+    bool CarriesCrab() const override { return IsRunning() && crab_; }
+
+    void Tick(float) override {
+        if (crab_) badge_->position = crab_->position + Vec3(0, 84);
+    }
+
+private:
+    static constexpr Vec2 kArea{430, 430};
+    static constexpr double kHopTime = 1, kFuseTime = 1.5;
+    static constexpr float kSwell = 1.5f;
+
+    Routine Play() override {
+        Begin();
+        ShowAccumulateFrame(true);
+        badge_ = AddImage(GetNode(), "BombTimeBase", "Sea_Badge").GetNode();
+        Text& count = AddText(*badge_, "BombTimeText", "", {}, {44, 44}, look::kValue);
+        for (int burst = 0; burst < bursts_; ++burst) {
+            count.SetText(std::to_string(burst + 1));
+            co_await Burst(ToView(kPlaces[burst]));
+        }
+        MusicMessage::AwardTitle_Main_Bomb(false);
+        crab_ = {};
+        badge_->SetActive(false);
+        co_await Seconds(0.5);
+        co_await Settle(1.5, 1);
+    }
+
+    Routine Burst(Vec2 place) {
+        MusicMessage::AwardTitle_Main_Bomb(true);
+        Tweens::Move(*crab_, place, kHopTime);
+        Tweens::Scale(*crab_, kSwell, kHopTime / 2).SetLoops(2, LoopType::Yoyo);
+        co_await Seconds(kHopTime);
+
+        Node& tip = AddLight(GetNode(), "BombAreaTip", "Sea_Target", kArea, Rgb(0xFF6050, 0.7f), place).GetNode();
+        tip.Add<Animator>(Clip("Warn", 0.5).Looping().Blink(1, 0.3f));
+        const auto& area = tip.Add<ColliderAreaCheck>(kArea);
+        MusicMessage::AwardTitle_Main_Bomb(true);
+        co_await Seconds(kFuseTime);
+        Strike(area, type);
+        tip.Destroy();
+        Explode(GetNode(), place, kArea.x);
+        CameraControl::ShakeCamera(0.4f, 0.15f, 24);
+        MusicMessage::CrabBomb_Ex();
+    }
+
+    Ref<Node> crab_, badge_;
+    int bursts_;
+};
+
+// Only holds the title: the jellyfish does the striking.
+class JellyFishWeapon : public SpecialWeapon {
+public:
+    JellyFishWeapon(WeaponController& gun, double bet)
+        : SpecialWeapon(gun, WeaponType::JellyFish, EFishType::JellyFish, bet) {}
+
+private:
+    Routine Play() override {
+        Titles().SpecialWeaponTitleCtrl(true, from, bet);
+        co_await Seconds(JellyFish::kDischargeTime);
+        Titles().SpecialWeaponTitleCtrl(false, from, bet);
+        co_await Seconds(1);
+    }
+};
+
+}  // namespace
+
+Weapon& AddHammer(Node& node, WeaponController& gun, double bet) {
+    return node.Add<Hammer>(gun, bet);
+}
+
+Weapon* AddBomb(Node& node, WeaponController& gun, Fish& crab, const std::string& bursts, double bet) {
+    const auto count = ParseInt(bursts);
+    if (!count) return nullptr;
+    return &node.Add<Bomb>(gun, crab, std::clamp<int>(*count, 1, std::size(Bomb::kPlaces)), bet);
+}
+
+Weapon& AddJellyFishWeapon(Node& node, WeaponController& gun, double bet) {
+    return node.Add<JellyFishWeapon>(gun, bet);
+}
+
+}  // namespace gh::fish

@@ -1,0 +1,182 @@
+#include "games/fish/weapons/WeaponController.h"
+
+#include "core/Stores.h"
+#include "engine/Input.h"
+#include "engine/motion/Animator.h"
+#include "engine/widgets/Image.h"
+#include "games/fish/Effects.h"
+#include "games/fish/FishGame.h"
+#include "games/fish/MusicMessage.h"
+#include "games/fish/sea/FishManager.h"
+#include "games/fish/seats/BetPlaneController.h"
+#include "games/fish/weapons/FreeGun.h"
+
+namespace gh::fish {
+namespace {
+
+constexpr float kMuzzleDistance = 96;
+constexpr Color kLockAbsent = Gray(0.4f, 0.8f);
+
+Weapon* AddWeapon(Node& node, WeaponController& gun, WeaponType type, double bet, Fish* from, const std::string& info) {
+    if (IsBasicGun(type)) return &AddBasicGun(node, gun, type);
+    if (from == nullptr) return nullptr;
+    switch (type) {
+        case WeaponType::Bomb: return AddBomb(node, gun, *from, info, bet);
+        case WeaponType::RainbowGun:
+        case WeaponType::Drill: return &AddCannon(node, gun, type, *from, bet);
+        case WeaponType::Hammer: return &AddHammer(node, gun, bet);
+        case WeaponType::Wheel: return AddWheel(node, gun, *from, info);
+        case WeaponType::JellyFish: return &AddJellyFishWeapon(node, gun, bet);
+        default: return nullptr;
+    }
+}
+
+}  // namespace
+
+Weapon::Weapon(WeaponController& gun) : GunCtrl(gun), seat(gun.PlayerCtrl) {}
+
+void WeaponController::OnCreate() {
+    Node& recoil = AddNode(GetNode(), "Recoil");
+    AddLight(recoil, "Flash", "Sea_Spark", {130, 130}, Rgb(0xFFE9A8), {0, kMuzzleDistance});
+    barrel_ = AddImage(recoil, "Barrel", "Sea_Gun_Normal", {0, 30});
+    animator_ = recoil.Add<Animator>();
+    animator_->Add(Clip("Idel", 2).Looping().Squash(0.015f).On("Flash").Fade(0, 0))
+        .Add(Clip("Open", 0.4).Pop().On("Flash").Fade(0, 0))
+        .Add(Clip("Shoot", 0.18).Slide({0, -14}, {}).Squash(0.07f).On("Flash").During(0, 0.1).FadeOut())
+        .Then("Open", "Idel")
+        .Then("Shoot", "Idel");
+
+    const float inward = PlayerCtrl.IsAtTop() ? -1 : 1;
+    const float outward = Position().x < 0 ? -1 : 1;
+    Image& frame = Hidden(AddImage(PlayerCtrl, "LockFish", "Sea_LockFrame", {outward * 118, inward * 72}));
+    lockIcon_ = AddImage(frame, "LockFishIcon", "", {}, {58, 58});
+    lockIcon_->preserveAspect = true;
+    freeGun_ = AddNode(PlayerCtrl, "FreeGun", {outward * -150, inward * 40}).Add<FreeGun>(PlayerCtrl);
+    ResetAim();
+}
+
+bool WeaponController::ChangeWeapon(WeaponType type, double bet, Fish* from, const std::string& extraInfo) {
+    // Hidden until the old weapon has put its things away.
+    Node& node = Hidden(AddNode(Game().sea, EnumName(type) + "Weapon"));
+    SetSorting(node, order::kEffects);
+    Weapon* weapon = AddWeapon(node, *this, type, bet, from, extraInfo);
+    if (weapon == nullptr) node.Destroy();
+    if (weapon == nullptr && type != WeaponType::None) {
+        LogWarning("查無此類武器 {}: {}", type, extraInfo);
+        return false;
+    }
+
+    PlayerCtrl.awardTitleControler->SpecialWeaponTitleReset();
+    if (currentWeapon) {
+        currentWeapon->WeaponReset();
+        currentWeapon->SetActive(false);
+        currentWeapon->GetNode().Destroy();
+    }
+    currentWeapon = weapon;
+    currentWeaponType = type;
+    if (type != WeaponType::Lock) ResetAim();
+    ShowBarrel(IsBasicGun(type) || type == WeaponType::JellyFish);
+    if (IsBasicGun(type)) {
+        norrmalWeaponType = type;
+        barrel_->SetSprite("Sea_Gun_" + EnumName(type));
+        animator_->Play("Open");
+        if (type != WeaponType::Normal) MusicMessage::GunSwitch(true);
+    }
+    if (weapon == nullptr) return true;
+    node.SetActive(true);
+    if (PlayerCtrl.IsMain()) Send({.action = CommandType::Move, .gun = type, .bet = MainUser().TotalBet});
+    return true;
+}
+
+void WeaponController::Tick(float dt) {
+    PlayerCtrl.IsMain() ? TakeInput() : Replay();
+    if (currentWeapon) currentWeapon->Tick(dt);
+}
+
+void WeaponController::TakeBasicGun(WeaponType type) {
+    const bool canSwitch = IsBasicGun(currentWeaponType) || currentWeaponType == WeaponType::None;
+    if (IsBasicGun(type) && canSwitch && type != currentWeaponType) ChangeWeapon(type);
+}
+
+void WeaponController::ReciveSpecialFire() {
+    const auto fire = GameInfoManager::ReciveChooseGunAction(PlayerCtrl.PlayerSeat, CommandType::SFire);
+    if (!fire) return;
+    if (fire->GunType == WeaponType::FreeGun) freeGun_->Attack(fire->Info);
+    if (fire->GunType == WeaponType::BuddhaPalm && PlayerCtrl.IsMain()) Game().onPalmGranted.Raise();
+}
+
+void WeaponController::Replay() {
+    const auto move = GameInfoManager::ReciveChooseGunAction(PlayerCtrl.PlayerSeat, CommandType::Move);
+    if (move && IsBasicGun(move->GunType)) {
+        TakeBasicGun(move->GunType);
+        currentWeapon->ReciveInfo(*move);
+    }
+    ReciveSpecialFire();
+    if (const auto fire = GameInfoManager::ReciveChooseGunAction(PlayerCtrl.PlayerSeat, CommandType::Fire)) {
+        if (fire->GunType == WeaponType::BuddhaPalm) Game().onPalmFired.Raise(PlayerCtrl);
+        TakeBasicGun(fire->GunType);
+        if (currentWeapon) currentWeapon->ReciveInfo(*fire);
+    }
+}
+
+void WeaponController::TakeInput() {
+    // The server may echo the player's own actions.
+    for (const CommandType echo : {CommandType::New, CommandType::Move, CommandType::Fire}) {
+        GameInfoManager::ClearReciveChooseGunAction(PlayerCtrl.PlayerSeat, echo);
+    }
+    if (Game().input.onClick) PlayerCtrl.YourPosition->SetActive(false);
+    ShowLockIcon();
+    ReciveSpecialFire();
+    if (currentWeapon && !IsLockWeapon) currentWeapon->InputCommond();
+}
+
+// Lit while such a fish is in sight.
+void WeaponController::ShowLockIcon() {
+    const bool isShown = Game().mBetPlaneController->IsWeaponButtonOpen && LockFishRange(targetFishTypeIndex);
+    lockIcon_->GetNode().Parent()->SetActive(isShown);
+    if (!isShown) return;
+    const Fish* fish = Game().fishManager->FindFish(targetFishTypeIndex);
+    lockIcon_->sprite = TryFindSprite(FishIcon(fish != nullptr ? fish->type : targetFishTypeIndex));
+    lockIcon_->GetNode().color = fish != nullptr ? kWhite : kLockAbsent;
+}
+
+Vec2 WeaponController::Muzzle() const {
+    return Position() + Direction() * kMuzzleDistance;
+}
+
+void WeaponController::AimAt(Vec2 point) {
+    if (point != Position()) GetNode().rotation.z = (point - Position()).Angle() - 90;
+}
+
+// Only the player aims this way, and the player's seat is at the bottom.
+void WeaponController::AimAtPointer() {
+    const Vec2 pointer = Input::PointerPosition();
+    AimAt({pointer.x, std::max(pointer.y, Position().y)});
+}
+
+void WeaponController::ResetAim() {
+    GetNode().rotation.z = PlayerCtrl.IsAtTop() ? 180 : 0;
+}
+
+float WeaponController::Angle() const {
+    return TurnAngle(GetNode().rotation.z);
+}
+
+void WeaponController::ChangeAngle(float angle) {
+    GetNode().rotation.z = TurnAngle(angle);
+}
+
+void WeaponController::Send(GunAction action) const {
+    action.angle = Angle();
+    GameInfoManager::SendGunAction(action);
+}
+
+void WeaponController::ShowBarrel(bool shown) {
+    barrel_->SetActive(shown);
+}
+
+void WeaponController::PlayShoot() {
+    if (currentWeaponType != WeaponType::Lightning || !animator_->IsIn("Shoot")) animator_->Play("Shoot");
+}
+
+}  // namespace gh::fish

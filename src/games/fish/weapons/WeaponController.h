@@ -1,0 +1,97 @@
+// A seat's gun. It holds one weapon at a time: the player's own takes touches and reports to the server, and those of
+// the other seats replay what the server relays.
+#pragma once
+
+#include "games/fish/GameInfoManager.h"
+#include "games/fish/seats/PlayerController.h"
+
+namespace gh {
+class Animator;
+class Image;
+}  // namespace gh
+
+namespace gh::fish {
+
+class FreeGun;
+class WeaponController;
+
+// A weapon has a node of its own at the middle of the sea, which goes with it when it is replaced.
+class Weapon : public Component {
+public:
+    explicit Weapon(WeaponController& gun);
+
+    // The player's seat, each frame.
+    virtual void InputCommond() {}
+    // Another seat's Move or Fire.
+    virtual void ReciveInfo(const SeatAction&) {}
+    virtual void Tick(float /*dt*/) {}
+    // Auto fishing's choice; None for no choice.
+    virtual void ChangeLockFish(EFishType) {}
+    // Hides beams and markers.
+    virtual void WeaponReset() {}
+    virtual bool AwaitsAim() const { return false; }
+    virtual bool CarriesCrab() const { return false; }
+
+protected:
+    WeaponController& GunCtrl;
+    PlayerController& seat;
+};
+
+// Its node turns with the aim, and the barrel points along its up axis.
+class WeaponController : public Component {
+public:
+    static constexpr float ColdDownTime = 0.2f;
+
+    explicit WeaponController(PlayerController& seat) : PlayerCtrl(seat) {}
+
+    PlayerController& PlayerCtrl;
+    Ref<Weapon> currentWeapon;
+    WeaponType currentWeaponType = WeaponType::None;
+    WeaponType norrmalWeaponType = WeaponType::Normal;  // the last basic gun
+    EFishType targetFishTypeIndex = EFishType::None;    // what the lock and lightning guns look for
+    bool IsLockWeapon = false;
+
+    // False, changing nothing, when a special weapon's text can't be read.
+    bool ChangeWeapon(WeaponType type, double bet = 0, Fish* from = nullptr, const std::string& extraInfo = {});
+    void Tick(float dt);
+
+    // ---- For the weapons
+    Vec2 Position() const { return PlayerCtrl.GunPosition(); }
+    Vec2 Direction() const { return GetNode().Up(); }
+    Vec2 Muzzle() const;
+    void AimAt(Vec2 point);
+    // As far as the gun can turn: never behind its own horizontal.
+    void AimAtPointer();
+    void ResetAim();
+    // On the table, as the wire has it.
+    float Angle() const;
+    void ChangeAngle(float angle);
+    // Sends an action with the gun's angle.
+    void Send(GunAction action) const;
+    void ShowBarrel(bool shown);
+    void PlayShoot();
+
+    void OnCreate() override;
+
+private:
+    void Replay();
+    void TakeInput();
+    void ShowLockIcon();
+    void TakeBasicGun(WeaponType type);
+    void ReciveSpecialFire();
+
+    Ref<Image> barrel_, lockIcon_;
+    Ref<Animator> animator_;
+    Ref<FreeGun> freeGun_;
+};
+
+// Each adds its weapon to `node`.
+Weapon& AddBasicGun(Node& node, WeaponController& gun, WeaponType type);
+Weapon& AddCannon(Node& node, WeaponController& gun, WeaponType type, const Fish& crab, double bet);
+Weapon& AddHammer(Node& node, WeaponController& gun, double bet);
+Weapon& AddJellyFishWeapon(Node& node, WeaponController& gun, double bet);
+// Null when the catch text can't be read.
+Weapon* AddBomb(Node& node, WeaponController& gun, Fish& crab, const std::string& bursts, double bet);
+Weapon* AddWheel(Node& node, WeaponController& gun, const Fish& crab, const std::string& award);
+
+}  // namespace gh::fish

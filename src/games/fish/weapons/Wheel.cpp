@@ -1,0 +1,154 @@
+// The wheel crab's prize wheel: three rings that spin one after another to the stops that the server has chosen.
+#include "core/Stores.h"
+#include "core/ui/Look.h"
+#include "engine/Time.h"
+#include "engine/motion/Animator.h"
+#include "engine/motion/Tween.h"
+#include "engine/widgets/Image.h"
+#include "engine/widgets/Text.h"
+#include "games/fish/Effects.h"
+#include "games/fish/FishGame.h"
+#include "games/fish/MusicMessage.h"
+#include "games/fish/awards/AwardCoin.h"
+#include "games/fish/rules/WheelAward.h"
+#include "games/fish/sea/Fish.h"
+#include "games/fish/weapons/SpecialWeapon.h"
+
+namespace gh::fish {
+namespace {
+
+struct RingArt {
+    const char* sprite;
+    float radius;  // of its rim
+    float labelRadius;
+};
+constexpr RingArt kRingArt[] = {{"Sea_WheelOuter", 190, 158}, {"Sea_WheelMiddle", 130, 101}, {"Sea_WheelInner", 78, 48}};
+
+constexpr float kSeedSize = 0.04f, kFullSize = 1.1f;
+constexpr float kMaxSpeed = 1000;  // degrees a second
+constexpr double kAccelerateTime = 1, kSpeedUpTime = 5, kCoastTime = 2, kStopTime = 1.2, kTopPrizeTime = 5;
+constexpr float kSlowSpeed = 5;
+
+class Wheel : public SpecialWeapon {
+public:
+    Wheel(WeaponController& gun, const Fish& crab, WheelAward award)
+        : SpecialWeapon(gun, WeaponType::Wheel, crab.type, 0), origin_(crab.GetPosition()), award_(std::move(award)) {}
+
+private:
+    Routine Play() override {
+        Build();
+        co_await Tweens::Scale(*wheel_, kFullSize, 1);
+        Game().CoinEFX->GoldenCoinEFX(origin_);
+        co_await Seconds(1);
+        Tweens::Scale(*wheel_, 1, 1);
+        co_await Tweens::Move(*wheel_, GunCtrl.Position() + GunCtrl.Direction() * kRingArt[0].radius, 1);
+        co_await Open();
+
+        for (int ring = 0; ring <= std::min(award_.SpinTimes, WheelAward::kRings - 1); ++ring) co_await Spin(ring);
+        if (award_.SpinTimes >= WheelAward::kRings) {
+            MusicMessage::CrabWheel_MaxAward();
+            rays_->Add<RainbowColor>();
+            Game().CoinEFX->GoldenCoinEFX(wheel_->position.XY(), order::kCoins);
+            co_await Seconds(kTopPrizeTime - kStopTime);
+        }
+        co_await ShowWinText();
+
+        seat.CoinEFX(award_.win, GunCtrl.Muzzle(), true, AwardText::None);
+        const double credit = seat.IsMain() ? MainUser().CurCredit() : Panel().ShownCredit(seat.PlayerSeat) + award_.win;
+        Panel().UpdatePlayerInfo(seat.PlayerSeat, credit);
+        co_await Tweens::Scale(*wheel_, 0, 0.4);
+    }
+
+    void Build() {
+        wheel_ = AddNode(GetNode(), "Wheel", origin_);
+        SetSorting(wheel_, order::kGuns + 1);
+        wheel_->SetScale(kSeedSize);
+        rays_ = AddLight(wheel_, "Rays", "Rays", {640, 640}, look::kGold).GetNode();
+        KeepSpinning(rays_, 0.1f);
+        for (int ring = 0; ring < WheelAward::kRings; ++ring) {
+            rings_[ring] = AddNode(wheel_, "Ring");
+            AddImage(rings_[ring], "Face", kRingArt[ring].sprite).GetNode().rotation.z = -WheelAward::AngleOf(ring, 1);
+            rings_[ring]->rotation.z = WheelAward::AngleOf(ring, 1);
+        }
+        AddImage(wheel_, "Bullion", "Coin", {}, {44, 44}).GetNode().Add<Animator>(Clip("bullionflash", 0.8).Looping().Pulse());
+        pointer_ = Hidden(AddImage(wheel_, "Point", "Sea_WheelPointer")).GetNode();
+    }
+
+    // A slot's place, turned so that it reads upright under the pointer.
+    Node& AddSlot(int ring, int slot) const {
+        const float angle = -WheelAward::AngleOf(ring, slot);
+        Node& node = AddNode(rings_[ring], "Slot", Vec2(0, kRingArt[ring].labelRadius).Rotated(angle));
+        node.rotation.z = angle;
+        return node;
+    }
+
+    Routine Open() {
+        for (int ring = 0; ring < WheelAward::kRings; ++ring) {
+            int slot = 0;
+            for (const std::string& label : award_.labels[ring]) {
+                Node& place = AddSlot(ring, ++slot);
+                if (label == "Arrow") {
+                    AddImage(place, "Arrow", "Icon_Down", {}, {44, 44});
+                } else {
+                    AddText(place, "Label", label, {}, {66, 36}, label == "1000" ? look::kGoldValue : look::kValue.Sized(29));
+                }
+            }
+        }
+        co_await Seconds(1);
+        const Vec2 above{0, (seat.IsAtTop() ? -1 : 1) * (kRingArt[0].radius + 44)};
+        AddImage(wheel_, "Max_1000", "Sea_WheelMax", above).GetNode().Add<Animator>(Clip("Pop", 0.4).Pop());
+        MusicMessage::CrabWheel_Max();
+        co_await Seconds(2.6);
+    }
+
+    Routine Spin(int ring) {
+        float& angle = rings_[ring]->rotation.z;
+        MusicMessage::CrabWheel_Roll(1);
+        pointer_->SetActive(true);
+        pointer_->position.y = kRingArt[ring].radius + 6;
+        for (double time = 0; time < kSpeedUpTime + kCoastTime; time += Time::Delta()) {
+            MusicMessage::CrabWheel_Roll(time < kSpeedUpTime ? 2 : 3);
+            angle -= Clamp01(static_cast<float>(time / kAccelerateTime)) * kMaxSpeed * Time::Delta();
+            co_await NextFrame();
+        }
+
+        // It eases on from where it is, in the direction in which it was turning.
+        const float stop = WheelAward::AngleOf(ring, award_.endPos[ring]);
+        angle = stop + 180 + DeltaAngle(stop + 180, angle);
+        while (angle - stop > 1) {
+            angle += (stop - angle) * Clamp01(Time::Delta() * kSlowSpeed);
+            co_await NextFrame();
+        }
+        angle = stop;
+        MusicMessage::CrabWheel_Roll_Next();
+        if (award_.endPos[ring] > 0) {
+            KeepPulsing(AddLight(AddSlot(ring, award_.endPos[ring]), "Highlight", "Ring", {84, 84}), 0.2f, 0.4);
+        }
+        co_await Seconds(kStopTime);
+    }
+
+    Routine ShowWinText() {
+        MusicMessage::CrabWheel_Score();
+        Image& plate = AddImage(wheel_, "WinPlate", "Ribbon", {}, {400, 96});
+        AddText(plate, "WheelWinText", Score(award_.win), {0, 4}, {280, 64}, look::kGoldValue.Sized(54));
+        plate.GetNode().SetScale(0);
+        Tweens::Scale(plate.GetNode(), 1, 0.5).SetEase(Ease::InOutBack);
+        Tweens::MoveY(plate.GetNode(), 5, 0.5).SetLoops(6, LoopType::Yoyo);
+        co_await Seconds(3);
+        plate.SetActive(false);
+    }
+
+    Vec2 origin_;
+    WheelAward award_;
+    Ref<Node> wheel_, rays_, pointer_;
+    std::array<Ref<Node>, WheelAward::kRings> rings_;
+};
+
+}  // namespace
+
+Weapon* AddWheel(Node& node, WeaponController& gun, const Fish& crab, const std::string& award) {
+    auto read = WheelAward::Read(award);
+    return read ? &node.Add<Wheel>(gun, crab, std::move(*read)) : nullptr;
+}
+
+}  // namespace gh::fish
