@@ -121,7 +121,7 @@ void Dealer::Unseat(Player& player) {
     if (player.jackpotOwed != JpAward::None) CollectJackpot(player);
 
     GameData notice(OperationCode::RoomBroadcastActorQuit);
-    notice.roomActorQuitData.Make().memberUniquelID = player.account.uid;
+    notice.roomActorQuitData.Make().memberUniquelID = descriptor().quitNamesSeat ? player.seat : player.account.uid;
     player.account.dealer = nullptr;
     seats_.at(player.seat - 1).reset();
     Broadcast(notice);

@@ -51,6 +51,8 @@ struct DealerDescriptor {
     Entry entry = Entry::MachineLobby;
     int roomCount = 12;
     int seatCount = 1;
+    // The notice that somebody has left names the seat, not the member: the fish games read it so.
+    bool quitNamesSeat = false;
     // The settings of every room; the server fills in its index, name and seats.
     RoomInfo room = DefaultRoom();
     std::function<std::unique_ptr<Dealer>(const DealerContext&)> make{};

@@ -106,6 +106,7 @@ struct SeatState {
         const Scenario* scenario = nullptr;
         int fishNo = 0;
         double readyAt = 0;
+        bool isHit = false;
     };
 
     WeaponType gun = WeaponType::Normal;
@@ -116,6 +117,12 @@ struct SeatState {
     double palmEnergy = 0;  // from 0 to 1; every GetHit carries it
     bool creditIsStale = false;
     double lastActionAt = 0;
+    double lastCatchAt = -1;
+    const Session* link = nullptr;  // only compared: what was sent over an earlier one may have been lost
+
+    // A neighbour's.
+    double leavesAt = 0;
+    int targetNo = 0;
 };
 
 class FishDealer : public Dealer {
@@ -157,6 +164,8 @@ public:
 
     void OnSeated(Player& player) override;
     void OnLeft(Player& player) override;
+    bool OnRequest(Player& player, const GameData& request) override;
+    void OnJackpotShown(Player& player) override { SendHit(player); }
     void FillSeatReply(Player& player, GameData& reply) override;
     void FillRoomReply(GameData& reply) override;
     void OnReady(Player& player) override;
@@ -164,19 +173,25 @@ public:
 
 private:
     void Tick();
-    void Restock();
+    bool HasGuests() const;
+    void Restock(bool anywhere);
+    void FollowStages();
+    void Settle(Player& player);
+    void PlayShowFor(Player& bot, WeaponType gun, double bet);
+    void AnnounceJackpot(Player& winner, const GameInfo& jackpot);
     void PlayNeighbours();
     void PlayNeighbour(Player& bot);
     std::vector<FishPathInfo> Script() const;
-    FishCommand Command(std::string_view word) const;
-    void Relay(Player& player, GunActionInfo action);
+    FishCommand Command(std::string_view word, Stage stage) const;
+    void Relay(Player& player, CommandType kind, WeaponType gun, double bet, int fishNo = 0);
     void OnFire(Player& player, const GunActionInfo& action);
     void OnHit(Player& player, const GunActionInfo& action);
     void OnShowHit(Player& player, WeaponType gun, int fishNo);
     void Resolve(Player& player, WeaponType gun, double bet, int fishNo);
     Catch Price(const Shot& shot);
+    void Note(const Shot& shot, const Catch& caught, double stake);
     void BeginScenario(Player& player);
-    void FinishScenario(Player& player, SeatState::Pending pending, WeaponType gun, double bet, int hitFishNo);
+    void FinishScenario(Player& player, WeaponType gun, double bet, int hitFishNo);
 
     std::shared_ptr<const Table> table_;
     std::map<int, SeaFish> sea_;

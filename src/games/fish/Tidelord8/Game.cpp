@@ -1,0 +1,36 @@
+#include "games/fish/FishTable.h"
+#include "games/fish/Tidelord8/Kings.h"
+#include "games/fish/sea/Fish.h"
+#include "games/fish/sea/NormalFish.h"
+#include "games/fish/sea/WeaponFish.h"
+
+namespace gh {
+namespace tidelord8 {
+namespace {
+
+using enum fish::EFishType;
+
+void Install(fish::FishGame& game) {
+    fish::AddNormalFish(*game.fishManager);
+    fish::AddWeaponFish(*game.fishManager);
+    InstallKings(game);
+}
+
+}  // namespace
+}  // namespace tidelord8
+
+GameDescriptor DescribeTidelord8() {
+    using namespace tidelord8;
+    using fish::FishIcon;
+    GameDescriptor game = fish::DescribeFishGame(
+        {GameKind::Tidelord8}, {.autoTargets = fish::FishTypes(Activy_DanceLion, PufferFish), .install = Install});
+    game.help.push_back(fish::FeaturesPage(Tr("fish.help.specials"), {{FishIcon(Special_Vortex), "fish.help.vortex"},
+                                                                      {FishIcon(Special_LigntningChain), "fish.help.chain"},
+                                                                      {"Sea_Gun_Free", "fish.help.free_gun"},
+                                                                      {FishIcon(Buddha), "fish.help.buddha"},
+                                                                      {FishIcon(GeneralLobster), "fish.help.crit"},
+                                                                      {FishIcon(King_RedDragon), "fish.help.kings"}}));
+    return game;
+}
+
+}  // namespace gh
