@@ -50,7 +50,8 @@ Node& AddYourPosition(Node& seat) {
     KeepPulsing(AddLight(marker, "Halo", "Ring", {190, 190}, look::kGold), 0.3f, 2);
     Node& arrow = AddImage(marker, "Arrow", "Sea_WheelPointer", {0, 134}).GetNode();
     arrow.Add<Animator>(Clip("Point", 1.2).Looping().Hop(42));
-    KeepPulsing(look::AddLabel(arrow, "Here", Tr("fish.your_seat"), {0, 46}, {260, 44}, look::kTitle.Sized(30)), 0.2f, 1.2);
+    KeepPulsing(look::AddLabel(arrow, "Here", Tr("fish.your_seat"), {0, 46}, {260, 44}, look::kTitle.Sized(30)), 0.2f,
+                1.2);
     return marker;
 }
 
@@ -113,14 +114,17 @@ void FishGame::AddSeat(int number) {
     seat.YourPosition = AddYourPosition(node);
     node.SetActive(false);
 
-    seat.awardTrans = AddNode(overlay, fmt::format("Award{}", number), place - Vec2(0, std::copysign(kAwardDistance, place.y)));
+    seat.awardTrans =
+        AddNode(overlay, fmt::format("Award{}", number), place - Vec2(0, std::copysign(kAwardDistance, place.y)));
     seat.awardTitleControler = seat.awardTrans->Add<SeatTitles>();
     seat.jpAwardTitle = AddPart<JpAwardTitle>(*seat.awardTrans, "JpAwardTitle", kOverlayOrder + 1);
 }
 
 bool FishGame::SeatPlayers() {
     const auto& platforms = FishGameInfoGlobal::Get().mGunPlatformInfo;
-    const auto isSeat = [](const GunPlatformInfo& at) { return at.GunPlatformNo >= 1 && at.GunPlatformNo <= kMaxPlayer; };
+    const auto isSeat = [](const GunPlatformInfo& at) {
+        return at.GunPlatformNo >= 1 && at.GunPlatformNo <= kMaxPlayer;
+    };
     const auto own = std::ranges::find_if(platforms, [&](const GunPlatformInfo& platform) {
         return isSeat(platform) && ToLower(*platform.PlayerID) == ToLower(MainUser().PlayerID);
     });
@@ -139,7 +143,8 @@ bool FishGame::SeatPlayers() {
 
     for (const GunPlatformInfo& platform : platforms) {
         if (!isSeat(platform) || Seat(platform.GunPlatformNo).havePlayer) continue;
-        SetPlayer(*platform.PlayerID, platform.GunPlatformNo, PlayerType::OtherPlayer, edition.numbering.Weapon(platform.GunType));
+        SetPlayer(*platform.PlayerID, platform.GunPlatformNo, PlayerType::OtherPlayer,
+                  edition.numbering.Weapon(platform.GunType));
         mBetPlaneController->UpdatePlayerInfo(platform.GunPlatformNo, platform.Credit, Room().MinRateLimit);
     }
     edition.install(*this);
@@ -196,7 +201,8 @@ void FishGame::AddPlayer(PlayerController& seat, CommandType news) {
     if (seat.havePlayer) return;
     const auto action = GameInfoManager::ReciveChooseGunAction(seat.PlayerSeat, news);
     if (!action) return;
-    SetPlayer(action->Info, seat.PlayerSeat, PlayerType::OtherPlayer, news == CommandType::Move ? action->GunType : WeaponType::Normal);
+    SetPlayer(action->Info, seat.PlayerSeat, PlayerType::OtherPlayer,
+              news == CommandType::Move ? action->GunType : WeaponType::Normal);
     mBetPlaneController->UpdatePlayerInfo(seat.PlayerSeat, action->Credit, Room().MinRateLimit);
     GameInfoManager::ClearReciveChooseGunAction(seat.PlayerSeat, CommandType::New);
 }
@@ -205,10 +211,12 @@ void FishGame::UpdatePlayerInfo(PlayerController& seat) {
     AddPlayer(seat, CommandType::Move);
     if (!seat.havePlayer) return;
     // All of them, or an old credit could follow a catch's.
-    while (const auto hit = GameInfoManager::ReciveChooseGunAction(seat.PlayerSeat, CommandType::GetHit)) TakeHit(seat, *hit);
+    while (const auto hit = GameInfoManager::ReciveChooseGunAction(seat.PlayerSeat, CommandType::GetHit))
+        TakeHit(seat, *hit);
 
     const auto jackpot = GameInfoManager::ReciveChooseGunAction(seat.PlayerSeat, CommandType::HitJP);
-    if (jackpot && jackpot->jackpotKind > 0) seat.jpAwardTitle->JpAwardTitleShow(jackpot->jackpotKind, jackpot->jackpotAmount);
+    if (jackpot && jackpot->jackpotKind > 0)
+        seat.jpAwardTitle->JpAwardTitleShow(jackpot->jackpotKind, jackpot->jackpotAmount);
 }
 
 void FishGame::TakeHit(PlayerController& seat, const SeatAction& hit) {

@@ -21,7 +21,8 @@ constexpr Rect kOpenWater{{-520, -240}, {440, 240}};
 // A fish that every gun can take, or else the middle of the sea.
 Vec2 PointToAimAt(const FishManager& fishes) {
     for (const auto& [fishNo, fish] : fishes.All()) {
-        if (fish->IsTarget() && LockFishRange(fish->type) && kOpenWater.Contains(fish->GetPosition())) return fish->GetPosition();
+        if (fish->IsTarget() && LockFishRange(fish->type) && kOpenWater.Contains(fish->GetPosition()))
+            return fish->GetPosition();
     }
     return {};
 }
@@ -56,7 +57,8 @@ bool FishGame::IsAtRest() const {
         const Fish& fish = *entry.second;
         return fish.isDead && fish.AwardPlayerCtrl && (fish.AwardPlayerCtrl->IsMain() || fish.type > EFishType::Shark);
     };
-    return std::ranges::none_of(bulletManager->All(), &Bullet::isMain) && std::ranges::none_of(fishManager->All(), isShown) &&
+    return std::ranges::none_of(bulletManager->All(), &Bullet::isMain) &&
+           std::ranges::none_of(fishManager->All(), isShown) &&
            std::ranges::none_of(Players, [this](const auto& seat) { return IsSeatBusy(*seat); }) &&
            std::ranges::none_of(isShowing, [](const auto& test) { return test(); }) && !jpAward->IsShowing() &&
            !SpecialAward->IsShowing() && !CoinEFX->IsFlyingTo(MainPlayer->PlayerSeat);

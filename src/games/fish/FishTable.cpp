@@ -29,9 +29,11 @@ HelpPage OddsPage(Phrase title, std::vector<EFishType> types) {
     return {std::move(title), [types = std::move(types), kCell](Node& page) {
                 const int count = static_cast<int>(types.size());
                 for (int index = 0; index < count; ++index) {
-                    Image& card = look::AddCard(page, "Card", CellPlace(index, count, kColumns, kCell), kCell - Vec2(8, 10));
+                    Image& card =
+                        look::AddCard(page, "Card", CellPlace(index, count, kColumns, kCell), kCell - Vec2(8, 10));
                     AddImage(card, "Fish", FishIcon(types[index]), {0, 18}, {120, 100}).preserveAspect = true;
-                    AddText(card, "Odds", "× " + LockMagnification(types[index]), {0, -56}, {126, 30}, look::kGoldValue.Sized(24));
+                    AddText(card, "Odds", "× " + LockMagnification(types[index]), {0, -56}, {126, 30},
+                            look::kGoldValue.Sized(24));
                 }
             }};
 }
@@ -43,9 +45,11 @@ HelpPage FeaturesPage(Phrase title, std::vector<Feature> features) {
                 const int count = static_cast<int>(features.size());
                 for (int index = 0; index < count; ++index) {
                     const Feature& feature = features[index];
-                    Image& card = look::AddCard(page, "Card", CellPlace(index, count, kColumns, kCell), kCell - Vec2(12, 12));
+                    Image& card =
+                        look::AddCard(page, "Card", CellPlace(index, count, kColumns, kCell), kCell - Vec2(12, 12));
                     AddImage(card, "Picture", feature.sprite, {-208, 0}, {132, 132}).preserveAspect = true;
-                    look::AddLabel(card, "Name", Tr(feature.key), {72, 52}, {400, 34}, look::kGoldValue.Sized(27).Aligned(Align::Left));
+                    look::AddLabel(card, "Name", Tr(feature.key), {72, 52}, {400, 34},
+                                   look::kGoldValue.Sized(27).Aligned(Align::Left));
                     look::AddLabel(card, "About", Tr(feature.key + ".about"), {72, -20}, {400, 104},
                                    look::kBody.Sized(20).Aligned(Align::Left, VAlign::Top));
                 }
@@ -55,7 +59,8 @@ HelpPage FeaturesPage(Phrase title, std::vector<Feature> features) {
 GameDescriptor DescribeFishGame(std::vector<GameKind> kinds, Edition edition) {
     using enum EFishType;
     return {.kinds = std::move(kinds),
-            .buildScene = [edition = std::move(edition)](Node& scene) { AddNode(scene, "GameManager").Add<FishGame>(edition); },
+            .buildScene =
+                [edition = std::move(edition)](Node& scene) { AddNode(scene, "GameManager").Add<FishGame>(edition); },
             .room = {.make = MakeRoom<FishRoom>},
             .sounds = SoundsOf<FishSong, FishSound>(),
             .help = {FeaturesPage(Tr("fish.help.guns"), {{"Sea_Gun_Normal", "fish.help.normal"},

@@ -24,12 +24,13 @@ GameDescriptor DescribeTidelord8() {
     using fish::FishIcon;
     GameDescriptor game = fish::DescribeFishGame(
         {GameKind::Tidelord8}, {.autoTargets = fish::FishTypes(Activy_DanceLion, PufferFish), .install = Install});
-    game.help.push_back(fish::FeaturesPage(Tr("fish.help.specials"), {{FishIcon(Special_Vortex), "fish.help.vortex"},
-                                                                      {FishIcon(Special_LigntningChain), "fish.help.chain"},
-                                                                      {"Sea_Gun_Free", "fish.help.free_gun"},
-                                                                      {FishIcon(Buddha), "fish.help.buddha"},
-                                                                      {FishIcon(GeneralLobster), "fish.help.crit"},
-                                                                      {FishIcon(King_RedDragon), "fish.help.kings"}}));
+    game.help.push_back(
+        fish::FeaturesPage(Tr("fish.help.specials"), {{FishIcon(Special_Vortex), "fish.help.vortex"},
+                                                      {FishIcon(Special_LigntningChain), "fish.help.chain"},
+                                                      {"Sea_Gun_Free", "fish.help.free_gun"},
+                                                      {FishIcon(Buddha), "fish.help.buddha"},
+                                                      {FishIcon(GeneralLobster), "fish.help.crit"},
+                                                      {FishIcon(King_RedDragon), "fish.help.kings"}}));
     return game;
 }
 

@@ -26,7 +26,8 @@ constexpr Vec2 kMoneyPlace{0, -58};
 
 std::string JpAwardTextChoose(int kind, double money) {
     const auto award = static_cast<JpAward>(kind);
-    if (award == JpAward::BONUS && std::ranges::count(kBonusAmounts, money) > 0) return fmt::format("Sea_Jp_BONUS{:.0f}", money);
+    if (award == JpAward::BONUS && std::ranges::count(kBonusAmounts, money) > 0)
+        return fmt::format("Sea_Jp_BONUS{:.0f}", money);
     const bool isShared = award >= JpAward::MINOR && award <= JpAward::SUPER;
     return "Sea_Jp_" + EnumName(isShared ? award : JpAward::MAJOR);
 }

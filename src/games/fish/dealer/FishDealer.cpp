@@ -43,9 +43,10 @@ FishDealer::~FishDealer() {
 }
 
 void FishDealer::After(double seconds, Player& player, std::function<void(Player&)> action) {
-    clock().After(seconds, [this, alive = std::weak_ptr(alive_), account = &player.account, action = std::move(action)] {
-        if (Player* still = alive.expired() ? nullptr : PlayerOf(*account)) action(*still);
-    });
+    clock().After(seconds,
+                  [this, alive = std::weak_ptr(alive_), account = &player.account, action = std::move(action)] {
+                      if (Player* still = alive.expired() ? nullptr : PlayerOf(*account)) action(*still);
+                  });
 }
 
 // ---- Coming and going
@@ -140,7 +141,8 @@ void FishDealer::OnGunAction(Player& player, const GunActionInfo& action) {
             if (fish::IsBasicGun(gun)) state.gun = gun;
             return Relay(player, kind, gun, action.BetCoin);
         case CommandType::Fire: return OnFire(player, action);
-        case CommandType::Hit: return fish::IsBasicGun(gun) ? OnHit(player, action) : OnShowHit(player, gun, action.FishNo);
+        case CommandType::Hit:
+            return fish::IsBasicGun(gun) ? OnHit(player, action) : OnShowHit(player, gun, action.FishNo);
         case CommandType::SFOk: return CloseShow(player, gun);
         default: return;
     }
@@ -296,10 +298,12 @@ void FishDealer::BeginScenario(Player& player) {
         // A table has one king at a time.
         SeaFish* fish = nullptr;
         for (SeaFish* king : InSight(fish::BossRange)) {
-            if (king->type == scenario->target && clock().Now() - king->bornAt < kKingFitUntil * king->totalTime) fish = king;
+            if (king->type == scenario->target && clock().Now() - king->bornAt < kKingFitUntil * king->totalTime)
+                fish = king;
         }
         if (fish == nullptr) {
-            if (fish::BossRange(scenario->target)) std::erase_if(sea_, [](const auto& entry) { return fish::BossRange(entry.second.type); });
+            if (fish::BossRange(scenario->target))
+                std::erase_if(sea_, [](const auto& entry) { return fish::BossRange(entry.second.type); });
             fish = &Spawn(scenario->target, kScenarioProgress);
             SendScript();
         }

@@ -99,7 +99,8 @@ void FishDealer::PlayNeighbour(Player& bot) {
     SeatState& state = bot.State<SeatState>();
     const double bet = bot.lastTotalBet;
     if (chance().OneIn(kGunChangeOneIn)) {
-        constexpr WeaponType kGuns[] = {WeaponType::Normal, WeaponType::Normal, WeaponType::Lightning, WeaponType::Lock};
+        constexpr WeaponType kGuns[] = {WeaponType::Normal, WeaponType::Normal, WeaponType::Lightning,
+                                        WeaponType::Lock};
         state.gun = chance().Pick(kGuns);
         Relay(bot, CommandType::Move, state.gun, bet);
     }

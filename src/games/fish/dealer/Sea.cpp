@@ -38,7 +38,8 @@ void FishDealer::Tick() {
     PlayNeighbours();
     for (Player* player : players()) Settle(*player);
     if (++ticks_ % kTicksPerScript != 0) return;
-    std::erase_if(sea_, [now = clock().Now()](const auto& entry) { return now >= entry.second.bornAt + entry.second.totalTime; });
+    std::erase_if(
+        sea_, [now = clock().Now()](const auto& entry) { return now >= entry.second.bornAt + entry.second.totalTime; });
     for (int shoal = 0; shoal < kShoalsPerScript && sea_.size() < kPopulation; ++shoal) Restock(false);
     FollowStages();
 }
@@ -64,7 +65,8 @@ SeaFish& FishDealer::Spawn(EFishType type, double progress) {
 void FishDealer::Restock(bool anywhere) {
     std::vector<int> weights;
     for (const Species& species : table_->species) {
-        const bool isThere = std::ranges::any_of(sea_, [&](const auto& entry) { return entry.second.type == species.type; });
+        const bool isThere =
+            std::ranges::any_of(sea_, [&](const auto& entry) { return entry.second.type == species.type; });
         weights.push_back(isThere && species.type > EFishType::MantaRay ? 0 : species.weight);
     }
     const Species& species = table_->species.at(chance().Weighted(weights));
@@ -121,12 +123,14 @@ void FishDealer::SendScript() {
     message.mAllGameFishPathInfo = Script();
     const double left = nextStageAt_ - clock().Now();
     const Stage next = table_->stages.at((stageIndex_ + 1) % table_->stages.size());
-    message.mFishCommand = left > 2 * kCommandGap ? Command("Start", stage_) : Command(left > kCommandGap ? "End" : "Title", next);
+    message.mFishCommand =
+        left > 2 * kCommandGap ? Command("Start", stage_) : Command(left > kCommandGap ? "End" : "Title", next);
     Broadcast(message);
 }
 
 void FishDealer::ChangeStage(Stage stage) {
-    if (stage.king != stage_.king) std::erase_if(sea_, [](const auto& entry) { return fish::BossRange(entry.second.type); });
+    if (stage.king != stage_.king)
+        std::erase_if(sea_, [](const auto& entry) { return fish::BossRange(entry.second.type); });
     stage_ = stage;
     nextStageAt_ = clock().Now() + kStageTime;
     nextKingAt_ = clock().Now() + kKingGap / 2;
@@ -142,7 +146,8 @@ void FishDealer::FollowStages() {
         const SeatState& state = player->State<SeatState>();
         return !state.shows.empty() || state.pending;
     });
-    const bool hasKing = std::ranges::any_of(sea_, [](const auto& entry) { return fish::BossRange(entry.second.type); });
+    const bool hasKing =
+        std::ranges::any_of(sea_, [](const auto& entry) { return fish::BossRange(entry.second.type); });
     if (isBusy) nextStageAt_ = std::max(nextStageAt_, now + kKingGap);
     if (isBusy || hasKing) nextKingAt_ = now + kKingGap;
 

@@ -16,7 +16,8 @@ constexpr std::size_t kListLength = 6;
 constexpr int kFreeGunOneIn = 500;
 
 // Keys count through the rings from 1, so that the inner ring's last is the top prize's 17. 0 is an arrow inwards.
-const std::vector<int> kWheelRings[] = {{50, 100, 0, 60, 120, 80, 0, 150}, {200, 0, 160, 250, 180, 300}, {400, 600, 1000}};
+const std::vector<int> kWheelRings[] = {
+    {50, 100, 0, 60, 120, 80, 0, 150}, {200, 0, 160, 250, 180, 300}, {400, 600, 1000}};
 
 Species Small(EFishType type, int odds, int weight, double time, int shoal = 1) {
     return {type, odds, weight, time, fish::kSmallPaths.count, shoal};
@@ -41,7 +42,8 @@ Species Armed(EFishType type, WeaponType weapon, int odds, fish::PathSet paths =
             .time = 28,
             .pathCount = paths.count,
             .price = [weapon](FishDealer& dealer, const Shot& shot) {
-                const std::string bursts = weapon == WeaponType::Bomb ? std::to_string(dealer.chance().Range(2, 7)) : "";
+                const std::string bursts =
+                    weapon == WeaponType::Bomb ? std::to_string(dealer.chance().Range(2, 7)) : "";
                 return Catch{.win = shot.bet * kCrabBounty, .info = bursts, .show = weapon};
             }};
 }
@@ -55,7 +57,8 @@ Catch SpinWheel(FishDealer& dealer, const Shot& shot) {
     for (const std::vector<int>& ring : kWheelRings) {
         std::vector<std::string> slots;
         for (const int prize : ring) {
-            slots.push_back(fmt::format("{}:{}", firstKey + slots.size(), prize == 0 ? "Arrow" : std::to_string(prize)));
+            slots.push_back(
+                fmt::format("{}:{}", firstKey + slots.size(), prize == 0 ? "Arrow" : std::to_string(prize)));
         }
         fields.push_back(Join(slots, ","));
         if (odds == 0) {
@@ -102,7 +105,8 @@ Species Carried(EFishType type, WeaponType weapon) {
         Haul haul;
         haul.Add(dealer, shot.fish, dealer.table().numbering.Fish(ParseInt(shot.fish.info).value()));
         haul.Sweep(dealer);
-        const std::string info = fmt::format("{},{},{}", FormatNumber(shot.bet), haul.entries.size(), Join(haul.entries, ","));
+        const std::string info =
+            fmt::format("{},{},{}", FormatNumber(shot.bet), haul.entries.size(), Join(haul.entries, ","));
         return Catch{.win = shot.bet * haul.odds, .info = info, .show = weapon};
     };
     return species;
@@ -185,7 +189,12 @@ Table StockTable() {
         Armed(DrillCrab, WeaponType::Drill, 200),
         Armed(HammerCrab, WeaponType::Hammer, 140),
         Armed(JellyFish, WeaponType::JellyFish, 70, fish::kJellyPaths),
-        {.type = WheelCrab, .odds = 145, .weight = 2, .time = 28, .pathCount = fish::kCrabPaths.count, .price = SpinWheel},
+        {.type = WheelCrab,
+         .odds = 145,
+         .weight = 2,
+         .time = 28,
+         .pathCount = fish::kCrabPaths.count,
+         .price = SpinWheel},
     };
     table.stages = {{King_Mermaid, BackgroundType::SpiderCrab}};
     table.scenarios = {
@@ -223,7 +232,8 @@ void AddChainFish(Table& table) {
 }
 
 DealerDescriptor DescribeTable(std::vector<GameKind> kinds, Entry entry, Table table) {
-    DealerDescriptor descriptor{.kinds = std::move(kinds), .entry = entry, .seatCount = fish::kMaxPlayer, .quitNamesSeat = true};
+    DealerDescriptor descriptor{
+        .kinds = std::move(kinds), .entry = entry, .seatCount = fish::kMaxPlayer, .quitNamesSeat = true};
     std::set<std::string> named;
     for (const Scenario& scenario : table.scenarios) {
         if (named.insert(scenario.name).second) descriptor.scenarios.push_back(scenario.name);

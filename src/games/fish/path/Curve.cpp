@@ -16,7 +16,8 @@ constexpr std::size_t kModeAt = 4, kCountAt = 6, kPointsAt = 10, kPointSize = 12
 
 std::uint32_t LittleEndian(std::string_view bytes, std::size_t at, std::size_t width) {
     std::uint32_t value = 0;
-    for (std::size_t i = 0; i < width; ++i) value |= std::uint32_t{static_cast<std::uint8_t>(bytes.at(at + i))} << 8 * i;
+    for (std::size_t i = 0; i < width; ++i)
+        value |= std::uint32_t{static_cast<std::uint8_t>(bytes.at(at + i))} << 8 * i;
     return value;
 }
 
@@ -38,7 +39,9 @@ int Curve::segmentCount() const {
 
 std::array<Vec3, 4> Curve::NodesAround(int segment) const {
     const int count = static_cast<int>(nodes_.size());
-    const auto node = [&](int index) { return nodes_[autoClose ? Wrap(index, count) : std::clamp(index, 0, count - 1)]; };
+    const auto node = [&](int index) {
+        return nodes_[autoClose ? Wrap(index, count) : std::clamp(index, 0, count - 1)];
+    };
     return {node(segment - 1), node(segment), node(segment + 1), node(segment + 2)};
 }
 

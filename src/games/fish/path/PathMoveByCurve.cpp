@@ -27,7 +27,8 @@ void PathMoveByCurve::Update(float dt) {
     if (curve_ == nullptr) return;
 
     const float progress = moveTotalTime > 0 ? elapsed_ / moveTotalTime : 1;
-    const Vec2 place = ToView(curve_->GetPositionOnCurve(animCurve ? animCurve->Evaluate(progress) : progress).XY() + offset);
+    const Vec2 place =
+        ToView(curve_->GetPositionOnCurve(animCurve ? animCurve->Evaluate(progress) : progress).XY() + offset);
     node_->rotation.z = std::exchange(resetAngle_, false) ? 0 : (place - node_->position.XY()).Angle();
     node_->position = place;
 }

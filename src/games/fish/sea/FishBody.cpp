@@ -37,8 +37,7 @@ Vec2 Ripple(Gait gait, float along, float phase) {
         case Gait::Glide:
             return {-0.05f * fromMiddle * (1 + std::sin(phase)),
                     0.11f * fromMiddle * fromMiddle * std::sin(phase - 1.5f * std::abs(fromMiddle))};
-        case Gait::Drift:
-            return {0.07f * along * along * std::sin(phase - 5 * along), 0.06f * along * std::sin(phase)};
+        case Gait::Drift: return {0.07f * along * along * std::sin(phase - 5 * along), 0.06f * along * std::sin(phase)};
         case Gait::Scuttle: return {0, 0.05f * fromMiddle * std::sin(phase) + 0.012f * std::sin(2 * phase)};
         case Gait::Upright: return {0, 0.02f * std::sin(phase - 2 * along)};
     }

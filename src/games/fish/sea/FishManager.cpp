@@ -26,7 +26,8 @@ bool PowersUp(WeaponType gun) {
 void FishManager::AddKind(FishKind kind) {
     Stock& stock = stocks_[kind.type];
     stock.kind = std::move(kind);
-    if (!stock.pool) stock.pool = AddNode(GetNode(), EnumName(stock.kind.type) + "Pool").Add<FishingMachineObjectPool>();
+    if (!stock.pool)
+        stock.pool = AddNode(GetNode(), EnumName(stock.kind.type) + "Pool").Add<FishingMachineObjectPool>();
     stock.pool->PoolStart(stock.kind.build, BossRange(stock.kind.type) ? 0 : stock.kind.poolSize);
 }
 

@@ -58,7 +58,7 @@ private:
     std::map<std::string, std::shared_ptr<const path::Curve>> curves_;
     std::map<int, Ref<Fish>> fish_;
     std::map<int, std::size_t> scriptIndex_;  // by fish number
-    std::set<int> skipped_;  // entries of the script that cannot be shown
+    std::set<int> skipped_;                   // entries of the script that cannot be shown
     std::vector<PlacedArea> areas_;
     bool areasAreStale_ = true;
     std::vector<Fish*> touching_;

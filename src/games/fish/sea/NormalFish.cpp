@@ -24,14 +24,22 @@ struct Sheet {
 };
 // Each is drawn over those before it.
 constexpr Sheet kSheets[] = {
-    {Gurnard, Gait::Swim, 2.6f, 20},        {ClownFish, Gait::Swim, 2.4f, 16},
-    {WingdancerFish, Gait::Swim, 2.1f, 12}, {PufferFish, Gait::Swim, 1.9f, 6},
-    {LionFish, Gait::Swim, 1.5f, 6},        {FlatFish, Gait::Swim, 1.4f, 4},
-    {Lobster, Gait::Glide, 1.8f, 4},        {SailFish, Gait::Swim, 1.7f, 4},
-    {Octopus, Gait::Drift, 0.9f, 3},        {AnglerFish, Gait::Swim, 1.2f, 3},
-    {SeaTurtle, Gait::Glide, 0.7f, 3},      {SawtoothShark, Gait::Swim, 1.1f, 2},
-    {MantaRay, Gait::Glide, 0.6f, 2},       {GoldenClownFish, Gait::Swim, 1.3f, 2},
-    {GoldenWingdancerFish, Gait::Swim, 1.2f, 2}, {GoldenPufferFish, Gait::Swim, 1.2f, 2},
+    {Gurnard, Gait::Swim, 2.6f, 20},
+    {ClownFish, Gait::Swim, 2.4f, 16},
+    {WingdancerFish, Gait::Swim, 2.1f, 12},
+    {PufferFish, Gait::Swim, 1.9f, 6},
+    {LionFish, Gait::Swim, 1.5f, 6},
+    {FlatFish, Gait::Swim, 1.4f, 4},
+    {Lobster, Gait::Glide, 1.8f, 4},
+    {SailFish, Gait::Swim, 1.7f, 4},
+    {Octopus, Gait::Drift, 0.9f, 3},
+    {AnglerFish, Gait::Swim, 1.2f, 3},
+    {SeaTurtle, Gait::Glide, 0.7f, 3},
+    {SawtoothShark, Gait::Swim, 1.1f, 2},
+    {MantaRay, Gait::Glide, 0.6f, 2},
+    {GoldenClownFish, Gait::Swim, 1.3f, 2},
+    {GoldenWingdancerFish, Gait::Swim, 1.2f, 2},
+    {GoldenPufferFish, Gait::Swim, 1.2f, 2},
     {Shark, Gait::Swim, 0.8f, 2},
 };
 
@@ -292,7 +300,8 @@ Routine NormalFish::LightningChain(int targetNo) {
         const float dt = Time::Delta();
         GetNode().position = Lerp(GetPosition(), goal, Clamp01(kDriftRate * dt));
         beam_->from = GetPosition();
-        beam_->to = chainAction_ ? MoveTowards(beam_->to, target->GetPosition(), kStrikeSpeed * dt) : target->GetPosition();
+        beam_->to =
+            chainAction_ ? MoveTowards(beam_->to, target->GetPosition(), kStrikeSpeed * dt) : target->GetPosition();
         if (Distance(beam_->to, target->GetPosition()) < kStrikeReach) chainAction_ = false;
         if (!chainAction_) held += dt;
         co_await NextFrame();
@@ -322,7 +331,8 @@ void AddNormalFish(FishManager& manager) {
                          .poolSize = sheet.poolSize,
                          .build = build});
     }
-    for (const EFishType type : {Special_Vortex, Special_LigntningChain}) manager.AddKind({.type = type, .build = build});
+    for (const EFishType type : {Special_Vortex, Special_LigntningChain})
+        manager.AddKind({.type = type, .build = build});
 }
 
 }  // namespace gh::fish

@@ -118,7 +118,8 @@ void AddWeaponFish(FishManager& manager) {
         node.Add<ColliderAreaCheck>(kDischargeArea);
         node.Add<JellyFish>().AddBody(FishIcon(EFishType::JellyFish), Gait::Drift).beat = 0.7f;
     };
-    manager.AddKind({.type = EFishType::JellyFish, .paths = {.path = kJellyPaths}, .layer = kJellyLayer, .build = build});
+    manager.AddKind(
+        {.type = EFishType::JellyFish, .paths = {.path = kJellyPaths}, .layer = kJellyLayer, .build = build});
 }
 
 }  // namespace gh::fish

@@ -37,7 +37,8 @@ void AIFishingManager::OnCreate() {
 }
 
 void AIFishingManager::Build() {
-    const look::Dialog dialog = look::AddDialog(GetNode(), "AIFishing", Tr("fish.hunt_title"), {1200, 660}, look::Closing::ByOwner);
+    const look::Dialog dialog =
+        look::AddDialog(GetNode(), "AIFishing", Tr("fish.hunt_title"), {1200, 660}, look::Closing::ByOwner);
     plane_ = dialog.root;
     SetSorting(plane_, SortingLayer::Interact, kSortingOrder);
     dialog.close->onClick.Subscribe(*this, &AIFishingManager::Close);
@@ -69,7 +70,8 @@ void AIFishingManager::AddCounter(Node& panel) {
     limit_ = look::AddCheckBox(panel, "ShootTimesToggle", Tr("fish.shot_limit"), {-460, kControlsY}, {200, 40});
     limit_->onClick.Subscribe(*this, [] { HallAudio().PlaySound(Sound::ButtonClick01); });
     Image& box = AddImage(panel, "ShootTimes", "ValueBox", {-210, kControlsY}, {150, 50});
-    shootTimesText_ = AddText(box, "ShootTimesText", std::to_string(currentTimes_), {}, {130, 40}, look::kValue.Sized(28));
+    shootTimesText_ =
+        AddText(box, "ShootTimesText", std::to_string(currentTimes_), {}, {130, 40}, look::kValue.Sized(28));
     reduce_ = look::AddIconButton(box, "ShootTimesReduce", "Icon_Minus", {-108, 0}, 54, look::Tone::Blue);
     increase_ = look::AddIconButton(box, "ShootTimesIncrease", "Icon_Plus", {108, 0}, 54, look::Tone::Blue);
     reduce_->onClick.Subscribe(*this, [this] { StepShots(-1); });

@@ -58,7 +58,8 @@ Toggle& AddSideButton(Node& parent, int row, const std::string& name, const char
 
 void BetPlaneController::Init() {
     for (int seat = 1; seat <= kMaxPlayer; ++seat) {
-        panels_[seat - 1] = AddNode(GetNode(), fmt::format("Panel{}", seat), Game().Seat(seat).GunPosition()).Add<SeatPanel>();
+        panels_[seat - 1] =
+            AddNode(GetNode(), fmt::format("Panel{}", seat), Game().Seat(seat).GunPosition()).Add<SeatPanel>();
     }
 }
 
@@ -70,7 +71,8 @@ void BetPlaneController::SetMainPlayerButton(int seat) {
         .onClick.Subscribe(*this, &BetPlaneController::PressReduceBet);
     look::AddIconButton(panel, "BetUpButton", "Icon_Plus", {98, y}, 56, look::Tone::Blue)
         .onClick.Subscribe(*this, &BetPlaneController::PressIncreaseBet);
-    look::AddIconButton(panel, "ChangeWeaponButton", "Icon_Refresh", {panel.position.x < 0 ? 160 : -160, y}, 56, look::Tone::Teal)
+    look::AddIconButton(panel, "ChangeWeaponButton", "Icon_Refresh", {panel.position.x < 0 ? 160 : -160, y}, 56,
+                        look::Tone::Teal)
         .onClick.Subscribe(*this, &BetPlaneController::ChangeWeapon);
     AddSideButtons();
     if (Room().BetUnit.empty()) return;

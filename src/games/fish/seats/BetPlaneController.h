@@ -11,7 +11,7 @@
 namespace gh {
 class Text;
 class Toggle;
-}
+}  // namespace gh
 
 namespace gh::fish {
 

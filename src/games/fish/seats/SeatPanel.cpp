@@ -64,7 +64,8 @@ void SeatPanel::OnCreate() {
     const float outward = node.position.x < 0 ? -1 : 1;
 
     waiting_ = AddImage(node, "Waiting", "Sea_Waiting", {0, inward_ * -8}, {250, 46}).GetNode();
-    look::AddLabel(waiting_, "WaitingText", Tr("fish.waiting"), {}, {220, 34}, look::kValue.Sized(21).Colored(kOtherName))
+    look::AddLabel(waiting_, "WaitingText", Tr("fish.waiting"), {}, {220, 34},
+                   look::kValue.Sized(21).Colored(kOtherName))
         .GetNode()
         .Add<Animator>(Clip("Wait", 2.4).Looping().Blink(1, 0.35f));
 
@@ -92,7 +93,8 @@ void SeatPanel::SetPlayer(PlayerType type, const std::string& name) {
     const bool isMain = type == PlayerType::MainPlayer;
     taken_->SetActive(type != PlayerType::None);
     waiting_->SetActive(type == PlayerType::None);
-    for (Image* plate : {creditBox_.Get(), &betPlate->Get<Image>()}) plate->SetSprite(isMain ? "Sea_SeatMain" : "Sea_SeatOther");
+    for (Image* plate : {creditBox_.Get(), &betPlate->Get<Image>()})
+        plate->SetSprite(isMain ? "Sea_SeatMain" : "Sea_SeatOther");
     name_->SetText(LastLetters(name));
     name_->style.color = isMain ? look::kGold : kOtherName;
     creditText_->style = (isMain ? look::kGoldValue : look::kValue).Sized(creditText_->style.size);

@@ -228,7 +228,8 @@ void BackgroundManager::OnCreate() {
 }
 
 void BackgroundManager::BackgroundChange(BackgroundType type) {
-    if (type == BackgroundType::None || !EnumFromInt<BackgroundType>(ToInt(type))) return LogWarning("無此{}背景", type);
+    if (type == BackgroundType::None || !EnumFromInt<BackgroundType>(ToInt(type)))
+        return LogWarning("無此{}背景", type);
     Node& floor = AddImage(floors_, EnumName(type) + "Sea", "Sea_Floor_" + EnumName(type), {}, kFloorSize).GetNode();
     if (curBackgroundControl) {
         Node& before = curBackgroundControl->GetNode();

@@ -92,7 +92,9 @@ std::optional<SceneCommand> SceneCommand::Read(const std::string& text, const Nu
         if (word != "End") LogWarning("TransitionalScene 無{}指令值", word);
         return std::nullopt;
     }
-    const auto number = [&](std::size_t index) { return index < fields.size() ? ParseInt(fields[index]) : std::nullopt; };
+    const auto number = [&](std::size_t index) {
+        return index < fields.size() ? ParseInt(fields[index]) : std::nullopt;
+    };
     if (!number(1) || !number(2)) return std::nullopt;
 
     SceneCommand command{word == "Start", static_cast<BackgroundType>(*number(1)),

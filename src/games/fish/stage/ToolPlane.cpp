@@ -21,7 +21,8 @@ void ToolPlane::OnCreate() {
     plane.blocksPointer = true;
     plane_ = plane.GetNode();
     float x = -2.5f * kGap;
-    const auto add = [&](const char* name, const char* icon, void (MainPlaneManager::*click)(), bool closes) -> Button& {
+    const auto add = [&](const char* name, const char* icon, void (MainPlaneManager::*click)(),
+                         bool closes) -> Button& {
         Button& button = look::AddIconButton(plane, name, icon, {x += kGap, 0}, kButtonSize, look::Tone::Blue);
         button.onClick.Subscribe(*this, [this, click, closes] {
             (*MainPlaneManager::Instance().*click)();
@@ -31,7 +32,8 @@ void ToolPlane::OnCreate() {
     };
     add("ExitButton", "Icon_Exit", &MainPlaneManager::ExitClick, false);
     add("HistoryButton", "Icon_History", &MainPlaneManager::HistoryButtonClick, true);
-    mute_ = add("MuteButton", "Icon_Sound", &MainPlaneManager::MuteButtonClick, false).GetNode().Child("Icon").Get<Image>();
+    mute_ =
+        add("MuteButton", "Icon_Sound", &MainPlaneManager::MuteButtonClick, false).GetNode().Child("Icon").Get<Image>();
     add("HelpButton", "Icon_Help", &MainPlaneManager::InfoButtonClick, true);
     look::AddIconButton(GetNode(), "MenuButton", "Icon_Menu", {}, kButtonSize, look::Tone::Blue)
         .onClick.Subscribe(*this, &ToolPlane::PlaneControl);

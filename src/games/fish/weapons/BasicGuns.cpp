@@ -171,7 +171,8 @@ private:
     // Of several fish under the finger, the one drawn on top.
     void OnClick() {
         const Fish* touched = nullptr;
-        for (const Fish* fish : Game().fishManager->Touching({ColliderShape::Circle(kFingerRadius, Input::PointerPosition()), {}})) {
+        for (const Fish* fish :
+             Game().fishManager->Touching({ColliderShape::Circle(kFingerRadius, Input::PointerPosition()), {}})) {
             if (!LockFishRange(fish->type) || !fish->IsTarget()) continue;
             if (touched == nullptr || fish->kind->layer > touched->kind->layer) touched = fish;
         }

@@ -121,7 +121,8 @@ void BulletManager::Draw(Painter& painter) {
         if (bullet.hasHit) {
             const float progress = bullet.timer / NetTime(bullet);
             const float size = kNetSize * Eased(Ease::OutBack, 0.15f + 1.6f * progress);
-            painter.DrawQuad(net, bullet.position, {size, size}, angle, tint.WithAlpha(tint.a * Clamp01(3 - 3 * progress)));
+            painter.DrawQuad(net, bullet.position, {size, size}, angle,
+                             tint.WithAlpha(tint.a * Clamp01(3 - 3 * progress)));
         } else {
             const Sprite& shot = shots[ToInt(bullet.type)];
             painter.DrawQuad(shot, bullet.position - bullet.direction * shot.size.y / 4, shot.size, angle, tint);

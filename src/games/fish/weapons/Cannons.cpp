@@ -207,15 +207,21 @@ private:
             if (fish->isDead) continue;
             MusicMessage::CrabDrill_Hit();
             if (!seat.IsMain()) continue;
-            GameInfoManager::SendGunAction(
-                {.action = CommandType::Hit, .gun = type, .bet = bet, .credit = MainUser().ArtCredit(), .fishNo = fish->uuid});
+            GameInfoManager::SendGunAction({.action = CommandType::Hit,
+                                            .gun = type,
+                                            .bet = bet,
+                                            .credit = MainUser().ArtCredit(),
+                                            .fishNo = fish->uuid});
         }
         return now;
     }
 
     Routine Tumble() {
         MusicMessage::CrabDrill_ReadyBomb();
-        cannon->Child("Barrel").Get<Animator>().Add(Clip("ExplosDrill", 0.3).Looping().Tint(kWhite, Rgb(0xFF5040))).Play("ExplosDrill");
+        cannon->Child("Barrel")
+            .Get<Animator>()
+            .Add(Clip("ExplosDrill", 0.3).Looping().Tint(kWhite, Rgb(0xFF5040)))
+            .Play("ExplosDrill");
         for (int bounces = 0; bounces < kTumbleBounces;) {
             bounces += Move(kTumbleSpeed);
             cannon->rotation.z += kTumbleSpin * Time::Delta();

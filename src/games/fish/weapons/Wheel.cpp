@@ -22,7 +22,8 @@ struct RingArt {
     float radius;  // of its rim
     float labelRadius;
 };
-constexpr RingArt kRingArt[] = {{"Sea_WheelOuter", 190, 158}, {"Sea_WheelMiddle", 130, 101}, {"Sea_WheelInner", 78, 48}};
+constexpr RingArt kRingArt[] = {
+    {"Sea_WheelOuter", 190, 158}, {"Sea_WheelMiddle", 130, 101}, {"Sea_WheelInner", 78, 48}};
 
 constexpr float kSeedSize = 0.04f, kFullSize = 1.1f;
 constexpr float kMaxSpeed = 1000;  // degrees a second
@@ -54,7 +55,8 @@ private:
         co_await ShowWinText();
 
         seat.CoinEFX(award_.win, GunCtrl.Muzzle(), true, AwardText::None);
-        const double credit = seat.IsMain() ? MainUser().CurCredit() : Panel().ShownCredit(seat.PlayerSeat) + award_.win;
+        const double credit =
+            seat.IsMain() ? MainUser().CurCredit() : Panel().ShownCredit(seat.PlayerSeat) + award_.win;
         Panel().UpdatePlayerInfo(seat.PlayerSeat, credit);
         co_await Tweens::Scale(*wheel_, 0, 0.4);
     }
@@ -70,7 +72,9 @@ private:
             AddImage(rings_[ring], "Face", kRingArt[ring].sprite).GetNode().rotation.z = -WheelAward::AngleOf(ring, 1);
             rings_[ring]->rotation.z = WheelAward::AngleOf(ring, 1);
         }
-        AddImage(wheel_, "Bullion", "Coin", {}, {44, 44}).GetNode().Add<Animator>(Clip("bullionflash", 0.8).Looping().Pulse());
+        AddImage(wheel_, "Bullion", "Coin", {}, {44, 44})
+            .GetNode()
+            .Add<Animator>(Clip("bullionflash", 0.8).Looping().Pulse());
         pointer_ = Hidden(AddImage(wheel_, "Point", "Sea_WheelPointer")).GetNode();
     }
 
@@ -90,7 +94,8 @@ private:
                 if (label == "Arrow") {
                     AddImage(place, "Arrow", "Icon_Down", {}, {44, 44});
                 } else {
-                    AddText(place, "Label", label, {}, {66, 36}, label == "1000" ? look::kGoldValue : look::kValue.Sized(29));
+                    AddText(place, "Label", label, {}, {66, 36},
+                            label == "1000" ? look::kGoldValue : look::kValue.Sized(29));
                 }
             }
         }
