@@ -204,7 +204,7 @@ Routine FrontierGulch_QvGM::RevealCoins() {
     Node& blast = AddImage(coin, "Shot", "Burst", {}, {260, 260}).GetNode();
     Tweens::Fade(blast, 0, 0.6);
     blast.DestroyAfter(0.6);
-    co_await Tweens::Shake(coin, {16, 16}, 1);
+    co_await Tweens::Shake(coin, Vec2(16, 16), 1);
 
     Play({FGR_FreeGameOP02});
     coins->Reveal(shot, "CoinShot", fmt::format("+{}", values[shot]));

@@ -1,6 +1,7 @@
 #include "games/slots/FrontierGulch/Rules.h"
 
 #include <set>
+#include <utility>
 
 namespace gh::frontier_gulch {
 namespace {

@@ -145,7 +145,8 @@ Routine PrizeGrizzly_MiniGame::Play(double total, bool inFreeGame) {
         co_await ScrollTo(spot.height, kClimbSpeed);
         bearMoves_->Play(spot.direction == R ? "R" : "L");
         co_await Seconds(bearMoves_->ClipLength() / 2);
-        co_await (pot < PotCount() ? Catch(hanging[pot], display_score[pot], inFreeGame) : Fall(hanging[pot]));
+        Routine grab = pot < PotCount() ? Catch(hanging[pot], display_score[pot], inFreeGame) : Fall(hanging[pot]);
+        co_await grab;
     }
 }
 
