@@ -1,6 +1,7 @@
 // The two meters that the wilds of the base game feed, and the exhaust pipes that burn during a free game.
 #pragma once
 
+#include "engine/motion/Animator.h"
 #include "engine/motion/Particles.h"
 #include "games/slots/GhostRover/Rules.h"
 #include "slot/kit/LampRow.h"

@@ -79,9 +79,14 @@ Outcome GhostRover_QvGM::Evaluate(const Board& board) {
 // A sticky wild stays in front of its reel for as long as the server's boards have it.
 void GhostRover_QvGM::ReelRoll() {
     for (int cell = 0; cell < kGrid.CellCount(); ++cell) {
+        if (!IsFixed(cell)) {
+            continue;
+        }
         if (reels->mResult.at(cell) != StickySymbol(freeGameType_)) {
+            reels->Cell(cell).Show(reels->Front(cell).Symbol());
             reels->Unpin(cell);
-        } else if (IsFixed(cell)) {
+        } else {
+            reels->Cell(cell).Show(0);
             reels->Front(cell).Land();
             PlayOnce(sticky_wild_lizheng);
         }
@@ -151,6 +156,10 @@ void GhostRover_QvGM::PlayStopSoundAfter(float seconds) {
 
 bool GhostRover_QvGM::ReelsAtRest() const {
     return reels->AtRest() && !RespinGameManager->IsSpinning();
+}
+
+void GhostRover_QvGM::PaintCell(CellView& view, int cell) {
+    view.Show(IsFixed(cell) ? 0 : reels->mResult.at(cell));
 }
 
 void GhostRover_QvGM::OnReelLanded(int reel) {

@@ -35,6 +35,7 @@ private:
     void PlayRespinPreAnim(int reel);
     void ResetRespinPreAnim();
     void PlayStopSoundAfter(float seconds);
+    void PaintCell(CellView& view, int cell) override;
     void OnReelLanded(int reel) override;
     void PlayAppearAnim(int cell);
     bool ReelsAtRest() const override;

@@ -12,7 +12,7 @@ constexpr int kBoostLamps = 5;
 constexpr float kWheelHeight = 60;
 constexpr float kWheelRise = 58;  // above the board
 constexpr float kWheelSpeed = 9;
-constexpr float kJackpotLabelY = 6;
+constexpr float kJackpotLabelY = -16;  // under its name
 
 // One in ten is a tire, of any kind.
 int RandomRespinImage(int) {

@@ -1,5 +1,8 @@
 #include "engine/Scenes.h"
+#include "games/slots/JesterPrizeRiot/History.h"
 #include "games/slots/JesterPrizeRiot/Manager.h"
+#include "net/SocketController.h"
+#include "server/Dealer.h"
 #include "slot/SlotStates.h"
 #include "tests/support/ClientTest.h"
 
@@ -70,6 +73,24 @@ TEST_F(JesterPrizeRiotRound, ABoughtGameIsPaidOnceAndResumesOnATapAtItsBet) {
     EXPECT_EQ(Slot().curScatterTimes, ScattersFor(Round().FreeGameMultiplier));
     PlayUntil("the end board", [] { return IsLastFreeSpin() && Slot().banner->IsOpen(); });
     EXPECT_EQ(TextOf("BannerHeadline"), ScoreText(Balance() - before));
+}
+
+TEST_F(JesterPrizeRiotRound, StrongroomValuesAreCutToWholeNumbersAndSaturate) {
+    GameData round = Server().account().dealer->Reply(*Server().account().dealer->players().front());
+    round.gameInfo = GameInfo{.ExtData2 = std::vector{12.9, -3.7, 1e12}};
+    SocketController::Get().GameProcessBroadcastCompleted.Raise(round);
+    EXPECT_EQ(Round().RightWild_X, (std::vector{12, -3, std::numeric_limits<int>::max()}));
+}
+
+TEST_F(JesterPrizeRiotRound, TheHistoryHidesFreeSpinsThatAreStillToCome) {
+    std::vector<HistoryRow> page(6, {.serialNO = "7"});
+    page.back().serialNO = "6";
+    Round().FreeGameAction = true;
+    Round().FreeGameRoundTotal = 4;
+    Round().FreeGameRound = 2;
+    for (int index = 0; index < std::ssize(page); ++index) {
+        EXPECT_EQ(IsUnplayedFreeSpin(page, index), index == 1 || index == 2) << index;
+    }
 }
 
 }  // namespace
