@@ -20,7 +20,7 @@ constexpr Vec2 kSize{96, 96};
 constexpr float kSmallScale = 0.5f;
 constexpr Vec2 kPullWhenLarge{0.93f, 0.87f};
 constexpr Vec2 kDragMargins = kSize * Vec2(0.5f, 1.5f);
-constexpr float kMenuStep = 84;
+constexpr float kMenuStep = 81;
 constexpr float kShrinkButtonOffset = 66;
 constexpr float kGainOffset = 190;
 constexpr int kEnergyPerBar = 100;
@@ -72,7 +72,7 @@ void DragControll::BuildFaces() {
 void DragControll::BuildMenu() {
     constexpr std::array kNames{"CheckIn", "Quests", "Lottery", "Member"};
     Reward = Hidden(AddNode(*this, "Reward"));
-    Reward->Add<Animator>(Clip("Show", 0.2).Zoom(0.3f, 1, Ease::OutBack).FadeIn());
+    Reward->Add<Animator>(Clip("Show", 0.15).FadeIn());
     for (int tab = 0; tab < std::ssize(kNames); ++tab) {
         Button& button = look::AddIconButton(Reward, fmt::format("Floating{}Button", kNames[tab]),
                                              fmt::format("Hall_{}", kNames[tab]), {}, 78, look::Tone::Purple);
