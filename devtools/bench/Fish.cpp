@@ -1,7 +1,66 @@
 #include "devtools/bench/Figures.h"
 
-namespace gh::bench {
+#ifdef WITH_TIDELORD8
 
-void MeasureFish(Figures&) {}
+#include "devtools/drive/Driver.h"
+#include "engine/Presenter.h"
+#include "engine/Time.h"
+#include "games/fish/FishGame.h"
+#include "games/fish/awards/AwardCoin.h"
+#include "games/fish/dealer/FishDealer.h"
+#include "games/fish/sea/FishManager.h"
+#include "games/fish/weapons/BulletManager.h"
+#include "server/PracticeServer.h"
+
+namespace gh::bench {
+namespace {
+
+constexpr std::size_t kFish = 100, kBullets = 200;
+constexpr int kBursts = 91;  // of five and a half coins on average
+constexpr int kFrames = 120, kDrawEvery = 10;
+
+Vec2 Anywhere() {
+    return fish::kField.At({Random::Between(0, 1), Random::Between(0, 1)});
+}
+
+}  // namespace
+
+// A crowded sea: 100 fish and a king, 200 bullets and 500 coins.
+void MeasureFish(Figures& figures) {
+    Driver driver;
+    driver.SignIn();
+    driver.Enter("Tidelord8");
+    fish::FishGame& game = fish::Game();
+    auto& dealer = static_cast<server::fishing::FishDealer&>(*driver.Server().account().dealer);
+    dealer.Spawn(dealer.stage().king, 0.3);
+    for (std::size_t count = game.fishManager->All().size(); count < kFish; ++count) {
+        const auto type = static_cast<fish::EFishType>(Random::Range(1, ToInt(fish::EFishType::Shark) + 1));
+        dealer.Spawn(type, Random::Between(0.1f, 0.5f));
+    }
+    dealer.SendScript();
+    for (int burst = 0; burst < kBursts; ++burst) game.CoinEFX->PoolUse(1, 1, Anywhere(), false, fish::AwardText::Stay);
+    driver.Wait(3);
+
+    std::vector<double> times;
+    int drawCalls = 0;
+    for (int frame = 0; frame < kFrames; ++frame) {
+        while (game.bulletManager->All().size() < kBullets) {
+            game.bulletManager->CreateBullet(
+                {.position = Anywhere(), .direction = Vec2::FromAngle(Random::Between(0, 360))});
+        }
+        times.push_back(Milliseconds([&] { driver.Frame(); }));
+        if (frame % kDrawEvery != 0) continue;
+        Presenter::Get().Present();
+        drawCalls = std::max(drawCalls, Presenter::Get().DrawCalls());
+    }
+    figures.emplace_back("fish_logic_ms", Median(times));
+    figures.emplace_back("fish_draw_calls", drawCalls);
+}
 
 }  // namespace gh::bench
+
+#else
+
+void gh::bench::MeasureFish(Figures&) {}
+
+#endif

@@ -221,8 +221,7 @@ void FishGame::UpdatePlayerInfo(PlayerController& seat) {
 
 void FishGame::TakeHit(PlayerController& seat, const SeatAction& hit) {
     const bool isHeldBack = seat.GetWeaponType() == WeaponType::Wheel || (seat.IsMain() && IsBossAnim);
-    // A balance of 0 blanks the shown credit, so it must not outlast a report of more.
-    if (seat.IsMain() && MainUser().CurCredit() <= 0) MainUser().SetCurCredit(hit.Credit);
+    if (seat.IsMain() && !isHeldBack) MainUser().SetCurCredit(hit.Credit);
     if (!isHeldBack) mBetPlaneController->UpdatePlayerInfo(seat.PlayerSeat, hit.Credit);
     if (!seat.IsMain()) return;
 

@@ -1,5 +1,6 @@
 #include "games/fish/FishTable.h"
 #include "games/fish/Tidelord8/Kings.h"
+#include "games/fish/Tidelord8/Names.h"
 #include "games/fish/sea/Fish.h"
 #include "games/fish/sea/NormalFish.h"
 #include "games/fish/sea/WeaponFish.h"
@@ -8,9 +9,9 @@ namespace gh {
 namespace tidelord8 {
 namespace {
 
-using enum fish::EFishType;
+using enum Tidelord8_EFishType;
 
-void Install(fish::FishGame& game) {
+void Install(Tidelord8_QvGM& game) {
     fish::AddNormalFish(*game.fishManager);
     fish::AddWeaponFish(*game.fishManager);
     InstallKings(game);

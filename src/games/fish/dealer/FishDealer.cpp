@@ -226,6 +226,8 @@ void FishDealer::Award(const Shot& shot, const Catch& caught, double stake) {
     action.BetCoin = shot.bet;
     action.Win = win;
     action.Info = caught.info;
+    // A show's catches don't reach the shown credit this way, so they can tell the whole balance.
+    if (!fish::IsBasicGun(shot.gun) && shot.gun != WeaponType::JellyFish) action.Credit = player.account.balance;
     Broadcast(action);
     if (caught.show != WeaponType::None) OpenShow(player, caught.show, shot.bet).held += caught.heldBack ? win : 0;
     if (!caught.staysAlive) Remove(action.FishNo);

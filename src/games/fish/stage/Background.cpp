@@ -60,7 +60,7 @@ public:
     }
 
 private:
-    static constexpr float kShutX = 300, kOpenX = 900;
+    static constexpr float kShutX = 300, kOpenX = 1030;
     std::vector<Ref<Node>> caves_;
     Ref<Node> fade_;
 };

@@ -44,7 +44,7 @@ protected:
         Begin();
         cannon = AddNode(GetNode(), "Cannon", origin_);
         SetSorting(cannon, order::kGuns + 1);
-        AddImage(cannon, "Barrel", sprite, {0, 36});
+        AddImage(cannon, "Barrel", sprite, {0, 40}, {160, 187});
         cannon->rotation = GunCtrl.GetNode().rotation;
         cannon->SetScale(kSeedSize);
         co_await Tweens::Scale(*cannon, kFullSize, 1);

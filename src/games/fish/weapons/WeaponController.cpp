@@ -14,7 +14,7 @@
 namespace gh::fish {
 namespace {
 
-constexpr float kMuzzleDistance = 96;
+constexpr float kMuzzleDistance = 108;
 constexpr Color kLockAbsent = Gray(0.4f, 0.8f);
 
 Weapon* AddWeapon(Node& node, WeaponController& gun, WeaponType type, double bet, Fish* from, const std::string& info) {
@@ -38,7 +38,7 @@ Weapon::Weapon(WeaponController& gun) : GunCtrl(gun), seat(gun.PlayerCtrl) {}
 void WeaponController::OnCreate() {
     Node& recoil = AddNode(GetNode(), "Recoil");
     AddLight(recoil, "Flash", "Sea_Spark", {130, 130}, Rgb(0xFFE9A8), {0, kMuzzleDistance});
-    barrel_ = AddImage(recoil, "Barrel", "Sea_Gun_Normal", {0, 30});
+    barrel_ = AddImage(recoil, "Barrel", "Sea_Gun_Normal", {0, 35}, {140, 163});
     animator_ = recoil.Add<Animator>();
     animator_->Add(Clip("Idel", 2).Looping().Squash(0.015f).On("Flash").Fade(0, 0))
         .Add(Clip("Open", 0.4).Pop().On("Flash").Fade(0, 0))

@@ -1,0 +1,351 @@
+// Playing at the table: the guns, the seats, and what a server may get wrong.
+#include "base/Strings.h"
+#include "core/Stores.h"
+#include "core/store/FishGameInfoGlobal.h"
+#include "devtools/drive/Sight.h"
+#include "engine/Input.h"
+#include "engine/Scenes.h"
+#include "engine/Time.h"
+#include "engine/motion/Tween.h"
+#include "games/fish/FishGame.h"
+#include "games/fish/dealer/FishDealer.h"
+#include "games/fish/sea/FishManager.h"
+#include "games/fish/seats/BetPlaneController.h"
+#include "games/fish/weapons/WeaponController.h"
+#include "net/SocketController.h"
+#include "server/PracticeServer.h"
+#include "tests/support/ClientTest.h"
+
+namespace gh::fish {
+namespace {
+
+using enum EFishType;
+
+int CountNodes(const Node& node) {
+    int count = 1;
+    for (const auto& child : node.ChildList()) count += CountNodes(*child);
+    return count;
+}
+
+class Tidelord8Table : public ClientTest {
+protected:
+    void SitAt(int seat) {
+        SignIn();
+        WaitUntil("the lobby", [&] {
+            if (Sight::FindTappable("Seat_*") != nullptr) return true;
+            if (Sight::FindTappable("Game_Tidelord8") != nullptr) Tap("Game_Tidelord8");
+            Wait(1);
+            return false;
+        });
+        Tap(fmt::format("Seat_1_{}", seat));
+        Tap("EnterButton");
+        WaitUntil("the table", [] { return FishGame::Instance() && FishGame::Instance()->MainPlayer; });
+        Wait(3);
+    }
+
+    static FishGame& Table() { return fish::Game(); }
+    server::fishing::FishDealer& Dealer() {
+        return static_cast<server::fishing::FishDealer&>(*Server().account().dealer);
+    }
+
+    // What the client has sent of this kind.
+    std::vector<GunActionInfo> Sent(const std::string& action) {
+        std::vector<GunActionInfo> sent;
+        for (const AnyMessage& message : Server().requests()) {
+            const auto* gun = std::get_if<GunActionInfo>(&message);
+            if (gun != nullptr && *gun->Action == action) sent.push_back(*gun);
+        }
+        return sent;
+    }
+
+    void Hold(Vec2 point, double seconds) {
+        Input::InjectPointerDown(point);
+        Wait(seconds);
+        Input::InjectPointerUp(point);
+        Wait(0.1);
+    }
+
+    Fish& BringIntoSight(EFishType type) {
+        const int fishNo = Dealer().Spawn(type, 0.45).no;
+        Dealer().SendScript();
+        Wait(3);
+        return *Table().fishManager->FindFishNo(fishNo);
+    }
+
+    // Behind the dealer's back.
+    void Receive(CommandType kind, GunActionInfo action) {
+        action.Action = EnumName(kind);
+        SocketController::Get().GunActionBroadcastCompleted.Raise(action);
+    }
+
+    void Catch(const Fish& fish, const std::string& info) {
+        Receive(CommandType::GetWin,
+                {.GunNum = 1, .GunType = 1, .BetCoin = 1, .FishNo = fish.uuid, .Credit = 10000, .Info = info});
+        Frame();
+    }
+
+    void SendCommand(const std::string& text) {
+        GameData message(OperationCode::RoomBroadcastFishCommand);
+        message.mFishCommand.Make().Command = text;
+        SocketController::Get().FishCommandBroadcastCompleted.Raise(message);
+        for (int frame = 0; frame < 3; ++frame) Frame();
+    }
+};
+
+TEST_F(Tidelord8Table, TheNormalGunFiresFiveShotsASecondAndNeverBackwards) {
+    SitAt(1);
+    Hold({60, -380}, 2);
+    EXPECT_NEAR(Sent("Fire").size(), 10, 1);
+    EXPECT_LE(Sent("Move").size(), 21u);
+    EXPECT_NEAR(Sent("Fire").back().GunAngle, 270, 0.01);
+    EXPECT_EQ(Sent("Fire").front().Credit, 9999);
+    Settle();
+    EXPECT_EQ(Sent("Hit").size(), Sent("Fire").size());
+    ExpectCreditSettled();
+}
+
+TEST_F(Tidelord8Table, SeatThreeSeesTheTableTurnedFromTheLobbyAndWhenRestored) {
+    SitAt(3);
+    for (const char* way : {"from the lobby", "restored"}) {
+        SCOPED_TRACE(way);
+        EXPECT_EQ(MainUser().TotalBet, 1);
+        EXPECT_EQ(FishGameInfoGlobal::Get().LevelMaxUnit, 5);
+        EXPECT_EQ(Table().mSceneType, FishTypeTransSceneType(Dealer().stage().king));
+        const Vec2 gun = Table().MainPlayer->GunPosition();
+        EXPECT_TRUE(gun.x > 0 && gun.y < 0 && Table().Seat(1).IsAtTop());
+
+        Tap(gun + Vec2(0, 300));
+        Wait(0.1);
+        EXPECT_NEAR(Sent("Fire").back().GunAngle, 180, 0.01) << "up the screen is down the table";
+
+        auto& rightward = Dealer().Spawn(Shark, 0.2);
+        rightward.path = 1;
+        const int fishNo = rightward.no;
+        Dealer().SendScript();
+        Wait(3);
+        EXPECT_LT(Table().fishManager->FindFishNo(fishNo)->GetNode().Right().x, 0);
+
+        KillClient();
+        SignIn();
+        Enter("Tidelord8");
+        ExpectCreditSettled();
+    }
+}
+
+TEST_F(Tidelord8Table, TheLockGunChargesOneBetAndItsHitTheMultiple) {
+    SitAt(1);
+    Tap("LockButton");
+    for (int press = 0; press < 5; ++press) Tap("MultBetButton");  // 3, 4, 5, 2, 3
+    const Fish& whale = BringIntoSight(GoldenWhale);
+    Deal("lose");
+    Tap(whale.GetPosition());
+    Wait(1);
+    ASSERT_EQ(Sent("Hit").size(), 1u);
+    EXPECT_EQ(Sent("Fire").back().BetCoin, 1);
+    EXPECT_EQ(Sent("Hit").back().FishNo, Sent("Fire").back().FishNo);
+    EXPECT_EQ(Sent("Hit").back().BetCoin, 3);
+    EXPECT_EQ(Sent("Hit").back().Energy, 3);
+    EXPECT_EQ(Server().account().balance, 9997);
+    ExpectCreditSettled();
+}
+
+TEST_F(Tidelord8Table, TheLightningGunStopsWithTheCreditAndItsReleaseIsFree) {
+    Server().account().balance = 4.5;
+    SitAt(1);
+    Tap("ChangeWeaponButton");
+    const Fish& whale = BringIntoSight(GoldenWhale);
+    for (int shot = 0; shot < 4; ++shot) Deal("lose");
+    Hold(whale.GetPosition(), 1.5);
+    EXPECT_EQ(Sent("Hit").size(), 4u);
+    ASSERT_EQ(Sent("Fire").size(), 5u);
+    EXPECT_EQ(Sent("Fire").back().FishNo, 0);
+    EXPECT_EQ(Server().account().balance, 0.5);
+    ExpectCreditSettled();
+}
+
+TEST_F(Tidelord8Table, TheBetStaysWithinTheRoomsLimits) {
+    SitAt(1);
+    Room().MinRateLimit = 0.5;
+    Room().MaxRateLimit = 2;
+    for (const auto& [button, bet] : {std::pair{"BetUpButton", 2.0}, {"BetDownButton", 0.5}}) {
+        for (int press = 0; press < 5; ++press) Tap(button);
+        EXPECT_EQ(MainUser().TotalBet, bet);
+    }
+    EXPECT_TRUE(Sent("Fire").empty()) << "a tap on a button fired";
+    Room().MinRateLimit = 1.2;
+    Play();
+    EXPECT_EQ(Sent("Fire").back().BetCoin, 1.5);
+}
+
+TEST_F(Tidelord8Table, AutoFishingHuntsTheChosenKindUntilItsShotsRunOut) {
+    SitAt(1);
+    Tap("AIFishingButton");
+    Tap("Card_PufferFish");
+    Tap("ShootTimesToggle");
+    Hold(*Input::FindTapPoint(WaitFor("ShootTimesReduce")), 9);
+    EXPECT_EQ(TextOf("ShootTimesText"), "100");
+    Tap("AIFishingConfirm");
+    WaitUntil(
+        "the limit",
+        [&] {
+            const WeaponController& gun = *Table().MainPlayer->weaponController;
+            EXPECT_TRUE(gun.targetFishTypeIndex == None || gun.targetFishTypeIndex == PufferFish);
+            return !UserInterfaceInfo().Auto;
+        },
+        300);
+    Settle();
+    EXPECT_EQ(Game().PaidRounds(), 100);
+    ExpectCreditSettled();
+}
+
+TEST_F(Tidelord8Table, ACannonThatIsNotAimedFiresAtTheMiddleAfterTwentySeconds) {
+    SitAt(1);
+    Catch(BringIntoSight(RainbowGunCrab), "");
+    Wait(22);
+    EXPECT_EQ(TextOf("CountDownText"), "1");
+    EXPECT_TRUE(Sent("Fire").empty());
+    Wait(8);
+    EXPECT_NEAR(Sent("Fire").at(0).GunAngle, (-Table().MainPlayer->GunPosition()).Angle() + 270, 0.01);
+    EXPECT_EQ(Sent("SFOk").at(0).GunType, 6);
+    EXPECT_EQ(Sent("SFOk").at(0).FishNo, 26);
+    EXPECT_EQ(Table().MainPlayer->GetWeaponType(), WeaponType::Normal);
+}
+
+TEST_F(Tidelord8Table, ABombCrabEndsWhenItsWeaponIsRefusedOrReplaced) {
+    SitAt(1);
+    Fish &first = BringIntoSight(BoomCrab), &second = BringIntoSight(BoomCrab), &hammer = BringIntoSight(HammerCrab);
+    Catch(first, "9");
+    Catch(second, "3");
+    EXPECT_TRUE(second.isDestroy && !first.isDestroy);
+    Catch(hammer, "");
+    EXPECT_TRUE(first.isDestroy);
+    PlayOut();
+    ASSERT_EQ(Sent("SFOk").size(), 1u);
+    EXPECT_EQ(Sent("SFOk").back().GunType, 8);
+}
+
+TEST_F(Tidelord8Table, ACatchWithABadTextOrAbsentFishStillEnds) {
+    SitAt(1);
+    for (const auto& [type, info] : {std::pair{BoomCrab, "many"},
+                                     {WheelCrab, "1:2;oops"},
+                                     {Special_Vortex, "1,2,x"},
+                                     {Special_Vortex, "1,2,1_51_5,99999_4_5"},
+                                     {Special_LigntningChain, "1,2,1_52_5,99999_4_5"}}) {
+        Fish& fish = BringIntoSight(type);
+        const int fishNo = fish.uuid;
+        Dealer().Remove(fishNo);
+        Catch(fish, info);
+        Wait(10);
+        EXPECT_EQ(Table().fishManager->FindFishNo(fishNo), nullptr) << info;
+        EXPECT_TRUE(Game().IsAtRest()) << info;
+    }
+}
+
+TEST_F(Tidelord8Table, ASecondFreeGunKeepsTheFirstOnesTargets) {
+    SitAt(1);
+    const int first = BringIntoSight(Shark).uuid, second = BringIntoSight(Shark).uuid;
+    for (const int fishNo : {first, second}) {
+        Dealer().Remove(fishNo);
+        Receive(CommandType::SFire,
+                {.GunNum = 1, .GunType = 14, .Info = fmt::format("1,5,2,99999_4_5,{}_17_5", fishNo)});
+    }
+    Wait(5);
+    for (const int fishNo : {first, second}) EXPECT_EQ(Table().fishManager->FindFishNo(fishNo), nullptr);
+}
+
+TEST_F(Tidelord8Table, AScriptEntryThatCannotBeShownIsSkipped) {
+    SitAt(1);
+    GameData script(OperationCode::RoomBroadcastActorFishScript);
+    const auto add = [&](int no, int type, int path, double sync) {
+        script.mAllGameFishPathInfo.push_back(
+            {.No = no, .FishType = type, .PathType = path, .SyncValue = sync, .TotalTime = 30});
+    };
+    add(9001, 48, 1, 0);
+    add(9002, 777, 1, 0);
+    add(9003, 51, 1, 0);  // a vortex without a carrier
+    add(9004, 2, 1, 27);
+    add(9005, 2, 0, 26.9);
+    add(9006, 2, 999, 0);
+    SocketController::Get().FishScriptBroadcastCompleted.Raise(script);
+    Frame();
+    for (int no = 9001; no <= 9006; ++no) EXPECT_EQ(Table().fishManager->FindFishNo(no) != nullptr, no >= 9005) << no;
+}
+
+TEST_F(Tidelord8Table, FollowsSceneCommandsThroughEveryBackground) {
+    SitAt(1);
+    Server().FallSilent(server::LinkKind::Game);
+    Frame();
+    std::vector<SceneType> bosses;
+    Table().onBossChange.Subscribe(Table(), [&](SceneType scene) { bosses.push_back(scene); });
+    SendCommand("Title,3,38");
+    EXPECT_TRUE(bosses.empty()) << "a title alone changes nothing";
+    for (const char* command :
+         {"Start,3,38", "Start,7,38", "Start,1,31", "Start,2,32", "Start,4,37", "Start,5,39", "Start,6,40",
+          "Start,6,40,2", "Start,6,40,x", "Start,8,42", "Start,9,41", "Start,77,41"}) {
+        SendCommand(command);
+        Wait(1);
+    }
+    using enum SceneType;
+    EXPECT_EQ(bosses, (std::vector{RedDragon, Crocodile, SpiderCrab, SceneType::AnglerFish, Phoenix, SceneType::Octopus,
+                                   Vampire, RockSkull}));
+    EXPECT_NE(Sight::Find("RockSkullSea"), nullptr);
+    Table().onBossChange.Unsubscribe(Table());
+}
+
+TEST_F(Tidelord8Table, ANeighbourJoinsWinsAJackpotToTheCentAndLeaves) {
+    SitAt(1);
+    server::Player& neighbour = *Dealer().Neighbour();
+    const int seat = neighbour.seat;
+    Wait(1);
+    EXPECT_TRUE(Table().Seat(seat).havePlayer);
+
+    bool gaugeMoved = false;
+    Table().onPalmEnergy.Subscribe(Table(), [&](double) { gaugeMoved = true; });
+    Receive(CommandType::GetHit, {.GunNum = seat, .Info = "JP:3", .ExtData2 = 0.9});
+    Receive(CommandType::HitJP, {.GunNum = seat, .GunAngle = 1234567.89, .GunType = 3});
+    Wait(4);
+    EXPECT_EQ(TextOf("JpAwardMoneyText"), ScoreText(1234567.89));
+    EXPECT_TRUE(Server().Requests(OperationCode::GetJP).empty());
+    EXPECT_FALSE(gaugeMoved);
+    Table().onPalmEnergy.Unsubscribe(Table());
+
+    Dealer().Unseat(neighbour);
+    Wait(0.2);
+    EXPECT_FALSE(Table().Seat(seat).havePlayer);
+}
+
+TEST_F(Tidelord8Table, AJackpotWhoseFishIsGoneIsStillShownAndReported) {
+    SitAt(1);
+    Dealer().WinJackpot(*Dealer().PlayerAt(1), JpAward::MEGA, 99999);
+    Wait(1);
+    PlayOut();
+    EXPECT_EQ(Server().Requests(OperationCode::GetUserPLayJPEnd).size(), 1u);
+    EXPECT_GT(Server().account().balance, 10000);
+    ExpectCreditSettled();
+}
+
+TEST_F(Tidelord8Table, TenMinutesOfFourGunsLeaveNothingGrowing) {
+    constexpr int kMinutes = 10;
+    SitAt(1);
+    Tap("AutoButton");
+    std::vector<int> nodes;
+    for (int minute = 0; minute < kMinutes; ++minute) {
+        while (Dealer().InviteNeighbour(kMinutes * 60) != nullptr) {
+        }
+        PlayFor(60);
+        nodes.push_back(CountNodes(Scenes::Current()));
+        for (const auto& [action, seats] : FishGameInfoGlobal::Get().ReciveCommond) {
+            for (const auto& [seat, queue] : seats) EXPECT_LE(queue.size(), 4u) << action << " of seat " << seat;
+        }
+        EXPECT_LT(Table().fishManager->All().size(), 120u);
+        EXPECT_LT(Tweens::ActiveCount(), 200);
+    }
+    EXPECT_GT(Game().PaidRounds(), 2000);
+    // Pools reach the size of the largest shoals early, and each new king adds its own few nodes.
+    EXPECT_LT(nodes.back(), nodes[2] * 5 / 4) << Join(nodes, " ");
+    Settle();
+    ExpectCreditSettled();
+}
+
+}  // namespace
+}  // namespace gh::fish
