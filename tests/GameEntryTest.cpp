@@ -125,6 +125,7 @@ TEST_P(GameEntry, ABadFileEndsTheEntryAndIsFetchedAgain) {
         Tap(button);
         ExpectTip(ErrorMessage::DownloadError);
         EXPECT_EQ(Scenes::CurrentName(), kErrorScene);
+        EXPECT_THAT(TextOf("ConnectionStatus"), testing::HasSubstr("damaged"));
 
         Tap("BackToHallButton");
         EnterByOneTap();

@@ -91,6 +91,8 @@ TEST_F(HallTest, RemembersTheAccountWithThePasswordOnlyInTheKeyring) {
     EXPECT_FALSE(Prefs().HasKey("AccountPassword"));
 
     Tap("RememberToggle");
+    Wait(0.5);
+    EXPECT_THAT(Keyring().secrets, IsEmpty());
     Tap("SignInButton");
     WaitFor("Category_All");
     EXPECT_THAT(Keyring().secrets, IsEmpty());

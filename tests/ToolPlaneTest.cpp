@@ -93,6 +93,24 @@ TEST_F(ToolPlaneTest, TheHistoryLocksTheToolsAndAutoPlayKeepsTheExit) {
     EXPECT_EQ(main->arranged, arranged + 1);
 }
 
+TEST_F(ToolPlaneTest, ClosingTheHistoryLeavesTheLocksOfARunningRound) {
+    SitAt(GameKind::Corvane);
+    for (const bool roundEndsMeanwhile : {false, true}) {
+        Plane().IndepLockExit(true);
+        Plane().HistoryButtonClick();
+        if (roundEndsMeanwhile) Plane().IndepLockExit(false);
+        Plane().CloseHis();
+        EXPECT_EQ(Plane().ExitButton.IsLock, !roundEndsMeanwhile);
+        EXPECT_FALSE(Plane().OtherButton.IsLock);
+    }
+
+    Plane().HistoryButtonClick();
+    Plane().LockButton(true);
+    Plane().JpGameLockLandscapeLeft(true);
+    Plane().CloseHis();
+    EXPECT_TRUE(Plane().ExitButton.IsLock) << "a jackpot show began behind the window";
+}
+
 TEST_F(ToolPlaneTest, ABankerRoundLocksTheExitAnew) {
     SitAt(GameKind::Sirrocco);
     Round().BankerPlayer = 1;

@@ -1,10 +1,10 @@
 #include "hall/GameHall_UIManager.h"
 
 #include "account/AccountInGui.h"
-#include "base/Numbers.h"
 #include "core/Stores.h"
 #include "core/SysManager.h"
 #include "core/audio/SysAudioHelper.h"
+#include "core/text/CreditDisplay.h"
 #include "core/text/LocalizationManager.h"
 #include "engine/Engine.h"
 #include "engine/Input.h"
@@ -20,11 +20,6 @@ namespace gh {
 namespace {
 
 constexpr double kCoinPeriod = 10;
-
-std::string HallCreditText() {
-    const double credit = RoundHalfEven(MainUser().CurCredit(), UserInterfaceInfo().CreditRound);
-    return credit < UserInterfaceInfo().GetCreditDisplay_MaxLimit() ? CreditText(credit) : ".........";
-}
 
 }  // namespace
 
@@ -68,7 +63,7 @@ void GameHall_UIManager::MoneyUnitChange() {
 }
 
 void GameHall_UIManager::ShowMoney() {
-    creditText->SetText(HallCreditText());
+    creditText->SetText(LimitedCreditText(MainUser().CurCredit()));
 
     const SpecialRank& jackpots = SpRank();
     const double count = jackpots.JPGetLevelCount;
@@ -92,6 +87,7 @@ void GameHall_UIManager::ExitHome() {
     HallAudio().PlaySound(Sound::Lobby_Exit);
     Sys().SwitchLoadTip(false);
     Players().mState = Choice_State::Reset;
+    CloseToolList();
     for (const auto& panel : toolPanels) panel->SetActive(false);
     mQvHall->adsCtrl->CloseAdvertisingAllPage();
     mQvHall->pages.SignedOut.Raise();
@@ -112,7 +108,6 @@ void GameHall_UIManager::SwitchPanel(Node& panel) {
 }
 
 void GameHall_UIManager::CloseToolList() {
-    if (!ListAnimator->IsRunning()) return;
     ListAnimator->SetBool("IsOpen", false);
     ListAnimator->Play("Close", 1);
 }

@@ -16,7 +16,10 @@ constexpr const char* kPasswordEntry = "AccountPassword";
 void SignInForm::OnCreate() {
     const bool remember = Prefs().GetInt(kRememberKey) == 1;
     rememberToggle->SetOnWithoutNotify(remember);
-    rememberToggle->onValueChanged.Subscribe(*this, [](bool on) { Prefs().SetInt(kRememberKey, on ? 1 : 0); });
+    rememberToggle->onValueChanged.Subscribe(*this, [](bool on) {
+        Prefs().SetInt(kRememberKey, on ? 1 : 0);
+        if (!on) Secrets().Erase(kPasswordEntry);
+    });
     if (remember) {
         ShowAccount(Prefs().GetString(kAccountKey));
     } else if (!Prefs().GetString(kAccountKey).empty()) {

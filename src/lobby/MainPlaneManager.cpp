@@ -4,6 +4,7 @@
 #include "core/Stores.h"
 #include "core/SysManager.h"
 #include "core/audio/SysAudioHelper.h"
+#include "core/text/CreditDisplay.h"
 #include "engine/Input.h"
 #include "engine/motion/Particles.h"
 #include "lobby/help/Instruction.h"
@@ -27,11 +28,6 @@ ToolPlaneTraits TraitsFor(GameKind kind, bool seated) {
     ToolPlaneTraits traits = ToolPlaneTraitsOf(kind);
     traits.buttons.betLimit = traits.buttons.betLimit && Sys().mainPlaneManagerSetting.IsBetLimitInfoEnable;
     return traits;
-}
-
-std::string LimitedCreditText(double credit) {
-    const double rounded = RoundHalfEven(credit, UserInterfaceInfo().CreditRound);
-    return rounded < UserInterfaceInfo().GetCreditDisplay_MaxLimit() ? CreditText(rounded) : ".........";
 }
 
 void Write(const Ref<Text>& text, const std::string& words) {
@@ -149,17 +145,18 @@ void MainPlaneManager::LockButton(bool locked) {
         OpenMenu(false);
         ExitButton.Lock(true);
     } else if (!seated_ || MayLeave(rule)) {
-        ExitButton.Lock(false);
+        IndepLockExit(false);
     } else if (rule == ExitRule::FreeGameOrBankerRound) {
         ExitButton.Lock(true);
     }
 }
 
 void MainPlaneManager::LockExit(bool locked) {
-    if (locked || MayLeave(ExitRule::FreeGame)) ExitButton.Lock(locked);
+    if (locked || MayLeave(ExitRule::FreeGame)) IndepLockExit(locked);
 }
 
 void MainPlaneManager::IndepLockExit(bool locked) {
+    roundHoldsExit_ = locked;
     ExitButton.Lock(locked);
 }
 
@@ -194,7 +191,10 @@ void MainPlaneManager::HistoryButtonClick() {
 }
 
 void MainPlaneManager::CloseHis() {
-    LockButton(false);
+    // The window gives back only its own lock, not that of a round or a jackpot show which is still running.
+    const bool roundHoldsExit = roundHoldsExit_;
+    if (!jackpotHoldsLandscape_) LockButton(false);
+    if (roundHoldsExit) IndepLockExit(true);
     if (historyObj) historyObj->SetActive(false);
     HistoryReset.Raise();
 }

@@ -107,6 +107,7 @@ private:
     bool seated_;
     ToolPlaneTraits traits_;
     bool jackpotHoldsLandscape_ = false;
+    bool roundHoldsExit_ = false;
 
     Ref<Node> tool_;
     Ref<Node> menu_;

@@ -5,6 +5,7 @@
 #include "account/restore/GameSteps.h"
 #include "base/Strings.h"
 #include "core/Stores.h"
+#include "core/store/SeatReadings.h"
 
 namespace gh::restore {
 namespace {
@@ -12,7 +13,6 @@ namespace {
 constexpr size_t kFiveByThree = 15;
 constexpr size_t kFiveByFour = 20;
 constexpr size_t kFiveByFive = 25;
-constexpr size_t kSevenBySeven = 49;
 
 void LeYunFreeGames(const Reply& reply) {
     enum Action { kSubGame = 2, kFirstIndepGame = 3, kSecondIndepGame = 4 };
@@ -145,14 +145,7 @@ void FalconBoard(const Reply& reply) {
 
 // This game keeps its grid in WheelInfo, and has no cell map.
 void FiestaBoard(const Reply& reply) {
-    const GameInfo& game = reply.game;
-    auto& round = Round();
-    round.WheelInfo = game.SlotIcon;
-    round.LeftRollActor = game.FreeGameAction;
-    round.IndepGameMode = game.FreeGameMode;
-    round.IndepGameFeatureWin = game.JpGrand;
-    round.IndepGameWinAcc = game.JpMultiplier;
-    if (game.SlotIcon.size() >= kSevenBySeven) {
+    if (ReadFiestaBoard(reply.game)) {
         Run({Bet, OnAction({1}, {Rounds})}, reply);
     }
 }
@@ -223,18 +216,7 @@ void RoverPending(const Reply& reply) {
 
 // ExtData3 entry 0 reads "<anything>!<value>,<value>,...".
 void StonegazeJackpots(const Reply& reply) {
-    const auto sections = Split(EntryOf<std::string>(reply.game.ExtData3, 0), '!');
-    if (sections.size() > 1) {
-        Round().JPGameInfo.clear();
-        for (const auto& item : Split(sections[1], ',')) {
-            if (const auto value = ParseDouble(item)) {
-                Round().JPGameInfo.push_back(*value);
-            }
-        }
-    }
-    if (reply.message.extraData) {
-        Round().JackpotBoard = reply.message.extraData->Data5;
-    }
+    ReadStonegazeJackpots(reply.message);
 }
 
 void StonegazeValues(const Reply& reply) {

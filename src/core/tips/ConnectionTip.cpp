@@ -77,6 +77,9 @@ void ConnectionTip::OnLateFrame() {
 
     const auto& texts = Localization().localizedCommonText;
     status_->SetText(texts.contains(status.commonText) ? texts.at(status.commonText) : "");
+    // An entry that fails over the game's files closes the game link itself.
+    afterBadFiles_ |= sys.IsTipFlagged(ErrorMessage::DownloadError);
+    if (afterBadFiles_ && status.offer == Offer::BackToHall) status_->SetText(Tr("connection.badFiles").Str());
     backToHall_->SetActive(status.offer == Offer::BackToHall);
     relogin_->SetActive(status.offer == Offer::Relogin);
     reconnect_->SetActive(status.offer == Offer::Reconnect);

@@ -28,8 +28,10 @@ public:
 
     // Late, so that a tip raised while all is well is gone before it is drawn.
     void OnLateFrame() override;
+    void OnDisable() override { afterBadFiles_ = false; }
 
 private:
+    bool afterBadFiles_ = false;
     Ref<Text> status_;
     Ref<Node> backToHall_;
     Ref<Node> relogin_;

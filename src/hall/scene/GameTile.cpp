@@ -55,8 +55,9 @@ void AddDownloadLook(Node& face, QvGameResourceManager& game) {
     Text& percent = AddText(progress, "Percent", "0%", {0, 30}, {160, 44}, look::kValue.Sized(36));
     Slider& bar = look::AddProgressBar(progress, "Bar", {0, -6}, {190, 20});
     game.LoadObject = progress;
+    game.multipleAssetBundleText = Hidden(AddText(face, "BundleCount", "", {0, 80}, {80, 30}, look::kValue.Sized(22)));
     game.OnProgress.Subscribe(game, [&percent, &bar](float share) {
-        percent.SetText(fmt::format("{:.0f}%", share * 100));
+        percent.SetText(PercentText(share));
         bar.SetValue(share);
     });
 }

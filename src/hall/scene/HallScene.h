@@ -13,7 +13,7 @@ void BuildHallScene(Node& scene);
 void BuildGamePlanes(Node& mainPlane, QvHall& hall);
 // The top bar, the jackpots and the bottom bar.
 void BuildBars(Node& mainPlane, QvHall& hall);
-// The buttons at the top right, the tool list, and their panels, which go on `dialogs`. Returns the language panel.
+// The buttons at the top right; the tool list and the panels go on `dialogs`. Returns the language panel.
 Node& BuildTools(Node& mainPlane, Node& dialogs, QvHall& hall);
 void BuildSignInPlane(Node& plane, Node& dialogs, Node& languagePanel, QvHall& hall);
 

@@ -49,10 +49,10 @@ Toggle& AddSwitchRow(LinearLayout& rows, std::string_view name, std::string_view
 }
 
 // Returns the column for its rows.
-LinearLayout& BuildToolList(Node& mainPlane, GameHall_UIManager& screen) {
+LinearLayout& BuildToolList(Node& parent, GameHall_UIManager& screen) {
     constexpr Vec2 kOffScreen{320, 0};
     constexpr double kSlideTime = 0.18;
-    Node& tools = AddNode(mainPlane, "ToolPlane").Stretch();
+    Node& tools = AddNode(parent, "ToolPlane").Stretch();
     Node& open = Hidden(AddNode(tools, "Open").Stretch());
     Button& outside = AddButton(open, "OutsideToolList", "", {0, -76}, kLandscapeSize);
     outside.onClick.Subscribe(screen, &UIManager::ListSwitch);
@@ -98,7 +98,7 @@ Node& BuildTools(Node& mainPlane, Node& dialogs, QvHall& hall) {
     look::AddIconButton(icons, "SignOutButton", "Icon_Exit", {}, kIconSize.x)
         .onClick.Subscribe(screen, &GameHall_UIManager::SignOutButton);
 
-    LinearLayout& rows = BuildToolList(mainPlane, screen);
+    LinearLayout& rows = BuildToolList(dialogs, screen);
     screen.soundSwitch = AddSwitchRow(rows, "Sound", "Hall_Speaker", "hall.sound");
     screen.soundSwitch->onClick.Subscribe(screen, &UIManager::MuteControlButton);
     screen.Quality = AddSwitchRow(rows, "Quality", "Hall_Quality", "hall.quality");

@@ -1,9 +1,9 @@
 #include "lobby/machines/JoinReply.h"
 
 #include "base/Log.h"
-#include "base/Strings.h"
 #include "core/Stores.h"
 #include "core/store/RoomCopies.h"
+#include "core/store/SeatReadings.h"
 #include "core/traits/Families.h"
 #include "lobby/machines/SeatText.h"
 
@@ -59,14 +59,8 @@ void JoinAnchorOdysseyPlus(const RoomInfo& room, const GameInfo& game) {
 }
 
 void JoinSunnyShoreFiesta(const GameData& reply) {
-    constexpr std::size_t kCells = 49;
     const GameInfo& game = *reply.gameInfo;
-    Round().WheelInfo = game.SlotIcon;
-    Round().LeftRollActor = game.FreeGameAction;
-    Round().IndepGameMode = game.FreeGameMode;
-    Round().IndepGameFeatureWin = game.JpGrand;
-    Round().IndepGameWinAcc = game.JpMultiplier;
-    if (game.SlotIcon.size() >= kCells) {
+    if (ReadFiestaBoard(game)) {
         Round().BetLine = reply.betInfo->LevelInfo;
         Round().BetValue = reply.betInfo->PlayInfo;
     }
@@ -77,14 +71,9 @@ void JoinSunnyShoreFiesta(const GameData& reply) {
 }
 
 void JoinStonegaze(const GameData& reply) {
-    const GameInfo& game = *reply.gameInfo;
-    Round().RightWild_X = game.RightWild_X;
-    Round().JPGameInfo.clear();
-    const std::vector<std::string> parts = Split(game.ExtData3.empty() ? "" : game.ExtData3.front(), '!');
-    for (const std::string& figure : Split(parts.size() > 1 ? parts[1] : "", ',')) {
-        if (const auto value = ParseDouble(figure)) Round().JPGameInfo.push_back(*value);
-    }
-    if (reply.extraData) Round().JackpotBoard = reply.extraData->Data5;
+    if (reply.gameInfo) Round().RightWild_X = reply.gameInfo->RightWild_X;
+    Round().JPGameInfo.clear();  // another game's figures must not stand in for missing ones
+    ReadStonegazeJackpots(reply);
 }
 
 void JoinSlotGame(GameKind kind, const RoomInfo& room, const GameData& reply) {

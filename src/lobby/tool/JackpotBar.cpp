@@ -15,10 +15,10 @@ struct Pill {
     const char* caption;
     look::Tone tone;
 };
-constexpr Pill kPills[] = {{"SuperJackpot", "SUPER", look::Tone::Red},
-                           {"MegaJackpot", "MEGA", look::Tone::Purple},
-                           {"MajorJackpot", "MAJOR", look::Tone::Blue},
-                           {"MinorJackpot", "MINOR", look::Tone::Green}};
+constexpr Pill kPills[] = {{"SuperJackpot", "hall.jackpot.Super", look::Tone::Red},
+                           {"MegaJackpot", "hall.jackpot.Mega", look::Tone::Purple},
+                           {"MajorJackpot", "hall.jackpot.Major", look::Tone::Blue},
+                           {"MinorJackpot", "hall.jackpot.Minor", look::Tone::Green}};
 
 constexpr float kHalfRow = JackpotBar::kRowHeight / 2;
 using Places = std::array<Vec2, 4>;
@@ -42,8 +42,8 @@ void JackpotBar::OnCreate() {
     pills_ = AddNode(GetNode(), "Pills");
     const Vec2 size = {form_ == JPPlaneType_enum::JpAward ? 184.f : 196.f, 48};
     for (std::size_t i = 0; i < values_.size(); ++i) {
-        values_[i] =
-            look::AddJackpotPill(pills_, kPills[i].name, kPills[i].caption, kPills[i].tone, PlacesOf(form_)[i], size);
+        values_[i] = look::AddJackpotPill(pills_, kPills[i].name, Tr(kPills[i].caption), kPills[i].tone,
+                                          PlacesOf(form_)[i], size);
         if (Sys().mainPlaneManagerSetting.IsRedEnvelopeTypeJP) AddRedEnvelope(*values_[i]);
     }
     if (form_ == JPPlaneType_enum::JpIn_Fishing) BuildSum();

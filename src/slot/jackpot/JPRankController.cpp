@@ -4,6 +4,7 @@
 #include "core/Stores.h"
 #include "core/SysManager.h"
 #include "core/audio/SysAudioHelper.h"
+#include "core/text/CreditDisplay.h"
 #include "core/ui/Look.h"
 #include "engine/motion/Animator.h"
 #include "lobby/tool/JackpotFigures.h"
@@ -185,9 +186,7 @@ void JPRankController::JP關閉() {
 }
 
 void JPRankController::JPUpData() const {
-    const InterfaceInfomation& display = UserInterfaceInfo();
-    const double credit = RoundHalfEven(MainUser().ArtCredit(), display.CreditRound);
-    credit_->SetText(credit < display.GetCreditDisplay_MaxLimit() ? CreditText(credit) : ".........");
+    credit_->SetText(LimitedCreditText(MainUser().ArtCredit()));
 
     const SpecialRank& rank = SpRank();
     const double level = JackpotLevel();

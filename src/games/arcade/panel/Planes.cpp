@@ -8,6 +8,7 @@
 #include "core/SysManager.h"
 #include "core/audio/HallSounds.h"
 #include "core/audio/SysAudioHelper.h"
+#include "core/text/CreditDisplay.h"
 #include "core/ui/Look.h"
 #include "engine/Time.h"
 #include "engine/draw/Painter.h"
@@ -93,9 +94,7 @@ void TableReadouts::OnCreate() {
 }
 
 void TableReadouts::MoneyUnitChange() {
-    const double credit = RoundHalfEven(MainUser().ArtCredit(), UserInterfaceInfo().CreditRound);
-    NumberText[kCredit]->SetText(credit < UserInterfaceInfo().GetCreditDisplay_MaxLimit() ? CreditText(credit)
-                                                                                          : ".........");
+    NumberText[kCredit]->SetText(LimitedCreditText(MainUser().ArtCredit()));
     NumberText[kTotalBet]->SetText(ScoreText(MainUser().TotalBet));
     NumberText[kWin]->SetText(ScoreText(MainUser().ArtWinCredit()));
 }
