@@ -97,7 +97,7 @@ TEST_F(Seated, OnlyABetThatThePlayerCanPayChangesTheBalance) {
 }
 
 TEST_F(Seated, AJackpotIsPaidOnceWhenAskedForOrOnLeaving) {
-    server.jackpots.info.Minor = 700;
+    server.jackpots.info.Minor = 700 - server.jackpots.info.MinorBase;
     EXPECT_EQ(Play("jackpot", 1).gameInfo->JPType, JpAward::MINOR);
     for (const double amount : {700, 0}) {
         Net::GetJPPoint(JpAward::SUPER);

@@ -5,9 +5,9 @@
 #include "core/Stores.h"
 #include "core/SysManager.h"
 #include "core/ui/Look.h"
+#include "core/ui/MoneyController.h"
 #include "engine/Time.h"
 #include "games/arcade/TableSteps.h"
-#include "slot/celebration/MoneyController.h"
 
 namespace gh {
 namespace {

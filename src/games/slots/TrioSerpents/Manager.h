@@ -2,8 +2,8 @@
 // scatter on each reel. A win is final at once: the round waits for no count-up and no celebration.
 #pragma once
 
+#include "core/ui/MoneyController.h"
 #include "games/slots/TrioSerpents/SpinWheel.h"
-#include "slot/celebration/MoneyController.h"
 #include "slot/kit/SlotGame.h"
 
 namespace gh::trio_serpents {
