@@ -55,6 +55,20 @@ Node& AddYourPosition(Node& seat) {
     return marker;
 }
 
+// For developers: a seat and a room that no server has to describe.
+void FillTestValues() {
+    constexpr double kCredit = 20000;
+    constexpr int kMermaidOverTheLagoon = 236;
+    Room().SettingBetUnit("0.1_0.2_0.5_1_1.5_2_3_5_10_20_30_50");
+    Room().MaxRateLimit = 20;
+    Room().MinStartRateLimit = 0.01;
+    Room().BetTime = 30;
+    Room().ConversionRaito = UserInterfaceInfo().Rate = 100;
+    auto& store = FishGameInfoGlobal::Get();
+    store.sceneType = kMermaidOverTheLagoon;
+    store.mGunPlatformInfo = {{.GunPlatformNo = 1, .PlayerID = MainUser().PlayerID, .Credit = kCredit}};
+}
+
 }  // namespace
 
 void InputManager::InputControl() {
@@ -72,6 +86,7 @@ FishGame::~FishGame() = default;
 
 void FishGame::OnCreate() {
     QvGM_Base::OnCreate();
+    if (TsetStaticVar) FillTestValues();
     AttachEnergyBar();
     HallAudio().StopSong(Song::MainMusic);
     UserInterfaceInfo().Auto = false;

@@ -47,7 +47,7 @@ Toggle& AddSideButton(Node& parent, int row, const std::string& name, const char
     Toggle& button = AddToggle(parent, name, sprite, "Sea_ButtonOn", {kSideX, kSideTop - kSideGap * row}, {72, 72});
     Node& light = button.GetNode().Child("On");
     light.anchors = {};
-    light.size = {104, 104};
+    light.size = {92, 92};
     light.Get<Image>().additive = true;
     KeepSpinning(light, -0.8f);
     look::AddLabel(button, "Caption", Tr(caption), {0, -36}, {96, 22}, look::kButtonText.Sized(17));
