@@ -23,9 +23,10 @@ struct Moment {
 };
 
 constexpr Moment kMoments[] = {
-    {GameKind::LadRegentHoard, "MidRound", "win", 0},   {GameKind::LadRegentHoard, "MidFeature", "free-games", 20},
-    {GameKind::VRQ_EastwardTrek, "MidRound", "win", 1}, {GameKind::VRQ_EastwardTrek, "MidFeature", "jackpot", 40},
-    {GameKind::Tidelord8, "MidRound", "win", 0},        {GameKind::Tidelord8, "MidFeature", "jackpot", 3},
+    {GameKind::LadRegentHoard, "MidJackpot", "jackpot", 6},     {GameKind::LadRegentHoard, "MidRound", "win", 0},
+    {GameKind::LadRegentHoard, "MidFeature", "free-games", 20}, {GameKind::VRQ_EastwardTrek, "MidRound", "win", 1},
+    {GameKind::VRQ_EastwardTrek, "MidFeature", "jackpot", 40},  {GameKind::Tidelord8, "MidRound", "win", 0},
+    {GameKind::Tidelord8, "MidFeature", "jackpot", 3},
 };
 
 std::vector<Moment> BuiltMoments() {
@@ -103,11 +104,6 @@ TEST_P(MonkeyTest, BreaksNothing) {
     Monkey(kSeconds);
     Settle();
     if (Sight::Game() != nullptr) {
-        if (std::exchange(UserInterfaceInfo().IsRate, false)) {
-            // Scores are shown without the cents.
-            MainUser().SetArtCredit(MainUser().ArtCredit());
-            Frame();
-        }
         ExpectCreditSettled();
     } else if (MainUser().InGameServer != Place::SignedOut) {
         EXPECT_NEAR(MainUser().CurCredit(), Server().account().balance, 0.005);

@@ -5,6 +5,7 @@
 #include "core/audio/SysAudioHelper.h"
 #include "lobby/MainPlaneManager.h"
 #include "net/SocketController.h"
+#include "slot/Offline.h"
 #include "slot/SlotStates.h"
 #include "slot/Slot_UIManager.h"
 #include "slot/jackpot/State_JPAward.h"
@@ -99,7 +100,7 @@ Routine Slot_QvGM_Base::WaitServer() {
     if (Sys().IsRealResult) {
         SendBet();
     } else {
-        Round().TestInsertData();
+        offline::Deal();
     }
     co_await Until([this] { return HasResult(); });
     Flags().IsOpenGame = true;

@@ -23,6 +23,10 @@ struct FilterLayout {
 constexpr FilterLayout kLandscape{{-528, 258}, {-306, 258}, {-50, 258}, {214, 258}, {520, 258}};
 constexpr FilterLayout kPortrait{{-240, 548}, {-18, 548}, {-234, 484}, {30, 484}, {256, 484}};
 
+std::string QueryText(std::string_view start, std::string_view end, int page, int pageSize) {
+    return fmt::format("{} {} {} {}", start, end, page, pageSize);
+}
+
 }  // namespace
 
 GameHistory& GameHistory::AddTo(Node& scene, HistoryDescriptor game) {
@@ -48,6 +52,7 @@ void GameHistory::OnCreate() {
     notice_ = AddText(sheet.panel, "HistoryNotice", "", {0, -60}, {640, 80}, look::kNote.Sized(24));
     AddPager(sheet.panel);
     AddFilters(sheet.panel);
+    SocketController::Get().GetUserAccountDataCompleted.Subscribe(*this, &GameHistory::DropStaleReply);
     detail_ = HistoryDetail::AddTo(GetNode(), game_.headings);
     detail_->PictureMissing.Subscribe(*this, [this](const HistoryRow& row) { Misread(row, "a picture is missing"); });
 }
@@ -93,7 +98,7 @@ void GameHistory::OnEnable() {
 }
 
 void GameHistory::OnDisable() {
-    if (askedAt_) EndWait();
+    if (askedAt_) AbandonQuery();
 }
 
 void GameHistory::TimePeriodChange(int index) {
@@ -125,6 +130,7 @@ void GameHistory::SendTimeMessage(int page) {
     shared.getData = false;
     askedPageSize_ = PageSize();
     askedAt_ = Time::UnscaledNow();
+    query_ = QueryText(start_->DateText(), end_->DateText(), page, askedPageSize_);
     ResetPage({});
     Sys().SwitchLoadTip(true);
     SocketController::GetUserAccount(MainUser().UniquelID, start_->DateText(), end_->DateText(), page, askedPageSize_);
@@ -136,7 +142,20 @@ void GameHistory::EndWait() {
     Sys().SwitchLoadTip(false);
 }
 
-// A reply that comes after the time-out is still drawn, and the latest always replaces an earlier one.
+void GameHistory::AbandonQuery() {
+    abandoned_.push_back(query_);
+    EndWait();
+}
+
+// Replies have no number, but they repeat their query. The room has just stored this one.
+void GameHistory::DropStaleReply(const GameData& reply) {
+    if (!reply.useraccountdata) return;
+    const UserAccountData& echo = *reply.useraccountdata;
+    const std::string answered = QueryText(echo.StartTime, echo.EndTime, echo.CurrentPage, echo.DataUnitNum);
+    if (std::erase(abandoned_, answered) > 0 && answered != query_) HistoryPage::Get().getData = false;
+}
+
+// A reply that comes after the time-out is still drawn, unless something else has been asked since.
 void GameHistory::OnFrame() {
     HistoryPage& shared = HistoryPage::Get();
     if (std::exchange(shared.getData, false) && askedPageSize_ > 0) {
@@ -145,7 +164,7 @@ void GameHistory::OnFrame() {
     } else if (askedAt_ && !shared.SearchType) {
         EndWait();
     } else if (askedAt_ && Time::UnscaledNow() - *askedAt_ >= kTimeOut) {
-        EndWait();
+        AbandonQuery();
         Sys().ErrorTipSwitch(ErrorMessage::ServerBusy);
     }
 }

@@ -26,6 +26,8 @@
 
 namespace gh {
 
+struct GameData;
+
 class DatePicker;
 class Dropdown;
 class HistoryDetail;
@@ -77,6 +79,8 @@ private:
     void TurnPage(int direction);
     void SendTimeMessage(int page);
     void EndWait();
+    void AbandonQuery();
+    void DropStaleReply(const GameData& reply);
     void ResetPage(const Phrase& notice);
     void ShowReply();
     HistoryRound Read(const HistoryRow& row);
@@ -86,8 +90,10 @@ private:
     std::vector<Record> records_;
     int page_ = 0;
     int pageCount_ = 0;
-    int askedPageSize_ = 0;          // 0 until the first query since the window opened
-    std::optional<double> askedAt_;  // while a query is out
+    int askedPageSize_ = 0;               // 0 until the first query since the window opened
+    std::optional<double> askedAt_;       // while a query is out
+    std::string query_;                   // the last one sent
+    std::vector<std::string> abandoned_;  // those whose reply was not waited for
     int misreadings_ = 0;
 
     Ref<Dropdown> period_;

@@ -23,6 +23,17 @@ void TurnScreen(Orientation orientation) {
     if (!IsAtSharedTable()) MainPlaneManager::Instance()->HVSwitch();
 }
 
+bool CarriesAmount(const GameData& reply) {
+    return reply.errorCode == ErrorCode::Ok && reply.gameInfo && reply.userData;
+}
+
+// The player has left the show. A round that is being shown ends on the real credit by itself.
+void CreditLateAmount(const GameData& reply) {
+    if (!CarriesAmount(reply)) return;
+    MainUser().SetCurCredit(reply.userData->Balnce);
+    if (!UserInterfaceInfo().IsPlaying) MainUser().SetArtCredit(MainUser().CurCredit());
+}
+
 }  // namespace
 
 void State_JPAward::Start() {
@@ -86,13 +97,19 @@ void State_JPAward::KeepTableGoing() {
 void State_JPAward::傳送獎項分數() {
     if (!IsNamedJackpot(prize_)) return;
     MainUser().JPWinCredit = 0;
-    SocketController::Get().GetJPCompleted.Once(*this, [this](const GameData& data) { GetJPCompletedHandler(data); });
+    // The tool plane stands for the game's scene, since the reply may come after this state has ended.
+    const Object& scene = *MainPlaneManager::Instance();
+    auto& replied = SocketController::Get().GetJPCompleted;
+    replied.Unsubscribe(scene);
+    replied.Once(scene, [show = Ref<State_JPAward>(*this)](const GameData& data) {
+        const bool awaited = show && show->status_ == JPAwartStatus::InfomationSetting;
+        awaited ? show->GetJPCompletedHandler(data) : CreditLateAmount(data);
+    });
     SocketController::GetJPPoint(MainUser().JPKind);
 }
 
 void State_JPAward::GetJPCompletedHandler(const GameData& data) {
-    if (status_ != JPAwartStatus::InfomationSetting) return;
-    if (data.errorCode != ErrorCode::Ok || !data.gameInfo || !data.userData) {
+    if (!CarriesAmount(data)) {
         LogWarning("The jackpot's amount was refused: {}", EnumName(data.errorCode));
         return JackpotPage::Get().rank->ExitJpShow();
     }

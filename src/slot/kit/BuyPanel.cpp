@@ -1,4 +1,6 @@
 #include "slot/kit/BuyPanel.h"
+#include "engine/draw/Canvas.h"
+#include "slot/panel/BetPanels.h"
 
 namespace gh {
 namespace {
@@ -19,6 +21,7 @@ BuyPanel& BuyPanel::AddTo(Node& scene, Slot_QvGM_Base& game, Vec2 at) {
     BuyPanel& panel = AddCanvas(scene, "BuyPanel", SortingLayer::Interact).Add<BuyPanel>();
     panel.game_ = game;
     panel.button = AddButton(scene, "BuyButton", "Slot_BuyButton", at, {160, 104});
+    SetSorting(panel.button, SortingLayer::UI, kBetBarOrder).overrideSorting = false;
     look::AddLabel(panel.button, "BuyCaption", Tr("slot.buy"), {0, 19}, {132, 44}, look::kButtonText.Sized(22));
     panel.buttonPrice_ = AddText(panel.button, "BuyPrice", "", {0, -23}, {132, 34}, look::kGoldValue.Sized(27));
 
@@ -89,7 +92,7 @@ bool BuyPanel::IsAffordable() const {
 }
 
 bool BuyPanel::CanBuy() const {
-    return game_->IsAtRest() && IsAffordable() && (!offered || offered());
+    return (game_->IsAtRest() || (windingUp && windingUp())) && IsAffordable() && (!offered || offered());
 }
 
 void BuyPanel::OnFrame() {
@@ -97,9 +100,14 @@ void BuyPanel::OnFrame() {
     buttonPrice_->SetText(text);
     dialogPrice_->SetText(text);
     button->interactable = CanBuy();
+    // A celebration stays up until the next spin; a live button stands clear of its shade.
+    button->GetNode().Get<Canvas>().overrideSorting = button->interactable && game_->mBigWinArtController->IsOpen;
     for (const Offer& offer : offers_) {
         offer.price->SetText(PriceText(MainUser().TotalBet * offer.multiple));
         offer.button->interactable = CreditCovers(MainUser().TotalBet * offer.multiple);
+    }
+    if (IsOpen()) {
+        Flags().準備完成 = false;  // the idle state may have begun under the dialog
     }
     if (IsOpen() && game_->mBetController->AllMode == BetButtonMode::AutoStart) {
         Cancel();

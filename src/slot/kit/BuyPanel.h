@@ -18,6 +18,8 @@ public:
     std::function<double()> price;
     // A condition of the game's own, on top of CanBuy's.
     std::function<bool()> offered;
+    // While this holds the game counts as at rest: for a last celebration that onOpen cuts short.
+    std::function<bool()> windingUp;
     Event<> onOpen;
     Event<> onConfirm;
     Event<> onCancel;

@@ -2,6 +2,7 @@
 
 #include "lobby/MainPlaneManager.h"
 #include "net/SocketController.h"
+#include "slot/Offline.h"
 #include "slot/kit/SlotGameStates.h"
 
 namespace gh {
@@ -176,8 +177,7 @@ void SlotGame::StartRoll() {
     Guarded("Evaluate", [this] { outcome = Evaluate(reels->mResult); });
     LocalTotalWin += outcome.Total();
     if (TsetStaticVar) {
-        MainUser().SetWinCredit(outcome.Total());
-        MainUser().SetCurCredit(MainUser().CurCredit() + outcome.Total());
+        offline::Pay(outcome.Total());
         SeverTotalWin = LocalTotalWin;
     }
     ReelRoll();

@@ -3,6 +3,7 @@
 #include "core/SysManager.h"
 #include "engine/Scenes.h"
 #include "games/history/GameHistory.h"
+#include "net/SocketController.h"
 #include "tests/support/ClientTest.h"
 
 namespace gh {
@@ -119,6 +120,24 @@ TEST_F(HistoryWindow, NoFailureKeepsItFromSearchingAgain) {
     EXPECT_FALSE(Sys().IsLoadTipShown()) << "a busy server ends the wait at once";
     Ask();
     EXPECT_EQ(Window().RowCount(), 3);
+}
+
+TEST_F(HistoryWindow, TheReplyToAnAbandonedQueryIsNotTakenForTheNext) {
+    Record(3);
+    Server().Fail(OperationCode::GetUserAccountData, {.kind = server::Failure::Silence, .times = 2});
+    Open();
+    Ask();
+    Tap("HistoryCloseButton");
+    Open();
+    Choose("HistoryPeriod", 2);
+    Ask();
+    // Asking again stands in for each slow reply.
+    for (const auto& [query, rows] : {std::pair{0, 0}, {1, 3}}) {
+        const UserAccountData asked = *Queries().at(query).useraccountdata;
+        SocketController::GetUserAccount(MainUser().UniquelID, asked.StartTime, asked.EndTime, 1, asked.DataUnitNum);
+        Wait(0.2);
+        EXPECT_EQ(Window().RowCount(), rows);
+    }
 }
 
 TEST_F(HistoryWindow, AGameHidesRecordsAndPagesThroughTheStepsOfARound) {

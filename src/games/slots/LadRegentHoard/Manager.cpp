@@ -3,6 +3,7 @@
 #include "core/notices/Marquees.h"
 #include "core/ui/Look.h"
 #include "games/slots/LadRegentHoard/Sounds.h"
+#include "slot/Offline.h"
 
 namespace gh::lad_regent_hoard {
 namespace {
@@ -63,6 +64,9 @@ Outcome LadRegentHoard_QvGM::Evaluate(const Board& board) {
     stake.multiplier = CheckFreeGame() ? Round().FreeGameMultiplier : 1;
     Award award = LadRegentHoard_WinCalculate(Room().MagnificationForm).對獎規則試算(board, stake);
     wildInLastRun_ = award.wild;
+    if (TsetStaticVar && award.outcome.scatters.isWin) {
+        offline::GrantFreeSpins(kFreeSpins);
+    }
     return std::move(award.outcome);
 }
 

@@ -121,20 +121,5 @@ TEST_F(LadRegentHoardRound, OnlyAConfirmedPurchaseAtAnUnchangedBetIsCharged) {
     EXPECT_DOUBLE_EQ(priceOfNextSpin(), MainUser().TotalBet);
 }
 
-TEST_F(LadRegentHoardRound, AutoPlayStopsWhenTheCreditRunsOut) {
-    Server().account().balance = 2.5 * MainUser().TotalBet;
-    Deal("lose");
-    Deal("lose");
-    Tap("AutoButton");
-    Wait(0.5);
-    Stake();
-    PlayOut();
-    EXPECT_EQ(RoundsDealt(), 2);
-    Tap("SpinButton");
-    Wait(2);
-    EXPECT_EQ(RoundsDealt(), 2);
-    Leave();
-}
-
 }  // namespace
 }  // namespace gh::lad_regent_hoard

@@ -2,6 +2,7 @@
 #include "core/SysManager.h"
 #include "core/ui/MoneyController.h"
 #include "engine/Scenes.h"
+#include "net/SocketController.h"
 #include "slot/Slot_QvGM_Base.h"
 #include "slot/jackpot/JackpotPage.h"
 #include "tests/support/ClientTest.h"
@@ -125,6 +126,17 @@ TEST_F(SharedShows, ARefusedOrUnansweredAmountKeepsTheCreditAndTheGameGoesOn) {
         WaitUntilGone("JPGamePage");
         EXPECT_NEAR(Game().ShownCredit(), credit, 0.005);
     }
+}
+
+TEST_F(SharedShows, AnAmountThatComesAfterTheShowIsStillCredited) {
+    Server().Fail(OperationCode::GetJP, {.kind = server::Failure::Silence});
+    WinJackpot("jackpot");
+    const double before = MainUser().CurCredit();
+    PlayOut();
+    SocketController::GetJPPoint(JpAward::MINOR);  // stands in for the slow reply
+    Wait(1);
+    EXPECT_GT(Game().ShownCredit(), before);
+    ExpectCreditSettled();
 }
 
 TEST_F(SharedShows, ALostLinkClosesTheJackpotPage) {

@@ -162,6 +162,7 @@ DealerDescriptor DescribePayoutTorrentDealer() {
         BurstOnLastSpin("burst-on-last-spin", kBurstCount),
         BurstOnLastSpin("respin-on-last-spin", kBurstCount + 1),
         Roulette("free-games", 0),
+        Roulette("rich-free-games", kTripled, {{.fits = PaysBetween(100, 1000), .rich = true}}),
         Roulette("buy", 0),
     };
     for (int type = 1; type <= kBuffTypes; ++type) {

@@ -73,6 +73,7 @@ void BuildScene(Node& scene) {
         {.reels = {.grid = kGrid, .size = {700, 430}, .plainSymbols = R777}, .lines = kLines, .offset = {0, -60}});
     AddPots(scene, game);
     game.crl_SmallGgame = PayoutTorrent_SmallGgameControl::AddTo(scene, *game.reels);
+    game.freeGame_Controller = AddNode(scene, "FreeGameMessages").Add<PayoutTorrent_FreeGame>(game);
     game.indepGameManager = AddBuyPanel(scene, game, {0, 184}, std::nullopt);
     GameHistory::AddTo(scene, {.read = ReadRecord});
 }

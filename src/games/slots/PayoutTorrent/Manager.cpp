@@ -1,7 +1,10 @@
 #include "games/slots/PayoutTorrent/Manager.h"
 
 #include "games/slots/PayoutTorrent/Sounds.h"
+#include "lobby/MainPlaneManager.h"
 #include "net/SocketController.h"
+#include "platform/AppResources.h"
+#include "slot/Offline.h"
 
 namespace gh::payout_torrent {
 namespace {
@@ -12,6 +15,7 @@ constexpr float kStopGap = 0.25f;
 constexpr float kFreeStopGap = 0.5f;
 constexpr float kTurboWait = 0.5f;
 constexpr float kSuspense = 4;
+constexpr int kTestRoomLines = 10;
 
 }  // namespace
 
@@ -27,6 +31,14 @@ PayoutTorrent_QvGM::PayoutTorrent_QvGM() {
     times.settle = 0.5f;
 }
 
+void PayoutTorrent_QvGM::OnCreate() {
+    SlotGame::OnCreate();
+    if (TsetStaticVar) {
+        offline::UseTestRoom(kTestRoomLines);
+        coutPTA = IntSetting("coutPTA");
+    }
+}
+
 void PayoutTorrent_QvGM::OnStart() {
     reels->spinSymbol = [](int) { return Random::Range(Grenade, Scatter + 1); };
     winShow->dims = true;
@@ -38,10 +50,18 @@ void PayoutTorrent_QvGM::OnStart() {
 
 // SCWild_X locks the bet panel, from a purchase or a trigger to the end of the free game.
 void PayoutTorrent_QvGM::WireBuyPanel() {
-    indepGameManager->onOpen.Subscribe(*this, [] { GameAudio().PlaySound(PTA_ReelStart); });
+    indepGameManager->windingUp = [this] { return celebratesFreeGame_ && !CheckJackPocket(); };
+    indepGameManager->onOpen.Subscribe(*this, [this] {
+        GameAudio().PlaySound(PTA_ReelStart);
+        if (celebratesFreeGame_) {
+            times.skipGuard = 0;
+            Flags().跳過滾動紀錄 = true;
+        }
+    });
     indepGameManager->onCancel.Subscribe(*this, [] { PlayOnce(PTA_ReelStop); });
     indepGameManager->onConfirm.Subscribe(*this, [this] {
         Round().SCWild_X = 1;
+        winShow->ShowAmount(0);
         mBetController->ControlPanelButton(true);
         GameAudio().PlaySound(PTA_electric);
         After(0.5, [] { GameAudio().PlaySound(PTA_Fire); });
@@ -54,17 +74,40 @@ void PayoutTorrent_QvGM::OnFrame() {
     indepGameManager->button->SetActive(!freeGame.bonusTime);
 }
 
+// A seat that was left between a burst and its respin comes back with the burst's board. Outside a free game that
+// respin waits for a tap, since only the server knows for certain that it costs nothing.
 void PayoutTorrent_QvGM::Resume() {
     SlotGame::Resume();
-    if (!freeGame.bonusTime) {
+    if (freeGame.bonusTime) {
+        LogInfo("斷線回復");
+        MainUser().SetArtWinCredit(Round().FreeGameTotalWin);
+        ShowResumedFreeGame();
+    }
+    const Cells bombs = CellsWith(SymbolsOf(Round().SlotInfo), PTA);
+    if (std::ssize(bombs) <= kBurstCount) {
         return;
     }
-    LogInfo("斷線回復");
-    MainUser().SetArtWinCredit(Round().FreeGameTotalWin);
+    TurnBombsWild(bombs);
+    respin = true;
+    respinAwaitsTap_ = !freeGame.bonusTime;
+    if (respinAwaitsTap_) {
+        Round().IgnoreBetCheck = true;
+        Round().SCWild_X = 1;
+        banner->Open({.title = Tr("slot.respin"), .note = Tr("pta.respin_owed")});
+    }
+}
+
+void PayoutTorrent_QvGM::ShowResumedFreeGame() {
     Round().SCWild_X = 1;
     bought_ = Round().IndepGameMode == 1;
     crl_SmallGgame->OpenBuff(Buffs::Of(Round().FreeType));
     crl_SmallGgame->lights->SetActive(Buffs::Of(Round().FreeType).blast);
+}
+
+void PayoutTorrent_QvGM::TurnBombsWild(const Cells& bombs) {
+    for (const int cell : bombs) {
+        reels->Pin(cell, PTA).FlipTo(ActiveBuffs().x2 ? Wildx2 : Wild);
+    }
 }
 
 Buffs PayoutTorrent_QvGM::ActiveBuffs() const {
@@ -82,7 +125,7 @@ double PayoutTorrent_QvGM::Pot(int bombs) const {
 void PayoutTorrent_QvGM::OnIdle() {
     SlotGame::OnIdle();
     CurrentStep = respin ? "Respine" : "StartWait";
-    if (!SpinsByItself()) {
+    if (!IsOwedASpin()) {
         bought_ = false;
         Round().SCWild_X = IsBuySpin() ? 1 : 0;
     }
@@ -90,13 +133,13 @@ void PayoutTorrent_QvGM::OnIdle() {
 
 // The shows open and close the free game. Only one that was over when the scene opened is left to close here.
 Routine PayoutTorrent_QvGM::BeforeSpin() {
-    return FreeGameEnd() && !SpinsByItself() ? SlotGame::BeforeSpin() : Routine();
+    return FreeGameEnd() && !IsOwedASpin() ? SlotGame::BeforeSpin() : Routine();
 }
 
 // The spins of a bought game are marked as bought too, as long as the credit would cover the price.
 void PayoutTorrent_QvGM::SendBet() {
     const double price = indepGameManager->Price();
-    if (bought_ && SpinsByItself() && MainUser().CurCredit() >= price) {
+    if (bought_ && IsOwedASpin() && MainUser().CurCredit() >= price) {
         SocketController::SendActorBetUpdate(LineBets(), 1, price);
     } else {
         SlotGame::SendBet();
@@ -108,15 +151,33 @@ void PayoutTorrent_QvGM::RollStart() {
     const double shownWin = MainUser().ArtWinCredit();
     SlotGame::RollStart();
     CurrentStep = "rollEnd";
-    if (SpinsByItself()) {
+    if (IsOwedASpin()) {
         MainUser().SetArtWinCredit(shownWin);
     } else {
         bought_ = purchase > 0;
     }
+    if (CheckFreeGame()) {
+        MainPlaneManager::Instance()->LockExit(true);
+    }
+    if (std::exchange(respinAwaitsTap_, false)) {
+        ResumeWithRespin();
+    }
+}
+
+// The respin's result tells what went before it: a burst, or a whole free game whose last spin burst.
+void PayoutTorrent_QvGM::ResumeWithRespin() {
+    banner->Close();
+    const bool endsFreeGame = IsLastFreeSpin();
+    const double wonBefore = (endsFreeGame ? Round().FreeGameTotalWin : Round().Bonus) - GetWinCredit_OnlySlot();
+    MainUser().SetArtWinCredit(wonBefore);
+    if (endsFreeGame) {
+        freeGame.Begin(Round().FeatureWin, wonBefore);
+        ShowResumedFreeGame();
+    }
 }
 
 void PayoutTorrent_QvGM::局數計數() {
-    if (!SpinsByItself()) {
+    if (!IsOwedASpin()) {
         SlotGame::局數計數();
     }
 }
@@ -131,6 +192,9 @@ Outcome PayoutTorrent_QvGM::Evaluate(const Board& board) {
     award_ = {};
     stake.multiplier = CheckFreeGame() ? Round().FreeGameMultiplier : 1;
     award_ = AwardCal(board, stake, ActiveBuffs(), Round().LeftWild_X);
+    if (TsetStaticVar) {
+        GrantLocalFreeGame();
+    }
     return award_.outcome;
 }
 

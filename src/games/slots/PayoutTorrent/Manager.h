@@ -3,6 +3,7 @@
 #pragma once
 
 #include "games/slots/PayoutTorrent/Buffs.h"
+#include "games/slots/PayoutTorrent/FreeGameMessages.h"
 #include "slot/kit/BuyPanel.h"
 
 namespace gh::payout_torrent {
@@ -12,6 +13,7 @@ public:
     PayoutTorrent_QvGM();
 
     Ref<PayoutTorrent_SmallGgameControl> crl_SmallGgame;
+    Ref<PayoutTorrent_FreeGame> freeGame_Controller;
     Ref<BuyPanel> indepGameManager;
     bool respin = false;  // the round that is out, or the next, is the respin of a burst
     int coutPTA = 0;      // bombs on the board of the offline test mode
@@ -19,19 +21,31 @@ public:
     // What so many bombs pay at the present bet.
     double Pot(int bombs) const;
 
+    // Offline test mode: three or more scatters, `extra` of them made up, let the next board win a free game.
+    void ScatterCal(int extra);
+
+    void OnCreate() override;
     void OnStart() override;
     void OnFrame() override;
     void QuickResult() override;
 
 private:
+    friend class PayoutTorrent_FreeGame;
+
     Buffs ActiveBuffs() const;
     bool InBoughtGame() const { return bought_ || IsBuySpin(); }
+    // The spin that is out, or the next, costs nothing.
+    bool IsOwedASpin() const { return respin || freeGame.bonusTime; }
     void WireBuyPanel();
+    void TurnBombsWild(const Cells& bombs);
+    void ShowResumedFreeGame();
+    void ResumeWithRespin();
     void Resume() override;
 
     void OnIdle() override;
     Routine BeforeSpin() override;
-    bool SpinsByItself() const override { return respin || freeGame.bonusTime; }
+    bool SpinsByItself() const override { return IsOwedASpin() && !respinAwaitsTap_; }
+    bool NextSpinIsFree() const override { return respin || SlotGame::NextSpinIsFree(); }
     void SendBet() override;
     void RollStart() override;
     void 局數計數() override;
@@ -61,9 +75,13 @@ private:
     Routine RunDebugOverlay(Ref<Text> text);
     std::string DisPalyDebug(double waited) const;
     Board SetResult() const;
+    void GrantLocalFreeGame();
 
     Award award_;
     bool bought_ = false;
+    bool respinAwaitsTap_ = false;
+    bool celebratesFreeGame_ = false;
+    int localFreeSpins_ = 0;  // that ScatterCal has found
     std::string_view CurrentStep;
 };
 

@@ -1,4 +1,8 @@
+#include "core/SysManager.h"
+#include "engine/Scenes.h"
 #include "games/slots/PayoutTorrent/Manager.h"
+#include "lobby/MachineNumberShow.h"
+#include "slot/SlotStates.h"
 #include "tests/support/ClientTest.h"
 
 namespace gh::payout_torrent {
@@ -10,6 +14,8 @@ protected:
         SignIn();
         Enter("PayoutTorrent");
     }
+
+    static PayoutTorrent_QvGM& Slot() { return *Scenes::Find<PayoutTorrent_QvGM>(); }
 
     double Staked() {
         double staked = 0;
@@ -58,6 +64,96 @@ TEST_F(PayoutTorrentRound, OnlyAPurchaseThatIsConfirmedAndCoveredIsCharged) {
     Play();
     EXPECT_NEAR(Staked(), 103 * bet, 1e-6);
     Leave();
+}
+
+TEST_F(PayoutTorrentRound, ARespinOwedAtAReconnectIsShownAndCostsNothing) {
+    for (const std::string scenario : {"respin", "respin-on-last-spin"}) {
+        SCOPED_TRACE(scenario);
+        Deal(scenario);
+        Stake();
+        PlayUntil("the bombs to turn wild", [] { return Sight::Find("Pin1") != nullptr; });
+        KillClient();
+        Server().account().balance = 0;
+        const double staked = Staked();
+        const int rounds = Server().account().roundsPlayed;
+        SignIn();
+        TakeSeat("PayoutTorrent");
+        Wait(5);
+        EXPECT_NE(Sight::Find("Pin1"), nullptr);
+        EXPECT_EQ(Server().account().roundsPlayed, rounds) << "it waits for a tap";
+
+        Tap("SpinButton");
+        if (scenario != "respin") {
+            PlayUntil("the settlement", [] { return Sight::Find("BannerValue") != nullptr; });
+            EXPECT_EQ(TextOf("BannerHeadline"), ScoreText(Round().FreeGameTotalWin));
+        }
+        PlayOut();
+        Wait(3);
+        EXPECT_EQ(Server().account().roundsPlayed, rounds + 1);
+        EXPECT_EQ(Staked(), staked);
+        ExpectCreditSettled();
+        MainUser().SetCurCredit(Server().account().balance = 100);
+    }
+}
+
+TEST_F(PayoutTorrentRound, AFreeGameCanBeBoughtWhileTheLastOneIsCelebrated) {
+    Deal("rich-free-games");
+    Stake();
+    PlayUntil("the celebration", [] { return Slot().mBigWinArtController->IsOpen; });
+    Wait(0.2);
+    ASSERT_TRUE(TryTap("BuyButton"));
+    Wait(1);
+    EXPECT_TRUE(Slot()._S->Is<Slot_State_Reset>());
+    EXPECT_TRUE(Slot().mBetController->isLock);
+    Tap("BuyConfirm");
+    Tap("SpinButton");
+    Wait(1);
+    PlayOut();
+    EXPECT_NEAR(Staked(), 101 * MainUser().TotalBet, 1e-6);
+    ExpectCreditSettled();
+}
+
+TEST_F(PayoutTorrentRound, ASettlementMessageClosesAndCelebratesTheWholeWin) {
+    PayoutTorrent_FreeGame& messages = *Slot().freeGame_Controller;
+    Round().FreeGameAction = true;
+    Round().FreeGameRoundTotal = 14;
+    messages.OpneSGMessage(FreeGameMessage_enum::FreeGame_Start);
+    Wait(4.5);
+    EXPECT_EQ(TextOf("FreeSpinsLeft"), "14");
+
+    Round().FreeGameRound = 14;
+    messages.GameWin = 30;  // 120 bets, of which the free spins won 60
+    messages.FeatureWin = 15;
+    messages.OpneSGMessage(FreeGameMessage_enum::Settlement);
+    Wait(4.5);
+    EXPECT_EQ(TextOf("BannerHeadline"), "$30");
+    Wait(4);
+    EXPECT_FALSE(Slot().freeGame.bonusTime);
+    EXPECT_EQ(Slot().mBigWinArtController->_WinKind, WinKind::YouWin_Golden);
+    EXPECT_EQ(TextOf("BigWinText"), ScoreText(30));
+}
+
+TEST_F(PayoutTorrentRound, OfflineItDealsBombsAndPlaysAFreeGameToItsEndWithoutTheServer) {
+    Leave();
+    MachineNumberShow::Create();
+    Enter("PayoutTorrent");
+    Sys().IsRealResult = false;
+    Slot().TsetStaticVar = true;
+    Slot().coutPTA = kBurstCount;
+    Press(Key::LeftControl);
+    const double credit = MainUser().CurCredit();
+    Stake();
+    WaitUntil("the burst", [this] { return TextOf("DebugText").find("CurrentStep：PTA") != std::string::npos; });
+    Slot().coutPTA = 0;
+    PlayOut();
+    EXPECT_GT(Game().ShownCredit(), credit);
+
+    Slot().ScatterCal(3);
+    Stake();
+    PlayUntil("the settlement", [] { return Sight::Find("BannerValue") != nullptr; });
+    EXPECT_EQ(Round().FreeGameRound, FreeSpinsFor(3));
+    PlayOut();
+    EXPECT_EQ(Server().account().roundsPlayed, 0);
 }
 
 }  // namespace

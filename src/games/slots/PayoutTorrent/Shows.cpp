@@ -124,9 +124,7 @@ Routine PayoutTorrent_QvGM::AnnounceRespin() {
 
     CurrentStep = "Respin";
     關閉中獎動畫();
-    for (const int cell : award_.pos_PTA) {
-        reels->Pin(cell, PTA).FlipTo(ActiveBuffs().x2 ? Wildx2 : Wild);
-    }
+    TurnBombsWild(award_.pos_PTA);
     co_await say(again);
     banner->Close();
     CheckBGM();
@@ -240,7 +238,9 @@ Routine PayoutTorrent_QvGM::ShowSettlement() {
         mBetController->PanelButten();
     }
     CheckBGM();
+    celebratesFreeGame_ = true;
     co_await CelebrateAfresh(Round().FreeGameTotalWin, kFeatureSkipGuard);
+    celebratesFreeGame_ = false;
 }
 
 }  // namespace gh::payout_torrent

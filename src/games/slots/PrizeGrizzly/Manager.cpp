@@ -48,6 +48,9 @@ PrizeGrizzly_QvGM::PrizeGrizzly_QvGM() {
 void PrizeGrizzly_QvGM::OnStart() {
     reels->spinSymbol = SpinSymbol;
     winShow->highlight = Highlight;
+    if (TsetStaticVar) {
+        cues.reelStop = cues.anticipation = {};
+    }
     winShow->onEnded.Subscribe(*this, [this] { DimLineNumbers(false); });
     SlotGame::OnStart();
 }

@@ -1,0 +1,148 @@
+#include "games/slots/PayoutTorrent/FreeGameMessages.h"
+
+#include "engine/motion/Tween.h"
+#include "games/slots/PayoutTorrent/Manager.h"
+
+namespace gh::payout_torrent {
+namespace {
+
+using Flow = FreeGameFlow_enum;
+using Kind = FreeGameMessage_enum;
+
+// In seconds.
+constexpr double kStartTime = 3;
+constexpr double kSettlementTime = 5;
+constexpr double kExtraSpinsTime = 4;
+constexpr double kAfterSettlement = 3;
+constexpr double kAfterExtraSpins = 0.2;
+constexpr double kWaveTime = 1;
+constexpr double kBeforeFirstSpin = 2;
+
+std::string Dollars(double amount) {
+    return "$" + FormatNumber(amount);
+}
+
+}  // namespace
+
+PayoutTorrent_FreeGame::PayoutTorrent_FreeGame(PayoutTorrent_QvGM& game) : mQvGM(game) {}
+
+void PayoutTorrent_FreeGame::_Awake() {
+    initital_Parameter();
+    mQvGM->_S->NextStep();
+}
+
+void PayoutTorrent_FreeGame::initital_Parameter() {
+    freeGameFlow_enum = Flow::Anim;
+    mQvGM->freeGame.Recount();
+    SetBonusTime(CheckFreeGame());
+}
+
+void PayoutTorrent_FreeGame::FindAndSetBous() {
+    mQvGM->freeGame.Recount();
+    mQvGM->freeGame.spins = Round().FreeGameRoundTotal;
+    SetBonusTime(true);
+}
+
+void PayoutTorrent_FreeGame::OpneSGMessage(Kind kind) {
+    Banner& banner = *mQvGM->banner;
+    switch (kind) {
+        case Kind::None: break;
+        case Kind::FreeGame_Start:
+            CountSpins();
+            banner.Open(FreeSpinsWonText(mQvGM->freeGame.spins));
+            StartRoutine(CloseLater(kind));
+            break;
+        case Kind::FreeGame_msg:
+            FindAndSetBous();
+            banner.Close();
+            break;
+        case Kind::Settlement:
+            GameWin -= FeatureWin;
+            TotalWin = GameWin + FeatureWin;
+            banner.Open(
+                {.title = Tr("slot.total_win"),
+                 .headline = Dollars(TotalWin),
+                 .rows = {{Tr("slot.game_win"), Dollars(GameWin)}, {Tr("slot.feature_win"), Dollars(FeatureWin)}}});
+            StartRoutine(CloseLater(kind));
+            break;
+        case Kind::FreeGame_ag:
+            banner.Open(MoreFreeSpinsText(Round().FreeGameRoundAdd));
+            StartRoutine(CloseExtraSpinsLater());
+            break;
+    }
+}
+
+void PayoutTorrent_FreeGame::CloseSGMessage(Kind kind) {
+    mQvGM->banner->Close();
+    switch (kind) {
+        case Kind::None: break;
+        case Kind::FreeGame_Start:
+            StartRoutine(BeginLater());
+            PlayWave();
+            break;
+        case Kind::FreeGame_msg: freeGameFlow_enum = Flow::FreeGame; break;
+        case Kind::Settlement:
+            freeGameFlow_enum = Flow::FreeGame_end;
+            PlayWave();
+            NextStepAfter(kAfterSettlement);
+            break;
+        case Kind::FreeGame_ag: NextStepAfter(kAfterExtraSpins); break;
+    }
+}
+
+Routine PayoutTorrent_FreeGame::CloseLater(Kind kind) {
+    const bool settlement = kind == Kind::Settlement;
+    co_await Seconds(settlement ? kSettlementTime : kStartTime);
+    CloseSGMessage(kind);
+    co_await Seconds(kWaveTime);
+    SetBonusTime(Round().FreeGameRoundTotal != Round().FreeGameRound);
+    if (settlement) {
+        OpenCelebrateAnimation();
+    } else {
+        co_await Seconds(1);
+    }
+    CountSpins();
+}
+
+Routine PayoutTorrent_FreeGame::CloseExtraSpinsLater() {
+    co_await Seconds(kExtraSpinsTime);
+    CloseSGMessage(Kind::FreeGame_ag);
+    CountSpins();
+}
+
+Routine PayoutTorrent_FreeGame::BeginLater() {
+    co_await Seconds(kWaveTime);
+    initital_Parameter();
+    NextStepAfter(kBeforeFirstSpin);
+}
+
+// The free spins alone choose the celebration, which shows the whole win.
+void PayoutTorrent_FreeGame::OpenCelebrateAnimation() {
+    LogInfo("中獎倍率: {}", FormatNumber(CalculateAwardRate(GameWin)));
+    const int type = GetAwardShowType(GameWin);
+    mQvGM->CelebratAnim_Start(type, GetAwardShowTime(type), TotalWin);
+}
+
+// The free game's box and backdrop follow the flag.
+void PayoutTorrent_FreeGame::SetBonusTime(bool running) {
+    mQvGM->freeGame.bonusTime = running;
+    mQvGM->LocalUpdate();
+}
+
+void PayoutTorrent_FreeGame::CountSpins() {
+    mQvGM->freeGame.Recount();
+    mQvGM->LocalUpdate();
+}
+
+// A flash over the reels, under which the backdrop changes.
+void PayoutTorrent_FreeGame::PlayWave() {
+    Image& wave = AddBox(*mQvGM->reels, "Wave", look::kGold.WithAlpha(0.6f), {}, mQvGM->reels->GetNode().size, 14);
+    wave.additive = true;
+    Tweens::Fade(wave.GetNode(), 0, kWaveTime).OnComplete([node = Ref<Node>(wave.GetNode())] { node->Destroy(); });
+}
+
+void PayoutTorrent_FreeGame::NextStepAfter(double seconds) {
+    After(seconds, [this] { mQvGM->_S->NextStep(); });
+}
+
+}  // namespace gh::payout_torrent
