@@ -9,6 +9,7 @@
 #include "engine/motion/Tween.h"
 #include "games/fish/FishGame.h"
 #include "games/fish/dealer/FishDealer.h"
+#include "games/fish/history/FishRecord.h"
 #include "games/fish/sea/FishManager.h"
 #include "games/fish/seats/BetPlaneController.h"
 #include "games/fish/weapons/WeaponController.h"
@@ -251,6 +252,33 @@ TEST_F(Tidelord8Table, ASecondFreeGunKeepsTheFirstOnesTargets) {
     }
     Wait(5);
     for (const int fishNo : {first, second}) EXPECT_EQ(Table().fishManager->FindFishNo(fishNo), nullptr);
+}
+
+// The records of the shows that catch many fish at once, and of what the dumpling's blast catches.
+TEST_F(Tidelord8Table, TheHistoryOfAShowsCatchesAddsUpToItsWin) {
+    SitAt(1);
+    for (const char* scenario : {"free-gun", "vortex", "lightning-chain", "dragon-boat-dumpling"}) {
+        SCOPED_TRACE(scenario);
+        Deal(scenario);
+        Stake();
+        PlayOut();
+        ExpectCreditSettled();
+    }
+    int rows = 0;
+    for (const UserGameAccountData& record : Server().account().history.at(GameKind::Tidelord8)) {
+        if (record.TotalWin == 0) continue;
+        SCOPED_TRACE(record.Result);
+        const std::vector<std::string> playInfo = Split(record.PlayInfo, ';');
+        const HistoryRow row{
+            .totalWin = record.TotalWin, .result = record.Result, .bet = playInfo.at(1), .weaponType = playInfo.at(0)};
+        double win = 0;
+        for (const HistoryLine& line : ReadFishRecord(row, Dealer().table().numbering).steps.at(0).lines) {
+            win += line.win.value_or(0);
+        }
+        EXPECT_NEAR(win, record.TotalWin, 0.005);
+        ++rows;
+    }
+    EXPECT_GE(rows, 4);
 }
 
 TEST_F(Tidelord8Table, AScriptEntryThatCannotBeShownIsSkipped) {

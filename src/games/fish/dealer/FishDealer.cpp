@@ -240,8 +240,10 @@ SeatState::Show& FishDealer::OpenShow(Player& player, WeaponType gun, double bet
     return StateOf(player).shows[gun] = {.bet = bet};
 }
 
+// What the show caught reached the seat's panel as the show's own score, not as credit, so the credit is sent again.
 void FishDealer::CloseShow(Player& player, WeaponType gun) {
-    if (StateOf(player).shows.erase(gun) == 0) StateOf(player).creditIsStale = true;
+    StateOf(player).shows.erase(gun);
+    StateOf(player).creditIsStale = true;
 }
 
 void FishDealer::OnShowHit(Player& player, WeaponType gun, int fishNo) {

@@ -75,15 +75,36 @@ Catch SpinWheel(FishDealer& dealer, const Shot& shot) {
     return {.win = win, .info = info, .show = WeaponType::Wheel, .heldBack = true};
 }
 
-// Fish that one catch takes together, as "number_type_odds".
+// Fish that one catch takes together: for the wire as "number_type_odds", and for the history as
+// "type,count,win", one entry for each type, or for each fish where the history counts none.
 struct Haul {
+    struct Kill {
+        int type = 0;
+        int count = 0;
+        int odds = 0;
+    };
     std::vector<std::string> entries;
+    std::vector<Kill> kills;
     int odds = 0;
+    bool isCounted = true;  // the history shows how many of a type were caught
 
     void Add(FishDealer& dealer, const SeaFish& fish, EFishType pricedAs) {
         const int pays = dealer.SpeciesOf(pricedAs).odds;
-        entries.push_back(fmt::format("{}_{}_{}", fish.no, dealer.table().numbering.Number(fish.type), pays));
+        const int type = dealer.table().numbering.Number(fish.type);
+        entries.push_back(fmt::format("{}_{}_{}", fish.no, type, pays));
+        auto kill = isCounted ? std::ranges::find(kills, type, &Kill::type) : kills.end();
+        if (kill == kills.end()) kill = kills.insert(kill, {.type = type});
+        ++kill->count;
+        kill->odds += pays;
         odds += pays;
+    }
+
+    std::string KillList(double bet) const {
+        std::vector<std::string> list;
+        for (const Kill& kill : kills) {
+            list.push_back(fmt::format("{},{},{}", kill.type, kill.count, FormatNumber(RoundMoney(bet * kill.odds))));
+        }
+        return Join(list, "_");
     }
 
     void Sweep(FishDealer& dealer) {
@@ -102,12 +123,14 @@ Species Carried(EFishType type, WeaponType weapon) {
         return std::to_string(dealer.table().numbering.Number(dealer.chance().Pick(kCarriers)));
     };
     species.price = [weapon](FishDealer& dealer, const Shot& shot) {
-        Haul haul;
+        Haul haul{.isCounted = weapon == WeaponType::Vortex};
         haul.Add(dealer, shot.fish, dealer.table().numbering.Fish(ParseInt(shot.fish.info).value()));
         haul.Sweep(dealer);
         const std::string info =
             fmt::format("{},{},{}", FormatNumber(shot.bet), haul.entries.size(), Join(haul.entries, ","));
-        return Catch{.win = shot.bet * haul.odds, .info = info, .show = weapon};
+        const char* kind = weapon == WeaponType::Vortex ? "4;" : "3;";
+        return Catch{
+            .win = shot.bet * haul.odds, .info = info, .show = weapon, .result = kind + haul.KillList(shot.bet)};
     };
     return species;
 }
@@ -121,7 +144,9 @@ void FireFreeGun(FishDealer& dealer, Player& player, double bet) {
     const std::string list = Join(haul.entries, ",");
     if (!player.account.isBot) {
         const int gun = dealer.table().numbering.Number(WeaponType::FreeGun);
-        dealer.Record(player, {.win = win, .result = list, .playInfo = fmt::format("{};{};0", gun, FormatNumber(bet))});
+        dealer.Record(player, {.win = win,
+                               .result = "2;1;" + haul.KillList(bet),
+                               .playInfo = fmt::format("{};{};0", gun, FormatNumber(bet))});
     }
     GunActionInfo fire = dealer.Action(player, CommandType::SFire, WeaponType::FreeGun);
     fire.Info = fmt::format("{},{},{},{}", FormatNumber(bet), FormatNumber(win), haul.entries.size(), list);
