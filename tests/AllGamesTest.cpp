@@ -1,6 +1,7 @@
 // Walks every built game and every scenario of its dealer through the real screens.
 #include "base/Strings.h"
 #include "engine/Scenes.h"
+#include "engine/draw/Screen.h"
 #include "games/history/GameHistory.h"
 #include "tests/support/ClientTest.h"
 
@@ -109,6 +110,18 @@ TEST_P(EveryGame, PlaysRandomRoundsShowsHistoryAndHelpAndIsLeft) {
     Enter(GetParam().game);
     Play();
     ExpectRoundSettled();
+}
+
+// The floating button may rest over the field of play, but never over a control of the game.
+TEST_P(EveryGame, KeepsTheFloatingButtonOffItsControls) {
+    const Node* floating = Sight::Find("浮動按鈕");
+    ASSERT_NE(floating, nullptr);
+    const Rect place = Screen::RectOf(*floating);
+    for (const char* control : {"ExitButton", "MenuButton", "BetButton", "TurboButton", "AutoButton", "SpinButton"}) {
+        if (const Node* button = Sight::Find(control)) {
+            EXPECT_FALSE(place.Overlaps(Screen::RectOf(*button))) << "it covers the " << control;
+        }
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Games, Scenario, testing::ValuesIn(Cases(true)), NameOf);

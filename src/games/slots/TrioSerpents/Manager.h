@@ -4,6 +4,7 @@
 
 #include "core/ui/MoneyController.h"
 #include "games/slots/TrioSerpents/SpinWheel.h"
+#include "games/slots/classic/ClassicSlot.h"
 #include "slot/kit/SlotGame.h"
 
 namespace gh::trio_serpents {
@@ -22,6 +23,7 @@ public:
     void OnStart() override;
     void QuickResult() override;
     void 關閉中獎動畫() override;
+    Vec3 紅包錨點位置(bool) const override { return classic::kFloatingButtonPlace; }
 
 private:
     void Resume() override;
