@@ -59,7 +59,7 @@ constexpr Placement kPlacements[] = {
     {{-635, 230}, "Tidelord7 Tidelord8"},
     {{-635.5, -333.5}, "LotusladRisen MaltPavilion QuirkyLemur QuiverCub"},
     {{-635.5, -342}, "IngotStack LusterTokens"},
-    {{-636, -228}, "Nova97 Q12Prize"},
+    {{-636, -228}, "Q12Prize"},
     {{-638, -247.5}, "MightyDigger"},
     {{-640, -330}, "DazUdida Goalfest2022"},
     {{518, -227}, "Mighty8"},

@@ -45,10 +45,14 @@ BuyPanel& AddBuyPanel(Node& scene, SlotGame& game, Vec2 at, std::optional<float>
     panel.onConfirm.Subscribe(game, [&game, &panel, spinAfter] {
         game.ArmPurchase(panel.Price());
         if (spinAfter) {
-            game.After(*spinAfter, [&game] {
-                // The player may have tapped the spin button meanwhile.
-                if (game.IsBuySpin()) {
+            game.After(*spinAfter, [&game, &panel] {
+                // The player may have tapped the spin button meanwhile. A purchase that no longer stands, because the
+                // bet was changed or the credit fell short, is dropped: it never turns into a spin nobody asked for.
+                if (game.PurchaseStands()) {
                     game.點擊命令();
+                } else if (game.IsBuySpin()) {
+                    game.ArmPurchase(0);
+                    panel.onCancel.Raise();
                 }
             });
         }

@@ -22,7 +22,7 @@ public:
     std::function<bool()> windingUp;
     Event<> onOpen;
     Event<> onConfirm;
-    Event<> onCancel;
+    Event<> onCancel;  // also when a confirmed purchase lapses before its spin goes out
 
     // In place of the one price, a card with its own button per level: "BuyConfirm", "BuyConfirm2" and so on. Each
     // costs its multiple of the total bet.

@@ -130,10 +130,14 @@ void SlotGame::ArmPurchase(double price) {
     armedAtBet_ = MainUser().TotalBet;
 }
 
+bool SlotGame::PurchaseStands() const {
+    return IsBuySpin() && !NextSpinIsFree() && armedAtBet_ == MainUser().TotalBet &&
+           CorrectionPrecision(MainUser().CurCredit()) >= CorrectionPrecision(armedPrice_);
+}
+
 Routine SlotGame::WaitServer() {
+    const bool stands = PurchaseStands();
     const double price = std::exchange(armedPrice_, 0);
-    const bool stands = !NextSpinIsFree() && armedAtBet_ == MainUser().TotalBet &&
-                        CorrectionPrecision(MainUser().CurCredit()) >= CorrectionPrecision(price);
     purchase = stands ? price : 0;
     return Slot_QvGM_Base::WaitServer();
 }

@@ -60,6 +60,8 @@ public:
     // The next paid spin buys the feature at this price, unless by then the bet has changed or the credit is short.
     void ArmPurchase(double price);
     bool IsBuySpin() const { return armedPrice_ > 0; }
+    // An armed purchase that can still go out as it was confirmed.
+    bool PurchaseStands() const;
 
     void OnStart() override;
     Routine WaitServer() override;

@@ -31,7 +31,10 @@ void JesterPrizeRiot_QvGM::OnStart() {
 
 void JesterPrizeRiot_QvGM::WireBuyPanel() {
     indepMgr->onOpen.Subscribe(*this, [] { music::Play(JPR_snd_buy_open); });
-    indepMgr->onCancel.Subscribe(*this, [] { music::Play(JPR_snd_buy_close); });
+    indepMgr->onCancel.Subscribe(*this, [this] {
+        music::Play(JPR_snd_buy_close);
+        decor.indepReelFX->SetActive(false);
+    });
     indepMgr->onConfirm.Subscribe(*this, [this] {
         music::Play(JPR_snd_buy);
         decor.indepReelFX->SetActive(true);

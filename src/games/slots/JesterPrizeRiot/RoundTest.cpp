@@ -75,6 +75,25 @@ TEST_F(JesterPrizeRiotRound, ABoughtGameIsPaidOnceAndResumesOnATapAtItsBet) {
     EXPECT_EQ(TextOf("BannerHeadline"), ScoreText(Balance() - before));
 }
 
+// The spin of a purchase goes out half a second after the confirmation. A bet changed in between drops the purchase,
+// and nothing is staked for it.
+TEST_F(JesterPrizeRiotRound, APurchaseWhoseBetChangesBeforeItGoesOutStakesNothing) {
+    const double balance = Balance();
+    const int dealt = Server().account().roundsPlayed;
+    Tap("BuyButton");
+    Tap("BuyConfirm");
+    Tap("BetButton");
+    Tap("Bet9");
+    Wait(3);
+    EXPECT_EQ(Server().account().roundsPlayed, dealt);
+    EXPECT_EQ(Balance(), balance);
+    EXPECT_FALSE(Slot().IsBuySpin());
+    EXPECT_FALSE(Slot().decor.indepReelFX->ActiveSelf());
+    EXPECT_TRUE(Slot()._S->Is<Slot_State_Reset>());
+    Play();
+    ExpectCreditSettled();
+}
+
 TEST_F(JesterPrizeRiotRound, StrongroomValuesAreCutToWholeNumbersAndSaturate) {
     GameData round = Server().account().dealer->Reply(*Server().account().dealer->players().front());
     round.gameInfo = GameInfo{.ExtData2 = std::vector{12.9, -3.7, 1e12}};
