@@ -79,7 +79,8 @@ TEST_F(SharedShows, ThePickedPrizeIsTheAwardedOneAndIsCountedIntoTheCredit) {
             Wait(4.5);
             EXPECT_EQ(TextOf("JPWinMoney"), ScoreText(Server().account().balance - before));
             EXPECT_EQ(TextOf("JackpotCredit"), CreditText(before));
-            WaitUntilGone("JackpotResult");
+            // In a room that counts in cents the count-up is slow: the larger jackpots take minutes.
+            SecondsUntil([] { return Sight::Find("JackpotResult") == nullptr; });
             ExpectCreditSettled();
         }
     }
