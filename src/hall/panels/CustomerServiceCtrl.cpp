@@ -15,6 +15,7 @@ struct Service {
     Tone tone;
 };
 
+// Each one's picture is "Hall_Support_" + its name.
 constexpr Service kServices[] = {
     {"Telegram", &CustomServiceInfomation::TelegramLink, Tone::Blue},
     {"WhatsApp", &CustomServiceInfomation::WhatsappLink, Tone::Green},
@@ -25,19 +26,27 @@ constexpr Service kServices[] = {
     {"WeChat", &CustomServiceInfomation::WechatLink, Tone::Green},
 };
 
+constexpr Vec2 kPanelSize{640, 380};
+constexpr Vec2 kButtonSize{264, 62};
+
 }  // namespace
 
 CustomerServiceCtrl& CustomerServiceCtrl::Build(Node& parent) {
-    const look::Dialog dialog = AddHallDialog(parent, "Support", Tr("hall.service"), {640, 420});
+    const look::Dialog dialog = AddHallDialog(parent, "Support", Tr("hall.service"), kPanelSize);
     auto& self = dialog.root->Add<CustomerServiceCtrl>();
-    GridLayout& grid = AddGrid(dialog.panel, "Services", {0, -24}, 2, {264, 62}, {20, 14});
+    Image& mascot = AddImage(dialog.panel, "Mascot", "Hall_Support", {-236, 92}, {64, 64});
+    mascot.preserveAspect = true;
+    look::AddLabel(dialog.panel, "Lead", Tr("hall.serviceLead"), {36, 92}, {440, 64}, look::kBody);
+    GridLayout& grid = AddGrid(dialog.panel, "Services", {0, -50}, 2, kButtonSize, {20, 14});
     for (const Service& service : kServices) {
-        Button& button =
-            look::AddPill(grid, fmt::format("Support_{}", service.name), service.name, {}, grid.cellSize, service.tone);
+        Button& button = AddPictureButton(grid, fmt::format("Support_{}", service.name),
+                                          fmt::format("Hall_Support_{}", service.name), service.name, {}, grid.cellSize,
+                                          service.tone);
         button.onClick.Subscribe([link = service.link] { OpenLink(Players().CustomServiceInfo.*link); });
         self.CustomServiceObj.push_back(button.GetNode());
     }
-    self.noServiceNote_ = look::AddLabel(dialog.panel, "NoService", Tr("hall.noService"), {}, {520, 80}).GetNode();
+    self.noServiceNote_ =
+        look::AddLabel(dialog.panel, "NoService", Tr("hall.noService"), {0, -50}, {520, 80}).GetNode();
     return self;
 }
 
