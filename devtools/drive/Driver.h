@@ -49,6 +49,8 @@ public:
     void PlayUntil(const std::string& what, const std::function<bool()>& done, double timeout = kRoundTimeout);
     void PlayFor(double seconds);
     void Leave();
+    // In place of the sign-in form: every widget and every kind of motion on one screen.
+    void OpenGallery();
 
     // Random taps, drags and keys, the same for the same seed.
     void Monkey(double seconds);

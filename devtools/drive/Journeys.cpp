@@ -1,6 +1,7 @@
 // The driver's longer steps: into the hall, into a game, through its rounds and out again.
 #include "core/store/SysPlayerController.h"
 #include "devtools/drive/Driver.h"
+#include "devtools/drive/Gallery.h"
 #include "engine/Scenes.h"
 #include "server/PracticeServer.h"
 
@@ -37,6 +38,13 @@ void Driver::SignIn(const std::string& account, const std::string& password) {
         if (TryTap("*CloseButton") || !IsInHall()) busyAt = Time::UnscaledNow();
         return Time::UnscaledNow() - busyAt >= kQuietTime;
     });
+}
+
+void Driver::OpenGallery() {
+    WaitUntil("the sign-in form", [] { return Sight::FindTappable("SignInButton") != nullptr; });
+    RegisterGallery();
+    Scenes::Load(kGalleryScene);
+    WaitUntil("the gallery", [] { return Scenes::CurrentName() == kGalleryScene && !Scenes::IsLoading(); });
 }
 
 void Driver::OpenCategoryOf(const std::string& button) {

@@ -91,6 +91,7 @@ const std::map<std::string_view, Step> kSteps = {
     {"text", {"NODE", 1, kAny, [](auto& driver, auto& args, auto& out) { out = driver.TextOf(args.Rest()) + "\n"; }}},
     {"expect", {"NODE TEXT", 1, kAny, Expect}},
     {"tree", {"", 0, 0, [](auto&, auto&, auto& out) { out = Sight::Tree(); }}},
+    {"gallery", {"", 0, 0, [](auto& driver, auto&, auto&) { driver.OpenGallery(); }}},
     {"shot", {"FILE.png", 1, kAny, [](auto& driver, auto& args, auto&) { driver.Shot(args.Rest()); }}},
     {"state", {"", 0, 0, [](auto& driver, auto&, auto& out) { out = Sight::State(driver.Errors()) + "\n"; }}},
 };

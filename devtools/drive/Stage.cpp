@@ -5,6 +5,7 @@
 #include "app/Client.h"
 #include "base/Strings.h"
 #include "engine/Engine.h"
+#include "engine/Presenter.h"
 #include "platform/AppResources.h"
 #include "platform/FolderHttpBackend.h"
 #include "platform/SecretStore.h"
@@ -48,6 +49,7 @@ void Stage::StartClient() {
     client.services.secrets = keyring_;
     client.window.width = options.width;
     client.window.height = options.height;
+    client.window.offscreen = !options.window;
     if (!options.language.empty()) client.language = ParseLanguage(options.language);
     client.link = options.link;
     client.engine.seed = options.seed;
@@ -70,13 +72,15 @@ void Stage::Frame() {
     client_->Step(seconds);
     if (afterFrame) afterFrame(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
     if (server_) server_->Advance(Time::kFrame);
+    if (options.window) Presenter::Get().Present();
 }
 
 double Stage::FrameSeconds() {
-    if (server_) return Time::kFrame;
+    if (server_ && !options.window) return Time::kFrame;
     std::this_thread::sleep_until(lastFrame_ + std::chrono::duration<double>(Time::kFrame));
     const auto before = std::exchange(lastFrame_, std::chrono::steady_clock::now());
-    return std::chrono::duration<double>(lastFrame_ - before).count();
+    // A window only paces the virtual clock, which stays exact however late a frame comes.
+    return server_ ? Time::kFrame : std::chrono::duration<double>(lastFrame_ - before).count();
 }
 
 void Stage::Wait(double seconds) {

@@ -29,6 +29,8 @@ struct StageOptions {
     std::string language;
     std::uint64_t seed = 1;
     std::string link;
+    // Shows each frame in a real window, at the pace of the real clock.
+    bool window = false;
     // Stands between the client and the server in this process; optional.
     std::function<std::shared_ptr<Transport>(std::shared_ptr<Transport>)> intercept;
 };

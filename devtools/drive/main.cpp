@@ -62,6 +62,7 @@ int Main(int argc, char** argv) {
     app.add_option("--language", options.language, "The language to start in")->type_name("NAME");
     app.add_option("--seed", options.seed, "Of the client's and the server's chance")->type_name("N");
     app.add_option("--link", options.link, "A deep link to start with")->type_name("LINK");
+    app.add_flag("--window", options.window, "Show the frames in a window as they are played, in real time");
     app.add_flag("--list", list, "Print each built game and its scenarios");
     app.add_flag("--verbose", verbose, "Log everything, not only warnings and errors");
     app.add_option("SCRIPT", script, "Default: standard input");

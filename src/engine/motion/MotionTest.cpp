@@ -3,6 +3,7 @@
 #include "engine/Engine.h"
 #include "engine/Scenes.h"
 #include "engine/motion/Animator.h"
+#include "engine/motion/Particles.h"
 #include "engine/motion/Skeleton.h"
 #include "engine/motion/Tween.h"
 #include "tests/support/ExpectedErrors.h"
@@ -59,6 +60,70 @@ TEST_F(MotionTest, YoyoComesBackAndAKilledOrOrphanedTweenCallsNothing) {
     EXPECT_THAT(trace, testing::IsEmpty());
 }
 
+// Each kind of tween, started on a node at rest, run well past its end.
+TEST_F(MotionTest, EveryKindOfTweenEndsExactlyWhereItShould) {
+    struct Case {
+        const char* name;
+        std::function<void(Node&)> start;
+        std::function<void(const Node&)> check;
+        bool lasts = true;
+    };
+    const Vec3 rest{3, 4, 0};
+    const Case cases[] = {
+        {"shake", [](Node& n) { Tweens::Shake(n, {30, 30}, 0.4); },
+         [&](const Node& n) { EXPECT_EQ(n.position, rest); }},
+        {"shake rotation", [](Node& n) { Tweens::ShakeRotation(n, 40, 0.4); },
+         [](const Node& n) { EXPECT_EQ(n.rotation, Vec3()); }},
+        {"punch position", [](Node& n) { Tweens::PunchPosition(n, {0, 50, 0}, 0.4); },
+         [&](const Node& n) { EXPECT_EQ(n.position, rest); }},
+        {"punch scale, flat in z", [](Node& n) { Tweens::PunchScale(n, {0.5f, 0.5f, 0}, 0.4); },
+         [](const Node& n) { EXPECT_EQ(n.scale, Vec3(1, 1, 0)); }},
+        {"path", [](Node& n) { Tweens::Path(n, {{10, 0, 0}, {10, 10, 0}, {-7, 2, 0}}, 0.4); },
+         [](const Node& n) { EXPECT_EQ(n.position, Vec3(-7, 2, 0)); }},
+        {"jump", [](Node& n) { Tweens::Jump(n, {50, 4, 0}, 30, 2, 0.4); },
+         [](const Node& n) { EXPECT_EQ(n.position, Vec3(50, 4, 0)); }},
+        {"two turns", [](Node& n) { Tweens::Rotate(n, 720, 0.4); },
+         [](const Node& n) { EXPECT_EQ(n.rotation.z, 720); }},
+        {"tint", [](Node& n) { Tweens::Tint(n, Rgb(0x336699), 0.4); },
+         [](const Node& n) { EXPECT_EQ(n.color, Rgb(0x336699)); }},
+        {"from", [](Node& n) { Tweens::MoveX(n, -20, 0.4).From(); },
+         [&](const Node& n) { EXPECT_EQ(n.position, rest); }},
+        {"incremental loops",
+         [](Node& n) { Tweens::MoveX(n, 10, 0.1).SetRelative().SetLoops(3, LoopType::Incremental); },
+         [](const Node& n) { EXPECT_EQ(n.position.x, 33); }},
+        {"no time, there and back", [](Node& n) { Tweens::ScaleX(n, 2, 0).SetLoops(2, LoopType::Yoyo); },
+         [](const Node& n) { EXPECT_EQ(n.scale, Vec3(1, 1, 0)); }, false},
+        {"no time, incremental",
+         [](Node& n) { Tweens::MoveY(n, 10, 0).SetRelative().SetLoops(3, LoopType::Incremental); },
+         [](const Node& n) { EXPECT_EQ(n.position.y, 34); }, false},
+    };
+    for (const Case& tween : cases) {
+        SCOPED_TRACE(tween.name);
+        Node& subject = node.AddChild(tween.name);
+        subject.position = rest;
+        subject.scale.z = 0;
+        tween.start(subject);
+        engine.Run(0.2);
+        EXPECT_EQ(Tweens::IsTweening(subject), tween.lasts);
+        engine.Run(1);
+        EXPECT_FALSE(Tweens::IsTweening(subject));
+        tween.check(subject);
+        subject.Destroy();
+    }
+}
+
+TEST_F(MotionTest, ATweensTimeScaleAndClockAreItsOwn) {
+    Node& slow = node.AddChild("Slow");
+    Node& real = node.AddChild("Real");
+    Tweens::MoveX(slow, 10, 0.5).SetTimeScale(0.5f).SetEase(Ease::Linear);
+    Tweens::MoveX(real, 10, 0.5).SetClock(Clock::Real).SetEase(Ease::Linear);
+    Time::SetScale(0.25f);
+    engine.Run(0.6);
+    EXPECT_NEAR(slow.position.x, 1.5, 0.2) << "a quarter of the game's time, and half of that";
+    EXPECT_EQ(real.position.x, 10);
+    Time::SetScale(1);
+}
+
 TEST_F(MotionTest, ClipEventsAreNeitherLostNorDoubled) {
     auto& animator = node.Add<Animator>(Clip("Run", 0.1).Looping().Emit(0, "start").Emit(0.1, "end", 7));
     animator.onEvent.Subscribe([&](const ClipEvent& event) { trace.push_back(event.name); });
@@ -111,6 +176,59 @@ TEST_F(MotionTest, ASkeletonPlaysItsQueueAndMayBeReplacedFromItsOwnEvent) {
     engine.Run(3);
     EXPECT_THAT(trace, ElementsAre("hit", "in", "idle", "idle", "idle"));
     EXPECT_FALSE(first);
+}
+
+TEST_F(MotionTest, ASkeletonIsDressedTintedAndSwappedAndItsAnchorsAreFollowed) {
+    const ExpectedErrors errors("no skin \"Lost\"");
+    Node& arm = node.AddChild("Arm");
+    Node& hand = arm.AddChild("Hand", {0, 10});
+    auto data = std::make_shared<SkeletonData>();
+    data->Add(Clip("reach", 1).On("Arm").Slide({}, {100, 0}, Ease::Linear));
+    data->skins["Gold"] = [](Node& figure) { figure.Child("Arm/Hand").color = Rgb(0xFFD700); };
+    auto& skeleton = node.Add<Skeleton>(data);
+    Node& star = Scenes::Current().AddChild("Star");
+    star.Add<AnchorFollower>(Ref<Node>(skeleton.Anchor("Hand")));
+
+    skeleton.SetAnimation(0, "reach", false).timeScale = 4;
+    skeleton.timeScale = 0.25f;
+    engine.Run(0.5);
+    EXPECT_NEAR(star.WorldPosition().x, 50, 2) << "the two time scales multiply";
+    EXPECT_NEAR(star.WorldPosition().y, 10, 0.01);
+
+    skeleton.SetSkin("Gold");
+    EXPECT_EQ(hand.color, Rgb(0xFFD700));
+    skeleton.SetSkin("Lost");
+    skeleton.SetTint(Rgb(0x102030));
+    EXPECT_EQ(node.color, Rgb(0x102030));
+    EXPECT_EQ(hand.color, Rgb(0x102030));
+
+    auto other = std::make_shared<SkeletonData>();
+    other->setUp = [this](Node&) { trace.push_back("set up"); };
+    skeleton.SetData(other);
+    EXPECT_EQ(skeleton.AnimationName(0), "");
+    EXPECT_EQ(arm.position, Vec3()) << "what the track moved is back at rest";
+    EXPECT_THAT(trace, ElementsAre("set up"));
+}
+
+TEST_F(MotionTest, ParticlesInTheAirOutliveAStopButNotAClearOrAHiding) {
+    auto& sparks =
+        node.Add<Particles>(ParticleStyle{.rate = 100, .burst = 20, .duration = 0.5f, .life = {0.3f}, .limit = 30});
+    EXPECT_EQ(sparks.Count(), 20) << "the burst comes when it is shown";
+    engine.Run(0.2);
+    EXPECT_EQ(sparks.Count(), 30) << "no more than the limit";
+    sparks.Stop();
+    EXPECT_FALSE(sparks.IsStopped());
+    engine.Run(0.35);
+    EXPECT_TRUE(sparks.IsStopped());
+
+    sparks.Play();
+    sparks.Emit(5);
+    EXPECT_EQ(sparks.Count(), 25);
+    engine.Run(1);
+    EXPECT_FALSE(sparks.IsEmitting()) << "one play lasts its duration";
+    sparks.Play();
+    node.SetActive(false);
+    EXPECT_TRUE(sparks.IsStopped());
 }
 
 }  // namespace

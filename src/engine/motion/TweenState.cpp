@@ -29,7 +29,8 @@ void TweenState::Seek(double time) {
         if (begin) apply_ = begin(relative);
     }
     const bool atEnd = time + kTimeTolerance >= TotalSeconds();
-    const int loop = seconds <= 0 ? 0 : atEnd ? std::max(loops, 1) - 1 : static_cast<int>(time / seconds);
+    // A tween of no length goes through all of its loops at once.
+    const int loop = atEnd ? std::max(loops, 1) - 1 : seconds <= 0 ? 0 : static_cast<int>(time / seconds);
     for (; loop_ < loop && Live(); ++loop_) {
         Show(loop_, seconds);
         Notify(onStepComplete);
