@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include "engine/Scenes.h"
+#include "engine/draw/Screen.h"
 #include "tests/support/ExpectedErrors.h"
 
 namespace gh {
@@ -165,6 +166,66 @@ TEST_F(EngineTest, ReparentingCanKeepTheWorldPlaceEvenWithAFlatZ) {
     EXPECT_LT(Distance(corner.WorldRect().min, {-673, 324}), 0.01);
     EXPECT_EQ(corner.scale, Vec3(0.5, 0.5, 1));
     EXPECT_THROW(node.SetParent(corner), std::invalid_argument);
+}
+
+TEST_F(EngineTest, TheTreeIsSearchedByPathTypeAndTagHiddenPartsOnlyWhenAsked) {
+    Node& shelf = node.AddChild("Shelf");
+    Node& box = shelf.AddChild("Box");
+    box.tag = "prize";
+    box.AddChild("Coin").Add<Tracer>(trace, "coin");
+    Node& last = shelf.AddChild("Last");
+    box.SetActive(false);
+
+    EXPECT_EQ(&node.Child("Shelf/Box/Coin"), node.FindChild("Shelf/Box/Coin"));
+    EXPECT_EQ(&shelf.Child(1), &last);
+    EXPECT_THROW(shelf.Child(2), std::out_of_range);
+    EXPECT_EQ(node.FindChild("Shelf/Nothing"), nullptr);
+    EXPECT_NE(Scenes::FindNode("Box/Coin", true), nullptr);
+    EXPECT_EQ(Scenes::FindNode("Box/Coin"), nullptr);
+    EXPECT_EQ(Scenes::FindTagged("prize", true).size(), 1u);
+    EXPECT_TRUE(Scenes::FindTagged("prize").empty());
+    EXPECT_NE(node.FindInChildren<Tracer>(true), nullptr);
+    EXPECT_EQ(node.FindInChildren<Tracer>(), nullptr);
+    EXPECT_TRUE(box.Child("Coin").ActiveSelf());
+    EXPECT_FALSE(box.Child("Coin").ActiveInHierarchy());
+
+    last.SetAsFirstSibling();
+    EXPECT_EQ(&shelf.Child(0), &last);
+    EXPECT_EQ(box.SiblingIndex(), 1);
+}
+
+TEST_F(EngineTest, AClonesComponentsAreCreatedOnceItIsBuiltAndItsDeathCanWait) {
+    const Template coin{"Coin", [&](Node& clone) {
+                            clone.Add<Tracer>(trace, "coin");
+                            clone.AddChild("Face");
+                            trace.push_back("built");
+                        }};
+    Node& clone = node.Instantiate(coin);
+    EXPECT_EQ(clone.name, "Coin(Clone)");
+    EXPECT_THAT(trace, ElementsAre("built", "coin create", "coin enable"));
+
+    const Ref<Node> kept = clone;
+    clone.DestroyAfter(0.5);
+    engine.Run(0.4);
+    EXPECT_TRUE(kept);
+    engine.Run(0.2);
+    EXPECT_FALSE(kept);
+    EXPECT_THAT(trace, testing::Contains("coin destroy").Times(1));
+}
+
+TEST_F(EngineTest, ScreenPointsGoToANodesOwnSpaceAndBackThroughTurnsAndAFlatZ) {
+    node.position = {100, 50, 7};
+    node.rotation.z = 30;
+    node.scale = {2, 0.5f, 0};
+    Node& inner = node.AddChild("Inner", {10, 20});
+    for (const Vec2 local : {Vec2(0, 0), Vec2(13, -4), Vec2(-250, 90)}) {
+        const Vec2 screen = Screen::FromLocal(inner, local);
+        EXPECT_LT(Distance(Screen::ToLocal(inner, screen), local), 1e-3f);
+        EXPECT_LT(Distance(inner.ToLocal(inner.ToWorld(local)), local), 1e-3f);
+    }
+    EXPECT_LT(Distance(Screen::FromLocal(inner), Vec2(100, 50) + Vec2(20, 10).Rotated(30)), 1e-3f);
+    node.scale = {0, 1, 1};
+    EXPECT_EQ(inner.ToLocal({5, 5}), Vec2()) << "a flattened node gives its origin";
 }
 
 }  // namespace
