@@ -1,4 +1,4 @@
-// A client without a window and the server it plays against, stepped a frame at a time.
+// A client, with no window unless asked, and the server it plays against, stepped a frame at a time.
 #pragma once
 
 #include <chrono>

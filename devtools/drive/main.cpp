@@ -53,7 +53,8 @@ int Main(int argc, char** argv) {
     std::string size = "1366x768", script;
     bool list = false, verbose = false;
 
-    CLI::App app("The client without a window, worked by a script of one step per line.", "gamehall-drive");
+    CLI::App app("The client, worked by a script of one step per line; without a window unless asked.",
+                 "gamehall-drive");
     app.add_option("--server", options.server, "Play in real time against this server")->type_name("IP:PORT");
     app.add_option("--data-dir", options.dataFolder, "Where the client writes (default: a temporary folder)")
         ->type_name("DIR");
