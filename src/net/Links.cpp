@@ -42,6 +42,18 @@ void Links::FinishConnect(const std::shared_ptr<SocketManager>& link, bool conne
     }
 }
 
+void Links::LinkBroken(const std::shared_ptr<SocketManager>& link) {
+    link->Disconnect();
+    LogInfo("伺服器斷線");
+    controller_.ServerStopEvent.Raise();
+    // A server that closes a link while it is being recovered has refused the recovery: the player is told at once,
+    // instead of being left waiting for a reconnect that no longer runs.
+    for (Side* side : {&login, &game}) {
+        const bool inTrouble = side->AwaitsReconnectReply() || link->IsPendingstatus;
+        if (link == side->current && inTrouble) return GiveUp(*side);
+    }
+}
+
 void Links::Deliver() {
     // Only what is there now, so that a flood of messages can't hold the frame up.
     for (std::size_t left = inbox_->Size(); left > 0; --left) {
@@ -53,11 +65,7 @@ void Links::Deliver() {
         switch (arrival->kind) {
             case Arrival::Kind::Connected: FinishConnect(link, true); break;
             case Arrival::Kind::ConnectFailed: FinishConnect(link, false); break;
-            case Arrival::Kind::Broken:
-                link->Disconnect();
-                LogInfo("伺服器斷線");
-                controller_.ServerStopEvent.Raise();
-                break;
+            case Arrival::Kind::Broken: LinkBroken(link); break;
             case Arrival::Kind::Message:
                 OnReceivedServerData(controller_, *arrival->message);
                 if (MustBeSeenAlone(*arrival->message)) return;

@@ -215,6 +215,38 @@ TEST_F(Watchdog, AnUnreachableLoginServerTakesBothLinksDownAtTheTwelfthCheck) {
     EXPECT_FALSE(Net::LoginConnected() || Net::GameConnected());
 }
 
+TEST_F(Watchdog, ALinkInTroubleThatTheServerClosesIsGivenUp) {
+    struct Case {
+        const char* what;
+        LinkKind silent;
+        bool closedOnReconnect;  // else while only pending
+        bool loginStaysUp;
+    };
+    // The login link last, as giving it up takes the game link down too.
+    for (const Case& c : {Case{"game link, on its ReConnect", LinkKind::Game, true, true},
+                          Case{"game link, while pending", LinkKind::Game, false, true},
+                          Case{"login link, on its ReConnect", LinkKind::Login, true, false}}) {
+        SCOPED_TRACE(c.what);
+        health.clear();
+        if (!Net::GameConnected()) {
+            EnterGame(CoinTossDealer::kTable);
+            Await(net.VerificationNoLobbyCompleted);
+            server.Advance(Net::kWatchdogPeriod);
+            Settle();
+        }
+        server.FallSilent(c.silent);
+        if (c.closedOnReconnect) server.Fail(Op::ReConnect, {.kind = server::Failure::CloseLink});
+        Checks(4);
+        EXPECT_THAT(health, ElementsAre(LinkHealth::Reconnecting));
+        if (!c.closedOnReconnect) server.CloseLinks(c.silent);
+        Checks(c.closedOnReconnect ? 1 : 0);
+        Settle();
+        EXPECT_THAT(health, ElementsAre(LinkHealth::Reconnecting, LinkHealth::GivenUp));
+        EXPECT_FALSE(Net::GameConnected());
+        EXPECT_EQ(Net::LoginConnected(), c.loginStaysUp);
+    }
+}
+
 TEST_F(Watchdog, ARefusedReconnectIsGivenUpThoughProbesKeepComing) {
     ticket.password = "changed elsewhere";
     server.FallSilent(LinkKind::Game);
