@@ -92,6 +92,7 @@ void State_BetTime::TakeBets(float dt) {
         GameAudio().PlaySound(game_.cues.stopBet);
         game_.Status->TipPlaneSet(TipStatus::ConnectServer);
         step_ = Step::ConnetInterNet_BetInfo;
+        game_.OnBettingClosed();
     }
     nowTime_ = Room().BetTime;
     game_.mBetClock->SetTime(nowTime_);
@@ -136,7 +137,7 @@ void State_RelutCalculation::Update(float dt) {
             // The next state 0 brings the list with this round in it.
             if (Room().state >= GameStateCode::SetGameInfo) Room().mHistroyInfo.clear();
             timer += dt;
-            if (timer < game_.times.resultWait) return;
+            if (!game_.ReadyToCount(timer)) return;
             timer = 0;
             if (Room().IsFastGame && game_.honoursFastTable) return EndGame();
             game_.OnCountUp();

@@ -101,12 +101,16 @@ public:
     virtual void OnBetTime() {}
     // Each frame while bets are taken.
     virtual void OnBetFrame() {}
+    // Once, when the count has reached 0.
+    virtual void OnBettingClosed() {}
     // The result is in the stores.
     virtual void OnAllBetsIn() {}
     virtual void OpenAward() = 0;
     // For the result plane, which is shown next.
     virtual std::vector<int> WinningFields() const = 0;
     virtual void OnResult() {}
+    // By default the result plane is shown for `times.resultWait` before the win is counted.
+    virtual bool ReadyToCount(float waited) const { return waited >= times.resultWait; }
     virtual void OnCountUp() {}
     // By default each winning field's stake times its odds. Only the probe reads it: the server's win is the one paid.
     virtual double WorkOutWin() const;

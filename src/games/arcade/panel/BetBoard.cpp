@@ -30,6 +30,7 @@ Vec2 BoardLook::GridPlace(int column, int row, int columns) const {
 BetBoard& BetBoard::AddTo(NodeArg parent, Vec2 at, const BoardLook& look, Use use) {
     auto& board = AddNode(parent, use == Use::Betting ? "BetBoard" : "ResultBoard", at).Add<BetBoard>();
     board.use_ = use;
+    board.shownOdds_ = look.shownOdds;
     for (const FieldLook& field : look.fields) board.AddCell(field, look.cellSize);
     return board;
 }
@@ -80,7 +81,9 @@ void BetBoard::SetMagnificationForm(const std::map<int, int>& odds) {
     if (!odds.empty() && odds == odds_) return;
     odds_ = odds;
     for (int index = 0; index < FieldCount(); ++index) {
-        cells_[index].odds->SetText(fmt::format("×{}", EntryOrZero(odds, index)));
+        const auto entry = odds.find(index);
+        const int shown = entry == odds.end() ? 0 : shownOdds_ ? shownOdds_(entry->second) : entry->second;
+        cells_[index].odds->SetText(fmt::format("×{}", shown));
     }
 }
 

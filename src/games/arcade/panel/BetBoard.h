@@ -22,6 +22,8 @@ struct FieldLook {
 struct BoardLook {
     std::vector<FieldLook> fields;  // field 1 first
     Vec2 cellSize{190, 110};
+    // What an entry of the pay table is shown as, where it is not the odds themselves.
+    int (*shownOdds)(int entry) = nullptr;
 
     // Where a field stands in a grid that is filled column by column, three to a column.
     Vec2 GridPlace(int column, int row, int columns) const;
@@ -70,6 +72,7 @@ private:
     void AddCell(const FieldLook& look, Vec2 size);
 
     Use use_ = Use::Betting;
+    int (*shownOdds_)(int entry) = nullptr;
     std::vector<FieldCell> cells_;
     std::map<int, int> odds_;
 };

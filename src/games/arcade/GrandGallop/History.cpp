@@ -1,0 +1,54 @@
+#include "games/arcade/GrandGallop/History.h"
+
+#include <algorithm>
+
+#include "base/Numbers.h"
+#include "games/arcade/GrandGallop/Rules.h"
+#include "games/history/RecordText.h"
+
+namespace gh::grand_gallop {
+namespace {
+
+enum Part { kFirst, kSecond, kJackpot };
+
+std::vector<int> Horses(const RecordText& parts, int part) {
+    std::vector<int> horses = parts.Cut(part, ',').Ints();
+    std::erase(horses, 0);
+    std::ranges::sort(horses);
+    return horses;
+}
+
+}  // namespace
+
+HistoryRound ReadRecord(const HistoryRow& row) {
+    const RecordText parts(row.result, ';');
+    const std::vector<int> first = Horses(parts, kFirst), second = Horses(parts, kSecond);
+    const int jackpot = parts.Int(kJackpot);
+    const std::vector<int> winners = WinningPairs(first, second);
+
+    std::vector<std::string> pictures;
+    // The list shows the pair of the first of each place, as the players call the result.
+    const auto shownPair = first.empty() ? std::nullopt : PairOf(first[0], second.empty() ? first.back() : second[0]);
+    if (shownPair) pictures.push_back(fmt::format("GG_Pair{}", *shownPair));
+    if (first.size() > 1) pictures.push_back("GG_DeadHeat");
+    if (jackpot != 0) pictures.push_back(fmt::format("GG_Jackpot{}", std::clamp(jackpot, 2, 5)));
+    HistoryStep step{.picture = PictureRow(pictures), .total = HistoryTotal{row.totalBet, row.totalWin}};
+
+    const RecordText steps(row.odds, ',');
+    const RecordText bets(row.bet, ',');
+    for (int line = 0; line < std::min(steps.Count(), kPairs); ++line) {
+        const int pair = kRecordOrder[line];
+        const int odds = Multiplier(steps.Int(line));
+        HistoryLine shown{
+            .icon = fmt::format("GG_Pair{}", pair), .odds = std::to_string(odds), .bet = bets.Number(line)};
+        shown.lit = std::ranges::count(winners, pair) > 0;
+        if (shown.lit) shown.win = *shown.bet * odds * std::max(1, jackpot);
+        step.lines.push_back(std::move(shown));
+    }
+    HistoryRound round{.steps = {std::move(step)}};
+    if (first.size() > 1) round.marks.push_back(Tr("gallop.dead_heat"));
+    if (jackpot != 0) round.marks.push_back(Phrase(fmt::format("JP x{}", jackpot)));
+    return round;
+}
+
+}  // namespace gh::grand_gallop

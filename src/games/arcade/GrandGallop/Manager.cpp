@@ -1,0 +1,200 @@
+#include "games/arcade/GrandGallop/Manager.h"
+
+#include "core/Stores.h"
+#include "core/SysManager.h"
+#include "engine/Time.h"
+#include "games/arcade/GrandGallop/Sounds.h"
+#include "games/arcade/GrandGallop/View.h"
+#include "platform/Device.h"
+#include "rooms/PayTableReaders.h"
+
+namespace gh::grand_gallop {
+namespace {
+
+using Song = GrandGallop_Song;
+using Sound = GrandGallop_Sound;
+
+constexpr float kDelayStartTime = 1;
+constexpr int kRaceSongs = 4;
+constexpr int kYells = 4;
+constexpr int kLatestRounds = 5;
+
+void Play(Song song) {
+    GameAudio().PlaySong(song);
+}
+void Stop(Song song) {
+    GameAudio().StopSong(song, false);
+}
+
+}  // namespace
+
+void BGM(int code) {
+    SysAudioHelper& audio = GameAudio();
+    switch (code) {
+        case 0: return Stop(Song::GrandGallop_BetBGM_slow);
+        case 1:
+            if (!audio.IsSpecialSongPlaying(Song::GrandGallop_BetBGM_slow) ||
+                audio.IsSpecialSongPlaying(Song::GrandGallop_Sk8board_cut)) {
+                Play(Song::GrandGallop_BetBGM_slow);
+            }
+            return;
+        case 2: Stop(Song::GrandGallop_PlayingBGM_01); return Stop(Song::GrandGallop_PlayingBGM_02);
+        case 3: {
+            const int pick = GallopRoom::Get().MusicNo % kRaceSongs;
+            if (pick >= 0) Play(static_cast<Song>(static_cast<int>(Song::GrandGallop_PlayingBGM_01) + pick));
+            return;
+        }
+        case 4: return Stop(Song::GrandGallop_HourceRun);
+        case 5: return Play(Song::GrandGallop_HourceRun);
+        case 6: return Stop(Song::GrandGallop_GrayScreenBGM);
+        case 7: return Play(Song::GrandGallop_GrayScreenBGM);
+        case 8: return Stop(Song::GrandGallop_ResultBGM);
+        case 9: return Play(Song::GrandGallop_ResultBGM);
+        case 10:
+            if (!audio.IsSpecialSongPlaying(Song::GrandGallop_Sk8board_cut)) Play(Song::GrandGallop_Sk8board_cut);
+            return;
+        case 11: return Stop(Song::GrandGallop_Sk8board_cut);
+        default: return;
+    }
+}
+
+void StoreResult(const GameData& round) {
+    const GameInfo& info = *round.gameInfo;
+    GallopRoom& room = GallopRoom::Get();
+    room.Horse_1St = info.EnemyFightMove;
+    room.Horse_2Nd = info.PlayerFightMove;
+    room.Horse_Fall = info.SlotIcon;
+    room.horseRest = info.WildMultiplier;
+    room.JackPot = info.Prize;
+    room.MusicNo = info.FreeGameMultiplier;
+}
+
+// --- The manager ---
+
+GrandGallopGM::GrandGallopGM() {
+    using enum GrandGallop_Sound;
+    cues = {.pleaseBet = GrandGallop_BetTime_Out5,
+            .stopBet = GrandGallop_BetTime_0,
+            .lastSeconds = GrandGallop_BetTime_In5,
+            .timeUp = GrandGallop_BetTime_0};
+    // A fast room skips only the race state: the race is shown all the same, and the camera lets the win be counted.
+    honoursFastTable = false;
+    race.cue = [](RaceCue cue) {
+        switch (cue) {
+            case RaceCue::Gun: return GameAudio().PlaySound(Sound::GrandGallop_Gun);
+            case RaceCue::RaceSong: return BGM(3);
+            case RaceCue::StretchSong: return BGM(5);
+            case RaceCue::StopStretchSong: return BGM(4);
+            case RaceCue::FallYell:
+                GameAudio().PlaySound(static_cast<Sound>(ToInt(Sound::GrandGallop_Yell_01) + Random::Range(0, kYells)));
+                return GameAudio().PlaySound(Sound::GrandGallop_Fallout_01);
+            case RaceCue::Vibrate: Vibrate(); return;
+        }
+    };
+}
+
+void GrandGallopGM::ResetArt() {
+    Room().MagnificationForm.clear();
+    GallopRoom& room = GallopRoom::Get();
+    room.Horse_1St.clear();
+    room.Horse_2Nd.clear();
+    room.Horse_Fall.clear();
+    room.horseRest.clear();
+    room.JackPot = 0;
+    if (Room().MagnificationForm.empty() || UserInterfaceInfo().BackToWait) {
+        if (bet_NotEnough) {
+            camera->WaitingPanelClose();
+        } else {
+            camera->WaitingPanelActive();
+        }
+    }
+    // The round is over once the win has been counted; the bet panel may come back with the next pay table.
+    camera->newRound_Lock = camera->state() == RaceCamera::State::ReadyToRestart;
+    camera->ReSet();
+    race.Reset();
+    view->Reset();
+    delayStartTime_ = -1;
+    oddsShown_ = false;
+}
+
+void GrandGallopGM::ShowHistory(const std::vector<HistoryInfo>& recent) {
+    std::vector<LatestRounds::Round> rounds;
+    for (const HistoryInfo& round : recent) {
+        if (std::ssize(rounds) == kLatestRounds) break;
+        rounds.push_back({round.MainLamp, round.SubLamp, round.PrizType});
+    }
+    latest->Show(rounds);
+}
+
+void GrandGallopGM::OnBetTime() {
+    jpOff = false;
+    score_On_Main = true;
+    camera->tempBetLock = true;
+    BGM(1);
+}
+
+void GrandGallopGM::OnBetFrame() {
+    noBetMusic = true;
+    if (Room().MagnificationForm.empty() || std::exchange(oddsShown_, true)) return;
+    race.distribution_List = race.finishLine = true;
+    race.HorseRun(RaceCard::Get().ranking_location);
+    view->ShowOdds();
+}
+
+void GrandGallopGM::OnBettingClosed() {
+    delayStartTime_ = kDelayStartTime;
+}
+
+void GrandGallopGM::OpenAward() {
+    view->OnRaceStart();
+    if (Room().IsFastGame && !UserInterfaceInfo().BackToWait) return ShowResult();
+    _s.Enter<State_Race>(*this);
+}
+
+std::vector<int> GrandGallopGM::WinningFields() const {
+    std::vector<int> fields;
+    for (const int pair : WinningPairs(GallopRoom::Get().Horse_1St, GallopRoom::Get().Horse_2Nd)) {
+        fields.push_back(BetKeyOf(pair));
+    }
+    return fields;
+}
+
+double GrandGallopGM::WorkOutWin() const {
+    double win = 0;
+    const int jackpot = std::max(1, GallopRoom::Get().JackPot);
+    for (const int field : WinningFields()) {
+        const auto step = Room().MagnificationForm.find(PairOfKey(field));
+        if (step != Room().MagnificationForm.end()) {
+            win += Multiplier(step->second) * jackpot * MainUser().EastwardTrek_BetForm[field];
+        }
+    }
+    return win;
+}
+
+void GrandGallopGM::OnFrame() {
+    TableGame::OnFrame();
+    const float dt = Time::Delta();
+    if (delayStartTime_ >= 0) {
+        delayStartTime_ -= dt;
+        if (delayStartTime_ <= 0) {
+            delayStartTime_ = -1;
+            if (MainUser().TotalBet < Room().MinStartRateLimit) bet_NotEnough = false;
+            camera->performanceSrtat = true;
+            race.Set_Start();
+            view->Weather(RaceCard::Get().Weather);
+        }
+    }
+    race.Update(dt, GallopRoom::Get().AsPlacings(), MainUser().TotalBet > 0, GallopRoom::Get().JackPot);
+}
+
+// --- The race ---
+
+void State_Race::Start() {
+    UserInterfaceInfo().IsPlaying = true;
+}
+
+void State_Race::Update(float) {
+    if (game_.camera->gameStateChange) game_.ShowResult();
+}
+
+}  // namespace gh::grand_gallop

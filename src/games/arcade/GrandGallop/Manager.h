@@ -1,0 +1,81 @@
+// GrandGallop's manager. Between the table's betting and its result it runs the race, and the camera decides when
+// the win may be counted:
+//
+//     State_BetTime (the race starts a second after the count ends) -> State_Race -> State_RelutCalculation
+#pragma once
+
+#include <vector>
+
+#include "base/Shared.h"
+#include "games/arcade/GrandGallop/Camera.h"
+#include "games/arcade/GrandGallop/Race.h"
+#include "games/arcade/TableGame.h"
+#include "net/protocol/GameData.h"
+
+namespace gh::grand_gallop {
+
+// The round's result as the room keeps it: horse numbers by place, the jackpot multiple and the race song.
+struct GallopRoom : Shared<GallopRoom> {
+    std::vector<int> Horse_1St, Horse_2Nd, Horse_Fall, horseRest;
+    int JackPot = 0;
+    int MusicNo = 0;
+
+    Placings AsPlacings() const { return {Horse_1St, Horse_2Nd, Horse_Fall, horseRest}; }
+};
+
+// The round decoder's result step.
+void StoreResult(const GameData& round);
+
+class RaceView;
+class LatestRounds;
+
+class GrandGallopGM : public TableGame {
+public:
+    GrandGallopGM();
+
+    Race race;
+    Ref<RaceCamera> camera;
+    Ref<RaceView> view;
+    Ref<LatestRounds> latest;
+
+    // Flags that the round, the camera and the race pass each other.
+    bool resetGame = false;
+    bool jpOff = false;
+    bool joinMidway = false;
+    bool bet_NotEnough = false;
+    bool score_On_Main = false;
+    bool result_On_Main = false;
+    bool noBetMusic = false;
+
+    void ResetArt() override;
+    void ShowHistory(const std::vector<HistoryInfo>& recent) override;
+    void OnBetTime() override;
+    void OnBetFrame() override;
+    void OnBettingClosed() override;
+    void OpenAward() override;
+    std::vector<int> WinningFields() const override;
+    bool ReadyToCount(float) const override { return resetGame; }
+    void OnCountUp() override { resetGame = false; }
+    double WorkOutWin() const override;
+
+    void OnFrame() override;
+
+private:
+    bool oddsShown_ = false;
+    float delayStartTime_ = -1;
+};
+
+// From the race's start until the camera begins its ending pan.
+class State_Race : public State {
+public:
+    State_Race(StateManager& manager, GrandGallopGM& game) : State(manager), game_(game) {}
+    void Start() override;
+    void Update(float dt) override;
+
+private:
+    GrandGallopGM& game_;
+};
+
+void BuildScene(Node& scene);
+
+}  // namespace gh::grand_gallop

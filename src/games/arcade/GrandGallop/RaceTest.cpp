@@ -1,0 +1,108 @@
+#include "games/arcade/GrandGallop/Race.h"
+
+#include <gmock/gmock.h>
+
+namespace gh::grand_gallop {
+namespace {
+
+using testing::ElementsAre;
+using testing::ElementsAreArray;
+
+constexpr float kFrame = 1.f / 60;
+constexpr float kLongestRace = 40;
+
+struct Finish {
+    std::vector<int> order;  // by x when the race froze
+    bool placed = false;
+    std::vector<LeaderFrame> frames;
+    std::vector<RaceCue> cues;
+    float seconds = 0;
+};
+
+Finish RunRace(const std::vector<int>& script, const Placings& placings, bool staked = false, int jackpot = 0) {
+    Race race;
+    Finish finish;
+    race.frame = [&](LeaderFrame frame) {
+        if (finish.frames.empty() || finish.frames.back() != frame) finish.frames.push_back(frame);
+    };
+    race.cue = [&](RaceCue cue) { finish.cues.push_back(cue); };
+    race.placed = [&](auto&, auto&) { finish.placed = true; };
+    race.Reset();
+    race.HorseRun(script);
+    race.distribution_List = race.finishLine = true;
+    race.Set_Start();
+    while (finish.seconds < kLongestRace && !race.horses()[0].gFX_Stop) {
+        race.Update(kFrame, placings, staked, jackpot);
+        finish.seconds += kFrame;
+    }
+    finish.order = race.OrderOnTheStretch();
+    return finish;
+}
+
+// Every lane table and every way of handing it out brings the field home in the server's order.
+TEST(GrandGallopRace, EveryTrackAndPlayerModeFinishesInTheServersOrder) {
+    const std::vector<std::vector<int>> orders = {{0, 1, 2, 3, 4, 5}, {5, 4, 3, 2, 1, 0}, {2, 5, 0, 3, 1, 4}};
+    const Placings placings{.first = {4}, .second = {6}, .rest = {1, 3, 5, 2}};
+    for (int playerMode = 0; playerMode < 2; ++playerMode) {
+        for (int trackMode = 0; trackMode < 3; ++trackMode) {
+            for (std::vector<int> script : orders) {
+                script.insert(script.end(), {playerMode, trackMode});
+                SCOPED_TRACE(testing::PrintToString(script));
+                const Finish finish = RunRace(script, placings);
+                EXPECT_TRUE(finish.placed);
+                EXPECT_LT(finish.seconds, kLongestRace) << "the race never ended";
+                EXPECT_THAT(finish.order, ElementsAre(4, 6, 1, 3, 5, 2));
+            }
+        }
+    }
+}
+
+TEST(GrandGallopRace, TheBarFramesTheLeadersStageByStageAndTheSoundsComeInTurn) {
+    const Finish finish = RunRace({3, 1, 0, 2, 5, 4, 0, 1}, {.first = {2}, .second = {1}, .rest = {3, 4, 5, 6}});
+    EXPECT_THAT(finish.frames,
+                ElementsAre(LeaderFrame::Right, LeaderFrame::Under, LeaderFrame::Left, LeaderFrame::End));
+    EXPECT_THAT(finish.cues,
+                ElementsAre(RaceCue::Gun, RaceCue::Gun, RaceCue::Gun, RaceCue::Gun, RaceCue::Gun, RaceCue::Gun,
+                            RaceCue::RaceSong, RaceCue::StretchSong, RaceCue::StopStretchSong));
+}
+
+TEST(GrandGallopRace, DeadHeatsAndFallsKeepThePlacedHorsesInOrder) {
+    const std::vector<int> script = {1, 0, 3, 2, 4, 5, 0, 2};
+    const Finish deadHeat = RunRace(script, {.first = {5, 2}, .second = {4}, .rest = {1, 3, 6}}, true);
+    EXPECT_THAT(std::vector(deadHeat.order.begin(), deadHeat.order.begin() + 2), testing::UnorderedElementsAre(2, 5));
+    EXPECT_THAT(std::vector(deadHeat.order.begin() + 2, deadHeat.order.end()), ElementsAre(4, 1, 3, 6));
+    EXPECT_THAT(deadHeat.cues, testing::Contains(RaceCue::Vibrate));
+
+    Race race;
+    std::vector<std::pair<int, int>> falls;
+    race.fell = [&](int horse, int slot) { falls.emplace_back(horse, slot); };
+    const Placings fall{.first = {3}, .second = {1}, .fallen = {6, 2}, .rest = {4, 5}};
+    for (int round = 0; round < 2; ++round) {
+        falls.clear();
+        race.Reset();
+        race.HorseRun(script);
+        race.distribution_List = race.finishLine = true;
+        race.Set_Start();
+        for (float t = 0; t < kLongestRace && !race.horses()[0].gFX_Stop; t += kFrame)
+            race.Update(kFrame, fall, false, 0);
+        ASSERT_EQ(falls.size(), 2u) << "only this round's falls";
+        EXPECT_THAT((std::vector{falls[0].first, falls[1].first}), testing::UnorderedElementsAre(6, 2));
+        EXPECT_EQ(falls[1].second, 2) << "each in its own icon slot";
+        EXPECT_EQ(race.OrderOnTheStretch().front(), 3);
+    }
+}
+
+TEST(GrandGallopRace, AScriptThatCannotBeRunIsAPlainRace) {
+    for (const std::vector<int>& script : std::vector<std::vector<int>>{
+             {0, 1, 2}, {0, 0, 2, 3, 4, 5, 0, 0}, {0, 1, 2, 3, 4, 5, 2, 0}, {0, 1, 2, 3, 4, 5, 0, 3}}) {
+        Race race;
+        race.HorseRun(script);
+        EXPECT_THAT(race.RunningOrder(), ElementsAre(0, 1, 2, 3, 4, 5));
+        EXPECT_EQ(race.TrackMode(), 0);
+        EXPECT_THAT(RunRace(script, {.first = {1}, .second = {2}, .rest = {3, 4, 5, 6}}).order,
+                    ElementsAre(1, 2, 3, 4, 5, 6));
+    }
+}
+
+}  // namespace
+}  // namespace gh::grand_gallop

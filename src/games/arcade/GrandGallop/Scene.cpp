@@ -1,0 +1,111 @@
+#include "core/ui/Look.h"
+#include "games/arcade/GrandGallop/History.h"
+#include "games/arcade/GrandGallop/Manager.h"
+#include "games/arcade/GrandGallop/Sounds.h"
+#include "games/arcade/GrandGallop/View.h"
+#include "games/history/GameHistory.h"
+#include "lobby/MainPlaneManager.h"
+
+namespace gh::grand_gallop {
+namespace {
+
+using Cue = GrandGallop_Sound;
+
+constexpr Vec2 kDeckAt{0, -22};
+constexpr Vec2 kDeckSize{1350, 570};
+constexpr int kColumns = 5;
+
+// F4 to F8 for the pairs of horse 1, then 4 to 7, R T Y, F G, and V.
+constexpr Key kPairKeys[kPairs] = {Key::F4,     Key::F5,     Key::F6,     Key::F7,     Key::F8,
+                                   Key::Digit4, Key::Digit5, Key::Digit6, Key::Digit7, Key::R,
+                                   Key::T,      Key::Y,      Key::F,      Key::G,      Key::V};
+constexpr const char* kKeyCaps[kPairs] = {"F4", "F5", "F6", "F7", "F8", "4", "5", "6",
+                                          "7",  "R",  "T",  "Y",  "F",  "G", "V"};
+
+int Shown(int step) {
+    return Multiplier(step);
+}
+
+// In pair order, three to a column.
+BoardLook Pairs() {
+    BoardLook board{.cellSize = {196, 104}, .shownOdds = Shown};
+    for (int pair = 0; pair < kPairs; ++pair) {
+        const int horse = kPairHorses[pair].first;
+        board.fields.push_back({fmt::format("GG_Plate{}", horse), fmt::format("GG_Pair{}", pair),
+                                board.GridPlace(pair / 3, pair % 3, kColumns), kKeyCaps[pair]});
+    }
+    return board;
+}
+
+void AddBetPanel(Node& scene, GrandGallopGM& game) {
+    auto& panel = AddDeck(scene, "ScorePanel", kDeckAt, kDeckSize)
+                      .Add<BetPlaneController>(BetCues{.bet = Cue::GrandGallop_Bet1,
+                                                       .chip = Cue::GrandGallop_Button,
+                                                       .feature = Cue::GrandGallop_BetFunction},
+                                               kPairKeys);
+    game.mBetPlaneController = panel;
+    panel.AddBoard({-40, 20}, Pairs());
+    game.mBetClock = BetClock::AddTo(panel, {560, 170}, 170);
+    panel.AddFeatureButtons({560, 30}, {0, -80});
+    game.latest = LatestRounds::AddTo(panel, {-590, 20});
+    AddImage(panel, "Tray", "Table_Well", {20, -226}, {720, 82});
+    panel.AddChips({20, -226});
+    panel.AddRoomAndSeat({-560, -226});
+    game.mPlayerInfo = PlayerInfoController::AddTo(panel, {-40, 244}, 1020, *panel.board);
+}
+
+RaceCamera::Panels AddOverlays(Node& scene, GrandGallopGM& game) {
+    RaceCamera::Panels panels;
+    Node& gray = Hidden(AddNode(scene, "ResultGray"));
+    AddShade(gray, "Shade", Gray(0, 0.55f));
+    Image& board = look::AddCard(gray, "Board", {0, 40}, {720, 300});
+    AddImage(board, "Title", "GG_PhotoFinish", {0, 104}, {600, 90}).preserveAspect = true;
+    look::AddLabel(board, "FirstLabel", Tr("gallop.first"), {-230, 10}, {200, 40}, look::kLabel.Sized(24));
+    look::AddLabel(board, "SecondLabel", Tr("gallop.second"), {0, 10}, {200, 40}, look::kLabel.Sized(24));
+    look::AddLabel(board, "OddLabel", Tr("gallop.odds"), {230, 10}, {200, 40}, look::kLabel.Sized(24));
+    panels.first = &AddText(board, "First", "", {-230, -60}, {200, 90}, look::kGoldValue.Sized(64));
+    panels.second = &AddText(board, "Second", "", {0, -60}, {200, 90}, look::kGoldValue.Sized(64));
+    panels.odd = &AddText(board, "Odd", "", {230, -60}, {200, 90}, look::kGoldValue.Sized(64));
+    panels.gray = gray;
+
+    Node& waiting = AddNode(scene, "WaitingPanel");
+    AddShade(waiting, "Shade", Gray(0, 0.35f));
+    AddImage(waiting, "Sign", "GG_Waiting", {0, 60}, {620, 180}).preserveAspect = true;
+    panels.waiting = waiting;
+
+    Node& bar = Hidden(AddNode(scene, "UnderBar", {0, -262}));
+    AddBox(bar, "Ground", Gray(0, 0.6f), {}, {1300, 56}, 14);
+    for (int pair = 0; pair < kPairs; ++pair) {
+        AddImage(bar, fmt::format("Slot{}", pair), fmt::format("GG_Pair{}", pair), {(pair - 7) * 84.f, 0}, {70, 44})
+            .preserveAspect = true;
+    }
+    panels.underBar = bar;
+    panels.score = game.mBetPlaneController->GetNode();
+    panels.result = game.ResultPlane->GetNode();
+    return panels;
+}
+
+void AddFoot(Node& scene, GrandGallopGM& game) {
+    game.mUIManager = TableReadouts::AddTo(scene);
+    Button& help = look::AddIconButton(game.mUIManager, "HelpButton", "Icon_Help", {-630, -1}, 60, look::Tone::Red);
+    help.silent = true;
+    help.onClick.Subscribe(game, [] {
+        MainPlaneManager::Instance()->InfoButtonClick();
+        GameAudio().PlaySound(Cue::GrandGallop_Button);
+    });
+}
+
+}  // namespace
+
+void BuildScene(Node& scene) {
+    auto& game = AddNode(scene, "GameManager").Add<GrandGallopGM>();
+    game.view = RaceView::AddTo(scene, game);
+    AddBetPanel(scene, game);
+    game.ResultPlane = ResultPlaneController::AddTo(scene, kDeckAt, kDeckSize, Pairs());
+    game.camera = AddNode(scene, "CamPerformance").Add<RaceCamera>(game, AddOverlays(scene, game));
+    AddFoot(scene, game);
+    game.Status = TipPlaneManager::AddTo(scene, {0, -40}, {0, 230});
+    GameHistory::AddTo(scene, {.read = ReadRecord});
+}
+
+}  // namespace gh::grand_gallop

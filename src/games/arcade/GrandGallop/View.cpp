@@ -1,0 +1,151 @@
+#include "games/arcade/GrandGallop/View.h"
+
+#include <cmath>
+
+#include "core/ui/Look.h"
+#include "engine/Time.h"
+#include "games/arcade/GrandGallop/Manager.h"
+
+namespace gh::grand_gallop {
+namespace {
+
+constexpr Vec2 kHorseSize{96, 96};
+constexpr float kStridesPerUnit = 1.6f;
+constexpr int kLatestCells = 5;
+
+}  // namespace
+
+RaceView& RaceView::AddTo(NodeArg parent, GrandGallopGM& game) {
+    Node& mask = AddMask(parent, "RaceView", {}, {1366, 768});
+    auto& view = mask.Add<RaceView>();
+    view.game_ = &game;
+    view.world_ = AddNode(mask, "Track");
+    view.BuildTrack();
+
+    for (int slot = 0; slot < kHorses; ++slot) {
+        Node& icon =
+            Hidden(AddImage(mask, fmt::format("FallIcon{}", slot), "GG_FallSlot", {-600 + slot * 76.f, 300}, {70, 70}))
+                .GetNode();
+        view.fallIcons_.push_back(icon);
+        view.fallNumbers_.push_back(AddImage(icon, "Horse", "", {}, {54, 54}));
+    }
+    view.rain_ = Hidden(AddImage(mask, "Rain", "GG_Rain", {}, {1366, 768})).GetNode();
+    view.lightning_ = Hidden(AddImage(mask, "Lightning", "GG_Lightning", {}, {1366, 768})).GetNode();
+    return view;
+}
+
+void RaceView::BuildTrack() {
+    const Track& track = game_->race.track();
+    const float s = track.scale;
+    Node& world = *world_;
+    // A stadium: two straights joined by bends about the points (-40, 0) and (30, 0).
+    const Vec2 middle{-5 * s, 0};
+    const float outer = 12.2f * s, inner = 4.4f * s, length = 70 * s;
+    AddImage(world, "Turf", "GG_Turf", middle, {length + 2 * outer + 1400, 2 * outer + 900});
+    AddBox(world, "OuterRail", Rgb(0xF4F1E6), middle, {length + 2 * outer + 16, 2 * outer + 16}, outer + 8);
+    AddImage(world, "Dirt", "GG_Dirt", middle, {length + 2 * outer, 2 * outer}).GetNode();
+    AddBox(world, "InnerRail", Rgb(0xF4F1E6), middle, {length + 2 * inner + 12, 2 * inner + 12}, inner + 6);
+    AddImage(world, "Infield", "GG_Infield", middle, {length + 2 * inner, 2 * inner});
+    AddImage(world, "Logo", "GG_TrackLogo", {-5 * s, 0}, {900, 150}).preserveAspect = true;
+    for (int lane = 1; lane < kHorses; ++lane) {
+        const float y = (track.start[lane].y + track.start[lane - 1].y) / 2 * s;
+        AddBox(world, "Lane", Gray(1, 0.18f), {-5 * s, y}, {length, 3});
+        AddBox(world, "Lane", Gray(1, 0.18f), {-5 * s, -y}, {length, 3});
+    }
+    const float finishX = track.finish.front().x * s;
+    AddImage(world, "FinishLine", "GG_Checker", {finishX, 8 * s}, {26, 8.4f * s});
+    AddImage(world, "FinishPost", "GG_FinishPost", {finishX, 13.6f * s}, {140, 70});
+    starter_ = AddImage(world, "Starter", "GG_Starter", {track.start[0].x * s, -3.4f * s}, {90, 90}).GetNode();
+
+    for (int index = 0; index < kHorses; ++index) {
+        Node& node = AddNode(world, fmt::format("Player_0{}", index + 1));
+        Node& body = AddImage(node, "Horse", fmt::format("GG_Horse{}", index + 1), {}, kHorseSize).GetNode();
+        AddImage(node, "Bib", fmt::format("GG_Bib{}", index + 1), {0, 30}, {34, 34});
+        horses_.push_back({node, body});
+        const Vec2 start = track.start[index] * s;
+        gates_.push_back(
+            AddImage(world, fmt::format("Gate{}", index + 1), "GG_Gate", start + Vec2(42, 0), {22, track.scale * 1.05f})
+                .GetNode());
+    }
+}
+
+void RaceView::Reset() {
+    for (const Ref<Node>& gate : gates_) gate->SetActive(true);
+    for (const Ref<Node>& icon : fallIcons_) icon->SetActive(false);
+    starter_->Get<Image>().SetSprite("GG_Starter");
+    for (HorseLook& look : horses_) {
+        look.body->rotation = {};
+        look.body->scale.x = -1;
+    }
+}
+
+void RaceView::Weather(int kind) {
+    weather_ = kind;
+    rain_->SetActive(kind == 2 || kind == 3);
+    lightning_->SetActive(kind == 2 || kind == 4);
+}
+
+void RaceView::OnFrame() {
+    const Race& race = game_->race;
+    const float s = race.track().scale;
+    world_->position = Vec3(game_->camera->Position() * -s);
+    if (race.GatesOpen()) {
+        for (const Ref<Node>& gate : gates_) gate->SetActive(false);
+        starter_->Get<Image>().SetSprite("GG_StarterGo");
+    }
+    for (const RaceHorse& horse : race.horses()) {
+        HorseLook& look = horses_[horse.index];
+        const Vec2 at = horse.position * s;
+        const float moved = at.x - look.lastX;
+        look.lastX = at.x;
+        look.node->position = Vec3(at);
+        // The pictures face left: turned round on the back straight.
+        if (std::abs(moved) > 0.01f) look.body->scale.x = moved > 0 ? -1 : 1;
+        if (horse.hasFallen && !horse.gFX_Stop) {
+            look.body->rotation.z = 90 * (look.body->scale.x > 0 ? 1.f : -1.f);
+        } else if (horse.gait > 0 && horse.animSpeed > 0) {
+            look.stride += std::abs(moved) / s * kStridesPerUnit;
+            look.body->position = Vec3(0, std::abs(std::sin(look.stride)) * 7);
+            look.body->rotation.z = std::sin(look.stride) * 4;
+        }
+    }
+    if (weather_ == 2 || weather_ == 4) lightning_->alpha = std::fmod(Time::Now(), 3.0) < 0.12 ? 0.9f : 0;
+    for (int slot = 0; slot < std::ssize(race.Fallen()) && slot + 1 < kHorses; ++slot) {
+        fallIcons_[slot + 1]->SetActive(true);
+        fallNumbers_[slot + 1]->SetSprite(fmt::format("GG_Bib{}", race.Fallen()[slot]));
+    }
+}
+
+// --- The latest rounds ---
+
+LatestRounds& LatestRounds::AddTo(NodeArg parent, Vec2 at) {
+    auto& latest = AddNode(parent, "LatestRounds", at).Add<LatestRounds>();
+    for (int index = 0; index < kLatestCells; ++index) {
+        Image& card = look::AddCard(latest, fmt::format("Round{}", index), {0, 130 - index * 66.f}, {150, 60});
+        latest.cells_.push_back({AddText(card, "Pair", " ", {-38, 8}, {70, 36}, look::kGoldValue.Sized(28)),
+                                 AddText(card, "Odds", " ", {38, 8}, {76, 36}, look::kValue.Sized(24)),
+                                 AddText(card, "Jackpot", " ", {0, -18}, {140, 22}, look::kLabel.Sized(16))});
+    }
+    return latest;
+}
+
+void LatestRounds::Show(const std::vector<Round>& rounds) {
+    std::size_t cell = 0;
+    for (const Round& round : rounds) {
+        for (std::size_t entry = 0; entry < round.mainLamp.size() && cell < cells_.size(); ++entry, ++cell) {
+            const Cell& shown = cells_[cell];
+            const int pair = round.mainLamp[entry];
+            if (pair == kNoPair) {
+                shown.pair->SetText(" ");
+                shown.odds->SetText(" ");
+                shown.jackpot->SetText(" ");
+                continue;
+            }
+            shown.pair->SetText(PairLabel(pair));
+            shown.odds->SetText(entry < round.subLamp.size() ? std::to_string(round.subLamp[entry]) : " ");
+            shown.jackpot->SetText(round.jackpot != 0 ? fmt::format("JP x{}", round.jackpot) : " ");
+        }
+    }
+}
+
+}  // namespace gh::grand_gallop
