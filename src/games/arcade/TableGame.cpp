@@ -36,7 +36,7 @@ void State_ArtReset::Start() {
 
 void State_ArtReset::Update(float) {
     gameEnd_.Update();
-    if (Room().isWait || Room().state != GameStateCode::SetBetTime) return;
+    if (Room().isWait || Room().state != GameStateCode::SetBetTime || game_.HoldsBetTime()) return;
     game_.ShowHistory(Room().mHistroyInfo);
     game_.Status->TipPlaneClosse();
     Manager.Enter<State_BetTime>(game_);

@@ -13,9 +13,9 @@ constexpr float kFadeTime = 0.5f;
 constexpr double kEndHold = 1;
 constexpr int kFramesBetweenGameEnds = 51;
 
-// The tables that the show must keep going; the horse race does that by itself.
+// The tables that the show must keep going.
 bool IsAtSharedTable() {
-    return (kArcadeGames - KindSet{GameKind::GrandGallop}).Contains(Sys().mGameKind);
+    return kArcadeGames.Contains(Sys().mGameKind);
 }
 
 void TurnScreen(Orientation orientation) {

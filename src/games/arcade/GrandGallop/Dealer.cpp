@@ -111,7 +111,7 @@ private:
 
 DealerDescriptor DescribeGrandGallopDealer() {
     RoomInfo room = DefaultTable();
-    room.BetUnit = "1_5_10_50_100";
+    room.BetUnit = "1_10_100";
     room.MinRateLimit = 1;
     room.MinStartRateLimit = 1;
     room.MaxRateLimit = 1000;

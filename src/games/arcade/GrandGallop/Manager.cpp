@@ -3,10 +3,14 @@
 #include "core/Stores.h"
 #include "core/SysManager.h"
 #include "engine/Time.h"
+#include "games/arcade/GrandGallop/BetPlane.h"
 #include "games/arcade/GrandGallop/Sounds.h"
 #include "games/arcade/GrandGallop/View.h"
+#include "net/SocketController.h"
 #include "platform/Device.h"
+#include "rooms/ArcadeRoom.h"
 #include "rooms/PayTableReaders.h"
+#include "slot/jackpot/State_JPAward.h"
 
 namespace gh::grand_gallop {
 namespace {
@@ -79,6 +83,12 @@ GrandGallopGM::GrandGallopGM() {
             .timeUp = GrandGallop_BetTime_0};
     // A fast room skips only the race state: the race is shown all the same, and the camera lets the win be counted.
     honoursFastTable = false;
+    race.frame = [this](LeaderFrame phase) {
+        if (bar) bar->SetPhase(phase);
+    };
+    race.placed = [this](const std::vector<int>& first, const std::vector<int>& second) {
+        if (bar) bar->EndingList(first, second);
+    };
     race.cue = [](RaceCue cue) {
         switch (cue) {
             case RaceCue::Gun: return GameAudio().PlaySound(Sound::GrandGallop_Gun);
@@ -94,6 +104,11 @@ GrandGallopGM::GrandGallopGM() {
 }
 
 void GrandGallopGM::ResetArt() {
+    // After a jackpot show the server is owed one more game end before the next bet time.
+    if (std::exchange(inJackpot_, false)) {
+        jpOff = true;
+        BGM(10);
+    }
     Room().MagnificationForm.clear();
     GallopRoom& room = GallopRoom::Get();
     room.Horse_1St.clear();
@@ -110,9 +125,12 @@ void GrandGallopGM::ResetArt() {
     }
     // The round is over once the win has been counted; the bet panel may come back with the next pay table.
     camera->newRound_Lock = camera->state() == RaceCamera::State::ReadyToRestart;
+    waitingMusic_ = true;
     camera->ReSet();
     race.Reset();
     view->Reset();
+    bar->ReStart();
+    bar->LocalSeat(Sys().roomNumber, Sys().seatNumber);
     delayStartTime_ = -1;
     oddsShown_ = false;
 }
@@ -124,6 +142,26 @@ void GrandGallopGM::ShowHistory(const std::vector<HistoryInfo>& recent) {
         rounds.push_back({round.MainLamp, round.SubLamp, round.PrizType});
     }
     latest->Show(rounds);
+}
+
+// A player who comes in while the others race hears the waiting song.
+void GrandGallopGM::WatchJoining() {
+    if (Room().state == GameStateCode::GetAllRoomPlayerDone) jpOff = false;
+    if (!waitingMusic_ || Room().state == GameStateCode::None) return;
+    const std::size_t present = ArcadeRoom::Instance()->NeighborList.size();
+    if (Room().state == GameStateCode::SetBetTime && present == 1 && !UserInterfaceInfo().BackToWait) {
+        waitingMusic_ = joinMidway = false;
+    } else if (Room().state != GameStateCode::SetBetTime && present > 1) {
+        waitingMusic_ = false;
+        joinMidway = true;
+    }
+}
+
+bool GrandGallopGM::HoldsBetTime() {
+    if (!std::exchange(jpOff, false)) return false;
+    UserInterfaceInfo().IsPlaying = false;
+    SocketController::SendActorGameEnd(true);
+    return true;
 }
 
 void GrandGallopGM::OnBetTime() {
@@ -138,10 +176,11 @@ void GrandGallopGM::OnBetFrame() {
     if (Room().MagnificationForm.empty() || std::exchange(oddsShown_, true)) return;
     race.distribution_List = race.finishLine = true;
     race.HorseRun(RaceCard::Get().ranking_location);
-    view->ShowOdds();
+    bar->HorseSequence(Room().MagnificationForm);
 }
 
 void GrandGallopGM::OnBettingClosed() {
+    betPlane->Save();
     delayStartTime_ = kDelayStartTime;
 }
 
@@ -173,6 +212,8 @@ double GrandGallopGM::WorkOutWin() const {
 
 void GrandGallopGM::OnFrame() {
     TableGame::OnFrame();
+    inJackpot_ = inJackpot_ || _s.Is<State_JPAward>();
+    if (_s.Is<State_ArtReset>()) WatchJoining();
     const float dt = Time::Delta();
     if (delayStartTime_ >= 0) {
         delayStartTime_ -= dt;
@@ -189,9 +230,7 @@ void GrandGallopGM::OnFrame() {
 
 // --- The race ---
 
-void State_Race::Start() {
-    UserInterfaceInfo().IsPlaying = true;
-}
+void State_Race::Start() {}
 
 void State_Race::Update(float) {
     if (game_.camera->gameStateChange) game_.ShowResult();

@@ -28,6 +28,8 @@ void StoreResult(const GameData& round);
 
 class RaceView;
 class LatestRounds;
+class GallopBetPlane;
+class UnderBar;
 
 class GrandGallopGM : public TableGame {
 public:
@@ -37,6 +39,8 @@ public:
     Ref<RaceCamera> camera;
     Ref<RaceView> view;
     Ref<LatestRounds> latest;
+    Ref<GallopBetPlane> betPlane;
+    Ref<UnderBar> bar;
 
     // Flags that the round, the camera and the race pass each other.
     bool resetGame = false;
@@ -49,6 +53,7 @@ public:
 
     void ResetArt() override;
     void ShowHistory(const std::vector<HistoryInfo>& recent) override;
+    bool HoldsBetTime() override;
     void OnBetTime() override;
     void OnBetFrame() override;
     void OnBettingClosed() override;
@@ -61,7 +66,11 @@ public:
     void OnFrame() override;
 
 private:
+    void WatchJoining();
+
     bool oddsShown_ = false;
+    bool waitingMusic_ = true;
+    bool inJackpot_ = false;
     float delayStartTime_ = -1;
 };
 

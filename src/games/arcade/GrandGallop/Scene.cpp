@@ -1,4 +1,5 @@
 #include "core/ui/Look.h"
+#include "games/arcade/GrandGallop/BetPlane.h"
 #include "games/arcade/GrandGallop/History.h"
 #include "games/arcade/GrandGallop/Manager.h"
 #include "games/arcade/GrandGallop/Sounds.h"
@@ -14,6 +15,7 @@ using Cue = GrandGallop_Sound;
 constexpr Vec2 kDeckAt{0, -22};
 constexpr Vec2 kDeckSize{1350, 570};
 constexpr int kColumns = 5;
+constexpr int kChipUnits = 3;
 
 // F4 to F8 for the pairs of horse 1, then 4 to 7, R T Y, F G, and V.
 constexpr Key kPairKeys[kPairs] = {Key::F4,     Key::F5,     Key::F6,     Key::F7,     Key::F8,
@@ -39,17 +41,21 @@ BoardLook Pairs() {
 
 void AddBetPanel(Node& scene, GrandGallopGM& game) {
     auto& panel = AddDeck(scene, "ScorePanel", kDeckAt, kDeckSize)
-                      .Add<BetPlaneController>(BetCues{.bet = Cue::GrandGallop_Bet1,
-                                                       .chip = Cue::GrandGallop_Button,
-                                                       .feature = Cue::GrandGallop_BetFunction},
-                                               kPairKeys);
+                      .Add<GallopBetPlane>(BetCues{.bet = Cue::GrandGallop_Bet1,
+                                                   .chip = Cue::GrandGallop_Button,
+                                                   .feature = Cue::GrandGallop_BetFunction},
+                                           kPairKeys);
     game.mBetPlaneController = panel;
+    game.betPlane = panel;
+    // The room's second unit is the first chip.
+    panel.firstUnit = 1;
     panel.AddBoard({-40, 20}, Pairs());
-    game.mBetClock = BetClock::AddTo(panel, {560, 170}, 170);
-    panel.AddFeatureButtons({560, 30}, {0, -80});
-    game.latest = LatestRounds::AddTo(panel, {-590, 20});
+    game.mBetClock = BetClock::AddTo(panel, {560, 176}, 160);
+    panel.AddFeatureButtons({560, 36}, {0, -72}, {196, 60});
+    panel.AddDoubleButton({560, -180}, {196, 60});
+    game.latest = LatestRounds::AddTo(panel, {-590, 40});
     AddImage(panel, "Tray", "Table_Well", {20, -226}, {720, 82});
-    panel.AddChips({20, -226});
+    panel.AddChips({20, -226}, kChipUnits, true);
     panel.AddRoomAndSeat({-560, -226});
     game.mPlayerInfo = PlayerInfoController::AddTo(panel, {-40, 244}, 1020, *panel.board);
 }
@@ -73,13 +79,8 @@ RaceCamera::Panels AddOverlays(Node& scene, GrandGallopGM& game) {
     AddImage(waiting, "Sign", "GG_Waiting", {0, 60}, {620, 180}).preserveAspect = true;
     panels.waiting = waiting;
 
-    Node& bar = Hidden(AddNode(scene, "UnderBar", {0, -262}));
-    AddBox(bar, "Ground", Gray(0, 0.6f), {}, {1300, 56}, 14);
-    for (int pair = 0; pair < kPairs; ++pair) {
-        AddImage(bar, fmt::format("Slot{}", pair), fmt::format("GG_Pair{}", pair), {(pair - 7) * 84.f, 0}, {70, 44})
-            .preserveAspect = true;
-    }
-    panels.underBar = bar;
+    game.bar = UnderBar::AddTo(scene, {0, -262}, game);
+    panels.underBar = game.bar->GetNode();
     panels.score = game.mBetPlaneController->GetNode();
     panels.result = game.ResultPlane->GetNode();
     return panels;

@@ -2,9 +2,12 @@
 
 #include <cmath>
 
+#include "base/Log.h"
+#include "core/Stores.h"
 #include "core/ui/Look.h"
 #include "engine/Time.h"
 #include "games/arcade/GrandGallop/Manager.h"
+#include "rooms/PayTableReaders.h"
 
 namespace gh::grand_gallop {
 namespace {
@@ -116,17 +119,144 @@ void RaceView::OnFrame() {
     }
 }
 
+// --- The bottom bar ---
+
+namespace {
+
+// The marks that the leaders are measured against: ahead on the back straight, the top of the bends, the line.
+constexpr Vec2 kDetectRight{44, -8};
+constexpr Vec2 kDetectUnder{30, 13};
+constexpr Vec2 kDetectLeft{-28, 8};
+constexpr float kSlotPitch = 80;
+
+std::string TwoDigits(int number) {
+    return number < 10 ? fmt::format("0{}", number) : std::to_string(number);
+}
+
+}  // namespace
+
+UnderBar& UnderBar::AddTo(NodeArg parent, Vec2 at, GrandGallopGM& game) {
+    Node& node = Hidden(AddNode(parent, "UnderBar", at));
+    auto& bar = node.Add<UnderBar>();
+    bar.game_ = &game;
+    AddImage(node, "BetInfoBar", "GG_Bar", {}, {1340, 64});
+    for (int slot = 0; slot < kPairs; ++slot) {
+        Node& place = AddNode(node, fmt::format("Slot{}", slot), {(slot - 7) * kSlotPitch + 60, 0});
+        Slot& shown = bar.slots_.emplace_back();
+        shown.stake = Hidden(AddImage(place, "Stake", "GG_StakeMark", {}, {74, 58})).GetNode();
+        shown.picture = AddImage(place, "Pair", "GG_Pair0", {}, {52, 52});
+        shown.frame = Hidden(AddImage(place, "RedFrame", "GG_RedFrame", {}, {74, 58})).GetNode();
+    }
+    const TextStyle small = look::kValue.Sized(20);
+    AddText(node, "RoomLabel", "ROOM", {-630, 12}, {60, 20}, look::kLabel.Sized(14));
+    bar.room_ = AddText(node, "Room", "00", {-630, -10}, {60, 26}, small);
+    AddText(node, "SeatLabel", "SEAT", {-575, 12}, {60, 20}, look::kLabel.Sized(14));
+    bar.seat_ = AddText(node, "Seat", "00", {-575, -10}, {60, 26}, small);
+    bar.jackpot_ = Hidden(AddImage(node, "Jackpot", "GG_JackpotSign", {-380, 62}, {200, 56})).GetNode();
+    bar.deadHeat_ = Hidden(AddImage(node, "Multiplex", "GG_DeadHeatSign", {380, 62}, {200, 56})).GetNode();
+    bar.ReStart();
+    return bar;
+}
+
+void UnderBar::ReStart() {
+    first_.clear();
+    second_.clear();
+    horseSequence_ = {};
+    phase_ = LeaderFrame::Right;
+    for (const Slot& slot : slots_) {
+        slot.stake->SetActive(false);
+        slot.frame->SetActive(false);
+    }
+}
+
+void UnderBar::HorseSequence(const std::map<int, int>& steps) {
+    if (steps.empty()) {
+        LogDebug("tempcnt0");
+        return;
+    }
+    for (const auto& [pair, step] : steps) {
+        if (pair >= 0 && pair < kPairs && step >= 0 && step < kPairs) horseSequence_[step] = pair;
+    }
+    for (int slot = 0; slot < kPairs; ++slot)
+        slots_[slot].picture->SetSprite(fmt::format("GG_Pair{}", horseSequence_[slot]));
+}
+
+void UnderBar::EndingList(const std::vector<int>& first, const std::vector<int>& second) {
+    first_.insert(first_.end(), first.begin(), first.end());
+    second_.insert(second_.end(), second.begin(), second.end());
+}
+
+void UnderBar::LocalSeat(int room, int seat) {
+    room_->SetText(TwoDigits(room));
+    seat_->SetText(TwoDigits(seat));
+}
+
+std::vector<int> UnderBar::FramedPairs() const {
+    std::vector<int> pairs;
+    for (int slot = 0; slot < kPairs; ++slot) {
+        if (slots_[slot].frame->ActiveSelf()) pairs.push_back(horseSequence_[slot]);
+    }
+    return pairs;
+}
+
+void UnderBar::Frame(const std::vector<int>& pairs) {
+    for (int slot = 0; slot < kPairs; ++slot) {
+        slots_[slot].frame->SetActive(std::ranges::count(pairs, horseSequence_[slot]) > 0);
+    }
+}
+
+void UnderBar::OnFrame() {
+    for (int slot = 0; slot < kPairs; ++slot) {
+        slots_[slot].stake->SetActive(MainUser().EastwardTrek_BetForm[BetKeyOf(horseSequence_[slot])] > 0);
+    }
+    jackpot_->SetActive(game_->race.jackpotSign);
+    deadHeat_->SetActive(game_->race.deadHeatSign);
+    if (phase_ == LeaderFrame::End) return Frame(WinningPairs(first_, second_));
+
+    std::array<float, kHorses> distances{};
+    for (const RaceHorse& horse : game_->race.horses()) {
+        const Vec2 at = horse.position;
+        distances[horse.index] = phase_ == LeaderFrame::Right   ? kDetectRight.x - at.x
+                                 : phase_ == LeaderFrame::Under ? std::abs(kDetectUnder.y - at.y)
+                                                                : std::abs(kDetectLeft.x - at.x);
+    }
+    std::array<float, kHorses> sorted = distances;
+    std::ranges::sort(sorted);
+    const auto lastAt = [&](float value) {
+        for (int index = kHorses - 1; index >= 0; --index) {
+            if (distances[index] == value) return index + 1;
+        }
+        return 0;
+    };
+    const std::optional<int> leaders = PairOf(lastAt(sorted[0]), lastAt(sorted[1]));
+    Frame(leaders ? std::vector{*leaders} : std::vector<int>{});
+}
+
 // --- The latest rounds ---
 
 LatestRounds& LatestRounds::AddTo(NodeArg parent, Vec2 at) {
     auto& latest = AddNode(parent, "LatestRounds", at).Add<LatestRounds>();
     for (int index = 0; index < kLatestCells; ++index) {
-        Image& card = look::AddCard(latest, fmt::format("Round{}", index), {0, 130 - index * 66.f}, {150, 60});
+        Image& card = look::AddCard(latest, fmt::format("Round{}", index), {0, 130 - index * 60.f}, {150, 54});
         latest.cells_.push_back({AddText(card, "Pair", " ", {-38, 8}, {70, 36}, look::kGoldValue.Sized(28)),
                                  AddText(card, "Odds", " ", {38, 8}, {76, 36}, look::kValue.Sized(24)),
-                                 AddText(card, "Jackpot", " ", {0, -18}, {140, 22}, look::kLabel.Sized(16))});
+                                 AddText(card, "Jackpot", " ", {0, -16}, {140, 20}, look::kLabel.Sized(15))});
+    }
+    Image& card = look::AddCard(latest, "Predictions", {0, -190}, {150, 64});
+    look::AddLabel(card, "Caption", Tr("gallop.predictions"), {0, 18}, {140, 20}, look::kLabel.Sized(14));
+    for (int index = 0; index < 3; ++index) {
+        latest.predictions_.push_back(AddText(card, fmt::format("Prediction{}", index), " ", {(index - 1) * 44.f, -10},
+                                              {40, 34}, look::kGoldValue.Sized(28)));
     }
     return latest;
+}
+
+void LatestRounds::OnFrame() {
+    const RaceCard& card = RaceCard::Get();
+    const int numbers[] = {card.Starter, card.Finisher, card.Sprinter};
+    for (std::size_t index = 0; index < predictions_.size(); ++index) {
+        predictions_[index]->SetText(Room().MagnificationForm.empty() ? " " : std::to_string(numbers[index]));
+    }
 }
 
 void LatestRounds::Show(const std::vector<Round>& rounds) {

@@ -2,6 +2,7 @@
 // with the camera's point of the track in the middle of the screen. And the latest rounds on the bet panel.
 #pragma once
 
+#include <map>
 #include <vector>
 
 #include "engine/Build.h"
@@ -16,8 +17,6 @@ public:
     static RaceView& AddTo(NodeArg parent, GrandGallopGM& game);
 
     void Reset();
-    // The round's pay table has come: the race is laid out.
-    void ShowOdds() {}
     void OnRaceStart() {}
     // 1 clear, 2 rain and lightning, 3 rain, 4 lightning; anything else is clear.
     void Weather(int kind);
@@ -45,7 +44,45 @@ private:
     int weather_ = 1;
 };
 
-// Five cells: a winning pair of an earlier round, its odds and its jackpot multiple. Newest first.
+// The strip along the foot of the race: the fifteen pairs by their odds step, the lowest first, with a mark where the
+// player has a stake. While the horses run it frames the pair of the two leaders, and at the finish the winners.
+class UnderBar : public Component {
+public:
+    static UnderBar& AddTo(NodeArg parent, Vec2 at, GrandGallopGM& game);
+
+    // The pair shown in each slot.
+    const std::array<int, kPairs>& Sequence() const { return horseSequence_; }
+    // The pairs framed now.
+    std::vector<int> FramedPairs() const;
+
+    void ReStart();
+    // Slot p shows the pair with odds step p. Steps outside the ladder are skipped.
+    void HorseSequence(const std::map<int, int>& steps);
+    void SetPhase(LeaderFrame phase) { phase_ = phase; }
+    void EndingList(const std::vector<int>& first, const std::vector<int>& second);
+    void LocalSeat(int room, int seat);
+
+    void OnFrame() override;
+
+private:
+    struct Slot {
+        Ref<Image> picture;
+        Ref<Node> stake, frame;
+    };
+
+    void Frame(const std::vector<int>& pairs);
+
+    GrandGallopGM* game_ = nullptr;
+    std::vector<Slot> slots_;
+    std::array<int, kPairs> horseSequence_{};
+    LeaderFrame phase_ = LeaderFrame::Right;
+    std::vector<int> first_, second_;
+    Ref<Text> room_, seat_;
+    Ref<Node> jackpot_, deadHeat_;
+};
+
+// Five cells: a winning pair of an earlier round, its odds and its jackpot multiple. Newest first. Below them the
+// round's three predictions.
 class LatestRounds : public Component {
 public:
     struct Round {
@@ -59,11 +96,15 @@ public:
     // With no rounds the cells keep what they show.
     void Show(const std::vector<Round>& rounds);
 
+    // The round's three predictions, below the cells.
+    void OnFrame() override;
+
 private:
     struct Cell {
         Ref<Text> pair, odds, jackpot;
     };
     std::vector<Cell> cells_;
+    std::vector<Ref<Text>> predictions_;
 };
 
 }  // namespace gh::grand_gallop

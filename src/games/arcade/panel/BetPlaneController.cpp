@@ -12,7 +12,6 @@
 namespace gh {
 namespace {
 
-constexpr int kFirstUnit = 2;
 constexpr int kChipColours = 5;
 constexpr float kChipSize = 84;
 constexpr float kChipRowWidth = 620;
@@ -26,6 +25,12 @@ constexpr float kCoinSpeedUp = 1.8f;
 
 int UnitCount() {
     return static_cast<int>(Room().BetUnit.size());
+}
+
+double FormTotal(const BetForm& form) {
+    double total = 0;
+    for (const auto& [field, stake] : form) total += field >= 1 && field <= kBetFieldCount ? stake : 0;
+    return CorrectionPrecision(total);
 }
 
 bool CreditCovers(double total) {
@@ -58,11 +63,20 @@ BetPlaneController::Chip BetPlaneController::AddChip(std::string_view name, int 
     return {node, AddText(node, "Value", "", {}, {kChipSize * 0.5f, 32}, ink)};
 }
 
-void BetPlaneController::AddChips(Vec2 at) {
-    const float pitch = std::min(kChipSize + 30, kChipRowWidth / std::max(1, UnitCount()));
-    for (int index = 0; index < UnitCount(); ++index) {
-        const Vec2 place = at + Vec2((index - (UnitCount() - 1) / 2.f) * pitch, 0);
-        chips_.push_back(AddChip(fmt::format("Chip{}", index), index, place));
+void BetPlaneController::AddChips(Vec2 at, int units, bool withEraser) {
+    const int shown = units > 0 ? std::min(units, UnitCount()) : UnitCount();
+    const int count = shown + (withEraser ? 1 : 0);
+    const float pitch = std::min(kChipSize + 30, kChipRowWidth / std::max(1, count));
+    const auto place = [&](int slot) { return at + Vec2((slot - (count - 1) / 2.f) * pitch, 0); };
+    if (withEraser) {
+        eraser_ = AddChip("Eraser", 0, place(0));
+        eraser_.node->Get<Image>().SetSprite("Table_Eraser");
+        auto& button = eraser_.node->Add<Button>();
+        button.silent = true;
+        button.onClick.Subscribe(*this, &BetPlaneController::PressEraser);
+    }
+    for (int index = 0; index < shown; ++index) {
+        chips_.push_back(AddChip(fmt::format("Chip{}", index), index, place(index + (withEraser ? 1 : 0))));
         auto& button = chips_.back().node->Add<Button>();
         button.silent = true;
         button.onClick.Subscribe(*this, [this, index] { PressUnit(index); });
@@ -90,6 +104,12 @@ void BetPlaneController::AddFeatureButtons(Vec2 first, Vec2 step, Vec2 size) {
     auto_->silent = cancel_->silent = repeat_->silent = true;
 }
 
+void BetPlaneController::AddDoubleButton(Vec2 at, Vec2 size) {
+    double_ = look::AddPill(*this, "DoubleButton", Tr("table.double"), at, size, look::Tone::Blue);
+    double_->silent = true;
+    double_->onClick.Subscribe(*this, &BetPlaneController::PressDouble);
+}
+
 void BetPlaneController::AddRoomAndSeat(Vec2 at) {
     look::AddValueBox(*this, "RoomAndSeat", Tr("table.room_seat"), at, {150, 68})
         .SetText(RoomAndSeatText(Sys().roomNumber, Sys().seatNumber));
@@ -98,10 +118,11 @@ void BetPlaneController::AddRoomAndSeat(Vec2 at) {
 // --- Showing ---
 
 void BetPlaneController::OnStart() {
-    PressUnit(kFirstUnit);
+    PressUnit(firstUnit);
 }
 
 void BetPlaneController::OnFrame() {
+    if (autoPending_ && IsBet && CanRepeatYet()) RepeatOrClear();
     board->SetBetForm(MainUser().EastwardTrek_BetForm);
     if (!Room().MagnificationForm.empty()) board->SetMagnificationForm(Room().MagnificationForm);
     if (shownUnit_ != UserInterfaceInfo().計算幣分單位()) ShowChips();
@@ -111,14 +132,18 @@ void BetPlaneController::ShowChips() {
     shownUnit_ = UserInterfaceInfo().計算幣分單位();
     const int chosen = MainUser().BetUnitIndex;
     int index = stepsUnits_ ? chosen : 0;
+    const auto mark = [](const Chip& chip, bool chosen) {
+        chip.node->color = chosen ? kWhite : kChipAtRest;
+        chip.node->SetScale(chosen ? 1.12f : 1);
+        chip.node->Child("Chosen").SetActive(chosen);
+    };
     for (const Chip& chip : chips_) {
         chip.value->SetText(ChipText(Room().GetBetUnitValue(index)));
         chip.node->Get<Image>().SetSprite(fmt::format("Table_Chip{}", index % kChipColours));
-        chip.node->color = index == chosen ? kWhite : kChipAtRest;
-        chip.node->SetScale(index == chosen ? 1.12f : 1);
-        chip.node->Child("Chosen").SetActive(index == chosen);
+        mark(chip, !erasing_ && index == chosen);
         ++index;
     }
+    if (eraser_.node) mark(eraser_, erasing_);
 }
 
 void BetPlaneController::ButtonStatusChange() {
@@ -126,7 +151,8 @@ void BetPlaneController::ButtonStatusChange() {
     if (!hasStakes) UserInterfaceInfo().Auto = false;
     auto_->SetOnWithoutNotify(hasStakes && UserInterfaceInfo().CheckAuto());
     auto_->interactable = cancel_->interactable = hasStakes;
-    repeat_->interactable = MainUser().CalTotalBeforeBet() > 0;
+    if (double_) double_->interactable = hasStakes;
+    repeat_->interactable = CanRepeatYet() && FormTotal(RepeatForm()) > 0;
 }
 
 Routine BetPlaneController::MoneyBuild(Vec2 from, Vec2 to) {
@@ -146,6 +172,15 @@ void BetPlaneController::DestroyAllCoin() const {
 
 void BetPlaneController::OpenBetting() {
     IsBet = true;
+    autoPending_ = UserInterfaceInfo().Auto;
+    if (autoPending_ && CanRepeatYet()) return RepeatOrClear();
+    MainUser().ResetBetForm();
+    ButtonStatusChange();
+}
+
+// Auto stakes last round's bets again; when they can't be placed, the form starts empty.
+void BetPlaneController::RepeatOrClear() {
+    autoPending_ = false;
     if (UserInterfaceInfo().Auto && CanRepeat()) {
         PressBeforeBet();
     } else {
@@ -161,6 +196,13 @@ void BetPlaneController::KeyBoard_InputControl(float dt) {
 void BetPlaneController::Bet(int field) {
     if (!IsBet) return;
     double& stake = MainUser().EastwardTrek_BetForm.at(field);
+    if (erasing_) {
+        if (stake <= 0) return;
+        stake = 0;
+        GameAudio().PlaySound(cues_.bet);
+        SendBetForm();
+        return ButtonStatusChange();
+    }
     const double unit = Room().GetBetUnitValue();
     const double add = CorrectionPrecision(stake + unit) >= Room().MinRateLimit ? unit : Room().MinRateLimit;
     if (!CreditCovers(MainUser().TotalBet + add)) return;
@@ -177,13 +219,21 @@ void BetPlaneController::Bet(int field) {
 }
 
 void BetPlaneController::PressUnit(int index) {
+    erasing_ = false;
     MainUser().BetUnitIndex = std::clamp(index, 0, std::max(0, UnitCount() - 1));
     GameAudio().PlaySound(cues_.chip);
     ShowChips();
 }
 
-void BetPlaneController::PressAuto() {
-    UserInterfaceInfo().Auto = !UserInterfaceInfo().Auto;
+void BetPlaneController::PressEraser() {
+    erasing_ = true;
+    GameAudio().PlaySound(cues_.chip);
+    ShowChips();
+}
+
+// The flag follows the toggle, so turning it off stops the staking.
+void BetPlaneController::PressAuto(bool on) {
+    UserInterfaceInfo().Auto = on;
     ButtonStatusChange();
     GameAudio().PlaySound(cues_.feature);
 }
@@ -207,15 +257,32 @@ void BetPlaneController::PressRepeat() {
     GameAudio().PlaySound(cues_.feature);
 }
 
+void BetPlaneController::PressDouble() {
+    GameAudio().PlaySound(cues_.feature);
+    if (!IsBet) return;
+    BetForm doubled = MainUser().EastwardTrek_BetForm;
+    for (auto& [field, stake] : doubled) stake = std::min(CorrectionPrecision(stake * 2), Room().MaxRateLimit);
+    const double total = FormTotal(doubled);
+    if (total <= 0 || !CreditCovers(total)) return;
+    MainUser().EastwardTrek_BetForm = doubled;
+    SendBetForm();
+    ButtonStatusChange();
+}
+
+BetForm BetPlaneController::RepeatForm() const {
+    BetForm form = MainUser().EastwardTrek_BeforeBetForm;
+    for (auto& [field, stake] : form) stake = std::min(stake, Room().MaxRateLimit);
+    return form;
+}
+
 bool BetPlaneController::CanRepeat() const {
-    const double total = MainUser().CalTotalBeforeBet();
+    if (!CanRepeatYet()) return false;
+    const double total = FormTotal(RepeatForm());
     return total > 0 && CreditCovers(total);
 }
 
 void BetPlaneController::PressBeforeBet() {
-    for (const auto& [field, stake] : MainUser().EastwardTrek_BeforeBetForm) {
-        MainUser().EastwardTrek_BetForm[field] = std::min(stake, Room().MaxRateLimit);
-    }
+    MainUser().EastwardTrek_BetForm = RepeatForm();
     SendBetForm();
 }
 

@@ -29,15 +29,20 @@ public:
     // While it is off, nothing changes the stakes.
     bool IsBet = false;
     Ref<BetBoard> board;
+    // The unit chosen when the scene opens.
+    int firstUnit = 2;
 
     // --- Building ---
 
     void AddBoard(Vec2 at, const BoardLook& look);
-    // A chip for each of the room's units ("Chip0", ...), or one between "UnitDown" and "UnitUp".
-    void AddChips(Vec2 at);
+    // A chip for each of the room's units ("Chip0", ...), or one between "UnitDown" and "UnitUp". The first `units`
+    // of them, or all; an eraser ("Eraser") before them takes a field's stake back.
+    void AddChips(Vec2 at, int units = 0, bool withEraser = false);
     void AddUnitStepper(Vec2 at);
     // "AutoButton", "CancelButton" and "RepeatButton", each `step` from the last.
     void AddFeatureButtons(Vec2 first, Vec2 step, Vec2 size = {196, 64});
+    // "DoubleButton": every stake twice over.
+    void AddDoubleButton(Vec2 at, Vec2 size = {196, 64});
     void AddRoomAndSeat(Vec2 at);
 
     // --- The round ---
@@ -51,12 +56,20 @@ public:
 
     void Bet(int field);
     void PressUnit(int index);
-    void PressAuto();
+    void PressEraser();
+    void PressAuto(bool on);
     void PressBetCancel();
     void PressRepeat();
+    void PressDouble();
 
     void OnStart() override;
     void OnFrame() override;
+
+protected:
+    // The stakes that repeating places: by default last round's, each within the room's limit.
+    virtual BetForm RepeatForm() const;
+    // Repeating waits for this, for a form that follows the round's odds.
+    virtual bool CanRepeatYet() const { return true; }
 
 private:
     struct Chip {
@@ -68,17 +81,22 @@ private:
     void ShowChips();
     bool CanRepeat() const;
     void PressBeforeBet();
+    void RepeatOrClear();
     void ButtonStatusChange();
     Routine MoneyBuild(Vec2 from, Vec2 to);
 
     BetCues cues_;
     CabinetKeys keys_;
     std::vector<Chip> chips_;
+    Chip eraser_;
+    bool erasing_ = false;
+    bool autoPending_ = false;
     bool stepsUnits_ = false;
     double shownUnit_ = 0;
     Ref<Toggle> auto_;
     Ref<Button> cancel_;
     Ref<Button> repeat_;
+    Ref<Button> double_;
     Ref<MoneyController> coins_;
 };
 

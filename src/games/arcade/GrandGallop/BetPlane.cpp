@@ -1,0 +1,40 @@
+#include "games/arcade/GrandGallop/BetPlane.h"
+
+#include "core/Stores.h"
+
+namespace gh::grand_gallop {
+
+std::optional<int> MultiplierOf(int pair) {
+    const auto step = Room().MagnificationForm.find(pair);
+    if (step == Room().MagnificationForm.end() || step->second < 0 || step->second >= kPairs) return std::nullopt;
+    return Multiplier(step->second);
+}
+
+void GallopBetPlane::Save() {
+    for (int pair = 0; pair < kPairs; ++pair) {
+        autoOdd[pair] = MultiplierOf(pair).value_or(0);
+        autoBet[pair] = MainUser().EastwardTrek_BetForm[BetKeyOf(pair)];
+    }
+}
+
+// Each saved stake, in pair order, goes to the first pair not yet given one whose multiplier is the saved one. A pair
+// whose multiplier can't be read takes none, and one that no stake matches keeps its own.
+BetForm GallopBetPlane::RepeatForm() const {
+    BetForm form = MainUser().EastwardTrek_BetForm;
+    std::array<bool, kPairs> assigned{};
+    for (int saved = 0; saved < kPairs; ++saved) {
+        if (autoBet[saved] <= 0) continue;
+        for (int pair = 0; pair < kPairs; ++pair) {
+            if (assigned[pair] || MultiplierOf(pair) != autoOdd[saved]) continue;
+            form[BetKeyOf(pair)] = std::min(autoBet[saved], Room().MaxRateLimit);
+            assigned[pair] = true;
+        }
+    }
+    return form;
+}
+
+bool GallopBetPlane::CanRepeatYet() const {
+    return !Room().MagnificationForm.empty();
+}
+
+}  // namespace gh::grand_gallop

@@ -1,0 +1,30 @@
+// The race's bet panel. Repeating follows the odds: a stake goes to the pair that now has the multiplier its pair had.
+#pragma once
+
+#include <array>
+
+#include "games/arcade/GrandGallop/Rules.h"
+#include "games/arcade/panel/BetPlaneController.h"
+
+namespace gh::grand_gallop {
+
+// Each pair's multiplier this round, or none while the pay table lacks it.
+std::optional<int> MultiplierOf(int pair);
+
+class GallopBetPlane : public BetPlaneController {
+public:
+    using BetPlaneController::BetPlaneController;
+
+    // Last round's multipliers and stakes, by pair.
+    std::array<int, kPairs> autoOdd{};
+    std::array<double, kPairs> autoBet{};
+
+    // When betting closes: the stakes, and the multipliers they were placed at.
+    void Save();
+
+protected:
+    BetForm RepeatForm() const override;
+    bool CanRepeatYet() const override;
+};
+
+}  // namespace gh::grand_gallop

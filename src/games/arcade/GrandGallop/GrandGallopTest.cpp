@@ -1,0 +1,181 @@
+#include "core/Stores.h"
+#include "games/arcade/GrandGallop/BetPlane.h"
+#include "games/arcade/GrandGallop/Manager.h"
+#include "games/arcade/GrandGallop/View.h"
+#include "lobby/MainPlaneManager.h"
+#include "rooms/ArcadeRoom.h"
+#include "tests/support/ClientTest.h"
+
+namespace gh::grand_gallop {
+namespace {
+
+using testing::ElementsAre;
+using testing::ElementsAreArray;
+
+class GrandGallopTest : public ClientTest {
+protected:
+    void Sit() {
+        SignIn();
+        Enter("GrandGallop");
+        WaitForOdds();
+    }
+
+    GrandGallopGM& game() { return static_cast<GrandGallopGM&>(Game()); }
+    static double StakeOn(int pair) { return MainUser().EastwardTrek_BetForm.at(BetKeyOf(pair)); }
+    static void TapPair(int pair) { Driver::Tap(fmt::format("Bet{}", BetKeyOf(pair))); }
+
+    void WaitForOdds() {
+        PlayUntil("the odds", [this] { return game()._s.Is<State_BetTime>() && !Room().MagnificationForm.empty(); });
+        Wait(0.1);
+    }
+    void PlayToNextBetTime() {
+        PlayUntil("the result", [this] { return game()._s.Is<State_RelutCalculation>(); });
+        PlayUntil("the next bet time", [this] { return game()._s.Is<State_BetTime>(); });
+        WaitForOdds();
+    }
+    // The pair that has this multiplier now.
+    static int PairAt(int multiplier) {
+        for (int pair = 0; pair < kPairs; ++pair) {
+            if (MultiplierOf(pair) == multiplier) return pair;
+        }
+        return -1;
+    }
+    std::vector<double> LastSentForm() {
+        Wait(0.1);
+        const auto requests = Server().Requests(OperationCode::RoomActorActionUpdate);
+        for (auto request = requests.rbegin(); request != requests.rend(); ++request) {
+            if (request->actorUpdataCode == ActorUpdataCode::UpdateBetInfo) return request->betInfo->Info;
+        }
+        return {};
+    }
+};
+
+TEST_F(GrandGallopTest, ChipsTheEraserAndDoubleKeepToTheLimitsAndTheCredit) {
+    Server().account().balance = 100;
+    Sit();
+    Room().MinRateLimit = 5;
+    Room().MaxRateLimit = 30;
+    TapPair(GGR_2_4);
+    EXPECT_EQ(StakeOn(GGR_2_4), 10) << "the chosen chip is the room's second unit";
+    Tap("Chip0");
+    TapPair(GGR_1_6);
+    EXPECT_EQ(StakeOn(GGR_1_6), 5) << "a first chip below the room's minimum is raised to it";
+    TapPair(GGR_1_6);
+    EXPECT_EQ(StakeOn(GGR_1_6), 6);
+
+    Tap("DoubleButton");
+    EXPECT_EQ(StakeOn(GGR_2_4), 20);
+    EXPECT_EQ(StakeOn(GGR_1_6), 12);
+    Tap("DoubleButton");
+    EXPECT_EQ(StakeOn(GGR_2_4), 30) << "at most the room's largest stake";
+    EXPECT_EQ(StakeOn(GGR_1_6), 24);
+    Tap("DoubleButton");
+    EXPECT_EQ(StakeOn(GGR_1_6), 24) << "54 is beyond the credit of 100";
+
+    Tap("Eraser");
+    TapPair(GGR_2_4);
+    EXPECT_EQ(StakeOn(GGR_2_4), 0);
+    EXPECT_EQ(MainUser().TotalBet, 24);
+    EXPECT_EQ(Game().ShownCredit(), 76);
+    std::vector<double> expected(kPairs);
+    expected[GGR_1_6] = 24;
+    EXPECT_THAT(LastSentForm(), ElementsAreArray(expected));
+
+    Tap("CancelButton");
+    EXPECT_EQ(MainUser().TotalBet, 0);
+    ExpectCreditSettled();
+}
+
+TEST_F(GrandGallopTest, RepeatAndAutoFollowTheMultiplierNotThePair) {
+    Sit();
+    const int low = PairAt(3), high = PairAt(1000);
+    Tap("Chip0");
+    TapPair(low);
+    Tap("Chip1");
+    TapPair(high);
+    PlayToNextBetTime();
+
+    Tap("RepeatButton");
+    EXPECT_EQ(StakeOn(PairAt(3)), 1);
+    EXPECT_EQ(StakeOn(PairAt(1000)), 10);
+    EXPECT_EQ(MainUser().TotalBet, 11);
+    Tap("AutoButton");
+    EXPECT_TRUE(UserInterfaceInfo().Auto);
+    PlayToNextBetTime();
+    EXPECT_EQ(StakeOn(PairAt(3)), 1) << "auto placed the stakes when the odds came";
+    EXPECT_EQ(StakeOn(PairAt(1000)), 10);
+
+    Tap("AutoButton");
+    EXPECT_FALSE(UserInterfaceInfo().Auto) << "the flag follows the toggle";
+    PlayToNextBetTime();
+    EXPECT_EQ(MainUser().TotalBet, 0);
+    ExpectCreditSettled();
+}
+
+TEST_F(GrandGallopTest, KeysStakeOnlyWhileBettingIsOpen) {
+    Sit();
+    Press(Key::F4);
+    Press(Key::V);
+    EXPECT_EQ(StakeOn(GGR_1_6), 10);
+    EXPECT_EQ(StakeOn(GGR_5_6), 10);
+    PlayUntil("betting to close", [&] { return !game().mBetPlaneController->IsBet; });
+    Press(Key::F4);
+    Tap("DoubleButton");
+    EXPECT_EQ(StakeOn(GGR_1_6), 10);
+    EXPECT_EQ(MainUser().TotalBet, 20);
+}
+
+// The race runs to the server's placings, the bar frames the winners, and the shown credit ends as the server's.
+TEST_F(GrandGallopTest, EachFinishComesInTheServersOrder) {
+    Sit();
+    for (const char* scenario : {"win", "dead-heat", "fall", "jackpot-multiple"}) {
+        SCOPED_TRACE(scenario);
+        Deal(scenario);
+        Stake();
+        PlayUntil("the finish", [&] { return game().race.horses()[0].gFX_Stop; }, 120);
+        const GallopRoom& room = GallopRoom::Get();
+        const std::vector<int> order = game().race.OrderOnTheStretch();
+        const std::size_t leaders = room.Horse_1St.size();
+        EXPECT_THAT(std::vector(order.begin(), order.begin() + leaders),
+                    testing::UnorderedElementsAreArray(room.Horse_1St));
+        if (!room.Horse_2Nd.empty()) EXPECT_EQ(order[leaders], room.Horse_2Nd.front());
+        Wait(0.1);
+        EXPECT_THAT(game().bar->FramedPairs(), ElementsAreArray(WinningPairs(room.Horse_1St, room.Horse_2Nd)));
+        if (std::string_view(scenario) == "fall")
+            EXPECT_EQ(game().race.Fallen(), std::vector(room.Horse_Fall.begin(), room.Horse_Fall.end()));
+        PlayOut();
+        ExpectCreditSettled();
+    }
+}
+
+TEST_F(GrandGallopTest, AFastRoomCountsTheWinWithoutTheRaceState) {
+    Sit();
+    Deal("fast");
+    Stake();
+    bool raced = false;
+    PlayUntil("the result", [&] {
+        raced = raced || game()._s.Is<State_Race>();
+        return game()._s.Is<State_RelutCalculation>();
+    });
+    EXPECT_FALSE(raced);
+    PlayOut();
+    ExpectCreditSettled();
+}
+
+TEST_F(GrandGallopTest, ARoomEnteredInMidRoundIsJoinedAtItsNextBetTime) {
+    SignIn();
+    WaitUntil("the lobby", [&] {
+        if (TryTap("Game_GrandGallop")) Wait(1);
+        return Sight::Find("LobbyExitButton") != nullptr;
+    });
+    for (const char* name : {"Seat_2_1", "EnterButton", "BetLimitInfoCloseButton"}) Tap(name);
+    EXPECT_NE(Room().state, GameStateCode::SetBetTime);
+    EXPECT_TRUE(Sight::Find("WaitingPanel") != nullptr);
+    WaitForOdds();
+    Stake();
+    PlayOut();
+    ExpectCreditSettled();
+}
+
+}  // namespace
+}  // namespace gh::grand_gallop
