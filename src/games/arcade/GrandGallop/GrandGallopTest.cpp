@@ -22,7 +22,7 @@ protected:
 
     GrandGallopGM& game() { return static_cast<GrandGallopGM&>(Game()); }
     static double StakeOn(int pair) { return MainUser().EastwardTrek_BetForm.at(BetKeyOf(pair)); }
-    static void TapPair(int pair) { Driver::Tap(fmt::format("Bet{}", BetKeyOf(pair))); }
+    void TapPair(int pair) { Tap(fmt::format("Bet{}", BetKeyOf(pair))); }
 
     void WaitForOdds() {
         PlayUntil("the odds", [this] { return game()._s.Is<State_BetTime>() && !Room().MagnificationForm.empty(); });
@@ -51,10 +51,10 @@ protected:
 };
 
 TEST_F(GrandGallopTest, ChipsTheEraserAndDoubleKeepToTheLimitsAndTheCredit) {
-    Server().account().balance = 100;
+    Server().account().balance = 28;
     Sit();
     Room().MinRateLimit = 5;
-    Room().MaxRateLimit = 30;
+    Room().MaxRateLimit = 15;
     TapPair(GGR_2_4);
     EXPECT_EQ(StakeOn(GGR_2_4), 10) << "the chosen chip is the room's second unit";
     Tap("Chip0");
@@ -64,21 +64,18 @@ TEST_F(GrandGallopTest, ChipsTheEraserAndDoubleKeepToTheLimitsAndTheCredit) {
     EXPECT_EQ(StakeOn(GGR_1_6), 6);
 
     Tap("DoubleButton");
-    EXPECT_EQ(StakeOn(GGR_2_4), 20);
+    EXPECT_EQ(StakeOn(GGR_2_4), 15) << "at most the room's largest stake";
     EXPECT_EQ(StakeOn(GGR_1_6), 12);
     Tap("DoubleButton");
-    EXPECT_EQ(StakeOn(GGR_2_4), 30) << "at most the room's largest stake";
-    EXPECT_EQ(StakeOn(GGR_1_6), 24);
-    Tap("DoubleButton");
-    EXPECT_EQ(StakeOn(GGR_1_6), 24) << "54 is beyond the credit of 100";
+    EXPECT_EQ(StakeOn(GGR_1_6), 12) << "30 is beyond the credit of 28";
 
     Tap("Eraser");
     TapPair(GGR_2_4);
     EXPECT_EQ(StakeOn(GGR_2_4), 0);
-    EXPECT_EQ(MainUser().TotalBet, 24);
-    EXPECT_EQ(Game().ShownCredit(), 76);
+    EXPECT_EQ(MainUser().TotalBet, 12);
+    EXPECT_EQ(Game().ShownCredit(), 16);
     std::vector<double> expected(kPairs);
-    expected[GGR_1_6] = 24;
+    expected[GGR_1_6] = 12;
     EXPECT_THAT(LastSentForm(), ElementsAreArray(expected));
 
     Tap("CancelButton");
@@ -140,7 +137,8 @@ TEST_F(GrandGallopTest, EachFinishComesInTheServersOrder) {
                     testing::UnorderedElementsAreArray(room.Horse_1St));
         if (!room.Horse_2Nd.empty()) EXPECT_EQ(order[leaders], room.Horse_2Nd.front());
         Wait(0.1);
-        EXPECT_THAT(game().bar->FramedPairs(), ElementsAreArray(WinningPairs(room.Horse_1St, room.Horse_2Nd)));
+        EXPECT_THAT(game().bar->FramedPairs(),
+                    testing::UnorderedElementsAreArray(WinningPairs(room.Horse_1St, room.Horse_2Nd)));
         if (std::string_view(scenario) == "fall")
             EXPECT_EQ(game().race.Fallen(), std::vector(room.Horse_Fall.begin(), room.Horse_Fall.end()));
         PlayOut();

@@ -123,6 +123,7 @@ void BetPlaneController::OnStart() {
 
 void BetPlaneController::OnFrame() {
     if (autoPending_ && IsBet && CanRepeatYet()) RepeatOrClear();
+    repeat_->interactable = CanRepeat();
     board->SetBetForm(MainUser().EastwardTrek_BetForm);
     if (!Room().MagnificationForm.empty()) board->SetMagnificationForm(Room().MagnificationForm);
     if (shownUnit_ != UserInterfaceInfo().計算幣分單位()) ShowChips();
@@ -152,7 +153,6 @@ void BetPlaneController::ButtonStatusChange() {
     auto_->SetOnWithoutNotify(hasStakes && UserInterfaceInfo().CheckAuto());
     auto_->interactable = cancel_->interactable = hasStakes;
     if (double_) double_->interactable = hasStakes;
-    repeat_->interactable = CanRepeatYet() && FormTotal(RepeatForm()) > 0;
 }
 
 Routine BetPlaneController::MoneyBuild(Vec2 from, Vec2 to) {
@@ -175,7 +175,8 @@ void BetPlaneController::OpenBetting() {
     autoPending_ = UserInterfaceInfo().Auto;
     if (autoPending_ && CanRepeatYet()) return RepeatOrClear();
     MainUser().ResetBetForm();
-    ButtonStatusChange();
+    // An empty form turns auto off; one that waits to be repeated keeps it.
+    if (!autoPending_) ButtonStatusChange();
 }
 
 // Auto stakes last round's bets again; when they can't be placed, the form starts empty.
