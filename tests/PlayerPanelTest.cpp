@@ -97,6 +97,8 @@ TEST_F(PlayerPanelTest, PresentsEachKindOfQuestRewardAndTheChest) {
     EXPECT_THAT(AmountsOf("ItemShow"), ElementsAre("*5"));
     Tap("Quest3/ClaimButton");
     EXPECT_THAT(AmountsOf("ItemShow"), ElementsAre("*3"));
+    EXPECT_THAT(TextOf("Quest4/Task"), testing::MatchesRegex("Play [A-Z][^ ].* 2/2")) << "names its game";
+    EXPECT_THAT(TextOf("Quest4/Award"), testing::MatchesRegex("[A-Z].* Free games×10"));
     Tap("Quest4/ClaimButton");
     EXPECT_THAT(AmountsOf("ItemShow"), ElementsAre("10"));
 

@@ -4,8 +4,8 @@
 
 #include "base/Strings.h"
 #include "core/text/LocalizationManager.h"
-#include "core/traits/AwardKeys.h"
 #include "engine/Assets.h"
+#include "net/protocol/GameKind.h"
 
 namespace gh {
 namespace {
@@ -24,16 +24,15 @@ std::string L(int key) {
     return table.contains(key) ? table.at(key) : TryFindText(std::to_string(key)).value_or("");
 }
 
+// The title keys of a task are 98999 plus the game's number on the wire.
 std::string GameTitle(int table, std::string_view number) {
     constexpr int kMostGames = 999;
     const int key = table + std::clamp(ParseInt(number).value_or(0), 0, kMostGames);
     if (std::string own = L(key); !own.empty()) return own;
-    for (const GameKind kind : EnumValues<GameKind>()) {
-        const int title = 遊戲索引編號(kind).title;
-        if (title != key && title != key + kTitleTableGap) continue;
-        return TryFindText("GameName_" + EnumName(kind)).value_or(EnumName(kind));
-    }
-    return "";
+    const auto code = static_cast<GameServerCode>((key < kTaskTitles ? key + kTitleTableGap : key) - kTaskTitles);
+    const GameKind kind = GameServerCodeTransGameKind(code);
+    if (GameServerCodeOf(kind) != code) return "";
+    return TryFindText("GameName_" + EnumName(kind)).value_or(EnumName(kind));
 }
 
 // A missing field reads as empty.
