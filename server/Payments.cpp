@@ -45,13 +45,22 @@ std::string Settle(PracticeServer& server, Account& account, bool deposit, const
     return records.back().TransactionNo;
 }
 
+// The account or card number of an order.
+std::string NumberOf(std::map<std::string, std::string>& items) {
+    return items[items["PaymentType"] == "TelcoPayment" ? "Number" : "Bank_Account_Number"];
+}
+
+bool IsAnswered(const std::string& order) {
+    auto items = ItemsOf(order);
+    return !NumberOf(items).ends_with(kUnansweredNumber);
+}
+
 VnpayInfo Deposit(PracticeServer& server, Account& account, const std::string& order) {
     auto items = ItemsOf(order);
     const std::string channel = items["PaymentType"];
     const bool telco = channel == "TelcoPayment";
     const double amount = telco ? kTelcoCardValue : ParseDouble(items["Amount"]).value_or(0);
-    const bool accepted =
-        amount > 0 && amount <= kLargestOrder && items[telco ? "Number" : "Bank_Account_Number"] != kRefusedNumber;
+    const bool accepted = amount > 0 && amount <= kLargestOrder && !NumberOf(items).ends_with(kRefusedNumber);
     const std::string number = Settle(server, account, true, channel, amount, accepted);
     const std::string page = fmt::format("{}{}?order={}", server.options().downloadAddress, kPaymentPage, number);
     return Message::PackVnpayDepositRequest(Op::VnpayDepositRequest, account.uid, accepted ? kAccepted : kRefused,
@@ -62,7 +71,7 @@ VnpayInfo Payout(PracticeServer& server, Account& account, const std::string& or
     auto items = ItemsOf(order);
     const double amount = ParseDouble(items["Amount"]).value_or(0);
     const bool accepted = amount > 0 && amount <= account.balance && !account.State<Payments>().payOutLimited &&
-                          items["Bank_Account_Number"] != kRefusedNumber;
+                          !NumberOf(items).ends_with(kRefusedNumber);
     const std::string number = Settle(server, account, false, items["PaymentType"], amount, accepted);
     return Message::PackVnpayPayoutRequest(Op::VnpayPayoutRequest, account.uid, accepted ? kAccepted : kRefused,
                                            accepted ? "Success" : kDeclined, number);
@@ -107,6 +116,8 @@ void InstallPayments(PracticeServer& server) {
     server.hall.switches["PaymentFg"] = "1";
     server.OnMessage<VnpayInfo>([&server](Session& session, const VnpayInfo& request) {
         Account& account = *session.account();
+        const bool order = request.operationCode == Op::VnpayDeposit || request.operationCode == Op::VnpayPayout;
+        if (order && !IsAnswered(request.Msg)) return;
         switch (request.operationCode) {
             case Op::VnpayDeposit: session.Send(Deposit(server, account, request.Msg)); break;
             case Op::VnpayPayout: session.Send(Payout(server, account, request.Msg)); break;

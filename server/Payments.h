@@ -9,8 +9,10 @@
 namespace gh::server {
 
 inline constexpr std::string_view kPaymentPage = "practice-payment";
-// An order with this account number or card number is refused, so that a refusal can be tried.
+// An order whose account number or card number ends in one of these is refused, or never answered, so that both can
+// be tried.
 inline constexpr std::string_view kRefusedNumber = "0000";
+inline constexpr std::string_view kUnansweredNumber = "9999";
 
 // Of an account.
 struct Payments {

@@ -193,12 +193,16 @@ TEST_P(PayoutTest, OnlyAnAcceptedOrderReadsAsSuccessful) {
     WaitUntilGone("PayoutSpinner");
     EXPECT_EQ(TextOf("PayoutState"), "No answer yet");
     Tap("PayOutWaitCloseButton");
+    OrderPayout("300", "1239999");
+    WaitUntilGone("PayoutSpinner");
+    EXPECT_EQ(TextOf("PayoutState"), "No answer yet") << "the practice server's silent account";
+    Tap("PayOutWaitCloseButton");
     ExpectBalance(10'000);
 
     OrderPayout("300", "42");
     WaitFor("PayOutWaitCloseButton");
     EXPECT_EQ(TextOf("PayoutState"), "Order successful");
-    EXPECT_THAT(Orders(OperationCode::VnpayPayout).at(2), HasSubstr(GetParam() == 0 ? "Code:002," : "Code:MRD,"));
+    EXPECT_THAT(Orders(OperationCode::VnpayPayout).at(3), HasSubstr(GetParam() == 0 ? "Code:002," : "Code:MRD,"));
     ExpectBalance(9'700);
 }
 
