@@ -117,6 +117,8 @@ TEST_F(EconomyTest, AGatewayDepositIsCheckedRefusedUnansweredAndAccepted) {
     Fill("DepositAccountNumber", "778899");
     Server().Fail(OperationCode::VnpayDeposit, {.kind = Failure::Silence});
     Tap("DepositConfirmButton");
+    Wait(1);
+    EXPECT_TRUE(Sys().IsLoadTipShown()) << "while the order is open";
     EXPECT_THAT(TextOf("DepositErrorText"), HasSubstr("not answered"));
     Tap("DepositErrorCloseButton");
     ExpectBalance(10'000);

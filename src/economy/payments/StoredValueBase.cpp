@@ -5,6 +5,7 @@
 #include "base/Numbers.h"
 #include "base/Strings.h"
 #include "core/Stores.h"
+#include "core/SysManager.h"
 #include "core/link/MyPlayerData_Enum.h"
 #include "economy/ClockText.h"
 #include "economy/payments/StoredValue.h"
@@ -81,6 +82,7 @@ void StoredValueBase::CloseStoredvalue() {
 }
 
 void StoredValueBase::Dismiss() {
+    if (IsInvoking(kDepositTimer)) Sys().SwitchLoadTip_B(false);
     CancelAllInvokes();
     for (const Ref<Node>& page : {StoreedPage, PayOutWaitPanel.root, ErrorTipPlane}) page->SetActive(false);
     for (InputField* field : GetNode().FindAllInChildren<InputField>(true)) field->SetText("");
@@ -136,10 +138,13 @@ std::optional<std::int64_t> StoredValueBase::TakeDepositAmount() {
     return std::nullopt;
 }
 
+// The loading tip shows until the order is answered or given up, also where the screen has closed.
 void StoredValueBase::AwaitDeposit(bool sent) {
     if (!sent) return ShowError(Tr("pay.notSent"));
     depositButton_->interactable = false;
+    Sys().SwitchLoadTip_B(true);
     const auto giveUp = [this] {
+        Sys().SwitchLoadTip_B(false);
         depositButton_->interactable = true;
         ShowError(Tr("pay.unanswered"));
     };
@@ -149,6 +154,7 @@ void StoredValueBase::AwaitDeposit(bool sent) {
 void StoredValueBase::DepositRequestCompletedHandler(const VnpayInfo& reply) {
     if (!MainUser().LoginStatus) return;
     const VnpayDepositRequest deposit = Message::GetVnpayDepositRequest(reply.Msg);
+    if (IsInvoking(kDepositTimer)) Sys().SwitchLoadTip_B(false);
     CancelInvoke(kDepositTimer);
     depositButton_->interactable = true;
     if (!NamesChannel(deposit.Ret_Msg)) {
