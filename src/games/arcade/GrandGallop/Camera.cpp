@@ -26,7 +26,7 @@ constexpr Vec2 kCamPoint_01{-22, -3};  // between rounds, over the gates
 constexpr std::array<Vec2, 7> kCamPath = {{{-24, -8}, {12, -8}, {40, -8}, {40, 0}, {40, 8}, {12, 8}, {-24, 8}}};
 constexpr Vec2 kEnding_point{-27, 6};
 constexpr float kRightTriggerAhead = 4;
-constexpr float kLeftTriggerAhead = -10;
+constexpr float kLeftTriggerAhead = 4;
 
 // Screen units, from each panel's own place: on screen, away below, waiting above, and put away.
 constexpr Vec2 kPlanePoint_01{0, 0};

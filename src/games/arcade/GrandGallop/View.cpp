@@ -58,7 +58,7 @@ void RaceView::BuildTrack() {
     const float finishX = track.finish.front().x * s;
     AddImage(world, "FinishLine", "GG_Checker", {finishX, 8 * s}, {26, 8.4f * s});
     AddImage(world, "FinishPost", "GG_FinishPost", {finishX, 13.6f * s}, {140, 70});
-    starter_ = AddImage(world, "Starter", "GG_Starter", {track.start[0].x * s, -3.4f * s}, {90, 90}).GetNode();
+    starter_ = AddImage(world, "Starter", "GG_Starter", {(track.start[0].x + 3) * s, -3.2f * s}, {80, 80}).GetNode();
 
     for (int index = 0; index < kHorses; ++index) {
         Node& node = AddNode(world, fmt::format("Player_0{}", index + 1));
@@ -76,9 +76,11 @@ void RaceView::Reset() {
     for (const Ref<Node>& gate : gates_) gate->SetActive(true);
     for (const Ref<Node>& icon : fallIcons_) icon->SetActive(false);
     starter_->Get<Image>().SetSprite("GG_Starter");
-    for (HorseLook& look : horses_) {
+    for (const RaceHorse& horse : game_->race.horses()) {
+        HorseLook& look = horses_[horse.index];
         look.body->rotation = {};
         look.body->scale.x = -1;
+        look.lastX = horse.position.x * game_->race.track().scale;
     }
 }
 
