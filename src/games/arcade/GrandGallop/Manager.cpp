@@ -136,12 +136,24 @@ void GrandGallopGM::ResetArt() {
 }
 
 void GrandGallopGM::ShowHistory(const std::vector<HistoryInfo>& recent) {
-    std::vector<LatestRounds::Round> rounds;
+    recent_.clear();
     for (const HistoryInfo& round : recent) {
-        if (std::ssize(rounds) == kLatestRounds) break;
-        rounds.push_back({round.MainLamp, round.SubLamp, round.PrizType});
+        if (std::ssize(recent_) == kLatestRounds) break;
+        recent_.push_back({round.MainLamp, round.SubLamp, round.PrizType});
     }
-    latest->Show(rounds);
+    latest->Show(recent_);
+}
+
+// The result plane's row: this round's winning pairs, blinking, then the earlier rounds.
+void GrandGallopGM::OnResult() {
+    LatestRounds::Round round{.jackpot = GallopRoom::Get().JackPot};
+    for (const int pair : WinningPairs(GallopRoom::Get().Horse_1St, GallopRoom::Get().Horse_2Nd)) {
+        round.mainLamp.push_back(pair);
+        round.subLamp.push_back(MultiplierOf(pair).value_or(0));
+    }
+    std::vector<LatestRounds::Round> rounds{round};
+    rounds.insert(rounds.end(), recent_.begin(), recent_.end());
+    resultRounds->Show(rounds, 1);
 }
 
 // A player who comes in while the others race hears the waiting song.

@@ -9,6 +9,7 @@
 #include "base/Shared.h"
 #include "games/arcade/GrandGallop/Camera.h"
 #include "games/arcade/GrandGallop/Race.h"
+#include "games/arcade/GrandGallop/View.h"
 #include "games/arcade/TableGame.h"
 #include "net/protocol/GameData.h"
 
@@ -26,8 +27,6 @@ struct GallopRoom : Shared<GallopRoom> {
 // The round decoder's result step.
 void StoreResult(const GameData& round);
 
-class RaceView;
-class LatestRounds;
 class GallopBetPlane;
 class UnderBar;
 
@@ -39,6 +38,7 @@ public:
     Ref<RaceCamera> camera;
     Ref<RaceView> view;
     Ref<LatestRounds> latest;
+    Ref<LatestRounds> resultRounds;
     Ref<GallopBetPlane> betPlane;
     Ref<UnderBar> bar;
 
@@ -59,6 +59,7 @@ public:
     void OnBettingClosed() override;
     void OpenAward() override;
     std::vector<int> WinningFields() const override;
+    void OnResult() override;
     bool ReadyToCount(float) const override { return resetGame; }
     void OnCountUp() override { resetGame = false; }
     double WorkOutWin() const override;
@@ -68,6 +69,7 @@ public:
 private:
     void WatchJoining();
 
+    std::vector<LatestRounds::Round> recent_;
     bool oddsShown_ = false;
     bool waitingMusic_ = true;
     bool inJackpot_ = false;

@@ -103,6 +103,7 @@ void BuildScene(Node& scene) {
     game.view = RaceView::AddTo(scene, game);
     AddBetPanel(scene, game);
     game.ResultPlane = ResultPlaneController::AddTo(scene, kDeckAt, kDeckSize, Pairs());
+    game.resultRounds = LatestRounds::AddRowTo(game.ResultPlane, {0, -250});
     game.camera = AddNode(scene, "CamPerformance").Add<RaceCamera>(game, AddOverlays(scene, game));
     AddFoot(scene, game);
     game.Status = TipPlaneManager::AddTo(scene, {0, -40}, {0, 230});

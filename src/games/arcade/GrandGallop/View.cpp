@@ -236,14 +236,22 @@ void UnderBar::OnFrame() {
 
 // --- The latest rounds ---
 
+void LatestRounds::AddCell(Vec2 at) {
+    Image& card = look::AddCard(*this, fmt::format("Round{}", cells_.size()), at, {150, 54});
+    cells_.push_back({card.GetNode(), AddText(card, "Pair", " ", {-38, 8}, {70, 36}, look::kGoldValue.Sized(28)),
+                      AddText(card, "Odds", " ", {38, 8}, {76, 36}, look::kValue.Sized(24)),
+                      AddText(card, "Jackpot", " ", {0, -16}, {140, 20}, look::kLabel.Sized(15))});
+}
+
+LatestRounds& LatestRounds::AddRowTo(NodeArg parent, Vec2 at) {
+    auto& latest = AddNode(parent, "ResultRounds", at).Add<LatestRounds>();
+    for (int index = 0; index < kLatestCells; ++index) latest.AddCell({(index - 2) * 170.f, 0});
+    return latest;
+}
+
 LatestRounds& LatestRounds::AddTo(NodeArg parent, Vec2 at) {
     auto& latest = AddNode(parent, "LatestRounds", at).Add<LatestRounds>();
-    for (int index = 0; index < kLatestCells; ++index) {
-        Image& card = look::AddCard(latest, fmt::format("Round{}", index), {0, 130 - index * 60.f}, {150, 54});
-        latest.cells_.push_back({AddText(card, "Pair", " ", {-38, 8}, {70, 36}, look::kGoldValue.Sized(28)),
-                                 AddText(card, "Odds", " ", {38, 8}, {76, 36}, look::kValue.Sized(24)),
-                                 AddText(card, "Jackpot", " ", {0, -16}, {140, 20}, look::kLabel.Sized(15))});
-    }
+    for (int index = 0; index < kLatestCells; ++index) latest.AddCell({0, 130 - index * 60.f});
     Image& card = look::AddCard(latest, "Predictions", {0, -190}, {150, 64});
     look::AddLabel(card, "Caption", Tr("gallop.predictions"), {0, 18}, {140, 20}, look::kLabel.Sized(14));
     for (int index = 0; index < 3; ++index) {
@@ -254,6 +262,10 @@ LatestRounds& LatestRounds::AddTo(NodeArg parent, Vec2 at) {
 }
 
 void LatestRounds::OnFrame() {
+    constexpr float kBlink = 0.6f;
+    clock_ += Time::Delta();
+    const bool lit = std::fmod(clock_, 2 * kBlink) < kBlink;
+    for (const Cell& cell : cells_) cell.card->alpha = cell.blinks && !lit ? 0.35f : 1;
     const RaceCard& card = RaceCard::Get();
     const int numbers[] = {card.Starter, card.Finisher, card.Sprinter};
     for (std::size_t index = 0; index < predictions_.size(); ++index) {
@@ -261,11 +273,14 @@ void LatestRounds::OnFrame() {
     }
 }
 
-void LatestRounds::Show(const std::vector<Round>& rounds) {
+void LatestRounds::Show(const std::vector<Round>& rounds, int blinking) {
     std::size_t cell = 0;
-    for (const Round& round : rounds) {
+    for (Cell& shown : cells_) shown.blinks = false;
+    for (std::size_t index = 0; index < rounds.size(); ++index) {
+        const Round& round = rounds[index];
         for (std::size_t entry = 0; entry < round.mainLamp.size() && cell < cells_.size(); ++entry, ++cell) {
-            const Cell& shown = cells_[cell];
+            Cell& shown = cells_[cell];
+            shown.blinks = std::cmp_less(index, blinking);
             const int pair = round.mainLamp[entry];
             if (pair == kNoPair) {
                 shown.pair->SetText(" ");

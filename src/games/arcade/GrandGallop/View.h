@@ -92,19 +92,27 @@ public:
     };
 
     static LatestRounds& AddTo(NodeArg parent, Vec2 at);
+    // A row of them, without the predictions: the result plane's, this round's winners first.
+    static LatestRounds& AddRowTo(NodeArg parent, Vec2 at);
 
-    // With no rounds the cells keep what they show.
-    void Show(const std::vector<Round>& rounds);
+    // With no rounds the cells keep what they show. The entries of the first `blinking` rounds blink.
+    void Show(const std::vector<Round>& rounds, int blinking = 0);
 
     // The round's three predictions, below the cells.
     void OnFrame() override;
 
 private:
     struct Cell {
+        Ref<Node> card;
         Ref<Text> pair, odds, jackpot;
+        bool blinks = false;
     };
+
+    void AddCell(Vec2 at);
+
     std::vector<Cell> cells_;
     std::vector<Ref<Text>> predictions_;
+    float clock_ = 0;
 };
 
 }  // namespace gh::grand_gallop
