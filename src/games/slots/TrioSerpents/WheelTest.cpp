@@ -1,9 +1,14 @@
 #include "base/Numbers.h"
 #include "engine/Scenes.h"
 #include "games/slots/TrioSerpents/Manager.h"
+#include "rooms/GameDescriptor.h"
 #include "tests/support/ClientTest.h"
 
-namespace gh::trio_serpents {
+namespace gh {
+
+GameDescriptor DescribeTrioSerpents();
+
+namespace trio_serpents {
 namespace {
 
 class TrioSerpentsWheel : public ClientTest {
@@ -63,5 +68,38 @@ TEST_F(TrioSerpentsWheel, AGameLeftBeforeItsFirstSpinIsResumedAndLaterSpinsAreCh
     ExpectCreditSettled();
 }
 
+// The broadcast says whether wheel spins remain; a round without the wheel game leaves the last results standing.
+TEST(TrioSerpentsRound, TheWheelsModeFollowsTheSpinsLeft) {
+    struct Case {
+        int action, round, total;
+        SerpentRound::Mode mode;
+        int firstResult;
+    };
+    constexpr Case kCases[] = {{1, 5, 5, SerpentRound::kWheelOver, 7},
+                               {1, 4, 5, SerpentRound::kSpinsLeft, 7},
+                               {2, 0, 0, SerpentRound::kWheelOver, 7},
+                               {0, 4, 5, SerpentRound::kNoWheel, 9}};
+    const RoomDescriptor room = DescribeTrioSerpents().room;
+    for (const Case& spin : kCases) {
+        SerpentRound::Get().results = {9, 9, 9};
+        GameData round;
+        round.userData = UserData{};
+        round.gameInfo = GameInfo{.FreeGameAction = spin.action,
+                                  .FreeGameTotalRound = spin.total,
+                                  .FreeGameRound = spin.round,
+                                  .LeftWild_X = std::vector{7, 2, 5},
+                                  .JpGrand = 300,
+                                  .JpMajor = 200,
+                                  .JpMinor = 100};
+        room.decode(round);
+        EXPECT_EQ(SerpentRound::Get().SmallOP, spin.mode) << spin.action << " " << spin.round;
+        EXPECT_EQ(SerpentRound::Get().results[0], spin.firstResult) << spin.action;
+        EXPECT_EQ(SerpentRound::Get().JPrandom[0], 100);
+        EXPECT_EQ(SerpentRound::Get().JPrandom[2], 300);
+    }
+    DropSharedState();
+}
+
 }  // namespace
-}  // namespace gh::trio_serpents
+}  // namespace trio_serpents
+}  // namespace gh

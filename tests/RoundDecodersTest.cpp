@@ -1,0 +1,153 @@
+// The round decoders of the slots, each fed one broadcast on top of what an earlier free game left in the round store.
+// A game that is not in the build is skipped.
+#include <gmock/gmock.h>
+
+#include "base/Shared.h"
+#include "core/Stores.h"
+#include "rooms/GameDescriptor.h"
+
+namespace gh {
+namespace {
+
+using enum GameKind;
+
+class RoundDecoders : public testing::Test {
+protected:
+    void SetUp() override {
+        GameInfoGlobal& store = Round();
+        store.FreeGameAction = true;
+        store.FreeGameRoundTotal = 10;
+        store.FreeGameRound = 3;
+        store.FreeGameRoundAdd = 2;
+        store.FreeGameMultiplier = 5;
+        store.FreeGameTotalWin = 40;
+        store.FeatureWin = 4;
+        store.IndepGameMode = 1;
+    }
+    void TearDown() override { DropSharedState(); }
+
+    // False when the game is not built.
+    static bool Decode(GameKind kind, GameInfo info) {
+        for (const GameDescriptor& game : BuiltGames()) {
+            if (std::ranges::count(game.kinds, kind) > 0) {
+                GameData round;
+                round.userData = UserData{};
+                round.gameInfo = std::move(info);
+                game.room.decode(round);
+                return true;
+            }
+        }
+        return false;
+    }
+};
+
+TEST_F(RoundDecoders, OutsideAFreeGameTheCountsEndAndTheWinsStay) {
+    struct Case {
+        GameKind kind;
+        int multiplier;   // the message's is 3
+        int roundsAdded;  // 2 before
+        std::optional<int> indepMode;
+    };
+    const Case kCases[] = {{CorsairHoard, 0, 0, {}}, {MekongKitchen, 0, 0, {}},  {HoardOfTolan, 0, 0, 0},
+                           {LuckyMaru3, 3, 0, 0},    {JesterPrizeRiot, 0, 0, 0}, {GhostRover, 0, 0, {}},
+                           {Nova97, 0, 2, {}},       {Tumblewick3, 0, 0, {}}};
+    for (const Case& game : kCases) {
+        SetUp();
+        if (!Decode(game.kind, {.FreeGameMultiplier = 3, .RightWild_X = std::vector{0, 0}})) continue;
+        SCOPED_TRACE(EnumName(game.kind));
+        const GameInfoGlobal& store = Round();
+        EXPECT_FALSE(store.FreeGameAction);
+        EXPECT_EQ(store.FreeGameRoundTotal + store.FreeGameRound, 0);
+        EXPECT_EQ(store.FreeGameMultiplier, game.multiplier);
+        EXPECT_EQ(store.FreeGameRoundAdd, game.roundsAdded);
+        EXPECT_EQ(store.FreeGameTotalWin, 40);
+        EXPECT_EQ(store.FeatureWin, 4);
+        if (game.indepMode) EXPECT_EQ(store.IndepGameMode, *game.indepMode);
+    }
+}
+
+// Its FreeGameAction 1 is a hold-and-spin game; from 2 on it names the kind of free game.
+TEST_F(RoundDecoders, GhostRoversFreeGamesAreKindsFromTwoOn) {
+    if (!Decode(GhostRover, {.FreeGameAction = 1, .FreeGameTotalRound = 8, .RightWild_X = std::vector{4, 7}}))
+        GTEST_SKIP();
+    EXPECT_FALSE(Round().FreeGameAction);
+    EXPECT_EQ(Round().SCWild_X, 0);
+    EXPECT_EQ(Round().FreeGameRoundTotal, 0);
+    EXPECT_EQ(Round().LeftRollActor, 4);
+    EXPECT_EQ(Round().RightRollActor, 7);
+
+    Decode(GhostRover, {.FreeGameAction = 3,
+                        .FreeGameTotalRound = 8,
+                        .FreeGameRound = 2,
+                        .FreeGameMultiplier = 2,
+                        .RightWild_X = std::vector{0, 1},
+                        .JpGrand = 500,
+                        .JpMajor = 50,
+                        .JpMinor = 20,
+                        .JpMini = 10});
+    EXPECT_TRUE(Round().FreeGameAction);
+    EXPECT_EQ(Round().SCWild_X, 3);
+    EXPECT_EQ(Round().FreeGameRoundTotal, 8);
+    EXPECT_EQ(Round().FreeGameRound, 2);
+    EXPECT_EQ(Round().FreeGameMultiplier, 2);
+    EXPECT_EQ(std::vector({Round().LBonus, Round().LBonusWin, Round().LBonus_L, Round().LBonus_U}),
+              std::vector({500.0, 50.0, 20.0, 10.0}));
+}
+
+TEST_F(RoundDecoders, JesterPrizeRiotsLastFreeSpinNeedsTheBetAgain) {
+    if (!Decode(JesterPrizeRiot, {.LeftRollActor = 3,
+                                  .FreeGameAction = 1,
+                                  .FreeGameTotalRound = 5,
+                                  .FreeGameRound = 4,
+                                  .FreeGameMode = 1,
+                                  .JpGrand = 300})) {
+        GTEST_SKIP();
+    }
+    EXPECT_TRUE(Round().IgnoreBetCheck);
+    EXPECT_EQ(Round().IndepGameMode, 1);
+    EXPECT_EQ(Round().FreeGameRoundAdd, 3);
+    EXPECT_EQ(Round().LeftRollActor, 3);
+    EXPECT_EQ(Round().JpGamePoint, 300);
+
+    Decode(JesterPrizeRiot, {.FreeGameAction = 1, .FreeGameTotalRound = 5, .FreeGameRound = 5});
+    EXPECT_FALSE(Round().IgnoreBetCheck);
+    EXPECT_EQ(Round().IndepGameMode, 0);
+    EXPECT_TRUE(Round().FreeGameAction);
+}
+
+// Only 0 and 1 move its free-game flag; the counts and the bought game's are copied whatever it says.
+TEST_F(RoundDecoders, FrontierGulchCopiesItsCountsWhateverTheFlag) {
+    const std::vector<int> odds{80, 150, 300, 500, 800, 80, 150, 300, 500, 800};
+    if (!Decode(FrontierGulch, {.FreeGameAction = 2,
+                                .FreeGameTotalRound = 6,
+                                .FreeGameRound = 4,
+                                .LeftWild_X = odds,
+                                .GameMode = 1,
+                                .IndepGameRestRound = 5,
+                                .IndepGameThisRound = 2})) {
+        GTEST_SKIP();
+    }
+    EXPECT_TRUE(Round().FreeGameAction);
+    EXPECT_EQ(Round().FreeGameRoundTotal, 6);
+    EXPECT_EQ(Round().FreeGameRound, 4);
+    EXPECT_EQ(Round().LeftWild_X, odds);
+    EXPECT_EQ(std::vector({Round().IndepGameMode, Round().IndepGameThisRound, Round().IndepGameRestRound}),
+              std::vector({1, 2, 5}));
+
+    Decode(FrontierGulch, {.FreeGameAction = 0, .FreeGameTotalRound = 6, .FreeGameRound = 6});
+    EXPECT_FALSE(Round().FreeGameAction);
+    EXPECT_EQ(Round().FreeGameRound, 6);
+    EXPECT_EQ(Round().IndepGameMode, 0);
+}
+
+TEST_F(RoundDecoders, Nova97TakesTheJackpotOfItsLevel) {
+    const std::pair<int, double> kLevels[] = {{1, 10}, {2, 20}, {3, 30}, {4, 0}, {0, 0}};
+    for (const auto& [level, bonus] : kLevels) {
+        if (!Decode(Nova97, {.JpGameType = level, .JpMajor = 30, .JpMinor = 20, .JpMini = 10})) GTEST_SKIP();
+        EXPECT_EQ(Round().JpGameType, level);
+        EXPECT_EQ(Round().Bonus, bonus) << level;
+    }
+}
+
+}  // namespace
+}  // namespace gh
