@@ -8,6 +8,7 @@
 #include "engine/Time.h"
 #include "engine/motion/Tween.h"
 #include "games/fish/FishGame.h"
+#include "games/fish/awakening/AwakenKingAnimManager.h"
 #include "games/fish/dealer/FishDealer.h"
 #include "games/fish/history/FishRecord.h"
 #include "games/fish/sea/FishManager.h"
@@ -279,6 +280,39 @@ TEST_F(Tidelord8Table, TheHistoryOfAShowsCatchesAddsUpToItsWin) {
         ++rows;
     }
     EXPECT_GE(rows, 4);
+}
+
+// The kings that have no scene at this table still awaken as the game's own do, should one be caught here.
+TEST_F(Tidelord8Table, EveryOtherKingsAwakeningPlaysAndEndsOnce) {
+    SitAt(1);
+    auto& manager = *Scenes::Find<AwakenKingAnimManager>();
+    const struct {
+        EFishType king;
+        const char* text;
+        double payout;  // what the shown credit has been kept from; the others pay their power-up score
+    } kCases[] = {{King_Crocodile, "3", 0},    {King_SpiderCrab, "2,3,4", 0},
+                  {King_DragonTurtle, "3", 0}, {King_FireDragon, "2,5", 0},
+                  {King_AnglerFish, "3", 0},   {King_Phoenix, "40,640", 640},
+                  {King_Octopus, "3,4,5", 0},  {King_RockSkull, "2,10_30,5_15,15_45", 45},
+                  {King_Vampire, "88,2", 180}, {King_GhostShip, "12_25", 25}};
+    for (const auto& each : kCases) {
+        SCOPED_TRACE(EnumName(each.king));
+        if (std::ranges::find(manager.kings, each.king) == manager.kings.end()) manager.kings.push_back(each.king);
+        const std::size_t ended = Sent("SFOk").size();
+        const double credit = MainUser().ArtCredit();
+        Table().onAwakenKing.Raise({.kingType = each.king,
+                                    .awardPlayer = Table().MainPlayer,
+                                    .bet = 1,
+                                    .win = 180,
+                                    .plan = ReadAwakening(each.king, each.text)});
+        EXPECT_TRUE(Table().IsBossAnim);
+        WaitUntil("the awakening", [&] { return manager.IsEnd(); }, 90);
+        EXPECT_EQ(MainUser().ArtCredit(), credit + each.payout);
+        Wait(1);
+        ASSERT_EQ(Sent("SFOk").size(), ended + 1);
+        EXPECT_EQ(Sent("SFOk").back().GunType, ToInt(WeaponOfKing(each.king)));
+        EXPECT_FALSE(Table().IsBossAnim);
+    }
 }
 
 TEST_F(Tidelord8Table, AScriptEntryThatCannotBeShownIsSkipped) {
