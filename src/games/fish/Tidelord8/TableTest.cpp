@@ -315,6 +315,43 @@ TEST_F(Tidelord8Table, EveryOtherKingsAwakeningPlaysAndEndsOnce) {
     }
 }
 
+// What the room keeps of the table's messages until the game's next frame takes it.
+TEST_F(Tidelord8Table, TheRoomQueuesTheGamesActionsAndKeepsTheLatestScriptAndCommand) {
+    SitAt(1);
+    auto& store = FishGameInfoGlobal::Get();
+    auto& net = SocketController::Get();
+    constexpr int kEmptySeat = 4;
+    for (const char* kind : {"SFire", "Fire", "Fire", "Hit", "Idle", "Wait", "SFOk", "Nonsense"}) {
+        Receive(EnumFromName<CommandType>(kind).value_or(CommandType::None), {.GunNum = kEmptySeat, .Info = kind});
+    }
+    EXPECT_EQ(store.ReciveCommond.at("SFire").at(kEmptySeat).size(), 1u);
+    EXPECT_EQ(store.ReciveCommond.at("Fire").at(kEmptySeat).size(), 2u) << "equal broadcasts are two shots";
+    for (const char* dropped : {"Hit", "Idle", "Wait", "SFOk", "None"})
+        EXPECT_FALSE(store.ReciveCommond.contains(dropped));
+
+    GameData command(OperationCode::RoomBroadcastFishCommand);
+    command.mFishCommand.Make().Command = "Title,3,38";
+    store.updatefishinfo = false;
+    net.FishCommandBroadcastCompleted.Raise(command);
+    EXPECT_EQ(store.FishCommands, "Title,3,38");
+    EXPECT_FALSE(store.updatefishinfo) << "a command alone brings no script";
+    GameData script(OperationCode::RoomBroadcastActorFishScript);
+    script.mAllGameFishPathInfo.push_back({.No = 7, .FishType = 1, .PathType = 1, .TotalTime = 20});
+    net.FishScriptBroadcastCompleted.Raise(script);
+    EXPECT_EQ(store.FishCommands, std::nullopt) << "a script without a command ends the kept one";
+    EXPECT_TRUE(store.updatefishinfo);
+    ASSERT_EQ(store.mAllFishPathInfo.size(), 1u);
+
+    GameData quit(OperationCode::RoomBroadcastActorQuit);
+    quit.roomActorQuitData.Make().memberUniquelID = kEmptySeat;
+    store.QuitNumber.clear();
+    net.NeighborActorQuitCompleted.Raise(quit);
+    net.NeighborActorQuitCompleted.Raise(quit);
+    quit.errorCode = ErrorCode::CustomError;
+    net.NeighborActorQuitCompleted.Raise(quit);
+    EXPECT_EQ(store.QuitNumber, (std::vector{kEmptySeat, kEmptySeat}));
+}
+
 TEST_F(Tidelord8Table, AScriptEntryThatCannotBeShownIsSkipped) {
     SitAt(1);
     GameData script(OperationCode::RoomBroadcastActorFishScript);
