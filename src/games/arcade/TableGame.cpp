@@ -99,7 +99,8 @@ void State_BetTime::TakeBets(float dt) {
 }
 
 void State_BetTime::Sound(int seconds) {
-    if (seconds > BetClock::kLastSeconds || std::exchange(soundedTime_, seconds) == seconds) return;
+    if (std::exchange(soundedTime_, seconds) == seconds) return;
+    if (seconds > BetClock::kLastSeconds) return GameAudio().PlaySound(game_.cues.eachSecond);
     GameAudio().PlaySound(seconds == 0 ? game_.cues.timeUp : game_.cues.lastSeconds);
 }
 

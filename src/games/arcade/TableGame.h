@@ -72,6 +72,7 @@ class TableGame : public QvGM_Base, public PlayProbe {
 public:
     struct Cues {
         AudioTag pleaseBet, stopBet, lastSeconds, timeUp;
+        AudioTag eachSecond{};  // before the last seconds
     };
     // Seconds: the result plane before the win is counted, and the pause after the count.
     struct Times {

@@ -122,6 +122,18 @@ TEST_F(GrandGallopTest, KeysStakeOnlyWhileBettingIsOpen) {
     EXPECT_EQ(MainUser().TotalBet, 20);
 }
 
+TEST_F(GrandGallopTest, ATotalBelowTheSmallestStartIsTakenBackWhenTheRaceStarts) {
+    Sit();
+    Tap("Chip0");
+    TapPair(GGR_3_4);
+    Room().MinStartRateLimit = 5;
+    PlayUntil("the race", [&] { return game().camera->state() != RaceCamera::State::None; });
+    EXPECT_THAT(LastSentForm(), ElementsAreArray(std::vector<double>(kPairs)));
+    PlayOut();
+    EXPECT_EQ(Server().account().balance, 10'000);
+    ExpectCreditSettled();
+}
+
 // The race runs to the server's placings, the bar frames the winners, and the shown credit ends as the server's.
 TEST_F(GrandGallopTest, EachFinishComesInTheServersOrder) {
     Sit();

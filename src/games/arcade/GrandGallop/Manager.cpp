@@ -77,10 +77,11 @@ void StoreResult(const GameData& round) {
 
 GrandGallopGM::GrandGallopGM() {
     using enum GrandGallop_Sound;
-    cues = {.pleaseBet = GrandGallop_BetTime_Out5,
-            .stopBet = GrandGallop_BetTime_0,
+    cues = {.pleaseBet = {},
+            .stopBet = {},
             .lastSeconds = GrandGallop_BetTime_In5,
-            .timeUp = GrandGallop_BetTime_0};
+            .timeUp = GrandGallop_BetTime_0,
+            .eachSecond = GrandGallop_BetTime_Out5};
     // A fast room skips only the race state: the race is shown all the same, and the camera lets the win be counted.
     honoursFastTable = false;
     race.frame = [this](LeaderFrame phase) {
@@ -232,6 +233,12 @@ void GrandGallopGM::OnFrame() {
         if (delayStartTime_ <= 0) {
             delayStartTime_ = -1;
             if (MainUser().TotalBet < Room().MinStartRateLimit) bet_NotEnough = false;
+            // A total below the room's smallest start is taken back: the server is sent no stakes.
+            if (MainUser().TotalBet > 0 && !IsCommittedToRound()) {
+                MainUser().ResetBetForm();
+                Players().NeighborBetInfo[MainUser().SeatID].BetDataReset();
+                SendBetForm();
+            }
             camera->performanceSrtat = true;
             race.Set_Start();
             view->Weather(RaceCard::Get().Weather);
