@@ -142,6 +142,49 @@ TEST_F(EngineTest, AChildsFailureEndsItsCallerOnly) {
     EXPECT_THAT(trace, ElementsAre("went on"));
 }
 
+TEST_F(EngineTest, ARoutineStopsByNameByHandleOrFromInsideAndTakesItsChildAlong) {
+    std::map<std::string, int> frames;
+    const auto count = [&](std::string name) -> std::function<Routine()> {
+        return [&, name]() -> Routine {
+            for (;;) {
+                ++frames[name];
+                co_await NextFrame();
+            }
+        };
+    };
+    owner.StartRoutine(count("named"), "Named");
+    owner.StartRoutine(count("other"), "Other");
+    RoutineHandle parent = owner.StartRoutine([&]() -> Routine { co_await count("child")(); });
+    RoutineHandle self;
+    self = owner.StartRoutine([&]() -> Routine {
+        co_await NextFrame();
+        self.Stop();
+        trace.push_back("on to the next wait");
+        co_await NextFrame();
+        trace.push_back("too far");
+    });
+    bool waited = false;
+    owner.StartRoutine([&]() -> Routine {
+        co_await parent;
+        waited = true;
+    });
+    engine.Step();
+    owner.StopRoutine("Named");
+    parent.Stop();
+    engine.Run(0.1);
+
+    EXPECT_EQ(frames["named"], 2);
+    EXPECT_EQ(frames["child"], 2) << "a nested routine ends with its caller";
+    EXPECT_GT(frames["other"], 5);
+    EXPECT_THAT(trace, ElementsAre("on to the next wait"));
+    EXPECT_FALSE(self.IsRunning());
+    EXPECT_TRUE(waited);
+
+    node.SetActive(false);
+    EXPECT_FALSE(owner.StartRoutine(count("hidden")).IsRunning());
+    EXPECT_EQ(frames.count("hidden"), 0u) << "a hidden node starts none";
+}
+
 TEST_F(EngineTest, TimersOutlastHidingAndRealOnesIgnoreTheTimeScale) {
     int game = 0, real = 0;
     owner.InvokeRepeating("game", 0.25, 0.25, [&] { ++game; });

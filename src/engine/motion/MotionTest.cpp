@@ -163,6 +163,42 @@ TEST_F(MotionTest, AnAnimatorFollowsItsParametersAndPutsNodesBack) {
     animator.Play("Lost");
 }
 
+TEST_F(MotionTest, AnAnimatorsPaceComesFromAParameterAndItsControllerMayBeSwapped) {
+    auto& animator = node.Add<Animator>();
+    animator.Add(Clip("Walk", 2).Slide({}, {100, 0}, Ease::Linear), 1, "Pace").Add(Clip("Rest", 1));
+    EXPECT_EQ(animator.StateName(), "Walk");
+    EXPECT_EQ(animator.ClipLength(), 2);
+    EXPECT_EQ(animator.ClipLength("Rest"), 1);
+
+    animator.SetFloat("Pace", 2);
+    engine.Run(0.5);
+    EXPECT_NEAR(animator.NormalizedTime(), 0.5, 0.01);
+    animator.SetEnabled(false);
+    engine.Run(0.5);
+    EXPECT_NEAR(animator.NormalizedTime(), 0.5, 0.01) << "a disabled animator stands still";
+    animator.SetEnabled(true);
+    animator.Play("Walk", 0.9f);
+    engine.Run(0.5);
+    EXPECT_NEAR(animator.NormalizedTime(), 1.4, 0.01) << "it keeps counting past the end";
+    EXPECT_EQ(node.position.x, 100);
+
+    animator.Rebind();
+    EXPECT_EQ(animator.GetFloat("Pace"), 0);
+    EXPECT_EQ(node.position.x, 0);
+
+    auto flight = std::make_shared<AnimatorController>();
+    flight->Add(Clip("Fly", 1).Slide({}, {0, 50}, Ease::Linear));
+    animator.Play("Walk", 0.5);
+    engine.Step();
+    animator.SetController(flight);
+    EXPECT_EQ(animator.StateName(), "Fly");
+    EXPECT_EQ(node.position, Vec3()) << "the old clip lets go of the node";
+    animator.speed = -1;
+    animator.Play("Fly", 1);
+    engine.Run(0.5);
+    EXPECT_NEAR(node.position.y, 25, 0.5) << "played backwards";
+}
+
 TEST_F(MotionTest, ASkeletonPlaysItsQueueAndMayBeReplacedFromItsOwnEvent) {
     auto& skeleton = node.Add<Skeleton>();
     skeleton.Add(Clip("in", 0.5).Pop().Emit(0.2, "hit")).Add(Clip("idle", 0.25));
@@ -176,6 +212,19 @@ TEST_F(MotionTest, ASkeletonPlaysItsQueueAndMayBeReplacedFromItsOwnEvent) {
     engine.Run(3);
     EXPECT_THAT(trace, ElementsAre("hit", "in", "idle", "idle", "idle"));
     EXPECT_FALSE(first);
+}
+
+TEST_F(MotionTest, AQueuedEntryStartsAfterItsDelayOrWhenTheOneBeforeCompletes) {
+    auto& skeleton = node.Add<Skeleton>();
+    skeleton.Add(Clip("idle", 1).Looping()).Add(Clip("jump", 0.5)).Add(Clip("land", 0.5));
+    skeleton.onStart.Subscribe(
+        [&](TrackEntry& entry) { trace.push_back(fmt::format("{} at {:.2f}", entry.Name(), Time::Now())); });
+    skeleton.SetAnimation(0, "idle", true);
+    skeleton.AddAnimation(0, "jump", false, 0.3);
+    skeleton.AddAnimation(0, "land", false, -0.1);
+    engine.Run(1.5);
+    EXPECT_THAT(trace, ElementsAre("idle at 0.00", "jump at 0.30", "land at 0.70"));
+    EXPECT_EQ(skeleton.AnimationName(), "land");
 }
 
 TEST_F(MotionTest, ASkeletonIsDressedTintedAndSwappedAndItsAnchorsAreFollowed) {
