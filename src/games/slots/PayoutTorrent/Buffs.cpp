@@ -21,8 +21,8 @@ std::array<bool, 3> MedalsOf(Buffs buffs) {
 
 // Each sector shows the medals that it gives, from the rim inwards.
 void AddSectorMedals(Node& disc) {
-    constexpr float kRadii[] = {282, 200, 138};
-    constexpr float kSizes[] = {88, 68, 50};
+    constexpr float kRadii[] = {282, 194, 124};
+    constexpr float kSizes[] = {86, 64, 46};
     for (int sector = 0; sector < std::ssize(kSectors); ++sector) {
         const float turn = -360.f * sector / std::ssize(kSectors);
         const auto given = MedalsOf(Buffs::Of(kSectors[sector]));
