@@ -26,9 +26,11 @@ struct StarAward {
 };
 constexpr StarAward kStarAwards[] = {{1, 5, 0}, {3, 0, 2}, {5, 40, 0}, {8, 0, 6}, {10, 120, 0}};
 
+// A slot, which a quest's free games can be spent on: one seat to a machine.
 GameKind QuestGame(const PracticeServer& server) {
     for (const DealerDescriptor& dealer : server.options().dealers) {
-        if (dealer.entry == Entry::MachineLobby && !dealer.kinds.empty()) return dealer.kinds.front();
+        const bool slot = dealer.entry == Entry::MachineLobby && dealer.seatCount == 1;
+        if (slot && !dealer.kinds.empty()) return dealer.kinds.front();
     }
     return GameKind::VastAzure;
 }
