@@ -57,6 +57,26 @@ TEST_F(ToolPlaneTest, HelpPagesEndWithTheJackpotsAndReopenAtTheFirst) {
     EXPECT_EQ(TextOf("HelpTitle"), "First");
 }
 
+TEST_F(ToolPlaneTest, TheFloatingButtonStaysOffThePagesThatCoverTheScreen) {
+    SitAt(GameKind::LadRegentHoard);
+    Wait(0.1);
+    const Node& button = *Sys().Icon;
+    ASSERT_TRUE(button.ActiveSelf());
+    TapInMenu("HelpButton");
+    Wait(0.1);
+    EXPECT_FALSE(button.ActiveSelf());
+    Tap("HelpCloseButton");
+    Wait(0.1);
+    EXPECT_TRUE(button.ActiveSelf());
+
+    TapInMenu("HistoryButton");
+    WaitFor("HistoryWindow");
+    EXPECT_FALSE(button.ActiveSelf());
+    Plane().CloseHis();
+    Wait(0.1);
+    EXPECT_TRUE(button.ActiveSelf());
+}
+
 TEST_F(ToolPlaneTest, TheBackKeyOnlyClosesTheHelpWhileTheExitIsLocked) {
     SitAt(GameKind::LadRegentHoard);
     TapInMenu("HelpButton");

@@ -1,5 +1,7 @@
 #include "lobby/MainPlaneManager.h"
 
+#include <utility>
+
 #include "base/Numbers.h"
 #include "core/Stores.h"
 #include "core/SysManager.h"
@@ -307,8 +309,22 @@ void MainPlaneManager::AnnounceJackpotChanges() {
     effect.SetActive(sparks != nullptr && !sparks->IsStopped());
 }
 
+// The help pages and the history cover the whole screen; the floating button would lie on them and open the player's
+// panel over them. It comes back as they close.
+void MainPlaneManager::KeepFloatingButtonOffPages() {
+    const bool covered = Instruction::IsOpen() || (historyObj && historyObj->ActiveSelf());
+    Node& button = *Sys().Icon;
+    if (covered && button.ActiveSelf()) {
+        button.SetActive(false);
+        floatingButtonPutAway_ = true;
+    } else if (!covered && std::exchange(floatingButtonPutAway_, false)) {
+        button.SetActive(true);
+    }
+}
+
 void MainPlaneManager::OnFrame() {
     if (!tool_->ActiveSelf()) return;
+    KeepFloatingButtonOffPages();
     MoneyUnitChange();
     if (LoadGame) {
         AnnounceJackpotChanges();

@@ -101,6 +101,7 @@ private:
     bool HoldsLandscape() const;
     void ShowBets() const;
     void AnnounceJackpotChanges();
+    void KeepFloatingButtonOffPages();
     Routine FadeMenuIn();
 
     GameKind kind_;
@@ -108,6 +109,7 @@ private:
     ToolPlaneTraits traits_;
     bool jackpotHoldsLandscape_ = false;
     bool roundHoldsExit_ = false;
+    bool floatingButtonPutAway_ = false;
 
     Ref<Node> tool_;
     Ref<Node> menu_;
