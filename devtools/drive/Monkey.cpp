@@ -79,7 +79,9 @@ void Driver::Settle() {
         const PlayProbe* game = Sight::Game();
         const bool busy = game != nullptr && !game->IsAtRest();
         const auto featureTap = game != nullptr ? game->NextFeatureTap() : std::nullopt;
-        if (TryTap("*CloseButton") || TryStopAutoPlay() || TryTap(featureTap) || busy) busyAt = Time::UnscaledNow();
+        // A dialog that asks before a purchase has no close button, only its cancel.
+        const bool closed = TryTap("*CloseButton") || TryTap("BuyCancel");
+        if (closed || TryStopAutoPlay() || TryTap(featureTap) || busy) busyAt = Time::UnscaledNow();
         return Time::UnscaledNow() - busyAt >= kCalm;
     };
     WaitUntil("everything to come to rest", calm, kRoundTimeout);
