@@ -46,9 +46,9 @@ void RaceView::BuildTrack() {
     const float outer = 12.2f * s, inner = 4.4f * s, length = 70 * s;
     AddImage(world, "Turf", "GG_Turf", middle, {length + 2 * outer + 1400, 2 * outer + 900});
     AddBox(world, "OuterRail", Rgb(0xF4F1E6), middle, {length + 2 * outer + 16, 2 * outer + 16}, outer + 8);
-    AddImage(world, "Dirt", "GG_Dirt", middle, {length + 2 * outer, 2 * outer}).GetNode();
+    AddBox(world, "Dirt", Rgb(0xA8693E), middle, {length + 2 * outer, 2 * outer}, outer);
     AddBox(world, "InnerRail", Rgb(0xF4F1E6), middle, {length + 2 * inner + 12, 2 * inner + 12}, inner + 6);
-    AddImage(world, "Infield", "GG_Infield", middle, {length + 2 * inner, 2 * inner});
+    AddBox(world, "Infield", Rgb(0x3F9F45), middle, {length + 2 * inner, 2 * inner}, inner);
     AddImage(world, "Logo", "GG_TrackLogo", {-5 * s, 0}, {900, 150}).preserveAspect = true;
     for (int lane = 1; lane < kHorses; ++lane) {
         const float y = (track.start[lane].y + track.start[lane - 1].y) / 2 * s;
@@ -114,6 +114,11 @@ void RaceView::OnFrame() {
             look.body->rotation.z = std::sin(look.stride) * 4;
         }
     }
+    // Those lower on the screen are nearer, and drawn over the others.
+    std::vector<const RaceHorse*> byDepth;
+    for (const RaceHorse& horse : race.horses()) byDepth.push_back(&horse);
+    std::ranges::sort(byDepth, std::greater{}, [](const RaceHorse* horse) { return horse->position.y; });
+    for (const RaceHorse* horse : byDepth) horses_[horse->index].node->SetAsLastSibling();
     if (weather_ == 2 || weather_ == 4) lightning_->alpha = std::fmod(Time::Now(), 3.0) < 0.12 ? 0.9f : 0;
     for (int slot = 0; slot < std::ssize(race.Fallen()) && slot + 1 < kHorses; ++slot) {
         fallIcons_[slot + 1]->SetActive(true);
