@@ -14,6 +14,7 @@ struct GameCase {
     std::string game;
     std::string scenario;
     server::Entry entry;
+    std::vector<std::string> scenarios;  // all the dealer has
 };
 
 std::vector<GameCase> Cases(bool perScenario) {
@@ -21,7 +22,7 @@ std::vector<GameCase> Cases(bool perScenario) {
     for (const auto& dealer : server::BuiltDealers()) {
         for (const GameKind kind : dealer.kinds) {
             for (const auto& scenario : perScenario ? dealer.scenarios : std::vector<std::string>(1)) {
-                cases.push_back({EnumName(kind), scenario, dealer.entry});
+                cases.push_back({EnumName(kind), scenario, dealer.entry, dealer.scenarios});
             }
         }
     }
@@ -109,6 +110,22 @@ TEST_P(EveryGame, PlaysRandomRoundsShowsHistoryAndHelpAndIsLeft) {
 
     Enter(GetParam().game);
     Play();
+    ExpectRoundSettled();
+}
+
+// Free spins cost nothing, so a slot's free game plays to its end with the credit gone.
+TEST_P(EveryGame, PlaysAFreeGameOutWithoutCredit) {
+    const auto& scenarios = GetParam().scenarios;
+    const auto free = std::ranges::find_if(scenarios, [](const std::string& name) { return name.starts_with("free"); });
+    if (free == scenarios.end() || Sight::Find("SpinButton") == nullptr) GTEST_SKIP();
+    Deal(*free);
+    Stake();
+    PlayUntil("the free game", [] { return Round().FreeGameAction; });
+    Server().account().balance = 0;
+    MainUser().SetCurCredit(0);
+    PlayOut();
+    EXPECT_FALSE(Round().FreeGameAction);
+    EXPECT_EQ(Round().FreeGameRound, Round().FreeGameRoundTotal);
     ExpectRoundSettled();
 }
 
