@@ -46,6 +46,17 @@ TEST_F(TrioSerpentsWheel, TakingTheWinPaysWhatTheWheelsShow) {
     ExpectCreditSettled();
 }
 
+// The wheel spins come with the scatters that won them, so they need no credit.
+TEST_F(TrioSerpentsWheel, IsPlayedOutWithTheCreditGone) {
+    Deal("wheel");
+    Stake();
+    WaitForChoice();
+    Server().account().balance = 0;
+    MainUser().SetCurCredit(0);
+    PlayOut();
+    ExpectCreditSettled();
+}
+
 TEST_F(TrioSerpentsWheel, AGameLeftBeforeItsFirstSpinIsResumedAndLaterSpinsAreCharged) {
     Deal("wheel");
     Stake();
