@@ -23,38 +23,54 @@ Vec2 Anywhere() {
     return fish::kField.At({Random::Between(0, 1), Random::Between(0, 1)});
 }
 
-}  // namespace
+struct Sea {
+    double frameMs = 0;
+    int drawCalls = 0;
+};
 
-// A crowded sea: 100 fish and a king, 200 bullets and 500 coins.
-void MeasureFish(Figures& figures) {
+// A crowded sea: `crowd` times 100 fish, 200 bullets and 500 coins, and a king.
+Sea MeasureSea(int crowd) {
     Driver driver;
     driver.SignIn();
     driver.Enter("Tidelord8");
     fish::FishGame& game = fish::Game();
     auto& dealer = static_cast<server::fishing::FishDealer&>(*driver.Server().account().dealer);
     dealer.Spawn(dealer.stage().king, 0.3);
-    for (std::size_t count = game.fishManager->All().size(); count < kFish; ++count) {
+    for (std::size_t count = game.fishManager->All().size(); count < kFish * crowd; ++count) {
         const auto type = static_cast<fish::EFishType>(Random::Range(1, ToInt(fish::EFishType::Shark) + 1));
         dealer.Spawn(type, Random::Between(0.1f, 0.5f));
     }
     dealer.SendScript();
-    for (int burst = 0; burst < kBursts; ++burst) game.CoinEFX->PoolUse(1, 1, Anywhere(), false, fish::AwardText::Stay);
+    for (int burst = 0; burst < kBursts * crowd; ++burst) {
+        game.CoinEFX->PoolUse(1, 1, Anywhere(), false, fish::AwardText::Stay);
+    }
     driver.Wait(3);
 
     std::vector<double> times;
-    int drawCalls = 0;
+    Sea sea;
     for (int frame = 0; frame < kFrames; ++frame) {
-        while (game.bulletManager->All().size() < kBullets) {
+        while (game.bulletManager->All().size() < kBullets * crowd) {
             game.bulletManager->CreateBullet(
                 {.position = Anywhere(), .direction = Vec2::FromAngle(Random::Between(0, 360))});
         }
         times.push_back(Milliseconds([&] { driver.Frame(); }));
         if (frame % kDrawEvery != 0) continue;
         Presenter::Get().Present();
-        drawCalls = std::max(drawCalls, Presenter::Get().DrawCalls());
+        sea.drawCalls = std::max(sea.drawCalls, Presenter::Get().DrawCalls());
     }
-    figures.emplace_back("fish_logic_ms", Median(times));
-    figures.emplace_back("fish_draw_calls", drawCalls);
+    sea.frameMs = Median(times);
+    return sea;
+}
+
+}  // namespace
+
+void MeasureFish(Figures& figures) {
+    constexpr int kCrowded = 4;
+    const Sea sea = MeasureSea(1);
+    const Sea crowded = MeasureSea(kCrowded);
+    figures.emplace_back("fish_logic_ms", sea.frameMs);
+    figures.emplace_back("fish_scaling", crowded.frameMs / sea.frameMs);
+    figures.emplace_back("fish_draw_calls", sea.drawCalls);
 }
 
 }  // namespace gh::bench

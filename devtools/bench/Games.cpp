@@ -3,10 +3,12 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <fstream>
 #include <nlohmann/json.hpp>
 
 #include "base/Strings.h"
+#include "core/traits/Families.h"
 #include "devtools/bench/Figures.h"
 #include "devtools/drive/Driver.h"
 #include "devtools/fuzz/Wiretap.h"
@@ -18,10 +20,15 @@ namespace {
 
 constexpr const char* kResultFile = "errand-result";
 
-std::vector<std::string> BuiltGameNames(std::optional<server::Entry> entry = {}) {
+// The same clock in every process.
+double MonotonicMilliseconds() {
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now().time_since_epoch()).count();
+}
+
+std::vector<std::string> BuiltGameNames(const KindSet& kinds = kAllGames) {
     std::vector<std::string> names;
     for (const auto& dealer : server::BuiltDealers()) {
-        if (!entry || dealer.entry == entry) names.push_back(EnumName(dealer.kinds.front()));
+        if (kinds.Contains(dealer.kinds.front())) names.push_back(EnumName(dealer.kinds.front()));
     }
     return names;
 }
@@ -89,7 +96,7 @@ double Growth(Driver& driver) {
 }  // namespace
 
 void MeasureDecoding(Figures& figures) {
-    const auto slots = BuiltGameNames(server::Entry::MachineLobby);
+    const auto slots = BuiltGameNames(kSlotGames);
     if (slots.empty()) return;
     std::shared_ptr<Wiretap> wiretap;
     Driver driver({.intercept = [&](auto inner) { return wiretap = std::make_shared<Wiretap>(inner); }});
@@ -112,7 +119,7 @@ void MeasureDecoding(Figures& figures) {
 
 void MeasureGames(Figures& figures) {
     constexpr int kEntries = 3;
-    const auto slots = BuiltGameNames(server::Entry::MachineLobby);
+    const auto slots = BuiltGameNames(kSlotGames);
     double stall = 0;
     int drawCalls = 0;
     Driver driver;
@@ -144,14 +151,16 @@ void MeasureGames(Figures& figures) {
     if (stall > 0) figures.emplace_back("enter_stall_ms", stall);
 }
 
-// The virtual clock runs through the prescribed waits at once.
+// From starting the process to the sign-in form on the screen; the virtual clock runs through the prescribed waits
+// at once.
 void MeasureStart(Figures& figures) {
     constexpr int kStarts = 5;
     const TemporaryFolder data;
     SendOnErrand("start", data.Path());
     std::vector<double> times;
     for (int start = 0; start < kStarts; ++start) {
-        times.push_back(Milliseconds([&] { SendOnErrand("start", data.Path()); }));
+        const double spawned = MonotonicMilliseconds();
+        times.push_back(SendOnErrand("start", data.Path()) - spawned);
     }
     figures.emplace_back("start_ms", Median(times));
 }
@@ -168,6 +177,7 @@ void RunErrand(const std::string& errand, const std::filesystem::path& dataFolde
     if (errand == "start") {
         driver.WaitFor("SignInButton");
         Presenter::Get().TakePicture();
+        result = MonotonicMilliseconds();
     } else if (errand == "tour") {
         Tour(driver);
         result = Megabytes("VmHWM:");

@@ -46,8 +46,7 @@ void Presenter::Draw() {
     renderer.Begin((Screen::WindowSize() - Screen::ViewportSize()) / 2, Screen::ViewportSize());
     Painter painter(renderer);
     DrawList(DrawList::Purpose::Drawing).Draw(painter, Screen::ToWindowTransform());
-    renderer.End();
-    if (sceneIsNew) renderer.ReleaseUnusedTextures();
+    renderer.End(sceneIsNew);
     drawCalls_ = renderer.DrawCalls();
 }
 

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <future>
 #include <limits>
 #include <stdexcept>
 
@@ -38,7 +39,8 @@ struct Renderer::Bounds {
 };
 
 struct Renderer::Batch {
-    SDL_Texture* texture = nullptr;
+    const Texture* source = nullptr;  // null for plain colour
+    std::size_t level = 0;
     bool adds = false;
     std::vector<SDL_Vertex> vertices;
     std::vector<int> indices;
@@ -56,6 +58,7 @@ namespace {
 using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
 
 constexpr std::size_t kBatchesSearched = 12;
+constexpr std::size_t kDecodedTogether = 4;
 constexpr int kLargeBlock = 512 * 1024;
 constexpr int kChannels = 4;
 constexpr int kPictureChannels = 3;
@@ -140,11 +143,7 @@ Renderer::~Renderer() {
 }
 
 void Renderer::Begin(Vec2 topLeft, Vec2 size) {
-    std::erase_if(uploads_, [](const auto& upload) {
-        const bool unwanted = upload.use_count() == 1 || !upload->valid;
-        if (unwanted && upload->texture) SDL_DestroyTexture(upload->texture);
-        return unwanted;
-    });
+    DestroyUnwantedTextures();
     batchCount_ = 0;
     SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
     SDL_RenderClear(renderer_);
@@ -156,18 +155,19 @@ void Renderer::Begin(Vec2 topLeft, Vec2 size) {
 void Renderer::Draw(const Texture* texture, Blend blend, std::span<const Vertex> vertices,
                     std::span<const int> indices) {
     if (indices.size() < 3) return;
-    SDL_Texture* uploaded = nullptr;
+    std::size_t level = 0;
     if (texture) {
         const auto corner = [&](std::size_t i) { return vertices[static_cast<std::size_t>(indices[i])]; };
-        uploaded = Uploaded(*texture, texture->png_.empty() ? 0 : LevelFor(*texture, corner(0), corner(1), corner(2)));
-        if (!uploaded) return;
+        level = texture->png_.empty() ? 0 : LevelFor(*texture, corner(0), corner(1), corner(2));
+        const auto& upload = texture->uploads_[level];
+        if (upload && upload->valid && !upload->texture) return;  // it could not be decoded
     }
     Bounds bounds;
     for (const Vertex& vertex : vertices) {
         bounds.Add({vertex.position.x, vertex.position.y, vertex.position.x, vertex.position.y});
     }
     const bool adds = blend == Blend::Additive;
-    Batch& batch = BatchFor(uploaded, adds && !premultiplied_, bounds);
+    Batch& batch = BatchFor(texture, level, adds && !premultiplied_, bounds);
     batch.whole.Add(bounds);
     batch.pieces.push_back(bounds);
 
@@ -182,15 +182,16 @@ void Renderer::Draw(const Texture* texture, Blend blend, std::span<const Vertex>
     }
 }
 
-Renderer::Batch& Renderer::BatchFor(SDL_Texture* texture, bool adds, const Bounds& bounds) {
+Renderer::Batch& Renderer::BatchFor(const Texture* texture, std::size_t level, bool adds, const Bounds& bounds) {
     for (std::size_t back = 1; back <= std::min(batchCount_, kBatchesSearched); ++back) {
         Batch& batch = batches_[batchCount_ - back];
-        if (batch.texture == texture && batch.adds == adds) return batch;
+        if (batch.source == texture && batch.level == level && batch.adds == adds) return batch;
         if (batch.Overlaps(bounds)) break;
     }
     if (batchCount_ == batches_.size()) batches_.emplace_back();
     Batch& batch = batches_[batchCount_++];
-    batch.texture = texture;
+    batch.source = texture;
+    batch.level = level;
     batch.adds = adds;
     batch.vertices.clear();
     batch.indices.clear();
@@ -199,16 +200,29 @@ Renderer::Batch& Renderer::BatchFor(SDL_Texture* texture, bool adds, const Bound
     return batch;
 }
 
-void Renderer::End() {
-    for (const Batch& batch : std::span(batches_).first(batchCount_)) {
+void Renderer::End(bool releaseUnused) {
+    const std::span<const Batch> batches = std::span(batches_).first(batchCount_);
+    if (releaseUnused) {
+        // Before the new pictures come in, so that a scene's and its successor's never take memory together.
+        for (const Batch& batch : batches) {
+            if (!batch.source) continue;
+            if (const auto& upload = batch.source->uploads_[batch.level]; upload && upload->valid) upload->used = true;
+        }
+        for (const auto& upload : uploads_) upload->valid = upload->used;
+        DestroyUnwantedTextures();
+    }
+    UploadNewPictures(batches);
+    for (const Batch& batch : batches) {
+        SDL_Texture* texture = batch.source ? Uploaded(*batch.source, batch.level) : nullptr;
+        if (batch.source && !texture) continue;
         const SDL_BlendMode stock = batch.adds ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND;
         const SDL_BlendMode mode = premultiplied_ ? PremultipliedBlend() : stock;
-        if (batch.texture) {
-            SDL_SetTextureBlendMode(batch.texture, mode);
+        if (texture) {
+            SDL_SetTextureBlendMode(texture, mode);
         } else {
             SDL_SetRenderDrawBlendMode(renderer_, mode);
         }
-        SDL_RenderGeometry(renderer_, batch.texture, batch.vertices.data(), static_cast<int>(batch.vertices.size()),
+        SDL_RenderGeometry(renderer_, texture, batch.vertices.data(), static_cast<int>(batch.vertices.size()),
                            batch.indices.data(), static_cast<int>(batch.indices.size()));
     }
     SDL_RenderSetClipRect(renderer_, nullptr);
@@ -225,23 +239,28 @@ Picture Renderer::ReadPicture() {
     return picture;
 }
 
-void Renderer::ForgetUse() {
-    for (const auto& upload : uploads_) upload->used = false;
+void Renderer::DestroyUnwantedTextures() {
+    std::erase_if(uploads_, [](const auto& upload) {
+        const bool unwanted = upload.use_count() == 1 || !upload->valid;
+        if (unwanted && upload->texture) SDL_DestroyTexture(upload->texture);
+        return unwanted;
+    });
 }
 
-void Renderer::ReleaseUnusedTextures() {
-    for (const auto& upload : uploads_) upload->valid = upload->used;
+void Renderer::ForgetUse() {
+    for (const auto& upload : uploads_) upload->used = false;
 }
 
 void Renderer::Present() {
     SDL_RenderPresent(renderer_);
 }
 
-SDL_Texture* Renderer::Uploaded(const Texture& texture, std::size_t level) {
+SDL_Texture* Renderer::Uploaded(const Texture& texture, std::size_t level, Surface decoded) {
     std::shared_ptr<Texture::Upload>& upload = texture.uploads_[level];
     if (!upload || !upload->valid) {
         upload = std::make_shared<Texture::Upload>();
-        upload->texture = Decode(texture, level);
+        if (!decoded) decoded = std::move(Decode(&texture, 1u << level).at(level));
+        upload->texture = ToTexture(decoded.get());
         if (!upload->texture) LogError("A picture cannot be drawn: {}", SDL_GetError());
         uploads_.push_back(upload);
     }
@@ -250,18 +269,64 @@ SDL_Texture* Renderer::Uploaded(const Texture& texture, std::size_t level) {
     return upload->texture;
 }
 
-SDL_Texture* Renderer::Decode(const Texture& texture, std::size_t level) {
+// Decoding is most of the time that a new scene takes to appear, so the pictures that a frame lacks are decoded side
+// by side, each once for all the sizes it is drawn at.
+void Renderer::UploadNewPictures(std::span<const Batch> batches) {
+    std::vector<std::pair<const Texture*, unsigned>> wanted;  // and a bit for each level
+    for (const Batch& batch : batches) {
+        if (!batch.source || batch.source->png_.empty()) continue;
+        const auto& upload = batch.source->uploads_[batch.level];
+        if (upload && upload->valid) continue;
+        auto entry = std::ranges::find(wanted, batch.source, &std::pair<const Texture*, unsigned>::first);
+        if (entry == wanted.end()) entry = wanted.insert(entry, {batch.source, 0});
+        entry->second |= 1u << batch.level;
+    }
+    const auto upload = [this](const Texture& texture, Levels levels) {
+        for (std::size_t level = 0; level < levels.size(); ++level) {
+            if (levels[level]) Uploaded(texture, level, std::move(levels[level]));
+        }
+    };
+    // A few at a time, since each holds its whole picture until it is uploaded.
+    for (std::size_t first = 0; first < wanted.size(); first += kDecodedTogether) {
+        const std::size_t end = std::min(first + kDecodedTogether, wanted.size());
+        std::vector<std::future<Levels>> decoding;
+        for (std::size_t i = first + 1; i < end; ++i) {
+            decoding.push_back(
+                std::async(std::launch::async, &Renderer::Decode, this, wanted[i].first, wanted[i].second));
+        }
+        upload(*wanted[first].first, Decode(wanted[first].first, wanted[first].second));
+        for (std::size_t i = first + 1; i < end; ++i) upload(*wanted[i].first, decoding[i - first - 1].get());
+    }
+}
+
+// Safe on any thread: it touches nothing but the picture's bytes.
+Renderer::Levels Renderer::Decode(const Texture* texture, unsigned levelBits) const {
+    Levels levels{Surface(nullptr, SDL_FreeSurface), Surface(nullptr, SDL_FreeSurface),
+                  Surface(nullptr, SDL_FreeSurface)};
     Surface surface(nullptr, SDL_FreeSurface);
-    if (texture.png_.empty()) {
-        surface.reset(SDL_CreateRGBSurfaceWithFormat(0, texture.width_, texture.height_, 32, SDL_PIXELFORMAT_RGBA32));
+    if (texture->png_.empty()) {
+        surface.reset(SDL_CreateRGBSurfaceWithFormat(0, texture->width_, texture->height_, 32, SDL_PIXELFORMAT_RGBA32));
     } else {
-        surface.reset(IMG_Load_RW(SDL_RWFromConstMem(texture.png_.data(), static_cast<int>(texture.png_.size())), 1));
+        surface.reset(IMG_Load_RW(SDL_RWFromConstMem(texture->png_.data(), static_cast<int>(texture->png_.size())), 1));
         if (surface && surface->format->format != SDL_PIXELFORMAT_RGBA32) {
             surface.reset(SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_RGBA32, 0));
         }
         if (surface && premultiplied_) Premultiply(*surface);
     }
-    for (; surface && level > 0; --level) surface = Halve(*surface);
+    for (std::size_t level = 0; surface && level < levels.size(); ++level) {
+        const bool wanted = (levelBits & (1u << level)) != 0;
+        if ((levelBits >> (level + 1)) == 0) {
+            if (wanted) levels[level] = std::move(surface);
+            break;
+        }
+        Surface half = Halve(*surface);
+        if (wanted) levels[level] = std::move(surface);
+        surface = std::move(half);
+    }
+    return levels;
+}
+
+SDL_Texture* Renderer::ToTexture(SDL_Surface* surface) {
     if (!surface) return nullptr;
     SDL_Texture* uploaded =
         SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, surface->w, surface->h);

@@ -2,6 +2,7 @@
 // whenever nothing drawn in between overlaps it.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <span>
@@ -12,6 +13,7 @@
 #include "platform/Texture.h"
 
 struct SDL_Renderer;
+struct SDL_Surface;
 struct SDL_Texture;
 struct SDL_Window;
 
@@ -48,15 +50,15 @@ public:
     // Three indices to a triangle; positions in pixels from the top left. No texture draws plain colour.
     // The texture must live until End.
     void Draw(const Texture* texture, Blend blend, std::span<const Vertex> vertices, std::span<const int> indices);
-    void End();
+    // With releaseUnused, first frees the textures that nothing was drawn with since ForgetUse. They come back when
+    // they are needed.
+    void End(bool releaseUnused = false);
 
     // After End: one or both of these, in this order.
     Picture ReadPicture();
     void Present();
 
-    // The second frees the textures that nothing was drawn with since the first. They come back when they are needed.
     void ForgetUse();
-    void ReleaseUnusedTextures();
 
     // Of the last frame.
     int DrawCalls() const { return static_cast<int>(batchCount_); }
@@ -65,9 +67,15 @@ private:
     struct Batch;
     struct Bounds;
 
-    Batch& BatchFor(SDL_Texture* texture, bool adds, const Bounds& bounds);
-    SDL_Texture* Uploaded(const Texture& texture, std::size_t level);
-    SDL_Texture* Decode(const Texture& texture, std::size_t level);
+    using Surface = std::unique_ptr<SDL_Surface, void (*)(SDL_Surface*)>;
+    using Levels = std::array<Surface, 3>;  // full, half and quarter size, as asked for
+
+    Batch& BatchFor(const Texture* texture, std::size_t level, bool adds, const Bounds& bounds);
+    void UploadNewPictures(std::span<const Batch> batches);
+    void DestroyUnwantedTextures();
+    SDL_Texture* Uploaded(const Texture& texture, std::size_t level, Surface decoded = {nullptr, nullptr});
+    Levels Decode(const Texture* texture, unsigned levelBits) const;
+    SDL_Texture* ToTexture(SDL_Surface* surface);
     void ApplyPatches(const Texture& texture, Texture::Upload& upload);
 
     SDL_Renderer* renderer_ = nullptr;
