@@ -38,3 +38,12 @@ bool GallopBetPlane::CanRepeatYet() const {
 }
 
 }  // namespace gh::grand_gallop
+
+namespace gh::grand_gallop {
+
+bool GallopBetPlane::TakesStakes() const {
+    const int own = MainUser().SeatID;
+    return IsBet && (!seats || own < 1 || seats->PointIndex() == own);
+}
+
+}  // namespace gh::grand_gallop

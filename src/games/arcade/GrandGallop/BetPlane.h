@@ -5,6 +5,7 @@
 
 #include "games/arcade/GrandGallop/Rules.h"
 #include "games/arcade/panel/BetPlaneController.h"
+#include "games/arcade/panel/Planes.h"
 
 namespace gh::grand_gallop {
 
@@ -14,6 +15,9 @@ std::optional<int> MultiplierOf(int pair);
 class GallopBetPlane : public BetPlaneController {
 public:
     using BetPlaneController::BetPlaneController;
+
+    // The seat whose stakes are on view; only the player's own takes stakes.
+    Ref<PlayerInfoController> seats;
 
     // Last round's multipliers and stakes, by pair.
     std::array<int, kPairs> autoOdd{};
@@ -25,6 +29,7 @@ public:
 protected:
     BetForm RepeatForm() const override;
     bool CanRepeatYet() const override;
+    bool TakesStakes() const override;
 };
 
 }  // namespace gh::grand_gallop

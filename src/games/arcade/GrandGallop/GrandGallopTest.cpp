@@ -78,6 +78,12 @@ TEST_F(GrandGallopTest, ChipsTheEraserAndDoubleKeepToTheLimitsAndTheCredit) {
     expected[GGR_1_6] = 12;
     EXPECT_THAT(LastSentForm(), ElementsAreArray(expected));
 
+    Tap("SeatPage0");
+    Tap("CancelButton");
+    Tap("Chip0");
+    TapPair(GGR_5_6);
+    EXPECT_EQ(MainUser().TotalBet, 12) << "another view than the player's own seat takes no stakes";
+    Tap(fmt::format("SeatPage{}", MainUser().SeatID));
     Tap("CancelButton");
     EXPECT_EQ(MainUser().TotalBet, 0);
     ExpectCreditSettled();

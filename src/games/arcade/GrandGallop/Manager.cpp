@@ -178,6 +178,8 @@ bool GrandGallopGM::HoldsBetTime() {
 }
 
 void GrandGallopGM::OnBetTime() {
+    // The player's own seat is on view, and bets.
+    if (MainUser().SeatID >= 1 && MainUser().SeatID <= kTableSeats) mPlayerInfo->OpenPlayerInfo(MainUser().SeatID);
     jpOff = false;
     score_On_Main = true;
     camera->tempBetLock = true;

@@ -39,11 +39,20 @@ BoardLook Pairs() {
     return board;
 }
 
+std::vector<AudioTag> PairSounds() {
+    std::vector<AudioTag> sounds;
+    for (int pair = 0; pair < kPairs; ++pair) {
+        sounds.emplace_back(static_cast<Cue>(ToInt(Cue::GrandGallop_Bet1) + pair));
+    }
+    return sounds;
+}
+
 void AddBetPanel(Node& scene, GrandGallopGM& game) {
     auto& panel = AddDeck(scene, "ScorePanel", kDeckAt, kDeckSize)
                       .Add<GallopBetPlane>(BetCues{.bet = Cue::GrandGallop_Bet1,
                                                    .chip = Cue::GrandGallop_Button,
-                                                   .feature = Cue::GrandGallop_BetFunction},
+                                                   .feature = Cue::GrandGallop_BetFunction,
+                                                   .fieldBets = PairSounds()},
                                            kPairKeys);
     game.mBetPlaneController = panel;
     game.betPlane = panel;
@@ -58,6 +67,7 @@ void AddBetPanel(Node& scene, GrandGallopGM& game) {
     panel.AddChips({20, -226}, kChipUnits, true);
     panel.AddRoomAndSeat({-560, -226});
     game.mPlayerInfo = PlayerInfoController::AddTo(panel, {-40, 244}, 1020, *panel.board);
+    panel.seats = game.mPlayerInfo;
 }
 
 RaceCamera::Panels AddOverlays(Node& scene, GrandGallopGM& game) {

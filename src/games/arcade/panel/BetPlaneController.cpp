@@ -195,12 +195,13 @@ void BetPlaneController::KeyBoard_InputControl(float dt) {
 }
 
 void BetPlaneController::Bet(int field) {
-    if (!IsBet) return;
+    if (!TakesStakes()) return;
     double& stake = MainUser().EastwardTrek_BetForm.at(field);
+    const AudioTag& sound = field <= std::ssize(cues_.fieldBets) ? cues_.fieldBets[field - 1] : cues_.bet;
     if (erasing_) {
         if (stake <= 0) return;
         stake = 0;
-        GameAudio().PlaySound(cues_.bet);
+        GameAudio().PlaySound(sound);
         SendBetForm();
         return ButtonStatusChange();
     }
@@ -210,7 +211,7 @@ void BetPlaneController::Bet(int field) {
 
     stake = std::min(CorrectionPrecision(stake + add), Room().MaxRateLimit);
     board->Kick(field);
-    GameAudio().PlaySound(cues_.bet);
+    GameAudio().PlaySound(sound);
     SendBetForm();
     ButtonStatusChange();
     if (stake < Room().MaxRateLimit && !chips_.empty()) {
@@ -240,7 +241,7 @@ void BetPlaneController::PressAuto(bool on) {
 }
 
 void BetPlaneController::PressBetCancel() {
-    if (IsBet && MainUser().CalTotalBet() > 0) {
+    if (TakesStakes() && MainUser().CalTotalBet() > 0) {
         MainUser().ResetBetForm();
         // This sends an empty form too; servers have always been sent both.
         Players().NeighborBetInfo[MainUser().SeatID].BetDataReset();
@@ -251,7 +252,7 @@ void BetPlaneController::PressBetCancel() {
 }
 
 void BetPlaneController::PressRepeat() {
-    if (IsBet && CanRepeat()) {
+    if (TakesStakes() && CanRepeat()) {
         PressBeforeBet();
         ButtonStatusChange();
     }
@@ -260,7 +261,7 @@ void BetPlaneController::PressRepeat() {
 
 void BetPlaneController::PressDouble() {
     GameAudio().PlaySound(cues_.feature);
-    if (!IsBet) return;
+    if (!TakesStakes()) return;
     BetForm doubled = MainUser().EastwardTrek_BetForm;
     for (auto& [field, stake] : doubled) stake = std::min(CorrectionPrecision(stake * 2), Room().MaxRateLimit);
     const double total = FormTotal(doubled);

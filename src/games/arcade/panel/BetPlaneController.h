@@ -19,6 +19,7 @@ class MoneyController;
 
 struct BetCues {
     AudioTag bet, chip, feature;
+    std::vector<AudioTag> fieldBets{};  // in place of `bet`, one for each field from field 1
 };
 
 class BetPlaneController : public Component {
@@ -70,6 +71,8 @@ protected:
     virtual BetForm RepeatForm() const;
     // Repeating waits for this, for a form that follows the round's odds.
     virtual bool CanRepeatYet() const { return true; }
+    // The stakes may be changed now.
+    virtual bool TakesStakes() const { return IsBet; }
 
 private:
     struct Chip {
