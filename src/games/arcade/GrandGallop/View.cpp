@@ -15,6 +15,8 @@ namespace {
 constexpr Vec2 kHorseSize{96, 96};
 constexpr float kStridesPerUnit = 1.6f;
 constexpr int kLatestCells = 5;
+constexpr float kScreenHeight = 768;
+constexpr float kRainSpeed = 900;
 
 }  // namespace
 
@@ -32,7 +34,9 @@ RaceView& RaceView::AddTo(NodeArg parent, GrandGallopGM& game) {
         view.fallIcons_.push_back(icon);
         view.fallNumbers_.push_back(AddImage(icon, "Horse", "", {}, {54, 54}));
     }
-    view.rain_ = Hidden(AddImage(mask, "Rain", "GG_Rain", {}, {1366, 768})).GetNode();
+    view.clouds_ = Hidden(AddBox(mask, "Clouds", Rgb(0x101828, 0.35f), {}, {1366, 768})).GetNode();
+    view.rain_ = Hidden(AddNode(mask, "Rain"));
+    for (const float y : {0.f, kScreenHeight}) AddImage(*view.rain_, "Drops", "GG_Rain", {0, y}, {1366, kScreenHeight});
     view.lightning_ = Hidden(AddImage(mask, "Lightning", "GG_Lightning", {}, {1366, 768})).GetNode();
     return view;
 }
@@ -86,6 +90,7 @@ void RaceView::Reset() {
 
 void RaceView::Weather(int kind) {
     weather_ = kind;
+    clouds_->SetActive(kind == 2 || kind == 3);
     rain_->SetActive(kind == 2 || kind == 3);
     lightning_->SetActive(kind == 2 || kind == 4);
 }
@@ -119,6 +124,7 @@ void RaceView::OnFrame() {
     for (const RaceHorse& horse : race.horses()) byDepth.push_back(&horse);
     std::ranges::sort(byDepth, std::greater{}, [](const RaceHorse* horse) { return horse->position.y; });
     for (const RaceHorse* horse : byDepth) horses_[horse->index].node->SetAsLastSibling();
+    rain_->position.y = -std::fmod(static_cast<float>(Time::Now()) * kRainSpeed, kScreenHeight);
     if (weather_ == 2 || weather_ == 4) lightning_->alpha = std::fmod(Time::Now(), 3.0) < 0.12 ? 0.9f : 0;
     for (int slot = 0; slot < std::ssize(race.Fallen()) && slot + 1 < kHorses; ++slot) {
         fallIcons_[slot + 1]->SetActive(true);

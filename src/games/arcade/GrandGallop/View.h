@@ -40,7 +40,7 @@ private:
     Ref<Node> starter_;
     std::vector<Ref<Node>> fallIcons_;
     std::vector<Ref<Image>> fallNumbers_;
-    Ref<Node> rain_, lightning_;
+    Ref<Node> clouds_, rain_, lightning_;
     int weather_ = 1;
 };
 
