@@ -23,6 +23,7 @@ constexpr float kFinishMargin = 1.5f;
 constexpr float kVibrateEvery = 0.5f;
 constexpr float kGatesOpenAt = 1.5f, kRunAt = 2;
 constexpr int kStretchGait = 8;
+constexpr float kLongestStep = 1.f / 60;
 
 constexpr std::array<int, kHorses> kPlainScript = {0, 1, 2, 3, 4, 5};
 
@@ -192,7 +193,12 @@ void Race::Set_Start() {
     startClock_ = 0;
 }
 
+// A long frame is taken in short steps, so that no horse runs past a zone or a waypoint between two of them.
 void Race::Update(float dt, const Placings& placings, bool staked, int jackpot) {
+    for (float left = dt; left > 0; left -= kLongestStep) Step(std::min(left, kLongestStep), placings, staked, jackpot);
+}
+
+void Race::Step(float dt, const Placings& placings, bool staked, int jackpot) {
     if (startClock_ >= 0) {
         startClock_ += dt;
         if (!gatesOpen_ && startClock_ >= kGatesOpenAt) {

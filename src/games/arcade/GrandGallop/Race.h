@@ -169,6 +169,7 @@ public:
     std::vector<int> OrderOnTheStretch() const;
 
 private:
+    void Step(float dt, const Placings& placings, bool staked, int jackpot);
     void Follow_Point();
     void Set_Vector2();
     void StepHorse(RaceHorse& horse, float dt, const Placings& placings, bool staked);

@@ -19,7 +19,7 @@ struct Finish {
     float seconds = 0;
 };
 
-Finish RunRace(const std::vector<int>& script, const Placings& placings, bool staked = false, int jackpot = 0) {
+Finish RunRace(const std::vector<int>& script, const Placings& placings, bool staked = false, float frame = kFrame) {
     Race race;
     Finish finish;
     race.frame = [&](LeaderFrame frame) {
@@ -32,8 +32,8 @@ Finish RunRace(const std::vector<int>& script, const Placings& placings, bool st
     race.distribution_List = race.finishLine = true;
     race.Set_Start();
     while (finish.seconds < kLongestRace && !race.horses()[0].gFX_Stop) {
-        race.Update(kFrame, placings, staked, jackpot);
-        finish.seconds += kFrame;
+        race.Update(frame, placings, staked, 0);
+        finish.seconds += frame;
     }
     finish.order = race.OrderOnTheStretch();
     return finish;
@@ -48,10 +48,12 @@ TEST(GrandGallopRace, EveryTrackAndPlayerModeFinishesInTheServersOrder) {
             for (std::vector<int> script : orders) {
                 script.insert(script.end(), {playerMode, trackMode});
                 SCOPED_TRACE(testing::PrintToString(script));
-                const Finish finish = RunRace(script, placings);
-                EXPECT_TRUE(finish.placed);
-                EXPECT_LT(finish.seconds, kLongestRace) << "the race never ended";
-                EXPECT_THAT(finish.order, ElementsAre(4, 6, 1, 3, 5, 2));
+                for (const float frame : {kFrame, 0.3f}) {
+                    const Finish finish = RunRace(script, placings, false, frame);
+                    EXPECT_TRUE(finish.placed);
+                    EXPECT_LT(finish.seconds, kLongestRace) << "the race never ended";
+                    EXPECT_THAT(finish.order, ElementsAre(4, 6, 1, 3, 5, 2)) << "frames of " << frame << " s";
+                }
             }
         }
     }
