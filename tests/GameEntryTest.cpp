@@ -126,6 +126,7 @@ TEST_P(GameEntry, ABadFileEndsTheEntryAndIsFetchedAgain) {
         ExpectTip(ErrorMessage::DownloadError);
         EXPECT_EQ(Scenes::CurrentName(), kErrorScene);
         EXPECT_THAT(TextOf("ConnectionStatus"), testing::HasSubstr("damaged"));
+        EXPECT_EQ(TextOf("ErrorTip_ServerNotConnet/Panel/Ribbon/Title"), "Game files");
 
         Tap("BackToHallButton");
         EnterByOneTap();

@@ -32,6 +32,8 @@ public:
 
 private:
     bool afterBadFiles_ = false;
+    bool titledForBadFiles_ = false;
+    Ref<Text> title_;
     Ref<Text> status_;
     Ref<Node> backToHall_;
     Ref<Node> relogin_;
