@@ -1,5 +1,6 @@
 #include "games/arcade/GrandGallop/Manager.h"
 
+#include "core/BetFormulas.h"
 #include "core/Stores.h"
 #include "core/SysManager.h"
 #include "engine/Time.h"
@@ -188,6 +189,14 @@ void GrandGallopGM::OnBetTime() {
 
 void GrandGallopGM::OnBetFrame() {
     noBetMusic = true;
+    for (int seat = 1; seat <= kTableSeats; ++seat) {
+        const PLGameClassBase& record = Players().NeighborBetInfo[seat];
+        const bool seated = record.mSeatStatus == SeatStatus::Seat;
+        double total = 0;
+        for (const auto& [field, stake] : record.EastwardTrek_BetForm) total += stake;
+        mPlayerInfo->MarkStart(
+            seat, seated ? std::optional(CorrectionPrecision(total) >= Room().MinStartRateLimit) : std::nullopt);
+    }
     if (Room().MagnificationForm.empty() || std::exchange(oddsShown_, true)) return;
     race.distribution_List = race.finishLine = true;
     race.HorseRun(RaceCard::Get().ranking_location);

@@ -190,7 +190,15 @@ void PlayerInfoController::AddPage(int seat, Vec2 at, float width) {
     page.picture = AddImage(button, "Picture", "Table_Everybody", {0, 8}, {38, 38});
     page.name = AddText(button, "Name", "", {0, -20}, {width - 8, 17}, {.size = 14, .wrap = false, .tags = false});
     page.dimmer = AddBox(button, "Dimmer", Gray(0, 0.7f), {}, size, 10).GetNode();
+    page.lamp = Hidden(AddBox(button, "StartLamp", kWhite, {width / 2 - 8, size.y / 2 - 8}, {10, 10}, 5));
     if (seat == kWholeTable) SetPhrase(*page.name, Tr("table.all"));
+}
+
+void PlayerInfoController::MarkStart(int seat, std::optional<bool> reached) {
+    if (seat < 1 || seat > kTableSeats) return;
+    Image& lamp = *pages_[seat].lamp;
+    lamp.SetActive(reached.has_value());
+    if (reached) lamp.GetNode().color = *reached ? Rgb(0x4CFF6A) : Rgb(0xFFD23C);
 }
 
 void PlayerInfoController::OpenPlayerInfo(int page) {

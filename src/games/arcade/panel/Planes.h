@@ -1,6 +1,7 @@
 // The small displays of a shared table: the readouts, the clock, the status banner, the seats and the result plane.
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "core/UIManager.h"
@@ -69,6 +70,9 @@ public:
 
     int PointIndex() const { return pointIndex_; }
     void OpenPlayerInfo(int page);
+    // A seat's lamp: green when its stakes reach the room's smallest start, yellow while they don't, none for a free
+    // seat.
+    void MarkStart(int seat, std::optional<bool> reached);
     // Follows the room: who sits where, and what the chosen seat stakes. A seat that is given up is left.
     void Refresh();
 
@@ -77,6 +81,7 @@ private:
         Ref<Image> picture;
         Ref<Text> name;
         Ref<Node> dimmer;
+        Ref<Image> lamp;
         std::string sprite;
     };
 
