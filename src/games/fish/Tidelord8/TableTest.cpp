@@ -282,36 +282,76 @@ TEST_F(Tidelord8Table, TheHistoryOfAShowsCatchesAddsUpToItsWin) {
     EXPECT_GE(rows, 4);
 }
 
-// The kings that have no scene at this table still awaken as the game's own do, should one be caught here.
-TEST_F(Tidelord8Table, EveryOtherKingsAwakeningPlaysAndEndsOnce) {
-    SitAt(1);
-    auto& manager = *Scenes::Find<AwakenKingAnimManager>();
-    const struct {
-        EFishType king;
-        const char* text;
+// The kings that have no scene at this table swim, are caught and awaken as the game's own do, should one come here.
+class OtherKings : public Tidelord8Table {
+protected:
+    struct King {
+        EFishType type;
+        const char* awakening;
         double payout;  // what the shown credit has been kept from; the others pay their power-up score
-    } kCases[] = {{King_Crocodile, "3", 0},    {King_SpiderCrab, "2,3,4", 0},
-                  {King_DragonTurtle, "3", 0}, {King_FireDragon, "2,5", 0},
-                  {King_AnglerFish, "3", 0},   {King_Phoenix, "40,640", 640},
-                  {King_Octopus, "3,4,5", 0},  {King_RockSkull, "2,10_30,5_15,15_45", 45},
-                  {King_Vampire, "88,2", 180}, {King_GhostShip, "12_25", 25}};
-    for (const auto& each : kCases) {
-        SCOPED_TRACE(EnumName(each.king));
-        if (std::ranges::find(manager.kings, each.king) == manager.kings.end()) manager.kings.push_back(each.king);
+    };
+    static constexpr King kKings[] = {{King_Crocodile, "3", 0},    {King_SpiderCrab, "2,3,4", 0},
+                                      {King_DragonTurtle, "3", 0}, {King_FireDragon, "2,5", 0},
+                                      {King_AnglerFish, "3", 0},   {King_Phoenix, "40,640", 640},
+                                      {King_Octopus, "3,4,5", 0},  {King_RockSkull, "2,10_30,5_15,15_45", 45},
+                                      {King_Vampire, "88,2", 180}, {King_GhostShip, "12_25", 25}};
+
+    void SetUp() override {
+        Tidelord8Table::SetUp();
+        SitAt(1);
+        for (const King& king : kKings) {
+            Table().fishManager->AddKind(KingKind(king.type));
+            manager().kings.push_back(king.type);
+        }
+    }
+
+    static AwakenKingAnimManager& manager() { return *Scenes::Find<AwakenKingAnimManager>(); }
+
+    void ExpectOneEnding(EFishType king, std::size_t endedBefore) {
+        WaitUntil("the awakening", [] { return manager().IsEnd(); }, 120);
+        Wait(1);
+        ASSERT_EQ(Sent("SFOk").size(), endedBefore + 1);
+        EXPECT_EQ(Sent("SFOk").back().GunType, ToInt(WeaponOfKing(king)));
+        EXPECT_FALSE(Table().IsBossAnim);
+    }
+};
+
+TEST_F(OtherKings, AwakenAndEndOnceWithWhatTheyKeptFromTheCredit) {
+    for (const King& king : kKings) {
+        SCOPED_TRACE(EnumName(king.type));
         const std::size_t ended = Sent("SFOk").size();
         const double credit = MainUser().ArtCredit();
-        Table().onAwakenKing.Raise({.kingType = each.king,
+        Table().onAwakenKing.Raise({.kingType = king.type,
                                     .awardPlayer = Table().MainPlayer,
                                     .bet = 1,
                                     .win = 180,
-                                    .plan = ReadAwakening(each.king, each.text)});
+                                    .plan = ReadAwakening(king.type, king.awakening)});
         EXPECT_TRUE(Table().IsBossAnim);
-        WaitUntil("the awakening", [&] { return manager.IsEnd(); }, 90);
-        EXPECT_EQ(MainUser().ArtCredit(), credit + each.payout);
-        Wait(1);
-        ASSERT_EQ(Sent("SFOk").size(), ended + 1);
-        EXPECT_EQ(Sent("SFOk").back().GunType, ToInt(WeaponOfKing(each.king)));
-        EXPECT_FALSE(Table().IsBossAnim);
+        WaitUntil("the awakening", [] { return manager().IsEnd(); }, 90);
+        EXPECT_EQ(MainUser().ArtCredit(), credit + king.payout);
+        ExpectOneEnding(king.type, ended);
+    }
+}
+
+TEST_F(OtherKings, SwimAreCaughtAndHandTheirAwakeningOn) {
+    int fishNo = 9100;
+    for (const King& king : kKings) {
+        SCOPED_TRACE(EnumName(king.type));
+        GameData script(OperationCode::RoomBroadcastActorFishScript);
+        script.mAllGameFishPathInfo.push_back(
+            {.No = ++fishNo, .FishType = ToInt(king.type), .PathType = 1, .SyncValue = 12, .TotalTime = 40});
+        SocketController::Get().FishScriptBroadcastCompleted.Raise(script);
+        Frame();
+        Fish* fish = Table().fishManager->FindFishNo(fishNo);
+        ASSERT_NE(fish, nullptr);
+        EXPECT_TRUE(fish->GetNode().ActiveInHierarchy());
+
+        const std::size_t ended = Sent("SFOk").size();
+        Catch(*fish, fmt::format("2;{}", king.awakening));
+        EXPECT_TRUE(fish->isDead);
+        WaitUntil("the catch", [&] { return Table().fishManager->FindFishNo(fishNo) == nullptr; }, 30);
+        EXPECT_TRUE(Table().IsBossAnim) << "the awakening follows the catch";
+        ExpectOneEnding(king.type, ended);
     }
 }
 
