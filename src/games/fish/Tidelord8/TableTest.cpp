@@ -243,6 +243,25 @@ TEST_F(Tidelord8Table, ACatchWithABadTextOrAbsentFishStillEnds) {
     }
 }
 
+TEST_F(Tidelord8Table, ADragonBoatPowersUpEvenAfterItIsCaughtAndReportsTheEndOnce) {
+    SitAt(1);
+    for (const char* powerUp : {"2;5,3", "2;five"}) {
+        SCOPED_TRACE(powerUp);
+        Fish& boat = BringIntoSight(Activy_DragonBoat);
+        const int fishNo = boat.uuid;
+        const std::size_t ended = Sent("SFOk").size();
+        Dealer().Remove(fishNo);
+        Catch(boat, "1");
+        Wait(0.5);
+        Catch(boat, powerUp);
+        Catch(boat, "1");
+        WaitUntil("the boat's show", [&] { return Table().fishManager->FindFishNo(fishNo) == nullptr; }, 30);
+        ASSERT_EQ(Sent("SFOk").size(), ended + 1);
+        EXPECT_EQ(Sent("SFOk").back().GunType, 35);
+        EXPECT_EQ(Sent("SFOk").back().FishNo, 53);
+    }
+}
+
 TEST_F(Tidelord8Table, ASecondFreeGunKeepsTheFirstOnesTargets) {
     SitAt(1);
     const int first = BringIntoSight(Shark).uuid, second = BringIntoSight(Shark).uuid;

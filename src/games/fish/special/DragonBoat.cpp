@@ -1,5 +1,6 @@
 // The dragon boat. "1" catches it, and "3" pays for a hit. "2;score,dumpling's score" bursts it into a rice dumpling
 // that blows up the small fish in the middle of the sea.
+#include "base/Log.h"
 #include "base/Numbers.h"
 #include "base/Strings.h"
 #include "games/fish/FishGame.h"
@@ -23,13 +24,24 @@ public:
             seat.CoinEFX(caughtWin, Place(), updateCredit, AwardText::Pulse);
             MusicMessage::Boss_Coin_Repeat();
         }
-        if (isDead || (catchKind != "1" && catchKind != "2")) return;
-        TakeCatch(seat, caughtWin, caughtBet);
-        if (catchKind == "1") return StartShow(AwardShow());
+        if (catchKind == "1" && !isDead) {
+            TakeCatch(seat, caughtWin, caughtBet);
+            return StartShow(AwardShow());
+        }
+        if (catchKind != "2") return;
 
+        // A power-up is taken even after the boat was caught, and replaces the show that is playing.
         const auto deadScore = ParseDouble(FieldOf(FieldOf(info, ';', 1), ',', 0));
         const auto zonZiScore = ParseDouble(FieldOf(FieldOf(info, ';', 1), ',', 1));
-        if (!Readable(deadScore && zonZiScore, info)) return ReportEnd();
+        if (!deadScore || !zonZiScore) {
+            ReportEnd(seat);
+            if (isDead) return LogWarning("The power-up of {} can't be read: {}", type, info);
+            TakeCatch(seat, caughtWin, caughtBet);
+            Readable(false, info);
+            return;
+        }
+        if (isDead) StopShow();
+        TakeCatch(seat, caughtWin, caughtBet);
         StartShow(PowerUpAwardShow(*deadScore, *zonZiScore));
     }
 
@@ -72,7 +84,7 @@ private:
         co_await Seconds(1.6);
         title->AwardSpecialTitleCtrl("IsEnd");
         co_await Seconds(1);
-        ReportEnd();
+        ReportEnd(*AwardPlayerCtrl);
     }
 
     void Explode() {
@@ -84,8 +96,8 @@ private:
         GameInfoManager::SendHitFishsAction(WeaponType::DragonBoat, area.CheckFishInArea(), bet);
     }
 
-    void ReportEnd() const {
-        if (AwardPlayerCtrl->IsMain()) GameInfoManager::SendSFOk(WeaponType::DragonBoat, type);
+    void ReportEnd(const PlayerController& seat) const {
+        if (seat.IsMain()) GameInfoManager::SendSFOk(WeaponType::DragonBoat, type);
     }
 };
 

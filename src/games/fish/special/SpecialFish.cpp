@@ -25,10 +25,7 @@ void SpecialFish::Tick(float dt) {
 }
 
 void SpecialFish::FishEnd() {
-    for (Ref<Node>* node : {&stage_, &overlay_}) {
-        if (*node) (*node)->Destroy();
-        *node = {};
-    }
+    ClearStage();
     if (const auto held = std::exchange(heldWin_, std::nullopt)) {
         MainUser().AddArtCredit(*held);
         AwardPlayerCtrl->LockWeapon(false);
@@ -39,6 +36,20 @@ void SpecialFish::FishEnd() {
 void SpecialFish::StartShow(Routine show) {
     SetLayer(order::kDeadFish);
     StartRoutine(PlayShow(std::move(show)));
+}
+
+void SpecialFish::StopShow() {
+    StopAllRoutines();
+    Tweens::Kill(GetNode());
+    ClearStage();
+    GetNode().alpha = 1;
+}
+
+void SpecialFish::ClearStage() {
+    for (Ref<Node>* node : {&stage_, &overlay_}) {
+        if (*node) (*node)->Destroy();
+        *node = {};
+    }
 }
 
 Routine SpecialFish::PlayShow(Routine show) {

@@ -27,6 +27,8 @@ public:
 protected:
     // Brings it to the front, plays the show, and ends it.
     void StartShow(Routine show);
+    // Stops the show that is playing, and clears its stage, without ending the fish.
+    void StopShow();
     // True if there is a show to play. Otherwise the fish has ended.
     bool Readable(bool wasRead, const std::string& info);
     // Nodes at the middle of the screen that last until the fish ends: in the sea, and over the seats.
@@ -38,6 +40,7 @@ protected:
 
 private:
     Routine PlayShow(Routine show);
+    void ClearStage();
 
     std::vector<Ref<Node>> upright_;
     Ref<Node> stage_, overlay_;
