@@ -41,9 +41,10 @@ bool GallopBetPlane::CanRepeatYet() const {
 
 namespace gh::grand_gallop {
 
+// The board is locked until the round's odds have come.
 bool GallopBetPlane::TakesStakes() const {
     const int own = MainUser().SeatID;
-    return IsBet && (!seats || own < 1 || seats->PointIndex() == own);
+    return IsBet && !Room().MagnificationForm.empty() && (!seats || own < 1 || seats->PointIndex() == own);
 }
 
 }  // namespace gh::grand_gallop

@@ -16,7 +16,7 @@ class GallopBetPlane : public BetPlaneController {
 public:
     using BetPlaneController::BetPlaneController;
 
-    // The seat whose stakes are on view; only the player's own takes stakes.
+    // The seat whose stakes are on view; only the player's own takes stakes, once the round's odds are in.
     Ref<PlayerInfoController> seats;
 
     // Last round's multipliers and stakes, by pair.

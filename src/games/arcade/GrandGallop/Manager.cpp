@@ -236,7 +236,10 @@ double GrandGallopGM::WorkOutWin() const {
 
 void GrandGallopGM::OnFrame() {
     TableGame::OnFrame();
-    inJackpot_ = inJackpot_ || _s.Is<State_JPAward>();
+    if (!inJackpot_ && _s.Is<State_JPAward>()) {
+        inJackpot_ = true;
+        BGM(8);
+    }
     if (_s.Is<State_ArtReset>()) WatchJoining();
     const float dt = Time::Delta();
     if (delayStartTime_ >= 0) {
