@@ -22,7 +22,7 @@ constexpr float kCurveLead = 0.05f;
 constexpr float kAlongTheStretch = 10.5f;
 
 // Track units: where the camera looks.
-constexpr Vec2 kCamPoint_01{-22, -3};  // between rounds, over the gates
+constexpr Vec2 kCamPoint_01{-20, -5};  // between rounds, over the gates
 constexpr std::array<Vec2, 7> kCamPath = {{{-24, -8}, {24, -8}, {37, -8}, {37, 0}, {37, 8}, {24, 8}, {-16, 8}}};
 constexpr Vec2 kEnding_point{-27, 6};
 constexpr float kRightTriggerAhead = 4;

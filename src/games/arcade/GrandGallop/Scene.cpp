@@ -86,7 +86,7 @@ RaceCamera::Panels AddOverlays(Node& scene, GrandGallopGM& game) {
 
     Node& waiting = AddNode(scene, "WaitingPanel");
     AddShade(waiting, "Shade", Gray(0, 0.35f));
-    AddImage(waiting, "Sign", "GG_Waiting", {0, 60}, {620, 180}).preserveAspect = true;
+    AddImage(waiting, "Sign", "GG_Waiting", {0, 150}, {620, 180}).preserveAspect = true;
     panels.waiting = waiting;
 
     game.bar = UnderBar::AddTo(scene, {0, -262}, game);

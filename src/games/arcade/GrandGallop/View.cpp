@@ -14,6 +14,7 @@ namespace {
 
 constexpr Vec2 kHorseSize{96, 96};
 constexpr float kStridesPerUnit = 1.6f;
+constexpr float kLongestStride = 100;  // screen units in a frame; more is a horse put back in the gates
 constexpr int kLatestCells = 5;
 constexpr float kScreenHeight = 768;
 constexpr float kRainSpeed = 900;
@@ -67,6 +68,7 @@ void RaceView::BuildTrack() {
     for (int index = 0; index < kHorses; ++index) {
         Node& node = AddNode(world, fmt::format("Player_0{}", index + 1));
         Node& body = AddImage(node, "Horse", fmt::format("GG_Horse{}", index + 1), {}, kHorseSize).GetNode();
+        body.scale.x = -1;
         AddImage(node, "Bib", fmt::format("GG_Bib{}", index + 1), {0, 30}, {34, 34});
         horses_.push_back({node, body});
         const Vec2 start = track.start[index] * s;
@@ -110,7 +112,7 @@ void RaceView::OnFrame() {
         look.lastX = at.x;
         look.node->position = Vec3(at);
         // The pictures face left: turned round on the back straight.
-        if (std::abs(moved) > 0.01f) look.body->scale.x = moved > 0 ? -1 : 1;
+        if (std::abs(moved) > 0.01f && std::abs(moved) < kLongestStride) look.body->scale.x = moved > 0 ? -1 : 1;
         if (horse.hasFallen && !horse.gFX_Stop) {
             look.body->rotation.z = 90 * (look.body->scale.x > 0 ? 1.f : -1.f);
         } else if (horse.gait > 0 && horse.animSpeed > 0) {
