@@ -1,8 +1,10 @@
 // What the player sees of a link in trouble, through the real screens.
 #include <thread>
 
+#include "core/SceneNames.h"
 #include "core/Stores.h"
 #include "core/SysManager.h"
+#include "engine/Scenes.h"
 #include "platform/AppResources.h"
 #include "server/NetworkServer.h"
 #include "tests/support/ClientTest.h"
@@ -49,19 +51,66 @@ TEST_F(LinkTrouble, ALinkThatIsGivenUpLeadsBackToAWorkingSignIn) {
     EXPECT_FALSE(Sys().IsConnectionTipShown());
 }
 
-TEST(OverRealSockets, TheWholeClientDownloadsAndSignsIn) {
-    server::NetworkServer host({.content = ContentFolder()}, 0, 0);
-    host.server().account().balance = 123;
-    const std::jthread serving([&host](const std::stop_token& stop) {
-        while (!stop.stop_requested()) {
-            host.Poll();
-            std::this_thread::sleep_for(std::chrono::milliseconds(2));
-        }
-    });
+// Serves on loopback TCP from a thread of its own. Set the server up before the thread starts.
+struct ServedOverTcp {
+    explicit ServedOverTcp(bool maintenance = false) {
+        host.server().account().balance = 123;
+        host.server().SetMaintenance(maintenance);
+        serving = std::jthread([this](const std::stop_token& stop) {
+            while (!stop.stop_requested()) {
+                host.Poll();
+                std::this_thread::sleep_for(std::chrono::milliseconds(2));
+            }
+        });
+    }
+    std::string Address() const { return fmt::format("127.0.0.1:{}", host.loginPort()); }
 
-    Driver player({.server = fmt::format("127.0.0.1:{}", host.loginPort())});
+    server::NetworkServer host{{.content = ContentFolder()}, 0, 0};
+    std::jthread serving;
+};
+
+bool Shows(ErrorMessage tip) {
+    return std::ranges::count(Sys().ShowingTips(), tip) > 0;
+}
+
+TEST(OverRealSockets, TheWholeClientShowsEachRefusalAndThenSignsIn) {
+    const ServedOverTcp served;
+    Driver player({.server = served.Address()});
+    player.Fill("AccountInput", "player01");
+    player.Fill("PasswordInput", "wrong1");
+    player.Tap("SignInButton");
+    player.WaitUntil("the wrong password's tip", [] { return Shows(ErrorMessage::PasswordError); });
+
+    player.Tap("RegisterButton");
+    player.Tap("RegisterByForm");
+    for (const char* field : {"RegisterAccount", "RegisterPassword", "RegisterPasswordAgain"}) {
+        player.Fill(field, "player01");
+    }
+    player.Tap("RegisterSend");
+    player.WaitUntil("the taken account's tip", [] { return Shows(ErrorMessage::AccountAlreadyUsed); });
+    player.Tap("RegisterPlaneCloseButton");
+
     player.SignIn();
     EXPECT_EQ(MainUser().CurCredit(), 123);
+}
+
+TEST(OverRealSockets, MaintenanceAndAMissingServerEndInTheErrorScene) {
+    const ServedOverTcp served(true);
+    std::string closedPort;
+    {
+        const ServedOverTcp gone;
+        closedPort = gone.Address();
+    }
+    for (const std::string& address : {served.Address(), closedPort}) {
+        SCOPED_TRACE(address);
+        const bool maintenance = address == served.Address();
+        Driver player({.server = address});
+        player.WaitUntil("the error scene", [] { return Scenes::CurrentName() == kErrorScene; });
+        player.Wait(0.5);
+        EXPECT_EQ(Sys().Maintenance, maintenance ? LinkState::ServerMaintenance : LinkState::Normal);
+        EXPECT_EQ(Shows(ErrorMessage::ConnectTimeout), !maintenance);
+        player.WaitFor(maintenance ? "Server" : "ErrorTitle");
+    }
 }
 
 }  // namespace
