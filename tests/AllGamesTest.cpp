@@ -91,9 +91,12 @@ TEST_P(Scenario, PlaysToRest) {
     Stake();
     PlayFor(length / 2);
     KillClient();
+    const double atKill = Server().account().balance;
     SignIn();
     Enter(GetParam().game);
     ExpectCreditSettled();
+    Wait(10);
+    EXPECT_GE(Server().account().balance, atKill - kHalfCent) << "taken up again, the game staked a spin unasked";
     Play();
     ExpectRoundSettled();
 }
