@@ -1,4 +1,5 @@
 #include "core/Stores.h"
+#include "engine/Time.h"
 #include "games/arcade/GrandGallop/BetPlane.h"
 #include "games/arcade/GrandGallop/Manager.h"
 #include "games/arcade/GrandGallop/View.h"
@@ -162,6 +163,29 @@ TEST_F(GrandGallopTest, EachFinishComesInTheServersOrder) {
         PlayOut();
         ExpectCreditSettled();
     }
+}
+
+// From the frame the race froze: the gray screen 2 s later and for 9 s, then the pan to the finish, which lets the win
+// be counted 2 s and 4 s after it has arrived.
+TEST_F(GrandGallopTest, TheCameraSetsThePaceOfTheRoundsEnd) {
+    Sit();
+    Deal("win");
+    Stake();
+    PlayUntil("the finish", [&] { return game().race.horses()[0].gFX_Stop; });
+    const double frozen = Time::Now();
+    const auto since = [&] { return Time::Now() - frozen; };
+    PlayUntil("the gray screen", [] { return Sight::Find("ResultGray") != nullptr; });
+    EXPECT_NEAR(since(), 2, 0.05);
+    PlayUntil("the ending pan", [&] { return game()._s.Is<State_RelutCalculation>(); });
+    EXPECT_NEAR(since(), 11, 0.05);
+    EXPECT_EQ(Sight::Find("ResultGray"), nullptr);
+    PlayUntil("the camera's rest", [&] { return game().camera->state() == RaceCamera::State::ReadyToRestart; });
+    const double rested = Time::Now();
+    const double credit = Game().ShownCredit();
+    PlayUntil("the count", [&] { return Game().ShownCredit() > credit; });
+    EXPECT_NEAR(Time::Now() - rested, 4, 0.05);
+    PlayOut();
+    ExpectCreditSettled();
 }
 
 TEST_F(GrandGallopTest, AFastRoomCountsTheWinWithoutTheRaceState) {
