@@ -60,6 +60,8 @@ void RaceView::BuildTrack() {
         AddBox(world, "Lane", Gray(1, 0.18f), {-5 * s, y}, {length, 3});
         AddBox(world, "Lane", Gray(1, 0.18f), {-5 * s, -y}, {length, 3});
     }
+    // The stands along the home stretch, beyond the outer rail.
+    AddImage(world, "Stand", "GG_Stand", {-10 * s, (outer + 90)}, {length + 300, 150});
     const float finishX = track.finish.front().x * s;
     AddImage(world, "FinishLine", "GG_Checker", {finishX, 8 * s}, {26, 8.4f * s});
     AddImage(world, "FinishPost", "GG_FinishPost", {finishX, 13.6f * s}, {140, 70});
