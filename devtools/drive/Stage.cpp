@@ -72,7 +72,9 @@ void Stage::Frame() {
     client_->Step(seconds);
     if (afterFrame) afterFrame(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
     if (server_) server_->Advance(Time::kFrame);
-    if (options.window) Presenter::Get().Present();
+    if (!options.window) return;
+    if (client_->GetEngine().HasQuit()) throw StepFailed("the window was closed");
+    Presenter::Get().Present();
 }
 
 double Stage::FrameSeconds() {

@@ -292,7 +292,8 @@ TEST_F(Tidelord8Table, TheHistoryOfAShowsCatchesAddsUpToItsWin) {
         const HistoryRow row{
             .totalWin = record.TotalWin, .result = record.Result, .bet = playInfo.at(1), .weaponType = playInfo.at(0)};
         double win = 0;
-        for (const HistoryLine& line : ReadFishRecord(row, Dealer().table().numbering).steps.at(0).lines) {
+        const HistoryRound round = ReadFishRecord(row, Dealer().table().numbering);
+        for (const HistoryLine& line : round.steps.at(0).lines) {
             win += line.win.value_or(0);
         }
         EXPECT_NEAR(win, record.TotalWin, 0.005);
