@@ -120,7 +120,6 @@ void RaceCamera::Transitions(float dt) {
     const float scale = game_.race.track().scale;
     if (performanceSrtat) {
         state_ = Start_PanelMove;
-        game_.score_On_Main = false;
     }
     if (camMove && Within(camera_, kCamPath[0], 0.5f, scale)) {
         camMove = false;
@@ -139,7 +138,6 @@ void RaceCamera::Transitions(float dt) {
             }
             tempSeconds_[1] -= dt;
             if (tempSeconds_[1] <= 0 && std::exchange(tempOpen_[1], false)) {
-                game_.result_On_Main = true;
                 game_.race.jackpotSign = game_.race.deadHeatSign = false;
                 panels_.gray->SetActive(false);
                 Ending_PanelMove_Lock = true;
@@ -193,7 +191,6 @@ void RaceCamera::Act(float dt) {
             } else {
                 WaitingPanelClose();
                 if (game_.noBetMusic) BGM(1);
-                tempBetLock = false;
             }
             gameStateChange = false;
             _BetInfo = true;

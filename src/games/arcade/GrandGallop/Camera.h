@@ -43,7 +43,6 @@ public:
     bool performanceSrtat = false;
     bool newRound_Lock = false;
     bool gameStateChange = false;
-    bool tempBetLock = true;
 
     State state() const { return state_; }
     // The point of the track at the middle of the screen.

@@ -182,8 +182,6 @@ void GrandGallopGM::OnBetTime() {
     // The player's own seat is on view, and bets.
     if (MainUser().SeatID >= 1 && MainUser().SeatID <= kTableSeats) mPlayerInfo->OpenPlayerInfo(MainUser().SeatID);
     jpOff = false;
-    score_On_Main = true;
-    camera->tempBetLock = true;
     BGM(1);
 }
 
@@ -209,7 +207,6 @@ void GrandGallopGM::OnBettingClosed() {
 }
 
 void GrandGallopGM::OpenAward() {
-    view->OnRaceStart();
     if (Room().IsFastGame && !UserInterfaceInfo().BackToWait) return ShowResult();
     _s.Enter<State_Race>(*this);
 }
@@ -262,8 +259,6 @@ void GrandGallopGM::OnFrame() {
 }
 
 // --- The race ---
-
-void State_Race::Start() {}
 
 void State_Race::Update(float) {
     if (game_.camera->gameStateChange) game_.ShowResult();

@@ -47,8 +47,6 @@ public:
     bool jpOff = false;
     bool joinMidway = false;
     bool bet_NotEnough = false;
-    bool score_On_Main = false;
-    bool result_On_Main = false;
     bool noBetMusic = false;
 
     void ResetArt() override;
@@ -80,7 +78,6 @@ private:
 class State_Race : public State {
 public:
     State_Race(StateManager& manager, GrandGallopGM& game) : State(manager), game_(game) {}
-    void Start() override;
     void Update(float dt) override;
 
 private:

@@ -177,7 +177,6 @@ void Race::Follow_Point() {
                      t.P1[row.p1], t.P2[row.p2], t.P3[row.p3],
                      t.P4[row.p4], t.P5[row.p5], {t.end[i].x, t.P5[row.p5].y}};
     }
-    for (RaceHorse& horse : horses_) original_speed_[horse.index] = horse.speed_01;
 }
 
 void Race::Set_Vector2() {
@@ -217,8 +216,8 @@ void Race::Step(float dt, const Placings& placings, bool staked, int jackpot) {
         }
     }
 
+    // The speeds are applied from the frame after the reset.
     if (recordSpeed_) {
-        for (RaceHorse& horse : horses_) original_speed_[horse.index] = horse.speed_01;
         recordSpeed_ = false;
         afterRecordSpeed_ = true;
     }
@@ -421,7 +420,6 @@ void Race::Random_Speed_02(const Placings& placings) {
     placed(first_place_, second_place_);
     for (RaceHorse& horse : horses_) {
         const int number = horse.Number();
-        horse.ranking = number;
         horse.places[0] = Holds(first_place_, number);
         horse.places[1] = Holds(second_place_, number);
         horse.fall_Off = Holds(fall_off_, number);

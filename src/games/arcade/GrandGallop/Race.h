@@ -110,7 +110,6 @@ struct RaceHorse {
     float arrivalTime = 7.5f;
     bool arrivalShow = true;
     bool gFX_Stop = false;
-    int ranking = 1;
     XTween tween;
 
     // For the picture: the gait (0 standing, 1 to 8), whether it has fallen, and how fast it moves its legs.
@@ -159,7 +158,6 @@ public:
     int PlayerMode() const { return playerMode_; }
     int TrackMode() const { return trackMode_; }
     bool GatesOpen() const { return gatesOpen_; }
-    bool Started() const { return startClock_ < 0 && horses_[0].start_Run; }
     const std::vector<int>& FirstPlace() const { return first_place_; }
     const std::vector<int>& SecondPlace() const { return second_place_; }
     // The horses that have fallen, in turn.
@@ -188,7 +186,6 @@ private:
     // The lane-slot table of this race.
     PerHorse<Waypoints> slots_{};
 
-    PerHorse<float> original_speed_{};
     PerHorse<float> _temp_speed_{};
     std::array<bool, kHorses - 1> accLock_{};
     std::vector<int> first_place_, second_place_, fall_off_, other_place_;

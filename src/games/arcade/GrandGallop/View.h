@@ -17,7 +17,6 @@ public:
     static RaceView& AddTo(NodeArg parent, GrandGallopGM& game);
 
     void Reset();
-    void OnRaceStart() {}
     // 1 clear, 2 rain and lightning, 3 rain, 4 lightning; anything else is clear.
     void Weather(int kind);
 
