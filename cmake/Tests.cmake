@@ -21,6 +21,7 @@ add_dependencies(gamehall-tests content)
 gtest_discover_tests(gamehall-tests DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES
     PROPERTIES TIMEOUT 900)
 add_test(NAME LayerOrder COMMAND ${PROJECT_SOURCE_DIR}/scripts/check-layers)
+add_test(NAME LayerOrderRefusesWhatItShould COMMAND ${PROJECT_SOURCE_DIR}/scripts/check-layers --self-test)
 
 if(LadRegentHoard IN_LIST BUILT_GAMES)
     add_test(NAME RealWindow COMMAND xvfb-run --auto-servernum "--server-args=-screen 0 1600x1000x24"
