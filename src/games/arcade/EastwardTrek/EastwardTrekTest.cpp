@@ -1,5 +1,6 @@
 #include "core/Stores.h"
 #include "core/SysManager.h"
+#include "engine/Presenter.h"
 #include "games/arcade/EastwardTrek/ArtSource.h"
 #include "games/arcade/EastwardTrek/CoinInEFX.h"
 #include "games/arcade/EastwardTrek/History.h"
@@ -213,6 +214,29 @@ TEST_F(EastwardTrekTest, TheOtherLayoutAndArtPlayTestResultsInTurn) {
         PlayOut();
     }
     ExpectCreditSettled();
+}
+
+// Each cell of the board and each lamp of the ring has pictures, shapes and texts over each other; drawn in
+// layers, the screen takes a few calls whatever the number of cells.
+TEST_F(EastwardTrekTest, TheBoardTheRingAndTheResultAreDrawnInFewCalls) {
+    constexpr int kMostCalls = 40;
+    Sit();
+    Deal("fairy-blossoms");
+    Stake();
+    const auto calls = [] {
+        Presenter::Get().Present();
+        return Presenter::Get().DrawCalls();
+    };
+    EXPECT_LE(calls(), kMostCalls) << "the bet panel";
+    PlayTo<State_OpenAward>();
+    int most = 0;
+    while (!game()._s.Is<State_RelutCalculation>()) {
+        Wait(0.25);
+        most = std::max(most, calls());
+    }
+    EXPECT_LE(most, kMostCalls) << "the lamp show";
+    Wait(1);
+    EXPECT_LE(calls(), kMostCalls) << "the result plane";
 }
 
 TEST_F(EastwardTrekTest, CometsStayOnTheRingAndStopWithTheirLights) {

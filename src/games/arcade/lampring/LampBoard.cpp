@@ -34,6 +34,8 @@ LampBoard& LampBoard::AddTo(NodeArg parent, const std::vector<LampLook>& lamps, 
     auto& board = node.Add<LampBoard>();
     board.cues_ = std::move(cues);
     board.run = node.Add<LampRun>(ring);
+    // Under all the lamps, so that a halo that reaches a neighbour does not part the lamps' pictures from each other.
+    board.glows_ = AddNode(node, "Glows");
     for (const LampLook& look : lamps) board.AddLamp(look, lampSize);
 
     Image& flash = AddImage(node, "BingoFX", "Rays", {}, Vec2(lampSize, lampSize) * 2.8f);
@@ -49,7 +51,7 @@ void LampBoard::AddLamp(const LampLook& look, float size) {
     const Vec2 square{size, size};
     View& lamp = lamps_.emplace_back();
     lamp.node = AddNode(*this, fmt::format("Lamp{}", lamps_.size() - 1), look.at, square);
-    Image& glow = AddImage(lamp.node, "Glow", "Lamp_Halo", {}, square * 1.6f);
+    Image& glow = AddImage(glows_, fmt::format("Glow{}", lamps_.size() - 1), "Lamp_Halo", look.at, square * 1.6f);
     glow.additive = true;
     lamp.glow = glow.GetNode();
     lamp.mask = AddImage(lamp.node, "Picture", look.picture, {}, square).GetNode();

@@ -60,6 +60,7 @@ private:
 
     LampCues cues_;
     std::vector<View> lamps_;
+    Ref<Node> glows_;
     Ref<Node> bingoFX_;
     int soundHit_ = 0;
 };

@@ -14,6 +14,9 @@ constexpr float kGap = 6;
 constexpr float kCorner = 18;
 constexpr Color kNoStake = Gray(0, 0.13f);
 constexpr Color kLost = Gray(0, 0.66f);
+// The texts lie over the cover, and are dimmed with it.
+constexpr float kLostText = 0.4f;
+constexpr float kNoStakeText = 0.45f;
 
 template <class Value>
 Value EntryOrZero(const std::map<int, Value>& table, int key) {
@@ -53,18 +56,21 @@ void BetBoard::AddCell(const FieldLook& look, Vec2 size) {
     const float textWidth = size.x - iconSize - 22;
     const Vec2 iconAt{(iconSize - size.x) / 2 + 8, 0};
     const float textX = (size.x - textWidth) / 2 - 11;
-    AddImage(cell.node, "Halo", "Glow", iconAt, {size.y, size.y}).GetNode().alpha = 0.5f;
+    AddImage(cell.node, "Halo", "Table_Halo", iconAt, {size.y, size.y}).GetNode().alpha = 0.5f;
     AddImage(cell.node, "Icon", look.icon, iconAt, {iconSize, iconSize}).preserveAspect = true;
-    cell.odds = AddText(cell.node, "Odds", "", {textX, size.y * 0.24f}, {textWidth, 40}, look::kGoldValue.Sized(36));
-    Image& well = AddBox(cell.node, "Well", Gray(0, 0.68f), {textX, size.y * -0.19f}, {textWidth, 46}, 10);
-    cell.stake.text = AddText(well, "Stake", "", {0, betting ? 6 : 0}, {textWidth - 8, 30}, look::kValue.Sized(25));
-    cell.seatStake.text = AddText(well, "SeatStake", "", {0, -14}, {textWidth - 8, 17},
-                                  {.size = 15, .color = Rgb(0x8FE3FF), .wrap = false});
-    if (betting && !look.keyCap.empty()) {
-        Image& cap = AddBox(cell.node, "KeyCap", Gray(0, 0.5f), {18 - size.x / 2, size.y / 2 - 18}, {20, 20}, 5);
-        AddText(cap, "Key", look.keyCap, {}, {18, 18}, look::kLabel.Sized(14));
-    }
+    // The shapes lie under all the texts, so that the whole board is drawn in a few calls.
     cell.cover = AddBox(cell.node, "Cover", betting ? kNoStake : kLost, {}, size - Vec2(4, 4), kCorner).GetNode();
+    const Vec2 wellAt{textX, size.y * -0.19f};
+    AddBox(cell.node, "Well", Gray(0, 0.68f), wellAt, {textWidth, 46}, 10);
+    const Vec2 capAt{18 - size.x / 2, size.y / 2 - 18};
+    const bool capped = betting && !look.keyCap.empty();
+    if (capped) AddBox(cell.node, "KeyCap", Gray(0, 0.5f), capAt, {20, 20}, 5);
+    cell.odds = AddText(cell.node, "Odds", "", {textX, size.y * 0.24f}, {textWidth, 40}, look::kGoldValue.Sized(36));
+    cell.stake.text =
+        AddText(cell.node, "Stake", "", wellAt + Vec2(0, betting ? 6 : 0), {textWidth - 8, 30}, look::kValue.Sized(25));
+    cell.seatStake.text = AddText(cell.node, "SeatStake", "", wellAt + Vec2(0, -14), {textWidth - 8, 17},
+                                  {.size = 15, .color = Rgb(0x8FE3FF), .wrap = false});
+    if (capped) AddText(cell.node, "Key", look.keyCap, capAt, {18, 18}, look::kLabel.Sized(14));
     cell.winMark = Hidden(AddImage(cell.node, "WinMark", "Table_WinMark", {}, size + Vec2(22, 22))).GetNode();
     cell.winMark->Add<Animator>(Clip("Blink", 0.6).Looping().Blink(1, 0.3f));
 }
@@ -92,7 +98,8 @@ void BetBoard::SetBetForm(const BetForm& form) {
         FieldCell& cell = cells_[field - 1];
         const double stake = EntryOrZero(form, field);
         cell.stake.Show(stake);
-        cell.stake.text->GetNode().alpha = stake > 0 ? 1 : 0.45f;
+        const bool lost = use_ == Use::Result && cell.cover->ActiveSelf();
+        cell.stake.text->GetNode().alpha = (stake > 0 ? 1 : kNoStakeText) * (lost ? kLostText : 1);
         if (use_ == Use::Betting) cell.cover->SetActive(stake <= 0);
     }
 }
@@ -105,8 +112,10 @@ void BetBoard::ShowWinners(const std::vector<int>& fields, const BetForm& form) 
     for (int field = 1; field <= FieldCount(); ++field) {
         const bool won = std::ranges::count(fields, field) > 0;
         cells_[field - 1].cover->SetActive(!won);
+        cells_[field - 1].odds->GetNode().alpha = won ? 1 : kLostText;
         cells_[field - 1].winMark->SetActive(won && EntryOrZero(form, field) > 0);
     }
+    SetBetForm(form);
 }
 
 void BetBoard::Kick(int field) const {
