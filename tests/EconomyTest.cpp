@@ -7,6 +7,7 @@
 #include "economy/lottery/Tickets.h"
 #include "economy/promotions/EventRanking.h"
 #include "platform/Links.h"
+#include "platform/LogFile.h"
 #include "server/Payments.h"
 #include "tests/support/ClientTest.h"
 
@@ -16,6 +17,7 @@ namespace {
 using server::Failure;
 using testing::ElementsAre;
 using testing::HasSubstr;
+using testing::Not;
 
 TEST(MaskNameTest, HidesTheMiddleByLetters) {
     const std::pair<const char*, const char*> cases[] = {
@@ -238,6 +240,36 @@ TEST_P(PayoutTest, OutOfHoursOrLimitedThereIsNoForm) {
     Wait(0.5);
     EXPECT_THAT(TextOf("PayoutNote"), HasSubstr("500.00"));
     EXPECT_FALSE(Sight::Find("PayoutForm"));
+}
+
+TEST_P(PayoutTest, NeitherTheLogNorTheDataFolderKeepsThePasswordOrTheAccountNumber) {
+    const std::string password = "Quill-8845-Harbor", number = "970422135566";
+    std::string logged;
+    const LogSink sink([&](LogLevel, std::string_view text) { (logged += text) += '\n'; });
+    const LogFile logFile(options.dataFolder);
+    Server().AddAccount("annlee", password);
+    Tap("RememberToggle");
+    SignIn("annlee", password);
+    OrderPayout("300", number);
+    WaitFor("PayOutWaitCloseButton");
+    EXPECT_EQ(TextOf("PayoutState"), "Order successful");
+    Tap("PayOutWaitCloseButton");
+    Tap("DepositButton");
+    Tap("WithdrawTab");
+    FillBank("Payout", number);
+    KillClient();
+
+    EXPECT_THAT(logged, Not(HasSubstr(password)));
+    EXPECT_THAT(logged, Not(HasSubstr(number)));
+    int files = 0;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(options.dataFolder)) {
+        if (!entry.is_regular_file()) continue;
+        ++files;
+        const std::string text = ReadFile(entry.path()).value_or("");
+        EXPECT_THAT(text, Not(HasSubstr(password))) << entry.path();
+        EXPECT_THAT(text, Not(HasSubstr(number))) << entry.path();
+    }
+    EXPECT_GT(files, 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Modes, PayoutTest, testing::Values(0, 1));
