@@ -21,6 +21,8 @@ struct NameHash {
     size_t operator()(std::string_view name) const { return std::hash<std::string_view>()(name); }
 };
 
+constexpr float kLargestPageSide = 16384;
+
 template <class T>
 using Named = std::unordered_map<std::string, T, NameHash, std::equal_to<>>;
 
@@ -66,7 +68,8 @@ T Reported(T found, std::string_view kind, std::string_view name) {
 struct Bundle::Contents : Object {
     struct SpriteEntry {
         std::string file;
-        Sprite sprite;  // all but its texture
+        int width = 0, height = 0;  // of its page
+        Sprite sprite;              // all but its texture
     };
     struct SoundEntry {
         std::string file;
@@ -77,9 +80,10 @@ struct Bundle::Contents : Object {
 
     std::string Listed(const nlohmann::json& file) const;
     SpriteEntry ReadSprite(const nlohmann::json& entry, const nlohmann::json& pages) const;
-    std::optional<std::string> Read(const std::string& file) const;
+    std::optional<std::string> Read(const std::string& file) const { return ReadEntry(*zip, file); }
+    static std::optional<std::string> ReadEntry(const ZipReader& zip, const std::string& file);
 
-    ZipReader zip;
+    std::shared_ptr<const ZipReader> zip;  // also held by the textures, which read their pages when decoded
     std::vector<std::string> scenes;
     Named<SpriteEntry> sprites;
     Named<SoundEntry> sounds;
@@ -89,8 +93,8 @@ struct Bundle::Contents : Object {
     Named<std::shared_ptr<AudioClip>> clips;
 };
 
-Bundle::Contents::Contents(ZipReader archive) : zip(std::move(archive)) {
-    const auto index = nlohmann::json::parse(zip.Read(kBundleIndexFile));
+Bundle::Contents::Contents(ZipReader archive) : zip(std::make_shared<const ZipReader>(std::move(archive))) {
+    const auto index = nlohmann::json::parse(zip->Read(kBundleIndexFile));
     if (index.at("format") != kBundleFormat) throw BundleError("it was packed for another version of the app");
     index.at("scenes").get_to(scenes);
     for (const auto& [name, entry] : index.at("sprites").items()) sprites[name] = ReadSprite(entry, index.at("pages"));
@@ -103,7 +107,7 @@ Bundle::Contents::Contents(ZipReader archive) : zip(std::move(archive)) {
 
 std::string Bundle::Contents::Listed(const nlohmann::json& file) const {
     auto name = file.get<std::string>();
-    if (!zip.Contains(name)) throw BundleError("it lacks the file " + name);
+    if (!zip->Contains(name)) throw BundleError("it lacks the file " + name);
     return name;
 }
 
@@ -112,18 +116,22 @@ Bundle::Contents::SpriteEntry Bundle::Contents::ReadSprite(const nlohmann::json&
     const auto& page = pages.at(entry.at("page").get_ref<const nlohmann::json::number_unsigned_t&>());
     const auto width = page.at("width").get<float>();
     const auto height = page.at("height").get<float>();
-    if (width <= 0 || height <= 0) throw BundleError("a page has no size");
+    if (!(width > 0 && height > 0 && width <= kLargestPageSide && height <= kLargestPageSide)) {
+        throw BundleError("a page has no usable size");
+    }
     const auto [x, y, w, h] = entry.at("rect").get<std::array<float, 4>>();
     const auto size = entry.at("size").get<std::array<float, 2>>();
     const auto [left, top, right, bottom] = entry.value("border", std::array<float, 4>{});
     return {Listed(page.at("file")),
+            static_cast<int>(width),
+            static_cast<int>(height),
             {.uvMin = {x / width, y / height},
              .uvMax = {(x + w) / width, (y + h) / height},
              .size = {size[0], size[1]},
              .border = {left, top, right, bottom}}};
 }
 
-std::optional<std::string> Bundle::Contents::Read(const std::string& file) const {
+std::optional<std::string> Bundle::Contents::ReadEntry(const ZipReader& zip, const std::string& file) {
     try {
         return zip.Read(file);
     } catch (const ZipError& error) {
@@ -137,15 +145,21 @@ Bundle::Bundle(std::unique_ptr<Contents> contents) : contents_(std::move(content
 Bundle::~Bundle() = default;
 
 std::shared_ptr<Bundle> Bundle::FromFile(const std::filesystem::path& file) {
-    auto bytes = ReadFile(file);
-    if (!bytes) throw BundleError("cannot read " + file.string());
-    return FromBytes(std::move(*bytes));
+    if (std::error_code error; !std::filesystem::is_regular_file(file, error)) {
+        throw BundleError("cannot read " + file.string());
+    }
+    // Entries are read from the file as they are asked for; a replaced file is still read as it was when opened.
+    return Mount([&] { return ZipReader::FromFile(file); });
 }
 
 std::shared_ptr<Bundle> Bundle::FromBytes(std::string bytes) {
+    return Mount([&] { return ZipReader::FromBytes(std::move(bytes)); });
+}
+
+std::shared_ptr<Bundle> Bundle::Mount(const std::function<ZipReader()>& open) {
     std::shared_ptr<Bundle> bundle;
     try {
-        bundle.reset(new Bundle(std::make_unique<Contents>(ZipReader::FromBytes(std::move(bytes)))));
+        bundle.reset(new Bundle(std::make_unique<Contents>(open())));
     } catch (const std::exception& error) {
         throw BundleError(std::string("not a usable bundle: ") + error.what());
     }
@@ -165,7 +179,9 @@ Sprite Bundle::TryFindSprite(std::string_view name) const {
     if (entry == nullptr) return {};
     auto& texture = contents_->textures[entry->file];
     if (!texture) {
-        if (auto png = contents_->Read(entry->file)) texture = std::make_shared<Texture>(std::move(*png));
+        texture = std::make_shared<Texture>(
+            [zip = contents_->zip, file = entry->file] { return Contents::ReadEntry(*zip, file); }, entry->width,
+            entry->height);
     }
     Sprite sprite = entry->sprite;
     sprite.texture = texture;

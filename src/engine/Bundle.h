@@ -3,6 +3,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <stdexcept>
@@ -14,6 +15,8 @@
 
 namespace gh {
 
+class ZipReader;
+
 // The file is missing, or is not a bundle that this client can read.
 struct BundleError : std::runtime_error {
     using std::runtime_error::runtime_error;
@@ -21,7 +24,7 @@ struct BundleError : std::runtime_error {
 
 class Bundle {
 public:
-    // Both throw BundleError. Only the index is read; pictures and sounds are decoded when first used.
+    // Both throw BundleError. Only the index is read; pictures and sounds are read and decoded when first used.
     static std::shared_ptr<Bundle> FromFile(const std::filesystem::path& file);
     static std::shared_ptr<Bundle> FromBytes(std::string bytes);
 
@@ -40,6 +43,7 @@ private:
     struct Contents;
 
     explicit Bundle(std::unique_ptr<Contents> contents);
+    static std::shared_ptr<Bundle> Mount(const std::function<ZipReader()>& open);
 
     std::unique_ptr<Contents> contents_;
 };

@@ -59,6 +59,7 @@ using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
 
 constexpr std::size_t kBatchesSearched = 12;
 constexpr std::size_t kDecodedTogether = 4;
+constexpr std::size_t kBytesDecodedTogether = 32 * 1024 * 1024;
 constexpr int kLargeBlock = 512 * 1024;
 constexpr int kChannels = 4;
 constexpr int kPictureChannels = 3;
@@ -158,7 +159,7 @@ void Renderer::Draw(const Texture* texture, Blend blend, std::span<const Vertex>
     std::size_t level = 0;
     if (texture) {
         const auto corner = [&](std::size_t i) { return vertices[static_cast<std::size_t>(indices[i])]; };
-        level = texture->png_.empty() ? 0 : LevelFor(*texture, corner(0), corner(1), corner(2));
+        level = !texture->read_ ? 0 : LevelFor(*texture, corner(0), corner(1), corner(2));
         const auto& upload = texture->uploads_[level];
         if (upload && upload->valid && !upload->texture) return;  // it could not be decoded
     }
@@ -255,11 +256,15 @@ void Renderer::Present() {
     SDL_RenderPresent(renderer_);
 }
 
+std::optional<std::string> Renderer::FileOf(const Texture& texture) {
+    return texture.read_ ? texture.read_() : std::nullopt;
+}
+
 SDL_Texture* Renderer::Uploaded(const Texture& texture, std::size_t level, Surface decoded) {
     std::shared_ptr<Texture::Upload>& upload = texture.uploads_[level];
     if (!upload || !upload->valid) {
         upload = std::make_shared<Texture::Upload>();
-        if (!decoded) decoded = std::move(Decode(&texture, 1u << level).at(level));
+        if (!decoded) decoded = std::move(Decode(&texture, FileOf(texture), 1u << level).at(level));
         upload->texture = ToTexture(decoded.get());
         if (!upload->texture) LogError("A picture cannot be drawn: {}", SDL_GetError());
         uploads_.push_back(upload);
@@ -274,7 +279,7 @@ SDL_Texture* Renderer::Uploaded(const Texture& texture, std::size_t level, Surfa
 void Renderer::UploadNewPictures(std::span<const Batch> batches) {
     std::vector<std::pair<const Texture*, unsigned>> wanted;  // and a bit for each level
     for (const Batch& batch : batches) {
-        if (!batch.source || batch.source->png_.empty()) continue;
+        if (!batch.source || !batch.source->read_) continue;
         const auto& upload = batch.source->uploads_[batch.level];
         if (upload && upload->valid) continue;
         auto entry = std::ranges::find(wanted, batch.source, &std::pair<const Texture*, unsigned>::first);
@@ -286,28 +291,34 @@ void Renderer::UploadNewPictures(std::span<const Batch> batches) {
             if (levels[level]) Uploaded(texture, level, std::move(levels[level]));
         }
     };
-    // A few at a time, since each holds its whole picture until it is uploaded.
-    for (std::size_t first = 0; first < wanted.size(); first += kDecodedTogether) {
-        const std::size_t end = std::min(first + kDecodedTogether, wanted.size());
+    // A few at a time, since each holds its whole picture until it is uploaded: large pages go one or two at a time.
+    const auto bytesOf = [](const Texture& texture) {
+        return static_cast<std::size_t>(texture.Width()) * static_cast<std::size_t>(texture.Height()) * kChannels;
+    };
+    for (std::size_t first = 0, end = 0; first < wanted.size(); first = end) {
+        std::size_t bytes = bytesOf(*wanted[first].first);
+        for (end = first + 1; end < wanted.size() && end - first < kDecodedTogether; ++end) {
+            bytes += bytesOf(*wanted[end].first);
+            if (bytes > kBytesDecodedTogether) break;
+        }
         std::vector<std::future<Levels>> decoding;
         for (std::size_t i = first + 1; i < end; ++i) {
-            decoding.push_back(
-                std::async(std::launch::async, &Renderer::Decode, this, wanted[i].first, wanted[i].second));
+            decoding.push_back(std::async(std::launch::async, &Renderer::Decode, this, wanted[i].first,
+                                          FileOf(*wanted[i].first), wanted[i].second));
         }
-        upload(*wanted[first].first, Decode(wanted[first].first, wanted[first].second));
+        upload(*wanted[first].first, Decode(wanted[first].first, FileOf(*wanted[first].first), wanted[first].second));
         for (std::size_t i = first + 1; i < end; ++i) upload(*wanted[i].first, decoding[i - first - 1].get());
     }
 }
 
-// Safe on any thread: it touches nothing but the picture's bytes.
-Renderer::Levels Renderer::Decode(const Texture* texture, unsigned levelBits) const {
+Renderer::Levels Renderer::Decode(const Texture* texture, std::optional<std::string> file, unsigned levelBits) const {
     Levels levels{Surface(nullptr, SDL_FreeSurface), Surface(nullptr, SDL_FreeSurface),
                   Surface(nullptr, SDL_FreeSurface)};
     Surface surface(nullptr, SDL_FreeSurface);
-    if (texture->png_.empty()) {
+    if (!texture->read_) {
         surface.reset(SDL_CreateRGBSurfaceWithFormat(0, texture->width_, texture->height_, 32, SDL_PIXELFORMAT_RGBA32));
-    } else {
-        surface.reset(IMG_Load_RW(SDL_RWFromConstMem(texture->png_.data(), static_cast<int>(texture->png_.size())), 1));
+    } else if (file) {
+        surface.reset(IMG_Load_RW(SDL_RWFromConstMem(file->data(), static_cast<int>(file->size())), 1));
         if (surface && surface->format->format != SDL_PIXELFORMAT_RGBA32) {
             surface.reset(SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_RGBA32, 0));
         }

@@ -74,7 +74,10 @@ private:
     void UploadNewPictures(std::span<const Batch> batches);
     void DestroyUnwantedTextures();
     SDL_Texture* Uploaded(const Texture& texture, std::size_t level, Surface decoded = {nullptr, nullptr});
-    Levels Decode(const Texture* texture, unsigned levelBits) const;
+    // The file of a picture that has one; only on the drawing thread.
+    static std::optional<std::string> FileOf(const Texture& texture);
+    // Safe on any thread: it touches nothing of the texture but its size.
+    Levels Decode(const Texture* texture, std::optional<std::string> file, unsigned levelBits) const;
     SDL_Texture* ToTexture(SDL_Surface* surface);
     void ApplyPatches(const Texture& texture, Texture::Upload& upload);
 

@@ -34,13 +34,17 @@ std::pair<int, int> ReadJpegSize(std::string_view bytes) {
 
 }  // namespace
 
-Texture::Texture(std::string png) : png_(std::move(png)) {
-    const std::string_view bytes = png_;
+Texture::Texture(std::string png) {
+    const std::string_view bytes = png;
     if (bytes.starts_with(kJpegSignature)) std::tie(width_, height_) = ReadJpegSize(bytes);
-    if (bytes.size() < kHeaderSize || !bytes.starts_with(kPngSignature)) return;
-    width_ = ReadBigEndian(bytes.substr(kWidthOffset));
-    height_ = ReadBigEndian(bytes.substr(kHeightOffset));
+    if (bytes.size() >= kHeaderSize && bytes.starts_with(kPngSignature)) {
+        width_ = ReadBigEndian(bytes.substr(kWidthOffset));
+        height_ = ReadBigEndian(bytes.substr(kHeightOffset));
+    }
+    if (!png.empty()) read_ = [file = std::make_shared<const std::string>(std::move(png))] { return *file; };
 }
+
+Texture::Texture(Reader read, int width, int height) : read_(std::move(read)), width_(width), height_(height) {}
 
 Texture::Texture(int width, int height) : width_(width), height_(height) {}
 

@@ -78,10 +78,12 @@ Routine QvGameAssetBundle::Choise(GameKind kind) {
 }
 
 std::shared_ptr<Bundle> QvGameAssetBundle::LoadBundle(const fs::path& file, bool scrambled) {
-    auto bytes = ReadFile(file);
-    if (!bytes) throw BadFile{file, "missing"};
-    if (scrambled) Encypt(*bytes);
+    if (std::error_code error; !fs::is_regular_file(file, error)) throw BadFile{file, "missing"};
     try {
+        if (!scrambled) return Bundle::FromFile(file);  // read as its entries are asked for
+        auto bytes = ReadFile(file);
+        if (!bytes) throw BadFile{file, "missing"};
+        Encypt(*bytes);
         return Bundle::FromBytes(std::move(*bytes));
     } catch (const BundleError& error) {
         throw BadFile{file, error.what()};

@@ -1,0 +1,49 @@
+#include <gtest/gtest.h>
+
+#include <fmt/format.h>
+
+#include "engine/Bundle.h"
+#include "engine/BundleFormat.h"
+#include "platform/Files.h"
+#include "platform/Zip.h"
+
+namespace gh {
+namespace {
+
+std::string BundleWithOdds(const std::string& odds) {
+    const std::string index = fmt::format(
+        R"({{"format": {}, "scenes": [], "pages": [], "sprites": {{}}, "sounds": {{}}, "texts": {{}},
+            "data": {{"Odds": "odds.txt"}}}})",
+        kBundleFormat);
+    return WriteZip({{kBundleIndexFile, index}, {"odds.txt", odds}});
+}
+
+// A bundle that is mounted from its file reads its entries there; a download that replaces or removes the file
+// meanwhile must not change what the mounted one reads.
+TEST(BundleFileTest, KeepsReadingTheFileItOpenedWhenItIsReplacedOrRemoved) {
+    const TemporaryFolder folder;
+    const auto file = folder.Path() / "odds.dat";
+    WriteFileAtomically(file, BundleWithOdds("first"));
+    const auto bundle = Bundle::FromFile(file);
+    EXPECT_EQ(bundle->TryFindData("Odds"), "first");
+
+    WriteFileAtomically(file, BundleWithOdds("second"));
+    EXPECT_EQ(bundle->TryFindData("Odds"), "first");
+    EXPECT_EQ(Bundle::FromFile(file)->TryFindData("Odds"), "second");
+    std::filesystem::remove(file);
+    EXPECT_EQ(bundle->TryFindData("Odds"), "first");
+}
+
+TEST(BundleFileTest, AMissingEmptyOrForeignFileIsRefused) {
+    const TemporaryFolder folder;
+    WriteFileAtomically(folder.Path() / "empty.dat", "");
+    WriteFileAtomically(folder.Path() / "text.dat", "not an archive");
+    WriteFileAtomically(folder.Path() / "bare.dat", WriteZip({{"odds.txt", "1"}}));
+    for (const char* name : {"missing.dat", "empty.dat", "text.dat", "bare.dat"}) {
+        EXPECT_THROW(Bundle::FromFile(folder.Path() / name), BundleError) << name;
+    }
+    EXPECT_THROW(Bundle::FromFile(folder.Path()), BundleError) << "a folder";
+}
+
+}  // namespace
+}  // namespace gh
