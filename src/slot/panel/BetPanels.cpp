@@ -33,7 +33,9 @@ struct BarLayout {
     Place credit, totalBet, win;
     Place bet, turbo, autoPlay, spin;
     Vec2 plane;  // the middle of a pop-up plane's bottom edge
+    // The turbo and auto tips stay inside the bar, where no game's reels or art reach.
     float tipY;
+    float tipSize;
 };
 
 constexpr BarLayout kLandscape{.name = "H_Plane",
@@ -47,7 +49,8 @@ constexpr BarLayout kLandscape{.name = "H_Plane",
                                .autoPlay = {{456, 56}, {76, 76}},
                                .spin = {{592, 84}, {156, 156}},
                                .plane = {268, kBetBarHeight + 8},
-                               .tipY = kBetBarHeight + 16};
+                               .tipY = 105,  // between the button row's top and the bar's top edge
+                               .tipSize = 16};
 constexpr BarLayout kPortrait{.name = "V_Plane",
                               .size = {768, kBetBarHeightPortrait},
                               .valuesX = 0,
@@ -59,7 +62,8 @@ constexpr BarLayout kPortrait{.name = "V_Plane",
                               .autoPlay = {{178, 102}, {100, 100}},
                               .spin = {{0, 102}, {184, 184}},
                               .plane = {0, kBetBarHeightPortrait + 8},
-                              .tipY = 28};
+                              .tipY = 28,  // below the button row
+                              .tipSize = 20};
 
 Button& AddBarButton(Node& bar, std::string_view name, const char* sprite, const Place& place) {
     return AddButton(bar, name, sprite, place.at, place.size);
@@ -292,8 +296,12 @@ void AddCountPlane(const Bar& bar, BetController_3rd& spin, BetSettingController
 void AddTips(const Bar& bar) {
     auto& plane = static_cast<PlaneManager_H_3rd&>(bar.plane);
     const auto addTip = [&](std::string_view name, const Place& button) -> Text& {
-        const float x = std::min(button.at.x - 30, bar.layout.size.x / 2 - 130);
-        return AddText(bar.node, name, "", {x, bar.layout.tipY}, {240, 28}, look::kButtonText.Sized(20));
+        constexpr float kWidth = 176;
+        const float x = std::min(button.at.x - 32, bar.layout.size.x / 2 - 130);
+        Text& tip = AddText(bar.node, name, "", {x, bar.layout.tipY}, {kWidth, bar.layout.tipSize + 2},
+                            look::kButtonText.Sized(bar.layout.tipSize));
+        bar.plane.FollowHand(tip.GetNode());
+        return tip;
     };
     plane.QuickTipText = addTip("QuickTip", bar.layout.turbo);
     plane.AutoTipText = addTip("AutoTip", bar.layout.autoPlay);

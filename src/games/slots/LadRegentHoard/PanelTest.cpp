@@ -183,6 +183,31 @@ TEST_F(BetPanel, AButtonPerBetShowsTheExtraBetAndRulesOutWhatCannotBePaid) {
     }
 }
 
+// The games with a button per bet have tall reels that come down to the bar.
+TEST_F(BetPanel, TheTurboAndAutoTipsStayInsideTheBarAndClearOfItsControls) {
+    UsePanelOf(GameKind::LuckyMaru3);
+    const auto placeOf = [](const char* name) {
+        const Node* node = Scenes::FindNode("H_Plane")->FindDescendant(name);
+        EXPECT_NE(node, nullptr) << name;
+        return node ? node->WorldRect() : Rect{};
+    };
+    for (const bool leftHand : {false, true}) {
+        if (leftHand) {
+            Tap("MenuButton");
+            Tap("HandButton");
+            Wait(0.5);
+        }
+        const Rect bar = placeOf("Back");
+        for (const char* tip : {"QuickTip", "AutoTip"}) {
+            const Rect place = placeOf(tip);
+            EXPECT_TRUE(bar.Contains(place.min) && bar.Contains(place.max)) << tip << leftHand;
+            for (const char* control : {"WinText", "BetButton", "TurboButton", "AutoButton", "SpinButton"}) {
+                EXPECT_FALSE(place.Overlaps(placeOf(control))) << tip << " on " << control << leftHand;
+            }
+        }
+    }
+}
+
 TEST_F(BetPanel, ATypedCountSurvivesATurnAndOnePressStartsAndStopsIt) {
     MainUser().BetUnitIndex = 4;
     UsePanelOf(GameKind::LuckyMaru3, {.extraBet = true});
