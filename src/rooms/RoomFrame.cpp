@@ -54,7 +54,10 @@ void RoomFrame::ListenToRounds() {
 void RoomFrame::ListenToPayTable() {
     Listen(SocketController::Get().GetMagnificationFormCompleted, [this](const GameData& reply) {
         Room().MagnificationForm = variant_.payTable(reply.gameInfo->MagnificationForm);
-        LogDebug("MagnificationForm: {}", Room().MagnificationForm.size());
+        if (variant_.logsPayTableSize) {
+            LogDebug("tempMagnificationForm: {}", Room().MagnificationForm.size());
+            LogDebug("MagnificationForm: {}", Room().MagnificationForm.size());
+        }
         if (!variant_.readsEveryPayTable) SocketController::Get().GetMagnificationFormCompleted.Unsubscribe(*this);
     });
 }

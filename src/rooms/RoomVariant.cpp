@@ -35,6 +35,13 @@ constexpr ByKind<PayTableReader> kPayTables[] = {
     {{QuirkyLemur}, pay_table::ClimbingRace},
 };
 
+constexpr KindSet kLogPayTableSize = {
+    GalleryCaper2,   LotusLadRisen2, MoonlitSpecter,         ShadowBlade,   CrimsonMaiden,
+    JaguarNight,     LinguineRosso,  CorsairHoard,           DuchessBloom,  TabbyRanger,
+    ShireOutlaw,     ThornChampionZ, MiserFrostHoard,        HarborSkipper, NovaLounge,
+    Mighty8,         MightyJoker,    MightyDigger,           MekongKitchen, SunnyShore,
+    FrontierGulch3H, FrontierGulch3, FrontierGulchMultiPath, StoneSage,     FrontierGulch};
+
 // The games in which the notices for all rooms and for one room do the same.
 SettingsSteps SharedSteps(GameKind kind, const SettingsSteps& otherwise) {
     const ByKind<SettingsSteps> rows[] = {
@@ -107,6 +114,7 @@ RoomVariant RoomVariantOf(GameKind kind) {
         .lobbyScene = kMultiSeatGames.Contains(kind) ? kArcadeLobbyScene : kSlotLobbyScene,
         .payTable = LookUp(kPayTables, kind, pay_table::Pairs),
         .readsEveryPayTable = kArcadeGames.Contains(kind),
+        .logsPayTableSize = kLogPayTableSize.Contains(kind),
         .allRooms = AllRoomsSteps(kind),
         .oneRoom = OneRoomSteps(kind),
         .jackpotFeed = LookUp(kJackpotFeeds, kind, nullptr),
