@@ -153,7 +153,7 @@ void State_RelutCalculation::Update(float dt) {
             if (Room().state > GameStateCode::SetGameInfo) return;
             if (MainUser().JPKind == JpAward::None) return Manager.ToResetState();
             game_.Status->TipPlaneClosse();
-            Manager.Enter<State_JPAward>();
+            game_.OpenJackpot();
     }
 }
 
@@ -203,6 +203,10 @@ bool TableGame::HasTimeToBet() const {
 
 bool TableGame::IsAtRest() const {
     return HasTimeToBet() && MainUser().TotalBet == 0;
+}
+
+void TableGame::OpenJackpot() {
+    _s.Enter<State_JPAward>();
 }
 
 std::optional<PlayProbe::Tap> TableGame::NextStakeTap() const {

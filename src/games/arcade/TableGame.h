@@ -115,6 +115,8 @@ public:
     // By default the result plane is shown for `times.resultWait` before the win is counted.
     virtual bool ReadyToCount(float waited) const { return waited >= times.resultWait; }
     virtual void OnCountUp() {}
+    // The jackpot show, when the round has won one.
+    virtual void OpenJackpot();
     // By default each winning field's stake times its odds. Only the probe reads it: the server's win is the one paid.
     virtual double WorkOutWin() const;
 

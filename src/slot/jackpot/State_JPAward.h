@@ -27,6 +27,8 @@ protected:
     // An arcade table waits for every player's game end, which is repeated while the show holds this one up.
     virtual void KeepTableGoing();
 
+    int gameEndWaitCount_ = 0;
+
 private:
     enum class JPAwartStatus { ScreenMask, CardShow, InfomationSetting, CrossMoney, End, Closed };
 
@@ -38,7 +40,6 @@ private:
     JPAwartStatus status_ = JPAwartStatus::ScreenMask;
     JP prize_ = JP::None;
     bool pageShown_ = false;
-    int gameEndWaitCount_ = 0;
     std::int64_t lastFrame_ = -1;
     double since_ = 0;  // when the timed step began
 };

@@ -33,6 +33,13 @@ BetForm GallopBetPlane::RepeatForm() const {
     return form;
 }
 
+void GallopBetPlane::OnFrame() {
+    BetPlaneController::OnFrame();
+    if (!seats || seats->PointIndex() == MainUser().SeatID) return;
+    const auto viewed = Players().NeighborBetInfo.find(seats->PointIndex());
+    board->SetBetForm(viewed == Players().NeighborBetInfo.end() ? BetForm() : viewed->second.EastwardTrek_BetForm);
+}
+
 bool GallopBetPlane::CanRepeatYet() const {
     return !Room().MagnificationForm.empty();
 }

@@ -26,6 +26,9 @@ public:
     // When betting closes: the stakes, and the multipliers they were placed at.
     void Save();
 
+    // The stakes on the board are those of the seat on view: the player's own, another seat's, or the whole table's.
+    void OnFrame() override;
+
 protected:
     BetForm RepeatForm() const override;
     bool CanRepeatYet() const override;

@@ -5,6 +5,7 @@
 
 #include "base/Strings.h"
 #include "core/Stores.h"
+#include "core/notices/Marquees.h"
 #include "engine/Time.h"
 #include "engine/widgets/Text.h"
 #include "games/arcade/GrandGallop/Manager.h"
@@ -181,6 +182,7 @@ void RaceCamera::Act(float dt) {
     const auto approachPanel = [&](const Ref<Node>& panel, Vec2 target, Smooth& smooth) {
         panel->position = Vec3(Approach(panel->position.XY(), target, smooth, dt));
     };
+    if (std::exchange(marqueesFor_, state_) != state_) PlaceMarqueesFor(state_);
     switch (state_) {
         case None:
             if (Room().MagnificationForm.empty() || UserInterfaceInfo().BackToWait) {
@@ -269,6 +271,11 @@ void RaceCamera::Act(float dt) {
             panels_.underBar->position = Vec3(underBarHome_ + Vec2(0, kUnderBarHidden));
             return;
     }
+}
+
+void RaceCamera::PlaceMarqueesFor(State state) const {
+    if (state == Start_PanelMove) return PlaceMarquees(0, kRaceMarqueeY, GameKind::GrandGallop);
+    if (state == Ending_PanelMove || state == Result_To_Score) PlaceMarquees(GameKind::GrandGallop);
 }
 
 void RaceCamera::CurRanking_Odd() {

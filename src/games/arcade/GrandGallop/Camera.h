@@ -38,6 +38,9 @@ public:
         Text* odd = nullptr;
     };
 
+    // Where the marquees run while the race has the screen.
+    static constexpr float kRaceMarqueeY = 315;
+
     RaceCamera(GrandGallopGM& game, Panels panels);
 
     bool performanceSrtat = false;
@@ -64,11 +67,14 @@ private:
     void Follow(int horse, float dt);
     void CheckTriggers();
     void CurRanking_Odd();
+    // The marquees make way for the race, and come back with the result.
+    void PlaceMarqueesFor(State state) const;
     static Vec2 Approach(Vec2 at, Vec2 target, Smooth& smooth, float dt);
 
     GrandGallopGM& game_;
     Panels panels_;
     State state_ = State::None;
+    State marqueesFor_ = State::None;
     Vec2 camera_;
     bool camMove = true;
     float tempSeconds_[4] = {2, 9, 2, 4};

@@ -1,4 +1,6 @@
 #include "core/Stores.h"
+#include "core/notices/Marquees.h"
+#include "devtools/drive/Sight.h"
 #include "engine/Time.h"
 #include "games/arcade/GrandGallop/BetPlane.h"
 #include "games/arcade/GrandGallop/Manager.h"
@@ -127,6 +129,115 @@ TEST_F(GrandGallopTest, KeysStakeOnlyWhileBettingIsOpen) {
     Tap("DoubleButton");
     EXPECT_EQ(StakeOn(GGR_1_6), 10);
     EXPECT_EQ(MainUser().TotalBet, 20);
+}
+
+// Each cell shows one figure: the stake of the seat on view, which for the whole table is everybody's.
+TEST_F(GrandGallopTest, TheSeatOnViewReplacesTheStakesOnTheBoard) {
+    Sit();
+    TapPair(GGR_1_6);
+    const int own = MainUser().SeatID;
+    int other = 0;
+    for (int seat = 1; seat <= kTableSeats && other == 0; ++seat) {
+        if (seat != own && Players().NeighborBetInfo[seat].mSeatStatus == SeatStatus::Seat) other = seat;
+    }
+    ASSERT_NE(other, 0) << "the dealer seats neighbours";
+    EXPECT_EQ(Sight::Find("SeatStake"), nullptr);
+    const auto shown = [&](int view) {
+        Tap(fmt::format("SeatPage{}", view));
+        Wait(0.05);
+        const BetForm& form =
+            view == own ? MainUser().EastwardTrek_BetForm : Players().NeighborBetInfo.at(view).EastwardTrek_BetForm;
+        for (int pair = 0; pair < kPairs; ++pair) {
+            const int key = BetKeyOf(pair);
+            EXPECT_EQ(TextOf(fmt::format("Bet{}/Stake", key)), StakeText(form.contains(key) ? form.at(key) : 0))
+                << "seat " << view << ", pair " << pair;
+        }
+    };
+    for (const int view : {other, kWholeTable, own}) shown(view);
+    EXPECT_EQ(TextOf(fmt::format("Bet{}/Stake", BetKeyOf(GGR_1_6))), StakeText(10));
+    Tap(fmt::format("SeatPage{}", other));
+    TapPair(GGR_2_4);
+    EXPECT_EQ(StakeOn(GGR_2_4), 0) << "another seat's stakes on view take none";
+}
+
+// Taken seats are marked on the result plane as betting closes: the player's own in red, the others by whether their
+// stakes reach the room's smallest start.
+TEST_F(GrandGallopTest, TheResultPlaneMarksTheSeatsOfTheRound) {
+    Sit();
+    const int own = MainUser().SeatID;
+    for (const double smallestStart : {0.0, 1e9}) {
+        Stake();
+        Room().MinStartRateLimit = smallestStart;
+        PlayUntil("betting to close", [&] { return !game().mBetPlaneController->IsBet; });
+        EXPECT_EQ(game().resultSeats->ShownSprite(own), "GG_SeatRed");
+        int taken = 0, free = 0;
+        for (int seat = 1; seat <= kTableSeats; ++seat) {
+            if (seat == own) continue;
+            const bool seated = Players().NeighborBetInfo[seat].mSeatStatus == SeatStatus::Seat;
+            (seated ? taken : free) += 1;
+            EXPECT_EQ(game().resultSeats->ShownSprite(seat), !seated              ? ""
+                                                             : smallestStart == 0 ? "GG_SeatGreen"
+                                                                                  : "GG_SeatYellow")
+                << "seat " << seat << " with a smallest start of " << smallestStart;
+        }
+        EXPECT_GT(taken, 0);
+        EXPECT_GT(free, 0);
+        PlayToNextBetTime();
+    }
+}
+
+// The jackpot show counts its frames from its start; while the room waits for every game end it reports when the count
+// is 0 or past 50, and then every 51 frames.
+TEST_F(GrandGallopTest, TheJackpotShowReportsTheGameEndByItsOwnAge) {
+    struct Show : GallopJPAward {
+        using GallopJPAward::GallopJPAward;
+        using GallopJPAward::KeepTableGoing;
+    };
+    struct Case {
+        int framesBefore;  // of the show, before the room waits
+        int framesWaiting;
+        int reports;
+    };
+    Sit();
+    for (const Case& test :
+         {Case{0, 1, 1}, Case{0, 52, 2}, Case{20, 31, 0}, Case{20, 32, 1}, Case{60, 1, 1}, Case{60, 52, 2}}) {
+        const std::size_t before = Server().Requests(OperationCode::RoomActorActionUpdate).size();
+        Show show(game()._s);
+        for (int frame = 0; frame < test.framesBefore; ++frame) show.KeepTableGoing();
+        const GameStateCode state = Room().state;
+        Room().state = GameStateCode::GetAllRoomPlayerDone;
+        for (int frame = 0; frame < test.framesWaiting; ++frame) show.KeepTableGoing();
+        Room().state = state;
+        Wait(0.1);
+        const auto requests = Server().Requests(OperationCode::RoomActorActionUpdate);
+        const auto reports = std::count_if(requests.begin() + before, requests.end(), [](const auto& request) {
+            return request.actorUpdataCode == ActorUpdataCode::UpdateGameState;
+        });
+        EXPECT_EQ(reports, test.reports) << test.framesBefore << " frames, then " << test.framesWaiting << " waiting";
+    }
+}
+
+// Both marquees move up out of the race's way, and come back to the game's own place for the result.
+TEST_F(GrandGallopTest, TheMarqueesMakeWayForTheRace) {
+    Sit();
+    Stake();
+    const auto places = [] {
+        return std::vector{MarqueeManager::Instance()->GetNode().position.XY(),
+                           CarouselMarqueeManager::Instance()->GetNode().position.XY()};
+    };
+    const std::vector<Vec2> own = places();
+    PlayUntil("the race", [&] { return game().camera->state() == RaceCamera::State::Start_CamFollow01; });
+    for (const Vec2 place : places()) {
+        EXPECT_FLOAT_EQ(place.x, 0);
+        EXPECT_FLOAT_EQ(place.y, RaceCamera::kRaceMarqueeY);
+    }
+    PlayUntil("the result", [&] { return game().camera->state() == RaceCamera::State::Ending_PanelMove; });
+    Wait(0.05);
+    for (std::size_t strip = 0; strip < own.size(); ++strip) {
+        EXPECT_FLOAT_EQ(places()[strip].x, own[strip].x);
+        EXPECT_FLOAT_EQ(places()[strip].y, own[strip].y);
+    }
+    EXPECT_NE(own[0].y, RaceCamera::kRaceMarqueeY);
 }
 
 TEST_F(GrandGallopTest, ATotalBelowTheSmallestStartIsTakenBackWhenTheRaceStarts) {

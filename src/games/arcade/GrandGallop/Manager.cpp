@@ -3,6 +3,7 @@
 #include "core/BetFormulas.h"
 #include "core/Stores.h"
 #include "core/SysManager.h"
+#include "core/notices/Marquees.h"
 #include "engine/Time.h"
 #include "games/arcade/GrandGallop/BetPlane.h"
 #include "games/arcade/GrandGallop/Sounds.h"
@@ -168,6 +169,7 @@ void GrandGallopGM::WatchJoining() {
     } else if (Room().state != GameStateCode::SetBetTime && present > 1) {
         waitingMusic_ = false;
         joinMidway = true;
+        PlaceMarquees(0, RaceCamera::kRaceMarqueeY, GameKind::GrandGallop);
     }
 }
 
@@ -187,15 +189,9 @@ void GrandGallopGM::OnBetTime() {
 
 void GrandGallopGM::OnBetFrame() {
     noBetMusic = true;
-    for (int seat = 1; seat <= kTableSeats; ++seat) {
-        const PLGameClassBase& record = Players().NeighborBetInfo[seat];
-        const bool seated = record.mSeatStatus == SeatStatus::Seat;
-        double total = 0;
-        for (const auto& [field, stake] : record.EastwardTrek_BetForm) total += stake;
-        mPlayerInfo->MarkStart(
-            seat, seated ? std::optional(CorrectionPrecision(total) >= Room().MinStartRateLimit) : std::nullopt);
-    }
+    for (int seat = 1; seat <= kTableSeats; ++seat) mPlayerInfo->MarkStart(seat, ReachesStart(seat));
     if (Room().MagnificationForm.empty() || std::exchange(oddsShown_, true)) return;
+    PlaceMarquees(GameKind::GrandGallop);
     race.distribution_List = race.finishLine = true;
     race.HorseRun(RaceCard::Get().ranking_location);
     bar->HorseSequence(Room().MagnificationForm);
@@ -203,6 +199,7 @@ void GrandGallopGM::OnBetFrame() {
 
 void GrandGallopGM::OnBettingClosed() {
     betPlane->Save();
+    resultSeats->OtherPlayerState(MainUser().SeatID);
     delayStartTime_ = kDelayStartTime;
 }
 
@@ -243,7 +240,10 @@ void GrandGallopGM::OnFrame() {
         delayStartTime_ -= dt;
         if (delayStartTime_ <= 0) {
             delayStartTime_ = -1;
-            if (MainUser().TotalBet < Room().MinStartRateLimit) bet_NotEnough = false;
+            if (MainUser().TotalBet < Room().MinStartRateLimit) {
+                bet_NotEnough = false;
+                PlaceMarquees(0, RaceCamera::kRaceMarqueeY, GameKind::GrandGallop);
+            }
             // A total below the room's smallest start is taken back: the server is sent no stakes.
             if (MainUser().TotalBet > 0 && !IsCommittedToRound()) {
                 MainUser().ResetBetForm();
@@ -256,6 +256,21 @@ void GrandGallopGM::OnFrame() {
         }
     }
     race.Update(dt, GallopRoom::Get().AsPlacings(), MainUser().TotalBet > 0, GallopRoom::Get().JackPot);
+}
+
+// --- The jackpot ---
+
+void GrandGallopGM::OpenJackpot() {
+    _s.Enter<GallopJPAward>();
+}
+
+void GallopJPAward::KeepTableGoing() {
+    constexpr int kLongestWait = 50;  // frames
+    if (Room().state == GameStateCode::GetAllRoomPlayerDone) {
+        if (gameEndWaitCount_ > kLongestWait) gameEndWaitCount_ = 0;
+        if (gameEndWaitCount_ == 0) SocketController::SendActorGameEnd(true);
+    }
+    ++gameEndWaitCount_;
 }
 
 // --- The race ---

@@ -12,6 +12,7 @@
 #include "games/arcade/GrandGallop/View.h"
 #include "games/arcade/TableGame.h"
 #include "net/protocol/GameData.h"
+#include "slot/jackpot/State_JPAward.h"
 
 namespace gh::grand_gallop {
 
@@ -39,6 +40,7 @@ public:
     Ref<RaceView> view;
     Ref<LatestRounds> latest;
     Ref<LatestRounds> resultRounds;
+    Ref<ResultSeats> resultSeats;
     Ref<GallopBetPlane> betPlane;
     Ref<UnderBar> bar;
 
@@ -60,6 +62,7 @@ public:
     void OnResult() override;
     bool ReadyToCount(float) const override { return resetGame; }
     void OnCountUp() override { resetGame = false; }
+    void OpenJackpot() override;
     double WorkOutWin() const override;
 
     void OnFrame() override;
@@ -72,6 +75,16 @@ private:
     bool waitingMusic_ = true;
     bool inJackpot_ = false;
     float delayStartTime_ = -1;
+};
+
+// The jackpot show. Its frames are counted from its start, so that while the room waits for every player's game end,
+// the report goes out at once if the show is more than 50 frames old, and every 51 frames after that.
+class GallopJPAward : public State_JPAward {
+public:
+    using State_JPAward::State_JPAward;
+
+protected:
+    void KeepTableGoing() override;
 };
 
 // From the race's start until the camera begins its ending pan.

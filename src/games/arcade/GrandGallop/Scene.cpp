@@ -30,7 +30,7 @@ int Shown(int step) {
 
 // In pair order, three to a column.
 BoardLook Pairs() {
-    BoardLook board{.cellSize = {196, 104}, .shownOdds = Shown};
+    BoardLook board{.cellSize = {186, 104}, .shownOdds = Shown, .seatLine = false};
     for (int pair = 0; pair < kPairs; ++pair) {
         const int horse = kPairHorses[pair].first;
         board.fields.push_back({fmt::format("GG_Plate{}", horse), fmt::format("GG_Pair{}", pair),
@@ -58,11 +58,11 @@ void AddBetPanel(Node& scene, GrandGallopGM& game) {
     game.betPlane = panel;
     // The room's second unit is the first chip.
     panel.firstUnit = 1;
-    panel.AddBoard({-40, 20}, Pairs());
-    game.mBetClock = BetClock::AddTo(panel, {560, 176}, 160);
-    panel.AddFeatureButtons({560, 36}, {0, -72}, {196, 60});
-    panel.AddDoubleButton({560, -180}, {196, 60});
-    game.latest = LatestRounds::AddTo(panel, {-590, 40});
+    panel.AddBoard({-28, 20}, Pairs());
+    game.mBetClock = BetClock::AddTo(panel, {566, 176}, 160);
+    panel.AddFeatureButtons({566, 36}, {0, -72}, {190, 60});
+    panel.AddDoubleButton({566, -180}, {190, 60});
+    game.latest = LatestRounds::AddTo(panel, {-598, 40});
     AddImage(panel, "Tray", "Table_Well", {20, -226}, {720, 82});
     panel.AddChips({20, -226}, kChipUnits, true);
     panel.AddRoomAndSeat({-560, -226});
@@ -114,6 +114,7 @@ void BuildScene(Node& scene) {
     AddBetPanel(scene, game);
     game.ResultPlane = ResultPlaneController::AddTo(scene, kDeckAt, kDeckSize, Pairs());
     game.resultRounds = LatestRounds::AddRowTo(game.ResultPlane, {0, -250});
+    game.resultSeats = ResultSeats::AddTo(game.ResultPlane, {0, 168});
     game.camera = AddNode(scene, "CamPerformance").Add<RaceCamera>(game, AddOverlays(scene, game));
     AddFoot(scene, game);
     game.Status = TipPlaneManager::AddTo(scene, {0, -40}, {0, 230});

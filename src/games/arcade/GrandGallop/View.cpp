@@ -3,10 +3,12 @@
 #include <cmath>
 
 #include "base/Log.h"
+#include "core/BetFormulas.h"
 #include "core/Stores.h"
 #include "core/ui/Look.h"
 #include "engine/Time.h"
 #include "games/arcade/GrandGallop/Manager.h"
+#include "rooms/ArcadeRoom.h"
 #include "rooms/PayTableReaders.h"
 
 namespace gh::grand_gallop {
@@ -16,8 +18,52 @@ constexpr Vec2 kHorseSize{96, 96};
 constexpr float kStridesPerUnit = 1.6f;
 constexpr float kLongestStride = 100;  // screen units in a frame; more is a horse put back in the gates
 constexpr int kLatestCells = 5;
+constexpr float kCellWidth = 136;  // a latest round's card
 constexpr float kScreenHeight = 768;
 constexpr float kRainSpeed = 900;
+
+constexpr float kPostPitch = 140;
+constexpr float kPolePitch = 700;
+constexpr float kFlagPitch = 350;
+constexpr float kTreePitch = 260;
+
+// Trees round the course, beyond its hedge: a row along the back straight, and clumps past either bend.
+void AddScenery(Node& world, Vec2 middle, float length, float reach) {
+    for (float x = -length / 2 - 200; x <= length / 2 + 200; x += kTreePitch)
+        AddImage(world, "Pine", "GG_Pine", middle + Vec2(x, -reach - 40), {110, 110});
+    for (const float end : {-1.f, 1.f}) {
+        for (const float y : {-320.f, -110.f, 110.f, 320.f}) {
+            const float x = end * (length / 2 + reach + (y > -200 && y < 200 ? 60 : 0));
+            AddImage(world, "Tree", "GG_Tree", middle + Vec2(x, y), {130, 130});
+        }
+    }
+}
+
+// Flower beds and a fountain at each end of the infield, either side of the sign.
+void AddInfield(Node& world, Vec2 middle, float length, float inner) {
+    for (const float end : {-1.f, 1.f}) {
+        const Vec2 bed = middle + Vec2(end * length * 0.3f, 0);
+        AddBox(world, "Bed", Rgb(0x2E6B34), bed, {360, 2 * inner - 70}, 40);
+        AddImage(world, "Fountain", "GG_Fountain", bed, {140, 140});
+        for (const float x : {-120.f, 120.f}) {
+            for (const float y : {-inner * 0.55f, inner * 0.55f})
+                AddImage(world, "Flowers", "GG_Flowers", bed + Vec2(x, y), {80, 80});
+        }
+        AddImage(world, "Tree", "GG_Tree", middle + Vec2(end * (length / 2 + inner * 0.2f), 0), {150, 150});
+    }
+}
+
+// Posts along both rails of the straights, and a red pole every furlong on the inner rail.
+void AddRails(Node& world, Vec2 middle, float length, float inner, float outer) {
+    for (const float side : {1.f, -1.f}) {
+        for (float x = -length / 2; x <= length / 2; x += kPostPitch) {
+            AddImage(world, "Post", "GG_RailPost", middle + Vec2(x, side * (inner + 6)), {12, 12});
+            AddImage(world, "Post", "GG_RailPost", middle + Vec2(x, side * (outer + 8)), {12, 12});
+        }
+        for (float x = -length / 2; x <= length / 2; x += kPolePitch)
+            AddImage(world, "Pole", "GG_Pole", middle + Vec2(x, side * (inner + 6)), {22, 22});
+    }
+}
 
 }  // namespace
 
@@ -49,19 +95,32 @@ void RaceView::BuildTrack() {
     // A stadium: two straights joined by bends about the points (-40, 0) and (30, 0).
     const Vec2 middle{-5 * s, 0};
     const float outer = 12.2f * s, inner = 4.4f * s, length = 70 * s;
-    AddImage(world, "Turf", "GG_Turf", middle, {length + 2 * outer + 1400, 2 * outer + 900});
+    AddImage(world, "Turf", "GG_Turf", middle, {length + 2 * outer + 1400, 2 * outer + 900}).tiled = true;
+    AddScenery(world, middle, length, outer + 150);
+    AddBox(world, "Hedge", Rgb(0x2E6B34), middle, {length + 2 * outer + 70, 2 * outer + 70}, outer + 35);
     AddBox(world, "OuterRail", Rgb(0xF4F1E6), middle, {length + 2 * outer + 16, 2 * outer + 16}, outer + 8);
     AddBox(world, "Dirt", Rgb(0xA8693E), middle, {length + 2 * outer, 2 * outer}, outer);
+    for (const float side : {1.f, -1.f}) {
+        AddImage(world, "Harrowed", "GG_Dirt", {middle.x, side * (outer + inner) / 2}, {length, outer - inner - 4})
+            .tiled = true;
+    }
     AddBox(world, "InnerRail", Rgb(0xF4F1E6), middle, {length + 2 * inner + 12, 2 * inner + 12}, inner + 6);
     AddBox(world, "Infield", Rgb(0x3F9F45), middle, {length + 2 * inner, 2 * inner}, inner);
+    AddImage(world, "InfieldTurf", "GG_Turf", middle, {length, 2 * inner}).tiled = true;
+    AddInfield(world, middle, length, inner);
     AddImage(world, "Logo", "GG_TrackLogo", {-5 * s, 0}, {900, 150}).preserveAspect = true;
     for (int lane = 1; lane < kHorses; ++lane) {
         const float y = (track.start[lane].y + track.start[lane - 1].y) / 2 * s;
         AddBox(world, "Lane", Gray(1, 0.18f), {-5 * s, y}, {length, 3});
         AddBox(world, "Lane", Gray(1, 0.18f), {-5 * s, -y}, {length, 3});
     }
-    // The stands along the home stretch, beyond the outer rail.
-    AddImage(world, "Stand", "GG_Stand", {-10 * s, (outer + 90)}, {length + 300, 150});
+    AddRails(world, middle, length, inner, outer);
+    // The stands along the home stretch, beyond the outer rail, under a roof with flags.
+    const Vec2 stand{-10 * s, outer + 90};
+    AddImage(world, "Stand", "GG_Stand", stand, {length + 300, 150});
+    AddImage(world, "Roof", "GG_Roof", stand + Vec2(0, 100), {length + 300, 60}).tiled = true;
+    for (float x = -length / 2; x <= length / 2; x += kFlagPitch)
+        AddImage(world, "Flag", "GG_Flag", stand + Vec2(x, 150), {48, 48});
     const float finishX = track.finish.front().x * s;
     AddImage(world, "FinishLine", "GG_Checker", {finishX, 8 * s}, {26, 8.4f * s});
     AddImage(world, "FinishPost", "GG_FinishPost", {finishX, 13.6f * s}, {140, 70});
@@ -249,13 +308,50 @@ void UnderBar::OnFrame() {
     Frame(leaders ? std::vector{*leaders} : std::vector<int>{});
 }
 
+// --- The seats on the result plane ---
+
+std::optional<bool> ReachesStart(int seat) {
+    const PLGameClassBase& record = Players().NeighborBetInfo[seat];
+    if (record.mSeatStatus != SeatStatus::Seat) return std::nullopt;
+    double total = 0;
+    for (const auto& [field, stake] : record.EastwardTrek_BetForm) total += stake;
+    return CorrectionPrecision(total) >= Room().MinStartRateLimit;
+}
+
+ResultSeats& ResultSeats::AddTo(NodeArg parent, Vec2 at) {
+    constexpr float kPitch = 46;
+    auto& seats = AddNode(parent, "PlayerSeats", at).Add<ResultSeats>();
+    for (int seat = 1; seat <= kTableSeats; ++seat) {
+        Image& marker = Hidden(AddImage(seats, fmt::format("Seat{}", seat), "GG_SeatGreen",
+                                        {(seat - (kTableSeats + 1) / 2.f) * kPitch, 0}, {42, 42}));
+        AddText(marker, "Number", std::to_string(seat), {0, 1}, {36, 30}, look::kValue.Sized(20));
+        seats.markers_.push_back(marker);
+    }
+    seats.shown_.resize(kTableSeats);
+    return seats;
+}
+
+void ResultSeats::OtherPlayerState(int own) {
+    for (int seat = 1; seat <= kTableSeats; ++seat) {
+        const std::optional<bool> reached = ReachesStart(seat);
+        std::string& shown = shown_[seat - 1];
+        shown = !reached ? "" : seat == own ? "GG_SeatRed" : *reached ? "GG_SeatGreen" : "GG_SeatYellow";
+        markers_[seat - 1]->SetActive(!shown.empty());
+        if (!shown.empty()) markers_[seat - 1]->SetSprite(shown);
+    }
+}
+
+std::string ResultSeats::ShownSprite(int seat) const {
+    return shown_.at(seat - 1);
+}
+
 // --- The latest rounds ---
 
 void LatestRounds::AddCell(Vec2 at) {
-    Image& card = look::AddCard(*this, fmt::format("Round{}", cells_.size()), at, {150, 54});
-    cells_.push_back({card.GetNode(), AddText(card, "Pair", " ", {-38, 8}, {70, 36}, look::kGoldValue.Sized(28)),
-                      AddText(card, "Odds", " ", {38, 8}, {76, 36}, look::kValue.Sized(24)),
-                      AddText(card, "Jackpot", " ", {0, -16}, {140, 20}, look::kLabel.Sized(15))});
+    Image& card = look::AddCard(*this, fmt::format("Round{}", cells_.size()), at, {kCellWidth, 54});
+    cells_.push_back({card.GetNode(), AddText(card, "Pair", " ", {-32, 8}, {62, 36}, look::kGoldValue.Sized(28)),
+                      AddText(card, "Odds", " ", {34, 8}, {64, 36}, look::kValue.Sized(24)),
+                      AddText(card, "Jackpot", " ", {0, -16}, {kCellWidth - 10, 20}, look::kLabel.Sized(15))});
 }
 
 LatestRounds& LatestRounds::AddRowTo(NodeArg parent, Vec2 at) {
@@ -267,10 +363,10 @@ LatestRounds& LatestRounds::AddRowTo(NodeArg parent, Vec2 at) {
 LatestRounds& LatestRounds::AddTo(NodeArg parent, Vec2 at) {
     auto& latest = AddNode(parent, "LatestRounds", at).Add<LatestRounds>();
     for (int index = 0; index < kLatestCells; ++index) latest.AddCell({0, 130 - index * 60.f});
-    Image& card = look::AddCard(latest, "Predictions", {0, -190}, {150, 64});
-    look::AddLabel(card, "Caption", Tr("gallop.predictions"), {0, 18}, {140, 20}, look::kLabel.Sized(14));
+    Image& card = look::AddCard(latest, "Predictions", {0, -190}, {kCellWidth, 64});
+    look::AddLabel(card, "Caption", Tr("gallop.predictions"), {0, 18}, {kCellWidth - 10, 20}, look::kLabel.Sized(14));
     for (int index = 0; index < 3; ++index) {
-        latest.predictions_.push_back(AddText(card, fmt::format("Prediction{}", index), " ", {(index - 1) * 44.f, -10},
+        latest.predictions_.push_back(AddText(card, fmt::format("Prediction{}", index), " ", {(index - 1) * 40.f, -10},
                                               {40, 34}, look::kGoldValue.Sized(28)));
     }
     return latest;

@@ -3,6 +3,8 @@
 #pragma once
 
 #include <map>
+#include <optional>
+#include <string>
 #include <vector>
 
 #include "engine/Build.h"
@@ -79,6 +81,25 @@ private:
     Ref<Text> room_, seat_;
     Ref<Node> jackpot_, deadHeat_;
 };
+
+// The result plane's seats: those that take part in the round, as they stood when betting closed. The player's own
+// is red; another is green when its stakes reach the room's smallest start, and yellow while they don't.
+class ResultSeats : public Component {
+public:
+    static ResultSeats& AddTo(NodeArg parent, Vec2 at);
+
+    // The player's own seat.
+    void OtherPlayerState(int own);
+    // The sprite on show for each seat, empty where the seat is hidden.
+    std::string ShownSprite(int seat) const;
+
+private:
+    std::vector<Ref<Image>> markers_;
+    std::vector<std::string> shown_;
+};
+
+// A seat's stakes against the room's smallest start; nothing for a seat nobody holds.
+std::optional<bool> ReachesStart(int seat);
 
 // Five cells: a winning pair of an earlier round, its odds and its jackpot multiple. Newest first. Below them the
 // round's three predictions.

@@ -34,6 +34,7 @@ BetBoard& BetBoard::AddTo(NodeArg parent, Vec2 at, const BoardLook& look, Use us
     auto& board = AddNode(parent, use == Use::Betting ? "BetBoard" : "ResultBoard", at).Add<BetBoard>();
     board.use_ = use;
     board.shownOdds_ = look.shownOdds;
+    board.seatLine_ = look.seatLine;
     for (const FieldLook& field : look.fields) board.AddCell(field, look.cellSize);
     return board;
 }
@@ -66,10 +67,13 @@ void BetBoard::AddCell(const FieldLook& look, Vec2 size) {
     const bool capped = betting && !look.keyCap.empty();
     if (capped) AddBox(cell.node, "KeyCap", Gray(0, 0.5f), capAt, {20, 20}, 5);
     cell.odds = AddText(cell.node, "Odds", "", {textX, size.y * 0.24f}, {textWidth, 40}, look::kGoldValue.Sized(36));
-    cell.stake.text =
-        AddText(cell.node, "Stake", "", wellAt + Vec2(0, betting ? 6 : 0), {textWidth - 8, 30}, look::kValue.Sized(25));
-    cell.seatStake.text = AddText(cell.node, "SeatStake", "", wellAt + Vec2(0, -14), {textWidth - 8, 17},
-                                  {.size = 15, .color = Rgb(0x8FE3FF), .wrap = false});
+    const bool seatLine = betting && seatLine_;
+    cell.stake.text = AddText(cell.node, "Stake", "", wellAt + Vec2(0, seatLine ? 6 : 0), {textWidth - 8, 30},
+                              look::kValue.Sized(25));
+    if (seatLine) {
+        cell.seatStake.text = AddText(cell.node, "SeatStake", "", wellAt + Vec2(0, -14), {textWidth - 8, 17},
+                                      {.size = 15, .color = Rgb(0x8FE3FF), .wrap = false});
+    }
     if (capped) AddText(cell.node, "Key", look.keyCap, capAt, {18, 18}, look::kLabel.Sized(14));
     cell.winMark = Hidden(AddImage(cell.node, "WinMark", "Table_WinMark", {}, size + Vec2(22, 22))).GetNode();
     cell.winMark->Add<Animator>(Clip("Blink", 0.6).Looping().Blink(1, 0.3f));
@@ -105,6 +109,7 @@ void BetBoard::SetBetForm(const BetForm& form) {
 }
 
 void BetBoard::SetSeatForm(const BetForm& form) {
+    if (!seatLine_ || use_ != Use::Betting) return;
     for (int field = 1; field <= FieldCount(); ++field) cells_[field - 1].seatStake.Show(EntryOrZero(form, field));
 }
 

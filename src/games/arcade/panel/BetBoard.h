@@ -24,6 +24,9 @@ struct BoardLook {
     Vec2 cellSize{190, 110};
     // What an entry of the pay table is shown as, where it is not the odds themselves.
     int (*shownOdds)(int entry) = nullptr;
+    // A second line under each stake for the seat being looked at. Without it the stake itself shows whatever seat
+    // the owner puts on the board.
+    bool seatLine = true;
 
     // Where a field stands in a grid that is filled column by column, three to a column.
     Vec2 GridPlace(int column, int row, int columns) const;
@@ -44,7 +47,7 @@ public:
     // These three redraw only what has changed. The odds are keyed from 0, and a missing one shows as 0.
     void SetMagnificationForm(const std::map<int, int>& odds);
     void SetBetForm(const BetForm& form);
-    // The stakes of the seat that is being looked at.
+    // The stakes of the seat that is being looked at, on the second line where there is one.
     void SetSeatForm(const BetForm& form);
 
     // Covers all but these, and frames those of them that hold a stake.
@@ -72,6 +75,7 @@ private:
     void AddCell(const FieldLook& look, Vec2 size);
 
     Use use_ = Use::Betting;
+    bool seatLine_ = true;
     int (*shownOdds_)(int entry) = nullptr;
     std::vector<FieldCell> cells_;
     std::map<int, int> odds_;
