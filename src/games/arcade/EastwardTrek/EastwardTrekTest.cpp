@@ -1,6 +1,9 @@
+#include <set>
+
 #include "core/Stores.h"
 #include "core/SysManager.h"
 #include "engine/Presenter.h"
+#include "engine/Scenes.h"
 #include "games/arcade/EastwardTrek/ArtSource.h"
 #include "games/arcade/EastwardTrek/CoinInEFX.h"
 #include "games/arcade/EastwardTrek/History.h"
@@ -263,6 +266,78 @@ TEST_F(EastwardTrekTest, CoinsDrawnInVanishAtTheirTarget) {
     EXPECT_EQ(effect.ChildCount(), 10);
     Wait(3);
     EXPECT_EQ(effect.ChildCount(), 0);
+}
+
+// The list has a few rows that it hands round as it scrolls: each must show the record it stands for now.
+TEST_F(EastwardTrekTest, AReusedHistoryRowShowsOnlyItsOwnRecord) {
+    Sit();
+    constexpr int kRecords = 40;
+    // Every fifth record names no main lamp, and so has no lamp picture.
+    const auto mainLampOf = [](int serial) { return serial % 5 == 0 ? 0 : (serial - 1) % kResultKeys + 1; };
+    std::vector<UserGameAccountData>& records = Server().account().history[GameKind::VRQ_EastwardTrek];
+    records.clear();
+    for (int serial = kRecords; serial >= 1; --serial) {
+        UserGameAccountData& record = records.emplace_back();
+        record.SerialNo = std::to_string(serial);
+        record.LogTime = Time::Date().Format("yyyy/MM/dd");
+        record.TotalBet = 1;
+        record.Result = fmt::format("1;{};{};0;0", serial % 3 + 1, mainLampOf(serial));
+        record.PlayInfo = "46,40,25,23,20,12,13,11,7,8,7,4,2,2,8;1,0,0,0,0,0,0,0,0,0,0,0,0,0,0;0;0";
+    }
+    TapAll({"MenuButton", "HistoryButton"});
+    auto& history = MainPlaneManager::Instance()->historyObj->Get<GameHistory>();
+    history.SearchResult();
+    WaitUntil("the records", [&] { return history.RowCount() == kRecords; });
+
+    std::set<int> seen;
+    constexpr int kSteps = 10;
+    for (int step = 0; step <= kSteps; ++step) {
+        WaitFor("HistoryList").Get<ScrollView>().SetVerticalPosition(1 - static_cast<float>(step) / kSteps);
+        Wait(0.1);
+        for (int index = 0; index < kRecords; ++index) {
+            const std::string row = fmt::format("HistoryRow{}", index);
+            if (Scenes::FindNode(row) == nullptr) continue;
+            const int serial = std::stoi(TextOf(row + "/serial"));
+            std::vector<std::string> pictures;
+            for (const Node* picture : WaitFor(row + "/result/Thumbnail").Children()) pictures.push_back(picture->name);
+            std::vector<std::string> expected{ArtSource::ZXH(static_cast<EGameResultZXH>(serial % 3 + 1))};
+            if (mainLampOf(serial) != 0) expected.insert(expected.begin(), ArtSource::Lamp(mainLampOf(serial)));
+            EXPECT_EQ(pictures, expected) << row;
+            seen.insert(index);
+        }
+    }
+    ASSERT_EQ(seen.size(), std::size_t{kRecords}) << "every row has been scrolled into view";
+
+    const Node& last = WaitFor(fmt::format("HistoryRow{}", kRecords - 1));
+    const std::string serial = last.Child("serial").Get<Text>().GetText();
+    Tap(last.name);
+    EXPECT_THAT(TextOf("HistoryDetail/Subtitle"), testing::StartsWith(serial + " "));
+    EXPECT_EQ(history.Misreadings(), 0);
+}
+
+TEST(EastwardTrekRecord, TheTotalLeavesOutTheLinkedBonusThatHasItsOwnLine) {
+    const struct {
+        const char* bonusField;
+        const char* bonusWin;
+        double totalWin;
+        double shownTotal;
+        bool bonusLine;
+    } cases[] = {{"1200", "126", 194, 68, true}, {"0", "0", 68, 68, false}, {"0", "20", 88, 68, false}};
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.bonusField);
+        const HistoryRound round = ReadRecord({.totalBet = 10.5,
+                                               .totalWin = each.totalWin,
+                                               .result = fmt::format("12;2;3;5,0;{}", each.bonusField),
+                                               .bet = "1,0,2,0,0.5,0,0,0,0,0,0,0,3,4,0",
+                                               .odds = "46,40,25,23,20,12,13,11,7,8,7,4,2,2,8",
+                                               .bonusWin = each.bonusWin});
+        const HistoryStep& step = round.steps.at(0);
+        ASSERT_TRUE(step.total.has_value());
+        EXPECT_EQ(step.total->bet, 10.5);
+        EXPECT_EQ(step.total->win, each.shownTotal);
+        ASSERT_EQ(step.lines.size(), std::size_t{kBetFieldCount} + (each.bonusLine ? 1 : 0));
+        if (each.bonusLine) EXPECT_EQ(step.lines.back().odds, HistoryText(1200));
+    }
 }
 
 TEST(EastwardTrekRecord, PricesTheWinningFieldsAndTheBonus) {

@@ -5,6 +5,7 @@
 #include "base/Numbers.h"
 #include "base/Strings.h"
 #include "core/store/PLGameData.h"
+#include "core/store/SysPlayerController.h"
 #include "games/arcade/EastwardTrek/ArtSource.h"
 #include "games/history/RecordText.h"
 
@@ -28,7 +29,9 @@ HistoryRound ReadRecord(const HistoryRow& row) {
     std::vector<std::string> pictures = {
         ArtSource::SpAward(kind), IsResultKey(mainLamp) ? ArtSource::Lamp(mainLamp) : "", ArtSource::ZXH(outcome)};
     std::erase(pictures, "");
-    HistoryStep step{.picture = PictureRow(pictures), .total = HistoryTotal{row.totalBet, row.totalWin}};
+    // The linked bonus has a line of its own, so the total is what the bet cells won.
+    const double bonusWin = ParseDouble(row.bonusWin).value_or(0);
+    HistoryStep step{.picture = PictureRow(pictures), .total = HistoryTotal{row.totalBet, row.totalWin - bonusWin}};
 
     const RecordText odds(row.odds, ',');
     const RecordText bets(row.bet, ',');
@@ -46,8 +49,8 @@ HistoryRound ReadRecord(const HistoryRow& row) {
     if (parts.Number(kBonus) != 0) {
         step.lines.push_back({.icon = ArtSource::SpAward(GameType::連線彩金),
                               .label = Tr("trek.bonus"),
-                              .odds = FormatNumber(parts.Number(kBonus)),
-                              .win = ParseDouble(row.bonusWin).value_or(0),
+                              .odds = HistoryText(parts.Number(kBonus)),
+                              .win = bonusWin,
                               .lit = true});
     }
     return {.steps = {std::move(step)}};
