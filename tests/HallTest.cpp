@@ -80,7 +80,21 @@ TEST_F(HallTest, RemembersTheAccountWithThePasswordOnlyInTheKeyring) {
     change("wrong", "secret");
     EXPECT_THAT(TextOf("PasswordProblem"), HasSubstr("current"));
     EXPECT_THAT(Server().Requests(OperationCode::ModifyPassWord), IsEmpty());
+
+    // A refusal keeps the dialog open with the server's reason, and nothing changes.
+    Server().Fail(OperationCode::ModifyPassWord, {.text = "新密碼格式有誤"});
     change("player01", "secret");
+    EXPECT_THAT(TextOf("PasswordProblem"), HasSubstr("新密碼格式有誤"));
+    EXPECT_EQ(Players().PassWord, "player01");
+    EXPECT_EQ(Keyring().secrets.at("AccountPassword"), "player01");
+    Server().Fail(OperationCode::ModifyPassWord, {.kind = server::Failure::Silence});
+    change("player01", "secret");
+    EXPECT_THAT(TextOf("PasswordProblem"), HasSubstr("Changing"));
+    Wait(11);
+    EXPECT_THAT(TextOf("PasswordProblem"), HasSubstr("not answered"));
+
+    change("player01", "secret");
+    EXPECT_EQ(Sight::Find("AccountSettings"), nullptr);
     EXPECT_EQ(Keyring().secrets.at("AccountPassword"), "secret");
 
     KillClient();

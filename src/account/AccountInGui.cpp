@@ -216,7 +216,10 @@ bool AccountInGui::ChangePassword(const std::string& oldPassword, const std::str
     if (self.IsInvoking(kPasswordReplyDue)) return false;
     if (!SocketController::SendModifyPassWord(MainUser().UniquelID, oldPassword, newPassword)) return false;
     Players().ChahgePassWord = newPassword;
-    self.Invoke(kPasswordReplyDue, kConnectTimeoutTime, [] { LogWarning("The password change was not answered"); });
+    self.Invoke(kPasswordReplyDue, kConnectTimeoutTime, [&self] {
+        LogWarning("The password change was not answered");
+        self.PasswordChangeEnded.Raise({PasswordChange::Unanswered, ""});
+    });
     return true;
 }
 
@@ -225,11 +228,14 @@ void AccountInGui::ModifyPassWordCompletedHandler(const GameData& reply) {
     SysPlayerController& store = Players();
     const std::string pending = std::exchange(store.ChahgePassWord, "");
     const bool changed = reply.errorCode == ErrorCode::Ok && !pending.empty();
-    LogInfo("玩家修改密碼結果:{}", changed ? "修改成功" : "修改失敗");
+    LogInfo("玩家修改密碼結果:{}", std::string_view(reply.DebugMessage));
+    LogInfo("{}", changed ? "修改成功" : "修改失敗");
     if (changed) {
         store.PassWord = pending;
         store.ModifyPwdOK = true;
     }
+    PasswordChangeEnded.Raise({changed ? PasswordChange::Changed : PasswordChange::Refused,
+                               std::string(std::string_view(reply.DebugMessage))});
 }
 
 }  // namespace gh

@@ -28,6 +28,13 @@ public:
     // nothing was sent.
     static bool ChangePassword(const std::string& oldPassword, const std::string& newPassword);
 
+    // How a change that was sent ended, for the form to close or to tell why not.
+    struct PasswordChange {
+        enum Outcome { Changed, Refused, Unanswered } outcome;
+        std::string reason;  // the server's words for a refusal; may be empty
+    };
+    Event<const PasswordChange&> PasswordChangeEnded;
+
     bool IsEntering() const override { return stage_ != Stage::Idle; }
     void SelectGame(GameServerCode server) override;
 

@@ -33,6 +33,9 @@ AccountSettings& AccountSettings::Build(Node& parent) {
     self.bank_ = AddBankAccountPage(*self.pages_[kBank], {});
     self.bank_->Saved.Subscribe(self, [&self] { self.SetActive(false); });
     self.BuildPhonePage(*self.pages_[kPhone]);
+    if (const auto entry = AccountInGui::Instance()) {
+        entry->PasswordChangeEnded.Subscribe(self, &AccountSettings::PasswordChangeEnded);
+    }
     return self;
 }
 
@@ -84,9 +87,28 @@ void AccountSettings::ConfirmChangePwdButton() {
         SetPhrase(*problem_, Tr("hall.badCurrentPassword"));
     }
     if (!currentIsRight || !wantedIsGood || !AccountInGui::ChangePassword(current, wanted)) return;
-    LogInfo("Change Password sucesss");
     for (const auto& field : {currentPassword_, newPassword_, newPasswordAgain_}) field->SetText("");
-    SetActive(false);
+    SetPhrase(*problem_, Tr("hall.changingPassword"));
+    awaitingChange_ = true;
+}
+
+// The dialog stays open until the server has accepted the new password, so that a refusal can be read in it.
+void AccountSettings::PasswordChangeEnded(const AccountInGui::PasswordChange& end) {
+    if (!awaitingChange_) return;  // the first-sign-in plane's change
+    using enum AccountInGui::PasswordChange::Outcome;
+    awaitingChange_ = false;
+    switch (end.outcome) {
+        case Changed:
+            LogInfo("Change Password sucesss");
+            SetActive(false);
+            break;
+        case Refused:
+            LogInfo("Change Password failed: {}", end.reason);
+            SetPhrase(*problem_,
+                      end.reason.empty() ? Tr("hall.passwordNotChanged") : Tr("hall.passwordRefused", end.reason));
+            break;
+        case Unanswered: SetPhrase(*problem_, Tr("hall.passwordUnanswered")); break;
+    }
 }
 
 void AccountSettings::ConfirmChangePhoneButton() {

@@ -4,6 +4,7 @@
 #include <array>
 #include <vector>
 
+#include "account/AccountInGui.h"
 #include "engine/widgets/InputField.h"
 #include "engine/widgets/Toggle.h"
 
@@ -27,6 +28,7 @@ public:
 private:
     void BuildPasswordPage(Node& page);
     void BuildPhonePage(Node& page);
+    void PasswordChangeEnded(const AccountInGui::PasswordChange& end);
 
     std::vector<Ref<Toggle>> tabs_;
     std::array<Ref<Node>, kPageCount> pages_;
@@ -34,7 +36,8 @@ private:
     Ref<InputField> currentPassword_;
     Ref<InputField> newPassword_;
     Ref<InputField> newPasswordAgain_;
-    Ref<Text> problem_;
+    Ref<Text> problem_;  // why the password was not changed, or that the change is under way
+    bool awaitingChange_ = false;
     Ref<InputField> phone_;
 };
 
