@@ -6,6 +6,7 @@
 #include <string>
 
 #include "base/Strings.h"
+#include "platform/ThaiWords.h"
 
 namespace gh {
 namespace {
@@ -43,6 +44,7 @@ struct Item {
     Glyph glyph;
     char32_t letter = 0;  // the first of its cluster
     bool startsCluster = true;
+    bool startsSyllable = false;  // in a script without spaces: a line may begin here
     std::optional<Color> color;
 };
 using Paragraph = std::vector<Item>;
@@ -109,43 +111,87 @@ PlainText StripTags(std::string_view text, bool readTags) {
     return plain;
 }
 
-std::vector<Paragraph> ShapeParagraphs(Fonts& fonts, const PlainText& plain, Font font) {
-    std::vector<Paragraph> paragraphs;
-    for (std::size_t start = 0; start <= plain.text.size();) {
-        const std::size_t end = std::min(plain.text.find('\n', start), plain.text.size());
-        const std::string_view line = std::string_view(plain.text).substr(start, end - start);
-        Paragraph& paragraph = paragraphs.emplace_back();
-        for (const Glyph& glyph : fonts.Shape(line, font)) {
-            const char32_t letter = DecodeUtf8(line.substr(glyph.cluster, kLongestLetter)).front();
-            const bool starts = paragraph.empty() || paragraph.back().glyph.cluster != glyph.cluster;
-            paragraph.push_back({glyph, letter, starts, plain.colors[start + glyph.cluster]});
-        }
-        start = end + 1;
-    }
-    return paragraphs;
-}
-
 bool IsIdeograph(char32_t letter) {
     return (letter >= 0x2E80 && letter <= 0x9FFF) || (letter >= 0xFF00 && letter <= 0xFFEF);
 }
 
-bool IsThaiOrBurmese(char32_t letter) {
-    return (letter >= 0x0E00 && letter <= 0x0E7F) || (letter >= 0x1000 && letter <= 0x109F);
+bool IsThai(char32_t letter) {
+    return letter >= 0x0E00 && letter <= 0x0E7F;
+}
+
+bool IsBurmese(char32_t letter) {
+    return letter >= 0x1000 && letter <= 0x109F;
 }
 
 bool IsTall(char32_t letter) {
-    return IsThaiOrBurmese(letter) || (letter >= 0x0980 && letter <= 0x09FF);
+    return IsThai(letter) || IsBurmese(letter) || (letter >= 0x0980 && letter <= 0x09FF);
 }
 
 bool IsSpace(char32_t letter) {
     return letter == U' ' || letter == U'\u200B' || letter == U'\u3000';
 }
 
-// Thai and Burmese write no spaces between words. Lacking a dictionary, a line may end before any of their consonants
-// or leading vowels.
-bool MayStartSyllable(char32_t letter) {
-    return (letter >= U'ก' && letter <= U'ฮ') || (letter >= U'เ' && letter <= U'ไ') ||
-           (letter >= U'က' && letter <= U'ဪ');
+// Thai consonants and leading vowels, where a line may begin when no word list tells the words apart.
+bool MayStartThaiSyllable(char32_t letter) {
+    return (letter >= U'ก' && letter <= U'ฮ') || (letter >= U'เ' && letter <= U'ไ');
+}
+
+// A Burmese syllable begins with a consonant that is neither stacked under the one before (after the virama) nor
+// killed (followed by the asat or the virama, and so the end of the syllable before), or with an independent vowel,
+// a digit or a symbol word.
+bool StartsBurmeseSyllable(std::u32string_view letters, std::size_t at) {
+    constexpr char32_t kVirama = U'\u1039';
+    constexpr char32_t kAsat = U'\u103A';
+    const char32_t letter = letters[at];
+    const char32_t next = at + 1 < letters.size() ? letters[at + 1] : 0;
+    if (letter >= U'\u1000' && letter <= U'\u1021') {
+        return (at == 0 || letters[at - 1] != kVirama) && next != kAsat && next != kVirama;
+    }
+    return (letter >= U'\u1023' && letter <= U'\u102A') || letter == U'\u103F' ||
+           (letter >= U'\u1040' && letter <= U'\u1049') || (letter >= U'\u104C' && letter <= U'\u104F');
+}
+
+// Thai and Burmese write no spaces between words: the bytes of a line at which one of their words or syllables
+// begins, so that a line may end there.
+std::vector<bool> SyllableStarts(std::string_view line) {
+    std::vector<bool> starts(line.size() + 1, false);
+    if (std::ranges::all_of(line, [](char byte) { return static_cast<unsigned char>(byte) < 0x80; })) return starts;
+    std::u32string letters;
+    std::vector<std::size_t> bytes;  // of each letter
+    for (std::size_t byte = 0; byte < line.size();) {
+        const std::string_view rest = line.substr(byte);
+        const char32_t letter = DecodeUtf8(rest.substr(0, kLongestLetter)).front();
+        letters += letter;
+        bytes.push_back(byte);
+        const std::string encoded = EncodeUtf8(std::u32string_view(&letter, 1));
+        byte += rest.starts_with(encoded) ? encoded.size() : 1;  // a bad byte reads as one replacement letter
+    }
+    const std::optional<std::vector<std::size_t>> thaiWords = ThaiWordStarts(letters);
+    for (std::size_t at = 0; at < letters.size(); ++at) {
+        if (IsBurmese(letters[at])) starts[bytes[at]] = StartsBurmeseSyllable(letters, at);
+        if (IsThai(letters[at]) && !thaiWords) starts[bytes[at]] = MayStartThaiSyllable(letters[at]);
+    }
+    for (const std::size_t at : thaiWords.value_or(std::vector<std::size_t>())) {
+        if (IsThai(letters[at])) starts[bytes[at]] = true;
+    }
+    return starts;
+}
+
+std::vector<Paragraph> ShapeParagraphs(Fonts& fonts, const PlainText& plain, Font font) {
+    std::vector<Paragraph> paragraphs;
+    for (std::size_t start = 0; start <= plain.text.size();) {
+        const std::size_t end = std::min(plain.text.find('\n', start), plain.text.size());
+        const std::string_view line = std::string_view(plain.text).substr(start, end - start);
+        const std::vector<bool> syllables = SyllableStarts(line);
+        Paragraph& paragraph = paragraphs.emplace_back();
+        for (const Glyph& glyph : fonts.Shape(line, font)) {
+            const char32_t letter = DecodeUtf8(line.substr(glyph.cluster, kLongestLetter)).front();
+            const bool starts = paragraph.empty() || paragraph.back().glyph.cluster != glyph.cluster;
+            paragraph.push_back({glyph, letter, starts, syllables[glyph.cluster], plain.colors[start + glyph.cluster]});
+        }
+        start = end + 1;
+    }
+    return paragraphs;
 }
 
 bool MayBreakBetween(const Item& before, const Item& after) {
@@ -153,7 +199,7 @@ bool MayBreakBetween(const Item& before, const Item& after) {
     if (IsSpace(before.letter)) return true;
     if (kNeverStartALine.find(after.letter) != std::u32string_view::npos) return false;
     if (kNeverEndALine.find(before.letter) != std::u32string_view::npos) return false;
-    return IsIdeograph(before.letter) || IsIdeograph(after.letter) || MayStartSyllable(after.letter);
+    return IsIdeograph(before.letter) || IsIdeograph(after.letter) || after.startsSyllable;
 }
 
 void AddLine(Lines& result, const Item* first, const Item* last) {

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include <map>
 #include <set>
 
 #include "engine/widgets/TextLayout.h"
@@ -197,6 +198,37 @@ TEST(TextLayoutTest, WrapsAndShrinksToStayInItsBox) {
         EXPECT_EQ(layout.size < 30, test.shrinks);
         if (test.box.x > 0) {
             EXPECT_LE(layout.extent.x, test.box.x);
+        }
+    }
+}
+
+// Thai and Burmese put no spaces between words: a line may only begin where a word (Thai) or a syllable (Burmese)
+// does, never between a consonant and its final.
+TEST(TextLayoutTest, LinesWithoutSpacesBreakBetweenWordsOrSyllables) {
+    const std::vector<std::vector<std::string>> cases = {
+        {"กรุณา", "รอ", "สัก", "ครู่", "แล้ว", "รับ", "รางวัล", "ของ", "คุณ"},
+        {"ကျေး", "ဇူး", "တင်", "ပါ", "တယ်", "မင်္ဂ", "လာ", "ပါ"},
+    };
+    Fonts fonts;
+    for (const auto& words : cases) {
+        std::string text;
+        std::set<std::uint32_t> starts;
+        for (const std::string& word : words) {
+            starts.insert(static_cast<std::uint32_t>(text.size()));
+            text += word;
+        }
+        for (const float width : {100, 130, 160, 190, 220}) {
+            SCOPED_TRACE(fmt::format("{} in {}", text, width));
+            const TextLayout layout = LayOutText(fonts, text, {.size = 30, .shrink = false}, {width, 0});
+            std::map<float, std::uint32_t> lineStarts;  // by baseline, the first byte
+            for (const PlacedGlyph& placed : layout.glyphs) {
+                const auto [line, added] = lineStarts.try_emplace(placed.pen.y, placed.glyph.cluster);
+                line->second = std::min(line->second, placed.glyph.cluster);
+            }
+            EXPECT_GE(lineStarts.size(), 2u);
+            for (const auto& [baseline, first] : lineStarts) {
+                EXPECT_TRUE(starts.contains(first)) << "a line begins inside a word: " << text.substr(first);
+            }
         }
     }
 }
