@@ -2,6 +2,7 @@
 
 #include "account/AccountInGui.h"
 #include "account/Forms.h"
+#include "core/SysManager.h"
 #include "engine/Build.h"
 #include "hall/GameHall_UIManager.h"
 #include "hall/QvHall.h"
@@ -31,7 +32,9 @@ void BuildHallScene(Node& scene) {
     hall.MainPlane = Hidden(AddNode(scene, "MainPlane").Stretch());
     Node& pages = AddNode(scene, "Pages").Stretch();
     hall.SingInPlane = Hidden(AddNode(scene, "SingInPlane").Stretch());
+    // The marquees run along the main plane; the dialogs' dim covers them like the rest of the hall.
     Node& dialogs = AddNode(scene, "Dialogs").Stretch();
+    SetSorting(dialogs, SortingLayer::Sys, SysOrder::kMarquees + 1);
 
     screen.jackpotUI = GameLobby_JPUIChange::Build(dialogs);
     screen.jackpotTotalTexts.push_back(screen.jackpotUI->totalText);
