@@ -12,6 +12,7 @@ pkg_check_modules(thai REQUIRED IMPORTED_TARGET libthai)
 pkg_check_modules(mariadb REQUIRED IMPORTED_TARGET libmariadb)
 pkg_check_modules(httplib REQUIRED IMPORTED_TARGET cpp-httplib)
 pkg_check_modules(media REQUIRED IMPORTED_TARGET librsvg-2.0 cairo libpng zlib ogg vorbis vorbisenc vorbisfile)
+pkg_check_modules(opencc REQUIRED IMPORTED_TARGET opencc)
 
 add_library(json ALIAS nlohmann_json::nlohmann_json)
 
@@ -20,4 +21,5 @@ target_link_libraries(platform_libraries INTERFACE
     PkgConfig::sdl PkgConfig::services PkgConfig::thai OpenSSL::Crypto json Threads::Threads)
 
 add_library(pack_libraries INTERFACE)
-target_link_libraries(pack_libraries INTERFACE PkgConfig::media OpenSSL::Crypto json CLI11::CLI11 Threads::Threads)
+target_link_libraries(pack_libraries INTERFACE
+    PkgConfig::media PkgConfig::opencc OpenSSL::Crypto json CLI11::CLI11 Threads::Threads)

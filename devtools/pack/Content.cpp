@@ -8,6 +8,7 @@
 #include "core/SceneNames.h"
 #include "core/traits/Downloads.h"
 #include "devtools/pack/Cache.h"
+#include "devtools/pack/Traditional.h"
 #include "devtools/pack/art/Picture.h"
 #include "devtools/pack/sound/Sounds.h"
 #include "engine/BundleFormat.h"
@@ -21,6 +22,8 @@ namespace fs = std::filesystem;
 constexpr char kTextsFolder[] = "texts";
 constexpr char kGameFile[] = "content.json";
 constexpr std::string_view kLanguages[] = {"en", "zh", "tw", "vi", "th", "my"};
+constexpr size_t kSimplified = 1;
+constexpr size_t kTraditional = 2;
 constexpr size_t kMostIncludes = 32;
 constexpr int kLongestRange = 1000;
 
@@ -38,6 +41,17 @@ void CheckMembers(const Json& object, std::initializer_list<std::string_view> kn
     for (const auto& [key, value] : object.items()) {
         if (std::ranges::find(known, key) == known.end()) throw ContentError(fmt::format("unknown member '{}'", key));
     }
+}
+
+// Every "English|中文" in the parameters, its Chinese written in Traditional characters.
+Json InTraditional(Json value) {
+    if (value.is_string() && value.get<std::string>().find('|') != std::string::npos) {
+        return ToTraditional(value.get<std::string>());
+    }
+    if (value.is_structured()) {
+        for (Json& item : value) item = InTraditional(std::move(item));
+    }
+    return value;
 }
 
 Json Substituted(Json value, const std::string& from, const std::string& to) {
@@ -143,6 +157,14 @@ private:
                                                         : "";
             if (i == 0 || !words.empty()) content.texts[Translated(key, kLanguages[i])] = words;
         }
+        // Traditional that is not written is made from the Simplified; where it reads the same, the client falls
+        // back on the Simplified.
+        const auto simplified = content.texts.find(Translated(key, kLanguages[kSimplified]));
+        const std::string traditional = Translated(key, kLanguages[kTraditional]);
+        if (simplified != content.texts.end() && !content.texts.contains(traditional)) {
+            std::string converted = ToTraditional(simplified->second);
+            if (converted != simplified->second) content.texts[traditional] = std::move(converted);
+        }
     }
 
     // Longer names first, so that $hero does not spoil $heroine.
@@ -190,10 +212,17 @@ private:
             AddAsset(content, name + "_Blur", streaked);
         }
         Place(content.pictures, name, ".png", asset);
-        if (IsTranslated(asset.recipe)) {
-            asset.translation = 1;
-            Place(content.pictures, Translated(name, kLanguages[1]), ".png", asset);
+        if (!IsTranslated(asset.recipe)) return;
+        asset.translation = kSimplified;
+        Asset traditional = asset;
+        for (const auto& [key, value] : asset.recipe.Parameters().items()) {
+            traditional.recipe.Set(key, InTraditional(value));
         }
+        // Where the characters are the same, the client falls back on the Simplified picture.
+        if (traditional.recipe.Parameters() != asset.recipe.Parameters()) {
+            Place(content.pictures, Translated(name, kLanguages[kTraditional]), ".png", std::move(traditional));
+        }
+        Place(content.pictures, Translated(name, kLanguages[kSimplified]), ".png", std::move(asset));
     }
 
     void Place(std::map<std::string, Asset>& assets, const std::string& name, const char* extension,

@@ -108,7 +108,7 @@ TEST_F(PackerTest, AGameArchiveHoldsWhatTheClientMounts) {
 
     const Sprite englishTitle = FindSprite("Title_SunWyrm");
     SetAssetLanguage("tw");
-    EXPECT_EQ(TryFindText("win"), "赢");
+    EXPECT_EQ(TryFindText("win"), "贏");
     EXPECT_NE(FindSprite("Title_SunWyrm"), englishTitle);
     SetAssetLanguage("th");
     EXPECT_EQ(TryFindText("GameName_SunWyrm"), "Sun");
@@ -120,6 +120,47 @@ TEST_F(PackerTest, AGameArchiveHoldsWhatTheClientMounts) {
     EXPECT_NEAR((wild.uvMax.x - wild.uvMin.x) * static_cast<float>(wild.texture->Width()), 20, 0.01);
     const ExpectedErrors expected("Wild");
     EXPECT_FALSE(FindSprite("Wild"));
+}
+
+TEST_F(PackerTest, TraditionalLetteringIsMadeFromTheSimplified) {
+    AddGame("SunWyrm", R"({
+        "game": {"title": "Sun Wyrm|烈日神龙", "tile": "gi:sun red 40x40 badge='NEW|新'"},
+        "pictures": {"Free": "symbol gi:sun red 40x40 caption='FREE|免费'", "Wild": "symbol gi:sun red 40x40 caption='WILD|百搭'"}
+    })");
+    PackCleanly();
+    const auto spritesOf = [](const std::string& bundle) {
+        const Json index = Json::parse(ZipReader::FromBytes(bundle).Read(kBundleIndexFile));
+        std::vector<std::string> names;
+        for (const auto& entry : index.at("sprites").items()) names.push_back(entry.key());
+        return names;
+    };
+    // Only what reads differently gets a picture of its own; the rest falls back on the Simplified.
+    EXPECT_THAT(
+        spritesOf(Output("app/bundles/games.dat")),
+        ElementsAre("Tile_SunWyrm", "Tile_SunWyrm@zh", "Title_SunWyrm", "Title_SunWyrm@tw", "Title_SunWyrm@zh"));
+    const auto archive = ZipReader::FromBytes(Output("Android/SunWyrm.zip"));
+    std::string scenes = archive.Read("SunWyrm/Android/scean");
+    for (char& byte : scenes) byte = static_cast<char>(byte ^ kSceneScrambleByte);
+    EXPECT_THAT(spritesOf(scenes), ElementsAre("Free", "Free@tw", "Free@zh", "Wild", "Wild@zh"));
+
+    MountPackagedBundles(options_.output / "app");
+    const auto mounted = MountScenes(archive.Read("SunWyrm/Android/scean"));
+    SetAssetLanguage("zh");
+    const Sprite simplifiedTitle = FindSprite("Title_SunWyrm");
+    const Sprite simplifiedFree = FindSprite("Free");
+    EXPECT_EQ(TryFindText("GameName_SunWyrm"), "烈日神龙");
+    SetAssetLanguage("tw");
+    EXPECT_EQ(TryFindText("GameName_SunWyrm"), "烈日神龍");
+    EXPECT_NE(FindSprite("Title_SunWyrm"), simplifiedTitle);
+    EXPECT_NE(FindSprite("Free"), simplifiedFree);
+    SetAssetLanguage("en");
+
+    // The same recipes give the same bytes, even without the cache.
+    const std::string hall = Output("app/bundles/games.dat");
+    std::filesystem::remove_all(options_.cache);
+    std::filesystem::remove_all(options_.output);
+    PackCleanly();
+    EXPECT_EQ(Hash(Output("app/bundles/games.dat")), Hash(hall));
 }
 
 TEST_F(PackerTest, EditionsOfAFamilyAreServedAgainstManifests) {
