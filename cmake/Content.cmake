@@ -41,8 +41,13 @@ file(CONFIGURE OUTPUT ${GENERATED_DIR}/PackerFingerprint.cpp CONTENT
     "namespace gh::pack {\nconst char* PackerFingerprint() { return \"${fingerprint}\"; }\n}\n")
 target_sources(gh_pack PRIVATE ${GENERATED_DIR}/PackerFingerprint.cpp)
 
+set(packer gamehall-pack)
+if(SANITIZE MATCHES thread)
+    set(packer ${CMAKE_COMMAND} -E env TSAN_OPTIONS=suppressions=${PROJECT_SOURCE_DIR}/cmake/library-races.txt
+        $<TARGET_FILE:gamehall-pack>)
+endif()
 add_custom_target(content ALL
     COMMAND ${PROJECT_SOURCE_DIR}/scripts/install-figures ${PROJECT_BINARY_DIR}/figures
-    COMMAND gamehall-pack
+    COMMAND ${packer}
     COMMENT "Packing the content")
 add_dependencies(content gamehall-pack)
