@@ -4,8 +4,7 @@
 #include "games/arcade/EastwardTrek/History.h"
 #include "games/arcade/EastwardTrek/Manager.h"
 #include "games/arcade/EastwardTrek/Sounds.h"
-#include "games/history/GameHistory.h"
-#include "lobby/MainPlaneManager.h"
+#include "games/arcade/LobbyRecords.h"
 #include "rooms/ArcadeRoom.h"
 #include "rooms/GameDescriptor.h"
 
@@ -50,14 +49,6 @@ std::vector<HelpPage> Help() {
             {Tr("trek.help.prizes"), AddPrizesPage}};
 }
 
-// The records can be read before taking a seat.
-void AddRecordsToLobby(Node& lobby) {
-    GameHistory::AddTo(lobby, {.read = ReadRecord});
-    Button& records =
-        look::AddPill(lobby, "RecordButton", Tr("trek.records"), {-540, -334}, {220, 58}, look::Tone::Blue);
-    records.onClick.Subscribe(records, [] { MainPlaneManager::Instance()->HistoryButtonClick(); });
-}
-
 }  // namespace
 }  // namespace eastward_trek
 
@@ -68,7 +59,7 @@ GameDescriptor DescribeEastwardTrek() {
             .room = ArcadeRoomOf(ResultProcessor::StoreResult),
             .sounds = SoundsOf<EastwardTrek_Song, EastwardTrek_Sound>(),
             .help = Help(),
-            .addToLobby = AddRecordsToLobby};
+            .addToLobby = [](Node& lobby) { AddRecordsToLobby(lobby, {.read = ReadRecord}, Tr("trek.records")); }};
 }
 
 }  // namespace gh

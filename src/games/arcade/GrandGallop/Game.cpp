@@ -3,8 +3,7 @@
 #include "games/arcade/GrandGallop/History.h"
 #include "games/arcade/GrandGallop/Manager.h"
 #include "games/arcade/GrandGallop/Sounds.h"
-#include "games/history/GameHistory.h"
-#include "lobby/MainPlaneManager.h"
+#include "games/arcade/LobbyRecords.h"
 #include "rooms/ArcadeRoom.h"
 #include "rooms/GameDescriptor.h"
 
@@ -27,13 +26,6 @@ std::vector<HelpPage> Help() {
             {Tr("gallop.help.odds"), AddOddsPage}};
 }
 
-void AddRecordsToLobby(Node& lobby) {
-    GameHistory::AddTo(lobby, {.read = ReadRecord});
-    Button& records =
-        look::AddPill(lobby, "RecordButton", Tr("gallop.records"), {-540, -334}, {220, 58}, look::Tone::Blue);
-    records.onClick.Subscribe(records, [] { MainPlaneManager::Instance()->HistoryButtonClick(); });
-}
-
 }  // namespace
 }  // namespace grand_gallop
 
@@ -44,7 +36,7 @@ GameDescriptor DescribeGrandGallop() {
             .room = ArcadeRoomOf(StoreResult),
             .sounds = SoundsOf<GrandGallop_Song, GrandGallop_Sound>(),
             .help = Help(),
-            .addToLobby = AddRecordsToLobby};
+            .addToLobby = [](Node& lobby) { AddRecordsToLobby(lobby, {.read = ReadRecord}, Tr("gallop.records")); }};
 }
 
 }  // namespace gh

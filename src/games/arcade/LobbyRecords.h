@@ -1,0 +1,14 @@
+// The table games' records, which can be read in the machine lobby before taking a seat: the shared history window
+// and a button that opens it.
+#pragma once
+
+#include "core/text/Phrase.h"
+#include "games/history/GameHistory.h"
+
+namespace gh {
+
+class Node;
+
+void AddRecordsToLobby(Node& lobby, HistoryDescriptor game, Phrase buttonText);
+
+}  // namespace gh
