@@ -176,7 +176,8 @@ bool MessageStrip::Step(Queue& queue) {
 }
 
 void MessageStrip::ShowLine() {
-    const bool chinese = Localization().currentLanguage == TargetLanguage::Chinese_Simple;
+    // The server writes its local line in one script, which both Chinese readers share.
+    const bool chinese = IsChinese(Localization().currentLanguage);
     const Line line = (chinese ? shown_.chinese : shown_.english).value_or(Line());
     mText->SetText(line.text);
     if (const auto color = ColorOf(line.color)) mText->style.color = *color;

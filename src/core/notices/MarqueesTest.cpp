@@ -52,6 +52,21 @@ TEST_F(MarqueesTest, EachLineKeepsItsOwnColourAndAGreetingTakesNoBroadcastWithIt
     EXPECT_TRUE(MarqueeManager::Queued().empty());
 }
 
+TEST_F(MarqueesTest, AGreetingIsInChineseForBothScriptsAndInEnglishForTheOtherLanguages) {
+    MarqueeManager& strip = *MarqueeManager::Instance();
+    std::vector<std::pair<std::string, SystemTextColor>> pairs;
+    for (int i = 0; i < 9; ++i) pairs.insert(pairs.end(), {{"你好", Gold}, {"hello", Gold}});
+    MarqueeManager::SetGreetings(std::move(pairs));
+    for (const auto& [language, line] : {std::pair{TargetLanguage::Chinese_Traditional, "你好"},
+                                         {TargetLanguage::Chinese_Simple, "你好"},
+                                         {TargetLanguage::Vietnamese, "hello"},
+                                         {TargetLanguage::English, "hello"}}) {
+        Localization().SwitchLanguage(language);
+        MarqueeManager::AddGreeting();
+        EXPECT_THAT(Watch(strip, 10), ElementsAre(line)) << EnumName(language);
+    }
+}
+
 TEST_F(MarqueesTest, AChangeOfPlaceDropsAGreetingButRunsABroadcastAgain) {
     MarqueeManager& strip = *MarqueeManager::Instance();
     MarqueeManager::MarqueeADD("hello", Gold, true, "你好");
