@@ -176,8 +176,7 @@ bool MessageStrip::Step(Queue& queue) {
 }
 
 void MessageStrip::ShowLine() {
-    // The server writes its local line in one script, which both Chinese readers share.
-    const bool chinese = IsChinese(Localization().currentLanguage);
+    const bool chinese = Localization().currentLanguage == TargetLanguage::Chinese_Simple;
     const Line line = (chinese ? shown_.chinese : shown_.english).value_or(Line());
     mText->SetText(line.text);
     if (const auto color = ColorOf(line.color)) mText->style.color = *color;

@@ -56,7 +56,7 @@ private:
     double rested_ = 0;
 };
 
-// A strip fed from a queue of messages, each in Chinese, for either script, and in English for every other language.
+// A strip fed from a queue of messages, each in Simplified Chinese and in English for every other language.
 class MessageStrip : public MarqueeStrip {
 public:
     struct Line {

@@ -52,12 +52,12 @@ TEST_F(MarqueesTest, EachLineKeepsItsOwnColourAndAGreetingTakesNoBroadcastWithIt
     EXPECT_TRUE(MarqueeManager::Queued().empty());
 }
 
-TEST_F(MarqueesTest, AGreetingIsInChineseForBothScriptsAndInEnglishForTheOtherLanguages) {
+TEST_F(MarqueesTest, AGreetingIsInChineseForSimplifiedReadersAndInEnglishForEveryOtherLanguage) {
     MarqueeManager& strip = *MarqueeManager::Instance();
     std::vector<std::pair<std::string, SystemTextColor>> pairs;
     for (int i = 0; i < 9; ++i) pairs.insert(pairs.end(), {{"你好", Gold}, {"hello", Gold}});
     MarqueeManager::SetGreetings(std::move(pairs));
-    for (const auto& [language, line] : {std::pair{TargetLanguage::Chinese_Traditional, "你好"},
+    for (const auto& [language, line] : {std::pair{TargetLanguage::Chinese_Traditional, "hello"},
                                          {TargetLanguage::Chinese_Simple, "你好"},
                                          {TargetLanguage::Vietnamese, "hello"},
                                          {TargetLanguage::English, "hello"}}) {
