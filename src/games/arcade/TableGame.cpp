@@ -1,5 +1,8 @@
 #include "games/arcade/TableGame.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "core/Stores.h"
 #include "core/SysManager.h"
 #include "engine/Time.h"
@@ -54,7 +57,7 @@ void State_BetTime::Start() {
     game_.mBetPlaneController->SetActive(true);
     nowTime_ = Room().BetTime;
     game_.mBetClock->Restart();
-    game_.mBetClock->SetTime(nowTime_);
+    game_.mBetClock->SetTime(static_cast<int>(nowTime_));
     game_.mBetPlaneController->OpenBetting();
     if (game_.mPlayerInfo) game_.mPlayerInfo->OpenPlayerInfo(kWholeTable);
 
@@ -85,7 +88,7 @@ void State_BetTime::TakeBets(float dt) {
     if (MainUser().TotalBet > 0 && IsCommittedToRound() && !std::exchange(game_.roundCounted_, true)) {
         ++game_.paidRounds_;
     }
-    Sound(nowTime_);
+    if (game_.followsServerClock) Sound(static_cast<int>(nowTime_));
     if (nowTime_ <= 0) {
         if (IsCommittedToRound()) MainPlaneManager::Instance()->IndepLockExit(true);
         game_.mBetPlaneController->IsBet = false;
@@ -94,8 +97,13 @@ void State_BetTime::TakeBets(float dt) {
         step_ = Step::ConnetInterNet_BetInfo;
         game_.OnBettingClosed();
     }
-    nowTime_ = Room().BetTime;
-    game_.mBetClock->SetTime(nowTime_);
+    nowTime_ = SecondsLeft(dt);
+    game_.mBetClock->SetTime(static_cast<int>(std::lround(nowTime_)));
+}
+
+float State_BetTime::SecondsLeft(float dt) {
+    if (game_.followsServerClock) return static_cast<float>(Room().BetTime);
+    return std::max(0.f, nowTime_ - dt);
 }
 
 void State_BetTime::Sound(int seconds) {

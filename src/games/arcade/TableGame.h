@@ -42,12 +42,14 @@ private:
     enum class Step { BetPress, ConnetInterNet_BetInfo, ConnetInterNet_SameStatus, NextOutState };
 
     void TakeBets(float dt);
+    // The seconds left: the server's, or with the game's own clock those counted here since bet time began.
+    float SecondsLeft(float dt);
     void Sound(int seconds);
     void Leave();
 
     TableGame& game_;
     Step step_ = Step::BetPress;
-    int nowTime_ = 0;
+    float nowTime_ = 0;
     std::optional<int> soundedTime_;
 };
 
@@ -83,6 +85,9 @@ public:
     Cues cues;
     Times times;
     bool honoursFastTable = true;
+    // Off: bet time is counted down here from the server's seconds at its start, unannounced, and betting closes when
+    // that count ends. For developers; the round still moves on with the server's states.
+    bool followsServerClock = true;
 
     // The seat panel may be left out.
     Ref<BetPlaneController> mBetPlaneController;

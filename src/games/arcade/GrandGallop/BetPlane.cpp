@@ -1,6 +1,7 @@
 #include "games/arcade/GrandGallop/BetPlane.h"
 
 #include "core/Stores.h"
+#include "rooms/ArcadeRoom.h"
 
 namespace gh::grand_gallop {
 
@@ -36,6 +37,7 @@ BetForm GallopBetPlane::RepeatForm() const {
 void GallopBetPlane::OnFrame() {
     BetPlaneController::OnFrame();
     if (!seats || seats->PointIndex() == MainUser().SeatID) return;
+    if (!followsTable && seats->PointIndex() == kWholeTable) return;
     const auto viewed = Players().NeighborBetInfo.find(seats->PointIndex());
     board->SetBetForm(viewed == Players().NeighborBetInfo.end() ? BetForm() : viewed->second.EastwardTrek_BetForm);
 }

@@ -18,6 +18,8 @@ public:
 
     // The seat whose stakes are on view; only the player's own takes stakes, once the round's odds are in.
     Ref<PlayerInfoController> seats;
+    // Off, the whole table's view is not refreshed from the table's stakes: a room of the developer's own has none.
+    bool followsTable = true;
 
     // Last round's multipliers and stakes, by pair.
     std::array<int, kPairs> autoOdd{};

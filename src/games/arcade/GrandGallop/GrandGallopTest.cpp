@@ -1,3 +1,5 @@
+#include <numeric>
+
 #include "core/Stores.h"
 #include "core/notices/Marquees.h"
 #include "devtools/drive/Sight.h"
@@ -6,6 +8,7 @@
 #include "games/arcade/GrandGallop/Manager.h"
 #include "games/arcade/GrandGallop/View.h"
 #include "lobby/MainPlaneManager.h"
+#include "platform/Files.h"
 #include "rooms/ArcadeRoom.h"
 #include "tests/support/ClientTest.h"
 
@@ -21,6 +24,12 @@ protected:
         SignIn();
         Enter("GrandGallop");
         WaitForOdds();
+    }
+
+    // Before the client starts.
+    void UseSettings(const std::string& json) {
+        options.assetsFolder = assets_.Path();
+        WriteFileAtomically(assets_.Path() / "settings.json", json);
     }
 
     GrandGallopGM& game() { return static_cast<GrandGallopGM&>(Game()); }
@@ -51,6 +60,9 @@ protected:
         }
         return {};
     }
+
+private:
+    TemporaryFolder assets_;
 };
 
 TEST_F(GrandGallopTest, ChipsTheEraserAndDoubleKeepToTheLimitsAndTheCredit) {
@@ -324,6 +336,64 @@ TEST_F(GrandGallopTest, ARoomEnteredInMidRoundIsJoinedAtItsNextBetTime) {
     EXPECT_TRUE(Sight::Find("WaitingPanel") != nullptr);
     WaitForOdds();
     Stake();
+    PlayOut();
+    ExpectCreditSettled();
+}
+
+// A developer's room of its own: credit at a display rate of 100 from the start, and odds that the board deals
+// itself, which the cells, the bottom bar and the gray screen all show. The predictions, the server's, stay blank.
+TEST_F(GrandGallopTest, TheTestModeDealsTheOddsItself) {
+    UseSettings(R"({"TsetStaticVar": true})");
+    SignIn();
+    Enter("GrandGallop");
+    EXPECT_EQ(Game().ShownCredit(), 20000);
+    EXPECT_EQ(UserInterfaceInfo().Rate, 100);
+    EXPECT_EQ(Room().ConversionRaito, 100);
+    WaitForOdds();
+
+    const std::vector<int> served = Server().Rooms(GameKind::GrandGallop).at(Sys().roomNumber - 1)->PayTable();
+    std::vector<int> steps, ladder(kPairs);
+    std::iota(ladder.begin(), ladder.end(), 0);
+    for (int pair = 0; pair < kPairs; ++pair) {
+        steps.push_back(Room().MagnificationForm.at(pair));
+        EXPECT_EQ(TextOf(fmt::format("Bet{}/Odds", BetKeyOf(pair))), fmt::format("×{}", Multiplier(steps[pair])));
+        EXPECT_EQ(game().bar->Sequence().at(steps[pair]), pair) << "the bar orders the pairs by these steps";
+    }
+    EXPECT_THAT(steps, testing::UnorderedElementsAreArray(ladder));
+    EXPECT_NE(steps, std::vector(served.begin(), served.begin() + kPairs));
+    for (int prediction = 0; prediction < 3; ++prediction) {
+        EXPECT_EQ(TextOf(fmt::format("Prediction{}", prediction)), " ");
+    }
+
+    Deal("win");
+    TapPair(GGR_1_6);
+    PlayUntil("the gray screen", [] { return Sight::Find("ResultGray") != nullptr; });
+    const GallopRoom& room = GallopRoom::Get();
+    int highest = 0;
+    for (const int pair : WinningPairs(room.Horse_1St, room.Horse_2Nd)) {
+        highest = std::max(highest, Multiplier(steps[pair]));
+    }
+    EXPECT_EQ(TextOf("ResultGray/Board/Odd"), std::to_string(highest));
+    PlayOut();
+    ExpectCreditSettled();
+}
+
+// With IsRealResult off the bet time is counted here from the seconds it began with, unannounced: held up by a pause,
+// the count closes betting after the server has, and the round goes on with the server's states.
+TEST_F(GrandGallopTest, WithoutRealResultsTheBetTimeIsCountedHere) {
+    UseSettings(R"({"IsRealResult": false})");
+    SignIn();
+    Enter("GrandGallop");
+    WaitForOdds();
+    Stake();
+    TableGame::PauseGame(true);
+    Wait(4);
+    TableGame::PauseGame(false);
+    Wait(0.1);
+    EXPECT_NEAR(std::stoi(TextOf("BetTime/BetSeconds")), Room().BetTime + 4, 1) << "the count stood still meanwhile";
+    PlayUntil("the server to close the bets", [] { return Room().state >= GameStateCode::GetAllBetInfo; });
+    EXPECT_TRUE(game().mBetPlaneController->IsBet);
+    PlayUntil("betting to close", [&] { return !game().mBetPlaneController->IsBet; });
     PlayOut();
     ExpectCreditSettled();
 }

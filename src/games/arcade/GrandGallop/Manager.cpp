@@ -1,5 +1,7 @@
 #include "games/arcade/GrandGallop/Manager.h"
 
+#include <numeric>
+
 #include "core/BetFormulas.h"
 #include "core/Stores.h"
 #include "core/SysManager.h"
@@ -106,6 +108,21 @@ GrandGallopGM::GrandGallopGM() {
     };
 }
 
+// With TsetStaticVar on, a developer sees a room of its own: credit to play with at a display rate of 100, the
+// board's own odds and no predictions. IsRealResult off counts the bet time down here.
+void GrandGallopGM::OnCreate() {
+    TableGame::OnCreate();
+    followsServerClock = Sys().IsRealResult;
+    latest->showsPredictions = betPlane->followsTable = !TsetStaticVar;
+    if (TsetStaticVar) {
+        constexpr double kTestCredit = 20000;
+        constexpr int kTestRate = 100;
+        Room().ConversionRaito = UserInterfaceInfo().Rate = kTestRate;
+        MainUser().SetCurCredit(kTestCredit);
+        MainUser().SetArtCredit(kTestCredit);
+    }
+}
+
 void GrandGallopGM::ResetArt() {
     // After a jackpot show the server is owed one more game end before the next bet time.
     if (std::exchange(inJackpot_, false)) {
@@ -194,7 +211,17 @@ void GrandGallopGM::OnBetFrame() {
     PlaceMarquees(GameKind::GrandGallop);
     race.distribution_List = race.finishLine = true;
     race.HorseRun(RaceCard::Get().ranking_location);
+    if (TsetStaticVar) DealTestOdds();
     bar->HorseSequence(Room().MagnificationForm);
+}
+
+// The ladder's fifteen steps, one to each pair: everything that reads the round's odds, the bottom bar's order, the
+// result plane and repeating included, then follows these.
+void GrandGallopGM::DealTestOdds() {
+    std::vector<int> steps(kPairs);
+    std::iota(steps.begin(), steps.end(), 0);
+    steps = Shuffle(steps, Random::Source());
+    for (int pair = 0; pair < kPairs; ++pair) Room().MagnificationForm[pair] = steps[pair];
 }
 
 void GrandGallopGM::OnBettingClosed() {

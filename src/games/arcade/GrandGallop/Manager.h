@@ -51,6 +51,7 @@ public:
     bool bet_NotEnough = false;
     bool noBetMusic = false;
 
+    void OnCreate() override;
     void ResetArt() override;
     void ShowHistory(const std::vector<HistoryInfo>& recent) override;
     bool HoldsBetTime() override;
@@ -69,6 +70,8 @@ public:
 
 private:
     void WatchJoining();
+    // With TsetStaticVar on, the board deals the ladder out over the pairs itself, in place of the server's steps.
+    void DealTestOdds();
 
     std::vector<LatestRounds::Round> recent_;
     bool oddsShown_ = false;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numeric>
 
 #include "base/Log.h"
 
@@ -89,6 +90,20 @@ Track Track::Standard() {
     track.finish = straight(-28, 1);
     track.falls = straight(-5, 1);
     return track;
+}
+
+// Each position takes one of the entries not yet taken, every one as likely, so that repeated values are kept too.
+std::vector<int> Shuffle(const std::vector<int>& items, Chance& chance) {
+    std::vector<int> left(items.size());
+    std::iota(left.begin(), left.end(), 0);
+    std::vector<int> result;
+    result.reserve(items.size());
+    while (!left.empty()) {
+        const auto pick = left.begin() + chance.Range(0, static_cast<int>(left.size()));
+        result.push_back(items[*pick]);
+        left.erase(pick);
+    }
+    return result;
 }
 
 Race::Race(Track track) : track_(std::move(track)) {

@@ -12,6 +12,7 @@
 #include <functional>
 #include <vector>
 
+#include "base/Chance.h"
 #include "base/Math.h"
 #include "games/arcade/GrandGallop/Rules.h"
 
@@ -119,6 +120,9 @@ struct RaceHorse {
 
     int Number() const { return index + 1; }
 };
+
+// A random order of `items`, drawn one position at a time.
+std::vector<int> Shuffle(const std::vector<int>& items, Chance& chance);
 
 class Race {
 public:

@@ -379,7 +379,7 @@ void LatestRounds::OnFrame() {
     for (const Cell& cell : cells_) cell.card->alpha = cell.blinks && !lit ? 0.35f : 1;
     const RaceCard& card = RaceCard::Get();
     const int numbers[] = {card.Starter, card.Finisher, card.Sprinter};
-    for (std::size_t index = 0; index < predictions_.size(); ++index) {
+    for (std::size_t index = 0; showsPredictions && index < predictions_.size(); ++index) {
         predictions_[index]->SetText(Room().MagnificationForm.empty() ? " " : std::to_string(numbers[index]));
     }
 }

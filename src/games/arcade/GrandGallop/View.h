@@ -111,6 +111,9 @@ public:
         int jackpot = 0;
     };
 
+    // Off, the predictions keep what they show: they are the server's, and a room of the developer's own has none.
+    bool showsPredictions = true;
+
     static LatestRounds& AddTo(NodeArg parent, Vec2 at);
     // A row of them, without the predictions: the result plane's, this round's winners first.
     static LatestRounds& AddRowTo(NodeArg parent, Vec2 at);
