@@ -35,13 +35,13 @@ constexpr std::array<Award, 6> kAwards{{
 }};
 
 struct Level {
-    const char* name;
+    const char* caption;  // a text key
     look::Tone tone;
 };
-constexpr std::array<Level, 4> kLevels{{{"SUPER", look::Tone::Red},
-                                        {"MEGA", look::Tone::Purple},
-                                        {"MAJOR", look::Tone::Blue},
-                                        {"MINOR", look::Tone::Green}}};
+constexpr std::array<Level, 4> kLevels{{{"hall.jackpot.Super", look::Tone::Red},
+                                        {"hall.jackpot.Mega", look::Tone::Purple},
+                                        {"hall.jackpot.Major", look::Tone::Blue},
+                                        {"hall.jackpot.Minor", look::Tone::Green}}};
 constexpr Vec2 kLevelSize{272, 68};
 constexpr float kLevelPitch = 288;
 
@@ -69,7 +69,7 @@ JPRankController& JPRankController::AddTo(Node& page) {
         const Level& level = kLevels[index];
         const Vec2 at{(index - 1.5f) * kLevelPitch, 218};
         panel.jackpots_[index] =
-            look::AddJackpotPill(panel, fmt::format("JPWord{}", index), level.name, level.tone, at, kLevelSize);
+            look::AddJackpotPill(panel, fmt::format("JPWord{}", index), Tr(level.caption), level.tone, at, kLevelSize);
     }
     return panel;
 }

@@ -1,5 +1,6 @@
 // The win celebration and the jackpot show, played on this game.
 #include "core/SysManager.h"
+#include "core/text/LocalizationManager.h"
 #include "core/ui/MoneyController.h"
 #include "engine/Scenes.h"
 #include "net/SocketController.h"
@@ -85,6 +86,14 @@ TEST_F(SharedShows, ThePickedPrizeIsTheAwardedOneAndIsCountedIntoTheCredit) {
         }
     }
     EXPECT_EQ(Sent(OperationCode::GetUserPLayJPEnd), 8u);
+}
+
+TEST_F(SharedShows, TheJackpotPageNamesItsLevelsInThePlayersLanguage) {
+    Localization().SwitchLanguage(TargetLanguage::Chinese_Simple);
+    WinJackpot("jackpot");
+    EXPECT_EQ(TextOf("JPWord0Box/Caption"), "超级奖");
+    EXPECT_EQ(TextOf("JPWord3Box/Caption"), "小奖");
+    PlayOut();
 }
 
 TEST_F(SharedShows, ABonusIsNotAskedForAndAnUnknownAmountShowsAsItself) {
