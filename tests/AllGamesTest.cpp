@@ -1,5 +1,6 @@
 // Walks every built game and every scenario of its dealer through the real screens.
 #include "base/Strings.h"
+#include "core/Stores.h"
 #include "engine/Scenes.h"
 #include "engine/draw/Screen.h"
 #include "games/history/GameHistory.h"
@@ -78,6 +79,13 @@ using EveryGame = GameTest;
 TEST_P(Scenario, PlaysToRest) {
     Deal(GetParam().scenario);
     Stake();
+    if (GetParam().scenario == "over-balance") {
+        SCOPED_TRACE("a stake refused as beyond the balance costs the seat, and nothing else");
+        WaitFor("LobbyExitButton");
+        EXPECT_NEAR(MainUser().CurCredit(), Server().account().balance, kHalfCent);
+        EXPECT_TRUE(Server().account().scenarios.empty()) << "the scenario was not dealt";
+        return;
+    }
     const double start = Time::Now();
     PlayOut();
     const double length = Time::Now() - start;

@@ -61,6 +61,8 @@ public:
     PlayProbe& Game();
     // Logged since this driver was made.
     int Errors() const;
+    // What the server in this process holds for the player; nothing when the server is a real one.
+    std::optional<double> ServerBalance();
     // The scene, the tips and the texts, for the report of a failure.
     std::string DescribeScreen();
 

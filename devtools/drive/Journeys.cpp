@@ -82,6 +82,11 @@ void Driver::Deal(const std::string& scenario) {
     buysNext_ = scenario.starts_with("buy");
 }
 
+std::optional<double> Driver::ServerBalance() {
+    if (!options.server.empty()) return std::nullopt;
+    return Server().account(account_).balance;
+}
+
 PlayProbe& Driver::Game() {
     StartClient();
     PlayProbe* game = Sight::Game();

@@ -93,7 +93,7 @@ const std::map<std::string_view, Step> kSteps = {
     {"tree", {"", 0, 0, [](auto&, auto&, auto& out) { out = Sight::Tree(); }}},
     {"gallery", {"", 0, 0, [](auto& driver, auto&, auto&) { driver.OpenGallery(); }}},
     {"shot", {"FILE.png", 1, kAny, [](auto& driver, auto& args, auto&) { driver.Shot(args.Rest()); }}},
-    {"state", {"", 0, 0, [](auto& driver, auto&, auto& out) { out = Sight::State(driver.Errors()) + "\n"; }}},
+    {"state", {"", 0, 0, [](auto& driver, auto&, auto& out) { out = Sight::State(driver.Errors(), driver.ServerBalance()) + "\n"; }}},
 };
 // clang-format on
 

@@ -107,12 +107,12 @@ PlayProbe* Game() {
     return Scenes::Current().FindInChildren<PlayProbe>();
 }
 
-std::string State(int errors) {
+std::string State(int errors, std::optional<double> balance) {
     const auto money = [](double amount) { return RoundHalfAway(amount, 6); };
     const PlayProbe* game = Game();
     std::vector<std::string> tips;
     for (const ErrorMessage tip : Sys().ShowingTips()) tips.push_back(EnumName(tip));
-    const nlohmann::ordered_json state = {
+    nlohmann::ordered_json state = {
         {"scene", Scenes::CurrentName()},
         {"place", MainUser().InGameServer},
         {"link", Sys().Maintenance},
@@ -123,6 +123,7 @@ std::string State(int errors) {
         {"tips", tips},
         {"errors", errors},
     };
+    if (balance) state["balance"] = money(*balance);
     return state.dump();
 }
 

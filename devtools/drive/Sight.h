@@ -1,6 +1,7 @@
 // What a player can see of the running client. Nothing here changes it.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -25,7 +26,7 @@ std::string Tree();
 
 // The open game, or null.
 PlayProbe* Game();
-// One line of JSON. `errors` is how many were logged.
-std::string State(int errors);
+// One line of JSON. `errors` is how many were logged; `balance`, when known, is what the server holds.
+std::string State(int errors, std::optional<double> balance = std::nullopt);
 
 }  // namespace gh::Sight

@@ -85,9 +85,9 @@ void State_BetTime::Update(float dt) {
 void State_BetTime::TakeBets(float dt) {
     game_.mBetPlaneController->KeyBoard_InputControl(dt);
     game_.OnBetFrame();
-    if (MainUser().TotalBet > 0 && IsCommittedToRound() && !std::exchange(game_.roundCounted_, true)) {
-        ++game_.paidRounds_;
-    }
+    // Stakes taken back before the bets close leave the round unpaid for.
+    const bool paid = MainUser().TotalBet > 0 && IsCommittedToRound();
+    if (std::exchange(game_.roundCounted_, paid) != paid) game_.paidRounds_ += paid ? 1 : -1;
     if (game_.followsServerClock) Sound(static_cast<int>(nowTime_));
     if (nowTime_ <= 0) {
         if (IsCommittedToRound()) MainPlaneManager::Instance()->IndepLockExit(true);

@@ -137,7 +137,10 @@ void TableDealer::CollectStakes() {
             scenario_ = NextScenario(*player);
             askedBy_ = player->seat;
         }
-        Verify(*player, scenario_ == "refused" && askedBy_ == player->seat);
+        const bool asked = askedBy_ == player->seat;
+        Verify(*player, asked && scenario_ == "refused"        ? ErrorCode::InvalidMinStartRateLimit
+                        : asked && scenario_ == "over-balance" ? ErrorCode::IllegalUser
+                                                               : ErrorCode::Ok);
     }
     if (scenario_ == "fast") {
         // Settings travel only with state 0.
@@ -148,10 +151,12 @@ void TableDealer::CollectStakes() {
     After(kStep, &TableDealer::DealResult);
 }
 
-void TableDealer::Verify(Player& player, bool refuse) {
+void TableDealer::Verify(Player& player, ErrorCode refusal) {
     Stakes& stakes = player.State<Seated>().stakes;
     GameData verdict(OperationCode::VerificationUserBalance);
-    if (refuse || Total(stakes) <= 0 || Total(stakes) < settings.MinStartRateLimit) {
+    if (refusal != ErrorCode::Ok) {
+        verdict.errorCode = refusal;
+    } else if (Total(stakes) <= 0 || Total(stakes) < settings.MinStartRateLimit) {
         verdict.errorCode = ErrorCode::InvalidMinStartRateLimit;
     } else if (Total(stakes) > player.account.balance) {
         verdict.errorCode = ErrorCode::IllegalUser;
@@ -207,6 +212,10 @@ void TableDealer::PayOut(Player& player, const TableResult& result) {
                         .playInfo = PlayInfo(result, seated.stakes, jackpotWin),
                         .jackpot = jackpot,
                         .jackpotWin = jackpotWin});
+        // Enough is left to stake the same once more, and no more.
+        if (player.seat == askedBy_ && scenario_ == "low-credit") {
+            player.account.balance = std::min(player.account.balance, RoundMoney(Total(seated.stakes) * 1.5));
+        }
     }
     if (!player.ready) return;
     message.userData = player.account.ToUserData();
@@ -320,7 +329,8 @@ RoomInfo DefaultTable() {
 
 DealerDescriptor DescribeTable(GameKind kind, const std::vector<std::string>& scenarios,
                                std::function<std::unique_ptr<Dealer>(const DealerContext&)> make, RoomInfo room) {
-    std::vector<std::string> all = {"lose", "win", "jackpot", "jackpot-bonus", "fast", "refused"};
+    std::vector<std::string> all = {"lose", "win",     "jackpot",      "jackpot-bonus",
+                                    "fast", "refused", "over-balance", "low-credit"};
     all.insert(all.end(), scenarios.begin(), scenarios.end());
     return {.kinds = {kind},
             .scenarios = std::move(all),

@@ -76,7 +76,8 @@ private:
     void Prepare();
     void CountDown();
     void CollectStakes();
-    void Verify(Player& player, bool refuse);
+    // A refusal other than Ok is sent whatever the stakes.
+    void Verify(Player& player, ErrorCode refusal);
     void DealResult();
     TableResult Search();
     void Remember(const TableResult& result);
@@ -109,7 +110,9 @@ private:
 RoomInfo DefaultTable();
 
 // Six tables of sixteen seats, picked in the machine lobby; the last is a fast one. Besides `scenarios` it deals
-// "lose", "win", "jackpot", "jackpot-bonus", "fast" (one round without the show) and "refused" (error 4).
+// "lose", "win", "jackpot", "jackpot-bonus", "fast" (one round without the show), "refused" (error 4),
+// "over-balance" (error 5, as if the stake were beyond the balance, which costs the seat) and "low-credit" (the
+// round leaves the player a stake and a half).
 DealerDescriptor DescribeTable(GameKind kind, const std::vector<std::string>& scenarios,
                                std::function<std::unique_ptr<Dealer>(const DealerContext&)> make,
                                RoomInfo room = DefaultTable());
