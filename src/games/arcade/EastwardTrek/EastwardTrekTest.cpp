@@ -2,6 +2,7 @@
 
 #include "core/Stores.h"
 #include "core/SysManager.h"
+#include "engine/Engine.h"
 #include "engine/Presenter.h"
 #include "engine/Scenes.h"
 #include "games/arcade/EastwardTrek/ArtSource.h"
@@ -68,8 +69,10 @@ TEST_F(EastwardTrekTest, BetsByTouchAndKeyKeepToTheLimitsAndTheCredit) {
     EXPECT_THAT(SentForms().back(), ElementsAre(0, 0, 0, 0, 0, 0, 0, 0, 60, 0, 0, 0, 0, 0, 6));
 
     const std::size_t sent = SentForms().size();
+    EXPECT_EQ(Game().PaidRounds(), 1);
     Tap("CancelButton");
     EXPECT_EQ(SentForms().size(), sent + 2);
+    EXPECT_EQ(Game().PaidRounds(), 0) << "stakes taken back leave the round unpaid for";
     ExpectCreditSettled();
     TapAll({"Chip4", "Bet1", "Chip3", "Bet1", "Chip2", "Bet1"});
     EXPECT_EQ(StakeOn(1), 60);
@@ -151,6 +154,31 @@ TEST_F(EastwardTrekTest, TheShowEndsOnWhatTheServerDealt) {
     WaitUntil("the records", [&] { return history.RowCount() == 5; });
     history.OpenDetail(0);
     EXPECT_EQ(history.Misreadings(), 0);
+}
+
+// As the window reports it: the app is paused while it is minimised, and the table is left after eleven seconds of
+// one pause, counted in real time though the game's clock stands still.
+TEST_F(EastwardTrekTest, APauseOfElevenSecondsLeavesTheTableOnce) {
+    const auto minimise = [](bool minimised) {
+        using enum InputEvent::Type;
+        Presenter::Get().GetWindow().Inject({.type = minimised ? Minimized : Restored});
+    };
+    Sit();
+    minimise(true);
+    Wait(10.5);
+    minimise(false);
+    Wait(20);
+    EXPECT_EQ(Server().Requests(OperationCode::QuitRoom).size(), 0u) << "resuming ends the pause";
+
+    minimise(true);
+    Wait(11.5);
+    EXPECT_TRUE(Engine::Current().IsPaused());
+    EXPECT_EQ(Server().Requests(OperationCode::QuitRoom).size(), 1u);
+    minimise(false);
+    WaitFor("LobbyExitButton");
+    Wait(20);
+    EXPECT_EQ(Server().Requests(OperationCode::QuitRoom).size(), 1u);
+    EXPECT_EQ(MainUser().CurCredit(), Server().account().balance);
 }
 
 TEST_F(EastwardTrekTest, AFastRoundSkipsTheShow) {
