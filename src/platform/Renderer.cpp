@@ -9,6 +9,7 @@
 #include <future>
 #include <limits>
 #include <stdexcept>
+#include <string_view>
 
 #include "base/Log.h"
 
@@ -136,6 +137,10 @@ Renderer::Renderer(SDL_Window* window, bool waitForDisplay) {
     if (!renderer_) throw std::runtime_error(std::string("cannot draw: ") + SDL_GetError());
     // The software renderer, the last resort, knows only the stock blend modes.
     premultiplied_ = SDL_SetRenderDrawBlendMode(renderer_, PremultipliedBlend()) == 0;
+    SDL_RendererInfo info;
+    if (SDL_GetRendererInfo(renderer_, &info) == 0 && std::string_view(info.name).starts_with("opengl")) {
+        finishDrawing_ = reinterpret_cast<void (*)()>(SDL_GL_GetProcAddress("glFinish"));
+    }
 }
 
 Renderer::~Renderer() {
@@ -241,11 +246,18 @@ Picture Renderer::ReadPicture() {
 }
 
 void Renderer::DestroyUnwantedTextures() {
+    const std::size_t before = uploads_.size();
     std::erase_if(uploads_, [](const auto& upload) {
         const bool unwanted = upload.use_count() == 1 || !upload->valid;
         if (unwanted && upload->texture) SDL_DestroyTexture(upload->texture);
         return unwanted;
     });
+    // A driver may hold a deleted texture's memory until the work queued before is done. The last frame is out already,
+    // so this costs next to nothing, and the memory is back before any new picture comes in.
+    if (uploads_.size() < before && finishDrawing_) {
+        SDL_RenderFlush(renderer_);
+        finishDrawing_();
+    }
 }
 
 void Renderer::ForgetUse() {

@@ -83,7 +83,8 @@ private:
 
     SDL_Renderer* renderer_ = nullptr;
     bool premultiplied_ = false;
-    std::vector<Batch> batches_;  // kept between frames for their storage
+    void (*finishDrawing_)() = nullptr;  // glFinish, when drawing with OpenGL
+    std::vector<Batch> batches_;         // kept between frames for their storage
     std::size_t batchCount_ = 0;
     std::vector<std::shared_ptr<Texture::Upload>> uploads_;
 };
