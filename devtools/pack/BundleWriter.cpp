@@ -4,6 +4,7 @@
 #include <openssl/evp.h>
 
 #include <algorithm>
+#include <tuple>
 
 #include "base/Strings.h"
 #include "devtools/pack/art/Image.h"
@@ -18,12 +19,14 @@ namespace {
 constexpr int kPageSide = 2048;
 // Edge pixels are repeated this far round each picture, so that none bleeds into another at a quarter of its size.
 constexpr int kGutter = 4;
-// Larger pictures get a page of their own, which is decoded only if they are shown.
-constexpr int kLargestSharedArea = 400'000;
+// A page is decoded whole for any one of its pictures, so larger pictures get a page of their own, decoded only if
+// they are shown. Below this, the draw calls that more pages would cost outweigh the memory.
+constexpr int kLargestSharedArea = 100'000;
 
 struct Picture {
     std::string png;
     PixelSize size;
+    std::string language;  // of a translated picture, "en" included; empty for one shown in every language
     size_t page = 0;
     int x = 0;
     int y = 0;
@@ -72,11 +75,15 @@ struct Page {
     }
 };
 
+// Each language's pictures share pages only with each other, so that a player never loads another's.
 std::vector<Page> LayOut(std::vector<Picture*> pictures) {
-    std::ranges::stable_sort(pictures, std::greater(), [](const Picture* picture) { return picture->size.height; });
+    std::ranges::stable_sort(pictures, [](const Picture* a, const Picture* b) {
+        return std::tie(a->language, b->size.height) < std::tie(b->language, a->size.height);
+    });
     std::vector<Page> pages;
     std::optional<size_t> shared;
     for (Picture* picture : pictures) {
+        if (shared && pages[*shared].pictures.front()->language != picture->language) shared.reset();
         const auto [width, height] = picture->size;
         if (width * height > kLargestSharedArea || WithGutters(std::max(width, height)) > kPageSide) {
             picture->page = pages.size();
@@ -92,6 +99,11 @@ std::vector<Page> LayOut(std::vector<Picture*> pictures) {
     return pages;
 }
 
+std::string LanguageOf(const std::string& name, const Asset& asset) {
+    if (const auto mark = name.rfind(kLanguageMark); mark != std::string::npos) return name.substr(mark + 1);
+    return IsTranslated(asset.recipe) ? "en" : "";
+}
+
 void AddPictures(const Content& content, Studio& studio, Problems& problems, Json& index,
                  std::vector<ZipEntry>& files) {
     std::map<std::string, Picture> byKey;
@@ -100,7 +112,7 @@ void AddPictures(const Content& content, Studio& studio, Problems& problems, Jso
         if (byKey.contains(asset.key)) continue;
         problems.Guard(asset.origin, [&] {
             const std::string png = studio.Bytes(asset);
-            distinct.push_back(&(byKey[asset.key] = {png, PngSize(png)}));
+            distinct.push_back(&(byKey[asset.key] = {png, PngSize(png), LanguageOf(name, asset)}));
         });
     }
     for (const Page& page : LayOut(distinct)) {

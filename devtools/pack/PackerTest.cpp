@@ -3,6 +3,8 @@
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <map>
+#include <set>
 
 #include "base/Strings.h"
 #include "devtools/pack/BuildLayout.h"
@@ -231,23 +233,31 @@ TEST_F(PackerTest, AFileOfTheSameNameReplacesTheRecipe) {
     EXPECT_THAT(Pack(options_).errors, ElementsAre(HasSubstr("Panel: bad PNG")));
 }
 
-TEST_F(PackerTest, PicturesKeepTheirPixelsOverSeveralPages) {
+TEST_F(PackerTest, PicturesKeepTheirPixelsOverSeveralPagesAndEachLanguageHasItsOwn) {
     Write("content/common/a.json", R"({"pictures": {"group": {"template": "shape", "each": {
-        "Tall{10..26}": "rect #{}0000 500x600", "Small{30..33}": "rect #{}0000 7x{}", "Huge{40}": "rect #{}0000 2100x9"}}}})");
+        "Tall{10..50}": "rect #{}0000 300x330", "Small{60..63}": "rect #{}0000 7x{}", "Huge{70}": "rect #{}0000 2100x9"}},
+        "Sign{1..3}": "title 'OPEN {}|开门 {}' gold 120x30"}})");
     PackCleanly();
     const auto zip = ZipReader::FromBytes(Output("app/bundles/common.dat"));
     const Json index = Json::parse(zip.Read(kBundleIndexFile));
     std::vector<Image> pages;
     for (const Json& page : index.at("pages")) pages.push_back(DecodePng(zip.Read(page.at("file").get<std::string>())));
-    EXPECT_EQ(pages.size(), 3);
-    EXPECT_EQ(index.at("sprites").size(), 22);
+    // Two pages of rectangles, the wide one on its own, and one for each language of the signs.
+    EXPECT_EQ(pages.size(), 6);
+    EXPECT_EQ(index.at("sprites").size(), 55);
+    std::map<int, std::set<std::string>> languagesOfPage;
     for (const auto& [name, sprite] : index.at("sprites").items()) {
+        const auto mark = name.find(kLanguageMark);
+        const bool sign = name.starts_with("Sign");
+        languagesOfPage[sprite.at("page")].insert(mark != std::string::npos ? name.substr(mark) : sign ? "en" : "");
+        if (sign) continue;
         const Image& page = pages.at(sprite.at("page"));
         const auto [x, y, width, height] = sprite.at("rect").get<std::array<int, 4>>();
         const int red = std::stoi(name.substr(name.size() - 2), nullptr, 16);
         EXPECT_EQ(page.At(x, y).r, red) << name;
         EXPECT_EQ(page.At(x + width - 1, y + height - 1).r, red) << name;
     }
+    for (const auto& [page, languages] : languagesOfPage) EXPECT_EQ(languages.size(), 1) << "page " << page;
 }
 
 // Keeps the documentation honest, too.
