@@ -91,6 +91,11 @@ void RaceCamera::WaitingPanelClose() {
     panels_.waiting->SetActive(false);
 }
 
+void RaceCamera::WaitingPanelToFront() {
+    panels_.waiting->position = Vec3(waitingHome_);
+    waitingSmooth_ = {};
+}
+
 void RaceCamera::OnFrame() {
     const float dt = Time::Delta();
     CheckTriggers();
@@ -190,6 +195,7 @@ void RaceCamera::Act(float dt) {
                 if (std::exchange(game_.joinMidway, false)) BGM(10);
             } else if (game_.jpOff) {
                 WaitingPanelActive();
+                WaitingPanelToFront();
             } else {
                 WaitingPanelClose();
                 if (game_.noBetMusic) BGM(1);

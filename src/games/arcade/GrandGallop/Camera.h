@@ -54,6 +54,8 @@ public:
     void ReSet();
     void WaitingPanelActive();
     void WaitingPanelClose();
+    // Back in the middle of the screen, wherever the last round's end put it.
+    void WaitingPanelToFront();
 
     void OnFrame() override;
 

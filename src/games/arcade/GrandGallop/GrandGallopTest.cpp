@@ -199,7 +199,7 @@ TEST_F(GrandGallopTest, TheResultPlaneMarksTheSeatsOfTheRound) {
 }
 
 // The jackpot show counts its frames from its start; while the room waits for every game end it reports when the count
-// is 0 or past 50, and then every 51 frames.
+// is 0 or past 50, and then every 51 frames. Meanwhile the waiting panel is back in the middle of the screen.
 TEST_F(GrandGallopTest, TheJackpotShowReportsTheGameEndByItsOwnAge) {
     struct Show : GallopJPAward {
         using GallopJPAward::GallopJPAward;
@@ -214,12 +214,18 @@ TEST_F(GrandGallopTest, TheJackpotShowReportsTheGameEndByItsOwnAge) {
     for (const Case& test :
          {Case{0, 1, 1}, Case{0, 52, 2}, Case{20, 31, 0}, Case{20, 32, 1}, Case{60, 1, 1}, Case{60, 52, 2}}) {
         const std::size_t before = Server().Requests(OperationCode::RoomActorActionUpdate).size();
-        Show show(game()._s);
+        Show show(game()._s, game());
+        Node& waiting = *game().GetNode().Parent()->FindDescendant("WaitingPanel");
+        waiting.position = {0, -900};
+        waiting.SetActive(false);
         for (int frame = 0; frame < test.framesBefore; ++frame) show.KeepTableGoing();
+        EXPECT_FALSE(waiting.ActiveSelf()) << "not before the room waits";
         const GameStateCode state = Room().state;
         Room().state = GameStateCode::GetAllRoomPlayerDone;
         for (int frame = 0; frame < test.framesWaiting; ++frame) show.KeepTableGoing();
         Room().state = state;
+        EXPECT_TRUE(waiting.ActiveSelf());
+        EXPECT_EQ(waiting.position.XY(), Vec2());
         Wait(0.1);
         const auto requests = Server().Requests(OperationCode::RoomActorActionUpdate);
         const auto reports = std::count_if(requests.begin() + before, requests.end(), [](const auto& request) {

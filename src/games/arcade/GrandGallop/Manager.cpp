@@ -269,6 +269,7 @@ void GrandGallopGM::OnFrame() {
             delayStartTime_ = -1;
             if (MainUser().TotalBet < Room().MinStartRateLimit) {
                 bet_NotEnough = false;
+                camera->WaitingPanelToFront();
                 PlaceMarquees(0, RaceCamera::kRaceMarqueeY, GameKind::GrandGallop);
             }
             // A total below the room's smallest start is taken back: the server is sent no stakes.
@@ -288,12 +289,14 @@ void GrandGallopGM::OnFrame() {
 // --- The jackpot ---
 
 void GrandGallopGM::OpenJackpot() {
-    _s.Enter<GallopJPAward>();
+    _s.Enter<GallopJPAward>(*this);
 }
 
 void GallopJPAward::KeepTableGoing() {
     constexpr int kLongestWait = 50;  // frames
     if (Room().state == GameStateCode::GetAllRoomPlayerDone) {
+        game_.camera->WaitingPanelToFront();
+        game_.camera->WaitingPanelActive();
         if (gameEndWaitCount_ > kLongestWait) gameEndWaitCount_ = 0;
         if (gameEndWaitCount_ == 0) SocketController::SendActorGameEnd(true);
     }

@@ -82,12 +82,16 @@ private:
 
 // The jackpot show. Its frames are counted from its start, so that while the room waits for every player's game end,
 // the report goes out at once if the show is more than 50 frames old, and every 51 frames after that.
+// Meanwhile the waiting panel stands in the middle of the screen.
 class GallopJPAward : public State_JPAward {
 public:
-    using State_JPAward::State_JPAward;
+    GallopJPAward(StateManager& manager, GrandGallopGM& game) : State_JPAward(manager), game_(game) {}
 
 protected:
     void KeepTableGoing() override;
+
+private:
+    GrandGallopGM& game_;
 };
 
 // From the race's start until the camera begins its ending pan.
