@@ -1,5 +1,7 @@
 // The hall's side of the login server: announcements, marquee news, jackpot winners, support links and the launch
 // addresses of outside providers. All of it is sample data, and every address is under example.com.
+#include <array>
+
 #include "base/Strings.h"
 #include "server/Features.h"
 #include "server/PracticeServer.h"
@@ -22,30 +24,50 @@ constexpr const char* kOpenProviders[] = {"PgGameFg",   "JILIGameFg",     "FCGam
                                           "HABAGameFg", "FastSpinGameFg", "SpadeGameFg", "PTSlotFg",     "PTLiveFg",
                                           "DCTEVOFg",   "DCTSPRFg",       "QVSlotFg",    "QVMiniFg"};
 
+// A post's text in each language, in the order of their numbers: English, Simplified and Traditional Chinese,
+// Vietnamese, Thai and Burmese.
+using Texts = std::array<std::string_view, 6>;
+
 // `head` is "type;seconds;mode"; line feeds part the lines.
-std::string Post(std::string_view head, std::string_view english, std::string_view simplified,
-                 std::string_view traditional) {
-    return fmt::format("{}\f1\n{}\f2\n{}\f3\n{}", head, english, simplified, traditional);
+std::string Post(std::string_view head, const Texts& texts) {
+    std::string post(head);
+    for (std::size_t language = 0; language < texts.size(); ++language) {
+        post += fmt::format("\f{}\n{}", language + 1, texts[language]);
+    }
+    return post;
 }
 
 std::string NoticePost() {
-    return Post("2;0;0", "This is the practice server. All credit is play money, and is gone when the server stops.",
-                "这里是练习服务器。所有点数均为游戏币，服务器停止后即清空。",
-                "這裡是練習伺服器。所有點數均為遊戲幣，伺服器停止後即清空。");
+    return Post("2;0;0", {"This is the practice server. All credit is play money, and is gone when the server stops.",
+                          "这里是练习服务器。所有点数均为游戏币，服务器停止后即清空。",
+                          "這裡是練習伺服器。所有點數均為遊戲幣，伺服器停止後即清空。",
+                          "Đây là máy chủ luyện tập. Mọi điểm đều là tiền chơi và sẽ mất khi máy chủ dừng.",
+                          "นี่คือเซิร์ฟเวอร์ฝึกเล่น เครดิตทั้งหมดเป็นเงินสำหรับเล่นเท่านั้น และจะหายไปเมื่อเซิร์ฟเวอร์หยุดทำงาน",
+                          "ဤသည်မှာ လေ့ကျင့်ရေးဆာဗာ ဖြစ်သည်။ ခရက်ဒစ်အားလုံးသည် ကစားငွေသာ ဖြစ်ပြီး ဆာဗာရပ်သည့်အခါ ပျောက်သွားမည်။"});
 }
 
 std::string HallAnnouncement() {
     const std::string posts[] = {
-        Post("1;4;0", "Welcome to the Game Hall!\nTap a game to download it and take a seat.",
-             "欢迎来到游戏大厅！\n点击游戏即可下载并入座。", "歡迎來到遊戲大廳！\n點擊遊戲即可下載並入座。"),
+        Post("1;4;0",
+             {"Welcome to the Game Hall!\nTap a game to download it and take a seat.",
+              "欢迎来到游戏大厅！\n点击游戏即可下载并入座。", "歡迎來到遊戲大廳！\n點擊遊戲即可下載並入座。",
+              "Chào mừng đến với Sảnh Trò Chơi!\nChạm vào một trò chơi để tải về và vào chỗ ngồi.",
+              "ยินดีต้อนรับสู่ห้องเกม!\nแตะเกมเพื่อดาวน์โหลดและเข้าที่นั่ง", "ဂိမ်းခန်းမမှ ကြိုဆိုပါသည်။\nဂိမ်းတစ်ခုကို နှိပ်၍ ဒေါင်းလုဒ်ဆွဲပြီး ထိုင်ခုံယူပါ။"}),
         NoticePost(),
-        Post("3;5;0", "Every bet in every game feeds the four jackpots.\nTap a jackpot to see who won it last.",
-             "每个游戏的每次下注都会累积四个彩金。\n点击彩金即可查看最近的得主。",
-             "每個遊戲的每次下注都會累積四個彩金。\n點擊彩金即可查看最近的得主。"),
+        Post("3;5;0",
+             {"Every bet in every game feeds the four jackpots.\nTap a jackpot to see who won it last.",
+              "每个游戏的每次下注都会累积四个彩金。\n点击彩金即可查看最近的得主。",
+              "每個遊戲的每次下注都會累積四個彩金。\n點擊彩金即可查看最近的得主。",
+              "Mỗi lần cược ở mọi trò chơi đều góp vào bốn jackpot.\nChạm vào một jackpot để xem ai thắng gần nhất.",
+              "ทุกการเดิมพันในทุกเกมช่วยเพิ่มแจ็กพอตทั้งสี่\nแตะแจ็กพอตเพื่อดูว่าใครชนะล่าสุด",
+              "ဂိမ်းတိုင်း၏ လောင်းကြေးတိုင်းသည် ဂျက်ပေါ့လေးခုကို တိုးစေသည်။\nနောက်ဆုံး အနိုင်ရသူကို ကြည့်ရန် ဂျက်ပေါ့ကို နှိပ်ပါ။"}),
         Post("4;5;1",
-             "The games you played last are under Recent.\nSound and language are in the menu at the top right.",
-             "玩过的游戏可在“最近玩过”中找到。\n声音与语言设置在右上角的菜单中。",
-             "玩過的遊戲可在「最近玩過」中找到。\n聲音與語言設定在右上角的選單中。"),
+             {"The games you played last are under Recent.\nSound and language are in the menu at the top right.",
+              "玩过的游戏可在“最近玩过”中找到。\n声音与语言设置在右上角的菜单中。",
+              "玩過的遊戲可在「最近玩過」中找到。\n聲音與語言設定在右上角的選單中。",
+              "Các trò bạn chơi gần đây nằm trong mục Gần đây.\nÂm thanh và ngôn ngữ ở trong menu góc trên bên phải.",
+              "เกมที่คุณเล่นล่าสุดอยู่ในหมวดล่าสุด\nเสียงและภาษาอยู่ในเมนูมุมขวาบน",
+              "နောက်ဆုံး ကစားခဲ့သော ဂိမ်းများကို မကြာမီက တွင် တွေ့နိုင်သည်။\nအသံနှင့် ဘာသာစကားကို ညာဘက်အပေါ်ထောင့်ရှိ မီနူးတွင် ရှာပါ။"}),
     };
     return "1;1;3,4#PS#" + Join(posts, "#AP#");
 }

@@ -1,3 +1,5 @@
+#include <set>
+
 #include "core/GameTraits.h"
 #include "core/Stores.h"
 #include "core/SysManager.h"
@@ -177,6 +179,20 @@ TEST_F(HallTest, TheNoticeFollowsTheLanguageAndFallsBackToEnglish) {
         Tap("LanguagesCloseButton");
         Tap("NoticeButton");
         EXPECT_EQ(TextOf("AnnouncementText"), notice);
+        Tap("NoticeCloseButton");
+    }
+}
+
+TEST_F(HallTest, ThePracticeServersNoticeIsWrittenInEachLanguageOfTheHall) {
+    SignIn();
+    std::set<std::string> notices;
+    for (const char* language :
+         {"English", "Chinese_Simple", "Chinese_Traditional", "Vietnamese", "Thailand", "Burmese"}) {
+        OpenTool("LanguageButton");
+        Tap(fmt::format("Language_{}", language));
+        Tap("LanguagesCloseButton");
+        Tap("NoticeButton");
+        EXPECT_TRUE(notices.insert(TextOf("AnnouncementText")).second) << language << " has another's notice";
         Tap("NoticeCloseButton");
     }
 }
