@@ -224,9 +224,9 @@ UnderBar& UnderBar::AddTo(NodeArg parent, Vec2 at, GrandGallopGM& game) {
         shown.frame = Hidden(AddImage(place, "RedFrame", "GG_RedFrame", {}, {74, 58})).GetNode();
     }
     const TextStyle small = look::kValue.Sized(20);
-    AddText(node, "RoomLabel", "ROOM", {-630, 12}, {60, 20}, look::kLabel.Sized(14));
+    look::AddLabel(node, "RoomLabel", Tr("gallop.room"), {-630, 12}, {60, 20}, look::kLabel.Sized(14));
     bar.room_ = AddText(node, "Room", "00", {-630, -10}, {60, 26}, small);
-    AddText(node, "SeatLabel", "SEAT", {-575, 12}, {60, 20}, look::kLabel.Sized(14));
+    look::AddLabel(node, "SeatLabel", Tr("table.room_seat"), {-575, 12}, {60, 20}, look::kLabel.Sized(14));
     bar.seat_ = AddText(node, "Seat", "00", {-575, -10}, {60, 26}, small);
     bar.jackpot_ = Hidden(AddImage(node, "Jackpot", "GG_JackpotSign", {-380, 62}, {200, 56})).GetNode();
     bar.deadHeat_ = Hidden(AddImage(node, "Multiplex", "GG_DeadHeatSign", {380, 62}, {200, 56})).GetNode();
