@@ -10,6 +10,7 @@
 #include "lobby/MainPlaneManager.h"
 #include "platform/Files.h"
 #include "rooms/ArcadeRoom.h"
+#include "rooms/PayTableReaders.h"
 #include "tests/support/ClientTest.h"
 
 namespace gh::grand_gallop {
@@ -44,6 +45,19 @@ protected:
         PlayUntil("the result", [this] { return game()._s.Is<State_RelutCalculation>(); });
         PlayUntil("the next bet time", [this] { return game()._s.Is<State_BetTime>(); });
         WaitForOdds();
+    }
+    // The horses cross the line in the server's order, and the bar frames the winning pairs.
+    void RunToTheFinish() {
+        PlayUntil("the finish", [&] { return game().race.horses()[0].gFX_Stop; }, 120);
+        const GallopRoom& room = GallopRoom::Get();
+        const std::vector<int> order = game().race.OrderOnTheStretch();
+        const std::size_t leaders = room.Horse_1St.size();
+        EXPECT_THAT(std::vector(order.begin(), order.begin() + leaders),
+                    testing::UnorderedElementsAreArray(room.Horse_1St));
+        if (!room.Horse_2Nd.empty()) EXPECT_EQ(order[leaders], room.Horse_2Nd.front());
+        Wait(0.1);
+        EXPECT_THAT(game().bar->FramedPairs(),
+                    testing::UnorderedElementsAreArray(WinningPairs(room.Horse_1St, room.Horse_2Nd)));
     }
     // The pair that has this multiplier now.
     static int PairAt(int multiplier) {
@@ -277,21 +291,34 @@ TEST_F(GrandGallopTest, EachFinishComesInTheServersOrder) {
         SCOPED_TRACE(scenario);
         Deal(scenario);
         Stake();
-        PlayUntil("the finish", [&] { return game().race.horses()[0].gFX_Stop; }, 120);
-        const GallopRoom& room = GallopRoom::Get();
-        const std::vector<int> order = game().race.OrderOnTheStretch();
-        const std::size_t leaders = room.Horse_1St.size();
-        EXPECT_THAT(std::vector(order.begin(), order.begin() + leaders),
-                    testing::UnorderedElementsAreArray(room.Horse_1St));
-        if (!room.Horse_2Nd.empty()) EXPECT_EQ(order[leaders], room.Horse_2Nd.front());
-        Wait(0.1);
-        EXPECT_THAT(game().bar->FramedPairs(),
-                    testing::UnorderedElementsAreArray(WinningPairs(room.Horse_1St, room.Horse_2Nd)));
-        if (std::string_view(scenario) == "fall")
+        RunToTheFinish();
+        if (std::string_view(scenario) == "fall") {
+            const GallopRoom& room = GallopRoom::Get();
             EXPECT_EQ(game().race.Fallen(), std::vector(room.Horse_Fall.begin(), room.Horse_Fall.end()));
+        }
         PlayOut();
         ExpectCreditSettled();
     }
+}
+
+// Each lane table, with the lanes by running order or by horse, runs through the scene and its camera to the finish.
+TEST_F(GrandGallopTest, EveryTrackAndPlayerModeRunsToTheServersFinish) {
+    Sit();
+    for (int playerMode = 0; playerMode < 2; ++playerMode) {
+        for (int trackMode = 0; trackMode < 3; ++trackMode) {
+            SCOPED_TRACE(fmt::format("player mode {}, track mode {}", playerMode, trackMode));
+            std::vector<int> script = RaceCard::Get().ranking_location;
+            script.at(kHorses) = playerMode;
+            script.at(kHorses + 1) = trackMode;
+            game().race.HorseRun(script);
+            ASSERT_EQ(game().race.TrackMode(), trackMode);
+            ASSERT_EQ(game().race.PlayerMode(), playerMode);
+            Stake();
+            RunToTheFinish();
+            PlayToNextBetTime();
+        }
+    }
+    ExpectCreditSettled();
 }
 
 // From the frame the race froze: the gray screen 2 s later and for 9 s, then the pan to the finish, which lets the win
@@ -384,8 +411,9 @@ TEST_F(GrandGallopTest, TheTestModeDealsTheOddsItself) {
     ExpectCreditSettled();
 }
 
-// With IsRealResult off the bet time is counted here from the seconds it began with, unannounced: held up by a pause,
-// the count closes betting after the server has, and the round goes on with the server's states.
+// With IsRealResult off the bet time is counted here from the seconds it began with, unannounced. A count held up by a
+// pause closes betting after the server has, and one that runs ahead closes it first; either way the round goes on
+// with the server's states.
 TEST_F(GrandGallopTest, WithoutRealResultsTheBetTimeIsCountedHere) {
     UseSettings(R"({"IsRealResult": false})");
     SignIn();
@@ -399,7 +427,15 @@ TEST_F(GrandGallopTest, WithoutRealResultsTheBetTimeIsCountedHere) {
     EXPECT_NEAR(std::stoi(TextOf("BetTime/BetSeconds")), Room().BetTime + 4, 1) << "the count stood still meanwhile";
     PlayUntil("the server to close the bets", [] { return Room().state >= GameStateCode::GetAllBetInfo; });
     EXPECT_TRUE(game().mBetPlaneController->IsBet);
+    PlayOut();
+    ExpectCreditSettled();
+
+    Stake();
+    Time::SetScale(2);
     PlayUntil("betting to close", [&] { return !game().mBetPlaneController->IsBet; });
+    Time::SetScale(1);
+    EXPECT_EQ(Room().state, GameStateCode::SetBetTime);
+    EXPECT_GT(Room().BetTime, 2) << "the server still takes bets";
     PlayOut();
     ExpectCreditSettled();
 }
