@@ -28,6 +28,7 @@ ScoreBoardController& ScoreBoardController::AddTo(NodeArg parent) {
     AddTurningRays(AddMask(board, "RayMask", {}, {1066, 322}, 22), {}, 900).color = look::kGold.WithAlpha(0.7f);
 
     Image& main = AddImage(board, "MainLight", "Board", {}, {330, 296});
+    board.main_ = main.GetNode();
     board.lamp_ = AddImage(main, "MainLamp", "", {0, 40}, {186, 186});
     board.lamp_->GetNode().Add<Animator>(Clip("Pulse", 1).Looping().Pulse(0.05f));
     board.odds_ = AddText(main, "MainOdds", "", {-44, -96}, {190, 84}, look::kTitle.Sized(78));
@@ -62,6 +63,10 @@ void ScoreBoardController::SetMainBoard(int key, int odds, EGameResultZXH outcom
 void ScoreBoardController::SetAwrdBoard(GameType kind, double lotteryBonus) {
     awardBoard_->SetActive(kind != GameType::一般獎);
     lotteryBoard_->SetActive(kind == GameType::連線彩金);
+    // Without the bonus the prize and the main lamp stand side by side in the middle.
+    const float shift = awardBoard_->ActiveSelf() && !lotteryBoard_->ActiveSelf() ? kSideX / 2 : 0;
+    main_->position = Vec3(shift, 0, 0);
+    awardBoard_->position = Vec3(shift - kSideX, 0, 0);
     loMoney_ = lotteryBonus;
     if (kind == GameType::一般獎) return;
     emblem_->SetSprite(ArtSource::SpAward(kind));

@@ -24,6 +24,7 @@ private:
     Routine RollLottery();
     void SettLotteryNumber(double number);
 
+    Ref<Node> main_;
     Ref<Image> lamp_;
     Ref<Image> outcome_;
     Ref<Text> odds_;
