@@ -74,7 +74,8 @@ void AddBetPanel(Node& scene, QvGM& game) {
 }
 
 LampBoard& AddRing(Node& parent) {
-    const std::vector<Vec2> places = RingPlaces(9, 4, {122, 103}, {604, 209});
+    constexpr int kAcross = 9, kDown = 4;
+    const std::vector<Vec2> places = RingPlaces(kAcross, kDown, {122, 103}, {604, 209});
     std::vector<LampLook> lamps;
     for (const Vec2 place : places) lamps.push_back({place, ""});
     lamps[kUpperSpecialLamp].picture = "LampSpecialUp";
@@ -84,7 +85,8 @@ LampBoard& AddRing(Node& parent) {
     }
     LampBoard& board = LampBoard::AddTo(parent, lamps, kLampSize, {},
                                         {Cue::LampRunNomal, Cue::LampStopNomal, Cue::LampRunSp, Cue::LampStopSp});
-    board.run->comets = AddNode(board, "Comets").Add<CometFactory>(places, std::vector{look::kGold, look::kGood});
+    board.run->comets =
+        AddNode(board, "Comets").Add<CometFactory>(places, kAcross, std::vector{look::kGold, look::kGood});
     return board;
 }
 

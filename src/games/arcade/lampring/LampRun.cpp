@@ -1,5 +1,7 @@
 #include "games/arcade/lampring/LampRun.h"
 
+#include <array>
+
 #include "base/Log.h"
 #include "engine/Build.h"
 #include "engine/Time.h"
@@ -17,7 +19,15 @@ struct Corner {
     int quarter;
 };
 
-constexpr Corner kCorners[] = {{9, 8, -1, 9, 0}, {26.5f, 0, 1, 25, 1}, {22, 21, 1, 22, 2}, {13.5f, 13, -1, 12, 3}};
+// Clockwise from the top right, for `across` lamps along the top and the foot and `down` on each side.
+std::array<Corner, 4> CornersOf(int across, int down) {
+    const int amount = 2 * (across + down);
+    const float half = 0.5f;
+    return {{{static_cast<float>(across), across - 1, -1, across, 0},
+             {amount + half, 0, 1, amount - 1, 1},
+             {static_cast<float>(2 * across + down), 2 * across + down - 1, 1, 2 * across + down, 2},
+             {across + down + half, across + down, -1, across + down - 1, 3}}};
+}
 
 class CometBehaviour : public Component {
 public:
@@ -54,9 +64,11 @@ Node* CometFactory::Create(std::shared_ptr<const Lamp> lamp, int type) {
 
 Vec2 CometFactory::PlaceOf(const Lamp& lamp) const {
     const int amount = lamp.properties.amount;
+    const int down = std::ssize(lamps_) / 2 - across_;
     const float half = (lamps_[1].x - lamps_[0].x) / 2;
-    const Vec2 radii{half + std::abs(lamps_[9].x - lamps_[8].x), std::abs(lamps_[9].y - lamps_[8].y)};
-    for (const Corner& corner : kCorners) {
+    const Vec2 radii{half + std::abs(lamps_[across_].x - lamps_[across_ - 1].x),
+                     std::abs(lamps_[across_].y - lamps_[across_ - 1].y)};
+    for (const Corner& corner : CornersOf(across_, down)) {
         const float left = std::fmod(corner.end - lamp.position, static_cast<float>(amount));
         if (left <= 0 || left >= kCornerLength) continue;
         const Vec2 centre{lamps_[corner.xLamp].x + corner.xSide * half, lamps_[corner.yLamp].y};

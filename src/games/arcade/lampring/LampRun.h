@@ -6,12 +6,13 @@
 
 namespace gh {
 
-// Glowing heads with trails, for a ring of 26 with cut corners: lamps 0 to 8 along the top, 13 to 21 along the foot.
+// Glowing heads with trails, for a ring with cut corners laid out as RingPlaces lays it: `across` lamps along the top
+// and the foot, and the rest up the sides.
 class CometFactory : public Component {
 public:
     // The lamps' places in this node's space, and a colour for each type of comet.
-    CometFactory(std::vector<Vec2> lamps, std::vector<Color> comets)
-        : lamps_(std::move(lamps)), comets_(std::move(comets)) {}
+    CometFactory(std::vector<Vec2> lamps, int across, std::vector<Color> comets)
+        : lamps_(std::move(lamps)), across_(across), comets_(std::move(comets)) {}
 
     // Null for an unknown type. A comet stays until its node is destroyed.
     Node* Create(std::shared_ptr<const Lamp> lamp, int type);
@@ -20,6 +21,7 @@ public:
 
 private:
     std::vector<Vec2> lamps_;
+    int across_;
     std::vector<Color> comets_;
 };
 

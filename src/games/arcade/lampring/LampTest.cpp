@@ -1,5 +1,6 @@
 #include "games/arcade/lampring/Lamp.h"
 
+#include "games/arcade/lampring/LampBoard.h"
 #include "games/arcade/lampring/ResultProcessor.h"
 
 namespace gh {
@@ -28,6 +29,37 @@ TEST(Lamp, StopsOnItsLampInEitherDirectionOnAnyRing) {
             EXPECT_NEAR(RunUntil(lamp, LampState::TrailEnd), 1, 0.05);
             lamp.Update(kFrame);
             EXPECT_EQ(calls, 1);
+        }
+    }
+}
+
+// A comet goes round the ring's outline without a jump, corners and all, on a ring of any shape.
+TEST(Comet, RidesTheOutlineOfAnyRing) {
+    constexpr Vec2 kPitch{122, 103};
+    constexpr float kStep = 0.05f;
+    constexpr float kLongestStep = 20;
+    const struct {
+        int across, down;
+    } rings[] = {{9, 4}, {8, 4}, {7, 5}};
+    for (const auto& ring : rings) {
+        SCOPED_TRACE(fmt::format("{} by {}", ring.across, ring.down));
+        const Vec2 reach{(ring.across - 1) * kPitch.x / 2 + 116, (ring.down - 1) * kPitch.y / 2 + 55};
+        const std::vector<Vec2> places = RingPlaces(ring.across, ring.down, kPitch, reach);
+        const int amount = std::ssize(places);
+        const CometFactory comets(places, ring.across, {});
+        Lamp lamp(0, 0, {.amount = amount});
+        const auto placeAt = [&](float position) {
+            lamp.position = std::fmod(position, static_cast<float>(amount));
+            lamp.location = static_cast<int>(lamp.position);
+            return comets.PlaceOf(lamp);
+        };
+        Vec2 last = placeAt(0);
+        for (int step = 1; step * kStep <= amount; ++step) {
+            const Vec2 at = placeAt(step * kStep);
+            ASSERT_LT((at - last).Length(), kLongestStep) << "at " << lamp.position;
+            EXPECT_TRUE(std::abs(at.x) >= reach.x - kPitch.x || std::abs(at.y) >= reach.y - kPitch.y / 2)
+                << "inside the ring at " << lamp.position;
+            last = at;
         }
     }
 }
