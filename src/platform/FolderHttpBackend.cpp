@@ -1,6 +1,8 @@
 #include "platform/FolderHttpBackend.h"
 
+#include <cstdint>
 #include <fstream>
+#include <system_error>
 
 #include "base/Strings.h"
 #include "platform/Files.h"
@@ -8,10 +10,21 @@
 namespace gh {
 namespace {
 
+// Sends a scripted reply, or a file of the folder read a piece at a time, as a server would: the whole body is never
+// held in memory.
 class SteppedTransfer : public HttpTransfer {
 public:
     SteppedTransfer(FolderHttpBackend::Reply reply, const std::filesystem::path& file, int polls)
-        : reply_(std::move(reply)), output_(file, std::ios::binary), polls_(static_cast<size_t>(polls)) {}
+        : reply_(std::move(reply)),
+          size_(reply_.body.size()),
+          output_(file, std::ios::binary),
+          polls_(static_cast<size_t>(polls)) {}
+    SteppedTransfer(const std::filesystem::path& source, std::uintmax_t size, const std::filesystem::path& file,
+                    int polls)
+        : size_(size),
+          input_(source, std::ios::binary),
+          output_(file, std::ios::binary),
+          polls_(static_cast<size_t>(polls)) {}
 
     HttpStatus Poll() override {
         const bool breaks = reply_.stalls || !reply_.error.empty();
@@ -19,9 +32,18 @@ public:
             return {Progress(), !reply_.stalls, reply_.error};
         }
         if (step_ < polls_) {
-            const size_t from = reply_.body.size() * step_ / polls_;
-            const size_t to = reply_.body.size() * ++step_ / polls_;
-            output_.write(reply_.body.data() + from, static_cast<std::streamsize>(to - from)).flush();
+            const std::uintmax_t from = size_ * step_ / polls_;
+            const std::uintmax_t to = size_ * ++step_ / polls_;
+            if (!input_.is_open()) {
+                output_.write(reply_.body.data() + from, static_cast<std::streamsize>(to - from));
+            } else {
+                piece_.resize(static_cast<size_t>(to - from));
+                if (!input_.read(piece_.data(), static_cast<std::streamsize>(piece_.size()))) {
+                    return {Progress(), true, "cannot read the file"};
+                }
+                output_.write(piece_.data(), static_cast<std::streamsize>(piece_.size()));
+            }
+            output_.flush();
         }
         if (!output_) {
             return {Progress(), true, "cannot write the file"};
@@ -33,6 +55,9 @@ private:
     float Progress() const { return static_cast<float>(step_) / static_cast<float>(polls_); }
 
     FolderHttpBackend::Reply reply_;
+    std::uintmax_t size_;
+    std::ifstream input_;  // open when a file is sent
+    std::string piece_;
     std::ofstream output_;
     size_t polls_;
     size_t step_ = 0;
@@ -46,17 +71,16 @@ std::string PathOf(const std::string& url) {
 }  // namespace
 
 std::unique_ptr<HttpTransfer> FolderHttpBackend::Start(const std::string& url, const std::filesystem::path& file) {
-    requested.push_back(PathOf(url));
-    return std::make_unique<SteppedTransfer>(ReplyFor(requested.back()), file, pollsPerTransfer);
-}
-
-FolderHttpBackend::Reply FolderHttpBackend::ReplyFor(const std::string& path) const {
+    const std::string& path = requested.emplace_back(PathOf(url));
     if (const auto scripted = replies.find(path); scripted != replies.end()) {
-        return scripted->second;
+        return std::make_unique<SteppedTransfer>(scripted->second, file, pollsPerTransfer);
     }
-    const auto file = PathInside(folder_, path);
-    auto body = file ? ReadFile(*file) : std::nullopt;
-    return body ? Reply{.body = std::move(*body)} : Reply{.error = "HTTP 404"};
+    const auto source = PathInside(folder_, path);
+    std::error_code error;
+    if (const auto size = source ? std::filesystem::file_size(*source, error) : 0; source && !error) {
+        return std::make_unique<SteppedTransfer>(*source, size, file, pollsPerTransfer);
+    }
+    return std::make_unique<SteppedTransfer>(Reply{.error = "HTTP 404"}, file, pollsPerTransfer);
 }
 
 }  // namespace gh

@@ -30,8 +30,6 @@ public:
     std::vector<std::string> requested;
 
 private:
-    Reply ReplyFor(const std::string& path) const;
-
     std::filesystem::path folder_;
 };
 
