@@ -29,6 +29,8 @@ void Links::Open(Side& side, const std::string& address, int port) {
     side.address = address;
     side.port = port;
     side.current = StartLink(address, port);
+    // A link that has just been made has had no time to hear a probe: the watchdog's first look only clears this.
+    side.current->IsAlive = true;
     PublishCurrentLinks();
 }
 

@@ -1,4 +1,7 @@
 // Requests, dispatch, delivery and the watchdog, against the practice server in the same process.
+#include <mutex>
+
+#include "base/Log.h"
 #include "net/protocol/ServerPackers.h"
 #include "tests/support/ExpectedErrors.h"
 #include "tests/support/WireTest.h"
@@ -155,6 +158,24 @@ TEST_F(Delivery, OnlyServerTypesWithALinkConnect) {
     Net::resetConnect();
     EXPECT_TRUE(Net::SmallGameConnected());
     EXPECT_FALSE(Net::GameConnected());
+}
+
+class FreshLinks : public InProcessWireTest {};
+
+TEST_F(FreshLinks, AreNotTakenForSilentBeforeAProbeCouldReachThem) {
+    std::mutex mutex;
+    std::vector<std::string> warnings;
+    const LogSink sink([&](LogLevel level, std::string_view text) {
+        const std::scoped_lock lock(mutex);
+        if (level == LogLevel::Warning) warnings.emplace_back(text);
+    });
+    SignIn();
+    EnterGame(CoinTossDealer::kTable);
+    Await(net.VerificationNoLobbyCompleted);
+    Net::CheckListen();
+    Settle();
+    const std::scoped_lock lock(mutex);
+    EXPECT_THAT(warnings, ElementsAre());
 }
 
 class Watchdog : public InProcessWireTest {
