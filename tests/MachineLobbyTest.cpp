@@ -38,6 +38,13 @@ TEST_F(MachineLobbyTest, SeatsThePlayerAndTakesThemBackToTheHall) {
     EXPECT_TRUE(Sys().ShowingTips().empty());
 }
 
+TEST_F(MachineLobbyTest, EachMachineShowsTheGamesPictureAndName) {
+    OpenLobby(GameKind::LadRegentHoard);
+    const Sprite title = WaitFor("Machine1/Cabinet/Game/Title").Get<Image>().sprite;
+    EXPECT_TRUE(title);
+    EXPECT_EQ(title.size, FindSprite("Title_LadRegentHoard").size);
+}
+
 TEST_F(MachineLobbyTest, TheBadgeShowsTheMachineOnlyWhileSeated) {
     OpenLobby(GameKind::LadRegentHoard);
     MachineNumberShow::Create();

@@ -17,8 +17,18 @@ constexpr float kWidestSeatPitch = 130;
 constexpr float kSideY = 182;
 constexpr TextStyle kNumber = look::kGoldValue.Sized(36);
 
+// The hall's button of the game, with its name on the band along the foot.
 void AddGamePicture(Image& body, GameKind kind, Vec2 at, float size) {
-    if (const auto tile = TryFindSprite("Tile_" + EnumName(kind))) AddImage(body, "Game", tile, at, {size, size});
+    constexpr Vec2 kTile{236, 228};
+    constexpr Vec2 kTitleAt{0, -84};
+    constexpr Vec2 kTitle{212, 46};
+    const auto tile = TryFindSprite("Tile_" + EnumName(kind));
+    if (!tile) return;
+    Image& picture = AddImage(body, "Game", tile, at, {size, size});
+    if (const auto title = TryFindSprite("Title_" + EnumName(kind))) {
+        const Vec2 scale = Vec2(size, size) * Vec2(1 / kTile.x, 1 / kTile.y);
+        AddImage(picture, "Title", title, kTitleAt * scale, kTitle * scale).preserveAspect = true;
+    }
 }
 
 }  // namespace
