@@ -18,7 +18,7 @@ struct LanguageRow {
     TargetLanguage language;
     std::string_view locale;
     std::string_view table;
-    std::string_view systemTexts;  // the connection messages, which come with a language's art
+    std::string_view artSet;
 };
 
 constexpr std::array kLanguages{
@@ -27,7 +27,7 @@ constexpr std::array kLanguages{
     LanguageRow{TargetLanguage::Chinese_Traditional, "tw", "ChineseSimple", "ChineseTraditional"},
     LanguageRow{TargetLanguage::Vietnamese, "vi", "English", "Vietnamese"},
     LanguageRow{TargetLanguage::Thailand, "th", "English", "Thai"},
-    LanguageRow{TargetLanguage::Burmese, "my", "English", "Burmese"},
+    LanguageRow{TargetLanguage::Burmese, "my", "English", "English"},
 };
 
 // Null for a language that has no tables.
@@ -79,7 +79,7 @@ void LocalizationManager::InitLanguage() {
 void LocalizationManager::SwitchLanguage(TargetLanguage language) {
     currentLanguage = language;
     const LanguageRow* row = FindRow(language);
-    localizedCommonText = LoadTable(fmt::format("{}_Common", (row ? *row : kLanguages.front()).systemTexts));
+    localizedCommonText = LoadTable(fmt::format("{}_Common", (row ? *row : kLanguages.front()).artSet));
     if (row) {
         SetAssetLanguage(row->locale);
         localizedText = LoadTable(row->table);

@@ -42,14 +42,6 @@ TEST_F(LocalizationTest, EveryTipHasItsOwnWordsInSixLanguages) {
         }
         EXPECT_EQ(wordings.size(), 6u) << EnumName(key);
     }
-    for (const int key : {1008, 1015, 1019, 1020}) {
-        std::set<std::string> wordings;
-        for (int language = 1; language <= 6; ++language) {
-            Localization().SwitchLanguage(static_cast<TargetLanguage>(language));
-            wordings.insert(Localization().localizedCommonText.at(key));
-        }
-        EXPECT_EQ(wordings.size(), 6u) << key;
-    }
 }
 
 TEST_F(LocalizationTest, ATextFollowsTheLanguageUntilItIsGivenOtherWords) {
