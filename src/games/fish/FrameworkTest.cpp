@@ -2,6 +2,8 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <limits>
+#include <random>
 
 #include "engine/Engine.h"
 #include "engine/Scenes.h"
@@ -10,6 +12,7 @@
 #include "games/fish/awards/JPAward.h"
 #include "games/fish/path/PathMoveByCurve.h"
 #include "games/fish/rules/WheelAward.h"
+#include "games/fish/sea/HitGrid.h"
 #include "games/fish/stage/SceneStates.h"
 #include "games/fish/weapons/BulletManager.h"
 
@@ -107,6 +110,47 @@ TEST(FishBullet, BouncesOffTheEdgeAheadOnly) {
     position = {0, kField.min.y - 50};
     direction = {0, 1};
     EXPECT_FALSE(MoveAndBounce(position, direction, 10));
+}
+
+// A shot must find through the grid exactly what it would find by looking at every area, in the same order, including
+// areas that lie partly or wholly beyond the field and shapes that span it.
+TEST(FishHitGrid, FindsWhatEveryPairWouldFindInOrder) {
+    std::mt19937 random(7);
+    const auto between = [&](float low, float high) { return std::uniform_real_distribution(low, high)(random); };
+    const Rect wide = kField.Grown(300);
+    const auto anyRect = [&](float largest) {
+        const Vec2 centre{between(wide.min.x, wide.max.x), between(wide.min.y, wide.max.y)};
+        return Rect::Around(centre, {between(0, largest), between(0, largest)});
+    };
+
+    HitGrid grid(kField, 16, 9);
+    for (const int count : {0, 1, 40, 400, 7}) {  // the grid is refilled as each frame does
+        grid.Clear();
+        std::vector<Rect> areas;
+        for (int index = 0; index < count; ++index) {
+            areas.push_back(anyRect(index % 10 == 0 ? 900 : 200));
+            grid.Add(areas.back());
+        }
+        for (int shot = 0; shot < 300; ++shot) {
+            const Rect query = anyRect(shot % 20 == 0 ? 2000 : 40);
+            std::vector<std::uint32_t> expected, found;
+            for (std::uint32_t index = 0; index < areas.size(); ++index) {
+                if (areas[index].Overlaps(query)) expected.push_back(index);
+            }
+            const auto& near = grid.Near(query);
+            ASSERT_TRUE(std::ranges::is_sorted(near) && std::ranges::adjacent_find(near) == near.end());
+            std::ranges::copy_if(near, std::back_inserter(found),
+                                 [&](std::uint32_t index) { return areas[index].Overlaps(query); });
+            ASSERT_EQ(found, expected) << count << " areas, shot " << shot;
+        }
+    }
+
+    // An area whose node has gone wild is kept, and touches nothing.
+    constexpr float kNaN = std::numeric_limits<float>::quiet_NaN();
+    grid.Clear();
+    grid.Add({{kNaN, kNaN}, {kNaN, kNaN}});
+    grid.Add(Rect::Around({}, {10, 10}));
+    EXPECT_EQ(grid.Near(Rect::Around({}, {4, 4})), std::vector<std::uint32_t>{1});
 }
 
 TEST(FishWheel, CountsItsSpinsAndFindsItsStops) {

@@ -15,6 +15,8 @@ namespace {
 constexpr double kLeastTimeLeft = 3;
 // Where a fish waits for its first step.
 constexpr Vec2 kOutOfSight{0, -600 * kUnit};
+// Cells of about a bullet's net, so that a shot looks at a few fish however crowded the sea.
+constexpr int kGridColumns = 16, kGridRows = 9;
 
 // Their catches add up in the power-up score.
 bool PowersUp(WeaponType gun) {
@@ -22,6 +24,8 @@ bool PowersUp(WeaponType gun) {
 }
 
 }  // namespace
+
+FishManager::FishManager() : grid_(kField, kGridColumns, kGridRows) {}
 
 void FishManager::AddKind(FishKind kind) {
     Stock& stock = stocks_[kind.type];
@@ -221,15 +225,18 @@ Fish* FishManager::FindFish(EFishType type) const {
 const std::vector<Fish*>& FishManager::Touching(const PlacedShape& shape) {
     if (std::exchange(areasAreStale_, false)) {
         areas_.clear();
+        grid_.Clear();
         for (const auto& [fishNo, fish] : fish_) {
             for (const Fish::HitArea& area : fish->hitAreas) {
                 if (!area.node->ActiveInHierarchy()) continue;
                 areas_.push_back({{area.shape, area.node->WorldTransform()}, fish.Get()});
+                grid_.Add(areas_.back().shape.bounds);
             }
         }
     }
     touching_.clear();
-    for (const PlacedArea& area : areas_) {
+    for (const std::uint32_t index : grid_.Near(shape.bounds)) {
+        const PlacedArea& area = areas_[index];
         if (area.shape.bounds.Overlaps(shape.bounds) && area.shape.Overlaps(shape)) touching_.push_back(area.fish);
     }
     return touching_;

@@ -8,6 +8,7 @@
 #include "games/fish/GameInfoManager.h"
 #include "games/fish/ObjectPool.h"
 #include "games/fish/sea/Fish.h"
+#include "games/fish/sea/HitGrid.h"
 
 namespace gh {
 struct FishPathInfo;
@@ -17,6 +18,8 @@ namespace gh::fish {
 
 class FishManager : public Component {
 public:
+    FishManager();
+
     // Makes a kind spawnable, with a pool of its own. A king's pool is filled when its scene begins.
     void AddKind(FishKind kind);
     const FishKind* KindOf(EFishType type) const;
@@ -60,6 +63,7 @@ private:
     std::map<int, std::size_t> scriptIndex_;  // by fish number
     std::set<int> skipped_;                   // entries of the script that cannot be shown
     std::vector<PlacedArea> areas_;
+    HitGrid grid_;  // of areas_
     bool areasAreStale_ = true;
     std::vector<Fish*> touching_;
 };
