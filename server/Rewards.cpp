@@ -156,8 +156,8 @@ std::string OpenChest(PracticeServer& server, Account& account, int) {
     Rewards& rewards = account.State<Rewards>();
     if (rewards.weekSteps < Rewards::kWeekSteps) return "2";
     rewards.weekSteps = 0;
-    Grant(server, account, 158 + 88 + 20, 4, 10);
-    return "1/4,2;158.00_88.00,2;1_3/0,10/1,1,20.00";
+    Grant(server, account, rewards.chest.money, rewards.chest.tickets, rewards.chest.stars);
+    return rewards.chest.result;
 }
 
 void OpenEnvelope(Session& session, const GameData&) {

@@ -32,6 +32,8 @@ struct Rewards {
     DateTime questDay;          // for which the quests were set
     std::vector<Quest> quests;  // the daily one first
     int weekSteps = kWeekSteps;
+    // What the weekly chest pays, and the text that says so.
+    Quest chest{.result = "1/4,2;158.00_88.00,2;1_3/0,10/1,1,20.00", .money = 158 + 88 + 20, .tickets = 4, .stars = 10};
     double lobbyBonus = 88;
     int paidRounds = 0;
 };

@@ -16,17 +16,33 @@ using testing::ElementsAre;
 TEST(RewardClassTest, ReadsAWeeklyReward) {
     const auto reward = RewardClass::Read(RewardType::Week, "1/4,2;158.00_88.00,3;8_10_8_10/0,10/1,1,1.00").value();
     EXPECT_TRUE(reward.granted);
+    EXPECT_EQ(reward.rewardClass_Enum, RewardClass_Enum::RedEnvelope) << "the kind of the last segment";
     EXPECT_THAT(reward.LuckeyBageMoneyList, ElementsAre(158, 88));
     EXPECT_THAT(reward.RedEnvelopeMoneyList, ElementsAre(1));
     EXPECT_EQ(reward.Ticket, 36);
     EXPECT_EQ(reward.Star, 10);
-    EXPECT_TRUE(RewardClass::Read(RewardType::Week, "1/4,0;,0;")->LuckeyBageMoneyList.empty());
+    EXPECT_EQ(reward.FreeGame, std::nullopt);
+
+    const auto empty = RewardClass::Read(RewardType::Week, "1/4,0;,0;").value();
+    EXPECT_TRUE(empty.LuckeyBageMoneyList.empty());
+    EXPECT_EQ(empty.Ticket, 0);
+    // Every amount listed is shown, however many bags were announced.
+    EXPECT_THAT(RewardClass::Read(RewardType::Week, "1/4,1;5.00_6.00,0;/3,0")->LuckeyBageMoneyList, ElementsAre(5, 6));
+    EXPECT_EQ(RewardClass::Read(RewardType::Week, "1/3,0")->FreeGame, 0);
 }
 
-TEST(RewardClassTest, ToleratesAnEmptyBagButNoMalformedText) {
-    EXPECT_THAT(RewardClass::Read(RewardType::Mission, "1,4,2;5.00,0;")->LuckeyBageMoneyList,
-                ElementsAre(5, std::nullopt));
-    for (const char* text : {"1", "1,1,2,5.00", "1,1,x", "1,4,2,1;1", "1,4,999999;1,0;", "1/0,many"}) {
+TEST(RewardClassTest, ReadsCountsAsSentButNoMalformedText) {
+    const auto bags = RewardClass::Read(RewardType::Mission, "1,4,2;5.00,0;").value();
+    EXPECT_EQ(bags.LuckeyBag_M_Count, 2) << "the second bag opens empty";
+    EXPECT_THAT(bags.LuckeyBageMoneyList, ElementsAre(5));
+
+    std::string envelopes = "1,1,150";
+    for (int i = 0; i < 150; ++i) envelopes += ",1.00";
+    EXPECT_EQ(RewardClass::Read(RewardType::Mission, envelopes)->RedEnvelopeMoneyList.size(), 150u);
+    EXPECT_EQ(RewardClass::Read(RewardType::Mission, "1,4,101;1,0;")->LuckeyBag_M_Count, 101);
+
+    for (const char* text :
+         {"1", "1,1,2,5.00", "1,1,x", "1,1,2147483647,1.00", "1,4,2,1;1", "1,4,-1;1,0;", "1/0,many", "1/4,1;1"}) {
         EXPECT_FALSE(RewardClass::Read(RewardType::Mission, text)) << text;
     }
 }
@@ -112,6 +128,18 @@ TEST_F(PlayerPanelTest, PresentsEachKindOfQuestRewardAndTheChest) {
     EXPECT_EQ(MainUser().Star, 15);
     EXPECT_EQ(Account().balance, 10'393);
     ExpectHallSettled();
+}
+
+TEST_F(PlayerPanelTest, AChestWithoutTicketsStillNamesThem) {
+    Account().State<server::Rewards>().chest = {.result = "1/0,10", .stars = 10};
+    SignIn();
+    Tap("QuestsButton");
+    Tap("WeekQuest/ClaimButton");
+    WaitFor("ChestItem");
+    Wait(1);
+    std::vector<std::string> items;
+    for (const Node* item : Sight::FindAll("ChestItem")) items.push_back(item->Child("Amount").Get<Text>().GetText());
+    EXPECT_THAT(items, ElementsAre("*0", "*10"));
 }
 
 TEST_F(PlayerPanelTest, ClosingInMidShowSwapsTheCreditBack) {

@@ -11,9 +11,6 @@ namespace {
 
 using Fields = std::vector<std::string>;
 
-// Each is opened in turn, so a wild count would hold the player for hours.
-constexpr int kMostPieces = 100;
-
 RewardClass_Enum KindOf(std::string_view code) {
     using enum RewardClass_Enum;
     constexpr std::array kKinds{Star, RedEnvelope, Ticket, FreeGame, LuckyBag};
@@ -21,25 +18,30 @@ RewardClass_Enum KindOf(std::string_view code) {
     return number >= 0 && number < std::ssize(kKinds) ? kKinds[number] : None;
 }
 
+// As many as the server says: it has paid them all.
 int PieceCount(std::string_view text) {
     const int count = ParseInt(text).value();
-    if (count < 0 || count > kMostPieces) throw std::out_of_range("piece count");
+    if (count < 0) throw std::out_of_range("piece count");
     return count;
 }
 
 std::vector<double> Envelopes(const Fields& fields, std::size_t countField) {
-    std::vector<double> amounts(PieceCount(fields.at(countField)));
-    for (std::size_t i = 0; i < amounts.size(); ++i) amounts[i] = ParseDouble(fields.at(countField + 1 + i)).value();
+    const std::size_t count = PieceCount(fields.at(countField));
+    if (fields.size() - countField - 1 < count) throw std::out_of_range("envelope amounts");
+    std::vector<double> amounts;
+    for (std::size_t i = 0; i < count; ++i) amounts.push_back(ParseDouble(fields[countField + 1 + i]).value());
     return amounts;
 }
 
+// "n;content_content": the count of bags announced, and the contents of the first n that came with it.
 template <class T>
-std::vector<std::optional<T>> Bags(std::string_view field, std::optional<T> (*parse)(std::string_view)) {
+int Bags(std::string_view field, std::optional<T> (*parse)(std::string_view), std::vector<std::optional<T>>& contents) {
     const Fields parts = Split(field, ';');
-    const Fields contents = Split(parts.at(1), '_');
-    std::vector<std::optional<T>> bags(PieceCount(parts[0]));
-    for (std::size_t i = 0; i < std::min(bags.size(), contents.size()); ++i) bags[i] = parse(contents[i]);
-    return bags;
+    const Fields sent = Split(parts.at(1), '_');
+    const int count = PieceCount(parts[0]);
+    contents.clear();
+    for (std::size_t i = 0; i < std::min<std::size_t>(count, sent.size()); ++i) contents.push_back(parse(sent[i]));
+    return count;
 }
 
 void DayRewardMessage(RewardClass& reward, std::string_view segment) {
@@ -54,8 +56,8 @@ void DayRewardMessage(RewardClass& reward, std::string_view segment) {
     reward.rewardClass_Enum = KindOf(fields.at(1));
     if (reward.rewardClass_Enum == RewardClass_Enum::RedEnvelope) reward.RedEnvelopeMoneyList = Envelopes(fields, 2);
     if (reward.rewardClass_Enum == RewardClass_Enum::LuckyBag) {
-        reward.LuckeyBageMoneyList = Bags(fields.at(2), ParseDouble);
-        reward.LuckeyBageTicketList = Bags(fields.at(3), ParseInt);
+        reward.LuckeyBag_M_Count = Bags(fields.at(2), ParseDouble, reward.LuckeyBageMoneyList);
+        reward.LuckeyBag_T_Count = Bags(fields.at(3), ParseInt, reward.LuckeyBageTicketList);
     }
 }
 
@@ -70,11 +72,17 @@ void WeekRewardMessage(RewardClass& reward, std::string_view segment) {
         case RewardClass_Enum::RedEnvelope: reward.RedEnvelopeMoneyList = Envelopes(fields, 1); break;
         case RewardClass_Enum::Ticket: addTickets(fields.at(1)); break;
         case RewardClass_Enum::FreeGame: reward.FreeGame = ParseInt(fields.at(1)).value(); break;
-        case RewardClass_Enum::LuckyBag:
-            reward.LuckeyBageMoneyList = Bags(fields.at(1), ParseDouble);
-            // Here every count listed is paid, however many bags were announced.
+        case RewardClass_Enum::LuckyBag: {
+            // Here every amount and count listed is paid, however many bags were announced.
+            const Fields money = Split(fields.at(1), ';');
+            reward.LuckeyBageMoneyList.clear();
+            if (PieceCount(money.at(0)) > 0 && !money.at(1).empty()) {
+                for (const std::string& amount : Split(money[1], '_'))
+                    reward.LuckeyBageMoneyList.push_back(ParseDouble(amount));
+            }
             for (const std::string& count : SplitNonEmpty(Split(fields.at(2), ';').at(1), "_")) addTickets(count);
             break;
+        }
         case RewardClass_Enum::None: return;
     }
     reward.rewardClass_Enum = kind;

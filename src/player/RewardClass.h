@@ -28,14 +28,18 @@ struct RewardClass {
     UserDayCheckState_Enum userDayCheckState = UserDayCheckState_Enum::None;
 
     std::vector<double> RedEnvelopeMoneyList;
-    // One entry for each bag announced; empty where the server left its content out.
+    // The contents of the bags, empty where one can't be read. A quest's bags are as many as announced, and the server
+    // may leave the contents of the last ones out; a weekly reward lists its money bags' amounts only.
     std::vector<std::optional<double>> LuckeyBageMoneyList;
     std::vector<std::optional<int>> LuckeyBageTicketList;
+    int LuckeyBag_M_Count = 0;
+    int LuckeyBag_T_Count = 0;
 
-    // Of a weekly reward. Its ticket bags are counted into the tickets.
-    int FreeGame = 0;
+    // Of a weekly reward. Its ticket bags are counted into the tickets, which a weekly reward always names, if only
+    // as 0; free games and stars are empty unless it gives them.
+    std::optional<int> FreeGame;
     int Ticket = 0;
-    int Star = 0;
+    std::optional<int> Star;
 
     // Fields 1 and 2 of a single result; empty when it is shorter.
     std::string Kind() const { return RewardDataList.size() > 1 ? RewardDataList[1] : ""; }

@@ -1,5 +1,6 @@
 #include "player/shows/RewardShows.h"
 
+#include "base/Numbers.h"
 #include "core/audio/SysAudioHelper.h"
 #include "engine/motion/Particles.h"
 #include "player/ui/Pieces.h"
@@ -118,22 +119,26 @@ LuckeyBagController& LuckeyBagController::Add(Node& stage) {
 Routine LuckeyBagController::Play(const RewardClass& reward, RunningCredit& credit) {
     const auto moneyBags = reward.LuckeyBageMoneyList;
     const auto ticketBags = reward.LuckeyBageTicketList;
-    const int total = static_cast<int>(moneyBags.size() + ticketBags.size());
+    const int moneyCount = reward.LuckeyBag_M_Count;
+    const int ticketCount = reward.LuckeyBag_T_Count;
+    const int total = SaturateToInt(static_cast<double>(moneyCount) + ticketCount);
     int left = total;
     credit_ = credit;
     SetActive(true);
     credit.SwapIn();
 
+    // A bag whose content the server left out opens empty.
     contentIcon_->SetSprite("Coin");
-    for (const std::optional<double>& money : moneyBags) {
-        money_ = money;
-        amount_->SetText(money ? RewardText(*money) : "");
+    for (int bag = 0; bag < moneyCount; ++bag) {
+        money_ = bag < std::ssize(moneyBags) ? moneyBags[bag] : std::nullopt;
+        amount_->SetText(money_ ? RewardText(*money_) : "");
         ShowCounter(left--, total);
         co_await PlayClip("LuckyBag_M", Sound::LuckeyBag);
     }
     money_.reset();
     contentIcon_->SetSprite("Player_Ticket");
-    for (const std::optional<int>& tickets : ticketBags) {
+    for (int bag = 0; bag < ticketCount; ++bag) {
+        const std::optional<int> tickets = bag < std::ssize(ticketBags) ? ticketBags[bag] : std::nullopt;
         amount_->SetText(tickets ? fmt::format("*{}", *tickets) : "");
         ShowCounter(left--, total);
         co_await PlayClip("LuckyBag_T", Sound::LuckeyBag);
@@ -181,9 +186,9 @@ void TreasureBoxManager::TreasureBoxOpenEvent() {
         AddItem("Player_RedEnvelope", RewardText(amount));
         money += amount;
     }
-    if (reward_.FreeGame > 0) AddItem("Player_FreeGame", fmt::format("*{}", reward_.FreeGame));
-    if (reward_.Ticket > 0) AddItem("Player_Ticket", fmt::format("*{}", reward_.Ticket));
-    if (reward_.Star > 0) AddItem("Player_Star", fmt::format("*{}", reward_.Star));
+    if (reward_.FreeGame) AddItem("Player_FreeGame", fmt::format("*{}", *reward_.FreeGame));
+    AddItem("Player_Ticket", fmt::format("*{}", reward_.Ticket));
+    if (reward_.Star) AddItem("Player_Star", fmt::format("*{}", *reward_.Star));
     RewardView->columns = std::clamp(RewardView->GetNode().ChildCount(), 1, kChestColumns);
     credit_->Count(money);
     Burst();
