@@ -1,9 +1,11 @@
 // The player-data panel, the floating button and the lobby bonus, through the real screens.
+#include "core/SceneNames.h"
 #include "core/Stores.h"
 #include "core/SysManager.h"
 #include "engine/Scenes.h"
 #include "engine/draw/Screen.h"
 #include "player/RewardClass.h"
+#include "player/floating/ButtonPlaces.h"
 #include "server/Rewards.h"
 #include "tests/support/ClientTest.h"
 
@@ -45,6 +47,13 @@ TEST(RewardClassTest, ReadsCountsAsSentButNoMalformedText) {
          {"1", "1,1,2,5.00", "1,1,x", "1,1,2147483647,1.00", "1,4,2,1;1", "1,4,-1;1,0;", "1/0,many", "1/4,1;1"}) {
         EXPECT_FALSE(RewardClass::Read(RewardType::Mission, text)) << text;
     }
+}
+
+TEST(FloatingButtonPlaceTest, FindsTheGamesByTheirSceneNames) {
+    EXPECT_EQ(FloatingButtonPlace(GameScense(GameKind::HoardOfTolan)), Vec2(620, -320));
+    EXPECT_EQ(FloatingButtonPlace(GameScense(GameKind::VRQ_EastwardTrek)), Vec2(551, 340));
+    EXPECT_EQ(FloatingButtonPlace(GameScense(GameKind::Tidelord8)), Vec2(-635, 230));
+    EXPECT_EQ(FloatingButtonPlace(kHallScene), std::nullopt);
 }
 
 class PlayerPanelTest : public ClientTest {

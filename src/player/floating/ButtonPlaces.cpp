@@ -24,7 +24,7 @@ constexpr Placement kPlacements[] = {
     {{635.4, -245.4}, "FrontierGulch3H ShadowBlade"},
     {{635, -235}, "FrontierGulchMultiPath Tangy7"},
     {{621.3, -245.4}, "GalleryCaper2"},
-    {{620, -320}, "HoardofTOLAN"},
+    {{620, -320}, "HoardOfTolan"},
     {{620, -240.5}, "TileTriumph"},
     {{620, -229}, "JesterPrizeRiot"},
     {{618, -240}, "VenomFruit"},
