@@ -18,13 +18,13 @@ void GallopBetPlane::Save() {
     }
 }
 
-// Each saved stake, in pair order, goes to the first pair not yet given one whose multiplier is the saved one. A pair
-// whose multiplier can't be read takes none, and one that no stake matches keeps its own.
+// Each saved stake, in pair order, goes to the pairs not yet given one whose multiplier is the saved one; a saved 0
+// takes the stake off its pair too, so that the board shows last round's bets and no others. A pair whose multiplier
+// can't be read takes none, and one that no saved stake matches keeps its own.
 BetForm GallopBetPlane::RepeatForm() const {
     BetForm form = MainUser().EastwardTrek_BetForm;
     std::array<bool, kPairs> assigned{};
     for (int saved = 0; saved < kPairs; ++saved) {
-        if (autoBet[saved] <= 0) continue;
         for (int pair = 0; pair < kPairs; ++pair) {
             if (assigned[pair] || MultiplierOf(pair) != autoOdd[saved]) continue;
             form[BetKeyOf(pair)] = std::min(autoBet[saved], Room().MaxRateLimit);

@@ -127,7 +127,10 @@ TEST_F(GrandGallopTest, RepeatAndAutoFollowTheMultiplierNotThePair) {
     TapPair(high);
     PlayToNextBetTime();
 
+    Tap("Chip0");
+    TapPair(PairAt(5));
     Tap("RepeatButton");
+    EXPECT_EQ(StakeOn(PairAt(5)), 0) << "the repeat puts last round's bets in place of this round's";
     EXPECT_EQ(StakeOn(PairAt(3)), 1);
     EXPECT_EQ(StakeOn(PairAt(1000)), 10);
     EXPECT_EQ(MainUser().TotalBet, 11);
