@@ -1,0 +1,58 @@
+#include "games/slots/SunnyShore/History.h"
+#include "games/slots/SunnyShore/Manager.h"
+#include "games/slots/SunnyShore/Sounds.h"
+#include "rooms/DecoderSteps.h"
+#include "rooms/GameDescriptor.h"
+#include "slot/kit/HelpPages.h"
+#include "slot/kit/SlotScene.h"
+
+namespace gh {
+namespace sunny_shore {
+namespace {
+
+// The free-game step stores no win totals: those come with the seat only.
+constexpr decode::FreeGameForm kFreeGameForm =
+    decode::FreeGameForm{.multiplier = true, .roundsAdded = true}.WithBetCheck().WithIndepMode();
+
+void DecodeRound(const GameData& round) {
+    decode::Credit(round);
+    decode::LogFreeGame(round);
+    decode::FreeGame(round, kFreeGameForm);
+    decode::Jackpot(round);
+    decode::RedEnvelope(round);
+    decode::Cells(round);
+}
+
+constexpr Vec2 kBuyPlace{-kSideColumnX, -90};
+
+std::vector<HelpPage> Help() {
+    const auto pays = [] { return SunnyShore_WinCalculate(Room().MagnificationForm).Pays(); };
+    return {PayTablePage(pays),
+            FeaturesPage(
+                {{{Beauty}, Tr("slot.wild"), Tr("sus.wild")},
+                 {{Starfish}, Tr("slot.scatter"), Tr("sus.scatter", FreeGamesFor(3), FreeGamesFor(4), FreeGamesFor(5))},
+                 {{Starfish, Beauty}, Tr("sus.buy"), Tr("sus.buy.text")}}),
+            LinesPage(kGrid, kLines)};
+}
+
+}  // namespace
+
+void BuildScene(Node& scene) {
+    auto& game = AddGameManager<SunnyShore_QvGM>(scene);
+    BuildSlotScene(scene, game, {.reels = {.grid = kGrid, .plainSymbols = R7}, .lines = kLines});
+    game.IndepGameManager = AddBuyPanel(scene, game, kBuyPlace);
+    GameHistory::AddTo(scene, {.read = ReadRecord});
+}
+
+}  // namespace sunny_shore
+
+GameDescriptor DescribeSunnyShore() {
+    using namespace sunny_shore;
+    return {.kinds = {GameKind::SunnyShore},
+            .buildScene = BuildScene,
+            .room = {.decode = DecodeRound},
+            .sounds = SoundsOf<SunnyShore_Song, SunnyShore_Sound>(),
+            .help = Help()};
+}
+
+}  // namespace gh

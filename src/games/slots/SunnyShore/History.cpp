@@ -1,0 +1,41 @@
+#include "games/slots/SunnyShore/History.h"
+
+#include "games/history/SlotRecords.h"
+#include "games/slots/SunnyShore/Rules.h"
+
+namespace gh::sunny_shore {
+namespace {
+
+enum LineField { kNumber = 0, kOdds = 2, kWin = 3 };
+enum FreeField { kKind = 0, kTotal = 1, kPlayed = 2 };
+constexpr std::string_view kBought = "2";
+
+}  // namespace
+
+HistoryRound ReadRecord(const HistoryRow& row) {
+    const RecordText parts(row.result, ';');
+    HistoryStep spin = BoardStep(parts, 0, kGrid);
+    for (const RecordText& entry : parts.Entries(1)) {
+        if (!entry.Has(kNumber) || !entry.Has(kOdds) || !entry.Has(kWin)) {
+            break;
+        }
+        const int line = std::clamp(entry.Int(kNumber), 1, static_cast<int>(std::ssize(kLines)));
+        spin.lines.push_back(PayLineRow(kGrid, kLines, line, entry[kOdds], row, entry.Number(kWin)));
+    }
+
+    HistoryRound round{.steps = {spin}};
+    const RecordText free = parts.Cut(2, '_');
+    if (free.Has(kKind)) {
+        NoteFreeSpin(round, free, kTotal);
+    }
+    if (free[kKind] == kBought) {
+        if (free.Int(kPlayed) == 0) {
+            MarkBought(round, row.totalBet);  // the spin that was paid for, at its price
+        } else {
+            round.marks.push_back(Tr("history.bought"));
+        }
+    }
+    return round;
+}
+
+}  // namespace gh::sunny_shore
