@@ -4,6 +4,7 @@
 
 #include "base/Log.h"
 #include "base/Numbers.h"
+#include "net/protocol/LevelBets.h"
 
 namespace gh::server {
 namespace {
@@ -196,7 +197,10 @@ std::string SlotDealer::PlayInfo(const Spin& spin, double jackpotWin) const {
 
 Stake SlotDealer::StakeOf(const BetInfo& bet) const {
     if (bet.Info.empty()) {
-        return {.totalBet = bet.LevelInfo * bet.PlayInfo, .lines = bet.LevelInfo, .betUnit = bet.PlayInfo};
+        // A level game sends its level's value; the stake's lines are the level itself.
+        return {.totalBet = bet.LevelInfo * bet.PlayInfo * UnitsPerLevelValue(kind()),
+                .lines = LevelOfValue(kind(), bet.LevelInfo).value_or(bet.LevelInfo),
+                .betUnit = bet.PlayInfo};
     }
     const int lines = static_cast<int>(std::ranges::count_if(bet.Info, [](double onLine) { return onLine > 0; }));
     return {.totalBet = lines * bet.Info.front(), .lines = lines, .betUnit = bet.Info.front()};

@@ -36,7 +36,7 @@ protected:
     // Its PlayInfo. By default "bet unit;lines;jackpot win".
     virtual std::string PlayInfo(const Spin& spin, double jackpotWin) const;
 
-    // Reads a bet per line, or a level and one bet.
+    // Reads a bet per line, or a level's value and one bet unit (net/protocol/LevelBets.h).
     virtual Stake StakeOf(const BetInfo& bet) const;
     // What a paid spin costs: the total bet, or that times IndepGameBetMulti when it is bought.
     virtual double Price(const Spin& spin) const;

@@ -6,24 +6,17 @@
 #include "core/Stores.h"
 #include "core/SysManager.h"
 #include "core/traits/Families.h"
+#include "net/protocol/LevelBets.h"
 
 namespace gh {
 
 double CalculateLineValue(int lineCount) {
-    const double level = lineCount;
-    switch (const GameKind kind = Sys().mGameKind) {
-        case GameKind::SunnyPoult:
-        case GameKind::ProsPerOak: return lineCount < 1 ? 0 : 20 * level + 28;
-        case GameKind::LeYunDaHao3: return 88 * level;
-        case GameKind::SunWyrm: return 3 * level - 2 < 11 ? 3 * level - 2 : 3 * level;
-        default: return kFlatBetGames.Contains(kind) ? 1 : level;
-    }
+    const GameKind kind = Sys().mGameKind;
+    return kFlatBetGames.Contains(kind) ? 1 : LevelValue(kind, lineCount);
 }
 
 double CalculateTotalBet(int lineCount, double betUnitValue) {
-    constexpr double kSunWyrmUnitsPerLine = 25;
-    const double unitsPerLine = Sys().mGameKind == GameKind::SunWyrm ? kSunWyrmUnitsPerLine : 1;
-    return CorrectionPrecision(CalculateLineValue(lineCount) * betUnitValue * unitsPerLine);
+    return CorrectionPrecision(CalculateLineValue(lineCount) * betUnitValue * UnitsPerLevelValue(Sys().mGameKind));
 }
 
 LineAndResult SetLineAndResult() {

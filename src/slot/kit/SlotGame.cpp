@@ -143,7 +143,13 @@ Routine SlotGame::WaitServer() {
 }
 
 void SlotGame::SendBet() {
-    SocketController::SendActorBetUpdate(LineBets(), purchase > 0 ? 1 : 0, purchase);
+    const int gameMode = purchase > 0 ? 1 : 0;
+    if (levelBet) {
+        const int level = static_cast<int>(CalculateLineValue(MainUser().LineCount));
+        SocketController::SendActorBetUpdate(level, Room().GetBetUnitValue(), PlayMode(), gameMode, purchase);
+    } else {
+        SocketController::SendActorBetUpdate(LineBets(), gameMode, purchase);
+    }
 }
 
 double SlotGame::CreditDeducten() {

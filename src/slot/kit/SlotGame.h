@@ -57,6 +57,10 @@ public:
 
     double purchase = 0;  // the price of the spin that is out or being shown, if it was bought
 
+    // The bet goes out as the level's value and one bet unit (core/BetFormulas.h), with PlayMode(), instead of a bet
+    // per line. Set in the game's constructor.
+    bool levelBet = false;
+
     // The next paid spin buys the feature at this price, unless by then the bet has changed or the credit is short.
     void ArmPurchase(double price);
     bool IsBuySpin() const { return armedPrice_ > 0; }
@@ -157,8 +161,10 @@ protected:
     // Tells the driver what a waiting feature wants tapped. It holds while that node is shown.
     void ExpectTap(Ref<Node> node) { expectedTap_ = node; }
 
-    // The bet per line, with game mode 1 and the price for a purchase.
+    // The bet per line, or the level when `levelBet` is set, with game mode 1 and the price for a purchase.
     void SendBet() override;
+    // What a level bet carries as its PlayMode: a free game's type, an extra bet.
+    virtual int PlayMode() const { return 0; }
     bool HasResult() const override;
     void TickStates(float dt) override;
     bool IsIdle() const override;
