@@ -165,6 +165,9 @@ protected:
     void SendBet() override;
     // What a level bet carries as its PlayMode: a free game's type, an extra bet.
     virtual int PlayMode() const { return 0; }
+    // What the end of the score tells the server: by default that the round has been shown (false). A game that
+    // says so later, after a pick game say, or not at all, returns nothing and sends its own when the time comes.
+    virtual std::optional<bool> GameEndAfterScore() const { return false; }
     bool HasResult() const override;
     void TickStates(float dt) override;
     bool IsIdle() const override;

@@ -1,5 +1,7 @@
 #include "slot/kit/SlotGameStates.h"
 
+#include "net/SocketController.h"
+
 namespace gh {
 
 void SlotGame_State_Reset::Start() {
@@ -62,7 +64,9 @@ void SlotGame_State_ScoreAnimation::Update(float) {
     if (!show_) {
         show_ = game_.StartRoutine(game_.ShowScore());
     } else if (!show_->IsRunning()) {
-        SendTime_GameEnd();
+        if (const std::optional<bool> gameEnd = game_.GameEndAfterScore()) {
+            SocketController::SendActorGameEnd(*gameEnd);
+        }
         Flags().準備完成 = false;
         game_.EndRound();
     }
