@@ -63,6 +63,16 @@ TEST(SlotRules, WaysMultiplyAcrossAdjacentReels) {
     EXPECT_EQ(WalkWays({W, W, W}, ReelsOf(Grid(3, 1)), A, kRoles).count, 0);
 }
 
+TEST(SlotRules, AWildStandsInOnlyFromItsFirstReel) {
+    const WayReels reels = ReelsOf(Grid(4, 1));
+    const WaysOptions fromSecond{.wildsFrom = 1};
+    EXPECT_EQ(WalkWays({A, W, A, C}, reels, A, kRoles, fromSecond).count, 3);
+    EXPECT_EQ(WalkWays({W, A, A, C}, reels, A, kRoles, fromSecond).count, 0) << "a first wild is only itself";
+    EXPECT_EQ(WalkWays({W, A, A, C}, reels, A, kRoles).count, 3);
+    const Win wilds = WalkWays({W, W, W, C}, reels, W, kRoles, fromSecond);
+    EXPECT_EQ(std::tuple(wilds.count, wilds.wilds), std::tuple(3, 0)) << "walked as itself, a wild is no stand-in";
+}
+
 TEST(SlotRules, AWildJoinsEveryClusterItTouches) {
     const Board board = BoardFromRows({{A, A, C}, {C, W, B}, {A, C, B}});
     const auto clusters = FindClusters(board, Grid(3, 3), kRoles, 3);

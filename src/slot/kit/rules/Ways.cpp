@@ -37,13 +37,16 @@ WayReels ReelsOf(const Grid& grid) {
     return reels;
 }
 
-Win WalkWays(const Board& board, const WayReels& reels, int symbol, const SymbolRoles& roles) {
+Win WalkWays(const Board& board, const WayReels& reels, int symbol, const SymbolRoles& roles,
+             const WaysOptions& options) {
     Win run;
     run.symbol = symbol;
-    for (const Cells& reel : reels) {
+    for (int index = 0; index < std::ssize(reels); ++index) {
+        const Cells& reel = reels[index];
+        const bool wildsStandIn = index >= options.wildsFrom && !roles.IsScatter(symbol);
         int found = 0;
         for (int cell : reel) {
-            const bool standsIn = board.at(cell) != symbol && roles.IsWild(board[cell]) && !roles.IsScatter(symbol);
+            const bool standsIn = board.at(cell) != symbol && roles.IsWild(board[cell]) && wildsStandIn;
             if (standsIn || board[cell] == symbol) {
                 run.cells.push_back(cell);
                 run.wilds += standsIn;

@@ -14,9 +14,15 @@ namespace gh {
 using WayReels = std::vector<Cells>;
 WayReels ReelsOf(const Grid& grid);
 
+// Where a ways game departs from the usual walk.
+struct WaysOptions {
+    int wildsFrom = 0;  // the first reel, counted from 0, on which a wild stands in; before it a wild is only itself
+};
+
 // The symbol, or wilds in its place, on adjacent reels from the first. Fills symbol, count (reels), ways, wilds and
-// cells. Wilds alone make no run.
-Win WalkWays(const Board& board, const WayReels& reels, int symbol, const SymbolRoles& roles);
+// cells. Wilds alone make no run, but a wild walked as itself does.
+Win WalkWays(const Board& board, const WayReels& reels, int symbol, const SymbolRoles& roles,
+             const WaysOptions& options = {});
 
 // WalkWays for each paying symbol other than wilds and scatters, in the order of their ids; pays pay x `bet` x ways.
 std::vector<Win> WaysWins(const Board& board, const WayReels& reels, const SymbolRoles& roles, const PayTable& pays,
