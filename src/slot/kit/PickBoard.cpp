@@ -64,7 +64,7 @@ Routine PickBoard::Pick(float seconds, bool showsCountDown) {
     const double until = Time::Now() + seconds;
     while (waiting_) {
         if (seconds > 0 && Time::Now() >= until) {
-            Take(Random::Source().Pick(left_));
+            Take(choose ? choose() : Random::Source().Pick(left_));
             break;
         }
         if (seconds > 0 && showsCountDown) {

@@ -23,14 +23,16 @@ public:
     // Shows every item unpicked.
     void Open();
     void Close() { root->SetActive(false); }
-    // Waits for a tap on an item that is left, and sets `picked`. After `seconds` it picks one at random; 0 waits for
-    // ever.
+    // Waits for a tap on an item that is left, and sets `picked`. After `seconds` it picks one itself (`choose`); 0
+    // waits for ever.
     Routine Pick(float seconds, bool showsCountDown = true);
     // Turns an item over to a picture (empty: the same) and a text.
     void Reveal(int item, const std::string& sprite, const std::string& text = {});
     void Dim(int item);
 
     int picked = -1;
+    // What the count-down picks among Left(); by default one at random.
+    std::function<int()> choose;
     // The items not picked since Open.
     const std::vector<int>& Left() const { return left_; }
     Button& Item(int item) const { return *items_.at(item); }
