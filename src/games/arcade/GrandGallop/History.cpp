@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "base/Numbers.h"
+#include "base/Strings.h"
 #include "games/arcade/GrandGallop/Rules.h"
 #include "games/history/RecordText.h"
 
@@ -46,7 +47,11 @@ HistoryRound ReadRecord(const HistoryRow& row) {
         step.lines.push_back(std::move(shown));
     }
     HistoryRound round{.steps = {std::move(step)}};
-    if (first.size() > 1) round.marks.push_back(Tr("gallop.dead_heat"));
+    // A tie in either place, with the placings as "first-second".
+    if (first.size() > 1 || second.size() > 1) {
+        const std::string placings = Join(first, ",") + (second.empty() ? "" : "-" + Join(second, ","));
+        round.marks.push_back(Tr("gallop.dead_heat", placings));
+    }
     if (jackpot != 0) round.marks.push_back(Phrase(fmt::format("JP x{}", jackpot)));
     return round;
 }

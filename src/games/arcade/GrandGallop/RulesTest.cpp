@@ -49,6 +49,21 @@ TEST(GrandGallopRules, ARecordLightsTheWinningPairsAndWorksOutTheirWins) {
     EXPECT_EQ(lines[6].win, 10 * 30 * 2);
     EXPECT_EQ(lines[14].win, std::nullopt) << "5-6 lost";
     EXPECT_EQ(round.marks.size(), 2u) << "the dead heat and the jackpot multiple";
+    EXPECT_EQ(round.marks[0], Tr("gallop.dead_heat", "2,5-4"));
+}
+
+TEST(GrandGallopRules, ARecordMarksATieForSecondPlaceToo) {
+    HistoryRow row{.result = "1;5,6;0"};
+    row.odds = "0,1,2,3,4,5,6,7,8,9,10,11,12,13,14";
+    row.bet = "1,1,1,1,1,1,1,1,1,1,1,1,1,1,1";
+    const HistoryRound round = ReadRecord(row);
+    std::vector<int> lit;
+    for (int line = 0; line < 15; ++line) {
+        if (round.steps[0].lines[line].lit) lit.push_back(line);
+    }
+    EXPECT_THAT(lit, ElementsAre(3, 4)) << "1-5 and 1-6, not 5-6";
+    ASSERT_EQ(round.marks.size(), 1u);
+    EXPECT_EQ(round.marks[0], Tr("gallop.dead_heat", "1-5,6"));
 }
 
 }  // namespace
