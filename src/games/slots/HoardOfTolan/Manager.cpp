@@ -13,6 +13,7 @@ using enum HoardOfTolan_Sound;
 
 const Edition& TolanEdition() {
     static const Edition edition{.pays = Magnification,
+                                 .carry = Carry::LastAndFreeGameValue,
                                  .paces = {{{0.3f}, {0.2f}, {0.1f}, {0}}},
                                  .scatterHit = {.shrinkAt = 1.2f, .wait = 1.2f, .swings = 3},
                                  .freeGameTimes = {.wipeIn = 6, .wipeOut = 6, .againCount = 1, .againHold = 1.5f},

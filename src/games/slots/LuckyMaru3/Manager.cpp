@@ -59,8 +59,8 @@ void LuckyMaru3_QvGM::ReelRoll() {
     mascot->Play("Hand");
 }
 
-// No cat jumps after this, so the lantern takes the server's count of them. In the spin that wins the free game, that
-// count includes the one with which the free game starts.
+// No cat jumps after this, so in a free game the lantern takes the server's count of them; otherwise it shows what the
+// last step was multiplied by.
 void LuckyMaru3_QvGM::QuickResult() {
     if (ReelsAtRest()) {
         return;
@@ -70,8 +70,8 @@ void LuckyMaru3_QvGM::QuickResult() {
     if (LocalTotalWin > 0) {
         bingoScoreManager->ShowAtOnce(LocalTotalWin);
     }
-    if (const int cats = Round().FreeGameMultiplier; cats > 0) {
-        lastMultiplier = kBoost * (IsTriggerSpin() ? cats - 1 : cats);
+    if (const int cats = Round().FreeGameMultiplier; cats > 0 && freeGame.bonusTime) {
+        lastMultiplier = kBoost * cats;
     }
     magnificationController->Set(lastMultiplier);
 }

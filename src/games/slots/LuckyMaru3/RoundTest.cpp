@@ -73,6 +73,30 @@ TEST_F(LuckyMaru3Round, TheShownWinReachesTheTotalStepByStep) {
                 steps[0].count_totalWin + steps[1].count_totalWin + steps[2].original_totalWin, 1e-6);
 }
 
+// At the end of each winning step it shows what that step's win was multiplied by, which may be less than before.
+TEST_F(LuckyMaru3Round, TheLanternShowsWhatEachStepIsMultipliedBy) {
+    for (const char* scenario : {"multiplier-grows", "multiplier-starts-again", "multiplier"}) {
+        Deal(scenario);
+        Stake();
+        WaitForState<Slot_State_RollRun>();
+        std::map<int, int> shown;
+        WaitUntil(
+            "rest",
+            [&] {
+                shown[Slot().BingoTime_Now] = Lantern();
+                return Game().IsAtRest();
+            },
+            60);
+        const auto& steps = Slot().steps;
+        for (int index = 0; index < std::ssize(steps) && steps[index].IsWin(); ++index) {
+            const int multiplier = steps[index].Multiplier;
+            EXPECT_EQ(shown[index], multiplier > 1 ? multiplier : 0) << scenario << ", step " << index;
+            EXPECT_EQ(steps[index].count_totalWin, multiplier * steps[index].original_totalWin);
+        }
+        PlayOut();
+    }
+}
+
 TEST_F(LuckyMaru3Round, ATapDuringTheRollOrTheShowEndsOnTheLastBoardWithItsLantern) {
     for (const bool duringShow : {false, true}) {
         Deal("multiplier-grows");

@@ -59,6 +59,7 @@ public:
     CascadeDealer(const DealerContext& context, const CascadeHouse& house)
         : SlotDealer(context, kGrid, kOdds, InHundredths(house)),
           pays_(PaysInForce({}, InHundredths(house).ToServer())),
+          carry_(house.carry),
           buyLevels_(house.buyLevels) {}
 
 private:
@@ -71,7 +72,7 @@ private:
             Dress(ids, reel, kRows);
         }
 
-        WinCalculate cascade(pays_, spin.stake.totalBet, spin.free ? spin.freeGame.multiplier : 0);
+        WinCalculate cascade(pays_, spin.stake.totalBet, spin.free ? spin.freeGame.multiplier : 0, carry_);
         std::vector<int> allIds = ids;
         while (cascade.Check_GameResult(DecodeSteps(ids).front()).IsWin()) {
             ids = Refill(ids, cascade.Steps().back());
@@ -182,6 +183,7 @@ private:
     }
 
     gh::PayTable pays_;
+    top_reel_cascade::Carry carry_;
     std::vector<int> buyLevels_;
 };
 
@@ -215,6 +217,18 @@ Scenarios OwnScenarios() {
                  [](const GameResult& step) {
                      return !step.newBoosters.empty() && step.Multiplier > kBoost * std::ssize(step.newBoosters);
                  }),
+        {.name = "multiplier-starts-again",
+         .fits =
+             [](const Spin& spin) {
+                 int most = 0;
+                 for (const GameResult& step : StepsOf(spin)) {
+                     if (step.IsWin() && step.Multiplier < most) {
+                         return IsSmallWin(spin);
+                     }
+                     most = std::max(most, step.Multiplier);
+                 }
+                 return false;
+             }},
         {.name = "anticipation", .arrange = Put(kScatter, {5, 2, 14}), .fits = IsPlain},
         {.name = "free-games", .arrange = trigger, .fits = WinsFreeSpins, .then = {boost, win}},
         {.name = "retrigger", .arrange = trigger, .fits = WinsFreeSpins, .then = {win, again}},

@@ -5,6 +5,7 @@
 
 #include "core/audio/SysAudioHelper.h"
 #include "core/text/Phrase.h"
+#include "games/slots/TopReelCascade/Rules.h"
 #include "slot/kit/rules/PayTable.h"
 
 namespace gh::top_reel_cascade {
@@ -43,6 +44,7 @@ struct Sounds {
 
 struct Edition {
     PayTable pays;
+    Carry carry = Carry::FreeGameValue;
     std::array<Pace, 4> paces;
     ScatterHit scatterHit;
     FreeGameTimes freeGameTimes;

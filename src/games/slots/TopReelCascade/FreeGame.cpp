@@ -16,7 +16,8 @@ constexpr float kAfterSettlement = 0.6f;
 // The server sends the multiplier as a number of boosters; before the first free spin, those of the paid spin too.
 // A spin that has arrived but not been shown is in its figures already.
 void CascadeGame::ReConnect() {
-    WinCalculate unshown(PaysInForce(edition.pays, Room().MagnificationForm), MainUser().TotalBet, kFreeGameMultiplier);
+    WinCalculate unshown(PaysInForce(edition.pays, Room().MagnificationForm), MainUser().TotalBet, kFreeGameMultiplier,
+                         edition.carry);
     if (Flags().IsOpenGame) {
         for (Pieces& board : DecodeSteps(ResultBoard())) {
             unshown.Check_GameResult(std::move(board));

@@ -50,6 +50,11 @@ void MagnificationController::Set(int value) {
     Write();
 }
 
+void MagnificationController::Amend(int value) {
+    value_ = value;
+    Write();
+}
+
 void MagnificationController::Write() {
     text_->SetText(fmt::format("X{}", value_));
     text_->SetActive(value_ > 0);

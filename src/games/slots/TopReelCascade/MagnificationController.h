@@ -15,6 +15,8 @@ public:
     // What the board shows; at 0, nothing.
     int Value() const { return value_; }
     void Set(int value);
+    // Where it is.
+    void Amend(int value);
 
     // Each adds its boost when it lands: in a winning step at the centre, otherwise on the board.
     void Throw_LightBolt(Ref<Node> from, float rise, bool inWin);

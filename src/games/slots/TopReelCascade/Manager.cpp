@@ -222,12 +222,12 @@ Board CascadeGame::ResultBoard() const {
 
 Outcome CascadeGame::Evaluate(const Board& board) {
     WinCalculate cascade(PaysInForce(edition.pays, Room().MagnificationForm), stake.totalBet,
-                         freeGame.bonusTime ? magnificationController->Value() : 0);
+                         freeGame.bonusTime ? magnificationController->Value() : 0, edition.carry);
     for (Pieces& step : DecodeSteps(board)) {
         cascade.Check_GameResult(std::move(step));
     }
     steps = cascade.Steps();
-    lastMultiplier = cascade.Meter();
+    lastMultiplier = freeGame.bonusTime ? cascade.Meter() : OnBoard(steps.back().Multiplier);
     Outcome whole;
     whole.extra = cascade.Total();
     return whole;

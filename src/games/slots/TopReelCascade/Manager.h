@@ -68,10 +68,13 @@ protected:
     virtual void OnFreeGameClosed(bool /*bought*/) {}
 
     void Shoot_LightBolt(int cell, bool inWin);
+    // The board shows no multiplier of 1.
+    static int OnBoard(int multiplier) { return multiplier > 1 ? multiplier : 0; }
 
     // Set, it ends the show before its next step, on the last board.
     bool IsBingoArtSkip = false;
-    int lastMultiplier = 0;  // what the board shows when this spin is over
+    // What the board shows when this spin is over: in a free game the free game's value, otherwise the last step's.
+    int lastMultiplier = 0;
 
     // --- The kit's hooks ---
     void ShowFirstBoard() override;

@@ -150,8 +150,13 @@ int GameResult::LandingCell(int cell) const {
     return place[std::count_if(place + 1, reel.end(), [this](int ahead) { return Contains(removed, ahead); })];
 }
 
-WinCalculate::WinCalculate(PayTable pays, double totalBet, int carried)
-    : pays_(std::move(pays)), totalBet_(totalBet), free_(carried > 0), meter_(carried) {}
+WinCalculate::WinCalculate(PayTable pays, double totalBet, int carried, Carry carry)
+    : pays_(std::move(pays)),
+      totalBet_(totalBet),
+      free_(carried > 0),
+      carried_(carried),
+      carry_(carry),
+      meter_(carried) {}
 
 const GameResult& WinCalculate::Check_GameResult(Pieces board) {
     GameResult& step = steps_.emplace_back();
@@ -165,7 +170,6 @@ const GameResult& WinCalculate::Check_GameResult(Pieces board) {
     }
     SortWinners(step);
     CountBoosters(step);
-    step.Multiplier = std::max(meter_, 1);
     step.count_totalWin = step.Multiplier * step.original_totalWin;
     step.Scatter_Info = CheckScatter_Info(step.board);
     return step;
@@ -200,7 +204,9 @@ std::optional<Win> WinCalculate::WayFrom(const Pieces& board, int start) const {
     return way.count >= kShortestWay ? std::optional(way) : std::nullopt;
 }
 
-// In a paid spin boosters count only with a win.
+// A booster of the last step that was not in a chain is followed to where it lies now, or, if it was removed, to where
+// it lay; a booster found there is that one again. With a win, the others raise the multiplier; in a free game they
+// raise the free game's value even without one.
 void WinCalculate::CountBoosters(GameResult& step) {
     Cells boosters;
     for (int cell = 0; cell < kCellCount; ++cell) {
@@ -208,15 +214,33 @@ void WinCalculate::CountBoosters(GameResult& step) {
             boosters.push_back(cell);
         }
     }
-    const Cells spent = std::exchange(spent_, {});
+    const Cells followed = std::exchange(followed_, {});
+    const int last = std::exchange(last_, 0);
+    if (step.IsWin() || free_) {
+        std::ranges::copy_if(boosters, std::back_inserter(step.newBoosters),
+                             [&](int cell) { return !Contains(followed, cell); });
+        meter_ += kBoost * static_cast<int>(step.newBoosters.size());
+    }
+    if (boosters.empty() || !step.IsWin()) {
+        const int freeGameValue = free_ ? carried_ : 0;
+        if (carry_ == Carry::FreeGameValue) {
+            step.Multiplier = free_ ? carried_ : std::max(last, 1);
+        } else {
+            step.Multiplier = last > 0 ? last + freeGameValue : std::max(freeGameValue, 1);
+        }
+    } else {
+        const auto stayed = std::ranges::count_if(followed, [&](int cell) { return Contains(boosters, cell); });
+        const int base = steps_.size() == 1 && free_ ? carried_ : last;
+        step.Multiplier = base + kBoost * static_cast<int>(std::ssize(boosters) - stayed);
+    }
+    if (boosters.empty()) {
+        return;
+    }
+    last_ = step.Multiplier;
     const Cells chain = ChainOf(boosters);
     for (int cell : boosters) {
-        if ((step.IsWin() || free_) && !Contains(spent, cell)) {
-            step.newBoosters.push_back(cell);
-            meter_ += kBoost;
-        }
-        if (!Contains(chain, cell) && !Contains(step.removed, cell)) {
-            spent_.push_back(step.LandingCell(cell));
+        if (!Contains(chain, cell)) {
+            followed_.push_back(Contains(step.removed, cell) ? cell : step.LandingCell(cell));
         }
     }
 }

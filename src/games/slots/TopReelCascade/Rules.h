@@ -69,8 +69,8 @@ struct GameResult {
     Cells winners;          // heads, in cell order
     Cells changing;         // those of them that stay: their frame turns to gold, or they turn wild
     Cells removed;
-    Cells newBoosters;   // the heads that raise the multiplier in this step
-    int Multiplier = 1;  // after them
+    Cells newBoosters;   // the heads that raise the multiplier in this step; in a free game also without a win
+    int Multiplier = 1;  // what the step's win is multiplied by
     double original_totalWin = 0;
     double count_totalWin = 0;
     ScatterIconInfo Scatter_Info;
@@ -80,17 +80,24 @@ struct GameResult {
     int LandingCell(int cell) const;
 };
 
+// What multiplies a step in which no booster counts: one that wins without a booster, or one without a win. "The last
+// step's" is 0 after a step without boosters.
+enum class Carry {
+    FreeGameValue,         // in a free game the free game's value, otherwise the last step's, at least 1
+    LastAndFreeGameValue,  // the last step's, and in a free game the free game's value on top; at least 1
+};
+
 // Works through the steps of one spin.
 class WinCalculate {
 public:
-    // `carried` is the multiplier that a free spin starts with; 0 for a paid spin.
-    WinCalculate(PayTable pays, double totalBet, int carried = 0);
+    // `carried` is the free game's value that a free spin starts with; 0 for a paid spin.
+    WinCalculate(PayTable pays, double totalBet, int carried = 0, Carry carry = Carry::FreeGameValue);
 
     const GameResult& Check_GameResult(Pieces board);
 
     const std::vector<GameResult>& Steps() const { return steps_; }
     double Total() const;
-    // What the multiplier board shows by now; 0 while it shows nothing.
+    // The free game's value by now: what it started with, and 2 for each booster that has counted.
     int Meter() const { return meter_; }
 
 private:
@@ -100,8 +107,11 @@ private:
     PayTable pays_;
     double totalBet_;
     bool free_;
+    int carried_;
+    Carry carry_;
     int meter_;
-    Cells spent_;  // where the boosters that have been counted lie now
+    int last_ = 0;    // the multiplier of the last step, if it held boosters
+    Cells followed_;  // where the last step's boosters, but for a chain, lie now
     std::vector<GameResult> steps_;
 };
 

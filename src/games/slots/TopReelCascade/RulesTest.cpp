@@ -32,17 +32,23 @@ GameResult Judge(const std::map<int, int>& changes) {
     return WinCalculate(kPays, kBet).Check_GameResult(BoardWith(changes));
 }
 
-// The multiplier of each step. All but the last win with symbol 1 in the bottom row of the first three reels.
-std::vector<int> Multipliers(int carried, std::vector<std::map<int, int>> steps) {
-    WinCalculate cascade(kPays, kBet, carried);
-    std::vector<int> multipliers;
+// The multiplier of each step, and the free game's value at the end. All but the last step win with symbol 1 in the
+// bottom row of the first three reels.
+struct Multiplied {
+    std::vector<int> steps;
+    int meter = 0;
+};
+Multiplied Multipliers(int carried, std::vector<std::map<int, int>> steps, Carry carry = Carry::FreeGameValue) {
+    WinCalculate cascade(kPays, kBet, carried, carry);
+    Multiplied multiplied;
     for (auto& changes : steps) {
         if (&changes != &steps.back()) {
             changes.insert({{4, 1}, {10, 1}, {16, 1}});
         }
-        multipliers.push_back(cascade.Check_GameResult(BoardWith(changes)).Multiplier);
+        multiplied.steps.push_back(cascade.Check_GameResult(BoardWith(changes)).Multiplier);
     }
-    return multipliers;
+    multiplied.meter = cascade.Meter();
+    return multiplied;
 }
 
 TEST(TopReelCascadeRules, DecodesFramesTallSymbolsAndWholeStepsOnly) {
@@ -89,25 +95,49 @@ TEST(TopReelCascadeRules, FramedWinnersStayAndFallOntoWhatIsRemoved) {
 }
 
 TEST(TopReelCascadeRules, EachNewBoosterAddsTwo) {
-    EXPECT_THAT(Multipliers(0, {{{29, B}}}), ElementsAre(1)) << "not without a win";
-    EXPECT_THAT(Multipliers(2, {{{29, B}}}), ElementsAre(4)) << "but in a free spin";
-    EXPECT_THAT(Multipliers(2, {{{18, B}, {19, T}, {24, B}, {29, B}}, {}}), ElementsAre(8, 8));
-    EXPECT_THAT(Multipliers(0, {{{12, B}, {29, B}}, {{12, B}, {13, B}, {29, B}}, {}}), ElementsAre(4, 6, 6))
+    EXPECT_THAT(Multipliers(0, {{{29, B}}}).steps, ElementsAre(1)) << "not without a win";
+    const Multiplied free = Multipliers(2, {{{29, B}}});
+    EXPECT_THAT(free.steps, ElementsAre(2)) << "a free spin's step without a win has the free game's value";
+    EXPECT_EQ(free.meter, 4) << "and its booster raises that value";
+    EXPECT_THAT(Multipliers(0, {{{18, B}, {19, T}, {24, B}, {29, B}}, {}}).steps, ElementsAre(6, 6));
+    EXPECT_THAT(Multipliers(2, {{{18, B}, {19, T}, {24, B}, {29, B}}, {}}).steps, ElementsAre(8, 2));
+    EXPECT_THAT(Multipliers(0, {{{12, B}, {29, B}}, {{12, B}, {13, B}, {29, B}}, {}}).steps, ElementsAre(4, 6, 6))
         << "one fell, one stayed, one is new";
-    EXPECT_THAT(Multipliers(0, {{{23, B}, {5, 1}}, {{17, B}}, {}}), ElementsAre(2, 2, 2)) << "it slid along the top";
-    EXPECT_THAT(Multipliers(0, {{{0, B}, {6, B}}, {{1, B}, {7, B}}, {}}), ElementsAre(4, 8, 8)) << "a chain";
+    EXPECT_THAT(Multipliers(0, {{{23, B}, {5, 1}}, {{17, B}}, {}}).steps, ElementsAre(2, 2, 2))
+        << "it slid along the top";
+    EXPECT_THAT(Multipliers(0, {{{0, B}, {6, B}}, {{1, B}, {7, B}}, {}}).steps, ElementsAre(4, 8, 8)) << "a chain";
 }
 
-TEST(TopReelCascadeRules, TheMultiplierIsKeptOverStepsWithoutBoosters) {
-    EXPECT_THAT(Multipliers(0, {{{29, B}}, {}, {}, {{30, B}}, {}}), ElementsAre(2, 2, 2, 4, 4));
-    EXPECT_THAT(Multipliers(6, {{}, {{29, B}}, {}, {}}), ElementsAre(6, 8, 8, 8));
+// A step without boosters keeps the last one's multiplier, and leaves nothing to the next.
+TEST(TopReelCascadeRules, AfterAStepWithoutBoostersTheMultiplierStartsAgain) {
+    const struct {
+        Carry carry;
+        int carried;
+        std::vector<std::map<int, int>> steps;
+        std::vector<int> multipliers;
+        int meter;
+    } cases[] = {
+        {Carry::FreeGameValue, 0, {{{29, B}}, {}, {}, {{30, B}}, {}}, {2, 2, 1, 2, 2}, 4},
+        {Carry::LastAndFreeGameValue, 0, {{{29, B}}, {}, {}, {{30, B}}, {}}, {2, 2, 1, 2, 2}, 4},
+        {Carry::FreeGameValue, 6, {{}, {{29, B}}, {}, {}}, {6, 2, 6, 6}, 8},
+        {Carry::LastAndFreeGameValue, 6, {{}, {{29, B}}, {}, {}}, {6, 2, 8, 6}, 8},
+        {Carry::LastAndFreeGameValue, 0, {{{12, B}, {24, B}}, {{13, B}, {25, B}, {30, B}}, {}}, {4, 8, 8}, 8},
+    };
+    for (const auto& each : cases) {
+        const Multiplied multiplied = Multipliers(each.carried, each.steps, each.carry);
+        EXPECT_EQ(multiplied.steps, each.multipliers) << static_cast<int>(each.carry) << " from " << each.carried;
+        EXPECT_EQ(multiplied.meter, each.meter) << static_cast<int>(each.carry) << " from " << each.carried;
+    }
 }
 
-TEST(TopReelCascadeRules, ABoosterThatTakesTheCellOfARemovedOneIsNew) {
+// It is followed to the cell where it was, so a booster that falls into that cell is not new.
+TEST(TopReelCascadeRules, ABoosterThatTakesTheCellOfARemovedOneIsTheSame) {
     WinCalculate cascade(kPays, kBet);
     EXPECT_EQ(cascade.Check_GameResult(BoardWith({{0, B}, {6, W}, {12, B}})).count_totalWin, 10 * kBet * 4);
-    EXPECT_THAT(cascade.Check_GameResult(BoardWith({{4, 1}, {10, 1}, {16, 1}, {12, B}})).newBoosters, ElementsAre(12));
-    EXPECT_EQ(cascade.Total(), 10 * kBet * 4 + 1 * kBet * 6);
+    const GameResult& next = cascade.Check_GameResult(BoardWith({{4, 1}, {10, 1}, {16, 1}, {12, B}}));
+    EXPECT_THAT(next.newBoosters, IsEmpty());
+    EXPECT_EQ(next.Multiplier, 4);
+    EXPECT_EQ(cascade.Total(), 10 * kBet * 4 + 1 * kBet * 4);
 }
 
 TEST(TopReelCascadeRules, ScattersCountByReelWithTheTopReelFirst) {

@@ -59,6 +59,7 @@ Routine CascadeGame::BingoAnim() {
             continue;
         }
         if (!step.newBoosters.empty()) {
+            magnificationController->Set(lastMultiplier - kBoost * static_cast<int>(step.newBoosters.size()));
             co_await PlayBoosters(step.newBoosters, false);
             co_await Until([this] { return magnificationController->BoltsHaveLanded(); });
             co_await Seconds(kAfterBoltsWithoutWin);
@@ -147,14 +148,19 @@ Routine CascadeGame::ChangeFrames(int index) {
     }
 }
 
+// The board starts from what the step's new boosters add to, which after a step without boosters may be less than it
+// showed, and ends on what the step's win is multiplied by.
 Routine CascadeGame::ApplyMultiplier(int index) {
     const GameResult& step = steps[index];
     MagnificationController& board = *magnificationController;
     const bool multiplied = step.count_totalWin != step.original_totalWin;
+    const int bolts = kBoost * static_cast<int>(step.newBoosters.size());
+    board.Set(bolts > 0 ? std::max(step.Multiplier - bolts, 0) : OnBoard(step.Multiplier));
     if (!step.newBoosters.empty()) {
         co_await board.ToCentre();
         co_await PlayBoosters(step.newBoosters, true);
         co_await Until([&board] { return board.BoltsHaveLanded(); });
+        board.Amend(step.Multiplier);
         co_await Seconds(kAfterBolts);
         co_await board.CentreToScore();
     } else if (multiplied) {
