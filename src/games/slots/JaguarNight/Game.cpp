@@ -1,0 +1,52 @@
+#include "games/slots/JaguarNight/History.h"
+#include "games/slots/JaguarNight/Manager.h"
+#include "games/slots/JaguarNight/Sounds.h"
+#include "rooms/DecoderSteps.h"
+#include "rooms/GameDescriptor.h"
+#include "slot/kit/HelpPages.h"
+#include "slot/kit/SlotScene.h"
+
+namespace gh {
+namespace jaguar_night {
+namespace {
+
+// A free round is the player's whatever the credit: the round that won it paid for it. So the bet check is skipped
+// while free rounds remain.
+void DecodeRound(const GameData& round) {
+    decode::Credit(round);
+    if (decode::FreeGame(round, decode::kCounting.WithBetCheck())) {
+        decode::LogFreeGame(round);
+    }
+    decode::Jackpot(round);
+    decode::RedEnvelope(round);
+    decode::Cells(round);
+}
+
+std::vector<HelpPage> Help() {
+    const auto pays = [] { return JaguarNight_WinCalculate(Room().MagnificationForm).Pays(); };
+    return {PayTablePage(pays, Tr("jn.help.pays")),
+            FeaturesPage({{{黑豹}, Tr("slot.wild"), Tr("jn.wild")}, {{月海}, Tr("slot.scatter"), Tr("jn.moon")}}),
+            LinesPage(kGrid, kLines)};
+}
+
+}  // namespace
+
+void BuildScene(Node& scene) {
+    auto& game = AddGameManager<JaguarNight_QvGM_Test>(scene);
+    BuildSlotScene(scene, game, {.reels = {.grid = kGrid, .plainSymbols = 黑豹}, .lines = kLines});
+    AddLineMarks(*game.reels, kLines);
+    GameHistory::AddTo(scene, {.read = ReadRecord});
+}
+
+}  // namespace jaguar_night
+
+GameDescriptor DescribeJaguarNight() {
+    using namespace jaguar_night;
+    return {.kinds = {GameKind::JaguarNight},
+            .buildScene = BuildScene,
+            .room = {.decode = DecodeRound},
+            .sounds = SoundsOf<JaguarNight_Song, JaguarNight_Sound>(),
+            .help = Help()};
+}
+
+}  // namespace gh

@@ -1,0 +1,81 @@
+#include "games/slots/JaguarNight/Manager.h"
+
+#include "core/ui/Look.h"
+#include "games/slots/JaguarNight/Sounds.h"
+#include "slot/Offline.h"
+
+namespace gh::jaguar_night {
+namespace {
+
+constexpr float kStopGap = 0.5f;
+constexpr float kTurboWait = 0.5f;
+constexpr int kMostMoonsHeld = 5;
+constexpr int kFreeRoundsOffline = 8;
+
+constexpr Color kWinFrame = Rgb(0x00C896);
+constexpr Color kFreeWinFrame = Rgb(0xFF9632);
+
+// The second and fourth reels never blur the panther, the others never the ten; none blurs the moon.
+int SpinSymbol(int reel) {
+    if (reel % 2 == 1) {
+        return Random::Range(飛蛾, 黑豹);
+    }
+    const int symbol = Random::Range(0, Ten);
+    return symbol == 0 ? 黑豹 : symbol;
+}
+
+}  // namespace
+
+JaguarNight_QvGM_Test::JaguarNight_QvGM_Test() {
+    using enum JaguarNight_Song;
+    using enum JaguarNight_Sound;
+    cues = {.normalSong = JN_NormalGameBGM,
+            .freeSong = JN_FreeGameBGM,
+            .reelStart = JN_reelstart,
+            .reelStop = JN_reelstop,
+            .anticipation = JN_reelroll,
+            .win = JN_symbol_normal,
+            .scatterWin = JN_symbol_reverazid,
+            .celebration = JN_megawin,
+            .freeGameStart = JN_FreeGame_title,
+            .retrigger = JN_FreeGame_getfree,
+            .settlement = JN_FreeGame_settlement};
+    tick = Tick::Frame;
+    rhythm.gap = kStopGap;
+    rhythm.turboWait = kTurboWait;
+    rhythm.holdLead = kStopGap;
+    times.highlight = 2;
+    times.message = 4;
+    times.afterMessage = 3;
+}
+
+void JaguarNight_QvGM_Test::OnStart() {
+    reels->spinSymbol = SpinSymbol;
+    winShow->highlight = [this](CellView& view, int cell, bool on) { Highlight(view, cell, on); };
+    SlotGame::OnStart();
+}
+
+// The player's own count of moons opens or extends the free game; the server's counts close it.
+bool JaguarNight_QvGM_Test::WonFreeSpins() const {
+    return outcome.scatters.Count() >= kMoonsToStart && CheckFreeGame();
+}
+
+Outcome JaguarNight_QvGM_Test::Evaluate(const Board& board) {
+    Outcome result = JaguarNight_WinCalculate(Room().MagnificationForm).對獎規則試算(board, stake);
+    if (TsetStaticVar && result.scatters.Count() >= kMoonsToStart) {
+        offline::GrantFreeSpins(kFreeRoundsOffline);
+    }
+    return result;
+}
+
+// Held while two moons or more show to the left, as long as no more than five are in view with it.
+bool JaguarNight_QvGM_Test::Anticipates(int reel) const {
+    return reel >= 1 && FollowsScatters(reel) && outcome.scatters.UpTo(reel) <= kMostMoonsHeld;
+}
+
+void JaguarNight_QvGM_Test::Highlight(CellView& view, int, bool on) const {
+    view.Frame(on, freeGame.bonusTime ? kFreeWinFrame : kWinFrame);
+    view.Pulse(on);
+}
+
+}  // namespace gh::jaguar_night
