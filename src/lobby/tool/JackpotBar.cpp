@@ -68,7 +68,15 @@ void JackpotBar::JpIn_FishingDetailCtrl() {
     pills_->SetActive(!pills_->ActiveSelf());
 }
 
+std::vector<Ref<Text>> JackpotBar::TakeTexts() {
+    taken_ = true;
+    std::vector<Ref<Text>> texts(values_.begin(), values_.end());
+    if (sum_) texts.push_back(sum_);
+    return texts;
+}
+
 void JackpotBar::OnFrame() {
+    if (taken_) return;
     const JackpotValues values = MainUser().InGameServer == Place::Seated ? SeatedJackpots() : LobbyJackpots();
     for (std::size_t i = 0; i < values.size(); ++i) values_[i]->SetText(ScoreText(values[i]));
     if (sum_) sum_->SetText(ScoreText(std::accumulate(values.begin(), values.end(), 0.0), kShowAsScore));

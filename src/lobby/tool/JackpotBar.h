@@ -2,6 +2,7 @@
 #pragma once
 
 #include <array>
+#include <vector>
 
 #include "core/traits/ToolPlane.h"
 #include "engine/widgets/Text.h"
@@ -17,6 +18,10 @@ public:
     // The fish games show the sum; a tap on it shows or hides the four.
     void JpIn_FishingDetailCtrl();
 
+    // For a game whose own screen manager writes the figures: Super, Mega, Major, Minor, then the sum (none in the
+    // other forms). From then on the bar no longer writes them itself.
+    std::vector<Ref<Text>> TakeTexts();
+
     void OnCreate() override;
     void OnFrame() override;
 
@@ -27,6 +32,7 @@ private:
     Ref<Node> pills_;
     std::array<Ref<Text>, 4> values_;
     Ref<Text> sum_;
+    bool taken_ = false;
 };
 
 }  // namespace gh
