@@ -19,6 +19,7 @@
 #include "games/fish/sea/FishManager.h"
 #include "games/fish/seats/AIFishingManager.h"
 #include "games/fish/seats/BetPlaneController.h"
+#include "games/fish/seats/FishUIManager.h"
 #include "games/fish/stage/Background.h"
 #include "games/fish/stage/SceneStates.h"
 #include "games/fish/stage/ToolPlane.h"
@@ -98,6 +99,9 @@ void FishGame::OnCreate() {
     overlay = AddCanvas(scene, "Overlay", SortingLayer::UI, kOverlayOrder);
     backgroundManager = AddPart<BackgroundManager>(*sea, "Background", order::kBackground);
     AddNode(AddCanvas(scene, "Menu", SortingLayer::UI, kMenuOrder), "ToolPlane", kMenuPlace).Add<ToolPlane>();
+    Node& top = AddNode(AddNode(AddCanvas(scene, "Info", SortingLayer::UI, kPanelOrder), "Screen").Stretch(), "Top");
+    top.anchors = Anchors::At({0.5, 1});
+    mUIManager = top.Add<FishUIManager>();
     states_->ToResetState();
 }
 
@@ -155,6 +159,8 @@ bool FishGame::SeatPlayers() {
     // Taking the gun announces the seat to the server.
     SetPlayer(MainUser().Nickname, own->GunPlatformNo, PlayerType::MainPlayer, WeaponType::Normal);
     mBetPlaneController->UpdatePlayerInfo(own->GunPlatformNo, own->Credit);
+    MainUser().SetArtCredit(MainUser().CurCredit());
+    mUIManager->ResetInfoValue();
 
     for (const GunPlatformInfo& platform : platforms) {
         if (!isSeat(platform) || Seat(platform.GunPlatformNo).havePlayer) continue;

@@ -26,6 +26,7 @@ class BetPlaneController;
 class BulletManager;
 class FishGame;
 class FishManager;
+class FishUIManager;
 class JPAward;
 class OctopusRootTransCtrl;
 class SceneStates;
@@ -82,6 +83,7 @@ public:
     Ref<JPAward> jpAward;
     Ref<SpecialAwardBanner> SpecialAward;
     Ref<TipControl> tipControl;
+    Ref<FishUIManager> mUIManager;
 
     SceneType mSceneType = SceneType::None;
     BackgroundType mBackgroundType = BackgroundType::None;

@@ -2,6 +2,7 @@
 #include "base/Strings.h"
 #include "core/Stores.h"
 #include "core/store/FishGameInfoGlobal.h"
+#include "core/text/LocalizationManager.h"
 #include "devtools/drive/Sight.h"
 #include "engine/Input.h"
 #include "engine/Scenes.h"
@@ -132,6 +133,47 @@ TEST_F(Tidelord8Table, SeatThreeSeesTheTableTurnedFromTheLobbyAndWhenRestored) {
         Enter("Tidelord8");
         ExpectCreditSettled();
     }
+}
+
+TEST_F(Tidelord8Table, TheTopBarShowsTheCreditAsMoneyAndTheJackpotsThatTheBetCanWin) {
+    SitAt(1);
+    Room().SettingBetUnit("0.5_5_25_30");
+    Room().MinRateLimit = 0.5;
+    Room().MaxRateLimit = 30;
+    SpecialRank& rank = SpRank();
+    rank.HalfJPGetMinBet = 1;
+    rank.AllJPGetMinBet = 10;
+    rank.JPGetLevelCount = 3;
+    rank.SuperBase = 100, rank.MegaBase = 50, rank.MajorBase = 20, rank.MinorBase = 10;
+    rank.SetCurSuper(1000), rank.SetCurMega(500), rank.SetCurMajor(200), rank.SetCurMinor(100);
+    rank.RunTime(JackpotCounter::RenewTime);
+    UserInterfaceInfo().IsRate = false;
+    Localization().TxtMoneyUnit = "$";
+    for (int press = 0; press < 3; ++press) Tap("BetDownButton");
+    Tap("JackpotButton");
+    Wait(0.1);
+    EXPECT_EQ(TextOf("CreditText"), "$10,000.00");
+    EXPECT_EQ(TextOf("TotalBetText"), ScoreText(0.5, kShowAsScore));
+    EXPECT_EQ(TextOf("WinText"), ScoreText(0, kShowAsScore));
+
+    // Below the half bet nothing, then half at the first level, then all at the second and the third.
+    struct Case {
+        double bet, super, minor, sum;
+    };
+    const Case cases[] = {{0.5, 0, 0, 0}, {5, 550, 55, 990}, {25, 1200, 120, 2160}, {30, 1300, 130, 2340}};
+    for (const Case& at : cases) {
+        while (MainUser().TotalBet < at.bet) Tap("BetUpButton");
+        Wait(0.1);
+        EXPECT_EQ(TextOf("SuperJackpot"), ScoreText(at.super)) << at.bet;
+        EXPECT_EQ(TextOf("MinorJackpot"), ScoreText(at.minor)) << at.bet;
+        EXPECT_EQ(TextOf("JackpotSum"), ScoreText(at.sum, kShowAsScore)) << at.bet;
+        EXPECT_EQ(TextOf("TotalBetText"), ScoreText(at.bet, kShowAsScore));
+    }
+
+    UserInterfaceInfo().CreditDisplay_MaxLimit = 1;
+    MainUser().SetArtCredit(10000);
+    Wait(0.1);
+    EXPECT_EQ(TextOf("CreditText"), ".........");
 }
 
 TEST_F(Tidelord8Table, TheLockGunChargesOneBetAndItsHitTheMultiple) {

@@ -1,0 +1,98 @@
+#include "games/fish/seats/FishUIManager.h"
+
+#include <exception>
+
+#include "base/Log.h"
+#include "core/Stores.h"
+#include "core/SysManager.h"
+#include "core/text/CreditDisplay.h"
+#include "core/ui/Look.h"
+#include "engine/widgets/Text.h"
+#include "lobby/MainPlaneManager.h"
+#include "lobby/tool/JackpotBar.h"
+#include "lobby/tool/JackpotFigures.h"
+
+namespace gh::fish {
+namespace {
+
+constexpr float kRowY = -86;
+constexpr Vec2 kValueSize{104, 46}, kCreditSize{160, 46};
+// The jackpot bar's four figures open below the row.
+constexpr float kDetailDrop = 52;
+
+// None below the bet that wins half, half below the bet that wins all.
+double JackpotShare(double totalBet) {
+    if (totalBet < SpRank().HalfJPGetMinBet) return 0;
+    return totalBet >= SpRank().AllJPGetMinBet ? 1 : 0.5;
+}
+
+}  // namespace
+
+void FishUIManager::OnCreate() {
+    Node& row = AddNode(GetNode(), "InfoRow", {0, kRowY});
+    NumberText = {
+        look::AddValueBox(row, "CreditText", Tr("fish.credit"), {-112, 0}, kCreditSize),
+        look::AddValueBox(row, "TotalBetText", Tr("fish.total_bet"), {28, 0}, kValueSize),
+        look::AddValueBox(row, "WinText", Tr("fish.win"), {140, 0}, kValueSize),
+    };
+    TextStyle& win = NumberText[kWin]->style;
+    win = win.Colored(look::kGoldLight, look::kGoldDeep);
+}
+
+void FishUIManager::OnStart() {
+    BindJackpotBar();
+    Players().mUIManager = *this;
+    MainUser().SetArtCredit(MainUser().CurCredit());
+    MoneyUnitChange();
+}
+
+void FishUIManager::BindJackpotBar() {
+    const auto* tool = MainPlaneManager::Instance().Get();
+    JackpotBar* bar = tool != nullptr && tool->JpAward ? tool->JpAward->Find<JackpotBar>() : nullptr;
+    if (bar == nullptr) return;
+    for (const Ref<Text>& text : bar->TakeTexts()) NumberText.push_back(text);
+    if (Sys().JpIn_FishingDetailPlane) Sys().JpIn_FishingDetailPlane->position.y -= kDetailDrop;
+}
+
+void FishUIManager::ResetInfoValue() {
+    NumberText.at(kCredit)->SetText(ScoreText(MainUser().ArtCredit(), kShowAsScore));
+    NumberText.at(kTotalBet)->SetText(ScoreText(0, kShowAsScore));
+    NumberText.at(kWin)->SetText(ScoreText(0, kShowAsScore));
+}
+
+// The texts made in the frame before, then those of this frame: a credit set during a frame shows in the next.
+void FishUIManager::OnFrame() {
+    if (TStorageString.size() == NumberText.size()) {
+        try {
+            for (std::size_t i = 0; i < NumberText.size(); ++i) NumberText[i]->SetText(TStorageString[i]);
+        } catch (const std::exception& error) {
+            LogError("{}", error.what());
+        }
+        TStorageString.clear();
+    }
+    try {
+        MoneyUnitChange();
+    } catch (const std::exception& error) {
+        LogError(" MoneyUnitChange Error{}", error.what());
+    }
+}
+
+void FishUIManager::MoneyUnitChange() {
+    const SpecialRank& rank = SpRank();
+    const double bet = MainUser().TotalBet;
+    const double share = JackpotShare(bet);
+    const double level = JackpotLevel();
+    TStorageString = {LimitedCreditText(MainUser().ArtCredit()), ScoreText(bet, kShowAsScore),
+                      ScoreText(MainUser().ArtWinCredit(), kShowAsScore)};
+    for (const auto& [value, base] : {std::pair{rank.Super(), rank.SuperBase},
+                                      {rank.Mega(), rank.MegaBase},
+                                      {rank.Major(), rank.MajorBase},
+                                      {rank.Minor(), rank.MinorBase}}) {
+        TStorageString.push_back(ScoreText(share * (value + level * base)));
+    }
+    const double values = rank.Super() + rank.Mega() + rank.Major() + rank.Minor();
+    const double bases = rank.SuperBase + rank.MegaBase + rank.MajorBase + rank.MinorBase;
+    TStorageString.push_back(ScoreText(share * (values + level * bases), kShowAsScore));
+}
+
+}  // namespace gh::fish
