@@ -3,6 +3,7 @@
 
 #include "games/fish/FishGame.h"
 #include "games/fish/Sounds.h"
+#include "games/fish/seats/FishUIManager.h"
 
 namespace gh {
 
@@ -16,5 +17,6 @@ using Tidelord8_CommandType = fish::CommandType;
 using Tidelord8_GameInfo = fish::SeatAction;
 using Tidelord8_Song = fish::FishSong;
 using Tidelord8_Sound = fish::FishSound;
+using Tidelord8_UIManager = fish::FishUIManager;
 
 }  // namespace gh
