@@ -255,17 +255,26 @@ TEST_F(Tidelord8Table, ACannonThatIsNotAimedFiresAtTheMiddleAfterTwentySeconds) 
     EXPECT_EQ(Table().MainPlayer->GetWeaponType(), WeaponType::Normal);
 }
 
-TEST_F(Tidelord8Table, ABombCrabEndsWhenItsWeaponIsRefusedOrReplaced) {
+TEST_F(Tidelord8Table, ACrabCaughtWhileAWeaponRunsWaitsForItAndARefusedOneEndsAtOnce) {
     SitAt(1);
+    Fish& refused = BringIntoSight(BoomCrab);
+    Catch(refused, "no bursts");
+    EXPECT_TRUE(refused.isDestroy);
+    EXPECT_EQ(Table().MainPlayer->GetWeaponType(), WeaponType::Normal);
+
     Fish &first = BringIntoSight(BoomCrab), &second = BringIntoSight(BoomCrab), &hammer = BringIntoSight(HammerCrab);
     Catch(first, "9");
     Catch(second, "3");
-    EXPECT_TRUE(second.isDestroy && !first.isDestroy);
     Catch(hammer, "");
-    EXPECT_TRUE(first.isDestroy);
+    Wait(1);
+    EXPECT_EQ(Table().MainPlayer->GetWeaponType(), WeaponType::Bomb);
+    EXPECT_FALSE(second.isDestroy || hammer.isDestroy) << "a crab that waits for its weapon ended";
     PlayOut();
-    ASSERT_EQ(Sent("SFOk").size(), 1u);
-    EXPECT_EQ(Sent("SFOk").back().GunType, 8);
+    std::vector<int> ended;
+    for (const GunActionInfo& ok : Sent("SFOk")) ended.push_back(ok.GunType);
+    EXPECT_EQ(ended, (std::vector<int>{5, 5, 8})) << "each weapon ends with its own report, in turn";
+    EXPECT_TRUE(first.isDestroy && second.isDestroy && hammer.isDestroy);
+    EXPECT_EQ(Table().MainPlayer->GetWeaponType(), WeaponType::Normal);
 }
 
 TEST_F(Tidelord8Table, ACatchWithABadTextOrAbsentFishStillEnds) {

@@ -43,13 +43,14 @@ void AddAura(Node& node, Color color) {
 void Crab::Init() {
     body->GetNode().rotation = {};
     bomb_ = {};
+    waitsForWeapon_ = false;
 }
 
 void Crab::Tick(float dt) {
     Fish::Tick(dt);
     if (!isDead) return;
     body->GetNode().rotation.z += kSpinSpeed * dt;
-    if (type == EFishType::BoomCrab && !(bomb_ && bomb_->CarriesCrab())) FishEnd();
+    if (type == EFishType::BoomCrab && !waitsForWeapon_ && !(bomb_ && bomb_->CarriesCrab())) FishEnd();
 }
 
 void Crab::Dead(PlayerController& AwardPlayer, double caughtWin, double caughtBet, const std::string& info) {
@@ -57,7 +58,16 @@ void Crab::Dead(PlayerController& AwardPlayer, double caughtWin, double caughtBe
     TakeCatch(AwardPlayer, caughtWin, caughtBet);
     SetLayer(order::kDeadFish);
     MusicMessage::Dead(type);
-    const bool isArmed = AwardPlayer.ChangeWeapon(GiftOf(type).weapon, bet, this, info);
+    // It spins where it was caught until its weapon comes.
+    waitsForWeapon_ = true;
+    Ref<Crab> self = this;
+    AwardPlayer.weaponController->Grant(GiftOf(type).weapon, bet, *this, info, [self, &AwardPlayer](bool isArmed) {
+        if (self) self->Arm(AwardPlayer, isArmed);
+    });
+}
+
+void Crab::Arm(PlayerController& AwardPlayer, bool isArmed) {
+    waitsForWeapon_ = false;
     if (type == EFishType::BoomCrab) {
         if (isArmed) bomb_ = AwardPlayer.weaponController->currentWeapon;
     } else if (type == EFishType::HammerCrab) {
@@ -80,8 +90,10 @@ void JellyFish::Dead(PlayerController& AwardPlayer, double caughtWin, double cau
     TakeCatch(AwardPlayer, caughtWin, caughtBet);
     SetLayer(order::kDeadFish);
     MusicMessage::AwardTitle_Main_JellyFish(1);
-    AwardPlayer.ChangeWeapon(WeaponType::JellyFish, bet, this);
-    StartRoutine(Discharge());
+    Ref<JellyFish> self = this;
+    AwardPlayer.weaponController->Grant(WeaponType::JellyFish, bet, *this, {}, [self](bool) {
+        if (self) self->StartRoutine(self->Discharge());
+    });
 }
 
 Routine JellyFish::Discharge() {

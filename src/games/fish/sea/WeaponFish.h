@@ -16,9 +16,11 @@ public:
     void Dead(PlayerController& AwardPlayer, double win, double bet, const std::string& info) override;
 
 private:
+    void Arm(PlayerController& AwardPlayer, bool isArmed);
     Routine FadeAfter(double seconds);
 
     Ref<Weapon> bomb_;  // while it carries this crab about
+    bool waitsForWeapon_ = false;
 };
 
 class JellyFish : public Fish {

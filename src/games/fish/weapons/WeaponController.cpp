@@ -82,15 +82,36 @@ bool WeaponController::ChangeWeapon(WeaponType type, double bet, Fish* from, con
         animator_->Play("Open");
         if (type != WeaponType::Normal) MusicMessage::GunSwitch(true);
     }
+    if (type == WeaponType::None) {
+        // The seat is left: nothing it waited for comes.
+        for (PendingGrant& grant : std::exchange(grants_, {})) grant.armed(false);
+    }
     if (weapon == nullptr) return true;
     node.SetActive(true);
     if (PlayerCtrl.IsMain()) Send({.action = CommandType::Move, .gun = type, .bet = MainUser().TotalBet});
     return true;
 }
 
+void WeaponController::Grant(WeaponType type, double bet, const Fish& from, const std::string& extraInfo,
+                             std::function<void(bool)> armed) {
+    grants_.push_back({type, bet, from.uuid, extraInfo, std::move(armed)});
+    ServeGrants();
+}
+
+void WeaponController::ServeGrants() {
+    while (!grants_.empty() && !RunsSpecialWeapon()) {
+        PendingGrant grant = std::move(grants_.front());
+        grants_.pop_front();
+        Fish* from = Game().fishManager->FindFishNo(grant.fishNo);
+        if (from == nullptr) LogWarning("{} 的魚 {} 已不在", grant.type, grant.fishNo);
+        grant.armed(from != nullptr && PlayerCtrl.ChangeWeapon(grant.type, grant.bet, from, grant.extraInfo));
+    }
+}
+
 void WeaponController::Tick(float dt) {
     PlayerCtrl.IsMain() ? TakeInput() : Replay();
     if (currentWeapon) currentWeapon->Tick(dt);
+    ServeGrants();
 }
 
 void WeaponController::TakeBasicGun(WeaponType type) {

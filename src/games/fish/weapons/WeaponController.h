@@ -2,6 +2,9 @@
 // the other seats replay what the server relays.
 #pragma once
 
+#include <deque>
+#include <functional>
+
 #include "games/fish/GameInfoManager.h"
 #include "games/fish/seats/PlayerController.h"
 
@@ -53,6 +56,12 @@ public:
 
     // False, changing nothing, when a special weapon's text can't be read.
     bool ChangeWeapon(WeaponType type, double bet = 0, Fish* from = nullptr, const std::string& extraInfo = {});
+    // The special weapon that a catch of `from` wins. While another runs, it waits for that one to end, so that each
+    // ends with its own report and its whole win; grants wait in the order of their catches. `armed` is told whether
+    // the weapon came, once it is its turn. `from` must not end before that.
+    void Grant(WeaponType type, double bet, const Fish& from, const std::string& extraInfo,
+               std::function<void(bool armed)> armed);
+    bool RunsSpecialWeapon() const { return !IsBasicGun(currentWeaponType) && currentWeaponType != WeaponType::None; }
     void Tick(float dt);
 
     // ---- For the weapons
@@ -79,7 +88,16 @@ private:
     void ShowLockIcon();
     void TakeBasicGun(WeaponType type);
     void ReciveSpecialFire();
+    void ServeGrants();
 
+    struct PendingGrant {
+        WeaponType type;
+        double bet;
+        int fishNo;
+        std::string extraInfo;
+        std::function<void(bool)> armed;
+    };
+    std::deque<PendingGrant> grants_;
     Ref<Image> barrel_, lockIcon_;
     Ref<Animator> animator_;
     Ref<FreeGun> freeGun_;
