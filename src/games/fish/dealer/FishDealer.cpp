@@ -225,7 +225,8 @@ void FishDealer::Award(const Shot& shot, const Catch& caught, double stake) {
     action.FishNo = shot.fish.no;
     action.BetCoin = shot.bet;
     action.Win = win;
-    action.Info = caught.info;
+    action.Info =
+        fish::BossRange(shot.fish.type) ? table_->numbering.WireCatch(shot.fish.type, caught.info) : caught.info;
     // A show's catches don't reach the shown credit this way, so they can tell the whole balance.
     if (!fish::IsBasicGun(shot.gun) && shot.gun != WeaponType::JellyFish) action.Credit = player.account.balance;
     Broadcast(action);

@@ -9,6 +9,28 @@ using enum EFishType;
 using testing::ElementsAre;
 using testing::IsEmpty;
 
+TEST(CatchTexts, AKindlessKingsTextGainsItsKindAndLosesItAgain) {
+    const Numbering edition{.kindlessCatches = {King_Crocodile, King_ThunderDragon}};
+    const struct {
+        EFishType king;
+        const char* wire;
+        const char* kinded;
+    } kCases[] = {{King_Crocodile, "5;", "2;5;"},
+                  {King_Crocodile, ";1", "1;;1"},
+                  {King_Crocodile, ";", "1;;"},
+                  {King_Crocodile, "3;1", "2;3;1"},
+                  {King_ThunderDragon, "4,5;2;1", "2;4,5;2;1"},
+                  {King_RedDragon, "2;6,1_2_3_4_1_2,60", "2;6,1_2_3_4_1_2,60"},
+                  {King_RedDragon, "3;;", "3;;"}};
+    for (const auto& each : kCases) {
+        EXPECT_EQ(edition.KindedCatch(each.king, each.wire), each.kinded) << each.wire;
+        EXPECT_EQ(edition.WireCatch(each.king, each.kinded), each.wire) << each.kinded;
+    }
+    // A weapon's kill, or nothing at all, is an award and never an awakening.
+    for (const char* kill : {"0", "1", ""}) EXPECT_EQ(edition.KindedCatch(King_Crocodile, kill), "1;") << kill;
+    EXPECT_EQ(edition.WireCatch(King_Crocodile, "1;"), ";");
+}
+
 TEST(CatchTexts, ReadsEachKingsCountAndAward) {
     const struct {
         EFishType king;

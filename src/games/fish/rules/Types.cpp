@@ -115,4 +115,19 @@ int Numbering::Number(WeaponType weapon) const {
     return IndexOf(weapons, weapon);
 }
 
+std::string Numbering::KindedCatch(EFishType king, const std::string& info) const {
+    if (std::ranges::find(kindlessCatches, king) == kindlessCatches.end()) return info;
+    const bool isWeaponKill = info == "0" || info == "1";
+    if (isWeaponKill || info.empty()) return "1;";
+    return (info.starts_with(';') ? "1;" : "2;") + info;
+}
+
+std::string Numbering::WireCatch(EFishType king, const std::string& kinded) const {
+    if (std::ranges::find(kindlessCatches, king) == kindlessCatches.end()) return kinded;
+    const std::size_t kind = kinded.find(';');
+    std::string fields = kind == std::string::npos ? "" : kinded.substr(kind + 1);
+    if (fields.find(';') == std::string::npos) fields += ';';
+    return fields;
+}
+
 }  // namespace gh::fish

@@ -67,11 +67,22 @@ struct Numbering {
     std::vector<EFishType> fish = EnumValues<EFishType>();
     std::vector<WeaponType> weapons = EnumValues<WeaponType>();
 
+    // The kings whose catch text has no kind in front: "awakening;special", or the thunder dragon's
+    // "awakening;attack;special". The others' texts begin with "1;" for an award, "2;" for an awakening, "3;" for a
+    // star.
+    std::vector<EFishType> kindlessCatches{};
+
     // What the edition lacks reads as None, and is written as 0.
     EFishType Fish(int number) const;
     WeaponType Weapon(int number) const;
     int Number(EFishType type) const;
     int Number(WeaponType weapon) const;
+
+    // A king's catch text as it arrives, in the form with a kind. A text without an awakening is an award, and so is a
+    // weapon's kill ("0" or "1").
+    std::string KindedCatch(EFishType king, const std::string& info) const;
+    // And back to the form in which the edition sends it.
+    std::string WireCatch(EFishType king, const std::string& kinded) const;
 };
 
 }  // namespace gh::fish

@@ -133,6 +133,7 @@ void FishManager::ApplyCatches() {
 void FishManager::CallDeadFish(SeatAction action) {
     Fish* fish = FindFishNo(action.FishNo);
     if (fish == nullptr) return;
+    if (BossRange(fish->type)) action.Info = Game().edition.numbering.KindedCatch(fish->type, action.Info);
     PlayerController& seat = Game().Seat(action.Seat);
     BetPlaneController& panel = *Game().mBetPlaneController;
     if (seat.IsMain()) {
