@@ -6,6 +6,7 @@
 #include "engine/Scenes.h"
 #include "platform/AppResources.h"
 #include "platform/FolderHttpBackend.h"
+#include "platform/Zip.h"
 #include "resources/VersionRecord.h"
 #include "tests/support/ClientTest.h"
 
@@ -116,9 +117,9 @@ TEST_P(GameEntry, ADownloadThatIsCutShortLeavesNothingToTrust) {
     EnterByOneTap();
 }
 
-TEST_P(GameEntry, ABadFileEndsTheEntryAndIsFetchedAgain) {
+TEST_P(GameEntry, ADamagedSceneOrTextsBundleEndsTheEntryAndIsFetchedAgain) {
     EnterByOneTap();
-    for (const std::string& file : {std::string("scean"), std::string("englishres"), MusicFileName(kind)}) {
+    for (const std::string& file : {"scean", "englishres"}) {
         SCOPED_TRACE(file);
         Restart();
         fs::resize_file(folder / file, fs::file_size(folder / file) / 2);
@@ -132,6 +133,58 @@ TEST_P(GameEntry, ABadFileEndsTheEntryAndIsFetchedAgain) {
         EnterByOneTap();
         EXPECT_THAT(Downloads().requested, Contains(perBundle ? "Android/" + name + "/Android/" + file : served));
     }
+}
+
+TEST_P(GameEntry, AGameWithoutItsMusicOrItsTextsBundleIsEnteredAnyway) {
+    EnterByOneTap();
+    const std::string music = MusicFileName(kind);
+    for (const auto& [file, damaged] : {std::pair{music, true}, {music, false}, {std::string("englishres"), false}}) {
+        SCOPED_TRACE(file + (damaged ? " damaged" : " missing"));
+        Restart();
+        if (damaged) {
+            fs::resize_file(folder / file, fs::file_size(folder / file) / 2);
+        } else {
+            fs::remove(folder / file);
+        }
+        EnterByOneTap();
+        EXPECT_THAT(Sys().ShowingTips(), IsEmpty());
+        EXPECT_THAT(Downloads().requested, IsEmpty());
+        EXPECT_NE(LocalVersion(kind), kNoVersion);
+    }
+}
+
+// What the server hands out is read once: a bad game shows its tip, and only the next tap fetches it again.
+TEST_P(GameEntry, AGameThatIsServedWithoutMusicIsSilentAndOneServedDamagedShowsTheTipOnce) {
+    const std::string whole = ReadFile(ContentFolder() / served).value();
+    const auto rewritten = [&](const std::string& file, bool drop) {
+        if (perBundle) return whole.substr(0, whole.size() / 2);
+        const ZipReader archive = ZipReader::FromBytes(whole);
+        std::vector<ZipEntry> entries;
+        for (const std::string& entry : archive.Names()) {
+            std::string bytes = archive.Read(entry);
+            if (entry.ends_with("/" + file)) {
+                if (drop) continue;
+                bytes.resize(bytes.size() / 2);
+            }
+            entries.push_back({entry, std::move(bytes)});
+        }
+        return WriteZip(entries);
+    };
+    if (!perBundle) {
+        Downloads().replies[served] = {.body = rewritten(MusicFileName(kind), true)};
+        EnterByOneTap();
+        EXPECT_FALSE(fs::exists(folder / MusicFileName(kind)));
+        Server().versions[name] = "2";
+        Restart();
+    }
+    Downloads().replies[served] = {.body = rewritten("scean", false)};
+    Tap(button);
+    ExpectTip(ErrorMessage::DownloadError);
+    Wait(10);
+    EXPECT_THAT(Sys().ShowingTips(), IsEmpty());
+    EXPECT_EQ(std::ranges::count(Downloads().requested, served), 1);
+    EXPECT_EQ(LocalVersion(kind), kNoVersion);
+    EXPECT_EQ(Scenes::CurrentName(), kErrorScene);
 }
 
 TEST_P(GameEntry, AServerThatFailsLeavesThePlayerInAWorkingHall) {

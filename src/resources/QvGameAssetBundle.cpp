@@ -54,11 +54,10 @@ Routine QvGameAssetBundle::Choise(GameKind kind) {
 
     const fs::path folder = BundleFolder(Sys().ResourceAD, kind);
     try {
-        if (!MusicFileName(kind).empty() && !ResourceInstantiate(kind)) throw BadFile{MusicFile(kind), "unreadable"};
         if (kPerBundleGames.Contains(kind)) LoadDependencies(folder);
         co_await NextFrame();
         LoadScenes(folder / kSceneBundle);
-        Localization().languageBundle = LoadBundle(folder / kLanguageBundle);
+        LoadLanguage(folder / kLanguageBundle);
     } catch (const BadFile& bad) {
         LogWarning("DataADD Error! {}: {}", bad.file.string(), bad.reason);
         UnLoadAssetBundle();
@@ -70,6 +69,8 @@ Routine QvGameAssetBundle::Choise(GameKind kind) {
         co_return;
     }
     Localization().LoadBundleAsset(kind);
+    // Without its music the game plays silent; the audio player has said why.
+    ResourceInstantiate(kind);
     co_await NextFrame();
 
     HallAudio().PlaySound(Sound::Lobby_Enter);
@@ -100,6 +101,16 @@ void QvGameAssetBundle::LoadDependencies(const fs::path& folder) {
     }
 }
 
+// A game may come without texts of its own; one that is there must be readable.
+void QvGameAssetBundle::LoadLanguage(const fs::path& file) {
+    if (std::error_code error; !fs::exists(file, error)) {
+        LogWarning("The game has no {}", file.filename().string());
+        Localization().gameTextsMissing = true;
+        return;
+    }
+    Localization().languageBundle = LoadBundle(file);
+}
+
 void QvGameAssetBundle::LoadScenes(const fs::path& file) {
     sceneBundle_ = LoadBundle(file, true);
     scenePaths = sceneBundle_->ScenePaths();
@@ -123,6 +134,7 @@ void QvGameAssetBundle::UnLoadAssetBundle() {
 
 void QvGameAssetBundle::UnLoadLanguageBundle() {
     Localization().languageBundle.reset();
+    Localization().gameTextsMissing = false;
 }
 
 void GameLoading(GameKind kind) {

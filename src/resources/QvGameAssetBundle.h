@@ -21,8 +21,9 @@ public:
     std::string ScenceName;        // the loaded game's main scene; empty until it is loaded
     std::vector<std::string> scenePaths;
 
-    // Swaps the loaded game for `kind`, a step each frame, and sets ScenceName. When a file is missing or corrupt the
-    // name stays empty, nothing stays loaded, and the next tap on the game fetches that file again.
+    // Swaps the loaded game for `kind`, a step each frame, and sets ScenceName. When a scene, picture or text file is
+    // corrupt, or the scenes are missing, the name stays empty, nothing stays loaded, and the next tap on the game
+    // fetches that file again. A game without its music plays silent, and one without its texts bundle goes on too.
     Routine Choise(GameKind kind);
 
     // Loads the game's music; false when it cannot be read. Entering a game does this already.
@@ -39,6 +40,7 @@ private:
     struct BadFile;
     void LoadDependencies(const std::filesystem::path& folder);
     void LoadScenes(const std::filesystem::path& file);
+    void LoadLanguage(const std::filesystem::path& file);
     static std::shared_ptr<Bundle> LoadBundle(const std::filesystem::path& file, bool scrambled = false);
 
     std::shared_ptr<Bundle> sceneBundle_;

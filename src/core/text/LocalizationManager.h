@@ -41,6 +41,8 @@ public:
 
     // Of the game being entered: its language bundle, and what LoadBundleAsset took from it.
     std::shared_ptr<Bundle> languageBundle;
+    // The game came without its language bundle: its texts are missing through no fault of the code.
+    bool gameTextsMissing = false;
     std::map<int, Sprite> gameLocalizedImage;
     LocalizationGameInfoData localizationGameInfo;
     std::map<std::string, Sprite> gameLocalizedGameInfoImage;

@@ -76,7 +76,11 @@ std::string Phrase::Str() const {
     }
     const std::optional<std::string> pattern = TryFindText(text_);
     if (!pattern) {
-        LogError("There is no text with the key \"{}\"", text_);
+        if (Localization().gameTextsMissing) {
+            LogWarning("There is no text with the key \"{}\"", text_);
+        } else {
+            LogError("There is no text with the key \"{}\"", text_);
+        }
         return text_;
     }
     return FillIn(*pattern, arguments_);
