@@ -1,0 +1,247 @@
+#include "games/slots/level_ways/LevelWaysGame.h"
+
+#include "core/ui/Look.h"
+#include "engine/motion/Tween.h"
+#include "games/slots/level_ways/JackpotDeck.h"
+#include "lobby/MainPlaneManager.h"
+#include "slot/kit/SlotScene.h"
+
+namespace gh {
+namespace {
+
+constexpr float kLockedAlpha = 0.3f;
+constexpr float kCoinsFly = 1;
+constexpr float kFoundGlow = 2;
+constexpr float kPrizeBoard = 2.5f;
+// The vessel jumps three times and a short fourth, then closes.
+constexpr std::array kJumps{1.2f, 1.2f, 1.2f, 0.6f};
+constexpr float kClose = 1.4f;
+
+std::string PrizeSprite(const LocalJackpotStyle& style, int prize) {
+    return fmt::format("{}{}", style.prize, prize);
+}
+
+}  // namespace
+
+// --- The panel ---
+
+LevelJackpotPanel& LevelJackpotPanel::AddTo(NodeArg parent, Vec2 at, Axis axis, const LocalJackpotStyle& style) {
+    std::vector<JackpotSpot> spots;
+    for (int prize = kJackpotPrizes - 1; prize >= 0; --prize) {
+        spots.push_back(
+            {fmt::format("LocalJackpot{}", prize), style.names[prize], style.tones[prize], style.amounts[prize]});
+    }
+    Node& bar = AddJackpotBar(parent, at, axis, spots, {156, 48});
+    LevelJackpotPanel& panel = bar.Add<LevelJackpotPanel>();
+    panel.style_ = &style;
+    panel.bar = bar;
+    for (int prize = 0; prize < kJackpotPrizes; ++prize) {
+        panel.pills_[prize] = bar.Child(fmt::format("LocalJackpot{}Box", prize));
+    }
+    return panel;
+}
+
+void LevelJackpotPanel::OnFrame() {
+    if (const int level = MainUser().LineCount; level != level_) {
+        ShowLevel(level);
+    }
+}
+
+// Prize n is unlocked from level n + 2 on.
+void LevelJackpotPanel::ShowLevel(int level) {
+    const bool rising = level > level_;
+    level_ = level;
+    constexpr int kTopLevel = kJackpotPrizes + 1;
+    GameAudio().PlaySound(level >= kTopLevel ? style_->topLevel : style_->levelUp);
+    for (int prize = 0; prize < kJackpotPrizes; ++prize) {
+        Node& pill = *pills_[prize];
+        const bool unlocked = prize < level - 1;
+        if (unlocked && pill.alpha < 1 && rising) {
+            Tweens::PunchScale(pill, {0.2f, 0.2f, 0}, 0.4);
+        }
+        pill.alpha = unlocked ? 1 : kLockedAlpha;
+    }
+}
+
+// --- The game ---
+
+LevelWaysGame::LevelWaysGame(LocalJackpotStyle style) : style(std::move(style)) {
+    levelBet = true;
+}
+
+void LevelWaysGame::OnStart() {
+    Round().JpGameType = 0;  // a prize of an earlier visit has been shown then
+    SlotGame::OnStart();
+}
+
+bool LevelWaysGame::HasLocalJackpot() {
+    return IsLocalJackpot(Round().JpGameType);
+}
+
+double LevelWaysGame::LocalJackpotPrize() {
+    return HasLocalJackpot() ? Round().JpGamePoint : 0;
+}
+
+void LevelWaysGame::OnIdle() {
+    SlotGame::OnIdle();
+    if (jackpotPanel && !freeGame.bonusTime) {
+        jackpotPanel->bar->SetActive(true);
+    }
+}
+
+void LevelWaysGame::StartRound() {
+    SlotGame::StartRound();
+    prizeHeld_ = HasLocalJackpot();
+    if (jackpotPanel) {
+        jackpotPanel->bar->SetActive(false);
+    }
+}
+
+bool LevelWaysGame::CheckArtWinCredit(bool End, double SlowTime) {
+    if (!prizeHeld_) {
+        return SlotGame::CheckArtWinCredit(End, SlowTime);
+    }
+    ShowWithoutPrize();
+    return true;
+}
+
+void LevelWaysGame::ShowWithoutPrize() {
+    SlotGame::CheckArtWinCredit(true);
+    const double prize = LocalJackpotPrize();
+    MainUser().AddArtCredit(-prize);
+    MainUser().SetArtWinCredit(MainUser().ArtWinCredit() - prize);
+}
+
+Routine LevelWaysGame::Celebrate() {
+    return prizeHeld_ ? Routine() : SlotGame::Celebrate();
+}
+
+Routine LevelWaysGame::BeforeSpin() {
+    if (std::exchange(prizeHeld_, false) && HasLocalJackpot()) {
+        關閉中獎動畫();
+        MainPlaneManager::Instance()->LockExit(true);
+        const double prize = LocalJackpotPrize();
+        ShowWithoutPrize();
+        co_await StartRoutine(PlayLocalJackpot(Round().JpGameType, prize));
+        SlotGame::CheckArtWinCredit(true);
+        MainPlaneManager::Instance()->LockExit(false);
+        if (!freeGame.bonusTime) {
+            co_await StartRoutine(AfterLocalJackpot(prize));
+        }
+    }
+    co_await SlotGame::BeforeSpin();
+}
+
+Routine LevelWaysGame::AfterLocalJackpot(double prize) {
+    co_await CelebrateWin(prize);
+    關閉中獎動畫();
+    Flags().準備完成 = true;  // the idle state's spin button again
+}
+
+Routine LevelWaysGame::PlayLocalJackpot(int tier, double prize) {
+    PickBoard& board = *jackpotPick;
+    board.Open();
+    board.note->SetText("");
+    for (int coin = 0; coin < style.coins; ++coin) {
+        board.Item(coin).GetNode().SetActive(false);
+    }
+    co_await Intro();
+
+    co_await PickUntilThreeAlike(JackpotDeck(tier, MainUser().LineCount));
+    if (found_ >= 0) {
+        co_await ShowFound(found_, prize);
+    }
+    board.Close();
+    vessel->SetActive(false);
+}
+
+Routine LevelWaysGame::Intro() {
+    vessel->SetActive(true);
+    for (const float jump : kJumps) {
+        GameAudio().PlaySound(style.jump);
+        Tweens::Jump(*vessel, vessel->LocalPosition(), 60, 1, jump * 0.8f);
+        co_await Seconds(jump);
+    }
+    Tweens::ShakeRotation(*vessel, 12, kClose * 0.6f);
+    co_await Seconds(kClose);
+    GameAudio().PlaySound(style.release);
+    for (int coin = 0; coin < style.coins; ++coin) {
+        Node& node = jackpotPick->Item(coin).GetNode();
+        const Vec3 place = node.LocalPosition();
+        node.SetActive(true);
+        node.SetLocalPosition(vessel->LocalPosition());
+        node.SetScale(0.3f);
+        Tweens::Move(node, place, kCoinsFly);
+        Tweens::Scale(node, 1, kCoinsFly);
+    }
+    co_await Seconds(kCoinsFly);
+}
+
+Routine LevelWaysGame::PickUntilThreeAlike(std::vector<int> deck) {
+    PickBoard& board = *jackpotPick;
+    picks_.clear();
+    coins_.clear();
+    found_ = -1;
+    board.choose = [&board] { return board.Left().front(); };
+    float wait = style.idleSeconds;
+    while (std::ssize(picks_) < style.mostPicks && !deck.empty()) {
+        const double asked = Time::Now();
+        co_await board.Pick(wait, wait == style.idleSeconds);
+        if (Time::Now() - asked >= wait) {
+            wait = style.autoOpenSeconds;  // from now on the coins open by themselves
+        }
+        GameAudio().PlaySound(style.pick);
+        const int prize = DrawPrize(deck, Random::Source());
+        picks_.push_back(prize);
+        coins_.push_back(board.picked);
+        board.Reveal(board.picked, PrizeSprite(style, prize), style.names[prize].Str());
+        const int times = TimesPicked(picks_, prize);
+        if (times >= 3) {
+            GameAudio().PlaySound(style.threeAlike);
+            found_ = prize;
+            co_return;
+        }
+        if (times == 2) {
+            board.note->SetText(style.names[prize].Str());
+        }
+    }
+}
+
+Routine LevelWaysGame::ShowFound(int prize, double amount) {
+    PickBoard& board = *jackpotPick;
+    for (int index = 0; index < std::ssize(picks_); ++index) {
+        Node& coin = board.Item(coins_[index]).GetNode();
+        if (picks_[index] == prize) {
+            Tweens::PunchScale(coin, {0.25f, 0.25f, 0}, kFoundGlow, 4);
+        } else {
+            board.Dim(coins_[index]);
+        }
+    }
+    co_await Seconds(kFoundGlow);
+    GameAudio().PlaySound(style.won);
+    board.note->SetText(fmt::format("{}  {}", style.names[prize].Str(), ScoreText(amount)));
+    Tweens::PunchScale(board.note->GetNode(), {0.4f, 0.4f, 0}, 0.6);
+    co_await Seconds(kPrizeBoard);
+}
+
+std::optional<PlayProbe::Tap> LevelWaysGame::NextFeatureTap() const {
+    if (const Ref<Node> coin = jackpotPick ? jackpotPick->WaitingItem() : nullptr) {
+        return Tap{.node = coin};
+    }
+    return SlotGame::NextFeatureTap();
+}
+
+void AddLocalJackpot(Node& scene, LevelWaysGame& game, Vec2 panelAt, Axis panelAxis) {
+    const LocalJackpotStyle& style = game.style;
+    PickBoard& board = PickBoard::AddTo(
+        scene,
+        {.title = style.title, .sprites = std::vector(style.coins, style.coin), .columns = 4, .itemSize = {140, 140}});
+    // Above the bet bar, with the vessel beside the coins.
+    board.root->SetLocalPosition(Vec3(0, 30, 0));
+    board.title->GetNode().SetLocalPosition(Vec3(0, 280, 0));
+    game.jackpotPick = board;
+    game.vessel = Hidden(AddImage(*board.root, "JackpotVessel", style.vessel, {-520, 20}, {220, 180})).GetNode();
+    game.jackpotPanel = LevelJackpotPanel::AddTo(scene, panelAt, panelAxis, style);
+}
+
+}  // namespace gh
