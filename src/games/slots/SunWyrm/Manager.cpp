@@ -1,0 +1,151 @@
+#include "games/slots/SunWyrm/Manager.h"
+
+#include "core/ui/Look.h"
+#include "engine/motion/Tween.h"
+#include "games/slots/SunWyrm/Sounds.h"
+#include "slot/kit/SlotScene.h"
+
+namespace gh::sun_wyrm {
+namespace {
+
+using enum SunWyrm_Sound;
+
+constexpr float kStopGap = 0.3f;
+constexpr float kBatsFly = 1;
+constexpr float kScatterShow = 2;
+constexpr float kDragonSwing = 0.9f;
+constexpr int kPoolCopies = 8;  // of each of the level's mid symbols
+
+LocalJackpotStyle BowlStyle() {
+    return {.names = {Tr("sw.super"), Tr("sw.mega"), Tr("sw.grand"), Tr("sw.jackpot")},
+            .tones = {look::Tone::Green, look::Tone::Blue, look::Tone::Purple, look::Tone::Red},
+            .amounts = {[] { return Round().JPGameMiniShow; }, [] { return Round().JPGameMinorShow; },
+                        [] { return Round().JPGameMajorShow; }, [] { return Round().JPGameGrandShow; }},
+            .title = Tr("sw.bowl"),
+            .coin = "BowlCoin",
+            .prize = "BowlPrize",
+            .vessel = "MoneyBowl",
+            .levelUp = SPU_SymbolLevelUp,
+            .topLevel = SPU_SymbolMaxBet,
+            .jump = SPU_Bowl_Jumping,
+            .release = SPU_BowlReleaseCoin,
+            .pick = SPU_SelectionCoin,
+            .threeAlike = SPU_JPGame3Same,
+            .won = SPU_CongratulationWinJP};
+}
+
+}  // namespace
+
+SunWyrm_QvGM::SunWyrm_QvGM() : LevelWaysGame(BowlStyle()) {
+    cues = {.reelStart = SPU_ReelStartSpin,
+            .reelStop = SPU_ReelStop,
+            .scatterLand = SPU_ScatterAppear,
+            .win = SPU_NormalWin,
+            .scatterWin = SPU_NormalWin,
+            .freeGameStart = SPU_FreeGameEnter,
+            .retrigger = SPU_FreeGameEnter,
+            .settlement = SPU_FreegameLeave};
+    tick = Tick::FixedStep;
+    rhythm = {.gap = kStopGap, .turboWait = kStopGap};
+    times.opening = 2;
+}
+
+void SunWyrm_QvGM::OnStart() {
+    for (int symbol = Nine; symbol <= Wild; ++symbol) {
+        if (symbol < Ingot || symbol == Golden || symbol >= Scatter) {
+            pool_.push_back(symbol);
+        } else if (symbol == Ingot) {
+            for (int mid : MidSymbolsAt(MainUser().LineCount)) {
+                pool_.insert(pool_.end(), kPoolCopies, mid);
+            }
+        }
+    }
+    reels->spinSymbol = [this](int) { return PoolSymbol(); };
+    LevelWaysGame::OnStart();
+    GameAudio().PlaySound(SPU_MainGameIn);
+}
+
+int SunWyrm_QvGM::PoolSymbol() const {
+    return pool_.empty() ? Random::Range(Nine, Golden) : Random::Source().Pick(pool_);
+}
+
+void SunWyrm_QvGM::ShowFirstBoard() {
+    if (std::ssize(Round().SlotInfo) >= kGrid.CellCount()) {
+        LevelWaysGame::ShowFirstBoard();
+        return;
+    }
+    Board board;
+    for (int cell = 0; cell < kGrid.CellCount(); ++cell) {
+        board.push_back(PoolSymbol());
+    }
+    reels->mResult = board;
+    reels->Show(board);
+}
+
+Outcome SunWyrm_QvGM::Evaluate(const Board& board) {
+    Outcome result = AwardCal(board, stake.totalBet, ServerPaysOr(kPays, Room().MagnificationForm, kServerTableFrom));
+    result.extra = LocalJackpotPrize();
+    return result;
+}
+
+void SunWyrm_QvGM::ReelRoll() {
+    LevelWaysGame::ReelRoll();
+    if (outcome.scatters.isWin && !freeGame.bonusTime) {
+        StartRoutine(AnnounceFreeGame());
+    }
+}
+
+// The dragon swings in while the reels still run.
+Routine SunWyrm_QvGM::AnnounceFreeGame() {
+    GameAudio().PlaySound(SPU_EffectDragon);
+    dragon->SetActive(true);
+    Tweens::Shake(*dragon, {24, 8}, kDragonSwing * 2);
+    co_await Seconds(kDragonSwing * 2);
+    GameAudio().PlaySound(SPU_EffectDragon);
+    Tweens::PunchScale(*dragon, {0.2f, 0.2f, 0}, kDragonSwing);
+    co_await Seconds(kDragonSwing);
+    dragon->SetActive(false);
+}
+
+Routine SunWyrm_QvGM::ShowScore() {
+    if (HasLocalJackpot()) {
+        GameAudio().PlaySound(SPU_BooRain);
+    }
+    if (std::ranges::count(reels->mResult, Wild) > 0) {
+        co_await FlyBats();
+    }
+    co_await LevelWaysGame::ShowScore();
+}
+
+// A bat from every wild to the nest.
+Routine SunWyrm_QvGM::FlyBats() {
+    GameAudio().PlaySound(SPU_BatFlying);
+    for (int cell : CellsWith(reels->mResult, Wild)) {
+        reels->Cell(cell).Land();
+        Fly("Bat", reels->Cell(cell).GetNode(), batNest, kBatsFly * 0.9f, 72);
+    }
+    co_await Seconds(kBatsFly);
+    PlayOnce(SPU_BatFinish);
+}
+
+Routine SunWyrm_QvGM::ShowFeatures() {
+    if (outcome.scatters.isWin) {
+        GameAudio().PlaySound(SPU_TriggerFreegame);
+        co_await StateSeconds(kScatterShow);
+    }
+    co_await LevelWaysGame::ShowFeatures();
+}
+
+// The extension board always says ten, whatever the server has added.
+Routine SunWyrm_QvGM::ShowRetrigger() {
+    GameAudio().PlaySound(cues.retrigger);
+    banner->Open(MoreFreeSpinsText(kFreeSpins));
+    co_await Seconds(times.message);
+    GameAudio().PlaySound(SPU_DisappearPanelFreegameEnter);
+    freeGame.Recount();
+    LocalUpdate();
+    banner->Close();
+    co_await Seconds(times.afterMessage);
+}
+
+}  // namespace gh::sun_wyrm
