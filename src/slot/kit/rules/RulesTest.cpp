@@ -73,6 +73,18 @@ TEST(SlotRules, AWildStandsInOnlyFromItsFirstReel) {
     EXPECT_EQ(std::tuple(wilds.count, wilds.wilds), std::tuple(3, 0)) << "walked as itself, a wild is no stand-in";
 }
 
+TEST(SlotRules, AWildMayCountSeveralWaysAndATallSymbolItsWholeReel) {
+    constexpr int T = 10;      // the tall symbol's cells
+    constexpr int Blank = 11;  // beside it
+    const WaysOptions options{.wildWays = {{W, 3}}, .tall = {{A, T, Blank}}};
+    const Grid grid(4, 3);
+    // Reel 1: A, B, C; reel 2: a wild worth 3; reel 3: T, T, blank; reel 4: T, B, blank.
+    const Board board = BoardFromRows({{A, W, T, T}, {B, C, T, B}, {C, C, Blank, Blank}});
+    const Win run = WalkWays(board, ReelsOf(grid), A, kRoles, options);
+    EXPECT_EQ(run.count, 4);
+    EXPECT_EQ(run.ways, 1 * 3 * 3 * 1) << "the third reel is the tall symbol's; the fourth has a stranger in it";
+}
+
 TEST(SlotRules, AWildJoinsEveryClusterItTouches) {
     const Board board = BoardFromRows({{A, A, C}, {C, W, B}, {A, C, B}});
     const auto clusters = FindClusters(board, Grid(3, 3), kRoles, 3);

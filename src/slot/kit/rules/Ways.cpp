@@ -41,16 +41,33 @@ Win WalkWays(const Board& board, const WayReels& reels, int symbol, const Symbol
              const WaysOptions& options) {
     Win run;
     run.symbol = symbol;
+    const auto tall = std::ranges::find(options.tall, symbol, &WaysOptions::Tall::symbol);
     for (int index = 0; index < std::ssize(reels); ++index) {
         const Cells& reel = reels[index];
         const bool wildsStandIn = index >= options.wildsFrom && !roles.IsScatter(symbol);
         int found = 0;
+        int tallCells = 0;
+        int blanks = 0;
         for (int cell : reel) {
-            const bool standsIn = board.at(cell) != symbol && roles.IsWild(board[cell]) && wildsStandIn;
-            if (standsIn || board[cell] == symbol) {
+            const int shown = board.at(cell);
+            const bool standsIn = shown != symbol && roles.IsWild(shown) && wildsStandIn;
+            if (tall != options.tall.end() && shown == tall->cell) {
+                run.cells.push_back(cell);
+                ++tallCells;
+                ++found;
+            } else if (standsIn || shown == symbol) {
+                const auto worth = std::ranges::find(options.wildWays, shown, &WaysOptions::WildWays::symbol);
                 run.cells.push_back(cell);
                 run.wilds += standsIn;
-                ++found;
+                found += standsIn && worth != options.wildWays.end() ? worth->ways : 1;
+            } else if (tall != options.tall.end() && shown == tall->blank) {
+                ++blanks;
+            }
+        }
+        if (tallCells > 0 && tallCells + blanks == std::ssize(reel)) {
+            found += blanks;
+            for (int cell : reel) {
+                if (board[cell] == tall->blank) run.cells.push_back(cell);
             }
         }
         if (found == 0) {

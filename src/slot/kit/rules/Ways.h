@@ -16,7 +16,22 @@ WayReels ReelsOf(const Grid& grid);
 
 // Where a ways game departs from the usual walk.
 struct WaysOptions {
+    // A wild that counts as several ways on its reel.
+    struct WildWays {
+        int symbol;
+        int ways;
+    };
+    // A symbol three cells tall that may stand partly off the window, its other cells blank: a reel of its cells and
+    // blanks alone, with one of them at least, counts three for the symbol, as the symbol will slide over it.
+    struct Tall {
+        int symbol;
+        int cell;  // what its cells hold
+        int blank;
+    };
+
     int wildsFrom = 0;  // the first reel, counted from 0, on which a wild stands in; before it a wild is only itself
+    std::vector<WildWays> wildWays = {};
+    std::vector<Tall> tall = {};
 };
 
 // The symbol, or wilds in its place, on adjacent reels from the first. Fills symbol, count (reels), ways, wilds and
