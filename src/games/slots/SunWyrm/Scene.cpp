@@ -10,7 +10,7 @@ void BuildScene(Node& scene) {
     Node& stage = BuildSlotScene(scene, game, {.reels = {.grid = kGrid, .plainSymbols = Golden}});
     game.batNest = AddNode(stage, "BatNest", {0, -285});
     game.dragon = Hidden(AddImage(stage, "DragonAnnouncement", "Dragon", {0, 0}, {640, 420})).GetNode();
-    AddLocalJackpot(scene, game, {0, 336}, Axis::Horizontal);
+    AddLocalJackpot(scene, game, scene, {0, 336}, Axis::Horizontal);
     GameHistory::AddTo(scene, {.read = ReadRecord});
 }
 

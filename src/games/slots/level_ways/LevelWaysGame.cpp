@@ -78,8 +78,21 @@ bool LevelWaysGame::HasLocalJackpot() {
     return IsLocalJackpot(Round().JpGameType);
 }
 
-double LevelWaysGame::LocalJackpotPrize() {
+double LevelWaysGame::LocalJackpotPrize() const {
     return HasLocalJackpot() ? Round().JpGamePoint : 0;
+}
+
+std::vector<int> LevelWaysGame::DealDeck(int tier) const {
+    return JackpotDeck(tier, MainUser().LineCount);
+}
+
+int LevelWaysGame::DrawFrom(std::vector<int>& deck) const {
+    return DrawPrize(deck, Random::Source());
+}
+
+Routine LevelWaysGame::ShowFeatures() {
+    settlementHeld_ = prizeHeld_ && IsLastFreeSpin();
+    return settlementHeld_ ? Routine() : SlotGame::ShowFeatures();
 }
 
 void LevelWaysGame::OnIdle() {
@@ -129,6 +142,12 @@ Routine LevelWaysGame::BeforeSpin() {
             co_await StartRoutine(AfterLocalJackpot(prize));
         }
     }
+    if (std::exchange(settlementHeld_, false)) {
+        co_await StartRoutine(ShowSettlement());
+        co_await CelebrateWin(freeGame.bonusWin);
+        關閉中獎動畫();
+        Flags().準備完成 = true;
+    }
     co_await SlotGame::BeforeSpin();
 }
 
@@ -147,12 +166,16 @@ Routine LevelWaysGame::PlayLocalJackpot(int tier, double prize) {
     }
     co_await Intro();
 
-    co_await PickUntilThreeAlike(JackpotDeck(tier, MainUser().LineCount));
+    co_await PickUntilThreeAlike(DealDeck(tier), tier);
     if (found_ >= 0) {
         co_await ShowFound(found_, prize);
     }
     board.Close();
     vessel->SetActive(false);
+}
+
+Phrase LevelWaysGame::KindName(int kind) const {
+    return style.kindName ? style.kindName(kind) : style.names.at(kind);
 }
 
 Routine LevelWaysGame::Intro() {
@@ -177,12 +200,14 @@ Routine LevelWaysGame::Intro() {
     co_await Seconds(kCoinsFly);
 }
 
-Routine LevelWaysGame::PickUntilThreeAlike(std::vector<int> deck) {
+Routine LevelWaysGame::PickUntilThreeAlike(std::vector<int> deck, int tier) {
     PickBoard& board = *jackpotPick;
     picks_.clear();
     coins_.clear();
     found_ = -1;
-    board.choose = [&board] { return board.Left().front(); };
+    if (style.autoInOrder) {
+        board.choose = [&board] { return board.Left().front(); };
+    }
     float wait = style.idleSeconds;
     while (std::ssize(picks_) < style.mostPicks && !deck.empty()) {
         const double asked = Time::Now();
@@ -191,19 +216,20 @@ Routine LevelWaysGame::PickUntilThreeAlike(std::vector<int> deck) {
             wait = style.autoOpenSeconds;  // from now on the coins open by themselves
         }
         GameAudio().PlaySound(style.pick);
-        const int prize = DrawPrize(deck, Random::Source());
+        const int prize = DrawFrom(deck);
         picks_.push_back(prize);
         coins_.push_back(board.picked);
-        board.Reveal(board.picked, PrizeSprite(style, prize), style.names[prize].Str());
+        board.Reveal(board.picked, PrizeSprite(style, prize), KindName(prize).Str());
         const int times = TimesPicked(picks_, prize);
-        if (times >= 3) {
+        if (times >= 3 && prize == KindOf(tier)) {
             GameAudio().PlaySound(style.threeAlike);
             found_ = prize;
             co_return;
         }
         if (times == 2) {
-            board.note->SetText(style.names[prize].Str());
+            board.note->SetText(KindName(prize).Str());
         }
+        AfterPick(deck, tier, picks_);
     }
 }
 
@@ -219,7 +245,7 @@ Routine LevelWaysGame::ShowFound(int prize, double amount) {
     }
     co_await Seconds(kFoundGlow);
     GameAudio().PlaySound(style.won);
-    board.note->SetText(fmt::format("{}  {}", style.names[prize].Str(), ScoreText(amount)));
+    board.note->SetText(fmt::format("{}  {}", KindName(prize).Str(), ScoreText(amount)));
     Tweens::PunchScale(board.note->GetNode(), {0.4f, 0.4f, 0}, 0.6);
     co_await Seconds(kPrizeBoard);
 }
@@ -231,17 +257,18 @@ std::optional<PlayProbe::Tap> LevelWaysGame::NextFeatureTap() const {
     return SlotGame::NextFeatureTap();
 }
 
-void AddLocalJackpot(Node& scene, LevelWaysGame& game, Vec2 panelAt, Axis panelAxis) {
+void AddLocalJackpot(Node& scene, LevelWaysGame& game, NodeArg panelParent, Vec2 panelAt, Axis panelAxis) {
     const LocalJackpotStyle& style = game.style;
-    PickBoard& board = PickBoard::AddTo(
-        scene,
-        {.title = style.title, .sprites = std::vector(style.coins, style.coin), .columns = 4, .itemSize = {140, 140}});
+    PickBoard& board = PickBoard::AddTo(scene, {.title = style.title,
+                                                .sprites = std::vector(style.coins, style.coin),
+                                                .columns = style.columns,
+                                                .itemSize = {style.itemSize, style.itemSize}});
     // Above the bet bar, with the vessel beside the coins.
     board.root->SetLocalPosition(Vec3(0, 30, 0));
     board.title->GetNode().SetLocalPosition(Vec3(0, 280, 0));
     game.jackpotPick = board;
     game.vessel = Hidden(AddImage(*board.root, "JackpotVessel", style.vessel, {-520, 20}, {220, 180})).GetNode();
-    game.jackpotPanel = LevelJackpotPanel::AddTo(scene, panelAt, panelAxis, style);
+    game.jackpotPanel = LevelJackpotPanel::AddTo(panelParent, panelAt, panelAxis, style);
 }
 
 }  // namespace gh

@@ -21,9 +21,14 @@ struct LocalJackpotStyle {
     std::string vessel;  // what the coins come out of
     AudioTag levelUp, topLevel, jump, release, pick, threeAlike, won;
     int coins = 12;
+    int columns = 4;
+    float itemSize = 140;
     int mostPicks = 9;
     float idleSeconds = 10;        // before the coins open by themselves
-    float autoOpenSeconds = 1.2f;  // one by one, then, in their order
+    float autoOpenSeconds = 1.2f;  // one by one, then
+    bool autoInOrder = true;       // in their order; else at random
+    // What the picks of a tier turn up, and what they name; by default prizes 0 to 3, tier 1 naming prize 0.
+    std::function<Phrase(int kind)> kindName = {};
 };
 
 // The four prizes in a row, those the level has not unlocked dimmed.
@@ -62,31 +67,44 @@ protected:
     // Until its prize is found, the shown credit and win leave it out, and the score celebrates nothing.
     bool CheckArtWinCredit(bool End, double SlowTime = 1) override;
     Routine Celebrate() override;
+    // The last free spin's settlement waits for a local jackpot of that spin.
+    Routine ShowFeatures() override;
     // The pick game of the round's tier; by the end the prize is in the shown credit.
     virtual Routine PlayLocalJackpot(int tier, double prize);
     // After the pick game outside a free game; by default the celebration of the prize.
     virtual Routine AfterLocalJackpot(double prize);
 
+    // --- The deck of the pick game; by default the one of JackpotDeck.h ---
+
+    virtual std::vector<int> DealDeck(int tier) const;
+    virtual int DrawFrom(std::vector<int>& deck) const;
+    // The kind that ends the game when it has turned up three times.
+    virtual int KindOf(int tier) const { return tier - 1; }
+    // After a pick that has not ended the game.
+    virtual void AfterPick(std::vector<int>& /*deck*/, int /*tier*/, const std::vector<int>& /*picks*/) {}
+
     // The round won a local jackpot.
     static bool HasLocalJackpot();
-    // The round's prize, when HasLocalJackpot.
-    static double LocalJackpotPrize();
+    // What the round's local jackpot holds back from the shown credit until it is found, when HasLocalJackpot.
+    virtual double LocalJackpotPrize() const;
 
 private:
     // The shown credit and win as they will be once the round is settled, less the prize.
     void ShowWithoutPrize();
     Routine Intro();
-    // Sets found_ to the prize turned up three times, or -1 if the picks ran out first.
-    Routine PickUntilThreeAlike(std::vector<int> deck);
+    // Sets found_ to the tier's kind once it has turned up three times; it stays -1 if the picks run out first.
+    Routine PickUntilThreeAlike(std::vector<int> deck, int tier);
+    Phrase KindName(int kind) const;
     Routine ShowFound(int prize, double amount);
 
     bool prizeHeld_ = false;
+    bool settlementHeld_ = false;
     std::vector<int> picks_;  // the prizes turned up, in order
     std::vector<int> coins_;  // and where
     int found_ = -1;
 };
 
-// Adds the pick game, hidden, and wires it into the game.
-void AddLocalJackpot(Node& scene, LevelWaysGame& game, Vec2 panelAt, Axis panelAxis);
+// Adds the pick game, hidden, and the panel of its prizes, and wires them into the game.
+void AddLocalJackpot(Node& scene, LevelWaysGame& game, NodeArg panelParent, Vec2 panelAt, Axis panelAxis);
 
 }  // namespace gh
