@@ -1,0 +1,314 @@
+#include "games/slots/ProsperOak/Manager.h"
+
+#include "core/ui/Look.h"
+#include "engine/motion/Tween.h"
+#include "games/slots/ProsperOak/Sounds.h"
+#include "games/slots/level_ways/JackpotDeck.h"
+#include "lobby/MainPlaneManager.h"
+#include "net/SocketController.h"
+#include "slot/kit/SlotScene.h"
+
+namespace gh::prosper_oak {
+namespace {
+
+using enum ProsPerOak_Song;
+using enum ProsPerOak_Sound;
+
+constexpr float kStopGap = 0.45f;
+constexpr float kBigAnimalShow = 5.5f;
+constexpr float kChoicePause = 4;
+constexpr float kChoiceTime = 30;
+constexpr float kChoiceTimeInAutoPlay = 15;
+constexpr int kCoinsPerWild = 5;
+constexpr int kFreeTypes = 5;
+
+LocalJackpotStyle EggStyle() {
+    return {.names = {Tr("po.mini"), Tr("po.minor"), Tr("po.major"), Tr("po.grand")},
+            .tones = {look::Tone::Green, look::Tone::Blue, look::Tone::Purple, look::Tone::Red},
+            .amounts = {[] { return Round().JPGameMiniShow; }, [] { return Round().JPGameMinorShow; },
+                        [] { return Round().JPGameMajorShow; }, [] { return Round().JPGameGrandShow; }},
+            .title = Tr("po.eggs"),
+            .coin = "Egg",
+            .prize = "EggPrize",
+            .vessel = "MoneyTree2",
+            .pick = JP_choose,
+            .threeAlike = JP_award,
+            .won = JP_award,
+            .coins = 18,
+            .columns = 6,
+            .itemSize = 116,
+            .mostPicks = 18,
+            .idleSeconds = 9,  // 4 s of nothing, then a count-down of 5
+            .autoOpenSeconds = 9,
+            .autoInOrder = false,
+            .kindName = [](int kind) {
+                const std::array names{Tr("po.bonus"), Tr("po.mini"), Tr("po.minor"), Tr("po.major"), Tr("po.grand")};
+                return names.at(std::clamp(kind, 0, 4));
+            }};
+}
+
+bool IsBig(int symbol) {
+    return symbol >= MonkeyBig;
+}
+
+bool Chains(const Board& board, int reel) {
+    const auto holds = [&board](int reelIndex, std::initializer_list<int> symbols) {
+        for (int cell : kGrid.CellsOf(reelIndex)) {
+            if (std::ranges::count(symbols, board.at(cell)) > 0) return true;
+        }
+        return false;
+    };
+    return holds(0, {SCATTER}) && holds(1, {SCATTER, Wild, FeatureWild}) &&
+           holds(reel - 1, {SCATTER, Wild, FeatureWild}) && holds(reel, {SCATTER});
+}
+
+}  // namespace
+
+ProsperOak_QvGM::ProsperOak_QvGM() : LevelWaysGame(EggStyle()) {
+    cues = {.normalSong = BGM_01,
+            .freeSong = BGM_free,
+            .reelStart = SlotStart,
+            .reelStop = SlotMid,
+            .anticipation = Speed,
+            .scatterLand = scatter,
+            .win = WinBGM_01,
+            .wildWin = WinBGM_01,
+            .scatterWin = Scatter_win,
+            .freeGameStart = FG_begining,
+            .settlement = big_win_01};
+    rhythm = {.gap = kStopGap, .hold = 2};
+    times.opening = 0;
+    times.message = 5;
+    times.afterMessage = 1;
+}
+
+void ProsperOak_QvGM::OnStart() {
+    reels->spinSymbol = [this](int) {
+        if (freeGame.bonusTime && FreeType != PO_FreeType::None) {
+            const std::array<int, 9> strip{SCATTER, Wild, FeatureWild, Eight, J, K, Q, A, AnimalOf(FreeType)};
+            return Random::Source().Pick(strip);
+        }
+        const int symbol = Random::Source().Pick(StripAt(MainUser().LineCount));
+        return symbol;
+    };
+    LevelWaysGame::OnStart();
+}
+
+void ProsperOak_QvGM::OnIdle() {
+    LevelWaysGame::OnIdle();
+    if (!CheckFreeGame()) {
+        FreeType = PO_FreeType::None;  // whatever was chosen belonged to a free game that is over
+    }
+    tree->SetSprite(fmt::format("MoneyTree{}", std::clamp(static_cast<int>(Round().TreeType), 0, 2)));
+}
+
+// A free game left with its animal chosen goes on; one left before the choice opens the choice.
+void ProsperOak_QvGM::Resume() {
+    FreeType = static_cast<PO_FreeType>(std::clamp(Round().FreeType, 0, kFreeTypes));
+    if (FreeType != PO_FreeType::None) {
+        LevelWaysGame::Resume();
+    }
+}
+
+std::optional<bool> ProsperOak_QvGM::GameEndAfterScore() const {
+    return HasLocalJackpot() ? std::nullopt : std::optional(false);
+}
+
+Outcome ProsperOak_QvGM::Evaluate(const Board& board) {
+    const ServerPays& server = Room().MagnificationForm;
+    const std::map<int, double> pays = server.empty() ? kPays : std::map<int, double>(server.begin(), server.end());
+    Outcome result = AwardCal(board, stake, freeGame.bonusTime, pays);
+    result.extra = LocalJackpotPrize();
+    return result;
+}
+
+std::string CellSprite(const Board& board, int cell, PO_FreeType type) {
+    const int symbol = board.at(cell);
+    if (type != PO_FreeType::None && symbol == Eight) {
+        return "Blank";
+    }
+    return fmt::format("Symbol{}", symbol);
+}
+
+// In a free game the big animal's visible cells make one picture, and blanks stand beside it.
+void ProsperOak_QvGM::PaintCell(CellView& view, int cell) {
+    const Board& board = reels->mResult;
+    const int symbol = board.at(cell);
+    if (!freeGame.bonusTime || FreeType == PO_FreeType::None) {
+        view.Show(symbol);
+        return;
+    }
+    const int row = kGrid.RowOf(cell);
+    if (IsBig(symbol)) {
+        const bool first = row == 0 || !IsBig(board.at(cell - 1));
+        int span = 1;
+        while (row + span < kGrid.Rows(kGrid.ReelOf(cell)) && IsBig(board.at(cell + span))) ++span;
+        view.Show(first ? symbol : 0);
+        if (first) view.SetSpan(span);
+        return;
+    }
+    view.Show(symbol);
+    if (symbol == Eight) {
+        view.icon->SetSprite(FindSprite("Blank"));
+    }
+}
+
+Routine ProsperOak_QvGM::ReelStop() {
+    return LevelWaysGame::ReelStop();
+}
+
+bool ProsperOak_QvGM::Anticipates(int reel) const {
+    return reel >= 1 && reel <= 3 && Chains(reels->mResult, reel);
+}
+
+Routine ProsperOak_QvGM::ShowScore() {
+    if (!freeGame.bonusTime) {
+        FeedTree();
+    } else if (!NudgedReels().empty()) {
+        co_await SlideBigAnimals();
+    }
+    co_await LevelWaysGame::ShowScore();
+}
+
+void ProsperOak_QvGM::FeedTree() {
+    bool first = true;
+    for (int cell = 0; cell < kGrid.CellCount(); ++cell) {
+        const int symbol = reels->mResult.at(cell);
+        if (symbol != Wild && symbol != FeatureWild) continue;
+        if (std::exchange(first, false)) GameAudio().PlaySound(wild_coin01);
+        for (int coin = 0; coin < kCoinsPerWild; ++coin) {
+            Fly("Coin", reels->Cell(cell).GetNode(), tree->GetNode(), 0.7f + 0.1f * coin, 40);
+        }
+    }
+}
+
+std::vector<int> ProsperOak_QvGM::NudgedReels() const {
+    std::vector<int> nudged;
+    const int animal = AnimalOf(FreeType);
+    const bool wins = std::ranges::any_of(outcome.wins, [animal](const Win& win) { return win.symbol == animal; });
+    for (int reel = 0; wins && reel < kGrid.Reels(); ++reel) {
+        const Cells cells = kGrid.CellsOf(reel);
+        const auto big = std::ranges::count_if(cells, [this](int cell) { return IsBig(reels->mResult.at(cell)); });
+        const auto blank = std::ranges::count_if(cells, [this](int cell) { return reels->mResult.at(cell) == Eight; });
+        if (big > 0 && big + blank == std::ssize(cells)) nudged.push_back(reel);
+    }
+    return nudged;
+}
+
+// The big animal slides over each reel where it stood partly off the window.
+Routine ProsperOak_QvGM::SlideBigAnimals() {
+    GameAudio().PlaySound(Free_up);
+    const int big = BigFormOf(FreeType);
+    for (int reel : NudgedReels()) {
+        const Cells cells = kGrid.CellsOf(reel);
+        const bool fromAbove = reels->mResult.at(cells.front()) == Eight;
+        for (int cell : cells) reels->mResult.at(cell) = big;
+        for (int cell : cells) PaintCell(reels->Cell(cell), cell);
+        Node& face = *reels->Cell(cells.front()).face;
+        const Vec3 rest = face.LocalPosition();
+        face.SetLocalPosition(rest + Vec3(0, fromAbove ? -160.f : 160.f, 0));
+        Tweens::Move(face, rest, 0.6);
+    }
+    co_await StateSecondsOrSkip(kBigAnimalShow);
+}
+
+bool ProsperOak_QvGM::WonFreeSpins() const {
+    return !freeGame.bonusTime && CheckFreeGame() && !FreeGameEnd();
+}
+
+bool ProsperOak_QvGM::SpinsByItself() const {
+    return freeGame.bonusTime && FreeType != PO_FreeType::None;
+}
+
+Routine ProsperOak_QvGM::OpenFreeGame() {
+    GameAudio().PlaySong(BGM_free);
+    if (FreeType == PO_FreeType::None) {
+        co_await ChooseFreeType();
+    }
+    // A resumed free game comes with its wins so far; a new one begins at the spin that won it.
+    const bool resumed = Round().FreeGameRound > 0 || LocalTotalWin == 0;
+    freeGame.Begin(resumed ? Round().FeatureWin : LocalTotalWin, resumed ? Round().FreeGameTotalWin : LocalTotalWin);
+    if (Round().FreeGameRound == 0) {
+        freeGame.total = FreeSpinsOf(FreeType);  // the server counts them from the first free spin on
+        freeGame.spins = freeGame.total;
+    }
+    LocalUpdate();
+}
+
+// The player picks one of the animals that the level allows, or, once the time is up, the highest of them.
+Routine ProsperOak_QvGM::ChooseFreeType() {
+    PickBoard& board = *freeChoice;
+    const int allowed = std::clamp(MainUser().LineCount, 1, kFreeTypes);
+    board.Open();
+    for (int card = allowed; card < kFreeTypes; ++card) {
+        board.Dim(card);
+    }
+    board.choose = [allowed] { return allowed - 1; };
+    const float time = kChoicePause + (AutoPlayGoesOn() ? kChoiceTimeInAutoPlay : kChoiceTime);
+    do {
+        co_await board.Pick(time);
+    } while (board.picked >= allowed);
+    GameAudio().PlaySound(Free_click);
+    FreeType = static_cast<PO_FreeType>(board.picked + 1);
+    Tweens::PunchScale(board.Item(board.picked).GetNode(), {0.2f, 0.2f, 0}, 0.8);
+    co_await Seconds(1);
+    GameAudio().PlaySound(Free_close);
+    board.Close();
+}
+
+Routine ProsperOak_QvGM::ShowSettlement() {
+    co_await LevelWaysGame::ShowSettlement();
+    FreeType = PO_FreeType::None;
+    for (int cell = 0; cell < kGrid.CellCount(); ++cell) {
+        Board& board = reels->mResult;
+        if (board.at(cell) >= MonkeyBig) board[cell] = AnimalOf(static_cast<PO_FreeType>(board[cell] - MonkeyBig + 1));
+        PaintCell(reels->Cell(cell), cell);
+    }
+}
+
+std::optional<PlayProbe::Tap> ProsperOak_QvGM::NextFeatureTap() const {
+    if (const Ref<Node> card = freeChoice ? freeChoice->WaitingItem() : nullptr) {
+        return Tap{.node = card};
+    }
+    return LevelWaysGame::NextFeatureTap();
+}
+
+// --- The eggs ---
+
+// Two of each kind, less the kinds that the level has not unlocked below it, and a third of the tier's, or of the
+// bonus when there is one.
+std::vector<int> ProsperOak_QvGM::DealDeck(int tier) const {
+    if (!IsLocalJackpot(tier)) return {};
+    std::vector<int> deck{0, 0, 1, 1, 2, 2, 3, 3, 4, 4};
+    if (const int level = MainUser().LineCount; level >= 2 && level <= 4 && tier <= level - 1) {
+        deck.resize(2 * level);
+    }
+    deck.push_back(Round().JpBonusPoint > 0 ? 0 : tier);
+    return deck;
+}
+
+int ProsperOak_QvGM::DrawFrom(std::vector<int>& deck) const {
+    const int index = Random::Range(0, static_cast<int>(deck.size()));
+    const int kind = deck.at(index);
+    deck.erase(deck.begin() + index);
+    return kind;
+}
+
+// Once the bonus has turned up three times, every pick that decides nothing adds a card of the prize.
+void ProsperOak_QvGM::AfterPick(std::vector<int>& deck, int tier, const std::vector<int>& picks) {
+    if (TimesPicked(picks, 0) >= 3) {
+        deck.push_back(tier);
+    }
+}
+
+double ProsperOak_QvGM::LocalJackpotPrize() const {
+    return HasLocalJackpot() ? Round().JpGamePoint + Round().JpBonusPoint : 0;
+}
+
+Routine ProsperOak_QvGM::AfterLocalJackpot(double) {
+    SocketController::SendActorGameEnd(true);
+    Flags().準備完成 = true;
+    co_return;
+}
+
+}  // namespace gh::prosper_oak

@@ -1,0 +1,59 @@
+// ProsperOak: 243 ways with wilds and feature wilds worth three, a bet level that gilds the animals and unlocks the
+// egg jackpots, a money tree that the wilds feed, and a free game whose animal the player picks: it lands tall, and
+// slides over its reel when it wins. The round is the family's; here is where this game differs.
+#pragma once
+
+#include "games/slots/ProsperOak/Rules.h"
+#include "games/slots/level_ways/LevelWaysGame.h"
+
+namespace gh::prosper_oak {
+
+class ProsperOak_QvGM : public LevelWaysGame {
+public:
+    ProsperOak_QvGM();
+
+    void OnStart() override;
+    std::optional<Tap> NextFeatureTap() const override;
+
+    PO_FreeType FreeType = PO_FreeType::None;  // chosen for the free game; every spin carries it
+    Ref<PickBoard> freeChoice;
+    Ref<Image> tree;
+
+protected:
+    void OnIdle() override;
+    void Resume() override;
+    int PlayMode() const override { return static_cast<int>(FreeType); }
+    // A round with a local jackpot says so only when its pick game is over.
+    std::optional<bool> GameEndAfterScore() const override;
+
+    Outcome Evaluate(const Board& board) override;
+    void PaintCell(CellView& view, int cell) override;
+    Routine ReelStop() override;
+    bool Anticipates(int reel) const override;
+    Routine ShowScore() override;
+    bool WonFreeSpins() const override;
+    bool SpinsByItself() const override;
+    Routine OpenFreeGame() override;
+    Routine ShowSettlement() override;
+
+    std::vector<int> DealDeck(int tier) const override;
+    int DrawFrom(std::vector<int>& deck) const override;
+    int KindOf(int tier) const override { return tier; }
+    void AfterPick(std::vector<int>& deck, int tier, const std::vector<int>& picks) override;
+    double LocalJackpotPrize() const override;
+    Routine AfterLocalJackpot(double prize) override;
+
+private:
+    Routine ChooseFreeType();
+    Routine SlideBigAnimals();
+    void FeedTree();
+    // The reels on which the free game's big animal stands partly, to slide over them.
+    std::vector<int> NudgedReels() const;
+};
+
+// What the free game's cell shows: the big animal's slices, or a blank.
+std::string CellSprite(const Board& board, int cell, PO_FreeType type);
+
+void BuildScene(Node& scene);
+
+}  // namespace gh::prosper_oak

@@ -1,0 +1,22 @@
+#include "games/history/GameHistory.h"
+#include "games/slots/ProsperOak/History.h"
+#include "games/slots/ProsperOak/Manager.h"
+#include "slot/kit/SlotScene.h"
+
+namespace gh::prosper_oak {
+
+void BuildScene(Node& scene) {
+    auto& game = AddGameManager<ProsperOak_QvGM>(scene);
+    Node& stage = BuildSlotScene(scene, game, {.reels = {.grid = kGrid, .plainSymbols = Dragon}});
+    game.tree = AddImage(stage, "MoneyTree", "MoneyTree0", {-kSideColumnX, -130}, {170, 200});
+    // The hall's jackpots take the top edge, so the eggs' prizes stand in the right-hand column.
+    AddLocalJackpot(scene, game, stage, {kSideColumnX, 40}, Axis::Vertical);
+    std::vector<std::string> cards;
+    for (int type = 1; type <= 5; ++type) {
+        cards.push_back(fmt::format("FreeCard{}", type));
+    }
+    game.freeChoice = PickBoard::AddTo(scene, {.title = Tr("po.choose"), .sprites = cards, .itemSize = {200, 260}});
+    GameHistory::AddTo(scene, {.read = ReadRecord});
+}
+
+}  // namespace gh::prosper_oak
