@@ -1,6 +1,7 @@
 // Walks every built game and every scenario of its dealer through the real screens.
 #include "base/Strings.h"
 #include "core/Stores.h"
+#include "core/text/CreditDisplay.h"
 #include "engine/Scenes.h"
 #include "engine/draw/Screen.h"
 #include "games/history/GameHistory.h"
@@ -83,6 +84,10 @@ TEST_P(Scenario, PlaysToRest) {
         SCOPED_TRACE("a stake refused as beyond the balance costs the seat, and nothing else");
         WaitFor("LobbyExitButton");
         EXPECT_NEAR(MainUser().CurCredit(), Server().account().balance, kHalfCent);
+        EXPECT_NEAR(MainUser().ArtCredit(), Server().account().balance, kHalfCent)
+            << "the refused stake is shown spent";
+        WaitUntil("the lobby's credit", [] { return Sight::Find("CreditText") != nullptr; });
+        EXPECT_EQ(TextOf("CreditText"), LimitedCreditText(Server().account().balance)) << "the lobby's credit";
         EXPECT_TRUE(Server().account().scenarios.empty()) << "the scenario was not dealt";
         return;
     }

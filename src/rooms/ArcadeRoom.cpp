@@ -108,7 +108,11 @@ void ArcadeRoom::UpdateBetInfoCompletedHandler(const GameData& notice) {
 
 void ArcadeRoom::VerificationUserBalanceCompletedHandler(const GameData& verdict) {
     if (verdict.errorCode == ErrorCode::InvalidMinStartRateLimit) UserInterfaceInfo().BackToWait = true;
-    if (verdict.errorCode == ErrorCode::IllegalUser) ExitRoom();
+    if (verdict.errorCode == ErrorCode::IllegalUser) {
+        // The server has voided the stake: the credit shown on the way out is its balance again.
+        MainUser().SetArtCredit(MainUser().CurCredit());
+        ExitRoom();
+    }
 }
 
 void ArcadeRoom::OnPause(bool paused) {
