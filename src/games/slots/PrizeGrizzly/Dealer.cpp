@@ -37,7 +37,7 @@ private:
             spin.freeSpinsWon = kFreeSpins;
             spin.freeGame.multiplier = kFreeMultiplier;
         }
-        spin.feature = ScatterReels(spin.outcome.scatters) >= kMiniGameReels;
+        spin.feature = spin.outcome.scatters.Reels() >= kMiniGameReels;
         if (spin.feature) {
             spin.outcome.extra = chance().Pick(kHoneyPrizes) * spin.stake.totalBet * spin.stake.multiplier;
             spin.info.JpGamePoint = spin.outcome.extra;
@@ -51,8 +51,8 @@ private:
             lines += WinText(win.line, PayKey(win.symbol, win.count), win.pay, win.amount);
         }
         const Scatters& scatters = spin.outcome.scatters;
-        const std::string scatterWin = fmt::format("{}_{}_{},", kScatterKeyBase + ScatterReels(scatters), scatters.pay,
-                                                   FormatNumber(scatters.amount));
+        const std::string scatterWin =
+            fmt::format("{}_{}_{},", kScatterKeyBase + scatters.Reels(), scatters.pay, FormatNumber(scatters.amount));
         return fmt::format("{};{};{};{};{}", ListText(spin.board), lines, scatters.isWin ? scatterWin : "",
                            FreeSpinText(spin), spin.feature ? FormatNumber(spin.outcome.extra) : "");
     }

@@ -38,18 +38,10 @@ Outcome CalAllBingoLines(const Board& board, const Stake& stake) {
     Outcome outcome{.wins = LineWins(board, kLines, kRoles, kPays, stake)};
     Scatters& scatters = outcome.scatters;
     scatters = CountScatters(board, kGrid, Scatter);
-    scatters.isWin = ScatterReels(scatters) >= kFewestScatterReels;
-    scatters.pay = kPays.Pay(Scatter, ScatterReels(scatters));
+    scatters.isWin = scatters.Reels() >= kFewestScatterReels;
+    scatters.pay = kPays.Pay(Scatter, scatters.Reels());
     scatters.amount = stake.totalBet * scatters.pay * stake.multiplier;
     return outcome;
-}
-
-int ScatterReels(const Scatters& scatters) {
-    int reels = 0;
-    for (int reel = 0; reel < kGrid.Reels(); ++reel) {
-        reels += scatters.On(reel) > 0;
-    }
-    return reels;
 }
 
 Cells MiddleWilds(const Board& board) {

@@ -34,7 +34,6 @@ extern const PayTable kPays;
 // The played lines and the scatters. The server's pay table is not consulted.
 Outcome CalAllBingoLines(const Board& board, const Stake& stake);
 
-int ScatterReels(const Scatters& scatters);
 // The wilds on the three middle reels, and whether each of those reels has one, which wins free spins.
 Cells MiddleWilds(const Board& board);
 bool HasThreeWildReels(const Board& board);

@@ -66,6 +66,14 @@ Win WalkLine(const Board& board, const PayLine& line, const SymbolRoles& roles) 
     return run;
 }
 
+Win WalkFromFirst(const Board& board, const PayLine& line, const SymbolRoles& roles) {
+    const int first = board.at(line.front());
+    if (first == 0 || roles.IsWild(first) || roles.IsScatter(first)) {
+        return {};
+    }
+    return WalkLine(board, line, roles);
+}
+
 Win WalkBestRun(const Board& board, const PayLine& line, const SymbolRoles& roles, const PayTable& pays) {
     Win mixed = WalkLine(board, line, roles);
     mixed.pay = pays.Pay(mixed.symbol, mixed.count);

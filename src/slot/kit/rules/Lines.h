@@ -25,6 +25,10 @@ LineTable BothWays(const LineTable& lines);
 // A run of wilds alone has the first wild of `roles` as its symbol. Fills symbol, count, wilds, multiplier and cells.
 Win WalkLine(const Board& board, const PayLine& line, const SymbolRoles& roles);
 
+// The run that the line's first cell decides: its symbol, and the same symbol or wilds after it. A line that starts on
+// a wild, a scatter or an empty cell has no run; a wild only follows.
+Win WalkFromFirst(const Board& board, const PayLine& line, const SymbolRoles& roles);
+
 // As WalkLine, but the leading wilds pay as a run of their own when that pays more. Also fills pay.
 Win WalkBestRun(const Board& board, const PayLine& line, const SymbolRoles& roles, const PayTable& pays);
 

@@ -12,6 +12,14 @@ int Scatters::UpTo(int reel) const {
     return upToReel[std::min<std::size_t>(reel, upToReel.size() - 1)];
 }
 
+int Scatters::Reels() const {
+    int reels = 0;
+    for (int reel = 0; reel < std::ssize(upToReel); ++reel) {
+        reels += On(reel) > 0;
+    }
+    return reels;
+}
+
 double Outcome::Total() const {
     double total = 0;
     for (const Win& win : wins) {

@@ -41,6 +41,8 @@ struct Scatters {
     // How many lie on reels 0 to `reel`; 0 before the first reel.
     int UpTo(int reel) const;
     int On(int reel) const { return UpTo(reel) - UpTo(reel - 1); }
+    // The reels that show one or more: a count that takes one per reel.
+    int Reels() const;
 };
 
 struct Outcome {

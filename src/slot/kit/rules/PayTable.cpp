@@ -23,6 +23,16 @@ PayTable PayTable::FromServer(const ServerPays& pays) {
     return table;
 }
 
+PayTable PayTable::FromServer(const ServerPays& pays, const KeySplit& split) {
+    PayTable table;
+    for (const auto& [key, pay] : pays) {
+        if (const std::optional<SymbolCount> award = split(key)) {
+            table.Set(award->symbol, award->count, pay);
+        }
+    }
+    return table;
+}
+
 ServerPays PayTable::ToServer() const {
     ServerPays keyed;
     for (const auto& [symbol, byCount] : pays_) {

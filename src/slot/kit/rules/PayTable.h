@@ -2,6 +2,7 @@
 // the game's business.
 #pragma once
 
+#include <functional>
 #include <initializer_list>
 #include <map>
 #include <optional>
@@ -28,6 +29,14 @@ public:
     PayTable() = default;
     PayTable(std::initializer_list<Row> rows);
     static PayTable FromServer(const ServerPays& pays);
+    // For a game whose keys are its own, such as one number per award: `split` gives each key's symbol and count,
+    // or nothing for a key that is no pay.
+    struct SymbolCount {
+        int symbol;
+        int count;
+    };
+    using KeySplit = std::function<std::optional<SymbolCount>(int key)>;
+    static PayTable FromServer(const ServerPays& pays, const KeySplit& split);
     // Fractions are cut off: the wire carries whole numbers.
     ServerPays ToServer() const;
 

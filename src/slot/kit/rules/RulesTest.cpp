@@ -28,6 +28,23 @@ TEST(SlotRules, WalksALine) {
     }
 }
 
+TEST(SlotRules, TheFirstCellDecidesALine) {
+    struct Case {
+        Board cells;
+        int symbol, count;
+        double multiplier;
+    };
+    const Case cases[] = {
+        {{A, W, A, W3, B}, A, 4, 6}, {{W, A, A, A, A}, 0, 0, 1},       {{Scatter, A, A, A, A}, 0, 0, 1},
+        {{0, A, A, A, A}, 0, 0, 1},  {{A, A, Scatter, A, A}, A, 2, 1},
+    };
+    for (const Case& c : cases) {
+        const Win run = WalkFromFirst(c.cells, kLine, kRoles);
+        EXPECT_EQ(std::tuple(run.symbol, run.count, run.multiplier), std::tuple(c.symbol, c.count, c.multiplier))
+            << testing::PrintToString(c.cells);
+    }
+}
+
 TEST(SlotRules, WildMultipliersStackAsTheGameSays) {
     SymbolRoles roles = kRoles;
     roles.stacking = WildStacking::Highest;
@@ -108,6 +125,22 @@ TEST(SlotRules, ScattersAreCountedReelByReel) {
     EXPECT_EQ(scatters.upToReel, (std::vector{1, 1, 3, 3}));
     EXPECT_EQ(scatters.On(0), 1);
     EXPECT_EQ(scatters.On(2), 2);
+    EXPECT_EQ(scatters.Reels(), 2);
+}
+
+// A game that numbers its awards 1, 2, 3 ...: A x3 to x5, then B x2 to x5; 0 and the rest are no pays.
+TEST(SlotRules, AServerTableOfAGamesOwnKeys) {
+    const auto split = [](int key) -> std::optional<PayTable::SymbolCount> {
+        if (key >= 1 && key <= 3) return PayTable::SymbolCount{A, key + 2};
+        if (key >= 4 && key <= 7) return PayTable::SymbolCount{B, key - 2};
+        return std::nullopt;
+    };
+    const PayTable table = PayTable::FromServer({{0, 9}, {1, 5}, {3, 100}, {4, 1}, {7, 200}, {8, 7}}, split);
+    EXPECT_EQ(table.Pay(A, 3), 5);
+    EXPECT_EQ(table.Pay(A, 5), 100);
+    EXPECT_EQ(table.Pay(B, 2), 1);
+    EXPECT_EQ(table.Pay(B, 5), 200);
+    EXPECT_EQ(table.Symbols(), (std::vector<int>{B, A}));
 }
 
 }  // namespace
