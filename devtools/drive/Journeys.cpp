@@ -1,4 +1,5 @@
 // The driver's longer steps: into the hall, into a game, through its rounds and out again.
+#include "core/Stores.h"
 #include "core/store/SysPlayerController.h"
 #include "devtools/drive/Driver.h"
 #include "devtools/drive/Gallery.h"
@@ -119,8 +120,12 @@ void Driver::Stake() {
     PlayUntil("a round to be paid for", staked);
 }
 
+// Each free round has a round's time, so that a long free game may take longer as a whole.
 void Driver::PlayOut() {
-    PlayUntil("the game to come to rest", [&] { return Game().IsAtRest(); });
+    for (int freeRound = Round().FreeGameRound;; freeRound = Round().FreeGameRound) {
+        PlayUntil("the game to come to rest", [&] { return Game().IsAtRest() || Round().FreeGameRound != freeRound; });
+        if (Game().IsAtRest()) return;
+    }
 }
 
 void Driver::PlayUntil(const std::string& what, const std::function<bool()>& done, double timeout) {
