@@ -1,0 +1,676 @@
+#include "games/slots/BlazeWhirl/Manager.h"
+
+#include "lobby/MainPlaneManager.h"
+#include "slot/SlotStates.h"
+#include "slot/kit/SlotScene.h"
+
+namespace gh::blaze_whirl {
+namespace {
+
+using enum BlazeWhirl_Sound;
+using namespace classic;
+
+// In seconds, on the wall clock unless said otherwise.
+constexpr float kStopGap = 0.2f;
+constexpr std::array kStopOrder{0, 1, 2, 5, 8, 7, 6, 3};  // round the centre, which stops last
+constexpr float kTriggerHold = 2;
+constexpr float kEndWait = 0.67f;
+constexpr float kTurboEndWait = 0.5f;
+constexpr float kWinHold = 1.3f;
+constexpr float kFreeLead = 1;    // from the fire wheel's landing to the mode's effect
+constexpr float kFreeEffect = 3;  // the effect, before the cells stop
+constexpr float kFeatureLead = 2;
+constexpr float kAutoNextRound = 0.5f;
+constexpr float kRoundWheelHold = 1.5f;
+constexpr float kSettlementShown = 3;
+constexpr float kSettlementClosing = 3;
+// On the state's clock.
+constexpr float kSpecialTime = 10;
+constexpr float kFeatureSpecialTime = 8;
+constexpr float kLastRoundTime = 7;
+constexpr float kSettlementTime = 12;
+constexpr float kTriggerRoundTime = 15;
+constexpr float kFreeRoundTime = 3;
+constexpr float kFeatureTime = 9;
+constexpr float kScoreTime = 0.7f;
+
+constexpr std::array kRowOfSymbol{-1, 9, 8, 7, 6, 5, 4, 3, 1, 0};  // by symbol; a line of cherries is row 9
+constexpr int kShortCherryRow = 10;
+
+void RaiseTo(int& level, int to) {
+    level = std::max(level, to);
+}
+
+int LineLevel(int symbol) {
+    switch (symbol) {
+        case Bell: return 1;
+        case Diamond: return 2;
+        case Cherry:
+        case Orange:
+        case Plum:
+        case Watermelon: return 0;
+        default: return 3;  // Bar and the 7s
+    }
+}
+
+void PlayWinSound(int level) {
+    constexpr std::array kSounds{BZ_Symbol_Normal, BZ_Symbol_Bell,    BZ_Symbol_DiamondNew, BZ_Symbol_DiamondNew,
+                                 BZ_Symbol_Wild,   BZ_Symbol_Feature, BZ_Symbol_BlazeWhirl};
+    if (level == 7) {
+        GameAudio().PlaySong(BlazeWhirl_Song::BZ_Symbol_AllSame);
+    } else if (level >= 0 && level < std::ssize(kSounds)) {
+        GameAudio().PlaySound(kSounds[level]);
+    }
+}
+
+}  // namespace
+
+std::optional<int> OddRowOf(const Win& line) {
+    if (line.symbol == Cherry && line.count < kSide) {
+        return kShortCherryRow;
+    }
+    if (line.count == kSide && line.symbol >= Cherry && line.symbol <= Blue7) {
+        return kRowOfSymbol[line.symbol];
+    }
+    return std::nullopt;
+}
+
+int SoundLevelOf(const Outcome& outcome, const Board& board, int mode, bool freeGame) {
+    int level = -1;
+    for (const Win& win : outcome.wins) {
+        if (win.line > 0) {
+            RaiseTo(level, win.symbol == 0 ? 3 : LineLevel(win.symbol));
+        }
+    }
+    const std::optional<Win> special = SpecialAward(outcome);
+    if (special) {
+        RaiseTo(level, special->symbol >= Any7CountKey(3) && special->symbol < Any7xAll ? 3 : 7);
+    }
+    // The counts anywhere: the first of Bell, Diamond, and Bar or the 7s decides.
+    std::vector<int> prizes;
+    for (const Win& win : outcome.wins) {
+        if (win.line == 0 && win.symbol / 10 >= Cherry && win.symbol / 10 <= Bar && win.symbol % 10 < 9) {
+            prizes.push_back(win.symbol / 10);
+        }
+    }
+    if (std::ranges::count(prizes, Bell) > 0) {
+        RaiseTo(level, 1);
+    } else if (std::ranges::count(prizes, Diamond) > 0) {
+        RaiseTo(level, 2);
+    } else if (std::ranges::count(prizes, Bar) > 0) {
+        RaiseTo(level, 3);
+    }
+    if (FeatureCells(board).first && !freeGame) {
+        RaiseTo(level, 5);
+    }
+    if (OpensFreeGame(board)) {
+        RaiseTo(level, 6);
+    }
+    if (freeGame && (mode == kOneRay || mode == kTwoRays)) {
+        RaiseTo(level, 4);
+    }
+    return level;
+}
+
+BlazeWhirl_QvGM::BlazeWhirl_QvGM() {
+    cues = {.normalSong = BlazeWhirl_Song::BZ_BGM_Normal,
+            .freeSong = BlazeWhirl_Song::BZ_BGM_FreeGame,
+            .reelStart = BZ_reelstart};
+    tick = Tick::Both;
+}
+
+void BlazeWhirl_QvGM::OnStart() {
+    // Cells 1 and 3 run the better symbols, the more so in a free game.
+    reels->spinSymbol = [this](int cell) {
+        if (cell == 1 || cell == 3) {
+            return Random::Range(freeGame.bonusTime ? Bell : Cherry, Blue7 + 1);
+        }
+        return Random::Range(Orange, Red7 + 1);
+    };
+    ClassicSlot::OnStart();
+    OddChange();
+}
+
+// --- Taps ---
+
+void BlazeWhirl_QvGM::點擊命令() {
+    // Free rounds and the way to the free game run whole.
+    if (_S->Is<Slot_State_RollRun>() && (IsFreeRound() || blazeWhirlPoz_)) {
+        return;
+    }
+    ClassicSlot::點擊命令();
+}
+
+void BlazeWhirl_QvGM::QuickResult() {
+    if (IsFreeRound() || blazeWhirlPoz_) {
+        return;
+    }
+    quick_ = true;
+    ClassicSlot::QuickResult();
+}
+
+bool BlazeWhirl_QvGM::IsFreeRound() const {
+    return IsFreeSpin();
+}
+
+// --- The free game ---
+
+bool BlazeWhirl_QvGM::CheckBGM() {
+    const BlazeWhirl_Song song =
+        freeGame.bonusTime || freeArtShown_ ? BlazeWhirl_Song::BZ_BGM_FreeGame : BlazeWhirl_Song::BZ_BGM_Normal;
+    if (GameAudio().IsSpecialSongPlaying(song)) {
+        return false;
+    }
+    GameAudio().PlaySong(song);
+    return true;
+}
+
+void BlazeWhirl_QvGM::ShowFreeArt(bool on) {
+    freeArtShown_ = on;
+    wheelPanel->SetActive(on);
+    gridBoard->GetNode().SetActive(!on);
+    freeGamePanel->scenery->SetActive(on);
+    freeGamePanel->scenery->alpha = 1;
+}
+
+void BlazeWhirl_QvGM::ShowWheel(bool fire) {
+    roundWheel->GetNode().SetActive(!fire);
+    fireWheel->GetNode().SetActive(fire);
+    SetPhrase(*wheelTitle, Tr(fire ? "blaze.fire_wheel" : "blaze.round_wheel"));
+}
+
+// The counters under the wheel stand in for the kit's free-game box.
+void BlazeWhirl_QvGM::LocalUpdate() {
+    roundsLeft->SetText(std::to_string(freeGame.bonusTime ? freeGame.spins : 0));
+    freeTotalWin->SetText(ScoreText(freeGame.bonusTime ? freeGame.bonusWin : freeLocalFeatureWin_));
+}
+
+void BlazeWhirl_QvGM::Resume() {
+    ClassicSlot::Resume();
+    if (!freeGame.bonusTime) {
+        return;
+    }
+    ShowFreeArt(true);
+    ShowWheel(true);
+    if (Round().FreeGameRound != 0) {
+        fireWheel->Set(Round().SCWild_X);
+    }
+    freeLocalFeatureWin_ = Round().FeatureWin;
+    CheckBGM();
+}
+
+// The trigger's round has ended: the round wheel grants the rounds, and 1.5 s after it lands the first round starts.
+Routine BlazeWhirl_QvGM::OpenFreeGame() {
+    ChangeQuickImg();
+    Flags().準備完成 = false;
+    co_await Seconds(kAutoNextRound);
+    ShowWheel(false);
+    co_await roundWheel->Spin(Round().FreeGameRoundTotal);
+    co_await Seconds(kRoundWheelHold);
+    ShowWheel(true);
+    GameAudio().PlaySound(BZ_FreeGameBoom);
+    freeGame.Begin(freeLocalFeatureWin_, freeLocalFeatureWin_);
+    CheckBGM();
+    LocalUpdate();
+}
+
+void BlazeWhirl_QvGM::ChangeQuickImg() {
+    InterfaceInfomation& display = UserInterfaceInfo();
+    ifquick_ = display.IsQuick;
+    ifauto_ = display.CheckAuto();
+    autotimes_ = display.AutoTime;
+    if (ifquick_ || ifauto_) {
+        display.IsQuick = false;
+        mBetController->IndepGameAutoReset();
+        mBetController->SwitchTurbo();
+    }
+}
+
+void BlazeWhirl_QvGM::GiveBackTurboAndAuto() {
+    UserInterfaceInfo().IsQuick |= std::exchange(ifquick_, false);
+    if (std::exchange(ifauto_, false)) {
+        UserInterfaceInfo().IsAuto = true;
+        mBetController->FreeGameEndAutoRun(autotimes_);
+    }
+    mBetController->SwitchTurbo();
+}
+
+// The settlement shows for 3 s and takes 3 s to close; then the screen returns to the base game.
+Routine BlazeWhirl_QvGM::ShowSettlement() {
+    LocalUpdate();
+    banner->Open(SettlementText(freeGame.bonusWin - freeLocalFeatureWin_, freeLocalFeatureWin_));
+    co_await Seconds(kSettlementShown + kSettlementClosing);
+    banner->Close();
+    freeGame.bonusTime = false;
+    CheckBGM();
+    BackToNormal();
+}
+
+void BlazeWhirl_QvGM::BackToNormal() {
+    freeLocalFeatureWin_ = 0;
+    Round().FreeGameAction = false;
+    ShowFreeArt(false);
+    LocalUpdate();
+    CheckBGM();
+    if (oddsMultiplied_) {
+        OddChange();
+    }
+    GiveBackTurboAndAuto();
+}
+
+// --- Roll ---
+
+void BlazeWhirl_QvGM::StartRound() {
+    ClassicSlot::StartRound();
+    const int mode = Round().SCWild_X;
+    mode_ = IsFreeRound() && mode >= kDouble && mode <= kTwoRays ? mode : kNoMode;
+    lamps_.clear();
+    for (const auto& [index, cell] : Round().MainLamp) {
+        if (cell >= 0 && cell < kCellCount && std::ssize(lamps_) < 2) {
+            lamps_.push_back(cell);
+        }
+    }
+    const int wanted = mode_ == kOneFeature ? 1 : mode_ == kTwoFeatures ? 2 : 0;
+    lamps_.resize(std::min<std::size_t>(lamps_.size(), wanted));
+    if (std::ssize(lamps_) < wanted) {
+        mode_ = kNoMode;  // a Feature mode without its cells shows nothing
+    }
+    second_.clear();
+    if (!IsFreeRound() && BlazeRound::Get().respun && std::ssize(Round().SlotInfo_Frist) == kCellCount) {
+        second_ = SymbolsOf(Round().SlotInfo_Frist);
+    }
+    blazeWhirlPoz_ = !IsFreeRound() && OpensFreeGame(reels->mResult);
+    quick_ = false;
+    animEnd_ = false;
+}
+
+Outcome BlazeWhirl_QvGM::Evaluate(const Board& board) {
+    Outcome wins = CalAllBingoLines(board, stake, mode_);
+    secondWins_ = second_.empty() ? Outcome() : CalAllBingoLines(second_, stake, mode_);
+    wins.extra += secondWins_.Total();
+    return wins;
+}
+
+void BlazeWhirl_QvGM::ReelRoll() {
+    if (oddsMultiplied_) {
+        OddChange();
+    }
+    if (!IsFreeRound()) {
+        GameAudio().PlaySound_Loop(BZ_reelrool);
+    }
+    needChange_ = mode_ == kOneFeature || mode_ == kTwoFeatures;
+    ClassicSlot::ReelRoll();
+}
+
+void BlazeWhirl_QvGM::PaintCell(CellView& view, int cell) {
+    view.Show(needChange_ && std::ranges::count(lamps_, cell) > 0 ? static_cast<int>(Feature)
+                                                                  : reels->mResult.at(cell));
+}
+
+void BlazeWhirl_QvGM::OnReelLanded(int) {
+    if (reels->AtRest()) {
+        GameAudio().StopSound(BZ_reelrool);
+        GameAudio().PlaySound(BZ_reelstop);
+    }
+}
+
+void BlazeWhirl_QvGM::StopCell(int cell) {
+    if (reels->ReelAt(cell).IsSpinning()) {
+        reels->Stop(cell);
+    }
+}
+
+Routine BlazeWhirl_QvGM::ReelStop() {
+    if (IsFreeRound()) {
+        co_await FireWheelRound();
+    }
+    co_await StopRoundTheCentre();
+}
+
+// The reels turn until the fire wheel has landed on the round's mode; then its effect plays and they stop.
+Routine BlazeWhirl_QvGM::FireWheelRound() {
+    co_await fireWheel->Spin(Round().SCWild_X);
+    const Cells wilds = CellsWith(reels->mResult, Wild);
+    switch (mode_) {
+        case kDouble:
+        case kTriple: StartRoutine(AnimPrize23(mode_ == kDouble ? 2 : 3)); break;
+        case kOneFeature:
+        case kTwoFeatures:
+            for (int cell : lamps_) {
+                StartRoutine(AnimPrize(cell, true));
+            }
+            break;
+        case kOneRay:
+        case kTwoRays:
+            if (!wilds.empty()) {
+                StartRoutine(AnimPrize(wilds.back(), false));
+            }
+            break;
+        default: break;
+    }
+    co_await Seconds(kFreeLead);
+    switch (mode_) {
+        case kDouble:
+        case kTriple: StartRoutine(FreeSetX23Anim(mode_ == kDouble ? 2 : 3)); break;
+        case kOneFeature:
+        case kTwoFeatures: {
+            const int symbol = reels->mResult.at(lamps_.front());
+            for (int cell : lamps_) {
+                StopCell(cell);
+            }
+            StartRoutine(FreeSetAnim(symbol));
+            break;
+        }
+        case kOneRay:
+        case kTwoRays: {
+            const std::vector<int> cast(wilds.begin(),
+                                        wilds.begin() + std::min<int>(wilds.size(), mode_ - kTwoFeatures));
+            for (int cell : cast) {
+                StopCell(cell);
+            }
+            StartRoutine(SetWildRay(cast));
+            break;
+        }
+        default: break;
+    }
+    co_await Seconds(kFreeEffect);
+}
+
+Routine BlazeWhirl_QvGM::StopRoundTheCentre() {
+    co_await Seconds(kStopGap);
+    if (CheckQuick() && !blazeWhirlPoz_) {
+        reels->StopAll();
+    } else {
+        for (std::size_t i = 0; i < kStopOrder.size(); ++i) {
+            if (i > 0) {
+                co_await Seconds(kStopGap);
+            }
+            StopCell(kStopOrder[i]);
+        }
+        co_await Seconds(kStopGap);
+        if (blazeWhirlPoz_) {
+            Flags().準備完成 = false;
+            MainPlaneManager::Instance()->LockExit(true);
+            GameAudio().PlaySound(BZ_GetBlazeWhirl);
+            centreGlow->SetActive(true);
+            freeLocalFeatureWin_ = LocalTotalWin;
+            co_await Seconds(kTriggerHold);
+            StopCell(kCentre);
+            co_await Until([this] { return reels->AtRest(); });
+            centreArt->SetActive(true);
+        } else {
+            StopCell(kCentre);
+        }
+    }
+    co_await Seconds(CheckQuick() ? kTurboEndWait : kEndWait);
+}
+
+Routine BlazeWhirl_QvGM::AnimPrize(int cell, bool feature) {
+    const std::string sprite = fmt::format("Symbol{}", feature ? static_cast<int>(Feature) : static_cast<int>(Wild));
+    co_await Fly(sprite, fireWheel->GetNode(), reels->Cell(cell).GetNode(), 1.5f, 96);
+    if (feature) {
+        GameAudio().PlaySound(BZ_Symbol_Feature);
+        co_await Seconds(0.3f);
+        GameAudio().PlaySound(BZ_FireRun);
+    } else {
+        PlayOnce(BZ_Symbol_Diamond);
+    }
+}
+
+Routine BlazeWhirl_QvGM::AnimPrize23(int factor) {
+    oddsPopText->SetText(fmt::format("×{}", factor));
+    oddsPop->SetActive(true);
+    co_await Seconds(2.1f);
+    oddsPop->SetActive(false);
+}
+
+Routine BlazeWhirl_QvGM::FreeSetX23Anim(int factor) {
+    co_await Seconds(1);
+    oddFree->SetActive(true);
+    GameAudio().PlaySound(BZ_FireRun);
+    FreeGameX23FlyInReel(factor);
+    co_await Seconds(2.5f);
+    oddFree->SetActive(false);
+}
+
+// The Feature cells land as Feature, burn, and turn again onto the symbol they hold in the grid.
+Routine BlazeWhirl_QvGM::FreeSetAnim(int symbol) {
+    for (int cell : lamps_) {
+        reels->mResult.at(cell) = symbol;
+    }
+    co_await Until(
+        [this] { return std::ranges::none_of(lamps_, [this](int cell) { return reels->ReelAt(cell).IsSpinning(); }); });
+    for (int cell : lamps_) {
+        flames[cell]->SetActive(true);
+    }
+    co_await Seconds(0.8f);
+    needChange_ = false;
+    for (int cell : lamps_) {
+        reels->ReelAt(cell).Spin();
+    }
+    co_await Seconds(0.9f);
+    for (int cell : lamps_) {
+        reels->Stop(cell);
+        flames[cell]->SetActive(false);
+    }
+}
+
+Routine BlazeWhirl_QvGM::SetWildRay(std::vector<int> cells) {
+    co_await Seconds(0.3f);
+    for (int cell : cells) {
+        rays[cell]->SetActive(true);
+    }
+    co_await Seconds(0.8f);
+    for (int cell : cells) {
+        rays[cell]->SetActive(false);
+    }
+}
+
+// --- Score ---
+
+void BlazeWhirl_QvGM::ShowWins() {
+    ShowGridWins(outcome, reels->mResult);
+    freeGame.BonusWinAdd(outcome.Total());
+    if (IsFreeRound()) {
+        winShow->ShowAmount(outcome.Total());
+    }
+    LocalUpdate();
+}
+
+void BlazeWhirl_QvGM::ShowGridWins(const Outcome& wins, const Board& board) {
+    const bool won = std::ranges::any_of(wins.wins, [](const Win& win) { return win.amount > 0; });
+    winShow->dims = won;
+    for (const Win& win : wins.wins) {
+        if (win.line > 0) {
+            winShow->ShowWin(win);
+            if (const std::optional<int> row = OddRowOf(win)) {
+                lineBoard->Light(*row);
+            }
+        } else {
+            winShow->ShowCells(win.cells);
+            const bool alike = win.symbol % 10 == 9 && win.symbol < Any7xAll;
+            gridBoard->Light(alike ? kNineAlikeRow : win.symbol);
+        }
+    }
+    Cells marked = CellsWith(board, Feature);
+    if (OpensFreeGame(board)) {
+        marked.push_back(kCentre);
+    }
+    if (!marked.empty()) {
+        winShow->ShowCells(marked);
+    }
+    PlayWinSound(SoundLevelOf(wins, board, mode_, freeGame.bonusTime || IsFreeRound()));
+    winShow->bingoAnimPlay = true;
+}
+
+// The score state's steps, after the reels' own show has started: titles, the free game's pauses, the settlement,
+// the celebration, and the wait for the reels' show to end.
+Routine BlazeWhirl_QvGM::ShowScore() {
+    ShowWins();
+    Flags().跳過滾動紀錄 = false;
+    reelShow_ = StartRoutine([](BlazeWhirl_QvGM& game) -> Routine {
+        if (game.blazeWhirlPoz_) {
+            co_await game.Opening();
+        } else if (!game.second_.empty()) {
+            co_await game.FeatureRespin();
+        }
+        if (game.LocalTotalWin > 0 && !game.quick_) {
+            co_await Seconds(kWinHold);
+        }
+        game.animEnd_ = true;
+    }(*this));
+
+    const bool lastRound = IsLastFreeSpin();
+    const bool special = SpecialAward(outcome).has_value();
+    RoutineHandle settlement;
+    if (special) {
+        co_await SpecialTitle(outcome, reels->mResult, kSpecialTime);
+        if (lastRound) {
+            settlement = StartRoutine(ShowSettlement());
+        }
+        co_await StateSeconds(kSpecialTime);
+    } else if (lastRound) {
+        co_await StateSeconds(kLastRoundTime);
+        settlement = StartRoutine(ShowSettlement());
+        co_await StateSeconds(kSettlementTime);
+    } else if (CheckFreeGame()) {
+        co_await StateSeconds(IsTriggerSpin() ? kTriggerRoundTime : kFreeRoundTime);
+    } else if (!second_.empty()) {
+        co_await StateSeconds(kFeatureTime);
+        co_await Until([this] { return !reelShow_.IsRunning() || animEnd_; });
+        if (SpecialAward(secondWins_)) {
+            co_await SpecialTitle(secondWins_, reels->mResult, kFeatureSpecialTime);
+            co_await StateSeconds(kFeatureSpecialTime);
+        }
+    } else {
+        co_await StateSeconds(kScoreTime);
+    }
+    co_await settlement;
+
+    SettleWin();
+    EndStep();
+    if (lastRound) {
+        co_await CelebrateRound(freeGame.bonusWin > 0 ? freeGame.bonusWin : 0);
+    } else if (!CheckFreeGame()) {
+        co_await CelebrateRound(GetWinCredit_OnlySlot());
+    }
+    Flags().準備完成 = true;
+    co_await Until([this] { return animEnd_ || Flags().跳過滾動紀錄; });
+    EndStep();
+}
+
+Routine BlazeWhirl_QvGM::CelebrateRound(double win) {
+    const int type = GetAwardShowType(win);
+    if (type > 1 || UserInterfaceInfo().CheckAuto()) {
+        co_await CelebrateWin(win);
+    }
+}
+
+void BlazeWhirl_QvGM::CelebratAnim_Start(int type, float seconds, double win) {
+    ClassicSlot::CelebratAnim_Start(type, seconds, win);
+    if (type >= kFirstCelebratedType) {
+        GameAudio().PlaySong(BlazeWhirl_Song::BZ_BigWin);
+    }
+}
+
+// The title of a whole-grid award, with the round's win so far.
+Routine BlazeWhirl_QvGM::SpecialTitle(const Outcome& wins, const Board& board, float seconds) {
+    const Win award = *SpecialAward(wins);
+    BannerText title{.headline = ScoreText(LocalTotalWin)};
+    if (award.symbol == Any7xAll && !AllOneSeven(board)) {
+        title.title = Tr("blaze.all_sevens");
+        title.emblem = fmt::format("Symbol{}", static_cast<int>(Red7));
+    } else if (award.symbol == 九不同) {
+        title.title = Tr("classic.nine_different");
+    } else {
+        const int symbol = award.symbol == Any7xAll ? *AllOneSeven(board) : award.symbol / 10;
+        title.title = Tr("blaze.all_of_a_kind");
+        title.emblem = fmt::format("Symbol{}", symbol);
+    }
+    MainUser().SetArtWinCredit(LocalTotalWin);
+    banner->Open(title);
+    co_await StateSeconds(seconds);
+    banner->Close();
+}
+
+// The trigger's opening: the free game's art comes up, and its music.
+Routine BlazeWhirl_QvGM::Opening() {
+    co_await Seconds(1.2f);
+    burst->SetActive(true);
+    GameAudio().PlaySound(BZ_FreeGameBoom);
+    centreGlow->SetActive(false);
+    blazeWhirlPoz_ = false;
+    co_await Seconds(1.5f);
+    centreArt->SetActive(false);
+    burst->SetActive(false);
+    ShowFreeArt(true);
+    ShowWheel(false);
+    LocalUpdate();
+    CheckBGM();
+    co_await Seconds(1);
+}
+
+// The Feature cells burn, and their patterns turn again onto the second grid, which then shows its own wins.
+Routine BlazeWhirl_QvGM::FeatureRespin() {
+    const Cells burning = CellsWith(reels->mResult, Feature);
+    for (int cell : burning) {
+        flames[cell]->SetActive(true);
+    }
+    co_await Seconds(kFeatureLead);
+    Flags().準備完成 = false;
+    const Cells respun = RespinCells(reels->mResult);
+    winShow->Clear();
+    lineBoard->Clear();
+    gridBoard->Clear();
+    reels->mResult = second_;
+    GameAudio().PlaySound(BZ_FireRun);
+    GameAudio().PlaySound_Loop(BZ_reelrool);
+    for (int cell : respun) {
+        reels->ReelAt(cell).Spin();
+    }
+    co_await Seconds(1.2f);
+    for (int cell : burning) {
+        flames[cell]->SetActive(false);
+    }
+    for (int cell : respun) {
+        reels->Stop(cell);
+    }
+    co_await Until([this] { return reels->AtRest(); });
+    ShowGridWins(secondWins_, second_);
+    Flags().準備完成 = true;
+}
+
+void BlazeWhirl_QvGM::關閉中獎動畫() {
+    ClassicSlot::關閉中獎動畫();
+    GameAudio().StopSong(BlazeWhirl_Song::BZ_BigWin);
+    centreArt->SetActive(false);
+    centreGlow->SetActive(false);
+}
+
+// --- The pay boards ---
+
+void BlazeWhirl_QvGM::OddChange() {
+    const double unit = Room().GetBetUnitValue();
+    for (int row = 0; row < std::ssize(kOddTable); ++row) {
+        lineBoard->Value(row).SetText(ScoreText(unit * kOddTable[row]));
+    }
+    for (int key : kGridRows) {
+        if (key == kNineAlikeRow) {
+            gridBoard->Value(key).SetText(
+                fmt::format("{}–{}", ScoreText(unit * AwardRate(19)), ScoreText(unit * AwardRate(79))));
+        } else {
+            gridBoard->Value(key).SetText(ScoreText(unit * AwardRate(key)));
+        }
+    }
+    oddsMultiplied_ = false;
+}
+
+void BlazeWhirl_QvGM::FreeGameX23FlyInReel(int factor) {
+    const double unit = Room().GetBetUnitValue();
+    for (int row = 0; row < std::ssize(kOddTable); ++row) {
+        lineBoard->Value(row).SetText(ScoreText(unit * kOddTable[row] * factor));
+    }
+    oddsMultiplied_ = true;
+}
+
+}  // namespace gh::blaze_whirl

@@ -1,0 +1,120 @@
+// BlazeWhirl: nine cells, each a reel of its own, that stop round the centre. A Feature symbol turns its neighbours
+// again onto a second grid, and both grids pay. The BlazeWhirl symbol in the centre opens a free game: a round wheel
+// grants the rounds, and before each round a fire wheel doubles or triples its wins, places Feature cells or casts
+// wild rays. Free rounds start by themselves and cost nothing.
+#pragma once
+
+#include "base/Shared.h"
+#include "games/slots/BlazeWhirl/Rules.h"
+#include "games/slots/BlazeWhirl/Sounds.h"
+#include "games/slots/BlazeWhirl/Wheels.h"
+#include "games/slots/classic/ClassicSlot.h"
+
+namespace gh::blaze_whirl {
+
+// What the round broadcast says beyond the common store. The fire-wheel mode of a free round is the store's SCWild_X,
+// as the seat's restore also writes it.
+struct BlazeRound : Shared<BlazeRound> {
+    bool respun = false;  // SlotInfo_Frist holds this round's grid after the Feature re-spin
+};
+
+// The rows of the line-pay board, best first, in bet units; the Bell row shows what a Bell line pays.
+inline constexpr std::array<double, 11> kOddTable{1000, 200, 100, 80, 50, 30, 20, 16, 12, 8, 1};
+// The row of a line's symbol; the short cherry line has its own.
+std::optional<int> OddRowOf(const Win& line);
+// The keys of the whole-grid board's rows: all 7s, 8 down to 3 sevens, nine different, and nine alike.
+inline constexpr std::array kGridRows{89, 88, 87, 86, 85, 84, 83, 91, 9};
+inline constexpr int kNineAlikeRow = 9;
+// The win-sound level of a grid's wins, -1 for none: what the best of them sounds like.
+int SoundLevelOf(const Outcome& outcome, const Board& board, int mode, bool freeGame);
+
+class BlazeWhirl_QvGM : public classic::ClassicSlot {
+public:
+    BlazeWhirl_QvGM();
+
+    // --- Wired by the scene ---
+    Ref<classic::AwardBoard> lineBoard;
+    Ref<classic::AwardBoard> gridBoard;
+    Ref<Node> wheelPanel;  // stands in for the grid board while a free game runs
+    Ref<BlazeWheel> roundWheel;
+    Ref<BlazeWheel> fireWheel;
+    Ref<Text> wheelTitle;
+    Ref<Text> roundsLeft;
+    Ref<Text> freeTotalWin;
+    Ref<Node> centreGlow;  // while the BlazeWhirl symbol comes to the centre
+    Ref<Node> centreArt;   // the big BlazeWhirl over the centre, until the opening ends
+    Ref<Node> burst;       // the opening's blast
+    Ref<Node> oddsPop;     // "x2" or "x3" over the reels
+    Ref<Text> oddsPopText;
+    Ref<Node> oddFree;  // on the line board while its amounts are multiplied
+    std::array<Ref<Node>, classic::kCellCount> flames;
+    std::array<Ref<Node>, classic::kCellCount> rays;
+
+    void OnStart() override;
+    void 押注變更() override { OddChange(); }
+    void 點擊命令() override;
+    void QuickResult() override;
+    void 關閉中獎動畫() override;
+    bool CheckBGM() override;
+
+private:
+    // --- The free game ---
+    void Resume() override;
+    Routine OpenFreeGame() override;
+    Routine ShowSettlement() override;
+    void BackToNormal();
+    void ChangeQuickImg();
+    void GiveBackTurboAndAuto();
+    void ShowFreeArt(bool on);
+    void ShowWheel(bool fire);
+    void LocalUpdate() override;
+
+    // --- Roll ---
+    void StartRound() override;
+    Outcome Evaluate(const Board& board) override;
+    void ReelRoll() override;
+    Routine ReelStop() override;
+    Routine FireWheelRound();
+    Routine StopRoundTheCentre();
+    Routine FreeSetX23Anim(int factor);
+    Routine FreeSetAnim(int symbol);
+    Routine SetWildRay(std::vector<int> cells);
+    Routine AnimPrize(int cell, bool feature);
+    Routine AnimPrize23(int factor);
+    void PaintCell(CellView& view, int cell) override;
+    void OnReelLanded(int reel) override;
+    void StopCell(int cell);
+
+    // --- Score ---
+    Routine ShowScore() override;
+    void ShowWins() override;
+    void ShowGridWins(const Outcome& wins, const Board& board);
+    Routine Opening();
+    Routine FeatureRespin();
+    Routine SpecialTitle(const Outcome& wins, const Board& board, float seconds);
+    Routine CelebrateRound(double win);
+    void CelebratAnim_Start(int type, float seconds, double win) override;
+
+    // --- The pay boards ---
+    void OddChange();
+    void FreeGameX23FlyInReel(int factor);
+    bool IsFreeRound() const;
+
+    int mode_ = kNoMode;      // of this free round, once checked
+    std::vector<int> lamps_;  // the Feature cells of modes 3 and 4
+    Board second_;            // the grid after the Feature re-spin, if there is one
+    Outcome secondWins_;
+    bool blazeWhirlPoz_ = false;  // the trigger lies in the centre: the stop waits for it
+    bool needChange_ = false;     // the Feature cells of a free round land as Feature
+    bool quick_ = false;          // the player stopped the reels
+    bool animEnd_ = false;        // the reels' part of the show is over
+    bool freeArtShown_ = false;
+    double freeLocalFeatureWin_ = 0;
+    bool oddsMultiplied_ = false;
+    bool ifquick_ = false;
+    bool ifauto_ = false;
+    int autotimes_ = 0;
+    RoutineHandle reelShow_;
+};
+
+}  // namespace gh::blaze_whirl
