@@ -66,7 +66,7 @@ SlotDealer::SlotDealer(const DealerContext& context, Grid grid, std::vector<Symb
 void SlotDealer::OnBet(Player& player, const BetInfo& bet) {
     Session& session = player.State<Session>();
     const Spin blank = BeginSpin(session, bet);
-    const bool paid = !blank.free && !blank.respin;
+    const bool paid = IsPaid(blank);
     const double price = paid ? Price(blank) : 0;
     if (paid && !TakeBet(player, price)) {
         GameData refusal = Reply(player);

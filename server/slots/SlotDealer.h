@@ -40,6 +40,8 @@ protected:
     virtual Stake StakeOf(const BetInfo& bet) const;
     // What a paid spin costs: the total bet, or that times IndepGameBetMulti when it is bought.
     virtual double Price(const Spin& spin) const;
+    // Whether the spin is paid for; by default free spins and respins are not.
+    virtual bool IsPaid(const Spin& spin) const { return !spin.free && !spin.respin; }
     // The spin stands and its broadcast is filled: keep what later spins need, and change what this game sends
     // otherwise. spin.freeGame now includes it.
     virtual void Settle(Player&, const Spin&, GameInfo& /*broadcast*/) {}
