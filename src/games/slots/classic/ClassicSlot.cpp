@@ -25,9 +25,9 @@ void ClassicSlot::ShowWinsUntimed() {
     winShow->bingoAnimPlay = true;
 }
 
-Node& BuildClassicScene(Node& scene, ClassicSlot& game, Vec2 window, Vec2 offset) {
+Node& BuildClassicScene(Node& scene, ClassicSlot& game, Vec2 window, Vec2 offset, ReelStyle style) {
     constexpr Vec2 kTitlePlace{-kBoardX, 252};
-    const ReelLayout reels{.grid = ThreeByThree(), .size = window, .style = ReelStyle::PerCell};
+    const ReelLayout reels{.grid = ThreeByThree(), .size = window, .style = style};
     Node& stage = BuildSlotScene(scene, game, {.reels = reels, .lines = EightLines(), .offset = offset});
     AddLineMarks(*game.reels, EightLines());
     AddImage(scene, "Title", "Title", kTitlePlace);

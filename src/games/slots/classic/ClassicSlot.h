@@ -31,7 +31,9 @@ protected:
     void ShowWinsUntimed();
 };
 
-// The stock scene with eight marked lines, and the game's picture "Title" at the top of the left side.
-Node& BuildClassicScene(Node& scene, ClassicSlot& game, Vec2 window = kWindow, Vec2 offset = {});
+// The stock scene with eight marked lines, and the game's picture "Title" at the top of the left side. The cells are
+// each a reel of their own, or the columns are.
+Node& BuildClassicScene(Node& scene, ClassicSlot& game, Vec2 window = kWindow, Vec2 offset = {},
+                        ReelStyle style = ReelStyle::PerCell);
 
 }  // namespace gh::classic
