@@ -1,0 +1,184 @@
+#include "base/Numbers.h"
+#include "games/slots/Wingdancer/Manager.h"
+#include "games/slots/classic/History.h"
+#include "rooms/DecoderSteps.h"
+#include "rooms/GameDescriptor.h"
+#include "slot/kit/HelpPages.h"
+
+namespace gh {
+namespace wingdancer {
+namespace {
+
+using namespace classic;
+
+void DecodeRound(const GameData& round) {
+    decode::Credit(round);
+    decode::LogStoredFreeGame();
+    decode::FreeGame(round, {.multiplier = true});
+    Round().JpGamePoint = round.gameInfo->JpGamePoint;
+    Round().JPGameGrandShow = round.gameInfo->JpGrand;
+    decode::Jackpot(round);
+    decode::RedEnvelope(round);
+    decode::Cells(round);
+}
+
+// --- Tables ---
+
+Board SymbolsOfAward(int award) {
+    if (award / 10 == 花全盤) {
+        return {藍花, 紅花, 橘花};
+    }
+    if (award / 10 == 昆蟲全盤) {
+        return {蜘蛛, 蚱蜢, 蜜蜂, 瓢蟲};
+    }
+    return {award / 10};
+}
+
+AwardTable LinePayTable() {
+    AwardTable table{Tr("classic.lines")};
+    for (int symbol : {Wingdancer, 藍花, 紅花, 橘花, 蜘蛛, 玫瑰, 蚱蜢, 蜜蜂, 瓢蟲}) {
+        table.rows.push_back({.key = AwardKey(symbol, 3), .symbols = Board(kSide, symbol)});
+    }
+    table.rows.push_back({.key = AwardKey(瓢蟲, 2), .symbols = Board(2, 瓢蟲)});
+    table.rows.push_back({.key = AwardKey(瓢蟲, 1), .symbols = {瓢蟲}});
+    table.rows.push_back({.key = 花全盤x3, .symbols = {藍花, 紅花, 橘花}, .caption = Tr("wingdancer.mixed")});
+    return table;
+}
+
+AwardTable ItemTable() {
+    AwardTable table{Tr("wingdancer.bonus")};
+    for (int item = 0; item < kItemCount; ++item) {
+        const int award = ItemAward(item);
+        table.rows.push_back({.key = award, .symbols = SymbolsOfAward(award), .caption = "×9"});
+    }
+    return table;
+}
+
+std::vector<AwardTable> LinePays() {
+    AwardTable table = LinePayTable();
+    for (AwardRow& row : table.rows) {
+        row.value = PayText(AwardRate(row.key));
+    }
+    return {table};
+}
+
+std::vector<AwardTable> BoardPays() {
+    AwardTable boards{Tr("wingdancer.full_boards")};
+    for (int symbol : {藍花, 紅花, Wingdancer, 橘花, 蜘蛛, 瓢蟲, 玫瑰, 蚱蜢, 蜜蜂}) {
+        boards.rows.push_back({.symbols = {symbol}, .caption = "×9", .value = PayText(AwardRate(AwardKey(symbol, 9)))});
+    }
+    boards.rows.push_back({.symbols = SymbolsOfAward(花全盤xAll), .value = PayText(AwardRate(花全盤xAll))});
+    boards.rows.push_back({.symbols = SymbolsOfAward(昆蟲全盤xAll), .value = PayText(AwardRate(昆蟲全盤xAll))});
+    AwardTable count{Tr("wingdancer.count")};
+    for (int dancers = 9; dancers >= 2; --dancers) {
+        count.rows.push_back({.symbols = {Wingdancer},
+                              .caption = fmt::format("×{}", dancers),
+                              .value = PayText(AwardRate(Wingdancer全盤x0 + dancers))});
+    }
+    return {boards, count};
+}
+
+std::vector<HelpPage> Help() {
+    return {AwardsPage(Tr("slot.help.pays"), LinePays, Tr("wingdancer.lines_note")),
+            AwardsPage(Tr("classic.anywhere"), BoardPays, Tr("wingdancer.boards_note")),
+            FeaturesPage({{{藍花, 紅花, Wingdancer}, Tr("wingdancer.bonus"), Tr("wingdancer.bonus_note")},
+                          {{玫瑰, 蜜蜂}, Tr("wingdancer.jackpot"), Tr("wingdancer.jackpot_note")},
+                          {{Wingdancer}, Tr("wingdancer.series"), Tr("wingdancer.series_note")}}),
+            LinesPage(ThreeByThree(), EightLines(), Tr("classic.lines_note"))};
+}
+
+// --- History: "cells;line_key_n_win,;key_win,;item_win;share_win;series_win;total_played_multiplier" ---
+
+HistoryLine BoardLine(int key) {
+    if (key > Wingdancer全盤x0 && key <= Wingdancer全盤x0 + 9) {
+        return {.icon = SymbolPicture(Wingdancer),
+                .label = fmt::format("× {}", key - Wingdancer全盤x0),
+                .odds = PayText(AwardRate(key))};
+    }
+    HistoryLine line{.label = Tr("classic.nine_alike"), .odds = PayText(AwardRate(key))};
+    line.icon = SymbolPicture(SymbolsOfAward(key).front());
+    if (key == 花全盤xAll || key == 昆蟲全盤xAll) {
+        line.label = Tr(key == 花全盤xAll ? "wingdancer.all_flowers" : "wingdancer.all_insects");
+    }
+    return line;
+}
+
+HistoryRound ReadRecord(const HistoryRow& row) {
+    enum Piece { kCells, kLines, kBoards, kItem, kJackpot, kSeriesWon, kSeries };
+    const RecordText parts(row.result, ';');
+    const double lineBet = ParseDouble(row.bet).value_or(0);
+    HistoryStep spin{.board = ReadCells(parts)};
+    for (const RecordText& entry : parts.Entries(kLines)) {
+        HistoryLine& line = spin.lines.emplace_back(LineRow(entry.Int(0)));
+        line.odds = PayText(AwardRate(entry.Int(1)));
+        line.bet = lineBet;
+        line.win = entry.Number(3);
+    }
+    for (const RecordText& entry : parts.Entries(kBoards)) {
+        HistoryLine& line = spin.lines.emplace_back(BoardLine(entry.Int(0)));
+        line.win = entry.Number(1);
+    }
+    const auto extra = [&](Piece piece, Phrase label, std::string icon) {
+        const RecordText fields = parts.Cut(piece, '_');
+        if (fields.Has(1) && fields.Number(1) > 0) {
+            spin.lines.push_back({.icon = std::move(icon), .label = std::move(label), .win = fields.Number(1)});
+        }
+    };
+    extra(kItem, Tr("wingdancer.bonus"), "BonusItem");
+    extra(kJackpot, Tr("history.jackpot"), "JackpotMark");
+    HistoryRound round;
+    if (const RecordText won = parts.Cut(kSeriesWon, '_'); won.Has(0)) {
+        spin.lines.push_back({.icon = "SeriesMark",
+                              .label = Tr("wingdancer.series_won", won.Int(0) - FreeGameX3 + 3),
+                              .win = won.Has(1) ? won.Number(1) : 0});
+    }
+    if (const RecordText series = parts.Cut(kSeries, '_'); series.Has(2)) {
+        round.note = fmt::format("({}-{})", series.Int(0) + 1, series.Int(1) + 1);
+        round.marks = {fmt::format("X {}", series[2])};
+        round.free = true;
+    }
+    round.steps = {spin};
+    return round;
+}
+
+// --- Scene ---
+
+void BuildScene(Node& scene) {
+    constexpr Vec2 kLineBoard{kBoardWidth, 452};
+    constexpr float kBoardY = -26;
+    auto& game = AddGameManager<Wingdancer_QvGM>(scene);
+    BuildClassicScene(scene, game, kWindow, {}, ReelStyle::Columns);
+
+    game.poolText = look::AddJackpotPill(scene, "JackpotPool", Tr("wingdancer.jackpot"), look::Tone::Purple,
+                                         {-kBoardX, 168}, {300, 62});
+    game.itemBoard = AwardBoard::AddTo(scene, "BonusItems", {-kBoardX, -66}, {kBoardWidth, 388}, ItemTable());
+    game.lineBoard = AwardBoard::AddTo(scene, "LinePays", {kBoardX, kBoardY}, kLineBoard, LinePayTable());
+    game.boards = {game.itemBoard, game.lineBoard};
+
+    Node& series = Hidden(AddImage(scene, "SeriesPanel", "BoardPanel", {kBoardX, kBoardY}, kLineBoard).GetNode());
+    look::AddLabel(series, "SeriesTitle", Tr("wingdancer.series"), {0, 180}, {kBoardWidth - 24, 40},
+                   look::kTitle.Sized(26));
+    AddImage(series, "SeriesEmblem", "Symbol1", {0, 70}, {150, 150});
+    game.seriesFactor =
+        AddText(series, "SeriesFactor", "X3", {0, -50}, {kBoardWidth - 24, 90}, look::kGoldValue.Sized(80));
+    look::AddLabel(series, "SpinsCaption", Tr("wingdancer.spins_left"), {0, -128}, {kBoardWidth - 24, 32},
+                   look::kValue.Sized(22));
+    game.seriesSpins =
+        AddText(series, "SeriesSpins", "0", {0, -178}, {kBoardWidth - 24, 60}, look::kGoldValue.Sized(48));
+    game.seriesPanel = series;
+    GameHistory::AddTo(scene, {.read = ReadRecord});
+}
+
+}  // namespace
+}  // namespace wingdancer
+
+GameDescriptor DescribeWingdancer() {
+    using namespace wingdancer;
+    return {.kinds = {GameKind::Wingdancer},
+            .buildScene = BuildScene,
+            .room = {.decode = DecodeRound},
+            .sounds = SoundsOf<Wingdancer_Song, Wingdancer_Sound>(),
+            .help = Help()};
+}
+
+}  // namespace gh

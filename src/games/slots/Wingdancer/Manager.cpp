@@ -1,0 +1,260 @@
+#include "games/slots/Wingdancer/Manager.h"
+
+#include "lobby/MainPlaneManager.h"
+#include "slot/SlotStates.h"
+
+namespace gh::wingdancer {
+namespace {
+
+using enum Wingdancer_Sound;
+using namespace classic;
+
+// On the state's clock, which runs double.
+constexpr float kItemShow = 4;
+constexpr float kItemAfter = 4;
+constexpr float kJackpotShow = 6;
+constexpr float kEndHold = 0.1f;
+// On the wall clock.
+constexpr float kSeriesAnimation = 1.5f;
+constexpr float kCountUpTime = 0.6f;
+
+}  // namespace
+
+double ShownPool(double pool, double floor, double jackpot, double& previous, bool counted) {
+    if (pool != floor) {
+        previous = pool;
+    }
+    const double rest = previous - jackpot;
+    if (!counted) {
+        return rest < floor ? previous : jackpot + pool;
+    }
+    return rest < floor ? rest : pool;
+}
+
+Wingdancer_QvGM::Wingdancer_QvGM() {
+    cues = {.normalSong = Wingdancer_Song::NormalGame,
+            .freeSong = Wingdancer_Song::WingdancerGameBGM,
+            .reelStart = Wingdancer_Sound::RollStart};
+    tick = Tick::Both;
+    rhythm = {.gap = 1, .turboWait = 0.75f};
+}
+
+void Wingdancer_QvGM::OnStart() {
+    previousPool_ = Round().JPGameGrandShow;
+    ClassicSlot::OnStart();
+    RefreshLinePays();
+}
+
+void Wingdancer_QvGM::OnFrame() {
+    ClassicSlot::OnFrame();
+    RefreshItems();
+    if (!reels->AtRest()) {
+        PlayOnce(Wingdancer_Sound::ReelRoll);
+    }
+}
+
+void Wingdancer_QvGM::押注變更() {
+    ClassicSlot::押注變更();
+    RefreshLinePays();
+}
+
+void Wingdancer_QvGM::RefreshLinePays() {
+    if (!lineBoard) {
+        return;
+    }
+    for (int symbol = Wingdancer; symbol <= 瓢蟲; ++symbol) {
+        lineBoard->Value(AwardKey(symbol, 3))
+            .SetText(ScoreText(AwardRate(AwardKey(symbol, 3)) * Room().GetBetUnitValue()));
+    }
+    for (int key : {AwardKey(瓢蟲, 2), AwardKey(瓢蟲, 1), static_cast<int>(花全盤x3)}) {
+        lineBoard->Value(key).SetText(ScoreText(AwardRate(key) * Room().GetBetUnitValue()));
+    }
+}
+
+// The items follow the bet, except while one is being shown.
+void Wingdancer_QvGM::RefreshItems() {
+    poolText->SetText(ScoreText(ShownPool(Round().JPGameGrandShow, Round().JPGameMinorShow, Round().JpGamePoint,
+                                          previousPool_, jackpotCounted_)));
+    if (itemShowing_) {
+        return;
+    }
+    for (int item = 0; item < kItemCount; ++item) {
+        itemBoard->Value(ItemAward(item)).SetText(ScoreText(ItemScore(item, MainUser().TotalBet, BetBase())));
+    }
+}
+
+bool Wingdancer_QvGM::CheckBGM() {
+    const Wingdancer_Song song = seriesEntered_ ? Wingdancer_Song::WingdancerGameBGM : Wingdancer_Song::NormalGame;
+    if (!GameAudio().IsSpecialSongPlaying(song)) {
+        GameAudio().PlaySong(song);
+    }
+    return false;
+}
+
+// --- The bonus game ---
+
+void Wingdancer_QvGM::Resume() {
+    ClassicSlot::Resume();
+    if (freeGame.bonusTime) {
+        seriesEntered_ = true;
+        ShowSeries(true);
+        CheckBGM();
+    }
+}
+
+void Wingdancer_QvGM::ShowSeries(bool on) {
+    seriesPanel->SetActive(on);
+    lineBoard->GetNode().SetActive(!on);
+    freeGamePanel->scenery->SetActive(on);
+    freeGamePanel->scenery->alpha = 1;
+    seriesFactor->SetText(fmt::format("X{}", Round().FreeGameMultiplier));
+    LocalUpdate();
+}
+
+void Wingdancer_QvGM::LocalUpdate() {
+    seriesSpins->SetText(std::to_string(std::max(freeGame.spins, 0)));
+}
+
+// The series is left at the start of the round after its last spin.
+Routine Wingdancer_QvGM::BeforeSpin() {
+    if (FreeGameEnd() && seriesEntered_) {
+        seriesEntered_ = false;
+        GameAudio().PlaySound(WingdancerGameStart);
+        co_await Seconds(kSeriesAnimation);
+        ShowSeries(false);
+    }
+    co_await ClassicSlot::BeforeSpin();
+    CheckBGM();
+}
+
+bool Wingdancer_QvGM::IsAtRest() const {
+    return IsIdle() && !UserInterfaceInfo().CheckAuto() && MainPlaneManager::Instance()->LoadGame;
+}
+
+// The panel first shows one spin more, which its opening takes away.
+Routine Wingdancer_QvGM::OpenFreeGame() {
+    freeGame.Begin(0, 0);
+    seriesEntered_ = true;
+    freeGame.spins = Round().FreeGameRoundTotal + 1;
+    ShowSeries(true);
+    GameAudio().PlaySound(WingdancerGameStart);
+    CheckBGM();
+    co_await Seconds(kSeriesAnimation);
+    freeGame.spins = Round().FreeGameRoundTotal;
+    LocalUpdate();
+}
+
+// --- Roll ---
+
+// A spin of the series is paid like any other, at the bet that opened it.
+void Wingdancer_QvGM::StartRound() {
+    ClassicSlot::StartRound();
+    if (IsFreeSpin()) {
+        MainUser().AddArtCredit(-Room().GetBetUnitValue() * MainUser().LineCount);
+        ++seriesSpinsPaid_;
+    }
+}
+
+Outcome Wingdancer_QvGM::Evaluate(const Board& board) {
+    Outcome wins = CalAllBingoLines(board, stake);
+    award_ = OverAllAward(wins);
+    const std::optional<int> item = ItemOf(award_);
+    itemScore_ = item ? ItemScore(*item, stake.totalBet, BetBase()) : 0;
+    jackpot_ = Round().JpGamePoint;
+    jackpotCounted_ = false;
+    wins.extra += itemScore_ + jackpot_;
+    return wins;
+}
+
+// No stop sound in the round that opens the series.
+void Wingdancer_QvGM::OnReelLanded(int) {
+    if (!Round().FreeGameAction) {
+        PlayOnce(RollStop);
+    } else if (seriesEntered_) {
+        PlayOnce(WingdancerGameRollStop);
+    }
+}
+
+// --- Score ---
+
+// The line wins count up first, then the item and the jackpot join them.
+Routine Wingdancer_QvGM::ShowScore() {
+    ShowWinsUntimed();
+    for (const Win& win : outcome.wins) {
+        if (win.line > 0) {
+            lineBoard->Light(AwardKey(win.symbol, win.count));
+        }
+    }
+    if (std::ranges::any_of(outcome.wins, [](const Win& win) { return win.line > 0; })) {
+        GameAudio().PlaySound(OtherBingo);
+    }
+    Flags().跳過滾動紀錄 = false;
+    double shown = outcome.Total() - outcome.extra;
+    co_await CountTo(shown);
+    if (const std::optional<int> item = ItemOf(award_)) {
+        co_await ShowItem(*item);
+        shown += itemScore_;
+        co_await CountTo(shown);
+        co_await StateSeconds(kItemAfter);
+        itemShowing_ = false;
+        itemBoard->Clear();
+    }
+    if (JackpotShareOf(award_, stake.totalBet, BetBase())) {
+        co_await ShowJackpot(award_);
+    }
+    SettleWin();
+    jackpotCounted_ = true;
+    EndStep();
+    co_await CelebrateWin(GetWinCredit_OnlySlot());
+    co_await StateSeconds(kEndHold);
+    Round().JpGamePoint = 0;
+}
+
+Routine Wingdancer_QvGM::CountTo(double win) {
+    const double from = MainUser().ArtWinCredit();
+    const double start = Time::UnscaledNow();
+    co_await EachTick([=] {
+        const double share = std::min((Time::UnscaledNow() - start) / kCountUpTime, 1.0);
+        MainUser().SetArtWinCredit(from + (win - from) * share);
+        return share >= 1;
+    });
+}
+
+Routine Wingdancer_QvGM::ShowItem(int item) {
+    itemShowing_ = true;
+    itemBoard->Light(ItemAward(item));
+    GameAudio().PlaySound(BonusWin);
+    GameAudio().PlaySound(OverAllBingo);
+    co_await StateSeconds(kItemShow);
+    if (itemBoard->Value(ItemAward(item)).GetText() != "0") {
+        GameAudio().PlaySound(BonusWin);
+    }
+    itemBoard->Value(ItemAward(item)).SetText("0");
+}
+
+// The share of the pool that the board has won; below the least bet only the amount, which is then 0.
+Routine Wingdancer_QvGM::ShowJackpot(int award) {
+    const JackpotShare share = *JackpotShareOf(award, stake.totalBet, BetBase());
+    BannerText text{.title = Tr("wingdancer.jackpot"), .headline = ScoreText(jackpot_)};
+    if (share.share > 0) {
+        text.rows = {{Tr("wingdancer.pool"), ScoreText(jackpot_ / share.share)}, {Tr("wingdancer.share"), share.text}};
+    }
+    GameAudio().PlaySound(JPGameWin);
+    banner->Open(text);
+    co_await StateSeconds(kJackpotShow);
+    banner->Close();
+}
+
+void Wingdancer_QvGM::CelebratAnim_Start(int type, float seconds, double win) {
+    ClassicSlot::CelebratAnim_Start(type, seconds, win);
+    if (type >= kFirstCelebratedType) {
+        GameAudio().PlaySong(Wingdancer_Song::MegaWin);
+    }
+}
+
+void Wingdancer_QvGM::關閉中獎動畫() {
+    ClassicSlot::關閉中獎動畫();
+    GameAudio().StopSong(Wingdancer_Song::MegaWin);
+}
+
+}  // namespace gh::wingdancer

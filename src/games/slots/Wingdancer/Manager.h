@@ -1,0 +1,76 @@
+// Wingdancer: three reels of flowers and insects on eight lines. A full board brings a bonus item that grows with the
+// bet and, for one symbol alone, a share of the jackpot; the server now and then opens a series of paid spins whose
+// wins are multiplied, each started by the player.
+#pragma once
+
+#include "games/slots/Wingdancer/Rules.h"
+#include "games/slots/classic/ClassicSlot.h"
+
+namespace gh::wingdancer {
+
+GH_ENUM(Wingdancer_Song, NormalGame, WingdancerGameBGM, MegaWin);
+GH_ENUM(Wingdancer_Sound, None, RollStart, OtherBingo, OverAllBingo, RollStop, JPGameWin, WingdancerGameStart, BonusWin,
+        WingdancerGameRollStop, ReelRoll);
+
+// The bet base of the items and shares, the jackpot pool and its floor, as the seat and the rounds give them.
+inline double BetBase() {
+    return Round().JPGameMajorShow;
+}
+
+// What the pool shows: the pool, with the round's jackpot until that is counted into the win.
+double ShownPool(double pool, double floor, double jackpot, double& previous, bool counted);
+
+class Wingdancer_QvGM : public classic::ClassicSlot {
+public:
+    Wingdancer_QvGM();
+
+    // --- Wired by the scene ---
+    Ref<classic::AwardBoard> itemBoard;  // the bonus items, keyed by their awards
+    Ref<Text> poolText;
+    Ref<Node> seriesPanel;  // stands in for the line board while the bonus game runs
+    Ref<Text> seriesSpins;
+    Ref<Text> seriesFactor;
+    Ref<classic::AwardBoard> lineBoard;
+
+    void OnStart() override;
+    void OnFrame() override;
+    // The spins of the series are paid rounds, which the player starts: the game is at rest between them.
+    bool IsAtRest() const override;
+    int PaidRounds() const override { return ClassicSlot::PaidRounds() + seriesSpinsPaid_; }
+    void 押注變更() override;
+    bool CheckBGM() override;
+
+private:
+    void Resume() override;
+    Routine BeforeSpin() override;
+    Routine OpenFreeGame() override;
+    Routine ShowSettlement() override { return {}; }  // the series is left when the next round starts
+    bool SpinsByItself() const override { return false; }
+    void LocalUpdate() override;
+    void ShowSeries(bool on);
+
+    void StartRound() override;
+    Outcome Evaluate(const Board& board) override;
+    void OnReelLanded(int reel) override;
+
+    Routine ShowScore() override;
+    Routine CountTo(double win);
+    Routine ShowItem(int item);
+    Routine ShowJackpot(int award);
+    void CelebratAnim_Start(int type, float seconds, double win) override;
+    void 關閉中獎動畫() override;
+
+    void RefreshItems();
+    void RefreshLinePays();
+
+    int award_ = 0;  // the round's full board
+    double itemScore_ = 0;
+    double jackpot_ = 0;
+    bool jackpotCounted_ = true;
+    double previousPool_ = 0;
+    bool itemShowing_ = false;
+    bool seriesEntered_ = false;
+    int seriesSpinsPaid_ = 0;
+};
+
+}  // namespace gh::wingdancer
