@@ -1,0 +1,120 @@
+#include "base/Numbers.h"
+#include "games/slots/GroovyGibbon/Manager.h"
+#include "games/slots/classic/History.h"
+#include "rooms/DecoderSteps.h"
+#include "rooms/GameDescriptor.h"
+#include "slot/kit/HelpPages.h"
+
+namespace gh {
+namespace groovy_gibbon {
+namespace {
+
+using namespace classic;
+
+void DecodeRound(const GameData& round) {
+    decode::Credit(round);
+    decode::Jackpot(round);
+    decode::RedEnvelope(round);
+    decode::Cells(round);
+}
+
+Board SymbolsOfKind(int kind) {
+    return kind == 1 ? Board{BAR1, BAR2, BAR3} : Board(kReels, kind - 1);
+}
+
+AwardTable KindTable(Phrase title) {
+    AwardTable table{std::move(title)};
+    for (int kind = kKinds; kind >= 1; --kind) {
+        table.rows.push_back({.key = kind, .symbols = SymbolsOfKind(kind)});
+    }
+    return table;
+}
+
+// One page: the three levels side by side.
+std::vector<HelpPage> Help() {
+    const auto tables = [] {
+        std::vector<AwardTable> levels;
+        for (int level = 1; level <= kLevels; ++level) {
+            AwardTable table = KindTable(Tr("groovy.level", level));
+            for (AwardRow& row : table.rows) {
+                row.value = PayText(Magnification(AwardKey(row.key, level)));
+            }
+            levels.push_back(table);
+        }
+        return levels;
+    };
+    return {AwardsPage(Tr("slot.help.pays"), tables, Tr("groovy.note"))};
+}
+
+// --- History: "cells;key_win", the cells as the round has them ---
+
+HistoryRound ReadRecord(const HistoryRow& row) {
+    const RecordText parts(row.result, ';');
+    const std::vector<int> cells = parts.Cut(0, ',').Ints();
+    std::vector<int> ids;
+    for (int reel = 0; reel < kReels; ++reel) {
+        const int second = cells.at(reel + kReels);
+        ids.push_back(second != 0 ? second : -1);
+        ids.push_back(cells.at(reel));
+    }
+    HistoryStep spin{.board = HistoryBoard::Of(ids, kReels, 2)};
+    if (const RecordText award = parts.Cut(1, '_'); award.Has(1)) {
+        const int key = award.Int(0);
+        const int level = key > 2 * kKinds ? 3 : key > kKinds ? 2 : 1;
+        const int kind = KindOf(key, level);
+        spin.lines.push_back({.icon = SymbolPicture(kind == 1 ? BAR3 : kind - 1),
+                              .label = Tr(fmt::format("groovy.kind{}", kind)),
+                              .odds = PayText(Magnification(key)),
+                              .win = award.Number(1)});
+    }
+    return {.steps = {spin}};
+}
+
+// --- Scene ---
+
+void BuildScene(Node& scene) {
+    constexpr float kBoardY = -26;
+    auto& game = AddGameManager<GroovyGibbon_QvGM>(scene);
+    const ReelLayout reels{.grid = ThreeByThree(), .size = kWindow, .style = ReelStyle::Columns, .plainSymbols = 8};
+    Node& stage = BuildSlotScene(scene, game, {.reels = reels, .lines = OneLine()});
+    AddLineMarks(*game.reels, OneLine());
+    AddImage(scene, "Title", "Title", {-kBoardX, 252});
+
+    game.payBoard =
+        AwardBoard::AddTo(scene, "LevelPays", {kBoardX, kBoardY}, {kBoardWidth, 452}, KindTable(Tr("groovy.pays")));
+    AwardTable levels{Tr("groovy.levels")};
+    for (int level = kLevels; level >= 1; --level) {
+        levels.rows.push_back({.key = level, .symbols = {Drum}, .caption = Tr("groovy.level", level)});
+    }
+    game.levelBoard = AwardBoard::AddTo(scene, "Levels", {-kBoardX, -60}, {kBoardWidth, 300}, levels);
+    game.boards = {game.payBoard};
+
+    const Vec2 cell = game.reels->CellSize();
+    for (int reel = 0; reel < kReels; ++reel) {
+        const Vec2 at = game.reels->CellPosition(reel * 3 + 2) + Vec2(0, -cell.y / 2 + 18);
+        Node& mark = Hidden(AddImage(stage, fmt::format("OffLine{}", reel), "OffLineMark", at, {150, 34}).GetNode());
+        mark.Add<Animator>(Clip("Blink", 0.8).Looping().Blink(1, 0.4f));
+        game.offLine[reel] = mark;
+    }
+    Node& flight = Hidden(AddImage(stage, "AwardFlight", "AwardRibbon", {0, 200}, {520, 96}).GetNode());
+    game.awardName = look::AddLabel(flight, "Name", Phrase(""), {-70, 4}, {300, 60}, look::kTitle.Sized(34));
+    game.awardOdds = AddText(flight, "Odds", "", {170, 4}, {150, 60}, look::kGoldValue.Sized(40));
+    flight.Add<Animator>(Clip("Fly", 0.7).Slide({700, -320}, {0, 0}, Ease::OutBack));
+    game.awardFlight = flight;
+
+    GameHistory::AddTo(scene, {.read = ReadRecord});
+}
+
+}  // namespace
+}  // namespace groovy_gibbon
+
+GameDescriptor DescribeGroovyGibbon() {
+    using namespace groovy_gibbon;
+    return {.kinds = {GameKind::GroovyGibbom},
+            .buildScene = BuildScene,
+            .room = {.decode = DecodeRound},
+            .sounds = SoundsOf<GroovyGibbin_Song, GroovyGibbin_Sound>(),
+            .help = Help()};
+}
+
+}  // namespace gh

@@ -1,0 +1,159 @@
+#include "games/slots/GroovyGibbon/Manager.h"
+
+namespace gh::groovy_gibbon {
+namespace {
+
+using enum GroovyGibbin_Sound;
+using namespace classic;
+
+constexpr int kRows = 3;
+constexpr float kFirstStop = 0.5f;
+constexpr float kStopGap = 0.7f;
+constexpr double kLeastWin = 0.01;
+
+}  // namespace
+
+const LineTable& OneLine() {
+    static const LineTable line{{1, 4, 7}};
+    return line;
+}
+
+Board WindowOf(const Board& cells) {
+    Board window;
+    for (int reel = 0; reel < kReels; ++reel) {
+        const int line = cells.at(reel);
+        const int second = cells.at(reel + kReels);
+        const std::array<int, kRows> rows =
+            second == 0 ? std::array{Random::Range(BAR1, Drum + 1), line, Random::Range(BAR1, Drum + 1)}
+                        : std::array{line, second, Random::Range(BAR1, Drum + 1)};
+        window.insert(window.end(), rows.begin(), rows.end());
+    }
+    return window;
+}
+
+GroovyGibbon_QvGM::GroovyGibbon_QvGM() {
+    cues = {.normalSong = GroovyGibbin_Song::BGM_01, .reelStart = SlotStart};
+    times.endHold = 0.2f;
+    levelBet = true;  // the line count is the level
+}
+
+void GroovyGibbon_QvGM::OnStart() {
+    reels->spinSymbol = [](int) { return Random::Range(BAR1, CoconutTree + 1); };
+    ClassicSlot::OnStart();
+    RefreshBoards();
+}
+
+void GroovyGibbon_QvGM::押注變更() {
+    ClassicSlot::押注變更();
+    RefreshBoards();
+}
+
+bool GroovyGibbon_QvGM::CheckBGM() {
+    if (GameAudio().IsSpecialSongPlaying(GroovyGibbin_Song::BGM_01)) {
+        return true;
+    }
+    GameAudio().PlaySong(GroovyGibbin_Song::BGM_01);
+    return true;
+}
+
+void GroovyGibbon_QvGM::RefreshBoards() {
+    if (!payBoard) {
+        return;
+    }
+    const int level = LevelOf(MainUser().LineCount);
+    const double unit = Room().GetBetUnitValue();
+    for (int kind = 1; kind <= kKinds; ++kind) {
+        payBoard->Value(kind).SetText(ScoreText(Magnification(AwardKey(kind, level)) * unit));
+    }
+    levelBoard->Clear();
+    for (int each = 1; each <= kLevels; ++each) {
+        levelBoard->Value(each).SetText(ScoreText(Magnification(AwardKey(kKinds, each)) * unit));
+    }
+    levelBoard->Light(level);
+}
+
+// --- Roll ---
+
+bool GroovyGibbon_QvGM::HasResult() const {
+    return std::ssize(Round().SlotInfo) >= kCellCount;
+}
+
+Board GroovyGibbon_QvGM::ResultBoard() const {
+    return WindowOf(SymbolsOf(Round().SlotInfo));
+}
+
+void GroovyGibbon_QvGM::StartRound() {
+    CLAward();
+    BetLine = LevelOf(MainUser().LineCount);
+    cells_ = SymbolsOf(Round().SlotInfo);
+    ClassicSlot::StartRound();
+    for (int reel = 0; reel < kReels; ++reel) {
+        offLine[reel]->SetActive(false);
+    }
+}
+
+Outcome GroovyGibbon_QvGM::Evaluate(const Board&) {
+    winAward = WinCalculate(cells_, BetLine, stake.betUnit).key;
+    Outcome wins = groovy_gibbon::Evaluate(cells_, stake);
+    for (Win& win : wins.wins) {
+        win.cells = OneLine().front();
+    }
+    return wins;
+}
+
+// The reels are released 0.5 s after the start and then 0.7 s apart; all at once in turbo.
+Routine GroovyGibbon_QvGM::ReelStop() {
+    co_await Seconds(kFirstStop);
+    if (CheckQuick()) {
+        reels->StopAll();
+        co_return;
+    }
+    for (int reel = 0; reel < kReels; ++reel) {
+        co_await Seconds(kStopGap);
+        reels->Stop(reel);
+    }
+}
+
+void GroovyGibbon_QvGM::OnReelLanded(int reel) {
+    PlayOnce(SlotMid);
+    if (reel >= 0 && reel < kReels && cells_.size() == kCellCount) {
+        offLine[reel]->SetActive(cells_[reel + kReels] != 0);
+    }
+}
+
+// --- Score ---
+
+void GroovyGibbon_QvGM::ShowWins() {
+    ClassicSlot::ShowWins();
+    if (outcome.Total() > kLeastWin) {
+        GameAudio().PlaySound(WinBGM_01);
+        payBoard->Light(KindOf(winAward, BetLine));
+    }
+    SetAward();
+}
+
+// The award flies in whenever the line shows one, also when a second position voided it.
+void GroovyGibbon_QvGM::SetAward() {
+    if (winAward == 0) {
+        return;
+    }
+    const int kind = KindOf(winAward, BetLine);
+    SetPhrase(*awardName, Tr(fmt::format("groovy.kind{}", kind)));
+    awardOdds->SetText(fmt::format("×{}", Magnification(winAward)));
+    awardFlight->SetActive(true);
+}
+
+void GroovyGibbon_QvGM::CLAward() {
+    awardFlight->SetActive(false);
+}
+
+void GroovyGibbon_QvGM::CelebratAnim_Start(int type, float seconds, double win) {
+    ClassicSlot::CelebratAnim_Start(type, seconds, win);
+    if (type == kFirstCelebratedType) {
+        GameAudio().PlaySong(GroovyGibbin_Song::BGM_02);
+    } else if (type > kFirstCelebratedType) {
+        GameAudio().PlaySong(GroovyGibbin_Song::BGM_03);
+    }
+}
+
+}  // namespace gh::groovy_gibbon

@@ -1,0 +1,54 @@
+// GroovyGibbon: three reels on one line, with three bet levels that the line count chooses. A reel may come to rest in
+// its second position, which voids the line; the award it would have paid still flies in.
+#pragma once
+
+#include "games/slots/GroovyGibbon/Rules.h"
+#include "games/slots/classic/ClassicSlot.h"
+
+namespace gh::groovy_gibbon {
+
+GH_ENUM(GroovyGibbin_Sound, SlotStart, SlotMid, WinBGM_01, Speed);
+GH_ENUM(GroovyGibbin_Song, BGM_jp, BGM_01, BGM_02, BGM_03);
+
+// The pay line through the middle of the window; each reel shows three rows.
+const LineTable& OneLine();
+// The window's nine cells, reel by reel from the top, for the six cells of a round: a reel in its second position has
+// gone one row on, its line symbol above the line and the second one on it.
+Board WindowOf(const Board& cells);
+
+class GroovyGibbon_QvGM : public classic::ClassicSlot {
+public:
+    GroovyGibbon_QvGM();
+
+    Ref<classic::AwardBoard> payBoard;    // the current level's pays, by kind
+    Ref<classic::AwardBoard> levelBoard;  // the three levels
+    Ref<Node> awardFlight;                // the award's name and odds
+    Ref<Text> awardName;
+    Ref<Text> awardOdds;
+    std::array<Ref<Node>, kReels> offLine;  // under a reel in its second position
+
+    void OnStart() override;
+    void 押注變更() override;
+    bool CheckBGM() override;
+
+    int winAward = 0;
+    int BetLine = 1;
+
+private:
+    bool HasResult() const override;
+    Board ResultBoard() const override;
+    void StartRound() override;
+    Outcome Evaluate(const Board& board) override;
+    Routine ReelStop() override;
+    void OnReelLanded(int reel) override;
+    void ShowWins() override;
+    void CelebratAnim_Start(int type, float seconds, double win) override;
+
+    void RefreshBoards();
+    void SetAward();
+    void CLAward();
+
+    Board cells_;
+};
+
+}  // namespace gh::groovy_gibbon
