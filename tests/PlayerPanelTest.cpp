@@ -280,5 +280,20 @@ TEST_F(FloatingButtonTest, RewardsTakenInMidRoundLeaveTheCreditRight) {
     ExpectCreditSettled();
 }
 
+TEST_F(PlayerPanelTest, AtATableTheRunningCreditStandsInPlaceOfTheTablesOwn) {
+    if (!Server().Describe(GameKind::GrandGallop)) GTEST_SKIP() << "needs GrandGallop";
+    SignIn();
+    Enter("GrandGallop");
+    Tap("浮動按鈕");
+    Tap("FloatingQuestsButton");
+    Tap("Quest0/ClaimButton");
+    const Node& own = WaitFor("CreditValue");
+    WaitFor("RunningCredit");
+    EXPECT_EQ(own.alpha, 0) << "the table's credit is already the server's";
+    EXPECT_TRUE(Screen::RectOf(WaitFor("RunningCredit")).Contains(Screen::RectOf(own).Centre()));
+    AmountsOf("RedEnvelopes");
+    EXPECT_EQ(own.alpha, 1);
+}
+
 }  // namespace
 }  // namespace gh

@@ -15,9 +15,12 @@ namespace {
 
 constexpr Vec2 kPurseSize{250, 52};
 
-// The hall, the tool plane and the bet panels all give it this name.
+// The hall, the tool plane and the bet panels name it "CreditText"; the tables' readouts "CreditValue".
 Node* SceneCredit() {
-    return Scenes::Current().FindDescendant("CreditText", false);
+    for (const std::string_view name : {"CreditText", "CreditValue"}) {
+        if (Node* credit = Scenes::Current().FindDescendant(name, false)) return credit;
+    }
+    return nullptr;
 }
 
 Vec2 CreditPlace() {
