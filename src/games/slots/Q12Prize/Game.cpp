@@ -1,0 +1,130 @@
+#include "base/Numbers.h"
+#include "games/slots/Q12Prize/Manager.h"
+#include "games/slots/classic/History.h"
+#include "rooms/DecoderSteps.h"
+#include "rooms/GameDescriptor.h"
+#include "slot/kit/HelpPages.h"
+#include "slot/kit/SlotLayers.h"
+
+namespace gh {
+namespace q12prize {
+namespace {
+
+using namespace classic;
+
+void DecodeRound(const GameData& round) {
+    decode::Credit(round);
+    decode::Jackpot(round);
+    decode::RedEnvelope(round);
+    decode::Cells(round);
+}
+
+constexpr std::array kBestFirst{Crown,     BlueDiamond, RedDiamond, GreenDiamond, WaterMelon,
+                                BrassBell, Orange,      BlueBerry,  Cherry};
+
+AwardTable PayTable() {
+    AwardTable table{Tr("classic.lines")};
+    for (int symbol : kBestFirst) {
+        table.rows.push_back({.key = LineKey(symbol), .symbols = Board(kSide, symbol)});
+    }
+    table.rows.push_back({.key = LineKey(AnyDiamond), .symbols = {GreenDiamond, RedDiamond, BlueDiamond}});
+    table.rows.push_back({.key = Cherry_x2, .symbols = Board(2, Cherry)});
+    table.rows.push_back({.key = Cherry_x1, .symbols = {Cherry}});
+    return table;
+}
+
+std::vector<HelpPage> Help() {
+    const auto lines = [] {
+        AwardTable table = PayTable();
+        for (AwardRow& row : table.rows) {
+            row.value = PayText(AwardRate(row.key));
+        }
+        return std::vector{table};
+    };
+    const auto grids = [] {
+        AwardTable table{Tr("q12.whole_grid")};
+        for (int symbol : kBestFirst) {
+            table.rows.push_back({.symbols = {symbol}, .caption = "×9", .value = PayText(AwardRate(AllKey(symbol)))});
+        }
+        table.rows.push_back(
+            {.symbols = {GreenDiamond, RedDiamond, BlueDiamond}, .value = PayText(AwardRate(AnyDiamond_All))});
+        table.rows.push_back(
+            {.symbols = {Cherry, BlueBerry, Orange, WaterMelon}, .value = PayText(AwardRate(AnyFruit_All))});
+        return std::vector{table};
+    };
+    return {AwardsPage(Tr("slot.help.pays"), lines, Tr("q12.lines_note")),
+            AwardsPage(Tr("classic.anywhere"), grids, Tr("q12.grid_note")),
+            LinesPage(ThreeByThree(), EightLines(), Tr("classic.lines_note"))};
+}
+
+// --- History: "twelve cells;line_x_odd_win_bonus,;award_x_win_tier," ---
+
+HistoryRound ReadRecord(const HistoryRow& row) {
+    const RecordText parts(row.result, ';');
+    HistoryStep spin{.board = HistoryBoard::Of(parts.Cut(0, ',').Ints(), 4, kSide)};
+    const double lineBet = ParseDouble(row.bet).value_or(0);
+    for (const RecordText& entry : parts.Entries(1)) {
+        HistoryLine& line = spin.lines.emplace_back(LineRow(entry.Int(0)));
+        line.odds = entry[2];
+        line.bet = lineBet;
+        line.win = entry.Number(3);
+        if (entry.Has(4) && entry.Int(4) > 1) {
+            line.label = Tr("q12.line_bonus", entry.Int(0));
+        }
+    }
+    for (const RecordText& entry : parts.Entries(2)) {
+        const int key = entry.Int(0);
+        spin.lines.push_back({.icon = SymbolPicture(key == AnyFruit_All     ? Orange
+                                                    : key == AnyDiamond_All ? RedDiamond
+                                                                            : key / 10),
+                              .label = Phrase(fmt::format("× 9  ×{}", entry[3])),
+                              .odds = entry[1],
+                              .win = entry.Number(2)});
+    }
+    return {.steps = {spin}};
+}
+
+// --- Scene ---
+
+void BuildScene(Node& scene) {
+    constexpr Vec2 kGridWindow{540, 450};
+    constexpr Vec2 kOffset{-70, 0};
+    auto& game = AddGameManager<Q12Prize_QvGM_Test>(scene);
+    Node& stage = BuildClassicScene(scene, game, kGridWindow, kOffset);
+
+    const Vec2 cell = game.reels->CellSize();
+    const float columnX = kGridWindow.x / 2 + 64 + cell.x / 2;
+    const ReelLayout column{.grid = Grid(1, kSide), .size = {cell.x, kGridWindow.y}, .style = ReelStyle::PerCell};
+    game.bonusReels = AddFramedReels(stage, "BonusReels", {columnX, 0}, column);
+    for (int tier = 0; tier < kTiers; ++tier) {
+        const Vec2 at = Vec2(columnX, 0) + game.bonusReels->CellPosition(kTierCell[tier]);
+        Node& cover = AddImage(stage, fmt::format("Cover{}", tier), "BonusCover", at, cell - Vec2(8, 8)).GetNode();
+        SetSorting(cover, SortingLayer::Default, kFeatureOrder);
+        game.covers[tier] = cover;
+        const Vec2 badge = at + Vec2(cell.x / 2 + 52, 0);
+        AddImage(stage, fmt::format("TierBadge{}", tier), fmt::format("TierBadge{}", tier), badge, {86, 86});
+        Node& grid = Hidden(AddImage(stage, fmt::format("GridLed{}", tier), "LedRed", badge, {110, 110}).GetNode());
+        grid.Add<Animator>(Clip("Sparkle", 0.5).Looping().Pulse(0.1f));
+        game.gridLeds[tier] = grid;
+        Node& line = Hidden(AddImage(stage, fmt::format("LineLed{}", tier), "LedPurple", badge, {110, 110}).GetNode());
+        line.Add<Animator>(Clip("Sparkle", 0.5).Looping().Pulse(0.1f));
+        game.lineLeds[tier] = line;
+    }
+    game.payBoard = AwardBoard::AddTo(scene, "LinePays", {-kBoardX - 24, -8}, {kBoardWidth - 20, 404}, PayTable());
+    game.boards = {game.payBoard};
+    GameHistory::AddTo(scene, {.read = ReadRecord});
+}
+
+}  // namespace
+}  // namespace q12prize
+
+GameDescriptor DescribeQ12Prize() {
+    using namespace q12prize;
+    return {.kinds = {GameKind::Q12Prize},
+            .buildScene = BuildScene,
+            .room = {.decode = DecodeRound},
+            .sounds = SoundsOf<Q12Prize_Song, Q12Prize_Sound>(),
+            .help = Help()};
+}
+
+}  // namespace gh

@@ -1,0 +1,240 @@
+#include "games/slots/Q12Prize/Manager.h"
+
+namespace gh::q12prize {
+namespace {
+
+using enum Q12Prize_Sound;
+using namespace classic;
+
+constexpr float kStopGap = 0.5f;
+constexpr float kCoverTime = 0.6f;
+constexpr float kBonusRoll = 3.3f;
+constexpr float kDedicatedPanel = 10;  // on the state's clock
+constexpr std::array kTierSounds{Q12Prize_AllSameBonus_x2, Q12Prize_AllSameBonus_x3, Q12Prize_AllSameBonus_x5};
+
+int SymbolOfAward(int key) {
+    return key == AnyFruit_All ? Orange : key == AnyDiamond_All ? RedDiamond : key / 10;
+}
+
+}  // namespace
+
+Q12Prize_QvGM_Test::Q12Prize_QvGM_Test() {
+    cues = {.normalSong = Q12Prize_Song::Q12Prize_BG, .win = Q12Prize_BingoNormal};
+    tick = Tick::FixedStep;
+    rhythm = {.gap = kStopGap, .turboWait = kStopGap};
+}
+
+void Q12Prize_QvGM_Test::OnStart() {
+    ClassicSlot::OnStart();
+    // The column as the seat left it, top to bottom, else random.
+    const Board stored = SymbolsOf(Round().SlotInfo);
+    if (std::ssize(stored) >= kCellCount + kTiers) {
+        bonusReels->Show({stored[9], stored[10], stored[11]});
+    } else {
+        bonusReels->ShowRandom();
+    }
+    CloseCovers();
+    RefreshPays();
+}
+
+void Q12Prize_QvGM_Test::押注變更() {
+    ClassicSlot::押注變更();
+    RefreshPays();
+}
+
+void Q12Prize_QvGM_Test::RefreshPays() {
+    if (!payBoard) {
+        return;
+    }
+    const double unit = Room().GetBetUnitValue();
+    for (int symbol = Cherry; symbol <= AnyDiamond; ++symbol) {
+        payBoard->Value(LineKey(symbol)).SetText(ScoreText(AwardRate(LineKey(symbol)) * unit));
+    }
+    payBoard->Value(Cherry_x2).SetText(ScoreText(AwardRate(Cherry_x2) * unit));
+    payBoard->Value(Cherry_x1).SetText(ScoreText(AwardRate(Cherry_x1) * unit));
+}
+
+bool Q12Prize_QvGM_Test::CheckBGM() {
+    if (!GameAudio().IsSpecialSongPlaying(Q12Prize_Song::Q12Prize_BG)) {
+        GameAudio().PlaySong(Q12Prize_Song::Q12Prize_BG);
+    }
+    return true;
+}
+
+// After a reveal, manual play waits for the player's press.
+std::optional<PlayProbe::Tap> Q12Prize_QvGM_Test::NextFeatureTap() const {
+    if (waitingForPress_) {
+        return SpinButtonTap();
+    }
+    return ClassicSlot::NextFeatureTap();
+}
+
+// --- Roll ---
+
+// Twelve cells: the grid, then the bonus column.
+bool Q12Prize_QvGM_Test::HasResult() const {
+    return std::ssize(Round().SlotInfo) >= kCellCount + kTiers;
+}
+
+Board Q12Prize_QvGM_Test::ResultBoard() const {
+    Board grid = SymbolsOf(Round().SlotInfo);
+    grid.resize(kCellCount);
+    return grid;
+}
+
+void Q12Prize_QvGM_Test::StartRound() {
+    CloseCovers();
+    bonus_ = BonusCells(SymbolsOf(Round().SlotInfo));
+    ClassicSlot::StartRound();
+    Board column(kTiers);
+    for (int tier = 0; tier < kTiers; ++tier) {
+        column[kTierCell[tier]] = bonus_[tier];
+    }
+    bonusReels->mResult = column;
+}
+
+Outcome Q12Prize_QvGM_Test::Evaluate(const Board& board) {
+    scoring_ = CalAllBingoLines(board, bonus_, stake);
+    return scoring_.outcome;
+}
+
+// The cells stop one by one in an order drawn for each spin.
+Routine Q12Prize_QvGM_Test::ReelStop() {
+    std::vector<int> order(kCellCount);
+    std::iota(order.begin(), order.end(), 0);
+    for (int i = kCellCount - 1; i > 0; --i) {
+        std::swap(order[i], order[Random::Range(0, i + 1)]);
+    }
+    StopRhythm inTurn = rhythm;
+    inTurn.order = order;
+    GameAudio().PlaySound_Loop(Random::Range(0, 2) == 0 ? Q12Prize_Reel_01 : Q12Prize_Reel_02);
+    return reels->StopInTurn(inTurn);
+}
+
+void Q12Prize_QvGM_Test::OnReelLanded(int) {
+    PlayOnce(Q12Prize_SpinStop);
+    if (reels->AtRest()) {
+        GameAudio().StopSound(Q12Prize_Reel_01);
+        GameAudio().StopSound(Q12Prize_Reel_02);
+    }
+}
+
+// --- Score ---
+
+Routine Q12Prize_QvGM_Test::ShowScore() {
+    const bool revealed =
+        scoring_.gridSymbol != Q12Prize_slotName::None ||
+        std::ranges::any_of(scoring_.lineBonus, [](auto state) { return state != Q12_LineBonusState::None; });
+    if (scoring_.gridSymbol != Q12Prize_slotName::None) {
+        co_await GridReveal();
+    } else if (revealed) {
+        co_await LineReveal();
+    }
+    ShowWins();
+    Flags().跳過滾動紀錄 = false;
+    if (scoring_.gridSymbol != Q12Prize_slotName::None) {
+        SettleWin();
+        const Win award = outcome.wins.front();
+        banner->Open({.title = award.symbol == AnyFruit_All     ? Tr("q12.all_fruit")
+                               : award.symbol == AnyDiamond_All ? Tr("q12.all_diamonds")
+                                                                : Tr("classic.nine_alike"),
+                      .headline = ScoreText(award.amount),
+                      .note = Phrase(fmt::format("×{}", scoring_.multiplier)),
+                      .emblem = fmt::format("Symbol{}", SymbolOfAward(award.symbol))});
+        GameAudio().StopSong(Q12Prize_Song::Q12Prize_BG);
+        GameAudio().PlaySound(Q12Prize_SpotlightControler);
+        co_await StateSeconds(kDedicatedPanel);
+        banner->Close();
+    } else {
+        co_await CountUp();
+    }
+    EndStep();
+    co_await Celebrate();
+    if (revealed && !UserInterfaceInfo().CheckAuto()) {
+        Flags().準備完成 = true;
+        waitingForPress_ = true;
+        co_await Until([] { return Flags().跳過滾動紀錄; });
+        waitingForPress_ = false;
+        關閉中獎動畫();
+    }
+    CheckBGM();
+    co_await HoldEnd();
+}
+
+// From the middle, each cover opens and its cell rolls; a match lights its tier and opens the next.
+Routine Q12Prize_QvGM_Test::GridReveal() {
+    GameAudio().PlaySound(Q12Prize_BingoAllSame);
+    const int lit = static_cast<int>(scoring_.tiers);
+    for (int tier = 0; tier < kTiers; ++tier) {
+        covers[tier]->SetActive(false);
+        GameAudio().PlaySound(Q12Prize_CoverOpen);
+        co_await Seconds(kCoverTime);
+        co_await RollBonus({tier});
+        if (tier >= lit) {
+            break;
+        }
+        gridLeds[tier]->SetActive(true);
+        GameAudio().PlaySound(kTierSounds[tier]);
+    }
+}
+
+// The rows that won open their covers together; a match turns purple, a fake closes again.
+Routine Q12Prize_QvGM_Test::LineReveal() {
+    std::vector<int> rows;
+    for (int tier = 0; tier < kTiers; ++tier) {
+        if (scoring_.lineBonus[tier] != Q12_LineBonusState::None) {
+            rows.push_back(tier);
+            covers[tier]->SetActive(false);
+            PlayOnce(Q12Prize_BingoLine);
+        }
+    }
+    co_await Seconds(kCoverTime);
+    co_await RollBonus(rows);
+    for (int tier : rows) {
+        if (scoring_.lineBonus[tier] == Q12_LineBonusState::Matched) {
+            lineLeds[tier]->SetActive(true);
+            PlayOnce(Q12Prize_AllSameBonus_x5);
+        } else {
+            covers[tier]->SetActive(true);
+        }
+    }
+}
+
+Routine Q12Prize_QvGM_Test::RollBonus(std::vector<int> tiers) {
+    std::vector<int> cells;
+    for (int tier : tiers) {
+        cells.push_back(kTierCell[tier]);
+    }
+    PlayOnce(Q12Prize_BonusReel);
+    bonusReels->ReelRoll(cells, [](ReelSet& set, std::vector<int> stopping) -> Routine {
+        co_await Seconds(kBonusRoll);
+        for (int cell : stopping) {
+            set.Stop(cell);
+        }
+    }(*bonusReels, cells));
+    co_await Until([this] { return bonusReels->AtRest(); });
+    PlayOnce(Q12Prize_SpinStop);
+    GameAudio().StopSound(Q12Prize_BonusReel);
+}
+
+void Q12Prize_QvGM_Test::CloseCovers() {
+    for (int tier = 0; tier < kTiers; ++tier) {
+        covers[tier]->SetActive(true);
+        gridLeds[tier]->SetActive(false);
+        lineLeds[tier]->SetActive(false);
+    }
+}
+
+void Q12Prize_QvGM_Test::CelebratAnim_Start(int type, float seconds, double win) {
+    ClassicSlot::CelebratAnim_Start(type, seconds, win);
+    if (type >= kFirstCelebratedType) {
+        GameAudio().PlaySound_Loop(Q12Prize_MegaWin);
+    }
+}
+
+void Q12Prize_QvGM_Test::關閉中獎動畫() {
+    ClassicSlot::關閉中獎動畫();
+    GameAudio().StopSound(Q12Prize_MegaWin);
+}
+
+}  // namespace gh::q12prize

@@ -1,0 +1,59 @@
+// Q12Prize: nine fruit cells on eight lines and a covered bonus column beside them. After the reels stop, a whole grid
+// uncovers the bonus cells one by one from the middle, each match raising its multiplier; a winning row uncovers its
+// own bonus cell, which pays five times when it matches.
+#pragma once
+
+#include "games/slots/Q12Prize/Rules.h"
+#include "games/slots/classic/ClassicSlot.h"
+
+namespace gh::q12prize {
+
+GH_ENUM(Q12Prize_Song, Q12Prize_BG);
+GH_ENUM(Q12Prize_Sound, None, Q12Prize_AllSameBonus_x2, Q12Prize_AllSameBonus_x3, Q12Prize_AllSameBonus_x5,
+        Q12Prize_BingoAllSame, Q12Prize_BingoLine, Q12Prize_BingoNormal, Q12Prize_BonusReel, Q12Prize_CoverClose,
+        Q12Prize_CoverOpen, Q12Prize_magic, Q12Prize_MegaWin, Q12Prize_Reel_01, Q12Prize_Reel_02, Q12Prize_SpinStop,
+        Q12Prize_SpotlightControler);
+
+// The bonus reels' cells, top to bottom, hold the tiers Q11, Q10, Q12.
+inline constexpr std::array<int, kTiers> kTierCell{1, 0, 2};
+
+class Q12Prize_QvGM_Test : public classic::ClassicSlot {
+public:
+    Q12Prize_QvGM_Test();
+
+    // --- Wired by the scene ---
+    Ref<ReelSet> bonusReels;
+    std::array<Ref<Node>, kTiers> covers;    // by tier
+    std::array<Ref<Node>, kTiers> gridLeds;  // a tier matched in the whole-grid reveal
+    std::array<Ref<Node>, kTiers> lineLeds;  // a row's bonus cell matched
+    Ref<classic::AwardBoard> payBoard;
+
+    void OnStart() override;
+    void 押注變更() override;
+    bool CheckBGM() override;
+    std::optional<Tap> NextFeatureTap() const override;
+
+private:
+    bool HasResult() const override;
+    Board ResultBoard() const override;
+    void StartRound() override;
+    Outcome Evaluate(const Board& board) override;
+    Routine ReelStop() override;
+    void OnReelLanded(int reel) override;
+
+    Routine ShowScore() override;
+    Routine GridReveal();
+    Routine LineReveal();
+    Routine RollBonus(std::vector<int> tiers);
+    void CelebratAnim_Start(int type, float seconds, double win) override;
+    void 關閉中獎動畫() override;
+
+    void CloseCovers();
+    void RefreshPays();
+
+    std::array<int, kTiers> bonus_{};
+    Scoring scoring_;
+    bool waitingForPress_ = false;
+};
+
+}  // namespace gh::q12prize
