@@ -77,6 +77,52 @@ Catch IcePhoenix(FishDealer& dealer, const Shot& shot) {
     return caught;
 }
 
+Catch FireDragon(FishDealer& dealer, const Shot& shot) {
+    if (Wants(dealer, shot, "star", 3)) return StarAward(dealer, shot);
+    return Awakens(dealer, shot, kAwakenedOdds, std::to_string(dealer.chance().Range(2, 5)));
+}
+
+// The award of these awakenings is the catch's own win, which the client keeps from the credit until they end.
+Catch HeldBack(FishDealer& dealer, const Shot& shot, int multiple, const std::string& text) {
+    Catch caught = Awakens(dealer, shot, multiple, text);
+    caught.heldBack = true;
+    return caught;
+}
+
+Catch RockSkull(FishDealer& dealer, const Shot& shot) {
+    constexpr int kOddsEachHit = 3;
+    if (Wants(dealer, shot, "star", 3)) return StarAward(dealer, shot);
+    const int waves = dealer.chance().Range(2, 4);
+    std::string text = std::to_string(waves);
+    int totalHits = 0;
+    for (int wave = 0; wave < waves; ++wave) {
+        const int hits = dealer.chance().Range(8, 30);
+        totalHits += hits;
+        text += fmt::format(",{}_{}", hits, FormatNumber(shot.bet * hits * kOddsEachHit));
+    }
+    const int multiple = totalHits * kOddsEachHit;
+    return HeldBack(dealer, shot, multiple,
+                    fmt::format("{},{}_{}", text, totalHits, FormatNumber(shot.bet * multiple)));
+}
+
+// "fail" in the scenario's name: the vampire's multiplier is 0, and only the odds are paid.
+Catch Vampire(FishDealer& dealer, const Shot& shot) {
+    if (Wants(dealer, shot, "star", 3)) return StarAward(dealer, shot);
+    const int odds = dealer.chance().Range(60, 120);
+    const int multiplier = shot.scenario.empty()             ? dealer.chance().Range(0, 4)
+                           : Contains(shot.scenario, "fail") ? 0
+                                                             : 3;
+    return HeldBack(dealer, shot, odds * std::max(multiplier, 1), fmt::format("{},{}", odds, multiplier));
+}
+
+Catch GhostShip(FishDealer& dealer, const Shot& shot) {
+    constexpr int kOddsEachHit = 4;
+    if (Wants(dealer, shot, "star", 3)) return StarAward(dealer, shot);
+    const int hits = dealer.chance().Range(10, 40);
+    return HeldBack(dealer, shot, hits * kOddsEachHit,
+                    fmt::format("{}_{}", hits, FormatNumber(shot.bet * hits * kOddsEachHit)));
+}
+
 Catch IceDragon(FishDealer& dealer, const Shot& shot) {
     return Pays(dealer, shot, kAwardOdds, "1");
 }
@@ -125,6 +171,10 @@ std::vector<King> Kings() {
             {King_RedDragon, 300, RedDragon, {"red-dragon", "red-dragon-super", "red-dragon-star"}},
             {King_IcePhoenix, 250, IcePhoenix, {"ice-phoenix", "ice-phoenix-star"}},
             {King_IceDragon, kAwardOdds, IceDragon, {"ice-dragon"}},
+            {King_FireDragon, 300, FireDragon, {"fire-dragon", "fire-dragon-star"}},
+            {King_RockSkull, 250, RockSkull, {"rock-skull", "rock-skull-star"}},
+            {King_Vampire, 250, Vampire, {"vampire", "vampire-fail", "vampire-star"}},
+            {King_GhostShip, 250, GhostShip, {"ghost-ship", "ghost-ship-star"}},
             {King_GoldenSpiderCrab, 55, GoldenCrab, {"golden-crab"}}};
 }
 

@@ -1,0 +1,25 @@
+#include "games/fish/Tidelord7/Rules.h"
+#include "games/fish/dealer/BigCatches.h"
+#include "games/fish/dealer/FishDealer.h"
+
+namespace gh::server {
+
+DealerDescriptor DescribeTidelord7Dealer() {
+    using enum fishing::EFishType;
+    using fishing::BackgroundType;
+    fishing::Table table = fishing::StockTable();
+    table.numbering = tidelord7::Numbering();
+    for (const fishing::EFishType type : {KillerWhale, GoldenWhale, GaintClownFish, GaintWingdancerFish,
+                                          GaintPufferFish, GeneralLobster, CritKingSquid}) {
+        fishing::AddBigFish(table, type);
+    }
+    table.stages = {{King_FireDragon, BackgroundType::Crocodile}, {King_RedDragon, BackgroundType::RedDragon},
+                    {King_RockSkull, BackgroundType::RockSkull},  {King_Vampire, BackgroundType::Vampire},
+                    {King_GhostShip, BackgroundType::GhostShip},  {King_IcePhoenix, BackgroundType::Phoenix}};
+    for (const fishing::Stage& stage : table.stages) fishing::AddKing(table, stage.king);
+    fishing::AddAwakeningAnswers(table);
+    table.plainResult = fishing::PlainResult(table.numbering);
+    return fishing::DescribeTable({GameKind::Tidelord7}, Entry::Table, std::move(table));
+}
+
+}  // namespace gh::server

@@ -1,0 +1,45 @@
+#include "games/fish/FishTable.h"
+#include "games/fish/Tidelord7/Rules.h"
+#include "games/fish/Tidelord7/Stage.h"
+#include "games/fish/awakening/AwakenKingAnimManager.h"
+#include "games/fish/history/FishRecord.h"
+#include "games/fish/sea/FishManager.h"
+#include "games/fish/sea/NormalFish.h"
+#include "games/fish/sea/WeaponFish.h"
+#include "games/fish/special/SpecialFish.h"
+#include "games/fish/titles/AwardTitleManager.h"
+
+namespace gh {
+namespace tidelord7 {
+namespace {
+
+using enum fish::EFishType;
+
+constexpr std::array kSpecialFish{KillerWhale,     GoldenWhale,    GaintClownFish, GaintWingdancerFish,
+                                  GaintPufferFish, GeneralLobster, CritKingSquid};
+
+void Install(fish::FishGame& game) {
+    fish::AddNormalFish(*game.fishManager);
+    fish::AddWeaponFish(*game.fishManager);
+    for (const Ref<fish::PlayerController>& seat : game.Players) fish::AwardTitleManager::AddTo(*seat);
+    for (const fish::EFishType type : kSpecialFish) game.fishManager->AddKind(fish::SpecialKind(type));
+    for (const fish::EFishType type : kKings) game.fishManager->AddKind(fish::KingKind(type));
+    fish::AwakenKingAnimManager::AddTo(*game.sea, {kKings.begin(), kKings.end()});
+    fish::AddFishHistory(*game.GetNode().Parent(), game.edition.numbering);
+}
+
+}  // namespace
+}  // namespace tidelord7
+
+GameDescriptor DescribeTidelord7() {
+    using namespace tidelord7;
+    using fish::FishIcon;
+    GameDescriptor game = fish::DescribeFishGame(
+        {GameKind::Tidelord7},
+        {.numbering = Numbering(), .autoTargets = fish::FishTypes(King_IcePhoenix, PufferFish), .install = Install});
+    game.help.push_back(fish::FeaturesPage(Tr("fish.help.specials"), {{FishIcon(GeneralLobster), "fish.help.crit"},
+                                                                      {FishIcon(King_RedDragon), "fish.help.kings"}}));
+    return game;
+}
+
+}  // namespace gh
