@@ -100,6 +100,10 @@ void ProsperOak_QvGM::OnIdle() {
         FreeType = PO_FreeType::None;  // whatever was chosen belonged to a free game that is over
     }
     tree->SetSprite(fmt::format("MoneyTree{}", std::clamp(static_cast<int>(Round().TreeType), 0, 2)));
+    constexpr float kDarkIcon = 0.3f;
+    for (int icon = 0; icon < std::ssize(goldIcons); ++icon) {
+        goldIcons[icon]->alpha = icon < MainUser().LineCount - 1 ? 1 : kDarkIcon;
+    }
 }
 
 // A free game left with its animal chosen goes on; one left before the choice opens the choice.
@@ -305,8 +309,14 @@ double ProsperOak_QvGM::LocalJackpotPrize() const {
     return HasLocalJackpot() ? Round().JpGamePoint + Round().JpBonusPoint : 0;
 }
 
-Routine ProsperOak_QvGM::AfterLocalJackpot(double) {
+// The round of a local jackpot ends when its eggs have been shown, in a free game too.
+Routine ProsperOak_QvGM::PlayLocalJackpot(int tier, double prize) {
+    co_await LevelWaysGame::PlayLocalJackpot(tier, prize);
     SocketController::SendActorGameEnd(true);
+}
+
+// No celebration follows the eggs.
+Routine ProsperOak_QvGM::AfterLocalJackpot(double) {
     Flags().準備完成 = true;
     co_return;
 }

@@ -18,6 +18,7 @@ public:
     PO_FreeType FreeType = PO_FreeType::None;  // chosen for the free game; every spin carries it
     Ref<PickBoard> freeChoice;
     Ref<Image> tree;
+    std::array<Ref<Node>, 4> goldIcons;  // the gold animals, lit from levels 2 to 5
 
 protected:
     void OnIdle() override;
@@ -41,6 +42,7 @@ protected:
     int KindOf(int tier) const override { return tier; }
     void AfterPick(std::vector<int>& deck, int tier, const std::vector<int>& picks) override;
     double LocalJackpotPrize() const override;
+    Routine PlayLocalJackpot(int tier, double prize) override;
     Routine AfterLocalJackpot(double prize) override;
 
 private:

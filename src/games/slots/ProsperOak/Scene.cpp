@@ -1,6 +1,7 @@
 #include "games/history/GameHistory.h"
 #include "games/slots/ProsperOak/History.h"
 #include "games/slots/ProsperOak/Manager.h"
+#include "slot/kit/CellView.h"
 #include "slot/kit/SlotScene.h"
 
 namespace gh::prosper_oak {
@@ -8,7 +9,12 @@ namespace gh::prosper_oak {
 void BuildScene(Node& scene) {
     auto& game = AddGameManager<ProsperOak_QvGM>(scene);
     Node& stage = BuildSlotScene(scene, game, {.reels = {.grid = kGrid, .plainSymbols = Dragon}});
-    game.tree = AddImage(stage, "MoneyTree", "MoneyTree0", {-kSideColumnX, -130}, {170, 200});
+    game.tree = AddImage(stage, "MoneyTree", "MoneyTree0", {-kSideColumnX, -150}, {170, 190});
+    for (int icon = 0; icon < 4; ++icon) {
+        const Vec2 at{-kSideColumnX + (icon % 2 - 0.5f) * 70, 20 - (icon / 2) * 70.f};
+        game.goldIcons[icon] =
+            AddImage(stage, fmt::format("GoldIcon{}", icon), SymbolSprite(GDHorse + icon), at, {64, 64}).GetNode();
+    }
     // The hall's jackpots take the top edge, so the eggs' prizes stand in the right-hand column.
     AddLocalJackpot(scene, game, stage, {kSideColumnX, 40}, Axis::Vertical);
     std::vector<std::string> cards;
