@@ -74,6 +74,11 @@ TEST(ProsperOakRules, TheScatterPaysOnTheTotalBetAndAWildStandsInForIt) {
         BoardFromRows({{W, SCATTER, SCATTER, J, K}, {Q, A, Horse, Q, A}, {Tiger, Eight, J, K, Q}}), kStake, false);
     EXPECT_TRUE(wild.scatters.isWin) << "the wild on the first reel counts as a scatter";
 
+    const Stake one{.totalBet = 1, .lines = 1, .betUnit = 0.02};
+    const Outcome wholeBet = AwardCal(
+        BoardFromRows({{SCATTER, SCATTER, SCATTER, J, K}, {J, K, Q, Q, A}, {Eight, Eight, J, K, Q}}), one, false);
+    EXPECT_EQ(wholeBet.scatters.amount, 5) << "a total bet of exactly 1 is still the total bet, not the bet unit";
+
     const Outcome late =
         AwardCal(BoardFromRows({{J, SCATTER, SCATTER, SCATTER, K}, {Q, A, Horse, Q, A}, {Tiger, Eight, K, K, Q}}),
                  kStake, false);
