@@ -78,6 +78,26 @@ TEST_F(SlotFrameworkTest, ComparesWinsToFourDecimalsButExactlyInTheSecondMachine
     EXPECT_FALSE(game.CheckWinCredit());
 }
 
+TEST_F(SlotFrameworkTest, InAFreeGameTheSecondMachineCountsUpToTheFreeGamesTotal) {
+    Room().SettingBetUnit("1");
+    MainUser().SetCurCredit(1080);
+    MainUser().SetWinCredit(30);
+    MainUser().JPWinCredit = 10;
+    Round().SubGameBonus = 10;
+    Round().FreeGameAction = true;
+    Round().FreeGameTotalWin = 50;
+    MainUser().SetArtCredit(1000);
+    Tritonix::Tx_StateMachine machine;
+    const Tritonix::Tx_BaseState state("Score", machine, game);
+    int steps = 0;
+    while (!state.CheckArtWinCredit(false)) {
+        ++steps;
+    }
+    EXPECT_EQ(steps, 46);  // of 10 / 100 + 1 each
+    EXPECT_EQ(MainUser().ArtWinCredit(), 50);
+    EXPECT_EQ(MainUser().ArtCredit(), 1070) << "only the jackpot is left to its show";
+}
+
 TEST_F(SlotFrameworkTest, AStateThatReplacesItselfLivesUntilItsCallReturns) {
     struct Handover : State {
         Handover(StateManager& manager, Slot_QvGM_Base& game) : State(manager), game(game) {}
