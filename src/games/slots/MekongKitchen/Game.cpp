@@ -21,6 +21,7 @@ public:
         megaWinSong = MekongKitchen_Song::MK_megawin;
         rhythm.turboWait = 0;
         endDelay = 1.4f;
+        historyCountMark = "×";
     }
 
 private:

@@ -11,20 +11,25 @@ namespace {
 // The markers down each side, by path.
 constexpr int kMarkerOrder[kPaths] = {4, 2, 6, 8, 1, 9, 7, 3, 5};
 
+}  // namespace
+
 // "cells;lines from the left;from the right;left chain;right chain". A line is "number_award_wilds_win", a chain
-// "award_wilds_win".
-HistoryRound ReadRecord(const HistoryRow& row) {
+// "award_wilds_win". Lines of both sides are listed by number; those of one side alone as the record gives them.
+HistoryRound ReadRecord(const HistoryRow& row, std::string_view countMark) {
     const RecordText parts(row.result, ';');
     const std::string wild = fmt::format("Symbol{}", int{Wild});
-    std::multimap<int, HistoryLine> lines;
+    std::vector<std::pair<int, HistoryLine>> lines;
     for (const int side : {1, 2}) {
         for (const RecordText& win : parts.Entries(side)) {
             HistoryLine line =
                 PayLineRow(kGrid, kLines, win.Int(0), FormatNumber(AwardOf(win.Int(1)).pay), row, win.Number(3));
             line.badges = {side == 1 ? "Icon_Right" : "Icon_Left"};
             line.badges.resize(win.Int(2) > 0 ? 2 : 1, wild);
-            lines.emplace(win.Int(0), std::move(line));
+            lines.emplace_back(win.Int(0), std::move(line));
         }
+    }
+    if (parts.Has(1) && parts.Has(2)) {
+        std::ranges::stable_sort(lines, {}, &std::pair<int, HistoryLine>::first);
     }
     HistoryStep spin = BoardStep(parts, 0, kGrid);
     for (auto& [number, line] : lines) {
@@ -34,13 +39,12 @@ HistoryRound ReadRecord(const HistoryRow& row) {
         for (const RecordText& win : parts.Entries(side)) {
             const Win prize = AwardOf(win.Int(0));
             spin.lines.push_back(SymbolCountRow(Scatter, prize.count, FormatNumber(prize.pay), win.Number(2)));
+            spin.lines.back().label = fmt::format("{}{}", countMark, prize.count);
             spin.lines.back().badges.resize(win.Int(1) > 0 ? 1 : 0, wild);
         }
     }
     return {.steps = {spin}};
 }
-
-}  // namespace
 
 void DecodeRound(const GameData& round) {
     decode::Credit(round);
@@ -65,7 +69,8 @@ TwoWayGame::TwoWayGame() {
 void TwoWayGame::BuildScene(Node& scene) {
     BuildSlotScene(scene, *this, {.reels = {.grid = kGrid, .size = {930, 498}, .plainSymbols = Wild}, .lines = kLines});
     AddMarkers();
-    GameHistory::AddTo(scene, {.read = ReadRecord});
+    GameHistory::AddTo(scene,
+                       {.read = [mark = historyCountMark](const HistoryRow& row) { return ReadRecord(row, mark); }});
 }
 
 void TwoWayGame::AddMarkers() {

@@ -1,8 +1,10 @@
 // The manager, scene, help and history of CorsairHoard and MekongKitchen. A game gives its sounds and its art.
 #pragma once
 
+#include "games/history/HistoryRound.h"
 #include "games/slots/corsair_line/CorsairLineGame.h"
 #include "games/slots/two_way/Rules.h"
+#include "lobby/HistoryPage.h"
 #include "rooms/GameDescriptor.h"
 #include "slot/kit/SlotScene.h"
 
@@ -23,6 +25,9 @@ protected:
     virtual void MarkPath(Node& marker, bool wins) const;
     virtual int SpinSymbol(int reel) const;
 
+    // Before the count of a scatter prize in the history.
+    std::string_view historyCountMark = "X";
+
 private:
     // Without auto play each free spin waits for a tap.
     bool SpinsByItself() const override { return false; }
@@ -35,6 +40,7 @@ private:
 };
 
 void DecodeRound(const GameData& round);
+HistoryRound ReadRecord(const HistoryRow& row, std::string_view countMark);
 std::vector<HelpPage> Help();
 
 template <class Game>
