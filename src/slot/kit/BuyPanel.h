@@ -16,6 +16,8 @@ public:
 
     // By default the total bet times the room's IndepGameBetMulti.
     std::function<double()> price;
+    // From this amount on the price is written in thousands.
+    double shortenFrom = 100'000;
     // A condition of the game's own, on top of CanBuy's.
     std::function<bool()> offered;
     // While this holds the game counts as at rest: for a last celebration that onOpen cuts short.

@@ -42,6 +42,7 @@ const Edition& MaruEdition() {
 
 void LuckyMaru3_QvGM::OnStart() {
     CascadeGame::OnStart();
+    buyPanel->shortenFrom = 1e8;  // the price is written out in full
     const auto click = [] { GameAudio().PlaySound(LMU_snd_click_buypanel); };
     buyPanel->onOpen.Subscribe(*this, click);
     buyPanel->onCancel.Subscribe(*this, click);

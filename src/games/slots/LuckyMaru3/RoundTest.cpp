@@ -162,6 +162,14 @@ TEST_F(LuckyMaru3Round, TheExtraBetIsChargedAndNeedsTheCreditForIt) {
     EXPECT_EQ(Game().PaidRounds(), 1);
 }
 
+TEST_F(LuckyMaru3Round, TheBuyButtonWritesALargePriceInFull) {
+    Room().IndepGameBetMulti = 100;
+    MainUser().TotalBet = 2000;
+    Frame();
+    EXPECT_EQ(TextOf("BuyPrice"), UserInterfaceInfo().CreditConvertRatioForText_Symbol(200'000, true, true, 1e8));
+    EXPECT_EQ(TextOf("BuyPrice").find('k'), std::string::npos);
+}
+
 TEST_F(LuckyMaru3Round, TheOpeningIsSkippedForTheRestOfTheDay) {
     const auto opens = [this] {
         Leave();
