@@ -5,8 +5,8 @@
 namespace gh {
 namespace {
 
-std::string PriceText(double price, double shortenFrom) {
-    return UserInterfaceInfo().CreditConvertRatioForText_Symbol(price, true, true, shortenFrom);
+std::string PriceText(double price, bool formatted, double shortenFrom) {
+    return UserInterfaceInfo().CreditConvertRatioForText_Symbol(price, formatted, true, shortenFrom);
 }
 
 bool CreditCovers(double price) {
@@ -98,14 +98,14 @@ bool BuyPanel::CanBuy() const {
 }
 
 void BuyPanel::OnFrame() {
-    const std::string text = PriceText(Price(), shortenFrom);
+    const std::string text = PriceText(Price(), formatPrice, shortenFrom);
     buttonPrice_->SetText(text);
     dialogPrice_->SetText(text);
     button->interactable = CanBuy();
     // A celebration stays up until the next spin; a live button stands clear of its shade.
     button->GetNode().Get<Canvas>().overrideSorting = button->interactable && game_->mBigWinArtController->IsOpen;
     for (const Offer& offer : offers_) {
-        offer.price->SetText(PriceText(MainUser().TotalBet * offer.multiple, shortenFrom));
+        offer.price->SetText(PriceText(MainUser().TotalBet * offer.multiple, formatPrice, shortenFrom));
         offer.button->interactable = CreditCovers(MainUser().TotalBet * offer.multiple);
     }
     if (IsOpen()) {

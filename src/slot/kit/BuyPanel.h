@@ -18,6 +18,8 @@ public:
     std::function<double()> price;
     // From this amount on the price is written in thousands.
     double shortenFrom = 100'000;
+    // With the display's decimals and separators; otherwise as plain as the amount allows.
+    bool formatPrice = true;
     // A condition of the game's own, on top of CanBuy's.
     std::function<bool()> offered;
     // While this holds the game counts as at rest: for a last celebration that onOpen cuts short.

@@ -91,6 +91,7 @@ void BuildScene(Node& scene) {
     game.BigWinSpine = AddBigWinIntro(stage);
     game.Wood = AddPurchaseSign(stage);
     game.buyFreeSpin = BuyPanel::AddTo(scene, game, {-kSideColumnX, -60});
+    game.buyFreeSpin->formatPrice = false;
     game.coins = PickBoard::AddTo(scene, {.title = Tr("fgr.shoot", kBaseSpins),
                                           .sprites = {"CoinDrop", "CoinDrop", "CoinDrop"},
                                           .columns = 1,

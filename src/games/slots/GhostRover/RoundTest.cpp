@@ -57,6 +57,15 @@ TEST_F(GhostRoverRound, APurchaseBuysOneRound) {
     EXPECT_NEAR(Balance(), before - MainUser().TotalBet, 0.005);
 }
 
+TEST_F(GhostRoverRound, TheBuyButtonWritesItsPriceWithoutNumberFormat) {
+    Room().IndepGameBetMulti = 50;
+    MainUser().TotalBet = 5;
+    Frame();
+    const InterfaceInfomation& display = UserInterfaceInfo();
+    EXPECT_EQ(TextOf("BuyPrice"), display.CreditConvertRatioForText_Symbol(250, false, true, 100'000));
+    EXPECT_NE(TextOf("BuyPrice"), display.CreditConvertRatioForText_Symbol(250, true, true, 100'000));
+}
+
 TEST_F(GhostRoverRound, AStickyGameHoldsItsWildsAddsSpinsAndEmptiesItsMeter) {
     const Meter& meter = *Slot().drifter_DashBoard.sticky;
     const double before = Balance() - MainUser().TotalBet;

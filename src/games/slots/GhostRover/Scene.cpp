@@ -37,6 +37,7 @@ void BuildScene(Node& scene) {
     game.freeGamePanel->countsPlayed = true;
     game.drifter_DashBoard = GhostRover_DashBoard::Build(stage, kWindow);
     game.IndepGameManager = AddBuyPanel(scene, game, kBuyPlace, 0);
+    game.IndepGameManager->formatPrice = false;
     game.FreeGameActive = AddBoughtMark(scene);
     game.RespinGameManager = GhostRover_RespinGameManager::AddTo(scene, game, kCentre, reels);
     AddJackpots(scene);

@@ -75,6 +75,7 @@ void BuildScene(Node& scene) {
     game.crl_SmallGgame = PayoutTorrent_SmallGgameControl::AddTo(scene, *game.reels);
     game.freeGame_Controller = AddNode(scene, "FreeGameMessages").Add<PayoutTorrent_FreeGame>(game);
     game.indepGameManager = AddBuyPanel(scene, game, {0, 184}, std::nullopt);
+    game.indepGameManager->formatPrice = false;
     GameHistory::AddTo(scene, {.read = ReadRecord});
 }
 

@@ -41,6 +41,7 @@ void BuildScene(Node& scene) {
     auto& game = AddGameManager<SunnyShore_QvGM>(scene);
     BuildSlotScene(scene, game, {.reels = {.grid = kGrid, .plainSymbols = R7}, .lines = kLines});
     game.IndepGameManager = AddBuyPanel(scene, game, kBuyPlace);
+    game.IndepGameManager->formatPrice = false;
     GameHistory::AddTo(scene, {.read = ReadRecord});
 }
 
