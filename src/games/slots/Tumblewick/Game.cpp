@@ -92,22 +92,38 @@ HistoryLine AwardLine(int award) {
     return {.icon = SymbolPicture(award / 2), .label = "× 9"};
 }
 
+}  // namespace
+
+// In a free spin the first award carries the bet of the spin that won the free game, and the detail shows that bet for
+// both awards and for the total; only the two group awards have a bet of their own to show.
 HistoryRound ReadRecord(const HistoryRow& row) {
     const RecordText parts(row.result, ';');
     const RecordText free = parts.Cut(4, '_');
     const bool freeSpin = free.Has(0) && free[1] != "0";
+    const std::vector<RecordText> first = parts.Entries(2);
+    const double bet = freeSpin && !first.empty() ? first.front().Number(2) / 100 : row.totalBet;
     HistoryStep spin = ReadCellsAndLines(parts, row);
     for (int field : {2, 3}) {
         if (const std::vector<RecordText> awards = parts.Entries(field); !awards.empty()) {
-            HistoryLine& line = spin.lines.emplace_back(AwardLine(awards.front().Int(0)));
+            const int award = awards.front().Int(0);
+            HistoryLine& line = spin.lines.emplace_back(AwardLine(award));
             line.win = awards.front().Number(1);
-            if (freeSpin && awards.front().Has(2)) {
-                line.bet = awards.front().Number(2) / 100;
+            if (freeSpin && bet != 0 && (award == ALLAnimal || award == ALLClown)) {
+                line.bet = bet;
             }
         }
     }
+    double win = 0;
+    for (const HistoryLine& line : spin.lines) {
+        win += line.win.value_or(0);
+    }
+    if (win > 0) {
+        spin.total = HistoryTotal{.bet = bet, .win = win};
+    }
     return {.steps = {spin}, .note = free.Has(0) ? fmt::format("({}-{})", free[0], free[1]) : "", .free = freeSpin};
 }
+
+namespace {
 
 // --- Scene ---
 

@@ -2,8 +2,10 @@
 // one after the other. The player starts each free spin.
 #pragma once
 
+#include "games/history/HistoryRound.h"
 #include "games/slots/Tumblewick/Rules.h"
 #include "games/slots/classic/ClassicSlot.h"
+#include "lobby/HistoryPage.h"
 
 namespace gh::tumblewick {
 
@@ -19,6 +21,9 @@ inline constexpr int kFreeWinRow = 300;
 inline double StartRate() {
     return Round().JPGameMajorShow;
 }
+
+// A record is "cells;lines;award;second award;total_played", an award being "key_win_bet in hundredths".
+HistoryRound ReadRecord(const HistoryRow& row);
 
 class Tumblewick_QvGM_Test : public classic::ClassicSlot {
 public:

@@ -1,0 +1,30 @@
+#include <gtest/gtest.h>
+
+#include "games/slots/Tumblewick/Manager.h"
+
+namespace gh::tumblewick {
+namespace {
+
+constexpr std::string_view kCells = "1,2,3,4,5,6,7,8,9;";
+
+HistoryStep Read(std::string_view awards, double totalBet) {
+    return ReadRecord({.totalBet = totalBet, .result = fmt::format("{};{}", kCells, awards)}).steps.at(0);
+}
+
+TEST(TumblewickHistory, AFreeSpinShowsTheBetOfItsFirstAwardForTheGroupAwardsAndTheTotal) {
+    const HistoryStep free = Read("19_50_200;2_30_200;10_3", 0);
+    ASSERT_EQ(free.lines.size(), 2u);
+    EXPECT_EQ(free.lines[0].bet, 2);
+    EXPECT_EQ(free.lines[1].bet, std::nullopt) << "a nine alike has no bet of its own";
+    ASSERT_TRUE(free.total);
+    EXPECT_EQ(free.total->bet, 2);
+    EXPECT_EQ(free.total->win, 80);
+
+    const HistoryStep paid = Read("19_50_200;;", 1.5);
+    EXPECT_EQ(paid.lines.at(0).bet, std::nullopt);
+    EXPECT_EQ(paid.total->bet, 1.5);
+    EXPECT_FALSE(Read(";;", 1.5).total) << "nothing won, no total";
+}
+
+}  // namespace
+}  // namespace gh::tumblewick
