@@ -39,7 +39,7 @@ TEST_F(PlayerStoreTest, ReadsTheGameConfiguration) {
 TEST_F(PlayerStoreTest, AnnouncementsSurviveBadPieces) {
     AnnouncementInfo& info = Players().AnnoInfo;
     info.SetAnnouncementInfo(
-        "1;0;1,3#PS#1;2.5;0\f1\r\nHello\r\n\nAgain\f2\n\f9\nNine#AP##AP#x;1;1\f1\nLost#AP#3;8;1"
+        "1;0;1,3#PS#1;2.5;0\f1\r\nHello\r\n\r\n\nAgain\f2\r\n\r\n\f9\nNine#AP##AP#x;1;1\f1\nLost#AP#3;8;1"
         "#AP#1;1;1#AP#4;1;1",
         5);
     EXPECT_TRUE(info.CarouseMarqueeFg);
