@@ -76,7 +76,8 @@ public:
         AudioTag pleaseBet, stopBet, lastSeconds, timeUp;
         AudioTag eachSecond{};  // before the last seconds
     };
-    // Seconds: the result plane before the win is counted, and the pause after the count.
+    // Seconds: the result plane before the win is counted, and the pause after the count before the game end is
+    // reported (at 0 it goes in the frame the count ends).
     struct Times {
         float resultWait = 5;
         float afterCount = 3;

@@ -275,15 +275,41 @@ TEST_F(GrandGallopTest, TheMarqueesMakeWayForTheRace) {
     EXPECT_NE(own[0].y, RaceCamera::kRaceMarqueeY);
 }
 
+// Auto goes off with the stakes, or the same short stake would be placed and taken back every round.
 TEST_F(GrandGallopTest, ATotalBelowTheSmallestStartIsTakenBackWhenTheRaceStarts) {
     Sit();
     Tap("Chip0");
     TapPair(GGR_3_4);
+    Tap("AutoButton");
+    ASSERT_TRUE(UserInterfaceInfo().Auto);
     Room().MinStartRateLimit = 5;
     PlayUntil("the race", [&] { return game().camera->state() != RaceCamera::State::None; });
     EXPECT_THAT(LastSentForm(), ElementsAreArray(std::vector<double>(kPairs)));
+    EXPECT_FALSE(UserInterfaceInfo().Auto);
+    EXPECT_FALSE(Sight::Find("AutoButton")->Get<Toggle>().IsOn());
     PlayOut();
     EXPECT_EQ(Server().account().balance, 10'000);
+    ExpectCreditSettled();
+    PlayToNextBetTime();
+    EXPECT_EQ(MainUser().CalTotalBet(), 0) << "auto placed the stake again";
+}
+
+// The game end goes out in the frame that the win has been counted into the credit.
+TEST_F(GrandGallopTest, TheGameEndIsReportedAsTheCountEnds) {
+    const auto gameEnds = [this] {
+        const auto requests = Server().Requests(OperationCode::RoomActorActionUpdate);
+        return std::ranges::count(requests, ActorUpdataCode::UpdateGameState, &GameData::actorUpdataCode);
+    };
+    Sit();
+    Deal("win");
+    Stake();
+    PlayUntil("the win", [&] { return game()._s.Is<State_RelutCalculation>() && MainUser().ArtWinCredit() > 0; });
+    PlayUntil("the count's end", [&] { return MainUser().ArtWinCredit() <= 0; });
+    const auto before = gameEnds();
+    const double counted = Time::Now();
+    PlayUntil("the game end", [&] { return gameEnds() > before; });
+    EXPECT_LT(Time::Now() - counted, 0.1);
+    PlayOut();
     ExpectCreditSettled();
 }
 

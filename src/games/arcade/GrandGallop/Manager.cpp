@@ -88,6 +88,7 @@ GrandGallopGM::GrandGallopGM() {
             .eachSecond = GrandGallop_BetTime_Out5};
     // A fast room skips only the race state: the race is shown all the same, and the camera lets the win be counted.
     honoursFastTable = false;
+    times.afterCount = 0;
     race.frame = [this](LeaderFrame phase) {
         if (bar) bar->SetPhase(phase);
     };
@@ -272,11 +273,11 @@ void GrandGallopGM::OnFrame() {
                 camera->WaitingPanelToFront();
                 PlaceMarquees(0, RaceCamera::kRaceMarqueeY, GameKind::GrandGallop);
             }
-            // A total below the room's smallest start is taken back: the server is sent no stakes.
+            // A total below the room's smallest start is taken back, and auto goes off with it: the server is sent no
+            // stakes, and the next round does not place them again.
             if (MainUser().TotalBet > 0 && !IsCommittedToRound()) {
-                MainUser().ResetBetForm();
-                Players().NeighborBetInfo[MainUser().SeatID].BetDataReset();
-                SendBetForm();
+                betPlane->ClearStakes();
+                GameAudio().PlaySound(Sound::GrandGallop_BetFunction);
             }
             camera->performanceSrtat = true;
             race.Set_Start();

@@ -241,14 +241,16 @@ void BetPlaneController::PressAuto(bool on) {
 }
 
 void BetPlaneController::PressBetCancel() {
-    if (TakesStakes() && MainUser().CalTotalBet() > 0) {
-        MainUser().ResetBetForm();
-        // This sends an empty form too; servers have always been sent both.
-        Players().NeighborBetInfo[MainUser().SeatID].BetDataReset();
-        SendBetForm();
-        ButtonStatusChange();
-    }
+    if (TakesStakes() && MainUser().CalTotalBet() > 0) ClearStakes();
     GameAudio().PlaySound(cues_.feature);
+}
+
+void BetPlaneController::ClearStakes() {
+    MainUser().ResetBetForm();
+    // This sends an empty form too; servers have always been sent both.
+    Players().NeighborBetInfo[MainUser().SeatID].BetDataReset();
+    SendBetForm();
+    ButtonStatusChange();
 }
 
 void BetPlaneController::PressRepeat() {

@@ -52,6 +52,8 @@ public:
     void OpenBetting();
     void KeyBoard_InputControl(float dt);
     void DestroyAllCoin() const;
+    // Takes every stake back, sends the empty form and turns auto off, whether or not bets are taken now.
+    void ClearStakes();
 
     // --- The player ---
 
