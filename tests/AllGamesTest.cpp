@@ -2,6 +2,7 @@
 #include "base/Strings.h"
 #include "core/Stores.h"
 #include "core/text/CreditDisplay.h"
+#include "devtools/drive/Sight.h"
 #include "engine/Scenes.h"
 #include "engine/draw/Screen.h"
 #include "games/history/GameHistory.h"
@@ -63,6 +64,27 @@ protected:
         history->SetActive(false);
     }
 
+    // Leaves the game for the machine lobby, or waits to be sent there. Once the game has gone, every frame shows the
+    // server's balance, the frames before the lobby's credit label is up included.
+    void GoToTheMachineLobby(bool sentAway = false) {
+        std::optional<double> wrong;
+        WaitUntil("the machine lobby", [&] {
+            if (Sight::Game() == nullptr && !wrong &&
+                std::abs(Sight::ShownCredit() - Server().account().balance) > kHalfCent) {
+                wrong = Sight::ShownCredit();
+            }
+            if (MainUser().InGameServer == Place::Lobby && Sight::Find("LobbyExitButton") != nullptr) return true;
+            if (!sentAway && Sight::Game() != nullptr) {
+                for (const char* button : {"ExitConfirmButton", "ExitButton", "MenuButton"}) {
+                    if (TryTap(button)) break;
+                }
+            }
+            return false;
+        });
+        EXPECT_FALSE(wrong) << "on the way to the machine lobby the shown credit was " << *wrong;
+        ExpectCreditSettled();
+    }
+
     void OpenAndClose(const std::string& opener, const std::string& closer) {
         if (Sight::FindTappable(opener) == nullptr) Tap("MenuButton");
         Tap(opener);
@@ -82,7 +104,7 @@ TEST_P(Scenario, PlaysToRest) {
     Stake();
     if (GetParam().scenario == "over-balance") {
         SCOPED_TRACE("a stake refused as beyond the balance costs the seat, and nothing else");
-        WaitFor("LobbyExitButton");
+        GoToTheMachineLobby(true);
         EXPECT_NEAR(MainUser().CurCredit(), Server().account().balance, kHalfCent);
         EXPECT_NEAR(MainUser().ArtCredit(), Server().account().balance, kHalfCent)
             << "the refused stake is shown spent";
@@ -98,6 +120,12 @@ TEST_P(Scenario, PlaysToRest) {
     ExpectRoundSettled();
     ExpectHistoryReadable();
     if (GetParam().entry != server::Entry::MachineLobby || HasFailure()) return;
+    {
+        SCOPED_TRACE("back in the machine lobby");
+        GoToTheMachineLobby();
+        Leave();
+        Enter(GetParam().game);
+    }
 
     SCOPED_TRACE("killed half way through, and started again");
     Deal(GetParam().scenario);

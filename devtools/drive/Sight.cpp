@@ -44,16 +44,18 @@ const std::string& OwnText(const Node& node) {
     return text != nullptr && text->Enabled() ? text->GetText() : none;
 }
 
-// What the hall's or the lobby's credit label reads, in money.
-double LabelledCredit() {
+}  // namespace
+
+// The hall and the machine lobby show the player's credit as the server holds it; a seat shows it less the stakes
+// not yet settled. In the first frames of a place its label is not up yet.
+double ShownCredit() {
+    if (const PlayProbe* game = Game()) return game->ShownCredit();
     const Node* label = Find("CreditText");
     std::string digits = label != nullptr ? TextOf(*label) : "";
     std::erase_if(digits, [](char letter) { return letter != '.' && (letter < '0' || letter > '9'); });
-    const auto shown = ParseDouble(digits);
-    return shown ? *shown / UserInterfaceInfo().計算幣分單位() : MainUser().ArtCredit();
+    if (const auto shown = ParseDouble(digits)) return *shown / UserInterfaceInfo().計算幣分單位();
+    return MainUser().InGameServer == Place::Seated ? MainUser().ArtCredit() : MainUser().CurCredit();
 }
-
-}  // namespace
 
 std::vector<Node*> FindAll(std::string_view name) {
     std::vector<Node*> found;
@@ -117,7 +119,7 @@ std::string State(int errors, std::optional<double> balance) {
         {"place", MainUser().InGameServer},
         {"link", Sys().Maintenance},
         {"credit", money(MainUser().CurCredit())},
-        {"shownCredit", money(game ? game->ShownCredit() : LabelledCredit())},
+        {"shownCredit", money(ShownCredit())},
         {"serverWin", money(game ? game->ServerWin() : 0)},
         {"localWin", money(game ? game->LocalWin() : 0)},
         {"tips", tips},

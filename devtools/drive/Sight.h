@@ -26,6 +26,8 @@ std::string Tree();
 
 // The open game, or null.
 PlayProbe* Game();
+// The credit that the open game, the machine lobby or the hall shows, in money.
+double ShownCredit();
 // One line of JSON. `errors` is how many were logged; `balance`, when known, is what the server holds.
 std::string State(int errors, std::optional<double> balance = std::nullopt);
 

@@ -1,12 +1,13 @@
 #include "tests/support/ClientTest.h"
 
+#include "devtools/drive/Sight.h"
 #include "engine/Engine.h"
 
 namespace gh {
 
 void ClientTest::ExpectCreditSettled() {
     constexpr double kHalfCent = 0.005;
-    EXPECT_NEAR(Game().ShownCredit(), Server().account().balance, kHalfCent) << "the shown credit is not the balance";
+    EXPECT_NEAR(Sight::ShownCredit(), Server().account().balance, kHalfCent) << "the shown credit is not the balance";
 }
 
 void ClientTest::TearDown() {

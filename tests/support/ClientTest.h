@@ -17,7 +17,7 @@ namespace gh {
 
 class ClientTest : public testing::Test, public Driver {
 protected:
-    // The open game shows the server's balance.
+    // The open game, or the lobby or the hall, shows the server's balance.
     void ExpectCreditSettled();
 
     void TearDown() override;
