@@ -9,9 +9,12 @@
 namespace gh {
 namespace {
 
-// Stretches, in seconds at the top speed.
+// In seconds at the top speed.
 constexpr float kShortestRun = 1.5f;
-constexpr float kSpeedUpStretch = 0.5f;
+// The lamps that a lit trail loses after its rounds.
+constexpr float kShortenedBy = 2;
+// A lamp is lit a little beyond the trail's length, so that one on its end is not lost to rounding.
+constexpr float kLitMargin = 0.1f;
 
 constexpr float kStartSpeed = 5;
 // Over the last lamps the light creeps.
@@ -27,6 +30,7 @@ int InRunOrder(int lamp, const LampProperties& properties) {
 
 Lamp::Lamp(int start, int end, const LampProperties& properties)
     : properties(properties),
+      mRunKind(properties.runKind),
       location(start),
       position(static_cast<float>(start)),
       trail{.position = position},
@@ -39,6 +43,10 @@ Lamp::Lamp(int start, int end, const LampProperties& properties)
 // Leaves round_ one beyond the rounds that it has counted.
 void Lamp::Calculate() {
     const int way = Wrap(end_ - start_, properties.amount);
+    if (mRunKind == RunKind::Shoot) {
+        totalDistance = static_cast<float>(way);
+        return;
+    }
     do {
         totalDistance = static_cast<float>(way + properties.amount * round_++);
     } while (totalDistance < kShortestRun * properties.maxSpeed);
@@ -63,6 +71,8 @@ void Lamp::Update(float dt) {
     if (properties.maxSpeed <= 0) {
         state = LampState::End;
         lastLocation = location;
+        location = properties.clockwise ? start_ : properties.amount - 1 - start_;
+        position = static_cast<float>(location);
         return;
     }
     Advance(dt);
@@ -75,7 +85,7 @@ void Lamp::Update(float dt) {
 void Lamp::Advance(float dt) {
     const float top = properties.maxSpeed;
     if (state == LampState::SpeedUp) {
-        const float stretch = properties.hasSpeedUp ? kSpeedUpStretch * top : 0;
+        const float stretch = properties.hasSpeedUp ? properties.speedUpStretch * top : 0;
         if (stretch > 0) currDistance += Lerp(kStartSpeed, top, currDistance / stretch) * dt;
         if (currDistance >= stretch) state = LampState::MaxSpeed;
     } else if (state == LampState::MaxSpeed) {
@@ -129,6 +139,26 @@ float Lamp::ShadeAt(int index) const {
     float behind = properties.clockwise ? trail.position - index : index - trail.position;
     if (behind < 0) behind += properties.amount;
     return length <= 0 || behind < 1 ? 1 : std::min(1.f, (behind - 1) / length);
+}
+
+// The trail's lamps are those up to its length behind its end, the head's included; a ring without a trail lights
+// the head alone.
+bool Lamp::Lights(int index, const TrailRule& rule) const {
+    float length = properties.trailLength;
+    if (rule.shortenFromRound > 0 && CurrentRound() >= rule.shortenFromRound) length -= kShortenedBy;
+    if (length <= 0) return index == location;
+    if (properties.trailExtends) length = std::min(length, trail.distance);
+    const float left = totalDistance + 1 - trail.distance;
+    if (properties.trailShortens && left < rule.nearTheStop) {
+        length = rule.shootShrinks && mRunKind == RunKind::Shoot ? left : 1;
+    }
+    float behind = properties.clockwise ? trail.position - index : index - trail.position;
+    while (behind < 0) behind += properties.amount;
+    return behind <= length + kLitMargin;
+}
+
+int Lamp::CurrentRound() const {
+    return static_cast<int>(std::nearbyint(currDistance / properties.amount));
 }
 
 std::shared_ptr<Lamp> LampManager::CreateLamp(int start, int end, const LampProperties& properties) {

@@ -11,8 +11,8 @@
 namespace gh {
 
 enum class LampState { None, SpeedUp, MaxSpeed, SlowDown, End, TrailEnd };
-// Tells the presentation which sounds to play.
-enum class RunKind { None, Nomal, Special, Sup_Special };
+// Tells the presentation which sounds to play. A shoot goes the direct way to its lamp, with no rounds added.
+enum class RunKind { None, Nomal, Special, Sup_Special, Shoot };
 
 struct LampProperties {
     int amount = 26;  // lamps in the ring
@@ -22,11 +22,27 @@ struct LampProperties {
     bool hasSlowDown = true;
     float maxSpeed = 50;  // lamps a second
     float trailLength = 6;
+    // The lamps it takes to reach the top speed, as a share of that speed.
+    float speedUpStretch = 0.5f;
+    // The kind the way is worked out for; Run may give another.
+    RunKind runKind = RunKind::None;
+    // The trail grows out of the start, and shrinks into the stop.
+    bool trailExtends = true;
+    bool trailShortens = true;
 };
 
 struct LampTrail {
     float distance = 0;
     float position = 0;
+};
+
+// How a ring of lamps that are either lit or dark shows a run: the head and the trail's lamps behind it.
+struct TrailRule {
+    // From this many rounds on, the trail is two lamps shorter; 0 never.
+    int shortenFromRound = 0;
+    // Once the trail's end is this near, a shoot's trail shrinks with what is left, any other run's to one lamp.
+    float nearTheStop = 8;
+    bool shootShrinks = true;
 };
 
 class Lamp {
@@ -44,11 +60,18 @@ public:
     float Distance2Position(float distance) const;
     // How dark the trail leaves a lamp: 0 under the light, 1 beyond the trail.
     float ShadeAt(int index) const;
+    // Whether the head or the trail lights a lamp of a ring whose lamps are lit or dark.
+    bool Lights(int index, const TrailRule& rule) const;
+
+    // The rounds gone, to the nearest.
+    int CurrentRound() const;
+    // One more than the rounds in the way, once it is worked out.
+    int Rounds() const { return round_; }
 
     const LampProperties properties;
     LampState state = LampState::None;
     LampState lastState = LampState::None;
-    RunKind mRunKind = RunKind::None;
+    RunKind mRunKind;
     int location;
     int lastLocation = -1;
     float position;

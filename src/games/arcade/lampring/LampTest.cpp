@@ -1,5 +1,7 @@
 #include "games/arcade/lampring/Lamp.h"
 
+#include <gmock/gmock.h>
+
 #include "games/arcade/lampring/LampBoard.h"
 #include "games/arcade/lampring/ResultProcessor.h"
 
@@ -88,6 +90,115 @@ TEST(Lamp, ItsTrailFadesOverSixLamps) {
     for (const auto& [index, shade] : {std::pair(10, 0.), {9, 0.}, {8, 1. / 6}, {4, 5. / 6}, {3, 1.}, {11, 1.}}) {
         EXPECT_NEAR(lamp.ShadeAt(index), shade, 1e-4) << "lamp " << index;
     }
+}
+
+// The ring of 24's runs: the way with its added rounds, or a shoot's direct way, and the time to the stop.
+TEST(Lamp, TheRingOf24WorksOutItsWay) {
+    struct Case {
+        int start, end;
+        LampProperties ring;
+        float distance;
+        int rounds;
+        float toTheStop;  // seconds at 60 frames a second, or 0 to leave unchecked
+    };
+    constexpr LampProperties k24{.amount = 24, .round = 8, .maxSpeed = 35, .trailLength = 5};
+    LampProperties none = k24;
+    none.round = 0;
+    none.maxSpeed = 50;
+    LampProperties shoot = none;
+    shoot.hasSpeedUp = shoot.hasSlowDown = false;
+    shoot.runKind = RunKind::Shoot;
+    LampProperties anticlockwise = k24;
+    anticlockwise.clockwise = false;
+    for (const Case& test :
+         {Case{5, 2, k24, 213, 9, 10.2f}, Case{5, 2, none, 93, 4, 0}, Case{2, 2, none, 96, 5, 0},
+          Case{7, 7, shoot, 0, 0, 0}, Case{7, 3, shoot, 20, 0, 0}, Case{5, 2, anticlockwise, 195, 9, 0}}) {
+        SCOPED_TRACE(fmt::format("{} to {}", test.start, test.end));
+        Lamp lamp(test.start, test.end, test.ring);
+        EXPECT_EQ(lamp.totalDistance, test.distance);
+        EXPECT_EQ(lamp.Rounds(), test.rounds);
+        lamp.Run(test.ring.runKind == RunKind::None ? RunKind::Nomal : test.ring.runKind, false);
+        const float time = RunUntil(lamp, LampState::End);
+        if (test.toTheStop > 0) EXPECT_NEAR(time, test.toTheStop, 0.1);
+        EXPECT_EQ(lamp.location, test.end);
+    }
+}
+
+TEST(Lamp, AShootOfNoWayStopsOnItsThirdUpdate) {
+    Lamp lamp(7, 7, {.amount = 24, .round = 0, .hasSpeedUp = false, .hasSlowDown = false, .runKind = RunKind::Shoot});
+    lamp.Run(RunKind::Shoot, false);
+    for (const LampState state : {LampState::MaxSpeed, LampState::SlowDown, LampState::End}) {
+        lamp.Update(kFrame);
+        EXPECT_EQ(lamp.state, state);
+    }
+    EXPECT_EQ(lamp.location, 7);
+}
+
+// Anticlockwise, the head counts down through 0 to 23, and between 23 and 0 it is on 0.
+TEST(Lamp, AnAnticlockwiseHeadCountsDown) {
+    Lamp lamp(5, 2, {.amount = 24, .round = 8, .clockwise = false, .maxSpeed = 35});
+    lamp.Run(RunKind::Nomal, false);
+    std::vector<int> visited{lamp.location};
+    while (std::ssize(visited) < 8) {
+        lamp.Update(kFrame);
+        if (lamp.location != visited.back()) visited.push_back(lamp.location);
+    }
+    EXPECT_THAT(visited, testing::ElementsAre(5, 4, 3, 2, 1, 0, 23, 22));
+    lamp.currDistance = 5.5f;
+    lamp.position = lamp.Distance2Position(lamp.currDistance);
+    EXPECT_FLOAT_EQ(lamp.position, 23.5f);
+}
+
+TEST(Lamp, RoundsGoneAreRoundedHalvesToEven) {
+    Lamp lamp(0, 0, {.amount = 24});
+    for (const auto& [distance, rounds] : {std::pair(156.f, 6), {157.f, 7}, {180.f, 8}, {12.f, 0}}) {
+        lamp.currDistance = distance;
+        EXPECT_EQ(lamp.CurrentRound(), rounds) << distance;
+    }
+}
+
+// The lit trail: five lamps, three from the seventh round, and near the stop the head and one lamp, or for a shoot
+// what is left of the way.
+TEST(Lamp, TheLitTrailShortensWithTheRoundsAndAtTheStop) {
+    struct Case {
+        float distance, trail;
+        RunKind kind;
+        std::vector<int> lit;
+    };
+    const TrailRule rule{.shortenFromRound = 7};
+    for (const Case& test : {Case{100, 100, RunKind::Nomal, {0, 1, 2, 3, 4, 23}},
+                             Case{168, 168, RunKind::Nomal, {0, 21, 22, 23}}, Case{2, 2, RunKind::Nomal, {0, 1, 2}},
+                             Case{190, 190, RunKind::Nomal, {21, 22}}, Case{10, 8.5f, RunKind::Shoot, {6, 7, 8}}}) {
+        SCOPED_TRACE(fmt::format("at {}", test.distance));
+        Lamp lamp(0, 2, {.amount = 24, .round = 8, .maxSpeed = 35, .trailLength = 5, .runKind = test.kind});
+        if (test.kind == RunKind::Shoot) lamp.totalDistance = 10;
+        lamp.currDistance = test.distance;
+        lamp.trail = {test.trail, lamp.Distance2Position(test.trail)};
+        lamp.position = lamp.Distance2Position(test.distance);
+        lamp.location = static_cast<int>(lamp.position);
+        std::vector<int> lit;
+        for (int index = 0; index < kLamps24; ++index) {
+            if (lamp.Lights(index, rule)) lit.push_back(index);
+        }
+        EXPECT_EQ(lit, test.lit);
+    }
+}
+
+TEST(Results, TheRingOf24HasALampForEachResult) {
+    struct Case {
+        int result, lamp, field, figure, colour;
+        bool left;
+    };
+    for (const Case& test : {Case{1, 1, 1, 0, 0, false}, Case{12, 12, 12, 3, 2, false}, Case{13, 13, 1, 0, 0, true},
+                             Case{23, 23, 11, 3, 1, true}, Case{24, 0, 12, 3, 2, true}, Case{8, 8, 8, 2, 1, false}}) {
+        EXPECT_EQ(ToLampIndex24(test.result), test.lamp) << test.result;
+        EXPECT_EQ(FieldOf24(test.result), test.field) << test.result;
+        EXPECT_EQ(FigureOf24(test.result), test.figure) << test.result;
+        EXPECT_EQ(ColourOf(test.result), test.colour) << test.result;
+        EXPECT_EQ(IsLeftHalf24(test.result), test.left) << test.result;
+    }
+    EXPECT_FALSE(IsLampResult24(0));
+    EXPECT_FALSE(IsLampResult24(25));
 }
 
 TEST(Results, KeysLightTheirTwoLamps) {

@@ -45,6 +45,28 @@ constexpr int FieldOf(EGameResultZXH outcome) {
 
 // Half 0 is the upper one.
 int ToLampIndex(int key, int half);
+
+// The ring of 24 numbers its results 1 to 24, each a lamp of its own: one of four figures in one of three colours, on
+// the right half (1 to 12) or the left (13 to 24). The halves share the twelve bet fields, and so the pay table.
+inline constexpr int kLamps24 = 24;
+
+constexpr bool IsLampResult24(int result) {
+    return result >= 1 && result <= kLamps24;
+}
+// 1 to 23 sit on their own lamp, 24 on lamp 0.
+constexpr int ToLampIndex24(int result) {
+    return result > kLamps24 - 1 ? result - kLamps24 : result;
+}
+// The bet field, 1 to 12; the pay table's key is one less.
+constexpr int FieldOf24(int result) {
+    return (result - 1) % kResultKeys + 1;
+}
+constexpr int FigureOf24(int result) {
+    return (FieldOf24(result) - 1) / kColours;
+}
+constexpr bool IsLeftHalf24(int result) {
+    return result > kResultKeys;
+}
 // None for an unknown kind.
 GameType TransEGameTypeToGameType(EGameType kind, int firstSubLamp);
 
