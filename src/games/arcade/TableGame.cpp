@@ -135,6 +135,7 @@ void State_RelutCalculation::Start() {
     game_.Status->TipPlaneSet(TipStatus::Result);
     game_.ResultPlane->SetActive(true);
     game_.ResultPlane->SetBetInfo(game_.WinningFields());
+    transfer_.longest = game_.times.countUpCap;
     game_.serverWin_ = transfer_.Begin();
     game_.localWin_ = game_.WorkOutWin();
     LogDebug(" cal: {}", MainUser().CurCredit());

@@ -76,11 +76,12 @@ public:
         AudioTag pleaseBet, stopBet, lastSeconds, timeUp;
         AudioTag eachSecond{};  // before the last seconds
     };
-    // Seconds: the result plane before the win is counted, and the pause after the count before the game end is
-    // reported (at 0 it goes in the frame the count ends).
+    // Seconds: the result plane before the win is counted, the pause after the count before the game end is
+    // reported (at 0 it goes in the frame the count ends), and the longest count, after which the rest goes at once.
     struct Times {
         float resultWait = 5;
         float afterCount = 3;
+        float countUpCap = 3;
     };
 
     Cues cues;

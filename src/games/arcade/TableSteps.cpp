@@ -9,7 +9,6 @@ namespace gh {
 namespace {
 
 constexpr int kFramesBetweenGameEnds = 51;
-constexpr float kLongestTransfer = 3;
 constexpr double kShortStakeFrom = 10'000;
 constexpr double kShortChipFrom = 1'000;
 constexpr int kFieldsPerLogLine = 3;
@@ -28,7 +27,7 @@ bool GameEndRepeater::Update() {
 }
 
 double WinTransfer::Begin() {
-    *this = {};
+    timer_ = transTime_ = 0;
     MainUser().SetArtWinCredit(MainUser().WinCredit() - MainUser().JPWinCredit);
     return MainUser().ArtWinCredit();
 }
@@ -42,7 +41,7 @@ bool WinTransfer::Update(float dt) {
     timer_ += dt;
     transTime_ += dt;
     const double step = UserInterfaceInfo().Rate > 0 ? 1 / UserInterfaceInfo().Rate : 1;
-    if (transTime_ > kLongestTransfer || player.ArtWinCredit() < std::max(1.0, step)) {
+    if (transTime_ > longest || player.ArtWinCredit() < std::max(1.0, step)) {
         Finish();
     } else if (timer_ > TickAt(transTime_)) {
         timer_ = 0;

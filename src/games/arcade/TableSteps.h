@@ -15,9 +15,11 @@ private:
     int gameEndWaitCount_ = 0;
 };
 
-// Moves the shown win into the shown credit, a score a frame, and after three seconds the rest at once.
+// Moves the shown win into the shown credit, a score a frame, and after `longest` seconds the rest at once.
 class WinTransfer {
 public:
+    float longest = 3;
+
     // Shows the round's win without its jackpot, and returns it.
     double Begin();
     // One frame. False once there is nothing left to move.

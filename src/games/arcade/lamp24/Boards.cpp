@@ -1,0 +1,266 @@
+#include "games/arcade/lamp24/Boards.h"
+
+#include "core/Stores.h"
+#include "core/ui/Look.h"
+#include "engine/motion/Animator.h"
+#include "rooms/ArcadeRoom.h"
+#include "slot/celebration/Effects.h"
+
+namespace gh::lamp24 {
+namespace {
+
+constexpr int kShotEntries = 8;
+constexpr GameType kBonusKinds[] = {GameType::LightningBonus, GameType::AllPrizes, GameType::FlameDoubled};
+// The door stands open from this far into its clip, and shows the prize's board then.
+constexpr double kDoorClip = 3.6;
+constexpr double kDoorShowsBoard = 1.2;
+constexpr double kDoorCloses = 0.8;
+constexpr int kRowsPerColumn = 8;
+
+std::string OddsText(std::optional<int> odds) {
+    return odds ? fmt::format("×{}", *odds) : "-";
+}
+
+}  // namespace
+
+std::string IconOf(int result) {
+    return IsLampResult24(result) ? fmt::format("Icon{}", FieldOf24(result)) : "";
+}
+
+std::string AwardOf(GameType kind) {
+    return fmt::format("Award{}", ToInt(kind));
+}
+
+// --- The prize board ---
+
+PrizeBoard& PrizeBoard::AddTo(NodeArg parent, Vec2 size) {
+    auto& board = AddNode(parent, "PrizeBoard").Add<PrizeBoard>();
+    Node& main = Hidden(AddNode(board, "MainLampMagnificationan"));
+    board.main_ = main;
+    board.mainIcon_ = AddImage(main, "Icon", "", {0, 40}, {size.y * 0.5f, size.y * 0.5f});
+    board.mainIcon_->GetNode().Add<Animator>(Clip("MainLampRotate", 1.2).Looping().Pulse(0.06f));
+    board.mainOdds_ = AddText(main, "Odds", "", {0, -size.y * 0.33f}, {size.x * 0.6f, 70}, look::kGoldValue.Sized(56));
+
+    Node& all = Hidden(AddNode(board, "AllPrizesMagnificationan"));
+    board.allPrizes_ = all;
+    AddImage(all, "Icon", AwardOf(GameType::AllPrizes), {0, 30}, {size.y * 0.5f, size.y * 0.5f})
+        .GetNode()
+        .Add<Animator>(Clip("AllPrizesLampRotate", 2).Looping().Spin(1));
+    board.allPrizesOdds_ =
+        AddText(all, "Odds", "", {0, -size.y * 0.33f}, {size.x * 0.6f, 70}, look::kGoldValue.Sized(56));
+
+    Node& shoot = Hidden(AddNode(board, "ShootLightMagnificationan"));
+    board.shootLight_ = shoot;
+    for (int entry = 0; entry < kShotEntries; ++entry) {
+        // Along the foot of the board, under the main result.
+        const Vec2 at{(entry - (kShotEntries - 1) / 2.f) * 96, -size.y * 0.3f};
+        Node& cell = Hidden(AddNode(shoot, fmt::format("Shot{}", entry), at));
+        AddImage(cell, "Icon", "", {0, 10}, {70, 70});
+        AddText(cell, "Odds", "", {0, -40}, {96, 30}, look::kGoldValue.Sized(24));
+        board.shots_.emplace_back(cell);
+    }
+
+    for (const GameType kind : kBonusKinds) {
+        Node& bonus = Hidden(AddNode(board, fmt::format("Bonus{}", ToInt(kind))));
+        AddTurningRays(bonus, {}, size.y).color = look::kGold.WithAlpha(0.6f);
+        AddImage(bonus, "Emblem", AwardOf(kind), {0, 20}, {size.y * 0.6f, size.y * 0.6f})
+            .GetNode()
+            .Add<Animator>(Clip("Show", 0.8).Pop())
+            .Add(Clip("Wave", 1.4).Looping().Pulse(0.08f))
+            .Then("Show", "Wave");
+        look::AddLabel(bonus, "Name", Tr(fmt::format("lamp24.prize.{}", ToInt(kind))), {0, -size.y * 0.36f},
+                       {size.x * 0.8f, 60}, look::kTitle.Sized(40));
+        board.bonusBoards_.emplace_back(bonus);
+    }
+
+    // Two leaves that part and close again, and then go.
+    Node& door = Hidden(AddNode(board, "CenterDoor"));
+    board.door_ = door;
+    const Vec2 shut{size.x / 4, 0}, parted{size.x / 2, 0};
+    AddImage(door, "Left", "DoorLeaf", -shut, {size.x / 2, size.y});
+    AddImage(door, "Right", "DoorLeaf", shut, {size.x / 2, size.y});
+    door.Add<Animator>(Clip("OpenCenterDoor", kDoorClip)
+                           .On("Left")
+                           .During(0, 1)
+                           .Slide({}, -parted)
+                           .On("Right")
+                           .During(0, 1)
+                           .Slide({}, parted)
+                           .Call(kDoorShowsBoard, [&board] { board.BonusBoardControl(board.doorKind_, true); }))
+        .Add(Clip("CloseCenterDoor", kDoorCloses)
+                 .On("Left")
+                 .Slide(-parted, {})
+                 .On("Right")
+                 .Slide(parted, {})
+                 .Call(kDoorCloses, [&door] { door.SetActive(false); }));
+    return board;
+}
+
+void PrizeBoard::ResetLampBoard() {
+    main_->SetActive(false);
+    allPrizes_->SetActive(false);
+    shootLight_->SetActive(false);
+    for (const auto& shot : shots_) shot->SetActive(false);
+    for (const auto& bonus : bonusBoards_) bonus->SetActive(false);
+    door_->SetActive(false);
+}
+
+void PrizeBoard::SetMainMagnificationan(int result, std::optional<int> odds) {
+    mainIcon_->SetSprite(IconOf(result));
+    mainOdds_->SetText(OddsText(odds));
+}
+
+void PrizeBoard::SetShootLightMagnificationan(int result, const std::vector<int>& shots, std::optional<int> odds) {
+    const auto fill = [this](int entry, int shot, std::optional<int> shotOdds) {
+        if (entry >= std::ssize(shots_)) return;
+        shots_[entry]->Child("Icon").Get<Image>().SetSprite(IconOf(shot));
+        shots_[entry]->Child("Odds").Get<Text>().SetText(OddsText(shotOdds));
+    };
+    fill(0, result, odds);
+    for (int entry = 1; entry <= std::ssize(shots); ++entry) {
+        const int shot = shots[entry - 1];
+        const auto found = Room().MagnificationForm.find(FieldOf24(shot) - 1);
+        fill(entry, shot, found == Room().MagnificationForm.end() ? std::nullopt : std::optional(found->second));
+    }
+}
+
+void PrizeBoard::SetAllPrizesMagnificationan(int multiplier) {
+    allPrizesOdds_->SetText(fmt::format("×{}", multiplier));
+}
+
+void PrizeBoard::LampBoardControl(GameType kind, bool on) {
+    if (kind == GameType::AllPrizes) {
+        allPrizes_->SetActive(on || allPrizes_->ActiveSelf());
+        return;
+    }
+    main_->SetActive(true);
+    mainOdds_->GetNode().SetActive(on);
+}
+
+void PrizeBoard::ShootlightBoardControl(bool on, int entry) {
+    // Its first entry is the main result.
+    if (on) main_->SetActive(false);
+    shootLight_->SetActive(on);
+    if (entry >= 0 && entry < std::ssize(shots_)) shots_[entry]->SetActive(on);
+}
+
+void PrizeBoard::BonusBoardControl(GameType kind, bool on) {
+    for (int index = 0; index < std::ssize(bonusBoards_); ++index) {
+        if (kBonusKinds[index] != kind) continue;
+        bonusBoards_[index]->SetActive(on);
+        if (on) bonusBoards_[index]->Child("Emblem").Get<Animator>().Play("Show");
+    }
+}
+
+bool PrizeBoard::ShowsBonusBoard(GameType kind) const {
+    for (int index = 0; index < std::ssize(bonusBoards_); ++index) {
+        if (kBonusKinds[index] == kind) return bonusBoards_[index]->ActiveSelf();
+    }
+    return false;
+}
+
+void PrizeBoard::OpenCenterDoor(GameType kind) {
+    doorKind_ = kind;
+    door_->SetActive(true);
+    door_->Get<Animator>().Play("OpenCenterDoor");
+}
+
+void PrizeBoard::CloseCenterDoor() {
+    if (door_->ActiveSelf()) door_->Get<Animator>().Play("CloseCenterDoor");
+}
+
+// --- The score board ---
+
+ScoreBoard24& ScoreBoard24::AddTo(NodeArg parent, Vec2 size) {
+    auto& board = Hidden(AddNode(parent, "ScoreBoard")).Add<ScoreBoard24>();
+    AddBox(board, "Veil", Rgb(0x08140C, 0.94f), {}, size, 22);
+    AddTurningRays(AddMask(board, "RayMask", {}, size, 22), {-size.x / 4, 0}, size.y * 2).color =
+        look::kGold.WithAlpha(0.5f);
+
+    Image& award = AddImage(board, "MainLamp", "Board", {-size.x / 4, 40}, {size.y * 0.7f, size.y * 0.7f});
+    board.icon_ = AddImage(award, "Icon", "", {0, 40}, {size.y * 0.46f, size.y * 0.46f});
+    board.number_ = AddText(award, "Number", "", {0, 40}, {size.y * 0.5f, 90}, look::kTitle.Sized(80));
+    board.award_ = AddImage(award, "Award", "", {0, -size.y * 0.2f}, {size.y * 0.22f, size.y * 0.22f});
+    board.odds_ = AddText(award, "Odds", "", {0, -size.y * 0.2f}, {size.y * 0.6f, 60}, look::kGoldValue.Sized(48));
+    look::AddLabel(board, "WinLabel", Tr("table.win"), {-size.x / 4, -size.y * 0.43f + 30}, {200, 34}, look::kBody);
+    board.win_ =
+        AddText(board, "WinScoreText", "0", {-size.x / 4, -size.y * 0.43f}, {360, 50}, look::kGoldValue.Sized(40));
+
+    const Vec2 rowSize{size.x * 0.22f, (size.y - 40) / kRowsPerColumn};
+    for (int seat = 1; seat <= kTableSeats; ++seat) {
+        const int column = (seat - 1) / kRowsPerColumn, line = (seat - 1) % kRowsPerColumn;
+        const Vec2 at{size.x * (0.13f + column * 0.24f), (kRowsPerColumn / 2.f - 0.5f - line) * rowSize.y};
+        Node& row = AddNode(board, fmt::format("Player{}", seat), at, rowSize);
+        AddBox(row, "Back", Rgb(0x000000, 0.35f), {}, rowSize - Vec2(6, 6), 10);
+        AddText(row, "Seat", fmt::format("{:02}", seat), {-rowSize.x * 0.4f, 0}, {40, 30}, look::kBody.Sized(20));
+        Node& free = AddText(row, "Free", "-", {0, 0}, {120, 30}, look::kBody.Sized(20)).GetNode();
+        Image& avatar = Hidden(AddImage(row, "Avatar", "Seat0", {-rowSize.x * 0.24f, 0}, {34, 34}));
+        Text& score =
+            Hidden(AddText(row, "Score", "0", {rowSize.x * 0.14f, 0}, {rowSize.x * 0.62f, 30}, look::kValue.Sized(22)));
+        board.rows_.push_back({free, avatar, score});
+    }
+    board.GetNode().Add<Animator>(Clip("OpenScoreBoard", 0.45).FadeIn().On("MainLamp").Pop());
+    board.board_ = board.GetNode();
+    return board;
+}
+
+void ScoreBoard24::Reset() {
+    scores_.assign(kTableSeats, 0);
+    for (const Row& row : rows_) {
+        row.free->SetActive(true);
+        row.avatar->GetNode().SetActive(false);
+        row.score->GetNode().SetActive(false);
+    }
+    icon_->GetNode().SetActive(false);
+    number_->GetNode().SetActive(false);
+    award_->GetNode().SetActive(false);
+    odds_->GetNode().SetActive(false);
+}
+
+void ScoreBoard24::SetScoreBoard(GameType kind, int result, int number) {
+    using enum GameType;
+    const bool figure = kind == Normal || kind == MaxOdds || kind == LightningBonus || kind == FlameDoubled;
+    icon_->GetNode().SetActive(figure);
+    if (figure) icon_->SetSprite(IconOf(result));
+    number_->GetNode().SetActive(kind == ShootLight || kind == AllPrizes);
+    number_->SetText(fmt::format("{}", number));
+    odds_->GetNode().SetActive(kind == Normal || kind == MaxOdds);
+    odds_->SetText(fmt::format("X  {}", number));
+    award_->GetNode().SetActive(kind == ShootLight || kind == LightningBonus || kind == AllPrizes ||
+                                kind == FlameDoubled);
+    if (award_->GetNode().ActiveSelf()) award_->SetSprite(AwardOf(kind));
+    ShowWin(0);
+}
+
+void ScoreBoard24::SeatPictureScoreBoardSetting() {
+    for (int seat = 1; seat <= kTableSeats; ++seat) {
+        const Row& row = rows_[seat - 1];
+        const NeighborData* neighbour = ArcadeRoom::Instance()->NeighborAt(seat);
+        row.free->SetActive(neighbour == nullptr);
+        row.avatar->GetNode().SetActive(neighbour != nullptr);
+        row.score->GetNode().SetActive(neighbour != nullptr);
+        if (neighbour == nullptr) continue;
+        row.avatar->SetSprite(neighbour->Sex >= 1 ? "Seat1" : "Seat0");
+        row.score->GetNode().color = seat == MainUser().SeatID ? look::kGold : kWhite;
+    }
+}
+
+void ScoreBoard24::OpenScoreBoard() {
+    SetActive(true);
+    board_->Get<Animator>().Play("OpenScoreBoard");
+}
+
+void ScoreBoard24::CloseScoreBoard() {
+    SetActive(false);
+}
+
+void ScoreBoard24::ShowWin(double shown) {
+    win_->SetText(ScoreText(shown));
+}
+
+void ScoreBoard24::OnFrame() {
+    if (std::ssize(scores_) != kTableSeats) return;
+    for (int seat = 0; seat < kTableSeats; ++seat) rows_[seat].score->SetText(ScoreText(scores_[seat]));
+}
+
+}  // namespace gh::lamp24

@@ -1,0 +1,60 @@
+// The manager of a game of the ring of 24. Between the table's betting and its result it runs the lamp show:
+//
+//     State_OpenAward -> (State_OASub: the shots, the all-prizes lamps or the max-odds show) -> State_ScoreBoard
+#pragma once
+
+#include "games/arcade/TableGame.h"
+#include "games/arcade/lamp24/Boards.h"
+#include "games/arcade/lamp24/Row.h"
+#include "games/arcade/panel/HistoryManager.h"
+
+namespace gh::lamp24 {
+
+class Lamp24Game : public TableGame {
+public:
+    explicit Lamp24Game(const Lamp24Row& row);
+
+    const Lamp24Row& row;
+    Ref<Ring24> ring;
+    Ref<PrizeBoard> prizeBoard;
+    Ref<ScoreBoard24> scoreBoard;
+    Ref<Node> awardObject;
+    Ref<Node> maxOddsShow;
+    Ref<HistoryManager> mHistoryManager;
+
+    // The round being shown; empty when it can't be.
+    std::optional<RoundRecord> record;
+
+    GameType AwardKind() const { return record ? record->AwardKind : GameType::None; }
+    // The lamp the ring rests on, 0 for a value beyond the ring.
+    static int RestingLamp();
+    // Starts the run to the next main lamp.
+    void FirstLampTime();
+    void MainLightVocal(int result) const;
+    void MaxOddsBGM(bool on);
+
+    void ResetArt() override;
+    void ShowHistory(const std::vector<HistoryInfo>& recent) override;
+    void OnBetTime() override;
+    void OnAllBetsIn() override;
+    void OpenAward() override;
+    std::vector<int> WinningFields() const override;
+    void OnResult() override;
+    double WorkOutWin() const override;
+
+    void OnCreate() override;
+
+private:
+    void WriteSaveInfo();
+    void OnMainRunStopped(int lamp);
+
+    std::size_t nextMainLamp_ = 0;
+    std::optional<AudioTag> maxOddsSong_;
+};
+
+// The round's store: the lamps in the server's order, its bonus and the seats' wins.
+void StoreResult(const GameData& round);
+
+void BuildScene(Node& scene, const Lamp24Row& row);
+
+}  // namespace gh::lamp24

@@ -1,0 +1,57 @@
+#include "games/arcade/lamp24/History.h"
+
+#include <algorithm>
+
+#include "games/arcade/lamp24/Boards.h"
+#include "games/history/RecordText.h"
+
+namespace gh::lamp24 {
+namespace {
+
+enum Part { kKind, kMainLamp, kFurther, kExtra, kAllPrizes, kDoubling };
+
+}  // namespace
+
+// A main result of the left half stands for the same field as its twin of the right. The odds shown are those paid:
+// with the lightning's extra, or the all-prizes multiplier, and the flame's doubling; the further lamps win their own
+// odds, undoubled.
+HistoryRound ReadRecord(const HistoryRow& row) {
+    const RecordText parts(row.result, ';');
+    const auto kind = static_cast<GameType>(parts.Int(kKind));
+    const int main = parts.Int(kMainLamp);
+    const std::vector<int> further = parts.Cut(kFurther, ',').Ints();
+    const int extra = parts.Int(kExtra), allPrizes = parts.Int(kAllPrizes),
+              doubling = std::max(1, parts.Int(kDoubling));
+
+    std::vector<std::string> pictures;
+    if (kind > GameType::Normal) pictures.push_back(AwardOf(kind));
+    if (IsLampResult24(main)) pictures.push_back(IconOf(main));
+    HistoryStep step{.picture = PictureRow(pictures), .total = HistoryTotal{row.totalBet, row.totalWin}};
+
+    const RecordText odds(row.odds, ',');
+    const RecordText bets(row.bet, ',');
+    for (int field = 1; field <= std::min(odds.Count(), kResultKeys); ++field) {
+        const int paid = allPrizes > 0 ? allPrizes : odds.Int(field - 1) + extra;
+        HistoryLine line{.icon = fmt::format("Icon{}", field),
+                         .odds = std::to_string(paid * (allPrizes > 0 ? 1 : doubling)),
+                         .bet = bets.Number(field - 1)};
+        double win = 0;
+        const bool mainWins = IsLampResult24(main) && FieldOf24(main) == field;
+        if (allPrizes > 0 || mainWins) {
+            line.lit = true;
+            win = *line.bet * paid * (allPrizes > 0 ? 1 : doubling);
+        }
+        if (mainWins) line.label = Tr("lamp24.main_lamp");
+        for (const int shot : further) {
+            if (!IsLampResult24(shot) || FieldOf24(shot) != field) continue;
+            line.lit = true;
+            line.label = Tr("lamp24.sub_lamp");
+            win += *line.bet * odds.Int(field - 1);
+        }
+        if (line.lit) line.win = win;
+        step.lines.push_back(std::move(line));
+    }
+    return {.steps = {std::move(step)}};
+}
+
+}  // namespace gh::lamp24

@@ -1,0 +1,93 @@
+#include "core/Stores.h"
+#include "devtools/drive/Sight.h"
+#include "engine/Time.h"
+#include "games/arcade/lamp24/Game.h"
+#include "games/arcade/lamp24/States.h"
+#include "games/arcade/lampring/ResultProcessor.h"
+#include "tests/support/ClientTest.h"
+
+namespace gh::lamp24 {
+namespace {
+
+class Lamp24Test : public ClientTest {
+protected:
+    void Sit() {
+        SignIn();
+        Enter("MightyNugget");
+    }
+    Lamp24Game& game() { return static_cast<Lamp24Game&>(Game()); }
+    // Game seconds from now until it holds.
+    double Until(const std::string& what, const std::function<bool()>& done) {
+        const double start = Time::Now();
+        PlayUntil(what, done);
+        return Time::Now() - start;
+    }
+};
+
+// The shots come 9, 14 and 19 s into the sub-show, each lighting one more; the ring then rests on the main stop.
+TEST_F(Lamp24Test, AShootLightShootsEveryFiveSecondsAndTheRingRestsOnTheStop) {
+    Sit();
+    Deal("shoot-light");
+    Stake();
+    PlayUntil("the sub-show", [&] { return game()._s.Is<State_OASub>(); });
+    const RoundRecord record = *game().record;
+    ASSERT_FALSE(record.subLamp.empty());
+    EXPECT_EQ(Round().BankerPlayer, record.mainLamp.back());
+    EXPECT_TRUE(game().ring->IsLit(record.mainLamp.back()));
+    const double start = Time::Now();
+    for (int shot = 1; shot <= std::ssize(record.subLamp); ++shot) {
+        const std::string entry = fmt::format("Shot{}", shot);
+        PlayUntil(entry, [&] { return Sight::Find(entry) != nullptr; });
+        EXPECT_NEAR(Time::Now() - start, 9 + 5 * (shot - 1), 0.05) << entry;
+        PlayFor(3.7);  // the chase, and the first dark half of the blink
+        EXPECT_TRUE(game().ring->IsLit(record.mainLamp.back())) << entry;
+        for (int lit = 0; lit < shot; ++lit) EXPECT_TRUE(game().ring->IsLit(record.subLamp[lit])) << entry;
+    }
+    PlayOut();
+    ExpectCreditSettled();
+    PlayUntil("the next bet time", [&] { return game()._s.Is<State_BetTime>(); });
+    for (int lamp = 0; lamp < kLamps24; ++lamp) EXPECT_EQ(game().ring->IsLit(lamp), lamp == record.mainLamp.back());
+}
+
+// The door opens on the prize's board a second in, and the run starts as it closes; all prizes light the whole ring
+// first, lamp by lamp from the one after the resting lamp.
+TEST_F(Lamp24Test, TheDoorShowsItsPrizeAndAllPrizesLightTheRing) {
+    Sit();
+    for (const char* scenario : {"lightning", "all-prizes"}) {
+        SCOPED_TRACE(scenario);
+        Deal(scenario);
+        Stake();
+        PlayUntil("the award", [&] { return game()._s.Is<State_OpenAward>(); });
+        const GameType kind = game().AwardKind();
+        const double board = Until("the prize's board", [&] { return game().prizeBoard->ShowsBonusBoard(kind); });
+        EXPECT_GT(board, 1);
+        EXPECT_LT(board, 4.8);
+        Until("the door's closing", [&] { return !game().prizeBoard->ShowsBonusBoard(kind); });
+        if (kind == GameType::AllPrizes) {
+            const int first = (Lamp24Game::RestingLamp() + 1) % kLamps24;
+            PlayFor(0.05);
+            EXPECT_TRUE(game().ring->HighlightOn(first));
+            PlayFor(2.4);
+            for (int lamp = 0; lamp < kLamps24; ++lamp) EXPECT_TRUE(game().ring->HighlightOn(lamp)) << lamp;
+            PlayUntil("the score board", [&] { return game()._s.Is<State_ScoreBoard>(); });
+            for (int lamp = 0; lamp < kLamps24; ++lamp) EXPECT_FALSE(game().ring->HighlightOn(lamp)) << lamp;
+        }
+        PlayOut();
+        ExpectCreditSettled();
+    }
+}
+
+// A round whose result the ring can't show goes to the result plane, and is settled.
+TEST_F(Lamp24Test, ARoundThatCannotBeShownIsSettled) {
+    Sit();
+    Deal("win");
+    Stake();
+    PlayUntil("the result", [&] { return Room().state == GameStateCode::SetGameInfo; });
+    ServerLamps::Get().main.clear();
+    PlayOut();
+    EXPECT_FALSE(game().record);
+    ExpectCreditSettled();
+}
+
+}  // namespace
+}  // namespace gh::lamp24

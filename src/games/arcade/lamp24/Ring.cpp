@@ -1,0 +1,201 @@
+#include "games/arcade/lamp24/Ring.h"
+
+#include "base/Math.h"
+#include "core/Stores.h"
+#include "engine/Time.h"
+
+namespace gh::lamp24 {
+namespace {
+
+constexpr int kChaseTimes = 3;
+constexpr double kChaseStep = 0.1;
+
+constexpr double kBlinkStart = 0.4;
+constexpr double kBlinkFirst = 0.25;
+constexpr int kQuickBlinks = 4;
+constexpr double kQuickBlink = 0.25;
+constexpr int kSlowBlinks = 8;
+constexpr double kSlowBlink = 0.4;
+constexpr double kLastSlowBlink = 0.2;
+
+constexpr int kShootChases = 15;
+constexpr double kShootChaseStep = 0.1;
+// Which lamps light in the first half of each chase step, over and over round the ring.
+constexpr int kShootPattern[] = {0, 1, 1, 1, 0, 0};
+constexpr int kShotBlinks = 2;
+constexpr int kLastShotBlinks = 8;
+constexpr double kShotBlink = 0.5;
+
+constexpr double kAllPrizesStep = 0.1;
+
+}  // namespace
+
+Ring24& Ring24::AddTo(NodeArg parent, const std::vector<Vec2>& places, const std::vector<std::string>& pictures,
+                      float size, TrailRule trail) {
+    Node& node = AddNode(parent, "Lamps");
+    auto& ring = node.Add<Ring24>();
+    ring.trail_ = trail;
+    const Vec2 square{size, size};
+    for (int lamp = 0; lamp < kLamps24; ++lamp) {
+        Node& view = AddNode(node, fmt::format("Lamp{}", lamp), places.at(lamp), square);
+        AddImage(view, "Picture", pictures.at(lamp), {}, square);
+        Image& lit = Hidden(AddImage(view, "Lit", "Lamp_Halo", {}, square * 1.25f));
+        lit.additive = true;
+        Node& blink = Hidden(AddImage(view, "Blink", "Table_Frame", {}, square * 1.12f)).GetNode();
+        Node& highlight = Hidden(AddImage(view, "Highlight", "Table_WinMark", {}, square * 1.2f)).GetNode();
+        ring.views_.push_back({lit.GetNode(), blink, highlight});
+    }
+    ring.lamps.OnLampGroupMove.Subscribe(ring, &Ring24::OnLampGroupMove);
+    return ring;
+}
+
+void Ring24::ResetLampEffect(int start) {
+    StopAllRoutines();
+    lit_.fill(false);
+    lit_.at(Wrap(start, kLamps24)) = true;
+    for (const View& view : views_) view.blink->SetActive(false);
+}
+
+void Ring24::MainRun(int start, int end, const RunRecipe& recipe) {
+    const LampProperties properties{.amount = kLamps24,
+                                    .round = recipe.round,
+                                    .hasSpeedUp = recipe.speedUp,
+                                    .maxSpeed = recipe.maxSpeed,
+                                    .trailLength = 5};
+    main_ = lamps.CreateLamp(start, end, properties);
+    main_->Run(RunKind::Nomal, true);
+}
+
+void Ring24::Release() const {
+    if (main_) main_->ContinuRun();
+}
+
+bool Ring24::MainRunHasStopped() const {
+    return main_ && (main_->state == LampState::End || main_->state == LampState::TrailEnd);
+}
+
+void Ring24::OnLampGroupMove(const LampManager::Lamps& moved) {
+    for (const auto& lamp : moved) {
+        if (lamp->state == LampState::TrailEnd) lamps.RemoveLamp(lamp);
+    }
+    const Lamp& first = *moved.front();
+    const bool arrived = first.state == LampState::End && first.lastState != LampState::End;
+    if (arrived && first.mRunKind == RunKind::Nomal) {
+        Round().BankerPlayer = first.location;
+        MainRunStopped.Raise(first.location);
+    }
+}
+
+void Ring24::OnFrame() {
+    lamps.Update(Time::Delta());
+    for (const auto& lamp : lamps.GetLamps()) {
+        lit_.at(lamp->location) = true;
+        for (int index = 0; index < kLamps24; ++index) lit_[index] = lamp->Lights(index, trail_);
+    }
+    for (int index = 0; index < kLamps24; ++index) views_[index].lit->SetActive(lit_[index]);
+}
+
+void Ring24::SetAll(bool lit) {
+    lit_.fill(lit);
+}
+
+void Ring24::StartRun(std::vector<int> chase) {
+    if (!chase.empty()) StartRoutine(Chase(std::move(chase)), "Chase");
+}
+
+Routine Ring24::Chase(std::vector<int> chase) {
+    for (int time = 0; time < kChaseTimes; ++time) {
+        for (const int lamp : chase) {
+            lit_.at(lamp) = true;
+            co_await Seconds(kChaseStep);
+        }
+        for (std::size_t index = chase.size() - 1; index > 0; --index) {
+            lit_.at(chase[index]) = false;
+            co_await Seconds(kChaseStep);
+        }
+        co_await Seconds(kChaseStep);
+    }
+    lit_.at(chase.front()) = true;
+}
+
+void Ring24::LightOC(int lamp, std::function<void(bool)> board) {
+    StartRoutine(Blink(lamp, std::move(board)), "Blink");
+}
+
+Routine Ring24::Blink(int lamp, std::function<void(bool)> board) {
+    Node& blink = *views_.at(lamp).blink;
+    const auto show = [&](bool on) {
+        blink.SetActive(on);
+        if (board) board(on);
+    };
+    show(true);
+    co_await Seconds(kBlinkStart);
+    co_await Seconds(kBlinkFirst);
+    for (int time = 0; time < kQuickBlinks; ++time) {
+        show(false);
+        co_await Seconds(kQuickBlink);
+        show(true);
+        co_await Seconds(time == kQuickBlinks - 1 ? kSlowBlink : kQuickBlink);
+    }
+    for (int time = 0; time < kSlowBlinks; ++time) {
+        show(false);
+        co_await Seconds(kSlowBlink);
+        show(true);
+        co_await Seconds(time == kSlowBlinks - 1 ? kLastSlowBlink : kSlowBlink);
+    }
+    if (board) board(false);
+}
+
+void Ring24::ShootLightAward(int mainLamp, std::vector<int> shots, int shown) {
+    StartRoutine(Shots(mainLamp, std::move(shots), shown), "Shots");
+}
+
+Routine Ring24::Shots(int mainLamp, std::vector<int> shots, int shown) {
+    SetAll(true);
+    for (int time = 0; time < kShootChases; ++time) {
+        for (const int half : {0, 1}) {
+            for (int lamp = 0; lamp < kLamps24; ++lamp) {
+                lit_[lamp] = kShootPattern[lamp % std::size(kShootPattern)] == half;
+            }
+            co_await Seconds(kShootChaseStep);
+        }
+    }
+    const std::vector<int> lit(shots.begin(), shots.begin() + std::min<std::size_t>(shown, shots.size()));
+    const auto light = [&](bool on) {
+        lit_.at(mainLamp) = on;
+        for (const int lamp : lit) lit_.at(lamp) = on;
+    };
+    SetAll(false);
+    light(true);
+    const int blinks = shown == std::ssize(shots) ? kLastShotBlinks : kShotBlinks;
+    for (int time = 0; time < blinks; ++time) {
+        light(false);
+        co_await Seconds(kShotBlink);
+        light(true);
+        co_await Seconds(kShotBlink);
+    }
+}
+
+void Ring24::AllPrizeLampControl(bool on, int from) {
+    if (on) {
+        StartRoutine(AllPrizes(from), "AllPrizes");
+        return;
+    }
+    StopRoutine("AllPrizes");
+    for (const View& view : views_) view.highlight->SetActive(false);
+}
+
+Routine Ring24::AllPrizes(int from) {
+    int lamp = from >= kLamps24 ? 0 : from;
+    for (int step = 0; step < kLamps24; ++step) {
+        lamp = (lamp + 1) % kLamps24;
+        views_[lamp].highlight->SetActive(true);
+        co_await Seconds(kAllPrizesStep);
+    }
+}
+
+bool Ring24::HighlightOn(int lamp) const {
+    return views_.at(lamp).highlight->ActiveSelf();
+}
+
+}  // namespace gh::lamp24

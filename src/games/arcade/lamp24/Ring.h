@@ -1,0 +1,74 @@
+// The ring of 24 lamps on screen. A lamp is lit or dark: the runs light their head and trail, and between runs the
+// timed shows own the lamps: the chase before a run, the stop's blink, the shoot light's shots and the all-prizes
+// chase. Lamp i is result i, and lamp 0 result 24.
+#pragma once
+
+#include <array>
+#include <functional>
+#include <vector>
+
+#include "engine/Build.h"
+#include "games/arcade/lampring/Lamp.h"
+#include "games/arcade/lampring/rules/Results.h"
+
+namespace gh::lamp24 {
+
+// A main run: its full rounds, whether it speeds up, and its top speed.
+struct RunRecipe {
+    int round = 8;
+    bool speedUp = true;
+    float maxSpeed = 35;
+};
+
+class Ring24 : public Component {
+public:
+    // Pictures by lamp; `size` is a lamp's side.
+    static Ring24& AddTo(NodeArg parent, const std::vector<Vec2>& places, const std::vector<std::string>& pictures,
+                         float size, TrailRule trail);
+
+    LampManager lamps;
+    // Raised once as a main run's head reaches its stop lamp, with that lamp.
+    Event<int> MainRunStopped;
+
+    // Dark, but for the lamp the ring rests on.
+    void ResetLampEffect(int start);
+    // Clockwise with a slow-down, held at full speed until Release.
+    void MainRun(int start, int end, const RunRecipe& recipe);
+    void Release() const;
+    bool MainRunHasStopped() const;
+
+    // Lights the lamps one by one and back, three times, and leaves the first lit: 3 s.
+    void StartRun(std::vector<int> chase);
+    // The stop's blink, 9 s: four quick and eight slow, with the board's light when `board` is set.
+    void LightOC(int lamp, std::function<void(bool)> board);
+    // All lit, a chase of 3 s, then the main lamp and the first `shown` of the shots lit and blinking.
+    void ShootLightAward(int mainLamp, std::vector<int> shots, int shown);
+    // From the lamp after `from`, every lamp's highlight on, one each 0.1 s; off at once.
+    void AllPrizeLampControl(bool on, int from);
+
+    bool IsLit(int lamp) const { return lit_.at(lamp); }
+    bool HighlightOn(int lamp) const;
+
+    void OnFrame() override;
+
+private:
+    struct View {
+        Ref<Node> lit;
+        Ref<Node> blink;
+        Ref<Node> highlight;
+    };
+
+    void OnLampGroupMove(const LampManager::Lamps& moved);
+    Routine Chase(std::vector<int> chase);
+    Routine Blink(int lamp, std::function<void(bool)> board);
+    Routine Shots(int mainLamp, std::vector<int> shots, int shown);
+    Routine AllPrizes(int from);
+    void SetAll(bool lit);
+
+    TrailRule trail_;
+    std::vector<View> views_;
+    std::array<bool, kLamps24> lit_{};
+    std::shared_ptr<Lamp> main_;
+};
+
+}  // namespace gh::lamp24

@@ -1,0 +1,110 @@
+#include "core/ui/Look.h"
+#include "engine/motion/Animator.h"
+#include "games/arcade/lamp24/Game.h"
+#include "games/arcade/lamp24/History.h"
+#include "games/arcade/lampring/LampBoard.h"
+#include "lobby/MainPlaneManager.h"
+#include "slot/celebration/Effects.h"
+
+namespace gh::lamp24 {
+namespace {
+
+// The bet panel, the ring and the result plane take turns in this place.
+constexpr Vec2 kDeckAt{0, -41};
+constexpr Vec2 kDeckSize{1350, 530};
+constexpr float kLampSize = 80;
+constexpr int kAcross = 7, kDown = 5;
+constexpr Vec2 kLampPitch{150, 84};
+constexpr Vec2 kRingReach{600, 226};
+constexpr Vec2 kBoardSize{760, 300};
+constexpr int kFigures = 4;
+
+// Field 1 is the red of the first figure; the figures stand in columns, the colours in rows.
+BoardLook Fields() {
+    constexpr const char* kPlates[] = {"Table_Red", "Table_Green", "Table_Yellow"};
+    constexpr const char* kKeyCaps[] = {"4", "R", "F", "5", "T", "G", "6", "Y", "H", "7", "U", "J"};
+    BoardLook board;
+    for (int field = 1; field <= kResultKeys; ++field) {
+        board.fields.push_back({kPlates[ColourOf(field)], fmt::format("Icon{}", field),
+                                board.GridPlace(FigureOf24(field), ColourOf(field), kFigures), kKeyCaps[field - 1]});
+    }
+    return board;
+}
+
+void AddScenery(Node& scene) {
+    AddBackdrop(scene, "Backdrop", "Backdrop");
+    AddImage(scene, "Logo", "Logo", {-470, 272});
+    AddBox(scene, "TopBar", Rgb(0x06140c, 0.96f), {0, 351}, {1366, 66});
+    AddBox(scene, "Rail", look::kGold, {0, 318}, {1366, 2});
+}
+
+void AddBetPanel(Node& scene, Lamp24Game& game) {
+    auto& panel = AddDeck(scene, "BetPage", kDeckAt, kDeckSize)
+                      .Add<BetPlaneController>(BetCues{
+                          .bet = game.row.cues.bet, .chip = game.row.cues.button, .feature = game.row.cues.cancel});
+    game.mBetPlaneController = panel;
+    game.mBetClock = BetClock::AddTo(panel, {550, 156}, 176);
+    panel.AddFeatureButtons({550, 10}, {0, -84});
+    constexpr float kMiddle = -58;
+    panel.AddBoard({kMiddle, 10}, Fields());
+    game.mPlayerInfo = PlayerInfoController::AddTo(panel, {kMiddle, 218}, 976, *panel.board);
+    game.mHistoryManager = HistoryManager::AddTo(panel, {-606, 0}, {96, 498}, BetPlaneVersion::Vertical);
+    AddImage(panel, "Tray", "Table_Well", {kMiddle + 82, -209}, {810, 80});
+    panel.AddChips({kMiddle + 82, -209});
+    panel.AddRoomAndSeat({-470, -209});
+}
+
+void AddLampShow(Node& scene, Lamp24Game& game) {
+    Node& deck = Hidden(AddDeck(scene, "AwardObject", kDeckAt, kDeckSize));
+    game.awardObject = deck;
+    const Vec2 inside = kDeckSize - Vec2(2 * kLampSize + 120, 2 * kLampSize + 40);
+    Node& middle = AddMask(deck, "Middle", {}, inside, 24);
+    AddImage(middle, "Sea", "Arena", {}, {inside.x, 0});
+
+    std::vector<std::string> pictures;
+    for (int lamp = 0; lamp < kLamps24; ++lamp) {
+        pictures.push_back(fmt::format("Lamp{}", FieldOf24(lamp == 0 ? kLamps24 : lamp)));
+    }
+    game.ring =
+        Ring24::AddTo(deck, RingPlaces(kAcross, kDown, kLampPitch, kRingReach), pictures, kLampSize, game.row.trail);
+    game.prizeBoard = PrizeBoard::AddTo(middle, kBoardSize);
+    game.scoreBoard = ScoreBoard24::AddTo(deck, kDeckSize - Vec2(16, 16));
+
+    // The max-odds show swims across the middle while its song plays.
+    Node& show = Hidden(AddNode(middle, "MaxOddsShow"));
+    AddTurningRays(show, {}, inside.x).color = look::kGold.WithAlpha(0.5f);
+    Node& school = AddNode(show, "School");
+    for (int fish = 0; fish < 5; ++fish) {
+        AddImage(school, fmt::format("Fish{}", fish), "Fish", {(fish - 2) * 130.f, (fish % 2) * 60.f - 30}, {120, 80});
+    }
+    school.Add<Animator>(Clip("Swim", 6).Looping().Slide({-inside.x, 0}, {inside.x, 0}, Ease::Linear).Bob({0, 12}, 6));
+    look::AddLabel(show, "Title", Tr("lamp24.max_odds"), {0, -inside.y * 0.36f}, {inside.x * 0.8f, 60},
+                   look::kTitle.Sized(44));
+    game.maxOddsShow = show;
+    AddLitFrame(deck, kDeckSize);
+}
+
+void AddFoot(Node& scene, Lamp24Game& game) {
+    game.mUIManager = TableReadouts::AddTo(scene);
+    Button& help = look::AddIconButton(game.mUIManager, "HelpButton", "Icon_Help", {-630, -1}, 60, look::Tone::Red);
+    help.silent = true;
+    help.onClick.Subscribe(game, [&game] {
+        MainPlaneManager::Instance()->InfoButtonClick();
+        GameAudio().PlaySound(game.row.cues.button);
+    });
+}
+
+}  // namespace
+
+void BuildScene(Node& scene, const Lamp24Row& row) {
+    auto& game = AddNode(scene, "GameManager").Add<Lamp24Game>(row);
+    AddScenery(scene);
+    AddBetPanel(scene, game);
+    AddLampShow(scene, game);
+    game.ResultPlane = ResultPlaneController::AddTo(scene, kDeckAt, kDeckSize, Fields());
+    AddFoot(scene, game);
+    game.Status = TipPlaneManager::AddTo(scene, {0, -40}, {0, 172});
+    GameHistory::AddTo(scene, {.read = ReadRecord});
+}
+
+}  // namespace gh::lamp24

@@ -1,0 +1,196 @@
+#include "games/arcade/lamp24/States.h"
+
+#include "core/Stores.h"
+#include "games/arcade/CountDownEvent.h"
+#include "games/arcade/lamp24/Game.h"
+
+namespace gh::lamp24 {
+namespace {
+
+// Seconds from the start of the open-award state.
+constexpr float kAwardRunSetting = 1;
+constexpr float kMainRun = 4.1f;
+constexpr float kDoorCloses = 4.8f;
+// From the door's closing.
+constexpr float kAllPrizesRun = 3.6f;
+constexpr float kVocalAfterStop = 0.5f;
+constexpr int kChaseLamps = 5;
+
+// The sub-shows, from their start.
+constexpr float kMaxOddsShow = 34;
+constexpr float kMaxOddsBoardCloses = 9;
+constexpr float kMaxOddsFish = 10;
+constexpr float kAllPrizesShow = 9;
+constexpr float kShootLightStart = 6;
+constexpr float kFirstShot = 9;
+constexpr float kShotGap = 5;
+
+// The score board, from its state's start.
+constexpr float kBoardOpens = 9;
+constexpr float kAllPrizesBoardOpens = 1.8f;
+constexpr float kCountFrom = 1;
+constexpr float kFinalWin = 14;
+constexpr float kBoardLength = 15;
+constexpr double kCountStep = 50;  // scores a frame
+
+}  // namespace
+
+void ShowState::After(float seconds, std::function<void()> action) const {
+    CountDownEvent::Instance().SetCountDown(seconds, [life = GetLife(), action = std::move(action)] {
+        if (life.Alive()) action();
+    });
+}
+
+// --- The award ---
+
+void State_OpenAward::Start() {
+    LogDebug("State_OpenAward");
+    game_.awardObject->SetActive(true);
+    UserInterfaceInfo().IsPlaying = true;
+    After(kAwardRunSetting, [this] { SetAwardRun(); });
+}
+
+void State_OpenAward::SetAwardRun() {
+    const GameType kind = game_.AwardKind();
+    const Cues& cues = game_.row.cues;
+    if (game_.record->IsSpecialDoor()) {
+        GameAudio().PlaySound(kind == GameType::LightningBonus ? cues.lightningBonus
+                              : kind == GameType::AllPrizes    ? cues.allPrizesStart
+                                                               : cues.flameDoubled);
+        game_.prizeBoard->OpenCenterDoor(kind);
+        step_ = Step::StartAnimation;
+        return;
+    }
+    GameAudio().PlaySound(cues.lampRun);
+    std::vector<int> chase;
+    for (int lamp = 0; lamp < kChaseLamps; ++lamp) chase.push_back((Lamp24Game::RestingLamp() + lamp) % kLamps24);
+    game_.ring->StartRun(chase);
+    step_ = Step::Start;
+}
+
+void State_OpenAward::RunMain(Step next) {
+    game_.FirstLampTime();
+    step_ = next;
+}
+
+void State_OpenAward::Update(float dt) {
+    time_ += dt;
+    const GameType kind = game_.AwardKind();
+    switch (step_) {
+        case Step::None:
+        case Step::End: return;
+        case Step::Start:
+            if (time_ < kMainRun) return;
+            return RunMain(kind == GameType::ShootLight || kind == GameType::MaxOdds ? Step::SpecialAwardAnim
+                                                                                     : Step::NormalAward);
+        case Step::StartAnimation:
+            if (time_ < kDoorCloses) return;
+            time_ = 0;
+            game_.prizeBoard->BonusBoardControl(kind, false);
+            game_.prizeBoard->CloseCenterDoor();
+            if (kind != GameType::AllPrizes) return RunMain(Step::NormalAward);
+            game_.ring->AllPrizeLampControl(true, Lamp24Game::RestingLamp());
+            step_ = Step::SetAllPrize;
+            return;
+        case Step::SetAllPrize:
+            if (time_ < kAllPrizesRun) return;
+            GameAudio().PlaySound(game_.row.cues.allPrizesRun);
+            return RunMain(Step::SpecialAwardAnim);
+        case Step::SpecialAwardAnim:
+        case Step::NormalAward: {
+            game_.ring->Release();
+            if (!game_.ring->MainRunHasStopped()) return;
+            const bool vocal = step_ == Step::SpecialAwardAnim
+                                   ? kind == GameType::MaxOdds
+                                   : kind != GameType::LightningBonus && kind != GameType::FlameDoubled;
+            const int main = game_.record->mMainLight;
+            if (vocal)
+                CountDownEvent::Instance().SetCountDown(kVocalAfterStop,
+                                                        [&game = game_, main] { game.MainLightVocal(main); });
+            const bool sub = step_ == Step::SpecialAwardAnim;
+            step_ = Step::End;
+            if (sub) {
+                Manager.Enter<State_OASub>(game_);
+            } else {
+                Manager.Enter<State_ScoreBoard>(game_);
+            }
+            return;
+        }
+    }
+}
+
+// --- The sub-shows ---
+
+void State_OASub::Start() {
+    const RoundRecord& round = *game_.record;
+    switch (round.AwardKind) {
+        case GameType::MaxOdds:
+            length_ = kMaxOddsShow;
+            After(kVocalAfterStop, [this] { game_.MainLightVocal(game_.record->mMainLight); });
+            After(kMaxOddsBoardCloses, [this] { game_.awardObject->SetActive(false); });
+            After(kMaxOddsFish, [this] {
+                game_.MaxOddsBGM(true);
+                game_.maxOddsShow->SetActive(true);
+            });
+            break;
+        case GameType::AllPrizes:
+            length_ = kAllPrizesShow;
+            game_.record->subLamp.clear();
+            After(kAllPrizesShow, [this] { game_.ring->AllPrizeLampControl(false, 0); });
+            break;
+        case GameType::ShootLight: {
+            const int shots = static_cast<int>(round.subLamp.size());
+            length_ = kFirstShot + kShotGap * static_cast<float>(shots);
+            After(kShootLightStart, [this] { GameAudio().PlaySound(game_.row.cues.shootLightStart); });
+            for (int shot = 1; shot <= shots; ++shot) {
+                After(kFirstShot + kShotGap * static_cast<float>(shot - 1), [this, shot] {
+                    const RoundRecord& now = *game_.record;
+                    GameAudio().PlaySound(game_.row.cues.shootLightRun);
+                    game_.prizeBoard->ShootlightBoardControl(true, 0);
+                    for (int entry = 1; entry <= shot; ++entry) game_.prizeBoard->ShootlightBoardControl(true, entry);
+                    game_.ring->ShootLightAward(now.mainLamp.back(), now.subLamp, shot);
+                    // The shot is called after the ring's chase.
+                    After(3, [this, shot] { game_.MainLightVocal(game_.record->mSubLight.at(shot - 1)); });
+                });
+            }
+            break;
+        }
+        default: length_ = 0;
+    }
+}
+
+void State_OASub::Update(float dt) {
+    if (ended_) {
+        Manager.Enter<State_ScoreBoard>(game_);
+        return;
+    }
+    timer += dt;
+    if (timer >= length_) ended_ = true;
+}
+
+// --- The score board ---
+
+void State_ScoreBoard::Start() {
+    game_.scoreBoard->SeatPictureScoreBoardSetting();
+    winLampDisTime_ = game_.AwardKind() == GameType::AllPrizes ? kAllPrizesBoardOpens : kBoardOpens;
+}
+
+void State_ScoreBoard::Update(float dt) {
+    timer += dt;
+    if (timer >= winLampDisTime_ && !std::exchange(open_, true)) {
+        game_.record->subLamp.clear();
+        game_.maxOddsShow->SetActive(false);
+        game_.scoreBoard->OpenScoreBoard();
+    }
+    const double win = MainUser().WinCredit() - MainUser().JPWinCredit;
+    if (timer >= kFinalWin) {
+        game_.scoreBoard->ShowWin(win);
+    } else if (timer >= winLampDisTime_ + kCountFrom) {
+        const double rate = UserInterfaceInfo().Rate > 0 ? UserInterfaceInfo().Rate : 1;
+        shownWin_ = std::min(win, shownWin_ + kCountStep / rate);
+        game_.scoreBoard->ShowWin(shownWin_);
+    }
+    if (timer >= kBoardLength) game_.ShowResult();
+}
+
+}  // namespace gh::lamp24

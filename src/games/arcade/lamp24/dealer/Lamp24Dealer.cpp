@@ -1,0 +1,168 @@
+#include "games/arcade/lamp24/dealer/Lamp24Dealer.h"
+
+#include "base/Numbers.h"
+#include "base/Strings.h"
+#include "games/arcade/dealer/TableDealer.h"
+#include "games/arcade/lamp24/rules/Round.h"
+
+namespace gh::server {
+namespace {
+
+using namespace lamp24;
+using EGameType = lamp24::EGameType;
+using GameType = lamp24::GameType;
+using RoundRecord = lamp24::RoundRecord;
+using ServerRound = lamp24::ServerRound;
+
+constexpr int kWeightAtEvens = 10'000;
+constexpr int kSpecialEvery = 12;
+constexpr int kFewestShots = 1, kMostShots = 4;
+constexpr int kFewestExtra = 5, kMostExtra = 30;
+constexpr int kFewestDoubling = 2, kMostDoubling = 3;
+constexpr int kFewestAllPrizes = 2, kMostAllPrizes = 6;
+
+struct Prize {
+    const char* scenario;
+    EGameType kind;
+    bool maxOdds;
+    int weight;
+};
+constexpr Prize kPrizes[] = {{"normal", EGameType::Normal, false, 0},
+                             {"shoot-light", EGameType::ShootLight, false, 30},
+                             {"lightning", EGameType::LightningBonus, false, 20},
+                             {"all-prizes", EGameType::AllPrizes, false, 5},
+                             {"flame-doubled", EGameType::FlameDoubled, false, 20},
+                             {"max-odds", EGameType::Normal, true, 10}};
+constexpr std::string_view kTwoMainLamps = "two-main-lamps";
+
+class Lamp24Dealer : public TableDealer {
+public:
+    Lamp24Dealer(const DealerContext& context, const Lamp24Table& table)
+        : TableDealer(context, kResultKeys), table_(table) {}
+
+    std::vector<int> PayTable() override {
+        std::vector<int> odds;
+        for (int field = 1; field <= kResultKeys; ++field) {
+            odds.push_back(table_.figureOdds.at(FigureOf24(field)).at((ColourOf(field) + colourShift_) % kColours));
+        }
+        return odds;
+    }
+
+private:
+    void OpenRound() override { colourShift_ = chance().Range(0, kColours); }
+
+    TableResult Draw(const std::string& scenario) override {
+        const Prize prize = PrizeOf(scenario);
+        const int mainResult = DrawResult();
+        ServerRound round{.prize = ToInt(prize.kind), .maxOdds = prize.maxOdds};
+        if (scenario == kTwoMainLamps) round.main[DrawResult()] = 0;
+        round.main[mainResult] =
+            prize.kind == EGameType::AllPrizes ? chance().Range(kFewestAllPrizes, kMostAllPrizes + 1) : 0;
+        if (prize.kind == EGameType::ShootLight) {
+            for (const int shot : Shots(mainResult)) round.sub[shot] = 0;
+        } else if (prize.kind == EGameType::AllPrizes) {
+            for (int result = 1; result <= kLamps24; ++result) round.sub[result] = ToLampIndex24(result);
+        }
+        if (prize.kind == EGameType::LightningBonus) round.bonus = chance().Range(kFewestExtra, kMostExtra + 1);
+        if (prize.kind == EGameType::FlameDoubled) round.bonus = chance().Range(kFewestDoubling, kMostDoubling + 1);
+
+        std::map<int, int> odds;
+        const std::vector<int> table = PayTable();
+        for (int key = 0; key < kResultKeys; ++key) odds[key] = table[key];
+        const RoundRecord record = MakeRecord(round, odds).value();
+
+        TableResult result;
+        GameInfo& info = result.info;
+        info.Prize = round.prize;
+        for (const auto& [key, value] : round.main) info.MainLamp[key] = value;
+        for (const auto& [key, value] : round.sub) info.SubLamp[key] = value;
+        info.BankerPlayer = record.mainLamp.back();
+        info.OpenPrizeType = round.maxOdds;
+        info.RightRollActor = round.bonus;
+        info.FreeGameMultiplier = SongOf(scenario);
+        std::ranges::copy(table, result.odds.begin());
+        const std::array<double, kResultKeys> pays = Pays(record, odds);
+        std::ranges::copy(pays, result.pays.begin());
+        result.history = {.BankPlayer = static_cast<int>(record.mSubLight.size()),
+                          .MainLamp = {record.mMainLight},
+                          .PrizType = round.prize,
+                          .SubLamp = record.mSubLight,
+                          .JP1 = record.ExtraBonus,
+                          .JP2 = record.AllPrizeMagnificationan,
+                          .JP3 = record.DoubleBonus};
+        result.record = fmt::format("{};{};{};{};{};{}", round.prize, record.mMainLight, Join(record.mSubLight, ","),
+                                    record.ExtraBonus, record.AllPrizeMagnificationan, record.DoubleBonus);
+        return result;
+    }
+
+    // Every seat's win goes out with the result, for the score board.
+    void Settle(TableResult& result) override { result.info.ExtData2 = WinsBySeat(result); }
+
+    std::string PlayInfo(const TableResult& result, const Stakes& stakes, double) const override {
+        const auto twelve = [](const Stakes& amounts) {
+            std::vector<std::string> texts;
+            for (int field = 0; field < kResultKeys; ++field) texts.push_back(FormatNumber(amounts[field]));
+            return Join(texts, ",");
+        };
+        return fmt::format("{};{}", twelve(result.odds), twelve(stakes));
+    }
+
+    Prize PrizeOf(const std::string& scenario) {
+        std::vector<int> weights;
+        for (const Prize& prize : kPrizes) {
+            if (scenario.starts_with(prize.scenario)) return prize;
+            weights.push_back(prize.weight);
+        }
+        if (!scenario.empty() || !chance().OneIn(kSpecialEvery)) return kPrizes[0];
+        return kPrizes[chance().Weighted(weights)];
+    }
+
+    // "max-odds-2" plays the second song.
+    int SongOf(const std::string& scenario) const {
+        const std::string_view prefix = "max-odds-";
+        if (!scenario.starts_with(prefix)) return 0;
+        return ParseInt(scenario.substr(prefix.size())).value_or(1) - 1;
+    }
+
+    int DrawResult() {
+        std::vector<int> weights;
+        for (int result = 1; result <= kLamps24; ++result)
+            weights.push_back(kWeightAtEvens / PayTable()[FieldOf24(result) - 1]);
+        return chance().Weighted(weights) + 1;
+    }
+
+    // Lamps of other fields than the main one's, each field once.
+    std::vector<int> Shots(int mainResult) {
+        std::vector<int> others;
+        for (int result = 1; result <= kLamps24; ++result) {
+            if (FieldOf24(result) != FieldOf24(mainResult)) others.push_back(result);
+        }
+        chance().Shuffle(others);
+        std::vector<int> shots;
+        const int count = chance().Range(kFewestShots, kMostShots + 1);
+        for (const int result : others) {
+            if (std::ssize(shots) == count) break;
+            if (std::ranges::none_of(shots, [&](int shot) { return FieldOf24(shot) == FieldOf24(result); })) {
+                shots.push_back(result);
+            }
+        }
+        return shots;
+    }
+
+    const Lamp24Table& table_;
+    int colourShift_ = 0;
+};
+
+}  // namespace
+
+DealerDescriptor DescribeLamp24Table(const Lamp24Table& table) {
+    std::vector<std::string> scenarios;
+    for (const Prize& prize : kPrizes) scenarios.emplace_back(prize.scenario);
+    for (int song = 1; song <= table.maxOddsSongs; ++song) scenarios.push_back(fmt::format("max-odds-{}", song));
+    scenarios.emplace_back(kTwoMainLamps);
+    return DescribeTable(table.kind, scenarios, [&table](const DealerContext& context) {
+        return std::make_unique<Lamp24Dealer>(context, table);
+    });
+}
+
+}  // namespace gh::server

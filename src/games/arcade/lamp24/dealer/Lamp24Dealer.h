@@ -1,0 +1,21 @@
+// The server's side of a game of the ring of 24: the odds of each figure by colour, the prize kinds and the result.
+#pragma once
+
+#include <array>
+
+#include "server/Dealer.h"
+
+namespace gh::server {
+
+struct Lamp24Table {
+    GameKind kind;
+    // A figure's odds for its three colours; which colour has which changes from round to round.
+    std::array<std::array<int, 3>, 4> figureOdds;
+    int maxOddsSongs;
+};
+
+// Besides the tables' own: "normal", "shoot-light", "lightning", "all-prizes", "flame-doubled", "max-odds" (and
+// "max-odds-1" and on, one for each song) and "two-main-lamps".
+DealerDescriptor DescribeLamp24Table(const Lamp24Table& table);
+
+}  // namespace gh::server
