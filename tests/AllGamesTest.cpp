@@ -12,6 +12,7 @@ namespace gh {
 namespace {
 
 constexpr double kHalfCent = 0.005;
+constexpr double kPause = 0.25;
 
 struct GameCase {
     std::string game;
@@ -76,7 +77,10 @@ protected:
             if (MainUser().InGameServer == Place::Lobby && Sight::Find("LobbyExitButton") != nullptr) return true;
             if (!sentAway && Sight::Game() != nullptr) {
                 for (const char* button : {"ExitConfirmButton", "ExitButton", "MenuButton"}) {
-                    if (TryTap(button)) break;
+                    if (!TryTap(button)) continue;
+                    // A menu that opens takes a moment before its buttons can be tapped.
+                    Wait(kPause);
+                    break;
                 }
             }
             return false;
