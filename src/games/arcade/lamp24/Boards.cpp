@@ -10,7 +10,8 @@ namespace gh::lamp24 {
 namespace {
 
 constexpr int kShotEntries = 8;
-constexpr GameType kBonusKinds[] = {GameType::LightningBonus, GameType::AllPrizes, GameType::FlameDoubled};
+constexpr GameType kBonusKinds[] = {GameType::LightningBonus, GameType::AllPrizes, GameType::FlameDoubled,
+                                    GameType::SuperBonus};
 // The door stands open from this far into its clip, and shows the prize's board then.
 constexpr double kDoorClip = 3.6;
 constexpr double kDoorShowsBoard = 1.2;
@@ -33,7 +34,7 @@ std::string AwardOf(GameType kind) {
 
 // --- The prize board ---
 
-PrizeBoard& PrizeBoard::AddTo(NodeArg parent, Vec2 size) {
+PrizeBoard& PrizeBoard::AddTo(NodeArg parent, Vec2 size, const PrizeKinds& kinds) {
     auto& board = AddNode(parent, "PrizeBoard").Add<PrizeBoard>();
     Node& main = Hidden(AddNode(board, "MainLampMagnificationan"));
     board.main_ = main;
@@ -61,6 +62,7 @@ PrizeBoard& PrizeBoard::AddTo(NodeArg parent, Vec2 size) {
     }
 
     for (const GameType kind : kBonusKinds) {
+        if (std::ranges::count(kinds, kind) == 0) continue;
         Node& bonus = Hidden(AddNode(board, fmt::format("Bonus{}", ToInt(kind))));
         AddTurningRays(bonus, {}, size.y).color = look::kGold.WithAlpha(0.6f);
         AddImage(bonus, "Emblem", AwardOf(kind), {0, 20}, {size.y * 0.6f, size.y * 0.6f})
@@ -70,7 +72,7 @@ PrizeBoard& PrizeBoard::AddTo(NodeArg parent, Vec2 size) {
             .Then("Show", "Wave");
         look::AddLabel(bonus, "Name", Tr(fmt::format("lamp24.prize.{}", ToInt(kind))), {0, -size.y * 0.36f},
                        {size.x * 0.8f, 60}, look::kTitle.Sized(40));
-        board.bonusBoards_.emplace_back(bonus);
+        board.bonusBoards_.push_back({kind, bonus});
     }
 
     // Two leaves that part and close again, and then go.
@@ -101,7 +103,7 @@ void PrizeBoard::ResetLampBoard() {
     allPrizes_->SetActive(false);
     shootLight_->SetActive(false);
     for (const auto& shot : shots_) shot->SetActive(false);
-    for (const auto& bonus : bonusBoards_) bonus->SetActive(false);
+    for (const auto& [kind, bonus] : bonusBoards_) bonus->SetActive(false);
     door_->SetActive(false);
 }
 
@@ -145,18 +147,16 @@ void PrizeBoard::ShootlightBoardControl(bool on, int entry) {
 }
 
 void PrizeBoard::BonusBoardControl(GameType kind, bool on) {
-    for (int index = 0; index < std::ssize(bonusBoards_); ++index) {
-        if (kBonusKinds[index] != kind) continue;
-        bonusBoards_[index]->SetActive(on);
-        if (on) bonusBoards_[index]->Child("Emblem").Get<Animator>().Play("Show");
+    for (const auto& [shown, bonus] : bonusBoards_) {
+        if (shown != kind) continue;
+        bonus->SetActive(on);
+        if (on) bonus->Child("Emblem").Get<Animator>().Play("Show");
     }
 }
 
 bool PrizeBoard::ShowsBonusBoard(GameType kind) const {
-    for (int index = 0; index < std::ssize(bonusBoards_); ++index) {
-        if (kBonusKinds[index] == kind) return bonusBoards_[index]->ActiveSelf();
-    }
-    return false;
+    return std::ranges::any_of(bonusBoards_,
+                               [kind](const auto& board) { return board.first == kind && board.second->ActiveSelf(); });
 }
 
 void PrizeBoard::OpenCenterDoor(GameType kind) {
@@ -219,12 +219,13 @@ void ScoreBoard24::Reset() {
 
 void ScoreBoard24::SetScoreBoard(GameType kind, int result, int number) {
     using enum GameType;
-    const bool figure = kind == Normal || kind == MaxOdds || kind == LightningBonus || kind == FlameDoubled;
+    const bool figure =
+        kind == Normal || kind == MaxOdds || kind == LightningBonus || kind == FlameDoubled || kind == SuperBonus;
     icon_->GetNode().SetActive(figure);
     if (figure) icon_->SetSprite(IconOf(result));
     number_->GetNode().SetActive(kind == ShootLight || kind == AllPrizes);
     number_->SetText(fmt::format("{}", number));
-    odds_->GetNode().SetActive(kind == Normal || kind == MaxOdds);
+    odds_->GetNode().SetActive(kind == Normal || kind == MaxOdds || kind == SuperBonus);
     odds_->SetText(fmt::format("X  {}", number));
     award_->GetNode().SetActive(kind == ShootLight || kind == LightningBonus || kind == AllPrizes ||
                                 kind == FlameDoubled);

@@ -15,7 +15,8 @@ std::string AwardOf(GameType kind);
 
 class PrizeBoard : public Component {
 public:
-    static PrizeBoard& AddTo(NodeArg parent, Vec2 size);
+    // With a board for each of these kinds that has one.
+    static PrizeBoard& AddTo(NodeArg parent, Vec2 size, const PrizeKinds& kinds);
 
     // Everything hidden.
     void ResetLampBoard();
@@ -26,7 +27,7 @@ public:
     // The main odds, or the all-prizes multiplier, light with the stop's blink.
     void LampBoardControl(GameType kind, bool on);
     void ShootlightBoardControl(bool on, int entry);
-    // The lightning, flame and all-prizes boards; other kinds have none.
+    // The lightning, flame, all-prizes and super-bonus boards; other kinds have none.
     void BonusBoardControl(GameType kind, bool on);
     // The door plays its clip, and shows the kind's board while it stands open.
     void OpenCenterDoor(GameType kind);
@@ -42,7 +43,7 @@ private:
     Ref<Text> allPrizesOdds_;
     Ref<Node> shootLight_;
     std::vector<Ref<Node>> shots_;
-    std::vector<Ref<Node>> bonusBoards_;  // lightning, all prizes, flame
+    std::vector<std::pair<GameType, Ref<Node>>> bonusBoards_;
     Ref<Node> door_;
     GameType doorKind_ = GameType::None;
 };

@@ -42,6 +42,7 @@ void StoreResult(const GameData& round) {
 
 Lamp24Game::Lamp24Game(const Lamp24Row& row) : row(row) {
     times = {.resultWait = kResultWait, .afterCount = row.gameEndDelay, .countUpCap = kCountUpCap};
+    cues = {.pleaseBet = {}, .stopBet = {}, .lastSeconds = row.cues.timeIn5, .timeUp = row.cues.timeOver};
 }
 
 void Lamp24Game::OnCreate() {
@@ -56,7 +57,7 @@ int Lamp24Game::RestingLamp() {
 
 void Lamp24Game::ResetArt() {
     CountDownEvent::Instance().StopAllCountDown();
-    MaxOddsBGM(false);
+    StopAllSpecialMusic();
     scoreBoard->Reset();
     scoreBoard->CloseScoreBoard();
     prizeBoard->ResetLampBoard();
@@ -71,19 +72,25 @@ void Lamp24Game::ShowHistory(const std::vector<HistoryInfo>& recent) {
     std::vector<StripEntry> entries;
     for (const HistoryInfo& round : recent) {
         const int main = round.MainLamp.empty() ? 0 : round.MainLamp.front();
-        const bool special = round.PrizType > ToInt(EGameType::Normal);
-        entries.push_back({special ? AwardOf(static_cast<GameType>(round.PrizType)) : IconOf(main), "", special});
+        const bool known = round.PrizType >= 0 && round.PrizType < std::ssize(row.kinds);
+        const GameType kind = known ? row.kinds[round.PrizType] : GameType::None;
+        const bool special = kind > GameType::Normal;
+        entries.push_back({special ? AwardOf(kind) : IconOf(main), "", special});
     }
     mHistoryManager->SetHistory(entries);
 }
 
 void Lamp24Game::OnBetTime() {
     ring->ResetLampEffect(RestingLamp());
-    GameAudio().PlaySound(row.cues.betBGM);
+    if (!row.cues.betBGM.name.empty()) GameAudio().PlaySound(row.cues.betBGM);
+    if (!row.cues.betSong.name.empty() && !GameAudio().IsSpecialSongPlaying(row.cues.betSong)) {
+        GameAudio().PlaySong(row.cues.betSong);
+    }
 }
 
 void Lamp24Game::OnAllBetsIn() {
-    record = MakeRecord(FromTheStore(), Room().MagnificationForm);
+    if (!row.cues.betSong.name.empty()) GameAudio().StopSong(row.cues.betSong, false);
+    record = MakeRecord(FromTheStore(), Room().MagnificationForm, row.kinds);
 }
 
 void Lamp24Game::OpenAward() {
@@ -113,18 +120,21 @@ void Lamp24Game::WriteSaveInfo() {
 
 void Lamp24Game::FirstLampTime() {
     if (!record || nextMainLamp_ >= record->mainLamp.size()) return;
-    const RunRecipe& recipe = AwardKind() == GameType::AllPrizes ? row.allPrizesRun
-                              : AwardKind() == GameType::LightningBonus || AwardKind() == GameType::FlameDoubled
-                                  ? row.bonusRun
-                                  : row.normalRun;
-    ring->MainRun(RestingLamp(), record->mainLamp[nextMainLamp_++], recipe);
+    using enum GameType;
+    const GameType kind = AwardKind();
+    const bool bonus = kind == LightningBonus || kind == FlameDoubled || kind == SuperBonus;
+    ring->SetTrail(kind == AllPrizes ? row.allPrizesTrail : row.trail);
+    ring->MainRun(RestingLamp(), record->mainLamp[nextMainLamp_++],
+                  kind == AllPrizes ? row.allPrizesRun
+                  : bonus           ? row.bonusRun
+                                    : row.normalRun);
 }
 
 void Lamp24Game::OnMainRunStopped(int lamp) {
     const GameType kind = AwardKind();
-    ring->LightOC(
-        lamp, kind == GameType::AllPrizes ? std::function<void(bool)>()
-                                          : [this, kind](bool on) { prizeBoard->LampBoardControl(kind, on); });
+    std::function<void(bool)> board;
+    if (kind != GameType::AllPrizes) board = [this, kind](bool on) { prizeBoard->LampBoardControl(kind, on); };
+    ring->LightOC(lamp, row.blink, std::move(board));
     if (kind == GameType::AllPrizes) prizeBoard->LampBoardControl(kind, true);
 }
 
@@ -132,15 +142,29 @@ void Lamp24Game::MainLightVocal(int result) const {
     if (IsLampResult24(result)) GameAudio().PlaySound(row.cues.vocals.at(FieldOf24(result) - 1));
 }
 
-void Lamp24Game::MaxOddsBGM(bool on) {
+// The round's music number picks the song, which is remembered for stopping.
+void Lamp24Game::PlaySpecialSong(bool on, const std::vector<AudioTag>& songs, std::optional<AudioTag>& playing) {
     if (!on) {
-        if (maxOddsSong_) GameAudio().StopSong(*std::exchange(maxOddsSong_, std::nullopt), false);
+        if (playing) GameAudio().StopSong(*std::exchange(playing, std::nullopt), false);
         return;
     }
-    const auto& songs = row.cues.maxOddsSongs;
     if (songs.empty() || Round().LeftRollActor < 0) return;
-    maxOddsSong_ = songs[Round().LeftRollActor % songs.size()];
-    GameAudio().PlaySong(*maxOddsSong_);
+    playing = songs[Round().LeftRollActor % songs.size()];
+    if (!GameAudio().IsSpecialSongPlaying(*playing)) GameAudio().PlaySong(*playing);
+}
+
+void Lamp24Game::MaxOddsBGM(bool on) {
+    PlaySpecialSong(on, row.cues.maxOddsSongs, maxOddsSong_);
+}
+
+void Lamp24Game::SpeccialBGM(bool on) {
+    PlaySpecialSong(on, row.cues.specialSongs, specialSong_);
+}
+
+void Lamp24Game::StopAllSpecialMusic() {
+    SpeccialBGM(false);
+    MaxOddsBGM(false);
+    if (!row.cues.superBonusRun.name.empty()) GameAudio().StopSound(row.cues.superBonusRun);
 }
 
 std::vector<int> Lamp24Game::WinningFields() const {

@@ -32,6 +32,9 @@ public:
     void FirstLampTime();
     void MainLightVocal(int result) const;
     void MaxOddsBGM(bool on);
+    // The song of all prizes and of the last shot.
+    void SpeccialBGM(bool on);
+    void StopAllSpecialMusic();
 
     void ResetArt() override;
     void ShowHistory(const std::vector<HistoryInfo>& recent) override;
@@ -47,9 +50,11 @@ public:
 private:
     void WriteSaveInfo();
     void OnMainRunStopped(int lamp);
+    static void PlaySpecialSong(bool on, const std::vector<AudioTag>& songs, std::optional<AudioTag>& playing);
 
     std::size_t nextMainLamp_ = 0;
     std::optional<AudioTag> maxOddsSong_;
+    std::optional<AudioTag> specialSong_;
 };
 
 // The round's store: the lamps in the server's order, its bonus and the seats' wins.

@@ -15,9 +15,10 @@ enum Part { kKind, kMainLamp, kFurther, kExtra, kAllPrizes, kDoubling };
 // A main result of the left half stands for the same field as its twin of the right. The odds shown are those paid:
 // with the lightning's extra, or the all-prizes multiplier, and the flame's doubling; the further lamps win their own
 // odds, undoubled.
-HistoryRound ReadRecord(const HistoryRow& row) {
+HistoryRound ReadRecord(const Lamp24Row& game, const HistoryRow& row) {
     const RecordText parts(row.result, ';');
-    const auto kind = static_cast<GameType>(parts.Int(kKind));
+    const int prize = parts.Int(kKind);
+    const GameType kind = prize >= 0 && prize < std::ssize(game.kinds) ? game.kinds[prize] : GameType::None;
     const int main = parts.Int(kMainLamp);
     const std::vector<int> further = parts.Cut(kFurther, ',').Ints();
     const int extra = parts.Int(kExtra), allPrizes = parts.Int(kAllPrizes),

@@ -77,6 +77,36 @@ TEST_F(Lamp24Test, TheDoorShowsItsPrizeAndAllPrizesLightTheRing) {
     }
 }
 
+// Motrix has no door: the super bonus's board stands from the run's start to the score board, and the game end comes
+// a second after the win has been counted.
+TEST_F(Lamp24Test, MotrixShowsItsSuperBonusAndEndsTheGameASecondAfterTheCount) {
+    SignIn();
+    Enter("Motrix3D");
+    Deal("super-bonus");
+    Stake();
+    PlayUntil("the award", [&] { return game()._s.Is<State_OpenAward>(); });
+    EXPECT_EQ(game().AwardKind(), GameType::SuperBonus);
+    PlayFor(1.1);
+    EXPECT_TRUE(game().prizeBoard->ShowsBonusBoard(GameType::SuperBonus));
+    EXPECT_FALSE(game().ring->MainRunHasStopped());
+    PlayUntil("the score board", [&] { return game()._s.Is<State_ScoreBoard>(); });
+    PlayFor(9);
+    EXPECT_FALSE(game().prizeBoard->ShowsBonusBoard(GameType::SuperBonus));
+
+    const auto gameEnds = [this] {
+        const auto requests = Server().Requests(OperationCode::RoomActorActionUpdate);
+        return std::ranges::count(requests, ActorUpdataCode::UpdateGameState, &GameData::actorUpdataCode);
+    };
+    PlayUntil("the win", [&] { return game()._s.Is<State_RelutCalculation>() && MainUser().ArtWinCredit() > 0; });
+    PlayUntil("the count's end", [&] { return MainUser().ArtWinCredit() <= 0; });
+    const auto before = gameEnds();
+    const double counted = Time::Now();
+    PlayUntil("the game end", [&] { return gameEnds() > before; });
+    EXPECT_NEAR(Time::Now() - counted, 1, 0.1);
+    PlayOut();
+    ExpectCreditSettled();
+}
+
 // A round whose result the ring can't show goes to the result plane, and is settled.
 TEST_F(Lamp24Test, ARoundThatCannotBeShownIsSettled) {
     Sit();

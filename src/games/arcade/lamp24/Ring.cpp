@@ -12,11 +12,6 @@ constexpr double kChaseStep = 0.1;
 
 constexpr double kBlinkStart = 0.4;
 constexpr double kBlinkFirst = 0.25;
-constexpr int kQuickBlinks = 4;
-constexpr double kQuickBlink = 0.25;
-constexpr int kSlowBlinks = 8;
-constexpr double kSlowBlink = 0.4;
-constexpr double kLastSlowBlink = 0.2;
 
 constexpr int kShootChases = 15;
 constexpr double kShootChaseStep = 0.1;
@@ -118,11 +113,11 @@ Routine Ring24::Chase(std::vector<int> chase) {
     lit_.at(chase.front()) = true;
 }
 
-void Ring24::LightOC(int lamp, std::function<void(bool)> board) {
-    StartRoutine(Blink(lamp, std::move(board)), "Blink");
+void Ring24::LightOC(int lamp, const StopBlink& blink, std::function<void(bool)> board) {
+    StartRoutine(Blink(lamp, blink, std::move(board)), "Blink");
 }
 
-Routine Ring24::Blink(int lamp, std::function<void(bool)> board) {
+Routine Ring24::Blink(int lamp, StopBlink pattern, std::function<void(bool)> board) {
     Node& blink = *views_.at(lamp).blink;
     const auto show = [&](bool on) {
         blink.SetActive(on);
@@ -131,17 +126,17 @@ Routine Ring24::Blink(int lamp, std::function<void(bool)> board) {
     show(true);
     co_await Seconds(kBlinkStart);
     co_await Seconds(kBlinkFirst);
-    for (int time = 0; time < kQuickBlinks; ++time) {
+    for (int time = 0; time < pattern.quick; ++time) {
         show(false);
-        co_await Seconds(kQuickBlink);
+        co_await Seconds(pattern.quickTime);
         show(true);
-        co_await Seconds(time == kQuickBlinks - 1 ? kSlowBlink : kQuickBlink);
+        co_await Seconds(time == pattern.quick - 1 ? pattern.quickLast : pattern.quickTime);
     }
-    for (int time = 0; time < kSlowBlinks; ++time) {
+    for (int time = 0; time < pattern.slow; ++time) {
         show(false);
-        co_await Seconds(kSlowBlink);
+        co_await Seconds(pattern.slowTime);
         show(true);
-        co_await Seconds(time == kSlowBlinks - 1 ? kLastSlowBlink : kSlowBlink);
+        co_await Seconds(time == pattern.slow - 1 ? pattern.slowLast : pattern.slowTime);
     }
     if (board) board(false);
 }

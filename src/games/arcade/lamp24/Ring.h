@@ -20,6 +20,15 @@ struct RunRecipe {
     float maxSpeed = 35;
 };
 
+// The stop's blink after its first 0.65 s lit: quick blinks, then slow ones, each off and on, the last on of each kind
+// held for its own time.
+struct StopBlink {
+    int quick = 4;
+    double quickTime = 0.25, quickLast = 0.4;
+    int slow = 8;
+    double slowTime = 0.4, slowLast = 0.2;
+};
+
 class Ring24 : public Component {
 public:
     // Pictures by lamp; `size` is a lamp's side.
@@ -39,8 +48,10 @@ public:
 
     // Lights the lamps one by one and back, three times, and leaves the first lit: 3 s.
     void StartRun(std::vector<int> chase);
-    // The stop's blink, 9 s: four quick and eight slow, with the board's light when `board` is set.
-    void LightOC(int lamp, std::function<void(bool)> board);
+    // The stop's blink, with the board's light when `board` is set.
+    void LightOC(int lamp, const StopBlink& blink, std::function<void(bool)> board);
+    // How the runs from now on light their trail.
+    void SetTrail(const TrailRule& trail) { trail_ = trail; }
     // All lit, a chase of 3 s, then the main lamp and the first `shown` of the shots lit and blinking.
     void ShootLightAward(int mainLamp, std::vector<int> shots, int shown);
     // From the lamp after `from`, every lamp's highlight on, one each 0.1 s; off at once.
@@ -60,7 +71,7 @@ private:
 
     void OnLampGroupMove(const LampManager::Lamps& moved);
     Routine Chase(std::vector<int> chase);
-    Routine Blink(int lamp, std::function<void(bool)> board);
+    Routine Blink(int lamp, StopBlink blink, std::function<void(bool)> board);
     Routine Shots(int mainLamp, std::vector<int> shots, int shown);
     Routine AllPrizes(int from);
     void SetAll(bool lit);

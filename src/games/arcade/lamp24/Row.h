@@ -1,4 +1,5 @@
-// What sets one game of the ring of 24 apart from the others: its kind, its runs and trail, its sounds.
+// What sets one game of the ring of 24 apart from the others: its kind, its prizes, its runs and trail, the way it
+// shows them, and its sounds.
 #pragma once
 
 #include <array>
@@ -12,21 +13,45 @@
 namespace gh::lamp24 {
 
 struct Cues {
-    AudioTag lampRun, shootLightStart, shootLightRun, allPrizesStart, allPrizesRun, lightningBonus, flameDoubled;
-    AudioTag betBGM, bet, rebet, button, cancel;
+    AudioTag lampRun, shootLightStart, shootLightRun, allPrizesStart, allPrizesRun;
+    AudioTag lightningBonus{}, flameDoubled{}, superBonusRun{}, maxOddsStart{};
+    AudioTag bet, rebet, button, cancel;
+    AudioTag betBGM{};   // a sound, or
+    AudioTag betSong{};  // a song
+    AudioTag timeIn5{}, timeOver{};
     // The main lamp's call, by bet field 1 to 12.
     std::array<AudioTag, kResultKeys> vocals{};
-    // The max-odds songs; the round's music number picks one.
+    // The max-odds songs, and the songs of all prizes and the shots; the round's music number picks one.
     std::vector<AudioTag> maxOddsSongs{};
+    std::vector<AudioTag> specialSongs{};
+};
+
+// A door in the middle of the ring opens on the lightning, the flame and all prizes, and a chase of five lamps goes
+// before the other runs; or the runs start at once, and the super bonus has a board that blinks.
+enum class Show { Door, Boards };
+
+struct Timeline {
+    float mainRun = 4.1f;       // from the award state's start, for the kinds without the door
+    float allPrizesRun = 3.6f;  // after the door closes, or from the award state's start
+    float maxOddsSong = 10;     // into the max-odds show
+    float boardOpens = 9;       // the score board, after the stop
+    float allPrizesBoardOpens = 1.8f;
 };
 
 struct Lamp24Row {
     GameKind kind;
-    // The main run of a normal, shoot-light or max-odds prize; of the lightning and the flame; of all prizes.
+    PrizeKinds kinds;
+    Show show = Show::Door;
+    // The main run of a normal, shoot-light or max-odds prize; of the lightning, the flame or the super bonus; of all
+    // prizes.
     RunRecipe normalRun, bonusRun, allPrizesRun;
-    TrailRule trail;
+    TrailRule trail, allPrizesTrail;
+    StopBlink blink;
+    Timeline times;
     // The seconds between the end of the win's count and the game end.
     float gameEndDelay = 0;
+    // The jackpot's command is taken from the round too.
+    bool jackpotCommand = false;
     Cues cues;
 };
 

@@ -16,8 +16,14 @@ std::map<int, int> PayTable() {
     return odds;
 }
 
-RoundRecord Record(ServerRound round) {
-    const auto record = MakeRecord(round, PayTable());
+// As MightyNugget numbers them, and Motrix.
+const PrizeKinds kFlameKinds{GameType::None,           GameType::Normal,    GameType::ShootLight,
+                             GameType::LightningBonus, GameType::AllPrizes, GameType::FlameDoubled};
+const PrizeKinds kSuperKinds{GameType::None, GameType::Normal, GameType::ShootLight, GameType::SuperBonus,
+                             GameType::AllPrizes};
+
+RoundRecord Record(ServerRound round, const PrizeKinds& kinds = kFlameKinds) {
+    const auto record = MakeRecord(round, PayTable(), kinds);
     EXPECT_TRUE(record);
     return record.value_or(RoundRecord{});
 }
@@ -66,6 +72,12 @@ TEST(Round24, EachPrizeKindShowsItsNumber) {
     EXPECT_EQ(flame.ExtraBonus, 0);
 
     EXPECT_EQ(Record({.prize = 1, .main = {{9, 0}}, .maxOdds = true}).AwardKind, GameType::MaxOdds);
+
+    // The super bonus is a kind 3 too: its extra, 20, on odds of 19.
+    const RoundRecord super = Record({.prize = 3, .main = {{10, 0}}, .bonus = 20}, kSuperKinds);
+    EXPECT_EQ(super.AwardKind, GameType::SuperBonus);
+    EXPECT_EQ(super.ScoreBoardNumber(), 39);
+    EXPECT_FALSE(super.IsSpecialDoor());
 }
 
 // With the odds 10 + key: a lightning's extra is added, the flame doubles, all prizes pays its multiplier everywhere.
@@ -90,12 +102,14 @@ TEST(Round24, EachKindPaysItsFields) {
 }
 
 TEST(Round24, ARoundThatCannotBeShownHasNoRecord) {
-    EXPECT_FALSE(MakeRecord({.prize = 6, .main = {{1, 0}}}, PayTable()));
-    EXPECT_FALSE(MakeRecord({.prize = 0, .main = {{1, 0}}}, PayTable()));
-    EXPECT_FALSE(MakeRecord({.prize = 1}, PayTable()));
-    EXPECT_FALSE(MakeRecord({.prize = 1, .main = {{25, 0}}}, PayTable()));
+    EXPECT_FALSE(MakeRecord({.prize = 6, .main = {{1, 0}}}, PayTable(), kFlameKinds));
+    EXPECT_FALSE(MakeRecord({.prize = 5, .main = {{1, 0}}}, PayTable(), kSuperKinds));
+    EXPECT_FALSE(MakeRecord({.prize = -1, .main = {{1, 0}}}, PayTable(), kFlameKinds));
+    EXPECT_FALSE(MakeRecord({.prize = 0, .main = {{1, 0}}}, PayTable(), kFlameKinds));
+    EXPECT_FALSE(MakeRecord({.prize = 1}, PayTable(), kFlameKinds));
+    EXPECT_FALSE(MakeRecord({.prize = 1, .main = {{25, 0}}}, PayTable(), kFlameKinds));
     // Without the pay table's entry the odds are unknown, and the round is shown all the same.
-    const auto record = MakeRecord({.prize = 1, .main = {{4, 0}}}, {});
+    const auto record = MakeRecord({.prize = 1, .main = {{4, 0}}}, {}, kFlameKinds);
     ASSERT_TRUE(record);
     EXPECT_FALSE(record->MainLightMagnification);
 }

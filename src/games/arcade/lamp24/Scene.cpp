@@ -43,6 +43,8 @@ void AddBetPanel(Node& scene, Lamp24Game& game) {
                       .Add<BetPlaneController>(BetCues{
                           .bet = game.row.cues.bet, .chip = game.row.cues.button, .feature = game.row.cues.cancel});
     game.mBetPlaneController = panel;
+    // The second of the room's units.
+    panel.firstUnit = 1;
     game.mBetClock = BetClock::AddTo(panel, {550, 156}, 176);
     panel.AddFeatureButtons({550, 10}, {0, -84});
     constexpr float kMiddle = -58;
@@ -67,7 +69,7 @@ void AddLampShow(Node& scene, Lamp24Game& game) {
     }
     game.ring =
         Ring24::AddTo(deck, RingPlaces(kAcross, kDown, kLampPitch, kRingReach), pictures, kLampSize, game.row.trail);
-    game.prizeBoard = PrizeBoard::AddTo(middle, kBoardSize);
+    game.prizeBoard = PrizeBoard::AddTo(middle, kBoardSize, game.row.kinds);
     game.scoreBoard = ScoreBoard24::AddTo(deck, kDeckSize - Vec2(16, 16));
 
     // The max-odds show swims across the middle while its song plays.
@@ -104,7 +106,7 @@ void BuildScene(Node& scene, const Lamp24Row& row) {
     game.ResultPlane = ResultPlaneController::AddTo(scene, kDeckAt, kDeckSize, Fields());
     AddFoot(scene, game);
     game.Status = TipPlaneManager::AddTo(scene, {0, -40}, {0, 172});
-    GameHistory::AddTo(scene, {.read = ReadRecord});
+    GameHistory::AddTo(scene, {.read = [&row](const HistoryRow& record) { return ReadRecord(row, record); }});
 }
 
 }  // namespace gh::lamp24

@@ -9,10 +9,7 @@ namespace {
 
 // Seconds from the start of the open-award state.
 constexpr float kAwardRunSetting = 1;
-constexpr float kMainRun = 4.1f;
 constexpr float kDoorCloses = 4.8f;
-// From the door's closing.
-constexpr float kAllPrizesRun = 3.6f;
 constexpr float kVocalAfterStop = 0.5f;
 constexpr int kChaseLamps = 5;
 
@@ -24,10 +21,10 @@ constexpr float kAllPrizesShow = 9;
 constexpr float kShootLightStart = 6;
 constexpr float kFirstShot = 9;
 constexpr float kShotGap = 5;
+constexpr float kShotChase = 3;
+constexpr float kThirdBlink = 2.5f;
 
 // The score board, from its state's start.
-constexpr float kBoardOpens = 9;
-constexpr float kAllPrizesBoardOpens = 1.8f;
 constexpr float kCountFrom = 1;
 constexpr float kFinalWin = 14;
 constexpr float kBoardLength = 15;
@@ -51,12 +48,29 @@ void State_OpenAward::Start() {
 }
 
 void State_OpenAward::SetAwardRun() {
+    using enum GameType;
     const GameType kind = game_.AwardKind();
     const Cues& cues = game_.row.cues;
+    const bool special = kind == ShootLight || kind == MaxOdds;
+    if (game_.row.show == Show::Boards) {
+        if (kind == AllPrizes) {
+            GameAudio().PlaySound(cues.allPrizesStart);
+            game_.ring->AllPrizeLampControl(true, Lamp24Game::RestingLamp());
+            step_ = Step::SetAllPrize;
+            return;
+        }
+        if (kind == SuperBonus) {
+            GameAudio().PlaySound(cues.superBonusRun);
+            game_.prizeBoard->BonusBoardControl(kind, true);
+        } else {
+            GameAudio().PlaySound(cues.lampRun);
+        }
+        return RunMain(special ? Step::SpecialAwardAnim : Step::NormalAward);
+    }
     if (game_.record->IsSpecialDoor()) {
-        GameAudio().PlaySound(kind == GameType::LightningBonus ? cues.lightningBonus
-                              : kind == GameType::AllPrizes    ? cues.allPrizesStart
-                                                               : cues.flameDoubled);
+        GameAudio().PlaySound(kind == LightningBonus ? cues.lightningBonus
+                              : kind == AllPrizes    ? cues.allPrizesStart
+                                                     : cues.flameDoubled);
         game_.prizeBoard->OpenCenterDoor(kind);
         step_ = Step::StartAnimation;
         return;
@@ -80,7 +94,7 @@ void State_OpenAward::Update(float dt) {
         case Step::None:
         case Step::End: return;
         case Step::Start:
-            if (time_ < kMainRun) return;
+            if (time_ < game_.row.times.mainRun) return;
             return RunMain(kind == GameType::ShootLight || kind == GameType::MaxOdds ? Step::SpecialAwardAnim
                                                                                      : Step::NormalAward);
         case Step::StartAnimation:
@@ -93,16 +107,18 @@ void State_OpenAward::Update(float dt) {
             step_ = Step::SetAllPrize;
             return;
         case Step::SetAllPrize:
-            if (time_ < kAllPrizesRun) return;
+            if (time_ < game_.row.times.allPrizesRun) return;
             GameAudio().PlaySound(game_.row.cues.allPrizesRun);
             return RunMain(Step::SpecialAwardAnim);
         case Step::SpecialAwardAnim:
         case Step::NormalAward: {
             game_.ring->Release();
             if (!game_.ring->MainRunHasStopped()) return;
+            const bool doors = game_.row.show == Show::Door;
             const bool vocal = step_ == Step::SpecialAwardAnim
-                                   ? kind == GameType::MaxOdds
-                                   : kind != GameType::LightningBonus && kind != GameType::FlameDoubled;
+                                   ? kind == GameType::MaxOdds && doors
+                                   : kind != GameType::LightningBonus && kind != GameType::FlameDoubled &&
+                                         kind != GameType::SuperBonus;
             const int main = game_.record->mMainLight;
             if (vocal)
                 CountDownEvent::Instance().SetCountDown(kVocalAfterStop,
@@ -126,15 +142,18 @@ void State_OASub::Start() {
     switch (round.AwardKind) {
         case GameType::MaxOdds:
             length_ = kMaxOddsShow;
-            After(kVocalAfterStop, [this] { game_.MainLightVocal(game_.record->mMainLight); });
+            if (game_.row.show == Show::Door) {
+                After(kVocalAfterStop, [this] { game_.MainLightVocal(game_.record->mMainLight); });
+            } else {
+                GameAudio().PlaySound(game_.row.cues.maxOddsStart);
+            }
+            After(game_.row.times.maxOddsSong, [this] { game_.MaxOddsBGM(true); });
             After(kMaxOddsBoardCloses, [this] { game_.awardObject->SetActive(false); });
-            After(kMaxOddsFish, [this] {
-                game_.MaxOddsBGM(true);
-                game_.maxOddsShow->SetActive(true);
-            });
+            After(kMaxOddsFish, [this] { game_.maxOddsShow->SetActive(true); });
             break;
         case GameType::AllPrizes:
             length_ = kAllPrizesShow;
+            if (game_.row.show == Show::Boards) game_.SpeccialBGM(true);
             game_.record->subLamp.clear();
             After(kAllPrizesShow, [this] { game_.ring->AllPrizeLampControl(false, 0); });
             break;
@@ -149,8 +168,11 @@ void State_OASub::Start() {
                     game_.prizeBoard->ShootlightBoardControl(true, 0);
                     for (int entry = 1; entry <= shot; ++entry) game_.prizeBoard->ShootlightBoardControl(true, entry);
                     game_.ring->ShootLightAward(now.mainLamp.back(), now.subLamp, shot);
-                    // The shot is called after the ring's chase.
-                    After(3, [this, shot] { game_.MainLightVocal(game_.record->mSubLight.at(shot - 1)); });
+                    // The shot is called after the ring's chase; the last has a song, after its third blink.
+                    After(kShotChase, [this, shot] { game_.MainLightVocal(game_.record->mSubLight.at(shot - 1)); });
+                    if (game_.row.show == Show::Boards && shot == std::ssize(now.subLamp)) {
+                        After(kShotChase + kThirdBlink, [this] { game_.SpeccialBGM(true); });
+                    }
                 });
             }
             break;
@@ -172,7 +194,8 @@ void State_OASub::Update(float dt) {
 
 void State_ScoreBoard::Start() {
     game_.scoreBoard->SeatPictureScoreBoardSetting();
-    winLampDisTime_ = game_.AwardKind() == GameType::AllPrizes ? kAllPrizesBoardOpens : kBoardOpens;
+    winLampDisTime_ =
+        game_.AwardKind() == GameType::AllPrizes ? game_.row.times.allPrizesBoardOpens : game_.row.times.boardOpens;
 }
 
 void State_ScoreBoard::Update(float dt) {
@@ -180,6 +203,7 @@ void State_ScoreBoard::Update(float dt) {
     if (timer >= winLampDisTime_ && !std::exchange(open_, true)) {
         game_.record->subLamp.clear();
         game_.maxOddsShow->SetActive(false);
+        game_.prizeBoard->BonusBoardControl(GameType::SuperBonus, false);
         game_.scoreBoard->OpenScoreBoard();
     }
     const double win = MainUser().WinCredit() - MainUser().JPWinCredit;

@@ -9,7 +9,6 @@ namespace gh::server {
 namespace {
 
 using namespace lamp24;
-using EGameType = lamp24::EGameType;
 using GameType = lamp24::GameType;
 using RoundRecord = lamp24::RoundRecord;
 using ServerRound = lamp24::ServerRound;
@@ -23,16 +22,16 @@ constexpr int kFewestAllPrizes = 2, kMostAllPrizes = 6;
 
 struct Prize {
     const char* scenario;
-    EGameType kind;
-    bool maxOdds;
+    GameType kind;
     int weight;
 };
-constexpr Prize kPrizes[] = {{"normal", EGameType::Normal, false, 0},
-                             {"shoot-light", EGameType::ShootLight, false, 30},
-                             {"lightning", EGameType::LightningBonus, false, 20},
-                             {"all-prizes", EGameType::AllPrizes, false, 5},
-                             {"flame-doubled", EGameType::FlameDoubled, false, 20},
-                             {"max-odds", EGameType::Normal, true, 10}};
+constexpr Prize kPrizes[] = {{"normal", GameType::Normal, 0},
+                             {"shoot-light", GameType::ShootLight, 30},
+                             {"lightning", GameType::LightningBonus, 20},
+                             {"all-prizes", GameType::AllPrizes, 5},
+                             {"flame-doubled", GameType::FlameDoubled, 20},
+                             {"super-bonus", GameType::SuperBonus, 20},
+                             {"max-odds", GameType::MaxOdds, 10}};
 constexpr std::string_view kTwoMainLamps = "two-main-lamps";
 
 class Lamp24Dealer : public TableDealer {
@@ -52,24 +51,26 @@ private:
     void OpenRound() override { colourShift_ = chance().Range(0, kColours); }
 
     TableResult Draw(const std::string& scenario) override {
-        const Prize prize = PrizeOf(scenario);
+        const GameType kind = KindOf(scenario);
         const int mainResult = DrawResult();
-        ServerRound round{.prize = ToInt(prize.kind), .maxOdds = prize.maxOdds};
+        ServerRound round{.prize = NumberOf(kind == GameType::MaxOdds ? GameType::Normal : kind),
+                          .maxOdds = kind == GameType::MaxOdds};
         if (scenario == kTwoMainLamps) round.main[DrawResult()] = 0;
-        round.main[mainResult] =
-            prize.kind == EGameType::AllPrizes ? chance().Range(kFewestAllPrizes, kMostAllPrizes + 1) : 0;
-        if (prize.kind == EGameType::ShootLight) {
+        round.main[mainResult] = kind == GameType::AllPrizes ? chance().Range(kFewestAllPrizes, kMostAllPrizes + 1) : 0;
+        if (kind == GameType::ShootLight) {
             for (const int shot : Shots(mainResult)) round.sub[shot] = 0;
-        } else if (prize.kind == EGameType::AllPrizes) {
+        } else if (kind == GameType::AllPrizes) {
             for (int result = 1; result <= kLamps24; ++result) round.sub[result] = ToLampIndex24(result);
         }
-        if (prize.kind == EGameType::LightningBonus) round.bonus = chance().Range(kFewestExtra, kMostExtra + 1);
-        if (prize.kind == EGameType::FlameDoubled) round.bonus = chance().Range(kFewestDoubling, kMostDoubling + 1);
+        if (kind == GameType::LightningBonus || kind == GameType::SuperBonus) {
+            round.bonus = chance().Range(kFewestExtra, kMostExtra + 1);
+        }
+        if (kind == GameType::FlameDoubled) round.bonus = chance().Range(kFewestDoubling, kMostDoubling + 1);
 
         std::map<int, int> odds;
         const std::vector<int> table = PayTable();
         for (int key = 0; key < kResultKeys; ++key) odds[key] = table[key];
-        const RoundRecord record = MakeRecord(round, odds).value();
+        const RoundRecord record = MakeRecord(round, odds, table_.kinds).value();
 
         TableResult result;
         GameInfo& info = result.info;
@@ -90,8 +91,9 @@ private:
                           .JP1 = record.ExtraBonus,
                           .JP2 = record.AllPrizeMagnificationan,
                           .JP3 = record.DoubleBonus};
-        result.record = fmt::format("{};{};{};{};{};{}", round.prize, record.mMainLight, Join(record.mSubLight, ","),
-                                    record.ExtraBonus, record.AllPrizeMagnificationan, record.DoubleBonus);
+        result.record = fmt::format("{};{};{};{};{}", round.prize, record.mMainLight, Join(record.mSubLight, ","),
+                                    record.ExtraBonus, record.AllPrizeMagnificationan);
+        if (Has(GameType::FlameDoubled)) result.record += fmt::format(";{}", record.DoubleBonus);
         return result;
     }
 
@@ -107,14 +109,22 @@ private:
         return fmt::format("{};{}", twelve(result.odds), twelve(stakes));
     }
 
-    Prize PrizeOf(const std::string& scenario) {
+    bool Has(GameType kind) const { return kind == GameType::MaxOdds || std::ranges::count(table_.kinds, kind) > 0; }
+    int NumberOf(GameType kind) const {
+        return static_cast<int>(std::ranges::find(table_.kinds, kind) - table_.kinds.begin());
+    }
+
+    GameType KindOf(const std::string& scenario) {
         std::vector<int> weights;
+        std::vector<GameType> kinds;
         for (const Prize& prize : kPrizes) {
-            if (scenario.starts_with(prize.scenario)) return prize;
+            if (!Has(prize.kind)) continue;
+            if (scenario.starts_with(prize.scenario)) return prize.kind;
             weights.push_back(prize.weight);
+            kinds.push_back(prize.kind);
         }
-        if (!scenario.empty() || !chance().OneIn(kSpecialEvery)) return kPrizes[0];
-        return kPrizes[chance().Weighted(weights)];
+        if (!scenario.empty() || !chance().OneIn(kSpecialEvery)) return GameType::Normal;
+        return kinds[chance().Weighted(weights)];
     }
 
     // "max-odds-2" plays the second song.
@@ -157,7 +167,11 @@ private:
 
 DealerDescriptor DescribeLamp24Table(const Lamp24Table& table) {
     std::vector<std::string> scenarios;
-    for (const Prize& prize : kPrizes) scenarios.emplace_back(prize.scenario);
+    for (const Prize& prize : kPrizes) {
+        if (prize.kind == GameType::MaxOdds || std::ranges::count(table.kinds, prize.kind) > 0) {
+            scenarios.emplace_back(prize.scenario);
+        }
+    }
     for (int song = 1; song <= table.maxOddsSongs; ++song) scenarios.push_back(fmt::format("max-odds-{}", song));
     scenarios.emplace_back(kTwoMainLamps);
     return DescribeTable(table.kind, scenarios, [&table](const DealerContext& context) {

@@ -3,19 +3,21 @@
 
 #include <array>
 
+#include "games/arcade/lamp24/rules/Round.h"
 #include "server/Dealer.h"
 
 namespace gh::server {
 
 struct Lamp24Table {
     GameKind kind;
+    lamp24::PrizeKinds kinds;
     // A figure's odds for its three colours; which colour has which changes from round to round.
     std::array<std::array<int, 3>, 4> figureOdds;
     int maxOddsSongs;
 };
 
-// Besides the tables' own: "normal", "shoot-light", "lightning", "all-prizes", "flame-doubled", "max-odds" (and
-// "max-odds-1" and on, one for each song) and "two-main-lamps".
+// Besides the tables' own: "normal", one for each of the game's prizes ("shoot-light", "lightning", "all-prizes",
+// "flame-doubled", "super-bonus"), "max-odds" (and "max-odds-1" and on, one for each song) and "two-main-lamps".
 DealerDescriptor DescribeLamp24Table(const Lamp24Table& table);
 
 }  // namespace gh::server

@@ -13,7 +13,8 @@ int RoundRecord::ScoreBoardNumber() const {
     const int odds = MainLightMagnification.value_or(0);
     switch (AwardKind) {
         case GameType::AllPrizes: return AllPrizeMagnificationan;
-        case GameType::LightningBonus: return odds + ExtraBonus;
+        case GameType::LightningBonus:
+        case GameType::SuperBonus: return odds + ExtraBonus;
         case GameType::ShootLight: return static_cast<int>(subLamp.size());
         default: return odds;
     }
@@ -44,7 +45,8 @@ std::array<double, kResultKeys> Pays(const RoundRecord& record, const std::map<i
         double& pay = pays.at(field - 1);
         switch (record.AwardKind) {
             case GameType::AllPrizes: pay = record.AllPrizeMagnificationan; break;
-            case GameType::LightningBonus: pay = odds(field) + record.ExtraBonus; break;
+            case GameType::LightningBonus:
+            case GameType::SuperBonus: pay = odds(field) + record.ExtraBonus; break;
             case GameType::FlameDoubled: pay = odds(field) * std::max(1, record.DoubleBonus); break;
             default: pay = odds(field);
         }
@@ -52,17 +54,12 @@ std::array<double, kResultKeys> Pays(const RoundRecord& record, const std::map<i
     return pays;
 }
 
-std::optional<RoundRecord> MakeRecord(const ServerRound& round, const std::map<int, int>& payTable) {
+std::optional<RoundRecord> MakeRecord(const ServerRound& round, const std::map<int, int>& payTable,
+                                      const PrizeKinds& kinds) {
     using enum GameType;
+    if (round.prize < 0 || round.prize >= std::ssize(kinds) || kinds[round.prize] == None) return std::nullopt;
     RoundRecord record;
-    switch (static_cast<EGameType>(round.prize)) {
-        case EGameType::Normal: record.AwardKind = round.maxOdds ? MaxOdds : Normal; break;
-        case EGameType::ShootLight: record.AwardKind = ShootLight; break;
-        case EGameType::LightningBonus: record.AwardKind = LightningBonus; break;
-        case EGameType::AllPrizes: record.AwardKind = AllPrizes; break;
-        case EGameType::FlameDoubled: record.AwardKind = FlameDoubled; break;
-        default: return std::nullopt;
-    }
+    record.AwardKind = kinds[round.prize] == Normal && round.maxOdds ? MaxOdds : kinds[round.prize];
     record.PlayerScoreList = round.seatWins;
     for (const auto& [result, value] : round.main) {
         if (!IsLampResult24(result)) continue;
@@ -84,7 +81,7 @@ std::optional<RoundRecord> MakeRecord(const ServerRound& round, const std::map<i
     }
     for (const auto& [result, value] : round.main) record.planeResults.push_back(result);
     for (const auto& [result, value] : round.sub) record.planeResults.push_back(result);
-    if (record.AwardKind == LightningBonus) record.ExtraBonus = round.bonus;
+    if (record.AwardKind == LightningBonus || record.AwardKind == SuperBonus) record.ExtraBonus = round.bonus;
     if (record.AwardKind == FlameDoubled) record.DoubleBonus = round.bonus;
     if (const auto odds = payTable.find(FieldOf24(record.mMainLight) - 1); odds != payTable.end()) {
         record.MainLightMagnification = odds->second;

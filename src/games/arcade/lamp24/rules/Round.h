@@ -13,10 +13,11 @@
 
 namespace gh::lamp24 {
 
-// As the server sends them; the max-odds prize comes as Normal with the max-odds flag.
-GH_ENUM(EGameType, None, Normal, ShootLight, LightningBonus, AllPrizes, FlameDoubled);
-// And as they are shown.
-GH_ENUM(GameType, None, Normal, ShootLight, LightningBonus, AllPrizes, FlameDoubled, MaxOdds);
+// And as they are shown; a game has some of them.
+GH_ENUM(GameType, None, Normal, ShootLight, LightningBonus, AllPrizes, FlameDoubled, MaxOdds, SuperBonus);
+
+// A game's prize kinds by the server's number, from 0; the max odds come as Normal with their flag.
+using PrizeKinds = std::vector<GameType>;
 
 // The round as the room keeps it.
 struct ServerRound {
@@ -53,11 +54,12 @@ struct RoundRecord {
     std::vector<int> WinningFields() const;
 };
 
-// What a stake on each bet field is multiplied by, field 1 first: a winning field its odds (the lightning's with its
-// extra, the flame's doubled), every field the multiplier of all prizes, and 0 where it lost.
+// What a stake on each bet field is multiplied by, field 1 first: a winning field its odds (the lightning's and the
+// super bonus's with their extra, the flame's doubled), every field the multiplier of all prizes, and 0 where it lost.
 std::array<double, kResultKeys> Pays(const RoundRecord& record, const std::map<int, int>& payTable);
 
-// Empty for a round that can't be shown: a kind that is not one, or no main result that is a lamp.
-std::optional<RoundRecord> MakeRecord(const ServerRound& round, const std::map<int, int>& payTable);
+// Empty for a round that can't be shown: a kind that is not one of the game's, or no main result that is a lamp.
+std::optional<RoundRecord> MakeRecord(const ServerRound& round, const std::map<int, int>& payTable,
+                                      const PrizeKinds& kinds);
 
 }  // namespace gh::lamp24
