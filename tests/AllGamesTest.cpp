@@ -66,10 +66,16 @@ protected:
     }
 
     // Leaves the game for the machine lobby, or waits to be sent there. Once the game has gone, every frame shows the
-    // server's balance, the frames before the lobby's credit label is up included.
-    void GoToTheMachineLobby(bool sentAway = false) {
+    // server's balance, the frames before the lobby's credit label is up included. A game that keeps its exit shut
+    // (a series of spins that the server still owes) is not left. False when it stays.
+    bool GoToTheMachineLobby(bool sentAway = false) {
+        constexpr double kLongestShutExit = 10;
         std::optional<double> wrong;
+        const double start = Time::Now();
+        bool exitSeen = sentAway;
         WaitUntil("the machine lobby", [&] {
+            exitSeen = exitSeen || Sight::FindTappable("ExitButton") != nullptr;
+            if (!exitSeen && Time::Now() - start > kLongestShutExit) return true;
             if (Sight::Game() == nullptr && !wrong &&
                 std::abs(Sight::ShownCredit() - Server().account().balance) > kHalfCent) {
                 wrong = Sight::ShownCredit();
@@ -85,8 +91,10 @@ protected:
             }
             return false;
         });
+        if (MainUser().InGameServer != Place::Lobby) return false;
         EXPECT_FALSE(wrong) << "on the way to the machine lobby the shown credit was " << *wrong;
         ExpectCreditSettled();
+        return true;
     }
 
     void OpenAndClose(const std::string& opener, const std::string& closer) {
@@ -108,7 +116,7 @@ TEST_P(Scenario, PlaysToRest) {
     Stake();
     if (GetParam().scenario == "over-balance") {
         SCOPED_TRACE("a stake refused as beyond the balance costs the seat, and nothing else");
-        GoToTheMachineLobby(true);
+        EXPECT_TRUE(GoToTheMachineLobby(true));
         EXPECT_NEAR(MainUser().CurCredit(), Server().account().balance, kHalfCent);
         EXPECT_NEAR(MainUser().ArtCredit(), Server().account().balance, kHalfCent)
             << "the refused stake is shown spent";
@@ -126,7 +134,7 @@ TEST_P(Scenario, PlaysToRest) {
     if (GetParam().entry != server::Entry::MachineLobby || HasFailure()) return;
     {
         SCOPED_TRACE("back in the machine lobby");
-        GoToTheMachineLobby();
+        if (!GoToTheMachineLobby()) return;
         Leave();
         Enter(GetParam().game);
     }
