@@ -1,0 +1,132 @@
+#include "games/slots/FairwayRally/Manager.h"
+
+#include "net/SocketController.h"
+
+namespace gh::fairway {
+namespace {
+
+using enum Fairway_Sound;
+
+constexpr float kPickTime = 10;  // then the count-down picks
+constexpr float kAfterPick = 1;
+constexpr float kSwing = 2.5f;
+constexpr float kPrizeCount = 2;
+constexpr float kPrizeHold = 5;
+constexpr float kClosing = 2;
+constexpr float kBeforeSmallGame = 3.1f;  // on the state's clock
+
+}  // namespace
+
+FairwayRally_QvGM_NewG::FairwayRally_QvGM_NewG() {
+    cues = {.normalSong = Fairway_Song::BG_test, .reelStart = 擊球聲_開始, .reelStop = 卷軸停止, .win = 中獎};
+    rhythm = {.gap = 0.5f};
+    times.settle = 0.1f;
+    times.opening = 0;
+}
+
+bool FairwayRally_QvGM_NewG::CheckBGM() {
+    if (GameAudio().IsSpecialSongPlaying(Fairway_Song::BG_test)) {
+        return false;
+    }
+    GameAudio().PlaySong(Fairway_Song::BG_test);
+    return true;
+}
+
+std::optional<PlayProbe::Tap> FairwayRally_QvGM_NewG::NextFeatureTap() const {
+    for (const Ref<PickBoard>& board : clubs) {
+        if (const Ref<Node> item = board->WaitingItem()) {
+            return Tap{.node = item};
+        }
+    }
+    return SlotGame::NextFeatureTap();
+}
+
+Outcome FairwayRally_QvGM_NewG::Evaluate(const Board& board) {
+    animals_ = AnimalRuns(board);
+    return CalAllBingoLines(board, stake);
+}
+
+void FairwayRally_QvGM_NewG::StartRound() {
+    trophy->SetActive(false);
+    SlotGame::StartRound();
+}
+
+void FairwayRally_QvGM_NewG::OnReelLanded(int) {
+    GameAudio().PlaySound(卷軸停止);
+}
+
+void FairwayRally_QvGM_NewG::ShowWins() {
+    SlotGame::ShowWins();
+    for (const AnimalRun& run : animals_) {
+        Cells cells;
+        for (int cell : CellsWith(reels->mResult, run.animal)) {
+            if (run.onReel[FiveByThree().ReelOf(cell)]) {
+                cells.push_back(cell);
+            }
+        }
+        winShow->ShowCells(cells);
+        GameAudio().PlaySound(小動物獎);
+    }
+}
+
+Routine FairwayRally_QvGM_NewG::ShowScore() {
+    co_await SlotGame::ShowScore();
+    const bool smallGame = Round().SubGameInfo != 0;
+    if (smallGame) {
+        co_await StateSeconds(kBeforeSmallGame);
+    }
+    SocketController::SendActorGameEnd(false);
+    if (smallGame) {
+        關閉中獎動畫();
+        co_await SmallGame();
+    }
+}
+
+// Three clubs, a swing into the hole, and the prize counted into the win and the credit.
+Routine FairwayRally_QvGM_NewG::SmallGame() {
+    GameAudio().PlaySong(Fairway_Song::BG_Sub_test);
+    const double prize = Round().SubGameBonus;
+    for (const Ref<PickBoard>& board : clubs) {
+        board->Open();
+        co_await board->Pick(kPickTime);
+        GameAudio().PlaySound(閃亮光芒);
+        board->Reveal(board->picked, {}, {});
+        co_await Seconds(kAfterPick);
+        board->Close();
+    }
+    green->SetActive(true);
+    prizeText->SetText(ScoreText(0));
+    GameAudio().PlaySound(揮桿);
+    co_await Seconds(kSwing);
+    GameAudio().PlaySound(進洞);
+    GameAudio().PlaySound(拍手歡呼);
+    const double start = Time::UnscaledNow();
+    co_await EachTick([&, start] {
+        const double share = std::min((Time::UnscaledNow() - start) / kPrizeCount, 1.0);
+        prizeText->SetText(ScoreText(prize * share));
+        return share >= 1;
+    });
+    MainUser().SetArtCredit(MainUser().CurCredit() - MainUser().JPWinCredit);
+    MainUser().SetArtWinCredit(prize + SeverTotalWin);
+    trophyText->SetText(ScoreText(prize));
+    trophy->SetActive(true);
+    GameAudio().PlaySound(口哨歡呼);
+    co_await Seconds(kPrizeHold);
+    green->SetActive(false);
+    co_await Seconds(kClosing);
+    CheckBGM();
+}
+
+void FairwayRally_QvGM_NewG::CelebratAnim_Start(int type, float seconds, double win) {
+    SlotGame::CelebratAnim_Start(type, seconds, win);
+    if (type >= kFirstCelebratedType) {
+        GameAudio().PlaySound_Loop(Fairway_Pola_MegaWin);
+    }
+}
+
+void FairwayRally_QvGM_NewG::關閉中獎動畫() {
+    SlotGame::關閉中獎動畫();
+    GameAudio().StopSound(Fairway_Pola_MegaWin);
+}
+
+}  // namespace gh::fairway

@@ -1,0 +1,45 @@
+// FairwayRally: five reels of golf on five lines that pay from the left and from the right. Animals on three reels
+// from either end send the player to the green after the round has ended: three clubs picked, a swing, and a prize.
+#pragma once
+
+#include "games/slots/FairwayRally/Rules.h"
+#include "slot/kit/PickBoard.h"
+#include "slot/kit/SlotGame.h"
+
+namespace gh::fairway {
+
+GH_ENUM(Fairway_Sound, None, gundong, jinqiu, 擊球聲_開始, 卷軸停止, 中獎, 小動物獎, 揮桿, 進洞, 閃亮光芒, 布鼓鐘,
+        拍手歡呼, 口哨歡呼, Fairway_Pola_MegaWin);
+GH_ENUM(Fairway_Song, BG_test, BG_Sub_test);
+
+inline constexpr int kClubStages = 3;  // a wood, an iron, a putter
+
+class FairwayRally_QvGM_NewG : public SlotGame {
+public:
+    FairwayRally_QvGM_NewG();
+
+    std::array<Ref<PickBoard>, kClubStages> clubs;
+    Ref<Node> green;  // the swing and the prize
+    Ref<Text> prizeText;
+    Ref<Node> trophy;  // the last prize, on the main screen
+    Ref<Text> trophyText;
+
+    bool CheckBGM() override;
+    std::optional<Tap> NextFeatureTap() const override;
+
+private:
+    Outcome Evaluate(const Board& board) override;
+    void StartRound() override;
+    void OnReelLanded(int reel) override;
+    void ShowWins() override;
+    Routine ShowScore() override;
+    // The game end goes out before the small game, which then ends the round.
+    std::optional<bool> GameEndAfterScore() const override { return std::nullopt; }
+    Routine SmallGame();
+    void CelebratAnim_Start(int type, float seconds, double win) override;
+    void 關閉中獎動畫() override;
+
+    std::vector<AnimalRun> animals_;
+};
+
+}  // namespace gh::fairway

@@ -1,0 +1,45 @@
+#include "games/slots/FairwayRally/Rules.h"
+
+#include <gtest/gtest.h>
+
+namespace gh::fairway {
+namespace {
+
+// The middle row is line 1 read from either end; the rows above and below are of no use to a line.
+double MiddleRow(std::array<int, kReels> row, int lines = 5) {
+    const Board board = BoardFromRows(
+        {{啤酒, 球鞋, 風旗, 球袋, 球車}, {row[0], row[1], row[2], row[3], row[4]}, {球車, 球袋, 啤酒, 風旗, 球鞋}});
+    double pay = 0;
+    for (const Win& win : CalAllBingoLines(board, {.totalBet = 2.0 * lines, .lines = lines, .betUnit = 2}).wins) {
+        pay += win.line == 1 || win.line == 1 + kLinePairs ? win.amount / 2 : 0;
+    }
+    return pay;
+}
+
+TEST(FairwayRallyRules, LinesFromTheLeftAndFromTheRight) {
+    EXPECT_EQ(MiddleRow({白球, 白球, 白球, 白球, 白球}), 1000);  // five from the left hide the right
+    EXPECT_EQ(MiddleRow({白球, 白球, 雙球, 橙球, 球鞋}), 50);    // the double counts, the other ball ends it
+    // From the left: two doubles take the white ball, then a double again: white x4. From the right: orange x2.
+    EXPECT_EQ(MiddleRow({雙球, 雙球, 白球, 雙球, 橙球}), 200 + 5);
+    EXPECT_EQ(MiddleRow({球鞋, 啤酒, 球車, 球車, 球車}), 25);  // three carts from the right
+    EXPECT_EQ(MiddleRow({雙球, 雙球, 啤酒, 球鞋, 風旗}), 25);  // two doubles alone
+    EXPECT_EQ(MiddleRow({地鼠, 地鼠, 地鼠, 球鞋, 啤酒}), 0);   // animals pay no line
+    EXPECT_EQ(MiddleRow({啤酒, 啤酒, 球鞋, 啤酒, 啤酒}), 2 + 2);
+    EXPECT_EQ(MiddleRow({啤酒, 啤酒, 球鞋, 啤酒, 啤酒}, 9), 2 + 2);  // more than five lines count as five
+}
+
+TEST(FairwayRallyRules, AnimalsOnThreeReelsFromEitherEnd) {
+    const Board gophers =
+        BoardFromRows({{地鼠, 球鞋, 風旗, 球袋, 鴨子}, {啤酒, 地鼠, 球車, 鴨子, 球車}, {球車, 球袋, 地鼠, 風旗, 鴨子}});
+    const std::vector<AnimalRun> runs = AnimalRuns(gophers);
+    ASSERT_EQ(runs.size(), 1u);
+    EXPECT_EQ(runs[0].animal, 地鼠);
+    EXPECT_EQ(runs[0].reels, 3);
+    const Board ducks =
+        BoardFromRows({{啤酒, 球鞋, 鴨子, 鴨子, 鴨子}, {啤酒, 地鼠, 球車, 球袋, 球車}, {球車, 球袋, 風旗, 風旗, 球鞋}});
+    ASSERT_EQ(AnimalRuns(ducks).size(), 1u);
+    EXPECT_EQ(AnimalRuns(ducks)[0].onReel, (std::array{false, false, true, true, true}));
+}
+
+}  // namespace
+}  // namespace gh::fairway
