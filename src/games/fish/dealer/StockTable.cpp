@@ -179,6 +179,21 @@ void SeeNeighbourOff(FishDealer& dealer, Player& neighbour, double) {
     if (neighbour.account.isBot) dealer.Unseat(neighbour);
 }
 
+// A hammer crab that a bullet still in flight catches while the bomb crab's weapon runs: its hammer waits for the bomb.
+void CatchSecondCrab(FishDealer& dealer, Player& player, double bet) {
+    constexpr double kSeen = 1, kCaught = 2;
+    dealer.After(kSeen, player, [&dealer, bet](Player& winner) {
+        const int fishNo = dealer.Spawn(HammerCrab, 0.45).no;
+        dealer.SendScript();
+        dealer.After(kCaught, winner, [&dealer, bet, fishNo](Player& catcher) {
+            SeaFish* crab = dealer.Find(fishNo);
+            if (crab == nullptr) return;
+            const Shot shot{catcher, *crab, WeaponType::Normal, bet, "second-crab"};
+            dealer.Award(shot, dealer.SpeciesOf(HammerCrab).price(dealer, shot));
+        });
+    });
+}
+
 // Once for the player, and once for a neighbour.
 void AddForBoth(Table& table, Scenario scenario) {
     table.scenarios.push_back(scenario);
@@ -239,6 +254,7 @@ Table StockTable() {
     AddForBoth(table, {.name = "hammer-crab", .target = HammerCrab});
     AddForBoth(table, {.name = "wheel-crab", .target = WheelCrab});
     AddForBoth(table, {.name = "jellyfish", .target = JellyFish});
+    AddForBoth(table, {.name = "second-crab", .target = BoomCrab, .then = CatchSecondCrab});
     return table;
 }
 
