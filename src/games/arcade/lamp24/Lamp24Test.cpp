@@ -107,6 +107,24 @@ TEST_F(Lamp24Test, MotrixShowsItsSuperBonusAndEndsTheGameASecondAfterTheCount) {
     ExpectCreditSettled();
 }
 
+// Corvane has no door either: the lightning's board stands from 1 s to 5 s into the award, and the run starts then.
+TEST_F(Lamp24Test, CorvaneShowsTheLightningsBoardFourSecondsBeforeTheRun) {
+    SignIn();
+    Enter("Corvane");
+    Deal("lightning");
+    Stake();
+    PlayUntil("the award", [&] { return game()._s.Is<State_OpenAward>(); });
+    const double start = Time::Now();
+    PlayUntil("the board", [&] { return game().prizeBoard->ShowsBonusBoard(GameType::LightningBonus); });
+    EXPECT_NEAR(Time::Now() - start, 1, 0.05);
+    EXPECT_EQ(Sight::Find("CenterDoor"), nullptr);
+    PlayUntil("the run", [&] { return !game().ring->lamps.GetLamps().empty(); });
+    EXPECT_NEAR(Time::Now() - start, 5, 0.05);
+    EXPECT_FALSE(game().prizeBoard->ShowsBonusBoard(GameType::LightningBonus));
+    PlayOut();
+    ExpectCreditSettled();
+}
+
 // A round whose result the ring can't show goes to the result plane, and is settled.
 TEST_F(Lamp24Test, ARoundThatCannotBeShownIsSettled) {
     Sit();

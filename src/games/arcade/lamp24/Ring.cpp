@@ -11,7 +11,6 @@ constexpr int kChaseTimes = 3;
 constexpr double kChaseStep = 0.1;
 
 constexpr double kBlinkStart = 0.4;
-constexpr double kBlinkFirst = 0.25;
 
 constexpr int kShootChases = 15;
 constexpr double kShootChaseStep = 0.1;
@@ -125,7 +124,7 @@ Routine Ring24::Blink(int lamp, StopBlink pattern, std::function<void(bool)> boa
     };
     show(true);
     co_await Seconds(kBlinkStart);
-    co_await Seconds(kBlinkFirst);
+    co_await Seconds(pattern.first);
     for (int time = 0; time < pattern.quick; ++time) {
         show(false);
         co_await Seconds(pattern.quickTime);

@@ -20,9 +20,10 @@ struct RunRecipe {
     float maxSpeed = 35;
 };
 
-// The stop's blink after its first 0.65 s lit: quick blinks, then slow ones, each off and on, the last on of each kind
-// held for its own time.
+// The stop's blink after its first 0.4 s and `first` lit: quick blinks, then slow ones, each off and on, the last on
+// of each kind held for its own time.
 struct StopBlink {
+    double first = 0.25;
     int quick = 4;
     double quickTime = 0.25, quickLast = 0.4;
     int slow = 8;

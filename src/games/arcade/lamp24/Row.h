@@ -27,8 +27,9 @@ struct Cues {
 };
 
 // A door in the middle of the ring opens on the lightning, the flame and all prizes, and a chase of five lamps goes
-// before the other runs; or the runs start at once, and the super bonus has a board that blinks.
-enum class Show { Door, Boards };
+// before the other runs; or their board stands alone for four seconds before the run, and the other runs start at
+// once; or every run starts at once, and the super bonus has a board that blinks beside it.
+enum class Show { Door, BoardFirst, Boards };
 
 struct Timeline {
     float mainRun = 4.1f;       // from the award state's start, for the kinds without the door

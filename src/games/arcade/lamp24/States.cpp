@@ -10,6 +10,7 @@ namespace {
 // Seconds from the start of the open-award state.
 constexpr float kAwardRunSetting = 1;
 constexpr float kDoorCloses = 4.8f;
+constexpr float kBoardCloses = 5;
 constexpr float kVocalAfterStop = 0.5f;
 constexpr int kChaseLamps = 5;
 
@@ -71,9 +72,17 @@ void State_OpenAward::SetAwardRun() {
         GameAudio().PlaySound(kind == LightningBonus ? cues.lightningBonus
                               : kind == AllPrizes    ? cues.allPrizesStart
                                                      : cues.flameDoubled);
-        game_.prizeBoard->OpenCenterDoor(kind);
+        if (game_.row.show == Show::Door) {
+            game_.prizeBoard->OpenCenterDoor(kind);
+        } else {
+            game_.prizeBoard->BonusBoardControl(kind, true);
+        }
         step_ = Step::StartAnimation;
         return;
+    }
+    if (game_.row.show == Show::BoardFirst) {
+        GameAudio().PlaySound(cues.lampRun);
+        return RunMain(special ? Step::SpecialAwardAnim : Step::NormalAward);
     }
     GameAudio().PlaySound(cues.lampRun);
     std::vector<int> chase;
@@ -98,7 +107,7 @@ void State_OpenAward::Update(float dt) {
             return RunMain(kind == GameType::ShootLight || kind == GameType::MaxOdds ? Step::SpecialAwardAnim
                                                                                      : Step::NormalAward);
         case Step::StartAnimation:
-            if (time_ < kDoorCloses) return;
+            if (time_ < (game_.row.show == Show::Door ? kDoorCloses : kBoardCloses)) return;
             time_ = 0;
             game_.prizeBoard->BonusBoardControl(kind, false);
             game_.prizeBoard->CloseCenterDoor();
@@ -114,9 +123,9 @@ void State_OpenAward::Update(float dt) {
         case Step::NormalAward: {
             game_.ring->Release();
             if (!game_.ring->MainRunHasStopped()) return;
-            const bool doors = game_.row.show == Show::Door;
+            const bool calls = game_.row.show != Show::Boards;
             const bool vocal = step_ == Step::SpecialAwardAnim
-                                   ? kind == GameType::MaxOdds && doors
+                                   ? kind == GameType::MaxOdds && calls
                                    : kind != GameType::LightningBonus && kind != GameType::FlameDoubled &&
                                          kind != GameType::SuperBonus;
             const int main = game_.record->mMainLight;
@@ -142,7 +151,7 @@ void State_OASub::Start() {
     switch (round.AwardKind) {
         case GameType::MaxOdds:
             length_ = kMaxOddsShow;
-            if (game_.row.show == Show::Door) {
+            if (game_.row.show != Show::Boards) {
                 After(kVocalAfterStop, [this] { game_.MainLightVocal(game_.record->mMainLight); });
             } else {
                 GameAudio().PlaySound(game_.row.cues.maxOddsStart);

@@ -91,8 +91,9 @@ private:
                           .JP1 = record.ExtraBonus,
                           .JP2 = record.AllPrizeMagnificationan,
                           .JP3 = record.DoubleBonus};
-        result.record = fmt::format("{};{};{};{};{}", round.prize, record.mMainLight, Join(record.mSubLight, ","),
-                                    record.ExtraBonus, record.AllPrizeMagnificationan);
+        const int main = table_.recordsField ? FieldOf24(record.mMainLight) : record.mMainLight;
+        result.record = fmt::format("{};{};{};{};{}", round.prize, main, Join(record.mSubLight, ","), record.ExtraBonus,
+                                    record.AllPrizeMagnificationan);
         if (Has(GameType::FlameDoubled)) result.record += fmt::format(";{}", record.DoubleBonus);
         return result;
     }

@@ -14,6 +14,8 @@ struct Lamp24Table {
     // A figure's odds for its three colours; which colour has which changes from round to round.
     std::array<std::array<int, 3>, 4> figureOdds;
     int maxOddsSongs;
+    // The record names the main lamp's bet field, 1 to 12, rather than its result.
+    bool recordsField = false;
 };
 
 // Besides the tables' own: "normal", one for each of the game's prizes ("shoot-light", "lightning", "all-prizes",

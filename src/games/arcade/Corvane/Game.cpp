@@ -1,0 +1,53 @@
+#include "games/arcade/Corvane/Rules.h"
+#include "games/arcade/Corvane/Sounds.h"
+#include "games/arcade/lamp24/Describe.h"
+
+namespace gh {
+namespace corvane {
+namespace {
+
+// The bonus boards stand four seconds before their run, without a door, and the other runs start at once; the light
+// is slower than MightyNugget's.
+const lamp24::Lamp24Row& Row() {
+    using enum Corvane_Sound;
+    static const lamp24::Lamp24Row row{
+        .kind = GameKind::Corvane,
+        .kinds = kPrizes,
+        .show = lamp24::Show::BoardFirst,
+        .normalRun = {.round = 8, .speedUp = true, .maxSpeed = 25},
+        .bonusRun = {.round = 8, .speedUp = false, .maxSpeed = 25},
+        .allPrizesRun = {.round = 8, .speedUp = false, .maxSpeed = 45},
+        .trail = {.shortenFromRound = 7, .shootShrinks = true},
+        .allPrizesTrail = {.shortenFromRound = 7, .shootShrinks = true},
+        .blink =
+            {.first = 0.2, .quick = 4, .quickTime = 0.2, .quickLast = 0.2, .slow = 8, .slowTime = 0.4, .slowLast = 0.6},
+        .times = {.boardOpens = 8.8f, .allPrizesBoardOpens = 1.8f},
+        .gameEndDelay = 1,
+        .jackpotCommand = true,
+        .cues = {.lampRun = Corvane_LampRun,
+                 .shootLightStart = Corvane_ShootLightStart,
+                 .shootLightRun = Corvane_ShootLightRun,
+                 .allPrizesStart = Corvane_AllPrizes,
+                 .lightningBonus = Corvane_LightningBonus,
+                 .flameDoubled = Corvane_FlameDoubled,
+                 .bet = Corvane_BetClick,
+                 .rebet = Corvane_ReBetClick,
+                 .button = Corvane_ButtonClick,
+                 .cancel = Corvane_CancelBetClick,
+                 .betBGM = Corvane_BetBGM,
+                 .vocals = {Corvane_RedRapidora, Corvane_GreenRapidora, Corvane_YellowRapidora, Corvane_RedCorvane,
+                            Corvane_GreenCorvane, Corvane_YellowCorvane, Corvane_RedPorsche, Corvane_GreenPorsche,
+                            Corvane_YellowPorsche, Corvane_RedRomeo, Corvane_GreenRomeo, Corvane_YellowRomeo},
+                 .maxOddsSongs = {Corvane_Song::Corvane_MaxOddsBGM01, Corvane_Song::Corvane_MaxOddsBGM02,
+                                  Corvane_Song::Corvane_MaxOddsBGM03}}};
+    return row;
+}
+
+}  // namespace
+}  // namespace corvane
+
+GameDescriptor DescribeCorvane() {
+    return lamp24::DescribeLamp24(corvane::Row(), SoundsOf<Corvane_Song, Corvane_Sound>(), "corvane");
+}
+
+}  // namespace gh
