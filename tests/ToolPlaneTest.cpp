@@ -114,7 +114,7 @@ TEST_F(ToolPlaneTest, TheHistoryLocksTheToolsAndAutoPlayKeepsTheExit) {
 }
 
 TEST_F(ToolPlaneTest, ClosingTheHistoryLeavesTheLocksOfARunningRound) {
-    SitAt(GameKind::Corvane);
+    SitAt(GameKind::Goalfest2022);
     for (const bool roundEndsMeanwhile : {false, true}) {
         Plane().IndepLockExit(true);
         Plane().HistoryButtonClick();

@@ -59,7 +59,7 @@ TEST_F(ArcadeRoomTest, SomeTablesReadOnlyWhoArrives) {
 }
 
 TEST_F(ArcadeRoomTest, OthersFollowTheListOfEverybody) {
-    SitAt(GameKind::Corvane);
+    SitAt(GameKind::Goalfest2022);
     Arrive(71, 0);
     Arrive(73, 6);
     Arrive(73, 7);
@@ -72,7 +72,7 @@ TEST_F(ArcadeRoomTest, OthersFollowTheListOfEverybody) {
 }
 
 TEST_F(ArcadeRoomTest, TotalsTheSeatsOfEachUpdateAndSkipsThoseThatDoNotExist) {
-    SitAt(GameKind::Corvane);
+    SitAt(GameKind::Goalfest2022);
     Players().NeighborBetInfo[3].EastwardTrek_BetForm[1] = 99;
     GameData update(OperationCode::RoomActorActionUpdate);
     update.actorUpdataCode = ActorUpdataCode::UpdateBetInfo;
@@ -89,7 +89,7 @@ TEST_F(ArcadeRoomTest, TotalsTheSeatsOfEachUpdateAndSkipsThoseThatDoNotExist) {
 }
 
 TEST_F(ArcadeRoomTest, EachStateStoresItsOwnShare) {
-    SitAt(GameKind::Corvane);
+    SitAt(GameKind::Goalfest2022);
     Announce(GameStateCode::SetBetTime, 2);
     Announce(GameStateCode::SetGameInfo, 2, ErrorCode::IllegalUser);
     EXPECT_EQ(Room().state, GameStateCode::SetBetTime);
@@ -109,7 +109,7 @@ TEST_F(ArcadeRoomTest, EachStateStoresItsOwnShare) {
 }
 
 TEST_F(ArcadeRoomTest, LeavesOnceAfterElevenSecondsOfOnePause) {
-    SitAt(GameKind::Corvane);
+    SitAt(GameKind::Goalfest2022);
     Pause(5);
     Pause(5.5);
     room().OnPause(false);
