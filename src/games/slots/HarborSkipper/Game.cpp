@@ -1,0 +1,63 @@
+// HarborSkipper: a fishing harbour on twenty-five lines, an octopus that doubles a line, the captain as the scatter,
+// and the left and right bonus beside the reels.
+#include "games/slots/side_bonus/SideBonusGame.h"
+
+namespace gh {
+namespace harbor_skipper {
+
+enum HSA_slotName {
+    FishingBoat = 1,
+    Lighthouse,
+    Crab,
+    Fish,
+    Compass,
+    Rope,
+    Shoes,
+    Lifebuoy,
+    Harpoon,
+    FishHook,
+    Octopus,        // the wild
+    HarborSkipper,  // the captain: the scatter
+};
+static_assert(int{FishHook} == side_bonus::kLastLineSymbol && int{Octopus} == side_bonus::Wild &&
+              int{HarborSkipper} == side_bonus::Scatter);
+
+// Lines and scatters take the server's table from 81 entries.
+constexpr side_bonus::ServerTableSizes kServerTable{81, 81};
+
+GH_ENUM(HarborSkipper_Song, HSA_NormalGameBGM, HSA_FreeGameBGM);
+GH_ENUM(HarborSkipper_Sound, HSA_reelstop, HSA_reelstart, HSA_reelroll, HSA_symbol_normal, HSA_symbol_Scatter,
+        HSA_symbol_wild, HSA_FreeGame_title, HSA_FreeGame_settlement, HSA_FreeGame_getfree, HSA_megawin, HSA_bonus,
+        HSA_lightning);
+
+class HarborSkipper_QvGM : public side_bonus::SideBonusGame {
+public:
+    HarborSkipper_QvGM() : SideBonusGame({.serverTable = kServerTable}) {
+        using enum HarborSkipper_Sound;
+        cues = {.normalSong = HarborSkipper_Song::HSA_NormalGameBGM,
+                .freeSong = HarborSkipper_Song::HSA_FreeGameBGM,
+                .reelStart = HSA_reelstart,
+                .reelStop = HSA_reelstop,
+                .anticipation = HSA_reelroll,
+                .win = HSA_symbol_normal,
+                .wildWin = HSA_symbol_wild,
+                .scatterWin = HSA_symbol_Scatter,
+                .celebration = HSA_megawin,
+                .freeGameStart = HSA_FreeGame_title,
+                .retrigger = HSA_FreeGame_getfree,
+                .settlement = HSA_FreeGame_settlement};
+        lightning = HSA_lightning;
+        bonus = HSA_bonus;
+    }
+};
+
+}  // namespace harbor_skipper
+
+GameDescriptor DescribeHarborSkipper() {
+    using namespace harbor_skipper;
+    return side_bonus::Describe<HarborSkipper_QvGM>(GameKind::HarborSkipper,
+                                                    SoundsOf<HarborSkipper_Song, HarborSkipper_Sound>(),
+                                                    side_bonus::Help(kServerTable, "hsa"));
+}
+
+}  // namespace gh

@@ -1,0 +1,59 @@
+// TimberFiesta: a winter trail on twenty-five lines, with the left and right bonus beside the reels.
+#include "games/slots/side_bonus/SideBonusGame.h"
+
+namespace gh {
+namespace timber_fiesta {
+
+enum TFI_slotName {
+    Backpack = 1,
+    Kettle,
+    Flashlight,
+    Helmet,
+    Compass,
+    Cable,
+    Snowboard,
+    Goggles,
+    SnowCap,
+    Gloves,
+};
+static_assert(int{Gloves} == side_bonus::kLastLineSymbol);
+
+// Its lines take the server's table above 60 entries, its scatters above 80.
+constexpr side_bonus::ServerTableSizes kServerTable{61, 81};
+
+GH_ENUM(TimberFiesta_Song, TFI_NormalGameBGM, TFI_FreeGameBGM);
+GH_ENUM(TimberFiesta_Sound, None, TFI_reelstop, TFI_reelstart, TFI_reelroll, TFI_symbol_normal, TFI_symbol_Scatter,
+        TFI_symbol_wild, TFI_FreeGame_title, TFI_FreeGame_settlement, TFI_FreeGame_getfree, TFI_megawin, TFI_bonus,
+        TFI_lightning);
+
+class TimberFiesta_QvGM : public side_bonus::SideBonusGame {
+public:
+    TimberFiesta_QvGM() : SideBonusGame({.serverTable = kServerTable}) {
+        using enum TimberFiesta_Sound;
+        cues = {.normalSong = TimberFiesta_Song::TFI_NormalGameBGM,
+                .freeSong = TimberFiesta_Song::TFI_FreeGameBGM,
+                .reelStart = TFI_reelstart,
+                .reelStop = TFI_reelstop,
+                .anticipation = TFI_reelroll,
+                .win = TFI_symbol_normal,
+                .wildWin = TFI_symbol_wild,
+                .scatterWin = TFI_symbol_Scatter,
+                .celebration = TFI_megawin,
+                .freeGameStart = TFI_FreeGame_title,
+                .retrigger = TFI_FreeGame_getfree,
+                .settlement = TFI_FreeGame_settlement};
+        lightning = TFI_lightning;
+        bonus = TFI_bonus;
+    }
+};
+
+}  // namespace timber_fiesta
+
+GameDescriptor DescribeTimberFiesta() {
+    using namespace timber_fiesta;
+    return side_bonus::Describe<TimberFiesta_QvGM>(GameKind::TimberFiesta,
+                                                   SoundsOf<TimberFiesta_Song, TimberFiesta_Sound>(),
+                                                   side_bonus::Help(kServerTable, "tfi"));
+}
+
+}  // namespace gh

@@ -1,0 +1,86 @@
+#include "base/Numbers.h"
+#include "games/history/SlotRecords.h"
+#include "games/slots/side_bonus/SideBonusGame.h"
+#include "rooms/DecoderSteps.h"
+#include "slot/kit/HelpPages.h"
+
+namespace gh::side_bonus {
+namespace {
+
+enum LineField { kNumber = 0, kOdds = 2, kWin = 3, kWilds = 4 };
+enum SideField { kSideKey = 0, kSideWin = 1 };
+enum ScatterField { kScatterKey = 0, kScatterOdds = 1, kScatterWin = 2 };
+enum Part { kCells, kLineWins, kLeft, kRight, kScatters, kFreeGame };
+
+void ReadSide(HistoryStep& spin, const RecordText& side, int symbol) {
+    if (side.Has(kSideKey) && side.Has(kSideWin)) {
+        const int count = std::clamp(side.Int(kSideKey) - PayKey(symbol, 0), 0, kMostBonusSymbols);
+        spin.lines.push_back(SymbolCountRow(symbol, count, "-", side.Number(kSideWin)));
+    }
+}
+
+}  // namespace
+
+// The sides' values and wins come in the jackpot fields. Free rounds skip the bet check: the round that won them
+// paid for them.
+void DecodeRound(const GameData& round) {
+    decode::Credit(round);
+    GameInfoGlobal& store = Round();
+    store.LBonus = round.gameInfo->JpGrand;
+    store.RBonus = round.gameInfo->JpMajor;
+    store.LBonusWin = round.gameInfo->JpMinor;
+    store.RBonusWin = round.gameInfo->JpMini;
+    decode::LogFreeGame(round);
+    decode::FreeGame(round, decode::kCounting.WithBetCheck());
+    decode::Jackpot(round);
+    decode::RedEnvelope(round);
+    decode::Cells(round);
+}
+
+std::vector<HelpPage> Help(ServerTableSizes sizes, std::string_view prefix) {
+    const auto pays = [sizes] { return SideBonusCalculator(Room().MagnificationForm, sizes).Pays(); };
+    const auto text = [prefix](std::string_view what) { return Tr(fmt::format("{}.{}", prefix, what)); };
+    return {PayTablePage(pays, Tr("slot.help.line_and_scatter_pays")),
+            FeaturesPage({{{Wild}, Tr("slot.wild"), text("wild")},
+                          {{Scatter}, Tr("slot.scatter"), text("scatter")},
+                          {{L_Bonus, R_Bonus}, Tr("sbn.sides"), Tr("sbn.sides.text", kMostBonusSymbols)}}),
+            LinesPage(kGrid, kLines)};
+}
+
+// "cells;line_key_odds_win_wilds,...;left key_win;right key_win;scatter key_odds_win;total_played"
+HistoryRound ReadRecord(const HistoryRow& row) {
+    const RecordText parts(row.result, ';');
+    HistoryStep spin = BoardStep(parts, kCells, kGrid);
+    for (const RecordText& entry : parts.Entries(kLineWins)) {
+        if (!entry.Has(kWilds)) {
+            break;
+        }
+        const int line = std::clamp(entry.Int(kNumber), 1, static_cast<int>(std::ssize(kLines)));
+        HistoryLine paid = PayLineRow(kGrid, kLines, line, entry[kOdds], row, entry.Number(kWin));
+        if (entry.Int(kWilds) >= 1) {
+            paid.badges.push_back("Times2");
+        }
+        spin.lines.push_back(std::move(paid));
+    }
+    const RecordText scatters = parts.Cut(kScatters, '_');
+    if (scatters.Has(kScatterWin) && scatters.Int(kScatterKey) - PayKey(Scatter, 0) > 1) {
+        spin.lines.push_back(SymbolCountRow(Scatter, scatters.Int(kScatterKey) - PayKey(Scatter, 0),
+                                            scatters[kScatterOdds], scatters.Number(kScatterWin)));
+    }
+    ReadSide(spin, parts.Cut(kLeft, '_'), L_Bonus);
+    ReadSide(spin, parts.Cut(kRight, '_'), R_Bonus);
+    // A round that only a side bonus paid has no bet of its own to show.
+    if (!parts.Has(kLineWins) && (parts.Has(kLeft) || parts.Has(kRight))) {
+        double total = 0;
+        for (const HistoryLine& line : spin.lines) {
+            total += line.win.value_or(0);
+        }
+        spin.total = HistoryTotal{.win = total};
+    }
+
+    HistoryRound round{.steps = {spin}};
+    NoteFreeSpin(round, parts.Cut(kFreeGame, '_'));
+    return round;
+}
+
+}  // namespace gh::side_bonus

@@ -1,0 +1,158 @@
+#include "games/slots/side_bonus/SideBonusGame.h"
+
+#include "core/ui/Look.h"
+#include "slot/kit/SlotScene.h"
+
+namespace gh::side_bonus {
+namespace {
+
+constexpr float kStopGap = 0.5f;
+constexpr float kTurboWait = 0.5f;
+constexpr float kFlickerEvery = 0.1f;
+constexpr float kSettleOpening = 1;
+constexpr float kSettleShown = 5;
+constexpr float kSettleShownInAuto = 3;
+constexpr float kSettleAfter = 1;
+constexpr int kMostScattersHeld = 5;
+constexpr Vec2 kPillSize{164, 56};
+
+// The frames of a win: a line symbol green, a wild yellow, a scatter red.
+constexpr Color kLineFrame = Rgb(0x00FF00);
+constexpr Color kWildFrame = Rgb(0xFFEB04);
+constexpr Color kScatterFrame = Rgb(0xFF0000);
+
+double Flicker(double low, double high) {
+    return Random::Between(static_cast<float>(std::min(low, high)), static_cast<float>(std::max(low, high)));
+}
+
+}  // namespace
+
+SideBonusGame::SideBonusGame(SideBonusLook look) : look_(look) {
+    tick = Tick::FixedStep;
+    rhythm.gap = kStopGap;
+    rhythm.turboWait = kTurboWait;
+    rhythm.holdLead = kStopGap;
+    times.settle = 0.5f;
+    times.opening = 4;
+    times.highlight = 2;
+}
+
+void SideBonusGame::BuildScene(Node& scene) {
+    Node& stage =
+        BuildSlotScene(scene, *this, {.reels = {.grid = kGrid, .plainSymbols = kLastLineSymbol}, .lines = kLines});
+    AddLineMarks(*reels, kLines);
+    const std::vector<JackpotSpot> sides{
+        {"LeftBonus", Tr("sbn.left"), look::Tone::Teal, [this] { return ShownLeft(); }},
+        {"RightBonus", Tr("sbn.right"), look::Tone::Purple, [this] { return ShownRight(); }},
+    };
+    Node& left = AddJackpotBar(scene, {}, Axis::Horizontal, {sides[0]}, kPillSize);
+    Node& right = AddJackpotBar(scene, {}, Axis::Horizontal, {sides[1]}, kPillSize);
+    PlaceByOrientation(left, {{-kSideColumnX, -60}}, {{-180, stage.position.y + 330}});
+    PlaceByOrientation(right, {{kSideColumnX, -190}}, {{180, stage.position.y + 330}});
+    GameHistory::AddTo(scene, {.read = ReadRecord});
+}
+
+void SideBonusGame::OnStart() {
+    winShow->highlight = [this](CellView& view, int cell, bool on) { Highlight(view, cell, on); };
+    SlotGame::OnStart();
+}
+
+void SideBonusGame::OnFrame() {
+    SlotGame::OnFrame();
+    FlickerOrShow();
+}
+
+// At most every tenth of a second, from the room's bounds.
+void SideBonusGame::FlickerOrShow() {
+    if (!flicker_) {
+        shown_ = real_;
+        return;
+    }
+    if (Time::Now() < nextFlicker_) {
+        return;
+    }
+    nextFlicker_ = Time::Now() + kFlickerEvery;
+    shown_.left = Flicker(Round().LBonus_L, Round().LBonus_U);
+    shown_.right = Flicker(Round().RBonus_L, Round().RBonus_U);
+}
+
+// Three scatters open a free game; in one, any scatter brings the rounds the server adds.
+bool SideBonusGame::WonFreeSpins() const {
+    const int needed = freeGame.bonusTime ? 1 : kScattersToStart;
+    return outcome.scatters.Count() >= needed && CheckFreeGame();
+}
+
+Routine SideBonusGame::ShowRetrigger() {
+    GameAudio().PlaySound(cues.retrigger);
+    freeGame.Recount();
+    LocalUpdate();
+    co_return;
+}
+
+void SideBonusGame::StartRound() {
+    flicker_ = true;
+    SlotGame::StartRound();
+}
+
+Outcome SideBonusGame::Evaluate(const Board& board) {
+    const SideBonusValues values{Round().LBonus, Round().RBonus, Round().LBonusWin, Round().RBonusWin};
+    SideBonusAward award = SideBonusCalculator(Room().MagnificationForm, look_.serverTable)
+                               .AwardCal(board, stake, freeGame.bonusTime, values);
+    // In a free game the sides are not judged, and keep the values of the spin before.
+    if (!freeGame.bonusTime) {
+        left_ = std::move(award.left);
+        right_ = std::move(award.right);
+        real_ = values;
+    } else {
+        left_.cells.clear();
+        right_.cells.clear();
+    }
+    return std::move(award.outcome);
+}
+
+bool SideBonusGame::Anticipates(int reel) const {
+    return !freeGame.bonusTime && reel >= 1 && FollowsScatters(reel) &&
+           outcome.scatters.UpTo(reel) <= kMostScattersHeld;
+}
+
+void SideBonusGame::OnReelLanded(int reel) {
+    flicker_ = false;
+    SlotGame::OnReelLanded(reel);
+}
+
+void SideBonusGame::QuickResult() {
+    flicker_ = false;
+    SlotGame::QuickResult();
+}
+
+Routine SideBonusGame::ShowFeatures() {
+    if (left_.IsWin() || right_.IsWin()) {
+        Flags().準備完成 = false;  // a settlement runs its time
+        GameAudio().PlaySound(lightning);
+        winShow->ShowCells(left_.cells);
+        winShow->ShowCells(right_.cells);
+        co_await Seconds(kSettleOpening);
+        std::vector<BannerText::Row> rows;
+        for (const SideBonus* side : {&left_, &right_}) {
+            if (side->IsWin()) {
+                rows.push_back({side == &left_ ? Tr("sbn.left") : Tr("sbn.right"), ScoreText(side->win)});
+            }
+        }
+        GameAudio().PlaySound(bonus);
+        banner->Open({.title = Tr("sbn.settlement"), .rows = rows});
+        co_await Seconds(UserInterfaceInfo().CheckAuto() ? kSettleShownInAuto : kSettleShown);
+        banner->Close();
+        co_await Seconds(kSettleAfter);
+        Flags().準備完成 = true;
+    }
+    co_await SlotGame::ShowFeatures();
+}
+
+void SideBonusGame::Highlight(CellView& view, int cell, bool on) const {
+    const int symbol = reels->mResult.at(cell);
+    const Color frame = symbol == Wild ? kWildFrame : symbol == Scatter ? kScatterFrame : kLineFrame;
+    view.Frame(on && symbol != L_Bonus && symbol != R_Bonus, frame);
+    view.Pulse(on);
+}
+
+}  // namespace gh::side_bonus
