@@ -109,6 +109,18 @@ void PrizeGrizzly_QvGM::DimLineNumbers(bool dim) {
     }
 }
 
+// The new spins are on the panel as soon as the message opens.
+Routine PrizeGrizzly_QvGM::ShowRetrigger() {
+    const int added = freeGame.NewSpins();
+    freeGame.Recount();
+    LocalUpdate();
+    GameAudio().PlaySound(cues.retrigger);
+    banner->Open(MoreFreeSpinsText(added));
+    co_await Seconds(times.message);
+    banner->Close();
+    co_await Seconds(times.afterMessage);
+}
+
 // The last free spin has no mini game; its prize is in the settlement all the same.
 Routine PrizeGrizzly_QvGM::ShowFeatures() {
     return Round().Bonus != 0 && !IsLastFreeSpin() ? PlayMiniGame() : SlotGame::ShowFeatures();

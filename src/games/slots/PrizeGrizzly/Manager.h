@@ -28,6 +28,7 @@ private:
     void ShowWins() override;
     Routine LineNumberBlink();
     void DimLineNumbers(bool dim);
+    Routine ShowRetrigger() override;
     Routine ShowFeatures() override;
     Routine PlayMiniGame();
     Routine ShowSettlement() override;

@@ -38,6 +38,10 @@ TEST_F(PrizeGrizzlyRound, FreeSpinsWaitForATapNeedNoCreditAndSettleWithEveryWin)
     const double wonBefore = Slot().freeGame.FeatureWin;
     Server().account().balance = 0;
     MainUser().SetCurCredit(0);
+    // The added spins are counted on the panel while the message is up.
+    const std::string more = Tr("slot.more_free_spins").Str();
+    PlayUntil("the retrigger", [&] { return Slot().banner->IsOpen() && TextOf("BannerTitle") == more; });
+    EXPECT_EQ(Slot().freeGame.spins, Round().FreeGameRoundTotal - Round().FreeGameRound);
     PlayUntil("the settlement", [] { return IsLastFreeSpin() && Slot().banner->IsOpen(); });
     EXPECT_GE(Round().FreeGameRoundTotal, 2 * kFreeSpins);
     EXPECT_EQ(TextOf("BannerHeadline"), ScoreText(wonBefore + Server().account().balance));
