@@ -63,13 +63,19 @@ bool DrawAward(Node& card, const HistoryLine& line, int rows) {
 bool AddLine(ScrollView& list, std::string_view name, const HistoryLine& line, int rows) {
     const float width = list.GetNode().size.x;
     Node& card = AddImage(list.content, name, line.lit ? "History_Lit" : "Card", {}, {width, kLineHeight}).GetNode();
-    const auto addText = [&](const char* textName, const std::string& text, int column, Color color) {
-        AddText(card, textName, text, {kColumns[column].x * width, 0}, {kColumns[column].y * width, kLineHeight - 8},
+    const auto addText = [&](const char* textName, const std::string& text, int column, Color color, float y = 0) {
+        AddText(card, textName, text, {kColumns[column].x * width, y}, {kColumns[column].y * width, kLineHeight - 8},
                 look::kValue.Sized(23).Colored(color));
     };
     addText("Odds", line.odds, 1, kWhite);
     addText("Bet", AmountText(line.bet), 2, kWhite);
-    addText("Win", AmountText(line.win), 3, look::kGold);
+    if (line.winTimes > 1 && line.win) {
+        constexpr float kRaised = 12;
+        addText("Win", AmountText(*line.win / line.winTimes), 3, look::kGold, kRaised);
+        addText("WinTimes", fmt::format("x{}", line.winTimes), 3, kWhite, -2 * kRaised);
+    } else {
+        addText("Win", AmountText(line.win), 3, look::kGold);
+    }
     return DrawAward(card, line, rows);
 }
 

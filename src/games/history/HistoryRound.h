@@ -40,6 +40,8 @@ struct HistoryLine {
     std::string odds = "-";
     std::optional<double> bet{};  // none reads "-"
     std::optional<double> win{};
+    // Above 1, the win cell shows the win before that multiplier, with "x" and the multiplier below it.
+    int winTimes = 0;
     bool lit = false;  // stands out: the spot that won
 };
 

@@ -106,9 +106,9 @@ private:
             const auto index = static_cast<std::size_t>(type);
             const int odds = index < kNormalMagnification.size() ? kNormalMagnification[index] : 0;
             const bool isCounted = type != EFishType::RainbowGunCrab && type != EFishType::JellyFish;
-            HistoryLine line{.icon = FishIcon(type), .bet = bet_, .win = kill.Number(2)};
+            HistoryLine line{.icon = FishIcon(type), .bet = bet_, .win = kill.Number(2), .winTimes = multiple};
             if (isCounted) line.label = "x" + (oneOfEach ? "1" : kill[1]);
-            if (odds > 0) line.odds = multiple > 0 ? fmt::format("{} x{}", odds, multiple) : std::to_string(odds);
+            if (odds > 0) line.odds = std::to_string(odds);
             step_.lines.push_back(line);
         }
     }
