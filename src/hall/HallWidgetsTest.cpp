@@ -86,6 +86,27 @@ TEST_F(HallWidgetsTest, TheInformationPanelTurnsThroughOwnPagesAndBrandAdvertsWi
     EXPECT_FALSE(panel.IsRunning());
 }
 
+TEST_F(HallWidgetsTest, ALonePageIsCopiedOnceAtEveryShowingAndTheTwoTakeTurns) {
+    auto& panel = AddInformationPanel(screen, "Coin", {{"Own", [](Node&) {}}});
+    const auto centred = [&] {
+        std::vector<const Node*> shown;
+        for (const auto& page : panel.items) {
+            if (std::abs(page->WorldPosition().x) < 1) shown.push_back(page.Get());
+        }
+        return shown;
+    };
+    for (int showing = 0; showing < 2; ++showing) {
+        panel.canvasObj->SetActive(true);
+        ASSERT_EQ(panel.items.size(), 2u) << "showing " << showing;
+        engine.Run(1.5);
+        EXPECT_THAT(centred(), ElementsAre(panel.items.front().Get()));
+        engine.Run(5);
+        EXPECT_THAT(centred(), ElementsAre(panel.items.back().Get()));
+        panel.canvasObj->SetActive(false);
+        engine.Step();
+    }
+}
+
 TEST_F(HallWidgetsTest, ARowPulledPastItsEndFollowsTheFingerMostOfTheWay) {
     auto& row = AddScrollView<GamePlaneScrollRect>(screen, "Row", {}, {1000, 400}, Axis::Horizontal);
     row.content->size.x = 3000;
