@@ -74,6 +74,22 @@ TEST_F(KitTest, AHeldReelWaitsUnlessInTurboOrTapped) {
     EXPECT_NEAR(StepUntil([&] { return reels.getResult; }), 0.05, 0.02);
 }
 
+Routine ThenMark(Routine inner, bool& done) {
+    co_await inner;
+    done = true;
+}
+
+TEST_F(KitTest, ALeadAndATailFrameTheStopsOfEveryCell) {
+    ReelSet& reels = AddReels({.grid = Grid(2, 2), .style = ReelStyle::PerCell}, {1, 2, 3, 4});
+    bool done = false;
+    reels.ReelRoll(ThenMark(reels.StopInTurn({.lead = 0.33f, .gap = 0.11f, .tail = 0.33f}), done));
+    EXPECT_NEAR(StepUntil([&] { return reels.getResult; }), 0.33 + 4 * 0.11, 0.05);
+    EXPECT_NEAR(StepUntil([&] { return done; }), 0.33, 0.05);
+    StepUntil([&] { return reels.AtRest(); });
+    EXPECT_THAT(landed, ElementsAre(0, 1, 2, 3));
+    ExpectShown(reels, {1, 2, 3, 4});
+}
+
 TEST_F(KitTest, ACascadeEndsWithEveryCellInPlace) {
     ReelSet& reels = AddReels({.grid = Grid(2, 3)}, {1, 2, 3, 4, 5, 6});
     const RoutineHandle cascade = reels.StartRoutine([&reels]() -> Routine {

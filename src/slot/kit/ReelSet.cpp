@@ -98,6 +98,9 @@ Routine ReelSet::StopInTurn(StopRhythm rhythm, std::function<bool(int reel)> hol
         co_return;
     }
     const std::vector<int> order = rhythm.order.empty() ? FirstNumbers(ReelCount()) : rhythm.order;
+    if (rhythm.lead > 0) {
+        co_await Seconds(rhythm.lead);
+    }
     for (int reel : order) {
         if (!ReelAt(reel).IsSpinning()) {
             continue;
@@ -110,6 +113,9 @@ Routine ReelSet::StopInTurn(StopRhythm rhythm, std::function<bool(int reel)> hol
             co_await Seconds(rhythm.gap);
         }
         Stop(reel);
+    }
+    if (rhythm.tail > 0) {
+        co_await Seconds(rhythm.tail);
     }
 }
 
