@@ -114,11 +114,11 @@ Routine SlotGame::OpenFreeGame() {
 Routine SlotGame::ShowRetrigger() {
     GameAudio().PlaySound(cues.retrigger);
     banner->Open(MoreFreeSpinsText(freeGame.NewSpins()));
-    co_await Seconds(times.message);
+    co_await Seconds(times.retrigger >= 0 ? times.retrigger : times.message);
     freeGame.Recount();
     LocalUpdate();
     banner->Close();
-    co_await Seconds(times.afterMessage);
+    co_await Seconds(times.afterRetrigger >= 0 ? times.afterRetrigger : times.afterMessage);
 }
 
 void SlotGame::LocalUpdate() {

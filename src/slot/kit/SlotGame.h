@@ -34,6 +34,9 @@ struct RoundTimes {
     float opening = 2.5f;  // the free-spins banner; 0 for none
     float message = 3;     // the retrigger and settlement banners
     float afterMessage = 2;
+    // The retrigger banner and the wait after it; below 0, as the two above.
+    float retrigger = -1;
+    float afterRetrigger = -1;
 };
 
 class SlotGame : public Slot_QvGM_Base {
