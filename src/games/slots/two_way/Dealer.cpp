@@ -26,7 +26,14 @@ const std::vector<SymbolOdds> kOdds{
 
 // No board wins free spins in these games, but a server may grant some.
 constexpr std::string_view kGranted = "free-games";
+constexpr std::string_view kGrantedWithMore = "retrigger";
+constexpr std::string_view kGrantedAgain = "again";
 constexpr int kGrantedSpins = 5;
+
+bool IsGranted(const Spin& spin) {
+    return spin.scenario == kGranted || spin.scenario == kGrantedWithMore ||
+           (spin.free && spin.scenario == kGrantedAgain);
+}
 
 std::string ChainText(const Win& chain) {
     return chain.amount > 0 ? WinText(AwardNumber(Scatter, chain.count), chain.wilds, chain.amount) : "";
@@ -39,9 +46,9 @@ public:
 private:
     void Judge(Player&, Spin& spin) override {
         spin.outcome = 對獎規則試算(spin.board, spin.stake).outcome;
-        if (spin.scenario == kGranted) {
+        if (IsGranted(spin)) {
             spin.freeSpinsWon = kGrantedSpins;
-            spin.freeGame.multiplier = 2;
+            spin.freeGame.multiplier = spin.free ? spin.freeGame.multiplier : 2;
         }
     }
 
@@ -60,7 +67,7 @@ private:
 
 }  // namespace
 
-DealerDescriptor DescribeTwoWayDealer(GameKind kind) {
+DealerDescriptor DescribeTwoWayDealer(GameKind kind, const Scenarios& more) {
     const Scenarios own{
         {.name = "both-ways", .arrange = Both(Put(海圖, {1, 4}), Put(船錨, {8, 11, 14})), .fits = IsSmallWin},
         {.name = "five-of-a-kind", .arrange = Put(牌9, {0, 4, 8, 10, 12}), .fits = IsSmallWin},
@@ -69,7 +76,7 @@ DealerDescriptor DescribeTwoWayDealer(GameKind kind) {
         {.name = "full-chain", .arrange = Put(Scatter, {0, 4, 6, 11, 13})},
         {.name = std::string(kGranted), .then = {{.fits = IsSmallWin}}},
     };
-    return DescribeSlot<TwoWayDealer>({kind}, DefaultRoom(kPaths), StockScenarios() + own);
+    return DescribeSlot<TwoWayDealer>({kind}, DefaultRoom(kPaths), StockScenarios() + own + more);
 }
 
 }  // namespace gh::server

@@ -67,7 +67,9 @@ TwoWayGame::TwoWayGame() {
 }
 
 void TwoWayGame::BuildScene(Node& scene) {
-    BuildSlotScene(scene, *this, {.reels = {.grid = kGrid, .size = {930, 498}, .plainSymbols = Wild}, .lines = kLines});
+    BuildSlotScene(
+        scene, *this,
+        {.reels = {.grid = kGrid, .size = {930, 498}, .style = reelStyle, .plainSymbols = Wild}, .lines = kLines});
     AddMarkers();
     GameHistory::AddTo(scene,
                        {.read = [mark = historyCountMark](const HistoryRow& row) { return ReadRecord(row, mark); }});

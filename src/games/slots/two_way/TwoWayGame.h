@@ -27,6 +27,8 @@ protected:
 
     // Before the count of a scatter prize in the history.
     std::string_view historyCountMark = "X";
+    // Columns, or one reel for each cell.
+    ReelStyle reelStyle = ReelStyle::Columns;
 
 private:
     // Without auto play each free spin waits for a tap.
