@@ -1,0 +1,48 @@
+// ShinyChime: the two-way game as a fruit machine. Every cell spins on its own and they stop one by one; the round's
+// free game is taken up again when the player comes back to it.
+#include "games/slots/two_way/TwoWayGame.h"
+
+namespace gh {
+namespace shiny_chime {
+
+GH_ENUM(ShinyChime_Song, ShinyChime_NormalGameBGM, ShinyChime_megawin);
+GH_ENUM(ShinyChime_Sound, ShinyChime_reelstart, ShinyChime_symbol_normal, ShinyChime_symbol_scatter,
+        ShinyChime_symbol_wild);
+
+class ShinyChime_QvGM : public two_way::TwoWayGame {
+public:
+    ShinyChime_QvGM() {
+        using enum ShinyChime_Sound;
+        cues = {.normalSong = ShinyChime_Song::ShinyChime_NormalGameBGM,
+                .reelStart = ShinyChime_reelstart,
+                .win = ShinyChime_symbol_normal,
+                .wildWin = ShinyChime_symbol_wild,
+                .scatterWin = ShinyChime_symbol_scatter};
+        megaWinSong = ShinyChime_Song::ShinyChime_megawin;
+        reelStyle = ReelStyle::PerCell;
+        rhythm = {.lead = 0.33f, .gap = 0.11f, .tail = 0.33f, .turboWait = 0.5f};
+        times.settle = 0.8f;
+        times.retrigger = 4;
+        times.afterRetrigger = 3;
+        endDelay = 1.4f;
+    }
+
+private:
+    // While it spins a cell shows the fruit alone.
+    int SpinSymbol(int) const override { return Random::Range(two_way::牌9, two_way::船舵); }
+    // The cells land without a sound; when the last is in, the spinning sound stops.
+    void OnReelLanded(int) override {
+        if (reels->rollEnd == reels->ReelCount()) {
+            GameAudio().StopSound(cues.reelStart);
+        }
+    }
+};
+
+}  // namespace shiny_chime
+
+GameDescriptor DescribeShinyChime() {
+    using namespace shiny_chime;
+    return two_way::Describe<ShinyChime_QvGM>(GameKind::ShinyChime, SoundsOf<ShinyChime_Song, ShinyChime_Sound>());
+}
+
+}  // namespace gh
