@@ -22,10 +22,10 @@ public:
         rhythm.turboWait = 0;
         endDelay = 1.4f;
         historyCountMark = "×";
+        darkensLosingPaths = true;
     }
 
 private:
-    void MarkPath(Node& marker, bool wins) const override { marker.alpha = wins ? 1 : 0.3f; }
     int SpinSymbol(int) const override { return Random::Range(two_way::牌9, two_way::Scatter + 1); }
 };
 

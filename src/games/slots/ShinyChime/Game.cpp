@@ -25,6 +25,7 @@ public:
         times.retrigger = 4;
         times.afterRetrigger = 3;
         endDelay = 1.4f;
+        darkensLosingPaths = true;
     }
 
 private:

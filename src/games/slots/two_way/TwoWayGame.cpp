@@ -129,7 +129,11 @@ void TwoWayGame::ShowWins() {
 }
 
 void TwoWayGame::MarkPath(Node& marker, bool wins) const {
-    marker.SetScale(wins ? 1.35f : 1);
+    if (darkensLosingPaths) {
+        marker.alpha = wins ? 1 : 0.3f;
+    } else {
+        marker.SetScale(wins ? 1.35f : 1);
+    }
 }
 
 }  // namespace gh::two_way

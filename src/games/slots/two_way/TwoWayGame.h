@@ -21,8 +21,8 @@ public:
     void ReelRoll() override;
 
 protected:
-    // The marker on one side of a path, after a spin with line wins; by default a winning one swells.
-    virtual void MarkPath(Node& marker, bool wins) const;
+    // After a spin with line wins the markers of the winning paths swell, or else those of the others darken.
+    bool darkensLosingPaths = false;
     virtual int SpinSymbol(int reel) const;
 
     // Before the count of a scatter prize in the history.
@@ -37,6 +37,7 @@ private:
     void OnReelLanded(int reel) override;
     void ShowWins() override;
     void AddMarkers();
+    void MarkPath(Node& marker, bool wins) const;
 
     std::vector<Ref<Node>> markers_;  // one per line, where it starts
 };
