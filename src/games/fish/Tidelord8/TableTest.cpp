@@ -193,6 +193,20 @@ TEST_F(Tidelord8Table, TheLockGunChargesOneBetAndItsHitTheMultiple) {
     ExpectCreditSettled();
 }
 
+TEST_F(Tidelord8Table, ASwitchOfBasicGunKeepsTheAimAndTellsIt) {
+    SitAt(1);
+    Tap(Table().MainPlayer->GunPosition() + Vec2(300, 300));
+    Wait(0.1);
+    const float aim = Sent("Fire").back().GunAngle;
+    const float rotation = Table().MainPlayer->weaponController->GetNode().rotation.z;
+    ASSERT_GT(std::abs(DeltaAngle(rotation, 0)), 10);
+    Tap("ChangeWeaponButton");
+    Wait(0.1);
+    EXPECT_EQ(Sent("Move").back().GunType, 2);
+    EXPECT_NEAR(Sent("Move").back().GunAngle, aim, 0.01);
+    EXPECT_NEAR(Table().MainPlayer->weaponController->GetNode().rotation.z, rotation, 0.01);
+}
+
 TEST_F(Tidelord8Table, TheLightningGunStopsWithTheCreditAndItsReleaseIsFree) {
     Server().account().balance = 4.5;
     SitAt(1);

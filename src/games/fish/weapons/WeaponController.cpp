@@ -74,7 +74,7 @@ bool WeaponController::ChangeWeapon(WeaponType type, double bet, Fish* from, con
     }
     currentWeapon = weapon;
     currentWeaponType = type;
-    if (type != WeaponType::Lock) ResetAim();
+    if (!IsBasicGun(type)) ResetAim();  // a basic gun keeps the aim of the one before
     ShowBarrel(IsBasicGun(type) || type == WeaponType::JellyFish);
     if (IsBasicGun(type)) {
         norrmalWeaponType = type;
