@@ -538,6 +538,27 @@ TEST_F(Tidelord8Table, ANeighbourJoinsWinsAJackpotToTheCentAndLeaves) {
     EXPECT_FALSE(Table().Seat(seat).havePlayer);
 }
 
+TEST_F(Tidelord8Table, ABuddhaCaughtByANeighbourDrawsEachWaveForItsOwnTime) {
+    SitAt(1);
+    server::Player& neighbour = *Dealer().Neighbour();
+    neighbour.account.balance = 0;  // so that it doesn't shoot
+    Wait(1);
+    const int fishNo = BringIntoSight(Buddha).uuid;
+    Receive(CommandType::GetWin, {.GunNum = neighbour.seat,
+                                  .GunType = 1,
+                                  .BetCoin = 100,
+                                  .FishNo = fishNo,
+                                  .Credit = 10000,
+                                  .Win = 1600,
+                                  .Info = "100,5,8,2,2,1_3,3_2"});
+    // 17.63 s to the bag, a coin wave of 2.59 s, a dragon wave of 5.15 s and 2.6 s to close.
+    Wait(27.7);
+    EXPECT_NE(Table().fishManager->FindFishNo(fishNo), nullptr);
+    Wait(0.5);
+    EXPECT_EQ(Table().fishManager->FindFishNo(fishNo), nullptr);
+    EXPECT_FALSE(Table().MainPlayer->weaponController->IsLockWeapon);
+}
+
 TEST_F(Tidelord8Table, AJackpotWhoseFishIsGoneIsStillShownAndReported) {
     SitAt(1);
     Dealer().WinJackpot(*Dealer().PlayerAt(1), JpAward::MEGA, 99999);

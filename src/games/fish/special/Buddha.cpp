@@ -60,7 +60,8 @@ public:
         });
     }
 
-    Routine DrawWaves() {
+    // When another player caught him, a dragon's wave is half a second shorter.
+    Routine DrawWaves(bool isOwnShow) {
         for (const BuddhaDraw::Wave wave : draw_.waves) {
             MusicMessage::SpecialFish_Buddha_Dig();
             Pose("Buddha05_ReadyToDig");
@@ -71,7 +72,7 @@ public:
             Pose("Buddha04_DanceLoop", true);
             if (wave.prize == BuddhaDraw::kCoins) co_await DrawCoins(wave.value);
             if (wave.prize == BuddhaDraw::kCarp) co_await DrawCarp(wave.value);
-            if (wave.prize == BuddhaDraw::kDragon) co_await DrawDragon(wave.value);
+            if (wave.prize == BuddhaDraw::kDragon) co_await DrawDragon(wave.value, isOwnShow ? 2 : 1.5);
         }
     }
 
@@ -136,7 +137,7 @@ private:
         MusicMessage::SpecialFish_Buddha_Draw_Carp(false);
     }
 
-    Routine DrawDragon(int multiplier) {
+    Routine DrawDragon(int multiplier, double afterStrike) {
         MusicMessage::SpecialFish_Buddha_Draw_Dragon(true);
         Leap("Show_Wyrm", 380, *board3, 1.73);
         co_await Seconds(1.73);
@@ -146,7 +147,7 @@ private:
         B3T->SetText(Times(multiplier));
         co_await Seconds(0.5);
         Thunder(*this, board3->position.XY(), 420, kGoldTheme.light);
-        co_await Seconds(2);
+        co_await Seconds(afterStrike);
         MusicMessage::SpecialFish_Buddha_Draw_Dragon(false);
     }
 
@@ -232,7 +233,7 @@ private:
         co_await Seconds(1.33);
         MusicMessage::SpecialFish_Buddha_Catch();
         co_await Seconds(1.6);
-        co_await buddha.DrawWaves();
+        co_await buddha.DrawWaves(true);
         co_await Bless(buddha);
 
         for (Node* gone : {&heaven, &logo, buddha.figure.Get()}) Tweens::Fade(*gone, 0, 1);
@@ -297,7 +298,7 @@ private:
         co_await Seconds(3);
         buddha.TakeOutBag();
         co_await Seconds(3.93);
-        co_await buddha.DrawWaves();
+        co_await buddha.DrawWaves(false);
         MusicMessage::SpecialFish_Buddha_Declare(false);
         buddha.PutBagAway();
         co_await Seconds(1.6);
