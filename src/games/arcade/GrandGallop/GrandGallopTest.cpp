@@ -4,6 +4,7 @@
 #include "core/notices/Marquees.h"
 #include "devtools/drive/Sight.h"
 #include "engine/Time.h"
+#include "engine/widgets/Text.h"
 #include "games/arcade/GrandGallop/BetPlane.h"
 #include "games/arcade/GrandGallop/Manager.h"
 #include "games/arcade/GrandGallop/View.h"
@@ -213,6 +214,27 @@ TEST_F(GrandGallopTest, TheResultPlaneMarksTheSeatsOfTheRound) {
         EXPECT_GT(free, 0);
         PlayToNextBetTime();
     }
+}
+
+// The result plane's row: this round's winners first, their odds with thousands separators, then the earlier rounds'
+// entries with plain odds; an earlier round without a pair leaves its cell blank.
+TEST_F(GrandGallopTest, TheResultRowWritesThisRoundsOddsGrouped) {
+    Sit();
+    game().resultRounds->Show({{.mainLamp = {GGR_5_6}, .subLamp = {1000}, .jackpot = 3},
+                               {.mainLamp = {GGR_1_6, kNoPair, GGR_2_4}, .subLamp = {1000, 0, 20}}},
+                              1);
+    const Node& row = game().resultRounds->GetNode();
+    const auto text = [&](int cell, std::string_view part) {
+        return row.Child(fmt::format("Round{}", cell)).Child(part).Get<Text>().GetText();
+    };
+    EXPECT_EQ(text(0, "Pair"), "5-6");
+    EXPECT_EQ(text(0, "Odds"), "1,000");
+    EXPECT_EQ(text(0, "Jackpot"), "JP x3");
+    EXPECT_EQ(text(1, "Pair"), "1-6");
+    EXPECT_EQ(text(1, "Odds"), "1000");
+    EXPECT_EQ(text(1, "Jackpot"), " ");
+    for (const std::string_view part : {"Pair", "Odds", "Jackpot"}) EXPECT_EQ(text(2, part), " ") << part;
+    EXPECT_EQ(text(3, "Odds"), "20");
 }
 
 // The jackpot show counts its frames from its start; while the room waits for every game end it reports when the count

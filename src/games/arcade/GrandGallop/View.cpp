@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "base/Log.h"
+#include "base/Numbers.h"
 #include "core/BetFormulas.h"
 #include "core/Stores.h"
 #include "core/ui/Look.h"
@@ -389,9 +390,12 @@ void LatestRounds::Show(const std::vector<Round>& rounds, int blinking) {
     for (Cell& shown : cells_) shown.blinks = false;
     for (std::size_t index = 0; index < rounds.size(); ++index) {
         const Round& round = rounds[index];
+        // The rounds that blink are this round's: their odds are written with thousands separators ("1,000"), the
+        // earlier rounds' without.
+        const bool current = std::cmp_less(index, blinking);
         for (std::size_t entry = 0; entry < round.mainLamp.size() && cell < cells_.size(); ++entry, ++cell) {
             Cell& shown = cells_[cell];
-            shown.blinks = std::cmp_less(index, blinking);
+            shown.blinks = current;
             const int pair = round.mainLamp[entry];
             if (pair == kNoPair) {
                 shown.pair->SetText(" ");
@@ -400,7 +404,9 @@ void LatestRounds::Show(const std::vector<Round>& rounds, int blinking) {
                 continue;
             }
             shown.pair->SetText(PairLabel(pair));
-            shown.odds->SetText(entry < round.subLamp.size() ? std::to_string(round.subLamp[entry]) : " ");
+            shown.odds->SetText(entry >= round.subLamp.size() ? " "
+                                : current                     ? FormatNumber(round.subLamp[entry], "N0")
+                                                              : std::to_string(round.subLamp[entry]));
             shown.jackpot->SetText(round.jackpot != 0 ? fmt::format("JP x{}", round.jackpot) : " ");
         }
     }

@@ -118,7 +118,7 @@ public:
     // A row of them, without the predictions: the result plane's, this round's winners first.
     static LatestRounds& AddRowTo(NodeArg parent, Vec2 at);
 
-    // With no rounds the cells keep what they show. The entries of the first `blinking` rounds blink.
+    // With no rounds the cells keep what they show. The entries of the first `blinking` rounds, this round's, blink.
     void Show(const std::vector<Round>& rounds, int blinking = 0);
 
     // The round's three predictions, below the cells.
