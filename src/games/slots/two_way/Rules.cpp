@@ -6,36 +6,11 @@ namespace {
 constexpr double kWildDoubles = 2;
 const SymbolRoles kRoles{.wilds = {{Wild, kWildDoubles}}, .scatters = {Scatter}, .stacking = WildStacking::Highest};
 
-// Each reel gives its topmost scatter or wild, until one has neither. Only a scatter opens the chain.
-Win WalkChain(const Board& board, int firstReel, int direction) {
-    Win chain{.symbol = Scatter};
-    for (int reel = firstReel; reel >= 0 && reel < kGrid.Reels(); reel += direction) {
-        const Cells cells = kGrid.CellsOf(reel);
-        const auto link = std::ranges::find_if(cells, [&](int cell) { return board.at(cell) >= Wild; });
-        if (link == cells.end() || (reel == firstReel && board[*link] == Wild)) {
-            break;
-        }
-        chain.cells.push_back(*link);
-        chain.wilds += board[*link] == Wild;
-        ++chain.count;
-    }
-    return chain;
-}
+const ChainRule kChain{.scatter = Scatter, .wilds = {{Wild, kWildDoubles}}, .stacking = WildStacking::Highest};
 
 // What spans all five reels pays once, from the left.
 bool IsRepeat(const Win& fromTheRight) {
     return fromTheRight.count == kGrid.Reels();
-}
-
-void PriceChain(Win& chain, const Stake& stake, Scatters& both) {
-    chain.pay = kPays.Pay(Scatter, chain.count);
-    chain.multiplier = chain.wilds > 0 ? kWildDoubles : 1;
-    chain.amount = stake.totalBet * chain.pay * chain.multiplier;
-    if (chain.pay > 0) {
-        both.isWin = true;
-        both.amount += chain.amount;
-        both.cells.insert(both.cells.end(), chain.cells.begin(), chain.cells.end());
-    }
 }
 
 std::vector<Win> Prizes() {
@@ -74,7 +49,10 @@ const PayTable kPays{
 };
 
 Award 對獎規則試算(const Board& board, const Stake& stake) {
-    Award award{.leftChain = WalkChain(board, 0, 1), .rightChain = WalkChain(board, kGrid.Reels() - 1, -1)};
+    ChainPair chains = ChainsFromBothEnds(board, kGrid, kChain, kPays, stake.totalBet);
+    Award award{.outcome = {.scatters = std::move(chains.scatters)},
+                .leftChain = std::move(chains.left),
+                .rightChain = std::move(chains.right)};
     std::vector<Win>& wins = award.outcome.wins;
     wins = JudgeLines(kLines, std::ssize(kLines), [&](const PayLine& line) {
         Win run = WalkLine(board, line, kRoles);
@@ -84,11 +62,6 @@ Award 對獎規則試算(const Board& board, const Stake& stake) {
     });
     std::erase_if(
         wins, [&](const Win& win) { return PathOf(win.line) > stake.lines || (win.line > kPaths && IsRepeat(win)); });
-
-    PriceChain(award.leftChain, stake, award.outcome.scatters);
-    if (!IsRepeat(award.rightChain)) {
-        PriceChain(award.rightChain, stake, award.outcome.scatters);
-    }
     return award;
 }
 

@@ -1,6 +1,7 @@
 // The rules that CorsairHoard and MekongKitchen share: nine lines and chains of scatters, which pay from either side.
 #pragma once
 
+#include "slot/kit/rules/Chains.h"
 #include "slot/kit/rules/Lines.h"
 
 namespace gh::two_way {
