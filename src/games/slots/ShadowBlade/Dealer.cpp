@@ -1,0 +1,9 @@
+#include "games/slots/duel_line/Dealer.h"
+
+namespace gh::server {
+
+DealerDescriptor DescribeShadowBladeDealer() {
+    return DescribeDuelLineDealer(GameKind::ShadowBlade, {}, false);
+}
+
+}  // namespace gh::server

@@ -1,0 +1,71 @@
+// The board that covers a duel reel: the two duellists with their multipliers, a shot, blood on the loser, and the
+// winner's multiplier left on the reel as its wild value. One per reel; the manager opens them left to right.
+#pragma once
+
+#include "core/audio/SysAudioHelper.h"
+#include "engine/Build.h"
+#include "engine/Routine.h"
+
+namespace gh::duel_line {
+
+// Who stands where, and how long each beat of a duel lasts. The enemy is drawn at the top, the player's side below.
+struct DuelStyle {
+    float shootAfter = 0;        // from the start of the duel to the shot
+    float gunAfter = 0.6f;       // from the shot to its sound, when the player's side wins
+    float enemyGunAfter = 1;     // the same when the enemy wins
+    float bloodAfter = 0.6f;     // from the shot to the blood
+    float bloodTime = 1;         // the blood's fade-in
+    float winPoseAfter = 1.7f;   // from the blood's start to the winner's pose
+    float winIdleTime = 0.5f;    // the pose's opening, until it stands in its idle
+    float holdPose = 5;          // the pose stays so long before the board rests
+    bool enemyWinsTies = false;  // which side a duel whose two values are equal goes to
+};
+
+// The sounds of a duel; one left empty is silent.
+struct DuelCues {
+    AudioTag gun;                      // the shot, after its delay
+    AudioTag hurtVoice, hurt1, hurt2;  // the enemy falls
+    AudioTag weapon;                   // the enemy strikes
+    AudioTag finalWin, playerVoice, enemyVoice;
+    AudioTag finalGun;  // with the final pose
+};
+
+class DuelBoard : public Component {
+public:
+    // Over the reel's cells: `at` and `size` are the reel's in its parent.
+    static DuelBoard& AddTo(NodeArg parent, int reel, Vec2 at, Vec2 size);
+
+    DuelStyle style;
+    DuelCues cues;
+
+    // The duel of the round: the winner's value, the enemy's and the player's side's. It ends once the winner stands
+    // in its pose, however the animation went; the pose itself stays on for holdPose.
+    Routine Duel(int winner, int enemy, int player);
+    // The pose of the win show; with no duel on the reel it only lights the frame.
+    void FinalDuelWinner(int winner, int enemy, int player);
+    // The flash over the reel as it turns into its duel, and back into wilds.
+    void Flash();
+    // Back to rest, hidden.
+    void BackToDefault();
+    bool InWinIdle() const { return winIdle_; }
+    bool IsShown() const { return GetNode().ActiveSelf(); }
+
+    Ref<Text> upText, downText, finalText;
+    Ref<Node> finalWild, upBlood, downBlood, frame, trans;
+    Ref<Animator> enemy, player;
+
+private:
+    enum class Side { Nobody, Enemy, Player };
+    Side WinnerOf(int winner, int enemy, int player) const;
+    Routine ShowBlood(Side side);
+    Routine PlayLater(float seconds, AudioTag sound);
+    void ShowFinal(int value);
+
+    int reel_ = 0;
+    bool winIdle_ = false;
+    std::vector<RoutineHandle> running_;
+};
+
+std::string MultiplierText(int value);
+
+}  // namespace gh::duel_line

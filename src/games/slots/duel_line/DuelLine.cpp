@@ -1,0 +1,181 @@
+#include "games/slots/duel_line/DuelLine.h"
+
+#include "games/history/SlotRecords.h"
+#include "rooms/DecoderSteps.h"
+#include "slot/kit/HelpPages.h"
+
+namespace gh::duel_line {
+namespace {
+
+constexpr Vec2 kLandscapeWindow{760, 540};
+constexpr Vec2 kUprightWindow{700, 620};
+constexpr Vec2 kDebugBoxAt{-160, 420};
+constexpr Vec2 kDebugBoxSize{300, 300};
+
+// A reel's duel in the record: the enemy's value, the player's side's and the winner's.
+struct RecordedDuel {
+    int enemy = 0, player = 0, winner = 0;
+};
+
+std::vector<RecordedDuel> ReadDuels(const RecordText& field) {
+    const RecordText lists(field[0], '_');
+    const std::vector<int> enemy = lists.Cut(0, ',').Ints();
+    const std::vector<int> player = lists.Cut(1, ',').Ints();
+    const std::vector<int> winner = lists.Cut(2, ',').Ints();
+    std::vector<RecordedDuel> duels(kReels);
+    for (int reel = 0; reel < kReels; ++reel) {
+        const auto at = [reel](const std::vector<int>& values) { return reel < std::ssize(values) ? values[reel] : 0; };
+        duels[reel] = {at(enemy), at(player), at(winner)};
+    }
+    return duels;
+}
+
+Node& AddOpening(Node& scene) {
+    Node& opening = AddCanvas(scene, "Opening", SortingLayer::Default, kBannerOrder + 1);
+    AddShade(opening, "OpeningShade", kBlack);
+    AddBackdrop(opening, "OpeningArt", "OpeningArt");
+    Node& enemy = AddImage(opening, "OpeningEnemy", "DuelEnemy", {-300, 20}, {320, 320}).GetNode();
+    enemy.Add<Animator>(Clip("Enter", 3.6).During(0, 0.8).Slide({-500, 0}, {}).During(3.4, 3.6).Shake(10));
+    Node& player = AddImage(opening, "OpeningPlayer", "DuelPlayer", {300, 20}, {320, 320}).GetNode();
+    player.Add<Animator>(Clip("Enter", 3.6).During(0, 0.8).Slide({500, 0}, {}).During(3.4, 3.6).Shake(10));
+    Node& title = AddImage(opening, "OpeningTitle", "Logo", {0, 220}, {520, 250}).GetNode();
+    title.Add<Animator>(Clip("Show", 6.6).During(3.6, 4.2).Pop().During(4.2, 6.6).Pulse(0.04f, 3));
+    Node& slash = AddImage(opening, "OpeningSlash", "OpeningSlash", {0, 20}, {900, 200}).GetNode();
+    slash.Add<Animator>(Clip("Cut", 6.6).During(3.5, 3.7).Fade(0, 1).During(3.7, 4.6).Fade(1, 0));
+    return opening;
+}
+
+}  // namespace
+
+void DecodeRound(const GameData& round) {
+    const GameInfo& info = *round.gameInfo;
+    decode::Credit(round);
+    Round().EnemyFightMove = info.EnemyFightMove;
+    Round().PlayerFightMove = info.PlayerFightMove;
+    Round().LeftWild_X = info.SlotIcon;
+    decode::FreeGame(round, decode::kFull.WithBetCheck().WithIndepMode());
+    Round().JpGamePoint = info.JpGrand;
+    Round().JPGameMajorShow = info.JpMajor;
+    Round().JPGameMinorShow = info.JpMinor;
+    Round().Bonus = info.Bonus;
+    decode::Jackpot(round);
+    decode::RedEnvelope(round);
+    // The cells come in MagnificationForm; publishing them releases the game, so they come last.
+    Round().SlotInfo = decode::ToCells(info.MagnificationForm);
+}
+
+HistoryRound ReadRecord(const HistoryRow& row) {
+    const RecordText parts(row.result, ';');
+    std::vector<int> cells = parts.Cut(0, ',').Ints();
+    const std::vector<RecordedDuel> duels = ReadDuels(parts.Cut(3, ';'));
+    // A duel's bar covers its reel.
+    for (int reel = 0; reel < kReels && std::ssize(cells) >= kGrid.CellCount(); ++reel) {
+        if (duels[reel].winner != 0) {
+            for (const int cell : kGrid.CellsOf(reel)) {
+                cells[cell] = Duel;
+            }
+        }
+    }
+    HistoryStep spin{.board = HistoryBoard::Of(cells, kReels, kRows)};
+    for (const RecordText& award : parts.Entries(1)) {
+        if (!award.Has(0) || !award.Has(2) || !award.Has(4)) {
+            continue;
+        }
+        const int wildOdds = award.Int(3);
+        const std::string odds = award[2] + (wildOdds > 1 ? " × " + MultiplierText(wildOdds) : "");
+        if (award.Int(0) >= 1 && award.Int(0) <= std::ssize(kLines)) {
+            spin.lines.push_back(PayLineRow(kGrid, kLines, award.Int(0), odds, row, award.Number(4)));
+        } else {
+            spin.lines.push_back(SymbolCountRow(Scatter, award.Int(1) % 10, odds, award.Number(4)));
+        }
+    }
+    for (int reel = 0; reel < kReels; ++reel) {
+        if (duels[reel].winner != 0) {
+            spin.title = Tr("duel.history.duels");
+            break;
+        }
+    }
+    HistoryRound round{.steps = {spin}};
+    const RecordText free = parts.Cut(2, '_');
+    if (free.Has(0)) {
+        NoteFreeSpin(round, free, 1);
+    }
+    return round;
+}
+
+std::vector<HelpPage> Help(bool scattersPay) {
+    const auto pays = [scattersPay] {
+        PayTable table = kPays;
+        if (scattersPay) {
+            const PayTable server = ScatterPays(Room().MagnificationForm);
+            for (const auto& [count, pay] : server.PaysOf(Scatter)) {
+                table.Set(Scatter, count, pay);
+            }
+        }
+        return table;
+    };
+    return {PayTablePage(pays, Tr(scattersPay ? "duel.help.pays" : "slot.help.line_pays")),
+            FeaturesPage({{{Wild}, Tr("slot.wild"), Tr("duel.help.wild")},
+                          {{Duel}, Tr("duel.duel"), Tr("duel.help.duel")},
+                          {{Scatter}, Tr("slot.scatter"), Tr("duel.help.scatter", kFreeSpins)}}),
+            LinesPage(kGrid, kLines)};
+}
+
+Node& DuelLineGame::BuildScene(Node& scene) {
+    const bool upright = Is(DuelEdition::FrontierGulch3);
+    Node& stage = BuildSlotScene(
+        scene, *this,
+        {.reels = {.grid = kGrid, .size = upright ? kUprightWindow : kLandscapeWindow, .plainSymbols = High1},
+         .lines = kLines,
+         .offset = upright ? Vec2(0, -40) : Vec2()});
+    for (int reel = 0; reel < kReels; ++reel) {
+        Node& strip = reels->ReelAt(reel).GetNode();
+        DuelBoard& board = DuelBoard::AddTo(*reels, reel, strip.position.XY(), strip.size);
+        board.cues = sounds.duel;
+        switch (edition()) {
+            case DuelEdition::ShadowBlade:
+                board.style = {.shootAfter = 0,
+                               .gunAfter = 0,
+                               .enemyGunAfter = 0,
+                               .bloodAfter = 0.6f,
+                               .bloodTime = 1,
+                               .winPoseAfter = 1.7f,
+                               .winIdleTime = 0.3f};
+                break;
+            case DuelEdition::FrontierGulch3H:
+                board.style = {.shootAfter = 0.7f,
+                               .gunAfter = 0.6f,
+                               .enemyGunAfter = 1,
+                               .bloodAfter = 1.2f,
+                               .bloodTime = 1,
+                               .winPoseAfter = 2,
+                               .winIdleTime = 0.5f};
+                break;
+            case DuelEdition::FrontierGulch3:
+                board.style = {.shootAfter = 0,
+                               .gunAfter = 1,
+                               .enemyGunAfter = 0.6f,
+                               .bloodAfter = 1.2f,
+                               .bloodTime = 0.3f,
+                               .winPoseAfter = 2.5f,
+                               .winIdleTime = 0,
+                               .enemyWinsTies = true};
+                break;
+        }
+        SuperWildControllers.emplace_back(board);
+    }
+    if (Is(DuelEdition::ShadowBlade)) {
+        opening = AddOpening(scene);
+    }
+    if (upright) {
+        buyPanel = AddBuyPanel(scene, *this, {0, 500});
+        Image& box = Hidden(AddBox(scene, "DebugOverlay", Gray(0, 0.85f), kDebugBoxAt, kDebugBoxSize));
+        SetSorting(box, SortingLayer::Sys);
+        debugText = AddText(box, "DebugText", "", {}, kDebugBoxSize - Vec2(20, 20),
+                            look::kNote.Sized(16).Colored(kWhite).Aligned(Align::Left, VAlign::Top));
+    }
+    GameHistory::AddTo(scene, {.read = ReadRecord});
+    return stage;
+}
+
+}  // namespace gh::duel_line

@@ -1,0 +1,27 @@
+// What the three duel line slots share beside the manager: the scene, the decoder, the history and the help.
+#pragma once
+
+#include "games/history/HistoryRound.h"
+#include "games/slots/duel_line/DuelLineGame.h"
+#include "lobby/HistoryPage.h"
+#include "rooms/GameDescriptor.h"
+
+namespace gh::duel_line {
+
+// The record is "cells;awards;free game;duels": an award "line_key_odds_wild odds_win,", the free game
+// "1_played_total" or empty, the duels "enemy values_player values_winners", each a list with one value per reel.
+HistoryRound ReadRecord(const HistoryRow& row);
+
+// `symbols` names the game's symbols in the help: its wild, duel wild and scatter captions come from its texts.
+std::vector<HelpPage> Help(bool scattersPay);
+
+template <class Game>
+GameDescriptor Describe(GameKind kind, GameSounds sounds, bool scattersPay = true) {
+    return {.kinds = {kind},
+            .buildScene = [](Node& scene) { AddGameManager<Game>(scene).BuildScene(scene); },
+            .room = {.decode = DecodeRound},
+            .sounds = sounds,
+            .help = Help(scattersPay)};
+}
+
+}  // namespace gh::duel_line

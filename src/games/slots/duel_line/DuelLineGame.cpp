@@ -1,0 +1,803 @@
+#include "games/slots/duel_line/DuelLineGame.h"
+
+#include "engine/Input.h"
+#include "engine/Scenes.h"
+#include "engine/motion/Animator.h"
+#include "engine/motion/Tween.h"
+#include "lobby/MachineNumberShow.h"
+#include "lobby/MainPlaneManager.h"
+#include "resources/LoadingPanel.h"
+
+namespace gh::duel_line {
+namespace {
+
+using enum DuelEdition;
+
+// The reels' stops, in seconds (all three editions).
+constexpr float kStopGap = 0.3f;
+constexpr float kHeldGap = 0.5f;
+constexpr float kFreeSpinGap = 0.2f;
+constexpr float kTurboWait = 0.2f;
+constexpr float kShadowBladeScatterDelay = 0.25f;
+constexpr float kFreeSpinAfter = 0.5f;
+constexpr float kStripFade = 1;
+
+// How long the score state gives the duels before it shows the lines.
+float DuelHold(DuelEdition edition, int duelReels) {
+    switch (edition) {
+        case ShadowBlade: return 2.5f * duelReels;
+        case FrontierGulch3H: return 3.f * duelReels;
+        case FrontierGulch3: return 6;
+    }
+    return 0;
+}
+
+int WinnerOf(int reel) {
+    const std::vector<int>& duels = Round().LeftWild_X;
+    return reel < std::ssize(duels) ? duels[reel] : 0;
+}
+
+int ValueOf(const std::vector<int>& values, int reel) {
+    return reel < std::ssize(values) ? values[reel] : 0;
+}
+
+bool Tapped() {
+    return Flags().按鈕點擊紀錄;
+}
+
+bool Skipped() {
+    return Flags().跳過滾動紀錄;
+}
+
+}  // namespace
+
+DuelLineGame::DuelLineGame(DuelEdition edition) : edition_(edition) {
+    // FrontierGulch3 steps its states every frame as well as every fixed step.
+    tick = edition == FrontierGulch3 ? Tick::Both : Tick::FixedStep;
+    times.settle = edition == FrontierGulch3 ? PLGameData::StepTimeUnite[2] : PLGameData::StepTimeUnite[0];
+}
+
+void DuelLineGame::OnStart() {
+    reels->spinSymbol = [](int) { return Random::Range(static_cast<int>(J), Wild + 1); };
+    if (opening) {
+        StartRoutine(RunOpening());
+    }
+    if (debugText) {
+        StartRoutine(RunDebugOverlay());
+    }
+    SlotGame::OnStart();
+    if (!sounds.welcome.name.empty()) {
+        After(0.5, [this] { GameAudio().PlaySound(sounds.welcome); });
+    }
+}
+
+void DuelLineGame::OnFrame() {
+    SlotGame::OnFrame();
+    if (opening && opening->ActiveSelf()) {
+        Flags().準備完成 = false;  // no spin while the opening shows
+    }
+    if (buyPanel) {
+        buyPanel->button->SetActive(!CheckFreeGame() && !freeGame.bonusTime);
+    }
+}
+
+// --- Idle ---
+
+// A series whose spins have all been played is over; one with spins left takes up its free-game look.
+void DuelLineGame::Resume() {
+    if (CheckFreeGame() && FreeGameEnd()) {
+        Round().FreeGameAction = false;
+        if (Is(ShadowBlade)) {
+            Flags().準備完成 = true;
+        }
+    }
+    if (CheckFreeGame()) {
+        freeGame.Begin(Round().FeatureWin, Round().FreeGameTotalWin);
+        FreeLook(true);
+        MainPlaneManager::Instance()->LockExit(true);
+        if (!Is(ShadowBlade)) {
+            GameAudio().PlaySong(cues.freeSong);
+        }
+    } else if (!Is(ShadowBlade)) {
+        GameAudio().PlaySong(cues.normalSong);
+    }
+    if (Is(FrontierGulch3)) {
+        LogInfo("CheckFreeGame");
+        LogInfo("GameInfoGlobal.FreeGameAction{}", Round().FreeGameAction);
+    }
+}
+
+void DuelLineGame::OnIdle() {
+    CurrentStep = "StartWait";
+    if (!Is(ShadowBlade) || !opening || !opening->ActiveSelf()) {
+        SlotGame::OnIdle();
+    }
+}
+
+Routine DuelLineGame::BeforeSpin() {
+    AutoNextRound();
+    if (freeGame.bonusTime && CheckFreeGame() && !FreeGameEnd()) {
+        Flags().準備完成 = false;
+        co_await Seconds(kFreeSpinAfter);
+    }
+    LocalUpdate();
+}
+
+// Turbo and auto play are put aside for a series and given back after it, whatever its length.
+void DuelLineGame::AutoNextRound() {
+    if (CheckFreeGame()) {
+        if (Round().FreeGameRound == 0) {
+            ChangeQuickImg();
+        } else if (!Is(FrontierGulch3) && !FreeGameEnd()) {
+            ChangeQuickImg();
+        }
+        return;
+    }
+    if (IsLastFreeSpin()) {
+        GiveBackTurboAndAuto();
+    }
+}
+
+void DuelLineGame::ChangeQuickImg() {
+    InterfaceInfomation& display = UserInterfaceInfo();
+    if (Round().FreeGameRound == 0) {
+        ifquick_ = display.IsQuick;
+        ifauto_ = display.CheckAuto();
+        autotimes_ = display.CheckAutoType() == kAutoEndless ? display.AutoTimeUnlimited : display.AutoTime;
+    }
+    if (display.IsQuick || display.CheckAuto()) {
+        display.IsQuick = false;
+        mBetController->IndepGameAutoReset();
+        mBetController->SwitchTurbo();
+    }
+}
+
+void DuelLineGame::GiveBackTurboAndAuto() {
+    UserInterfaceInfo().IsQuick |= std::exchange(ifquick_, false);
+    if (std::exchange(ifauto_, false)) {
+        UserInterfaceInfo().IsAuto = true;
+        mBetController->FreeGameEndAutoRun(autotimes_);
+    }
+    mBetController->SwitchTurbo();
+}
+
+// The remaining spins are shown when the reels start, so a retrigger shows there.
+void DuelLineGame::StartRound() {
+    if (freeGame.bonusTime) {
+        freeGame.Recount();
+    }
+    SlotGame::StartRound();
+    if (CheckFreeGame()) {
+        chk_ScatterAward = false;
+        LogInfo("免費遊戲已玩局數：{}", Round().FreeGameRound);
+        MainPlaneManager::Instance()->LockExit(true);
+    }
+}
+
+// --- Roll ---
+
+Outcome DuelLineGame::Evaluate(const Board& board) {
+    const DuelRules rules{.scatterOncePerReel = Is(FrontierGulch3), .scattersPay = !Is(FrontierGulch3)};
+    const double scatterMultiplier = CheckFreeGame() ? Round().FreeGameMultiplier : 1;
+    award_ =
+        AwardCal(board, Round().LeftWild_X, stake, rules, ScatterPays(Room().MagnificationForm), scatterMultiplier);
+    DuelGameThisRound = award_.duel;
+    SpecialSound = award_.specialSound;
+    if (award_.scatterTrigger && (Is(FrontierGulch3) || !CheckFreeGame())) {
+        chk_ScatterAward = !CheckFreeGame();
+        SpecialSound = Is(ShadowBlade) ? SpecialSound : 5;
+    }
+    return award_.outcome;
+}
+
+void DuelLineGame::ReelRoll() {
+    duel_.Stop();
+    duelPlaying_ = false;
+    winShow->ShowAmount(0);
+    for (int reel = 0; reel < kReels; ++reel) {
+        StopDuelAnim(reel);
+        scatterLineMusic_[reel] = false;
+        for (const int cell : kGrid.CellsOf(reel)) {
+            scatterLineMusic_[reel] = scatterLineMusic_[reel] || reels->mResult.at(cell) == Scatter;
+        }
+    }
+    nowScatterCount_ = 0;
+    LocalUpdate();
+    SlotGame::ReelRoll();
+}
+
+void DuelLineGame::StopDuelAnim(int reel) {
+    SuperWildControllers.at(reel)->BackToDefault();
+    Node& strip = reels->ReelAt(reel).GetNode();
+    Tweens::Kill(strip);
+    if (Is(FrontierGulch3)) {
+        Tweens::Fade(strip, 1, 0.2);
+    } else {
+        strip.alpha = 1;
+    }
+}
+
+void DuelLineGame::ScatterAppear(int count) {
+    if (count >= 1 && count <= std::ssize(sounds.scatterAppear)) {
+        GameAudio().PlaySound(sounds.scatterAppear[count - 1]);
+    }
+}
+
+Routine DuelLineGame::StopWithCount(int reel) {
+    reels->Stop(reel);
+    GameAudio().PlaySound(cues.reelStop);
+    if (scatterLineMusic_[reel]) {
+        const int count = ++nowScatterCount_;
+        if (Is(ShadowBlade)) {
+            co_await Seconds(kShadowBladeScatterDelay);
+        }
+        ScatterAppear(count);
+    }
+}
+
+// One after another, held back once two scatters show; then the duels.
+Routine DuelLineGame::ReelStop() {
+    if (CheckQuick()) {
+        co_await Seconds(kTurboWait);
+        reels->StopAll();
+        nowScatterCount_ = static_cast<int>(std::ranges::count(scatterLineMusic_, true));
+        GameAudio().PlaySound(cues.reelStop);
+        if (Is(ShadowBlade)) {
+            co_await Seconds(kShadowBladeScatterDelay);
+        }
+        ScatterAppear(nowScatterCount_);
+        StartDuels();
+        co_return;
+    }
+    const Scatters& scatters = outcome.scatters;
+    for (int reel = 0; reel < kReels; ++reel) {
+        const int shown = scatters.UpTo(reel);
+        if (shown < 2) {
+            co_await Seconds(kStopGap);
+        } else if (shown <= 5 && reel > 0 && shown == 2 && scatters.UpTo(reel - 1) == 1) {
+            co_await Seconds(kStopGap);
+            co_await NextFrame();
+        } else if (shown <= 5) {
+            co_await Seconds(kHeldGap);
+            reels->ShowHint(reel, true);
+            if (Is(FrontierGulch3H)) {
+                co_await Seconds(0.3);
+            }
+            co_await Seconds(Is(ShadowBlade) ? 2.5 : 1.3);
+        } else {
+            co_await NextFrame();
+        }
+        if (!Is(FrontierGulch3) && IsFreeSpin()) {
+            co_await Seconds(kFreeSpinGap);
+        }
+        co_await StopWithCount(reel);
+    }
+    StartDuels();
+}
+
+void DuelLineGame::QuickResult() {
+    reels->QuickResult();
+    nowScatterCount_ = static_cast<int>(std::ranges::count(scatterLineMusic_, true));
+    if (Is(FrontierGulch3)) {
+        GameAudio().PlaySound(cues.reelStop);
+        ScatterAppear(nowScatterCount_);
+    } else {
+        LogInfo("快速結果");
+        ScatterAppear(nowScatterCount_);
+        GameAudio().PlaySound(cues.reelStop);
+    }
+    Flags().跳過滾動紀錄 = true;
+    Flags().準備完成 = false;
+    StartDuels();
+}
+
+void DuelLineGame::OnReelLanded(int reel) {
+    for (const int cell : reels->CellsOf(reel)) {
+        if (reels->mResult.at(cell) == Scatter) {
+            reels->Cell(cell).Land();
+        }
+    }
+}
+
+// A tap restarts the duels from the first reel; what already runs on a board goes on.
+void DuelLineGame::StartDuels() {
+    duel_.Stop();
+    duel_ = StartRoutine(DuelGame());
+}
+
+Routine DuelLineGame::DuelGame() {
+    if (!Is(FrontierGulch3H)) {
+        co_await Seconds(Is(ShadowBlade) ? 0.5 : 1);
+    }
+    if (!DuelGameThisRound) {
+        co_return;
+    }
+    duelPlaying_ = true;
+    for (int reel = 0; reel < kReels; ++reel) {
+        if (WinnerOf(reel) == 0) {
+            continue;
+        }
+        StartRoutine(OpenReel(reel));
+        if (Is(FrontierGulch3)) {
+            co_await Seconds(3.5);
+        } else {
+            // The board's winner settling into its idle releases the next reel. The board's duel is timed, so the
+            // wait ends; a board that is put back to rest ends it too.
+            const Ref<DuelBoard> board = SuperWildControllers.at(reel);
+            co_await Until([board] { return board->InWinIdle() || !board->IsShown(); });
+        }
+    }
+    duelPlaying_ = false;
+}
+
+Routine DuelLineGame::FadeStrip(int reel, float to, float seconds) {
+    Node& strip = reels->ReelAt(reel).GetNode();
+    const float from = strip.alpha;
+    for (double start = Time::Now(); Time::Now() - start < seconds; co_await NextFrame()) {
+        strip.alpha = from + (to - from) * static_cast<float>((Time::Now() - start) / seconds);
+    }
+    strip.alpha = to;
+}
+
+Routine DuelLineGame::OpenReel(int reel) {
+    DuelBoard& board = *SuperWildControllers.at(reel);
+    const int winner = WinnerOf(reel);
+    const int enemy = ValueOf(Round().EnemyFightMove, reel);
+    const int player = ValueOf(Round().PlayerFightMove, reel);
+    const auto flash = [this, &board] {
+        board.Flash();
+        GameAudio().PlaySound(sounds.duelTrans);
+    };
+    switch (edition_) {
+        case ShadowBlade:
+            flash();
+            co_await Seconds(0.4);
+            board.StartRoutine(board.Duel(winner, enemy, player));
+            co_await FadeStrip(reel, 0, kStripFade);
+            co_await Seconds(0.8666667);
+            flash();
+            co_await Seconds(0.5);
+            break;
+        case FrontierGulch3H:
+            board.StartRoutine(board.Duel(winner, enemy, player));
+            flash();
+            co_await FadeStrip(reel, 0, kStripFade);
+            co_await Until([&board] { return board.InWinIdle() || !board.IsShown(); });
+            flash();
+            co_await Seconds(1);
+            break;
+        case FrontierGulch3:
+            flash();
+            board.GetNode().alpha = 0;
+            board.StartRoutine(board.Duel(winner, enemy, player));
+            Tweens::Fade(board.GetNode(), 1, 0.5);
+            co_await FadeStrip(reel, 0, 1.5f);
+            co_await Seconds(1);
+            flash();
+            break;
+    }
+}
+
+// --- Score ---
+
+Routine DuelLineGame::Timer(float seconds) {
+    AwardTime = seconds;
+    co_await StateSeconds(seconds);
+}
+
+Routine DuelLineGame::Later(float seconds, std::function<void()> action) {
+    co_await Seconds(seconds);
+    action();
+}
+
+Routine DuelLineGame::ShowScore() {
+    Flags().準備完成 = true;
+    AwardTime = 0;
+    if (IsTriggerSpin()) {
+        co_await ShowTriggerSpin();
+    } else if (IsLastFreeSpin()) {
+        co_await ShowLastFreeSpin();
+    } else {
+        co_await ShowPlainSpin();
+    }
+    // The end: a moment for a tap, and FrontierGulch3 waits for its win show to finish.
+    Flags().準備完成 = true;
+    if (Is(FrontierGulch3)) {
+        co_await Until([this] { return !winShow->bingoAnimPlay || Skipped() || Tapped(); });
+    }
+    CurrentStep = "End";
+}
+
+Routine DuelLineGame::ShowPlainSpin() {
+    CurrentStep = "Start";
+    float hold = Is(FrontierGulch3) ? (Skipped() ? 0.25f : 0.5f) : (Skipped() ? 0.05f : 0.1f);
+    if (Is(FrontierGulch3H)) {
+        hold = 0;
+    }
+    if (DuelGameThisRound) {
+        hold = DuelHold(edition_, DuelReels());
+    }
+    co_await Timer(hold);
+    CurrentStep = "NormalGameStartAnim";
+    co_await Timer(Is(FrontierGulch3) ? 0.1f : 0);
+    CurrentStep = "NormalGamePlayBingoAnim";
+    if (Is(FrontierGulch3)) {
+        co_await Until([this] { return !duelPlaying_; });
+    }
+    StartRoutine(Present());
+    if (Is(FrontierGulch3H)) {
+        co_await Timer(DuelGameThisRound ? 1 : 0);
+    } else if (Is(FrontierGulch3)) {
+        co_await Timer(DuelGameThisRound ? 3.2f : 0.2f);
+    }
+    co_await ScoreStep();
+}
+
+Routine DuelLineGame::ShowTriggerSpin() {
+    CurrentStep = "FreeGameStartRoundShowAward";
+    co_await Timer(0.1f);
+    StartRoutine(Present());
+    if (Is(FrontierGulch3H)) {
+        GameAudio().PlaySound(sounds.freeGameStart02);
+    }
+    co_await Timer(2.5f);
+    CurrentStep = "FreeGameStartRoundShowScore";
+    if (Is(FrontierGulch3)) {
+        co_await EachTick([this] { return CheckArtWinCredit(false, 0.1); });
+    } else {
+        StartRoutine(StartFreeGame());
+    }
+    SettleWin();
+    co_await Timer(Is(ShadowBlade) ? 7 : Is(FrontierGulch3H) ? 1.5f : 6);
+    if (Is(FrontierGulch3)) {
+        StartRoutine(StartFreeGame());
+    }
+    CurrentStep = "FreeGameStartRoundShowStartAnim";
+    EndStep();
+    co_await AwardStep();
+}
+
+Routine DuelLineGame::ShowLastFreeSpin() {
+    CurrentStep = "FreeGameEndRoundShowAward";
+    const bool duel = DuelGameThisRound;
+    switch (edition_) {
+        case ShadowBlade: co_await Timer(duel ? 2.5f * DuelReels() : 0); break;
+        case FrontierGulch3H: co_await Timer(1 + (duel ? 3.f * DuelReels() : 0)); break;
+        case FrontierGulch3: co_await Timer(duel ? 6 : 2); break;
+    }
+    if (Is(FrontierGulch3)) {
+        co_await Until([this] { return !duelPlaying_; });
+    }
+    StartRoutine(Present());
+    co_await Timer(Is(FrontierGulch3) ? 4 : 2);
+    CurrentStep = "FreeGameEndRoundShowScore";
+    if (Is(FrontierGulch3)) {
+        co_await EachTick([this] { return CheckArtWinCredit(false, 0.5); });
+    }
+    SettleWin();
+    StartRoutine(EndFreeGame());
+    co_await Timer(Is(FrontierGulch3) ? 13 : 4);
+    CurrentStep = "FreeGameEndRoundShowMoney";
+    LogInfo("FreeGameEndRoundShowMoney");
+    if (Is(FrontierGulch3)) {
+        const int rank = GetAwardShowType(Round().FreeGameTotalWin);
+        AwardTime = GetAwardShowTime(rank);
+        CelebrateRank(rank, AwardTime, Round().FreeGameTotalWin);
+    } else {
+        AwardTime = OpenCelebrateAnimation(0);
+    }
+    EndStep();
+    co_await AwardStep();
+}
+
+// Step 2: the win settles, and a celebration may start.
+Routine DuelLineGame::ScoreStep() {
+    CurrentStep = "Score";
+    if (Is(FrontierGulch3)) {
+        co_await EachTick([this] { return CheckArtWinCredit(false, 0.1); });
+    } else {
+        co_await Until([this] { return AnimRunTime > AwardTime || Tapped(); });
+    }
+    SettleWin();
+    LogInfo("算分結束 {}", SeverTotalWin);
+    const bool lines = !outcome.wins.empty();
+    const double win = GetWinCredit_OnlySlot();
+    AwardTime = 0;
+    AnimRunTime = 0;
+    const bool celebrates = !CheckFreeGame();
+    switch (edition_) {
+        case ShadowBlade: {
+            AwardTime = Skipped() || Tapped() || !lines ? 0 : 0.5f;
+            if (const int rank = GetAwardShowType(win); celebrates && rank >= 2) {
+                AwardTime += GetAwardShowTime(rank);
+                CelebrateRank(rank, AwardTime, SeverTotalWin);
+            }
+            break;
+        }
+        case FrontierGulch3H: {
+            if (const int rank = GetAwardShowType(win); celebrates && rank >= kFirstCelebratedType) {
+                CelebrateRank(rank, GetAwardShowTime(rank), SeverTotalWin);
+            }
+            AwardTime = Skipped() || Tapped() || !lines ? 0 : 0.5f;
+            break;
+        }
+        case FrontierGulch3: {
+            if (celebrates) {
+                const int rank = GetAwardShowType(win);
+                AwardTime += GetAwardShowTime(rank);
+                if (rank <= 2 && !UserInterfaceInfo().CheckAuto()) {
+                    AwardTime = 0;
+                }
+                CelebrateRank(rank, AwardTime, SeverTotalWin);
+            }
+            break;
+        }
+    }
+    const bool award = AwardTime > 0 || (Is(FrontierGulch3H) && winShow->AwardEnd);
+    EndStep();
+    if (award) {
+        co_await AwardStep();
+    }
+}
+
+// Step 3: the celebration's time, which a tap ends.
+Routine DuelLineGame::AwardStep() {
+    CurrentStep = "Award";
+    co_await EachTick([this] {
+        switch (edition_) {
+            case ShadowBlade:
+            case FrontierGulch3H:
+                Flags().準備完成 = true;
+                if (Tapped() || (!winShow->AwardEnd && AnimRunTime > AwardTime)) {
+                    關閉中獎動畫();
+                    CheckBGM();
+                    return true;
+                }
+                return false;
+            case FrontierGulch3:
+                if (AnimRunTime > 1) {
+                    Flags().準備完成 = true;
+                    if (Skipped()) {
+                        關閉中獎動畫();
+                        return true;
+                    }
+                }
+                return (!winShow->AwardEnd || Tapped()) && AnimRunTime > AwardTime;
+        }
+        return true;
+    });
+    EndStep();
+}
+
+// Starts the big-win celebration of a rank from 3 on, with its timer; below that only the timer.
+void DuelLineGame::CelebrateRank(int rank, float seconds, double win) {
+    if (rank >= kFirstCelebratedType) {
+        LogInfo("{}  強制停秒: {}", DescribeEnum(static_cast<WinKind>(rank - 1)).NameOf(rank - 1).value_or(""),
+                seconds);
+        if (!sounds.megawinSong.name.empty()) {
+            GameAudio().PlaySong(sounds.megawinSong);
+        }
+        CelebratAnim_Start(rank, seconds, win);
+    } else if (!Is(ShadowBlade)) {
+        winShow->CelebrateFor(seconds);
+    }
+}
+
+// The free game's celebration: its size from the free spins' own win, the whole total shown.
+float DuelLineGame::OpenCelebrateAnimation(float extra) {
+    const double gameWin = Round().FreeGameTotalWin - Round().FeatureWin;
+    const double rate = MainUser().TotalBet > 0 ? CalculateAwardRate(gameWin) : 0;
+    LogInfo("中獎倍率: {}", rate);
+    const int rank = MainUser().TotalBet > 0 ? GetAwardShowType(gameWin) : 0;
+    const float seconds = GetAwardShowTime(rank) + extra;
+    CelebrateRank(rank, seconds, Round().FreeGameTotalWin);
+    return seconds;
+}
+
+void DuelLineGame::關閉中獎動畫() {
+    const bool celebrating = winShow->AwardEnd;
+    SlotGame::關閉中獎動畫();
+    for (int reel = 0; reel < kReels; ++reel) {
+        SuperWildControllers.at(reel)->frame->SetActive(false);
+    }
+    if (celebrating && !sounds.bigWinEnd.name.empty()) {
+        GameAudio().PlaySound(sounds.bigWinEnd);
+    }
+}
+
+bool DuelLineGame::CheckBGM() {
+    if (CheckFreeGame() || freeGame.bonusTime) {
+        if (Is(FrontierGulch3H) && GameAudio().IsSpecialSongPlaying(sounds.megawinSong)) {
+            GameAudio().PlaySong(cues.freeSong);
+        }
+        return false;
+    }
+    return SlotGame::CheckBGM();
+}
+
+void DuelLineGame::ShowRoundWinText() {
+    winShow->ShowAmount(LocalTotalWin > 0 ? SeverTotalWin : 0);
+}
+
+void DuelLineGame::PlaySymbolSound() {
+    if (SpecialSound < 0 || SpecialSound >= std::ssize(sounds.symbol)) {
+        return;
+    }
+    for (const AudioTag& sound : sounds.symbol.at(SpecialSound)) {
+        GameAudio().PlaySound(sound);
+    }
+    constexpr int kFirstGunCode = 2;
+    constexpr int kLastGunCode = 4;
+    if (!sounds.symbolGun.name.empty() && SpecialSound >= kFirstGunCode && SpecialSound <= kLastGunCode) {
+        StartRoutine(Later(0.5f, [this] { GameAudio().PlaySound(sounds.symbolGun); }));
+    }
+}
+
+// All winning lines light at once and stay lit; then scatters and wilds, the duel winners, and the round's win.
+Routine DuelLineGame::Present() {
+    const std::vector<int>& enemy = Round().EnemyFightMove;
+    const std::vector<int>& player = Round().PlayerFightMove;
+    const bool lines = !outcome.wins.empty();
+    winShow->dims = lines;
+    winShow->bingoAnimPlay = true;
+    if (Is(ShadowBlade)) {
+        ShowRoundWinText();
+    }
+    for (const Win& win : outcome.wins) {
+        winShow->ShowWin(win);
+    }
+    const bool showsDuels = Is(ShadowBlade) ? lines : DuelGameThisRound;
+    if (showsDuels) {
+        for (int reel = 0; reel < kReels; ++reel) {
+            if (WinnerOf(reel) != 0) {
+                SuperWildControllers.at(reel)->FinalDuelWinner(WinnerOf(reel), ValueOf(enemy, reel),
+                                                               ValueOf(player, reel));
+            }
+        }
+    }
+    winShow->ShowCells(CellsWith(reels->mResult, Scatter));
+    winShow->ShowCells(CellsWith(reels->mResult, Wild));
+    const int scatters = outcome.scatters.Count();
+    if (scatters > 2) {
+        winShow->ShowCells(outcome.scatters.cells);
+        if (Is(ShadowBlade)) {
+            GameAudio().PlaySound(sounds.scatterHit);
+        }
+    }
+    const bool bingo = lines || scatters > 2;
+    if (Is(ShadowBlade) ? lines : bingo) {
+        PlaySymbolSound();
+    }
+    if (!Is(ShadowBlade)) {
+        ShowRoundWinText();
+    }
+    if (CheckFreeGame()) {
+        freeGame.bonusWin = Round().FreeGameTotalWin;
+        LocalUpdate();
+    }
+    // FrontierGulch3's end waits for its win show: longer with lines, longer still after a duel.
+    const float hold = Is(FrontierGulch3) ? (lines ? (DuelGameThisRound ? 2.4f : 1.2f) : 0) : 1;
+    co_await Seconds(bingo || !Is(FrontierGulch3) ? hold : 0);
+    winShow->bingoAnimPlay = false;
+}
+
+void DuelLineGame::FreeLook(bool on) {
+    freeGame.bonusTime = on;
+    LocalUpdate();
+}
+
+Routine DuelLineGame::StartFreeGame() {
+    const int spins = Round().FreeGameRoundTotal;
+    winShow->ShowAmount(0);
+    banner->Open(FreeSpinsWonText(spins));
+    freeGame.Begin(LocalTotalWin, Round().FreeGameTotalWin);
+    freeGame.bonusTime = false;
+    switch (edition_) {
+        case ShadowBlade:
+            GameAudio().PlaySound(sounds.freeGameTrans);
+            GameAudio().StopSong(cues.normalSong);
+            GameAudio().StopSong(cues.freeSong);
+            co_await Seconds(1.3);
+            GameAudio().PlaySong(cues.freeSong);
+            co_await Seconds(0.2);
+            GameAudio().PlaySound(sounds.freeGameSE);
+            FreeLook(true);
+            co_await Seconds(3);
+            break;
+        case FrontierGulch3H:
+            GameAudio().PlaySong(cues.freeSong);
+            FreeLook(true);
+            GameAudio().PlaySound(sounds.freeGameStart);
+            co_await Seconds(1.5);
+            GameAudio().PlaySound(sounds.freeGameStart03);
+            break;
+        case FrontierGulch3:
+            GameAudio().PlaySong(cues.freeSong);
+            co_await Seconds(1.5);
+            banner->Close();
+            co_await Seconds(0.85);
+            GameAudio().PlaySound(sounds.freeGameStart03);
+            co_await Seconds(1);
+            GameAudio().PlaySound(sounds.freeGameStart);
+            FreeLook(true);
+            break;
+    }
+    banner->Close();
+    MainPlaneManager::Instance()->LockExit(true);
+    LocalUpdate();
+}
+
+Routine DuelLineGame::EndFreeGame() {
+    const double total = Round().FreeGameTotalWin;
+    const double feature = Round().FeatureWin;
+    winShow->ShowAmount(0);
+    if (!Is(FrontierGulch3)) {
+        Round().FreeGameAction = false;
+    }
+    GameAudio().PlaySound(sounds.settlementSound);
+    GameAudio().PlaySong(sounds.settlementSong.name.empty() ? cues.normalSong : sounds.settlementSong);
+    banner->Open(SettlementText(total - feature, feature));
+    co_await Seconds(Is(FrontierGulch3) ? 6 : 3);
+    banner->Close();
+    FreeLook(false);
+    if (Is(ShadowBlade)) {
+        co_await Seconds(1);
+    }
+    GameAudio().PlaySong(cues.normalSong);
+    Round().FreeGameAction = false;
+    MainPlaneManager::Instance()->LockExit(false);
+}
+
+// --- ShadowBlade's opening ---
+
+// 6.6 s once the loading screen has gone, unless a series is still running.
+Routine DuelLineGame::RunOpening() {
+    GameAudio().StopSong(cues.normalSong);
+    GameAudio().StopSong(cues.freeSong);
+    Flags().準備完成 = false;
+    if (CheckFreeGame() && Round().FreeGameRound != Round().FreeGameRoundTotal) {
+        GameAudio().PlaySong(cues.freeSong);
+    } else {
+        co_await Until([] {
+            const Ref<LoadingPanel> loading = LoadingPanel::Instance();
+            return !loading || !loading->IsOpen();
+        });
+        GameAudio().PlaySong(sounds.openingSong);
+        co_await Seconds(3.5);
+        GameAudio().PlaySound(sounds.openingVoice1);
+        GameAudio().PlaySound(sounds.openingVoice2);
+        co_await Seconds(0.1);
+        GameAudio().PlaySong(cues.normalSong);
+        GameAudio().PlaySound(sounds.openingSE);
+        co_await Seconds(3);
+    }
+    opening->SetActive(false);
+    Flags().準備完成 = true;
+}
+
+// --- FrontierGulch3's overlay ---
+
+// Only while the testers' machine-number display exists; the left Control key shows and hides it.
+Routine DuelLineGame::RunDebugOverlay() {
+    Node& box = *debugText->GetNode().Parent();
+    for (;; co_await NextFrame()) {
+        if (!MachineNumberShow::Instance()) {
+            box.SetActive(false);
+            continue;
+        }
+        if (Input::KeyDown(Key::LeftControl)) {
+            box.SetActive(!box.ActiveSelf());
+        }
+        if (box.ActiveSelf()) {
+            debugText->SetText(DebugText());
+        }
+    }
+}
+
+std::string DuelLineGame::DebugText() const {
+    const State* state = _S ? _S->state() : nullptr;
+    return fmt::format("{}\r\nCurrentStep：{}\r\nAwardTime：{}\r\nAnimRunTime：{:.2f}",
+                       state ? ReadableTypeName(typeid(*state).name()) : "", CurrentStep, AwardTime, AnimRunTime);
+}
+
+}  // namespace gh::duel_line

@@ -1,0 +1,128 @@
+// The manager of the three duel line slots: a 5x5 window with 25 lines, reels that a duel turns wholly wild with the
+// winner's multiplier, and series of ten free spins. A game gives its edition, sounds and art; FrontierGulch3 adds a
+// purchase, an upright screen and a developer's overlay.
+#pragma once
+
+#include <array>
+
+#include "games/slots/duel_line/DuelBoard.h"
+#include "games/slots/duel_line/Rules.h"
+#include "slot/kit/BuyPanel.h"
+#include "slot/kit/SlotScene.h"
+
+namespace gh::duel_line {
+
+enum class DuelEdition { ShadowBlade, FrontierGulch3H, FrontierGulch3 };
+
+// What the game plays beyond the kit's cues. One left empty is silent.
+struct DuelSounds {
+    std::array<AudioTag, 5> scatterAppear;  // by the scatter reels shown so far
+    AudioTag duelTrans;                     // a reel turns into its duel, and back into wilds
+    DuelCues duel;
+    // By the round's symbol-sound code, 0 to 5; all in the same frame.
+    std::array<std::vector<AudioTag>, 6> symbol;
+    AudioTag symbolGun;  // half a second after codes 2 to 4
+    AudioTag scatterHit;
+    AudioTag freeGameTrans, freeGameSE, freeGameStart, freeGameStart02, freeGameStart03;
+    AudioTag settlementSong, settlementSound;
+    AudioTag megawinSong;  // with a big-win celebration
+    AudioTag bigWinEnd;    // after the celebration's loop
+    AudioTag welcome;
+    AudioTag openingSong, openingSE, openingVoice1, openingVoice2;
+};
+
+class DuelLineGame : public SlotGame {
+public:
+    explicit DuelLineGame(DuelEdition edition);
+
+    DuelSounds sounds;
+    std::vector<Ref<DuelBoard>> SuperWildControllers;
+    Ref<Node> opening;       // ShadowBlade's, while it shows
+    Ref<BuyPanel> buyPanel;  // FrontierGulch3's
+    Ref<Text> debugText;     // FrontierGulch3's overlay
+
+    // This round's cues, from the calculator.
+    bool DuelGameThisRound = false;
+    int SpecialSound = 0;
+    bool chk_ScatterAward = false;
+    const DuelAward& Award() const { return award_; }
+    int DuelReels() const { return award_.DuelReels(); }
+    bool IsBuySpin() const { return SlotGame::IsBuySpin(); }
+
+    // The scene: the stock one, boards over the reels and what the edition adds.
+    Node& BuildScene(Node& scene);
+
+    void OnStart() override;
+    void OnFrame() override;
+    void ReelRoll() override;
+    void QuickResult() override;
+    void 關閉中獎動畫() override;
+    bool CheckBGM() override;
+
+protected:
+    DuelEdition edition() const { return edition_; }
+    bool Is(DuelEdition edition) const { return edition_ == edition; }
+
+private:
+    // --- Idle ---
+    void Resume() override;
+    void OnIdle() override;
+    Routine BeforeSpin() override;
+    void StartRound() override;
+    void AutoNextRound();
+    void ChangeQuickImg();
+    void GiveBackTurboAndAuto();
+
+    // --- Roll ---
+    Outcome Evaluate(const Board& board) override;
+    Routine ReelStop() override;
+    void OnReelLanded(int reel) override;
+    Routine StopWithCount(int reel);
+    void ScatterAppear(int count);
+    void StartDuels();
+    Routine DuelGame();
+    Routine OpenReel(int reel);
+    Routine FadeStrip(int reel, float to, float seconds);
+    void StopDuelAnim(int reel);
+
+    // --- Score ---
+    Routine ShowScore() override;
+    Routine ShowPlainSpin();
+    Routine ShowTriggerSpin();
+    Routine ShowLastFreeSpin();
+    Routine Present();
+    Routine ScoreStep();
+    Routine AwardStep();
+    Routine Timer(float seconds);
+    Routine Later(float seconds, std::function<void()> action);
+    void PlaySymbolSound();
+    void ShowRoundWinText();
+    void CelebrateRank(int rank, float seconds, double win);
+    float OpenCelebrateAnimation(float extra);
+    Routine StartFreeGame();
+    Routine EndFreeGame();
+    void FreeLook(bool on);
+
+    // --- FrontierGulch3 ---
+    Routine RunDebugOverlay();
+    std::string DebugText() const;
+
+    // --- ShadowBlade ---
+    Routine RunOpening();
+
+    DuelEdition edition_;
+    DuelAward award_;
+    RoutineHandle duel_;
+    bool duelPlaying_ = false;  // FrontierGulch3's duels run
+    bool ifquick_ = false, ifauto_ = false;
+    int autotimes_ = 0;
+    int nowScatterCount_ = 0;
+    std::array<bool, kReels> scatterLineMusic_{};
+    float AwardTime = 0;
+    std::string CurrentStep;
+};
+
+// The decoder of the three games' round broadcast.
+void DecodeRound(const GameData& round);
+
+}  // namespace gh::duel_line
