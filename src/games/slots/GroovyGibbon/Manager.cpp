@@ -10,6 +10,9 @@ constexpr int kRows = 3;
 constexpr float kFirstStop = 0.5f;
 constexpr float kStopGap = 0.7f;
 constexpr double kLeastWin = 0.01;
+constexpr float kMarqueeIdleAfter = 7;  // seconds at rest after a round without a win
+constexpr float kMarqueeStep = 0.18f;
+constexpr int kMarqueeFlashes = 3;
 
 }  // namespace
 
@@ -41,6 +44,49 @@ void GroovyGibbon_QvGM::OnStart() {
     reels->spinSymbol = [](int) { return Random::Range(BAR1, CoconutTree + 1); };
     ClassicSlot::OnStart();
     RefreshBoards();
+}
+
+void GroovyGibbon_QvGM::OnFrame() {
+    ClassicSlot::OnFrame();
+    if (!marqueeCountdown_ || !IsIdle()) {
+        return;
+    }
+    marqueeTime_ -= Time::Delta();
+    if (marqueeTime_ < 0 && !marqueeIdle_.IsRunning()) {
+        marqueeIdle_ = StartRoutine(MarqueeIdle());
+    }
+}
+
+// A win stays lit on the board; after a loss the board waits, and then plays.
+void GroovyGibbon_QvGM::OnIdle() {
+    ClassicSlot::OnIdle();
+    marqueeCountdown_ = LocalTotalWin <= 0;
+    marqueeTime_ = kMarqueeIdleAfter;
+}
+
+// A light runs down the kinds and back up, and then the whole board flashes.
+Routine GroovyGibbon_QvGM::MarqueeIdle() {
+    for (;;) {
+        for (int step = 0; step < 2 * kKinds - 1; ++step) {
+            payBoard->Clear();
+            payBoard->Light(step < kKinds ? step + 1 : 2 * kKinds - 1 - step);
+            co_await Seconds(kMarqueeStep);
+        }
+        for (int flash = 0; flash < kMarqueeFlashes; ++flash) {
+            for (int kind = 1; kind <= kKinds; ++kind) {
+                payBoard->Light(kind);
+            }
+            co_await Seconds(kMarqueeStep * 2);
+            payBoard->Clear();
+            co_await Seconds(kMarqueeStep * 2);
+        }
+    }
+}
+
+void GroovyGibbon_QvGM::MarqueeRest() {
+    marqueeCountdown_ = false;
+    marqueeIdle_.Stop();
+    payBoard->Clear();
 }
 
 void GroovyGibbon_QvGM::押注變更() {
@@ -84,6 +130,7 @@ Board GroovyGibbon_QvGM::ResultBoard() const {
 
 void GroovyGibbon_QvGM::StartRound() {
     CLAward();
+    MarqueeRest();
     BetLine = LevelOf(MainUser().LineCount);
     cells_ = SymbolsOf(Round().SlotInfo);
     ClassicSlot::StartRound();

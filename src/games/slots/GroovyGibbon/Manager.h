@@ -28,6 +28,7 @@ public:
     std::array<Ref<Node>, kReels> offLine;  // under a reel in its second position
 
     void OnStart() override;
+    void OnFrame() override;
     void 押注變更() override;
     bool CheckBGM() override;
 
@@ -35,6 +36,7 @@ public:
     int BetLine = 1;
 
 private:
+    void OnIdle() override;
     bool HasResult() const override;
     Board ResultBoard() const override;
     void StartRound() override;
@@ -47,8 +49,14 @@ private:
     void RefreshBoards();
     void SetAward();
     void CLAward();
+    // The pay board's idle show, some seconds after a round without a win; the next round ends it.
+    Routine MarqueeIdle();
+    void MarqueeRest();
 
     Board cells_;
+    float marqueeTime_ = 0;
+    bool marqueeCountdown_ = false;
+    RoutineHandle marqueeIdle_;
 };
 
 }  // namespace gh::groovy_gibbon
