@@ -148,6 +148,7 @@ void BuildScene(Node& scene) {
     constexpr float kBoardY = -26;
     auto& game = AddGameManager<Wingdancer_QvGM>(scene);
     BuildClassicScene(scene, game, kWindow, {}, ReelStyle::Columns);
+    game.reelBack = game.reels->GetNode().Parent()->Child("Back").Get<Image>();
 
     game.poolText = look::AddJackpotPill(scene, "JackpotPool", Tr("wingdancer.jackpot"), look::Tone::Purple,
                                          {-kBoardX, 168}, {300, 62});

@@ -17,6 +17,12 @@ constexpr float kEndHold = 0.1f;
 // On the wall clock.
 constexpr float kSeriesAnimation = 1.5f;
 constexpr float kCountUpTime = 0.6f;
+// From a million on an item's amount is drawn narrower, and a little further right.
+constexpr double kNarrowFrom = 1'000'000;
+constexpr float kNarrowScale = 0.8f;
+constexpr float kNarrowShift = 8;
+constexpr int kLeastSeriesFactor = 3;
+constexpr int kMostSeriesFactor = 5;
 
 }  // namespace
 
@@ -43,6 +49,9 @@ void Wingdancer_QvGM::OnStart() {
     previousPool_ = Round().JPGameGrandShow;
     ClassicSlot::OnStart();
     RefreshLinePays();
+    for (int item = 0; item < kItemCount; ++item) {
+        itemX_[item] = itemBoard->Value(ItemAward(item)).GetNode().position.x;
+    }
 }
 
 void Wingdancer_QvGM::OnFrame() {
@@ -79,7 +88,12 @@ void Wingdancer_QvGM::RefreshItems() {
         return;
     }
     for (int item = 0; item < kItemCount; ++item) {
-        itemBoard->Value(ItemAward(item)).SetText(ScoreText(ItemScore(item, MainUser().TotalBet, BetBase())));
+        const double score = ItemScore(item, MainUser().TotalBet, BetBase());
+        Text& text = itemBoard->Value(ItemAward(item));
+        text.SetText(ScoreText(score));
+        const bool narrow = score >= kNarrowFrom;
+        text.GetNode().scale.x = narrow ? kNarrowScale : 1;
+        text.GetNode().position.x = itemX_[item] + (narrow ? kNarrowShift : 0);
     }
 }
 
@@ -108,7 +122,19 @@ void Wingdancer_QvGM::ShowSeries(bool on) {
     freeGamePanel->scenery->SetActive(on);
     freeGamePanel->scenery->alpha = 1;
     seriesFactor->SetText(fmt::format("X{}", Round().FreeGameMultiplier));
+    ChangeBake(on ? Round().FreeGameMultiplier : 0);
     LocalUpdate();
+}
+
+// A series of 3 keeps the stock free backdrop; 4 and 5 have their own.
+void Wingdancer_QvGM::ChangeBake(int multiplier) {
+    const bool own = multiplier >= kLeastSeriesFactor && multiplier <= kMostSeriesFactor;
+    reelBack->SetSprite(own ? fmt::format("ReelBack{}", multiplier) : std::string("ReelBack"));
+    if (freeGamePanel->scenery) {
+        freeGamePanel->scenery->Get<Image>().SetSprite(own && multiplier > kLeastSeriesFactor
+                                                           ? fmt::format("FreeBackdrop{}", multiplier)
+                                                           : std::string("FreeBackdrop"));
+    }
 }
 
 void Wingdancer_QvGM::LocalUpdate() {

@@ -31,6 +31,7 @@ public:
     Ref<Text> seriesSpins;
     Ref<Text> seriesFactor;
     Ref<classic::AwardBoard> lineBoard;
+    Ref<Image> reelBack;  // takes the series' own colours, as does the backdrop
 
     void OnStart() override;
     void OnFrame() override;
@@ -48,6 +49,8 @@ private:
     bool SpinsByItself() const override { return false; }
     void LocalUpdate() override;
     void ShowSeries(bool on);
+    // The backdrop and the reels' back of a series of this multiplier; 0 for the plain game.
+    void ChangeBake(int multiplier);
 
     void StartRound() override;
     Outcome Evaluate(const Board& board) override;
@@ -71,6 +74,7 @@ private:
     bool itemShowing_ = false;
     bool seriesEntered_ = false;
     int seriesSpinsPaid_ = 0;
+    std::array<float, kItemCount> itemX_{};  // where each item's amount rests
 };
 
 }  // namespace gh::wingdancer
