@@ -1,0 +1,79 @@
+#include "games/slots/Sirocco/History.h"
+#include "games/slots/Sirocco/Manager.h"
+#include "games/slots/Sirocco/Sounds.h"
+#include "rooms/DecoderSteps.h"
+#include "rooms/GameDescriptor.h"
+#include "slot/kit/HelpPages.h"
+#include "slot/kit/SlotScene.h"
+
+namespace gh {
+namespace sirocco {
+namespace {
+
+// The free-game flag and counts; outside a free game IgnoreBetCheck stays as the game left it.
+constexpr decode::FreeGameForm kFreeGameForm{.multiplier = true, .roundsAdded = true};
+
+// The game waits on the game mode, so the board goes first and a respin round's second board last.
+void DecodeRound(const GameData& round) {
+    const GameInfo& info = *round.gameInfo;
+    decode::Credit(round);
+    if (info.FreeGameAction == 1) {
+        decode::InFreeGame(round, kFreeGameForm);
+        Round().IgnoreBetCheck = true;
+        decode::LogFreeGame(round);
+    } else {
+        decode::OutOfFreeGame(kFreeGameForm);
+    }
+    decode::Jackpot(round);
+    decode::RedEnvelope(round);
+    decode::Cells(round);
+    Round().LeftRollActor = info.GameMode;
+    if (info.GameMode == static_cast<int>(Mode::Respin)) {
+        CellMap landed;
+        for (int cell = 0; cell < std::ssize(info.SlotIcon); ++cell) {
+            landed[cell] = info.WildMultiplier.at(cell);
+        }
+        Round().SlotInfo_Frist = std::move(landed);
+    }
+}
+
+constexpr Vec2 kBuyPlace{-kSideColumnX, -90};
+constexpr float kLampPitch = 50;
+
+void BuildScene(Node& scene) {
+    auto& game = AddGameManager<Sirocco_QvGM>(scene);
+    Node& stage = BuildSlotScene(scene, game, {.reels = {.grid = kGrid, .plainSymbols = Spade}, .lines = kLines});
+    AddLineMarks(*game.reels, kLines);
+    game.LampSpritePool = LampSpritePool::AddTo(*game.reels);
+    game.CollectLampPool =
+        LampRow::AddTo(stage, "CollectedLamps", {0, 286},
+                       {.count = kMaxLampCount, .on = "LampIcon", .size = {44, 44}, .pitch = kLampPitch});
+    game.openingArt = Hidden(AddImage(stage, "FreeGameOpening", "Opening", {}, {560, 400})).GetNode();
+    game.UIBuyFreeSpin = AddBuyPanel(scene, game, kBuyPlace, std::nullopt);
+    game.UIBuyFreeSpin->formatPrice = false;
+    GameHistory::AddTo(scene, {.read = ReadRecord});
+}
+
+std::vector<HelpPage> Help() {
+    return {PayTablePage(kPays),
+            FeaturesPage({{{Wild}, Tr("slot.wild"), Tr("sir.help.wild")},
+                          {{LampWild}, Tr("sir.lamp_wild"), Tr("sir.help.lamp_wild")},
+                          {{RingScatter}, Tr("slot.scatter"), Tr("sir.help.scatter", kLampsWon)},
+                          {{Lamp}, Tr("sir.lamp"), Tr("sir.help.lamp")},
+                          {{RingScatter, LampWild}, Tr("sir.buy"), Tr("sir.help.buy", kLampsBought)}}),
+            LinesPage(kGrid, kLines)};
+}
+
+}  // namespace
+}  // namespace sirocco
+
+GameDescriptor DescribeSirocco() {
+    using namespace sirocco;
+    return {.kinds = {GameKind::Sirrocco},
+            .buildScene = BuildScene,
+            .room = {.decode = DecodeRound},
+            .sounds = SoundsOf<Sirocco_Song, Sirocco_Sound>(),
+            .help = Help()};
+}
+
+}  // namespace gh

@@ -1,0 +1,231 @@
+#include "games/slots/Sirocco/Lamps.h"
+
+#include "engine/motion/Animator.h"
+#include "games/slots/Sirocco/Sounds.h"
+
+namespace gh::sirocco {
+namespace {
+
+// The walk is tuned in steps of 1/60 s, on a window whose reels stand 204 apart and rows 136.
+constexpr double kStep = 1.0 / 60;
+constexpr float kReelPitch = 204;
+constexpr float kRowPitch = 136;
+constexpr int kFadeSteps = 24;
+constexpr int kSlideFrames = 15;
+constexpr float kSlidePerFrame = 20;
+constexpr float kMaxFall = 60;
+
+struct Tuning {
+    float preFall = 0.3f;
+    float fallSpeed = 15;
+    float accDown = 0;
+    float accLeft = 2;
+    float timeScale = 0.5f;
+};
+
+}  // namespace
+
+class LampSprite : public Component {
+public:
+    Ref<LampSpritePool> pool;
+    Ref<Image> glow;  // the flame shown while it walks
+    int reel = 0;
+    int row = 3;
+    Tuning tuning;
+    RoutineHandle reveal;
+    RoutineHandle move;
+
+    Vec2 Place(int atReel, int atRow) const {
+        const ReelSet& reels = *pool->reels_;
+        const Vec2 top = reels.CellPosition(reels.grid().Cell(atReel, 0));
+        const Vec2 bottom = reels.CellPosition(reels.grid().Cell(atReel, 3));
+        const Vec2 middle = (top + bottom) / 2;
+        return {middle.x, middle.y + reels.CellPosition(reels.grid().Cell(atReel, atRow)).y - bottom.y};
+    }
+    float Scale() const { return pool->reels_->CellSize().y / kRowPitch; }
+    float ReelScale() const {
+        const ReelSet& reels = *pool->reels_;
+        return (reels.CellPosition(reels.grid().Cell(1, 0)).x - reels.CellPosition(0).x) / kReelPitch;
+    }
+
+    void Normal() { tuning = {}; }
+    void Faster() {
+        tuning.accDown = 12;
+        tuning.preFall = 0;
+        tuning.accLeft *= 2;
+        tuning.timeScale = 2;
+        GetNode().Get<Animator>().speed = tuning.timeScale;
+    }
+
+    void Show(int atReel, int atRow) {
+        reel = atReel;
+        row = atRow;
+        GetNode().SetActive(true);
+        GetNode().position = Place(reel, 3);
+        Normal();
+        GetNode().Get<Animator>().speed = 1;
+        reveal = StartRoutine(Reveal());
+    }
+
+    Routine Reveal() {
+        GetNode().position = Place(reel, row);
+        float fall = 15 * std::clamp(2.5f - row, 1.f, 3.f) * Scale();
+        for (double waited = 0; waited < tuning.preFall; waited += Time::Delta()) {
+            co_await NextFrame();
+        }
+        const float floor = Place(reel, 3).y;
+        while (GetNode().position.y - floor > fall) {
+            fall = std::min(fall + tuning.accDown * Scale(), kMaxFall * Scale());
+            GetNode().position.y = std::max(floor, GetNode().position.y - fall);
+            co_await NextFrame();
+        }
+        tuning.preFall = 0.1f;
+        tuning.accDown = 5;
+        GetNode().Get<Animator>().speed = 1;
+        GetNode().position = Place(reel, 3);
+        row = 3;
+    }
+
+    void Restore(int atReel) {
+        reel = atReel;
+        row = 3;
+        GetNode().SetActive(true);
+        GetNode().position = Place(reel, 3);
+        Normal();
+    }
+
+    void WalkLeft() {
+        --reel;
+        if (reel < 0) {
+            StartRoutine(SlideOut());
+        } else {
+            move = StartRoutine(Walk(reel));
+        }
+    }
+
+    // Speeds up from a standstill and slows into the next reel, then the flame fades.
+    Routine Walk(int target) {
+        glow->GetNode().SetActive(true);
+        glow->GetNode().alpha = 0;
+        float speed = -15;
+        const float scale = ReelScale();
+        const float goal = Place(target, 3).x;
+        const float length = Place(target + 1, 3).x - goal;
+        for (float distance = GetNode().position.x - goal; distance >= 10 * scale;
+             distance = GetNode().position.x - goal) {
+            speed = std::clamp(speed + tuning.accLeft, -1.f, 15.f);
+            if (distance < 50 * scale) {
+                speed = distance / scale / 100 * 15 + 0.2f;
+            }
+            GetNode().position.x -= speed * scale;
+            const float c = std::clamp(1 - (GetNode().position.x - goal) / length, 0.f, 1.f);
+            glow->GetNode().alpha = std::clamp(3.5f * c - 2.5f * c * c, 0.f, 1.f);
+            co_await Seconds(kStep);
+        }
+        GetNode().position = Place(reel, 3);
+        for (int step = 1; step <= kFadeSteps; ++step) {
+            glow->GetNode().alpha = 1 - static_cast<float>(step) / kFadeSteps;
+            co_await Seconds(kStep);
+        }
+        tuning.accLeft = 2;
+        glow->GetNode().SetActive(false);
+    }
+
+    // Not waited for: the reels may already stop meanwhile.
+    Routine SlideOut() {
+        for (int frame = 0; frame < kSlideFrames; ++frame) {
+            GetNode().position.x -= kSlidePerFrame * ReelScale();
+            GetNode().alpha = 1 - static_cast<float>(frame + 1) / kSlideFrames;
+            co_await NextFrame();
+        }
+        pool->SetToInactivePool(*this);
+    }
+
+    bool Busy() const { return reveal.IsRunning() || move.IsRunning(); }
+};
+
+LampSpritePool& LampSpritePool::AddTo(ReelSet& reels) {
+    LampSpritePool& pool = AddNode(reels, "LampSprites").Add<LampSpritePool>();
+    pool.reels_ = reels;
+    const Vec2 size{reels.CellSize().x * 1.1f, reels.CellSize().y * reels.grid().Rows(0)};
+    for (int index = 0; index < reels.grid().Reels(); ++index) {
+        Node& node = Hidden(AddNode(pool, "LampSprite", {}, size));
+        LampSprite& sprite = node.Add<LampSprite>();
+        sprite.pool = pool;
+        sprite.glow = Hidden(AddImage(node, "Flame", "LampFlame", {size.x * 0.45f, 0}, {size.x * 0.7f, size.y}));
+        AddImage(node, "Figure", "LampSprite", {}, size);
+        node.Add<Animator>().Add(Clip("Idle", 1)).Add(Clip("Win", 0.8).Looping().Pulse(0.08f));
+        pool.inactive_.emplace_back(sprite);
+    }
+    return pool;
+}
+
+void LampSpritePool::ReelRoll() {
+    if (active_.empty()) {
+        return;
+    }
+    GameAudio().PlaySound(Sirocco_Sound::Sirocco_LampSpriteMove);
+    for (const Ref<LampSprite>& sprite : std::vector(active_)) {
+        sprite->WalkLeft();
+    }
+}
+
+void LampSpritePool::ActiveLampSprite(int reel, int row) {
+    if (inactive_.empty()) {
+        return;
+    }
+    GameAudio().PlaySound(Sirocco_Sound::Sirocco_LampSpriteExtend);
+    GameAudio().PlaySound(Sirocco_Sound::Sirocco_LampSpriteExtendLaugh);
+    Ref<LampSprite> sprite = inactive_.back();
+    inactive_.pop_back();
+    active_.push_back(sprite);
+    sprite->GetNode().alpha = 1;
+    sprite->Show(reel, row);
+}
+
+void LampSpritePool::DisconnectionActiveLampSprite(int reel) {
+    if (inactive_.empty()) {
+        return;
+    }
+    Ref<LampSprite> sprite = inactive_.back();
+    inactive_.pop_back();
+    active_.push_back(sprite);
+    sprite->GetNode().alpha = 1;
+    sprite->Restore(reel);
+}
+
+void LampSpritePool::PlayScoreAnimation(int reel) {
+    for (const Ref<LampSprite>& sprite : active_) {
+        if (sprite->reel == reel) {
+            sprite->GetNode().Get<Animator>().Play("Win");
+        }
+    }
+}
+
+void LampSpritePool::StopScoreAnimation() {
+    for (const Ref<LampSprite>& sprite : active_) {
+        sprite->GetNode().Get<Animator>().Play("Idle");
+    }
+}
+
+void LampSpritePool::SetFaster() {
+    for (const Ref<LampSprite>& sprite : active_) {
+        sprite->Faster();
+    }
+}
+
+bool LampSpritePool::CheckAnyCoroutine() const {
+    return std::ranges::any_of(active_, [](const Ref<LampSprite>& sprite) { return sprite->Busy(); });
+}
+
+bool LampSpritePool::StandsOn(int reel) const {
+    return std::ranges::any_of(active_, [reel](const Ref<LampSprite>& sprite) { return sprite->reel == reel; });
+}
+
+void LampSpritePool::SetToInactivePool(LampSprite& sprite) {
+    std::erase_if(active_, [&](const Ref<LampSprite>& each) { return &*each == &sprite; });
+    sprite.GetNode().SetActive(false);
+    inactive_.emplace_back(sprite);
+}
+
+}  // namespace gh::sirocco

@@ -1,0 +1,292 @@
+#include "games/slots/Sirocco/Manager.h"
+
+#include "games/slots/Sirocco/Sounds.h"
+#include "lobby/MainPlaneManager.h"
+#include "slot/SlotStates.h"
+
+namespace gh::sirocco {
+namespace {
+
+using enum Sirocco_Sound;
+
+constexpr int kCells = 20;
+
+bool IsBoard(const CellMap& cells) {
+    return std::ssize(cells) >= kCells;
+}
+
+}  // namespace
+
+Sirocco_QvGM::Sirocco_QvGM() {
+    cues = {.normalSong = Sirocco_Song::Sirocco_NormalGameBGM,
+            .reelStart = Sirocco_reelstart,
+            .reelStop = Sirocco_reelstop,
+            .anticipation = Sirocco_reelroll};
+    times.settle = 0.1f;
+}
+
+void Sirocco_QvGM::OnStart() {
+    reels->spinSymbol = [](int) { return Random::Range(Sirocco, Spade + 1); };
+    winShow->highlight = [this](CellView& view, int cell, bool on) {
+        const int reel = kGrid.ReelOf(cell);
+        if (LampSpritePool->StandsOn(reel)) {
+            LampSpritePool->PlayScoreAnimation(reel);
+            return;
+        }
+        view.Frame(on);
+        view.Pulse(on);
+    };
+    WireBuyPanel();
+    // The box counts collected lamps, not spins: the free game lasts while they do.
+    SetPhrase(freeGamePanel->GetNode().Child("FreeGameBox").Child("FreeSpinsLeftCaption").Get<Text>(), Tr("sir.lamps"));
+    SlotGame::OnStart();
+}
+
+// --- Taking up a round that was left ---
+
+// The board on the reels is the stored one when it is whole, else random symbols, also when a respin or a free game
+// is stored with an empty board.
+void Sirocco_QvGM::Resume() {
+    const int mode = Round().LeftRollActor;
+    LogInfo("Flag {}", mode);
+    ShowStoredBoard();
+    if (mode == static_cast<int>(Mode::FreeGame) || mode == static_cast<int>(Mode::BoughtFreeGame)) {
+        Round().IgnoreBetCheck = true;
+        Round().FreeGameAction = true;
+        SiroccoGM_FreeGameInfo = {.Mode = mode,
+                                  .Award = Round().FreeGameTotalWin,
+                                  .FeatureWin = Round().FeatureWin,
+                                  .BetUnit = Round().BetValue,
+                                  .ExOdds = std::max(Round().FreeGameMultiplier, 1)};
+        Round().SCWild_X = 1;
+        MainPlaneManager::Instance()->IndepLockExit(true);
+        freeRunning_ = true;
+        GameAudio().PlaySong(mode == static_cast<int>(Mode::FreeGame) ? Sirocco_Song::Sirocco_FreeGameBGM
+                                                                      : Sirocco_Song::Sirocco_BuyFreeGameBGM);
+        CollectLampPool->Show(std::min(Round().RightRollActor, kMaxLampCount));
+        totalFreeGameWin_ = Round().FeatureWin + Round().FreeGameTotalWin;
+        LocalUpdate();
+    } else if (mode > 0) {
+        Round().IgnoreBetCheck = true;
+        Round().SCWild_X = 1;
+        MainPlaneManager::Instance()->IndepLockExit(true);
+    }
+    CheckBGM();
+}
+
+void Sirocco_QvGM::ShowStoredBoard() {
+    if (!IsBoard(Round().SlotInfo)) {
+        return;
+    }
+    SiroccoGM_ReSpinInfo = ReSpingCheck(SymbolsOf(Round().SlotInfo));
+    Round().BankerPlayer = SiroccoGM_ReSpinInfo.ReSpinLeft;
+    for (const int reel : SiroccoGM_ReSpinInfo.LampSprite_Position) {
+        LampSpritePool->DisconnectionActiveLampSprite(reel);
+    }
+}
+
+// --- Idle ---
+
+void Sirocco_QvGM::OnIdle() {
+    Lock = false;
+    Flags().準備完成 = false;
+}
+
+bool Sirocco_QvGM::NextSpinIsFree() const {
+    return freeRunning_ || SiroccoGM_ReSpinInfo.ReSpinLeft >= 1;
+}
+
+// The player is held at the machine while a respin is due; auto play or a skip starts the next spin by itself.
+void Sirocco_QvGM::HoldForRespin() {
+    if (SiroccoGM_ReSpinInfo.ReSpinLeft < 1) {
+        Round().SCWild_X = 0;
+        mBetController->ControlPanelButton(true);
+        if (UserInterfaceInfo().CheckAuto()) {
+            MainPlaneManager::Instance()->IndepLockExit(true);
+        }
+    } else {
+        Round().SCWild_X = 1;
+        mBetController->ControlPanelButton(false);
+        MainPlaneManager::Instance()->IndepLockExit(true);
+    }
+}
+
+Routine Sirocco_QvGM::BeforeSpin() {
+    startsByItself_ = false;
+    if (freeRunning_) {
+        if (SiroccoGM_ReSpinInfo.ReSpinLeft == 0 && LampCount() == 0) {
+            co_await FreeGameExit();
+        } else {
+            Flags().準備完成 = true;
+            co_return;
+        }
+    } else {
+        HoldForRespin();
+        if (scatterInfo.isBingo) {
+            co_await FreeGameEnter();
+            Flags().準備完成 = true;
+            co_return;
+        }
+    }
+    Flags().準備完成 = true;
+    co_await Until([this] { return !AutoDelay; });
+    // A due respin carries a counted auto run on, even when its count is spent.
+    const bool autoRespin = UserInterfaceInfo().CheckAutoType() == kAutoCounted && UserInterfaceInfo().AutoTime <= 0 &&
+                            SiroccoGM_ReSpinInfo.ReSpinLeft > 0 && CheckBetCredit();
+    startsByItself_ = std::exchange(NextGame, false) || autoRespin;
+    LocalUpdate();
+}
+
+void Sirocco_QvGM::點擊命令() {
+    if (_S->Is<Slot_State_Reset>() && (AutoDelay || UIBuyFreeSpin->IsOpen())) {
+        return;
+    }
+    SlotGame::點擊命令();
+}
+
+void Sirocco_QvGM::發出開始訊號() {
+    if (Lock || Flags().WaitServerLock || Flags().IsOpenGame) {
+        return;
+    }
+    Lock = true;
+    SlotGame::發出開始訊號();
+}
+
+// --- The request ---
+
+Routine Sirocco_QvGM::WaitServer() {
+    Round().SlotInfo_Frist.clear();
+    Round().LeftRollActor = -1;
+    return SlotGame::WaitServer();
+}
+
+// The game mode comes after the board; a respin round also waits for its second board.
+bool Sirocco_QvGM::HasResult() const {
+    const int mode = Round().LeftRollActor;
+    if (mode < 0) {
+        return false;
+    }
+    if (mode == static_cast<int>(Mode::Respin)) {
+        return IsBoard(Round().SlotInfo) && IsBoard(Round().SlotInfo_Frist);
+    }
+    return IsBoard(Round().SlotInfo);
+}
+
+void Sirocco_QvGM::StartRound() {
+    startsByItself_ = false;
+    winShow->Clear();
+    LampSpritePool->StopScoreAnimation();
+    UIBuyFreeSpin->button->interactable = false;
+    SlotGame::StartRound();
+}
+
+void Sirocco_QvGM::RollStart() {
+    SlotGame::RollStart();
+    if (!freeRunning_ && Round().LeftRollActor > 0) {
+        MainPlaneManager::Instance()->IndepLockExit(true);
+    }
+}
+
+// A respin, a free spin or a spin the server grants costs nothing; a purchase costs its price.
+void Sirocco_QvGM::局數計數() {
+    if (freeRunning_ || Round().FreeGameRound != 0 || Round().SpinsGameRound != 0 ||
+        SiroccoGM_ReSpinInfo.ReSpinLeft >= 1) {
+        return;
+    }
+    if (UserInterfaceInfo().CheckAutoType() == kAutoCounted) {
+        --UserInterfaceInfo().AutoTime;
+    }
+    BuyFreeGame = false;
+    CreditDeducten();
+}
+
+// A respin round whose board grows a lamp wild shows the board as it landed.
+Board Sirocco_QvGM::ResultBoard() const {
+    const Board board = SymbolsOf(Round().SlotInfo);
+    if (Round().LeftRollActor == static_cast<int>(Mode::Respin) && ReSpingCheck(board).IsLampSpriteExtend) {
+        return SymbolsOf(Round().SlotInfo_Frist);
+    }
+    return board;
+}
+
+// The box beside the reels: lamps collected, the free game's win and its multiplier.
+void Sirocco_QvGM::LocalUpdate() {
+    freeGame.bonusTime = freeRunning_;
+    freeGame.spins = LampCount();
+    freeGame.mutiplier = SiroccoGM_FreeGameInfo.ExOdds;
+    freeGame.bonusWin = totalFreeGameWin_;
+    SlotGame::LocalUpdate();
+}
+
+void Sirocco_QvGM::SetLampActive(int count) {
+    CollectLampPool->Show(LampCount() + count);
+    LocalUpdate();
+}
+
+void Sirocco_QvGM::SetLampDeActive(int count) {
+    CollectLampPool->Show(LampCount() - count);
+    LocalUpdate();
+}
+
+void Sirocco_QvGM::關閉中獎動畫() {
+    if (GameAudio().IsSpecialSongPlaying(Sirocco_Song::Sirocco_megawin)) {
+        GameAudio().StopSong(Sirocco_Song::Sirocco_megawin);
+        GameAudio().PlaySong(Sirocco_Song::Sirocco_NormalGameBGM);
+    }
+    SlotGame::關閉中獎動畫();
+}
+
+bool Sirocco_QvGM::CheckBGM() {
+    const AudioTag song = freeRunning_ ? (SiroccoGM_FreeGameInfo.Mode == static_cast<int>(Mode::BoughtFreeGame)
+                                              ? Sirocco_Song::Sirocco_BuyFreeGameBGM
+                                              : Sirocco_Song::Sirocco_FreeGameBGM)
+                                       : Sirocco_Song::Sirocco_NormalGameBGM;
+    if (GameAudio().IsSpecialSongPlaying(song) || GameAudio().IsSpecialSongPlaying(Sirocco_Song::Sirocco_megawin)) {
+        return false;
+    }
+    GameAudio().PlaySong(song);
+    return true;
+}
+
+// --- Buying ---
+
+// The one price is the total bet times the room's multiple: shown, checked, sent and taken alike.
+bool Sirocco_QvGM::BuyOffered() const {
+    return !IsBuySpin() && !freeRunning_ && SiroccoGM_ReSpinInfo.ReSpinLeft <= 0;
+}
+
+void Sirocco_QvGM::WireBuyPanel() {
+    UIBuyFreeSpin->offered = [this] { return BuyOffered(); };
+    UIBuyFreeSpin->onOpen.Subscribe(*this, [] { GameAudio().PlaySound(Sirocco_CallBuyFreeButton); });
+    UIBuyFreeSpin->onCancel.Subscribe(*this, [this] {
+        GameAudio().PlaySound(Sirocco_BuyFreeButtonNo);
+        if (BuyFreeGame && !IsBuySpin()) {
+            // The purchase lapsed before its spin went out.
+            BuyFreeGame = false;
+            Round().FreeGameAction = false;
+            Round().SCWild_X = 0;
+            Round().IndepGameMode = 0;
+            ChangaBGWhenEndFreeGame();
+        }
+    });
+    UIBuyFreeSpin->onConfirm.Subscribe(*this, [this] {
+        MainPlaneManager::Instance()->IndepLockExit(true);
+        if (UIBuyFreeSpin->IsOpen() || !UserInterfaceInfo().IsBuyIndepGame) {
+            GameAudio().PlaySound(Sirocco_BuyFreeButtonYes);
+        }
+        Round().FreeGameAction = true;
+        BuyFreeGame = true;
+        Round().SCWild_X = 1;
+        Round().IndepGameMode = 1;
+        mBetController->ControlPanelButton(false);
+        GameAudio().StopSong(cues.normalSong);
+        GameAudio().PlaySong(Sirocco_Song::Sirocco_BuyFreeGameBGM);
+        StartRoutine(PlayGeneralFree());
+    });
+}
+
+std::optional<PlayProbe::Tap> Sirocco_QvGM::NextFeatureTap() const {
+    return IsBuySpin() && IsIdle() ? SpinButtonTap() : SlotGame::NextFeatureTap();
+}
+
+}  // namespace gh::sirocco

@@ -1,0 +1,100 @@
+// Sirocco: five reels of four rows and twenty lines. A lamp wild grows into a lamp sprite over its reel, which walks
+// one reel left at each roll and brings a respin while it stands right of the first reel. Three ring scatters open a
+// free game that runs on while a respin is due or a collected lamp is left: each lamp becomes a new lamp wild and
+// raises the line multiplier by 1, and lamps on the board are collected. The free game can also be bought.
+#pragma once
+
+#include "games/slots/Sirocco/Lamps.h"
+#include "games/slots/Sirocco/Rules.h"
+#include "slot/kit/BuyPanel.h"
+#include "slot/kit/LampRow.h"
+#include "slot/kit/SlotGame.h"
+
+namespace gh::sirocco {
+
+class Sirocco_QvGM : public SlotGame {
+public:
+    Sirocco_QvGM();
+
+    Ref<BuyPanel> UIBuyFreeSpin;
+    Ref<LampSpritePool> LampSpritePool;
+    Ref<LampRow> CollectLampPool;
+    Ref<Node> openingArt;  // over the reels while a free game opens
+
+    // The records of the last board evaluated.
+    Sirocco_ScatterInfo scatterInfo;
+    Sirocco_ReSpinInfo SiroccoGM_ReSpinInfo;
+    Sirocco_FreeGameInfo SiroccoGM_FreeGameInfo;
+
+    bool AutoDelay = false;    // blocks the next spin
+    bool NextGame = false;     // the next spin starts without a tap: the show was skipped
+    bool BuyFreeGame = false;  // the next spin buys the free game
+    bool Lock = false;         // from the start signal until the idle state opens again
+
+    void OnStart() override;
+    void 點擊命令() override;
+    void 發出開始訊號() override;
+    Routine WaitServer() override;
+    void QuickResult() override;
+    void 關閉中獎動畫() override;
+    bool CheckBGM() override;
+    std::optional<Tap> NextFeatureTap() const override;
+
+    // Collected lamps pop in or out.
+    void SetLampActive(int count);
+    void SetLampDeActive(int count);
+    int LampCount() const { return CollectLampPool->Lit(); }
+    // A free game runs on screen, from its opening to its summary.
+    bool InFreeGame() const { return freeRunning_; }
+
+private:
+    // --- Manager.cpp ---
+    void Resume() override;
+    void ShowStoredBoard();
+    void OnIdle() override;
+    Routine BeforeSpin() override;
+    bool SpinsByItself() const override { return freeRunning_ || startsByItself_; }
+    bool NextSpinIsFree() const override;
+    bool HasResult() const override;
+    void StartRound() override;
+    void RollStart() override;
+    void 局數計數() override;
+    Board ResultBoard() const override;
+    void LocalUpdate() override;
+    void HoldForRespin();
+    void WireBuyPanel();
+    bool BuyOffered() const;
+
+    // --- Reels.cpp ---
+    Outcome Evaluate(const Board& board) override;
+    void ReelRoll() override;
+    Routine RollFirst(bool inFreeGame);
+    Routine ReelStop() override;
+    bool Anticipates(int reel) const override;
+    void OnReelLanded(int reel) override;
+    bool ReelsAtRest() const override;
+
+    // --- Shows.cpp ---
+    Routine ShowScore() override;
+    Routine ShowBaseWins();
+    Routine ShowFreeWins();
+    void LightWins();
+    void PlayLineSound();
+    Routine CountAndEnd(bool inFreeGame);
+    Routine FreeGameEnter();
+    Routine FreeGameExit();
+    Routine PlayGeneralFree();
+    void NormalChangeFG(bool bought);
+    void ChangaBGWhenEndFreeGame();
+    void AddTotalFGWin(double win);
+    Routine SetAutoDelayTime(float seconds);
+
+    bool freeRunning_ = false;
+    bool startsByItself_ = false;
+    bool quickPending_ = false;
+    bool stopping_ = false;   // the stop sequence has begun
+    bool couldBeEnd_ = true;  // a free spin's lamps have been collected
+    double totalFreeGameWin_ = 0;
+};
+
+}  // namespace gh::sirocco

@@ -1,0 +1,128 @@
+#include "games/slots/Sirocco/Manager.h"
+#include "games/slots/Sirocco/Sounds.h"
+#include "slot/kit/SlotScene.h"
+
+namespace gh::sirocco {
+namespace {
+
+using enum Sirocco_Sound;
+
+constexpr float kStopGap = 0.25f;
+constexpr float kTurboWait = 0.5f;
+// Before the last reel, when two ring scatters are in: 0.5 s and 1.9 s more.
+constexpr float kSuspense = 2.4f;
+// A trail takes 35 steps of 1/60 s, and 7 more for each row further down.
+constexpr float kTrailStep = 1.f / 60;
+constexpr int kTrailSteps = 35;
+constexpr int kTrailStepsPerRow = 7;
+
+}  // namespace
+
+// The server's board is the one that wins, also when the reels show the board as it landed.
+Outcome Sirocco_QvGM::Evaluate(const Board&) {
+    const Board board = SymbolsOf(Round().SlotInfo);
+    const Evaluation evaluation = sirocco::Evaluate(board, stake, Round().LeftRollActor, SiroccoGM_FreeGameInfo);
+    scatterInfo = evaluation.scatter;
+    SiroccoGM_ReSpinInfo = evaluation.respin;
+    Round().BankerPlayer = SiroccoGM_ReSpinInfo.ReSpinLeft;
+    stake.multiplier = SiroccoGM_FreeGameInfo.ExOdds;
+    return evaluation.outcome;
+}
+
+void Sirocco_QvGM::ReelRoll() {
+    quickPending_ = false;
+    stopping_ = false;
+    reels->ReelRoll(RollFirst(freeRunning_));
+}
+
+// The sprites walk left before the reels may stop. In a free game each new lamp wild first takes a collected lamp,
+// which flies to its cell, and raises the multiplier.
+Routine Sirocco_QvGM::RollFirst(bool inFreeGame) {
+    LampSpritePool->ReelRoll();
+    if (inFreeGame && CheckQuick()) {
+        LampSpritePool->SetFaster();
+    }
+    if (inFreeGame && SiroccoGM_ReSpinInfo.IsLampSpriteExtend) {
+        GameAudio().PlaySound(Sirocco_LampTransforVFX);
+        GameAudio().PlaySound(Sirocco_LampUse);
+        std::vector<Tween> trails;
+        for (const int cell : SiroccoGM_ReSpinInfo.LampExtend_Position) {
+            const int lamp = LampCount() - 1;
+            if (lamp >= 0) {
+                trails.push_back(Fly("LampIcon", CollectLampPool->Socket(lamp), reels->Cell(cell).GetNode(),
+                                     (kTrailSteps + kTrailStepsPerRow * (cell % 4)) * kTrailStep, 56));
+            }
+            SetLampDeActive(1);
+        }
+        for (Tween& trail : trails) {
+            co_await trail;
+        }
+        for (const int cell : SiroccoGM_ReSpinInfo.LampExtend_Position) {
+            LampSpritePool->ActiveLampSprite(kGrid.ReelOf(cell), kGrid.RowOf(cell));
+        }
+        LocalUpdate();
+    }
+    co_await Until([this] { return !LampSpritePool->CheckAnyCoroutine(); });
+    stopping_ = true;
+    if (std::exchange(quickPending_, false)) {
+        reels->StopAll();
+    } else {
+        co_await ReelStop();
+    }
+}
+
+// 0.25 s a reel, 0.5 s in a free game; turbo stops them all after 0.5 s, except in a free game.
+Routine Sirocco_QvGM::ReelStop() {
+    const float gap = freeRunning_ ? 2 * kStopGap : kStopGap;
+    rhythm = {.gap = gap, .turboWait = freeRunning_ ? -1 : kTurboWait, .holdLead = gap, .hold = kSuspense - gap};
+    if (CheckQuick() && !freeRunning_) {
+        LampSpritePool->SetFaster();
+    }
+    return SlotGame::ReelStop();
+}
+
+bool Sirocco_QvGM::Anticipates(int reel) const {
+    return reel == kGrid.Reels() - 1 && scatterInfo.Scat_Axis.at(3) == 2;
+}
+
+// A tap in the base game stops the reels at once; in a free game only once the lamps have flown and the sprites
+// stand, as the sprites themselves are never cut short.
+void Sirocco_QvGM::QuickResult() {
+    LampSpritePool->SetFaster();
+    if (!stopping_) {
+        quickPending_ = true;
+        if (!freeRunning_) {
+            reels->QuickResult();
+        }
+        return;
+    }
+    SlotGame::QuickResult();
+}
+
+void Sirocco_QvGM::OnReelLanded(int reel) {
+    const bool hurried = CheckQuick() && Flags().跳過滾動紀錄;
+    if (reel == 2 && scatterInfo.Scat_Axis.at(2) == 2 && !hurried) {
+        GameAudio().PlaySound(Sirocco_reelroll);
+    }
+    if (reel == 4 && scatterInfo.Scat_Axis.at(2) == 2) {
+        GameAudio().StopSound(Sirocco_reelroll, true);
+    }
+    if (SiroccoGM_ReSpinInfo.LampExtend_inRollCheck(reel)) {
+        if (SiroccoGM_FreeGameInfo.Mode <= 1) {
+            GameAudio().PlaySound(Sirocco_symbol_LampWild);
+        }
+    } else if (!(CheckQuick() || Flags().跳過滾動紀錄) || !GameAudio().IsSoundPlaying(Sirocco_reelstop)) {
+        GameAudio().PlaySound(Sirocco_reelstop);
+    }
+    for (const int cell : scatterInfo.Scat_Postion) {
+        if (kGrid.ReelOf(cell) == reel) {
+            reels->Cell(cell).Land();
+        }
+    }
+}
+
+bool Sirocco_QvGM::ReelsAtRest() const {
+    return reels->AtRest() && !LampSpritePool->CheckAnyCoroutine();
+}
+
+}  // namespace gh::sirocco

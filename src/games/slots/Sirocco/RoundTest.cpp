@@ -1,0 +1,115 @@
+#include "devtools/drive/Sight.h"
+#include "engine/Scenes.h"
+#include "games/slots/Sirocco/Manager.h"
+#include "slot/SlotStates.h"
+#include "tests/support/ClientTest.h"
+
+namespace gh::sirocco {
+namespace {
+
+class SiroccoRound : public ClientTest {
+protected:
+    void SetUp() override {
+        SignIn();
+        Enter("Sirrocco");
+    }
+
+    static Sirocco_QvGM& Slot() { return *Scenes::Find<Sirocco_QvGM>(); }
+
+    double Staked() {
+        double staked = 0;
+        for (const auto& row : Server().account().history[GameKind::Sirrocco]) staked += row.TotalBet;
+        return staked;
+    }
+    // A respin is due and the spin button is live.
+    static bool RespinWaits() {
+        return Round().LeftRollActor == 1 && Slot()._S->Is<Slot_State_Reset>() && Flags().準備完成;
+    }
+    int Rounds() { return static_cast<int>(Server().account().history[GameKind::Sirrocco].size()); }
+};
+
+// The lamp wild lands on reel 3: its sprite walks to reels 2, 1 and 0, a free respin each time, and the player stays.
+TEST_F(SiroccoRound, ALampWildWalksLeftWithARespinAtEveryReel) {
+    const double bet = MainUser().TotalBet;
+    Deal("lamp-respin");
+    Stake();
+    PlayUntil("the respin", [] { return RespinWaits(); });
+    EXPECT_EQ(Slot().SiroccoGM_ReSpinInfo.ReSpinLeft, 3);
+    EXPECT_EQ(Round().SCWild_X, 1);
+    EXPECT_EQ(Sight::FindTappable("ExitButton"), nullptr) << "a respin is due";
+    EXPECT_EQ(Sight::FindTappable("BuyButton"), nullptr);
+    PlayOut();
+    EXPECT_EQ(Rounds(), 4);
+    EXPECT_NEAR(Staked(), bet, 1e-6) << "the respins cost nothing";
+    EXPECT_EQ(Slot().SiroccoGM_ReSpinInfo.ReSpinLeft, 0);
+    EXPECT_EQ(Round().SCWild_X, 0);
+    ExpectCreditSettled();
+    Wait(1);
+    EXPECT_NE(Sight::FindTappable("ExitButton"), nullptr);
+}
+
+// The price is the total bet times the room's multiple, on the button and taken once; the bought game starts with
+// three lamps and runs until they are spent and no sprite gives a respin.
+TEST_F(SiroccoRound, ABoughtFreeGameCostsThePriceShownAndRunsOnItsLamps) {
+    const double price = MainUser().TotalBet * Room().IndepGameBetMulti;
+    EXPECT_EQ(TextOf("BuyPrice"), UserInterfaceInfo().CreditConvertRatioForText_Symbol(price, false, true, 100000));
+    Deal("buy");
+    Tap("BuyButton");
+    Tap("BuyConfirm");
+    PlayUntil("the lamps", [] { return Slot().LampCount() == kLampsBought; });
+    EXPECT_NEAR(Staked(), 0, 1e-6) << "nothing is sent before the spin";
+    PlayUntil("the free game", [] { return Slot().InFreeGame(); });
+    EXPECT_NEAR(Staked(), price, 1e-6);
+    EXPECT_EQ(Slot().SiroccoGM_FreeGameInfo.Mode, 3);
+    PlayUntil("the end of the free game", [] { return !Slot().InFreeGame(); });
+    EXPECT_EQ(Slot().LampCount(), 0);
+    EXPECT_EQ(Slot().SiroccoGM_ReSpinInfo.ReSpinLeft, 0);
+    PlayOut();
+    EXPECT_FALSE(Round().FreeGameAction);
+    EXPECT_NEAR(Staked(), price, 1e-6) << "free spins cost nothing";
+    ExpectCreditSettled();
+    Wait(1);
+    EXPECT_NE(Sight::FindTappable("ExitButton"), nullptr) << "the end of the free game frees the exit";
+}
+
+// Each collected lamp turns into a new lamp wild that raises the multiplier by 1, and the lines pay at it.
+TEST_F(SiroccoRound, EveryLampSpentRaisesTheMultiplier) {
+    Deal("free-lamps");
+    Stake();
+    PlayUntil("the free game", [] { return Slot().InFreeGame(); });
+    int spent = 0;
+    int lamps = Slot().LampCount();
+    PlayUntil("the end of the free game", [&] {
+        if (Slot().LampCount() < lamps) spent += lamps - Slot().LampCount();
+        lamps = Slot().LampCount();
+        if (Slot()._S->Is<Slot_State_Reset>() && !Flags().WaitServerLock && !Flags().IsOpenGame) {
+            EXPECT_EQ(Slot().SiroccoGM_FreeGameInfo.ExOdds, Round().FreeGameMultiplier) << "as the server counts it";
+        }
+        return !Slot().InFreeGame();
+    });
+    EXPECT_GE(spent, kLampsWon + 2) << "the two lamps won and the two collected";
+    PlayOut();
+    ExpectCreditSettled();
+}
+
+// Left with a respin due, the player comes back to the sprite standing and a respin that waits for a tap.
+TEST_F(SiroccoRound, ARespinOwedAtAReconnectIsFreeAndWaitsForATap) {
+    Deal("lamp-respin");
+    Stake();
+    PlayUntil("the respin", [] { return RespinWaits(); });
+    KillClient();
+    const int rounds = Rounds();
+    SignIn();
+    TakeSeat("Sirrocco");
+    Wait(5);
+    EXPECT_EQ(Rounds(), rounds) << "nothing is asked for without a tap";
+    EXPECT_EQ(Slot().SiroccoGM_ReSpinInfo.ReSpinLeft, 3);
+    EXPECT_EQ(Round().SCWild_X, 1);
+    const double staked = Staked();
+    PlayOut();
+    EXPECT_NEAR(Staked(), staked, 1e-6);
+    ExpectCreditSettled();
+}
+
+}  // namespace
+}  // namespace gh::sirocco

@@ -1,0 +1,294 @@
+#include "base/Log.h"
+#include "engine/motion/Tween.h"
+#include "games/slots/Sirocco/Manager.h"
+#include "games/slots/Sirocco/Sounds.h"
+#include "lobby/MainPlaneManager.h"
+#include "slot/kit/SlotScene.h"
+
+namespace gh::sirocco {
+namespace {
+
+using enum Sirocco_Sound;
+
+constexpr float kShowLines = 1;
+constexpr float kLampZip = 0.5f;
+constexpr float kAfterLamps = 0.5f;
+constexpr float kEndHold = 0.02f;
+constexpr double kCountUpSlow = 0.5;
+constexpr float kOpening = 6;
+constexpr float kSummary = 7.5f;
+constexpr float kBuyOpening = 3.6f;
+constexpr float kBuySound = 0.75f;
+constexpr float kBuyChange = 2.5f;
+constexpr float kAutoBuyDelay = 3.6f;
+constexpr float kFinalCelebration = 0.01f;
+constexpr float kBackdropFade = 0.5f;
+constexpr float kTrailStep = 1.f / 60;
+constexpr int kTrailSteps = 35;
+constexpr int kTrailStepsPerRow = 7;
+
+bool Skipped() {
+    return Flags().跳過滾動紀錄;
+}
+
+void FadeScenery(const Ref<Node>& scenery, bool in) {
+    if (!scenery) return;
+    Tweens::Kill(*scenery);
+    scenery->SetActive(true);
+    Tweens::Fade(*scenery, in ? 1 : 0, kBackdropFade).OnComplete([node = scenery] {
+        node->SetActive(node->alpha > 0);
+    });
+}
+
+// The total bet lies within the room's limits for buying, and the credit covers the price.
+bool CheckBuyFreeAvailable(const BuyPanel& panel) {
+    const double bet = CorrectionPrecision(MainUser().TotalBet);
+    return CorrectionPrecision(MainUser().CurCredit()) >= CorrectionPrecision(panel.Price()) &&
+           bet >= Room().IndepMinRateLimit && bet <= Room().IndepMaxRateLimit;
+}
+
+}  // namespace
+
+// The count-up runs while the wins are lit; a tap ends both, once the lamps of a free spin have been collected.
+Routine Sirocco_QvGM::ShowScore() {
+    const bool inFreeGame = freeRunning_;
+    Flags().跳過滾動紀錄 = false;
+    if (inFreeGame) {
+        AddTotalFGWin(LocalTotalWin);
+    }
+    RoutineHandle wins = StartRoutine(inFreeGame ? ShowFreeWins() : ShowBaseWins());
+    co_await EachTick([&] {
+        const bool counted = CheckArtWinCredit(false, kCountUpSlow);
+        const bool over = (counted && !wins.IsRunning()) || (Skipped() && couldBeEnd_);
+        return over && (inFreeGame || !LampSpritePool->CheckAnyCoroutine());
+    });
+    wins.Stop();
+    SettleWin();
+    EndStep();
+
+    const bool skipped = Skipped();
+    if (!inFreeGame && !scatterInfo.isBingo) {
+        const double win = GetWinCredit_OnlySlot();
+        const int type = GetAwardShowType(win);
+        const float seconds = GetAwardShowTime(type);
+        if (type >= kFirstCelebratedType) {
+            mBigWinArtController->PlayAward(static_cast<WinKind>(type - 1), win);
+            GameAudio().PlaySong(Sirocco_Song::Sirocco_megawin);
+        }
+        winShow->CelebrateFor(seconds);
+        if (seconds > 0) {
+            Flags().準備完成 = true;
+            co_await Until([this, seconds] { return (!winShow->AwardEnd && AnimRunTime > seconds) || Skipped(); });
+            EndStep();
+        }
+    }
+    co_await Until([this] { return AnimRunTime > kEndHold || Skipped(); });
+    Round().IgnoreBetCheck = SiroccoGM_ReSpinInfo.ReSpinLeft > 0 || inFreeGame;
+    NextGame = (skipped || Skipped()) && CheckBetCredit();
+}
+
+// The new lamp wilds grow into sprites; then every winning line at once, or the ring scatters.
+Routine Sirocco_QvGM::ShowBaseWins() {
+    couldBeEnd_ = true;
+    if (SiroccoGM_ReSpinInfo.IsLampSpriteExtend) {
+        for (const int cell : SiroccoGM_ReSpinInfo.LampExtend_Position) {
+            LampSpritePool->ActiveLampSprite(kGrid.ReelOf(cell), kGrid.RowOf(cell));
+        }
+    }
+    co_await Until([this] { return !LampSpritePool->CheckAnyCoroutine(); });
+    LightWins();
+    if (scatterInfo.isBingo) {
+        winShow->ShowCells(scatterInfo.Scat_Postion);
+        GameAudio().StopSound(Sirocco_reelroll, true);
+        GameAudio().PlaySound(Sirocco_symbol_scatter);
+        co_await Seconds(kShowLines);
+    } else if (!outcome.wins.empty()) {
+        PlayLineSound();
+        co_await Seconds(kShowLines);
+    }
+}
+
+// The lamps on the board fly to the collected ones, then the lines light up.
+Routine Sirocco_QvGM::ShowFreeWins() {
+    couldBeEnd_ = false;
+    if (SiroccoGM_FreeGameInfo.IsLamp) {
+        for (const int cell : SiroccoGM_FreeGameInfo.LampList) {
+            reels->Cell(cell).Burst();
+        }
+        co_await Seconds(kLampZip);
+        GameAudio().PlaySound(Sirocco_LampTransforVFX);
+        const int slot = std::min(LampCount(), CollectLampPool->Count() - 1);
+        std::vector<Tween> trails;
+        for (const int cell : SiroccoGM_FreeGameInfo.LampList) {
+            trails.push_back(Fly("LampIcon", reels->Cell(cell).GetNode(), CollectLampPool->Socket(slot),
+                                 (kTrailSteps + kTrailStepsPerRow * (slot % 4)) * kTrailStep, 56));
+        }
+        for (Tween& trail : trails) {
+            co_await trail;
+        }
+        GameAudio().PlaySound(Sirocco_LampGet);
+        SetLampActive(SiroccoGM_FreeGameInfo.LampNum);
+    }
+    LightWins();
+    if (!outcome.wins.empty()) {
+        PlayLineSound();
+    }
+    couldBeEnd_ = true;
+    co_await Seconds(kAfterLamps);
+}
+
+void Sirocco_QvGM::LightWins() {
+    for (const Win& win : outcome.wins) {
+        winShow->ShowWin(win);
+    }
+    if (outcome.Total() > 0) {
+        winShow->ShowAmount(LocalTotalWin);
+    }
+}
+
+// One sound for the best line of the spin.
+void Sirocco_QvGM::PlayLineSound() {
+    static const std::array kLevels{Sirocco_symbol_sirocco, Sirocco_symbol_princess, Sirocco_symbol_big,
+                                    Sirocco_symbol_middle, Sirocco_symbol_normal};
+    const std::vector<int> levels = CalculateAwardLinesLevels(outcome.wins);
+    if (!levels.empty()) {
+        GameAudio().PlaySound(kLevels.at(std::ranges::min(levels) - 1));
+    }
+}
+
+// --- The free game ---
+
+Routine Sirocco_QvGM::FreeGameEnter() {
+    Round().IgnoreBetCheck = true;
+    mBetController->ControlPanelButton(false);
+    MainPlaneManager::Instance()->IndepLockExit(true);
+    Flags().準備完成 = false;
+    NextGame = false;
+    Round().FreeGameAction = true;
+    winShow->Clear();
+    const int mode = Round().LeftRollActor;
+    if (mode == static_cast<int>(Mode::FreeGame)) {
+        GameAudio().StopSong(cues.normalSong);
+        GameAudio().PlaySong(Sirocco_Song::Sirocco_FreeGameBGM);
+        NormalChangeFG(false);
+        SiroccoGM_FreeGameInfo = {.Mode = mode, .BetUnit = Room().GetBetUnitValue()};
+    } else if (mode == static_cast<int>(Mode::BoughtFreeGame)) {
+        SiroccoGM_FreeGameInfo = {.Mode = mode, .BetUnit = Room().GetBetUnitValue() * Room().IndepGameBetMulti};
+    }
+    if (mode == static_cast<int>(Mode::FreeGame) || mode == static_cast<int>(Mode::BoughtFreeGame)) {
+        SiroccoGM_FreeGameInfo.FeatureWin = LocalTotalWin;
+        freeRunning_ = true;
+        AddTotalFGWin(LocalTotalWin);
+    }
+    GameAudio().PlaySound(Sirocco_BuyFreeOP);
+    openingArt->SetActive(true);
+    co_await banner->Show({.title = Tr("sir.free_game"),
+                           .headline = Tr("sir.lamps_won", LampCount()),
+                           .note = Tr("sir.free_game.note"),
+                           .emblem = "LampIcon"},
+                          kOpening);
+    openingArt->SetActive(false);
+}
+
+// The summary, then the celebration of the whole free game; with auto-buy a new one is bought at once.
+Routine Sirocco_QvGM::FreeGameExit() {
+    Round().IgnoreBetCheck = false;
+    NextGame = false;
+    Flags().準備完成 = false;
+    const Sirocco_FreeGameInfo record = SiroccoGM_FreeGameInfo;
+    freeRunning_ = false;
+    banner->Open(SettlementText(record.Award, record.FeatureWin));
+    ChangaBGWhenEndFreeGame();
+    LocalUpdate();
+    LogWarning("Your total score in this FreeGame round {}", record.Award);
+    if (GameAudio().IsSpecialSongPlaying(Sirocco_Song::Sirocco_FreeGameBGM)) {
+        GameAudio().StopSong(Sirocco_Song::Sirocco_FreeGameBGM);
+        GameAudio().PlaySound(Sirocco_GeneralFreeED);
+    } else if (GameAudio().IsSpecialSongPlaying(Sirocco_Song::Sirocco_BuyFreeGameBGM)) {
+        GameAudio().StopSong(Sirocco_Song::Sirocco_BuyFreeGameBGM);
+        GameAudio().PlaySound(Sirocco_BuyFreeED);
+    }
+    co_await Seconds(kSummary);
+    banner->Close();
+
+    const double win = record.Award + record.FeatureWin;
+    const int type = GetAwardShowType(win);
+    const bool autoBuy = UserInterfaceInfo().IsBuyIndepGame;
+    if (!autoBuy) {
+        if (type >= kFirstCelebratedType) {
+            mBigWinArtController->PlayAward(static_cast<WinKind>(type - 1), win);
+            GameAudio().PlaySong(Sirocco_Song::Sirocco_megawin);
+        }
+        co_await Seconds(kFinalCelebration);
+        if (type <= 1) {
+            GameAudio().PlaySong(cues.normalSong);
+        }
+    }
+    Round().FreeGameAction = false;
+
+    if (autoBuy && CheckBuyFreeAvailable(*UIBuyFreeSpin)) {
+        Slot_QvGM_Base::關閉中獎動畫();
+        UIBuyFreeSpin->onConfirm.Raise();
+        StartRoutine(SetAutoDelayTime(kAutoBuyDelay));
+    } else {
+        if (autoBuy) {
+            GameAudio().PlaySong(cues.normalSong);
+        }
+        if (record.Mode == static_cast<int>(Mode::BoughtFreeGame)) {
+            UserInterfaceInfo().AutoReset();
+        }
+    }
+    Flags().按鈕點擊紀錄 = false;
+    mBetController->ControlPanelButton(true);
+    MainPlaneManager::Instance()->IndepLockExit(false);
+    if (!IsBuySpin()) {
+        Round().SCWild_X = 0;
+        Round().IndepGameMode = 0;
+    }
+    SiroccoGM_FreeGameInfo = {.BetUnit = Room().GetBetUnitValue()};
+    // The last spin's ring scatters are spent: only the server opens the next free game.
+    scatterInfo = {};
+    totalFreeGameWin_ = 0;
+    LocalUpdate();
+}
+
+// The purchase's own opening; the screen changes to the free game 3.25 s in, with three lamps.
+Routine Sirocco_QvGM::PlayGeneralFree() {
+    Flags().準備完成 = false;
+    UIBuyFreeSpin->button->GetNode().SetActive(false);
+    openingArt->SetActive(true);
+    co_await Seconds(kBuySound);
+    GameAudio().PlaySound(Sirocco_BuyFreeSFX);
+    co_await Seconds(kBuyChange);
+    NormalChangeFG(true);
+    co_await Seconds(kBuyOpening - kBuySound - kBuyChange);
+    openingArt->SetActive(false);
+}
+
+void Sirocco_QvGM::NormalChangeFG(bool bought) {
+    FadeScenery(freeGamePanel->scenery, true);
+    SetLampActive(bought ? kLampsBought : kLampsWon);
+    Flags().準備完成 = bought;
+    totalFreeGameWin_ = 0;
+    SiroccoGM_FreeGameInfo.ExOdds = 1;
+    LocalUpdate();
+}
+
+void Sirocco_QvGM::ChangaBGWhenEndFreeGame() {
+    FadeScenery(freeGamePanel->scenery, false);
+    UIBuyFreeSpin->button->GetNode().SetActive(true);
+    SetLampDeActive(LampCount());
+}
+
+void Sirocco_QvGM::AddTotalFGWin(double win) {
+    totalFreeGameWin_ += win;
+    LocalUpdate();
+}
+
+Routine Sirocco_QvGM::SetAutoDelayTime(float seconds) {
+    AutoDelay = true;
+    co_await Seconds(seconds);
+    AutoDelay = false;
+}
+
+}  // namespace gh::sirocco
