@@ -47,6 +47,20 @@ public:
     // A free game runs on screen, from its opening to its summary.
     bool InFreeGame() const { return freeRunning_; }
 
+    // --- Also for a test scene that plays the reels alone ---
+
+    // Judges the board at the stake: the records above, the outcome, and its total added to LocalTotalWin.
+    void JudgeBoard(const Board& board);
+    // The sprites walk, then the reels roll and stop in their rhythm.
+    void ReelRoll() override;
+    // A random board for the reels to stop on: a lamp wild turns the rest of its reel wild, and a standing sprite's
+    // reel holds lamp wilds where the sprite will stand after its walk.
+    void SetRandomResult();
+    // Every win of the judged board at once, the new sprites first; bingoAnimPlay holds while it runs.
+    Routine ShowAllWins();
+    // Every win put out.
+    void AllOff();
+
 private:
     // --- Manager.cpp ---
     void Resume() override;
@@ -67,7 +81,6 @@ private:
 
     // --- Reels.cpp ---
     Outcome Evaluate(const Board& board) override;
-    void ReelRoll() override;
     Routine RollFirst(bool inFreeGame);
     Routine ReelStop() override;
     bool Anticipates(int reel) const override;

@@ -29,6 +29,41 @@ Outcome Sirocco_QvGM::Evaluate(const Board&) {
     return evaluation.outcome;
 }
 
+void Sirocco_QvGM::JudgeBoard(const Board& board) {
+    const Evaluation evaluation = sirocco::Evaluate(board, stake, 0, SiroccoGM_FreeGameInfo);
+    scatterInfo = evaluation.scatter;
+    SiroccoGM_ReSpinInfo = evaluation.respin;
+    outcome = evaluation.outcome;
+    LocalTotalWin += outcome.Total();
+}
+
+void Sirocco_QvGM::SetRandomResult() {
+    constexpr float kLampWildKept = 0.33f;
+    Board board(kGrid.CellCount());
+    for (int& symbol : board) {
+        symbol = Random::Range(Sirocco, RingScatter + 1);
+        if (symbol == LampWild && Random::Between(0, 1) > kLampWildKept) {
+            symbol = Random::Range(Sirocco, Wild + 1);
+        }
+    }
+    for (int cell = 0; cell < kGrid.CellCount(); ++cell) {
+        if (board[cell] == LampWild) {
+            for (const int other : kGrid.CellsOf(kGrid.ReelOf(cell))) {
+                board[other] = Wild;
+            }
+            board[cell] = LampWild;
+        }
+    }
+    for (const int reel : SiroccoGM_ReSpinInfo.LampSprite_Position) {
+        if (reel > 0) {
+            for (const int cell : kGrid.CellsOf(reel - 1)) {
+                board[cell] = LampWild;
+            }
+        }
+    }
+    reels->mResult = std::move(board);
+}
+
 void Sirocco_QvGM::ReelRoll() {
     quickPending_ = false;
     stopping_ = false;

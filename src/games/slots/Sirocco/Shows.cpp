@@ -137,6 +137,18 @@ Routine Sirocco_QvGM::ShowFreeWins() {
     co_await Seconds(kAfterLamps);
 }
 
+Routine Sirocco_QvGM::ShowAllWins() {
+    winShow->bingoAnimPlay = true;
+    co_await ShowBaseWins();
+    winShow->bingoAnimPlay = false;
+}
+
+void Sirocco_QvGM::AllOff() {
+    winShow->Clear();
+    winShow->EndAnimState();
+    LampSpritePool->StopScoreAnimation();
+}
+
 void Sirocco_QvGM::LightWins() {
     for (const Win& win : outcome.wins) {
         winShow->ShowWin(win);
