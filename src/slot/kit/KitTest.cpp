@@ -1,3 +1,5 @@
+#include <map>
+
 #include "slot/kit/PickBoard.h"
 #include "slot/kit/PrizeWheel.h"
 #include "slot/kit/ReelSet.h"
@@ -88,6 +90,44 @@ TEST_F(KitTest, ALeadAndATailFrameTheStopsOfEveryCell) {
     StepUntil([&] { return reels.AtRest(); });
     EXPECT_THAT(landed, ElementsAre(0, 1, 2, 3));
     ExpectShown(reels, {1, 2, 3, 4});
+}
+
+TEST_F(KitTest, ARingDressesItsPicturesAndCarriesItsFrontAlongToTheResult) {
+    ReelSet& reels = AddReels({.grid = Grid(2, 3)}, {1, 2, 3, 4, 5, 6});
+    reels.AddFront(AddNode(Scenes::Root(), "Above"));
+    reels.paintsBottomFirst = true;
+    std::vector<int> painted;
+    reels.paintFront = [&painted](CellView& front, int cell) {
+        painted.push_back(cell);
+        front.SetLabel(fmt::format("x{}", cell));
+    };
+    std::map<int, int> dressed;  // by reel
+    reels.dressPasser = [&](int reel, int passer, int) {
+        ++dressed[reel];
+        reels.ReelAt(reel).FrontPasserAt(passer).SetLabel("filler");
+    };
+    for (int reel = 0; reel < reels.ReelCount(); ++reel) {
+        reels.ReelAt(reel).stopsAtPass = true;
+    }
+
+    reels.ReelRoll(reels.StopInTurn({.gap = 0.5f}));
+    StepUntil([&] { return dressed[0] >= 4; });
+    const Reel& first = reels.ReelAt(0);
+    for (int index = 0; index <= first.Rows(); ++index) {
+        const Node& picture = first.PasserAt(index).GetNode();
+        const Node& front = first.FrontPasserAt(index).GetNode();
+        EXPECT_EQ(front.ActiveSelf(), picture.ActiveSelf());
+        EXPECT_LT(Distance(front.WorldPosition(), picture.WorldPosition()), 0.01f) << "picture " << index;
+    }
+    StepUntil([&] { return reels.AtRest(); });
+    EXPECT_THAT(painted, ElementsAre(2, 1, 0, 5, 4, 3));
+    EXPECT_GT(dressed[1], dressed[0]) << "the second reel ran longer";
+    ExpectShown(reels, {1, 2, 3, 4, 5, 6});
+    for (int cell = 0; cell < 6; ++cell) {
+        EXPECT_EQ(reels.FrontCell(cell).label->GetText(), fmt::format("x{}", cell));
+        EXPECT_LT(Distance(reels.FrontCell(cell).GetNode().WorldPosition(), reels.Cell(cell).GetNode().WorldPosition()),
+                  0.01f);
+    }
 }
 
 TEST_F(KitTest, ACascadeEndsWithEveryCellInPlace) {

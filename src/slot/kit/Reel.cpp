@@ -29,6 +29,29 @@ void Reel::Build(int rows, int firstCell, bool sideways) {
     Enter(Phase::Resting);
 }
 
+// The rows are drawn from the bottom up, so that a tall picture in front reaches over the cell below it.
+void Reel::AddFront(Node& front) {
+    frontMask_ = front.Add<Mask>();
+    Node& strip = AddNode(front, "FrontStrip");
+    frontResult_ = AddNode(front, "FrontResult");
+    const Vec2 size = Cell(0).GetNode().size;
+    for (int index = 0; index < std::ssize(passers_); ++index) {
+        CellView& view = AddNode(strip, "FrontPasser", {}, size).Add<CellView>();
+        view.Build();
+        frontPassers_.emplace_back(view);
+    }
+    frontCells_.resize(cells_.size());
+    for (int row = Rows() - 1; row >= 0; --row) {
+        CellView& view = AddNode(frontResult_, fmt::format("Front{}", row), {}, size).Add<CellView>();
+        view.Build();
+        view.GetNode().position = Cell(row).GetNode().position;
+        view.SetActive(Cell(row).GetNode().ActiveSelf());
+        frontCells_[row] = view;
+    }
+    Clip(IsSpinning());
+    Place();
+}
+
 Vec2 Reel::RowPosition(float row) const {
     const float fromMiddle = 0.5f - (row + 0.5f) / shownRows_;
     return GetNode().size * (sideways_ ? Vec2(fromMiddle, 0) : Vec2(0, fromMiddle));
@@ -46,16 +69,28 @@ void Reel::ShowRows(int rows) {
     for (const Passer& passer : passers_) {
         passer.image->GetNode().size = SymbolRoom(size);
     }
+    for (int row = 0; row < std::ssize(frontCells_); ++row) {
+        frontCells_[row]->SetActive(row < shownRows_);
+        frontCells_[row]->Resize(size);
+        frontCells_[row]->GetNode().position = RowPosition(row);
+    }
+    for (const Ref<CellView>& front : frontPassers_) {
+        front->Resize(size);
+    }
 }
 
 void Reel::Clip(bool on) {
     mask_->SetEnabled(on);
+    if (frontMask_) {
+        frontMask_->SetEnabled(on);
+    }
 }
 
 void Reel::Spin() {
     setResult_ = false;
     travel_ = 0;
     restAt_ = 0;
+    passed_ = 0;
     for (Passer& passer : passers_) {
         passer.number = -1;
     }
@@ -99,6 +134,11 @@ void Reel::Advance(float seconds) {
             break;
         case Phase::Running:
             travel_ += speed * seconds;
+            if (const int passed = static_cast<int>(travel_); passed != passed_) {
+                passed_ = passed;
+            } else if (stopsAtPass) {
+                break;  // no picture has come in since the last frame
+            }
             if (setResult_ && travel_ >= shownRows_) {
                 onMayStop.Raise();
                 restAt_ = static_cast<int>(std::ceil(travel_)) + shownRows_;
@@ -124,6 +164,9 @@ void Reel::Advance(float seconds) {
 // Passer n enters the window when the travel passes n. The resting cells take the places of the last few.
 void Reel::Place() {
     result_->position = RowPosition(travel_ - restAt_) - RowPosition(0);
+    if (frontResult_) {
+        frontResult_->position = result_->position;
+    }
     const int count = static_cast<int>(passers_.size());
     const int newest = static_cast<int>(std::floor(travel_));
     for (int number = newest - count + 1; number <= newest; ++number) {
@@ -131,8 +174,20 @@ void Reel::Place() {
         const bool shown = number >= 0 && (number < restAt_ - shownRows_ || number >= restAt_);
         passer.image->SetActive(shown);
         passer.image->GetNode().position = RowPosition(travel_ - 1 - number);
+        CellView* front = frontPassers_.empty() ? nullptr : frontPassers_[Wrap(number, count)].Get();
+        if (front) {
+            front->SetActive(shown);
+            front->GetNode().position = passer.image->GetNode().position;
+        }
         if (shown && std::exchange(passer.number, number) != number) {
-            passer.image->SetSprite(BlurredSymbolSprite(onPass()));
+            const int symbol = onPass();
+            passer.image->SetSprite(BlurredSymbolSprite(symbol));
+            if (front) {
+                front->Show(0);
+            }
+            if (onPassPainted) {
+                onPassPainted(Wrap(number, count), symbol);
+            }
         }
     }
 }

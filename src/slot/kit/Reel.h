@@ -33,8 +33,21 @@ public:
 
     float speed = 20;             // cells a second
     std::function<int()> onPass;  // gives the symbol of a picture that is about to run past
-    Event<> onMayStop;            // the cells are out of sight and about to return: paint the result
+    // A picture has just taken a new symbol: dress it, or its front view, with what runs past with it (a
+    // multiplier, an overlay).
+    std::function<void(int passer, int symbol)> onPassPainted;
+    Event<> onMayStop;  // the cells are out of sight and about to return: paint the result
     Event<> onLanded;
+    // A stop told while the reel runs is taken up when the next picture comes in, not at once.
+    bool stopsAtPass = false;
+
+    // --- The front: a view for each cell and each picture, in a node of its own above the window and its frame ---
+
+    // `front` has the place and size of the reel's node. The views move with the reel, and are clipped like it.
+    void AddFront(Node& front);
+    bool HasFront() const { return !frontCells_.empty(); }
+    CellView& FrontCell(int row) const { return *frontCells_.at(row); }
+    CellView& FrontPasserAt(int index) const { return *frontPassers_.at(index); }
 
     void OnFrame() override;
 
@@ -54,6 +67,10 @@ private:
     Ref<Node> result_;
     Ref<Node> strip_;
     Ref<Mask> mask_;
+    Ref<Node> frontResult_;
+    Ref<Mask> frontMask_;
+    std::vector<Ref<CellView>> frontCells_;
+    std::vector<Ref<CellView>> frontPassers_;
     bool sideways_ = false;
     int shownRows_ = 0;
 
@@ -61,6 +78,7 @@ private:
     bool setResult_ = false;
     float phaseTime_ = 0;
     float travel_ = 0;  // in cells, since the start
+    int passed_ = 0;    // pictures that have come in, for stopsAtPass
     int restAt_ = 0;    // the travel at which the resting cells fill the window
 };
 

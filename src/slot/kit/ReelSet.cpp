@@ -64,9 +64,18 @@ void ReelSet::AddReel(Vec2 at, Vec2 size, int firstCell, int rows) {
     reel.Build(rows, firstCell, layout_.style == ReelStyle::Sideways);
     reel.speed = rows == 1 ? kSingleCellSpeed : kColumnSpeed;
     reel.onPass = [this, index] { return spinSymbol ? spinSymbol(index) : PlainSymbol(); };
+    reel.onPassPainted = [this, index](int passer, int symbol) {
+        if (dressPasser) {
+            dressPasser(index, passer, symbol);
+        }
+    };
     reel.onMayStop.Subscribe(*this, [this, index] {
         onMayStop.Raise(index);
-        for (int cell : CellsOf(index)) {
+        Cells cells = CellsOf(index);
+        if (paintsBottomFirst) {
+            std::ranges::reverse(cells);
+        }
+        for (int cell : cells) {
             Repaint(cell);
         }
     });
@@ -171,6 +180,28 @@ void ReelSet::Repaint(int cell) {
     } else {
         view.Show(mResult.at(cell));
     }
+    if (front_) {
+        CellView& front = FrontCell(cell);
+        front.Calm();
+        front.Show(0);
+        if (paintFront) {
+            paintFront(front, cell);
+        }
+    }
+}
+
+Node& ReelSet::AddFront(NodeArg parent) {
+    const Vec2 at = parent.node.ToLocal(GetNode().ToWorld({}));
+    front_ = AddNode(parent, GetNode().name + "Front", at, GetNode().size);
+    for (const Ref<Reel>& reel : reels_) {
+        const Node& node = reel->GetNode();
+        reel->AddFront(AddNode(front_, node.name + "Front", node.position.XY(), node.size));
+    }
+    return *front_;
+}
+
+CellView& ReelSet::FrontCell(int cell) const {
+    return ReelAt(ReelOf(cell)).FrontCell(RowOf(cell));
 }
 
 Routine ReelSet::Burst(Cells cells, float seconds) {

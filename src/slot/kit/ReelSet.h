@@ -86,6 +86,20 @@ public:
     // What the player sees of a cell: the symbol pinned there, or else the reel's.
     CellView& Front(int cell) const;
 
+    // --- A ring: the options of reels whose pictures carry more than a symbol ---
+
+    // Dresses a picture that has just taken a new symbol: the reel's PasserAt and FrontPasserAt.
+    std::function<void(int reel, int passer, int symbol)> dressPasser;
+    // Paints a cell's front view after `paint`. Without it the view is left empty.
+    std::function<void(CellView& front, int cell)> paintFront;
+    // Paints a landing reel's cells from the bottom row up.
+    bool paintsBottomFirst = false;
+    // A view for every cell and picture that moves with the reels, drawn in a node of `parent` at the set's own
+    // place: give a parent that moves with the reels and is drawn above the window's frame, such as the stage.
+    Node& AddFront(NodeArg parent);
+    bool HasFront() const { return front_ != nullptr; }
+    CellView& FrontCell(int cell) const;
+
     // --- Parts ---
 
     const Grid& grid() const { return layout_.grid; }
@@ -111,6 +125,7 @@ private:
     std::vector<Ref<Reel>> reels_;
     std::vector<Ref<Node>> hints_;
     Ref<Node> pinLayer_;
+    Ref<Node> front_;
     std::map<int, Ref<CellView>> pins_;
     RoutineHandle stops_;
 };
