@@ -50,7 +50,8 @@ TEST_F(RoundDecoders, OutsideAFreeGameTheCountsEndAndTheWinsStay) {
     };
     const Case kCases[] = {{CorsairHoard, 0, 0, {}}, {MekongKitchen, 0, 0, {}},  {HoardOfTolan, 0, 0, 0},
                            {LuckyMaru3, 3, 0, 0},    {JesterPrizeRiot, 0, 0, 0}, {GhostRover, 0, 0, {}},
-                           {Nova97, 0, 2, {}},       {Tumblewick3, 0, 0, {}}};
+                           {Nova97, 0, 2, {}},       {Tumblewick3, 0, 0, {}},    {TarmacMonarchPlus, 0, 0, {}},
+                           {AnchorOdyssey, 0, 0, {}}};
     for (const Case& game : kCases) {
         SetUp();
         if (!Decode(game.kind, {.FreeGameMultiplier = 3, .RightWild_X = std::vector{0, 0}})) continue;
@@ -63,6 +64,14 @@ TEST_F(RoundDecoders, OutsideAFreeGameTheCountsEndAndTheWinsStay) {
         EXPECT_EQ(store.FreeGameTotalWin, 40);
         EXPECT_EQ(store.FeatureWin, 4);
         if (game.indepMode) EXPECT_EQ(store.IndepGameMode, *game.indepMode);
+    }
+}
+
+// Day or night, on every broadcast.
+TEST_F(RoundDecoders, TarmacMonarchPlusKeepsTheTimeOfDayInSCWildX) {
+    for (const int phase : {1, 0, 7}) {
+        if (!Decode(TarmacMonarchPlus, {.BankerPlayer = phase})) GTEST_SKIP();
+        EXPECT_EQ(Round().SCWild_X, phase);
     }
 }
 

@@ -16,6 +16,12 @@ void CorsairLineGame::OnStart() {
     CheckBGM();
 }
 
+void CorsairLineGame::OnIdle() {
+    if (freeSpinsNeedNoCredit) {
+        Round().IgnoreBetCheck = Round().FreeGameAction && Round().FreeGameRound < Round().FreeGameRoundTotal;
+    }
+}
+
 void CorsairLineGame::StartRound() {
     CheckBGM();
     SlotGame::StartRound();
@@ -67,10 +73,11 @@ void CorsairLineGame::PlayWinSounds() {
     }
 }
 
-// Free spins are celebrated only together, after the last.
+// Free spins are celebrated only together, after the last, unless the game celebrates each.
 Routine CorsairLineGame::Celebrate() {
     EndStep();
-    if (freeGame.bonusTime || CheckFreeGame()) {
+    const bool inFreeGame = freeGame.bonusTime || CheckFreeGame();
+    if (inFreeGame && (!CelebratesEachFreeSpin() || IsLastFreeSpin())) {
         co_await SlotGame::Celebrate();
     } else if (GetAwardShowType() >= kFirstLingeringType || UserInterfaceInfo().IsAuto) {
         co_await CelebrateWin(GetWinCredit_OnlySlot());

@@ -15,8 +15,11 @@ protected:
     // --- Set in the game's constructor ---
     AudioTag megaWinSong;  // plays on until the next spin
     float endDelay = 1;    // from the order to stop the last reel
+    // For a room that doesn't waive the bet check in a free game: a free spin costs nothing, so the credit mustn't
+    // hold it back.
+    bool freeSpinsNeedNoCredit = false;
 
-    void OnIdle() override {}
+    void OnIdle() override;
     void StartRound() override;
 
     // A game that overrides it calls ReelEndSetAnim after its last stop.
@@ -31,6 +34,8 @@ protected:
     virtual void PlayWinSounds();
     Routine Celebrate() override;
     void CelebratAnim_Start(int type, float seconds, double win) override;
+    // Each free spin is celebrated as a spin outside the free game is; the last one then by the free game's total.
+    virtual bool CelebratesEachFreeSpin() const { return false; }
     // The celebration makes its wilder entrance.
     virtual bool CelebratesWildly() const { return false; }
     Routine HoldEnd() override;

@@ -1,7 +1,7 @@
 #include "games/slots/two_way/TwoWayGame.h"
 
-#include "base/Numbers.h"
-#include "games/history/SlotRecords.h"
+#include "games/history/BothWaysRecord.h"
+#include "games/history/GameHistory.h"
 #include "rooms/DecoderSteps.h"
 #include "slot/kit/HelpPages.h"
 
@@ -13,37 +13,10 @@ constexpr int kMarkerOrder[kPaths] = {4, 2, 6, 8, 1, 9, 7, 3, 5};
 
 }  // namespace
 
-// "cells;lines from the left;from the right;left chain;right chain". A line is "number_award_wilds_win", a chain
-// "award_wilds_win". Lines of both sides are listed by number; those of one side alone as the record gives them.
 HistoryRound ReadRecord(const HistoryRow& row, std::string_view countMark) {
-    const RecordText parts(row.result, ';');
-    const std::string wild = fmt::format("Symbol{}", int{Wild});
-    std::vector<std::pair<int, HistoryLine>> lines;
-    for (const int side : {1, 2}) {
-        for (const RecordText& win : parts.Entries(side)) {
-            HistoryLine line =
-                PayLineRow(kGrid, kLines, win.Int(0), FormatNumber(AwardOf(win.Int(1)).pay), row, win.Number(3));
-            line.badges = {side == 1 ? "Icon_Right" : "Icon_Left"};
-            line.badges.resize(win.Int(2) > 0 ? 2 : 1, wild);
-            lines.emplace_back(win.Int(0), std::move(line));
-        }
-    }
-    if (parts.Has(1) && parts.Has(2)) {
-        std::ranges::stable_sort(lines, {}, &std::pair<int, HistoryLine>::first);
-    }
-    HistoryStep spin = BoardStep(parts, 0, kGrid);
-    for (auto& [number, line] : lines) {
-        spin.lines.push_back(std::move(line));
-    }
-    for (const int side : {3, 4}) {
-        for (const RecordText& win : parts.Entries(side)) {
-            const Win prize = AwardOf(win.Int(0));
-            spin.lines.push_back(SymbolCountRow(Scatter, prize.count, FormatNumber(prize.pay), win.Number(2)));
-            spin.lines.back().label = fmt::format("{}{}", countMark, prize.count);
-            spin.lines.back().badges.resize(win.Int(1) > 0 ? 1 : 0, wild);
-        }
-    }
-    return {.steps = {spin}};
+    return ReadBothWaysRecord(
+        row,
+        {.grid = kGrid, .lines = kLines, .awardOf = AwardOf, .wild = Wild, .scatter = Scatter, .countMark = countMark});
 }
 
 void DecodeRound(const GameData& round) {

@@ -1,0 +1,29 @@
+// The record of a slot whose lines pay from both ends and whose scatters chain from either end:
+// "cells;lines from the left;from the right;left chain;right chain". A line is "number_award_wild_win", a chain
+// "award_wild_win"; the award is a prize's number, which the game turns into its symbol, count and pay.
+#pragma once
+
+#include <functional>
+
+#include "games/history/HistoryRound.h"
+#include "lobby/HistoryPage.h"
+#include "slot/kit/rules/Lines.h"
+
+namespace gh {
+
+struct BothWaysRecord {
+    const Grid& grid;
+    const LineTable& lines;  // those from the left, then those from the right
+    std::function<Win(int award)> awardOf;
+    int wild = 0;
+    int scatter = 0;
+    // Before the count of a chain.
+    std::string_view countMark = "X";
+    // The wild field is the factor of the wilds in the win, written beside its badge.
+    bool wildFactor = false;
+};
+
+// Lines of both sides are listed by number; those of one side alone as the record gives them; the chains after them.
+HistoryRound ReadBothWaysRecord(const HistoryRow& row, const BothWaysRecord& form);
+
+}  // namespace gh

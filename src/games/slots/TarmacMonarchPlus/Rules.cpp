@@ -1,0 +1,110 @@
+#include "games/slots/TarmacMonarchPlus/Rules.h"
+
+namespace gh::tarmac_monarch_plus {
+namespace {
+
+const ChainRule kChain{.scatter = Scatter, .wilds = {{Wild, 2}, {Wildx3, 3}, {Wildx4, 4}}};
+
+bool IsWild(int symbol) {
+    return symbol >= Wild;
+}
+
+// The run from the line's first cell. Until a symbol is fixed a plain wild counts and sets the factor to 2, however
+// many lead; Wildx3 and Wildx4 become the run's symbol themselves. After it, every wild multiplies by its kind. A
+// scatter ends the run.
+Win WalkTarmacLine(const Board& board, const PayLine& line) {
+    Win run{.symbol = Wild};
+    for (const int cell : line) {
+        const int symbol = board.at(cell);
+        if (symbol == Scatter) {
+            break;
+        }
+        if (run.symbol == Wild) {
+            if (symbol == 0) {
+                continue;
+            }
+            if (symbol == Wild) {
+                run.multiplier = 2;
+            } else {
+                run.symbol = symbol;
+            }
+        } else if (symbol != run.symbol && !IsWild(symbol)) {
+            break;
+        } else if (IsWild(symbol)) {
+            run.multiplier *= wild_cal(symbol);
+        }
+        run.wilds += IsWild(symbol);
+        run.cells.push_back(cell);
+        ++run.count;
+    }
+    return run;
+}
+
+std::vector<Win> Prizes() {
+    std::vector<Win> prizes;
+    for (int symbol = 方向盤; symbol <= Scatter; ++symbol) {
+        for (const auto& [count, pay] : kPays.PaysOf(symbol)) {
+            prizes.push_back({.symbol = symbol, .count = count, .pay = pay});
+        }
+    }
+    return prizes;
+}
+
+}  // namespace
+
+const Grid kGrid(5, 3);
+
+const LineTable kLines = BothWays({
+    {1, 4, 7, 10, 13},
+    {0, 3, 6, 9, 12},
+    {2, 5, 8, 11, 14},
+    {0, 4, 8, 10, 12},
+    {2, 4, 6, 10, 14},
+    {0, 3, 7, 9, 12},
+    {2, 5, 7, 11, 14},
+    {1, 3, 6, 9, 13},
+    {1, 5, 8, 11, 13},
+});
+
+const PayTable kPays{
+    {方向盤, 3, {3, 10, 50}},          {輪胎, 3, {3, 10, 50}},          {活塞, 3, {5, 25, 200}},
+    {骰子, 3, {5, 25, 200}},           {火星塞, 2, {2, 10, 50, 300}},   {加油站, 2, {2, 10, 50, 300}},
+    {油桶, 2, {5, 20, 150, 1000}},     {黃卡車, 2, {5, 20, 150, 1000}}, {藍卡車, 2, {5, 25, 250, 5000}},
+    {紫卡車, 2, {10, 50, 500, 10000}}, {Scatter, 2, {1, 5, 10, 100}},
+};
+
+int wild_cal(int symbol) {
+    switch (symbol) {
+        case Wild: return 2;
+        case Wildx3: return 3;
+        case Wildx4: return 4;
+        default: return 1;
+    }
+}
+
+Award 對獎規則試算(const Board& board, const Stake& stake) {
+    ChainPair chains = ChainsFromBothEnds(board, kGrid, kChain, kPays, stake.totalBet);
+    Award award{.outcome = {.scatters = std::move(chains.scatters)},
+                .leftChain = std::move(chains.left),
+                .rightChain = std::move(chains.right)};
+    const int judged = std::min<int>(stake.lines + kPaths, std::ssize(kLines));
+    award.outcome.wins = JudgeLines(kLines, judged, [&](const PayLine& line) {
+        Win run = WalkTarmacLine(board, line);
+        run.pay = kPays.Pay(run.symbol, run.count);
+        run.amount = run.multiplier * stake.LineBet() * run.pay * stake.multiplier * (IsFive(run) ? 0.5 : 1);
+        return run;
+    });
+    return award;
+}
+
+int AwardNumber(int symbol, int count) {
+    const auto isBefore = [&](const Win& prize) { return PayKey(prize.symbol, prize.count) < PayKey(symbol, count); };
+    return 1 + static_cast<int>(std::ranges::count_if(Prizes(), isBefore));
+}
+
+Win AwardOf(int number) {
+    const std::vector<Win> prizes = Prizes();
+    return number >= 1 && number <= std::ssize(prizes) ? prizes[number - 1] : Win();
+}
+
+}  // namespace gh::tarmac_monarch_plus

@@ -1,0 +1,62 @@
+// The rules of TarmacMonarchPlus: nine paths read from both ends, wilds that multiply a line by their kind, five of a
+// kind paid half from each end, and chains of scatters from either side.
+#pragma once
+
+#include "slot/kit/rules/Chains.h"
+#include "slot/kit/rules/Lines.h"
+
+namespace gh::tarmac_monarch_plus {
+
+enum TMPA_slotName {
+    方向盤 = 1,  // the steering wheel
+    輪胎,        // the tyre
+    活塞,        // the piston
+    骰子,        // the dice
+    火星塞,      // the spark plug
+    加油站,      // the petrol pump
+    油桶,        // the oil drum
+    黃卡車,      // the yellow lorry
+    藍卡車,      // the blue lorry
+    紫卡車,      // the purple lorry
+    Scatter,
+    Wild,
+    Wildx3,
+    Wildx4,
+};
+
+constexpr int kPaths = 9;
+
+extern const Grid kGrid;
+// The paths read from the left (lines 1 to 9), then the same paths from the right (10 to 18).
+extern const LineTable kLines;
+// Lines pay these times the line bet, chains times the total bet.
+extern const PayTable kPays;
+
+struct Award {
+    Outcome outcome;  // its scatters are both chains together
+    // A chain that doesn't pay has no amount.
+    Win leftChain;
+    Win rightChain;
+};
+
+// What each wild multiplies a line or a chain by; 1 for any other symbol.
+int wild_cal(int symbol);
+
+// A five of a kind stands on a path's two lines, and each pays half of its line's win.
+constexpr bool IsFive(const Win& win) {
+    return win.count == 5;
+}
+
+// Judges lines 1 to the lines played plus 9, and the chains.
+Award 對獎規則試算(const Board& board, const Stake& stake);
+
+constexpr int PathOf(int line) {
+    return (line - 1) % kPaths + 1;
+}
+
+// Records name a prize by its place in the pay table, counted from 1 by symbol and then by count.
+int AwardNumber(int symbol, int count);
+// Its symbol, count and pay; all 0 for an unknown number.
+Win AwardOf(int number);
+
+}  // namespace gh::tarmac_monarch_plus
