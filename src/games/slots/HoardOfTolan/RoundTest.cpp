@@ -58,7 +58,17 @@ TEST_F(HoardOfTolanRound, ATapEndsTheTeaseButEveryStepIsShown) {
     Deal("anticipation");
     Stake();
     WaitFor("Reel3Hint");
+    const auto dimmed = [] {
+        int count = 0;
+        for (int cell = 0; cell < top_reel_cascade::kCellCount; ++cell) {
+            count += Slot().window->TileAt(cell).Body().Child("Picture").Child("Figure").color != kWhite;
+        }
+        return count;
+    };
+    EXPECT_GT(dimmed(), 0) << "the landed reels are darkened under the tease";
     Tap("SpinButton");
+    Wait(0.1);
+    EXPECT_EQ(dimmed(), 0) << "the tap lights them again at once";
     WaitUntil("the reels to rest", [] { return Slot().window->AtRest(); }, 2.2);
     PlayOut();
 

@@ -194,6 +194,12 @@ void Window::EndSpotLight() {
 
 void Window::Hurry() {
     const std::optional<int> teased = teased_;
+    // A tap ends the tease, and with it the dark over the reels that have landed.
+    if (teased) {
+        for (const Ref<Tile>& tile : tiles_) {
+            tile->Dim(false);
+        }
+    }
     columns->QuickResult();
     top->StopAll();
     SetSpeed(kHurried);
