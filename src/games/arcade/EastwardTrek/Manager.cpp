@@ -23,6 +23,12 @@ StripEntry EntryOf(GameType kind, int mainLight, EGameResultZXH outcome) {
     return {special ? ArtSource::SpAward(kind) : lamp, ArtSource::Mark(outcome), special};
 }
 
+std::deque<int> LampsOf(const LightDictionary& lights) {
+    std::deque<int> lamps;
+    for (const auto& [key, half] : lights) lamps.push_back(ToLampIndex(key, half != 0));
+    return lamps;
+}
+
 int FirstOf(const std::vector<int>& lamps) {
     return lamps.empty() ? 0 : lamps.front();
 }
@@ -115,11 +121,17 @@ void QvGM::OpenAward() {
 
 void QvGM::WriteSaveInfo() {
     const auto odds = Room().MagnificationForm.find(MainLight() - 1);
-    mScoreBoardController->SetMainBoard(MainLight(), odds == Room().MagnificationForm.end() ? 0 : odds->second,
-                                        result.bpResult);
-    mScoreBoardController->SetAwrdBoard(AwardKind, result.LotteryBonus);
+    mScoreBoardController->SetMainBoard(ArtSource::Lamp(MainLight()),
+                                        odds == Room().MagnificationForm.end() ? 0 : odds->second,
+                                        ArtSource::ZXH(result.bpResult));
+    const bool lottery = AwardKind == GameType::連線彩金;
+    mScoreBoardController->SetAwrdBoard(
+        {.emblem = ArtSource::SpAward(AwardKind), .title = ArtSource::Word(AwardKind), .lottery = lottery},
+        result.LotteryBonus);
     if (IsSpecial()) AwardWordRotation->Child("Word").Get<Image>().SetSprite(ArtSource::Word(AwardKind));
-    mLampControll.Plan(result, AwardKind);
+    const bool hasSubRuns = AwardKind != GameType::一般獎 && !lottery;
+    mLampControll.Plan(LampsOf(result.mainResult), hasSubRuns ? LampsOf(result.subResult) : std::deque<int>(),
+                       AwardKind == GameType::四海歸一 || lottery ? kUpperSpecialLamp : kLowerSpecialLamp);
 }
 
 void QvGM::OnResult() {

@@ -3,11 +3,11 @@
 //     State_OpenAward -> (State_OASub, for a special prize won in a duel) -> State_ScoreBoard
 #pragma once
 
-#include "games/arcade/EastwardTrek/LampControll.h"
 #include "games/arcade/EastwardTrek/RollController.h"
-#include "games/arcade/EastwardTrek/ScoreBoardController.h"
 #include "games/arcade/TableGame.h"
+#include "games/arcade/lampring/LampControll.h"
 #include "games/arcade/lampring/ResultProcessor.h"
+#include "games/arcade/lampring/ScoreBoardController.h"
 #include "games/arcade/panel/HistoryManager.h"
 
 namespace gh::eastward_trek {

@@ -112,7 +112,7 @@ void AddLampShow(Node& scene, QvGM& game) {
                            .During(1, 7.5)
                            .Pulse(0.08f, 8));
     game.AwardWordRotation = word;
-    game.mScoreBoardController = ScoreBoardController::AddTo(arena);
+    game.mScoreBoardController = ScoreBoardController::AddTo(arena, kArenaSize, Tr("trek.bonus"));
 
     AddLitFrame(deck, kArenaSize);
     game.mLampControll.board = AddRing(deck);

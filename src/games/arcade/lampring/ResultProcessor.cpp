@@ -6,16 +6,6 @@
 
 namespace gh {
 
-void ResultEditor::Change() {
-    const auto names = [this](float index) { return index >= 0 && index < static_cast<float>(GameList.size()); };
-    if (!names(lookAtPoint.x) || !names(lookAtPoint.y)) return;
-    std::swap(GameList[static_cast<std::size_t>(lookAtPoint.x)], GameList[static_cast<std::size_t>(lookAtPoint.y)]);
-}
-
-void ResultEditor::Next() {
-    if (++GameListIndex >= std::ssize(GameList)) GameListIndex = 0;
-}
-
 namespace ResultProcessor {
 
 void StoreResult(const GameData& round) {
@@ -46,11 +36,8 @@ RtBaseGame CalculateRealResult() {
 }
 
 std::optional<RtBaseGame> CalculateFakeResult(const ResultEditor& editor) {
-    if (editor.GameList.empty()) {
-        LogError("測試結果未給值");
-        return std::nullopt;
-    }
-    return editor.GameList.at(editor.GameListIndex);
+    const RtBaseGame* result = editor.Current();
+    return result ? std::optional(*result) : std::nullopt;
 }
 
 }  // namespace ResultProcessor

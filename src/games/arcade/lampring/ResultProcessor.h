@@ -4,6 +4,7 @@
 #include <optional>
 #include <vector>
 
+#include "base/Log.h"
 #include "base/Math.h"
 #include "base/Shared.h"
 #include "engine/Component.h"
@@ -14,16 +15,33 @@ namespace gh {
 struct GameData;
 
 // Hand-made results, played in turn. The scene fills the list.
-class ResultEditor : public Component {
+template <class Result>
+class ResultEditorOf : public Component {
 public:
-    std::vector<RtBaseGame> GameList;
+    std::vector<Result> GameList;
     Vec2 lookAtPoint;
     int GameListIndex = 0;
 
     // Exchanges the two entries that lookAtPoint names, if both exist.
-    void Change();
-    void Next();
+    void Change() {
+        const auto names = [this](float index) { return index >= 0 && index < static_cast<float>(GameList.size()); };
+        if (!names(lookAtPoint.x) || !names(lookAtPoint.y)) return;
+        std::swap(GameList[static_cast<std::size_t>(lookAtPoint.x)], GameList[static_cast<std::size_t>(lookAtPoint.y)]);
+    }
+    void Next() {
+        if (++GameListIndex >= std::ssize(GameList)) GameListIndex = 0;
+    }
+    // Null, with an error logged, when the list is empty.
+    const Result* Current() const {
+        if (GameList.empty()) {
+            LogError("測試結果未給值");
+            return nullptr;
+        }
+        return &GameList.at(GameListIndex);
+    }
 };
+
+using ResultEditor = ResultEditorOf<RtBaseGame>;
 
 // The last result's lamps in the server's order, which the round store's maps don't keep.
 struct ServerLamps : Shared<ServerLamps> {

@@ -30,14 +30,20 @@ constexpr int kMostTestMoves = 9;
 struct FoeStyle {
     const char* skill;
     const char* defence;
-    const char* sound;  // "Fight_<this>_Skill", "_Hit" and "_CrazyHit"
+    const char* sound;     // "Fight_<this>_Skill"
+    const char* hitSound;  // "Fight_<this>_Hit" and "_CrazyHit", as the hero strikes it
     float painStart, painEnd;
 };
 
-constexpr FoeStyle kFoes[] = {{"SpiderSkill", "Def_Spider", "Spider", 0.4f, 2.7f},
-                              {"PrincessSkill", "Def_Pri", "Pri", 0.2f, 2.2f},
-                              {"DragonSkill", "DefN", "Dragon", 0.2f, 4.2f},
-                              {"WolfSkill", "DefN", "God", 0.2f, 3}};
+// In the order of EFighterlType.
+constexpr FoeStyle kFoes[] = {{"SpiderSkill", "Def_Spider", "Spider", "Spider", 0.4f, 2.7f},
+                              {"PrincessSkill", "Def_Pri", "Pri", "Pri", 0.2f, 2.2f},
+                              {"DragonSkill", "DefN", "Dragon", "Dragon", 0.2f, 4.2f},
+                              {"WolfSkill", "DefN", "God", "God", 0.2f, 3},
+                              {"GoldenHornSkill", "Def_Pri", "Pri", "God", 0.2f, 2.2f},
+                              {"DragonSkill", "DefN", "Dragon", "Dragon", 0.2f, 4.2f},
+                              {"BoneSkill", "Def_Spider", "Spider", "Spider", 0.4f, 2.7f},
+                              {"MoneyMonsterSkill", "Def_Spider", "Spider", "Pri", 0.4f, 2.7f}};
 
 // `side` is 1 for the figure on the right, which strikes leftward.
 void AddClips(Animator& body, float side) {
@@ -52,8 +58,8 @@ void AddClips(Animator& body, float side) {
         .Add(Clip("FightWinEnd", 0.75).Looping().Hop(40).Sway(8))
         .Add(Clip("FightLossEnd", 1.2).Slide({}, {side * 110, -50}).Turn(0, -side * 90).Fade(1, 0.45f))
         .Add(Clip("FightLossEnd02", 1.2).Slide({}, {side * 420, 260}).Spin(-side * 3).Shrink());
-    for (const char* skill :
-         {"SpiderSkill", "PrincessSkill", "DragonSkill", "WolfSkill", "MonkeySkill", "ApeRegentSkill"}) {
+    for (const char* skill : {"SpiderSkill", "PrincessSkill", "DragonSkill", "WolfSkill", "GoldenHornSkill",
+                              "BoneSkill", "MoneyMonsterSkill", "MonkeySkill", "ApeRegentSkill"}) {
         body.Add(Clip(skill, 2).Pulse(0.16f, 4).Hop(36).Sway(7, 4)).Then(skill, "Stand");
     }
     for (const char* defence : {"Def_Spider", "Def_Pri", "DefN", "Def01", "Def02"}) {
@@ -85,8 +91,9 @@ void FightController::Charactor::PainOut(bool on) const {
     hurt->SetActive(on);
 }
 
-FightController& FightController::AddTo(NodeArg parent, Vec2 at) {
+FightController& FightController::AddTo(NodeArg parent, Vec2 at, DuelRules rules) {
     auto& fight = AddNode(parent, "Fight", at).Add<FightController>();
+    fight.rules_ = rules;
     fight.stage_ = Hidden(AddNode(fight, "FightStage"));
     fight.foe_ = fight.AddFigure("LeftFighter", -1);
     fight.hero_ = fight.AddFigure("RightFighter", 1);
@@ -128,12 +135,18 @@ void FightController::ActionSetting(bool IsCrazy) {
 
 void FightController::FightRun(EFighterlType foe, bool heroWins, bool super) {
     Close();
+    if (ToInt(foe) < 0 || ToInt(foe) >= std::ssize(kFoes)) {
+        LogWarning("No foe {} to fight; the princess stands in", ToInt(foe));
+        foe = EFighterlType::Princess;
+    }
     foeKind_ = foe;
     super_ = super && heroWins;
     hero_.Win = heroWins;
     foe_.Win = !heroWins;
-    std::erase_if(foe_.Step, [](int move) { return move != kStrike && move != kSkill; });
-    std::erase_if(hero_.Step, [](int move) { return move < kStrike || move > kFinisher; });
+    if (!rules_.badMoveEndsDuel) {
+        std::erase_if(foe_.Step, [](int move) { return move != kStrike && move != kSkill; });
+        std::erase_if(hero_.Step, [](int move) { return move < kStrike || move > kFinisher; });
+    }
     if (super_ && !hero_.Step.empty()) hero_.Step.front() = kPowerUp;
     StartRoutine(Fight());
 }
@@ -166,12 +179,17 @@ Routine FightController::TakeTurn(bool heroStrikes) {
     Charactor& striker = heroStrikes ? hero_ : foe_;
     Charactor& target = heroStrikes ? foe_ : hero_;
     co_await Seconds(kBetweenTurns);
-    if (!striker.Step.empty() && striker.Step.front() == kPowerUp) {
+    if (!striker.Step.empty() && striker.Step.front() == kPowerUp && (super_ || !rules_.badMoveEndsDuel)) {
         striker.Step.pop_front();
         striker.figure->SetSprite("HeroSuper");
         striker.Play("PowerUp");
-        GameAudio().PlaySound("Fight_WukounChange_01");
+        GameAudio().PlaySound(fmt::format("Fight_{}Change_01", rules_.hero));
         co_await Seconds(kBetweenTurns);
+    }
+    if (rules_.badMoveEndsDuel && !CanMove(striker)) {
+        LogWarning("The duel ends early: a side has no move it can make, {} left", striker.Step.size());
+        (hero_.Win ? foe_ : hero_).down = true;
+        co_return;
     }
 
     Pain pain;
@@ -185,6 +203,12 @@ Routine FightController::TakeTurn(bool heroStrikes) {
     target.down = striker.Win && striker.Step.empty();
     co_await Seconds(pain.end);
     if (!target.down) target.PainOut(false);
+}
+
+bool FightController::CanMove(const Charactor& striker) const {
+    if (striker.Step.empty()) return false;
+    const int move = striker.Step.front();
+    return move == kStrike || move == kSkill;
 }
 
 FightController::Pain FightController::FoeStrike(int move) {
@@ -212,7 +236,7 @@ FightController::Pain FightController::HeroStrike(int move) {
     const Pain pain{kHeroSkillStart, kHeroSkillEnd};
     hero_.Play(super_ ? "ApeRegentSkill" : "MonkeySkill");
     foe_.Play(super_ ? "Def02" : "Def01");
-    GameAudio().PlaySound(fmt::format("Fight_{}_{}", kFoes[ToInt(foeKind_)].sound, super_ ? "CrazyHit" : "Hit"));
+    GameAudio().PlaySound(fmt::format("Fight_{}_{}", kFoes[ToInt(foeKind_)].hitSound, super_ ? "CrazyHit" : "Hit"));
     Hurl("HeroStaff", hero_, foe_, pain);
     return pain;
 }
@@ -241,13 +265,13 @@ Routine FightController::Finish() {
         hero_.figure->SetSprite("Hero");
         hero_.Play("PowerDown");
         foe_.Play("FightLossEnd02");
-        GameAudio().PlaySound("Fight_WukounChange_02");
+        GameAudio().PlaySound(fmt::format("Fight_{}Change_02", rules_.hero));
     } else {
         hero_.Play("FightWin_BeforEnd");
         foe_.Play("FightLossEnd");
     }
     KnockedOut.Raise();
-    GameAudio().PlaySound("Fight_WukounWin_01");
+    GameAudio().PlaySound(fmt::format("Fight_{}Win_01", rules_.hero));
     co_await Seconds(kUntilCheer);
     (hero_.down ? foe_ : hero_).Play("FightWinEnd");
     co_await Seconds(kCheer);

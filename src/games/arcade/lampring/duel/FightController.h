@@ -1,11 +1,12 @@
-// The duel between the hero, on the right, and one of four foes. The caller names the winner and hands over both
+// The duel between the hero, on the right, and one of the foes. The caller names the winner and hands over both
 // sides' moves; the loser falls at the winner's last.
 //
-// It draws "Foe0" to "Foe3", "Hero", "HeroSuper", "HeroStaff", "Skill0" to "Skill3" and "FightVS", and plays the
-// sounds "Fight_..." of the game's bundle.
+// It draws "Foe<n>", "Hero", "HeroSuper", "HeroStaff", "Skill<n>" and "FightVS" for the foes a game has, and plays
+// the sounds "Fight_..." of the game's bundle, the hero's own with its name in them ("Fight_<hero>Change_01").
 #pragma once
 
 #include <deque>
+#include <string_view>
 #include <vector>
 
 #include "base/Event.h"
@@ -14,11 +15,20 @@
 
 namespace gh {
 
+struct DuelRules {
+    // As it is called in the names of its sounds.
+    std::string_view hero = "Wukoun";
+    // Off: moves that can't be made are dropped before the duel. On: a turn without one that can be made (none left,
+    // or one other than a strike, a skill or the hero's power-up in super mode) ends the duel there, won by the side
+    // that was to win it.
+    bool badMoveEndsDuel = false;
+};
+
 class FightController : public Component {
 public:
     enum Move { kStrike = 0, kSkill = 1, kFinisher = 2, kPowerUp = 3 };
 
-    static FightController& AddTo(NodeArg parent, Vec2 at);
+    static FightController& AddTo(NodeArg parent, Vec2 at, DuelRules rules = {});
 
     // The loser is down; the figures leave six seconds later.
     Event<> KnockedOut;
@@ -53,11 +63,13 @@ private:
     Charactor AddFigure(std::string_view name, float side);
     Routine Fight();
     Routine TakeTurn(bool heroStrikes);
+    bool CanMove(const Charactor& striker) const;
     Pain FoeStrike(int move);
     Pain HeroStrike(int move);
     void Hurl(std::string_view sprite, const Charactor& from, const Charactor& to, Pain pain);
     Routine Finish();
 
+    DuelRules rules_;
     Ref<Node> stage_;
     Ref<Node> versus_;
     Charactor foe_;

@@ -1,4 +1,4 @@
-// A window in which a strip of the four foes ("Foe0" to "Foe3") slides by, a whole strip a second, and stops on one.
+// A window in which a strip of foes ("Foe0", "Foe1" and so on) slides by, a whole strip a second, and stops on one.
 #pragma once
 
 #include <vector>
@@ -12,10 +12,11 @@ class RollObject : public Component {
 public:
     static constexpr float kPitch = 120;
 
-    // The window is kPitch square.
-    static RollObject& AddTo(NodeArg parent, std::string_view name, Vec2 at);
+    // The window is kPitch square, and the strip holds the first `foes` of EFighterlType.
+    static RollObject& AddTo(NodeArg parent, std::string_view name, Vec2 at, int foes = 4);
 
-    // It stops a second after its `cycles` are done.
+    // It stops a second after its `cycles` are done, on the foe or, for one that isn't on the strip, where it
+    // stopped the last time.
     void StartSet(EFighterlType foe, int cycles);
     bool IsEnd() const { return !rolling_.IsRunning(); }
     // The foe nearest to the middle of the window.
@@ -28,6 +29,7 @@ private:
     std::vector<Ref<Node>> foes_;
     RoutineHandle rolling_;
     float offset_ = 0;  // in foes
+    int stopped_ = 0;
 };
 
 }  // namespace gh

@@ -1,6 +1,9 @@
-// The strip of scenery above the ring ("Map1" to "Map3"), through which the hero rides on a cloud.
+// The strip of scenery above the ring ("Map1" to "Map3"), through which the hero rides on a cloud, with the sounds
+// "Scene_<hero>01" to "03". A troupe may ride behind him, and a money monster may peek out.
 #pragma once
 
+#include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/Build.h"
@@ -9,9 +12,17 @@ namespace gh {
 
 enum class MonkeyState { None, ToNomal, ToOpenAward, ToFight };
 
+struct UpSceneCast {
+    std::string_view hero = "Wukoun";
+    // The followers' pictures, which rise one after another when an award opens.
+    std::vector<std::string> shadows{};
+    // Empty for none.
+    std::string moneyMonster{};
+};
+
 class UpSceneControll : public Component {
 public:
-    static UpSceneControll& AddTo(NodeArg parent, Vec2 at, Vec2 size);
+    static UpSceneControll& AddTo(NodeArg parent, Vec2 at, Vec2 size, UpSceneCast cast = {});
 
     // Acted on in the next frame.
     MonkeyState mMonKeyState = MonkeyState::None;
@@ -19,6 +30,8 @@ public:
 
     // An index other than 1 to 3 changes nothing.
     void ChangeScene(int index);
+    // The money monster surprises the hero, 2.4 s from now and for 3.1 s.
+    void PlayMoneyMonster();
 
     void OnStart() override;
     void OnFrame() override;
@@ -26,9 +39,14 @@ public:
 private:
     void Scroll();
     void EnterState();
+    Routine ShadowsRise();
+    Routine PlayMoneyMonsterAnim();
 
     std::vector<Ref<Image>> maps_;
+    std::string heroName_;
     Ref<Node> hero_;
+    std::vector<Ref<Node>> shadows_;
+    Ref<Node> moneyMonster_;
     MonkeyState entered_ = MonkeyState::None;
     float scrolled_ = 0;  // in widths of the picture
 };

@@ -16,7 +16,8 @@ inline constexpr int kLowerSpecialLamp = 17;
 
 // Banker, player, tie.
 GH_ENUM(EGameResultZXH, None, Zhuang, Xian, Huo);
-GH_ENUM(EFighterlType, Spider, Princess, Dragon, Wolf);
+// The foes of a duel. The first four roll in every game; the rest in the larger strips.
+GH_ENUM(EFighterlType, Spider, Princess, Dragon, Wolf, GoldenHorn, Crab, Bone, MoneyMonster);
 
 // The prize kinds as the server sends them: ordinary, Sealing of the Gods, 72 Changes, two, three and four lamps,
 // Fairy Blossoms, Across the Seas, one character, Four Kings, All as One, linked bonus.

@@ -1,24 +1,14 @@
-#include "games/arcade/EastwardTrek/LampControll.h"
+#include "games/arcade/lampring/LampControll.h"
 
 #include "core/Stores.h"
 
-namespace gh::eastward_trek {
-namespace {
+namespace gh {
 
-std::deque<int> LampsOf(const LightDictionary& lights) {
-    std::deque<int> lamps;
-    for (const auto& [key, half] : lights) lamps.push_back(ToLampIndex(key, half != 0));
-    return lamps;
-}
-
-}  // namespace
-
-void LampControll::Plan(const RtBaseGame& result, GameType kind) {
-    const bool hasSubRuns = kind != GameType::一般獎 && kind != GameType::連線彩金;
-    mainLamp_ = LampsOf(result.mainResult);
-    subLamp_ = hasSubRuns ? LampsOf(result.subResult) : std::deque<int>();
+void LampControll::Plan(std::deque<int> mainLamps, std::deque<int> subLamps, int specialLamp) {
+    mainLamp_ = std::move(mainLamps);
+    subLamp_ = std::move(subLamps);
     winLamp_.clear();
-    specialNum_ = kind == GameType::四海歸一 || kind == GameType::連線彩金 ? kUpperSpecialLamp : kLowerSpecialLamp;
+    specialNum_ = specialLamp;
     released_ = false;
 }
 
@@ -66,4 +56,4 @@ void LampControll::ShowWinLamp() {
     for (const int lamp : std::exchange(winLamp_, {})) board->ShowWinLamp(lamp);
 }
 
-}  // namespace gh::eastward_trek
+}  // namespace gh

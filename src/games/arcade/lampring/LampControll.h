@@ -1,5 +1,5 @@
-// Plans a round's runs: to a special lamp, to the main lamp, and one to each further lamp. Each leaves from where the
-// last one stopped, in this round or the one before.
+// Plans a round's runs on the ring of 26: to a special lamp, to the main lamps, and one to each further lamp. Each
+// leaves from where the last one stopped, in this round or the one before.
 #pragma once
 
 #include <deque>
@@ -8,13 +8,14 @@
 #include "games/arcade/lampring/LampBoard.h"
 #include "games/arcade/lampring/rules/Results.h"
 
-namespace gh::eastward_trek {
+namespace gh {
 
 class LampControll {
 public:
     Ref<LampBoard> board;
 
-    void Plan(const RtBaseGame& result, GameType kind);
+    // Lamp indices, in the order of the runs. Whatever was left of the last plan is dropped.
+    void Plan(std::deque<int> mainLamps, std::deque<int> subLamps, int specialLamp);
     int SubLampCount() const { return static_cast<int>(subLamp_.size()); }
 
     // Marks the two lamps of each field that the player has a stake on.
@@ -42,4 +43,4 @@ private:
     bool released_ = false;
 };
 
-}  // namespace gh::eastward_trek
+}  // namespace gh

@@ -1,13 +1,12 @@
-#include "games/arcade/EastwardTrek/ScoreBoardController.h"
+#include "games/arcade/lampring/ScoreBoardController.h"
 
 #include "base/Numbers.h"
 #include "core/ui/Look.h"
 #include "engine/Time.h"
 #include "engine/motion/Animator.h"
-#include "games/arcade/EastwardTrek/ArtSource.h"
 #include "slot/celebration/Effects.h"
 
-namespace gh::eastward_trek {
+namespace gh {
 namespace {
 
 constexpr int kHighestOdds = 99;
@@ -18,14 +17,15 @@ constexpr int kRandomSteps = 18;
 constexpr double kLotteryStep = 0.2;
 
 constexpr Vec2 kSideBoard{330, 230};
+constexpr float kOddsBesideMark = -44;
 constexpr float kSideX = 350;
 
 }  // namespace
 
-ScoreBoardController& ScoreBoardController::AddTo(NodeArg parent) {
+ScoreBoardController& ScoreBoardController::AddTo(NodeArg parent, Vec2 size, const Phrase& bonusCaption) {
     auto& board = Hidden(AddNode(parent, "ScoreBoard")).Add<ScoreBoardController>();
-    AddBox(board, "Veil", Rgb(0x1C050C), {}, {1066, 322}, 22);
-    AddTurningRays(AddMask(board, "RayMask", {}, {1066, 322}, 22), {}, 900).color = look::kGold.WithAlpha(0.7f);
+    AddBox(board, "Veil", Rgb(0x1C050C), {}, size, 22);
+    AddTurningRays(AddMask(board, "RayMask", {}, size, 22), {}, 900).color = look::kGold.WithAlpha(0.7f);
 
     Image& main = AddImage(board, "MainLight", "Board", {}, {330, 296});
     board.main_ = main.GetNode();
@@ -40,7 +40,7 @@ ScoreBoardController& ScoreBoardController::AddTo(NodeArg parent) {
     board.caption_->preserveAspect = true;
 
     board.lotteryBoard_ = AddImage(board, "LotteryBoard", "Board", {kSideX, 0}, kSideBoard).GetNode();
-    look::AddLabel(board.lotteryBoard_, "Caption", Tr("trek.bonus"), {0, 62}, {280, 50}, look::kTitle);
+    look::AddLabel(board.lotteryBoard_, "Caption", bonusCaption, {0, 62}, {280, 50}, look::kTitle);
     for (int digit = 0; digit < kLotteryDigits; ++digit) {
         const Vec2 at{(digit - kLotteryDigits / 2) * 58, -26};
         Image& drum = AddImage(board.lotteryBoard_, "Drum", "Table_Well", at, {55, 92});
@@ -54,23 +54,32 @@ ScoreBoardController& ScoreBoardController::AddTo(NodeArg parent) {
     return board;
 }
 
-void ScoreBoardController::SetMainBoard(int key, int odds, EGameResultZXH outcome) {
-    lamp_->SetSprite(ArtSource::Lamp(key));
+void ScoreBoardController::SetMainBoard(const std::string& lamp, int odds, const std::string& mark) {
+    lamp_->SetSprite(lamp);
     odds_->SetText(fmt::format("×{}", std::clamp(odds, 0, kHighestOdds)));
-    outcome_->SetSprite(ArtSource::ZXH(outcome));
+    if (!mark.empty()) outcome_->SetSprite(mark);
+    outcome_->SetActive(!mark.empty());
+    // Without a mark the odds stand in the middle.
+    odds_->GetNode().position.x = mark.empty() ? 0 : kOddsBesideMark;
 }
 
-void ScoreBoardController::SetAwrdBoard(GameType kind, double lotteryBonus) {
-    awardBoard_->SetActive(kind != GameType::一般獎);
-    lotteryBoard_->SetActive(kind == GameType::連線彩金);
+void ScoreBoardController::SetAwrdBoard(const Award& award, double lotteryBonus) {
+    awardBoard_->SetActive(!award.emblem.empty());
+    lotteryBoard_->SetActive(award.lottery);
     // Without the bonus the prize and the main lamp stand side by side in the middle.
     const float shift = awardBoard_->ActiveSelf() && !lotteryBoard_->ActiveSelf() ? kSideX / 2 : 0;
     main_->position = Vec3(shift, 0, 0);
     awardBoard_->position = Vec3(shift - kSideX, 0, 0);
     loMoney_ = lotteryBonus;
-    if (kind == GameType::一般獎) return;
-    emblem_->SetSprite(ArtSource::SpAward(kind));
-    caption_->SetSprite(ArtSource::Word(kind));
+    if (award.emblem.empty()) return;
+    emblem_->SetSprite(award.emblem);
+    if (!award.title.empty()) caption_->SetSprite(award.title);
+}
+
+std::string ScoreBoardController::LotteryText() const {
+    std::string text;
+    for (const Ref<Text>& digit : digits_) text += digit->GetText();
+    return text;
 }
 
 void ScoreBoardController::OpenScoreBoard() {
@@ -95,4 +104,4 @@ void ScoreBoardController::SettLotteryNumber(double number) {
     for (int digit = 0; digit < kLotteryDigits; ++digit) digits_[digit]->SetText(text.substr(digit, 1));
 }
 
-}  // namespace gh::eastward_trek
+}  // namespace gh

@@ -1,0 +1,189 @@
+#include "core/Stores.h"
+#include "core/SysManager.h"
+#include "games/arcade/ApeRegent2/ArtSource.h"
+#include "games/arcade/ApeRegent2/History.h"
+#include "games/arcade/ApeRegent2/Manager.h"
+#include "games/arcade/ApeRegent2/Sounds.h"
+#include "games/arcade/ApeRegent2/States.h"
+#include "games/history/GameHistory.h"
+#include "lobby/MainPlaneManager.h"
+#include "net/protocol/GameData.h"
+#include "tests/support/ClientTest.h"
+#include "tests/support/ExpectedErrors.h"
+
+namespace gh::ape_regent2 {
+namespace {
+
+using testing::ElementsAre;
+
+class ApeRegent2Test : public ClientTest {
+protected:
+    void Sit() {
+        SignIn();
+        Enter("ApeRegent2");
+    }
+
+    QvGM& game() { return static_cast<QvGM&>(Game()); }
+
+    template <class S>
+    void PlayTo() {
+        PlayUntil("a state", [this] { return game()._s.Is<S>(); });
+    }
+};
+
+TEST_F(ApeRegent2Test, EveryPrizeShowsWhatTheServerDealt) {
+    Sit();
+    // Only a special prize without the open-prize flag, which is also a super round, runs to a special lamp first. A
+    // prize is dealt either way.
+    const struct {
+        const char* scenario;
+        std::optional<bool> specialRun;
+    } kScenarios[] = {{"duel-lost", false},      {"super-round", true}, {"open-prize", false}, {"duel-won", false},
+                      {"duel-bad-moves", false}, {"one-colour", {}},    {"linked-bonus", {}},  {"midas-x3", {}}};
+    for (const auto& [scenario, specialRun] : kScenarios) {
+        SCOPED_TRACE(scenario);
+        Deal(scenario);
+        Stake();
+        PlayTo<State_OpenAward>();
+        if (specialRun) EXPECT_EQ(game().HasSpecialRun(), *specialRun);
+        PlayTo<State_ScoardBoard>();
+
+        // The lamps of the rounds that fought include the further ones; without a duel only the main lamps stop.
+        std::vector<int> dealt;
+        for (const auto& [result, value] : Round().MainLamp) dealt.push_back(LampOf(result));
+        const bool fought = game().mRollController->IsFight();
+        if (fought && HasSubLamps(static_cast<EGameType>(Round().Prize))) {
+            for (const auto& [result, value] : Round().SubLamp) dealt.push_back(LampOf(result));
+        }
+        EXPECT_THAT(game().mLampControll.board->WinLamps(), testing::UnorderedElementsAreArray(dealt));
+        EXPECT_EQ(ToInt(WaitFor("LeftRoll").Get<RollObject>().Shown()), Round().LeftRollActor);
+        EXPECT_EQ(ToInt(WaitFor("RightRoll").Get<RollObject>().Shown()), Round().RightRollActor);
+        const int mainLight = Round().MainLamp.begin()->first;
+        EXPECT_EQ(TextOf("MainOdds"), fmt::format("×{}", Room().MagnificationForm.at(FieldOf(mainLight) - 1)));
+
+        PlayOut();
+        ExpectCreditSettled();
+        EXPECT_THAT(Room().mHistroyInfo.front().MainLamp, ElementsAre(mainLight));
+    }
+
+    Tap("MenuButton");
+    Tap("HistoryButton");
+    auto& history = MainPlaneManager::Instance()->historyObj->Get<GameHistory>();
+    history.SearchResult();
+    WaitUntil("the records", [&] { return history.RowCount() == std::ssize(kScenarios); });
+    for (int row = 0; row < history.RowCount(); ++row) history.OpenDetail(row);
+    EXPECT_EQ(history.Misreadings(), 0);
+}
+
+TEST_F(ApeRegent2Test, TheLinkedBonusRollsItsDigitsAndTheMidasShowsItsMultiplier) {
+    Sit();
+    Deal("linked-bonus");
+    Stake();
+    PlayTo<State_ScoardBoard>();
+    PlayFor(4);
+    EXPECT_EQ(game().mScoreBoardController->LotteryText(), fmt::format("{:05}", static_cast<int>(Round().Bonus)));
+    PlayOut();
+
+    Deal("midas-x4");
+    Stake();
+    PlayTo<State_ScoardBoard>();
+    EXPECT_EQ(Round().JpGameType, 4);
+    EXPECT_EQ(WaitFor("AwardBoard/Caption").Get<Image>().sprite, FindSprite(ArtSource::Word(GameType::點石成金, 4)));
+    PlayOut();
+    ExpectCreditSettled();
+}
+
+// Each fault reaches the show in the state-3 store; the round still ends and pays what the server paid.
+TEST_F(ApeRegent2Test, ARoundSettlesWhateverIsWrongWithItsResult) {
+    Sit();
+    const std::function<void()> kFaults[] = {
+        [] { ServerLamps::Get().main.clear(); },
+        [] { Round().Prize = 40; },
+        [] { ServerLamps::Get().sub = {{5, 0}, {6, 0}, {7, 0}, {8, 0}}; },
+        [] { ServerLamps::Get().sub[31] = 0; },
+        [] { Room().MagnificationForm.clear(); },
+        [] { Round().LeftRollActor = Round().RightRollActor = 99; },
+        [] { Round().PlayerFightMove = {7, 7}; },
+        [] { Round().EnemyFightMove = {}; },
+        [] { Round().EnemyFightMove = {3, 2, 9}; },
+        [] { Round().FreeType = -3; },
+    };
+    for (const auto& fault : kFaults) {
+        Deal("two-lamps");
+        Stake();
+        PlayUntil("the result", [] { return Room().state == GameStateCode::SetGameInfo; });
+        fault();
+        PlayOut();
+        ExpectCreditSettled();
+    }
+}
+
+TEST_F(ApeRegent2Test, TheBetSongFollowsTheTablesNumber) {
+    Sit();
+    PlayTo<State_BetTime>();
+    for (const auto& [number, song] : {std::pair(7, ApeRegent2_Song::BetMusic2),
+                                       {6, ApeRegent2_Song::BetMusic1},
+                                       {11, ApeRegent2_Song::BetMusic7}}) {
+        Round().SubGameInfo = number;
+        QvGM::PlayRandomBetMusic();
+        PlayFor(3);
+        EXPECT_TRUE(GameAudio().IsSpecialSongPlaying(song)) << number;
+    }
+    Round().SubGameInfo = -1;
+    QvGM::PlayRandomBetMusic();
+    PlayFor(3);
+    EXPECT_TRUE(GameAudio().IsSpecialSongPlaying(ApeRegent2_Song::BetMusic7)) << "a negative number plays nothing new";
+}
+
+TEST(ApeRegent2Result, TheFurtherLampsNameTheColourAndTheCharacter) {
+    Sys().IsRealResult = true;
+    ResultProcessor processor;
+    Round().Prize = ToInt(EGameType::顏色全中);
+    ServerLamps::Get().main = {{2, 0}};
+    ServerLamps::Get().sub = {{5, 0}, {0, 0}, {23, 0}};
+    const RtBaseGame live = processor.CalculateRealResult();
+    EXPECT_EQ(live.resultColor, 1) << "the last lamp decides: 23 is green";
+    EXPECT_EQ(live.resultAnimal, EAnimalType::MoWang);
+
+    ServerLamps::Get().sub = {};
+    EXPECT_EQ(processor.CalculateRealResult().AwardKind(), GameType::綠燈全中) << "kept from the round before";
+
+    ResultEditor editor;
+    editor.GameList = {{.gameType = EGameType::腳色全中, .mainResult = {{1, 0}}, .subResult = {{8, 0}, {12, 0}}}};
+    EXPECT_EQ(processor.CalculateFakeResult(editor)->AwardKind(), GameType::悟淨全中) << "here the first decides";
+    editor.GameList.clear();
+    const ExpectedErrors noResults("測試結果未給值");
+    EXPECT_EQ(processor.CalculateFakeResult(editor), std::nullopt);
+}
+
+TEST(ApeRegent2Record, FoldsTheLowerLampsOntoTheirFieldsAndPaysTheMultiplier) {
+    // Main lamp 17 (green Child below) is field 5, at 8 times 2; a further lamp 5 hits it too, and 13 hits field 1.
+    const HistoryRound round = ReadRecord({.totalBet = 12,
+                                           .totalWin = 190,
+                                           .result = "15;17;5,13;2;",
+                                           .bet = "1,0,0,0,10,0,0,0,0,0,0,0",
+                                           .odds = "40,20,11,7,8,12,7,4,25,13,8,4",
+                                           .bonusWin = "0"});
+    const HistoryStep& step = round.steps.at(0);
+    ASSERT_EQ(step.lines.size(), std::size_t{kResultKeys});
+    const HistoryLine& main = step.lines.at(4);
+    EXPECT_EQ(main.odds, "8 X 2");
+    EXPECT_EQ(main.win, 8 * 10 * 2 + 8 * 10);
+    EXPECT_THAT(main.badges, ElementsAre("StarMain", "StarSide"));
+    EXPECT_EQ(step.lines.at(0).win, 40);
+    EXPECT_FALSE(step.lines.at(1).lit);
+    EXPECT_EQ(step.total->win, 190);
+
+    const HistoryRound bonus = ReadRecord({.totalBet = 2,
+                                           .totalWin = 30,
+                                           .result = "12;24;;;800",
+                                           .bet = "0,0,0,0,0,0,0,0,0,0,0,2",
+                                           .odds = "40,20,11,7,8,12,7,4,25,13,8,4",
+                                           .bonusWin = "16"});
+    EXPECT_EQ(bonus.steps.at(0).lines.at(11).win, 8);
+    EXPECT_EQ(bonus.steps.at(0).lines.back().win, 16);
+    EXPECT_EQ(bonus.steps.at(0).total->win, 14) << "the bonus has a line of its own";
+}
+
+}  // namespace
+}  // namespace gh::ape_regent2

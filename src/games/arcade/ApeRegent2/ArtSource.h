@@ -1,0 +1,19 @@
+// The names of the game's pictures.
+#pragma once
+
+#include <string>
+
+#include "games/arcade/ApeRegent2/Rules.h"
+
+namespace gh::ape_regent2::ArtSource {
+
+// Of a bet field or a result: its lamp, its character alone, the plate of its colour.
+std::string Lamp(int result);
+std::string Char(int result);
+std::string Plate(int result);
+// Of a special prize: its emblem, and its title; a midas title is that of its multiplier, 2 to 4. Empty for any other
+// kind, or multiplier.
+std::string SpAward(GameType kind);
+std::string Word(GameType kind, int multiplier = 0);
+
+}  // namespace gh::ape_regent2::ArtSource

@@ -1,0 +1,72 @@
+#include "games/arcade/ApeRegent2/History.h"
+
+#include <algorithm>
+
+#include "base/Numbers.h"
+#include "core/store/PLGameData.h"
+#include "games/arcade/ApeRegent2/ArtSource.h"
+#include "games/history/RecordText.h"
+
+namespace gh::ape_regent2 {
+namespace {
+
+enum Part { kKind, kMainLamp, kSubLamps, kMultiplier, kBonus };
+
+// A lamp's bet field, or 0 for a lamp that isn't one.
+int Field(int lamp) {
+    return IsResult(lamp) ? FieldOf(lamp) : 0;
+}
+
+}  // namespace
+
+HistoryRound ReadRecord(const HistoryRow& row) {
+    const RecordText parts(row.result, ';');
+    const auto serverKind = static_cast<EGameType>(parts.Int(kKind));
+    const int mainLamp = parts.Int(kMainLamp);
+    const std::vector<int> subLamps = parts.Cut(kSubLamps, ',').Ints();
+    const int multiplier = parts.Int(kMultiplier);
+    const double bonus = parts.Number(kBonus);
+    const GameType kind = TransEGameTypeToGameType(serverKind, subLamps.empty() ? 0 : subLamps.front());
+
+    std::vector<std::string> pictures = {ArtSource::SpAward(kind), ArtSource::Lamp(mainLamp)};
+    std::erase(pictures, "");
+    // The linked bonus has a line of its own, so the total is what the bet fields won.
+    const double bonusWin = bonus != 0 ? ParseDouble(row.bonusWin).value_or(0) : 0;
+    HistoryStep step{.picture = PictureRow(pictures), .total = HistoryTotal{row.totalBet, row.totalWin - bonusWin}};
+
+    const RecordText odds(row.odds, ',');
+    const RecordText bets(row.bet, ',');
+    for (int field = 1; field <= std::min(odds.Count(), kResultKeys); ++field) {
+        HistoryLine line{.icon = ArtSource::Lamp(field), .odds = odds[field - 1], .bet = bets.Number(field - 1)};
+        const double fieldWin = odds.Number(field - 1) * *line.bet;
+        double win = 0;
+        if (Field(mainLamp) == field) {
+            line.label = Tr("ape.main_lamp");
+            line.badges.push_back("StarMain");
+            win = fieldWin;
+            if (multiplier > 0) {
+                line.odds = fmt::format("{} X {}", odds[field - 1], multiplier);
+                win *= multiplier;
+            }
+        }
+        for (const int lamp : subLamps) {
+            if (Field(lamp) != field) continue;
+            if (line.label.IsEmpty()) line.label = Tr("ape.sub_lamp");
+            line.badges.push_back("StarSide");
+            win += fieldWin;
+        }
+        line.lit = !line.badges.empty();
+        if (line.lit) line.win = win;
+        step.lines.push_back(std::move(line));
+    }
+    if (bonus != 0) {
+        step.lines.push_back({.icon = ArtSource::SpAward(GameType::連線彩金),
+                              .label = Tr("ape.bonus"),
+                              .odds = HistoryText(bonus),
+                              .win = bonusWin,
+                              .lit = true});
+    }
+    return {.steps = {std::move(step)}};
+}
+
+}  // namespace gh::ape_regent2

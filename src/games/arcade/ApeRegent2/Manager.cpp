@@ -1,0 +1,156 @@
+#include "games/arcade/ApeRegent2/Manager.h"
+
+#include "core/Stores.h"
+#include "core/SysManager.h"
+#include "engine/Input.h"
+#include "engine/motion/Animator.h"
+#include "games/arcade/ApeRegent2/ArtSource.h"
+#include "games/arcade/ApeRegent2/Sounds.h"
+#include "games/arcade/ApeRegent2/States.h"
+#include "games/arcade/CountDownEvent.h"
+#include "games/arcade/TableSteps.h"
+
+namespace gh::ape_regent2 {
+namespace {
+
+constexpr int kTestHistoryLength = 10;
+constexpr int kBetSongs = 6;
+
+StripEntry EntryOf(GameType kind, int mainLight) {
+    const bool special = kind > GameType::一般獎;
+    return {special ? ArtSource::SpAward(kind) : ArtSource::Lamp(mainLight), "", special};
+}
+
+int FirstOf(const std::vector<int>& lamps) {
+    return lamps.empty() ? 0 : lamps.front();
+}
+
+std::vector<double> Stakes() {
+    std::vector<double> stakes;
+    for (int field = 1; field <= kResultKeys; ++field) stakes.push_back(MainUser().EastwardTrek_BetForm[field]);
+    return stakes;
+}
+
+std::vector<int> Odds() {
+    std::vector<int> odds(kResultKeys, 0);
+    for (const auto& [index, value] : Room().MagnificationForm) {
+        if (index >= 0 && index < kResultKeys) odds[index] = value;
+    }
+    return odds;
+}
+
+}  // namespace
+
+QvGM::QvGM() {
+    using enum ApeRegent2_Sound;
+    cues = {.pleaseBet = Vocal_PleaseBet, .stopBet = Vocal_StopBet, .lastSeconds = Time5, .timeUp = Time0};
+}
+
+void QvGM::OnCreate() {
+    TableGame::OnCreate();
+    mFightController->KnockedOut.Subscribe(*this, &QvGM::ReleaseMainRun);
+}
+
+void QvGM::ReleaseMainRun() {
+    mLampControll.FirstRunContinue();
+    mRollController->mRollState = RollState::End;
+}
+
+void QvGM::PlayRandomBetMusic() {
+    const int song = Round().SubGameInfo % kBetSongs;
+    if (song < 0 || GameAudio().IsSpecialSongPlaying(static_cast<ApeRegent2_Song>(song))) return;
+    GameAudio().PlaySong(static_cast<ApeRegent2_Song>(song));
+}
+
+void QvGM::ResetArt() {
+    CountDownEvent::Instance().StopAllCountDown();
+    mScoreBoardController->SetClose();
+    mFightController->Close();
+    mLampControll.board->ResetLamp();
+    AwardObject->SetActive(false);
+    AwardWordRotation->SetActive(false);
+    YouWinBoard->SetActive(false);
+    if (!Sys().IsRealResult) mResultEditor->Next();
+    mUpSceneController->ChangeScene(Room().BackGroundIndex);
+    PlayRandomBetMusic();
+}
+
+void QvGM::ShowHistory(const std::vector<HistoryInfo>& recent) {
+    std::vector<StripEntry> entries;
+    for (const HistoryInfo& round : recent) {
+        const auto kind = TransEGameTypeToGameType(static_cast<EGameType>(round.PrizType), FirstOf(round.SubLamp));
+        entries.push_back(EntryOf(kind, FirstOf(round.MainLamp)));
+    }
+    mHistoryManager->SetHistory(entries);
+}
+
+void QvGM::RandomHistory() {
+    std::vector<StripEntry> entries;
+    for (int entry = 0; entry < kTestHistoryLength; ++entry) {
+        const bool plain = Random::Range(0, 2) == 1;
+        const auto kind =
+            plain ? GameType::一般獎 : static_cast<GameType>(Random::Range(2, ToInt(GameType::黃燈全中) + 1));
+        entries.push_back(EntryOf(kind, Random::Range(1, kResultKeys + 1)));
+    }
+    mHistoryManager->SetHistory(entries);
+}
+
+void QvGM::OnBetTime() {
+    mLampControll.BetLightSwitch(false);
+    mUpSceneController->mMonKeyState = MonkeyState::ToNomal;
+}
+
+void QvGM::OnBetFrame() {
+    if (!Sys().IsRealResult && Input::KeyDown(Key::H)) RandomHistory();
+}
+
+void QvGM::OnAllBetsIn() {
+    result = Sys().IsRealResult ? GetResultProc.CalculateRealResult()
+                                : GetResultProc.CalculateFakeResult(*mResultEditor).value_or(RtBaseGame());
+    AwardKind = result.AwardKind().value_or(GameType::None);
+}
+
+void QvGM::OpenAward() {
+    if (AwardKind == GameType::None) {
+        LogWarning("The result cannot be shown: prize {}, {} main and {} further lamps", ToInt(result.gameType),
+                   result.mainResult.size(), result.subResult.size());
+        return ShowResult();
+    }
+    mLampControll.BetLightSwitch(true);
+    WriteSaveInfo();
+    _s.Enter<State_OpenAward>(*this);
+}
+
+void QvGM::WriteSaveInfo() {
+    const auto odds = Room().MagnificationForm.find(FieldOf(MainLight()) - 1);
+    const int mainOdds = odds == Room().MagnificationForm.end() ? 0 : odds->second;
+    mScoreBoardController->SetMainBoard(ArtSource::Lamp(MainLight()), mainOdds);
+    mScoreBoardController->SetAwrdBoard({.emblem = ArtSource::SpAward(AwardKind),
+                                         .title = ArtSource::Word(AwardKind, result.MainLampDouble),
+                                         .lottery = AwardKind == GameType::連線彩金},
+                                        result.LotteryBonus);
+    const std::string word = ArtSource::Word(AwardKind, result.MainLampDouble);
+    if (!word.empty()) AwardWordRotation->Child("Word").Get<Image>().SetSprite(word);
+    YouWinBoard->Child("MainLamp").Get<Image>().SetSprite(ArtSource::Lamp(MainLight()));
+    YouWinBoard->Child("MainOdds").Get<Text>().SetText(fmt::format("×{}", mainOdds));
+    mLampControll.Plan(result.MainLamps(), result.SubLamps(), SpecialLampOf(result.gameType));
+}
+
+void QvGM::OnResult() {
+    AwardObject->SetActive(false);
+    YouWinBoard->SetActive(false);
+    const double win = MainUser().WinCredit() - MainUser().JPWinCredit;
+    YouWinBoard->Child("Win").Get<Text>().SetText(ScoreText(win));
+}
+
+void QvGM::OnCountUp() {
+    const bool won = MainUser().WinCredit() - MainUser().JPWinCredit > 0;
+    YouWinBoard->SetActive(won && AwardKind != GameType::None);
+    if (won) YouWinBoard->Get<Animator>().Play("YouWinOpen");
+}
+
+double QvGM::WorkOutWin() const {
+    return result.Win(Stakes(), Odds());
+}
+
+}  // namespace gh::ape_regent2

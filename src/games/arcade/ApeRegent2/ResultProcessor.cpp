@@ -1,0 +1,52 @@
+#include "games/arcade/ApeRegent2/ResultProcessor.h"
+
+#include "core/Stores.h"
+#include "net/protocol/GameData.h"
+
+namespace gh::ape_regent2 {
+
+void ResultProcessor::StoreResult(const GameData& round) {
+    gh::ResultProcessor::StoreResult(round);
+    const GameInfo& info = *round.gameInfo;
+    Round().JpGameType = info.JpGameType;
+    Round().FreeType = info.FreeGameType;
+    Round().SubGameInfo = info.FreeGameMultiplier;
+}
+
+void ResultProcessor::TakeFrom(const LightDictionary& subLamps, bool lastDecides) {
+    for (const auto& [result, value] : subLamps) {
+        if (!IsResult(result)) continue;
+        colour_ = ColourOfResult(result);
+        animal_ = AnimalOf(result);
+        if (!lastDecides) return;
+    }
+}
+
+void ResultProcessor::Fill(RtBaseGame& result) const {
+    result.resultColor = colour_;
+    result.resultAnimal = animal_;
+}
+
+RtBaseGame ResultProcessor::CalculateRealResult() {
+    RtBaseGame result{.gameType = static_cast<EGameType>(Round().Prize),
+                      .mainResult = ServerLamps::Get().main,
+                      .subResult = ServerLamps::Get().sub,
+                      .OpenPrizeType = Round().OpenPrizeType,
+                      .LotteryBonus = Round().Bonus,
+                      .MainLampDouble = Round().JpGameType,
+                      .mFighterlType = static_cast<EFighterlType>(Round().FreeType)};
+    TakeFrom(result.subResult, true);
+    Fill(result);
+    return result;
+}
+
+std::optional<RtBaseGame> ResultProcessor::CalculateFakeResult(const ResultEditor& editor) {
+    const RtBaseGame* entry = editor.Current();
+    if (!entry) return std::nullopt;
+    RtBaseGame result = *entry;
+    TakeFrom(result.subResult, false);
+    Fill(result);
+    return result;
+}
+
+}  // namespace gh::ape_regent2

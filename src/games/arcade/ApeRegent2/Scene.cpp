@@ -1,0 +1,155 @@
+#include "core/ui/Look.h"
+#include "engine/motion/Animator.h"
+#include "games/arcade/ApeRegent2/ArtSource.h"
+#include "games/arcade/ApeRegent2/History.h"
+#include "games/arcade/ApeRegent2/Manager.h"
+#include "games/arcade/ApeRegent2/Sounds.h"
+#include "games/history/GameHistory.h"
+#include "lobby/MainPlaneManager.h"
+#include "slot/celebration/Effects.h"
+
+namespace gh::ape_regent2 {
+namespace {
+
+using Cue = ApeRegent2_Sound;
+
+// The bet panel, the ring and the result plane take turns in this place.
+constexpr Vec2 kDeckAt{0, -41};
+constexpr Vec2 kDeckSize{1350, 530};
+constexpr Vec2 kArenaSize{1066, 322};
+constexpr float kLampSize = 100;
+constexpr Color kJade = Rgb(0x0B2A22);
+
+BoardLook Fields() {
+    constexpr const char* kKeyCaps[] = {"4", "R", "F", "5", "T", "G", "6", "Y", "H", "7", "U", "J"};
+    BoardLook board;
+    board.cellSize = {210, 110};
+    for (int key = 1; key <= kResultKeys; ++key) {
+        board.fields.push_back({ArtSource::Plate(key), ArtSource::Lamp(key),
+                                board.GridPlace(ToInt(AnimalOf(key)), ColourOfResult(key), kCharacters),
+                                kKeyCaps[key - 1]});
+    }
+    return board;
+}
+
+void AddScenery(Node& scene, QvGM& game) {
+    AddBackdrop(scene, "Backdrop", "Backdrop");
+    AddImage(scene, "GreatLogo", "GreatLogo", {0, 90});
+    game.mUpSceneController = UpSceneControll::AddTo(
+        scene, {0, 274}, {1366, 88},
+        {.hero = "StoneSage", .shadows = {"ShadowChild", "ShadowSand", "ShadowBull"}, .moneyMonster = "Foe7"});
+    AddImage(scene, "Logo", "Logo", {-470, 272});
+    AddBox(scene, "TopBar", Rgb(0x04140F, 0.96f), {0, 351}, {1366, 66});
+    for (const float y : {318, 230}) AddBox(scene, "Rail", look::kGold, {0, y}, {1366, 2});
+}
+
+void AddBetPanel(Node& scene, QvGM& game) {
+    auto& panel = AddDeck(scene, "BetPage", kDeckAt, kDeckSize)
+                      .Add<BetPlaneController>(BetCues{.bet = Cue::Bet, .chip = Cue::Bet0, .feature = Cue::Bet1});
+    game.mBetPlaneController = panel;
+    game.mBetClock = BetClock::AddTo(panel, {550, 156}, 176);
+    panel.AddFeatureButtons({550, 10}, {0, -84});
+
+    constexpr float kMiddle = -40;
+    panel.AddBoard({kMiddle, 10}, Fields());
+    game.mPlayerInfo = PlayerInfoController::AddTo(panel, {kMiddle, 218}, 976, *panel.board);
+    game.mHistoryManager = HistoryManager::AddTo(panel, {-606, 0}, {96, 498}, BetPlaneVersion::Vertical);
+    AddImage(panel, "Tray", "Table_Well", {kMiddle + 82, -209}, {810, 80});
+    panel.AddChips({kMiddle + 82, -209});
+    panel.AddRoomAndSeat({-470, -209});
+}
+
+LampBoard& AddRing(Node& parent) {
+    constexpr int kAcross = 9, kDown = 4;
+    const std::vector<Vec2> places = RingPlaces(kAcross, kDown, {122, 103}, {604, 209});
+    std::vector<LampLook> lamps;
+    for (const Vec2 place : places) lamps.push_back({place, ""});
+    lamps[kUpperSpecialLamp].picture = "LampSpecialUp";
+    lamps[kLowerSpecialLamp].picture = "LampSpecialDown";
+    for (int result = 1; result <= kResults; ++result) lamps[LampOf(result)].picture = ArtSource::Lamp(result);
+    const LampProperties ring{.round = 5, .maxSpeed = 50, .trailLength = 6};
+    LampBoard& board = LampBoard::AddTo(parent, lamps, kLampSize, ring,
+                                        {Cue::LampRunNomal, Cue::LampStopNomal, Cue::LampRunSp, Cue::LampStopSp});
+    board.run->comets =
+        AddNode(board, "Comets").Add<CometFactory>(places, kAcross, std::vector{look::kGold, look::kGood});
+    return board;
+}
+
+void AddLampShow(Node& scene, QvGM& game) {
+    Node& deck = Hidden(AddDeck(scene, "AwardObject", kDeckAt, kDeckSize));
+    game.AwardObject = deck;
+    Node& arena = AddMask(deck, "Arena", {}, kArenaSize - Vec2(0, 16), 20);
+    AddImage(arena, "Sky", "Arena", {}, {kArenaSize.x, 0});
+    game.mFightController = FightController::AddTo(arena, {0, -6}, {.hero = "StoneSage", .badMoveEndsDuel = true});
+    game.mRollController = RollController::AddTo(arena, *game.mFightController, *game.mUpSceneController);
+
+    Node& word = Hidden(AddNode(arena, "AwardWordRotation"));
+    AddBox(word, "Veil", kJade, {}, kArenaSize);
+    AddTurningRays(word, {}, 1100).color = look::kGold;
+    AddImage(word, "Word", "", {}, {900, 206}).preserveAspect = true;
+    word.Add<Animator>(Clip("AwardWordOpen", 7.5)
+                           .During(0, 0.4)
+                           .FadeIn()
+                           .On("Word")
+                           .During(0, 0.9)
+                           .Pop()
+                           .Spin(2, Ease::OutQuad)
+                           .During(1, 7.5)
+                           .Pulse(0.08f, 8));
+    game.AwardWordRotation = word;
+    game.mScoreBoardController = ScoreBoardController::AddTo(arena, kArenaSize, Tr("ape.bonus"));
+
+    AddLitFrame(deck, kArenaSize);
+    game.mLampControll.board = AddRing(deck);
+}
+
+// Beside the result plane's fields: the main lamp, its odds and the player's win.
+void AddWinBoard(Node& scene, QvGM& game) {
+    // Over the scenery, which has nothing to show while the result is up.
+    Node& board = Hidden(AddNode(scene, "YouWinBoard", {40, 274}));
+    AddImage(board, "Base", "WinBoard", {}, {560, 86});
+    AddImage(board, "MainLamp", "", {-222, 0}, {72, 72});
+    AddText(board, "MainOdds", "", {-130, 0}, {100, 56}, look::kGoldValue.Sized(38));
+    look::AddLabel(board, "Caption", Tr("ape.you_win"), {70, 20}, {300, 30}, look::kTitle.Sized(22));
+    AddText(board, "Win", "", {70, -14}, {330, 48}, look::kGoldValue.Sized(40));
+    board.Add<Animator>(Clip("YouWinOpen", 0.6).Pop()).Add(Clip("YouWinReset", 0.1).FadeIn());
+    game.YouWinBoard = board;
+}
+
+void AddFoot(Node& scene, QvGM& game) {
+    game.mUIManager = TableReadouts::AddTo(scene);
+    Button& help = look::AddIconButton(game.mUIManager, "HelpButton", "Icon_Help", {-630, -1}, 60, look::Tone::Red);
+    help.silent = true;
+    help.onClick.Subscribe(game, [] {
+        MainPlaneManager::Instance()->InfoButtonClick();
+        GameAudio().PlaySound(Cue::Bet1);
+    });
+}
+
+// What is played with the setting IsRealResult off.
+std::vector<RtBaseGame> TestResults() {
+    using enum EGameType;
+    return {{.gameType = 一般獎, .mainResult = {{5, 0}}},
+            {.gameType = 二連, .mainResult = {{1, 0}}, .subResult = {{14, 0}}, .OpenPrizeType = true},
+            {.gameType = 點石成金, .mainResult = {{22, 0}}, .MainLampDouble = 3},
+            {.gameType = 連線彩金, .mainResult = {{12, 0}}, .LotteryBonus = 1234}};
+}
+
+}  // namespace
+
+void BuildScene(Node& scene) {
+    auto& game = AddNode(scene, "GameManager").Add<QvGM>();
+    game.mResultEditor = AddNode(scene, "ResultEditor").Add<ResultEditor>();
+    game.mResultEditor->GameList = TestResults();
+
+    AddScenery(scene, game);
+    AddBetPanel(scene, game);
+    AddLampShow(scene, game);
+    game.ResultPlane = ResultPlaneController::AddTo(scene, kDeckAt, kDeckSize, Fields());
+    AddWinBoard(scene, game);
+    AddFoot(scene, game);
+    game.Status = TipPlaneManager::AddTo(scene, {0, -40}, {0, 172});
+    GameHistory::AddTo(scene, {.read = ReadRecord});
+}
+
+}  // namespace gh::ape_regent2

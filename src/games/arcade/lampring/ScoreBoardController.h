@@ -1,0 +1,49 @@
+// The boards that follow the lamps: the main lamp with its odds, a special prize's emblem and title, and the rolling
+// digits of a linked bonus.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "core/text/Phrase.h"
+#include "engine/Build.h"
+
+namespace gh {
+
+class ScoreBoardController : public Component {
+public:
+    struct Award {
+        std::string emblem;  // empty for a round without a special prize, which has no award board
+        std::string title;   // empty keeps the last one
+        bool lottery = false;
+    };
+
+    // Hidden at first, over an arena of `size`.
+    static ScoreBoardController& AddTo(NodeArg parent, Vec2 size, const Phrase& bonusCaption);
+
+    // `mark` is a smaller picture beside the odds; empty for none.
+    void SetMainBoard(const std::string& lamp, int odds, const std::string& mark = "");
+    void SetAwrdBoard(const Award& award, double lotteryBonus = 0);
+    void OpenScoreBoard();
+    void CloseScoreBoard();
+    void SetClose() { SetActive(false); }
+    // The digits on the lottery board.
+    std::string LotteryText() const;
+
+private:
+    Routine RollLottery();
+    void SettLotteryNumber(double number);
+
+    Ref<Node> main_;
+    Ref<Image> lamp_;
+    Ref<Image> outcome_;
+    Ref<Text> odds_;
+    Ref<Node> awardBoard_;
+    Ref<Image> emblem_;
+    Ref<Image> caption_;
+    Ref<Node> lotteryBoard_;
+    std::vector<Ref<Text>> digits_;
+    double loMoney_ = 0;
+};
+
+}  // namespace gh
