@@ -1,0 +1,170 @@
+// AnchorOdyssey: a voyage on fifteen lines from the left. A wild doubles the line it completes, scatters pay
+// anywhere from two, and three start the free game, whose wins are multiplied.
+#include "games/history/GameHistory.h"
+#include "games/slots/AnchorOdyssey/History.h"
+#include "games/slots/AnchorOdyssey/Rules.h"
+#include "games/slots/corsair_line/CorsairLineGame.h"
+#include "rooms/DecoderSteps.h"
+#include "rooms/GameDescriptor.h"
+#include "slot/kit/HelpPages.h"
+#include "slot/kit/SlotScene.h"
+
+namespace gh {
+namespace anchor_odyssey {
+
+GH_ENUM(AnchorOdyssey_Song, AO_NormalGameBGM, AO_FreeGameBGM, AO_megawin);
+GH_ENUM(AnchorOdyssey_Sound, AO_reelstop, AO_reelstart, AO_reelroll, AO_symbol_normal, AO_symbol_scatter,
+        AO_symbol_wild, AO_FreeGame_title, AO_FreeGame_settlement, AO_FreeGame_getfree);
+
+// Win frames: green, magenta in the free game.
+constexpr Color kBaseFrame = Rgb(0x00FF00);
+constexpr Color kFreeFrame = Rgb(0xFF00FF);
+// The most scatters that still hold a reel back.
+constexpr int kMostForAnticipation = 5;
+
+// Symbols with an animation of their own; the card suits only light up.
+bool IsAnimated(int symbol) {
+    return (symbol >= Hook && symbol <= Telescop) || symbol == Wild || symbol == Scatter;
+}
+
+class AnchorOdyssey_QvGM : public CorsairLineGame {
+public:
+    AnchorOdyssey_QvGM() {
+        using enum AnchorOdyssey_Sound;
+        cues = {.normalSong = AnchorOdyssey_Song::AO_NormalGameBGM,
+                .freeSong = AnchorOdyssey_Song::AO_FreeGameBGM,
+                .reelStart = AO_reelstart,
+                .reelStop = AO_reelstop,
+                .anticipation = AO_reelroll,
+                .win = AO_symbol_normal,
+                .wildWin = AO_symbol_wild,
+                .scatterWin = AO_symbol_scatter,
+                .retrigger = AO_FreeGame_getfree,
+                .settlement = AO_FreeGame_settlement};
+        megaWinSong = AnchorOdyssey_Song::AO_megawin;
+        rhythm = {.gap = 0.5f, .turboWait = 0.5f, .holdLead = 0.5f, .hold = 2};
+        endDelay = 0;
+        freeSpinsNeedNoCredit = true;
+        times.message = 6;
+        times.afterMessage = 0;
+        times.retrigger = 4;
+        times.afterRetrigger = 3;
+    }
+
+    void BuildScene(Node& scene) {
+        BuildSlotScene(scene, *this,
+                       {.reels = {.grid = kGrid, .size = {930, 498}, .plainSymbols = Wild}, .lines = kLines});
+        AddLineMarks(*reels, kLines);
+        GameHistory::AddTo(scene, {.read = ReadRecord});
+    }
+
+    void OnStart() override {
+        reels->spinSymbol = [](int reel) { return SpinSymbol(reel); };
+        CorsairLineGame::OnStart();
+        winShow->dims = false;
+        winShow->highlight = [this](CellView& view, int, bool on) {
+            view.Frame(on, freeGame.bonusTime ? kFreeFrame : kBaseFrame);
+            view.Pulse(on && IsAnimated(view.Symbol()));
+        };
+    }
+
+private:
+    // Reels 1 and 3 blur all but the wild and the scatter, the others all but the diamond and the scatter.
+    static int SpinSymbol(int reel) {
+        if (reel % 2 == 1) {
+            return Random::Range(Hook, Wild);
+        }
+        return (Random::Range(0, 11) + 11) % 12 + 1;
+    }
+
+    // Without auto play each free spin waits for a tap.
+    bool SpinsByItself() const override { return false; }
+
+    Outcome Evaluate(const Board& board) override { return 對獎規則試算(board, stake, Room().MagnificationForm); }
+
+    // The game counts the scatters itself: three start the free game, or add to one that runs.
+    bool WonFreeSpins() const override { return outcome.scatters.Count() >= kScattersForFreeGames; }
+
+    // A reel after the first is held back when two scatters have landed before it.
+    bool Anticipates(int reel) const override {
+        return reel >= 1 && FollowsScatters(reel) && outcome.scatters.UpTo(reel) <= kMostForAnticipation;
+    }
+
+    // Lines and scatters, without the round's total over the reels.
+    void ShowWins() override {
+        std::map<int, double> scores;
+        for (const Win& win : outcome.wins) {
+            winShow->ShowWin(win);
+            scores[win.cells.back()] += win.amount;
+        }
+        for (const auto& [cell, amount] : scores) {
+            winShow->ShowTag(cell, ScoreText(amount));
+        }
+        if (outcome.scatters.isWin) {
+            winShow->ShowCells(outcome.scatters.cells);
+            winShow->ShowTag(outcome.scatters.cells.front(), ScoreText(outcome.scatters.amount));
+        }
+        PlayWinSounds();
+    }
+
+    // The line sound doesn't wait for the wild's.
+    void PlayWinSounds() override {
+        if (!outcome.wins.empty()) {
+            GameAudio().PlaySound(cues.win);
+        }
+        if (std::ranges::any_of(outcome.wins, [](const Win& win) { return win.multiplier >= 2; })) {
+            PlayOnce(cues.wildWin);
+        }
+        if (outcome.scatters.isWin) {
+            GameAudio().PlaySound(cues.scatterWin);
+        }
+    }
+
+    // Outside the free game every win is celebrated for its kind's time, small ones too.
+    Routine Celebrate() override {
+        if (freeGame.bonusTime || CheckFreeGame()) {
+            co_await CorsairLineGame::Celebrate();
+            co_return;
+        }
+        EndStep();
+        co_await CelebrateWin(GetWinCredit_OnlySlot());
+    }
+
+    // The round doesn't wait for the reels' animations.
+    Routine HoldEnd() override { co_await StateSecondsOrSkip(0.1f); }
+
+    // The normal music comes back with the settlement.
+    Routine ShowSettlement() override {
+        GameAudio().PlaySong(cues.normalSong);
+        co_await CorsairLineGame::ShowSettlement();
+    }
+};
+
+void DecodeRound(const GameData& round) {
+    decode::Credit(round);
+    decode::FreeGame(round, decode::kCounting);
+    decode::Jackpot(round);
+    decode::RedEnvelope(round);
+    decode::Cells(round);
+}
+
+std::vector<HelpPage> Help() {
+    const auto pays = [] { return PaysWithRoom(Room().MagnificationForm); };
+    return {PayTablePage(pays, Tr("slot.help.line_and_scatter_pays")),
+            FeaturesPage(
+                {{{Wild}, Tr("slot.wild"), Tr("anchor.wild")}, {{Scatter}, Tr("slot.scatter"), Tr("anchor.scatter")}}),
+            LinesPage(kGrid, kLines)};
+}
+
+}  // namespace anchor_odyssey
+
+GameDescriptor DescribeAnchorOdyssey() {
+    using namespace anchor_odyssey;
+    return {.kinds = {GameKind::AnchorOdyssey},
+            .buildScene = [](Node& scene) { AddGameManager<AnchorOdyssey_QvGM>(scene).BuildScene(scene); },
+            .room = {.decode = DecodeRound},
+            .sounds = SoundsOf<AnchorOdyssey_Song, AnchorOdyssey_Sound>(),
+            .help = Help()};
+}
+
+}  // namespace gh
