@@ -1,0 +1,95 @@
+#include "base/Log.h"
+#include "games/slots/LusterTokens/History.h"
+#include "games/slots/LusterTokens/Manager.h"
+#include "games/slots/LusterTokens/Sounds.h"
+#include "rooms/DecoderSteps.h"
+#include "rooms/GameDescriptor.h"
+#include "slot/kit/HelpPages.h"
+#include "slot/kit/SlotScene.h"
+
+namespace gh {
+namespace luster_tokens {
+namespace {
+
+constexpr int kFreeGame = 1;
+constexpr int kChipGame = 2;
+
+int EntryOf(const std::vector<int>& list, int index) {
+    return index < std::ssize(list) ? list[index] : 0;
+}
+
+// The chip game's counts come in LeftWild_X; the board as it landed in WildMultiplier, the final board last.
+void DecodeRound(const GameData& round) {
+    const GameInfo& info = *round.gameInfo;
+    GameInfoGlobal& store = Round();
+    decode::Credit(round);
+    decode::LogFreeGame(round);
+    if (info.FreeGameAction == kFreeGame || info.FreeGameAction == kChipGame) {
+        store.FreeGameAction = info.FreeGameAction == kFreeGame;
+        store.FreeGameMultiplier = info.FreeGameMultiplier;
+        store.FreeGameRoundTotal = info.FreeGameTotalRound;
+        store.FreeGameRound = info.FreeGameRound;
+        store.FreeGameRoundAdd = info.LeftRollActor;
+        store.LeftWild_X = info.LeftWild_X;
+        if (info.FreeGameAction == kChipGame) {
+            store.SlotSmallGameAction = true;
+            store.SpinsGameRound = EntryOf(info.LeftWild_X, 1);
+            LogWarning("ChipGame[True] 已玩局數={}, 總局數={}", EntryOf(store.LeftWild_X, 1),
+                       EntryOf(store.LeftWild_X, 0));
+        }
+    } else {
+        store.FreeGameAction = store.SlotSmallGameAction = false;
+        store.FreeGameRound = store.FreeGameMultiplier = store.FreeGameRoundAdd = store.FreeGameRoundTotal = 0;
+        store.LeftWild_X = info.LeftWild_X;
+        store.SpinsGameRound = EntryOf(info.LeftWild_X, 1);
+    }
+    decode::Jackpot(round);
+    decode::RedEnvelope(round);
+    Round().SlotInfo_Frist = decode::ToCells(info.WildMultiplier);
+    decode::Cells(round);
+}
+
+void BuildScene(Node& scene) {
+    auto& game = AddGameManager<LusterTokens_QvGM>(scene);
+    Node& stage = BuildSlotScene(scene, game, {.reels = {.grid = kGrid, .plainSymbols = Jackpot}, .lines = kLines});
+    std::vector<JackpotSpot> tiers;
+    using enum look::Tone;
+    const auto tier = [&game](int index) { return [&game, index] { return game.tiers.Of(index); }; };
+    tiers.push_back({"BigScore", Tr("ltu.big"), Red, tier(3)});
+    tiers.push_back({"MediumScore", Tr("ltu.medium"), Purple, tier(2)});
+    tiers.push_back({"SmallScore", Tr("ltu.small"), Blue, tier(1)});
+    tiers.push_back({"MiniScore", Tr("ltu.mini"), Green, tier(0)});
+    AddJackpotBar(stage, {0, 282}, Axis::Horizontal, tiers, {170, 48});
+
+    Node& panel = Hidden(look::AddPanel(scene, "ChipGamePanel", {kSideColumnX, -120}, {164, 120}).GetNode());
+    PlaceByOrientation(panel, {{kSideColumnX, -120}}, {{0, 560}});
+    look::AddLabel(panel, "ChipSpinsCaption", Tr("ltu.chip_spins"), {0, 28}, {150, 30}, look::kLabel);
+    game.chipSpinsText = AddText(panel, "ChipSpins", "", {0, -14}, {150, 54}, look::kGoldValue.Sized(48));
+    game.chipPanel = panel;
+    GameHistory::AddTo(scene, {.read = ReadRecord});
+}
+
+std::vector<HelpPage> Help() {
+    const auto pays = [] { return LinePaysOf(ServerPaysOr(kPays, Room().MagnificationForm, kServerEntries)); };
+    return {PayTablePage(pays),
+            FeaturesPage({{{Wild}, Tr("slot.wild"), Tr("ltu.help.wild")},
+                          {{Scatter}, Tr("slot.scatter"), Tr("ltu.help.scatter")},
+                          {{BlueChip100, GreenChip100}, Tr("ltu.chip_game"), Tr("ltu.help.chips")},
+                          {{BlueChipMini, BlueChipBig}, Tr("ltu.tiers"), Tr("ltu.help.tiers")},
+                          {{Suitcase}, Tr("ltu.suitcase"), Tr("ltu.help.suitcase")}}),
+            LinesPage(kGrid, kLines)};
+}
+
+}  // namespace
+}  // namespace luster_tokens
+
+GameDescriptor DescribeLusterTokens() {
+    using namespace luster_tokens;
+    return {.kinds = {GameKind::LusterTokens},
+            .buildScene = BuildScene,
+            .room = {.decode = DecodeRound},
+            .sounds = SoundsOf<LusterTokens_Song, LusterTokens_Sound>(),
+            .help = Help()};
+}
+
+}  // namespace gh

@@ -1,0 +1,51 @@
+#include "games/slots/LusterTokens/History.h"
+
+#include "games/history/SlotRecords.h"
+#include "games/slots/LusterTokens/Rules.h"
+
+namespace gh::luster_tokens {
+namespace {
+
+enum Field { kCells = 0, kWins = 1, kFree = 2, kChips = 3 };
+enum LineField { kNumber = 0, kOdds = 2, kWin = 3 };
+constexpr int kFields = 4;
+
+}  // namespace
+
+HistoryRound ReadRecord(const HistoryRow& row) {
+    const RecordText parts(row.result, ';');
+    if (parts.Count() < kFields) {
+        throw std::invalid_argument("fewer than four fields");
+    }
+    const Board board = parts.Cut(kCells, ',').Ints();
+    if (std::ssize(board) != kGrid.CellCount() ||
+        std::ranges::any_of(board, [](int symbol) { return symbol < none || symbol > GreenChipBig; })) {
+        throw std::invalid_argument("not a board of 15 symbols");
+    }
+    HistoryStep spin{.board = HistoryBoard::Of(board, kGrid.Reels(), kGrid.MaxRows())};
+    const bool chipsPaid = parts.Has(kChips);
+    double lineScore = 0;
+    for (const RecordText& entry : parts.Entries(kWins)) {
+        if (!entry.Has(kNumber) || !entry.Has(kOdds) || !entry.Has(kWin)) {
+            break;
+        }
+        const int line = entry.Int(kNumber);
+        if (line < 1 || line > std::ssize(kLines)) {
+            throw std::invalid_argument("no such line");
+        }
+        spin.lines.push_back(PayLineRow(kGrid, kLines, line, entry[kOdds], row, entry.Number(kWin)));
+        lineScore += entry.Number(kWin);
+    }
+    if (chipsPaid) {
+        spin.lines.push_back({.icon = "Symbol13", .odds = "-", .win = parts.Number(kChips) - lineScore});
+    }
+
+    HistoryRound round{.steps = {spin}};
+    const RecordText free = parts.Cut(kFree, '_');
+    if (free.Has(0) && !free[0].empty()) {
+        NoteFreeSpin(round, free, 0);
+    }
+    return round;
+}
+
+}  // namespace gh::luster_tokens

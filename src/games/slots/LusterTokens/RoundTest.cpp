@@ -1,0 +1,101 @@
+#include "core/BetFormulas.h"
+#include "devtools/drive/Sight.h"
+#include "engine/Scenes.h"
+#include "games/slots/LusterTokens/Manager.h"
+#include "slot/SlotStates.h"
+#include "tests/support/ClientTest.h"
+
+namespace gh::luster_tokens {
+namespace {
+
+class LusterTokensRound : public ClientTest {
+protected:
+    void SetUp() override {
+        SignIn();
+        Enter("LusterTokens");
+    }
+
+    static LusterTokens_QvGM& Slot() { return *Scenes::Find<LusterTokens_QvGM>(); }
+    int Rounds() { return static_cast<int>(Server().account().history[GameKind::LusterTokens].size()); }
+    double Staked() {
+        double staked = 0;
+        for (const auto& row : Server().account().history[GameKind::LusterTokens]) staked += row.TotalBet;
+        return staked;
+    }
+};
+
+// The room's least bet for tier chips is 1; the default bet of 0.5 lies below it.
+TEST_F(LusterTokensRound, TierChipsPayAtTheLiveBetFromTheRoomsLeastOn) {
+    EXPECT_EQ(TextOf("BigScore"), ScoreText(0));
+    Deal("tier-big");
+    Play();
+    EXPECT_NEAR(Slot().TotalScore, Server().account().balance - 10000 + MainUser().TotalBet, 1e-6);
+    ExpectCreditSettled();
+
+    MainUser().TotalBet = SetLineAndResult(MainUser().LineCount, ++MainUser().BetUnitIndex).totalBet;
+    ASSERT_DOUBLE_EQ(MainUser().TotalBet, 1);
+    Frame();
+    EXPECT_EQ(TextOf("BigScore"), ScoreText(1000));
+    EXPECT_EQ(TextOf("MiniScore"), ScoreText(20));
+    const double before = Server().account().balance;
+    Deal("tier-big");
+    Play();
+    EXPECT_GE(Server().account().balance - before, 1000 - MainUser().TotalBet)
+        << "the Big chip paid 1000 times the bet";
+    ExpectCreditSettled();
+}
+
+// The chips stay on the board through the chip game's spins, which cost nothing, and the exit stays shut.
+TEST_F(LusterTokensRound, TheChipGameHoldsItsChipsAndEnds) {
+    Deal("chip-game");
+    Stake();
+    PlayUntil("the chip game", [] { return Slot().MiniGameTime && Slot()._S->Is<Slot_State_RollRun>(); });
+    EXPECT_GE(Slot().chipAward.count_Chips, 6);
+    EXPECT_TRUE(Round().SlotSmallGameAction);
+    EXPECT_EQ(Sight::FindTappable("ExitButton"), nullptr);
+    PlayOut();
+    EXPECT_FALSE(Slot().MiniGameTime);
+    EXPECT_FALSE(Round().SlotSmallGameAction);
+    EXPECT_GE(Rounds(), 4);
+    EXPECT_NEAR(Staked(), MainUser().TotalBet, 1e-6);
+    ExpectCreditSettled();
+    Wait(1);
+    EXPECT_NE(Sight::FindTappable("ExitButton"), nullptr);
+}
+
+// A chip game won in a free spin is played out, and then the free game goes on where it stood.
+TEST_F(LusterTokensRound, AChipGameInsideAFreeGameLetsTheFreeGameGoOn) {
+    Deal("free-chip-game");
+    Stake();
+    PlayUntil("the chip game", [] { return Slot().MiniGameTime; });
+    EXPECT_TRUE(Slot().freeGame.bonusTime);
+    const int freeRound = Round().FreeGameRound;
+    PlayUntil("the end of the chip game", [] { return !Slot().MiniGameTime; });
+    PlayUntil("the next free spin", [&] { return Round().FreeGameRound > freeRound; });
+    EXPECT_TRUE(Round().FreeGameAction);
+    PlayOut();
+    EXPECT_EQ(Round().FreeGameRound, Round().FreeGameRoundTotal);
+    EXPECT_NEAR(Staked(), MainUser().TotalBet, 1e-6);
+    ExpectCreditSettled();
+}
+
+// A closing celebration that the button may close takes the tap; a flag left standing without it lets the spin go.
+TEST_F(LusterTokensRound, TheSpinButtonClosesABigClosingCelebrationAndOtherwiseSpins) {
+    Slot().chk_FGSettlement = true;
+    Slot().YouWinState = true;
+    const int rounds = Rounds();
+    Slot().點擊命令();
+    Wait(1);
+    EXPECT_EQ(Rounds(), rounds);
+    EXPECT_FALSE(Slot().chk_FGSettlement);
+
+    Slot().chk_FGSettlement = true;
+    Slot().YouWinState = false;
+    Deal("lose");
+    Slot().點擊命令();
+    PlayOut();
+    EXPECT_EQ(Rounds(), rounds + 1);
+}
+
+}  // namespace
+}  // namespace gh::luster_tokens
