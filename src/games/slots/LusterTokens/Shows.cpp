@@ -95,8 +95,9 @@ Routine LusterTokens_QvGM::ShowAwards() {
     if (!outcome.wins.empty()) {
         GameAudio().PlaySound(LTU_normal_win);
     }
+    // No line is drawn: the winning cells play their symbols' animation.
     for (const Win& win : outcome.wins) {
-        winShow->ShowWin(win);
+        winShow->ShowCells(win.cells);
         freeGame.BonusWinAdd(win.amount);
     }
     if (std::ssize(evaluation_.scatters) >= kScattersToStart) {
