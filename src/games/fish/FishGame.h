@@ -37,8 +37,13 @@ struct Awakening;
 // What makes one fish game differ from the others.
 struct Edition {
     Numbering numbering{};
+    FishGroups groups{};
     bool hasLockMultiple = true;
-    // The kinds that auto fishing offers, in the order in which it prefers them.
+    // What a lock bullet's hit reports as its gun.
+    WeaponType lockHitGun = WeaponType::Lock;
+    // The seas whose art the edition carries; empty for all of them. Another leaves the sea without a floor.
+    std::vector<BackgroundType> backgrounds{};
+    // The kinds that auto fishing offers, in the order in which it prefers them; none for a game without it.
     std::vector<EFishType> autoTargets{};
     // Adds the game's fish, titles and shows. By then the seats have their places and everything in FishGame is there.
     std::function<void(FishGame&)> install{};

@@ -21,7 +21,7 @@ constexpr Rect kOpenWater{{-520, -240}, {440, 240}};
 // A fish that every gun can take, or else the middle of the sea.
 Vec2 PointToAimAt(const FishManager& fishes) {
     for (const auto& [fishNo, fish] : fishes.All()) {
-        if (fish->IsTarget() && LockFishRange(fish->type) && kOpenWater.Contains(fish->GetPosition()))
+        if (fish->IsTarget() && Game().edition.groups.lock(fish->type) && kOpenWater.Contains(fish->GetPosition()))
             return fish->GetPosition();
     }
     return {};

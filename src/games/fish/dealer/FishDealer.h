@@ -80,6 +80,7 @@ struct Stage {
 
 struct Table {
     fish::Numbering numbering{};
+    fish::FishGroups groups{};
     std::vector<Species> species{};
     std::vector<Scenario> scenarios{};  // a later one replaces one of the same name
     std::vector<Stage> stages{};        // in the order in which they come round
@@ -91,6 +92,8 @@ struct Table {
 
 // The normal fish, the crabs and the jellyfish, and the scenarios that every fish game has.
 Table StockTable();
+// Adds the giant fish as plain fish that pay 20 to 60 times the bet.
+void AddGiantFish(Table& table);
 // Adds the vortex, the lightning chain and the free gun.
 void AddChainFish(Table& table);
 DealerDescriptor DescribeTable(std::vector<GameKind> kinds, Entry entry, Table table);
@@ -136,8 +139,8 @@ public:
     // `progress` is the part of its path that it has behind it. Call SendScript afterwards.
     SeaFish& Spawn(EFishType type, double progress = 0);
     SeaFish* Find(int fishNo);
-    // Those in the middle of their paths, shuffled.
-    std::vector<SeaFish*> InSight(fish::FishRange range = fish::SkillAttackTargetRange);
+    // Those in the middle of their paths, shuffled; without a range, what the table's area weapons may hit.
+    std::vector<SeaFish*> InSight(fish::FishRange range = nullptr);
     void Remove(int fishNo) { sea_.erase(fishNo); }
     const Species& SpeciesOf(EFishType type) const;
     void SendScript();

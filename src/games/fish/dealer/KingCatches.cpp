@@ -191,7 +191,7 @@ bool AnswerAwakening(FishDealer& dealer, Player& player, CommandType kind, const
     }
     if (kind != CommandType::Hit || gun != WeaponType::ThunderDragon) return false;
     SeaFish* fish = dealer.Find(action.FishNo);
-    if (fish == nullptr || !fish::SkillAttackTargetRange(fish->type)) return true;
+    if (fish == nullptr || !dealer.table().groups.area(fish->type)) return true;
     const int multiplier = player.State<KingMultiplier>().value;
     const double win = show->second.bet * dealer.SpeciesOf(fish->type).odds * multiplier;
     const int number = dealer.table().numbering.Number(fish->type);

@@ -109,7 +109,7 @@ void FishDealer::PlayNeighbour(Player& bot) {
     }
 
     const bool seeks = state.gun != WeaponType::Normal;
-    const std::vector<SeaFish*> prey = InSight(seeks ? IsPrey : fish::SkillAttackTargetRange);
+    const std::vector<SeaFish*> prey = InSight(seeks ? IsPrey : nullptr);
     if (prey.empty() || bot.account.balance < bet) return;
     if (!seeks || std::ranges::count(prey, state.targetNo, &SeaFish::no) == 0) state.targetNo = prey.front()->no;
     bot.account.AddCredit(-bet);

@@ -86,6 +86,7 @@ SeaFish* FishDealer::Find(int fishNo) {
 }
 
 std::vector<SeaFish*> FishDealer::InSight(fish::FishRange range) {
+    if (range == nullptr) range = table_->groups.area;
     std::vector<SeaFish*> found;
     for (auto& [no, fish] : sea_) {
         const double progress = (clock().Now() - fish.bornAt) / fish.totalTime;

@@ -258,6 +258,12 @@ Table StockTable() {
     return table;
 }
 
+void AddGiantFish(Table& table) {
+    for (const EFishType type : {GaintClownFish, GaintWingdancerFish, GaintPufferFish})
+        table.species.push_back(Golden(type, 20, 60, fish::kSmallPaths));
+    AddForBoth(table, {.name = "giant-fish", .target = GaintPufferFish});
+}
+
 void AddChainFish(Table& table) {
     table.species.push_back(Carried(Special_Vortex, WeaponType::Vortex));
     table.species.push_back(Carried(Special_LigntningChain, WeaponType::LigntningChain));

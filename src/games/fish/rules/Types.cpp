@@ -69,6 +69,10 @@ bool BuddhaPalmRange(EFishType type) {
     return Within(type, PufferFish, GaintPufferFish);
 }
 
+bool FliesToSeat(EFishType type) {
+    return Within(type, GoldenClownFish, Shark);
+}
+
 std::string LockMagnification(EFishType type) {
     if (Within(type, Gurnard, MantaRay)) return std::to_string(kPlainOdds[ToInt(type) - 1]);
     for (const OddsSpan& span : kOddsSpans) {

@@ -47,6 +47,14 @@ bool CrabRange(EFishType type);
 bool BossRange(EFishType type);
 bool ActivyFishRange(EFishType type);
 bool BuddhaPalmRange(EFishType type);
+bool FliesToSeat(EFishType type);  // the golden fish and the shark
+
+// The groups that differ from one edition to another. The defaults are the newest edition's.
+struct FishGroups {
+    FishRange area = SkillAttackTargetRange;  // what area weapons and awakened kings may hit
+    FishRange lock = LockFishRange;           // what the lock and lightning guns may aim at
+    FishRange flyToSeat = FliesToSeat;        // a plain catch that swims to its winner before it pays
+};
 
 // The odds as players are told them; empty for a fish without any.
 std::string LockMagnification(EFishType type);

@@ -244,6 +244,7 @@ const std::vector<Fish*>& FishManager::Touching(const PlacedShape& shape) {
 }
 
 std::vector<Fish*> ColliderAreaCheck::CheckFishInArea(FishRange range) const {
+    if (range == nullptr) range = Game().edition.groups.area;
     std::vector<Fish*> found = Game().fishManager->Touching({Area, GetNode().WorldTransform()});
     std::erase_if(found, [range](const Fish* fish) { return !range(fish->type) || !fish->IsTarget(); });
     return found;

@@ -76,8 +76,9 @@ public:
 
     ColliderShape Area;
 
-    // The targets of these types, once for each of their hit areas that lies in it.
-    std::vector<Fish*> CheckFishInArea(FishRange range = SkillAttackTargetRange) const;
+    // The targets of these types, once for each of their hit areas that lies in it. Without a range, those that the
+    // edition's area weapons may hit.
+    std::vector<Fish*> CheckFishInArea(FishRange range = nullptr) const;
 };
 
 }  // namespace gh::fish

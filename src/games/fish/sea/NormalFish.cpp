@@ -1,5 +1,7 @@
 #include "games/fish/sea/NormalFish.h"
 
+#include <span>
+
 #include "base/Numbers.h"
 #include "base/Strings.h"
 #include "engine/Time.h"
@@ -42,6 +44,12 @@ constexpr Sheet kSheets[] = {
     {GoldenPufferFish, Gait::Swim, 1.2f, 2},
     {Shark, Gait::Swim, 0.8f, 2},
 };
+// Where the giants are plain fish.
+constexpr Sheet kGiantSheets[] = {
+    {GaintClownFish, Gait::Swim, 1.1f, 2},
+    {GaintWingdancerFish, Gait::Swim, 1, 2},
+    {GaintPufferFish, Gait::Swim, 0.9f, 2},
+};
 
 constexpr double kThrashTime = 1;
 constexpr double kFadeTime = 0.5;
@@ -59,7 +67,19 @@ constexpr double kChainPatience = 90, kBulletPatience = 8;
 constexpr Color kBallAtRest = Rgb(0x6CD4FF), kBallCharged = Rgb(0xFFE86A);
 
 const Sheet& SheetOf(EFishType type) {
+    if (type >= GaintClownFish) return kGiantSheets[ToInt(type) - ToInt(GaintClownFish)];
     return kSheets[ToInt(type) - 1];
+}
+
+void AddSheets(FishManager& manager, std::span<const Sheet> sheets) {
+    const auto build = [](Node& node) { node.Add<NormalFish>(); };
+    for (const Sheet& sheet : sheets) {
+        manager.AddKind({.type = sheet.type,
+                         .paths = {.path = sheet.type == Shark ? kBigPaths : kSmallPaths},
+                         .layer = ToInt(sheet.type),
+                         .poolSize = sheet.poolSize,
+                         .build = build});
+    }
 }
 
 NormalFish* FindInAnyState(int fishNo) {
@@ -164,7 +184,7 @@ Routine NormalFish::DiePlainly(std::string info) {
     PlayDeadAnim();
     if (!updateCredit) {
         PayOut(win, false, info == "1" ? AwardText::Pulse : AwardText::None);
-    } else if (type >= GoldenClownFish) {
+    } else if (Game().edition.groups.flyToSeat(type)) {
         MoveToPlayer();
         MusicMessage::CoinJump(1);
         co_await Until([this] { return Distance(GetPosition(), AwardPos) < kArrival; });
@@ -323,16 +343,13 @@ void NormalFish::LightningChainFinished(double amount) {
 }
 
 void AddNormalFish(FishManager& manager) {
-    const auto build = [](Node& node) { node.Add<NormalFish>(); };
-    for (const Sheet& sheet : kSheets) {
-        manager.AddKind({.type = sheet.type,
-                         .paths = {.path = sheet.type == Shark ? kBigPaths : kSmallPaths},
-                         .layer = ToInt(sheet.type),
-                         .poolSize = sheet.poolSize,
-                         .build = build});
-    }
+    AddSheets(manager, kSheets);
     for (const EFishType type : {Special_Vortex, Special_LigntningChain})
-        manager.AddKind({.type = type, .build = build});
+        manager.AddKind({.type = type, .build = [](Node& node) { node.Add<NormalFish>(); }});
+}
+
+void AddGiantFish(FishManager& manager) {
+    AddSheets(manager, kGiantSheets);
 }
 
 }  // namespace gh::fish

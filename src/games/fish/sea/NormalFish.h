@@ -65,5 +65,7 @@ private:
 
 // Registers the kinds from the gurnard to the shark, the vortex and the lightning chain.
 void AddNormalFish(FishManager& manager);
+// The giant fish as plain fish, on the small fish's paths.
+void AddGiantFish(FishManager& manager);
 
 }  // namespace gh::fish

@@ -94,6 +94,7 @@ void BetPlaneController::AddSideButtons() {
     lightning_->onClick.Subscribe(*this, &BetPlaneController::LighttingWeapon);
     auto_->onClick.Subscribe(*this, &BetPlaneController::Auto);
     aiFishing_->onClick.Subscribe(*this, [] { Game().aIFishingManager->Open(); });
+    aiFishing_->SetActive(!Game().edition.autoTargets.empty());
 
     Button& multiple = AddButton(node, "MultBetButton", "Sea_ScoreFrame", {kSideX - 120, kSideTop}, {150, 46});
     multiple.onClick.Subscribe(*this, &BetPlaneController::MultBetButton);

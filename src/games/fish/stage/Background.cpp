@@ -6,6 +6,7 @@
 #include "engine/widgets/Image.h"
 #include "games/fish/Effects.h"
 #include "games/fish/Field.h"
+#include "games/fish/FishGame.h"
 #include "games/fish/sea/FishBody.h"
 
 namespace gh::fish {
@@ -230,12 +231,19 @@ void BackgroundManager::OnCreate() {
 void BackgroundManager::BackgroundChange(BackgroundType type) {
     if (type == BackgroundType::None || !EnumFromInt<BackgroundType>(ToInt(type)))
         return LogWarning("無此{}背景", type);
-    Node& floor = AddImage(floors_, EnumName(type) + "Sea", "Sea_Floor_" + EnumName(type), {}, kFloorSize).GetNode();
-    if (curBackgroundControl) {
+    const std::vector<BackgroundType>& carried = Game().edition.backgrounds;
+    const bool isCarried = carried.empty() || std::ranges::count(carried, type) > 0;
+    const bool crossFades = static_cast<bool>(curBackgroundControl);
+    if (crossFades) {
         Node& before = curBackgroundControl->GetNode();
         Tweens::Kill(before);
         Tweens::Fade(before, 0, kCrossFadeTime);
         before.DestroyAfter(kCrossFadeTime);
+        curBackgroundControl = {};
+    }
+    if (!isCarried) return LogWarning("無此{}背景", type);
+    Node& floor = AddImage(floors_, EnumName(type) + "Sea", "Sea_Floor_" + EnumName(type), {}, kFloorSize).GetNode();
+    if (crossFades) {
         floor.alpha = 0;
         Tweens::Fade(floor, 1, kCrossFadeTime / 2).SetDelay(kCrossFadeTime / 2);
     }

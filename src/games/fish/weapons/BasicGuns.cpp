@@ -173,7 +173,7 @@ private:
         const Fish* touched = nullptr;
         for (const Fish* fish :
              Game().fishManager->Touching({ColliderShape::Circle(kFingerRadius, Input::PointerPosition()), {}})) {
-            if (!LockFishRange(fish->type) || !fish->IsTarget()) continue;
+            if (!Game().edition.groups.lock(fish->type) || !fish->IsTarget()) continue;
             if (touched == nullptr || fish->kind->layer > touched->kind->layer) touched = fish;
         }
         if (touched == nullptr) return;

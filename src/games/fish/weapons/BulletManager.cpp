@@ -36,12 +36,13 @@ void Strike(Bullet& bullet, Fish& fish) {
     fish.Hit();
     MusicMessage::Gun_Boom();
     if (!bullet.isMain) return;
-    GameInfoManager::SendGunAction({.action = CommandType::Hit,
-                                    .gun = bullet.type == BulletType::Lock ? WeaponType::Lock : WeaponType::Normal,
-                                    .bet = bullet.bet,
-                                    .credit = MainUser().ArtCredit(),
-                                    .fishNo = fish.uuid,
-                                    .energy = bullet.mult});
+    GameInfoManager::SendGunAction(
+        {.action = CommandType::Hit,
+         .gun = bullet.type == BulletType::Lock ? Game().edition.lockHitGun : WeaponType::Normal,
+         .bet = bullet.bet,
+         .credit = MainUser().ArtCredit(),
+         .fishNo = fish.uuid,
+         .energy = bullet.mult});
 }
 
 // True once it is on its fish. A fish whose aim point has no hit area under it is hit at that point.

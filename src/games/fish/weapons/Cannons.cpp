@@ -202,7 +202,7 @@ private:
         std::set<int> now;
         for (Fish* fish : Game().fishManager->Touching({ColliderShape::Capsule(kBody), cannon->WorldTransform()})) {
             const bool isNew = now.insert(fish->uuid).second && !before.contains(fish->uuid);
-            if (!isNew || !SkillAttackTargetRange(fish->type)) continue;
+            if (!isNew || !Game().edition.groups.area(fish->type)) continue;
             sparks.Emit(kSparks);
             if (fish->isDead) continue;
             MusicMessage::CrabDrill_Hit();

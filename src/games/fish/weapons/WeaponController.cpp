@@ -153,7 +153,8 @@ void WeaponController::TakeInput() {
 
 // Lit while such a fish is in sight.
 void WeaponController::ShowLockIcon() {
-    const bool isShown = Game().mBetPlaneController->IsWeaponButtonOpen && LockFishRange(targetFishTypeIndex);
+    const bool isShown =
+        Game().mBetPlaneController->IsWeaponButtonOpen && Game().edition.groups.lock(targetFishTypeIndex);
     lockIcon_->GetNode().Parent()->SetActive(isShown);
     if (!isShown) return;
     const Fish* fish = Game().fishManager->FindFish(targetFishTypeIndex);

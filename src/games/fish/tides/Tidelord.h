@@ -1,0 +1,10 @@
+// Tidelord and its editions 2 to 6 are one game: an edition differs only in the seas and kings it carries.
+#pragma once
+
+#include "rooms/GameDescriptor.h"
+
+namespace gh::tidelord {
+
+GameDescriptor DescribeEdition(GameKind kind);
+
+}  // namespace gh::tidelord
