@@ -24,6 +24,7 @@ inline constexpr int kDarkness = 40;
 inline constexpr int kDeadFish = 46;
 inline constexpr int kBullets = 50;
 inline constexpr int kEffects = 60;
+inline constexpr int kScreen = 65;  // that covers the sea between two scenes
 inline constexpr int kGuns = 70;
 inline constexpr int kCoins = 80;
 }  // namespace order

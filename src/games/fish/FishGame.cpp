@@ -23,6 +23,7 @@
 #include "games/fish/stage/Background.h"
 #include "games/fish/stage/SceneStates.h"
 #include "games/fish/stage/ToolPlane.h"
+#include "games/fish/stage/Transition.h"
 #include "games/fish/weapons/BulletManager.h"
 #include "games/fish/weapons/WeaponController.h"
 #include "lobby/MainPlaneManager.h"
@@ -79,7 +80,9 @@ void InputManager::InputControl() {
     onClick = onClickDown || Input::PointerHeld();
 }
 
-FishGame::FishGame(Edition game) : edition(std::move(game)), states_(std::make_unique<SceneStates>()) {}
+FishGame::FishGame(Edition game)
+    : edition(std::move(game)),
+      states_(edition.hasTransition ? MakeTransitionStates() : std::make_unique<SceneStates>()) {}
 
 FishGame::~FishGame() = default;
 
@@ -98,6 +101,7 @@ void FishGame::OnCreate() {
     SetSorting(sea, 0).camera = mainCamera;
     overlay = AddCanvas(scene, "Overlay", SortingLayer::UI, kOverlayOrder);
     backgroundManager = AddPart<BackgroundManager>(*sea, "Background", order::kBackground);
+    if (edition.hasTransition) transitionalControl = AddPart<TransitionalControl>(*sea, "Transitional", order::kScreen);
     AddNode(AddCanvas(scene, "Menu", SortingLayer::UI, kMenuOrder), "ToolPlane", kMenuPlace).Add<ToolPlane>();
     Node& top = AddNode(AddNode(AddCanvas(scene, "Info", SortingLayer::UI, kPanelOrder), "Screen").Stretch(), "Top");
     top.anchors = Anchors::At({0.5, 1});
@@ -201,10 +205,14 @@ void FishGame::OnFrame() {
 }
 
 void FishGame::RunSeats(float dt) {
-    for (const auto& seat : Players) AddPlayer(*seat, CommandType::New);
+    AddPlayers();
     for (const auto& seat : Players) UpdatePlayerInfo(*seat);
     QuitPlayer();
     GameProcessing(dt);
+}
+
+void FishGame::AddPlayers() {
+    for (const auto& seat : Players) AddPlayer(*seat, CommandType::New);
 }
 
 void FishGame::SetPlayer(const std::string& name, int number, PlayerType type, WeaponType gun) {

@@ -15,7 +15,8 @@
 
 namespace gh {
 class Camera;
-}
+class StateManager;
+}  // namespace gh
 
 namespace gh::fish {
 
@@ -29,8 +30,8 @@ class FishManager;
 class FishUIManager;
 class JPAward;
 class OctopusRootTransCtrl;
-class SceneStates;
 class SpecialAwardBanner;
+class TransitionalControl;
 class TipControl;
 struct Awakening;
 
@@ -41,6 +42,8 @@ struct Edition {
     bool hasLockMultiple = true;
     // What a lock bullet's hit reports as its gun.
     WeaponType lockHitGun = WeaponType::Lock;
+    // A stage change runs behind a transition screen, which clears the sea; otherwise the fish swim on.
+    bool hasTransition = false;
     // The seas whose art the edition carries; empty for all of them. Another leaves the sea without a floor.
     std::vector<BackgroundType> backgrounds{};
     // The kinds that auto fishing offers, in the order in which it prefers them; none for a game without it.
@@ -89,6 +92,7 @@ public:
     Ref<SpecialAwardBanner> SpecialAward;
     Ref<TipControl> tipControl;
     Ref<FishUIManager> mUIManager;
+    Ref<TransitionalControl> transitionalControl;  // with an edition that has one
 
     SceneType mSceneType = SceneType::None;
     BackgroundType mBackgroundType = BackgroundType::None;
@@ -119,6 +123,8 @@ public:
     void ChangeStage(SceneType scene, BackgroundType background);
     // One frame of play.
     void RunSeats(float dt);
+    // Seats those who have sat down.
+    void AddPlayers();
 
     // ---- What the probe is told
     void NoteSent(const GunAction& action);
@@ -147,7 +153,7 @@ private:
     bool IsSeatBusy(const PlayerController& seat) const;
     void GameProcessing(float dt);
 
-    std::unique_ptr<SceneStates> states_;
+    std::unique_ptr<StateManager> states_;
     int shots_ = 0;
     int unansweredHits_ = 0;
     double lastWin_ = 0;

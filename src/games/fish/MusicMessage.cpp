@@ -261,6 +261,12 @@ void PlayBossOutBGM(EFishType type, bool isEnd) {
     PlaySong(GetBossOutBGMName(type, isEnd));
 }
 
+void BgSwitchBGM(bool on) {
+    if (!on) return StopSong(Tidelord_BgSwitch_BGM);
+    StopSong(static_cast<FishSong>(Jukebox::Get().currentNormalBGM - 1));
+    PlaySong(Tidelord_BgSwitch_BGM);
+}
+
 void TransitionalBossScene(SceneType scene) {
     if (scene == SceneType::RockSkull) {
         PlayNormalBGM(Random::Range(kFirstSkeletonSong, kVampireSong));

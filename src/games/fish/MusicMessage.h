@@ -65,6 +65,7 @@ inline constexpr Cue Boss_Explos{FishSound::Tidelord_Boss_Explos};
 inline constexpr Cue Boss_Crocodile_Bite{FishSound::Tidelord_Boss_Crocodile_Bite};
 inline constexpr Cue Boss_Crocodile_Frog{FishSound::Tidelord_Boss_Crocodile_Frog};
 inline constexpr Cue Boss_Crocodile_Splash{FishSound::Tidelord_Boss_Crocodile_Splash};
+inline constexpr SoloCue Tip{FishSound::Tidelord_Tip};
 inline constexpr Cue CrocodileSceneOP{FishSound::Tidelord_Scene_CrocodileOP};
 inline constexpr Cue Boss_DragonTurtle_SpinStop{FishSound::Tidelord_Boss_Phoenix_Attack};
 inline constexpr Cue Boss_Mermaid_Kiss{FishSound::Tidelord_Boss_Mermaid_Kiss};
@@ -196,6 +197,8 @@ void PlayRandomSceneSong();
 FishSong GetBossOutBGMName(EFishType type, bool isEnd);
 void PlayBossOutBGM(EFishType type, bool isEnd);
 void TransitionalBossScene(SceneType scene);
+// On: the current scene song stops, and the song of a change of scene plays. Off: that song stops.
+void BgSwitchBGM(bool on);
 void PlayBuddhaBGM(int index, bool isEnd);
 void MoonRabbit_BGM(bool isEnd);
 

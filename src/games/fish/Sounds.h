@@ -14,7 +14,7 @@ GH_ENUM(FishSong, Tidelord_Scene_Normal_BGM01, Tidelord_Scene_Normal_BGM02, Tide
         Tidelord_BossOut_ThunderDragon_BGM_Start, Tidelord_BossOut_ThunderDragon_BGM_End,
         Tidelord_BossOut_Skeleton_BGM_Start, Tidelord_BossOut_Skeleton_BGM_End, Tidelord_BossOut_Ghostship_BGM_Start,
         Tidelord_BossOut_Ghostship_BGM_End, Tidelord_BossOut_Vampire_BGM_Start, Tidelord_Buddha_BGM_01,
-        Tidelord_Buddha_BGM_02, Tidelord_MoonRabbit_BGM);
+        Tidelord_Buddha_BGM_02, Tidelord_MoonRabbit_BGM, Tidelord_BgSwitch_BGM);
 
 GH_ENUM(FishSound, None, Tidelord_AddScore, Tidelord_AwardTitle_Result, Tidelord_AwardTitle1_Result,
         Tidelord_AwardTitle2_Result, Tidelord_AwardTitle3_Result, Tidelord_AwardTitle_SpecialFish,
@@ -83,6 +83,6 @@ GH_ENUM(FishSound, None, Tidelord_AddScore, Tidelord_AwardTitle_Result, Tidelord
         Tidelord_SpecialAward_Loop_End, Tidelord_SpecialAward_Result, Tidelord_BuddhaPalm_Attack,
         Tidelord_BuddhaPalm_Count, Tidelord_BuddhaPalm_Full, Tidelord_BuddhaPalm_Use, Tidelord_MoonRabbit_Chioce,
         Tidelord_MoonRabbit_Get, Tidelord_DragonBoat_Award, Tidelord_DragonBoat_BigAward, Tidelord_DanceLion_Award,
-        Tidelord_DanceLion_Award2);
+        Tidelord_DanceLion_Award2, Tidelord_Tip);
 
 }  // namespace gh::fish

@@ -26,6 +26,7 @@ void TipControl::OpenTip(EFishType type) {
     Node& tip = *tip_;
     Tweens::Kill(tip, true);
     tip.SetActive(true);
+    MusicMessage::Tip();
     Tweens::Sequence(tip)
         .Append(Tweens::MoveX(tip, kTipInX, 0.5))
         .Append(Tweens::Scale(icon_->GetNode(), 1.25f, 0.25))

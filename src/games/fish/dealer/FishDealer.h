@@ -145,6 +145,8 @@ public:
     const Species& SpeciesOf(EFishType type) const;
     void SendScript();
     void ChangeStage(Stage stage);
+    // The stage ends by itself this soon, with an "End" and a "Title" before the next one's "Start".
+    void EndStageIn(double seconds);
     Stage stage() const { return stage_; }
 
     // ---- The seats

@@ -129,6 +129,10 @@ void FishDealer::SendScript() {
     Broadcast(message);
 }
 
+void FishDealer::EndStageIn(double seconds) {
+    nextStageAt_ = clock().Now() + seconds;
+}
+
 void FishDealer::ChangeStage(Stage stage) {
     if (stage.king != stage_.king)
         std::erase_if(sea_, [](const auto& entry) { return fish::BossRange(entry.second.type); });

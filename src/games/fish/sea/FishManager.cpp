@@ -195,6 +195,29 @@ void FishManager::TickFish(float dt) {
         };
         if (!Guarded("Fish::Tick", step)) fish.FishEnd();
     }
+    RemoveFinished();
+}
+
+void FishManager::AllFishRunEnd(float dt) {
+    for (const auto& [fishNo, handle] : fish_) {
+        Fish& fish = *handle;
+        if (fish.isDestroy) continue;
+        if (!fish.isDead) fish.SyncValue = fish.fishInfo.speed;
+        if (!Guarded("Fish::Tick", [&] { fish.Tick(dt); })) fish.FishEnd();
+    }
+    RemoveFinished();
+    areasAreStale_ = true;
+}
+
+void FishManager::AllClearFish() {
+    for (const auto& [fishNo, handle] : fish_) {
+        if (!Guarded("Fish::FishEnd", [&] { handle->FishEnd(); })) handle->Fish::FishEnd();
+    }
+    RemoveFinished();
+    areasAreStale_ = true;
+}
+
+void FishManager::RemoveFinished() {
     std::erase_if(fish_, [this](const auto& entry) {
         Fish& fish = *entry.second;
         if (fish.isDestroy) stocks_.at(fish.type).pool->PoolRecovery(fish.GetNode());

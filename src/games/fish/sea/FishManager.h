@@ -29,6 +29,10 @@ public:
     Fish* CreateFish(const FishPathInfo& entry);
     void Tick(float dt);
     void CallDeadFish(SeatAction action);
+    // Every fish that lives jumps to the end of its path, and those that have finished leave; a dying one plays on.
+    void AllFishRunEnd(float dt);
+    // Ends every fish at once.
+    void AllClearFish();
 
     // A fish's node is reused, so keep its number rather than a pointer. In any state; null when it is gone.
     Fish* FindFishNo(int fishNo) const;
@@ -56,6 +60,7 @@ private:
     void ApplyCatches();
     void ShowCredit(Fish& fish, const SeatAction& action);
     void TickFish(float dt);
+    void RemoveFinished();
 
     std::map<EFishType, Stock> stocks_;
     std::map<std::string, std::shared_ptr<const path::Curve>> curves_;

@@ -221,6 +221,10 @@ void AddWater(Node& parent) {
 
 }  // namespace
 
+std::string SceneTitleName(SceneType scene) {
+    return "Sea_Title_" + (HasPlainTitle(scene) ? "Plain" : EnumName(scene));
+}
+
 void BackgroundManager::OnCreate() {
     floors_ = AddNode(GetNode(), "Floors");
     AddWater(GetNode());
@@ -252,7 +256,7 @@ void BackgroundManager::BackgroundChange(BackgroundType type) {
 }
 
 void BackgroundManager::SceneTitleChange(SceneType scene) {
-    title_->SetSprite("Sea_Title_" + (HasPlainTitle(scene) ? "Plain" : EnumName(scene)));
+    title_->SetSprite(SceneTitleName(scene));
     title_->SetNativeSize();
     Node& title = title_->GetNode();
     Tweens::Kill(title);

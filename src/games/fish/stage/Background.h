@@ -13,6 +13,9 @@ class Image;
 
 namespace gh::fish {
 
+// The picture of a scene's title. Four scenes share the first.
+std::string SceneTitleName(SceneType scene);
+
 // One background. Most only stand there.
 class BackgroundControl : public Component {
 public:

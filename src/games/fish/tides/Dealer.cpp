@@ -18,6 +18,9 @@ DealerDescriptor DescribeTidelordTable(GameKind kind) {
         fishing::AddKing(table, stage.king);
     }
     fishing::AddAwakeningAnswers(table);
+    // "scene-change" sends the next "Start" at once; this one lets the fish swim through an "End" and a "Title".
+    table.scenarios.push_back(
+        {.name = "stage-change", .then = [](fishing::FishDealer& dealer, Player&, double) { dealer.EndStageIn(3); }});
     table.plainResult = fishing::PlainResult(table.numbering);
     return fishing::DescribeTable({kind}, Entry::Table, std::move(table));
 }

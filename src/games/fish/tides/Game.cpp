@@ -35,6 +35,7 @@ GameDescriptor DescribeEdition(GameKind kind) {
                                         .groups = Groups(),
                                         .hasLockMultiple = false,
                                         .lockHitGun = fish::WeaponType::Normal,
+                                        .hasTransition = true,
                                         .backgrounds = BackgroundsOf(kind),
                                         .install = [kind](fish::FishGame& on) { Install(on, kind); }});
     game.help.push_back(fish::FeaturesPage(

@@ -35,6 +35,7 @@ class BulletManager : public Graphic {
 public:
     void CreateBullet(const Bullet& bullet) { bullets_.push_back(bullet); }
     void Tick(float dt);
+    void Clear() { bullets_.clear(); }
     const std::vector<Bullet>& All() const { return bullets_; }
 
     void Draw(Painter& painter) override;

@@ -114,6 +114,10 @@ void WeaponController::Tick(float dt) {
     ServeGrants();
 }
 
+void WeaponController::ChangeStageReset() {
+    if (currentWeapon && IsBasicGun(currentWeaponType)) currentWeapon->WeaponReset();
+}
+
 void WeaponController::TakeBasicGun(WeaponType type) {
     const bool canSwitch = IsBasicGun(currentWeaponType) || currentWeaponType == WeaponType::None;
     if (IsBasicGun(type) && canSwitch && type != currentWeaponType) ChangeWeapon(type);

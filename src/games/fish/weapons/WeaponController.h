@@ -63,6 +63,8 @@ public:
                std::function<void(bool armed)> armed);
     bool RunsSpecialWeapon() const { return !IsBasicGun(currentWeaponType) && currentWeaponType != WeaponType::None; }
     void Tick(float dt);
+    // A scene ends: the lightning and the lock marker go out. A special weapon plays on.
+    void ChangeStageReset();
 
     // ---- For the weapons
     Vec2 Position() const { return PlayerCtrl.GunPosition(); }

@@ -1,0 +1,137 @@
+// Playing at a Tidelord table: its scenes change behind a screen of their own, and its lock gun has no multiple.
+#include "core/Stores.h"
+#include "devtools/drive/Sight.h"
+#include "games/fish/FishGame.h"
+#include "games/fish/dealer/FishDealer.h"
+#include "games/fish/sea/FishManager.h"
+#include "games/fish/stage/Background.h"
+#include "games/fish/stage/Transition.h"
+#include "net/SocketController.h"
+#include "server/PracticeServer.h"
+#include "tests/support/ClientTest.h"
+
+namespace gh::fish {
+namespace {
+
+using enum EFishType;
+
+class TidelordTable : public ClientTest {
+protected:
+    void SetUp() override {
+        SignIn();
+        Enter("Tidelord");
+        WaitUntil("the table", [] { return FishGame::Instance() && FishGame::Instance()->MainPlayer; });
+        Wait(3);
+    }
+
+    static FishGame& Table() { return fish::Game(); }
+    server::fishing::FishDealer& Dealer() {
+        return static_cast<server::fishing::FishDealer&>(*Server().account().dealer);
+    }
+
+    std::vector<GunActionInfo> Sent(const std::string& action) {
+        std::vector<GunActionInfo> sent;
+        for (const AnyMessage& message : Server().requests()) {
+            const auto* gun = std::get_if<GunActionInfo>(&message);
+            if (gun != nullptr && *gun->Action == action) sent.push_back(*gun);
+        }
+        return sent;
+    }
+
+    Fish& BringIntoSight(EFishType type) {
+        const int fishNo = Dealer().Spawn(type, 0.45).no;
+        Dealer().SendScript();
+        Wait(3);
+        return *Table().fishManager->FindFishNo(fishNo);
+    }
+
+    // Behind the dealer's back.
+    void Receive(CommandType kind, GunActionInfo action) {
+        action.Action = EnumName(kind);
+        SocketController::Get().GunActionBroadcastCompleted.Raise(action);
+    }
+
+    void SendCommand(const std::string& text) {
+        GameData message(OperationCode::RoomBroadcastFishCommand);
+        message.mFishCommand.Make().Command = text;
+        SocketController::Get().FishCommandBroadcastCompleted.Raise(message);
+        for (int frame = 0; frame < 3; ++frame) Frame();
+    }
+
+    static bool IsShown(const std::string& name) {
+        const Node* node = Sight::Find(name);
+        return node != nullptr && node->ActiveInHierarchy();
+    }
+    static bool ScreenIsUp() { return IsShown("TransitionalBackground"); }
+};
+
+TEST_F(TidelordTable, AnEndedSceneChangesOnlyOnceItsSeaIsEmptyAndTheScreenStaysUntilStart) {
+    const Fish& caught = BringIntoSight(SeaTurtle);
+    const int caughtNo = caught.uuid;
+    Server().FallSilent(server::LinkKind::Game);
+    Frame();
+    Receive(CommandType::GetWin,
+            {.GunNum = 1, .GunType = 1, .BetCoin = 1, .FishNo = caughtNo, .Credit = MainUser().CurCredit()});
+    Frame();
+    const SceneType before = Table().mSceneType;
+    Receive(CommandType::Fire, {.GunNum = 2, .GunType = 1, .BetCoin = 1});
+
+    SendCommand("End");
+    SendCommand("Title,6,38");
+    EXPECT_NE(Table().fishManager->FindFishNo(caughtNo), nullptr) << "a caught fish dies to the end";
+    EXPECT_EQ(Table().mSceneType, before);
+    EXPECT_FALSE(ScreenIsUp());
+
+    // What the server says meanwhile waits for the scene; the shots aimed at the old sea are dropped.
+    EXPECT_EQ(GameInfoManager::ReciveChooseGunAction(2, CommandType::Fire), std::nullopt);
+    Receive(CommandType::GetHit, {.GunNum = 1, .Credit = 12345});
+    WaitUntil("the stage change", [] { return Table().mSceneType == SceneType::Octopus; });
+    EXPECT_TRUE(Table().fishManager->All().empty());
+    EXPECT_EQ(Table().mBackgroundType, BackgroundType::Octopus);
+    Wait(1);
+    EXPECT_NE(Sight::Find("OctopusSea"), nullptr);
+    EXPECT_TRUE(ScreenIsUp()) << "the title waits for Start";
+    EXPECT_NE(MainUser().CurCredit(), 12345);
+
+    SendCommand("Start,6,38,2");
+    Wait(2.5);
+    EXPECT_FALSE(ScreenIsUp());
+    EXPECT_EQ(MainUser().CurCredit(), 12345) << "the GetHit of the transition is taken in the scene";
+    EXPECT_NEAR(Table().octopusRootTransCtrl->GetNode().rotation.z, -180, 0.5);
+
+    SendCommand("Start,6,38,3");
+    Wait(2.5);
+    EXPECT_NEAR(Table().octopusRootTransCtrl->GetNode().rotation.z, -270, 0.5) << "turned without a transition";
+    EXPECT_FALSE(ScreenIsUp());
+}
+
+TEST_F(TidelordTable, AStartOfAnotherSceneGoesStraightThroughAndEndsWithTheScreenDown) {
+    Server().FallSilent(server::LinkKind::Game);
+    Frame();
+    const SceneType other = Table().mSceneType == SceneType::RedDragon ? SceneType::Phoenix : SceneType::RedDragon;
+    SendCommand(fmt::format("Start,3,{}", ToInt(KingOf(other)) - ToInt(King_Crocodile) + 29));
+    // A king that roams by its own clock hurries out first.
+    WaitUntil("the stage change", [&] { return Table().mSceneType == other; });
+    EXPECT_TRUE(ScreenIsUp());
+    Wait(1.5);
+    EXPECT_FALSE(ScreenIsUp());
+    EXPECT_EQ(Table().mBackgroundType, BackgroundType::RedDragon);
+}
+
+TEST_F(TidelordTable, TheLockGunHasNoMultipleAndItsHitReportsTheNormalGun) {
+    Tap("LockButton");
+    EXPECT_FALSE(IsShown("MultBetButton"));
+    EXPECT_FALSE(IsShown("AIFishingButton")) << "no auto fishing here";
+    const Fish& whale = BringIntoSight(GoldenWhale);
+    Deal("lose");
+    Tap(whale.GetPosition());
+    Wait(1);
+    ASSERT_EQ(Sent("Hit").size(), 1u);
+    EXPECT_EQ(Sent("Fire").back().GunType, 3);
+    EXPECT_EQ(Sent("Hit").back().GunType, 1);
+    EXPECT_EQ(Sent("Hit").back().BetCoin, Sent("Fire").back().BetCoin);
+    ExpectCreditSettled();
+}
+
+}  // namespace
+}  // namespace gh::fish
