@@ -3,6 +3,7 @@
 #include "core/Stores.h"
 #include "core/SysManager.h"
 #include "core/traits/Downloads.h"
+#include "core/traits/Families.h"
 #include "engine/Scenes.h"
 #include "platform/AppResources.h"
 #include "platform/FolderHttpBackend.h"
@@ -35,7 +36,8 @@ protected:
     void Restart() {
         KillClient();
         SignIn();
-        Tap("Category_All");
+        // The game must stand on the first page, where one tap enters it: a fish game's own category has it there.
+        Tap(kFishGames.Contains(kind) ? "Category_Fish" : "Category_All");
         Wait(1);
         Downloads().requested.clear();
     }
