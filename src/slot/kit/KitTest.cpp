@@ -120,6 +120,9 @@ TEST_F(KitTest, ARingDressesItsPicturesAndCarriesItsFrontAlongToTheResult) {
         EXPECT_LT(Distance(front.WorldPosition(), picture.WorldPosition()), 0.01f) << "picture " << index;
     }
     StepUntil([&] { return reels.AtRest(); });
+    for (int index = 0; index <= first.Rows(); ++index) {
+        EXPECT_FALSE(first.FrontPasserAt(index).GetNode().ActiveInHierarchy()) << "out of the window at rest";
+    }
     EXPECT_THAT(painted, ElementsAre(2, 1, 0, 5, 4, 3));
     EXPECT_GT(dressed[1], dressed[0]) << "the second reel ran longer";
     ExpectShown(reels, {1, 2, 3, 4, 5, 6});

@@ -32,7 +32,8 @@ void Reel::Build(int rows, int firstCell, bool sideways) {
 // The rows are drawn from the bottom up, so that a tall picture in front reaches over the cell below it.
 void Reel::AddFront(Node& front) {
     frontMask_ = front.Add<Mask>();
-    Node& strip = AddNode(front, "FrontStrip");
+    frontStrip_ = Hidden(AddNode(front, "FrontStrip"));
+    Node& strip = *frontStrip_;
     frontResult_ = AddNode(front, "FrontResult");
     const Vec2 size = Cell(0).GetNode().size;
     for (int index = 0; index < std::ssize(passers_); ++index) {
@@ -108,6 +109,9 @@ void Reel::Enter(Phase phase) {
     phase_ = phase;
     phaseTime_ = 0;
     strip_->SetActive(IsSpinning());
+    if (frontStrip_) {
+        frontStrip_->SetActive(IsSpinning());
+    }
     Clip(IsSpinning());
 }
 

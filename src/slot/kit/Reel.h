@@ -67,6 +67,7 @@ private:
     Ref<Node> result_;
     Ref<Node> strip_;
     Ref<Mask> mask_;
+    Ref<Node> frontStrip_;
     Ref<Node> frontResult_;
     Ref<Mask> frontMask_;
     std::vector<Ref<CellView>> frontCells_;

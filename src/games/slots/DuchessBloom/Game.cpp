@@ -1,0 +1,82 @@
+#include "base/Numbers.h"
+#include "games/history/SlotRecords.h"
+#include "games/slots/DuchessBloom/History.h"
+#include "games/slots/DuchessBloom/Manager.h"
+#include "games/slots/DuchessBloom/Sounds.h"
+#include "rooms/DecoderSteps.h"
+#include "rooms/GameDescriptor.h"
+#include "slot/kit/HelpPages.h"
+#include "slot/kit/SlotScene.h"
+
+namespace gh {
+namespace duchess_bloom {
+namespace {
+
+constexpr Vec2 kWindow{970, 498};
+
+// The multipliers of each cell, the pools and the two awards come before the cells. Without them the game is not
+// released.
+void DecodeRound(const GameData& round) {
+    const GameInfo& info = *round.gameInfo;
+    decode::Credit(round);
+    if (!info.WildMultiplier) return;
+    Round().LeftWild_X = *info.WildMultiplier;
+    if (!info.LeftWild_X) return;
+    Round().RightWild_X = *info.LeftWild_X;
+    if (info.ExtData2.size() < 2) return;
+    Round().LBonus = info.ExtData2[0];
+    Round().RBonus = info.ExtData2[1];
+    decode::LogFreeGame(round);
+    decode::FreeGame(round, decode::kFull.WithBetCheck());
+    decode::Jackpot(round);
+    decode::RedEnvelope(round);
+    decode::Cells(round);
+}
+
+void BuildScene(Node& scene) {
+    auto& game = AddGameManager<DuchessBloom_QvGM>(scene);
+    Node& stage = BuildSlotScene(scene, game,
+                                 {.reels = {.grid = kGrid, .size = kWindow, .plainSymbols = Scatter}, .lines = kLines});
+    AddLineMarks(*game.reels, kLines);
+    DuchessBloom_PanelControl& panel = DuchessBloom_PanelControl::AddTo(stage, kWindow);
+    Node& front = game.reels->AddFront(stage);
+    // The lines are drawn over the veil, like the roses.
+    if (Node* lines = game.reels->GetNode().FindChild("Lines")) {
+        lines->SetParent(front);
+    }
+    panel.AddViews(stage);
+    panel.freeScenery = std::exchange(game.freeGamePanel->scenery, nullptr);
+    if (Node* window = stage.FindChild("ReelsWindow")) {
+        panel.frame = window->FindChild("Frame")->Find<Image>();
+    }
+    game.crl_Panel = panel;
+    game.bingoArtController =
+        DuchessBloom_BingoArtControl::AddTo(stage, *game.reels, *game.winShow, panel, *game.mBigWinArtController);
+    GameHistory::AddTo(scene, {.read = ReadRecord});
+}
+
+std::vector<HelpPage> Help() {
+    return {PayTablePage(kPays),
+            FeaturesPage({{{Hight, Hight_s}, Tr("db.help.roses"), Tr("db.help.roses_text", kFewestRoseReels)},
+                          {{Hight_s}, Tr("db.gold_rose"), Tr("db.help.gold_text", kFewestPoolRoses)},
+                          {{Respin}, Tr("db.respin"), Tr("db.help.respin_text")},
+                          {{Scatter},
+                           Tr("slot.scatter"),
+                           Tr("db.help.scatter_text", FreeSpinsFor(3, false), FreeSpinsFor(4, false),
+                              FreeSpinsFor(5, false), FreeSpinsFor(2, true))}}),
+            LinesPage(kGrid, kLines)};
+}
+
+}  // namespace
+}  // namespace duchess_bloom
+
+GameDescriptor DescribeDuchessBloom() {
+    using namespace duchess_bloom;
+    return {.kinds = {GameKind::DuchessBloom},
+            .buildScene = BuildScene,
+            .room = {.decode = DecodeRound},
+            .sounds = SoundsOf<DuchessBloom_Song, DuchessBloom_Sound>(),
+            .help = Help()};
+}
+
+}  // namespace gh

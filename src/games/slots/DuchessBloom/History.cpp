@@ -1,0 +1,98 @@
+#include "games/slots/DuchessBloom/History.h"
+
+#include "base/Numbers.h"
+#include "games/history/SlotRecords.h"
+#include "games/slots/DuchessBloom/Rules.h"
+
+namespace gh::duchess_bloom {
+namespace {
+
+enum AwardField { kLine = 0, kOdds = 2, kWin = 3 };
+
+// The reels from the first that each hold a rose; a respin when a respin rose lies on three or more of them.
+bool HaveRespin(const std::vector<int>& cells) {
+    bool respinRose = false;
+    int reels = 0;
+    for (; reels < kGrid.Reels(); ++reels) {
+        const auto first = cells.begin() + reels * 3;
+        if (std::none_of(first, first + 3, IsRose)) break;
+        respinRose = respinRose || std::find(first, first + 3, static_cast<int>(Respin)) != first + 3;
+    }
+    return respinRose && reels >= kFewestRoseReels;
+}
+
+std::vector<int> FifteenOf(const RecordText& screen, int part) {
+    std::vector<int> values = screen.Cut(part, ',').Ints();
+    if (std::ssize(values) != kCellsPerScreen) {
+        throw std::runtime_error(fmt::format("a screen has {} values, not {}", values.size(), kCellsPerScreen));
+    }
+    return values;
+}
+
+HistoryLine ReadAward(const RecordText& award, const HistoryRow& row) {
+    const int line = award.Int(kLine);
+    const double win = award.Number(kWin);
+    if (line == kRoseAwardLine || line == kGoldAwardLine) {
+        return {.icon = fmt::format("Symbol{}", line == kRoseAwardLine ? Hight : Hight_s),
+                .label = Tr(line == kRoseAwardLine ? "db.rose_award" : "db.gold_rose"),
+                .odds = award[kOdds],
+                .win = win};
+    }
+    if (line < 1 || line > std::ssize(kLines)) {
+        throw std::runtime_error(fmt::format("no line {}", line));
+    }
+    return PayLineRow(kGrid, kLines, line, award[kOdds], row, win);
+}
+
+}  // namespace
+
+HistoryRound ReadRecord(const HistoryRow& row) {
+    const RecordText parts(row.result, ';');
+    const RecordText screens = parts.Cut(0, '?');
+    const RecordText free = parts.Cut(1, '_');
+    HistoryRound round;
+    if (free.Has(0)) {
+        round.note = fmt::format("({}-{})", free[1], free[2]);
+        round.free = true;
+    }
+    const double jackpot = row.jpBonusWin.empty() ? 0 : ParseDouble(row.jpBonusWin).value_or(0);
+    for (int index = 0; index < screens.Count(); ++index) {
+        const RecordText screen = screens.Cut(index, '!');
+        const std::vector<int> cells = FifteenOf(screen, 0);
+        const std::vector<int> multipliers = FifteenOf(screen, 1);
+        HistoryStep step{.board = HistoryBoard::Of(cells, kGrid.Reels(), kGrid.MaxRows())};
+        for (int cell = 0; cell < kCellsPerScreen; ++cell) {
+            HistoryCell& shown = step.board.cells.at(cell);
+            if (cells[cell] == Respin) {
+                shown.overlay = "RespinMark";
+            } else if (multipliers[cell] > 1) {
+                shown.text = fmt::format("x{}", multipliers[cell]);
+            }
+        }
+        double sum = 0;
+        bool roseAward = false;
+        bool goldAward = false;
+        for (const RecordText& award : screen.Entries(2)) {
+            step.lines.push_back(ReadAward(award, row));
+            sum += award.Number(kWin);
+            roseAward = roseAward || award.Int(kLine) == kRoseAwardLine;
+            goldAward = goldAward || award.Int(kLine) == kGoldAwardLine;
+        }
+        std::string tag;
+        if (HaveRespin(cells)) {
+            tag = " (R-0) ";
+        } else if (index > 0 && roseAward) {
+            tag = " (R-End) ";
+        } else if (goldAward) {
+            tag = " Gold ";
+        }
+        step.title = round.note + tag;
+        if (sum > 0) {
+            step.total = HistoryTotal{.bet = index == 0 ? row.totalBet : 0, .win = row.totalWin - jackpot};
+        }
+        round.steps.push_back(std::move(step));
+    }
+    return round;
+}
+
+}  // namespace gh::duchess_bloom

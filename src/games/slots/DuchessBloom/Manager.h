@@ -1,0 +1,77 @@
+// DuchessBloom: twenty-five lines on ring reels with a front of roses. Roses on three or more reels from the left
+// pay their multipliers; a gold rose among them turns them all gold and pays a pool; a respin rose rolls the reels
+// again onto the next screen of the same result; three scatters win free games, two more during them.
+#pragma once
+
+#include "games/slots/DuchessBloom/BingoArt.h"
+#include "games/slots/DuchessBloom/Panel.h"
+#include "games/slots/DuchessBloom/Rules.h"
+#include "slot/kit/SlotGame.h"
+
+namespace gh::duchess_bloom {
+
+class DuchessBloom_QvGM : public SlotGame {
+public:
+    DuchessBloom_QvGM();
+
+    Ref<DuchessBloom_PanelControl> crl_Panel;
+    Ref<DuchessBloom_BingoArtControl> bingoArtController;
+
+    // The mail room: symbol and multiplier of each cell, screen after screen. A respin drops the first screen.
+    std::vector<int> mResult;
+    std::vector<int> fResult;
+
+    // The screen on show.
+    Roses FlowerAwardInfo;
+    std::array<int, 5> axis_Scatter{};
+    int count_Scatter = 0;
+    bool Respin = false;                // from the start of a respin until the score of its screen
+    std::array<bool, 5> FlowerBools{};  // the reels whose multipliers the respin changed
+
+    void OnStart() override;
+    void 點擊命令() override;
+    void QuickResult() override;
+    void 關閉中獎動畫() override;
+    bool CheckBGM() override;
+    Routine WaitServer() override;
+
+private:
+    void ShowFirstBoard() override;
+    void Resume() override;
+    void OnIdle() override {}
+    Routine BeforeSpin() override;
+    void StartRound() override;
+    Board ResultBoard() const override;
+    Outcome Evaluate(const Board& board) override;
+    Routine ReelStop() override;
+    void PaintCell(CellView& view, int cell) override;
+    void PaintFront(CellView& front, int cell);
+    void DressPasser(int reel, int passer, int symbol);
+    void OnReelLanded(int reel) override;
+    void LocalUpdate() override;
+    Routine ShowScore() override;
+
+    // The free-game state: its opening, its retrigger notice and its end.
+    Routine OpenFreeGame() override;
+    Routine ShowRetrigger() override;
+    Routine EndFreeGame();
+    Routine HoldCelebration(float seconds);
+    Routine PlayRespin();
+
+    void ShowScreen(int unused);
+    void AppearSound();
+    // One step of the count-up; `held` is the part of the win still to come.
+    bool CountWinUp(bool end, double slowTime, double held);
+    double RoundWin() const;
+    void ShowFreeCounter(int played);
+    void SkipShow() override {}
+
+    int FlowerNumber = 0;  // reels in this roll that brought a rose, and a scatter
+    int ScatterNumber = 0;
+    bool inFreeGameState_ = false;
+    bool inRespinAward_ = false;
+    int shownRound_ = 0;
+    float waitScatter_ = 0;
+};
+
+}  // namespace gh::duchess_bloom

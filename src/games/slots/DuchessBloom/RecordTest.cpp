@@ -1,0 +1,81 @@
+#include <gtest/gtest.h>
+
+#include "base/Shared.h"
+#include "core/Stores.h"
+#include "games/slots/DuchessBloom/History.h"
+#include "rooms/GameDescriptor.h"
+
+namespace gh::duchess_bloom {
+namespace {
+
+void Decode(GameInfo info) {
+    for (const GameDescriptor& game : BuiltGames()) {
+        if (std::ranges::count(game.kinds, GameKind::DuchessBloom) > 0) {
+            GameData round;
+            round.userData = UserData{};
+            round.gameInfo = std::move(info);
+            game.room.decode(round);
+        }
+    }
+}
+
+TEST(DuchessBloomRoom, TheListsAndBothAwardsComeBeforeTheCellsOrTheGameWaits) {
+    const std::vector<int> cells(30, 3);
+    Decode({.SlotIcon = cells,
+            .WildMultiplier = std::vector<int>(30, 2),
+            .LeftWild_X = std::vector{0, 8, 12},
+            .ExtData2 = std::vector{12.5, 40.0}});
+    EXPECT_EQ(Round().LeftWild_X, std::vector<int>(30, 2));
+    EXPECT_EQ(Round().RightWild_X, (std::vector{0, 8, 12}));
+    EXPECT_EQ(Round().LBonus, 12.5);
+    EXPECT_EQ(Round().RBonus, 40);
+    EXPECT_EQ(Round().SlotInfo.size(), 30u);
+
+    Round().SlotInfo.clear();
+    Decode({.SlotIcon = cells, .WildMultiplier = std::vector{1}, .LeftWild_X = std::vector{0}, .ExtData2 = {3.0}});
+    EXPECT_TRUE(Round().SlotInfo.empty()) << "one award is missing";
+    DropSharedState();
+}
+
+constexpr std::string_view kRespinScreen = "11,1,2,10,3,4,10,5,6,1,2,3,4,5,6!1,1,1,3,1,1,7,1,1,1,1,1,1,1,1!";
+constexpr std::string_view kLastScreen =
+    "10,1,2,10,3,4,10,5,6,1,2,3,4,5,6!2,1,1,3,1,1,9,1,1,1,1,1,1,1,1!1_13_5_0.05,26_0_14_0.14,";
+
+TEST(DuchessBloomHistory, EachScreenHasItsPageWithItsMultipliersAndTags) {
+    const HistoryRow row{.totalBet = 0.25,
+                         .totalWin = 0.69,
+                         .result = fmt::format("{}?{}?{};1_10_3", kRespinScreen, kRespinScreen, kLastScreen),
+                         .bet = "0.01",
+                         .jpBonusWin = "0.5"};
+    const HistoryRound round = ReadRecord(row);
+    ASSERT_EQ(round.steps.size(), 3u);
+    EXPECT_EQ(round.note, "(10-3)");
+    EXPECT_EQ(round.steps[0].title.Str(), "(10-3) (R-0) ");
+    EXPECT_EQ(round.steps[2].title.Str(), "(10-3) (R-End) ");
+
+    const HistoryBoard& first = round.steps[0].board;
+    EXPECT_EQ(first.cells[0].overlay, "RespinMark");
+    EXPECT_EQ(first.cells[0].text, "") << "a respin rose shows its mark, not its multiplier";
+    EXPECT_EQ(first.cells[1].text, "") << "a multiplier of 1 shows nothing";
+    EXPECT_EQ(first.cells[3].text, "x3");
+    EXPECT_FALSE(round.steps[0].total) << "nothing was won on the first screen";
+
+    const HistoryStep& last = round.steps[2];
+    ASSERT_EQ(last.lines.size(), 2u);
+    EXPECT_EQ(last.lines[1].icon, "Symbol10");
+    EXPECT_EQ(last.lines[1].win, 0.14);
+    ASSERT_TRUE(last.total);
+    EXPECT_EQ(last.total->bet, 0) << "the bet shows on the first screen only";
+    EXPECT_NEAR(last.total->win, 0.19, 1e-9) << "the record's win less its jackpot";
+}
+
+TEST(DuchessBloomHistory, ARecordThatDoesNotReadThrowsSoThatItsRowStaysBlank) {
+    for (const std::string_view result :
+         {"1,2,3!1,1,1!;", "11,1,2,10,3,4,10,5,6,1,2,3,4,5,6!1,1,x;",
+          "10,1,2,10,3,4,10,5,6,1,2,3,4,5,6!2,1,1,3,1,1,9,1,1,1,1,1,1,1,1!40_0_5_1,;"}) {
+        EXPECT_ANY_THROW(ReadRecord({.result = std::string(result)})) << result;
+    }
+}
+
+}  // namespace
+}  // namespace gh::duchess_bloom
