@@ -20,8 +20,10 @@ void Driver::Tap(const std::string& node) {
     WaitUntil(fmt::format("a chance to tap {}", node), [&] { return TryTap(node); });
 }
 
+// A node whose middle lies outside its scroll view is brought in first: a sliver at the view's edge may not take taps.
 bool Driver::TryTap(const std::string& node) {
     if (const Node* target = Sight::FindTappable(node)) {
+        if (ScrollToward(*target)) return false;
         Tap(Input::FindTapPoint(*target).value());
         return true;
     }
