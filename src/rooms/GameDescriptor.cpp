@@ -1,5 +1,7 @@
 #include "rooms/GameDescriptor.h"
 
+#include <map>
+
 #include "core/GameTraits.h"
 #include "core/SceneNames.h"
 #include "core/SysManager.h"
@@ -31,6 +33,12 @@ void BuildGameScene(Node& scene, GameKind kind, const GameDescriptor& game) {
     game.buildScene(scene);
 }
 
+// How often each kind has been registered: only its last registration adds to its lobby, as it alone builds its scene.
+std::map<GameKind, int>& Registrations() {
+    static std::map<GameKind, int> registrations;
+    return registrations;
+}
+
 }  // namespace
 
 void RegisterGame(const GameDescriptor& game) {
@@ -39,8 +47,10 @@ void RegisterGame(const GameDescriptor& game) {
         Scenes::Register(
             GameScense(kind), [kind, game](Node& scene) { BuildGameScene(scene, kind, game); },
             Scenes::Source::Bundled);
+        const int registration = ++Registrations()[kind];
         if (!game.addToLobby) continue;
-        Scenes::Loaded().Subscribe([kind, add = game.addToLobby](const std::string& scene) {
+        Scenes::Loaded().Subscribe([kind, registration, add = game.addToLobby](const std::string& scene) {
+            if (Registrations()[kind] != registration) return;
             if (Sys().mGameKind == kind && scene == RoomVariantOf(kind).lobbyScene) add(Scenes::Current());
         });
     }

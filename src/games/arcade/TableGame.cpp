@@ -121,7 +121,7 @@ void State_BetTime::Leave() {
 
     const bool sitsOut = UserInterfaceInfo().BackToWait;
     if (sitsOut) SitRoundOut();
-    if (!sitsOut && Room().IsFastGame && game_.honoursFastTable) return game_.ShowResult();
+    if (!sitsOut && Room().IsFastGame && game_.honoursFastTable && game_.fastTableSkipsShow) return game_.ShowResult();
     game_.能量條.更新能量條內容();
     // The flag hides the newest record, and there is none of a round that the player only watches.
     UserInterfaceInfo().IsPlaying = MainUser().TotalBet > 0;
@@ -156,6 +156,7 @@ void State_RelutCalculation::Update(float dt) {
         case Step::ReultCal:
             if (transfer_.Update(dt)) return;
             timer += dt;
+            game_.OnAfterCount(timer);
             if (timer > game_.times.afterCount) EndGame();
             return;
         case Step::End:

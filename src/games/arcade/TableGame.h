@@ -87,6 +87,8 @@ public:
     Cues cues;
     Times times;
     bool honoursFastTable = true;
+    // Off: at a fast table the show is played all the same, and only the win is settled at once.
+    bool fastTableSkipsShow = true;
     // Off: bet time is counted down here from the server's seconds at its start, unannounced, and betting closes when
     // that count ends. For developers; the round still moves on with the server's states.
     bool followsServerClock = true;
@@ -122,6 +124,8 @@ public:
     // By default the result plane is shown for `times.resultWait` before the win is counted.
     virtual bool ReadyToCount(float waited) const { return waited >= times.resultWait; }
     virtual void OnCountUp() {}
+    // Each frame between the end of the count and the game end, with the seconds since the count ended.
+    virtual void OnAfterCount(float /*waited*/) {}
     // The jackpot show, when the round has won one.
     virtual void OpenJackpot();
     // By default each winning field's stake times its odds. Only the probe reads it: the server's win is the one paid.

@@ -86,6 +86,36 @@ void LampBoard::ShowWinLamp(int lamp) {
     view.node->Get<Animator>().Play("LampBingo");
 }
 
+void LampBoard::Uncover(int lamp) {
+    if (lamp >= 0 && lamp < LampCount()) lamps_[lamp].held = true;
+}
+
+void LampBoard::Cover(int lamp) {
+    if (lamp >= 0 && lamp < LampCount()) lamps_[lamp].held = false;
+}
+
+bool LampBoard::IsUncovered(int lamp) const {
+    return lamp >= 0 && lamp < LampCount() && lamps_[lamp].held;
+}
+
+void LampBoard::SetMark(int lamp, bool on) {
+    if (lamp < 0 || lamp >= LampCount()) return;
+    View& view = lamps_[lamp];
+    if (!view.mark && !on) return;
+    if (!view.mark) {
+        const Vec2 size = view.node->size;
+        Image& mark = AddImage(view.node, "Mark", "LampMark", {0, -size.y * 0.3f}, size * 0.5f);
+        mark.GetNode().Add<Animator>(Clip("Open", 0.3).Pop());
+        view.mark = mark.GetNode();
+    }
+    view.mark->SetActive(on);
+    if (on) view.mark->Get<Animator>().Play("Open");
+}
+
+void LampBoard::ClearMarks() {
+    for (int lamp = 0; lamp < LampCount(); ++lamp) SetMark(lamp, false);
+}
+
 std::vector<int> LampBoard::WinLamps() const {
     std::vector<int> lit;
     for (int index = 0; index < std::ssize(lamps_); ++index) {

@@ -40,6 +40,14 @@ public:
     void SetBetLights(const std::vector<int>& lamps);
     void ShowWinLamp(int lamp);
     std::vector<int> WinLamps() const;
+    int LampCount() const { return static_cast<int>(lamps_.size()); }
+    // Bright with no light on it, and dark again.
+    void Uncover(int lamp);
+    void Cover(int lamp);
+    bool IsUncovered(int lamp) const;
+    // A mark ("LampMark") over the lamp; and none on any.
+    void SetMark(int lamp, bool on);
+    void ClearMarks();
 
     void OnCreate() override;
     void OnLateFrame() override;
@@ -51,6 +59,7 @@ private:
         Ref<Node> mask;
         Ref<Node> betLight;
         Ref<Node> winFrame;
+        Ref<Node> mark;     // made when first shown
         bool held = false;  // stays bright with no light on it
     };
 

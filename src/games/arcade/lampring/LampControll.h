@@ -17,6 +17,10 @@ public:
     // Lamp indices, in the order of the runs. Whatever was left of the last plan is dropped.
     void Plan(std::deque<int> mainLamps, std::deque<int> subLamps, int specialLamp);
     int SubLampCount() const { return static_cast<int>(subLamp_.size()); }
+    // The next run leaves from this lamp.
+    void StartFrom(int lamp) { start_ = lamp; }
+    // Lamps that ShowWinLamp lights besides those the runs stop at.
+    void QueueWinLamps(const std::vector<int>& lamps) { winLamp_.insert(winLamp_.end(), lamps.begin(), lamps.end()); }
 
     // Marks the two lamps of each field that the player has a stake on.
     void BetLightSwitch(bool on) const;

@@ -38,6 +38,7 @@ ScoreBoardController& ScoreBoardController::AddTo(NodeArg parent, Vec2 size, con
     board.emblem_ = AddImage(board.awardBoard_, "Emblem", "", {0, 36}, {128, 128});
     board.caption_ = AddImage(board.awardBoard_, "Caption", "", {0, -64}, {306, 70});
     board.caption_->preserveAspect = true;
+    board.figure_ = AddText(board.awardBoard_, "Figure", "", {112, 52}, {110, 64}, look::kGoldValue.Sized(48));
 
     board.lotteryBoard_ = AddImage(board, "LotteryBoard", "Board", {kSideX, 0}, kSideBoard).GetNode();
     look::AddLabel(board.lotteryBoard_, "Caption", bonusCaption, {0, 62}, {280, 50}, look::kTitle);
@@ -66,10 +67,12 @@ void ScoreBoardController::SetMainBoard(const std::string& lamp, int odds, const
 void ScoreBoardController::SetAwrdBoard(const Award& award, double lotteryBonus) {
     awardBoard_->SetActive(!award.emblem.empty());
     lotteryBoard_->SetActive(award.lottery);
+    main_->SetActive(award.mainShown);
+    figure_->SetText(award.caption);
     // Without the bonus the prize and the main lamp stand side by side in the middle.
     const float shift = awardBoard_->ActiveSelf() && !lotteryBoard_->ActiveSelf() ? kSideX / 2 : 0;
     main_->position = Vec3(shift, 0, 0);
-    awardBoard_->position = Vec3(shift - kSideX, 0, 0);
+    awardBoard_->position = Vec3(award.mainShown ? shift - kSideX : 0, 0, 0);
     loMoney_ = lotteryBonus;
     if (award.emblem.empty()) return;
     emblem_->SetSprite(award.emblem);

@@ -16,6 +16,8 @@ public:
         std::string emblem;  // empty for a round without a special prize, which has no award board
         std::string title;   // empty keeps the last one
         bool lottery = false;
+        std::string caption{};  // a figure under the title
+        bool mainShown = true;  // the main lamp's board beside it
     };
 
     // Hidden at first, over an arena of `size`.
@@ -41,6 +43,7 @@ private:
     Ref<Node> awardBoard_;
     Ref<Image> emblem_;
     Ref<Image> caption_;
+    Ref<Text> figure_;
     Ref<Node> lotteryBoard_;
     std::vector<Ref<Text>> digits_;
     double loMoney_ = 0;

@@ -238,6 +238,10 @@ void ResultPlaneController::SetBetInfo(const std::vector<int>& winningFields) {
     board_->ShowWinners(winningFields, MainUser().EastwardTrek_BetForm);
 }
 
+void ResultPlaneController::ShowOdds(const std::map<int, int>& odds) {
+    board_->SetMagnificationForm(odds);
+}
+
 // The display unit may be switched meanwhile.
 void ResultPlaneController::OnFrame() {
     board_->SetBetForm(MainUser().EastwardTrek_BetForm);

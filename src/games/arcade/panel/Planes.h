@@ -99,6 +99,8 @@ public:
     static ResultPlaneController& AddTo(NodeArg parent, Vec2 at, Vec2 size, const BoardLook& look);
 
     void SetBetInfo(const std::vector<int>& winningFields);
+    // In place of the pay table's, keyed from 0.
+    void ShowOdds(const std::map<int, int>& odds);
 
     void OnFrame() override;
 

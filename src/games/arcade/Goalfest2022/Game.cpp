@@ -1,0 +1,79 @@
+#include "core/Stores.h"
+#include "core/ui/Look.h"
+#include "games/arcade/Goalfest2022/ArtSource.h"
+#include "games/arcade/Goalfest2022/History.h"
+#include "games/arcade/Goalfest2022/Manager.h"
+#include "games/arcade/Goalfest2022/Sounds.h"
+#include "games/arcade/LobbyRecords.h"
+#include "net/protocol/GameData.h"
+#include "rooms/ArcadeRoom.h"
+#include "rooms/GameDescriptor.h"
+
+namespace gh {
+namespace goalfest2022 {
+namespace {
+
+// The table's round as it comes in state 3: the lamps in the server's order, the two teams of the transition, counted
+// from 1, the player's move, and the special lamp that the shoot light and all prizes start from.
+void StoreResult(const GameData& round) {
+    const GameInfo& info = *round.gameInfo;
+    GameInfoGlobal& store = Round();
+    store.Prize = info.Prize;
+    store.MainLamp = info.MainLamp.ToMap();
+    store.SubLamp = info.SubLamp.ToMap();
+    ServerLamps::Get().main = *info.MainLamp;
+    ServerLamps::Get().sub = *info.SubLamp;
+    store.LeftRollActor = info.FreeGameRound;
+    store.RightRollActor = info.FreeGameTotalRound;
+    store.BankerPlayer = info.BankerPlayer;
+    store.FreeType = info.FreeGameAction;
+    store.JPGameInfo = *info.ExtData2;
+    store.FreeGameMultiplier = info.FreeGameMode;
+}
+
+void AddOddsPage(Node& page) {
+    constexpr int kRows = 3;
+    for (int field = 1; field <= kResultKeys; ++field) {
+        const Vec2 at{((field - 1) / kRows - 1.5f) * 270, 186 - (field - 1) % kRows * 146};
+        Image& card = look::AddCard(page, "Field", at, {250, 134});
+        AddImage(card, "Lamp", ArtSource::Lamp(field), {-58, 0}, {108, 108});
+        const auto odds = Room().MagnificationForm.find(field - 1);
+        const std::string text = odds == Room().MagnificationForm.end() ? "-" : fmt::format("×{}", odds->second);
+        AddText(card, "Odds", text, {62, 0}, {110, 60}, look::kGoldValue.Sized(44));
+    }
+    look::AddLabel(page, "Note", Tr("goal.help.odds_note"), {0, -224}, {1100, 70});
+}
+
+void AddPrizesPage(Node& page) {
+    int index = 0;
+    for (const GameType kind : {GameType::ShootLight, GameType::AllPrize}) {
+        Image& card = look::AddCard(page, "Prize", {0, 110 - index * 210.f}, {900, 190});
+        AddImage(card, "Emblem", ArtSource::Prize(kind), {-360, 0}, {150, 150});
+        AddImage(card, "Name", ArtSource::Word(kind), {-60, 50}, {380, 70}).preserveAspect = true;
+        look::AddLabel(card, "Text", Tr(fmt::format("goal.prize.{}", ToInt(kind))), {90, -30}, {620, 100},
+                       look::kBody.Sized(20));
+        ++index;
+    }
+}
+
+std::vector<HelpPage> Help() {
+    return {RulesPage(Tr("goal.help.rules"),
+                      {Tr("goal.help.bet"), Tr("goal.help.lamps"), Tr("goal.help.kick"), Tr("goal.help.keys")}),
+            {Tr("goal.help.odds"), AddOddsPage},
+            {Tr("goal.help.prizes"), AddPrizesPage}};
+}
+
+}  // namespace
+}  // namespace goalfest2022
+
+GameDescriptor DescribeGoalfest2022() {
+    using namespace goalfest2022;
+    return {.kinds = {GameKind::Goalfest2022},
+            .buildScene = BuildScene,
+            .room = ArcadeRoomOf(goalfest2022::StoreResult),
+            .sounds = SoundsOf<Goalfest2022_Song, Goalfest2022_Sound>(),
+            .help = Help(),
+            .addToLobby = [](Node& lobby) { AddRecordsToLobby(lobby, {.read = ReadRecord}, Tr("goal.records")); }};
+}
+
+}  // namespace gh

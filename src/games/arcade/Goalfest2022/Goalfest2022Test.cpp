@@ -1,0 +1,151 @@
+#include "core/Stores.h"
+#include "core/SysManager.h"
+#include "games/arcade/Goalfest2022/History.h"
+#include "games/arcade/Goalfest2022/Manager.h"
+#include "games/arcade/Goalfest2022/States.h"
+#include "games/history/GameHistory.h"
+#include "lobby/MainPlaneManager.h"
+#include "net/protocol/GameData.h"
+#include "tests/support/ClientTest.h"
+
+namespace gh::goalfest2022 {
+namespace {
+
+using testing::ElementsAre;
+
+class Goalfest2022Test : public ClientTest {
+protected:
+    void Sit() {
+        SignIn();
+        Enter("Goalfest2022");
+    }
+
+    QvGM& game() { return static_cast<QvGM&>(Game()); }
+
+    template <class S>
+    void PlayTo() {
+        PlayUntil("a state", [this] { return game()._s.Is<S>(); });
+    }
+};
+
+TEST_F(Goalfest2022Test, TheKicksLightTheLampsTheServerDealt) {
+    Sit();
+    const char* kScenarios[] = {"win",          "shoot-light-top-4", "shoot-light-bottom-21",
+                                "all-prize-50", "all-prize-special", "tier-3"};
+    for (const char* scenario : kScenarios) {
+        SCOPED_TRACE(scenario);
+        Deal(scenario);
+        Stake();
+        PlayTo<State_ScoardBoard>();
+        // An ordinary prize's kick comes now, the others' before; a ball takes under three seconds.
+        PlayFor(4);
+        EXPECT_FALSE(game().mSoccerControl->IsShooting());
+        const std::vector<int> won = game().result.WonLamps();
+        for (const int lamp : won) EXPECT_TRUE(game().mLampControll.board->IsUncovered(lamp)) << lamp;
+        EXPECT_THAT(game().mLampControll.board->WinLamps(), testing::UnorderedElementsAreArray(won));
+        if (game().AwardKind == GameType::ShootLight) {
+            EXPECT_EQ(won.size(), game().result.SubLightCount() + 1u);
+            EXPECT_EQ(game().result.SpecialLamp(), std::string_view(scenario).find("top") != std::string_view::npos
+                                                       ? kUpperSpecialLamp
+                                                       : kLowerSpecialLamp);
+        }
+
+        PlayUntil("the transition", [this] { return game().mSceneTransitions->IsOpen(); });
+        PlayOut();
+        ExpectCreditSettled();
+    }
+
+    Tap("MenuButton");
+    Tap("HistoryButton");
+    auto& history = MainPlaneManager::Instance()->historyObj->Get<GameHistory>();
+    history.SearchResult();
+    WaitUntil("the records", [&] { return history.RowCount() == std::ssize(kScenarios); });
+    for (int row = 0; row < history.RowCount(); ++row) history.OpenDetail(row);
+    EXPECT_EQ(history.Misreadings(), 0);
+}
+
+TEST_F(Goalfest2022Test, AllPrizesMarkTheRingFromTheLampAfterTheSpecialOne) {
+    Sit();
+    Deal("all-prize-40");
+    Stake();
+    PlayTo<State_OASub>();
+    const int special = game().result.SpecialLamp();
+    PlayFor(2.5f + 0.3f);
+    EXPECT_FALSE(game().mLampControll.board->IsUncovered(special)) << "the special lamp is covered for the marks";
+    PlayFor(5.2f);
+    EXPECT_EQ(game().AwardKind, GameType::AllPrize);
+    PlayTo<State_ScoardBoard>();
+    // The board stays for 4 + 13 seconds, and the result follows 2 seconds later.
+    PlayFor(18.5f);
+    EXPECT_TRUE(game()._s.Is<State_ScoardBoard>());
+    PlayFor(1);
+    EXPECT_FALSE(game()._s.Is<State_ScoardBoard>());
+    PlayOut();
+    ExpectCreditSettled();
+}
+
+TEST_F(Goalfest2022Test, AFastTablePlaysTheShowAndSettlesTheWinAtOnce) {
+    Sit();
+    Deal("fast");
+    Stake();
+    PlayUntil("betting to end", [&] { return !game()._s.Is<State_BetTime>(); });
+    EXPECT_FALSE(game()._s.Is<State_RelutCalculation>());
+    PlayOut();
+    ExpectCreditSettled();
+}
+
+// Each fault reaches the show in the state-3 store; the round still ends and pays what the server paid.
+TEST_F(Goalfest2022Test, ARoundSettlesWhateverIsWrongWithItsResult) {
+    Sit();
+    const std::function<void()> kFaults[] = {
+        [] { ServerLamps::Get().main.clear(); },
+        [] { Round().Prize = 9; },
+        [] { ServerLamps::Get().main = {{kSpecial, 0}}; },
+        [] { ServerLamps::Get().sub[31] = 0; },
+        [] { Room().MagnificationForm.clear(); },
+        [] { Round().LeftRollActor = 0, Round().RightRollActor = 9; },
+        [] { Round().FreeType = 12; },
+    };
+    for (const auto& fault : kFaults) {
+        Deal("shoot-light-top-8");
+        Stake();
+        PlayUntil("the result", [] { return Room().state == GameStateCode::SetGameInfo; });
+        fault();
+        PlayOut();
+        ExpectCreditSettled();
+    }
+}
+
+TEST(Goalfest2022Win, TiersBeginAtFiveTwentyFiftyAndAHundredTimesTheStake) {
+    const std::pair<double, int> kWins[] = {{4.99, -1}, {5, 0}, {19.99, 0}, {20, 1}, {50, 2}, {99.99, 2}, {100, 3}};
+    for (const auto& [win, tier] : kWins) EXPECT_EQ(TierOf(win, 1).tier, tier) << win;
+    EXPECT_EQ(TierOf(100, 1).seconds, 12);
+    EXPECT_EQ(TierOf(5, 1).seconds, 5);
+    EXPECT_EQ(TierOf(30, 0).tier, -1);
+}
+
+TEST(Goalfest2022Record, FoldsTheLowerLampsAndPaysEveryFieldForAllPrizes) {
+    const HistoryRound shots = ReadRecord({.totalBet = 12,
+                                           .totalWin = 160,
+                                           .result = "2;17;5,13;",
+                                           .bet = "2,0,0,0,10,0,0,0,0,0,0,0",
+                                           .odds = "40,20,11,7,8,12,7,4,25,13,8,4"});
+    const HistoryStep& step = shots.steps.at(0);
+    EXPECT_THAT(step.lines.at(4).badges, ElementsAre("StarMain", "StarSide"));
+    EXPECT_EQ(step.lines.at(4).win, 160);
+    EXPECT_EQ(step.lines.at(0).win, 80);
+
+    const HistoryRound all = ReadRecord({.totalBet = 12,
+                                         .totalWin = 36,
+                                         .result = "3;25;;3",
+                                         .bet = "2,0,0,0,10,0,0,0,0,0,0,0",
+                                         .odds = "40,20,11,7,8,12,7,4,25,13,8,4"});
+    for (const HistoryLine& line : all.steps.at(0).lines) {
+        EXPECT_EQ(line.odds, "3");
+        EXPECT_TRUE(line.lit);
+    }
+    EXPECT_EQ(all.steps.at(0).lines.at(4).win, 30);
+}
+
+}  // namespace
+}  // namespace gh::goalfest2022

@@ -1,0 +1,214 @@
+#include "games/arcade/Goalfest2022/Manager.h"
+
+#include <cmath>
+
+#include "core/Stores.h"
+#include "core/SysManager.h"
+#include "engine/Input.h"
+#include "engine/motion/Animator.h"
+#include "games/arcade/CountDownEvent.h"
+#include "games/arcade/Goalfest2022/ArtSource.h"
+#include "games/arcade/Goalfest2022/MusicMessage.h"
+#include "games/arcade/Goalfest2022/Sounds.h"
+#include "games/arcade/Goalfest2022/States.h"
+
+namespace gh::goalfest2022 {
+namespace {
+
+constexpr int kTestHistoryLength = 12;
+constexpr double kMarkStep = 0.2;
+constexpr float kTransitionAfter = 3;
+
+// From the lowest: the multiple of the stake that a tier begins at, and its seconds.
+constexpr struct {
+    double from;
+    float seconds;
+} kTiers[] = {{5, 5}, {20, 8}, {50, 10}, {100, 12}};
+
+int FirstOf(const std::vector<int>& lamps) {
+    return lamps.empty() ? 0 : lamps.front();
+}
+
+StripEntry EntryOf(GameType kind, int mainLight) {
+    const bool special = kind == GameType::ShootLight || kind == GameType::AllPrize;
+    return {special ? ArtSource::Prize(kind) : ArtSource::Lamp(mainLight), "", special};
+}
+
+std::vector<double> Stakes() {
+    std::vector<double> stakes;
+    for (int field = 1; field <= kResultKeys; ++field) stakes.push_back(MainUser().EastwardTrek_BetForm[field]);
+    return stakes;
+}
+
+std::vector<int> Odds() {
+    std::vector<int> odds(kResultKeys, 0);
+    for (const auto& [index, value] : Room().MagnificationForm) {
+        if (index >= 0 && index < kResultKeys) odds[index] = value;
+    }
+    return odds;
+}
+
+}  // namespace
+
+WinTier TierOf(double win, double totalBet) {
+    if (totalBet <= 0) return {};
+    // To two places, halves to even.
+    const double rate = std::nearbyint(win / totalBet * 100) / 100;
+    WinTier tier;
+    for (int index = 0; index < std::ssize(kTiers); ++index) {
+        if (rate >= kTiers[index].from) tier = {index, kTiers[index].seconds};
+    }
+    return tier;
+}
+
+QvGM::QvGM() {
+    using enum Goalfest2022_Sound;
+    // No voice opens or closes the bets; every second of the count has its tick.
+    cues = {.lastSeconds = Goalfest2022_BetIn5, .timeUp = Goalfest2022_BetIn5, .eachSecond = Goalfest2022_BetOut5};
+    times = {.resultWait = 5, .afterCount = 4, .countUpCap = 3};
+    fastTableSkipsShow = false;
+}
+
+void QvGM::OnCreate() {
+    TableGame::OnCreate();
+    mSoccerControl->arrived = [this](const std::vector<int>& lamps) {
+        for (const int lamp : lamps) mLampControll.board->Uncover(lamp);
+        MusicMessage::LightUp_Award(AwardKind);
+    };
+}
+
+void QvGM::ResetArt() {
+    CountDownEvent::Instance().StopAllCountDown();
+    MusicMessage::BetBGM();
+    mSceneTransitions->CloseSceneTransitions();
+    mScoreBoardController->SetClose();
+    mLampControll.board->ResetLamp();
+    StopAllRoutines();
+    mLampControll.board->ClearMarks();
+    AwardObject->SetActive(false);
+    YouWinBoard->SetActive(false);
+    transitionShown_ = false;
+    if (!Sys().IsRealResult) mResultEditor->Next();
+}
+
+void QvGM::ShowHistory(const std::vector<HistoryInfo>& recent) {
+    std::vector<StripEntry> entries;
+    for (const HistoryInfo& round : recent) {
+        entries.push_back(EntryOf(static_cast<GameType>(round.PrizType), FirstOf(round.MainLamp)));
+    }
+    mHistoryManager->SetHistory(entries);
+}
+
+void QvGM::RandomHistory() {
+    std::vector<StripEntry> entries;
+    for (int entry = 0; entry < kTestHistoryLength; ++entry) {
+        entries.push_back(EntryOf(static_cast<GameType>(Random::Range(1, 4)), Random::Range(1, kResultKeys + 1)));
+    }
+    mHistoryManager->SetHistory(entries);
+}
+
+void QvGM::OnBetTime() {
+    mLampControll.BetLightSwitch(false);
+    mSoccerPlayerController->mCharacterState = CharacterState::ToNomal;
+}
+
+void QvGM::OnBetFrame() {
+    if (!Sys().IsRealResult && Input::KeyDown(Key::H)) RandomHistory();
+}
+
+void QvGM::OnAllBetsIn() {
+    const RtBaseGame* test = Sys().IsRealResult ? nullptr : mResultEditor->Current();
+    result = Sys().IsRealResult ? RtBaseGame{.gameType = static_cast<GameType>(Round().Prize),
+                                             .mainResult = ServerLamps::Get().main,
+                                             .subResult = ServerLamps::Get().sub,
+                                             .TopOrDownLamp = Round().FreeGameMultiplier}
+             : test             ? *test
+                                : RtBaseGame();
+    AwardKind = result.AwardKind().value_or(GameType::None);
+}
+
+void QvGM::OpenAward() {
+    if (AwardKind == GameType::None) {
+        LogWarning("The result cannot be shown: prize {}, {} main and {} further lamps", ToInt(result.gameType),
+                   result.mainResult.size(), result.subResult.size());
+        return ShowResult();
+    }
+    mLampControll.BetLightSwitch(true);
+    WriteSaveInfo();
+    _s.Enter<State_OpenAward>(*this);
+}
+
+void QvGM::WriteSaveInfo() {
+    const int mainLight = result.MainLight();
+    const auto odds = Room().MagnificationForm.find(FieldOf(mainLight) - 1);
+    const int mainOdds = IsResult(mainLight) && odds != Room().MagnificationForm.end() ? odds->second : 0;
+    if (AwardKind != GameType::AllPrize) mScoreBoardController->SetMainBoard(ArtSource::Lamp(mainLight), mainOdds);
+    mScoreBoardController->SetAwrdBoard(
+        {.emblem = ArtSource::Prize(AwardKind),
+         .title = ArtSource::Word(AwardKind),
+         .caption = AwardKind == GameType::AllPrize     ? fmt::format("X{}", result.AllPrizesOdds())
+                    : AwardKind == GameType::ShootLight ? std::to_string(result.SubLightCount())
+                                                        : "",
+         .mainShown = AwardKind != GameType::AllPrize});
+
+    mSoccerPlayerController->kind = AwardKind;
+    mSoccerPlayerController->targets = result.WonLamps();
+    mSoccerPlayerController->move = Round().FreeType;
+    if (AwardKind == GameType::Normal) {
+        std::deque<int> lamps;
+        for (const auto& [light, value] : result.mainResult) lamps.push_back(LampOf(light));
+        mLampControll.Plan(lamps, {}, result.SpecialLamp());
+        return;
+    }
+    mLampControll.Plan({}, {}, result.SpecialLamp());
+    mLampControll.StartFrom(result.StartLamp());
+    const std::vector<int> won = result.WonLamps();
+    mLampControll.QueueWinLamps(won);
+}
+
+void QvGM::AllPrizesChangeLamp(int lamp) {
+    mLampControll.board->Cover(lamp);
+    StartRoutine(ChangeAllPrizesMagnification(lamp));
+}
+
+Routine QvGM::ChangeAllPrizesMagnification(int lamp) {
+    const int lamps = mLampControll.board->LampCount();
+    for (int step = 1; step <= lamps; ++step) {
+        mLampControll.board->SetMark((lamp + step) % lamps, true);
+        MusicMessage::LightRun_AllPrizes();
+        co_await Seconds(kMarkStep);
+    }
+}
+
+void QvGM::OnResult() {
+    AwardObject->SetActive(false);
+    if (AwardKind == GameType::AllPrize) {
+        std::map<int, int> odds;
+        for (int key = 0; key < kResultKeys; ++key) odds[key] = result.AllPrizesOdds();
+        ResultPlane->ShowOdds(odds);
+    }
+    const double win = MainUser().WinCredit() - MainUser().JPWinCredit;
+    const WinTier tier = TierOf(win, MainUser().TotalBet);
+    YouWinBoard->SetActive(tier.tier >= 0);
+    if (tier.tier < 0) return;
+    for (int index = 0; index < std::ssize(YouWinBoard->Children()); ++index) {
+        Node& child = *YouWinBoard->Children()[index];
+        if (child.name.starts_with("Tier")) child.SetActive(child.name == fmt::format("Tier{}", tier.tier));
+    }
+    YouWinBoard->Child("Win").Get<Text>().SetText(ScoreText(win));
+    YouWinBoard->Get<Animator>().Play("YouWinOpen");
+    MusicMessage::YouWinBGM();
+}
+
+void QvGM::OnAfterCount(float waited) {
+    if (waited <= kTransitionAfter || std::exchange(transitionShown_, true)) return;
+    YouWinBoard->SetActive(false);
+    Status->TipPlaneClosse();
+    mSceneTransitions->OpenSceneTransitions(Round().LeftRollActor - 1, Round().RightRollActor - 1);
+}
+
+double QvGM::WorkOutWin() const {
+    return result.Win(Stakes(), Odds());
+}
+
+}  // namespace gh::goalfest2022

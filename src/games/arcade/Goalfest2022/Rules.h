@@ -1,0 +1,86 @@
+// What the client and the dealer both know of Goalfest2022. A result is 1 to 24: one of four teams in one of three
+// colours, on the upper half of the ring (1 to 12) or the lower (13 to 24); 25 is the special result, which stands on
+// no lamp of its own. Both halves of a pair hit one bet field.
+#pragma once
+
+#include <deque>
+#include <optional>
+#include <vector>
+
+#include "games/arcade/lampring/rules/Results.h"
+
+namespace gh::goalfest2022 {
+
+inline constexpr int kResults = 24;
+inline constexpr int kSpecial = 25;
+inline constexpr int kTeams = 4;
+inline constexpr int kRingLamps = 26;
+// Where the special result is put: beyond the ring.
+inline constexpr int kOffTheRing = 26;
+
+// Brazil, Spain, Argentina, UK.
+GH_ENUM(EAnimalType, Brazil, Spain, Argentina, UK);
+// The server's prize kinds are the kinds shown.
+GH_ENUM(GameType, None, Normal, ShootLight, AllPrize);
+
+constexpr bool IsResult(int result) {
+    return result >= 1 && result <= kResults;
+}
+// The bet field, 1 to 12; the pay table's key is one less.
+constexpr int FieldOf(int result) {
+    return (result - 1) % kResultKeys + 1;
+}
+constexpr int ColourOfResult(int result) {
+    return (result - 1) % kColours;
+}
+constexpr EAnimalType TeamOf(int result) {
+    return static_cast<EAnimalType>((result - 1) % kResultKeys / kColours);
+}
+// 1 to 3 keep their number, 4 to 15 pass lamp 4, 16 to 23 lamps 4 and 17, 24 is lamp 0, and the special result is
+// beyond the ring.
+constexpr int LampOf(int result) {
+    if (result == kSpecial) return kOffTheRing;
+    const int lamp = result >= 4 && result <= 15          ? result + 1
+                     : result >= 16 && result <= kResults ? result + 2
+                                                          : result;
+    return lamp >= kRingLamps ? lamp - kRingLamps : lamp;
+}
+
+// The seconds of the score board: before it opens, and how long it stays open; and which of the three special songs
+// plays (0 for none).
+struct BoardTimes {
+    float wait = 0;
+    float open = 8;
+    int waitLevel = 0;
+};
+
+struct RtBaseGame {
+    GameType gameType = GameType::None;
+    // Result to a number, in the server's order. An all-prize round's main lamp carries its odds.
+    LightDictionary mainResult{};
+    LightDictionary subResult{};
+    // 1: the shoot light or all prizes start from the upper special lamp, 4; any other value the lower, 17.
+    int TopOrDownLamp = 0;
+
+    // Empty for a round that cannot be shown: an unknown kind, no main lamp, a lamp that is neither a result nor the
+    // special one, or a special main lamp in a round other than all prizes.
+    std::optional<GameType> AwardKind() const;
+    int MainLight() const;
+    // The odds of all prizes: the value of the last main lamp.
+    int AllPrizesOdds() const;
+    int SubLightCount() const { return static_cast<int>(subResult.size()); }
+    int SpecialLamp() const;
+    // The lamp that the light leaves from to reach the special lamp: the main lamp's, or for the special result of
+    // all prizes lamp 17 at odds of 50 and lamp 4 at any other.
+    int StartLamp() const;
+    // The lamps that the kicks light and the show marks as won, in order.
+    std::vector<int> WonLamps() const;
+    // The fields hit, each once: all twelve for all prizes.
+    std::vector<int> WinningFields() const;
+    // What a stake on each bet field (1 to 12) wins at the odds (keyed from 0); all prizes pay their own odds on
+    // every field.
+    double Win(const std::vector<double>& stakes, const std::vector<int>& odds) const;
+    BoardTimes ScoreBoardTimes() const;
+};
+
+}  // namespace gh::goalfest2022

@@ -1,0 +1,141 @@
+#include "core/ui/Look.h"
+#include "engine/motion/Animator.h"
+#include "games/arcade/Goalfest2022/ArtSource.h"
+#include "games/arcade/Goalfest2022/History.h"
+#include "games/arcade/Goalfest2022/Manager.h"
+#include "games/arcade/Goalfest2022/Sounds.h"
+#include "games/history/GameHistory.h"
+#include "lobby/MainPlaneManager.h"
+#include "slot/celebration/Effects.h"
+
+namespace gh::goalfest2022 {
+namespace {
+
+using Cue = Goalfest2022_Sound;
+
+// The bet panel, the ring and the result plane take turns in this place.
+constexpr Vec2 kDeckAt{0, -41};
+constexpr Vec2 kDeckSize{1350, 530};
+constexpr Vec2 kArenaSize{1066, 322};
+constexpr float kLampSize = 100;
+constexpr int kTiers = 4;
+
+BoardLook Fields() {
+    constexpr const char* kKeyCaps[] = {"4", "R", "F", "5", "T", "G", "6", "Y", "H", "7", "U", "J"};
+    BoardLook board;
+    board.cellSize = {210, 110};
+    for (int key = 1; key <= kResultKeys; ++key) {
+        board.fields.push_back({ArtSource::Plate(key), ArtSource::Lamp(key),
+                                board.GridPlace(ToInt(TeamOf(key)), ColourOfResult(key), kTeams), kKeyCaps[key - 1]});
+    }
+    return board;
+}
+
+void AddScenery(Node& scene) {
+    AddBackdrop(scene, "Backdrop", "Backdrop");
+    AddImage(scene, "Stands", "Stands", {0, 274}, {1366, 88});
+    AddImage(scene, "Logo", "Logo", {-470, 272});
+    AddBox(scene, "TopBar", Rgb(0x06162E, 0.96f), {0, 351}, {1366, 66});
+    for (const float y : {318, 230}) AddBox(scene, "Rail", look::kGold, {0, y}, {1366, 2});
+}
+
+void AddBetPanel(Node& scene, QvGM& game) {
+    auto& panel = AddDeck(scene, "BetPage", kDeckAt, kDeckSize)
+                      .Add<BetPlaneController>(BetCues{.bet = Cue::Goalfest2022_Bet,
+                                                       .chip = Cue::Goalfest2022_BetUnit,
+                                                       .feature = Cue::Goalfest2022_BetFunction});
+    game.mBetPlaneController = panel;
+    game.mBetClock = BetClock::AddTo(panel, {550, 156}, 176);
+    panel.AddFeatureButtons({550, 10}, {0, -84});
+
+    constexpr float kMiddle = -40;
+    panel.AddBoard({kMiddle, 10}, Fields());
+    game.mPlayerInfo = PlayerInfoController::AddTo(panel, {kMiddle, 218}, 976, *panel.board);
+    game.mHistoryManager = HistoryManager::AddTo(panel, {-606, 0}, {96, 498}, BetPlaneVersion::Vertical);
+    AddImage(panel, "Tray", "Table_Well", {kMiddle + 82, -209}, {810, 80});
+    panel.AddChips({kMiddle + 82, -209});
+    panel.AddRoomAndSeat({-470, -209});
+}
+
+LampBoard& AddRing(Node& parent, QvGM& game) {
+    constexpr int kAcross = 9, kDown = 4;
+    const std::vector<Vec2> places = RingPlaces(kAcross, kDown, {122, 103}, {604, 209});
+    std::vector<LampLook> lamps;
+    for (const Vec2 place : places) lamps.push_back({place, ""});
+    lamps[kUpperSpecialLamp].picture = "LampSpecialUp";
+    lamps[kLowerSpecialLamp].picture = "LampSpecialDown";
+    for (int result = 1; result <= kResults; ++result) lamps[LampOf(result)].picture = ArtSource::Lamp(result);
+    const LampProperties ring{.round = 7, .maxSpeed = 50, .trailLength = 6};
+    LampBoard& board = LampBoard::AddTo(parent, lamps, kLampSize, ring,
+                                        {Cue::Goalfest2022_LightRun_Main, Cue::Goalfest2022_LightRun_Main, {}, {}});
+    board.run->comets =
+        AddNode(board, "Comets").Add<CometFactory>(places, kAcross, std::vector{look::kGold, look::kGood});
+    game.mSoccerControl = SoccerControl::AddTo(board, places);
+    return board;
+}
+
+void AddLampShow(Node& scene, QvGM& game) {
+    Node& deck = Hidden(AddDeck(scene, "AwardObject", kDeckAt, kDeckSize));
+    game.AwardObject = deck;
+    Node& arena = AddMask(deck, "Arena", {}, kArenaSize - Vec2(0, 16), 20);
+    AddImage(arena, "Pitch", "Pitch", {}, kArenaSize);
+    AddImage(arena, "Goal", "Goal", {330, 10}, {300, 200});
+    game.mScoreBoardController = ScoreBoardController::AddTo(arena, kArenaSize, Tr("goal.bonus"));
+
+    AddLitFrame(deck, kArenaSize);
+    game.mLampControll.board = AddRing(deck, game);
+    game.mSoccerPlayerController = SoccerPlayerControl::AddTo(arena, {-250, -20}, *game.mSoccerControl);
+}
+
+// Over the result plane: the tier of the win, and the win.
+void AddWinBoard(Node& scene, QvGM& game) {
+    Node& board = Hidden(AddNode(scene, "YouWinBoard", {40, 274}));
+    AddImage(board, "Base", "WinBoard", {}, {560, 86});
+    for (int tier = 0; tier < kTiers; ++tier) {
+        Image& title = AddImage(board, fmt::format("Tier{}", tier), fmt::format("Tier{}", tier), {-120, 0}, {280, 70});
+        title.preserveAspect = true;
+        title.GetNode().Add<Animator>(Clip("Glow", 0.8).Looping().Pulse(0.06f));
+    }
+    AddText(board, "Win", "", {150, 0}, {240, 56}, look::kGoldValue.Sized(44));
+    board.Add<Animator>(Clip("YouWinOpen", 0.6).Pop());
+    game.YouWinBoard = board;
+}
+
+void AddFoot(Node& scene, QvGM& game) {
+    game.mUIManager = TableReadouts::AddTo(scene);
+    Button& help = look::AddIconButton(game.mUIManager, "HelpButton", "Icon_Help", {-630, -1}, 60, look::Tone::Blue);
+    help.silent = true;
+    help.onClick.Subscribe(game, [] {
+        MainPlaneManager::Instance()->InfoButtonClick();
+        GameAudio().PlaySound(Cue::Goalfest2022_BetFunction);
+    });
+}
+
+// What is played with the setting IsRealResult off.
+std::vector<RtBaseGame> TestResults() {
+    using enum GameType;
+    return {{.gameType = Normal, .mainResult = {{5, 0}}},
+            {.gameType = ShootLight, .mainResult = {{1, 0}}, .subResult = {{14, 0}, {8, 0}}, .TopOrDownLamp = 1},
+            {.gameType = AllPrize, .mainResult = {{kSpecial, 50}}}};
+}
+
+}  // namespace
+
+void BuildScene(Node& scene) {
+    auto& game = AddNode(scene, "GameManager").Add<QvGM>();
+    game.mResultEditor = AddNode(scene, "ResultEditor").Add<ResultEditor>();
+    game.mResultEditor->GameList = TestResults();
+
+    AddScenery(scene);
+    AddBetPanel(scene, game);
+    AddLampShow(scene, game);
+    game.ResultPlane = ResultPlaneController::AddTo(scene, kDeckAt, kDeckSize, Fields());
+    // It closes over the result plane at the round's end.
+    game.mSceneTransitions = SceneTransitions::AddTo(AddNode(scene, "Transitions", kDeckAt), kDeckSize - Vec2(24, 24));
+    AddWinBoard(scene, game);
+    AddFoot(scene, game);
+    game.Status = TipPlaneManager::AddTo(scene, {0, -40}, {0, 172});
+    GameHistory::AddTo(scene, {.read = ReadRecord});
+}
+
+}  // namespace gh::goalfest2022

@@ -1,0 +1,44 @@
+// The states of the lamp show.
+#pragma once
+
+#include <functional>
+
+#include "slot/State.h"
+
+namespace gh::goalfest2022 {
+
+class QvGM;
+
+class ShowState : public State {
+public:
+    ShowState(StateManager& manager, QvGM& game) : State(manager), game_(game) {}
+
+protected:
+    // Unless the state has been left by then.
+    void After(float seconds, std::function<void()> action) const;
+
+    QvGM& game_;
+};
+
+// The main run of an ordinary prize; for the others, the run from the won lamp to the special lamp.
+class State_OpenAward : public ShowState {
+public:
+    using ShowState::ShowState;
+    void Start() override;
+    void Update(float dt) override;
+};
+
+// The kicks of the shoot light, or the marks and the kick of all prizes, then the won lamps.
+class State_OASub : public ShowState {
+public:
+    using ShowState::ShowState;
+    void Start() override;
+};
+
+class State_ScoardBoard : public ShowState {
+public:
+    using ShowState::ShowState;
+    void Start() override;
+};
+
+}  // namespace gh::goalfest2022
