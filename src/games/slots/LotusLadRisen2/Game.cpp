@@ -1,0 +1,72 @@
+#include "games/slots/LotusLadRisen2/History.h"
+#include "games/slots/LotusLadRisen2/Manager.h"
+#include "games/slots/LotusLadRisen2/Sounds.h"
+#include "rooms/DecoderSteps.h"
+#include "rooms/GameDescriptor.h"
+#include "slot/kit/HelpPages.h"
+#include "slot/kit/SlotScene.h"
+
+namespace gh {
+namespace lotus_lad_risen2 {
+namespace {
+
+// The board as it landed comes in LeftWild_X, an empty list when nothing changes; the final board last.
+void DecodeRound(const GameData& round) {
+    decode::Credit(round);
+    decode::LogFreeGame(round);
+    decode::FreeGame(round, decode::kFull);
+    decode::Jackpot(round);
+    decode::RedEnvelope(round);
+    Round().SlotInfo_Frist = decode::ToCells(round.gameInfo->LeftWild_X);
+    decode::Cells(round);
+}
+
+void BuildScene(Node& scene) {
+    auto& game = AddGameManager<LotusLadRisen2_QvGM>(scene);
+    Node& stage = BuildSlotScene(
+        scene, game,
+        {.reels = {.grid = kGrid, .size = kPortraitWindow, .style = ReelStyle::PerCell, .plainSymbols = Lotuslad},
+         .lines = kLines});
+    AddLineMarks(*game.reels, LineTable(kLines.begin(), kLines.begin() + kLines.size() / 2));
+    game.allOfKind = Hidden(AddImage(stage, "AllOfKind", "AllOfKind", {0, 250}, {420, 90})).GetNode();
+    game.gathering = AddNode(stage, "Gathering", {0, 300});
+    game.character = Hidden(AddImage(stage, "Character", "Character", {250, 330}, {200, 200})).GetNode();
+    game.character->Add<Animator>().Add(Clip("Wait", 1)).Add(Clip("Attack", 0.6).Pulse(0.2f));
+    game.expand = Hidden(AddImage(stage, "Expand", "Expand", {}, {kPortraitWindow.x / 5, kPortraitWindow.y})).GetNode();
+    GameHistory::AddTo(scene, {.read = ReadRecord});
+}
+
+std::vector<HelpPage> Help() {
+    PayTable lines;
+    for (int symbol = WaterBottle; symbol <= Wild; ++symbol) {
+        for (const auto& [count, pay] : kPays.PaysOf(symbol)) {
+            if (count < kAllOfAKind) lines.Set(symbol, count, pay);
+        }
+    }
+    PayTable allOfKind;
+    for (int symbol = WaterBottle; symbol <= Wild; ++symbol) {
+        allOfKind.Set(symbol, kAllOfAKind, kPays.Pay(symbol, kAllOfAKind));
+    }
+    return {
+        PayTablePage(lines, Tr("llr.help.both_ways")), PayTablePage(allOfKind, Tr("llr.help.all_of_a_kind")),
+        FeaturesPage(
+            {{{Wild}, Tr("slot.wild"), Tr("llr.help.wild")},
+             {{StoneSageWild}, Tr("llr.stone_sage"), Tr("llr.help.stone_sage")},
+             {{Scatter}, Tr("slot.scatter"), Tr("llr.help.scatter", FreeGamesFor(3), FreeGamesFor(4), FreeGamesFor(5))},
+             {{Lotuslad, AoGuang}, Tr("llr.change"), Tr("llr.help.change")}}),
+        LinesPage(kGrid, LineTable(kLines.begin(), kLines.begin() + kLines.size() / 2))};
+}
+
+}  // namespace
+}  // namespace lotus_lad_risen2
+
+GameDescriptor DescribeLotusLadRisen2() {
+    using namespace lotus_lad_risen2;
+    return {.kinds = {GameKind::LotusLadRisen2},
+            .buildScene = BuildScene,
+            .room = {.decode = DecodeRound},
+            .sounds = SoundsOf<LotusLadRisen2_Song, LotusLadRisen2_Sound>(),
+            .help = Help()};
+}
+
+}  // namespace gh

@@ -1,0 +1,50 @@
+#include "games/slots/LotusLadRisen2/History.h"
+
+#include "games/history/SlotRecords.h"
+#include "games/slots/LotusLadRisen2/Rules.h"
+
+namespace gh::lotus_lad_risen2 {
+namespace {
+
+enum Field { kCells = 0, kWins = 1, kFree = 2 };
+enum WinField { kNumber = 0, kKey = 1, kMultiplier = 2, kOdds = 3, kWin = 4 };
+constexpr int kWinWithoutLine = 16;
+constexpr int kLinesPlayed = 15;
+
+}  // namespace
+
+HistoryRound ReadRecord(const HistoryRow& row) {
+    const RecordText parts(row.result, ';');
+    if (parts.Count() < kFree + 1) {
+        throw std::invalid_argument("fewer than three fields");
+    }
+    const Board codes = parts.Cut(kCells, ',').Ints();
+    if (std::ssize(codes) != kGrid.CellCount() ||
+        std::ranges::any_of(codes, [](int code) { return code < 1 || code > kScatterCode; })) {
+        throw std::invalid_argument("not a board of 15 codes");
+    }
+    HistoryStep spin{.board = HistoryBoard::Of(Symbols(codes), kGrid.Reels(), kGrid.MaxRows())};
+    for (const RecordText& entry : parts.Entries(kWins)) {
+        if (!entry.Has(kWin)) {
+            break;
+        }
+        const int line = entry.Int(kNumber);
+        const std::string odds = entry[kOdds] + (entry.Int(kMultiplier) > 1 ? " × " + entry[kMultiplier] : "");
+        if (line == kWinWithoutLine) {
+            spin.lines.push_back(
+                SymbolCountRow(Escape(entry.Int(kKey) / 10), kGrid.CellCount(), odds, entry.Number(kWin)));
+        } else if (line >= 1 && line <= kLinesPlayed) {
+            spin.lines.push_back(PayLineRow(kGrid, kLines, line, odds, row, entry.Number(kWin)));
+        } else {
+            throw std::invalid_argument("no such line");
+        }
+    }
+    HistoryRound round{.steps = {spin}};
+    const RecordText free = parts.Cut(kFree, '_');
+    if (free.Has(0)) {
+        NoteFreeSpin(round, free, 1);
+    }
+    return round;
+}
+
+}  // namespace gh::lotus_lad_risen2

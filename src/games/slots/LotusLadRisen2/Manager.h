@@ -1,0 +1,54 @@
+// LotusLadRisen2, played upright: fifteen lines paid from both ends on five reels of three cells, each cell a reel of
+// its own. A board of one symbol and wilds pays that symbol's all-of-a-kind award, StoneSage wilds multiply the win
+// from two on, and some boards change after they land: fireballs rise from the StoneSage wilds, a character enters and
+// the cells turn, a whole reel at once in a Big or VeryBig change. Three, four or five scatters win 7, 14 or 21 free
+// games, which can be won again.
+#pragma once
+
+#include "games/slots/LotusLadRisen2/Rules.h"
+#include "slot/kit/SlotGame.h"
+
+namespace gh::lotus_lad_risen2 {
+
+class LotusLadRisen2_QvGM : public SlotGame {
+public:
+    LotusLadRisen2_QvGM();
+
+    bool BonusTime = false;  // free games are running on screen
+    bool changing = false;   // the change plays; it can't be skipped
+    Evaluation evaluation;
+
+    Ref<Node> allOfKind;  // the banner of an all-of-a-kind board
+    Ref<Node> character;  // the figure that enters in a change
+    Ref<Node> expand;     // over the reel of a Big or VeryBig change
+    Ref<Node> gathering;  // where the fireballs meet
+
+    void OnStart() override;
+    void 點擊命令() override;
+    bool CheckBGM() override;
+
+private:
+    void Resume() override;
+    Routine BeforeSpin() override;
+    bool SpinsByItself() const override { return BonusTime; }
+    void RollStart() override;
+    Board ResultBoard() const override;
+    Outcome Evaluate(const Board& board) override;
+    Routine ReelStop() override;
+    void OnReelLanded(int reel) override;
+    bool CheckArtWinCredit(bool End, double SlowTime) override;
+
+    // --- Shows.cpp ---
+    Routine ShowScore() override;
+    Routine ChangeCard();
+    Routine Fireballs(const Cells& cells, bool rising);
+    void TurnCells(const Cells& cells);
+    Routine FreeGameStart();
+    Routine FreeGameEnd();
+    Routine HoldCelebration(float seconds, bool skippable);
+
+    Board landed_;  // symbols as the reels land, when the board changes
+    Board final_;
+};
+
+}  // namespace gh::lotus_lad_risen2

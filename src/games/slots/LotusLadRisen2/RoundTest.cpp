@@ -1,0 +1,57 @@
+#include "devtools/drive/Sight.h"
+#include "engine/Scenes.h"
+#include "games/slots/LotusLadRisen2/Manager.h"
+#include "slot/SlotStates.h"
+#include "tests/support/ClientTest.h"
+
+namespace gh::lotus_lad_risen2 {
+namespace {
+
+class LotusLadRisen2Round : public ClientTest {
+protected:
+    void SetUp() override {
+        SignIn();
+        Enter("LotusLadRisen2");
+    }
+
+    static LotusLadRisen2_QvGM& Slot() { return *Scenes::Find<LotusLadRisen2_QvGM>(); }
+};
+
+// A VeryBig change plays 24 s of the states' clock, which runs at twice the wall clock's pace, and taps don't cut it.
+TEST_F(LotusLadRisen2Round, AChangeCannotBeSkippedAndEndsOnTheFinalBoard) {
+    Deal("change-very-big");
+    Stake();
+    PlayUntil("the change", [] { return Slot().changing; });
+    const double start = Time::Now();
+    while (Slot().changing) {
+        Slot().點擊命令();
+        Wait(0.5);
+    }
+    EXPECT_NEAR(Time::Now() - start, 12, 1);
+    EXPECT_EQ(Slot().evaluation.change.trantype, Trantype::VeryBig);
+    EXPECT_EQ(Slot().reels->mResult, Symbols(SymbolsOf(Round().SlotInfo)));
+    PlayOut();
+    ExpectCreditSettled();
+}
+
+TEST_F(LotusLadRisen2Round, FreeGamesAreSevenFourteenOrTwentyOneAndCostNothing) {
+    for (const auto& [scenario, games] : {std::pair{"free-games-7", 7}, {"free-games-14", 14}, {"free-games-21", 21}}) {
+        SCOPED_TRACE(scenario);
+        Deal(scenario);
+        Stake();
+        PlayUntil("the free games", [] { return Slot().freeGame.bonusTime; });
+        EXPECT_GE(Round().FreeGameRoundTotal, games);
+        const double balance = Server().account().balance;
+        const auto rounds = Server().account().history[GameKind::LotusLadRisen2].size();
+        PlayOut();
+        EXPECT_FALSE(Slot().BonusTime);
+        EXPECT_GE(Server().account().history[GameKind::LotusLadRisen2].size(), rounds + games);
+        EXPECT_GE(Server().account().balance, balance) << "no free game was charged";
+        ExpectCreditSettled();
+        Wait(1);
+        EXPECT_NE(Sight::FindTappable("ExitButton"), nullptr);
+    }
+}
+
+}  // namespace
+}  // namespace gh::lotus_lad_risen2

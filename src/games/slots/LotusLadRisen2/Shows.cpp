@@ -1,0 +1,222 @@
+#include "games/slots/LotusLadRisen2/Manager.h"
+#include "games/slots/LotusLadRisen2/Sounds.h"
+#include "slot/kit/SlotScene.h"
+
+namespace gh::lotus_lad_risen2 {
+namespace {
+
+using enum LotusLadRisen2_Sound;
+
+// State seconds, which the double tick runs at twice the wall clock's pace.
+constexpr float kRise = 3;
+constexpr float kEnter = 1;
+constexpr float kFall = 3;
+constexpr float kExpand = 5;
+constexpr float kAttack = 5;
+constexpr float kChangeAll = 7;
+constexpr float kChange = 5;
+constexpr float kFlight = 1.5f;
+constexpr float kTransition = 6;
+constexpr float kAfterWin = 3;
+constexpr float kEndPanel = 15;
+constexpr float kEnd = 0.1f;
+constexpr float kSkipGuard = 1;
+constexpr double kCountUpSlow = 0.5;
+
+bool Skipped() {
+    return Flags().跳過滾動紀錄;
+}
+
+}  // namespace
+
+Routine LotusLadRisen2_QvGM::ShowScore() {
+    if (!landed_.empty()) {
+        changing = true;
+        co_await ChangeCard();
+        changing = false;
+    }
+    Flags().跳過滾動紀錄 = false;
+    const Outcome& shown = outcome;
+    if (evaluation.change.slot != LotusLadRisen2_slotName::None) {
+        Cells cells;
+        for (int cell = 0; cell < kGrid.CellCount(); ++cell) {
+            if (final_.at(cell) != Scatter) cells.push_back(cell);
+        }
+        winShow->ShowCells(cells);
+        GameAudio().PlaySound(LLR2_AllKind);
+    }
+    if (!shown.wins.empty()) {
+        GameAudio().PlaySound(LLR2_Bingo);
+        if (std::ranges::any_of(shown.wins, [](const Win& win) { return win.symbol == Motorcycle; })) {
+            GameAudio().PlaySound(LLR2_Motorcycle02);
+        }
+    }
+    for (const Win& win : shown.wins) {
+        winShow->ShowWin(win);
+    }
+    if (std::ssize(evaluation.scatters) > 2) {
+        winShow->ShowCells(evaluation.scatters);
+        GameAudio().PlaySound(LLR2_Scatter);
+    }
+    if (shown.Total() > 0) {
+        winShow->ShowAmount(shown.Total());
+    }
+    freeGame.BonusWinAdd(shown.Total());
+    winShow->HighlightFor(shown.Total() > 0 || std::ssize(evaluation.scatters) > 2 ? times.highlight : 0);
+
+    co_await EachTick([this] {
+        const bool counted = CheckArtWinCredit(false, kCountUpSlow);
+        return (counted && !winShow->bingoAnimPlay) || Skipped();
+    });
+    SettleWin();
+    if (SeverTotalWin > 0) {
+        GameAudio().StopSound(LLR2_Bingo);
+        GameAudio().PlaySound(LLR2_Bingo_Out);
+    }
+    EndStep();
+    const int rank = GetAwardShowType();
+    if (rank > 1 && !BonusTime) {
+        const float seconds = GetAwardShowTime(rank);
+        CelebratAnim_Start(rank, seconds, GetWinCredit_OnlySlot());
+        co_await HoldCelebration(seconds, true);
+    }
+    co_await Until([this] { return AnimRunTime > kEnd || Skipped(); });
+    LocalUpdate();
+}
+
+// Until the celebration is over; after its first second a tap ends it.
+Routine LotusLadRisen2_QvGM::HoldCelebration(float seconds, bool skippable) {
+    co_await EachTick([this, seconds, skippable] {
+        if (winShow->AwardEnd) {
+            if (AnimRunTime > kSkipGuard) {
+                Flags().準備完成 = true;
+                if (skippable && Skipped()) {
+                    關閉中獎動畫();
+                    return true;
+                }
+            } else {
+                Flags().跳過滾動紀錄 = false;
+            }
+            return false;
+        }
+        return AnimRunTime > seconds || Flags().按鈕點擊紀錄;
+    });
+    EndStep();
+}
+
+// Fireballs rise from the StoneSage wilds, the character enters, fireballs fall on cells that change, and they turn;
+// a Big or VeryBig change first turns the whole reel it centres on. It can't be skipped.
+Routine LotusLadRisen2_QvGM::ChangeCard() {
+    Cells stoneSages;
+    Cells changed;
+    for (int cell = 0; cell < kGrid.CellCount(); ++cell) {
+        if (final_.at(cell) == StoneSageWild) stoneSages.push_back(cell);
+        if (final_.at(cell) != landed_.at(cell)) changed.push_back(cell);
+    }
+    const auto numbered = [&](int from, int to) {
+        Cells some;
+        for (int index = from; index <= to && index <= std::ssize(changed); ++index) some.push_back(changed[index - 1]);
+        return some;
+    };
+    const Trantype type = evaluation.change.trantype;
+
+    GameAudio().PlaySound(LLR2_LiZeUp);
+    StartRoutine(Fireballs(stoneSages, true));
+    co_await StateSeconds(kRise);
+    GameAudio().PlaySound(LLR2_LiZeUp);
+    character->SetActive(true);
+    GameAudio().PlaySound(LLR2_AAA);
+    co_await StateSeconds(kEnter);
+    StartRoutine(Fireballs(type == Trantype::VeryBig ? numbered(4, 6)
+                           : type == Trantype::Big   ? numbered(1, 3)
+                                                     : numbered(1, kGrid.CellCount()),
+                           false));
+    co_await StateSeconds(kFall);
+    if (type == Trantype::None) {
+        GameAudio().PlaySound(LLR2_Change);
+        TurnCells(changed);
+        co_await StateSeconds(kChange);
+    } else {
+        GameAudio().PlaySound(LLR2_Change);
+        TurnCells(kGrid.CellsOf(evaluation.change.axis));
+        expand->position.x = reels->CellPosition(kGrid.Cell(evaluation.change.axis, 1)).x;
+        expand->SetActive(true);
+        co_await StateSeconds(kExpand);
+        if (type == Trantype::VeryBig) {
+            GameAudio().PlaySound(LLR2_Ha);
+            character->Get<Animator>().Play("Attack");
+            co_await StateSeconds(kAttack);
+        }
+        GameAudio().PlaySound(LLR2_Change);
+        TurnCells(changed);
+        co_await StateSeconds(kChangeAll);
+    }
+    expand->SetActive(false);
+    for (int cell = 0; cell < kGrid.CellCount(); ++cell) {
+        reels->Cell(cell).Calm();
+    }
+}
+
+Routine LotusLadRisen2_QvGM::Fireballs(const Cells& cells, bool rising) {
+    std::vector<Tween> flights;
+    for (const int cell : cells) {
+        Node& at = reels->Cell(cell).GetNode();
+        flights.push_back(rising ? Fly("Fireball", at, *gathering, kFlight, 72)
+                                 : Fly("Fireball", *gathering, at, kFlight, 72));
+    }
+    for (Tween& flight : flights) {
+        co_await flight;
+    }
+}
+
+void LotusLadRisen2_QvGM::TurnCells(const Cells& cells) {
+    for (const int cell : cells) {
+        if (reels->mResult.at(cell) == final_.at(cell)) continue;
+        reels->mResult.at(cell) = final_.at(cell);
+        reels->Cell(cell).FlipTo(final_.at(cell));
+        reels->Cell(cell).Frame(true, look::kGold);
+    }
+}
+
+// --- Free games ---
+
+Routine LotusLadRisen2_QvGM::FreeGameStart() {
+    const int won = FreeGamesFor(static_cast<int>(std::ssize(evaluation.scatters)));
+    const bool more = BonusTime;
+    BonusTime = true;
+    CheckBGM();
+    GameAudio().PlaySound(LLR2_Motorcycle);
+    banner->Open(more ? MoreFreeSpinsText(won) : FreeSpinsWonText(won, std::max(Round().FreeGameMultiplier, 1)));
+    co_await StateSeconds(kTransition);
+    banner->Close();
+    if (Round().FreeGameRound == 0) {
+        freeGame.Begin(LocalTotalWin, LocalTotalWin);
+        freeGame.bonusTime = true;
+    } else {
+        freeGame.Recount();
+    }
+    LocalUpdate();
+}
+
+// The end panel for 15 s, then the celebration of the whole series, which a tap ends after its first second.
+Routine LotusLadRisen2_QvGM::FreeGameEnd() {
+    if (LocalTotalWin > 0) {
+        co_await StateSeconds(kAfterWin);
+    }
+    BonusTime = false;
+    GameAudio().PlaySound(LLR2_FreeEnd);
+    const double total = Round().FreeGameTotalWin;
+    banner->Open(SettlementText(total - Round().FeatureWin, Round().FeatureWin));
+    co_await StateSeconds(kEndPanel);
+    banner->Close();
+    freeGame.bonusTime = false;
+    LocalUpdate();
+    CheckBGM();
+    AnimRunTime = 0;
+    const int rank = GetAwardShowType(total);
+    const float seconds = kEndPanel + GetAwardShowTime(rank);
+    CelebratAnim_Start(rank, seconds, total);
+    co_await HoldCelebration(seconds, true);
+}
+
+}  // namespace gh::lotus_lad_risen2
