@@ -244,9 +244,8 @@ DealerDescriptor DescribeLusterTokensDealer() {
     const auto trigger = Put(Scatter, {1, 7, 13});
     const Scenario freeWin{.fits = [](const Spin& spin) { return spin.Win() > 0; }};
     const Scenarios own{
-        {.name = "anticipation",
-         .arrange = Put(Scatter, {1, 7}),
-         .fits = [](const Spin& spin) { return spin.IsPlain() && spin.outcome.scatters.Count() == 2; }},
+        // The third scatter on the last reel holds it back.
+        {.name = "anticipation", .arrange = trigger, .fits = WinsFreeSpins, .then = {freeWin}},
         {.name = "suitcase",
          .arrange = trigger,
          .fits = WinsFreeSpins,

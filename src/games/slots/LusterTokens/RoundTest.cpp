@@ -79,6 +79,25 @@ TEST_F(LusterTokensRound, AChipGameInsideAFreeGameLetsTheFreeGameGoOn) {
     ExpectCreditSettled();
 }
 
+// The reel that brings the scatters to three is held back with its hint frame; the others are not.
+TEST_F(LusterTokensRound, TheReelThatCompletesThreeScattersIsHeld) {
+    Deal("anticipation");
+    Stake();
+    bool held = false;
+    bool others = false;
+    PlayUntil("the free games", [&] {
+        for (int reel = 0; reel < kGrid.Reels(); ++reel) {
+            const Node* hint = Scenes::FindNode(fmt::format("Reel{}Hint", reel));
+            if (hint != nullptr && hint->ActiveSelf()) (reel == 4 ? held : others) = true;
+        }
+        return Slot().freeGame.bonusTime;
+    });
+    EXPECT_TRUE(held);
+    EXPECT_FALSE(others);
+    PlayOut();
+    ExpectCreditSettled();
+}
+
 // A closing celebration that the button may close takes the tap; a flag left standing without it lets the spin go.
 TEST_F(LusterTokensRound, TheSpinButtonClosesABigClosingCelebrationAndOtherwiseSpins) {
     Slot().chk_FGSettlement = true;

@@ -39,6 +39,8 @@ public:
     void 關閉中獎動畫() override;
     bool CheckBGM() override;
     std::optional<Tap> NextFeatureTap() const override;
+    // A confirmed purchase holds the exit until its spin has been asked for.
+    bool IsAtRest() const override { return !IsBuySpin() && SlotGame::IsAtRest(); }
 
     // Collected lamps pop in or out.
     void SetLampActive(int count);

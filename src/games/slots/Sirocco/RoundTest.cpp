@@ -72,6 +72,27 @@ TEST_F(SiroccoRound, ABoughtFreeGameCostsThePriceShownAndRunsOnItsLamps) {
     EXPECT_NE(Sight::FindTappable("ExitButton"), nullptr) << "the end of the free game frees the exit";
 }
 
+// With auto-buy on, the end of a bought free game buys the next one, and the next spin waits 3.6 s for it.
+TEST_F(SiroccoRound, AutoBuyBuysTheNextFreeGameAtTheEndOfOne) {
+    UserInterfaceInfo().IsBuyIndepGame = true;
+    Deal("buy");
+    Tap("BuyButton");
+    Tap("BuyConfirm");
+    PlayUntil("the free game", [] { return Slot().InFreeGame(); });
+    PlayUntil("the end of the free game", [] { return !Slot().InFreeGame() && Slot().AutoDelay; });
+    EXPECT_TRUE(Slot().IsBuySpin()) << "the next purchase is armed";
+    EXPECT_TRUE(Slot().BuyFreeGame);
+    EXPECT_EQ(Round().SCWild_X, 1);
+    Wait(4);
+    EXPECT_FALSE(Slot().AutoDelay);
+    UserInterfaceInfo().IsBuyIndepGame = false;
+    const double staked = Staked();
+    Deal("buy");
+    PlayOut();
+    EXPECT_NEAR(Staked() - staked, MainUser().TotalBet * Room().IndepGameBetMulti, 1e-6) << "the purchase it made";
+    ExpectCreditSettled();
+}
+
 // Each collected lamp turns into a new lamp wild that raises the multiplier by 1, and the lines pay at it.
 TEST_F(SiroccoRound, EveryLampSpentRaisesTheMultiplier) {
     Deal("free-lamps");
