@@ -19,6 +19,7 @@ constexpr double kSettleTime = 0.5;
 // A scenario's fish is put this far along its path, which the client makes up at ten times the speed.
 constexpr double kScenarioProgress = 0.45, kCatchUpSpeed = 10, kArrivalTime = 0.7;
 constexpr double kKingFitUntil = 0.6;
+constexpr double kStageChangeTime = 5;
 
 SeatState& StateOf(Player& player) {
     return player.State<SeatState>();
@@ -160,7 +161,7 @@ void FishDealer::OnFire(Player& player, const GunActionInfo& action) {
         if (bet < settings.MinRateLimit || bet > settings.MaxRateLimit || !TakeBet(player, bet)) return;
         if (state.shots.size() == kMostShotsInFlight) state.shots.pop_front();
         state.shots.push_back(bet);
-        if (!state.pending && state.shows.empty()) BeginScenario(player);
+        if (!state.pending && state.shows.empty()) BeginScenario(player, gun, bet);
     }
     Relay(player, CommandType::Fire, gun, action.BetCoin, action.FishNo);
 }
@@ -289,7 +290,7 @@ void FishDealer::AnnounceJackpot(Player& winner, const GameInfo& jackpot) {
 
 // ---- Scenarios
 
-void FishDealer::BeginScenario(Player& player) {
+void FishDealer::BeginScenario(Player& player, WeaponType gun, double bet) {
     const std::string name = NextScenario(player);
     const auto& all = table_->scenarios;
     const auto scenario = std::find_if(all.rbegin(), all.rend(), [&](const Scenario& one) { return one.name == name; });
@@ -297,9 +298,13 @@ void FishDealer::BeginScenario(Player& player) {
 
     SeatState::Pending pending{.scenario = &*scenario, .readyAt = clock().Now()};
     if (scenario->byNeighbour) Neighbour();
+    bool changesStage = false;
     if (scenario->target != EFishType::None) {
         const auto stage = std::ranges::find(table_->stages, scenario->target, &Stage::king);
-        if (stage != table_->stages.end() && stage_.king != stage->king) ChangeStage(*stage);
+        changesStage = stage != table_->stages.end() && stage_.king != stage->king;
+        if (changesStage) ChangeStage(*stage);
+        // A client may show the change behind a screen of its own, which clears the shot, before the king swims in.
+        if (changesStage) pending.readyAt += kStageChangeTime;
         // A table has one king at a time.
         SeaFish* fish = nullptr;
         for (SeaFish* king : InSight(fish::BossRange)) {
@@ -316,6 +321,12 @@ void FishDealer::BeginScenario(Player& player) {
         pending.readyAt += kScenarioProgress * fish->totalTime / kCatchUpSpeed + kArrivalTime;
     }
     StateOf(player).pending = pending;
+    // Nor does it wait for the shot's hit.
+    if (changesStage) {
+        StateOf(player).pending->isHit = true;
+        After(pending.readyAt - clock().Now(), player,
+              [this, gun, bet](Player& shooter) { FinishScenario(shooter, gun, bet, 0); });
+    }
 }
 
 void FishDealer::FinishScenario(Player& player, WeaponType gun, double bet, int hitFishNo) {

@@ -195,7 +195,7 @@ private:
     void Resolve(Player& player, WeaponType gun, double bet, int fishNo);
     Catch Price(const Shot& shot);
     void Note(const Shot& shot, const Catch& caught, double stake);
-    void BeginScenario(Player& player);
+    void BeginScenario(Player& player, WeaponType gun, double bet);
     void FinishScenario(Player& player, WeaponType gun, double bet, int hitFishNo);
 
     std::shared_ptr<const Table> table_;

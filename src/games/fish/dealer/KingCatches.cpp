@@ -11,6 +11,7 @@ using enum EFishType;
 constexpr int kAwardOdds = 300;
 // What the king itself pays when its awakening goes on to catch more.
 constexpr int kAwakenedOdds = 100;
+constexpr int kOctopusHoles = 6;
 
 // What a seat's awakened king multiplies its catches by.
 struct KingMultiplier {
@@ -35,6 +36,21 @@ Catch Striker(FishDealer& dealer, const Shot& shot) {
     return WithSpecialAward(dealer, shot,
                             awakens ? Awakens(dealer, shot, kAwakenedOdds, std::to_string(dealer.chance().Range(2, 5)))
                                     : Pays(dealer, shot, kAwardOdds, "1;"));
+}
+
+// Their awakening's one strike multiplies what it catches by the last of its steps' multipliers.
+bool Multiplies(WeaponType gun) {
+    return gun == WeaponType::ThunderDragon || gun == WeaponType::SpiderCrab || gun == WeaponType::Octopus;
+}
+
+// The spider crab and the octopus: a multiplier for each step.
+Catch Multiplier(FishDealer& dealer, const Shot& shot) {
+    std::vector<int> multipliers;
+    for (int step = shot.scenario.empty() ? dealer.chance().Range(2, 6) : 4; step > 0; --step) {
+        multipliers.push_back(2 * static_cast<int>(multipliers.size()) + 2);
+    }
+    shot.player.State<KingMultiplier>().value = multipliers.back();
+    return Awakens(dealer, shot, kAwakenedOdds, Join(multipliers, ","));
 }
 
 Catch ThunderDragon(FishDealer& dealer, const Shot& shot) {
@@ -87,6 +103,14 @@ Catch HeldBack(FishDealer& dealer, const Shot& shot, int multiple, const std::st
     Catch caught = Awakens(dealer, shot, multiple, text);
     caught.heldBack = true;
     return caught;
+}
+
+// "100" in the scenario's name: a run of a hundred hits. The award comes with the last of them.
+Catch Phoenix(FishDealer& dealer, const Shot& shot) {
+    constexpr int kOddsEachHit = 10;
+    const int hits = Contains(shot.scenario, "100") ? 100 : dealer.chance().Range(10, 60);
+    const int multiple = hits * kOddsEachHit;
+    return HeldBack(dealer, shot, multiple, fmt::format("{},{}", hits, FormatNumber(shot.bet * multiple)));
 }
 
 Catch RockSkull(FishDealer& dealer, const Shot& shot) {
@@ -157,6 +181,12 @@ void WearCrabDown(FishDealer& dealer, Player& player, double bet) {
     }
 }
 
+// Three more come up out of their holes.
+void RaiseOctopuses(FishDealer& dealer, Player&, double) {
+    for (const int hole : {2, 4, 6}) dealer.Spawn(King_Octopus, 0.2).path = hole;
+    dealer.SendScript();
+}
+
 struct King {
     EFishType type;
     int odds;
@@ -165,7 +195,13 @@ struct King {
 };
 
 std::vector<King> Kings() {
-    return {{King_Mermaid, 400, Striker, {"mermaid", "mermaid-awakening", "mermaid-special"}},
+    return {{King_Crocodile, 300, Striker, {"crocodile", "crocodile-awakening"}},
+            {King_DragonTurtle, 300, Striker, {"dragon-turtle", "dragon-turtle-awakening"}},
+            {King_AnglerFish, 350, Striker, {"angler-fish", "angler-fish-awakening", "angler-fish-special"}},
+            {King_SpiderCrab, 300, Multiplier, {"spider-crab"}},
+            {King_Octopus, 400, Multiplier, {"octopus"}},
+            {King_Phoenix, 500, Phoenix, {"phoenix", "phoenix-100"}},
+            {King_Mermaid, 400, Striker, {"mermaid", "mermaid-awakening", "mermaid-special"}},
             {King_Poseidon, 500, Striker, {"poseidon"}},
             {King_ThunderDragon, 600, ThunderDragon, {"thunder-dragon"}},
             {King_RedDragon, 300, RedDragon, {"red-dragon", "red-dragon-super", "red-dragon-star"}},
@@ -189,7 +225,7 @@ bool AnswerAwakening(FishDealer& dealer, Player& player, CommandType kind, const
         player.Send(reply);
         return true;
     }
-    if (kind != CommandType::Hit || gun != WeaponType::ThunderDragon) return false;
+    if (kind != CommandType::Hit || !Multiplies(gun)) return false;
     SeaFish* fish = dealer.Find(action.FishNo);
     if (fish == nullptr || !dealer.table().groups.area(fish->type)) return true;
     const int multiplier = player.State<KingMultiplier>().value;
@@ -207,12 +243,13 @@ void AddKing(Table& table, EFishType type) {
         if (king.type != type) continue;
         const bool isCrab = type == King_GoldenSpiderCrab;
         Species species{.type = type, .odds = king.odds, .time = fish::kKingFlightTime, .price = king.price};
-        species.pathCount = fish::kKingPaths.count;
+        species.pathCount = type == King_Octopus ? kOctopusHoles : fish::kKingPaths.count;
         if (isCrab) species.spawnInfo = [](FishDealer&) { return "0,1"; };
         table.species.push_back(species);
         for (const std::string& name : king.scenarios) {
             AddScenario(table, {.name = name, .target = type, .then = isCrab ? WearCrabDown : nullptr});
         }
+        if (type == King_Octopus) AddScenario(table, {.name = "octopuses", .then = RaiseOctopuses});
     }
 }
 

@@ -24,7 +24,7 @@ constexpr float kTitleTilt = -35, kTitleSwing = 70, kTitleAway = 1600;
 // A random whole number below this picks the next scene song.
 constexpr int kSongChoices = 7;
 // A sea whose fish will not all run out is cleared after this long.
-constexpr float kLongestRunOut = 8;
+constexpr float kLongestRunOut = 3;
 
 struct StagePlan {
     SceneType scene = SceneType::None;
