@@ -3,6 +3,7 @@
 #include "slot/kit/PickBoard.h"
 #include "slot/kit/PrizeWheel.h"
 #include "slot/kit/ReelSet.h"
+#include "slot/kit/StopWaves.h"
 #include "tests/support/CoreTest.h"
 
 namespace gh {
@@ -90,6 +91,29 @@ TEST_F(KitTest, ALeadAndATailFrameTheStopsOfEveryCell) {
     StepUntil([&] { return reels.AtRest(); });
     EXPECT_THAT(landed, ElementsAre(0, 1, 2, 3));
     ExpectShown(reels, {1, 2, 3, 4});
+}
+
+TEST_F(KitTest, CellsStopInDiagonalWavesFromTheTopLeft) {
+    EXPECT_THAT(DiagonalWaves(Grid(5, 3)), ElementsAre(Cells{0}, Cells{1, 3}, Cells{2, 4, 6}, Cells{5, 7, 9},
+                                                       Cells{8, 10, 12}, Cells{11, 13}, Cells{14}));
+    ReelSet& reels = AddReels({.grid = Grid(3, 2), .style = ReelStyle::PerCell}, {1, 2, 3, 4, 5, 6});
+    std::vector<Cells> told;
+    const auto roll = [&] {
+        reels.ReelRoll(StopInWaves(reels, DiagonalWaves(reels.grid()), {.lead = 0.3f, .gap = 0.2f}));
+    };
+    roll();
+    // Waves {0}, {1, 2}, {3, 4}, {5}: the last is told 0.3 + 3 x 0.2 seconds in.
+    EXPECT_NEAR(StepUntil([&] { return reels.ReelAt(2).IsToldToStop(); }), 0.5, 0.05);
+    EXPECT_TRUE(reels.ReelAt(1).IsToldToStop());
+    EXPECT_FALSE(reels.ReelAt(3).IsToldToStop());
+    EXPECT_NEAR(StepUntil([&] { return reels.getResult; }), 0.4, 0.05);
+    StepUntil([&] { return reels.AtRest(); });
+    EXPECT_EQ(std::ssize(landed), 6);
+    ExpectShown(reels, {1, 2, 3, 4, 5, 6});
+
+    UserInterfaceInfo().IsQuick = true;
+    roll();
+    EXPECT_NEAR(StepUntil([&] { return reels.getResult; }), 0.25, 0.03);
 }
 
 TEST_F(KitTest, ARingDressesItsPicturesAndCarriesItsFrontAlongToTheResult) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "slot/kit/rules/BestWay.h"
 #include "slot/kit/rules/Lines.h"
 #include "slot/kit/rules/Ways.h"
 
@@ -69,6 +70,41 @@ TEST(SlotRules, JudgesOnlyThePlayedLines) {
     EXPECT_EQ(wins[0].amount, 15);  // 2 for the wild x 0.5 a line x 5 x 3
     EXPECT_EQ(wins[2].line, 4);
     EXPECT_EQ(wins[2].cells, (Cells{5, 3}));
+}
+
+TEST(SlotRules, AShapePaysOnceInItsBetterDirectionAndATieGoesToTheBackReading) {
+    const Grid grid(5, 1);
+    const LineTable shapes = {{0, 1, 2, 3, 4}};
+    const auto judge = [&](const Board& board) {
+        return BestWayLines(shapes, 1, [&](const PayLine& line) {
+            Win run = WalkLine(board, line, kRoles);
+            run.amount = run.multiplier * kPays.Pay(run.symbol, run.count);
+            return run;
+        });
+    };
+    struct Case {
+        Board board;
+        int line;  // 0: no win
+        double amount;
+        Cells cells;
+    };
+    const Case cases[] = {
+        {{A, A, A, A, C}, 1, 20, {0, 1, 2, 3}},      // only from the first cell
+        {{C, B, B, B, B}, 2, 50, {4, 3, 2, 1}},      // only from the last
+        {{B, B, W, A, A}, 1, 20, {0, 1, 2}},         // both: 2 x 10 for B B W against 2 x 5 for A A W
+        {{A, A, W, A, A}, 2, 200, {4, 3, 2, 1, 0}},  // a tie
+        {{C, A, C, A, C}, 0, 0, {}},
+    };
+    for (const Case& c : cases) {
+        const std::vector<Win> wins = judge(c.board);
+        if (c.line == 0) {
+            EXPECT_TRUE(wins.empty()) << testing::PrintToString(c.board);
+            continue;
+        }
+        ASSERT_EQ(wins.size(), 1u) << testing::PrintToString(c.board);
+        EXPECT_EQ(std::tuple(wins[0].line, wins[0].amount, wins[0].cells), std::tuple(c.line, c.amount, c.cells))
+            << testing::PrintToString(c.board);
+    }
 }
 
 TEST(SlotRules, WaysMultiplyAcrossAdjacentReels) {
