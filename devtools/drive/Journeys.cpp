@@ -81,6 +81,7 @@ void Driver::Enter(const std::string& game) {
 void Driver::Deal(const std::string& scenario) {
     Server().Deal(Server().account(account_), scenario);
     buysNext_ = scenario.starts_with("buy");
+    leastBetNext_ = scenario.starts_with("least-bet");
 }
 
 std::optional<double> Driver::ServerBalance() {
@@ -105,6 +106,17 @@ void Driver::Play(int rounds) {
 void Driver::Stake() {
     const int paid = Game().PaidRounds();
     double nextTap = 0;
+    if (std::exchange(leastBetNext_, false)) {
+        // Each step is tapped until the total bet no longer falls.
+        Tap("BetButton");
+        for (const char* minus : {"LinesMinus", "LineBetMinus"}) {
+            for (double before = -1; before != MainUser().TotalBet;) {
+                before = MainUser().TotalBet;
+                Tap(minus);
+                Wait(kPause);
+            }
+        }
+    }
     if (std::exchange(buysNext_, false)) {
         // Some games spin a moment after the purchase; the others wait for the spin button.
         constexpr double kPurchaseTime = 3;

@@ -113,6 +113,9 @@ DealerDescriptor DescribeWingdancerDealer() {
         {.name = "nine-insects", .arrange = FillFrom({蜘蛛, 蚱蜢, 蜜蜂})},
         {.name = "count", .arrange = Both(PutBoard(rest), Put(Wingdancer, {0, 2, 4}))},
         {.name = "nine-wingdancers", .arrange = Fill(Wingdancer)},
+        // On one line at the smallest line bet, below 0.08 of the bet base: every item shows 0, and the flowers' item
+        // pays nothing.
+        {.name = "least-bet-flowers", .arrange = FillFrom({藍花, 紅花, 橘花})},
     };
     for (int multiplier = 3; multiplier <= 5; ++multiplier) {
         own.push_back({.name = fmt::format("series-{}", multiplier), .arrange = PutBoard(rest)});
