@@ -1,5 +1,7 @@
 #include <map>
 
+#include "engine/motion/Animator.h"
+#include "slot/kit/ClipSteps.h"
 #include "slot/kit/PickBoard.h"
 #include "slot/kit/PrizeWheel.h"
 #include "slot/kit/ReelSet.h"
@@ -194,6 +196,42 @@ TEST_F(KitTest, AWheelStopsOnItsSegmentSpinAfterSpin) {
         StepUntil([&] { return !spin.IsRunning(); });
         EXPECT_EQ(wheel.SegmentAtPointer(), segment);
     }
+}
+
+// The clip's events take the steps; those of a clip that stops half way are taken once its time is up.
+TEST_F(KitTest, ClipStepsAreTakenOnceInOrderAlsoWhenTheClipStopsShort) {
+    std::vector<int> taken;
+    ClipSteps steps;
+    const auto begin = [&] {
+        steps.Begin({[&] { taken.push_back(1); }, [&] { taken.push_back(2); }, [&] { taken.push_back(3); }});
+    };
+    Animator& show = Scenes::Root().AddChild("Show").Add<Animator>(
+        Clip("Show", 1).Call(0.2, [&] { steps.Reach(1); }).Call(0.5, [&] { steps.Reach(2); }).Call(0.8, [&] {
+            steps.Reach(3);
+        }));
+    for (const bool stopsShort : {false, true}) {
+        SCOPED_TRACE(stopsShort ? "stopped short" : "played whole");
+        taken.clear();
+        begin();
+        show.Play("Show");
+        const RoutineHandle finish = show.StartRoutine(steps.Finish(3));
+        if (stopsShort) {
+            StepUntil([&] { return taken.size() == 1; });
+            show.SetEnabled(false);
+        }
+        const double seconds = StepUntil([&] { return !finish.IsRunning(); });
+        EXPECT_THAT(taken, ElementsAre(1, 2, 3));
+        EXPECT_NEAR(seconds, stopsShort ? 2.8 : 0.8, 0.1);
+        show.SetEnabled(true);
+    }
+
+    taken.clear();
+    begin();
+    steps.Reach(2);
+    steps.Reach(1);
+    steps.Reach(3);
+    steps.Reach(3);
+    EXPECT_THAT(taken, ElementsAre(1, 2, 3)) << "a late event takes no step again";
 }
 
 }  // namespace

@@ -101,6 +101,22 @@ void BuildScene(Node& scene) {
         Node& cover = AddImage(stage, fmt::format("Cover{}", tier), "BonusCover", at, cell - Vec2(8, 8)).GetNode();
         SetSorting(cover, SortingLayer::Default, kFeatureOrder);
         game.covers[tier] = cover;
+        // The spell swirls in and is cast; then it glows on the cell until the reveal is over.
+        Node& magic = Hidden(AddImage(stage, fmt::format("Magic{}", tier), "MagicSpell", at, cell * 1.2f).GetNode());
+        magic.Add<Animator>()
+            .Add(Clip("Cast", 0.9)
+                     .Call(0, [] { GameAudio().PlaySound(Q12Prize_Sound::Q12Prize_magic); })
+                     .During(0, 0.6)
+                     .Zoom(0.2f, 1.1f)
+                     .Spin(1, Ease::OutQuad)
+                     .FadeIn()
+                     .During(0.6, 0.9)
+                     .Zoom(1.1f, 1)
+                     .Call(0.85, [&game, tier] { game.magicCast[tier].Reach(1); }))
+            .Add(Clip("Glow", 1.2).Looping().Pulse(0.08f).Blink(1, 0.6f))
+            .Then("Cast", "Glow");
+        SetSorting(magic, SortingLayer::Default, kFeatureOrder + 1);
+        game.magic[tier] = magic;
         const Vec2 badge = at + Vec2(cell.x / 2 + 52, 0);
         AddImage(stage, fmt::format("TierBadge{}", tier), fmt::format("TierBadge{}", tier), badge, {86, 86});
         Node& grid = Hidden(AddImage(stage, fmt::format("GridLed{}", tier), "LedRed", badge, {110, 110}).GetNode());

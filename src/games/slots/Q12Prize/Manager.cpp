@@ -10,6 +10,7 @@ constexpr float kStopGap = 0.5f;
 constexpr float kCoverTime = 0.6f;
 constexpr float kBonusRoll = 3.3f;
 constexpr float kDedicatedPanel = 10;  // on the state's clock
+constexpr float kMagicTime = 1.2f;     // the spell's clip, and a little more
 constexpr std::array kTierSounds{Q12Prize_AllSameBonus_x2, Q12Prize_AllSameBonus_x3, Q12Prize_AllSameBonus_x5};
 
 int SymbolOfAward(int key) {
@@ -95,6 +96,8 @@ void Q12Prize_QvGM_Test::StartRound() {
 
 Outcome Q12Prize_QvGM_Test::Evaluate(const Board& board) {
     scoring_ = CalAllBingoLines(board, bonus_, stake);
+    bonusAutoCheck_ = bonusAutoCheck_ || scoring_.gridSymbol != Q12Prize_slotName::None ||
+                      std::ranges::any_of(scoring_.outcome.wins, [](const Win& win) { return win.count == kSide; });
     return scoring_.outcome;
 }
 
@@ -143,6 +146,9 @@ Routine Q12Prize_QvGM_Test::ShowScore() {
                       .emblem = fmt::format("Symbol{}", SymbolOfAward(award.symbol))});
         GameAudio().StopSong(Q12Prize_Song::Q12Prize_BG);
         GameAudio().PlaySound(Q12Prize_SpotlightControler);
+        for (const Ref<Node>& spell : magic) {
+            spell->SetActive(false);
+        }
         co_await StateSeconds(kDedicatedPanel);
         banner->Close();
     } else {
@@ -150,7 +156,9 @@ Routine Q12Prize_QvGM_Test::ShowScore() {
     }
     EndStep();
     co_await Celebrate();
-    if (revealed && !UserInterfaceInfo().CheckAuto()) {
+    if (bonusAutoCheck_ && UserInterfaceInfo().CheckAuto()) {
+        關閉中獎動畫();
+    } else if (revealed && !UserInterfaceInfo().CheckAuto()) {
         Flags().準備完成 = true;
         waitingForPress_ = true;
         co_await Until([] { return Flags().跳過滾動紀錄; });
@@ -161,20 +169,40 @@ Routine Q12Prize_QvGM_Test::ShowScore() {
     co_await HoldEnd();
 }
 
-// From the middle, each cover opens and its cell rolls; a match lights its tier and opens the next.
+// A spell falls on the cover; its clip says when it has been cast.
+void Q12Prize_QvGM_Test::CastMagic(int tier) {
+    magicCast[tier].Begin({[] {}});
+    magic[tier]->SetActive(false);
+    magic[tier]->SetActive(true);
+}
+
+Routine Q12Prize_QvGM_Test::MagicCast(std::vector<int> tiers) {
+    for (int tier : tiers) {
+        co_await magicCast[tier].Finish(kMagicTime);
+    }
+}
+
+// From the middle, a spell opens each cover and its cell rolls; a match lights its tier and casts on the next, and the
+// first cell that does not match loses its spell.
 Routine Q12Prize_QvGM_Test::GridReveal() {
     GameAudio().PlaySound(Q12Prize_BingoAllSame);
     const int lit = static_cast<int>(scoring_.tiers);
+    CastMagic(0);
     for (int tier = 0; tier < kTiers; ++tier) {
+        co_await MagicCast({tier});
         covers[tier]->SetActive(false);
         GameAudio().PlaySound(Q12Prize_CoverOpen);
         co_await Seconds(kCoverTime);
         co_await RollBonus({tier});
         if (tier >= lit) {
+            magic[tier]->SetActive(false);
             break;
         }
         gridLeds[tier]->SetActive(true);
         GameAudio().PlaySound(kTierSounds[tier]);
+        if (tier + 1 < kTiers) {
+            CastMagic(tier + 1);
+        }
     }
 }
 
@@ -184,10 +212,15 @@ Routine Q12Prize_QvGM_Test::LineReveal() {
     for (int tier = 0; tier < kTiers; ++tier) {
         if (scoring_.lineBonus[tier] != Q12_LineBonusState::None) {
             rows.push_back(tier);
-            covers[tier]->SetActive(false);
+            CastMagic(tier);
             PlayOnce(Q12Prize_BingoLine);
         }
     }
+    co_await MagicCast(rows);
+    for (int tier : rows) {
+        covers[tier]->SetActive(false);
+    }
+    GameAudio().PlaySound(Q12Prize_CoverOpen);
     co_await Seconds(kCoverTime);
     co_await RollBonus(rows);
     for (int tier : rows) {
@@ -195,7 +228,9 @@ Routine Q12Prize_QvGM_Test::LineReveal() {
             lineLeds[tier]->SetActive(true);
             PlayOnce(Q12Prize_AllSameBonus_x5);
         } else {
+            magic[tier]->SetActive(false);
             covers[tier]->SetActive(true);
+            GameAudio().PlaySound(Q12Prize_CoverClose);
         }
     }
 }
@@ -220,6 +255,7 @@ Routine Q12Prize_QvGM_Test::RollBonus(std::vector<int> tiers) {
 void Q12Prize_QvGM_Test::CloseCovers() {
     for (int tier = 0; tier < kTiers; ++tier) {
         covers[tier]->SetActive(true);
+        magic[tier]->SetActive(false);
         gridLeds[tier]->SetActive(false);
         lineLeds[tier]->SetActive(false);
     }

@@ -5,6 +5,7 @@
 
 #include "games/slots/Q12Prize/Rules.h"
 #include "games/slots/classic/ClassicSlot.h"
+#include "slot/kit/ClipSteps.h"
 
 namespace gh::q12prize {
 
@@ -23,9 +24,11 @@ public:
 
     // --- Wired by the scene ---
     Ref<ReelSet> bonusReels;
-    std::array<Ref<Node>, kTiers> covers;    // by tier
-    std::array<Ref<Node>, kTiers> gridLeds;  // a tier matched in the whole-grid reveal
-    std::array<Ref<Node>, kTiers> lineLeds;  // a row's bonus cell matched
+    std::array<Ref<Node>, kTiers> covers;     // by tier
+    std::array<Ref<Node>, kTiers> magic;      // the spell over a cover that is about to open
+    std::array<ClipSteps, kTiers> magicCast;  // its clip's event: the spell has been cast
+    std::array<Ref<Node>, kTiers> gridLeds;   // a tier matched in the whole-grid reveal
+    std::array<Ref<Node>, kTiers> lineLeds;   // a row's bonus cell matched
     Ref<classic::AwardBoard> payBoard;
 
     void OnStart() override;
@@ -45,6 +48,8 @@ private:
     Routine GridReveal();
     Routine LineReveal();
     Routine RollBonus(std::vector<int> tiers);
+    void CastMagic(int tier);
+    Routine MagicCast(std::vector<int> tiers);
     void CelebratAnim_Start(int type, float seconds, double win) override;
     void 關閉中獎動畫() override;
 
@@ -54,6 +59,8 @@ private:
     std::array<int, kTiers> bonus_{};
     Scoring scoring_;
     bool waitingForPress_ = false;
+    // Once a whole grid or a line of three has won in this scene, automatic play closes each round's win show.
+    bool bonusAutoCheck_ = false;
 };
 
 }  // namespace gh::q12prize
