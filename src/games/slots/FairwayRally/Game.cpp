@@ -1,3 +1,5 @@
+#include <numbers>
+
 #include "base/Numbers.h"
 #include "games/history/GameHistory.h"
 #include "games/slots/FairwayRally/Manager.h"
@@ -71,6 +73,87 @@ HistoryRound ReadRecord(const HistoryRow& row) {
     return {.steps = {spin}};
 }
 
+// --- The swing ---
+
+struct Shot {
+    Vec2 tee;      // where the ball starts, from the hole
+    float height;  // of the flight's top
+    float draw;    // how far the flight bends aside
+    int hops;      // bounces on the green before it rolls in
+    float seconds;
+};
+
+// Nine ways into the hole: high and low flights, bends both ways, chips that bounce and putts that roll.
+constexpr std::array<Shot, kShots> kShotTable{{{{-420, -262}, 420, 0, 1, 2.4f},
+                                               {{-420, -262}, 560, 90, 0, 2.6f},
+                                               {{-420, -262}, 300, -80, 2, 2.8f},
+                                               {{-420, -262}, 180, 0, 3, 2.6f},
+                                               {{-420, -262}, 650, -140, 1, 3.0f},
+                                               {{-420, -262}, 90, 40, 0, 2.2f},
+                                               {{-420, -262}, 480, 160, 2, 3.0f},
+                                               {{-420, -262}, 360, -40, 1, 2.5f},
+                                               {{-420, -262}, 240, 120, 3, 3.2f}}};
+
+// The ball's path, as offsets from the hole: a flight to a third of the way, the bounces, and the roll in.
+std::vector<Vec3> ShotPath(const Shot& shot) {
+    constexpr int kFlightPoints = 14;
+    constexpr float kLandsAt = 0.3f;  // of the way from the tee, counted from the hole
+    std::vector<Vec3> path;
+    const Vec2 land = shot.tee * kLandsAt;
+    for (int point = 0; point <= kFlightPoints; ++point) {
+        const float t = static_cast<float>(point) / kFlightPoints;
+        const Vec2 along = shot.tee + (land - shot.tee) * t;
+        path.emplace_back(along.x + shot.draw * std::sin(t * std::numbers::pi_v<float>),
+                          along.y + shot.height * 4 * t * (1 - t));
+    }
+    for (int hop = 0; hop < shot.hops; ++hop) {
+        const float share = static_cast<float>(hop + 1) / (shot.hops + 1);
+        const Vec2 top = land * (1 - share + 0.5f / (shot.hops + 1));
+        const Vec2 down = land * (1 - share);
+        path.emplace_back(top.x, top.y + 60.f / (hop + 1));
+        path.emplace_back(down.x, down.y);
+    }
+    path.emplace_back(0, 0);
+    return path;
+}
+
+Clip ShotClip(int number, FairwayRally_QvGM_NewG& game) {
+    const Shot& shot = kShotTable.at(number - 1);
+    const double roll = shot.seconds - 0.35;
+    return Clip(fmt::format("Shot{}", number), shot.seconds)
+        .Call(0, [] { GameAudio().PlaySound(Fairway_Sound::揮桿); })
+        .Show()
+        .During(0, roll)
+        .Along(ShotPath(shot), Ease::OutQuad)
+        .Pulse(0.15f + shot.height / 1200)
+        .During(roll, shot.seconds)
+        .Shrink()
+        .Call(roll, [] { GameAudio().PlaySound(Fairway_Sound::進洞); })
+        .Call(shot.seconds - 0.05, [&game] { game.swing.Reach(1); });
+}
+
+void AddSwing(Node& green, FairwayRally_QvGM_NewG& game) {
+    constexpr Vec2 kHole{4, 16};
+    Node& golfer =
+        AddImage(green, "Golfer", "Golfer", kHole + kShotTable[0].tee + Vec2(-80, 100), {200, 200}).GetNode();
+    game.golfer = golfer.Add<Animator>()
+                      .Add(Clip("Stand", 1))
+                      .Add(Clip("Swing", 0.8)
+                               .During(0, 0.3)
+                               .Turn(0, 35)
+                               .During(0.3, 0.5)
+                               .Turn(35, -45)
+                               .During(0.5, 0.8)
+                               .Turn(-45, 0));
+    Node& ball = AddImage(green, "Ball", "GolfBall", kHole, {34, 34}).GetNode();
+    Animator& shots = ball.Add<Animator>();
+    shots.Add(Clip("Rest", 1).Fade(0, 0));
+    for (int number = 1; number <= kShots; ++number) {
+        shots.Add(ShotClip(number, game));
+    }
+    game.ball = shots;
+}
+
 void BuildScene(Node& scene) {
     auto& game = AddGameManager<FairwayRally_QvGM_NewG>(scene);
     BuildSlotScene(scene, game, {.reels = {.grid = FiveByThree(), .plainSymbols = 8}, .lines = FairwayLines()});
@@ -87,9 +170,11 @@ void BuildScene(Node& scene) {
     Node& green = Hidden(AddImage(scene, "Green", "GreenBackdrop", {}, {1366, 768}).GetNode());
     SetSorting(green, SortingLayer::Default, kFeatureOrder);
     AddImage(green, "Flag", "HoleFlag", {0, 60}, {260, 260});
-    look::AddLabel(green, "HoleInOne", Tr("fairway.hole"), {0, 250}, {700, 90}, look::kTitle.Sized(64));
+    game.holeTitle = Hidden(
+        look::AddLabel(green, "HoleInOne", Tr("fairway.hole"), {0, 250}, {700, 90}, look::kTitle.Sized(64)).GetNode());
     game.prizeText = AddText(green, "Prize", "0", {0, -160}, {600, 110}, look::kGoldValue.Sized(90));
     game.green = green;
+    AddSwing(green, game);
     Node& trophy = Hidden(AddImage(scene, "Trophy", "Trophy", {kSideColumnX, 150}, {150, 150}).GetNode());
     game.trophyText = AddText(trophy, "Prize", "", {0, -90}, {170, 40}, look::kGoldValue.Sized(28));
     game.trophy = trophy;

@@ -7,9 +7,12 @@ namespace {
 
 using enum Fairway_Sound;
 
-constexpr float kPickTime = 10;  // then the count-down picks
+// The count-down to a pick of its own, which shows only in automatic play; the bell rings with four seconds left.
+constexpr float kPickTime = 30;
+constexpr float kAutoPickTime = 15;
+constexpr float kBellLeft = 4;
 constexpr float kAfterPick = 1;
-constexpr float kSwing = 2.5f;
+constexpr float kSwingGrace = 1;  // past the shot's clip, should it not report
 constexpr float kPrizeCount = 2;
 constexpr float kPrizeHold = 5;
 constexpr float kClosing = 2;
@@ -87,19 +90,21 @@ Routine FairwayRally_QvGM_NewG::SmallGame() {
     GameAudio().PlaySong(Fairway_Song::BG_Sub_test);
     const double prize = Round().SubGameBonus;
     for (const Ref<PickBoard>& board : clubs) {
-        board->Open();
-        co_await board->Pick(kPickTime);
-        GameAudio().PlaySound(閃亮光芒);
-        board->Reveal(board->picked, {}, {});
-        co_await Seconds(kAfterPick);
-        board->Close();
+        co_await PickClub(*board);
     }
+    // One of the nine shots, which reports when the ball drops; the crowd cheers.
     green->SetActive(true);
     prizeText->SetText(ScoreText(0));
-    GameAudio().PlaySound(揮桿);
-    co_await Seconds(kSwing);
-    GameAudio().PlaySound(進洞);
-    GameAudio().PlaySound(拍手歡呼);
+    golfer->Play("Swing");
+    ball->Play(fmt::format("Shot{}", Random::Range(1, kShots + 1)));
+    holeTitle->SetActive(false);
+    swing.Begin({[this] {
+        holeTitle->SetActive(true);
+        GameAudio().PlaySound(拍手歡呼);
+        GameAudio().PlaySound(口哨歡呼);
+    }});
+    co_await swing.Finish(ball->ClipLength() + kSwingGrace);
+    co_await Seconds(kAfterPick);
     const double start = Time::UnscaledNow();
     co_await EachTick([&, start] {
         const double share = std::min((Time::UnscaledNow() - start) / kPrizeCount, 1.0);
@@ -110,11 +115,27 @@ Routine FairwayRally_QvGM_NewG::SmallGame() {
     MainUser().SetArtWinCredit(prize + SeverTotalWin);
     trophyText->SetText(ScoreText(prize));
     trophy->SetActive(true);
-    GameAudio().PlaySound(口哨歡呼);
     co_await Seconds(kPrizeHold);
     green->SetActive(false);
     co_await Seconds(kClosing);
     CheckBGM();
+}
+
+Routine FairwayRally_QvGM_NewG::PickClub(PickBoard& board) {
+    const bool automatic = UserInterfaceInfo().CheckAuto();
+    const float seconds = automatic ? kAutoPickTime : kPickTime;
+    board.Open();
+    RoutineHandle bell = StartRoutine([](float wait) -> Routine {
+        co_await Seconds(wait);
+        GameAudio().PlaySound(布鼓鐘);
+    }(seconds - kBellLeft));
+    co_await board.Pick(seconds, automatic);
+    bell.Stop();
+    GameAudio().PlaySound(閃亮光芒);
+    board.Reveal(board.picked, {}, {});
+    co_await Seconds(kAfterPick);
+    GameAudio().StopSound(布鼓鐘);
+    board.Close();
 }
 
 void FairwayRally_QvGM_NewG::CelebratAnim_Start(int type, float seconds, double win) {

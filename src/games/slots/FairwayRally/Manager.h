@@ -3,6 +3,7 @@
 #pragma once
 
 #include "games/slots/FairwayRally/Rules.h"
+#include "slot/kit/ClipSteps.h"
 #include "slot/kit/PickBoard.h"
 #include "slot/kit/SlotGame.h"
 
@@ -13,13 +14,18 @@ GH_ENUM(Fairway_Sound, None, gundong, jinqiu, 擊球聲_開始, 卷軸停止, �
 GH_ENUM(Fairway_Song, BG_test, BG_Sub_test);
 
 inline constexpr int kClubStages = 3;  // a wood, an iron, a putter
+inline constexpr int kShots = 9;       // the ways a swing can reach the hole
 
 class FairwayRally_QvGM_NewG : public SlotGame {
 public:
     FairwayRally_QvGM_NewG();
 
     std::array<Ref<PickBoard>, kClubStages> clubs;
-    Ref<Node> green;  // the swing and the prize
+    Ref<Node> green;      // the swing and the prize
+    Ref<Node> holeTitle;  // once the ball has dropped
+    Ref<Animator> golfer;
+    Ref<Animator> ball;  // its clips "Shot1" to "Shot9" end in the hole
+    ClipSteps swing;     // the shot's clip reports the ball holed
     Ref<Text> prizeText;
     Ref<Node> trophy;  // the last prize, on the main screen
     Ref<Text> trophyText;
@@ -36,6 +42,7 @@ private:
     // The game end goes out before the small game, which then ends the round.
     std::optional<bool> GameEndAfterScore() const override { return std::nullopt; }
     Routine SmallGame();
+    Routine PickClub(PickBoard& board);
     void CelebratAnim_Start(int type, float seconds, double win) override;
     void 關閉中獎動畫() override;
 
