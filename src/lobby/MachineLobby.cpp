@@ -7,6 +7,7 @@
 #include "engine/draw/Screen.h"
 #include "lobby/LinkWatch.h"
 #include "lobby/MainPlaneManager.h"
+#include "lobby/help/Instruction.h"
 #include "net/SocketController.h"
 #include "resources/LoadingPanel.h"
 
@@ -18,9 +19,24 @@ void AddGameTitle(Node& scene, GameKind kind) {
     if (title) AddImage(scene, "GameTitle", title, {0, -332}, {500, 84}).preserveAspect = true;
 }
 
+// A line in the corner, while the game's link is up: signed in, and as whom.
+class SignInState : public Component {
+public:
+    explicit SignInState(Text& text) : text_(text) {}
+
+    void OnFrame() override {
+        text_->GetNode().SetActive(SocketController::GameConnected());
+        text_->SetText(MainUser().LoginStatus ? "Login Seccess" + MainUser().Nickname : std::string());
+    }
+
+private:
+    Ref<Text> text_;
+};
+
 void AddSignInState(Node& scene) {
-    const std::string state = MainUser().LoginStatus ? "Login Seccess" + MainUser().Nickname : "";
-    AddText(scene, "SignInState", state, {-453, 290}, {400, 24}, look::kNote.Aligned(Align::Left)).style.tags = false;
+    Text& text = AddText(scene, "SignInState", "", {-453, 290}, {400, 24}, look::kNote.Aligned(Align::Left));
+    text.style.tags = false;
+    scene.Add<SignInState>(text);
 }
 
 }  // namespace
@@ -123,7 +139,7 @@ void MachineLobby::ExitGameServer() {
 
 void MachineLobby::ReturnToHall() {
     listening_.reset();
-    Sys().ToolB(false);
+    if (!rules_.plain) Sys().ToolB(false);
     Sys().SwitchLoadTip(false);
     Players().ReseatCustomData();
     Scenes::Load(kHallScene);
@@ -134,7 +150,10 @@ void MachineLobby::WatchLink() {
     const bool linkDown = !SocketController::GameConnected();
     if (rules_.plain) {
         if (!linkDown) return;
+        MainUser().InGameServer = Place::Hall;
+        if (rules_.hidesToolsOnLinkLoss) Sys().ToolB(false);
         LogWarning("disconnected");
+        Instruction::InfomationClose();
         return ReturnToHall();
     }
     if (linkDown && !IsDevelopMode && IsLinkLossNews()) {

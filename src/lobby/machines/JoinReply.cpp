@@ -210,8 +210,19 @@ void ReadOwnLobbyJoin(GameKind kind, const GameData& reply) {
         CopyJackpotShows(*reply.gameInfo);
         ClearFreeGame();
     }
-    LogInfo("打印資訊 MINRATE:{}, MAXRATE:{}, 最小押線:{}, 最大押線:{}", Room().MinRateLimit, Room().MaxRateLimit,
-            Room().LineMinLimit(), Room().LineMaxLimit);
+    const RoomGlobal& set = Room();
+    if (kind == PorpoiseLagoon) {
+        LogInfo("打印資訊 BetUnit:{}", *room.BetUnit);
+        LogInfo("打印資訊 MINRATE:{}, MAXRATE:{}, 最小押線:{}, 最大押線:{}", set.MinRateLimit, set.MaxRateLimit,
+                set.LineMinLimit(), set.LineMaxLimit);
+    } else if (kind == VastAzure) {
+        LogInfo("打印資訊LINEMIN:{},LINEMAX:{}", set.LineMinLimit(), set.LineMaxLimit);
+        LogInfo("打印資訊MINRATE:{},MAXRATE:{}", set.MinRateLimit, set.MaxRateLimit);
+    } else {
+        LogInfo("打印資訊BetUnit:{}, LevelUnit:{}", *room.BetUnit, *room.LevelUnit);
+        LogInfo("打印資訊MINRATE:{}, MAXRATE:{}, LineMaxLimit:{}", set.MinRateLimit, set.MaxRateLimit,
+                set.LineMaxLimit);
+    }
     MainUser().RoomIndex = room.RoomIndex;
 }
 

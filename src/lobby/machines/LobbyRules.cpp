@@ -26,8 +26,11 @@ std::optional<LobbyRules> OwnLobbyRules(GameKind kind) {
     LobbyRules rules = {.readJoin = ReadOwnLobbyJoin, .plain = true};
     switch (kind) {
         case GameKind::QuiverCub: rules.showsSignInState = true; [[fallthrough]];
-        case GameKind::PorpoiseLagoon:
-        case GameKind::SunnyPoult: rules.history = Quiet(HistoryLayoutOf(kind)); break;
+        case GameKind::PorpoiseLagoon: rules.history = Quiet(HistoryLayoutOf(kind)); break;
+        case GameKind::SunnyPoult:
+            rules.history = Quiet(HistoryLayoutOf(kind));
+            rules.hidesToolsOnLinkLoss = true;
+            break;
         case GameKind::FairwayRally: rules.showsSignInState = true; break;
         case GameKind::VastAzure: break;
         default: return std::nullopt;

@@ -15,6 +15,7 @@ struct LobbyRules {
     // It has no tips and no loading panel, and goes to the hall when, and only when, the game link is down.
     bool plain = false;
     bool showsSignInState = false;
+    bool hidesToolsOnLinkLoss = false;  // a plain lobby that also puts the tool plane away when its link goes down
 };
 
 LobbyRules SlotLobbyRules(GameKind kind);
