@@ -130,10 +130,9 @@ Routine Sirocco_QvGM::BeforeSpin() {
     }
     Flags().準備完成 = true;
     co_await Until([this] { return !AutoDelay; });
-    // A due respin carries a counted auto run on, even when its count is spent.
-    const bool autoRespin = UserInterfaceInfo().CheckAutoType() == kAutoCounted && UserInterfaceInfo().AutoTime <= 0 &&
-                            SiroccoGM_ReSpinInfo.ReSpinLeft > 0 && CheckBetCredit();
-    startsByItself_ = std::exchange(NextGame, false) || autoRespin;
+    // A due respin carries a counted auto run on, even when its count is spent and the panel has let it go.
+    countedAutoRun_ = countedAutoRun_ && SiroccoGM_ReSpinInfo.ReSpinLeft > 0;
+    startsByItself_ = std::exchange(NextGame, false) || (countedAutoRun_ && CheckBetCredit());
     LocalUpdate();
 }
 
@@ -181,6 +180,9 @@ void Sirocco_QvGM::StartRound() {
 }
 
 void Sirocco_QvGM::RollStart() {
+    if (SiroccoGM_ReSpinInfo.ReSpinLeft < 1) {
+        countedAutoRun_ = UserInterfaceInfo().CheckAutoType() == kAutoCounted;
+    }
     SlotGame::RollStart();
     if (!freeRunning_ && Round().LeftRollActor > 0) {
         MainPlaneManager::Instance()->IndepLockExit(true);

@@ -106,6 +106,7 @@ private:
 
     bool freeRunning_ = false;
     bool startsByItself_ = false;
+    bool countedAutoRun_ = false;  // the spin that brought the due respins was played in a counted auto run
     bool quickPending_ = false;
     bool stopping_ = false;   // the stop sequence has begun
     bool couldBeEnd_ = true;  // a free spin's lamps have been collected

@@ -48,6 +48,23 @@ TEST_F(SiroccoRound, ALampWildWalksLeftWithARespinAtEveryReel) {
     EXPECT_NE(Sight::FindTappable("ExitButton"), nullptr);
 }
 
+// A counted auto run whose count is spent goes on through the respins a lamp wild brings, and stops after them. The
+// panel shows auto play off as soon as the count is spent.
+TEST_F(SiroccoRound, RespinsCarryASpentAutoRunOn) {
+    UserInterfaceInfo().AutoStart_Times(1);
+    Deal("lamp-respin");
+    Slot().點擊命令();
+    // Waiting only: the driver's own play would stop auto play.
+    WaitUntil("a respin rolling", [] { return Round().LeftRollActor == 1 && Slot()._S->Is<Slot_State_RollRun>(); });
+    WaitUntil("the next respin",
+              [] { return Slot()._S->Is<Slot_State_RollRun>() && Slot().SiroccoGM_ReSpinInfo.ReSpinLeft < 3; });
+    WaitUntil("rest", [this] { return Rounds() == 4 && Slot().IsAtRest(); }, 120);
+    EXPECT_FALSE(UserInterfaceInfo().CheckAuto());
+    EXPECT_EQ(Rounds(), 4);
+    EXPECT_NEAR(Staked(), MainUser().TotalBet, 1e-6) << "the respins cost nothing";
+    ExpectCreditSettled();
+}
+
 // The price is the total bet times the room's multiple, on the button and taken once; the bought game starts with
 // three lamps and runs until they are spent and no sprite gives a respin.
 TEST_F(SiroccoRound, ABoughtFreeGameCostsThePriceShownAndRunsOnItsLamps) {
