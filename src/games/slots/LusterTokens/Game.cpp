@@ -61,8 +61,7 @@ void BuildScene(Node& scene) {
     tiers.push_back({"MiniScore", Tr("ltu.mini"), Green, tier(0)});
     AddJackpotBar(stage, {0, 282}, Axis::Horizontal, tiers, {170, 48});
 
-    Node& panel = Hidden(look::AddPanel(scene, "ChipGamePanel", {kSideColumnX, -120}, {164, 120}).GetNode());
-    PlaceByOrientation(panel, {{kSideColumnX, -120}}, {{0, 560}});
+    Node& panel = Hidden(look::AddPanel(scene, "ChipGamePanel", {-kSideColumnX, -120}, {164, 120}).GetNode());
     look::AddLabel(panel, "ChipSpinsCaption", Tr("ltu.chip_spins"), {0, 28}, {150, 30}, look::kLabel);
     game.chipSpinsText = AddText(panel, "ChipSpins", "", {0, -14}, {150, 54}, look::kGoldValue.Sized(48));
     game.chipPanel = panel;

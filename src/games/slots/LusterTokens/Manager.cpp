@@ -1,8 +1,10 @@
 #include "games/slots/LusterTokens/Manager.h"
 
+#include "engine/draw/Screen.h"
 #include "games/slots/LusterTokens/Sounds.h"
 #include "lobby/MainPlaneManager.h"
 #include "slot/SlotStates.h"
+#include "slot/kit/SlotScene.h"
 
 namespace gh::luster_tokens {
 namespace {
@@ -59,6 +61,11 @@ void LusterTokens_QvGM::OnFrame() {
     tiers = ChipTiers::At(MainUser().TotalBet, Round().JPGameInfo);
     chipPanel->SetActive(MiniGameTime);
     chipSpinsText->SetText(std::to_string(chipSpins));
+    // The chip game's spins stand on the side away from the bet panel.
+    if (MiniGameTime && !Screen::IsPortrait()) {
+        const bool panelOnLeft = UserInterfaceInfo().BetUIOientation == BetUIKind::Left;
+        chipPanel->position.x = panelOnLeft ? kSideColumnX : -kSideColumnX;
+    }
 }
 
 // --- Taking up a feature that was left ---
