@@ -37,11 +37,26 @@ void IndepLineGame::OnStart() {
     CorsairLineGame::OnStart();
 }
 
-// The player's next tap on the spin button sends it.
+// The player's next tap on the spin button sends it, unless it goes out by itself.
 void IndepLineGame::Buy() {
     ArmPurchase(buyFreeSpin->Price());
     Round().IndepGameMode = 1;
     HoldTheSeat(true);
+    if (buySpinAfter) {
+        StartRoutine(SendPurchase(*buySpinAfter));
+    }
+}
+
+// A purchase that no longer stands, because the bet was changed or the credit fell short, is dropped.
+Routine IndepLineGame::SendPurchase(float after) {
+    co_await Seconds(after);
+    co_await Until([this] { return IsIdle() || !IsBuySpin(); });
+    if (PurchaseStands()) {
+        點擊命令();
+    } else if (IsBuySpin()) {
+        ArmPurchase(0);
+        buyFreeSpin->onCancel.Raise();
+    }
 }
 
 // While it is held the player can neither leave nor change the bet, and needs no credit.

@@ -26,6 +26,11 @@ public:
     std::optional<Tap> NextFeatureTap() const override;
 
 protected:
+    // --- Set in the game's constructor ---
+    // A purchase goes out by itself so long after it was confirmed, once the game is idle; without it, by the spin
+    // button.
+    std::optional<float> buySpinAfter;
+
     static bool IsBought() { return Round().IndepGameMode == 1; }
     // Of the round in the store.
     static bool IsFeatureRound() { return IsBought() || CheckFreeGame(); }
@@ -45,6 +50,7 @@ protected:
 
 private:
     void Buy();
+    Routine SendPurchase(float after);
     void BeginFeature(double featureWin, double winSoFar);
     void HoldTheSeat(bool held);
     void ChangeQuickImg();

@@ -1,0 +1,268 @@
+// NewSkyhall: cars and dashboards on six reels under a city sky. Its wilds multiply the whole win wherever they stand,
+// and an eight-round game can be bought, which plays by itself and turns cells into wilds as the reels land.
+#include "engine/motion/Tween.h"
+#include "games/history/GameHistory.h"
+#include "games/slots/NewSkyhall/History.h"
+#include "games/slots/NewSkyhall/Rules.h"
+#include "games/slots/corsair_line/IndepLineGame.h"
+#include "rooms/DecoderSteps.h"
+#include "rooms/GameDescriptor.h"
+#include "slot/kit/HelpPages.h"
+#include "slot/kit/SlotScene.h"
+
+namespace gh {
+namespace new_skyhall {
+
+GH_ENUM(NewSkyhall_Song, NSE_FreeGameBGM, NSE_NightGameBGM, NSE_IdleBGM, NSE_megawin);
+GH_ENUM(NewSkyhall_Sound, NSE_BuyFree, NSE_wildchange, NSE_reelstop, NSE_reelstart, NSE_symbol_normal,
+        NSE_symbol_scatter, NSE_symbol_wild, NSE_Indep_op, NSE_Normal_op, NSE_Voice_Welcome);
+
+using enum NewSkyhall_Sound;
+
+constexpr float kIdleSongAfter = 10;  // without a spin
+constexpr float kWelcomeAfter = 3.2f;
+// From the confirmation to the purchase's spin; the opening of the bought game shows meanwhile.
+constexpr float kPurchaseAfter = 2.4f;
+constexpr float kWildChange = 0.5f;
+constexpr float kStopGap = 0.15f;
+constexpr float kBoughtStopGap = 0.4f;
+constexpr int kBackdrops = 3;
+constexpr int kBackdropChangeOneIn = 21;
+
+// The city behind the reels: one of three skies, which now and then gives way to the next.
+class Skyline : public Component {
+public:
+    static Skyline& AddTo(Node& scene) {
+        Node& node = AddNode(scene, "Skyline");
+        node.SetSiblingIndex(scene.Child("Backdrop").SiblingIndex() + 1);
+        Skyline& skyline = node.Add<Skyline>();
+        skyline.front_ = AddBackdrop(node, "Sky", "Backdrop");
+        skyline.shown_ = Random::Range(0, kBackdrops);
+        skyline.front_->SetSprite(SkyOf(skyline.shown_));
+        return skyline;
+    }
+
+    void MaybeChange() {
+        if (Random::Range(0, kBackdropChangeOneIn) != 0) {
+            return;
+        }
+        shown_ = (shown_ + 1) % kBackdrops;
+        Image& next = AddBackdrop(GetNode(), "Sky", SkyOf(shown_));
+        next.GetNode().alpha = 0;
+        Tweens::Fade(next.GetNode(), 1, 1.2).OnComplete([fading = front_] { fading->GetNode().Destroy(); });
+        front_ = next;
+    }
+
+private:
+    static std::string SkyOf(int index) { return index == 0 ? "Backdrop" : fmt::format("Backdrop{}", index); }
+
+    Ref<Image> front_;
+    int shown_ = 0;
+};
+
+class NewSkyhall_QvGM : public IndepLineGame {
+public:
+    NewSkyhall_QvGM() {
+        cues = {.normalSong = NewSkyhall_Song::NSE_NightGameBGM,
+                .freeSong = NewSkyhall_Song::NSE_FreeGameBGM,
+                .reelStart = NSE_reelstart,
+                .reelStop = NSE_reelstop,
+                .win = NSE_symbol_normal,
+                .wildWin = NSE_symbol_wild,
+                .scatterWin = NSE_symbol_scatter};
+        megaWinSong = NewSkyhall_Song::NSE_megawin;
+        rhythm = {.gap = kStopGap, .turboWait = 0.03f};
+        endDelay = 1.6f;
+        buySpinAfter = kPurchaseAfter;
+    }
+
+    void BuildScene(Node& scene) {
+        BuildSlotScene(scene, *this,
+                       {.reels = {.grid = kGrid, .size = {1000, 498}, .plainSymbols = Scatter}, .lines = kLines});
+        skyline_ = Skyline::AddTo(scene);
+        buyFreeSpin = BuyPanel::AddTo(scene, *this, {-kSideColumnX, -60});
+        freeGamePanel->countsPlayed = true;
+        GameHistory::AddTo(scene, {.read = ReadRecord});
+    }
+
+    void OnCreate() override {
+        IndepLineGame::OnCreate();
+        Room().SetLineMinLimit(std::ssize(kLines));
+    }
+
+    void OnStart() override {
+        buyFreeSpin->onOpen.Subscribe(*this, [] { GameAudio().PlaySound(NSE_BuyFree); });
+        buyFreeSpin->onConfirm.Subscribe(*this, [this] { StartRoutine(OpenBoughtGame()); });
+        IndepLineGame::OnStart();
+        GameAudio().PlaySong(NewSkyhall_Song::NSE_IdleBGM);
+        if (!IsBought()) {
+            GameAudio().PlaySound(NSE_Normal_op);
+            After(kWelcomeAfter, [] { GameAudio().PlaySound(NSE_Voice_Welcome); });
+        }
+    }
+
+    // After a while without a spin the idle song comes back.
+    void OnFrame() override {
+        IndepLineGame::OnFrame();
+        idleFor_ =
+            IsIdle() && !GameAudio().IsSpecialSongPlaying(NewSkyhall_Song::NSE_IdleBGM) ? idleFor_ + Time::Delta() : 0;
+        if (idleFor_ >= kIdleSongAfter) {
+            idleFor_ = 0;
+            GameAudio().PlaySong(NewSkyhall_Song::NSE_IdleBGM);
+        }
+    }
+
+    // A round brings the night's song, or the bought game's; either plays on into the other.
+    bool CheckBGM() override {
+        if (GameAudio().IsSpecialSongPlaying(cues.freeSong) || GameAudio().IsSpecialSongPlaying(cues.normalSong)) {
+            return false;
+        }
+        GameAudio().PlaySong(IsBought() ? cues.freeSong : cues.normalSong);
+        return true;
+    }
+
+private:
+    Outcome Evaluate(const Board& board) override {
+        Award award = 對獎規則試算(board, stake);
+        wilds_ = std::move(award.wilds);
+        return std::move(award.outcome);
+    }
+
+    // Only the cells of a bought round that has just been dealt change, each once.
+    void StartRound() override {
+        IndepLineGame::StartRound();
+        changes_ = IsBought() ? Round().LeftWild_X : std::vector<int>();
+    }
+
+    void ReelRoll() override {
+        skyline_->MaybeChange();
+        rhythm.gap = IsBought() ? kBoughtStopGap : kStopGap;
+        IndepLineGame::ReelRoll();
+    }
+
+    // In a bought round a cell that the server turned into a wild lands as it was, and changes half a second later.
+    void PaintCell(CellView& view, int cell) override {
+        const int symbol = reels->mResult.at(cell);
+        const int before = cell < std::ssize(changes_) ? std::exchange(changes_[cell], 0) : 0;
+        if (before <= 0 || before == symbol) {
+            view.Show(symbol);
+            return;
+        }
+        view.Show(before);
+        ++changing_;
+        After(kWildChange, [this, &view, symbol] {
+            GameAudio().PlaySound(NSE_wildchange);
+            view.FlipTo(symbol);
+            --changing_;
+        });
+    }
+
+    bool ReelsAtRest() const override { return IndepLineGame::ReelsAtRest() && changing_ == 0; }
+
+    // The wilds that multiply the win light up with it.
+    void ShowWins() override {
+        for (const Win& win : outcome.wins) {
+            winShow->ShowWin(win);
+        }
+        if (outcome.scatters.isWin) {
+            winShow->ShowCells(outcome.scatters.cells);
+        }
+        if (outcome.Total() > 0) {
+            winShow->ShowCells(wilds_);
+        }
+        winShow->ShowAmount(LocalTotalWin);
+        PlayWinSounds();
+    }
+
+    void PlayWinSounds() override {
+        const bool wild = std::ranges::any_of(outcome.wins, [](const Win& win) { return win.wilds > 0; });
+        if (wild && !GameAudio().IsSoundPlaying(cues.scatterWin)) {
+            PlayOnce(cues.wildWin);
+        }
+        if (!outcome.wins.empty() && !GameAudio().IsSoundPlaying(cues.wildWin)) {
+            GameAudio().PlaySound(cues.win);
+        }
+        if (outcome.scatters.isWin) {
+            GameAudio().PlaySound(cues.scatterWin);
+        }
+    }
+
+    // The confirmation shows the bought game's look before the server answers.
+    Routine OpenBoughtGame() {
+        GameAudio().PlaySound(NSE_Indep_op);
+        GameAudio().PlaySound(NSE_BuyFree);
+        GameAudio().PlaySong(cues.freeSong);
+        LocalUpdate();
+        Routine opening = banner->Show(FreeSpinsWonText(kBoughtRounds), kPurchaseAfter - 0.4f);
+        co_await opening;
+    }
+
+    // The first round has been shown: the rest follow by themselves.
+    Routine OpenFeature() override { co_return; }
+
+    // The end panel with the game's win, before its celebration.
+    Routine CloseFeature() override {
+        co_await Seconds(1.1f);
+        Routine panel = banner->Show(TotalWinText(freeGame.bonusWin), 5.5f);
+        co_await panel;
+    }
+
+    // From the confirmation on, the counter reads the round out of eight.
+    void LocalUpdate() override {
+        if (!IsBought()) {
+            IndepLineGame::LocalUpdate();
+            return;
+        }
+        FreeGameTracker shown = freeGame;
+        shown.bonusTime = true;
+        shown.total = kBoughtRounds;
+        shown.spins = kBoughtRounds - Round().IndepGameThisRound;
+        freeGamePanel->LocalUpdate(shown);
+    }
+
+    // A purchase that lapsed takes the bought game's look with it.
+    void OnIdle() override {
+        IndepLineGame::OnIdle();
+        LocalUpdate();
+    }
+
+    Ref<Skyline> skyline_;
+    Cells wilds_;
+    std::vector<int> changes_;  // what each cell showed before it changed; 0 once it has
+    int changing_ = 0;          // cells that are still to change into wilds
+    float idleFor_ = 0;
+};
+
+void DecodeRound(const GameData& round) {
+    const GameInfo& info = *round.gameInfo;
+    decode::Credit(round);
+    decode::Jackpot(round);
+    decode::RedEnvelope(round);
+    Round().IndepGameMode = info.GameMode;
+    Round().IndepGameThisRound = info.IndepGameThisRound;
+    Round().IndepGameRestRound = info.IndepGameRestRound;
+    if (Round().IndepGameMode == 1) {
+        Round().LeftWild_X = info.LeftWild_X;
+    }
+    decode::Cells(round);
+}
+
+std::vector<HelpPage> Help() {
+    return {PayTablePage(kPays, Tr("slot.help.line_and_scatter_pays")),
+            FeaturesPage({{{Wildx1, Wildx2, Wildx3}, Tr("slot.wild"), Tr("nse.wild")},
+                          {{Scatter}, Tr("slot.scatter"), Tr("nse.scatter")}}),
+            LinesPage(kGrid, kLines), RulesPage(Tr("nse.bought"), {Tr("nse.bought_text", kBoughtRounds)})};
+}
+
+}  // namespace new_skyhall
+
+GameDescriptor DescribeNewSkyhall() {
+    using namespace new_skyhall;
+    return {.kinds = {GameKind::NewSkyhall},
+            .buildScene = [](Node& scene) { AddGameManager<NewSkyhall_QvGM>(scene).BuildScene(scene); },
+            .room = {.decode = DecodeRound},
+            .sounds = SoundsOf<NewSkyhall_Song, NewSkyhall_Sound>(),
+            .help = Help()};
+}
+
+}  // namespace gh

@@ -1,0 +1,61 @@
+#include "games/slots/NewSkyhall/History.h"
+
+#include "base/Numbers.h"
+#include "games/history/SlotRecords.h"
+#include "games/slots/NewSkyhall/Rules.h"
+
+namespace gh::new_skyhall {
+namespace {
+
+enum Field { kCells, kLineWins, kChains, kFactor, kBought };
+
+// The chain's length, from its odds.
+std::string ChainLabel(double odds) {
+    for (int count = 2; count <= kGrid.Reels(); ++count) {
+        if (kPays.Pay(Scatter, count) == odds) {
+            return fmt::format("X{}", count);
+        }
+    }
+    return "";
+}
+
+}  // namespace
+
+HistoryRound ReadRecord(const HistoryRow& row) {
+    const RecordText parts(row.result, ';');
+    int factor = 1;
+    if (parts.Has(kLineWins) || parts.Has(kChains)) {
+        for (const RecordText& entry : parts.Entries(kFactor)) {
+            factor = entry.Int(0);
+        }
+    }
+    const auto withFactor = [factor](HistoryLine line) {
+        if (factor != 1) {
+            line.label = Tr("nse.times", line.label, factor);
+        }
+        return line;
+    };
+
+    HistoryStep spin = BoardStep(parts, kCells, kGrid);
+    for (const RecordText& win : parts.Entries(kLineWins)) {
+        spin.lines.push_back(withFactor(PayLineRow(kGrid, kLines, win.Int(0), win[2], row, win.Number(3))));
+    }
+    for (const RecordText& chain : parts.Entries(kChains)) {
+        HistoryLine line = SymbolCountRow(Scatter, 0, chain[1], chain.Number(2));
+        line.label = ChainLabel(chain.Number(1));
+        spin.lines.push_back(withFactor(std::move(line)));
+    }
+
+    HistoryRound round{.steps = {spin}};
+    const RecordText bought = parts.Cut(kBought, '_');
+    if (bought.Has(0)) {
+        round.note = fmt::format("({}-{})", bought[1], bought[0]);
+        round.free = true;
+        if (bought.Int(0) == 1) {
+            MarkBought(round, row.totalBet);
+        }
+    }
+    return round;
+}
+
+}  // namespace gh::new_skyhall

@@ -1,0 +1,43 @@
+#include "games/slots/NewSkyhall/History.h"
+
+#include <gtest/gtest.h>
+
+#include "core/Stores.h"
+
+namespace gh::new_skyhall {
+namespace {
+
+constexpr std::string_view kCells = "1,2,3,4,5,6,7,8,9,10,11,12,13,14,1,2,3,4";
+
+HistoryRound Read(std::string_view rest, double totalBet = 1.2) {
+    return ReadRecord({.totalBet = totalBet, .result = fmt::format("{};{}", kCells, rest), .bet = "0.1"});
+}
+
+TEST(NewSkyhallHistory, EveryRowShowsTheGridsFactorAndAChainItsLength) {
+    const HistoryRound round = Read("1_0_50_15,3_0_5_1.5;0_500_180;3");
+    const std::vector<HistoryLine>& lines = round.steps.at(0).lines;
+    ASSERT_EQ(lines.size(), 3u);
+    EXPECT_EQ(lines[0].label, Tr("nse.times", Tr("history.line", 1), 3));
+    EXPECT_EQ(lines[2].label, Tr("nse.times", "X6", 3));
+    EXPECT_EQ(lines[2].odds, "500");
+    EXPECT_FALSE(lines[2].bet) << "a chain is priced at the total bet";
+
+    EXPECT_EQ(Read("1_0_50_5;;1").steps.at(0).lines.at(0).label, Tr("history.line", 1));
+}
+
+TEST(NewSkyhallHistory, ABoughtGamesFirstRoundIsTotalledAtTheBetItWasBoughtFor) {
+    const int multiple = std::exchange(Room().IndepGameBetMulti, 60);
+    const HistoryRound first = Read("1_0_50_5;;1;1_8", 72);
+    EXPECT_EQ(first.note, "(8-1)");
+    EXPECT_TRUE(first.free);
+    ASSERT_TRUE(first.steps.at(0).total);
+    EXPECT_EQ(first.steps.at(0).total->bet, 72 / 60.0);
+
+    const HistoryRound later = Read("1_0_50_5;;1;4_8", 0);
+    EXPECT_EQ(later.note, "(8-4)");
+    EXPECT_FALSE(later.steps.at(0).total) << "the other rounds are totalled as they were played";
+    Room().IndepGameBetMulti = multiple;
+}
+
+}  // namespace
+}  // namespace gh::new_skyhall

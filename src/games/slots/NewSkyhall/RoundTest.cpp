@@ -1,0 +1,62 @@
+// The bought game as the player meets it: it goes out by itself, plays its eight rounds, can be bought again by itself,
+// and is taken up again after the client was lost.
+#include "lobby/MainPlaneManager.h"
+#include "tests/support/ClientTest.h"
+
+namespace gh {
+namespace {
+
+constexpr double kGameTimeout = 120;
+
+class NewSkyhallRound : public ClientTest {
+protected:
+    void SetUp() override {
+        SignIn();
+        Enter("NewSkyhall");
+    }
+    void TearDown() override {
+        UserInterfaceInfo().IsBuyIndepGame = false;
+        ClientTest::TearDown();
+    }
+
+    void Buy() {
+        Tap("BuyButton");
+        Tap("BuyConfirm");
+    }
+    static bool ExitIsLocked() { return MainPlaneManager::Instance()->ExitButton.IsLock; }
+    static bool AtRound(int round) { return Round().IndepGameMode == 1 && Round().IndepGameThisRound == round; }
+};
+
+TEST_F(NewSkyhallRound, AConfirmedPurchaseGoesOutByItselfAndAutoBuyBuysTheNextWhenItEnds) {
+    UserInterfaceInfo().IsBuyIndepGame = true;
+    const double before = Server().account().balance;
+    Buy();
+    WaitUntil("the first round", [] { return AtRound(1); });
+    EXPECT_TRUE(ExitIsLocked());
+    WaitUntil("the last round", [] { return AtRound(8); }, kGameTimeout);
+    const double afterOne = Server().account().balance;
+    WaitUntil("the next game's first round", [] { return AtRound(1); }, kGameTimeout);
+    EXPECT_LT(Server().account().balance, afterOne) << "bought again";
+
+    UserInterfaceInfo().IsBuyIndepGame = false;
+    WaitUntil("its last round", [] { return AtRound(8); }, kGameTimeout);
+    WaitUntil("the normal game", [] { return Round().IndepGameMode == 0 && !ExitIsLocked(); }, kGameTimeout);
+    EXPECT_NE(Server().account().balance, before);
+    ExpectCreditSettled();
+}
+
+TEST_F(NewSkyhallRound, AGameLeftAtItsThirdRoundIsPlayedOutOnReturn) {
+    Buy();
+    WaitUntil("the third round", [] { return AtRound(3); }, kGameTimeout);
+    KillClient();
+    SignIn();
+    TakeSeat("NewSkyhall");
+    Wait(1);
+    EXPECT_TRUE(ExitIsLocked());
+    WaitUntil("the last round", [] { return AtRound(8); }, kGameTimeout);
+    WaitUntil("the normal game", [] { return Round().IndepGameMode == 0 && !ExitIsLocked(); }, kGameTimeout);
+    ExpectCreditSettled();
+}
+
+}  // namespace
+}  // namespace gh
