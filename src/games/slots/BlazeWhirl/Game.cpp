@@ -13,6 +13,9 @@ namespace {
 using namespace classic;
 
 constexpr int kFeatureModeFirst = kOneFeature;
+// The Feature fire's clip: the re-spin starts 2 s in, and its steps follow.
+constexpr double kFeatureFire = 4;
+constexpr std::array kFeatureSteps{2.1, 2.2, 3.2, 3.8};
 
 // The first grid comes as WildMultiplier when a Feature re-spin follows; SlotIcon is then the grid after it.
 void DecodeRound(const GameData& round) {
@@ -189,6 +192,68 @@ AwardTable GridBoardTable() {
     return table;
 }
 
+// The opening's clip, which raises its three steps, and the free game's art round the reels.
+void AddFreeGameArt(Node& scene, Node& stage, BlazeWhirl_QvGM& game) {
+    constexpr std::array kOpeningSteps{1.2, 2.7, 3.7};
+    constexpr double kOpening = 3.9;
+    const Vec2 window = kWindow;
+    const Vec2 centre = game.reels->CellPosition(kCentre);
+
+    Node& control = AddImage(stage, "SpinControl", "FireRing", centre, game.reels->CellSize() * 2.2f).GetNode();
+    Clip opening = Clip("Z", kOpening)
+                       .Call(0, [] { GameAudio().PlaySound(BlazeWhirl_Sound::BZ_GetBlazeWhirlGrow); })
+                       .During(0, kOpeningSteps[0])
+                       .Show()
+                       .Zoom(0.5f, 1.4f)
+                       .Spin(1.5f)
+                       .FadeIn();
+    for (int step = 1; step <= 3; ++step) {
+        opening.Call(kOpeningSteps[step - 1], [&game, step] { game.opening.Reach(step); });
+    }
+    game.spinControl = control.Add<Animator>().Add(Clip("Idel", 1).Looping().Fade(0, 0)).Add(opening);
+    game.spinControl->Then("Z", "Idel");
+    SetSorting(control, SortingLayer::Default, kFeatureOrder);
+
+    Node& embers = Hidden(AddImage(scene, "FreeEmbers", "Embers", {0, -200}, {1366, 368}).GetNode());
+    embers.Add<Animator>(Clip("Rise", 2.4).Looping().Bob({0, 14}).Blink(1, 0.7f));
+    game.freeEmbers = embers;
+    for (int side = 0; side < 2; ++side) {
+        const float x = (side == 0 ? -1 : 1) * (window.x / 2 + 40);
+        Node& wing = Hidden(
+            AddImage(stage, side == 0 ? "WingLeft" : "WingRight", "FireWing", {x, 0}, {120, window.y}).GetNode());
+        wing.scale.x = side == 0 ? 1 : -1;
+        wing.Add<Animator>(Clip("Flare", 0.6).Looping().Squash(0.05f));
+        game.openingWings[side] = wing;
+    }
+    Node& banner = Hidden(AddImage(stage, "FreeBanner", "FreeBanner", {0, window.y / 2 + 34}, {360, 70}).GetNode());
+    banner.Add<Animator>(Clip("Glow", 1.2).Looping().Pulse(0.04f));
+    game.freeBanner = banner;
+    Node& frame = AddImage(stage, "FreeFrame", "FreeFrame", {}, window + Vec2(44, 44)).GetNode();
+    game.freeFrame = frame.Add<Animator>()
+                         .Add(Clip("Off", 1).Fade(0, 0))
+                         .Add(Clip("Y", 0.6).Zoom(1.15f, 1).FadeIn())
+                         .Add(Clip("On", 1.6).Looping().Blink(1, 0.8f))
+                         .Add(Clip("X", 0.8).FadeOut());
+    game.freeFrame->Then("Y", "On");
+    game.freeFrame->Then("X", "Off");
+    Node& title = Hidden(AddImage(stage, "OpeningTitle", "FreeBanner", centre, {560, 110}).GetNode());
+    title.Add<Animator>(Clip("Pop", 0.5).Pop());
+    game.openingTitle = title;
+    Node& win = AddImage(stage, "RoundWin", "RoundWinPill", {0, -window.y / 2 - 8}, {240, 50}).GetNode();
+    game.roundWinText = AddText(win, "Amount", "", {}, {210, 40}, look::kGoldValue.Sized(30));
+    game.roundWin = win.Add<Animator>()
+                        .Add(Clip("Rest", 1).Fade(0, 0))
+                        .Add(Clip("S", 0.4).Pop())
+                        .Add(Clip("Shown", 1).Looping())
+                        .Add(Clip("H", 0.3).Shrink());
+    game.roundWin->Then("S", "Shown");
+    game.roundWin->Then("H", "Rest");
+    for (Node* art :
+         {&*game.freeBanner, &frame, &*game.openingTitle, &win, &*game.openingWings[0], &*game.openingWings[1]}) {
+        SetSorting(*art, SortingLayer::Default, kFeatureOrder);
+    }
+}
+
 void BuildScene(Node& scene) {
     constexpr Vec2 kBoardSize{kBoardWidth, 452};
     constexpr float kBoardY = -26;
@@ -233,11 +298,24 @@ void BuildScene(Node& scene) {
     game.centreArt->Add<Animator>(Clip("Grow", 0.5).Pop());
     game.burst = Hidden(AddImage(stage, "Burst", "Burst", centre, cell * 3.4f).GetNode());
     game.burst->Add<Animator>(Clip("Blast", 1.5).Zoom(0.3f, 1.4f).FadeOut());
+    // The fire's steps: it has burnt, the cells turn again, they stop, it is over. The second Feature cell burns
+    // along, without steps of its own.
+    const auto fire = [&](const char* name, bool steps) {
+        Clip clip = Clip(name, kFeatureFire).Show().Pulse(0.08f, 9).During(kFeatureFire - 0.4, kFeatureFire).FadeOut();
+        if (steps) {
+            for (int step = 1; step <= 4; ++step) {
+                clip.Call(kFeatureSteps[step - 1], [&game, step] { game.feature.Reach(step); });
+            }
+        }
+        return clip;
+    };
     for (int each = 0; each < kCellCount; ++each) {
         const Vec2 at = game.reels->CellPosition(each);
-        Node& flame = Hidden(AddImage(stage, fmt::format("Flame{}", each), "FeatureFlame", at, cell).GetNode());
-        flame.Add<Animator>(Clip("Burn", 0.4).Looping().Pulse(0.08f));
-        game.flames[each] = flame;
+        Node& flame = AddImage(stage, fmt::format("Flame{}", each), "FeatureFlame", at, cell).GetNode();
+        game.flames[each] =
+            flame.Add<Animator>().Add(Clip("Idle", 1).Fade(0, 0)).Add(fire("0", true)).Add(fire("1", false));
+        game.flames[each]->Then("0", "Idle");
+        game.flames[each]->Then("1", "Idle");
         Node& ray = Hidden(
             AddImage(stage, fmt::format("Ray{}", each), "WildRay", at + Vec2(0, cell.y), {cell.x * 0.7f, cell.y * 3})
                 .GetNode());
@@ -250,11 +328,12 @@ void BuildScene(Node& scene) {
     pop.Add<Animator>(Clip("Pop", 0.5).Pop());
     game.oddsPop = pop;
 
+    AddFreeGameArt(scene, stage, game);
     for (Node* overlay : {&*game.centreGlow, &*game.centreArt, &*game.burst, &*game.oddsPop}) {
         SetSorting(*overlay, SortingLayer::Default, kFeatureOrder);
     }
     for (int each = 0; each < kCellCount; ++each) {
-        SetSorting(*game.flames[each], SortingLayer::Default, kFeatureOrder);
+        SetSorting(game.flames[each]->GetNode(), SortingLayer::Default, kFeatureOrder);
         SetSorting(*game.rays[each], SortingLayer::Default, kFeatureOrder);
     }
     GameHistory::AddTo(scene, {.read = ReadRecord});

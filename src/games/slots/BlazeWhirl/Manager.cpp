@@ -1,5 +1,6 @@
 #include "games/slots/BlazeWhirl/Manager.h"
 
+#include "core/notices/Marquees.h"
 #include "lobby/MainPlaneManager.h"
 #include "slot/SlotStates.h"
 #include "slot/kit/SlotScene.h"
@@ -33,6 +34,7 @@ constexpr float kTriggerRoundTime = 15;
 constexpr float kFreeRoundTime = 3;
 constexpr float kFeatureTime = 9;
 constexpr float kScoreTime = 0.7f;
+constexpr float kClipGrace = 1;  // past a clip's length, should its events not come
 
 constexpr std::array kRowOfSymbol{-1, 9, 8, 7, 6, 5, 4, 3, 1, 0};  // by symbol; a line of cherries is row 9
 constexpr int kShortCherryRow = 10;
@@ -165,12 +167,61 @@ bool BlazeWhirl_QvGM::CheckBGM() {
     return true;
 }
 
+// The whole of the free game's art at once: on resume, and off at its end.
 void BlazeWhirl_QvGM::ShowFreeArt(bool on) {
     freeArtShown_ = on;
     wheelPanel->SetActive(on);
     gridBoard->GetNode().SetActive(!on);
     freeGamePanel->scenery->SetActive(on);
     freeGamePanel->scenery->alpha = 1;
+    freeEmbers->SetActive(on);
+    freeBanner->SetActive(on);
+    freeFrame->Play(on ? "On" : "X");
+    for (const Ref<Node>& wing : openingWings) {
+        wing->SetActive(false);
+    }
+    openingTitle->SetActive(false);
+    if (!on) {
+        burst->SetActive(false);
+        roundWin->Play("Rest");
+    }
+}
+
+// --- The opening, step by step as its clip raises them ---
+
+void BlazeWhirl_QvGM::Step02() {
+    roundWheel->GetNode().SetActive(true);
+    freeGamePanel->scenery->SetActive(true);
+    freeGamePanel->scenery->alpha = 1;
+    freeEmbers->SetActive(true);
+    burst->SetActive(true);
+    GameAudio().PlaySound(BZ_FreeGameBoom);
+    gridBoard->GetNode().SetActive(false);
+    blazeWhirlPoz_ = false;
+    centreGlow->SetActive(false);
+}
+
+void BlazeWhirl_QvGM::Step03() {
+    centreArt->SetActive(false);
+    burst->SetActive(false);
+    openingTitle->SetActive(true);
+    freeArtShown_ = true;
+    PlaceMarquees(GameKind::BlazeWhirl);
+    CheckBGM();
+    winShow->Clear();
+    lineBoard->Clear();
+    for (const Ref<Node>& wing : openingWings) {
+        wing->SetActive(true);
+    }
+    freeFrame->Play("Y");
+    wheelPanel->SetActive(true);
+    ShowWheel(false);
+    LocalUpdate();
+}
+
+void BlazeWhirl_QvGM::Step04() {
+    openingTitle->SetActive(false);
+    spinControl->Play("Idel");
 }
 
 void BlazeWhirl_QvGM::ShowWheel(bool fire) {
@@ -206,8 +257,15 @@ Routine BlazeWhirl_QvGM::OpenFreeGame() {
     co_await Seconds(kAutoNextRound);
     ShowWheel(false);
     co_await roundWheel->Spin(Round().FreeGameRoundTotal);
+    roundsLeft->SetText(std::to_string(Round().FreeGameRoundTotal));
     co_await Seconds(kRoundWheelHold);
     ShowWheel(true);
+    for (const Ref<Node>& wing : openingWings) {
+        wing->SetActive(false);
+    }
+    freeBanner->SetActive(true);
+    burst->SetActive(false);
+    burst->SetActive(true);
     GameAudio().PlaySound(BZ_FreeGameBoom);
     freeGame.Begin(freeLocalFeatureWin_, freeLocalFeatureWin_);
     CheckBGM();
@@ -250,6 +308,7 @@ void BlazeWhirl_QvGM::BackToNormal() {
     freeLocalFeatureWin_ = 0;
     Round().FreeGameAction = false;
     ShowFreeArt(false);
+    PlaceMarquees(GameKind::BlazeWhirl);
     LocalUpdate();
     CheckBGM();
     if (oddsMultiplied_) {
@@ -299,6 +358,10 @@ void BlazeWhirl_QvGM::ReelRoll() {
         GameAudio().PlaySound_Loop(BZ_reelrool);
     }
     needChange_ = mode_ == kOneFeature || mode_ == kTwoFeatures;
+    rollEnd_ = 0;
+    if (IsFreeRound() && Round().FreeGameRound > 1 && roundWin->IsIn("Shown")) {
+        roundWin->Play("H");
+    }
     ClassicSlot::ReelRoll();
 }
 
@@ -307,8 +370,9 @@ void BlazeWhirl_QvGM::PaintCell(CellView& view, int cell) {
                                                                   : reels->mResult.at(cell));
 }
 
+// Each reel reports its stop; the ninth ends the roll's sound.
 void BlazeWhirl_QvGM::OnReelLanded(int) {
-    if (reels->AtRest()) {
+    if (++rollEnd_ >= kCellCount) {
         GameAudio().StopSound(BZ_reelrool);
         GameAudio().PlaySound(BZ_reelstop);
     }
@@ -433,26 +497,55 @@ Routine BlazeWhirl_QvGM::FreeSetX23Anim(int factor) {
     oddFree->SetActive(false);
 }
 
-// The Feature cells land as Feature, burn, and turn again onto the symbol they hold in the grid.
+// The Feature cells land as Feature and burn; the fire's steps turn them again onto the symbol that the grid holds at
+// the first of them, and then stop every reel.
 Routine BlazeWhirl_QvGM::FreeSetAnim(int symbol) {
     for (int cell : lamps_) {
         reels->mResult.at(cell) = symbol;
     }
-    co_await Until(
-        [this] { return std::ranges::none_of(lamps_, [this](int cell) { return reels->ReelAt(cell).IsSpinning(); }); });
-    for (int cell : lamps_) {
-        flames[cell]->SetActive(true);
+    BeginFeatureSteps(lamps_);
+    for (std::size_t i = 0; i < lamps_.size(); ++i) {
+        flames[lamps_[i]]->Play(i == 0 ? "0" : "1");
     }
-    co_await Seconds(0.8f);
+    co_await FinishFeatureSteps();
+}
+
+void BlazeWhirl_QvGM::BeginFeatureSteps(std::vector<int> turning) {
+    featureCells_ = std::move(turning);
+    feature.Begin({[this] { FeatureStep01(); }, [this] { FeatureStep02(); }, [this] { FeatureStep03(); },
+                   [this] { FeatureStep04(); }});
+}
+
+// Until the fire's last step, and the reels it stopped at rest.
+Routine BlazeWhirl_QvGM::FinishFeatureSteps() {
+    co_await feature.Finish(flames[0]->ClipLength("0") + kClipGrace);
+    co_await Until([this] { return reels->AtRest(); });
+}
+
+void BlazeWhirl_QvGM::FeatureStep01() {
     needChange_ = false;
-    for (int cell : lamps_) {
+}
+
+// In a free round the Feature cells turn again; a base-game re-spin is turning already.
+void BlazeWhirl_QvGM::FeatureStep02() {
+    if (!IsFreeRound()) {
+        return;
+    }
+    for (int cell : featureCells_) {
         reels->ReelAt(cell).Spin();
     }
-    co_await Seconds(0.9f);
-    for (int cell : lamps_) {
-        reels->Stop(cell);
-        flames[cell]->SetActive(false);
+}
+
+void BlazeWhirl_QvGM::FeatureStep03() {
+    for (int cell = 0; cell < kCellCount; ++cell) {
+        StopCell(cell);
     }
+}
+
+void BlazeWhirl_QvGM::FeatureStep04() {
+    GameAudio().StopSound(BZ_reelrool);
+    GameAudio().PlaySound(BZ_reelstop);
+    Flags().準備完成 = true;
 }
 
 Routine BlazeWhirl_QvGM::SetWildRay(std::vector<int> cells) {
@@ -473,6 +566,8 @@ void BlazeWhirl_QvGM::ShowWins() {
     freeGame.BonusWinAdd(outcome.Total());
     if (IsFreeRound()) {
         winShow->ShowAmount(outcome.Total());
+        roundWinText->SetText(ScoreText(LocalTotalWin));
+        roundWin->Play("S");
     }
     LocalUpdate();
 }
@@ -593,32 +688,24 @@ Routine BlazeWhirl_QvGM::SpecialTitle(const Outcome& wins, const Board& board, f
     banner->Close();
 }
 
-// The trigger's opening: the free game's art comes up, and its music.
+// The trigger's opening, whose clip brings up the free game's art and its music in three steps.
 Routine BlazeWhirl_QvGM::Opening() {
-    co_await Seconds(1.2f);
-    burst->SetActive(true);
-    GameAudio().PlaySound(BZ_FreeGameBoom);
-    centreGlow->SetActive(false);
-    blazeWhirlPoz_ = false;
-    co_await Seconds(1.5f);
-    centreArt->SetActive(false);
-    burst->SetActive(false);
-    ShowFreeArt(true);
-    ShowWheel(false);
-    LocalUpdate();
-    CheckBGM();
-    co_await Seconds(1);
+    opening.Begin({[this] { Step02(); }, [this] { Step03(); }, [this] { Step04(); }});
+    spinControl->Play("Z");
+    co_await opening.Finish(spinControl->ClipLength("Z") + kClipGrace);
 }
 
 // The Feature cells burn, and their patterns turn again onto the second grid, which then shows its own wins.
+// The fire's steps then stop them, and the second grid shows its own wins.
 Routine BlazeWhirl_QvGM::FeatureRespin() {
     const Cells burning = CellsWith(reels->mResult, Feature);
+    const Cells respun = RespinCells(reels->mResult);
+    BeginFeatureSteps(respun);
     for (int cell : burning) {
-        flames[cell]->SetActive(true);
+        flames[cell]->Play("0");
     }
     co_await Seconds(kFeatureLead);
     Flags().準備完成 = false;
-    const Cells respun = RespinCells(reels->mResult);
     winShow->Clear();
     lineBoard->Clear();
     gridBoard->Clear();
@@ -628,14 +715,7 @@ Routine BlazeWhirl_QvGM::FeatureRespin() {
     for (int cell : respun) {
         reels->ReelAt(cell).Spin();
     }
-    co_await Seconds(1.2f);
-    for (int cell : burning) {
-        flames[cell]->SetActive(false);
-    }
-    for (int cell : respun) {
-        reels->Stop(cell);
-    }
-    co_await Until([this] { return reels->AtRest(); });
+    co_await FinishFeatureSteps();
     ShowGridWins(secondWins_, second_);
     Flags().準備完成 = true;
 }

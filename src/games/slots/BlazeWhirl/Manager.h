@@ -9,6 +9,7 @@
 #include "games/slots/BlazeWhirl/Sounds.h"
 #include "games/slots/BlazeWhirl/Wheels.h"
 #include "games/slots/classic/ClassicSlot.h"
+#include "slot/kit/ClipSteps.h"
 
 namespace gh::blaze_whirl {
 
@@ -43,12 +44,25 @@ public:
     Ref<Text> freeTotalWin;
     Ref<Node> centreGlow;  // while the BlazeWhirl symbol comes to the centre
     Ref<Node> centreArt;   // the big BlazeWhirl over the centre, until the opening ends
-    Ref<Node> burst;       // the opening's blast
+    Ref<Node> burst;       // the opening's blast, and again once the rounds are known
     Ref<Node> oddsPop;     // "x2" or "x3" over the reels
     Ref<Text> oddsPopText;
     Ref<Node> oddFree;  // on the line board while its amounts are multiplied
-    std::array<Ref<Node>, classic::kCellCount> flames;
+    // A Feature cell's fire, whose clips "0" and "1" turn the cells again; the first of them raises the steps.
+    std::array<Ref<Animator>, classic::kCellCount> flames;
     std::array<Ref<Node>, classic::kCellCount> rays;
+    // The opening's clip "Z" raises its three steps; "Idel" is its rest.
+    Ref<Animator> spinControl;
+    ClipSteps opening;
+    ClipSteps feature;
+    // The free game's art.
+    Ref<Node> freeEmbers;                   // over the free backdrop, for the whole free game
+    std::array<Ref<Node>, 2> openingWings;  // beside the reels from the opening until the rounds are known
+    Ref<Node> freeBanner;                   // over the reels once the rounds are known
+    Ref<Animator> freeFrame;                // round the reels: "Y" comes in, "X" goes
+    Ref<Node> openingTitle;                 // between the opening's last two steps
+    Ref<Animator> roundWin;                 // the free round's win: "S" after its stop, "H" as the next starts
+    Ref<Text> roundWinText;
 
     void OnStart() override;
     void 押注變更() override { OddChange(); }
@@ -66,6 +80,17 @@ private:
     void ChangeQuickImg();
     void GiveBackTurboAndAuto();
     void ShowFreeArt(bool on);
+    // The opening's steps, in the order its clip raises them.
+    void Step02();
+    void Step03();
+    void Step04();
+    // The Feature fire's steps: it has burnt; the cells turn again; they stop; it is over.
+    void FeatureStep01();
+    void FeatureStep02();
+    void FeatureStep03();
+    void FeatureStep04();
+    void BeginFeatureSteps(std::vector<int> turning);
+    Routine FinishFeatureSteps();
     void ShowWheel(bool fire);
     void LocalUpdate() override;
 
@@ -115,6 +140,8 @@ private:
     bool ifauto_ = false;
     int autotimes_ = 0;
     RoutineHandle reelShow_;
+    int rollEnd_ = 0;                // the reels that have reported their stop this spin
+    std::vector<int> featureCells_;  // that the Feature fire turns again
 };
 
 }  // namespace gh::blaze_whirl
