@@ -22,6 +22,9 @@ constexpr float kEndPanel = 15;
 constexpr float kEnd = 0.1f;
 constexpr float kSkipGuard = 1;
 constexpr double kCountUpSlow = 0.5;
+constexpr float kScatterShow = 2;
+constexpr float kAllOfKindShow = 3;
+constexpr float kFreeSpinShow = 0.5f;
 
 bool Skipped() {
     return Flags().跳過滾動紀錄;
@@ -62,12 +65,23 @@ Routine LotusLadRisen2_QvGM::ShowScore() {
         winShow->ShowAmount(shown.Total());
     }
     freeGame.BonusWinAdd(shown.Total());
-    winShow->HighlightFor(shown.Total() > 0 || std::ssize(evaluation.scatters) > 2 ? times.highlight : 0);
+    // The presentation holds for the scatters, then for an all-of-a-kind board, and briefly in free games; neither of
+    // the first two can be cut short.
+    const bool allOfKind = evaluation.change.slot != LotusLadRisen2_slotName::None;
+    const bool fixShow = std::ssize(evaluation.scatters) > 2 || allOfKind;
+    if (allOfKind && (evaluation.change.slot == Lotuslad || evaluation.change.slot == Wild)) {
+        character->SetActive(true);
+    }
+    const float hold = (std::ssize(evaluation.scatters) > 2 ? kScatterShow : 0) + (allOfKind ? kAllOfKindShow : 0) +
+                       (BonusTime ? kFreeSpinShow : 0);
+    winShow->bingoAnimPlay = hold > 0;
+    const double shownUntil = Time::Now() + hold;
 
-    co_await EachTick([this] {
+    co_await EachTick([this, fixShow, shownUntil] {
         const bool counted = CheckArtWinCredit(false, kCountUpSlow);
-        return (counted && !winShow->bingoAnimPlay) || Skipped();
+        return (counted && Time::Now() >= shownUntil) || (Skipped() && !fixShow);
     });
+    winShow->bingoAnimPlay = false;
     SettleWin();
     if (SeverTotalWin > 0) {
         GameAudio().StopSound(LLR2_Bingo);
