@@ -1,3 +1,4 @@
+#include "games/slots/ring/Dealer.h"
 #include "base/Numbers.h"
 #include "games/slots/DuchessBloom/Rules.h"
 #include "server/slots/RecordTexts.h"
@@ -54,13 +55,7 @@ public:
     }
 
 private:
-    int DrawMultiplier() {
-        switch (chance().Weighted(kBandWeights)) {
-            case 0: return chance().Range(1, 6);
-            case 1: return chance().Range(6, 30);
-            default: return chance().Range(30, kLargestMultiplier + 1);
-        }
-    }
+    int DrawMultiplier() { return ring::DrawMultiplier(chance(), kBandWeights, kLargestMultiplier); }
 
     // A scenario of a multiplier gives every rose of the first screen that one.
     static std::optional<int> ScenarioMultiplier(const Spin& spin) {

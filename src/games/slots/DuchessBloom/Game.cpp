@@ -39,16 +39,10 @@ void BuildScene(Node& scene) {
                                  {.reels = {.grid = kGrid, .size = kWindow, .plainSymbols = Scatter}, .lines = kLines});
     AddLineMarks(*game.reels, kLines);
     DuchessBloom_PanelControl& panel = DuchessBloom_PanelControl::AddTo(stage, kWindow);
-    Node& front = game.reels->AddFront(stage);
-    // The lines are drawn over the veil, like the roses.
-    if (Node* lines = game.reels->GetNode().FindChild("Lines")) {
-        lines->SetParent(front);
-    }
+    ring::AddRingFront(stage, game);
     panel.AddViews(stage);
     panel.freeScenery = std::exchange(game.freeGamePanel->scenery, nullptr);
-    if (Node* window = stage.FindChild("ReelsWindow")) {
-        panel.frame = window->FindChild("Frame")->Find<Image>();
-    }
+    panel.frame = ring::ReelFrameOf(stage);
     game.crl_Panel = panel;
     game.bingoArtController =
         DuchessBloom_BingoArtControl::AddTo(stage, *game.reels, *game.winShow, panel, *game.mBigWinArtController);

@@ -1,6 +1,7 @@
 #include "games/slots/DuchessBloom/History.h"
 
 #include "base/Numbers.h"
+#include "games/history/ScreenRecord.h"
 #include "games/history/SlotRecords.h"
 #include "games/slots/DuchessBloom/Rules.h"
 
@@ -21,14 +22,6 @@ bool HaveRespin(const std::vector<int>& cells) {
     return respinRose && reels >= kFewestRoseReels;
 }
 
-std::vector<int> FifteenOf(const RecordText& screen, int part) {
-    std::vector<int> values = screen.Cut(part, ',').Ints();
-    if (std::ssize(values) != kCellsPerScreen) {
-        throw std::runtime_error(fmt::format("a screen has {} values, not {}", values.size(), kCellsPerScreen));
-    }
-    return values;
-}
-
 HistoryLine ReadAward(const RecordText& award, const HistoryRow& row) {
     const int line = award.Int(kLine);
     const double win = award.Number(kWin);
@@ -47,39 +40,31 @@ HistoryLine ReadAward(const RecordText& award, const HistoryRow& row) {
 }  // namespace
 
 HistoryRound ReadRecord(const HistoryRow& row) {
-    const RecordText parts(row.result, ';');
-    const RecordText screens = parts.Cut(0, '?');
-    const RecordText free = parts.Cut(1, '_');
-    HistoryRound round;
-    if (free.Has(0)) {
-        round.note = fmt::format("({}-{})", free[1], free[2]);
-        round.free = true;
-    }
+    const ScreenRecord record = ReadScreenRecord(row.result, kCellsPerScreen);
+    HistoryRound round{.note = record.note, .free = record.free};
     const double jackpot = row.jpBonusWin.empty() ? 0 : ParseDouble(row.jpBonusWin).value_or(0);
-    for (int index = 0; index < screens.Count(); ++index) {
-        const RecordText screen = screens.Cut(index, '!');
-        const std::vector<int> cells = FifteenOf(screen, 0);
-        const std::vector<int> multipliers = FifteenOf(screen, 1);
-        HistoryStep step{.board = HistoryBoard::Of(cells, kGrid.Reels(), kGrid.MaxRows())};
+    for (int index = 0; index < std::ssize(record.screens); ++index) {
+        const RecordScreen& screen = record.screens[index];
+        HistoryStep step{.board = HistoryBoard::Of(screen.cells, kGrid.Reels(), kGrid.MaxRows())};
         for (int cell = 0; cell < kCellsPerScreen; ++cell) {
             HistoryCell& shown = step.board.cells.at(cell);
-            if (cells[cell] == Respin) {
+            if (screen.cells[cell] == Respin) {
                 shown.overlay = "RespinMark";
-            } else if (multipliers[cell] > 1) {
-                shown.text = fmt::format("x{}", multipliers[cell]);
+            } else if (screen.multipliers[cell] > 1) {
+                shown.text = fmt::format("x{}", screen.multipliers[cell]);
             }
         }
         double sum = 0;
         bool roseAward = false;
         bool goldAward = false;
-        for (const RecordText& award : screen.Entries(2)) {
+        for (const RecordText& award : screen.awards) {
             step.lines.push_back(ReadAward(award, row));
             sum += award.Number(kWin);
             roseAward = roseAward || award.Int(kLine) == kRoseAwardLine;
             goldAward = goldAward || award.Int(kLine) == kGoldAwardLine;
         }
         std::string tag;
-        if (HaveRespin(cells)) {
+        if (HaveRespin(screen.cells)) {
             tag = " (R-0) ";
         } else if (index > 0 && roseAward) {
             tag = " (R-End) ";

@@ -2,7 +2,6 @@
 
 #include "core/Stores.h"
 #include "games/slots/DuchessBloom/Sounds.h"
-#include "lobby/MainPlaneManager.h"
 #include "slot/SlotStates.h"
 
 namespace gh::duchess_bloom {
@@ -28,18 +27,17 @@ DuchessBloom_QvGM::DuchessBloom_QvGM() {
     cues = {
         .normalSong = DuchessBloom_Song::bgm_normal_reel, .anticipation = snd_reel_delay, .celebration = snd_bigwin};
     tick = Tick::FixedStep;
-    times.skipGuard = 1;
+    symbols = {.first = Q,
+               .lastPlain = Scatter,
+               .last = Hight_s,
+               .lastFiller = kLargestFiller,
+               .largestMultiplier = kLargestMultiplier,
+               .cells = kCellsPerScreen,
+               .missingMultiplier = 1};
 }
 
 void DuchessBloom_QvGM::OnStart() {
-    reels->spinSymbol = [](int) { return Random::Range(Q, kLargestFiller + 1); };
-    reels->dressPasser = [this](int reel, int passer, int symbol) { DressPasser(reel, passer, symbol); };
-    reels->paintFront = [this](CellView& front, int cell) { PaintFront(front, cell); };
-    reels->paintsBottomFirst = true;
-    for (int reel = 0; reel < reels->ReelCount(); ++reel) {
-        reels->ReelAt(reel).stopsAtPass = true;
-    }
-    SlotGame::OnStart();
+    RingGame::OnStart();
     if (!TsetStaticVar) {
         GameAudio().PlaySound(snd_welcome);
     }
@@ -47,41 +45,13 @@ void DuchessBloom_QvGM::OnStart() {
 
 // --- When the scene starts ---
 
-// The stored result if there is one of this game, else plain symbols with multipliers.
 void DuchessBloom_QvGM::ShowFirstBoard() {
-    mResult.clear();
-    fResult.clear();
-    for (const auto& [cell, symbol] : Round().SlotInfo) {
-        mResult.push_back(symbol);
-    }
-    const bool stored = std::ssize(mResult) >= kCellsPerScreen &&
-                        std::ranges::all_of(mResult, [](int symbol) { return symbol >= Q && symbol <= Hight_s; });
-    if (stored) {
-        fResult = Round().LeftWild_X;
-    } else {
-        mResult.clear();
-        for (int cell = 0; cell < kCellsPerScreen; ++cell) {
-            mResult.push_back(Random::Range(Q, Scatter + 1));
-            fResult.push_back(Random::Range(1, kLargestMultiplier + 1));
-        }
-    }
-    fResult.resize(std::max(fResult.size(), mResult.size()), 1);
+    RingGame::ShowFirstBoard();
     ShowScreen(0);
-    reels->Show(ResultBoard());
 }
 
-// A free game left with rounds to play goes on by itself. The song stays the base game's.
-void DuchessBloom_QvGM::Resume() {
-    CheckBGM();
-    if (!Round().FreeGameAction || FreeGameEnd()) {
-        return;
-    }
-    LogDebug("free round {}", Round().FreeGameRound);
-    freeGame.Begin(Round().FeatureWin, Round().FreeGameTotalWin);
-    MainPlaneManager::Instance()->LockExit(true);
-    MainUser().SetArtWinCredit(Round().FreeGameTotalWin);
+void DuchessBloom_QvGM::FreeLook() {
     crl_Panel->FreeLook(true);
-    ShowFreeCounter(Round().FreeGameRound);
 }
 
 bool DuchessBloom_QvGM::CheckBGM() {
@@ -101,23 +71,10 @@ bool DuchessBloom_QvGM::CheckBGM() {
 
 // --- The spin button ---
 
+// Nothing happens while the respin's award is on show.
 void DuchessBloom_QvGM::點擊命令() {
-    if (inFreeGameState_) {
-        Flags().跳過滾動紀錄 = true;
-        Flags().準備完成 = false;
-        return;
-    }
-    if (inRespinAward_ || (freeGame.bonusTime && _S->Is<Slot_State_Reset>())) {
-        return;
-    }
-    SlotGame::點擊命令();
-}
-
-Routine DuchessBloom_QvGM::WaitServer() {
-    Round().SlotInfo_Frist.clear();
-    co_await SlotGame::WaitServer();
-    if (Round().FreeGameAction) {
-        MainPlaneManager::Instance()->LockExit(true);
+    if (!inRespinAward_) {
+        RingGame::點擊命令();
     }
 }
 
@@ -130,14 +87,9 @@ Routine DuchessBloom_QvGM::BeforeSpin() {
     const bool opens = !bonus && count_Scatter >= 3 && CheckFreeGame() && !FreeGameEnd();
     const bool ends = bonus && FreeGameEnd();
     const bool more = bonus && !ends && count_Scatter >= 2;
-    if (!opens && !ends && !more) {
-        co_return;
+    if (opens || ends || more) {
+        co_await AsFreeGameState(opens ? OpenFreeGame() : more ? ShowRetrigger() : EndFreeGame());
     }
-    FreeRunStart();
-    inFreeGameState_ = true;
-    co_await StartRoutine(opens ? OpenFreeGame() : more ? ShowRetrigger() : EndFreeGame());
-    inFreeGameState_ = false;
-    _S->NextStep();
 }
 
 Routine DuchessBloom_QvGM::OpenFreeGame() {
@@ -196,7 +148,7 @@ Routine DuchessBloom_QvGM::EndFreeGame() {
     art.CelebrateAnimation_Start(rank, awardTime, total);
     if (awardTime > 0) {
         EndStep();
-        co_await HoldCelebration(awardTime);
+        co_await HoldCelebration(awardTime, [&art] { return art.AwardEnd; });
     }
     co_await StateSeconds(0.5f);
     freeGame.bonusTime = false;
@@ -207,30 +159,9 @@ Routine DuchessBloom_QvGM::EndFreeGame() {
     FreeRunEnd();
 }
 
-// A tap in the first second is not taken; after it, one closes the celebration at once.
-Routine DuchessBloom_QvGM::HoldCelebration(float seconds) {
-    DuchessBloom_BingoArtControl& art = *bingoArtController;
-    AnimRunTime = 0;
-    co_await EachTick([&] {
-        if (art.AwardEnd) {
-            if (AnimRunTime > 1) {
-                Flags().準備完成 = true;
-                if (Flags().跳過滾動紀錄) {
-                    Slot_QvGM_Base::關閉中獎動畫();
-                    return true;
-                }
-            } else {
-                Flags().跳過滾動紀錄 = false;
-            }
-        }
-        return AnimRunTime > seconds && (!art.AwardEnd || Flags().按鈕點擊紀錄);
-    });
-}
-
 // --- The round ---
 
 void DuchessBloom_QvGM::StartRound() {
-    Flags().準備完成 = false;
     for (int sound = ToInt(snd_rose_appear_5); sound >= ToInt(snd_rose_appear_1); --sound) {
         GameAudio().StopSound(static_cast<DuchessBloom_Sound>(sound));
     }
@@ -238,36 +169,13 @@ void DuchessBloom_QvGM::StartRound() {
     for (const DuchessBloom_Sound sound : {snd_mid_hit_a2, snd_mid_hit_b2, snd_mid_hit_c2}) {
         GameAudio().StopSound(sound);
     }
-    stake = {.totalBet = MainUser().TotalBet,
-             .lines = MainUser().LineCount,
-             .betUnit = Room().GetBetUnitValue(),
-             .multiplier = Round().FreeGameAction ? std::max(Round().FreeGameMultiplier, 1) : 1.0};
     for (int view = 0; view < DuchessBloom_PanelControl::kViews; ++view) {
         crl_Panel->Hide(view);
     }
-    if (freeGame.bonusTime) {
-        // Nothing is staked, and the shown win keeps adding up over the free games.
-        UserInterfaceInfo().IsPlaying = true;
-        LocalTotalWin = 0;
-        SeverTotalWin = RoundWin();
-        mBetController->ControlPanelButton(true);
-        關閉中獎動畫();
-        能量條.更新能量條內容();
-        mBetController->SettingAutoStatus();
-    } else {
-        RollStart();
-    }
-    mResult.clear();
-    for (const auto& [cell, symbol] : Round().SlotInfo) {
-        mResult.push_back(symbol);
-    }
-    fResult = Round().LeftWild_X;
+    StartSpin();
+    ReadMailRoom();
     if (TsetStaticVar) {
         fResult.assign(mResult.size(), kOfflineMultiplier);
-    }
-    fResult.resize(std::max(fResult.size(), mResult.size()), 1);
-    if (freeGame.bonusTime) {
-        ShowFreeCounter(shownRound_ + 1);
     }
     const DuchessBloom_Sound spins[] = {snd_reel_fast_1, snd_reel_spin_2, snd_reel_spin_3};
     EffectMusic(spins[Random::Range(0, 3)]);
@@ -275,15 +183,14 @@ void DuchessBloom_QvGM::StartRound() {
 }
 
 Board DuchessBloom_QvGM::ResultBoard() const {
-    return ScreenOf(mResult, 0);
+    return FirstScreen();
 }
 
 // Sets the screen on show from the mail room's first fifteen cells.
 void DuchessBloom_QvGM::ShowScreen(int) {
     ScreenOnShow& screen = bingoArtController->screen;
     screen.symbols = ResultBoard();
-    screen.multipliers.assign(fResult.begin(),
-                              fResult.begin() + std::min<std::ptrdiff_t>(kCellsPerScreen, std::ssize(fResult)));
+    screen.multipliers = FirstMultipliers();
     screen.roses = FlowerAwardInfo;
     screen.wins = outcome.wins;
     screen.scatters = CellsWith(screen.symbols, Scatter);
@@ -293,9 +200,7 @@ void DuchessBloom_QvGM::ShowScreen(int) {
 
 Outcome DuchessBloom_QvGM::Evaluate(const Board& board) {
     Outcome won = duchess_bloom::Evaluate(board, stake);
-    const std::vector<int> multipliers(
-        fResult.begin(), fResult.begin() + std::min<std::ptrdiff_t>(kCellsPerScreen, std::ssize(fResult)));
-    FlowerAwardInfo = FlowerCal(board, multipliers);
+    FlowerAwardInfo = FlowerCal(board, FirstMultipliers());
     axis_Scatter = ScatterAxis(board);
     won.scatters = CountScatters(board, kGrid, Scatter);
     count_Scatter = won.scatters.Count();
@@ -349,16 +254,9 @@ void DuchessBloom_QvGM::PaintCell(CellView& view, int cell) {
     view.Dim(Respin && symbol <= Scatter);
 }
 
-void DuchessBloom_QvGM::PaintFront(CellView& front, int cell) {
-    DuchessBloom_BingoArtControl::PaintRose(front, reels->mResult.at(cell), fResult.at(cell));
-}
-
-// A rose that runs past carries a multiplier of its own.
-void DuchessBloom_QvGM::DressPasser(int reel, int passer, int symbol) {
-    if (IsRose(symbol)) {
-        DuchessBloom_BingoArtControl::PaintRose(reels->ReelAt(reel).FrontPasserAt(passer), symbol,
-                                                Random::Range(1, kLargestMultiplier + 1));
-    }
+// Roses in front, with their multipliers; a rose that runs past carries one of its own.
+void DuchessBloom_QvGM::PaintFront(CellView& front, int symbol, int multiplier) {
+    DuchessBloom_BingoArtControl::PaintRose(front, symbol, multiplier);
 }
 
 // The landing of each special symbol, and the sounds of the reels that bring roses and scatters, counted in the roll.
@@ -410,12 +308,9 @@ bool DuchessBloom_QvGM::CountWinUp(bool end, double slowTime, double held) {
 }
 
 void DuchessBloom_QvGM::ShowFreeCounter(int played) {
-    shownRound_ = played;
+    shownRound = played;
     crl_Panel->free_Text->SetText(fmt::format("{}/{}", played, Round().FreeGameRoundTotal));
 }
-
-// The panel of the game's own counts the free games.
-void DuchessBloom_QvGM::LocalUpdate() {}
 
 void DuchessBloom_QvGM::關閉中獎動畫() {
     SlotGame::關閉中獎動畫();
@@ -513,7 +408,7 @@ Routine DuchessBloom_QvGM::ShowScore() {
     CheckWinCredit();
     EndStep();
     if (awardTime > 0) {
-        co_await HoldCelebration(0);
+        co_await HoldCelebration(1, [&art] { return art.AwardEnd; });
         EndStep();
     }
     co_await EachTick([&] { return AnimRunTime > 0.1 || Flags().跳過滾動紀錄; });

@@ -6,20 +6,16 @@
 #include "games/slots/DuchessBloom/BingoArt.h"
 #include "games/slots/DuchessBloom/Panel.h"
 #include "games/slots/DuchessBloom/Rules.h"
-#include "slot/kit/SlotGame.h"
+#include "games/slots/ring/RingGame.h"
 
 namespace gh::duchess_bloom {
 
-class DuchessBloom_QvGM : public SlotGame {
+class DuchessBloom_QvGM : public ring::RingGame {
 public:
     DuchessBloom_QvGM();
 
     Ref<DuchessBloom_PanelControl> crl_Panel;
     Ref<DuchessBloom_BingoArtControl> bingoArtController;
-
-    // The mail room: symbol and multiplier of each cell, screen after screen. A respin drops the first screen.
-    std::vector<int> mResult;
-    std::vector<int> fResult;
 
     // The screen on show.
     Roses FlowerAwardInfo;
@@ -33,29 +29,24 @@ public:
     void QuickResult() override;
     void 關閉中獎動畫() override;
     bool CheckBGM() override;
-    Routine WaitServer() override;
 
 private:
     void ShowFirstBoard() override;
-    void Resume() override;
-    void OnIdle() override {}
+    void FreeLook() override;
     Routine BeforeSpin() override;
     void StartRound() override;
     Board ResultBoard() const override;
     Outcome Evaluate(const Board& board) override;
     Routine ReelStop() override;
     void PaintCell(CellView& view, int cell) override;
-    void PaintFront(CellView& front, int cell);
-    void DressPasser(int reel, int passer, int symbol);
+    void PaintFront(CellView& front, int symbol, int multiplier) override;
     void OnReelLanded(int reel) override;
-    void LocalUpdate() override;
     Routine ShowScore() override;
 
     // The free-game state: its opening, its retrigger notice and its end.
     Routine OpenFreeGame() override;
     Routine ShowRetrigger() override;
     Routine EndFreeGame();
-    Routine HoldCelebration(float seconds);
     Routine PlayRespin();
 
     void ShowScreen(int unused);
@@ -63,14 +54,11 @@ private:
     // One step of the count-up; `held` is the part of the win still to come.
     bool CountWinUp(bool end, double slowTime, double held);
     double RoundWin() const;
-    void ShowFreeCounter(int played);
-    void SkipShow() override {}
+    void ShowFreeCounter(int played) override;
 
     int FlowerNumber = 0;  // reels in this roll that brought a rose, and a scatter
     int ScatterNumber = 0;
-    bool inFreeGameState_ = false;
     bool inRespinAward_ = false;
-    int shownRound_ = 0;
     float waitScatter_ = 0;
 };
 

@@ -2,7 +2,7 @@
 #pragma once
 
 #include "base/Enum.h"
-#include "core/audio/SysAudioHelper.h"
+#include "games/slots/ring/RingGame.h"
 
 namespace gh::duchess_bloom {
 
@@ -17,11 +17,6 @@ GH_ENUM(DuchessBloom_Sound, None, snd_bigwin, snd_bonus_ending_1, snd_bonus_open
         snd_welcome, snd_yellow_change, snd_yellow_hit, snd_yellow_payout_end, snd_yellow_popup_1, snd_yellow_popup_2,
         snd_yellow_popup_3, snd_yellow_popup_4, bgm_bonus_payout, bgm_yellow_payout);
 
-// An effect, from its start; with `one`, not while it is playing already.
-inline void EffectMusic(DuchessBloom_Sound sound, bool one = true) {
-    if (!one || !GameAudio().IsSoundPlaying(sound)) {
-        GameAudio().PlaySound(sound);
-    }
-}
+using ring::EffectMusic;
 
 }  // namespace gh::duchess_bloom

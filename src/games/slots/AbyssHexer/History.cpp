@@ -1,0 +1,54 @@
+#include "games/slots/AbyssHexer/History.h"
+
+#include "base/Numbers.h"
+#include "games/history/ScreenRecord.h"
+#include "games/history/SlotRecords.h"
+#include "games/slots/AbyssHexer/Rules.h"
+
+namespace gh::abyss_hexer {
+namespace {
+
+enum AwardField { kLine = 0, kOdds = 2, kWin = 3 };
+
+HistoryLine ReadAward(const RecordText& award, const HistoryRow& row) {
+    const int line = award.Int(kLine);
+    if (line == kOrbAwardLine || line == kPurpleAwardLine) {
+        return {.icon = fmt::format("Symbol{}", line == kOrbAwardLine ? BBall : PBall),
+                .label = Tr("ah.orb_total"),
+                .odds = award[kOdds],
+                .win = award.Number(kWin)};
+    }
+    if (line < 1 || line > std::ssize(kLines)) {
+        throw std::runtime_error(fmt::format("no line {}", line));
+    }
+    return PayLineRow(kGrid, kLines, line, award[kOdds], row, award.Number(kWin));
+}
+
+}  // namespace
+
+HistoryRound ReadRecord(const HistoryRow& row) {
+    const ScreenRecord record = ReadScreenRecord(row.result, kCells);
+    HistoryRound round{.note = record.note, .free = record.free};
+    const double jackpot = row.jpBonusWin.empty() ? 0 : ParseDouble(row.jpBonusWin).value_or(0);
+    for (int index = 0; index < std::ssize(record.screens); ++index) {
+        const RecordScreen& screen = record.screens[index];
+        HistoryStep step{.title = round.note, .board = HistoryBoard::Of(screen.cells, kGrid.Reels(), kGrid.MaxRows())};
+        for (int cell = 0; cell < kCells; ++cell) {
+            if (screen.multipliers[cell] >= 1) {
+                step.board.cells.at(cell).text = fmt::format("x{}", screen.multipliers[cell]);
+            }
+        }
+        double sum = 0;
+        for (const RecordText& award : screen.awards) {
+            step.lines.push_back(ReadAward(award, row));
+            sum += award.Number(kWin);
+        }
+        if (sum > 0) {
+            step.total = HistoryTotal{.bet = index == 0 ? row.totalBet : 0, .win = row.totalWin - jackpot};
+        }
+        round.steps.push_back(std::move(step));
+    }
+    return round;
+}
+
+}  // namespace gh::abyss_hexer

@@ -1,0 +1,12 @@
+// How a record of AbyssHexer reads: a page for the grid, and one more after the extra reel of the orb feature.
+#pragma once
+
+#include "games/history/GameHistory.h"
+
+namespace gh::abyss_hexer {
+
+// A record as games/history/ScreenRecord.h reads it. Award lines 26 and 27 are the orbs' award, without and with a
+// purple orb. A record that does not read so throws, and its row stays blank.
+HistoryRound ReadRecord(const HistoryRow& row);
+
+}  // namespace gh::abyss_hexer

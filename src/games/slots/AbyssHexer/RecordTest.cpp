@@ -1,0 +1,63 @@
+#include <gtest/gtest.h>
+
+#include "base/Shared.h"
+#include "core/Stores.h"
+#include "games/slots/AbyssHexer/History.h"
+#include "rooms/GameDescriptor.h"
+
+namespace gh::abyss_hexer {
+namespace {
+
+void Decode(GameInfo info) {
+    for (const GameDescriptor& game : BuiltGames()) {
+        if (std::ranges::count(game.kinds, GameKind::AbyssHexer) > 0) {
+            GameData round;
+            round.userData = UserData{};
+            round.gameInfo = std::move(info);
+            game.room.decode(round);
+        }
+    }
+}
+
+TEST(AbyssHexerRoom, TheMultipliersAndTheExtraReelsValuesComeWithTheCells) {
+    Decode({.SlotIcon = std::vector<int>(15, 11),
+            .WildMultiplier = std::vector<int>(30, 3),
+            .FreeGameAction = 1,
+            .FreeGameTotalRound = 12,
+            .FreeGameRound = 4,
+            .LeftWild_X = std::vector{2, 5, 7}});
+    EXPECT_EQ(Round().LeftWild_X, std::vector<int>(30, 3));
+    EXPECT_EQ(Round().RightWild_X, (std::vector{2, 5, 7}));
+    EXPECT_TRUE(Round().IgnoreBetCheck) << "free rounds remain";
+    EXPECT_EQ(Round().SlotInfo.size(), 15u);
+    DropSharedState();
+}
+
+TEST(AbyssHexerHistory, TheOrbFeatureHasAPageAfterItsExtraReel) {
+    constexpr std::string_view kCells = "11,1,2,12,3,4,11,5,6,1,2,3,11,5,6";
+    const HistoryRow row{
+        .totalBet = 0.25,
+        .totalWin = 1.2,
+        .result = fmt::format("{}!2,0,0,1,0,0,100,0,0,0,0,0,5,0,0!1_13_10_0.1,?{}!12,0,0,11,0,0,100,0,0,0,0,0,15,0,0!"
+                              "27_0_138_1.1,;1_12_4",
+                              kCells, kCells),
+        .bet = "0.01"};
+    const HistoryRound round = ReadRecord(row);
+    ASSERT_EQ(round.steps.size(), 2u);
+    EXPECT_EQ(round.note, "(12-4)");
+    EXPECT_TRUE(round.free);
+    EXPECT_EQ(round.steps[0].board.cells[3].text, "x1") << "a multiplier of 1 is shown";
+    EXPECT_EQ(round.steps[0].board.cells[1].text, "") << "no multiplier, no figure";
+    EXPECT_EQ(round.steps[1].board.cells[6].text, "x100");
+    ASSERT_EQ(round.steps[1].lines.size(), 1u);
+    EXPECT_EQ(round.steps[1].lines[0].icon, "Symbol12");
+    EXPECT_EQ(round.steps[1].lines[0].bet, std::nullopt);
+    EXPECT_EQ(round.steps[1].total->bet, 0) << "the bet shows on the first page only";
+    EXPECT_EQ(round.steps[0].total->bet, 0.25);
+
+    EXPECT_ANY_THROW(ReadRecord({.result = "11,1,2!0,0,0!;"}));
+    EXPECT_ANY_THROW(ReadRecord({.result = fmt::format("{}!0,0,0,0,0,0,0,0,0,0,0,0,0,0,0!31_0_1_1,;", kCells)}));
+}
+
+}  // namespace
+}  // namespace gh::abyss_hexer

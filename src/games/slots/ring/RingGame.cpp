@@ -1,0 +1,158 @@
+#include "games/slots/ring/RingGame.h"
+
+#include "core/Stores.h"
+#include "lobby/MainPlaneManager.h"
+#include "slot/SlotStates.h"
+
+namespace gh::ring {
+
+Node& AddRingFront(Node& stage, SlotGame& game) {
+    Node& front = game.reels->AddFront(stage);
+    if (Node* lines = game.reels->GetNode().FindChild("Lines")) {
+        lines->SetParent(front);
+    }
+    return front;
+}
+
+Image* ReelFrameOf(Node& stage) {
+    const Node* frame = stage.FindChild("ReelsWindow/Frame");
+    return frame != nullptr ? frame->Find<Image>() : nullptr;
+}
+
+void EffectMusic(const AudioTag& sound, bool one) {
+    if (!one || !GameAudio().IsSoundPlaying(sound)) {
+        GameAudio().PlaySound(sound);
+    }
+}
+
+// The ring stops a reel when the next picture comes in, paints the result from the bottom row up, and draws what
+// the game puts in front of each cell over the window.
+void RingGame::OnStart() {
+    reels->spinSymbol = [this](int) { return Random::Range(symbols.first, symbols.lastFiller + 1); };
+    reels->dressPasser = [this](int reel, int passer, int symbol) {
+        PaintFront(reels->ReelAt(reel).FrontPasserAt(passer), symbol, Random::Range(1, symbols.largestMultiplier + 1));
+    };
+    reels->paintFront = [this](CellView& front, int cell) {
+        PaintFront(front, reels->mResult.at(cell), fResult.at(cell));
+    };
+    reels->paintsBottomFirst = true;
+    for (int reel = 0; reel < reels->ReelCount(); ++reel) {
+        reels->ReelAt(reel).stopsAtPass = true;
+    }
+    SlotGame::OnStart();
+}
+
+void RingGame::ShowFirstBoard() {
+    ReadMailRoom();
+    const bool stored = std::ssize(mResult) >= symbols.cells && std::ranges::all_of(mResult, [this](int symbol) {
+                            return symbol >= symbols.first && symbol <= symbols.last;
+                        });
+    if (!stored) {
+        mResult.clear();
+        fResult.clear();
+        for (int cell = 0; cell < symbols.cells; ++cell) {
+            mResult.push_back(Random::Range(symbols.first, symbols.lastPlain + 1));
+            fResult.push_back(Random::Range(1, symbols.largestMultiplier + 1));
+        }
+    }
+    reels->Show(FirstScreen());
+}
+
+void RingGame::ReadMailRoom() {
+    mResult.clear();
+    for (const auto& [cell, symbol] : Round().SlotInfo) {
+        mResult.push_back(symbol);
+    }
+    fResult = Round().LeftWild_X;
+    fResult.resize(std::max(fResult.size(), mResult.size()), symbols.missingMultiplier);
+}
+
+Board RingGame::FirstScreen() const {
+    return Board(mResult.begin(), mResult.begin() + std::min<std::ptrdiff_t>(symbols.cells, std::ssize(mResult)));
+}
+
+std::vector<int> RingGame::FirstMultipliers() const {
+    return std::vector<int>(fResult.begin(),
+                            fResult.begin() + std::min<std::ptrdiff_t>(symbols.cells, std::ssize(fResult)));
+}
+
+void RingGame::Resume() {
+    CheckBGM();
+    if (!Round().FreeGameAction || FreeGameEnd()) {
+        return;
+    }
+    LogDebug("free round {}", Round().FreeGameRound);
+    freeGame.Begin(Round().FeatureWin, Round().FreeGameTotalWin);
+    MainPlaneManager::Instance()->LockExit(true);
+    MainUser().SetArtWinCredit(Round().FreeGameTotalWin);
+    FreeLook();
+    ShowFreeCounter(Round().FreeGameRound);
+}
+
+void RingGame::點擊命令() {
+    if (inFreeGameState) {
+        Flags().跳過滾動紀錄 = true;
+        Flags().準備完成 = false;
+        return;
+    }
+    if (freeGame.bonusTime && _S->Is<Slot_State_Reset>()) {
+        return;
+    }
+    SlotGame::點擊命令();
+}
+
+Routine RingGame::WaitServer() {
+    Round().SlotInfo_Frist.clear();
+    co_await SlotGame::WaitServer();
+    if (Round().FreeGameAction) {
+        MainPlaneManager::Instance()->LockExit(true);
+    }
+}
+
+void RingGame::StartSpin() {
+    Flags().準備完成 = false;
+    stake = {.totalBet = MainUser().TotalBet,
+             .lines = MainUser().LineCount,
+             .betUnit = Room().GetBetUnitValue(),
+             .multiplier = Round().FreeGameAction ? std::max(Round().FreeGameMultiplier, 1) : 1.0};
+    if (freeGame.bonusTime) {
+        UserInterfaceInfo().IsPlaying = true;
+        LocalTotalWin = 0;
+        SeverTotalWin = GetWinCredit_OnlySlot();
+        mBetController->ControlPanelButton(true);
+        關閉中獎動畫();
+        能量條.更新能量條內容();
+        mBetController->SettingAutoStatus();
+        ShowFreeCounter(shownRound + 1);
+    } else {
+        RollStart();
+    }
+}
+
+Routine RingGame::AsFreeGameState(Routine show) {
+    FreeRunStart();
+    inFreeGameState = true;
+    co_await StartRoutine(std::move(show));
+    inFreeGameState = false;
+    _S->NextStep();
+}
+
+Routine RingGame::HoldCelebration(float seconds, std::function<bool()> held) {
+    AnimRunTime = 0;
+    co_await EachTick([&] {
+        if (held()) {
+            if (AnimRunTime > 1) {
+                Flags().準備完成 = true;
+                if (Flags().跳過滾動紀錄) {
+                    Slot_QvGM_Base::關閉中獎動畫();
+                    return true;
+                }
+            } else {
+                Flags().跳過滾動紀錄 = false;
+            }
+        }
+        return AnimRunTime > seconds && (!held() || Flags().按鈕點擊紀錄);
+    });
+}
+
+}  // namespace gh::ring

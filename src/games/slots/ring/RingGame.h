@@ -1,0 +1,72 @@
+// The round of the slots on ring reels that keep a front of per-cell views: each cell has a symbol and a
+// multiplier, the free game is counted "played/total" on a panel of the game's own and runs by itself, and the
+// spin button means something else in each state. A game gives its symbols, its front and its shows.
+#pragma once
+
+#include "slot/kit/SlotGame.h"
+
+namespace gh::ring {
+
+struct RingSymbols {
+    int first = 1;
+    int lastPlain = 9;    // a first screen without a stored result draws from first to this
+    int last = 12;        // a stored result holds only symbols up to this
+    int lastFiller = 11;  // what runs past
+    int largestMultiplier = 100;
+    int cells = 15;
+    int missingMultiplier = 0;  // for a cell that the result gives none
+};
+
+class RingGame : public SlotGame {
+public:
+    // The mail room: each cell's symbol and its multiplier, screen after screen where a result has several.
+    std::vector<int> mResult;
+    std::vector<int> fResult;
+
+    void OnStart() override;
+    // A tap while the free-game state runs asks it to skip; while a free game waits between spins it does nothing.
+    void 點擊命令() override;
+    Routine WaitServer() override;
+
+protected:
+    RingSymbols symbols;
+    bool inFreeGameState = false;  // the free game's opening, notice or end is on show
+    int shownRound = 0;            // the free round on the counter
+
+    // The look of a symbol in a front view: of a result cell, and of a picture that runs past with a random
+    // multiplier.
+    virtual void PaintFront(CellView& front, int symbol, int multiplier) = 0;
+    virtual void ShowFreeCounter(int played) = 0;
+    // The free game's look of the panel and the scenery, on a resumed game.
+    virtual void FreeLook() {}
+
+    // The store's last result, if it is one of this game; else random plain symbols with random multipliers.
+    void ShowFirstBoard() override;
+    // A free game left with rounds to play goes on by itself. The song stays the base game's.
+    void Resume() override;
+    // The round store's cells and multipliers.
+    void ReadMailRoom();
+    Board FirstScreen() const;
+    std::vector<int> FirstMultipliers() const;
+    // A free spin stakes nothing and keeps adding to the shown win; a paid one is the usual RollStart.
+    void StartSpin();
+    // Runs `show` as the free-game state: the reset waits for it, and taps ask it to skip.
+    Routine AsFreeGameState(Routine show);
+    // The hold of a celebration: a tap in the first second is not taken; after it, one closes the celebration.
+    Routine HoldCelebration(float seconds, std::function<bool()> held);
+
+    void OnIdle() override {}
+    void LocalUpdate() override {}
+    void SkipShow() override {}
+};
+
+// The reels' front in the stage, with the pay lines moved into it so that they are drawn over a veil put on the
+// reels first. Returns the front.
+Node& AddRingFront(Node& stage, SlotGame& game);
+// The picture of the reels' frame, to give it another look.
+Image* ReelFrameOf(Node& stage);
+
+// An effect, from its start; with `one`, not while it is playing already.
+void EffectMusic(const AudioTag& sound, bool one = true);
+
+}  // namespace gh::ring
