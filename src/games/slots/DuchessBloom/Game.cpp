@@ -3,6 +3,7 @@
 #include "games/slots/DuchessBloom/History.h"
 #include "games/slots/DuchessBloom/Manager.h"
 #include "games/slots/DuchessBloom/Sounds.h"
+#include "games/slots/DuchessBloom/Testing.h"
 #include "rooms/DecoderSteps.h"
 #include "rooms/GameDescriptor.h"
 #include "slot/kit/HelpPages.h"
@@ -44,6 +45,7 @@ void BuildScene(Node& scene) {
     panel.freeScenery = std::exchange(game.freeGamePanel->scenery, nullptr);
     panel.frame = ring::ReelFrameOf(stage);
     game.crl_Panel = panel;
+    AddNode(scene, "Testing").Add<DuchessBloom_Testing>().control = panel;
     game.bingoArtController =
         DuchessBloom_BingoArtControl::AddTo(stage, *game.reels, *game.winShow, panel, *game.mBigWinArtController);
     GameHistory::AddTo(scene, {.read = ReadRecord});
