@@ -54,8 +54,8 @@ void BuildScene(Node& scene) {
 std::vector<HelpPage> Help() {
     return {PayTablePage(kPays),
             FeaturesPage({{{Hight, Hight_s}, Tr("db.help.roses"), Tr("db.help.roses_text", kFewestRoseReels)},
-                          {{Hight_s}, Tr("db.gold_rose"), Tr("db.help.gold_text", kFewestPoolRoses)},
-                          {{Respin}, Tr("db.respin"), Tr("db.help.respin_text")},
+                          {{Hight_s}, Tr("db.help.gold"), Tr("db.help.gold_text", kFewestPoolRoses)},
+                          {{Respin}, Tr("db.help.respin"), Tr("db.help.respin_text")},
                           {{Scatter},
                            Tr("slot.scatter"),
                            Tr("db.help.scatter_text", FreeSpinsFor(3, false), FreeSpinsFor(4, false),
