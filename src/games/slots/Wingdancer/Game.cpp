@@ -167,6 +167,39 @@ void BuildScene(Node& scene) {
     game.seriesSpins =
         AddText(series, "SeriesSpins", "0", {0, -178}, {kBoardWidth - 24, 60}, look::kGoldValue.Sized(48));
     game.seriesPanel = series;
+    // The entries change the background a third of the way in and end with the spins counted down by one.
+    constexpr double kEntry = 1.5;
+    constexpr double kExit = 1.5;
+    Animator& seriesAnim = series.Add<Animator>().Add(Clip("Idle", 1));
+    for (int entry = 0; entry < 3; ++entry) {
+        seriesAnim.Add(Clip(std::to_string(entry), kEntry)
+                           .During(0, 0.6)
+                           .Zoom(0.3f, 1, Ease::OutBack)
+                           .FadeIn()
+                           .On("SeriesFactor")
+                           .During(0.6, kEntry)
+                           .Pulse(0.2f, 2)
+                           .Call(0.5, [&game] { game.seriesSteps.Reach(1); })
+                           .Call(kEntry - 0.05, [&game] { game.seriesSteps.Reach(2); }));
+        seriesAnim.Then(std::to_string(entry), "Idle");
+    }
+    seriesAnim.Add(
+        Clip("End", kExit).During(0, 0.4).Pulse(0.06f).During(0.6, kExit).Shrink().Call(kExit - 0.05, [&game] {
+            game.seriesSteps.Reach(1);
+        }));
+    game.seriesAnim = seriesAnim;
+
+    // The jackpot's show lasts 6 s of the score state, whose clock runs double.
+    constexpr double kJackpotShow = 3;
+    Node& jackpot = Hidden(AddImage(scene, "JackpotShow", "JackpotRays", {-kBoardX, 168}, {420, 420}).GetNode());
+    jackpot.Get<Image>().additive = true;
+    game.jackpotShow = jackpot.Add<Animator>(Clip("WinJP", kJackpotShow)
+                                                 .Spin(0.5f)
+                                                 .During(0, 0.4)
+                                                 .FadeIn()
+                                                 .During(kJackpotShow - 0.5, kJackpotShow)
+                                                 .FadeOut()
+                                                 .Call(kJackpotShow - 0.05, [&game] { game.jackpotSteps.Reach(1); }));
     GameHistory::AddTo(scene, {.read = ReadRecord});
 }
 

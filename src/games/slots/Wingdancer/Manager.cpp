@@ -12,10 +12,9 @@ using namespace classic;
 // On the state's clock, which runs double.
 constexpr float kItemShow = 4;
 constexpr float kItemAfter = 4;
-constexpr float kJackpotShow = 6;
 constexpr float kEndHold = 0.1f;
 // On the wall clock.
-constexpr float kSeriesAnimation = 1.5f;
+constexpr float kClipGrace = 1;  // past a clip's length, should its events not come
 constexpr float kCountUpTime = 0.6f;
 // From a million on an item's amount is drawn narrower, and a little further right.
 constexpr double kNarrowFrom = 1'000'000;
@@ -112,6 +111,7 @@ void Wingdancer_QvGM::Resume() {
     if (freeGame.bonusTime) {
         seriesEntered_ = true;
         ShowSeries(true);
+        ChangeBake(Round().FreeGameMultiplier);
         CheckBGM();
     }
 }
@@ -122,7 +122,6 @@ void Wingdancer_QvGM::ShowSeries(bool on) {
     freeGamePanel->scenery->SetActive(on);
     freeGamePanel->scenery->alpha = 1;
     seriesFactor->SetText(fmt::format("X{}", Round().FreeGameMultiplier));
-    ChangeBake(on ? Round().FreeGameMultiplier : 0);
     LocalUpdate();
 }
 
@@ -146,8 +145,12 @@ Routine Wingdancer_QvGM::BeforeSpin() {
     if (FreeGameEnd() && seriesEntered_) {
         seriesEntered_ = false;
         GameAudio().PlaySound(WingdancerGameStart);
-        co_await Seconds(kSeriesAnimation);
-        ShowSeries(false);
+        seriesSteps.Begin({[this] {
+            ShowSeries(false);
+            ChangeBake(0);
+        }});
+        seriesAnim->Play("End");
+        co_await seriesSteps.Finish(seriesAnim->ClipLength("End") + kClipGrace);
     }
     co_await ClassicSlot::BeforeSpin();
     CheckBGM();
@@ -157,7 +160,7 @@ bool Wingdancer_QvGM::IsAtRest() const {
     return IsIdle() && !UserInterfaceInfo().CheckAuto() && MainPlaneManager::Instance()->LoadGame;
 }
 
-// The panel first shows one spin more, which its opening takes away.
+// The panel first shows one spin more, which its entry takes away; the entry's clip also changes the background.
 Routine Wingdancer_QvGM::OpenFreeGame() {
     freeGame.Begin(0, 0);
     seriesEntered_ = true;
@@ -165,9 +168,17 @@ Routine Wingdancer_QvGM::OpenFreeGame() {
     ShowSeries(true);
     GameAudio().PlaySound(WingdancerGameStart);
     CheckBGM();
-    co_await Seconds(kSeriesAnimation);
-    freeGame.spins = Round().FreeGameRoundTotal;
-    LocalUpdate();
+    const int multiplier = Round().FreeGameMultiplier;
+    const bool own = multiplier >= kLeastSeriesFactor && multiplier <= kMostSeriesFactor;
+    const std::string entry = std::to_string(own ? multiplier - kLeastSeriesFactor : 0);
+    seriesSteps.Begin({[this, multiplier] { ChangeBake(multiplier); },
+                       [this] {
+                           freeGame.spins = Round().FreeGameRoundTotal;
+                           LocalUpdate();
+                           關閉中獎動畫();
+                       }});
+    seriesAnim->Play(entry);
+    co_await seriesSteps.Finish(seriesAnim->ClipLength(entry) + kClipGrace);
 }
 
 // --- Roll ---
@@ -267,8 +278,10 @@ Routine Wingdancer_QvGM::ShowJackpot(int award) {
     }
     GameAudio().PlaySound(JPGameWin);
     banner->Open(text);
-    co_await StateSeconds(kJackpotShow);
-    banner->Close();
+    jackpotSteps.Begin({[this] { banner->Close(); }});
+    jackpotShow->GetNode().SetActive(true);
+    co_await jackpotSteps.Finish(jackpotShow->ClipLength("WinJP") + kClipGrace);
+    jackpotShow->GetNode().SetActive(false);
 }
 
 void Wingdancer_QvGM::CelebratAnim_Start(int type, float seconds, double win) {

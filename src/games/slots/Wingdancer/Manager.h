@@ -5,6 +5,7 @@
 
 #include "games/slots/Wingdancer/Rules.h"
 #include "games/slots/classic/ClassicSlot.h"
+#include "slot/kit/ClipSteps.h"
 
 namespace gh::wingdancer {
 
@@ -28,6 +29,13 @@ public:
     Ref<classic::AwardBoard> itemBoard;  // the bonus items, keyed by their awards
     Ref<Text> poolText;
     Ref<Node> seriesPanel;  // stands in for the line board while the bonus game runs
+    // Its clips: "0", "1" and "2" bring it in for a multiplier of 3, 4 and 5, raising the background change and then
+    // the entry's end; "End" takes it away, raising the exit's end.
+    Ref<Animator> seriesAnim;
+    ClipSteps seriesSteps;
+    // Over the pool while a share of it is won; its clip's end closes the jackpot panel.
+    Ref<Animator> jackpotShow;
+    ClipSteps jackpotSteps;
     Ref<Text> seriesSpins;
     Ref<Text> seriesFactor;
     Ref<classic::AwardBoard> lineBoard;
