@@ -2,6 +2,7 @@
 
 #include "core/Stores.h"
 #include "core/SysManager.h"
+#include "core/notices/Marquees.h"
 #include "engine/Input.h"
 #include "engine/motion/Animator.h"
 #include "games/arcade/ApeRegent2/ArtSource.h"
@@ -9,6 +10,7 @@
 #include "games/arcade/ApeRegent2/States.h"
 #include "games/arcade/CountDownEvent.h"
 #include "games/arcade/TableSteps.h"
+#include "games/arcade/UpperPlane.h"
 
 namespace gh::ape_regent2 {
 namespace {
@@ -72,6 +74,7 @@ void QvGM::ResetArt() {
     YouWinBoard->SetActive(false);
     if (!Sys().IsRealResult) mResultEditor->Next();
     mUpSceneController->ChangeScene(Room().BackGroundIndex);
+    UpPlaneControl(true, GameKind::ApeRegent2);
     PlayRandomBetMusic();
 }
 
@@ -105,6 +108,7 @@ void QvGM::OnBetFrame() {
 }
 
 void QvGM::OnAllBetsIn() {
+    UpPlaneControl(false, GameKind::ApeRegent2);
     result = Sys().IsRealResult ? GetResultProc.CalculateRealResult()
                                 : GetResultProc.CalculateFakeResult(*mResultEditor).value_or(RtBaseGame());
     AwardKind = result.AwardKind().value_or(GameType::None);
@@ -137,6 +141,8 @@ void QvGM::WriteSaveInfo() {
 }
 
 void QvGM::OnResult() {
+    constexpr float kMarqueesOverTheResult = 370;
+    PlaceMarquees(0, kMarqueesOverTheResult, GameKind::ApeRegent2);
     AwardObject->SetActive(false);
     YouWinBoard->SetActive(false);
     const double win = MainUser().WinCredit() - MainUser().JPWinCredit;

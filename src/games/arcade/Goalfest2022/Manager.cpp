@@ -4,6 +4,7 @@
 
 #include "core/Stores.h"
 #include "core/SysManager.h"
+#include "core/notices/Marquees.h"
 #include "engine/Input.h"
 #include "engine/motion/Animator.h"
 #include "games/arcade/CountDownEvent.h"
@@ -11,6 +12,7 @@
 #include "games/arcade/Goalfest2022/MusicMessage.h"
 #include "games/arcade/Goalfest2022/Sounds.h"
 #include "games/arcade/Goalfest2022/States.h"
+#include "games/arcade/UpperPlane.h"
 
 namespace gh::goalfest2022 {
 namespace {
@@ -29,9 +31,14 @@ int FirstOf(const std::vector<int>& lamps) {
     return lamps.empty() ? 0 : lamps.front();
 }
 
-StripEntry EntryOf(GameType kind, int mainLight) {
+// The figure: the shoot light's lamps, all prizes' odds, and the highest odds of an ordinary prize.
+StripEntry EntryOf(GameType kind, int mainLight, int figure = 0) {
+    constexpr int kHighestOdds = 46;
     const bool special = kind == GameType::ShootLight || kind == GameType::AllPrize;
-    return {special ? ArtSource::Prize(kind) : ArtSource::Lamp(mainLight), "", special};
+    const bool shown = special || figure == kHighestOdds;
+    return {.picture = special ? ArtSource::Prize(kind) : ArtSource::Lamp(mainLight),
+            .special = special,
+            .figure = shown ? std::to_string(figure) : ""};
 }
 
 std::vector<double> Stakes() {
@@ -87,6 +94,7 @@ void QvGM::ResetArt() {
     mLampControll.board->ClearMarks();
     AwardObject->SetActive(false);
     YouWinBoard->SetActive(false);
+    UpPlaneControl(true, GameKind::Goalfest2022);
     transitionShown_ = false;
     if (!Sys().IsRealResult) mResultEditor->Next();
 }
@@ -94,15 +102,22 @@ void QvGM::ResetArt() {
 void QvGM::ShowHistory(const std::vector<HistoryInfo>& recent) {
     std::vector<StripEntry> entries;
     for (const HistoryInfo& round : recent) {
-        entries.push_back(EntryOf(static_cast<GameType>(round.PrizType), FirstOf(round.MainLamp)));
+        const auto kind = static_cast<GameType>(round.PrizType);
+        const int figure = kind == GameType::ShootLight ? round.BankPlayer
+                           : kind == GameType::AllPrize ? round.JP2
+                                                        : round.JP1;
+        entries.push_back(EntryOf(kind, FirstOf(round.MainLamp), figure));
     }
     mHistoryManager->SetHistory(entries);
 }
 
 void QvGM::RandomHistory() {
     std::vector<StripEntry> entries;
+    constexpr int kOdds[] = {40, 50, 60};
     for (int entry = 0; entry < kTestHistoryLength; ++entry) {
-        entries.push_back(EntryOf(static_cast<GameType>(Random::Range(1, 4)), Random::Range(1, kResultKeys + 1)));
+        const auto kind = static_cast<GameType>(Random::Range(1, 4));
+        const int figure = kind == GameType::AllPrize ? kOdds[Random::Range(0, 3)] : Random::Range(2, 7);
+        entries.push_back(EntryOf(kind, Random::Range(1, kResultKeys + 1), figure));
     }
     mHistoryManager->SetHistory(entries);
 }
@@ -117,6 +132,7 @@ void QvGM::OnBetFrame() {
 }
 
 void QvGM::OnAllBetsIn() {
+    UpPlaneControl(false, GameKind::Goalfest2022);
     const RtBaseGame* test = Sys().IsRealResult ? nullptr : mResultEditor->Current();
     result = Sys().IsRealResult ? RtBaseGame{.gameType = static_cast<GameType>(Round().Prize),
                                              .mainResult = ServerLamps::Get().main,
@@ -181,6 +197,7 @@ Routine QvGM::ChangeAllPrizesMagnification(int lamp) {
 }
 
 void QvGM::OnResult() {
+    UpPlaneControl(true, GameKind::Goalfest2022);
     AwardObject->SetActive(false);
     if (AwardKind == GameType::AllPrize) {
         std::map<int, int> odds;
@@ -202,8 +219,11 @@ void QvGM::OnResult() {
 
 void QvGM::OnAfterCount(float waited) {
     if (waited <= kTransitionAfter || std::exchange(transitionShown_, true)) return;
+    constexpr float kMarqueesOverTheTransition = 360;
     YouWinBoard->SetActive(false);
     Status->TipPlaneClosse();
+    UpPlaneControl(false, GameKind::Goalfest2022);
+    PlaceMarquees(0, kMarqueesOverTheTransition, GameKind::Goalfest2022);
     mSceneTransitions->OpenSceneTransitions(Round().LeftRollActor - 1, Round().RightRollActor - 1);
 }
 

@@ -24,6 +24,7 @@ BoardLook Fields() {
     constexpr const char* kKeyCaps[] = {"4", "R", "F", "5", "T", "G", "6", "Y", "H", "7", "U", "J"};
     BoardLook board;
     board.cellSize = {210, 110};
+    board.tableOnResult = true;
     for (int key = 1; key <= kResultKeys; ++key) {
         board.fields.push_back({ArtSource::Plate(key), ArtSource::Lamp(key),
                                 board.GridPlace(ToInt(TeamOf(key)), ColourOfResult(key), kTeams), kKeyCaps[key - 1]});

@@ -27,6 +27,7 @@ constexpr double kShotAt = 0.9;
 constexpr float kHideAfter = 1;
 
 constexpr Vec2 kFigureSize{230, 230};
+constexpr double kClosing = 0.5;
 
 }  // namespace
 
@@ -170,13 +171,16 @@ SceneTransitions& SceneTransitions::AddTo(NodeArg parent, Vec2 size) {
                            .Slide({half, 0}, {}, Ease::OutBack)
                            .On("Versus")
                            .During(0.4, 0.6)
-                           .Zoom(0, 1))
+                           .Zoom(0, 1)
+                           .FadeIn())
         .Add(Clip("CloseTransitions", 0.5)
                  .On("LeftPanel")
                  .Slide({}, {-half, 0}, Ease::InQuad)
                  .On("RightPanel")
                  .Slide({}, {half, 0}, Ease::InQuad)
-                 .SetActiveAt(0.5, false));
+                 .On("Versus")
+                 .During(0, 0.2)
+                 .FadeOut());
     return transitions;
 }
 
@@ -190,6 +194,7 @@ void SceneTransitions::OpenSceneTransitions(int left, int right) {
     left_->SetSprite(fmt::format("Team{}", left));
     right_->SetSprite(fmt::format("Team{}", right));
     playAni_ = true;
+    StopAllRoutines();
     SetActive(true);
     GetNode().Get<Animator>().Play("OpenTransitions");
 }
@@ -198,6 +203,12 @@ void SceneTransitions::CloseSceneTransitions() {
     if (!playAni_) return;
     GetNode().Get<Animator>().Play("CloseTransitions");
     playAni_ = false;
+    StartRoutine(HideAfterClosing());
+}
+
+Routine SceneTransitions::HideAfterClosing() {
+    co_await Seconds(kClosing);
+    if (!playAni_) SetActive(false);
 }
 
 }  // namespace gh::goalfest2022

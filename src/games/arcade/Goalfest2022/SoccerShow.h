@@ -79,6 +79,8 @@ public:
     bool IsOpen() const { return playAni_; }
 
 private:
+    Routine HideAfterClosing();
+
     Ref<Image> left_;
     Ref<Image> right_;
     bool playAni_ = false;

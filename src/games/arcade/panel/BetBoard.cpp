@@ -34,7 +34,7 @@ BetBoard& BetBoard::AddTo(NodeArg parent, Vec2 at, const BoardLook& look, Use us
     auto& board = AddNode(parent, use == Use::Betting ? "BetBoard" : "ResultBoard", at).Add<BetBoard>();
     board.use_ = use;
     board.shownOdds_ = look.shownOdds;
-    board.seatLine_ = look.seatLine;
+    board.seatLine_ = look.seatLine && (use == Use::Betting || look.tableOnResult);
     for (const FieldLook& field : look.fields) board.AddCell(field, look.cellSize);
     return board;
 }
@@ -67,7 +67,7 @@ void BetBoard::AddCell(const FieldLook& look, Vec2 size) {
     const bool capped = betting && !look.keyCap.empty();
     if (capped) AddBox(cell.node, "KeyCap", Gray(0, 0.5f), capAt, {20, 20}, 5);
     cell.odds = AddText(cell.node, "Odds", "", {textX, size.y * 0.24f}, {textWidth, 40}, look::kGoldValue.Sized(36));
-    const bool seatLine = betting && seatLine_;
+    const bool seatLine = seatLine_;
     cell.stake.text = AddText(cell.node, "Stake", "", wellAt + Vec2(0, seatLine ? 6 : 0), {textWidth - 8, 30},
                               look::kValue.Sized(25));
     if (seatLine) {
@@ -109,7 +109,7 @@ void BetBoard::SetBetForm(const BetForm& form) {
 }
 
 void BetBoard::SetSeatForm(const BetForm& form) {
-    if (!seatLine_ || use_ != Use::Betting) return;
+    if (!seatLine_) return;
     for (int field = 1; field <= FieldCount(); ++field) cells_[field - 1].seatStake.Show(EntryOrZero(form, field));
 }
 

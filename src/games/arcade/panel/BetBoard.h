@@ -27,6 +27,8 @@ struct BoardLook {
     // A second line under each stake for the seat being looked at. Without it the stake itself shows whatever seat
     // the owner puts on the board.
     bool seatLine = true;
+    // The result plane's board has the line too, with the whole table's stakes.
+    bool tableOnResult = false;
 
     // Where a field stands in a grid that is filled column by column, three to a column.
     Vec2 GridPlace(int column, int row, int columns) const;

@@ -1,5 +1,6 @@
 #include "games/arcade/panel/HistoryManager.h"
 
+#include "core/ui/Look.h"
 #include "engine/motion/Animator.h"
 
 namespace gh {
@@ -69,6 +70,9 @@ void HistoryManager::SetHistory(const std::vector<StripEntry>& entries) {
         }
         AddImage(slot, "Picture", entry.picture, {entry.mark.empty() ? 0 : -21, 0}, {68, 68});
         AddImage(slot, "Mark", entry.mark, {34, 0}, {42, 42});
+        if (!entry.figure.empty()) {
+            AddText(slot, "Figure", entry.figure, {0, -30}, {70, 30}, look::kGoldValue.Sized(24));
+        }
     }
 }
 

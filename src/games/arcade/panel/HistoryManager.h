@@ -14,6 +14,7 @@ struct StripEntry {
     std::string picture;
     std::string mark{};    // a smaller picture beside it
     bool special = false;  // takes twice the room
+    std::string figure{};  // a number at the picture's foot
 };
 
 // Where the entries that fit stand, from the strip's start: leftward over 1200 units, or downward over 840.

@@ -236,6 +236,7 @@ void ResultPlaneController::SetBetInfo(const std::vector<int>& winningFields) {
     board_->SetMagnificationForm(Room().MagnificationForm);
     board_->SetBetForm(MainUser().EastwardTrek_BetForm);
     board_->ShowWinners(winningFields, MainUser().EastwardTrek_BetForm);
+    board_->SetSeatForm(Players().NeighborBetInfo[kWholeTable].EastwardTrek_BetForm);
 }
 
 void ResultPlaneController::ShowOdds(const std::map<int, int>& odds) {
@@ -245,6 +246,7 @@ void ResultPlaneController::ShowOdds(const std::map<int, int>& odds) {
 // The display unit may be switched meanwhile.
 void ResultPlaneController::OnFrame() {
     board_->SetBetForm(MainUser().EastwardTrek_BetForm);
+    board_->SetSeatForm(Players().NeighborBetInfo[kWholeTable].EastwardTrek_BetForm);
 }
 
 }  // namespace gh
