@@ -90,6 +90,12 @@ private:
         return reel >= 1 && FollowsScatters(reel) && outcome.scatters.UpTo(reel) <= kMostForAnticipation;
     }
 
+    // A tap that hurries the reels also silences a held reel's roll.
+    void QuickResult() override {
+        GameAudio().StopSound(cues.anticipation);
+        CorsairLineGame::QuickResult();
+    }
+
     // Lines and scatters, without the round's total over the reels.
     void ShowWins() override {
         std::map<int, double> scores;

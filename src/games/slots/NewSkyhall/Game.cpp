@@ -97,6 +97,7 @@ public:
         GameAudio().PlaySong(NewSkyhall_Song::NSE_IdleBGM);
         if (!IsBought()) {
             GameAudio().PlaySound(NSE_Normal_op);
+            StartRoutine(banner->Show({.title = Tr("nse.welcome"), .headline = Tr("nse.name")}, kWelcomeAfter));
             After(kWelcomeAfter, [] { GameAudio().PlaySound(NSE_Voice_Welcome); });
         }
     }
