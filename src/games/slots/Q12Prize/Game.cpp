@@ -100,7 +100,20 @@ void BuildScene(Node& scene) {
         const Vec2 at = Vec2(columnX, 0) + game.bonusReels->CellPosition(kTierCell[tier]);
         Node& cover = AddImage(stage, fmt::format("Cover{}", tier), "BonusCover", at, cell - Vec2(8, 8)).GetNode();
         SetSorting(cover, SortingLayer::Default, kFeatureOrder);
-        game.covers[tier] = cover;
+        // A cover turns away like a card, and back.
+        constexpr double kCoverTurn = 0.6;
+        game.covers[tier] = cover.Add<Animator>()
+                                .Add(Clip("Shut", 1))
+                                .Add(Clip("Open", kCoverTurn)
+                                         .Flip(0, 90)
+                                         .Fade(1, 0)
+                                         .Call(kCoverTurn - 0.05, [&game] { game.coverSteps.Reach(1); }))
+                                .Add(Clip("Gone", 1).Fade(0, 0))
+                                .Add(Clip("Close", kCoverTurn).Flip(90, 0).Fade(0, 1).Call(kCoverTurn - 0.05, [&game] {
+                                    game.coverSteps.Reach(1);
+                                }));
+        game.covers[tier]->Then("Open", "Gone");
+        game.covers[tier]->Then("Close", "Shut");
         // The spell swirls in and is cast; then it glows on the cell until the reveal is over.
         Node& magic = Hidden(AddImage(stage, fmt::format("Magic{}", tier), "MagicSpell", at, cell * 1.2f).GetNode());
         magic.Add<Animator>()

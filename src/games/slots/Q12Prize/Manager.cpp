@@ -7,7 +7,7 @@ using enum Q12Prize_Sound;
 using namespace classic;
 
 constexpr float kStopGap = 0.5f;
-constexpr float kCoverTime = 0.6f;
+constexpr float kClipGrace = 1;  // past a clip's length, should its event not come
 constexpr float kBonusRoll = 3.3f;
 constexpr float kDedicatedPanel = 10;  // on the state's clock
 constexpr float kMagicTime = 1.2f;     // the spell's clip, and a little more
@@ -190,9 +190,7 @@ Routine Q12Prize_QvGM_Test::GridReveal() {
     CastMagic(0);
     for (int tier = 0; tier < kTiers; ++tier) {
         co_await MagicCast({tier});
-        covers[tier]->SetActive(false);
-        GameAudio().PlaySound(Q12Prize_CoverOpen);
-        co_await Seconds(kCoverTime);
+        co_await MoveCovers({tier}, true);
         co_await RollBonus({tier});
         if (tier >= lit) {
             magic[tier]->SetActive(false);
@@ -217,11 +215,7 @@ Routine Q12Prize_QvGM_Test::LineReveal() {
         }
     }
     co_await MagicCast(rows);
-    for (int tier : rows) {
-        covers[tier]->SetActive(false);
-    }
-    GameAudio().PlaySound(Q12Prize_CoverOpen);
-    co_await Seconds(kCoverTime);
+    co_await MoveCovers(rows, true);
     co_await RollBonus(rows);
     for (int tier : rows) {
         if (scoring_.lineBonus[tier] == Q12_LineBonusState::Matched) {
@@ -229,7 +223,7 @@ Routine Q12Prize_QvGM_Test::LineReveal() {
             PlayOnce(Q12Prize_AllSameBonus_x5);
         } else {
             magic[tier]->SetActive(false);
-            covers[tier]->SetActive(true);
+            covers[tier]->Play("Close");
             GameAudio().PlaySound(Q12Prize_CoverClose);
         }
     }
@@ -252,9 +246,33 @@ Routine Q12Prize_QvGM_Test::RollBonus(std::vector<int> tiers) {
     GameAudio().StopSound(Q12Prize_BonusReel);
 }
 
+Routine Q12Prize_QvGM_Test::MoveCovers(std::vector<int> tiers, bool open) {
+    if (tiers.empty()) {
+        co_return;
+    }
+    const char* clip = open ? "Open" : "Close";
+    coverSteps.Begin({[] {}});
+    for (int tier : tiers) {
+        covers[tier]->Play(clip);
+    }
+    GameAudio().PlaySound(open ? Q12Prize_CoverOpen : Q12Prize_CoverClose);
+    co_await coverSteps.Finish(covers[tiers.front()]->ClipLength(clip) + kClipGrace);
+}
+
+// The covers that the last round left open close before the next spin is asked for.
+Routine Q12Prize_QvGM_Test::BeforeSpin() {
+    std::vector<int> open;
+    for (int tier = 0; tier < kTiers; ++tier) {
+        if (!covers[tier]->IsIn("Shut")) {
+            open.push_back(tier);
+        }
+    }
+    co_await MoveCovers(open, false);
+    co_await ClassicSlot::BeforeSpin();
+}
+
 void Q12Prize_QvGM_Test::CloseCovers() {
     for (int tier = 0; tier < kTiers; ++tier) {
-        covers[tier]->SetActive(true);
         magic[tier]->SetActive(false);
         gridLeds[tier]->SetActive(false);
         lineLeds[tier]->SetActive(false);

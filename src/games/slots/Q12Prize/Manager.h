@@ -24,7 +24,10 @@ public:
 
     // --- Wired by the scene ---
     Ref<ReelSet> bonusReels;
-    std::array<Ref<Node>, kTiers> covers;     // by tier
+    // By tier. Their clips "Open" and "Close" report when the cover has opened or closed; "Shut" and "Gone" are
+    // their rests.
+    std::array<Ref<Animator>, kTiers> covers;
+    ClipSteps coverSteps;
     std::array<Ref<Node>, kTiers> magic;      // the spell over a cover that is about to open
     std::array<ClipSteps, kTiers> magicCast;  // its clip's event: the spell has been cast
     std::array<Ref<Node>, kTiers> gridLeds;   // a tier matched in the whole-grid reveal
@@ -54,6 +57,9 @@ private:
     void 關閉中獎動畫() override;
 
     void CloseCovers();
+    // Until each has opened, or closed: its clip says so.
+    Routine MoveCovers(std::vector<int> tiers, bool open);
+    Routine BeforeSpin() override;
     void RefreshPays();
 
     std::array<int, kTiers> bonus_{};
