@@ -1,0 +1,362 @@
+#include "games/slots/twin_shape/TwinShapeGame.h"
+
+#include "core/ui/Look.h"
+#include "engine/motion/Animator.h"
+#include "lobby/MainPlaneManager.h"
+#include "slot/RoundChecks.h"
+#include "slot/kit/StopWaves.h"
+
+namespace gh::twin_shape {
+namespace {
+
+// Stop waves: the first after half a second, the rest a quarter apart, slower in a free game.
+constexpr WaveRhythm kWaves{.lead = 0.5f, .gap = 0.25f, .turboWait = 0.25f};
+constexpr float kFreeWaveGap = 0.4f;
+constexpr int kBottomRow = 2;
+// A free game blurs the four best symbols past, the base game all eight.
+constexpr int kFreeBlurs = 4;
+
+// The award holds, on the state's clock.
+constexpr float kJackpotHold = 10;
+constexpr float kAllOverHold = 30;
+constexpr float kOtherScreenHold = 10;
+constexpr float kWholeScreenCells = 2;  // the winning cells' show
+constexpr float kSkipGuard = 1;
+
+// The shows' own timing, in seconds.
+constexpr double kJackpotKindAt = 0.6;
+constexpr double kJackpotEndMusicAt = 2.4;
+constexpr double kJackpotEndAt = 3.6;
+constexpr double kWholeScreenIntro = 2.5;
+constexpr double kMoneyAt = 1;
+
+constexpr Vec2 kShowSize{620, 340};
+
+const std::string& ShowSprite(const WholeScreenAward& award) {
+    static const std::string kSpace = "WholeScreenSpace";
+    static const std::string kAny = "WholeScreenAny";
+    static const std::string kSymbols[] = {"Symbol1", "Symbol2", "Symbol3", "Symbol4", "Symbol5",
+                                           "Symbol6", "Symbol7", "Symbol8", "Symbol9"};
+    switch (award.kind) {
+        case WholeScreen::AllSpace: return kSpace;
+        case WholeScreen::AllAny: return kAny;
+        default: return kSymbols[std::clamp(award.symbol, int{kFirstSymbol}, int{Wild}) - 1];
+    }
+}
+
+Phrase ShowTitle(WholeScreen kind) {
+    switch (kind) {
+        case WholeScreen::AllSpace: return Tr("tws.all_space");
+        case WholeScreen::AllAny: return Tr("tws.all_any");
+        default: return Tr("tws.all_over");
+    }
+}
+
+Node& AddShowPanel(Node& layer, std::string_view name) {
+    Node& show = Hidden(AddNode(layer, name));
+    AddBox(show, "Shade", Rgb(0x000000, 0.3f), {}, {2400, 1400});
+    Node& panel = look::AddPanel(show, "Panel", {0, 20}, kShowSize).GetNode();
+    panel.Add<Animator>(Clip("Show", 0.45).Pop());
+    return show;
+}
+
+}  // namespace
+
+TwinShapeGame::TwinShapeGame(TwinShapeLook look) : look_(std::move(look)) {
+    tick = Tick::Both;
+    times.settle = 0.5f;
+    times.highlight = look_.lineShow;
+    times.skipGuard = kSkipGuard;
+    times.endHold = 0.5f;
+    times.message = 5;
+    times.afterMessage = 0.5f;
+}
+
+void TwinShapeGame::BuildScene(Node& scene) {
+    BuildSlotScene(
+        scene, *this,
+        {.reels = {.grid = kGrid, .style = ReelStyle::PerCell, .plainSymbols = kLastSymbol}, .lines = kShapeLines});
+    AddLineMarks(*reels, kShapeLines);
+    awardLayer = AddCanvas(scene, "TwinShapeAwards", SortingLayer::Default, kFeatureOrder);
+    BuildAwardShows(*awardLayer);
+    AddBonus(scene);
+    GameHistory::AddTo(scene, {.read = ReadRecord});
+}
+
+void TwinShapeGame::BuildAwardShows(Node& layer) {
+    jackpotShow_ = AddShowPanel(layer, "JackpotShow");
+    Node& jackpotPanel = jackpotShow_->Child("Panel");
+    look::AddLabel(jackpotPanel, "Title", Tr("tws.jackpot_game"), {0, 125}, {580, 64}, look::kGoldValue.Sized(46));
+    Image& weapon = AddImage(jackpotPanel, "Picture", "JackpotShow0", {0, 15}, {200, 160});
+    weapon.preserveAspect = true;
+    weapon.GetNode().Add<Animator>(Clip("Strike", 0.8).Looping().Sway(8).Hop(10));
+    jackpotScore_ = AddText(jackpotPanel, "Score", "", {0, -112}, {580, 80}, look::kGoldValue.Sized(64));
+
+    wholeScreenShow_ = AddShowPanel(layer, "WholeScreenShow");
+    Node& screenPanel = wholeScreenShow_->Child("Panel");
+    AddText(screenPanel, "Title", "", {0, 125}, {580, 64}, look::kGoldValue.Sized(46));
+    Image& symbol = AddImage(screenPanel, "Picture", "Symbol1", {0, 15}, {160, 160});
+    symbol.preserveAspect = true;
+    symbol.GetNode().Add<Animator>(Clip("Shine", 1.2).Looping().Pulse(0.08f));
+    wholeScreenScore_ = AddText(screenPanel, "Score", "", {0, -112}, {580, 80}, look::kGoldValue.Sized(64));
+}
+
+void TwinShapeGame::OnStart() {
+    reels->spinSymbol = [this](int) {
+        return Random::Range(kFirstSymbol, (freeGame.bonusTime ? kFreeBlurs : kLastSymbol) + 1);
+    };
+    SlotGame::OnStart();
+}
+
+// --- Idle ---
+
+void TwinShapeGame::Resume() {
+    SlotGame::Resume();
+    if (!freeGame.bonusTime) {
+        Round().FreeGameAction = false;
+        Round().FreeGameRoundTotal = 0;
+        Round().FreeGameRound = 0;
+    }
+}
+
+// The last free spin went through a bonus or jackpot game, which left the settlement to now.
+Routine TwinShapeGame::BeforeSpin() {
+    if (FreeGameEnd() && freeGame.bonusTime) {
+        Flags().準備完成 = false;
+        co_await ShowSettlement();
+    }
+    co_await SlotGame::BeforeSpin();
+}
+
+// The free game is this game's own: it begins when the round that won it is over, and the round store learns of it
+// only then.
+bool TwinShapeGame::WonFreeSpins() const {
+    return !freeGame.bonusTime && Round().FreeGameRoundTotal >= 1 && Round().FreeGameRound == 0;
+}
+
+Routine TwinShapeGame::OpenFreeGame() {
+    Round().FreeGameAction = true;
+    co_await SlotGame::OpenFreeGame();
+}
+
+void TwinShapeGame::StartRound() {
+    award_ = static_cast<Award>(Round().SubGameInfo);
+    SlotGame::StartRound();
+}
+
+// --- Roll ---
+
+Outcome TwinShapeGame::Evaluate(const Board& board) {
+    wholeScreen_ = {};
+    if (award_ == Award::Jackpot) {
+        // Its reels stand still, and it pays only the jackpot.
+        return {.extra = stake.totalBet * Round().LeftRollActor};
+    }
+    wholeScreen_ = AllOverAward(board, look_.family);
+    return {.wins = ShapeWins(board, stake, ServerPaysOr(kPays, Room().MagnificationForm, kServerTableFrom))};
+}
+
+void TwinShapeGame::ReelRoll() {
+    if (award_ != Award::Jackpot) {
+        SlotGame::ReelRoll();
+    }
+}
+
+Routine TwinShapeGame::ReelStop() {
+    WaveRhythm rhythm = kWaves;
+    if (freeGame.bonusTime) {
+        rhythm.gap = kFreeWaveGap;
+    }
+    return StopInWaves(*reels, DiagonalWaves(kGrid), rhythm);
+}
+
+void TwinShapeGame::OnReelLanded(int cell) {
+    if (kGrid.RowOf(cell) == kBottomRow) {
+        PlayOnce(cues.reelStop);
+    }
+}
+
+// --- Score ---
+
+bool TwinShapeGame::WholeScreenShows() const {
+    switch (wholeScreen_.kind) {
+        case WholeScreen::AllOver:
+        case WholeScreen::AllSpace: return true;
+        case WholeScreen::AllAny: return freeGame.bonusTime;
+        case WholeScreen::None: break;
+    }
+    return false;
+}
+
+Routine TwinShapeGame::ShowScore() {
+    Flags().跳過滾動紀錄 = false;
+    const int odds = Round().LeftRollActor;
+    if (award_ == Award::Jackpot) {
+        co_await PlayJackpotGame();
+    } else {
+        if (award_ == Award::Bonus) {
+            // The line wins are counted and celebrated alone, and the bonus joins them after its game.
+            Round().SubGameBonus = stake.totalBet * odds;
+        }
+        co_await (WholeScreenShows() ? PlayWholeScreen() : ShowLines());
+        if (award_ == Award::Bonus) {
+            co_await PlayBonusGame(odds);
+        }
+    }
+    freeGame.BonusWinAdd(GetWinCredit_OnlySlot());
+    LocalUpdate();
+    if (IsLastFreeSpin() && freeGame.bonusTime && award_ == Award::None) {
+        co_await ShowSettlement();
+        co_await CelebrateRound(freeGame.bonusWin, true);
+    }
+    co_await HoldEnd();
+}
+
+Routine TwinShapeGame::ShowLines() {
+    for (const Win& win : outcome.wins) {
+        winShow->ShowLine(ShapeOf(win.line));
+        winShow->ShowCells(win.cells);
+    }
+    if (!outcome.wins.empty()) {
+        PlayOnce(WinSound());
+    }
+    winShow->HighlightFor(times.highlight);
+    co_await CountUp();
+    if (!freeGame.bonusTime) {
+        co_await CelebrateRound(GetWinCredit_OnlySlot(), award_ == Award::Bonus && look_.everyLevelBeforeBonus);
+    }
+}
+
+// The best line's symbol chooses the sound, where the game has one for it; an equal later line doesn't.
+AudioTag TwinShapeGame::WinSound() const {
+    const Win* best = nullptr;
+    for (const Win& win : outcome.wins) {
+        if (sounds.symbolWins.contains(win.symbol) && (!best || win.amount > best->amount)) {
+            best = &win;
+        }
+    }
+    return best ? sounds.symbolWins.at(best->symbol) : cues.win;
+}
+
+Routine TwinShapeGame::CelebrateRound(double win, bool everyLevel) {
+    const int type = GetAwardShowType(win);
+    const float seconds = type >= 2 || everyLevel ? GetAwardShowTime(type) : 0;
+    if (type >= kFirstCelebratedType) {
+        mBigWinArtController->PlayAward(static_cast<WinKind>(type - 1), win);
+        if (!TsetStaticVar) {
+            GameAudio().PlaySong(sounds.winSong);
+        }
+    }
+    if (seconds > 0) {
+        winShow->CelebrateFor(seconds);
+        co_await HoldAward(seconds);
+    }
+}
+
+Routine TwinShapeGame::HoldAward(float seconds) {
+    AnimRunTime = 0;
+    co_await EachTick([this, seconds] {
+        if (AnimRunTime <= times.skipGuard) {
+            Flags().跳過滾動紀錄 = false;
+        } else {
+            Flags().準備完成 = true;
+        }
+        if (Flags().跳過滾動紀錄) {
+            關閉中獎動畫();
+            return true;
+        }
+        return AnimRunTime > seconds && (!winShow->AwardEnd || Flags().按鈕點擊紀錄);
+    });
+    EndStep();
+}
+
+Routine TwinShapeGame::PlayJackpotGame() {
+    const double amount = stake.totalBet * Round().LeftRollActor;
+    jackpotKind_ = DrawJackpotKind();
+    Flags().CanQuickClick = false;
+    GameAudio().PlaySong(sounds.jackpotSong);
+    jackpotShow_->Child("Panel").Child("Picture").Get<Image>().SetSprite(fmt::format("JackpotShow{}", jackpotKind_));
+    jackpotScore_->SetText(ScoreText(look_.jackpotCountsUp ? 0 : amount));
+    jackpotShow_->SetActive(true);
+
+    co_await Seconds(kJackpotKindAt);
+    if (jackpotKind_ < std::ssize(sounds.jackpotKinds)) {
+        GameAudio().PlaySound(sounds.jackpotKinds[jackpotKind_]);
+    }
+    co_await Seconds(kJackpotEndMusicAt - kJackpotKindAt);
+    GameAudio().StopSong(cues.normalSong);
+    GameAudio().StopSong(cues.freeSong);
+    GameAudio().StopSong(sounds.winSong);
+    if (!sounds.jackpotWin.name.empty()) {
+        GameAudio().PlaySound(sounds.jackpotWin);
+    }
+    if (look_.jackpotCountsUp) {
+        // Each frame adds a hundredth of the amount and a tenth of the bet unit; the step that passes it shows it.
+        double shown = 0;
+        co_await Until([&] {
+            if (amount > shown) {
+                shown += amount / 100 + Room().GetBetUnitValue() / 10;
+                jackpotScore_->SetText(ScoreText(std::min(shown, amount)));
+                PlayOnce(sounds.payout);
+                return false;
+            }
+            jackpotScore_->SetText(ScoreText(amount));
+            GameAudio().StopSound(sounds.payout);
+            PlayOnce(sounds.payoutEnd);
+            return true;
+        });
+    } else {
+        co_await Seconds(kJackpotEndAt - kJackpotEndMusicAt);
+    }
+    SettleWin();
+    co_await HoldAward(kJackpotHold);
+    jackpotShow_->SetActive(false);
+}
+
+Routine TwinShapeGame::PlayWholeScreen() {
+    for (const Win& win : outcome.wins) {
+        winShow->ShowCells(win.cells);
+    }
+    winShow->HighlightFor(kWholeScreenCells);
+    Node& panel = wholeScreenShow_->Child("Panel");
+    SetPhrase(panel.Child("Title").Get<Text>(), ShowTitle(wholeScreen_.kind));
+    panel.Child("Picture").Get<Image>().SetSprite(ShowSprite(wholeScreen_));
+    wholeScreenScore_->SetText(ScoreText(GetWinCredit_OnlySlot()));
+    GameAudio().PlaySong(sounds.wholeScreenSong);
+    wholeScreenShow_->SetActive(true);
+    if (!sounds.wholeScreenMoney.name.empty()) {
+        co_await Seconds(kMoneyAt);
+        GameAudio().PlaySound(sounds.wholeScreenMoney);
+        co_await Seconds(kWholeScreenIntro - kMoneyAt);
+    } else {
+        co_await Seconds(kWholeScreenIntro);
+    }
+    // The lines are all that the client prices; the server's win, which adds the screen's own pay, stands.
+    LocalTotalWin = GetWinCredit_OnlySlot();
+    SettleWin();
+    co_await HoldAward(wholeScreen_.kind == WholeScreen::AllOver ? kAllOverHold : kOtherScreenHold);
+    wholeScreenShow_->SetActive(false);
+    winShow->Clear();
+}
+
+Routine TwinShapeGame::PlayBonusGame(int odds) {
+    關閉中獎動畫();
+    Flags().準備完成 = false;
+    MainPlaneManager::Instance()->LockExit(true);
+    co_await PlayBonus(odds);
+    Round().SubGameBonus = 0;
+    LocalTotalWin += stake.totalBet * odds;
+    SettleWin();
+    co_await CelebrateRound(GetWinCredit_OnlySlot(), true);
+    if (!CheckFreeGame()) {
+        MainPlaneManager::Instance()->LockExit(false);
+    }
+}
+
+void TwinShapeGame::ShowBonusProgress(int odds) {
+    const double bonus = MainUser().TotalBet * odds;
+    MainUser().SetArtWinCredit(GetWinCredit_OnlySlot() + bonus);
+    MainUser().SetArtCredit(MainUser().CurCredit() - MainUser().JPWinCredit - Round().SubGameBonus + bonus);
+}
+
+}  // namespace gh::twin_shape

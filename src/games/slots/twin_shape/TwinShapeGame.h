@@ -1,0 +1,125 @@
+// The round of FistForm and CanopyCarnival. Every cell is a reel of its own, and the cells stop in diagonal waves
+// from the top-left corner. After the lines come the game's three awards that take the reels' place:
+//
+//     jackpot game   the reels stand still; a show presents the total bet times the server's multiplier
+//     whole screen   one symbol (or none, or the top family in a free game) fills the screen: a show of its own
+//     bonus game     after the line wins: the game's own, which shares out the server's multiplier step by step
+//
+// A bonus or jackpot game on the last free spin leaves the free game's settlement to the next idle state, which holds
+// the next spin until the free game has closed.
+#pragma once
+
+#include "games/history/GameHistory.h"
+#include "games/slots/twin_shape/Rules.h"
+#include "rooms/GameDescriptor.h"
+#include "slot/kit/SlotScene.h"
+
+namespace gh::twin_shape {
+
+// What the round store says of the round beside the cells: its SubGameInfo holds one of these.
+enum class Award { None = 0, Bonus = 2, Jackpot = 3 };
+
+// The broadcast's free-game action.
+constexpr int kFreeGameAction = 1;
+
+struct TwinShapeLook {
+    int family = 4;  // the top family of a mixed whole screen: symbols 1 to this
+    // How long the line show lasts before the count-up ends.
+    float lineShow = 0;
+    // A round with a bonus game celebrates its line wins even at the smallest level.
+    bool everyLevelBeforeBonus = false;
+    // The jackpot counts up from 0, rather than showing its amount at once.
+    bool jackpotCountsUp = false;
+    std::string prefix;  // of the game's texts
+};
+
+// The songs and sounds the family plays; each game names its own.
+struct TwinShapeCues {
+    AudioTag jackpotSong, bonusSong, bonusIntroSong, wholeScreenSong, winSong;
+    AudioTag jackpotWin;                 // a sound; none where the game is silent
+    std::vector<AudioTag> jackpotKinds;  // the sound of each jackpot show
+    AudioTag payout, payoutEnd;          // while the jackpot counts up, and when it has
+    AudioTag wholeScreenMoney;
+    // Line wins: the sound of the best line's symbol, if it has one, else `win`.
+    std::map<int, AudioTag> symbolWins;
+};
+
+class TwinShapeGame : public SlotGame {
+public:
+    explicit TwinShapeGame(TwinShapeLook look);
+
+    TwinShapeCues sounds;
+
+    void OnStart() override;
+
+    const TwinShapeLook& look() const { return look_; }
+    Award RoundAward() const { return award_; }
+    const WholeScreenAward& WholeScreenOf() const { return wholeScreen_; }
+    int JackpotShowKind() const { return jackpotKind_; }
+
+    // The win and credit that a bonus game shows once it has handed out `odds` of its multiplier.
+    void ShowBonusProgress(int odds);
+
+    void BuildScene(Node& scene);
+
+protected:
+    // The game's bonus game, from the player's first step until its end; the server's multiplier is `odds`.
+    virtual Routine PlayBonus(int odds) = 0;
+    // The jackpot show's picture, by the show it plays: FistForm draws one of three.
+    virtual int DrawJackpotKind() const { return 0; }
+    // Builds the game's own bonus board over the reels.
+    virtual void AddBonus(Node& scene) = 0;
+
+    Ref<Node> awardLayer;  // over the reels: the bonus board, the jackpot and the whole-screen shows
+
+private:
+    void Resume() override;
+    Routine BeforeSpin() override;
+    bool WonFreeSpins() const override;
+    Routine OpenFreeGame() override;
+    void StartRound() override;
+    Outcome Evaluate(const Board& board) override;
+    void ReelRoll() override;
+    Routine ReelStop() override;
+    void OnReelLanded(int reel) override;
+    Routine ShowScore() override;
+    AudioTag WinSound() const override;
+
+    bool WholeScreenShows() const;
+    Routine ShowLines();
+    Routine PlayJackpotGame();
+    Routine PlayWholeScreen();
+    Routine PlayBonusGame(int odds);
+    // A celebration of `win`, held at the smallest level only when `everyLevel`.
+    Routine CelebrateRound(double win, bool everyLevel);
+    // Holds the award on screen for `seconds` of the state's clock; a tap after the first second ends it.
+    Routine HoldAward(float seconds);
+    void BuildAwardShows(Node& scene);
+
+    TwinShapeLook look_;
+    Award award_ = Award::None;
+    WholeScreenAward wholeScreen_;
+    int jackpotKind_ = 0;
+    Ref<Node> jackpotShow_;
+    Ref<Text> jackpotScore_;
+    Ref<Node> wholeScreenShow_;
+    Ref<Text> wholeScreenScore_;
+};
+
+// The round broadcast: the feature and its multiplier go into the round store, and so do the free game's counts,
+// which a bonus or jackpot game on a free spin carries too. `draws` also keeps the list of a bonus game's draws.
+void DecodeRound(const GameData& round, bool draws);
+// The pays at the room's table, the awards and the shapes.
+std::vector<HelpPage> Help(std::string_view prefix, int family);
+HistoryRound ReadRecord(const HistoryRow& row);
+
+template <class Game>
+GameDescriptor Describe(GameKind kind, GameSounds sounds, std::vector<HelpPage> help, bool draws) {
+    return {.kinds = {kind},
+            .buildScene = [](Node& scene) { AddGameManager<Game>(scene).BuildScene(scene); },
+            .room = {.decode = [draws](const GameData& round) { DecodeRound(round, draws); }},
+            .sounds = std::move(sounds),
+            .help = std::move(help)};
+}
+
+}  // namespace gh::twin_shape
