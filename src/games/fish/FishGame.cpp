@@ -283,6 +283,7 @@ void FishGame::GameProcessing(float dt) {
     }
     bulletManager->Tick(dt);
     fishManager->Tick(dt);
+    mBetPlaneController->CloseBetList();
     input.ResetInput();
 }
 

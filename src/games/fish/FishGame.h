@@ -42,6 +42,8 @@ struct Edition {
     bool hasLockMultiple = true;
     // What a lock bullet's hit reports as its gun.
     WeaponType lockHitGun = WeaponType::Lock;
+    // The player picks the bet from a drop-down list rather than stepping it.
+    bool hasBetList = false;
     // A stage change runs behind a transition screen, which clears the sea; otherwise the fish swim on.
     bool hasTransition = false;
     // The seas whose art the edition carries; empty for all of them. Another leaves the sea without a floor.

@@ -58,17 +58,18 @@ HelpPage FeaturesPage(Phrase title, std::vector<Feature> features) {
 
 GameDescriptor DescribeFishGame(std::vector<GameKind> kinds, Edition edition) {
     using enum EFishType;
+    std::vector<Feature> guns{{"Sea_Gun_Normal", "fish.help.normal"},
+                              {"Sea_Gun_Lock", edition.hasLockMultiple ? "fish.help.lock" : "fish.help.lock_plain"},
+                              {"Sea_Gun_Lightning", "fish.help.lightning"},
+                              {"Sea_Button_Auto", "fish.help.auto"}};
+    if (!edition.autoTargets.empty()) guns.push_back({"Sea_Button_Hunt", "fish.help.hunt"});
+    guns.push_back({"Sea_Gold0", edition.hasBetList ? "fish.help.bet_list" : "fish.help.bet"});
     return {.kinds = std::move(kinds),
             .buildScene =
                 [edition = std::move(edition)](Node& scene) { AddNode(scene, "GameManager").Add<FishGame>(edition); },
             .room = {.make = MakeRoom<FishRoom>},
             .sounds = SoundsOf<FishSong, FishSound>(),
-            .help = {FeaturesPage(Tr("fish.help.guns"), {{"Sea_Gun_Normal", "fish.help.normal"},
-                                                         {"Sea_Gun_Lock", "fish.help.lock"},
-                                                         {"Sea_Gun_Lightning", "fish.help.lightning"},
-                                                         {"Sea_Button_Auto", "fish.help.auto"},
-                                                         {"Sea_Button_Hunt", "fish.help.hunt"},
-                                                         {"Sea_Gold0", "fish.help.bet"}}),
+            .help = {FeaturesPage(Tr("fish.help.guns"), std::move(guns)),
                      OddsPage(Tr("fish.help.odds"), FishTypes(Gurnard, GaintPufferFish)),
                      FeaturesPage(Tr("fish.help.weapons"), {{FishIcon(BoomCrab), "fish.help.bomb"},
                                                             {FishIcon(RainbowGunCrab), "fish.help.rainbow"},

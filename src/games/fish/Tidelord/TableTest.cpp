@@ -133,5 +133,37 @@ TEST_F(TidelordTable, TheLockGunHasNoMultipleAndItsHitReportsTheNormalGun) {
     ExpectCreditSettled();
 }
 
+TEST_F(TidelordTable, TheBetListOffersTheBetsWithinTheLimitsHighestFirstAndHoldsTheGunWhileOpen) {
+    Room().MinRateLimit = 0.5;
+    Room().MaxRateLimit = 1;
+    const std::vector<double>& units = Room().BetUnit;
+    const int count = static_cast<int>(units.size());
+    ASSERT_GT(count, 4);
+    Tap("BetListButton");
+    Frame();
+    EXPECT_TRUE(Table().input.IsLock);
+    for (int row = 0; row < count; ++row) {
+        const double bet = units[count - 1 - row];
+        EXPECT_EQ(IsShown(fmt::format("BetLevel{}", row)), bet >= 0.5 && bet <= 1) << row;
+    }
+
+    const std::size_t shots = Sent("Fire").size();
+    Tap(Table().MainPlayer->GunPosition() + Vec2(300, 300));
+    Wait(0.3);
+    EXPECT_EQ(Sent("Fire").size(), shots) << "a tap on the sea only closes the list";
+    EXPECT_FALSE(Table().input.IsLock);
+    EXPECT_FALSE(IsShown("BetLevel0"));
+
+    Tap("BetListButton");
+    const auto top = std::ranges::find(units, 1.0);
+    ASSERT_NE(top, units.end());
+    Tap(fmt::format("BetLevel{}", count - 1 - (top - units.begin())));
+    EXPECT_EQ(MainUser().TotalBet, 1);
+    EXPECT_FALSE(Table().input.IsLock);
+    Tap(Table().MainPlayer->GunPosition() + Vec2(0, 300));
+    Wait(0.3);
+    EXPECT_EQ(Sent("Fire").back().BetCoin, 1);
+}
+
 }  // namespace
 }  // namespace gh::fish

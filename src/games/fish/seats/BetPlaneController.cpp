@@ -13,6 +13,7 @@
 #include "games/fish/FishGame.h"
 #include "games/fish/MusicMessage.h"
 #include "games/fish/seats/AIFishingManager.h"
+#include "games/fish/seats/BetList.h"
 #include "games/fish/seats/SeatPanel.h"
 
 namespace gh::fish {
@@ -67,15 +68,18 @@ void BetPlaneController::SetMainPlayerButton(int seat) {
     mainSeat_ = seat;
     Node& panel = Panel(seat).GetNode();
     const float y = Panel(seat).betPlate->position.y + 12;
-    look::AddIconButton(panel, "BetDownButton", "Icon_Minus", {-98, y}, 56, look::Tone::Blue)
-        .onClick.Subscribe(*this, &BetPlaneController::PressReduceBet);
-    look::AddIconButton(panel, "BetUpButton", "Icon_Plus", {98, y}, 56, look::Tone::Blue)
-        .onClick.Subscribe(*this, &BetPlaneController::PressIncreaseBet);
+    if (!Game().edition.hasBetList) {
+        look::AddIconButton(panel, "BetDownButton", "Icon_Minus", {-98, y}, 56, look::Tone::Blue)
+            .onClick.Subscribe(*this, &BetPlaneController::PressReduceBet);
+        look::AddIconButton(panel, "BetUpButton", "Icon_Plus", {98, y}, 56, look::Tone::Blue)
+            .onClick.Subscribe(*this, &BetPlaneController::PressIncreaseBet);
+    }
     look::AddIconButton(panel, "ChangeWeaponButton", "Icon_Refresh", {panel.position.x < 0 ? 160 : -160, y}, 56,
                         look::Tone::Teal)
         .onClick.Subscribe(*this, &BetPlaneController::ChangeWeapon);
     AddSideButtons();
     if (Room().BetUnit.empty()) return;
+    if (Game().edition.hasBetList) betList_ = BetList::AddTo(*Panel(seat).betPlate, *this);
 
     SetBet(std::clamp(MainUser().BetUnitIndex, 0, LastBetIndex()));
     const double defaultBet = RoundHalfEven(FishGameInfoGlobal::Get().defaultBet, kBetDecimals);
@@ -184,6 +188,14 @@ void BetPlaneController::PressBet(int index) {
     if (index < 0 || index > LastBetIndex()) return;
     SetBet(index);
     index == LastBetIndex() ? MusicMessage::MaxBetSwitch() : MusicMessage::BetSwitch();
+}
+
+int BetPlaneController::LimitedBetIndex(int index) const {
+    return MaxLimitBetIIndex(MinLimitBetIndex(std::clamp(index, 0, LastBetIndex())));
+}
+
+void BetPlaneController::CloseBetList() {
+    if (betList_) betList_->CloseBetList();
 }
 
 void BetPlaneController::PressIncreaseBet() {

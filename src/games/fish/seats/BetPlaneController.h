@@ -15,6 +15,7 @@ class Toggle;
 
 namespace gh::fish {
 
+class BetList;
 class SeatPanel;
 
 class BetPlaneController : public Component {
@@ -57,6 +58,10 @@ public:
     void PressReduceBet();
     // Moves a bet that lies outside the room's limits into them.
     double CurrentTotalBet();
+    // The bet at this index, or the nearest within the room's limits: raised to the least, then lowered to the most.
+    int LimitedBetIndex(int index) const;
+    // The drop-down list of bets, where the edition has one, closes on a release elsewhere.
+    void CloseBetList();
     void MultBetButton();
 
     // ---- Weapons. The first three do nothing while a special weapon runs.
@@ -79,6 +84,7 @@ private:
     WeaponType chosenGun_ = WeaponType::Normal;
     Ref<Toggle> lock_, lightning_, auto_, aiFishing_;
     Ref<Node> multButton_;
+    Ref<BetList> betList_;
     Ref<Text> multBetText_;
 };
 

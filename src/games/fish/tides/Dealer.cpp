@@ -13,6 +13,7 @@ DealerDescriptor DescribeTidelordTable(GameKind kind) {
     table.groups = tidelord::Groups();
     fishing::AddGiantFish(table);
     for (const fishing::EFishType type : {KillerWhale, GoldenWhale}) fishing::AddBigFish(table, type);
+    table.stages.clear();
     for (const tidelord::KingStage& stage : tidelord::StagesOf(kind)) {
         table.stages.push_back({stage.king, stage.background});
         fishing::AddKing(table, stage.king);

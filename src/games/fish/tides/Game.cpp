@@ -35,6 +35,7 @@ GameDescriptor DescribeEdition(GameKind kind) {
                                         .groups = Groups(),
                                         .hasLockMultiple = false,
                                         .lockHitGun = fish::WeaponType::Normal,
+                                        .hasBetList = true,
                                         .hasTransition = true,
                                         .backgrounds = BackgroundsOf(kind),
                                         .install = [kind](fish::FishGame& on) { Install(on, kind); }});

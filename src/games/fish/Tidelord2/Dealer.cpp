@@ -1,0 +1,9 @@
+#include "games/fish/tides/Dealer.h"
+
+namespace gh::server {
+
+DealerDescriptor DescribeTidelord2Dealer() {
+    return DescribeTidelordTable(GameKind::Tidelord2);
+}
+
+}  // namespace gh::server

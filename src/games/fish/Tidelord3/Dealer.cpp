@@ -1,0 +1,9 @@
+#include "games/fish/tides/Dealer.h"
+
+namespace gh::server {
+
+DealerDescriptor DescribeTidelord3Dealer() {
+    return DescribeTidelordTable(GameKind::Tidelord3);
+}
+
+}  // namespace gh::server
