@@ -84,15 +84,15 @@ struct Shot {
 };
 
 // Nine ways into the hole: high and low flights, bends both ways, chips that bounce and putts that roll.
-constexpr std::array<Shot, kShots> kShotTable{{{{-420, -262}, 420, 0, 1, 2.4f},
-                                               {{-420, -262}, 560, 90, 0, 2.6f},
-                                               {{-420, -262}, 300, -80, 2, 2.8f},
-                                               {{-420, -262}, 180, 0, 3, 2.6f},
-                                               {{-420, -262}, 650, -140, 1, 3.0f},
-                                               {{-420, -262}, 90, 40, 0, 2.2f},
-                                               {{-420, -262}, 480, 160, 2, 3.0f},
-                                               {{-420, -262}, 360, -40, 1, 2.5f},
-                                               {{-420, -262}, 240, 120, 3, 3.2f}}};
+constexpr std::array<Shot, kShots> kShotTable{{{{-370, -262}, 420, 0, 1, 2.4f},
+                                               {{-370, -262}, 560, 90, 0, 2.6f},
+                                               {{-370, -262}, 300, -80, 2, 2.8f},
+                                               {{-370, -262}, 180, 0, 3, 2.6f},
+                                               {{-370, -262}, 650, -140, 1, 3.0f},
+                                               {{-370, -262}, 90, 40, 0, 2.2f},
+                                               {{-370, -262}, 480, 160, 2, 3.0f},
+                                               {{-370, -262}, 360, -40, 1, 2.5f},
+                                               {{-370, -262}, 240, 120, 3, 3.2f}}};
 
 // The ball's path, as offsets from the hole: a flight to a third of the way, the bounces, and the roll in.
 std::vector<Vec3> ShotPath(const Shot& shot) {
@@ -135,7 +135,7 @@ Clip ShotClip(int number, FairwayRally_QvGM_NewG& game) {
 void AddSwing(Node& green, FairwayRally_QvGM_NewG& game) {
     constexpr Vec2 kHole{4, 16};
     Node& golfer =
-        AddImage(green, "Golfer", "Golfer", kHole + kShotTable[0].tee + Vec2(-80, 100), {200, 200}).GetNode();
+        AddImage(green, "Golfer", "Golfer", kHole + kShotTable[0].tee + Vec2(-66, 100), {200, 200}).GetNode();
     game.golfer = golfer.Add<Animator>()
                       .Add(Clip("Stand", 1))
                       .Add(Clip("Swing", 0.8)
@@ -159,12 +159,15 @@ void BuildScene(Node& scene) {
     BuildSlotScene(scene, game, {.reels = {.grid = FiveByThree(), .plainSymbols = 8}, .lines = FairwayLines()});
     AddLineMarks(*game.reels, LineTable(FairwayLines().begin(), FairwayLines().begin() + kLinePairs));
 
-    const std::array<const char*, kClubStages> kClubs{"Wood", "Iron", "Putter"};
     const std::array<const char*, kClubStages> kTitles{"fairway.pick_wood", "fairway.pick_iron", "fairway.pick_putter"};
     for (int stage = 0; stage < kClubStages; ++stage) {
+        std::vector<std::string> pictures;
+        for (int club = 0; club < kClubCounts[stage]; ++club) {
+            pictures.push_back(ClubPicture(stage, club));
+        }
         game.clubs[stage] = PickBoard::AddTo(scene, {.title = Tr(kTitles[stage]),
-                                                     .sprites = std::vector<std::string>(3, kClubs[stage]),
-                                                     .columns = 3,
+                                                     .sprites = pictures,
+                                                     .columns = std::min(kClubCounts[stage], 5),
                                                      .backdrop = "GreenBackdrop"});
     }
     Node& green = Hidden(AddImage(scene, "Green", "GreenBackdrop", {}, {1366, 768}).GetNode());
@@ -175,6 +178,15 @@ void BuildScene(Node& scene) {
     game.prizeText = AddText(green, "Prize", "0", {0, -160}, {600, 110}, look::kGoldValue.Sized(90));
     game.green = green;
     AddSwing(green, game);
+    // The bag, in front of the racks and the green.
+    Node& bagCanvas = AddCanvas(scene, "BagCanvas", SortingLayer::Default, kFeatureOrder + 1);
+    Node& bag = Hidden(AddImage(bagCanvas, "ClubBag", "BagPanel", {-590, 10}, {120, 470}).GetNode());
+    for (int slot = 0; slot < std::ssize(game.bagSlots); ++slot) {
+        Image& picture = AddImage(bag, fmt::format("BagSlot{}", slot), "BagSlot", {0, (1.5f - slot) * 110}, {96, 96});
+        picture.preserveAspect = true;
+        game.bagSlots[slot] = picture;
+    }
+    game.bag = bag;
     Node& trophy = Hidden(AddImage(scene, "Trophy", "Trophy", {kSideColumnX, 150}, {150, 150}).GetNode());
     game.trophyText = AddText(trophy, "Prize", "", {0, -90}, {170, 40}, look::kGoldValue.Sized(28));
     game.trophy = trophy;

@@ -20,6 +20,10 @@ constexpr float kBeforeSmallGame = 3.1f;  // on the state's clock
 
 }  // namespace
 
+std::string ClubPicture(int stage, int club) {
+    return fmt::format("{}{}", kClubNames.at(stage), club + 1);
+}
+
 FairwayRally_QvGM_NewG::FairwayRally_QvGM_NewG() {
     cues = {.normalSong = Fairway_Song::BG_test, .reelStart = 擊球聲_開始, .reelStop = 卷軸停止, .win = 中獎};
     rhythm = {.gap = 0.5f};
@@ -89,8 +93,12 @@ Routine FairwayRally_QvGM_NewG::ShowScore() {
 Routine FairwayRally_QvGM_NewG::SmallGame() {
     GameAudio().PlaySong(Fairway_Song::BG_Sub_test);
     const double prize = Round().SubGameBonus;
-    for (const Ref<PickBoard>& board : clubs) {
-        co_await PickClub(*board);
+    for (const Ref<Image>& slot : bagSlots) {
+        slot->SetSprite("BagSlot");
+    }
+    bag->SetActive(true);
+    for (int stage = 0; stage < kClubStages; ++stage) {
+        co_await PickClub(stage);
     }
     // One of the nine shots, which reports when the ball drops; the crowd cheers.
     green->SetActive(true);
@@ -100,6 +108,7 @@ Routine FairwayRally_QvGM_NewG::SmallGame() {
     holeTitle->SetActive(false);
     swing.Begin({[this] {
         holeTitle->SetActive(true);
+        bagSlots.back()->SetSprite("SwingMark");
         GameAudio().PlaySound(拍手歡呼);
         GameAudio().PlaySound(口哨歡呼);
     }});
@@ -117,12 +126,18 @@ Routine FairwayRally_QvGM_NewG::SmallGame() {
     trophy->SetActive(true);
     co_await Seconds(kPrizeHold);
     green->SetActive(false);
+    bag->SetActive(false);
     co_await Seconds(kClosing);
     CheckBGM();
 }
 
-Routine FairwayRally_QvGM_NewG::PickClub(PickBoard& board) {
+// The picked club leaves its rack for the bag.
+Routine FairwayRally_QvGM_NewG::PickClub(int stage) {
+    PickBoard& board = *clubs[stage];
     const bool automatic = UserInterfaceInfo().CheckAuto();
+    for (int club = 0; club < kClubCounts[stage]; ++club) {
+        board.Item(club).GetNode().SetActive(true);
+    }
     const float seconds = automatic ? kAutoPickTime : kPickTime;
     board.Open();
     RoutineHandle bell = StartRoutine([](float wait) -> Routine {
@@ -132,7 +147,8 @@ Routine FairwayRally_QvGM_NewG::PickClub(PickBoard& board) {
     co_await board.Pick(seconds, automatic);
     bell.Stop();
     GameAudio().PlaySound(閃亮光芒);
-    board.Reveal(board.picked, {}, {});
+    board.Item(board.picked).GetNode().SetActive(false);
+    bagSlots[stage]->SetSprite(ClubPicture(stage, board.picked));
     co_await Seconds(kAfterPick);
     GameAudio().StopSound(布鼓鐘);
     board.Close();

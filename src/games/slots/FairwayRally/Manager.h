@@ -15,12 +15,18 @@ GH_ENUM(Fairway_Song, BG_test, BG_Sub_test);
 
 inline constexpr int kClubStages = 3;  // a wood, an iron, a putter
 inline constexpr int kShots = 9;       // the ways a swing can reach the hole
+inline constexpr std::array<int, kClubStages> kClubCounts{4, 9, 3};
+inline constexpr std::array<const char*, kClubStages> kClubNames{"Wood", "Iron", "Putter"};
+// The picture of a club of a stage, counted from 0.
+std::string ClubPicture(int stage, int club);
 
 class FairwayRally_QvGM_NewG : public SlotGame {
 public:
     FairwayRally_QvGM_NewG();
 
     std::array<Ref<PickBoard>, kClubStages> clubs;
+    Ref<Node> bag;  // the picked clubs, and the swing's mark, while the hole is played
+    std::array<Ref<Image>, kClubStages + 1> bagSlots;
     Ref<Node> green;      // the swing and the prize
     Ref<Node> holeTitle;  // once the ball has dropped
     Ref<Animator> golfer;
@@ -42,7 +48,7 @@ private:
     // The game end goes out before the small game, which then ends the round.
     std::optional<bool> GameEndAfterScore() const override { return std::nullopt; }
     Routine SmallGame();
-    Routine PickClub(PickBoard& board);
+    Routine PickClub(int stage);
     void CelebratAnim_Start(int type, float seconds, double win) override;
     void 關閉中獎動畫() override;
 
