@@ -17,9 +17,11 @@ using enum EFishType;
 
 class TidelordTable : public ClientTest {
 protected:
-    void SetUp() override {
+    void SetUp() override { Open("Tidelord"); }
+
+    void Open(const std::string& game) {
         SignIn();
-        Enter("Tidelord");
+        Enter(game);
         WaitUntil("the table", [] { return FishGame::Instance() && FishGame::Instance()->MainPlayer; });
         Wait(3);
     }
@@ -163,6 +165,29 @@ TEST_F(TidelordTable, TheBetListOffersTheBetsWithinTheLimitsHighestFirstAndHolds
     Tap(Table().MainPlayer->GunPosition() + Vec2(0, 300));
     Wait(0.3);
     EXPECT_EQ(Sent("Fire").back().BetCoin, 1);
+}
+
+// An edition carries three seas and three kings, and shows nothing of the others.
+class TidelordEditionTable : public TidelordTable {
+protected:
+    void SetUp() override { Open("Tidelord3"); }
+};
+
+TEST_F(TidelordEditionTable, ASeaOrKingThatTheEditionLacksIsNotShown) {
+    Server().FallSilent(server::LinkKind::Game);
+    Frame();
+    SendCommand("Start,6,38");
+    WaitUntil("the octopus's scene", [] { return Table().mSceneType == SceneType::Octopus; });
+    Wait(1);
+    EXPECT_NE(Sight::Find("OctopusSea"), nullptr);
+
+    SendCommand("Start,3,36");
+    WaitUntil("the red dragon's scene", [] { return Table().mSceneType == SceneType::RedDragon; });
+    Wait(1.5);
+    EXPECT_EQ(Sight::Find("RedDragonSea"), nullptr);
+    EXPECT_EQ(Sight::Find("OctopusSea"), nullptr) << "the sea before it is gone, and none takes its place";
+    EXPECT_EQ(Table().fishManager->KindOf(King_RedDragon), nullptr);
+    EXPECT_NE(Table().fishManager->KindOf(King_ThunderDragon), nullptr);
 }
 
 }  // namespace
