@@ -31,6 +31,16 @@ FairwayRally_QvGM_NewG::FairwayRally_QvGM_NewG() {
     times.opening = 0;
 }
 
+// A winning cell's frame is red for an animal and black for any other symbol.
+void FairwayRally_QvGM_NewG::OnStart() {
+    SlotGame::OnStart();
+    winShow->highlight = [this](CellView& view, int cell, bool on) {
+        constexpr Color kAnimalFrame{1, 0, 0, 1};
+        view.Frame(on, IsAnimal(reels->mResult.at(cell)) ? kAnimalFrame : kBlack);
+        view.Pulse(on);
+    };
+}
+
 bool FairwayRally_QvGM_NewG::CheckBGM() {
     if (GameAudio().IsSpecialSongPlaying(Fairway_Song::BG_test)) {
         return false;

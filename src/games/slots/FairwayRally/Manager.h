@@ -36,6 +36,7 @@ public:
     Ref<Node> trophy;  // the last prize, on the main screen
     Ref<Text> trophyText;
 
+    void OnStart() override;
     bool CheckBGM() override;
     std::optional<Tap> NextFeatureTap() const override;
 
