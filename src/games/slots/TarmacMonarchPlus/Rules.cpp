@@ -40,14 +40,9 @@ Win WalkTarmacLine(const Board& board, const PayLine& line) {
     return run;
 }
 
-std::vector<Win> Prizes() {
-    std::vector<Win> prizes;
-    for (int symbol = 方向盤; symbol <= Scatter; ++symbol) {
-        for (const auto& [count, pay] : kPays.PaysOf(symbol)) {
-            prizes.push_back({.symbol = symbol, .count = count, .pay = pay});
-        }
-    }
-    return prizes;
+const PrizeNumbers& Numbers() {
+    static const PrizeNumbers numbers(kPays, Scatter);
+    return numbers;
 }
 
 }  // namespace
@@ -98,13 +93,11 @@ Award 對獎規則試算(const Board& board, const Stake& stake) {
 }
 
 int AwardNumber(int symbol, int count) {
-    const auto isBefore = [&](const Win& prize) { return PayKey(prize.symbol, prize.count) < PayKey(symbol, count); };
-    return 1 + static_cast<int>(std::ranges::count_if(Prizes(), isBefore));
+    return Numbers().NumberOf(symbol, count);
 }
 
 Win AwardOf(int number) {
-    const std::vector<Win> prizes = Prizes();
-    return number >= 1 && number <= std::ssize(prizes) ? prizes[number - 1] : Win();
+    return Numbers().PrizeOf(number);
 }
 
 }  // namespace gh::tarmac_monarch_plus

@@ -4,6 +4,7 @@
 
 #include "slot/kit/rules/Chains.h"
 #include "slot/kit/rules/Lines.h"
+#include "slot/kit/rules/Prizes.h"
 
 namespace gh::tarmac_monarch_plus {
 

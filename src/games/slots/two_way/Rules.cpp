@@ -13,14 +13,9 @@ bool IsRepeat(const Win& fromTheRight) {
     return fromTheRight.count == kGrid.Reels();
 }
 
-std::vector<Win> Prizes() {
-    std::vector<Win> prizes;
-    for (int symbol = 牌9; symbol <= Scatter; ++symbol) {
-        for (const auto& [count, pay] : kPays.PaysOf(symbol)) {
-            prizes.push_back({.symbol = symbol, .count = count, .pay = pay});
-        }
-    }
-    return prizes;
+const PrizeNumbers& Numbers() {
+    static const PrizeNumbers numbers(kPays, Scatter);
+    return numbers;
 }
 
 }  // namespace
@@ -66,13 +61,11 @@ Award 對獎規則試算(const Board& board, const Stake& stake) {
 }
 
 int AwardNumber(int symbol, int count) {
-    const auto isBefore = [&](const Win& prize) { return PayKey(prize.symbol, prize.count) < PayKey(symbol, count); };
-    return 1 + static_cast<int>(std::ranges::count_if(Prizes(), isBefore));
+    return Numbers().NumberOf(symbol, count);
 }
 
 Win AwardOf(int number) {
-    const std::vector<Win> prizes = Prizes();
-    return number >= 1 && number <= std::ssize(prizes) ? prizes[number - 1] : Win();
+    return Numbers().PrizeOf(number);
 }
 
 }  // namespace gh::two_way

@@ -3,6 +3,7 @@
 
 #include "slot/kit/rules/Chains.h"
 #include "slot/kit/rules/Lines.h"
+#include "slot/kit/rules/Prizes.h"
 
 namespace gh::two_way {
 
