@@ -153,6 +153,13 @@ void BuildScene(Node& scene) {
     game.poolText = look::AddJackpotPill(scene, "JackpotPool", Tr("wingdancer.jackpot"), look::Tone::Purple,
                                          {-kBoardX, 168}, {300, 62});
     game.itemBoard = AwardBoard::AddTo(scene, "BonusItems", {-kBoardX, -66}, {kBoardWidth, 388}, ItemTable());
+    for (int item = 0; item < kItemCount; ++item) {
+        Node& row = *game.itemBoard->Value(ItemAward(item)).GetNode().Parent();
+        Node& glow = Hidden(AddImage(row, "ItemGlow", "ItemGlow", {}, row.size + Vec2(10, 10)).GetNode());
+        glow.Add<Animator>(
+            Clip("Index", 1.2).Looping().Pulse(0.04f).Blink(1, 0.5f).Call(1.15, [&game] { game.itemSteps.Reach(1); }));
+        game.itemGlows[item] = glow;
+    }
     game.lineBoard = AwardBoard::AddTo(scene, "LinePays", {kBoardX, kBoardY}, kLineBoard, LinePayTable());
     game.boards = {game.itemBoard, game.lineBoard};
 

@@ -233,6 +233,10 @@ Routine Wingdancer_QvGM::ShowScore() {
         shown += itemScore_;
         co_await CountTo(shown);
         co_await StateSeconds(kItemAfter);
+        // The item's show goes on to the end of its turn.
+        itemSteps.Begin({[] {}});
+        co_await itemSteps.Finish(itemGlows[*item]->Get<Animator>().ClipLength() + kClipGrace);
+        itemGlows[*item]->SetActive(false);
         itemShowing_ = false;
         itemBoard->Clear();
     }
@@ -260,6 +264,7 @@ Routine Wingdancer_QvGM::CountTo(double win) {
 Routine Wingdancer_QvGM::ShowItem(int item) {
     itemShowing_ = true;
     itemBoard->Light(ItemAward(item));
+    itemGlows[item]->SetActive(true);
     GameAudio().PlaySound(BonusWin);
     GameAudio().PlaySound(OverAllBingo);
     co_await StateSeconds(kItemShow);

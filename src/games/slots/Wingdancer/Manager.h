@@ -36,6 +36,9 @@ public:
     // Over the pool while a share of it is won; its clip's end closes the jackpot panel.
     Ref<Animator> jackpotShow;
     ClipSteps jackpotSteps;
+    // On each item's row while it is won; its looping clip raises the end of a turn, which lets the score go on.
+    std::array<Ref<Node>, kItemCount> itemGlows;
+    ClipSteps itemSteps;
     Ref<Text> seriesSpins;
     Ref<Text> seriesFactor;
     Ref<classic::AwardBoard> lineBoard;
