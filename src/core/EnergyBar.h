@@ -14,6 +14,7 @@ struct EnergyBar : Shared<EnergyBar> {
 
     Event<> GameAttached;  // a game has started: the red envelope is reset and the bar refreshed
     Event<> RoundStored;   // energy, stars and the red-envelope flag of a round are in the stores
+    Event<Vec3> Moved;     // a game wants the button elsewhere for a while, off its controls all the same
 
     void 抓取浮動按鈕(Vec3 landscape, Vec3 portrait) {
         anchorLandscape = landscape;
@@ -21,6 +22,7 @@ struct EnergyBar : Shared<EnergyBar> {
         GameAttached.Raise();
     }
     void 更新能量條內容() const { RoundStored.Raise(); }
+    void ChangePostion(Vec3 place) const { Moved.Raise(place); }
 };
 
 }  // namespace gh

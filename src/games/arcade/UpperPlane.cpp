@@ -1,5 +1,6 @@
 #include "games/arcade/UpperPlane.h"
 
+#include "core/EnergyBar.h"
 #include "core/notices/Marquees.h"
 #include "lobby/MainPlaneManager.h"
 
@@ -10,7 +11,8 @@ constexpr float kMarqueesOutOfTheWay = 220;
 
 }  // namespace
 
-void UpPlaneControl(bool on, GameKind kind) {
+void UpPlaneControl(bool on, GameKind kind, FloatingPlaces button) {
+    EnergyBar::Get().ChangePostion(on ? button.on : button.off);
     if (auto plane = MainPlaneManager::Instance()) {
         if (plane->JpAward) plane->JpAward->SetActive(on);
         if (plane->Credit) plane->Credit->SetActive(on);

@@ -2,11 +2,18 @@
 // taken, and make way for the show while a round is shown.
 #pragma once
 
+#include "base/Math.h"
 #include "net/protocol/GameKind.h"
 
 namespace gh {
 
+// Where the floating button stands while the plane is on, and while it is off.
+struct FloatingPlaces {
+    Vec3 on;
+    Vec3 off;
+};
+
 // Off also moves the marquees up, out of the show's way.
-void UpPlaneControl(bool on, GameKind kind);
+void UpPlaneControl(bool on, GameKind kind, FloatingPlaces button);
 
 }  // namespace gh

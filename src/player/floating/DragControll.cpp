@@ -91,6 +91,7 @@ void DragControll::BuildEffects() {
 
 void DragControll::Listen() {
     EnergyBar::Get().RoundStored.Subscribe(*this, &DragControll::更新能量條內容);
+    EnergyBar::Get().Moved.Subscribe(*this, [this](Vec3 place) { ChangePostion(place); });
     EnergyBar::Get().GameAttached.Subscribe(*this, [this] {
         關閉紅包();
         更新能量();

@@ -15,6 +15,8 @@
 namespace gh::ape_regent2 {
 namespace {
 
+// While bets are taken, and while the round is shown.
+constexpr FloatingPlaces kFloatingButton{{610, -345, 0}, {645, -325, 0}};
 constexpr int kTestHistoryLength = 10;
 constexpr int kBetSongs = 6;
 
@@ -74,7 +76,7 @@ void QvGM::ResetArt() {
     YouWinBoard->SetActive(false);
     if (!Sys().IsRealResult) mResultEditor->Next();
     mUpSceneController->ChangeScene(Room().BackGroundIndex);
-    UpPlaneControl(true, GameKind::ApeRegent2);
+    UpPlaneControl(true, GameKind::ApeRegent2, kFloatingButton);
     PlayRandomBetMusic();
 }
 
@@ -108,7 +110,7 @@ void QvGM::OnBetFrame() {
 }
 
 void QvGM::OnAllBetsIn() {
-    UpPlaneControl(false, GameKind::ApeRegent2);
+    UpPlaneControl(false, GameKind::ApeRegent2, kFloatingButton);
     result = Sys().IsRealResult ? GetResultProc.CalculateRealResult()
                                 : GetResultProc.CalculateFakeResult(*mResultEditor).value_or(RtBaseGame());
     AwardKind = result.AwardKind().value_or(GameType::None);

@@ -17,6 +17,8 @@
 namespace gh::goalfest2022 {
 namespace {
 
+// While bets are taken, and while the round is shown.
+constexpr FloatingPlaces kFloatingButton{{-610, -320, 0}, {-640, -320, 0}};
 constexpr int kTestHistoryLength = 12;
 constexpr double kMarkStep = 0.2;
 constexpr float kTransitionAfter = 3;
@@ -90,11 +92,11 @@ void QvGM::ResetArt() {
     mSceneTransitions->CloseSceneTransitions();
     mScoreBoardController->SetClose();
     mLampControll.board->ResetLamp();
-    StopAllRoutines();
+    marks_.Stop();
     mLampControll.board->ClearMarks();
     AwardObject->SetActive(false);
     YouWinBoard->SetActive(false);
-    UpPlaneControl(true, GameKind::Goalfest2022);
+    UpPlaneControl(true, GameKind::Goalfest2022, kFloatingButton);
     transitionShown_ = false;
     if (!Sys().IsRealResult) mResultEditor->Next();
 }
@@ -132,7 +134,7 @@ void QvGM::OnBetFrame() {
 }
 
 void QvGM::OnAllBetsIn() {
-    UpPlaneControl(false, GameKind::Goalfest2022);
+    UpPlaneControl(false, GameKind::Goalfest2022, kFloatingButton);
     const RtBaseGame* test = Sys().IsRealResult ? nullptr : mResultEditor->Current();
     result = Sys().IsRealResult ? RtBaseGame{.gameType = static_cast<GameType>(Round().Prize),
                                              .mainResult = ServerLamps::Get().main,
@@ -184,7 +186,8 @@ void QvGM::WriteSaveInfo() {
 
 void QvGM::AllPrizesChangeLamp(int lamp) {
     mLampControll.board->Cover(lamp);
-    StartRoutine(ChangeAllPrizesMagnification(lamp));
+    marks_.Stop();
+    marks_ = StartRoutine(ChangeAllPrizesMagnification(lamp));
 }
 
 Routine QvGM::ChangeAllPrizesMagnification(int lamp) {
@@ -197,7 +200,7 @@ Routine QvGM::ChangeAllPrizesMagnification(int lamp) {
 }
 
 void QvGM::OnResult() {
-    UpPlaneControl(true, GameKind::Goalfest2022);
+    UpPlaneControl(true, GameKind::Goalfest2022, kFloatingButton);
     AwardObject->SetActive(false);
     if (AwardKind == GameType::AllPrize) {
         std::map<int, int> odds;
@@ -222,7 +225,7 @@ void QvGM::OnAfterCount(float waited) {
     constexpr float kMarqueesOverTheTransition = 360;
     YouWinBoard->SetActive(false);
     Status->TipPlaneClosse();
-    UpPlaneControl(false, GameKind::Goalfest2022);
+    UpPlaneControl(false, GameKind::Goalfest2022, kFloatingButton);
     PlaceMarquees(0, kMarqueesOverTheTransition, GameKind::Goalfest2022);
     mSceneTransitions->OpenSceneTransitions(Round().LeftRollActor - 1, Round().RightRollActor - 1);
 }

@@ -62,6 +62,7 @@ private:
     void RandomHistory();
     Routine ChangeAllPrizesMagnification(int lamp);
 
+    RoutineHandle marks_;
     bool transitionShown_ = false;
 };
 

@@ -67,8 +67,9 @@ LampBoard& AddRing(Node& parent, QvGM& game) {
     lamps[kLowerSpecialLamp].picture = "LampSpecialDown";
     for (int result = 1; result <= kResults; ++result) lamps[LampOf(result)].picture = ArtSource::Lamp(result);
     const LampProperties ring{.round = 7, .maxSpeed = 50, .trailLength = 6};
-    LampBoard& board = LampBoard::AddTo(parent, lamps, kLampSize, ring,
-                                        {Cue::Goalfest2022_LightRun_Main, Cue::Goalfest2022_LightRun_Main, {}, {}});
+    LampBoard& board = LampBoard::AddTo(
+        parent, lamps, kLampSize, ring,
+        {.tick = Cue::Goalfest2022_LightRun_Main, .stop = Cue::Goalfest2022_LightRun_Main, .tickAllTheWay = true});
     board.run->comets =
         AddNode(board, "Comets").Add<CometFactory>(places, kAcross, std::vector{look::kGold, look::kGood});
     game.mSoccerControl = SoccerControl::AddTo(board, places);

@@ -137,6 +137,11 @@ void LampBoard::OnLateFrame() {
 void LampBoard::OnLampGroupMove(const LampManager::Lamps& moved) {
     Lamp& light = *moved.front();
     const bool subRun = light.mRunKind == RunKind::Sup_Special;
+    const bool moving = light.state >= LampState::SpeedUp && light.state <= LampState::SlowDown;
+    if (cues_.tickAllTheWay && !subRun && moving) {
+        if (!GameAudio().IsSoundPlaying(cues_.tick)) GameAudio().PlaySound(cues_.tick);
+        return;
+    }
     if (light.state == LampState::SpeedUp && subRun && !std::exchange(light.SubRunEffectSound, true)) {
         GameAudio().PlaySound(cues_.subRun);
     } else if (light.state == LampState::SlowDown) {

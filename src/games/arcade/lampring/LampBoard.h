@@ -22,6 +22,8 @@ std::vector<Vec2> RingPlaces(int across, int down, Vec2 pitch, Vec2 reach);
 
 struct LampCues {
     AudioTag tick, stop, subRun, subStop;
+    // The tick sounds, unless it is still sounding, at every move of a main or special run, and not only as it slows.
+    bool tickAllTheWay = false;
 };
 
 class LampBoard : public Component {
