@@ -1,0 +1,11 @@
+// How the super-wild slots read a round: the super wild's cell, directions and level, the lamps and the wheel, the
+// first board, the free game in its full form; the final board last, which releases the waiting game.
+#pragma once
+
+#include "net/protocol/GameData.h"
+
+namespace gh::super_wild {
+
+void DecodeRound(const GameData& round);
+
+}  // namespace gh::super_wild

@@ -1,0 +1,99 @@
+#include "games/slots/super_wild/Scene.h"
+
+#include "core/text/Phrase.h"
+#include "core/ui/Look.h"
+#include "engine/Build.h"
+#include "engine/motion/Tween.h"
+#include "games/slots/super_wild/BingoArt.h"
+#include "games/slots/super_wild/History.h"
+#include "games/slots/super_wild/States.h"
+#include "slot/kit/BuyPanel.h"
+#include "slot/kit/HelpPages.h"
+#include "slot/kit/SlotScene.h"
+
+namespace gh::super_wild {
+namespace {
+
+// Five cells of 152 by 108.
+constexpr Vec2 kWindow{760, 540};
+constexpr float kCompassRadius = 58;
+constexpr Vec2 kCompassAt{kSideColumnX, -165};  // under the free game's box
+constexpr Vec2 kLampsAt{-kSideColumnX, -10};
+constexpr Vec2 kBuyAt{-kSideColumnX, -150};
+
+void BuildPanel(Node& stage, SuperWildGame& game) {
+    SuperWildPanel& panel = game.crl_Panel;
+    const Vec2 cell = game.reels->CellSize();
+
+    // The level's arrows, round the hero.
+    Node& compass = AddNode(stage, "Compass", kCompassAt, {170, 170});
+    AddImage(compass, "CompassBack", "CompassBack", {}, {168, 168});
+    panel.hero = AddImage(compass, "Hero", "Hero", {}, {92, 92}).GetNode();
+    panel.Arrows = LampRow::AddTo(compass, "Arrows", {},
+                                  {.count = kDirections, .off = "ArrowOff", .on = "ArrowOn", .size = {34, 34}});
+    constexpr std::array<float, kDirections> kAngles{90, 45, 0, -45, -90, -135, 180, 135};
+    for (int arrow = 0; arrow < kDirections; ++arrow) {
+        Node& socket = panel.Arrows->Socket(arrow);
+        const float radians = kAngles[arrow] * 3.14159265f / 180;
+        socket.position = {kCompassRadius * std::cos(radians), kCompassRadius * std::sin(radians), 0};
+        socket.rotation = {0, 0, kAngles[arrow] - 90};
+    }
+    panel.Arrows->Show(1);
+    look::AddLabel(compass, "LevelCaption", Tr("sw.arrows"), {0, 100}, {170, 28}, look::kLabel);
+
+    // The three lamps that the free game's scatters light.
+    Node& lamps = AddNode(stage, "Lamps", kLampsAt, {170, 90});
+    look::AddLabel(lamps, "LampsCaption", Tr("sw.lamps"), {0, 30}, {170, 28}, look::kLabel);
+    panel.mini = LampRow::AddTo(lamps, "Lamp", {0, -14},
+                                {.count = kLamps, .off = "LampOff", .on = "LampOn", .size = {44, 44}, .pitch = 52});
+
+    panel.Win = Hidden(AddImage(stage, "WinBox", "WinBox", {0, -kWindow.y / 2 + 44}, {380, 76})).GetNode();
+    panel.win_Text = AddText(*panel.Win, "WinText", "", {}, {340, 60}, look::kGoldValue.Sized(44));
+
+    panel.Black = Hidden(AddBox(stage, "Black", kBlack.WithAlpha(0.55f), {}, kWindow, 14)).GetNode();
+    panel.Transition = Hidden(AddImage(stage, "Transition", "Transition", {}, kWindow + Vec2(60, 60))).GetNode();
+
+    // The level-up wheel, over the reels.
+    panel.Roaming = Hidden(AddNode(stage, "Roaming", {}, {420, 420}));
+    AddBox(*panel.Roaming, "RoamingShade", kBlack.WithAlpha(0.5f), {}, kWindow, 14);
+    panel.wheelFace = AddImage(*panel.Roaming, "Wheel", "Wheel", {0, 10}, {360, 360}).GetNode();
+    AddImage(*panel.Roaming, "WheelPointer", "WheelPointer", {0, 192}, {56, 56});
+    look::AddLabel(*panel.Roaming, "RoamingCaption", Tr("sw.level_up"), {0, 238}, {360, 50}, look::kTitle);
+    panel.rLevel_Text = AddText(*panel.Roaming, "RoamingLevel", "", {0, 10}, {90, 60}, look::kGoldValue.Sized(44));
+    panel.plus_Text = AddText(*panel.Roaming, "RoamingPlus", "", {0, -212}, {200, 64}, look::kGoldValue.Sized(56));
+
+    // The super wild stands over the reels, the arrows and burns over it.
+    game.superWild = Hidden(AddImage(stage, "SuperWild", "Symbol11", {}, cell * 1.15f)).GetNode();
+    Node& effects = AddNode(stage, "ArrowEffects");
+    SuperWild_BingoArtControl& art = AddNode(stage, "BingoArt").Add<SuperWild_BingoArtControl>();
+    art.mQvGM = game;
+    art.effects = effects;
+    game.bingoArtController = art;
+}
+
+}  // namespace
+
+void BuildSuperWildScene(Node& scene, SuperWildGame& game) {
+    Node& stage =
+        BuildSlotScene(scene, game, {.reels = {.grid = kGrid, .size = kWindow, .plainSymbols = Hero}, .lines = kLines});
+    AddLineMarks(*game.reels, kLines);
+    BuildPanel(stage, game);
+    BuyPanel& buy = AddBuyPanel(scene, game, kBuyAt);
+    buy.onOpen.Subscribe(game, [&game] { game.關閉中獎動畫(); });
+    buy.onConfirm.Subscribe(game, [&game] {
+        game.crl_Panel.Transition->SetActive(true);
+        game.After(0.5, [&game] { game.crl_Panel.Transition->SetActive(false); });
+    });
+    game.stateMachine = AddNode(scene, "StateMachine").Add<SuperWild_StateMachine>();
+    GameHistory::AddTo(scene, {.read = ReadRecord});
+}
+
+std::vector<HelpPage> Help() {
+    return {PayTablePage(kPays),
+            FeaturesPage({{{SuperWild}, Tr("sw.help.super_wild"), Tr("sw.help.super_wild_text")},
+                          {{Scatter}, Tr("slot.scatter"), Tr("sw.help.scatter_text", kTriggerScatters, kFreeSpins)},
+                          {{Wild}, Tr("sw.help.level"), Tr("sw.help.level_text", kLamps, kLevelUpSpins)}}),
+            LinesPage(kGrid, kLines)};
+}
+
+}  // namespace gh::super_wild

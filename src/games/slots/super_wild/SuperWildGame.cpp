@@ -1,0 +1,285 @@
+#include "games/slots/super_wild/SuperWildGame.h"
+
+#include "games/slots/super_wild/BingoArt.h"
+#include "games/slots/super_wild/States.h"
+#include "lobby/MainPlaneManager.h"
+#include "slot/SlotStates.h"
+#include "slot/kit/Reel.h"
+
+namespace gh::super_wild {
+namespace {
+
+// The manager's own machine only waits here, for the jackpot show to be put in its place.
+class SuperWild_State_Reset : public Slot_State_Reset {
+public:
+    SuperWild_State_Reset(StateManager& manager, SuperWildGame& game) : Slot_State_Reset(manager, game) {}
+};
+
+constexpr float kGlide = 1.5f;
+constexpr StopRhythm kBaseRhythm{.gap = 0.25f, .turboWait = 0.1f};
+constexpr StopRhythm kFreeRhythm{.gap = 0.5f, .turboWait = -1};
+
+Board StoredBoard(const CellMap& cells) {
+    Board board;
+    for (int cell = 0; cell < std::ssize(cells); ++cell) {
+        const auto found = cells.find(cell);
+        if (found == cells.end()) return {};
+        board.push_back(found->second);
+    }
+    return board;
+}
+
+bool IsOurs(const Board& board) {
+    return std::ssize(board) == kCells &&
+           std::ranges::all_of(board, [](int symbol) { return symbol >= N10 && symbol <= Scatter; });
+}
+
+}  // namespace
+
+SuperWildGame::SuperWildGame(Variant variant) : variant(std::move(variant)) {
+    tick = Tick::FixedStep;
+    rhythm = kBaseRhythm;
+}
+
+void SuperWildGame::OnStart() {
+    reels->paintsBottomFirst = true;
+    for (int reel = 0; reel < reels->ReelCount(); ++reel) {
+        reels->ReelAt(reel).stopsAtPass = true;
+    }
+    // Only the plain symbols wear a frame when they win; the others have their own look.
+    winShow->highlight = [](CellView& view, int cell, bool on) {
+        (void)cell;
+        view.Pulse(on);
+        view.Frame(on && view.Symbol() <= A);
+    };
+    SlotGame::OnStart();
+    _S = std::make_unique<StateManagerOf<SuperWild_State_Reset, SuperWildGame>>(*this);
+    _S->ToResetState();
+    stateMachine->mQvGM = *this;
+    stateMachine->Begin();
+}
+
+// --- The scene's start ---
+
+void SuperWildGame::ShowFirstBoard() {
+    SetRealResult();
+    if (mailroom.mResult.empty()) {
+        for (int cell = 0; cell < kCells; ++cell) {
+            mailroom.mResult.push_back(Random::Range(N10, Hero + 1));
+        }
+    }
+    reels->Show(mailroom.mResult);
+}
+
+// A board that is not this game's (the store may still hold another's) leaves the list as it was.
+void SuperWildGame::SetRealResult() {
+    if (Board first = StoredBoard(Round().SlotInfo_Frist); IsOurs(first)) {
+        mailroom.fResult = std::move(first);
+    }
+    if (Board final = StoredBoard(Round().SlotInfo); IsOurs(final)) {
+        mailroom.mResult = std::move(final);
+    }
+}
+
+void SuperWildGame::Resume() {
+    const GameInfoGlobal& store = Round();
+    if (!store.FreeGameAction || store.FreeGameRoundTotal == store.FreeGameRound) {
+        return;
+    }
+    MainPlaneManager::Instance()->LockExit(true);
+    mailroom.coordinate = store.IndepGameRestRound;
+    mailroom.fireWays = store.PlayerFightMove;
+    mailroom.level = store.RightRollActor;
+    mailroom.mini = store.Prize;
+    mailroom.plus = store.BankerPlayer;
+    mailroom.FeatureWin = store.FeatureWin;
+    mailroom.FreeGameTotalWin = store.FreeGameTotalWin;
+    mailroom.FreeGameRoundTotal = store.FreeGameRoundTotal;
+    mailroom.FreeGameRound = store.FreeGameRound;
+    MainUser().SetArtWinCredit(store.FreeGameTotalWin);
+    bonusTime = true;
+    ShowSpinsLeft(mailroom.FreeGameRoundTotal - mailroom.FreeGameRound);
+    crl_Panel.mini->Show(mailroom.mini);
+    crl_Panel.Arrows->Show(std::max(mailroom.level, 1));
+}
+
+bool SuperWildGame::CheckBGM() {
+    const AudioTag song = Sound(bonusTime ? "bonusbgm" : "normalbgm");
+    if (GameAudio().IsSpecialSongPlaying(song)) {
+        return false;
+    }
+    GameAudio().PlaySong(song);
+    return true;
+}
+
+// --- Taps ---
+
+void SuperWildGame::點擊命令() {
+    Tritonix::Tx_BaseState* state = stateMachine ? stateMachine->currentState() : nullptr;
+    if (dynamic_cast<Reset_AutoCheck*>(state) != nullptr) {
+        if (!Flags().IsOpenGame && CheckBetCredit()) {
+            Flags().準備完成 = false;
+            發出開始訊號();
+        }
+    } else if (dynamic_cast<RollRun*>(state) != nullptr) {
+        QuickResult();
+        Flags().跳過滾動紀錄 = true;
+        Flags().準備完成 = false;
+    } else if (dynamic_cast<ScoreAnimation_Award*>(state) != nullptr) {
+        skip = true;
+    } else if (dynamic_cast<ScoreAnimation_Bigwin*>(state) != nullptr) {
+        if (variant.tapEndsShow) {
+            bingoArtController->AnimationEnd();
+        }
+        Flags().跳過滾動紀錄 = true;
+        Flags().準備完成 = false;
+    }
+}
+
+Routine SuperWildGame::WaitServer() {
+    return SlotGame::WaitServer();
+}
+
+bool SuperWildGame::IsIdle() const {
+    const auto* idle = stateMachine ? dynamic_cast<const Reset_AutoCheck*>(stateMachine->currentState()) : nullptr;
+    return idle != nullptr && !idle->requested && Slot_QvGM_Base::IsIdle();
+}
+
+std::optional<PlayProbe::Tap> SuperWildGame::NextFeatureTap() const {
+    return SlotGame::NextFeatureTap();
+}
+
+// --- The round ---
+
+void SuperWildGame::StartRollRound() {
+    Flags().準備完成 = false;
+    crl_Panel.Win->SetActive(false);
+    if (!bonusTime) {
+        superWild->SetActive(false);
+    }
+    TotalBet = MainUser().TotalBet;
+    LineCount = MainUser().LineCount;
+    UserInterfaceInfo().IsPlaying = true;
+    if (!bonusTime) {
+        MainUser().SetArtWinCredit(0);
+    }
+    LocalTotalWin = 0;
+    SeverTotalWin = MainUser().GameWinCredit();
+    mBetController->ControlPanelButton(true);
+    關閉中獎動畫();
+    能量條.更新能量條內容();
+    局數計數();
+    mBetController->SettingAutoStatus();
+    if (bonusTime) {
+        ShowSpinsLeft(spinsLeft_ - 1);
+    }
+
+    const GameInfoGlobal& store = Round();
+    mailroom.coordinate = store.IndepGameRestRound;
+    mailroom.fireWays = store.PlayerFightMove;
+    mailroom.level = store.RightRollActor;
+    if (store.FreeGameAction) {
+        mailroom.mini = store.Prize;
+        mailroom.plus = store.BankerPlayer;
+        mailroom.FeatureWin = store.FeatureWin;
+        mailroom.FreeGameTotalWin = store.FreeGameTotalWin;
+        mailroom.FreeGameRoundTotal = store.FreeGameRoundTotal;
+        mailroom.FreeGameRound = store.FreeGameRound;
+        LogInfo("免費遊戲已玩局數：{}", store.FreeGameRound);
+    }
+    mailroom.mResult = StoredBoard(store.SlotInfo);
+    mailroom.fResult = StoredBoard(store.SlotInfo_Frist);
+    if (mailroom.fResult.size() != mailroom.mResult.size()) {
+        mailroom.fResult = mailroom.mResult;
+    }
+    stake = {.totalBet = TotalBet,
+             .lines = LineCount,
+             .betUnit = Room().GetBetUnitValue(),
+             .multiplier = store.FreeGameAction ? static_cast<double>(store.FreeGameMultiplier) : 1.0};
+    rhythm = bonusTime ? kFreeRhythm : kBaseRhythm;
+    reels->mResult = mailroom.coordinate >= 0 ? mailroom.fResult : mailroom.mResult;
+}
+
+void SuperWildGame::StartReels() {
+    reels->rollEnd = 0;
+    try {
+        能量條.更新能量條內容();
+    } catch (const std::exception& error) {
+        LogWarning("the player button: {}", error.what());
+    }
+    outcome = Evaluate(mailroom.mResult);
+    LocalTotalWin += outcome.Total();
+    GameAudio().PlaySound(Sound("start"));
+    ReelRoll();
+}
+
+Outcome SuperWildGame::Evaluate(const Board& board) {
+    return super_wild::Evaluate(board, mailroom.fResult.size() == board.size() ? mailroom.fResult : board, stake);
+}
+
+void SuperWildGame::ShowSpinsLeft(int left) {
+    spinsLeft_ = std::max(left, 0);
+    freeGame.bonusTime = bonusTime;
+    freeGame.spins = spinsLeft_;
+    freeGame.total = mailroom.FreeGameRoundTotal;
+    freeGame.bonusWin = mailroom.FreeGameTotalWin;
+    LocalUpdate();
+}
+
+void SuperWildGame::CloseFreeBox() {
+    freeGame.bonusTime = false;
+    LocalUpdate();
+}
+
+Vec3 SuperWildGame::CalculatePosition() const {
+    const Vec2 at = reels->CellPosition(std::clamp(mailroom.coordinate, 0, kCells - 1));
+    return {at.x, at.y, 0};
+}
+
+// In the free game a super wild that the spin brings stands in the middle and glides to its cell while the reels
+// stop; in the base game it waits hidden for the arrow show.
+void SuperWildGame::ReelRoll() {
+    if (bonusTime && mailroom.coordinate >= 0) {
+        if (!superWild->ActiveSelf()) {
+            superWild->SetLocalPosition({});
+            superWild->SetActive(true);
+        }
+    } else {
+        superWild->SetActive(false);
+        crl_Panel.Arrows->Show(std::min(crl_Panel.Arrows->Lit(), 1));
+    }
+    SlotGame::ReelRoll();
+}
+
+Routine SuperWildGame::ReelStop() {
+    if (superWild->ActiveSelf() && !(CheckQuick() && !bonusTime)) {
+        glide_ = Tweens::Move(*superWild, CalculatePosition(), kGlide).SetEase(Ease::InOutQuad);
+    }
+    return reels->StopInTurn(rhythm);
+}
+
+void SuperWildGame::QuickResult() {
+    glide_.Kill();
+    superWild->SetLocalPosition(CalculatePosition());
+    reels->QuickResult();
+}
+
+void SuperWildGame::PaintCell(CellView& view, int cell) {
+    view.Show(reels->mResult.at(cell));
+}
+
+// The stop sound plays for each reel, and only once together when the reels were stopped at once or in turbo.
+void SuperWildGame::OnReelLanded(int reel) {
+    (void)reel;
+    const AudioTag stop = Sound("stop");
+    if (!((Flags().跳過滾動紀錄 || CheckQuick()) && GameAudio().IsSoundPlaying(stop))) {
+        GameAudio().PlaySound(stop);
+    }
+}
+
+void SuperWildGame::關閉中獎動畫() {
+    SlotGame::關閉中獎動畫();
+    bingoArtController->Allclose();
+}
+
+}  // namespace gh::super_wild

@@ -1,0 +1,125 @@
+// The manager of the five-by-five slots with a super wild: twenty-five lines on ring reels, a super wild whose arrows
+// turn the first board into the final one, and free games in which a super wild stands on every spin, scatters light
+// lamps and every third lamp spins a wheel that raises the level. The rounds run on the second state machine
+// (States.h); the manager's own machine idles beside it and hosts the jackpot show.
+#pragma once
+
+#include "games/slots/super_wild/Rules.h"
+#include "slot/kit/LampRow.h"
+#include "slot/kit/SlotGame.h"
+
+namespace gh::super_wild {
+
+class SuperWild_StateMachine;
+class SuperWild_BingoArtControl;
+
+// Where the games of the family differ.
+struct Variant {
+    std::string prefix;     // of the state and clip names
+    float fireWait = 0.8f;  // the arrow show: from the hero's shot to the arrows
+    // The win show: before the scatter show, without and with line wins; and the scatter intro's delay.
+    std::array<float, 2> scatterWait{0.5f, 1.0f};
+    float introDelay = 0;
+    // The celebration takes a tap after a second in the state, rather than when it lasts over a second.
+    bool gateOnEntry = false;
+    // The free game's celebration is chosen by its total, rather than by the last spin.
+    bool settlementByTotal = false;
+    // A tap in the celebration stops its show at once.
+    bool tapEndsShow = true;
+    // Plates behind symbols 6 to 10 and the scatter while they win.
+    bool backPlates = false;
+};
+
+// The current round as the states and shows read it.
+struct Mailroom {
+    int coordinate = -1;  // the super wild's cell; negative for none
+    std::vector<int> fireWays;
+    int level = 0;
+    int mini = 0;   // lamps lit
+    int plus = 0;   // the wheel's value
+    Board fResult;  // before the arrows
+    Board mResult;  // the final board
+    int FreeGameRoundTotal = 0;
+    int FreeGameRound = 0;
+    double FeatureWin = 0;
+    double FreeGameTotalWin = 0;
+};
+
+// The panel's parts: the free game's counter, its lamps and arrows, the messages and the wheel.
+struct SuperWildPanel {
+    Ref<Node> Black;       // dims the reels under a message
+    Ref<Node> Transition;  // a flash between base and free game
+    Ref<Node> Win;
+    Ref<Text> win_Text;
+    Ref<LampRow> mini;    // the three lamps
+    Ref<LampRow> Arrows;  // the level's eight arrows
+    Ref<Node> Roaming;    // the level-up wheel
+    Ref<Node> wheelFace;
+    Ref<Text> rLevel_Text;
+    Ref<Text> plus_Text;
+    Ref<Node> hero;  // the character that fires
+};
+
+class SuperWildGame : public SlotGame {
+public:
+    explicit SuperWildGame(Variant variant);
+
+    Variant variant;
+    Mailroom mailroom;
+    SuperWildPanel crl_Panel;
+    Ref<SuperWild_StateMachine> stateMachine;
+    Ref<SuperWild_BingoArtControl> bingoArtController;
+    Ref<Node> superWild;  // over the reels; it moves to its cell
+
+    bool bonusTime = false;
+    bool skip = false;  // a tap during the line show
+    double TotalBet = 0;
+    int LineCount = 0;
+
+    // The state or clip of this game that has this name after the prefix.
+    std::string Named(std::string_view suffix) const { return variant.prefix + "_" + std::string(suffix); }
+    AudioTag Sound(std::string_view suffix) const { return Named(suffix); }
+
+    void OnStart() override;
+    void 點擊命令() override;
+    void ReelRoll() override;
+    void QuickResult() override;
+    void 關閉中獎動畫() override;
+    bool CheckBGM() override;
+    Routine WaitServer() override;
+    std::optional<Tap> NextFeatureTap() const override;
+
+    // --- For the states ---
+    void StartRollRound();
+    void StartReels();
+    bool ReelsStopped() const { return reels->rollEnd >= kGrid.Reels(); }
+    int ScatterCount() const { return outcome.scatters.Count(); }
+    // The spins left, on the free game's box; and the box closed.
+    void ShowSpinsLeft(int left);
+    void CloseFreeBox();
+    int SpinsLeftShown() const { return spinsLeft_; }
+    // The super wild's place over its cell.
+    Vec3 CalculatePosition() const;
+    // The mend at a free game's end: its last spin's scatters open nothing more.
+    void ForgetScatters() { outcome.scatters = {}; }
+
+protected:
+    Outcome Evaluate(const Board& board) override;
+    void PaintCell(CellView& view, int cell) override;
+    Routine ReelStop() override;
+    bool SpinsByItself() const override { return bonusTime; }
+    bool IsIdle() const override;
+
+    // The store's last result, or 25 random symbols; and a free game that is still running.
+    void ShowFirstBoard() override;
+    void Resume() override;
+    void OnReelLanded(int reel) override;
+
+private:
+    void SetRealResult();
+
+    int spinsLeft_ = 0;
+    Tween glide_;
+};
+
+}  // namespace gh::super_wild
