@@ -131,6 +131,8 @@ public:
     // ---- What the probe is told
     void NoteSent(const GunAction& action);
     void NoteCatch(const SeatAction& action);
+    // The player's bullets in flight are cleared with the sea. The server still answers their shots.
+    void NoteBulletsCleared();
 
     bool IsAtRest() const override;
     int PaidRounds() const override { return shots_; }

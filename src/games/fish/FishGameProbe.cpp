@@ -7,6 +7,7 @@
 #include "games/fish/awards/JPAward.h"
 #include "games/fish/sea/FishManager.h"
 #include "games/fish/seats/BetPlaneController.h"
+#include "games/fish/stage/Transition.h"
 #include "games/fish/weapons/BulletManager.h"
 #include "games/fish/weapons/WeaponController.h"
 
@@ -41,6 +42,10 @@ void FishGame::NoteSent(const GunAction& action) {
     }
 }
 
+void FishGame::NoteBulletsCleared() {
+    unansweredHits_ += static_cast<int>(std::ranges::count_if(bulletManager->All(), &Bullet::isMain));
+}
+
 void FishGame::NoteCatch(const SeatAction& action) {
     lastWin_ += action.Win;
 }
@@ -52,6 +57,7 @@ bool FishGame::IsSeatBusy(const PlayerController& seat) const {
 // The neighbours' everyday shots and catches never stop, and don't count.
 bool FishGame::IsAtRest() const {
     if (!MainPlayer || IsBossAnim || UserInterfaceInfo().Auto) return false;
+    if (transitionalControl && transitionalControl->IsUp()) return false;
     if (Time::Now() - lastSentAt_ < (unansweredHits_ > 0 ? kAnswerTime : kQuietTime)) return false;
     const auto isShown = [](const auto& entry) {
         const Fish& fish = *entry.second;

@@ -69,6 +69,7 @@ std::optional<SceneCommand> ReadCommand() {
 void ChangeStage(const StagePlan& plan) {
     FishGame& game = Game();
     game.fishManager->AllClearFish();
+    game.NoteBulletsCleared();
     game.bulletManager->Clear();
     game.mSceneType = plan.scene;
     game.mBackgroundType = plan.background;
@@ -171,6 +172,7 @@ public:
                 break;
             case Step::RunOut:
                 game.fishManager->AllFishRunEnd(dt);
+                game.NoteBulletsCleared();
                 game.bulletManager->Clear();
                 runOut_ += dt;
                 if (!isTitleTime_ || (!game.fishManager->All().empty() && runOut_ < kLongestRunOut)) break;
@@ -310,6 +312,10 @@ void TransitionalControl::FadeIn() {
     Tweens::Kill(backdrop_->GetNode());
     Tweens::Fade(title_->GetNode(), 1, kFadeTime);
     Tweens::Fade(backdrop_->GetNode(), 1, kFadeTime).OnComplete([this] { IsFadeIn = false; });
+}
+
+bool TransitionalControl::IsUp() const {
+    return backdrop_->GetNode().ActiveSelf();
 }
 
 void TransitionalControl::FadeOut() {

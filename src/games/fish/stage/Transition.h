@@ -28,6 +28,8 @@ public:
     void TitleExitAnim();
     void FadeIn();
     void FadeOut();
+    // It covers the sea, or is fading.
+    bool IsUp() const;
 
     void OnCreate() override;
     void OnFrame() override;
