@@ -93,4 +93,18 @@ std::string ChipText(double amount) {
     return UserInterfaceInfo().ScoreConvertRatioForText_Symbol(amount, kShortChipFrom);
 }
 
+std::vector<double> FieldStakes(int fields) {
+    std::vector<double> stakes;
+    for (int field = 1; field <= fields; ++field) stakes.push_back(MainUser().EastwardTrek_BetForm[field]);
+    return stakes;
+}
+
+std::vector<int> FieldOdds(int fields) {
+    std::vector<int> odds(fields, 0);
+    for (const auto& [index, value] : Room().MagnificationForm) {
+        if (index >= 0 && index < fields) odds[index] = value;
+    }
+    return odds;
+}
+
 }  // namespace gh

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 namespace gh {
 
@@ -39,6 +40,9 @@ bool IsCommittedToRound();
 // For a player whose bet the server has refused (BackToWait): no stakes, and the whole credit.
 void SitRoundOut();
 void PrintBetForm();
+// The player's stakes on fields 1 to `fields`, and the pay table's odds for them, 0 where it has none.
+std::vector<double> FieldStakes(int fields);
+std::vector<int> FieldOdds(int fields);
 
 // A stake, in thousands from 10,000 on; a chip's value, from 1,000 on.
 std::string StakeText(double amount);

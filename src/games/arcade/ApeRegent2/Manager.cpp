@@ -29,20 +29,6 @@ int FirstOf(const std::vector<int>& lamps) {
     return lamps.empty() ? 0 : lamps.front();
 }
 
-std::vector<double> Stakes() {
-    std::vector<double> stakes;
-    for (int field = 1; field <= kResultKeys; ++field) stakes.push_back(MainUser().EastwardTrek_BetForm[field]);
-    return stakes;
-}
-
-std::vector<int> Odds() {
-    std::vector<int> odds(kResultKeys, 0);
-    for (const auto& [index, value] : Room().MagnificationForm) {
-        if (index >= 0 && index < kResultKeys) odds[index] = value;
-    }
-    return odds;
-}
-
 }  // namespace
 
 QvGM::QvGM() {
@@ -158,7 +144,7 @@ void QvGM::OnCountUp() {
 }
 
 double QvGM::WorkOutWin() const {
-    return result.Win(Stakes(), Odds());
+    return result.Win(FieldStakes(kResultKeys), FieldOdds(kResultKeys));
 }
 
 }  // namespace gh::ape_regent2

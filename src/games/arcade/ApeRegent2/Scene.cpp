@@ -4,6 +4,7 @@
 #include "games/arcade/ApeRegent2/History.h"
 #include "games/arcade/ApeRegent2/Manager.h"
 #include "games/arcade/ApeRegent2/Sounds.h"
+#include "games/arcade/lampring/Ring26.h"
 #include "games/history/GameHistory.h"
 #include "lobby/MainPlaneManager.h"
 #include "slot/celebration/Effects.h"
@@ -17,7 +18,6 @@ using Cue = ApeRegent2_Sound;
 constexpr Vec2 kDeckAt{0, -41};
 constexpr Vec2 kDeckSize{1350, 530};
 constexpr Vec2 kArenaSize{1066, 322};
-constexpr float kLampSize = 100;
 constexpr Color kJade = Rgb(0x0B2A22);
 
 BoardLook Fields() {
@@ -59,22 +59,6 @@ void AddBetPanel(Node& scene, QvGM& game) {
     panel.AddRoomAndSeat({-470, -209});
 }
 
-LampBoard& AddRing(Node& parent) {
-    constexpr int kAcross = 9, kDown = 4;
-    const std::vector<Vec2> places = RingPlaces(kAcross, kDown, {122, 103}, {604, 209});
-    std::vector<LampLook> lamps;
-    for (const Vec2 place : places) lamps.push_back({place, ""});
-    lamps[kUpperSpecialLamp].picture = "LampSpecialUp";
-    lamps[kLowerSpecialLamp].picture = "LampSpecialDown";
-    for (int result = 1; result <= kResults; ++result) lamps[LampOf(result)].picture = ArtSource::Lamp(result);
-    const LampProperties ring{.round = 5, .maxSpeed = 50, .trailLength = 6};
-    LampBoard& board = LampBoard::AddTo(parent, lamps, kLampSize, ring,
-                                        {Cue::LampRunNomal, Cue::LampStopNomal, Cue::LampRunSp, Cue::LampStopSp});
-    board.run->comets =
-        AddNode(board, "Comets").Add<CometFactory>(places, kAcross, std::vector{look::kGold, look::kGood});
-    return board;
-}
-
 void AddLampShow(Node& scene, QvGM& game) {
     Node& deck = Hidden(AddDeck(scene, "AwardObject", kDeckAt, kDeckSize));
     game.AwardObject = deck;
@@ -83,24 +67,14 @@ void AddLampShow(Node& scene, QvGM& game) {
     game.mFightController = FightController::AddTo(arena, {0, -6}, {.hero = "StoneSage", .badMoveEndsDuel = true});
     game.mRollController = RollController::AddTo(arena, *game.mFightController, *game.mUpSceneController);
 
-    Node& word = Hidden(AddNode(arena, "AwardWordRotation"));
-    AddBox(word, "Veil", kJade, {}, kArenaSize);
-    AddTurningRays(word, {}, 1100).color = look::kGold;
-    AddImage(word, "Word", "", {}, {900, 206}).preserveAspect = true;
-    word.Add<Animator>(Clip("AwardWordOpen", 7.5)
-                           .During(0, 0.4)
-                           .FadeIn()
-                           .On("Word")
-                           .During(0, 0.9)
-                           .Pop()
-                           .Spin(2, Ease::OutQuad)
-                           .During(1, 7.5)
-                           .Pulse(0.08f, 8));
-    game.AwardWordRotation = word;
+    game.AwardWordRotation = AddAwardWord(arena, kArenaSize, kJade);
     game.mScoreBoardController = ScoreBoardController::AddTo(arena, kArenaSize, Tr("ape.bonus"));
 
     AddLitFrame(deck, kArenaSize);
-    game.mLampControll.board = AddRing(deck);
+    game.mLampControll.board =
+        AddRing26(deck, [](int key, int half) { return ArtSource::Lamp(key + half * kResultKeys); },
+                  {.round = 5, .maxSpeed = 50, .trailLength = 6},
+                  {Cue::LampRunNomal, Cue::LampStopNomal, Cue::LampRunSp, Cue::LampStopSp});
 }
 
 // Beside the result plane's fields: the main lamp, its odds and the player's win.
@@ -114,16 +88,6 @@ void AddWinBoard(Node& scene, QvGM& game) {
     AddText(board, "Win", "", {70, -14}, {330, 48}, look::kGoldValue.Sized(40));
     board.Add<Animator>(Clip("YouWinOpen", 0.6).Pop()).Add(Clip("YouWinReset", 0.1).FadeIn());
     game.YouWinBoard = board;
-}
-
-void AddFoot(Node& scene, QvGM& game) {
-    game.mUIManager = TableReadouts::AddTo(scene);
-    Button& help = look::AddIconButton(game.mUIManager, "HelpButton", "Icon_Help", {-630, -1}, 60, look::Tone::Red);
-    help.silent = true;
-    help.onClick.Subscribe(game, [] {
-        MainPlaneManager::Instance()->InfoButtonClick();
-        GameAudio().PlaySound(Cue::Bet1);
-    });
 }
 
 // What is played with the setting IsRealResult off.
@@ -147,7 +111,7 @@ void BuildScene(Node& scene) {
     AddLampShow(scene, game);
     game.ResultPlane = ResultPlaneController::AddTo(scene, kDeckAt, kDeckSize, Fields());
     AddWinBoard(scene, game);
-    AddFoot(scene, game);
+    game.mUIManager = TableReadouts::AddWithHelp(scene, look::Tone::Red, Cue::Bet1);
     game.Status = TipPlaneManager::AddTo(scene, {0, -40}, {0, 172});
     GameHistory::AddTo(scene, {.read = ReadRecord});
 }

@@ -68,12 +68,6 @@ void AwardSound(int kind) {
     }
 }
 
-void ShowState::After(float seconds, std::function<void()> action) const {
-    CountDownEvent::Instance().SetCountDown(seconds, [life = GetLife(), action = std::move(action)] {
-        if (life.Alive()) action();
-    });
-}
-
 void State_OpenAward::Start() {
     LogDebug("ApeRegent2_OpenAward");
     game_.AwardObject->SetActive(true);

@@ -1,24 +1,13 @@
 // The states of the lamp show.
 #pragma once
 
-#include <functional>
-
-#include "slot/State.h"
+#include "games/arcade/ShowState.h"
 
 namespace gh::ape_regent2 {
 
 class QvGM;
 
-class ShowState : public State {
-public:
-    ShowState(StateManager& manager, QvGM& game) : State(manager), game_(game) {}
-
-protected:
-    // Unless the state has been left by then.
-    void After(float seconds, std::function<void()> action) const;
-
-    QvGM& game_;
-};
+using ShowState = ShowStateOf<QvGM>;
 
 // The special run, the roll, the duel and the main run.
 class State_OpenAward : public ShowState {

@@ -5,6 +5,7 @@
 #include "games/arcade/EastwardTrek/Manager.h"
 #include "games/arcade/EastwardTrek/Sounds.h"
 #include "games/arcade/LobbyRecords.h"
+#include "games/arcade/TableHelp.h"
 #include "rooms/ArcadeRoom.h"
 #include "rooms/GameDescriptor.h"
 
@@ -13,16 +14,7 @@ namespace eastward_trek {
 namespace {
 
 void AddOddsPage(Node& page) {
-    constexpr int kRows = 3;
-    for (int field = 1; field <= kBetFieldCount; ++field) {
-        const Vec2 at{((field - 1) / kRows - 2) * 230, 186 - (field - 1) % kRows * 146};
-        Image& card = look::AddCard(page, "Field", at, {220, 134});
-        AddImage(card, "Lamp", ArtSource::Field(field), {-48, 0}, {108, 108});
-        const auto odds = Room().MagnificationForm.find(field - 1);
-        const std::string text = odds == Room().MagnificationForm.end() ? "-" : fmt::format("×{}", odds->second);
-        AddText(card, "Odds", text, {56, 0}, {96, 60}, look::kGoldValue.Sized(44));
-    }
-    look::AddLabel(page, "Note", Tr("trek.help.odds_note"), {0, -224}, {1100, 70});
+    AddOddsCards(page, kBetFieldCount, [](int field) { return ArtSource::Field(field); }, Tr("trek.help.odds_note"));
 }
 
 void AddPrizesPage(Node& page) {

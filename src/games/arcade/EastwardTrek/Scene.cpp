@@ -4,6 +4,7 @@
 #include "games/arcade/EastwardTrek/History.h"
 #include "games/arcade/EastwardTrek/Manager.h"
 #include "games/arcade/EastwardTrek/Sounds.h"
+#include "games/arcade/lampring/Ring26.h"
 #include "games/history/GameHistory.h"
 #include "lobby/MainPlaneManager.h"
 #include "slot/celebration/Effects.h"
@@ -17,7 +18,6 @@ using Cue = EastwardTrek_Sound;
 constexpr Vec2 kDeckAt{0, -41};
 constexpr Vec2 kDeckSize{1350, 530};
 constexpr Vec2 kArenaSize{1066, 322};
-constexpr float kLampSize = 100;
 constexpr int kColumns = 5;
 
 BoardLook Fields() {
@@ -73,23 +73,6 @@ void AddBetPanel(Node& scene, QvGM& game) {
     }
 }
 
-LampBoard& AddRing(Node& parent) {
-    constexpr int kAcross = 9, kDown = 4;
-    const std::vector<Vec2> places = RingPlaces(kAcross, kDown, {122, 103}, {604, 209});
-    std::vector<LampLook> lamps;
-    for (const Vec2 place : places) lamps.push_back({place, ""});
-    lamps[kUpperSpecialLamp].picture = "LampSpecialUp";
-    lamps[kLowerSpecialLamp].picture = "LampSpecialDown";
-    for (int key = 1; key <= kResultKeys; ++key) {
-        for (const int half : {0, 1}) lamps[ToLampIndex(key, half)].picture = ArtSource::Lamp(key);
-    }
-    LampBoard& board = LampBoard::AddTo(parent, lamps, kLampSize, {},
-                                        {Cue::LampRunNomal, Cue::LampStopNomal, Cue::LampRunSp, Cue::LampStopSp});
-    board.run->comets =
-        AddNode(board, "Comets").Add<CometFactory>(places, kAcross, std::vector{look::kGold, look::kGood});
-    return board;
-}
-
 void AddLampShow(Node& scene, QvGM& game) {
     Node& deck = Hidden(AddDeck(scene, "AwardObject", kDeckAt, kDeckSize));
     game.AwardObject = deck;
@@ -98,24 +81,12 @@ void AddLampShow(Node& scene, QvGM& game) {
     game.mFightController = FightController::AddTo(arena, {0, -6});
     game.mRollController = RollController::AddTo(arena, *game.mFightController, *game.mUpSceneController);
 
-    Node& word = Hidden(AddNode(arena, "AwardWordRotation"));
-    AddBox(word, "Veil", Rgb(0x1C050C), {}, kArenaSize);
-    AddTurningRays(word, {}, 1100).color = look::kGold;
-    AddImage(word, "Word", "", {}, {900, 206}).preserveAspect = true;
-    word.Add<Animator>(Clip("AwardWordOpen", 7.5)
-                           .During(0, 0.4)
-                           .FadeIn()
-                           .On("Word")
-                           .During(0, 0.9)
-                           .Pop()
-                           .Spin(2, Ease::OutQuad)
-                           .During(1, 7.5)
-                           .Pulse(0.08f, 8));
-    game.AwardWordRotation = word;
+    game.AwardWordRotation = AddAwardWord(arena, kArenaSize, Rgb(0x1C050C));
     game.mScoreBoardController = ScoreBoardController::AddTo(arena, kArenaSize, Tr("trek.bonus"));
 
     AddLitFrame(deck, kArenaSize);
-    game.mLampControll.board = AddRing(deck);
+    game.mLampControll.board = AddRing26(deck, [](int key, int) { return ArtSource::Lamp(key); }, {},
+                                         {Cue::LampRunNomal, Cue::LampStopNomal, Cue::LampRunSp, Cue::LampStopSp});
 }
 
 void AddVictory(Node& scene, QvGM& game) {
@@ -129,16 +100,6 @@ void AddVictory(Node& scene, QvGM& game) {
     hero.Add<Animator>(Clip("Open", 0.6).Pop()).Add(Clip("Ride", 1.6).Looping().Bob({0, 10})).Then("Open", "Ride");
     AddImage(stage, "Title", "Victory", {0, -186}).GetNode().Add<Animator>(Clip("Open", 0.8).Zoom(3, 1).FadeIn());
     game.FightNeverLoss = show;
-}
-
-void AddFoot(Node& scene, QvGM& game) {
-    game.mUIManager = TableReadouts::AddTo(scene);
-    Button& help = look::AddIconButton(game.mUIManager, "HelpButton", "Icon_Help", {-630, -1}, 60, look::Tone::Red);
-    help.silent = true;
-    help.onClick.Subscribe(game, [] {
-        MainPlaneManager::Instance()->InfoButtonClick();
-        GameAudio().PlaySound(Cue::Bet1);
-    });
 }
 
 // What is played with the setting IsRealResult off.
@@ -166,7 +127,7 @@ void BuildScene(Node& scene) {
     AddLampShow(scene, game);
     game.ResultPlane = ResultPlaneController::AddTo(scene, kDeckAt, kDeckSize, Fields());
     AddVictory(scene, game);
-    AddFoot(scene, game);
+    game.mUIManager = TableReadouts::AddWithHelp(scene, look::Tone::Red, Cue::Bet1);
     game.Status = TipPlaneManager::AddTo(scene, {0, -40}, {0, 172});
     GameHistory::AddTo(scene, {.read = ReadRecord});
 }

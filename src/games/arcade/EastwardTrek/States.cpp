@@ -26,12 +26,6 @@ void PlayCue(Cue first, int offset = 0) {
 
 }  // namespace
 
-void ShowState::After(float seconds, std::function<void()> action) const {
-    CountDownEvent::Instance().SetCountDown(seconds, [life = GetLife(), action = std::move(action)] {
-        if (life.Alive()) action();
-    });
-}
-
 void State_OpenAward::Start() {
     LogDebug("State_OpenAward");
     game_.AwardObject->SetActive(true);

@@ -5,6 +5,7 @@
 #include "games/arcade/Goalfest2022/Manager.h"
 #include "games/arcade/Goalfest2022/Sounds.h"
 #include "games/arcade/LobbyRecords.h"
+#include "games/arcade/TableHelp.h"
 #include "net/protocol/GameData.h"
 #include "rooms/ArcadeRoom.h"
 #include "rooms/GameDescriptor.h"
@@ -32,16 +33,9 @@ void StoreResult(const GameData& round) {
 }
 
 void AddOddsPage(Node& page) {
-    constexpr int kRows = 3;
-    for (int field = 1; field <= kResultKeys; ++field) {
-        const Vec2 at{((field - 1) / kRows - 1.5f) * 270, 186 - (field - 1) % kRows * 146};
-        Image& card = look::AddCard(page, "Field", at, {250, 134});
-        AddImage(card, "Lamp", ArtSource::Lamp(field), {-58, 0}, {108, 108});
-        const auto odds = Room().MagnificationForm.find(field - 1);
-        const std::string text = odds == Room().MagnificationForm.end() ? "-" : fmt::format("×{}", odds->second);
-        AddText(card, "Odds", text, {62, 0}, {110, 60}, look::kGoldValue.Sized(44));
-    }
-    look::AddLabel(page, "Note", Tr("goal.help.odds_note"), {0, -224}, {1100, 70});
+    AddOddsCards(
+        page, kResultKeys, [](int field) { return ArtSource::Lamp(field); }, Tr("goal.help.odds_note"), {250, 134},
+        270);
 }
 
 void AddPrizesPage(Node& page) {

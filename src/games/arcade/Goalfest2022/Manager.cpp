@@ -12,6 +12,7 @@
 #include "games/arcade/Goalfest2022/MusicMessage.h"
 #include "games/arcade/Goalfest2022/Sounds.h"
 #include "games/arcade/Goalfest2022/States.h"
+#include "games/arcade/TableSteps.h"
 #include "games/arcade/UpperPlane.h"
 
 namespace gh::goalfest2022 {
@@ -41,20 +42,6 @@ StripEntry EntryOf(GameType kind, int mainLight, int figure = 0) {
     return {.picture = special ? ArtSource::Prize(kind) : ArtSource::Lamp(mainLight),
             .special = special,
             .figure = shown ? std::to_string(figure) : ""};
-}
-
-std::vector<double> Stakes() {
-    std::vector<double> stakes;
-    for (int field = 1; field <= kResultKeys; ++field) stakes.push_back(MainUser().EastwardTrek_BetForm[field]);
-    return stakes;
-}
-
-std::vector<int> Odds() {
-    std::vector<int> odds(kResultKeys, 0);
-    for (const auto& [index, value] : Room().MagnificationForm) {
-        if (index >= 0 && index < kResultKeys) odds[index] = value;
-    }
-    return odds;
 }
 
 }  // namespace
@@ -231,7 +218,7 @@ void QvGM::OnAfterCount(float waited) {
 }
 
 double QvGM::WorkOutWin() const {
-    return result.Win(Stakes(), Odds());
+    return result.Win(FieldStakes(kResultKeys), FieldOdds(kResultKeys));
 }
 
 }  // namespace gh::goalfest2022

@@ -4,6 +4,7 @@
 #include "games/arcade/Goalfest2022/History.h"
 #include "games/arcade/Goalfest2022/Manager.h"
 #include "games/arcade/Goalfest2022/Sounds.h"
+#include "games/arcade/lampring/Ring26.h"
 #include "games/history/GameHistory.h"
 #include "lobby/MainPlaneManager.h"
 #include "slot/celebration/Effects.h"
@@ -17,7 +18,6 @@ using Cue = Goalfest2022_Sound;
 constexpr Vec2 kDeckAt{0, -41};
 constexpr Vec2 kDeckSize{1350, 530};
 constexpr Vec2 kArenaSize{1066, 322};
-constexpr float kLampSize = 100;
 constexpr int kTiers = 4;
 
 BoardLook Fields() {
@@ -58,24 +58,6 @@ void AddBetPanel(Node& scene, QvGM& game) {
     panel.AddRoomAndSeat({-470, -209});
 }
 
-LampBoard& AddRing(Node& parent, QvGM& game) {
-    constexpr int kAcross = 9, kDown = 4;
-    const std::vector<Vec2> places = RingPlaces(kAcross, kDown, {122, 103}, {604, 209});
-    std::vector<LampLook> lamps;
-    for (const Vec2 place : places) lamps.push_back({place, ""});
-    lamps[kUpperSpecialLamp].picture = "LampSpecialUp";
-    lamps[kLowerSpecialLamp].picture = "LampSpecialDown";
-    for (int result = 1; result <= kResults; ++result) lamps[LampOf(result)].picture = ArtSource::Lamp(result);
-    const LampProperties ring{.round = 7, .maxSpeed = 50, .trailLength = 6};
-    LampBoard& board = LampBoard::AddTo(
-        parent, lamps, kLampSize, ring,
-        {.tick = Cue::Goalfest2022_LightRun_Main, .stop = Cue::Goalfest2022_LightRun_Main, .tickAllTheWay = true});
-    board.run->comets =
-        AddNode(board, "Comets").Add<CometFactory>(places, kAcross, std::vector{look::kGold, look::kGood});
-    game.mSoccerControl = SoccerControl::AddTo(board, places);
-    return board;
-}
-
 void AddLampShow(Node& scene, QvGM& game) {
     Node& deck = Hidden(AddDeck(scene, "AwardObject", kDeckAt, kDeckSize));
     game.AwardObject = deck;
@@ -85,7 +67,11 @@ void AddLampShow(Node& scene, QvGM& game) {
     game.mScoreBoardController = ScoreBoardController::AddTo(arena, kArenaSize, Tr("goal.bonus"));
 
     AddLitFrame(deck, kArenaSize);
-    game.mLampControll.board = AddRing(deck, game);
+    game.mLampControll.board = AddRing26(
+        deck, [](int key, int half) { return ArtSource::Lamp(key + half * kResultKeys); },
+        {.round = 7, .maxSpeed = 50, .trailLength = 6},
+        {.tick = Cue::Goalfest2022_LightRun_Main, .stop = Cue::Goalfest2022_LightRun_Main, .tickAllTheWay = true});
+    game.mSoccerControl = SoccerControl::AddTo(*game.mLampControll.board, Ring26Places());
     game.mSoccerPlayerController = SoccerPlayerControl::AddTo(arena, {-250, -20}, *game.mSoccerControl);
 }
 
@@ -101,16 +87,6 @@ void AddWinBoard(Node& scene, QvGM& game) {
     AddText(board, "Win", "", {150, 0}, {240, 56}, look::kGoldValue.Sized(44));
     board.Add<Animator>(Clip("YouWinOpen", 0.6).Pop());
     game.YouWinBoard = board;
-}
-
-void AddFoot(Node& scene, QvGM& game) {
-    game.mUIManager = TableReadouts::AddTo(scene);
-    Button& help = look::AddIconButton(game.mUIManager, "HelpButton", "Icon_Help", {-630, -1}, 60, look::Tone::Blue);
-    help.silent = true;
-    help.onClick.Subscribe(game, [] {
-        MainPlaneManager::Instance()->InfoButtonClick();
-        GameAudio().PlaySound(Cue::Goalfest2022_BetFunction);
-    });
 }
 
 // What is played with the setting IsRealResult off.
@@ -135,7 +111,7 @@ void BuildScene(Node& scene) {
     // It closes over the result plane at the round's end.
     game.mSceneTransitions = SceneTransitions::AddTo(AddNode(scene, "Transitions", kDeckAt), kDeckSize - Vec2(24, 24));
     AddWinBoard(scene, game);
-    AddFoot(scene, game);
+    game.mUIManager = TableReadouts::AddWithHelp(scene, look::Tone::Blue, Cue::Goalfest2022_BetFunction);
     game.Status = TipPlaneManager::AddTo(scene, {0, -40}, {0, 172});
     GameHistory::AddTo(scene, {.read = ReadRecord});
 }

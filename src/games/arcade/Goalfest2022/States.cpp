@@ -20,12 +20,6 @@ constexpr float kAfterBoardCloses = 2;
 
 }  // namespace
 
-void ShowState::After(float seconds, std::function<void()> action) const {
-    CountDownEvent::Instance().SetCountDown(seconds, [life = GetLife(), action = std::move(action)] {
-        if (life.Alive()) action();
-    });
-}
-
 void State_OpenAward::Start() {
     LogDebug("Goalfest2022_OpenAward");
     MusicMessage::LampBGM();

@@ -86,16 +86,6 @@ void AddLampShow(Node& scene, Lamp24Game& game) {
     AddLitFrame(deck, kDeckSize);
 }
 
-void AddFoot(Node& scene, Lamp24Game& game) {
-    game.mUIManager = TableReadouts::AddTo(scene);
-    Button& help = look::AddIconButton(game.mUIManager, "HelpButton", "Icon_Help", {-630, -1}, 60, look::Tone::Red);
-    help.silent = true;
-    help.onClick.Subscribe(game, [&game] {
-        MainPlaneManager::Instance()->InfoButtonClick();
-        GameAudio().PlaySound(game.row.cues.button);
-    });
-}
-
 }  // namespace
 
 void BuildScene(Node& scene, const Lamp24Row& row) {
@@ -104,7 +94,7 @@ void BuildScene(Node& scene, const Lamp24Row& row) {
     AddBetPanel(scene, game);
     AddLampShow(scene, game);
     game.ResultPlane = ResultPlaneController::AddTo(scene, kDeckAt, kDeckSize, Fields());
-    AddFoot(scene, game);
+    game.mUIManager = TableReadouts::AddWithHelp(scene, look::Tone::Red, game.row.cues.button);
     game.Status = TipPlaneManager::AddTo(scene, {0, -40}, {0, 172});
     GameHistory::AddTo(scene, {.read = [&row](const HistoryRow& record) { return ReadRecord(row, record); }});
 }

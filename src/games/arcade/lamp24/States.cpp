@@ -33,12 +33,6 @@ constexpr double kCountStep = 50;  // scores a frame
 
 }  // namespace
 
-void ShowState::After(float seconds, std::function<void()> action) const {
-    CountDownEvent::Instance().SetCountDown(seconds, [life = GetLife(), action = std::move(action)] {
-        if (life.Alive()) action();
-    });
-}
-
 // --- The award ---
 
 void State_OpenAward::Start() {

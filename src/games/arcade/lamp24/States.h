@@ -1,24 +1,13 @@
 // The states of the lamp show of the ring of 24. Each counts its own seconds from its start.
 #pragma once
 
-#include <functional>
-
-#include "slot/State.h"
+#include "games/arcade/ShowState.h"
 
 namespace gh::lamp24 {
 
 class Lamp24Game;
 
-class ShowState : public State {
-public:
-    ShowState(StateManager& manager, Lamp24Game& game) : State(manager), game_(game) {}
-
-protected:
-    // Unless the state has been left by then.
-    void After(float seconds, std::function<void()> action) const;
-
-    Lamp24Game& game_;
-};
+using ShowState = ShowStateOf<Lamp24Game>;
 
 // A second in, the chase or the door; then the main run, and what follows its stop.
 class State_OpenAward : public ShowState {

@@ -14,6 +14,7 @@
 #include "engine/draw/Painter.h"
 #include "engine/draw/Screen.h"
 #include "engine/motion/Animator.h"
+#include "lobby/MainPlaneManager.h"
 #include "rooms/ArcadeRoom.h"
 
 namespace gh {
@@ -230,6 +231,17 @@ ResultPlaneController& ResultPlaneController::AddTo(NodeArg parent, Vec2 at, Vec
     plane.board_->GetNode().SetScale(kBoardScale);
     plane.board_->GetNode().Add<Animator>(Clip("Open", 0.35).Pop());
     return plane;
+}
+
+TableReadouts& TableReadouts::AddWithHelp(NodeArg parent, look::Tone tone, AudioTag click) {
+    TableReadouts& readouts = AddTo(parent);
+    Button& help = look::AddIconButton(readouts, "HelpButton", "Icon_Help", {-630, -1}, 60, tone);
+    help.silent = true;
+    help.onClick.Subscribe(readouts, [click] {
+        MainPlaneManager::Instance()->InfoButtonClick();
+        GameAudio().PlaySound(click);
+    });
+    return readouts;
 }
 
 void ResultPlaneController::SetBetInfo(const std::vector<int>& winningFields) {

@@ -5,6 +5,8 @@
 #include <vector>
 
 #include "core/UIManager.h"
+#include "core/audio/SysAudioHelper.h"
+#include "core/ui/Look.h"
 #include "games/arcade/panel/BetBoard.h"
 
 namespace gh {
@@ -15,6 +17,8 @@ public:
     static constexpr float kHeight = 72;
 
     static TableReadouts& AddTo(NodeArg parent);
+    // With the help button at its left end, which opens the game's help with the sound `click`.
+    static TableReadouts& AddWithHelp(NodeArg parent, look::Tone tone, AudioTag click);
 
     // In money.
     double ShownCredit() const;
