@@ -162,13 +162,13 @@ Routine SuperWild_BingoArtControl::SingleScatterAward() {
     }
     LampRow& lamps = *game.crl_Panel.mini;
     for (int cell : cells) {
-        game.reels->Cell(cell).Pulse(true);
+        game.LightCell(game.reels->Cell(cell), true);
         lamps.Show(std::min(lamps.Lit() + 1, lamps.Count()));
     }
     Play(game.Sound("scatter_1"));
     co_await Seconds(1);
     for (int cell : cells) {
-        game.reels->Cell(cell).Pulse(false);
+        game.LightCell(game.reels->Cell(cell), false);
     }
     changeAnimPlay = false;
 }

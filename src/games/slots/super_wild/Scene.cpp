@@ -17,16 +17,13 @@ namespace {
 // Five cells of 152 by 108.
 constexpr Vec2 kWindow{760, 540};
 constexpr float kCompassRadius = 58;
-constexpr Vec2 kCompassAt{kSideColumnX, -165};  // under the free game's box
-constexpr Vec2 kLampsAt{-kSideColumnX, -10};
-constexpr Vec2 kBuyAt{-kSideColumnX, -150};
 
 void BuildPanel(Node& stage, SuperWildGame& game) {
     SuperWildPanel& panel = game.crl_Panel;
     const Vec2 cell = game.reels->CellSize();
 
     // The level's arrows, round the hero.
-    Node& compass = AddNode(stage, "Compass", kCompassAt, {170, 170});
+    Node& compass = AddNode(stage, "Compass", game.variant.compassAt, {170, 170});
     AddImage(compass, "CompassBack", "CompassBack", {}, {168, 168});
     panel.hero = AddImage(compass, "Hero", "Hero", {}, {92, 92}).GetNode();
     panel.Arrows = LampRow::AddTo(compass, "Arrows", {},
@@ -42,7 +39,7 @@ void BuildPanel(Node& stage, SuperWildGame& game) {
     look::AddLabel(compass, "LevelCaption", Tr("sw.arrows"), {0, 100}, {170, 28}, look::kLabel);
 
     // The three lamps that the free game's scatters light.
-    Node& lamps = AddNode(stage, "Lamps", kLampsAt, {170, 90});
+    Node& lamps = AddNode(stage, "Lamps", game.variant.lampsAt, {170, 90});
     look::AddLabel(lamps, "LampsCaption", Tr("sw.lamps"), {0, 30}, {170, 28}, look::kLabel);
     panel.mini = LampRow::AddTo(lamps, "Lamp", {0, -14},
                                 {.count = kLamps, .off = "LampOff", .on = "LampOn", .size = {44, 44}, .pitch = 52});
@@ -78,7 +75,7 @@ void BuildSuperWildScene(Node& scene, SuperWildGame& game) {
         BuildSlotScene(scene, game, {.reels = {.grid = kGrid, .size = kWindow, .plainSymbols = Hero}, .lines = kLines});
     AddLineMarks(*game.reels, kLines);
     BuildPanel(stage, game);
-    BuyPanel& buy = AddBuyPanel(scene, game, kBuyAt);
+    BuyPanel& buy = AddBuyPanel(scene, game, game.variant.buyAt);
     buy.onOpen.Subscribe(game, [&game] { game.關閉中獎動畫(); });
     buy.onConfirm.Subscribe(game, [&game] {
         game.crl_Panel.Transition->SetActive(true);

@@ -1,5 +1,6 @@
 #include "games/slots/super_wild/SuperWildGame.h"
 
+#include "engine/Build.h"
 #include "games/slots/super_wild/BingoArt.h"
 #include "games/slots/super_wild/States.h"
 #include "lobby/MainPlaneManager.h"
@@ -46,11 +47,9 @@ void SuperWildGame::OnStart() {
     for (int reel = 0; reel < reels->ReelCount(); ++reel) {
         reels->ReelAt(reel).stopsAtPass = true;
     }
-    // Only the plain symbols wear a frame when they win; the others have their own look.
-    winShow->highlight = [](CellView& view, int cell, bool on) {
+    winShow->highlight = [this](CellView& view, int cell, bool on) {
         (void)cell;
-        view.Pulse(on);
-        view.Frame(on && view.Symbol() <= A);
+        LightCell(view, on);
     };
     SlotGame::OnStart();
     _S = std::make_unique<StateManagerOf<SuperWild_State_Reset, SuperWildGame>>(*this);
@@ -215,6 +214,30 @@ void SuperWildGame::StartReels() {
 
 Outcome SuperWildGame::Evaluate(const Board& board) {
     return super_wild::Evaluate(board, mailroom.fResult.size() == board.size() ? mailroom.fResult : board, stake);
+}
+
+// Only the plain symbols wear a frame when they win; the others have their own look, and a plate in the games that
+// have plates.
+void SuperWildGame::LightCell(CellView& view, bool on) {
+    view.Pulse(on);
+    view.Frame(on && view.Symbol() <= A);
+    if (!variant.backPlates) {
+        return;
+    }
+    static const std::map<int, int> kPlates{{Minor, 0}, {Middle, 1}, {Major, 2}, {Hero, 3}, {Wild, 4}, {Scatter, 5}};
+    const auto plate = kPlates.find(view.Symbol());
+    Node* back = view.face->FindChild("BSymbol");
+    if (back == nullptr && on && plate != kPlates.end()) {
+        back = &AddImage(*view.face, "BSymbol", "BackPlate0", {}, view.GetNode().size * 0.96f).GetNode();
+        back->SetAsFirstSibling();
+    }
+    if (back == nullptr) {
+        return;
+    }
+    back->SetActive(on && plate != kPlates.end());
+    if (on && plate != kPlates.end()) {
+        back->Get<Image>().SetSprite(fmt::format("BackPlate{}", plate->second));
+    }
 }
 
 void SuperWildGame::ShowSpinsLeft(int left) {

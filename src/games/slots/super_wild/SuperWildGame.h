@@ -28,6 +28,11 @@ struct Variant {
     bool tapEndsShow = true;
     // Plates behind symbols 6 to 10 and the scatter while they win.
     bool backPlates = false;
+    // In the side columns, from the reels' centre: the level's arrows, the lamps, the buy button. The columns keep
+    // clear of where the game's floating player button rests.
+    Vec2 compassAt{594, -165};
+    Vec2 lampsAt{-594, -10};
+    Vec2 buyAt{-594, -150};
 };
 
 // The current round as the states and shows read it.
@@ -100,6 +105,8 @@ public:
     int SpinsLeftShown() const { return spinsLeft_; }
     // The super wild's place over its cell.
     Vec3 CalculatePosition() const;
+    // A winning cell's look: its animation, a frame on the plain symbols, and the game's plate behind the others.
+    void LightCell(CellView& view, bool on);
     // The mend at a free game's end: its last spin's scatters open nothing more.
     void ForgetScatters() { outcome.scatters = {}; }
 
