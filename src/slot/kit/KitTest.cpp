@@ -2,6 +2,7 @@
 
 #include "engine/motion/Animator.h"
 #include "slot/kit/ClipSteps.h"
+#include "slot/kit/LampChase.h"
 #include "slot/kit/PickBoard.h"
 #include "slot/kit/PrizeWheel.h"
 #include "slot/kit/ReelSet.h"
@@ -116,6 +117,42 @@ TEST_F(KitTest, CellsStopInDiagonalWavesFromTheTopLeft) {
     UserInterfaceInfo().IsQuick = true;
     roll();
     EXPECT_NEAR(StepUntil([&] { return reels.getResult; }), 0.25, 0.03);
+}
+
+TEST(LampChase, SpeedsUpRunsSlowsFromItsMarkAndLandsOnTheGivenLamp) {
+    constexpr float kFrame = 1.f / 60;
+    LampChase chase(8);
+    for (const int end : {2, 3, 0, 0, 7}) {
+        const int from = chase.Lit();
+        chase.Start(end);
+        float seconds = 0;
+        float fastest = 1;
+        int slowsFrom = -1;
+        std::vector<int> path;
+        while (chase.IsRunning() && seconds < 60) {
+            if (chase.Update(kFrame)) {
+                path.push_back(chase.Lit());
+            }
+            fastest = std::min(fastest, chase.StepTime());
+            if (fastest < 0.15f && chase.StepTime() > 0.15f && slowsFrom < 0) {
+                slowsFrom = chase.Lit();
+            }
+            seconds += kFrame;
+        }
+        EXPECT_EQ(slowsFrom, (end + 2) % 8);  // six lamps before the end
+        ASSERT_TRUE(chase.HasLanded());
+        EXPECT_EQ(chase.Lit(), end);
+        EXPECT_NEAR(fastest, 0.1f, 1e-4f);
+        EXPECT_EQ(chase.StepTime(), 0.8f);
+        // 0.7 s to full speed, 1 s at it, 0.7 s to slow down and 0.5 s to settle at the least.
+        EXPECT_GE(seconds, 2.9f);
+        // One lamp at a time, round the ring.
+        int previous = from;
+        for (const int lamp : path) {
+            EXPECT_EQ(lamp, (previous + 1) % 8);
+            previous = lamp;
+        }
+    }
 }
 
 TEST_F(KitTest, ARingDressesItsPicturesAndCarriesItsFrontAlongToTheResult) {

@@ -136,7 +136,9 @@ bool TwinShapeGame::WonFreeSpins() const {
 
 Routine TwinShapeGame::OpenFreeGame() {
     Round().FreeGameAction = true;
+    OnIntro(true);
     co_await SlotGame::OpenFreeGame();
+    OnIntro(false);
 }
 
 void TwinShapeGame::StartRound() {

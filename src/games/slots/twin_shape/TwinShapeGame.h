@@ -69,6 +69,8 @@ protected:
     virtual int DrawJackpotKind() const { return 0; }
     // Builds the game's own bonus board over the reels.
     virtual void AddBonus(Node& scene) = 0;
+    // A free game's or a bonus game's intro begins, or has ended.
+    virtual void OnIntro(bool /*begins*/) {}
 
     Ref<Node> awardLayer;  // over the reels: the bonus board, the jackpot and the whole-screen shows
 

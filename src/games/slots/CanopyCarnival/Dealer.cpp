@@ -1,0 +1,9 @@
+#include "games/slots/twin_shape/Dealer.h"
+
+namespace gh::server {
+
+DealerDescriptor DescribeCanopyCarnivalDealer() {
+    return DescribeTwinShapeDealer({.kind = GameKind::CanopyCarnival, .family = 3, .draws = true});
+}
+
+}  // namespace gh::server
