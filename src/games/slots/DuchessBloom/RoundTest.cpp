@@ -1,6 +1,9 @@
 #include "core/text/CreditDisplay.h"
 #include "devtools/drive/Sight.h"
 #include "engine/Input.h"
+#include "engine/Scenes.h"
+#include "games/slots/DuchessBloom/Manager.h"
+#include "net/protocol/GameKind.h"
 #include "tests/support/ClientTest.h"
 
 namespace gh::duchess_bloom {
@@ -22,6 +25,25 @@ TEST_F(DuchessBloomRound, TheGoldRoseAwardIsWrittenInTheShownUnit) {
     EXPECT_EQ(TextOf("GoldFlowerScore"), ScoreText(Round().RBonus));
     PlayOut();
     ExpectCreditSettled();
+}
+
+// A round whose respin rose lies on a run of three rose reels, but which brings no second screen, ends without a
+// respin.
+TEST_F(DuchessBloomRound, ARespinRoseWithoutAScreenToRespinOntoEndsTheRound) {
+    Server().Fail(OperationCode::RoomActorActionUpdate, {.kind = server::Failure::Silence});
+    Tap("SpinButton");
+    WaitUntil("the bet", [] { return Flags().WaitServerLock; });
+    GameData round(OperationCode::GameProcessBroadcast);
+    round.gameServerCode = GameServerCodeOf(GameKind::DuchessBloom);
+    round.userData = Server().account().ToUserData();
+    const Board board = BoardFromRows({{Respin, Q, K, A, K}, {Hight, Hight, Hight, A, K}, {K, A, Q, K, A}});
+    round.gameInfo = GameInfo{.SlotIcon = board,
+                              .WildMultiplier = std::vector<int>(kCellsPerScreen, 2),
+                              .LeftWild_X = std::vector<int>(kPoolCount + 1, 10),
+                              .ExtData2 = std::vector{0.0, 0.0}};
+    Server().account().gameLink->Send(round);
+    WaitUntil("the round's end", [] { return Scenes::Find<DuchessBloom_QvGM>()->IsAtRest(); }, kRoundTimeout);
+    EXPECT_EQ(Scenes::Find<DuchessBloom_QvGM>()->mResult.size(), std::size_t{kCellsPerScreen});
 }
 
 // The developer's key replays the end of the free games' banners; a second press starts a second run beside the
