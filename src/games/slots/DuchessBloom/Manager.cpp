@@ -47,7 +47,7 @@ void DuchessBloom_QvGM::OnStart() {
 
 void DuchessBloom_QvGM::ShowFirstBoard() {
     RingGame::ShowFirstBoard();
-    ShowScreen(0);
+    ShowScreen();
 }
 
 void DuchessBloom_QvGM::FreeLook() {
@@ -104,7 +104,7 @@ Routine DuchessBloom_QvGM::OpenFreeGame() {
     crl_Panel->FreeLook(true);
     ShowFreeCounter(Round().FreeGameRound);
     co_await StateSeconds(2.5f);
-    ShowScreen(0);
+    ShowScreen();
     count_Scatter = 0;
     art.screen.scatters.clear();
 }
@@ -153,7 +153,7 @@ Routine DuchessBloom_QvGM::EndFreeGame() {
     co_await StateSeconds(0.5f);
     freeGame.bonusTime = false;
     Round().FreeGameAction = false;
-    ShowScreen(0);
+    ShowScreen();
     count_Scatter = 0;
     art.screen.scatters.clear();
     FreeRunEnd();
@@ -187,7 +187,7 @@ Board DuchessBloom_QvGM::ResultBoard() const {
 }
 
 // Sets the screen on show from the mail room's first fifteen cells.
-void DuchessBloom_QvGM::ShowScreen(int) {
+void DuchessBloom_QvGM::ShowScreen() {
     ScreenOnShow& screen = bingoArtController->screen;
     screen.symbols = ResultBoard();
     screen.multipliers = FirstMultipliers();
@@ -212,7 +212,7 @@ Outcome DuchessBloom_QvGM::Evaluate(const Board& board) {
     waitScatter_ = axis_Scatter[4] >= 1 ? kFifthReelScatterWait : 0;
     times.settle = 步驟時間單位[2] + waitScatter_;
     outcome = won;
-    ShowScreen(0);
+    ShowScreen();
     return won;
 }
 
@@ -322,7 +322,7 @@ Routine DuchessBloom_QvGM::ShowScore() {
     const double rose = Round().LBonus;
     const double gold = Round().RBonus;
     Respin = false;
-    ShowScreen(0);
+    ShowScreen();
     art.AwardAnimationStart(RoundWin() - rose - gold);
     if (LocalTotalWin > 0) {
         EffectMusic(snd_payout_1);
@@ -419,7 +419,7 @@ Routine DuchessBloom_QvGM::PlayRespin() {
     DuchessBloom_BingoArtControl& art = *bingoArtController;
     Respin = true;
     inRespinAward_ = true;
-    ShowScreen(0);
+    ShowScreen();
     art.Allclose();
     crl_Panel->Win->SetActive(false);
     art.PlayTransitions(1);
@@ -443,7 +443,7 @@ Routine DuchessBloom_QvGM::PlayRespin() {
     co_await RollTo(next);
     co_await StateSeconds(times.settle);
     Respin = false;
-    ShowScreen(0);
+    ShowScreen();
 }
 
 }  // namespace gh::duchess_bloom

@@ -49,7 +49,7 @@ private:
     Routine EndFreeGame();
     Routine PlayRespin();
 
-    void ShowScreen(int unused);
+    void ShowScreen();
     void AppearSound();
     // One step of the count-up; `held` is the part of the win still to come.
     bool CountWinUp(bool end, double slowTime, double held);
