@@ -50,7 +50,10 @@ public:
     void FillSeatReply(Player& player, GameData& reply) override {
         SlotDealer::FillSeatReply(player, reply);
         if (!reply.gameInfo) {
-            reply.gameInfo = GameInfo{.LeftWild_X = kPools};
+            reply.gameInfo = GameInfo{};
+        }
+        if (reply.gameInfo->LeftWild_X.empty()) {
+            reply.gameInfo->LeftWild_X = kPools;
         }
     }
 

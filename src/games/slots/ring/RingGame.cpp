@@ -52,7 +52,7 @@ void RingGame::ShowFirstBoard() {
         fResult.clear();
         for (int cell = 0; cell < symbols.cells; ++cell) {
             mResult.push_back(Random::Range(symbols.first, symbols.lastPlain + 1));
-            fResult.push_back(Random::Range(1, symbols.largestMultiplier + 1));
+            fResult.push_back(symbols.randomSecondValues ? Random::Range(1, symbols.largestMultiplier + 1) : 0);
         }
     }
     reels->Show(FirstScreen());
@@ -63,8 +63,12 @@ void RingGame::ReadMailRoom() {
     for (const auto& [cell, symbol] : Round().SlotInfo) {
         mResult.push_back(symbol);
     }
-    fResult = Round().LeftWild_X;
+    fResult = SecondValues();
     fResult.resize(std::max(fResult.size(), mResult.size()), symbols.missingMultiplier);
+}
+
+std::vector<int> RingGame::SecondValues() const {
+    return Round().LeftWild_X;
 }
 
 Board RingGame::FirstScreen() const {

@@ -14,12 +14,14 @@ struct RingSymbols {
     int lastFiller = 11;  // what runs past
     int largestMultiplier = 100;
     int cells = 15;
-    int missingMultiplier = 0;  // for a cell that the result gives none
+    int missingMultiplier = 0;       // for a cell that the result gives none
+    bool randomSecondValues = true;  // a first screen without a stored result draws them, or leaves them 0
 };
 
 class RingGame : public SlotGame {
 public:
-    // The mail room: each cell's symbol and its multiplier, screen after screen where a result has several.
+    // The mail room: each cell's symbol and its second value (a multiplier, a mark), screen after screen where a
+    // result has several.
     std::vector<int> mResult;
     std::vector<int> fResult;
 
@@ -46,6 +48,8 @@ protected:
     void Resume() override;
     // The round store's cells and multipliers.
     void ReadMailRoom();
+    // Where the round store keeps the second value of each cell; by default the multipliers of LeftWild_X.
+    virtual std::vector<int> SecondValues() const;
     Board FirstScreen() const;
     std::vector<int> FirstMultipliers() const;
     // A free spin stakes nothing and keeps adding to the shown win; a paid one is the usual RollStart.

@@ -1,0 +1,75 @@
+#include "games/slots/Tangy7/History.h"
+
+#include "base/Numbers.h"
+#include "games/history/SlotRecords.h"
+#include "games/slots/Tangy7/Rules.h"
+
+namespace gh::tangy7 {
+namespace {
+
+enum WinField { kKey = 0, kOdds = 1, kCount = 2, kWin = 3 };
+
+std::vector<int> TwentyOf(const RecordText& round, int field) {
+    std::vector<int> values = round.Cut(field, ',').Ints();
+    if (std::ssize(values) != kCells) {
+        throw std::runtime_error(fmt::format("a round has {} values, not {}", values.size(), kCells));
+    }
+    return values;
+}
+
+// A wild multiplier's mark has a picture of its own; the others are the pictures of their symbols.
+std::string MarkPicture(int mark) {
+    return IsWild(mark) ? fmt::format("WildMark{}", mark) : fmt::format("Symbol{}", mark);
+}
+
+HistoryLine ReadWin(const RecordText& win) {
+    const int key = win.Int(kKey);
+    const int symbol = key / 10;
+    if (IsPot(symbol)) {
+        return {.icon = fmt::format("Symbol{}", symbol),
+                .label = Tr("t7.pot"),
+                .odds = "x" + win[kCount],
+                .win = win.Number(kWin)};
+    }
+    if (symbol < J || symbol > Wildx4) {
+        throw std::runtime_error(fmt::format("no symbol {}", symbol));
+    }
+    return {.icon = fmt::format("Symbol{}", symbol),
+            .label = fmt::format("X{}", key % 10),
+            .badges = {},
+            .odds = win[kOdds],
+            .win = win.Number(kWin)};
+}
+
+}  // namespace
+
+HistoryRound ReadRecord(const HistoryRow& row) {
+    const RecordText rounds(row.result, '?');
+    const RecordText first(rounds[0], ';');
+    HistoryRound record;
+    NoteFreeSpin(record, first.Cut(3, '_'));
+    const double jackpot = row.jpBonusWin.empty() ? 0 : ParseDouble(row.jpBonusWin).value_or(0);
+    for (int index = 0; index < rounds.Count(); ++index) {
+        const RecordText round(rounds[index], ';');
+        const std::vector<int> cells = TwentyOf(round, 0);
+        const std::vector<int> marks = TwentyOf(round, 1);
+        HistoryStep step{.title = record.note, .board = HistoryBoard::Of(cells, kGrid.Reels(), kGrid.MaxRows())};
+        for (int cell = 0; cell < kCells; ++cell) {
+            if (marks[cell] >= 1) {
+                step.board.cells.at(cell).overlay = MarkPicture(marks[cell]);
+            }
+        }
+        double sum = 0;
+        for (const RecordText& win : round.Entries(2)) {
+            step.lines.push_back(ReadWin(win));
+            sum += win.Number(kWin);
+        }
+        if (sum > 0) {
+            step.total = HistoryTotal{.bet = index == 0 ? row.totalBet : 0, .win = row.totalWin - jackpot};
+        }
+        record.steps.push_back(std::move(step));
+    }
+    return record;
+}
+
+}  // namespace gh::tangy7

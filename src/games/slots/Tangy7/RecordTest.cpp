@@ -1,0 +1,60 @@
+#include <gtest/gtest.h>
+
+#include "base/Shared.h"
+#include "core/Stores.h"
+#include "games/slots/Tangy7/History.h"
+#include "games/slots/Tangy7/Rules.h"
+#include "rooms/GameDescriptor.h"
+
+namespace gh::tangy7 {
+namespace {
+
+void Decode(GameInfo info) {
+    for (const GameDescriptor& game : BuiltGames()) {
+        if (std::ranges::count(game.kinds, GameKind::Tangy7) > 0) {
+            GameData round;
+            round.userData = UserData{};
+            round.gameInfo = std::move(info);
+            game.room.decode(round);
+        }
+    }
+}
+
+TEST(Tangy7Room, TheMarksThePagesAndThePotsComeBeforeTheCells) {
+    std::vector<int> marks(kCells, 0);
+    marks[5] = Lemon;
+    Decode({.MagnificationForm = std::vector{5, 10, 25, 50, 200},
+            .SlotIcon = std::vector<int>(kCells, Red7),
+            .WildMultiplier = marks,
+            .RightWild_X = std::vector<int>(2 * kCells, J)});
+    EXPECT_EQ(Round().SlotInfo.size(), std::size_t{kCells});
+    EXPECT_EQ(Round().SlotInfo_Frist.at(5), Lemon);
+    EXPECT_EQ(Round().RightWild_X.size(), std::size_t{2 * kCells});
+    EXPECT_EQ(Round().LineMagnificationForm, (std::vector{5, 10, 25, 50, 200}));
+    DropSharedState();
+}
+
+TEST(Tangy7History, EachRoundOfARecordHasItsPageWithItsMarksAndWins) {
+    const std::string page = "9,9,9,9,1,2,3,4,5,6,7,8,1,2,3,4,5,6,7,8";
+    const std::string marks = "16,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0";
+    const HistoryRow row{.totalBet = 0.25,
+                         .totalWin = 1.65,
+                         .result = fmt::format("{};{};;5_2;?{};{};93_10_6_0.4,163_5_5_1.25,", page, marks, page, marks),
+                         .bet = "0.01"};
+    const HistoryRound round = ReadRecord(row);
+    ASSERT_EQ(round.steps.size(), 2u);
+    EXPECT_EQ(round.note, "(5-2)");
+    EXPECT_EQ(round.steps[0].board.cells[0].overlay, "Symbol16");
+    EXPECT_TRUE(round.steps[0].lines.empty());
+    ASSERT_EQ(round.steps[1].lines.size(), 2u);
+    EXPECT_EQ(round.steps[1].lines[0].icon, "Symbol9");
+    EXPECT_EQ(round.steps[1].lines[1].icon, "Symbol16");
+    EXPECT_EQ(round.steps[1].lines[1].odds, "x5");
+    EXPECT_EQ(round.steps[1].total->bet, 0) << "the bet shows on the first page only";
+
+    EXPECT_ANY_THROW(ReadRecord({.result = "9,9;0,0;;"}));
+    EXPECT_ANY_THROW(ReadRecord({.result = fmt::format("{};{};990_1_1_1,;", page, marks)}));
+}
+
+}  // namespace
+}  // namespace gh::tangy7

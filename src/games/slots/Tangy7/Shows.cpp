@@ -1,0 +1,386 @@
+#include "games/slots/Tangy7/Shows.h"
+
+#include "core/Stores.h"
+#include "core/text/Phrase.h"
+#include "core/ui/Look.h"
+#include "engine/motion/Animator.h"
+#include "engine/motion/Tween.h"
+#include "slot/RoundChecks.h"
+#include "slot/celebration/Slot_ArtWinController.h"
+#include "slot/kit/SlotScene.h"
+
+namespace gh::tangy7 {
+namespace {
+
+using enum Tangy7_Sound;
+
+constexpr Vec2 kBannerSize{560, 130};
+constexpr Vec2 kPotSize{150, 40};
+constexpr float kPotStep = 46;
+constexpr float kPotTop = 96;
+constexpr Color kPotGlow = Rgb(0xFF5A3C);
+
+Vec2 PotPlace(int pot) {
+    return {-kSideColumnX, kPotTop - (kPots - 1 - pot) * kPotStep};
+}
+
+const char* PotKey(int pot) {
+    static constexpr const char* kKeys[] = {"t7.mini", "t7.small", "t7.medium", "t7.big", "t7.grand"};
+    return kKeys[pot];
+}
+
+struct SlotLook {
+    const char* sprite;
+    Vec2 at;
+    Vec2 size;
+    float letters = 48;
+};
+
+SlotLook LookOf(int slot) {
+    if (slot >= 4 && slot <= 8) {
+        return {"PotGlow", PotPlace(slot - 4), kPotSize + Vec2(24, 20), 0};
+    }
+    if (slot >= 9 && slot <= 13) {
+        return {"PotBanner", {0, 30}, {520, 200}, 54};
+    }
+    switch (slot) {
+        case 2: return {"FreeBanner", {0, 60}, kBannerSize, 46};
+        case 3: return {"FreeBanner", {}, kBannerSize, 52};
+        case 14: return {"RespinBanner", {0, 230}, {360, 84}, 40};
+        case 15: return {"Burst", {}, {520, 520}, 0};
+        case 16: return {"RespinBanner", {0, 230}, {360, 84}, 40};
+        case 17: return {"Spark", {0, 230}, {420, 140}, 0};
+        default: return {"", {}, {}, 0};
+    }
+}
+
+Phrase CaptionOf(int slot, const std::string& animation) {
+    if (slot >= 9 && slot <= 13) {
+        return Tr(PotKey(slot - 9));
+    }
+    switch (slot) {
+        case 2: return Tr("t7.free_total");
+        case 3: return Tr("t7.free_games", Round().FreeGameRoundTotal);
+        case 14: return Tr("t7.respin");
+        case 16: return Tr(animation == "bonus" ? "t7.free_respin" : "t7.respin");
+        default: return {};
+    }
+}
+
+Image& MarkOf(CellView& front) {
+    if (Node* mark = front.face->FindChild("Mark")) {
+        return mark->Get<Image>();
+    }
+    Image& image = AddImage(*front.face, "Mark", "");
+    image.preserveAspect = true;
+    return image;
+}
+
+}  // namespace
+
+// --- Panel ---
+
+Tangy7_PanelControl& Tangy7_PanelControl::AddTo(Node& stage, Vec2 window) {
+    auto& panel = AddNode(stage, "Tangy7Panel").Add<Tangy7_PanelControl>();
+    panel.Build(stage, window);
+    return panel;
+}
+
+void Tangy7_PanelControl::Build(Node& stage, Vec2 window) {
+    Node& pots = AddNode(stage, "Pots");
+    look::AddLabel(pots, "PotsCaption", Tr("t7.pots"), PotPlace(kPots - 1) + Vec2(0, kPotStep * 0.9f), {170, 28},
+                   look::kTitle.Sized(22));
+    for (int pot = 0; pot < kPots; ++pot) {
+        pot_Text.emplace_back(look::AddJackpotPill(pots, fmt::format("Pot{}", pot), Tr(PotKey(pot)),
+                                                   pot == kPots - 1 ? look::Tone::Red : look::Tone::Purple,
+                                                   PotPlace(pot), kPotSize));
+    }
+    Node& slots = AddNode(stage, "Slots");
+    for (int slot = 0; slot < kSlots; ++slot) {
+        const SlotLook look = LookOf(slot);
+        Node& node = Hidden(AddNode(slots, fmt::format("Slot{}", slot), look.at, look.size));
+        if (*look.sprite != 0) {
+            Image& picture = AddImage(node, "Picture", look.sprite, {}, look.size);
+            picture.additive = slot == 15 || slot == 17 || (slot >= 4 && slot <= 8);
+            if (slot >= 4 && slot <= 8) {
+                picture.GetNode().color = kPotGlow;
+            }
+        }
+        captions_.emplace_back(AddText(node, "Caption", "", {0, look.size.y * 0.1f}, look.size - Vec2(60, 30),
+                                       look::kTitle.Sized(look.letters > 0 ? look.letters : 40)));
+        node.Add<Animator>()
+            .Add(Clip("hit", 0.45).Pop())
+            .Add(Clip("loop", 1.4).Looping().Pulse(0.05f))
+            .Add(Clip("in", 0.4).Slide({0, 120}, {}).FadeIn());
+        GOskeletons.emplace_back(node);
+    }
+    for (int slot = 9; slot <= 13; ++slot) {
+        payOut.emplace_back(AddText(*GOskeletons[slot], "PayOut", "", {0, -48}, {420, 64}, look::kGoldValue.Sized(50)));
+    }
+    FreeScore = AddText(*GOskeletons[2], "FreeScore", "", {0, -44}, {420, 64}, look::kGoldValue.Sized(52));
+
+    Win = Hidden(AddImage(stage, "WinBox", "WinBox", {0, -window.y / 2 + 46}, {380, 76})).GetNode();
+    Win->Add<Animator>(Clip("Show", 0.3).Pop());
+    win_Text = AddText(Win, "WinText", "", {}, {340, 60}, look::kGoldValue.Sized(44));
+    free = Hidden(look::AddPanel(stage, "FreeGameCounter", {kSideColumnX, 130}, {164, 150})).GetNode();
+    look::AddLabel(free, "FreeGameCaption", Tr("t7.free_game"), {0, 40}, {150, 30}, look::kLabel);
+    free_Text = AddText(free, "FreeGameCount", "", {0, -14}, {150, 60}, look::kGoldValue.Sized(46));
+}
+
+void Tangy7_PanelControl::Play(int slot, const std::string& animation, bool loop, bool shown) {
+    Node& node = *GOskeletons.at(slot);
+    SetPhrase(*captions_.at(slot), CaptionOf(slot, animation));
+    node.SetActive(shown);
+    if (shown) {
+        node.Get<Animator>().Play(animation == "in" ? "in" : loop ? "loop" : "hit", 0);
+    }
+}
+
+void Tangy7_PanelControl::FreeLook(bool on) {
+    constexpr double kFadeTime = 0.8;
+    if (frame) {
+        frame->SetSprite(on ? "FreeReelFrame" : "ReelFrame");
+    }
+    if (freeScenery) {
+        Tweens::Kill(*freeScenery);
+        freeScenery->SetActive(true);
+        Tweens::Fade(*freeScenery, on ? 1 : 0, kFadeTime).OnComplete([node = freeScenery] {
+            node->SetActive(node->alpha > 0);
+        });
+    }
+}
+
+// Each pot pays its multiple of the current total bet.
+void Tangy7_PanelControl::OnFixedStep() {
+    const std::vector<int>& pots = Round().LineMagnificationForm;
+    for (int pot = 0; pot < std::ssize(pot_Text); ++pot) {
+        pot_Text[pot]->SetText(pot < std::ssize(pots) ? ScoreText(MainUser().TotalBet * pots[pot]) : "-");
+    }
+}
+
+// --- Art ---
+
+Tangy7_BingoArtControl& Tangy7_BingoArtControl::AddTo(Node& parent, ReelSet& reels, WinShow& lines,
+                                                      Tangy7_PanelControl& panel, Slot_ArtWinController& celebration,
+                                                      Tangy7_MusicMessage& music) {
+    auto& art = AddNode(parent, "BingoArt").Add<Tangy7_BingoArtControl>();
+    art.reels_ = reels;
+    art.lines_ = lines;
+    art.panel_ = panel;
+    art.celebration_ = celebration;
+    art.music_ = &music;
+    return art;
+}
+
+// A fruit mark or a scatter shows under a red 7; a pot or a wild multiplier under a red 7 or a fruit.
+void Tangy7_BingoArtControl::PaintFront(CellView& front, int symbol, int mark) {
+    front.Show(symbol == Red7 ? Red7 : 0);
+    Image& image = MarkOf(front);
+    const bool carrier = IsFruit(symbol) || symbol == Red7;
+    const Vec2 cell = front.GetNode().size;
+    if (symbol == Red7 && (IsFruit(mark) || mark == Scatter)) {
+        image.SetSprite(fmt::format("Symbol{}", mark));
+        image.GetNode().size = cell * 0.42f;
+        image.GetNode().position = cell * Vec2(0.26f, -0.26f);
+    } else if (carrier && IsPot(mark)) {
+        image.SetSprite(fmt::format("Symbol{}", mark));
+        image.GetNode().size = cell * Vec2(0.9f, 0.36f);
+        image.GetNode().position = {0, -cell.y * 0.3f};
+    } else if (carrier && IsWild(mark)) {
+        image.SetSprite(fmt::format("WildMark{}", mark));
+        image.GetNode().size = cell * 0.46f;
+        image.GetNode().position = cell * Vec2(0.26f, 0.26f);
+    } else {
+        image.SetActive(false);
+        return;
+    }
+    image.SetActive(true);
+}
+
+void Tangy7_BingoArtControl::Appear(int cell) {
+    CellView& front = reels_->FrontCell(cell);
+    const int symbol = !round.page.empty() ? reels_->mResult.at(cell) : round.symbols.at(cell);
+    if (symbol == Scatter) {
+        front.Show(Scatter);
+        front.Land();
+    } else if (symbol == Red7) {
+        front.Land();
+        if (round.respin) {
+            front.Frame(true, round.bonusTime ? look::kGold : kPotGlow);
+            if (kGrid.ReelOf(cell) == 0) {
+                if (checkBgm) {
+                    checkBgm();
+                }
+                music_->EffectMusic(snd_high_stack);
+            }
+        }
+    }
+}
+
+void Tangy7_BingoArtControl::Still() {
+    for (int cell = 0; cell < kCells; ++cell) {
+        if (round.symbols.at(cell) == Red7 || round.symbols.at(cell) == Scatter) {
+            reels_->FrontCell(cell).Pulse(true);
+        }
+    }
+}
+
+// The red 7s that mark a fruit flash, and every cell of that fruit turns into a red 7.
+void Tangy7_BingoArtControl::ChangeToRed7() {
+    bingoAnimPlay = true;
+    for (int cell : round.change.red7_Position) {
+        reels_->FrontCell(cell).Land();
+    }
+    for (int cell : round.change.change_Position) {
+        reels_->Cell(cell).FlipTo(Red7);
+        CellView& front = reels_->FrontCell(cell);
+        front.FlipTo(Red7);
+        front.Frame(true, kPotGlow);
+    }
+    music_->EffectMusic(snd_change_high);
+    bingoAnimPlay = false;
+}
+
+void Tangy7_BingoArtControl::AwardAnimationStart() {
+    bingoAnimPlay = true;
+    StartRoutine(AwardAnimation());
+}
+
+void Tangy7_BingoArtControl::RespinAwards(bool run) {
+    panel_->Play(14, "hit", true, run);
+}
+
+Routine Tangy7_BingoArtControl::AwardAnimation() {
+    if (!round.awards.empty()) {
+        IIingo();
+        panel_->win_Text->SetText(ScoreText(MainUser().GameWinCredit()));
+        panel_->Win->SetActive(true);
+        music_->EffectMusic(snd_payout_1);
+        for (const SymbolAward& award : round.awards) {
+            lines_->ShowCells(award.cells);
+            for (int cell : award.cells) {
+                CellView& front = reels_->FrontCell(cell);
+                front.Show(round.symbols.at(cell));
+                PaintFront(front, round.symbols.at(cell), round.marks.at(cell));
+                front.Show(round.symbols.at(cell));
+                front.Frame(true);
+                front.Pulse(true);
+            }
+            if (!award.pots.empty()) {
+                music_->EffectMusic(snd_multipot_hit01);
+            }
+            for (int cell : award.pots) {
+                co_await Pot(cell, round.marks.at(cell));
+            }
+        }
+    }
+    if (std::ssize(round.scatters) >= kFewestScatters && !round.bonusTime) {
+        if (!round.awards.empty()) {
+            co_await Seconds(2);
+        }
+        IIingo();
+        panel_->Win->SetActive(false);
+        music_->EffectMusic(snd_scatter_hit);
+        for (int cell : round.scatters) {
+            CellView& front = reels_->FrontCell(cell);
+            front.Show(Scatter);
+            front.Frame(true, look::kGold);
+            front.Land();
+        }
+    }
+    if (round.respin || round.bonusTime) {
+        co_await Seconds(1.5);
+    }
+    Finish();
+}
+
+// A pot that a winning symbol carries: its banner with its payout, six seconds, a second more for the first.
+Routine Tangy7_BingoArtControl::Pot(int cell, int pot) {
+    const int index = pot - MINI;
+    RespinAwards(false);
+    if (!std::exchange(Multiple, true)) {
+        GameAudio().StopSound(snd_payout_1);
+        co_await Seconds(1);
+    }
+    reels_->FrontCell(cell).Land();
+    panel_->Play(4 + index, "hit", true);
+    music_->EffectMusic(snd_multipot_hit02, false);
+    co_await Seconds(0.5);
+    music_->EffectMusic(snd_multipot_hit01, false);
+    co_await Seconds(1.5);
+    panel_->Win->SetActive(false);
+    const std::vector<int>& multipliers = Round().LineMagnificationForm;
+    panel_->payOut.at(index)->SetText(
+        ScoreText(MainUser().TotalBet * (index < std::ssize(multipliers) ? multipliers[index] : 0)));
+    panel_->Play(9 + index, "hit");
+    static constexpr Tangy7_Sound kVoices[] = {NMini, NSmall, NMedium, NUltra, NGrand};
+    music_->EffectMusic(kVoices[index], false);
+    co_await Seconds(1);
+    reels_->FrontCell(cell).Pulse(true);
+    co_await Seconds(3);
+    panel_->Hide(9 + index);
+}
+
+void Tangy7_BingoArtControl::Finish() {
+    AwardEnd = false;
+    bingoAnimPlay = false;
+    StopAllRoutines();
+}
+
+RoutineHandle Tangy7_BingoArtControl::FreeGameStart() {
+    bingoAnimPlay = true;
+    return StartRoutine([this]() -> Routine {
+        panel_->Play(3, "hit");
+        if (checkBgm) {
+            checkBgm();
+        }
+        co_await Seconds(1);
+        music_->EffectMusic(snd_bonus_opening_1);
+        co_await Seconds(4.5);
+        music_->EffectMusic(snd_multipot_hit_2);
+        co_await Seconds(3.167);
+        panel_->Hide(3);
+        bingoAnimPlay = false;
+    });
+}
+
+RoutineHandle Tangy7_BingoArtControl::FreeGameEnd() {
+    bingoAnimPlay = true;
+    return StartRoutine([this]() -> Routine {
+        music_->EffectMusic(snd_bonus_ending_1);
+        panel_->Play(2, "hit");
+        panel_->Play(15, "hit");
+        co_await Seconds(2.367);
+        bingoAnimPlay = false;
+    });
+}
+
+void Tangy7_BingoArtControl::CelebrateAnimation_Start(int rank, float second, double winScore) {
+    AwardEnd = true;
+    if (rank >= kFirstCelebratedType && rank <= 6) {
+        panel_->Win->SetActive(false);
+        celebration_->PlayAward(static_cast<WinKind>(rank - 1), winScore, false);
+    } else if (rank == 2) {
+        celebration_->PlayAward(WinKind::YouWin_Silver, winScore, false);
+    }
+    StartRoutine([this, second]() -> Routine {
+        co_await Seconds(second);
+        AwardEnd = false;
+    });
+    LogDebug("{}  強制停秒: {}", EnumName(static_cast<WinKind>(std::clamp(rank - 1, 0, 5))), second);
+}
+
+// Every cell back to the reels' own look.
+void Tangy7_BingoArtControl::IIingo() {
+    for (int cell = 0; cell < kCells; ++cell) {
+        CellView& front = reels_->FrontCell(cell);
+        front.Calm();
+        reels_->Cell(cell).Dim(false);
+        if (cell < std::ssize(round.symbols) && cell < std::ssize(round.marks)) {
+            PaintFront(front, round.symbols[cell], round.marks[cell]);
+        }
+    }
+    lines_->Clear();
+}
+
+}  // namespace gh::tangy7

@@ -1,0 +1,92 @@
+// Tangy7's panel and award art: the pots, the win and free-game boxes, the banners, the marks that red 7s and fruit
+// carry, the red-7 change, the awards with their pots, the scatter award and the hold of the celebration.
+#pragma once
+
+#include "games/slots/Tangy7/Rules.h"
+#include "games/slots/Tangy7/Sounds.h"
+#include "slot/kit/WinShow.h"
+
+namespace gh {
+class Slot_ArtWinController;
+class Text;
+}  // namespace gh
+
+namespace gh::tangy7 {
+
+class Tangy7_PanelControl : public Component {
+public:
+    static constexpr int kSlots = 18;
+
+    static Tangy7_PanelControl& AddTo(Node& stage, Vec2 window);
+
+    std::vector<Ref<Text>> pot_Text;
+    std::vector<Ref<Text>> payOut;  // a pot's payout, on its banner
+    Ref<Node> Win;
+    Ref<Text> win_Text;
+    Ref<Node> free;
+    Ref<Text> free_Text;
+    Ref<Text> FreeScore;
+    std::vector<Ref<Node>> GOskeletons;
+    Ref<Node> freeScenery;
+    Ref<Image> frame;
+
+    void Play(int slot, const std::string& animation, bool loop = false, bool shown = true);
+    void Hide(int slot) { GOskeletons.at(slot)->SetActive(false); }
+    bool Shown(int slot) const { return GOskeletons.at(slot)->ActiveSelf(); }
+    void FreeLook(bool on);
+    void OnFixedStep() override;
+
+private:
+    void Build(Node& stage, Vec2 window);
+    std::vector<Ref<Text>> captions_;
+};
+
+// The round on show, as the art reads it.
+struct RoundOnShow {
+    Board symbols;  // final
+    Board page;     // the first page, empty without one
+    Board marks;
+    std::vector<SymbolAward> awards;
+    Cells scatters;
+    Red7Change change;
+    bool respin = false;
+    bool bonusTime = false;
+};
+
+class Tangy7_BingoArtControl : public Component {
+public:
+    static Tangy7_BingoArtControl& AddTo(Node& parent, ReelSet& reels, WinShow& lines, Tangy7_PanelControl& panel,
+                                         Slot_ArtWinController& celebration, Tangy7_MusicMessage& music);
+
+    RoundOnShow round;
+    bool bingoAnimPlay = false;
+    bool AwardEnd = false;
+    bool Multiple = false;  // the round's first pot has been shown
+    std::function<void()> checkBgm;
+
+    void Appear(int cell);
+    void Still();
+    void ChangeToRed7();
+    void AwardAnimationStart();
+    void RespinAwards(bool run);
+    RoutineHandle FreeGameStart();
+    RoutineHandle FreeGameEnd();
+    void CelebrateAnimation_Start(int rank, float second, double winScore);
+    void IIingo();
+
+    // The front of a cell: a red 7 over the window, and the mark that it or a fruit carries.
+    static void PaintFront(CellView& front, int symbol, int mark);
+
+private:
+    Routine AwardAnimation();
+    Routine Pot(int cell, int pot);
+    void Finish();
+
+    Ref<ReelSet> reels_;
+    Ref<WinShow> lines_;
+    Ref<Tangy7_PanelControl> panel_;
+    Ref<Slot_ArtWinController> celebration_;
+    Tangy7_MusicMessage* music_ = nullptr;
+};
+
+}  // namespace gh::tangy7
