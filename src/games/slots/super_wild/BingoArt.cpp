@@ -111,6 +111,7 @@ Routine SuperWild_BingoArtControl::AwardAnimation() {
     const bool scatterWin = game.ScatterCount() >= kTriggerScatters && !game.bonusTime;
     if (lines) {
         Play(game.Sound("payout_1"));
+        Play(game.outcome.HasWildWin() ? "TFI_symbol_wild" : "TFI_symbol_normal");
         game.winShow->ShowAll({.wins = game.outcome.wins});
         StartRoutine(AwardT(std::clamp(0.025f * static_cast<float>(game.outcome.wins.size()), 0.0f, 0.2f)));
         game.crl_Panel.win_Text->SetText(ScoreText(game.LocalTotalWin));

@@ -255,6 +255,8 @@ void Free_Start::UpdateLogic() {
     const Mailroom& mail = game.mailroom;
     switch (step) {
         case 0:
+            GameAudio().StopSong(game.Sound("normalbgm"));
+            GameAudio().PlaySound("TFI_FreeGame_title");
             Show(game.crl_Panel.Black, true);
             game.banner->Open(FreeSpinsWonText(mail.FreeGameRoundTotal));
             NextStep(3);
@@ -371,6 +373,7 @@ void Free_End::UpdateLogic() {
     switch (step) {
         case 0: {
             GameAudio().PlaySound(game.Sound("freegame_end"));
+            GameAudio().PlaySound("TFI_FreeGame_settlement");
             Show(game.crl_Panel.Black, true);
             const double feature = Round().FeatureWin;
             const double total = Round().FreeGameTotalWin;

@@ -1,8 +1,12 @@
 #include "games/slots/super_wild/SuperWildGame.h"
 
+#include "core/ui/Look.h"
 #include "engine/Build.h"
+#include "engine/Input.h"
+#include "engine/Scenes.h"
 #include "games/slots/super_wild/BingoArt.h"
 #include "games/slots/super_wild/States.h"
+#include "lobby/MachineNumberShow.h"
 #include "lobby/MainPlaneManager.h"
 #include "slot/SlotStates.h"
 #include "slot/kit/Reel.h"
@@ -17,6 +21,7 @@ public:
 };
 
 constexpr float kGlide = 1.5f;
+const AudioTag kRolling = "TFI_reelroll";
 constexpr StopRhythm kBaseRhythm{.gap = 0.25f, .turboWait = 0.1f};
 constexpr StopRhythm kFreeRhythm{.gap = 0.5f, .turboWait = -1};
 
@@ -56,6 +61,46 @@ void SuperWildGame::OnStart() {
     _S->ToResetState();
     stateMachine->mQvGM = *this;
     stateMachine->Begin();
+    AddDebugOverlay();
+}
+
+// It exists only while the testers' machine-number display does, and the left Control key shows and hides it.
+void SuperWildGame::AddDebugOverlay() {
+    if (!MachineNumberShow::Instance()) {
+        return;
+    }
+    Image& box = Hidden(AddBox(Scenes::Current(), "DebugOverlay", Gray(0, 0.85f), {-424, 150}, {250, 300}));
+    SetSorting(box, SortingLayer::Sys);
+    const TextStyle style = look::kNote.Sized(16).Colored(kWhite).Aligned(Align::Left, VAlign::Top);
+    StartRoutine(RunDebugOverlay(AddText(box, "DebugText", "", {}, {240, 290}, style)));
+}
+
+Routine SuperWildGame::RunDebugOverlay(Ref<Text> text) {
+    Node& box = *text->GetNode().Parent();
+    for (;; co_await NextFrame()) {
+        if (Input::KeyDown(Key::LeftControl)) {
+            box.SetActive(!box.ActiveSelf());
+        }
+        if (box.ActiveSelf()) {
+            text->SetText(DisPalyDebug());
+        }
+    }
+}
+
+std::string SuperWildGame::DisPalyDebug() const {
+    const GameInfoGlobal& round = Round();
+    std::string text = fmt::format(
+        "FreeType：{}\r\nFreeGameTotalWin：{}\r\nFeatureWin：{}\r\nLocalTotalWin：{}\r\nGameWinCredit：{}\r\n"
+        "Bonus：{}\r\nBonusTime：{}\r\nFreeGameAction：{}\r\n=====\r\nlevel：{}\r\nmini：{}\r\nplus：{}\r\n"
+        "Scatter：{}\r\nFreeGameRoundTotal：{}\r\nFreeGameRound：{}\r\n",
+        round.FreeType, round.FreeGameTotalWin, round.FeatureWin, LocalTotalWin, MainUser().GameWinCredit(),
+        round.Bonus, bonusTime, round.FreeGameAction, round.RightRollActor, round.Prize, round.BankerPlayer,
+        round.IndepGameThisRound, round.FreeGameRoundTotal, round.FreeGameRound);
+    if (_S && _S->state()) {
+        const State& state = *_S->state();
+        text += fmt::format("_S：{}\r\n", ReadableTypeName(typeid(state).name()));
+    }
+    return text;
 }
 
 // --- The scene's start ---
@@ -209,6 +254,9 @@ void SuperWildGame::StartReels() {
     outcome = Evaluate(mailroom.mResult);
     LocalTotalWin += outcome.Total();
     GameAudio().PlaySound(Sound("start"));
+    if (!CheckQuick()) {
+        GameAudio().PlaySound(kRolling);
+    }
     ReelRoll();
 }
 
@@ -282,6 +330,7 @@ Routine SuperWildGame::ReelStop() {
 }
 
 void SuperWildGame::QuickResult() {
+    GameAudio().StopSound(kRolling);
     glide_.Kill();
     superWild->SetLocalPosition(CalculatePosition());
     reels->QuickResult();
@@ -293,7 +342,9 @@ void SuperWildGame::PaintCell(CellView& view, int cell) {
 
 // The stop sound plays for each reel, and only once together when the reels were stopped at once or in turbo.
 void SuperWildGame::OnReelLanded(int reel) {
-    (void)reel;
+    if (reel + 1 == kGrid.Reels()) {
+        GameAudio().StopSound(kRolling);
+    }
     const AudioTag stop = Sound("stop");
     if (!((Flags().跳過滾動紀錄 || CheckQuick()) && GameAudio().IsSoundPlaying(stop))) {
         GameAudio().PlaySound(stop);

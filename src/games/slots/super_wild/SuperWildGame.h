@@ -124,6 +124,10 @@ protected:
 
 private:
     void SetRealResult();
+    // For developers: the round's values, over the left column.
+    void AddDebugOverlay();
+    Routine RunDebugOverlay(Ref<Text> text);
+    std::string DisPalyDebug() const;
 
     int spinsLeft_ = 0;
     Tween glide_;

@@ -1,0 +1,62 @@
+#include "devtools/drive/Sight.h"
+#include "engine/Scenes.h"
+#include "games/slots/super_wild/BingoArt.h"
+#include "games/slots/super_wild/States.h"
+#include "games/slots/super_wild/SuperWildGame.h"
+#include "tests/support/ClientTest.h"
+
+namespace gh::super_wild {
+namespace {
+
+class ShireOutlawRound : public ClientTest {
+protected:
+    void SetUp() override {
+        SignIn();
+        Enter("ShireOutlaw");
+    }
+
+    static SuperWildGame& Slot() { return *Scenes::Find<SuperWildGame>(); }
+    static std::string StateName() {
+        const auto* state = Slot().stateMachine->currentState();
+        return state ? state->name : "";
+    }
+};
+
+// The exit is locked while the free game runs and open again once it has ended; the free game's last scatters
+// open no other.
+TEST_F(ShireOutlawRound, AFreeGameLocksTheExitUntilItEnds) {
+    Deal("level-up");
+    Stake();
+    PlayUntil("the free game", [] { return Slot().bonusTime; });
+    EXPECT_EQ(Sight::FindTappable("ExitButton"), nullptr);
+    PlayUntil("the free game's end", [] { return !Slot().bonusTime; });
+    PlayOut();
+    EXPECT_NE(Sight::FindTappable("ExitButton"), nullptr);
+    EXPECT_EQ(Slot().ScatterCount(), 0);
+    EXPECT_EQ(StateName(), "ShireOutlaw_Reset_AutoCheck");
+    ExpectCreditSettled();
+}
+
+// The arrow show turns the cells that the arrows cross into the final board's, from a corner in all eight
+// directions.
+TEST_F(ShireOutlawRound, TheArrowsTurnTheFirstBoardIntoTheFinal) {
+    Deal("super-wild-corner");
+    Stake();
+    PlayUntil("the arrows", [] { return StateName() == "ShireOutlaw_ScoreAnimation_Arrow"; });
+    const Mailroom& mail = Slot().mailroom;
+    EXPECT_EQ(mail.coordinate, 24);
+    EXPECT_EQ(mail.fireWays.size(), 8u);
+    EXPECT_NE(mail.fResult, mail.mResult);
+    for (int cell = 0; cell < kCells; ++cell) {
+        EXPECT_EQ(Slot().reels->Cell(cell).Symbol(), mail.fResult[cell]) << "before the arrows, cell " << cell;
+    }
+    PlayUntil("the line show", [] { return StateName() == "ShireOutlaw_ScoreAnimation_Award"; });
+    for (int cell = 0; cell < kCells; ++cell) {
+        EXPECT_EQ(Slot().reels->Cell(cell).Symbol(), mail.mResult[cell]) << "after the arrows, cell " << cell;
+    }
+    PlayOut();
+    ExpectCreditSettled();
+}
+
+}  // namespace
+}  // namespace gh::super_wild
