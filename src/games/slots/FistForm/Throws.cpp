@@ -71,7 +71,7 @@ ThrowPlan SplitThrows(int total, Chance& chance) {
 void CloseBGM() {
     for (const FistForm_Song song : {NormalGame, FreeGame, NormalGame_YouWin}) {
         if (GameAudio().IsSpecialSongPlaying(song)) {
-            GameAudio().StopSong(song);
+            GameAudio().StopSong(song, false);
         }
     }
 }

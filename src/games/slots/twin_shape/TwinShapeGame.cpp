@@ -77,6 +77,7 @@ void TwinShapeGame::BuildScene(Node& scene) {
         scene, *this,
         {.reels = {.grid = kGrid, .style = ReelStyle::PerCell, .plainSymbols = kLastSymbol}, .lines = kShapeLines});
     AddLineMarks(*reels, kShapeLines);
+    lineNumbers_ = reels->GetNode().FindChild("LineMarks");
     awardLayer = AddCanvas(scene, "TwinShapeAwards", SortingLayer::Default, kFeatureOrder);
     BuildAwardShows(*awardLayer);
     AddBonus(scene);
@@ -143,7 +144,24 @@ Routine TwinShapeGame::OpenFreeGame() {
 
 void TwinShapeGame::StartRound() {
     award_ = static_cast<Award>(Round().SubGameInfo);
+    LightLineNumbers(false);
     SlotGame::StartRound();
+}
+
+void TwinShapeGame::LightLineNumbers(bool onlyWins) {
+    for (int index = 0; index < lineNumbers_->ChildCount(); ++index) {
+        const bool won =
+            std::ranges::any_of(outcome.wins, [&](const Win& win) { return ShapeOf(win.line) == index + 1; });
+        lineNumbers_->Child(index).alpha = !onlyWins || won ? 1 : 0.25f;
+    }
+}
+
+void TwinShapeGame::CloseSongs() {
+    for (const AudioTag& song : {cues.normalSong, cues.freeSong, sounds.winSong}) {
+        if (GameAudio().IsSpecialSongPlaying(song)) {
+            GameAudio().StopSong(song, false);
+        }
+    }
 }
 
 // --- Roll ---
@@ -220,6 +238,7 @@ Routine TwinShapeGame::ShowLines() {
         winShow->ShowCells(win.cells);
     }
     if (!outcome.wins.empty()) {
+        LightLineNumbers(true);
         PlayOnce(WinSound());
     }
     winShow->HighlightFor(times.highlight);
@@ -286,9 +305,7 @@ Routine TwinShapeGame::PlayJackpotGame() {
         GameAudio().PlaySound(sounds.jackpotKinds[jackpotKind_]);
     }
     co_await Seconds(kJackpotEndMusicAt - kJackpotKindAt);
-    GameAudio().StopSong(cues.normalSong);
-    GameAudio().StopSong(cues.freeSong);
-    GameAudio().StopSong(sounds.winSong);
+    CloseSongs();
     if (!sounds.jackpotWin.name.empty()) {
         GameAudio().PlaySound(sounds.jackpotWin);
     }
@@ -353,6 +370,13 @@ Routine TwinShapeGame::PlayBonusGame(int odds) {
     if (!CheckFreeGame()) {
         MainPlaneManager::Instance()->LockExit(false);
     }
+}
+
+Routine TwinShapeGame::ShowSettlement() {
+    if (look_.settlementSilences) {
+        CloseSongs();
+    }
+    return SlotGame::ShowSettlement();
 }
 
 void TwinShapeGame::ShowBonusProgress(int odds) {

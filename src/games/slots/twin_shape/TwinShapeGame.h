@@ -30,6 +30,8 @@ struct TwinShapeLook {
     bool everyLevelBeforeBonus = false;
     // The jackpot counts up from 0, rather than showing its amount at once.
     bool jackpotCountsUp = false;
+    // The free game's settlement silences the songs before its sound.
+    bool settlementSilences = false;
     std::string prefix;  // of the game's texts
 };
 
@@ -85,9 +87,13 @@ private:
     Routine ReelStop() override;
     void OnReelLanded(int reel) override;
     Routine ShowScore() override;
+    Routine ShowSettlement() override;
     AudioTag WinSound() const override;
 
     bool WholeScreenShows() const;
+    // While lines are shown only their shapes' numbers are lit; all played ones again when the next round starts.
+    void LightLineNumbers(bool onlyWins);
+    void CloseSongs();
     Routine ShowLines();
     Routine PlayJackpotGame();
     Routine PlayWholeScreen();
@@ -106,6 +112,7 @@ private:
     Ref<Text> jackpotScore_;
     Ref<Node> wholeScreenShow_;
     Ref<Text> wholeScreenScore_;
+    Ref<Node> lineNumbers_;
 };
 
 // The round broadcast: the feature and its multiplier go into the round store, and so do the free game's counts,
