@@ -13,7 +13,7 @@ constexpr float kAutoPickTime = 15;
 constexpr float kBellLeft = 4;
 constexpr float kAfterPick = 1;
 constexpr float kSwingGrace = 1;  // past the shot's clip, should it not report
-constexpr float kPrizeCount = 2;
+constexpr float kPrizeCountMost = 5;
 constexpr float kPrizeHold = 5;
 constexpr float kClosing = 2;
 constexpr float kBeforeSmallGame = 3.1f;  // on the state's clock
@@ -124,11 +124,18 @@ Routine FairwayRally_QvGM_NewG::SmallGame() {
     }});
     co_await swing.Finish(ball->ClipLength() + kSwingGrace);
     co_await Seconds(kAfterPick);
-    const double start = Time::UnscaledNow();
+    // Each tick adds a two-hundredth of the prize and a line bet, for five seconds at most.
+    const double step = prize / 200 + Room().GetBetUnitValue();
+    const double start = Time::Now();
+    double shown = 0;
     co_await EachTick([&, start] {
-        const double share = std::min((Time::UnscaledNow() - start) / kPrizeCount, 1.0);
-        prizeText->SetText(ScoreText(prize * share));
-        return share >= 1;
+        if (shown < prize && Time::Now() - start <= kPrizeCountMost) {
+            shown += step;
+            prizeText->SetText(ScoreText(std::min(shown, prize)));
+            return false;
+        }
+        prizeText->SetText(ScoreText(prize));
+        return true;
     });
     MainUser().SetArtCredit(MainUser().CurCredit() - MainUser().JPWinCredit);
     MainUser().SetArtWinCredit(prize + SeverTotalWin);
