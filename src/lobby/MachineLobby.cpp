@@ -86,7 +86,8 @@ void MachineLobby::OnCreate() {
 
 void MachineLobby::OnFrame() {
     if (rooms_) list_->ShowSeats(*rooms_);
-    if (MainUser().InGameServer == Place::Seated) {
+    // A game's own lobby goes to its table only once it has had its list of machines.
+    if (MainUser().InGameServer == Place::Seated && (rooms_ || !rules_.plain)) {
         if (!rules_.plain) LoadingPanel::Instance()->LoadingSence();
         Scenes::Load(GameScense(kind_));
         SetEnabled(false);
