@@ -88,8 +88,10 @@ void BuildSuperWildScene(Node& scene, SuperWildGame& game) {
 std::vector<HelpPage> Help() {
     return {PayTablePage(kPays),
             FeaturesPage({{{SuperWild}, Tr("sw.help.super_wild"), Tr("sw.help.super_wild_text")},
-                          {{Scatter}, Tr("slot.scatter"), Tr("sw.help.scatter_text", kTriggerScatters, kFreeSpins)},
-                          {{Wild}, Tr("sw.help.level"), Tr("sw.help.level_text", kLamps, kLevelUpSpins)}}),
+                          {{Wild}, Tr("sw.help.wild"), Tr("sw.help.wild_text")},
+                          {{Scatter},
+                           Tr("slot.scatter"),
+                           Tr("sw.help.scatter_text", kTriggerScatters, kFreeSpins, kLamps, kLevelUpSpins)}}),
             LinesPage(kGrid, kLines)};
 }
 
