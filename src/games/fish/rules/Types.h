@@ -54,6 +54,7 @@ struct FishGroups {
     FishRange area = SkillAttackTargetRange;  // what area weapons and awakened kings may hit
     FishRange lock = LockFishRange;           // what the lock and lightning guns may aim at
     FishRange flyToSeat = FliesToSeat;        // a plain catch that swims to its winner before it pays
+    FishRange lockOdds = nullptr;             // whose odds are written beside the lock icon; none without it
 };
 
 // The odds as players are told them; empty for a fish without any.

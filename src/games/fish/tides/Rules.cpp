@@ -24,6 +24,13 @@ bool FliesToSeat(fish::EFishType type) {
     return fish::FliesToSeat(type) || Within(type, GaintClownFish, GaintPufferFish);
 }
 
+// The fish from the angler fish to the giants, and the kings but those whose awakening decides their win.
+bool LockOdds(fish::EFishType type) {
+    const bool isKing = Within(type, King_Crocodile, King_Octopus);
+    return Within(type, AnglerFish, GaintPufferFish) ||
+           (isKing && type != King_ThunderDragon && type != King_RedDragon);
+}
+
 constexpr KingStage kAllStages[] = {
     {King_Crocodile, BackgroundType::Crocodile},   {King_SpiderCrab, BackgroundType::SpiderCrab},
     {King_DragonTurtle, BackgroundType::Octopus},  {King_FireDragon, BackgroundType::RedDragon},
@@ -94,7 +101,7 @@ fish::Numbering Numbering() {
 }
 
 fish::FishGroups Groups() {
-    return {.area = AreaTargets, .lock = LockTargets, .flyToSeat = FliesToSeat};
+    return {.area = AreaTargets, .lock = LockTargets, .flyToSeat = FliesToSeat, .lockOdds = LockOdds};
 }
 
 std::span<const KingStage> StagesOf(GameKind kind) {

@@ -46,7 +46,7 @@ TEST(TidelordWire, EveryKingsCatchComesWithoutItsKind) {
     EXPECT_EQ(wire.WireCatch(EFishType::King_Crocodile, "2;5;"), "5;");
 }
 
-TEST(TidelordGroups, AreasReachTheGiantsLocksBeginAtTheAnglerFish) {
+TEST(TidelordGroups, AreasReachTheGiantsLocksBeginAtTheAnglerFishAndTheLockShowsOdds) {
     const fish::FishGroups groups = Groups();
     const fish::Numbering wire = Numbering();
     struct Case {

@@ -1,9 +1,11 @@
 #include "games/fish/weapons/WeaponController.h"
 
 #include "core/Stores.h"
+#include "core/ui/Look.h"
 #include "engine/Input.h"
 #include "engine/motion/Animator.h"
 #include "engine/widgets/Image.h"
+#include "engine/widgets/Text.h"
 #include "games/fish/Effects.h"
 #include "games/fish/FishGame.h"
 #include "games/fish/MusicMessage.h"
@@ -51,6 +53,7 @@ void WeaponController::OnCreate() {
     Image& frame = Hidden(AddImage(PlayerCtrl, "LockFish", "Sea_LockFrame", {outward * 118, inward * 72}));
     lockIcon_ = AddImage(frame, "LockFishIcon", "", {}, {58, 58});
     lockIcon_->preserveAspect = true;
+    lockOdds_ = Hidden(AddText(frame, "LockOddsText", "", {0, -inward * 48}, {130, 24}, look::kGoldValue.Sized(18)));
     freeGun_ = AddNode(PlayerCtrl, "FreeGun", {outward * -150, inward * 40}).Add<FreeGun>(PlayerCtrl);
     ResetAim();
 }
@@ -164,6 +167,11 @@ void WeaponController::ShowLockIcon() {
     const Fish* fish = Game().fishManager->FindFish(targetFishTypeIndex);
     lockIcon_->sprite = TryFindSprite(FishIcon(fish != nullptr ? fish->type : targetFishTypeIndex));
     lockIcon_->GetNode().color = fish != nullptr ? kWhite : kLockAbsent;
+    const FishRange withOdds = Game().edition.groups.lockOdds;
+    const EFishType locked = fish != nullptr ? fish->type : targetFishTypeIndex;
+    const bool hasOdds = withOdds != nullptr && withOdds(locked);
+    lockOdds_->SetActive(hasOdds);
+    if (hasOdds) lockOdds_->SetText("× " + LockMagnification(locked));
 }
 
 Vec2 WeaponController::Muzzle() const {

@@ -13,6 +13,10 @@ class Animator;
 class Image;
 }  // namespace gh
 
+namespace gh {
+class Text;
+}  // namespace gh
+
 namespace gh::fish {
 
 class FreeGun;
@@ -101,6 +105,7 @@ private:
     };
     std::deque<PendingGrant> grants_;
     Ref<Image> barrel_, lockIcon_;
+    Ref<Text> lockOdds_;
     Ref<Animator> animator_;
     Ref<FreeGun> freeGun_;
 };
