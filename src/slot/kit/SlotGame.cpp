@@ -296,6 +296,10 @@ Routine SlotGame::CelebrateWin(double win) {
     const int type = GetAwardShowType(win);
     const float seconds = GetAwardShowTime(type);
     CelebratAnim_Start(type, seconds, win);
+    co_await HoldCelebration(seconds);
+}
+
+Routine SlotGame::HoldCelebration(float seconds) {
     co_await EachTick([this, seconds] {
         if (seconds <= 0) {
             return true;

@@ -148,6 +148,8 @@ protected:
     virtual void CelebratAnim_Start(int type, float seconds, double win);
     // The celebration that this win earns, until its time is up or it is skipped.
     Routine CelebrateWin(double win);
+    // Until the state's clock passes `seconds` and the celebration is over, or a tap after the skip guard ends it.
+    Routine HoldCelebration(float seconds);
     // Spins again within the show, without asking the server: a respin that came with the result.
     Routine RollTo(Board board, std::vector<int> onlyReels = {});
     // Waits on the state's clock; the second also ends on a skip.

@@ -21,11 +21,6 @@ constexpr Vec2 kBoardCentre{0, -22};
 constexpr Vec2 kButtonAt{480, -70};
 constexpr Vec2 kLampSize{112, 112};
 
-// Seconds without a draw before one goes by itself, after the timer's first second.
-constexpr int kAutoWait = 5;
-constexpr int kWait = 10;
-constexpr double kTimerDelay = 1;
-
 constexpr double kIntroMusicAt = 0.3;
 constexpr double kDoorAt = 0.9;
 constexpr double kAllLampsAt = 1.5;
@@ -132,13 +127,10 @@ Routine CanopyCarnival_BonusGameManager::Play(std::function<void()> introEnded) 
     root_->SetActive(false);
 }
 
-// A tap, or the timer: five seconds in auto play, else ten.
 Routine CanopyCarnival_BonusGameManager::WaitForDraw() {
     pressed_ = false;
     waiting_ = true;
-    const double limit = kTimerDelay + (UserInterfaceInfo().CheckAuto() ? kAutoWait : kWait);
-    const double start = Time::Now();
-    co_await Until([this, limit, start] { return pressed_ || Time::Now() - start >= limit; });
+    co_await twin_shape::WaitForStep(pressed_);
     waiting_ = false;
 }
 

@@ -17,11 +17,6 @@ using enum FistForm_Sound;
 constexpr int kFirstOdds = 2;
 constexpr double kShare = 0.7;
 
-// Seconds without a throw before one goes by itself.
-constexpr int kAutoWait = 5;
-constexpr int kWait = 10;
-constexpr double kTimerDelay = 1;
-
 constexpr double kIntroMusicAt = 0.3;
 constexpr double kReadyAt = 1.2;
 constexpr double kGoAt = 2;
@@ -162,13 +157,10 @@ Routine FistForm_BonusGameManager::Play(int total) {
     root_->SetActive(false);
 }
 
-// A tap, or the timer: five seconds in auto play, else ten.
 Routine FistForm_BonusGameManager::WaitForThrow() {
     thrown_ = false;
     waiting_ = true;
-    const double limit = kTimerDelay + (UserInterfaceInfo().CheckAuto() ? kAutoWait : kWait);
-    const double start = Time::Now();
-    co_await Until([this, limit, start] { return thrown_ || Time::Now() - start >= limit; });
+    co_await twin_shape::WaitForStep(thrown_);
     waiting_ = false;
 }
 

@@ -32,6 +32,11 @@ constexpr double kMoneyAt = 1;
 
 constexpr Vec2 kShowSize{620, 340};
 
+// Seconds without a tap before a bonus game's step goes by itself, after the timer's first second.
+constexpr int kAutoStepWait = 5;
+constexpr int kStepWait = 10;
+constexpr double kStepTimerDelay = 1;
+
 const std::string& ShowSprite(const WholeScreenAward& award) {
     static const std::string kSpace = "WholeScreenSpace";
     static const std::string kAny = "WholeScreenAny";
@@ -276,19 +281,7 @@ Routine TwinShapeGame::CelebrateRound(double win, bool everyLevel) {
 
 Routine TwinShapeGame::HoldAward(float seconds) {
     AnimRunTime = 0;
-    co_await EachTick([this, seconds] {
-        if (AnimRunTime <= times.skipGuard) {
-            Flags().跳過滾動紀錄 = false;
-        } else {
-            Flags().準備完成 = true;
-        }
-        if (Flags().跳過滾動紀錄) {
-            關閉中獎動畫();
-            return true;
-        }
-        return AnimRunTime > seconds && (!winShow->AwardEnd || Flags().按鈕點擊紀錄);
-    });
-    EndStep();
+    return HoldCelebration(seconds);
 }
 
 Routine TwinShapeGame::PlayJackpotGame() {
@@ -377,6 +370,12 @@ Routine TwinShapeGame::ShowSettlement() {
         CloseSongs();
     }
     return SlotGame::ShowSettlement();
+}
+
+Routine WaitForStep(const bool& tapped) {
+    const double limit = kStepTimerDelay + (UserInterfaceInfo().CheckAuto() ? kAutoStepWait : kStepWait);
+    const double start = Time::Now();
+    co_await Until([&tapped, limit, start] { return tapped || Time::Now() - start >= limit; });
 }
 
 void TwinShapeGame::ShowBonusProgress(int odds) {

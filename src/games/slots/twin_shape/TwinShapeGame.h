@@ -115,6 +115,9 @@ private:
     Ref<Node> lineNumbers_;
 };
 
+// A bonus game's step waits for the player's tap, or starts by itself: after five seconds in auto play, else ten.
+Routine WaitForStep(const bool& tapped);
+
 // The round broadcast: the feature and its multiplier go into the round store, and so do the free game's counts,
 // which a bonus or jackpot game on a free spin carries too. `draws` also keeps the list of a bonus game's draws.
 void DecodeRound(const GameData& round, bool draws);
