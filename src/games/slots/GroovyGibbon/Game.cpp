@@ -96,11 +96,13 @@ void BuildScene(Node& scene) {
         mark.Add<Animator>(Clip("Blink", 0.8).Looping().Blink(1, 0.4f));
         game.offLine[reel] = mark;
     }
-    Node& flight = Hidden(AddImage(stage, "AwardFlight", "AwardRibbon", {0, 200}, {520, 96}).GetNode());
-    game.awardName = look::AddLabel(flight, "Name", Phrase(""), {-70, 4}, {300, 60}, look::kTitle.Sized(34));
-    game.awardOdds = AddText(flight, "Odds", "", {170, 4}, {150, 60}, look::kGoldValue.Sized(40));
-    flight.Add<Animator>(Clip("Fly", 0.7).Slide({700, -320}, {0, 0}, Ease::OutBack));
+    // The name and the odds fly in apart, each on its own curve (the manager moves them).
+    Node& flight = Hidden(stage.AddChild("AwardFlight"));
+    Node& ribbon = AddImage(flight, "Name", "AwardRibbon", {}, {340, 80}).GetNode();
+    game.awardName = look::AddLabel(ribbon, "Text", Phrase(""), {0, 4}, {300, 60}, look::kTitle.Sized(34));
+    game.awardOdds = AddText(flight, "Odds", "", {}, {170, 60}, look::kGoldValue.Sized(40));
     game.awardFlight = flight;
+    game.awardNameImage = ribbon;
 
     GameHistory::AddTo(scene, {.read = ReadRecord});
 }

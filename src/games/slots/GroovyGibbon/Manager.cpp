@@ -1,5 +1,9 @@
 #include "games/slots/GroovyGibbon/Manager.h"
 
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
 namespace gh::groovy_gibbon {
 namespace {
 
@@ -13,6 +17,44 @@ constexpr double kLeastWin = 0.01;
 constexpr float kMarqueeIdleAfter = 7;  // seconds at rest after a round without a win
 constexpr float kMarqueeStep = 0.18f;
 constexpr int kMarqueeFlashes = 3;
+
+// The award's name and odds start low on either side and come to rest above the reels.
+constexpr Vec2 kNameFlightStart{600, -115};
+constexpr Vec2 kOddsFlightStart{-450, -115};
+constexpr float kAwardFlightY = 200;
+
+struct AwardFlightTargets {
+    float name, odds;  // x
+};
+
+// Longer names stand further left.
+AwardFlightTargets AwardFlightTargetsOf(int key) {
+    switch (key) {
+        case 1:
+        case 10:
+        case 19: return {-110, 285};
+        case 18:
+        case 26: return {-160, 210};
+        case 27: return {-210, 220};
+        default: return {-130, 250};
+    }
+}
+
+// Turns from one place to the other round the origin, the distance changing evenly on the way.
+Vec2 SphericalStep(Vec2 from, Vec2 to, float t) {
+    const float fromLength = from.Length();
+    const float toLength = to.Length();
+    if (fromLength == 0 || toLength == 0) {
+        return from + (to - from) * t;
+    }
+    const float fromAngle = std::atan2(from.y, from.x);
+    float turn = std::atan2(to.y, to.x) - fromAngle;
+    if (turn > std::numbers::pi_v<float>) turn -= 2 * std::numbers::pi_v<float>;
+    if (turn < -std::numbers::pi_v<float>) turn += 2 * std::numbers::pi_v<float>;
+    const float angle = fromAngle + turn * t;
+    const float length = fromLength + (toLength - fromLength) * t;
+    return {std::cos(angle) * length, std::sin(angle) * length};
+}
 
 }  // namespace
 
@@ -48,6 +90,10 @@ void GroovyGibbon_QvGM::OnStart() {
 
 void GroovyGibbon_QvGM::OnFrame() {
     ClassicSlot::OnFrame();
+    if (flightTime_ <= 1) {
+        flightTime_ += Time::Delta();
+        CurvePlay();
+    }
     if (!marqueeCountdown_ || !IsIdle()) {
         return;
     }
@@ -188,10 +234,20 @@ void GroovyGibbon_QvGM::SetAward() {
     SetPhrase(*awardName, Tr(fmt::format("groovy.kind{}", kind)));
     awardOdds->SetText(fmt::format("×{}", Magnification(winAward)));
     awardFlight->SetActive(true);
+    flightTime_ = 0;
+    CurvePlay();
 }
 
 void GroovyGibbon_QvGM::CLAward() {
     awardFlight->SetActive(false);
+    flightTime_ = 2;
+}
+
+void GroovyGibbon_QvGM::CurvePlay() {
+    const AwardFlightTargets targets = AwardFlightTargetsOf(winAward);
+    const float t = std::clamp(flightTime_, 0.0f, 1.0f);
+    awardNameImage->SetLocalPosition(SphericalStep(kNameFlightStart, {targets.name, kAwardFlightY}, t));
+    awardOdds->GetNode().SetLocalPosition(SphericalStep(kOddsFlightStart, {targets.odds, kAwardFlightY}, t));
 }
 
 void GroovyGibbon_QvGM::CelebratAnim_Start(int type, float seconds, double win) {

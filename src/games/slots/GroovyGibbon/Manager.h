@@ -23,6 +23,7 @@ public:
     Ref<classic::AwardBoard> payBoard;    // the current level's pays, by kind
     Ref<classic::AwardBoard> levelBoard;  // the three levels
     Ref<Node> awardFlight;                // the award's name and odds
+    Ref<Node> awardNameImage;
     Ref<Text> awardName;
     Ref<Text> awardOdds;
     std::array<Ref<Node>, kReels> offLine;  // under a reel in its second position
@@ -49,11 +50,14 @@ private:
     void RefreshBoards();
     void SetAward();
     void CLAward();
+    // Moves the name and the odds along their curves to the places the award's key gives them.
+    void CurvePlay();
     // The pay board's idle show, some seconds after a round without a win; the next round ends it.
     Routine MarqueeIdle();
     void MarqueeRest();
 
     Board cells_;
+    float flightTime_ = 2;  // past 1, the award stands still
     float marqueeTime_ = 0;
     bool marqueeCountdown_ = false;
     RoutineHandle marqueeIdle_;
