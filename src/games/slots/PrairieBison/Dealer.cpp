@@ -1,0 +1,206 @@
+#include "base/Numbers.h"
+#include "games/slots/PrairieBison/Rules.h"
+#include "server/slots/RecordTexts.h"
+#include "server/slots/SlotDealer.h"
+
+namespace gh::server {
+namespace {
+
+using namespace prairie_bison;
+
+constexpr int kSmallGame = 2;
+// The grand jackpot: from this total bet, this many total bets, times a draw between the two factors.
+constexpr double kJackpotBetLimit = 0;
+constexpr double kJackpotOdds = 100;
+constexpr double kJackpotMaxFactor = 1.5;
+constexpr double kJackpotMinFactor = 1;
+
+const std::vector<SymbolOdds> kOdds{
+    {Ten, 30},  {J, 30},         {Q, 28},        {K, 24},
+    {A, 22},    {Chameleon, 18}, {Eagle, 12},    {Moose, 14},
+    {Wolf, 13}, {Buffalo_A, 14}, {Buffalo_B, 9}, {.symbol = Bonus, .weight = 5, .oncePerReel = true},
+};
+
+Cells ReelCells(std::initializer_list<int> reels) {
+    Cells cells;
+    for (const int reel : reels) {
+        for (int row = 0; row < kRows; ++row) {
+            cells.push_back(reel * kRows + row);
+        }
+    }
+    return cells;
+}
+
+// The respin game that a player's next spin continues.
+struct Herd {
+    std::vector<int> held;
+    int art = 0;
+    int played = 0;
+    bool owed = false;
+};
+
+struct Judged {
+    BigWild big;
+    Feature feature;
+    bool opens = false;  // the respin game opens or grows on this board
+    double jackpot = 0;
+};
+
+class PrairieBisonDealer : public SlotDealer {
+public:
+    explicit PrairieBisonDealer(const DealerContext& context) : SlotDealer(context, kGrid, kOdds, kPays) {}
+
+    // The game's award keys, not the kit's.
+    std::vector<int> PayTable() override {
+        std::vector<int> pairs;
+        for (const auto& [key, pay] : AwardPays()) {
+            pairs.push_back(key);
+            pairs.push_back(pay);
+        }
+        return pairs;
+    }
+
+private:
+    void Judge(Player& player, Spin& spin) override {
+        const Herd& herd = player.State<Herd>();
+        Feature feature{.freeGame = spin.freeGame.total > 0 && (spin.free || spin.respin)};
+        if (spin.respin) {
+            feature.respin = true;
+            feature.heldReels = herd.held;
+            feature.art = herd.art;
+            for (const int reel : herd.held) {
+                std::fill_n(spin.board.begin() + reel * kRows, kRows, herd.art);
+            }
+        }
+        BigWild big = FindBigWild(spin.board, feature);
+        // A run that opens the respin game on the last free spin, or beside a free game won, is broken up: the
+        // free game's end and start come first.
+        const bool lastFree = spin.free && !spin.freeGame.HasSpinsLeft();
+        const int bonusReels = CountScatters(spin.board, kGrid, Bonus).Reels();
+        if (!spin.respin && big.StartsRespins() && big._bigWildCnt < kGrid.Reels() &&
+            (lastFree || bonusReels == kBonusReelsToStart)) {
+            spin.board[big._bigWildPos * kRows] = Ten;
+            big = FindBigWild(spin.board, feature);
+        }
+
+        const Judged judged{.big = big, .feature = feature, .opens = GrowsRespins(big, feature)};
+        spin.outcome = calculator_.CalAllBingoLines(spin.board, spin.stake, feature, big);
+        if (big.AllWild()) {
+            const double factor = kJackpotMinFactor + (kJackpotMaxFactor - kJackpotMinFactor) * chance().Unit();
+            spin.outcome.extra = RoundHalfEven(kJackpotOdds * spin.stake.totalBet * factor, 2);
+            spin.info.JpGamePoint = spin.outcome.extra;
+        }
+        spin.freeSpinsWon = spin.freeGame.total == 0 && !spin.respin && spin.outcome.scatters.isWin ? kFreeGames : 0;
+        const bool another = judged.opens && big._bigWildCnt < kGrid.Reels();
+        spin.respinFollows = another;
+        spin.feature = judged.opens || spin.respin;
+        if (spin.feature) {
+            const int played = spin.respin ? herd.played + 1 : 0;
+            spin.info.FreeGameAction = kSmallGame;
+            spin.info.BankerPlayer = played;
+            spin.info.Prize = another ? played + 1 : played;
+            spin.info.JpGameType = spin.respin ? herd.art : big.wildslotNum;
+        }
+        spin.detail = judged;
+    }
+
+    void Settle(Player& player, const Spin& spin, GameInfo& broadcast) override {
+        const auto& judged = std::any_cast<const Judged&>(spin.detail);
+        Herd& herd = player.State<Herd>();
+        if (spin.feature) {
+            // A free game's counters go on standing while its respins are played.
+            broadcast.FreeGameAction = kSmallGame;
+        }
+        if (!spin.respinFollows) {
+            herd = {};
+            return;
+        }
+        const BigWild& big = judged.big;
+        herd.held.clear();
+        for (int reel = big._bigWildPos; reel < big._bigWildPos + big._bigWildCnt; ++reel) {
+            herd.held.push_back(reel);
+        }
+        herd.art = spin.respin ? herd.art : big.wildslotNum;
+        herd.played = spin.respin ? herd.played + 1 : 0;
+    }
+
+    // "cells;line_key_odds_win,...;total_played;level_played_art;jackpot".
+    std::string RecordText(const Spin& spin) const override {
+        std::string text = ListText(spin.board) + ';';
+        for (const Win& win : spin.outcome.wins) {
+            text += WinText(win.line, AwardKey(win.symbol, win.count), win.pay * win.multiplier, win.amount);
+        }
+        text += ';';
+        if (spin.freeGame.total > 0) {
+            text += FreeSpinText(spin);
+        }
+        text += ';';
+        if (spin.feature) {
+            text += fmt::format("{}_{}_{}", spin.info.Prize, spin.info.BankerPlayer, spin.info.JpGameType);
+        }
+        text += ';';
+        if (spin.outcome.extra > 0) {
+            text += FormatNumber(spin.outcome.extra);
+        }
+        return text;
+    }
+
+    PrairieBison_WinCalculate calculator_;
+};
+
+Scenario::Fits Opens(int reels, int art = 0) {
+    return [reels, art](const Spin& spin) {
+        const auto& judged = std::any_cast<const Judged&>(spin.detail);
+        return judged.opens && judged.big._bigWildCnt == reels && (art == 0 || judged.big.wildslotNum == art);
+    };
+}
+
+bool EndsRespins(const Spin& spin) {
+    return spin.respin && !spin.respinFollows;
+}
+
+bool FreeGameWon(const Spin& spin) {
+    return spin.freeSpinsWon > 0 && !spin.feature;
+}
+
+}  // namespace
+
+DealerDescriptor DescribePrairieBisonDealer() {
+    const Scenario win{.fits = IsSmallWin};
+    const Scenario respinEnds{.fits = EndsRespins};
+    const auto trigger = Put(Bonus, {1, 9, 17});
+    // Every reel shows A, B, A, B: the whole window is buffalo, and no reel is full.
+    const Scenario::Arrange mixed = [](Spin& spin) {
+        for (int cell = 0; cell < kGrid.CellCount(); ++cell) {
+            spin.board[cell] = cell % 2 == 0 ? Buffalo_A : Buffalo_B;
+        }
+    };
+    const Scenarios own{
+        {.name = "free-games", .arrange = trigger, .fits = FreeGameWon, .then = {win, win}},
+        {.name = "respin-buffalo-a",
+         .arrange = Put(Buffalo_A, ReelCells({0, 1})),
+         .fits = Opens(2, Buffalo_A),
+         .then = {respinEnds}},
+        {.name = "respin-buffalo-b",
+         .arrange = Put(Buffalo_B, ReelCells({1, 2})),
+         .fits = Opens(2, Buffalo_B),
+         .then = {respinEnds}},
+        {.name = "growing-respins",
+         .arrange = Put(Buffalo_B, ReelCells({0, 1})),
+         .fits = Opens(2),
+         .then = {{.arrange = Put(Buffalo_B, ReelCells({2})), .fits = Opens(3)}, respinEnds}},
+        {.name = "five-full-reels", .arrange = Put(Buffalo_B, ReelCells({0, 1, 2, 3, 4})), .fits = Opens(5)},
+        {.name = "buffalo-jackpot", .arrange = mixed, .fits = [](const Spin& spin) { return spin.outcome.extra > 0; }},
+        {.name = "respin-in-free-game",
+         .arrange = trigger,
+         .fits = FreeGameWon,
+         .then = {{.arrange = Put(Buffalo_B, ReelCells({1})), .fits = Opens(2)}, respinEnds, win}},
+        // One full reel holds the next reel back.
+        {.name = "anticipation", .arrange = Put(Buffalo_B, ReelCells({1})), .fits = IsPlain},
+    };
+    RoomInfo room = DefaultRoom(std::ssize(kLines));
+    room.ExtData2 = {kJackpotBetLimit, kJackpotOdds, kJackpotMaxFactor, kJackpotMinFactor};
+    return DescribeSlot<PrairieBisonDealer>({GameKind::PrairieBison}, room, StockScenarios() + own);
+}
+
+}  // namespace gh::server

@@ -1,0 +1,95 @@
+#include "games/slots/PrairieBison/History.h"
+#include "games/slots/PrairieBison/Manager.h"
+#include "games/slots/PrairieBison/Sounds.h"
+#include "rooms/DecoderSteps.h"
+#include "rooms/GameDescriptor.h"
+#include "slot/kit/HelpPages.h"
+#include "slot/kit/SlotScene.h"
+
+namespace gh {
+namespace prairie_bison {
+namespace {
+
+constexpr int kFreeGame = 1;
+constexpr int kSmallGame = 2;
+
+// The free-game step of the short form, with a branch of its own for the respin game: a respin round leaves the
+// free game's counters as they stand.
+void FreeOrSmallGame(const GameData& round) {
+    const GameInfo& info = *round.gameInfo;
+    GameInfoGlobal& store = Round();
+    if (info.FreeGameAction == kSmallGame) {
+        store.SpinsGameRound = info.BankerPlayer;
+        store.SlotSmallGameAction = true;
+        store.SlotSmallGameLevel = info.Prize;
+        store.SubGameInfo = info.JpGameType;
+    } else if (info.FreeGameAction == kFreeGame) {
+        decode::InFreeGame(round, decode::kShort);
+    } else {
+        decode::OutOfFreeGame(decode::kShort);
+        store.SubGameInfo = 0;
+        store.SlotSmallGameAction = false;
+        store.SlotSmallGameLevel = 0;
+        store.SpinsGameRound = 0;
+    }
+}
+
+void DecodeRound(const GameData& round) {
+    decode::Credit(round);
+    FreeOrSmallGame(round);
+    Round().Bonus = round.gameInfo->JpGamePoint;
+    decode::JackpotWithoutCommand(round);
+    decode::RedEnvelope(round);
+    decode::Cells(round);
+}
+
+std::vector<HelpPage> Help() {
+    const auto pays = [] { return PrairieBison_WinCalculate(Room().MagnificationForm).Pays(); };
+    return {PayTablePage(pays),
+            FeaturesPage({{{Buffalo_B, Buffalo_Wild}, Tr("slot.wild"), Tr("pb.wild")},
+                          {{Bonus}, Tr("slot.scatter"), Tr("pb.scatter", kFreeGames)},
+                          {{Buffalo_A, Buffalo_B}, Tr("pb.respin"), Tr("pb.respin.text")},
+                          {{Buffalo_A, Buffalo_B}, Tr("pb.grand"), Tr("pb.grand.text")}}),
+            LinesPage(kGrid, kLines)};
+}
+
+}  // namespace
+
+void BuildScene(Node& scene) {
+    constexpr Vec2 kFrameGlow{18, 18};
+    constexpr Vec2 kJackpotAt{-kSideColumnX, 120};  // under the logo
+    auto& game = AddGameManager<PrairieBison_QvGM>(scene);
+    Node& stage = BuildSlotScene(scene, game, {.reels = {.grid = kGrid, .plainSymbols = Buffalo_B}, .lines = kLines});
+
+    const Vec2 cell = game.reels->CellSize();
+    const Vec2 reel{cell.x, cell.y * kRows};
+    Image& x1 = AddImage(stage, "X1Frame", "Slot_HoldFrame", {game.reels->CellPosition(kMiddleReel * kRows).x, 0},
+                         reel + kFrameGlow);
+    x1.GetNode().color = Rgb(0xFFB347);
+    x1.GetNode().SetActive(false);
+    game.x1Frame = x1.GetNode();
+    Image& rope = AddImage(stage, "RopeFrame", "Slot_HoldFrame", {}, reel + kFrameGlow);
+    rope.GetNode().color = Rgb(0xE8C07A);
+    rope.GetNode().Add<Animator>(Clip("Glow", 0.9).Looping().Blink(1, 0.55f));
+    rope.GetNode().SetActive(false);
+    game.ropeFrame = rope.GetNode();
+
+    AddJackpotBar(stage, kJackpotAt, Axis::Vertical,
+                  {{.name = "Grand", .caption = Tr("pb.grand"), .tone = look::Tone::Gold, .value = [&game] {
+                        return game.JpScore();
+                    }}});
+    GameHistory::AddTo(scene, {.read = ReadRecord});
+}
+
+}  // namespace prairie_bison
+
+GameDescriptor DescribePrairieBison() {
+    using namespace prairie_bison;
+    return {.kinds = {GameKind::PrairieBison},
+            .buildScene = BuildScene,
+            .room = {.decode = DecodeRound},
+            .sounds = SoundsOf<PrairieBison_Song, PrairieBison_Sound>(),
+            .help = Help()};
+}
+
+}  // namespace gh

@@ -1,0 +1,355 @@
+#include "games/slots/PrairieBison/Manager.h"
+
+#include "games/slots/PrairieBison/Sounds.h"
+#include "lobby/MainPlaneManager.h"
+#include "slot/RoundChecks.h"
+
+namespace gh::prairie_bison {
+namespace {
+
+using enum PrairieBison_Sound;
+
+constexpr float kStopGap = 0.2f;
+constexpr float kFreeStopGap = 0.3f;
+constexpr float kTurboWait = 0.01f;
+constexpr float kHold = 2;
+constexpr float kTitleTime = 2;
+constexpr float kFiveReelJackpotTime = 30;
+constexpr float kJpRefresh = 0.5f;
+constexpr int kAllReels = 5;
+constexpr float kTallBuffalo = 1.35f;  // a buffalo that holds a whole reel
+
+// Reel 1 runs every symbol past but the scatter-free mix of the others, which leave out Buffalo_A.
+int Ramdom_RunSymbolImage(int reel) {
+    return reel == 1 ? Random::Range(Ten, Buffalo_B + 1) : (Random::Range(0, 11) + 11) % 12 + 1;
+}
+
+// The reels whose anticipation frame comes up while the respin game holds `first` and the `count` after it.
+std::vector<int> RespinFrames(int first, int count, bool grows, int firstFull) {
+    switch (count * 10 + first) {
+        case 20: return grows ? std::vector{2, 3, 4} : std::vector{2};
+        case 21: return grows ? std::vector{0, 3, 4} : std::vector{0, 3};
+        case 22: return {1, 4};
+        case 23: return grows && firstFull == 0 ? std::vector{1, 2} : std::vector{2};
+        case 30: return grows ? std::vector{3, 4} : std::vector{3};
+        case 31: return {0, 4};
+        case 32: return {1};
+        case 40: return {4};
+        case 41: return {0};
+        default: return {};
+    }
+}
+
+}  // namespace
+
+Feature PrairieBison_MiniGame::FeatureOf(bool freeGame) const {
+    return {.freeGame = freeGame, .respin = respinTime, .heldReels = Num_WildReelPos, .art = type_WildSlot};
+}
+
+PrairieBison_QvGM::PrairieBison_QvGM() {
+    cues = {.normalSong = PrairieBison_Song::PB_NormalGameBGM,
+            .freeSong = PrairieBison_Song::PB_FreeGameBGM,
+            .reelStart = PB_reelstart,
+            .reelStop = PB_reelstop,
+            .anticipation = PB_reelroll,
+            .scatterLand = PB_symbolstop_scatter,
+            .win = PB_symbol_normal,
+            .wildWin = PB_symbol_wild,
+            .scatterWin = PB_symbol_scatter,
+            .celebration = PB_megawin,
+            .freeGameStart = PB_FreeGame_title,
+            .settlement = PB_FreeGame_settlement};
+    tick = Tick::Frame;
+    times.opening = 5;
+    times.message = 3;
+    times.afterMessage = 1;
+}
+
+void PrairieBison_QvGM::OnStart() {
+    reels->spinSymbol = Ramdom_RunSymbolImage;
+    winShow->dims = true;
+    SlotGame::OnStart();
+    StartRoutine(JpScoreManager());
+}
+
+// --- The grand jackpot's text ---
+
+double PrairieBison_QvGM::JpSetting(std::size_t index) const {
+    const std::vector<double>& settings = Round().JPGameInfo;
+    return index < settings.size() ? settings[index] : 0;  // short settings show 0
+}
+
+Routine PrairieBison_QvGM::JpScoreManager() {
+    for (;;) {
+        UpdatJpScore();
+        co_await Seconds(kJpRefresh);
+    }
+}
+
+void PrairieBison_QvGM::UpdatJpScore() {
+    const double bet = MainUser().TotalBet;
+    const double odds = JpSetting(1);
+    if (bet < JpSetting(0)) {
+        jpScore_ = 0;
+    } else if (isGameStart_) {
+        jpScore_ = Round().Bonus > 0 ? Round().Bonus : odds * bet * FakeOdds;
+    } else {
+        jpScore_ = odds * bet * Random::Between(static_cast<float>(JpSetting(3)), static_cast<float>(JpSetting(2)));
+    }
+    jpScore_ = static_cast<float>(jpScore_);
+}
+
+// --- Idle ---
+
+void PrairieBison_QvGM::Resume() {
+    SlotGame::Resume();
+    HoldMiddleReel(freeGame.bonusTime);
+    const auto& round = Round();
+    const bool running =
+        freeGame.bonusTime ? round.SlotSmallGameLevel != 0 : round.SlotSmallGameLevel != round.SpinsGameRound;
+    if (!round.SlotSmallGameAction || !running) {
+        return;
+    }
+    mini_.respinTime = true;
+    mini_.type_WildSlot = round.SubGameInfo;
+    big_ = FindBigWild(reels->mResult, mini_.FeatureOf(freeGame.bonusTime));
+    if (big_.StartsRespins()) {
+        MainPlaneManager::Instance()->LockExit(true);
+        StartRespins();
+    } else {
+        mini_ = {};
+    }
+}
+
+bool PrairieBison_QvGM::CheckBGM() {
+    if (!mini_.respinTime) {
+        return SlotGame::CheckBGM();
+    }
+    if (GameAudio().IsSpecialSongPlaying(PrairieBison_Song::PB_SmallGameBGM)) {
+        return false;
+    }
+    GameAudio().PlaySong(PrairieBison_Song::PB_SmallGameBGM);
+    return true;
+}
+
+// A respin that is owed goes out with the next press; one that has been played ends the respin game.
+Routine PrairieBison_QvGM::BeforeSpin() {
+    isGameStart_ = false;
+    if (mini_.respinTime && mini_.respins == 0) {
+        EndRespins();
+    } else if (mini_.respins == 1) {
+        mini_.respins = 0;
+    }
+    if (mini_.respinTime) {
+        MainPlaneManager::Instance()->LockExit(true);
+    }
+    CheckBGM();
+    co_await SlotGame::BeforeSpin();
+}
+
+Routine PrairieBison_QvGM::OpenFreeGame() {
+    freeGame.Begin(SeverTotalWin, SeverTotalWin);
+    freeGame.spins = kFreeGames;
+    HoldMiddleReel(true);
+    CheckBGM();
+    LocalUpdate();
+    GameAudio().PlaySound(cues.freeGameStart);
+    co_await banner->Show(FreeSpinsWonText(freeGame.spins), times.opening);
+}
+
+Routine PrairieBison_QvGM::ShowSettlement() {
+    co_await SlotGame::ShowSettlement();
+    HoldMiddleReel(false);
+    CheckBGM();
+}
+
+bool PrairieBison_QvGM::NextSpinIsFree() const {
+    return (mini_.respinTime && Round().SlotSmallGameLevel != Round().SpinsGameRound) || SlotGame::NextSpinIsFree();
+}
+
+void PrairieBison_QvGM::StartRound() {
+    isGameStart_ = true;
+    FakeOdds = Random::Between(static_cast<float>(JpSetting(3)), static_cast<float>(JpSetting(2)));
+    // The game counts its free games down itself: a respin round leaves the server's counters where they stood.
+    const int spins = freeGame.spins;
+    SlotGame::StartRound();
+    if (freeGame.bonusTime) {
+        freeGame.spins = mini_.respinTime ? spins : std::max(spins - 1, 0);
+        LocalUpdate();
+    }
+}
+
+// A respin costs nothing.
+double PrairieBison_QvGM::CreditDeducten() {
+    return mini_.respinTime ? MainUser().ArtCredit() : SlotGame::CreditDeducten();
+}
+
+void PrairieBison_QvGM::局數計數() {
+    if (!mini_.respinTime) {
+        SlotGame::局數計數();
+    }
+}
+
+// --- Roll ---
+
+Outcome PrairieBison_QvGM::Evaluate(const Board& board) {
+    const Feature feature = mini_.FeatureOf(freeGame.bonusTime);
+    big_ = FindBigWild(board, feature);
+    opens_ = GrowsRespins(big_, feature);
+    respinAgain_ = mini_.respinTime && mini_.count_WildReel != 0 && mini_.count_WildReel < std::ssize(big_.wildAll);
+    reels->mResult = LineBoard(board, feature);
+    Outcome result = PrairieBison_WinCalculate(Room().MagnificationForm).CalAllBingoLines(board, stake, feature, big_);
+    if (big_.AllWild()) {
+        result.extra = Round().Bonus;
+    }
+    return result;
+}
+
+// The free game's middle reel stays under its buffalo.
+void PrairieBison_QvGM::ReelRoll() {
+    if (freeGame.bonusTime && !mini_.respinTime) {
+        reels->ReelRoll({0, 1, 3, 4}, ReelStop());
+    } else {
+        SlotGame::ReelRoll();
+    }
+}
+
+Routine PrairieBison_QvGM::ReelStop() {
+    const float gap = freeGame.bonusTime ? kFreeStopGap : kStopGap;
+    rhythm = {.gap = gap, .turboWait = kTurboWait, .holdLead = gap, .hold = kHold};
+    return SlotGame::ReelStop();
+}
+
+bool PrairieBison_QvGM::Anticipates(int reel) const {
+    const std::vector<int>& full = big_.wildAll;
+    if (full.empty()) {
+        return reel == kAllReels - 1 && outcome.scatters.Reels() >= kBonusReelsToStart;
+    }
+    if (mini_.respinTime) {
+        const std::vector<int> frames =
+            RespinFrames(mini_.Num_WildPos, mini_.count_WildReel, respinAgain_, full.front());
+        return std::ranges::count(frames, reel) > 0;
+    }
+    if (freeGame.bonusTime) {
+        const int first = full.front();
+        const int count = static_cast<int>(full.size());
+        const bool last = (first == 0 && count >= 4) || (first == 1 && count == 3) || (first == 2 && count == 2);
+        return reel == 1 || reel == 3 || (reel == 4 && last);
+    }
+    for (int k = 0; k < std::min<int>(big_._bigWildCnt, std::ssize(full)); ++k) {
+        if (reel == full[k] + 1) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// A held reel lands without a sound, unless the player hurried the reels.
+void PrairieBison_QvGM::OnReelLanded(int reel) {
+    const bool held = mini_.respinTime
+                          ? std::ranges::count(mini_.Num_WildReelPos, reel) > 0 || mini_.count_WildReel == 0
+                          : freeGame.bonusTime && reel == kMiddleReel;
+    if (!held || Flags().跳過滾動紀錄) {
+        SlotGame::OnReelLanded(reel);
+    }
+}
+
+// --- Score ---
+
+Routine PrairieBison_QvGM::ShowFeatures() {
+    if (IsLastFreeSpin() && freeGame.bonusTime) {
+        co_await ShowSettlement();
+        co_return;
+    }
+    if (big_.StartsRespins() && opens_) {
+        StartRespins();
+        GameAudio().PlaySound(PB_respintitle);
+        co_await banner->Show({.title = Tr("pb.respin"), .headline = fmt::format("×{}", mini_.count_WildReel)},
+                              kTitleTime);
+    }
+    if (big_.AllWild()) {
+        const bool fiveReels = big_._bigWildCnt == kAllReels;
+        co_await ShowJackpot(fiveReels ? kFiveReelJackpotTime : GetAwardShowTime(GetAwardShowType(Round().Bonus)));
+    }
+}
+
+AudioTag PrairieBison_QvGM::WinSound() const {
+    return outcome.HasWildWin() ? cues.wildWin : outcome.wins.empty() ? AudioTag() : cues.win;
+}
+
+Routine PrairieBison_QvGM::ShowJackpot(float seconds) {
+    GameAudio().PlaySound(PB_grandjptitle);
+    BannerText text = TotalWinText(static_cast<float>(Round().Bonus));
+    text.title = Tr("pb.grand");
+    banner->Open(text);
+    co_await StateSecondsOrSkip(std::max(seconds, kTitleTime));
+    banner->Close();
+}
+
+// --- The respin game ---
+
+void PrairieBison_QvGM::StartRespins() {
+    const bool wasRunning = mini_.respinTime;
+    mini_.respinTime = true;
+    mini_.type_WildSlot = wasRunning ? mini_.type_WildSlot : Round().SubGameInfo;
+    if (mini_.type_WildSlot != Buffalo_A && mini_.type_WildSlot != Buffalo_B) {
+        mini_.type_WildSlot = big_.wildslotNum;
+    }
+    mini_.count_WildReel = big_._bigWildCnt;
+    mini_.Num_WildPos = big_._bigWildPos;
+    if (mini_.count_WildReel != kAllReels && Round().SlotSmallGameLevel != Round().SpinsGameRound) {
+        mini_.respins = 1;
+    }
+    mini_.Num_WildReelPos.clear();
+    for (int reel = mini_.Num_WildPos; reel < mini_.Num_WildPos + mini_.count_WildReel; ++reel) {
+        mini_.Num_WildReelPos.push_back(reel);
+        const int art = mini_.type_WildSlot == Buffalo_A ? Buffalo_A : Buffalo_Wild;
+        reels->Pin(reel * kRows, art, kRows).icon->GetNode().scale = {kTallBuffalo, kTallBuffalo, 1};
+    }
+    if (freeGame.bonusTime) {
+        x1Frame->SetActive(false);
+    }
+    PlaceRopeFrame();
+    CheckBGM();
+}
+
+void PrairieBison_QvGM::EndRespins() {
+    for (const int reel : mini_.Num_WildReelPos) {
+        reels->Unpin(reel * kRows);
+    }
+    ropeFrame->SetActive(false);
+    mini_ = {};
+    HoldMiddleReel(freeGame.bonusTime);
+    GameAudio().PlaySong(freeGame.bonusTime ? cues.freeSong : cues.normalSong);
+}
+
+void PrairieBison_QvGM::PlaceRopeFrame() {
+    if (mini_.count_WildReel < 2) {
+        ropeFrame->SetActive(false);
+        return;
+    }
+    const Vec2 first = reels->CellPosition(mini_.Num_WildPos * kRows);
+    const Vec2 last = reels->CellPosition((mini_.Num_WildPos + mini_.count_WildReel - 1) * kRows);
+    const Vec2 cell = reels->CellSize();
+    ropeFrame->position = {(first.x + last.x) / 2, 0};
+    ropeFrame->size = {last.x - first.x + cell.x + 18, cell.y * kRows + 18};
+    ropeFrame->SetActive(true);
+}
+
+void PrairieBison_QvGM::HoldMiddleReel(bool on) {
+    if (on && !mini_.respinTime) {
+        reels->Pin(kMiddleReel * kRows, Buffalo_B, kRows).icon->GetNode().scale = {kTallBuffalo, kTallBuffalo, 1};
+    } else if (!on) {
+        // The buffalo steps off and leaves its reel as a reel of Buffalo_B.
+        reels->Unpin(kMiddleReel * kRows);
+        for (const int cell : reels->CellsOf(kMiddleReel)) {
+            if (reels->mResult.at(cell) == Buffalo_Wild) {
+                reels->mResult[cell] = Buffalo_B;
+                reels->Repaint(cell);
+            }
+        }
+    }
+    x1Frame->SetActive(on && !mini_.respinTime);
+}
+
+}  // namespace gh::prairie_bison

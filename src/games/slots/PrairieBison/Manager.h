@@ -1,0 +1,77 @@
+// PrairieBison: forty lines on five reels of four. Bonus symbols on three reels give ten free games in which one
+// buffalo holds the middle reel; two or more adjacent reels full of buffalos are held for the buffalo respin game,
+// which multiplies the lines by the reels it holds and goes on while it grows; a window of buffalos wins the
+// grand jackpot.
+#pragma once
+
+#include "games/slots/PrairieBison/Rules.h"
+#include "slot/kit/SlotGame.h"
+
+namespace gh::prairie_bison {
+
+// The respin game as the player sees it.
+struct PrairieBison_MiniGame {
+    bool respinTime = false;
+    int respins = 0;                   // owed: 1 until the respin goes out
+    std::vector<int> Num_WildReelPos;  // the held reels
+    int count_WildReel = 0;
+    int Num_WildPos = -1;
+    int type_WildSlot = 0;  // Buffalo_A or Buffalo_B
+
+    Feature FeatureOf(bool freeGame) const;
+};
+
+class PrairieBison_QvGM : public SlotGame {
+public:
+    PrairieBison_QvGM();
+
+    void OnStart() override;
+
+    Ref<Node> ropeFrame;  // around the held reels
+    Ref<Node> x1Frame;    // around the free game's middle reel
+
+    // The grand jackpot as the bar shows it.
+    double JpScore() const { return jpScore_; }
+    const PrairieBison_MiniGame& MiniGame() const { return mini_; }
+
+private:
+    void Resume() override;
+    bool CheckBGM() override;
+    Routine BeforeSpin() override;
+    Routine OpenFreeGame() override;
+    Routine ShowSettlement() override;
+    bool NextSpinIsFree() const override;
+    void StartRound() override;
+    double CreditDeducten() override;
+    void 局數計數() override;
+
+    Outcome Evaluate(const Board& board) override;
+    void ReelRoll() override;
+    Routine ReelStop() override;
+    bool Anticipates(int reel) const override;
+    void OnReelLanded(int reel) override;
+
+    Routine ShowFeatures() override;
+    AudioTag WinSound() const override;
+
+    void HoldMiddleReel(bool on);
+    void StartRespins();  // opens the respin game, or rebuilds it wider
+    void EndRespins();
+    void PlaceRopeFrame();
+    Routine ShowJackpot(float seconds);
+    void UpdatJpScore();
+    Routine JpScoreManager();
+    double JpSetting(std::size_t index) const;
+
+    PrairieBison_MiniGame mini_;
+    BigWild big_;
+    bool respinAgain_ = false;
+    bool isGameStart_ = false;
+    float FakeOdds = 1;
+    double jpScore_ = 0;
+    bool opens_ = false;
+};
+
+void BuildScene(Node& scene);
+
+}  // namespace gh::prairie_bison
