@@ -137,13 +137,17 @@ Routine Q12Prize_QvGM_Test::ShowScore() {
     Flags().跳過滾動紀錄 = false;
     if (scoring_.gridSymbol != Q12Prize_slotName::None) {
         SettleWin();
+        // The dedicated panel: the server's win, crowned by the tiers the reveal lit, or by the grid's symbol.
         const Win award = outcome.wins.front();
+        const std::string crown = scoring_.tiers != Q12_BonusState::None
+                                      ? fmt::format("TierBadge{}", static_cast<int>(scoring_.tiers) - 1)
+                                      : fmt::format("Symbol{}", SymbolOfAward(award.symbol));
         banner->Open({.title = award.symbol == AnyFruit_All     ? Tr("q12.all_fruit")
                                : award.symbol == AnyDiamond_All ? Tr("q12.all_diamonds")
                                                                 : Tr("classic.nine_alike"),
-                      .headline = ScoreText(award.amount),
+                      .headline = ScoreText(SeverTotalWin),
                       .note = Phrase(fmt::format("×{}", scoring_.multiplier)),
-                      .emblem = fmt::format("Symbol{}", SymbolOfAward(award.symbol))});
+                      .emblem = crown});
         GameAudio().StopSong(Q12Prize_Song::Q12Prize_BG);
         GameAudio().PlaySound(Q12Prize_SpotlightControler);
         for (const Ref<Node>& spell : magic) {
