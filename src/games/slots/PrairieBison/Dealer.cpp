@@ -124,25 +124,31 @@ private:
         herd.played = spin.respin ? herd.played + 1 : 0;
     }
 
-    // "cells;line_key_odds_win,...;total_played;level_played_art;jackpot".
+    // "cells;line_key_odds_win_times,...;width_reel_art_respin;jackpot;total_played": the respin part names the run
+    // of full buffalo reels that opened or grew the respin game, its first reel counted from 1, and whether a respin
+    // goes with the round; the multiplier of a line is left empty when it is 1.
     std::string RecordText(const Spin& spin) const override {
         std::string text = ListText(spin.board) + ';';
         for (const Win& win : spin.outcome.wins) {
-            text += WinText(win.line, AwardKey(win.symbol, win.count), win.pay * win.multiplier, win.amount);
+            const std::string times = win.multiplier > 1 ? FormatNumber(win.multiplier) : "";
+            text += fmt::format("{}_{}_{}_{}_{},", win.line, AwardKey(win.symbol, win.count), FormatNumber(win.pay),
+                                FormatNumber(win.amount), times);
         }
         text += ';';
-        if (spin.freeGame.total > 0) {
-            text += FreeSpinText(spin);
-        }
-        text += ';';
+        const auto& judged = std::any_cast<const Judged&>(spin.detail);
         if (spin.feature) {
-            text += fmt::format("{}_{}_{}", spin.info.Prize, spin.info.BankerPlayer, spin.info.JpGameType);
+            const BigWild& big = judged.big;
+            const bool respins = spin.respinFollows || spin.respin;
+            text += judged.opens ? fmt::format("{}_{}_{}_{}", big._bigWildCnt, big._bigWildPos + 1, big.wildslotNum,
+                                               respins ? 1 : 0)
+                                 : fmt::format("{}_{}_{}_1", judged.feature.HeldCount(),
+                                               judged.feature.heldReels.front() + 1, judged.feature.art);
         }
         text += ';';
         if (spin.outcome.extra > 0) {
             text += FormatNumber(spin.outcome.extra);
         }
-        return text;
+        return text + ';' + FreeSpinText(spin);
     }
 
     PrairieBison_WinCalculate calculator_;

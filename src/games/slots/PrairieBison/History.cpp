@@ -6,30 +6,49 @@
 namespace gh::prairie_bison {
 namespace {
 
-enum LineField { kNumber = 0, kOdds = 2, kWin = 3 };
-enum RespinField { kLevel = 0, kPlayed = 1 };
+enum Part { kCells = 0, kWins = 1, kRespin = 2, kJackpot = 3, kFree = 4 };
+enum LineField { kNumber = 0, kKey = 1, kOdds = 2, kWin = 3, kTimes = 4 };
+enum RespinField { kWidth = 0, kArt = 2, kRespins = 3 };
 
 }  // namespace
 
 HistoryRound ReadRecord(const HistoryRow& row) {
     const RecordText parts(row.result, ';');
-    HistoryStep spin = BoardStep(parts, 0, kGrid);
-    for (const RecordText& entry : parts.Entries(1)) {
-        if (!entry.Has(kNumber) || !entry.Has(kOdds) || !entry.Has(kWin)) {
+    HistoryStep spin = BoardStep(parts, kCells, kGrid);
+    int times = 1;
+    for (const RecordText& entry : parts.Entries(kWins)) {
+        if (!entry.Has(kNumber) || !entry.Has(kKey) || !entry.Has(kOdds) || !entry.Has(kWin)) {
             break;
         }
         const int line = std::clamp(entry.Int(kNumber), 1, static_cast<int>(std::ssize(kLines)));
         spin.lines.push_back(PayLineRow(kGrid, kLines, line, entry[kOdds], row, entry.Number(kWin)));
+        times = std::max(times, entry.Int(kTimes));
     }
-    HistoryRound round{.steps = {spin}};
-    NoteFreeSpin(round, parts.Cut(2, '_'));
-    const RecordText respin = parts.Cut(3, '_');
-    if (respin.Has(kPlayed)) {
-        round.marks.push_back(respin.Int(kPlayed) == 0 ? Tr("pb.history.respins") : Tr("pb.history.respin"));
-    }
-    const RecordText jackpot = parts.Cut(4, ',');
+    const RecordText jackpot = parts.Cut(kJackpot, ',');
     if (jackpot.Has(0)) {
-        round.marks.push_back(Tr("pb.history.jackpot", jackpot[0]));
+        spin.lines.push_back({.label = Tr("pb.grand"), .win = jackpot.Number(0)});
+    }
+
+    const RecordText free = parts.Cut(kFree, '_');
+    const RecordText respin = parts.Cut(kRespin, '_');
+    const bool freeSpin = free.Has(1) && free[1] != "0";
+    const bool respins = respin.Int(kWidth) > 1 && respin.Has(kRespins) && respin[kRespins] != "0";
+    // The total of a free spin or of a round with a respin has no bet of its own.
+    double won = 0;
+    for (const HistoryLine& line : spin.lines) {
+        won += line.win.value_or(0);
+    }
+    if (won > 0) {
+        spin.total = HistoryTotal{.bet = freeSpin || respins ? 0 : row.totalBet, .win = won};
+    }
+
+    HistoryRound round{.steps = {spin}, .free = freeSpin};
+    NoteFreeSpin(round, free);
+    if (respins) {
+        round.marks.push_back(Tr("pb.history.respin"));
+    }
+    if (times > 1) {
+        round.marks.push_back(fmt::format("X{}", times));
     }
     return round;
 }

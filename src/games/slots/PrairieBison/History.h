@@ -5,7 +5,7 @@
 
 namespace gh::prairie_bison {
 
-// The record is "cells;line_key_odds_win,...;total_played;level_played_art;jackpot".
+// The record is "cells;line_key_odds_win_times,...;width_reel_art_respin;jackpot;total_played".
 HistoryRound ReadRecord(const HistoryRow& row);
 
 }  // namespace gh::prairie_bison
