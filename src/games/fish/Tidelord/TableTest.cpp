@@ -107,6 +107,24 @@ TEST_F(TidelordTable, AnEndedSceneChangesOnlyOnceItsSeaIsEmptyAndTheScreenStaysU
     EXPECT_FALSE(ScreenIsUp());
 }
 
+TEST_F(TidelordTable, ABombThatRunsWhenTheSceneEndsPlaysOnThroughTheChangeToItsOwnSFOk) {
+    Deal("bomb-crab");
+    Stake();
+    WaitUntil("the bomb", [] { return Table().MainPlayer->GetWeaponType() == WeaponType::Bomb; });
+    // The dealer goes on sending its scene's "Start", which may come in before the game has read this.
+    WaitUntil("the scene's end", [&] {
+        SendCommand("End");
+        return Table().fishManager->All().size() < 10;
+    });
+    WaitUntil("the screen", [] { return ScreenIsUp(); }, 60);
+    WaitUntil("the bomb's end", [] { return Table().MainPlayer->GetWeaponType() == WeaponType::Normal; }, 60);
+    ASSERT_EQ(Sent("SFOk").size(), 1u);
+    EXPECT_EQ(Sent("SFOk").back().GunType, 4);
+    EXPECT_EQ(Sent("SFOk").back().FishNo, 23) << "the bomb crab, by its number";
+    Settle();
+    ExpectCreditSettled();
+}
+
 TEST_F(TidelordTable, AStartOfAnotherSceneGoesStraightThroughAndEndsWithTheScreenDown) {
     Server().FallSilent(server::LinkKind::Game);
     Frame();

@@ -23,7 +23,7 @@ constexpr double kFadeTime = 0.5;
 constexpr float kTitleTilt = -35, kTitleSwing = 70, kTitleAway = 1600;
 // A random whole number below this picks the next scene song.
 constexpr int kSongChoices = 7;
-// A sea whose fish will not all run out is cleared after this long.
+// A sea whose fish will not all run out is cleared after this long, but never while a special weapon runs.
 constexpr float kLongestRunOut = 3;
 
 struct StagePlan {
@@ -153,8 +153,11 @@ public:
         Listen();
         game.AddPlayers();
         // A special weapon plays on, so that it can end and the sea can empty.
+        bool weaponsRun = false;
         for (const Ref<PlayerController>& seat : game.Players) {
-            if (seat->havePlayer && seat->weaponController->RunsSpecialWeapon()) seat->weaponController->Tick(dt);
+            if (!seat->havePlayer || !seat->weaponController->RunsSpecialWeapon()) continue;
+            seat->weaponController->Tick(dt);
+            weaponsRun = true;
         }
         switch (step_) {
             case Step::FirstLogo:
@@ -174,7 +177,7 @@ public:
                 game.fishManager->AllFishRunEnd(dt);
                 game.NoteBulletsCleared();
                 game.bulletManager->Clear();
-                runOut_ += dt;
+                if (!weaponsRun) runOut_ += dt;
                 if (!isTitleTime_ || (!game.fishManager->All().empty() && runOut_ < kLongestRunOut)) break;
                 ChangeStage(plan_);
                 Screen().SceneTitleChange(plan_.scene);
