@@ -74,6 +74,9 @@ void BuildScene(Node& scene) {
     rope.GetNode().SetActive(false);
     game.ropeFrame = rope.GetNode();
 
+    constexpr Vec2 kHerdAt{0, -190};  // on the backdrop's ground, behind the reels
+    game.pool = AddNode(scene.Child("Backdrop"), "Herd", kHerdAt);
+
     AddJackpotBar(stage, kJackpotAt, Axis::Vertical,
                   {{.name = "Grand", .caption = Tr("pb.grand"), .tone = look::Tone::Gold, .value = [&game] {
                         return game.JpScore();

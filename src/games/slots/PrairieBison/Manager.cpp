@@ -18,6 +18,10 @@ constexpr float kFiveReelJackpotTime = 30;
 constexpr float kJpRefresh = 0.5f;
 constexpr int kAllReels = 5;
 constexpr float kTallBuffalo = 1.35f;  // a buffalo that holds a whole reel
+constexpr int kHerd = 15;
+constexpr float kHerdReach = 700;
+constexpr float kHerdRun = 1500;
+constexpr Vec2 kFigure{200, 200};
 
 // Reel 1 runs every symbol past but the scatter-free mix of the others, which leave out Buffalo_A.
 int Ramdom_RunSymbolImage(int reel) {
@@ -104,6 +108,9 @@ void PrairieBison_QvGM::UpdatJpScore() {
 void PrairieBison_QvGM::Resume() {
     SlotGame::Resume();
     HoldMiddleReel(freeGame.bonusTime);
+    if (freeGame.bonusTime) {
+        Instantiate_AniObject(Buffalo_A);
+    }
     const auto& round = Round();
     const bool running =
         freeGame.bonusTime ? round.SlotSmallGameLevel != 0 : round.SlotSmallGameLevel != round.SpinsGameRound;
@@ -151,6 +158,7 @@ Routine PrairieBison_QvGM::OpenFreeGame() {
     freeGame.Begin(SeverTotalWin, SeverTotalWin);
     freeGame.spins = kFreeGames;
     HoldMiddleReel(true);
+    Instantiate_AniObject(Buffalo_A);
     CheckBGM();
     LocalUpdate();
     GameAudio().PlaySound(cues.freeGameStart);
@@ -160,6 +168,7 @@ Routine PrairieBison_QvGM::OpenFreeGame() {
 Routine PrairieBison_QvGM::ShowSettlement() {
     co_await SlotGame::ShowSettlement();
     HoldMiddleReel(false);
+    ClearHerd();
     CheckBGM();
 }
 
@@ -291,6 +300,9 @@ Routine PrairieBison_QvGM::ShowJackpot(float seconds) {
 void PrairieBison_QvGM::StartRespins() {
     const bool wasRunning = mini_.respinTime;
     mini_.respinTime = true;
+    if (!wasRunning) {
+        Instantiate_AniObject(big_.wildslotNum);
+    }
     mini_.type_WildSlot = wasRunning ? mini_.type_WildSlot : Round().SubGameInfo;
     if (mini_.type_WildSlot != Buffalo_A && mini_.type_WildSlot != Buffalo_B) {
         mini_.type_WildSlot = big_.wildslotNum;
@@ -319,6 +331,9 @@ void PrairieBison_QvGM::EndRespins() {
     }
     ropeFrame->SetActive(false);
     mini_ = {};
+    if (!freeGame.bonusTime) {
+        ClearHerd();
+    }
     HoldMiddleReel(freeGame.bonusTime);
     GameAudio().PlaySong(freeGame.bonusTime ? cues.freeSong : cues.normalSong);
 }
@@ -334,6 +349,35 @@ void PrairieBison_QvGM::PlaceRopeFrame() {
     ropeFrame->position = {(first.x + last.x) / 2, 0};
     ropeFrame->size = {last.x - first.x + cell.x + 18, cell.y * kRows + 18};
     ropeFrame->SetActive(true);
+}
+
+// Each figure is distant, middling or near, and the nearer run faster; a new herd spreads out the old one too.
+void PrairieBison_QvGM::Instantiate_AniObject(int kind) {
+    constexpr std::array kScales{0.45f, 0.6f, 0.75f};
+    constexpr std::array kLaps{16.0, 11.0, 8.0};
+    const bool ledByA = kind == Buffalo_A;
+    for (int i = 0; i < kHerd; ++i) {
+        const bool first = Random::Range(1, 11) > 2;
+        const bool figureA = ledByA ? first : !first;
+        const float scale = kScales[Random::Range(0, 3)];
+        Image& figure = AddImage(*pool, "Buffalo", figureA ? "HerdA" : "HerdB", {}, kFigure);
+        figure.GetNode().scale = {scale, scale, 1};
+    }
+    for (int i = 0; i < pool->ChildCount(); ++i) {
+        Node& figure = pool->Child(i);
+        const float x = Random::Between(0, kHerdReach) * (Random::Range(0, 2) == 0 ? -1 : 1);
+        const int size = figure.scale.x < 0.5f ? 0 : figure.scale.x < 0.7f ? 1 : 2;
+        figure.position = {x, -10.0f * size, 0};
+        figure.alpha = size == 0 ? 0.7f : 1;
+        const Clip run =
+            Clip("buffalo_Normal", kLaps[size]).Looping().Slide({kHerdRun / 2, 0}, {-kHerdRun / 2, 0}, Ease::Linear);
+        Animator* animator = figure.Find<Animator>();
+        (animator ? *animator : figure.Add<Animator>(run)).Play("buffalo_Normal", Random::Between(0, 1));
+    }
+}
+
+void PrairieBison_QvGM::ClearHerd() {
+    pool->DestroyChildren();
 }
 
 void PrairieBison_QvGM::HoldMiddleReel(bool on) {

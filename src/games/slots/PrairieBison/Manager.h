@@ -29,6 +29,7 @@ public:
 
     Ref<Node> ropeFrame;  // around the held reels
     Ref<Node> x1Frame;    // around the free game's middle reel
+    Ref<Node> pool;       // the herd that runs across the backdrop while a feature is on
 
     // The grand jackpot as the bar shows it.
     double JpScore() const { return jpScore_; }
@@ -55,6 +56,9 @@ private:
     AudioTag WinSound() const override;
 
     void HoldMiddleReel(bool on);
+    // A herd of fifteen more, led by Buffalo_A's figure for that kind and Buffalo_B's for any other.
+    void Instantiate_AniObject(int kind);
+    void ClearHerd();
     void StartRespins();  // opens the respin game, or rebuilds it wider
     void EndRespins();
     void PlaceRopeFrame();
