@@ -3,6 +3,8 @@
 #include "core/ui/Look.h"
 #include "engine/motion/Tween.h"
 #include "games/slots/SunWyrm/Sounds.h"
+#include "net/SocketController.h"
+#include "slot/SlotStates.h"
 #include "slot/kit/SlotScene.h"
 
 namespace gh::sun_wyrm {
@@ -61,8 +63,39 @@ void SunWyrm_QvGM::OnStart() {
         }
     }
     reels->spinSymbol = [this](int) { return PoolSymbol(); };
+    SocketController::Get().GameProcessBroadcastCompleted.Subscribe(*this, [this](const GameData& round) {
+        if (round.errorCode != ErrorCode::Ok && Flags().WaitServerLock) {
+            refused_ = true;
+            if (round.userData) MainUser().SetCurCredit(round.userData->Balnce);
+        }
+    });
     LevelWaysGame::OnStart();
     GameAudio().PlaySound(SPU_MainGameIn);
+}
+
+void SunWyrm_QvGM::點擊命令() {
+    if (!_S->Is<Slot_State_Reset>()) {
+        LevelWaysGame::點擊命令();
+    } else if (!Flags().IsOpenGame) {
+        Flags().準備完成 = false;
+        發出開始訊號();
+    }
+}
+
+Routine SunWyrm_QvGM::WaitServer() {
+    refused_ = false;
+    co_await LevelWaysGame::WaitServer();
+    if (std::exchange(refused_, false)) {
+        // Nothing was taken: the reset state waits on for the next tap, with the credit the server holds.
+        LogWarning("The bet was refused");
+        Flags().IsOpenGame = false;
+        Flags().準備完成 = true;
+        MainUser().SetArtCredit(MainUser().CurCredit());
+    }
+}
+
+bool SunWyrm_QvGM::HasResult() const {
+    return refused_ || LevelWaysGame::HasResult();
 }
 
 int SunWyrm_QvGM::PoolSymbol() const {

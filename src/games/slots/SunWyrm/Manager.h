@@ -18,6 +18,11 @@ public:
     Ref<Node> batNest;  // where the bats fly
 
 private:
+    // The spin goes out whatever the credit; a bet that the server refuses leaves the game idle as it was.
+    void 點擊命令() override;
+    Routine WaitServer() override;
+    bool HasResult() const override;
+
     void ShowFirstBoard() override;
     Outcome Evaluate(const Board& board) override;
     void ReelRoll() override;
@@ -29,6 +34,7 @@ private:
     Routine FlyBats();
     int PoolSymbol() const;
 
+    bool refused_ = false;   // the server has refused the bet of the spin under way
     std::vector<int> pool_;  // what the reels show before the first result, by the level at the start
 };
 
