@@ -172,6 +172,12 @@ Routine ProsperOak_QvGM::ShowScore() {
         co_await SlideBigAnimals();
     }
     co_await LevelWaysGame::ShowScore();
+    // The game end and the feature that follows wait for the room to be at rest.
+    co_await RoomAtRest();
+}
+
+Wait ProsperOak_QvGM::RoomAtRest() {
+    return Until([] { return Room().state == GameStateCode::None; });
 }
 
 void ProsperOak_QvGM::FeedTree() {
@@ -261,6 +267,7 @@ Routine ProsperOak_QvGM::ChooseFreeType() {
 }
 
 Routine ProsperOak_QvGM::ShowSettlement() {
+    co_await RoomAtRest();
     co_await LevelWaysGame::ShowSettlement();
     FreeType = PO_FreeType::None;
     for (int cell = 0; cell < kGrid.CellCount(); ++cell) {
@@ -313,6 +320,7 @@ double ProsperOak_QvGM::LocalJackpotPrize() const {
 Routine ProsperOak_QvGM::PlayLocalJackpot(int tier, double prize) {
     co_await LevelWaysGame::PlayLocalJackpot(tier, prize);
     SocketController::SendActorGameEnd(true);
+    co_await RoomAtRest();
 }
 
 // No celebration follows the eggs.

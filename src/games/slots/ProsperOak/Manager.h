@@ -46,6 +46,7 @@ protected:
     Routine AfterLocalJackpot(double prize) override;
 
 private:
+    static Wait RoomAtRest();
     Routine ChooseFreeType();
     Routine SlideBigAnimals();
     void FeedTree();

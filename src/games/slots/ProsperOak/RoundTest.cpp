@@ -1,6 +1,7 @@
 #include "engine/Scenes.h"
 #include "games/slots/ProsperOak/Manager.h"
 #include "slot/RoundChecks.h"
+#include "slot/SlotStates.h"
 #include "tests/support/ClientTest.h"
 
 namespace gh::prosper_oak {
@@ -30,6 +31,22 @@ TEST_F(ProsperOakRound, TheChosenAnimalGivesItsSpinsAndGoesOutWithEveryFreeSpin)
         PlayOut();
         EXPECT_FALSE(Round().FreeGameAction);
         EXPECT_EQ(Slot().FreeType, PO_FreeType::None) << "the animal is forgotten with the free game";
+    }
+}
+
+// While the room is busy the round neither ends nor goes on to its jackpot; it does once the room is at rest.
+TEST_F(ProsperOakRound, ARoundEndsOnlyWhileTheRoomIsAtRest) {
+    for (const char* scenario : {"lose", "eggs"}) {
+        SCOPED_TRACE(scenario);
+        Deal(scenario);
+        Room().state = GameStateCode::SetBetTime;
+        Stake();
+        Wait(8);
+        EXPECT_TRUE(Slot()._S->Is<Slot_State_ScoreAnimation>()) << "the round waits for the room";
+        EXPECT_FALSE(Slot().jackpotPick->root->ActiveSelf()) << "no jackpot before the room is at rest";
+        Room().state = GameStateCode::None;
+        PlayOut();
+        ExpectCreditSettled();
     }
 }
 
