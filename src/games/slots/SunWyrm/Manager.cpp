@@ -16,6 +16,8 @@ constexpr float kStopGap = 0.3f;
 constexpr float kBatsFly = 1;
 constexpr float kScatterShow = 2;
 constexpr float kDragonSwing = 0.9f;
+constexpr double kTreesFrom = 50;  // the scene's freeGameWin from which the money trees show
+constexpr float kTreeGrowth = 0.6f;
 constexpr int kPoolCopies = 8;  // of each of the level's mid symbols
 
 LocalJackpotStyle BowlStyle() {
@@ -147,7 +149,26 @@ Routine SunWyrm_QvGM::ShowScore() {
     if (std::ranges::count(reels->mResult, Wild) > 0) {
         co_await FlyBats();
     }
+    if (freeGame.bonusTime && freeGameWin >= kTreesFrom) {
+        GameAudio().PlaySound(SPU_EffectTree);
+        MoneyTreeAnim(true);
+    }
     co_await LevelWaysGame::ShowScore();
+}
+
+void SunWyrm_QvGM::關閉中獎動畫() {
+    LevelWaysGame::關閉中獎動畫();
+    MoneyTreeAnim(false);
+}
+
+// Shown, each tree grows out of the ground once.
+void SunWyrm_QvGM::MoneyTreeAnim(bool state) {
+    for (const Ref<Node>& tree : moneyTrees) {
+        if (state && !tree->ActiveSelf()) {
+            Tweens::ScaleY(*tree, 0.2f, kTreeGrowth).From().SetEase(Ease::OutBack);
+        }
+        tree->SetActive(state);
+    }
 }
 
 // A bat from every wild to the nest.

@@ -14,8 +14,10 @@ public:
 
     void OnStart() override;
 
-    Ref<Node> dragon;   // announces the free game while the reels of its trigger spin run
-    Ref<Node> batNest;  // where the bats fly
+    Ref<Node> dragon;                   // announces the free game while the reels of its trigger spin run
+    Ref<Node> batNest;                  // where the bats fly
+    std::vector<Ref<Node>> moneyTrees;  // stand beside the reels at a free spin's presentation
+    double freeGameWin = 0;             // the trees show only from 50 on
 
 private:
     // The spin goes out whatever the credit; a bet that the server refuses leaves the game idle as it was.
@@ -29,6 +31,9 @@ private:
     Routine ShowScore() override;
     Routine ShowFeatures() override;
     Routine ShowRetrigger() override;
+    void 關閉中獎動畫() override;
+
+    void MoneyTreeAnim(bool state);
 
     Routine AnnounceFreeGame();
     Routine FlyBats();

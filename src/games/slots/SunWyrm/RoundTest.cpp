@@ -1,5 +1,6 @@
 #include "engine/Scenes.h"
 #include "games/slots/SunWyrm/Manager.h"
+#include "slot/RoundChecks.h"
 #include "slot/RoundFlags.h"
 #include "slot/SlotStates.h"
 #include "tests/support/ClientTest.h"
@@ -41,6 +42,27 @@ TEST_F(SunWyrmRound, ARefusedSpinLeavesTheGameIdleOnTheServersCredit) {
     WaitUntil("the round", [&] { return Server().account().roundsPlayed == played + 1; });
     Settle();
     ExpectCreditSettled();
+}
+
+// The money trees stand beside the reels at each free spin's presentation, and never in the base game.
+TEST_F(SunWyrmRound, TheMoneyTreesShowAtFreeSpinsOnly) {
+    const auto treesShown = [] {
+        return std::ranges::all_of(Slot().moneyTrees, [](const Ref<Node>& tree) { return tree->ActiveSelf(); });
+    };
+    const auto anyTreeShown = [] {
+        return std::ranges::any_of(Slot().moneyTrees, [](const Ref<Node>& tree) { return tree->ActiveSelf(); });
+    };
+    Deal("ways");
+    Stake();
+    PlayUntil("the round's end", [] { return Slot()._S->Is<Slot_State_Reset>(); });
+    EXPECT_FALSE(anyTreeShown());
+
+    Deal("free-games");
+    Stake();
+    PlayUntil("a free spin's presentation", [&] { return IsFreeSpin() && treesShown(); });
+    PlayUntil("the next free spin", [&] { return Slot()._S->Is<Slot_State_RollRun>(); });
+    EXPECT_FALSE(anyTreeShown()) << "the next spin closes them";
+    PlayOut();
 }
 
 }  // namespace
