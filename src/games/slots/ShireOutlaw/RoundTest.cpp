@@ -1,8 +1,11 @@
+#include "core/Stores.h"
 #include "devtools/drive/Sight.h"
 #include "engine/Scenes.h"
 #include "games/slots/super_wild/BingoArt.h"
 #include "games/slots/super_wild/States.h"
 #include "games/slots/super_wild/SuperWildGame.h"
+#include "slot/RoundChecks.h"
+#include "slot/RoundFlags.h"
 #include "tests/support/ClientTest.h"
 
 namespace gh::super_wild {
@@ -56,6 +59,40 @@ TEST_F(ShireOutlawRound, TheArrowsTurnTheFirstBoardIntoTheFinal) {
     }
     PlayOut();
     ExpectCreditSettled();
+}
+
+// The mega win's loop silences both songs, and the music comes back only with the next music check.
+TEST_F(ShireOutlawRound, TheMegaWinSilencesTheMusicUntilTheNextCheck) {
+    SuperWildGame& slot = Slot();
+    const AudioTag song = slot.Sound("normalbgm");
+    slot.CheckBGM();
+    ASSERT_TRUE(GameAudio().IsSpecialSongPlaying(song));
+    slot.music.MegaWin(1);
+    EXPECT_TRUE(GameAudio().IsSoundPlaying("TFI_megawin"));
+    EXPECT_FALSE(GameAudio().IsSpecialSongPlaying(song));
+    slot.music.MegaWin(0);
+    EXPECT_FALSE(GameAudio().IsSoundPlaying("TFI_megawin"));
+    EXPECT_FALSE(GameAudio().IsSpecialSongPlaying(song));
+    EXPECT_TRUE(slot.CheckBGM());
+    EXPECT_TRUE(GameAudio().IsSpecialSongPlaying(song));
+}
+
+// The rolling loop is silent in turbo and cut off once the player stopped the reels.
+TEST_F(ShireOutlawRound, TheRollingLoopFollowsTurboAndTheSkip) {
+    const AudioTag rolling = "TFI_reelroll";
+    struct Case {
+        bool quick, skip, rolls;
+    };
+    for (const Case& c : {Case{false, false, true}, Case{true, false, false}, Case{false, true, false}}) {
+        GameAudio().StopSound(rolling);
+        if (c.skip) GameAudio().PlaySound(rolling);
+        UserInterfaceInfo().IsQuick = c.quick;
+        Flags().跳過滾動紀錄 = c.skip;
+        Slot().music.Roll();
+        EXPECT_EQ(GameAudio().IsSoundPlaying(rolling), c.rolls) << "turbo " << c.quick << ", skipped " << c.skip;
+    }
+    UserInterfaceInfo().IsQuick = false;
+    Flags().跳過滾動紀錄 = false;
 }
 
 }  // namespace

@@ -111,7 +111,11 @@ Routine SuperWild_BingoArtControl::AwardAnimation() {
     const bool scatterWin = game.ScatterCount() >= kTriggerScatters && !game.bonusTime;
     if (lines) {
         Play(game.Sound("payout_1"));
-        Play(game.outcome.HasWildWin() ? "TFI_symbol_wild" : "TFI_symbol_normal");
+        if (game.outcome.HasWildWin()) {
+            game.music.Wild();
+        } else {
+            game.music.OtherBingo();
+        }
         game.winShow->ShowAll({.wins = game.outcome.wins});
         StartRoutine(AwardT(std::clamp(0.025f * static_cast<float>(game.outcome.wins.size()), 0.0f, 0.2f)));
         game.crl_Panel.win_Text->SetText(ScoreText(game.LocalTotalWin));
@@ -166,7 +170,7 @@ Routine SuperWild_BingoArtControl::SingleScatterAward() {
         game.LightCell(game.reels->Cell(cell), true);
         lamps.Show(std::min(lamps.Lit() + 1, lamps.Count()));
     }
-    Play(game.Sound("scatter_1"));
+    game.music.Scatter();
     co_await Seconds(1);
     for (int cell : cells) {
         game.LightCell(game.reels->Cell(cell), false);
@@ -180,6 +184,7 @@ void SuperWild_BingoArtControl::CelebrateAnimation_Start(int rank, float second,
     if (rank >= 3 && rank <= 6) {
         game.mBigWinArtController->PlayAward(static_cast<WinKind>(rank - 1), winScore);
         GameAudio().PlaySound_Loop(game.Sound("big_win"));
+        if (rank - 1 >= static_cast<int>(WinKind::MegaWin)) game.music.MegaWin(1);
     }
     StartRoutine(CelebrateAnimationKeepTime(second));
     LogInfo("{}  強制停秒: {}", rank, second);
@@ -206,6 +211,7 @@ void SuperWild_BingoArtControl::Allclose() {
         game.superWild->scale = {1, 1, 1};
     }
     GameAudio().StopSound(game.Sound("big_win"));
+    game.music.MegaWin(0);
 }
 
 }  // namespace gh::super_wild

@@ -255,8 +255,7 @@ void Free_Start::UpdateLogic() {
     const Mailroom& mail = game.mailroom;
     switch (step) {
         case 0:
-            GameAudio().StopSong(game.Sound("normalbgm"));
-            GameAudio().PlaySound("TFI_FreeGame_title");
+            game.music.BonusIn();
             Show(game.crl_Panel.Black, true);
             game.banner->Open(FreeSpinsWonText(mail.FreeGameRoundTotal));
             NextStep(3);
@@ -269,7 +268,7 @@ void Free_Start::UpdateLogic() {
         case 2:
             Show(game.crl_Panel.Transition, true);
             game.banner->Open({.title = Tr("sw.level"), .headline = std::to_string(mail.level)});
-            game.CheckBGM();
+            game.music.FreeGameBGM();
             game.ShowSpinsLeft(mail.FreeGameRoundTotal - mail.FreeGameRound);
             NextStep(3);
             break;
@@ -337,6 +336,7 @@ void Free_Again::UpdateLogic() {
             NextStep(4);
             break;
         case 4:
+            game.music.FreegetFree();
             game.ShowSpinsLeft(mail.FreeGameRoundTotal - mail.FreeGameRound);
             game.crl_Panel.Arrows->Show(std::max(mail.level, 1));
             NextStep(1);
@@ -373,7 +373,7 @@ void Free_End::UpdateLogic() {
     switch (step) {
         case 0: {
             GameAudio().PlaySound(game.Sound("freegame_end"));
-            GameAudio().PlaySound("TFI_FreeGame_settlement");
+            game.music.FreeGameOver();
             Show(game.crl_Panel.Black, true);
             const double feature = Round().FeatureWin;
             const double total = Round().FreeGameTotalWin;

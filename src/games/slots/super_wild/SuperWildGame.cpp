@@ -253,10 +253,8 @@ void SuperWildGame::StartReels() {
     }
     outcome = Evaluate(mailroom.mResult);
     LocalTotalWin += outcome.Total();
-    GameAudio().PlaySound(Sound("start"));
-    if (!CheckQuick()) {
-        GameAudio().PlaySound(kRolling);
-    }
+    music.RollStart();
+    music.Roll();
     ReelRoll();
 }
 
@@ -340,15 +338,11 @@ void SuperWildGame::PaintCell(CellView& view, int cell) {
     view.Show(reels->mResult.at(cell));
 }
 
-// The stop sound plays for each reel, and only once together when the reels were stopped at once or in turbo.
 void SuperWildGame::OnReelLanded(int reel) {
     if (reel + 1 == kGrid.Reels()) {
         GameAudio().StopSound(kRolling);
     }
-    const AudioTag stop = Sound("stop");
-    if (!((Flags().跳過滾動紀錄 || CheckQuick()) && GameAudio().IsSoundPlaying(stop))) {
-        GameAudio().PlaySound(stop);
-    }
+    music.ReelStop();
 }
 
 void SuperWildGame::關閉中獎動畫() {

@@ -4,6 +4,7 @@
 // (States.h); the manager's own machine idles beside it and hosts the jackpot show.
 #pragma once
 
+#include "games/slots/super_wild/Music.h"
 #include "games/slots/super_wild/Rules.h"
 #include "slot/kit/LampRow.h"
 #include "slot/kit/SlotGame.h"
@@ -84,6 +85,7 @@ public:
     // The state or clip of this game that has this name after the prefix.
     std::string Named(std::string_view suffix) const { return variant.prefix + "_" + std::string(suffix); }
     AudioTag Sound(std::string_view suffix) const { return Named(suffix); }
+    const MusicMessage music{*this};
 
     void OnStart() override;
     void 點擊命令() override;
