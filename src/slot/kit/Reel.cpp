@@ -167,7 +167,10 @@ void Reel::Advance(float seconds) {
 
 // Passer n enters the window when the travel passes n. The resting cells take the places of the last few.
 void Reel::Place() {
-    result_->position = RowPosition(travel_ - restAt_) - RowPosition(0);
+    // A reel that runs backwards is the same reel seen in a mirror across its middle row.
+    const auto at = [this](float row) { return RowPosition(backwards ? shownRows_ - 1 - row : row); };
+    const Vec2 offset = RowPosition(travel_ - restAt_) - RowPosition(0);
+    result_->position = backwards ? Vec2{} - offset : offset;
     if (frontResult_) {
         frontResult_->position = result_->position;
     }
@@ -177,7 +180,7 @@ void Reel::Place() {
         Passer& passer = passers_[Wrap(number, count)];
         const bool shown = number >= 0 && (number < restAt_ - shownRows_ || number >= restAt_);
         passer.image->SetActive(shown);
-        passer.image->GetNode().position = RowPosition(travel_ - 1 - number);
+        passer.image->GetNode().position = at(travel_ - 1 - number);
         CellView* front = frontPassers_.empty() ? nullptr : frontPassers_[Wrap(number, count)].Get();
         if (front) {
             front->SetActive(shown);

@@ -32,6 +32,7 @@ public:
     void Clip(bool on);
 
     float speed = 20;             // cells a second
+    bool backwards = false;       // runs up, or to the right when sideways; set it before Spin
     std::function<int()> onPass;  // gives the symbol of a picture that is about to run past
     // A picture has just taken a new symbol: dress it, or its front view, with what runs past with it (a
     // multiplier, an overlay).

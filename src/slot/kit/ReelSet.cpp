@@ -95,9 +95,41 @@ void ReelSet::ReelRoll(const std::vector<int>& reels, Routine stops) {
     rollEnd = 0;
     getResult = false;
     for (int reel : reels) {
+        ReelAt(reel).backwards = false;
         ReelAt(reel).Spin();
     }
     stops_ = StartRoutine(std::move(stops));
+}
+
+Routine ReelSet::RunBackwards(Board next, SpeedRamp ramp) {
+    stops_.Stop();
+    rollEnd = 0;
+    getResult = false;
+    mResult = std::move(next);
+    std::vector<float> full;
+    for (const Ref<Reel>& reel : reels_) {
+        full.push_back(reel->speed);
+        reel->backwards = true;
+        reel->speed = full.back() * ramp.start;
+        reel->Spin();
+        co_await Seconds(ramp.startGap);
+    }
+    for (int step = 0; step < ramp.steps; ++step) {
+        for (int reel = 0; reel < ReelCount(); ++reel) {
+            reels_[reel]->speed += full[reel] * ramp.step;
+        }
+        co_await Seconds(ramp.stepEvery);
+    }
+    co_await Seconds(ramp.hold);
+    for (int reel = 0; reel < ReelCount(); ++reel) {
+        reels_[reel]->speed = full[reel];
+        Stop(reel);
+        co_await Seconds(ramp.stopGap);
+    }
+    co_await Until([this] { return AtRest(); });
+    for (const Ref<Reel>& reel : reels_) {
+        reel->backwards = false;
+    }
 }
 
 Routine ReelSet::StopInTurn(StopRhythm rhythm, std::function<bool(int reel)> holds) {

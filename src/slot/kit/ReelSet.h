@@ -36,6 +36,18 @@ struct StopRhythm {
     std::vector<int> order = {};  // empty: left to right
 };
 
+// A spin that runs backwards: it starts slowly and gathers speed step by step, in fractions of the reels' own speed,
+// before the reels stop in turn.
+struct SpeedRamp {
+    float start = 0.04f;
+    float step = 0.06f;
+    int steps = 16;
+    float stepEvery = 0.2f;
+    float startGap = 0.2f;  // between the reels' starts
+    float hold = 0.8f;      // at full speed, before the first stop
+    float stopGap = 0.8f;   // after each reel is told to stop
+};
+
 class ReelSet : public SlotController {
 public:
     static ReelSet& AddTo(NodeArg parent, std::string_view name, Vec2 at, const ReelLayout& layout);
@@ -57,6 +69,8 @@ public:
     // Starts every reel, or the given ones, and then the routine that calls Stop on each.
     void ReelRoll(Routine stops);
     void ReelRoll(const std::vector<int>& reels, Routine stops);
+    // Spins every reel backwards to `next`, by the ramp, and ends once all have landed.
+    Routine RunBackwards(Board next, SpeedRamp ramp = {});
     // The stock routine. Reels for which `holds` is true keep the player waiting.
     Routine StopInTurn(StopRhythm rhythm, std::function<bool(int reel)> holds = {});
     // Arms a reel, and hides its hint frame.

@@ -30,7 +30,7 @@ int IndepLineGame::SpinsLeft() {
 void IndepLineGame::OnStart() {
     buyFreeSpin->offered = [this] { return !IsBuySpin(); };
     buyFreeSpin->onConfirm.Subscribe(*this, [this] {
-        Buy();
+        Buy(buySpinAfter);
         Flags().準備完成 = false;
         After(kPurchaseShow, [this] { Flags().準備完成 |= IsBuySpin(); });
     });
@@ -38,12 +38,12 @@ void IndepLineGame::OnStart() {
 }
 
 // The player's next tap on the spin button sends it, unless it goes out by itself.
-void IndepLineGame::Buy() {
+void IndepLineGame::Buy(std::optional<float> sendAfter) {
     ArmPurchase(buyFreeSpin->Price());
     Round().IndepGameMode = 1;
     HoldTheSeat(true);
-    if (buySpinAfter) {
-        StartRoutine(SendPurchase(*buySpinAfter));
+    if (sendAfter) {
+        StartRoutine(SendPurchase(*sendAfter));
     }
 }
 
@@ -149,7 +149,7 @@ Routine IndepLineGame::ShowScore() {
         EndStep();
         co_await CelebrateWin(freeGame.bonusWin);
         if (bought && UserInterfaceInfo().IsBuyIndepGame) {
-            Buy();
+            Buy(rebuySpinAfter ? rebuySpinAfter : buySpinAfter);
         } else if (bought) {
             mBetController->IndepGameAutoReset();
         } else if (!first) {

@@ -30,6 +30,8 @@ protected:
     // A purchase goes out by itself so long after it was confirmed, once the game is idle; without it, by the spin
     // button.
     std::optional<float> buySpinAfter;
+    // The same for a game bought again by itself when the last one ends; without it, as buySpinAfter.
+    std::optional<float> rebuySpinAfter;
 
     static bool IsBought() { return Round().IndepGameMode == 1; }
     // Of the round in the store.
@@ -49,7 +51,7 @@ protected:
     Routine ShowScore() override;
 
 private:
-    void Buy();
+    void Buy(std::optional<float> sendAfter);
     Routine SendPurchase(float after);
     void BeginFeature(double featureWin, double winSoFar);
     void HoldTheSeat(bool held);

@@ -1,0 +1,464 @@
+// VenomFruit: a dark orchard of witches, queens and poisoned apples. Apple cards carry multipliers that pay when they
+// chain from the left; a respin apple holds the apples and spins the other cells under three flames; a reverse game
+// spins the reels back to a second board; scatters open free games, which can also be bought.
+#include "games/history/GameHistory.h"
+#include "games/slots/VenomFruit/History.h"
+#include "games/slots/VenomFruit/Rules.h"
+#include "games/slots/corsair_line/IndepLineGame.h"
+#include "rooms/DecoderSteps.h"
+#include "rooms/GameDescriptor.h"
+#include "slot/kit/HelpPages.h"
+#include "slot/kit/HoldBoard.h"
+#include "slot/kit/LampRow.h"
+#include "slot/kit/LineScores.h"
+#include "slot/kit/SlotScene.h"
+
+namespace gh {
+namespace venom_fruit {
+
+GH_ENUM(VenomFruit_Song, VenomFruit_BGM_FreeGameBGM, VenomFruit_BGM_NormalGameBGM, VenomFruit_BGM_RespinGameBGM,
+        VenomFruit_BigWin);
+GH_ENUM(VenomFruit_Sound, VenomFruit_BuyFree, VenomFruit_BuyFreeCheck, VenomFruit_Fire, VenomFruit_FireAdd,
+        VenomFruit_MoneySound, VenomFruit_ReelStop, VenomFruit_ReSpinBarShow, VenomFruit_ReSpinEnd_QueenEnd,
+        VenomFruit_ReSpinEnd_SnowWhiteEnd, VenomFruit_ReSpinEnd_WitchEnd, VenomFruit_ReverseGame_End,
+        VenomFruit_ReverseGame_Start, VenomFruit_Roll, VenomFruit_Symbol_Apple, VenomFruit_Symbol_Normal,
+        VenomFruit_Symbol_Respin, VenomFruit_Symbol_Scatter01, VenomFruit_Symbol_Wild, VenomFruit_GetApplePrize01,
+        VenomFruit_GetApplePrize02, VenomFruit_FreeGameEnd, VenomFruit_FreeGameStart, VenomFruit_ReverseGame_Start02,
+        VenomFruit_ReSpinStart, VenomFruit_GameStart, VenomFruit_scatter_appear1, VenomFruit_scatter_appear2,
+        VenomFruit_scatter_appear3, VenomFruit_scatter_appear4, VenomFruit_scatter_appear5, VenomFruit_apple_appear1,
+        VenomFruit_apple_appear2, VenomFruit_apple_appear3, VenomFruit_apple_appear4, VenomFruit_apple_appear5);
+
+using enum VenomFruit_Sound;
+using Song = VenomFruit_Song;
+
+const AudioTag kScatterLands[] = {VenomFruit_scatter_appear1, VenomFruit_scatter_appear2, VenomFruit_scatter_appear3,
+                                  VenomFruit_scatter_appear4, VenomFruit_scatter_appear5};
+const AudioTag kAppleLands[] = {VenomFruit_apple_appear1, VenomFruit_apple_appear2, VenomFruit_apple_appear3,
+                                VenomFruit_apple_appear4, VenomFruit_apple_appear5};
+
+constexpr float kStopGap = 0.15f;
+constexpr float kFreeStopGap = 0.4f;
+constexpr float kFreeGameIntro = 3.6f;
+constexpr float kRebuyAfter = 5;
+constexpr Color kReverseGrey = Rgb(0x6A6A78);
+
+// The apple respin's pace, in seconds.
+constexpr float kRespinLead = 2.8f;
+constexpr float kRespinOpening = 5;
+constexpr float kRespinSpin = 0.85f;  // until every cell has stopped
+constexpr float kRespinAfterStop = 1.5f;
+constexpr float kRespinAfterStep = 2;
+constexpr float kClosingSpin = 0.7f;
+constexpr float kCollectEach = 0.1f;
+constexpr float kCollected = 2;
+constexpr float kRespinEnd = 4.7f;
+constexpr int kFlames = 3;
+constexpr float kFlamePitch = 52;
+constexpr float kFlamesY = 110;  // between the logo and the buy button
+constexpr int kMostAppearRounds = 10;
+constexpr int kEmptySpinAbove = 72;  // of 0 to 99
+
+int ValueAt(const CellMap& map, int cell) {
+    const auto found = map.find(cell);
+    return found == map.end() ? 0 : found->second;
+}
+
+// A cell that the server left out holds 0.
+std::vector<int> ListOf(const CellMap& map) {
+    std::vector<int> list(kGrid.CellCount());
+    for (int cell = 0; cell < kGrid.CellCount(); ++cell) {
+        list[cell] = ValueAt(map, cell);
+    }
+    return list;
+}
+
+bool IsApple(int symbol) {
+    return symbol == Apple || symbol == ReSpinApple;
+}
+
+// The apples that a chain pays for.
+Cells ChainCells(const Board& board, const AppleChain& chain, bool respinApples) {
+    Cells cells;
+    for (int cell = 0; cell < kGrid.CellCount(); ++cell) {
+        const int symbol = board.at(cell);
+        if ((symbol == Apple || (respinApples && symbol == ReSpinApple)) && chain.Counts(kGrid.ReelOf(cell))) {
+            cells.push_back(cell);
+        }
+    }
+    return cells;
+}
+
+std::string OddsLabel(int symbol, int odds) {
+    return symbol == Apple && odds >= 2 ? fmt::format("*{}", odds) : "";
+}
+
+// Shuffles in place: each position in turn changes places with one drawn from all but the last.
+void SortList(Cells& cells) {
+    const int count = std::ssize(cells);
+    for (int k = 0; k < count && count > 1; ++k) {
+        std::swap(cells[k], cells[Random::Range(0, count - 1)]);
+    }
+}
+
+// How many of the waiting cells turn into apples in each round: the same in each, and what is left over in one.
+std::vector<int> ApplesPerRound(int waiting) {
+    const int rounds = std::min(waiting, kMostAppearRounds);
+    if (rounds == 0) {
+        return {};
+    }
+    std::vector<int> apples(rounds, waiting / rounds);
+    apples[Random::Range(0, rounds)] += waiting % rounds;
+    return apples;
+}
+
+class VenomFruit_QvGM : public IndepLineGame {
+public:
+    VenomFruit_QvGM() {
+        cues = {.normalSong = Song::VenomFruit_BGM_NormalGameBGM,
+                .freeSong = Song::VenomFruit_BGM_FreeGameBGM,
+                .reelStart = VenomFruit_Roll,
+                .reelStop = VenomFruit_ReelStop,
+                .anticipation = VenomFruit_BuyFreeCheck,
+                .win = VenomFruit_Symbol_Normal,
+                .wildWin = VenomFruit_Symbol_Wild,
+                .scatterWin = VenomFruit_Symbol_Scatter01,
+                .celebration = VenomFruit_MoneySound,
+                .freeGameStart = VenomFruit_FreeGameStart,
+                .settlement = VenomFruit_FreeGameEnd};
+        megaWinSong = Song::VenomFruit_BigWin;
+        rhythm = {.gap = kStopGap, .turboWait = 0.3f, .holdLead = 0.5f, .hold = 2};
+        endDelay = 2.5f;
+        rebuySpinAfter = kRebuyAfter;
+    }
+
+    void BuildScene(Node& scene) {
+        Node& stage =
+            BuildSlotScene(scene, *this, {.reels = {.grid = kGrid, .plainSymbols = SnowWhite}, .lines = kLines});
+        AddLineMarks(*reels, kLines);
+        backdrop_ = scene.Child("Backdrop");
+        buyFreeSpin = BuyPanel::AddTo(scene, *this, {-kSideColumnX, -60});
+
+        respin_ = AddNode(stage, "AppleRespin");
+        HoldBoard& board =
+            HoldBoard::AddTo(*respin_, "AppleBoard", {reels->GetNode().position.x, reels->GetNode().position.y},
+                             {.grid = kGrid, .size = reels->GetNode().size, .plainSymbols = SnowWhite});
+        board.reels->paint = [this, &board](CellView& view, int cell) {
+            const int symbol = board.reels->mResult.at(cell);
+            view.Show(symbol);
+            view.SetLabel(OddsLabel(symbol, OddsAt(cell)));
+        };
+        respinBoard_ = board;
+        flames_ = LampRow::AddTo(
+            *respin_, "Flames", {-kSideColumnX, kFlamesY},
+            {.count = kFlames, .off = "FlameOut", .on = "Flame", .size = {48, 48}, .pitch = kFlamePitch});
+        respin_->SetActive(false);
+        GameHistory::AddTo(scene, {.read = ReadRecord});
+    }
+
+    void OnCreate() override {
+        IndepLineGame::OnCreate();
+        Room().SetLineMinLimit(std::ssize(kLines));
+    }
+
+    void OnStart() override {
+        buyFreeSpin->onOpen.Subscribe(*this, [] { GameAudio().PlaySound(VenomFruit_BuyFree); });
+        buyFreeSpin->onConfirm.Subscribe(*this, [] {
+            GameAudio().PlaySound(VenomFruit_ReverseGame_End);
+            GameAudio().PlaySound(VenomFruit_ReverseGame_End, 2);
+        });
+        IndepLineGame::OnStart();
+        if (!IsFeatureRound()) {
+            GameAudio().PlaySound(VenomFruit_GameStart);
+        }
+    }
+
+    // The free game's song in a free or bought game, else the orchard's; either plays on into the other.
+    bool CheckBGM() override {
+        if (GameAudio().IsSpecialSongPlaying(cues.freeSong) || GameAudio().IsSpecialSongPlaying(cues.normalSong)) {
+            return false;
+        }
+        GameAudio().PlaySong(IsFeatureRound() ? cues.freeSong : cues.normalSong);
+        return true;
+    }
+
+private:
+    int OddsAt(int cell) const { return cell < std::ssize(cards_.odds) ? cards_.odds[cell] : 0; }
+
+    Outcome Evaluate(const Board& board) override {
+        cards_ = {.board = board,
+                  .odds = ListOf(Round().SlotInfo_Frist),
+                  .second = ListOf(Round().SubLamp),
+                  .reverse = Round().BankerPlayer == 1};
+        award_ = 對獎規則試算(cards_, stake);
+        Outcome total = award_.outcome;
+        total.extra += award_.reverse.Total();
+        return total;
+    }
+
+    void StartRound() override {
+        IndepLineGame::StartRound();
+        reversed_ = false;
+        applesLanded_ = scattersLanded_ = 0;
+    }
+
+    void ReelRoll() override {
+        rhythm.gap = freeGame.bonusTime ? kFreeStopGap : kStopGap;
+        IndepLineGame::ReelRoll();
+    }
+
+    // From reel 2 on, once two scatters stand on the reels before.
+    bool Anticipates(int reel) const override { return reel >= 2 && FollowsScatters(reel); }
+
+    void PaintCell(CellView& view, int cell) override {
+        const int symbol = reels->mResult.at(cell);
+        view.Show(symbol);
+        view.SetLabel(OddsLabel(symbol, OddsAt(cell)));
+    }
+
+    // Each reel that brings an apple, or else a scatter, rings one note higher than the last.
+    void OnReelLanded(int reel) override {
+        IndepLineGame::OnReelLanded(reel);
+        const Cells cells = reels->CellsOf(reel);
+        const auto holds = [&](auto test) {
+            return std::ranges::any_of(cells, [&](int cell) { return test(reels->mResult.at(cell)); });
+        };
+        if (holds(IsApple) && applesLanded_ < std::ssize(kAppleLands)) {
+            GameAudio().PlaySound(kAppleLands[applesLanded_++]);
+        } else if (holds([](int symbol) { return symbol == Scatter; }) && !CheckQuick() &&
+                   scattersLanded_ < std::ssize(kScatterLands)) {
+            GameAudio().PlaySound(kScatterLands[scattersLanded_++]);
+        }
+    }
+
+    // The reverse game and the apple respin come before the round's wins are settled.
+    Routine ShowScore() override {
+        if (cards_.reverse) {
+            co_await ReverseGame();
+        }
+        if (award_.respin) {
+            co_await AppleRespin();
+        }
+        Routine rest = IndepLineGame::ShowScore();
+        co_await rest;
+    }
+
+    // The board's lines, or the second board's after a reverse game, and the apples that chain.
+    void ShowWins() override {
+        const Outcome& board = reversed_ ? award_.reverse : award_.outcome;
+        ShowLinesWithScores(*winShow, board.wins);
+        const bool respun = award_.respin && !reversed_;
+        const Board& shown = reversed_ || respun ? cards_.second : cards_.board;
+        const Cells apples = ChainCells(shown, ChainOf(shown, cards_.odds, respun), respun);
+        if (board.extra > 0 && !apples.empty()) {
+            winShow->ShowCells(apples);
+            winShow->ShowTag(apples.front(), ScoreText(board.extra));
+            GameAudio().PlaySound(VenomFruit_GetApplePrize01);
+        }
+        if (board.scatters.isWin) {
+            winShow->ShowCells(board.scatters.cells);
+        }
+        winShow->ShowAmount(LocalTotalWin);
+        PlayWinSounds();
+    }
+
+    // The board's own wins first; then, under a grey sky, the reels run backwards, slowly and ever faster, to the
+    // second board, whose wins are shown in their place.
+    Routine ReverseGame() {
+        ShowLinesWithScores(*winShow, award_.outcome.wins);
+        co_await Seconds(1);
+        winShow->Clear();
+        GameAudio().PlaySound(VenomFruit_ReverseGame_Start);
+        GameAudio().PlaySound(VenomFruit_ReverseGame_Start02);
+        backdrop_->color = kReverseGrey;
+        Routine back = reels->RunBackwards(cards_.second);
+        co_await back;
+        GameAudio().StopSound(VenomFruit_ReverseGame_Start);
+        GameAudio().PlaySound(VenomFruit_ReverseGame_End);
+        co_await Seconds(0.5f);
+        backdrop_->color = kWhite;
+        reversed_ = true;
+        co_await Seconds(award_.reverse.scatters.Count() >= 3 ? 2 : 1);
+    }
+
+    // The apples stay and the other cells spin alone. Each spin costs a flame, and an apple that comes brings all three
+    // back. The server has said which cells end as apples; the order and the empty spins between them are ours.
+    Routine AppleRespin() {
+        GameAudio().PlaySound(VenomFruit_Symbol_Respin);
+        GameAudio().PlaySound(VenomFruit_ReSpinStart);
+        GameAudio().PlaySong(Song::VenomFruit_BGM_RespinGameBGM);
+        co_await Seconds(kRespinLead);
+
+        const Board& final = cards_.second;
+        Board now = cards_.board;
+        std::ranges::replace(now, static_cast<int>(ReSpinApple), static_cast<int>(Apple));
+        Cells held;
+        Cells waiting;
+        for (int cell = 0; cell < kGrid.CellCount(); ++cell) {
+            if (now[cell] == Apple) {
+                held.push_back(cell);
+            } else if (final.at(cell) == Apple) {
+                waiting.push_back(cell);
+            }
+        }
+        respin_->SetActive(true);
+        respinBoard_->Open(now, held);
+        flames_->Show(kFlames);
+        GameAudio().PlaySound(VenomFruit_ReSpinBarShow);
+        co_await Seconds(kRespinOpening);
+
+        SortList(waiting);
+        int lives = kFlames;
+        auto next = waiting.begin();
+        const auto spin = [&](std::optional<int> apple, bool toFinal) -> Routine {
+            flames_->Show(--lives);
+            GameAudio().PlaySound(VenomFruit_Fire);
+            Board cells = now;
+            for (int cell = 0; cell < kGrid.CellCount(); ++cell) {
+                if (now[cell] != Apple) {
+                    cells[cell] = toFinal ? final.at(cell) : Random::Range(SymbolQ, SnowWhite + 1);
+                }
+            }
+            Cells caught;
+            if (apple) {
+                cells[*apple] = now[*apple] = Apple;
+                caught.push_back(*apple);
+            }
+            return respinBoard_->Spin(cells, caught, kRespinSpin / kGrid.Reels());
+        };
+        for (const int apples : ApplesPerRound(std::ssize(waiting))) {
+            const bool empty = Random::Range(0, 100) > kEmptySpinAbove;
+            for (int step = 0; step < apples + (empty ? 1 : 0); ++step) {
+                const bool brings = !(empty && step == 0);
+                Routine turn = spin(brings ? std::optional(*next++) : std::nullopt, false);
+                co_await turn;
+                co_await Seconds(kRespinAfterStop);
+                if (brings) {
+                    GameAudio().PlaySound(VenomFruit_Symbol_Apple);
+                    GameAudio().PlaySound(VenomFruit_FireAdd);
+                    lives = kFlames;
+                    flames_->Show(lives);
+                }
+                co_await Seconds(kRespinAfterStep);
+            }
+        }
+        if (std::ranges::count(now, static_cast<int>(Apple)) < kGrid.CellCount()) {
+            while (lives > 0) {
+                Routine turn = spin(std::nullopt, true);
+                co_await turn;
+                co_await Seconds(kClosingSpin + 1.3f);
+            }
+        }
+
+        for (int cell = 0; cell < kGrid.CellCount(); ++cell) {
+            if (final.at(cell) != Apple) {
+                continue;
+            }
+            if (kGrid.ReelOf(cell) == 4 && award_.breakLine) {
+                break;
+            }
+            CellView& apple = respinBoard_->reels->Cell(cell);
+            apple.SetLabel(fmt::format("*{}", OddsAt(cell)));  // a multiplier of 1 shows only now
+            apple.Pulse(true);
+            GameAudio().PlaySound(VenomFruit_Symbol_Apple);
+            co_await Seconds(kCollectEach);
+        }
+        GameAudio().PlaySound(VenomFruit_GetApplePrize01);
+        co_await Seconds(kCollected);
+        GameAudio().PlaySound(VenomFruit_GetApplePrize02);
+        PlayCharacterEnd();
+        Routine shown = banner->Show(TotalWinText(award_.outcome.extra), kRespinEnd);
+        co_await shown;
+
+        respin_->SetActive(false);
+        reels->Show(final);
+        GameAudio().StopSong(Song::VenomFruit_BGM_RespinGameBGM);
+        CheckBGM();
+    }
+
+    // The respin ends with the voice of the best character that won a line.
+    void PlayCharacterEnd() const {
+        int best = 0;
+        for (const Win& win : award_.outcome.wins) {
+            best = std::max(best, win.symbol == Witch ? 1 : win.symbol == Queen ? 2 : win.symbol == SnowWhite ? 3 : 0);
+        }
+        const AudioTag ends[] = {VenomFruit_ReSpinEnd_WitchEnd, VenomFruit_ReSpinEnd_QueenEnd,
+                                 VenomFruit_ReSpinEnd_SnowWhiteEnd};
+        if (best > 0) {
+            GameAudio().PlaySound(ends[best - 1]);
+        }
+    }
+
+    Routine OpenFeature() override {
+        const int games = IsBought() ? Round().IndepGameRestRound : Round().FreeGameRoundTotal;
+        co_await Seconds(1);
+        GameAudio().PlaySound(cues.freeGameStart);
+        Routine intro = banner->Show(FreeSpinsWonText(games), kFreeGameIntro);
+        co_await intro;
+        GameAudio().PlaySong(cues.freeSong);
+    }
+
+    // The end panel: what the game won, what the round that opened it won, and both together.
+    Routine CloseFeature() override {
+        co_await Seconds(IsBought() ? 1 : 2);
+        GameAudio().PlaySound(VenomFruit_FreeGameEnd);
+        Routine panel = banner->Show(SettlementText(freeGame.GameWin(), freeGame.FeatureWin), 4);
+        co_await panel;
+    }
+
+    // A bought game counts its rounds left out of all it has had.
+    void LocalUpdate() override {
+        if (!IsBought() || !freeGame.bonusTime) {
+            IndepLineGame::LocalUpdate();
+            return;
+        }
+        FreeGameTracker shown = freeGame;
+        shown.spins = Round().IndepGameRestRound;
+        shown.total = Round().IndepGameThisRound + Round().IndepGameRestRound;
+        freeGamePanel->LocalUpdate(shown);
+    }
+
+    Ref<Node> backdrop_;
+    Ref<Node> respin_;
+    Ref<HoldBoard> respinBoard_;
+    Ref<LampRow> flames_;
+    RoundCards cards_;
+    Award award_;
+    bool reversed_ = false;
+    int applesLanded_ = 0;
+    int scattersLanded_ = 0;
+};
+
+void DecodeRound(const GameData& round) {
+    const GameInfo& info = *round.gameInfo;
+    decode::Credit(round);
+    decode::Jackpot(round);
+    decode::RedEnvelope(round);
+    decode::BoughtAndFreeGame(round);
+    Round().FreeGameTotalWin = info.FreeGameTotalWin;
+    Round().SlotInfo_Frist = decode::ToCells(info.PlayerFightMove);
+    Round().SubLamp = decode::ToCells(info.LeftWild_X);
+    Round().BankerPlayer = info.BankerPlayer;
+    decode::Cells(round);
+}
+
+std::vector<HelpPage> Help() {
+    return {PayTablePage(kPays, Tr("slot.help.line_pays")),
+            FeaturesPage({{{WILD}, Tr("slot.wild"), Tr("vf.wild")},
+                          {{Apple, ReSpinApple}, Tr("vf.apples"), Tr("vf.apples_text")},
+                          {{Scatter}, Tr("slot.scatter"), Tr("vf.scatter")}}),
+            LinesPage(kGrid, kLines),
+            RulesPage(Tr("vf.features"), {Tr("vf.respin_text"), Tr("vf.reverse_text"), Tr("vf.bought_text")})};
+}
+
+}  // namespace venom_fruit
+
+GameDescriptor DescribeVenomFruit() {
+    using namespace venom_fruit;
+    return {.kinds = {GameKind::VenomFruit},
+            .buildScene = [](Node& scene) { AddGameManager<VenomFruit_QvGM>(scene).BuildScene(scene); },
+            .room = {.decode = DecodeRound},
+            .sounds = SoundsOf<VenomFruit_Song, VenomFruit_Sound>(),
+            .help = Help()};
+}
+
+}  // namespace gh

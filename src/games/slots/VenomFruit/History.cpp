@@ -1,0 +1,71 @@
+#include "games/slots/VenomFruit/History.h"
+
+#include "base/Numbers.h"
+#include "games/history/SlotRecords.h"
+#include "games/slots/VenomFruit/Rules.h"
+
+namespace gh::venom_fruit {
+namespace {
+
+enum Field { kCells, kLineWins, kFree, kBought, kReverse, kRespin, kApples };
+
+// The apples' multipliers, "*12", on their cells; with `lit`, every other cell dimmed.
+HistoryBoard BoardOf(const std::vector<int>& cells, const RecordText& odds, bool lit) {
+    HistoryBoard board = HistoryBoard::Of(cells, kGrid.Reels(), kGrid.MaxRows());
+    for (int cell = 0; cell < std::ssize(board.cells) && cell < std::ssize(cells); ++cell) {
+        const bool apple = cells[cell] == Apple;
+        if (apple && odds.Has(cell)) {
+            board.cells[cell].text = "*" + odds[cell];
+        }
+        board.cells[cell].dim = lit && !apple;
+    }
+    return board;
+}
+
+}  // namespace
+
+HistoryRound ReadRecord(const HistoryRow& row) {
+    const RecordText parts(row.result, ';');
+    const RecordText apples = parts.Cut(kApples, '_');
+    const RecordText odds(apples[2], ',');
+
+    HistoryStep spin{.board = BoardOf(parts.Cut(kCells, ',').Ints(), odds, false)};
+    for (const RecordText& win : parts.Entries(kLineWins)) {
+        spin.lines.push_back(PayLineRow(kGrid, kLines, win.Int(0), win[2], row, win.Number(3)));
+    }
+    if (apples.Has(0) && apples.Int(0) != 0) {
+        spin.lines.push_back({.icon = fmt::format("Symbol{}", static_cast<int>(Apple)),
+                              .label = Tr("vf.apples"),
+                              .odds = apples[0],
+                              .win = apples.Number(1)});
+    }
+
+    HistoryRound round;
+    const RecordText free = parts.Cut(kFree, '_');
+    if (free.Has(0)) {
+        round.note = fmt::format("({}-{})", free[0], free[1]);
+        round.free = true;
+        spin.title = round.note;
+    }
+    round.steps.push_back(spin);
+
+    const int second = parts.Has(kRespin) ? kRespin : parts.Has(kReverse) ? kReverse : -1;
+    if (second >= 0) {
+        round.steps.push_back({.title = Tr(parts.Has(kReverse) ? "vf.page_reverse" : "vf.page_respin"),
+                               .board = BoardOf(parts.Cut(second, ',').Ints(), odds, true),
+                               .total = HistoryTotal{}});
+    }
+
+    const RecordText bought = parts.Cut(kBought, '_');
+    if (bought.Has(0)) {
+        round.free = true;
+        if (bought.Int(1) == 0) {
+            MarkBought(round, row.totalBet);
+        } else {
+            round.marks.push_back(Tr("history.bought"));
+        }
+    }
+    return round;
+}
+
+}  // namespace gh::venom_fruit

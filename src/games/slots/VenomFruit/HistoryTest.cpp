@@ -1,0 +1,58 @@
+#include "games/slots/VenomFruit/History.h"
+
+#include <gtest/gtest.h>
+
+#include "core/Stores.h"
+
+namespace gh::venom_fruit {
+namespace {
+
+constexpr std::string_view kCells = "8,1,2,8,3,4,8,5,6,1,2,3,4,5,6";
+constexpr std::string_view kSecond = "8,1,2,8,3,4,8,5,6,8,2,3,4,5,6";
+
+HistoryRound Read(std::string_view rest, double totalBet = 25) {
+    return ReadRecord({.totalBet = totalBet, .result = fmt::format("{};{}", kCells, rest), .bet = "1"});
+}
+
+TEST(VenomFruitHistory, ApplesShowTheirMultipliersAndPayInARowOfTheirOwn) {
+    const HistoryRound round = Read("2_0_5_5,;;;;;12_300_12,0,0,3,0,0,5,0,0,0,0,0,0,0,0");
+    ASSERT_EQ(round.steps.size(), 1u) << "no second board";
+    const HistoryStep& spin = round.steps[0];
+    EXPECT_EQ(spin.board.cells.at(0).text, "*12");
+    EXPECT_EQ(spin.board.cells.at(1).text, "") << "only apples carry one";
+    ASSERT_EQ(spin.lines.size(), 2u);
+    EXPECT_EQ(spin.lines[1].odds, "12");
+    EXPECT_EQ(spin.lines[1].win, 300);
+
+    EXPECT_EQ(Read("2_0_5_5").steps.at(0).lines.size(), 1u) << "a record of four parts";
+}
+
+TEST(VenomFruitHistory, ASecondPageShowsTheBoardAfterTheRespinOrTheReverseGame) {
+    const auto page = [](std::string_view reverse, std::string_view respin) {
+        return Read(fmt::format(";;;{};{};10_250_2,0,0,3,0,0,5,0,0,0,0,0,0,0,0", reverse, respin));
+    };
+    const HistoryRound respun = page("", kSecond);
+    ASSERT_EQ(respun.steps.size(), 2u);
+    EXPECT_EQ(respun.steps[1].title, Tr("vf.page_respin"));
+    EXPECT_FALSE(respun.steps[1].board.cells.at(9).dim) << "an apple that came is lit";
+    EXPECT_TRUE(respun.steps[1].board.cells.at(10).dim);
+
+    const HistoryRound both = page(kCells, kSecond);
+    EXPECT_EQ(both.steps.at(1).title, Tr("vf.page_reverse"));
+    EXPECT_EQ(both.steps.at(1).board.cells.at(9).sprite, respun.steps[1].board.cells.at(9).sprite)
+        << "the respin's board is the one shown";
+}
+
+TEST(VenomFruitHistory, ABoughtGamesPurchaseIsTotalledAtTheBetItWasBoughtFor) {
+    const int multiple = std::exchange(Room().IndepGameBetMulti, 100);
+    const HistoryRound first = Read("2_0_5_5;;7_0", 2500);
+    ASSERT_TRUE(first.steps.at(0).total);
+    EXPECT_EQ(first.steps.at(0).total->bet, 25);
+    EXPECT_TRUE(first.free);
+    EXPECT_FALSE(Read("2_0_5_5;;4_3", 0).steps.at(0).total) << "later rounds as they were played";
+    EXPECT_EQ(Read("2_0_5_5;3_10").note, "(3-10)");
+    Room().IndepGameBetMulti = multiple;
+}
+
+}  // namespace
+}  // namespace gh::venom_fruit

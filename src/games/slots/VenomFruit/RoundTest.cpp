@@ -1,0 +1,82 @@
+// The bought game as the player meets it: it ends at its last round whether or not that round respins, it can be
+// bought again by itself, and it is taken up again after the client was lost.
+#include "lobby/MainPlaneManager.h"
+#include "tests/support/ClientTest.h"
+
+namespace gh {
+namespace {
+
+constexpr double kGameTimeout = 600;
+
+class VenomFruitRound : public ClientTest {
+protected:
+    void SetUp() override {
+        SignIn();
+        Enter("VenomFruit");
+    }
+    void TearDown() override {
+        UserInterfaceInfo().IsBuyIndepGame = false;
+        ClientTest::TearDown();
+    }
+
+    void Buy() {
+        Tap("BuyButton");
+        Tap("BuyConfirm");
+        Wait(3.5);
+        Tap("SpinButton");
+    }
+    static bool ExitIsLocked() { return MainPlaneManager::Instance()->ExitButton.IsLock; }
+    static bool InBoughtGame() { return Round().IndepGameMode == 1; }
+    static bool AtLastRound() { return InBoughtGame() && Round().IndepGameRestRound == 0; }
+    static bool BackToNormal() { return !InBoughtGame() && Round().SCWild_X == 0 && !ExitIsLocked(); }
+};
+
+TEST_F(VenomFruitRound, ABoughtGameThatEndsInARespinIsWoundUpAndAutoBuyBuysTheNext) {
+    UserInterfaceInfo().IsBuyIndepGame = true;
+    Deal("buy-ending-in-respin");
+    const double before = Server().account().balance;
+    Buy();
+    WaitUntil("the first round", [] { return InBoughtGame() && Round().IndepGameThisRound == 0; });
+    Wait(1);
+    EXPECT_LE(MainUser().ArtCredit(), before - 100 * MainUser().TotalBet) << "the price leaves the shown credit";
+    EXPECT_TRUE(ExitIsLocked());
+    WaitUntil("the last round", AtLastRound, kGameTimeout);
+    const double afterOne = Server().account().balance;
+    WaitUntil(
+        "the next game's first round", [] { return InBoughtGame() && Round().IndepGameThisRound == 0; }, kGameTimeout);
+    EXPECT_LT(Server().account().balance, afterOne) << "bought again";
+
+    UserInterfaceInfo().IsBuyIndepGame = false;
+    WaitUntil("its last round", AtLastRound, kGameTimeout);
+    WaitUntil("the normal game", BackToNormal, kGameTimeout);
+    ExpectCreditSettled();
+}
+
+TEST_F(VenomFruitRound, AGameLeftAtItsThirdRoundIsPlayedOutOnReturn) {
+    Buy();
+    WaitUntil("the third round", [] { return InBoughtGame() && Round().IndepGameThisRound == 3; }, kGameTimeout);
+    KillClient();
+    SignIn();
+    TakeSeat("VenomFruit");
+    Wait(1);
+    EXPECT_TRUE(ExitIsLocked());
+    WaitUntil("the last round", AtLastRound, kGameTimeout);
+    WaitUntil("the normal game", BackToNormal, kGameTimeout);
+    ExpectCreditSettled();
+}
+
+TEST_F(VenomFruitRound, AFreeGameLeftHalfWayIsPlayedOutOnReturn) {
+    Deal("free-games-10");
+    Tap("SpinButton");
+    WaitUntil(
+        "the fourth free game", [] { return Round().FreeGameAction && Round().FreeGameRound == 4; }, kGameTimeout);
+    KillClient();
+    SignIn();
+    TakeSeat("VenomFruit");
+    WaitUntil("the last free game", [] { return Round().FreeGameRound == 10; }, kGameTimeout);
+    WaitUntil("the normal game", [] { return !Round().FreeGameAction && !ExitIsLocked(); }, kGameTimeout);
+    ExpectCreditSettled();
+}
+
+}  // namespace
+}  // namespace gh
