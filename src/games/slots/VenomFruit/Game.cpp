@@ -1,6 +1,7 @@
 // VenomFruit: a dark orchard of witches, queens and poisoned apples. Apple cards carry multipliers that pay when they
 // chain from the left; a respin apple holds the apples and spins the other cells under three flames; a reverse game
 // spins the reels back to a second board; scatters open free games, which can also be bought.
+#include "engine/motion/Tween.h"
 #include "games/history/GameHistory.h"
 #include "games/slots/VenomFruit/History.h"
 #include "games/slots/VenomFruit/Rules.h"
@@ -40,7 +41,8 @@ constexpr float kStopGap = 0.15f;
 constexpr float kFreeStopGap = 0.4f;
 constexpr float kFreeGameIntro = 3.6f;
 constexpr float kRebuyAfter = 5;
-constexpr Color kReverseGrey = Rgb(0x6A6A78);
+constexpr float kPurchaseShow = 3;
+constexpr float kSkyFade = 0.5f;  // to the reverse game's grey sky and back
 
 // The apple respin's pace, in seconds.
 constexpr float kRespinLead = 2.8f;
@@ -129,13 +131,17 @@ public:
         rhythm = {.gap = kStopGap, .turboWait = 0.3f, .holdLead = 0.5f, .hold = 2};
         endDelay = 2.5f;
         rebuySpinAfter = kRebuyAfter;
+        purchaseShow = kPurchaseShow;
     }
 
     void BuildScene(Node& scene) {
         Node& stage =
             BuildSlotScene(scene, *this, {.reels = {.grid = kGrid, .plainSymbols = SnowWhite}, .lines = kLines});
         AddLineMarks(*reels, kLines);
-        backdrop_ = scene.Child("Backdrop");
+        Node& sky = AddBackdrop(scene, "ReverseSky", "ReverseBackdrop").GetNode();
+        sky.SetSiblingIndex(scene.Child("Backdrop").SiblingIndex() + 1);
+        sky.alpha = 0;
+        reverseSky_ = sky;
         buyFreeSpin = BuyPanel::AddTo(scene, *this, {-kSideColumnX, -60});
 
         respin_ = AddNode(stage, "AppleRespin");
@@ -269,13 +275,13 @@ private:
         winShow->Clear();
         GameAudio().PlaySound(VenomFruit_ReverseGame_Start);
         GameAudio().PlaySound(VenomFruit_ReverseGame_Start02);
-        backdrop_->color = kReverseGrey;
+        Tweens::Fade(*reverseSky_, 1, kSkyFade);
         Routine back = reels->RunBackwards(cards_.second);
         co_await back;
         GameAudio().StopSound(VenomFruit_ReverseGame_Start);
         GameAudio().PlaySound(VenomFruit_ReverseGame_End);
         co_await Seconds(0.5f);
-        backdrop_->color = kWhite;
+        Tweens::Fade(*reverseSky_, 0, kSkyFade);
         reversed_ = true;
         co_await Seconds(award_.reverse.scatters.Count() >= 3 ? 2 : 1);
     }
@@ -369,6 +375,9 @@ private:
         Routine shown = banner->Show(TotalWinText(award_.outcome.extra), kRespinEnd);
         co_await shown;
 
+        for (int cell = 0; cell < kGrid.CellCount(); ++cell) {
+            respinBoard_->reels->Cell(cell).Pulse(false);
+        }
         respin_->SetActive(false);
         reels->Show(final);
         GameAudio().StopSong(Song::VenomFruit_BGM_RespinGameBGM);
@@ -417,7 +426,7 @@ private:
         freeGamePanel->LocalUpdate(shown);
     }
 
-    Ref<Node> backdrop_;
+    Ref<Node> reverseSky_;
     Ref<Node> respin_;
     Ref<HoldBoard> respinBoard_;
     Ref<LampRow> flames_;

@@ -5,7 +5,6 @@
 namespace gh {
 namespace {
 
-constexpr float kPurchaseShow = 1.1f;
 constexpr float kNextSpinDelay = 0.5f;
 
 }  // namespace
@@ -32,7 +31,7 @@ void IndepLineGame::OnStart() {
     buyFreeSpin->onConfirm.Subscribe(*this, [this] {
         Buy(buySpinAfter);
         Flags().準備完成 = false;
-        After(kPurchaseShow, [this] { Flags().準備完成 |= IsBuySpin(); });
+        After(purchaseShow, [this] { Flags().準備完成 |= IsBuySpin(); });
     });
     CorsairLineGame::OnStart();
 }

@@ -30,6 +30,8 @@ protected:
     // A purchase goes out by itself so long after it was confirmed, once the game is idle; without it, by the spin
     // button.
     std::optional<float> buySpinAfter;
+    // From the confirmation, no spin is taken for so long.
+    float purchaseShow = 1.1f;
     // The same for a game bought again by itself when the last one ends; without it, as buySpinAfter.
     std::optional<float> rebuySpinAfter;
 
