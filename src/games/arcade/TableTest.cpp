@@ -77,5 +77,11 @@ TEST(RoomAndSeat, IsPaddedAsCabinetsShowIt) {
     EXPECT_EQ(RoomAndSeatText(120, 12), "120_012");
 }
 
+TEST(RoomAndSeat, PaddedWritesEachNumberWithAtLeastTwoDigits) {
+    EXPECT_EQ(RoomAndSeatText(3, 5, RoomSeatStyle::Padded), "03_05");
+    EXPECT_EQ(RoomAndSeatText(12, 10, RoomSeatStyle::Padded), "12_10");
+    EXPECT_EQ(RoomAndSeatText(120, 7, RoomSeatStyle::Padded), "120_07");
+}
+
 }  // namespace
 }  // namespace gh

@@ -53,7 +53,7 @@ void AddBetPanel(Node& scene, Lamp24Game& game) {
     game.mHistoryManager = HistoryManager::AddTo(panel, {-606, 0}, {96, 498}, BetPlaneVersion::Vertical);
     AddImage(panel, "Tray", "Table_Well", {kMiddle + 82, -209}, {810, 80});
     panel.AddChips({kMiddle + 82, -209});
-    panel.AddRoomAndSeat({-470, -209});
+    panel.AddRoomAndSeat({-470, -209}, RoomSeatStyle::Padded);
 }
 
 void AddLampShow(Node& scene, Lamp24Game& game) {

@@ -39,7 +39,8 @@ bool CreditCovers(double total) {
 
 }  // namespace
 
-std::string RoomAndSeatText(int room, int seat) {
+std::string RoomAndSeatText(int room, int seat, RoomSeatStyle style) {
+    if (style == RoomSeatStyle::Padded) return fmt::format("{:02}_{:02}", room, seat);
     constexpr int kFirstLongRoom = 100;
     return room < kFirstLongRoom ? fmt::format("0{}_{:02}", room, seat) : fmt::format("{}_0{}", room, seat);
 }
@@ -110,9 +111,9 @@ void BetPlaneController::AddDoubleButton(Vec2 at, Vec2 size) {
     double_->onClick.Subscribe(*this, &BetPlaneController::PressDouble);
 }
 
-void BetPlaneController::AddRoomAndSeat(Vec2 at) {
+void BetPlaneController::AddRoomAndSeat(Vec2 at, RoomSeatStyle style) {
     look::AddValueBox(*this, "RoomAndSeat", Tr("table.room_seat"), at, {150, 68})
-        .SetText(RoomAndSeatText(Sys().roomNumber, Sys().seatNumber));
+        .SetText(RoomAndSeatText(Sys().roomNumber, Sys().seatNumber, style));
 }
 
 // --- Showing ---

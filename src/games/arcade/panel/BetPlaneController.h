@@ -22,6 +22,11 @@ struct BetCues {
     std::vector<AudioTag> fieldBets{};  // in place of `bet`, one for each field from field 1
 };
 
+// How the room-and-seat label writes its numbers. Cabinet: a "0" before every room below 100, and seats below
+// 10 (and every seat of rooms from 100) get a "0" as well: "042_12", "120_012". Padded: each number with at
+// least two digits: "07_03", "12_10", "120_12".
+enum class RoomSeatStyle { Cabinet, Padded };
+
 class BetPlaneController : public Component {
 public:
     explicit BetPlaneController(BetCues cues, std::span<const Key> keys = kLampRingKeys)
@@ -44,7 +49,7 @@ public:
     void AddFeatureButtons(Vec2 first, Vec2 step, Vec2 size = {196, 64});
     // "DoubleButton": every stake twice over.
     void AddDoubleButton(Vec2 at, Vec2 size = {196, 64});
-    void AddRoomAndSeat(Vec2 at);
+    void AddRoomAndSeat(Vec2 at, RoomSeatStyle style = RoomSeatStyle::Cabinet);
 
     // --- The round ---
 
@@ -105,7 +110,7 @@ private:
     Ref<MoneyController> coins_;
 };
 
-// "07_03"
-std::string RoomAndSeatText(int room, int seat);
+// "07_03"; see RoomSeatStyle for rooms of two digits and more.
+std::string RoomAndSeatText(int room, int seat, RoomSeatStyle style = RoomSeatStyle::Cabinet);
 
 }  // namespace gh
