@@ -136,6 +136,8 @@ void State_RelutCalculation::Start() {
     game_.ResultPlane->SetActive(true);
     game_.ResultPlane->SetBetInfo(game_.WinningFields());
     transfer_.longest = game_.times.countUpCap;
+    transfer_.stepSound = game_.cues.countStep;
+    transfer_.endSound = game_.cues.countEnd;
     game_.serverWin_ = transfer_.Begin();
     game_.localWin_ = game_.WorkOutWin();
     LogDebug(" cal: {}", MainUser().CurCredit());

@@ -74,7 +74,8 @@ class TableGame : public QvGM_Base, public PlayProbe {
 public:
     struct Cues {
         AudioTag pleaseBet, stopBet, lastSeconds, timeUp;
-        AudioTag eachSecond{};  // before the last seconds
+        AudioTag eachSecond{};             // before the last seconds
+        AudioTag countStep{}, countEnd{};  // the win's count-up: each step, and its end
     };
     // Seconds: the result plane before the win is counted, the pause after the count before the game end is
     // reported (at 0 it goes in the frame the count ends), and the longest count, after which the rest goes at once.

@@ -36,6 +36,7 @@ bool WinTransfer::Update(float dt) {
     PLGameData& player = MainUser();
     if (player.ArtWinCredit() <= 0) {
         Finish();
+        StopStepSound();
         return false;
     }
     timer_ += dt;
@@ -43,12 +44,19 @@ bool WinTransfer::Update(float dt) {
     const double step = UserInterfaceInfo().Rate > 0 ? 1 / UserInterfaceInfo().Rate : 1;
     if (transTime_ > longest || player.ArtWinCredit() < std::max(1.0, step)) {
         Finish();
+        StopStepSound();
+        if (!endSound.name.empty()) GameAudio().PlaySound(endSound);
     } else if (timer_ > TickAt(transTime_)) {
         timer_ = 0;
         player.AddArtWinCredit(-step);
         player.AddArtCredit(step);
+        if (!stepSound.name.empty() && !GameAudio().IsSoundPlaying(stepSound)) GameAudio().PlaySound(stepSound);
     }
     return true;
+}
+
+void WinTransfer::StopStepSound() const {
+    if (!stepSound.name.empty() && GameAudio().IsSoundPlaying(stepSound)) GameAudio().StopSound(stepSound);
 }
 
 void WinTransfer::Finish() {

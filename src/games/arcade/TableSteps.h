@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "core/audio/SysAudioHelper.h"
+
 namespace gh {
 
 // While the server waits for everybody's game end (state 4), sends it in the first frame and every 51 frames after.
@@ -20,6 +22,8 @@ private:
 class WinTransfer {
 public:
     float longest = 3;
+    // Played with each step unless it still plays, and stopped when the count ends; played when the count ends.
+    AudioTag stepSound{}, endSound{};
 
     // Shows the round's win without its jackpot, and returns it.
     double Begin();
@@ -29,6 +33,8 @@ public:
     static void Finish();
 
 private:
+    void StopStepSound() const;
+
     float timer_ = 0;
     float transTime_ = 0;
 };

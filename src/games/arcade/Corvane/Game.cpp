@@ -35,6 +35,8 @@ const lamp24::Lamp24Row& Row() {
                  .button = Corvane_ButtonClick,
                  .cancel = Corvane_CancelBetClick,
                  .betBGM = Corvane_BetBGM,
+                 .getWin = Corvane_GetWin,
+                 .getWinEnd = Corvane_GetWinEnd,
                  .vocals = {Corvane_RedRapidora, Corvane_GreenRapidora, Corvane_YellowRapidora, Corvane_RedCorvane,
                             Corvane_GreenCorvane, Corvane_YellowCorvane, Corvane_RedPorsche, Corvane_GreenPorsche,
                             Corvane_YellowPorsche, Corvane_RedRomeo, Corvane_GreenRomeo, Corvane_YellowRomeo},

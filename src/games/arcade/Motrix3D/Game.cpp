@@ -25,6 +25,7 @@ const lamp24::Lamp24Row& Row() {
             {.mainRun = 1, .allPrizesRun = 4, .maxOddsSong = 4.5f, .boardOpens = 8.8f, .allPrizesBoardOpens = 2.8f},
         .gameEndDelay = 1,
         .jackpotCommand = true,
+        .planeShowsRoundOdds = true,
         .cues = {.lampRun = Motrix3D_LampRun,
                  .shootLightStart = Motrix3D_ShootLightStart,
                  .shootLightRun = Motrix3D_ShootLightRun,

@@ -42,7 +42,12 @@ void StoreResult(const GameData& round) {
 
 Lamp24Game::Lamp24Game(const Lamp24Row& row) : row(row) {
     times = {.resultWait = kResultWait, .afterCount = row.gameEndDelay, .countUpCap = kCountUpCap};
-    cues = {.pleaseBet = {}, .stopBet = {}, .lastSeconds = row.cues.timeIn5, .timeUp = row.cues.timeOver};
+    cues = {.pleaseBet = {},
+            .stopBet = {},
+            .lastSeconds = row.cues.timeIn5,
+            .timeUp = row.cues.timeOver,
+            .countStep = row.cues.getWin,
+            .countEnd = row.cues.getWinEnd};
 }
 
 void Lamp24Game::OnCreate() {
@@ -179,6 +184,17 @@ void Lamp24Game::OnResult() {
     awardObject->SetActive(false);
     maxOddsShow->SetActive(false);
     scoreBoard->CloseScoreBoard();
+}
+
+std::map<int, int> Lamp24Game::PlaneOdds() const {
+    std::map<int, int> odds = Room().MagnificationForm;
+    if (!record) return odds;
+    if (record->AwardKind == GameType::AllPrizes) {
+        for (int index = 0; index < kResultKeys; ++index) odds[index] = record->AllPrizeMagnificationan;
+    } else {
+        for (auto& [index, value] : odds) value += record->ExtraBonus;
+    }
+    return odds;
 }
 
 double Lamp24Game::WorkOutWin() const {

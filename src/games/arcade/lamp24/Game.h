@@ -42,6 +42,8 @@ public:
     void OnAllBetsIn() override;
     void OpenAward() override;
     std::vector<int> WinningFields() const override;
+    // The odds the result plane shows, where the row has it show the round's, keyed from 0.
+    std::map<int, int> PlaneOdds() const;
     void OnResult() override;
     double WorkOutWin() const override;
 

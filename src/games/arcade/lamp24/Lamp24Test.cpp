@@ -1,4 +1,5 @@
 #include "core/Stores.h"
+#include "core/audio/SysAudioHelper.h"
 #include "devtools/drive/Sight.h"
 #include "engine/Time.h"
 #include "games/arcade/lamp24/Game.h"
@@ -121,6 +122,73 @@ TEST_F(Lamp24Test, CorvaneShowsTheLightningsBoardFourSecondsBeforeTheRun) {
     PlayUntil("the run", [&] { return !game().ring->lamps.GetLamps().empty(); });
     EXPECT_NEAR(Time::Now() - start, 5, 0.05);
     EXPECT_FALSE(game().prizeBoard->ShowsBonusBoard(GameType::LightningBonus));
+    PlayOut();
+    ExpectCreditSettled();
+}
+
+// Corvane's count-up plays its count sound while the win moves over, and stops it for the coins when the count ends.
+TEST_F(Lamp24Test, CorvaneCountsTheWinWithItsSounds) {
+    SignIn();
+    Enter("Corvane");
+    Deal("win");
+    Stake();
+    PlayUntil("the count",
+              [&] { return game()._s.Is<State_RelutCalculation>() && GameAudio().IsSoundPlaying("Corvane_GetWin"); });
+    EXPECT_GT(MainUser().ArtWinCredit(), 0);
+    EXPECT_FALSE(GameAudio().IsSoundPlaying("Corvane_GetWinEnd"));
+    PlayUntil("the count's end", [&] { return MainUser().ArtWinCredit() <= 0; });
+    EXPECT_FALSE(GameAudio().IsSoundPlaying("Corvane_GetWin"));
+    EXPECT_TRUE(GameAudio().IsSoundPlaying("Corvane_GetWinEnd"));
+    PlayOut();
+    ExpectCreditSettled();
+}
+
+// The result plane writes bare odds: MightyNugget the pay table's, Motrix those of its round, the super bonus's
+// extra added to every field and the all-prizes multiplier on each.
+TEST_F(Lamp24Test, TheResultPlaneShowsTheOddsOfItsGame) {
+    const auto shownOdds = [this] {
+        std::vector<std::string> texts;
+        Node& board = game().ResultPlane->GetNode();
+        for (int field = 1; field <= kResultKeys; ++field) {
+            texts.push_back(Sight::TextOf(board.FindDescendant(fmt::format("Result{}", field))->Child("Odds")));
+        }
+        return texts;
+    };
+    const auto tableOdds = [](int extra) {
+        std::vector<std::string> texts;
+        for (int index = 0; index < kResultKeys; ++index) {
+            const auto odds = Room().MagnificationForm.find(index);
+            texts.push_back(odds == Room().MagnificationForm.end() ? "-" : std::to_string(odds->second + extra));
+        }
+        return texts;
+    };
+    const auto toTheResult = [this] {
+        PlayUntil("the result", [&] { return game()._s.Is<State_RelutCalculation>(); });
+        return game().record.value();
+    };
+
+    Sit();
+    Deal("lightning");
+    Stake();
+    EXPECT_GT(toTheResult().ExtraBonus, 0);
+    EXPECT_EQ(shownOdds(), tableOdds(0));
+    EXPECT_EQ(shownOdds()[0].find("×"), std::string::npos);
+    PlayOut();
+    Leave();
+
+    Enter("Motrix3D");
+    Deal("super-bonus");
+    Stake();
+    const int extra = toTheResult().ExtraBonus;
+    EXPECT_GT(extra, 0);
+    EXPECT_EQ(shownOdds(), tableOdds(extra));
+    PlayOut();
+
+    Deal("all-prizes");
+    Stake();
+    const int multiplier = toTheResult().AllPrizeMagnificationan;
+    EXPECT_GT(multiplier, 0);
+    EXPECT_EQ(shownOdds(), std::vector<std::string>(kResultKeys, std::to_string(multiplier)));
     PlayOut();
     ExpectCreditSettled();
 }

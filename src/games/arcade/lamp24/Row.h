@@ -19,6 +19,7 @@ struct Cues {
     AudioTag betBGM{};   // a sound, or
     AudioTag betSong{};  // a song
     AudioTag timeIn5{}, timeOver{};
+    AudioTag getWin{}, getWinEnd{};  // the win's count-up: each step, and its end
     // The main lamp's call, by bet field 1 to 12.
     std::array<AudioTag, kResultKeys> vocals{};
     // The max-odds songs, and the songs of all prizes and the shots; the round's music number picks one.
@@ -53,6 +54,9 @@ struct Lamp24Row {
     float gameEndDelay = 0;
     // The jackpot's command is taken from the round too.
     bool jackpotCommand = false;
+    // The result plane shows the round's odds: every field the all-prizes multiplier, or each field's odds with the
+    // round's extra. Otherwise it shows the pay table.
+    bool planeShowsRoundOdds = false;
     Cues cues;
 };
 

@@ -93,7 +93,10 @@ void BuildScene(Node& scene, const Lamp24Row& row) {
     AddScenery(scene);
     AddBetPanel(scene, game);
     AddLampShow(scene, game);
-    game.ResultPlane = ResultPlaneController::AddTo(scene, kDeckAt, kDeckSize, Fields());
+    BoardLook plane = Fields();
+    plane.bareResultOdds = true;
+    game.ResultPlane = ResultPlaneController::AddTo(scene, kDeckAt, kDeckSize, plane);
+    if (row.planeShowsRoundOdds) game.ResultPlane->roundOdds = [&game] { return game.PlaneOdds(); };
     game.mUIManager = TableReadouts::AddWithHelp(scene, look::Tone::Red, game.row.cues.button);
     game.Status = TipPlaneManager::AddTo(scene, {0, -40}, {0, 172});
     GameHistory::AddTo(scene, {.read = [&row](const HistoryRow& record) { return ReadRecord(row, record); }});

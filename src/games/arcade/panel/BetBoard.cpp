@@ -34,6 +34,7 @@ BetBoard& BetBoard::AddTo(NodeArg parent, Vec2 at, const BoardLook& look, Use us
     auto& board = AddNode(parent, use == Use::Betting ? "BetBoard" : "ResultBoard", at).Add<BetBoard>();
     board.use_ = use;
     board.shownOdds_ = look.shownOdds;
+    board.bareOdds_ = use == Use::Result && look.bareResultOdds;
     board.seatLine_ = look.seatLine && (use == Use::Betting || look.tableOnResult);
     for (const FieldLook& field : look.fields) board.AddCell(field, look.cellSize);
     return board;
@@ -93,7 +94,11 @@ void BetBoard::SetMagnificationForm(const std::map<int, int>& odds) {
     for (int index = 0; index < FieldCount(); ++index) {
         const auto entry = odds.find(index);
         const int shown = entry == odds.end() ? 0 : shownOdds_ ? shownOdds_(entry->second) : entry->second;
-        cells_[index].odds->SetText(fmt::format("×{}", shown));
+        if (bareOdds_) {
+            cells_[index].odds->SetText(entry == odds.end() ? "-" : fmt::format("{}", shown));
+        } else {
+            cells_[index].odds->SetText(fmt::format("×{}", shown));
+        }
     }
 }
 

@@ -29,6 +29,8 @@ struct BoardLook {
     bool seatLine = true;
     // The result plane's board has the line too, with the whole table's stakes.
     bool tableOnResult = false;
+    // The result plane writes each odds as a bare number, and "-" where the table has none.
+    bool bareResultOdds = false;
 
     // Where a field stands in a grid that is filled column by column, three to a column.
     Vec2 GridPlace(int column, int row, int columns) const;
@@ -78,6 +80,7 @@ private:
 
     Use use_ = Use::Betting;
     bool seatLine_ = true;
+    bool bareOdds_ = false;
     int (*shownOdds_)(int entry) = nullptr;
     std::vector<FieldCell> cells_;
     std::map<int, int> odds_;

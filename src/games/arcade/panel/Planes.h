@@ -1,6 +1,8 @@
 // The small displays of a shared table: the readouts, the clock, the status banner, the seats and the result plane.
 #pragma once
 
+#include <functional>
+#include <map>
 #include <optional>
 #include <vector>
 
@@ -105,6 +107,9 @@ public:
     void SetBetInfo(const std::vector<int>& winningFields);
     // In place of the pay table's, keyed from 0.
     void ShowOdds(const std::map<int, int>& odds);
+
+    // The odds SetBetInfo shows, keyed from 0, where a game's round changes them; the pay table's when unset.
+    std::function<std::map<int, int>()> roundOdds;
 
     void OnFrame() override;
 
