@@ -6,6 +6,7 @@
 #include "slot/kit/PickBoard.h"
 #include "slot/kit/PrizeWheel.h"
 #include "slot/kit/ReelSet.h"
+#include "slot/kit/SlotScene.h"
 #include "slot/kit/StopWaves.h"
 #include "tests/support/CoreTest.h"
 
@@ -117,6 +118,46 @@ TEST_F(KitTest, CellsStopInDiagonalWavesFromTheTopLeft) {
     UserInterfaceInfo().IsQuick = true;
     roll();
     EXPECT_NEAR(StepUntil([&] { return reels.getResult; }), 0.25, 0.03);
+}
+
+// Each line's number sits beside the cell it is marked at while that cell has room for its marks; a side with more
+// marks on one cell than fit spreads them all over the height, top rows first, without overlap.
+TEST_F(KitTest, LineMarksStayBesideTheirCellsAndSpreadWhenACellIsCrowded) {
+    const Grid grid(5, 4);
+    struct Case {
+        std::vector<std::vector<int>> rows;
+        bool spread;
+    };
+    const std::vector<Case> cases{
+        {{{0, 0, 0, 0, 0}, {1, 1, 1, 1, 1}, {2, 2, 2, 2, 2}, {3, 3, 3, 3, 3}}, false},
+        {std::vector<std::vector<int>>(20, {0, 1, 2, 1, 0}), true},
+    };
+    for (const Case& test : cases) {
+        ReelSet& reels = AddReels({.grid = grid}, Board(20, 0));
+        const LineTable lines = LinesFromRows(grid, test.rows);
+        AddLineMarks(reels, lines);
+        const Node& marks = reels.GetNode().Child("LineMarks");
+        ASSERT_EQ(marks.ChildCount(), std::ssize(lines));
+        std::map<bool, std::vector<float>> heights;  // by side
+        for (int index = 0; index < marks.ChildCount(); ++index) {
+            const Node& mark = marks.Child(index);
+            const int cell = index % 2 == 0 ? lines[index].front() : lines[index].back();
+            const float y = mark.position.y;
+            EXPECT_EQ(mark.position.x < 0, index % 2 == 0);
+            EXPECT_LE(std::abs(y) + mark.size.y / 2, reels.GetNode().size.y / 2 + 0.01f);
+            if (!test.spread) {
+                EXPECT_LE(std::abs(y - reels.CellPosition(cell).y), reels.CellSize().y / 2);
+            }
+            heights[mark.position.x < 0].push_back(y);
+        }
+        for (auto& [side, ys] : heights) {
+            std::ranges::sort(ys);
+            for (size_t at = 1; at < ys.size(); ++at) {
+                EXPECT_GE(ys[at] - ys[at - 1], marks.Child(0).size.y) << "side " << side;
+            }
+        }
+        reels.GetNode().Destroy();
+    }
 }
 
 TEST(LampChase, SpeedsUpRunsSlowsFromItsMarkAndLandsOnTheGivenLamp) {

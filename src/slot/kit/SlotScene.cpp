@@ -1,5 +1,7 @@
 #include "slot/kit/SlotScene.h"
 
+#include <map>
+
 #include "core/SysManager.h"
 #include "core/traits/Families.h"
 #include "engine/Scenes.h"
@@ -128,26 +130,58 @@ void PlaceByOrientation(NodeArg target, Placement landscape, Placement portrait)
 }
 
 // Odd lines are marked where they start and even ones where they end, spread over the height of that cell. A line
-// that runs down a reel is marked above it.
+// that runs down a reel is marked above it. When a side has more marks in one cell than the cell's height holds, that
+// side's marks are spread over the whole height instead, smaller if need be, still in the order of their rows.
 void AddLineMarks(ReelSet& reels, const LineTable& lines) {
     constexpr float kDiameter = 26;
+    constexpr float kFontSize = 16;
     constexpr int kAbove = -1;
     std::vector<int> cells;
     for (const PayLine& line : lines) {
         const bool upright = reels.grid().ReelOf(line.front()) == reels.grid().ReelOf(line.back());
         cells.push_back(upright ? kAbove : cells.size() % 2 == 0 ? line.front() : line.back());
     }
+    const Vec2 rim = reels.GetNode().size / 2 + kFrameRim / 3;
+    const float height = reels.GetNode().size.y;
+    const auto sideOf = [&](int index) { return reels.CellPosition(cells[index]).x < 0 ? -1 : 1; };
+
+    // For each crowded side, the marks from the top down.
+    std::map<int, std::vector<int>> crowded;
+    for (int index = 0; index < std::ssize(cells); ++index) {
+        if (cells[index] != kAbove && std::ranges::count(cells, cells[index]) * kDiameter > reels.CellSize().y) {
+            crowded[sideOf(index)];
+        }
+    }
+    for (int index = 0; index < std::ssize(cells); ++index) {
+        if (cells[index] != kAbove && crowded.contains(sideOf(index))) {
+            crowded[sideOf(index)].push_back(index);
+        }
+    }
+    for (auto& [side, order] : crowded) {
+        std::ranges::stable_sort(order, std::greater{}, [&](int index) { return reels.CellPosition(cells[index]).y; });
+    }
+
     Node& marks = AddNode(reels, "LineMarks");
     for (int index = 0; index < std::ssize(cells); ++index) {
-        const auto sharing = std::ranges::count(cells, cells[index]);
-        const auto before = std::count(cells.begin(), cells.begin() + index, cells[index]);
-        const Vec2 rim = reels.GetNode().size / 2 + kFrameRim / 3;
-        const Vec2 cell = reels.CellPosition(cells[index] == kAbove ? lines[index].front() : cells[index]);
-        const float y = cell.y + reels.CellSize().y * (0.5f - (before + 0.5f) / sharing);
-        const Vec2 at = cells[index] == kAbove ? Vec2(cell.x, rim.y) : Vec2(std::copysign(rim.x, cell.x), y);
-        Image& mark = AddBox(marks, "LineMark", Rgb(0x1A0C10), at, {kDiameter, kDiameter}, kDiameter / 2);
-        AddText(mark, "Number", std::to_string(index + 1), {}, {kDiameter, kDiameter},
-                {.size = 16, .color = LineColor(index + 1), .wrap = false});
+        Vec2 at;
+        float diameter = kDiameter;
+        if (cells[index] == kAbove) {
+            at = {reels.CellPosition(lines[index].front()).x, rim.y};
+        } else if (const auto side = crowded.find(sideOf(index)); side != crowded.end()) {
+            const auto& order = side->second;
+            const float step = height / order.size();
+            diameter = std::min(kDiameter, step - 1);
+            const auto place = std::ranges::find(order, index) - order.begin();
+            at = {side->first * rim.x, height / 2 - step * (place + 0.5f)};
+        } else {
+            const auto sharing = std::ranges::count(cells, cells[index]);
+            const auto before = std::count(cells.begin(), cells.begin() + index, cells[index]);
+            const Vec2 cell = reels.CellPosition(cells[index]);
+            at = {std::copysign(rim.x, cell.x), cell.y + reels.CellSize().y * (0.5f - (before + 0.5f) / sharing)};
+        }
+        Image& mark = AddBox(marks, "LineMark", Rgb(0x1A0C10), at, {diameter, diameter}, diameter / 2);
+        AddText(mark, "Number", std::to_string(index + 1), {}, {diameter, diameter},
+                {.size = kFontSize * diameter / kDiameter, .color = LineColor(index + 1), .wrap = false});
     }
     marks.Add<LineMarks>();
 }

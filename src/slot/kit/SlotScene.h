@@ -50,7 +50,7 @@ void PlaceByOrientation(NodeArg node, Placement landscape, Placement portrait);
 // Calls `apply` when the node is first shown, and whenever the game has been turned.
 void WatchOrientation(NodeArg node, std::function<void(bool portrait)> apply);
 
-// The lines' numbers along the sides of the reels, for the lines that are being played. For up to 30 lines.
+// The lines' numbers along the sides of the reels, for the lines that are being played.
 void AddLineMarks(ReelSet& reels, const LineTable& lines);
 
 // A picture flies in an arc from one node to another, over the reels, and is gone. It can be awaited.
