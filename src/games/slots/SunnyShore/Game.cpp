@@ -25,6 +25,24 @@ void DecodeRound(const GameData& round) {
 
 constexpr Vec2 kBuyPlace{-kSideColumnX, -90};
 
+// A bought series has a shore of its own, from the confirmation of the purchase until the series is settled.
+class BoughtScenery : public Component {
+public:
+    explicit BoughtScenery(const SunnyShore_QvGM& game) : game_(game) {}
+
+    void OnFrame() override {
+        constexpr float kFadeTime = 0.8f;
+        const bool bought =
+            game_.IsBuySpin() || game_.purchase > 0 || (Round().IndepGameMode == 1 && game_.freeGame.bonusTime);
+        Node& node = GetNode();
+        node.alpha = std::clamp(node.alpha + (bought ? 1 : -1) * Time::Delta() / kFadeTime, 0.f, 1.f);
+        node.Child(0).SetActive(node.alpha > 0);
+    }
+
+private:
+    const SunnyShore_QvGM& game_;
+};
+
 std::vector<HelpPage> Help() {
     const auto pays = [] { return SunnyShore_WinCalculate(Room().MagnificationForm).Pays(); };
     return {PayTablePage(pays),
@@ -40,6 +58,13 @@ std::vector<HelpPage> Help() {
 void BuildScene(Node& scene) {
     auto& game = AddGameManager<SunnyShore_QvGM>(scene);
     BuildSlotScene(scene, game, {.reels = {.grid = kGrid, .plainSymbols = R7}, .lines = kLines});
+    AddLineMarks(*game.reels, kLines);
+    // Over the other backdrops, under the reels.
+    Node& bought = AddNode(scene, "BoughtScenery");
+    bought.SetSiblingIndex(game.reels->GetNode().Parent()->Parent()->SiblingIndex());
+    Hidden(AddBackdrop(bought, "BuyBackdrop", "BuyBackdrop"));
+    bought.alpha = 0;
+    bought.Add<BoughtScenery>(game);
     game.IndepGameManager = AddBuyPanel(scene, game, kBuyPlace);
     game.IndepGameManager->formatPrice = false;
     GameHistory::AddTo(scene, {.read = ReadRecord});

@@ -13,6 +13,15 @@ constexpr float kTurboWait = 0.1f;
 constexpr float kTeaserLead = 0.25f;
 constexpr float kTeaserTime = 2;
 constexpr float kCountUp = 1;
+// The free games' banners: the start banner closes after 5 s and the first free spin follows 3.5 s later; the banner
+// for more free games closes after 2.9 s and the next spin follows 0.2 s later; the settlement closes after 5 s and
+// the series is over 1 s later.
+constexpr float kOpening = 5;
+constexpr float kAfterOpening = 3.5f;
+constexpr float kRetrigger = 2.9f;
+constexpr float kAfterRetrigger = 0.2f;
+constexpr float kSettlement = 5;
+constexpr float kAfterSettlement = 1;
 
 // The reels blur every symbol, the wild and the starfish too.
 int SpinSymbol(int) {
@@ -38,7 +47,11 @@ SunnyShore_QvGM::SunnyShore_QvGM() {
             .settlement = PB_FreeGame_settlement};
     tick = Tick::FixedStep;
     times.countUpSlow = kCountUp;
-    times.opening = 5;
+    times.opening = kOpening;
+    times.retrigger = kRetrigger;
+    times.afterRetrigger = kAfterRetrigger;
+    times.message = kSettlement;
+    times.afterMessage = kAfterSettlement;
     rhythm.holdLead = kTeaserLead;
     rhythm.hold = kTeaserTime;
 }
@@ -57,6 +70,11 @@ Outcome SunnyShore_QvGM::Evaluate(const Board& board) {
         offline::GrantFreeSpins(FreeGamesFor(result.scatters.Count()));
     }
     return result;
+}
+
+Routine SunnyShore_QvGM::OpenFreeGame() {
+    co_await SlotGame::OpenFreeGame();
+    co_await Seconds(kAfterOpening);
 }
 
 // Turbo stops the reels at once, except in free games.

@@ -18,6 +18,7 @@ public:
 
 private:
     Outcome Evaluate(const Board& board) override;
+    Routine OpenFreeGame() override;
     Routine ReelStop() override;
     bool Anticipates(int reel) const override;
     AudioTag WinSound() const override;
