@@ -265,6 +265,30 @@ void Lattice(Landscape& l) {
     l.canvas.Stroke(lines, l.Shine().Alpha(0.11f).Css(), 1.6f);
 }
 
+// A fishing net: two sets of diagonal cords, knotted where they cross.
+void Net(Landscape& l) {
+    const float mesh = l.Unit() / 6;
+    const float height = l.box.h;
+    std::string cords;
+    std::string knots;
+    for (float d = -height; d < l.box.w + height; d += mesh) {
+        cords += Polyline({{d, 0}, {d + height, height}}) + Polyline({{d, height}, {d + height, 0}});
+    }
+    // The cords x - y = k1 mesh - height and x + y = k2 mesh meet here.
+    const int count = static_cast<int>((l.box.w + 2 * height) / mesh) + 1;
+    for (int k1 = 0; k1 <= count; ++k1) {
+        for (int k2 = 0; k2 <= count; ++k2) {
+            const float x = (k1 + k2) * mesh / 2 - height / 2;
+            const float y = (k2 - k1) * mesh / 2 + height / 2;
+            if (x >= 0 && x <= l.box.w && y >= 0 && y <= height) {
+                knots += Ellipse(Box::Around(x, y, mesh * 0.09f, mesh * 0.09f));
+            }
+        }
+    }
+    l.canvas.Stroke(cords, l.Shine().Alpha(0.3f).Css(), 2.4f);
+    l.canvas.Fill(knots, l.Shine().Alpha(0.45f).Css());
+}
+
 void Grid(Landscape& l) {
     const Box floor = l.box.Part(0, 0.66f, 1, 0.34f);
     l.canvas.Fill(RoundedBox(floor, 0), l.canvas.Down({{l.Land(0.5f), l.Land(0)}}));
@@ -343,6 +367,7 @@ constexpr Scenery kScenery[] = {
     {"snow", Snow, true},
     {"embers", Embers, true},
     {"lattice", Lattice},
+    {"net", Net},
     {"grid", Grid},
     {"curtains", Curtains, true},
     {"pillars", Pillars, true},

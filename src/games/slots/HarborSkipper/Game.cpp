@@ -32,7 +32,7 @@ GH_ENUM(HarborSkipper_Sound, HSA_reelstop, HSA_reelstart, HSA_reelroll, HSA_symb
 
 class HarborSkipper_QvGM : public side_bonus::SideBonusGame {
 public:
-    HarborSkipper_QvGM() : SideBonusGame({.serverTable = kServerTable}) {
+    HarborSkipper_QvGM() : SideBonusGame({.serverTable = kServerTable, .nets = true}) {
         using enum HarborSkipper_Sound;
         cues = {.normalSong = HarborSkipper_Song::HSA_NormalGameBGM,
                 .freeSong = HarborSkipper_Song::HSA_FreeGameBGM,

@@ -15,6 +15,7 @@ constexpr float kSettleShownInAuto = 3;
 constexpr float kSettleAfter = 1;
 constexpr int kMostScattersHeld = 5;
 constexpr Vec2 kPillSize{164, 56};
+constexpr float kNetAlpha = 0.6f;
 
 // The frames of a win: a line symbol green, a wild yellow, a scatter red.
 constexpr Color kLineFrame = Rgb(0x00FF00);
@@ -41,6 +42,17 @@ void SideBonusGame::BuildScene(Node& scene) {
     Node& stage =
         BuildSlotScene(scene, *this, {.reels = {.grid = kGrid, .plainSymbols = kLastLineSymbol}, .lines = kLines});
     AddLineMarks(*reels, kLines);
+    if (look_.nets) {
+        // Between the lanes' shade and the frame.
+        Node& window = *reels->GetNode().Parent();
+        Node& nets = AddNode(window, "Nets");
+        nets.SetSiblingIndex(2);
+        nets.alpha = kNetAlpha;
+        for (int reel = 0; reel < reels->ReelCount(); ++reel) {
+            const Node& node = reels->ReelAt(reel).GetNode();
+            fishnet_BG.push_back(AddImage(nets, "Net", "Net", node.position.XY(), node.size));
+        }
+    }
     const std::vector<JackpotSpot> sides{
         {"LeftBonus", Tr("sbn.left"), look::Tone::Teal, [this] { return ShownLeft(); }},
         {"RightBonus", Tr("sbn.right"), look::Tone::Purple, [this] { return ShownRight(); }},
@@ -80,6 +92,22 @@ void SideBonusGame::FlickerOrShow() {
 bool SideBonusGame::WonFreeSpins() const {
     const int needed = freeGame.bonusTime ? 1 : kScattersToStart;
     return outcome.scatters.Count() >= needed && CheckFreeGame();
+}
+
+Routine SideBonusGame::OpenFreeGame() {
+    co_await SlotGame::OpenFreeGame();
+    FishnetBG_Change(true);
+}
+
+Routine SideBonusGame::ShowSettlement() {
+    FishnetBG_Change(false);
+    co_await SlotGame::ShowSettlement();
+}
+
+void SideBonusGame::FishnetBG_Change(bool free) {
+    for (const Ref<Image>& net : fishnet_BG) {
+        net->SetSprite(free ? "FreeNet" : "Net");
+    }
 }
 
 Routine SideBonusGame::ShowRetrigger() {

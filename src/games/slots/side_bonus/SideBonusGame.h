@@ -13,6 +13,9 @@ namespace gh::side_bonus {
 
 struct SideBonusLook {
     ServerTableSizes serverTable;
+    // Nets behind the reels, the pictures "Net" and "FreeNet": free ones from the start of a free game until its
+    // settlement. A free game the scene opens into keeps the normal nets.
+    bool nets = false;
 };
 
 class SideBonusGame : public SlotGame {
@@ -35,7 +38,10 @@ protected:
 private:
     bool SpinsByItself() const override { return false; }
     bool WonFreeSpins() const override;
+    Routine OpenFreeGame() override;
     Routine ShowRetrigger() override;
+    Routine ShowSettlement() override;
+    void FishnetBG_Change(bool free);
     void StartRound() override;
     Outcome Evaluate(const Board& board) override;
     bool Anticipates(int reel) const override;
@@ -49,6 +55,7 @@ private:
     SideBonusLook look_;
     SideBonus left_{.symbol = L_Bonus};
     SideBonus right_{.symbol = R_Bonus};
+    std::vector<Ref<Image>> fishnet_BG;
     SideBonusValues shown_;
     SideBonusValues real_;  // of the last spin outside a free game
     bool flicker_ = true;
