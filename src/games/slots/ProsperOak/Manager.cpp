@@ -22,6 +22,10 @@ constexpr float kChoiceTimeInAutoPlay = 15;
 constexpr int kCoinsPerWild = 5;
 constexpr int kFreeTypes = 5;
 
+constexpr float kDecidedAlone = 3;
+constexpr float kOthersOpen = 0.5f;
+constexpr float kResultPanel = 9.5f;  // until the game end
+
 LocalJackpotStyle EggStyle() {
     return {.names = {Tr("po.mini"), Tr("po.minor"), Tr("po.major"), Tr("po.grand")},
             .tones = {look::Tone::Green, look::Tone::Blue, look::Tone::Purple, look::Tone::Red},
@@ -321,6 +325,25 @@ Routine ProsperOak_QvGM::PlayLocalJackpot(int tier, double prize) {
     co_await LevelWaysGame::PlayLocalJackpot(tier, prize);
     SocketController::SendActorGameEnd(true);
     co_await RoomAtRest();
+}
+
+// The deciding egg stands alone for a while; then the others open, and the result panel holds until the game end.
+Routine ProsperOak_QvGM::ShowFound(int prize, double amount) {
+    PickBoard& board = *jackpotPick;
+    co_await Seconds(kDecidedAlone);
+    for (int index = 0; index < std::ssize(Picks()); ++index) {
+        if (Picks()[index] != prize) board.Dim(PickedCoins()[index]);
+    }
+    for (const int egg : std::vector(board.Left())) {
+        const int kind = Random::Range(0, std::max(MainUser().LineCount, 1));
+        board.Reveal(egg, fmt::format("{}{}", style.prize, kind), KindName(kind).Str());
+        board.Dim(egg);
+    }
+    co_await Seconds(kOthersOpen);
+    GameAudio().PlaySound(JP_award);
+    board.note->SetText(fmt::format("{}  {}", KindName(prize).Str(), ScoreText(amount)));
+    Tweens::PunchScale(board.note->GetNode(), {0.4f, 0.4f, 0}, 0.6);
+    co_await Seconds(kResultPanel);
 }
 
 // No celebration follows the eggs.

@@ -44,6 +44,7 @@ protected:
     double LocalJackpotPrize() const override;
     Routine PlayLocalJackpot(int tier, double prize) override;
     Routine AfterLocalJackpot(double prize) override;
+    Routine ShowFound(int prize, double amount) override;
 
 private:
     static Wait RoomAtRest();

@@ -50,5 +50,28 @@ TEST_F(ProsperOakRound, ARoundEndsOnlyWhileTheRoomIsAtRest) {
     }
 }
 
+// The deciding egg stands alone for 3 s, the others open, and half a second later the result holds 9.5 s.
+TEST_F(ProsperOakRound, TheEggsCloseOnTheirOwnTimings) {
+    Deal("eggs");
+    Stake();
+    const PickBoard& board = *Slot().jackpotPick;
+    PlayUntil("the eggs", [&] { return board.root->ActiveSelf() && board.WaitingItem() != nullptr; });
+    std::size_t left = board.Left().size();
+    double decided = Time::Now();
+    PlayUntil("the result", [&] {
+        if (board.Left().size() != left) {
+            left = board.Left().size();
+            decided = Time::Now();
+        }
+        return board.note->GetText().find(ScoreText(Round().JpGamePoint)) != std::string::npos;
+    });
+    EXPECT_NEAR(Time::Now() - decided, 3.5, 0.1) << "from the deciding egg";
+    const double shown = Time::Now();
+    PlayUntil("the eggs closed", [&] { return !board.root->ActiveSelf(); });
+    EXPECT_NEAR(Time::Now() - shown, 9.5, 0.1);
+    PlayOut();
+    ExpectCreditSettled();
+}
+
 }  // namespace
 }  // namespace gh::prosper_oak

@@ -87,6 +87,12 @@ protected:
     static bool HasLocalJackpot();
     // What the round's local jackpot holds back from the shown credit until it is found, when HasLocalJackpot.
     virtual double LocalJackpotPrize() const;
+    // Once the prize has turned up three times: its picks glow, and its amount shows.
+    virtual Routine ShowFound(int prize, double amount);
+    Phrase KindName(int kind) const;
+    // The kinds turned up so far, in order, and the picks that showed them.
+    const std::vector<int>& Picks() const { return picks_; }
+    const std::vector<int>& PickedCoins() const { return coins_; }
 
 private:
     // The shown credit and win as they will be once the round is settled, less the prize.
@@ -94,8 +100,6 @@ private:
     Routine Intro();
     // Sets found_ to the tier's kind once it has turned up three times; it stays -1 if the picks run out first.
     Routine PickUntilThreeAlike(std::vector<int> deck, int tier);
-    Phrase KindName(int kind) const;
-    Routine ShowFound(int prize, double amount);
 
     bool prizeHeld_ = false;
     bool settlementHeld_ = false;
