@@ -48,6 +48,15 @@ HistoryRound ReadRecord(const HistoryRow& row) {
     } else if (!mode.empty()) {
         throw std::runtime_error(fmt::format("no game mode {}", mode));
     }
+    // The respins of a record are titled by their number, below the free game's counters that every round shows, and
+    // only the first round's total shows the bet.
+    for (int index = 1; index < std::ssize(round.steps); ++index) {
+        HistoryStep& step = round.steps[index];
+        step.title = fmt::format("Respin {}", index);
+        double win = 0;
+        for (const HistoryLine& line : step.lines) win += line.win.value_or(0);
+        step.total = win > 0 ? std::optional(HistoryTotal{.win = win}) : std::nullopt;
+    }
     return round;
 }
 

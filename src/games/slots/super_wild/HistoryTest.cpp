@@ -33,6 +33,22 @@ TEST(SuperWildHistory, ARecordReadsAsItsBoardItsLinesAndItsFreeGame) {
     EXPECT_FALSE(bought.marks.empty());
 }
 
+// Each round after the first is titled a respin below the free game's counters, and its total has no bet.
+TEST(SuperWildHistory, TheRespinsOfARecordAreTitledAndTheirTotalsHaveNoBet) {
+    const std::string rounds = kCells + ";1_93_2_2,;1_8_3~" + kCells + ";;~" + kCells + ";22_104_3_3,;";
+    const HistoryRound round = ReadRecord(Row(rounds));
+    ASSERT_EQ(round.steps.size(), 3u);
+    EXPECT_EQ(round.note, "(8-3)");
+    EXPECT_EQ(round.steps[0].title.Str(), "");
+    EXPECT_EQ(round.steps[1].title.Str(), "Respin 1");
+    EXPECT_EQ(round.steps[2].title.Str(), "Respin 2");
+    EXPECT_FALSE(round.steps[0].total) << "the first round's total shows the record's bet, as by default";
+    EXPECT_FALSE(round.steps[1].total) << "nothing won, no total";
+    ASSERT_TRUE(round.steps[2].total);
+    EXPECT_EQ(round.steps[2].total->bet, 0);
+    EXPECT_EQ(round.steps[2].total->win, 3);
+}
+
 // A text that does not read as a record gives a blank row, not a board of whatever it held.
 TEST(SuperWildHistory, AMalformedRecordIsRefused) {
     for (const std::string& result : {std::string(), std::string("1,2,3;;"), kCells + ",13;;", kCells + ";26_1_5_5,;",
