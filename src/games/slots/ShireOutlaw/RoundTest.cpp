@@ -4,6 +4,7 @@
 #include "games/slots/super_wild/BingoArt.h"
 #include "games/slots/super_wild/States.h"
 #include "games/slots/super_wild/SuperWildGame.h"
+#include "lobby/MachineNumberShow.h"
 #include "slot/RoundChecks.h"
 #include "slot/RoundFlags.h"
 #include "tests/support/ClientTest.h"
@@ -93,6 +94,45 @@ TEST_F(ShireOutlawRound, TheRollingLoopFollowsTurboAndTheSkip) {
     }
     UserInterfaceInfo().IsQuick = false;
     Flags().跳過滾動紀錄 = false;
+}
+
+// Without the server the developer's board has wilds on cells 2, 7 and 12, scatters on 15 and 20 and at most one
+// super wild, alone on its first board; the scatter switch sets up a free game of three spins once, and the left
+// Control key shows the round's values.
+TEST_F(ShireOutlawRound, WithoutTheServerTheTestBoardPlaysUnderTheOverlay) {
+    Leave();
+    MachineNumberShow::Create();
+    Enter("ShireOutlaw");
+    Sys().IsRealResult = false;
+    Slot().TsetStaticVar = true;
+    const Mailroom& mail = Slot().mailroom;
+    bool superWild = false;
+    for (int draw = 0; draw < 200; ++draw) {
+        Slot().SetResult();
+        ASSERT_EQ(std::ssize(mail.mResult), kCells);
+        for (int cell : {2, 7, 12}) EXPECT_EQ(mail.mResult[cell], Wild) << cell;
+        for (int cell : {15, 20}) EXPECT_EQ(mail.mResult[cell], Scatter) << cell;
+        const auto placed = std::ranges::count(mail.mResult, SuperWild);
+        ASSERT_LE(placed, 1);
+        Board first = mail.mResult;
+        std::ranges::replace_if(first, [](int symbol) { return symbol != SuperWild; }, N10);
+        EXPECT_EQ(mail.fResult, placed ? first : Board{});
+        superWild |= placed == 1;
+    }
+    EXPECT_TRUE(superWild);
+
+    Slot().chk_ScatterAward = true;
+    Press(Key::LeftControl);
+    Stake();
+    PlayOut();
+    EXPECT_FALSE(Slot().chk_ScatterAward);
+    EXPECT_TRUE(Round().FreeGameAction);
+    const std::string overlay = TextOf("DebugText");
+    for (const char* line :
+         {"FreeGameAction：true\r\n", "FreeGameRoundTotal：3\r\n", "_S：SuperWild_State_Reset\r\n"}) {
+        EXPECT_NE(overlay.find(line), std::string::npos) << line << " in " << overlay;
+    }
+    EXPECT_EQ(Server().account().roundsPlayed, 0);
 }
 
 }  // namespace

@@ -8,6 +8,8 @@
 #include "games/slots/super_wild/States.h"
 #include "lobby/MachineNumberShow.h"
 #include "lobby/MainPlaneManager.h"
+#include "platform/AppResources.h"
+#include "slot/Offline.h"
 #include "slot/SlotStates.h"
 #include "slot/kit/Reel.h"
 
@@ -21,6 +23,9 @@ public:
 };
 
 constexpr float kGlide = 1.5f;
+constexpr int kTestRoomLines = 10;
+constexpr int kTestFreeSpins = 3;
+constexpr int kTestPlainPercent = 90;  // of the cells of the test board that may hold a super wild
 const AudioTag kRolling = "TFI_reelroll";
 constexpr StopRhythm kBaseRhythm{.gap = 0.25f, .turboWait = 0.1f};
 constexpr StopRhythm kFreeRhythm{.gap = 0.5f, .turboWait = -1};
@@ -45,6 +50,14 @@ bool IsOurs(const Board& board) {
 SuperWildGame::SuperWildGame(Variant variant) : variant(std::move(variant)) {
     tick = Tick::FixedStep;
     rhythm = kBaseRhythm;
+}
+
+void SuperWildGame::OnCreate() {
+    SlotGame::OnCreate();
+    if (TsetStaticVar) {
+        offline::UseTestRoom(kTestRoomLines);
+        chk_ScatterAward = BoolSetting("chk_ScatterAward");
+    }
 }
 
 void SuperWildGame::OnStart() {
@@ -98,9 +111,39 @@ std::string SuperWildGame::DisPalyDebug() const {
         round.IndepGameThisRound, round.FreeGameRoundTotal, round.FreeGameRound);
     if (_S && _S->state()) {
         const State& state = *_S->state();
-        text += fmt::format("_S：{}\r\n", ReadableTypeName(typeid(state).name()));
+        std::string name = ReadableTypeName(typeid(state).name());
+        if (const auto colons = name.rfind("::"); colons != std::string::npos) name.erase(0, colons + 2);
+        text += fmt::format("_S：{}\r\n", name);
     }
     return text;
+}
+
+void SuperWildGame::SetResult() {
+    Board board(kCells);
+    bool placed = false;
+    for (int cell = 0; cell < kCells; ++cell) {
+        if (cell == 2 || cell == 7 || cell == 12) {
+            board[cell] = Wild;
+        } else if (cell == 15 || cell == 20) {
+            board[cell] = Scatter;
+        } else if (placed || Random::Range(0, 100) < kTestPlainPercent) {
+            board[cell] = Random::Range(N10, Hero + 1);
+        } else {
+            board[cell] = SuperWild;
+            placed = true;
+        }
+    }
+    mailroom.fResult.clear();
+    if (placed) {
+        mailroom.fResult = board;
+        std::ranges::replace_if(mailroom.fResult, [](int symbol) { return symbol != SuperWild; }, N10);
+    }
+    mailroom.mResult = std::move(board);
+}
+
+// Without the server the test board stands for the result.
+bool SuperWildGame::HasResult() const {
+    return (TsetStaticVar && !Sys().IsRealResult) || SlotGame::HasResult();
 }
 
 // --- The scene's start ---
@@ -229,10 +272,15 @@ void SuperWildGame::StartRollRound() {
         mailroom.FreeGameTotalWin = store.FreeGameTotalWin;
         mailroom.FreeGameRoundTotal = store.FreeGameRoundTotal;
         mailroom.FreeGameRound = store.FreeGameRound;
+        chk_ScatterAward = false;
         LogInfo("免費遊戲已玩局數：{}", store.FreeGameRound);
     }
-    mailroom.mResult = StoredBoard(store.SlotInfo);
-    mailroom.fResult = StoredBoard(store.SlotInfo_Frist);
+    if (TsetStaticVar) {
+        SetResult();
+    } else {
+        mailroom.mResult = StoredBoard(store.SlotInfo);
+        mailroom.fResult = StoredBoard(store.SlotInfo_Frist);
+    }
     if (mailroom.fResult.size() != mailroom.mResult.size()) {
         mailroom.fResult = mailroom.mResult;
     }
@@ -253,6 +301,15 @@ void SuperWildGame::StartReels() {
     }
     outcome = Evaluate(mailroom.mResult);
     LocalTotalWin += outcome.Total();
+    if (TsetStaticVar) {
+        offline::Pay(outcome.Total());
+        SeverTotalWin = LocalTotalWin;
+        if (std::exchange(chk_ScatterAward, false)) {
+            offline::GrantFreeSpins(kTestFreeSpins);
+            LogInfo("免費遊戲基礎數值設定 : 總局數{}，加成Rate{}", Round().FreeGameRoundTotal,
+                    Round().FreeGameMultiplier);
+        }
+    }
     music.RollStart();
     music.Roll();
     ReelRoll();

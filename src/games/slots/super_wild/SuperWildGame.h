@@ -96,6 +96,12 @@ public:
     Routine WaitServer() override;
     std::optional<Tap> NextFeatureTap() const override;
 
+    // For developers who play without the server (the setting TsetStaticVar): the next spin opens a free game.
+    bool chk_ScatterAward = false;
+    // The board of a spin without the server: wilds in the middle of reels 0 to 2, scatters on top of reels 3 and 4,
+    // and sometimes one super wild, alone on its first board.
+    void SetResult();
+
     // --- For the states ---
     void StartRollRound();
     void StartReels();
@@ -113,6 +119,8 @@ public:
     void ForgetScatters() { outcome.scatters = {}; }
 
 protected:
+    void OnCreate() override;
+    bool HasResult() const override;
     Outcome Evaluate(const Board& board) override;
     void PaintCell(CellView& view, int cell) override;
     Routine ReelStop() override;
