@@ -16,7 +16,7 @@ constexpr KindSet kGamesWithBuyLimits =
     KindSet{
         Strongroom,  NewSkyhall,  LeYunDaHao3,    TabbyRanger, PayoutTorrent,    FrontierGulch, AnchorOdysseyPlus,
         SunnyShore,  NovaLounge,  Sirrocco,       SkyFalcon,   SunnyShoreFiesta, VenomFruit,    FrontierGulchMultiPath,
-        ShireOutlaw, SilkWarrior, LotusLadRisen2, AbyssHexer} |
+        ShireOutlaw, SilkWarrior, LotusLadRisen2, AbyssHexer,  FrontierGulch3} |
     KindSet::Range(MightyJoker, HoardOfTolan);
 constexpr KindSet kGamesWithJackpotList = {BambooCubFortune, TrioSerpents, LusterTokens, IngotStack,
                                            PrairieBison,     Nova97,       MightyDigger};

@@ -69,10 +69,14 @@ Routine DuelBoard::PlayLater(float seconds, AudioTag sound) {
     }
 }
 
-Routine DuelBoard::Duel(int winner, int enemyValue, int playerValue) {
-    const Side side = WinnerOf(winner, enemyValue, playerValue);
+void DuelBoard::StartDuel(int winner, int enemyValue, int playerValue) {
     GetNode().SetActive(true);
     winIdle_ = false;
+    running_.push_back(StartRoutine(Duel(winner, enemyValue, playerValue)));
+}
+
+Routine DuelBoard::Duel(int winner, int enemyValue, int playerValue) {
+    const Side side = WinnerOf(winner, enemyValue, playerValue);
     enemy->Play("Idle");
     player->Play("Idle");
     enemy->GetNode().alpha = player->GetNode().alpha = 1;

@@ -40,7 +40,7 @@ public:
 
     // The duel of the round: the winner's value, the enemy's and the player's side's. It ends once the winner stands
     // in its pose, however the animation went; the pose itself stays on for holdPose.
-    Routine Duel(int winner, int enemy, int player);
+    void StartDuel(int winner, int enemy, int player);
     // The pose of the win show; with no duel on the reel it only lights the frame.
     void FinalDuelWinner(int winner, int enemy, int player);
     // The flash over the reel as it turns into its duel, and back into wilds.
@@ -57,6 +57,7 @@ public:
 private:
     enum class Side { Nobody, Enemy, Player };
     Side WinnerOf(int winner, int enemy, int player) const;
+    Routine Duel(int winner, int enemy, int player);
     Routine ShowBlood(Side side);
     Routine PlayLater(float seconds, AudioTag sound);
     void ShowFinal(int value);

@@ -8,7 +8,8 @@ namespace gh::duel_line {
 namespace {
 
 constexpr Vec2 kLandscapeWindow{760, 540};
-constexpr Vec2 kUprightWindow{700, 620};
+constexpr Vec2 kUprightWindow{660, 560};
+constexpr Vec2 kBuyButtonAt{280, 380};
 constexpr Vec2 kDebugBoxAt{-160, 420};
 constexpr Vec2 kDebugBoxSize{300, 300};
 
@@ -127,7 +128,7 @@ Node& DuelLineGame::BuildScene(Node& scene) {
         scene, *this,
         {.reels = {.grid = kGrid, .size = upright ? kUprightWindow : kLandscapeWindow, .plainSymbols = High1},
          .lines = kLines,
-         .offset = upright ? Vec2(0, -40) : Vec2()});
+         .offset = upright ? Vec2(0, 30) : Vec2()});
     for (int reel = 0; reel < kReels; ++reel) {
         Node& strip = reels->ReelAt(reel).GetNode();
         DuelBoard& board = DuelBoard::AddTo(*reels, reel, strip.position.XY(), strip.size);
@@ -168,7 +169,7 @@ Node& DuelLineGame::BuildScene(Node& scene) {
         opening = AddOpening(scene);
     }
     if (upright) {
-        buyPanel = AddBuyPanel(scene, *this, {0, 500});
+        buyPanel = AddBuyPanel(scene, *this, kBuyButtonAt);
         Image& box = Hidden(AddBox(scene, "DebugOverlay", Gray(0, 0.85f), kDebugBoxAt, kDebugBoxSize));
         SetSorting(box, SortingLayer::Sys);
         debugText = AddText(box, "DebugText", "", {}, kDebugBoxSize - Vec2(20, 20),

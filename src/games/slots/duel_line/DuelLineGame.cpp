@@ -352,14 +352,14 @@ Routine DuelLineGame::OpenReel(int reel) {
         case ShadowBlade:
             flash();
             co_await Seconds(0.4);
-            board.StartRoutine(board.Duel(winner, enemy, player));
+            board.StartDuel(winner, enemy, player);
             co_await FadeStrip(reel, 0, kStripFade);
             co_await Seconds(0.8666667);
             flash();
             co_await Seconds(0.5);
             break;
         case FrontierGulch3H:
-            board.StartRoutine(board.Duel(winner, enemy, player));
+            board.StartDuel(winner, enemy, player);
             flash();
             co_await FadeStrip(reel, 0, kStripFade);
             co_await Until([&board] { return board.InWinIdle() || !board.IsShown(); });
@@ -369,7 +369,7 @@ Routine DuelLineGame::OpenReel(int reel) {
         case FrontierGulch3:
             flash();
             board.GetNode().alpha = 0;
-            board.StartRoutine(board.Duel(winner, enemy, player));
+            board.StartDuel(winner, enemy, player);
             Tweens::Fade(board.GetNode(), 1, 0.5);
             co_await FadeStrip(reel, 0, 1.5f);
             co_await Seconds(1);
@@ -562,7 +562,12 @@ Routine DuelLineGame::AwardStep() {
                         return true;
                     }
                 }
-                return (!winShow->AwardEnd || Tapped()) && AnimRunTime > AwardTime;
+                if ((!winShow->AwardEnd || Tapped()) && AnimRunTime > AwardTime) {
+                    // The celebration doesn't outlast its round, so it never stands over the buy button.
+                    關閉中獎動畫();
+                    return true;
+                }
+                return false;
         }
         return true;
     });

@@ -1,0 +1,9 @@
+#include "games/slots/duel_line/Dealer.h"
+
+namespace gh::server {
+
+DealerDescriptor DescribeFrontierGulch3HDealer() {
+    return DescribeDuelLineDealer(GameKind::FrontierGulch3H, {}, false);
+}
+
+}  // namespace gh::server

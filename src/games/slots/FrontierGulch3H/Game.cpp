@@ -1,0 +1,49 @@
+// FrontierGulch3H: a cowboy and a bandit duel on the reels of a gold-rush town.
+#include "games/slots/FrontierGulch3H/Sounds.h"
+#include "games/slots/duel_line/DuelLine.h"
+
+namespace gh {
+namespace frontier_gulch3h {
+namespace {
+
+using namespace duel_line;
+using enum FrontierGulch3H_Sound;
+
+class FrontierGulch3H_QvGM : public DuelLineGame {
+public:
+    FrontierGulch3H_QvGM() : DuelLineGame(DuelEdition::FrontierGulch3H) {
+        cues = {.normalSong = FrontierGulch3H_Song::FG3H_NormalGameBGM,
+                .freeSong = FrontierGulch3H_Song::FG3H_FreeGameBGM,
+                .reelStart = FG3H_RollStart,
+                .reelStop = FG3H_RollStop,
+                .anticipation = FG3H_Charge};
+        sounds = {.scatterAppear = {FG3H_scatter_appear_1, FG3H_scatter_appear_2, FG3H_scatter_appear_3,
+                                    FG3H_scatter_appear_4, FG3H_scatter_appear_5},
+                  .duelTrans = FG3H_Electricity,
+                  .duel = {.gun = FG3H_symbol_scatter, .finalGun = FG3H_symbol_scatter},
+                  .symbol = {{{FG3H_symbol_normal},
+                              {},
+                              {FG3H_symbol_normal},
+                              {FG3H_symbol_normal, FG3H_g},
+                              {FG3H_symbol_normal, FG3H_m},
+                              {FG3H_symbol_normal}}},
+                  .symbolGun = FG3H_gun,
+                  .freeGameStart = FG3H_FreeGameStart,
+                  .freeGameStart02 = FG3H_FreeGameStart02,
+                  .freeGameStart03 = FG3H_FreeGameStart03,
+                  .settlementSound = FG3H_Megawin02,
+                  .megawinSong = FrontierGulch3H_Song::FG3H_Megawin01,
+                  .welcome = FG3H_welcome};
+    }
+};
+
+}  // namespace
+}  // namespace frontier_gulch3h
+
+GameDescriptor DescribeFrontierGulch3H() {
+    using namespace frontier_gulch3h;
+    return duel_line::Describe<FrontierGulch3H_QvGM>(GameKind::FrontierGulch3H,
+                                                     SoundsOf<FrontierGulch3H_Song, FrontierGulch3H_Sound>());
+}
+
+}  // namespace gh
