@@ -740,7 +740,11 @@ Routine DuelLineGame::EndFreeGame() {
         Round().FreeGameAction = false;
     }
     GameAudio().PlaySound(sounds.settlementSound);
-    GameAudio().PlaySong(sounds.settlementSong.name.empty() ? cues.normalSong : sounds.settlementSong);
+    if (Is(ShadowBlade)) {
+        GameAudio().PlaySong(sounds.settlementSong);
+    } else if (Is(FrontierGulch3H)) {
+        GameAudio().PlaySong(cues.normalSong);
+    }
     banner->Open(SettlementText(total - feature, feature));
     co_await Seconds(Is(FrontierGulch3) ? 6 : 3);
     banner->Close();

@@ -1,0 +1,52 @@
+#include "engine/Scenes.h"
+#include "games/slots/duel_line/DuelLineGame.h"
+#include "tests/support/ClientTest.h"
+
+namespace gh::duel_line {
+namespace {
+
+class FrontierGulch3Round : public ClientTest {
+protected:
+    void SetUp() override {
+        SignIn();
+        Enter("FrontierGulch3");
+    }
+
+    static DuelLineGame& Slot() { return *Scenes::Find<DuelLineGame>(); }
+};
+
+TEST_F(FrontierGulch3Round, TheLastCreditBuysTheFreeSpinsWhichResumeAfterALostLink) {
+    const double price = Slot().buyPanel->Price();
+    Server().account().balance = price;
+    MainUser().SetCurCredit(price);
+    MainUser().SetArtCredit(price);
+    Deal("buy");
+    Stake();
+    PlayUntil("the second free spin", [] { return Round().FreeGameRound == 2; });
+    EXPECT_EQ(Round().IndepGameMode, 1);
+    KillClient();
+    SignIn();
+    TakeSeat("FrontierGulch3");
+    PlayUntil("the end of the series", [] { return !CheckFreeGame(); });
+    PlayOut();
+    ExpectCreditSettled();
+}
+
+// A purchase that the credit no longer covers when its spin is due is dropped whole: nothing is sent or taken.
+TEST_F(FrontierGulch3Round, ALapsedPurchaseLeavesTheCreditWhole) {
+    const double credit = MainUser().ArtCredit();
+    const double balance = *ServerBalance();
+    Tap("BuyButton");
+    Tap("BuyConfirm");
+    MainUser().SetCurCredit(MainUser().TotalBet);
+    Wait(2);
+    EXPECT_FALSE(Slot().IsBuySpin());
+    EXPECT_FALSE(CheckFreeGame());
+    EXPECT_EQ(Game().PaidRounds(), 0);
+    EXPECT_EQ(MainUser().ArtCredit(), credit);
+    EXPECT_EQ(*ServerBalance(), balance);
+    MainUser().SetCurCredit(balance);
+}
+
+}  // namespace
+}  // namespace gh::duel_line
