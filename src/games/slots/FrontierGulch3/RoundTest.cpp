@@ -1,5 +1,6 @@
 #include "engine/Scenes.h"
 #include "games/slots/duel_line/DuelLineGame.h"
+#include "lobby/MachineNumberShow.h"
 #include "tests/support/ClientTest.h"
 
 namespace gh::duel_line {
@@ -46,6 +47,26 @@ TEST_F(FrontierGulch3Round, ALapsedPurchaseLeavesTheCreditWhole) {
     EXPECT_EQ(MainUser().ArtCredit(), credit);
     EXPECT_EQ(*ServerBalance(), balance);
     MainUser().SetCurCredit(balance);
+}
+
+// The overlay is there only with the testers' machine-number display; the left Control key shows and hides it.
+TEST_F(FrontierGulch3Round, TheOverlayFollowsTheRoundForTestersOnly) {
+    Press(Key::LeftControl);
+    Wait(0.1);
+    EXPECT_EQ(Sight::Find("DebugText"), nullptr);
+    MachineNumberShow::Create();
+    Press(Key::LeftControl);
+    Wait(0.1);
+    EXPECT_THAT(TextOf("DebugText"), testing::HasSubstr("CurrentStep：StartWait"));
+    Deal("lose");
+    Stake();
+    WaitUntil("the win show's step",
+              [this] { return TextOf("DebugText").find("CurrentStep：NormalGamePlayBingoAnim") != std::string::npos; });
+    EXPECT_THAT(TextOf("DebugText"), testing::HasSubstr("ScoreAnimation"));
+    PlayOut();
+    Press(Key::LeftControl);
+    Wait(0.1);
+    EXPECT_EQ(Sight::Find("DebugText"), nullptr);
 }
 
 }  // namespace

@@ -90,11 +90,14 @@ HistoryRound ReadRecord(const HistoryRow& row) {
             spin.lines.push_back(SymbolCountRow(Scatter, award.Int(1) % 10, odds, award.Number(4)));
         }
     }
-    for (int reel = 0; reel < kReels; ++reel) {
-        if (duels[reel].winner != 0) {
-            spin.title = Tr("duel.history.duels");
-            break;
+    std::string winners;
+    for (const RecordedDuel& duel : duels) {
+        if (duel.winner != 0) {
+            winners += (winners.empty() ? "" : "  ") + MultiplierText(duel.winner);
         }
+    }
+    if (!winners.empty()) {
+        spin.title = Tr("duel.history.duels", winners);
     }
     HistoryRound round{.steps = {spin}};
     const RecordText free = parts.Cut(2, '_');

@@ -7,6 +7,7 @@
 #include "lobby/MachineNumberShow.h"
 #include "lobby/MainPlaneManager.h"
 #include "resources/LoadingPanel.h"
+#include "slot/SlotStates.h"
 
 namespace gh::duel_line {
 namespace {
@@ -81,6 +82,20 @@ void DuelLineGame::OnFrame() {
     }
 }
 
+// The spin button asks for a spin with no check of the credit, which the bet panel has made; FrontierGulch3 takes no
+// tap while a series runs, which spins by itself.
+void DuelLineGame::點擊命令() {
+    if (!_S || !_S->Is<Slot_State_Reset>()) {
+        SlotGame::點擊命令();
+        return;
+    }
+    if (Flags().IsOpenGame || (Is(FrontierGulch3) && CheckFreeGame())) {
+        return;
+    }
+    Flags().準備完成 = false;
+    發出開始訊號();
+}
+
 // --- Idle ---
 
 // A series whose spins have all been played is over; one with spins left takes up its free-game look.
@@ -116,7 +131,7 @@ void DuelLineGame::OnIdle() {
 
 Routine DuelLineGame::BeforeSpin() {
     AutoNextRound();
-    if (freeGame.bonusTime && CheckFreeGame() && !FreeGameEnd()) {
+    if (SpinsByItself()) {
         Flags().準備完成 = false;
         co_await Seconds(kFreeSpinAfter);
     }

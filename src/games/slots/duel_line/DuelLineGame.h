@@ -54,6 +54,7 @@ public:
 
     void OnStart() override;
     void OnFrame() override;
+    void 點擊命令() override;
     void ReelRoll() override;
     void QuickResult() override;
     void 關閉中獎動畫() override;
@@ -68,6 +69,8 @@ private:
     void Resume() override;
     void OnIdle() override;
     Routine BeforeSpin() override;
+    // A series asks for its spins by itself, from the spin that won it on.
+    bool SpinsByItself() const override { return CheckFreeGame() && !FreeGameEnd(); }
     void StartRound() override;
     void AutoNextRound();
     void ChangeQuickImg();
