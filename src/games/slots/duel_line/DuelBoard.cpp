@@ -72,6 +72,7 @@ Routine DuelBoard::PlayLater(float seconds, AudioTag sound) {
 void DuelBoard::StartDuel(int winner, int enemyValue, int playerValue) {
     GetNode().SetActive(true);
     winIdle_ = false;
+    startedAt_ = Time::Now();
     running_.push_back(StartRoutine(Duel(winner, enemyValue, playerValue)));
 }
 
@@ -161,6 +162,12 @@ void DuelBoard::FinalDuelWinner(int winner, int enemyValue, int playerValue) {
     }
     (side == Side::Enemy ? enemy : player)->Play("Win");
     ShowFinal(winner);
+}
+
+Wait DuelBoard::WinIdle() const {
+    constexpr double kMargin = 0.5;
+    const double longest = style.shootAfter + style.winPoseAfter + style.winIdleTime + kMargin;
+    return Until([this, longest] { return winIdle_ || !IsShown() || Time::Now() - startedAt_ > longest; });
 }
 
 void DuelBoard::Flash() {

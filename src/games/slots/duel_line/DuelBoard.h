@@ -48,6 +48,9 @@ public:
     // Back to rest, hidden.
     void BackToDefault();
     bool InWinIdle() const { return winIdle_; }
+    // Its winner stands in the pose, the board was put back to rest, or the duel has had its whole time: whichever
+    // comes first, so that a wait on it always ends.
+    Wait WinIdle() const;
     bool IsShown() const { return GetNode().ActiveSelf(); }
 
     Ref<Text> upText, downText, finalText;
@@ -64,6 +67,7 @@ private:
 
     int reel_ = 0;
     bool winIdle_ = false;
+    double startedAt_ = 0;
     std::vector<RoutineHandle> running_;
 };
 

@@ -338,8 +338,7 @@ Routine DuelLineGame::DuelGame() {
         } else {
             // The board's winner settling into its idle releases the next reel. The board's duel is timed, so the
             // wait ends; a board that is put back to rest ends it too.
-            const Ref<DuelBoard> board = SuperWildControllers.at(reel);
-            co_await Until([board] { return board->InWinIdle() || !board->IsShown(); });
+            co_await SuperWildControllers.at(reel)->WinIdle();
         }
     }
     duelPlaying_ = false;
@@ -377,7 +376,7 @@ Routine DuelLineGame::OpenReel(int reel) {
             board.StartDuel(winner, enemy, player);
             flash();
             co_await FadeStrip(reel, 0, kStripFade);
-            co_await Until([&board] { return board.InWinIdle() || !board.IsShown(); });
+            co_await board.WinIdle();
             flash();
             co_await Seconds(1);
             break;
