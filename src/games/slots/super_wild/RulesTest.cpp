@@ -12,7 +12,8 @@ constexpr int S = Scatter;
 // The given row, with filler in the others that no two neighbouring reels share, so that no line through the filler
 // alone pays. Line 1 is row 0, line 2 row 1.
 Board WithRow(int row, std::initializer_list<int> symbols) {
-    std::vector<std::initializer_list<int>> rows(kRows, {N10, K, N10, K, N10});
+    static const std::initializer_list<int> kFiller = {N10, K, N10, K, N10};
+    std::vector<std::initializer_list<int>> rows(kRows, kFiller);
     rows[row] = symbols;
     return BoardFromRows({rows[0], rows[1], rows[2], rows[3], rows[4]});
 }
