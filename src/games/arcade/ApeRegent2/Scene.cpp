@@ -5,6 +5,7 @@
 #include "games/arcade/ApeRegent2/Manager.h"
 #include "games/arcade/ApeRegent2/Sounds.h"
 #include "games/arcade/lampring/Ring26.h"
+#include "games/arcade/lampring/UprightDeck.h"
 #include "games/history/GameHistory.h"
 #include "lobby/MainPlaneManager.h"
 #include "slot/celebration/Effects.h"
@@ -44,19 +45,8 @@ void AddScenery(Node& scene, QvGM& game) {
 }
 
 void AddBetPanel(Node& scene, QvGM& game) {
-    auto& panel = AddDeck(scene, "BetPage", kDeckAt, kDeckSize)
-                      .Add<BetPlaneController>(BetCues{.bet = Cue::Bet, .chip = Cue::Bet0, .feature = Cue::Bet1});
-    game.mBetPlaneController = panel;
-    game.mBetClock = BetClock::AddTo(panel, {550, 156}, 176);
-    panel.AddFeatureButtons({550, 10}, {0, -84});
-
-    constexpr float kMiddle = -40;
-    panel.AddBoard({kMiddle, 10}, Fields());
-    game.mPlayerInfo = PlayerInfoController::AddTo(panel, {kMiddle, 218}, 976, *panel.board);
-    game.mHistoryManager = HistoryManager::AddTo(panel, {-606, 0}, {96, 498}, BetPlaneVersion::Vertical);
-    AddImage(panel, "Tray", "Table_Well", {kMiddle + 82, -209}, {810, 80});
-    panel.AddChips({kMiddle + 82, -209});
-    panel.AddRoomAndSeat({-470, -209});
+    game.mHistoryManager = AddUprightBetDeck(
+        scene, game, kDeckAt, kDeckSize, BetCues{.bet = Cue::Bet, .chip = Cue::Bet0, .feature = Cue::Bet1}, Fields());
 }
 
 void AddLampShow(Node& scene, QvGM& game) {

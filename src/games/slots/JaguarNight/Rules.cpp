@@ -1,5 +1,7 @@
 #include "games/slots/JaguarNight/Rules.h"
 
+#include "slot/kit/rules/LineSets.h"
+
 namespace gh::jaguar_night {
 namespace {
 
@@ -13,23 +15,7 @@ const SymbolRoles kRoles{.wilds = {{黑豹, 2}}, .scatters = {月海}, .stacking
 
 const Grid kGrid(5, 3);
 
-const LineTable kLines = LinesFromRows(kGrid, {
-                                                  {1, 1, 1, 1, 1},
-                                                  {0, 0, 0, 0, 0},
-                                                  {2, 2, 2, 2, 2},
-                                                  {0, 1, 2, 1, 0},
-                                                  {2, 1, 0, 1, 2},
-                                                  {1, 0, 0, 0, 1},
-                                                  {1, 2, 2, 2, 1},
-                                                  {0, 0, 1, 2, 2},
-                                                  {2, 2, 1, 0, 0},
-                                                  {1, 2, 1, 0, 1},
-                                                  {1, 0, 1, 2, 1},
-                                                  {0, 1, 1, 1, 0},
-                                                  {2, 1, 1, 1, 2},
-                                                  {0, 1, 0, 1, 0},
-                                                  {2, 1, 2, 1, 2},
-                                              });
+const LineTable kLines = FifteenLines5x3();
 
 // Two nines pay, two tens don't.
 const PayTable kPays{

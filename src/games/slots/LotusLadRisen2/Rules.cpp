@@ -1,5 +1,7 @@
 #include "games/slots/LotusLadRisen2/Rules.h"
 
+#include "slot/kit/rules/LineSets.h"
+
 #include <set>
 
 namespace gh::lotus_lad_risen2 {
@@ -68,29 +70,7 @@ Win SingleLineAward(const Board& board, int index, const Stake& stake) {
 
 const Grid kGrid(5, 3);
 
-const LineTable kLines = [] {
-    LineTable lines = LinesFromRows(kGrid, {
-                                               {1, 1, 1, 1, 1},
-                                               {0, 0, 0, 0, 0},
-                                               {2, 2, 2, 2, 2},
-                                               {0, 1, 2, 1, 0},
-                                               {2, 1, 0, 1, 2},
-                                               {1, 0, 0, 0, 1},
-                                               {1, 2, 2, 2, 1},
-                                               {0, 0, 1, 2, 2},
-                                               {2, 2, 1, 0, 0},
-                                               {1, 2, 1, 0, 1},
-                                               {1, 0, 1, 2, 1},
-                                               {0, 1, 1, 1, 0},
-                                               {2, 1, 1, 1, 2},
-                                               {0, 1, 0, 1, 0},
-                                               {2, 1, 2, 1, 2},
-                                           });
-    for (int line = 0; line < kLineCount; ++line) {
-        lines.emplace_back(lines[line].rbegin(), lines[line].rend());
-    }
-    return lines;
-}();
+const LineTable kLines = BothWays(FifteenLines5x3());
 
 const PayTable kPays{
     {WaterBottle, 3, {2, 5, 20, 50}},  {Whisky, 3, {3, 10, 40, 100}},        {HunTianling, 3, {5, 15, 60, 150}},

@@ -1,5 +1,7 @@
 #include "games/slots/PayoutTorrent/Rules.h"
 
+#include "slot/kit/rules/LineSets.h"
+
 #include "base/Log.h"
 
 namespace gh::payout_torrent {
@@ -35,13 +37,7 @@ double BurstPay(int bombs, const std::vector<int>& burstPays) {
 const Grid kGrid(5, 3);
 const Cells kBlastCells{4, 10};
 
-const LineTable kLines{
-    {1, 4, 7, 10, 13}, {0, 3, 6, 9, 12},  {2, 5, 8, 11, 14}, {0, 4, 8, 10, 12}, {2, 4, 6, 10, 14},
-    {1, 3, 6, 9, 13},  {1, 5, 8, 11, 13}, {0, 3, 7, 11, 14}, {2, 5, 7, 9, 12},  {1, 3, 7, 11, 13},
-    {1, 5, 7, 9, 13},  {0, 4, 7, 10, 12}, {2, 4, 7, 10, 14}, {0, 4, 6, 10, 12}, {2, 4, 8, 10, 14},
-    {1, 4, 6, 10, 13}, {1, 4, 8, 10, 13}, {0, 3, 8, 9, 12},  {2, 5, 6, 11, 14}, {0, 5, 8, 11, 12},
-    {2, 3, 6, 9, 14},  {0, 3, 7, 9, 12},  {2, 5, 7, 11, 14}, {1, 3, 7, 9, 13},  {1, 5, 7, 11, 13},
-};
+const LineTable kLines = TwentyFiveLines5x3();
 
 const PayTable kPays{
     {Grenade, 3, {3, 30, 100}}, {Missile, 3, {4, 40, 150}},    {TNT, 3, {5, 50, 200}},

@@ -1,5 +1,7 @@
 #include "games/slots/TarmacMonarchPlus/Rules.h"
 
+#include "slot/kit/rules/LineSets.h"
+
 namespace gh::tarmac_monarch_plus {
 namespace {
 
@@ -49,17 +51,7 @@ const PrizeNumbers& Numbers() {
 
 const Grid kGrid(5, 3);
 
-const LineTable kLines = BothWays({
-    {1, 4, 7, 10, 13},
-    {0, 3, 6, 9, 12},
-    {2, 5, 8, 11, 14},
-    {0, 4, 8, 10, 12},
-    {2, 4, 6, 10, 14},
-    {0, 3, 7, 9, 12},
-    {2, 5, 7, 11, 14},
-    {1, 3, 6, 9, 13},
-    {1, 5, 8, 11, 13},
-});
+const LineTable kLines = NinePathsBothWays5x3();
 
 const PayTable kPays{
     {方向盤, 3, {3, 10, 50}},          {輪胎, 3, {3, 10, 50}},          {活塞, 3, {5, 25, 200}},

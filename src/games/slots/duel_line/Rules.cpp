@@ -1,5 +1,7 @@
 #include "games/slots/duel_line/Rules.h"
 
+#include "slot/kit/rules/LineSets.h"
+
 #include <algorithm>
 
 namespace gh::duel_line {
@@ -76,14 +78,7 @@ Scatters CountDuelScatters(const Board& board, const DuelRules& rules) {
 
 const Grid kGrid(kReels, kRows);
 
-const LineTable kLines =
-    LinesFromRows(kGrid, {
-                             {0, 0, 0, 0, 0}, {1, 1, 1, 1, 1}, {2, 2, 2, 2, 2}, {3, 3, 3, 3, 3}, {4, 4, 4, 4, 4},
-                             {0, 1, 0, 1, 0}, {1, 2, 1, 2, 1}, {2, 3, 2, 3, 2}, {3, 4, 3, 4, 3}, {1, 0, 1, 0, 1},
-                             {2, 1, 2, 1, 2}, {3, 2, 3, 2, 3}, {4, 3, 4, 3, 4}, {0, 0, 1, 0, 0}, {1, 1, 2, 1, 1},
-                             {2, 2, 3, 2, 2}, {3, 3, 4, 3, 3}, {1, 1, 0, 1, 1}, {2, 2, 1, 2, 2}, {3, 3, 2, 3, 3},
-                             {4, 4, 3, 4, 4}, {0, 1, 2, 1, 0}, {1, 2, 3, 2, 1}, {2, 3, 4, 3, 2}, {2, 1, 0, 1, 2},
-                         });
+const LineTable kLines = TwentyFiveLines5x5();
 
 const PayTable kPays{
     {J, 3, {5, 25, 50}},          {Q, 3, {10, 50, 100}},        {K, 3, {15, 75, 150}},

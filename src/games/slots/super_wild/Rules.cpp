@@ -1,19 +1,14 @@
 #include "games/slots/super_wild/Rules.h"
 
+#include "slot/kit/rules/LineSets.h"
+
 #include <algorithm>
 
 namespace gh::super_wild {
 
 const Grid kGrid(5, kRows);
 
-const LineTable kLines =
-    LinesFromRows(kGrid, {
-                             {0, 0, 0, 0, 0}, {1, 1, 1, 1, 1}, {2, 2, 2, 2, 2}, {3, 3, 3, 3, 3}, {4, 4, 4, 4, 4},
-                             {0, 1, 0, 1, 0}, {1, 2, 1, 2, 1}, {2, 3, 2, 3, 2}, {3, 4, 3, 4, 3}, {1, 0, 1, 0, 1},
-                             {2, 1, 2, 1, 2}, {3, 2, 3, 2, 3}, {4, 3, 4, 3, 4}, {0, 0, 1, 0, 0}, {1, 1, 2, 1, 1},
-                             {2, 2, 3, 2, 2}, {3, 3, 4, 3, 3}, {1, 1, 0, 1, 1}, {2, 2, 1, 2, 2}, {3, 3, 2, 3, 3},
-                             {4, 4, 3, 4, 4}, {0, 1, 2, 1, 0}, {1, 2, 3, 2, 1}, {2, 3, 4, 3, 2}, {2, 1, 0, 1, 2},
-                         });
+const LineTable kLines = TwentyFiveLines5x5();
 
 const PayTable kPays{
     {N10, 3, {5, 20, 100}},    {J, 3, {5, 20, 100}},        {Q, 3, {10, 25, 150}},      {K, 3, {10, 25, 150}},

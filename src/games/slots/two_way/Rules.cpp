@@ -1,5 +1,7 @@
 #include "games/slots/two_way/Rules.h"
 
+#include "slot/kit/rules/LineSets.h"
+
 namespace gh::two_way {
 namespace {
 
@@ -22,17 +24,7 @@ const PrizeNumbers& Numbers() {
 
 const Grid kGrid(5, 3);
 
-const LineTable kLines = BothWays({
-    {1, 4, 7, 10, 13},
-    {0, 3, 6, 9, 12},
-    {2, 5, 8, 11, 14},
-    {0, 4, 8, 10, 12},
-    {2, 4, 6, 10, 14},
-    {0, 3, 7, 9, 12},
-    {2, 5, 7, 11, 14},
-    {1, 3, 6, 9, 13},
-    {1, 5, 8, 11, 13},
-});
+const LineTable kLines = NinePathsBothWays5x3();
 
 const PayTable kPays{
     {牌9, 3, {5, 15, 100}},        {牌10, 3, {5, 15, 100}},

@@ -1,0 +1,25 @@
+#include "games/arcade/lampring/UprightDeck.h"
+
+#include "games/arcade/panel/BetPlaneController.h"
+#include "games/arcade/panel/Planes.h"
+
+namespace gh {
+
+HistoryManager& AddUprightBetDeck(Node& scene, TableGame& game, Vec2 at, Vec2 size, BetCues cues,
+                                  const BoardLook& fields) {
+    auto& panel = AddDeck(scene, "BetPage", at, size).Add<BetPlaneController>(cues);
+    game.mBetPlaneController = panel;
+    game.mBetClock = BetClock::AddTo(panel, {550, 156}, 176);
+    panel.AddFeatureButtons({550, 10}, {0, -84});
+
+    constexpr float kMiddle = -40;
+    panel.AddBoard({kMiddle, 10}, fields);
+    game.mPlayerInfo = PlayerInfoController::AddTo(panel, {kMiddle, 218}, 976, *panel.board);
+    HistoryManager& history = HistoryManager::AddTo(panel, {-606, 0}, {96, 498}, BetPlaneVersion::Vertical);
+    AddImage(panel, "Tray", "Table_Well", {kMiddle + 82, -209}, {810, 80});
+    panel.AddChips({kMiddle + 82, -209});
+    panel.AddRoomAndSeat({-470, -209});
+    return history;
+}
+
+}  // namespace gh

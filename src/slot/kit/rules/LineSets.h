@@ -1,0 +1,19 @@
+// Line tables that more than one game plays. A game whose lines are its own keeps them beside its rules.
+#pragma once
+
+#include "slot/kit/rules/Lines.h"
+
+namespace gh {
+
+// Five reels of three rows, cells numbered reel by reel from the top (cell = reel x 3 + row).
+// The 25 lines: the three rows, the two V shapes, then the bends.
+const LineTable& TwentyFiveLines5x3();
+// The 15 lines: the rows, the V shapes, the bends and the zigzags.
+const LineTable& FifteenLines5x3();
+// The nine paths, each read from the left and then, as lines 10 to 18, from the right.
+const LineTable& NinePathsBothWays5x3();
+
+// Five reels of five rows (cell = reel x 5 + row): the 25 lines of the rows, the zigzags and the bends.
+const LineTable& TwentyFiveLines5x5();
+
+}  // namespace gh
