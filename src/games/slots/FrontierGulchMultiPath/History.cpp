@@ -1,0 +1,64 @@
+#include "games/slots/FrontierGulchMultiPath/History.h"
+
+#include "base/Numbers.h"
+#include "games/history/SlotRecords.h"
+#include "games/slots/FrontierGulchMultiPath/Rules.h"
+
+namespace gh::frontier_gulch_multi_path {
+namespace {
+
+enum Piece { kReelsPiece, kAwardsPiece, kFreePiece };
+enum AwardField { kKey, kWays, kOdds, kWin };
+enum FreeField { kMode, kTotal, kPlayed };
+constexpr int kBoughtMode = 2;
+
+HistoryBoard ReadBoard(const RecordText& reels) {
+    std::vector<int> ids;
+    std::vector<int> heights;
+    for (int reel = 0; reel < kReels; ++reel) {
+        const std::vector<int> cells = reels.Cut(reel, ',').Ints();
+        heights.push_back(std::ssize(cells));
+        ids.insert(ids.end(), cells.begin(), cells.end());
+    }
+    return HistoryBoard::Of(ids, heights);
+}
+
+HistoryLine ReadAward(const RecordText& award, const HistoryRow& row) {
+    const int key = award.Int(kKey);
+    const int symbol = key / 10;
+    const int count = key % 10;
+    if (symbol == Scatter) {
+        return SymbolCountRow(Scatter, count, award[kOdds], award.Number(kWin));
+    }
+    return {.icon = fmt::format("Symbol{}", symbol),
+            .label = Tr("history.reelsAndWays", count, award.Int(kWays)),
+            .odds = award[kOdds],
+            .bet = ParseDouble(row.bet),
+            .win = award.Number(kWin)};
+}
+
+}  // namespace
+
+HistoryRound ReadRecord(const HistoryRow& row) {
+    const RecordText parts(row.result, ';');
+    HistoryStep spin{.board = ReadBoard(parts.Cut(kReelsPiece, '_'))};
+    double total = 0;
+    for (const RecordText& award : parts.Entries(kAwardsPiece)) {
+        // An award that won nothing has no row.
+        if (award.Number(kWin) == 0) continue;
+        spin.lines.push_back(ReadAward(award, row));
+        total += spin.lines.back().win.value_or(0);
+    }
+    if (total > 0) {
+        spin.total = HistoryTotal{.bet = row.totalBet, .win = total};
+    }
+    HistoryRound round{.steps = {spin}};
+    const RecordText free = parts.Cut(kFreePiece, '_');
+    NoteFreeSpin(round, free, kTotal);
+    if (free.Int(kMode) == kBoughtMode) {
+        MarkBought(round, row.totalBet);
+    }
+    return round;
+}
+
+}  // namespace gh::frontier_gulch_multi_path

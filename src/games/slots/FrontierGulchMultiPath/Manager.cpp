@@ -1,0 +1,312 @@
+#include "games/slots/FrontierGulchMultiPath/Manager.h"
+
+#include "base/Numbers.h"
+#include "games/slots/FrontierGulchMultiPath/Sounds.h"
+#include "lobby/MainPlaneManager.h"
+#include "slot/RoundChecks.h"
+
+namespace gh::frontier_gulch_multi_path {
+namespace {
+
+using enum FrontierGulchMultiPath_Song;
+using enum FrontierGulchMultiPath_Sound;
+
+// The stops, in seconds: a reel after each gap, another gap more in a free game; in turbo all at once.
+constexpr float kStopGap = 0.25f;
+constexpr float kTurboWait = 0.52f;
+// A reel that may bring the scatter that is still wanted.
+constexpr float kHoldLead = 0.2f;
+constexpr float kHoldRise = 0.3f;
+constexpr float kHold = 3.5f;
+constexpr float kHoldFade = 0.2f;
+// A free game's badges slide to the next spin's places.
+constexpr float kSlide = 1.5f;
+constexpr float kTurboSlide = 1;
+
+}  // namespace
+
+FrontierGulchMultiPath_QvGM::FrontierGulchMultiPath_QvGM() {
+    cues = {.normalSong = FGMP_bgm_normal,
+            .freeSong = FGMP_bgm_freegame,
+            .reelStart = FGMP_ReelStart,
+            .reelStop = FGMP_ReelStop,
+            .anticipation = FGMP_longbingo,
+            .scatterLand = FGMP_mscatter,
+            .win = FGMP_bingo_payout_1,
+            .wildWin = FGMP_wild,
+            .scatterWin = FGMP_scatter,
+            .celebration = FGMP_bigwin,
+            .freeGameStart = FGMP_feergame_start,
+            .retrigger = FGMP_feergame_start,
+            .settlement = FGMP_freegameout};
+    tick = Tick::FixedStep;
+    times.settle = 步驟時間單位[2];
+    times.opening = 3;
+    times.retrigger = 2;
+    times.afterRetrigger = 0.5f;
+}
+
+void FrontierGulchMultiPath_QvGM::OnStart() {
+    reels->onMayStop.Subscribe(*this, [this](int reel) { FitReel(reel); });
+    SlotGame::OnStart();
+    indepGameManager->offered = [this] { return CanBuyGame && !Round().FreeGameAction; };
+    indepGameManager->onConfirm.Subscribe(*this, [] {
+        GameAudio().PlaySound(FGMP_buyfreegame);
+        GameAudio().PlaySound(FGMP_buyfreegame2);
+        Round().SCWild_X = 1;
+    });
+    indepGameManager->onCancel.Subscribe(*this, [this] {
+        if (!freeGame.bonusTime) Round().SCWild_X = 0;
+    });
+}
+
+// --- The board ---
+
+Vec2 FrontierGulchMultiPath_QvGM::SpotOf(int reel, int row, int height) const {
+    const Node& node = reels->ReelAt(reel).GetNode();
+    const float share = 1.f / std::max(height, 1);
+    return node.position.XY() + Vec2(0, node.size.y * (0.5f - (row + 0.5f) * share));
+}
+
+Vec2 FrontierGulchMultiPath_QvGM::BadgeSize(int reel, int height) const {
+    const Vec2 reelSize = reels->ReelAt(reel).GetNode().size;
+    return SymbolRoom({reelSize.x, reelSize.y / std::max(height, 1)});
+}
+
+void FrontierGulchMultiPath_QvGM::FitReel(int reel) {
+    reels->ReelAt(reel).ShowRows(HeightOf(reels->mResult, reel));
+}
+
+void FrontierGulchMultiPath_QvGM::ShowBoard(const Board& board) {
+    reels->mResult = board;
+    for (int reel = 0; reel < kReels; ++reel) {
+        FitReel(reel);
+    }
+    reels->Show(board);
+    ShowWays(WaysOf(board));
+}
+
+void FrontierGulchMultiPath_QvGM::ShowWays(int ways) {
+    ways_ = ways;
+    multiPaths->SetText(FormatNumber(ways));
+}
+
+// The seat's last result, or reels of random heights.
+void FrontierGulchMultiPath_QvGM::ShowFirstBoard() {
+    Board board = SymbolsOf(Round().SlotInfo);
+    if (std::ssize(board) != kGrid.CellCount()) {
+        board.assign(kGrid.CellCount(), FrontierGulchMultiPath_slotName::None);
+        for (int reel = 0; reel < kReels; ++reel) {
+            const int height = Random::Range(kLowest, kRows + 1);
+            for (int row = 0; row < height; ++row) {
+                board[kGrid.Cell(reel, row)] = Random::Range(J, Sheriff + 1);
+            }
+        }
+    }
+    ShowBoard(board);
+    past_ = board;
+}
+
+// A free game taken up again shows its box, its song and its win, and holds the bet and the exit.
+void FrontierGulchMultiPath_QvGM::Resume() {
+    SlotGame::Resume();
+    if (!freeGame.bonusTime) {
+        return;
+    }
+    MainUser().SetArtWinCredit(Round().FreeGameTotalWin);
+    CanBuyGame = false;
+    Round().SCWild_X = 1;
+    CheckBGM();
+}
+
+void FrontierGulchMultiPath_QvGM::LocalUpdate() {
+    SlotGame::LocalUpdate();
+    if (freeGame.bonusTime) {
+        Round().SCWild_X = 1;
+    }
+}
+
+// --- The spin ---
+
+void FrontierGulchMultiPath_QvGM::StartRound() {
+    const double soFar = MainUser().ArtWinCredit();
+    SlotGame::StartRound();
+    CanBuyGame = false;
+    // A free spin counts on from the free game's win.
+    if (freeGame.bonusTime) {
+        MainUser().SetArtWinCredit(soFar);
+    }
+    ShowWays(0);
+    if (freeGame.bonusTime) {
+        LockPastBadges();
+    }
+}
+
+Outcome FrontierGulchMultiPath_QvGM::Evaluate(const Board& board) {
+    return AwardCal(board, stake, freeGame.bonusTime);
+}
+
+void FrontierGulchMultiPath_QvGM::ReelRoll() {
+    SlotGame::ReelRoll();
+    if (freeGame.bonusTime) {
+        SlideBadges();
+    }
+    past_ = reels->mResult;
+}
+
+Routine FrontierGulchMultiPath_QvGM::ReelStop() {
+    const bool free = freeGame.bonusTime;
+    if (CheckQuick() && !free) {
+        co_await Seconds(kTurboWait);
+        reels->StopAll();
+        co_return;
+    }
+    for (int reel = 0; reel < kReels; ++reel) {
+        co_await Seconds(kStopGap);
+        if (Anticipates(reel)) {
+            co_await Seconds(kHoldLead);
+            GameAudio().PlaySound(FGMP_longbingo_Start);
+            co_await Seconds(kHoldRise);
+            reels->ShowHint(reel, true);
+            GameAudio().PlaySound(FGMP_longbingo);
+            co_await Seconds(kHold);
+            reels->Stop(reel);
+            co_await Seconds(kHoldFade);
+            reels->ShowHint(reel, false);
+            continue;
+        }
+        if (free) {
+            co_await Seconds(kStopGap);
+        }
+        reels->Stop(reel);
+    }
+}
+
+// Two scatters on the reels before, or one in a free game, may bring the next.
+bool FrontierGulchMultiPath_QvGM::Anticipates(int reel) const {
+    const int before = outcome.scatters.UpTo(reel - 1);
+    return reel > 0 && (before >= kScattersToExtend || (freeGame.bonusTime && before == 1));
+}
+
+void FrontierGulchMultiPath_QvGM::QuickResult() {
+    GameAudio().StopSound(FGMP_longbingo);
+    SlotGame::QuickResult();
+}
+
+void FrontierGulchMultiPath_QvGM::OnReelLanded(int reel) {
+    if (GameAudio().IsSoundPlaying(FGMP_longbingo)) {
+        GameAudio().StopSound(FGMP_longbingo);
+    }
+    const int height = HeightOf(reels->mResult, reel);
+    ShowWays(ways_ == 0 ? height : ways_ * height);
+    SlotGame::OnReelLanded(reel);
+}
+
+// --- Sliding badges ---
+
+// The badges of the last spin stand where they were while the reels start.
+void FrontierGulchMultiPath_QvGM::LockPastBadges() {
+    HideBadges();
+    for (int reel = 0; reel < kReels; ++reel) {
+        const int height = HeightOf(past_, reel);
+        int order = 0;
+        for (int row = 0; row < height; ++row) {
+            const int symbol = past_[kGrid.Cell(reel, row)];
+            if (!IsBadge(symbol)) continue;
+            Image& badge = *badges_.at(reel * kRows + order++);
+            badge.SetSprite(SymbolSprite(symbol));
+            badge.GetNode().position = SpotOf(reel, row, height);
+            badge.GetNode().size = BadgeSize(reel, height);
+            badge.SetActive(true);
+        }
+    }
+}
+
+// Each goes to the new badge of the same order on its reel; one that has none there is gone.
+void FrontierGulchMultiPath_QvGM::SlideBadges() {
+    const float seconds = CheckQuick() ? kTurboSlide : kSlide;
+    const Board& next = reels->mResult;
+    for (int reel = 0; reel < kReels; ++reel) {
+        const int height = HeightOf(next, reel);
+        std::vector<int> rows;
+        for (int row = 0; row < height; ++row) {
+            if (IsBadge(next[kGrid.Cell(reel, row)])) rows.push_back(row);
+        }
+        for (int order = 0; order < kRows; ++order) {
+            Image& badge = *badges_.at(reel * kRows + order);
+            if (!badge.GetNode().ActiveSelf()) continue;
+            if (order >= std::ssize(rows)) {
+                badge.SetActive(false);
+                continue;
+            }
+            const int row = rows[order];
+            badge.SetSprite(SymbolSprite(next[kGrid.Cell(reel, row)]));
+            const Vec2 spot = SpotOf(reel, row, height);
+            Tweens::Move(badge.GetNode(), Vec3(spot.x, spot.y, 0), seconds).SetEase(Ease::InOutQuad);
+            Tweens::Resize(badge.GetNode(), BadgeSize(reel, height), seconds);
+        }
+    }
+}
+
+void FrontierGulchMultiPath_QvGM::HideBadges() {
+    if (badges_.empty()) {
+        for (int index = 0; index < kReels * kRows; ++index) {
+            Image& badge = Hidden(AddImage(badgeLayer, "SlidingBadge", SymbolSprite(BadgeX2)));
+            badge.preserveAspect = true;
+            badges_.push_back(badge);
+        }
+    }
+    for (const Ref<Image>& badge : badges_) {
+        badge->SetActive(false);
+    }
+}
+
+// --- The score ---
+
+// A free game counts up to its whole win so far.
+bool FrontierGulchMultiPath_QvGM::CheckArtWinCredit(bool End, double SlowTime) {
+    const double target = freeGame.bonusTime ? Round().FreeGameTotalWin : GetWinCredit_OnlySlot();
+    return CountUpStep(End, target, CountUpStride(SlowTime), CreditBeforeShows());
+}
+
+void FrontierGulchMultiPath_QvGM::ShowWins() {
+    HideBadges();
+    if (outcome.scatters.Count() >= (freeGame.bonusTime ? kScattersToExtend : kScattersToStart)) {
+        GameAudio().PlaySound(freeGame.bonusTime ? FGMP_mscatter : FGMP_scatter);
+    }
+    SlotGame::ShowWins();
+}
+
+// The settlement shows the server's figures: the free spins' own win, the spin that won them, and both.
+Routine FrontierGulchMultiPath_QvGM::ShowSettlement() {
+    freeGame.FeatureWin = Round().FeatureWin;
+    freeGame.bonusWin = Round().FreeGameTotalWin;
+    co_await SlotGame::ShowSettlement();
+    CheckBGM();
+    Round().SCWild_X = 0;
+    CanBuyGame = true;
+}
+
+// A free game is celebrated once, after its settlement, by the free spins' own win; the base game's spins by theirs,
+// when they start no free game.
+Routine FrontierGulchMultiPath_QvGM::Celebrate() {
+    if (freeGame.bonusTime || CheckFreeGame()) {
+        if (!IsLastFreeSpin()) {
+            co_return;
+        }
+        const double own = Round().FreeGameTotalWin - Round().FeatureWin;
+        const int type = GetAwardShowType(own);
+        const float seconds = GetAwardShowTime(type);
+        CelebratAnim_Start(type, seconds, Round().FreeGameTotalWin);
+        co_await HoldCelebration(seconds);
+        co_return;
+    }
+    CanBuyGame = true;
+    const int type = GetAwardShowType(GetWinCredit_OnlySlot());
+    const bool auto_ = UserInterfaceInfo().IsAuto;
+    const float seconds = type <= 2 && !auto_ ? 0 : GetAwardShowTime(type);
+    CelebratAnim_Start(type, seconds, GetWinCredit_OnlySlot());
+    co_await HoldCelebration(seconds);
+}
+
+}  // namespace gh::frontier_gulch_multi_path

@@ -1,0 +1,59 @@
+// FrontierGulchMultiPath: six reels whose heights change with every spin, ways that multiply the heights, badges that
+// count 2, 3 and 5, and free games whose badges slide from one spin's places to the next. The round is the kit's;
+// here is where this game differs.
+#pragma once
+
+#include "games/slots/FrontierGulchMultiPath/Rules.h"
+#include "slot/kit/BuyPanel.h"
+#include "slot/kit/SlotGame.h"
+
+namespace gh::frontier_gulch_multi_path {
+
+class FrontierGulchMultiPath_QvGM : public SlotGame {
+public:
+    FrontierGulchMultiPath_QvGM();
+
+    // --- Wired by BuildScene ---
+    Ref<Text> multiPaths;  // the ways, multiplied up as the reels land
+    Ref<BuyPanel> indepGameManager;
+    Ref<Node> badgeLayer;  // the badges that slide in a free game
+
+    bool CanBuyGame = true;
+
+    void OnStart() override;
+    void QuickResult() override;
+
+protected:
+    void ShowFirstBoard() override;
+    void Resume() override;
+    void StartRound() override;
+    Outcome Evaluate(const Board& board) override;
+    void ReelRoll() override;
+    Routine ReelStop() override;
+    bool Anticipates(int reel) const override;
+    void OnReelLanded(int reel) override;
+    void ShowWins() override;
+    Routine ShowSettlement() override;
+    Routine Celebrate() override;
+    void LocalUpdate() override;
+    bool CheckArtWinCredit(bool End, double SlowTime) override;
+
+private:
+    void ShowBoard(const Board& board);
+    void FitReel(int reel);
+    void ShowWays(int ways);
+    // The badges of the last spin, where they stood.
+    void LockPastBadges();
+    void SlideBadges();
+    void HideBadges();
+    Vec2 SpotOf(int reel, int row, int height) const;
+    Vec2 BadgeSize(int reel, int height) const;
+
+    int ways_ = 0;
+    Board past_;  // the board of the spin before, for the sliding badges
+    std::vector<Ref<Image>> badges_;
+};
+
+void BuildScene(Node& scene);
+
+}  // namespace gh::frontier_gulch_multi_path

@@ -1,0 +1,24 @@
+#include "games/slots/FrontierGulchMultiPath/History.h"
+#include "games/slots/FrontierGulchMultiPath/Manager.h"
+#include "slot/kit/SlotScene.h"
+
+namespace gh::frontier_gulch_multi_path {
+namespace {
+
+constexpr Vec2 kWindow{930, 497};  // six reels of 155, and seven cells of 71
+
+}  // namespace
+
+void BuildScene(Node& scene) {
+    auto& game = AddGameManager<FrontierGulchMultiPath_QvGM>(scene);
+    Node& stage = BuildSlotScene(
+        scene, game, {.reels = {.grid = kGrid, .size = kWindow, .plainSymbols = Sheriff}, .offset = {0, -24}});
+    Node& ways = AddImage(stage, "WaysPlate", "WaysPlate", {0, kWindow.y / 2 + 34}, {300, 56}).GetNode();
+    look::AddLabel(ways, "WaysCaption", Tr("fgmp.ways"), {-78, 0}, {120, 40}, look::kLabel);
+    game.multiPaths = AddText(ways, "MultiPaths", "0", {52, 0}, {170, 48}, look::kGoldValue.Sized(34));
+    game.badgeLayer = AddNode(game.reels->GetNode(), "BadgeLayer");
+    game.indepGameManager = AddBuyPanel(scene, game, {-kSideColumnX, -60});
+    GameHistory::AddTo(scene, {.read = ReadRecord});
+}
+
+}  // namespace gh::frontier_gulch_multi_path
