@@ -1,0 +1,46 @@
+#include "games/slots/RetroDarling/History.h"
+
+#include "games/history/SlotRecords.h"
+#include "games/slots/RetroDarling/Rules.h"
+#include "games/slots/RetroDarling/Stamps.h"
+
+namespace gh::retro_darling {
+namespace {
+
+enum Field { kBoard, kLanding, kLineWins, kFree, kStampAwards };
+enum LineField { kLine, kUnread, kOdds, kFactor, kWin };
+
+}  // namespace
+
+HistoryRound ReadRecord(const HistoryRow& row) {
+    const RecordText parts(row.result, ';');
+    HistoryStep spin = BoardStep(parts, kBoard, kGrid);
+    const RecordText awards = parts.Cut(kStampAwards, ',');
+    for (int stamp = 0; stamp < kStamps && awards.Has(stamp); ++stamp) {
+        const int cell = kFirstStampCell + stamp;
+        if (cell < std::ssize(spin.board.cells)) {
+            spin.board.cells[cell].text = StampText(awards.Int(stamp));
+        }
+    }
+    for (const RecordText& win : parts.Entries(kLineWins)) {
+        HistoryLine line = PayLineRow(kGrid, kLines, win.Int(kLine), win[kOdds], row, win.Number(kWin));
+        const int factor = win.Int(kFactor);
+        if (factor >= 2) {
+            line.badges.push_back("StampWild");
+            line.label = Tr("rd.line_stamped", win.Int(kLine), factor);
+        }
+        spin.lines.push_back(std::move(line));
+    }
+
+    HistoryRound round;
+    const RecordText free = parts.Cut(kFree, '_');
+    if (free.Has(0) && free[0] == "1") {
+        round.note = fmt::format("({}-{})", free[1], free[2]);
+        round.free = true;
+        spin.title = round.note;
+    }
+    round.steps.push_back(std::move(spin));
+    return round;
+}
+
+}  // namespace gh::retro_darling

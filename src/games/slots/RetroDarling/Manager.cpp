@@ -1,0 +1,329 @@
+#include "games/slots/RetroDarling/Manager.h"
+
+#include "games/history/GameHistory.h"
+#include "games/slots/RetroDarling/History.h"
+#include "games/slots/RetroDarling/Sounds.h"
+#include "lobby/MainPlaneManager.h"
+#include "slot/kit/SlotScene.h"
+
+namespace gh::retro_darling {
+namespace {
+
+using Sound = RetroDarling_Sound;
+using Song = RetroDarling_Song;
+
+constexpr float kTransition = 3.5f;  // the free game's opening, with its spins
+constexpr float kSettlement = 4;
+constexpr Vec2 kCounterAt{-kSideColumnX, -40};
+// The stamp cells take the wild's pictures when the counter is full, one cell at a time.
+constexpr float kStampAwardEach = 0.12f;
+
+std::vector<int> OrOnes(const std::vector<int>& values) {
+    return values.empty() ? std::vector<int>(kStamps, 1) : values;
+}
+
+}  // namespace
+
+RetroDarling_QvGM::RetroDarling_QvGM() {
+    cues = {.normalSong = Song::NormalGame,
+            .freeSong = Song::FreeGame,
+            .reelStart = Sound::RollStart,
+            .reelStop = Sound::RollStop};
+    winSong = Song::NormalGame_YouWin;
+}
+
+void RetroDarling_QvGM::BuildScene(Node& scene) {
+    Node& stage = BuildSlotScene(scene, *this, {.reels = {.grid = kGrid, .plainSymbols = 紅髮女郎}, .lines = kLines});
+    AddLineMarks(*reels, kLines);
+    stamps_ = StampBoard::AddTo(stage, *reels, kCounterAt);
+    GameHistory::AddTo(scene, {.read = ReadRecord});
+}
+
+void RetroDarling_QvGM::OnStart() {
+    LineFourGame::OnStart();
+    stamps_->onChange.Subscribe(*this, [] { PlayOnce(Sound::StampEffect); });
+    stamps_->Update(OrOnes(Round().WheelInfo), {});
+    ShowCounter();
+}
+
+// --- Idle ---
+
+AudioTag RetroDarling_QvGM::BackgroundSong() const {
+    return freeGame_Enum_ == FreeGame_Enum::None ? cues.normalSong : cues.freeSong;
+}
+
+// A free game left unfinished opens again and spins on by itself.
+void RetroDarling_QvGM::Resume() {
+    const GameInfoGlobal& store = Round();
+    if (!store.FreeGameAction || store.FreeGameRound == store.FreeGameRoundTotal) {
+        return;
+    }
+    record_ = {.isFreeGame = true,
+               .TotalRound = store.FreeGameRoundTotal,
+               .Round = store.FreeGameRound,
+               .TotalWin = store.FreeGameTotalWin,
+               .FeatureWin = store.FeatureWin};
+    resumed_ = true;
+    MainUser().SetArtWinCredit(record_.TotalWin);
+}
+
+Routine RetroDarling_QvGM::BeforeSpin() {
+    if (std::exchange(resumed_, false)) {
+        co_await StartRoutine(OpenFreeGame());
+    }
+}
+
+void RetroDarling_QvGM::StartRound() {
+    const GameInfoGlobal& store = Round();
+    const Board first = SymbolsOf(store.SlotInfo_Frist);
+    const Board second = SymbolsOf(store.SlotInfo);
+    const bool twoScreens = std::ssize(first) + std::ssize(second) > kGrid.CellCount();
+    landing_ = twoScreens ? first : second;
+    final_ = second;
+    record_ = {.isFreeGame = store.FreeGameAction,
+               .TotalRound = store.FreeGameRoundTotal,
+               .Round = store.FreeGameRound,
+               .TotalWin = store.FreeGameTotalWin,
+               .FeatureWin = store.FeatureWin};
+    cars_ = CarCells(final_);
+    fallCount_ = 0;
+    isFall_ = false;
+    const bool playing = freeGame_Enum_ == FreeGame_Enum::Playing;
+    pace = playing ? StopPace{.seconds = 0.5f, .first = 1, .each = 1} : StopPace{};
+    LineFourGame::StartRound();
+
+    stamps_->Update(OrOnes(playing ? store.RightWild_X : store.WheelInfo), store.LeftWild_X);
+    if (playing && store.Prize == 1) {
+        // A new cycle of the free game's counter: the sticky wilds go.
+        reels->UnpinAll();
+        for (int stamp = 0; stamp < kStamps; ++stamp) {
+            stamps_->MarkSticky(stamp, false);
+        }
+    }
+    ShowCounter();
+    LocalUpdate();
+}
+
+// A free spin starts at what the free game has won so far.
+void RetroDarling_QvGM::RollStart() {
+    LineFourGame::RollStart();
+    if (freeGame_Enum_ == FreeGame_Enum::Playing) {
+        MainUser().SetArtWinCredit(record_.TotalWin - GetWinCredit_OnlySlot());
+    }
+}
+
+Board RetroDarling_QvGM::ResultBoard() const {
+    return landing_;
+}
+
+// --- Roll ---
+
+Outcome RetroDarling_QvGM::Evaluate(const Board&) {
+    Outcome outcome =
+        retro_darling::Evaluate(final_, stake, PaysFor(Room().MagnificationForm), stamps_->Values(), StampsCount());
+    if (TsetStaticVar) {
+        outcome.extra = 0;
+    }
+    return outcome;
+}
+
+// With three cars or more, every reel after the one of the second waits twice as long.
+bool RetroDarling_QvGM::WaitsLonger(int reel) const {
+    return std::ssize(cars_) >= 3 && reel > kGrid.ReelOf(cars_[1]);
+}
+
+// Once the second car has landed, a glow runs from reel to reel to the right; a tap or turbo stops it from starting.
+void RetroDarling_QvGM::OnReelLanded(int reel) {
+    LineFourGame::OnReelLanded(reel);
+    if (freeGame_Enum_ != FreeGame_Enum::None) {
+        return;
+    }
+    if (std::ssize(cars_) >= 2 && !Flags().按鈕點擊紀錄 && !CheckQuick() && !isFall_) {
+        if (fallCount_ < std::ssize(cars_) && kGrid.ReelOf(cars_[fallCount_]) == reel) {
+            ++fallCount_;
+        }
+        isFall_ = fallCount_ >= 2;
+    }
+    if (fallCount_ >= 2) {
+        reels->ShowHint(reel, false);
+        if (reel + 1 < kGrid.Reels()) {
+            GameAudio().PlaySound(Sound::AxisStart);
+            reels->ShowHint(reel + 1, true);
+        }
+    }
+}
+
+void RetroDarling_QvGM::PaintCell(CellView& view, int cell) {
+    view.Show(reels->mResult.at(cell));
+}
+
+// --- Score ---
+
+Routine RetroDarling_QvGM::ShowScore() {
+    if (StampsCount()) {
+        StampAward(freeGame_Enum_ == FreeGame_Enum::Playing);
+        co_await Seconds(kStampAwardEach * std::ssize(StampedLips(final_)));
+    }
+    ShowWins();
+    Flags().跳過滾動紀錄 = false;
+    const bool inFreeGame = Round().FreeGameAction;
+    co_await CountUpTo(freeGame_Enum_ == FreeGame_Enum::Playing ? record_.TotalWin : GetWinCredit_OnlySlot());
+    CheckWinCredit();
+    if (inFreeGame) {
+        // The free game's total; its celebration waits for the settlement.
+        MainUser().SetArtWinCredit(record_.TotalWin);
+        MainUser().SetArtCredit(CreditBeforeShows());
+    } else {
+        CheckArtWinCredit(true);
+        co_await CelebrateLevel(GetAwardShowType(SeverTotalWin), SeverTotalWin);
+    }
+
+    if (record_.isFreeGame && record_.TotalRound >= 1) {
+        if (freeGame_Enum_ == FreeGame_Enum::None) {
+            co_await OpenFreeGame();
+        } else if (freeGame_Enum_ == FreeGame_Enum::Playing) {
+            StickyWilds();
+            if (record_.Round == record_.TotalRound) {
+                co_await CloseFreeGame();
+            }
+        }
+    }
+    co_await HoldEnd();
+}
+
+// Every winning line at once, and the cars, however many.
+void RetroDarling_QvGM::ShowWins() {
+    for (const Win& win : outcome.wins) {
+        winShow->ShowWin(win);
+    }
+    if (!cars_.empty()) {
+        winShow->ShowCells(cars_);
+        PlayOnce(Sound::Scatter);
+    }
+    if (SeverTotalWin > 0) {
+        winShow->ShowAmount(SeverTotalWin);
+    }
+    PlayWinSound();
+    winShow->HighlightFor(times.highlight);
+}
+
+// By the best line at the own table's odds: a darling sings, with the wild's sound first when lips helped.
+void RetroDarling_QvGM::PlayWinSound() const {
+    if (outcome.wins.empty()) {
+        return;
+    }
+    int best = 0;
+    double most = 0;
+    bool wild = false;
+    for (const Win& win : outcome.wins) {
+        const double odds = kPays.Pay(win.symbol, win.count);
+        if (most < odds) {
+            most = odds;
+            best = win.symbol;
+        }
+        wild |= win.wilds > 0;
+    }
+    const bool darling = best >= 紅髮女郎 && best <= 黑髮女郎;
+    if (darling && wild) {
+        PlayOnce(Sound::Wild);
+    }
+    PlayOnce(darling ? Sound::Beauty : wild ? Sound::Wild : Sound::OtherBingo);
+}
+
+bool RetroDarling_QvGM::StampsCount() const {
+    return (freeGame_Enum_ == FreeGame_Enum::None && Round().RightRollActor == kNormalStampCycle) ||
+           (freeGame_Enum_ == FreeGame_Enum::Playing && Round().Prize == kFreeStampCycle);
+}
+
+// Lips on the stamps show their multipliers; in a free spin the cell turns to what the final board holds there.
+void RetroDarling_QvGM::StampAward(bool inFreeGame) {
+    for (const int cell : StampedLips(inFreeGame ? final_ : landing_)) {
+        winShow->ShowTag(cell, StampText(stamps_->Values()[cell - kFirstStampCell]));
+        if (inFreeGame && landing_.at(cell) != 嘴唇) {
+            reels->Cell(cell).FlipTo(final_.at(cell));
+        }
+    }
+    GameAudio().PlaySound(Sound::WildHit);
+}
+
+// Lips that came to a stamp in this free spin stay there.
+void RetroDarling_QvGM::StickyWilds() {
+    for (const int cell : StampedLips(final_)) {
+        const int stamp = cell - kFirstStampCell;
+        if (reels->Front(cell).Symbol() == 嘴唇_FreeGame) {
+            continue;
+        }
+        reels->Pin(cell, 嘴唇_FreeGame).Land();
+        PlayOnce(Sound::FgWild);
+        stamps_->MarkSticky(stamp, true);
+    }
+}
+
+// The opening announces the spins, and the free game spins on by itself from its end.
+Routine RetroDarling_QvGM::OpenFreeGame() {
+    freeGame_Enum_ = FreeGame_Enum::Start;
+    Flags().準備完成 = false;
+    MainPlaneManager::Instance()->LockExit(true);
+    CheckBGM();
+    GameAudio().PlaySound(Sound::FreeGame_Start);
+    co_await banner->Show(FreeSpinsWonText(FreeSpinsCount()), kTransition);
+    freeGame_Enum_ = FreeGame_Enum::Playing;
+    freeGame.bonusTime = true;
+    LocalUpdate();
+    ShowCounter();
+}
+
+// The settlement panel, the total's celebration, and the way back to the boulevard.
+Routine RetroDarling_QvGM::CloseFreeGame() {
+    freeGame_Enum_ = FreeGame_Enum::Settlement;
+    GameAudio().PlaySound(Sound::Settlement);
+    co_await banner->Show(SettlementText(record_.GameWin(), record_.FeatureWin), kSettlement);
+    freeGame_Enum_ = FreeGame_Enum::End;
+    Round().FreeGameAction = false;
+    MainPlaneManager::Instance()->LockExit(false);
+
+    CheckWinCredit();
+    MainUser().SetArtWinCredit(record_.TotalWin);
+    MainUser().SetArtCredit(CreditBeforeShows());
+    LogDebug("算分結束{}", SeverTotalWin);
+    co_await CelebrateLevel(GetAwardShowType(record_.TotalWin), record_.TotalWin);
+
+    GameAudio().PlaySound(Sound::FreeGame_End);
+    freeGame_Enum_ = FreeGame_Enum::None;
+    freeGame = {};
+    record_ = {};
+    reels->UnpinAll();
+    for (int stamp = 0; stamp < kStamps; ++stamp) {
+        stamps_->MarkSticky(stamp, false);
+    }
+    LocalUpdate();
+    ShowCounter();
+}
+
+int RetroDarling_QvGM::FreeSpinsCount() const {
+    const int won = FreeSpinsFor(std::ssize(cars_));
+    return won > 0 && !resumed_ ? won : record_.TotalRound - record_.Round;
+}
+
+void RetroDarling_QvGM::LocalUpdate() {
+    if (freeGame.bonusTime) {
+        freeGame.total = record_.TotalRound;
+        freeGame.spins = record_.TotalRound - record_.Round;
+        freeGame.bonusWin = record_.TotalWin;
+        freeGame.FeatureWin = record_.FeatureWin;
+    }
+    LineFourGame::LocalUpdate();
+}
+
+void RetroDarling_QvGM::ShowCounter() {
+    const bool playing = freeGame_Enum_ == FreeGame_Enum::Playing;
+    if (playing || freeGame_Enum_ == FreeGame_Enum::None) {
+        stamps_->ShowCounter(playing, playing ? Round().Prize : Round().RightRollActor);
+    }
+}
+
+void BuildScene(Node& scene) {
+    AddGameManager<RetroDarling_QvGM>(scene).BuildScene(scene);
+}
+
+}  // namespace gh::retro_darling

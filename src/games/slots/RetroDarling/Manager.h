@@ -1,0 +1,73 @@
+// RetroDarling: a boulevard at night, twenty-five lines over four rows, lips as wilds, twelve stamps on the middle
+// reels and free games opened by sports cars, in which lips on the stamps stay until the stamp counter starts over.
+#pragma once
+
+#include "games/slots/RetroDarling/Rules.h"
+#include "games/slots/RetroDarling/Stamps.h"
+#include "games/slots/line_four/LineFourGame.h"
+
+namespace gh::retro_darling {
+
+class RetroDarling_QvGM : public LineFourGame {
+public:
+    RetroDarling_QvGM();
+
+    void BuildScene(Node& scene);
+    void OnStart() override;
+
+    // The free game's steps, as the round and the resumed game see them.
+    enum class FreeGame_Enum { None, Start, Playing, Settlement, End };
+    FreeGame_Enum Step() const { return freeGame_Enum_; }
+
+private:
+    // The free-game record, as the round store holds it for this round.
+    struct RetroDarling_FreeGameInfo {
+        bool isFreeGame = false;
+        int TotalRound = 0;
+        int Round = 0;
+        double TotalWin = 0;
+        double FeatureWin = 0;
+
+        double GameWin() const { return TotalWin - FeatureWin; }
+    };
+
+    AudioTag BackgroundSong() const override;
+    bool SpinsByItself() const override { return freeGame_Enum_ == FreeGame_Enum::Playing; }
+    bool WonFreeSpins() const override { return false; }
+    void Resume() override;
+    Routine BeforeSpin() override;
+    void StartRound() override;
+    void RollStart() override;
+    Board ResultBoard() const override;
+
+    Outcome Evaluate(const Board& board) override;
+    bool WaitsLonger(int reel) const override;
+    void OnReelLanded(int reel) override;
+    void PaintCell(CellView& view, int cell) override;
+
+    Routine ShowScore() override;
+    void ShowWins() override;
+    void PlayWinSound() const;
+    void StampAward(bool inFreeGame);
+    void StickyWilds();
+    Routine OpenFreeGame() override;
+    Routine CloseFreeGame();
+    void LocalUpdate() override;
+    void ShowCounter();
+    int FreeSpinsCount() const;
+    bool StampsCount() const;
+
+    Ref<StampBoard> stamps_;
+    FreeGame_Enum freeGame_Enum_ = FreeGame_Enum::None;
+    RetroDarling_FreeGameInfo record_;
+    bool resumed_ = false;  // the scene opened into a free game, which spins on by itself
+    Board landing_;         // what the reels stop on
+    Board final_;           // what pays: in a free spin the board with its sticky wilds
+    Cells cars_;
+    int fallCount_ = 0;  // cars landed so far, for the hint that runs to the right
+    bool isFall_ = false;
+};
+
+void BuildScene(Node& scene);
+
+}  // namespace gh::retro_darling

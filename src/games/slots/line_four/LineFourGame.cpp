@@ -1,0 +1,82 @@
+#include "games/slots/line_four/LineFourGame.h"
+
+namespace gh {
+namespace {
+
+// The highlight lasts until the count is done; this only bounds it.
+constexpr float kLongestCount = 60;
+constexpr int kFirstTimedLevel = 2;
+
+}  // namespace
+
+LineFourGame::LineFourGame() {
+    tick = Tick::Both;
+    times.settle = PLGameData::StepTimeUnite[2];
+    times.endHold = 0.5f;
+    times.skipGuard = 1;
+    times.highlight = kLongestCount;
+    times.opening = 0;
+}
+
+AudioTag LineFourGame::BackgroundSong() const {
+    return freeGame.bonusTime && !cues.freeSong.name.empty() ? cues.freeSong : cues.normalSong;
+}
+
+bool LineFourGame::CheckBGM() {
+    const AudioTag song = BackgroundSong();
+    if (song.name.empty() || GameAudio().IsSpecialSongPlaying(song)) {
+        return false;
+    }
+    GameAudio().PlaySong(song);
+    return true;
+}
+
+void LineFourGame::StartRound() {
+    CheckBGM();
+    SlotGame::StartRound();
+}
+
+Routine LineFourGame::ReelStop() {
+    if (CheckQuick()) {
+        co_await Seconds(0.5f * pace.seconds);
+        reels->StopAll();
+        co_return;
+    }
+    for (int reel = 0; reel < reels->ReelCount(); ++reel) {
+        const float factor = WaitsLonger(reel) ? 2 : reel == 0 ? pace.first : pace.each;
+        co_await Seconds(factor * pace.seconds);
+        reels->Stop(reel);
+    }
+}
+
+Routine LineFourGame::CountUpTo(double target) {
+    const double stride = CountUpStride(times.countUpSlow);
+    co_await EachTick([this, target, stride] {
+        return !winShow->bingoAnimPlay || CountUpStep(false, target, stride, CreditBeforeShows());
+    });
+    CountUpStep(true, target, stride, CreditBeforeShows());
+}
+
+Routine LineFourGame::CelebrateLevel(int level, double win) {
+    const float seconds = level >= kFirstTimedLevel ? GetAwardShowTime(level) : 0;
+    CelebratAnim_Start(level, seconds, win);
+    co_await HoldCelebration(seconds);
+}
+
+void LineFourGame::CelebratAnim_Start(int type, float seconds, double win) {
+    if (type >= kFirstCelebratedType) {
+        mBigWinArtController->PlayAward(static_cast<WinKind>(type - 1), win);
+        if (!winSong.name.empty() && !TsetStaticVar) {
+            GameAudio().PlaySong(winSong);
+        }
+    }
+    winShow->CelebrateFor(seconds);
+}
+
+void LineFourGame::關閉中獎動畫() {
+    Slot_QvGM_Base::關閉中獎動畫();
+    winShow->Clear();
+    winShow->EndAnimState();
+}
+
+}  // namespace gh

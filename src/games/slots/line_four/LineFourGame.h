@@ -1,0 +1,47 @@
+// The round of RetroDarling, SkyFalcon, Strongroom and Wendimere, four games of one line. Their states run on the
+// frame and on the fixed step alike, the reels settle for half a second, the win counts up to the server's while the
+// lines are lit, and only a win of eight times the bet or more is celebrated for a while; a big one plays the game's
+// own song until the next spin. Each edition sets its pace and its songs, and adds its features.
+#pragma once
+
+#include "slot/kit/SlotGame.h"
+
+namespace gh {
+
+class LineFourGame : public SlotGame {
+public:
+    LineFourGame();
+
+    bool CheckBGM() override;
+
+protected:
+    // --- Set in the game's constructor ---
+
+    // The reels: each waits `first` or `each` times `seconds` before it is released, in turbo all of them half of
+    // `seconds`; one that WaitsLonger waits twice `seconds`.
+    struct StopPace {
+        float seconds = 0.5f;
+        float first = 0.5f;
+        float each = 0.5f;
+    };
+    StopPace pace;
+    AudioTag winSong;  // for a celebrated win, from its start to the next spin
+
+    // The song the round calls for; by default the normal one, or the free one while a free game shows.
+    virtual AudioTag BackgroundSong() const;
+    virtual bool WaitsLonger(int /*reel*/) const { return false; }
+
+    // No song is chosen at idle: a win's song plays on until the next spin.
+    void OnIdle() override {}
+    void StartRound() override;
+    Routine ReelStop() override;
+
+    // Counts the shown win up to `target` while the lines are lit, then shows it and the credit as they end.
+    Routine CountUpTo(double target);
+    // The line's rule: a level below 2 has no time, level 3 and up the big-win show and the win song.
+    Routine CelebrateLevel(int level, double win);
+    void CelebratAnim_Start(int type, float seconds, double win) override;
+    void 關閉中獎動畫() override;
+};
+
+}  // namespace gh
