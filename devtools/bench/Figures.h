@@ -16,6 +16,8 @@ void MeasureFish(Figures& figures);
 void MeasureDecoding(Figures& figures);
 // The slots' draw calls, and the longest frame on the way into any game.
 void MeasureGames(Figures& figures);
+// The longest frame in the hall while each category's games scroll from end to end and back.
+void MeasureHall(Figures& figures);
 // These two start this program again, for a process that holds nothing else.
 void MeasureStart(Figures& figures);
 void MeasureMemory(Figures& figures);

@@ -2,6 +2,7 @@
 
 #ifdef WITH_TIDELORD8
 
+#include "core/traits/Families.h"
 #include "devtools/drive/Driver.h"
 #include "engine/Presenter.h"
 #include "engine/Time.h"
@@ -28,11 +29,11 @@ struct Sea {
     int drawCalls = 0;
 };
 
-// A crowded sea: `crowd` times 100 fish, 200 bullets and 500 coins, and a king.
-Sea MeasureSea(int crowd) {
+// In the fish game of that name, a crowded sea: `crowd` times 100 fish, 200 bullets and 500 coins, and a king.
+Sea MeasureSea(const std::string& gameName, int crowd) {
     Driver driver;
     driver.SignIn();
-    driver.Enter("Tidelord8");
+    driver.Enter(gameName);
     fish::FishGame& game = fish::Game();
     auto& dealer = static_cast<server::fishing::FishDealer&>(*driver.Server().account().dealer);
     dealer.Spawn(dealer.stage().king, 0.3);
@@ -66,11 +67,18 @@ Sea MeasureSea(int crowd) {
 
 void MeasureFish(Figures& figures) {
     constexpr int kCrowded = 4;
-    const Sea sea = MeasureSea(1);
-    const Sea crowded = MeasureSea(kCrowded);
+    const Sea sea = MeasureSea("Tidelord8", 1);
+    const Sea crowded = MeasureSea("Tidelord8", kCrowded);
     figures.emplace_back("fish_logic_ms", sea.frameMs);
     figures.emplace_back("fish_scaling", crowded.frameMs / sea.frameMs);
-    figures.emplace_back("fish_draw_calls", sea.drawCalls);
+    // The draw calls of the worst fish game.
+    int drawCalls = sea.drawCalls;
+    for (const auto& dealer : server::BuiltDealers()) {
+        const GameKind kind = dealer.kinds.front();
+        if (!kFishGames.Contains(kind) || kind == GameKind::Tidelord8) continue;
+        drawCalls = std::max(drawCalls, MeasureSea(std::string(EnumName(kind)), 1).drawCalls);
+    }
+    figures.emplace_back("fish_draw_calls", drawCalls);
 }
 
 }  // namespace gh::bench

@@ -33,10 +33,11 @@ std::vector<std::string> BuiltGameNames(const KindSet& kinds = kAllGames) {
     return names;
 }
 
-// The model slot and the fish game, as far as they are built.
+// The model slot, two fish games and a lamp table, as far as they are built.
 std::vector<std::string> TourStops() {
+    static constexpr std::string_view kStops[] = {"LadRegentHoard", "Tidelord8", "EastwardTrek", "Tidelord7"};
     auto names = BuiltGameNames();
-    std::erase_if(names, [](const std::string& name) { return name != "LadRegentHoard" && name != "Tidelord8"; });
+    std::erase_if(names, [](const std::string& name) { return std::ranges::count(kStops, name) == 0; });
     return names;
 }
 
@@ -149,6 +150,29 @@ void MeasureGames(Figures& figures) {
     }
     if (!slots.empty()) figures.emplace_back("slot_draw_calls", drawCalls);
     if (stall > 0) figures.emplace_back("enter_stall_ms", stall);
+}
+
+void MeasureHall(Figures& figures) {
+    constexpr int kMostStrokes = 200;
+    Driver driver;
+    driver.SignIn();
+    driver.WaitFor("Category_*");
+    std::vector<std::string> tabs;
+    for (const Node* tab : Sight::FindAll("Category_*")) tabs.push_back(tab->name);
+    double longest = 0;
+    driver.afterFrame = [&longest](double seconds) { longest = std::max(longest, seconds * 1000); };
+    for (const std::string& tab : tabs) {
+        driver.Tap(tab);
+        driver.Wait(1);
+        for (const bool toTheEnd : {true, false}) {
+            for (int stroke = 0; stroke < kMostStrokes; ++stroke) {
+                const auto buttons = Sight::FindAll("Game_*");
+                if (buttons.empty() || !driver.ScrollToward(toTheEnd ? *buttons.back() : *buttons.front())) break;
+            }
+        }
+    }
+    driver.afterFrame = nullptr;
+    figures.emplace_back("hall_frame_ms", longest);
 }
 
 // From starting the process to the sign-in form on the screen; the virtual clock runs through the prescribed waits

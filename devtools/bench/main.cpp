@@ -9,8 +9,8 @@ namespace gh::bench {
 namespace {
 
 constexpr std::pair<std::string_view, void (*)(Figures&)> kGroups[] = {
-    {"sprites", MeasureSprites}, {"fish", MeasureFish},   {"decoding", MeasureDecoding},
-    {"games", MeasureGames},     {"start", MeasureStart}, {"memory", MeasureMemory},
+    {"sprites", MeasureSprites}, {"fish", MeasureFish},   {"decoding", MeasureDecoding}, {"games", MeasureGames},
+    {"hall", MeasureHall},       {"start", MeasureStart}, {"memory", MeasureMemory},
 };
 
 int Main(int argc, char** argv) {

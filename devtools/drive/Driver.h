@@ -66,9 +66,10 @@ public:
     std::optional<double> ServerBalance();
     // The scene, the tips and the texts, for the report of a failure.
     std::string DescribeScreen();
+    // Drags the scroll view that holds the node one stroke toward it; false when it is in view or can't be reached.
+    bool ScrollToward(const Node& node);
 
 private:
-    bool ScrollToward(const Node& node);
     bool TryStopAutoPlay();
     bool IsInHall();
     void OpenCategoryOf(const std::string& button);

@@ -41,7 +41,6 @@ bool Driver::TryTap(const std::optional<PlayProbe::Tap>& tap) {
     return point.has_value();
 }
 
-// Drags the scroll view around a node that lies outside it.
 bool Driver::ScrollToward(const Node& node) {
     const Vec2 place = Screen::RectOf(node).Centre();
     for (const Node* above = node.Parent(); above != nullptr; above = above->Parent()) {
