@@ -1,0 +1,43 @@
+// PorpoiseLagoon: the streak game under the sea. The porpoise is the wild, and leaps out of the lagoon when it lands
+// on the second and the fourth reel.
+#include "games/slots/streak_line/StreakGame.h"
+
+namespace gh {
+namespace porpoise_lagoon {
+
+GH_ENUM(Porpoise_Song, FREE_BG_SOUND);
+GH_ENUM(Porpoise_Sound, RollStart, RotaryStop, shark2, WildSE, Win_Five, Win_Nom, Pola_MegaWin, ExpandingReelExit,
+        ScatterWin, Settlement);
+
+class PorpoiseLagoon_QvGM_Test : public streak_line::StreakGame {
+public:
+    PorpoiseLagoon_QvGM_Test()
+        : StreakGame({.kind = GameKind::PorpoiseLagoon,
+                      .texts = "porpoise",
+                      .sounds = {.song = Porpoise_Song::FREE_BG_SOUND,
+                                 .reelStart = Porpoise_Sound::RollStart,
+                                 .reelStop = Porpoise_Sound::RotaryStop,
+                                 .suspense = Porpoise_Sound::shark2,
+                                 .wildLand = Porpoise_Sound::WildSE,
+                                 .lineWin = Porpoise_Sound::Win_Five,
+                                 .chestWin = Porpoise_Sound::Win_Nom,
+                                 .celebration = Porpoise_Sound::Pola_MegaWin,
+                                 .featureOpen = Porpoise_Sound::ScatterWin,
+                                 .featureChange = Porpoise_Sound::ExpandingReelExit,
+                                 .featureClose = Porpoise_Sound::ScatterWin,
+                                 .settlement = Porpoise_Sound::Settlement},
+                      .streakBlurTop = streak_line::Wild,
+                      .celebratesFeatureSpins = true,
+                      .openingSeconds = 2,
+                      .featureFrame = {0, 1, 0, 1}}) {}
+};
+
+}  // namespace porpoise_lagoon
+
+GameDescriptor DescribePorpoiseLagoon() {
+    using namespace porpoise_lagoon;
+    return streak_line::Describe<PorpoiseLagoon_QvGM_Test>(GameKind::PorpoiseLagoon, "porpoise",
+                                                           SoundsOf<Porpoise_Song, Porpoise_Sound>());
+}
+
+}  // namespace gh

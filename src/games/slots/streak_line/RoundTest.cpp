@@ -1,0 +1,97 @@
+// What the twins do beyond the kit's round: the suspense on the fourth reel, and QuiverCub's closing press.
+#include "engine/Scenes.h"
+#include "games/slots/streak_line/StreakGame.h"
+#include "slot/SlotStates.h"
+#include "tests/support/ClientTest.h"
+
+namespace gh::streak_line {
+namespace {
+
+class StreakLineRound : public ClientTest {
+protected:
+    void Open(const char* game) {
+        if (!Server().Describe(game == std::string("QuiverCub") ? GameKind::QuiverCub : GameKind::PorpoiseLagoon)) {
+            GTEST_SKIP() << game << " is not built";
+        }
+        SignIn();
+        Enter(game);
+    }
+
+    static StreakGame& Slot() { return *Scenes::Find<StreakGame>(); }
+    int RoundsDealt() { return Server().account().roundsPlayed; }
+
+    template <class S>
+    void WaitForState() {
+        WaitUntil("the state", [] { return Slot()._S->Is<S>(); });
+    }
+
+    double SecondsOfRoll(const std::string& scenario) {
+        Deal(scenario);
+        Stake();
+        WaitForState<Slot_State_RollRun>();
+        const double start = Time::Now();
+        WaitForState<Slot_State_ScoreAnimation>();
+        const double seconds = Time::Now() - start;
+        PlayOut();
+        return seconds;
+    }
+};
+
+TEST_F(StreakLineRound, TheWildOnReelTwoHoldsReelFourFiveSecondsExceptInTurbo) {
+    Open("PorpoiseLagoon");
+    const double plain = SecondsOfRoll("lose");
+    EXPECT_NEAR(plain, 5 * 0.5 + 0.4, 0.2) << "half a second a reel, and the last one's landing";
+    EXPECT_NEAR(SecondsOfRoll("warning") - plain, 5, 0.1);
+    Tap("TurboButton");
+    EXPECT_LT(SecondsOfRoll("warning"), 1.2);
+}
+
+TEST_F(StreakLineRound, FeatureSpinsStandTheStreakReelsWildAndChargeNothing) {
+    Open("PorpoiseLagoon");
+    Deal("free-games");
+    Stake();
+    PlayUntil("the first feature spin",
+              [] { return Round().FreeGameRound == 1 && Slot()._S->Is<Slot_State_ScoreAnimation>(); });
+    const double balance = Server().account().balance;
+    EXPECT_EQ(Slot().reels->Front(4).Symbol(), Wild);
+    for (const int cell : kStreakCells) EXPECT_EQ(Slot().reels->mResult.at(cell), Wild) << cell;
+    PlayOut();
+    EXPECT_EQ(RoundsDealt(), 1 + Round().FreeGameRoundTotal);
+    EXPECT_GE(Server().account().balance, balance);
+    EXPECT_FALSE(Scenes::FindNode("FeatureScreen", true)->ActiveInHierarchy());
+    ExpectCreditSettled();
+}
+
+TEST_F(StreakLineRound, QuiverCubsClosingPressShowsTheCloseAndSendsOneSpinThreeSecondsLater) {
+    Open("QuiverCub");
+    Deal("free-games");
+    Stake();
+    PlayUntil("the closing", [] { return Round().FreeGameRound == 5 && Slot().banner->IsOpen(); });
+    const int dealt = RoundsDealt();
+    Tap("SpinButton");
+    Tap("SpinButton");
+    Wait(2.5);
+    EXPECT_EQ(RoundsDealt(), dealt);
+    EXPECT_FALSE(Scenes::FindNode("FeatureScreen", true)->ActiveInHierarchy());
+    Wait(1);
+    EXPECT_EQ(RoundsDealt(), dealt + 1);
+    PlayOut();
+    EXPECT_EQ(RoundsDealt(), dealt + 1);
+    ExpectCreditSettled();
+}
+
+TEST_F(StreakLineRound, AfterAQuietCloseQuiverCubsNextPressStillGoesThroughTheClose) {
+    Open("QuiverCub");
+    Deal("free-games");
+    Play();
+    const int dealt = RoundsDealt();
+    Tap("SpinButton");
+    Wait(1);
+    EXPECT_EQ(RoundsDealt(), dealt) << "the press closes the feature first";
+    PlayOut();
+    EXPECT_EQ(RoundsDealt(), dealt + 1);
+    EXPECT_EQ(Round().FreeGameRound, 0);
+}
+
+}  // namespace
+}  // namespace gh::streak_line

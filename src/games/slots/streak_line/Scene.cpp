@@ -1,0 +1,102 @@
+#include "core/ui/Look.h"
+#include "engine/motion/Animator.h"
+#include "games/history/GameHistory.h"
+#include "games/slots/streak_line/StreakGame.h"
+#include "slot/kit/SlotScene.h"
+
+namespace gh::streak_line {
+namespace {
+
+constexpr Vec2 kWindow{930, 498};
+constexpr Vec2 kHeroSize{360, 300};
+constexpr Vec2 kStrikerSize{220, 90};
+constexpr float kVeilAlpha = 0.7f;
+
+// The hero's way across the screen as the feature opens: up out of the bottom, over the reels, and down into the
+// middle. The closing plays it back.
+std::vector<Vec3> OpeningPath() {
+    return {{-760, -420}, {-480, -60}, {-200, 180}, {0, 220}, {0, 60}};
+}
+
+std::vector<Vec3> Reversed(std::vector<Vec3> path) {
+    std::ranges::reverse(path);
+    return path;
+}
+
+}  // namespace
+
+void StreakGame::BuildScene(Node& scene) {
+    Node& stage = BuildSlotScene(
+        scene, *this, {.reels = {.grid = kGrid, .size = kWindow, .plainSymbols = kLastPlainSymbol}, .lines = kLines});
+    AddLineMarks(*reels, kLines);
+
+    // The feature screen: a glowing frame round each wild reel.
+    Node& screen = Hidden(AddNode(stage, "FeatureScreen"));
+    for (const int reel : kStreakReels) {
+        const Vec2 middle = reels->CellPosition(kGrid.Cell(reel, 1));
+        AddImage(screen, fmt::format("StreakFrame{}", reel + 1), "StreakFrame", {middle.x, 0},
+                 {reels->CellSize().x + 24, kWindow.y + 24});
+    }
+    featureScreen_ = screen;
+    BuildTransition(scene);
+    GameHistory::AddTo(scene, {.read = ReadRecord});
+}
+
+// The transition in and out of the feature: a veil over the reels, the game's hero crossing it, and in QuiverCub the
+// arrow that strikes the target.
+void StreakGame::BuildTransition(Node& scene) {
+    Node& canvas = AddCanvas(scene, "FeatureTransition", SortingLayer::Default, kFeatureOrder);
+    Node& root = Hidden(AddNode(canvas, "TransitionRoot").Stretch());
+    Image& veil = AddImage(root, "Veil", "FeatureVeil", {}, {1366, 768});
+    veil.blocksPointer = false;
+    AddImage(root, "Hero", "FeatureHero", {0, 60}, kHeroSize).preserveAspect = true;
+    Node& title = look::AddLabel(root, "Title", Tr(std::string(twin_.texts) + ".feature"), {0, -200}, {900, 90},
+                                 look::kTitle.Sized(64))
+                      .GetNode();
+    title.alpha = 0;
+    Hidden(AddImage(root, "Striker", "FeatureStriker", {-600, 60}, kStrikerSize)).preserveAspect = true;
+
+    const double open = twin_.openingSeconds;
+    Animator& clips = root.Add<Animator>();
+    clips.Add(Clip("Open", open)
+                  .On("Veil")
+                  .During(0, 0.6)
+                  .Fade(0, kVeilAlpha)
+                  .On("Hero")
+                  .During(0, open * 0.8)
+                  .Along(OpeningPath(), Ease::OutQuad)
+                  .During(open * 0.8, open)
+                  .Pulse(0.15f)
+                  .On("Title")
+                  .During(open * 0.4, open)
+                  .FadeIn());
+    clips.Add(Clip("Close", 2)
+                  .On("Veil")
+                  .During(1.4, 2)
+                  .Fade(kVeilAlpha, 0)
+                  .On("Hero")
+                  .During(0, 1.6)
+                  .Along(Reversed(OpeningPath()), Ease::InQuad)
+                  .On("Title")
+                  .During(0, 0.6)
+                  .FadeOut());
+    clips.Add(Clip("Strike", 2)
+                  .On("Striker")
+                  .During(0, 0.4)
+                  .Show()
+                  .Slide({-600, 60}, {-40, 60}, Ease::InQuad)
+                  .On("Hero")
+                  .During(0.4, 0.9)
+                  .Shake(8)
+                  .On("Veil")
+                  .During(1.2, 2)
+                  .Fade(kVeilAlpha, 0)
+                  .On("Title")
+                  .During(1.2, 2)
+                  .FadeOut()
+                  .SetActiveAt(2, false));
+    transitionClips_ = clips;
+    transition_ = root;
+}
+
+}  // namespace gh::streak_line

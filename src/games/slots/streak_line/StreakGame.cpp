@@ -1,0 +1,298 @@
+#include "games/slots/streak_line/StreakGame.h"
+
+#include "core/ui/Look.h"
+#include "engine/motion/Animator.h"
+#include "lobby/MainPlaneManager.h"
+#include "slot/SlotStates.h"
+#include "slot/kit/SlotScene.h"
+
+namespace gh::streak_line {
+namespace {
+
+// The suspense on the fourth reel while the wild stands on the second, and the stop gaps around it.
+constexpr float kSuspense = 5;
+constexpr float kStopGap = 0.5f;
+constexpr float kFeatureStopGap = 0.1f;  // of the wild reels, on a feature spin
+constexpr float kTurboWait = 0.5f;
+constexpr float kOpeningDelay = 0.5f;
+constexpr float kClosingDelay = 5;
+constexpr float kClosingSeconds = 2;
+constexpr float kPressToSpin = 3;  // from the closing press to the spin that follows it
+// The round of the feature after which QuiverCub's spin button closes it.
+constexpr int kClosingRound = 5;
+// A closing celebration from this type on; below it the feature's total passes quietly.
+constexpr int kFirstClosingCelebration = 2;
+
+const Color kChestFrame{215 / 255.f, 11 / 255.f, 35 / 255.f, 1};
+const Color kWildFrame{0, 1, 0, 1};
+const Color kLineFrame{1, 235 / 255.f, 4 / 255.f, 1};
+
+}  // namespace
+
+StreakGame::StreakGame(Twin twin) : twin_(std::move(twin)) {
+    const TwinSounds& sounds = twin_.sounds;
+    cues = {.normalSong = sounds.song,
+            .freeSong = sounds.freeSong,
+            .reelStart = sounds.reelStart,
+            .reelStop = sounds.reelStop,
+            .anticipation = sounds.suspense,
+            .win = sounds.lineWin,
+            .scatterWin = sounds.chestWin,
+            .celebration = sounds.celebration,
+            .freeGameStart = sounds.featureOpen,
+            .settlement = sounds.settlement};
+    times.countUpSlow = 0.5;
+    times.opening = 0;
+}
+
+void StreakGame::OnStart() {
+    reels->spinSymbol = [this](int reel) { return SpinSymbol(reel); };
+    winShow->highlight = [this](CellView& view, int cell, bool on) { Highlight(view, cell, on); };
+    SlotGame::OnStart();
+}
+
+bool StreakGame::CheckBGM() {
+    if (closing_) return false;
+    return SlotGame::CheckBGM();
+}
+
+// Wilds blur past only on the streak reels; chests on all of them.
+int StreakGame::SpinSymbol(int reel) const {
+    if (std::ranges::count(kStreakReels, reel) > 0) return Random::Range(kFirstSymbol, twin_.streakBlurTop + 1);
+    const int symbol = Random::Range(kFirstSymbol, Wild);
+    return symbol == kLastPlainSymbol + 1 ? Chest : symbol;
+}
+
+// --- The feature ---
+
+void StreakGame::Resume() {
+    SlotGame::Resume();
+    if (freeGame.bonusTime) {
+        StandStreakReels(true);
+        reopens_ = freeGame.spins > 0;
+    }
+}
+
+Routine StreakGame::BeforeSpin() {
+    if (FreeGameEnd()) {
+        FreeRunEnd();
+        co_await StartRoutine(CloseFeature());
+        _S->NextStep();
+    } else if (WonFreeSpins()) {
+        FreeRunStart();
+        co_await StartRoutine(OpenFeature());
+        _S->NextStep();
+    } else if (std::exchange(reopens_, false)) {
+        FreeRunStart();
+        MainPlaneManager::Instance()->LockExit(true);
+        co_await StartRoutine(OpenFeature());
+        _S->NextStep();
+    }
+    LocalUpdate();
+}
+
+Routine StreakGame::OpenFeature() {
+    if (!freeGame.bonusTime) freeGame.Begin(LocalTotalWin, LocalTotalWin);
+    closeToShow_ = true;
+    LocalUpdate();
+    co_await Seconds(kOpeningDelay);
+    GameAudio().StopSong(cues.normalSong);
+    GameAudio().PlaySound(twin_.sounds.featureOpen);
+    transition_->SetActive(true);
+    transitionClips_->Play("Open");
+    co_await Seconds(twin_.openingSeconds);
+    StandStreakReels(true);
+    ShowFeatureScreen(true);
+    if (twin_.strikeSeconds > 0) {
+        transitionClips_->Play("Strike");
+        GameAudio().PlaySound(twin_.sounds.featureHit);
+        // The first feature spin may go while the strike plays out.
+        StartRoutine(HideTransitionAfter(twin_.strikeSeconds));
+    } else {
+        transition_->SetActive(false);
+    }
+    CheckBGM();
+}
+
+Routine StreakGame::HideTransitionAfter(float seconds) {
+    co_await Seconds(seconds);
+    if (!closing_) transition_->SetActive(false);
+}
+
+Wait StreakGame::UnlessPressed(float seconds) {
+    return Until([this, until = Time::Now() + seconds] { return closePressed_ || Time::Now() >= until; });
+}
+
+Routine StreakGame::CloseFeature() {
+    closing_ = true;
+    closePressed_ = false;
+    // QuiverCub's spin button stays live: a press closes the feature at once.
+    if (twin_.closesOnPress) Flags().準備完成 = true;
+    LocalUpdate();
+    banner->Open(SettlementText(freeGame.GameWin(), freeGame.FeatureWin));
+    GameAudio().PlaySound(twin_.sounds.settlement);
+    co_await UnlessPressed(kClosingDelay);
+    banner->Close();
+    if (!closePressed_) {
+        GameAudio().StopSong(cues.freeSong);
+        GameAudio().PlaySound(twin_.sounds.featureChange);
+        transition_->SetActive(true);
+        transitionClips_->Play("Close");
+        co_await UnlessPressed(kClosingSeconds);
+    }
+    if (!twin_.celebratesFeatureSpins && !closePressed_) co_await CelebrateFeatureTotal();
+    // Shown here unless a press showed it already; it stays due, so that the next press closes the feature again.
+    if (closeToShow_ && !closePressed_) {
+        GameAudio().PlaySound(twin_.sounds.featureClose);
+        co_await UnlessPressed(kClosingSeconds);
+    }
+    freeGame.bonusTime = false;
+    StandStreakReels(false);
+    ShowFeatureScreen(false);
+    transition_->SetActive(false);
+    closing_ = false;
+    LocalUpdate();
+    CheckBGM();
+    if (std::exchange(closePressed_, false)) {
+        co_await Seconds(kPressToSpin);
+        spinAfterClose_ = false;
+        發出開始訊號();
+    }
+}
+
+Routine StreakGame::CelebrateFeatureTotal() {
+    const double total = freeGame.bonusWin;
+    const int type = GetAwardShowType(total);
+    if (type < kFirstClosingCelebration) co_return;
+    const float seconds = GetAwardShowTime(type);
+    CelebratAnim_Start(type, seconds, total);
+    co_await UnlessPressed(seconds);
+    關閉中獎動畫();
+}
+
+// The closing press: the closing is shown at once, and the next spin follows it by itself.
+void StreakGame::PressToClose() {
+    closeToShow_ = false;
+    closePressed_ = true;
+    spinAfterClose_ = true;
+    Flags().準備完成 = false;
+    關閉中獎動畫();
+    GameAudio().StopSound(cues.celebration);
+    ShowFeatureScreen(false);
+    transition_->SetActive(false);
+    GameAudio().PlaySound(twin_.sounds.featureClose);
+    GameAudio().PlaySong(cues.normalSong);
+    if (!closing_) StartRoutine(SpinAfterClose());
+}
+
+Routine StreakGame::SpinAfterClose() {
+    co_await Seconds(kPressToSpin);
+    closePressed_ = false;
+    spinAfterClose_ = false;
+    發出開始訊號();
+}
+
+void StreakGame::點擊命令() {
+    const bool idle = _S && _S->Is<Slot_State_Reset>();
+    if (twin_.closesOnPress && idle && Round().FreeGameRound == kClosingRound) {
+        if (closeToShow_ && !Flags().IsOpenGame && CheckBetCredit()) PressToClose();
+        return;
+    }
+    if (idle) closeToShow_ = true;
+    SlotGame::點擊命令();
+}
+
+bool StreakGame::IsIdle() const {
+    return !spinAfterClose_ && !closing_ && SlotGame::IsIdle();
+}
+
+// The streak reels stand wild in front of the turning reels while feature spins run.
+void StreakGame::StandStreakReels(bool wild) {
+    for (const int cell : kStreakCells) {
+        if (wild) {
+            reels->Pin(cell, Wild).Land();
+        } else {
+            reels->Unpin(cell);
+        }
+    }
+}
+
+void StreakGame::ShowFeatureScreen(bool shown) {
+    featureScreen_->SetActive(shown);
+    if (freeGamePanel->scenery) freeGamePanel->scenery->SetActive(shown);
+}
+
+void StreakGame::LocalUpdate() {
+    SlotGame::LocalUpdate();
+}
+
+// --- The round ---
+
+Board StreakGame::ResultBoard() const {
+    Board board = SlotGame::ResultBoard();
+    return FeatureSpins() && std::ssize(board) == kGrid.CellCount() ? WithStreakReelsWild(std::move(board)) : board;
+}
+
+Outcome StreakGame::Evaluate(const Board& board) {
+    judgement_ = Judge(board, stake, FeatureSpins(), PaysOf(Room().MagnificationForm));
+    return judgement_.outcome;
+}
+
+Routine StreakGame::ReelStop() {
+    if (!twin_.sounds.reelSpin.name.empty()) GameAudio().PlaySound_Loop(twin_.sounds.reelSpin);
+    if (CheckQuick()) {
+        co_await Seconds(kTurboWait);
+        reels->StopAll();
+        co_return;
+    }
+    const bool feature = FeatureSpins();
+    for (int reel = 0; reel < kReels; ++reel) {
+        const bool streakReel = std::ranges::count(kStreakReels, reel) > 0;
+        if (reel == kStreakReels[1] && judgement_.warning) {
+            reels->ShowHint(reel, true);
+            co_await Seconds(kSuspense);
+        }
+        co_await Seconds(feature && streakReel ? kFeatureStopGap : kStopGap);
+        reels->Stop(reel);
+    }
+}
+
+void StreakGame::OnReelLanded(int reel) {
+    PlayOnce(cues.reelStop);
+    for (const int cell : reels->CellsOf(reel)) {
+        if (reels->mResult.at(cell) == Wild && !FeatureSpins()) {
+            reels->Cell(cell).Land();
+            PlayOnce(twin_.sounds.wildLand);
+        }
+    }
+    if (reels->AtRest() && !twin_.sounds.reelSpin.name.empty()) GameAudio().StopSound(twin_.sounds.reelSpin);
+}
+
+void StreakGame::ShowWins() {
+    winShow->ShowAll(outcome);
+    freeGame.BonusWinAdd(outcome.Total());
+    if (!outcome.wins.empty()) GameAudio().PlaySound(cues.win);
+    if (outcome.scatters.isWin) GameAudio().PlaySound(cues.scatterWin);
+    winShow->HighlightFor(times.highlight);
+    LocalUpdate();
+}
+
+AudioTag StreakGame::WinSound() const {
+    return outcome.scatters.isWin ? cues.scatterWin : outcome.wins.empty() ? AudioTag() : cues.win;
+}
+
+// PorpoiseLagoon celebrates every spin; QuiverCub keeps a feature's celebration for its close.
+Routine StreakGame::Celebrate() {
+    if (!twin_.celebratesFeatureSpins && CheckFreeGame()) return {};
+    return CelebrateWin(GetWinCredit_OnlySlot());
+}
+
+void StreakGame::Highlight(CellView& view, int cell, bool on) const {
+    const int symbol = reels->mResult.at(cell);
+    Color frame = symbol == Chest ? kChestFrame : symbol == Wild ? kWildFrame : kLineFrame;
+    if (FeatureSpins()) frame = twin_.featureFrame;
+    view.Frame(on, frame);
+    view.Pulse(on);
+}
+
+}  // namespace gh::streak_line

@@ -1,0 +1,112 @@
+// The manager, scene, help and history that PorpoiseLagoon and QuiverCub share. The two are one design in two skins;
+// a Twin row holds what sets each apart:
+//
+//   point                          PorpoiseLagoon            QuiverCub
+//   blur on reels 2 and 4          symbols 1 to 11           symbols 1 to 12
+//   feature spins celebrate        each spin's win           nothing; the feature's total when it closes
+//   opening                        the porpoise leaps, 2 s   the target rises, 5.5 s, and the arrow strikes, 2 s
+//   closing                        the leap played back      the target falls; the spin button closes it at once
+//   after the closing              a tap for the next spin   the next spin goes 3 s after the closing press
+//   frame of a feature spin's win  green                     cyan
+#pragma once
+
+#include "games/history/HistoryRound.h"
+#include "games/slots/streak_line/Rules.h"
+#include "lobby/HistoryPage.h"
+#include "rooms/GameDescriptor.h"
+#include "slot/kit/SlotScene.h"
+
+namespace gh::streak_line {
+
+// What the round plays; the names are each game's own.
+struct TwinSounds {
+    AudioTag song, freeSong;
+    AudioTag reelStart, reelSpin, reelStop, suspense, wildLand;
+    AudioTag lineWin, chestWin, celebration;
+    AudioTag featureOpen, featureChange, featureClose, featureHit, settlement;
+};
+
+struct Twin {
+    GameKind kind;
+    std::string_view texts;  // the prefix of the game's own texts
+    TwinSounds sounds;
+    int streakBlurTop = Wild;  // the highest symbol that blurs past on reels 2 and 4
+    bool celebratesFeatureSpins = false;
+    bool closesOnPress = false;  // the closing press, and the spin that follows it by itself
+    float openingSeconds = 2;    // the feature screen comes in
+    float strikeSeconds = 0;     // then the strike, after which the first feature spin may go
+    Color featureFrame;
+};
+
+class StreakGame : public SlotGame {
+public:
+    explicit StreakGame(Twin twin);
+
+    void BuildScene(Node& scene);
+
+    void OnStart() override;
+    void 點擊命令() override;
+    bool CheckBGM() override;
+
+    const Twin& twin() const { return twin_; }
+    // The current spins are feature spins: reels 2 and 4 stand wild.
+    bool FeatureSpins() const { return freeGame.bonusTime; }
+    const Judgement& judgement() const { return judgement_; }
+
+protected:
+    void Resume() override;
+    Routine BeforeSpin() override;
+    Board ResultBoard() const override;
+    bool IsIdle() const override;
+    Outcome Evaluate(const Board& board) override;
+    Routine ReelStop() override;
+    void OnReelLanded(int reel) override;
+    void ShowWins() override;
+    AudioTag WinSound() const override;
+    Routine ShowFeatures() override { return {}; }
+    Routine Celebrate() override;
+    void LocalUpdate() override;
+
+private:
+    Routine OpenFeature();
+    Routine HideTransitionAfter(float seconds);
+    Routine CloseFeature();
+    Routine CelebrateFeatureTotal();
+    void PressToClose();
+    Routine SpinAfterClose();
+    // Waits, unless the closing press cuts it short.
+    Wait UnlessPressed(float seconds);
+    void StandStreakReels(bool wild);
+    void ShowFeatureScreen(bool shown);
+    void Highlight(CellView& view, int cell, bool on) const;
+    int SpinSymbol(int reel) const;
+    void BuildTransition(Node& scene);
+
+    Twin twin_;
+    Judgement judgement_;
+    bool closing_ = false;         // the closing transition runs
+    bool closeToShow_ = true;      // the closing press has yet to show the closing
+    bool closePressed_ = false;    // during this closing
+    bool spinAfterClose_ = false;  // the press has asked for the next spin, which is yet to go
+    bool reopens_ = false;         // the scene opened inside the feature: its screen comes in again
+
+    Ref<Node> featureScreen_;  // frames the wild reels while feature spins run
+    Ref<Node> transition_;
+    Ref<Animator> transitionClips_;
+};
+
+// The twins decode alike, but log the free game each in its own way.
+std::function<void(const GameData& round)> DecoderOf(GameKind kind);
+HistoryRound ReadRecord(const HistoryRow& row);
+std::vector<HelpPage> Help(std::string_view texts);
+
+template <class Game>
+GameDescriptor Describe(GameKind kind, std::string_view texts, GameSounds sounds) {
+    return {.kinds = {kind},
+            .buildScene = [](Node& scene) { AddGameManager<Game>(scene).BuildScene(scene); },
+            .room = {.decode = DecoderOf(kind)},
+            .sounds = sounds,
+            .help = Help(texts)};
+}
+
+}  // namespace gh::streak_line
