@@ -57,12 +57,13 @@ void CellView::SetLabel(std::string_view text) {
     label->SetActive(!text.empty());
 }
 
-void CellView::SetSpan(int rows) {
+void CellView::SetSpan(int rows, int reels) {
     const Vec2 cell = GetNode().size;
-    const float extra = cell.y * (rows - 1);
-    icon->GetNode().size = SymbolRoom(cell) + Vec2(0, extra);
-    frame_->GetNode().size = cell + kFrameGlow + Vec2(0, extra);
-    face->position.y = frame_->GetNode().position.y = -extra / 2;
+    const Vec2 extra{cell.x * (reels - 1), cell.y * (rows - 1)};
+    icon->GetNode().size = SymbolRoom(cell) + extra;
+    frame_->GetNode().size = cell + kFrameGlow + extra;
+    face->position.x = frame_->GetNode().position.x = extra.x / 2;
+    face->position.y = frame_->GetNode().position.y = -extra.y / 2;
 }
 
 void CellView::Dim(bool on) {

@@ -25,8 +25,9 @@ public:
     int Symbol() const { return symbol_; }
     // A value or multiplier on the symbol; empty for none.
     void SetLabel(std::string_view text);
-    // A tall symbol: the picture covers this cell and those below it, which should show 0.
-    void SetSpan(int rows);
+    // A tall or wide symbol: the picture covers this cell and those below it, and the same rows of the reels to its
+    // right, which should show 0 or be covered.
+    void SetSpan(int rows, int reels = 1);
 
     void Dim(bool on);
     void Frame(bool on, Color tint = kWhite);

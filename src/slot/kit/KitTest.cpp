@@ -122,6 +122,26 @@ TEST_F(KitTest, CellsStopInDiagonalWavesFromTheTopLeft) {
 
 // Each line's number sits beside the cell it is marked at while that cell has room for its marks; a side with more
 // marks on one cell than fit spreads them all over the height, top rows first, without overlap.
+// A pin over several cells is centred on them and covers them all, and nothing beyond.
+TEST_F(KitTest, APinSpanningRowsOrReelsCoversExactlyItsCells) {
+    struct Case {
+        int cell, rows, reels;
+        int last;  // the cell diagonally opposite the first
+    };
+    const Case cases[] = {{4, 1, 2, 7}, {0, 3, 1, 2}, {1, 2, 2, 5}, {9, 1, 1, 9}};
+    ReelSet& reels = AddReels({.grid = Grid(5, 3)}, Board(15, 0));
+    for (const Case& test : cases) {
+        SCOPED_TRACE(testing::Message() << "cell " << test.cell << ", " << test.rows << "x" << test.reels);
+        CellView& pin = reels.Pin(test.cell, 0, test.rows, test.reels);
+        const Vec2 middle = (reels.CellPosition(test.cell) + reels.CellPosition(test.last)) / 2.0f;
+        const Node& cover = pin.GetNode().Child("Cover");
+        EXPECT_LT(Distance(cover.WorldPosition(), middle), 0.01f);
+        EXPECT_LT(Distance(pin.face->WorldPosition(), middle), 0.01f);
+        const Vec2 cells{static_cast<float>(test.reels), static_cast<float>(test.rows)};
+        EXPECT_LT(Distance(cover.size + Vec2(6, 6), reels.CellSize() * cells), 0.01f);
+    }
+}
+
 TEST_F(KitTest, LineMarksStayBesideTheirCellsAndSpreadWhenACellIsCrowded) {
     const Grid grid(5, 4);
     struct Case {

@@ -265,15 +265,16 @@ Routine ReelSet::Drop(Cells removed, Board next, float seconds) {
     });
 }
 
-CellView& ReelSet::Pin(int cell, int symbol, int rows) {
+CellView& ReelSet::Pin(int cell, int symbol, int rows, int reels) {
     Unpin(cell);
     const Vec2 size = Cell(cell).GetNode().size;
+    const Vec2 span{static_cast<float>(reels), static_cast<float>(rows)};
     Node& node = AddNode(pinLayer_, fmt::format("Pin{}", cell), CellPosition(cell), size);
-    AddBox(node, "Cover", kPinCover, {0, size.y * (1 - rows) / 2}, size * Vec2(1, rows) - Vec2(6, 6), 12);
+    AddBox(node, "Cover", kPinCover, size * (span - Vec2(1, 1)) * Vec2(0.5f, -0.5f), size * span - Vec2(6, 6), 12);
     CellView& view = node.Add<CellView>();
     view.Build();
     view.Show(symbol);
-    view.SetSpan(rows);
+    view.SetSpan(rows, reels);
     pins_[cell] = view;
     return view;
 }

@@ -93,8 +93,9 @@ public:
 
     // --- Symbols that stay in front of the reels while these turn: sticky and expanding wilds, held coins ---
 
-    // With `rows` above 1 it is one tall picture, from this cell down.
-    CellView& Pin(int cell, int symbol, int rows = 1);
+    // With `rows` above 1 it is one tall picture, from this cell down; with `reels` above 1 one wide picture, from
+    // this cell over the same row of the reels to its right (a bag on two cells, say).
+    CellView& Pin(int cell, int symbol, int rows = 1, int reels = 1);
     void Unpin(int cell);
     void UnpinAll();
     // What the player sees of a cell: the symbol pinned there, or else the reel's.
