@@ -1,0 +1,212 @@
+#include "games/slots/riches_sage/SageGame.h"
+
+#include "games/history/GameHistory.h"
+#include "games/slots/riches_sage/SageRound.h"
+#include "slot/kit/HelpPages.h"
+
+namespace gh::riches_sage {
+namespace {
+
+constexpr float kGap = 0.25f;         // between the reels' stops
+constexpr float kLionLead = 0.5f;     // the first reel's, with a lion landing
+constexpr float kFreeGap = 0.4f;      // in free games
+constexpr float kFreeLionGap = 0.5f;  // in free games with three lions
+constexpr float kSuspense = 2.25f;    // each reel after the second lion's, in RichesSage5
+constexpr int kMorningFrom = 7, kAfternoonFrom = 15, kEveningFrom = 19;
+
+Board Symbols(const CellMap& cells) {
+    return SymbolsOf(cells);
+}
+
+}  // namespace
+
+BgTimeEnum TimeOfDay(const DateTime& now, bool hasAfternoon) {
+    const int hour = now.hour + (now.minute > 0 || now.second > 0 ? 1 : 0);
+    if (hour < kMorningFrom || hour >= kEveningFrom) return BgTimeEnum::Evening;
+    return hasAfternoon && hour >= kAfternoonFrom ? BgTimeEnum::Afternoon : BgTimeEnum::Morning;
+}
+
+SageGame::SageGame(Edition edition, SageCues sageCues) : edition_(edition), sageCues_(std::move(sageCues)) {
+    times.settle = 0.1f;
+    times.highlight = 6;
+    times.countUpSlow = 0.5;
+    times.message = 5;  // the settlement, until it closes by itself
+    times.afterMessage = 0;
+    times.opening = 2.5f;  // the door into the free game
+    times.retrigger = 2;
+    times.afterRetrigger = 0;
+}
+
+void SageGame::BuildScene(Node& scene) {
+    Node& stage = BuildSlotScene(scene, *this, {.reels = {.grid = kGrid, .plainSymbols = 舞獅}, .lines = kLines});
+    AddLineMarks(*reels, LineTable(kLines.begin(), kLines.begin() + kPaths));
+    const int backdrop = scene.Child("Backdrop").SiblingIndex();
+    const auto addBackdrop = [&](const char* name, int after) {
+        Node& node = Hidden(AddBackdrop(scene, name, name)).GetNode();
+        node.SetSiblingIndex(after + 1);
+        return Ref<Node>(node);
+    };
+    evening_ = addBackdrop("EveningBackdrop", backdrop);
+    if (edition_.afternoon) afternoon_ = addBackdrop("AfternoonBackdrop", backdrop);
+
+    for (int reel = 0; reel < kGrid.Reels(); ++reel) {
+        const Vec2 top = reels->CellPosition(kGrid.Cell(reel, 0));
+        Node& bat = Hidden(AddImage(stage, fmt::format("Bat{}", reel), "Bat", top + Vec2(0, 40), {120, 90})).GetNode();
+        bat.Add<Animator>(Clip("Flap", 0.6).Looping().Sway(8, 3));
+        batPictures_.emplace_back(bat);
+    }
+    overAll_ = Hidden(AddNode(stage, "OverAll"));
+    overAllPicture_ = AddImage(overAll_, "Award", "OverAll0", {0, 40}, {300, 300});
+    overAllPicture_->GetNode().Add<Animator>(Clip("Play", 0.8).Looping().Pulse(0.08f));
+    AddBox(overAll_, "ScoreBack", kBlack.WithAlpha(0.6f), {0, -150}, {460, 96}, 40);
+    overAllScore_ = AddText(overAll_, "Score", "", {0, -150}, {440, 90}, look::kGoldValue.Sized(72));
+    GameHistory::AddTo(scene,
+                       {.read = [bags = edition_.luckyBags](const HistoryRow& row) { return ReadRecord(row, bags); }});
+}
+
+std::vector<HelpPage> Help(bool luckyBags) {
+    PayTable lines, allOver;
+    for (int symbol = RichesSage; symbol <= 銀發; ++symbol) {
+        for (const auto& [count, pay] : kPays.PaysOf(symbol)) {
+            (count == kAllOver ? allOver : lines).Set(symbol, count, pay);
+        }
+    }
+    std::vector<FeatureNote> notes{{{金發, 銀發}, Tr("riches_sage.fa"), Tr("riches_sage.help.fa")},
+                                   {{紫發}, Tr("riches_sage.purple"), Tr("riches_sage.help.purple")},
+                                   {{舞獅}, Tr("riches_sage.lion"), Tr("riches_sage.help.lion")}};
+    if (luckyBags) notes.push_back({{}, Tr("riches_sage.bags"), Tr("riches_sage.help.bags")});
+    return {PayTablePage(lines, Tr("riches_sage.help.both_ways")),
+            PayTablePage(allOver, Tr("riches_sage.help.all_over")), FeaturesPage(notes),
+            LinesPage(kGrid, LineTable(kLines.begin(), kLines.begin() + kPaths), Tr("slot.help.both_ways_note"))};
+}
+
+// --- The round ---
+
+// The reels land on the first board, when the server sent one.
+Board SageGame::ResultBoard() const {
+    const Board first = Symbols(Round().SlotInfo_Frist);
+    return !first.empty() && first.front() != none ? first : Symbols(Round().SlotInfo);
+}
+
+void SageGame::StartRound() {
+    anim = AnimEnum::None;
+    bats_ = Broadcast().BatChangePosition;
+    SlotGame::StartRound();
+    CheckBg();
+    ShowBats(true);
+}
+
+Outcome SageGame::Evaluate(const Board& board) {
+    first_ = board;
+    final_ = Symbols(Round().SlotInfo);
+    shown_ = Split(first_, Broadcast().purpleFaChangeInformation);
+    lions_.clear();
+    hiddenLions_.clear();
+    goldenFa_ = 0;
+    for (int cell = 0; cell < std::ssize(first_); ++cell) {
+        if (first_[cell] == 舞獅) {
+            lions_.push_back(cell);
+            if (final_.at(cell) == 金發) hiddenLions_.push_back(cell);
+        } else if (first_[cell] == 金發) {
+            ++goldenFa_;
+        }
+    }
+    judgement_ = Judge(final_, stake, PaysInUse(Room().MagnificationForm));
+    Outcome judged = judgement_.outcome;
+    if (edition_.luckyBags) {
+        // The bags come to the win as a whole: what they add is kept apart from the lines.
+        const double lines = judged.Total();
+        judged.extra += WithBags(lines, Broadcast().luckyBags) - lines;
+    }
+    return judged;
+}
+
+bool SageGame::Batted() const {
+    return std::ranges::any_of(bats_, [](int bat) { return bat != 0; });
+}
+
+bool SageGame::IsBatReel(int reel) const {
+    return reel < std::ssize(bats_) && bats_[reel] == 1;
+}
+
+// RichesSage2 leads with a longer wait when a lion lands; RichesSage5 holds the reels after the second lion's.
+Routine SageGame::ReelStop() {
+    if (CheckQuick()) {
+        co_await Seconds(edition_.turboWait);
+        reels->StopAll();
+        co_return;
+    }
+    const int lions = static_cast<int>(lions_.size());
+    const int secondLionReel = lions >= 2 ? kGrid.ReelOf(lions_[1]) : kGrid.Reels();
+    const bool free = freeGame.bonusTime;
+    for (int reel = 0; reel < kGrid.Reels(); ++reel) {
+        if (edition_.lionSuspense) {
+            const bool held = reel > secondLionReel + 1 && (free ? lions >= 2 : lions >= kFreeGameLions);
+            if (free && IsBatReel(reel)) {
+                co_await NextFrame();
+            } else if (held) {
+                reels->ShowHint(reel, true);
+                GameAudio().PlaySound(sageCues_.lionAxis);
+                co_await Seconds(kSuspense);
+            } else if (!free) {
+                co_await Seconds(reel == 0 && lions > 0 ? kLionLead : kGap);
+            } else if (!bats_.empty()) {
+                co_await Seconds(reel == 0 ? kLionLead : kFreeGap);
+            }
+        } else if (free) {
+            if (std::ssize(bats_) >= 3 && IsBatReel(reel)) co_await NextFrame();
+            co_await Seconds(lions >= kFreeGameLions || reel == 0 ? kFreeLionGap : kFreeGap);
+        } else {
+            co_await Seconds(reel == 0 && lions > 0 ? kLionLead : kGap);
+        }
+        reels->Stop(reel);
+    }
+}
+
+// Golden Fa and lions announce themselves as they land; a bat's reel lands quietly.
+void SageGame::OnReelLanded(int reel) {
+    const bool batted = freeGame.bonusTime && IsBatReel(reel);
+    if (!batted) PlayOnce(cues.reelStop);
+    for (const int cell : kGrid.CellsOf(reel)) {
+        if (first_.at(cell) == 金發 && !batted) {
+            reels->Cell(cell).Land();
+            PlayOnce(sageCues_.goldenHit);
+        } else if (first_.at(cell) == 舞獅) {
+            reels->Cell(cell).Land();
+            PlayOnce(sageCues_.lionHit);
+        }
+    }
+}
+
+void SageGame::OnIdle() {
+    SlotGame::OnIdle();
+    CheckBg();
+}
+
+void SageGame::關閉中獎動畫() {
+    SlotGame::關閉中獎動畫();
+    reels->UnpinAll();
+    overAll_->SetActive(false);
+    for (int cell = 0; cell < kGrid.CellCount(); ++cell) reels->Cell(cell).Calm();
+}
+
+// The backdrop of the hour; the free game's own fades in over it.
+void SageGame::CheckBg() {
+    const BgTimeEnum time = TimeOfDay(Time::Date(), edition_.afternoon);
+    evening_->SetActive(time == BgTimeEnum::Evening);
+    if (afternoon_) afternoon_->SetActive(time == BgTimeEnum::Afternoon);
+}
+
+void SageGame::ShowBats(bool on) {
+    for (int reel = 0; reel < std::ssize(batPictures_); ++reel) {
+        const bool shows = on && freeGame.bonusTime && Round().FreeGameRound >= 1 && IsBatReel(reel);
+        batPictures_[reel]->SetActive(shows);
+        if (shows) batPictures_[reel]->Get<Animator>().Play("Flap");
+    }
+}
+
+void SageGame::LocalUpdate() {
+    SlotGame::LocalUpdate();
+}
+
+}  // namespace gh::riches_sage

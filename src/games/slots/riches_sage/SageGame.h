@@ -1,0 +1,116 @@
+// The manager of RichesSage2 and RichesSage5. The reels land on the first board; the score then stages the way to
+// the final one (purple Fa split, reels with golden Fa fill with them, RichesSage5's lucky bags open, lions hidden
+// under a golden reel come back), shows the better reading of each path, the lions and an all-over board, and
+// celebrates. Three lions on the first board win free games, which the server counts; bats mark reels in them.
+#pragma once
+
+#include "games/history/HistoryRound.h"
+#include "games/slots/riches_sage/SageRound.h"
+#include "lobby/HistoryPage.h"
+#include "rooms/GameDescriptor.h"
+#include "slot/kit/SlotScene.h"
+
+namespace gh::riches_sage {
+
+// What the two editions do differently.
+struct Edition {
+    bool luckyBags = false;
+    float turboWait = 0.25f;  // before every reel stops at once
+    // RichesSage5 holds the reels after the second lion's so that a third can be hoped for.
+    bool lionSuspense = false;
+    bool afternoon = false;  // a backdrop of its own from 15:00 to 18:00
+    // Free spins celebrate their wins as the base game does; otherwise a free spin's win holds one second.
+    bool celebratesFreeSpins = false;
+    // Added to the award's time when lions or golden Fa landed (RichesSage2), or, with `lionAwardFromType`, when the
+    // win is of type 1 or three lions landed (RichesSage5).
+    float lionAward = 1;
+    bool lionAwardFromType = false;
+    // The best line's symbol speaks, or one voice serves every win.
+    bool symbolVoices = true;
+};
+
+// The game's own clips; those not in the stock cues.
+struct SageCues {
+    AudioTag goldenHit, lionHit, lionsWin, goldenChange, purpleChange, freeGameEnd, luckyBag, lionAxis;
+    AudioTag allOverSong, youWinSong;
+    std::map<int, AudioTag> allOver;      // by award key
+    std::map<int, AudioTag> symbolVoice;  // by symbol
+};
+
+// From the device's clock, the hour rounded up: the backdrop of the base game.
+enum class BgTimeEnum { None = 0, Morning = 1, Afternoon = 2, Evening = 3, FreeGame = 4 };
+BgTimeEnum TimeOfDay(const DateTime& now, bool hasAfternoon);
+
+class SageGame : public SlotGame {
+public:
+    SageGame(Edition edition, SageCues sageCues);
+
+    void BuildScene(Node& scene);
+    void 關閉中獎動畫() override;
+
+    // The phase of the score that has ended; the driver and the tests read it.
+    enum class AnimEnum { None, PurpleFaAnim, GoldenFaAnim, LuckyBagAnim, LionChangeAnim, LionWinAnim };
+    AnimEnum anim = AnimEnum::None;
+
+private:
+    // --- The round ---
+    Board ResultBoard() const override;
+    void StartRound() override;
+    Outcome Evaluate(const Board& board) override;
+    Routine ReelStop() override;
+    void OnReelLanded(int reel) override;
+    void OnIdle() override;
+
+    // --- SageShows.cpp ---
+    Routine ShowScore() override;
+    Routine PurpleFa();
+    Routine GoldenFa();
+    Routine LuckyBags();
+    Routine LionChange();
+    void ShowWins() override;
+    void ShowLions();
+    void ShowAllOver();
+    Routine CountOverAll(double win);
+    Routine Award();
+    Routine OpenFreeGame() override;
+    Routine ShowRetrigger() override;
+    void CelebratAnim_Start(int type, float seconds, double win) override;
+    void LocalUpdate() override;
+    void ShowBats(bool on);
+    void CheckBg();
+
+    bool IsBatReel(int reel) const;
+    bool Batted() const;
+
+    Edition edition_;
+    SageCues sageCues_;
+
+    Board first_;  // as the reels land
+    Board shown_;  // with the purple splits
+    Board final_;  // as judged
+    Judgement judgement_;
+    Cells lions_;        // lions on the first board
+    Cells hiddenLions_;  // of those, the ones that a golden reel covers on the final board
+    int goldenFa_ = 0;   // golden Fa on the first board
+    std::vector<int> bats_;
+
+    Ref<Node> evening_, afternoon_;
+    Ref<Node> overAll_;
+    Ref<Image> overAllPicture_;
+    Ref<Text> overAllScore_;
+    std::vector<Ref<Node>> batPictures_;
+};
+
+std::vector<HelpPage> Help(bool luckyBags);
+HistoryRound ReadRecord(const HistoryRow& row, bool luckyBags);
+
+template <class Game>
+GameDescriptor Describe(GameKind kind, GameSounds sounds, bool luckyBags) {
+    return {.kinds = {kind},
+            .buildScene = [](Node& scene) { AddGameManager<Game>(scene).BuildScene(scene); },
+            .room = {.decode = [luckyBags](const GameData& round) { DecodeRound(round, luckyBags); }},
+            .sounds = sounds,
+            .help = Help(luckyBags)};
+}
+
+}  // namespace gh::riches_sage

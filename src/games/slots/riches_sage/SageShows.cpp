@@ -1,0 +1,227 @@
+#include "core/store/SysPlayerController.h"
+#include "games/slots/riches_sage/SageGame.h"
+#include "games/slots/riches_sage/SageRound.h"
+#include "lobby/MainPlaneManager.h"
+#include "slot/kit/SlotScene.h"
+
+namespace gh::riches_sage {
+namespace {
+
+// State seconds.
+constexpr float kPurpleCut = 1.8f;     // the purple Fa splits; then its halves fly
+constexpr float kGoldenFill = 1.5f;    // golden reels fill
+constexpr float kBagsOpen = 4;         // lucky bags stand open
+constexpr float kLionTurn = 1.2f;      // a lion comes out from under a golden reel
+constexpr float kLionWin = 1.5f;       // three lions dance before the round ends
+constexpr float kNoAutoAward = -0.4f;  // without auto play the award is that much shorter
+constexpr float kFreeSpinAward = 1;
+constexpr double kOverAllSlow = 10;  // the all-over label's count-up
+constexpr Color kLionFrame = Rgb(0xFF3030);
+
+}  // namespace
+
+Routine SageGame::ShowScore() {
+    co_await PurpleFa();
+    co_await GoldenFa();
+    if (edition_.luckyBags) co_await LuckyBags();
+    co_await LionChange();
+    ShowBats(false);
+    Flags().跳過滾動紀錄 = false;
+    EndStep();
+    ShowWins();
+    const bool last = IsLastFreeSpin();
+    co_await CountUp();
+    if (last) {
+        co_await ShowSettlement();
+        co_await CelebrateWin(freeGame.bonusWin);
+    } else {
+        co_await Award();
+    }
+    if (lions_.size() >= kFreeGameLions) {
+        co_await StateSeconds(kLionWin);
+        anim = AnimEnum::LionWinAnim;
+    }
+    for (int cell = 0; cell < kGrid.CellCount(); ++cell) reels->Cell(cell).Pulse(false);
+    co_await HoldEnd();
+}
+
+// Each purple Fa that can be shown splits, and its halves fly to the cells beside it; a tap cuts the show short.
+Routine SageGame::PurpleFa() {
+    std::vector<std::pair<PurpleSplit, SplitTargets>> splits;
+    for (const PurpleSplit& split : Broadcast().purpleFaChangeInformation) {
+        if (const std::optional<SplitTargets> targets = TargetsOf(split)) splits.emplace_back(split, *targets);
+    }
+    if (!splits.empty()) {
+        GameAudio().PlaySound(sageCues_.purpleChange);
+        for (const auto& [split, targets] : splits) reels->Cell(split.cell).Pulse(true);
+        co_await StateSecondsOrSkip(kPurpleCut);
+        for (const auto& [split, targets] : splits) {
+            reels->Cell(split.cell).Pulse(false);
+            Fly(SymbolSprite(金發), reels->Cell(split.cell), reels->Cell(targets.golden), kPurpleCut, 96);
+            Fly(SymbolSprite(銀發), reels->Cell(split.cell), reels->Cell(targets.silver), kPurpleCut, 96);
+        }
+        co_await StateSecondsOrSkip(kPurpleCut);
+    }
+    reels->Show(shown_);
+    anim = AnimEnum::PurpleFaAnim;
+}
+
+// Every reel with a golden Fa fills with them, from two such reels on, or from one in a free game.
+Routine SageGame::GoldenFa() {
+    const GoldenRows rows = GoldenReels(shown_, bats_);
+    if (Expands(rows, freeGame.bonusTime)) {
+        winShow->Clear();
+        GameAudio().PlaySound(sageCues_.goldenChange);
+        for (int reel = 0; reel < kGrid.Reels(); ++reel) {
+            if (rows[reel] == 0) continue;
+            CellView& fill = reels->Pin(kGrid.Cell(reel, 0), none, kGrid.Rows(reel));
+            fill.icon->SetSprite(FindSprite("GoldenReel"));
+            fill.Land();
+        }
+        co_await StateSeconds(kGoldenFill);
+        reels->UnpinAll();
+    }
+    reels->Show(final_);
+    anim = AnimEnum::GoldenFaAnim;
+}
+
+// RichesSage5: each bag opens on its two cells with its credit or its multiplier, and stays until the next spin.
+Routine SageGame::LuckyBags() {
+    const Bags& bags = Broadcast().luckyBags;
+    if (!bags.bags.empty()) {
+        GameAudio().PlaySound(sageCues_.luckyBag);
+        for (const LuckyBag& bag : bags.bags) {
+            if (bag.cell < 0 || bag.cell >= kBagCells) continue;
+            CellView& shown = reels->Pin(bag.cell, none, 1, 2);
+            shown.icon->SetSprite(FindSprite("LuckyBag"));
+            shown.SetLabel(bag.item == kBagAmount ? CreditText(bag.value) : fmt::format("*{}", bag.value));
+            shown.Frame(true, look::kGold);
+            shown.Pulse(true);
+        }
+        co_await StateSeconds(kBagsOpen);
+        for (const LuckyBag& bag : bags.bags) {
+            if (bag.cell >= 0 && bag.cell < kBagCells) reels->Front(bag.cell).Pulse(false);
+        }
+    }
+    anim = AnimEnum::LuckyBagAnim;
+}
+
+// With three lions, those that a golden reel covered come out again.
+Routine SageGame::LionChange() {
+    if (lions_.size() >= kFreeGameLions && !hiddenLions_.empty()) {
+        for (const int cell : hiddenLions_) {
+            final_[cell] = 舞獅;
+            reels->mResult.at(cell) = 舞獅;
+            reels->Cell(cell).FlipTo(舞獅);
+        }
+        co_await StateSeconds(kLionTurn);
+    }
+    anim = AnimEnum::LionChangeAnim;
+}
+
+// The lines, or the all-over board; then the lions. A free spin adds the server's win to the free game's.
+void SageGame::ShowWins() {
+    const bool allOver = judgement_.allOver.isOverAll;
+    if (allOver) {
+        ShowAllOver();
+    } else {
+        winShow->ShowAll(judgement_.outcome);
+        if (const auto best = std::ranges::max_element(judgement_.outcome.wins, {}, &Win::amount);
+            best != judgement_.outcome.wins.end()) {
+            const auto voice = sageCues_.symbolVoice.find(best->symbol);
+            GameAudio().PlaySound(edition_.symbolVoices && voice != sageCues_.symbolVoice.end() ? voice->second
+                                                                                                : cues.win);
+        }
+    }
+    if (!allOver || edition_.luckyBags) freeGame.BonusWinAdd(SeverTotalWin);
+    LocalUpdate();
+    ShowLions();
+    winShow->HighlightFor(times.highlight);
+}
+
+void SageGame::ShowLions() {
+    if (lions_.size() < kFreeGameLions) return;
+    for (const int cell : lions_) {
+        reels->Cell(cell).Pulse(true);
+        reels->Cell(cell).Frame(true, kLionFrame);
+    }
+    GameAudio().PlaySound(sageCues_.lionsWin);
+}
+
+// Every cell dances, the award's picture shows, and its own label counts the win up.
+void SageGame::ShowAllOver() {
+    for (int cell = 0; cell < kGrid.CellCount(); ++cell) reels->Cell(cell).Pulse(true);
+    const int key = judgement_.allOver.key;
+    if (key != 0) {
+        const int picture = key / 10 >= 金發 ? 0 : key / 10;
+        overAllPicture_->SetSprite(FindSprite(fmt::format("OverAll{}", picture)));
+    }
+    overAll_->SetActive(true);
+    overAllPicture_->GetNode().Get<Animator>().Play("Play");
+    GameAudio().PlaySong(sageCues_.allOverSong);
+    if (const auto voice = sageCues_.allOver.find(key); voice != sageCues_.allOver.end()) {
+        GameAudio().PlaySound(voice->second);
+    }
+    StartRoutine(CountOverAll(GetWinCredit_OnlySlot()));
+}
+
+Routine SageGame::CountOverAll(double win) {
+    for (double shown = 0;; shown += win / 100 + Room().GetBetUnitValue() / kOverAllSlow) {
+        overAllScore_->SetText(ScoreText(std::min(shown, win)));
+        if (shown >= win) co_return;
+        co_await NextFrame();
+    }
+}
+
+// How long the win holds: a free spin's a second, or its celebration's time, less without auto play.
+Routine SageGame::Award() {
+    const bool lionOrWild = !lions_.empty() || goldenFa_ > 0;
+    float awardTime = UserInterfaceInfo().CheckAuto() ? 0 : kNoAutoAward;
+    int type = 0;
+    if (freeGame.bonusTime && !edition_.celebratesFreeSpins) {
+        if (SeverTotalWin > 0) {
+            awardTime = kFreeSpinAward;
+        } else if (lionOrWild) {
+            awardTime += edition_.lionAward;
+        }
+    } else {
+        type = GetAwardShowType();
+        awardTime += GetAwardShowTime(type);
+        const bool added = edition_.lionAwardFromType ? type == 1 || lions_.size() >= kFreeGameLions : lionOrWild;
+        if (added) awardTime += edition_.lionAward;
+    }
+    if (awardTime <= 0) co_return;
+    EndStep();
+    CelebratAnim_Start(judgement_.allOver.isOverAll ? 0 : type, awardTime, SeverTotalWin);
+    co_await HoldCelebration(awardTime);
+}
+
+void SageGame::CelebratAnim_Start(int type, float seconds, double win) {
+    SlotGame::CelebratAnim_Start(type, seconds, win);
+    if (type >= kFirstCelebratedType) GameAudio().PlaySong(sageCues_.youWinSong);
+}
+
+// --- Free games ---
+
+// The door opens on the free game; its spins then start by themselves.
+Routine SageGame::OpenFreeGame() {
+    freeGame.Begin(SeverTotalWin, SeverTotalWin);
+    CheckBGM();
+    LocalUpdate();
+    GameAudio().PlaySound(cues.freeGameStart);
+    co_await banner->Show(FreeSpinsWonText(freeGame.spins), times.opening);
+}
+
+// More lions in a free spin: the spins added, told by the lions' count.
+Routine SageGame::ShowRetrigger() {
+    GameAudio().PlaySound(cues.retrigger);
+    BannerText text = MoreFreeSpinsText(freeGame.NewSpins());
+    text.note = Tr("riches_sage.lions", static_cast<int>(lions_.size()));
+    banner->Open(text);
+    co_await Seconds(times.retrigger);
+    freeGame.Recount();
+    LocalUpdate();
+    banner->Close();
+}
+
+}  // namespace gh::riches_sage
