@@ -1,0 +1,63 @@
+#include "games/slots/riches_sage/SageRound.h"
+
+#include <gtest/gtest.h>
+
+#include "base/Shared.h"
+#include "core/Stores.h"
+
+namespace gh::riches_sage {
+namespace {
+
+class SageRoundTest : public testing::Test {
+protected:
+    void TearDown() override {
+        Broadcast() = {};
+        DropSharedState();
+    }
+
+    static void Decode(GameInfo info, bool luckyBags = true) {
+        GameData round;
+        round.userData = UserData{};
+        info.SlotIcon = std::vector<int>(kGrid.CellCount(), 銅錢);
+        info.WildMultiplier = info.SlotIcon;
+        round.gameInfo = std::move(info);
+        DecodeRound(round, luckyBags);
+    }
+};
+
+// What one round carried is never shown again with the next: the splits, the bags and their sums, and the bats.
+TEST_F(SageRoundTest, EachBroadcastReplacesTheSplitsBagsAndBats) {
+    Decode({.LeftRollActor = 0,
+            .PlayerFightMove = std::vector{0, 1, 0, 0, 1},
+            .FreeGameAction = 1,
+            .FreeGameTotalRound = 8,
+            .FreeGameRound = 2,
+            .LeftWild_X = std::vector<int>{2, 金發, 銀發, 7, 3, 銀發, 金發, 4, 9, 9, 9},
+            .RightWild_X = std::vector{1, 50, 4, 2, 3, 7, 0, 9, 9}});
+    const SageRound& sage = Broadcast();
+    ASSERT_EQ(std::ssize(sage.purpleFaChangeInformation), 2);  // the short third group is dropped
+    EXPECT_EQ(sage.purpleFaChangeInformation[1].type, PurpleFaChangeType::紫發正斜);
+    EXPECT_EQ(sage.purpleFaChangeInformation[1].cell, 4);
+    EXPECT_EQ(std::ssize(sage.luckyBags.bags), 2);  // the third has no item
+    EXPECT_EQ(sage.luckyBags.amount, 50);
+    EXPECT_EQ(sage.luckyBags.multiple, 3);
+    EXPECT_EQ(sage.BatChangePosition, (std::vector{0, 1, 0, 0, 1}));
+    EXPECT_EQ(Round().FreeGameRoundTotal, 8);
+
+    Decode({.FreeGameAction = 0, .LeftWild_X = std::vector{2, 9}, .RightWild_X = std::vector{1, 9}});
+    EXPECT_TRUE(sage.purpleFaChangeInformation.empty());
+    EXPECT_TRUE(sage.luckyBags.bags.empty());
+    EXPECT_EQ(sage.luckyBags.amount, 0);
+    EXPECT_EQ(sage.luckyBags.multiple, 0);
+    EXPECT_TRUE(sage.BatChangePosition.empty());
+    EXPECT_FALSE(Round().FreeGameAction);
+    EXPECT_EQ(std::ssize(Round().SlotInfo_Frist), kGrid.CellCount());
+}
+
+TEST_F(SageRoundTest, RichesSage2KeepsNoBags) {
+    Decode({.RightWild_X = std::vector{1, 50, 4}}, false);
+    EXPECT_TRUE(Broadcast().luckyBags.bags.empty());
+}
+
+}  // namespace
+}  // namespace gh::riches_sage
