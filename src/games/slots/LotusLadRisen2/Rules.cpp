@@ -1,8 +1,7 @@
 #include "games/slots/LotusLadRisen2/Rules.h"
 
+#include "slot/kit/rules/AllOfAKind.h"
 #include "slot/kit/rules/LineSets.h"
-
-#include <set>
 
 namespace gh::lotus_lad_risen2 {
 namespace {
@@ -13,9 +12,7 @@ bool IsWild(int symbol) {
     return symbol == Wild || symbol == StoneSageWild;
 }
 
-bool IsWildCode(int code) {
-    return code == kWildCode || code == kStoneSageCode || code == kBigCode || code == kVeryBigCode;
-}
+const SymbolRoles kRoles{.wilds = {{Wild}, {StoneSageWild}}, .scatters = {Scatter}};
 
 // The better of the leading wilds' own pay and the run of the first other symbol.
 Win SingleLineAward(const Board& board, int index, const Stake& stake) {
@@ -115,18 +112,11 @@ Evaluation AwardCal(const Board& codes, const Stake& stake) {
         }
     }
 
-    std::set<int> others;
-    for (const int code : codes) {
-        if (!IsWildCode(code)) others.insert(code);
-    }
-    // A board of scatters and wilds alone has no award of its own: its lines are judged.
-    if (others.size() == 1 && *others.begin() != kScatterCode) {
-        change.slot = Escape(*others.begin());
-    } else if (others.empty()) {
-        change.slot = Wild;
-    }
-
     const Board board = Symbols(codes);
+    // A board of scatters and wilds alone has no award of its own: its lines are judged.
+    if (const auto allOfAKind = FindAllOfAKind(board, kRoles)) {
+        change.slot = allOfAKind->symbol;
+    }
     if (change.slot != None) {
         result.outcome.extra = stake.totalBet * kPays.Pay(change.slot, kAllOfAKind);
     } else {

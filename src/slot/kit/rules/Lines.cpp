@@ -2,21 +2,9 @@
 
 #include <algorithm>
 
+#include "slot/kit/rules/Stacking.h"
+
 namespace gh {
-namespace {
-
-double Stack(WildStacking stacking, double soFar, double next) {
-    switch (stacking) {
-        case WildStacking::Product: return soFar * next;
-        case WildStacking::Highest: return std::max(soFar, next);
-        case WildStacking::Sum:
-            // A plain wild adds nothing to the sum.
-            return soFar > 1 && next > 1 ? soFar + next : std::max(soFar, next);
-    }
-    return soFar;
-}
-
-}  // namespace
 
 LineTable LinesFromRows(const Grid& grid, const std::vector<std::vector<int>>& rows) {
     LineTable lines;
@@ -50,7 +38,7 @@ Win WalkLine(const Board& board, const PayLine& line, const SymbolRoles& roles) 
     for (int cell : line) {
         const int symbol = board.at(cell);
         if (const WildSymbol* wild = roles.FindWild(symbol)) {
-            run.multiplier = Stack(roles.stacking, run.multiplier, wild->multiplier);
+            run.multiplier = StackWild(roles.stacking, run.multiplier, wild->multiplier);
             ++run.wilds;
         } else if (symbol == 0 || roles.IsScatter(symbol) || (run.symbol != 0 && symbol != run.symbol)) {
             break;

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "slot/kit/rules/AllOfAKind.h"
 #include "slot/kit/rules/BestWay.h"
 #include "slot/kit/rules/Lines.h"
 #include "slot/kit/rules/Ways.h"
@@ -162,6 +163,33 @@ TEST(SlotRules, ScattersAreCountedReelByReel) {
     EXPECT_EQ(scatters.On(0), 1);
     EXPECT_EQ(scatters.On(2), 2);
     EXPECT_EQ(scatters.Reels(), 2);
+}
+
+TEST(SlotRules, AWholeBoardOfOneSymbolOrItsWilds) {
+    struct Case {
+        Board board;
+        int symbol;  // 0: not all of a kind
+        int wilds;
+        double multiplier;
+    };
+    const Case cases[] = {
+        {{B, B, B, B, B, B}, B, 0, 1},       {{W, B, B, W3, B, B}, B, 2, 6},
+        {{W3, W, W, W, W, W3}, W, 6, 144},  // wilds alone are the first wild; 3 x 2 x 2 x 2 x 2 x 3
+        {{A, A, A, B, A, A}, 0, 0, 1},       {{W, A, A, A, 0, A}, 0, 0, 1},
+        {{A, A, Scatter, A, A, A}, 0, 0, 1}, {{}, 0, 0, 1},
+    };
+    for (const Case& c : cases) {
+        const std::optional<AllOfAKind> found = FindAllOfAKind(c.board, kRoles);
+        ASSERT_EQ(found.has_value(), c.symbol != 0) << testing::PrintToString(c.board);
+        if (found) {
+            EXPECT_EQ(std::tuple(found->symbol, found->wilds, found->multiplier),
+                      std::tuple(c.symbol, c.wilds, c.multiplier))
+                << testing::PrintToString(c.board);
+        }
+    }
+    const SymbolRoles highest{.wilds = kRoles.wilds, .stacking = WildStacking::Highest};
+    EXPECT_EQ(FindAllOfAKind({W, W3, W, A}, highest)->multiplier, 3);
+    EXPECT_EQ(FindAllOfAKind({Scatter, W, Scatter}, highest)->symbol, Scatter) << "scatters left out of the roles";
 }
 
 // A game that numbers its awards 1, 2, 3 ...: A x3 to x5, then B x2 to x5; 0 and the rest are no pays.
