@@ -1,0 +1,339 @@
+#include "games/slots/maiden_line/MaidenGame.h"
+
+#include "lobby/MainPlaneManager.h"
+#include "rooms/DecoderSteps.h"
+#include "slot/SlotStates.h"
+
+namespace gh::maiden_line {
+namespace {
+
+// State seconds, or a pair: in turbo, otherwise.
+constexpr float kNormalLead[2] = {0.55f, 0.65f};
+constexpr float kLoveLead[2] = {0.05f, 0.1f};
+constexpr float kFreeLead[2] = {0.6f, 0.75f};
+constexpr float kFullBoardLead[2] = {0.65f, 0.85f};
+constexpr float kFullBoardTail[2] = {0.3f, 0.6f};
+constexpr float kChangeLimit = 20;
+constexpr float kFullBoardLimit = 60;
+constexpr float kFreeStartLines = 1;
+constexpr float kFreeEndLimit = 15;
+constexpr float kScoreStep = 0.1f;
+constexpr float kFreeAward[2] = {0.1f, 0.5f};  // without auto play, with it
+constexpr float kCelebrationExtra = 0.1f;
+constexpr float kLineVoiceHold = 1.2f;
+constexpr double kCountUpSlow = 0.5;
+// The free game's opening and end, in seconds.
+constexpr float kFreeOpening = 1.8f;
+constexpr float kFreeOpened = 1;
+constexpr float kBeforeEndPanel = 2;
+constexpr float kEndPanel = 6;
+constexpr float kAfterEndPanel = 0.5f;
+constexpr float kNextFreeSpin = 0.5f;
+constexpr float kQuietBeforeAmbience = 15;
+constexpr float kAmbienceCheck = 0.5f;
+
+}  // namespace
+
+MaidenGame::MaidenGame(MaidenCues maidenCuesIn, MaidenDifferences differencesIn)
+    : maidenCues(std::move(maidenCuesIn)), differences(std::move(differencesIn)) {
+    times.settle = 0.1f;
+    times.skipGuard = 1;
+}
+
+float MaidenGame::Turbo(float quick, float normal) const {
+    return CheckQuick() ? quick : normal;
+}
+
+void MaidenGame::OnStart() {
+    reels->spinSymbol = [](int) { return Random::Range(Hero1, Wildx2 + 1); };
+    SlotGame::OnStart();
+    changes_ = AddNode(*this, "MaidenChanges").Add<Component>();
+    Room().SetLineMinLimit(kPaths);
+    if (!CheckFreeGame()) {
+        opening_ = DailyOpening::AddTo(*GetNode().Parent(), OpeningPreferences(),
+                                       [this](DailyOpening& opening) { return PlayOpening(opening); });
+        if (!differences.ambience.empty()) {
+            GameAudio().StopSong(cues.normalSong, false);
+            keepAmbience_ = true;
+            StartRoutine(Ambient(), "Ambient");
+        }
+    }
+}
+
+// A free game left unfinished: its background, song, panel and count, without its opening.
+void MaidenGame::Resume() {
+    if (Round().FreeGameRound == Round().FreeGameRoundTotal) {
+        Round().FreeGameAction = false;
+    }
+    SlotGame::Resume();
+    CheckBGM();
+}
+
+bool MaidenGame::CheckBGM() {
+    for (const Ambience& ambience : differences.ambience) {
+        GameAudio().StopSound(ambience.sound);
+    }
+    if (CheckFreeGame() && FreeGameEnd()) {
+        return false;
+    }
+    return SlotGame::CheckBGM();
+}
+
+void MaidenGame::發出開始訊號() {
+    SlotGame::發出開始訊號();
+    if (differences.ambience.empty()) {
+        return;
+    }
+    keepAmbience_ = false;
+    CancelInvoke("StopMusic");
+    Invoke("StopMusic", kQuietBeforeAmbience, [this] {
+        GameAudio().StopSong(cues.normalSong, true);
+        keepAmbience_ = true;
+        StartRoutine(Ambient(), "Ambient");
+    });
+}
+
+// The quiet is filled with one ambience sound after another, never the same twice in a row.
+Routine MaidenGame::Ambient() {
+    while (keepAmbience_) {
+        const bool busy =
+            std::ranges::any_of(differences.ambience,
+                                [](const Ambience& each) { return GameAudio().IsSoundPlaying(each.sound); }) ||
+            GameAudio().IsSpecialSongPlaying(cues.normalSong) || GameAudio().IsSpecialSongPlaying(cues.freeSong) ||
+            GameAudio().IsSpecialSongPlaying(maidenCues.megaWin) ||
+            GameAudio().IsSpecialSongPlaying(maidenCues.allSameSong);
+        if (busy) {
+            co_await Seconds(kAmbienceCheck);
+            continue;
+        }
+        std::vector<Ambience> choices;
+        std::ranges::copy_if(differences.ambience, std::back_inserter(choices),
+                             [this](const Ambience& each) { return each.sound.name != lastAmbience_.name; });
+        const Ambience& chosen = choices.at(Random::Range(0, static_cast<int>(choices.size())));
+        lastAmbience_ = chosen.sound;
+        GameAudio().PlaySound(chosen.sound);
+        co_await Seconds(chosen.seconds + Random::Between(2.f, 3.5f));
+    }
+}
+
+// The last spin's flags and presentations are cleared; its x2 overlays go.
+void MaidenGame::StartRound() {
+    changes_->StopAllRoutines();
+    if (overlaysShown_) {
+        for (int reel = 0; reel < kGrid.Reels(); ++reel) ShowOverlays(reel, false);
+        overlaysShown_ = false;
+    }
+    changes = {};
+    evaluation = {};
+    SpecialAnim = 0;
+    NowEndSpecialGame = Stage::None;
+    scattersLanded_ = wildsLanded_ = 0;
+    fullBoard_->SetActive(false);
+    SlotGame::StartRound();
+}
+
+void MaidenGame::RollStart() {
+    SlotGame::RollStart();
+    if (freeGame.bonusTime) {
+        freeGame.spins = std::max(freeGame.total - Round().FreeGameRound, 0);
+        LocalUpdate();
+    }
+}
+
+Outcome MaidenGame::Evaluate(const Board& board) {
+    changes = ReadCardChanges(Round().RightWild_X);
+    changed_ = SymbolsOf(Round().SlotInfo_Frist);
+    evaluation = 對獎規則試算(board, changed_, changes, stake);
+    for (int reel = 0; reel < kGrid.Reels(); ++reel) {
+        const Cells cells = kGrid.CellsOf(reel);
+        wildReels_.at(reel) = std::ranges::any_of(cells, [&](int cell) { return board.at(cell) == Wild; }) &&
+                              !(differences.openSilencesWilds && std::ranges::count(changes.open, reel) > 0);
+    }
+    return evaluation.outcome;
+}
+
+// Every cell stops on its own; the sounds are the stop routine's.
+void MaidenGame::OnReelLanded(int) {}
+
+void MaidenGame::CelebratAnim_Start(int type, float seconds, double win) {
+    SlotGame::CelebratAnim_Start(type, seconds, win);
+    if (type >= kFirstCelebratedType) {
+        GameAudio().PlaySong(maidenCues.megaWin);
+    }
+}
+
+// Lights every win at once, with the voice of its best character, and hands a free game's opening its start.
+void MaidenGame::StartLines() {
+    const Outcome& shown = outcome;
+    winShow->dims = reels->mResult.size() > 0 && (!shown.wins.empty() || shown.scatters.isWin) && !evaluation.allSame;
+    winShow->ShowAll(shown);
+    Flags().跳過滾動紀錄 = false;
+    if (evaluation.inWild) {
+        PlayOnce(maidenCues.symbolWild);
+    }
+    const bool lines = !shown.wins.empty() && !evaluation.allSame;
+    if (lines) {
+        const int voice = evaluation.specialSound;
+        if (voice >= 1 && voice <= 4) {
+            GameAudio().PlaySound(maidenCues.characterVoices.at(4 - voice));
+        } else if (!GameAudio().IsSoundPlaying(maidenCues.symbolNormal) &&
+                   !(differences.normalWinChecksWild && GameAudio().IsSoundPlaying(maidenCues.symbolWild))) {
+            GameAudio().PlaySound(maidenCues.symbolNormal);
+        }
+    }
+    if (shown.scatters.isWin) {
+        GameAudio().PlaySound(maidenCues.symbolScatter);
+    }
+    if (LocalTotalWin > 0) {
+        winShow->ShowAmount(GetWinCredit_OnlySlot());
+    }
+    // The reels' part ends after the voice.
+    const float hold = lines ? kLineVoiceHold : 0;
+    winShow->HighlightFor(hold);
+}
+
+// The free game opens, or grows, on the server's count.
+Routine MaidenGame::FreeGameStart(bool first) {
+    FreeGameAnim = 1;
+    if (first) {
+        FreeRunStart();
+    }
+    freeOpening_->SetActive(true);
+    freeOpening_->Get<Animator>().Play("Show");
+    GameAudio().PlaySound(maidenCues.freeGameStart);
+    GameAudio().PlaySong(cues.freeSong);
+    co_await Seconds(kFreeOpening);
+    Slot_QvGM_Base::關閉中獎動畫();
+    if (first) {
+        freeGame.Begin(LocalTotalWin, LocalTotalWin);
+        banner->Open(FreeSpinsWonText(freeGame.spins, std::max(freeGame.mutiplier, 1)));
+    } else {
+        banner->Open(MoreFreeSpinsText(freeGame.NewSpins()));
+        freeGame.Recount();
+    }
+    LocalUpdate();
+    co_await Seconds(kFreeOpened + times.opening);
+    banner->Close();
+    freeOpening_->SetActive(false);
+    FreeGameAnim = 0;
+}
+
+// After the last free spin: the end panel with the game's, the feature's and the total win, then the normal look.
+Routine MaidenGame::FreeGameEndPanel() {
+    FreeGameAnim = 2;
+    co_await Until([this] { return SpecialAnim == 2 || SpecialAnim == 4; });
+    co_await Seconds(kBeforeEndPanel);
+    GameAudio().StopSong(cues.freeSong, false);
+    GameAudio().PlaySound(maidenCues.freeGameEnd);
+    const double total = Round().FreeGameTotalWin;
+    banner->Open(SettlementText(total - Round().FeatureWin, Round().FeatureWin));
+    co_await Seconds(kEndPanel);
+    banner->Close();
+    freeGame.bonusTime = false;
+    LocalUpdate();
+    co_await Seconds(kAfterEndPanel);
+    FreeGameAnim = 0;
+}
+
+Routine MaidenGame::ShowScore() {
+    const bool opens = !freeGame.bonusTime && IsTriggerSpin();
+    const bool grows = freeGame.bonusTime && freeGame.NewSpins() > 0;
+    const bool ends = freeGame.bonusTime && IsLastFreeSpin() && !grows;
+    const auto lines = [this] { return SpecialAnim == 2 || SpecialAnim == 4; };
+    AnimRunTime = 0;
+
+    if (opens || grows) {
+        co_await StateSeconds(Turbo(kFreeLead[0], kFreeLead[1]));
+        co_await Until([this, lines, from = AnimRunTime] { return lines() || AnimRunTime - from > kFreeStartLines; });
+        StartLines();
+        StartRoutine(FreeGameStart(opens));
+    } else if (ends) {
+        co_await StateSeconds(Turbo(kFreeLead[0], kFreeLead[1]));
+        StartRoutine(FreeGameEndPanel());
+        co_await Until([this, lines, from = AnimRunTime] { return lines() || AnimRunTime - from > kFreeEndLimit; });
+        StartLines();
+    } else if (evaluation.allSame) {
+        co_await StateSeconds(Turbo(kFullBoardLead[0], kFullBoardLead[1]));
+        StartLines();
+        CheckArtWinCredit(true, kCountUpSlow);
+        co_await Until([this, from = AnimRunTime] { return SpecialAnim == 4 || AnimRunTime - from > kFullBoardLimit; });
+        co_await StateSeconds(Turbo(kFullBoardTail[0], kFullBoardTail[1]));
+    } else if (const Stage last = changes.Last(); last != Stage::None) {
+        co_await Until([this, last, from = AnimRunTime] {
+            return (last == Stage::Love ? SpecialAnim == 4 : ChangesEnded(last)) || AnimRunTime - from > kChangeLimit;
+        });
+        co_await StateSeconds(last == Stage::Love ? Turbo(kLoveLead[0], kLoveLead[1])
+                                                  : Turbo(kNormalLead[0], kNormalLead[1]));
+        StartLines();
+    } else {
+        co_await StateSeconds(Turbo(kNormalLead[0], kNormalLead[1]));
+        StartLines();
+    }
+    maidenBusy = false;
+    freeGame.BonusWinAdd(outcome.Total());
+
+    // The count-up takes one step; the win then shows whole.
+    co_await StateSeconds(kScoreStep);
+    if (ends) {
+        co_await Until([this] { return FreeGameAnim == 0; });
+    }
+    CheckArtWinCredit(false, kCountUpSlow);
+    SettleWin();
+    EndStep();
+
+    if (ends) {
+        const double total = Round().FreeGameTotalWin;
+        const int type = GetAwardShowType(total);
+        const float seconds = GetAwardShowTime(type) + kCelebrationExtra;
+        CelebratAnim_Start(type, seconds, total);
+        co_await HoldCelebration(seconds);
+    } else if (freeGame.bonusTime || opens) {
+        co_await StateSeconds(kFreeAward[UserInterfaceInfo().CheckAuto() ? 1 : 0]);
+    } else {
+        const int type = GetAwardShowType();
+        const float seconds =
+            type > 1 || UserInterfaceInfo().CheckAuto() ? GetAwardShowTime(type) + kCelebrationExtra : 0;
+        CelebratAnim_Start(type, seconds, GetWinCredit_OnlySlot());
+        if (seconds > 0) co_await HoldCelebration(seconds);
+    }
+    EndStep();
+
+    co_await Until([this] { return FreeGameAnim == 0; });
+    Flags().準備完成 = true;
+    co_await Until([this] { return !winShow->bingoAnimPlay || Flags().跳過滾動紀錄; });
+    if (differences.heroineIdles && outcome.Total() <= 0) {
+        After(1, [this] {
+            for (int cell = 0; cell < kGrid.CellCount(); ++cell) {
+                if (reels->mResult.at(cell) == Hero1 && _S->Is<Slot_State_Reset>()) reels->Cell(cell).Pulse(true);
+            }
+        });
+    }
+}
+
+// Free spins follow one another half a second after the last one's end.
+Routine MaidenGame::BeforeSpin() {
+    co_await SlotGame::BeforeSpin();
+    if (freeGame.bonusTime && !FreeGameEnd()) {
+        co_await Seconds(kNextFreeSpin);
+    }
+}
+
+void DecodeRound(const GameData& round) {
+    decode::Credit(round);
+    // The free game's wins are cleared with its counts.
+    if (round.gameInfo->FreeGameAction == 1) {
+        decode::InFreeGame(round, decode::kFull);
+    } else {
+        decode::OutOfFreeGame(decode::kCounting);
+        Round().FreeGameTotalWin = 0;
+        Round().FeatureWin = 0;
+    }
+    decode::Jackpot(round);
+    decode::RedEnvelope(round);
+    // The board after the love, when there is one; never the last round's.
+    Round().SlotInfo_Frist = decode::ToCells(round.gameInfo->LeftWild_X);
+    Round().RightWild_X = round.gameInfo->WildMultiplier;
+    decode::Cells(round);
+}
+
+}  // namespace gh::maiden_line

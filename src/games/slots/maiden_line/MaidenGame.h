@@ -1,0 +1,150 @@
+// The manager, scene, help and history of CrimsonMaiden and MoonlitSpecter: one design, told once. The Maiden changes
+// the board as the cells stop (she opens reels, opens them again with x2, gives cells, and blows kisses that turn cells
+// into the scatter), a board of one symbol shows its own panel, and scatters open free games. Each game gives its
+// sounds, its opening film and the rows of `MaidenDifferences` in which it departs from the first.
+#pragma once
+
+#include <array>
+
+#include "games/history/HistoryRound.h"
+#include "games/slots/maiden_line/Rules.h"
+#include "lobby/HistoryPage.h"
+#include "rooms/GameDescriptor.h"
+#include "slot/kit/DailyOpening.h"
+#include "slot/kit/SlotScene.h"
+
+namespace gh::maiden_line {
+
+// The clips of the family's events; each game names its own.
+struct MaidenCues {
+    AudioTag voice;  // the heroine laughs
+    AudioTag open, fireFrame, openAgain, give, love, love02, wildx2;
+    AudioTag allSame;      // a sound
+    AudioTag allSameSong;  // a song, like the mega win's
+    AudioTag megaWin;
+    AudioTag symbolNormal, symbolScatter, symbolWild;
+    AudioTag freeGameStart, freeGameEnd;
+    std::array<AudioTag, 4> characterVoices;  // symbols 1 to 4
+    std::array<AudioTag, 5> scatterLands, wildLands;
+};
+
+// An ambience sound and its length in seconds.
+struct Ambience {
+    AudioTag sound;
+    float seconds = 0;
+};
+
+// What MoonlitSpecter does otherwise; CrimsonMaiden's values are the defaults.
+struct MaidenDifferences {
+    bool openPlaysSound = false;       // the open plays its own sound as it begins
+    bool openSilencesWilds = true;     // an opened reel plays no wild landing
+    bool fireOnOpen = true;            // the opened reel burns
+    bool openAgainSoundsFirst = true;  // the open again sounds before the heroine turns
+    float openAgainTail = 0.32f;       // after the third row of an open again
+    float giveWait = 0.5f;             // before the stops go on, after the gifts begin
+    float loveLead = 0.85f;            // from the heroine's kiss to the kiss flying
+    float kissTail = 1;                // after the kiss is gone
+    float afterStops = 0;              // after the last cell, before the love
+    bool normalWinChecksWild = true;   // the line sound waits for the wild's
+    bool heroineIdles = false;         // on a spin without a win the heroine's symbols move a second after the stops
+    std::vector<Ambience> ambience;    // played after a quiet spell without spins; none for no ambience
+};
+
+// The show time of the full-board panel, by symbol.
+float FullBoardSeconds(int symbol);
+
+class MaidenGame : public SlotGame {
+public:
+    MaidenGame(MaidenCues maidenCues, MaidenDifferences differences);
+
+    void BuildScene(Node& scene);
+    void OnStart() override;
+    void QuickResult() override;
+    void 發出開始訊號() override;
+    bool CheckBGM() override;
+
+    // --- The round, as the shows read it ---
+    CardChanges changes;
+    Evaluation evaluation;
+    int SpecialAnim = 0;                    // 2: no love nor full board follows; 3: one runs; 4: it has ended
+    Stage NowEndSpecialGame = Stage::None;  // the card change whose show has ended
+    int FreeGameAnim = 0;                   // 1: the free game's opening runs; 2: its end
+    bool maidenBusy = false;                // a card change plays
+
+protected:
+    // The film that opens the game once a day; it begins once the loading cover is gone.
+    virtual Routine PlayOpening(DailyOpening& opening) = 0;
+    virtual OpeningKeys OpeningPreferences() const = 0;
+    // The shown symbol of each character 1 to 8, for the spin's blur.
+    MaidenCues maidenCues;
+    MaidenDifferences differences;
+
+private:
+    void Resume() override;
+    void StartRound() override;
+    void RollStart() override;
+    Outcome Evaluate(const Board& board) override;
+    Routine ReelStop() override;
+    void OnReelLanded(int reel) override;
+    Routine ShowScore() override;
+    Routine BeforeSpin() override;
+    void CelebratAnim_Start(int type, float seconds, double win) override;
+
+    // --- Shows.cpp: the card changes, on the routines of `changes_` ---
+    Routine OpenReel(int reel);
+    Routine OpenAgain(int reel, bool last);
+    Routine Give(int cell);
+    Routine Love(int cell, int kiss, bool last);
+    Routine FullBoardPanel(int symbol);
+    Routine AfterStops();  // the love or the full board, once every cell has stopped
+    Routine QuickEnd();
+    Routine StopSound(float after);
+    void StopCell(int cell, bool withSound);
+    void LandSound(int cell);
+    void ShowOverlays(int reel, bool on);
+    void TurnToScatter(int cell);
+    void Speak(Stage stage);
+    bool ChangesEnded(Stage stage) const;
+    Wait UntilChangesEnd();
+
+    // --- The score ---
+    void StartLines();
+    Routine FreeGameStart(bool first);
+    Routine FreeGameEndPanel();
+    Routine Ambient();
+    float Turbo(float quick, float normal) const;
+
+    Ref<Component> changes_;  // owns the card changes' routines, so that a quick stop can end them all
+    Ref<Animator> heroine_;
+    std::vector<Ref<Node>> falls_, fires_, goldFrames_;  // by reel
+    std::vector<Ref<Node>> overlays_, bursts_;           // by cell
+    Ref<Node> kissFrom_;
+    Ref<Node> fullBoard_;
+    Ref<Text> fullBoardWin_;
+    Ref<Image> fullBoardSymbol_;
+    Ref<Node> freeOpening_;
+    Ref<DailyOpening> opening_;
+
+    Board changed_;                    // the board after the love, as the server sends it
+    std::array<bool, 5> wildReels_{};  // reels that land a wild, for its landing sound
+    int scattersLanded_ = 0;
+    int wildsLanded_ = 0;
+    bool overlaysShown_ = false;
+    bool keepAmbience_ = false;
+    AudioTag lastAmbience_;
+};
+
+void DecodeRound(const GameData& round);
+HistoryRound ReadRecord(const HistoryRow& row);
+std::vector<HelpPage> Help(std::string_view texts);
+
+template <class Game>
+GameDescriptor Describe(GameKind kind, GameSounds sounds, std::string_view texts) {
+    return {.kinds = {kind},
+            .buildScene = [](Node& scene) { AddGameManager<Game>(scene).BuildScene(scene); },
+            .room = {.decode = DecodeRound},
+            .sounds = sounds,
+            .help = Help(texts)};
+}
+
+}  // namespace gh::maiden_line

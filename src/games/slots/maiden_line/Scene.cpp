@@ -1,0 +1,128 @@
+// The scene of the two games, their help and the reading of their records.
+#include "games/history/GameHistory.h"
+#include "games/history/SlotRecords.h"
+#include "games/slots/maiden_line/MaidenGame.h"
+#include "slot/kit/HelpPages.h"
+
+namespace gh::maiden_line {
+namespace {
+
+constexpr Vec2 kWindow{930, 498};
+constexpr Vec2 kHeroinePlace{-kSideColumnX, -95};
+constexpr Vec2 kHeroineSize{190, 300};
+constexpr float kOverlaySize = 64;
+
+Node& AddEffect(Node& parent, std::string_view name, Vec2 at, Vec2 size, const Clip& clip) {
+    Image& image = AddImage(parent, name, name, at, size);
+    image.GetNode().Add<Animator>(clip);
+    return Hidden(image).GetNode();
+}
+
+}  // namespace
+
+void MaidenGame::BuildScene(Node& scene) {
+    Node& stage =
+        BuildSlotScene(scene, *this,
+                       {.reels = {.grid = kGrid, .size = kWindow, .style = ReelStyle::PerCell, .plainSymbols = HairPin},
+                        .lines = kLines});
+    AddLineMarks(*reels, LineTable(kLines.begin(), kLines.begin() + kPaths));
+
+    const Vec2 cell = reels->CellSize();
+    for (int reel = 0; reel < kGrid.Reels(); ++reel) {
+        const Vec2 middle = reels->CellPosition(kGrid.Cell(reel, 1));
+        const Vec2 column{cell.x, kWindow.y};
+        falls_.push_back(AddEffect(stage, "Fall", middle, column, Clip("Fall", 0.6).Looping().Fade(0.4f, 1)));
+        fires_.push_back(AddEffect(stage, "FireReel", middle, column, Clip("FireReel", 0.5).Looping().Pulse(0.04f)));
+        goldFrames_.push_back(
+            AddEffect(stage, "GoldFrame", middle, column, Clip("GoldFrame", 0.8).Looping().Blink(1, 0.5f)));
+    }
+    for (int index = 0; index < kGrid.CellCount(); ++index) {
+        const Vec2 at = reels->CellPosition(index);
+        overlays_.push_back(AddEffect(stage, "Odd2", at + Vec2(cell.x / 2 - kOverlaySize / 2, cell.y / 2 - 24),
+                                      {kOverlaySize, 40}, Clip("Show", 0.35).Pop()));
+        bursts_.push_back(AddEffect(stage, "GiveBurst", at, cell * 1.2f, Clip("Love", 0.3).Pop().Spin(0.25f)));
+    }
+
+    Image& heroine = AddImage(scene, "Heroine", "Heroine", {}, kHeroineSize);
+    PlaceByOrientation(heroine, {kHeroinePlace}, {{-260, 520}, 0.8f});
+    heroine_ = heroine.GetNode().Add<Animator>(Clip("Idle", 2).Looping().Bob({0, 6}));
+    heroine_->Add(Clip("Open", 0.6).Hop(24))
+        .Add(Clip("OpenAgain", 0.6).Pulse(0.15f, 2))
+        .Add(Clip("Love", 0.8).Sway(8, 2));
+    kissFrom_ = heroine.GetNode();
+
+    Node& panel = Hidden(AddImage(stage, "FullBoard", "FullBoardPanel", {0, 20}, {620, 300})).GetNode();
+    panel.Add<Animator>(Clip("Show", 0.4).Pop()).Add(Clip("Hide", 0.1).FadeOut());
+    SetPhrase(AddText(panel, "FullBoardTitle", "", {0, 105}, {560, 60}, look::kTitle.Sized(48)),
+              Tr("maiden.full_board"));
+    fullBoardSymbol_ = AddImage(panel, "FullBoardSymbol", "Symbol1", {0, 0}, {130, 130});
+    fullBoardWin_ = AddText(panel, "FullBoardWin", "", {0, -105}, {520, 64}, look::kGoldValue.Sized(52));
+    fullBoard_ = panel;
+
+    freeOpening_ = Hidden(AddImage(stage, "FreeOpening", "FreeOpening", {0, 20}, {640, 220})).GetNode();
+    freeOpening_->Add<Animator>(Clip("Show", 0.5).Pop());
+
+    GameHistory::AddTo(scene, {.read = ReadRecord});
+}
+
+std::vector<HelpPage> Help(std::string_view texts) {
+    const auto text = [texts](std::string_view key) { return Tr(fmt::format("{}.help.{}", texts, key)); };
+    PayTable lines;
+    PayTable fullBoards;
+    for (const int symbol : kPays.Symbols()) {
+        for (const auto& [count, pay] : kPays.PaysOf(symbol)) {
+            (count == kFullBoard ? fullBoards : lines).Set(symbol, count, pay);
+        }
+    }
+    return {PayTablePage(lines, Tr("maiden.help.pays")), PayTablePage(fullBoards, Tr("maiden.help.full_board")),
+            FeaturesPage({{{Wild, Wildx2}, Tr("slot.wild"), Tr("maiden.help.wilds")},
+                          {{Scatter}, Tr("slot.scatter"), Tr("maiden.help.scatter")},
+                          {{Hero1}, text("open"), text("open_text")},
+                          {{Scatter, Hero1}, text("love"), text("love_text")}}),
+            LinesPage(kGrid, {kLines.begin(), kLines.begin() + kPaths}, Tr("slot.help.both_ways_note"))};
+}
+
+// "cells;awards;free game": an award is "line_prize_wild_odds_win", the prize being symbol x 10 + count; line 11
+// names an award that lies on no line (the full board, the scatters). The free game is "flag_total_played".
+HistoryRound ReadRecord(const HistoryRow& row) {
+    enum Field { kCells = 0, kAwards = 1, kFree = 2 };
+    enum AwardField { kLine = 0, kPrize = 1, kWild = 2, kOdds = 3, kWin = 4 };
+    constexpr int kNoLine = 11;
+    const RecordText parts(row.result, ';');
+    if (parts.Count() < kFree + 1) {
+        throw std::invalid_argument("fewer than three fields");
+    }
+    const Board board = parts.Cut(kCells, ',').Ints();
+    if (std::ssize(board) != kGrid.CellCount() ||
+        std::ranges::any_of(board, [](int symbol) { return symbol < Hero1 || symbol > Wildx2; })) {
+        throw std::invalid_argument("not a board of 15 symbols");
+    }
+    HistoryStep spin{.board = HistoryBoard::Of(board, kGrid.Reels(), kGrid.MaxRows())};
+    for (const RecordText& entry : parts.Entries(kAwards)) {
+        if (!entry.Has(kWin)) {
+            break;
+        }
+        const int line = entry.Int(kLine);
+        const int prize = entry.Int(kPrize);
+        HistoryLine shown;
+        if (line == kNoLine) {
+            const int count = prize % 10;
+            shown = SymbolCountRow(prize / 10, count == kFullBoard ? kGrid.CellCount() : count, entry[kOdds],
+                                   entry.Number(kWin));
+        } else if (line >= 1 && line <= kPaths) {
+            shown = PayLineRow(kGrid, kLines, line, entry[kOdds], row, entry.Number(kWin));
+            shown.label = Tr("maiden.history.line", line, prize % 10);
+        } else {
+            throw std::invalid_argument("no such line");
+        }
+        if (entry[kWild] == "1") {
+            shown.badges.push_back(fmt::format("Symbol{}", Wild));
+        }
+        spin.lines.push_back(std::move(shown));
+    }
+    HistoryRound round{.steps = {spin}};
+    NoteFreeSpin(round, parts.Cut(kFree, '_'), 1);
+    return round;
+}
+
+}  // namespace gh::maiden_line

@@ -1,0 +1,321 @@
+// The Maiden's card changes on the reels, and the full-board panel. The stages wait for one another: every effect of
+// a spin stays lit until the last stage present has ended, and that one marks its end in NowEndSpecialGame.
+#include "games/slots/maiden_line/MaidenGame.h"
+
+namespace gh::maiden_line {
+namespace {
+
+// Seconds.
+constexpr float kOpenLead = 0.25f;
+constexpr float kOpenRowGap = 0.025f;
+constexpr float kOpenHold = 1;
+constexpr float kOpenAgainLead = 0.5f;
+constexpr float kOpenAgainRowGap = 0.4f;
+constexpr float kOverlayHold = 1;
+constexpr float kGiveLead = 0.1f;
+constexpr float kGiveBurst = 0.2f;
+constexpr float kGiveHold = 1;
+constexpr float kKissFlight = 1;
+constexpr float kKissHit = 0.5f;
+constexpr float kKissStep = 0.01f;
+constexpr float kFullBoardLead = 0.2f;
+constexpr float kFullBoardStep = 0.1f;
+constexpr float kStopSoundDelay = 0.1f;
+constexpr float kQuickEnd = 0.5f;
+
+}  // namespace
+
+float FullBoardSeconds(int symbol) {
+    constexpr std::array<float, 12> kSeconds{5, 15, 15, 10, 10, 5, 5, 5, 5, 5, 15, 15};
+    return symbol >= 0 && symbol < std::ssize(kSeconds) ? kSeconds[symbol] : 5;
+}
+
+bool MaidenGame::ChangesEnded(Stage stage) const {
+    return static_cast<int>(NowEndSpecialGame) >= static_cast<int>(stage);
+}
+
+// Until the last stage of the spin has ended.
+Wait MaidenGame::UntilChangesEnd() {
+    return Until([this] { return NowEndSpecialGame == changes.Last(); });
+}
+
+void MaidenGame::Speak(Stage stage) {
+    if (changes.First() == stage) {
+        GameAudio().PlaySound(maidenCues.voice);
+    }
+}
+
+void MaidenGame::StopCell(int cell, bool withSound) {
+    if (withSound && reels->ReelAt(cell).IsSpinning() && !reels->ReelAt(cell).IsToldToStop()) {
+        changes_->StartRoutine(StopSound(kStopSoundDelay));
+    }
+    reels->Stop(cell);
+}
+
+Routine MaidenGame::StopSound(float after) {
+    co_await Seconds(after);
+    if (!CheckQuick() || !GameAudio().IsSoundPlaying(cues.reelStop)) {
+        GameAudio().PlaySound(cues.reelStop);
+    }
+}
+
+// The landing sounds: the scatters by how many have landed, and a reel's wild when its last row is in.
+void MaidenGame::LandSound(int cell) {
+    const auto play = [](const std::array<AudioTag, 5>& sounds, int count) {
+        if (count >= 1 && count <= std::ssize(sounds)) GameAudio().PlaySound(sounds[count - 1]);
+    };
+    const int reel = kGrid.ReelOf(cell);
+    if (reels->mResult.at(cell) == Scatter) {
+        play(maidenCues.scatterLands, ++scattersLanded_);
+    } else if (kGrid.RowOf(cell) == kGrid.Rows(reel) - 1 && wildReels_.at(reel)) {
+        play(maidenCues.wildLands, ++wildsLanded_);
+    }
+}
+
+void MaidenGame::ShowOverlays(int reel, bool on) {
+    for (int cell : kGrid.CellsOf(reel)) {
+        overlays_.at(cell)->SetActive(on);
+        if (on) overlays_.at(cell)->Get<Animator>().Play("Show");
+    }
+    overlaysShown_ = overlaysShown_ || on;
+}
+
+// A whole reel stops at once under a falling light and a golden frame.
+Routine MaidenGame::OpenReel(int reel) {
+    heroine_->Play("Open");
+    if (differences.openPlaysSound) GameAudio().PlaySound(maidenCues.open);
+    co_await Seconds(kOpenLead);
+    falls_.at(reel)->SetActive(true);
+    fires_.at(reel)->SetActive(differences.fireOnOpen);
+    PlayOnce(maidenCues.fireFrame);
+    for (int cell : kGrid.CellsOf(reel)) {
+        StopCell(cell, false);
+        co_await Seconds(kOpenRowGap);
+    }
+    falls_.at(reel)->SetActive(false);
+    goldFrames_.at(reel)->SetActive(true);
+    co_await Seconds(kOpenHold);
+    fires_.at(reel)->SetActive(false);
+    if (changes.Last() > Stage::Open) {
+        co_await UntilChangesEnd();
+    } else {
+        co_await Seconds(kOpenHold);
+        NowEndSpecialGame = Stage::Open;
+    }
+    goldFrames_.at(reel)->SetActive(false);
+}
+
+// The reel stops row by row, its symbols turn, and each cell takes a x2.
+Routine MaidenGame::OpenAgain(int reel, bool last) {
+    if (differences.openAgainSoundsFirst) GameAudio().PlaySound(maidenCues.openAgain);
+    heroine_->Play("Open");
+    co_await Seconds(kOpenAgainLead);
+    falls_.at(reel)->SetActive(true);
+    fires_.at(reel)->SetActive(differences.fireOnOpen);
+    PlayOnce(maidenCues.fireFrame);
+    for (int cell : kGrid.CellsOf(reel)) {
+        StopCell(cell, false);
+        co_await Seconds(kOpenAgainRowGap);
+    }
+    co_await Seconds(differences.openAgainTail);
+    falls_.at(reel)->SetActive(false);
+    goldFrames_.at(reel)->SetActive(true);
+    heroine_->Play("OpenAgain");
+    co_await Seconds(kOpenAgainLead);
+    for (int cell : kGrid.CellsOf(reel)) {
+        reels->Cell(cell).Land();
+    }
+    if (!differences.openAgainSoundsFirst) GameAudio().PlaySound(maidenCues.openAgain);
+    co_await Seconds(kOpenAgainLead);
+    ShowOverlays(reel, true);
+    GameAudio().PlaySound(differences.openAgainSoundsFirst ? maidenCues.openAgain : maidenCues.wildx2);
+    co_await Seconds(kOverlayHold);
+    fires_.at(reel)->SetActive(false);
+    if (changes.Last() > Stage::OpenAgain) {
+        co_await UntilChangesEnd();
+    } else {
+        co_await Seconds(kOverlayHold);
+        if (last) NowEndSpecialGame = Stage::OpenAgain;
+    }
+    goldFrames_.at(reel)->SetActive(false);
+}
+
+// A single cell is given, in a burst, and framed in time with the golden frames.
+Routine MaidenGame::Give(int cell) {
+    bursts_.at(cell)->SetActive(true);
+    bursts_.at(cell)->Get<Animator>().Play("Love");
+    PlayOnce(maidenCues.give);
+    heroine_->Play(changes.Has(Stage::OpenAgain) ? "OpenAgain" : "Open");
+    co_await Seconds(kGiveLead);
+    StopCell(cell, false);
+    reels->Cell(cell).Frame(true, look::kGold);
+    co_await Seconds(kGiveBurst);
+    bursts_.at(cell)->SetActive(false);
+    co_await Seconds(kGiveHold);
+    if (changes.Last() < Stage::Love) {
+        co_await Seconds(kGiveHold);
+        NowEndSpecialGame = Stage::Give;
+    } else {
+        co_await UntilChangesEnd();
+    }
+    reels->Cell(cell).Frame(false);
+}
+
+// A kiss flies from the heroine to the cell, which turns into the scatter.
+Routine MaidenGame::Love(int cell, int kiss, bool last) {
+    if (kiss == 0) heroine_->Play("Love");
+    GameAudio().PlaySound(maidenCues.love02);
+    co_await Seconds(differences.loveLead);
+    GameAudio().PlaySound(maidenCues.love);
+    co_await Fly("Kiss", *kissFrom_, reels->Cell(cell).GetNode(), kKissFlight, 72);
+    TurnToScatter(cell);
+    reels->Cell(cell).Frame(true, look::kGold);
+    co_await Seconds(kKissHit);
+    reels->Cell(cell).Land();
+    GameAudio().PlaySound(maidenCues.symbolScatter);
+    co_await Seconds(kKissHit);
+    co_await Seconds(differences.kissTail);
+    reels->Cell(cell).Frame(false);
+    if (last) {
+        SpecialAnim = 4;
+        NowEndSpecialGame = Stage::Love;
+    }
+}
+
+void MaidenGame::TurnToScatter(int cell) {
+    reels->mResult.at(cell) = Scatter;
+    reels->Cell(cell).FlipTo(Scatter);
+}
+
+// The board of one symbol: its panel holds for that symbol's time. It shows the server's win.
+Routine MaidenGame::FullBoardPanel(int symbol) {
+    if (changes.Last() >= Stage::Open && changes.Last() <= Stage::Give) {
+        co_await UntilChangesEnd();
+    } else {
+        co_await Seconds(kFullBoardLead);
+    }
+    fullBoard_->SetActive(true);
+    fullBoardSymbol_->SetSprite(fmt::format("Symbol{}", symbol));
+    fullBoardWin_->SetText(UserInterfaceInfo().ScoreConvertRatioForText(GetWinCredit_OnlySlot()));
+    fullBoard_->Get<Animator>().Play("Show");
+    GameAudio().PlaySound(maidenCues.allSame);
+    co_await Seconds(kFullBoardStep);
+    GameAudio().PlaySong(maidenCues.allSameSong);
+    co_await Seconds(FullBoardSeconds(symbol));
+    fullBoard_->Get<Animator>().Play("Hide");
+    co_await Seconds(kFullBoardStep);
+    fullBoard_->SetActive(false);
+    SpecialAnim = 4;
+}
+
+// Once the cells have stopped: the full board, or else the kisses.
+Routine MaidenGame::AfterStops() {
+    co_await Seconds(differences.afterStops);
+    reels->getResult = true;
+    if (evaluation.allSame) {
+        SpecialAnim = 3;
+        changes_->StartRoutine(FullBoardPanel(evaluation.allSameType));
+        co_return;
+    }
+    if (!changes.Has(Stage::Love)) {
+        SpecialAnim = 2;
+        co_return;
+    }
+    Speak(Stage::Love);
+    SpecialAnim = 3;
+    for (int kiss = 0; kiss < std::ssize(changes.love); ++kiss) {
+        changes_->StartRoutine(Love(changes.love[kiss], kiss, kiss + 1 == std::ssize(changes.love)));
+        co_await Seconds(kKissStep);
+    }
+}
+
+Routine MaidenGame::ReelStop() {
+    constexpr float kCellGap = 0.05f;
+    constexpr float kPlainLead = 0.17f;
+    constexpr float kOpenWait = 1;
+    maidenBusy = changes.Last() != Stage::None;
+    Speak(Stage::Open);
+    Speak(Stage::OpenAgain);
+    for (int reel : changes.open) changes_->StartRoutine(OpenReel(reel));
+    for (int index = 0; index < std::ssize(changes.openAgain); ++index) {
+        changes_->StartRoutine(OpenAgain(changes.openAgain[index], index + 1 == std::ssize(changes.openAgain)));
+    }
+    if (changes.Has(Stage::Open) || changes.Has(Stage::OpenAgain)) {
+        co_await Seconds(kOpenWait);
+    }
+    Speak(Stage::Give);
+    for (int cell : changes.give) changes_->StartRoutine(Give(cell));
+    if (changes.Has(Stage::Give)) {
+        co_await Seconds(differences.giveWait);
+    }
+    if (changes.Last() >= Stage::Open && changes.Last() <= Stage::Give) {
+        co_await UntilChangesEnd();
+    } else {
+        co_await Seconds(kPlainLead);
+    }
+    if (CheckQuick()) {
+        for (int cell = 0; cell < kGrid.CellCount(); ++cell) StopCell(cell, false);
+        GameAudio().PlaySound(cues.reelStop);
+    } else {
+        for (int cell = 0; cell < kGrid.CellCount(); ++cell) {
+            co_await Seconds(kCellGap);
+            StopCell(cell, kGrid.RowOf(cell) == kGrid.Rows(kGrid.ReelOf(cell)) - 1);
+            LandSound(cell);
+        }
+    }
+    changes_->StartRoutine(AfterStops());
+}
+
+// A tap while the reels turn. While an open, an open again or a gift is pending, every change ends as it would;
+// a love or a full board still plays in full.
+void MaidenGame::QuickResult() {
+    const bool special = changes.Has(Stage::Open) || changes.Has(Stage::OpenAgain) || changes.Has(Stage::Give);
+    changes_->StopAllRoutines();
+    SlotGame::QuickResult();
+    for (int reel = 0; reel < kGrid.Reels(); ++reel) {
+        falls_.at(reel)->SetActive(false);
+        fires_.at(reel)->SetActive(false);
+        goldFrames_.at(reel)->SetActive(false);
+    }
+    for (int reel : changes.openAgain) ShowOverlays(reel, true);
+    for (int cell : changes.give) {
+        bursts_.at(cell)->SetActive(false);
+        reels->Cell(cell).Frame(false);
+    }
+    if (!special) {
+        // One landing sound at most, a scatter's before a wild's.
+        if (std::ranges::count(reels->mResult, static_cast<int>(Scatter)) > 0) {
+            GameAudio().PlaySound(maidenCues.scatterLands[0]);
+        } else if (std::ranges::count(wildReels_, true) > 0) {
+            GameAudio().PlaySound(maidenCues.wildLands[0]);
+        }
+        changes_->StartRoutine(AfterStops());
+        return;
+    }
+    GameAudio().PlaySound(cues.reelStop);
+    if (evaluation.allSame) {
+        SpecialAnim = 4;
+        changes_->StartRoutine(FullBoardPanel(evaluation.allSameType));
+    } else if (changes.Has(Stage::Love)) {
+        Speak(Stage::Love);
+        for (int cell : changes.love) TurnToScatter(cell);
+    }
+    changes_->StartRoutine(QuickEnd());
+}
+
+Routine MaidenGame::QuickEnd() {
+    reels->getResult = true;
+    co_await Seconds(kQuickEnd);
+    if (changes.Has(Stage::Love)) {
+        NowEndSpecialGame = Stage::Love;
+        SpecialAnim = 4;
+    } else {
+        NowEndSpecialGame = changes.Has(Stage::Give)        ? Stage::Give
+                            : changes.Has(Stage::OpenAgain) ? Stage::OpenAgain
+                            : changes.Has(Stage::Open)      ? Stage::Open
+                                                            : NowEndSpecialGame;
+        if (!evaluation.allSame) SpecialAnim = 2;
+    }
+}
+
+}  // namespace gh::maiden_line
