@@ -1,0 +1,279 @@
+#include "core/store/SysPlayerController.h"
+#include "games/slots/IngotStack/Manager.h"
+#include "games/slots/IngotStack/Sounds.h"
+#include "lobby/MainPlaneManager.h"
+
+namespace gh::ingot_stack {
+namespace {
+
+using enum IngotStack_Sound;
+
+// State seconds, on a clock that runs at twice the wall clock's pace.
+constexpr float kBonusInto = 2.2f;
+constexpr float kWheelTurn = 5.5f;  // seconds of the wall clock: four at speed, then easing in
+constexpr float kBonusAward = 2;
+constexpr float kWheelLeaves = 3;
+constexpr float kCentreIngot = 1.5f;
+constexpr float kTransition = 1.5f;
+constexpr float kIngotsShow = 1.2f;
+constexpr float kRespinAward = 1.5f;
+constexpr float kFewLines = 4.5f;
+constexpr float kAllLines = 6.85f;
+constexpr float kGoldLanding = 2;
+constexpr float kGroupShow = 3;
+constexpr float kWholeGroupShow = 6.72f;
+constexpr float kGroupAfter = 1.5f;
+constexpr int kRolls = 3;
+
+void LockExit(bool on) {
+    MainPlaneManager::Instance()->LockExit(on);
+}
+
+// The ingots besides the centre land over three rolls: a third in each of the first two, the rest in the last.
+std::array<Cells, kRolls> StageIngots(Cells ingots) {
+    std::array<Cells, kRolls> rolls;
+    const int share = static_cast<int>(ingots.size()) / kRolls;
+    const auto draw = [&ingots](Cells& into, int count) {
+        for (int taken = 0; taken < count && !ingots.empty(); ++taken) {
+            const auto at = ingots.begin() + Random::Range(0, static_cast<int>(ingots.size()));
+            into.push_back(*at);
+            ingots.erase(at);
+        }
+    };
+    if (ingots.size() > 2) {
+        draw(rolls[0], share);
+        draw(rolls[1], share);
+    }
+    draw(rolls[2], static_cast<int>(ingots.size()));
+    return rolls;
+}
+
+}  // namespace
+
+// The lines, then the roulette, the respin or the gold board, each celebrated when it has paid.
+Routine IngotStack_QvGM::ShowScore() {
+    const bool bonus = Round().SlotSmallGameAction;
+    const int board = Round().SubGameInfo;
+    // Held back from the shown credit and from the win compared with the server's, until the feature pays it.
+    held_ = bonus || board >= 1 ? Round().SlotSmallGameCredit : 0;
+    Round().SubGameBonus = held_;
+    LocalTotalWin -= held_;
+    winShow->ShowAll(outcome);
+    if (!outcome.wins.empty()) GameAudio().PlaySound(cues.win);
+    winShow->HighlightFor(times.highlight);
+    Flags().跳過滾動紀錄 = false;
+    co_await CountUp();
+    if (bonus) {
+        co_await Roulette();
+    }
+    co_await CelebrateWin(GetWinCredit_OnlySlot());
+    if (board == 1) {
+        co_await Respin();
+        co_await CelebrateWin(GetWinCredit_OnlySlot());
+    } else if (board == 2) {
+        co_await GoldBoard();
+        co_await CelebrateWin(GetWinCredit_OnlySlot());
+    }
+    co_await HoldEnd();
+}
+
+// What a feature held back joins the shown credit, and the shown win counts up to the whole.
+Routine IngotStack_QvGM::Release() {
+    Round().SubGameBonus = 0;
+    LocalTotalWin += std::exchange(held_, 0);
+    co_await EachTick([this] { return CheckArtWinCredit(false, times.countUpSlow); });
+    SettleWin();
+    EndStep();
+}
+
+// --- The roulette ---
+
+Routine IngotStack_QvGM::Roulette() {
+    feature = Feature::Bonus;
+    LockExit(true);
+    GameAudio().PlaySound(BonusGame_Into);
+    co_await StateSeconds(kBonusInto);
+    CheckBGM();
+    rouletteScore_->SetText("");
+    rouletteLayer_->SetActive(true);
+    const int award = Round().SlotSmallGameLevel;
+    // An award that the wheel doesn't show leaves it where it stopped last.
+    sector_ = SectorOf(award, Random::Range(0, DrawsOf(award))).value_or(sector_);
+    GameAudio().PlaySound(BonusGame_Roll);
+    co_await roulette_->SpinTo(sector_, kWheelTurn);
+    rouletteScore_->SetText(ScoreText(Round().SlotSmallGameCredit));
+    rouletteScore_->GetNode().Get<Animator>().Play("Win");
+    if (award >= Big_Bonus && award <= Bonus_X7) GameAudio().PlaySound(BonusGame_OtherBingo);
+    co_await StateSeconds(kBonusAward);
+    co_await Release();
+    co_await StateSeconds(kWheelLeaves);
+    rouletteLayer_->SetActive(false);
+    Round().SlotSmallGameAction = false;
+    feature = Feature::None;
+    CheckBGM();
+    LockExit(false);
+}
+
+// --- The nine-cell respin ---
+
+Routine IngotStack_QvGM::Respin() {
+    const Board second = SymbolsOf(Round().SlotInfo_Frist);
+    if (std::ssize(second) != kCellCount) {
+        LogWarning("A respin came without its nine cells");
+        co_await Release();
+        co_return;
+    }
+    feature = Feature::Respin;
+    LockExit(true);
+    關閉中獎動畫();
+    const Board first = reels->mResult;
+    reels->Cell(4).Pulse(true);
+    GameAudio().PlaySound(IngotStackBingo);
+    co_await StateSeconds(kCentreIngot);
+    GameAudio().PlaySound(IngotStack9_Into);
+    co_await banner->Show({.title = Tr("ingot.respin")}, kTransition);
+    for (int cell = 0; cell < kCellCount; ++cell) {
+        if (first[cell] == IngotStack && cell != 4) reels->Cell(cell).Pulse(true);
+    }
+    co_await StateSeconds(kIngotsShow);
+    關閉中獎動畫();
+    marksShown_ = false;
+    GameAudio().PlaySound(IngotStack9_Roll);
+    co_await RollTo(second);
+    co_await StateSeconds(kRespinAward);
+
+    const double lineBet = stake.LineBet();
+    Outcome shown{.wins = LineWins(second, stake.lines, PaysInUse(Room().MagnificationForm), lineBet)};
+    if (!shown.wins.empty()) GameAudio().PlaySound(OtherBingo);
+    const std::vector<int> ingotLines = IngotLines(second, stake.lines);
+    for (const int line : ingotLines) {
+        shown.wins.push_back({.line = line, .symbol = IngotStack, .count = 3, .cells = Lines()[line - 1]});
+    }
+    winShow->ShowAll(shown);
+    if (!ingotLines.empty()) {
+        GameAudio().PlaySound(IngotStackGameBingo);
+        banner->Open({.title = Tr("ingot.ingot_lines"),
+                      .headline = std::to_string(ingotLines.size()),
+                      .note = Phrase(ScoreText(IngotLinesPay(static_cast<int>(ingotLines.size()), lineBet)))});
+        co_await StateSeconds(std::ssize(ingotLines) >= kGroupLines ? kAllLines : kFewLines);
+        banner->Close();
+    }
+    GameAudio().StopSound(IngotStackGameBingo);
+    Round().SubGameInfo = 0;
+    co_await Release();
+    feature = Feature::None;
+    LockExit(false);
+}
+
+// --- The gold board ---
+
+void IngotStack_QvGM::SwitchBoards(bool gold) {
+    mainWindow_->SetActive(!gold);
+    goldWindow_->SetActive(gold);
+}
+
+Routine IngotStack_QvGM::GoldBoard() {
+    const Board final = SymbolsOf(Round().SlotInfo_Frist);
+    if (std::ssize(final) != kGoldCells) {
+        LogWarning("A gold board came without its 25 cells");
+        co_await Release();
+        co_return;
+    }
+    feature = Feature::GoldBoard;
+    LockExit(true);
+    CheckBGM();
+    關閉中獎動畫();
+    const Board first = reels->mResult;
+    reels->Cell(4).Pulse(true);
+    GameAudio().PlaySound(IngotStackBingo);
+    for (int cell = 0; cell < kCellCount; ++cell) {
+        if (first[cell] == IngotStack) reels->Cell(cell).Pulse(true);
+    }
+    co_await StateSeconds(kCentreIngot);
+    GameAudio().PlaySound(IngotStack25_Into);
+    co_await banner->Show({.title = Tr("ingot.gold_board")}, kTransition);
+
+    // The 3x3 board stands in the middle, its ingots framed, and blanks around it.
+    Board opening(kGoldCells, None);
+    for (int cell = 0; cell < kCellCount; ++cell) opening[GoldCellOf(cell)] = first[cell];
+    SwitchBoards(true);
+    gold_->Show(opening);
+    for (int cell = 0; cell < kGoldCells; ++cell) gold_->Cell(cell).Frame(opening[cell] == IngotStack, look::kGold);
+    GameAudio().PlaySound(IngotStack25_Light);
+    co_await StateSeconds(kIngotsShow);
+
+    // The ingots that stand stay; the final board's others land over the rolls.
+    Board standing(kGoldCells, None);
+    standing[kGoldCentre] = IngotStack;
+    for (int cell = 0; cell < kGoldCells; ++cell) {
+        if (opening[cell] == IngotStack && final[cell] == IngotStack) standing[cell] = IngotStack;
+    }
+    Cells ingots;
+    for (int cell = 0; cell < kGoldCells; ++cell) {
+        if (final[cell] == IngotStack && standing[cell] != IngotStack) ingots.push_back(cell);
+    }
+    const std::array<Cells, kRolls> rolls = StageIngots(ingots);
+    gold_->Show(standing);
+    for (int cell = 0; cell < kGoldCells; ++cell) gold_->Cell(cell).Frame(standing[cell] == IngotStack, look::kGold);
+    for (int roll = 0; roll < kRolls; ++roll) co_await RollGold(roll, rolls[roll]);
+
+    gold_->Show(final);
+    const std::vector<int> wins = GoldWins(final);
+    for (int group = 1; group <= kGroups; ++group) co_await AwardGroup(group, wins);
+
+    GameAudio().PlaySound(IngotStack25_End);
+    GameAudio().StopSound(IngotStackGameBingo);
+    for (int cell = 0; cell < kGoldCells; ++cell) gold_->Cell(cell).Calm();
+    SwitchBoards(false);
+    marksShown_ = false;
+    reels->Show(Board(kCellCount, IngotStack));
+    Round().SubGameInfo = 0;
+    co_await Release();
+    feature = Feature::None;
+    CheckBGM();
+    LockExit(false);
+}
+
+// The cells without an ingot turn; those of this roll's share land on one.
+Routine IngotStack_QvGM::RollGold(int roll, const Cells& landing) {
+    Board next = gold_->mResult;
+    std::vector<int> turning;
+    for (int cell = 0; cell < kGoldCells; ++cell) {
+        if (next[cell] != IngotStack) turning.push_back(cell);
+    }
+    for (const int cell : landing) next[cell] = IngotStack;
+    gold_->mResult = next;
+    GameAudio().PlaySound(cues.reelStart);
+    gold_->ReelRoll(turning, gold_->StopInTurn({.lead = 1.25f, .gap = 0.1f, .turboWait = -1}));
+    co_await Until([this] { return gold_->AtRest(); });
+    for (const int cell : landing) {
+        gold_->Cell(cell).Land();
+        gold_->Cell(cell).Frame(true, look::kGold);
+    }
+    if (!landing.empty()) GameAudio().PlaySound(IngotStackBingo);
+    LogInfo("金磚第{}轉: {}", roll + 1, landing.size());
+    co_await StateSeconds(kGoldLanding);
+}
+
+// One framed group: its lines of three ingots light, and its jackpots join the shown credit.
+Routine IngotStack_QvGM::AwardGroup(int group, const std::vector<int>& wins) {
+    std::vector<int> lines;
+    for (const int line : wins) {
+        if (line / kGroupLines == group - 1) lines.push_back(line);
+    }
+    if (!lines.empty()) {
+        GameAudio().PlaySound(IngotStackGameBingo);
+        for (const int line : lines) {
+            goldShow_->ShowWin({.line = line + 1, .symbol = IngotStack, .count = 3, .cells = GoldLines()[line]});
+        }
+        const double value = GroupOdds(wins, group, Round().JPGameInfo) * MainUser().TotalBet;
+        goldShow_->ShowAmount(value);
+        Round().SubGameBonus = std::max(0.0, Round().SubGameBonus - value);
+        co_await EachTick([this] { return CheckArtWinCredit(false, times.countUpSlow); });
+        co_await StateSeconds(std::ssize(lines) >= kGroupLines ? kWholeGroupShow : kGroupShow);
+        goldShow_->Clear();
+    }
+    co_await StateSeconds(kGroupAfter);
+}
+
+}  // namespace gh::ingot_stack

@@ -1,0 +1,140 @@
+#include "games/slots/IngotStack/Manager.h"
+
+#include "games/slots/IngotStack/Sounds.h"
+#include "slot/celebration/Effects.h"
+#include "slot/kit/SlotLayers.h"
+#include "slot/kit/SlotScene.h"
+#include "slot/kit/WinShow.h"
+
+namespace gh::ingot_stack {
+namespace {
+
+using enum IngotStack_Sound;
+using enum IngotStack_Song;
+
+constexpr Vec2 kWindow{612, 498};
+constexpr Vec2 kGoldWindow{560, 498};
+constexpr float kWheelSize = 560;
+constexpr int kJackpots = 6;  // the full frame, then a line of each position
+constexpr double kJackpotBetLimit = 0;
+
+}  // namespace
+
+IngotStack_QvGM::IngotStack_QvGM() {
+    cues = {.normalSong = NormalGame,
+            .reelStart = IngotStack_Sound::RollStart,
+            .reelStop = RollStop,
+            .scatterLand = ScatterHit,
+            .win = OtherBingo};
+    // The states tick every frame and again every fixed step, so their clocks run at twice the wall clock's pace.
+    tick = Tick::Both;
+    rhythm = {.lead = 0.25f, .gap = 0.25f, .turboWait = 0.5f};
+    times.settle = 0.2f;  // of the state's clock: the step time of the roll's end, twice as fast
+    times.endHold = 0.5f;
+    times.highlight = 4;
+}
+
+void IngotStack_QvGM::OnCreate() {
+    SlotGame::OnCreate();
+    // The bet goes out for the lines there are.
+    Room().LineMaxLimit = std::min(Room().LineMaxLimit, static_cast<int>(std::ssize(Lines())));
+}
+
+void IngotStack_QvGM::OnStart() {
+    reels->spinSymbol = [](int) { return Random::Range(Seven, Wild + 1); };
+    SlotGame::OnStart();
+}
+
+void IngotStack_QvGM::BuildScene(Node& scene) {
+    Node& stage = BuildSlotScene(
+        scene, *this,
+        {.reels = {.grid = classic::ThreeByThree(), .size = kWindow, .plainSymbols = Wild}, .lines = Lines()});
+    AddLineMarks(*reels, Lines());
+    mainWindow_ = stage.Child("ReelsWindow");
+    gold_ = AddFramedReels(stage, "GoldReels", {},
+                           {.grid = GoldGrid(), .size = kGoldWindow, .style = ReelStyle::PerCell, .plainSymbols = 0});
+    gold_->spinSymbol = [](int) { return Random::Range(0, 2) == 0 ? None : IngotStack; };
+    goldShow_ = WinShow::AddTo(*gold_, GoldLines());
+    goldWindow_ = stage.Child("GoldReelsWindow");
+    goldWindow_->SetActive(false);
+
+    std::vector<JackpotSpot> spots;
+    for (int index = 0; index < kJackpots; ++index) {
+        spots.push_back({.name = fmt::format("IngotJackpot{}", index),
+                         .caption = index == 0 ? Tr("ingot.full_frame") : Tr("ingot.frame_line", kJackpots - index),
+                         .tone = index == 0 ? look::Tone::Red : look::Tone::Gold,
+                         .value = [this, index] { return JackpotValue(index); }});
+    }
+    AddJackpotBar(scene, {kSideColumnX, 20}, Axis::Vertical, spots, {164, 52});
+
+    rouletteLayer_ = Hidden(AddCanvas(scene, "Roulette", SortingLayer::Default, kFeatureOrder));
+    AddShade(rouletteLayer_, "RouletteShade", kBlack.WithAlpha(0.8f)).blocksPointer = false;
+    AddTurningRays(*rouletteLayer_, {0, 10}, 1100).color = look::kGold.WithAlpha(0.3f);
+    roulette_ = PrizeWheel::AddTo(rouletteLayer_, "Wheel", "Roulette", kSectors, {0, 10}, kWheelSize);
+    AddImage(rouletteLayer_, "Pointer", "RoulettePointer", {0, 10 + kWheelSize / 2 + 10}, {70, 80});
+    rouletteScore_ = AddText(rouletteLayer_, "RouletteScore", "", {0, 10}, {400, 80}, look::kGoldValue.Sized(72));
+    rouletteScore_->GetNode().Add<Animator>(Clip("Win", 0.5).Pop());
+}
+
+// The jackpots of the gold board, in total bets, from the room's list.
+double IngotStack_QvGM::JackpotValue(int index) const {
+    const std::vector<double>& odds = Round().JPGameInfo;
+    const double bet = MainUser().TotalBet;
+    if (bet < kJackpotBetLimit || index >= std::ssize(odds)) return 0;
+    return static_cast<float>(odds[index] * bet);
+}
+
+Board IngotStack_QvGM::ResultBoard() const {
+    Board cells = SymbolsOf(Round().SlotInfo);
+    cells.resize(kCellCount);
+    return cells;
+}
+
+Outcome IngotStack_QvGM::Evaluate(const Board& board) {
+    marks_ = ScatterMarks(SymbolsOf(Round().SlotInfo));
+    marksShown_ = true;
+    Outcome judged{.wins = LineWins(board, stake.lines, PaysInUse(Room().MagnificationForm), stake.LineBet())};
+    judged.scatters = {.cells = marks_, .isWin = std::ssize(marks_) >= kScatterShow};
+    // A feature's credit is the server's; the client works out no part of it.
+    if (Round().SlotSmallGameAction || Round().SubGameInfo >= 1) judged.extra = Round().SlotSmallGameCredit;
+    return judged;
+}
+
+void IngotStack_QvGM::PaintCell(CellView& view, int cell) {
+    SlotGame::PaintCell(view, cell);
+    Node& face = *view.face;
+    Node* mark = face.FindChild("ScatterMark");
+    if (mark == nullptr) {
+        mark = &AddImage(face, "ScatterMark", "ScatterMark", {0, 0}, view.GetNode().size * 0.9f).GetNode();
+    }
+    mark->SetActive(marksShown_ && std::ranges::count(marks_, cell) > 0);
+}
+
+// Ingots land with a chime of their own; scatter marks as the kit lands them.
+void IngotStack_QvGM::OnReelLanded(int reel) {
+    SlotGame::OnReelLanded(reel);
+    for (const int cell : reels->CellsOf(reel)) {
+        if (reels->mResult.at(cell) == IngotStack) {
+            reels->Cell(cell).Land();
+            PlayOnce(IngotStackHIt);
+        }
+    }
+}
+
+// The roulette's song while it turns, the gold board's on the gold board; the respin keeps what plays.
+bool IngotStack_QvGM::CheckBGM() {
+    const AudioTag song = feature == Feature::Bonus       ? AudioTag(BonusGame)
+                          : feature == Feature::GoldBoard ? AudioTag(IngotStackGame25)
+                          : feature == Feature::Respin    ? AudioTag()
+                                                          : AudioTag(NormalGame);
+    if (song.name.empty() || GameAudio().IsSpecialSongPlaying(song)) return false;
+    GameAudio().PlaySong(song);
+    return true;
+}
+
+void IngotStack_QvGM::關閉中獎動畫() {
+    SlotGame::關閉中獎動畫();
+    for (int cell = 0; cell < kCellCount; ++cell) reels->Cell(cell).Calm();
+}
+
+}  // namespace gh::ingot_stack

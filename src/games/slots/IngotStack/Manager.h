@@ -1,0 +1,61 @@
+// IngotStack: three reels of three cells, five lines, and scatter marks that lie beside the cells. The server can
+// give a round one of three features, which the score plays after the lines: a roulette of sixteen sectors that stops
+// on its award, a respin of the nine cells whose ingot lines are awarded, and the gold board, five columns of five
+// that roll three times and award their lines of ingots in five framed groups. The feature's credit is held back from
+// the shown credit until the feature pays it.
+#pragma once
+
+#include "games/slots/IngotStack/Rules.h"
+#include "slot/kit/PrizeWheel.h"
+#include "slot/kit/SlotGame.h"
+
+namespace gh::ingot_stack {
+
+// What the score is playing, for the music.
+enum class Feature { None, Bonus, Respin, GoldBoard };
+
+class IngotStack_QvGM : public SlotGame {
+public:
+    IngotStack_QvGM();
+
+    void BuildScene(Node& scene);
+    void OnCreate() override;
+    bool CheckBGM() override;
+    void 關閉中獎動畫() override;
+
+    Feature feature = Feature::None;
+
+private:
+    void OnStart() override;
+    Outcome Evaluate(const Board& board) override;
+    Board ResultBoard() const override;
+    void PaintCell(CellView& view, int cell) override;
+    void OnReelLanded(int reel) override;
+
+    // --- Features.cpp ---
+    Routine ShowScore() override;
+    Routine Roulette();
+    Routine Respin();
+    Routine GoldBoard();
+    Routine RollGold(int roll, const Cells& landing);
+    Routine AwardGroup(int group, const std::vector<int>& wins);
+    Routine Release();
+    void SwitchBoards(bool gold);
+
+    double JackpotValue(int index) const;
+
+    Cells marks_;  // the cells with a scatter mark
+    bool marksShown_ = true;
+    int sector_ = 0;   // where the roulette stopped last
+    double held_ = 0;  // the feature's credit, until it pays it
+
+    Ref<Node> rouletteLayer_;
+    Ref<PrizeWheel> roulette_;
+    Ref<Text> rouletteScore_;
+    Ref<Node> mainWindow_;
+    Ref<Node> goldWindow_;
+    Ref<ReelSet> gold_;
+    Ref<WinShow> goldShow_;
+};
+
+}  // namespace gh::ingot_stack
