@@ -1,5 +1,7 @@
 #include "games/slots/riches_sage/Rules.h"
 
+#include "slot/kit/rules/AllOfAKind.h"
+
 namespace gh::riches_sage {
 namespace {
 
@@ -70,21 +72,15 @@ Lions CountLions(const Board& board, const PayTable& pays) {
 }
 
 AllOver CheckOverAll(const Board& board) {
+    // Gold first: a board of Fa alone is the golden Fa's, whatever silver is among them.
+    static const SymbolRoles kFa{.wilds = {{金發}, {銀發}}};
     AllOver all;
-    int count = 0;
-    for (const int symbol : board) {
-        if (IsFa(all.symbol)) {
-            if (symbol == none) continue;
-            if (!IsFa(symbol)) all.symbol = symbol;
-        } else if (symbol != all.symbol && !IsFa(symbol)) {
-            break;
-        }
-        ++count;
-    }
-    all.isOverAll = count >= kGrid.CellCount();
-    if (all.isOverAll && all.symbol >= RichesSage && all.symbol <= 銀發) {
-        all.key = PayKey(all.symbol, kAllOver);
-    }
+    const std::optional<AllOfAKind> found =
+        std::ssize(board) == kGrid.CellCount() ? FindAllOfAKind(board, kFa) : std::nullopt;
+    all.isOverAll = found.has_value();
+    if (found) all.symbol = found->symbol;
+    // Lions with Fa fill the board too, but have no award of their own.
+    if (found && all.symbol >= RichesSage && all.symbol <= 銀發) all.key = PayKey(all.symbol, kAllOver);
     return all;
 }
 
