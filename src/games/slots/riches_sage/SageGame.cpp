@@ -139,6 +139,10 @@ Routine SageGame::ReelStop() {
     const int lions = static_cast<int>(lions_.size());
     const int secondLionReel = lions >= 2 ? kGrid.ReelOf(lions_[1]) : kGrid.Reels();
     const bool free = freeGame.bonusTime;
+    // RichesSage2: with three lions every reel glows until it lands.
+    if (!edition_.lionSuspense && lions >= kFreeGameLions) {
+        for (int reel = 0; reel < kGrid.Reels(); ++reel) reels->ShowHint(reel, true);
+    }
     for (int reel = 0; reel < kGrid.Reels(); ++reel) {
         if (edition_.lionSuspense) {
             const bool held = reel > secondLionReel + 1 && (free ? lions >= 2 : lions >= kFreeGameLions);
@@ -154,7 +158,7 @@ Routine SageGame::ReelStop() {
                 co_await Seconds(reel == 0 ? kLionLead : kFreeGap);
             }
         } else if (free) {
-            if (std::ssize(bats_) >= 3 && IsBatReel(reel)) co_await NextFrame();
+            if (std::ssize(bats_) >= kFreeGameLions && IsBatReel(reel)) co_await NextFrame();
             co_await Seconds(lions >= kFreeGameLions || reel == 0 ? kFreeLionGap : kFreeGap);
         } else {
             co_await Seconds(reel == 0 && lions > 0 ? kLionLead : kGap);

@@ -27,6 +27,8 @@ struct Edition {
     bool lionAwardFromType = false;
     // The best line's symbol speaks, or one voice serves every win.
     bool symbolVoices = true;
+    // An all-over free spin adds its win to the free game's, as a spin of lines does.
+    bool allOverJoinsFreeWin = false;
 };
 
 // The game's own clips; those not in the stock cues.

@@ -133,7 +133,7 @@ void SageGame::ShowWins() {
                                                                                                 : cues.win);
         }
     }
-    if (!allOver || edition_.luckyBags) freeGame.BonusWinAdd(SeverTotalWin);
+    if (!allOver || edition_.allOverJoinsFreeWin) freeGame.BonusWinAdd(SeverTotalWin);
     LocalUpdate();
     ShowLions();
     winShow->HighlightFor(times.highlight);
