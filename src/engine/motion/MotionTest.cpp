@@ -259,6 +259,45 @@ TEST_F(MotionTest, ASkeletonIsDressedTintedAndSwappedAndItsAnchorsAreFollowed) {
     EXPECT_THAT(trace, ElementsAre("set up"));
 }
 
+TEST_F(MotionTest, ASkeletonTakesItsDataDefaultsPosesAtOnceAndRunsOnWhileHidden) {
+    Node& arm = node.AddChild("Arm");
+    arm.AddChild("Hand", {0, 10});
+    auto data = std::make_shared<SkeletonData>();
+    data->Add(Clip("idle", 1).Looping()).Add(Clip("reach", 1).On("Arm").Slide({20, 0}, {100, 0}, Ease::Linear));
+    data->skins["Gold"] = [](Node& figure) { figure.Child("Arm/Hand").color = Rgb(0xFFD700); };
+    data->defaultSkin = "Gold";
+    data->defaultClip = "idle";
+    auto& skeleton = node.Add<Skeleton>();
+    skeleton.SetData(data);
+    EXPECT_EQ(skeleton.AnimationName(), "idle");
+    EXPECT_EQ(arm.Child("Hand").color, Rgb(0xFFD700));
+
+    skeleton.SetAnimation(0, "reach", false);
+    skeleton.Update(0);
+    EXPECT_NEAR(arm.position.x, 20, 0.01) << "posed without a frame";
+    skeleton.Update(0.5);
+    EXPECT_NEAR(arm.position.x, 60, 0.01);
+
+    skeleton.SetAnimation(0, "reach", false).onComplete.Subscribe([&](TrackEntry&) { trace.push_back("reached"); });
+    node.SetActive(false);
+    engine.Run(1.2);
+    EXPECT_THAT(trace, ElementsAre("reached")) << "a hidden figure still finishes";
+
+    Node& star = Scenes::Current().AddChild("Star");
+    node.SetActive(true);
+    star.Add<AnchorFollower>(skeleton, "Hand");
+    engine.Run(0.1);
+    EXPECT_NEAR(star.WorldPosition().y, 10, 0.01);
+    auto other = std::make_shared<SkeletonData>();
+    other->setUp = [](Node& figure) {
+        figure.Child("Arm").Destroy();
+        figure.AddChild("Body").AddChild("Hand", {0, -40});
+    };
+    skeleton.SetData(other);
+    engine.Run(0.1);
+    EXPECT_NEAR(star.WorldPosition().y, -40, 0.01) << "bound again by name";
+}
+
 TEST_F(MotionTest, ParticlesInTheAirOutliveAStopButNotAClearOrAHiding) {
     auto& sparks =
         node.Add<Particles>(ParticleStyle{.rate = 100, .burst = 20, .duration = 0.5f, .life = {0.3f}, .limit = 30});

@@ -4,6 +4,8 @@ namespace gh {
 namespace {
 
 constexpr double kTimeTolerance = 1e-5;
+constexpr const char* kUnseen = "unseen";
+constexpr double kEachFrame = 1e-6;
 
 void TintBelow(Node& node, Color tint) {
     node.color = tint;
@@ -33,6 +35,7 @@ Skeleton::Skeleton() : Skeleton(std::make_shared<SkeletonData>()) {}
 
 Skeleton::Skeleton(std::shared_ptr<const SkeletonData> data) : data_(std::move(data)) {
     WantAnimate();
+    defaultsDue_ = true;
 }
 
 Skeleton& Skeleton::Add(const Clip& clip) {
@@ -46,6 +49,13 @@ void Skeleton::SetData(std::shared_ptr<const SkeletonData> data) {
     ClearTracks();
     data_ = data ? std::move(data) : std::make_shared<SkeletonData>();
     if (data_->setUp) data_->setUp(GetNode());
+    ApplyDefaults();
+}
+
+void Skeleton::ApplyDefaults() {
+    defaultsDue_ = false;
+    if (!data_->defaultSkin.empty()) SetSkin(data_->defaultSkin);
+    if (!data_->defaultClip.empty()) SetAnimation(0, data_->defaultClip, true);
 }
 
 std::shared_ptr<const Clip> Skeleton::FindClip(std::string_view clip) const {
@@ -121,21 +131,49 @@ Node& Skeleton::Anchor(std::string_view name) const {
     return *anchor;
 }
 
+void Skeleton::OnEnable() {
+    if (defaultsDue_) ApplyDefaults();
+    CancelInvoke(kUnseen);
+}
+
+// Events and completions still come, and queued clips still start, on a timer, which runs while the node is hidden;
+// the pose waits until the figure is shown. The timer comes once a frame.
+void Skeleton::OnDisable() {
+    if (!IsInvoking(kUnseen)) {
+        InvokeRepeating(kUnseen, kEachFrame, kEachFrame, [this] {
+            dropped_.clear();
+            AdvanceTracks(Time::Delta());
+        });
+    }
+}
+
 void Skeleton::OnAnimate() {
     dropped_.clear();
+    Update(Time::Delta());
+}
+
+void Skeleton::Update(double seconds) {
+    if (seconds > 0) AdvanceTracks(seconds);
+    Pose();
+}
+
+void Skeleton::AdvanceTracks(double seconds) {
     for (int track = 0; track < std::ssize(tracks_); ++track) {
-        if (TrackEntry* entry = Current(track)) Advance(*entry);
+        if (TrackEntry* entry = Current(track)) Advance(*entry, seconds);
         StartNextIfDue(track);
     }
+}
+
+void Skeleton::Pose() {
     for (int track = 0; track < std::ssize(tracks_); ++track) {
         if (TrackEntry* entry = Current(track)) entry->playback_.Apply(GetNode(), rig_);
     }
     rig_.Commit();
 }
 
-void Skeleton::Advance(TrackEntry& entry) {
+void Skeleton::Advance(TrackEntry& entry, double seconds) {
     int played = entry.LoopsPlayed();
-    entry.playback_.Advance(Time::Delta() * timeScale * entry.timeScale, [&](const ClipEvent& event) {
+    entry.playback_.Advance(seconds * timeScale * entry.timeScale, [&](const ClipEvent& event) {
         entry.onEvent.Raise(entry, event);
         onEvent.Raise(entry, event);
     });
@@ -158,7 +196,15 @@ void Skeleton::RaiseStart(TrackEntry& entry) {
     onStart.Raise(entry);
 }
 
+AnchorFollower::AnchorFollower(const Skeleton& skeleton, std::string name)
+    : skeleton_(skeleton), name_(std::move(name)) {}
+
 void AnchorFollower::OnLateFrame() {
+    if (skeleton_ && (!anchor || boundTo_ != skeleton_->Data())) {
+        boundTo_ = skeleton_->Data();
+        Node* found = skeleton_->GetNode().FindDescendant(name_);
+        anchor = found != nullptr ? Ref<Node>(*found) : Ref<Node>();
+    }
     if (!anchor) return;
     GetNode().SetWorldPosition(anchor->WorldPosition());
     if (followsRotation) GetNode().SetWorldAngle(anchor->WorldAngle());

@@ -5,7 +5,8 @@
 //     hero.SetAnimation(0, "attack", false).onComplete.Subscribe(*this, [this] { Strike(); });
 //     hero.AddAnimation(0, "idle", true);
 //
-// It stands still while its node is hidden, and goes on from there.
+// While its node is hidden nothing is posed, but its clips run on unseen: what waits for one to end is not held up
+// by a hidden figure.
 #pragma once
 
 #include <deque>
@@ -24,6 +25,9 @@ struct SkeletonData {
     std::map<std::string, std::function<void(Node&)>, std::less<>> skins;
     // Dresses the node when this data is swapped in; optional.
     std::function<void(Node&)> setUp;
+    // What a skeleton wears and plays, looping on track 0, as soon as it has this data. Empty for nothing.
+    std::string defaultSkin;
+    std::string defaultClip;
 };
 
 // One clip on one track. To keep it, hold a Ref: it is gone once it has been replaced.
@@ -62,8 +66,11 @@ public:
     explicit Skeleton(std::shared_ptr<const SkeletonData> data);
 
     Skeleton& Add(const Clip& clip);
-    // Clears the tracks.
+    // Clears the tracks, and puts on the data's default skin and clip.
     void SetData(std::shared_ptr<const SkeletonData> data);
+    // Moves every track on by `seconds` and poses the figure at once; with 0, it shows the pose that the tracks
+    // have now, such as that of a clip just set.
+    void Update(double seconds);
     const std::shared_ptr<const SkeletonData>& Data() const { return data_; }
     bool HasAnimation(std::string_view clip) const { return data_->clips.contains(clip); }
     float Duration(std::string_view clip) const { return FindClip(clip)->Length(); }
@@ -96,9 +103,14 @@ private:
     using Queue = std::deque<std::shared_ptr<TrackEntry>>;  // the front one is playing
 
     void OnAnimate() override;
+    void OnEnable() override;
+    void OnDisable() override;
+    void ApplyDefaults();
+    void AdvanceTracks(double seconds);
+    void Pose();
     std::shared_ptr<const Clip> FindClip(std::string_view clip) const;
     Queue& Track(int track);
-    void Advance(TrackEntry& entry);
+    void Advance(TrackEntry& entry, double seconds);
     void StartNextIfDue(int track);
     void Drop(Queue& queue);
     void RaiseStart(TrackEntry& entry);
@@ -107,17 +119,25 @@ private:
     std::deque<Queue> tracks_;
     std::vector<std::shared_ptr<TrackEntry>> dropped_;  // kept until the next frame: a caller may still be in one
     Rig rig_;
+    bool defaultsDue_ = false;  // the node was not there yet to be dressed
 };
 
-// Keeps its node on another, such as a skeleton's anchor.
+// Keeps its node on another, such as a skeleton's anchor. One that follows an anchor by name finds it again when the
+// skeleton's data has been swapped and the node it followed is gone.
 class AnchorFollower : public Component {
 public:
     explicit AnchorFollower(Ref<Node> anchor = {}) : anchor(anchor) {}
+    AnchorFollower(const Skeleton& skeleton, std::string name);
 
     Ref<Node> anchor;
     bool followsRotation = false;
 
     void OnLateFrame() override;
+
+private:
+    Ref<const Skeleton> skeleton_;
+    std::string name_;
+    std::shared_ptr<const SkeletonData> boundTo_;
 };
 
 }  // namespace gh

@@ -48,8 +48,32 @@ void CellView::Resize(Vec2 size) {
 void CellView::Show(int symbol) {
     symbol_ = symbol;
     icon->SetSprite(SymbolSprite(symbol));
+    icon->SetActive(true);
+    if (figure_) {
+        figure_->GetNode().SetActive(false);
+    }
     SetLabel("");
     SetSpan(1);
+}
+
+Skeleton& CellView::ShowFigure(int symbol, std::shared_ptr<const SkeletonData> data, std::string_view clip, bool loop) {
+    symbol_ = symbol;
+    icon->SetActive(false);
+    SetLabel("");
+    SetSpan(1);
+    if (!figure_) {
+        figure_ = AddNode(face, "Figure", {}, icon->GetNode().size).Add<Skeleton>();
+    }
+    figure_->GetNode().size = icon->GetNode().size;
+    figure_->GetNode().SetActive(true);
+    if (figure_->Data() != data) {
+        figure_->SetData(std::move(data));
+    }
+    if (!clip.empty()) {
+        figure_->SetAnimation(0, clip, loop);
+    }
+    figure_->Update(0);
+    return *figure_;
 }
 
 void CellView::SetLabel(std::string_view text) {

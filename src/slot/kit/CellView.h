@@ -3,6 +3,7 @@
 
 #include "engine/Build.h"
 #include "engine/motion/Animator.h"
+#include "engine/motion/Skeleton.h"
 
 namespace gh {
 
@@ -22,6 +23,12 @@ public:
 
     // Shows the symbol at rest: no label, one cell tall.
     void Show(int symbol);
+    // The symbol drawn by a skeleton of this data, in place of its picture, posed at once in `clip` (by default the
+    // data's own), which loops unless told not to. Show puts the picture back.
+    Skeleton& ShowFigure(int symbol, std::shared_ptr<const SkeletonData> data, std::string_view clip = {},
+                         bool loop = true);
+    // The skeleton that draws the symbol; null while a picture does.
+    Skeleton* Figure() const { return figure_ && figure_->GetNode().ActiveSelf() ? figure_.Get() : nullptr; }
     int Symbol() const { return symbol_; }
     // A value or multiplier on the symbol; empty for none.
     void SetLabel(std::string_view text);
@@ -50,6 +57,7 @@ private:
 
     Ref<Image> frame_;
     Ref<Animator> animator_;
+    Ref<Skeleton> figure_;
     int symbol_ = 0;
     int flipsTo_ = 0;
 };

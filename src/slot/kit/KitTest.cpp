@@ -46,6 +46,27 @@ protected:
     std::vector<int> landed;
 };
 
+TEST_F(KitTest, ACellDrawnByASkeletonIsPosedAtOnceAndGivesWayToItsPicture) {
+    ReelSet& reels = AddReels({.grid = {1, 1}}, {0});
+    CellView& cell = reels.Cell(0);
+    auto data = std::make_shared<SkeletonData>();
+    data->setUp = [](Node& figure) { AddNode(figure, "Heart"); };
+    data->Add(Clip("on", 1).Looping().On("Heart").Slide({10, 0}, {30, 0}, Ease::Linear)).Add(Clip("hit", 0.5));
+    data->defaultClip = "on";
+
+    Skeleton& figure = cell.ShowFigure(17, data);
+    EXPECT_EQ(cell.Symbol(), 17);
+    EXPECT_EQ(cell.Figure(), &figure);
+    EXPECT_FALSE(cell.icon->GetNode().ActiveSelf());
+    EXPECT_NEAR(figure.GetNode().Child("Heart").position.x, 10, 0.01) << "posed before any frame";
+    cell.ShowFigure(17, data, "hit", false);
+    EXPECT_EQ(figure.AnimationName(), "hit");
+
+    cell.Show(0);
+    EXPECT_EQ(cell.Figure(), nullptr);
+    EXPECT_TRUE(cell.icon->GetNode().ActiveSelf());
+}
+
 TEST_F(KitTest, ReelsOfEveryStyleLandOnceEachOnTheResult) {
     const ReelLayout layouts[] = {{.grid = Grid::OfHeights({1, 3, 2})},
                                   {.grid = Grid(3, 2), .style = ReelStyle::PerCell},
