@@ -116,16 +116,27 @@ Routine IngotStack_QvGM::Roulette() {
 
 // --- The nine-cell respin ---
 
+// The second board of a feature, or nothing when it came without its cells: the feature is then not played.
+std::optional<Board> IngotStack_QvGM::BeginFeature(Feature which, int cells) {
+    const Board board = SymbolsOf(Round().SlotInfo_Frist);
+    if (std::ssize(board) != cells) {
+        LogWarning("第二盤格數不符: {}", board.size());
+        return std::nullopt;
+    }
+    feature = which;
+    LockExit(true);
+    CheckBGM();
+    關閉中獎動畫();
+    return board;
+}
+
 Routine IngotStack_QvGM::Respin() {
-    const Board second = SymbolsOf(Round().SlotInfo_Frist);
-    if (std::ssize(second) != kCellCount) {
-        LogWarning("A respin came without its nine cells");
+    const std::optional<Board> respin = BeginFeature(Feature::Respin, kCellCount);
+    if (!respin) {
         co_await Release();
         co_return;
     }
-    feature = Feature::Respin;
-    LockExit(true);
-    關閉中獎動畫();
+    const Board second = *respin;
     const Board first = reels->mResult;
     reels->Cell(4).Pulse(true);
     GameAudio().PlaySound(IngotStackBingo);
@@ -173,16 +184,12 @@ void IngotStack_QvGM::SwitchBoards(bool gold) {
 }
 
 Routine IngotStack_QvGM::GoldBoard() {
-    const Board final = SymbolsOf(Round().SlotInfo_Frist);
-    if (std::ssize(final) != kGoldCells) {
-        LogWarning("A gold board came without its 25 cells");
+    const std::optional<Board> board = BeginFeature(Feature::GoldBoard, kGoldCells);
+    if (!board) {
         co_await Release();
         co_return;
     }
-    feature = Feature::GoldBoard;
-    LockExit(true);
-    CheckBGM();
-    關閉中獎動畫();
+    const Board final = *board;
     const Board first = reels->mResult;
     reels->Cell(4).Pulse(true);
     GameAudio().PlaySound(IngotStackBingo);

@@ -37,7 +37,9 @@ IngotStack_QvGM::IngotStack_QvGM() {
 void IngotStack_QvGM::OnCreate() {
     SlotGame::OnCreate();
     // The bet goes out for the lines there are.
-    Room().LineMaxLimit = std::min(Room().LineMaxLimit, static_cast<int>(std::ssize(Lines())));
+    const int lines = static_cast<int>(std::ssize(Lines()));
+    Room().LineMaxLimit = std::min(Room().LineMaxLimit, lines);
+    MainUser().LineCount = std::min(MainUser().LineCount, lines);
 }
 
 void IngotStack_QvGM::OnStart() {
@@ -119,6 +121,12 @@ void IngotStack_QvGM::OnReelLanded(int reel) {
             PlayOnce(IngotStackHIt);
         }
     }
+}
+
+// The big-win show has a song of its own.
+void IngotStack_QvGM::CelebratAnim_Start(int type, float seconds, double win) {
+    SlotGame::CelebratAnim_Start(type, seconds, win);
+    if (type >= kFirstCelebratedType && !TsetStaticVar) GameAudio().PlaySong(NormalGame_YouWin);
 }
 
 // The roulette's song while it turns, the gold board's on the gold board; the respin keeps what plays.

@@ -31,10 +31,12 @@ private:
     Board ResultBoard() const override;
     void PaintCell(CellView& view, int cell) override;
     void OnReelLanded(int reel) override;
+    void CelebratAnim_Start(int type, float seconds, double win) override;
 
     // --- Features.cpp ---
     Routine ShowScore() override;
     Routine Roulette();
+    std::optional<Board> BeginFeature(Feature which, int cells);
     Routine Respin();
     Routine GoldBoard();
     Routine RollGold(int roll, const Cells& landing);

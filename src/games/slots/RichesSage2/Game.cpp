@@ -14,30 +14,11 @@ GH_ENUM(RichesSage2_Sound, None, RollStart, RollStop, GoldenFA_hit, GoldenFA_Cha
         Symbol_Jade);
 
 using enum RichesSage2_Sound;
-using enum RichesSage2_Song;
 
 class RichesSage2_QvGM : public SageGame {
 public:
     RichesSage2_QvGM()
-        : SageGame({}, {.goldenHit = GoldenFA_hit,
-                        .lionHit = Lion_hit,
-                        .lionsWin = Lion_3hit,
-                        .goldenChange = GoldenFA_Change,
-                        .purpleChange = PurpleFA_Change,
-                        .freeGameEnd = FreeGame_End,
-                        .lionAxis = Lion_AxisStart,
-                        .allOverSong = Back_All,
-                        .youWinSong = Back_YouWin,
-                        .allOver = {{16, All_Riches_Sage},
-                                    {26, All_Villiage_God},
-                                    {36, All_GoldenBoy},
-                                    {46, All_JadeGirl},
-                                    {56, All_Drum},
-                                    {66, All_Jade},
-                                    {76, All_FireWork},
-                                    {86, All_Money},
-                                    {96, All_Fa},
-                                    {106, All_Fa}},
+        : SageGame({}, {.lionAxis = Lion_AxisStart,
                         .symbolVoice = {{RichesSage, Symbol_Fu},
                                         {福神, Symbol_Sage},
                                         {童子, Symbol_Boy},
@@ -45,14 +26,7 @@ public:
                                         {鼓, Symbol_Drum},
                                         {玉佩, Symbol_Jade},
                                         {鞭炮, Symbol_Firecracker},
-                                        {銅錢, Symbol_Coins}}}) {
-        cues = {.normalSong = NormalGame,
-                .freeSong = FreeGame,
-                .reelStart = RichesSage2_Sound::RollStart,
-                .reelStop = RollStop,
-                .retrigger = FreeGame_Add,
-                .settlement = FreeGame_End};
-    }
+                                        {銅錢, Symbol_Coins}}}) {}
 };
 
 }  // namespace riches_sage2

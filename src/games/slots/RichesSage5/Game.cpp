@@ -12,7 +12,6 @@ GH_ENUM(RichesSage5_Sound, None, RollStart, RollStop, GoldenFA_hit, GoldenFA_Cha
         All_Money, All_Villiage_God, YouWin, FreeGame_End, FreeGame_CloseDoor, FreeGame_Add, LuckyBag, Lion_Axis);
 
 using enum RichesSage5_Sound;
-using enum RichesSage5_Song;
 
 class RichesSage5_QvGM : public SageGame {
 public:
@@ -26,34 +25,7 @@ public:
                     .lionAwardFromType = true,
                     .symbolVoices = false,
                     .allOverJoinsFreeWin = true},
-                   {.goldenHit = GoldenFA_hit,
-                    .lionHit = Lion_hit,
-                    .lionsWin = Lion_3hit,
-                    .goldenChange = GoldenFA_Change,
-                    .purpleChange = PurpleFA_Change,
-                    .freeGameEnd = FreeGame_End,
-                    .luckyBag = LuckyBag,
-                    .lionAxis = Lion_Axis,
-                    .allOverSong = Back_All,
-                    .youWinSong = Back_YouWin,
-                    .allOver = {{16, All_Riches_Sage},
-                                {26, All_Villiage_God},
-                                {36, All_GoldenBoy},
-                                {46, All_JadeGirl},
-                                {56, All_Drum},
-                                {66, All_Jade},
-                                {76, All_FireWork},
-                                {86, All_Money},
-                                {96, All_Fa},
-                                {106, All_Fa}}}) {
-        cues = {.normalSong = NormalGame,
-                .freeSong = FreeGame,
-                .reelStart = RichesSage5_Sound::RollStart,
-                .reelStop = RollStop,
-                .win = YouWin,
-                .retrigger = FreeGame_Add,
-                .settlement = FreeGame_End};
-    }
+                   {.luckyBag = LuckyBag, .lionAxis = Lion_Axis}) {}
 };
 
 }  // namespace riches_sage5

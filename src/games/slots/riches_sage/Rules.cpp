@@ -1,6 +1,7 @@
 #include "games/slots/riches_sage/Rules.h"
 
 #include "slot/kit/rules/AllOfAKind.h"
+#include "slot/kit/rules/LineSets.h"
 
 namespace gh::riches_sage {
 namespace {
@@ -13,17 +14,7 @@ bool IsFa(int symbol) {
 
 const Grid kGrid(5, 3);
 
-const LineTable kLines = BothWays({
-    {1, 4, 7, 10, 13},
-    {0, 3, 6, 9, 12},
-    {2, 5, 8, 11, 14},
-    {0, 4, 8, 10, 12},
-    {2, 4, 6, 10, 14},
-    {0, 3, 7, 9, 12},
-    {2, 5, 7, 11, 14},
-    {1, 3, 6, 9, 13},
-    {1, 5, 8, 11, 13},
-});
+const LineTable kLines = NinePathsBothWays5x3();
 
 const PayTable kPays{
     {RichesSage, 3, {50, 200, 1000, 2500}},

@@ -27,6 +27,13 @@ BgTimeEnum TimeOfDay(const DateTime& now, bool hasAfternoon) {
 }
 
 SageGame::SageGame(Edition edition, SageCues sageCues) : edition_(edition), sageCues_(std::move(sageCues)) {
+    cues = {.normalSong = "NormalGame",
+            .freeSong = "FreeGame",
+            .reelStart = "RollStart",
+            .reelStop = "RollStop",
+            .win = edition.symbolVoices ? AudioTag() : AudioTag("YouWin"),
+            .retrigger = "FreeGame_Add",
+            .settlement = "FreeGame_End"};
     times.settle = 0.1f;
     times.highlight = 6;
     times.countUpSlow = 0.5;

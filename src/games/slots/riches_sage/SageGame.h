@@ -31,12 +31,23 @@ struct Edition {
     bool allOverJoinsFreeWin = false;
 };
 
-// The game's own clips; those not in the stock cues.
+// The game's own clips, those not in the stock cues, by the names that both editions give them.
 struct SageCues {
-    AudioTag goldenHit, lionHit, lionsWin, goldenChange, purpleChange, freeGameEnd, luckyBag, lionAxis;
-    AudioTag allOverSong, youWinSong;
-    std::map<int, AudioTag> allOver;      // by award key
-    std::map<int, AudioTag> symbolVoice;  // by symbol
+    AudioTag goldenHit = "GoldenFA_hit";
+    AudioTag lionHit = "Lion_hit";
+    AudioTag lionsWin = "Lion_3hit";
+    AudioTag goldenChange = "GoldenFA_Change";
+    AudioTag purpleChange = "PurpleFA_Change";
+    AudioTag luckyBag = {};
+    AudioTag lionAxis = {};  // a reel held for a third lion
+    AudioTag allOverSong = "Back_All";
+    AudioTag youWinSong = "Back_YouWin";
+    // By award key.
+    std::map<int, AudioTag> allOver = {{16, "All_Riches_Sage"}, {26, "All_Villiage_God"}, {36, "All_GoldenBoy"},
+                                       {46, "All_JadeGirl"},    {56, "All_Drum"},         {66, "All_Jade"},
+                                       {76, "All_FireWork"},    {86, "All_Money"},        {96, "All_Fa"},
+                                       {106, "All_Fa"}};
+    std::map<int, AudioTag> symbolVoice = {};  // by symbol
 };
 
 // From the device's clock, the hour rounded up: the backdrop of the base game.
