@@ -58,7 +58,9 @@ void SageGame::BuildScene(Node& scene) {
 
     for (int reel = 0; reel < kGrid.Reels(); ++reel) {
         const Vec2 top = reels->CellPosition(kGrid.Cell(reel, 0));
-        Node& bat = Hidden(AddImage(stage, fmt::format("Bat{}", reel), "Bat", top + Vec2(0, 40), {120, 90})).GetNode();
+        Node& bat = Hidden(AddImage(stage, fmt::format("Bat{}", reel), "Bat",
+                                    top + Vec2(0, reels->CellSize().y / 2 + 8), {120, 90}))
+                        .GetNode();
         bat.Add<Animator>(Clip("Flap", 0.6).Looping().Sway(8, 3));
         batPictures_.emplace_back(bat);
     }
@@ -152,7 +154,9 @@ Routine SageGame::ReelStop() {
     }
     for (int reel = 0; reel < kGrid.Reels(); ++reel) {
         if (edition_.lionSuspense) {
-            const bool held = reel > secondLionReel + 1 && (free ? lions >= 2 : lions >= kFreeGameLions);
+            // In the base game the reels after the second lion's are held; in a free game, from the one after those.
+            const bool held =
+                free ? lions >= 2 && reel > secondLionReel + 1 : lions >= kFreeGameLions && reel > secondLionReel;
             if (free && IsBatReel(reel)) {
                 co_await NextFrame();
             } else if (held) {

@@ -1,3 +1,4 @@
+#include "games/slots/riches_sage/SageGame.h"
 #include "games/slots/riches_sage/SageRound.h"
 
 #include <gtest/gtest.h>
@@ -57,6 +58,25 @@ TEST_F(SageRoundTest, EachBroadcastReplacesTheSplitsBagsAndBats) {
 TEST_F(SageRoundTest, RichesSage2KeepsNoBags) {
     Decode({.RightWild_X = std::vector{1, 50, 4}}, false);
     EXPECT_TRUE(Broadcast().luckyBags.bags.empty());
+}
+
+// The hour is rounded up: a second past six o'clock is seven.
+TEST(SageBackdrop, TheHourRoundedUpChoosesTheBackdrop) {
+    struct Case {
+        int hour, minute, second;
+        bool afternoon;
+        BgTimeEnum time;
+    };
+    const Case cases[] = {
+        {18, 0, 0, false, BgTimeEnum::Morning},  {18, 0, 1, false, BgTimeEnum::Evening},
+        {6, 30, 0, false, BgTimeEnum::Morning},  {6, 0, 0, false, BgTimeEnum::Evening},
+        {23, 30, 0, false, BgTimeEnum::Evening}, {14, 0, 1, true, BgTimeEnum::Afternoon},
+        {14, 0, 0, true, BgTimeEnum::Morning},   {18, 0, 1, true, BgTimeEnum::Evening},
+    };
+    for (const Case& test : cases) {
+        const DateTime now{.hour = test.hour, .minute = test.minute, .second = test.second};
+        EXPECT_EQ(TimeOfDay(now, test.afternoon), test.time) << test.hour << ":" << test.minute << ":" << test.second;
+    }
 }
 
 }  // namespace
