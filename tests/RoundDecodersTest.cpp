@@ -68,6 +68,39 @@ TEST_F(RoundDecoders, OutsideAFreeGameTheCountsEndAndTheWinsStay) {
 }
 
 // Day or night, on every broadcast.
+// The maiden games clear the free game's wins with its counts, and never keep a card change of an earlier round.
+TEST_F(RoundDecoders, TheMaidenGamesClearTheirWinsAndTheirCardChanges) {
+    for (const GameKind kind : {CrimsonMaiden, MoonlitSpecter}) {
+        SetUp();
+        Round().SlotInfo_Frist = {{0, 9}};
+        if (!Decode(kind, {.WildMultiplier = std::vector{1, 0, 1}})) continue;
+        SCOPED_TRACE(EnumName(kind));
+        const GameInfoGlobal& store = Round();
+        EXPECT_FALSE(store.FreeGameAction);
+        EXPECT_EQ(std::tuple(store.FreeGameTotalWin, store.FeatureWin, store.FreeGameRoundAdd),
+                  std::tuple(0.0, 0.0, 0));
+        EXPECT_TRUE(store.SlotInfo_Frist.empty());
+        EXPECT_EQ(store.RightWild_X, (std::vector{1, 0, 1}));
+        Decode(kind,
+               {.FreeGameAction = 1, .FreeGameTotalRound = 8, .FreeGameRound = 2, .LeftWild_X = std::vector{9, 1}});
+        EXPECT_EQ(store.SlotInfo_Frist.size(), 2u);
+        EXPECT_EQ(std::tuple(store.FreeGameAction, store.FreeGameRoundTotal), std::tuple(true, 8));
+    }
+}
+
+// RoadRush's multipliers come for each path and side, the scatter's in FreeGameMultiplier; it has no free game.
+TEST_F(RoundDecoders, RoadRushTakesItsMultipliersAndNoFreeGame) {
+    if (!Decode(RoadRush,
+                {.FreeGameMultiplier = 4, .LeftWild_X = std::vector{2, 1}, .RightWild_X = std::vector{1, 3}})) {
+        GTEST_SKIP();
+    }
+    const GameInfoGlobal& store = Round();
+    EXPECT_EQ(store.LeftWild_X, (std::vector{2, 1}));
+    EXPECT_EQ(store.RightWild_X, (std::vector{1, 3}));
+    EXPECT_EQ(store.SCWild_X, 4);
+    EXPECT_EQ(std::tuple(store.FreeGameAction, store.FreeGameRoundTotal), std::tuple(true, 10)) << "left as they were";
+}
+
 TEST_F(RoundDecoders, TarmacMonarchPlusKeepsTheTimeOfDayInSCWildX) {
     for (const int phase : {1, 0, 7}) {
         if (!Decode(TarmacMonarchPlus, {.BankerPlayer = phase})) GTEST_SKIP();

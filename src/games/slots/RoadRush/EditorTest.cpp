@@ -1,0 +1,50 @@
+#include <gtest/gtest.h>
+
+#include "games/slots/RoadRush/ResultEditor.h"
+
+namespace gh::road_rush {
+namespace {
+
+TEST(RoadRushEditor, HandMadeBoardsArePlayedInTurnAndCanBeExchanged) {
+    RoadRush_ResultEditor editor;
+    RoadRush_TestResultClass wheels{.SecondLine = {{1, 方向盤}, {2, 方向盤}, {3, 方向盤}, {4, 方向盤}, {5, 方向盤}},
+                                    .FirstLine = {{6, Wild}},
+                                    .ThirdLine = {{15, Scatter}}};
+    RoadRush_TestResultClass empty;
+    editor.TestResultClass = {wheels, empty};
+    const Board first = *editor.NextBoard();
+    EXPECT_EQ(first[kGrid.Cell(4, 0)], 方向盤) << "cell 5 is the top of the last reel";
+    EXPECT_EQ(first[kGrid.Cell(0, 1)], Wild);
+    EXPECT_EQ(first[kGrid.Cell(4, 2)], Scatter);
+    EXPECT_EQ(first[kGrid.Cell(1, 2)], None);
+    EXPECT_EQ(editor.GameListIndex, 1);
+    editor.NextBoard();
+    EXPECT_EQ(editor.GameListIndex, 0) << "back to the first after the last";
+
+    editor.lookAtPoint = {0, 1.5f};
+    editor.Change();
+    EXPECT_TRUE(editor.TestResultClass[0].SecondLine.empty());
+    editor.lookAtPoint = {0, 2};
+    editor.Change();
+    EXPECT_TRUE(editor.TestResultClass[0].SecondLine.empty()) << "an entry beyond the list exchanges nothing";
+    EXPECT_FALSE(RoadRush_ResultEditor().NextBoard());
+}
+
+TEST(RoadRushEditor, TheCalculatorWritesOutEachPathAndTheTotal) {
+    // A top row of five wheels: five wheels once from the left, at 7 a path; nothing else.
+    const std::array<int, 15> cells{方向盤, 方向盤, 方向盤, 方向盤, 方向盤, 輪胎, 活塞, 輪胎,
+                                    活塞,   輪胎,   活塞,   輪胎,   活塞,   輪胎, 活塞};
+    ServerPays server;
+    for (int number = 1; number <= 41; ++number) server[number] = number;
+    const TestCalculation result = CalCu(cells, 9, 7, PaysOf(server));
+    EXPECT_EQ(result.total, 3 * 7);  // prize 3, five wheels
+    EXPECT_NE(result.text.find("第2条:\n左:方向盤x5(奖项倍率：3,Wild倍率:1)=>21\n右:None(奖项倍率：0,Wild倍率:1)=>0"),
+              std::string::npos)
+        << result.text;
+    EXPECT_NE(result.text.find("TotalWin:21"), std::string::npos);
+    EXPECT_EQ(ChangeValue(25, "6"), "150");
+    EXPECT_EQ(ChangeValue(25, ""), "");
+}
+
+}  // namespace
+}  // namespace gh::road_rush

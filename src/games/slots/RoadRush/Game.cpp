@@ -1,0 +1,103 @@
+#include "games/history/BothWaysRecord.h"
+#include "games/history/GameHistory.h"
+#include "games/slots/RoadRush/Manager.h"
+#include "games/slots/RoadRush/ResultEditor.h"
+#include "games/slots/RoadRush/Sounds.h"
+#include "rooms/DecoderSteps.h"
+#include "rooms/GameDescriptor.h"
+#include "slot/kit/HelpPages.h"
+#include "slot/kit/SlotScene.h"
+
+namespace gh::road_rush {
+namespace {
+
+constexpr Vec2 kWindow{930, 498};
+// The lamps down each side, by path: where each path starts and ends.
+constexpr int kLampOrder[kPaths] = {4, 2, 6, 8, 1, 9, 7, 3, 5};
+constexpr float kLampInset = 22;
+constexpr float kWinInset = 92;
+constexpr float kTitleLightEvery = 5;
+constexpr Vec2 kTitlePlace{0, 338};
+
+// Multipliers of each path's two readings, and the scatter's, come beside the cells.
+void DecodeRound(const GameData& round) {
+    decode::Credit(round);
+    Round().LeftWild_X = round.gameInfo->LeftWild_X;
+    Round().RightWild_X = round.gameInfo->RightWild_X;
+    Round().SCWild_X = round.gameInfo->FreeGameMultiplier;
+    decode::RedEnvelope(round);
+    decode::Jackpot(round);
+    decode::Cells(round);
+}
+
+Win PrizeOf(int number) {
+    const std::optional<PayTable::SymbolCount> prize = AwardOf(number);
+    if (!prize) return {};
+    const auto pays = Room().MagnificationForm;
+    const auto pay = pays.find(number);
+    return {.symbol = prize->symbol, .count = prize->count, .pay = pay == pays.end() ? 0.0 : pay->second};
+}
+
+std::vector<HelpPage> Help() {
+    return {PayTablePage([] { return PaysOf(Room().MagnificationForm); }, Tr("rr.help.pays")),
+            FeaturesPage({{{Wild}, Tr("slot.wild"), Tr("rr.help.wild")},
+                          {{Scatter}, Tr("slot.scatter"), Tr("rr.help.scatter")}}),
+            LinesPage(kGrid, {Lines().begin(), Lines().begin() + kPaths}, Tr("slot.help.both_ways_note"))};
+}
+
+// The wins stand on pills in a layer of their own, above the logo that shares their column.
+LampSide AddLamps(ReelSet& reels, Node& winLayer, int sideSign) {
+    LampSide side;
+    side.lamps.resize(kPaths);
+    side.wins.resize(kPaths);
+    for (int path = 1; path <= kPaths; ++path) {
+        const auto place = std::ranges::find(kLampOrder, path) - std::begin(kLampOrder);
+        const float y = kWindow.y * (0.5f - (place + 0.5f) / kPaths);
+        Image& lamp = AddImage(reels, "Lamp", "Lamp", {sideSign * (kWindow.x / 2 + kLampInset), y}, {40, 40});
+        AddText(lamp, "Number", std::to_string(path), {}, {36, 36}, look::kValue.Sized(22).Colored(LineColor(path)));
+        side.lamps[path - 1] = lamp.GetNode();
+        Image& pill = AddImage(winLayer, "LampWin", "WinPill", {sideSign * (kWindow.x / 2 + kWinInset), y}, {104, 34});
+        side.wins[path - 1] = AddText(pill, "Amount", "", {}, {96, 30}, look::kGoldValue.Sized(20));
+        pill.GetNode().SetActive(false);
+    }
+    return side;
+}
+
+}  // namespace
+
+HistoryRound ReadRecord(const HistoryRow& row) {
+    return ReadBothWaysRecord(
+        row,
+        {.grid = kGrid, .lines = Lines(), .awardOf = PrizeOf, .wild = Wild, .scatter = Scatter, .wildFactor = true});
+}
+
+void RoadRush_QvGM::BuildScene(Node& scene) {
+    Node& stage = BuildSlotScene(scene, *this,
+                                 {.reels = {.grid = kGrid, .size = kWindow, .plainSymbols = 红卡車}, .lines = Lines()});
+    Node& winLayer = AddNode(scene, "LampWins", {stage.position.x, stage.position.y});
+    left = AddLamps(*reels, winLayer, -1);
+    right = AddLamps(*reels, winLayer, 1);
+    winTip = AddText(stage, "WinTip", "", {0, -kWindow.y / 2 - 20}, {600, 30}, look::kLabel);
+    SetPhrase(*winTip, Tr("rr.tip.start"));
+    // The title flashes every five seconds, between the jackpots; the side columns hold the lamps' wins.
+    Image& title = AddImage(scene, "Title", "Title", kTitlePlace, {130, 70});
+    Animator& light = title.GetNode().Add<Animator>(Clip("Light", 0.6).Pulse(0.08f));
+    InvokeRepeating("TitleLight", kTitleLightEvery, kTitleLightEvery, [&light] { light.Play("Light"); });
+    ResultEditor = AddNode(scene, "ResultEditor").Add<RoadRush_ResultEditor>();
+    GameHistory::AddTo(scene, {.read = ReadRecord});
+}
+
+}  // namespace gh::road_rush
+
+namespace gh {
+
+GameDescriptor DescribeRoadRush() {
+    using namespace road_rush;
+    return {.kinds = {GameKind::RoadRush},
+            .buildScene = [](Node& scene) { AddGameManager<RoadRush_QvGM>(scene).BuildScene(scene); },
+            .room = {.decode = DecodeRound},
+            .sounds = SoundsOf<RoadRush_Song, RoadRush_Sound>(),
+            .help = Help()};
+}
+
+}  // namespace gh

@@ -1,0 +1,182 @@
+#include "games/slots/RoadRush/Manager.h"
+
+#include "core/BetFormulas.h"
+#include "games/slots/RoadRush/ResultEditor.h"
+#include "games/slots/RoadRush/Sounds.h"
+#include "net/SocketController.h"
+#include "rooms/DecoderSteps.h"
+#include "slot/SlotStates.h"
+
+namespace gh::road_rush {
+namespace {
+
+// Seconds.
+constexpr float kReelGap = 0.5f;
+constexpr float kAfterStops = 0.3f;
+constexpr double kCountUpLimit = 2;
+constexpr double kCountUpLimitInAuto = 1;
+constexpr double kBeforeJackpot = 1;
+constexpr double kCountStride = 0.1;  // a hundredth of a unit, ten at a time
+constexpr double kLeastWin = 0.01;
+constexpr double kCloseEnough = 0.00001;
+
+}  // namespace
+
+RoadRush_QvGM::RoadRush_QvGM() {
+    cues = {.normalSong = RoadRush_Song::BGM_01, .reelStart = RoadRush_Sound::SlotStart};
+    rhythm = {.lead = 0, .gap = kReelGap, .turboWait = kReelGap};
+    times.settle = kAfterStops;
+}
+
+void RoadRush_QvGM::OnStart() {
+    reels->spinSymbol = [](int) { return Random::Range(方向盤, Scatter + 1); };
+    SlotGame::OnStart();
+    Linelight();
+}
+
+void RoadRush_QvGM::OnIdle() {
+    SlotGame::OnIdle();
+    Linelight();
+}
+
+void RoadRush_QvGM::StartRound() {
+    LampsOff();
+    SlotGame::StartRound();
+    Linelight();
+}
+
+// Without the server, the developer's boards are played in turn when there are any.
+Routine RoadRush_QvGM::WaitServer() {
+    if (!Sys().IsRealResult && ResultEditor) {
+        if (const std::optional<Board> board = ResultEditor->NextBoard()) {
+            Round().SlotInfo = decode::ToCells(*board);
+        }
+    }
+    return SlotGame::WaitServer();
+}
+
+Outcome RoadRush_QvGM::Evaluate(const Board& board) {
+    const Multipliers multipliers{.left = Round().LeftWild_X, .right = Round().RightWild_X};
+    if (std::ssize(board) != kGrid.CellCount()) {
+        LogError("伺服器傳送資訊錯誤,數量不足15個,實際接收到的數量:{}", board.size());
+        judgement = {};
+    } else {
+        judgement =
+            Judge(board, PaysOf(Room().MagnificationForm), multipliers, Room().GetBetUnitValue(), MainUser().LineCount);
+    }
+    // Each path's win from each end waits beside its lamp, hidden until it lights.
+    for (int path = 1; path <= kPaths; ++path) {
+        for (const bool fromLeft : {true, false}) {
+            const int line = fromLeft ? path : path + kPaths;
+            const auto win = std::ranges::find(judgement.outcome.wins, line, &Win::line);
+            LampSide& side = fromLeft ? left : right;
+            side.wins.at(path - 1)->SetText(
+                UserInterfaceInfo().ScoreConvertRatioForText(win == judgement.outcome.wins.end() ? 0 : win->amount));
+        }
+    }
+    return judgement.outcome;
+}
+
+void RoadRush_QvGM::OnReelLanded(int) {
+    PlayOnce(RoadRush_Sound::SlotMid);
+}
+
+void RoadRush_QvGM::Linelight() {
+    for (int path = 1; path <= kPaths; ++path) {
+        const bool played = path <= MainUser().LineCount;
+        for (LampSide* side : {&left, &right}) {
+            side->lamps.at(path - 1)->alpha = played ? 1 : 0.35f;
+        }
+    }
+}
+
+void RoadRush_QvGM::LampsOff() {
+    for (LampSide* side : {&left, &right}) {
+        for (int path = 0; path < kPaths; ++path) {
+            side->lamps.at(path)->SetScale(1);
+            side->wins.at(path)->GetNode().Parent()->SetActive(false);
+        }
+    }
+}
+
+// A winning path lights its lamps at both ends and its win at the end it was read from; the wilds in a multiplied run
+// carry the multiplier, and wilds that held a reel's place in a scatter run light too.
+void RoadRush_QvGM::ShowLamps() {
+    LampsOff();
+    winShow->ShowAll(judgement.outcome);
+    for (const Win& win : judgement.outcome.wins) {
+        const int path = (win.line - 1) % kPaths;
+        for (LampSide* side : {&left, &right}) {
+            side->lamps.at(path)->SetScale(1.3f);
+        }
+        (win.line <= kPaths ? left : right).wins.at(path)->GetNode().Parent()->SetActive(true);
+        if (win.multiplier > 1) {
+            for (int cell : win.cells) {
+                if (reels->mResult.at(cell) == Wild) winShow->ShowTag(cell, fmt::format("X{}", win.multiplier));
+            }
+        }
+    }
+    winShow->ShowCells(judgement.scatterWilds);
+}
+
+void RoadRush_QvGM::CountStep() {
+    PLGameData& player = MainUser();
+    if (LocalTotalWin - player.ArtWinCredit() > kCloseEnough) {
+        player.SetArtWinCredit(player.ArtWinCredit() + kCountStride);
+        player.AddArtCredit(kCountStride);
+    }
+}
+
+void RoadRush_QvGM::CelebratAnim_Start(int type, float seconds, double win) {
+    SlotGame::CelebratAnim_Start(type, seconds, win);
+    if (type >= kFirstCelebratedType) {
+        GameAudio().PlaySong(type == kFirstCelebratedType ? RoadRush_Song::BGM_02 : RoadRush_Song::BGM_03);
+    }
+}
+
+Routine RoadRush_QvGM::ShowScore() {
+    const double serverWin = GetWinCredit_OnlySlot();
+    const double serverCredit = MainUser().CurCredit() - MainUser().JPWinCredit;
+    // A tap before the show begins skips the lamps and the sounds.
+    if (!Flags().跳過滾動紀錄) {
+        ShowLamps();
+        if (LocalTotalWin > 0) {
+            GameAudio().PlaySound(RoadRush_Sound::WinBGM_01);
+            if (judgement.outcome.scatters.amount > 0) GameAudio().PlaySound(RoadRush_Sound::Wild);
+        }
+    }
+    Flags().準備完成 = true;
+
+    const int type = GetAwardShowType();
+    if (type >= kFirstCelebratedType) {
+        CelebratAnim_Start(type, GetAwardShowTime(type), serverWin);
+    }
+    // To the client's total, at a tenth a frame, for two seconds at most (one in auto play); then the server's.
+    const double start = Time::Now();
+    const double limit = UserInterfaceInfo().CheckAuto() ? kCountUpLimitInAuto : kCountUpLimit;
+    co_await EachTick([&] {
+        if (Flags().跳過滾動紀錄 || CheckQuick() || LocalTotalWin < kLeastWin) return true;
+        if (Time::Now() - start >= limit || MainUser().ArtWinCredit() >= serverWin) return true;
+        CountStep();
+        return false;
+    });
+    MainUser().SetArtWinCredit(serverWin);
+    MainUser().SetArtCredit(serverCredit);
+    SocketController::SendActorGameEnd(true);
+    Flags().跳過滾動紀錄 = false;
+    if (std::abs(serverWin - LocalTotalWin) > kCloseEnough) {
+        LogError("Client WinCredit != Server WinCredit");
+    } else {
+        LogInfo("Client WinCredit == Server WinCredit");
+    }
+    SeverTotalWin = serverWin;
+
+    // The next round waits while the room is busy; a jackpot after a win waits a second more.
+    co_await Until([] { return Room().state == GameStateCode::None; });
+    if (MainUser().JPKind != JpAward::None && LocalTotalWin > 0) {
+        co_await Seconds(kBeforeJackpot);
+    }
+    Flags().準備完成 = true;
+}
+
+}  // namespace gh::road_rush

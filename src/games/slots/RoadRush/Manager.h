@@ -1,0 +1,54 @@
+// RoadRush: nine paths on five reels, each judged from both ends with the server's multiplier for that path and side,
+// and scatters that pay in runs of reels from either edge. A lamp at each end of every path lights with its win. The
+// round is the machine hall's older one: the win counts up for two seconds at most, one in auto play, the server is
+// told the round is over as the count ends, and the next round waits while the room is busy.
+#pragma once
+
+#include "games/history/HistoryRound.h"
+#include "games/slots/RoadRush/Rules.h"
+#include "lobby/HistoryPage.h"
+#include "slot/kit/SlotGame.h"
+
+namespace gh::road_rush {
+
+class RoadRush_ResultEditor;
+
+// The lamps of one end of the paths, each with the path's win from that end beside it.
+struct LampSide {
+    std::vector<Ref<Node>> lamps;
+    std::vector<Ref<Text>> wins;
+};
+
+class RoadRush_QvGM : public SlotGame {
+public:
+    RoadRush_QvGM();
+
+    void OnStart() override;
+    void BuildScene(Node& scene);
+
+    Judgement judgement;
+    LampSide left, right;
+    Ref<RoadRush_ResultEditor> ResultEditor;  // hand-made boards, played while the results are not real
+    Ref<Text> winTip;
+
+private:
+    void OnIdle() override;
+    void StartRound() override;
+    Routine WaitServer() override;
+    Outcome Evaluate(const Board& board) override;
+    void OnReelLanded(int reel) override;
+    Routine ShowScore() override;
+    std::optional<bool> GameEndAfterScore() const override { return std::nullopt; }
+    void CelebratAnim_Start(int type, float seconds, double win) override;
+
+    // The lamps of the paths played are on; a winning path's lamps and its win light up.
+    void Linelight();
+    void ShowLamps();
+    void LampsOff();
+    // One tick of the count-up: a tenth of a credit unit while the shown win is below the client's total.
+    void CountStep();
+};
+
+HistoryRound ReadRecord(const HistoryRow& row);
+
+}  // namespace gh::road_rush

@@ -1,0 +1,54 @@
+#include "engine/Scenes.h"
+#include "games/slots/RoadRush/Manager.h"
+#include "slot/SlotStates.h"
+#include "tests/support/ClientTest.h"
+
+namespace gh::road_rush {
+namespace {
+
+class RoadRushRound : public ClientTest {
+protected:
+    void SetUp() override {
+        SignIn();
+        Enter("RoadRush");
+    }
+
+    static RoadRush_QvGM& Slot() { return *Scenes::Find<RoadRush_QvGM>(); }
+};
+
+// The win counts up for two seconds at most and then stands at the server's; the round ends only once the room is
+// at rest.
+TEST_F(RoadRushRound, TheCountUpEndsOnTheServersWinAndTheRoundWaitsForTheRoom) {
+    Deal("big-win");
+    Room().state = GameStateCode::SetBetTime;
+    Stake();
+    PlayUntil("the count-up", [] { return Slot()._S->Is<Slot_State_ScoreAnimation>(); });
+    const double start = Time::Now();
+    PlayUntil("the server's win", [] { return MainUser().ArtWinCredit() == GetWinCredit_OnlySlot(); });
+    EXPECT_LE(Time::Now() - start, 2.2);
+    Wait(5);
+    EXPECT_TRUE(Slot()._S->Is<Slot_State_ScoreAnimation>()) << "the round waits for the room";
+    Room().state = GameStateCode::None;
+    PlayOut();
+    ExpectCreditSettled();
+}
+
+// Each lamp's win is its path's from that end; a multiplied run's wilds carry the multiplier.
+TEST_F(RoadRushRound, TheLampsOfAWinningPathLightWithItsWin) {
+    Deal("multiplied-left");
+    Stake();
+    PlayUntil("the win", [] { return MainUser().ArtWinCredit() > 0; });
+    const Outcome& outcome = Slot().judgement.outcome;
+    ASSERT_FALSE(outcome.wins.empty());
+    for (const Win& win : outcome.wins) {
+        const int path = (win.line - 1) % kPaths;
+        const LampSide& side = win.line <= kPaths ? Slot().left : Slot().right;
+        EXPECT_TRUE(side.wins.at(path)->GetNode().ActiveInHierarchy()) << "path " << path + 1;
+        EXPECT_EQ(side.wins.at(path)->GetText(), UserInterfaceInfo().ScoreConvertRatioForText(win.amount));
+    }
+    PlayOut();
+    ExpectCreditSettled();
+}
+
+}  // namespace
+}  // namespace gh::road_rush
