@@ -54,7 +54,7 @@ std::vector<HelpPage> Help() {
                       {{_3Bar, _2Bar, _1Bar}, Tr("ingot.any_bar"), Tr("ingot.help.any_bar")},
                       {{IngotStack}, Tr("ingot.respin"), Tr("ingot.help.ingot", kIngotLineOdds, kAllIngotLinesOdds)},
                       {{}, Tr("ingot.roulette"), Tr("ingot.help.roulette")}}),
-        RulesPage(Tr("ingot.gold_board"), {Tr("ingot.help.gold_board")}), LinesPage(classic::ThreeByThree(), Lines())};
+        LinesPage(GoldGrid(), GoldLines(), Tr("ingot.help.gold_board")), LinesPage(classic::ThreeByThree(), Lines())};
 }
 
 // --- History: "cells;marks;lines;bonus;respin cells;respin lines;ingot lines;gold cells;groups" ---
