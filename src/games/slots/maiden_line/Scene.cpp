@@ -70,8 +70,13 @@ std::vector<HelpPage> Help(std::string_view texts) {
     PayTable lines;
     PayTable fullBoards;
     for (const int symbol : kPays.Symbols()) {
+        // A full board is shown as the fifteen cells it takes.
         for (const auto& [count, pay] : kPays.PaysOf(symbol)) {
-            (count == kFullBoard ? fullBoards : lines).Set(symbol, count, pay);
+            if (count == kFullBoard) {
+                fullBoards.Set(symbol, kGrid.CellCount(), pay);
+            } else {
+                lines.Set(symbol, count, pay);
+            }
         }
     }
     return {PayTablePage(lines, Tr("maiden.help.pays")), PayTablePage(fullBoards, Tr("maiden.help.full_board")),
