@@ -63,6 +63,18 @@ LampSide AddLamps(ReelSet& reels, Node& winLayer, int sideSign) {
     return side;
 }
 
+// The boards a developer plays without the server: five wheels along path 2, then flags at both edges.
+std::vector<RoadRush_TestResultClass> DeveloperBoards() {
+    const SlotDictionary middle{{6, 輪胎}, {7, 活塞}, {8, 輪胎}, {9, 活塞}, {10, 輪胎}};
+    const SlotDictionary bottom{{11, 活塞}, {12, 輪胎}, {13, 活塞}, {14, 輪胎}, {15, 活塞}};
+    return {{.SecondLine = {{1, 方向盤}, {2, 方向盤}, {3, 方向盤}, {4, 方向盤}, {5, 方向盤}},
+             .FirstLine = middle,
+             .ThirdLine = bottom},
+            {.SecondLine = {{1, Scatter}, {2, Scatter}, {3, 骰子}, {4, Scatter}, {5, Scatter}},
+             .FirstLine = middle,
+             .ThirdLine = bottom}};
+}
+
 }  // namespace
 
 HistoryRound ReadRecord(const HistoryRow& row) {
@@ -84,6 +96,7 @@ void RoadRush_QvGM::BuildScene(Node& scene) {
     Animator& light = title.GetNode().Add<Animator>(Clip("Light", 0.6).Pulse(0.08f));
     InvokeRepeating("TitleLight", kTitleLightEvery, kTitleLightEvery, [&light] { light.Play("Light"); });
     ResultEditor = AddNode(scene, "ResultEditor").Add<RoadRush_ResultEditor>();
+    ResultEditor->TestResultClass = DeveloperBoards();
     GameHistory::AddTo(scene, {.read = ReadRecord});
 }
 

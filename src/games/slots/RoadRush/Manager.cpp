@@ -30,8 +30,33 @@ RoadRush_QvGM::RoadRush_QvGM() {
 
 void RoadRush_QvGM::OnStart() {
     reels->spinSymbol = [](int) { return Random::Range(方向盤, Scatter + 1); };
+    if (TsetStaticVar) {
+        UseTestRoom();
+    }
     SlotGame::OnStart();
     Linelight();
+}
+
+void RoadRush_QvGM::UseTestRoom() {
+    constexpr int kTestRate = 100;
+    constexpr double kTestRatio = 25;
+    constexpr double kTestCredit = 5000;
+    constexpr int kTestOdds = 10;
+    Room().TestProJectSetting("1_2_3_4_5", 5, 1, kPaths);
+    UserInterfaceInfo().Rate = kTestRate;
+    Room().ConversionRaito = kTestRatio;
+    PLGameData& player = MainUser();
+    player.SetCurCredit(kTestCredit);
+    player.SetArtCredit(kTestCredit);
+    if (player.CurCredit() > kPaths * Room().GetBetUnitValue(0)) {
+        player.LineCount = kPaths;
+        player.BetUnitIndex = 0;
+        player.TotalBet = kPaths * Room().GetBetUnitValue(0);
+    }
+    Room().MagnificationForm = {{0, 0}};
+    for (int number = 1; AwardOf(number); ++number) {
+        Room().MagnificationForm[number] = kTestOdds;
+    }
 }
 
 void RoadRush_QvGM::OnIdle() {
@@ -47,12 +72,17 @@ void RoadRush_QvGM::StartRound() {
 
 // Without the server, the developer's boards are played in turn when there are any.
 Routine RoadRush_QvGM::WaitServer() {
-    if (!Sys().IsRealResult && ResultEditor) {
-        if (const std::optional<Board> board = ResultEditor->NextBoard()) {
-            Round().SlotInfo = decode::ToCells(*board);
-        }
+    const std::optional<Board> board =
+        !Sys().IsRealResult && ResultEditor ? ResultEditor->NextBoard() : std::optional<Board>();
+    if (!board) {
+        co_await SlotGame::WaitServer();
+        co_return;
     }
-    return SlotGame::WaitServer();
+    Flags().WaitServerLock = true;
+    Round().SlotInfo = decode::ToCells(*board);
+    co_await Until([this] { return HasResult(); });
+    Flags().IsOpenGame = true;
+    Flags().WaitServerLock = false;
 }
 
 Outcome RoadRush_QvGM::Evaluate(const Board& board) {

@@ -25,6 +25,8 @@ public:
 
     void OnStart() override;
     void BuildScene(Node& scene);
+    // The developer's room without a server: bet units 1 to 5, nine lines, and every prize at 10.
+    void UseTestRoom();
 
     Judgement judgement;
     LampSide left, right;

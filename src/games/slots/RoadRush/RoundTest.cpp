@@ -50,5 +50,19 @@ TEST_F(RoadRushRound, TheLampsOfAWinningPathLightWithItsWin) {
     ExpectCreditSettled();
 }
 
+// Without the server the developer's boards are played in turn on the test room, and the game pays them itself.
+TEST_F(RoadRushRound, WithoutTheServerTheDevelopersBoardsArePlayedInTurn) {
+    Sys().IsRealResult = false;
+    Slot().TsetStaticVar = true;
+    Slot().UseTestRoom();
+    // Five wheels at 10 a bet unit; then four flags at 10 a bet unit on each of the nine paths.
+    for (const double win : {10.0, 90.0, 10.0}) {
+        Stake();
+        PlayOut();
+        EXPECT_DOUBLE_EQ(MainUser().WinCredit(), win * Room().GetBetUnitValue());
+    }
+    EXPECT_EQ(Server().account().roundsPlayed, 0);
+}
+
 }  // namespace
 }  // namespace gh::road_rush
