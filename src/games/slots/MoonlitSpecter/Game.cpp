@@ -53,6 +53,7 @@ maiden_line::MaidenDifferences Differences() {
             .afterStops = 0.25f,
             .normalWinChecksWild = false,
             .heroineIdles = true,
+            .filmOnExtension = false,
             .ambience = {{MSO_GhostSound, 6.576f},
                          {MSO_OwlSound, 3.5f},
                          {MSO_WindSound, 6.478f},

@@ -15,9 +15,10 @@ constexpr Vec2 kWindow{930, 498};
 // The lamps down each side, by path: where each path starts and ends.
 constexpr int kLampOrder[kPaths] = {4, 2, 6, 8, 1, 9, 7, 3, 5};
 constexpr float kLampInset = 22;
-constexpr float kWinInset = 92;
+constexpr float kWinInset = 100;
 constexpr float kTitleLightEvery = 5;
 constexpr Vec2 kTitlePlace{0, 338};
+constexpr Vec2 kTitlePlaceUpright{0, 420};
 
 // Multipliers of each path's two readings, and the scatter's, come beside the cells.
 void DecodeRound(const GameData& round) {
@@ -45,7 +46,7 @@ std::vector<HelpPage> Help() {
             LinesPage(kGrid, {Lines().begin(), Lines().begin() + kPaths}, Tr("slot.help.both_ways_note"))};
 }
 
-// The wins stand on pills in a layer of their own, above the logo that shares their column.
+// The wins stand on pills in a layer of their own, above the reels' frame.
 LampSide AddLamps(ReelSet& reels, Node& winLayer, int sideSign) {
     LampSide side;
     side.lamps.resize(kPaths);
@@ -86,13 +87,14 @@ HistoryRound ReadRecord(const HistoryRow& row) {
 void RoadRush_QvGM::BuildScene(Node& scene) {
     Node& stage = BuildSlotScene(scene, *this,
                                  {.reels = {.grid = kGrid, .size = kWindow, .plainSymbols = 红卡車}, .lines = Lines()});
-    Node& winLayer = AddNode(scene, "LampWins", {stage.position.x, stage.position.y});
+    Node& winLayer = AddNode(stage, "LampWins");
     left = AddLamps(*reels, winLayer, -1);
     right = AddLamps(*reels, winLayer, 1);
     winTip = AddText(stage, "WinTip", "", {0, -kWindow.y / 2 - 20}, {600, 30}, look::kLabel);
     SetPhrase(*winTip, Tr("rr.tip.start"));
     // The title flashes every five seconds, between the jackpots; the side columns hold the lamps' wins.
-    Image& title = AddImage(scene, "Title", "Title", kTitlePlace, {130, 70});
+    Image& title = AddImage(scene, "Title", "Title", {}, {130, 70});
+    PlaceByOrientation(title, {kTitlePlace}, {kTitlePlaceUpright, 1.6f});
     Animator& light = title.GetNode().Add<Animator>(Clip("Light", 0.6).Pulse(0.08f));
     InvokeRepeating("TitleLight", kTitleLightEvery, kTitleLightEvery, [&light] { light.Play("Light"); });
     ResultEditor = AddNode(scene, "ResultEditor").Add<RoadRush_ResultEditor>();

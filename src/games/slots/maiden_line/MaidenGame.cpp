@@ -66,6 +66,9 @@ void MaidenGame::Resume() {
         Round().FreeGameAction = false;
     }
     SlotGame::Resume();
+    if (freeGame.bonusTime) {
+        TurboAndAutoOff();
+    }
     CheckBGM();
 }
 
@@ -197,12 +200,15 @@ Routine MaidenGame::FreeGameStart(bool first) {
     FreeGameAnim = 1;
     if (first) {
         FreeRunStart();
+        TurboAndAutoOff();
     }
-    freeOpening_->SetActive(true);
-    freeOpening_->Get<Animator>().Play("Show");
-    GameAudio().PlaySound(maidenCues.freeGameStart);
-    GameAudio().PlaySong(cues.freeSong);
-    co_await Seconds(kFreeOpening);
+    if (first || differences.filmOnExtension) {
+        freeOpening_->SetActive(true);
+        freeOpening_->Get<Animator>().Play("Show");
+        GameAudio().PlaySound(maidenCues.freeGameStart);
+        GameAudio().PlaySong(cues.freeSong);
+        co_await Seconds(kFreeOpening);
+    }
     Slot_QvGM_Base::關閉中獎動畫();
     if (first) {
         freeGame.Begin(LocalTotalWin, LocalTotalWin);
@@ -216,6 +222,29 @@ Routine MaidenGame::FreeGameStart(bool first) {
     banner->Close();
     freeOpening_->SetActive(false);
     FreeGameAnim = 0;
+}
+
+void MaidenGame::TurboAndAutoOff() {
+    InterfaceInfomation& display = UserInterfaceInfo();
+    ifquick_ = display.IsQuick;
+    ifauto_ = display.CheckAuto();
+    autotimes_ = display.AutoTime;
+    if (ifquick_ || ifauto_) {
+        display.IsQuick = false;
+        display.AutoReset();
+        mBetController->SwitchTurbo();
+    }
+}
+
+void MaidenGame::TurboAndAutoBack() {
+    InterfaceInfomation& display = UserInterfaceInfo();
+    display.IsQuick = display.IsQuick || std::exchange(ifquick_, false);
+    if (std::exchange(ifauto_, false)) {
+        display.IsAuto = true;
+        mBetController->NowMode = BetButtonMode::AutoStart;
+        mBetController->FreeGameEndAutoRun(autotimes_);
+    }
+    mBetController->SwitchTurbo();
 }
 
 // After the last free spin: the end panel with the game's, the feature's and the total win, then the normal look.
@@ -287,6 +316,7 @@ Routine MaidenGame::ShowScore() {
         const float seconds = GetAwardShowTime(type) + kCelebrationExtra;
         CelebratAnim_Start(type, seconds, total);
         co_await HoldCelebration(seconds);
+        TurboAndAutoBack();
     } else if (freeGame.bonusTime || opens) {
         co_await StateSeconds(kFreeAward[UserInterfaceInfo().CheckAuto() ? 1 : 0]);
     } else {

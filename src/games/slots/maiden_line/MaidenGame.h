@@ -47,6 +47,7 @@ struct MaidenDifferences {
     float afterStops = 0;              // after the last cell, before the love
     bool normalWinChecksWild = true;   // the line sound waits for the wild's
     bool heroineIdles = false;         // on a spin without a win the heroine's symbols move a second after the stops
+    bool filmOnExtension = true;       // more free games play the free game's opening film again
     std::vector<Ambience> ambience;    // played after a quiet spell without spins; none for no ambience
 };
 
@@ -112,6 +113,9 @@ private:
     Routine FreeGameStart(bool first);
     Routine FreeGameEndPanel();
     Routine Ambient();
+    // Turbo and auto play are off for a free game, and come back after it as they were.
+    void TurboAndAutoOff();
+    void TurboAndAutoBack();
     float Turbo(float quick, float normal) const;
 
     Ref<Component> changes_;  // owns the card changes' routines, so that a quick stop can end them all
@@ -131,6 +135,8 @@ private:
     int wildsLanded_ = 0;
     bool overlaysShown_ = false;
     bool keepAmbience_ = false;
+    bool ifquick_ = false, ifauto_ = false;
+    int autotimes_ = 0;
     AudioTag lastAmbience_;
 };
 

@@ -60,5 +60,18 @@ TEST_F(MaidenRound, AnExtensionGrowsTheFreeGameOnTheServersCount) {
     ExpectCreditSettled();
 }
 
+// Turbo is off while the free game runs, and on again after it.
+TEST_F(MaidenRound, AFreeGameTurnsTurboOffUntilItEnds) {
+    UserInterfaceInfo().IsQuick = true;
+    Deal("free-games");
+    Stake();
+    PlayUntil("the free games", [] { return Slot().freeGame.bonusTime; });
+    EXPECT_FALSE(UserInterfaceInfo().IsQuick);
+    PlayOut();
+    EXPECT_TRUE(UserInterfaceInfo().IsQuick);
+    UserInterfaceInfo().IsQuick = false;
+    ExpectCreditSettled();
+}
+
 }  // namespace
 }  // namespace gh::maiden_line
