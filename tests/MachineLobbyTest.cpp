@@ -2,8 +2,10 @@
 
 #include "core/Stores.h"
 #include "core/SysManager.h"
+#include "core/audio/SysAudioHelper.h"
 #include "engine/Scenes.h"
 #include "lobby/MachineNumberShow.h"
+#include "platform/Preferences.h"
 #include "tests/support/SeatTest.h"
 
 namespace gh {
@@ -140,6 +142,31 @@ TEST_F(MachineLobbyTest, AGamesOwnLobbyGoesHomeWithoutATip) {
     Server().CloseLinks(server::LinkKind::Game);
     WaitForScene(kHallScene);
     EXPECT_TRUE(Sys().ShowingTips().empty());
+}
+
+// Some halls switch only their own sound and keep no choice; the others switch the game's too, and keep it.
+class HallMuteTest : public MachineLobbyTest {
+protected:
+    void ExpectHallMute(GameKind kind, bool hallOnly) {
+        OpenLobby(kind);
+        WaitFor("Machine1");
+        const std::string kept = Prefs().GetString(UserInterfaceInfo().GetMuteSettingName());
+        const bool wasMute = UserInterfaceInfo().IsMute;
+        Tap("MenuButton");
+        Tap("MuteButton");
+        EXPECT_NE(UserInterfaceInfo().IsMute, wasMute);
+        EXPECT_EQ(HallAudio().Player().IsMute(), !wasMute);
+        EXPECT_EQ(GameAudio().Player().IsMute(), hallOnly ? wasMute : !wasMute);
+        EXPECT_EQ(Prefs().GetString(UserInterfaceInfo().GetMuteSettingName()) == kept, hallOnly);
+    }
+};
+
+TEST_F(HallMuteTest, SomeHallsMuteOnlyTheirOwnSound) {
+    ExpectHallMute(GameKind::LotusLadRisen, true);
+}
+
+TEST_F(HallMuteTest, OtherHallsMuteEverySoundAndKeepTheChoice) {
+    ExpectHallMute(GameKind::LadRegentHoard, false);
 }
 
 }  // namespace

@@ -9,7 +9,7 @@ namespace gh {
 
 void InstallLobby() {
     Scenes::Register(std::string(kSlotLobbyScene),
-                     [](Node& scene) { MachineLobby::BuildScene(scene, SlotLobbyRules(Sys().mGameKind)); });
+                     [](Node& scene) { MachineLobby::BuildScene(scene, LobbyRulesOf(Sys().mGameKind)); });
     Scenes::Register(std::string(kArcadeLobbyScene),
                      [](Node& scene) { MachineLobby::BuildScene(scene, ArcadeLobbyRules()); });
     Sys().OnDemoGameLeave.Subscribe(MainPlaneManager::DemoGameLeave);

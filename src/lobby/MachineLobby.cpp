@@ -55,7 +55,7 @@ void MachineLobby::BuildScene(Node& scene, LobbyRules rules) {
     lobby.list_ = RoomManager::AddTo(scene, kind, {0, -6}, Screen::Size().x);
     lobby.machineInfo_ = MachineInfo::AddTo(scene, kind);
     lobby.memberInfo_ = MemberPopup::AddTo(scene);
-    MainPlaneManager::AddTo(scene, kind, false);
+    MainPlaneManager::AddTo(scene, kind, false).mutesHallOnly = lobby.rules_.mutesHallOnly;
 }
 
 MachineLobby::MachineLobby(LobbyRules rules) : rules_(std::move(rules)), kind_(Sys().mGameKind) {}

@@ -203,7 +203,14 @@ void MainPlaneManager::CloseHis() {
 
 void MainPlaneManager::MuteButtonClick() {
     if (OtherButton.IsLock) return;
-    MuteControlButton();
+    if (mutesHallOnly) {
+        const bool mute = !UserInterfaceInfo().IsMute;
+        UserInterfaceInfo().IsMute = mute;
+        HallAudio().Player().Mute(mute);
+        if (!mute) HallAudio().PlaySound(Sound::ButtonCancle);
+    } else {
+        MuteControlButton();
+    }
     ShowSwitchIcons();
 }
 

@@ -43,6 +43,8 @@ public:
     Ref<Node> JpAward;                // the jackpot bar, in whichever form the game has it
     Ref<PlaneManager> mPlaneManager;  // the bet plane in use
     bool LoadGame = false;            // the seated set-up is done
+    // The sound button of some lobbies turns only the lobby's own sound off and on, and keeps no choice.
+    bool mutesHallOnly = false;
 
     // --- Set-up ---
 

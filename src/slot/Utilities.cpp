@@ -6,6 +6,7 @@
 #include "engine/Scenes.h"
 #include "engine/motion/Animator.h"
 #include "engine/widgets/Dropdown.h"
+#include "lobby/machines/LobbyRules.h"
 
 namespace gh {
 namespace {
@@ -43,7 +44,7 @@ void Slot_GameHallManager::OnStart() {
     Sys().ErrorGameTip_Clear();
     GameAudio().Player().SysAudioReset();
     PlaceMarquees(0, kLobbyMarqueeY, Sys().mGameKind);
-    Sys().JPEffectPostion();
+    if (LobbyRulesOf(Sys().mGameKind).placesJackpotEffects) Sys().JPEffectPostion();
     HallAudio().PlaySong(Song::MainMusic);
     MarqueeManager::AddGreeting();
     Sys().SwitchLoadTip(false);

@@ -1,5 +1,7 @@
 #include "lobby/machines/LobbyRules.h"
 
+#include "core/traits/Families.h"
+
 namespace gh {
 namespace {
 
@@ -9,13 +11,27 @@ HistoryLayout Quiet(HistoryLayout layout) {
     return layout;
 }
 
+// The halls that leave the game's sound and the saved choice alone.
+constexpr KindSet kHallOnlyMute{GameKind::PorpoiseLagoon, GameKind::QuiverCub, GameKind::MaltPavilion,
+                                GameKind::VastAzure, GameKind::LotusLadRisen};
+// The games whose players are seated by the lobby they bring along.
+constexpr KindSet kOwnLobbiesInUse{GameKind::VastAzure};
+
+LobbyRules WithHallTraits(LobbyRules rules, GameKind kind) {
+    rules.mutesHallOnly = kHallOnlyMute.Contains(kind);
+    rules.placesJackpotEffects = kind != GameKind::LotusLadRisen;
+    return rules;
+}
+
 }  // namespace
 
 LobbyRules SlotLobbyRules(GameKind kind) {
     HistoryLayout history = {.pieces = {nullptr, nullptr, &HistoryRow::jpBonusWin}};
     if (kind == GameKind::SunnyPoult) history = HistoryLayoutOf(kind);
     if (kind == GameKind::RoadRush) history.pieces = {&HistoryRow::odds, &HistoryRow::bet, &HistoryRow::jpBonusWin};
-    return {.readJoin = ReadSlotJoin, .history = Quiet(history), .readsJackpotShows = true};
+    // Its bet-record page reads the records as the game's own page does.
+    if (kind == GameKind::LotusLadRisen) history = HistoryLayoutOf(kind);
+    return WithHallTraits({.readJoin = ReadSlotJoin, .history = Quiet(history), .readsJackpotShows = true}, kind);
 }
 
 LobbyRules ArcadeLobbyRules() {
@@ -32,10 +48,15 @@ std::optional<LobbyRules> OwnLobbyRules(GameKind kind) {
             rules.hidesToolsOnLinkLoss = true;
             break;
         case GameKind::FairwayRally: rules.showsSignInState = true; break;
-        case GameKind::VastAzure: break;
+        case GameKind::VastAzure: rules.history = Quiet(HistoryLayoutOf(kind)); break;
         default: return std::nullopt;
     }
-    return rules;
+    return WithHallTraits(rules, kind);
+}
+
+LobbyRules LobbyRulesOf(GameKind kind) {
+    if (kOwnLobbiesInUse.Contains(kind)) return *OwnLobbyRules(kind);
+    return SlotLobbyRules(kind);
 }
 
 }  // namespace gh

@@ -16,11 +16,16 @@ struct LobbyRules {
     bool plain = false;
     bool showsSignInState = false;
     bool hidesToolsOnLinkLoss = false;  // a plain lobby that also puts the tool plane away when its link goes down
+    // Its sound switch turns only the lobby's own sound off and on, and the choice is not kept.
+    bool mutesHallOnly = false;
+    bool placesJackpotEffects = true;  // lays the jackpot sparkles out for the game as it opens
 };
 
 LobbyRules SlotLobbyRules(GameKind kind);
 LobbyRules ArcadeLobbyRules();
 // For the five games that can bring a lobby scene of their own; empty for the others.
 std::optional<LobbyRules> OwnLobbyRules(GameKind kind);
+// The rules of the lobby that the game's players pass through: its own where the game brings one, else the slot's.
+LobbyRules LobbyRulesOf(GameKind kind);
 
 }  // namespace gh

@@ -16,6 +16,8 @@ constexpr float kSideLength = 660;
 constexpr float kWidestSeatPitch = 130;
 constexpr float kSideY = 182;
 constexpr TextStyle kNumber = look::kGoldValue.Sized(36);
+constexpr const char* kEnterGameImage = "GameImage3011";
+constexpr const char* kPlayerInfoImage = "GameImage3012";
 
 // The hall's button of the game, with its name on the band along the foot.
 void AddGamePicture(Image& body, GameKind kind, Vec2 at, float size) {
@@ -50,8 +52,16 @@ Machine& Machine::Build(Node& cell, GameKind kind) {
         AddGamePicture(cabinet, kind, {0, 26}, 176);
         machine.label_ = AddText(cabinet, "Number", "", {0, 157}, {110, 48}, kNumber);
         if (kAllGames.Contains(kind)) machine.AddSeat({0, -165}, 140);
+        if (kind == GameKind::RoadRush) machine.UseGameImages();
     }
     return machine;
+}
+
+void Machine::UseGameImages() {
+    const auto enter = TryFindSprite(kEnterGameImage);
+    if (!enter || !TryFindSprite(kPlayerInfoImage)) return;
+    gameImages_ = true;
+    for (const Seat& seat : seats_) seat.free->image->SetSprite(enter);
 }
 
 void Machine::AddSeat(Vec2 at, float size) {
@@ -96,7 +106,12 @@ void Machine::SetPlayerSeat(int seat, const SeatState& state) {
     shown.place->SetActive(true);
     shown.free->SetActive(state.IsFree());
     shown.player->SetActive(!state.IsFree());
-    if (!state.IsFree()) shown.player->image->SetSprite(state.sex == 0 ? "Lobby_Woman" : "Lobby_Man");
+    if (state.IsFree()) return;
+    if (gameImages_) {
+        shown.player->image->SetSprite(kPlayerInfoImage);
+    } else {
+        shown.player->image->SetSprite(state.sex == 0 ? "Lobby_Woman" : "Lobby_Man");
+    }
 }
 
 }  // namespace gh

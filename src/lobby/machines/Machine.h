@@ -40,7 +40,11 @@ private:
 
     void AddSeat(Vec2 at, float size);
 
+    // RoadRush's cells take two pictures of the game's, in the player's language, for the seat and its player.
+    void UseGameImages();
+
     int number_ = 0;
+    bool gameImages_ = false;
     Ref<Text> label_;
     std::vector<Seat> seats_;
 };

@@ -4,8 +4,8 @@
 #include "games/arcade/ApeRegent2/History.h"
 #include "games/arcade/ApeRegent2/Manager.h"
 #include "games/arcade/ApeRegent2/Sounds.h"
-#include "games/arcade/LobbyRecords.h"
 #include "games/arcade/TableHelp.h"
+#include "games/history/LobbyRecords.h"
 #include "rooms/ArcadeRoom.h"
 #include "rooms/GameDescriptor.h"
 

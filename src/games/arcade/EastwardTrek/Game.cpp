@@ -4,8 +4,8 @@
 #include "games/arcade/EastwardTrek/History.h"
 #include "games/arcade/EastwardTrek/Manager.h"
 #include "games/arcade/EastwardTrek/Sounds.h"
-#include "games/arcade/LobbyRecords.h"
 #include "games/arcade/TableHelp.h"
+#include "games/history/LobbyRecords.h"
 #include "rooms/ArcadeRoom.h"
 #include "rooms/GameDescriptor.h"
 

@@ -3,7 +3,7 @@
 #include "games/arcade/GrandGallop/History.h"
 #include "games/arcade/GrandGallop/Manager.h"
 #include "games/arcade/GrandGallop/Sounds.h"
-#include "games/arcade/LobbyRecords.h"
+#include "games/history/LobbyRecords.h"
 #include "rooms/ArcadeRoom.h"
 #include "rooms/GameDescriptor.h"
 

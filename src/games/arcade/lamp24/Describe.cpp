@@ -1,9 +1,9 @@
 #include "games/arcade/lamp24/Describe.h"
 #include "core/Stores.h"
 #include "core/ui/Look.h"
-#include "games/arcade/LobbyRecords.h"
 #include "games/arcade/lamp24/Game.h"
 #include "games/arcade/lamp24/History.h"
+#include "games/history/LobbyRecords.h"
 #include "rooms/ArcadeRoom.h"
 
 namespace gh::lamp24 {

@@ -1,4 +1,4 @@
-#include "games/arcade/LobbyRecords.h"
+#include "games/history/LobbyRecords.h"
 
 #include "core/ui/Look.h"
 #include "lobby/MainPlaneManager.h"

@@ -1,5 +1,5 @@
-// The table games' records, which can be read in the machine lobby before taking a seat: the shared history window
-// and a button that opens it.
+// A game's records, which can be read in the machine lobby before taking a seat: the shared history window and a
+// button that opens it.
 #pragma once
 
 #include "core/text/Phrase.h"
