@@ -1,0 +1,110 @@
+#include "base/Numbers.h"
+#include "games/history/LobbyRecords.h"
+#include "games/history/SlotRecords.h"
+#include "games/slots/VastAzure/Manager.h"
+#include "games/slots/VastAzure/Sounds.h"
+#include "rooms/DecoderSteps.h"
+#include "rooms/GameDescriptor.h"
+#include "slot/kit/HelpPages.h"
+#include "slot/kit/SlotScene.h"
+
+namespace gh {
+namespace vast_azure {
+namespace {
+
+constexpr int kShellCount = 5;
+// A record names the shells by this plus the number of their reels.
+constexpr int kShellKeyBase = 39;
+
+// The free-game fields only while one runs; otherwise they are cleared.
+void DecodeRound(const GameData& round) {
+    decode::Credit(round);
+    if (decode::FreeGame(round, decode::kCounting)) {
+        const GameInfoGlobal& store = Round();
+        LogWarning("FreeGame[True] 中獎局數={}, 已玩局數={}, 總局數={}", store.FreeGameRoundAdd, store.FreeGameRound,
+                   store.FreeGameRoundTotal);
+    }
+    decode::RedEnvelope(round);
+    decode::Jackpot(round);
+    decode::Cells(round);
+}
+
+enum Field { kCells = 0, kLineWins = 1, kShellWins = 2, kFreeGame = 3 };
+enum LineField { kLine = 0, kAward = 1, kOdds = 2, kWin = 3, kWild = 4 };
+enum ShellField { kShellAward = 0, kShellOdds = 1, kShellWin = 2 };
+
+// "cells;lines;shells;free game": a line "line_key_odds_win_wild", the shells "key_odds_win", the free game
+// "total_played". Wins are paid on the record's bet unit.
+HistoryRound ReadRecord(const HistoryRow& row) {
+    const RecordText parts(row.result, ';');
+    const Board cells = parts.Cut(kCells, ',').Ints();
+    if (std::ssize(cells) != kGrid.CellCount() ||
+        std::ranges::any_of(cells, [](int symbol) { return symbol < 鯊魚 || symbol > 貝殼; })) {
+        throw std::invalid_argument("not a board of 15 symbols");
+    }
+    HistoryStep spin{.board = HistoryBoard::Of(cells, kGrid.Reels(), kGrid.MaxRows())};
+    for (const RecordText& entry : parts.Entries(kLineWins)) {
+        if (!entry.Has(kWin)) break;
+        const int line = entry.Int(kLine);
+        if (line < 1 || line > std::ssize(kLines)) throw std::invalid_argument("no such line");
+        spin.lines.push_back(
+            {.path = RowsOf(kGrid, kLines[line - 1]),
+             .label = Tr("history.line", line),
+             .badges = entry.Int(kWild) == 1 ? std::vector<std::string>{"Symbol12"} : std::vector<std::string>{},
+             .odds = FormatNumber(entry.Number(kOdds), "N0"),
+             .bet = ParseDouble(row.betUnit),
+             .win = entry.Number(kWin)});
+    }
+    for (const RecordText& entry : parts.Entries(kShellWins)) {
+        if (!entry.Has(kShellWin)) break;
+        spin.lines.push_back(SymbolCountRow(貝殼, entry.Int(kShellAward) - kShellKeyBase,
+                                            FormatNumber(entry.Number(kShellOdds), "N0"), entry.Number(kShellWin)));
+    }
+    HistoryRound round{.steps = {spin}};
+    NoteFreeSpin(round, parts.Cut(kFreeGame, '_'));
+    return round;
+}
+
+void BuildScene(Node& scene) {
+    auto& game = AddGameManager<VastAzure_QvGM_Test>(scene);
+    BuildSlotScene(scene, game, {.reels = {.grid = kGrid, .plainSymbols = 殺人鯨}, .lines = kLines});
+    AddLineMarks(*game.reels, kLines);
+
+    PickBoard& shells = PickBoard::AddTo(scene, {.title = Tr("va.pick_two"),
+                                                 .sprites = std::vector<std::string>(kShellCount, "Shell"),
+                                                 .itemSize = {190, 190},
+                                                 .backdrop = "ShellBackdrop"});
+    game.shells = shells;
+    Node& totals = Hidden(look::AddPanel(shells.root, "ShellTotals", {0, -215}, {520, 96}).GetNode());
+    game.shellTotals = totals;
+    look::AddLabel(totals, "SpinsCaption", Tr("slot.free_spins"), {-130, 22}, {240, 30}, look::kLabel);
+    look::AddLabel(totals, "RateCaption", Tr("va.multiplier"), {130, 22}, {240, 30}, look::kLabel);
+    game.totalSpinsText = AddText(totals, "ShellSpins", "", {-130, -16}, {240, 50}, look::kGoldValue.Sized(44));
+    game.totalRateText = AddText(totals, "ShellRate", "", {130, -16}, {240, 50}, look::kGoldValue.Sized(44));
+    game.countText = AddText(shells.root, "ShellCountDown", "", {0, 240}, {160, 80}, look::kTitle.Sized(64));
+
+    GameHistory::AddTo(scene, {.read = ReadRecord});
+}
+
+std::vector<HelpPage> Help() {
+    return {PayTablePage([] { return PaysFrom(Room().MagnificationForm); }, Tr("va.help.pays")),
+            FeaturesPage({{{殺人鯨}, Tr("slot.wild"), Tr("va.help.wild")},
+                          {{貝殼}, Tr("va.shell"), Tr("va.help.shell")},
+                          {{貝殼, 貝殼, 貝殼}, Tr("va.shell_game"), Tr("va.help.shell_game", kRetriggerSpins)}}),
+            LinesPage(kGrid, kLines)};
+}
+
+}  // namespace
+}  // namespace vast_azure
+
+GameDescriptor DescribeVastAzure() {
+    using namespace vast_azure;
+    return {.kinds = {GameKind::VastAzure},
+            .buildScene = BuildScene,
+            .room = {.decode = DecodeRound},
+            .sounds = SoundsOf<VastAzure_Song, VastAzure_Sound>(),
+            .help = Help(),
+            .addToLobby = [](Node& lobby) { AddRecordsToLobby(lobby, {.read = ReadRecord}, Tr("lobby.bet_records")); }};
+}
+
+}  // namespace gh

@@ -1,0 +1,155 @@
+#include "games/slots/VastAzure/Manager.h"
+
+#include "games/slots/VastAzure/Sounds.h"
+#include "slot/RoundChecks.h"
+#include "slot/kit/LineScores.h"
+
+namespace gh::vast_azure {
+namespace {
+
+using Song = VastAzure_Song;
+using Sound = VastAzure_Sound;
+
+constexpr float kStopGap = 0.5f;           // between the reels' stops, and before all stop together in turbo
+constexpr float kHeldStop = 2;             // before each reel after the second shell
+constexpr float kMessageTime = 5;          // the re-trigger and settlement messages
+constexpr float kNoAutoShortening = 0.4f;  // a celebration without auto play is that much shorter
+
+constexpr Color kLineCells{1, 1, 0, 1};
+constexpr Color kShellCells{212 / 255.f, 45 / 255.f, 0, 1};
+constexpr Color kFreeGameCells{0, 1, 0, 1};
+
+}  // namespace
+
+VastAzure_QvGM_Test::VastAzure_QvGM_Test() {
+    cues = {.normalSong = Song::BGM_NormalGame,
+            .freeSong = Song::FreeGameBGM,
+            .reelStart = Sound::RollStart,
+            .reelStop = Sound::RollStop,
+            .anticipation = Sound::ShellLine,
+            .win = Sound::OtherBingo,
+            .scatterWin = Sound::Scatter,
+            .celebration = Sound::MegaWin,
+            .retrigger = Sound::FreeGetFree};
+    rhythm = {.gap = kStopGap, .turboWait = kStopGap, .holdLead = 0, .hold = kHeldStop};
+    times.settle = 0.5f;
+    times.countUpSlow = 0.5;
+    times.message = kMessageTime;
+    times.afterMessage = 0;
+}
+
+void VastAzure_QvGM_Test::OnStart() {
+    winShow->highlight = [this](CellView& view, int, bool on) {
+        const bool shell = view.Symbol() == 貝殼;
+        view.Frame(on, freeGame.bonusTime ? kFreeGameCells : shell ? kShellCells : kLineCells);
+        view.Pulse(on && (shell || view.Symbol() == 殺人鯨));
+    };
+    SlotGame::OnStart();
+    // The anticipation's own sound takes over from the rolling one.
+    reels->onHold.Subscribe(*this, [] { GameAudio().StopSound(Sound::Roll); });
+}
+
+// --- The round ---
+
+Outcome VastAzure_QvGM_Test::Evaluate(const Board& board) {
+    return vast_azure::Evaluate(board, stake, PaysFrom(Room().MagnificationForm));
+}
+
+void VastAzure_QvGM_Test::StartRound() {
+    SlotGame::StartRound();
+    const Board& board = reels->mResult;
+    shellReels_ = CountScatters(board, kGrid, 貝殼).Reels();
+    secondShellReel_ = SecondShellReel(board);
+    if (freeGame.bonusTime) {
+        // The server's count holds a re-trigger's games already; they are told of when its message closes.
+        const int retriggered = shellReels_ >= kFreeGameShellReels ? kRetriggerSpins : 0;
+        freeGame.spins = std::max(Round().FreeGameRoundTotal - Round().FreeGameRound - retriggered, 0);
+        LocalUpdate();
+    }
+}
+
+void VastAzure_QvGM_Test::ReelRoll() {
+    SlotGame::ReelRoll();
+    if (!CheckQuick()) GameAudio().PlaySound(Sound::Roll);
+}
+
+void VastAzure_QvGM_Test::QuickResult() {
+    SlotGame::QuickResult();
+    GameAudio().StopSound(Sound::Roll);
+}
+
+bool VastAzure_QvGM_Test::Anticipates(int reel) const {
+    return secondShellReel_ != 0 && reel > secondShellReel_;
+}
+
+// --- The score ---
+
+void VastAzure_QvGM_Test::ShowWins() {
+    winShow->ShowAll(outcome);
+    ShowLinesWithScores(*winShow, outcome.wins);
+    if (outcome.scatters.isWin) {
+        winShow->ShowTag(outcome.scatters.cells.back(), ScoreText(outcome.scatters.amount));
+    }
+    freeGame.BonusWinAdd(outcome.Total());
+    LocalUpdate();
+    if (!outcome.wins.empty()) GameAudio().PlaySound(Sound::OtherBingo);
+    if (outcome.scatters.isWin) GameAudio().PlaySound(Sound::Scatter);
+    winShow->HighlightFor(times.highlight);
+}
+
+// Every spin is celebrated by its own win, free spins too.
+Routine VastAzure_QvGM_Test::Celebrate() {
+    const int type = GetAwardShowType(GetWinCredit_OnlySlot());
+    const float seconds = GetAwardShowTime(type) - (UserInterfaceInfo().CheckAuto() ? 0 : kNoAutoShortening);
+    CelebratAnim_Start(type, seconds, SeverTotalWin);
+    co_await HoldCelebration(seconds);
+}
+
+void VastAzure_QvGM_Test::CelebratAnim_Start(int type, float seconds, double win) {
+    SlotGame::CelebratAnim_Start(type, seconds, win);
+    if (type >= kFirstCelebratedType) GameAudio().StopSong(Song::BGM_NormalGame);
+}
+
+void VastAzure_QvGM_Test::關閉中獎動畫() {
+    SlotGame::關閉中獎動畫();
+    GameAudio().StopSound(Sound::MegaWin);
+}
+
+// --- Free games: opened, grown and ended on the server's counts ---
+
+Routine VastAzure_QvGM_Test::BeforeSpin() {
+    if (FreeGameEnd()) {
+        FreeRunEnd();
+        if (freeGame.bonusTime) co_await StartRoutine(ShowSettlement());
+        freeGame.bonusTime = false;
+        _S->NextStep();
+    } else if (WonFreeSpins()) {
+        FreeRunStart();
+        co_await StartRoutine(freeGame.bonusTime ? ShowRetrigger() : OpenFreeGame());
+        _S->NextStep();
+    }
+    LocalUpdate();
+}
+
+Routine VastAzure_QvGM_Test::OpenFreeGame() {
+    const double featureWin = LocalTotalWin;
+    GameAudio().StopSong(Song::BGM_NormalGame);
+    GameAudio().PlaySound(Sound::BonusIn);
+    co_await PlayShellPick();
+    freeGame.Begin(featureWin, featureWin);
+    CheckBGM();
+    LocalUpdate();
+}
+
+Routine VastAzure_QvGM_Test::ShowSettlement() {
+    GameAudio().PlaySong(Song::BGM_NormalGame);
+    GameAudio().PlaySound(Sound::FreeGameOver);
+    co_await banner->Show(SettlementText(freeGame.GameWin(), freeGame.FeatureWin), kMessageTime);
+}
+
+std::optional<PlayProbe::Tap> VastAzure_QvGM_Test::NextFeatureTap() const {
+    if (const Ref<Node> shell = shells->WaitingItem()) return Tap{.node = shell};
+    return SlotGame::NextFeatureTap();
+}
+
+}  // namespace gh::vast_azure

@@ -1,0 +1,55 @@
+// VastAzure: twenty-five lines under the sea, where sharks, turtles and nines pay from two, a killer-whale wild
+// doubles its line, and shells pay by the reels that show them. Shells on three reels open the shell pick: two of five
+// shells reveal the extra free games and the extra multiplier that make the server's totals, and free games follow;
+// shells on three reels in a free game bring 15 more.
+#pragma once
+
+#include "games/slots/VastAzure/Rules.h"
+#include "slot/kit/PickBoard.h"
+#include "slot/kit/SlotGame.h"
+
+namespace gh::vast_azure {
+
+class VastAzure_QvGM_Test : public SlotGame {
+public:
+    VastAzure_QvGM_Test();
+
+    Ref<PickBoard> shells;     // the shell pick
+    Ref<Node> shellTotals;     // the free games and multiplier that the picks add up, above the shells
+    Ref<Text> totalSpinsText;  // its two figures
+    Ref<Text> totalRateText;
+    Ref<Text> countText;  // the last five seconds of a pick
+
+    void OnStart() override;
+    void 關閉中獎動畫() override;
+    std::optional<Tap> NextFeatureTap() const override;
+
+private:
+    Outcome Evaluate(const Board& board) override;
+    void StartRound() override;
+    void ReelRoll() override;
+    void QuickResult() override;
+    bool Anticipates(int reel) const override;
+
+    void ShowWins() override;
+    Routine ShowFeatures() override { return {}; }
+    Routine Celebrate() override;
+    void CelebratAnim_Start(int type, float seconds, double win) override;
+
+    Routine BeforeSpin() override;
+    Routine OpenFreeGame() override;
+    Routine ShowSettlement() override;
+
+    // --- Shells.cpp ---
+    Routine PlayShellPick();
+    Routine CountDown(double until);
+    Routine RollUp(int spins, int rate);
+    void ShowTotals(int spins, int rate);
+
+    int shellReels_ = 0;  // of the spin on the reels
+    int shownSpins_ = 0;  // the pick's totals as they roll up
+    int shownRate_ = 0;
+    int secondShellReel_ = 0;
+};
+
+}  // namespace gh::vast_azure

@@ -1,0 +1,89 @@
+#include "base/Numbers.h"
+#include "games/slots/VastAzure/Manager.h"
+#include "games/slots/VastAzure/Sounds.h"
+
+namespace gh::vast_azure {
+namespace {
+
+using Song = VastAzure_Song;
+using Sound = VastAzure_Sound;
+
+constexpr float kIntroTime = 2.5f;
+constexpr float kPickTime = 9;       // for each pick, before one is made for the player
+constexpr int kCountedDown = 5;      // the last seconds of a pick, shown and ticked
+constexpr float kAwardDelay = 0.5f;  // from a shell's opening to its award joining the totals
+constexpr float kAwardPageDelay = 3;
+constexpr float kAwardPageTime = 5;
+
+std::string AwardText(const ShellAward& award) {
+    return award.spins ? std::to_string(award.value) : fmt::format("×{}", award.value);
+}
+
+}  // namespace
+
+// The server has decided the totals; the shells only show how they are made. The first pick opens the second award.
+Routine VastAzure_QvGM_Test::PlayShellPick() {
+    const int serverSpins = Round().FreeGameRoundTotal;
+    const int serverRate = Round().FreeGameMultiplier;
+    const std::vector<ShellAward> awards = ShellAwards(serverSpins, serverRate);
+    co_await banner->Show({.title = Tr("va.shell_game"), .note = Tr("va.pick_two")}, kIntroTime);
+
+    int spins = kBaseFreeSpins;
+    int rate = kBaseMultiplier;
+    shells->Open();
+    shellTotals->SetActive(true);
+    ShowTotals(spins, rate);
+    GameAudio().PlaySong(Song::BonusBGM);
+    for (int pick = 0; pick < kPicks; ++pick) {
+        RoutineHandle countDown = StartRoutine(CountDown(Time::Now() + kPickTime));
+        co_await shells->Pick(kPickTime, false);
+        countDown.Stop();
+        countText->SetText("");
+        const ShellAward& award = awards.at(kPicks - 1 - pick);
+        GameAudio().PlaySound(Sound::BonusOpenShell);
+        shells->Reveal(shells->picked, "ShellOpen", AwardText(award));
+        co_await Seconds(kAwardDelay);
+        (award.spins ? spins : rate) += award.value;
+        co_await RollUp(spins, rate);
+    }
+    for (const int shell : shells->Left()) shells->Dim(shell);
+
+    co_await Seconds(kAwardPageDelay);
+    GameAudio().StopSong(Song::BonusBGM);
+    GameAudio().PlaySound(Sound::BonusOver);
+    co_await banner->Show(FreeSpinsWonText(serverSpins, serverRate), kAwardPageTime);
+    shellTotals->SetActive(false);
+    shells->Close();
+}
+
+Routine VastAzure_QvGM_Test::CountDown(double until) {
+    int shown = -1;
+    for (;;) {
+        const int left = static_cast<int>(std::ceil(until - Time::Now()));
+        if (left != shown) {
+            shown = left;
+            const bool counted = left >= 1 && left <= kCountedDown;
+            countText->SetText(counted ? std::to_string(left) : "");
+            if (counted) GameAudio().PlaySound(Sound::Time5);
+        }
+        co_await NextFrame();
+    }
+}
+
+// One unit a frame, up to the new totals.
+Routine VastAzure_QvGM_Test::RollUp(int spins, int rate) {
+    while (shownSpins_ < spins || shownRate_ < rate) {
+        ShowTotals(std::min(shownSpins_ + 1, spins), std::min(shownRate_ + 1, rate));
+        co_await NextFrame();
+    }
+    ShowTotals(spins, rate);
+}
+
+void VastAzure_QvGM_Test::ShowTotals(int spins, int rate) {
+    shownSpins_ = spins;
+    shownRate_ = rate;
+    totalSpinsText->SetText(std::to_string(spins));
+    totalRateText->SetText(fmt::format("×{}", rate));
+}
+
+}  // namespace gh::vast_azure
