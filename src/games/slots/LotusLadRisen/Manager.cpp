@@ -1,0 +1,176 @@
+#include "games/slots/LotusLadRisen/Manager.h"
+
+#include "games/slots/LotusLadRisen/Sounds.h"
+#include "lobby/MainPlaneManager.h"
+#include "slot/RoundChecks.h"
+
+namespace gh::lotus_lad {
+namespace {
+
+using enum LotusLad_Song;
+using enum LotusLad_Sound;
+
+constexpr float kStopGap = 0.2f;
+constexpr float kWarningHold = 4;
+constexpr float kTurboWait = 0.5f;
+constexpr float kBigLotusTurboWait = 2;
+constexpr float kFreeRoundPause = 0.5f;
+
+// The round's cell map holds the first board under keys 0 to 14 and the final one under 15 to 29; a seat's last
+// result holds the final board alone.
+std::pair<Board, Board> Boards(const CellMap& cells) {
+    const Board all = SymbolsOf(cells);
+    const int count = kGrid.CellCount();
+    if (std::ssize(all) < 2 * count) return {all, Settled(all)};
+    return {Board(all.begin(), all.begin() + count), Settled(Board(all.begin() + count, all.begin() + 2 * count))};
+}
+
+int MultiplierOfServer() {
+    const int multiplier = Round().FreeGameMultiplier;
+    return multiplier == 2 || multiplier == 4 ? multiplier : 1;
+}
+
+}  // namespace
+
+LotusLad_QvGM::LotusLad_QvGM() {
+    cues = {.normalSong = LotusLad_BGM_Normal,
+            .freeSong = LotusLad_BGM_Freegame,
+            .reelStart = LotusLad_SlotStart,
+            .reelStop = LotusLad_ReelStop,
+            .celebration = LotusLad_MegaWin};
+    times.settle = 0.1f;
+    times.countUpSlow = 0.5;
+}
+
+void LotusLad_QvGM::OnStart() {
+    reels->spinSymbol = [](int) { return Random::Range(Boy, Lotus_Red + 1); };
+    SlotGame::OnStart();
+}
+
+// Everything the last round lit goes out.
+void LotusLad_QvGM::關閉中獎動畫() {
+    SlotGame::關閉中獎動畫();
+    GameAudio().StopSound(LotusLad_MegaWin);
+    for (const Ref<Node>& fire : reelFire) fire->SetActive(false);
+    for (const Ref<Node>& fall : waterfalls) fall->SetActive(false);
+    changeBackdrop->SetActive(false);
+    allOfKind->SetActive(false);
+    character->SetActive(false);
+}
+
+void LotusLad_QvGM::ShowFirstBoard() {
+    const Board final = Boards(Round().SlotInfo).second;
+    const bool known = std::ssize(final) == kGrid.CellCount() &&
+                       std::ranges::all_of(final, [](int symbol) { return symbol >= Boy && symbol <= Lotus_Red; });
+    if (known) {
+        reels->Show(final);
+    } else {
+        reels->ShowRandom();
+    }
+}
+
+// Free games left unfinished go on with the multiplier the server kept, after their opening has played again.
+void LotusLad_QvGM::Resume() {
+    SlotGame::Resume();
+    if (freeGame.bonusTime) {
+        freeOdd_ = MultiplierOfServer();
+        reconnected_ = true;
+        LocalUpdate();
+    }
+}
+
+Routine LotusLad_QvGM::BeforeSpin() {
+    // Frost still in flight holds the next spin, and a free round that won lines is seen a moment longer.
+    co_await Until([this] { return BallCount == 0; });
+    if (freeGame.bonusTime && !evaluation.outcome.wins.empty()) co_await Seconds(kFreeRoundPause);
+    if (std::exchange(reconnected_, false) && freeGame.bonusTime && !FreeGameEnd()) {
+        FreeRunStart();
+        co_await StartRoutine(EntryShow());
+        _S->NextStep();
+    }
+    co_await SlotGame::BeforeSpin();
+}
+
+Routine LotusLad_QvGM::OpenFreeGame() {
+    freeGame.Begin(SeverTotalWin, SeverTotalWin);
+    freeGame.mutiplier = freeOdd_;
+    co_await EntryShow();
+}
+
+// The server's count of the new games, which are 7 for each red lotus.
+Routine LotusLad_QvGM::ShowRetrigger() {
+    const int added = freeGame.NewSpins();
+    co_await Seconds(0.5f);
+    GameAudio().PlaySound(LotusLad_FreeGameBoom);
+    banner->Open(MoreFreeSpinsText(added));
+    freeGame.Recount();
+    freeGame.mutiplier = freeOdd_;
+    LocalUpdate();
+    co_await Seconds(2.2f);
+    banner->Close();
+}
+
+void LotusLad_QvGM::StartRound() {
+    const auto [first, final] = Boards(Round().SlotInfo);
+    first_ = first;
+    final_ = final;
+    lotuses_ = CountLotuses(first_);
+    SlotGame::StartRound();
+    // The gold lotuses of the spin that opens free games fix their multiplier.
+    if (!freeGame.bonusTime && lotuses_.triggers && Round().FreeGameAction && Round().FreeGameRound == 0) {
+        freeOdd_ = lotuses_.Multiplier();
+    }
+}
+
+Board LotusLad_QvGM::ResultBoard() const {
+    return first_;
+}
+
+Outcome LotusLad_QvGM::Evaluate(const Board&) {
+    const bool freeRound = Round().FreeGameAction && Round().FreeGameRound != 0;
+    stake.multiplier = freeRound ? freeOdd_ : 1;
+    evaluation = lotus_lad::Evaluate(final_, stake);
+    return evaluation.outcome;
+}
+
+void LotusLad_QvGM::ReelRoll() {
+    bigLotusGold->SetActive(Round().Prize == 1);
+    SlotGame::ReelRoll();
+}
+
+// A reel every 0.2 s; the second lotus on reel 1, 2 or 3 lights the reels after it and holds them 4 s more. Turbo
+// stops every reel together outside free games.
+Routine LotusLad_QvGM::ReelStop() {
+    GameAudio().PlaySound_Loop(LotusLad_Spin);
+    if (CheckQuick() && !freeGame.bonusTime) {
+        co_await Seconds(bigLotusGold->ActiveSelf() ? kBigLotusTurboWait : kTurboWait);
+        bigLotusGold->SetActive(false);
+        reels->StopAll();
+        co_return;
+    }
+    for (int reel = 0; reel < kGrid.Reels(); ++reel) {
+        co_await Seconds(kStopGap);
+        reels->Stop(reel);
+        if (reel >= 1 && reel <= 3 && lotuses_.warns.at(reel - 1)) {
+            GameAudio().PlaySound(LotusLad_WarringAxis);
+            for (int held = reel + 1; held < kGrid.Reels(); ++held) reels->ShowHint(held, true);
+            co_await Seconds(kWarningHold);
+        }
+    }
+}
+
+void LotusLad_QvGM::OnReelLanded(int reel) {
+    if (Flags().按鈕點擊紀錄 || CheckQuick()) {
+        PlayOnce(LotusLad_ReelStop);
+    } else {
+        GameAudio().PlaySound(LotusLad_ReelStop);
+    }
+    StartRoutine(FireLotuses(reel));
+}
+
+void LotusLad_QvGM::LocalUpdate() {
+    freeGame.mutiplier = freeOdd_;
+    SlotGame::LocalUpdate();
+}
+
+}  // namespace gh::lotus_lad

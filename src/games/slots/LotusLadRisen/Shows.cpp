@@ -1,0 +1,317 @@
+#include "engine/motion/Tween.h"
+#include "games/slots/LotusLadRisen/Manager.h"
+#include "games/slots/LotusLadRisen/Sounds.h"
+#include "lobby/MainPlaneManager.h"
+#include "slot/RoundChecks.h"
+#include "slot/kit/LineScores.h"
+#include "slot/kit/SlotScene.h"
+
+namespace gh::lotus_lad {
+namespace {
+
+using enum LotusLad_Song;
+using enum LotusLad_Sound;
+
+constexpr float kFlight = 0.7f;
+constexpr float kAfterHit = 1.3f;   // a ball's pause after its hit
+constexpr float kRedTurnsGold = 1;  // before a turning lotus fires
+constexpr float kTitleShot = 0.6f;  // the title gathers itself before it fires back
+constexpr double kWaitLimit = 6;    // for a hit or a ball that may never come
+constexpr float kCharacterEnters = 0.8f;
+constexpr float kFadeTime = 0.3f;
+constexpr float kBeforeYell = 2.2f;
+constexpr float kLongFire = 3.5f;
+constexpr float kAttack = 2;
+constexpr float kWholeReelLines = 3.3f;  // the lines of turned reels before Mr Lee leaves
+constexpr float kEndPose = 2.5f;
+constexpr float kAllOfKindTime = 12;
+constexpr float kNoAutoShortening = 0.4f;
+constexpr float kFreeRoundAward = 0.5f;
+constexpr float kFinalHoldAuto = 6;
+constexpr float kFinalHold = 2;
+
+constexpr Color kTitleLit{1, 0.85f, 0.2f, 1};
+
+// The free-game type of a celebration, by the total to the bet, from the second type on.
+bool Celebrated(int type) {
+    return type >= 2 && type <= 6;
+}
+
+// Waits until `done`, or at most `limit` seconds.
+Wait UntilOrAfter(std::function<bool()> done, double limit) {
+    return Until([done = std::move(done), until = Time::Now() + limit] { return done() || Time::Now() >= until; });
+}
+
+}  // namespace
+
+// --- Fire and frost ---
+
+Routine LotusLad_QvGM::FireLotuses(int reel) {
+    co_await NextFrame();
+    for (const int cell : kGrid.CellsOf(reel)) {
+        const int symbol = first_.at(cell);
+        if (!IsLotus(symbol)) continue;
+        CellView& view = reels->Cell(cell);
+        view.Pulse(true);
+        if (symbol == Lotus_Red_to_Glod) {
+            ++BallCount;  // held for the ball to come, so that the reels don't come to rest without it
+            co_await Seconds(kRedTurnsGold);
+            reels->mResult.at(cell) = Lotus_Glod;
+            view.FlipTo(Lotus_Glod);
+            --BallCount;
+        }
+        StartRoutine(Launch("Fireball", view.GetNode(), title, false));
+        PlayOnce(LotusLad_Fireball);
+    }
+}
+
+Routine LotusLad_QvGM::Launch(std::string sprite, Ref<Node> from, Ref<Node> to, bool frost) {
+    ++BallCount;
+    co_await Fly(sprite, *from, *to, kFlight, 72);
+    (frost ? frostHit_ : fireballHit_) = true;
+    co_await Seconds(kAfterHit);
+    --BallCount;
+}
+
+// --- The change ---
+
+// The lotuses have reached the title, which lights up and fires frost at the cells that turn; Mr Lee comes for whole
+// reels. Each wait has a limit, so that a round whose fire never comes still ends.
+Routine LotusLad_QvGM::ChangeShow() {
+    changing = true;
+    Flags().準備完成 = false;
+    co_await UntilOrAfter([this] { return fireballHit_; }, kWaitLimit);
+    Tweens::Tint(*title, kTitleLit, 0.3);
+    GameAudio().PlaySound(LotusLad_LotusTitleChange);
+    co_await Seconds(kTitleShot);
+
+    std::vector<int> wholeReels;
+    for (int reel = 0; reel < kGrid.Reels(); ++reel) {
+        const Cells cells = kGrid.CellsOf(reel);
+        const auto wild = [](const Board& board) { return [&board](int cell) { return board.at(cell) == Mr_Lee; }; };
+        if (!std::ranges::all_of(cells, wild(first_)) && std::ranges::all_of(cells, wild(final_))) {
+            wholeReels.push_back(reel);
+        }
+    }
+    if (wholeReels.empty()) {
+        frostHit_ = false;
+        for (int cell = 0; cell < kGrid.CellCount(); ++cell) {
+            if (final_[cell] == Mr_Lee && first_[cell] != Mr_Lee) {
+                StartRoutine(Launch("FrostBall", title, reels->Cell(cell).GetNode(), true));
+            }
+        }
+        PlayOnce(LotusLad_Fireball);
+        co_await UntilOrAfter([this] { return frostHit_; }, kWaitLimit);
+        TurnCells();
+        co_await UntilOrAfter([this] { return BallCount == 0; }, kWaitLimit);
+        ShowWins();
+    } else {
+        co_await TurnWholeReels(wholeReels);
+    }
+    Tweens::Tint(*title, kWhite, 0.3);
+    GameAudio().PlaySound(LotusLad_LotusTitleChange);
+    changing = false;
+}
+
+// Mr Lee fades in on the turned reels, sets them alight, and they turn; two turned reels take the pair from the lower
+// one, three or more the three from the lowest, beside which a run of four lights the waterfalls.
+Routine LotusLad_QvGM::TurnWholeReels(const std::vector<int>& turned) {
+    const int first = turned.front();
+    std::vector<int> axis{first};
+    int standsOn = first;
+    if (turned.size() == 2) {
+        axis = {first, std::min(first + 1, kGrid.Reels() - 1)};
+        standsOn = axis.at(Random::Range(0, 2));
+    } else if (turned.size() >= 3) {
+        axis = {first, first + 1, std::min(first + 2, kGrid.Reels() - 1)};
+        standsOn = first + 1;
+    }
+    Node& middle = reels->Cell(kGrid.Cell(standsOn, 1)).GetNode();
+    StartRoutine(Launch("FrostBall", title, middle, true));
+    PlayOnce(LotusLad_Fireball);
+    character->SetWorldPosition(middle.WorldPosition());
+    character->alpha = 0;
+    character->SetActive(true);
+
+    if (turned.size() >= 3) LightRunOfFour(first);
+
+    // Mr Lee fades in, yells, and after his long fire attacks the reels.
+    co_await Seconds(kCharacterEnters);
+    Tweens::Fade(*character, 1, kFadeTime);
+    GameAudio().PlaySound(LotusLad_Character);
+    co_await Seconds(kFadeTime + kBeforeYell);
+    GameAudio().PlaySound(LotusLad_AttakeYelling);
+    co_await Seconds(kLongFire - kFadeTime - kBeforeYell);
+    character->Get<Animator>().Play("Attack");
+    for (const int reel : axis) reelFire.at(reel)->SetActive(true);
+    GameAudio().PlaySound(LotusLad_ChangePad);
+    co_await Seconds(kAttack);
+    TurnCells();
+    Tweens::Fade(*character, 0, kFadeTime);
+    co_await Seconds(kFadeTime);
+    character->SetActive(false);
+
+    ShowWins();
+    co_await Seconds(kWholeReelLines);
+    GameAudio().PlaySound(LotusLad_Satin);
+    character->alpha = 1;
+    character->SetActive(true);
+    character->Get<Animator>().Play("End");
+    co_await Seconds(kEndPose);
+    character->SetActive(false);
+    for (const Ref<Node>& fire : reelFire) fire->SetActive(false);
+}
+
+// Three turned reels beside a reel of one symbol make a run of four: the scenery changes, the waterfalls run, and
+// the song changes, but not for a run on the last reel beside reels 1 to 3.
+void LotusLad_QvGM::LightRunOfFour(int first) {
+    const auto oneSymbol = [this](int reel) {
+        const Cells cells = kGrid.CellsOf(reel);
+        return std::ranges::all_of(cells, [&](int cell) { return final_[cell] == final_[cells.front()]; });
+    };
+    const auto light = [this](std::initializer_list<int> falls, bool song) {
+        changeBackdrop->SetActive(true);
+        if (song) GameAudio().PlaySong(LotusLad_BGM_Allsame);
+        for (const int reel : falls) waterfalls.at(reel)->SetActive(true);
+    };
+    if (first == 0 && oneSymbol(3)) light({0, 1, 2, 3}, true);
+    if (first == 2 && oneSymbol(1)) light({1, 2, 3, 4}, true);
+    if (first == 1 && oneSymbol(0)) light({2, 0}, true);
+    if (first == 1 && oneSymbol(4)) light({2, 4}, false);
+}
+
+// Every cell that is wild on the final board shows it.
+void LotusLad_QvGM::TurnCells() {
+    for (int cell = 0; cell < kGrid.CellCount(); ++cell) {
+        if (final_[cell] != Mr_Lee || reels->mResult.at(cell) == Mr_Lee) continue;
+        reels->mResult.at(cell) = Mr_Lee;
+        reels->Cell(cell).FlipTo(Mr_Lee);
+        reels->Cell(cell).Frame(true, look::kGold);
+    }
+}
+
+// --- The score ---
+
+Routine LotusLad_QvGM::ShowScore() {
+    GameAudio().StopSound(LotusLad_Spin);
+    GameAudio().StopSound(LotusLad_WarringAxis);
+    bigLotusGold->SetActive(false);
+    linesShown_ = false;
+    if (Changes(first_, final_)) {
+        co_await ChangeShow();
+    }
+    if (!linesShown_) ShowWins();
+    Flags().跳過滾動紀錄 = false;
+
+    const bool freeRound = freeGame.bonusTime;
+    const bool last = freeRound && IsLastFreeSpin();
+    // Each free round's win, as the server paid it, joins the free games' total once.
+    freeGame.BonusWinAdd(GetWinCredit_OnlySlot());
+    LocalUpdate();
+    if (evaluation.allOfKind != none) {
+        CheckArtWinCredit(true);
+        co_await AllOfKindShow();
+    }
+    if (last) {
+        co_await ExitShow();
+        co_await FinalCelebration();
+    } else if (!(freeRound && evaluation.allOfKind != none)) {
+        co_await CountAndCelebrate(freeRound);
+    }
+    co_await HoldEnd();
+}
+
+void LotusLad_QvGM::ShowWins() {
+    linesShown_ = true;
+    winShow->ShowAll(evaluation.outcome);
+    if (evaluation.allOfKind == none) ShowLinesWithScores(*winShow, evaluation.outcome.wins);
+    winShow->HighlightFor(times.highlight);
+    // The best line chooses the sound, the later of two equal ones.
+    const Win* best = nullptr;
+    for (const Win& win : evaluation.outcome.wins) {
+        if (!best || win.pay >= best->pay) best = &win;
+    }
+    if (!best) return;
+    if (best->symbol <= Miss_Cai || best->symbol == Mr_Lee) {
+        GameAudio().PlaySound(LotusLad_Character);
+    } else if (best->symbol == Motorcycle) {
+        GameAudio().PlaySound(LotusLad_Motorcycle);
+    } else if (best->symbol <= Bottle) {
+        GameAudio().PlaySound(LotusLad_Bingo);
+    }
+}
+
+Routine LotusLad_QvGM::AllOfKindShow() {
+    allOfKind->SetActive(true);
+    allOfKindAmount->SetText(ScoreText(evaluation.outcome.extra));
+    Tweens::PunchScale(*allOfKind, {0.15f, 0.15f, 0}, 0.5);
+    if (!GameAudio().IsSpecialSongPlaying(LotusLad_Allofkind)) GameAudio().PlaySong(LotusLad_Allofkind);
+    co_await Seconds(kAllOfKindTime);
+    allOfKind->SetActive(false);
+    if (GameAudio().IsSpecialSongPlaying(LotusLad_Allofkind)) {
+        GameAudio().PlaySong(freeGame.bonusTime ? LotusLad_BGM_Freegame : LotusLad_BGM_Normal);
+    }
+}
+
+// Free rounds have no celebration of their own, and are not compared with the server.
+Routine LotusLad_QvGM::CountAndCelebrate(bool freeRound) {
+    co_await EachTick([this] { return !winShow->bingoAnimPlay || CheckArtWinCredit(false, times.countUpSlow); });
+    float seconds = UserInterfaceInfo().CheckAuto() ? 0 : -kNoAutoShortening;
+    int type = 0;
+    if (freeRound) {
+        CheckArtWinCredit(true);
+        seconds += kFreeRoundAward;
+    } else {
+        SettleWin();
+        type = GetAwardShowType();
+        seconds += Celebrated(type) ? GetAwardShowTime(type) : kFreeRoundAward;
+    }
+    EndStep();
+    CelebratAnim_Start(type, seconds, GetWinCredit_OnlySlot());
+    co_await HoldCelebration(seconds);
+}
+
+// --- Free games ---
+
+// The multiplier that the gold lotuses fixed, the spins to play, and the free games' own scenery and song.
+Routine LotusLad_QvGM::EntryShow() {
+    co_await Seconds(0.5f);
+    GameAudio().PlaySound(LotusLad_FreeGameBoom);
+    banner->Open(FreeSpinsWonText(freeGame.spins, freeOdd_));
+    LocalUpdate();
+    co_await Seconds(3);
+    CheckBGM();
+    co_await Seconds(2);
+    banner->Close();
+}
+
+// The settlement, then the base game's look and song again.
+Routine LotusLad_QvGM::ExitShow() {
+    CheckArtWinCredit(true);
+    co_await Seconds(0.5f);
+    banner->Open(SettlementText(freeGame.GameWin(), freeGame.FeatureWin));
+    co_await Seconds(3);
+    freeGame.bonusTime = false;
+    LocalUpdate();
+    co_await Seconds(1);
+    banner->Close();
+    const bool celebrated = Celebrated(GetAwardShowType(freeGame.GameWin()));
+    if (celebrated) GameAudio().StopSound(LotusLad_MegaWin);
+    GameAudio().PlaySong(LotusLad_BGM_Normal);
+    co_await Seconds(celebrated ? 1.5f : 0.5f);
+    MainPlaneManager::Instance()->LockExit(false);
+}
+
+// The whole free game's celebration, by what its rounds won; the round ends after 6 s in auto play and 2 s without,
+// and the celebration goes on until the next spin closes it.
+Routine LotusLad_QvGM::FinalCelebration() {
+    const int type = GetAwardShowType(freeGame.GameWin());
+    if (type >= kFirstCelebratedType) {
+        mBigWinArtController->PlayAward(static_cast<WinKind>(type - 1), freeGame.bonusWin);
+        GameAudio().PlaySound_Loop(LotusLad_MegaWin);
+    }
+    EndStep();
+    co_await HoldCelebration(UserInterfaceInfo().CheckAuto() ? kFinalHoldAuto : kFinalHold);
+}
+
+}  // namespace gh::lotus_lad
