@@ -52,11 +52,17 @@ void AddPayCard(Node& page, Vec2 at, Vec2 size, int symbol, const std::map<int, 
     const float side = std::min(size.y - 20, size.x * 0.46f);
     AddSymbol(card, symbol, {(side - size.x) / 2 + 10, 0}, side);
 
+    // The count and the pay side by side, so that a long pay shrinks rather than run over its count.
+    constexpr float kCountWidth = 34;
     const Vec2 row{size.x - side - 44, std::min(34.f, (size.y - 14) / pays.size())};
+    const Vec2 count{kCountWidth, row.y};
+    const Vec2 payBox{row.x - kCountWidth, row.y};
     Vec2 place{size.x / 2 - 16 - row.x / 2, row.y * (1.f - pays.size()) / 2};
-    for (const auto& [count, pay] : pays) {
-        AddText(card, "Count", fmt::format("{}×", count), place, row, look::kLabel.Sized(21).Aligned(Align::Left));
-        AddText(card, "Pay", FormatNumber(pay, "#,##0.##"), place, row, look::kValue.Sized(25).Aligned(Align::Right));
+    for (const auto& [times, pay] : pays) {
+        AddText(card, "Count", fmt::format("{}×", times), place - Vec2((row.x - count.x) / 2, 0), count,
+                look::kLabel.Sized(21).Aligned(Align::Left));
+        AddText(card, "Pay", FormatNumber(pay, "#,##0.##"), place + Vec2((row.x - payBox.x) / 2, 0), payBox,
+                look::kValue.Sized(25).Aligned(Align::Right));
         place.y += row.y;
     }
 }
