@@ -168,9 +168,12 @@ void LotusLad_QvGM::OnReelLanded(int reel) {
     StartRoutine(FireLotuses(reel));
 }
 
+// Once the free rounds have begun, the box shows what they have won, without the spin that won them.
 void LotusLad_QvGM::LocalUpdate() {
     freeGame.mutiplier = freeOdd_;
-    SlotGame::LocalUpdate();
+    FreeGameTracker shown = freeGame;
+    if (Round().FreeGameRound >= 1) shown.bonusWin = freeGame.GameWin();
+    freeGamePanel->LocalUpdate(shown);
 }
 
 }  // namespace gh::lotus_lad

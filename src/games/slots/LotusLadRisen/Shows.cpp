@@ -277,7 +277,9 @@ Routine LotusLad_QvGM::CountAndCelebrate(bool freeRound) {
 Routine LotusLad_QvGM::EntryShow() {
     co_await Seconds(0.5f);
     GameAudio().PlaySound(LotusLad_FreeGameBoom);
-    banner->Open(FreeSpinsWonText(freeGame.spins, freeOdd_));
+    BannerText text = FreeSpinsWonText(freeGame.spins);
+    text.note = Tr("slot.wins_times", freeOdd_);  // x1 too
+    banner->Open(text);
     LocalUpdate();
     co_await Seconds(3);
     CheckBGM();
