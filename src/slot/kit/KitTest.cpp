@@ -46,6 +46,15 @@ protected:
     std::vector<int> landed;
 };
 
+TEST_F(KitTest, AWheelEasesToAnAngleWithinASegment) {
+    PrizeWheel& wheel = PrizeWheel::AddTo(Scenes::Root(), "Wheel", "Circle", 5, {}, 400);
+    wheel.SetAngle(-170);
+    EXPECT_FALSE(wheel.EaseToAngle(-190, 0.5f));
+    EXPECT_FLOAT_EQ(wheel.Angle(), -180);
+    EXPECT_TRUE(wheel.EaseToAngle(-190, 0.95f));
+    EXPECT_TRUE(wheel.EaseToAngle(-190, 0)) << "already within a degree";
+}
+
 TEST_F(KitTest, ACellDrawnByASkeletonIsPosedAtOnceAndGivesWayToItsPicture) {
     ReelSet& reels = AddReels({.grid = {1, 1}}, {0});
     CellView& cell = reels.Cell(0);

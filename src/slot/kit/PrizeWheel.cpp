@@ -55,6 +55,23 @@ bool PrizeWheel::EaseTo(int segment, float share) {
     return false;
 }
 
+float PrizeWheel::Angle() const {
+    return disc_->rotation.z;
+}
+
+void PrizeWheel::SetAngle(float degrees) {
+    disc_->rotation.z = degrees;
+}
+
+bool PrizeWheel::EaseToAngle(float degrees, float share) {
+    const float left = degrees - disc_->rotation.z;
+    if (std::abs(left) <= 1) {
+        return true;
+    }
+    disc_->rotation.z += left * std::clamp(share, 0.f, 1.f);
+    return std::abs(degrees - disc_->rotation.z) <= 1;
+}
+
 int PrizeWheel::SegmentAtPointer() const {
     return Wrap(static_cast<int>(std::lround(disc_->rotation.z * segments_ / kFullTurn)), segments_);
 }

@@ -20,6 +20,13 @@ public:
     void Turn(float degrees);
     bool EaseTo(int segment, float share);
     int SegmentAtPointer() const;
+    // For a wheel whose segments are not all alike, or that stops anywhere within one: the disc's own angle, in
+    // degrees, counterclockwise; segment s of equal ones is at the pointer at s x 360 / segments.
+    float Angle() const;
+    void SetAngle(float degrees);
+    // Covers `share` of the way to the angle as it is given, whole turns and all, and tells whether it is within a
+    // degree of it.
+    bool EaseToAngle(float degrees, float share);
 
     Event<> onTick;  // a segment has passed the pointer
 

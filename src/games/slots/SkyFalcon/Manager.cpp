@@ -1,0 +1,271 @@
+#include "games/slots/SkyFalcon/Manager.h"
+
+#include "engine/motion/Tween.h"
+#include "games/history/GameHistory.h"
+#include "games/slots/SkyFalcon/History.h"
+#include "games/slots/SkyFalcon/Sounds.h"
+#include "lobby/MainPlaneManager.h"
+#include "slot/kit/SlotScene.h"
+
+namespace gh::sky_falcon {
+namespace {
+
+using Sound = SkyFalcon_Sound;
+using Song = SkyFalcon_Song;
+
+constexpr float kSeriesOpening = 3;
+constexpr float kSettlement = 4;
+constexpr float kPerReel = 0.45f;  // the airplanes' time over a reel
+constexpr float kPlaneRun = 120;   // beyond the window, where they come from and go to
+constexpr Vec2 kPlaneSize{140, 90};
+constexpr float kMarkerY = -268;
+
+const AudioTag kBombs[] = {Sound::AirBomb_1, Sound::AirBomb_2, Sound::AirBomb_3, Sound::AirBomb_4};
+
+}  // namespace
+
+SkyFalcon_QvGM::SkyFalcon_QvGM() {
+    cues = {.normalSong = Song::NormalGame, .freeSong = Song::BonusGame, .reelStart = Sound::RollStart};
+    winSong = Song::NormalGame_YouWin;
+}
+
+void SkyFalcon_QvGM::BuildScene(Node& scene) {
+    Node& stage = BuildSlotScene(scene, *this, {.reels = {.grid = kGrid, .plainSymbols = A}});
+    freeGamePanel->countsPlayed = true;
+    buyPanel = BuyPanel::AddTo(scene, *this, {-kSideColumnX, -60});
+    const Vec2 at{reels->GetNode().position.x, reels->GetNode().position.y};
+    planes_ = AddNode(stage, "Planes", at);
+    for (int reel = 0; reel < kGrid.Reels(); ++reel) {
+        const float x = reels->CellPosition(kGrid.Cell(reel, 0)).x;
+        Node& marker =
+            Hidden(AddImage(stage, fmt::format("BoomMarker{}", reel), "BoomMarker", at + Vec2{x, kMarkerY}, {110, 40}))
+                .GetNode();
+        AddText(marker, "Count", "", {0, 0}, {100, 34}, {.size = 24, .outline = 3, .wrap = false});
+        boomMarkers_.push_back(marker);
+    }
+    testLog_ = SkyFalcon_TestLog::AddTo(scene);
+    GameHistory::AddTo(scene, {.read = ReadRecord});
+}
+
+// Every line is always played: the price of the series counts them all.
+void SkyFalcon_QvGM::OnCreate() {
+    BoughtLineGame::OnCreate();
+    Room().SetLineMinLimit(Room().LineMaxLimit);
+}
+
+void SkyFalcon_QvGM::OnStart() {
+    BoughtLineGame::OnStart();
+    CheckBoomsImg(SymbolsOf(Round().SlotInfo));
+}
+
+// --- The series ---
+
+AudioTag SkyFalcon_QvGM::BackgroundSong() const {
+    return Step() == IndepGameStep::None ? cues.normalSong : cues.freeSong;
+}
+
+Routine SkyFalcon_QvGM::OpenSeries() {
+    GameAudio().PlaySound(Sound::BonusGame_Start);
+    co_await banner->Show(FreeSpinsWonText(kSeriesSpins), kSeriesOpening);
+    ChangeBg(true);
+}
+
+// The series' own backdrop and its counter, which takes the place of the buy button.
+void SkyFalcon_QvGM::ChangeBg(bool bought) {
+    freeGame.bonusTime = bought;
+    buyPanel->button->GetNode().SetActive(!bought);
+    LocalUpdate();
+}
+
+void SkyFalcon_QvGM::LocalUpdate() {
+    if (freeGame.bonusTime) {
+        const bool begun = Step() == IndepGameStep::Playing && IsBought();
+        freeGame.total = begun ? Round().IndepGameThisRound + Round().IndepGameRestRound : kSeriesSpins;
+        freeGame.spins = begun ? Round().IndepGameRestRound : kSeriesSpins;
+        freeGame.bonusWin = begun ? Round().IndepGameWinAcc : 0;
+    }
+    BoughtLineGame::LocalUpdate();
+}
+
+// --- The round ---
+
+Routine SkyFalcon_QvGM::WaitServer() {
+    Round().SlotInfo_Frist.clear();
+    testLog_->ClearText();
+    return BoughtLineGame::WaitServer();
+}
+
+void SkyFalcon_QvGM::StartRound() {
+    testLog_->ShowSlotIcon(Round().SlotInfo_Frist, Round().SlotInfo);
+    landing_ = SymbolsOf(Round().SlotInfo_Frist);
+    second_ = SymbolsOf(Round().SlotInfo);
+    const bool bought = Step() == IndepGameStep::Playing;
+    pace = bought ? StopPace{.seconds = 0.5f, .first = 1, .each = 1} : StopPace{};
+    BoughtLineGame::StartRound();
+    LocalUpdate();
+}
+
+Outcome SkyFalcon_QvGM::Evaluate(const Board&) {
+    ChooseSound(WaysOf(landing_));
+    if (second_.empty()) {
+        return sky_falcon::Evaluate(landing_, stake.betUnit);
+    }
+    ChooseSound(WaysOf(second_));
+    return sky_falcon::Evaluate(second_, stake.betUnit);
+}
+
+// The best symbol by the table's odds, over every record: the carrier, the helicopter, the drone, the missile and the
+// radar have sounds of their own, the others the common one; a board led by a scatter or a wild keeps the last.
+void SkyFalcon_QvGM::ChooseSound(const std::vector<WayRecord>& records) {
+    int best = 0;
+    double most = 0;
+    for (const WayRecord& record : records) {
+        const double odds = kPays.Pay(record.symbol, record.count);
+        if (most < odds) {
+            most = odds;
+            best = record.symbol;
+        }
+    }
+    if ((best >= AircraftCarrier && best <= Missile) || best == Radar) {
+        symbolSound_ = static_cast<SymbolSound>(best);
+    } else if (best == Logo || (best >= Helmet && best <= J)) {
+        symbolSound_ = SymbolSound::Normal;
+    }
+}
+
+// Every stop is heard, unless turbo or a tap has hurried the reels.
+void SkyFalcon_QvGM::OnReelLanded(int reel) {
+    BoughtLineGame::OnReelLanded(reel);
+    if (CheckQuick() || Flags().跳過滾動紀錄) {
+        PlayOnce(Sound::RollStop);
+    } else {
+        GameAudio().PlaySound(Sound::RollStop);
+    }
+}
+
+// --- Score ---
+
+Routine SkyFalcon_QvGM::ShowScore() {
+    Flags().跳過滾動紀錄 = false;
+    if (!second_.empty()) {
+        關閉中獎動畫();
+        Flags().準備完成 = false;
+        MainPlaneManager::Instance()->LockExit(true);
+        co_await Strike();
+        reels->mResult = second_;
+        if (Step() == IndepGameStep::None) {
+            MainPlaneManager::Instance()->LockExit(false);
+        }
+    }
+    ShowWins();
+    const bool series = Step() != IndepGameStep::None && IsBought();
+    co_await CountUpTo(series ? Round().IndepGameWinAcc : GetWinCredit_OnlySlot());
+    LogDebug("算分結束{}", SeverTotalWin);
+    CheckWinCredit();
+    if (!series) {
+        CheckArtWinCredit(true);
+        co_await CelebrateLevel(GetAwardShowType(GetWinCredit_OnlySlot()), GetWinCredit_OnlySlot());
+    } else {
+        MainUser().SetArtWinCredit(Round().IndepGameWinAcc);
+        MainUser().SetArtCredit(CreditBeforeShows());
+        if (SeriesEnds()) {
+            co_await CloseSeries();
+        }
+    }
+    co_await HoldEnd();
+    Round().Prize = 0;
+}
+
+// An airplane flies along each row that holds a scatter; each cell it passes turns into the second board's, and in a
+// bought series the first scatter of a reel is bombed instead. A round without a scatter flies none.
+Routine SkyFalcon_QvGM::Strike() {
+    const std::vector<int> rows = StrikeRows(landing_);
+    if (rows.empty()) {
+        co_return;
+    }
+    const bool bombs = Step() == IndepGameStep::Playing;
+    const std::vector<int> firsts = FirstScatters(landing_);
+    const float left = reels->CellPosition(kGrid.Cell(0, 0)).x - kPlaneRun;
+    const float right = reels->CellPosition(kGrid.Cell(kGrid.Reels() - 1, 0)).x + kPlaneRun;
+    const float flight = kPerReel * (kGrid.Reels() + 2);
+    PlayOnce(Sound::BonusGame_AirP);
+    for (const int row : rows) {
+        Node& plane =
+            AddImage(*planes_, "Plane", "Plane", {left, reels->CellPosition(kGrid.Cell(0, row)).y}, kPlaneSize)
+                .GetNode();
+        Tweens::MoveX(plane, right, flight).SetEase(Ease::Linear);
+        plane.DestroyAfter(flight);
+    }
+    co_await Seconds(kPerReel);
+    for (int reel = 0; reel < kGrid.Reels(); ++reel) {
+        co_await Seconds(kPerReel);
+        for (const int row : rows) {
+            ChangeCell(reel, row, bombs, firsts);
+        }
+    }
+    co_await Seconds(kPerReel);
+}
+
+void SkyFalcon_QvGM::ChangeCell(int reel, int row, bool bombs, const std::vector<int>& firsts) {
+    const int cell = kGrid.Cell(reel, row);
+    if (bombs && firsts.at(reel) == cell) {
+        reels->Cell(cell).Burst();
+        reels->Pin(cell, Boom_Wild).Land();
+        GameAudio().PlaySound(kBombs[row]);
+    } else if (second_.at(cell) != Boom_Wild) {
+        reels->Cell(cell).FlipTo(second_.at(cell));
+    }
+}
+
+// Every way that pays, at once; the bomb wilds stay as they are.
+void SkyFalcon_QvGM::ShowWins() {
+    for (const Win& win : outcome.wins) {
+        winShow->ShowWin(win);
+    }
+    if (SeverTotalWin > 0) {
+        winShow->ShowAmount(SeverTotalWin);
+        const AudioTag sounds[] = {Sound::OtherBingo_2, Sound::OtherBingo_1, Sound::Helicopter,   Sound::Drone,
+                                   Sound::Missile,      Sound::Logo,         Sound::OtherBingo_1, Sound::Helmet,
+                                   Sound::Scatter,      Sound::Wild};
+        PlayOnce(sounds[static_cast<int>(symbolSound_)]);
+    }
+    winShow->HighlightFor(times.highlight);
+}
+
+// The series' total, its celebration, and its end; then perhaps the next purchase.
+Routine SkyFalcon_QvGM::CloseSeries() {
+    SetStep(IndepGameStep::Settlement);
+    GameAudio().PlaySound(Sound::BonusGame_End);
+    co_await banner->Show(TotalWinText(Round().IndepGameWinAcc), kSettlement);
+    SetStep(IndepGameStep::End);
+    CheckWinCredit();
+    const double total = Round().IndepGameWinAcc;
+    co_await CelebrateLevel(GetAwardShowType(total), total);
+    ChangeBg(false);
+    EndSeries();
+}
+
+void SkyFalcon_QvGM::CheckBoomsImg(const Board& board) {
+    if (board.empty()) {
+        return;
+    }
+    const std::vector<int> booms = BoomsPerReel(board);
+    for (int reel = 0; reel < kGrid.Reels(); ++reel) {
+        boomMarkers_[reel]->SetActive(booms[reel] >= 1);
+        boomMarkers_[reel]->Child("Count").Get<Text>().SetText(fmt::format("BOMB x{}", booms[reel]));
+    }
+}
+
+void SkyFalcon_QvGM::關閉中獎動畫() {
+    BoughtLineGame::關閉中獎動畫();
+    reels->UnpinAll();
+    for (const Ref<Node>& marker : boomMarkers_) {
+        marker->SetActive(false);
+    }
+}
+
+void BuildScene(Node& scene) {
+    AddGameManager<SkyFalcon_QvGM>(scene).BuildScene(scene);
+}
+
+}  // namespace gh::sky_falcon

@@ -1,0 +1,363 @@
+#include "games/slots/Strongroom/Manager.h"
+
+#include "games/history/GameHistory.h"
+#include "games/slots/Strongroom/History.h"
+#include "games/slots/Strongroom/Sounds.h"
+#include "lobby/MainPlaneManager.h"
+#include "slot/kit/SlotScene.h"
+
+namespace gh::strongroom {
+namespace {
+
+using Sound = Strongroom_Sound;
+using Song = Strongroom_Song;
+
+constexpr Vec2 kWindow{700, 480};
+constexpr float kWheelDiameter = 330;
+constexpr Vec2 kWheelAt{0, 370};
+constexpr float kWildHit = 1.2f;     // the light between the two Wild_S
+constexpr float kWildsLight = 1.5f;  // the board's wilds before the wheel comes up
+constexpr float kAwardShow = 1.2f;   // the won segment, then the wilds' change
+constexpr float kLineAward = 2;      // a bonus spin's lines before the next wheel spin
+constexpr float kSettlement = 4;
+constexpr float kSeriesOpening = 2.5f;
+constexpr float kFastTurn = 1000;  // degrees a second, for the wheel's first 1.2 s
+constexpr float kFastTime = 1.2f;
+constexpr int kSegmentDegrees = 36;
+
+// The wheel's picture lists its segments clockwise from the top; the wheel turns back to stop, so segment n, at
+// -36n degrees, is the picture's (10 - n) mod 10.
+int Overshoot() {
+    const int b = Random::Range(0, 900);
+    return b <= 99 ? Random::Range(-6, 6) : b <= 499 ? Random::Range(6, 18) : Random::Range(-18, -6);
+}
+
+const char* const kAwardNames[] = {
+    "", "sr.award_x2", "sr.award_x3", "sr.award_x5", "sr.award_x8", "sr.award_win", "sr.award_spin"};
+
+}  // namespace
+
+Strongroom_QvGM::Strongroom_QvGM() {
+    cues = {.normalSong = Song::NormalGame,
+            .freeSong = Song::BonusGame,
+            .reelStart = Sound::RollStart,
+            .reelStop = Sound::RollStop};
+    winSong = Song::NormalGame_YouWin;
+    pace = {.seconds = 0.45f, .first = 1, .each = 0.5f};
+}
+
+void Strongroom_QvGM::BuildScene(Node& scene) {
+    Node& stage = BuildSlotScene(
+        scene, *this,
+        {.reels = {.grid = kGrid, .size = kWindow, .plainSymbols = Bar_1}, .lines = kLines, .offset = {0, 20}});
+    AddLineMarks(*reels, kLines);
+    winShow->dims = true;
+    buyPanel = BuyPanel::AddTo(scene, *this, {-250, 300});
+    // Above the logo, which it covers while it is up, and below the banner.
+    vault_ = Hidden(AddNode(scene, "Vault", Vec2{stage.position.x, stage.position.y} + kWheelAt));
+    vault_->SetSiblingIndex(scene.Child("Logo").SiblingIndex() + 1);
+    AddImage(*vault_, "VaultBack", "VaultBack", {}, {kWheelDiameter + 60, kWheelDiameter + 60});
+    wheel_ = PrizeWheel::AddTo(*vault_, "Wheel", "VaultWheel", 10, {}, kWheelDiameter);
+    AddImage(*vault_, "Fire", "WheelFire", {}, {kWheelDiameter, kWheelDiameter}).SetActive(false);
+    GameHistory::AddTo(scene, {.read = ReadRecord});
+}
+
+// Every line is always played: the price of the series counts them all.
+void Strongroom_QvGM::OnCreate() {
+    BoughtLineGame::OnCreate();
+    Room().SetLineMinLimit(Room().LineMaxLimit);
+}
+
+void Strongroom_QvGM::OnStart() {
+    buyPanel->onOpen.Subscribe(*this, [] { GameAudio().PlaySound(Sound::BuyGameButton); });
+    BoughtLineGame::OnStart();
+}
+
+// --- The series ---
+
+AudioTag Strongroom_QvGM::BackgroundSong() const {
+    if (Step() != IndepGameStep::None) {
+        return Song::BuyGame;
+    }
+    return inBonus_ ? cues.freeSong : cues.normalSong;
+}
+
+// Coming back after the series' first round ends it on screen; the rounds it still owes are played by tapping.
+void Strongroom_QvGM::Resume() {
+    if (Round().IndepGameThisRound == 1) {
+        Round().IndepGameMode = Round().IndepGameThisRound = 0;
+    }
+    BoughtLineGame::Resume();
+}
+
+Routine Strongroom_QvGM::OpenSeries() {
+    GameAudio().PlaySound(Sound::IntoBuyGame);
+    ChangeBg(true);
+    co_await banner->Show({.title = Tr("sr.series"), .headline = Tr("sr.series_games", kSeriesRounds)}, kSeriesOpening);
+}
+
+void Strongroom_QvGM::ChangeBg(bool bought) {
+    freeGame.bonusTime = bought;
+    buyPanel->button->GetNode().SetActive(!bought);
+    LocalUpdate();
+}
+
+void Strongroom_QvGM::LocalUpdate() {
+    if (freeGame.bonusTime) {
+        const bool begun = IsBought() && Round().IndepGameThisRound > 0;
+        freeGame.total = begun ? Round().IndepGameThisRound + Round().IndepGameRestRound : kSeriesRounds;
+        freeGame.spins = begun ? Round().IndepGameRestRound : kSeriesRounds;
+        freeGame.bonusWin = begun ? Round().IndepGameWinAcc : 0;
+    }
+    BoughtLineGame::LocalUpdate();
+}
+
+// --- The round ---
+
+// The bonus records that the round store holds: each list that begins with a symbol is a spin's board.
+void Strongroom_QvGM::StartRound() {
+    const GameInfoGlobal& store = Round();
+    bonus_.clear();
+    bonusTotal_ = 0;
+    if (store.SlotSmallGameAction) {
+        const std::vector<int>* boards[] = {&store.LeftWild_X, &store.RightWild_X, &store.WheelInfo};
+        for (int spin = 0; spin < 3; ++spin) {
+            const std::vector<int>& board = *boards[spin];
+            if (board.empty() || board.front() == 0) {
+                continue;
+            }
+            // The n-th filled record is bonus spin n, whichever lists were left empty.
+            const double win = spin < std::ssize(store.JPGameInfo) ? store.JPGameInfo[spin] : 0;
+            const int award = spin < std::ssize(store.PlayerFightMove) ? store.PlayerFightMove[spin] : 0;
+            bonus_.push_back(
+                {.BG_Result = board, .BonusGameAward = static_cast<BonusGameAwardKinds>(award), .BonusGameWin = win});
+            bonusTotal_ += win;
+        }
+    }
+    isFall_ = isWildHit_ = false;
+    BoughtLineGame::StartRound();
+}
+
+Outcome Strongroom_QvGM::Evaluate(const Board& board) {
+    return {.wins = StrongroomLines(board, stake)};
+}
+
+// In the bonus game the reels stop only once the wheel has shown its award, and turbo doesn't hurry them.
+Routine Strongroom_QvGM::ReelStop() {
+    if (!inBonus_) {
+        co_await BoughtLineGame::ReelStop();
+        co_return;
+    }
+    co_await Until([this] { return wheelClosed_; });
+    for (int reel = 0; reel < reels->ReelCount(); ++reel) {
+        co_await Seconds((reel == 0 ? pace.first : pace.each) * pace.seconds);
+        reels->Stop(reel);
+    }
+}
+
+// A Wild_S on the second reel lights up; one on the fourth then joins it, and the light between them holds the round
+// until it has played.
+void Strongroom_QvGM::OnReelLanded(int reel) {
+    BoughtLineGame::OnReelLanded(reel);
+    if (inBonus_ || (reel != 1 && reel != 3)) {
+        return;
+    }
+    const Cells mine = [&] {
+        Cells cells;
+        for (const int cell : WildSCells(reels->mResult)) {
+            if (kGrid.ReelOf(cell) == reel) {
+                cells.push_back(cell);
+            }
+        }
+        return cells;
+    }();
+    if (mine.empty() || (reel == 3 && !isFall_)) {
+        return;
+    }
+    for (const int cell : mine) {
+        reels->Cell(cell).Pulse(true);
+    }
+    if (reel == 1) {
+        isFall_ = true;
+        return;
+    }
+    isWildHit_ = true;
+    GameAudio().PlaySound(Sound::WildHit);
+    for (int lit = 1; lit <= 3; ++lit) {
+        reels->ShowHint(lit, true);
+    }
+    After(kWildHit, [this] {
+        for (int lit = 1; lit <= 3; ++lit) {
+            reels->ShowHint(lit, false);
+        }
+        isWildHit_ = false;
+    });
+}
+
+// --- Score ---
+
+Routine Strongroom_QvGM::ShowScore() {
+    Flags().跳過滾動紀錄 = false;
+    co_await Until([this] { return !isWildHit_; });
+    const bool bonus = !bonus_.empty();
+    if (bonus) {
+        // The bonus spins' part of the win is shown as they come.
+        Round().SubGameBonus = bonusTotal_;
+    }
+    ShowLines(outcome);
+    SettleWin();
+    if (IsBought()) {
+        co_await HoldCelebration(1);
+    } else if (!bonus) {
+        co_await CelebrateLevel(GetAwardShowType(SeverTotalWin), SeverTotalWin);
+    }
+    if (bonus) {
+        co_await BonusGame();
+    }
+    co_await HoldEnd();
+}
+
+void Strongroom_QvGM::ShowLines(const Outcome& lines) {
+    winShow->Clear();
+    Dim(false);
+    for (const Win& win : lines.wins) {
+        winShow->ShowWin(win);
+    }
+    if (!lines.wins.empty()) {
+        Dim(true);
+        PlayWinSound(lines);
+    }
+    if (SeverTotalWin > 0) {
+        winShow->ShowAmount(SeverTotalWin);
+    }
+    winShow->HighlightFor(times.highlight);
+}
+
+// By the best line of a Strongroom, a seven or a bar, at its whole win; every time, even over the last one.
+void Strongroom_QvGM::PlayWinSound(const Outcome& lines) const {
+    int best = 0;
+    double most = 0;
+    for (const Win& win : lines.wins) {
+        if (win.symbol >= Strongroom && win.symbol <= Bar_1 && win.amount > most) {
+            most = win.amount;
+            best = win.symbol;
+        }
+    }
+    GameAudio().PlaySound(best == Strongroom                   ? Sound::Strongroom
+                          : best >= Seven_R && best <= Seven_W ? Sound::Seven
+                          : best >= Bar_3 && best <= Bar_1     ? Sound::Bar
+                                                               : Sound::OtherBingo);
+}
+
+// The board's wilds light up, the wheel comes up and gives each bonus spin its award while the reels spin to that
+// spin's board, whose lines are then shown and added to the win; a settlement ends it.
+Routine Strongroom_QvGM::BonusGame() {
+    inBonus_ = true;
+    GameAudio().PlaySound(Sound::ChangWild);
+    Dim(true);
+    for (const int cell : WildCells(reels->mResult)) {
+        reels->Cell(cell).Pulse(true);
+    }
+    co_await Seconds(kWildsLight);
+    GameAudio().PlaySound(Sound::IntoBonusGame);
+    CheckBGM();
+    vault_->SetActive(true);
+    for (int spin = 0; spin < std::ssize(bonus_); ++spin) {
+        co_await TurnWheel(spin);
+    }
+    co_await Settlement();
+    vault_->SetActive(false);
+    inBonus_ = false;
+    Round().SlotSmallGameAction = false;
+    Round().SubGameBonus = 0;
+    Dim(false);
+    CheckBGM();
+
+    CheckWinCredit();
+    CheckArtWinCredit(true);
+    if (!IsBought()) {
+        co_await CelebrateLevel(GetAwardShowType(SeverTotalWin), SeverTotalWin);
+    } else if (Round().IndepGameThisRound >= 1) {
+        co_await CelebrateLevel(GetAwardShowType(Round().IndepGameWinAcc), Round().IndepGameWinAcc);
+    }
+    if (SeriesEnds() && Step() != IndepGameStep::None) {
+        ChangeBg(false);
+        EndSeries();
+    }
+}
+
+// The wheel turns fast for 1.2 s, then slows onto the award with an overshoot, and settles. The reels, spinning since
+// it started, stop once the award has been shown; the spin's lines and win follow.
+Routine Strongroom_QvGM::TurnWheel(int spin) {
+    const Strongroom_BonusInformation& info = bonus_[spin];
+    if (spin > 0) {
+        GameAudio().PlaySound(Sound::WheelSpin);
+    }
+    winShow->Clear();
+    GameAudio().PlaySound(Sound::WheelStart);
+    wheelClosed_ = false;
+    reels->mResult = info.BG_Result;
+    ReelRoll();
+
+    const int segment = SegmentOf(info.BonusGameAward, Random::Range(0, 1000));
+    const float endAngle = -kSegmentDegrees * segment;
+    const float showAngle = endAngle + Overshoot();
+    Node& fire = vault_->Child("Fire");
+    float allTime = 0;
+    bool overshot = false;
+    for (bool stopped = false; !stopped;) {
+        co_await NextFrame();
+        const float dt = Time::Delta();
+        allTime += dt;
+        fire.SetActive(allTime < kFastTime);
+        if (allTime < kFastTime) {
+            wheel_->SetAngle(std::fmod(wheel_->Angle() - kFastTurn * dt, 360.f));
+        } else if (!overshot) {
+            overshot = wheel_->EaseToAngle(showAngle, dt);
+        } else {
+            stopped = wheel_->EaseToAngle(endAngle, 5 * dt);
+        }
+    }
+    wheel_->SetAngle(endAngle);
+    GameAudio().PlaySound(Sound::WheelStop);
+    GameAudio().PlaySound(Sound::BonusAward);
+    banner->Open({.title = Tr(kAwardNames[static_cast<int>(info.BonusGameAward)])});
+    co_await Seconds(kAwardShow);
+    banner->Close();
+    wheelClosed_ = true;
+    co_await Until([this] { return ReelsAtRest(); });
+
+    const Outcome lines{.wins = StrongroomLines(info.BG_Result, stake)};
+    LocalTotalWin += BonusSpinWin(info.BG_Result, stake, info.BonusGameAward);
+    Round().SubGameBonus -= info.BonusGameWin;
+    SeverTotalWin += info.BonusGameWin;
+    ShowLines(lines);
+    SettleWin();
+    co_await Seconds(kLineAward);
+}
+
+// Outside a bought series the bonus win, the round's own and their total; between bought rounds nothing; after the
+// last, the series' total.
+Routine Strongroom_QvGM::Settlement() {
+    const double roundWin = SeverTotalWin - bonusTotal_;
+    if (!IsBought()) {
+        GameAudio().PlaySound(Sound::BonusGame_End);
+        co_await banner->Show(SettlementText(bonusTotal_, roundWin), kSettlement);
+    } else if (SeriesEnds()) {
+        SetStep(IndepGameStep::End);
+        GameAudio().PlaySound(Sound::BonusGame_End);
+        co_await banner->Show(TotalWinText(Round().IndepGameWinAcc), kSettlement);
+    }
+}
+
+void Strongroom_QvGM::Dim(bool on) {
+    for (int cell = 0; cell < kGrid.CellCount(); ++cell) {
+        reels->Cell(cell).Dim(on);
+    }
+}
+
+void BuildScene(Node& scene) {
+    AddGameManager<Strongroom_QvGM>(scene).BuildScene(scene);
+}
+
+}  // namespace gh::strongroom

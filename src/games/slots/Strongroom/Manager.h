@@ -1,0 +1,62 @@
+// Strongroom: a bank vault, played upright, fifty lines over four rows with doubling and multiplier wilds. Two Wild_S
+// on the second and fourth reels light the reels between them; a round can open the vault's wheel, which gives up to
+// three bonus spins, each with its award; and the bonus game can be bought as a series.
+#pragma once
+
+#include "games/slots/Strongroom/Rules.h"
+#include "games/slots/line_four/BoughtLineGame.h"
+#include "slot/kit/PrizeWheel.h"
+
+namespace gh::strongroom {
+
+// A bought series has three bonus games.
+inline constexpr int kSeriesRounds = 3;
+
+class Strongroom_QvGM : public BoughtLineGame {
+public:
+    Strongroom_QvGM();
+
+    void BuildScene(Node& scene);
+    void OnCreate() override;
+    void OnStart() override;
+
+    // One bonus spin as the round store gives it: its board, its award and its win.
+    struct Strongroom_BonusInformation {
+        Board BG_Result;
+        BonusGameAwardKinds BonusGameAward = BonusGameAwardKinds::None;
+        double BonusGameWin = 0;
+    };
+
+private:
+    AudioTag BackgroundSong() const override;
+    void Resume() override;
+    Routine OpenSeries() override;
+    void ChangeBg(bool bought) override;
+    void LocalUpdate() override;
+
+    void StartRound() override;
+    Outcome Evaluate(const Board& board) override;
+    Routine ReelStop() override;
+    void OnReelLanded(int reel) override;
+
+    Routine ShowScore() override;
+    void ShowLines(const Outcome& lines);
+    void PlayWinSound(const Outcome& lines) const;
+    Routine BonusGame();
+    Routine TurnWheel(int spin);
+    Routine Settlement();
+    void Dim(bool on);
+
+    Ref<PrizeWheel> wheel_;
+    Ref<Node> vault_;
+    std::vector<Strongroom_BonusInformation> bonus_;  // the filled records, in order
+    double bonusTotal_ = 0;
+    bool inBonus_ = false;
+    bool wheelClosed_ = false;  // the wheel has shown its award, and the reels may stop
+    bool isFall_ = false;       // a Wild_S landed on the second reel
+    bool isWildHit_ = false;    // the two-reel effect plays
+};
+
+void BuildScene(Node& scene);
+
+}  // namespace gh::strongroom

@@ -1,0 +1,134 @@
+#include "games/slots/line_four/BoughtLineGame.h"
+
+#include "lobby/MainPlaneManager.h"
+
+namespace gh {
+
+void BoughtLineGame::OnStart() {
+    buyPanel->price = [this] { return Price(); };
+    buyPanel->offered = [this] { return step_ == IndepGameStep::None && !IsBuySpin(); };
+    buyPanel->onConfirm.Subscribe(*this, [this] { Buy(); });
+    LineFourGame::OnStart();
+}
+
+double BoughtLineGame::Price() const {
+    return Room().GetBetUnitValue() * (Room().LineMaxLimit * Room().IndepGameBetMulti);
+}
+
+bool BoughtLineGame::PriceStands() const {
+    const double price = CorrectionPrecision(Price());
+    const double multi = Room().IndepGameBetMulti;
+    return CorrectionPrecision(MainUser().CurCredit()) >= price && price >= Room().IndepMinRateLimit * multi &&
+           price <= Room().IndepMaxRateLimit * multi;
+}
+
+void BoughtLineGame::Buy() {
+    if (!PriceStands()) {
+        return;
+    }
+    Flags().準備完成 = false;
+    Round().IndepGameMode = 1;
+    ArmPurchase(Price());
+    HoldTheSeat(true);
+    step_ = IndepGameStep::Start;
+    CheckBGM();
+    StartRoutine(BeginSeries());
+}
+
+// The opening plays out, then the first spin goes out by itself once the game is idle. A purchase that no longer
+// stands by then is dropped.
+Routine BoughtLineGame::BeginSeries() {
+    co_await StartRoutine(OpenSeries());
+    Flags().準備完成 |= IsBuySpin();  // the idle state waits for the spin button to go live
+    co_await Until([this] { return IsIdle() || !IsBuySpin(); });
+    if (PurchaseStands()) {
+        點擊命令();
+    } else {
+        DropPurchase();
+    }
+}
+
+void BoughtLineGame::DropPurchase() {
+    ArmPurchase(0);
+    step_ = IndepGameStep::None;
+    Round().IndepGameMode = 0;
+    HoldTheSeat(false);
+    ChangeBg(false);
+    CheckBGM();
+    buyPanel->onCancel.Raise();
+    Flags().準備完成 = true;
+}
+
+// While it is held the player can neither leave nor change the bet, and the room asks for no credit.
+void BoughtLineGame::HoldTheSeat(bool held) {
+    Round().IgnoreBetCheck = held;
+    mBetController->ControlPanelButton(held);
+    MainPlaneManager::Instance()->IndepLockExit(held);
+    MainPlaneManager::Instance()->LockExit(held);
+}
+
+void BoughtLineGame::Resume() {
+    GameInfoGlobal& store = Round();
+    const bool restored = std::exchange(store.Prize, 0) != 0;
+    if (!restored || store.IndepGameMode != 1 || store.IndepGameRestRound <= 0) {
+        store.IndepGameMode = store.IndepGameThisRound = 0;
+        store.IgnoreBetCheck = false;
+        return;
+    }
+    step_ = IndepGameStep::Playing;
+    HoldTheSeat(true);
+    ChangeBg(true);
+    MainUser().SetArtWinCredit(store.IndepGameWinAcc);
+    LocalUpdate();
+}
+
+Routine BoughtLineGame::WaitServer() {
+    if (step_ == IndepGameStep::Start && PurchaseStands()) {
+        step_ = IndepGameStep::Playing;
+    }
+    return LineFourGame::WaitServer();
+}
+
+void BoughtLineGame::StartRound() {
+    ChangeBg(IsBought());
+    LineFourGame::StartRound();
+}
+
+// A spin of the series starts from what the series has won so far.
+void BoughtLineGame::RollStart() {
+    LineFourGame::RollStart();
+    if (IsBought() && Round().IndepGameThisRound != 1) {
+        MainUser().SetArtWinCredit(Round().IndepGameWinAcc - GetWinCredit_OnlySlot());
+    }
+}
+
+void BoughtLineGame::局數計數() {
+    if (UserInterfaceInfo().CheckAutoType() == kAutoCounted) {
+        --UserInterfaceInfo().AutoTime;
+    }
+    if (!IsBought() || Round().IndepGameThisRound == 1) {
+        CreditDeducten();
+    }
+}
+
+void BoughtLineGame::EndSeries() {
+    step_ = IndepGameStep::None;
+    Round().IndepGameMode = 0;
+    HoldTheSeat(false);
+    if (UserInterfaceInfo().IsBuyIndepGame && PriceStands()) {
+        Buy();
+        return;
+    }
+    // Buying again was asked for but can't be paid, or was not asked for: the series ends auto play.
+    UserInterfaceInfo().IsBuyIndepGame = false;
+    ChangeBg(false);
+    if (mBetController->NowMode == BetButtonMode::AutoStop) {
+        mBetController->PanelButten();
+    }
+}
+
+std::optional<PlayProbe::Tap> BoughtLineGame::NextFeatureTap() const {
+    return IsBuySpin() && IsIdle() ? SpinButtonTap() : LineFourGame::NextFeatureTap();
+}
+
+}  // namespace gh

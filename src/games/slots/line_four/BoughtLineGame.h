@@ -1,0 +1,63 @@
+// An edition of this line that sells a series of spins, SkyFalcon's or Strongroom's. The server runs the series as a
+// mode of its own, the independent game, and counts its rounds; the client shows the price, buys, plays the series'
+// spins by itself, and at its end buys again when the player asked for that.
+//
+// The purchase costs bet unit x the room's lines x IndepGameBetMulti. It is checked against the credit and the room's
+// limits when it is asked for, and again when it goes out; the first spin of the series sends it and takes it off the
+// shown credit, the later spins cost nothing. A purchase that no longer stands is dropped, never sent as a spin.
+#pragma once
+
+#include "games/slots/line_four/LineFourGame.h"
+#include "slot/kit/BuyPanel.h"
+
+namespace gh {
+
+class BoughtLineGame : public LineFourGame {
+public:
+    Ref<BuyPanel> buyPanel;
+
+    void OnStart() override;
+    bool IsAtRest() const override { return step_ == IndepGameStep::None && LineFourGame::IsAtRest(); }
+    std::optional<Tap> NextFeatureTap() const override;
+
+    enum class IndepGameStep { None, Start, Playing, Settlement, End };
+    IndepGameStep Step() const { return step_; }
+    double Price() const;
+    // The credit covers the price, and it lies within the room's limits.
+    bool PriceStands() const;
+
+protected:
+    static bool IsBought() { return Round().IndepGameMode == 1; }
+    // The series' last spin has been shown.
+    static bool SeriesEnds() { return IsBought() && Round().IndepGameRestRound <= 0; }
+
+    // --- The edition's own ---
+
+    // The series has been bought: its opening, before the first spin goes out by itself.
+    virtual Routine OpenSeries() = 0;
+    // The background of the series, or of the normal game.
+    virtual void ChangeBg(bool bought) = 0;
+
+    // Takes up a series left unfinished: it goes on at its next spin, which buys nothing.
+    void Resume() override;
+    bool SpinsByItself() const override { return step_ == IndepGameStep::Playing && !SeriesEnds(); }
+    Routine WaitServer() override;
+    void StartRound() override;
+    void RollStart() override;
+    // Counted auto play counts every spin of a series too; only the first is paid for.
+    void 局數計數() override;
+    // After the last spin's show: the series is over, and is bought again if the player asked for that.
+    void EndSeries();
+    // From the series' start to its end.
+    void SetStep(IndepGameStep step) { step_ = step; }
+
+private:
+    void Buy();
+    Routine BeginSeries();
+    void DropPurchase();
+    void HoldTheSeat(bool held);
+
+    IndepGameStep step_ = IndepGameStep::None;
+};
+
+}  // namespace gh
