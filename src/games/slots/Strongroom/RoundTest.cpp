@@ -1,0 +1,35 @@
+// Strongroom's bought series costs the price that its button showed and its dialog checked, and ends after its
+// last bonus game.
+#include "lobby/MainPlaneManager.h"
+#include "tests/support/ClientTest.h"
+
+namespace gh {
+namespace {
+
+constexpr double kSeriesTimeout = 900;
+
+class StrongroomRound : public ClientTest {
+protected:
+    void SetUp() override {
+        SignIn();
+        Enter("Strongroom");
+    }
+};
+
+TEST_F(StrongroomRound, ABoughtSeriesCostsThePriceItShowed) {
+    const double before = Server().account().balance;
+    const double price = Room().GetBetUnitValue() * Room().LineMaxLimit * Room().IndepGameBetMulti;
+    Tap("BuyButton");
+    Tap("BuyConfirm");
+    WaitUntil(
+        "the first bonus game", [] { return Round().IndepGameMode == 1 && Round().SlotSmallGameAction; },
+        kSeriesTimeout);
+    EXPECT_NEAR(Server().account().balance, before - price + MainUser().WinCredit(), 1e-6);
+    WaitUntil(
+        "the normal game",
+        [] { return Round().IndepGameMode == 0 && !MainPlaneManager::Instance()->ExitButton.IsLock; }, kSeriesTimeout);
+    ExpectCreditSettled();
+}
+
+}  // namespace
+}  // namespace gh
