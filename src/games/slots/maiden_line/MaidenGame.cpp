@@ -122,6 +122,10 @@ Routine MaidenGame::Ambient() {
 // The last spin's flags and presentations are cleared; its x2 overlays go.
 void MaidenGame::StartRound() {
     changes_->StopAllRoutines();
+    CancelInvoke("HeroineIdle");
+    if (differences.heroineIdles) {
+        for (int cell = 0; cell < kGrid.CellCount(); ++cell) reels->Cell(cell).Pulse(false);
+    }
     if (overlaysShown_) {
         for (int reel = 0; reel < kGrid.Reels(); ++reel) ShowOverlays(reel, false);
         overlaysShown_ = false;
@@ -332,9 +336,9 @@ Routine MaidenGame::ShowScore() {
     Flags().準備完成 = true;
     co_await Until([this] { return !winShow->bingoAnimPlay || Flags().跳過滾動紀錄; });
     if (differences.heroineIdles && outcome.Total() <= 0) {
-        After(1, [this] {
+        Invoke("HeroineIdle", 1, [this] {
             for (int cell = 0; cell < kGrid.CellCount(); ++cell) {
-                if (reels->mResult.at(cell) == Hero1 && _S->Is<Slot_State_Reset>()) reels->Cell(cell).Pulse(true);
+                if (reels->mResult.at(cell) == Hero1) reels->Cell(cell).Pulse(true);
             }
         });
     }

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "slot/kit/rules/AllOfAKind.h"
+#include "slot/kit/rules/LineSets.h"
 
 namespace gh::maiden_line {
 namespace {
@@ -85,18 +86,8 @@ Scatters CountScatters(const Board& board, const Stake& stake) {
 
 const Grid kGrid(5, 3);
 
-const LineTable kLines = BothWays(LinesFromRows(kGrid, {
-                                                           {1, 1, 1, 1, 1},
-                                                           {0, 0, 0, 0, 0},
-                                                           {2, 2, 2, 2, 2},
-                                                           {0, 1, 2, 1, 0},
-                                                           {2, 1, 0, 1, 2},
-                                                           {1, 0, 0, 0, 1},
-                                                           {1, 2, 2, 2, 1},
-                                                           {0, 0, 1, 2, 2},
-                                                           {2, 2, 1, 0, 0},
-                                                           {1, 2, 1, 0, 1},
-                                                       }));
+// The first ten of the shared fifteen: the rows, the V shapes and the bends.
+const LineTable kLines = BothWays({FifteenLines5x3().begin(), FifteenLines5x3().begin() + kPaths});
 
 const PayTable kPays{
     {Hero1, 0, {0, 0, 0, 50, 200, 1000, 25000}}, {Hero2, 0, {0, 0, 0, 20, 80, 400, 10000}},
