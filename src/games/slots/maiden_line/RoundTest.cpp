@@ -73,5 +73,35 @@ TEST_F(MaidenRound, AFreeGameTurnsTurboOffUntilItEnds) {
     ExpectCreditSettled();
 }
 
+// MoonlitSpecter's song stops fifteen seconds after the last spin, and the night's sounds fill the quiet.
+TEST_F(MaidenRound, MoonlitSpectersNightFillsTheQuietAfterASpin) {
+    Leave();
+    Enter("MoonlitSpecter");
+    Deal("lose");
+    Stake();
+    PlayOut();
+    EXPECT_TRUE(GameAudio().IsSpecialSongPlaying("MSO_NormalGameBGM"));
+    const auto night = {"MSO_GhostSound",    "MSO_OwlSound",      "MSO_WindSound", "MSO_DogBarkSound",
+                        "MSO_DrippingSound", "MSO_OpenDoorSound", "MSO_OwlSound2", "MSO_ThunderSound"};
+    const auto nightSounds = [&] {
+        return std::ranges::any_of(night, [](const char* sound) { return GameAudio().IsSoundPlaying(sound); });
+    };
+    bool heard = false;
+    for (double waited = 0; waited < 14; waited += 0.1) {
+        Wait(0.1);
+        heard = heard || nightSounds();
+    }
+    EXPECT_FALSE(heard) << "not before fifteen seconds";
+    for (double waited = 0; waited < 10 && !heard; waited += 0.1) {
+        Wait(0.1);
+        heard = nightSounds();
+    }
+    EXPECT_TRUE(heard);
+    EXPECT_FALSE(GameAudio().IsSpecialSongPlaying("MSO_NormalGameBGM"));
+    Stake();
+    PlayOut();
+    EXPECT_TRUE(GameAudio().IsSpecialSongPlaying("MSO_NormalGameBGM")) << "the next spin brings the song back";
+}
+
 }  // namespace
 }  // namespace gh::maiden_line
