@@ -20,6 +20,10 @@ constexpr float kPlaneRun = 120;   // beyond the window, where they come from an
 constexpr Vec2 kPlaneSize{140, 90};
 constexpr float kMarkerY = -268;
 
+constexpr const char* kIdleEffect = "IndepGameEffect";
+constexpr float kIdleEvery = 4;
+constexpr float kIdleFlight = 2.2f;
+
 const AudioTag kBombs[] = {Sound::AirBomb_1, Sound::AirBomb_2, Sound::AirBomb_3, Sound::AirBomb_4};
 
 }  // namespace
@@ -70,11 +74,32 @@ Routine SkyFalcon_QvGM::OpenSeries() {
     ChangeBg(true);
 }
 
-// The series' own backdrop and its counter, which takes the place of the buy button.
+// The series' own backdrop and its counter, which takes the place of the buy button; while it runs, a jet passes
+// over the reels every few seconds.
 void SkyFalcon_QvGM::ChangeBg(bool bought) {
     freeGame.bonusTime = bought;
     buyPanel->button->GetNode().SetActive(!bought);
     LocalUpdate();
+    if (!bought) {
+        CancelInvoke(kIdleEffect);
+    } else if (!IsInvoking(kIdleEffect)) {
+        InvokeRepeating(kIdleEffect, kIdleEvery, kIdleEvery, [this] { IdleEffect(Random::Range(1, 4)); });
+    }
+}
+
+// One of three: a jet high, in the middle or low over the reels, left to right or back.
+void SkyFalcon_QvGM::IdleEffect(int kind) {
+    const float top = reels->CellPosition(kGrid.Cell(0, 0)).y;
+    const float bottom = reels->CellPosition(kGrid.Cell(0, kGrid.MaxRows() - 1)).y;
+    const float y = kind == 1 ? top + 90 : kind == 2 ? (top + bottom) / 2 : bottom - 40;
+    const float from = reels->CellPosition(kGrid.Cell(0, 0)).x - 2 * kPlaneRun;
+    const float to = reels->CellPosition(kGrid.Cell(kGrid.Reels() - 1, 0)).x + 2 * kPlaneRun;
+    const bool back = kind == 2;
+    Node& jet = AddImage(*planes_, "Jet", "Plane", {back ? to : from, y}, kPlaneSize * 0.6f).GetNode();
+    jet.alpha = 0.7f;
+    jet.scale.x = back ? -1 : 1;
+    Tweens::MoveX(jet, back ? from : to, kIdleFlight).SetEase(Ease::Linear);
+    jet.DestroyAfter(kIdleFlight);
 }
 
 void SkyFalcon_QvGM::LocalUpdate() {

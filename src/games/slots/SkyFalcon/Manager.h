@@ -25,6 +25,7 @@ private:
     AudioTag BackgroundSong() const override;
     Routine OpenSeries() override;
     void ChangeBg(bool bought) override;
+    void IdleEffect(int kind);
     void LocalUpdate() override;
 
     bool HasResult() const override { return std::ssize(Round().SlotInfo_Frist) >= kGrid.CellCount(); }

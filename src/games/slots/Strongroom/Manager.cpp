@@ -342,7 +342,9 @@ Routine Strongroom_QvGM::Settlement() {
     const double roundWin = SeverTotalWin - bonusTotal_;
     if (!IsBought()) {
         GameAudio().PlaySound(Sound::BonusGame_End);
-        co_await banner->Show(SettlementText(bonusTotal_, roundWin), kSettlement);
+        BannerText text = TotalWinText(bonusTotal_ + roundWin);
+        text.rows = {{Tr("sr.bonus_win"), ScoreText(bonusTotal_)}, {Tr("sr.round_win"), ScoreText(roundWin)}};
+        co_await banner->Show(text, kSettlement);
     } else if (SeriesEnds()) {
         SetStep(IndepGameStep::End);
         GameAudio().PlaySound(Sound::BonusGame_End);
