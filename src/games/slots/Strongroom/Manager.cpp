@@ -44,6 +44,7 @@ Strongroom_QvGM::Strongroom_QvGM() {
             .reelStop = Sound::RollStop};
     winSong = Song::NormalGame_YouWin;
     pace = {.seconds = 0.45f, .first = 1, .each = 0.5f};
+    seriesStartsItself = false;
 }
 
 void Strongroom_QvGM::BuildScene(Node& scene) {

@@ -1,5 +1,5 @@
-// Strongroom's bought series costs the price that its button showed and its dialog checked, and ends after its
-// last bonus game.
+// Strongroom's bought series starts at the player's tap, costs the price that its button showed and its dialog
+// checked, and ends after its last bonus game.
 #include "lobby/MainPlaneManager.h"
 #include "tests/support/ClientTest.h"
 
@@ -21,6 +21,9 @@ TEST_F(StrongroomRound, ABoughtSeriesCostsThePriceItShowed) {
     const double price = Room().GetBetUnitValue() * Room().LineMaxLimit * Room().IndepGameBetMulti;
     Tap("BuyButton");
     Tap("BuyConfirm");
+    Wait(3);
+    EXPECT_EQ(Server().account().balance, before) << "nothing is bought before the spin button is tapped";
+    Tap("SpinButton");
     WaitUntil(
         "the first bonus game", [] { return Round().IndepGameMode == 1 && Round().SlotSmallGameAction; },
         kSeriesTimeout);
@@ -29,6 +32,19 @@ TEST_F(StrongroomRound, ABoughtSeriesCostsThePriceItShowed) {
         "the normal game",
         [] { return Round().IndepGameMode == 0 && !MainPlaneManager::Instance()->ExitButton.IsLock; }, kSeriesTimeout);
     ExpectCreditSettled();
+}
+
+TEST_F(StrongroomRound, APurchaseTheCreditNoLongerCoversIsDroppedAtTheTap) {
+    const double before = Server().account().balance;
+    Tap("BuyButton");
+    Tap("BuyConfirm");
+    Wait(3);
+    MainUser().SetCurCredit(1);  // the credit has gone elsewhere meanwhile
+    Tap("SpinButton");
+    Wait(2);
+    EXPECT_EQ(Server().account().balance, before) << "neither the purchase nor a plain spin went out";
+    EXPECT_EQ(Round().IndepGameMode, 0);
+    EXPECT_FALSE(MainPlaneManager::Instance()->ExitButton.IsLock);
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "games/slots/line_four/BoughtLineGame.h"
 
 #include "lobby/MainPlaneManager.h"
+#include "slot/SlotStates.h"
 
 namespace gh {
 
@@ -9,6 +10,14 @@ void BoughtLineGame::OnStart() {
     buyPanel->offered = [this] { return step_ == IndepGameStep::None && !IsBuySpin(); };
     buyPanel->onConfirm.Subscribe(*this, [this] { Buy(); });
     LineFourGame::OnStart();
+}
+
+void BoughtLineGame::點擊命令() {
+    if (step_ == IndepGameStep::Start && IsBuySpin() && !PurchaseStands() && _S->Is<Slot_State_Reset>()) {
+        DropPurchase();
+        return;
+    }
+    LineFourGame::點擊命令();
 }
 
 double BoughtLineGame::Price() const {
@@ -35,11 +44,14 @@ void BoughtLineGame::Buy() {
     StartRoutine(BeginSeries());
 }
 
-// The opening plays out, then the first spin goes out by itself once the game is idle. A purchase that no longer
-// stands by then is dropped.
+// The opening plays out, then the first spin goes out, by itself once the game is idle or at the player's tap. A
+// purchase that no longer stands by then is dropped.
 Routine BoughtLineGame::BeginSeries() {
     co_await StartRoutine(OpenSeries());
     Flags().準備完成 |= IsBuySpin();  // the idle state waits for the spin button to go live
+    if (!seriesStartsItself) {
+        co_return;
+    }
     co_await Until([this] { return IsIdle() || !IsBuySpin(); });
     if (PurchaseStands()) {
         點擊命令();

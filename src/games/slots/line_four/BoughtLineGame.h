@@ -17,6 +17,8 @@ public:
     Ref<BuyPanel> buyPanel;
 
     void OnStart() override;
+    // A purchase that no longer stands is dropped at the tap that would send it, which then asks for nothing.
+    void 點擊命令() override;
     bool IsAtRest() const override { return step_ == IndepGameStep::None && LineFourGame::IsAtRest(); }
     std::optional<Tap> NextFeatureTap() const override;
 
@@ -30,6 +32,11 @@ protected:
     static bool IsBought() { return Round().IndepGameMode == 1; }
     // The series' last spin has been shown.
     static bool SeriesEnds() { return IsBought() && Round().IndepGameRestRound <= 0; }
+
+    // --- Set in the game's constructor ---
+
+    // The series' first spin goes out by itself after the opening; without it, at the player's tap.
+    bool seriesStartsItself = true;
 
     // --- The edition's own ---
 
