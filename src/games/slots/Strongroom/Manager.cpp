@@ -204,6 +204,7 @@ Routine Strongroom_QvGM::ShowScore() {
     if (bonus) {
         // The bonus spins' part of the win is shown as they come.
         Round().SubGameBonus = bonusTotal_;
+        SeverTotalWin -= bonusTotal_;
     }
     ShowLines(outcome);
     SettleWin();
