@@ -25,8 +25,9 @@ inline constexpr KindSet kSlotGames = kAllGames - kArcadeGames - kFishGames;
 inline constexpr KindSet kLevelGames{GameKind::SunnyPoult, GameKind::GroovyGibbom, GameKind::ProsPerOak,
                                      GameKind::LeYunDaHao3, GameKind::SunWyrm};
 
-// Games whose total bet is the bet unit alone.
-inline constexpr KindSet kFlatBetGames = KindSet::Range(GameKind::TileTriumph, GameKind::HoardOfTolan);
+// Games whose total bet is the bet unit alone. StoneSage, numbered among them, bets its unit on each of its lines.
+inline constexpr KindSet kFlatBetGames =
+    KindSet::Range(GameKind::TileTriumph, GameKind::HoardOfTolan) - KindSet{GameKind::StoneSage};
 
 // Games that turn between landscape and portrait with the device.
 inline constexpr KindSet kDeviceFollowingGames{GameKind::LuckyMaru3, GameKind::StoneSage,

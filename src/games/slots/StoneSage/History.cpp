@@ -1,0 +1,12 @@
+#include "games/slots/StoneSage/History.h"
+
+#include "games/slots/StoneSage/Rules.h"
+#include "games/slots/heist/History.h"
+
+namespace gh::stone_sage {
+
+HistoryRound ReadRecord(const HistoryRow& row) {
+    return heist::ReadHeistRecord(row, {.firstFeatureSymbol = Peach});
+}
+
+}  // namespace gh::stone_sage

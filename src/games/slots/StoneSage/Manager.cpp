@@ -1,0 +1,91 @@
+#include "games/slots/StoneSage/Manager.h"
+
+#include "games/slots/StoneSage/Sounds.h"
+#include "net/SocketController.h"
+#include "slot/RoundChecks.h"
+
+namespace gh::stone_sage {
+namespace {
+
+constexpr float kStopGap = 0.3f;
+constexpr float kFeatureStopGap = kStopGap + 0.2f;  // in a free game or a respin
+constexpr float kAnticipationLead = 0.2f;
+constexpr float kAnticipation = 1.66f;
+constexpr int kMostScattersHeld = 5;
+
+int SpinSymbol(int) {
+    return Random::Range(J, RedStoneSage + 1);
+}
+
+}  // namespace
+
+StoneSage_QvGM::StoneSage_QvGM() {
+    using enum StoneSage_Song;
+    using enum StoneSage_Sound;
+    cues = {.normalSong = SS_bgm_Normal,
+            .freeSong = SS_bgm_FreeGame,
+            .reelStart = SS_snd_reel_spin_1,
+            .reelStop = SS_snd_reel_stop,
+            .anticipation = SS_snd_reel_spin_delay,
+            .win = SS_snd_payout_1,
+            .scatterWin = SS_snd_scatterhit,
+            .celebration = SS_snd_coin_loop,
+            .freeGameStart = SS_snd_FreeStart,
+            .retrigger = SS_snd_FreeStart,
+            .settlement = SS_snd_FreeEnd};
+    heistCues = {.respinSong = SS_bgm_Respin,
+                 .steal = SS_snd_fire,
+                 .valueFlight = SS_snd_coin_move,
+                 .valueLanded = SS_snd_coin_collect,
+                 .laugh = SS_snd_symbol_laugh,
+                 .respinStart = SS_snd_respinStart,
+                 .respinCollect = SS_snd_respinPeachHit,
+                 .climb = SS_snd_up,
+                 .respinEnd = SS_snd_respinEnd};
+    rhythm = {.gap = kStopGap, .holdLead = kAnticipationLead, .hold = kAnticipation};
+    tick = Tick::FixedStep;
+}
+
+void StoneSage_QvGM::OnStart() {
+    reels->spinSymbol = SpinSymbol;
+    HeistGame::OnStart();
+    GameAudio().PlaySound(StoneSage_Sound::SS_welcome);
+}
+
+HeistAward StoneSage_QvGM::Judge(const Board& board, const std::vector<double>& values) const {
+    const Stake judged{.totalBet = stake.totalBet,
+                       .lines = stake.lines,
+                       .multiplier = static_cast<double>(Round().FreeGameMultiplier)};
+    return StoneSage_WinCalculate(Room().MagnificationForm)
+        .AwardCal(board, values, judged, Place(), Round().FreeGameAction);
+}
+
+// One bet unit for the fifty lines, and the extra bet's level as the play mode.
+void StoneSage_QvGM::SendBet() {
+    const int extraBet = UserInterfaceInfo().IsExtraBet ? MainUser().ExtraBetUnitIndex + 1 : 0;
+    SocketController::SendActorBetUpdate(std::vector{Room().GetBetUnitValue()}, extraBet, 0, 0.0);
+}
+
+double StoneSage_QvGM::CreditDeducten() {
+    const double cost = UserInterfaceInfo().IsExtraBet
+                            ? Room().GetBetUnitValue() * MainUser().LineCount * (1 + Room().GetExtraBetUnitValue())
+                            : MainUser().TotalBet;
+    MainUser().AddArtCredit(-cost);
+    return MainUser().ArtCredit();
+}
+
+void StoneSage_QvGM::StartRound() {
+    rhythm.gap = Round().FreeGameAction || Round().RightRollActor >= 1 ? kFeatureStopGap : kStopGap;
+    HeistGame::StartRound();
+}
+
+// Two scatters or more so far hold the reel back, unless the second has only just come on this reel after one.
+bool StoneSage_QvGM::Anticipates(int reel) const {
+    const int upTo = outcome.scatters.UpTo(reel);
+    if (upTo < 2 || upTo > kMostScattersHeld) {
+        return false;
+    }
+    return !(upTo == 2 && reel >= 1 && outcome.scatters.UpTo(reel - 1) == 1);
+}
+
+}  // namespace gh::stone_sage

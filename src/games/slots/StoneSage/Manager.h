@@ -1,0 +1,34 @@
+// StoneSage: fifty lines on a 5x5 window, peaches with values, monkeys that take them, a respin in which the red
+// monkey collects and climbs, free games and an extra bet. The round is the heist family's; here is where this game
+// differs.
+#pragma once
+
+#include "games/slots/StoneSage/Rules.h"
+#include "games/slots/heist/HeistGame.h"
+
+namespace gh::stone_sage {
+
+class StoneSage_QvGM : public heist::HeistGame {
+public:
+    StoneSage_QvGM();
+
+    void OnStart() override;
+    double CreditDeducten() override;
+
+private:
+    const heist::Cast& TheCast() const override { return kCast; }
+    HeistAward Judge(const Board& board, const std::vector<double>& values) const override;
+    int StepsSent() const override { return Round().RightRollActor; }
+    std::vector<double> ValuesSent() const override { return Round().JPGameInfo; }
+    // The red monkey's collections are left out of the calculator's total; the blue monkeys' are in it.
+    double Uncovered(const HeistAward& award) const override { return award.red.amount; }
+    void RespinOver() override { Round().RightRollActor = 0; }
+
+    void SendBet() override;
+    void StartRound() override;
+    bool Anticipates(int reel) const override;
+};
+
+void BuildScene(Node& scene);
+
+}  // namespace gh::stone_sage

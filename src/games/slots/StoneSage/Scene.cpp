@@ -1,0 +1,63 @@
+#include "engine/motion/Particles.h"
+#include "games/slots/StoneSage/History.h"
+#include "games/slots/StoneSage/Manager.h"
+#include "games/slots/StoneSage/Sounds.h"
+#include "slot/kit/DailyOpening.h"
+#include "slot/kit/SlotScene.h"
+
+namespace gh::stone_sage {
+namespace {
+
+// Seconds.
+constexpr float kLogoIn = 0.6f;
+constexpr float kLogoHold = 2.4f;
+constexpr float kLogoOut = 0.8f;
+constexpr float kLogoStartScale = 4;
+
+const OpeningKeys kOpeningKeys{.skip = "SgOpeningAnimSwitch", .player = "SgPlayerID", .date = "SgLastResetDate"};
+
+// The monkey king's logo falls out of the clouds in a shower of gold, and he laughs.
+Routine PlayOpening(DailyOpening& opening) {
+    Node& film = AddNode(opening.screen, "Film").Stretch();
+    AddShade(film, "OpeningSky", Rgb(0x140A24));
+    AddNode(film, "OpeningGold", {0, 420})
+        .Add<Particles>(ParticleStyle{.sprite = "Coin",
+                                      .rate = 40,
+                                      .loops = true,
+                                      .life = {1.6f, 2.4f},
+                                      .speed = {120, 260},
+                                      .direction = {260, 280},
+                                      .area = {1400, 40},
+                                      .size = {26, 48},
+                                      .spin = {-180, 180},
+                                      .gravity = 200});
+    Node& logo = AddImage(film, "OpeningLogo", "Logo", {0, 40}, {520, 460}).GetNode();
+    logo.SetScale(kLogoStartScale);
+    logo.alpha = 0;
+    Tweens::Scale(logo, 1.f, kLogoIn).SetEase(Ease::OutBack);
+    Tweens::Fade(logo, 1, kLogoIn);
+    co_await Seconds(kLogoIn);
+    GameAudio().PlaySound(StoneSage_Sound::SS_snd_symbol_laugh2);
+    co_await Seconds(kLogoHold);
+    opening.toggle->SetActive(false);
+    Tweens::Fade(film, 0, kLogoOut);
+    co_await Seconds(kLogoOut);
+}
+
+}  // namespace
+
+void BuildScene(Node& scene) {
+    auto& game = AddGameManager<StoneSage_QvGM>(scene);
+    BuildSlotScene(scene, game,
+                   {.reels = {.grid = heist::kGrid, .size = {760, 560}, .plainSymbols = GoldenCudgel},
+                    .lines = heist::kLines,
+                    .panel = {.extraBet = true, .extraBetInfo = Tr("ss.extra_bet")}});
+    AddLineMarks(*game.reels, heist::kLines);
+    GameHistory::AddTo(scene, {.read = ReadRecord});
+    // A free game taken up again goes straight on.
+    if (!Round().FreeGameAction) {
+        DailyOpening::AddTo(scene, kOpeningKeys, PlayOpening);
+    }
+}
+
+}  // namespace gh::stone_sage

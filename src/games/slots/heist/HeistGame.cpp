@@ -1,0 +1,230 @@
+#include "games/slots/heist/HeistGame.h"
+
+#include "slot/RoundChecks.h"
+#include "slot/kit/SlotScene.h"
+#include "slot/kit/ValueLabels.h"
+
+namespace gh::heist {
+namespace {
+
+constexpr const char* kTakenValue = "Coin";
+constexpr float kFlightSize = 72;
+
+}  // namespace
+
+const std::vector<double>& HeistGame::ValuesShown() const {
+    static const std::vector<double> kNone(kCells, 0);
+    return Step() < std::ssize(values_) ? values_[Step()] : kNone;
+}
+
+std::vector<Board> HeistGame::ResultBoards() const {
+    return SplitBoards(SymbolsOf(Round().SlotInfo), StepsSent() + 1);
+}
+
+void HeistGame::StartRound() {
+    PlayedBackGame::StartRound();
+    if (Step() == 0) {
+        values_ = SplitValues(ValuesSent(), static_cast<int>(Boards().size()));
+        redCells_ = RedCellsOf(Boards(), TheCast().red);
+        stepsShown_ = 0;
+        redTaken_ = 0;
+        reels->UnpinAll();
+    }
+}
+
+Outcome HeistGame::Evaluate(const Board& board) {
+    award_ = Judge(board, ValuesShown());
+    roundLocal_ = (Step() == 0 ? 0 : roundLocal_) + award_.outcome.Total() - OwnShare(award_) + Uncovered(award_);
+    return award_.outcome;
+}
+
+void HeistGame::PaintCell(CellView& view, int cell) {
+    const int symbol = reels->mResult.at(cell);
+    view.Show(symbol);
+    if (symbol == TheCast().strongroom) {
+        ShowCellValue(view, ValuesShown().at(cell), goldAbove());
+    }
+}
+
+void HeistGame::OnReelLanded(int reel) {
+    SlotGame::OnReelLanded(reel);
+    const Cast& cast = TheCast();
+    for (const int cell : reels->CellsOf(reel)) {
+        const int symbol = reels->mResult.at(cell);
+        if (symbol == cast.strongroom || symbol == cast.blue || symbol == cast.red) {
+            reels->Cell(cell).Land();
+        }
+    }
+}
+
+void HeistGame::OnIdle() {
+    if (!HasNextStep()) {
+        RespinOver();
+    }
+    PlayedBackGame::OnIdle();
+}
+
+// No free game opens or closes between the boards of one result.
+Routine HeistGame::BeforeSpin() {
+    if (HasNextStep()) {
+        LocalUpdate();
+        co_return;
+    }
+    co_await SlotGame::BeforeSpin();
+}
+
+Routine HeistGame::ShowFeatures() {
+    return IsLastStep() ? SlotGame::ShowFeatures() : Routine();
+}
+
+Routine HeistGame::ShowScore() {
+    Flags().跳過滾動紀錄 = false;
+    if (!Place().runs) {
+        co_await ShowPlainSpin();
+    } else if (Step() == 0) {
+        co_await RespinStartShow();
+    } else {
+        co_await RespinStepShow();
+    }
+    co_await HoldEnd();
+}
+
+Routine HeistGame::ShowPlainSpin() {
+    if (award_.steal) {
+        co_await StealShow(false);
+    }
+    winShow->ShowAll(outcome);
+    freeGame.BonusWinAdd(roundLocal_);
+    GameAudio().PlaySound(WinSound());
+    winShow->HighlightFor(times.highlight);
+    co_await ShowFeatures();
+    co_await EachTick([this] { return !winShow->bingoAnimPlay || CheckArtWinCredit(false, times.countUpSlow); });
+    SettleRound();
+    co_await Celebrate();
+}
+
+// The thieves come out, each strongroom opens in turn and sends its value to every thief, the red one first.
+Routine HeistGame::StealShow(bool withRed) {
+    GameAudio().PlaySound(withRed ? heistCues.respinCollect : heistCues.steal);
+    Cells takers;
+    if (withRed && award_.red.Cell() >= 0) {
+        takers.push_back(award_.red.Cell());
+    }
+    takers.insert(takers.end(), award_.blue.cells.begin(), award_.blue.cells.end());
+    for (int cell = 0; cell < kCells; ++cell) {
+        const bool inPlay =
+            std::ranges::count(takers, cell) > 0 ||
+            std::ranges::any_of(award_.strongrooms, [cell](const Strongroom& s) { return s.cell == cell; });
+        reels->Front(cell).Dim(!inPlay);
+        reels->Front(cell).Frame(inPlay);
+    }
+    co_await StateSeconds(withRed ? heistTimes.respinPanel : heistTimes.stealEntry);
+
+    taken_.clear();
+    for (const int taker : takers) {
+        taken_[taker] = taker == award_.red.Cell() ? redTaken_ : 0;
+    }
+    for (const Strongroom& strongroom : award_.strongrooms) {
+        GameAudio().PlaySound(heistCues.valueFlight);
+        reels->Front(strongroom.cell).SetLabel("");
+        reels->Front(strongroom.cell).Pulse(true);
+        co_await Seconds(heistTimes.perStrongroom);
+        for (const int taker : takers) {
+            Fly(kTakenValue, reels->Front(strongroom.cell).GetNode(), reels->Front(taker).GetNode(), heistTimes.flight,
+                kFlightSize);
+            After(heistTimes.flight, [this, taker, value = strongroom.value] {
+                GameAudio().PlaySound(heistCues.valueLanded);
+                taken_[taker] += value;
+                redTaken_ += taker == award_.red.Cell() ? value : 0;
+                ShowCellValue(reels->Front(taker), taken_[taker], goldAbove());
+                reels->Front(taker).Land();
+            });
+        }
+    }
+    co_await Seconds(heistTimes.afterFlights);
+    GameAudio().PlaySound(heistCues.laugh);
+    for (const int taker : takers) {
+        reels->Front(taker).Pulse(true);
+    }
+    co_await Seconds(heistTimes.afterLaugh);
+}
+
+void HeistGame::PinRedThief() {
+    const int cell = award_.red.Cell();
+    if (cell < 0) {
+        return;
+    }
+    reels->UnpinAll();
+    CellView& red = reels->Pin(cell, TheCast().red);
+    red.Frame(true);
+}
+
+// The spin that starts a respin: its line wins, then the red thief jumps and the respin is announced.
+Routine HeistGame::RespinStartShow() {
+    if (ShowsLinesBeforeRespin() && !outcome.wins.empty()) {
+        winShow->ShowAll(outcome);
+        GameAudio().PlaySound(WinSound());
+        co_await StateSeconds(heistTimes.respinLines);
+    }
+    winShow->Clear();
+    freeGame.BonusWinAdd(roundLocal_);
+    GameAudio().StopSong(cues.normalSong);
+    GameAudio().StopSong(cues.freeSong);
+    GameAudio().PlaySound(heistCues.respinStart);
+    PinRedThief();
+    if (award_.red.Cell() >= 0) {
+        reels->Front(award_.red.Cell()).Land();
+    }
+    co_await StateSeconds(heistTimes.respinEntry);
+    GameAudio().PlaySong(heistCues.respinSong);
+    co_await banner->Show({.title = Tr("slot.respin"), .headline = Phrase(std::to_string(Steps()))},
+                          heistTimes.respinPanel);
+}
+
+Routine HeistGame::RespinStepShow() {
+    co_await StealShow(true);
+    if (!IsLastStep()) {
+        ShowStepCredit();
+        if (const int cell = award_.red.Cell(); cell >= 0 && kGrid.RowOf(cell) > 0) {
+            const std::string amount = reels->Front(cell).label->GetText();
+            reels->Unpin(cell);
+            CellView& climbed = reels->Pin(cell - 1, TheCast().red);
+            climbed.Frame(true);
+            climbed.SetLabel(amount);
+            climbed.Land();
+        }
+        GameAudio().PlaySound(heistCues.climb);
+        co_await StateSeconds(heistTimes.climb);
+        co_return;
+    }
+    co_await RespinEndShow();
+}
+
+// The respin's total, then the music of the game it came from; outside a free game the celebration follows.
+Routine HeistGame::RespinEndShow() {
+    GameAudio().StopSong(heistCues.respinSong);
+    GameAudio().PlaySound(heistCues.respinEnd);
+    SettleRound();
+    freeGame.BonusWinAdd(roundLocal_);
+    banner->Open(TotalWinText(GetWinCredit_OnlySlot()));
+    co_await Seconds(heistTimes.respinEnd);
+    banner->Close();
+    reels->UnpinAll();
+    co_await Seconds(heistTimes.respinExit);
+    CheckBGM();
+    co_await ShowFeatures();
+    co_await Celebrate();
+}
+
+void HeistGame::ShowStepCredit() {
+    stepsShown_ += award_.blue.total;
+    MainUser().SetArtWinCredit(MainUser().ArtWinCredit() + award_.blue.total);
+    MainUser().SetArtCredit(CreditBeforeShows() - GetWinCredit_OnlySlot() + stepsShown_);
+}
+
+void HeistGame::SettleRound() {
+    LocalTotalWin = roundLocal_;
+    SettleWin();
+}
+
+}  // namespace gh::heist

@@ -1,0 +1,104 @@
+// The round of the heist slots. A spin may start a respin whose boards all come with it: the first is played as it
+// came, the others are played back as rounds of their own. Strongrooms show their values; blue thieves take them in a
+// steal, the red thief collects them on each respin spin and climbs its reel; free games are the kit's.
+//
+// The calculator of each game covers only part of the win. The shown win and credit follow the server, and the
+// comparison with the server's win adds what the thieves take to what the calculator covers.
+#pragma once
+
+#include <map>
+
+#include "games/slots/heist/RulesAward.h"
+#include "slot/kit/PlayedBack.h"
+
+namespace gh::heist {
+
+struct HeistCues {
+    AudioTag respinSong;
+    AudioTag steal;        // the thieves come out
+    AudioTag valueFlight;  // a value leaves its strongroom
+    AudioTag valueLanded;  // and reaches a thief
+    AudioTag laugh;        // the thieves have it all
+    AudioTag respinStart, respinCollect, climb, respinEnd;
+};
+
+struct HeistTimes {
+    float stealEntry = 3;  // state: the steal's entry before the values fly
+    float perStrongroom = 0.3f;
+    float flight = 1;
+    float afterFlights = 1.4f;
+    float afterLaugh = 2.5f;
+    float respinLines = 2.5f;  // state: the line wins of the spin that starts a respin
+    float respinEntry = 2.4f;
+    float respinPanel = 3;
+    float climb = 1.33f;
+    float respinEnd = 4.5f;
+    float respinExit = 4.2f;
+};
+
+class HeistGame : public PlayedBackGame {
+public:
+    HeistCues heistCues;
+    HeistTimes heistTimes;
+
+    const HeistAward& Award() const { return award_; }
+    RespinPlace Place() const { return {.runs = Steps() > 0, .step = Step(), .steps = Steps()}; }
+    // The value the server put on each cell of the board shown.
+    const std::vector<double>& ValuesShown() const;
+    // For each board of the result, the red thief's cell, -1 for none.
+    const std::vector<int>& RedCells() const { return redCells_; }
+
+protected:
+    // --- What each game says ---
+
+    virtual const Cast& TheCast() const = 0;
+    virtual HeistAward Judge(const Board& board, const std::vector<double>& values) const = 0;
+    // The boards that follow the first, as the round store says.
+    virtual int StepsSent() const = 0;
+    virtual std::vector<double> ValuesSent() const = 0;
+    // Of the thieves' takings, what the calculator leaves out of its total; and what it counts that no one pays.
+    virtual double Uncovered(const HeistAward& award) const = 0;
+    virtual double OwnShare(const HeistAward& /*award*/) const { return 0; }
+    // The respin has been shown whole, or none runs: the store stops saying that one does.
+    virtual void RespinOver() = 0;
+    // The round's line wins are shown before a respin starts.
+    virtual bool ShowsLinesBeforeRespin() const { return true; }
+
+    // --- The round ---
+
+    std::vector<Board> ResultBoards() const override;
+    void StartRound() override;
+    Outcome Evaluate(const Board& board) override;
+    void PaintCell(CellView& view, int cell) override;
+    void OnReelLanded(int reel) override;
+    void OnIdle() override;
+    Routine BeforeSpin() override;
+    Routine ShowScore() override;
+    Routine ShowFeatures() override;
+
+    // --- Its shows ---
+
+    Routine ShowPlainSpin();
+    Routine StealShow(bool withRed);
+    Routine RespinStartShow();
+    Routine RespinStepShow();
+    Routine RespinEndShow();
+    // Compares the round's wins once its last board has been shown, and sets the shown win and credit.
+    void SettleRound();
+    // The shown win and credit on a respin spin before the last.
+    void ShowStepCredit();
+    virtual void PinRedThief();
+
+    double goldAbove() const { return 3 * stake.totalBet; }
+
+private:
+    HeistAward award_;
+    std::vector<std::vector<double>> values_;
+    std::vector<int> redCells_;
+    double roundLocal_ = 0;        // everything the client has worked out for the round so far
+    double stepsShown_ = 0;        // what the respin spins before this one have shown
+    double redTaken_ = 0;          // what the red thief has collected in this respin
+    std::map<int, double> taken_;  // by each thief of the board shown, by cell
+};
+
+}  // namespace gh::heist

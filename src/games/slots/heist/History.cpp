@@ -1,0 +1,81 @@
+#include "games/slots/heist/History.h"
+
+#include "games/history/SlotRecords.h"
+#include "games/slots/heist/Rules.h"
+
+namespace gh::heist {
+namespace {
+
+enum Piece { kBoards, kValues, kLineAwards, kThieves, kMode };
+enum AwardField { kWhat, kOdds, kBet, kWin };
+constexpr const char* kBoughtMode = "2";
+
+HistoryLine ReadLine(const RecordText& entry) {
+    return {.path = RowsOf(kGrid, kLines.at(std::clamp(entry.Int(kWhat), 1, static_cast<int>(kLines.size())) - 1)),
+            .label = Tr("history.line", entry.Int(kWhat)),
+            .odds = entry[kOdds],
+            .bet = entry.Number(kBet),
+            .win = entry.Number(kWin)};
+}
+
+HistoryLine ReadThief(const RecordText& entry) {
+    return {.icon = fmt::format("Symbol{}", entry.Int(kWhat) / 10),
+            .odds = entry[kOdds],
+            .bet = entry.Number(kBet),
+            .win = entry.Number(kWin)};
+}
+
+HistoryStep ReadBoard(const RecordText& ids, const RecordText& values, bool respin, HistoryLook look) {
+    HistoryStep step{.board = HistoryBoard::Of(ids.Ints(), kGrid.Reels(), kGrid.MaxRows())};
+    for (int cell = 0; cell < std::ssize(step.board.cells); ++cell) {
+        HistoryCell& shown = step.board.cells[cell];
+        if (values.Has(cell) && values[cell] != "0") {
+            shown.text = UserInterfaceInfo().HistoryConvertRatioForText(values.Number(cell));
+        }
+        shown.dim = respin && ids.Int(cell) < look.firstFeatureSymbol;
+    }
+    return step;
+}
+
+}  // namespace
+
+HistoryRound ReadHeistRecord(const HistoryRow& row, HistoryLook look) {
+    const RecordText parts(row.result, ';');
+    const RecordText boards = parts.Cut(kBoards, '!');
+    const RecordText values = parts.Cut(kValues, '!');
+    const RecordText mode = parts.Cut(kMode, '_');
+    const bool respin = boards.Count() > 1;
+
+    HistoryRound round;
+    for (int index = 0; index < boards.Count(); ++index) {
+        HistoryStep step = ReadBoard(boards.Cut(index, ','), values.Cut(index, ','), respin, look);
+        if (respin) {
+            step.title = fmt::format("(R-{})", index);
+        }
+        round.steps.push_back(std::move(step));
+    }
+    if (round.steps.empty()) {
+        throw std::runtime_error("a record without a board");
+    }
+    HistoryStep& spin = round.steps.front();
+    for (const RecordText& entry : parts.Entries(kLineAwards)) {
+        spin.lines.push_back(ReadLine(entry));
+    }
+    for (const RecordText& entry : parts.Entries(kThieves)) {
+        spin.lines.push_back(ReadThief(entry));
+    }
+    if (mode[0] == kBoughtMode) {
+        round.marks.push_back(Tr("history.bought"));
+    } else if (mode.Has(0)) {
+        NoteFreeSpin(round, mode, 1);
+    }
+    if (respin) {
+        round.marks.push_back(Tr("history.respin"));
+    }
+    if (const RecordText extra(row.extraInfo, '!'); extra.Has(1) && extra[1] != "0") {
+        round.marks.push_back(Tr("history.extraBet"));
+    }
+    return round;
+}
+
+}  // namespace gh::heist

@@ -1,0 +1,18 @@
+// Reads a heist record for the history window. The record is "boards;values;lines;thieves;mode": the boards of the
+// spin and of each respin spin, apart by "!", each its 25 ids; their values the same way ("0" for none); the line
+// awards "line_odds_bet_win,"; the thieves' awards "key_odds_bet_win,", the key naming the thief's symbol times
+// ten; and the mode, empty for a paid spin, "2" for a bought one, else "kind_played_total" in a free game.
+#pragma once
+
+#include "games/history/GameHistory.h"
+
+namespace gh::heist {
+
+struct HistoryLook {
+    // From this id on the symbols stay bright on a respin's boards; the others are dimmed.
+    int firstFeatureSymbol = 13;
+};
+
+HistoryRound ReadHeistRecord(const HistoryRow& row, HistoryLook look);
+
+}  // namespace gh::heist

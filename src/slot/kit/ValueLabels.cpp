@@ -1,0 +1,29 @@
+#include "slot/kit/ValueLabels.h"
+
+#include "core/Stores.h"
+#include "core/ui/Look.h"
+
+namespace gh {
+namespace {
+
+constexpr Color kSilverTop = Rgb(0xF4F7FA);
+constexpr Color kSilverFoot = Rgb(0x9AA6B4);
+
+}  // namespace
+
+std::string CellValueText(double value, double shortenFrom) {
+    return UserInterfaceInfo().ScoreConvertRatioForText_Symbol(value, shortenFrom);
+}
+
+void ShowCellValue(CellView& view, double value, double goldAbove, double shortenFrom) {
+    if (value <= 0) {
+        view.SetLabel("");
+        return;
+    }
+    const bool gold = value > goldAbove;
+    view.label->style =
+        view.label->style.Colored(gold ? look::kGoldLight : kSilverTop, gold ? look::kGoldDeep : kSilverFoot);
+    view.SetLabel(CellValueText(value, shortenFrom));
+}
+
+}  // namespace gh
