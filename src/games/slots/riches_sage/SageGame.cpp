@@ -14,10 +14,6 @@ constexpr float kFreeLionGap = 0.5f;  // in free games with three lions
 constexpr float kSuspense = 2.25f;    // each reel after the second lion's, in RichesSage5
 constexpr int kMorningFrom = 7, kAfternoonFrom = 15, kEveningFrom = 19;
 
-Board Symbols(const CellMap& cells) {
-    return SymbolsOf(cells);
-}
-
 }  // namespace
 
 BgTimeEnum TimeOfDay(const DateTime& now, bool hasAfternoon) {
@@ -93,12 +89,11 @@ std::vector<HelpPage> Help(bool luckyBags) {
 
 // The reels land on the first board, when the server sent one.
 Board SageGame::ResultBoard() const {
-    const Board first = Symbols(Round().SlotInfo_Frist);
-    return !first.empty() && first.front() != none ? first : Symbols(Round().SlotInfo);
+    const Board first = SymbolsOf(Round().SlotInfo_Frist);
+    return !first.empty() && first.front() != none ? first : SymbolsOf(Round().SlotInfo);
 }
 
 void SageGame::StartRound() {
-    anim = AnimEnum::None;
     bats_ = Broadcast().BatChangePosition;
     SlotGame::StartRound();
     CheckBg();
@@ -107,7 +102,7 @@ void SageGame::StartRound() {
 
 Outcome SageGame::Evaluate(const Board& board) {
     first_ = board;
-    final_ = Symbols(Round().SlotInfo);
+    final_ = SymbolsOf(Round().SlotInfo);
     shown_ = Split(first_, Broadcast().purpleFaChangeInformation);
     lions_.clear();
     hiddenLions_.clear();
@@ -218,10 +213,6 @@ void SageGame::ShowBats(bool on) {
         batPictures_[reel]->SetActive(shows);
         if (shows) batPictures_[reel]->Get<Animator>().Play("Flap");
     }
-}
-
-void SageGame::LocalUpdate() {
-    SlotGame::LocalUpdate();
 }
 
 }  // namespace gh::riches_sage

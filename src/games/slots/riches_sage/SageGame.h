@@ -61,10 +61,6 @@ public:
     void BuildScene(Node& scene);
     void 關閉中獎動畫() override;
 
-    // The phase of the score that has ended; the driver and the tests read it.
-    enum class AnimEnum { None, PurpleFaAnim, GoldenFaAnim, LuckyBagAnim, LionChangeAnim, LionWinAnim };
-    AnimEnum anim = AnimEnum::None;
-
 private:
     // --- The round ---
     Board ResultBoard() const override;
@@ -88,7 +84,6 @@ private:
     Routine OpenFreeGame() override;
     Routine ShowRetrigger() override;
     void CelebratAnim_Start(int type, float seconds, double win) override;
-    void LocalUpdate() override;
     void ShowBats(bool on);
     void CheckBg();
 

@@ -1,7 +1,6 @@
 #include "core/store/SysPlayerController.h"
 #include "games/slots/riches_sage/SageGame.h"
 #include "games/slots/riches_sage/SageRound.h"
-#include "lobby/MainPlaneManager.h"
 #include "slot/kit/SlotScene.h"
 
 namespace gh::riches_sage {
@@ -37,10 +36,7 @@ Routine SageGame::ShowScore() {
     } else {
         co_await Award();
     }
-    if (lions_.size() >= kFreeGameLions) {
-        co_await StateSeconds(kLionWin);
-        anim = AnimEnum::LionWinAnim;
-    }
+    if (lions_.size() >= kFreeGameLions) co_await StateSeconds(kLionWin);
     for (int cell = 0; cell < kGrid.CellCount(); ++cell) reels->Cell(cell).Pulse(false);
     co_await HoldEnd();
 }
@@ -63,7 +59,6 @@ Routine SageGame::PurpleFa() {
         co_await StateSecondsOrSkip(kPurpleCut);
     }
     reels->Show(shown_);
-    anim = AnimEnum::PurpleFaAnim;
 }
 
 // Every reel with a golden Fa fills with them, from two such reels on, or from one in a free game.
@@ -82,7 +77,6 @@ Routine SageGame::GoldenFa() {
         reels->UnpinAll();
     }
     reels->Show(final_);
-    anim = AnimEnum::GoldenFaAnim;
 }
 
 // RichesSage5: each bag opens on its two cells with its credit or its multiplier, and stays until the next spin.
@@ -103,7 +97,6 @@ Routine SageGame::LuckyBags() {
             if (bag.cell >= 0 && bag.cell < kBagCells) reels->Front(bag.cell).Pulse(false);
         }
     }
-    anim = AnimEnum::LuckyBagAnim;
 }
 
 // With three lions, those that a golden reel covered come out again.
@@ -116,7 +109,6 @@ Routine SageGame::LionChange() {
         }
         co_await StateSeconds(kLionTurn);
     }
-    anim = AnimEnum::LionChangeAnim;
 }
 
 // The lines, or the all-over board; then the lions. A free spin adds the server's win to the free game's.
