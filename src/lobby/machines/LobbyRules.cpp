@@ -28,9 +28,9 @@ LobbyRules WithHallTraits(LobbyRules rules, GameKind kind) {
 LobbyRules SlotLobbyRules(GameKind kind) {
     HistoryLayout history = {.pieces = {nullptr, nullptr, &HistoryRow::jpBonusWin}};
     if (kind == GameKind::SunnyPoult) history = HistoryLayoutOf(kind);
-    if (kind == GameKind::RoadRush) history.pieces = {&HistoryRow::odds, &HistoryRow::bet, &HistoryRow::jpBonusWin};
-    // Its bet-record page reads the records as the game's own page does.
-    if (kind == GameKind::LotusLadRisen) history = HistoryLayoutOf(kind);
+    // Their bet-record pages read the records as the games' own pages do: RoadRush's bet is the first piece, as its
+    // server writes it.
+    if (kind == GameKind::RoadRush || kind == GameKind::LotusLadRisen) history = HistoryLayoutOf(kind);
     return WithHallTraits({.readJoin = ReadSlotJoin, .history = Quiet(history), .readsJackpotShows = true}, kind);
 }
 

@@ -1,5 +1,6 @@
 #include "games/history/BothWaysRecord.h"
 #include "games/history/GameHistory.h"
+#include "games/history/LobbyRecords.h"
 #include "games/slots/RoadRush/Manager.h"
 #include "games/slots/RoadRush/ResultEditor.h"
 #include "games/slots/RoadRush/Sounds.h"
@@ -112,7 +113,8 @@ GameDescriptor DescribeRoadRush() {
             .buildScene = [](Node& scene) { AddGameManager<RoadRush_QvGM>(scene).BuildScene(scene); },
             .room = {.decode = DecodeRound},
             .sounds = SoundsOf<RoadRush_Song, RoadRush_Sound>(),
-            .help = Help()};
+            .help = Help(),
+            .addToLobby = [](Node& lobby) { AddRecordsToLobby(lobby, {.read = ReadRecord}, Tr("lobby.bet_records")); }};
 }
 
 }  // namespace gh
