@@ -35,9 +35,11 @@ constexpr std::array<FontFile, 8> kFontFiles = {{
     {"truetype/noto/NotoSansSymbols2-Regular.ttf", 0},
 }};
 
-constexpr int kPageSize = 2048;
+// Wide and low: most screens' letters fit on one page, and a page drawn from is one batch.
+constexpr int kPageWidth = 2048;
+constexpr int kPageHeight = 1024;
 constexpr int kPadding = 2;  // clear pixels around a glyph, so that its edge fades out
-constexpr std::size_t kMostPages = 3;
+constexpr std::size_t kMostPages = 6;
 constexpr float kSubpixels = 64;    // FreeType's 26.6 fixed point
 constexpr float kOutlineSteps = 4;  // outlines are cached to a quarter of a pixel
 constexpr int kShapingUnitsPerEm = 4096;
@@ -77,7 +79,7 @@ public:
         const FT_Bitmap& bitmap = glyph.bitmap;
         const int width = static_cast<int>(bitmap.width) + 2 * kPadding;
         const int height = static_cast<int>(bitmap.rows) + 2 * kPadding;
-        if (bitmap.width == 0 || bitmap.rows == 0 || std::max(width, height) > kPageSize) return {};
+        if (bitmap.width == 0 || bitmap.rows == 0 || width > kPageWidth || height > kPageHeight) return {};
         MakeRoom(width, height);
 
         std::vector<std::uint8_t> coverage;
@@ -89,7 +91,10 @@ public:
         page.Write(x_ + kPadding, y_ + kPadding, width - 2 * kPadding, height - 2 * kPadding, coverage);
 
         const auto vec = [](int x, int y) { return Vec2{static_cast<float>(x), static_cast<float>(y)}; };
-        const GlyphImage image{&page, vec(x_, y_) / kPageSize, vec(x_ + width, y_ + height) / kPageSize,
+        const auto uv = [](int x, int y) {
+            return Vec2{static_cast<float>(x) / kPageWidth, static_cast<float>(y) / kPageHeight};
+        };
+        const GlyphImage image{&page, uv(x_, y_), uv(x_ + width, y_ + height),
                                vec(glyph.left - kPadding, glyph.top + kPadding) / pixelSize,
                                vec(width, height) / pixelSize};
         x_ += width;
@@ -101,12 +106,12 @@ public:
 
 private:
     void MakeRoom(int width, int height) {
-        if (x_ + width > kPageSize) {
+        if (x_ + width > kPageWidth) {
             y_ += shelfHeight_;
             x_ = shelfHeight_ = 0;
         }
-        if (pages_.empty() || y_ + height > kPageSize) {
-            pages_.push_back(std::make_unique<Texture>(kPageSize, kPageSize));
+        if (pages_.empty() || y_ + height > kPageHeight) {
+            pages_.push_back(std::make_unique<Texture>(kPageWidth, kPageHeight));
             x_ = y_ = shelfHeight_ = 0;
         }
     }

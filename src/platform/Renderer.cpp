@@ -321,6 +321,8 @@ void Renderer::UploadNewPictures(std::span<const Batch> batches) {
         upload(*wanted[first].first, Decode(wanted[first].first, FileOf(*wanted[first].first), wanted[first].second));
         for (std::size_t i = first + 1; i < end; ++i) upload(*wanted[i].first, decoding[i - first - 1].get());
     }
+    // The decoded pictures are gone; hand their pages back rather than keep them for the next scene's.
+    if (!wanted.empty()) malloc_trim(0);
 }
 
 Renderer::Levels Renderer::Decode(const Texture* texture, std::optional<std::string> file, unsigned levelBits) const {
