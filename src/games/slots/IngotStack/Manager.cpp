@@ -78,6 +78,19 @@ void IngotStack_QvGM::BuildScene(Node& scene) {
     rouletteScore_->GetNode().Add<Animator>(Clip("Win", 0.5).Pop());
 }
 
+// The seat's last result, with its scatter marks.
+void IngotStack_QvGM::ShowFirstBoard() {
+    const Board cells = SymbolsOf(Round().SlotInfo);
+    if (std::ssize(cells) < kCellCount ||
+        std::ranges::any_of(cells.begin(), cells.begin() + kCellCount,
+                            [](int symbol) { return symbol < Seven || symbol > Wild; })) {
+        reels->ShowRandom();
+        return;
+    }
+    marks_ = ScatterMarks(cells);
+    reels->Show(Board(cells.begin(), cells.begin() + kCellCount));
+}
+
 // The jackpots of the gold board, in total bets, from the room's list.
 double IngotStack_QvGM::JackpotValue(int index) const {
     const std::vector<double>& odds = Round().JPGameInfo;

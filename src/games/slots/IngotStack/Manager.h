@@ -27,6 +27,7 @@ public:
 
 private:
     void OnStart() override;
+    void ShowFirstBoard() override;
     Outcome Evaluate(const Board& board) override;
     Board ResultBoard() const override;
     void PaintCell(CellView& view, int cell) override;
