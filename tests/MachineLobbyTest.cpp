@@ -169,5 +169,14 @@ TEST_F(HallMuteTest, OtherHallsMuteEverySoundAndKeepTheChoice) {
     ExpectHallMute(GameKind::LadRegentHoard, false);
 }
 
+// Its room record has the line limits, and without them no bet could be played.
+TEST_F(MachineLobbyTest, QuiverCubsOwnLobbySeatsWithTheRoomsLineLimits) {
+    Room().LineMaxLimit = 0;
+    OpenLobby(GameKind::QuiverCub);
+    EXPECT_EQ(TextOf("SignInState"), "Login Seccess" + MainUser().Nickname);
+    TakeSeat(1);
+    EXPECT_EQ(Room().LineMaxLimit, 20);
+}
+
 }  // namespace
 }  // namespace gh

@@ -204,14 +204,15 @@ void ReadTableJoin(GameKind kind, const GameData& reply) {
 void ReadOwnLobbyJoin(GameKind kind, const GameData& reply) {
     const RoomInfo& room = reply.mRoomInfo.at(0);
     CopyRoomBasics(room);
-    if (kind == PorpoiseLagoon || kind == VastAzure) CopyLineLimits(room);
+    // QuiverCub's room record has its line limits too, and without them no bet could be played.
+    if (kind == PorpoiseLagoon || kind == QuiverCub || kind == VastAzure) CopyLineLimits(room);
     if (kind == SunnyPoult) {
         CopyLevelLadder(room);
         CopyJackpotShows(*reply.gameInfo);
         ClearFreeGame();
     }
     const RoomGlobal& set = Room();
-    if (kind == PorpoiseLagoon) {
+    if (kind == PorpoiseLagoon || kind == QuiverCub) {
         LogInfo("打印資訊 BetUnit:{}", *room.BetUnit);
         LogInfo("打印資訊 MINRATE:{}, MAXRATE:{}, 最小押線:{}, 最大押線:{}", set.MinRateLimit, set.MaxRateLimit,
                 set.LineMinLimit(), set.LineMaxLimit);

@@ -15,7 +15,7 @@ HistoryLayout Quiet(HistoryLayout layout) {
 constexpr KindSet kHallOnlyMute{GameKind::PorpoiseLagoon, GameKind::QuiverCub, GameKind::MaltPavilion,
                                 GameKind::VastAzure, GameKind::LotusLadRisen};
 // The games whose players are seated by the lobby they bring along.
-constexpr KindSet kOwnLobbiesInUse{GameKind::VastAzure};
+constexpr KindSet kOwnLobbiesInUse{GameKind::VastAzure, GameKind::PorpoiseLagoon, GameKind::QuiverCub};
 
 LobbyRules WithHallTraits(LobbyRules rules, GameKind kind) {
     rules.mutesHallOnly = kHallOnlyMute.Contains(kind);
