@@ -1,0 +1,64 @@
+// MaltPavilion's decoder, which hands the mugs to the boards only while the game itself says a free game is on.
+#include <gtest/gtest.h>
+
+#include "base/Shared.h"
+#include "core/Stores.h"
+#include "games/slots/MaltPavilion/Store.h"
+#include "rooms/GameDescriptor.h"
+
+namespace gh::malt_pavilion {
+namespace {
+
+class MaltPavilionDecoder : public testing::Test {
+protected:
+    void TearDown() override { DropSharedState(); }
+
+    static void Decode(GameInfo info) {
+        for (const GameDescriptor& game : BuiltGames()) {
+            if (std::ranges::count(game.kinds, GameKind::MaltPavilion) == 0) continue;
+            GameData round;
+            round.userData = UserData{};
+            round.gameInfo = std::move(info);
+            game.room.decode(round);
+        }
+    }
+};
+
+TEST_F(MaltPavilionDecoder, TheGamesOwnFreeGameChoosesTheMugsAndKeepsTheUnlockedBoards) {
+    Round().FreeGameAction = true;
+    Decode({.OpenPrizeType = true,
+            .LeftRollActor = 3,
+            .SlotIcon = std::vector{1, 2},
+            .LeftWild_X = std::vector{1, 2, 0, 3, 1}});
+    const MaltStore& malt = Malt();
+    ASSERT_EQ(malt.free.now.size(), 2u) << "an odd last value is left out";
+    EXPECT_EQ(malt.free.now[0].Kind(), 6);
+    EXPECT_EQ(malt.free.now[1].Kind(), 3);
+    EXPECT_TRUE(malt.ProstReset);
+    EXPECT_EQ(malt.freeGameInfo.GroupUnlock, 3);
+    EXPECT_EQ(malt.freeGameInfo.TotalRound, 0) << "the round record is no free round";
+    EXPECT_EQ(Round().FreeGameRoundTotal, 0);
+    EXPECT_EQ(Round().SlotInfo.size(), 2u);
+}
+
+TEST_F(MaltPavilionDecoder, AFreeRoundCountsAndTheBoardsStayWithinFour) {
+    Round().FreeGameAction = false;
+    Decode({.LeftRollActor = 7,
+            .RightRollActor = 5,
+            .FreeGameAction = 1,
+            .FreeGameTotalRound = 8,
+            .FreeGameRound = 2,
+            .LeftWild_X = std::vector{0, 1}});
+    const MaltStore& malt = Malt();
+    EXPECT_EQ(malt.base.now.at(0).level, 1);
+    EXPECT_EQ(malt.freeGameInfo.GroupUnlock, 4);
+    EXPECT_EQ(malt.freeGameInfo.BarrelGoldCnt, 5);
+    EXPECT_EQ(Round().FreeGameRoundTotal, 8);
+    EXPECT_EQ(Round().FreeGameRound, 2);
+    EXPECT_FALSE(Round().FreeGameAction) << "the game opens its free game itself";
+    Decode({.LeftRollActor = 0, .FreeGameAction = 1});
+    EXPECT_EQ(malt.freeGameInfo.GroupUnlock, 1);
+}
+
+}  // namespace
+}  // namespace gh::malt_pavilion

@@ -1,0 +1,375 @@
+#include "games/slots/MaltPavilion/Manager.h"
+
+#include "lobby/MainPlaneManager.h"
+#include "slot/RoundChecks.h"
+
+namespace gh::malt_pavilion {
+namespace {
+
+constexpr float kStopGap = 0.5f;
+constexpr float kAfterSecondScatter = 1.4f;  // each reel after the second scatter, when three or more came
+constexpr float kTurboWait = 0.5f;
+constexpr float kBoardStopGap = 0.625f;
+constexpr float kBeerShow = 0.8f;  // the beer cups' own show, whether or not a cell could play it
+constexpr float kMugShow = 0.7f;   // the mugs that move after it
+constexpr float kStarFlight = 1.05f;
+constexpr float kBackToBase = 1;
+constexpr int kBlurredSymbols = 9;
+// What the locked boards show until they are first played.
+const Board kLockedBoard{BeerCup_3, BeerGirl, Tourist,   Wild,     BeerCup_3, BeerGirl, Wild,   BeerGirl,
+                         BeerCup_3, Wild,     BeerCup_3, BeerGirl, BeerCup_3, BeerGirl, Tourist};
+
+std::vector<bool> PouredReels(const Board& board) {
+    std::vector<bool> poured(kReels, false);
+    for (int cell = 0; cell < std::ssize(board); ++cell) {
+        if (IsBeer(board[cell])) poured[kGrid.ReelOf(cell)] = true;
+    }
+    return poured;
+}
+
+Cells BeerCells(const Board& board) {
+    Cells cells;
+    for (int cell = 0; cell < std::ssize(board); ++cell) {
+        if (IsBeer(board[cell])) cells.push_back(cell);
+    }
+    return cells;
+}
+
+}  // namespace
+
+MaltPavilion_QvGM::MaltPavilion_QvGM() {
+    using enum MaltPavilion_Sound;
+    cues = {.normalSong = MaltPavilion_Song::NormalGame,
+            .freeSong = MaltPavilion_Song::FreeGame,
+            .reelStart = RollStart,
+            .reelStop = RollStop,
+            .anticipation = Axis,
+            .scatterLand = ScatterHit,
+            .win = OtherBingo};
+    tick = Tick::Both;
+    times.settle = 0.5f;
+    times.endHold = 0.5f;
+    times.opening = 0;
+}
+
+void MaltPavilion_QvGM::OnStart() {
+    reels->spinSymbol = [this](int) { return SpinSymbol(); };
+    for (int board = 0; board < boards->Count(); ++board) {
+        boards->Reels(board).spinSymbol = [](int) { return Random::Range(Ham, Wild + 1); };
+        boards->Reels(board).onLanded.Subscribe(*this, [this](int) { PlayOnce(cues.reelStop); });
+    }
+    Malt().base = {MugsFrom(Round().LeftWild_X), {}};
+    SlotGame::OnStart();
+    if (!freeGame.bonusTime) baseMugs->Redraw(Malt().base);
+}
+
+int MaltPavilion_QvGM::SpinSymbol() const {
+    return Random::Range(Ham, kBlurredSymbols + 1);
+}
+
+bool MaltPavilion_QvGM::CheckBGM() {
+    SlotGame::CheckBGM();
+    return false;
+}
+
+bool MaltPavilion_QvGM::HasResult() const {
+    // The room publishes the whole map at once: 15 cells, or 15 for each board in play.
+    constexpr std::size_t kArrived = 8;
+    return Round().SlotInfo.size() > kArrived;
+}
+
+// --- The free game ---
+
+void MaltPavilion_QvGM::Resume() {
+    SlotGame::Resume();
+    if (!freeGame.bonusTime) return;
+    Round().IgnoreBetCheck = true;
+    Malt().free = {MugsFrom(Round().LeftWild_X), {}};
+    Malt().freeGameInfo = {.GroupUnlock = UnlockedBoards(Round().LeftRollActor),
+                           .TotalRound = Round().FreeGameRoundTotal,
+                           .Round = Round().FreeGameRound,
+                           .BarrelGoldCnt = Round().RightRollActor};
+    golden_ = Round().RightRollActor;
+    EnterBoards(true);
+    TakeAutoPlay(freeGame.spins);
+}
+
+// The server's round that wins the free game has its spins and none of them played; the last free spin still has
+// its count when the free game is over.
+bool MaltPavilion_QvGM::WonFreeSpins() const {
+    return !freeGame.bonusTime && !Round().FreeGameAction && Round().FreeGameRoundTotal > 0 &&
+           Round().FreeGameRound == 0;
+}
+
+Routine MaltPavilion_QvGM::BeforeSpin() {
+    if (WonFreeSpins()) {
+        FreeRunStart();
+        co_await StartRoutine(OpenFeature());
+        _S->NextStep();
+    }
+    LocalUpdate();
+}
+
+Routine MaltPavilion_QvGM::OpenFeature() {
+    // The free game is the game's own: the round store hears of it from here.
+    Round().FreeGameAction = true;
+    Round().IgnoreBetCheck = true;
+    freeGame.Begin(SeverTotalWin, SeverTotalWin);
+    golden_ = 0;
+    co_await banner->Show(FreeSpinsWonText(freeGame.spins), times.message);
+    // The base mugs go over to the first board; the others begin empty.
+    std::vector<Mug> carried(kBoards * kReels);
+    for (int reel = 0; reel < kReels; ++reel) carried[reel] = Malt().base.At(reel);
+    Malt().free = {std::move(carried), {}};
+    EnterBoards(true);
+    TakeAutoPlay(freeGame.spins);
+    LocalUpdate();
+    CheckBGM();
+}
+
+void MaltPavilion_QvGM::EnterBoards(bool on) {
+    baseStage->SetActive(!on);
+    freeStage->SetActive(on);
+    goldenCounter->SetActive(on);
+    goldenCount->SetText(std::to_string(golden_));
+    if (!on) return;
+    const Board stored = SymbolsOf(Round().SlotInfo);
+    const Board first = std::ssize(stored) >= kCells ? Board(stored.begin(), stored.begin() + kCells) : kLockedBoard;
+    for (int board = 0; board < boards->Count(); ++board) {
+        // A board that opens shows the cells of the last round, as the first does.
+        boards->Show(board, board == 0 || Round().FreeGameRound > 0 ? first : kLockedBoard);
+        boardMugs.at(board)->Redraw(Malt().free);
+    }
+    ShowCovers();
+}
+
+void MaltPavilion_QvGM::ShowCovers() {
+    const int unlocked = UnlockedBoards(Malt().freeGameInfo.GroupUnlock);
+    for (int cover = 0; cover < std::ssize(covers); ++cover) covers[cover]->SetActive(cover + 1 >= unlocked);
+}
+
+// The free spins run as counted auto play; auto play that was endless before comes back after them.
+void MaltPavilion_QvGM::TakeAutoPlay(int spins) {
+    wasEndless_ = UserInterfaceInfo().CheckAutoType() == kAutoEndless;
+    UserInterfaceInfo().AutoStart_Times(spins);
+    UserInterfaceInfo().IsAutoSetting = false;
+    mBetController->SettingAutoStatus();
+}
+
+void MaltPavilion_QvGM::GiveAutoPlayBack() {
+    LogInfo("isAutoLoop: {}", wasEndless_);
+    if (wasEndless_) {
+        UserInterfaceInfo().AutoStart_LOOP();
+    } else {
+        UserInterfaceInfo().AutoReset();
+    }
+    mBetController->SettingAutoStatus();
+}
+
+// Counted auto play counts the free spins too; only a paid spin is charged.
+void MaltPavilion_QvGM::局數計數() {
+    if (UserInterfaceInfo().CheckAutoType() == kAutoCounted) --UserInterfaceInfo().AutoTime;
+    if (Round().FreeGameRound == 0 && Round().SpinsGameRound == 0) CreditDeducten();
+}
+
+// --- The round ---
+
+Board MaltPavilion_QvGM::ResultBoard() const {
+    Board all = SlotGame::ResultBoard();
+    if (std::ssize(all) > kCells) all.resize(kCells);
+    return all;
+}
+
+void MaltPavilion_QvGM::StartRound() {
+    SlotGame::StartRound();
+    freeBoards_.clear();
+    if (!freeGame.bonusTime) {
+        baseMugs->StartRound(Malt().base, Malt().ProstReset);
+        return;
+    }
+    // Each board in play has fifteen cells of the map; a short map adds no board.
+    const Board all = SymbolsOf(Round().SlotInfo);
+    const int whole = std::min<int>(UnlockedBoards(Malt().freeGameInfo.GroupUnlock), std::ssize(all) / kCells);
+    for (int board = 0; board < whole; ++board) freeBoards_.push_back(BoardAt(all, board, kCells));
+    ShowCovers();
+    for (int board = 0; board < whole; ++board) boardMugs.at(board)->StartRound(Malt().free, false);
+}
+
+Outcome MaltPavilion_QvGM::Evaluate(const Board& board) {
+    const ServerPays& pays = PaysOf(Room().MagnificationForm);
+    const double lineBet = stake.LineBet();
+    if (!freeGame.bonusTime) return Judge(board, lineBet, stake.lines, pays).outcome;
+    boardOutcomes_.clear();
+    goldenCells_.clear();
+    newGolden_ = 0;
+    for (const Board& each : freeBoards_) {
+        BoardWins wins = Judge(each, lineBet, stake.lines, pays);
+        newGolden_ += static_cast<int>(wins.goldenScatters.size());
+        goldenCells_.push_back(std::move(wins.goldenScatters));
+        boardOutcomes_.push_back(std::move(wins.outcome));
+    }
+    return BoardSet::Sum(boardOutcomes_);
+}
+
+void MaltPavilion_QvGM::ReelRoll() {
+    if (!freeGame.bonusTime) return SlotGame::ReelRoll();
+    boards->Roll(freeBoards_, {.gap = kBoardStopGap, .turboWait = kBoardStopGap});
+}
+
+// A Wild Prost reel stops at once; once three scatters or more are coming, each reel after the second waits longer.
+Routine MaltPavilion_QvGM::ReelStop() {
+    if (CheckQuick()) {
+        co_await Seconds(kTurboWait);
+        reels->StopAll();
+        co_return;
+    }
+    const Cells& scatters = outcome.scatters.cells;
+    for (int reel = 0; reel < kReels; ++reel) {
+        if (!baseMugs->Covers(reel)) {
+            const bool late = scatters.size() >= kScattersToStart && reel > kGrid.ReelOf(scatters[1]);
+            co_await Seconds(late ? kAfterSecondScatter : kStopGap);
+        }
+        reels->Stop(reel);
+    }
+}
+
+bool MaltPavilion_QvGM::ReelsAtRest() const {
+    return freeGame.bonusTime ? boards->AtRest() : reels->AtRest();
+}
+
+void MaltPavilion_QvGM::QuickResult() {
+    SlotGame::QuickResult();
+}
+
+void MaltPavilion_QvGM::OnReelLanded(int reel) {
+    if (baseMugs->Covers(reel)) return;
+    GameAudio().StopSound(cues.anticipation);
+    PlayOnce(cues.reelStop);
+    for (const int cell : reels->CellsOf(reel)) {
+        if (reels->mResult.at(cell) != Scatter) continue;
+        reels->Cell(cell).Land();
+        const bool plain = !CheckQuick() && !Flags().跳過滾動紀錄;
+        plain ? GameAudio().PlaySound(cues.scatterLand) : PlayOnce(cues.scatterLand);
+    }
+    // After the second scatter the next reels are watched, whatever comes.
+    const int landed = outcome.scatters.UpTo(reel);
+    const bool watched = landed >= 2 && !Flags().按鈕點擊紀錄 && !CheckQuick();
+    if (watched && reel + 1 < kReels && !baseMugs->Covers(reel + 1)) reels->ShowHint(reel + 1, true);
+}
+
+// --- The score ---
+
+Routine MaltPavilion_QvGM::ShowScore() {
+    co_await PourBeer();
+    ShowWins();
+    Flags().跳過滾動紀錄 = false;
+    co_await CountUp();
+    if (freeGame.bonusTime && IsLastFreeSpin()) {
+        co_await Settle();
+        co_await CelebrateWin(freeGame.bonusWin);
+    } else if (!freeGame.bonusTime) {
+        co_await CelebrateWin(GetWinCredit_OnlySlot());
+    }
+    co_await HoldEnd();
+}
+
+// The beer cups show, then the mugs fill. Both have an end of their own, so beer that lands where no cell can show
+// it, or that moves no mug, holds nothing up.
+Routine MaltPavilion_QvGM::PourBeer() {
+    bool any = false;
+    if (freeGame.bonusTime) {
+        for (int board = 0; board < std::ssize(freeBoards_); ++board) {
+            const Cells cells = BeerCells(freeBoards_[board]);
+            boards->Wins(board).ShowCells(cells);
+            any = any || !cells.empty();
+        }
+    } else {
+        const Cells cells = BeerCells(reels->mResult);
+        winShow->ShowCells(cells);
+        any = !cells.empty();
+    }
+    if (!any) co_return;
+    PlayOnce(MaltPavilion_Sound::Beer);
+    co_await Seconds(kBeerShow);
+    winShow->Clear();
+    boards->Clear();
+    bool moved = false;
+    if (freeGame.bonusTime) {
+        for (int board = 0; board < std::ssize(freeBoards_); ++board) {
+            moved = boardMugs.at(board)->AfterPour(Malt().free, PouredReels(freeBoards_[board])) || moved;
+        }
+    } else {
+        moved = baseMugs->AfterPour(Malt().base, PouredReels(reels->mResult));
+    }
+    if (moved) co_await Seconds(kMugShow);
+}
+
+void MaltPavilion_QvGM::ShowWins() {
+    freeGame.BonusWinAdd(outcome.Total());
+    if (!outcome.wins.empty()) PlayOnce(cues.win);
+    if (!freeGame.bonusTime) {
+        winShow->ShowAll(outcome);
+        winShow->HighlightFor(times.highlight);
+        if (outcome.scatters.isWin) {
+            GameAudio().StopSong(cues.normalSong, false);
+            GameAudio().PlaySound(MaltPavilion_Sound::FreeGame_Into);
+        }
+        return;
+    }
+    boards->ShowAll(boardOutcomes_);
+    boards->HighlightFor(times.highlight);
+    if (newGolden_ > 0) FlyStars();
+    LocalUpdate();
+}
+
+// Each golden scatter sends a star to the counter, which then shows the free game's total.
+void MaltPavilion_QvGM::FlyStars() {
+    PlayOnce(MaltPavilion_Sound::GoldenScatterHit);
+    for (int board = 0; board < std::ssize(goldenCells_); ++board) {
+        for (const int cell : goldenCells_[board]) {
+            boards->Reels(board).Cell(cell).Land();
+            Fly("Star", boards->Reels(board).Cell(cell).GetNode(), goldenCounter, kStarFlight);
+        }
+    }
+    golden_ += newGolden_;
+    StartRoutine(CountStarsIn(golden_));
+}
+
+Routine MaltPavilion_QvGM::CountStarsIn(int total) {
+    co_await Seconds(kStarFlight);
+    goldenCount->SetText(std::to_string(total));
+    goldenCounter->Get<Animator>().Play("Hit");
+}
+
+// After the last free spin: the totals, and the base reels back with the first board's cells and mugs.
+Routine MaltPavilion_QvGM::Settle() {
+    GameAudio().StopSong(cues.freeSong, false);
+    GameAudio().PlaySound(MaltPavilion_Sound::FreeGame_End);
+    co_await banner->Show(SettlementText(freeGame.GameWin(), freeGame.FeatureWin), times.message);
+    if (!freeBoards_.empty()) reels->Show(freeBoards_.front());
+    std::vector<Mug> back;
+    for (int reel = 0; reel < kReels; ++reel) back.push_back(Malt().free.At(reel));
+    Malt().base.Set(std::move(back));
+    baseMugs->Redraw(Malt().base);
+    EnterBoards(false);
+    co_await Seconds(kBackToBase);
+    GiveAutoPlayBack();
+    Round().FreeGameAction = false;
+    Round().IgnoreBetCheck = false;
+    MainPlaneManager::Instance()->LockExit(false);
+    freeGame.bonusTime = false;
+    LocalUpdate();
+    CheckBGM();
+}
+
+void MaltPavilion_QvGM::CelebratAnim_Start(int type, float seconds, double win) {
+    SlotGame::CelebratAnim_Start(type, seconds, win);
+    if (type >= kFirstCelebratedType && !TsetStaticVar) GameAudio().PlaySong(MaltPavilion_Song::NormalGame_YouWin);
+}
+
+void MaltPavilion_QvGM::關閉中獎動畫() {
+    SlotGame::關閉中獎動畫();
+    if (boards) boards->Clear();
+}
+
+}  // namespace gh::malt_pavilion

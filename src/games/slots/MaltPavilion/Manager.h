@@ -1,0 +1,81 @@
+// MaltPavilion: thirty lines under five beer mugs. Beer cups fill the mugs, a full mug turns its reel into a Wild
+// Prost reel for three rounds, and three scatters open a free game on up to four boards, unlocked by the server and
+// played as counted auto play. The round is the kit's; here is where this game differs.
+#pragma once
+
+#include "games/history/HistoryRound.h"
+#include "games/slots/MaltPavilion/MugRow.h"
+#include "games/slots/MaltPavilion/Rules.h"
+#include "lobby/HistoryPage.h"
+#include "slot/kit/BoardSet.h"
+
+namespace gh::malt_pavilion {
+
+GH_ENUM(MaltPavilion_Song, NormalGame, NormalGame_YouWin, FreeGame);
+GH_ENUM(MaltPavilion_Sound, RollStart, RollStop, OtherBingo, ScatterHit, Beer, ScatterBingo, WildProst, WildProstLight,
+        FreeGame_Into, GoldenScatterHit, FreeGame_End, Axis);
+
+class MaltPavilion_QvGM : public SlotGame {
+public:
+    MaltPavilion_QvGM();
+
+    void OnStart() override;
+    bool CheckBGM() override;
+    void 關閉中獎動畫() override;
+
+    // --- Wired by the scene ---
+    Ref<Node> baseStage;
+    Ref<Node> freeStage;
+    Ref<BoardSet> boards;
+    Ref<MugRow> baseMugs;
+    std::vector<Ref<MugRow>> boardMugs;
+    std::vector<Ref<Node>> covers;  // over boards 2 to 4 while they are locked
+    Ref<Node> goldenCounter;
+    Ref<Text> goldenCount;
+
+    // The boards in play, and what each of them wins.
+    const std::vector<Board>& FreeBoards() const { return freeBoards_; }
+    const std::vector<Outcome>& BoardOutcomes() const { return boardOutcomes_; }
+
+protected:
+    bool HasResult() const override;
+    void Resume() override;
+    bool WonFreeSpins() const override;
+    Routine BeforeSpin() override;
+    void 局數計數() override;
+    void StartRound() override;
+    Outcome Evaluate(const Board& board) override;
+    void ReelRoll() override;
+    Routine ReelStop() override;
+    bool ReelsAtRest() const override;
+    void QuickResult() override;
+    void OnReelLanded(int reel) override;
+    Board ResultBoard() const override;
+    Routine ShowScore() override;
+    void ShowWins() override;
+    void CelebratAnim_Start(int type, float seconds, double win) override;
+
+private:
+    Routine OpenFeature();
+    Routine PourBeer();
+    Routine Settle();
+    void EnterBoards(bool on);
+    void ShowCovers();
+    void FlyStars();
+    Routine CountStarsIn(int total);
+    void TakeAutoPlay(int spins);
+    void GiveAutoPlayBack();
+    int SpinSymbol() const;
+
+    std::vector<Board> freeBoards_;
+    std::vector<Outcome> boardOutcomes_;
+    std::vector<Cells> goldenCells_;  // by board
+    int golden_ = 0;                  // golden scatters counted in this free game
+    int newGolden_ = 0;               // landed in the spin being shown
+    bool wasEndless_ = false;         // auto play was endless when the free game began
+};
+
+void BuildScene(Node& scene);
+HistoryRound ReadRecord(const HistoryRow& row);
+
+}  // namespace gh::malt_pavilion

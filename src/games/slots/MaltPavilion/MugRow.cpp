@@ -1,0 +1,155 @@
+#include "games/slots/MaltPavilion/MugRow.h"
+
+#include "core/audio/SysAudioHelper.h"
+#include "core/ui/Look.h"
+#include "engine/motion/Animator.h"
+#include "games/slots/MaltPavilion/Rules.h"
+
+namespace gh::malt_pavilion {
+namespace {
+
+// How full the mug is drawn at each level.
+constexpr float kBeerLevel[] = {0, 0.42f, 0.66f, 1.0f};
+constexpr Vec2 kMugSize{84, 84};
+constexpr float kAboveReels = 52;
+
+enum Kind { None, First, Second, Third, WildProst_End, WildProst_First, WildProst_Second, WildProst_Third };
+
+}  // namespace
+
+MugRow& MugRow::AddTo(ReelSet& reels, std::string_view name, int first) {
+    Node& window = *reels.GetNode().Parent();
+    MugRow& row = AddNode(window, name).Add<MugRow>();
+    row.reels_ = reels;
+    row.first_ = first;
+    for (int reel = 0; reel < reels.ReelCount(); ++reel) {
+        const Vec2 at{reels.CellPosition(reel * 3).x, window.size.y / 2 + kAboveReels};
+        Node& mug = AddNode(row, fmt::format("Mug{}", reel + 1), at, kMugSize);
+        AddImage(mug, "Stein", "Mug", {}, kMugSize);
+        Image& beer = AddImage(mug, "Beer", "MugBeer", {}, kMugSize);
+        beer.fill = Fill::FromBottom;
+        beer.fillAmount = 0;
+        Text& count = Hidden(AddText(mug, "Count", "", {0, -6}, {60, 44}, look::kTitle.Sized(36)));
+        Animator& clips = mug.Add<Animator>()
+                              .Add(Clip("Light", 0.5).Pulse(0.2f))
+                              .Add(Clip("Reciprocal", 0.6).Squash(0.1f, 2))
+                              .Add(Clip("Start", 0.5).Pop());
+        row.mugs_.push_back({beer, count, clips});
+    }
+    return row;
+}
+
+void MugRow::Fill(int reel, int level) {
+    if (level >= 0 && level < std::ssize(kBeerLevel)) mugs_.at(reel).beer->fillAmount = kBeerLevel[level];
+}
+
+void MugRow::Count(int reel, std::optional<int> shown) {
+    Text& count = *mugs_.at(reel).count;
+    count.GetNode().SetActive(shown.has_value());
+    if (shown) count.SetText(std::to_string(*shown));
+}
+
+bool MugRow::Covers(int reel) const {
+    return reels_->Front(reel * 3).Symbol() == kProstCover;
+}
+
+void MugRow::Cover(int reel, bool on) {
+    if (on == Covers(reel)) return;
+    if (on) {
+        reels_->Pin(reel * 3, kProstCover, 3).Land();
+    } else {
+        reels_->Unpin(reel * 3);
+    }
+}
+
+void MugRow::Play(int reel, const char* clip) {
+    mugs_.at(reel).clips->Play(clip);
+}
+
+void MugRow::Redraw(const MugList& mugs) {
+    for (int reel = 0; reel < std::ssize(mugs_); ++reel) {
+        const Mug mug = mugs.At(first_ + reel);
+        if (mug.Kind() > kLastKind) continue;
+        Fill(reel, mug.level);
+        Count(reel, mug.Kind() > WildProst_End ? std::optional(mug.level) : std::nullopt);
+        Cover(reel, mug.IsWildProst());
+    }
+}
+
+bool MugRow::StartRound(const MugList& mugs, bool prostReset) {
+    bool moved = false;
+    for (int reel = 0; reel < std::ssize(mugs_); ++reel) {
+        const Mug mug = mugs.At(first_ + reel);
+        const Mug before = mugs.Before(first_ + reel);
+        switch (mug.Kind()) {
+            case None:
+                Fill(reel, 0);
+                Count(reel, std::nullopt);
+                Cover(reel, false);
+                break;
+            case WildProst_End:
+            case WildProst_First:
+                Fill(reel, mug.level);
+                Count(reel, mug.Kind() == WildProst_First ? std::optional(mug.level) : std::nullopt);
+                Play(reel, "Reciprocal");
+                moved = true;
+                break;
+            case WildProst_Second:
+            case WildProst_Third:
+                if (mug.Kind() == WildProst_Third) {
+                    // The mug counts down from the full level it had.
+                    Fill(reel, std::max(before.level - 1, 0));
+                    Count(reel, before.level >= 2 ? std::optional(before.level - 1) : std::nullopt);
+                } else {
+                    Fill(reel, mug.level);
+                    Count(reel, mug.level);
+                }
+                Play(reel, Covers(reel) ? "Reciprocal" : "Start");
+                if (!Covers(reel)) GameAudio().PlaySound("WildProst");
+                Cover(reel, true);
+                moved = true;
+                break;
+            default: break;
+        }
+        const bool ended = before.Kind() == WildProst_End && mug.Kind() <= Third;
+        if (ended || prostReset) {
+            Fill(reel, ended ? before.level : 0);
+            Count(reel, std::nullopt);
+            Cover(reel, false);
+        }
+    }
+    return moved;
+}
+
+bool MugRow::AfterPour(const MugList& mugs, const std::vector<bool>& pouredReels) {
+    bool moved = false;
+    bool full = false;
+    for (int reel = 0; reel < std::min<int>(std::ssize(mugs_), std::ssize(pouredReels)); ++reel) {
+        if (!pouredReels[reel]) continue;
+        const Mug mug = mugs.At(first_ + reel);
+        if (mug.Kind() == First || mug.Kind() == Second) {
+            Count(reel, std::nullopt);
+            Fill(reel, mug.level);
+            Play(reel, "Light");
+            GameAudio().PlaySound("WildProstLight");
+            moved = true;
+        } else if (mug.Kind() == Third) {
+            Fill(reel, kFullMug);
+            Count(reel, kFullMug);
+            Play(reel, "Reciprocal");
+            GameAudio().PlaySound("WildProstLight");
+            moved = full = true;
+        }
+    }
+    if (!full) return moved;
+    for (int reel = 0; reel < std::ssize(mugs_); ++reel) {
+        const Mug mug = mugs.At(first_ + reel);
+        if (mug.Kind() != WildProst_Third) continue;
+        Fill(reel, mug.level);
+        Count(reel, mug.level);
+        Play(reel, "Reciprocal");
+    }
+    return moved;
+}
+
+}  // namespace gh::malt_pavilion

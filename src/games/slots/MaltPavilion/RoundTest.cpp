@@ -1,0 +1,57 @@
+// MaltPavilion's own round: the free game's boards, the mugs and the counted auto play.
+#include "engine/Scenes.h"
+#include "games/slots/MaltPavilion/Manager.h"
+#include "slot/SlotStates.h"
+#include "tests/support/ClientTest.h"
+
+namespace gh::malt_pavilion {
+namespace {
+
+class MaltPavilionRound : public ClientTest {
+protected:
+    void SetUp() override {
+        SignIn();
+        Enter("MaltPavilion");
+    }
+
+    static MaltPavilion_QvGM& Slot() { return *Scenes::Find<MaltPavilion_QvGM>(); }
+    int RoundsDealt() { return Server().account().roundsPlayed; }
+};
+
+TEST_F(MaltPavilionRound, TheFreeGamePlaysOnTheUnlockedBoardsAsCountedAutoPlay) {
+    Deal("free-games");
+    Stake();
+    PlayUntil("the first free spin",
+              [] { return Round().FreeGameRound == 1 && Slot()._S->Is<Slot_State_ScoreAnimation>(); });
+    EXPECT_EQ(Slot().FreeBoards().size(), 1u);
+    EXPECT_EQ(UserInterfaceInfo().CheckAutoType(), 1);
+    PlayUntil("the second free spin",
+              [] { return Round().FreeGameRound == 2 && Slot()._S->Is<Slot_State_ScoreAnimation>(); });
+    EXPECT_EQ(Slot().FreeBoards().size(), 2u) << "three golden scatters unlock the second board";
+    EXPECT_TRUE(Slot().boards->AtRest());
+    PlayOut();
+    EXPECT_EQ(RoundsDealt(), 1 + Round().FreeGameRoundTotal);
+    EXPECT_FALSE(Round().FreeGameAction);
+    EXPECT_FALSE(UserInterfaceInfo().CheckAuto());
+    ExpectCreditSettled();
+}
+
+TEST_F(MaltPavilionRound, AFullMugCoversItsReelWithAWildProstThatCountsDown) {
+    Deal("beer");
+    Play();
+    for (const int reel : {0, 1, 4}) EXPECT_EQ(Malt().base.At(reel).level, kFullMug) << reel;
+    Deal("lose");
+    Stake();
+    WaitUntil("the roll", [] { return Slot()._S->Is<Slot_State_RollRun>(); });
+    for (const int reel : {0, 1, 4}) {
+        EXPECT_TRUE(Slot().baseMugs->Covers(reel)) << reel;
+        EXPECT_EQ(Slot().reels->mResult.at(reel * 3 + 1), WildProst) << reel;
+    }
+    EXPECT_FALSE(Slot().baseMugs->Covers(2));
+    PlayOut();
+    EXPECT_EQ(Malt().base.At(0), (Mug{1, 3}));
+    ExpectCreditSettled();
+}
+
+}  // namespace
+}  // namespace gh::malt_pavilion

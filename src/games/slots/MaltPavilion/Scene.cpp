@@ -1,0 +1,47 @@
+#include "core/ui/Look.h"
+#include "engine/motion/Animator.h"
+#include "games/history/GameHistory.h"
+#include "games/slots/MaltPavilion/Manager.h"
+
+namespace gh::malt_pavilion {
+namespace {
+
+constexpr Vec2 kWindow{900, 420};
+constexpr float kBoardScale = 0.4f;
+// The free game's four boards, two by two.
+const std::vector<Placement> kBoardPlaces{
+    {{-205, 100}, kBoardScale}, {{205, 100}, kBoardScale}, {{-205, -140}, kBoardScale}, {{205, -140}, kBoardScale}};
+
+}  // namespace
+
+void BuildScene(Node& scene) {
+    auto& game = AddGameManager<MaltPavilion_QvGM>(scene);
+    const ReelLayout layout{.grid = kGrid, .size = kWindow, .plainSymbols = BeerGirl};
+    Node& stage = BuildSlotScene(scene, game, {.reels = layout, .lines = kLines, .offset = {0, -36}});
+    AddLineMarks(*game.reels, kLines);
+    game.baseMugs = MugRow::AddTo(*game.reels, "Mugs");
+    game.baseStage = *game.reels->GetNode().Parent();
+
+    Node& free = Hidden(AddNode(stage, "FreeBoards"));
+    game.boards = BoardSet::AddTo(free, "Board", kBoardPlaces, layout, kLines);
+    for (int board = 0; board < game.boards->Count(); ++board) {
+        game.boardMugs.emplace_back(
+            MugRow::AddTo(game.boards->Reels(board), fmt::format("BoardMugs{}", board + 1), board * kReels));
+        if (board == 0) continue;
+        Node& cover =
+            Hidden(AddImage(game.boards->Window(board), "Lock", "BoardLock", {}, kWindow + Vec2(30, 30))).GetNode();
+        AddImage(cover, "Padlock", "Padlock", {0, 40}, {200, 200});
+        look::AddLabel(cover, "LockText", Tr("malt.locked"), {0, -130}, {800, 90}, look::kTitle.Sized(72));
+        game.covers.emplace_back(cover);
+    }
+    game.freeStage = free;
+
+    // Under the logo, clear of the free-game box and the spin button.
+    Node& counter = Hidden(AddImage(scene, "GoldenCounter", "GoldenBadge", {-kSideColumnX, -30}, {140, 140})).GetNode();
+    counter.Add<Animator>(Clip("Hit", 0.4).Pop());
+    game.goldenCount = AddText(counter, "GoldenCount", "0", {0, -92}, {150, 50}, look::kGoldValue.Sized(40));
+    game.goldenCounter = counter;
+    GameHistory::AddTo(scene, {.read = ReadRecord});
+}
+
+}  // namespace gh::malt_pavilion
