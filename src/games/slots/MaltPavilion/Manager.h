@@ -41,6 +41,8 @@ protected:
     bool HasResult() const override;
     void Resume() override;
     bool WonFreeSpins() const override;
+    // The free spins go by the counted auto play that the free game sets, and by nothing else.
+    bool SpinsByItself() const override { return false; }
     Routine BeforeSpin() override;
     void 局數計數() override;
     void StartRound() override;

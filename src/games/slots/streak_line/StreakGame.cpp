@@ -68,6 +68,7 @@ int StreakGame::SpinSymbol(int reel) const {
 void StreakGame::Resume() {
     SlotGame::Resume();
     if (freeGame.bonusTime) {
+        Round().IgnoreBetCheck = true;
         StandStreakReels(true);
         reopens_ = freeGame.spins > 0;
     }
@@ -93,6 +94,8 @@ Routine StreakGame::BeforeSpin() {
 
 Routine StreakGame::OpenFeature() {
     if (!freeGame.bonusTime) freeGame.Begin(LocalTotalWin, LocalTotalWin);
+    // The feature spins are the player's whatever the credit: their bet is not checked again.
+    Round().IgnoreBetCheck = true;
     closeToShow_ = true;
     LocalUpdate();
     co_await Seconds(kOpeningDelay);
@@ -124,6 +127,8 @@ Wait StreakGame::UnlessPressed(float seconds) {
 }
 
 Routine StreakGame::CloseFeature() {
+    // Every feature spin has been played: the next spin, which the closing press may ask for, is paid.
+    Round().IgnoreBetCheck = false;
     closing_ = true;
     closePressed_ = false;
     // QuiverCub's spin button stays live: a press closes the feature at once.

@@ -56,6 +56,8 @@ public:
 protected:
     void Resume() override;
     Routine BeforeSpin() override;
+    // A feature spin waits for the player, or for auto play.
+    bool SpinsByItself() const override { return false; }
     Board ResultBoard() const override;
     bool IsIdle() const override;
     Outcome Evaluate(const Board& board) override;
