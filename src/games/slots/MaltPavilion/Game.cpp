@@ -39,11 +39,11 @@ std::string OddsText(double odds) {
 }
 
 PayTable LinePays() {
-    const ServerPays& pays = PaysOf(Room().MagnificationForm);
+    const PayTable pays = PaysOf(Room().MagnificationForm);
     PayTable table;
     for (int symbol = Ham; symbol <= Wild; ++symbol) {
         for (int count = 3; count <= kReels; ++count) {
-            if (const double odds = Odds(pays, PayKey(symbol, count)); odds > 0) table.Set(symbol, count, odds);
+            if (const double odds = pays.Pay(symbol, count); odds > 0) table.Set(symbol, count, odds);
         }
     }
     return table;

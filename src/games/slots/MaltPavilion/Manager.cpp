@@ -196,7 +196,7 @@ void MaltPavilion_QvGM::StartRound() {
 }
 
 Outcome MaltPavilion_QvGM::Evaluate(const Board& board) {
-    const ServerPays& pays = PaysOf(Room().MagnificationForm);
+    const PayTable pays = PaysOf(Room().MagnificationForm);
     const double lineBet = stake.LineBet();
     if (!freeGame.bonusTime) return Judge(board, lineBet, stake.lines, pays).outcome;
     boardOutcomes_.clear();

@@ -64,20 +64,15 @@ const Grid kGrid(kReels, 3);
 const LineTable kLines = kLineCells;
 const ServerPays kPays = BuildPays();
 
-const ServerPays& PaysOf(const ServerPays& room) {
-    return room.size() >= kRoomTableKeys ? room : kPays;
+PayTable PaysOf(const ServerPays& room) {
+    return ServerPaysOr(PayTable::FromServer(kPays), room, kRoomTableKeys);
 }
 
-double Odds(const ServerPays& pays, int key) {
-    const auto found = pays.find(key);
-    return found == pays.end() ? 0 : found->second;
-}
-
-BoardWins Judge(const Board& board, double lineBet, int lines, const ServerPays& pays) {
+BoardWins Judge(const Board& board, double lineBet, int lines, const PayTable& pays) {
     BoardWins wins;
     wins.outcome.wins = JudgeLines(kLines, lines, [&](const PayLine& line) {
         Win run = WalkRun(board, line);
-        run.pay = Odds(pays, PayKey(run.symbol, run.count));
+        run.pay = pays.Pay(run.symbol, run.count);
         run.amount = lineBet * run.multiplier * run.pay;
         return run;
     });

@@ -50,9 +50,8 @@ constexpr bool IsBeer(int symbol) {
     return symbol >= BeerCup_1 && symbol <= BeerCup_3;
 }
 
-// The room's table when it is whole, else the game's own. A key that neither holds pays 0.
-const ServerPays& PaysOf(const ServerPays& room);
-double Odds(const ServerPays& pays, int key);
+// The room's table when it is whole, else the game's own. A pay that the table lacks is 0.
+PayTable PaysOf(const ServerPays& room);
 
 // One board's wins: its lines, the scatters among them (base game), and the golden scatters (free game).
 struct BoardWins {
@@ -61,6 +60,6 @@ struct BoardWins {
 };
 
 // Lines 1 to `lines` at `lineBet` each.
-BoardWins Judge(const Board& board, double lineBet, int lines, const ServerPays& pays = kPays);
+BoardWins Judge(const Board& board, double lineBet, int lines, const PayTable& pays = PaysOf({}));
 
 }  // namespace gh::malt_pavilion

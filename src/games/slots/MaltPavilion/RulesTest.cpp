@@ -10,7 +10,7 @@ constexpr int P = WildProst;
 constexpr int S = Scatter;
 
 // What line 1, the middle row, wins at 1 a line, between rows that make no run.
-double Line1(std::initializer_list<int> middle, const ServerPays& pays = kPays) {
+double Line1(std::initializer_list<int> middle, const PayTable& pays = PaysOf({})) {
     const Board board = BoardFromRows({{Chef, Tuba, Chef, Tuba, Chef}, middle, {Tuba, Chef, Tuba, Chef, Tuba}});
     return Judge(board, 1, 1, pays).outcome.Total();
 }

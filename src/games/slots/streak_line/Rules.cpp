@@ -83,13 +83,8 @@ const Grid kGrid(kReels, 3);
 const LineTable kLines = BuildLines();
 const ServerPays kPays = BuildPays();
 
-const ServerPays& PaysOf(const ServerPays& room) {
-    return room.size() >= kRoomTableKeys ? room : kPays;
-}
-
-double Odds(const ServerPays& pays, int key) {
-    const auto found = pays.find(key);
-    return found == pays.end() ? 0 : found->second;
+PayTable PaysOf(const ServerPays& room) {
+    return ServerPaysOr(PayTable::FromServer(kPays), room, kRoomTableKeys);
 }
 
 Board WithStreakReelsWild(Board board) {
@@ -97,7 +92,7 @@ Board WithStreakReelsWild(Board board) {
     return board;
 }
 
-Judgement Judge(Board board, const Stake& stake, bool featureSpin, const ServerPays& pays) {
+Judgement Judge(Board board, const Stake& stake, bool featureSpin, const PayTable& pays) {
     Judgement judgement;
     int bonus = 0;
     if (featureSpin) {
@@ -110,7 +105,7 @@ Judgement Judge(Board board, const Stake& stake, bool featureSpin, const ServerP
     const double lineBet = stake.LineBet();
     judgement.outcome.wins = JudgeLines(kLines, stake.lines, [&](const PayLine& line) {
         Win run = WalkRun(board, line);
-        run.pay = Odds(pays, PayKey(run.symbol, run.count));
+        run.pay = pays.Pay(run.symbol, run.count);
         run.amount = lineBet * run.pay;
         return run;
     });
@@ -118,7 +113,7 @@ Judgement Judge(Board board, const Stake& stake, bool featureSpin, const ServerP
     Scatters chests = FindChests(board);
     judgement.chestReels = chests.Reels();
     if (chests.isWin) {
-        chests.pay = Odds(pays, PayKey(ChestAward, 0) + bonus + judgement.chestReels);
+        chests.pay = pays.Pay(ChestAward, bonus + judgement.chestReels);
         judgement.chestAward = stake.totalBet * chests.pay;
     }
     chests.isWin = chests.isWin && bonus + judgement.chestReels >= kChestReelsToPay && judgement.chestAward > 0;

@@ -34,10 +34,8 @@ extern const LineTable kLines;
 // Odds by key, symbol x 10 + count: lines pay the line bet times these; the chest award, keys 130 on, the total bet.
 extern const ServerPays kPays;
 
-// The room's table when it is whole, else the game's own.
-const ServerPays& PaysOf(const ServerPays& room);
-// A key that the table lacks pays 0.
-double Odds(const ServerPays& pays, int key);
+// The room's table when it is whole, else the game's own. A pay that the table lacks is 0.
+PayTable PaysOf(const ServerPays& room);
 
 // What the calculator makes of one board.
 struct Judgement {
@@ -50,7 +48,7 @@ struct Judgement {
 
 // Judges the played lines and the chests. On a feature spin the streak reels are wild throughout, and neither the
 // streak nor the chest award can come about.
-Judgement Judge(Board board, const Stake& stake, bool featureSpin, const ServerPays& pays = kPays);
+Judgement Judge(Board board, const Stake& stake, bool featureSpin, const PayTable& pays = PaysOf({}));
 
 // The board as a feature spin plays it.
 Board WithStreakReelsWild(Board board);

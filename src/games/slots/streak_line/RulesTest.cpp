@@ -86,13 +86,13 @@ TEST(StreakLineRules, AFeatureSpinTurnsReelsTwoAndFourWild) {
 TEST(StreakLineRules, AWholeRoomTableStandsInAndMissingKeysPayNothing) {
     ServerPays room = kPays;
     room[PayKey(3, 3)] = 7;
-    EXPECT_EQ(Odds(PaysOf(room), PayKey(3, 3)), 7);
+    EXPECT_EQ(PaysOf(room).Pay(3, 3), 7);
     room.erase(PayKey(4, 4));
     room[999] = 0;
-    EXPECT_EQ(Odds(PaysOf(room), PayKey(4, 4)), 0);
-    EXPECT_EQ(Odds(PaysOf({{33, 7}}), PayKey(3, 3)), 20) << "a short table is not used";
+    EXPECT_EQ(PaysOf(room).Pay(4, 4), 0);
+    EXPECT_EQ(PaysOf({{33, 7}}).Pay(3, 3), 20) << "a short table is not used";
     EXPECT_EQ(kPays.size(), 81u);
-    EXPECT_EQ(Odds(kPays, 138), 102);
+    EXPECT_EQ(PaysOf({}).Pay(ChestAward, 8), 102);
 }
 
 }  // namespace

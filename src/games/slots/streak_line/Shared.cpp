@@ -31,7 +31,7 @@ void DecodeQuiverCub(const GameData& round) {
 }
 
 std::string OddsText(int award) {
-    return FormatNumber(Odds(PaysOf(Room().MagnificationForm), award), "#,##0.##");
+    return FormatNumber(PaysOf(Room().MagnificationForm).Pay(award / 10, award % 10), "#,##0.##");
 }
 
 HistoryLine ChestRow(const RecordText& entry) {
@@ -44,11 +44,11 @@ HistoryLine ChestRow(const RecordText& entry) {
 }
 
 PayTable LinePays() {
-    const ServerPays& pays = PaysOf(Room().MagnificationForm);
+    const PayTable pays = PaysOf(Room().MagnificationForm);
     PayTable table;
     for (int symbol = kFirstSymbol; symbol <= kLastPlainSymbol; ++symbol) {
         for (int count = 2; count <= kReels; ++count) {
-            if (const double odds = Odds(pays, PayKey(symbol, count)); odds > 0) table.Set(symbol, count, odds);
+            if (const double odds = pays.Pay(symbol, count); odds > 0) table.Set(symbol, count, odds);
         }
     }
     return table;
