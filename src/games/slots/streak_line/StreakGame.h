@@ -11,6 +11,7 @@
 #pragma once
 
 #include "games/history/HistoryRound.h"
+#include "games/history/LobbyRecords.h"
 #include "games/slots/streak_line/Rules.h"
 #include "lobby/HistoryPage.h"
 #include "rooms/GameDescriptor.h"
@@ -108,7 +109,9 @@ GameDescriptor Describe(GameKind kind, std::string_view texts, GameSounds sounds
             .buildScene = [](Node& scene) { AddGameManager<Game>(scene).BuildScene(scene); },
             .room = {.decode = DecoderOf(kind)},
             .sounds = sounds,
-            .help = Help(texts)};
+            .help = Help(texts),
+            // Their halls open the bet records before a seat is taken.
+            .addToLobby = [](Node& lobby) { AddRecordsToLobby(lobby, {.read = ReadRecord}, Tr("lobby.bet_records")); }};
 }
 
 }  // namespace gh::streak_line
