@@ -42,8 +42,9 @@ FreeGamePanel& FreeGamePanel::AddTo(NodeArg parent, Vec2 at, Axis axis) {
     panel.box_ = Hidden(box);
 
     const auto addFigure = [&](const char* name, const char* caption, Vec2 centre, float size) -> Text& {
-        look::AddLabel(box, std::string(name) + "Caption", Tr(caption), centre + Vec2(0, 24), {width, 26},
-                       look::kLabel);
+        Text& label = look::AddLabel(box, std::string(name) + "Caption", Tr(caption), centre + Vec2(0, 24), {width, 26},
+                                     look::kLabel);
+        if (std::string_view(name) == "FreeSpinsLeft") panel.spinsCaption_ = label;
         return AddText(box, name, "", centre - Vec2(0, 16), {width, 54}, look::kGoldValue.Sized(size));
     };
     panel.spins_ = addFigure("FreeSpinsLeft", "slot.free_spins", -step, 52);
@@ -51,6 +52,10 @@ FreeGamePanel& FreeGamePanel::AddTo(NodeArg parent, Vec2 at, Axis axis) {
     panel.multiplier_ = AddText(box, "FreeGameMultiplier", "", upright ? Vec2(0, -150) : Vec2(320, 0), {100, 56},
                                 look::kTitle.Sized(48));
     return panel;
+}
+
+void FreeGamePanel::NameSpins(const Phrase& caption) {
+    SetPhrase(*spinsCaption_, caption);
 }
 
 void FreeGamePanel::LocalUpdate(const FreeGameTracker& game) {

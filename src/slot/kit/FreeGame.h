@@ -1,6 +1,7 @@
 // The client's side of a free game: what it has counted so far, and the box that shows it.
 #pragma once
 
+#include "core/text/Phrase.h"
 #include "engine/Build.h"
 
 namespace gh {
@@ -35,6 +36,8 @@ public:
     static FreeGamePanel& AddTo(NodeArg parent, Vec2 at, Axis axis);
 
     void LocalUpdate(const FreeGameTracker& game);
+    // What the count of spins is called: by default "FREE SPINS".
+    void NameSpins(const Phrase& caption);
 
     // Fades in with the box: the free game's own backdrop.
     Ref<Node> scenery;
@@ -44,6 +47,7 @@ public:
 private:
     Ref<Node> box_;
     Ref<Text> spins_;
+    Ref<Text> spinsCaption_;
     Ref<Text> win_;
     Ref<Text> multiplier_;
 };

@@ -29,9 +29,17 @@ void PlayedBackGame::StartRound() {
 }
 
 // A board played back keeps the win shown so far: it is part of the round that the first board began.
+void PlayedBackGame::OnIdle() {
+    if (HasNextStep()) {
+        MainUser().SetArtCredit(heldCredit_);
+    }
+    SlotGame::OnIdle();
+}
+
 void PlayedBackGame::RollStart() {
     if (!PlaysBack()) {
         SlotGame::RollStart();
+        heldCredit_ = MainUser().ArtCredit();
         return;
     }
     UserInterfaceInfo().IsPlaying = true;

@@ -26,6 +26,11 @@ protected:
     bool IsLastStep() const { return step_ == Steps(); }
     const std::vector<Board>& Boards() const { return boards_; }
 
+    // The credit shown while the boards are played back: a new idle state would show the server's, which includes
+    // what the round has yet to show. By default the credit after the round's stake.
+    void HoldShownCredit(double credit) { heldCredit_ = credit; }
+    void OnIdle() override;
+
     bool SpinsByItself() const override { return HasNextStep() || SlotGame::SpinsByItself(); }
     void StartRound() override;
     Board ResultBoard() const override { return boards_.at(step_); }
@@ -33,6 +38,7 @@ protected:
 private:
     std::vector<Board> boards_;
     int step_ = 0;
+    double heldCredit_ = 0;
 };
 
 }  // namespace gh

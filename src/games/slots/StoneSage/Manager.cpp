@@ -67,6 +67,9 @@ void StoneSage_QvGM::SendBet() {
 }
 
 double StoneSage_QvGM::CreditDeducten() {
+    if (StakeShownAtCount()) {
+        return MainUser().ArtCredit();
+    }
     const double cost = UserInterfaceInfo().IsExtraBet
                             ? Room().GetBetUnitValue() * MainUser().LineCount * (1 + Room().GetExtraBetUnitValue())
                             : MainUser().TotalBet;

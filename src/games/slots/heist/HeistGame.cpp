@@ -57,6 +57,10 @@ void HeistGame::OnReelLanded(int reel) {
     }
 }
 
+double HeistGame::CreditDeducten() {
+    return StakeShownAtCount() ? MainUser().ArtCredit() : PlayedBackGame::CreditDeducten();
+}
+
 void HeistGame::OnIdle() {
     if (!HasNextStep()) {
         RespinOver();
@@ -147,6 +151,11 @@ Routine HeistGame::StealShow(bool withRed) {
         reels->Front(taker).Pulse(true);
     }
     co_await Seconds(heistTimes.afterLaugh);
+    if (const double taken = award_.Thieves();
+        heistTimes.bigStealBets > 0 && taken >= heistTimes.bigStealBets * stake.totalBet) {
+        GameAudio().PlaySound(heistCues.bigSteal);
+        co_await banner->Show(TotalWinText(taken), heistTimes.bigSteal);
+    }
 }
 
 void HeistGame::PinRedThief() {
@@ -220,6 +229,7 @@ void HeistGame::ShowStepCredit() {
     stepsShown_ += award_.blue.total;
     MainUser().SetArtWinCredit(MainUser().ArtWinCredit() + award_.blue.total);
     MainUser().SetArtCredit(CreditBeforeShows() - GetWinCredit_OnlySlot() + stepsShown_);
+    HoldShownCredit(MainUser().ArtCredit());
 }
 
 void HeistGame::SettleRound() {

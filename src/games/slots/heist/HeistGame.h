@@ -19,6 +19,7 @@ struct HeistCues {
     AudioTag valueFlight;  // a value leaves its strongroom
     AudioTag valueLanded;  // and reaches a thief
     AudioTag laugh;        // the thieves have it all
+    AudioTag bigSteal;
     AudioTag respinStart, respinCollect, climb, respinEnd;
 };
 
@@ -28,6 +29,9 @@ struct HeistTimes {
     float flight = 1;
     float afterFlights = 1.4f;
     float afterLaugh = 2.5f;
+    // From this many total bets on, a steal is shown as a big one. 0 for never.
+    float bigStealBets = 0;
+    float bigSteal = 2;
     float respinLines = 2.5f;  // state: the line wins of the spin that starts a respin
     float respinEntry = 2.4f;
     float respinPanel = 3;
@@ -61,6 +65,10 @@ protected:
     virtual double OwnShare(const HeistAward& /*award*/) const { return 0; }
     // The respin has been shown whole, or none runs: the store stops saying that one does.
     virtual void RespinOver() = 0;
+    // The stake of a spin that starts a feature is shown at its count, not when the reels start; the spin still
+    // counts as a paid one for auto play. By default a spin that starts free games.
+    virtual bool StakeShownAtCount() const { return Round().FreeGameAction && Round().FreeGameRound == 0; }
+    double CreditDeducten() override;
     // The round's line wins are shown before a respin starts.
     virtual bool ShowsLinesBeforeRespin() const { return true; }
 

@@ -1,0 +1,56 @@
+#include "games/slots/GalleryCaper2/Rules.h"
+#include "games/slots/heist/DealerHeist.h"
+
+namespace gh::server {
+namespace {
+
+using namespace gallery_caper2;
+
+const std::vector<SymbolOdds> kOdds{
+    {J, 30},
+    {Q, 30},
+    {K, 28},
+    {A, 28},
+    {WalkieTalkie, 20},
+    {PoliceBadge, 16},
+    {Handcuffs, 12},
+    {PoliceHat, 10},
+    {Police, 8},
+    {Icon, 8},
+    {.symbol = Wild_Camera, .weight = 5, .reels = {1, 2, 3, 4}},
+    {.symbol = Scatter, .weight = 3, .oncePerReel = true},
+    {.symbol = BlueHeist, .weight = 2, .oncePerReel = true},
+    {.symbol = RedHeist, .weight = 1, .reels = {1, 2, 3}, .oncePerReel = true},
+    {Strongroom, 6},
+};
+
+// The dealer pays what the boards win; the round's Bonus is no part of that.
+heist::HeistAward JudgeBoard(const Board& board, const std::vector<double>& values, const Stake& stake,
+                             heist::RespinPlace place, bool inFreeGame) {
+    return GalleryCaper2_WinCalculate().AwardCal(board, values, stake, place, inFreeGame, 0);
+}
+
+class GalleryCaper2Dealer : public HeistDealer {
+public:
+    explicit GalleryCaper2Dealer(const DealerContext& context)
+        : HeistDealer(context, kOdds,
+                      {.cast = kCast,
+                       .judge = JudgeBoard,
+                       .uncovered = [](const heist::HeistAward& award) { return award.Thieves(); },
+                       .announceRespin =
+                           [](GameInfo& info, int steps, double award) {
+                               info.Prize = steps > 0 ? steps + 1 : 0;
+                               info.Bonus = award;
+                           }}) {}
+};
+
+}  // namespace
+
+DealerDescriptor DescribeGalleryCaper2Dealer() {
+    const Scenarios own{{.name = "anticipation", .arrange = Put(Scatter, {0, 6}), .fits = IsPlain}};
+    return DescribeSlot<GalleryCaper2Dealer>(
+        {GameKind::GalleryCaper2}, DefaultRoom(std::ssize(heist::kLines)),
+        StockScenarios() + FreeGameScenarios(Put(Scatter, {1, 7, 13})) + HeistScenarios(kCast) + own);
+}
+
+}  // namespace gh::server

@@ -1,0 +1,35 @@
+// GalleryCaper2: fifty lines on a 5x5 window, a camera wild, strongrooms with values, blue thieves that take them,
+// a respin in which the red thief collects and climbs, and free games. The round is the heist family's; here is where
+// this game differs.
+#pragma once
+
+#include "games/slots/GalleryCaper2/Rules.h"
+#include "games/slots/heist/HeistGame.h"
+
+namespace gh::gallery_caper2 {
+
+class GalleryCaper2_QvGM : public heist::HeistGame {
+public:
+    GalleryCaper2_QvGM();
+
+    void OnStart() override;
+
+private:
+    const heist::Cast& TheCast() const override { return kCast; }
+    HeistAward Judge(const Board& board, const std::vector<double>& values) const override;
+    // Prize counts the boards of the respin, the first spin's included.
+    int StepsSent() const override { return std::max(Round().Prize - 1, 0); }
+    std::vector<double> ValuesSent() const override { return Round().SlotSymbolBonus; }
+    // The calculator leaves every thief out, and counts the round's Bonus in thousandths, which nobody pays.
+    double Uncovered(const HeistAward& award) const override { return award.Thieves(); }
+    double OwnShare(const HeistAward& award) const override { return award.outcome.extra; }
+    void RespinOver() override { Round().Prize = 0; }
+    bool ShowsLinesBeforeRespin() const override { return false; }
+    bool StakeShownAtCount() const override { return HeistGame::StakeShownAtCount() || Round().Prize >= 1; }
+
+    bool Anticipates(int reel) const override { return FollowsScatters(reel); }
+};
+
+void BuildScene(Node& scene);
+
+}  // namespace gh::gallery_caper2

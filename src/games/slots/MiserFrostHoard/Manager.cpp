@@ -1,0 +1,317 @@
+#include "games/slots/MiserFrostHoard/Manager.h"
+
+#include "core/ui/Look.h"
+#include "games/slots/MiserFrostHoard/Sounds.h"
+#include "lobby/MainPlaneManager.h"
+#include "net/SocketController.h"
+#include "slot/RoundChecks.h"
+
+namespace gh::miser_frost_hoard {
+namespace {
+
+using enum MiserFrostHoard_Sound;
+
+constexpr float kStopGap = 0.2f;
+constexpr int kBoughtMode = 1;
+constexpr double kBigLineWinBets = 10;
+
+// State seconds.
+constexpr float kLineWait = 0.5f;
+constexpr float kRespinBalls = 2;
+constexpr float kRespinSymbol = 3.33f;
+constexpr float kRespinOpening = 2;
+constexpr float kStars = 2.1f;
+constexpr float kLevel = 0.8f;
+constexpr float kBallCount = 2;
+constexpr float kAfterBalls = 2;
+constexpr float kRespinEnd = 8;
+
+constexpr std::array kLevelSounds{snd_payout_2, snd_payout_3, snd_payout_4, snd_payout_5};
+constexpr std::array kLevelFrom{0, 3, 10, 20};
+
+int SpinSymbol(int) {
+    return Random::Range(Balance, Respin + 1);
+}
+
+// The play of a sound that is still playing gives way to its ending, which follows it in the list.
+void EndSound(MiserFrostHoard_Sound sound) {
+    const AudioTag playing = sound;
+    if (GameAudio().IsSoundPlaying(playing)) {
+        GameAudio().StopSound(playing);
+        GameAudio().PlaySound(static_cast<MiserFrostHoard_Sound>(static_cast<int>(sound) + 1));
+    }
+}
+
+}  // namespace
+
+int BallLevel(int value) {
+    int level = 1;
+    while (level < std::ssize(kLevelFrom) && value >= kLevelFrom[level]) {
+        ++level;
+    }
+    return level;
+}
+
+MiserFrostHoard_QvGM::MiserFrostHoard_QvGM() {
+    using enum MiserFrostHoard_Song;
+    cues = {.normalSong = bgm_normal_reel,
+            .reelStart = snd_reel_spin_1,
+            .reelStop = snd_reel_stop_1,
+            .win = snd_payout_1,
+            .celebration = snd_coin_loop};
+    rhythm = {.gap = kStopGap};
+    tick = Tick::FixedStep;
+}
+
+void MiserFrostHoard_QvGM::OnStart() {
+    reels->spinSymbol = SpinSymbol;
+    freeGamePanel->NameSpins(Tr("mfh.respins_left"));
+    PlayedBackGame::OnStart();
+    GameAudio().PlaySound(snd_welcome);
+}
+
+std::vector<Board> MiserFrostHoard_QvGM::ResultBoards() const {
+    const Board cells = SymbolsOf(Round().SlotInfo);
+    const int declared = Round().FreeGameRoundTotal >= 1 ? Round().FreeGameRoundTotal + 1 : 1;
+    std::vector<Board> boards;
+    for (int step = 0; step < std::min<int>(declared, std::ssize(cells) / kCells); ++step) {
+        boards.push_back(BoardAt(cells, step, kCells));
+    }
+    return boards;
+}
+
+void MiserFrostHoard_QvGM::StartRound() {
+    PlayedBackGame::StartRound();
+    if (Step() == 0) {
+        // The values of each board, 15 apiece; what did not arrive is no ball value.
+        const std::vector<int>& sent = Round().WheelInfo;
+        values_.assign(Boards().size(), std::vector<int>(kCells, 0));
+        for (int index = 0; index < std::min<int>(std::ssize(sent), std::ssize(values_) * kCells); ++index) {
+            values_[index / kCells][index % kCells] = sent[index];
+        }
+        roundLocal_ = 0;
+    }
+    respinCount_.bonusTime = Steps() > 0 && Step() > 0;
+    respinCount_.spins = Steps() - Step();
+    LocalUpdate();
+}
+
+Outcome MiserFrostHoard_QvGM::Evaluate(const Board& board) {
+    award_ = MiserFrostHoard_WinCalculate().AwardCal(board, values_.at(Step()), stake);
+    if (award_.balls.isWin) {
+        Round().FreeGameMultiplier = award_.balls.multiplier;
+    }
+    // The balls pay only where they are shown paying.
+    if (!BallsPay()) {
+        award_.outcome.extra = 0;
+    }
+    roundLocal_ += award_.outcome.Total();
+    return award_.outcome;
+}
+
+bool MiserFrostHoard_QvGM::BallsPay() const {
+    if (Steps() > 0) {
+        return IsLastStep();
+    }
+    return award_.balls.isWin && !award_.balls.HasRespin();
+}
+
+void MiserFrostHoard_QvGM::ShowBallValue(CellView& view, int value) const {
+    if (value <= 0) {
+        view.SetLabel("");
+        return;
+    }
+    const bool gold = BallLevel(value) >= 3;
+    view.label->style =
+        view.label->style.Colored(gold ? look::kGoldLight : kWhite, gold ? look::kGoldDeep : Rgb(0x8FC8F0));
+    view.SetLabel(fmt::format("x{}", value));
+}
+
+void MiserFrostHoard_QvGM::PaintCell(CellView& view, int cell) {
+    const int symbol = reels->mResult.at(cell);
+    view.Show(symbol);
+    if (symbol == Scatter || symbol == Respin) {
+        ShowBallValue(view, values_.empty() ? 0 : values_.at(Step()).at(cell));
+    }
+}
+
+void MiserFrostHoard_QvGM::OnReelLanded(int reel) {
+    SlotGame::OnReelLanded(reel);
+    bool ball = false;
+    bool star = false;
+    for (const int cell : reels->CellsOf(reel)) {
+        const int symbol = reels->mResult.at(cell);
+        ball = ball || symbol == Scatter || symbol == Respin;
+        star = star || symbol == AllWinStar;
+        if (symbol >= Scatter) reels->Cell(cell).Land();
+    }
+    if (ball) GameAudio().PlaySound(static_cast<MiserFrostHoard_Sound>(static_cast<int>(snd_ball_appear_1) + reel));
+    const int starsSoFar = award_.balls.starsUpToReel.at(reel);
+    if (star && starsSoFar >= 1 && starsSoFar <= 5) {
+        GameAudio().PlaySound(
+            static_cast<MiserFrostHoard_Sound>(static_cast<int>(snd_scatter_appear_1) + starsSoFar - 1));
+    }
+}
+
+void MiserFrostHoard_QvGM::LocalUpdate() {
+    freeGamePanel->LocalUpdate(respinCount_);
+}
+
+// One bet unit, which is the total bet, or a purchase as game mode 1 at its price.
+void MiserFrostHoard_QvGM::SendBet() {
+    SocketController::SendActorBetUpdate(std::vector{Room().GetBetUnitValue()}, purchase > 0 ? kBoughtMode : 0,
+                                         purchase);
+    if (purchase > 0) {
+        MainPlaneManager::Instance()->LockExit(true);
+    }
+}
+
+// Once the last step of a sequence has been shown the store stops saying that one is pending.
+Routine MiserFrostHoard_QvGM::BeforeSpin() {
+    if (!HasNextStep() && Round().FreeGameRoundTotal >= 1 && Steps() > 0) {
+        Round().FreeGameRoundTotal = 0;
+        Round().FreeGameAction = false;
+        MainPlaneManager::Instance()->LockExit(false);
+    }
+    LocalUpdate();
+    co_return;
+}
+
+Routine MiserFrostHoard_QvGM::ShowScore() {
+    Flags().跳過滾動紀錄 = false;
+    const bool opens = Steps() > 0 && Step() == 0 && award_.balls.HasRespin();
+    if (!PlaysBack()) {
+        co_await ShowLines();
+    }
+    if (opens) {
+        co_await ShowRespinSymbol();
+        co_await OpenRespin();
+    } else if (Steps() > 0 && !IsLastStep()) {
+        co_await ShowRespinSymbol();
+    } else if (BallsPay()) {
+        co_await ShowBalls();
+        Settle();
+        if (Steps() > 0) {
+            co_await CloseRespin();
+        }
+        co_await CelebrateWin(GetWinCredit_OnlySlot());
+    } else {
+        Settle();
+        co_await CelebrateWin(GetWinCredit_OnlySlot());
+    }
+    co_await HoldEnd();
+}
+
+Routine MiserFrostHoard_QvGM::ShowLines() {
+    if (outcome.wins.empty()) {
+        co_await StateSeconds(times.settle);
+        co_return;
+    }
+    double lines = 0;
+    for (const Win& win : outcome.wins) lines += win.amount;
+    const bool big = lines >= kBigLineWinBets * stake.totalBet;
+    winShow->ShowAll({.wins = outcome.wins});
+    GameAudio().PlaySound(big ? snd_payout_big : snd_payout_1);
+    co_await StateSecondsOrSkip(times.highlight);
+    if (big) GameAudio().PlaySound(snd_coin_pump);
+    EndSound(big ? snd_payout_big : snd_payout_1);
+    co_await StateSeconds(kLineWait);
+}
+
+// Every ball lights, then the respin ball that drives this step.
+Routine MiserFrostHoard_QvGM::ShowRespinSymbol() {
+    for (const int cell : award_.balls.all) {
+        reels->Cell(cell).Frame(true);
+        reels->Cell(cell).Pulse(true);
+    }
+    GameAudio().PlaySound(snd_ball_hit);
+    co_await StateSeconds(kRespinBalls);
+    if (!award_.balls.respins.empty()) {
+        const int cell = award_.balls.respins.front();
+        reels->Cell(cell).Land();
+        GameAudio().PlaySound(PlaysBack() ? snd_respin_hit_2 : snd_respin_hit_1);
+    }
+    co_await StateSeconds(kRespinSymbol);
+    winShow->Clear();
+}
+
+Routine MiserFrostHoard_QvGM::OpenRespin() {
+    GameAudio().PlaySong(MiserFrostHoard_Song::bgm_respin);
+    GameAudio().PlaySound(snd_respin_opening_1);
+    respinCount_ = {.bonusTime = true, .spins = Steps(), .total = Steps()};
+    LocalUpdate();
+    co_await banner->Show({.title = Tr("slot.respin"), .headline = Phrase(std::to_string(Steps()))}, kRespinOpening);
+}
+
+// The stars light, then each ball climbs its levels in the order of its value, while the big coin rises with the
+// highest. A ball of value 0 climbs none, and holds nothing up.
+Routine MiserFrostHoard_QvGM::ShowBalls() {
+    const Balls& balls = award_.balls;
+    GameAudio().PlaySound(snd_ball_hit);
+    for (int cell = 0; cell < kCells; ++cell) {
+        reels->Cell(cell).Dim(std::ranges::count(balls.all, cell) == 0);
+    }
+    if (!balls.stars.empty()) {
+        for (const int cell : balls.stars) {
+            reels->Cell(cell).Frame(true);
+            reels->Cell(cell).Pulse(true);
+        }
+        GameAudio().PlaySound(snd_scatter_hit);
+        banner->Open({.title = Tr("mfh.stars"), .headline = Phrase(fmt::format("x{}", balls.multiplier))});
+        co_await StateSeconds(kStars);
+        banner->Close();
+    }
+    Cells order = balls.paying;
+    const std::vector<int>& sent = values_.at(Step());
+    std::ranges::stable_sort(order, {}, [&](int cell) { return sent.at(cell); });
+    int highest = 0;
+    for (const int cell : order) {
+        highest = std::max(highest, balls.values.at(cell) > 0 ? BallLevel(balls.values.at(cell)) : 0);
+    }
+    GameAudio().PlaySound_Loop(snd_coin_loop);
+    int reached = 0;
+    for (int level = 1; level <= highest; ++level) {
+        GameAudio().PlaySound_Loop(kLevelSounds.at(level - 1));
+        if (level > 1) GameAudio().StopSound(kLevelSounds.at(level - 2));
+        for (const int cell : order) {
+            const int value = balls.values.at(cell);
+            if (value > 0 && BallLevel(value) >= level) {
+                CellView& ball = reels->Cell(cell);
+                ball.Frame(true);
+                ball.Land();
+                ShowBallValue(ball, level == BallLevel(value) ? value : std::max(sent.at(cell), 1));
+            }
+        }
+        reached = level;
+        co_await StateSeconds(kLevel);
+    }
+    if (reached > 0) EndSound(kLevelSounds.at(reached - 1));
+    for (const int cell : order) {
+        if (balls.values.at(cell) > 0) ShowBallValue(reels->Cell(cell), balls.values.at(cell));
+    }
+    banner->Open(TotalWinText(balls.amount));
+    co_await StateSeconds(kBallCount);
+    banner->Close();
+    EndSound(snd_coin_loop);
+    co_await StateSeconds(kAfterBalls);
+}
+
+Routine MiserFrostHoard_QvGM::CloseRespin() {
+    GameAudio().StopSong(MiserFrostHoard_Song::bgm_respin);
+    GameAudio().PlaySound(snd_respin_ending);
+    banner->Open({.title = Tr("slot.respin"),
+                  .headline = Phrase(fmt::format("x{}", award_.balls.Multiple())),
+                  .rows = {{Tr("slot.total_win"), ScoreText(Round().FreeGameTotalWin)}}});
+    co_await StateSeconds(kRespinEnd);
+    banner->Close();
+    respinCount_ = {};
+    LocalUpdate();
+    CheckBGM();
+}
+
+void MiserFrostHoard_QvGM::Settle() {
+    LocalTotalWin = roundLocal_;
+    SettleWin();
+}
+
+}  // namespace gh::miser_frost_hoard

@@ -1,0 +1,63 @@
+// MiserFrostHoard: twenty-five lines without wilds, balls that carry values, stars that multiply them, respin
+// sequences that the server sends whole with the spin that opens them, and a bought round. The round is the kit's
+// played-back one; here is where this game differs.
+#pragma once
+
+#include "games/slots/MiserFrostHoard/Rules.h"
+#include "slot/kit/BuyPanel.h"
+#include "slot/kit/PlayedBack.h"
+
+namespace gh::miser_frost_hoard {
+
+// A ball's level, 1 to 4, by its value after the stars.
+int BallLevel(int value);
+
+class MiserFrostHoard_QvGM : public PlayedBackGame {
+public:
+    MiserFrostHoard_QvGM();
+
+    Ref<BuyPanel> indepMgr;
+
+    void OnStart() override;
+    const MiserAward& Award() const { return award_; }
+
+private:
+    // The respin steps that follow the spin, as the round store says; the boards that did not arrive whole are not
+    // played.
+    std::vector<Board> ResultBoards() const override;
+    void StartRound() override;
+    Outcome Evaluate(const Board& board) override;
+    void PaintCell(CellView& view, int cell) override;
+    void OnReelLanded(int reel) override;
+    void SendBet() override;
+    // The box counts the respin steps left.
+    void LocalUpdate() override;
+
+    // A respin sequence is a series of the kit's played-back rounds, not a free game.
+    void Resume() override {}
+    Routine BeforeSpin() override;
+    bool WonFreeSpins() const override { return false; }
+    bool SpinsByItself() const override { return HasNextStep(); }
+    bool NextSpinIsFree() const override { return HasNextStep(); }
+
+    Routine ShowScore() override;
+    Routine ShowLines();
+    Routine ShowRespinSymbol();
+    Routine OpenRespin();
+    Routine ShowBalls();
+    Routine CloseRespin();
+    void Settle();
+    // The step's balls pay: it holds six or more and no respin ball, or it is the last of its sequence.
+    bool BallsPay() const;
+
+    void ShowBallValue(CellView& view, int value) const;
+
+    MiserAward award_;
+    std::vector<std::vector<int>> values_;
+    double roundLocal_ = 0;
+    FreeGameTracker respinCount_;
+};
+
+void BuildScene(Node& scene);
+
+}  // namespace gh::miser_frost_hoard

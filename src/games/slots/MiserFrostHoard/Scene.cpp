@@ -1,0 +1,20 @@
+#include "games/slots/MiserFrostHoard/History.h"
+#include "games/slots/MiserFrostHoard/Manager.h"
+#include "slot/kit/SlotScene.h"
+
+namespace gh::miser_frost_hoard {
+namespace {
+
+constexpr Vec2 kBuyPlace{-kSideColumnX, -120};
+
+}  // namespace
+
+void BuildScene(Node& scene) {
+    auto& game = AddGameManager<MiserFrostHoard_QvGM>(scene);
+    BuildSlotScene(scene, game, {.reels = {.grid = kGrid, .plainSymbols = Logo}, .lines = kLines});
+    AddLineMarks(*game.reels, kLines);
+    game.indepMgr = AddBuyPanel(scene, game, kBuyPlace);
+    GameHistory::AddTo(scene, {.read = ReadRecord});
+}
+
+}  // namespace gh::miser_frost_hoard
