@@ -106,6 +106,9 @@ Spin SlotDealer::BeginSpin(Session& session, const BetInfo& bet) const {
 }
 
 Scenario SlotDealer::ScenarioFor(Player& player, Session& session, const Spin& spin) {
+    if (spin.respin && !RespinsTakeScenarios()) {
+        return {};
+    }
     if (spin.free || spin.respin) {
         if (session.following.empty()) {
             return {};

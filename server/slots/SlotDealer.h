@@ -40,6 +40,9 @@ protected:
     virtual Stake StakeOf(const BetInfo& bet) const;
     // What a paid spin costs: the total bet, or that times IndepGameBetMulti when it is bought.
     virtual double Price(const Spin& spin) const;
+    // Whether the scenario's `then` list deals respins too, or only free spins: a game whose respins follow from the
+    // board before them (a cascade dealt step by step) keeps its list for the free spins.
+    virtual bool RespinsTakeScenarios() const { return true; }
     // Whether the spin is paid for; by default free spins and respins are not.
     virtual bool IsPaid(const Spin& spin) const { return !spin.free && !spin.respin; }
     // The spin stands and its broadcast is filled: keep what later spins need, and change what this game sends

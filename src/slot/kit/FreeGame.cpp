@@ -32,6 +32,16 @@ void FreeGameTracker::Recount() {
     mutiplier = Round().FreeGameMultiplier;
 }
 
+void FreeGameTracker::Grant(int won, double featureWin) {
+    if (!bonusTime) {
+        bonusTime = true;
+        total = spins = 0;
+        FeatureWin = bonusWin = featureWin;
+    }
+    total += won;
+    spins += won;
+}
+
 FreeGamePanel& FreeGamePanel::AddTo(NodeArg parent, Vec2 at, Axis axis) {
     const bool upright = axis == Axis::Vertical;
     const Vec2 step = upright ? Vec2(0, -52) : Vec2(130, 0);

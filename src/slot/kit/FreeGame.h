@@ -27,6 +27,13 @@ struct FreeGameTracker {
     // Takes the counts and the multiplier from the round store.
     void Recount();
     void BonusWinAdd(double win) { bonusWin += bonusTime ? win : 0; }
+
+    // --- For a game that counts the free spins itself, and reads no counts from the server ---
+
+    // Spins won, on top of those left; the first begins the free game, with the win of the spin that won it.
+    void Grant(int won, double featureWin);
+    // One free spin starts.
+    void TakeSpin() { spins = spins > 0 ? spins - 1 : 0; }
 };
 
 // Shows the spins left, the win so far and a multiplier above 1, while a free game runs.

@@ -339,6 +339,20 @@ void SlotGame::關閉中獎動畫() {
 
 // --- Pieces ---
 
+void SlotGame::RequestStep() {
+    if (Flags().WaitServerLock || Flags().IsOpenGame) {
+        return;
+    }
+    LogInfo("等待伺服器");
+    mBetController->發出開始訊號();
+    StartRoutine(WaitServer());
+}
+
+Routine SlotGame::StepArrived() {
+    co_await Until([] { return Flags().IsOpenGame; });
+    Flags().IsOpenGame = false;
+}
+
 Wait SlotGame::StateSeconds(float seconds) {
     return Until([this, until = stateClock_ + seconds] { return stateClock_ > until; });
 }

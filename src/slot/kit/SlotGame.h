@@ -152,6 +152,10 @@ protected:
     Routine HoldCelebration(float seconds);
     // Spins again within the show, without asking the server: a respin that came with the result.
     Routine RollTo(Board board, std::vector<int> onlyReels = {});
+    // A cascade that the server deals step by step: asks for the next step while the show of this one goes on (it
+    // counts as no paid round), and waits for it to be in.
+    void RequestStep();
+    Routine StepArrived();
     // Waits on the state's clock; the second also ends on a skip.
     Wait StateSeconds(float seconds);
     Wait StateSecondsOrSkip(float seconds);

@@ -269,8 +269,22 @@ bool FrontierGulchMultiPath_QvGM::CheckArtWinCredit(bool End, double SlowTime) {
     return CountUpStep(End, target, CountUpStride(SlowTime), CreditBeforeShows());
 }
 
+// Each figure of a way has its own shot, the pistol its gun and a badge its chime; every cell of every way plays.
 void FrontierGulchMultiPath_QvGM::ShowWins() {
     HideBadges();
+    for (const Win& win : outcome.wins) {
+        for (int cell : win.cells) {
+            const int symbol = BaseOf(reels->mResult.at(cell));
+            const auto sound = symbol == Sheriff   ? FGMP_gun4
+                               : symbol == CowboyO ? FGMP_gun3
+                               : symbol == CowboyH ? FGMP_gun2
+                               : symbol == CowboyF ? FGMP_gun1
+                               : symbol == Pistol  ? FGMP_bingo_Gun
+                               : IsBadge(symbol)   ? FGMP_wild
+                                                   : FrontierGulchMultiPath_Sound::None;
+            if (sound != FrontierGulchMultiPath_Sound::None) PlayOnce(sound);
+        }
+    }
     if (outcome.scatters.Count() >= (freeGame.bonusTime ? kScattersToExtend : kScattersToStart)) {
         GameAudio().PlaySound(freeGame.bonusTime ? FGMP_mscatter : FGMP_scatter);
     }
@@ -283,7 +297,12 @@ Routine FrontierGulchMultiPath_QvGM::ShowSettlement() {
     freeGame.bonusWin = Round().FreeGameTotalWin;
     co_await SlotGame::ShowSettlement();
     CheckBGM();
-    Round().SCWild_X = 0;
+    // With auto-buy on the bet stays held for the next purchase; otherwise a bought series ends auto play.
+    const bool autoBuy = UserInterfaceInfo().IsBuyIndepGame;
+    Round().SCWild_X = autoBuy ? 1 : 0;
+    if (!autoBuy && Round().IndepGameMode == 1 && UserInterfaceInfo().CheckAuto()) {
+        UserInterfaceInfo().AutoReset();
+    }
     CanBuyGame = true;
 }
 

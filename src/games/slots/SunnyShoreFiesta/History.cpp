@@ -1,0 +1,83 @@
+#include "games/slots/SunnyShoreFiesta/History.h"
+
+#include "base/Numbers.h"
+#include "games/history/SlotRecords.h"
+#include "games/slots/SunnyShoreFiesta/Rules.h"
+
+namespace gh::sunny_shore_fiesta {
+namespace {
+
+enum SetField { kKind, kFreeText, kFirstBet };
+enum WinField { kSymbol, kCount, kOdds, kMultiplier, kWin };
+constexpr int kFreeKind = 1;
+constexpr int kBoughtKind = 2;
+constexpr int kScatterOddsPerBet = 25;  // a scatter's odds are written in line bets
+
+// The picture of a cell code: 8 and 9 share the scatter's and the wild's.
+std::string PictureOf(int code) {
+    const int picture = code == 8 ? Scatter : code == 9 || IsWild(code) ? Wild : code;
+    return code <= 0 ? "" : fmt::format("Symbol{}", picture);
+}
+
+// The window drawn as the reels are: column by column, each from its top row.
+HistoryBoard ReadBoard(const std::vector<int>& codes) {
+    HistoryBoard board{.heights = std::vector<int>(kSize, kSize)};
+    for (int column = 0; column < kSize; ++column) {
+        for (int row = kSize - 1; row >= 0; --row) {
+            const int code = codes.at(CellOf(row, column));
+            board.cells.push_back(
+                {.sprite = PictureOf(code), .text = IsWild(code) ? fmt::format("X{}", WildMultiplier(code)) : ""});
+        }
+    }
+    return board;
+}
+
+HistoryLine ReadWin(const RecordText& win, const HistoryRow& row) {
+    const int symbol = win.Int(kSymbol);
+    const int multiplier = win.Int(kMultiplier);
+    const int odds = win.Int(kOdds);
+    HistoryLine line{.icon = PictureOf(symbol), .label = fmt::format("X{}", win.Int(kCount)), .win = win.Number(kWin)};
+    if (multiplier >= 1) {
+        line.odds = std::to_string(odds / multiplier);
+        line.label = fmt::format("X{}  ×{}", win.Int(kCount), multiplier);
+    } else {
+        line.odds = std::to_string(symbol == Scatter ? odds / kScatterOddsPerBet : odds);
+    }
+    if (symbol != Scatter) line.bet = ParseDouble(row.bet);
+    return line;
+}
+
+}  // namespace
+
+HistoryRound ReadRecord(const HistoryRow& row) {
+    const RecordText whole(row.result, '|');
+    const RecordText set = whole.Cut(0, ';');
+    const RecordText steps = whole.Cut(1, ';');
+    const int kind = set.Int(kKind);
+    const RecordText free = set.Cut(kFreeText, '_');
+    const std::string freeTitle = free.Has(0) ? fmt::format("({}-{})", free[0], free[1]) : "";
+    HistoryRound round;
+    for (int index = 0; index < steps.Count(); ++index) {
+        const RecordText step = steps.Cut(index, '_');
+        HistoryStep page{.board = ReadBoard(step.Cut(0, ',').Ints())};
+        // The free game's "(total-played)" stands above every page as the round's note.
+        if (index > 0) {
+            page.title = fmt::format("R-{}", index);
+        }
+        double sum = 0;
+        for (const RecordText& win : step.Entries(1, '~', ',')) {
+            page.lines.push_back(ReadWin(win, row));
+            sum += page.lines.back().win.value_or(0);
+        }
+        double bet = index == 0 ? set.Number(kFirstBet) : 0;
+        if (kind == kBoughtKind && Room().IndepGameBetMulti > 0) bet /= Room().IndepGameBetMulti;
+        page.total = HistoryTotal{.bet = bet, .win = sum};
+        round.steps.push_back(std::move(page));
+    }
+    round.note = freeTitle;
+    round.free = kind == kFreeKind || kind == kBoughtKind;
+    if (kind == kBoughtKind) round.marks.push_back(Tr("history.bought"));
+    return round;
+}
+
+}  // namespace gh::sunny_shore_fiesta

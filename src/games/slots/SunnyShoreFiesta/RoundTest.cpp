@@ -1,0 +1,105 @@
+#include "engine/Scenes.h"
+#include "games/slots/SunnyShoreFiesta/Manager.h"
+#include "slot/RoundFlags.h"
+#include "slot/SlotStates.h"
+#include "tests/support/ClientTest.h"
+
+namespace gh::sunny_shore_fiesta {
+namespace {
+
+class SunnyShoreFiestaRound : public ClientTest {
+protected:
+    void SetUp() override {
+        SignIn();
+        Enter("SunnyShoreFiesta");
+    }
+
+    static SunnyShoreFiesta_QvGM& Slot() { return *Scenes::Find<SunnyShoreFiesta_QvGM>(); }
+
+    void Buy() {
+        Tap("BuyButton");
+        Tap("BuyConfirm");
+        WaitUntil("the bubble", [] { return Flags().準備完成; });
+    }
+};
+
+// A main round taken up again ignores the free-game counts that the store holds from before: the seat writes them
+// only for a free game.
+TEST_F(SunnyShoreFiestaRound, AMainRoundTakenUpAgainReadsNoOtherRoundsFreeGames) {
+    Deal("cluster");
+    Stake();
+    PlayUntil("a cascade under way", [] { return Slot()._S->Is<Slot_State_ScoreAnimation>() && Slot().CountWin > 0; });
+    KillClient();
+    SignIn();
+    Round().FreeGameRoundTotal = 10;
+    Round().FreeGameRound = 2;
+    Round().FeatureWin = 5;
+    Round().FreeGameTotalWin = 9;
+    TakeSeat("SunnyShoreFiesta");
+    EXPECT_FALSE(Slot().freeGame.bonusTime);
+    EXPECT_EQ(Slot().FreeGameRestNum, 0);
+    EXPECT_EQ(Slot().FGFirstSetWin, 0);
+    EXPECT_EQ(Slot().FGTotalWin, 0);
+    PlayOut();
+    ExpectCreditSettled();
+}
+
+// The free games go on where they stood, in the bought look, and end where the server's end.
+TEST_F(SunnyShoreFiestaRound, BoughtFreeGamesTakenUpAgainKeepTheirCountAndLook) {
+    Deal("buy");
+    Buy();
+    Tap("SpinButton");
+    PlayUntil("the second free game", [] { return Slot().freeGame.bonusTime && Slot().FreeGameRestNum == 8; });
+    KillClient();
+    SignIn();
+    TakeSeat("SunnyShoreFiesta");
+    EXPECT_TRUE(Slot().freeGame.bonusTime);
+    EXPECT_GT(Slot().FreeGameRestNum, 0);
+    EXPECT_TRUE(Slot().BuyFreeGameModeFlag);
+    EXPECT_TRUE(Slot().UIManager->ReelBackGround[2]->ActiveSelf());
+    PlayUntil("the end of the free games", [] { return !Slot().freeGame.bonusTime; });
+    EXPECT_EQ(Round().FreeGameRound, Round().FreeGameRoundTotal) << "the client counted as the server did";
+    PlayOut();
+    ExpectCreditSettled();
+}
+
+// With auto-buy on and the credit for it, the end of a bought feature buys the next; without, bought mode ends.
+TEST_F(SunnyShoreFiestaRound, AutoBuyBuysTheNextFeature) {
+    UserInterfaceInfo().IsBuyIndepGame = true;
+    Deal("buy");
+    Buy();
+    Tap("SpinButton");
+    PlayUntil("the end of the free games", [] {
+        return Slot()._S->Is<Slot_State_Reset>() && !Slot().freeGame.bonusTime && Slot().buyPanel != nullptr &&
+               Slot().IsBuySpin();
+    });
+    EXPECT_TRUE(Slot().BuyFreeSocketFlag);
+    UserInterfaceInfo().IsBuyIndepGame = false;
+    Deal("buy");
+    Tap("SpinButton");
+    PlayUntil("the end of the next free games", [] {
+        return Slot()._S->Is<Slot_State_Reset>() && !Slot().freeGame.bonusTime && !Slot().BuyFreeSocketFlag;
+    });
+    EXPECT_FALSE(Slot().IsBuySpin());
+    EXPECT_FALSE(Slot().UIManager->BuyFreeButtonMaskObj->ActiveSelf());
+    PlayOut();
+    ExpectCreditSettled();
+}
+
+// A purchase that the credit no longer covers goes out as an ordinary spin, and leaves nothing bought.
+TEST_F(SunnyShoreFiestaRound, ALapsedPurchaseEndsBoughtMode) {
+    Buy();
+    const double balance = *ServerBalance();
+    MainUser().SetCurCredit(MainUser().TotalBet * 2);
+    Deal("lose");
+    Tap("SpinButton");
+    PlayUntil("the spin", [] { return Slot()._S->Is<Slot_State_RollRun>(); });
+    EXPECT_FALSE(Slot().BuyFreeSocketFlag);
+    EXPECT_FALSE(Slot().UIManager->BuyFreeButtonMaskObj->ActiveSelf());
+    PlayOut();
+    EXPECT_NEAR(*ServerBalance(), balance - MainUser().TotalBet, 1e-9) << "charged as an ordinary spin";
+    ExpectCreditSettled();
+}
+
+}  // namespace
+}  // namespace gh::sunny_shore_fiesta

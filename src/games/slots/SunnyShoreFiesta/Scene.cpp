@@ -1,0 +1,65 @@
+#include "core/ui/Look.h"
+#include "games/slots/SunnyShoreFiesta/History.h"
+#include "games/slots/SunnyShoreFiesta/Manager.h"
+#include "slot/kit/SlotScene.h"
+
+namespace gh::sunny_shore_fiesta {
+namespace {
+
+constexpr Vec2 kWindow{532, 532};  // seven cells of 76
+constexpr int kFloatingTexts = 12;
+
+// The window's backgrounds of the main game, won free games and bought ones, under the grid.
+std::array<Ref<Node>, 3> AddGridBacks(Node& stage) {
+    std::array<Ref<Node>, 3> backs;
+    const char* names[] = {"GridBack", "GridBackFree", "GridBackBought"};
+    for (int index = 0; index < std::ssize(backs); ++index) {
+        Image& back = AddImage(stage, names[index], names[index], {}, kWindow + Vec2(12, 12));
+        back.SetActive(index == 0);
+        backs[index] = back.GetNode();
+    }
+    return backs;
+}
+
+void BuildScreen(Node& scene, Node& stage, SunnyShoreFiesta_QvGM& game, const std::array<Ref<Node>, 3>& backs) {
+    auto& ui = AddNode(scene, "UIManager").Add<SunnyShoreFiesta_UIManager>();
+    game.UIManager = ui;
+    ui.grid = game.ReelsController;
+    ui.BG_Night = game.freeGamePanel->scenery;
+    ui.ReelBackGround = backs;
+
+    Image& plate = Hidden(AddImage(stage, "CountWin", "CountPlate", {0, -kWindow.y / 2 + 40}, {300, 76}));
+    ui.CountWin = plate.GetNode();
+    ui.CountWinText = AddText(plate, "CountWinText", "", {}, {270, 60}, look::kGoldValue.Sized(40));
+    Node& floats = AddNode(stage, "GroupScorePool");
+    for (int index = 0; index < kFloatingTexts; ++index) {
+        ui.floating.push_back(Hidden(AddText(floats, "GroupScore", "", {}, {220, 50}, look::kGoldValue.Sized(34))));
+    }
+
+    Image& dancer = AddImage(scene, "ShowGirl", "Dancer", {-kSideColumnX, -150}, {220, 280});
+    Animator& dance = dancer.GetNode().Add<Animator>();
+    dance.Add(Clip("Day", 2.4).Looping().Sway(4, 2))
+        .Add(Clip("Night", 3).Looping().Bob({0, 8}, 2))
+        .Add(Clip("Cheer", 0.8).Looping().Pulse(0.1f, 2));
+    ui.Dancer = dance;
+    ui.Wave = Hidden(AddImage(scene, "Wave", "Wave", {}, {1500, 900})).GetNode();
+    ui.Bubble = Hidden(AddImage(scene, "Bubble", "BubbleBurst", {}, {700, 700})).GetNode();
+}
+
+}  // namespace
+
+void BuildScene(Node& scene) {
+    auto& game = AddGameManager<SunnyShoreFiesta_QvGM>(scene);
+    Node& stage =
+        BuildSlotScene(scene, game, {.reels = {.grid = Grid(kSize, kSize), .size = kWindow, .plainSymbols = 7}});
+    const std::array<Ref<Node>, 3> backs = AddGridBacks(stage);
+    game.ReelsController = FallingGrid::AddTo(stage, "Grid", {}, {.columns = kSize, .rows = kSize, .size = kWindow});
+    BuildScreen(scene, stage, game, backs);
+    game.buyPanel = AddBuyPanel(scene, game, {kSideColumnX, -150}, std::nullopt);
+    game.UIManager->BuyFreeButtonMaskObj =
+        Hidden(AddImage(game.buyPanel->button->GetNode(), "BuyFreeButtonMask", "BuyMask", {}, {168, 112})).GetNode();
+    game.DebugCtrl = AddNode(scene, "DebugOverlay").Add<SunnyShoreFiesta_DeBug>();
+    GameHistory::AddTo(scene, {.read = ReadRecord});
+}
+
+}  // namespace gh::sunny_shore_fiesta
