@@ -1,7 +1,9 @@
 #include "games/slots/FrontierGulchMultiPath/Manager.h"
 
 #include "base/Numbers.h"
+#include "engine/Input.h"
 #include "games/slots/FrontierGulchMultiPath/Sounds.h"
+#include "lobby/MachineNumberShow.h"
 #include "lobby/MainPlaneManager.h"
 #include "slot/RoundChecks.h"
 
@@ -58,6 +60,42 @@ void FrontierGulchMultiPath_QvGM::OnStart() {
     indepGameManager->onCancel.Subscribe(*this, [this] {
         if (!freeGame.bonusTime) Round().SCWild_X = 0;
     });
+    StartRoutine(RunDebugDisplay());
+}
+
+// Only while the testers' machine-number display exists; the left Control key shows and hides it.
+Routine FrontierGulchMultiPath_QvGM::RunDebugDisplay() {
+    Node& box = *debugText->GetNode().Parent();
+    for (bool shown = false;; co_await NextFrame()) {
+        if (Input::KeyDown(Key::LeftControl)) {
+            shown = !shown;
+        }
+        box.SetActive(shown && MachineNumberShow::Instance());
+        if (box.ActiveSelf()) {
+            debugText->SetText(DisPalyDebug());
+        }
+    }
+}
+
+std::string FrontierGulchMultiPath_QvGM::DisPalyDebug() const {
+    const GameInfoGlobal& round = Round();
+    const State* state = _S ? _S->state() : nullptr;
+    std::string text;
+    const auto line = [&text](std::string_view label, const auto& value) {
+        text += fmt::format("{}{}\r\n", label, value);
+    };
+    line("FreeType：", round.FreeType);
+    line("FreeGameTotalWin：", FormatNumber(round.FreeGameTotalWin));
+    line("FeatureWin：", FormatNumber(round.FeatureWin));
+    line("BonusTime：", freeGame.bonusTime ? "True" : "False");
+    line("LocalTotalWin：", FormatNumber(LocalTotalWin));
+    line("GameWinCredit：", FormatNumber(MainUser().GameWinCredit()));
+    line("Bonus：", FormatNumber(round.Bonus));
+    line("CanBuyGame：", CanBuyGame ? "True" : "False");
+    line("IsBuySpin：", IsBuySpin() ? "True" : "False");
+    line("FreeGameAction：", round.FreeGameAction ? "True" : "False");
+    line("_S.state：", state ? ReadableTypeName(typeid(*state).name()) : "");
+    return text;
 }
 
 // --- The board ---

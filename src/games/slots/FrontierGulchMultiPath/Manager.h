@@ -17,11 +17,14 @@ public:
     Ref<Text> multiPaths;  // the ways, multiplied up as the reels land
     Ref<BuyPanel> indepGameManager;
     Ref<Node> badgeLayer;  // the badges that slide in a free game
+    Ref<Text> debugText;   // the developer's display, for testers
 
     bool CanBuyGame = true;
 
     void OnStart() override;
     void QuickResult() override;
+    // The flags of the round, a line each.
+    std::string DisPalyDebug() const;
 
 protected:
     void ShowFirstBoard() override;
@@ -48,6 +51,7 @@ private:
     void HideBadges();
     Vec2 SpotOf(int reel, int row, int height) const;
     Vec2 BadgeSize(int reel, int height) const;
+    Routine RunDebugDisplay();
 
     int ways_ = 0;
     Board past_;  // the board of the spin before, for the sliding badges

@@ -6,6 +6,9 @@ namespace gh::frontier_gulch_multi_path {
 namespace {
 
 constexpr Vec2 kWindow{930, 497};  // six reels of 155, and seven cells of 71
+// The developer's display: 300 square, 50 from the top left corner.
+constexpr Vec2 kDebugBoxSize{300, 300};
+constexpr Vec2 kDebugBoxAt{-683 + 50 + 150, 384 - 50 - 150};
 
 }  // namespace
 
@@ -18,6 +21,10 @@ void BuildScene(Node& scene) {
     game.multiPaths = AddText(ways, "MultiPaths", "0", {52, 0}, {170, 48}, look::kGoldValue.Sized(34));
     game.badgeLayer = AddNode(game.reels->GetNode(), "BadgeLayer");
     game.indepGameManager = AddBuyPanel(scene, game, {-kSideColumnX, -60});
+    Image& box = Hidden(AddBox(scene, "DebugOverlay", Gray(0, 0.85f), kDebugBoxAt, kDebugBoxSize));
+    SetSorting(box, SortingLayer::Sys);
+    game.debugText = AddText(box, "DebugText", "", {}, kDebugBoxSize - Vec2(20, 20),
+                             look::kNote.Sized(16).Colored(kWhite).Aligned(Align::Left, VAlign::Top));
     GameHistory::AddTo(scene, {.read = ReadRecord});
 }
 
