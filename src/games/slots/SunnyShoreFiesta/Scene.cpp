@@ -1,4 +1,5 @@
 #include "core/ui/Look.h"
+#include "games/slots/SunnyShoreFiesta/Decor.h"
 #include "games/slots/SunnyShoreFiesta/History.h"
 #include "games/slots/SunnyShoreFiesta/Manager.h"
 #include "slot/kit/SlotScene.h"
@@ -42,6 +43,14 @@ void BuildScreen(Node& scene, Node& stage, SunnyShoreFiesta_QvGM& game, const st
         .Add(Clip("Night", 3).Looping().Bob({0, 8}, 2))
         .Add(Clip("Cheer", 0.8).Looping().Pulse(0.1f, 2));
     ui.Dancer = dance;
+    // A sparkle over the sun that turns through its frames and breathes.
+    Image& sparkle = AddImage(scene, "Sparkle", "Sparkle0", {kSideColumnX, 250}, {110, 110});
+    auto& flips = sparkle.GetNode().Add<SunnyShoreFiestaSimpleAnimation>();
+    flips.LogoAni = {FindSprite("Sparkle0"), FindSprite("Sparkle1"), FindSprite("Sparkle2"), FindSprite("Sparkle3")};
+    flips.FramePerSecond = 6;
+    auto& breath = sparkle.GetNode().Add<SunnyShoreFiesta_AutoChangeAlpha>();
+    breath.alphaCurve = Curve{{0, 0.3f}, {1.2f, 1}, {2.4f, 0.3f}};
+    breath.period = 2.4f;
     ui.Wave = Hidden(AddImage(scene, "Wave", "Wave", {}, {1500, 900})).GetNode();
     ui.Bubble = Hidden(AddImage(scene, "Bubble", "BubbleBurst", {}, {700, 700})).GetNode();
 }
