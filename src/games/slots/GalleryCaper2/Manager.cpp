@@ -9,6 +9,9 @@ constexpr float kStopGap = 0.2f;
 constexpr float kDelayLead = 0.3f;
 constexpr float kDelay = 1.5f;
 constexpr float kBigStealBets = 10;
+// Seconds of the free game's opening title and of its closing.
+constexpr float kFreeGameOpening = 4.5f;
+constexpr float kFreeGameClosing = 4;
 
 int SpinSymbol(int) {
     return Random::Range(J, Strongroom + 1);
@@ -49,6 +52,8 @@ GalleryCaper2_QvGM::GalleryCaper2_QvGM() {
                   .respinExit = 7};
     heistTimes.bigStealBets = kBigStealBets;
     rhythm = {.gap = kStopGap, .holdLead = kDelayLead, .hold = kDelay};
+    times.opening = kFreeGameOpening;
+    times.message = kFreeGameClosing;
     tick = Tick::FixedStep;
 }
 

@@ -12,6 +12,9 @@ constexpr float kFeatureStopGap = kStopGap + 0.2f;  // in a free game or a respi
 constexpr float kAnticipationLead = 0.2f;
 constexpr float kAnticipation = 1.66f;
 constexpr int kMostScattersHeld = 5;
+// Seconds that the free game's start and end panels stand.
+constexpr float kFreeGameStartPanel = 6;
+constexpr float kFreeGameEndPanel = 7;
 
 int SpinSymbol(int) {
     return Random::Range(J, RedStoneSage + 1);
@@ -43,6 +46,8 @@ StoneSage_QvGM::StoneSage_QvGM() {
                  .climb = SS_snd_up,
                  .respinEnd = SS_snd_respinEnd};
     rhythm = {.gap = kStopGap, .holdLead = kAnticipationLead, .hold = kAnticipation};
+    times.opening = kFreeGameStartPanel;
+    times.message = kFreeGameEndPanel;
     tick = Tick::FixedStep;
 }
 
