@@ -1,5 +1,6 @@
 #include "games/slots/StoneSage/Manager.h"
 
+#include "engine/motion/Particles.h"
 #include "games/slots/StoneSage/Sounds.h"
 #include "net/SocketController.h"
 #include "slot/RoundChecks.h"
@@ -63,6 +64,35 @@ HeistAward StoneSage_QvGM::Judge(const Board& board, const std::vector<double>& 
                        .multiplier = static_cast<double>(Round().FreeGameMultiplier)};
     return StoneSage_WinCalculate(Room().MagnificationForm)
         .AwardCal(board, values, judged, Place(), Round().FreeGameAction);
+}
+
+void StoneSage_QvGM::ThievesOut() {
+    if (idleSS && idleSS->ActiveSelf()) {
+        Fog();
+        idleSS->SetActive(false);
+    }
+}
+
+void StoneSage_QvGM::ThievesBack() {
+    if (idleSS && !idleSS->ActiveSelf()) {
+        idleSS->SetActive(true);
+        Fog();
+    }
+}
+
+// A puff of smoke where the monkey sits.
+void StoneSage_QvGM::Fog() {
+    GameAudio().PlaySound(StoneSage_Sound::SS_snd_symbolSmoke);
+    Node& puff = AddNode(*idleSS->Parent(), "Fog", Vec2(idleSS->position.x, idleSS->position.y));
+    puff.Add<Particles>(ParticleStyle{.sprite = "Spark",
+                                      .burst = 24,
+                                      .life = {0.4f, 0.7f},
+                                      .speed = {60, 180},
+                                      .size = {40, 90},
+                                      .endSize = 1.8f,
+                                      .color = Rgb(0xE8E0F0),
+                                      .otherColor = Rgb(0xB8A8D0)});
+    puff.DestroyAfter(0.8);
 }
 
 // One bet unit for the fifty lines, and the extra bet's level as the play mode.

@@ -15,6 +15,9 @@ public:
     void OnStart() override;
     double CreditDeducten() override;
 
+    // The monkey that sits beside the reels until the monkeys go for the peaches.
+    Ref<Node> idleSS;
+
 private:
     const heist::Cast& TheCast() const override { return kCast; }
     HeistAward Judge(const Board& board, const std::vector<double>& values) const override;
@@ -23,6 +26,10 @@ private:
     // The red monkey's collections are left out of the calculator's total; the blue monkeys' are in it.
     double Uncovered(const HeistAward& award) const override { return award.red.amount; }
     void RespinOver() override { Round().RightRollActor = 0; }
+
+    void ThievesOut() override;
+    void ThievesBack() override;
+    void Fog();
 
     void SendBet() override;
     void StartRound() override;

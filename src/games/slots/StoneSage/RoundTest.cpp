@@ -33,5 +33,21 @@ TEST_F(StoneSageRound, ARespinIsPlayedBackFromOneResult) {
     EXPECT_NE(Sight::FindTappable("ExitButton"), nullptr);
 }
 
+// With the extra bet on, a spin costs half its bet again: shown at the start, and charged by the server alike.
+TEST_F(StoneSageRound, TheExtraBetCostsHalfTheBetAgain) {
+    const double bet = MainUser().TotalBet;
+    const double before = Server().account().balance;
+    UserInterfaceInfo().IsExtraBet = true;
+    Deal("lose");
+    Stake();
+    PlayUntil("the reels", [] { return UserInterfaceInfo().IsPlaying; });
+    EXPECT_NEAR(MainUser().ArtCredit(), before - 1.5 * bet, 1e-6);
+    PlayOut();
+    ASSERT_EQ(Records().size(), 1u);
+    EXPECT_NEAR(Records().front().TotalBet, 1.5 * bet, 1e-6);
+    EXPECT_NEAR(Server().account().balance, before - 1.5 * bet, 1e-6);
+    ExpectCreditSettled();
+}
+
 }  // namespace
 }  // namespace gh::stone_sage

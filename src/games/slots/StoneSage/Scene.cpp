@@ -14,6 +14,10 @@ constexpr float kLogoHold = 2.4f;
 constexpr float kLogoOut = 0.8f;
 constexpr float kLogoStartScale = 4;
 
+// In the left column, under the title; in portrait there is no room beside the reels.
+constexpr Vec2 kIdleMonkeyAt{-kSideColumnX, -150};
+constexpr Vec2 kIdleMonkeySize{170, 190};
+
 const OpeningKeys kOpeningKeys{.skip = "SgOpeningAnimSwitch", .player = "SgPlayerID", .date = "SgLastResetDate"};
 
 // The monkey king's logo falls out of the clouds in a shower of gold, and he laughs.
@@ -48,11 +52,13 @@ Routine PlayOpening(DailyOpening& opening) {
 
 void BuildScene(Node& scene) {
     auto& game = AddGameManager<StoneSage_QvGM>(scene);
-    BuildSlotScene(scene, game,
-                   {.reels = {.grid = heist::kGrid, .size = {760, 560}, .plainSymbols = GoldenCudgel},
-                    .lines = heist::kLines,
-                    .panel = {.extraBet = true, .extraBetInfo = Tr("ss.extra_bet")}});
+    Node& stage = BuildSlotScene(scene, game,
+                                 {.reels = {.grid = heist::kGrid, .size = {760, 560}, .plainSymbols = GoldenCudgel},
+                                  .lines = heist::kLines,
+                                  .panel = {.extraBet = true, .extraBetInfo = Tr("ss.extra_bet")}});
     AddLineMarks(*game.reels, heist::kLines);
+    game.idleSS = AddImage(stage, "IdleMonkey", "IdleMonkey", kIdleMonkeyAt, kIdleMonkeySize).GetNode();
+    WatchOrientation(game.idleSS, [node = game.idleSS](bool portrait) { node->SetScale(portrait ? 0 : 1); });
     GameHistory::AddTo(scene, {.read = ReadRecord});
     // A free game taken up again goes straight on.
     if (!Round().FreeGameAction) {

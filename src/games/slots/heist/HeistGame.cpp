@@ -24,6 +24,7 @@ std::vector<Board> HeistGame::ResultBoards() const {
 void HeistGame::StartRound() {
     PlayedBackGame::StartRound();
     if (Step() == 0) {
+        ThievesBack();
         values_ = SplitValues(ValuesSent(), static_cast<int>(Boards().size()));
         redCells_ = RedCellsOf(Boards(), TheCast().red);
         stepsShown_ = 0;
@@ -109,6 +110,7 @@ Routine HeistGame::ShowPlainSpin() {
 
 // The thieves come out, each strongroom opens in turn and sends its value to every thief, the red one first.
 Routine HeistGame::StealShow(bool withRed) {
+    ThievesOut();
     GameAudio().PlaySound(withRed ? heistCues.respinCollect : heistCues.steal);
     Cells takers;
     if (withRed && award_.red.Cell() >= 0) {
@@ -180,6 +182,7 @@ Routine HeistGame::RespinStartShow() {
     GameAudio().StopSong(cues.normalSong);
     GameAudio().StopSong(cues.freeSong);
     GameAudio().PlaySound(heistCues.respinStart);
+    ThievesOut();
     PinRedThief();
     if (award_.red.Cell() >= 0) {
         reels->Front(award_.red.Cell()).Land();

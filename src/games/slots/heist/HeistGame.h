@@ -69,6 +69,9 @@ protected:
     // counts as a paid one for auto play. By default a spin that starts free games.
     virtual bool StakeShownAtCount() const { return Round().FreeGameAction && Round().FreeGameRound == 0; }
     double CreditDeducten() override;
+    // The thieves leave their place beside the reels for the board, and return when it is cleared for a new round.
+    virtual void ThievesOut() {}
+    virtual void ThievesBack() {}
     // The round's line wins are shown before a respin starts.
     virtual bool ShowsLinesBeforeRespin() const { return true; }
 
