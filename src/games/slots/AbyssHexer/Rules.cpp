@@ -1,5 +1,7 @@
 #include "games/slots/AbyssHexer/Rules.h"
 
+#include "slot/kit/rules/LineSets.h"
+
 namespace gh::abyss_hexer {
 namespace {
 
@@ -9,14 +11,7 @@ const SymbolRoles kRoles{.wilds = {{Wild}}, .scatters = {Scatter, BBall, PBall}}
 
 const Grid kGrid(5, 3);
 
-const LineTable kLines =
-    LinesFromRows(kGrid, {
-                             {1, 1, 1, 1, 1}, {0, 0, 0, 0, 0}, {2, 2, 2, 2, 2}, {0, 1, 2, 1, 0}, {2, 1, 0, 1, 2},
-                             {1, 0, 0, 0, 1}, {1, 2, 2, 2, 1}, {0, 0, 1, 2, 2}, {2, 2, 1, 0, 0}, {1, 0, 1, 2, 1},
-                             {1, 2, 1, 0, 1}, {0, 1, 1, 1, 0}, {2, 1, 1, 1, 2}, {0, 1, 0, 1, 0}, {2, 1, 2, 1, 2},
-                             {1, 1, 0, 1, 1}, {1, 1, 2, 1, 1}, {0, 0, 2, 0, 0}, {2, 2, 0, 2, 2}, {0, 2, 2, 2, 0},
-                             {2, 0, 0, 0, 2}, {0, 0, 1, 0, 0}, {2, 2, 1, 2, 2}, {1, 0, 1, 0, 1}, {1, 2, 1, 2, 1},
-                         });
+const LineTable kLines = TwentyFiveLines5x3();
 
 const PayTable kPays{
     {J, 3, {10, 25, 150}},      {Q, 3, {10, 25, 150}},       {K, 3, {10, 25, 150}},
