@@ -97,7 +97,7 @@ void FeedJackpotsAndWilds(const GameData& reply) {
 }
 
 constexpr ByKind<void (*)(const GameData&)> kJackpotFeeds[] = {
-    {{ThornChampionZ}, FeedJackpotBoard},
+    {{ThornChampionZ, Stonegaze}, FeedJackpotBoard},
     {{MiserFrostHoard}, FeedJackpotsAndWilds},
 };
 

@@ -1,0 +1,55 @@
+#include "games/slots/Stonegaze/History.h"
+#include "games/slots/Stonegaze/Manager.h"
+#include "slot/kit/SlotScene.h"
+
+namespace gh::stonegaze {
+namespace {
+
+constexpr Vec2 kWindow{900, 448};
+
+// Every reel reaches from the top of the window to its foot, whatever it shows: three tall cells, or up to seven
+// short ones.
+void FillWindowHeight(ReelSet& reels) {
+    for (int reel = 0; reel < reels.ReelCount(); ++reel) {
+        Node& node = reels.ReelAt(reel).GetNode();
+        node.size.y = kWindow.y;
+        node.position.y = 0;
+        reels.ReelAt(reel).ShowRows(kLeastRows);
+    }
+}
+
+void AddJackpots(Node& stage) {
+    using enum look::Tone;
+    std::vector<JackpotSpot> spots;
+    const struct {
+        const char* name;
+        Stonegaze_Jackpot kind;
+        look::Tone tone;
+    } kinds[] = {{"Grand", Stonegaze_Jackpot::Grand, Red},
+                 {"Major", Stonegaze_Jackpot::Major, Purple},
+                 {"Minor", Stonegaze_Jackpot::Minor, Blue},
+                 {"Mini", Stonegaze_Jackpot::Mini, Green}};
+    for (const auto& kind : kinds) {
+        spots.push_back({kind.name, Tr(fmt::format("sg.{}", kind.name)), kind.tone,
+                         [jackpot = kind.kind] { return Stonegaze_QvGM::JackpotPrize(jackpot); }});
+    }
+    AddJackpotBar(stage, {0, kWindow.y / 2 + 52}, Axis::Horizontal, spots, {190, 52});
+}
+
+}  // namespace
+
+void BuildScene(Node& scene) {
+    auto& game = AddGameManager<Stonegaze_QvGM>(scene);
+    Node& stage = BuildSlotScene(scene, game,
+                                 {.reels = {.grid = kGrid, .size = kWindow, .plainSymbols = Logo},
+                                  .offset = {0, -40},
+                                  .panel = {.turboLevels = kSpeedLevels}});
+    FillWindowHeight(*game.reels);
+    AddJackpots(stage);
+    game.wayNum = AddText(stage, "WaysCount", "243 WAYS", {-kSideColumnX, 60}, {170, 40}, look::kGoldValue);
+    game.levelText = AddText(stage, "BetLevel", "", {-kSideColumnX, -10}, {170, 60}, look::kLabel);
+    game.indepMgr = AddBuyPanel(scene, game, {-kSideColumnX + 14, -170});
+    GameHistory::AddTo(scene, {.read = ReadRecord});
+}
+
+}  // namespace gh::stonegaze
