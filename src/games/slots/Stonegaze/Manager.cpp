@@ -103,6 +103,16 @@ void Stonegaze_QvGM::ShowFirstBoard() {
     ShowWays(waysCount);
 }
 
+// A purchase leaves the shown credit as the request goes out, and takes no bet when the reels start.
+void Stonegaze_QvGM::SendBet() {
+    MainUser().AddArtCredit(-purchase);
+    SingleBetGame::SendBet();
+}
+
+double Stonegaze_QvGM::CreditDeducten() {
+    return purchase > 0 ? MainUser().ArtCredit() : SingleBetGame::CreditDeducten();
+}
+
 void Stonegaze_QvGM::StartRound() {
     cash_ = Round().SlotSymbolBonus;
     jackpots_ = Round().LeftWild_X;

@@ -30,6 +30,8 @@ public:
 
 private:
     void ShowFirstBoard() override;
+    void SendBet() override;
+    double CreditDeducten() override;
     void StartRound() override;
     Outcome Evaluate(const Board& board) override;
     bool Anticipates(int reel) const override;
