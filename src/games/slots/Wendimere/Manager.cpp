@@ -11,6 +11,10 @@ namespace {
 using Sound = Wendimere_Sound;
 using Song = Wendimere_Song;
 
+// The cat that watches the reels while they are held back, below the logo.
+constexpr Vec2 kCatAt{-kSideColumnX, -170};
+constexpr float kCatSize = 150;
+
 }  // namespace
 
 Wendimere_QvGM::Wendimere_QvGM() {
@@ -24,8 +28,9 @@ Wendimere_QvGM::Wendimere_QvGM() {
 }
 
 void Wendimere_QvGM::BuildScene(Node& scene) {
-    BuildSlotScene(scene, *this, {.reels = {.grid = kGrid, .plainSymbols = Teapot}, .lines = kLines});
+    Node& stage = BuildSlotScene(scene, *this, {.reels = {.grid = kGrid, .plainSymbols = Teapot}, .lines = kLines});
     AddLineMarks(*reels, kLines);
+    catCharacter_ = Hidden(AddImage(stage, "CatCharacter", "CatCharacter", kCatAt, {kCatSize, kCatSize}));
     GameHistory::AddTo(scene, {.read = ReadRecord});
 }
 
@@ -47,7 +52,8 @@ bool Wendimere_QvGM::WaitsLonger(int reel) const {
     return std::ssize(cats_) >= 3 && reel > kGrid.ReelOf(cats_[1]);
 }
 
-// Once the second cat has landed a glow runs from reel to reel to the right; a tap or turbo stops it from starting.
+// Once the second cat has landed the cat comes to watch and a glow runs from reel to reel to the right, until the
+// last reel has landed; a tap or turbo stops it from starting.
 void Wendimere_QvGM::OnReelLanded(int reel) {
     LineFourGame::OnReelLanded(reel);
     PlayHitSounds(reel);
@@ -58,10 +64,13 @@ void Wendimere_QvGM::OnReelLanded(int reel) {
         !Flags().按鈕點擊紀錄 && !CheckQuick()) {
         ++fallCount_;
         isFall_ = fallCount_ >= 2;
+        catCharacter_->GetNode().SetActive(isFall_);
     }
     if (fallCount_ >= 2) {
         reels->ShowHint(reel, false);
-        if (reel + 1 < kGrid.Reels()) {
+        if (reel + 1 == kGrid.Reels()) {
+            catCharacter_->GetNode().SetActive(false);
+        } else {
             GameAudio().PlaySound(Sound::ReelSpinDelay);
             reels->ShowHint(reel + 1, true);
         }

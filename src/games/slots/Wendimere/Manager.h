@@ -26,6 +26,7 @@ private:
     void PlayWinSound() const;
     void PlayHitSounds(int reel);
 
+    Ref<Image> catCharacter_;
     Cells cats_;
     int fallCount_ = 0;  // cats landed so far, for the glow that runs to the right
     bool isFall_ = false;
