@@ -1,0 +1,241 @@
+#include "games/slots/ThornChampionZ/Rules.h"
+#include "server/slots/RecordTexts.h"
+#include "server/slots/SingleBetRoom.h"
+#include "server/slots/SlotDealer.h"
+
+namespace gh::server {
+namespace {
+
+using namespace thorn_champion;
+using server::Spin;
+
+constexpr int kBuyMultiple = 50;
+constexpr std::array kFreeGamesForScatters{8, 10, 12};  // for 3, 4 and 5
+constexpr int kExtraGames = 5;
+// The jackpots, in bets: Mini to Grand.
+const std::vector<double> kJackpots{10, 25, 50, 200, 1000};
+// The pool of roses still to come, which a golden rose fills again: blue, red, orange, golden.
+constexpr std::array<int, kRoseTypes> kFullPool{40, 25, 12, 3};
+// One in so many roses carries a jackpot, and one in so many orange roses free games.
+constexpr int kJackpotRose = 25;
+constexpr int kFreeGameRose = 6;
+constexpr std::array kRoseFreeGames{3, 5, 8};
+// Credits in bets, by colour.
+constexpr std::array<std::array<double, 3>, 3> kCredits{{{0.5, 1, 2}, {2, 3, 5}, {5, 10, 20}}};
+
+const std::vector<SymbolOdds> kOdds{
+    {J, 30},
+    {Q, 30},
+    {K, 28},
+    {A, 28},
+    {Fan, 18},
+    {Mask, 15},
+    {Horse, 12},
+    {Lady, 9},
+    {Championz, 7},
+    {Logo, 5},
+    {Scatter, 3, {}, true},
+    {Wild, 4, {1, 2, 3, 4}},
+    {BlueRose, 4},
+    {RedRose, 2},
+    {OrangeRose, 1},
+    {GoldenRose, 1, {2}},
+};
+
+using Pool = std::array<int, kRoseTypes>;
+
+struct Garden {
+    Pool pool = kFullPool;
+};
+
+// What the server tells of the roses: their prizes, free games and credits, cell by cell.
+struct RoseDeal {
+    std::vector<int> prizes = std::vector<int>(15, 0);
+    std::vector<int> freeGames = std::vector<int>(15, 0);
+    std::vector<double> credits = std::vector<double>(15, 0);
+};
+
+const RoseDeal* DealOf(const Spin& spin) {
+    return std::any_cast<RoseDeal>(&spin.detail);
+}
+
+int JackpotCode(TCZ_Jackpot level) {
+    return kMiniCode + (static_cast<int>(level) - 1) * kCodeStep;
+}
+
+int CreditCode(TCZ_RoseType type) {
+    switch (type) {
+        case TCZ_RoseType::RedRose: return kRedRoseCredit;
+        case TCZ_RoseType::OrangeRose: return kOrangeRoseCredit;
+        default: return kBlueRoseCredit;
+    }
+}
+
+class ThornChampionZDealer : public SlotDealer {
+public:
+    explicit ThornChampionZDealer(const DealerContext& context) : SlotDealer(context, kGrid, kOdds, kPays) {}
+
+    void FillRoomReply(GameData& reply) override { reply.extraData = ExtraData{.Data5 = kJackpots}; }
+
+    // The seat tells the pool even when no spin is owed.
+    void FillSeatReply(Player& player, GameData& reply) override {
+        SlotDealer::FillSeatReply(player, reply);
+        if (!reply.gameInfo) {
+            reply.gameInfo = GameInfo();
+        }
+        const Pool& pool = player.State<Garden>().pool;
+        reply.gameInfo->LeftWild_X = std::vector<int>(pool.begin(), pool.end());
+    }
+
+    // The game never asks for its jackpots, so they go with the pay table, which it asks for when it opens.
+    bool OnRequest(Player& player, const GameData& request) override {
+        if (request.operationCode == OperationCode::GetMagnificationForm) {
+            GameData info(OperationCode::GetRoomInfo);
+            info.mRoomInfo.push_back(Room());
+            FillRoomReply(info);
+            player.Send(info);
+        }
+        return false;
+    }
+
+private:
+    void Judge(Player& player, Spin& spin) override {
+        KeepToPool(player.State<Garden>().pool, spin.board);
+        RoseDeal deal;
+        for (int cell = 0; cell < kGrid.CellCount(); ++cell) {
+            if (IsRose(spin.board[cell])) {
+                DealRose(spin, RoseTypeOf(spin.board[cell]), cell, deal);
+            }
+        }
+        const std::vector<TCZ_RoseInfo> roses = RoseInfo(spin.board, deal.prizes, deal.freeGames, deal.credits);
+        spin.outcome = AwardCal(spin.board, roses, spin.stake.totalBet);
+        const int scatters = spin.outcome.scatters.Count();
+        spin.outcome.scatters.isWin = scatters >= 3;
+        if (spin.outcome.scatters.isWin) {
+            spin.freeSpinsWon = spin.free ? kExtraGames : kFreeGamesForScatters.at(std::min(scatters, 5) - 3);
+        }
+        for (const TCZ_RoseInfo& rose : roses) {
+            spin.freeSpinsWon += rose.freeGame_Amount;
+        }
+        spin.detail = deal;
+    }
+
+    // A colour that has run out lands no more roses until a golden one fills the pool.
+    void KeepToPool(Pool pool, Board& board) {
+        for (int& symbol : board) {
+            if (IsRose(symbol) && pool.at(static_cast<int>(RoseTypeOf(symbol)) - 1)-- <= 0) {
+                symbol = J;
+            }
+        }
+    }
+
+    void DealRose(const Spin& spin, TCZ_RoseType type, int cell, RoseDeal& deal) {
+        const double bet = spin.stake.totalBet;
+        const std::string& scenario = spin.scenario;
+        int level = 0;
+        if (scenario.starts_with("rose-jackpot-")) {
+            level = scenario.back() - '0';
+        } else if (type == TCZ_RoseType::GoldenRose) {
+            level = chance().Range(3, kJackpotLevels + 1);
+        } else if (scenario.empty() && chance().OneIn(kJackpotRose)) {
+            level = std::min(chance().Range(1, 4), chance().Range(1, 4));
+        }
+        const bool freeGames = scenario == "rose-free-games" ||
+                               (scenario.empty() && type == TCZ_RoseType::OrangeRose && chance().OneIn(kFreeGameRose));
+        if (level > 0) {
+            deal.prizes[cell] = kFirstJackpotPrize + level - 1;
+            deal.credits[cell] = bet * kJackpots.at(level - 1);
+        } else if (freeGames && !spin.free) {
+            deal.prizes[cell] = kFreeGamePrize;
+            deal.freeGames[cell] = kRoseFreeGames.at(chance().Range(0, 3));
+        } else {
+            const auto& credits = kCredits.at(std::min(static_cast<int>(type), 3) - 1);
+            deal.credits[cell] = bet * credits.at(chance().Range(0, 3));
+        }
+    }
+
+    void Settle(Player& player, const Spin& spin, GameInfo& broadcast) override {
+        Pool& pool = player.State<Garden>().pool;
+        bool golden = false;
+        for (int symbol : spin.board) {
+            if (IsRose(symbol)) {
+                --pool.at(static_cast<int>(RoseTypeOf(symbol)) - 1);
+                golden = golden || symbol == GoldenRose;
+            }
+        }
+        if (golden) {
+            pool = kFullPool;
+        }
+        const RoseDeal& deal = *DealOf(spin);
+        broadcast.PlayerFightMove = deal.prizes;
+        broadcast.EnemyFightMove = deal.freeGames;
+        std::string credits;
+        for (double credit : deal.credits) {
+            credits += FormatNumber(credit) + ',';
+        }
+        credits.pop_back();
+        broadcast.ExtData3 = std::vector<std::string>{"R!" + credits + "!"};
+        broadcast.LeftWild_X = std::vector<int>(pool.begin(), pool.end());
+        broadcast.GameMode = spin.bought;
+        broadcast.Bonus = spin.stake.totalBet;
+    }
+
+    // "cells!free games of the cells!ways!rose cells!rose totals;kind_a_b".
+    std::string RecordText(const Spin& spin) const override {
+        const RoseDeal& deal = *DealOf(spin);
+        std::string text = ListText(spin.board);
+        text.back() = '!';
+        text += ListText(deal.freeGames);
+        text.back() = '!';
+        for (const Win& win : spin.outcome.wins) {
+            text += WinText(PayKey(win.symbol, win.count), win.ways, win.pay, win.amount);
+        }
+        text += '!';
+        std::string totals;
+        for (const TCZ_RoseInfo& rose : RoseInfo(spin.board, deal.prizes, deal.freeGames, deal.credits)) {
+            const int code = rose.jackpot != TCZ_Jackpot::None ? JackpotCode(rose.jackpot) : CreditCode(rose.type);
+            if (rose.freeGame_Amount == 0) {
+                text += WinText(rose.pos, code, rose.award_Rate);
+                totals += WinText(code, rose.award_Rate);
+            }
+        }
+        text += '!' + totals;
+        if (spin.freeGame.total > 0) {
+            text += fmt::format(";{}_{}_{}", spin.freeGame.bought ? 2 : 1, spin.freeGame.played, spin.freeGame.total);
+        }
+        return text;
+    }
+};
+
+Scenario::Arrange ScattersOn(Cells cells) {
+    return Put(Scatter, std::move(cells));
+}
+
+Scenario RoseScenario(std::string name, int symbol, Scenarios then = {}) {
+    return {.name = std::move(name), .arrange = Put(symbol, {7}), .then = std::move(then)};
+}
+
+}  // namespace
+
+DealerDescriptor DescribeThornChampionZDealer() {
+    const Scenario::Arrange trigger = ScattersOn({1, 7, 13});
+    const Scenario extra{.arrange = ScattersOn({0, 4, 10}), .fits = WinsFreeSpins};
+    const Scenarios own{
+        {.name = "ways", .arrange = Put(Lady, {0, 4, 7}), .fits = IsSmallWin},
+        {.name = "anticipation", .arrange = ScattersOn({1, 4}), .fits = IsPlain},
+        RoseScenario("rose-credit", BlueRose),
+        RoseScenario("rose-jackpot-1", RedRose),
+        RoseScenario("rose-jackpot-2", RedRose),
+        RoseScenario("rose-jackpot-3", OrangeRose),
+        RoseScenario("rose-jackpot-4", OrangeRose),
+        RoseScenario("rose-jackpot-5", GoldenRose),
+        RoseScenario("golden-rose", GoldenRose),
+        RoseScenario("rose-free-games", OrangeRose, {{.arrange = Put(BlueRose, {4})}}),
+        {.name = "extra-games", .arrange = trigger, .then = {extra}},
+        {.name = "buy", .arrange = ScattersOn({7, 10, 13})},
+    };
+    return DescribeSlot<ThornChampionZDealer>({GameKind::ThornChampionZ}, SingleBetRoom(kBuyMultiple),
+                                              StockScenarios() + FreeGameScenarios(trigger) + own);
+}
+
+}  // namespace gh::server

@@ -1,0 +1,90 @@
+#include "games/slots/ThornChampionZ/History.h"
+
+#include "games/history/SlotRecords.h"
+#include "games/slots/ThornChampionZ/Rules.h"
+
+namespace gh::thorn_champion {
+namespace {
+
+enum Part { kCells, kFreeCells, kWays, kRoseCells, kRoseTotals };
+enum WayField { kCode, kCount, kOdds, kWin };
+enum RoseCellField { kCell, kCellCode, kValue };
+enum RoseTotalField { kTotalCode, kTotalWin };
+enum FreeField { kKind, kFirst, kSecond };
+constexpr std::string_view kBoughtKind = "2";
+
+bool IsJackpotCode(int code) {
+    return code >= kMiniCode && code < kMiniCode + kJackpotLevels * kCodeStep && code % kCodeStep == 1;
+}
+
+bool IsRoseCreditCode(int code) {
+    return code == kBlueRoseCredit || code == kRedRoseCredit || code == kOrangeRoseCredit;
+}
+
+std::string JackpotSprite(int code) {
+    constexpr std::array kNames{"Mini", "Minor", "Major", "Mega", "Grand"};
+    return fmt::format("Jackpot{}", kNames.at((code - kMiniCode) / kCodeStep));
+}
+
+void MarkCells(HistoryBoard& board, const RecordText& parts) {
+    const std::vector<std::string> free = Split(parts[kFreeCells], ',');
+    for (std::size_t cell = 0; cell < std::min(free.size(), board.cells.size()); ++cell) {
+        if (free[cell] != "0" && !free[cell].empty()) {
+            board.cells[cell].text = "+" + free[cell];
+        }
+    }
+    for (const RecordText& entry : parts.Entries(kRoseCells)) {
+        const std::optional<int> cell = ParseInt(entry[kCell]);
+        if (entry.Count() < 3 || !cell || *cell < 0 || *cell >= std::ssize(board.cells)) {
+            continue;
+        }
+        const int code = entry.Int(kCellCode);
+        if (IsRoseCreditCode(code)) {
+            board.cells[*cell].text = UserInterfaceInfo().HistoryConvertRatioForText(entry.Number(kValue));
+        } else if (IsJackpotCode(code)) {
+            board.cells[*cell].overlay = JackpotSprite(code);
+        }
+    }
+}
+
+}  // namespace
+
+HistoryRound ReadRecord(const HistoryRow& row) {
+    const RecordText sections(row.result, ';');
+    const RecordText parts(sections[0], '!');
+    HistoryStep spin = BoardStep(parts, kCells, kGrid);
+    MarkCells(spin.board, parts);
+    const RecordText free = sections.Cut(1, '_');
+    const bool inFreeGame = free.Has(kKind) && free[kSecond] != "0";
+
+    for (const RecordText& entry : parts.Entries(kRoseTotals)) {
+        const int code = entry.Int(kTotalCode);
+        if (!entry.Has(kTotalCode) || !entry.Has(kTotalWin)) {
+            continue;
+        }
+        spin.lines.push_back({.icon = IsJackpotCode(code) ? JackpotSprite(code) : fmt::format("Symbol{}", code / 10),
+                              .win = entry.Number(kTotalWin)});
+    }
+    for (const RecordText& entry : parts.Entries(kWays)) {
+        if (entry.Count() < 4) {
+            break;
+        }
+        const int code = entry.Int(kCode);
+        spin.lines.push_back({.icon = fmt::format("Symbol{}", code / 10),
+                              .label = Tr("history.reelsAndWays", code % 10, entry.Int(kCount)),
+                              .odds = entry[kOdds],
+                              .bet = inFreeGame ? std::nullopt : ParseDouble(row.bet),
+                              .win = entry.Number(kWin)});
+    }
+    HistoryRound round{.steps = {spin}};
+    if (free.Has(kKind)) {
+        round.note = fmt::format("({}-{})", free[kFirst], free[kSecond]);
+        round.free = true;
+        if (free[kKind] == kBoughtKind) {
+            round.marks.push_back(Tr("history.bought"));
+        }
+    }
+    return round;
+}
+
+}  // namespace gh::thorn_champion

@@ -1,0 +1,226 @@
+#include "games/slots/ThornChampionZ/Manager.h"
+
+#include "games/slots/ThornChampionZ/Sounds.h"
+#include "slot/kit/SlotScene.h"
+
+namespace gh::thorn_champion {
+namespace {
+
+// In seconds.
+constexpr double kBloomStep = 0.33;
+constexpr double kPrizesAfterPrepare = 1;
+constexpr std::array<double, kRoseTypes> kOpenDelay{0.33, 1.0, 1.33, 1.5};  // blue, red, orange, golden
+constexpr double kGoldenShow = 2;
+constexpr double kGoldenEnd = 0.5;
+constexpr double kGoldenParticles = 1;
+constexpr double kJackpotBoardAfter = 0.1;
+constexpr double kJackpotBoardTime = 3;
+constexpr double kJackpotBoardCloses = 0.5;
+
+constexpr std::array kOpenSounds{TCZ_flower_show_blue, TCZ_flower_show_pink, TCZ_flower_show_red,
+                                 TCZ_flower_show_golden};
+constexpr std::array kJackpotVoices{TCZ_jackpot_mini_vo2, TCZ_jackpot_minor_vo2, TCZ_jackpot_major_vo2,
+                                    TCZ_jackpot_mega_vo2, TCZ_jackpot_grand_vo2};
+constexpr std::array kJackpotNames{"slot.mini", "slot.minor", "slot.major", "tcz.mega", "slot.grand"};
+
+constexpr int kScattersToAnticipate = 2;
+
+void Play(ThornChampionZ_Sound sound) {
+    GameAudio().PlaySound(sound);
+}
+
+std::size_t LevelIndex(TCZ_Jackpot level) {
+    return static_cast<std::size_t>(level) - 1;
+}
+
+std::string PrizeLabel(const TCZ_RoseInfo& rose) {
+    if (rose.jackpot != TCZ_Jackpot::None) {
+        return Tr(kJackpotNames.at(LevelIndex(rose.jackpot))).Str();
+    }
+    if (rose.freeGame_Amount > 0) {
+        return Tr("tcz.free_games", rose.freeGame_Amount).Str();
+    }
+    return CreditText(rose.award_Rate);
+}
+
+}  // namespace
+
+void ThornChampionZ_RoseLeftCtrl::ResetDefaultPrizePool(const std::vector<int>& counts) {
+    for (std::size_t i = 0; i < leftNum_.size(); ++i) {
+        leftNum_[i] = i < counts.size() ? counts[i] : 0;
+        SetText(static_cast<TCZ_RoseType>(i + 1));
+    }
+}
+
+void ThornChampionZ_RoseLeftCtrl::AmountMinus(TCZ_RoseType type) {
+    if (type == TCZ_RoseType::None) {
+        return;
+    }
+    --leftNum_.at(Index(type));
+    SetText(type);
+}
+
+// An empty text once a colour has run out.
+void ThornChampionZ_RoseLeftCtrl::SetText(TCZ_RoseType type) {
+    const int left = leftNum_.at(Index(type));
+    leftText.at(Index(type))->SetText(left >= 1 ? fmt::format("X{}", left) : "");
+}
+
+ThornChampionZ_QvGM::ThornChampionZ_QvGM() {
+    tick = Tick::FixedStep;
+    cues.normalSong = TCZ_bgm_base;
+    cues.freeSong = TCZ_bgm_free;
+    cues.reelStart = TCZ_reel_roll;
+    cues.reelStop = TCZ_reel_stop;
+    cues.anticipation = TCZ_reel_notify1;
+    cues.scatterLand = TCZ_scatter_appear1;
+    cues.win = TCZ_win_small;
+    cues.scatterWin = TCZ_scatter_show;
+    cues.celebration = TCZ_bigwin;
+    cues.freeGameStart = TCZ_board_free_enter_open;
+    cues.retrigger = TCZ_board_free_extra;
+    cues.settlement = TCZ_board_free_exit_open;
+}
+
+void ThornChampionZ_QvGM::OnStart() {
+    reels->spinSymbol = [](int) { return Random::Range(J, Wild + 1); };
+    Play(TCZ_welcome);
+    roseLeftCtrl->ResetDefaultPrizePool(Round().LeftWild_X);
+    SingleBetGame::OnStart();
+}
+
+double ThornChampionZ_QvGM::JackpotOf(TCZ_Jackpot level, double bet) {
+    const std::vector<double>& board = Round().JackpotBoard;
+    const std::size_t index = LevelIndex(level);
+    return index < board.size() ? bet * board[index] : 0;
+}
+
+void ThornChampionZ_QvGM::OnIdle() {
+    boughtMark->SetActive(false);
+}
+
+void ThornChampionZ_QvGM::StartRound() {
+    boughtMark->SetActive(purchase > 0 || Round().IndepGameMode == 1);
+    SingleBetGame::StartRound();
+}
+
+Board ThornChampionZ_QvGM::ResultBoard() const {
+    return BoardAt(SymbolsOf(Round().SlotInfo), 0, kGrid.CellCount());
+}
+
+Outcome ThornChampionZ_QvGM::Evaluate(const Board& board) {
+    const GameInfoGlobal& round = Round();
+    roseInfos = RoseInfo(board, round.PlayerFightMove, round.EnemyFightMove, round.SlotSymbolBonus);
+    return AwardCal(board, roseInfos, stake.totalBet, round.FreeGameRoundAdd != 0);
+}
+
+// A rose lands closed; its prize is written on it when it opens.
+void ThornChampionZ_QvGM::PaintCell(CellView& view, int cell) {
+    view.Show(reels->mResult.at(cell));
+    view.SetLabel("");
+}
+
+void ThornChampionZ_QvGM::OnReelLanded(int reel) {
+    SingleBetGame::OnReelLanded(reel);
+    for (int cell : reels->CellsOf(reel)) {
+        if (IsRose(reels->mResult.at(cell))) {
+            reels->Cell(cell).Land();
+            PlayOnce(TCZ_bud_appear);
+        }
+    }
+}
+
+bool ThornChampionZ_QvGM::Anticipates(int reel) const {
+    return reel > 0 && reel < kGrid.Reels() && outcome.scatters.upToReel.at(reel - 1) >= kScattersToAnticipate;
+}
+
+void ThornChampionZ_QvGM::LocalUpdate() {
+    SingleBetGame::LocalUpdate();
+    indepMgr->button->SetActive(!freeGame.bonusTime);
+}
+
+void ThornChampionZ_QvGM::ReConnect() {
+    roseLeftCtrl->ResetDefaultPrizePool(Round().LeftWild_X);
+    LocalUpdate();
+}
+
+// The ways wins first, then the roses bloom and open; the round goes on once every rose has shown its prize.
+Routine ThornChampionZ_QvGM::ShowScore() {
+    ShowWins();
+    Flags().跳過滾動紀錄 = false;
+    if (!roseInfos.empty()) {
+        co_await RoseBloom();
+        co_await RosePrizes();
+    }
+    co_await ShowFeatures();
+    co_await CountUp();
+    co_await Celebrate();
+    co_await HoldEnd();
+}
+
+// In cell order, each taking one off its colour in the pool. A golden rose fills the pool again from the server's
+// counts.
+Routine ThornChampionZ_QvGM::RoseBloom() {
+    bool golden = false;
+    for (const TCZ_RoseInfo& rose : roseInfos) {
+        golden = golden || rose.type == TCZ_RoseType::GoldenRose;
+        reels->Cell(rose.pos).Pulse(true);
+        roseLeftCtrl->AmountMinus(rose.type);
+        co_await Seconds(kBloomStep);
+    }
+    if (!golden) {
+        co_return;
+    }
+    Play(TCZ_board_goldenrose);
+    banner->Open({.title = Tr("tcz.golden_rose"), .note = Tr("tcz.pool_refilled")});
+    co_await Seconds(kGoldenShow);
+    roseLeftCtrl->ResetDefaultPrizePool(Round().LeftWild_X);
+    Play(TCZ_board_roseleft);
+    co_await Seconds(kGoldenEnd);
+    banner->Close();
+    co_await Seconds(kGoldenParticles);
+}
+
+// Colour by colour, blue first: each colour's roses are prepared together, then open one by one.
+Routine ThornChampionZ_QvGM::RosePrizes() {
+    std::vector<TCZ_RoseInfo> roses = roseInfos;
+    std::ranges::stable_sort(roses, {}, &TCZ_RoseInfo::type);
+    for (int type = 1; type <= kRoseTypes; ++type) {
+        const auto ofType = [type](const TCZ_RoseInfo& rose) { return static_cast<int>(rose.type) == type; };
+        if (std::ranges::none_of(roses, ofType)) {
+            continue;
+        }
+        Play(TCZ_flower_pre);
+        co_await Seconds(kPrizesAfterPrepare);
+        for (const TCZ_RoseInfo& rose : roses | std::views::filter(ofType)) {
+            CellView& view = reels->Cell(rose.pos);
+            view.Pulse(false);
+            view.Land();
+            view.SetLabel(PrizeLabel(rose));
+            co_await Seconds(kOpenDelay.at(type - 1));
+            Play(kOpenSounds.at(type - 1));
+            if (rose.jackpot != TCZ_Jackpot::None) {
+                co_await JackpotShow(rose.jackpot);
+            }
+        }
+    }
+    for (const TCZ_RoseInfo& rose : roseInfos) {
+        if (rose.freeGame_Amount < 1) {
+            reels->Cell(rose.pos).Frame(true, look::kGoldLight);
+        }
+    }
+}
+
+Routine ThornChampionZ_QvGM::JackpotShow(TCZ_Jackpot level) {
+    co_await Seconds(kJackpotBoardAfter);
+    Play(TCZ_jiesuan_jackpot);
+    Play(kJackpotVoices.at(LevelIndex(level)));
+    banner->Open(
+        {.title = Tr(kJackpotNames.at(LevelIndex(level))), .headline = CreditText(JackpotOf(level, stake.totalBet))});
+    co_await Seconds(kJackpotBoardTime);
+    Play(TCZ_jackpot_close);
+    banner->Close();
+    co_await Seconds(kJackpotBoardCloses);
+}
+
+}  // namespace gh::thorn_champion

@@ -1,0 +1,62 @@
+// ThornChampionZ: 243 ways on 5x3, roses that open on a credit, a jackpot or free games, a pool of roses that a golden
+// rose fills again, five jackpots of the game's own, free games with extra games, and a bought free game.
+#pragma once
+
+#include "games/slots/ThornChampionZ/Rules.h"
+#include "slot/kit/BuyPanel.h"
+#include "slot/kit/SingleBetGame.h"
+
+namespace gh::thorn_champion {
+
+// The roses of each colour still to come, as the server counts them: blue, red, orange, golden.
+class ThornChampionZ_RoseLeftCtrl : public Component {
+public:
+    std::array<Ref<Text>, kRoseTypes> leftText;
+
+    // Takes the server's counts.
+    void ResetDefaultPrizePool(const std::vector<int>& counts);
+    // One rose of the colour has landed.
+    void AmountMinus(TCZ_RoseType type);
+    int Left(TCZ_RoseType type) const { return leftNum_.at(Index(type)); }
+
+private:
+    static std::size_t Index(TCZ_RoseType type) { return static_cast<std::size_t>(type) - 1; }
+    void SetText(TCZ_RoseType type);
+    std::array<int, kRoseTypes> leftNum_{};
+};
+
+class ThornChampionZ_QvGM : public SingleBetGame {
+public:
+    ThornChampionZ_QvGM();
+
+    Ref<ThornChampionZ_RoseLeftCtrl> roseLeftCtrl;
+    Ref<BuyPanel> indepMgr;
+    Ref<Node> boughtMark;
+
+    std::vector<TCZ_RoseInfo> roseInfos;
+
+    void OnStart() override;
+
+    // The jackpot of the level at this total bet: the server's multiple of it.
+    static double JackpotOf(TCZ_Jackpot level, double bet);
+
+private:
+    void OnIdle() override;
+    void StartRound() override;
+    Board ResultBoard() const override;
+    Outcome Evaluate(const Board& board) override;
+    void PaintCell(CellView& view, int cell) override;
+    void OnReelLanded(int reel) override;
+    bool Anticipates(int reel) const override;
+    void LocalUpdate() override;
+    void ReConnect() override;
+
+    Routine ShowScore() override;
+    Routine RoseBloom();
+    Routine RosePrizes();
+    Routine JackpotShow(TCZ_Jackpot level);
+};
+
+void BuildScene(Node& scene);
+
+}  // namespace gh::thorn_champion

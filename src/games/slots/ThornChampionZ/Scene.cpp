@@ -1,0 +1,65 @@
+#include "core/ui/Look.h"
+#include "games/slots/ThornChampionZ/History.h"
+#include "games/slots/ThornChampionZ/Manager.h"
+#include "slot/kit/SlotScene.h"
+
+namespace gh::thorn_champion {
+namespace {
+
+constexpr Vec2 kWindow{900, 444};
+constexpr Vec2 kOffset{0, -34};
+constexpr Vec2 kBuyPlace{-kSideColumnX, -70};
+constexpr Vec2 kPoolPlace{kSideColumnX, 40};
+constexpr float kPoolRow = 86;
+
+// Mini to Grand, over the reels, at the bet of the moment.
+void AddJackpots(Node& scene) {
+    constexpr std::array kNames{"MiniJackpot", "MinorJackpot", "MajorJackpot", "MegaJackpot", "GrandJackpot"};
+    constexpr std::array kCaptions{"slot.mini", "slot.minor", "slot.major", "tcz.mega", "slot.grand"};
+    constexpr std::array kTones{look::Tone::Green, look::Tone::Blue, look::Tone::Purple, look::Tone::Teal,
+                                look::Tone::Red};
+    std::vector<JackpotSpot> spots;
+    for (std::size_t i = 0; i < kNames.size(); ++i) {
+        const auto level = static_cast<TCZ_Jackpot>(i + 1);
+        spots.push_back({kNames[i], Tr(kCaptions[i]), kTones[i],
+                         [level] { return ThornChampionZ_QvGM::JackpotOf(level, Room().GetBetUnitValue()); }});
+    }
+    Node& bar = AddJackpotBar(scene, {0, 300}, Axis::Horizontal, spots, {170, 50});
+    SetSorting(bar, kFeatureOrder + 1);
+}
+
+ThornChampionZ_RoseLeftCtrl& AddRosePool(Node& scene) {
+    Image& plate = AddImage(scene, "RosePool", "Plate", kPoolPlace, {150, kPoolRow * kRoseTypes + 20});
+    SetSorting(plate, kFeatureOrder + 1);
+    auto& pool = plate.GetNode().Add<ThornChampionZ_RoseLeftCtrl>();
+    for (int i = 0; i < kRoseTypes; ++i) {
+        const float y = kPoolRow * (kRoseTypes - 1) / 2 - kPoolRow * i;
+        const int symbol = RoseSymbol(static_cast<TCZ_RoseType>(i + 1));
+        AddImage(plate, fmt::format("Rose{}", i + 1), SymbolSprite(symbol), {-32, y}, {72, 72});
+        pool.leftText[i] =
+            &look::AddLabel(plate, fmt::format("Left{}", i + 1), "", {36, y}, {72, 48}, look::kGoldValue.Sized(28));
+    }
+    return pool;
+}
+
+Node& AddBoughtMark(Node& scene) {
+    Image& mark = Hidden(AddImage(scene, "BoughtMark", "Plate", kBuyPlace - Vec2(0, 90), {160, 48}));
+    SetSorting(mark, kFeatureOrder + 1);
+    look::AddLabel(mark, "Caption", Tr("history.bought"), {}, {136, 36}, look::kGoldValue.Sized(24));
+    return mark.GetNode();
+}
+
+}  // namespace
+
+void BuildScene(Node& scene) {
+    auto& game = AddGameManager<ThornChampionZ_QvGM>(scene);
+    const ReelLayout reels{.grid = kGrid, .size = kWindow, .plainSymbols = Logo};
+    BuildSlotScene(scene, game, {.reels = reels, .offset = kOffset, .panel = {.turboLevels = kSpeedLevels}});
+    game.indepMgr = AddBuyPanel(scene, game, kBuyPlace, 0);
+    game.boughtMark = AddBoughtMark(scene);
+    game.roseLeftCtrl = AddRosePool(scene);
+    AddJackpots(scene);
+    GameHistory::AddTo(scene, {.read = ReadRecord});
+}
+
+}  // namespace gh::thorn_champion
