@@ -2,15 +2,11 @@
 
 #include "core/SysManager.h"
 #include "lobby/MainPlaneManager.h"
-#include "net/SocketController.h"
 #include "platform/Device.h"
 #include "slot/SlotStates.h"
-#include "slot/TestDraws.h"
 
 namespace gh::top_reel_cascade {
 namespace {
-
-constexpr int kBoughtMode = 1;
 
 // For the first look at the reels, and for play without a server.
 Board RandomCells() {
@@ -89,84 +85,24 @@ void CascadeGame::TouchReels() {
 
 // --- The bet ---
 
-double CascadeGame::SpinPrice() const {
-    const double extra = UserInterfaceInfo().IsExtraBet ? Room().GetBetUnitValue() * Room().GetExtraBetUnitValue() : 0;
-    return MainUser().TotalBet + extra;
-}
-
-// The shared bet check knows nothing of the extra bet, and a bet that the server refuses is never answered.
-void CascadeGame::發出開始訊號() {
-    if (!opening->IsOver()) {
-        return;
-    }
-    const bool affordable = CorrectionPrecision(MainUser().CurCredit()) >= CorrectionPrecision(SpinPrice());
-    if (affordable || NextSpinIsFree() || IsBuySpin()) {
-        SlotGame::發出開始訊號();
-        return;
-    }
-    mBetController->IndepGameAutoReset();
-    mBetController->ControlPanelButton(false);
-    Flags().準備完成 = true;
-    banner->StartRoutine(banner->Show({.title = Tr("cascade.no_credit"), .note = Tr("cascade.no_credit_note")}, 2));
+bool CascadeGame::HoldsSpins() const {
+    return !opening->IsOver();
 }
 
 void CascadeGame::StartIndepGame() {
     IndepGameLevel = buyPanel->level + 1;
-    StartRoutine(Purchase(buyPanel->Price()));
+    StartRoutine(Purchase(buyPanel->Price(), [this] { return PurchaseShow(); }));
 }
 
-Routine CascadeGame::Purchase(double price) {
+Routine CascadeGame::PurchaseShow() {
     constexpr float kFireworksTime = 1.2f;
-    Flags().準備完成 = false;
     GameAudio().PlaySound(edition.sounds.buy);
-    ArmPurchase(price);
-    prepaid_ = true;
-    MainUser().AddArtCredit(-price);
-    MainUser().SetArtWinCredit(0);
-    LocalUpdate();
     Fireworks->SetActive(true);
     co_await Seconds(kFireworksTime);
     Fireworks->SetActive(false);
-
-    Flags().準備完成 = true;
-    if (CorrectionPrecision(MainUser().CurCredit()) >= CorrectionPrecision(price)) {
-        點擊命令();
-    }
-    // If it has not gone out, nothing else is staked in its place.
-    if (IsBuySpin()) {
-        ArmPurchase(0);
-        prepaid_ = false;
-        IndepGameLevel = 0;
-        MainUser().SetArtCredit(MainUser().CurCredit());
-        LocalUpdate();
-    }
-}
-
-void CascadeGame::DrawForTesters() {
-    InterfaceInfomation& display = UserInterfaceInfo();
-    const auto mixed = EBIFMixTest::Instance();
-    const auto extraTest = ExtraBetTest::Instance();
-    const auto buyTest = BuyIndepGameTest::Instance();
-    const bool bought = IsBuySpin() || IndepGameLevel > 0;
-    if (mixed && (!display.IsExtraBet || !bought)) {
-        mixed->RandomMixed();
-    }
-    if (!mixed && extraTest && !display.IsExtraBet) {
-        extraTest->RandomExtraBet();
-    }
-    if (!mixed && buyTest && !bought) {
-        buyTest->RandomBuyIndepGame();
-    }
-    const bool drawn = (buyTest && std::exchange(display.IsBuyIndepGame, false)) || (mixed && mixed->TestIndepActive);
-    if (drawn && !bought && !NextSpinIsFree()) {
-        const std::vector<double> levels = BuyLevels();
-        IndepGameLevel = Random::Range(1, std::ssize(levels) + 1);
-        ArmPurchase(MainUser().TotalBet * (levels.empty() ? Room().IndepGameBetMulti : levels.at(IndepGameLevel - 1)));
-    }
 }
 
 Routine CascadeGame::WaitServer() {
-    DrawForTesters();
     if (!Sys().IsRealResult) {
         After(0, [] {
             for (int key = 0; int id : RandomCells()) {
@@ -174,28 +110,11 @@ Routine CascadeGame::WaitServer() {
             }
         });
     }
-    return SlotGame::WaitServer();
-}
-
-// A purchase with a choice of levels sends the level in the extra bet's place.
-void CascadeGame::SendBet() {
-    int extraBet = UserInterfaceInfo().IsExtraBet ? MainUser().ExtraBetUnitIndex + 1 : 0;
-    if (purchase > 0 && !BuyLevels().empty()) {
-        extraBet = IndepGameLevel;
-    }
-    const std::vector<double> bets{Room().GetBetUnitValue()};
-    SocketController::SendActorBetUpdate(bets, extraBet, purchase > 0 ? kBoughtMode : 0, purchase);
+    return PurchaseGame::WaitServer();
 }
 
 bool CascadeGame::HasResult() const {
     return std::ssize(Round().SlotInfo) >= kCellCount;
-}
-
-double CascadeGame::CreditDeducten() {
-    if (!std::exchange(prepaid_, false)) {
-        MainUser().AddArtCredit(purchase > 0 ? -purchase : -SpinPrice());
-    }
-    return MainUser().ArtCredit();
 }
 
 // --- The roll ---

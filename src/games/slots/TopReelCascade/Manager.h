@@ -10,11 +10,11 @@
 #include "slot/kit/BuyPanel.h"
 #include "slot/kit/Cascade.h"
 #include "slot/kit/DailyOpening.h"
-#include "slot/kit/SingleBetGame.h"
+#include "slot/kit/PurchaseGame.h"
 
 namespace gh::top_reel_cascade {
 
-class CascadeGame : public SingleBetGame {
+class CascadeGame : public PurchaseGame {
 public:
     explicit CascadeGame(const Edition& game);
 
@@ -35,15 +35,12 @@ public:
 
     // --- The round ---
     std::vector<GameResult> steps;
-    int BingoTime_Now = 0;   // the step on screen
-    int IndepGameLevel = 0;  // from 1, while a bought game runs
+    int BingoTime_Now = 0;  // the step on screen
 
     void OnCreate() override;
     void OnStart() override;
     void OnLateFrame() override;
-    void 發出開始訊號() override;
     Routine WaitServer() override;
-    double CreditDeducten() override;
     void RollStart() override;
     void ReelRoll() override;
     bool CheckArtWinCredit(bool End, double SlowTime) override;
@@ -60,8 +57,6 @@ protected:
 
     // Sounds and moves the boosters, and has each Shoot_LightBolt.
     virtual Routine PlayBoosters(Cells boosters, bool inWin) = 0;
-    // The multiples of the total bet at which the free game is sold, if there are several.
-    virtual std::vector<double> BuyLevels() const { return {}; }
     virtual void OnStepLit() {}
     // The first panel of a free game closes.
     virtual void OnFreeGameOpened() {}
@@ -83,7 +78,7 @@ protected:
     Routine BeforeSpin() override;
     Routine OpenFreeGame() override;
     Routine ShowRetrigger() override;
-    void SendBet() override;
+    bool HoldsSpins() const override;
     bool HasResult() const override;
     Board ResultBoard() const override;
     Outcome Evaluate(const Board& board) override;
@@ -95,9 +90,7 @@ protected:
     void LocalUpdate() override;
 
 private:
-    double SpinPrice() const;
-    void DrawForTesters();
-    Routine Purchase(double price);
+    Routine PurchaseShow();
     double FeatureWin() const;
 
     Routine BingoAnim();
@@ -111,8 +104,6 @@ private:
     Routine OpenStartPanel(BannerText text, AudioTag sound);
     Routine EndFreeGame();
     Routine HoldSettlement(float seconds);
-
-    bool prepaid_ = false;  // the purchase is off the shown credit already
 };
 
 }  // namespace gh::top_reel_cascade

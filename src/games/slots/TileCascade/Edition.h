@@ -1,0 +1,43 @@
+// What sets a tile game apart, as far as data can say it.
+#pragma once
+
+#include "core/audio/SysAudioHelper.h"
+#include "core/text/Phrase.h"
+#include "games/slots/TileCascade/Rules.h"
+#include "slot/kit/ReelSet.h"
+
+namespace gh::tile_cascade {
+
+struct Sounds {
+    AudioTag silence, normalSong, freeSong;
+    AudioTag reelSpin, reelStop;
+    AudioTag readyHand, prepareScatter;  // the tease begins; each further reel that it holds
+    AudioTag scatterTrigger, coinRise, toWild;
+    AudioTag freeGameStart, freeGameAgain, freeGameEnd, gong;
+    AudioTag freeSpinsVoice, moreSpinsVoice;  // as their panels open
+    AudioTag dragon;                          // the sweep, or the gold reel
+    AudioTag superScatter;                    // its award opens
+    AudioTag buy, clickPanel;
+};
+
+struct Edition {
+    TileSet tiles;
+    PayTable pays;
+    // The server's table replaces the game's when it has this many entries; its values are in tenths then. 0: never.
+    std::size_t serverPaysFrom = 0;
+    // Per thousand tiles that run past or fill the first board: scatters (a tenth of them super, where there are
+    // such), and gold tiles on the middle reels.
+    int scatterOdds = 0;
+    int goldOdds = 0;
+    // Every trigger wins this many; 0: the game counts them by the scatters.
+    int fixedFreeSpins = 0;
+    // The reels after the second scatter's are held, one by one.
+    bool teases = false;
+    // The free game's middle reel turns gold at its first spin.
+    bool goldReel = false;
+    Sounds sounds;
+    // For help and the information panel.
+    Phrase wild, scatter, superScatter;
+};
+
+}  // namespace gh::tile_cascade

@@ -1,0 +1,160 @@
+// How a free game opens, is extended, is taken up again and closes. Every wait here is a set time, so a show that goes
+// wrong never holds the round.
+#include "games/slots/TileCascade/Manager.h"
+#include "lobby/MainPlaneManager.h"
+#include "platform/Device.h"
+
+namespace gh::tile_cascade {
+namespace {
+
+// Seconds.
+constexpr float kScatterHitTime = 1.2f;
+constexpr float kPulseGap = 0.5f;
+constexpr float kPanelCloseTime = 0.4f;
+constexpr float kRetriggerTime = 2;
+constexpr float kSettlementTime = 3;
+constexpr float kSweepTime = 1.6f;
+constexpr float kSweepSwitch = 0.3f;  // of the sweep, when the dressing changes
+constexpr float kBeforeCelebration = 1.5f;
+constexpr float kSweepReach = 1500;  // units either side of the middle
+
+}  // namespace
+
+bool TileCascadeGame::WonFreeSpins() const {
+    return !scatterTaken_ && CheckFreeGame() && LastScatters().Count(edition.tiles) >= 3;
+}
+
+// Nothing spins behind the information panel or the opening. A free game that has had its last spin is settled here,
+// before the next one is asked for.
+Routine TileCascadeGame::BeforeSpin() {
+    if (HoldsSpins()) {
+        Flags().準備完成 = false;
+        co_await Until([this] { return !HoldsSpins(); });
+        Flags().準備完成 = true;
+    }
+    if (FreeGameEnd()) {
+        FreeRunEnd();
+        co_await StartRoutine(EndFreeGame());
+        freeGame.bonusTime = false;
+        UserInterfaceInfo().IsPlaying = false;
+        _S->NextStep();
+    } else if (!CheckFreeGame()) {
+        IndepGameLevel = 0;
+    }
+    co_await PurchaseGame::BeforeSpin();
+    scatterTaken_ = true;
+}
+
+// The scatters of the last board swell, and the device pulses once for each beyond the second.
+Routine TileCascadeGame::ScatterHit() {
+    const Cells& cells = LastScatters().cells;
+    UserInterfaceInfo().IsPlaying = true;
+    GameAudio().PlaySong(edition.sounds.silence);
+    GameAudio().PlaySound(edition.sounds.scatterTrigger);
+    for (int cell : cells) {
+        reels->Cell(cell).Pulse(true);
+    }
+    for (int pulse = 0; pulse < std::max(LastScatters().Count(edition.tiles) - 2, 1); ++pulse) {
+        After(pulse * kPulseGap, [] { Vibrate(); });
+    }
+    co_await Seconds(kScatterHitTime);
+    for (int cell : cells) {
+        reels->Cell(cell).Calm();
+    }
+}
+
+// Something crosses the screen, and the dressing changes behind it.
+Routine TileCascadeGame::Sweep(bool toFreeGame) {
+    GameAudio().PlaySound(edition.sounds.dragon);
+    sweep->SetActive(true);
+    sweep->position = {-kSweepReach, 0};
+    Tweens::MoveX(*sweep, kSweepReach, kSweepTime).SetEase(Ease::Linear);
+    co_await Seconds(kSweepTime * kSweepSwitch);
+    freeGame.bonusTime = toFreeGame && CheckFreeGame();
+    ladder->Set(0, freeGame.bonusTime);
+    LocalUpdate();
+    co_await Seconds(kSweepTime * (1 - kSweepSwitch));
+    sweep->SetActive(false);
+}
+
+Routine TileCascadeGame::OpenFreeGame() {
+    co_await ScatterHit();
+    co_await ShowAward();
+    GameAudio().PlaySound(edition.sounds.freeGameStart);
+    freeGame.Begin(FeatureWin(), FeatureWin());
+    freeGame.bonusTime = false;  // until the sweep has passed
+    co_await Sweep(true);
+    banner->Open(FreeSpinsWonText(freeGame.total));
+    GameAudio().PlaySound(edition.sounds.freeSpinsVoice);
+    co_await Seconds(FreeSpinsPanelTime());
+    banner->Close();
+    co_await Seconds(kPanelCloseTime);
+    goldReel = edition.goldReel;
+    firstFreeSpin = goldReel;
+    LocalUpdate();
+    CheckBGM();
+}
+
+Routine TileCascadeGame::ShowRetrigger() {
+    co_await ScatterHit();
+    co_await ShowAward();
+    GameAudio().PlaySound(edition.sounds.freeGameAgain);
+    GameAudio().PlaySound(edition.sounds.moreSpinsVoice);
+    banner->Open(MoreFreeSpinsText(freeGame.NewSpins()));
+    co_await Seconds(kRetriggerTime);
+    freeGame.Recount();
+    LocalUpdate();
+    banner->Close();
+    co_await Seconds(kPanelCloseTime);
+    CheckBGM();
+}
+
+// The total, then the way back to the base game, then the celebration of the whole.
+Routine TileCascadeGame::EndFreeGame() {
+    UserInterfaceInfo().IsPlaying = true;
+    const bool bought = IndepGameLevel > 0;
+    Round().IndepGameMode = 0;
+    Round().IgnoreBetCheck = false;  // set when the free game was taken up again
+    GameAudio().PlaySong(edition.sounds.silence);
+    GameAudio().PlaySound(edition.sounds.freeGameEnd);
+    BannerText total = TotalWinText(Round().FreeGameTotalWin);
+    total.note = Tr("tile.spins_played", Round().FreeGameRound);
+    banner->Open(total);
+    co_await Seconds(kSettlementTime);
+    GameAudio().PlaySound(edition.sounds.gong);
+    banner->Close();
+    co_await Seconds(kPanelCloseTime);
+
+    freeGame.bonusTime = false;
+    goldReel = false;
+    firstFreeSpin = false;
+    IndepGameLevel = 0;
+    co_await Sweep(false);
+    co_await Seconds(kBeforeCelebration);
+    OnFreeGameClosed();
+    CheckBGM();
+    // A bought game under auto play ends it.
+    if (bought && !UserInterfaceInfo().IsBuyIndepGame && mBetController->NowMode == BetButtonMode::AutoStop) {
+        mBetController->PanelButten();
+    }
+    co_await Celebration(MainUser().ArtWinCredit());
+}
+
+// The seat has come back inside a free game: it is dressed as one, without a show, and the next spin goes by itself.
+void TileCascadeGame::ReConnect() {
+    if (freeGame.bonusTime) {
+        freeGame.bonusWin += freeGame.FeatureWin;
+        if (Round().IndepGameMode > 0) {
+            IndepGameLevel = std::max(IndepGameLevel, 1);
+        }
+        goldReel = edition.goldReel;
+        firstFreeSpin = goldReel && Round().FreeGameRound == 0;
+        steps.clear();
+        heldBack = 0;
+    }
+    ladder->Set(0, freeGame.bonusTime);
+    MainUser().SetArtWinCredit(freeGame.bonusTime ? freeGame.bonusWin : 0);
+    LocalUpdate();
+}
+
+}  // namespace gh::tile_cascade

@@ -1,0 +1,56 @@
+#include "games/slots/TileCascade/Ladder.h"
+
+#include "core/ui/Look.h"
+#include "engine/motion/Tween.h"
+#include "slot/kit/SlotLayers.h"
+
+namespace gh::tile_cascade {
+namespace {
+
+constexpr float kPitch = 132;
+constexpr Vec2 kRungSize{122, 62};
+constexpr float kLitScale = 1.18f;
+constexpr double kLightTime = 0.25;
+
+}  // namespace
+
+MultiplierLadder& MultiplierLadder::AddTo(NodeArg parent, Vec2 at) {
+    MultiplierLadder& ladder = AddNode(parent, "MultiplierLadder", at).Add<MultiplierLadder>();
+    SetSorting(ladder, kFeatureOrder - 1);
+    for (int index = 0; index < std::ssize(ladder.rungs_); ++index) {
+        const Vec2 place{(index - 1.5f) * kPitch, 0};
+        Rung& rung = ladder.rungs_[index];
+        rung.node = AddNode(ladder, fmt::format("Rung{}", index), place);
+        rung.plate = AddImage(rung.node, "Plate", "LadderRung", {}, kRungSize);
+        rung.text = AddText(rung.node, "Value", "", {0, 2}, kRungSize - Vec2(16, 10), look::kTitle.Sized(34));
+    }
+    ladder.Set(0, false);
+    return ladder;
+}
+
+int MultiplierLadder::Value() const {
+    return StepMultiplier(level_, free_);
+}
+
+void MultiplierLadder::Set(int level, bool freeGame) {
+    level_ = std::clamp(level, 0, static_cast<int>(rungs_.size()) - 1);
+    free_ = freeGame;
+    const Ladder& values = freeGame ? kFreeLadder : kLadder;
+    for (int index = 0; index < std::ssize(rungs_); ++index) {
+        const Rung& rung = rungs_[index];
+        const bool lit = index == level_;
+        rung.text->SetText(fmt::format("×{}", values[index]));
+        rung.plate->SetSprite(lit ? "LadderRungLit" : "LadderRung");
+        rung.node->alpha = lit ? 1 : 0.55f;
+        Tweens::Kill(*rung.node);
+        Tweens::Scale(*rung.node, lit ? kLitScale : 1.f, kLightTime).SetEase(Ease::OutBack);
+    }
+}
+
+void MultiplierLadder::Pulse() {
+    Node& lit = *rungs_[level_].node;
+    Tweens::Kill(lit, true);
+    Tweens::PunchScale(lit, {0.3f, 0.3f, 0}, 0.4, 5);
+}
+
+}  // namespace gh::tile_cascade

@@ -1,0 +1,273 @@
+#include "games/slots/TileCascade/Manager.h"
+
+#include "core/SysManager.h"
+#include "lobby/MainPlaneManager.h"
+#include "platform/Device.h"
+#include "slot/SlotStates.h"
+
+namespace gh::tile_cascade {
+namespace {
+
+constexpr float kTeaseTime = 2;  // seconds that each held reel runs on
+constexpr int kPerMille = 1000;
+constexpr int kSuperShare = 10;  // of the scatters
+
+bool Draws(int perMille) {
+    return Random::Range(0, kPerMille) < perMille;
+}
+
+}  // namespace
+
+TileCascadeGame::TileCascadeGame(const Edition& game) : edition(game) {
+    tick = Tick::FixedStep;
+    times.settle = 步驟時間單位[2];
+    cues.normalSong = game.sounds.normalSong;
+    cues.freeSong = game.sounds.freeSong;
+    cues.reelStart = game.sounds.reelSpin;
+}
+
+// --- Set-up ---
+
+void TileCascadeGame::OnStart() {
+    PurchaseGame::OnStart();
+    reels->spinSymbol = [this](int reel) { return DrawSpinning(reel); };
+    if (opening) {
+        opening->onPlayed.Subscribe(*this, [this] { CheckBGM(); });
+    }
+    CheckBGM();
+    Vibrate();
+}
+
+PayTable TileCascadeGame::PaysOf(const Edition& edition) {
+    constexpr double kTenths = 10;
+    const ServerPays& server = Room().MagnificationForm;
+    if (edition.serverPaysFrom == 0 || server.size() < edition.serverPaysFrom) {
+        return edition.pays;
+    }
+    PayTable pays;
+    for (const auto& [key, value] : server) {
+        const int tile = key / PayKey(1, 0);
+        if (edition.tiles.IsPlain(tile)) {
+            pays.Set(tile, key % PayKey(1, 0), value / kTenths);
+        }
+    }
+    return pays;
+}
+
+const ScatterCount& TileCascadeGame::LastScatters() const {
+    static const ScatterCount kNone;
+    return steps.empty() ? kNone : steps.back().scatters;
+}
+
+int TileCascadeGame::DrawSpinning(int reel) const {
+    const TileSet& tiles = edition.tiles;
+    const int last = tiles.grid.Reels() - 1;
+    if (Draws(edition.scatterOdds)) {
+        return tiles.superScatter != 0 && reel > 0 && Draws(kPerMille / kSuperShare) ? tiles.superScatter
+                                                                                     : tiles.scatter;
+    }
+    const int tile = Random::Range(1, tiles.plainTiles + 1);
+    const bool middle = reel > 0 && reel < last;
+    const bool gold = middle && ((goldReel && freeGame.bonusTime && reel == last / 2) || Draws(edition.goldOdds));
+    return gold ? tile + TileSet::kGold : tile;
+}
+
+// A reel shows one scatter at most, and no wild.
+Board TileCascadeGame::RandomBoard() const {
+    const Grid& grid = edition.tiles.grid;
+    Board board(grid.CellCount());
+    for (int reel = 0; reel < grid.Reels(); ++reel) {
+        bool scatter = false;
+        for (int cell : grid.CellsOf(reel)) {
+            int tile = DrawSpinning(reel);
+            while (scatter && edition.tiles.IsScatter(tile)) {
+                tile = DrawSpinning(reel);
+            }
+            scatter = scatter || edition.tiles.IsScatter(tile);
+            board[cell] = tile;
+        }
+    }
+    return board;
+}
+
+void TileCascadeGame::ShowFirstBoard() {
+    allCells_ = SymbolsOf(Round().SlotInfo);
+    reels->Show(CheckFreeGame() && BoardCount() > 0 ? BoardOf(BoardCount() - 1) : RandomBoard());
+}
+
+std::optional<PlayProbe::Tap> TileCascadeGame::NextFeatureTap() const {
+    if (information && information->canvasObj->ActiveSelf()) {
+        return Tap{.node = information->btn_enter->GetNode()};
+    }
+    return SlotGame::NextFeatureTap();
+}
+
+bool TileCascadeGame::HoldsSpins() const {
+    return opening && !opening->IsOver();
+}
+
+// The shown credit leaves out what a show is yet to add.
+void TileCascadeGame::OnIdle() {
+    PurchaseGame::OnIdle();
+    if (heldBack > 0) {
+        MainUser().SetArtCredit(CreditBeforeShows() - heldBack);
+    }
+}
+
+// --- The bet ---
+
+void TileCascadeGame::StartIndepGame() {
+    IndepGameLevel = buyPanel->level + 1;
+    StartRoutine(Purchase(buyPanel->Price(), [this] { return PurchaseShow(); }));
+}
+
+Routine TileCascadeGame::PurchaseShow() {
+    constexpr float kFireworksTime = 1.2f;
+    GameAudio().PlaySound(edition.sounds.buy);
+    fireworks->SetActive(true);
+    co_await Seconds(kFireworksTime);
+    fireworks->SetActive(false);
+}
+
+Routine TileCascadeGame::WaitServer() {
+    if (!Sys().IsRealResult) {
+        After(0, [board = RandomBoard()] {
+            for (int key = 0; int tile : board) {
+                Round().SlotInfo[key++] = tile;
+            }
+        });
+    }
+    return PurchaseGame::WaitServer();
+}
+
+// --- The roll ---
+
+void TileCascadeGame::StartRound() {
+    allCells_ = SymbolsOf(Round().SlotInfo);
+    PurchaseGame::StartRound();
+}
+
+int TileCascadeGame::BoardCount() const {
+    return static_cast<int>(allCells_.size()) / edition.tiles.CellsPerStep();
+}
+
+Board TileCascadeGame::BoardOf(int step) const {
+    return BoardAt(allCells_, step, edition.tiles.CellsPerStep());
+}
+
+Board TileCascadeGame::ResultBoard() const {
+    return BoardOf(0);
+}
+
+// The shown win adds up over a free game.
+void TileCascadeGame::RollStart() {
+    const double soFar = freeGame.bonusTime ? freeGame.bonusWin : 0;
+    PurchaseGame::RollStart();
+    MainUser().SetArtWinCredit(soFar);
+    if (purchase > 0 && CheckFreeGame()) {
+        MainPlaneManager::Instance()->LockExit(true);
+    }
+    ladder->Set(0, freeGame.bonusTime);
+    BingoTimes = 0;
+    LocalUpdate();
+}
+
+Outcome TileCascadeGame::Evaluate(const Board& board) {
+    const TileSet& tiles = edition.tiles;
+    const Board& cells = BoardCount() > 0 ? allCells_ : board;
+    steps = EvaluateSpin(tiles, PaysInForce(), cells, freeGame.bonusTime, stake.totalBet);
+    Outcome whole;
+    whole.extra = TotalWin(steps);
+    heldBack = 0;
+    const ScatterCount& scatters = LastScatters();
+    if (tiles.superScatter != 0 && scatters.reels >= 3) {
+        heldBack = SuperScatterRate(static_cast<int>(scatters.super.size())) * stake.totalBet;
+        whole.extra += heldBack;
+    }
+    if (edition.fixedFreeSpins > 0 && scatters.Count(tiles) >= 3 && !freeGame.bonusTime) {
+        Round().FreeGameRoundTotal = edition.fixedFreeSpins;
+    }
+    scatterTaken_ = false;
+    scatterReels_ = 0;
+    return whole;
+}
+
+bool TileCascadeGame::Anticipates(int reel) const {
+    const int second = steps.empty() ? -1 : steps.front().scatters.secondReel;
+    return edition.teases && second > 0 && reel > second;
+}
+
+// Reels after the second scatter's run on alone, one after the other.
+Routine TileCascadeGame::ReelStop() {
+    if (std::exchange(firstFreeSpin, false)) {
+        introRunning_ = true;
+        co_await OpenFirstFreeSpin();
+        introRunning_ = false;
+    }
+    const std::vector<float> waits = StopWaits(SpeedLevel());
+    for (int reel = 0; reel < reels->ReelCount(); ++reel) {
+        if (!Anticipates(reel)) {
+            co_await Seconds(waits.at(reel));
+            reels->Stop(reel);
+            continue;
+        }
+        GameAudio().PlaySound(edition.sounds.prepareScatter);
+        reels->ShowHint(reel, true);
+        co_await Seconds(kTeaseTime);
+        reels->Stop(reel);
+        co_await Until([this, reel] { return !reels->ReelAt(reel).IsSpinning(); });
+    }
+}
+
+void TileCascadeGame::QuickResult() {
+    if (!introRunning_) {
+        PurchaseGame::QuickResult();
+    }
+}
+
+void TileCascadeGame::PaintCell(CellView& view, int cell) {
+    view.Show(reels->mResult.at(cell));
+}
+
+void TileCascadeGame::OnReelLanded(int reel) {
+    bool scatter = false;
+    for (int cell : reels->CellsOf(reel)) {
+        if (edition.tiles.IsScatter(reels->mResult.at(cell))) {
+            reels->Cell(cell).Land();
+            scatter = true;
+        }
+    }
+    if (scatter) {
+        PlayScatterLanded(++scatterReels_);
+    } else {
+        PlayOnce(edition.sounds.reelStop);
+    }
+    if (edition.teases && !steps.empty() && reel == steps.front().scatters.secondReel && Anticipates(reel + 1)) {
+        GameAudio().PlaySound(edition.sounds.readyHand);
+    }
+}
+
+// --- Between rounds ---
+
+void TileCascadeGame::LocalUpdate() {
+    freeGame.mutiplier = 1;  // the ladder shows it
+    PurchaseGame::LocalUpdate();
+    buyPanel->button->SetActive(!freeGame.bonusTime);
+    boughtMark->SetActive(IndepGameLevel > 0);
+    goldGlow->SetActive(goldReel && freeGame.bonusTime && !firstFreeSpin);
+}
+
+// The server's total of a free game leaves out the spin that won it, whose win it may not send at first.
+double TileCascadeGame::FeatureWin() const {
+    return Round().FeatureWin == 0 && IsTriggerSpin() ? SeverTotalWin : Round().FeatureWin;
+}
+
+bool TileCascadeGame::CheckArtWinCredit(bool, double) {
+    const bool freeRound = CheckFreeGame() || LastScatters().Count(edition.tiles) >= 3;
+    MainUser().SetArtWinCredit(freeRound ? Round().FreeGameTotalWin + FeatureWin() - heldBack
+                                         : GetWinCredit_OnlySlot());
+    MainUser().SetArtCredit(CreditBeforeShows() - heldBack);
+    return true;
+}
+
+}  // namespace gh::tile_cascade

@@ -1,0 +1,120 @@
+// The manager of both tile games. The server sends the whole cascade with the spin; it is worked out before the reels
+// move and shown step by step once they rest. Manager.cpp has the bet and the roll, Show.cpp the steps and the
+// celebration, FreeGame.cpp the free game's panels and its return.
+#pragma once
+
+#include "games/slots/TileCascade/Edition.h"
+#include "games/slots/TileCascade/Ladder.h"
+#include "hall/panels/InformationPanelCtrl.h"
+#include "slot/kit/BuyPanel.h"
+#include "slot/kit/Cascade.h"
+#include "slot/kit/DailyOpening.h"
+#include "slot/kit/PurchaseGame.h"
+
+namespace gh::tile_cascade {
+
+class TileCascadeGame : public PurchaseGame {
+public:
+    explicit TileCascadeGame(const Edition& game);
+
+    const Edition& edition;
+
+    // --- Wired by BuildTileScene ---
+    Ref<StepScore> stepScore;
+    Ref<MultiplierLadder> ladder;
+    Ref<BuyPanel> buyPanel;
+    Ref<Node> fireworks;   // covers the screen between a purchase and its spin
+    Ref<Node> boughtMark;  // rings the reels while a bought game runs
+    Ref<Node> sweep;       // crosses the screen as the dressing changes
+    Ref<Node> goldGlow;    // over the middle reel while it is gold
+    Ref<Button> closeCelebration;
+    Ref<InformationPanelCtrl> information;  // only in a game that has one
+    Ref<DailyOpening> opening;              // likewise
+
+    // --- The round ---
+    std::vector<Step> steps;
+    int BingoTimes = 0;  // the step on screen
+
+    void OnStart() override;
+    Routine WaitServer() override;
+    bool CheckArtWinCredit(bool End, double SlowTime) override;
+    std::optional<Tap> NextFeatureTap() const override;
+    void QuickResult() override;
+
+    // The buy panel was confirmed.
+    void StartIndepGame();
+
+    // The table in force: the game's own, or the server's.
+    static PayTable PaysOf(const Edition& edition);
+
+protected:
+    // --- Where the two games differ ---
+
+    // As a winning step lights up, and as its coins come.
+    virtual void PlayWinSounds(const Step& step) = 0;
+    virtual void PlayCoinSounds(const Step& step) = 0;
+    // A reel has landed with a scatter: the `count`th reel to show one in this spin.
+    virtual void PlayScatterLanded(int count) = 0;
+    // The gaps before each reel's stop, by the speed level.
+    virtual std::vector<float> StopWaits(int speedLevel) const = 0;
+    // Before the free spins' panel: an award that the spin has won with them.
+    virtual Routine ShowAward() { co_return; }
+    // Seconds that the free spins' panel stays.
+    virtual float FreeSpinsPanelTime() const = 0;
+    // The first free spin; the reels are spinning.
+    virtual Routine OpenFirstFreeSpin() { co_return; }
+    virtual void OnFreeGameClosed() {}
+
+    PayTable PaysInForce() const { return PaysOf(edition); }
+    // The scatters of the last board shown; none before the first spin.
+    const ScatterCount& LastScatters() const;
+    // A prize that the spin has won and the shown credit leaves out until a show adds it.
+    double heldBack = 0;
+    // The free game's middle reel is gold, or will be from its first spin.
+    bool goldReel = false;
+    bool firstFreeSpin = false;
+
+    // --- The kit's hooks ---
+    void ShowFirstBoard() override;
+    void ReConnect() override;
+    void OnIdle() override;
+    Routine BeforeSpin() override;
+    bool WonFreeSpins() const override;
+    Routine OpenFreeGame() override;
+    Routine ShowRetrigger() override;
+    void StartRound() override;
+    Board ResultBoard() const override;
+    Outcome Evaluate(const Board& board) override;
+    void RollStart() override;
+    Routine ReelStop() override;
+    bool Anticipates(int reel) const override;
+    void PaintCell(CellView& view, int cell) override;
+    void OnReelLanded(int reel) override;
+    Routine ShowScore() override;
+    void SkipShow() override {}
+    void LocalUpdate() override;
+    bool HoldsSpins() const override;
+
+private:
+    int BoardCount() const;
+    Board BoardOf(int step) const;
+    double FeatureWin() const;
+    int DrawSpinning(int reel) const;
+    Board RandomBoard() const;
+
+    Routine ShowCascade();
+    Routine ShowStep(const Step& step);
+    Routine Celebration(double win);
+
+    Routine PurchaseShow();
+    Routine ScatterHit();
+    Routine Sweep(bool toFreeGame);
+    Routine EndFreeGame();
+
+    Board allCells_;
+    bool introRunning_ = false;
+    bool scatterTaken_ = false;  // the last spin's scatters have been answered
+    int scatterReels_ = 0;       // that have landed in this spin
+};
+
+}  // namespace gh::tile_cascade

@@ -1,0 +1,75 @@
+#include "games/slots/TileCascade/Scene.h"
+
+#include "games/history/GameHistory.h"
+#include "slot/celebration/Effects.h"
+#include "slot/kit/SlotScene.h"
+
+namespace gh::tile_cascade {
+namespace {
+
+constexpr float kLadderAbove = 50;
+constexpr float kScoreBelow = 6;  // the step's win sits on the window's lower edge
+constexpr Vec2 kSweepSize{640, 420};
+
+void AddBuy(Node& scene, TileCascadeGame& game) {
+    game.buyPanel = BuyPanel::AddTo(scene, game, {});
+    game.buyPanel->onConfirm.Subscribe(game, &TileCascadeGame::StartIndepGame);
+    game.buyPanel->onOpen.Subscribe(game, [&game] { GameAudio().PlaySound(game.edition.sounds.clickPanel); });
+    game.buyPanel->onCancel.Subscribe(game, [&game] { GameAudio().PlaySound(game.edition.sounds.clickPanel); });
+    PlaceByOrientation(game.buyPanel->button, {{-kSideColumnX, -90}, 1.1f}, {{-250, 400}, 1.1f});
+}
+
+void AddMarks(Node& stage, TileCascadeGame& game, const TileLayout& layout) {
+    Image& ring = Hidden(AddImage(stage, "BoughtRing", "BoughtRing", {}, layout.window + Vec2(60, 60)));
+    ring.additive = true;
+    ring.GetNode().Add<Animator>(Clip("Glow", 1.2).Looping().Pulse(0.04f));
+    game.boughtMark = ring.GetNode();
+
+    const Reel& middle = game.reels->ReelAt(game.reels->ReelCount() / 2);
+    Image& glow = Hidden(
+        AddImage(stage, "GoldGlow", "GoldGlow", middle.GetNode().position.XY(), middle.GetNode().size + Vec2(24, 24)));
+    glow.additive = true;
+    glow.GetNode().Add<Animator>(Clip("Glow", 1.6).Looping().Pulse(0.05f));
+    game.goldGlow = glow.GetNode();
+
+    game.ladder = MultiplierLadder::AddTo(stage, {0, layout.window.y / 2 + kLadderAbove});
+    game.stepScore = StepScore::AddTo(stage, {0, -layout.window.y / 2 - kScoreBelow});
+}
+
+void AddCovers(Node& scene, TileCascadeGame& game) {
+    constexpr int kUnderBetBar = kBetBarOrder - 1;
+    Node& celebration = AddCanvas(scene, "Celebration", SortingLayer::UI, kUnderBetBar);
+    Button& close = Hidden(AddButton(celebration, "CelebrateCloseButton", ""));
+    close.GetNode().Stretch();
+    close.onClick.Subscribe(close, [&close] { close.SetActive(false); });
+    game.closeCelebration = close;
+
+    Node& fireworks = Hidden(AddCanvas(scene, "Fireworks", SortingLayer::Interact));
+    AddShade(fireworks, "FireworksShade", kBlack.WithAlpha(0.3f));
+    FireWorkBox& box = AddNode(fireworks, "FireWorkBox").Add<FireWorkBox>();
+    box.interval = {0.12f};
+    box.reach = {340, 220};
+    game.fireworks = fireworks;
+
+    Node& sweep = AddCanvas(scene, "SweepLayer", SortingLayer::Default, kBannerOrder + 1);
+    game.sweep = Hidden(AddImage(sweep, "Sweep", "Sweep", {}, kSweepSize).GetNode());
+}
+
+}  // namespace
+
+Node& BuildTileScene(Node& scene, TileCascadeGame& game, const TileLayout& layout) {
+    const TileSet& tiles = game.edition.tiles;
+    const ReelLayout reels{.grid = tiles.grid, .size = layout.window, .plainSymbols = tiles.plainTiles};
+    Node& stage = BuildSlotScene(
+        scene, game,
+        {.reels = reels, .offset = layout.offset, .panel = {.extraBet = layout.extraBet, .turboLevels = kSpeedLevels}});
+    game.winShow->dims = true;
+    AddMarks(stage, game, layout);
+    AddBuy(scene, game);
+    AddCovers(scene, game);
+    GameHistory::AddTo(scene,
+                       {.read = [&edition = game.edition](const HistoryRow& row) { return ReadRecord(row, edition); }});
+    return stage;
+}
+
+}  // namespace gh::tile_cascade

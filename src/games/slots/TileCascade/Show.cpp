@@ -1,0 +1,99 @@
+// The steps of a cascade, and the celebration.
+#include "games/slots/TileCascade/Manager.h"
+#include "platform/Device.h"
+
+namespace gh::tile_cascade {
+namespace {
+
+// Seconds.
+constexpr float kLitTime = 0.7f;
+constexpr float kCoinTime = 0.3f;
+constexpr float kLadderTime = 0.5f;
+constexpr float kScoreCloseTime = 0.2f;
+constexpr float kAfterDrop = 0.1f;
+constexpr float kVibrationGap = 0.05f;
+
+// The gaps stay open half a second; the tiles fall past their places by 50 and settle.
+constexpr DropTiming kDrop{.wait = 0.5f, .fall = 0.1f, .overshoot = 50, .settle = 0.1f};
+
+}  // namespace
+
+Routine TileCascadeGame::ShowScore() {
+    co_await ShowCascade();
+    SettleWin();
+    if (freeGame.bonusTime) {
+        freeGame.bonusWin = MainUser().ArtWinCredit() + heldBack;
+        LocalUpdate();
+    } else if (Round().FreeGameRound == Round().FreeGameRoundTotal) {
+        co_await Celebration(SeverTotalWin);
+    }
+    EndStep();
+    co_await StateSecondsOrSkip(times.endHold);
+}
+
+// Each winning step: its tiles light, its win counts into the credit, gold tiles turn wild, the ladder climbs, and the
+// next board falls in. The last board that the server sent drops nothing, even if it wins.
+Routine TileCascadeGame::ShowCascade() {
+    for (BingoTimes = 0; BingoTimes < std::ssize(steps); ++BingoTimes) {
+        const Step& step = steps[BingoTimes];
+        if (!step.IsWin()) {
+            break;
+        }
+        co_await ShowStep(step);
+        if (BingoTimes + 1 >= BoardCount()) {
+            break;
+        }
+        co_await DropCascade(reels, step.removed, BoardOf(BingoTimes + 1), kDrop);
+        co_await Seconds(kAfterDrop);
+    }
+}
+
+Routine TileCascadeGame::ShowStep(const Step& step) {
+    winShow->dims = true;
+    winShow->ShowCells(step.winners);
+    ladder->Pulse();
+    stepScore->Count(step.win);
+    PlayWinSounds(step);
+    co_await Seconds(kLitTime);
+
+    GameAudio().PlaySound(edition.sounds.coinRise);
+    PlayCoinSounds(step);
+    if (!step.turnsWild.empty()) {
+        GameAudio().PlaySound(edition.sounds.toWild);
+    }
+    for (int cell : step.turnsWild) {
+        reels->mResult[cell] = edition.tiles.wild;
+        reels->Repaint(cell);
+        reels->Cell(cell).Land();
+    }
+    winShow->ShowCells(step.turnsWild);
+    co_await Seconds(kCoinTime);
+
+    ladder->Set(step.index + 1, freeGame.bonusTime);
+    co_await Seconds(kLadderTime);
+    winShow->Clear();
+    stepScore->ScoreEnd();
+    co_await Seconds(kScoreCloseTime);
+}
+
+// The spin button is dead meanwhile; a tap anywhere else ends a big one.
+Routine TileCascadeGame::Celebration(double win) {
+    const int type = GetAwardShowType(win);
+    const double end = Time::Now() + GetAwardShowTime(type);
+    Flags().準備完成 = false;
+    if (type < kFirstCelebratedType) {
+        co_await Until([end] { return Time::Now() >= end; });
+        co_return;
+    }
+    stepScore->ScoreEnd();
+    mBigWinArtController->PlayAward(static_cast<WinKind>(type - 1), win);
+    closeCelebration->SetActive(true);
+    while (Time::Now() < end && closeCelebration->GetNode().ActiveSelf()) {
+        Vibrate();
+        co_await Seconds(kVibrationGap);
+    }
+    closeCelebration->SetActive(false);
+    mBigWinArtController->StopShow();
+}
+
+}  // namespace gh::tile_cascade

@@ -1,0 +1,49 @@
+#include "games/slots/TileCascade/Scene.h"
+#include "games/slots/TileTriumph/Manager.h"
+#include "games/slots/TileTriumph/Sounds.h"
+#include "rooms/DecoderSteps.h"
+#include "rooms/GameDescriptor.h"
+#include "slot/kit/SlotScene.h"
+
+namespace gh {
+namespace tile_triumph {
+namespace {
+
+constexpr Vec2 kWindow{900, 470};
+
+// The free game's counts come only with a free game; its wins stay from the last one.
+void DecodeRound(const GameData& round) {
+    const GameInfo& info = *round.gameInfo;
+    GameInfoGlobal& store = Round();
+    decode::Credit(round);
+    store.LeftWild_X = info.LeftWild_X;
+    if (info.FreeGameAction == 1) {
+        decode::InFreeGame(round, decode::kFull.WithIndepMode());
+    } else {
+        store.FreeGameAction = false;
+        store.IndepGameMode = 0;
+        store.FreeGameRound = store.FreeGameMultiplier = store.FreeGameRoundAdd = store.FreeGameRoundTotal = 0;
+    }
+    decode::Jackpot(round);
+    decode::RedEnvelope(round);
+    decode::Cells(round);
+}
+
+void BuildScene(Node& scene) {
+    auto& game = AddGameManager<TileTriumph_QvGM>(scene);
+    tile_cascade::BuildTileScene(scene, game, {.window = kWindow, .offset = {0, -20}});
+}
+
+}  // namespace
+}  // namespace tile_triumph
+
+GameDescriptor DescribeTileTriumph() {
+    using namespace tile_triumph;
+    return {.kinds = {GameKind::TileTriumph},
+            .buildScene = BuildScene,
+            .room = {.decode = DecodeRound},
+            .sounds = SoundsOf<TileTriumph_Song, TileTriumph_Sound>(),
+            .help = tile_cascade::Help(TriumphEdition())};
+}
+
+}  // namespace gh

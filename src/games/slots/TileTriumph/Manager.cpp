@@ -1,0 +1,120 @@
+#include "games/slots/TileTriumph/Manager.h"
+
+#include "core/store/PLGameData.h"
+#include "games/slots/TileTriumph/Rules.h"
+#include "games/slots/TileTriumph/Sounds.h"
+
+namespace gh::tile_triumph {
+
+using namespace tile_cascade;
+using enum TileTriumph_Song;
+using enum TileTriumph_Sound;
+
+const Edition& TriumphEdition() {
+    static const Edition edition{.tiles = kTiles,
+                                 .pays = kPays,
+                                 .scatterOdds = 30,
+                                 .goldOdds = 100,
+                                 .fixedFreeSpins = kFreeSpins,
+                                 .sounds = {.silence = TT_bgm_none,
+                                            .normalSong = TT_bgm_normal,
+                                            .freeSong = TT_bgm_bonus,
+                                            .reelSpin = TT_snd_reel_spin,
+                                            .reelStop = TT_snd_reel_stop5_Middle,
+                                            .scatterTrigger = TT_snd_scatter_trriger,
+                                            .coinRise = TT_snd_coin_rise,
+                                            .toWild = TT_snd_card_bingo_to_wild,
+                                            .freeGameStart = TT_snd_bonus_intro,
+                                            .freeGameAgain = TT_snd_bonus_again,
+                                            .freeGameEnd = TT_snd_freegame_end,
+                                            .freeSpinsVoice = TT_snd_get_freegame,
+                                            .moreSpinsVoice = TT_snd_get_freegame_again,
+                                            .dragon = TT_snd_dragon_appear,
+                                            .buy = TT_snd_buy_indepgame,
+                                            .clickPanel = TT_snd_click_buyPanel},
+                                 .wild = Tr("triumph.ingot"),
+                                 .scatter = Tr("triumph.scatter")};
+    return edition;
+}
+
+TileTriumph_QvGM::TileTriumph_QvGM() : TileCascadeGame(TriumphEdition()) {
+    extraBet = false;
+}
+
+// The first reel stops (5 - level) sixtieths of a second in, or by itself at the two fastest levels; the others follow
+// at a fifth of what is left of the level's stop time.
+std::vector<float> TileTriumph_QvGM::StopWaits(int speedLevel) const {
+    constexpr float kRunTime = 25.f / 60;
+    constexpr float kLeastFirst = 0.05f;
+    constexpr float kShortGap = 0.03f;
+    const float first = std::max((5.f - speedLevel) / 60, kLeastFirst);
+    float gap = (PLGameData::RollStopTimeUnite.at(speedLevel) - kRunTime - first) / 5;
+    gap = gap < kLeastFirst ? kShortGap : gap;
+    std::vector<float> waits(kTiles.grid.Reels(), gap);
+    if (speedLevel > 2) {
+        waits[0] = 0;
+        waits[1] = first;
+    } else {
+        waits[0] = first;
+    }
+    return waits;
+}
+
+void TileTriumph_QvGM::PlayWinSounds(const Step& step) {
+    GameAudio().PlaySound(TT_snd_card_text);
+    std::vector<int> tiles;
+    for (const Way& way : step.ways) {
+        if (std::ranges::find(tiles, way.tile) == tiles.end()) {
+            tiles.push_back(way.tile);
+        }
+    }
+    StartRoutine(BingoSymbolSound(std::move(tiles)));
+}
+
+// Each tile that wins is named, half a second apart.
+Routine TileTriumph_QvGM::BingoSymbolSound(std::vector<int> tiles) {
+    constexpr std::array<TileTriumph_Sound, 9> kNames{None,
+                                                      TT_snd_two_bamboo,
+                                                      TT_snd_five_bamboo,
+                                                      TT_snd_three_dot,
+                                                      TT_snd_five_dot,
+                                                      TT_snd_eight_character,
+                                                      TT_snd_white_dragon,
+                                                      TT_snd_fat,
+                                                      TT_snd_red_dragon};
+    constexpr float kGap = 0.5f;
+    for (int tile : tiles) {
+        const TileTriumph_Sound name = tile == kScatter                         ? TT_snd_gold_dragon
+                                       : tile >= 0 && tile < std::ssize(kNames) ? kNames[tile]
+                                                                                : None;
+        if (name != None) {
+            GameAudio().PlaySound(name);
+        }
+        co_await Seconds(kGap);
+    }
+}
+
+// The praise of the longest way: three reels 好極了, four 了不起, five 不可思議.
+void TileTriumph_QvGM::PlayCoinSounds(const Step& step) {
+    constexpr std::array<TileTriumph_Sound, 5> kPraise{None, TT_snd_well_done, TT_snd_great, TT_snd_amazing,
+                                                       TT_snd_Excellent};
+    int longest = 0;
+    for (const Way& way : step.ways) {
+        longest = std::max(longest, way.reels);
+    }
+    const int code = std::clamp(longest - 1, 0, static_cast<int>(kPraise.size()) - 1);
+    if (kPraise[code] != None) {
+        GameAudio().PlaySound(kPraise[code]);
+    }
+}
+
+void TileTriumph_QvGM::PlayScatterLanded(int count) {
+    constexpr std::array<TileTriumph_Sound, 5> kAppear{TT_snd_scatter_appear_1, TT_snd_scatter_appear_2,
+                                                       TT_snd_scatter_appear_3, TT_snd_scatter_appear_4,
+                                                       TT_snd_scatter_appear_5};
+    if (count >= 1 && count <= std::ssize(kAppear)) {
+        GameAudio().PlaySound(kAppear[count - 1]);
+    }
+}
+
+}  // namespace gh::tile_triumph

@@ -1,0 +1,25 @@
+// TileTriumph: five reels of four mahjong tiles, ways from the first reel, a cascade whose multiplier climbs, twelve
+// free spins on three scatters, and a free game for sale.
+#pragma once
+
+#include "games/slots/TileCascade/Manager.h"
+
+namespace gh::tile_triumph {
+
+const tile_cascade::Edition& TriumphEdition();
+
+class TileTriumph_QvGM : public tile_cascade::TileCascadeGame {
+public:
+    TileTriumph_QvGM();
+
+private:
+    void PlayWinSounds(const tile_cascade::Step& step) override;
+    void PlayCoinSounds(const tile_cascade::Step& step) override;
+    void PlayScatterLanded(int count) override;
+    std::vector<float> StopWaits(int speedLevel) const override;
+    float FreeSpinsPanelTime() const override { return 3; }
+
+    Routine BingoSymbolSound(std::vector<int> tiles);
+};
+
+}  // namespace gh::tile_triumph

@@ -1,0 +1,113 @@
+#include "slot/kit/PurchaseGame.h"
+
+#include "base/Numbers.h"
+#include "net/SocketController.h"
+#include "slot/TestDraws.h"
+
+namespace gh {
+namespace {
+
+constexpr int kBoughtMode = 1;
+constexpr float kNoCreditTime = 2;
+
+}  // namespace
+
+double PurchaseGame::ExtraStake() const {
+    return Room().GetBetUnitValue() * Room().GetExtraBetUnitValue();
+}
+
+double PurchaseGame::SpinPrice() const {
+    return MainUser().TotalBet + (ExtraBetLevel() > 0 ? ExtraStake() : 0);
+}
+
+int PurchaseGame::ExtraBetLevel() const {
+    return extraBet && UserInterfaceInfo().IsExtraBet ? MainUser().ExtraBetUnitIndex + 1 : 0;
+}
+
+void PurchaseGame::發出開始訊號() {
+    if (HoldsSpins()) {
+        return;
+    }
+    const bool affordable = CorrectionPrecision(MainUser().CurCredit()) >= CorrectionPrecision(SpinPrice());
+    if (affordable || NextSpinIsFree() || IsBuySpin()) {
+        SlotGame::發出開始訊號();
+        return;
+    }
+    mBetController->IndepGameAutoReset();
+    mBetController->ControlPanelButton(false);
+    Flags().準備完成 = true;
+    ShowNoCredit();
+}
+
+void PurchaseGame::ShowNoCredit() {
+    banner->StartRoutine(
+        banner->Show({.title = Tr("cascade.no_credit"), .note = Tr("cascade.no_credit_note")}, kNoCreditTime));
+}
+
+Routine PurchaseGame::Purchase(double price, std::function<Routine()> show) {
+    Flags().準備完成 = false;
+    ArmPurchase(price);
+    prepaid_ = true;
+    MainUser().AddArtCredit(-price);
+    MainUser().SetArtWinCredit(0);
+    LocalUpdate();
+    co_await show();
+
+    Flags().準備完成 = true;
+    if (CorrectionPrecision(MainUser().CurCredit()) >= CorrectionPrecision(price)) {
+        點擊命令();
+    }
+    if (IsBuySpin()) {
+        ArmPurchase(0);
+        prepaid_ = false;
+        IndepGameLevel = 0;
+        MainUser().SetArtCredit(MainUser().CurCredit());
+        LocalUpdate();
+    }
+}
+
+void PurchaseGame::DrawForTesters() {
+    InterfaceInfomation& display = UserInterfaceInfo();
+    const auto mixed = EBIFMixTest::Instance();
+    const auto extraTest = ExtraBetTest::Instance();
+    const auto buyTest = BuyIndepGameTest::Instance();
+    const bool bought = IsBuySpin() || IndepGameLevel > 0;
+    if (mixed && (!display.IsExtraBet || !bought)) {
+        mixed->RandomMixed();
+    }
+    if (!mixed && extraTest && !display.IsExtraBet) {
+        extraTest->RandomExtraBet();
+    }
+    if (!mixed && buyTest && !bought) {
+        buyTest->RandomBuyIndepGame();
+    }
+    const bool drawn = (buyTest && std::exchange(display.IsBuyIndepGame, false)) || (mixed && mixed->TestIndepActive);
+    if (drawn && !bought && !NextSpinIsFree()) {
+        const std::vector<double> levels = BuyLevels();
+        IndepGameLevel = Random::Range(1, std::ssize(levels) + 1);
+        ArmPurchase(MainUser().TotalBet * (levels.empty() ? Room().IndepGameBetMulti : levels.at(IndepGameLevel - 1)));
+    }
+}
+
+Routine PurchaseGame::WaitServer() {
+    DrawForTesters();
+    return SlotGame::WaitServer();
+}
+
+void PurchaseGame::SendBet() {
+    int extraBet = ExtraBetLevel();
+    if (purchase > 0 && !BuyLevels().empty()) {
+        extraBet = IndepGameLevel;
+    }
+    const std::vector<double> bets{Room().GetBetUnitValue()};
+    SocketController::SendActorBetUpdate(bets, extraBet, purchase > 0 ? kBoughtMode : 0, purchase);
+}
+
+double PurchaseGame::CreditDeducten() {
+    if (!std::exchange(prepaid_, false)) {
+        MainUser().AddArtCredit(purchase > 0 ? -purchase : -SpinPrice());
+    }
+    return MainUser().ArtCredit();
+}
+
+}  // namespace gh

@@ -1,0 +1,52 @@
+// A single-bet game that sells its feature and may take an extra bet: the price of a spin, the purchase from the buy
+// panel's confirmation to the spin that carries it, and the testers' random extra bets and purchases.
+#pragma once
+
+#include "slot/kit/SingleBetGame.h"
+
+namespace gh {
+
+class PurchaseGame : public SingleBetGame {
+public:
+    // The testers' panels may add an extra bet or a purchase.
+    Routine WaitServer() override;
+    // The shared bet check knows nothing of the extra bet, and a bet that the server refuses is never answered.
+    void 發出開始訊號() override;
+    // The purchase or the spin's price, unless the purchase has been taken off the shown credit already.
+    double CreditDeducten() override;
+
+protected:
+    // The bet panel offers an extra bet. Set in the game's constructor.
+    bool extraBet = true;
+
+    // The total bet and the extra bet.
+    double SpinPrice() const;
+    // What the extra bet adds to a spin: by default a bet unit times its value.
+    virtual double ExtraStake() const;
+    // The extra bet's level, from 1; 0 without it.
+    int ExtraBetLevel() const;
+
+    // The buy panel was confirmed. The price leaves the shown credit at once, `show` plays, and then the spin is
+    // asked for. A purchase that has not gone out by then lapses: nothing else is staked in its place, and the price
+    // comes back to the shown credit.
+    Routine Purchase(double price, std::function<Routine()> show);
+
+    // The bet unit, with the extra bet's level, or with the bought level when the free game is sold in levels.
+    void SendBet() override;
+
+    // The multiples of the total bet at which the free game is sold, if there are several.
+    virtual std::vector<double> BuyLevels() const { return {}; }
+    // No spin may be asked for yet: an opening or a panel covers the game.
+    virtual bool HoldsSpins() const { return false; }
+    // The bet is not covered; by default a banner says so.
+    virtual void ShowNoCredit();
+
+    int IndepGameLevel = 0;  // from 1, while a bought game runs
+
+private:
+    void DrawForTesters();
+
+    bool prepaid_ = false;  // the purchase is off the shown credit already
+};
+
+}  // namespace gh
