@@ -41,6 +41,18 @@ TileTriumph_QvGM::TileTriumph_QvGM() : TileCascadeGame(TriumphEdition()) {
     extraBet = false;
 }
 
+// A free game taken up again plays at the usual speed, and not under auto play.
+void TileTriumph_QvGM::ReConnect() {
+    TileCascadeGame::ReConnect();
+    InterfaceInfomation& display = UserInterfaceInfo();
+    if (freeGame.bonusTime && (display.IsQuick || display.CheckAuto())) {
+        display.IsQuick = false;
+        display.AutoReset();
+        mBetController->BetPlaneCloseReset();
+        mBetController->SwitchTurbo();
+    }
+}
+
 // The first reel stops (5 - level) sixtieths of a second in, or by itself at the two fastest levels; the others follow
 // at a fifth of what is left of the level's stop time.
 std::vector<float> TileTriumph_QvGM::StopWaits(int speedLevel) const {

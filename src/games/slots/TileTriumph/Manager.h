@@ -18,6 +18,7 @@ private:
     void PlayScatterLanded(int count) override;
     std::vector<float> StopWaits(int speedLevel) const override;
     float FreeSpinsPanelTime() const override { return 3; }
+    void ReConnect() override;
 
     Routine BingoSymbolSound(std::vector<int> tiles);
 };

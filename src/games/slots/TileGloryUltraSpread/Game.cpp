@@ -1,0 +1,124 @@
+#include "games/slots/TileCascade/Scene.h"
+#include "games/slots/TileGloryUltraSpread/Manager.h"
+#include "games/slots/TileGloryUltraSpread/Rules.h"
+#include "games/slots/TileGloryUltraSpread/Sounds.h"
+#include "rooms/DecoderSteps.h"
+#include "rooms/GameDescriptor.h"
+#include "slot/kit/SlotScene.h"
+
+namespace gh {
+namespace tile_glory {
+namespace {
+
+constexpr Vec2 kWindow{820, 470};
+
+// The multiplier comes with every spin; outside a free game the counts are cleared, and the wins and the bought
+// game's mode stay.
+void DecodeRound(const GameData& round) {
+    GameInfoGlobal& store = Round();
+    decode::Credit(round);
+    store.FreeGameMultiplier = round.gameInfo->FreeGameMultiplier;
+    if (round.gameInfo->FreeGameAction == 1) {
+        decode::InFreeGame(round, {.roundsAdded = true, .wins = true});
+    } else {
+        store.FreeGameAction = false;
+        store.FreeGameRound = store.FreeGameMultiplier = store.FreeGameRoundAdd = store.FreeGameRoundTotal = 0;
+    }
+    decode::Jackpot(round);
+    decode::RedEnvelope(round);
+    decode::Cells(round);
+}
+
+void AddSuperScatterPanel(Node& scene, TileGloryUltraSpread_QvGM& game) {
+    Node& canvas = Hidden(AddCanvas(scene, "SuperScatterPanel", SortingLayer::Default, kBannerOrder));
+    AddShade(canvas, "SuperScatterShade", kBlack.WithAlpha(0.55f));
+    Node& card = AddImage(canvas, "Card", "BannerPanel", {0, 10}, {620, 360}).GetNode();
+    AddImage(card, "Figure", "Symbol21", {0, 150}, {150, 150});
+    look::AddLabel(card, "Title", Tr("glory.super_scatter"), {0, 40}, {560, 60}, look::kTitle.Sized(44));
+    game.superScatterOdds = AddText(card, "SuperScatter_Odds", "", {0, -20}, {200, 56}, look::kTitle.Sized(40));
+    Text& win = AddText(card, "SuperScatter_Win", "", {0, -100}, {520, 90}, look::kGoldValue.Sized(72));
+    game.superScatterWin = NumberLabel::AddTo(win);
+    game.superScatterSkip = AddButton(canvas, "SuperScatterSkip", "");
+    game.superScatterSkip->GetNode().Stretch();
+    game.superScatterSkip->onClick.Subscribe(game, &TileGloryUltraSpread_QvGM::SupperScatter_Skip);
+    game.superScatterPanel = canvas;
+}
+
+Template InformationPage(std::string name, std::vector<std::string> sprites, Phrase title, Phrase text) {
+    return {std::move(name), [sprites, title, text](Node& page) {
+                AddImage(page, "Card", "BannerPanel", {}, page.size);
+                look::AddLabel(page, "Heading", title, {0, 166}, {700, 56}, look::kTitle.Sized(44));
+                for (int index = 0; index < std::ssize(sprites); ++index) {
+                    const float x = (index - (std::ssize(sprites) - 1) / 2.f) * 150;
+                    AddImage(page, "Tile", sprites[index], {x, 36}, {126, 150});
+                }
+                look::AddLabel(page, "Words", text, {0, -134}, {730, 116}, look::kBody.Sized(24).Colored(kWhite));
+            }};
+}
+
+InformationPanelCtrl& AddInformation(Node& scene) {
+    const tile_cascade::Edition& edition = GloryEdition();
+    InformationPanelCtrl& panel =
+        AddInformationPanel(scene, "WideLogo",
+                            {InformationPage("CascadePage", {"Symbol17", "Symbol10"}, Tr("tile.cascade"),
+                                             Tr("tile.wild_text", edition.wild, edition.scatter)),
+                             InformationPage("SuperScatterPage", {"Symbol20", "Symbol21", "Symbol20"},
+                                             edition.superScatter, Tr("tile.super_text", edition.superScatter)),
+                             InformationPage("GoldReelPage", {"Symbol14", "Symbol16", "Symbol19"},
+                                             Tr("glory.gold_reel"), Tr("glory.gold_reel_text"))});
+    WatchOrientation(panel, [&panel](bool portrait) {
+        panel.HVS(portrait ? Orientation::Vertical : Orientation::Horizontal);
+        panel.basePanel->SetSprite(portrait ? "Backdrop_V" : "Backdrop");
+        panel.titleImage->GetNode().SetScale(portrait ? 3.5f : 2.4f);
+    });
+    panel.canvasObj->SetActive(!InformationPanelCtrl::IsSkipped());
+    return panel;
+}
+
+// The logo falls in over the tiles, flares, and is gone.
+Routine PlayOpening(DailyOpening& opening) {
+    constexpr float kIn = 0.4f;
+    constexpr float kHold = 2.2f;
+    constexpr float kOut = 0.5f;
+    Node& film = AddNode(opening.screen, "Film").Stretch();
+    AddShade(film, "Black_BG", kBlack.WithAlpha(0.85f));
+    for (int index = 0; index < 5; ++index) {
+        Node& tile =
+            AddImage(film, "Tile", fmt::format("Symbol{}", 11 + 2 * index), {(index - 2) * 170.f, -120}, {126, 150})
+                .GetNode();
+        tile.alpha = 0;
+        Tweens::Fade(tile, 1, kIn + index * 0.1f);
+    }
+    Node& logo = AddImage(film, "OpeningLogo", "WideLogo", {0, 120}).GetNode();
+    logo.SetScale(4);
+    logo.alpha = 0;
+    Tweens::Fade(logo, 1, kIn);
+    Tweens::Scale(logo, 1.f, kIn).SetEase(Ease::OutBack);
+    co_await Seconds(kIn + kHold);
+    opening.toggle->SetActive(false);
+    Tweens::Fade(film, 0, kOut);
+    co_await Seconds(kOut);
+}
+
+void BuildScene(Node& scene) {
+    auto& game = AddGameManager<TileGloryUltraSpread_QvGM>(scene);
+    tile_cascade::BuildTileScene(scene, game, {.window = kWindow, .offset = {0, -20}, .extraBet = true});
+    AddSuperScatterPanel(scene, game);
+    game.information = AddInformation(scene);
+    const OpeningKeys keys{.skip = "TGUSOpeningAnimSwitch", .player = "TGUSPlayerID", .date = "TGUS_LastResetDate"};
+    game.opening = DailyOpening::AddTo(scene, keys, PlayOpening, game.information->canvasObj);
+}
+
+}  // namespace
+}  // namespace tile_glory
+
+GameDescriptor DescribeTileGloryUltraSpread() {
+    using namespace tile_glory;
+    return {.kinds = {GameKind::TileGloryUltraSpread},
+            .buildScene = BuildScene,
+            .room = {.decode = DecodeRound},
+            .sounds = SoundsOf<TileGloryUltraSpread_Song, TileGloryUltraSpread_Sound>(),
+            .help = tile_cascade::Help(GloryEdition())};
+}
+
+}  // namespace gh

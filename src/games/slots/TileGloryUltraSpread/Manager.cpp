@@ -1,0 +1,191 @@
+#include "games/slots/TileGloryUltraSpread/Manager.h"
+
+#include "games/slots/TileGloryUltraSpread/Rules.h"
+#include "games/slots/TileGloryUltraSpread/Sounds.h"
+#include "platform/Device.h"
+
+namespace gh::tile_glory {
+
+using namespace tile_cascade;
+using enum TileGloryUltraSpread_Song;
+using enum TileGloryUltraSpread_Sound;
+
+const Edition& GloryEdition() {
+    static const Edition edition{.tiles = kTiles,
+                                 .pays = kPays,
+                                 .serverPaysFrom = kServerPaysFrom,
+                                 .scatterOdds = 100,
+                                 .goldOdds = 200,
+                                 .teases = true,
+                                 .goldReel = true,
+                                 .sounds = {.silence = TGUS_bgm_none,
+                                            .normalSong = TGUS_bgm_normal,
+                                            .freeSong = TGUS_bgm_bonus,
+                                            .reelStop = TGUS_snd_reel_stop,
+                                            .readyHand = TGUS_snd_ready_hand,
+                                            .prepareScatter = TGUS_snd_prepare_scatter2,
+                                            .scatterTrigger = TGUS_snd_scatter_trriger,
+                                            .coinRise = TGUS_snd_coin_rise,
+                                            .toWild = TGUS_snd_card_bingo_to_wild,
+                                            .freeGameStart = TGUS_snd_freegame_start2,
+                                            .freeGameEnd = TGUS_snd_freegame_end3,
+                                            .gong = TGUS_snd_gong_voice,
+                                            .dragon = TGUS_snd_freegame_dragon,
+                                            .superScatter = TGUS_snd_freegame_supperscatter,
+                                            .buy = TGUS_snd_buy_indepgame,
+                                            .clickPanel = TGUS_snd_click_buypanel},
+                                 .wild = Tr("glory.ingot"),
+                                 .scatter = Tr("glory.scatter"),
+                                 .superScatter = Tr("glory.super_scatter")};
+    return edition;
+}
+
+// A bet unit for each line, times the extra bet's value, as the bet panel shows it and the server charges it.
+double TileGloryUltraSpread_QvGM::ExtraStake() const {
+    return Room().GetBetUnitValue() * MainUser().LineCount * Room().GetExtraBetUnitValue();
+}
+
+void TileGloryUltraSpread_QvGM::StartRound() {
+    TileCascadeGame::StartRound();
+    KeepDebugResult();
+}
+
+void TileGloryUltraSpread_QvGM::KeepDebugResult() {
+    const Board cells = SymbolsOf(Round().SlotInfo);
+    const Grid& grid = kTiles.grid;
+    DebugReel_Result.assign(grid.Reels(), {});
+    for (int step = 0; step < std::ssize(cells) / grid.CellCount(); ++step) {
+        const Board board = BoardAt(cells, step, grid.CellCount());
+        for (int reel = 0; reel < grid.Reels(); ++reel) {
+            TileGloryUltraSpread_DebugResult& record = DebugReel_Result[reel].emplace_back();
+            for (int cell : grid.CellsOf(reel)) {
+                record.Result.push_back(board[cell]);
+            }
+        }
+    }
+}
+
+// The reels stop one after another at the two slower speeds, and all together at the faster ones; the first stops
+// as soon as it can.
+std::vector<float> TileGloryUltraSpread_QvGM::StopWaits(int speedLevel) const {
+    constexpr std::array<float, 4> kGaps{0.2f, 0.1f, 0, 0};
+    std::vector<float> waits(kTiles.grid.Reels(), kGaps.at(speedLevel));
+    waits[0] = 0;
+    return waits;
+}
+
+namespace {
+
+TileGloryUltraSpread_SymbolType SuitOf(int tile) {
+    using enum TileGloryUltraSpread_SymbolType;
+    constexpr std::array<TileGloryUltraSpread_SymbolType, 10> kSuits{None, 條, 條, 筒, 筒, 筒, 萬, 三元, 三元, 三元};
+    return tile >= 0 && tile < std::ssize(kSuits) ? kSuits[tile] : None;
+}
+
+}  // namespace
+
+// One tile named, or a voice for several; then the suit that they share, or the step's own sound.
+void TileGloryUltraSpread_QvGM::PlayWinSounds(const Step& step) {
+    constexpr std::array<TileGloryUltraSpread_Sound, 10> kNames{
+        TGUS_snd_card_bingo,   TGUS_snd_two_bamboo, TGUS_snd_five_bamboo,     TGUS_snd_two_dot,
+        TGUS_snd_three_dot,    TGUS_snd_five_dot,   TGUS_snd_eight_character, TGUS_snd_white_dragon,
+        TGUS_snd_green_dragon, TGUS_snd_red_dragon};
+    const int tile = step.ways.front().tile;
+    const bool oneTile = std::ranges::all_of(step.ways, [tile](const Way& way) { return way.tile == tile; });
+    if (!oneTile) {
+        GameAudio().PlaySound(Random::Range(0, 100) < 50 ? TGUS_snd_card_allbingo_Man : TGUS_snd_card_allbingo_Woman);
+    } else if (tile >= 1 && tile < std::ssize(kNames)) {
+        GameAudio().PlaySound(kNames[tile]);
+    }
+
+    using enum TileGloryUltraSpread_SymbolType;
+    const TileGloryUltraSpread_SymbolType suit = SuitOf(tile);
+    const bool oneSuit = std::ranges::all_of(step.ways, [suit](const Way& way) { return SuitOf(way.tile) == suit; });
+    constexpr std::array kBySuit{TGUS_snd_card_bingo, TGUS_snd_card_bingo_character, TGUS_snd_card_bingo_dot,
+                                 TGUS_snd_card_bingo_bamboo, TGUS_snd_card_bingo_dragon};
+    constexpr std::array kByStep{TGUS_snd_card_bingo, TGUS_snd_card_bingo_2, TGUS_snd_card_bingo_3,
+                                 TGUS_snd_card_bingo_4};
+    if (oneSuit && suit != None) {
+        GameAudio().PlaySound(kBySuit.at(ToInt(suit)));
+    } else {
+        GameAudio().PlaySound(kByStep.at(std::min<std::size_t>(step.index, kByStep.size() - 1)));
+    }
+}
+
+// The step's multiplier is called out: from the second step on in the base game, from the first in a free game.
+void TileGloryUltraSpread_QvGM::PlayCoinSounds(const Step& step) {
+    constexpr std::array kNormal{TGUS_snd_odds_double, TGUS_snd_odds_double, TGUS_snd_odds_triple, TGUS_snd_odds_penta};
+    constexpr std::array kFree{TGUS_snd_odds_double, TGUS_snd_odds_quad, TGUS_snd_odds_sextuple,
+                               TGUS_snd_odds_tentimes};
+    const std::size_t index = std::min<std::size_t>(step.index, kNormal.size() - 1);
+    if (freeGame.bonusTime) {
+        GameAudio().PlaySound(kFree[index]);
+    } else if (step.index > 0) {
+        GameAudio().PlaySound(kNormal[index]);
+    }
+}
+
+void TileGloryUltraSpread_QvGM::PlayScatterLanded(int) {
+    GameAudio().PlaySound(TGUS_snd_scatter_appear);
+}
+
+// The super scatters' prize counts into the shown win and credit over twelve seconds, or at once when skipped.
+Routine TileGloryUltraSpread_QvGM::ShowAward() {
+    constexpr double kCountTime = 12;
+    constexpr float kPulseGap = 0.5f;
+    constexpr int kPulses = 3;
+    const double award = heldBack;
+    if (award <= 0) {
+        co_return;
+    }
+    GameAudio().PlaySound(TGUS_snd_freegame_supperscatter);
+    for (int pulse = 0; pulse < kPulses; ++pulse) {
+        After(pulse * kPulseGap, [] { Vibrate(); });
+    }
+    superScatterPanel->SetActive(true);
+    superScatterOdds->SetText(fmt::format("{}x", LastScatters().super.size()));
+    superScatterWin->Set(0);
+    skipped_ = false;
+    ExpectTap(superScatterSkip->GetNode());
+    const double startWin = MainUser().ArtWinCredit();
+    const double startCredit = MainUser().ArtCredit();
+    const auto show = [&](double value) {
+        superScatterWin->Set(value);
+        MainUser().SetArtWinCredit(startWin + value);
+        MainUser().SetArtCredit(startCredit + value);
+    };
+    for (const double start = Time::Now(); Time::Now() - start < kCountTime && !skipped_;) {
+        show(award * std::clamp((Time::Now() - start) / kCountTime, 0.0, 1.0));
+        co_await NextFrame();
+    }
+    show(award);
+    heldBack = 0;
+    co_await Seconds(skipped_ ? 1.f : 0.5f);
+    superScatterPanel->SetActive(false);
+    if (skipped_) {
+        GameAudio().StopSound(TGUS_snd_freegame_supperscatter);
+    }
+}
+
+// Before the first free spin stops, the ladder turns to the free game's, and the middle reel turns gold under a
+// dragon's glow.
+Routine TileGloryUltraSpread_QvGM::OpenFirstFreeSpin() {
+    constexpr float kBeforeLadder = 0.5f;
+    constexpr float kBeforeDragon = 0.417f;
+    constexpr float kGlowIn = 0.5f;
+    constexpr float kDragon = 1.2f;  // to where the reel has turned
+    constexpr float kAfter = 1;
+    co_await Seconds(kBeforeLadder);
+    ladder->Set(0, true);
+    ladder->Pulse();
+    co_await Seconds(kBeforeDragon);
+    GameAudio().PlaySound(TGUS_snd_freegame_dragon);
+    goldGlow->SetActive(true);
+    goldGlow->alpha = 0;
+    Tweens::Fade(*goldGlow, 1, kGlowIn);
+    co_await Seconds(kAfter + kDragon);
+    goldReel = true;
+    co_await Seconds(kAfter);
+}
+
+}  // namespace gh::tile_glory

@@ -1,0 +1,49 @@
+// TileGloryUltraSpread: reels of 4, 5, 5, 5 and 4 mahjong tiles, ways from the first reel, a cascade whose multiplier
+// climbs, free spins by the reels that show a scatter, super scatters that pay up to 100,000 times the bet, a tease, a
+// middle reel that turns gold in the free game, an extra bet and a free game for sale.
+#pragma once
+
+#include "games/slots/TileCascade/Manager.h"
+#include "slot/kit/NumberLabel.h"
+
+namespace gh::tile_glory {
+
+const tile_cascade::Edition& GloryEdition();
+
+// What one reel shows in each step of a spin, kept for a developer to look at.
+struct TileGloryUltraSpread_DebugResult {
+    std::vector<int> Result;
+};
+
+class TileGloryUltraSpread_QvGM : public tile_cascade::TileCascadeGame {
+public:
+    TileGloryUltraSpread_QvGM() : TileCascadeGame(GloryEdition()) {}
+
+    // --- Wired by the scene ---
+    Ref<Node> superScatterPanel;
+    Ref<Text> superScatterOdds;
+    Ref<NumberLabel> superScatterWin;
+    Ref<Button> superScatterSkip;
+
+    // Per reel, one record a step.
+    std::vector<std::vector<TileGloryUltraSpread_DebugResult>> DebugReel_Result;
+
+    // The super scatters' count-up is cut short.
+    void SupperScatter_Skip() { skipped_ = true; }
+
+private:
+    double ExtraStake() const override;
+    void StartRound() override;
+    void PlayWinSounds(const tile_cascade::Step& step) override;
+    void PlayCoinSounds(const tile_cascade::Step& step) override;
+    void PlayScatterLanded(int count) override;
+    std::vector<float> StopWaits(int speedLevel) const override;
+    float FreeSpinsPanelTime() const override { return 6; }
+    Routine ShowAward() override;
+    Routine OpenFirstFreeSpin() override;
+
+    void KeepDebugResult();
+    bool skipped_ = false;
+};
+
+}  // namespace gh::tile_glory

@@ -1,0 +1,63 @@
+#include "engine/Scenes.h"
+#include "games/slots/TileGloryUltraSpread/Manager.h"
+#include "games/slots/TileGloryUltraSpread/Rules.h"
+#include "slot/SlotStates.h"
+#include "tests/support/ClientTest.h"
+
+namespace gh::tile_glory {
+namespace {
+
+class TileGloryRound : public ClientTest {
+protected:
+    void SetUp() override {
+        SignIn();
+        Enter("TileGloryUltraSpread");
+    }
+
+    static TileGloryUltraSpread_QvGM& Slot() { return *Scenes::Find<TileGloryUltraSpread_QvGM>(); }
+    double& Balance() { return Server().account().balance; }
+};
+
+// A bet unit for each line and half of it again: the server takes it, and the shown credit loses it.
+TEST_F(TileGloryRound, TheExtraBetCostsHalfTheBetMore) {
+    const double unit = Room().GetBetUnitValue();
+    const double before = Balance();
+    UserInterfaceInfo().IsExtraBet = true;
+    Deal("lose");
+    Stake();
+    WaitUntil("the roll", [] { return Slot()._S->Is<Slot_State_RollRun>(); });
+    EXPECT_NEAR(Balance(), before - unit * MainUser().LineCount * 1.5, 1e-9);
+    EXPECT_NEAR(MainUser().ArtCredit(), Balance(), 1e-9);
+    PlayOut();
+    UserInterfaceInfo().IsExtraBet = false;
+}
+
+// The super scatter's prize is in the server's win of the spin, but the shown credit leaves it out until the free
+// game's award counts it in.
+TEST_F(TileGloryRound, TheSuperScattersPrizeWaitsForItsAward) {
+    Deal("super-scatter-1");
+    Stake();
+    WaitUntil("the award", [] { return Slot().superScatterPanel->ActiveSelf(); });
+    const double prize = 50 * MainUser().TotalBet;
+    EXPECT_NEAR(MainUser().ArtCredit(), MainUser().CurCredit() - prize, 1e-9);
+    PlayOut();
+    ExpectCreditSettled();
+}
+
+// Each reel keeps what it showed in each step of the cascade.
+TEST_F(TileGloryRound, EachReelKeepsItsStepsForTheDeveloper) {
+    Deal("long-cascade");
+    Play();
+    const Board cells = SymbolsOf(Round().SlotInfo);
+    const int steps = static_cast<int>(cells.size()) / kTiles.CellsPerStep();
+    ASSERT_EQ(Slot().DebugReel_Result.size(), 5u);
+    for (int reel = 0; reel < 5; ++reel) {
+        ASSERT_EQ(std::ssize(Slot().DebugReel_Result[reel]), steps);
+        const std::vector<int>& last = Slot().DebugReel_Result[reel].back().Result;
+        ASSERT_EQ(std::ssize(last), kTiles.grid.Rows(reel));
+        EXPECT_EQ(last.front(), cells[(steps - 1) * kTiles.CellsPerStep() + kTiles.grid.Cell(reel, 0)]);
+    }
+}
+
+}  // namespace
+}  // namespace gh::tile_glory
