@@ -46,7 +46,12 @@ using Pool = std::array<int, kRoseTypes>;
 
 struct Garden {
     Pool pool = kFullPool;
+    int energy = 0;  // the meter's steps; full at kFullMeter, and the spin after that blooms
+    bool blooms = false;
 };
+constexpr int kFullMeter = 3;
+constexpr int kWildRaisesMeter = 2;  // one in so many spins with wilds
+constexpr int kBloomWilds = 4;
 
 // What the server tells of the roses: their prizes, free games and credits, cell by cell.
 struct RoseDeal {
@@ -100,7 +105,11 @@ public:
 
 private:
     void Judge(Player& player, Spin& spin) override {
-        KeepToPool(player.State<Garden>().pool, spin.board);
+        const Garden& garden = player.State<Garden>();
+        KeepToPool(garden.pool, spin.board);
+        if (garden.blooms) {
+            Bloom(spin.board);
+        }
         RoseDeal deal;
         for (int cell = 0; cell < kGrid.CellCount(); ++cell) {
             if (IsRose(spin.board[cell])) {
@@ -118,6 +127,13 @@ private:
             spin.freeSpinsWon += rose.freeGame_Amount;
         }
         spin.detail = deal;
+    }
+
+    // A full meter brings wilds to reels 2 to 4.
+    void Bloom(Board& board) {
+        for (int i = 0; i < kBloomWilds; ++i) {
+            board.at(chance().Range(kGrid.MaxRows(), kGrid.MaxRows() * 4)) = Wild;
+        }
     }
 
     // A colour that has run out lands no more roses until a golden one fills the pool.
@@ -166,6 +182,19 @@ private:
         if (golden) {
             pool = kFullPool;
         }
+        Garden& garden = player.State<Garden>();
+        garden.blooms = false;
+        if (spin.scenario == "meter-full") {
+            garden.energy = kFullMeter;
+        } else if (!CellsWith(spin.board, Wild).empty() && chance().OneIn(kWildRaisesMeter)) {
+            ++garden.energy;
+        }
+        broadcast.GameMode = garden.energy;
+        if (garden.energy >= kFullMeter) {
+            garden.energy = 0;
+            garden.blooms = true;
+        }
+
         const RoseDeal& deal = *DealOf(spin);
         broadcast.PlayerFightMove = deal.prizes;
         broadcast.EnemyFightMove = deal.freeGames;
@@ -176,7 +205,6 @@ private:
         credits.pop_back();
         broadcast.ExtData3 = std::vector<std::string>{"R!" + credits + "!"};
         broadcast.LeftWild_X = std::vector<int>(pool.begin(), pool.end());
-        broadcast.GameMode = spin.bought;
         broadcast.Bonus = spin.stake.totalBet;
     }
 
@@ -232,6 +260,7 @@ DealerDescriptor DescribeThornChampionZDealer() {
         RoseScenario("golden-rose", GoldenRose),
         RoseScenario("rose-free-games", OrangeRose, {{.arrange = Put(BlueRose, {4})}}),
         {.name = "extra-games", .arrange = trigger, .then = {extra}},
+        {.name = "meter-full", .arrange = Put(Wild, {4, 10})},
         {.name = "buy", .arrange = ScattersOn({7, 10, 13})},
     };
     return DescribeSlot<ThornChampionZDealer>({GameKind::ThornChampionZ}, SingleBetRoom(kBuyMultiple),

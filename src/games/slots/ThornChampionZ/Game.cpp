@@ -41,8 +41,10 @@ std::vector<HelpPage> Help() {
     return {PayTablePage(kPays, Tr("tcz.help.pays")),
             FeaturesPage({{{Wild}, Tr("slot.wild"), Tr("tcz.help.wild")},
                           {{Scatter}, Tr("slot.scatter"), Tr("tcz.help.scatter")},
-                          {{BlueRose, RedRose, OrangeRose}, Tr("tcz.roses"), Tr("tcz.help.roses")},
-                          {{GoldenRose}, Tr("tcz.golden_rose"), Tr("tcz.help.golden_rose")}}),
+                          {{Wild}, Tr("tcz.bloom"), Tr("tcz.help.meter")}}),
+            FeaturesPage({{{BlueRose, RedRose, OrangeRose}, Tr("tcz.roses"), Tr("tcz.help.roses")},
+                          {{GoldenRose}, Tr("tcz.golden_rose"), Tr("tcz.help.golden_rose")}},
+                         Tr("tcz.roses")),
             WaysPage(kGrid)};
 }
 

@@ -24,6 +24,9 @@ constexpr std::array kJackpotVoices{TCZ_jackpot_mini_vo2, TCZ_jackpot_minor_vo2,
 constexpr std::array kJackpotNames{"slot.mini", "slot.minor", "slot.major", "tcz.mega", "slot.grand"};
 
 constexpr int kScattersToAnticipate = 2;
+constexpr double kMoteFlight = 0.6;
+constexpr double kBloomHold = 2.5;  // the reels stop so much later while the meter blooms
+constexpr float kBloomScale = 1.35f;
 
 void Play(ThornChampionZ_Sound sound) {
     GameAudio().PlaySound(sound);
@@ -130,6 +133,35 @@ void ThornChampionZ_QvGM::OnReelLanded(int reel) {
     }
 }
 
+// A full meter blooms over the reels as they start, and holds them back; the spin button doesn't stop them.
+void ThornChampionZ_QvGM::ReelRoll() {
+    if (meter_.isBloom) {
+        Play(TCZ_meter_show);
+        Tweens::Scale(meterRose->GetNode(), kBloomScale, kBloomHold / 2).SetEase(Ease::OutBack);
+        banner->Open({.title = Tr("tcz.bloom")});
+    }
+    SingleBetGame::ReelRoll();
+}
+
+void ThornChampionZ_QvGM::QuickResult() {
+    if (!meter_.isBloom) {
+        SingleBetGame::QuickResult();
+    }
+}
+
+Routine ThornChampionZ_QvGM::ReelStop() {
+    if (meter_.isBloom) {
+        co_await Seconds(kBloomHold);
+        banner->Close();
+    }
+    co_await SingleBetGame::ReelStop();
+    if (meter_.isBloom) {
+        meter_.Bloomed();
+        topRoseMgr->Show(0);
+        Tweens::Scale(meterRose->GetNode(), 1.f, kBloomHold / 4);
+    }
+}
+
 bool ThornChampionZ_QvGM::Anticipates(int reel) const {
     return reel > 0 && reel < kGrid.Reels() && outcome.scatters.upToReel.at(reel - 1) >= kScattersToAnticipate;
 }
@@ -148,6 +180,7 @@ void ThornChampionZ_QvGM::ReConnect() {
 Routine ThornChampionZ_QvGM::ShowScore() {
     ShowWins();
     Flags().跳過滾動紀錄 = false;
+    co_await WildDraw();
     if (!roseInfos.empty()) {
         co_await RoseBloom();
         co_await RosePrizes();
@@ -156,6 +189,26 @@ Routine ThornChampionZ_QvGM::ShowScore() {
     co_await CountUp();
     co_await Celebrate();
     co_await HoldEnd();
+}
+
+// Each wild off the first reel sends a mote to the meter, which then takes the server's count.
+Routine ThornChampionZ_QvGM::WildDraw() {
+    const Cells wilds = CellsWith(reels->mResult, Wild);
+    if (wilds.empty()) {
+        co_return;
+    }
+    for (int cell : wilds) {
+        if (kGrid.ReelOf(cell) > 0) {
+            Fly(SymbolSprite(Wild), reels->Cell(cell), *meterRose, kMoteFlight, 40);
+            PlayOnce(TCZ_meter_fly);
+        }
+    }
+    co_await Seconds(kMoteFlight);
+    if (meter_.DrawTheWild(Round().Prize) >= 1) {
+        Play(TCZ_meter_levelup);
+    }
+    Play(TCZ_meter_res);
+    topRoseMgr->Show(meter_.isBloom ? topRoseMgr->Count() : meter_.curGrowthStage);
 }
 
 // In cell order, each taking one off its colour in the pool. A golden rose fills the pool again from the server's

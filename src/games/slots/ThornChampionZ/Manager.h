@@ -4,6 +4,7 @@
 
 #include "games/slots/ThornChampionZ/Rules.h"
 #include "slot/kit/BuyPanel.h"
+#include "slot/kit/LampRow.h"
 #include "slot/kit/SingleBetGame.h"
 
 namespace gh::thorn_champion {
@@ -32,10 +33,14 @@ public:
     Ref<ThornChampionZ_RoseLeftCtrl> roseLeftCtrl;
     Ref<BuyPanel> indepMgr;
     Ref<Node> boughtMark;
+    Ref<LampRow> topRoseMgr;  // the meter's stages
+    Ref<Image> meterRose;
 
     std::vector<TCZ_RoseInfo> roseInfos;
 
     void OnStart() override;
+    void ReelRoll() override;
+    void QuickResult() override;
 
     // The jackpot of the level at this total bet: the server's multiple of it.
     static double JackpotOf(TCZ_Jackpot level, double bet);
@@ -51,10 +56,14 @@ private:
     void LocalUpdate() override;
     void ReConnect() override;
 
+    Routine ReelStop() override;
     Routine ShowScore() override;
+    Routine WildDraw();
     Routine RoseBloom();
     Routine RosePrizes();
     Routine JackpotShow(TCZ_Jackpot level);
+
+    TCZ_EnergyMeter meter_;
 };
 
 void BuildScene(Node& scene);

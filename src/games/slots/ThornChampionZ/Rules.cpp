@@ -89,6 +89,18 @@ std::vector<TCZ_RoseInfo> RoseInfo(const Board& board, const std::vector<int>& p
     return roses;
 }
 
+int TCZ_EnergyMeter::DrawTheWild(int serverCount) {
+    const int energy = serverCount - curGrowthStage;
+    if (energy >= 1) {
+        curGrowthStage += energy;
+    }
+    if (curGrowthStage >= maxGrowthStage) {
+        isBloom = true;
+        curGrowthStage = 0;
+    }
+    return energy;
+}
+
 Outcome AwardCal(const Board& board, const std::vector<TCZ_RoseInfo>& roses, double totalBet, bool roundsAdded) {
     Outcome outcome;
     for (int kind : kPays.Symbols()) {

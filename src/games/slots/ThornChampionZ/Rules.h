@@ -71,6 +71,19 @@ std::vector<double> ReadRoseCredits(const std::string& text);
 std::vector<TCZ_RoseInfo> RoseInfo(const Board& board, const std::vector<int>& prizes,
                                    const std::vector<int>& freeGames, const std::vector<double>& credits);
 
+// The rose meter that wilds charge. The server counts its steps; the client follows that count in rounds with
+// wilds. Once full it blooms at the next spin and starts again from its first stage.
+struct TCZ_EnergyMeter {
+    int maxGrowthStage = 3;
+    int curGrowthStage = 0;
+    bool isBloom = false;
+
+    // Takes the server's count and returns the steps it rose by, which may be 0 or below. What goes past full is not
+    // kept.
+    int DrawTheWild(int serverCount);
+    void Bloomed() { isBloom = false; }
+};
+
 // The ways wins, the scatters, and the roses' credits as `extra`. The scatters win from three, or whenever the server
 // added free rounds.
 Outcome AwardCal(const Board& board, const std::vector<TCZ_RoseInfo>& roses, double totalBet, bool roundsAdded = false);

@@ -83,5 +83,26 @@ TEST(ThornChampionZRules, RosesCarryTheServersPrizesAndAddTheirCredits) {
     EXPECT_DOUBLE_EQ(AwardCal(board, roses, kBet).Total(), 48 * 1 * kBet + 2.5 + 40 + 500);
 }
 
+TEST(ThornChampionZRules, TheMeterFollowsTheServersCountAndBloomsWhenFull) {
+    struct Case {
+        int stage;
+        int count;
+        int rose;
+        int stageAfter;
+        bool bloom;
+    };
+    const Case cases[] = {
+        {0, 1, 1, 1, false},  {1, 1, 0, 1, false},  // no step: the stage stays
+        {2, 1, -1, 2, false},                       // a count below the stage changes nothing
+        {1, 3, 2, 0, true},   {0, 4, 4, 0, true},   // the surplus is not kept
+    };
+    for (const Case& c : cases) {
+        TCZ_EnergyMeter meter{.curGrowthStage = c.stage};
+        EXPECT_EQ(meter.DrawTheWild(c.count), c.rose) << c.stage << " to " << c.count;
+        EXPECT_EQ(meter.curGrowthStage, c.stageAfter) << c.stage << " to " << c.count;
+        EXPECT_EQ(meter.isBloom, c.bloom) << c.stage << " to " << c.count;
+    }
+}
+
 }  // namespace
 }  // namespace gh::thorn_champion

@@ -42,6 +42,16 @@ ThornChampionZ_RoseLeftCtrl& AddRosePool(Node& scene) {
     return pool;
 }
 
+// The rose that wilds charge, with a lamp for each step, over the reels' right-hand corner.
+void AddMeter(Node& scene, ThornChampionZ_QvGM& game) {
+    Node& meter = AddNode(scene, "EnergyMeter", {330, 242});
+    SetSorting(meter, kFeatureOrder + 1);
+    game.meterRose = &AddImage(meter, "MeterRose", SymbolSprite(RedRose), {-150, 0}, {64, 64});
+    game.topRoseMgr =
+        &LampRow::AddTo(meter, "MeterLamps", {-30, 0},
+                        {.count = 3, .off = "MeterLampOff", .on = "MeterLampOn", .size = {34, 34}, .pitch = 40});
+}
+
 Node& AddBoughtMark(Node& scene) {
     Image& mark = Hidden(AddImage(scene, "BoughtMark", "Plate", kBuyPlace - Vec2(0, 90), {160, 48}));
     SetSorting(mark, kFeatureOrder + 1);
@@ -59,6 +69,7 @@ void BuildScene(Node& scene) {
     game.boughtMark = AddBoughtMark(scene);
     game.roseLeftCtrl = AddRosePool(scene);
     AddJackpots(scene);
+    AddMeter(scene, game);
     GameHistory::AddTo(scene, {.read = ReadRecord});
 }
 

@@ -12,7 +12,7 @@ GH_ENUM(ThornChampionZ_Sound, TCZ_welcome, TCZ_reel_roll, TCZ_reel_stop, TCZ_ree
         TCZ_flower_show_red, TCZ_flower_show_golden, TCZ_board_roseleft, TCZ_board_goldenrose, TCZ_jiesuan_jackpot,
         TCZ_jackpot_mini_vo2, TCZ_jackpot_minor_vo2, TCZ_jackpot_major_vo2, TCZ_jackpot_mega_vo2, TCZ_jackpot_grand_vo2,
         TCZ_jackpot_close, TCZ_win_base, TCZ_win_small, TCZ_bigwin, TCZ_board_free_enter_open, TCZ_board_free_exit_open,
-        TCZ_board_free_extra);
+        TCZ_board_free_extra, TCZ_meter_fly, TCZ_meter_levelup, TCZ_meter_res, TCZ_meter_show);
 
 using enum ThornChampionZ_Song;
 using enum ThornChampionZ_Sound;
