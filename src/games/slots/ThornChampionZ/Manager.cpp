@@ -98,6 +98,16 @@ double ThornChampionZ_QvGM::JackpotOf(TCZ_Jackpot level, double bet) {
     return index < board.size() ? bet * board[index] : 0;
 }
 
+// A stored board of nothing but jacks is no board the server dealt.
+void ThornChampionZ_QvGM::ShowFirstBoard() {
+    const Board stored = SymbolsOf(Round().SlotInfo);
+    if (!stored.empty() && std::ranges::all_of(stored, [](int symbol) { return symbol == J; })) {
+        reels->ShowRandom();
+    } else {
+        SingleBetGame::ShowFirstBoard();
+    }
+}
+
 void ThornChampionZ_QvGM::OnIdle() {
     boughtMark->SetActive(false);
 }

@@ -46,6 +46,7 @@ public:
     static double JackpotOf(TCZ_Jackpot level, double bet);
 
 private:
+    void ShowFirstBoard() override;
     void OnIdle() override;
     void StartRound() override;
     Board ResultBoard() const override;
