@@ -6,19 +6,10 @@
 #include <optional>
 #include <vector>
 
+#include "games/slots/Wendimere/Rules.h"
 #include "net/protocol/GameData.h"
 
 namespace gh::wendimere {
-
-// The kind of round; the game sends the current kind as its bet's play mode.
-enum class WendimereBonusGameKind {
-    Heart = -2,
-    Menu = -1,
-    none = 0,
-    PocketWatchWheel = 1,
-    QuickPrize = 2,
-    FreeSpins = 3
-};
 
 // The offer of the bonus menu: the wheel's spins and bounds (times the total bet), the quick prize's bounds and the
 // free spins.

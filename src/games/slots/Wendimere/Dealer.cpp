@@ -1,4 +1,5 @@
 #include "games/slots/Wendimere/Rules.h"
+#include "games/slots/Wendimere/RulesHearts.h"
 #include "games/slots/line_four/Rules.h"
 #include "server/slots/RecordTexts.h"
 #include "server/slots/SlotDealer.h"
@@ -7,6 +8,8 @@ namespace gh::server {
 namespace {
 
 using namespace wendimere;
+
+constexpr int kHeartsToOpen = 3;
 
 const std::vector<SymbolOdds> kOdds{
     {Logo, 4},
@@ -39,6 +42,41 @@ public:
 private:
     void Judge(Player&, Spin& spin) override {
         spin.outcome = {.wins = WendimereLines(spin.board, spin.stake, roomKeys_)};
+        if (std::ssize(HeartCells(spin.board)) >= kHeartsToOpen) {
+            DealHearts(spin);
+        }
+    }
+
+    // Three hearts or more open the heart game: the round carries the final board after the three respins and the
+    // offer reached after each kind is counted. A scenario may keep a kind off the final board, or add no heart.
+    void DealHearts(Spin& spin) {
+        const bool noSapphire = spin.scenario == "hearts-no-sapphire";
+        Board final = spin.board;
+        if (noSapphire) {
+            std::ranges::replace(final, static_cast<int>(SapphireHeart), static_cast<int>(RubyHeart));
+        }
+        if (spin.scenario != "hearts-none-new") {
+            for (int& symbol : final) {
+                if (!IsHeart(symbol) && symbol != Cat && chance().OneIn(3)) {
+                    symbol = chance().Range(noSapphire ? RubyHeart : SapphireHeart, DiamondHeart + 1);
+                }
+            }
+        }
+        std::vector<double> values;
+        int counted = 0;
+        for (int kind = SapphireHeart; kind <= DiamondHeart; ++kind) {
+            const int hearts = std::ssize(HeartCells(final, kind));
+            counted += hearts;
+            values.insert(values.end(), {double(hearts), double(1 + counted / 4), 2.0 + counted, 10.0 + 5 * counted,
+                                         spin.stake.totalBet * (5 + counted), spin.stake.totalBet * (20 + 4 * counted),
+                                         double(5 + counted)});
+        }
+        spin.feature = true;
+        spin.info.FreeGameMode = static_cast<int>(WendimereBonusGameKind::Heart);
+        spin.info.ExtData2 = values;
+        Board cells = spin.board;
+        cells.insert(cells.end(), final.begin(), final.end());
+        spin.info.SlotIcon = cells;
     }
 
     std::string RecordText(const Spin& spin) const override {
@@ -64,8 +102,13 @@ bool TwoCats(const Spin& spin) {
     return IsPlain(spin) && std::ssize(CatCells(spin.board)) == 2;
 }
 
-bool Hearts(const Spin& spin) {
-    return std::ranges::any_of(spin.board, IsHeart);
+bool HeartGame(const Spin& spin) {
+    return spin.info.FreeGameMode == static_cast<int>(WendimereBonusGameKind::Heart);
+}
+
+bool HeartGameWithout(const Spin& spin, int kind) {
+    const std::vector<int> cells = spin.info.SlotIcon;
+    return HeartGame(spin) && std::ranges::count(cells.begin() + kGrid.CellCount(), cells.end(), kind) == 0;
 }
 
 }  // namespace
@@ -75,7 +118,13 @@ DealerDescriptor DescribeWendimereDealer() {
         {.name = "wild-line", .arrange = Put(Wild, {1, 4, 7}), .fits = LeadingWilds},
         {.name = "multiplied-wild", .arrange = Both(Put(Rabbit, {1, 7}), Put(Wildx3, {4})), .fits = HasMultipliedWild},
         {.name = "anticipation", .arrange = Put(Cat, {0, 4}), .fits = TwoCats},
-        {.name = "hearts", .arrange = Put(RubyHeart, {2, 5, 13}), .fits = Hearts},
+        {.name = "hearts", .arrange = Put(RubyHeart, {2, 5, 13}), .fits = HeartGame},
+        {.name = "hearts-no-sapphire",
+         .arrange = Both(Put(RubyHeart, {2, 13}), Put(DiamondHeart, {7})),
+         .fits = [](const Spin& spin) { return HeartGameWithout(spin, SapphireHeart); }},
+        {.name = "hearts-none-new",
+         .arrange = Both(Put(SapphireHeart, {1, 10}), Put(DiamondHeart, {5})),
+         .fits = HeartGame},
     };
     return DescribeSlot<WendimereDealer>({GameKind::Wendimere}, DefaultRoom(std::ssize(kLines)),
                                          StockScenarios() + own);

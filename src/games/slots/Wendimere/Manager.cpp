@@ -1,7 +1,9 @@
 #include "games/slots/Wendimere/Manager.h"
 
+#include "core/ui/Look.h"
 #include "games/history/GameHistory.h"
 #include "games/slots/Wendimere/History.h"
+#include "games/slots/Wendimere/RulesHearts.h"
 #include "games/slots/Wendimere/Sounds.h"
 #include "slot/kit/SlotScene.h"
 
@@ -14,6 +16,17 @@ using Song = Wendimere_Song;
 // The cat that watches the reels while they are held back, below the logo.
 constexpr Vec2 kCatAt{-kSideColumnX, -170};
 constexpr float kCatSize = 150;
+
+// The heart game's pace, in seconds.
+constexpr float kHeartAward = 1.9f;   // the spin's hearts are lit before the respins begin
+constexpr float kHeartFix = 0.8f;     // the hearts of a respin are fixed
+constexpr float kRespinGap = 0.2f;    // between the columns of a respin
+constexpr float kEmptyRespin = 0.5f;  // after a respin that revealed nothing
+constexpr float kCountEach = 0.3f;    // per heart counted
+constexpr float kCountKind = 0.5f;    // after each kind that had hearts
+constexpr float kCountHold = 1.5f;    // the panel stays once all are counted
+
+constexpr std::array kHeartSounds{Wendimere_Sound::BlueCount, Wendimere_Sound::RedCount, Wendimere_Sound::DiamondCount};
 
 }  // namespace
 
@@ -31,16 +44,50 @@ void Wendimere_QvGM::BuildScene(Node& scene) {
     Node& stage = BuildSlotScene(scene, *this, {.reels = {.grid = kGrid, .plainSymbols = Teapot}, .lines = kLines});
     AddLineMarks(*reels, kLines);
     catCharacter_ = Hidden(AddImage(stage, "CatCharacter", "CatCharacter", kCatAt, {kCatSize, kCatSize}));
+    BuildHeartGame(stage);
     GameHistory::AddTo(scene, {.read = ReadRecord});
+}
+
+// A board of single cells over the reels, and beside it the panel that counts the hearts of each kind.
+void Wendimere_QvGM::BuildHeartGame(Node& stage) {
+    heartGame_ = AddNode(stage, "HeartGame");
+    const Vec3 at = reels->GetNode().position;
+    HoldBoard& board = HoldBoard::AddTo(*heartGame_, "HeartBoard", {at.x, at.y},
+                                        {.grid = kGrid, .size = reels->GetNode().size, .plainSymbols = J});
+    heartBoard_ = board;
+    board.reels->GetNode().Child("HoldFrames").SetActive(false);  // every cell that stays is lit by its own pulse
+    Node& panel = AddImage(*heartGame_, "HeartCountPanel", "BannerPanel", {kSideColumnX - 4, 0}, {160, 330}).GetNode();
+    for (int kind = 0; kind < 3; ++kind) {
+        const float y = 100 - 100.0f * kind;
+        AddImage(panel, "HeartAnim", fmt::format("Symbol{}", SapphireHeart + kind), {-34, y}, {80, 80});
+        countTexts_[kind] = look::AddLabel(panel, "HeartCountText", "0", {42, y}, {64, 70}, look::kGoldValue.Sized(46));
+    }
+    countPanel_ = panel;
+    heartGame_->SetActive(false);
 }
 
 // --- Roll ---
 
 void Wendimere_QvGM::StartRound() {
-    cats_ = CatCells(SymbolsOf(Round().SlotInfo));
+    cats_ = CatCells(ResultBoard());
     fallCount_ = 0;
     isFall_ = false;
+    heartFinal_.reset();
+    const Board cells = SymbolsOf(Round().SlotInfo);
+    if (Round().FreeType == static_cast<int>(WendimereBonusGameKind::Heart) &&
+        std::ssize(cells) >= 2 * kGrid.CellCount()) {
+        heartFinal_ = Board(cells.begin() + kGrid.CellCount(), cells.begin() + 2 * kGrid.CellCount());
+    }
     LineFourGame::StartRound();
+}
+
+// A heart round carries the final board after the spin's; the reels stop on the spin's.
+Board Wendimere_QvGM::ResultBoard() const {
+    Board board = SymbolsOf(Round().SlotInfo);
+    if (std::ssize(board) > kGrid.CellCount()) {
+        board.resize(kGrid.CellCount());
+    }
+    return board;
 }
 
 Outcome Wendimere_QvGM::Evaluate(const Board& board) {
@@ -109,7 +156,87 @@ Routine Wendimere_QvGM::ShowScore() {
     CheckWinCredit();
     CheckArtWinCredit(true);
     co_await CelebrateLevel(GetAwardShowType(SeverTotalWin), SeverTotalWin);
+    if (heartFinal_) {
+        co_await HeartGame();
+    }
     co_await HoldEnd();
+}
+
+// The spin's hearts are lit and stay; three respins of the other cells reveal the final board's new hearts, spread
+// over them by our own draws. A respin that reveals none moves on after a moment.
+Routine Wendimere_QvGM::HeartGame() {
+    關閉中獎動畫();
+    const Board spin = reels->mResult;
+    const Board final = *heartFinal_;
+    const Cells hearts = HeartCells(spin);
+    winShow->ShowCells(hearts);
+    GameAudio().PlaySound(Sound::HeartAward);
+    co_await Seconds(kHeartAward);
+
+    winShow->Clear();
+    GameAudio().PlaySong(Song::Heart);
+    GameAudio().PlaySound(Sound::RespinOpening);
+    heartGame_->SetActive(true);
+    countPanel_->SetActive(false);
+    heartBoard_->Open(spin, hearts);
+    for (const int cell : hearts) {
+        heartBoard_->reels->Cell(cell).Pulse(true);
+    }
+    GameAudio().PlaySound(Sound::HeartFix);
+    co_await Seconds(kHeartFix);
+
+    const HeartRespins respins = SetHeartResults(spin, final, Random::Source());
+    for (int stage = 0; stage < 3; ++stage) {
+        const Cells& revealed = respins.revealed[stage];
+        Routine turn = heartBoard_->Spin(respins.boards[stage], revealed, kRespinGap);
+        co_await turn;
+        if (revealed.empty()) {
+            co_await Seconds(kEmptyRespin);
+            continue;
+        }
+        for (const int cell : revealed) {
+            heartBoard_->reels->Cell(cell).Pulse(true);
+            GameAudio().PlaySound(Sound::HeartHit);
+        }
+        GameAudio().PlaySound(Sound::HeartFix);
+        co_await Seconds(kHeartFix);
+    }
+
+    Routine count = CountHearts();
+    co_await count;
+    for (int cell = 0; cell < kGrid.CellCount(); ++cell) {
+        heartBoard_->reels->Cell(cell).Pulse(false);
+    }
+    heartGame_->SetActive(false);
+    reels->Show(final);
+    GameAudio().StopSong(Song::Heart);
+    CheckBGM();
+}
+
+// Sapphire, ruby and diamond in turn, heart by heart; a kind the final board lacks is passed over.
+Routine Wendimere_QvGM::CountHearts() {
+    const Board& final = *heartFinal_;
+    for (const Ref<Text>& text : countTexts_) {
+        text->SetText("0");
+    }
+    countPanel_->SetActive(true);
+    GameAudio().PlaySound(Sound::BarAppear);
+    co_await Seconds(kCountKind);
+    for (int kind = 0; kind < 3; ++kind) {
+        const Cells cells = HeartCells(final, SapphireHeart + kind);
+        for (int counted = 0; counted < std::ssize(cells); ++counted) {
+            CellView& cell = heartBoard_->reels->Cell(cells[counted]);
+            cell.Pulse(false);
+            cell.Land();
+            countTexts_[kind]->SetText(std::to_string(counted + 1));
+            GameAudio().PlaySound(kHeartSounds[kind]);
+            co_await Seconds(kCountEach);
+        }
+        if (!cells.empty()) {
+            co_await Seconds(kCountKind);
+        }
+    }
+    co_await Seconds(kCountHold);
 }
 
 // Every winning line at once, its wilds framed; and the cats, however many.

@@ -6,6 +6,7 @@
 #include "games/slots/Wendimere/Bonus.h"
 #include "games/slots/Wendimere/Rules.h"
 #include "games/slots/line_four/LineFourGame.h"
+#include "slot/kit/HoldBoard.h"
 
 namespace gh::wendimere {
 
@@ -17,6 +18,7 @@ public:
 
 private:
     void StartRound() override;
+    Board ResultBoard() const override;
     Outcome Evaluate(const Board& board) override;
     bool WaitsLonger(int reel) const override;
     void OnReelLanded(int reel) override;
@@ -26,10 +28,21 @@ private:
     void PlayWinSound() const;
     void PlayHitSounds(int reel);
 
+    // Hearts: three respins of the cells without a heart, then the count kind by kind.
+    void BuildHeartGame(Node& stage);
+    Routine HeartGame();
+    Routine CountHearts();
+
     Ref<Image> catCharacter_;
     Cells cats_;
     int fallCount_ = 0;  // cats landed so far, for the glow that runs to the right
     bool isFall_ = false;
+
+    std::optional<Board> heartFinal_;  // the board after the respins, in a round that opens the heart game
+    Ref<Node> heartGame_;
+    Ref<HoldBoard> heartBoard_;
+    Ref<Node> countPanel_;
+    std::array<Ref<Text>, 3> countTexts_;
 };
 
 void BuildScene(Node& scene);

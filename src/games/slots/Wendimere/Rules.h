@@ -30,6 +30,16 @@ enum Wendimere_slotName {
     DiamondHeart,
 };
 
+// The kind of round; the game sends the current kind as its bet's play mode.
+enum class WendimereBonusGameKind {
+    Heart = -2,
+    Menu = -1,
+    none = 0,
+    PocketWatchWheel = 1,
+    QuickPrize = 2,
+    FreeSpins = 3
+};
+
 constexpr bool IsWild(int symbol) {
     return symbol >= Wild && symbol <= Wildx5;
 }
