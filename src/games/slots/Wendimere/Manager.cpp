@@ -66,6 +66,17 @@ void Wendimere_QvGM::BuildHeartGame(Node& stage) {
     heartGame_->SetActive(false);
 }
 
+// The seat's last board, that of the spin in a heart round, or random symbols when the store holds no board of ours.
+void Wendimere_QvGM::ShowFirstBoard() {
+    const Board board = ResultBoard();
+    if (std::ssize(board) == kGrid.CellCount() &&
+        std::ranges::all_of(board, [](int symbol) { return symbol >= Logo && symbol <= DiamondHeart; })) {
+        reels->Show(board);
+    } else {
+        reels->ShowRandom();
+    }
+}
+
 // --- Roll ---
 
 void Wendimere_QvGM::StartRound() {

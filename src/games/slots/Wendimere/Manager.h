@@ -17,6 +17,7 @@ public:
     void BuildScene(Node& scene);
 
 private:
+    void ShowFirstBoard() override;
     void StartRound() override;
     Board ResultBoard() const override;
     Outcome Evaluate(const Board& board) override;
