@@ -1,0 +1,148 @@
+#include "games/slots/level_ways/Dealer.h"
+#include "base/Numbers.h"
+#include "games/slots/SunnyPoult/Rules.h"
+#include "server/slots/RecordTexts.h"
+
+namespace gh::server {
+namespace {
+
+using namespace sunny_poult;
+
+const std::vector<SymbolOdds> kOdds{
+    {Nine, 28},     {Ten, 28},    {J, 26},       {K, 26},      {Q, 24},     {A, 24},
+    {招財進寶, 14}, {鞭炮, 12},   {黃金鞭炮, 5}, {銀元寶, 12}, {金元寶, 4}, {龍牌, 10},
+    {黃金龍牌, 3},  {白公雞, 10}, {黃金公雞, 2}, {SCATTER, 5}, {福倒, 5},
+};
+
+// Normal to super, in credits.
+constexpr std::array kEggPrizes{30.0, 90.0, 300.0, 1200.0};
+constexpr int kEggOneIn = 250;
+
+int LevelOf(const Spin& spin) {
+    return spin.stake.lines;
+}
+
+// The golden forms the level has not brought are their plain forms on the board.
+void PlainBeyondLevel(Board& board, int level) {
+    constexpr std::array<std::pair<int, int>, 4> kGolden{
+        {{黃金鞭炮, 鞭炮}, {金元寶, 銀元寶}, {黃金龍牌, 龍牌}, {黃金公雞, 白公雞}}};
+    for (int i = std::max(level - 1, 0); i < std::ssize(kGolden); ++i) {
+        std::ranges::replace(board, kGolden[i].first, kGolden[i].second);
+    }
+}
+
+class SunnyPoultDealer : public LevelWaysDealer {
+public:
+    explicit SunnyPoultDealer(const DealerContext& context) : LevelWaysDealer(context, kGrid, kOdds, {}, kEggPrizes) {}
+
+    // The pay table as the game reads it: the pay of each key at the key's position.
+    std::vector<int> PayTable() override {
+        constexpr int kKeys = 56;
+        std::vector<int> pays(kKeys, 0);
+        for (const auto& [key, pay] : gameRateDict) pays.at(key) = static_cast<int>(pay);
+        return pays;
+    }
+
+private:
+    void Judge(Player&, Spin& spin) override {
+        PlainBeyondLevel(spin.board, LevelOf(spin));
+        Award award = CalAll(spin.board, spin.stake);
+        spin.outcome = std::move(award.outcome);
+        // A free game brings no more free games.
+        spin.freeSpinsWon = spin.free ? 0 : award.freeGames;
+        int tier = spin.info.JpGameType;
+        if (tier == 0 && spin.scenario.empty() && LevelOf(spin) >= 2 && chance().OneIn(kEggOneIn)) {
+            tier = chance().Range(1, std::min(LevelOf(spin), kTopLevel));
+        }
+        spin.info.JpGameType = tier;
+        spin.info.JpGamePoint = Prize(tier);
+        // Every round brings the four amounts again.
+        spin.info.JpMini = Prize(1);
+        spin.info.JpMinor = Prize(2);
+        spin.info.JpMajor = Prize(3);
+        spin.info.JpGrand = Prize(4);
+        spin.outcome.extra = spin.info.JpGamePoint;
+        spin.feature = tier >= 1;
+    }
+
+    // "cells;key_ways_odds_win,...;straight_win;tier_win;total_played"
+    std::string RecordText(const Spin& spin) const override {
+        std::string text = ListText(spin.board) + ';';
+        std::string straight = "0_0";
+        for (const Win& win : spin.outcome.wins) {
+            if (win.symbol == 小順子 || win.symbol == 大順子) {
+                straight = fmt::format("{}_{}", win.symbol == 小順子 ? 1 : 2, FormatNumber(win.amount));
+            } else {
+                text += WinText(PayKeyOf(win.symbol, win.count), win.ways, win.pay, win.amount);
+            }
+        }
+        text += ';' + straight + ';';
+        text += fmt::format("{}_{};", spin.info.JpGameType, FormatNumber(spin.info.JpGamePoint));
+        return text + FreeSpinText(spin);
+    }
+
+    // The level, the bet unit and the jackpot's win.
+    std::string PlayInfo(const Spin& spin, double jackpotWin) const override {
+        return fmt::format("{};{};{}", LevelOf(spin), FormatNumber(spin.stake.betUnit), FormatNumber(jackpotWin));
+    }
+};
+
+Scenario::Arrange Eggs(int tier) {
+    return [tier](Spin& spin) { spin.info.JpGameType = tier; };
+}
+
+bool HasEggs(const Spin& spin) {
+    return spin.info.JpGameType >= 1 && spin.freeSpinsWon == 0;
+}
+
+Scenario::Fits FreeGamesOf(int games) {
+    return [games](const Spin& spin) { return spin.freeSpinsWon == games && !HasEggs(spin); };
+}
+
+bool HasStraight(const Spin& spin, int symbol) {
+    return std::ranges::any_of(spin.outcome.wins, [symbol](const Win& win) { return win.symbol == symbol; });
+}
+
+RoomInfo SunnyPoultRoom() {
+    RoomInfo room = DefaultRoom();
+    room.LevelUnit = "1_2_3_4_5";
+    room.DefaultLevel = 1;
+    room.BetUnit = "0.01_0.02_0.05_0.1_0.2";
+    room.DefaultBet = 0.02;
+    return room;
+}
+
+}  // namespace
+
+DealerDescriptor DescribeSunnyPoultDealer() {
+    Scenarios own{
+        {.name = "ways", .arrange = Put(A, {0, 4, 7}), .fits = IsSmallWin},
+        {.name = "small-straight",
+         .arrange = PutBoard(BoardFromRows(
+             {{Nine, 招財進寶, J, 鞭炮, Q}, {龍牌, Ten, 白公雞, K, 銀元寶}, {招財進寶, 鞭炮, 龍牌, 白公雞, SCATTER}})),
+         .fits = [](const Spin& spin) { return HasStraight(spin, 小順子); }},
+        {.name = "big-straight",
+         .arrange = PutBoard(BoardFromRows(
+             {{A, 招財進寶, J, 鞭炮, Q}, {龍牌, Ten, 白公雞, K, 銀元寶}, {招財進寶, 鞭炮, 龍牌, 白公雞, SCATTER}})),
+         .fits = [](const Spin& spin) { return HasStraight(spin, 大順子); }},
+    };
+    for (const auto& [reels, games] : {std::pair{3, 10}, {4, 15}, {5, 20}}) {
+        Cells scatters, wilds;
+        for (int reel = 0; reel < reels; ++reel) {
+            scatters.push_back(reel == 1 ? kGrid.Cell(reel, 1) : kGrid.Cell(reel, reel % 3));
+            wilds.push_back(kGrid.Cell(reel, (reel + 1) % 3));
+        }
+        own.push_back({.name = fmt::format("free-scatter-{}", games),
+                       .arrange = Put(SCATTER, scatters),
+                       .fits = FreeGamesOf(games)});
+        own.push_back(
+            {.name = fmt::format("free-wild-{}", games), .arrange = Put(福倒, wilds), .fits = FreeGamesOf(games)});
+    }
+    for (int tier = 1; tier <= 4; ++tier) {
+        own.push_back({.name = fmt::format("eggs-{}", tier), .arrange = Eggs(tier), .fits = HasEggs});
+    }
+    return DescribeSlot<SunnyPoultDealer>({GameKind::SunnyPoult}, SunnyPoultRoom(),
+                                          StockScenarios() + FreeGameScenarios(Put(SCATTER, {1, 4, 7}), false) + own);
+}
+
+}  // namespace gh::server

@@ -1,0 +1,61 @@
+#include "games/slots/SunnyPoult/History.h"
+
+#include "base/Numbers.h"
+#include "games/history/SlotRecords.h"
+#include "games/slots/SunnyPoult/Rules.h"
+
+namespace gh::sunny_poult {
+namespace {
+
+enum Piece { kCellsPiece, kWinsPiece, kStraightPiece, kJackpotPiece, kFreePiece };
+enum WinField { kKey, kWays, kOdds, kWin };
+enum PairField { kKind, kAmount };
+constexpr int kFirstScatterKey = AwardKey(SCATTER, 3);
+
+int SymbolOfKey(int key) {
+    return (key + 2) / 3;
+}
+
+int ReelsOfKey(int key) {
+    return 3 + (key - 1) % 3;
+}
+
+}  // namespace
+
+HistoryRound ReadRecord(const HistoryRow& row) {
+    const RecordText parts(row.result, ';');
+    HistoryStep spin = BoardStep(parts, kCellsPiece, kGrid);
+    double total = 0;
+    for (const RecordText& entry : parts.Entries(kWinsPiece)) {
+        const int key = entry.Int(kKey);
+        if (key >= kFirstScatterKey) continue;
+        spin.lines.push_back({.icon = fmt::format("Symbol{}", SymbolOfKey(key)),
+                              .label = Tr("history.reelsAndWays", ReelsOfKey(key), entry.Int(kWays)),
+                              .odds = entry[kOdds],
+                              .bet = ParseDouble(row.betUnit),
+                              .win = entry.Number(kWin)});
+        total += entry.Number(kWin);
+    }
+    if (const RecordText straight = parts.Cut(kStraightPiece, '_'); straight.Int(kKind) > 0) {
+        const bool big = straight.Int(kKind) != 1;
+        spin.lines.push_back({.icon = big ? "Straight1" : "Straight0",
+                              .label = Tr(big ? "sp.big_straight" : "sp.small_straight"),
+                              .odds = big ? "20" : "10",
+                              .win = straight.Number(kAmount)});
+        total += straight.Number(kAmount);
+    }
+    if (const RecordText jackpot = parts.Cut(kJackpotPiece, '_'); jackpot.Int(kKind) > 0) {
+        spin.lines.push_back({.icon = fmt::format("EggPrize{}", std::clamp(jackpot.Int(kKind) - 1, 0, 3)),
+                              .label = Tr("sp.eggs"),
+                              .win = jackpot.Number(kAmount)});
+        total += jackpot.Number(kAmount);
+    }
+    if (total > 0) {
+        spin.total = HistoryTotal{.bet = row.totalBet, .win = total};
+    }
+    HistoryRound round{.steps = {spin}};
+    NoteFreeSpin(round, parts.Cut(kFreePiece, '_'));
+    return round;
+}
+
+}  // namespace gh::sunny_poult
