@@ -140,6 +140,14 @@ Routine TileCascadeGame::EndFreeGame() {
     co_await Celebration(MainUser().ArtWinCredit());
 }
 
+// A free game that has had its last spin is not taken up again, and neither is its purchase.
+void TileCascadeGame::Resume() {
+    PurchaseGame::Resume();
+    if (!CheckFreeGame()) {
+        Round().IndepGameMode = 0;
+    }
+}
+
 // The seat has come back inside a free game: it is dressed as one, without a show, and the next spin goes by itself.
 void TileCascadeGame::ReConnect() {
     if (freeGame.bonusTime) {

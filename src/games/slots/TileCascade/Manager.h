@@ -53,6 +53,8 @@ protected:
     // As a winning step lights up, and as its coins come.
     virtual void PlayWinSounds(const Step& step) = 0;
     virtual void PlayCoinSounds(const Step& step) = 0;
+    // A winning step has lit up.
+    virtual void OnStepLit(const Step&) {}
     // A reel has landed with a scatter: the `count`th reel to show one in this spin.
     virtual void PlayScatterLanded(int count) = 0;
     // The gaps before each reel's stop, by the speed level.
@@ -76,6 +78,7 @@ protected:
 
     // --- The kit's hooks ---
     void ShowFirstBoard() override;
+    void Resume() override;
     void ReConnect() override;
     void OnIdle() override;
     Routine BeforeSpin() override;

@@ -54,6 +54,7 @@ Routine TileCascadeGame::ShowStep(const Step& step) {
     ladder->Pulse();
     stepScore->Count(step.win);
     PlayWinSounds(step);
+    OnStepLit(step);
     co_await Seconds(kLitTime);
 
     GameAudio().PlaySound(edition.sounds.coinRise);

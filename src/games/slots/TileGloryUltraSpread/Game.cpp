@@ -100,9 +100,23 @@ Routine PlayOpening(DailyOpening& opening) {
     co_await Seconds(kOut);
 }
 
+// A dragon at each upper corner of the frame, facing in.
+void AddDragons(Node& stage, TileGloryUltraSpread_QvGM& game) {
+    constexpr Vec2 kSize{120, 120};
+    for (int side = 0; side < 2; ++side) {
+        const float x = (side == 0 ? -1 : 1) * (kWindow.x / 2 - 10);
+        Node& dragon =
+            AddImage(stage, "Dragon", side == 0 ? "DragonLeft" : "DragonRight", {x, kWindow.y / 2 + 8}, kSize)
+                .GetNode();
+        SetSorting(dragon, kFeatureOrder - 1);
+        game.dragons[side] = dragon;
+    }
+}
+
 void BuildScene(Node& scene) {
     auto& game = AddGameManager<TileGloryUltraSpread_QvGM>(scene);
-    tile_cascade::BuildTileScene(scene, game, {.window = kWindow, .offset = {0, -20}, .extraBet = true});
+    Node& stage = tile_cascade::BuildTileScene(scene, game, {.window = kWindow, .offset = {0, -20}, .extraBet = true});
+    AddDragons(stage, game);
     AddSuperScatterPanel(scene, game);
     game.information = AddInformation(scene);
     const OpeningKeys keys{.skip = "TGUSOpeningAnimSwitch", .player = "TGUSPlayerID", .date = "TGUS_LastResetDate"};

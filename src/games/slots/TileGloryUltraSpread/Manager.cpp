@@ -125,6 +125,23 @@ void TileGloryUltraSpread_QvGM::PlayCoinSounds(const Step& step) {
     }
 }
 
+void TileGloryUltraSpread_QvGM::OnStepLit(const Step&) {
+    StartRoutine(Dragon_WIN());
+}
+
+// The two dragons on the frame rear up three times.
+Routine TileGloryUltraSpread_QvGM::Dragon_WIN() {
+    constexpr int kTimes = 3;
+    constexpr float kRear = 0.3f;
+    for (int time = 0; time < kTimes; ++time) {
+        for (const Ref<Node>& dragon : dragons) {
+            Tweens::Kill(*dragon, true);
+            Tweens::PunchScale(*dragon, {0.25f, 0.25f, 0}, kRear, 3);
+        }
+        co_await Seconds(kRear);
+    }
+}
+
 void TileGloryUltraSpread_QvGM::PlayScatterLanded(int) {
     GameAudio().PlaySound(TGUS_snd_scatter_appear);
 }
