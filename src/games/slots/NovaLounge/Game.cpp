@@ -1,0 +1,84 @@
+#include "core/text/Phrase.h"
+#include "core/ui/Look.h"
+#include "games/slots/NovaLounge/History.h"
+#include "games/slots/NovaLounge/Manager.h"
+#include "games/slots/NovaLounge/Sounds.h"
+#include "rooms/DecoderSteps.h"
+#include "rooms/GameDescriptor.h"
+#include "slot/kit/HelpPages.h"
+#include "slot/kit/SlotScene.h"
+
+namespace gh {
+namespace nova_lounge {
+namespace {
+
+// In a free game the step leaves FreeGameRoundAdd as it was; outside one it clears it.
+constexpr decode::FreeGameForm kInFreeGame =
+    decode::FreeGameForm{.multiplier = true, .wins = true}.WithBetCheck().WithIndepMode();
+constexpr decode::FreeGameForm kOutOfFreeGame = decode::kFull.WithBetCheck().WithIndepMode();
+
+void DecodeRound(const GameData& round) {
+    const GameInfo& info = *round.gameInfo;
+    decode::Credit(round);
+    decode::LogFreeGame(round);
+    Round().Prize = info.Prize;
+    LogDebug("因:{}", info.Prize);
+    Round().JPGameGrandShow = info.JpGrand;
+    if (info.FreeGameAction == 1) {
+        decode::InFreeGame(round, kInFreeGame);
+    } else {
+        decode::OutOfFreeGame(kOutOfFreeGame);
+    }
+    decode::Jackpot(round);
+    decode::RedEnvelope(round);
+    decode::Cells(round);
+}
+
+constexpr Vec2 kBuyPlace{-kSideColumnX, -90};
+constexpr Vec2 kCollectPlace{kSideColumnX + 10, 40};
+
+// The coffee-cup board: a cup for each one collected, three to a board, and the free games they would give.
+void AddCollectBoard(Node& scene, NovaLounge_QvGM& game) {
+    Node& board = AddNode(scene, "ScatterCollectKanban", kCollectPlace, {150, 240});
+    AddImage(board, "KanbanBack", "KanbanBack", {}, {150, 240});
+    look::AddLabel(board, "KanbanCaption", Tr("nl.cups"), {0, 92}, {160, 28}, look::kLabel);
+    game.cups =
+        LampRow::AddTo(board, "Cups", {0, 40},
+                       {.count = kCupsPerBoard, .off = "CupEmpty", .on = "CupFull", .size = {40, 40}, .pitch = 50});
+    game.horizontalScatter = AddText(board, "Collected", "0", {0, -20}, {150, 56}, look::kGoldValue.Sized(44));
+    game.horizontalTitleSpin = AddText(board, "SpinsToWin", "", {0, -82}, {160, 40}, look::kLabel);
+}
+
+std::vector<HelpPage> Help() {
+    return {PayTablePage(kPays, Tr("nl.help.pays")),
+            FeaturesPage({{{Coffee, CoffeePot}, Tr("nl.respin"), Tr("nl.respin.text")},
+                          {{Coffee + kCupMark},
+                           Tr("nl.cups"),
+                           Tr("nl.cups.text", FreeGamesFor(3), FreeGamesFor(4), FreeGamesFor(5))},
+                          {{Waitress}, Tr("nl.buy"), Tr("nl.buy.text")}}),
+            LinesPage(kGrid, kLines)};
+}
+
+}  // namespace
+
+void BuildScene(Node& scene) {
+    auto& game = AddGameManager<NovaLounge_QvGM>(scene);
+    BuildSlotScene(scene, game, {.reels = {.grid = kGrid, .plainSymbols = CoffeePot}, .lines = kLines});
+    AddLineMarks(*game.reels, kLines);
+    AddCollectBoard(scene, game);
+    game.indepGameManager = AddBuyPanel(scene, game, kBuyPlace);
+    GameHistory::AddTo(scene, {.read = ReadRecord});
+}
+
+}  // namespace nova_lounge
+
+GameDescriptor DescribeNovaLounge() {
+    using namespace nova_lounge;
+    return {.kinds = {GameKind::NovaLounge},
+            .buildScene = BuildScene,
+            .room = {.decode = DecodeRound},
+            .sounds = SoundsOf<NovaLounge_Song, NovaLounge_Sound>(),
+            .help = Help()};
+}
+
+}  // namespace gh

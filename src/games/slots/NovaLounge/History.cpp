@@ -1,0 +1,57 @@
+#include "games/slots/NovaLounge/History.h"
+
+#include "games/history/SlotRecords.h"
+#include "games/slots/NovaLounge/Rules.h"
+
+namespace gh::nova_lounge {
+namespace {
+
+enum Part { kMode = 0, kFree = 1, kSpins = 2 };
+enum SpinPart { kCells = 0, kMultiplier = 1, kWins = 2 };
+enum LineField { kNumber = 0, kOdds = 2, kWin = 3 };
+enum FreeField { kTotal = 0, kPlayed = 1 };
+
+constexpr std::string_view kBought = "2";
+
+}  // namespace
+
+HistoryRound ReadRecord(const HistoryRow& row) {
+    const RecordText parts(row.result, ';');
+    const RecordText free = parts.Cut(kFree, '_');
+    const bool inFreeGame = parts[kMode] != "0" && free.Int(kPlayed) >= 1;
+    HistoryRound round;
+    std::string multiplier;
+    const RecordText spins = parts.Cut(kSpins, '~');
+    for (int index = 0; index < spins.Count(); ++index) {
+        const RecordText spin = spins.Cut(index, '|');
+        HistoryStep step = BoardStep(spin, kCells, kGrid);
+        if (index == 0) {
+            multiplier = spin.Cut(kMultiplier, '_')[0];
+        }
+        for (const RecordText& entry : spin.Entries(kWins)) {
+            if (!entry.Has(kNumber) || !entry.Has(kOdds) || !entry.Has(kWin)) {
+                break;
+            }
+            const int line = std::clamp(entry.Int(kNumber), 1, static_cast<int>(std::ssize(kLines)));
+            step.lines.push_back(PayLineRow(kGrid, kLines, line, entry[kOdds], row, entry.Number(kWin)));
+        }
+        if (index > 0) {
+            step.title = Tr("nl.history.respin", index);
+        }
+        round.steps.push_back(std::move(step));
+    }
+    NoteFreeSpin(round, free, kTotal);
+    if (inFreeGame && !multiplier.empty()) {
+        round.marks.push_back(Phrase(std::string_view(multiplier + "X")));
+    }
+    if (parts[kMode] == kBought) {
+        if (free.Int(kPlayed) == 0) {
+            MarkBought(round, row.totalBet);
+        } else {
+            round.marks.push_back(Tr("history.bought"));
+        }
+    }
+    return round;
+}
+
+}  // namespace gh::nova_lounge

@@ -1,0 +1,175 @@
+#include "games/slots/NovaLounge/Manager.h"
+
+#include "core/text/Phrase.h"
+#include "games/slots/NovaLounge/Sounds.h"
+#include "lobby/MainPlaneManager.h"
+#include "slot/RoundChecks.h"
+
+namespace gh::nova_lounge {
+namespace {
+
+using enum NovaLounge_Sound;
+
+constexpr float kStopGap = 0.25f;
+constexpr float kFreeStopGap = 0.5f;
+constexpr float kBirdEvery = 11;  // seconds, about 550 physics steps
+
+}  // namespace
+
+NovaLounge_QvGM::NovaLounge_QvGM() {
+    cues = {.normalSong = NovaLounge_Song::NL_NormalGameBGM,
+            .freeSong = NovaLounge_Song::NL_FreeGameBGM,
+            .reelStart = NL_reelstart,
+            .reelStop = NL_reelstop,
+            .win = NL_symbol_normal,
+            .scatterWin = NL_Scatter_Anime,
+            .celebration = NL_megawin,
+            .freeGameStart = NL_FreeGame_title,
+            .retrigger = NL_FreeGame_getfree,
+            .settlement = NL_FreeGame_settlement};
+    tick = Tick::FixedStep;
+    times.settle = 0.5f;
+    times.opening = 3;
+    times.message = 5;
+    times.afterMessage = 1.5f;
+    times.retrigger = 4;
+    times.afterRetrigger = 0.2f;
+}
+
+bool NovaLounge_QvGM::CheckDeepLine() const {
+    return std::ranges::any_of(deepLine, [](bool on) { return on; });
+}
+
+void NovaLounge_QvGM::OnStart() {
+    reels->spinSymbol = [](int) { return Random::Range(Q, CoffeePot); };
+    indepGameManager->offered = [this] { return !freeGame.bonusTime && !CheckDeepLine(); };
+    indepGameManager->onConfirm.Subscribe(*this, [] { GameAudio().PlaySound(NL_BuySpin); });
+    indepGameManager->onOpen.Subscribe(*this, [] { GameAudio().PlaySound(NL_reelstart); });
+    indepGameManager->onCancel.Subscribe(*this, [] { PlayOnce(NL_reelstop); });
+    SlotGame::OnStart();
+}
+
+void NovaLounge_QvGM::OnFrame() {
+    SlotGame::OnFrame();
+    BirdSound();
+}
+
+// Now and then a bird calls outside the lounge, or keeps quiet.
+void NovaLounge_QvGM::BirdSound() {
+    birdClock_ += Time::Delta();
+    if (birdClock_ < kBirdEvery) {
+        return;
+    }
+    birdClock_ = 0;
+    static constexpr std::array kBirds{NL_bird1, NL_bird2, NL_bird3};
+    static constexpr std::array kNames{"NL_bird1", "NL_bird2", "NL_bird3"};
+    if (const int bird = Random::Range(0, 4); bird < std::ssize(kBirds)) {
+        GameAudio().PlaySound(kBirds[bird]);
+        LogInfo("{}", kNames[bird]);
+    }
+}
+
+// A seat left between a win and its respin comes back with the winning board, and the respin goes out by itself.
+void NovaLounge_QvGM::Resume() {
+    SlotGame::Resume();
+    const Board board = SymbolsOf(Round().SlotInfo);
+    if (std::ssize(board) == kGrid.CellCount()) {
+        deepLine = AwardCal(board, {.totalBet = 1, .lines = MainUser().LineCount}).deepLine;
+        cupsBefore_ = Round().Prize;
+        ShowCups(cupsBefore_);
+    }
+}
+
+// No free game opens or closes while a respin is owed: the chain ends first.
+Routine NovaLounge_QvGM::BeforeSpin() {
+    return CheckDeepLine() ? Routine() : SlotGame::BeforeSpin();
+}
+
+// A respin charges nothing, keeps the free-spin count and adds its win to the chain's.
+void NovaLounge_QvGM::RollStart() {
+    respin = CheckDeepLine();
+    beforeDeepLine = deepLine;
+    const double shownWin = MainUser().ArtWinCredit();
+    SlotGame::RollStart();
+    if (respin || freeGame.bonusTime) {
+        MainUser().SetArtWinCredit(shownWin);
+    }
+    if (!respin) {
+        chainWin_ = 0;
+        cupsBefore_ = 0;
+        ShowCups(0);
+    }
+}
+
+void NovaLounge_QvGM::局數計數() {
+    if (!respin) {
+        SlotGame::局數計數();
+    }
+}
+
+Outcome NovaLounge_QvGM::Evaluate(const Board& board) {
+    Award award = AwardCal(board, stake, respin ? &beforeDeepLine : nullptr);
+    deepLine = award.deepLine;
+    chainWin_ += award.outcome.Total();
+    return award.outcome;
+}
+
+// A respin moves only the winning reels, which stop together.
+void NovaLounge_QvGM::ReelRoll() {
+    if (!respin) {
+        SlotGame::ReelRoll();
+        return;
+    }
+    std::vector<int> moving;
+    for (int reel = 0; reel < kGrid.Reels(); ++reel) {
+        if (beforeDeepLine[reel]) {
+            moving.push_back(reel);
+        }
+    }
+    PlayOnce(NL_respin);
+    reels->ReelRoll(moving, ReelStop());
+}
+
+Routine NovaLounge_QvGM::ReelStop() {
+    const float gap = freeGame.bonusTime ? kFreeStopGap : kStopGap;
+    rhythm = {.lead = respin ? 1.f : 0.f, .gap = respin ? 0 : gap, .turboWait = freeGame.bonusTime ? -1.f : 0.f};
+    return SlotGame::ReelStop();
+}
+
+// A cup shows as a badge over its base symbol; the cups that moved down in a respin have lost their glow.
+void NovaLounge_QvGM::PaintCell(CellView& view, int cell) {
+    view.Show(reels->mResult.at(cell));
+}
+
+void NovaLounge_QvGM::ShowCups(int collected) {
+    horizontalScatter->SetText(std::to_string(collected));
+    SetPhrase(*horizontalTitleSpin, Tr("nl.spins_to_win", FreeGamesFor(collected)));
+    const int onBoard = collected % kCupsPerBoard;
+    cups->Show(collected > 0 && onBoard == 0 ? kCupsPerBoard : onBoard);
+}
+
+// The cups fill one by one, then the settlement follows the last free spin once its respins are over.
+Routine NovaLounge_QvGM::ShowFeatures() {
+    const Cells& found = outcome.scatters.cells;
+    for (std::size_t i = 0; i < found.size(); ++i) {
+        GameAudio().PlaySound(NL_Scatter_Anime);
+        reels->Cell(found[i]).Land();
+        ShowCups(cupsBefore_ + static_cast<int>(i) + 1);
+        co_await StateSeconds(0.4f);
+    }
+    cupsBefore_ = Round().Prize;
+    ShowCups(cupsBefore_);
+    if (!CheckDeepLine() && IsLastFreeSpin()) {
+        co_await ShowSettlement();
+    }
+}
+
+// Respins, free games and the spins that win them get no celebration; the chain's end celebrates the chain.
+Routine NovaLounge_QvGM::Celebrate() {
+    if (CheckDeepLine() || freeGame.bonusTime || CheckFreeGame() || Round().Prize >= kCupsToStart) {
+        return IsLastFreeSpin() && !CheckDeepLine() ? CelebrateWin(freeGame.bonusWin) : Routine();
+    }
+    return CelebrateWin(chainWin_);
+}
+
+}  // namespace gh::nova_lounge

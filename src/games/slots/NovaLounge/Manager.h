@@ -1,0 +1,54 @@
+// NovaLounge: ten lines on five reels of three that may win from reel 0, 1 or 2, and after every win the winning
+// reels respun, a request each, until a spin wins nothing. Coffee cups collected over the chain open free games,
+// which can also be bought.
+#pragma once
+
+#include "games/slots/NovaLounge/Rules.h"
+#include "slot/kit/BuyPanel.h"
+#include "slot/kit/LampRow.h"
+#include "slot/kit/SlotGame.h"
+
+namespace gh::nova_lounge {
+
+class NovaLounge_QvGM : public SlotGame {
+public:
+    NovaLounge_QvGM();
+
+    Ref<BuyPanel> indepGameManager;
+    Ref<LampRow> cups;              // the collect board: three cups a board
+    Ref<Text> horizontalScatter;    // cups collected in the chain
+    Ref<Text> horizontalTitleSpin;  // free games the cups would give
+
+    bool respin = false;         // the spin that is out, or being shown, is a respin
+    ReelMarks deepLine{};        // reels of a winning run in the last spin: the next respin moves them
+    ReelMarks beforeDeepLine{};  // the reels the respin that is out moves
+
+    bool CheckDeepLine() const;
+
+    void OnStart() override;
+    void OnFrame() override;
+
+private:
+    void Resume() override;
+    Routine BeforeSpin() override;
+    bool SpinsByItself() const override { return CheckDeepLine() || freeGame.bonusTime; }
+    bool NextSpinIsFree() const override { return CheckDeepLine() || SlotGame::NextSpinIsFree(); }
+    void RollStart() override;
+    void 局數計數() override;
+    Outcome Evaluate(const Board& board) override;
+    void ReelRoll() override;
+    Routine ReelStop() override;
+    void PaintCell(CellView& view, int cell) override;
+    Routine ShowFeatures() override;
+    Routine Celebrate() override;
+    void BirdSound();
+    void ShowCups(int collected);
+
+    int cupsBefore_ = 0;  // collected in the chain before this spin
+    double chainWin_ = 0;
+    float birdClock_ = 0;
+};
+
+void BuildScene(Node& scene);
+
+}  // namespace gh::nova_lounge
