@@ -44,7 +44,7 @@ void AddCollectBoard(Node& scene, NovaLounge_QvGM& game) {
     look::AddLabel(board, "KanbanCaption", Tr("nl.cups"), {0, 92}, {160, 28}, look::kLabel);
     game.cups =
         LampRow::AddTo(board, "Cups", {0, 40},
-                       {.count = kCupsPerBoard, .off = "CupEmpty", .on = "CupFull", .size = {40, 40}, .pitch = 50});
+                       {.count = kCupsPerBoard, .off = "CupEmpty", .on = "CupFull", .size = {40, 40}, .pitch = 44});
     game.horizontalScatter = AddText(board, "Collected", "0", {0, -20}, {150, 56}, look::kGoldValue.Sized(44));
     game.horizontalTitleSpin = AddText(board, "SpinsToWin", "", {0, -82}, {160, 40}, look::kLabel);
 }
