@@ -1,7 +1,7 @@
 #include "games/slots/GhostRover/RulesRespin.h"
 #include "server/slots/RecordTexts.h"
+#include "server/slots/RoomWithPays.h"
 #include "server/slots/SingleBetRoom.h"
-#include "server/slots/SlotDealer.h"
 
 namespace gh::server {
 namespace {
@@ -96,24 +96,14 @@ std::string RespinText(const RespinGame& game) {
     return fmt::format("{};{};{}{},", ListText(game.respins.back().board), cells, wins, FormatNumber(money));
 }
 
-class GhostRoverDealer : public SlotDealer {
+class GhostRoverDealer : public RoomWithPaysDealer {
 public:
-    explicit GhostRoverDealer(const DealerContext& context) : SlotDealer(context, kGrid, kOdds, PaysInTenths()) {}
+    explicit GhostRoverDealer(const DealerContext& context)
+        : RoomWithPaysDealer(context, kGrid, kOdds, PaysInTenths()) {}
 
     void FillRoomReply(GameData& reply) override {
         reply.extraData = ExtraData{
             .Data5 = std::vector{kAwards.MiniAward, kAwards.MinorAward, kAwards.MajorAward, kAwards.GrandAward}};
-    }
-
-    // The game never asks for its jackpots, so they go with the pay table, which it asks for when it opens.
-    bool OnRequest(Player& player, const GameData& request) override {
-        if (request.operationCode == OperationCode::GetMagnificationForm) {
-            GameData info(OperationCode::GetRoomInfo);
-            info.mRoomInfo.push_back(Room());
-            FillRoomReply(info);
-            player.Send(info);
-        }
-        return false;
     }
 
 private:

@@ -1,5 +1,6 @@
 #include "games/slots/GhostRover/History.h"
 #include "games/slots/GhostRover/Manager.h"
+#include "slot/kit/BoughtMark.h"
 #include "slot/kit/SlotScene.h"
 
 namespace gh::ghost_rover {
@@ -20,13 +21,6 @@ void AddJackpots(Node& scene) {
     SetSorting(scene.Child("Emblem"), kFeatureOrder + 1);
 }
 
-Node& AddBoughtMark(Node& scene) {
-    Image& mark = Hidden(AddImage(scene, "BoughtMark", "Plate", kBuyPlace - Vec2(0, 90), {160, 48}));
-    SetSorting(mark, kFeatureOrder + 1);
-    look::AddLabel(mark, "Caption", Tr("history.bought"), {}, {136, 36}, look::kGoldValue.Sized(24));
-    return mark.GetNode();
-}
-
 }  // namespace
 
 void BuildScene(Node& scene) {
@@ -38,7 +32,7 @@ void BuildScene(Node& scene) {
     game.drifter_DashBoard = GhostRover_DashBoard::Build(stage, kWindow);
     game.IndepGameManager = AddBuyPanel(scene, game, kBuyPlace, 0);
     game.IndepGameManager->formatPrice = false;
-    game.FreeGameActive = AddBoughtMark(scene);
+    game.FreeGameActive = AddBoughtMark(scene, kBuyPlace - Vec2(0, 90));
     game.RespinGameManager = GhostRover_RespinGameManager::AddTo(scene, game, kCentre, reels);
     AddJackpots(scene);
     GameHistory::AddTo(scene, {.read = ReadRecord});

@@ -1,7 +1,7 @@
 #include "games/slots/ThornChampionZ/Rules.h"
 #include "server/slots/RecordTexts.h"
+#include "server/slots/RoomWithPays.h"
 #include "server/slots/SingleBetRoom.h"
-#include "server/slots/SlotDealer.h"
 
 namespace gh::server {
 namespace {
@@ -76,9 +76,9 @@ int CreditCode(TCZ_RoseType type) {
     }
 }
 
-class ThornChampionZDealer : public SlotDealer {
+class ThornChampionZDealer : public RoomWithPaysDealer {
 public:
-    explicit ThornChampionZDealer(const DealerContext& context) : SlotDealer(context, kGrid, kOdds, kPays) {}
+    explicit ThornChampionZDealer(const DealerContext& context) : RoomWithPaysDealer(context, kGrid, kOdds, kPays) {}
 
     void FillRoomReply(GameData& reply) override { reply.extraData = ExtraData{.Data5 = kJackpots}; }
 
@@ -90,17 +90,6 @@ public:
         }
         const Pool& pool = player.State<Garden>().pool;
         reply.gameInfo->LeftWild_X = std::vector<int>(pool.begin(), pool.end());
-    }
-
-    // The game never asks for its jackpots, so they go with the pay table, which it asks for when it opens.
-    bool OnRequest(Player& player, const GameData& request) override {
-        if (request.operationCode == OperationCode::GetMagnificationForm) {
-            GameData info(OperationCode::GetRoomInfo);
-            info.mRoomInfo.push_back(Room());
-            FillRoomReply(info);
-            player.Send(info);
-        }
-        return false;
     }
 
 private:

@@ -1,6 +1,7 @@
 #include "core/ui/Look.h"
 #include "games/slots/ThornChampionZ/History.h"
 #include "games/slots/ThornChampionZ/Manager.h"
+#include "slot/kit/BoughtMark.h"
 #include "slot/kit/SlotScene.h"
 
 namespace gh::thorn_champion {
@@ -52,13 +53,6 @@ void AddMeter(Node& scene, ThornChampionZ_QvGM& game) {
                         {.count = 3, .off = "MeterLampOff", .on = "MeterLampOn", .size = {34, 34}, .pitch = 40});
 }
 
-Node& AddBoughtMark(Node& scene) {
-    Image& mark = Hidden(AddImage(scene, "BoughtMark", "Plate", kBuyPlace - Vec2(0, 90), {160, 48}));
-    SetSorting(mark, kFeatureOrder + 1);
-    look::AddLabel(mark, "Caption", Tr("history.bought"), {}, {136, 36}, look::kGoldValue.Sized(24));
-    return mark.GetNode();
-}
-
 }  // namespace
 
 void BuildScene(Node& scene) {
@@ -66,7 +60,7 @@ void BuildScene(Node& scene) {
     const ReelLayout reels{.grid = kGrid, .size = kWindow, .plainSymbols = Logo};
     BuildSlotScene(scene, game, {.reels = reels, .offset = kOffset, .panel = {.turboLevels = kSpeedLevels}});
     game.indepMgr = AddBuyPanel(scene, game, kBuyPlace, 0);
-    game.boughtMark = AddBoughtMark(scene);
+    game.boughtMark = AddBoughtMark(scene, kBuyPlace - Vec2(0, 90));
     game.roseLeftCtrl = AddRosePool(scene);
     AddJackpots(scene);
     AddMeter(scene, game);
