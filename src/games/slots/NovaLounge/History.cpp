@@ -36,7 +36,15 @@ HistoryRound ReadRecord(const HistoryRow& row) {
             step.lines.push_back(PayLineRow(kGrid, kLines, line, entry[kOdds], row, entry.Number(kWin)));
         }
         if (index > 0) {
+            // A respin was not staked: its total shows no bet.
             step.title = Tr("nl.history.respin", index);
+            double won = 0;
+            for (const HistoryLine& line : step.lines) {
+                won += line.win.value_or(0);
+            }
+            if (won > 0) {
+                step.total = HistoryTotal{.win = won};
+            }
         }
         round.steps.push_back(std::move(step));
     }
