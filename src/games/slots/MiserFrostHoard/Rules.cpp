@@ -3,6 +3,8 @@
 #include <array>
 #include <numeric>
 
+#include "slot/kit/rules/LineSets.h"
+
 namespace gh::miser_frost_hoard {
 namespace {
 
@@ -12,14 +14,7 @@ constexpr std::array kStarMultipliers{1, 2, 3, 5, 10, 20};
 
 const Grid kGrid(5, 3);
 
-const LineTable kLines =
-    LinesFromRows(kGrid, {
-                             {1, 1, 1, 1, 1}, {0, 0, 0, 0, 0}, {2, 2, 2, 2, 2}, {0, 1, 2, 1, 0}, {2, 1, 0, 1, 2},
-                             {1, 0, 0, 0, 1}, {1, 2, 2, 2, 1}, {0, 0, 1, 2, 2}, {2, 2, 1, 0, 0}, {1, 0, 1, 2, 1},
-                             {1, 2, 1, 0, 1}, {0, 1, 1, 1, 0}, {2, 1, 1, 1, 2}, {0, 1, 0, 1, 0}, {2, 1, 2, 1, 2},
-                             {1, 1, 0, 1, 1}, {1, 1, 2, 1, 1}, {0, 0, 2, 0, 0}, {2, 2, 0, 2, 2}, {0, 2, 2, 2, 0},
-                             {2, 0, 0, 0, 2}, {0, 0, 1, 0, 0}, {2, 2, 1, 2, 2}, {1, 0, 1, 0, 1}, {1, 2, 1, 2, 1},
-                         });
+const LineTable kLines = TwentyFiveLines5x3();
 
 const PayTable kPays{
     {Balance, 3, {0.4, 1, 3}}, {Keys, 3, {0.4, 1, 3}},   {Clock, 3, {1.6, 3.2, 8}},  {Purse, 3, {1.6, 3.2, 8}},
