@@ -35,18 +35,19 @@ void DecodeRound(const GameData& round) {
 }
 
 constexpr Vec2 kBuyPlace{-kSideColumnX, -90};
-constexpr Vec2 kCollectPlace{kSideColumnX + 10, 40};
+// On the left, between the logo and the buy button; the free games' box takes the right.
+constexpr Vec2 kCollectPlace{-kSideColumnX, 62};
 
 // The coffee-cup board: a cup for each one collected, three to a board, and the free games they would give.
 void AddCollectBoard(Node& scene, NovaLounge_QvGM& game) {
-    Node& board = AddNode(scene, "ScatterCollectKanban", kCollectPlace, {150, 240});
-    AddImage(board, "KanbanBack", "KanbanBack", {}, {150, 240});
-    look::AddLabel(board, "KanbanCaption", Tr("nl.cups"), {0, 92}, {160, 28}, look::kLabel);
+    Node& board = AddNode(scene, "ScatterCollectKanban", kCollectPlace, {160, 172});
+    AddImage(board, "KanbanBack", "KanbanBack", {}, {160, 172});
+    look::AddLabel(board, "KanbanCaption", Tr("nl.cups"), {0, 64}, {150, 28}, look::kLabel);
     game.cups =
-        LampRow::AddTo(board, "Cups", {0, 40},
+        LampRow::AddTo(board, "Cups", {0, 26},
                        {.count = kCupsPerBoard, .off = "CupEmpty", .on = "CupFull", .size = {40, 40}, .pitch = 44});
-    game.horizontalScatter = AddText(board, "Collected", "0", {0, -20}, {150, 56}, look::kGoldValue.Sized(44));
-    game.horizontalTitleSpin = AddText(board, "SpinsToWin", "", {0, -82}, {160, 40}, look::kLabel);
+    game.horizontalScatter = AddText(board, "Collected", "0", {0, -20}, {150, 44}, look::kGoldValue.Sized(36));
+    game.horizontalTitleSpin = AddText(board, "SpinsToWin", "", {0, -62}, {150, 30}, look::kLabel);
 }
 
 std::vector<HelpPage> Help() {
