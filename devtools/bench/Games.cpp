@@ -35,7 +35,7 @@ std::vector<std::string> BuiltGameNames(const KindSet& kinds = kAllGames) {
 
 // The model slot, two fish games and a lamp table, as far as they are built.
 std::vector<std::string> TourStops() {
-    static constexpr std::string_view kStops[] = {"LadRegentHoard", "Tidelord8", "EastwardTrek", "Tidelord7"};
+    static constexpr std::string_view kStops[] = {"LadRegentHoard", "Tidelord8", "VRQ_EastwardTrek", "Tidelord7"};
     auto names = BuiltGameNames();
     std::erase_if(names, [](const std::string& name) { return std::ranges::count(kStops, name) == 0; });
     return names;
