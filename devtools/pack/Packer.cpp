@@ -30,6 +30,20 @@ struct Product {
     std::function<Files(const Content&, Studio&, Problems&)> make;
 };
 
+// Under heavy load libzip has now and then refused to write an archive in memory ("Read-only archive"), and the same
+// product made again came out whole; so a product whose archive can't be written is made once more before that counts
+// as a fault. What the first attempt found is dropped with it.
+Files Make(const Product& product, Studio& studio, Problems& problems) {
+    try {
+        Problems attempt;
+        Files files = product.make(product.content, studio, attempt);
+        problems.Merge(attempt);
+        return files;
+    } catch (const ZipError&) {
+        return product.make(product.content, studio, problems);
+    }
+}
+
 std::string VersionOf(const std::string& fingerprint) {
     const auto part = [&](size_t index) { return std::stoi(fingerprint.substr(4 * index, 4), nullptr, 16); };
     return fmt::format("1.{}.{}.{}", part(0), part(1), part(2));
@@ -255,7 +269,7 @@ PackReport Pack(const PackOptions& options) {
         const Product& product = products[i];
         problems.Guard(product.name, [&] {
             Problems own;
-            const Files files = product.make(product.content, studio, own);
+            const Files files = Make(product, studio, own);
             for (const auto& [path, bytes] : files) WriteFileAtomically(options.output / path, bytes);
             written += static_cast<int>(files.size());
             // What is incomplete gets no fingerprint, so that the next run meets its faults again.
