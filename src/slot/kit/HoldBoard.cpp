@@ -1,5 +1,6 @@
 #include "slot/kit/HoldBoard.h"
 
+#include "engine/motion/Tween.h"
 #include "slot/kit/SlotScene.h"
 
 namespace gh {
@@ -23,6 +24,7 @@ HoldBoard& HoldBoard::AddTo(NodeArg parent, std::string_view name, Vec2 at, Reel
     HoldBoard& board = reels.GetNode().Add<HoldBoard>();
     board.reels = reels;
     board.frames_ = AddNode(reels, "HoldFrames");
+    board.lights_ = AddNode(reels, "RowLights");
     board.columnFrames_.resize(layout.grid.Reels());
     reels.onLanded.Subscribe(board, &HoldBoard::OnLanded);
     return board;
@@ -79,6 +81,9 @@ void HoldBoard::Reframe(int column) {
     if (columnFrames_[column]) {
         columnFrames_[column]->Destroy();
     }
+    if (openRows_ > 0) {
+        return;  // a growing board lights its rows instead
+    }
     const Cells missing = Missing(column);
     if (missing.empty()) {
         FrameColumn(column, kHoldColor);
@@ -94,6 +99,90 @@ void HoldBoard::FrameColumn(int column, Color color) {
     const Vec2 at{reels->CellPosition(grid.Cell(column, 0)).x, 0};
     columnFrames_[column] =
         AddFrame(*frames_, "ColumnFrame", at, reels->CellSize() * Vec2(1, grid.Rows(column)), color);
+}
+
+void HoldBoard::OpenRows(int rows, float seconds) {
+    Node& window = *reels->GetNode().Parent();
+    const Grid& grid = reels->grid();
+    if (openRows_ == 0) {
+        // The window it was placed in holds the rows it opens with.
+        windowAt_ = window.position;
+        windowSize_ = reels->CellSize() * Vec2(grid.Reels(), rows);
+    }
+    openRows_ = std::clamp(rows, 1, grid.MaxRows());
+    for (int cell = 0; cell < grid.CellCount(); ++cell) {
+        reels->ReelAt(cell).GetNode().SetActive(GridRow(0) - grid.RowOf(cell) < openRows_);
+    }
+    // The open rows' height after scaling is the window's; their bottom edge stays on the window's.
+    const float scale = windowSize_.y / (reels->CellSize().y * openRows_);
+    const float full = reels->CellSize().y * grid.MaxRows();
+    const Vec3 at{windowAt_.x, windowAt_.y - windowSize_.y / 2 + full * scale / 2, windowAt_.z};
+    if (seconds <= 0) {
+        window.SetScale(scale);
+        window.position = at;
+        return;
+    }
+    Tweens::Scale(window, scale, seconds).SetEase(Ease::InOutSine);
+    Tweens::Move(window, at, seconds).SetEase(Ease::InOutSine);
+}
+
+Routine HoldBoard::SpinFromTop(Board board, Cells caught, float gap) {
+    caught_ = std::move(caught);
+    Cells open;
+    for (int cell = 0; cell < reels->grid().CellCount(); ++cell) {
+        if (!IsHeld(cell) && reels->ReelAt(cell).GetNode().ActiveSelf()) {
+            open.push_back(cell);
+            reels->mResult.at(cell) = board.at(cell);
+        }
+    }
+    reels->ReelRoll(open, StopFromTop(open, gap));
+    co_await Until([this] { return reels->AtRest(); });
+}
+
+Routine HoldBoard::StopFromTop(Cells open, float gap) {
+    const Grid& grid = reels->grid();
+    for (int row = 0; row < grid.MaxRows(); ++row) {
+        for (int column = 0; column < grid.Reels(); ++column) {
+            const int cell = grid.Cell(column, row);
+            if (std::ranges::count(open, cell) == 0) {
+                continue;
+            }
+            co_await Seconds(gap);
+            reels->Stop(cell);
+        }
+    }
+}
+
+void HoldBoard::LightRow(int rowFromBottom, Color color) {
+    const Grid& grid = reels->grid();
+    const int row = GridRow(rowFromBottom);
+    const Vec2 at{0, reels->CellPosition(grid.Cell(0, row)).y};
+    AddFrame(*lights_, "RowLight", at, reels->CellSize() * Vec2(grid.Reels(), 1), color);
+    for (int column = 0; column < grid.Reels(); ++column) {
+        reels->Cell(grid.Cell(column, row)).Pulse(true);
+    }
+}
+
+void HoldBoard::ClearLights() {
+    lights_->DestroyChildren();
+    for (int cell = 0; cell < reels->grid().CellCount(); ++cell) {
+        reels->Cell(cell).Pulse(false);
+    }
+}
+
+Routine HoldBoard::DropInto(int cell, int from, float seconds) {
+    Node& reel = reels->ReelAt(cell).GetNode();
+    const Vec3 home = reel.position;
+    if (from == cell) {
+        co_return;
+    }
+    reel.SetSiblingIndex(reels->GetNode().ChildCount() - 1);
+    const Vec2 start = reels->ReelAt(from).GetNode().position.XY();
+    reel.position = {start.x, start.y, home.z};
+    // A straight fall for most of the time, and a small bounce where it comes to rest.
+    Tweens::Move(reel, home, seconds).SetEase(Ease::OutBounce);
+    co_await Seconds(seconds);
+    reel.position = home;
 }
 
 void HoldBoard::FrameFullColumns(Color color) {

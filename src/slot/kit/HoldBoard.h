@@ -1,5 +1,8 @@
 // The board of a hold-and-spin game: every cell is a reel, and a cell that has caught a prize spins no more. It frames
 // each full column, and the one cell that a column still lacks.
+//
+// A board may also grow: only its bottom rows are open at first, and it zooms out as rows open above them, so that the
+// open rows always fill the window it was placed in. Its full rows can be lit, and a catch can fall into its cell.
 #pragma once
 
 #include "slot/kit/ReelSet.h"
@@ -25,8 +28,24 @@ public:
     void FrameFullColumns(Color color);
     void HideFrames() { frames_->DestroyChildren(); }
 
+    // --- A growing board ---
+
+    // Shows only the bottom `rows`, scaled to fill the window that `window` was when the board opened.
+    void OpenRows(int rows, float seconds = 0);
+    int OpenRowCount() const { return openRows_; }
+    // Spins the open cells that aren't held and stops them row by row, from the top open row down and left to right,
+    // `gap` apart.
+    Routine SpinFromTop(Board board, Cells caught, float gap);
+    // Lights a row, counted from the bottom, and all its cells.
+    void LightRow(int rowFromBottom, Color color);
+    void ClearLights();
+    // The catch in `cell` shows up in `from`, above it in the same column, and falls into place with a small bounce.
+    Routine DropInto(int cell, int from, float seconds);
+
 private:
     Routine StopByColumn(float gap);
+    Routine StopFromTop(Cells open, float gap);
+    int GridRow(int rowFromBottom) const { return reels->grid().MaxRows() - 1 - rowFromBottom; }
     void OnLanded(int cell);
     Cells Missing(int column) const;
     void FrameColumn(int column, Color color);
@@ -36,6 +55,10 @@ private:
     std::vector<Ref<Node>> columnFrames_;
     Cells held_;
     Cells caught_;
+    int openRows_ = 0;
+    Vec3 windowAt_;
+    Vec2 windowSize_;
+    Ref<Node> lights_;
 };
 
 }  // namespace gh

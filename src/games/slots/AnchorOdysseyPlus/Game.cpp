@@ -1,0 +1,643 @@
+// AnchorOdysseyPlus: a pirate ship's deck at dusk. Twenty-five lines pay from the left, and pocket watches carry a
+// credit or a jackpot. Three or more open the watch game, which the server deals whole in the round that opens it:
+// the watches fall into a grid of single cells, every later spin may bring more, three spins run out without one, and
+// each of the first three rows to fill hauls the grid one row taller on the rope. At the end each column pays its
+// watches. The watch game can be bought, and bought again by itself.
+#include "core/text/CreditDisplay.h"
+#include "games/debug/DebugOverlay.h"
+#include "games/history/GameHistory.h"
+#include "games/slots/AnchorOdysseyPlus/History.h"
+#include "games/slots/AnchorOdysseyPlus/Rules.h"
+#include "lobby/MainPlaneManager.h"
+#include "rooms/DecoderSteps.h"
+#include "rooms/GameDescriptor.h"
+#include "slot/SlotStates.h"
+#include "slot/kit/BuyPanel.h"
+#include "slot/kit/HelpPages.h"
+#include "slot/kit/HoldBoard.h"
+#include "slot/kit/LampRow.h"
+#include "slot/kit/NumberLabel.h"
+#include "slot/kit/SlotScene.h"
+
+namespace gh {
+namespace anchor_odyssey_plus {
+
+GH_ENUM(AnchorOdysseyPlus_Song, AnchorOdysseyPlus_NormalBGM, AnchorOdysseyPlus_FreeGameBGM,
+        AnchorOdysseyPlus_BuyFreeGameBGM, AnchorOdysseyPlus_MegaWin);
+GH_ENUM(AnchorOdysseyPlus_Sound, AnchorOdysseyPlus_RollStart, AnchorOdysseyPlus_FreeRollStart,
+        AnchorOdysseyPlus_RollStop, AnchorOdysseyPlus_HintAxis, AnchorOdysseyPlus_WatchBingo,
+        AnchorOdysseyPlus_WatchHit, AnchorOdysseyPlus_WatchSwing, AnchorOdysseyPlus_WatchDrop,
+        AnchorOdysseyPlus_WatchPay, AnchorOdysseyPlus_WatchLine, AnchorOdysseyPlus_Extend,
+        AnchorOdysseyPlus_PiratePullRope1, AnchorOdysseyPlus_PiratePullRope2, AnchorOdysseyPlus_PiratePullRope3,
+        AnchorOdysseyPlus_RespinTimeChanged, AnchorOdysseyPlus_RopePulled, AnchorOdysseyPlus_GeneralFreeED,
+        AnchorOdysseyPlus_BuyFreeED, AnchorOdysseyPlus_FGresultCounting, AnchorOdysseyPlus_FGresult,
+        AnchorOdysseyPlus_GerneralFreeOP, AnchorOdysseyPlus_BuyFreeOP, AnchorOdysseyPlus_BuyFreeButton_O,
+        AnchorOdysseyPlus_BuyFreeButton_X, AnchorOdysseyPlus_BuyFreeButtonCall, AnchorOdysseyPlus_Bingo);
+
+using enum AnchorOdysseyPlus_Sound;
+using Song = AnchorOdysseyPlus_Song;
+
+const AudioTag kRopePulls[] = {AnchorOdysseyPlus_PiratePullRope1, AnchorOdysseyPlus_PiratePullRope2,
+                               AnchorOdysseyPlus_PiratePullRope3};
+
+// The reels stop 0.2 s apart; a reel with two watches to its left runs 2 s longer. In turbo all stop at 0.5 s.
+constexpr StopRhythm kRhythm{.gap = 0.2f, .turboWait = 0.5f, .holdLead = 0.2f, .hold = 2};
+
+// The watch game's pace, in seconds.
+constexpr float kIntoWatchGame = 1;
+constexpr float kOpeningSound = 1.1f;
+constexpr float kOpeningMusic = 4.2f;
+constexpr float kOpeningEnd = 8;
+constexpr float kCellGap = 0.1f;
+constexpr float kDropSeconds = 1;
+constexpr float kAfterDrop = 1.1f;
+constexpr float kAfterLanding = 0.2f;
+constexpr float kRopeHaul = 1.3f;
+constexpr float kZoomSeconds = 0.7f;
+constexpr float kAfterZoom = 2;
+constexpr float kNoCatchWait = 0.2f;
+constexpr float kCountFirst = 1.9f;
+constexpr float kCountEach = 0.6f;
+constexpr float kCountRun = 0.5f;
+constexpr float kCountEnd = 5.2f;
+constexpr float kResultBoard = 5;
+constexpr float kRecoveryBoard = 4.2f;
+constexpr float kRebuyAfter = 0.5f;
+constexpr float kBoughtBubble = 1;
+
+// The row light waits until the drops are over, longer for a row that opens another.
+float RowLightDelay(bool opensRow, bool anyDrop) {
+    const float wait = opensRow ? 2.0f : 1.2f;
+    return anyDrop ? wait : wait - 0.9f;
+}
+
+constexpr int kEmptyCell = 13;  // a porthole without a watch
+constexpr Color kRowLight = Rgb(0xFFD36A);
+const Grid kWatchGrid(kColumns, kMostRows);
+
+int GridCell(int freeCell) {
+    return kWatchGrid.Cell(ColumnOf(freeCell), kMostRows - 1 - RowOf(freeCell));
+}
+
+std::string WatchText(int value) {
+    switch (value) {
+        case kMini: return "MINI";
+        case kMajor: return "MAJOR";
+        case kMinor: return "MINOR";
+        case kGrand: return "GRAND";
+        default: return value > 0 ? std::to_string(value) : "";
+    }
+}
+
+WatchLists StoredLists() {
+    const GameInfoGlobal& round = Round();
+    return {.perRound = round.EnemyFightMove,
+            .cells = round.LeftWild_X,
+            .scores = round.JPGameInfo,
+            .kinds = round.WheelInfo,
+            .spinsLeft = round.RightWild_X};
+}
+
+class AnchorOdysseyPlus_QvGM : public SlotGame {
+public:
+    AnchorOdysseyPlus_QvGM() {
+        cues = {.normalSong = Song::AnchorOdysseyPlus_NormalBGM,
+                .freeSong = Song::AnchorOdysseyPlus_FreeGameBGM,
+                .reelStart = AnchorOdysseyPlus_RollStart,
+                .reelStop = AnchorOdysseyPlus_RollStop,
+                .anticipation = AnchorOdysseyPlus_HintAxis,
+                .win = AnchorOdysseyPlus_Bingo,
+                .celebration = AnchorOdysseyPlus_WatchPay};
+        rhythm = kRhythm;
+    }
+
+    void BuildScene(Node& scene) {
+        Node& stage = BuildSlotScene(scene, *this, {.reels = {.grid = kGrid, .plainSymbols = Club}, .lines = kLines});
+        AddLineMarks(*reels, kLines);
+        buy_ = AddBuyPanel(scene, *this, {-kSideColumnX, -60}, kBoughtBubble);
+        buy_->onOpen.Subscribe(*this, [] { GameAudio().PlaySound(AnchorOdysseyPlus_BuyFreeButtonCall); });
+        // Also when a confirmed purchase lapses: the bought mode ends with it.
+        buy_->onCancel.Subscribe(*this, [this] {
+            GameAudio().PlaySound(AnchorOdysseyPlus_BuyFreeButton_X);
+            if (!IsBuySpin() && Round().IndepGameMode == 1) {
+                EndBoughtMode();
+            }
+        });
+        buy_->onConfirm.Subscribe(*this, [this] { ArmBoughtGame(); });
+
+        const Node& window = *reels->GetNode().Parent();
+        const Vec2 size = window.size;
+        watchGame_ = AddNode(stage, "WatchGame");
+        HoldBoard& board = HoldBoard::AddTo(*watchGame_, "WatchGrid", window.position.XY(),
+                                            {.grid = kWatchGrid, .size = {size.x, size.y * 2}, .plainSymbols = Club});
+        Node& grid = *board.reels->GetNode().Parent();
+        for (const char* part : {"Back", "Frame", "Lanes"}) {
+            grid.Child(part).SetActive(false);
+        }
+        board.reels->paint = [this](CellView& view, int cell) {
+            const int symbol = board_->reels->mResult.at(cell);
+            view.Show(symbol);
+            const auto value = gridValues_.find(cell);
+            view.SetLabel(symbol == Watch && value != gridValues_.end() ? WatchText(value->second) : "");
+        };
+        board_ = board;
+        // Beside the grid, under the logo: the spins left and what the game has won.
+        spinsLamps_ =
+            LampRow::AddTo(*watchGame_, "SpinsLeft", {-kSideColumnX, 40},
+                           {.count = 3, .off = "SpinLampOff", .on = "SpinLamp", .size = {40, 40}, .pitch = 48});
+        Text& win =
+            AddText(*watchGame_, "WatchGameWin", "", {-kSideColumnX, 84}, {180, 40}, {.size = 28, .outline = 3});
+        gameWin_ = NumberLabel::AddTo(win);
+        gameWin_->format = [](double value) { return "$ " + ScoreText(value); };
+        watchGame_->SetActive(false);
+        GameHistory::AddTo(scene, {.read = ReadRecord});
+        DebugCtrl = AddNode(scene, "DebugOverlay").Add<AnchorOdysseyPlus_Debug>();
+    }
+
+    void OnCreate() override {
+        SlotGame::OnCreate();
+        Room().SetLineMinLimit(std::ssize(kLines));
+    }
+
+    void OnStart() override {
+        SlotGame::OnStart();
+        DebugCtrl->CloseAllDisplayObj();
+        DebugCtrl->SetActive(DebugMode);
+    }
+
+    Ref<AnchorOdysseyPlus_Debug> DebugCtrl;
+    bool DebugMode = false;  // a scene setting
+
+private:
+    WatchStake StakeNow() const {
+        return {.betUnit = Room().GetBetUnitValue(), .lines = MainUser().LineCount, .totalBet = MainUser().TotalBet};
+    }
+    WatchOdds OddsNow() const { return {.odds = Round().LineMagnificationForm, .bought = bought_}; }
+
+    // A confirmed purchase: the seat is held until the bought game is over.
+    void ArmBoughtGame() {
+        GameAudio().PlaySound(AnchorOdysseyPlus_BuyFreeButton_O);
+        GameAudio().PlaySound(AnchorOdysseyPlus_BuyFreeOP);
+        Round().IndepGameMode = 1;
+        Round().SCWild_X = 1;
+        MainPlaneManager::Instance()->IndepLockExit(true);
+    }
+
+    void EndBoughtMode() {
+        Round().IndepGameMode = 0;
+        Round().SCWild_X = 0;
+        Round().IgnoreBetCheck = false;
+        MainPlaneManager::Instance()->IndepLockExit(false);
+    }
+
+    // A result left unshown: the watch game the seat had begun.
+    void Resume() override {
+        // The free-game counters mean nothing here: the watch game is shown from its lists.
+        Round().FreeGameAction = false;
+        Round().FreeGameRoundTotal = Round().FreeGameRound = 0;
+        recovering_ =
+            Round().SlotInfo.size() >= static_cast<std::size_t>(kGrid.CellCount()) && !Round().EnemyFightMove.empty();
+        if (!recovering_) {
+            EndBoughtMode();
+        }
+    }
+
+    // The watch game is not played again: its result board shows what it won, and the round ends there.
+    Routine BeforeSpin() override {
+        if (std::exchange(recovering_, false)) {
+            mBetController->ControlPanelButton(true);
+            MainPlaneManager::Instance()->IndepLockExit(true);
+            step_ = "Disconnection Recovery";
+            const double won = Round().Bonus;
+            LocalTotalWin = won;
+            Routine board = banner->Show(TotalWinText(won), kRecoveryBoard);
+            co_await board;
+            EndBoughtMode();
+            mBetController->ControlPanelButton(false);
+            EndStep();
+            co_await CelebrateWin(won);
+            SocketController::SendActorGameEnd(false);
+            Round().EnemyFightMove.clear();
+            Flags().準備完成 = true;
+            step_.clear();
+        }
+        if (std::exchange(rebuy_, false)) {
+            co_await Seconds(kRebuyAfter);
+            AutoBuy();
+        }
+        co_await SlotGame::BeforeSpin();
+    }
+
+    // Bought again after a bought game, while the credit and the room's limits allow; otherwise auto play ends.
+    void AutoBuy() {
+        const double price = buy_->Price();
+        const int multiple = Room().IndepGameBetMulti;
+        if (price > Room().IndepMaxRateLimit * multiple || MainUser().CurCredit() < price ||
+            price < Room().IndepMinRateLimit * multiple) {
+            UserInterfaceInfo().AutoReset();
+            return;
+        }
+        ArmPurchase(price);
+        ArmBoughtGame();
+        After(kBoughtBubble, [this] {
+            if (PurchaseStands()) {
+                點擊命令();
+            } else if (IsBuySpin()) {
+                ArmPurchase(0);
+                EndBoughtMode();
+            }
+        });
+    }
+
+    // The cells and the watch cells go out empty; the room stores the new ones.
+    Routine WaitServer() override {
+        if (DebugMode) DebugCtrl->SetSocketDisplay(false, false);
+        Round().LeftWild_X.clear();
+        const bool armed = IsBuySpin();
+        Routine wait = SlotGame::WaitServer();
+        if (armed && purchase == 0) {
+            EndBoughtMode();  // the purchase lapsed: the spin goes out as an ordinary one
+        }
+        if (DebugMode) DebugCtrl->SetSocketDisplay(true, false);
+        co_await wait;
+        if (DebugMode) {
+            const GameInfoGlobal& round = Round();
+            DebugCtrl->SetDataDisplay(round.SlotInfo, round.EnemyFightMove, round.JPGameInfo, round.LeftWild_X,
+                                      round.PlayerFightMove, round.RightWild_X, round.WheelInfo);
+            DebugCtrl->SetSocketDisplay(false, true);
+        }
+    }
+
+    // The developer's overlay names the state and its step.
+    void OnFrame() override {
+        SlotGame::OnFrame();
+        if (!DebugMode || !_S) {
+            return;
+        }
+        const char* state = !step_.empty()
+                                ? (recovering_ || step_ == "Disconnection Recovery" ? "Disconnection" : "SmallGame")
+                            : _S->Is<Slot_State_Reset>()   ? "Reset"
+                            : _S->Is<Slot_State_RollRun>() ? "RollRun"
+                                                           : "ScoreAnimation";
+        DebugCtrl->SetStateDisplay(fmt::format("AnchorOdysseyPlus_State_{}", state), step_.empty() ? state : step_);
+    }
+
+    void StartRound() override {
+        SlotGame::StartRound();
+        bought_ = purchase > 0;
+        // A purchase spent on a round without the watch game is given back, and the game is no longer bought.
+        if (bought_ && Round().EnemyFightMove.empty()) {
+            MainUser().AddArtCredit(purchase);
+            bought_ = false;
+            EndBoughtMode();
+        }
+    }
+
+    // Every round is charged, the one that opens the watch game included: the price when it is bought.
+    void 局數計數() override {
+        if (UserInterfaceInfo().CheckAutoType() == kAutoCounted) {
+            --UserInterfaceInfo().AutoTime;
+        }
+        CreditDeducten();
+    }
+
+    Outcome Evaluate(const Board& board) override {
+        lists_ = StoredLists();
+        boardValues_.assign(kGrid.CellCount(), 0);
+        const WatchStake watchStake = StakeNow();
+        std::size_t watch = 0;
+        for (int cell = 0; cell < kGrid.CellCount(); ++cell) {
+            if (board.at(cell) != Watch) {
+                continue;
+            }
+            // Every watch keeps its place, one the lists lack included.
+            if (watch < lists_.kinds.size() && watch < lists_.scores.size()) {
+                boardValues_[cell] = WatchValue(lists_.kinds[watch], lists_.scores[watch], watchStake, OddsNow());
+            }
+            ++watch;
+        }
+        Outcome result{.wins = LineWinsOf(board, stake)};
+        playsWatchGame_ = WatchCount(board) >= kWatchesForFreeGame && !lists_.perRound.empty();
+        plan_.clear();
+        if (playsWatchGame_) {
+            plan_ = PlanWatchGame(lists_, watchStake, OddsNow(), [](int n) { return Random::Range(0, n); });
+            result.extra = WatchGameWin(lists_);
+        }
+        return result;
+    }
+
+    bool Anticipates(int reel) const override {
+        int watches = 0;
+        for (int before = 0; before < reel; ++before) {
+            for (const int cell : kGrid.CellsOf(before)) {
+                watches += reels->mResult.at(cell) == Watch ? 1 : 0;
+            }
+        }
+        return watches >= 2;
+    }
+
+    void PaintCell(CellView& view, int cell) override {
+        const int symbol = reels->mResult.at(cell);
+        view.Show(symbol);
+        const bool valued = symbol == Watch && cell < std::ssize(boardValues_);
+        view.SetLabel(valued ? WatchText(boardValues_[cell]) : "");
+    }
+
+    void OnReelLanded(int reel) override {
+        SlotGame::OnReelLanded(reel);
+        for (const int cell : kGrid.CellsOf(reel)) {
+            if (reels->mResult.at(cell) == Watch) {
+                GameAudio().StopSound(AnchorOdysseyPlus_RollStop);
+                GameAudio().PlaySound(AnchorOdysseyPlus_WatchHit);
+                break;
+            }
+        }
+    }
+
+    // The lines first; the watches are counted when the watch game ends.
+    void ShowWins() override {
+        Outcome lines = outcome;
+        lines.extra = 0;
+        winShow->ShowAll(lines);
+        if (lines.Total() > 0) {
+            PlayOnce(AnchorOdysseyPlus_Bingo);
+        }
+        winShow->HighlightFor(times.highlight);
+    }
+
+    Routine ShowFeatures() override {
+        if (playsWatchGame_) {
+            co_await PlayWatchGame();
+        }
+    }
+
+    // --- The watch game ---
+
+    Routine PlayWatchGame() {
+        const double lineWin = outcome.Total() - outcome.extra;
+        GameAudio().StopSong(cues.normalSong);
+        GameAudio().PlaySound(AnchorOdysseyPlus_WatchBingo);
+        Round().SCWild_X = 1;
+        Round().IndepGameMode = 1;
+        Round().IgnoreBetCheck = true;
+        MainPlaneManager::Instance()->IndepLockExit(true);
+        mBetController->ControlPanelButton(true);
+        MainUser().SetArtWinCredit(lineWin);
+        step_ = "NotBy_FreeOpening";
+        co_await Seconds(kIntoWatchGame);
+        winShow->Clear();
+
+        // The opening.
+        co_await Seconds(kOpeningSound);
+        GameAudio().PlaySound(AnchorOdysseyPlus_GerneralFreeOP);
+        banner->Open({.title = Tr("aop.watch_game"), .note = Tr(bought_ ? "aop.bought_game" : "aop.watches_fall")});
+        co_await Seconds(kOpeningMusic - kOpeningSound);
+        GameAudio().PlaySong(bought_ ? Song::AnchorOdysseyPlus_BuyFreeGameBGM : Song::AnchorOdysseyPlus_FreeGameBGM);
+        OpenGrid(lineWin);
+        co_await Seconds(kOpeningEnd - kOpeningMusic);
+        banner->Close();
+
+        for (std::size_t r = 0; r < plan_.size(); ++r) {
+            const WatchRound& round = plan_[r];
+            if (r > 0) {
+                step_ = "StartRoll";
+                co_await SpinGrid(round);
+            } else {
+                // The opening spin's watches are on the grid from the start, and are held there.
+                Cells held;
+                for (const WatchLanding& landing : round.landings) {
+                    grid_[GridCell(landing.cell)] = Watch;
+                    gridValues_[GridCell(landing.cell)] = landing.value;
+                    held.push_back(GridCell(landing.cell));
+                }
+                board_->Open(grid_, held);
+                ShowSpinsLeft(r);
+            }
+            step_ = "Drop";
+            co_await LandWatches(round);
+            if (r > 0 || round.landings.empty()) {
+                ShowSpinsLeft(r);
+            }
+            if (round.landings.empty() && r + 1 < plan_.size()) {
+                co_await Seconds(kNoCatchWait);
+            }
+        }
+        step_ = "Result";
+        co_await CountColumns(lineWin);
+        step_ = "CelebrateBoard";
+        co_await CloseGrid(lineWin + outcome.extra);
+    }
+
+    void OpenGrid(double lineWin) {
+        gridValues_.clear();
+        held_.clear();
+        grid_.assign(kWatchGrid.CellCount(), kEmptyCell);
+        board_->reels->spinSymbol = [](int) { return Random::Range(Badge, Club + 1); };
+        board_->ClearLights();
+        board_->OpenRows(kRowsAtStart);
+        board_->Open(grid_, {});
+        spinsLamps_->Show(0);
+        gameWin_->Set(lineWin);
+        reels->GetNode().SetActive(false);
+        watchGame_->SetActive(true);
+    }
+
+    void ShowSpinsLeft(std::size_t r) {
+        const int left = plan_[r].spinsLeft;
+        if ((r == 0 && left != 0) || (r > 0 && left != plan_[r - 1].spinsLeft)) {
+            GameAudio().PlaySound(AnchorOdysseyPlus_RespinTimeChanged);
+        }
+        spinsLamps_->Show(left);
+    }
+
+    // The open cells that hold no watch spin, and stop from the top row down; this round's watches are caught.
+    Routine SpinGrid(const WatchRound& round) {
+        GameAudio().PlaySound(AnchorOdysseyPlus_FreeRollStart);
+        Board next = grid_;
+        Cells caught;
+        for (const WatchLanding& landing : round.landings) {
+            const int cell = GridCell(landing.cell);
+            next[cell] = Watch;
+            gridValues_[cell] = landing.value;
+            caught.push_back(cell);
+        }
+        co_await board_->SpinFromTop(next, caught, kCellGap);
+        grid_ = next;
+    }
+
+    Routine LandWatches(const WatchRound& round) {
+        bool anyDrop = false;
+        for (const WatchLanding& landing : round.landings) {
+            const int cell = GridCell(landing.cell);
+            grid_[cell] = Watch;
+            gridValues_[cell] = landing.value;
+            held_.push_back(cell);
+            board_->reels->mResult.at(cell) = Watch;
+            board_->reels->Repaint(cell);
+            if (landing.shownAt != landing.cell) {
+                anyDrop = true;
+                GameAudio().PlaySound(AnchorOdysseyPlus_WatchDrop);
+                StartRoutine(board_->DropInto(cell, GridCell(landing.shownAt), kDropSeconds));
+            }
+        }
+        if (round.landings.empty()) {
+            co_return;
+        }
+        co_await Seconds(anyDrop ? kAfterDrop : kAfterLanding);
+        for (const int row : round.rowsFilled) {
+            const bool opensRow = row < kGrowingRows;
+            After(RowLightDelay(opensRow, anyDrop) - (anyDrop ? kAfterDrop : kAfterLanding), [this, row] {
+                GameAudio().PlaySound(AnchorOdysseyPlus_WatchLine);
+                board_->LightRow(row, kRowLight);
+            });
+        }
+        for (const int row : round.rowsFilled) {
+            if (row >= kGrowingRows) {
+                continue;
+            }
+            GameAudio().PlaySound(kRopePulls[row]);
+            GameAudio().PlaySound(AnchorOdysseyPlus_RopePulled);
+            co_await Seconds(kRopeHaul);
+            GameAudio().PlaySound(AnchorOdysseyPlus_Extend);
+            board_->OpenRows(board_->OpenRowCount() + 1, kZoomSeconds);
+            co_await Seconds(kAfterZoom);
+        }
+    }
+
+    // Column by column, the watches pay and the game's win counts up to what they have paid so far.
+    Routine CountColumns(double lineWin) {
+        GameAudio().StopSong(Song::AnchorOdysseyPlus_FreeGameBGM);
+        GameAudio().StopSong(Song::AnchorOdysseyPlus_BuyFreeGameBGM);
+        GameAudio().PlaySound(AnchorOdysseyPlus_FGresultCounting);
+        const auto pays = ColumnPays(plan_, StakeNow(), OddsNow());
+        co_await Seconds(kCountFirst);
+        board_->ClearLights();
+        double sum = lineWin;
+        for (int column = 0; column < kColumns; ++column) {
+            GameAudio().StopSound(AnchorOdysseyPlus_WatchPay);
+            sum += pays[column];
+            gameWin_->CountTo(sum, kCountRun);
+            for (const int cell : kWatchGrid.CellsOf(column)) {
+                if (grid_[cell] == Watch) {
+                    board_->reels->Cell(cell).Pulse(true);
+                }
+            }
+            PlayOnce(AnchorOdysseyPlus_WatchPay);
+            co_await Seconds(kCountEach);
+        }
+        co_await Seconds(kCountEnd - kCountFirst - kColumns * kCountEach);
+    }
+
+    // The result board shows the server's total; the grid goes, and the reels come back.
+    Routine CloseGrid(double total) {
+        GameAudio().StopSound(AnchorOdysseyPlus_FGresultCounting);
+        GameAudio().PlaySound(AnchorOdysseyPlus_FGresult);
+        Routine board = banner->Show(TotalWinText(total), kResultBoard);
+        co_await board;
+        board_->ClearLights();
+        watchGame_->SetActive(false);
+        reels->GetNode().SetActive(true);
+        const bool wasBought = bought_;
+        EndBoughtMode();
+        mBetController->ControlPanelButton(false);
+        GameAudio().PlaySong(cues.normalSong);
+        if (wasBought && UserInterfaceInfo().IsBuyIndepGame) {
+            rebuy_ = true;
+        } else if (wasBought) {
+            UserInterfaceInfo().AutoReset();
+        }
+        bought_ = false;
+        step_.clear();
+        Round().FreeGameAction = false;
+        Round().FreeGameRoundTotal = Round().FreeGameRound = 0;
+        Round().EnemyFightMove.clear();
+    }
+
+    Ref<BuyPanel> buy_;
+    Ref<Node> watchGame_;
+    Ref<HoldBoard> board_;
+    Ref<LampRow> spinsLamps_;
+    Ref<NumberLabel> gameWin_;
+
+    WatchLists lists_;
+    std::vector<WatchRound> plan_;
+    std::vector<int> boardValues_;
+    std::map<int, int> gridValues_;
+    Board grid_;
+    Cells held_;
+    bool playsWatchGame_ = false;
+    bool bought_ = false;
+    bool recovering_ = false;
+    bool rebuy_ = false;
+    std::string step_;  // of the watch game or the recovery, for the overlay
+};
+
+// The lists of the watch game, or of the board's watches alone; the cells, or while a bought game waits the watch
+// cells, are stored last, as they end the game's wait.
+void DecodeRound(const GameData& round) {
+    const GameInfo& info = *round.gameInfo;
+    GameInfoGlobal& store = Round();
+    decode::Credit(round);
+    const CellMap cells = decode::ToCells(info.SlotIcon);
+    if (info.FreeGameAction == 1) {
+        store.FreeGameAction = true;
+        store.FreeGameRoundTotal = info.FreeGameTotalRound;
+        store.FreeGameRound = info.FreeGameRound;
+        LogInfo("FreeGame[True]  總局數={}, 已玩局數={}", store.FreeGameRoundTotal, store.FreeGameRound);
+    } else {
+        store.FreeGameAction = false;
+        store.FreeGameRoundTotal = 0;
+        store.FreeGameRound = 0;
+    }
+    std::vector<int> watchCells;
+    if (info.FreeGameAction == 1 || store.IndepGameMode == 1) {
+        store.EnemyFightMove = info.EnemyFightMove;
+        store.JPGameInfo = info.ExtData2;
+        watchCells = info.LeftWild_X;
+        store.PlayerFightMove = info.PlayerFightMove;
+        store.RightWild_X = info.RightWild_X;
+        store.WheelInfo = info.WildMultiplier;
+    } else {
+        store.EnemyFightMove.clear();
+        store.JPGameInfo.clear();
+        store.PlayerFightMove.clear();
+        store.RightWild_X.clear();
+        store.WheelInfo.clear();
+        for (const auto& [cell, symbol] : cells) {
+            if (symbol == Watch) {
+                store.JPGameInfo = info.ExtData2;
+                store.WheelInfo = info.WildMultiplier;
+                break;
+            }
+        }
+    }
+    decode::Jackpot(round);
+    decode::RedEnvelope(round);
+    if (store.SCWild_X == 1) {
+        store.SlotInfo = cells;
+        store.LeftWild_X = watchCells;
+    } else {
+        store.LeftWild_X = watchCells;
+        store.SlotInfo = cells;
+    }
+}
+
+std::vector<HelpPage> Help() {
+    return {PayTablePage(kPays, Tr("slot.help.line_pays")),
+            FeaturesPage({{{Wild}, Tr("slot.wild"), Tr("aop.wild")}, {{Watch}, Tr("aop.watch"), Tr("aop.watch_text")}}),
+            LinesPage(kGrid, kLines),
+            RulesPage(Tr("aop.watch_game"), {Tr("aop.watch_game_text"), Tr("aop.rows_text"), Tr("aop.bought_text")})};
+}
+
+}  // namespace anchor_odyssey_plus
+
+GameDescriptor DescribeAnchorOdysseyPlus() {
+    using namespace anchor_odyssey_plus;
+    return {.kinds = {GameKind::AnchorOdysseyPlus},
+            .buildScene = [](Node& scene) { AddGameManager<AnchorOdysseyPlus_QvGM>(scene).BuildScene(scene); },
+            .room = {.decode = DecodeRound},
+            .sounds = SoundsOf<AnchorOdysseyPlus_Song, AnchorOdysseyPlus_Sound>(),
+            .help = Help()};
+}
+
+}  // namespace gh

@@ -1,0 +1,140 @@
+// Boards worked by hand from AnchorOdysseyPlus's pay table and watch rules: lines from the left, watch values, the
+// columns' pays, where watches show up before they fall, and how the grid grows.
+#include "games/slots/AnchorOdysseyPlus/Rules.h"
+
+#include <gtest/gtest.h>
+
+namespace gh::anchor_odyssey_plus {
+namespace {
+
+constexpr int W = Wild;
+constexpr int T = Watch;
+
+// A bet unit of 2 on line 1 alone, the middle row; the other rows hold nothing that pays on it.
+double OnLineOne(std::initializer_list<int> middle, int lines = 1) {
+    const Board board =
+        BoardFromRows({{Heart, Diamond, Heart, Diamond, Heart}, middle, {Diamond, Heart, Diamond, Heart, Diamond}});
+    double total = 0;
+    for (const Win& win : LineWinsOf(board, {.totalBet = 2.0 * lines, .lines = lines, .betUnit = 2})) {
+        total += win.amount;
+    }
+    return total;
+}
+
+TEST(AnchorOdysseyPlusRules, LinesPayTheUnitTimesTheTableFromTheLeft) {
+    struct Case {
+        std::initializer_list<int> middle;
+        double total;
+        const char* why;
+    };
+    const Case cases[] = {
+        {{Badge, W, Badge, Badge, Club}, 2 * 1000, "four badges with a wild: key 14"},
+        {{W, W, Heart, Spade, Club}, 2 * 5, "two wilds and a heart are three hearts"},
+        {{Badge, Badge, Captain, Badge, Badge}, 0, "a run of two pays nothing"},
+        {{T, Badge, Badge, Badge, Badge}, 0, "a run that starts with a watch pays nothing"},
+        {{Badge, Badge, T, Badge, Badge}, 0, "a watch ends the run"},
+        {{W, W, W, W, W}, 0, "five wilds: the table has no key for them"},
+        {{Captain, Captain, Captain, Captain, Captain}, 2 * 1000, "five captains"},
+    };
+    for (const Case& each : cases) {
+        EXPECT_EQ(OnLineOne(each.middle), each.total) << each.why;
+    }
+}
+
+TEST(AnchorOdysseyPlusRules, OnlyThePlayedLinesAreScored) {
+    // Top row Club x5 is line 2; with one line played only the middle row counts.
+    const Board board = BoardFromRows(
+        {{Club, Club, Club, Club, Club}, {Spade, Heart, Diamond, Beer, Hook}, {Hook, Beer, Spade, Heart, Diamond}});
+    EXPECT_TRUE(LineWinsOf(board, {.totalBet = 2, .lines = 1, .betUnit = 2}).empty());
+    const std::vector<Win> two = LineWinsOf(board, {.totalBet = 4, .lines = 2, .betUnit = 2});
+    ASSERT_EQ(two.size(), 1u);
+    EXPECT_EQ(two.front().line, 2);
+    EXPECT_EQ(two.front().amount, 2 * 100);
+}
+
+TEST(AnchorOdysseyPlusRules, AWatchShowsItsUnitsOrTheCodeOfItsOdds) {
+    const WatchStake stake{.betUnit = 2, .lines = 25, .totalBet = 50};
+    const WatchOdds won{.odds = {20, 50, 100, 500, 30, 60, 120, 600}};
+    const WatchOdds bought{.odds = won.odds, .bought = true};
+    EXPECT_EQ(WatchValue(kCreditWatch, 5, stake, won), 2) << "2.5 rounds to the even 2";
+    EXPECT_EQ(WatchValue(kCreditWatch, 7, stake, won), 4) << "3.5 rounds to the even 4";
+    EXPECT_EQ(WatchValue(2, 20 * 50, stake, won), kMini);
+    EXPECT_EQ(WatchValue(3, 500 * 50, stake, won), kGrand) << "the kind doesn't choose the code; the odds do";
+    EXPECT_EQ(WatchValue(2, 100 * 50, stake, won), kMinor) << "odds 2 is the third code";
+    EXPECT_EQ(WatchValue(2, 20 * 50, stake, bought), 0) << "a bought game matches odds 4 to 7 only";
+    EXPECT_EQ(WatchValue(2, 30 * 50, stake, bought), kMini);
+    EXPECT_EQ(WatchValue(2, 7 * 50, stake, won), 0) << "no odds match: a placeholder";
+    EXPECT_EQ(WatchValue(6, 20 * 50, stake, won), 0) << "an unknown kind";
+    EXPECT_EQ(WatchValue(2, 20 * 50, stake, {.odds = {20}}), kMini) << "a short list matches what it has";
+    EXPECT_EQ(WatchValue(3, 50 * 50, stake, {.odds = {20}}), 0) << "and nothing it lacks";
+}
+
+TEST(AnchorOdysseyPlusRules, AColumnPaysItsUnitsAndItsJackpotsTimesTheTotalBet) {
+    const WatchStake stake{.betUnit = 2, .lines = 25, .totalBet = 50};
+    const WatchOdds odds{.odds = {20, 50, 100, 500, 30, 60, 120, 600}};
+    const WatchLists lists{.perRound = {2}, .cells = {0, 5}, .scores = {6, 20 * 50}, .kinds = {1, 2}, .spinsLeft = {3}};
+    const auto pays = ColumnPays(PlanWatchGame(lists, stake, odds, [](int) { return 0; }), stake, odds);
+    EXPECT_EQ(pays[0], 3 * 2 + 20 * 50);
+    EXPECT_EQ(pays[1], 0);
+    EXPECT_EQ(ValuePays(kNoWatch, stake, odds), 0);
+    EXPECT_EQ(ValuePays(0, stake, odds), 0);
+    EXPECT_EQ(ValuePays(kGrand, stake, {.odds = odds.odds, .bought = true}), 600 * 50);
+}
+
+TEST(AnchorOdysseyPlusRules, TheMainBoardsCellsLieOnTheGridsBottomRows) {
+    EXPECT_EQ(FreeCellOf(0), 10) << "reel 0's top cell is on row 2";
+    EXPECT_EQ(FreeCellOf(2), 0) << "reel 0's bottom cell is the grid's first";
+    EXPECT_EQ(FreeCellOf(7), 7) << "reel 2's middle";
+    EXPECT_EQ(FreeCellOf(14), 4);
+}
+
+TEST(AnchorOdysseyPlusRules, WatchesShowUpAtMostTwoRowsHigherAndNeverAboveTheTop) {
+    const auto fixed = [](int r) { return [r](int) { return r; }; };
+    // Three full rows; a lone watch on row 4 (one above them) rises one row or none.
+    EXPECT_EQ(ShownCells({21}, 3, fixed(1)), std::vector<int>{26});
+    EXPECT_EQ(ShownCells({21}, 3, fixed(0)), std::vector<int>{21});
+    // On the full rows: one or two rows higher.
+    EXPECT_EQ(ShownCells({2}, 0, fixed(1)), std::vector<int>{7});
+    EXPECT_EQ(ShownCells({2}, 0, fixed(2)), std::vector<int>{12});
+    EXPECT_EQ(ShownCells({22}, 4, fixed(2)), std::vector<int>{27}) << "two rows would pass the top: one";
+    EXPECT_EQ(ShownCells({25}, 5, fixed(2)), std::vector<int>{25}) << "the top row never drops";
+    // Two in a column whose last-listed watch sits on the full rows: both one higher, or only the upper one.
+    EXPECT_EQ(ShownCells({6, 1}, 0, fixed(1)), (std::vector<int>{11, 6}));
+    EXPECT_EQ(ShownCells({6, 1}, 0, fixed(2)), (std::vector<int>{11, 1}));
+    EXPECT_EQ(ShownCells({1, 6}, 0, fixed(1)), (std::vector<int>{1, 6})) << "listed last, the upper one leads: none";
+    EXPECT_EQ(ShownCells({21, 26}, 4, fixed(1)), (std::vector<int>{21, 26})) << "they reach the top row";
+    // Columns are groups of their own; a watch above the full rows by two never drops.
+    EXPECT_EQ(ShownCells({3, 14}, 0, fixed(1)), (std::vector<int>{8, 14}));
+}
+
+TEST(AnchorOdysseyPlusRules, EachOfTheFirstThreeRowsToFillOpensOneMore) {
+    const WatchStake stake{.betUnit = 1, .lines = 25, .totalBet = 25};
+    WatchLists lists{.perRound = {5, 0, 5, 5, 3}};
+    for (int cell = 0; cell < 18; ++cell) {
+        lists.cells.push_back(cell);
+        lists.scores.push_back(5);
+        lists.kinds.push_back(1);
+    }
+    lists.spinsLeft = {3, 2, 3, 3, 3};
+    const std::vector<WatchRound> rounds = PlanWatchGame(lists, stake, {}, [](int) { return 0; });
+    ASSERT_EQ(rounds.size(), 5u);
+    EXPECT_EQ(rounds[0].rowsFilled, std::vector<int>{0});
+    EXPECT_EQ(rounds[1].openRows, 4) << "the first full row opened row 3";
+    EXPECT_TRUE(rounds[1].rowsFilled.empty());
+    EXPECT_EQ(rounds[3].openRows, 5);
+    EXPECT_EQ(rounds[4].openRows, 6);
+    EXPECT_EQ(rounds[4].fullRowsBefore, 3);
+    EXPECT_EQ(rounds[4].spinsLeft, 3);
+}
+
+TEST(AnchorOdysseyPlusRules, ShortOrBrokenListsLeaveOutWhatTheyLack) {
+    const WatchLists lists{.perRound = {3, 4}, .cells = {0, 31, 2, 3}, .scores = {5, 5, 5}, .kinds = {1, 1, 1, 1}};
+    const std::vector<WatchRound> rounds = PlanWatchGame(lists, {}, {}, [](int) { return 0; });
+    ASSERT_EQ(rounds.size(), 2u);
+    ASSERT_EQ(rounds[0].landings.size(), 2u) << "cell 31 is off the grid";
+    EXPECT_EQ(rounds[0].landings[1].cell, 2);
+    EXPECT_TRUE(rounds[1].landings.empty()) << "the fourth watch has no score";
+}
+
+}  // namespace
+}  // namespace gh::anchor_odyssey_plus
