@@ -2,7 +2,9 @@
 #include "base/Strings.h"
 #include "core/Stores.h"
 #include "core/text/CreditDisplay.h"
+#include "core/traits/Families.h"
 #include "devtools/drive/Sight.h"
+#include "engine/Presenter.h"
 #include "engine/Scenes.h"
 #include "engine/draw/Screen.h"
 #include "games/history/GameHistory.h"
@@ -195,6 +197,30 @@ TEST_P(EveryGame, KeepsTheFloatingButtonOffItsControls) {
             EXPECT_FALSE(place.Overlaps(Screen::RectOf(*button))) << "it covers the " << control;
         }
     }
+}
+
+// A game that turns with the device lays itself out upright when the device stands, with its controls on the screen,
+// plays there, and lies down again.
+TEST_P(EveryGame, TurnsWithTheDeviceAndPlaysUpright) {
+    if (!kDeviceFollowingGames.Contains(Sys().mGameKind)) GTEST_SKIP();
+    const Vec2 lying = Screen::WindowSize();
+    Presenter::Get().GetWindow().Resize(lying.y, lying.x);
+    WaitUntil("the upright layout", [] { return UserInterfaceInfo().GameOientation == Orientation::Vertical; });
+    Wait(kPause);
+    const Rect screen = Rect::Around({}, Screen::Size()).Grown(1);
+    for (const char* control : {"ExitButton", "MenuButton", "SpinButton"}) {
+        const Node* button = Sight::FindTappable(control);
+        ASSERT_NE(button, nullptr) << "no " << control << " upright";
+        const Rect place = Screen::RectOf(*button);
+        EXPECT_TRUE(screen.Contains(place.min) && screen.Contains(place.max))
+            << "the " << control << " leaves the screen";
+    }
+    Play();
+    ExpectRoundSettled();
+    Presenter::Get().GetWindow().Resize(lying.x, lying.y);
+    WaitUntil("the lying layout", [] { return UserInterfaceInfo().GameOientation == Orientation::Horizontal; });
+    Play();
+    ExpectRoundSettled();
 }
 
 INSTANTIATE_TEST_SUITE_P(Games, Scenario, testing::ValuesIn(Cases(true)), NameOf);

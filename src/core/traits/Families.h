@@ -30,8 +30,10 @@ inline constexpr KindSet kFlatBetGames =
     KindSet::Range(GameKind::TileTriumph, GameKind::HoardOfTolan) - KindSet{GameKind::StoneSage};
 
 // Games that turn between landscape and portrait with the device.
-inline constexpr KindSet kDeviceFollowingGames{GameKind::LuckyMaru3, GameKind::StoneSage,
-                                               GameKind::TileGloryUltraSpread, GameKind::HoardOfTolan};
+inline constexpr KindSet kDeviceFollowingGames{
+    GameKind::LuckyMaru3,   GameKind::StoneSage,      GameKind::TileGloryUltraSpread,
+    GameKind::HoardOfTolan, GameKind::RichesSage5,    GameKind::RoadRush,
+    GameKind::MaltPavilion, GameKind::PorpoiseLagoon, GameKind::QuiverCub};
 
 // Games whose songs from number 6 on are fight songs; in the others any song may be one.
 inline constexpr KindSet kFightSongGames{

@@ -24,7 +24,7 @@ constexpr ByKind<ToolPlaneTraits> kToolPlanes[] = {
     {{SunWyrm}, {.buttons = kHandButtons, .roomNumber = true}},
     {{TileTriumph, JesterPrizeRiot, ThornChampionZ},
      {.buttons = kAutoButtons, .jackpotBar = Bar::JpIn_H, .roomNumber = true}},
-    {KindSet{GhostRover, Stonegaze, MiserFrostHoard} | kDeviceFollowingGames,
+    {{GhostRover, Stonegaze, MiserFrostHoard, LuckyMaru3, StoneSage, TileGloryUltraSpread, HoardOfTolan},
      {.buttons = kAutoButtons, .roomNumber = true}},
 };
 

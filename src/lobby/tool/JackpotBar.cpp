@@ -5,6 +5,7 @@
 #include "core/Stores.h"
 #include "core/SysManager.h"
 #include "core/ui/Look.h"
+#include "engine/draw/Screen.h"
 #include "lobby/tool/JackpotFigures.h"
 
 namespace gh {
@@ -75,7 +76,18 @@ std::vector<Ref<Text>> JackpotBar::TakeTexts() {
     return texts;
 }
 
+// The wide row is wider than an upright screen: there it folds into the square, hanging half a row lower.
+void JackpotBar::FitScreen() {
+    const bool upright = Screen::IsPortrait();
+    if (form_ != JPPlaneType_enum::JpIn_H || upright == folded_) return;
+    folded_ = upright;
+    const Places& places = upright ? kSquare : kWideRow;
+    for (std::size_t i = 0; i < values_.size(); ++i) values_[i]->GetNode().Parent()->position = places[i];
+    pills_->position.y = upright ? -kHalfRow : 0;
+}
+
 void JackpotBar::OnFrame() {
+    FitScreen();
     if (taken_) return;
     const JackpotValues values = MainUser().InGameServer == Place::Seated ? SeatedJackpots() : LobbyJackpots();
     for (std::size_t i = 0; i < values.size(); ++i) values_[i]->SetText(ScoreText(values[i]));

@@ -27,12 +27,14 @@ public:
 
 private:
     void BuildSum();
+    void FitScreen();
 
     JPPlaneType_enum form_;
     Ref<Node> pills_;
     std::array<Ref<Text>, 4> values_;
     Ref<Text> sum_;
     bool taken_ = false;
+    bool folded_ = false;
 };
 
 }  // namespace gh

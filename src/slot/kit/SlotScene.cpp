@@ -80,7 +80,8 @@ Node& BuildSlotScene(Node& scene, SlotGame& game, const SlotLayout& layout) {
     }
 
     const Vec2 outer = layout.reels.size + kFrameRim;
-    const Placement upright{kPortraitCentre + layout.offset, std::min(kPortraitRoom / outer.x, 1.f)};
+    const Placement upright{kPortraitCentre + layout.offset,
+                            std::min(kPortraitRoom / (outer.x + 2 * layout.sideRoom), 1.f)};
     const float aboveReels = upright.at.y + outer.y * upright.scale / 2;
     Node& stage = AddNode(scene, "Stage");
     PlaceByOrientation(stage, {kLandscapeCentre + layout.offset}, upright);

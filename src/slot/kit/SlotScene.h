@@ -24,6 +24,8 @@ struct SlotLayout {
     LineTable lines = {};
     // Of the reels, from the middle of the room between the tool plane and the bet bar.
     Vec2 offset = {};
+    // What the game adds beside the frame, on each side, that an upright screen must still show.
+    float sideRoom = 0;
     BetPanelOptions panel = {};
 };
 

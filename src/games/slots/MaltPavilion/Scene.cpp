@@ -8,6 +8,7 @@ namespace {
 
 constexpr Vec2 kWindow{900, 420};
 constexpr float kBoardScale = 0.4f;
+constexpr Vec2 kGoldenCounterUpright{-290, 290};
 // The free game's four boards, two by two.
 const std::vector<Placement> kBoardPlaces{
     {{-205, 100}, kBoardScale}, {{205, 100}, kBoardScale}, {{-205, -140}, kBoardScale}, {{205, -140}, kBoardScale}};
@@ -36,8 +37,9 @@ void BuildScene(Node& scene) {
     }
     game.freeStage = free;
 
-    // Under the logo, clear of the free-game box and the spin button.
-    Node& counter = Hidden(AddImage(scene, "GoldenCounter", "GoldenBadge", {-kSideColumnX, -30}, {140, 140})).GetNode();
+    // Under the logo, clear of the free-game box and the spin button; upright, above the reels, across from the box.
+    Node& counter = Hidden(AddImage(scene, "GoldenCounter", "GoldenBadge", {}, {140, 140})).GetNode();
+    PlaceByOrientation(counter, {{-kSideColumnX, -30}}, {kGoldenCounterUpright, 0.8f});
     counter.Add<Animator>(Clip("Hit", 0.4).Pop());
     game.goldenCount = AddText(counter, "GoldenCount", "0", {0, -92}, {150, 50}, look::kGoldValue.Sized(40));
     game.goldenCounter = counter;

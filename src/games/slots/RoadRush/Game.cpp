@@ -16,7 +16,10 @@ constexpr Vec2 kWindow{930, 498};
 // The lamps down each side, by path: where each path starts and ends.
 constexpr int kLampOrder[kPaths] = {4, 2, 6, 8, 1, 9, 7, 3, 5};
 constexpr float kLampInset = 22;
+constexpr float kLampSize = 40;
+// Beside the lamps in landscape; upright, where there is no room beside them, over the edge of the reels.
 constexpr float kWinInset = 100;
+constexpr float kWinInsetUpright = -70;
 constexpr float kTitleLightEvery = 5;
 constexpr Vec2 kTitlePlace{0, 338};
 constexpr Vec2 kTitlePlaceUpright{0, 420};
@@ -55,10 +58,13 @@ LampSide AddLamps(ReelSet& reels, Node& winLayer, int sideSign) {
     for (int path = 1; path <= kPaths; ++path) {
         const auto place = std::ranges::find(kLampOrder, path) - std::begin(kLampOrder);
         const float y = kWindow.y * (0.5f - (place + 0.5f) / kPaths);
-        Image& lamp = AddImage(reels, "Lamp", "Lamp", {sideSign * (kWindow.x / 2 + kLampInset), y}, {40, 40});
+        Image& lamp =
+            AddImage(reels, "Lamp", "Lamp", {sideSign * (kWindow.x / 2 + kLampInset), y}, {kLampSize, kLampSize});
         AddText(lamp, "Number", std::to_string(path), {}, {36, 36}, look::kValue.Sized(22).Colored(LineColor(path)));
         side.lamps[path - 1] = lamp.GetNode();
-        Image& pill = AddImage(winLayer, "LampWin", "WinPill", {sideSign * (kWindow.x / 2 + kWinInset), y}, {104, 34});
+        Image& pill = AddImage(winLayer, "LampWin", "WinPill", {}, {104, 34});
+        PlaceByOrientation(pill, {{sideSign * (kWindow.x / 2 + kWinInset), y}},
+                           {{sideSign * (kWindow.x / 2 + kWinInsetUpright), y}});
         side.wins[path - 1] = AddText(pill, "Amount", "", {}, {96, 30}, look::kGoldValue.Sized(20));
         pill.GetNode().SetActive(false);
     }
@@ -87,7 +93,9 @@ HistoryRound ReadRecord(const HistoryRow& row) {
 
 void RoadRush_QvGM::BuildScene(Node& scene) {
     Node& stage = BuildSlotScene(scene, *this,
-                                 {.reels = {.grid = kGrid, .size = kWindow, .plainSymbols = 红卡車}, .lines = Lines()});
+                                 {.reels = {.grid = kGrid, .size = kWindow, .plainSymbols = 红卡車},
+                                  .lines = Lines(),
+                                  .sideRoom = kLampInset + kLampSize / 2});
     Node& winLayer = AddNode(stage, "LampWins");
     left = AddLamps(*reels, winLayer, -1);
     right = AddLamps(*reels, winLayer, 1);

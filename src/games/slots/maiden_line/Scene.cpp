@@ -11,6 +11,9 @@ constexpr Vec2 kWindow{930, 498};
 constexpr Vec2 kHeroinePlace{-kSideColumnX, -95};
 constexpr Vec2 kHeroineSize{190, 300};
 constexpr float kOverlaySize = 64;
+constexpr Vec2 kSmokePlace{0, -110};
+constexpr Vec2 kSmokeSize{1700, 540};
+constexpr float kSmokeDrift = 9;
 
 Node& AddEffect(Node& parent, std::string_view name, Vec2 at, Vec2 size, const Clip& clip) {
     Image& image = AddImage(parent, name, name, at, size);
@@ -26,6 +29,11 @@ void MaidenGame::BuildScene(Node& scene) {
                        {.reels = {.grid = kGrid, .size = kWindow, .style = ReelStyle::PerCell, .plainSymbols = HairPin},
                         .lines = kLines});
     AddLineMarks(*reels, LineTable(kLines.begin(), kLines.begin() + kPaths));
+    // Where the art has smoke, it drifts low over the free game's ground and comes and goes with its background.
+    if (freeGamePanel->scenery && TryFindSprite("FreeSmoke")) {
+        Image& smoke = AddImage(*freeGamePanel->scenery, "FreeGameSmoke", "FreeSmoke", kSmokePlace, kSmokeSize);
+        smoke.GetNode().Add<Animator>(Clip("Drift", kSmokeDrift).Looping().Bob({60, 12}));
+    }
 
     const Vec2 cell = reels->CellSize();
     for (int reel = 0; reel < kGrid.Reels(); ++reel) {

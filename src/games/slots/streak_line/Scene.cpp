@@ -47,7 +47,9 @@ void StreakGame::BuildScene(Node& scene) {
 void StreakGame::BuildTransition(Node& scene) {
     Node& canvas = AddCanvas(scene, "FeatureTransition", SortingLayer::Default, kFeatureOrder);
     Node& root = Hidden(AddNode(canvas, "TransitionRoot").Stretch());
+    // The veil fills the screen whichever way it is turned.
     Image& veil = AddImage(root, "Veil", "FeatureVeil", {}, {1366, 768});
+    veil.GetNode().Stretch();
     veil.blocksPointer = false;
     AddImage(root, "Hero", "FeatureHero", {0, 60}, kHeroSize).preserveAspect = true;
     Node& title = look::AddLabel(root, "Title", Tr(std::string(twin_.texts) + ".feature"), {0, -200}, {900, 90},
