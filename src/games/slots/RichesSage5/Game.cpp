@@ -24,7 +24,8 @@ public:
                     .lionAward = 2.3f,
                     .lionAwardFromType = true,
                     .symbolVoices = false,
-                    .allOverJoinsFreeWin = true},
+                    .allOverJoinsFreeWin = true,
+                    .scoresBothSides = true},
                    {.luckyBag = LuckyBag, .lionAxis = Lion_Axis}) {}
 };
 

@@ -43,6 +43,7 @@ SageGame::SageGame(Edition edition, SageCues sageCues) : edition_(edition), sage
 void SageGame::BuildScene(Node& scene) {
     Node& stage = BuildSlotScene(scene, *this, {.reels = {.grid = kGrid, .plainSymbols = 舞獅}, .lines = kLines});
     AddLineMarks(*reels, LineTable(kLines.begin(), kLines.begin() + kPaths));
+    AddPathScores(stage);
     const int backdrop = scene.Child("Backdrop").SiblingIndex();
     const auto addBackdrop = [&](const char* name, int after) {
         Node& node = Hidden(AddBackdrop(scene, name, name)).GetNode();
@@ -93,7 +94,53 @@ Board SageGame::ResultBoard() const {
     return !first.empty() && first.front() != none ? first : SymbolsOf(Round().SlotInfo);
 }
 
+// The labels stand just inside the frame, at the height of the path's number.
+void SageGame::AddPathScores(Node& stage) {
+    constexpr float kInset = 64;
+    constexpr Vec2 kSize{104, 32};
+    Node& layer = AddNode(stage, "PathScores");
+    const Node& marks = reels->GetNode().Child("LineMarks");
+    for (int path = 1; path <= kPaths; ++path) {
+        const Vec2 mark = marks.Child(path - 1).position.XY();
+        for (const int side : {0, 1}) {
+            const float sign = side == 0 ? -1 : 1;
+            if (!edition_.scoresBothSides && (mark.x < 0) != (side == 0)) {
+                pathScores_[side].emplace_back();
+                continue;
+            }
+            const Vec2 at{sign * (std::abs(mark.x) - kInset), mark.y};
+            Image& back =
+                Hidden(AddBox(layer, fmt::format("PathScore{}", path), kBlack.WithAlpha(0.7f), at, kSize, 16));
+            pathScores_[side].emplace_back(
+                AddText(back, "Score", "", {}, kSize - Vec2(8, 4), look::kGoldValue.Sized(20)));
+        }
+    }
+}
+
+// Both readings of a path share its label: the later one's amount stands.
+void SageGame::ShowPathScores(const std::vector<Win>& wins) {
+    const bool left = !edition_.scoresBothSides || UserInterfaceInfo().BetUIOientation == BetUIKind::Right;
+    for (const Win& win : wins) {
+        if (win.line < 1) continue;
+        const int path = PathOf(win.line) - 1;
+        Ref<Text> label = pathScores_[left ? 0 : 1][path];
+        if (!label) label = pathScores_[left ? 1 : 0][path];
+        if (!label) continue;
+        label->SetText(ScoreText(win.amount));
+        label->GetNode().Parent()->SetActive(true);
+    }
+}
+
+void SageGame::HidePathScores() {
+    for (const auto& side : pathScores_) {
+        for (const Ref<Text>& label : side) {
+            if (label) label->GetNode().Parent()->SetActive(false);
+        }
+    }
+}
+
 void SageGame::StartRound() {
+    HidePathScores();
     bats_ = Broadcast().BatChangePosition;
     SlotGame::StartRound();
     CheckBg();
@@ -195,6 +242,7 @@ void SageGame::OnIdle() {
 
 void SageGame::關閉中獎動畫() {
     SlotGame::關閉中獎動畫();
+    HidePathScores();
     reels->UnpinAll();
     overAll_->SetActive(false);
     for (int cell = 0; cell < kGrid.CellCount(); ++cell) reels->Cell(cell).Calm();

@@ -29,6 +29,9 @@ struct Edition {
     bool symbolVoices = true;
     // An all-over free spin adds its win to the free game's, as a spin of lines does.
     bool allOverJoinsFreeWin = false;
+    // Each path has a win label on both sides of the reels, shown on the side away from the bet buttons; otherwise
+    // one label beside the path's number.
+    bool scoresBothSides = false;
 };
 
 // The game's own clips, those not in the stock cues, by the names that both editions give them.
@@ -85,6 +88,9 @@ private:
     Routine ShowRetrigger() override;
     void CelebratAnim_Start(int type, float seconds, double win) override;
     void ShowBats(bool on);
+    void AddPathScores(Node& stage);
+    void ShowPathScores(const std::vector<Win>& wins);
+    void HidePathScores();
     void CheckBg();
 
     bool IsBatReel(int reel) const;
@@ -107,6 +113,8 @@ private:
     Ref<Image> overAllPicture_;
     Ref<Text> overAllScore_;
     std::vector<Ref<Node>> batPictures_;
+    // By side, left then right, the label of each path; a side may have none.
+    std::array<std::vector<Ref<Text>>, 2> pathScores_;
 };
 
 std::vector<HelpPage> Help(bool luckyBags);

@@ -118,6 +118,7 @@ void SageGame::ShowWins() {
         ShowAllOver();
     } else {
         winShow->ShowAll(judgement_.outcome);
+        ShowPathScores(judgement_.outcome.wins);
         if (const auto best = std::ranges::max_element(judgement_.outcome.wins, {}, &Win::amount);
             best != judgement_.outcome.wins.end()) {
             const auto voice = sageCues_.symbolVoice.find(best->symbol);
