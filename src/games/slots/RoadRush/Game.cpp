@@ -1,3 +1,4 @@
+#include "core/SysManager.h"
 #include "games/history/BothWaysRecord.h"
 #include "games/history/GameHistory.h"
 #include "games/history/LobbyRecords.h"
@@ -108,6 +109,11 @@ void RoadRush_QvGM::BuildScene(Node& scene) {
     InvokeRepeating("TitleLight", kTitleLightEvery, kTitleLightEvery, [&light] { light.Play("Light"); });
     ResultEditor = AddNode(scene, "ResultEditor").Add<RoadRush_ResultEditor>();
     ResultEditor->TestResultClass = DeveloperBoards();
+    // The calculator is a developer's, shown while the game plays test results.
+    if (!Sys().IsRealResult) {
+        Node& canvas = AddCanvas(scene, "TestCalculator", SortingLayer::UI, kBetBarOrder + 10);
+        AddNode(canvas, "Calculator", {60, 0}).Add<RoadRush_TestReult>();
+    }
     GameHistory::AddTo(scene, {.read = ReadRecord});
 }
 

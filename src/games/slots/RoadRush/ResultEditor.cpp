@@ -3,6 +3,9 @@
 #include <charconv>
 
 #include "base/Numbers.h"
+#include "core/Stores.h"
+#include "core/ui/Look.h"
+#include "engine/Build.h"
 
 namespace gh::road_rush {
 namespace {
@@ -91,6 +94,68 @@ std::string ChangeValue(int lineCount, std::string_view lineBet) {
     int bet = 0;
     std::from_chars(lineBet.data(), lineBet.data() + lineBet.size(), bet);
     return FormatNumber(static_cast<float>(lineCount * bet));
+}
+
+namespace {
+
+constexpr Vec2 kPanelSize{660, 680};
+constexpr Vec2 kCellChoice{124, 40};
+constexpr TextStyle kPanelText = look::kBody.Sized(15);
+constexpr TextStyle kBreakdownText = look::kBody.Sized(12).Aligned(Align::Left, VAlign::Top);
+
+// A whole number as written, or nothing.
+std::optional<int> ParseBet(std::string_view text) {
+    int bet = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), bet);
+    if (text.empty() || error != std::errc() || end != text.data() + text.size()) return std::nullopt;
+    return bet;
+}
+
+}  // namespace
+
+// A button at the left edge opens and closes the panel; the cells stand as on the reels, row by row.
+void RoadRush_TestReult::OnCreate() {
+    Node& root = GetNode();
+    const std::vector<std::string> symbols(std::begin(kNames), std::end(kNames));
+    Node& panel = Hidden(AddBox(root, "CalculatorPanel", Gray(0, 0.88f), {}, kPanelSize, 14)).GetNode();
+    panel.Get<Image>().blocksPointer = true;
+    for (int number = 1; number <= kGrid.CellCount(); ++number) {
+        const int column = (number - 1) % kRowLength, row = (number - 1) / kRowLength;
+        const Vec2 at{(column - 2) * (kCellChoice.x + 6), 300 - row * (kCellChoice.y + 8)};
+        mDropdownList.emplace_back(look::AddDropdown(panel, fmt::format("Cell{}", number), symbols, at, kCellChoice));
+    }
+    std::vector<std::string> counts;
+    for (int count = 0; count <= kPaths; ++count) counts.push_back(std::to_string(count));
+    AddText(panel, "LineCountLabel", "Lines", {-270, 150}, {80, 40}, kPanelText);
+    LineCount = look::AddDropdown(panel, "LineCount", counts, {-170, 150}, {100, 40});
+    LineCount->SetValueWithoutNotify(kPaths);
+    AddText(panel, "LineBetLabel", "Bet", {-60, 150}, {60, 40}, kPanelText);
+    LineBet = look::AddField(panel, "LineBet", "", {40, 150}, {120, 40}, InputKind::Integer);
+    BetTotal = AddText(panel, "BetTotal", "", {150, 150}, {90, 40}, kPanelText);
+    look::AddPill(panel, "CalCu", "CalCu", {260, 150}, {100, 44}).onClick.Subscribe(*this, &RoadRush_TestReult::CalCu);
+    mTextObject = AddText(panel, "Breakdown", "", {0, -90}, {620, 440}, kBreakdownText);
+    LineCount->onValueChanged.Subscribe(*this, [this](int) { ChangeValue(); });
+    LineBet->onValueChanged.Subscribe(*this, [this](const std::string&) { ChangeValue(); });
+
+    Button& open = look::AddPill(root, "CalculatorButton", "Calc", {-(kPanelSize.x / 2) - 60, 0}, {100, 44});
+    open.onClick.Subscribe(panel, [&panel] { panel.SetActive(!panel.ActiveSelf()); });
+}
+
+// A bet that is no whole number judges nothing and leaves the breakdown as it was.
+void RoadRush_TestReult::CalCu() {
+    const std::optional<int> bet = ParseBet(LineBet->GetText());
+    if (!bet) return;
+    std::array<int, 15> cells{};
+    for (int cell = 0; cell < kGrid.CellCount(); ++cell) cells[cell] = mDropdownList[cell]->GetValue();
+    const TestCalculation result =
+        road_rush::CalCu(cells, LineCount->GetValue(), *bet, PaysOf(Room().MagnificationForm));
+    mTextObject->SetText(result.text);
+    MainUser().SetWinCredit(result.total);
+}
+
+void RoadRush_TestReult::ChangeValue() {
+    if (LineBet->GetText().empty()) return;
+    BetTotal->SetText(road_rush::ChangeValue(LineCount->GetValue(), LineBet->GetText()));
 }
 
 }  // namespace gh::road_rush

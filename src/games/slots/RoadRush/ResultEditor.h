@@ -6,6 +6,9 @@
 #include <map>
 
 #include "engine/Component.h"
+#include "engine/widgets/Dropdown.h"
+#include "engine/widgets/InputField.h"
+#include "engine/widgets/Text.h"
 #include "games/slots/RoadRush/Rules.h"
 
 namespace gh::road_rush {
@@ -44,5 +47,21 @@ struct TestCalculation {
 TestCalculation CalCu(const std::array<int, 15>& cells, int lineCount, int lineBet, const PayTable& pays);
 // The total bet the calculator shows: paths times the bet a path, or nothing when no bet is written.
 std::string ChangeValue(int lineCount, std::string_view lineBet);
+
+// The calculator on the screen: a list of symbols for each cell, the paths played and the bet a path. The total bet
+// follows the bet as it is written; a tap on "CalCu" judges the chosen board by the room's prizes and writes out
+// what it pays, which also stands as the player's win.
+class RoadRush_TestReult : public Component {
+public:
+    std::vector<Ref<Dropdown>> mDropdownList;  // entry i for cell i + 1
+    Ref<Dropdown> LineCount;                   // its index is the number of paths
+    Ref<InputField> LineBet;
+    Ref<Text> BetTotal;
+    Ref<Text> mTextObject;
+
+    void OnCreate() override;
+    void CalCu();
+    void ChangeValue();
+};
 
 }  // namespace gh::road_rush
