@@ -18,15 +18,15 @@ using enum RichesSage2_Sound;
 class RichesSage2_QvGM : public SageGame {
 public:
     RichesSage2_QvGM()
-        : SageGame({}, {.lionAxis = Lion_AxisStart,
-                        .symbolVoice = {{RichesSage, Symbol_Fu},
-                                        {福神, Symbol_Sage},
-                                        {童子, Symbol_Boy},
-                                        {童女, Symbol_Girl},
-                                        {鼓, Symbol_Drum},
-                                        {玉佩, Symbol_Jade},
-                                        {鞭炮, Symbol_Firecracker},
-                                        {銅錢, Symbol_Coins}}}) {}
+        : SageGame({.freeGameMarqueeY = 245, .marqueeY = 286.5f}, {.lionAxis = Lion_AxisStart,
+                                                                   .symbolVoice = {{RichesSage, Symbol_Fu},
+                                                                                   {福神, Symbol_Sage},
+                                                                                   {童子, Symbol_Boy},
+                                                                                   {童女, Symbol_Girl},
+                                                                                   {鼓, Symbol_Drum},
+                                                                                   {玉佩, Symbol_Jade},
+                                                                                   {鞭炮, Symbol_Firecracker},
+                                                                                   {銅錢, Symbol_Coins}}}) {}
 };
 
 }  // namespace riches_sage2

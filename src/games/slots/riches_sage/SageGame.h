@@ -32,6 +32,9 @@ struct Edition {
     // Each path has a win label on both sides of the reels, shown on the side away from the bet buttons; otherwise
     // one label beside the path's number.
     bool scoresBothSides = false;
+    // Where the marquees move as the door opens into the free game, and back as it opens out of it; 0 leaves them.
+    float freeGameMarqueeY = 0;
+    float marqueeY = 0;
 };
 
 // The game's own clips, those not in the stock cues, by the names that both editions give them.
@@ -91,6 +94,7 @@ private:
     void AddPathScores(Node& stage);
     void ShowPathScores(const std::vector<Win>& wins);
     void HidePathScores();
+    void MoveMarquees(bool intoFreeGame);
     void CheckBg();
 
     bool IsBatReel(int reel) const;

@@ -1,3 +1,5 @@
+#include "core/SysManager.h"
+#include "core/notices/Marquees.h"
 #include "core/store/SysPlayerController.h"
 #include "games/slots/riches_sage/SageGame.h"
 #include "games/slots/riches_sage/SageRound.h"
@@ -32,6 +34,7 @@ Routine SageGame::ShowScore() {
     co_await CountUp();
     if (last) {
         co_await ShowSettlement();
+        MoveMarquees(false);
         co_await CelebrateWin(freeGame.bonusWin);
     } else {
         co_await Award();
@@ -202,7 +205,13 @@ Routine SageGame::OpenFreeGame() {
     CheckBGM();
     LocalUpdate();
     GameAudio().PlaySound(cues.freeGameStart);
+    MoveMarquees(true);
     co_await banner->Show(FreeSpinsWonText(freeGame.spins), times.opening);
+}
+
+void SageGame::MoveMarquees(bool intoFreeGame) {
+    const float y = intoFreeGame ? edition_.freeGameMarqueeY : edition_.marqueeY;
+    if (y != 0) PlaceMarquees(0, y, Sys().mGameKind);
 }
 
 // More lions in a free spin: the spins added, told by the lions' count.
