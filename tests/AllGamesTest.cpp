@@ -206,6 +206,8 @@ TEST_P(EveryGame, TurnsWithTheDeviceAndPlaysUpright) {
     const Vec2 lying = Screen::WindowSize();
     Presenter::Get().GetWindow().Resize(lying.y, lying.x);
     WaitUntil("the upright layout", [] { return UserInterfaceInfo().GameOientation == Orientation::Vertical; });
+    // A daily opening may cover the game at first.
+    WaitUntil("the game's controls", [] { return Sight::FindTappable("SpinButton") != nullptr; });
     Wait(kPause);
     const Rect screen = Rect::Around({}, Screen::Size()).Grown(1);
     for (const char* control : {"ExitButton", "MenuButton", "SpinButton"}) {
