@@ -90,6 +90,19 @@ TEST_F(KitTest, ReelsOfEveryStyleLandOnceEachOnTheResult) {
     }
 }
 
+TEST_F(KitTest, ReelsThatFillTheWindowShareItOutAmongTheRowsTheyShow) {
+    ReelSet& reels = AddReels({.grid = Grid::OfHeights({3, 7}), .size = {200, 420}, .fillsHeight = true},
+                              {1, 2, 3, 1, 2, 3, 4, 5, 6, 7});
+    Reel& tall = reels.ReelAt(1);
+    EXPECT_FLOAT_EQ(reels.ReelAt(0).GetNode().size.y, 420);
+    EXPECT_FLOAT_EQ(tall.GetNode().size.y, 420);
+    EXPECT_FLOAT_EQ(reels.Cell(3).GetNode().size.y, 60);
+    tall.ShowRows(3);
+    EXPECT_FLOAT_EQ(reels.Cell(3).GetNode().size.y, 140);
+    EXPECT_FLOAT_EQ(reels.CellPosition(3).y, reels.CellPosition(0).y);
+    EXPECT_FALSE(reels.Cell(6).GetNode().ActiveSelf());
+}
+
 TEST_F(KitTest, AHeldReelWaitsUnlessInTurboOrTapped) {
     ReelSet& reels = AddReels({.grid = Grid(3, 1)}, {1, 2, 3});
     const auto roll = [&] {

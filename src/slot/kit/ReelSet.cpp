@@ -46,7 +46,8 @@ void ReelSet::Build() {
         const int rows = grid().Rows(column);
         const float x = (column - (grid().Reels() - 1) / 2.f) * cell.x;
         if (layout_.style == ReelStyle::Columns) {
-            AddReel({x, 0}, {cell.x, cell.y * rows}, grid().Cell(column, 0), rows);
+            AddReel({x, 0}, {cell.x, layout_.fillsHeight ? layout_.size.y : cell.y * rows}, grid().Cell(column, 0),
+                    rows);
         }
         for (int row = 0; row < rows && layout_.style == ReelStyle::PerCell; ++row) {
             AddReel({x, ((rows - 1) / 2.f - row) * cell.y}, cell, grid().Cell(column, row), 1);

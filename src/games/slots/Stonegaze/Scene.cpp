@@ -7,17 +7,6 @@ namespace {
 
 constexpr Vec2 kWindow{900, 448};
 
-// Every reel reaches from the top of the window to its foot, whatever it shows: three tall cells, or up to seven
-// short ones.
-void FillWindowHeight(ReelSet& reels) {
-    for (int reel = 0; reel < reels.ReelCount(); ++reel) {
-        Node& node = reels.ReelAt(reel).GetNode();
-        node.size.y = kWindow.y;
-        node.position.y = 0;
-        reels.ReelAt(reel).ShowRows(kLeastRows);
-    }
-}
-
 void AddJackpots(Node& stage) {
     using enum look::Tone;
     std::vector<JackpotSpot> spots;
@@ -41,10 +30,9 @@ void AddJackpots(Node& stage) {
 void BuildScene(Node& scene) {
     auto& game = AddGameManager<Stonegaze_QvGM>(scene);
     Node& stage = BuildSlotScene(scene, game,
-                                 {.reels = {.grid = kGrid, .size = kWindow, .plainSymbols = Logo},
+                                 {.reels = {.grid = kGrid, .size = kWindow, .fillsHeight = true, .plainSymbols = Logo},
                                   .offset = {0, -40},
                                   .panel = {.turboLevels = kSpeedLevels}});
-    FillWindowHeight(*game.reels);
     AddJackpots(stage);
     game.wayNum = AddText(stage, "WaysCount", "243 WAYS", {-kSideColumnX, 60}, {170, 40}, look::kGoldValue);
     game.levelText = AddText(stage, "BetLevel", "", {-kSideColumnX, -10}, {170, 60}, look::kLabel);
