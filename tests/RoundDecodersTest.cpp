@@ -191,5 +191,34 @@ TEST_F(RoundDecoders, Nova97TakesTheJackpotOfItsLevel) {
     }
 }
 
+// Cash, jackpots and level payouts are the round's own; the free-game wins outlast the free game.
+TEST_F(RoundDecoders, StonegazeTakesItsCellsListsAndEndsItsFreeGameOnTheFlag) {
+    if (!Decode(Stonegaze, {.LeftRollActor = 3,
+                            .FreeGameAction = 1,
+                            .FreeGameTotalRound = 10,
+                            .FreeGameRound = 10,
+                            .FreeGameTotalWin = 12,
+                            .FreeGameMode = 1,
+                            .LeftWild_X = {4, 0, 0, 0, 0, 0, 1},
+                            .RightWild_X = {50, 100},
+                            .ExtData2 = {0, 0.5, 2}})) {
+        GTEST_SKIP();
+    }
+    EXPECT_EQ(Round().SlotSymbolBonus, std::vector({0.0, 0.5, 2.0}));
+    EXPECT_EQ(Round().LeftWild_X, std::vector({4, 0, 0, 0, 0, 0, 1}));
+    EXPECT_EQ(Round().RightWild_X, std::vector({50, 100}));
+    EXPECT_TRUE(Round().FreeGameAction);
+    EXPECT_FALSE(Round().IgnoreBetCheck);  // the last free round
+    EXPECT_EQ(Round().IndepGameMode, 1);
+    EXPECT_EQ(Round().FreeGameRoundAdd, 3);
+
+    Decode(Stonegaze, {.FreeGameTotalWin = 99});
+    EXPECT_TRUE(Round().SlotSymbolBonus.empty());
+    EXPECT_FALSE(Round().FreeGameAction);
+    EXPECT_EQ(Round().IndepGameMode, 0);
+    EXPECT_EQ(Round().FreeGameMultiplier, 0);
+    EXPECT_EQ(Round().FreeGameTotalWin, 12);
+}
+
 }  // namespace
 }  // namespace gh

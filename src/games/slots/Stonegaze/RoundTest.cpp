@@ -1,0 +1,67 @@
+#include "engine/Scenes.h"
+#include "games/slots/Stonegaze/Manager.h"
+#include "slot/RoundChecks.h"
+#include "slot/SlotStates.h"
+#include "tests/support/ClientTest.h"
+
+namespace gh::stonegaze {
+namespace {
+
+class StonegazeRound : public ClientTest {
+protected:
+    void SetUp() override {
+        SignIn();
+        Enter("Stonegaze");
+    }
+
+    static Stonegaze_QvGM& Slot() { return *Scenes::Find<Stonegaze_QvGM>(); }
+    double Balance() { return Server().account().balance; }
+};
+
+// Two bet units to a level, from the bounds that the seat brings.
+TEST_F(StonegazeRound, TheLevelFollowsTheBetUnit) {
+    Tap("BetButton");
+    for (int index : {3, 4, 7, 8, 1}) {
+        Tap(fmt::format("Bet{}", index));
+        Wait(0.2);
+        EXPECT_EQ(Stonegaze_QvGM::SetStonegazeLevel(), index / 2) << index;
+        EXPECT_TRUE(TextOf("BetLevel").starts_with(fmt::format("LEVEL {}", index / 2 + 1))) << TextOf("BetLevel");
+    }
+    Play();
+    ExpectCreditSettled();
+}
+
+TEST_F(StonegazeRound, ReelsGrowOnTheirLandingAndCountTheWays) {
+    Deal("expansion-3087");
+    Stake();
+    WaitUntil("the spin", [] { return Slot()._S->Is<Slot_State_RollRun>(); });
+    EXPECT_EQ(Slot().reels->ReelAt(4).GetNode().size.y, Slot().reels->ReelAt(0).GetNode().size.y);
+    WaitUntil("the score", [] { return Slot()._S->Is<Slot_State_ScoreAnimation>(); });
+    EXPECT_EQ(Slot().waysCount, 3087);
+    EXPECT_EQ(TextOf("WaysCount"), "3087 WAYS");
+    EXPECT_TRUE(Slot().reels->Cell(26).GetNode().ActiveSelf());
+    PlayOut();
+
+    Deal("243-ways");
+    Play();
+    EXPECT_EQ(TextOf("WaysCount"), "243 WAYS");
+    EXPECT_FALSE(Slot().reels->Cell(9).GetNode().ActiveSelf());
+    ExpectCreditSettled();
+}
+
+// The purchase is the game's own: the testers' switch, which would make other games buy, is left alone.
+TEST_F(StonegazeRound, ABoughtGameIsPaidOnceAsItGoesOutAndPlaysOnFullReels) {
+    const double before = Balance() - MainUser().TotalBet * Room().IndepGameBetMulti;
+    Deal("buy");
+    Stake();
+    Wait(1);
+    EXPECT_NEAR(Game().ShownCredit(), before, 0.005);
+    EXPECT_FALSE(UserInterfaceInfo().IsBuyIndepGame);
+    PlayUntil("a free round", [] { return IsFreeSpin() && Slot()._S->Is<Slot_State_ScoreAnimation>(); });
+    EXPECT_EQ(Slot().waysCount, 3087);
+    PlayOut();
+    ExpectCreditSettled();
+}
+
+}  // namespace
+}  // namespace gh::stonegaze
