@@ -21,11 +21,11 @@ struct ReelLayout {
     // The whole window. Each reel gets an equal width, and the tallest the whole height; shorter ones are centred.
     Vec2 size{970, 498};
     ReelStyle style = ReelStyle::Columns;
+    // Symbols 1 to this run past, and fill the window at first.
+    int plainSymbols = 9;
     // Every column reaches the window's full height, whatever its rows: for reels whose height changes from round
     // to round (Reel::ShowRows), each cell then takes its share of the window.
     bool fillsHeight = false;
-    // Symbols 1 to this run past, and fill the window at first.
-    int plainSymbols = 9;
 };
 
 // The usual way of stopping, in seconds.

@@ -11,6 +11,7 @@ namespace gh::stonegaze {
 namespace {
 
 constexpr float kJackpotShow = 1.7f;
+constexpr float kIdleMusicAfter = 5;
 constexpr double kGoldCashAbove = 3;    // times the total bet
 constexpr int kFirstLevelPicture = 13;  // the Stonegaze symbol of levels 1 to 4; level 0 is the symbol's own
 
@@ -113,7 +114,21 @@ double Stonegaze_QvGM::CreditDeducten() {
     return purchase > 0 ? MainUser().ArtCredit() : SingleBetGame::CreditDeducten();
 }
 
+// Left alone for five seconds, the game turns to quieter music; the next spin brings the reels' back.
+void Stonegaze_QvGM::OnIdle() {
+    SingleBetGame::OnIdle();
+    idleMusic_ = After(kIdleMusicAfter, [this] {
+        idle_ = true;
+        GameAudio().PlaySong(SG_bgm_nospin);
+        GameAudio().PlaySound(SG_snd_bridge);
+    });
+}
+
 void Stonegaze_QvGM::StartRound() {
+    idleMusic_.Stop();
+    if (std::exchange(idle_, false)) {
+        CheckBGM();
+    }
     cash_ = Round().SlotSymbolBonus;
     jackpots_ = Round().LeftWild_X;
     SingleBetGame::StartRound();

@@ -30,6 +30,7 @@ public:
 
 private:
     void ShowFirstBoard() override;
+    void OnIdle() override;
     void SendBet() override;
     double CreditDeducten() override;
     void StartRound() override;
@@ -48,6 +49,8 @@ private:
     std::vector<int> jackpots_;  // the jackpot of each cell of reel 4
     int shownWays_ = 243;
     int shownLevel_ = -1;
+    RoutineHandle idleMusic_;
+    bool idle_ = false;  // the quiet music of a game left alone plays
 };
 
 void BuildScene(Node& scene);

@@ -30,7 +30,7 @@ void AddJackpots(Node& stage) {
 void BuildScene(Node& scene) {
     auto& game = AddGameManager<Stonegaze_QvGM>(scene);
     Node& stage = BuildSlotScene(scene, game,
-                                 {.reels = {.grid = kGrid, .size = kWindow, .fillsHeight = true, .plainSymbols = Logo},
+                                 {.reels = {.grid = kGrid, .size = kWindow, .plainSymbols = Logo, .fillsHeight = true},
                                   .offset = {0, -40},
                                   .panel = {.turboLevels = kSpeedLevels}});
     AddJackpots(stage);
