@@ -26,7 +26,6 @@ protected:
     }
 
     static SlotGame& Slot() { return *Scenes::Find<SlotGame>(); }
-    int RoundsDealt() { return Server().account().roundsPlayed; }
 
     double SecondsOfRoll(bool tapped) {
         Deal("lose");

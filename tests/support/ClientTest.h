@@ -19,6 +19,8 @@ class ClientTest : public testing::Test, public Driver {
 protected:
     // The open game, or the lobby or the hall, shows the server's balance.
     void ExpectCreditSettled();
+    // The rounds the practice server has dealt this account, free spins and respins included.
+    int RoundsDealt() { return Server().account().roundsPlayed; }
 
     void TearDown() override;
 };

@@ -22,7 +22,6 @@ protected:
 
     static Slot_QvGM_Base& Slot() { return *Scenes::Find<Slot_QvGM_Base>(); }
     static BetController& Spin() { return *Slot().mBetController; }
-    int RoundsDealt() { return Server().account().roundsPlayed; }
 
     void TapTimes(const std::string& node, int times) {
         for (int tap = 0; tap < times; ++tap) Tap(node);

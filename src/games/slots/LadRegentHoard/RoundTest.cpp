@@ -3,35 +3,16 @@
 #include "games/slots/LadRegentHoard/Manager.h"
 #include "slot/SlotStates.h"
 #include "slot/kit/BuyPanel.h"
-#include "tests/support/ClientTest.h"
+#include "tests/support/SlotRoundTest.h"
 
 namespace gh::lad_regent_hoard {
 namespace {
 
-class LadRegentHoardRound : public ClientTest {
+class LadRegentHoardRound : public SlotRoundTest<SlotGame> {
 protected:
     void SetUp() override {
         SignIn();
         Enter("LadRegentHoard");
-    }
-
-    static SlotGame& Slot() { return *Scenes::Find<SlotGame>(); }
-    int RoundsDealt() { return Server().account().roundsPlayed; }
-
-    template <class S>
-    void WaitForState() {
-        WaitUntil("the state", [] { return Slot()._S->Is<S>(); });
-    }
-
-    double SecondsOfRoll(const std::string& scenario) {
-        Deal(scenario);
-        Stake();
-        WaitForState<Slot_State_RollRun>();
-        const double start = Time::Now();
-        WaitForState<Slot_State_ScoreAnimation>();
-        const double seconds = Time::Now() - start;
-        PlayOut();
-        return seconds;
     }
 };
 

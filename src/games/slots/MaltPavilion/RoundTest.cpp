@@ -15,7 +15,6 @@ protected:
     }
 
     static MaltPavilion_QvGM& Slot() { return *Scenes::Find<MaltPavilion_QvGM>(); }
-    int RoundsDealt() { return Server().account().roundsPlayed; }
 };
 
 TEST_F(MaltPavilionRound, TheFreeGamePlaysOnTheUnlockedBoardsAsCountedAutoPlay) {

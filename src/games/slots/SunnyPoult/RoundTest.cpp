@@ -14,8 +14,6 @@ protected:
         SignIn();
         Enter("SunnyPoult");
     }
-
-    int RoundsDealt() { return Server().account().roundsPlayed; }
 };
 
 // Taken up again, a free game waits for the first tap; the spins after it start by themselves, free.

@@ -2,12 +2,12 @@
 #include "engine/Scenes.h"
 #include "games/slots/streak_line/StreakGame.h"
 #include "slot/SlotStates.h"
-#include "tests/support/ClientTest.h"
+#include "tests/support/SlotRoundTest.h"
 
 namespace gh::streak_line {
 namespace {
 
-class StreakLineRound : public ClientTest {
+class StreakLineRound : public SlotRoundTest<StreakGame> {
 protected:
     void Open(const char* game) {
         if (!Server().Describe(game == std::string("QuiverCub") ? GameKind::QuiverCub : GameKind::PorpoiseLagoon)) {
@@ -15,25 +15,6 @@ protected:
         }
         SignIn();
         Enter(game);
-    }
-
-    static StreakGame& Slot() { return *Scenes::Find<StreakGame>(); }
-    int RoundsDealt() { return Server().account().roundsPlayed; }
-
-    template <class S>
-    void WaitForState() {
-        WaitUntil("the state", [] { return Slot()._S->Is<S>(); });
-    }
-
-    double SecondsOfRoll(const std::string& scenario) {
-        Deal(scenario);
-        Stake();
-        WaitForState<Slot_State_RollRun>();
-        const double start = Time::Now();
-        WaitForState<Slot_State_ScoreAnimation>();
-        const double seconds = Time::Now() - start;
-        PlayOut();
-        return seconds;
     }
 };
 
