@@ -1,9 +1,9 @@
 #include "games/slots/GalleryCaper2/Manager.h"
 #include "games/slots/GalleryCaper2/Sounds.h"
 #include "games/slots/heist/Decoding.h"
+#include "games/slots/heist/Help.h"
 #include "rooms/DecoderSteps.h"
 #include "rooms/GameDescriptor.h"
-#include "slot/kit/HelpPages.h"
 
 namespace gh {
 namespace gallery_caper2 {
@@ -15,20 +15,12 @@ void DecodeRound(const GameData& round) {
     decode::Credit(round);
     Round().SlotSymbolBonus.assign(info.ExtData2.begin(), info.ExtData2.end());
     Round().Prize = info.Prize;
-    heist::FreeGameStep(round);
-    heist::JackpotShowStep(round);
-    decode::Jackpot(round);
-    decode::RedEnvelope(round);
-    decode::Cells(round);
+    heist::ClosingSteps(round);
 }
 
 std::vector<HelpPage> Help() {
-    return {PayTablePage(kPays, Tr("gc2.help.pays")),
-            FeaturesPage({{{Wild_Camera}, Tr("slot.wild"), Tr("gc2.help.wild")},
-                          {{Strongroom, BlueHeist}, Tr("gc2.steal"), Tr("gc2.help.steal")},
-                          {{RedHeist}, Tr("slot.respin"), Tr("gc2.help.respin")},
-                          {{Scatter}, Tr("slot.scatter"), Tr("gc2.help.scatter")}}),
-            LinesPage(heist::kGrid, heist::kLines)};
+    return heist::HelpPages(
+        kPays, {.wild = Wild_Camera, .steal = {Strongroom, BlueHeist}, .respin = RedHeist, .scatter = Scatter}, "gc2");
 }
 
 }  // namespace

@@ -85,9 +85,7 @@ void RetroDarling_QvGM::StartRound() {
                .Round = store.FreeGameRound,
                .TotalWin = store.FreeGameTotalWin,
                .FeatureWin = store.FeatureWin};
-    cars_ = CarCells(final_);
-    fallCount_ = 0;
-    isFall_ = false;
+    ArmGlow(CarCells(final_));
     const bool playing = freeGame_Enum_ == FreeGame_Enum::Playing;
     pace = playing ? StopPace{.seconds = 0.5f, .first = 1, .each = 1} : StopPace{};
     LineFourGame::StartRound();
@@ -127,30 +125,13 @@ Outcome RetroDarling_QvGM::Evaluate(const Board&) {
     return outcome;
 }
 
-// With three cars or more, every reel after the one of the second waits twice as long.
-bool RetroDarling_QvGM::WaitsLonger(int reel) const {
-    return std::ssize(cars_) >= 3 && reel > kGrid.ReelOf(cars_[1]);
-}
-
 // Once the second car has landed, a glow runs from reel to reel to the right; a tap or turbo stops it from starting.
 void RetroDarling_QvGM::OnReelLanded(int reel) {
     LineFourGame::OnReelLanded(reel);
     if (freeGame_Enum_ != FreeGame_Enum::None) {
         return;
     }
-    if (std::ssize(cars_) >= 2 && !Flags().按鈕點擊紀錄 && !CheckQuick() && !isFall_) {
-        if (fallCount_ < std::ssize(cars_) && kGrid.ReelOf(cars_[fallCount_]) == reel) {
-            ++fallCount_;
-        }
-        isFall_ = fallCount_ >= 2;
-    }
-    if (fallCount_ >= 2) {
-        reels->ShowHint(reel, false);
-        if (reel + 1 < kGrid.Reels()) {
-            GameAudio().PlaySound(Sound::AxisStart);
-            reels->ShowHint(reel + 1, true);
-        }
-    }
+    RunGlow(reel, Sound::AxisStart);
 }
 
 void RetroDarling_QvGM::PaintCell(CellView& view, int cell) {
@@ -196,8 +177,8 @@ void RetroDarling_QvGM::ShowWins() {
     for (const Win& win : outcome.wins) {
         winShow->ShowWin(win);
     }
-    if (!cars_.empty()) {
-        winShow->ShowCells(cars_);
+    if (!Triggers().empty()) {
+        winShow->ShowCells(Triggers());
         PlayOnce(Sound::Scatter);
     }
     if (SeverTotalWin > 0) {
@@ -301,7 +282,7 @@ Routine RetroDarling_QvGM::CloseFreeGame() {
 }
 
 int RetroDarling_QvGM::FreeSpinsCount() const {
-    const int won = FreeSpinsFor(std::ssize(cars_));
+    const int won = FreeSpinsFor(std::ssize(Triggers()));
     return won > 0 && !resumed_ ? won : record_.TotalRound - record_.Round;
 }
 

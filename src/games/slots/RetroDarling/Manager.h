@@ -41,7 +41,6 @@ private:
     Board ResultBoard() const override;
 
     Outcome Evaluate(const Board& board) override;
-    bool WaitsLonger(int reel) const override;
     void OnReelLanded(int reel) override;
     void PaintCell(CellView& view, int cell) override;
 
@@ -63,9 +62,6 @@ private:
     bool resumed_ = false;  // the scene opened into a free game, which spins on by itself
     Board landing_;         // what the reels stop on
     Board final_;           // what pays: in a free spin the board with its sticky wilds
-    Cells cars_;
-    int fallCount_ = 0;  // cars landed so far, for the hint that runs to the right
-    bool isFall_ = false;
 };
 
 void BuildScene(Node& scene);

@@ -2,9 +2,9 @@
 #include "games/slots/StoneSage/Manager.h"
 #include "games/slots/StoneSage/Sounds.h"
 #include "games/slots/heist/Decoding.h"
+#include "games/slots/heist/Help.h"
 #include "rooms/DecoderSteps.h"
 #include "rooms/GameDescriptor.h"
-#include "slot/kit/HelpPages.h"
 
 namespace gh {
 namespace stone_sage {
@@ -18,20 +18,12 @@ void DecodeRound(const GameData& round) {
     Round().RightRollActor = info.RightRollActor;
     Round().JpBonusPoint = info.JpGamePoint;
     Round().LeftWild_X = info.LeftWild_X;
-    heist::FreeGameStep(round);
-    heist::JackpotShowStep(round);
-    decode::Jackpot(round);
-    decode::RedEnvelope(round);
-    decode::Cells(round);
+    heist::ClosingSteps(round);
 }
 
 std::vector<HelpPage> Help() {
-    return {PayTablePage(kPays, Tr("ss.help.pays")),
-            FeaturesPage({{{Wild}, Tr("slot.wild"), Tr("ss.help.wild")},
-                          {{Peach, StoneSage}, Tr("ss.steal"), Tr("ss.help.steal")},
-                          {{RedStoneSage}, Tr("slot.respin"), Tr("ss.help.respin")},
-                          {{Scatter}, Tr("slot.scatter"), Tr("ss.help.scatter")}}),
-            LinesPage(heist::kGrid, heist::kLines)};
+    return heist::HelpPages(
+        kPays, {.wild = Wild, .steal = {Peach, StoneSage}, .respin = RedStoneSage, .scatter = Scatter}, "ss");
 }
 
 }  // namespace

@@ -80,9 +80,7 @@ void Wendimere_QvGM::ShowFirstBoard() {
 // --- Roll ---
 
 void Wendimere_QvGM::StartRound() {
-    cats_ = CatCells(ResultBoard());
-    fallCount_ = 0;
-    isFall_ = false;
+    ArmGlow(CatCells(ResultBoard()));
     heartFinal_.reset();
     const Board cells = SymbolsOf(Round().SlotInfo);
     if (Round().FreeType == static_cast<int>(WendimereBonusGameKind::Heart) &&
@@ -105,33 +103,13 @@ Outcome Wendimere_QvGM::Evaluate(const Board& board) {
     return {.wins = WendimereLines(board, stake, Room().MagnificationForm.size())};
 }
 
-// With three cats or more, every reel after the one of the second waits twice as long.
-bool Wendimere_QvGM::WaitsLonger(int reel) const {
-    return std::ssize(cats_) >= 3 && reel > kGrid.ReelOf(cats_[1]);
-}
-
 // Once the second cat has landed the cat comes to watch and a glow runs from reel to reel to the right, until the
 // last reel has landed; a tap or turbo stops it from starting.
 void Wendimere_QvGM::OnReelLanded(int reel) {
     LineFourGame::OnReelLanded(reel);
     PlayHitSounds(reel);
-    if (std::ssize(cats_) < 2) {
-        return;
-    }
-    if (fallCount_ < std::ssize(cats_) && kGrid.ReelOf(cats_[fallCount_]) == reel && !isFall_ &&
-        !Flags().按鈕點擊紀錄 && !CheckQuick()) {
-        ++fallCount_;
-        isFall_ = fallCount_ >= 2;
-        catCharacter_->GetNode().SetActive(isFall_);
-    }
-    if (fallCount_ >= 2) {
-        reels->ShowHint(reel, false);
-        if (reel + 1 == kGrid.Reels()) {
-            catCharacter_->GetNode().SetActive(false);
-        } else {
-            GameAudio().PlaySound(Sound::ReelSpinDelay);
-            reels->ShowHint(reel + 1, true);
-        }
+    if (RunGlow(reel, Sound::ReelSpinDelay)) {
+        catCharacter_->GetNode().SetActive(reel + 1 < kGrid.Reels());
     }
 }
 
@@ -260,8 +238,8 @@ void Wendimere_QvGM::ShowWins() {
             }
         }
     }
-    if (!cats_.empty() && !outcome.wins.empty()) {
-        winShow->ShowCells(cats_);
+    if (!Triggers().empty() && !outcome.wins.empty()) {
+        winShow->ShowCells(Triggers());
         PlayOnce(Sound::ScatterHit);
     }
     if (SeverTotalWin > 0) {

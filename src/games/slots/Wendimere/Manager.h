@@ -21,7 +21,6 @@ private:
     void StartRound() override;
     Board ResultBoard() const override;
     Outcome Evaluate(const Board& board) override;
-    bool WaitsLonger(int reel) const override;
     void OnReelLanded(int reel) override;
 
     Routine ShowScore() override;
@@ -35,9 +34,6 @@ private:
     Routine CountHearts();
 
     Ref<Image> catCharacter_;
-    Cells cats_;
-    int fallCount_ = 0;  // cats landed so far, for the glow that runs to the right
-    bool isFall_ = false;
 
     std::optional<Board> heartFinal_;  // the board after the respins, in a round that opens the heart game
     Ref<Node> heartGame_;

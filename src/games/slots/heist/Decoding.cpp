@@ -23,4 +23,12 @@ void JackpotShowStep(const GameData& round) {
     store.Bonus = info.Bonus;
 }
 
+void ClosingSteps(const GameData& round) {
+    FreeGameStep(round);
+    JackpotShowStep(round);
+    decode::Jackpot(round);
+    decode::RedEnvelope(round);
+    decode::Cells(round);
+}
+
 }  // namespace gh::heist

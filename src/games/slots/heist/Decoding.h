@@ -12,4 +12,7 @@ void FreeGameStep(const GameData& round);
 // The game's own jackpot values, and the round's Bonus.
 void JackpotShowStep(const GameData& round);
 
+// How both decoders end: the free-game and jackpot-show steps, the jackpot, the red envelope and, last, the cells.
+void ClosingSteps(const GameData& round);
+
 }  // namespace gh::heist

@@ -49,6 +49,31 @@ Routine LineFourGame::ReelStop() {
     }
 }
 
+void LineFourGame::ArmGlow(Cells triggers) {
+    triggers_ = std::move(triggers);
+    triggersLanded_ = 0;
+}
+
+bool LineFourGame::TriggersHoldBack(int reel) const {
+    return std::ssize(triggers_) >= 3 && reel > reels->grid().ReelOf(triggers_[1]);
+}
+
+bool LineFourGame::RunGlow(int reel, AudioTag sound) {
+    const bool counting = std::ssize(triggers_) >= 2 && triggersLanded_ < 2 && !Flags().按鈕點擊紀錄 && !CheckQuick();
+    if (counting && reels->grid().ReelOf(triggers_[triggersLanded_]) == reel) {
+        ++triggersLanded_;
+    }
+    if (triggersLanded_ < 2) {
+        return false;
+    }
+    reels->ShowHint(reel, false);
+    if (reel + 1 < reels->ReelCount()) {
+        GameAudio().PlaySound(sound);
+        reels->ShowHint(reel + 1, true);
+    }
+    return true;
+}
+
 Routine LineFourGame::CountUpTo(double target) {
     const double stride = CountUpStride(times.countUpSlow);
     co_await EachTick([this, target, stride] {

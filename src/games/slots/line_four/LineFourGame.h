@@ -29,7 +29,17 @@ protected:
 
     // The song the round calls for; by default the normal one, or the free one while a free game shows.
     virtual AudioTag BackgroundSong() const;
-    virtual bool WaitsLonger(int /*reel*/) const { return false; }
+    virtual bool WaitsLonger(int reel) const { return TriggersHoldBack(reel); }
+
+    // The game's trigger symbols of the round, one cell each. With three or more, every reel after the second's
+    // waits twice as long; once the second has landed, a glow runs from reel to reel to the right (RunGlow), unless
+    // a tap or turbo came first.
+    void ArmGlow(Cells triggers);
+    bool TriggersHoldBack(int reel) const;
+    // Call as each reel lands: counts its trigger and passes the glow on to the next reel with `sound`. True when the
+    // glow has reached this reel.
+    bool RunGlow(int reel, AudioTag sound);
+    const Cells& Triggers() const { return triggers_; }
 
     // No song is chosen at idle: a win's song plays on until the next spin.
     void OnIdle() override {}
@@ -42,6 +52,10 @@ protected:
     Routine CelebrateLevel(int level, double win);
     void CelebratAnim_Start(int type, float seconds, double win) override;
     void 關閉中獎動畫() override;
+
+private:
+    Cells triggers_;
+    int triggersLanded_ = 0;
 };
 
 }  // namespace gh
