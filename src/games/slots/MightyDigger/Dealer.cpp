@@ -1,0 +1,350 @@
+#include "base/Numbers.h"
+#include "games/slots/MightyDigger/Rules.h"
+#include "server/slots/RecordTexts.h"
+#include "server/slots/SlotDealer.h"
+
+namespace gh::server {
+namespace {
+
+using namespace mighty_digger;
+
+constexpr int kSuperBonusMultiplier = 2;
+constexpr int kCoinsPerBowlLevel = 6;
+constexpr int kBowlTop = 4;
+constexpr int kSpinsWithoutSpinsCart = 1;  // a bonus opened by a multiplier or wilds cart alone
+// The grand jackpot: this many total bets, times a draw between the two factors. The room sends odds, largest and
+// smallest factor at entries 0, 4 and 8.
+constexpr double kJackpotOdds = 200;
+constexpr double kJackpotMaxFactor = 1.5;
+constexpr double kJackpotMinFactor = 1;
+
+const std::vector<SymbolOdds> kOdds{
+    {Donkey, 8},
+    {Pickaxe, 14},
+    {Miner, 8},
+    {Topaz, 30},
+    {Ruby, 24},
+    {Amethyst, 26},
+    {Sapphire, 32},
+    {Kettle, 18},
+    {Lamp, 14},
+    {WILD, 7},
+    {.symbol = Dynamite, .weight = 5, .oncePerReel = true},
+};
+
+struct CartOdds {
+    int award;
+    int weight;
+    std::vector<int> values;  // one is drawn: a multiple of the total bet, or a dice total
+};
+const std::vector<CartOdds> kCarts{
+    {Ore, 30, {1, 2}},
+    {Gold, 24, {2, 3, 5}},
+    {Small, 12, {5, 8}},
+    {Medium, 7, {10, 15}},
+    {Large, 4, {20, 30, 50}},
+    {WinSpins, 7, {1, 2, 2, 3, 3, 4, 5, 6, 8}},
+    {Multiplier, 5, {2, 2, 3, 3, 4, 5, 6, 8, 10}},
+    {Wilds, 5, {2, 3, 3, 4, 5, 6, 7}},
+    {GrandJackpot, 1, {0}},
+    {SuperBonus, 3, {0}},
+};
+
+// The train and the feature running, between spins.
+struct Mine {
+    std::vector<int> carts, values;  // as broadcast: entry 0 gone, 1 to 5 over the reels
+    std::vector<int> awarded;        // reels blown up in the feature running
+    bool respins = false;
+    int granted = 0, played = 0, multiplier = 1;
+    Cells wilds;
+    int coins = 0;  // wilds landed, for the bowl
+};
+
+// What a board does to the train and the feature.
+struct Judged {
+    Mine after;
+    std::vector<int> hit;
+    CartPay pay;
+    bool shown = false;  // the broadcast carries the respin values
+};
+
+int BowlLevel(int coins) {
+    return std::min(coins / kCoinsPerBowlLevel, kBowlTop);
+}
+
+// The carts a scenario puts over reel 2, with the numbers they carry.
+struct ForcedCart {
+    std::string_view scenario;
+    int award;
+    int value;
+};
+constexpr std::array kForced{
+    ForcedCart{"cart-ore", Ore, 2},
+    ForcedCart{"cart-gold", Gold, 3},
+    ForcedCart{"cart-small", Small, 5},
+    ForcedCart{"cart-medium", Medium, 10},
+    ForcedCart{"cart-large", Large, 20},
+    ForcedCart{"cart-grand-jackpot", GrandJackpot, 0},
+    ForcedCart{"super-bonus", SuperBonus, 0},
+    ForcedCart{"free-games", SuperBonus, 0},
+    ForcedCart{"die-respins", WinSpins, 3},
+    ForcedCart{"die-multiplier", Multiplier, 3},
+    ForcedCart{"die-wilds", Wilds, 4},
+    ForcedCart{"two-dice", Multiplier, 9},
+    ForcedCart{"cart-during-respins", WinSpins, 2},
+};
+constexpr int kForcedReel = 2;
+
+class MightyDiggerDealer : public SlotDealer {
+public:
+    explicit MightyDiggerDealer(const DealerContext& context) : SlotDealer(context, kGrid, kOdds, kPays) {}
+
+    // The client draws the train from the moment it sits down.
+    void FillSeatReply(Player& player, GameData& reply) override {
+        SlotDealer::FillSeatReply(player, reply);
+        Mine& mine = player.State<Mine>();
+        FillTrain(mine);
+        if (!reply.gameInfo) {
+            reply.gameInfo = GameInfo{};
+        }
+        reply.gameInfo->RightWild_X = mine.carts;
+        reply.gameInfo->WildMultiplier = mine.values;
+    }
+
+private:
+    void FillTrain(Mine& mine) {
+        while (std::ssize(mine.carts) < kTrainLength) {
+            AddCart(mine);
+        }
+    }
+
+    void AddCart(Mine& mine) {
+        std::vector<int> weights;
+        for (const CartOdds& odds : kCarts) {
+            weights.push_back(odds.weight);
+        }
+        const CartOdds& cart = kCarts.at(chance().Weighted(weights));
+        mine.carts.push_back(cart.award);
+        mine.values.push_back(chance().Pick(cart.values));
+    }
+
+    void Judge(Player& player, Spin& spin) override {
+        Mine& stored = player.State<Mine>();
+        FillTrain(stored);
+        Judged judged{.after = stored};
+        Mine& mine = judged.after;
+        const bool running = !mine.awarded.empty() || mine.respins;
+        // The train moves on with each spin, but stands while a feature pays out its carts.
+        if (!running) {
+            mine.carts.erase(mine.carts.begin());
+            mine.values.erase(mine.values.begin());
+            AddCart(mine);
+        }
+        for (const ForcedCart& forced : kForced) {
+            if (spin.scenario == forced.scenario) {
+                mine.carts[kForcedReel + 1] = forced.award;
+                mine.values[kForcedReel + 1] = forced.value;
+                if (forced.scenario == "cart-during-respins") {
+                    mine.carts[kReels] = Ore;
+                    mine.values[kReels] = 5;
+                }
+            }
+        }
+        if (spin.scenario == "sweep") {
+            for (int at = 1; at <= kReels; ++at) {
+                mine.carts[at] = chance().OneIn(2) ? Ore : Gold;
+                mine.values[at] = 2;
+            }
+        }
+        if (spin.respin) {
+            for (const int cell : mine.wilds) {
+                spin.board[cell] = WILD;
+            }
+            // No super bonus opens in the middle of the respins.
+            for (const int reel : DynamiteReels(spin.board)) {
+                if (mine.carts[reel + 1] == SuperBonus) {
+                    std::ranges::replace(spin.board.begin() + reel * kRows, spin.board.begin() + (reel + 1) * kRows,
+                                         Dynamite, Lamp);
+                }
+            }
+        }
+
+        for (const int reel : DynamiteReels(spin.board)) {
+            if (std::ranges::count(mine.awarded, reel) == 0) {
+                judged.hit.push_back(reel);
+            }
+        }
+        Stake lines = spin.stake;
+        lines.multiplier *= spin.respin ? mine.multiplier : 1;
+        spin.outcome = MightyDigger_WinCalculate().Evaluate(spin.board, lines);
+        const double jackpot =
+            RoundHalfEven(kJackpotOdds * spin.stake.totalBet *
+                              (kJackpotMinFactor + (kJackpotMaxFactor - kJackpotMinFactor) * chance().Unit()),
+                          2);
+        judged.pay = PayCarts(mine.carts, mine.values, judged.hit, mine.awarded, spin.stake.totalBet, jackpot);
+        spin.outcome.extra = judged.pay.amounts + judged.pay.jackpot;
+
+        bool dice = false;
+        int spins = 0;
+        for (const int reel : judged.hit) {
+            const int award = mine.carts[reel + 1];
+            const int value = mine.values[reel + 1];
+            dice = dice || IsDice(award);
+            if (award == WinSpins) {
+                spins += value;
+            } else if (award == Multiplier) {
+                mine.multiplier = std::max(mine.multiplier, value);
+            } else if (award == Wilds) {
+                PlantWilds(mine, value, spin.board);
+            } else if (award == SuperBonus) {
+                spin.freeSpinsWon = kSuperBonusSpins;
+                if (spin.freeGame.total == 0) {
+                    spin.freeGame.multiplier = kSuperBonusMultiplier;
+                }
+            }
+        }
+        mine.awarded.insert(mine.awarded.end(), judged.hit.begin(), judged.hit.end());
+        if (spin.respin) {
+            ++mine.played;
+        }
+        if (dice && !mine.respins) {
+            mine.respins = true;
+            mine.granted = spins > 0 ? spins : kSpinsWithoutSpinsCart;
+            mine.played = 0;
+        } else if (dice) {
+            mine.granted += spins;
+        }
+        judged.shown = mine.respins;
+        if (spin.freeGame.total == 0 || !spin.free) {
+            mine.coins += static_cast<int>(std::ranges::count(spin.board, WILD)) -
+                          static_cast<int>(spin.respin ? mine.wilds.size() : 0);
+        }
+        if (spin.freeSpinsWon > 0 && spin.freeGame.total == 0) {
+            mine.coins = 0;  // the bowl goes into the super bonus
+        }
+
+        spin.respinFollows = mine.respins && mine.granted > mine.played;
+        spin.feature = !judged.hit.empty() || spin.respin;
+        GameInfo& info = spin.info;
+        info.RightWild_X = mine.carts;
+        info.WildMultiplier = mine.values;
+        info.OpenPrizeType = !judged.hit.empty();
+        info.PlayerFightMove = std::vector<int>(kReels, 0);
+        for (const int reel : mine.awarded) {
+            info.PlayerFightMove[static_cast<std::size_t>(reel)] = 1;
+        }
+        if (judged.shown) {
+            info.LeftWild_X = {mine.granted, mine.played, mine.multiplier, 0};
+            info.EnemyFightMove = mine.wilds;
+        }
+        info.JpGamePoint = judged.pay.jackpot;
+        info.BankerPlayer = BowlLevel(mine.coins);
+        spin.detail = std::move(judged);
+    }
+
+    void PlantWilds(Mine& mine, int count, const Board& board) {
+        Cells free;
+        for (int cell = 0; cell < kGrid.CellCount(); ++cell) {
+            if (board[cell] != Dynamite && std::ranges::count(mine.wilds, cell) == 0) {
+                free.push_back(cell);
+            }
+        }
+        chance().Shuffle(free);
+        free.resize(std::min<std::size_t>(free.size(), static_cast<std::size_t>(std::clamp(count, 0, kMostDice))));
+        mine.wilds.insert(mine.wilds.end(), free.begin(), free.end());
+        std::ranges::sort(mine.wilds);
+    }
+
+    void Settle(Player& player, const Spin& spin, GameInfo& broadcast) override {
+        Mine mine = std::any_cast<const Judged&>(spin.detail).after;
+        if (spin.freeGame.total > 0) {
+            broadcast.FreeGameType = spin.freeGame.total - spin.freeGame.played;  // the super bonus's spins left
+        }
+        // The feature is over when no respin follows: its carts go out and its wilds with them.
+        if (!spin.respinFollows) {
+            mine.awarded.clear();
+            mine.respins = false;
+            mine.granted = mine.played = 0;
+            mine.multiplier = 1;
+            mine.wilds.clear();
+        }
+        player.State<Mine>() = std::move(mine);
+    }
+
+    // "cells;line_key_odds_win,...;award_value_win,...;spins-left_played;granted_multiplier_left;grand": a cart's
+    // odds are its number, and the two feature parts are empty outside their features.
+    std::string RecordText(const Spin& spin) const override {
+        const auto& judged = std::any_cast<const Judged&>(spin.detail);
+        const Mine& mine = judged.after;
+        std::string text = ListText(spin.board) + ';';
+        for (const Win& win : spin.outcome.wins) {
+            text += WinText(win.line, PayKey(win.symbol, win.count), win.pay, win.amount);
+        }
+        text += ';';
+        for (const int reel : judged.hit) {
+            const int award = mine.carts[reel + 1];
+            const int value = mine.values[reel + 1];
+            text += WinText(award, value, IsAmount(award) ? value * spin.stake.totalBet : 0);
+        }
+        text += ';';
+        if (spin.freeGame.total > 0) {
+            text += fmt::format("{}_{}", spin.freeGame.total - spin.freeGame.played, spin.freeGame.played);
+        }
+        text += ';';
+        if (judged.shown) {
+            text += fmt::format("{}_{}_{}", mine.granted, mine.multiplier, std::max(mine.granted - mine.played, 0));
+        }
+        text += ';';
+        if (judged.pay.jackpot > 0) {
+            text += FormatNumber(judged.pay.jackpot);
+        }
+        return text;
+    }
+};
+
+const Judged& JudgedOf(const Spin& spin) {
+    return std::any_cast<const Judged&>(spin.detail);
+}
+
+// The cart over reel 2 blows up, and only that one.
+bool HitsForcedCart(const Spin& spin) {
+    return JudgedOf(spin).hit == std::vector<int>{kForcedReel};
+}
+
+bool Blasts(const Spin& spin, int reel) {
+    return std::ranges::count(JudgedOf(spin).hit, reel) > 0;
+}
+
+}  // namespace
+
+DealerDescriptor DescribeMightyDiggerDealer() {
+    const Cells middle{kForcedReel * kRows + 1};
+    const Scenario plain{.fits = IsPlain};
+    const Scenario respin{.fits = [](const Spin& spin) { return spin.respin && JudgedOf(spin).hit.empty(); }};
+    Scenarios own;
+    for (const ForcedCart& forced : kForced) {
+        own.push_back({.name = std::string(forced.scenario), .arrange = Put(Dynamite, middle), .fits = HitsForcedCart});
+    }
+    for (Scenario& scenario : own) {
+        if (scenario.name == "cart-during-respins") {
+            // Two respins: the first blows up the Ore cart over reel 4.
+            scenario.then = {{.arrange = Put(Dynamite, {13}),
+                              .fits = [](const Spin& spin) { return spin.respin && Blasts(spin, 4); }},
+                             respin};
+        }
+    }
+    own.push_back({.name = "sweep", .arrange = Put(Dynamite, {1, 4, 7, 10, 13}), .fits = [](const Spin& spin) {
+                       return JudgedOf(spin).hit.size() == kReels;
+                   }});
+    own.push_back({.name = "bowl-level", .arrange = Put(WILD, {0, 5, 6, 11, 12, 2}), .fits = [](const Spin& spin) {
+                       return JudgedOf(spin).hit.empty() && spin.freeSpinsWon == 0;
+                   }});
+    own.push_back({.name = "anticipation", .arrange = Put(Dynamite, {1, 4, 7}), .fits = [](const Spin& spin) {
+                       return JudgedOf(spin).hit.size() == 3;
+                   }});
+    RoomInfo room = DefaultRoom(std::ssize(kLines));
+    room.ExtData2 = {kJackpotOdds, 0, 0, 0, kJackpotMaxFactor, 0, 0, 0, kJackpotMinFactor};
+    return DescribeSlot<MightyDiggerDealer>({GameKind::MightyDigger}, room, StockScenarios() + own);
+}
+
+}  // namespace gh::server

@@ -1,0 +1,413 @@
+#include "games/slots/MightyDigger/Manager.h"
+
+#include "games/slots/MightyDigger/Sounds.h"
+#include "lobby/MainPlaneManager.h"
+#include "slot/RoundChecks.h"
+#include "slot/kit/SlotScene.h"
+
+namespace gh::mighty_digger {
+namespace {
+
+using enum MightyDigger_Sound;
+
+constexpr float kStopGap = 0.15f;
+constexpr float kFeatureStopGap = 0.25f;
+constexpr float kSuspenseLead = 0.6f;
+constexpr float kSuspense = 2;
+constexpr float kRevealTime = 0.6f;
+constexpr float kTitleTime = 2.5f;
+constexpr float kJackpotTime = 3;
+constexpr float kWildFlight = 0.8f;
+constexpr int kHeldForSuspense = 2;  // more carts than this blown up hold the other reels back
+constexpr int kBowlLevels = 5;
+// The room's figures of the grand jackpot: its odds, and the largest and smallest factor.
+constexpr std::size_t kJpOdds = 0;
+constexpr std::size_t kJpMax = 4;
+constexpr std::size_t kJpMin = 8;
+// The seven texts shimmer by up to this share of their value.
+constexpr float kShimmer = 0.02f;
+// What the blast over each reel sounds like.
+constexpr std::array kBlasts{MD_reel1, MD_reel2, MD_reel3, MD_reel4, MD_reel5};
+
+bool Contains(const std::vector<int>& list, int value) {
+    return std::ranges::count(list, value) > 0;
+}
+
+// Entry `index` of a server list, or 0 where it is short.
+int At(const std::vector<int>& list, std::size_t index) {
+    return index < list.size() ? list[index] : 0;
+}
+
+std::vector<int> HeldReels() {
+    std::vector<int> reels;
+    for (int reel = 0; reel < kReels; ++reel) {
+        if (At(Round().WheelInfo, static_cast<std::size_t>(reel)) == 1) {
+            reels.push_back(reel);
+        }
+    }
+    return reels;
+}
+
+}  // namespace
+
+MightyDigger_QvGM::MightyDigger_QvGM() {
+    cues = {.normalSong = MightyDigger_Song::MD_NormalGame_BGM,
+            .freeSong = MightyDigger_Song::MD_FreeGame_BGM,
+            .reelStart = MD_reelstart,
+            .reelStop = MD_reelstop,
+            .anticipation = MD_reelroll,
+            .scatterLand = MD_symbol_stopScatter,
+            .win = MD_symbol_normal,
+            .scatterWin = MD_symbol_scatter,
+            .celebration = MD_megawin,
+            .freeGameStart = MD_FreeGame_title,
+            .retrigger = MD_FreeGame_title,
+            .settlement = MD_FreeGame_settlement};
+    tick = Tick::Both;
+    rhythm = {.gap = kStopGap, .holdLead = kSuspenseLead, .hold = kSuspense};
+    times.opening = 3.3f;
+    times.message = 3.3f;
+}
+
+void MightyDigger_QvGM::OnStart() {
+    for (float& factor : shimmer_) {
+        factor = 1;
+    }
+    SlotGame::OnStart();
+    train->Paint(Round().RightWild_X, Round().PlayerFightMove);
+    FillBowl();
+}
+
+// --- Jackpot texts ---
+
+double MightyDigger_QvGM::RoomFigure(std::size_t index) const {
+    const std::vector<double>& figures = Round().JPGameInfo;
+    return index < figures.size() ? figures[index] : 0;  // short settings show 0
+}
+
+double MightyDigger_QvGM::JackpotText(std::size_t level) const {
+    const double odds = level < kJackpotOdds.size() ? kJackpotOdds[level] : kJackpotOdds.back();
+    return odds * MainUser().TotalBet * shimmer_.at(std::min(level, shimmer_.size() - 1));
+}
+
+double MightyDigger_QvGM::GrandJackpotText() const {
+    if (isGameStart_ && Round().Bonus > 0) {
+        return Round().Bonus;
+    }
+    return fakeOdds_ * RoomFigure(kJpOdds) * MainUser().TotalBet;
+}
+
+// --- Idle ---
+
+// A respin bonus that was running when the player left: its respins, multiplier and wilds, and the carts it has
+// blown up, lit.
+void MightyDigger_QvGM::Resume() {
+    SlotGame::Resume();
+    const std::vector<int>& respins = Round().LeftWild_X;
+    if (respins.size() < 3 || At(respins, 0) <= At(respins, 1)) {
+        return;
+    }
+    ReadRespins();
+    bonus_.respinTime = true;
+    bonus_.bonusWin = freeGame.bonusTime ? 0 : Round().TreeType;
+    awarded_ = HeldReels();
+    isMincartAward_ = true;
+    for (const int reel : awarded_) {
+        train->Light(reel, true);
+    }
+    PinWilds();
+    ShowBonusBox();
+    MainPlaneManager::Instance()->LockExit(true);
+}
+
+bool MightyDigger_QvGM::CheckBGM() {
+    if (bonus_.respinTime && !freeGame.bonusTime) {
+        return false;  // the bonus keeps the song it opened with
+    }
+    return SlotGame::CheckBGM();
+}
+
+Routine MightyDigger_QvGM::BeforeSpin() {
+    isGameStart_ = false;
+    fakeOdds_ = Random::Between(static_cast<float>(RoomFigure(kJpMin)), static_cast<float>(RoomFigure(kJpMax)));
+    for (float& factor : shimmer_) {
+        factor = 1 + Random::Between(0, kShimmer);
+    }
+    if (bonus_.respinTime && bonus_.respins == 0) {
+        EndRespins();
+    }
+    // The super bonus settles only once the respins on its last spin are played.
+    if (!bonus_.respinTime || !FreeGameEnd()) {
+        co_await SlotGame::BeforeSpin();
+    }
+}
+
+bool MightyDigger_QvGM::SpinsByItself() const {
+    return freeGame.bonusTime || (bonus_.respinTime && bonus_.respins > 0);
+}
+
+bool MightyDigger_QvGM::NextSpinIsFree() const {
+    return SpinsByItself() || SlotGame::NextSpinIsFree();
+}
+
+void MightyDigger_QvGM::StartRound() {
+    isGameStart_ = true;
+    respinRound_ = bonus_.respinTime && bonus_.respins > 0;
+    hit_.clear();
+    PlayMiner("Idle");
+    SlotGame::StartRound();
+    rhythm.gap = freeGame.bonusTime || bonus_.respinTime ? kFeatureStopGap : kStopGap;
+    // The train stands while its blown-up carts are being paid out.
+    if (!isMincartAward_) {
+        StartRoutine(train->Move(Round().RightWild_X, Round().PlayerFightMove));
+    }
+}
+
+// A respin costs nothing.
+double MightyDigger_QvGM::CreditDeducten() {
+    return respinRound_ ? MainUser().ArtCredit() : SlotGame::CreditDeducten();
+}
+
+// --- Roll ---
+
+Outcome MightyDigger_QvGM::Evaluate(const Board& board) {
+    Stake lines = stake;
+    if (respinRound_) {
+        lines.multiplier *= bonus_.mutiplier;
+    }
+    Outcome result = MightyDigger_WinCalculate(Room().MagnificationForm).Evaluate(board, lines);
+    if (Round().OpenPrizeType) {
+        for (const int reel : HeldReels()) {
+            if (!Contains(awarded_, reel)) {
+                hit_.push_back(reel);
+            }
+        }
+    }
+    const CartPay carts =
+        PayCarts(Round().RightWild_X, Round().PlayerFightMove, hit_, awarded_, stake.totalBet, Round().Bonus);
+    result.extra = carts.amounts + carts.jackpot;
+    result.scatters.isWin = !hit_.empty();
+    return result;
+}
+
+// With more than two carts blown up, each reel still free is held back, for the dynamite that would blow up its own.
+bool MightyDigger_QvGM::Anticipates(int reel) const {
+    return isMincartAward_ && !respinRound_ && std::ssize(awarded_) > kHeldForSuspense && !Contains(awarded_, reel);
+}
+
+// A landing wild sends a coin to the bowl, outside the super bonus.
+void MightyDigger_QvGM::OnReelLanded(int reel) {
+    SlotGame::OnReelLanded(reel);
+    for (const int cell : reels->CellsOf(reel)) {
+        if (reels->mResult.at(cell) != WILD) {
+            continue;
+        }
+        PlayOnce(MD_symbol_stopWild);
+        if (!freeGame.bonusTime) {
+            Fly("Coin", reels->Cell(cell).GetNode(), bowl->GetNode(), 0.9f, 48).OnComplete([this] { FillBowl(); });
+            PlayMiner("Excited");
+        }
+    }
+}
+
+void MightyDigger_QvGM::FillBowl() {
+    const int level = std::clamp(Round().BankerPlayer, 0, kBowlLevels - 1);
+    bowl->SetSprite(fmt::format("Bowl{}", level));
+    if (Animator* animator = bowl->GetNode().Find<Animator>()) {
+        animator->Play("Hit");
+    }
+}
+
+void MightyDigger_QvGM::PlayMiner(std::string_view clip) {
+    if (Animator* animator = miner->Find<Animator>()) {
+        animator->Play(clip);
+    }
+}
+
+// --- Score ---
+
+Routine MightyDigger_QvGM::ShowScore() {
+    ShowWins();
+    bonus_.bonusWin += bonus_.respinTime || !hit_.empty() ? outcome.Total() : 0;
+    Flags().跳過滾動紀錄 = false;
+    co_await ShowCarts();
+    co_await CountUp();
+    co_await ShowFeatures();
+    co_await Celebrate();
+    co_await HoldEnd();
+}
+
+AudioTag MightyDigger_QvGM::WinSound() const {
+    return outcome.wins.empty() ? AudioTag() : cues.win;
+}
+
+Routine MightyDigger_QvGM::ShowCarts() {
+    if (respinRound_) {
+        ReadRespins();
+        ShowBonusBox();
+    }
+    if (hit_.empty()) {
+        co_return;
+    }
+    GameAudio().PlaySound(MD_symbol_scatter);
+    PlayMiner("Excited");
+    for (const int reel : hit_) {
+        for (const int cell : reels->CellsOf(reel)) {
+            if (reels->mResult.at(cell) == Dynamite) {
+                reels->Cell(cell).Burst();
+            }
+        }
+        GameAudio().PlaySound(kBlasts.at(static_cast<std::size_t>(reel)));
+        co_await train->Explode(reel);
+        awarded_.push_back(reel);
+    }
+    isMincartAward_ = true;
+
+    std::vector<int> diceKinds;
+    for (const int reel : hit_) {
+        const auto at = static_cast<std::size_t>(reel + 1);
+        const int award = At(Round().RightWild_X, at);
+        const int value = At(Round().PlayerFightMove, at);
+        GameAudio().PlaySound(MD_minerAward1);
+        if (IsDice(award)) {
+            co_await RevealDice(reel, award, value);
+            diceKinds.push_back(award);
+        } else if (award == GrandJackpot) {
+            co_await ShowJackpot(Tr("md.grand"), Round().Bonus);
+        } else {
+            co_await StateSecondsOrSkip(kRevealTime);
+        }
+    }
+    if (std::ssize(awarded_) == kReels) {
+        co_await ShowJackpot(Tr("md.sweep"), Round().Bonus);
+    }
+    if (!diceKinds.empty()) {
+        const bool opens = !bonus_.respinTime;
+        ReadRespins();
+        bonus_.respinTime = true;
+        if (Contains(diceKinds, Wilds)) {
+            co_await PlantWilds(hit_.front());
+        }
+        if (opens) {
+            bonus_.bonusWin = outcome.Total();
+        }
+        ShowBonusBox();
+        co_await ShowRespinTitle(diceKinds);
+    }
+    if (!bonus_.respinTime) {
+        ClearMincartAwardSetting();
+    }
+}
+
+Routine MightyDigger_QvGM::RevealDice(int reel, int award, int total) {
+    GameAudio().PlaySound(MD_minerDiceRollAward);
+    co_await train->RollDice(reel, total, Random::Range(0, kDieFaces));
+    GameAudio().PlaySound(MD_minerDice2Award);
+    if (award == Multiplier) {
+        bonus_.mutiplier = std::max(total, 1);
+    }
+    train->ShowDiceText(reel, award == Multiplier ? fmt::format("X{}", total) : fmt::format("{}", total));
+    co_await StateSecondsOrSkip(kRevealTime);
+}
+
+// The wilds fly from the wilds cart to their cells, and stay there for the respins.
+Routine MightyDigger_QvGM::PlantWilds(int fromReel) {
+    int fromCart = fromReel;
+    for (const int reel : awarded_) {
+        if (At(Round().RightWild_X, static_cast<std::size_t>(reel + 1)) == Wilds) {
+            fromCart = reel;
+        }
+    }
+    GameAudio().PlaySound(MD_minerDiceWildAward);
+    Tween last;
+    for (const int cell : Round().EnemyFightMove) {
+        if (cell >= 0 && cell < kGrid.CellCount()) {
+            last = Fly(fmt::format("Symbol{}", FakeWild), train->CartOver(fromCart), reels->Cell(cell).GetNode(),
+                       kWildFlight, 96);
+        }
+    }
+    co_await last;
+    PinWilds();
+}
+
+void MightyDigger_QvGM::PinWilds() {
+    for (const int cell : Round().EnemyFightMove) {
+        if (cell >= 0 && cell < kGrid.CellCount()) {
+            reels->Pin(cell, FakeWild);
+        }
+    }
+}
+
+Routine MightyDigger_QvGM::ShowRespinTitle(const std::vector<int>& kinds) {
+    GameAudio().PlaySound(MD_SpinGame_title);
+    BannerText text{.title = Tr("md.respin")};
+    if (Contains(kinds, Multiplier)) {
+        text.rows.push_back({Tr("md.multiplier"), fmt::format("×{}", bonus_.mutiplier)});
+    }
+    text.rows.push_back({Tr("md.respins"), fmt::format("{}", bonus_.respins)});
+    if (Contains(kinds, Wilds)) {
+        text.rows.push_back({Tr("md.wilds"), fmt::format("{}", Round().EnemyFightMove.size())});
+    }
+    co_await banner->Show(text, kTitleTime);
+}
+
+Routine MightyDigger_QvGM::ShowJackpot(const Phrase& title, double win) {
+    BannerText text = TotalWinText(win);
+    text.title = title;
+    GameAudio().PlaySound(MD_minerFire);
+    banner->Open(text);
+    co_await StateSecondsOrSkip(kJackpotTime);
+    banner->Close();
+}
+
+// Respins left, and the multiplier, as the server counts them.
+void MightyDigger_QvGM::ReadRespins() {
+    const std::vector<int>& respins = Round().LeftWild_X;
+    bonus_.respins = std::max(At(respins, 0) - At(respins, 1), 0);
+    bonus_.mutiplier = std::max(At(respins, 2), 1);
+    for (const int reel : awarded_) {
+        if (At(Round().RightWild_X, static_cast<std::size_t>(reel + 1)) == WinSpins) {
+            train->ShowDiceText(reel, fmt::format("{}", bonus_.respins));
+        }
+    }
+}
+
+void MightyDigger_QvGM::ShowBonusBox() {
+    bonusBox->SetActive(bonus_.respinTime);
+    const Vec2 at = freeGame.bonusTime ? kBonusBoxInFreeGameAt : kBonusBoxAt;
+    bonusBox->position = {at.x, at.y, 0};
+    bonusBox->Child("Respins").Get<Text>().SetText(fmt::format("{}", bonus_.respins));
+    bonusBox->Child("Multiplier").Get<Text>().SetText(bonus_.mutiplier > 1 ? fmt::format("×{}", bonus_.mutiplier) : "");
+    bonusBox->Child("Win").Get<Text>().SetText(UserInterfaceInfo().ScoreConvertRatioForText(bonus_.bonusWin));
+}
+
+Routine MightyDigger_QvGM::ShowFeatures() {
+    // The super bonus settles after its last spin, and after the respins that spin opened.
+    if (IsLastFreeSpin() && !(bonus_.respinTime && bonus_.respins > 0)) {
+        co_await ShowSettlement();
+    }
+}
+
+void MightyDigger_QvGM::ClearMincartAwardSetting() {
+    awarded_.clear();
+    isMincartAward_ = false;
+    train->LightNone();
+    train->Paint(Round().RightWild_X, Round().PlayerFightMove);
+    PlayMiner("Sad");
+}
+
+void MightyDigger_QvGM::EndRespins() {
+    for (const int cell : Round().EnemyFightMove) {
+        if (cell >= 0 && cell < kGrid.CellCount()) {
+            reels->Unpin(cell);
+        }
+    }
+    reels->UnpinAll();
+    bonus_ = {};
+    ClearMincartAwardSetting();
+    ShowBonusBox();
+    MainPlaneManager::Instance()->LockExit(freeGame.bonusTime);
+    CheckBGM();
+}
+
+}  // namespace gh::mighty_digger

@@ -1,0 +1,89 @@
+// MightyDigger: twenty-five lines under a train of mine carts. A dynamite blows up the cart above its reel, which
+// pays an amount or the grand jackpot, opens the super bonus, or rolls dice for the respin bonus: respins, a
+// multiplier of their line wins, and wilds planted on the reels. The train moves on by one cart with every paid
+// spin, and stands still while a feature runs; blowing up all five carts sweeps the train for the grand jackpot.
+// Every landing wild sends a coin to the treasure bowl, which shows the server's level.
+#pragma once
+
+#include "games/slots/MightyDigger/Rules.h"
+#include "games/slots/MightyDigger/Train.h"
+#include "slot/kit/SlotScene.h"
+
+namespace gh::mighty_digger {
+
+// The respin bonus as the player sees it.
+struct MightyDigger_BonusInformation {
+    bool respinTime = false;
+    int respins = 0;  // left
+    int mutiplier = 1;
+    double bonusWin = 0;  // won since it opened, the round that opened it included
+};
+
+class MightyDigger_QvGM : public SlotGame {
+public:
+    MightyDigger_QvGM();
+
+    void OnStart() override;
+
+    Ref<MineTrain> train;
+    Ref<Image> bowl;
+    Ref<Node> bonusBox;  // respins left, the multiplier and the bonus win, while the respin bonus runs
+    Ref<Node> miner;
+
+    const MightyDigger_BonusInformation& Bonus() const { return bonus_; }
+    // The seven jackpot texts: their odds times the total bet, times a factor that shimmers between rounds.
+    double JackpotText(std::size_t level) const;
+    // The grand jackpot: the round's when it carries one, else the room's odds times the total bet and a factor.
+    double GrandJackpotText() const;
+
+private:
+    void Resume() override;
+    bool CheckBGM() override;
+    Routine BeforeSpin() override;
+    bool SpinsByItself() const override;
+    bool NextSpinIsFree() const override;
+    void StartRound() override;
+    double CreditDeducten() override;
+
+    Outcome Evaluate(const Board& board) override;
+    bool Anticipates(int reel) const override;
+    void OnReelLanded(int reel) override;
+
+    Routine ShowScore() override;
+    Routine ShowFeatures() override;
+    AudioTag WinSound() const override;
+
+    // The carts that this round blows up, one after another, and what their awards open.
+    Routine ShowCarts();
+    Routine RevealDice(int reel, int award, int total);
+    Routine PlantWilds(int fromReel);
+    Routine ShowRespinTitle(const std::vector<int>& kinds);
+    Routine ShowJackpot(const Phrase& title, double win);
+    void ReadRespins();
+    void ShowBonusBox();
+    void PinWilds();
+    // The awards are over: the carts go out, the planted wilds with them.
+    void ClearMincartAwardSetting();
+    void EndRespins();
+    void PlayMiner(std::string_view clip);
+    void FillBowl();
+    double RoomFigure(std::size_t index) const;
+
+    MightyDigger_BonusInformation bonus_;
+    std::vector<int> awarded_;  // reels whose carts have been blown up in the feature running
+    std::vector<int> hit_;      // those this round blows up
+    bool isMincartAward_ = false;
+    bool respinRound_ = false;  // the round on screen is a respin, which costs nothing
+    bool isGameStart_ = false;
+    float fakeOdds_ = 1;
+    std::array<float, kJackpotOdds.size()> shimmer_{};
+};
+
+// Where the respin bonus's box stands: in the side column's top, or under the super bonus's box, over the bowl, which
+// takes no coins in the super bonus.
+inline constexpr Vec2 kBonusBoxAt{kSideColumnX, 140};
+inline constexpr Vec2 kBonusBoxInFreeGameAt{kSideColumnX, -115};
+
+void BuildScene(Node& scene);
+
+}  // namespace gh::mighty_digger

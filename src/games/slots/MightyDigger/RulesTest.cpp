@@ -1,0 +1,122 @@
+#include "games/slots/MightyDigger/Rules.h"
+
+#include <gtest/gtest.h>
+
+namespace gh::mighty_digger {
+namespace {
+
+constexpr int W = WILD;
+constexpr int D = Dynamite;
+
+// Top and bottom rows that make no line of their own with the middle row's first cells.
+const std::initializer_list<int> kTop{Topaz, Ruby, Topaz, Ruby, Topaz};
+const std::initializer_list<int> kBottom{Sapphire, Amethyst, Sapphire, Amethyst, Sapphire};
+
+// Line 1 is the middle row; all 25 lines are played at a line bet of 1.
+Outcome OnMiddleRow(std::initializer_list<int> middle, double multiplier = 1, const ServerPays& server = {}) {
+    const Board board = BoardFromRows({kTop, middle, kBottom});
+    return MightyDigger_WinCalculate(server).Evaluate(board, {.totalBet = 25, .lines = 25, .multiplier = multiplier});
+}
+
+double LineOne(const Outcome& outcome) {
+    for (const Win& win : outcome.wins) {
+        if (win.line == 1) {
+            return win.amount;
+        }
+    }
+    return 0;
+}
+
+TEST(MightyDiggerRules, LinesPayFromTheLeftWithWildsStandingInAndDynamiteEndingThem) {
+    struct Case {
+        std::initializer_list<int> middle;
+        double pay;
+    };
+    const Case cases[] = {
+        {{Kettle, Kettle, Kettle, Ruby, Lamp}, 40},  // Kettlex3
+        {{W, W, Ruby, Ruby, Topaz}, 60},             // Rubyx4: the leading wilds pay as rubies
+        {{W, W, W, D, Lamp}, 200},                   // WILDx3: the dynamite ends the line
+        {{W, W, W, W, W}, 2000},                     // WILDx5
+        {{D, Miner, Miner, Miner, Miner}, 0},        // a line that starts on a dynamite never pays
+        {{Miner, Miner, D, Miner, Miner}, 0},
+        {{Donkey, W, Donkey, Donkey, Pickaxe}, 600},  // Donkeyx4
+        {{Lamp, Lamp, Kettle, Lamp, Lamp}, 0},
+        {{Sapphire, Sapphire, Sapphire, Sapphire, Sapphire}, 80},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::PrintToString(std::vector<int>(c.middle)));
+        EXPECT_DOUBLE_EQ(LineOne(OnMiddleRow(c.middle)), c.pay);
+    }
+}
+
+TEST(MightyDiggerRules, TheMultiplierOfTheFeatureMultipliesEveryLine) {
+    EXPECT_DOUBLE_EQ(LineOne(OnMiddleRow({Kettle, Kettle, Kettle, Ruby, Lamp}, 3)), 120);
+}
+
+// The room's table takes over from 31 entries; one of 30 is the game's own size and is ignored.
+TEST(MightyDiggerRules, ARoomTableNeedsThirtyOneEntries) {
+    ServerPays server = kPays.ToServer();
+    ASSERT_EQ(server.size(), 30u);
+    server[PayKey(Kettle, 3)] = 7;
+    EXPECT_DOUBLE_EQ(LineOne(OnMiddleRow({Kettle, Kettle, Kettle, Ruby, Lamp}, 1, server)), 40);
+    server[PayKey(Kettle, 2)] = 1;
+    EXPECT_DOUBLE_EQ(LineOne(OnMiddleRow({Kettle, Kettle, Kettle, Ruby, Lamp}, 1, server)), 7);
+}
+
+TEST(MightyDiggerRules, DynamitesAreCountedOncePerReelAndPayNothingThemselves) {
+    const Board board = BoardFromRows(
+        {{D, Topaz, Sapphire, D, Topaz}, {D, Amethyst, Topaz, Sapphire, Ruby}, {Ruby, Ruby, Sapphire, Topaz, D}});
+    EXPECT_EQ(DynamiteReels(board), (std::vector<int>{0, 3, 4}));
+    const Outcome outcome = MightyDigger_WinCalculate().Evaluate(board, {.totalBet = 25, .lines = 25});
+    EXPECT_EQ(outcome.scatters.Count(), 4);
+    EXPECT_FALSE(outcome.scatters.isWin);
+    EXPECT_DOUBLE_EQ(outcome.Total(), 0);
+}
+
+// Carts 1 to 5 ride over reels 0 to 4: an Ore cart worth 2 over reel 0, a Large worth 30 over reel 2, the grand
+// jackpot over reel 4.
+TEST(MightyDiggerRules, BlownUpCartsPayTheirAmountsAndTheJackpot) {
+    const std::vector<int> carts{Gold, Ore, WinSpins, Large, Wilds, GrandJackpot};
+    const std::vector<int> values{3, 2, 4, 30, 8, 0};
+    struct Case {
+        std::vector<int> hit, before;
+        double amounts, jackpot;
+    };
+    const Case cases[] = {
+        {{0}, {}, 2 * 1.5, 0},
+        {{0, 2}, {}, 32 * 1.5, 0},
+        {{1, 3}, {}, 0, 0},            // dice carts pay nothing of their own
+        {{4}, {}, 0, 500},             // the grand-jackpot cart
+        {{2}, {0, 1, 3, 4}, 45, 500},  // the fifth cart of the feature: a sweep
+        {{}, {0, 1, 2, 3, 4}, 0, 0},   // nothing blows up
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::PrintToString(c.hit));
+        const CartPay pay = PayCarts(carts, values, c.hit, c.before, 1.5, 500);
+        EXPECT_DOUBLE_EQ(pay.amounts, c.amounts);
+        EXPECT_DOUBLE_EQ(pay.jackpot, c.jackpot);
+    }
+    // A train cut short has plain carts where it ends.
+    EXPECT_DOUBLE_EQ(PayCarts({0, Ore}, {0, 2}, {0, 3}, {}, 1, 500).amounts, 2);
+}
+
+TEST(MightyDiggerRules, DiceShowTheirTotalAndClampWhatNoDiceCanShow) {
+    struct Case {
+        int total, dice, draw;
+        std::array<int, 2> faces;
+    };
+    const Case cases[] = {
+        {4, 1, 3, {4, 0}}, {12, 2, 5, {6, 6}}, {12, 2, 0, {6, 6}}, {7, 2, 0, {1, 6}},
+        {7, 2, 5, {6, 1}}, {9, 2, 1, {4, 5}},  {13, 2, 0, {6, 6}}, {1, 2, 4, {1, 1}},
+        {5, 2, 0, {1, 4}}, {9, 1, 0, {6, 0}},  {0, 1, 0, {1, 0}},  {8, 2, 99, {6, 2}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::Message() << c.total << " on " << c.dice);
+        EXPECT_EQ(SplitDice(c.total, c.dice, c.draw), c.faces);
+    }
+    EXPECT_EQ(DiceFor(6), 1);
+    EXPECT_EQ(DiceFor(7), 2);
+}
+
+}  // namespace
+}  // namespace gh::mighty_digger

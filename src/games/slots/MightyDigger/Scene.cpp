@@ -1,0 +1,79 @@
+#include "core/ui/Look.h"
+#include "engine/motion/Animator.h"
+#include "games/history/GameHistory.h"
+#include "games/slots/MightyDigger/History.h"
+#include "games/slots/MightyDigger/Manager.h"
+#include "slot/kit/SlotScene.h"
+
+namespace gh::mighty_digger {
+namespace {
+
+constexpr Vec2 kWindow{840, 390};
+constexpr Vec2 kOffset{0, -66};
+constexpr float kTrainY = kWindow.y / 2 + 86;
+constexpr Vec2 kBowlAt{kSideColumnX, -115};
+constexpr Vec2 kMinerAt{-kSideColumnX, -175};
+constexpr Vec2 kJackpotsAt{-kSideColumnX, 45};
+constexpr Vec2 kJackpotSize{150, 34};
+
+const std::array<std::string_view, kJackpotOdds.size()> kJackpotNames{"Copper", "Iron",    "Silver", "Gold",
+                                                                      "Ruby",   "Emerald", "Diamond"};
+
+void AddJackpots(Node& stage, MightyDigger_QvGM& game) {
+    std::vector<JackpotSpot> spots{
+        {.name = "Grand", .caption = Tr("md.grand"), .tone = look::Tone::Red, .value = [&game] {
+             return game.GrandJackpotText();
+         }}};
+    for (std::size_t level = kJackpotOdds.size(); level-- > 0;) {
+        const std::string name(kJackpotNames[level]);
+        spots.push_back({.name = name,
+                         .caption = Tr(fmt::format("md.jp.{}", name)),
+                         .tone = level >= 5   ? look::Tone::Gold
+                                 : level >= 2 ? look::Tone::Purple
+                                              : look::Tone::Teal,
+                         .value = [&game, level] { return game.JackpotText(level); }});
+    }
+    AddJackpotBar(stage, kJackpotsAt, Axis::Vertical, spots, kJackpotSize);
+}
+
+Node& AddBonusBox(Node& stage) {
+    Node& box = AddNode(stage, "BonusBox", kBonusBoxAt);
+    AddImage(box, "Panel", "BonusPanel", {}, {176, 150});
+    AddText(box, "Caption", Tr("md.respins").Str(), {0, 50}, {160, 28}, look::kLabel);
+    AddText(box, "Respins", "", {0, 16}, {80, 40}, look::kGoldValue.Sized(38));
+    AddText(box, "Multiplier", "", {52, 16}, {60, 34}, look::kValue.Sized(26));
+    AddText(box, "WinCaption", Tr("md.win").Str(), {0, -22}, {160, 22}, look::kLabel.Sized(16));
+    AddText(box, "Win", "", {0, -48}, {160, 30}, look::kValue.Sized(24));
+    box.SetActive(false);
+    return box;
+}
+
+}  // namespace
+
+void BuildScene(Node& scene) {
+    auto& game = AddGameManager<MightyDigger_QvGM>(scene);
+    Node& stage = BuildSlotScene(
+        scene, game,
+        {.reels = {.grid = kGrid, .size = kWindow, .plainSymbols = Lamp}, .lines = kLines, .offset = kOffset});
+    AddLineMarks(*game.reels, kLines);
+
+    std::vector<float> reelX;
+    for (int reel = 0; reel < kReels; ++reel) {
+        reelX.push_back(game.reels->CellPosition(reel * kRows).x);
+    }
+    game.train = MineTrain::AddTo(stage, reelX, kTrainY);
+
+    Image& bowl = AddImage(stage, "Bowl", "Bowl0", kBowlAt, {120, 120});
+    bowl.GetNode().Add<Animator>(Clip("Hit", 0.4).Pulse(0.15f));
+    game.bowl = bowl;
+    Node& miner = AddImage(stage, "Miner", "Miner", kMinerAt, {110, 110}).GetNode();
+    miner.Add<Animator>(Clip("Idle", 2).Looping().Bob({0, 6}))
+        .Add(Clip("Excited", 0.6).Hop(24))
+        .Add(Clip("Sad", 1.2).Sway(8, 2));
+    game.miner = miner;
+    game.bonusBox = AddBonusBox(stage);
+    AddJackpots(stage, game);
+    GameHistory::AddTo(scene, {.read = ReadRecord});
+}
+
+}  // namespace gh::mighty_digger

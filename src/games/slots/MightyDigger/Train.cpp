@@ -1,0 +1,133 @@
+#include "games/slots/MightyDigger/Train.h"
+
+#include "core/ui/Look.h"
+#include "engine/motion/Animator.h"
+#include "games/slots/MightyDigger/Rules.h"
+
+namespace gh::mighty_digger {
+namespace {
+
+constexpr Vec2 kCart{150, 104};
+constexpr Vec2 kAward{74, 74};
+constexpr Vec2 kDie{46, 46};
+constexpr float kMoveTime = 0.5f;
+constexpr float kRollTime = 1.2f;
+constexpr int kRollFrames = 8;
+
+std::string AwardSprite(int award) {
+    return award >= Ore && award <= SuperBonus ? fmt::format("Award{}", award) : "AwardNone";
+}
+
+}  // namespace
+
+MineTrain& MineTrain::AddTo(NodeArg parent, const std::vector<float>& reelX, float y) {
+    Node& root = AddNode(parent, "Train", {0, y});
+    auto& train = root.Add<MineTrain>();
+    train.x_ = reelX;
+    train.y_ = y;
+    const float pitch = reelX.size() > 1 ? reelX[1] - reelX[0] : kCart.x;
+    AddImage(root, "Rails", "Rails", {0, -kCart.y / 2 + 6}, {pitch * (kReels + 1), 26});
+    for (int i = 0; i < kTrainLength; ++i) {
+        Node& cart = AddNode(root, fmt::format("Cart{}", i), {reelX.front() + pitch * (i - 1), 0}, kCart);
+        AddImage(cart, "Glow", "CartGlow", {0, 6}, kCart + Vec2{30, 30}).GetNode().SetActive(false);
+        AddImage(cart, "Award", "AwardNone", {0, 26}, kAward);
+        AddImage(cart, "Body", "Cart", {0, -8}, kCart);
+        Node& dice = AddNode(cart, "Dice", {0, 34});
+        AddImage(dice, "Die0", "Die1", {-24, 0}, kDie);
+        AddImage(dice, "Die1", "Die1", {24, 0}, kDie);
+        AddText(cart, "Value", "", {0, -14}, {120, 40}, look::kGoldValue.Sized(30));
+        cart.Add<Animator>(Clip("Blast", 0.6).Shake(9, 10))
+            .Add(Clip("Hop", 0.5).Hop(26))
+            .Add(Clip("Glow", 1.2).Looping().On("Glow").Pulse(0.08f));
+        train.carts_.push_back(cart);
+    }
+    return train;
+}
+
+void MineTrain::Paint(const std::vector<int>& carts, const std::vector<int>& values) {
+    for (int i = 0; i < kTrainLength; ++i) {
+        const auto at = static_cast<std::size_t>(i);
+        PaintCart(*carts_[at], at < carts.size() ? carts[at] : 0, at < values.size() ? values[at] : 0);
+        carts_[at]->position.x = x_.front() + (x_.size() > 1 ? x_[1] - x_[0] : kCart.x) * (i - 1);
+        carts_[at]->alpha = i == 0 ? 0 : 1;
+    }
+}
+
+void MineTrain::PaintCart(Node& cart, int award, int value) {
+    cart.Child("Award").Get<Image>().SetSprite(AwardSprite(award));
+    Node& dice = cart.Child("Dice");
+    dice.SetActive(IsDice(award));
+    if (IsDice(award)) {
+        const int count = DiceFor(value);
+        dice.Child("Die0").SetActive(count == 2);
+        dice.Child("Die1").position.x = count == 2 ? 24 : 0;
+        const std::string face = fmt::format("Dice{}", award);  // a die of the award's colour, before it rolls
+        dice.Child("Die0").Get<Image>().SetSprite(face);
+        dice.Child("Die1").Get<Image>().SetSprite(face);
+    }
+    cart.Child("Award").SetActive(!IsDice(award));
+    cart.Child("Value").Get<Text>().SetText(IsAmount(award) && value > 0 ? fmt::format("×{}", value) : "");
+}
+
+Routine MineTrain::Move(const std::vector<int>& carts, const std::vector<int>& values) {
+    Paint(carts, values);
+    const float pitch = x_.size() > 1 ? x_[1] - x_[0] : kCart.x;
+    Tween last;
+    for (int i = 0; i < kTrainLength; ++i) {
+        Node& cart = *carts_[static_cast<std::size_t>(i)];
+        const float to = cart.position.x;
+        cart.position.x = to + pitch;
+        cart.alpha = i == kTrainLength - 1 ? 0 : 1;
+        last = Tweens::MoveX(cart, to, kMoveTime).SetEase(Ease::InOutQuad);
+        if (i == 0 || i == kTrainLength - 1) {
+            Tweens::Value(cart, cart.alpha, i == 0 ? 0 : 1, kMoveTime,
+                          [&cart](double alpha) { cart.alpha = static_cast<float>(alpha); });
+        }
+    }
+    co_await last;
+}
+
+void MineTrain::Light(int reel, bool on) {
+    Node& cart = CartOver(reel);
+    cart.Child("Glow").SetActive(on);
+    if (on) {
+        cart.Get<Animator>().Play("Glow");
+    }
+}
+
+void MineTrain::LightNone() {
+    for (int reel = 0; reel < kReels; ++reel) {
+        Light(reel, false);
+    }
+}
+
+Routine MineTrain::Explode(int reel) {
+    Node& cart = CartOver(reel);
+    Animator& animator = cart.Get<Animator>();
+    animator.Play("Blast");
+    co_await animator.Finished();
+    Light(reel, true);
+}
+
+Routine MineTrain::RollDice(int reel, int total, int draw) {
+    Node& dice = CartOver(reel).Child("Dice");
+    const int count = DiceFor(total);
+    const std::array<int, 2> faces = SplitDice(total, count, draw);
+    const auto face = [](int value) { return fmt::format("Die{}", std::clamp(value, 1, kDieFaces)); };
+    for (int frame = 0; frame < kRollFrames; ++frame) {
+        dice.Child("Die1").Get<Image>().SetSprite(face(frame % kDieFaces + 1));
+        dice.Child("Die0").Get<Image>().SetSprite(face((frame + 3) % kDieFaces + 1));
+        co_await Seconds(kRollTime / kRollFrames);
+    }
+    // With two dice the first face is on the left.
+    dice.Child(count == 2 ? "Die0" : "Die1").Get<Image>().SetSprite(face(faces[0]));
+    if (count == 2) {
+        dice.Child("Die1").Get<Image>().SetSprite(face(faces[1]));
+    }
+}
+
+void MineTrain::ShowDiceText(int reel, const std::string& text) {
+    CartOver(reel).Child("Value").Get<Text>().SetText(text);
+}
+
+}  // namespace gh::mighty_digger

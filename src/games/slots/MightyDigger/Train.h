@@ -1,0 +1,41 @@
+// The train of mine carts that rides over the reels: six carts, one just gone on the left and one over each reel.
+// Each shows its award: an amount, a die or two, the grand jackpot or the super bonus. A cart blows up when a
+// dynamite lands under it, and its dice roll to the server's total.
+#pragma once
+
+#include "engine/Build.h"
+#include "engine/motion/Tween.h"
+
+namespace gh::mighty_digger {
+
+class MineTrain : public Component {
+public:
+    // Over the reels whose centres are at `reelX`, at the height `y` of `parent`.
+    static MineTrain& AddTo(NodeArg parent, const std::vector<float>& reelX, float y);
+
+    // The whole train as broadcast: entry 0 gone, entries 1 to 5 over the reels. Missing entries are plain carts.
+    void Paint(const std::vector<int>& carts, const std::vector<int>& values);
+    // The train moves one place to the left: what rode over reel 0 leaves and a new cart comes in on the right.
+    Routine Move(const std::vector<int>& carts, const std::vector<int>& values);
+
+    // A cart that has been blown up glows until the feature is over.
+    void Light(int reel, bool on);
+    void LightNone();
+    // The blast over a reel; the cart shakes open.
+    Routine Explode(int reel);
+    // The dice of a dice cart roll and come to show `total`.
+    Routine RollDice(int reel, int total, int draw);
+    // The count on a cart's dice, as a respin is used up.
+    void ShowDiceText(int reel, const std::string& text);
+
+    Node& CartOver(int reel) const { return *carts_.at(reel + 1); }
+
+private:
+    void PaintCart(Node& cart, int award, int value);
+
+    std::vector<Ref<Node>> carts_;
+    std::vector<float> x_;
+    float y_ = 0;
+};
+
+}  // namespace gh::mighty_digger
