@@ -1,0 +1,78 @@
+#include "games/slots/LinguineRosso/History.h"
+
+#include "games/history/SlotRecords.h"
+#include "games/slots/LinguineRosso/Rules.h"
+
+namespace gh::linguine_rosso {
+namespace {
+
+enum Part { kCellsPart, kLineAwards, kFeature };
+enum LineField { kLine, kSymbol, kOdds, kWin };
+enum FeatureField { kValues, kMultiple, kBoardCount };
+
+// A tomato where the feature left one, with its value when that is above 1.
+HistoryBoard TomatoBoard(const std::vector<int>& values, int first, bool closed) {
+    HistoryBoard board{.heights = std::vector<int>(kGrid.Reels(), kGrid.MaxRows())};
+    for (int cell = 0; cell < kCells; ++cell) {
+        const int value = first + cell < std::ssize(values) ? values[first + cell] : 0;
+        HistoryCell shown;
+        if (value >= 1) {
+            shown.sprite = fmt::format("Symbol{}", static_cast<int>(Tomato_red));
+            if (value >= 2) shown.text = fmt::format("x{}", value);
+        }
+        shown.dim = closed;
+        board.cells.push_back(std::move(shown));
+    }
+    return board;
+}
+
+// The four boards in a square, those that did not open dimmed.
+HistoryPainter FourBoards(std::vector<int> values, int open) {
+    return [values = std::move(values), open](Node& area) {
+        const Vec2 half = area.size * 0.5f;
+        for (int number = 0; number < kBoards; ++number) {
+            const Vec2 at{(number % 2 == 0 ? -0.5f : 0.5f) * half.x, (number < 2 ? 0.5f : -0.5f) * half.y};
+            Node& place = AddNode(area, fmt::format("Board{}", number), at, half * 0.96f);
+            DrawHistoryBoard(place, TomatoBoard(values, number * kCells, number >= open));
+        }
+    };
+}
+
+}  // namespace
+
+HistoryRound ReadRecord(const HistoryRow& row) {
+    const RecordText parts(row.result, ';');
+    HistoryRound round;
+    HistoryStep spin = BoardStep(parts, kCellsPart, kGrid);
+    for (const RecordText& entry : parts.Entries(kLineAwards)) {
+        if (!entry.Has(kWin)) break;
+        const int line = std::clamp(entry.Int(kLine) + 1, 1, static_cast<int>(std::ssize(kLines)));
+        spin.lines.push_back(PayLineRow(kGrid, kLines, line, entry[kOdds], row, entry.Number(kWin)));
+    }
+    const RecordText feature = parts.Cut(kFeature, '_');
+    if (feature.Count() < 2) {
+        round.steps.push_back(std::move(spin));
+        return round;
+    }
+    const std::vector<int> values = feature.Cut(kValues, ',').Ints();
+    const bool fourBoards = std::ssize(values) >= kFourBoardCells;
+    const std::string odds = feature[kMultiple];
+    if (!odds.empty() && odds != "0") {
+        spin.lines.push_back({.icon = fmt::format("Symbol{}", static_cast<int>(Tomato_red)),
+                              .label = Tr(fourBoards ? "lgr.four_boards" : "lgr.respin"),
+                              .odds = odds,
+                              .win = feature.Number(kMultiple) * row.totalBet});
+    }
+    round.steps.push_back(std::move(spin));
+    HistoryStep respins{.title = Tr(fourBoards ? "lgr.four_boards" : "lgr.respin")};
+    if (fourBoards) {
+        respins.picture = FourBoards(values, std::max(feature.Int(kBoardCount), 1));
+    } else {
+        respins.board = TomatoBoard(values, 0, false);
+    }
+    round.steps.push_back(std::move(respins));
+    round.marks.push_back(Tr(fourBoards ? "lgr.four_boards" : "lgr.respin"));
+    return round;
+}
+
+}  // namespace gh::linguine_rosso

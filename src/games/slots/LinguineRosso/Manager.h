@@ -1,0 +1,111 @@
+// LinguineRosso: twenty-five lines where the first cell decides, and tomatoes that carry values. A green one among
+// six tomatoes starts the respin game, three yellow ones the four-board game; the server sends every respin of a
+// feature with the round that starts it, and the game plays them back one by one, each with its game end.
+#pragma once
+
+#include <array>
+
+#include "games/slots/LinguineRosso/Rules.h"
+#include "slot/kit/HoldBoard.h"
+#include "slot/kit/LampRow.h"
+#include "slot/kit/PlayedBack.h"
+
+namespace gh::linguine_rosso {
+
+// Where a running feature stands.
+struct LinguineRosso_BonusInformation {
+    int spins = 0;       // respins left, as shown
+    int Totalspins = 0;  // respins played so far in the feature
+    int mutiplier = 0;   // the feature's win in total bets, while it runs
+    bool bonusTime = false;
+    bool smallbonusTime = false;
+    bool yellowTomatoAnim = false;
+};
+
+class LinguineRosso_QvGM : public PlayedBackGame {
+public:
+    LinguineRosso_QvGM();
+
+    // --- Wired by the scene ---
+    std::array<Ref<HoldBoard>, kBoards> boards;  // the feature's boards; 0 takes the main board's place
+    std::array<Ref<Node>, kBoards> closedCovers;
+    Ref<Node> features;
+    Ref<LampRow> respinLamps;
+
+    LinguineRosso_BonusInformation bonus;
+
+    void OnStart() override;
+    bool CheckBGM() override;
+
+    // What kind of board each step of the round shows.
+    enum class Kind { Base, Respin, FourBoard };
+
+protected:
+    std::vector<Board> ResultBoards() const override;
+    void StartRound() override;
+    Board ResultBoard() const override;
+    Outcome Evaluate(const Board& board) override;
+    void PaintCell(CellView& view, int cell) override;
+    void OnReelLanded(int reel) override;
+    bool Anticipates(int reel) const override;
+    void ReelRoll() override;
+    void QuickResult() override;
+    bool ReelsAtRest() const override;
+    void LocalUpdate() override;
+    void CelebratAnim_Start(int type, float seconds, double win) override;
+
+    void Resume() override;
+    Routine BeforeSpin() override;
+    bool WonFreeSpins() const override { return false; }
+    bool SpinsByItself() const override { return HasNextStep(); }
+    bool NextSpinIsFree() const override { return HasNextStep(); }
+    Routine ShowScore() override;
+
+private:
+    struct StepList {
+        std::vector<Board> boards;
+        std::vector<Kind> kinds;
+        std::vector<std::vector<int>> values;
+    };
+    // The round's board, then the respins that its lists hold for the feature it starts, if any.
+    StepList ReadSteps() const;
+    Kind KindAt(int step) const { return kinds_.at(step); }
+    const TomatoRecord& Tomatoes(int board = 0) const { return tomatoes_.at(board); }
+    Board BoardOf(int step, int board) const;
+    std::vector<int> ValuesOf(int step, int board) const;
+    bool InPlay(int board) const { return inPlay_.at(board); }
+
+    void PaintFeatureCell(int board, CellView& view, int cell);
+    void PlayTomatoLanding(int symbol) const;
+    void ShowLineWins();
+    Routine ShowBaseRound();
+    Routine ShowRespin();
+    Routine ShowFourBoardRespin();
+    Routine OpenRespinGame();
+    Routine OpenFourBoardGame();
+    Routine EndRespinGame();
+    Routine EndFourBoardGame();
+    Routine Recap(int multiple);
+    Routine SleepTomatoes();
+    void PlaceBoards(bool fourBoards, float seconds);
+    void ShowFeatureBoards(bool on);
+    void Settle();
+    void EndFeature();
+    BannerText FeatureWinText(int multiple, double total) const;
+
+    std::vector<Kind> kinds_;
+    std::vector<std::vector<int>> values_;  // per step, 15 or 60
+    std::vector<TomatoRecord> tomatoes_;    // of the step being shown, one per board
+    std::vector<TomatoRecord> oldTomatoes_;
+    std::array<bool, kBoards> inPlay_{};
+    std::array<std::vector<int>, kBoards> boardValues_;  // of the cells each feature board shows
+    std::vector<int> mainValues_;                        // of the main board's, once a feature has left it
+    double roundLocal_ = 0;
+    double lineWin_ = 0;
+    int recapMultiple_ = 0;
+    RoutineHandle sleep_;
+};
+
+void BuildScene(Node& scene);
+
+}  // namespace gh::linguine_rosso
