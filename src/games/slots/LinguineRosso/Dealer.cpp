@@ -199,12 +199,14 @@ private:
         owed.gameEnds = std::max(owed.gameEnds - 1, 0);
     }
 
+    // The round is handed over once: the seat shows what its feature won, and the feature is done with.
     void FillSeatReply(Player& player, GameData& reply) override {
-        const Owed& owed = player.State<Owed>();
+        Owed& owed = player.State<Owed>();
         if (owed.gameEnds == 0) return;
         reply.gameInfo = owed.broadcast;
         reply.betInfo->LevelInfo = owed.lines;
         reply.betInfo->PlayInfo = owed.betUnit;
+        owed.gameEnds = 0;
     }
 
     // "cells;line awards;feature": the line awards "index from 0_symbol_odds_win,"; the feature "values_odds_boards"

@@ -63,8 +63,11 @@ HistoryRound ReadRecord(const HistoryRow& row) {
                               .odds = odds,
                               .win = feature.Number(kMultiple) * row.totalBet});
     }
-    round.steps.push_back(std::move(spin));
     HistoryStep respins{.title = Tr(fourBoards ? "lgr.four_boards" : "lgr.respin")};
+    if (!spin.lines.empty() && spin.lines.back().icon == fmt::format("Symbol{}", static_cast<int>(Tomato_red))) {
+        respins.lines.push_back(spin.lines.back());
+    }
+    round.steps.push_back(std::move(spin));
     if (fourBoards) {
         respins.picture = FourBoards(values, std::max(feature.Int(kBoardCount), 1));
     } else {

@@ -24,6 +24,7 @@ constexpr float kHold = 2;
 constexpr float kLineShow = 2;
 constexpr float kTriggerHold = 0.5f;  // show type 2's time: the trigger round celebrates nothing
 constexpr float kStopShow = 1;
+constexpr float kYellowAnnounced = 0.6f;
 constexpr float kScatterWait = 1;
 constexpr float kBoardAnnounced = 1.2f;
 constexpr float kBoardOpens = 2.4f;
@@ -88,6 +89,12 @@ void LinguineRosso_QvGM::OnStart() {
         hold.onCaught.Subscribe(*this,
                                 [this, board](int cell) { PlayTomatoLanding(boards[board]->reels->mResult.at(cell)); });
         hold.onColumnStop.Subscribe(*this, [this] { PlayOnce(cues.reelStop); });
+        hold.reels->onLanded.Subscribe(*this, [this, board](int cell) {
+            if (boards[board]->reels->mResult.at(cell) == Scatter) {
+                boards[board]->reels->Cell(cell).Land();
+                GameAudio().PlaySound(LGR_symbol_bell);
+            }
+        });
     }
     freeGamePanel->NameSpins(Tr("lgr.respins"));
     GameAudio().PlaySound(LGR_startgame);
@@ -157,6 +164,7 @@ std::vector<int> LinguineRosso_QvGM::ValuesOf(int step, int board) const {
 
 void LinguineRosso_QvGM::StartRound() {
     sleep_.Stop();
+    bonus.yellowTomatoAnim = false;
     GameAudio().StopSound(LGR_symbol_wild_sleep);
     for (int cell = 0; cell < kCells; ++cell) reels->Cell(cell).Calm();
     PlayedBackGame::StartRound();
@@ -242,6 +250,16 @@ void LinguineRosso_QvGM::OnReelLanded(int reel) {
             reels->Cell(cell).Land();
             PlayTomatoLanding(symbol);
         }
+    }
+    // Two yellow tomatoes or more so far are announced a moment later, and stay lit until the round is shown.
+    const int yellows = tomatoes_.empty() ? 0 : Tomatoes().axisYellow.at(reel);
+    if (yellows >= 2 && !bonus.yellowTomatoAnim && Step() == 0) {
+        bonus.yellowTomatoAnim = true;
+        After(kYellowAnnounced, [this] {
+            for (std::size_t index = 0; index < Tomatoes().cells.size(); ++index) {
+                if (Tomatoes().colors[index] == kYellow) reels->Cell(Tomatoes().cells[index]).Pulse(true);
+            }
+        });
     }
 }
 
@@ -397,6 +415,7 @@ Routine LinguineRosso_QvGM::ShowRespin() {
     }
     if (IsLastStep()) {
         co_await EndRespinGame();
+        co_await CelebrateWin(GetWinCredit_OnlySlot());
     }
 }
 
@@ -432,6 +451,7 @@ Routine LinguineRosso_QvGM::ShowFourBoardRespin() {
     }
     if (IsLastStep()) {
         co_await EndFourBoardGame();
+        co_await CelebrateWin(GetWinCredit_OnlySlot());
     }
 }
 
