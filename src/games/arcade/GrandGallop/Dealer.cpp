@@ -1,10 +1,8 @@
 #include <algorithm>
 #include <numeric>
 
-#include "base/Numbers.h"
-#include "base/Strings.h"
 #include "games/arcade/GrandGallop/Rules.h"
-#include "games/arcade/dealer/TableDealer.h"
+#include "games/arcade/pairs/dealer/PairRaceDealer.h"
 
 namespace gh::server {
 namespace {
@@ -20,9 +18,9 @@ constexpr int kFallEvery = 8;
 constexpr int kJackpotEvery = 40;
 constexpr int kSmallestJackpot = 2, kLargestJackpot = 5;
 
-class GrandGallopDealer : public TableDealer {
+class GrandGallopDealer : public PairRaceDealer {
 public:
-    using TableDealer::TableDealer;
+    using PairRaceDealer::PairRaceDealer;
 
     std::vector<int> PayTable() override {
         std::vector<int> list(steps_.begin(), steps_.end());
@@ -35,8 +33,7 @@ public:
 private:
     // The odds and the race are fixed before betting opens; the placings only when the bets are in.
     void OpenRound() override {
-        std::iota(steps_.begin(), steps_.end(), 0);
-        chance().Shuffle(steps_);
+        DealSteps();
         for (int& prediction : predictions_) prediction = chance().Range(1, kHorses + 1);
         weather_ = chance().Range(1, kWeathers + 1);
         std::array<int, kHorses> order{};
@@ -48,60 +45,28 @@ private:
     }
 
     TableResult Draw(const std::string& scenario) override {
-        std::vector<int> order(kHorses);
-        std::iota(order.begin(), order.end(), 1);
-        chance().Shuffle(order);
+        const std::vector<int> order = RandomOrder();
         const bool deadHeat = scenario == "dead-heat" || (scenario.empty() && chance().OneIn(kDeadHeatEvery));
         const bool falls = scenario == "fall" || (scenario.empty() && chance().OneIn(kFallEvery));
         const bool jackpot = scenario == "jackpot-multiple" || (scenario.empty() && chance().OneIn(kJackpotEvery));
 
         const auto from = [&](int at) { return std::vector(order.begin() + at, order.end()); };
-        std::vector<int> first{order[0]}, second{order[1]}, rest = from(2);
+        RacePlacings placings{.first = {order[0]}, .second = {order[1]}, .rest = from(2)};
         if (deadHeat) {
-            first = {order[0], order[1]};
-            second = {order[2]};
-            rest = from(3);
+            placings.first = {order[0], order[1]};
+            placings.second = {order[2]};
+            placings.rest = from(3);
         }
-        std::vector<int> fallen;
         if (falls) {
-            fallen.push_back(rest.back());
-            rest.pop_back();
+            placings.fallen.push_back(placings.rest.back());
+            placings.rest.pop_back();
         }
-
-        TableResult result;
-        GameInfo& info = result.info;
-        info.EnemyFightMove = first;
-        info.PlayerFightMove = second;
-        info.SlotIcon = fallen;
-        info.WildMultiplier = rest;
-        info.Prize = jackpot ? chance().Range(kSmallestJackpot, kLargestJackpot + 1) : 0;
-        info.FreeGameMultiplier = chance().Range(0, kSongs);
-
-        const std::vector<int> winners = WinningPairs(first, second);
-        std::vector<int> multipliers;
-        for (int pair = 0; pair < kPairs; ++pair) result.odds[pair] = Multiplier(steps_[pair]);
-        for (const int pair : winners) {
-            result.pays[pair] = result.odds[pair] * std::max(1, info.Prize);
-            multipliers.push_back(Multiplier(steps_[pair]));
-        }
-        result.history = {.MainLamp = winners.empty() ? std::vector{kNoPair} : winners,
-                          .PrizType = info.Prize,
-                          .SubLamp = winners.empty() ? std::vector{0} : multipliers};
-        result.record = fmt::format("{};{};{}", Join(first, ","), Join(second, ","), info.Prize);
+        placings.jackpot = jackpot ? chance().Range(kSmallestJackpot, kLargestJackpot + 1) : 0;
+        TableResult result = Finish(placings);
+        result.info.FreeGameMultiplier = chance().Range(0, kSongs);
         return result;
     }
 
-    // The odds steps and the stakes in the records' order of pairs, then the jackpot win.
-    std::string PlayInfo(const TableResult&, const Stakes& stakes, double jackpotWin) const override {
-        std::vector<std::string> steps, amounts;
-        for (const int pair : kRecordOrder) {
-            steps.push_back(std::to_string(steps_[pair]));
-            amounts.push_back(FormatNumber(stakes[pair]));
-        }
-        return fmt::format("{};{};{}", Join(steps, ","), Join(amounts, ","), FormatNumber(jackpotWin));
-    }
-
-    std::array<int, kPairs> steps_{};
     std::array<int, 3> predictions_{};
     int weather_ = 1;
     std::array<int, kScriptLength> script_{0, 1, 2, 3, 4, 5, 0, 0};

@@ -5,6 +5,7 @@
 #include "base/Numbers.h"
 #include "base/Strings.h"
 #include "games/arcade/GrandGallop/Rules.h"
+#include "games/arcade/pairs/PairRecord.h"
 #include "games/history/RecordText.h"
 
 namespace gh::grand_gallop {
@@ -35,17 +36,7 @@ HistoryRound ReadRecord(const HistoryRow& row) {
     if (jackpot != 0) pictures.push_back(fmt::format("GG_Jackpot{}", std::clamp(jackpot, 2, 5)));
     HistoryStep step{.picture = PictureRow(pictures), .total = HistoryTotal{row.totalBet, row.totalWin}};
 
-    const RecordText steps(row.odds, ',');
-    const RecordText bets(row.bet, ',');
-    for (int line = 0; line < std::min(steps.Count(), kPairs); ++line) {
-        const int pair = kRecordOrder[line];
-        const int odds = Multiplier(steps.Int(line));
-        HistoryLine shown{
-            .icon = fmt::format("GG_Pair{}", pair), .odds = std::to_string(odds), .bet = bets.Number(line)};
-        shown.lit = std::ranges::count(winners, pair) > 0;
-        if (shown.lit) shown.win = *shown.bet * odds * std::max(1, jackpot);
-        step.lines.push_back(std::move(shown));
-    }
+    step.lines = pair_race::PairLines(row, winners, jackpot, "GG_Pair");
     HistoryRound round{.steps = {std::move(step)}};
     // A tie in either place, with the placings as "first-second".
     if (first.size() > 1 || second.size() > 1) {

@@ -226,7 +226,7 @@ void GrandGallopGM::DealTestOdds() {
 }
 
 void GrandGallopGM::OnBettingClosed() {
-    betPlane->Save();
+    betPlane->Save(MainUser().EastwardTrek_BetForm);
     resultSeats->OtherPlayerState(MainUser().SeatID);
     delayStartTime_ = kDelayStartTime;
 }

@@ -1,9 +1,9 @@
-#include "games/arcade/GrandGallop/BetPlane.h"
+#include "games/arcade/pairs/PairBetPlane.h"
 
 #include "core/Stores.h"
 #include "rooms/ArcadeRoom.h"
 
-namespace gh::grand_gallop {
+namespace gh::pair_race {
 
 std::optional<int> MultiplierOf(int pair) {
     const auto step = Room().MagnificationForm.find(pair);
@@ -11,22 +11,31 @@ std::optional<int> MultiplierOf(int pair) {
     return Multiplier(step->second);
 }
 
-void GallopBetPlane::Save() {
+std::optional<int> PairBetPlane::PairMultiplier(int pair) const {
+    return MultiplierOf(pair);
+}
+
+bool PairBetPlane::OddsReady() const {
+    return !Room().MagnificationForm.empty();
+}
+
+void PairBetPlane::Save(const BetForm& stakes) {
     for (int pair = 0; pair < kPairs; ++pair) {
-        autoOdd[pair] = MultiplierOf(pair).value_or(0);
-        autoBet[pair] = MainUser().EastwardTrek_BetForm[BetKeyOf(pair)];
+        autoOdd[pair] = PairMultiplier(pair).value_or(0);
+        const auto stake = stakes.find(BetKeyOf(pair));
+        autoBet[pair] = stake == stakes.end() ? 0 : stake->second;
     }
 }
 
 // Each saved stake, in pair order, goes to the pairs not yet given one whose multiplier is the saved one; a saved 0
 // takes the stake off its pair too, so that the board shows last round's bets and no others. A pair whose multiplier
 // can't be read takes none, and one that no saved stake matches keeps its own.
-BetForm GallopBetPlane::RepeatForm() const {
+BetForm PairBetPlane::RepeatForm() const {
     BetForm form = MainUser().EastwardTrek_BetForm;
     std::array<bool, kPairs> assigned{};
     for (int saved = 0; saved < kPairs; ++saved) {
         for (int pair = 0; pair < kPairs; ++pair) {
-            if (assigned[pair] || MultiplierOf(pair) != autoOdd[saved]) continue;
+            if (assigned[pair] || PairMultiplier(pair) != autoOdd[saved]) continue;
             form[BetKeyOf(pair)] = std::min(autoBet[saved], Room().MaxRateLimit);
             assigned[pair] = true;
         }
@@ -34,7 +43,7 @@ BetForm GallopBetPlane::RepeatForm() const {
     return form;
 }
 
-void GallopBetPlane::OnFrame() {
+void PairBetPlane::OnFrame() {
     BetPlaneController::OnFrame();
     if (!seats || seats->PointIndex() == MainUser().SeatID) return;
     if (!followsTable && seats->PointIndex() == kWholeTable) return;
@@ -42,18 +51,10 @@ void GallopBetPlane::OnFrame() {
     board->SetBetForm(viewed == Players().NeighborBetInfo.end() ? BetForm() : viewed->second.EastwardTrek_BetForm);
 }
 
-bool GallopBetPlane::CanRepeatYet() const {
-    return !Room().MagnificationForm.empty();
-}
-
-}  // namespace gh::grand_gallop
-
-namespace gh::grand_gallop {
-
 // The board is locked until the round's odds have come.
-bool GallopBetPlane::TakesStakes() const {
+bool PairBetPlane::TakesStakes() const {
     const int own = MainUser().SeatID;
-    return IsBet && !Room().MagnificationForm.empty() && (!seats || own < 1 || seats->PointIndex() == own);
+    return IsBet && OddsReady() && (!seats || own < 1 || seats->PointIndex() == own);
 }
 
-}  // namespace gh::grand_gallop
+}  // namespace gh::pair_race
