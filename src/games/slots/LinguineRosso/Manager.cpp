@@ -25,6 +25,7 @@ constexpr float kLineShow = 2;
 constexpr float kTriggerHold = 0.5f;  // show type 2's time: the trigger round celebrates nothing
 constexpr float kStopShow = 1;
 constexpr float kYellowAnnounced = 0.6f;
+constexpr float kEndHoldWithTomatoes = 1;  // in auto play, so that the tomatoes of a plain round can be seen
 constexpr float kScatterWait = 1;
 constexpr float kBoardAnnounced = 1.2f;
 constexpr float kBoardOpens = 2.4f;
@@ -242,6 +243,16 @@ void LinguineRosso_QvGM::PlayTomatoLanding(int symbol) const {
     }
 }
 
+// The tomatoes settle: what still rings of the respins gives way to it.
+void LinguineRosso_QvGM::PlayTomatoSettlement() {
+    if (GameAudio().IsSoundPlaying(LGR_Tomato_Free_Settlement)) return;
+    for (const LinguineRosso_Sound sound :
+         {LGR_Potato_FreeR_hit1, LGR_Potato_FreeR_hit2, LGR_symbol_bellhit1, LGR_symbol_bellhit2, LGR_reelstop}) {
+        GameAudio().StopSound(sound);
+    }
+    GameAudio().PlaySound(LGR_Tomato_Free_Settlement);
+}
+
 void LinguineRosso_QvGM::OnReelLanded(int reel) {
     PlayOnce(cues.reelStop);
     for (const int cell : reels->CellsOf(reel)) {
@@ -353,6 +364,11 @@ Routine LinguineRosso_QvGM::ShowScore() {
     co_await HoldEnd();
 }
 
+Routine LinguineRosso_QvGM::HoldEnd() {
+    const bool tomatoes = Step() == 0 && Steps() == 0 && !tomatoes_.empty() && Tomatoes().Count() > 0;
+    co_await StateSeconds(tomatoes && AutoPlayGoesOn() ? kEndHoldWithTomatoes : times.endHold);
+}
+
 // The first line in list order of a waiter, a lady or the chef has a sound of its own.
 void LinguineRosso_QvGM::ShowLineWins() {
     winShow->ShowAll(outcome);
@@ -405,6 +421,7 @@ Routine LinguineRosso_QvGM::ShowRespin() {
         for (const int cell : Tomatoes().cells) {
             if (!oldTomatoes_.front().Holds(cell)) boards[0]->reels->Cell(cell).Pulse(true);
         }
+        GameAudio().PlaySound(LGR_Potato_R_hit2);
         co_await Seconds(kStopShow);
         if (!Tomatoes().isHardRespin) {
             bonus.spins = kRespins;
@@ -428,7 +445,10 @@ Routine LinguineRosso_QvGM::ShowFourBoardRespin() {
             landed = true;
         }
     }
-    if (landed) co_await Seconds(kStopShow);
+    if (landed) {
+        GameAudio().PlaySound(LGR_Potato_FreeR_hit2);
+        co_await Seconds(kStopShow);
+    }
     // The first board in play whose scatters show, of the first three, opens the next board that is closed.
     const auto closed = std::ranges::find(inPlay_, false);
     for (int number = 0; number < kBoards - 1 && closed != inPlay_.end(); ++number) {
@@ -569,6 +589,7 @@ Routine LinguineRosso_QvGM::EndRespinGame() {
     respinLamps->GetNode().SetActive(false);
     GameAudio().PlaySound(LGR_Bar_out);
     for (const int cell : Tomatoes().cells) boards[0]->reels->Cell(cell).Pulse(true);
+    PlayTomatoSettlement();
     co_await Seconds(kEndingToSettlement[0]);
     banner->Open(FeatureWinText(multiple, stake.totalBet * multiple));
     GameAudio().PlaySound(LGR_FreeGame_settlement);
@@ -596,6 +617,7 @@ Routine LinguineRosso_QvGM::EndFourBoardGame() {
     for (int number = 0; number < kBoards; ++number) {
         for (const int cell : Tomatoes(number).cells) boards[number]->reels->Cell(cell).Pulse(InPlay(number));
     }
+    PlayTomatoSettlement();
     co_await Seconds(kEndingToSettlement[0]);
     banner->Open(FeatureWinText(multiple, stake.totalBet * multiple));
     GameAudio().PlaySound(LGR_FreeGame_settlement);

@@ -60,6 +60,7 @@ protected:
     bool SpinsByItself() const override { return HasNextStep(); }
     bool NextSpinIsFree() const override { return HasNextStep(); }
     Routine ShowScore() override;
+    Routine HoldEnd() override;
 
 private:
     struct StepList {
@@ -77,6 +78,7 @@ private:
 
     void PaintFeatureCell(int board, CellView& view, int cell);
     void PlayTomatoLanding(int symbol) const;
+    void PlayTomatoSettlement();
     void ShowLineWins();
     Routine ShowBaseRound();
     Routine ShowRespin();
