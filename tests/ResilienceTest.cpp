@@ -22,11 +22,38 @@ struct Moment {
     double secondsIn;  // after the stake
 };
 
+// The kit's own slot, the lamp ring and Tidelord8 in mid-round and mid-feature; then a feature of a game of every
+// other family, and of the race.
 constexpr Moment kMoments[] = {
-    {GameKind::LadRegentHoard, "MidJackpot", "jackpot", 6},     {GameKind::LadRegentHoard, "MidRound", "win", 0},
-    {GameKind::LadRegentHoard, "MidFeature", "free-games", 20}, {GameKind::VRQ_EastwardTrek, "MidRound", "win", 1},
-    {GameKind::VRQ_EastwardTrek, "MidFeature", "jackpot", 40},  {GameKind::Tidelord8, "MidRound", "win", 0},
+    {GameKind::LadRegentHoard, "MidJackpot", "jackpot", 6},
+    {GameKind::LadRegentHoard, "MidRound", "win", 0},
+    {GameKind::LadRegentHoard, "MidFeature", "free-games", 20},
+    {GameKind::VRQ_EastwardTrek, "MidRound", "win", 1},
+    {GameKind::VRQ_EastwardTrek, "MidFeature", "jackpot", 40},
+    {GameKind::Tidelord8, "MidRound", "win", 0},
     {GameKind::Tidelord8, "MidFeature", "jackpot", 3},
+
+    {GameKind::Tidelord7, "MidFeature", "jackpot", 3},
+    {GameKind::Tidelord, "MidFeature", "jackpot", 3},
+    {GameKind::GrandGallop, "MidFeature", "jackpot", 20},
+    {GameKind::MightyNugget, "MidFeature", "all-prizes", 10},
+    {GameKind::Mighty8, "MidFeature", "nine-alike", 2},
+    {GameKind::CorsairHoard, "MidFeature", "free-games", 15},
+    {GameKind::TarmacMonarchPlus, "MidFeature", "free-games", 15},
+    {GameKind::ShadowBlade, "MidFeature", "duel", 5},
+    {GameKind::StoneSage, "MidFeature", "respin", 5},
+    {GameKind::SunWyrm, "MidFeature", "free-games", 15},
+    {GameKind::RetroDarling, "MidFeature", "free-games-10", 15},
+    {GameKind::LotusLadRisen, "MidFeature", "free-games", 15},
+    {GameKind::CrimsonMaiden, "MidFeature", "free-games", 15},
+    {GameKind::RichesSage5, "MidFeature", "free-games", 15},
+    {GameKind::DuchessBloom, "MidFeature", "respin-chain", 5},
+    {GameKind::HarborSkipper, "MidFeature", "free-games", 15},
+    {GameKind::PorpoiseLagoon, "MidFeature", "free-games", 15},
+    {GameKind::ShireOutlaw, "MidFeature", "free-games", 15},
+    {GameKind::LuckyMaru3, "MidFeature", "free-games", 15},
+    {GameKind::TileTriumph, "MidFeature", "free-games", 15},
+    {GameKind::FistForm, "MidFeature", "free-games", 15},
 };
 
 std::vector<Moment> BuiltMoments() {
@@ -64,6 +91,7 @@ TEST_P(Interruption, EndsInTheSeatOrAtATipWithTheRightCredit) {
     Deal(moment.scenario);
     Stake();
     PlayFor(moment.secondsIn);
+    ASSERT_FALSE(Game().IsAtRest()) << "the round is over before the blow";
 
     Strike(blow);
     if (blow == Blow::ClientKilled || ShowsATip()) {
