@@ -1,0 +1,63 @@
+#include "games/slots/BambooCubFortune/History.h"
+
+#include "games/history/SlotRecords.h"
+#include "games/slots/BambooCubFortune/Rules.h"
+
+namespace gh::bamboo_cub {
+namespace {
+
+enum Part { kCells = 0, kWins = 1, kJackpots = 2, kSmallGame = 3, kFree = 4 };
+enum LineField { kNumber = 0, kKey = 1, kOdds = 2, kWin = 3, kWild = 4, kFreeLine = 5 };
+enum CoinField { kCoinKey = 0, kCoinWin = 1 };
+enum SmallField { kLevel = 0, kSmallWin = 1 };
+constexpr int kJackpotKey = JPWin * 10;
+
+}  // namespace
+
+HistoryRound ReadRecord(const HistoryRow& row) {
+    const RecordText parts(row.result, ';');
+    HistoryStep spin = BoardStep(parts, kCells, kGrid);
+    const RecordText free = parts.Cut(kFree, '_');
+    const bool freeSpin = free.Has(1) && free.Int(1) > 0;
+    for (const RecordText& entry : parts.Entries(kWins)) {
+        if (!entry.Has(kNumber) || !entry.Has(kKey) || !entry.Has(kWin)) {
+            break;
+        }
+        const int line = std::clamp(entry.Int(kNumber), 1, static_cast<int>(std::ssize(kLines)));
+        HistoryLine paid = PayLineRow(kGrid, kLines, line, entry[kOdds], row, entry.Number(kWin));
+        // A free game's line that its centre wild multiplied.
+        const int wild = WILDx1 + entry.Int(kWild) / 2;  // multipliers 1, 3 and 5
+        if (freeSpin && entry.Int(kFreeLine) == 1 && IsFreeWild(wild)) {
+            paid.badges.push_back(fmt::format("Symbol{}", wild));
+        }
+        spin.lines.push_back(std::move(paid));
+    }
+    for (const RecordText& entry : parts.Entries(kJackpots)) {
+        if (!entry.Has(kCoinKey) || !entry.Has(kCoinWin)) {
+            break;
+        }
+        spin.lines.push_back({.icon = "Symbol16",
+                              .label = fmt::format("X{}", entry.Int(kCoinKey) - kJackpotKey),
+                              .win = entry.Number(kCoinWin)});
+    }
+    const RecordText small = parts.Cut(kSmallGame, '_');
+    if (small.Has(kLevel)) {
+        spin.lines.push_back(
+            {.icon = "Blessing", .label = fmt::format("X{}", small.Int(kLevel)), .win = small.Number(kSmallWin)});
+    }
+    double won = 0;
+    for (const HistoryLine& line : spin.lines) {
+        won += line.win.value_or(0);
+    }
+    if (won > 0) {
+        spin.total = HistoryTotal{.bet = freeSpin ? 0 : row.totalBet, .win = won};
+    }
+    HistoryRound round{.steps = {spin}, .free = freeSpin};
+    NoteFreeSpin(round, free);
+    if (small.Has(kLevel)) {
+        round.marks.push_back(Tr("bc.blessings"));
+    }
+    return round;
+}
+
+}  // namespace gh::bamboo_cub

@@ -1,0 +1,43 @@
+#include "games/slots/BambooCubFortune/History.h"
+
+#include <gtest/gtest.h>
+
+namespace gh::bamboo_cub {
+namespace {
+
+constexpr std::string_view kCells = "11,11,11,12,12,12,13,13,13,14,14,14,15,15,15";
+
+HistoryRound Read(std::string_view rest, double totalBet = 0.2) {
+    return ReadRecord({.totalBet = totalBet, .result = fmt::format("{};{}", kCells, rest), .bet = "0.01"});
+}
+
+TEST(BambooCubFortuneHistory, LinesJackpotsAndTheSmallGameAreRowsOfOneTotal) {
+    const HistoryRound round = Read("1_113_15_0.15_1_0,;163_4.5,;3_1.2;");
+    const HistoryStep& spin = round.steps.at(0);
+    ASSERT_EQ(spin.lines.size(), 3u);
+    EXPECT_EQ(spin.lines[0].odds, "15");
+    EXPECT_TRUE(spin.lines[0].badges.empty());
+    EXPECT_EQ(spin.lines[1].label, Phrase("X3")) << "a jackpot's key is 160 and its units";
+    EXPECT_EQ(spin.lines[2].label, Phrase("X3"));
+    ASSERT_TRUE(spin.total);
+    EXPECT_DOUBLE_EQ(spin.total->win, 5.85);
+    EXPECT_DOUBLE_EQ(spin.total->bet, 0.2);
+    EXPECT_FALSE(round.free);
+    EXPECT_EQ(round.marks.size(), 1u);
+}
+
+// A free game's line shows the centre wild that multiplied it: WILDx5 for a multiplier of 5.
+TEST(BambooCubFortuneHistory, AFreeGameLineShowsItsWildAndTheRoundHasNoBet) {
+    const HistoryRound round = Read("1_64_300_4.5_5_1,2_113_15_0.15_1_0,;;;8_2");
+    const HistoryStep& spin = round.steps.at(0);
+    ASSERT_EQ(spin.lines.size(), 2u);
+    EXPECT_EQ(spin.lines[0].badges, (std::vector<std::string>{"Symbol19"}));
+    EXPECT_TRUE(spin.lines[1].badges.empty());
+    EXPECT_EQ(spin.total->bet, 0);
+    EXPECT_TRUE(round.free);
+    EXPECT_EQ(round.note, "(8-2)");
+    EXPECT_TRUE(Read(";;;").steps.at(0).lines.empty());
+}
+
+}  // namespace
+}  // namespace gh::bamboo_cub

@@ -1,0 +1,363 @@
+#include "games/slots/BambooCubFortune/Manager.h"
+
+#include "core/ui/Look.h"
+#include "engine/motion/Animator.h"
+#include "games/slots/BambooCubFortune/Sounds.h"
+#include "lobby/MainPlaneManager.h"
+#include "net/SocketController.h"
+#include "slot/RoundChecks.h"
+
+namespace gh::bamboo_cub {
+namespace {
+
+using enum BambooCub_Sound;
+
+constexpr float kStopGap = 0.5f;
+constexpr float kSlowStopGap = 1.4f;  // after the second of three Tai-Chi
+constexpr float kTurboWait = 1;
+constexpr float kPickSeconds = 30;
+constexpr float kAutoPickSeconds = 10;
+constexpr float kAfterLastBlessing = 2;
+constexpr float kSettlementTime = 4;
+constexpr float kAwardHold = 2;
+constexpr float kJpRefresh = 0.5f;
+constexpr float kCoinFlight = 1;
+// The room's jackpot settings: the least total bet that shows amounts, then per grade its odds, largest and
+// smallest factor.
+constexpr std::size_t kBetLimit = 0;
+constexpr std::size_t kOdds = 1;
+constexpr std::size_t kMax = kOdds + kGrades;
+constexpr std::size_t kMin = kMax + kGrades;
+// A settlement counts its coins in, one sound per unit.
+constexpr std::array kCoinSounds{BC_Jp01, BC_Jp02, BC_Jp03, BC_Jp04, BC_Jp05, BC_Jp06, BC_Jp07, BC_Jp08, BC_Jp09};
+
+float PickSeconds() {
+    return UserInterfaceInfo().AutoTime >= 1 ? kAutoPickSeconds : kPickSeconds;
+}
+
+}  // namespace
+
+BambooCub_QvGM::BambooCub_QvGM() {
+    cues = {.normalSong = BambooCub_Song::BC_NormalGameBGM,
+            .freeSong = BambooCub_Song::BC_FreeGameBGM,
+            .reelStart = BC_ReelStart,
+            .reelStop = BC_ReelStop,
+            .anticipation = BC_Axis,
+            .win = BC_NormalSymbol,
+            .scatterWin = BC_NormalSymbol,
+            .freeGameStart = BC_FreeGameTitle,
+            .settlement = BC_FreeGameTitle};
+    tick = Tick::FixedStep;
+    rhythm = {.gap = kStopGap, .turboWait = kTurboWait, .holdLead = kSlowStopGap, .hold = 0};
+    times.opening = 3;
+    times.message = 5;
+    times.highlight = kAwardHold;
+}
+
+void BambooCub_QvGM::OnStart() {
+    for (float& factor : fakeOdds_) {
+        factor = 1;
+    }
+    SlotGame::OnStart();
+    StartRoutine(UpdatJpScore());
+}
+
+std::optional<PlayProbe::Tap> BambooCub_QvGM::NextFeatureTap() const {
+    for (const Ref<PickBoard>& board : {bamboos, blessings}) {
+        if (const Ref<Node> item = board->WaitingItem()) {
+            return Tap{.node = item};
+        }
+    }
+    return SlotGame::NextFeatureTap();
+}
+
+// Every bet carries the last bamboo picked, in the free game and after it.
+void BambooCub_QvGM::SendBet() {
+    SocketController::SendActorBetUpdate(LineBets(), static_cast<int>(bambooCubFortune_FreeType));
+}
+
+// --- The jackpot row ---
+
+double BambooCub_QvGM::JackpotSetting(std::size_t index) const {
+    const std::vector<double>& settings = Round().JPGameInfo;
+    return index < settings.size() ? settings[index] : 0;  // short settings show 0
+}
+
+double BambooCub_QvGM::JackpotText(int grade) const {
+    return shown_.at(static_cast<std::size_t>(std::clamp(grade, kLowestGrade, kHighestGrade) - kLowestGrade));
+}
+
+// Between rounds the amounts shimmer; in a round they stand, but for the grade of its small game, which shows the
+// server's credit.
+Routine BambooCub_QvGM::UpdatJpScore() {
+    for (;;) {
+        const double bet = MainUser().TotalBet;
+        for (std::size_t i = 0; i < shown_.size(); ++i) {
+            const double odds = JackpotSetting(kOdds + i);
+            if (bet < JackpotSetting(kBetLimit)) {
+                shown_[i] = 0;
+            } else if (isGameStar_ && Round().SlotSmallGameAction &&
+                       static_cast<int>(i) + kLowestGrade == Round().SlotSmallGameLevel) {
+                shown_[i] = Round().Bonus;
+            } else if (isGameStar_) {
+                shown_[i] = odds * bet * fakeOdds_[i];
+            } else {
+                shown_[i] = odds * bet *
+                            Random::Between(static_cast<float>(JackpotSetting(kMin + i)),
+                                            static_cast<float>(JackpotSetting(kMax + i)));
+            }
+            shown_[i] = static_cast<float>(shown_[i]);
+        }
+        co_await Seconds(kJpRefresh);
+    }
+}
+
+void BambooCub_QvGM::LightGrade(int grade, bool on) {
+    Node& pill = jackpots->Child(fmt::format("Grade{}Box", std::clamp(grade, kLowestGrade, kHighestGrade)));
+    Node& frame = pill.Child("Lit");
+    frame.SetActive(on);
+    if (on) {
+        frame.Get<Animator>().Play("Lit");
+    }
+}
+
+// --- Idle ---
+
+// A free game left with 8 spins or more opens again with its pick; one with fewer goes on with the stored pick.
+void BambooCub_QvGM::Resume() {
+    GameInfoGlobal& store = Round();
+    if (!store.FreeGameAction) {
+        return;
+    }
+    const int left = store.FreeGameRoundTotal - store.FreeGameRound;
+    if (left <= 0) {
+        store.FreeGameAction = false;
+        store.SlotSmallGameAction = false;
+        store.FreeGameRoundTotal = store.FreeGameRound = store.FreeGameMultiplier = 0;
+        store.FreeGameTotalWin = store.FeatureWin = 0;
+        return;
+    }
+    MainPlaneManager::Instance()->LockExit(true);
+    if (left >= kFreeGames) {
+        return;  // BeforeSpin finds free spins not yet told of, and opens the free game
+    }
+    // The seat's bet record keeps the last pick as it was sent.
+    bambooCubFortune_FreeType = static_cast<BambooCubFortune_FreeType>(std::clamp(store.FreeGameMultiplier, 1, 3));
+    store.FreeGameMultiplier = 0;
+    freeGame.Resume();
+    freeGame.mutiplier = 1;
+    PlaceCentreWild();
+    LocalUpdate();
+}
+
+bool BambooCub_QvGM::CheckBGM() {
+    if (isBonus_) {
+        if (GameAudio().IsSpecialSongPlaying(BambooCub_Song::BC_SmallGameBGM)) {
+            return false;
+        }
+        GameAudio().PlaySong(BambooCub_Song::BC_SmallGameBGM);
+        return true;
+    }
+    return SlotGame::CheckBGM();
+}
+
+Routine BambooCub_QvGM::OpenFreeGame() {
+    freeGame.Begin(Round().FeatureWin > 0 ? Round().FeatureWin : SeverTotalWin,
+                   Round().FreeGameTotalWin > 0 ? Round().FreeGameTotalWin : SeverTotalWin);
+    freeGame.mutiplier = 1;
+    CheckBGM();
+    LocalUpdate();
+    GameAudio().PlaySound(cues.freeGameStart);
+    co_await banner->Show(FreeSpinsWonText(freeGame.spins), times.opening);
+    co_await PickBamboo();
+}
+
+// The player has 30 s (10 s in auto play) to pick; then a bamboo is picked at random.
+Routine BambooCub_QvGM::PickBamboo() {
+    bamboos->Open();
+    co_await bamboos->Pick(PickSeconds());
+    const int bamboo = std::clamp(bamboos->picked, 0, 2);
+    bambooCubFortune_FreeType = FreeTypeOfPick(bamboo);
+    GameAudio().PlaySound(BC_BambooCubGolden);
+    bamboos->Reveal(bamboo, fmt::format("Symbol{}", WildOf(bambooCubFortune_FreeType)));
+    LogInfo("Bamboo {} picked", bamboo);
+    co_await Seconds(1);
+    bamboos->Close();
+    PlaceCentreWild();
+}
+
+void BambooCub_QvGM::PlaceCentreWild() {
+    reels->Pin(kCentreCell, WildOf(bambooCubFortune_FreeType));
+}
+
+Routine BambooCub_QvGM::ShowSettlement() {
+    co_await SlotGame::ShowSettlement();
+    reels->Unpin(kCentreCell);
+    CheckBGM();
+}
+
+void BambooCub_QvGM::StartRound() {
+    isGameStar_ = true;
+    for (std::size_t i = 0; i < fakeOdds_.size(); ++i) {
+        fakeOdds_[i] =
+            Random::Between(static_cast<float>(JackpotSetting(kMin + i)), static_cast<float>(JackpotSetting(kMax + i)));
+    }
+    SlotGame::StartRound();
+}
+
+// --- Roll ---
+
+Outcome BambooCub_QvGM::Evaluate(const Board& board) {
+    const Board judged = JudgedBoard(board, FreePlay() ? bambooCubFortune_FreeType : BambooCubFortune_FreeType::None);
+    // The free game multiplies nothing but through its centre wild.
+    Stake lines = stake;
+    lines.multiplier = 1;
+    Outcome result = bamboo_cub::Evaluate(judged, lines);
+    jackpot_ = JackPotAwards(judged, FreePlay(), Round().Bonus);
+    // The small game's credit comes with the round, but is counted in only after the small game.
+    result.extra = jackpot_.JackPot_score;
+    return result;
+}
+
+// With three Tai-Chi, the reels after the second one's slow down.
+bool BambooCub_QvGM::Anticipates(int reel) const {
+    const Cells& taiChi = outcome.scatters.cells;
+    return std::ssize(taiChi) >= kTaiChiToStart && reel > kGrid.ReelOf(taiChi[1]);
+}
+
+// A landing cub sends a coin to the treasure bowl, except in the free game.
+void BambooCub_QvGM::OnReelLanded(int reel) {
+    SlotGame::OnReelLanded(reel);
+    const bool hurried = UserInterfaceInfo().IsQuick || Flags().跳過滾動紀錄;
+    for (const int cell : reels->CellsOf(reel)) {
+        const int symbol = reels->mResult.at(cell);
+        if (symbol == Tai_Chi) {
+            hurried ? PlayOnce(BC_TaiChiHit) : GameAudio().PlaySound(BC_TaiChiHit);
+        } else if (symbol == BambooCub) {
+            reels->Cell(cell).Land();
+            hurried ? PlayOnce(BC_BambooCubHit) : GameAudio().PlaySound(BC_BambooCubHit);
+            if (!FreePlay()) {
+                Fly("Coin", reels->Cell(cell).GetNode(), bowl->GetNode(), kCoinFlight, 48).OnComplete([this] {
+                    GameAudio().PlaySound(BC_TreasureHit);
+                    bowl->GetNode().Get<Animator>().Play("Hit");
+                });
+            }
+        }
+    }
+    if (reel == kReels - 1 && std::ssize(outcome.scatters.cells) >= kTaiChiToStart) {
+        bowl->GetNode().Get<Animator>().Play("Light");
+    }
+}
+
+// --- Score ---
+
+void BambooCub_QvGM::ShowWins() {
+    winShow->ShowAll(outcome);
+    for (const int cell : jackpot_.awarded ? jackpot_.JackPotPostion : Cells{}) {
+        reels->Cell(cell).Pulse(true);
+    }
+    if (!outcome.wins.empty() || jackpot_.awarded) {
+        GameAudio().PlaySound(BC_NormalSymbol);
+    }
+    freeGame.BonusWinAdd(SeverTotalWin);
+    winShow->HighlightFor(times.highlight);
+}
+
+Routine BambooCub_QvGM::ShowScore() {
+    const bool smallGame = Round().SlotSmallGameAction;
+    if (smallGame) {
+        Round().SubGameBonus = Round().SlotSmallGameCredit;  // counted up after the small game
+    }
+    ShowWins();
+    Flags().跳過滾動紀錄 = false;
+    co_await CountUp();
+    co_await ShowJackpot();
+    // A free spin, and a jackpot of five units or more, have no celebration of their own.
+    if (!freeGame.bonusTime && !(jackpot_.awarded && jackpot_.JackPot_count >= kBigJackpot)) {
+        co_await CelebrateWin(GetWinCredit_OnlySlot() - Round().SubGameBonus);
+    }
+    if (smallGame) {
+        co_await ShowSmallGame();
+    }
+    if (IsLastFreeSpin() && freeGame.bonusTime) {
+        const double total = freeGame.bonusWin;
+        co_await ShowSettlement();
+        co_await CelebrateWin(total);
+    }
+    co_await HoldEnd();
+    isGameStar_ = false;
+    for (int grade = kLowestGrade; grade <= kHighestGrade; ++grade) {
+        LightGrade(grade, false);
+    }
+}
+
+// Three or four units light their grade; five or more also open its settlement.
+Routine BambooCub_QvGM::ShowJackpot() {
+    if (!jackpot_.awarded) {
+        co_return;
+    }
+    LightGrade(jackpot_.Grade(), true);
+    if (jackpot_.JackPot_count >= kBigJackpot) {
+        co_await ShowGradeSettlement(jackpot_.Grade(), jackpot_.JackPot_score);
+    }
+}
+
+Routine BambooCub_QvGM::ShowGradeSettlement(int grade, double win) {
+    if (grade >= kBigJackpot) {
+        GameAudio().PlaySong(BambooCub_Song::BC_MegaWin);
+    } else {
+        GameAudio().PlaySound(BC_SWin);
+    }
+    BannerText text = TotalWinText(win);
+    text.title = Tr("bc.grade", grade);
+    text.emblem = fmt::format("Grade{}", std::clamp(grade, kLowestGrade, kHighestGrade));
+    banner->Open(text);
+    for (int coin = 1; coin <= std::clamp(grade, 1, kHighestGrade); ++coin) {
+        GameAudio().PlaySound(kCoinSounds.at(static_cast<std::size_t>(coin - 1)));
+        co_await StateSecondsOrSkip(kSettlementTime / kHighestGrade);
+    }
+    co_await StateSecondsOrSkip(kSettlementTime / 2);
+    banner->Close();
+    CheckBGM();
+}
+
+// Three of fifteen blessings, opened in any order, show the level's awards in the order they were dealt.
+Routine BambooCub_QvGM::ShowSmallGame() {
+    const int level = std::clamp(Round().SlotSmallGameLevel, kLowestGrade, kHighestGrade);
+    std::array<int, kBlessingPicks> awards = SetBlessing(level, Random::Range(0, 1201));
+    Random::Source().Shuffle(awards);
+    isBonus_ = true;
+    MainPlaneManager::Instance()->LockExit(true);
+    GameAudio().PlaySound(BC_Treasure);
+    CheckBGM();
+    blessings->Open();
+    for (int pick = 0; pick < kBlessingPicks; ++pick) {
+        blessings->note->SetText(Tr("bc.blessings.left", kBlessingPicks - pick).Str());
+        co_await blessings->Pick(PickSeconds());
+        GameAudio().PlaySound(BC_Blessing);
+        const std::size_t at = static_cast<std::size_t>(pick);
+        blessings->Reveal(blessings->picked, fmt::format("BlessingJP{}", awards[at]));
+    }
+    blessings->note->SetText(Tr("bc.blessings.left", 0).Str());
+    co_await Seconds(kAfterLastBlessing);
+    LightGrade(level, true);
+    co_await ShowGradeSettlement(level, Round().SlotSmallGameCredit);
+    Round().SubGameBonus = 0;
+    LocalTotalWin += Round().SlotSmallGameCredit;
+    co_await EachTick([this] { return CheckArtWinCredit(false); });
+    SettleWin();
+    blessings->Close();
+    isBonus_ = false;
+    Round().SlotSmallGameAction = false;
+    MainPlaneManager::Instance()->LockExit(freeGame.bonusTime);
+    CheckBGM();
+}
+
+void BambooCub_QvGM::CelebratAnim_Start(int type, float seconds, double win) {
+    SlotGame::CelebratAnim_Start(type, seconds, win);
+    if (type >= kFirstCelebratedType) {
+        GameAudio().PlaySong(BambooCub_Song::BC_MegaWin);
+    }
+}
+
+}  // namespace gh::bamboo_cub

@@ -1,0 +1,69 @@
+// BambooCubFortune: twenty lines on which the bamboo cub stands in for every symbol. Jackpot symbols anywhere add up
+// units, and three or more win the jackpot of that grade. Tai-Chi on three reels open eight free games, before which
+// the player picks one of three bamboos: it puts a wild of x1, x3 or x5 on the centre cell for every free game, and
+// the pick goes out with every bet from then on. A small game can follow a round: three of fifteen blessings are
+// opened, and their jackpot symbols add up to the level that the server awarded.
+#pragma once
+
+#include "games/slots/BambooCubFortune/Rules.h"
+#include "slot/kit/PickBoard.h"
+#include "slot/kit/SlotScene.h"
+
+namespace gh::bamboo_cub {
+
+class BambooCub_QvGM : public SlotGame {
+public:
+    BambooCub_QvGM();
+
+    void OnStart() override;
+    std::optional<Tap> NextFeatureTap() const override;
+
+    Ref<PickBoard> bamboos;    // the free game's pick
+    Ref<PickBoard> blessings;  // the small game
+    Ref<Node> jackpots;        // the seven grades, 3 to 9 from the left
+    Ref<Image> bowl;
+    Ref<Node> mascot;
+
+    BambooCubFortune_FreeType FreeType() const { return bambooCubFortune_FreeType; }
+    // The amount of grade 3 to 9 as the row shows it.
+    double JackpotText(int grade) const;
+
+protected:
+    void SendBet() override;
+
+private:
+    void Resume() override;
+    bool CheckBGM() override;
+    Routine OpenFreeGame() override;
+    Routine ShowSettlement() override;
+    void StartRound() override;
+
+    Outcome Evaluate(const Board& board) override;
+    bool Anticipates(int reel) const override;
+    void OnReelLanded(int reel) override;
+
+    Routine ShowScore() override;
+    void ShowWins() override;
+    void CelebratAnim_Start(int type, float seconds, double win) override;
+
+    Routine PickBamboo();
+    void PlaceCentreWild();
+    Routine ShowJackpot();
+    Routine ShowSmallGame();
+    Routine ShowGradeSettlement(int grade, double win);
+    void LightGrade(int grade, bool on);
+    Routine UpdatJpScore();
+    double JackpotSetting(std::size_t index) const;
+    bool FreePlay() const { return freeGame.bonusTime && bambooCubFortune_FreeType != BambooCubFortune_FreeType::None; }
+
+    BambooCubFortune_FreeType bambooCubFortune_FreeType = BambooCubFortune_FreeType::None;
+    JackPotInformation jackpot_;
+    bool isBonus_ = false;
+    bool isGameStar_ = false;
+    std::array<double, kGrades> shown_{};
+    std::array<float, kGrades> fakeOdds_{};
+};
+
+void BuildScene(Node& scene);
+
+}  // namespace gh::bamboo_cub

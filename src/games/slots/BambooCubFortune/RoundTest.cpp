@@ -1,0 +1,76 @@
+#include "games/slots/BambooCubFortune/Manager.h"
+#include "slot/RoundChecks.h"
+#include "tests/support/SlotRoundTest.h"
+
+namespace gh::bamboo_cub {
+namespace {
+
+using FT = BambooCubFortune_FreeType;
+
+class BambooCubRound : public SlotRoundTest<BambooCub_QvGM> {
+protected:
+    void SetUp() override {
+        SignIn();
+        Enter("BambooCubFortune");
+    }
+
+    void WaitForThePick() {
+        WaitUntil("the bamboos", [] { return Slot().bamboos->WaitingItem() != nullptr; });
+    }
+};
+
+// Each bamboo puts its wild on the centre for every free game, and the pick goes on with the bets after it.
+TEST_F(BambooCubRound, EachBambooPutsItsWildOnTheCentreAndStaysWithTheBets) {
+    for (const int bamboo : {0, 1, 2}) {
+        SCOPED_TRACE(bamboo);
+        Deal("free-games");
+        Stake();
+        WaitForThePick();
+        Tap(fmt::format("Pick{}", bamboo));
+        WaitUntil("the first free spin", [] { return IsFreeSpin(); });
+        EXPECT_EQ(Slot().FreeType(), FreeTypeOfPick(bamboo));
+        EXPECT_EQ(Slot().reels->Front(kCentreCell).Symbol(), WildOf(FreeTypeOfPick(bamboo)));
+        PlayOut();
+        EXPECT_FALSE(Round().FreeGameAction);
+        EXPECT_EQ(Slot().FreeType(), FreeTypeOfPick(bamboo)) << "the last pick is kept";
+        ExpectCreditSettled();
+    }
+}
+
+// No pick within the count-down: a bamboo is picked for the player.
+TEST_F(BambooCubRound, TheCountDownPicksABamboo) {
+    Deal("free-games");
+    Stake();
+    WaitForThePick();
+    Wait(31);
+    EXPECT_NE(Slot().FreeType(), FT::None);
+    PlayOut();
+    ExpectCreditSettled();
+}
+
+// Taken up with all eight spins left, the free game opens again with its pick; with fewer, it goes on with the
+// bamboo picked before.
+TEST_F(BambooCubRound, AResumedFreeGamePicksAgainOnlyWithEightSpinsLeft) {
+    Deal("free-games");
+    Stake();
+    WaitForThePick();
+    KillClient();
+    SignIn();
+    TakeSeat("BambooCubFortune");
+    WaitForThePick();
+    Tap("Pick2");
+    PlayUntil("three free spins", [] { return Round().FreeGameRound >= 3 && Slot()._S->Is<Slot_State_Reset>(); });
+    const int played = Round().FreeGameRound;
+    KillClient();
+    SignIn();
+    TakeSeat("BambooCubFortune");
+    WaitUntil("the next free spin", [played] { return Round().FreeGameRound > played; });
+    EXPECT_EQ(Slot().bamboos->WaitingItem(), nullptr) << "no second pick";
+    EXPECT_EQ(Slot().FreeType(), FT::WILDx5);
+    PlayOut();
+    EXPECT_FALSE(Round().FreeGameAction);
+    ExpectCreditSettled();
+}
+
+}  // namespace
+}  // namespace gh::bamboo_cub
