@@ -5,6 +5,7 @@
 #include "games/slots/NovaLounge/Sounds.h"
 #include "rooms/DecoderSteps.h"
 #include "rooms/GameDescriptor.h"
+#include "slot/kit/BoughtMark.h"
 #include "slot/kit/HelpPages.h"
 #include "slot/kit/SlotScene.h"
 
@@ -50,6 +51,27 @@ void AddCollectBoard(Node& scene, NovaLounge_QvGM& game) {
     game.horizontalTitleSpin = AddText(board, "SpinsToWin", "", {0, -62}, {150, 30}, look::kLabel);
 }
 
+// A bought free game has a mark of its own under the buy button, its own base background, and its own background
+// behind the reels; the free game's multiplier bursts as each free spin starts.
+void AddBoughtLook(Node& scene, NovaLounge_QvGM& game) {
+    game.buyGameInFreeGameUI = AddBoughtMark(scene, kBuyPlace - Vec2(0, 90));
+    Node& backdrop = AddBackdrop(scene, "BuyBackdrop", "BuyBackdrop").GetNode();
+    backdrop.SetSiblingIndex(scene.Child("Backdrop").SiblingIndex() + 1);
+    backdrop.alpha = 0;
+    backdrop.SetActive(false);
+    game.buyBackdrop = backdrop;
+    Node& window = *game.reels->GetNode().Parent();
+    const Node& back = window.Child("Back");
+    Node& reelBack = AddImage(window, "BuyReelBack", "BuyReelBack", back.position.XY(), back.size).GetNode();
+    reelBack.SetSiblingIndex(back.SiblingIndex() + 1);
+    game.buyReelBack = Hidden(reelBack);
+
+    Node& multiplier = game.freeGamePanel->GetNode().Child("FreeGameBox/FreeGameMultiplier");
+    Node& burst = AddImage(multiplier, "MultiplierBurst", "MultiplierBurst", {}, {150, 150}).GetNode();
+    burst.Add<Animator>(Clip("Burst", 0.8).Pop().During(0.4, 0.8).FadeOut().SetActiveAt(0.8, false));
+    game.horizontalMultiplierSFX = Hidden(burst);
+}
+
 std::vector<HelpPage> Help() {
     return {PayTablePage(kPays, Tr("nl.help.pays")),
             FeaturesPage({{{Coffee, CoffeePot}, Tr("nl.respin"), Tr("nl.respin.text")},
@@ -68,6 +90,7 @@ void BuildScene(Node& scene) {
     AddLineMarks(*game.reels, kLines);
     AddCollectBoard(scene, game);
     game.indepGameManager = AddBuyPanel(scene, game, kBuyPlace);
+    AddBoughtLook(scene, game);
     GameHistory::AddTo(scene, {.read = ReadRecord});
 }
 

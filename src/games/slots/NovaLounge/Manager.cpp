@@ -1,8 +1,11 @@
 #include "games/slots/NovaLounge/Manager.h"
 
 #include "core/text/Phrase.h"
+#include "engine/motion/Tween.h"
 #include "games/slots/NovaLounge/Sounds.h"
 #include "lobby/MainPlaneManager.h"
+#include "platform/AppResources.h"
+#include "slot/Offline.h"
 #include "slot/RoundChecks.h"
 
 namespace gh::nova_lounge {
@@ -13,6 +16,11 @@ using enum NovaLounge_Sound;
 constexpr float kStopGap = 0.25f;
 constexpr float kFreeStopGap = 0.5f;
 constexpr float kBirdEvery = 11;  // seconds, about 550 physics steps
+constexpr int kTestRoomLines = 10;
+constexpr float kTestMarkDraw = 10;
+constexpr int kTestLastSymbol = Waitress;
+constexpr float kBuyLookFade = 0.5f;
+constexpr float kBuyReelBackAfter = 1;
 
 }  // namespace
 
@@ -40,6 +48,35 @@ bool NovaLounge_QvGM::CheckDeepLine() const {
     return std::ranges::any_of(deepLine, [](bool on) { return on; });
 }
 
+void NovaLounge_QvGM::OnCreate() {
+    SlotGame::OnCreate();
+    if (TsetStaticVar) {
+        offline::UseTestRoom(kTestRoomLines);
+        coutnumber = static_cast<float>(IntSetting("coutnumber", static_cast<int>(coutnumber)));
+    }
+}
+
+Board NovaLounge_QvGM::SetResult() const {
+    const auto draw = [this] {
+        const int symbol = Random::Range(Q, kTestLastSymbol + 1);
+        return coutnumber < Random::Between(0, kTestMarkDraw) ? symbol + kCupMark : symbol;
+    };
+    Board board = reels->mResult;
+    if (!respin || std::ssize(board) != kGrid.CellCount()) {
+        board.assign(kGrid.CellCount(), 0);
+        std::ranges::generate(board, draw);
+        return board;
+    }
+    for (int reel = 0; reel < kGrid.Reels(); ++reel) {
+        if (!beforeDeepLine[reel]) continue;
+        const int top = kGrid.Cell(reel, 0);
+        board[top + 2] = board[top + 1];
+        board[top + 1] = board[top];
+        board[top] = draw();
+    }
+    return board;
+}
+
 void NovaLounge_QvGM::OnStart() {
     reels->spinSymbol = [](int) { return Random::Range(Q, CoffeePot); };
     indepGameManager->offered = [this] { return !freeGame.bonusTime && !CheckDeepLine(); };
@@ -52,6 +89,29 @@ void NovaLounge_QvGM::OnStart() {
 void NovaLounge_QvGM::OnFrame() {
     SlotGame::OnFrame();
     BirdSound();
+    ShowBoughtLook();
+}
+
+// From the confirmed purchase to the end of the free game it bought: the mark, the base background's own look and,
+// a moment after the purchase, the reels' background.
+void NovaLounge_QvGM::ShowBoughtLook() {
+    const bool bought = IsBuySpin() || purchase > 0 || (freeGame.bonusTime && Round().IndepGameMode == 1);
+    if (bought == boughtLook_) return;
+    boughtLook_ = bought;
+    buyGameInFreeGameUI->SetActive(bought);
+    Tweens::Kill(*buyBackdrop);
+    buyBackdrop->SetActive(true);
+    Tweens::Fade(*buyBackdrop, bought ? 1 : 0, kBuyLookFade).OnComplete([node = buyBackdrop] {
+        node->SetActive(node->alpha > 0);
+    });
+    buyReelBackTimer_.Stop();
+    if (!bought) {
+        buyReelBack->SetActive(false);
+    } else if (freeGame.bonusTime) {
+        buyReelBack->SetActive(true);  // taken up again in a bought free game
+    } else {
+        buyReelBackTimer_ = After(kBuyReelBackAfter, [node = buyReelBack] { node->SetActive(true); });
+    }
 }
 
 // Now and then a bird calls outside the lounge, or keeps quiet.
@@ -99,6 +159,10 @@ void NovaLounge_QvGM::RollStart() {
         cupsBefore_ = 0;
         ShowCups(0);
     }
+    if (freeGame.bonusTime && !respin && freeGame.mutiplier != 0) {
+        horizontalMultiplierSFX->SetActive(true);
+        horizontalMultiplierSFX->Get<Animator>().Play("Burst");
+    }
 }
 
 void NovaLounge_QvGM::局數計數() {
@@ -110,6 +174,10 @@ void NovaLounge_QvGM::局數計數() {
 Outcome NovaLounge_QvGM::Evaluate(const Board& board) {
     Award award = AwardCal(board, stake, respin ? &beforeDeepLine : nullptr);
     deepLine = award.deepLine;
+    if (TsetStaticVar) {
+        // Without the server the chain's cups are counted here.
+        Round().Prize = (respin ? Round().Prize : 0) + award.outcome.scatters.Count();
+    }
     chainWin_ += award.outcome.Total();
     return award.outcome;
 }

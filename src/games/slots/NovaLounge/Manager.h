@@ -18,13 +18,24 @@ public:
     Ref<LampRow> cups;              // the collect board: three cups a board
     Ref<Text> horizontalScatter;    // cups collected in the chain
     Ref<Text> horizontalTitleSpin;  // free games the cups would give
+    // The look of a bought free game: its mark, the base background's, and the reels' background.
+    Ref<Node> buyGameInFreeGameUI;
+    Ref<Node> buyBackdrop;
+    Ref<Node> buyReelBack;
+    Ref<Node> horizontalMultiplierSFX;  // over the free game's multiplier, as a free spin starts
 
     bool respin = false;         // the spin that is out, or being shown, is a respin
     ReelMarks deepLine{};        // reels of a winning run in the last spin: the next respin moves them
     ReelMarks beforeDeepLine{};  // the reels the respin that is out moves
 
-    bool CheckDeepLine() const;
+    // Test mode: a scatter-marked symbol is drawn where a draw from 0 to 10 exceeds this.
+    float coutnumber = 10;
 
+    bool CheckDeepLine() const;
+    // Test mode's board in place of the server's: every cell drawn, or on a respin the winning reels moved down.
+    Board SetResult() const;
+
+    void OnCreate() override;
     void OnStart() override;
     void OnFrame() override;
 
@@ -34,6 +45,7 @@ private:
     bool SpinsByItself() const override { return CheckDeepLine() || freeGame.bonusTime; }
     bool NextSpinIsFree() const override { return CheckDeepLine() || SlotGame::NextSpinIsFree(); }
     void RollStart() override;
+    Board ResultBoard() const override { return TsetStaticVar ? SetResult() : SlotGame::ResultBoard(); }
     void 局數計數() override;
     Outcome Evaluate(const Board& board) override;
     void ReelRoll() override;
@@ -43,10 +55,13 @@ private:
     Routine Celebrate() override;
     void BirdSound();
     void ShowCups(int collected);
+    void ShowBoughtLook();
 
     int cupsBefore_ = 0;  // collected in the chain before this spin
     double chainWin_ = 0;
     float birdClock_ = 0;
+    bool boughtLook_ = false;
+    RoutineHandle buyReelBackTimer_;
 };
 
 void BuildScene(Node& scene);

@@ -1,4 +1,5 @@
 #include "base/Strings.h"
+#include "devtools/drive/Sight.h"
 #include "engine/Scenes.h"
 #include "games/slots/NovaLounge/Manager.h"
 #include "tests/support/ClientTest.h"
@@ -67,12 +68,53 @@ TEST_F(NovaLoungeRound, ABoughtFreeGameChargesItsPriceOnceAndItsSpinsNothing) {
     Deal("buy");
     Tap("BuyButton");
     Tap("BuyConfirm");
-    Play();
+    EXPECT_NE(Sight::Find("BoughtMark"), nullptr) << "from the purchase on, the game wears its mark";
+    PlayUntil("the free game", [] { return Round().FreeGameAction && Round().FreeGameRound >= 1; });
+    EXPECT_NE(Sight::Find("BoughtMark"), nullptr);
+    EXPECT_NE(Sight::Find("BuyReelBack"), nullptr) << "the reels have the bought game's background";
     PlayOut();
     ExpectCreditSettled();
     EXPECT_NEAR(Staked(), bet * Room().IndepGameBetMulti, 1e-6);
     EXPECT_GT(Rows().size(), 2U) << "the free spins were played";
+    EXPECT_EQ(Sight::Find("BoughtMark"), nullptr) << "the mark goes with the bought game";
+    EXPECT_EQ(Sight::Find("BuyReelBack"), nullptr);
     Leave();
+}
+
+// Without the server the game draws its own boards, moves the winning reels down on a respin, and pays itself.
+TEST_F(NovaLoungeRound, OfflineItDrawsItsBoardsAndMovesTheWinningReelsDown) {
+    NovaLounge_QvGM& game = *Scenes::Find<NovaLounge_QvGM>();
+    const Board before = BoardFromRows({{Q, K, A, K, Q}, {K, A, CoffeeBeans, Q, A}, {A, Q, K, A, K}});
+    game.reels->mResult = before;
+    game.respin = true;
+    game.beforeDeepLine = {true, false, true, false, false};
+    game.coutnumber = -1;  // every drawn symbol carries a cup
+    const Board after = game.SetResult();
+    for (int reel = 0; reel < kGrid.Reels(); ++reel) {
+        const int top = kGrid.Cell(reel, 0);
+        if (game.beforeDeepLine[reel]) {
+            EXPECT_TRUE(HasCup(after[top])) << reel;
+            EXPECT_EQ(after[top + 1], before[top]);
+            EXPECT_EQ(after[top + 2], before[top + 1]);
+        } else {
+            EXPECT_EQ(Cells(after.begin() + top, after.begin() + top + 3),
+                      Cells(before.begin() + top, before.begin() + top + 3));
+        }
+    }
+    game.respin = false;
+    game.coutnumber = 10;  // no cups
+    for (const int cell : game.SetResult()) {
+        EXPECT_GE(cell, Q);
+        EXPECT_LE(cell, Waitress);
+    }
+
+    Sys().IsRealResult = false;
+    game.TsetStaticVar = true;
+    const int dealt = RoundsDealt();
+    Stake();
+    PlayOut();
+    EXPECT_EQ(RoundsDealt(), dealt);
+    EXPECT_NEAR(game.LocalWin(), game.ServerWin(), 1e-6);
 }
 
 }  // namespace
