@@ -15,7 +15,8 @@ HistoryLayout Quiet(HistoryLayout layout) {
 constexpr KindSet kHallOnlyMute{GameKind::PorpoiseLagoon, GameKind::QuiverCub, GameKind::MaltPavilion,
                                 GameKind::VastAzure, GameKind::LotusLadRisen};
 // The games whose players are seated by the lobby they bring along.
-constexpr KindSet kOwnLobbiesInUse{GameKind::VastAzure, GameKind::PorpoiseLagoon, GameKind::QuiverCub};
+constexpr KindSet kOwnLobbiesInUse{GameKind::VastAzure, GameKind::PorpoiseLagoon, GameKind::QuiverCub,
+                                   GameKind::SunnyPoult};
 
 LobbyRules WithHallTraits(LobbyRules rules, GameKind kind) {
     rules.mutesHallOnly = kHallOnlyMute.Contains(kind);
@@ -27,7 +28,6 @@ LobbyRules WithHallTraits(LobbyRules rules, GameKind kind) {
 
 LobbyRules SlotLobbyRules(GameKind kind) {
     HistoryLayout history = {.pieces = {nullptr, nullptr, &HistoryRow::jpBonusWin}};
-    if (kind == GameKind::SunnyPoult) history = HistoryLayoutOf(kind);
     // Their bet-record pages read the records as the games' own pages do: RoadRush's bet is the first piece, as its
     // server writes it.
     if (kind == GameKind::RoadRush || kind == GameKind::LotusLadRisen) history = HistoryLayoutOf(kind);

@@ -1,3 +1,4 @@
+#include "games/slots/SunnyPoult/Hall.h"
 #include "games/slots/SunnyPoult/Manager.h"
 #include "games/slots/SunnyPoult/Sounds.h"
 #include "rooms/DecoderSteps.h"
@@ -71,7 +72,8 @@ GameDescriptor DescribeSunnyPoult() {
             .buildScene = BuildScene,
             .room = {.decode = DecodeRound},
             .sounds = SoundsOf<SunnyPoult_Song, SunnyPoult_Sound>(),
-            .help = Help()};
+            .help = Help(),
+            .addToLobby = AddHall};
 }
 
 }  // namespace gh

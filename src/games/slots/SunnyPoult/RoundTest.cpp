@@ -38,5 +38,26 @@ TEST_F(SunnyPoultRound, AResumedFreeGameWaitsForTheFirstTapOnly) {
     ExpectCreditSettled();
 }
 
+// Taken up again after the server has dealt the last free spin, the game opens at rest, and the next tap is a paid
+// spin.
+TEST_F(SunnyPoultRound, AFreeGameWhoseSpinsAreAllDealtIsNotTakenUpAgain) {
+    Deal("free-scatter-10");
+    Stake();
+    PlayUntil("the last free spin", [] { return Round().FreeGameAction && Round().FreeGameRound == 10; });
+    KillClient();
+    SignIn();
+    TakeSeat("SunnyPoult");
+    const int dealt = RoundsDealt();
+    Wait(4);
+    EXPECT_EQ(RoundsDealt(), dealt) << "no spin starts by itself";
+    EXPECT_FALSE(Round().FreeGameAction);
+    EXPECT_TRUE(Game().IsAtRest());
+    ExpectCreditSettled();
+
+    const double credit = Server().account().balance;
+    Play();
+    EXPECT_LT(Server().account().balance, credit + Game().ServerWin() + 1e-9) << "the next spin is paid";
+}
+
 }  // namespace
 }  // namespace gh::sunny_poult

@@ -1,0 +1,86 @@
+#include "core/Stores.h"
+#include "core/SysManager.h"
+#include "core/audio/SysAudioHelper.h"
+#include "engine/Scenes.h"
+#include "games/history/GameHistory.h"
+#include "net/SocketController.h"
+#include "tests/support/ClientTest.h"
+
+namespace gh::sunny_poult {
+namespace {
+
+class AmberHenHall : public ClientTest {
+protected:
+    // Seated first, so that the lobby has its machines: then back to it.
+    void OpenHall(int rounds = 0) {
+        SignIn();
+        Enter("SunnyPoult");
+        if (rounds > 0) Play(rounds);
+        Tap("ExitButton");
+        WaitFor("HallRecordButton");
+        Wait(1);
+    }
+
+    float XOf(const std::string& node) { return WaitFor(node).WorldPosition().x; }
+};
+
+TEST_F(AmberHenHall, ShowsTheSharedJackpotsInItsOwnOrderAsSinglePrecisionFigures) {
+    JPInfo& jackpots = Server().jackpots.info;
+    jackpots.Super = 20'000'001.37;
+    OpenHall();
+    Wait(JackpotCounter::RenewTime + 1);
+    EXPECT_EQ(TextOf("SuperJackpot"), ScoreText(20'000'002.0)) << "single precision keeps 8 digits or so";
+    EXPECT_LT(XOf("SuperJackpot"), XOf("MegaJackpot"));
+    EXPECT_LT(XOf("MegaJackpot"), XOf("MinorJackpot"));
+    EXPECT_LT(XOf("MinorJackpot"), XOf("MajorJackpot"));
+}
+
+TEST_F(AmberHenHall, ACreditAtTheDisplayLimitShowsNineDots) {
+    Server().account().balance = 10'000'000;
+    OpenHall();
+    EXPECT_EQ(TextOf("CreditText"), ".........");
+}
+
+TEST_F(AmberHenHall, ItsRecordButtonOpensTheGamesRecordsAndItsSoundButtonMutes) {
+    OpenHall(2);
+    Tap("HallRecordButton");
+    EXPECT_TRUE(HallAudio().IsSoundPlaying(Sound::ButtonClick));
+    Tap("HistorySearchButton");
+    WaitUntil("the records", [] { return Scenes::Find<GameHistory>(true)->RowCount() == 2; });
+    Tap("HistoryCloseButton");
+    WaitUntilGone("HistoryCloseButton");
+
+    const bool wasMute = UserInterfaceInfo().IsMute;
+    Tap("HallMuteButton");
+    EXPECT_NE(UserInterfaceInfo().IsMute, wasMute);
+    EXPECT_EQ(GameAudio().Player().IsMute(), !wasMute);
+}
+
+// The join keeps the last board, so that the game opens on it, and leaves the level and the bet to the game.
+TEST_F(AmberHenHall, TheJoinKeepsTheBoardAndSetsTheLevelsAndJackpots) {
+    OpenHall();
+    Round().SlotInfo = {{0, 3}, {1, 4}};
+    Room().DefaultLevel = 7;
+    Round().FreeGameAction = true;
+    Tap("Seat_1_1");
+    Tap("EnterButton");
+    WaitUntil("the join", [] { return MainUser().InGameServer == Place::Seated; });
+    EXPECT_EQ(Round().SlotInfo.size(), 2u);
+    EXPECT_EQ(Room().LineMaxLimit, 5);
+    EXPECT_EQ(Room().LineMinLimit(), 1);
+    EXPECT_EQ(Room().DefaultLevel, 7);
+    EXPECT_FALSE(Round().FreeGameAction);
+    EXPECT_GT(Round().JPGameGrandShow, 0);
+}
+
+TEST_F(AmberHenHall, ALostLinkGoesToTheHallWithoutATip) {
+    OpenHall();
+    Server().CloseLinks(server::LinkKind::Game);
+    WaitUntil("the hall", [] { return Scenes::CurrentName() == kHallScene; });
+    Wait(1);
+    EXPECT_TRUE(Sys().ShowingTips().empty());
+    EXPECT_EQ(MainUser().InGameServer, Place::Hall);
+}
+
+}  // namespace
+}  // namespace gh::sunny_poult
