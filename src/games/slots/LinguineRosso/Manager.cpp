@@ -226,6 +226,9 @@ void LinguineRosso_QvGM::PaintFeatureCell(int board, CellView& view, int cell) {
     int symbol = boards.at(board)->reels->mResult.at(cell);
     if (symbol == Tomato_green || (symbol == Tomato_yellow && bonus.smallbonusTime)) symbol = Tomato_red;
     view.Show(symbol);
+    if (bonus.smallbonusTime && symbol >= Gratin && symbol <= Badge) {
+        view.icon->SetSprite(fmt::format("Gold{}", symbol));  // the four-board game's symbols are golden
+    }
     const std::vector<int>& values = boardValues_.at(board);
     view.SetLabel(IsTomato(symbol) && cell < std::ssize(values) ? ValueText(values[cell]) : "");
 }
@@ -582,13 +585,8 @@ void LinguineRosso_QvGM::Settle() {
 
 // Both endings count the feature's win up to its settlement, which lets the credit show it, and then lead back to
 // the main board, which keeps the feature's last tomatoes.
-Routine LinguineRosso_QvGM::EndRespinGame() {
+Routine LinguineRosso_QvGM::SettleFeature() {
     const int multiple = bonus.mutiplier;
-    bonus.bonusTime = false;
-    bonus.spins = 0;
-    respinLamps->GetNode().SetActive(false);
-    GameAudio().PlaySound(LGR_Bar_out);
-    for (const int cell : Tomatoes().cells) boards[0]->reels->Cell(cell).Pulse(true);
     PlayTomatoSettlement();
     co_await Seconds(kEndingToSettlement[0]);
     banner->Open(FeatureWinText(multiple, stake.totalBet * multiple));
@@ -603,6 +601,15 @@ Routine LinguineRosso_QvGM::EndRespinGame() {
     Settle();
     co_await Seconds(kEndingAfterSettlement);
     banner->Close();
+}
+
+Routine LinguineRosso_QvGM::EndRespinGame() {
+    bonus.bonusTime = false;
+    bonus.spins = 0;
+    respinLamps->GetNode().SetActive(false);
+    GameAudio().PlaySound(LGR_Bar_out);
+    for (const int cell : Tomatoes().cells) boards[0]->reels->Cell(cell).Pulse(true);
+    co_await SettleFeature();
     co_await Seconds(kEndingClose);
     mainValues_ = boardValues_[0];
     reels->Show(boards[0]->reels->mResult);
@@ -612,25 +619,11 @@ Routine LinguineRosso_QvGM::EndRespinGame() {
 }
 
 Routine LinguineRosso_QvGM::EndFourBoardGame() {
-    const int multiple = bonus.mutiplier;
     bonus.spins = 0;
     for (int number = 0; number < kBoards; ++number) {
         for (const int cell : Tomatoes(number).cells) boards[number]->reels->Cell(cell).Pulse(InPlay(number));
     }
-    PlayTomatoSettlement();
-    co_await Seconds(kEndingToSettlement[0]);
-    banner->Open(FeatureWinText(multiple, stake.totalBet * multiple));
-    GameAudio().PlaySound(LGR_FreeGame_settlement);
-    GameAudio().PlaySound_Loop(LGR_FreeGame_settlement_coin);
-    co_await Seconds(kEndingToSettlement[1]);
-    GameAudio().PlaySound(LGR_FreeGame_settlement_countEnd);
-    co_await Seconds(kEndingToSettlement[2]);
-    GameAudio().PlaySound(LGR_FreeGame_settlement_hit1);
-    GameAudio().StopSound(LGR_FreeGame_settlement_coin);
-    co_await Seconds(kEndingToSettlement[3]);
-    Settle();
-    co_await Seconds(kEndingAfterSettlement);
-    banner->Close();
+    co_await SettleFeature();
     co_await Seconds(kEndingClose + kFourBoardEndingPlate);
     GameAudio().PlaySound(LGR_FreeGame_BGchange);
     co_await Seconds(kFourBoardEndingSettlementMessage);

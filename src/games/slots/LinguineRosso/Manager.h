@@ -85,6 +85,7 @@ private:
     Routine ShowFourBoardRespin();
     Routine OpenRespinGame();
     Routine OpenFourBoardGame();
+    Routine SettleFeature();
     Routine EndRespinGame();
     Routine EndFourBoardGame();
     Routine Recap(int multiple);
