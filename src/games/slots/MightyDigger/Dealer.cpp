@@ -11,7 +11,7 @@ using namespace mighty_digger;
 constexpr int kSuperBonusMultiplier = 2;
 constexpr int kCoinsPerBowlLevel = 6;
 constexpr int kBowlTop = 4;
-constexpr int kSpinsWithoutSpinsCart = 1;  // a bonus opened by a multiplier or wilds cart alone
+constexpr int kSpinsWithoutSpinsCart = 2;  // a bonus opened by a multiplier or wilds cart alone
 // The grand jackpot: this many total bets, times a draw between the two factors. The room sends odds, largest and
 // smallest factor at entries 0, 4 and 8.
 constexpr double kJackpotOdds = 200;

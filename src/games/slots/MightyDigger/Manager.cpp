@@ -2,6 +2,7 @@
 
 #include "games/slots/MightyDigger/Sounds.h"
 #include "lobby/MainPlaneManager.h"
+#include "platform/Device.h"
 #include "slot/RoundChecks.h"
 #include "slot/kit/SlotScene.h"
 
@@ -26,6 +27,11 @@ constexpr std::size_t kJpMax = 4;
 constexpr std::size_t kJpMin = 8;
 // The seven texts shimmer by up to this share of their value.
 constexpr float kShimmer = 0.02f;
+// The screen shakes with a blast: this long, and at this pace, by up to this many units.
+constexpr float kShakeTime = 0.5f;
+constexpr float kShakeFps = 45;
+constexpr float kShakeLevel = 3;
+constexpr float kShakeReach = 4;
 // What the blast over each reel sounds like.
 constexpr std::array kBlasts{MD_reel1, MD_reel2, MD_reel3, MD_reel4, MD_reel5};
 
@@ -85,9 +91,12 @@ double MightyDigger_QvGM::RoomFigure(std::size_t index) const {
     return index < figures.size() ? figures[index] : 0;  // short settings show 0
 }
 
+// Between rounds each text shimmers anew every frame; while a round is open it keeps the factor drawn for it.
 double MightyDigger_QvGM::JackpotText(std::size_t level) const {
     const double odds = level < kJackpotOdds.size() ? kJackpotOdds[level] : kJackpotOdds.back();
-    return odds * MainUser().TotalBet * shimmer_.at(std::min(level, shimmer_.size() - 1));
+    const float factor = Flags().IsOpenGame || isGameStart_ ? shimmer_.at(std::min(level, shimmer_.size() - 1))
+                                                            : 1 + Random::Between(0, kShimmer);
+    return odds * MainUser().TotalBet * factor;
 }
 
 double MightyDigger_QvGM::GrandJackpotText() const {
@@ -210,6 +219,23 @@ void MightyDigger_QvGM::OnReelLanded(int reel) {
     }
 }
 
+// The stage jumps about its place, a little further each time, for half a second.
+Routine MightyDigger_QvGM::ShakeScreen() {
+    const Vec3 home = stage->position;
+    for (float left = kShakeTime; left > 0; left -= 1 / kShakeFps) {
+        const auto jolt = [] { return kShakeReach * (kShakeLevel * Random::Between(0, 1) - 1) / kShakeLevel; };
+        stage->position = home + Vec3{jolt(), jolt(), 0};
+        co_await Seconds(1 / kShakeFps);
+    }
+    stage->position = home;
+}
+
+// The bowl goes into the super bonus with its coins.
+Routine MightyDigger_QvGM::OpenFreeGame() {
+    bowl->GetNode().Get<Animator>().Play("IntoBonus");
+    co_await SlotGame::OpenFreeGame();
+}
+
 void MightyDigger_QvGM::FillBowl() {
     const int level = std::clamp(Round().BankerPlayer, 0, kBowlLevels - 1);
     bowl->SetSprite(fmt::format("Bowl{}", level));
@@ -258,6 +284,8 @@ Routine MightyDigger_QvGM::ShowCarts() {
             }
         }
         GameAudio().PlaySound(kBlasts.at(static_cast<std::size_t>(reel)));
+        Vibrate();
+        StartRoutine(ShakeScreen());
         co_await train->Explode(reel);
         awarded_.push_back(reel);
     }

@@ -29,6 +29,7 @@ public:
     Ref<Image> bowl;
     Ref<Node> bonusBox;  // respins left, the multiplier and the bonus win, while the respin bonus runs
     Ref<Node> miner;
+    Ref<Node> stage;  // shaken by the blasts
 
     const MightyDigger_BonusInformation& Bonus() const { return bonus_; }
     // The seven jackpot texts: their odds times the total bet, times a factor that shimmers between rounds.
@@ -40,6 +41,7 @@ private:
     void Resume() override;
     bool CheckBGM() override;
     Routine BeforeSpin() override;
+    Routine OpenFreeGame() override;
     bool SpinsByItself() const override;
     bool NextSpinIsFree() const override;
     void StartRound() override;
@@ -66,6 +68,7 @@ private:
     void ClearMincartAwardSetting();
     void EndRespins();
     void PlayMiner(std::string_view clip);
+    Routine ShakeScreen();
     void FillBowl();
     double RoomFigure(std::size_t index) const;
 

@@ -56,6 +56,7 @@ void BuildScene(Node& scene) {
         scene, game,
         {.reels = {.grid = kGrid, .size = kWindow, .plainSymbols = Lamp}, .lines = kLines, .offset = kOffset});
     AddLineMarks(*game.reels, kLines);
+    game.stage = stage;
 
     std::vector<float> reelX;
     for (int reel = 0; reel < kReels; ++reel) {
@@ -64,7 +65,7 @@ void BuildScene(Node& scene) {
     game.train = MineTrain::AddTo(stage, reelX, kTrainY);
 
     Image& bowl = AddImage(stage, "Bowl", "Bowl0", kBowlAt, {120, 120});
-    bowl.GetNode().Add<Animator>(Clip("Hit", 0.4).Pulse(0.15f));
+    bowl.GetNode().Add<Animator>(Clip("Hit", 0.4).Pulse(0.15f)).Add(Clip("IntoBonus", 1.2).Hop(40).Pulse(0.2f, 2));
     game.bowl = bowl;
     Node& miner = AddImage(stage, "Miner", "Miner", kMinerAt, {110, 110}).GetNode();
     miner.Add<Animator>(Clip("Idle", 2).Looping().Bob({0, 6}))

@@ -1,0 +1,81 @@
+#include "games/slots/MightyDigger/Manager.h"
+#include "slot/RoundChecks.h"
+#include "tests/support/SlotRoundTest.h"
+
+namespace gh::mighty_digger {
+namespace {
+
+class MightyDiggerRound : public SlotRoundTest<MightyDigger_QvGM> {
+protected:
+    void SetUp() override {
+        SignIn();
+        Enter("MightyDigger");
+    }
+
+    const std::vector<UserGameAccountData>& Records() { return Server().account().history[GameKind::MightyDigger]; }
+};
+
+// The respins of a dice cart cost nothing, and the train stands while they run; the next paid spin moves it on.
+TEST_F(MightyDiggerRound, RespinsCostNothingAndTheTrainStandsWhileTheyRun) {
+    Deal("die-respins");
+    Stake();
+    WaitUntil("the respin bonus", [] { return Slot().Bonus().respinTime; });
+    const std::vector<int> train = Round().RightWild_X;
+    const std::size_t before = Records().size();
+    PlayUntil("the respins", [&] {
+        EXPECT_EQ(Round().RightWild_X, train);
+        return !Slot().Bonus().respinTime && Slot()._S->Is<Slot_State_Reset>();
+    });
+    ASSERT_EQ(Records().size(), before + 3) << "three respins";
+    for (std::size_t record = before; record < Records().size(); ++record) {
+        EXPECT_EQ(Records()[record].TotalBet, 0);
+    }
+    ExpectCreditSettled();
+
+    Deal("lose");
+    Stake();
+    PlayOut();
+    const std::vector<int> moved = Round().RightWild_X;
+    ASSERT_EQ(moved.size(), train.size());
+    EXPECT_TRUE(std::equal(train.begin() + 1, train.end(), moved.begin())) << "one cart along";
+}
+
+// Two dice show a total above six; the multiplier cart's total multiplies the respin's lines.
+TEST_F(MightyDiggerRound, TwoDiceShowTheirTotalAndTheMultiplierTakesIt) {
+    Deal("two-dice");
+    Stake();
+    WaitUntil("the respin bonus", [] { return Slot().Bonus().respinTime; });
+    EXPECT_EQ(Slot().Bonus().mutiplier, 9);
+    const Node& cart = Slot().train->CartOver(2);
+    EXPECT_TRUE(cart.Child("Dice").Child("Die0").ActiveSelf()) << "two dice";
+    EXPECT_EQ(cart.Child("Value").Get<Text>().GetText(), "X9");
+    PlayOut();
+    EXPECT_EQ(Slot().Bonus().mutiplier, 1) << "back to none when the respins are over";
+    ExpectCreditSettled();
+}
+
+// Taken up in the middle of the respins, the bonus goes on where it was: its respins, multiplier and wilds.
+TEST_F(MightyDiggerRound, ARespinBonusIsTakenUpWhereItWas) {
+    Deal("die-wilds");
+    Stake();
+    WaitUntil("the respin bonus", [] { return Slot().Bonus().respinTime && Slot()._S->Is<Slot_State_Reset>(); });
+    const Cells wilds = Round().EnemyFightMove;
+    ASSERT_FALSE(wilds.empty());
+    KillClient();
+    SignIn();
+    TakeSeat("MightyDigger");
+    WaitUntil("the bonus taken up", [] { return Slot().Bonus().respinTime; });
+    const std::vector<int>& respins = Round().LeftWild_X;
+    ASSERT_GE(respins.size(), 2u);
+    EXPECT_GE(Slot().Bonus().respins, 1);
+    EXPECT_EQ(Slot().Bonus().respins, respins[0] - respins[1]) << "as the server counts them";
+    for (const int cell : wilds) {
+        EXPECT_EQ(Slot().reels->Front(cell).Symbol(), FakeWild) << cell;
+    }
+    PlayOut();
+    EXPECT_FALSE(Slot().Bonus().respinTime);
+    ExpectCreditSettled();
+}
+
+}  // namespace
+}  // namespace gh::mighty_digger
