@@ -51,6 +51,12 @@ constexpr std::array<Vec2, kBoards> kFourBoardPlaces{Vec2{-248, 130}, Vec2{248, 
                                                      Vec2{248, -130}};
 constexpr int kLastGoldSymbol = Chef;
 
+constexpr const char* kTestBetUnits =
+    "0.01_0.02_0.03_0.04_0.05_0.06_0.07_0.08_0.09_0.10_0.15_0.20_0.25_0.30_0.35_0.40_0.45";
+constexpr int kTestLines = 10;
+constexpr int kTestRate = 100;
+constexpr double kTestCredit = 20'000;
+
 // A closed board shows gold symbols: none of them a tomato or a scatter.
 Board ClosedBoard() {
     Board board(kCells);
@@ -71,6 +77,16 @@ std::string ValueText(int value) {
 }
 
 }  // namespace
+
+// Without the server: a room of its own, and the store's test board.
+void LinguineRosso_QvGM::OnCreate() {
+    PlayedBackGame::OnCreate();
+    if (TsetStaticVar) {
+        Room().TestProJectSetting(kTestBetUnits, 0, 1, kTestLines);
+        UserInterfaceInfo().Rate = Room().ConversionRaito = kTestRate;
+        MainUser().SetCurCredit(kTestCredit);
+    }
+}
 
 LinguineRosso_QvGM::LinguineRosso_QvGM() {
     cues = {.normalSong = Song::LGR_NormalGameBGM,
@@ -226,8 +242,11 @@ void LinguineRosso_QvGM::PaintFeatureCell(int board, CellView& view, int cell) {
     int symbol = boards.at(board)->reels->mResult.at(cell);
     if (symbol == Tomato_green || (symbol == Tomato_yellow && bonus.smallbonusTime)) symbol = Tomato_red;
     view.Show(symbol);
-    if (bonus.smallbonusTime && symbol >= Gratin && symbol <= Badge) {
-        view.icon->SetSprite(fmt::format("Gold{}", symbol));  // the four-board game's symbols are golden
+    // The respin game blurs the symbols that are no tomato; the four-board game's are golden.
+    if (bonus.bonusTime && symbol >= Gratin && symbol <= Badge) {
+        view.icon->SetSprite(BlurredSymbolSprite(symbol));
+    } else if (bonus.smallbonusTime && symbol >= Gratin && symbol <= Badge) {
+        view.icon->SetSprite(fmt::format("Gold{}", symbol));
     }
     const std::vector<int>& values = boardValues_.at(board);
     view.SetLabel(IsTomato(symbol) && cell < std::ssize(values) ? ValueText(values[cell]) : "");
@@ -517,7 +536,10 @@ Routine LinguineRosso_QvGM::OpenRespinGame() {
     co_await Seconds(kRespinOpening[0]);
     banner->Open({.title = Tr("lgr.respin"), .headline = Tr("lgr.respins_won", kRespins)});
     co_await Seconds(kRespinOpening[1]);
-    for (int cell = 0; cell < kCells; ++cell) reels->Cell(cell).Dim(!Tomatoes().Holds(cell));
+    for (int cell = 0; cell < kCells; ++cell) {
+        const int symbol = reels->mResult.at(cell);
+        if (symbol >= Gratin && symbol <= Badge) reels->Cell(cell).icon->SetSprite(BlurredSymbolSprite(symbol));
+    }
     co_await Seconds(kRespinOpening[2]);
     respinLamps->GetNode().SetActive(true);
     respinLamps->Show(kRespins);

@@ -34,6 +34,7 @@ public:
 
     LinguineRosso_BonusInformation bonus;
 
+    void OnCreate() override;
     void OnStart() override;
     bool CheckBGM() override;
 

@@ -1,4 +1,5 @@
 #include "base/Strings.h"
+#include "core/SysManager.h"
 #include "devtools/drive/Sight.h"
 #include "games/slots/LinguineRosso/Manager.h"
 #include "tests/support/SlotRoundTest.h"
@@ -62,6 +63,20 @@ TEST_F(LinguineRossoRound, ASeatTakenUpInAFeatureShowsItsWinOnce) {
     EXPECT_EQ(Sight::Find("BannerHeadline"), nullptr) << "the recap played again";
     EXPECT_EQ(RoundsDealt(), dealt);
     Leave();
+}
+
+// Without the server the game plays the store's test board and pays it itself.
+TEST_F(LinguineRossoRound, OfflineItPlaysTheTestBoardAndPaysItsLines) {
+    Sys().IsRealResult = false;
+    Slot().TsetStaticVar = true;
+    const int dealt = RoundsDealt();
+    const double credit = MainUser().CurCredit();
+    Stake();
+    PlayOut();
+    EXPECT_EQ(RoundsDealt(), dealt);
+    // Every cell holds a mille-feuille: each of the 25 lines pays 100 line bets.
+    EXPECT_NEAR(Slot().LocalWin(), 100 * MainUser().TotalBet, 1e-6);
+    EXPECT_NEAR(MainUser().CurCredit(), credit + 100 * MainUser().TotalBet, 1e-6);
 }
 
 }  // namespace
