@@ -425,11 +425,6 @@ void MightyDigger_QvGM::ClearMincartAwardSetting() {
 }
 
 void MightyDigger_QvGM::EndRespins() {
-    for (const int cell : Round().EnemyFightMove) {
-        if (cell >= 0 && cell < kGrid.CellCount()) {
-            reels->Unpin(cell);
-        }
-    }
     reels->UnpinAll();
     bonus_ = {};
     ClearMincartAwardSetting();
