@@ -1,0 +1,101 @@
+// LeYunDaHao3: 243 ways on five reels of three, coins whose values the free game collects, an extra bet and two bought
+// free games. Six coins close a curtain over the reels and open it on a board of four rows, where every coin stays:
+// after each free spin the green coins take in the red ones and the mirror, the gold ones everything, a spin-again
+// adds a spin, and the mirror may have collectors take in a second time. The extra bet, and the bought game of eight
+// spins, bring two more spins and open the top row.
+#pragma once
+
+#include "games/slots/LeYunDaHao3/Rules.h"
+#include "slot/kit/BuyPanel.h"
+#include "slot/kit/SlotGame.h"
+
+namespace gh::le_yun {
+
+class LeYunDaHao3_QvGM : public SlotGame {
+public:
+    LeYunDaHao3_QvGM();
+
+    void OnStart() override;
+    void OnFrame() override;
+    bool CheckBGM() override;
+    void 關閉中獎動畫() override;
+
+    // --- Wired by the scene ---
+    Ref<ReelSet> baseReels, freeReels;
+    Ref<WinShow> baseWins, freeWins;
+    Ref<Node> baseWindow, freeWindow;
+    Ref<Node> curtain;      // two halves that close over the reels
+    Ref<Node> topLock;      // over the free board's top row while it is locked
+    Ref<Node> extraLogo;    // the extra bet is on
+    Ref<Node> boughtMark;   // a bought free game is playing
+    Ref<Node> spinCounter;  // where the spin-agains fly
+    Ref<Text> jackpotText;  // the jackpot figure beside the reels
+    Ref<BuyPanel> buyPanel;
+
+    // The results of the last spin, in the server's cells.
+    std::vector<WaysWin> AwardWinningInfo;
+    ScatterRecord ScatterAwardInfo;
+    double JpScore = 0;
+    bool IsExtraBet = false;  // the spin under way carries the extra bet
+    bool IsBuy6Spin = false;
+    bool IsBuy8Spin = false;
+    bool CanBuyGame = true;
+    bool IsRandomJp = true;
+    // The free board is in play.
+    bool StepByStepTime() const { return reels == freeReels; }
+
+protected:
+    void ShowFirstBoard() override;
+    void Resume() override;
+    Routine WaitServer() override;
+    void SendBet() override;
+    int PlayMode() const override;
+    double CreditDeducten() override;
+    void StartRound() override;
+    Board ResultBoard() const override;
+    Outcome Evaluate(const Board& board) override;
+    void OnReelLanded(int reel) override;
+    Routine ReelStop() override;
+    Routine OpenFreeGame() override;
+    // A spin-again has added its spin in the collection show already.
+    Routine ShowRetrigger() override;
+    Routine ShowScore() override;
+    Routine ShowSettlement() override;
+
+private:
+    // The free board's cell of a server cell, and back.
+    static int KitCell(int cell);
+    void UseBoard(bool free);
+    void JackpotUpdate();
+    void ShowExtraLogo();
+    void NameOffer();
+    void ClearPurchase();
+    // The free game with the extra bet, or the bought one of eight spins, plays its top row.
+    bool TopRowOpen() const;
+
+    // The coins on the free board, which stay in front of its reels.
+    void PinCoin(int cell, int symbol, int value);
+    void ShowCoinValue(int cell, int value);
+    // Copies the trigger's board to the free board, its coins pinned, and a plain top row.
+    void ReelCopy();
+    Routine CloseCurtain();
+    Routine OpenCurtain();
+    Routine OpenTopRow();
+
+    Routine CollectionShow();
+    Routine SpinAnim(int cell);
+    Routine JackpotShow(double jackpot);
+    // The cells whose values fly to `collector`, nearest first: a green takes in red coins and the mirror, a gold
+    // every coin that holds a value; a bonus collector every coin.
+    Routine Collect(int collector, bool bonus);
+    Routine FlyValue(int from, int to);
+
+    std::map<int, int> shownValues_;  // the coins' values as the free board shows them, by server cell
+    bool buysEight_ = false;          // the purchase armed is the game of eight spins
+    bool triggered_ = false;          // the last base spin won the free game
+    int offeredSpins_ = 0;
+};
+
+void BuildScene(Node& scene);
+
+}  // namespace gh::le_yun

@@ -1,0 +1,130 @@
+#include "engine/Scenes.h"
+#include "games/slots/LeYunDaHao3/Manager.h"
+#include "rooms/GameDescriptor.h"
+#include "slot/RoundChecks.h"
+#include "tests/support/ClientTest.h"
+
+namespace gh::le_yun {
+namespace {
+
+class LeYunDaHao3Round : public ClientTest {
+protected:
+    void SetUp() override {
+        SignIn();
+        Enter("LeYunDaHao3");
+    }
+
+    static LeYunDaHao3_QvGM& Slot() { return *Scenes::Find<LeYunDaHao3_QvGM>(); }
+    static bool TopRowLocked() { return Slot().topLock->ActiveSelf(); }
+};
+
+// How each free game comes: its spins, the marks the broadcast gives it, and its top row.
+struct FreeGameCase {
+    const char* what;
+    bool extraBet;
+    bool bought;
+    int spins;
+    int subGame;
+    int indepMode;
+};
+constexpr FreeGameCase kFreeGames[] = {
+    {"six coins", false, false, 6, 0, 0},
+    {"six coins with the extra bet", true, false, 8, 1, 0},
+    {"the bought game of six spins", false, true, 6, 0, 1},
+    {"the bought game of eight spins, with the extra bet on", true, true, 8, 0, 2},
+};
+
+void Start(const FreeGameCase& game, ClientTest& test) {
+    UserInterfaceInfo().IsExtraBet = game.extraBet;
+    if (game.bought) {
+        test.Tap("BuyButton");
+        test.Tap("BuyConfirm");
+    } else {
+        test.Deal("free-games");
+        test.Tap("SpinButton");
+    }
+}
+
+TEST_F(LeYunDaHao3Round, EachFreeGameHasItsSpinsAndItsTopRowAndIsChargedAsTheServerCharges) {
+    for (const FreeGameCase& game : kFreeGames) {
+        SCOPED_TRACE(game.what);
+        Start(game, *this);
+        PlayUntil("the first free spin", [] { return Round().FreeGameAction && Round().FreeGameRound == 1; });
+        EXPECT_EQ(Round().FreeGameRoundTotal, game.spins);
+        // A bought game keeps the extra bet's mark of an earlier free game, as the broadcast leaves it.
+        if (!game.bought) EXPECT_EQ(Round().SubGameInfo, game.subGame);
+        EXPECT_EQ(Round().IndepGameMode, game.indepMode);
+        EXPECT_EQ(TopRowLocked(), game.spins == kFreeSpins) << "the top row opens with the two more spins";
+        PlayOut();
+        ExpectCreditSettled();
+        EXPECT_FALSE(Slot().StepByStepTime()) << "the base board is back";
+        EXPECT_FALSE(UserInterfaceInfo().IsExtraBetLock);
+    }
+}
+
+// Taken up again half way, the game opens on the free board with every coin it holds and the top row as it was: the
+// next spin's coins then hold what the server says they hold.
+TEST_F(LeYunDaHao3Round, AFreeGameIsTakenUpAgainWithItsCoinsInEachMode) {
+    for (const FreeGameCase& game : kFreeGames) {
+        SCOPED_TRACE(game.what);
+        Start(game, *this);
+        PlayUntil("the second free spin", [] { return Round().FreeGameAction && Round().FreeGameRound == 2; });
+        KillClient();
+        SignIn();
+        TakeSeat("LeYunDaHao3");
+        EXPECT_TRUE(Slot().StepByStepTime());
+        EXPECT_EQ(TopRowLocked(), game.spins == kFreeSpins);
+        PlayUntil("the third free spin's show", [] { return Round().FreeGameRound == 3 && Slot().reels->AtRest(); });
+        const ScatterRecord& record = Slot().ScatterAwardInfo;
+        EXPECT_GE(record.count_Scatter, kScattersToStart);
+        for (const int cell : record.pos_Scatter) {
+            EXPECT_EQ(record.ScatterValue.at(cell), Round().PlayerFightMove.at(cell)) << "cell " << cell;
+        }
+        PlayOut();
+        ExpectCreditSettled();
+        EXPECT_FALSE(Slot().StepByStepTime());
+    }
+}
+
+TEST_F(LeYunDaHao3Round, AnExtraBetTheCreditCannotCarryIsDroppedAndSwitchedOff) {
+    Server().account().balance = 1.5 * MainUser().TotalBet;
+    Leave();
+    Enter("LeYunDaHao3");
+    UserInterfaceInfo().IsExtraBet = true;
+    Play();
+    EXPECT_FALSE(UserInterfaceInfo().IsExtraBet);
+    ExpectCreditSettled();
+}
+
+// The decoder of the round broadcast, on top of a bought free game that is under way.
+TEST(LeYunDaHao3Decoder, MarksTheFreeGameByItsActionAndClearsAllOutsideOne) {
+    const auto decode = [](GameInfo info) {
+        for (const GameDescriptor& game : BuiltGames()) {
+            if (std::ranges::count(game.kinds, GameKind::LeYunDaHao3) == 0) continue;
+            GameData round;
+            round.userData = UserData{};
+            round.gameInfo = std::move(info);
+            game.room.decode(round);
+        }
+    };
+    Round().IndepGameMode = 1;
+    Round().SubGameInfo = 0;
+    decode({.LeftRollActor = 1, .FreeGameAction = 2, .FreeGameTotalRound = 8, .FreeGameRound = 3});
+    EXPECT_EQ(Round().IndepGameMode, 1) << "the extra bet's mark leaves the bought game's";
+    EXPECT_EQ(Round().SubGameInfo, 1);
+    EXPECT_TRUE(Round().IgnoreBetCheck);
+    EXPECT_EQ(Round().FreeGameRoundAdd, 1);
+    decode({.FreeGameAction = 4, .FreeGameTotalRound = 8, .FreeGameRound = 8});
+    EXPECT_EQ(Round().IndepGameMode, 2);
+    EXPECT_FALSE(Round().IgnoreBetCheck) << "no free round remains";
+    decode({.FreeGameAction = -1, .LeftWild_X = std::vector{3}, .JpGamePoint = 7});
+    EXPECT_FALSE(Round().FreeGameAction);
+    EXPECT_EQ(Round().IndepGameMode, 0);
+    EXPECT_EQ(Round().SubGameInfo, 0);
+    EXPECT_EQ(Round().FreeGameRoundTotal, 0);
+    EXPECT_EQ(Round().LeftWild_X, std::vector{3});
+    EXPECT_EQ(Round().JpGamePoint, 7);
+}
+
+}  // namespace
+}  // namespace gh::le_yun
