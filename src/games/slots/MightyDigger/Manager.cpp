@@ -334,7 +334,11 @@ Routine MightyDigger_QvGM::RevealDice(int reel, int award, int total) {
     if (award == Multiplier) {
         bonus_.mutiplier = std::max(total, 1);
     }
-    train->ShowDiceText(reel, award == Multiplier ? fmt::format("X{}", total) : fmt::format("{}", total));
+    // A multiplier is labelled from 2 up.
+    const bool labelled = award != Multiplier || total >= 2;
+    train->ShowDiceText(reel, !labelled             ? ""
+                              : award == Multiplier ? fmt::format("X{}", total)
+                                                    : fmt::format("{}", total));
     co_await StateSecondsOrSkip(kRevealTime);
 }
 
@@ -394,8 +398,9 @@ void MightyDigger_QvGM::ReadRespins() {
     bonus_.respins = std::max(At(respins, 0) - At(respins, 1), 0);
     bonus_.mutiplier = std::max(At(respins, 2), 1);
     for (const int reel : awarded_) {
+        // A respins cart counts down while respins remain.
         if (At(Round().RightWild_X, static_cast<std::size_t>(reel + 1)) == WinSpins) {
-            train->ShowDiceText(reel, fmt::format("{}", bonus_.respins));
+            train->ShowDiceText(reel, bonus_.respins > 0 ? fmt::format("{}", bonus_.respins) : "");
         }
     }
 }
