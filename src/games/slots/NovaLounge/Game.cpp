@@ -66,8 +66,11 @@ void AddBoughtLook(Node& scene, NovaLounge_QvGM& game) {
     reelBack.SetSiblingIndex(back.SiblingIndex() + 1);
     game.buyReelBack = Hidden(reelBack);
 
-    Node& multiplier = game.freeGamePanel->GetNode().Child("FreeGameBox/FreeGameMultiplier");
-    Node& burst = AddImage(multiplier, "MultiplierBurst", "MultiplierBurst", {}, {150, 150}).GetNode();
+    // Behind the multiplier, which stays readable.
+    const Node& multiplier = game.freeGamePanel->GetNode().Child("FreeGameBox/FreeGameMultiplier");
+    Node& box = *multiplier.Parent();
+    Node& burst = AddImage(box, "MultiplierBurst", "MultiplierBurst", multiplier.position.XY(), {150, 150}).GetNode();
+    burst.SetSiblingIndex(multiplier.SiblingIndex());
     burst.Add<Animator>(Clip("Burst", 0.8).Pop().During(0.4, 0.8).FadeOut().SetActiveAt(0.8, false));
     game.horizontalMultiplierSFX = Hidden(burst);
 }

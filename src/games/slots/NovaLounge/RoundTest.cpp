@@ -72,6 +72,7 @@ TEST_F(NovaLoungeRound, ABoughtFreeGameChargesItsPriceOnceAndItsSpinsNothing) {
     PlayUntil("the free game", [] { return Round().FreeGameAction && Round().FreeGameRound >= 1; });
     EXPECT_NE(Sight::Find("BoughtMark"), nullptr);
     EXPECT_NE(Sight::Find("BuyReelBack"), nullptr) << "the reels have the bought game's background";
+    PlayUntil("the multiplier's burst as a free spin starts", [] { return Sight::Find("MultiplierBurst") != nullptr; });
     PlayOut();
     ExpectCreditSettled();
     EXPECT_NEAR(Staked(), bet * Room().IndepGameBetMulti, 1e-6);
