@@ -81,9 +81,8 @@ LeYunDaHao3_QvGM::LeYunDaHao3_QvGM() {
             .anticipation = LYDH3_Jackpot_LightningFramePrewin,
             .win = LYDH3_Normal_Win,
             .scatterWin = LYDH3_Freegame_Trigger,
-            .celebration = LYDH3_FetaureGame_Board,
             .freeGameStart = LYDH3_FetaureGame_Alarm,
-            .settlement = LYDH3_FetaureGame_BGMEnd};
+            .settlement = LYDH3_FetaureGame_BGMEnd};  // the free game's opening ends with it too
     tick = Tick::FixedStep;
     rhythm = {.gap = kBaseStopGap, .turboWait = kTurboWait};
     times.opening = 0;
@@ -113,6 +112,7 @@ void LeYunDaHao3_QvGM::OnStart() {
 
     CanBuyGame = true;
     IsRandomJp = true;
+    spins_.Listen(*this);
     SlotGame::OnStart();
 }
 
@@ -165,6 +165,21 @@ bool LeYunDaHao3_QvGM::CheckBGM() {
 void LeYunDaHao3_QvGM::關閉中獎動畫() {
     SlotGame::關閉中獎動畫();
     if (freeWins) freeWins->Clear();
+    if (GameAudio().IsSpecialSongPlaying(Song::LYDH3_YouWin_BGM)) {
+        GameAudio().StopSong(Song::LYDH3_YouWin_BGM);
+        CheckBGM();
+    }
+}
+
+// A celebrated win has its own song over the mode's, which comes back when the show closes.
+void LeYunDaHao3_QvGM::CelebratAnim_Start(int type, float seconds, double win) {
+    SlotGame::CelebratAnim_Start(type, seconds, win);
+    if (type < kFirstCelebratedType) return;
+    GameAudio().PlaySong(Song::LYDH3_YouWin_BGM);
+    for (const AudioTag& song : {AudioTag(Song::LYDH3_MainGame_BGM), AudioTag(Song::LYDH3_FreeGame_BGM),
+                                 AudioTag(Song::LYDH3_IndepGame_BGM)}) {
+        GameAudio().StopSong(song);
+    }
 }
 
 // --- Boards ---
@@ -209,7 +224,18 @@ Routine LeYunDaHao3_QvGM::WaitServer() {
         UserInterfaceInfo().IsExtraBet = false;
     }
     CanBuyGame = false;
+    spins_.Begin();
     co_await SlotGame::WaitServer();
+    if (spins_.Refused()) CanBuyGame = true;
+    spins_.End();
+}
+
+bool LeYunDaHao3_QvGM::HasResult() const {
+    return spins_.Refused() || SlotGame::HasResult();
+}
+
+void LeYunDaHao3_QvGM::點擊命令() {
+    if (!spins_.Tap(*this)) SlotGame::點擊命令();
 }
 
 int LeYunDaHao3_QvGM::PlayMode() const {
@@ -289,7 +315,10 @@ void LeYunDaHao3_QvGM::OnReelLanded(int reel) {
 Routine LeYunDaHao3_QvGM::OpenFreeGame() {
     GameAudio().StopSong(Song::LYDH3_MainGame_BGM);
     GameAudio().PlaySound(cues.freeGameStart);
+    GameAudio().PlaySound(LYDH3_FetaureGame_Board);
     co_await banner->Show(FreeSpinsWonText(kFreeSpins), kOpening);
+    GameAudio().StopSound(LYDH3_FetaureGame_Board);
+    GameAudio().PlaySound(LYDH3_FetaureGame_BGMEnd);
     co_await CloseCurtain();
     UseBoard(true);
     ReelCopy();

@@ -6,6 +6,7 @@
 #pragma once
 
 #include "games/slots/LeYunDaHao3/Rules.h"
+#include "games/slots/level_ways/UncheckedSpins.h"
 #include "slot/kit/BuyPanel.h"
 #include "slot/kit/SlotGame.h"
 
@@ -19,6 +20,8 @@ public:
     void OnFrame() override;
     bool CheckBGM() override;
     void 關閉中獎動畫() override;
+    // The spin goes out whatever the credit.
+    void 點擊命令() override;
 
     // --- Wired by the scene ---
     Ref<ReelSet> baseReels, freeReels;
@@ -48,6 +51,7 @@ protected:
     void ShowFirstBoard() override;
     void Resume() override;
     Routine WaitServer() override;
+    bool HasResult() const override;
     void SendBet() override;
     int PlayMode() const override;
     double CreditDeducten() override;
@@ -61,6 +65,7 @@ protected:
     Routine ShowRetrigger() override;
     Routine ShowScore() override;
     Routine ShowSettlement() override;
+    void CelebratAnim_Start(int type, float seconds, double win) override;
 
 private:
     // The free board's cell of a server cell, and back.
@@ -94,6 +99,7 @@ private:
     bool buysEight_ = false;          // the purchase armed is the game of eight spins
     bool triggered_ = false;          // the last base spin won the free game
     int offeredSpins_ = 0;
+    UncheckedSpins spins_;
 };
 
 void BuildScene(Node& scene);

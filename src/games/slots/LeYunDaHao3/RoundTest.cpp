@@ -2,6 +2,7 @@
 #include "games/slots/LeYunDaHao3/Manager.h"
 #include "rooms/GameDescriptor.h"
 #include "slot/RoundChecks.h"
+#include "slot/RoundFlags.h"
 #include "tests/support/ClientTest.h"
 
 namespace gh::le_yun {
@@ -84,6 +85,21 @@ TEST_F(LeYunDaHao3Round, AFreeGameIsTakenUpAgainWithItsCoinsInEachMode) {
         ExpectCreditSettled();
         EXPECT_FALSE(Slot().StepByStepTime());
     }
+}
+
+// The spin goes out whatever the credit; refused by the server, it leaves the game idle with the server's credit.
+TEST_F(LeYunDaHao3Round, ASpinTheServerRefusesLeavesTheGameIdle) {
+    Server().account().balance = 0.01;
+    const int dealt = Server().account().roundsPlayed;
+    Tap("SpinButton");
+    Wait(2);
+    EXPECT_EQ(Game().PaidRounds(), 1) << "the spin went out";
+    EXPECT_EQ(Server().account().roundsPlayed, dealt);
+    EXPECT_FALSE(Flags().WaitServerLock) << "nothing is awaited after the refusal";
+    EXPECT_TRUE(Flags().準備完成) << "the button answers again";
+    EXPECT_TRUE(Slot().CanBuyGame);
+    EXPECT_NEAR(MainUser().CurCredit(), 0.01, 1e-9) << "the credit is the server's";
+    ExpectCreditSettled();
 }
 
 TEST_F(LeYunDaHao3Round, AnExtraBetTheCreditCannotCarryIsDroppedAndSwitchedOff) {

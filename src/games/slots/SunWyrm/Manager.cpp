@@ -3,7 +3,6 @@
 #include "core/ui/Look.h"
 #include "engine/motion/Tween.h"
 #include "games/slots/SunWyrm/Sounds.h"
-#include "net/SocketController.h"
 #include "slot/SlotStates.h"
 #include "slot/kit/SlotScene.h"
 
@@ -65,39 +64,23 @@ void SunWyrm_QvGM::OnStart() {
         }
     }
     reels->spinSymbol = [this](int) { return PoolSymbol(); };
-    SocketController::Get().GameProcessBroadcastCompleted.Subscribe(*this, [this](const GameData& round) {
-        if (round.errorCode != ErrorCode::Ok && Flags().WaitServerLock) {
-            refused_ = true;
-            if (round.userData) MainUser().SetCurCredit(round.userData->Balnce);
-        }
-    });
+    spins_.Listen(*this);
     LevelWaysGame::OnStart();
     GameAudio().PlaySound(SPU_MainGameIn);
 }
 
 void SunWyrm_QvGM::點擊命令() {
-    if (!_S->Is<Slot_State_Reset>()) {
-        LevelWaysGame::點擊命令();
-    } else if (!Flags().IsOpenGame) {
-        Flags().準備完成 = false;
-        發出開始訊號();
-    }
+    if (!spins_.Tap(*this)) LevelWaysGame::點擊命令();
 }
 
 Routine SunWyrm_QvGM::WaitServer() {
-    refused_ = false;
+    spins_.Begin();
     co_await LevelWaysGame::WaitServer();
-    if (std::exchange(refused_, false)) {
-        // Nothing was taken: the reset state waits on for the next tap, with the credit the server holds.
-        LogWarning("The bet was refused");
-        Flags().IsOpenGame = false;
-        Flags().準備完成 = true;
-        MainUser().SetArtCredit(MainUser().CurCredit());
-    }
+    spins_.End();
 }
 
 bool SunWyrm_QvGM::HasResult() const {
-    return refused_ || LevelWaysGame::HasResult();
+    return spins_.Refused() || LevelWaysGame::HasResult();
 }
 
 int SunWyrm_QvGM::PoolSymbol() const {

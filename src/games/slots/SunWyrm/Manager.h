@@ -5,6 +5,7 @@
 
 #include "games/slots/SunWyrm/Rules.h"
 #include "games/slots/level_ways/LevelWaysGame.h"
+#include "games/slots/level_ways/UncheckedSpins.h"
 
 namespace gh::sun_wyrm {
 
@@ -39,7 +40,7 @@ private:
     Routine FlyBats();
     int PoolSymbol() const;
 
-    bool refused_ = false;   // the server has refused the bet of the spin under way
+    UncheckedSpins spins_;
     std::vector<int> pool_;  // what the reels show before the first result, by the level at the start
 };
 
