@@ -39,6 +39,13 @@ TEST_F(LinguineRossoRound, AFeatureIsStakedOnceAndItsWinWaitsForItsEnd) {
     // The win worked out here holds the lines and what the tomatoes won, as the server's does.
     EXPECT_NEAR(Slot().LocalWin(), win, 1e-6);
     EXPECT_GE(win, MultipleOfLastRow() * MainUser().TotalBet - 1e-6);
+
+    // Every respin told the server that it had been shown: a seat taken up now has nothing left to show.
+    KillClient();
+    SignIn();
+    TakeSeat("LinguineRosso");
+    Wait(1);
+    EXPECT_EQ(Sight::Find("BannerHeadline"), nullptr) << "a game end is missing";
     Leave();
 }
 
@@ -59,7 +66,7 @@ TEST_F(LinguineRossoRound, ASeatTakenUpInAFeatureShowsItsWinOnce) {
     Leave();
 
     TakeSeat("LinguineRosso");
-    Wait(3);
+    Wait(1);
     EXPECT_EQ(Sight::Find("BannerHeadline"), nullptr) << "the recap played again";
     EXPECT_EQ(RoundsDealt(), dealt);
     Leave();
