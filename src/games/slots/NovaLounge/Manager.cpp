@@ -204,9 +204,14 @@ Routine NovaLounge_QvGM::ReelStop() {
     return SlotGame::ReelStop();
 }
 
-// A cup shows as a badge over its base symbol; the cups that moved down in a respin have lost their glow.
+// A cup shows as a badge over its base symbol; the cups that moved down in a respin have lost their glow, and only
+// the one that entered the top row keeps it.
 void NovaLounge_QvGM::PaintCell(CellView& view, int cell) {
-    view.Show(reels->mResult.at(cell));
+    const int symbol = reels->mResult.at(cell);
+    view.Show(symbol);
+    if (respin && HasCup(symbol) && kGrid.RowOf(cell) > 0 && beforeDeepLine.at(kGrid.ReelOf(cell))) {
+        view.icon->SetSprite(fmt::format("Symbol{}_Spent", symbol));
+    }
 }
 
 void NovaLounge_QvGM::ShowCups(int collected) {

@@ -82,6 +82,20 @@ TEST_F(NovaLoungeRound, ABoughtFreeGameChargesItsPriceOnceAndItsSpinsNothing) {
     Leave();
 }
 
+// A cup that moves down in a respin loses its glow; the one that enters the top row keeps it.
+TEST_F(NovaLoungeRound, ACupThatMovesDownInARespinLosesItsGlow) {
+    NovaLounge_QvGM& game = *Scenes::Find<NovaLounge_QvGM>();
+    game.reels->mResult =
+        BoardFromRows({{Q + kCupMark, K, A, K, Q}, {Q + kCupMark, A, CoffeeBeans, Q, A}, {A, Q, K + kCupMark, A, K}});
+    game.respin = true;
+    game.beforeDeepLine = {true, false, false, false, false};
+    for (const int cell : {0, 1, 8}) game.reels->Repaint(cell);
+    EXPECT_EQ(game.reels->Cell(0).icon->sprite, FindSprite("Symbol11"));
+    EXPECT_EQ(game.reels->Cell(1).icon->sprite, FindSprite("Symbol11_Spent"));
+    EXPECT_EQ(game.reels->Cell(8).icon->sprite, FindSprite("Symbol12")) << "reel 2 did not move";
+    game.respin = false;
+}
+
 // Without the server the game draws its own boards, moves the winning reels down on a respin, and pays itself.
 TEST_F(NovaLoungeRound, OfflineItDrawsItsBoardsAndMovesTheWinningReelsDown) {
     NovaLounge_QvGM& game = *Scenes::Find<NovaLounge_QvGM>();
