@@ -38,6 +38,7 @@ const Cells kTriggerCells{0, 4, 8, 10, 12, 14};
 struct CoinBoard {
     ScatterRecord record;
     int action = 0;  // FreeAction while a free game runs
+    Board trigger;   // the base board that won it, which a seat taken up again shows under the free board
 };
 
 // What Judge worked out for the spin that stands.
@@ -101,6 +102,7 @@ private:
             judged.award = AwardCal(spin.board, spin.stake.betUnit, Magnification, true, spin.freeGame.played,
                                     coins.record, judged.bonus);
             spin.freeSpinsWon = static_cast<int>(judged.award.scatters.pos_SpinAgain.size());
+            spin.info.WildMultiplier = coins.trigger;
         } else {
             judged.action = ActionOf(spin);
             if (judged.action == kSixSpinFree || judged.action == kEightSpinFree) {
@@ -195,6 +197,7 @@ private:
         if (spin.freeGame.total > 0 && spin.freeGame.HasSpinsLeft()) {
             coins.record = judged.award.scatters;
             coins.action = judged.action;
+            if (!spin.free) coins.trigger = spin.board;
         } else {
             coins = {};
         }

@@ -196,12 +196,21 @@ void LeYunDaHao3_QvGM::UseBoard(bool free) {
     baseWindow->SetActive(!free);
 }
 
+// A seat taken up in a free game keeps under the free board the base board that won it, where the store has it.
 void LeYunDaHao3_QvGM::ShowFirstBoard() {
-    if (std::ssize(Round().SlotInfo) == kBaseCells) {
+    const CellMap& cells = Round().SlotInfo;
+    if (std::ssize(cells) == kBaseCells) {
         SlotGame::ShowFirstBoard();
-    } else {
-        baseReels->ShowRandom();
+        return;
     }
+    baseReels->ShowRandom();
+    const CellMap& first = Round().SlotInfo_Frist;
+    if (std::ssize(cells) < kFreeCells || first.empty()) return;
+    Board board = baseReels->mResult;
+    for (const auto& [cell, symbol] : first) {
+        if (cell < kBaseCells && symbol != 0) board.at(cell) = symbol;
+    }
+    baseReels->Show(board);
 }
 
 Board LeYunDaHao3_QvGM::ResultBoard() const {

@@ -70,10 +70,12 @@ TEST_F(LeYunDaHao3Round, AFreeGameIsTakenUpAgainWithItsCoinsInEachMode) {
         SCOPED_TRACE(game.what);
         Start(game, *this);
         PlayUntil("the second free spin", [] { return Round().FreeGameAction && Round().FreeGameRound == 2; });
+        const Board trigger = Slot().baseReels->mResult;
         KillClient();
         SignIn();
         TakeSeat("LeYunDaHao3");
         EXPECT_TRUE(Slot().StepByStepTime());
+        EXPECT_EQ(Slot().baseReels->mResult, trigger) << "under the free board, the board that won it";
         EXPECT_EQ(TopRowLocked(), game.spins == kFreeSpins);
         PlayUntil("the third free spin's show", [] { return Round().FreeGameRound == 3 && Slot().reels->AtRest(); });
         const ScatterRecord& record = Slot().ScatterAwardInfo;
