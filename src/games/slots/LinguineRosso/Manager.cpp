@@ -412,7 +412,8 @@ Routine LinguineRosso_QvGM::ShowBaseRound() {
         // the win until the feature settles.
         if (!outcome.wins.empty()) {
             ShowLineWins();
-            co_await StateSecondsOrSkip(kLineShow);
+            // The award routine's own wait, on the wall clock; a tap ends it.
+            co_await Until([until = Time::Now() + kLineShow] { return Time::Now() > until || Flags().跳過滾動紀錄; });
         }
         MainUser().SetArtWinCredit(lineWin_);
         const double before = MainUser().CurCredit() - MainUser().WinCredit();
@@ -484,7 +485,7 @@ Routine LinguineRosso_QvGM::ShowFourBoardRespin() {
         }
         GameAudio().PlaySound(opens == 1 ? LGR_symbol_bellhit1 : LGR_symbol_bellhit2);
         co_await Seconds(kBoardAnnounced);
-        closedCovers[opens]->Add<Animator>(Clip("Open", kBoardOpens).Blink(1, 0.3f)).Play("Open");
+        closedCovers[opens]->Get<Animator>().Play("Open");
         co_await Seconds(kBoardOpens);
         closedCovers[opens]->SetActive(false);
         inPlay_[opens] = true;
@@ -660,6 +661,9 @@ Routine LinguineRosso_QvGM::EndFourBoardGame() {
 }
 
 void LinguineRosso_QvGM::EndFeature() {
+    for (const Ref<HoldBoard>& board : boards) {
+        for (int cell = 0; cell < kCells; ++cell) board->reels->Cell(cell).Calm();
+    }
     bonus = {};
     inPlay_ = {};
     oldTomatoes_.clear();
@@ -695,6 +699,7 @@ void BuildScene(Node& scene) {
         Node& cover = AddNode(window, "Closed", {}, window.size);
         AddBox(cover, "Shade", kBlack.WithAlpha(0.55f), {}, window.size, 24);
         look::AddLabel(cover, "Caption", Tr("lgr.scatter_opens"), {}, {window.size.x, 90}, look::kGoldValue.Sized(64));
+        cover.Add<Animator>(Clip("Open", kBoardOpens).Blink(1, 0.3f));
         game.closedCovers[number] = cover;
     }
     game.features->SetActive(false);
