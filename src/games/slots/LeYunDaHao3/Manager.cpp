@@ -24,8 +24,8 @@ constexpr float kTriggerShow = 2;
 constexpr float kOpening = 2.5f;
 constexpr float kCurtainMove = 0.7f;
 constexpr float kCurtainClosed = 2;
-constexpr float kCurtainOpenWidth = 0.1f;
-constexpr float kBoughtLogoDrop = -35;  // below the bought game's mark
+constexpr float kCurtainRaised = 0.02f;  // of its height
+constexpr float kBoughtLogoDrop = -35;   // below the bought game's mark
 constexpr float kExtraBetLogo = 2;
 constexpr float kUnlockFade = 1.2f;
 constexpr float kSettlement = 4;
@@ -359,26 +359,17 @@ Routine LeYunDaHao3_QvGM::OpenTopRow() {
     topLock->SetActive(false);
 }
 
-// Each half of the curtain hangs from its outer edge, and opens by narrowing towards it.
+// The curtain drops from the top of the window, and rises again.
 Routine LeYunDaHao3_QvGM::CloseCurtain() {
     GameAudio().PlaySound(LYDH3_CloseCurtain);
     curtain->SetActive(true);
-    for (Node* half : curtain->Children()) {
-        half->alpha = 0;
-        half->scale.x = kCurtainOpenWidth;
-        Tweens::Fade(*half, 1, kCurtainMove);
-        Tweens::ScaleX(*half, 1, kCurtainMove);
-    }
-    co_await Seconds(kCurtainMove);
+    curtain->scale.y = kCurtainRaised;
+    co_await Tweens::ScaleY(*curtain, 1, kCurtainMove).SetEase(Ease::OutBounce);
 }
 
 Routine LeYunDaHao3_QvGM::OpenCurtain() {
     GameAudio().PlaySound(LYDH3_OpenCurtain);
-    for (Node* half : curtain->Children()) {
-        Tweens::Fade(*half, 0, kCurtainMove);
-        Tweens::ScaleX(*half, kCurtainOpenWidth, kCurtainMove);
-    }
-    co_await Seconds(kCurtainMove);
+    co_await Tweens::ScaleY(*curtain, kCurtainRaised, kCurtainMove).SetEase(Ease::InQuad);
     curtain->SetActive(false);
 }
 

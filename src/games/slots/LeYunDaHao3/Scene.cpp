@@ -8,17 +8,14 @@ namespace gh::le_yun {
 namespace {
 
 constexpr Vec2 kFreeWindow{840, 580};
+constexpr Vec2 kCurtainCover{1010, 620};  // over either window and its frame
 
-// Two halves over the window, each hanging from its outer edge.
-Node& AddCurtain(Node& stage, Vec2 window) {
-    Node& curtain = Hidden(AddNode(stage, "Curtain"));
+// A stage curtain over either window, hanging from its top edge.
+Node& AddCurtain(Node& stage, Vec2 cover) {
+    Image& curtain = Hidden(AddImage(stage, "Curtain", "Curtain", {0, cover.y / 2}, cover));
     SetSorting(curtain, kFeatureOrder);
-    for (const float side : {-1.f, 1.f}) {
-        Image& half = AddImage(curtain, side < 0 ? "CurtainLeft" : "CurtainRight", "Curtain", {side * window.x / 2, 0},
-                               {window.x / 2 + 8, window.y + 16});
-        half.GetNode().pivot = {side < 0 ? 0.f : 1.f, 0.5f};
-    }
-    return curtain;
+    curtain.GetNode().pivot = {0.5f, 1};
+    return curtain.GetNode();
 }
 
 }  // namespace
@@ -38,7 +35,7 @@ void BuildScene(Node& scene) {
     Image& lock = Hidden(AddImage(free, "TopRowLock", "TopLock", {0, free.CellPosition(0).y}, {kFreeWindow.x, cell.y}));
     look::AddLabel(lock, "Words", Tr("ly.top_row"), {}, {kFreeWindow.x - 40, cell.y - 20}, look::kGoldValue.Sized(30));
     game.topLock = lock.GetNode();
-    game.curtain = AddCurtain(stage, kFreeWindow + Vec2(40, 40));
+    game.curtain = AddCurtain(stage, kCurtainCover);
 
     game.jackpotText =
         look::AddJackpotPill(stage, "JackpotFigure", Tr("ly.jackpot"), look::Tone::Red, {-kSideColumnX, 60}, {160, 52});
