@@ -11,7 +11,7 @@ enum Piece { kCellsPiece, kAwardsPiece, kValuesPiece, kCoinWinsPiece, kUnreadPie
 enum AwardField { kKey, kNumber, kOdds, kWin };
 enum CoinField { kCount, kMoney };
 constexpr int kJackpotPosition = 4;
-constexpr std::array<int, 4> kCoinPictures{Red_Scatter8, Green_Scatter, Gold_Scatter, EightTrigramsMirror8};
+constexpr int kCoinKinds = 4;  // red, green, gold, mirror
 
 // What a collector of a free round holds; red coins and mirrors have their values printed.
 std::string CellText(int symbol, const std::vector<int>& values, int cell) {
@@ -26,8 +26,10 @@ HistoryBoard BoardOf(const std::vector<int>& cells, const std::vector<int>& valu
     for (int cell = 0; cell < grid.CellCount(); ++cell) {
         const int server = free ? stepReelDict.at(cell) : cell;
         const int symbol = cells.at(server);
-        board.cells.at(cell) = {.sprite = fmt::format("Symbol{}", symbol),
-                                .text = CellText(symbol, free ? values : std::vector<int>{}, server)};
+        std::string text = CellText(symbol, free ? values : std::vector<int>{}, server);
+        // A collector's value stands where its picture has its caption: a picture without one.
+        const std::string picture = text.empty() ? "Symbol" : "ValuedCoin";
+        board.cells.at(cell) = {.sprite = fmt::format("{}{}", picture, symbol), .text = std::move(text)};
     }
     return board;
 }
@@ -50,10 +52,10 @@ HistoryRound ReadRecord(const HistoryRow& row) {
                               .win = entry.Number(kWin)});
     }
     const RecordText coins = parts.Cut(kCoinWinsPiece, ',');
-    for (int kind = 0; kind < std::ssize(kCoinPictures); ++kind) {
+    for (int kind = 0; kind < kCoinKinds; ++kind) {
         if (!coins.Has(kind) || coins[kind].empty()) continue;
         const RecordText entry(coins[kind], '_');
-        spin.lines.push_back({.icon = fmt::format("Symbol{}", kCoinPictures[kind]),
+        spin.lines.push_back({.icon = fmt::format("CoinKind{}", kind),
                               .label = fmt::format("X{}", entry.Int(kCount)),
                               .odds = "-",
                               .bet = unit,
