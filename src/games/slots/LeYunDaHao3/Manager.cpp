@@ -81,8 +81,7 @@ LeYunDaHao3_QvGM::LeYunDaHao3_QvGM() {
             .anticipation = LYDH3_Jackpot_LightningFramePrewin,
             .win = LYDH3_Normal_Win,
             .scatterWin = LYDH3_Freegame_Trigger,
-            .freeGameStart = LYDH3_FetaureGame_Alarm,
-            .settlement = LYDH3_FetaureGame_BGMEnd};  // the free game's opening ends with it too
+            .freeGameStart = LYDH3_FetaureGame_Alarm};
     tick = Tick::FixedStep;
     rhythm = {.gap = kBaseStopGap, .turboWait = kTurboWait};
     times.opening = 0;
@@ -90,7 +89,10 @@ LeYunDaHao3_QvGM::LeYunDaHao3_QvGM() {
 }
 
 void LeYunDaHao3_QvGM::OnStart() {
-    freeReels->paint = [this](CellView& view, int cell) { PaintCell(view, cell); };
+    // Each board paints its own result, whichever is in play.
+    for (const Ref<ReelSet>& set : {baseReels, freeReels}) {
+        set->paint = [set](CellView& view, int cell) { view.Show(set->mResult.at(cell)); };
+    }
     freeReels->onLanded.Subscribe(*this, &LeYunDaHao3_QvGM::OnReelLanded);
     freeReels->onHold.Subscribe(*this, [this] { GameAudio().PlaySound(cues.anticipation); });
     const auto plain = [](int) { return Random::Range(Ace, LuckyBag + 1); };
