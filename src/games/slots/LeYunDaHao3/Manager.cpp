@@ -104,7 +104,7 @@ void LeYunDaHao3_QvGM::OnStart() {
         const double six = MainUser().TotalBet * Room().IndepGameBetMulti;
         return UserInterfaceInfo().IsExtraBet ? six * kEightSpinPriceShare : six;
     };
-    buyPanel->offered = [this] { return CanBuyGame && !StepByStepTime(); };
+    buyPanel->offered = [this] { return CanBuyGame && !StepByStepTime() && !IsBuySpin(); };
     buyPanel->onConfirm.Subscribe(*this, [this] {
         buysEight_ = UserInterfaceInfo().IsExtraBet;
         UserInterfaceInfo().IsExtraBetLock = true;

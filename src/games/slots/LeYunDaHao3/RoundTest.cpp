@@ -50,6 +50,8 @@ TEST_F(LeYunDaHao3Round, EachFreeGameHasItsSpinsAndItsTopRowAndIsChargedAsTheSer
     for (const FreeGameCase& game : kFreeGames) {
         SCOPED_TRACE(game.what);
         Start(game, *this);
+        Frame();
+        EXPECT_FALSE(Slot().buyPanel->button->interactable) << "nothing more is for sale until the spin is over";
         PlayUntil("the first free spin", [] { return Round().FreeGameAction && Round().FreeGameRound == 1; });
         EXPECT_EQ(Round().FreeGameRoundTotal, game.spins);
         // A bought game keeps the extra bet's mark of an earlier free game, as the broadcast leaves it.
