@@ -337,6 +337,7 @@ Routine LeYunDaHao3_QvGM::OpenFreeGame() {
     topLock->alpha = 1;
     boughtMark->SetActive(IsBuy6Spin || IsBuy8Spin);
     buyPanel->button->GetNode().SetActive(false);
+    UserInterfaceInfo().IsExtraBetLock = true;  // as a free game taken up again has it, until the game ends
     freeGame.Begin(LocalTotalWin, LocalTotalWin);
     freeGame.spins = kFreeSpins;
     freeGame.total = kFreeSpins;

@@ -58,6 +58,7 @@ TEST_F(LeYunDaHao3Round, EachFreeGameHasItsSpinsAndItsTopRowAndIsChargedAsTheSer
         if (!game.bought) EXPECT_EQ(Round().SubGameInfo, game.subGame);
         EXPECT_EQ(Round().IndepGameMode, game.indepMode);
         EXPECT_EQ(TopRowLocked(), game.spins == kFreeSpins) << "the top row opens with the two more spins";
+        EXPECT_TRUE(UserInterfaceInfo().IsExtraBetLock) << "the extra bet stays as it was through the free game";
         PlayOut();
         ExpectCreditSettled();
         EXPECT_FALSE(Slot().StepByStepTime()) << "the base board is back";
