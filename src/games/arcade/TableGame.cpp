@@ -76,8 +76,18 @@ void State_BetTime::Update(float dt) {
             step_ = Step::ConnetInterNet_SameStatus;
             return;
         case Step::ConnetInterNet_SameStatus:
-            if (Room().state >= GameStateCode::SetGameInfo) step_ = Step::NextOutState;
+            if (Room().state < GameStateCode::SetGameInfo) return;
+            game_.OnResultIn();
+            timer = 0;
+            step_ = Step::SetBonusAndJackpot;
             return;
+        case Step::SetBonusAndJackpot:
+            if (timer < game_.times.resultIn) {
+                timer += dt;
+                return;
+            }
+            step_ = Step::NextOutState;
+            [[fallthrough]];
         case Step::NextOutState: return Leave();
     }
 }

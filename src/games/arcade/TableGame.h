@@ -39,7 +39,7 @@ public:
     void Update(float dt) override;
 
 private:
-    enum class Step { BetPress, ConnetInterNet_BetInfo, ConnetInterNet_SameStatus, NextOutState };
+    enum class Step { BetPress, ConnetInterNet_BetInfo, ConnetInterNet_SameStatus, SetBonusAndJackpot, NextOutState };
 
     void TakeBets(float dt);
     // The seconds left: the server's, or with the game's own clock those counted here since bet time began.
@@ -78,11 +78,13 @@ public:
         AudioTag countStep{}, countEnd{};  // the win's count-up: each step, and its end
     };
     // Seconds: the result plane before the win is counted, the pause after the count before the game end is
-    // reported (at 0 it goes in the frame the count ends), and the longest count, after which the rest goes at once.
+    // reported (at 0 it goes in the frame the count ends), the longest count, after which the rest goes at once, and
+    // how long the bet panel stays up once the result is in, before the show.
     struct Times {
         float resultWait = 5;
         float afterCount = 3;
         float countUpCap = 3;
+        float resultIn = 0;
     };
 
     Cues cues;
@@ -116,6 +118,8 @@ public:
     virtual void OnBetFrame() {}
     // Once, when the count has reached 0.
     virtual void OnBettingClosed() {}
+    // The result has come, and the bet panel is still up for `times.resultIn`.
+    virtual void OnResultIn() {}
     // The result is in the stores.
     virtual void OnAllBetsIn() {}
     virtual void OpenAward() = 0;

@@ -1,7 +1,5 @@
 #include "games/arcade/Goalfest2022/Manager.h"
 
-#include <cmath>
-
 #include "core/Stores.h"
 #include "core/SysManager.h"
 #include "core/notices/Marquees.h"
@@ -24,12 +22,6 @@ constexpr int kTestHistoryLength = 12;
 constexpr double kMarkStep = 0.2;
 constexpr float kTransitionAfter = 3;
 
-// From the lowest: the multiple of the stake that a tier begins at, and its seconds.
-constexpr struct {
-    double from;
-    float seconds;
-} kTiers[] = {{5, 5}, {20, 8}, {50, 10}, {100, 12}};
-
 int FirstOf(const std::vector<int>& lamps) {
     return lamps.empty() ? 0 : lamps.front();
 }
@@ -45,17 +37,6 @@ StripEntry EntryOf(GameType kind, int mainLight, int figure = 0) {
 }
 
 }  // namespace
-
-WinTier TierOf(double win, double totalBet) {
-    if (totalBet <= 0) return {};
-    // To two places, halves to even.
-    const double rate = std::nearbyint(win / totalBet * 100) / 100;
-    WinTier tier;
-    for (int index = 0; index < std::ssize(kTiers); ++index) {
-        if (rate >= kTiers[index].from) tier = {index, kTiers[index].seconds};
-    }
-    return tier;
-}
 
 QvGM::QvGM() {
     using enum Goalfest2022_Sound;

@@ -6,6 +6,7 @@
 #include "games/arcade/Goalfest2022/Rules.h"
 #include "games/arcade/Goalfest2022/SoccerShow.h"
 #include "games/arcade/TableGame.h"
+#include "games/arcade/WinTiers.h"
 #include "games/arcade/lampring/LampControll.h"
 #include "games/arcade/lampring/ResultProcessor.h"
 #include "games/arcade/lampring/ScoreBoardController.h"
@@ -14,13 +15,6 @@
 namespace gh::goalfest2022 {
 
 using ResultEditor = ResultEditorOf<RtBaseGame>;
-
-// A win of at least 5, 20, 50 and 100 times the stake is celebrated for 5, 8, 10 and 12 seconds, in tiers 0 to 3.
-struct WinTier {
-    int tier = -1;  // none
-    float seconds = 0;
-};
-WinTier TierOf(double win, double totalBet);
 
 class QvGM : public TableGame {
 public:

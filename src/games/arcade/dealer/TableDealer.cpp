@@ -47,8 +47,10 @@ double TableResult::BonusWin(const Stakes& stakes) const {
     return RoundMoney(bonusRate * Total(stakes));
 }
 
-double TableResult::Win(const Stakes& stakes) const {
-    return RoundMoney(std::inner_product(stakes.begin(), stakes.end(), pays.begin(), BonusWin(stakes)));
+double TableResult::Win(const Stakes& stakes, int seat) const {
+    const auto prize = seatPrizes.find(seat);
+    const double seatPrize = prize != seatPrizes.end() && Total(stakes) > 0 ? prize->second : 0;
+    return RoundMoney(std::inner_product(stakes.begin(), stakes.end(), pays.begin(), BonusWin(stakes) + seatPrize));
 }
 
 struct TableDealer::Seated {
@@ -172,7 +174,7 @@ TableResult TableDealer::Search() {
     const Stakes stakes = asker ? asker->State<Seated>().stakes : Stakes{};
     for (int tries = 1;; ++tries) {
         TableResult result = Draw(scenario_);
-        const bool fits = (result.Win(stakes) > 0) == (scenario_ != "lose");
+        const bool fits = (result.Win(stakes, askedBy_) > 0) == (scenario_ != "lose");
         if (fits || Total(stakes) <= 0 || tries == kMostTries) return result;
     }
 }
@@ -202,14 +204,14 @@ void TableDealer::PayOut(Player& player, const TableResult& result) {
 
     double win = 0;
     if (TakeBet(player, Total(seated.stakes))) {
-        win = result.Win(seated.stakes);
+        win = result.Win(seated.stakes, player.seat);
         Pay(player, win);
         const JpAward jackpot = player.seat == askedBy_ ? JackpotOf(scenario_) : JpAward::None;
         const double jackpotWin = jackpot == JpAward::None ? 0 : AwardJackpot(player, jackpot, *message.gameInfo);
         Record(player, {.bet = Total(seated.stakes),
                         .win = win,
                         .result = result.record,
-                        .playInfo = PlayInfo(result, seated.stakes, jackpotWin),
+                        .playInfo = SeatPlayInfo(player.seat, result, seated.stakes, jackpotWin),
                         .jackpot = jackpot,
                         .jackpotWin = jackpotWin});
         // Enough is left to stake the same once more, and no more.
@@ -239,7 +241,7 @@ std::string TableDealer::PlayInfo(const TableResult& result, const Stakes& stake
 
 std::vector<double> TableDealer::WinsBySeat(const TableResult& result) const {
     std::vector<double> wins(descriptor().seatCount);
-    for (Player* player : players()) wins[player->seat - 1] = result.Win(player->State<Seated>().stakes);
+    for (Player* player : players()) wins[player->seat - 1] = result.Win(player->State<Seated>().stakes, player->seat);
     return wins;
 }
 

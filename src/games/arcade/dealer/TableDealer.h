@@ -13,6 +13,7 @@
 
 #include <array>
 #include <deque>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -35,11 +36,13 @@ struct TableResult {
     Stakes odds{};         // as the record shows them
     Stakes pays{};         // what a stake on each field is multiplied by; 0 where it lost
     double bonusRate = 0;  // a further win, as a multiple of the player's total stake
-    std::string record;    // the Result text of the history row
+    // Further wins of the seats that had a stake, by seat.
+    std::map<int, double> seatPrizes{};
+    std::string record;  // the Result text of the history row
 
     double BonusWin(const Stakes& stakes) const;
-    // The bonus included.
-    double Win(const Stakes& stakes) const;
+    // The bonus and the seat's prize included.
+    double Win(const Stakes& stakes, int seat = 0) const;
 };
 
 class TableDealer : public Dealer {
@@ -64,6 +67,11 @@ protected:
     virtual void Settle(TableResult&) {}
     // By default "odds;stakes;jackpot".
     virtual std::string PlayInfo(const TableResult& result, const Stakes& stakes, double jackpotWin) const;
+    // For a record that differs from seat to seat; by default PlayInfo.
+    virtual std::string SeatPlayInfo(int /*seat*/, const TableResult& result, const Stakes& stakes,
+                                     double jackpotWin) const {
+        return PlayInfo(result, stakes, jackpotWin);
+    }
 
     // Seat 1 first.
     std::vector<double> WinsBySeat(const TableResult& result) const;

@@ -132,13 +132,18 @@ float Lamp::Distance2Position(float distance) const {
 
 float Lamp::ShadeAt(int index) const {
     if (index == location) return 0;
-    // The trail grows out of the start, and shrinks into the end.
-    float length = std::min(properties.trailLength, trail.distance);
-    if (const float ahead = totalDistance + 1 - trail.distance; ahead < length - 1) length = ahead + 1;
+    float length = properties.trailLength;
+    if (properties.trailExtends) length = std::min(length, trail.distance);
+    if (const float ahead = totalDistance + 1 - trail.distance; properties.trailShortens && ahead < length - 1) {
+        length = mRunKind == RunKind::Shoot ? ahead : ahead + 1;
+    }
+    if (length <= 0) return 1;
 
     float behind = properties.clockwise ? trail.position - index : index - trail.position;
     if (behind < 0) behind += properties.amount;
-    return length <= 0 || behind < 1 ? 1 : std::min(1.f, (behind - 1) / length);
+    if (properties.solidTrail)
+        return behind > length + kLitMargin ? 1 : std::clamp((behind - length) / length, 0.f, 1.f);
+    return behind < 1 ? 1 : std::min(1.f, (behind - 1) / length);
 }
 
 // The trail's lamps are those up to its length behind its end, the head's included; a ring without a trail lights

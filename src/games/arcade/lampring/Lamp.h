@@ -29,6 +29,8 @@ struct LampProperties {
     // The trail grows out of the start, and shrinks into the stop.
     bool trailExtends = true;
     bool trailShortens = true;
+    // The trail's lamps are as bright as the head, in place of fading behind it.
+    bool solidTrail = false;
 };
 
 struct LampTrail {
@@ -58,7 +60,8 @@ public:
     void Update(float dt);
 
     float Distance2Position(float distance) const;
-    // How dark the trail leaves a lamp: 0 under the light, 1 beyond the trail.
+    // How dark the trail leaves a lamp: 0 under the light, 1 beyond the trail. Near the stop the trail shrinks into
+    // the end lamp, a shoot's to what is left of its way.
     float ShadeAt(int index) const;
     // Whether the head or the trail lights a lamp of a ring whose lamps are lit or dark.
     bool Lights(int index, const TrailRule& rule) const;
@@ -67,6 +70,8 @@ public:
     int CurrentRound() const;
     // One more than the rounds in the way, once it is worked out.
     int Rounds() const { return round_; }
+    // The lamp it stops on, in the ring's numbering.
+    int EndLamp() const { return properties.clockwise ? end_ : properties.amount - 1 - end_; }
 
     const LampProperties properties;
     LampState state = LampState::None;

@@ -79,11 +79,19 @@ void LampBoard::SetBetLights(const std::vector<int>& lamps) {
     for (const int lamp : lamps) lamps_.at(lamp).betLight->SetActive(true);
 }
 
-void LampBoard::ShowWinLamp(int lamp) {
+void LampBoard::ShowWinLamp(int lamp, std::string_view clip, bool framed) {
     View& view = lamps_.at(lamp);
     view.held = true;
-    view.winFrame->SetActive(true);
-    view.node->Get<Animator>().Play("LampBingo");
+    view.winFrame->SetActive(framed);
+    view.node->Get<Animator>().Play(clip);
+}
+
+void LampBoard::AddLampClip(const Clip& clip) {
+    for (View& lamp : lamps_) lamp.node->Get<Animator>().Add(clip);
+}
+
+void LampBoard::Blink(int lamp, int times) {
+    if (lamp >= 0 && lamp < LampCount()) StartRoutine(LightOC(times, lamp));
 }
 
 void LampBoard::Uncover(int lamp) {
@@ -136,6 +144,7 @@ void LampBoard::OnLateFrame() {
 
 void LampBoard::OnLampGroupMove(const LampManager::Lamps& moved) {
     Lamp& light = *moved.front();
+    if (light.mRunKind == RunKind::Shoot) return OnShootMove(light);
     const bool subRun = light.mRunKind == RunKind::Sup_Special;
     const bool moving = light.state >= LampState::SpeedUp && light.state <= LampState::SlowDown;
     if (cues_.tickAllTheWay && !subRun && moving) {
@@ -153,9 +162,28 @@ void LampBoard::OnLampGroupMove(const LampManager::Lamps& moved) {
     }
 }
 
-Routine LampBoard::LightOC(int times, int lamp) {
-    bingoFX_->position = lamps_[lamp].node->position;
+// A shoot has no slowing: the move on which it stops slowing is its arrival, and a shoot of no way may arrive
+// without moving, so its trail's end stands for it.
+void LampBoard::OnShootMove(Lamp& shoot) {
+    if (shoot.state == LampState::SpeedUp || shoot.state == LampState::MaxSpeed) {
+        if (!cues_.shootTick.name.empty() && !GameAudio().IsSoundPlaying(cues_.shootTick)) {
+            GameAudio().PlaySound(cues_.shootTick);
+        }
+        return;
+    }
+    if (shoot.state < LampState::SlowDown || std::exchange(shoot.SubRunEffectSound, true)) return;
+    Flash(shoot.EndLamp());
+    Uncover(shoot.EndLamp());
+    if (!cues_.shootArrive.name.empty()) GameAudio().PlaySound(cues_.shootArrive);
+}
+
+void LampBoard::Flash(int lamp) {
+    bingoFX_->position = lamps_.at(lamp).node->position;
     bingoFX_->Get<Animator>().Play("LightBingoFX");
+}
+
+Routine LampBoard::LightOC(int times, int lamp) {
+    Flash(lamp);
     for (int blink = 0; blink < times; ++blink) {
         co_await Seconds(kBlinkTime);
         lamps_[lamp].held = false;

@@ -7,6 +7,7 @@
 
 #include "core/audio/SysAudioHelper.h"
 #include "engine/Build.h"
+#include "engine/motion/Clip.h"
 #include "games/arcade/lampring/LampRun.h"
 
 namespace gh {
@@ -24,6 +25,8 @@ struct LampCues {
     AudioTag tick, stop, subRun, subStop;
     // The tick sounds, unless it is still sounding, at every move of a main or special run, and not only as it slows.
     bool tickAllTheWay = false;
+    // A shoot ticks as it goes, unless the tick still sounds, and arrives with a flash, its lamp lit at once.
+    AudioTag shootTick{}, shootArrive{};
 };
 
 class LampBoard : public Component {
@@ -40,7 +43,14 @@ public:
     void ResetLamp();
     // Marks these lamps, and no others, as holding a stake.
     void SetBetLights(const std::vector<int>& lamps);
-    void ShowWinLamp(int lamp);
+    // Lit, with the clip played on it, and the win frame up unless `framed` is off.
+    void ShowWinLamp(int lamp, std::string_view clip = "LampBingo", bool framed = true);
+    // A clip for every lamp's animator, for ShowWinLamp.
+    void AddLampClip(const Clip& clip);
+    // The stop's flash, and `times` blinks off and on that leave the lamp lit: 0.4 s each.
+    void Blink(int lamp, int times);
+    // The stop's flash alone.
+    void Flash(int lamp);
     std::vector<int> WinLamps() const;
     int LampCount() const { return static_cast<int>(lamps_.size()); }
     // Bright with no light on it, and dark again.
@@ -67,6 +77,7 @@ private:
 
     void AddLamp(const LampLook& look, float size);
     void OnLampGroupMove(const LampManager::Lamps& moved);
+    void OnShootMove(Lamp& shoot);
     Routine LightOC(int times, int lamp);
 
     LampCues cues_;

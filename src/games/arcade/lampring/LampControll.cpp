@@ -48,12 +48,22 @@ void LampControll::SecondLampTime() {
     board->run->SubRun(from, TakeNext(subLamp_), RunKind::Sup_Special, false);
 }
 
+void LampControll::ShootLampTime(bool clockwise) {
+    if (!mainLamp_.empty() || subLamp_.empty()) return;
+    const int from = start_;
+    board->run->ShootRun(from, TakeNext(subLamp_), clockwise);
+}
+
 bool LampControll::MainRunHasStopped() const {
     return !winLamp_.empty() && board->run->ReturnStatus() >= LampState::End;
 }
 
-void LampControll::ShowWinLamp() {
-    for (const int lamp : std::exchange(winLamp_, {})) board->ShowWinLamp(lamp);
+void LampControll::ShowWinLamp(const WinLampLook& look) {
+    const std::vector<int> lamps = std::exchange(winLamp_, {});
+    for (std::size_t index = 0; index < lamps.size(); ++index) {
+        const std::string& clip = index == 0 || look.others.empty() ? look.first : look.others;
+        board->ShowWinLamp(lamps[index], clip, look.framed);
+    }
 }
 
 }  // namespace gh

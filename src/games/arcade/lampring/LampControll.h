@@ -3,12 +3,21 @@
 #pragma once
 
 #include <deque>
+#include <string>
 #include <vector>
 
 #include "games/arcade/lampring/LampBoard.h"
 #include "games/arcade/lampring/rules/Results.h"
 
 namespace gh {
+
+// How ShowWinLamp lights a win lamp: the clip of the first and of the others (empty: the first's), and whether the win
+// frame stays up.
+struct WinLampLook {
+    std::string first = "LampBingo";
+    std::string others{};
+    bool framed = true;
+};
 
 class LampControll {
 public:
@@ -19,6 +28,7 @@ public:
     int SubLampCount() const { return static_cast<int>(subLamp_.size()); }
     // The next run leaves from this lamp.
     void StartFrom(int lamp) { start_ = lamp; }
+    int StartLamp() const { return start_; }
     // Lamps that ShowWinLamp lights besides those the runs stop at.
     void QueueWinLamps(const std::vector<int>& lamps) { winLamp_.insert(winLamp_.end(), lamps.begin(), lamps.end()); }
 
@@ -30,10 +40,12 @@ public:
     void FirstLampTime();
     void FirstRunContinue();
     void SecondLampTime();
+    // In place of SecondLampTime: the direct way to the next further lamp.
+    void ShootLampTime(bool clockwise);
     bool MainRunHasStopped() const;
 
-    // Lights the lamps at which the main and the further runs have stopped.
-    void ShowWinLamp();
+    // Lights the lamps at which the main and the further runs have stopped, and those queued.
+    void ShowWinLamp(const WinLampLook& look = {});
 
 private:
     // The next lamp of the list becomes a winner, and the start of the run after.

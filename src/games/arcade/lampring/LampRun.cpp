@@ -109,6 +109,18 @@ void LampRun::SubRun(int start, int end, RunKind kind, bool lock) {
     LampStop.Raise();
 }
 
+void LampRun::ShootRun(int start, int end, bool clockwise, float speed) {
+    LampProperties properties = ring_;
+    properties.round = 0;
+    properties.clockwise = clockwise;
+    properties.hasSpeedUp = properties.hasSlowDown = false;
+    properties.maxSpeed = speed;
+    properties.runKind = RunKind::Shoot;
+    temp_ = mLampManager.CreateLamp(start, end, properties);
+    temp_->Run(RunKind::Shoot, false);
+    LampStop.Raise();
+}
+
 std::shared_ptr<Lamp> LampRun::Start(int start, int end, bool clockwise) {
     LampProperties properties = ring_;
     properties.clockwise = clockwise;

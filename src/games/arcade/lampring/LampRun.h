@@ -27,6 +27,8 @@ private:
 
 class LampRun : public Component {
 public:
+    static constexpr float kShootSpeed = 50;  // lamps a second
+
     explicit LampRun(LampProperties ring = {}) : ring_(ring) {}
 
     LampManager mLampManager;
@@ -41,6 +43,8 @@ public:
     void Run(int start, int end, RunKind kind, bool lock);
     // Without the full rounds.
     void SubRun(int start, int end, RunKind kind, bool lock);
+    // The direct way at one speed, without rounds: a way of 0 stops where it starts.
+    void ShootRun(int start, int end, bool clockwise, float speed = kShootSpeed);
 
     void RunWithTail(int start, int end) { RunToStop(start, end, true); }
     void RunInverse(int start, int end) { RunToStop(start, end, false); }

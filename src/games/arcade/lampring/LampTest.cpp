@@ -83,6 +83,62 @@ TEST(Lamp, ALockedRunGrowsByTwoRoundsAtATime) {
     EXPECT_EQ(lamp.location, 5);
 }
 
+// A ring of 26 that adds three rounds at 70 lamps a second and reaches that speed in 14 lamps.
+constexpr LampProperties kQuickRing{.round = 3, .maxSpeed = 70, .speedUpStretch = 0.2f, .solidTrail = true};
+
+TEST(Lamp, AQuickRingCruisesFromItsFourteenthLamp) {
+    Lamp lamp(5, 9, kQuickRing);
+    EXPECT_EQ(lamp.totalDistance, 108);
+    EXPECT_EQ(Lamp(5, 5, kQuickRing).totalDistance, 130) << "104 lamps are too short at that speed";
+    lamp.Run(RunKind::Nomal, false);
+    float time = RunUntil(lamp, LampState::MaxSpeed);
+    EXPECT_NEAR(lamp.currDistance, 14, 1.2);
+    time += RunUntil(lamp, LampState::SlowDown);
+    EXPECT_NEAR(lamp.currDistance, 38, 1.2);
+    time += RunUntil(lamp, LampState::End);
+    EXPECT_NEAR(time, 6.1, 0.15);
+    EXPECT_EQ(lamp.location, 9);
+    EXPECT_NEAR(RunUntil(lamp, LampState::TrailEnd), 1, 0.05);
+}
+
+// Lit as brightly as the head to the trail's length, the trail growing with the way run and shrinking into the stop,
+// a shoot's to what is left of its way.
+TEST(Lamp, ASolidTrailLightsItsLampsFully) {
+    struct Case {
+        float distance;  // of the trail's end, with the head on lamp 10
+        RunKind kind;
+        std::vector<int> lit;
+    };
+    for (const Case& test : {Case{36, RunKind::Nomal, {4, 5, 6, 7, 8, 9, 10}}, Case{3, RunKind::Nomal, {7, 8, 9, 10}},
+                             Case{106.5f, RunKind::Nomal, {7, 8, 9, 10}}, Case{107.5f, RunKind::Shoot, {9, 10}}}) {
+        SCOPED_TRACE(test.distance);
+        Lamp lamp(0, 5, kQuickRing);
+        lamp.totalDistance = 108;
+        lamp.mRunKind = test.kind;
+        lamp.location = 10;
+        lamp.trail = {.distance = test.distance, .position = 10};
+        std::vector<int> lit;
+        for (int index = 0; index < lamp.properties.amount; ++index) {
+            if (lamp.ShadeAt(index) == 0) lit.push_back(index);
+        }
+        EXPECT_EQ(lit, test.lit);
+    }
+}
+
+TEST(Lamp, AnAnticlockwiseShootGoesTheShortWayRound) {
+    Lamp lamp(3, 24,
+              {.round = 0, .clockwise = false, .hasSpeedUp = false, .hasSlowDown = false, .runKind = RunKind::Shoot});
+    EXPECT_EQ(lamp.totalDistance, 5);
+    EXPECT_EQ(lamp.EndLamp(), 24);
+    lamp.Run(RunKind::Shoot, false);
+    std::vector<int> visited{lamp.location};
+    while (lamp.state < LampState::End) {
+        lamp.Update(kFrame);
+        if (lamp.location != visited.back()) visited.push_back(lamp.location);
+    }
+    EXPECT_THAT(visited, testing::ElementsAre(3, 2, 1, 0, 25, 24));
+}
+
 TEST(Lamp, ItsTrailFadesOverSixLamps) {
     Lamp lamp(0, 5);
     lamp.location = 10;

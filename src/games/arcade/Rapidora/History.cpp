@@ -1,0 +1,72 @@
+#include "games/arcade/Rapidora/History.h"
+
+#include <algorithm>
+
+#include "base/Numbers.h"
+#include "base/Strings.h"
+#include "core/store/SysPlayerController.h"
+#include "games/arcade/Rapidora/ArtSource.h"
+#include "games/arcade/Rapidora/Rules.h"
+#include "games/history/RecordText.h"
+
+namespace gh::rapidora {
+namespace {
+
+enum Part { kKind, kMainLamp, kSubLamps, kJackpot, kBonus };
+
+}  // namespace
+
+HistoryRound ReadRecord(const HistoryRow& row) {
+    const RecordText parts(row.result, ';');
+    const auto kind = static_cast<GameType>(parts.Int(kKind));
+    const int mainLamp = parts.Int(kMainLamp);
+    const std::vector<int> subLamps = parts.Cut(kSubLamps, ',').Ints();
+    const int multiple = std::max(1, parts.Int(kJackpot));
+
+    std::vector<std::string> pictures = {ArtSource::Prize(kind), ArtSource::Lamp(mainLamp)};
+    std::erase(pictures, "");
+    HistoryRound round{.steps = {{.picture = PictureRow(pictures), .total = HistoryTotal{row.totalBet, row.totalWin}}}};
+    if (multiple > 1) round.marks.push_back(fmt::format("X{}", multiple));
+    HistoryStep& step = round.steps.front();
+
+    const RecordText odds(row.odds, ',');
+    const RecordText bets(row.bet, ',');
+    for (int field = 1; field <= std::min(odds.Count(), kResultKeys); ++field) {
+        HistoryLine line{.icon = ArtSource::Lamp(field), .odds = odds[field - 1], .bet = bets.Number(field - 1)};
+        if (field == mainLamp) {
+            line.label = Tr("rapidora.main_lamp");
+            line.badges.push_back("StarMain");
+        }
+        if (std::ranges::count(subLamps, field) > 0) {
+            if (line.label.IsEmpty()) line.label = Tr("rapidora.sub_lamp");
+            line.badges.push_back("StarSide");
+        }
+        line.lit = !line.badges.empty();
+        if (line.lit) {
+            line.win = odds.Number(field - 1) * *line.bet * multiple;
+            line.winTimes = multiple;
+        }
+        step.lines.push_back(std::move(line));
+    }
+    // The lucky seats' prizes, each a row of its own where it was won.
+    const struct {
+        const std::string& win;
+        GameType kind;
+        const char* label;
+    } kPrizes[] = {{row.bonusWin, GameType::Bonus, "rapidora.bonus"},
+                   {row.bingoWin, GameType::Bingo, "rapidora.bingo"},
+                   {row.lottoWin, GameType::Lottery, "rapidora.lottery"}};
+    for (const auto& prize : kPrizes) {
+        const double win = ParseDouble(prize.win).value_or(0);
+        if (win == 0) continue;
+        step.lines.push_back({.icon = ArtSource::Prize(prize.kind),
+                              .label = Tr(prize.label),
+                              .odds = prize.kind == GameType::Bonus ? HistoryText(parts.Number(kBonus)) : "-",
+                              .win = win * multiple,
+                              .winTimes = multiple,
+                              .lit = true});
+    }
+    return round;
+}
+
+}  // namespace gh::rapidora

@@ -1,0 +1,167 @@
+#include "games/arcade/Rapidora/Manager.h"
+
+#include "core/Stores.h"
+#include "core/SysManager.h"
+#include "engine/Input.h"
+#include "games/arcade/CountDownEvent.h"
+#include "games/arcade/Rapidora/MusicMessage.h"
+#include "games/arcade/Rapidora/Sounds.h"
+#include "games/arcade/Rapidora/States.h"
+#include "games/arcade/TableSteps.h"
+#include "games/arcade/WinTiers.h"
+#include "net/protocol/GameData.h"
+#include "slot/celebration/Slot_ArtWinController.h"
+
+namespace gh::rapidora {
+namespace {
+
+// The first tier of a win is celebrated as a golden one.
+constexpr int kFirstCelebrated = ToInt(WinKind::YouWin_Golden);
+
+WinLampLook LookOf(GameType kind) {
+    switch (kind) {
+        case GameType::Normal: return {.first = "Lamp_Normal", .framed = false};
+        case GameType::ShootLight: return {.first = "Lamp_MainShootLight", .others = "Lamp_SubShootLight"};
+        case GameType::BigThree: return {.first = "Lamp_BigThree"};
+        case GameType::BigFour: return {.first = "Lamp_BigFour"};
+        case GameType::Grand: return {.first = "Lamp_Grand"};
+        default: return {.first = "Lamp_Bonus"};
+    }
+}
+
+}  // namespace
+
+void StoreResult(const GameData& round) {
+    ResultProcessor::StoreResult(round);
+    const GameInfo& info = *round.gameInfo;
+    GameInfoGlobal& store = Round();
+    store.JpGameType = info.JpGameType;
+    // The seats of the bonus travel in the wild multipliers.
+    store.WheelInfo = info.WildMultiplier;
+    store.LeftWild_X = info.LeftWild_X;
+    store.RightWild_X = info.RightWild_X;
+}
+
+RtBaseGame RealResult() {
+    const GameInfoGlobal& store = Round();
+    return {.gameType = static_cast<GameType>(store.Prize),
+            .mainResult = ServerLamps::Get().main,
+            .subResult = ServerLamps::Get().sub,
+            .Jackpot = store.JpGameType,
+            .bonus = {store.Bonus, store.WheelInfo},
+            .bingo = {static_cast<double>(store.RightRollActor), store.RightWild_X},
+            .lottery = {static_cast<double>(store.LeftRollActor), store.LeftWild_X}};
+}
+
+QvGM::QvGM() {
+    using enum Rapidora_Sound;
+    cues = {.lastSeconds = Rapidora_BetTime_In5, .timeUp = Rapidora_BetTime_0, .eachSecond = Rapidora_BetTime_Out5};
+    // The wait after the count is the celebration's, set for each round.
+    times = {.resultWait = 3, .afterCount = 0, .countUpCap = 3, .resultIn = 3};
+}
+
+void QvGM::ResetArt() {
+    CountDownEvent::Instance().StopAllCountDown();
+    MusicMessage::BetBGM();
+    mScoreBoardController->SetClose();
+    mLampEffectController->Stop();
+    mLampControll.board->ResetLamp();
+    mSpinAwardBoardController->SetActive(false);
+    mBonusBoardController->Stop();
+    mArtWinController->StopShow();
+    AwardObject->SetActive(false);
+    if (!Sys().IsRealResult) mResultEditor->Next();
+}
+
+void QvGM::ShowHistory(const std::vector<HistoryInfo>& recent) {
+    std::vector<HistoryObj> entries;
+    for (const HistoryInfo& round : recent) entries.push_back(HistoryObj::Of(round));
+    mHistoryManager->SetHistory(entries);
+}
+
+void QvGM::RandomHistory() {
+    std::vector<HistoryObj> entries;
+    for (int entry = 0; entry < HistoryStrip::kSlots; ++entry) entries.push_back(HistoryObj::RandomInfo());
+    mHistoryManager->SetHistory(entries);
+}
+
+void QvGM::OnBetTime() {
+    mLampControll.BetLightSwitch(false);
+    mBonusDisplay->StartFlicker();
+}
+
+void QvGM::OnBetFrame() {
+    if (!Sys().IsRealResult && Input::KeyDown(Key::H)) RandomHistory();
+}
+
+void QvGM::OnResultIn() {
+    mBonusDisplay->ShowRound(Round().JpGameType, Round().Bonus);
+}
+
+void QvGM::OnAllBetsIn() {
+    mLampControll.BetLightSwitch(true);
+    const RtBaseGame* test = Sys().IsRealResult ? nullptr : mResultEditor->Current();
+    result = Sys().IsRealResult ? RealResult() : test ? *test : RtBaseGame();
+    AwardKind = result.AwardKind().value_or(GameType::None);
+}
+
+void QvGM::OpenAward() {
+    if (AwardKind == GameType::None) {
+        LogWarning("The result cannot be shown: prize {}, {} main and {} further results", ToInt(result.gameType),
+                   result.mainResult.size(), result.subResult.size());
+        return ShowResult();
+    }
+    WriteSaveInfo();
+    _s.Enter<State_OpenAward>(*this);
+}
+
+void QvGM::WriteSaveInfo() {
+    plan = result.Plan();
+    const bool big = AwardKind == GameType::BigThree || AwardKind == GameType::BigFour || AwardKind == GameType::Grand;
+    // The big prizes light their further lamps without a run.
+    mLampControll.Plan(plan.main, big ? std::deque<int>() : plan.sub, plan.special.value_or(kLowerSpecialLamp));
+
+    ScoreBoard& board = *mScoreBoardController;
+    board.SetAwrdBoard(AwardKind);
+    const int mainLight = result.MainLight();
+    const auto odds = Room().MagnificationForm.find(mainLight - 1);
+    board.SetMainBoard(mainLight, odds == Room().MagnificationForm.end() ? 0 : odds->second, result.Jackpot);
+    if (AwardKind == GameType::Bonus) board.SetBonusBoard(result.bonus.amount);
+    if (AwardKind == GameType::Bingo)
+        board.SetBonusBoard_Bingo(result.bonus.amount, result.bingo.seats, result.bingo.amount);
+    if (AwardKind == GameType::Lottery) {
+        board.SetBonusBoard_Lottery(result.bonus.amount, result.bingo.seats, result.bingo.amount, result.lottery.seats,
+                                    result.lottery.amount);
+    }
+}
+
+std::vector<int> QvGM::WinLampsOfTheShow() const {
+    std::vector<int> lamps(plan.main.begin(), plan.main.end());
+    lamps.insert(lamps.end(), plan.sub.begin(), plan.sub.end());
+    return lamps;
+}
+
+void QvGM::ShowWinLamp() {
+    mLampControll.ShowWinLamp(LookOf(AwardKind));
+}
+
+void QvGM::OnResult() {
+    AwardObject->SetActive(false);
+    const double win = MainUser().WinCredit() - MainUser().JPWinCredit;
+    const WinTier tier = TierOf(win, MainUser().TotalBet);
+    times.afterCount = tier.seconds;
+    if (tier.tier < 0) return;
+    mArtWinController->PlayAward(static_cast<WinKind>(kFirstCelebrated + tier.tier), win);
+    MusicMessage::YouWin();
+}
+
+void QvGM::OpenJackpot() {
+    mArtWinController->StopShow();
+    TableGame::OpenJackpot();
+}
+
+double QvGM::WorkOutWin() const {
+    return result.Win(FieldStakes(kResultKeys), FieldOdds(kResultKeys), MainUser().SeatID);
+}
+
+}  // namespace gh::rapidora

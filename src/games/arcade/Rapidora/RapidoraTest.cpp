@@ -1,0 +1,224 @@
+#include "core/Stores.h"
+#include "core/audio/SysAudioHelper.h"
+#include "core/text/LocalizationManager.h"
+#include "games/arcade/Rapidora/History.h"
+#include "games/arcade/Rapidora/HistoryStrip.h"
+#include "games/arcade/Rapidora/Manager.h"
+#include "games/arcade/Rapidora/MusicMessage.h"
+#include "games/arcade/Rapidora/States.h"
+#include "games/history/GameHistory.h"
+#include "lobby/MainPlaneManager.h"
+#include "tests/support/ClientTest.h"
+
+namespace gh::rapidora {
+namespace {
+
+using testing::ElementsAre;
+
+class RapidoraTest : public ClientTest {
+protected:
+    void Sit() {
+        SignIn();
+        Enter("Rapidora");
+    }
+
+    QvGM& game() { return static_cast<QvGM&>(Game()); }
+
+    template <class S>
+    void PlayTo() {
+        PlayUntil("a state", [this] { return game()._s.Is<S>(); });
+    }
+};
+
+// Every prize kind ends on the score board with its lamps lit and the spin-award board on its prize, and pays what
+// the server paid; the records of them all read back.
+TEST_F(RapidoraTest, EachPrizeLightsItsLampsAndSettles) {
+    Sit();
+    const char* kScenarios[] = {"normal", "shoot-light-6", "big-three", "big-four",  "grand",
+                                "bonus",  "bingo-7",       "lottery",   "jackpot-x3"};
+    for (const char* scenario : kScenarios) {
+        SCOPED_TRACE(scenario);
+        Deal(scenario);
+        Stake();
+        PlayTo<State_ScoardBoard>();
+        const LampBoard& board = *game().mLampControll.board;
+        for (const int lamp : game().WinLampsOfTheShow()) EXPECT_TRUE(board.IsUncovered(lamp)) << lamp;
+        if (game().AwardKind == GameType::ShootLight) {
+            EXPECT_EQ(game().result.SubLightCount(), 6);
+            EXPECT_EQ(game().plan.special, kUpperSpecialLamp) << "six shoots or more start from the upper lamp";
+        }
+        if (game().AwardKind != GameType::Normal) {
+            EXPECT_EQ(game().mSpinAwardBoardController->Highlighted(), SpinAwardSlotOf(game().AwardKind));
+        }
+        PlayOut();
+        ExpectCreditSettled();
+    }
+
+    Tap("MenuButton");
+    Tap("HistoryButton");
+    auto& history = MainPlaneManager::Instance()->historyObj->Get<GameHistory>();
+    history.SearchResult();
+    WaitUntil("the records", [&] { return history.RowCount() == std::ssize(kScenarios); });
+    for (int row = 0; row < history.RowCount(); ++row) history.OpenDetail(row);
+    EXPECT_EQ(history.Misreadings(), 0);
+}
+
+// The board opens two seconds after the special run stops, and the main run starts once it spins; it stops on the
+// round's prize, and closes after the shoots, which go 1.5 s apart from 2 s in.
+TEST_F(RapidoraTest, TheShootsComeOnTheirTimelineWhileTheBoardShowsThePrize) {
+    Sit();
+    Deal("shoot-light-5");
+    Stake();
+    PlayUntil("the main run", [this] {
+        const auto* award = game()._s.As<State_OpenAward>();
+        return award && game().mSpinAwardBoardController->IsSpin;
+    });
+    EXPECT_EQ(game().mLampControll.board->run->ReturnStatus(), LampState::SpeedUp);
+    PlayTo<State_OASub>();
+    EXPECT_FLOAT_EQ(game()._s.As<State_OASub>()->FirstRunTime(), 2 + 1.5f * 5);
+    EXPECT_EQ(game().plan.special, kLowerSpecialLamp);
+    PlayFor(2.1);
+    EXPECT_EQ(game().mSpinAwardBoardController->Highlighted(), 0) << "it has slowed to a stop on the shoot light";
+    EXPECT_EQ(game().mLampControll.SubLampCount(), 4) << "the first shoot has gone";
+    PlayFor(1.5);
+    EXPECT_EQ(game().mLampControll.SubLampCount(), 3);
+    PlayTo<State_ScoardBoard>();
+    // Two boards, three seconds each, and two more.
+    PlayFor(7.9);
+    EXPECT_TRUE(game()._s.Is<State_ScoardBoard>());
+    PlayFor(0.2);
+    EXPECT_FALSE(game()._s.Is<State_ScoardBoard>());
+    PlayOut();
+    ExpectCreditSettled();
+}
+
+TEST_F(RapidoraTest, ALotteryOpensTheBingoBoardAndThenItsOwn) {
+    Sit();
+    Deal("lottery");
+    Stake();
+    PlayTo<State_OpenBonus>();
+    EXPECT_EQ(game().mSpinAwardBoardController->Highlighted(), 1) << "the bonus prizes' slot";
+    const BonusBoard& bonus = *game().mBonusBoardController;
+    PlayUntil("the bingo's seats", [&] { return bonus.state() == BonusBoard::State::SpinScore; });
+    for (int seat = 1; seat <= kSeats; ++seat) {
+        const bool winner = std::ranges::count(game().result.bingo.seats, seat) > 0;
+        EXPECT_EQ(bonus.SeatLit(seat), winner) << seat;
+    }
+    PlayUntil("the bingo's prize", [&] { return bonus.state() == BonusBoard::State::Award; });
+    EXPECT_EQ(bonus.AwardIndex(), LadderStep(Round().EnemyFightMove, game().result.bingo.amount));
+    EXPECT_FLOAT_EQ(bonus.VocalWaitTime(), 4.5f + 1.5f * game().result.bingo.seats.size());
+    PlayUntil("the lottery", [&] { return bonus.state() == BonusBoard::State::SpinScore; });
+    for (const int seat : game().result.lottery.seats) EXPECT_TRUE(bonus.SeatLit(seat)) << seat;
+    PlayTo<State_ScoardBoard>();
+    PlayOut();
+    ExpectCreditSettled();
+}
+
+TEST_F(RapidoraTest, AFastTableGoesFromTheBetsToTheResult) {
+    Sit();
+    Deal("fast");
+    Stake();
+    PlayUntil("betting to end", [&] { return !game()._s.Is<State_BetTime>(); });
+    EXPECT_TRUE(game()._s.Is<State_RelutCalculation>());
+    PlayOut();
+    ExpectCreditSettled();
+}
+
+// Each fault reaches the show in the state-3 store; the round still ends and pays what the server paid.
+TEST_F(RapidoraTest, ARoundSettlesWhateverIsWrongWithItsResult) {
+    Sit();
+    const std::function<void()> kFaults[] = {
+        [] { ServerLamps::Get().main.clear(); },  [] { Round().Prize = 9; },
+        [] { ServerLamps::Get().sub[14] = 0; },   [] { Room().MagnificationForm.clear(); },
+        [] { Round().RightWild_X = {0, 17, 3}; }, [] { Round().EnemyFightMove.clear(); },
+        [] { Round().JpGameType = 7; },
+    };
+    for (const auto& fault : kFaults) {
+        Deal("lottery");
+        Stake();
+        PlayUntil("the result", [] { return Room().state == GameStateCode::SetGameInfo; });
+        fault();
+        PlayOut();
+        ExpectCreditSettled();
+    }
+}
+
+// Chinese voices under simplified Chinese, English ones under any other language.
+TEST_F(RapidoraTest, TheVoicesSpeakTheLanguageOfTheScreen) {
+    Sit();
+    struct Case {
+        TargetLanguage language;
+        std::function<void()> call;
+        const char* voice;
+    };
+    const Case kCases[] = {
+        {TargetLanguage::Chinese_Simple, [] { MusicMessage::ThreeBonusVocal_Seat(3); }, "Rapidora_Vocal_3"},
+        {TargetLanguage::English, [] { MusicMessage::ThreeBonusVocal_Seat(16); }, "Rapidora_Vocal_16_EN"},
+        {TargetLanguage::Chinese_Traditional, [] { MusicMessage::AwardVocal(GameType::Lottery); },
+         "Rapidora_Award_Bonus_EN"},
+        {TargetLanguage::Chinese_Simple, [] { MusicMessage::ThreeBonusVocal_Award(GameType::Bingo); },
+         "Rapidora_Award_Bingo"},
+        {TargetLanguage::Vietnamese, [] { MusicMessage::ThreeBonusVocal_LuckySeatWin(); },
+         "Rapidora_ThreeBonus_LuckySeatWin_EN"},
+        {TargetLanguage::Chinese_Simple, [] { MusicMessage::MainLightVocal(8); }, "Rapidora_Vocal_Green"},
+    };
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(c.voice);
+        GameAudio().Player().AllStop();
+        LocalizationManager::Get().currentLanguage = c.language;
+        c.call();
+        EXPECT_TRUE(GameAudio().IsSoundPlaying(c.voice));
+    }
+    // The logo follows the colour 0.7 s later.
+    PlayFor(0.75);
+    EXPECT_TRUE(GameAudio().IsSoundPlaying("Rapidora_Vocal_Toyota"));
+}
+
+TEST(RapidoraRecord, TheMultiplePaysEveryWinAndTheLuckySeatsHaveRowsOfTheirOwn) {
+    const HistoryRound round = ReadRecord({.totalBet = 12,
+                                           .totalWin = 1708,
+                                           .result = "8;5;;2;800",
+                                           .bet = "2,0,0,0,10,0,0,0,0,0,0,0",
+                                           .odds = "46,38,30,24,20,16,14,12,10,8,7,5",
+                                           .bonusWin = "800",
+                                           .bingoWin = "",
+                                           .lottoWin = "54"});
+    EXPECT_THAT(round.marks, ElementsAre("X2"));
+    const std::vector<HistoryLine>& lines = round.steps.at(0).lines;
+    ASSERT_EQ(lines.size(), 14u);
+    EXPECT_THAT(lines.at(4).badges, ElementsAre("StarMain"));
+    EXPECT_EQ(lines.at(4).win, 400);
+    EXPECT_EQ(lines.at(4).winTimes, 2);
+    EXPECT_FALSE(lines.at(0).win) << "a field that did not win shows no win";
+    EXPECT_EQ(lines.at(12).win, 1600);
+    EXPECT_EQ(lines.at(13).win, 108);
+}
+
+TEST(RapidoraStrip, EntriesTakeTheRoomOfWhatTheyShowAndThoseBeyondTheEndAreHidden) {
+    const auto entry = [](GameType kind, int jackpot = 0) { return HistoryObj{.AwardKind = kind, .jackpot = jackpot}; };
+    // 80, 160 and 160 to the left of each other; then the lottery's 560 would reach past -521.
+    EXPECT_THAT(Arrangement({entry(GameType::Normal), entry(GameType::Normal, 3), entry(GameType::ShootLight),
+                             entry(GameType::Normal), entry(GameType::Lottery), entry(GameType::Normal)}),
+                ElementsAre(0.f, -80.f, -240.f, -400.f, std::nullopt, std::nullopt));
+    EXPECT_THAT(Arrangement({entry(GameType::Bingo), entry(GameType::Normal), entry(GameType::Normal),
+                             entry(GameType::Normal)}),
+                ElementsAre(0.f, -380.f, -460.f, std::nullopt));
+    EXPECT_THAT(PartPlaces(entry(GameType::Bingo, 2)), ElementsAre(0, -80, -160, -370, -545));
+    EXPECT_TRUE(Arrangement({}).empty());
+}
+
+TEST(RapidoraStrip, ARecordsSeatTextsAreItsLuckySeats) {
+    HistoryInfo record;
+    record.MainLamp = {7};
+    record.PrizType = 7;
+    record.SubLamp = std::vector<int>{};
+    record.ExtInfo = {{"Bonus", "3,11,12"}, {"Bingo", "3,11"}, {"Lotto", ""}};
+    const HistoryObj entry = HistoryObj::Of(record);
+    EXPECT_EQ(entry.MainLight, 7);
+    EXPECT_EQ(entry.AwardKind, GameType::Bingo);
+    EXPECT_THAT(entry.bingo.seats, ElementsAre(3, 11));
+    EXPECT_TRUE(entry.lottery.seats.empty());
+}
+
+}  // namespace
+}  // namespace gh::rapidora

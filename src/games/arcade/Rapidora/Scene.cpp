@@ -1,0 +1,141 @@
+#include "core/Stores.h"
+#include "core/ui/Look.h"
+#include "engine/motion/Animator.h"
+#include "games/arcade/Rapidora/ArtSource.h"
+#include "games/arcade/Rapidora/History.h"
+#include "games/arcade/Rapidora/Manager.h"
+#include "games/arcade/Rapidora/Sounds.h"
+#include "games/arcade/lampring/Ring26.h"
+#include "games/history/GameHistory.h"
+#include "slot/celebration/Slot_ArtWinController.h"
+
+namespace gh::rapidora {
+namespace {
+
+using Cue = Rapidora_Sound;
+
+// The bet panel, the ring and the result plane take turns in this place.
+constexpr Vec2 kDeckAt{0, -41};
+constexpr Vec2 kDeckSize{1350, 530};
+constexpr Vec2 kArenaSize{1066, 322};
+
+// Three rounds added at 70 lamps a second, the top speed reached in a fifth of it, and a trail of six lamps that is
+// lit as brightly as the head.
+constexpr LampProperties kRing{
+    .round = 3, .maxSpeed = 70, .trailLength = 6, .speedUpStretch = 0.2f, .solidTrail = true};
+
+BoardLook Fields() {
+    constexpr const char* kKeyCaps[] = {"4", "R", "F", "5", "T", "G", "6", "Y", "H", "7", "U", "J"};
+    BoardLook board;
+    board.cellSize = {232, 110};
+    for (int key = 1; key <= kResultKeys; ++key) {
+        board.fields.push_back({ArtSource::Plate(key), ArtSource::Lamp(key),
+                                board.GridPlace(ToInt(LogoOf(key)), ToInt(ColorOf(key)), kLogos), kKeyCaps[key - 1]});
+    }
+    return board;
+}
+
+void AddScenery(Node& scene, QvGM& game) {
+    AddBackdrop(scene, "Backdrop", "Backdrop");
+    AddImage(scene, "Band", "Band", {0, 274}, {1366, 88});
+    AddImage(scene, "Logo", "Logo", {-500, 274});
+    AddBox(scene, "TopBar", Rgb(0x0A0712, 0.96f), {0, 351}, {1366, 66});
+    for (const float y : {318, 230}) AddBox(scene, "Rail", look::kGold, {0, y}, {1366, 2});
+    game.mHistoryManager = HistoryStrip::AddTo(scene, {622, 274});
+}
+
+void AddBetPanel(Node& scene, QvGM& game) {
+    auto& panel =
+        AddDeck(scene, "BetPage", kDeckAt, kDeckSize)
+            .Add<BetPlaneController>(
+                BetCues{.bet = Cue::Rapidora_Bet, .chip = Cue::Rapidora_BetUnit, .feature = Cue::Rapidora_BetFunction});
+    game.mBetPlaneController = panel;
+    game.mBetClock = BetClock::AddTo(panel, {560, 178}, 140);
+    game.mBonusDisplay = BonusDisplay::AddTo(panel, {560, 44});
+    panel.AddFeatureButtons({560, -46}, {0, -62}, {190, 56});
+    panel.AddDoubleButton({560, -232}, {190, 56});
+
+    constexpr float kMiddle = -100;
+    panel.AddBoard({kMiddle, 10}, Fields());
+    game.mPlayerInfo = PlayerInfoController::AddTo(panel, {kMiddle, 218}, 1000, *panel.board);
+    AddImage(panel, "Tray", "Table_Well", {kMiddle + 80, -209}, {830, 80});
+    panel.AddChips({kMiddle + 80, -209}, 0, true);
+    panel.AddRoomAndSeat({-540, -209}, RoomSeatStyle::Padded);
+}
+
+void AddWinLampClips(LampBoard& board) {
+    // Each plays on the lamp and its win frame; the ordinary prize's has no frame.
+    board.AddLampClip(Clip("Lamp_Normal", 0.8).Looping().Pulse(0.1f));
+    board.AddLampClip(Clip("Lamp_MainShootLight", 0.6).Looping().Pulse(0.14f).On("WinFrame").Blink(1, 0.3f));
+    board.AddLampClip(Clip("Lamp_SubShootLight", 0.9).Looping().Pulse(0.08f).On("WinFrame").Blink(1, 0.4f));
+    board.AddLampClip(Clip("Lamp_BigThree", 0.7).Looping().Pulse(0.1f).On("WinFrame").Blink(1, 0.35f));
+    board.AddLampClip(Clip("Lamp_BigFour", 0.6).Looping().Squash(0.08f).On("WinFrame").Blink(1, 0.35f));
+    board.AddLampClip(Clip("Lamp_Grand", 0.5).Looping().Pulse(0.12f).On("WinFrame").Blink(2, 0.2f));
+    board.AddLampClip(Clip("Lamp_Bonus", 0.8).Looping().Pulse(0.1f).On("WinFrame").Blink(1, 0.3f));
+}
+
+void AddLampShow(Node& scene, QvGM& game) {
+    Node& deck = Hidden(AddDeck(scene, "AwardObject", kDeckAt, kDeckSize));
+    game.AwardObject = deck;
+    Node& arena = AddMask(deck, "Arena", {}, kArenaSize - Vec2(0, 16), 20);
+    AddImage(arena, "Track", "Track", {}, kArenaSize);
+    AddImage(arena, "Emblem", "Emblem", {0, 0}, {620, 150}).preserveAspect = true;
+    AddLitFrame(deck, kArenaSize);
+
+    LampBoard& board = AddRing26(deck, [](int key, int) { return ArtSource::Lamp(key); }, kRing,
+                                 {.tick = Cue::Rapidora_LightRun_Normal,
+                                  .stop = Cue::Rapidora_LightRun_Normal,
+                                  .subRun = Cue::Rapidora_LightRun_Normal,
+                                  .subStop = Cue::Rapidora_LightRun_Normal,
+                                  .tickAllTheWay = true,
+                                  .shootTick = Cue::Rapidora_LightRun_ShootLight,
+                                  .shootArrive = Cue::Rapidora_LightUp_ShootLight});
+    AddWinLampClips(board);
+    game.mLampControll.board = board;
+    game.mLampEffectController = AddNode(deck, "LampEffects").Add<LampEffectController>();
+    game.mLampEffectController->board = board;
+
+    game.mSpinAwardBoardController = SpinAwardBoard::AddTo(deck, {0, 0});
+    game.mScoreBoardController = ScoreBoard::AddTo(deck);
+    game.mBonusBoardController = BonusBoard::AddTo(deck, {0, 0});
+}
+
+// What is played with the setting IsRealResult off: one of each prize.
+std::vector<RtBaseGame> TestResults() {
+    using enum GameType;
+    const std::vector<int> seats{2, 5, 9, 13};
+    return {{.gameType = Normal, .mainResult = {{5, 0}}},
+            {.gameType = ShootLight, .mainResult = {{1, 0}}, .subResult = {{4, 1}, {9, 0}, {12, 1}}},
+            {.gameType = BigThree, .mainResult = {{7, 0}}, .subResult = {{8, 1}, {9, 0}}},
+            {.gameType = BigFour, .mainResult = {{2, 1}}, .subResult = {{5, 0}, {8, 0}, {11, 1}}, .Jackpot = 2},
+            {.gameType = Grand, .mainResult = {{12, 0}}, .subResult = {{1, 0}, {6, 1}}},
+            {.gameType = Bonus, .mainResult = {{3, 1}}, .bonus = {1500, seats}},
+            {.gameType = Bingo, .mainResult = {{10, 0}}, .bonus = {800, seats}, .bingo = {750, {5, 9}}},
+            {.gameType = Lottery,
+             .mainResult = {{6, 0}},
+             .Jackpot = 3,
+             .bonus = {600, seats},
+             .bingo = {500, {2, 9, 13}},
+             .lottery = {8000, {9}}}};
+}
+
+}  // namespace
+
+void BuildScene(Node& scene) {
+    auto& game = AddNode(scene, "GameManager").Add<QvGM>();
+    game.mResultEditor = AddNode(scene, "ResultEditor").Add<ResultEditor>();
+    game.mResultEditor->GameList = TestResults();
+    // Each round's reset moves on first, so the first round plays the first entry.
+    game.mResultEditor->GameListIndex = -1;
+
+    AddScenery(scene, game);
+    AddBetPanel(scene, game);
+    AddLampShow(scene, game);
+    game.ResultPlane = ResultPlaneController::AddTo(scene, kDeckAt, kDeckSize, Fields());
+    game.mArtWinController = Slot_ArtWinController::AddTo(scene);
+    game.mUIManager = TableReadouts::AddWithHelp(scene, look::Tone::Red, Cue::Rapidora_BetFunction);
+    game.Status = TipPlaneManager::AddTo(scene, {0, -40}, {0, 172});
+    GameHistory::AddTo(scene, {.read = ReadRecord});
+}
+
+}  // namespace gh::rapidora
