@@ -60,7 +60,7 @@ using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
 
 constexpr std::size_t kBatchesSearched = 12;
 constexpr std::size_t kDecodedTogether = 4;
-constexpr std::size_t kBytesDecodedTogether = 32 * 1024 * 1024;
+constexpr std::size_t kBytesDecodedTogether = 12 * 1024 * 1024;
 constexpr int kLargeBlock = 512 * 1024;
 constexpr int kChannels = 4;
 constexpr int kPictureChannels = 3;
