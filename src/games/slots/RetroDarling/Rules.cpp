@@ -1,5 +1,7 @@
 #include "games/slots/RetroDarling/Rules.h"
 
+#include "slot/kit/rules/LineSets.h"
+
 namespace gh::retro_darling {
 namespace {
 
@@ -33,14 +35,7 @@ Win WalkDarlingLine(const Board& board, const PayLine& line) {
 
 const Grid kGrid(5, 4);
 
-const LineTable kLines =
-    LinesFromRows(kGrid, {
-                             {0, 0, 0, 0, 0}, {1, 1, 1, 1, 1}, {2, 2, 2, 2, 2}, {3, 3, 3, 3, 3}, {0, 0, 0, 1, 2},
-                             {3, 3, 3, 2, 1}, {1, 1, 1, 2, 3}, {2, 2, 2, 1, 0}, {0, 1, 2, 1, 0}, {3, 2, 1, 2, 3},
-                             {2, 1, 0, 1, 2}, {1, 2, 3, 2, 1}, {0, 1, 2, 3, 3}, {3, 2, 1, 0, 0}, {3, 2, 1, 0, 1},
-                             {0, 1, 2, 3, 2}, {1, 2, 1, 0, 1}, {2, 1, 2, 3, 2}, {1, 0, 1, 2, 1}, {2, 3, 2, 1, 2},
-                             {1, 0, 0, 0, 1}, {2, 1, 1, 1, 2}, {3, 2, 2, 2, 3}, {1, 2, 1, 2, 1}, {2, 1, 2, 1, 2},
-                         });
+const LineTable kLines = TwentyFiveLines5x4();
 
 const PayTable kPays = [] {
     PayTable table{

@@ -13,6 +13,10 @@ const LineTable& FifteenLines5x3();
 // The nine paths, each read from the left and then, as lines 10 to 18, from the right.
 const LineTable& NinePathsBothWays5x3();
 
+// Five reels of four rows (cell = reel x 4 + row): the four rows, the bends off the rows, the V shapes and the
+// zigzags.
+const LineTable& TwentyFiveLines5x4();
+
 // Five reels of five rows (cell = reel x 5 + row): the 25 lines of the rows, the zigzags and the bends.
 const LineTable& TwentyFiveLines5x5();
 

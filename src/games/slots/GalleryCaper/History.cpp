@@ -1,0 +1,51 @@
+#include "games/slots/GalleryCaper/History.h"
+
+#include <algorithm>
+
+#include "games/history/SlotRecords.h"
+#include "games/slots/GalleryCaper/Rules.h"
+
+namespace gh::gallery_caper {
+namespace {
+
+enum Field { kCellsField, kRubiesField, kWindowsField, kLinesField, kFreeGameField };
+
+// The values that the ruby art is drawn for.
+constexpr int kRubyValues[] = {1, 2, 3, 5, 6, 9, 10, 15, 20, 25, 30, 50, 60, 90, 100, 150, 200, 250, 300, 500, 1000};
+
+bool HasRubyArt(int value) {
+    return std::ranges::find(kRubyValues, value) != std::end(kRubyValues);
+}
+
+}  // namespace
+
+HistoryRound ReadRecord(const HistoryRow& row) {
+    const RecordText parts(row.result, ';');
+    HistoryStep step = BoardStep(parts, kCellsField, kGrid);
+    const RecordText rubies = parts.Cut(kRubiesField, '_');
+    const std::vector<int> values = rubies.Cut(0, ',').Ints();
+    const std::vector<int> cells = parts.Cut(kCellsField, ',').Ints();
+    // The board is drawn reel by reel from the top, as the cells are numbered.
+    for (std::size_t cell = 0; cell < cells.size() && cell < step.board.cells.size(); ++cell) {
+        const int value = cell < values.size() ? values[cell] : 0;
+        if (cells[cell] == ruby && HasRubyArt(value)) {
+            step.board.cells[cell].text = fmt::format("×{}", value);
+        }
+    }
+    for (const RecordText& line : parts.Entries(kLinesField)) {
+        if (line.Has(0) && line.Int(0) >= 1 && line.Int(0) <= std::ssize(kLines)) {
+            step.lines.push_back(PayLineRow(kGrid, kLines, line.Int(0), line[2], row, line.Number(3)));
+        }
+    }
+    if (rubies.Number(2) > 0) {
+        step.lines.push_back({.icon = fmt::format("Symbol{}", int{ruby}),
+                              .label = Tr("gc.rubies"),
+                              .odds = rubies[1],
+                              .win = rubies.Number(2)});
+    }
+    HistoryRound round{.steps = {std::move(step)}};
+    NoteFreeSpin(round, parts.Cut(kFreeGameField, '_'), 1);
+    return round;
+}
+
+}  // namespace gh::gallery_caper

@@ -1,0 +1,14 @@
+// How GalleryCaper's records read in the history window.
+#pragma once
+
+#include "games/history/HistoryRound.h"
+#include "lobby/HistoryPage.h"
+
+namespace gh::gallery_caper {
+
+// "cells;ruby values_ruby odds_ruby win;windows;lines;free game": the ruby values are one per cell (0 off a ruby),
+// the odds what the rubies were paid at, a line "number_key_odds_win", and the free game "multiple_played_total",
+// empty in the main game. A ruby of a value that the ruby art lacks shows none.
+HistoryRound ReadRecord(const HistoryRow& row);
+
+}  // namespace gh::gallery_caper

@@ -1,0 +1,71 @@
+// The free game as the player meets it: the spin that opens it tells the server nothing and every free spin tells
+// it once, the client's own count of spins runs out where the server's does, and a seat taken up inside the free game
+// opens the windows and the multiple where they stood.
+#include "games/slots/GalleryCaper/Manager.h"
+#include "tests/support/ClientTest.h"
+
+namespace gh {
+namespace {
+
+constexpr double kGameTimeout = 600;
+
+class GalleryCaperRound : public ClientTest {
+protected:
+    void SetUp() override {
+        SignIn();
+        Enter("GalleryCaper");
+    }
+
+    static gallery_caper::GalleryCaper_QvGM* Manager() { return Scenes::Find<gallery_caper::GalleryCaper_QvGM>(); }
+
+    // The bets and the ends of rounds that have gone out so far.
+    std::pair<int, int> BetsAndEnds() {
+        int bets = 0;
+        int ends = 0;
+        for (const GameData& request : Server().Requests(OperationCode::RoomActorActionUpdate)) {
+            bets += request.actorUpdataCode == ActorUpdataCode::UpdateBetInfo ? 1 : 0;
+            ends += request.actorUpdataCode == ActorUpdataCode::UpdateGameState ? 1 : 0;
+        }
+        return {bets, ends};
+    }
+};
+
+TEST_F(GalleryCaperRound, TheOpeningSpinTellsTheServerNothingAndEveryFreeSpinOnce) {
+    const auto [betsBefore, endsBefore] = BetsAndEnds();
+    Deal("retrigger");
+    Tap("SpinButton");
+    WaitUntil("the free game", [] { return Manager() && Manager()->OnFreeGame; }, kGameTimeout);
+    WaitUntil("its end", [this] { return !Manager()->OnFreeGame && Game().IsAtRest(); }, kGameTimeout);
+    const auto [bets, ends] = BetsAndEnds();
+    const int spins = bets - betsBefore - 1;
+    EXPECT_GE(spins, gallery_caper::kFreeSpinsAtStart + gallery_caper::kFreeSpinsPerScatterSpin)
+        << "five spins, and three more for the one that showed a window";
+    EXPECT_EQ(ends - endsBefore, spins);
+    EXPECT_EQ(Manager()->FreeGameLeft, 0);
+    EXPECT_EQ(Manager()->GetFGScatterArrayOpenNum(), 0) << "the windows close with the free game";
+    EXPECT_EQ(Manager()->FreeGameRubyMultiple, 1);
+    ExpectCreditSettled();
+}
+
+TEST_F(GalleryCaperRound, AFreeGameTakenUpAgainOpensItsWindowsAndItsMultiple) {
+    Deal("free-games-4");
+    Tap("SpinButton");
+    WaitUntil(
+        "a free spin", [] { return Manager() && Manager()->OnFreeGame && Manager()->FreeGameLeft < 5; }, kGameTimeout);
+    const int left = Manager()->FreeGameLeft;
+    const gallery_caper::Windows open = Manager()->FGScatterArray;
+    KillClient();
+    SignIn();
+    TakeSeat("GalleryCaper");
+    WaitUntil("the game", [] { return Manager() != nullptr; }, kGameTimeout);
+    EXPECT_TRUE(Manager()->OnFreeGame);
+    EXPECT_EQ(Manager()->FGScatterArray, open);
+    EXPECT_EQ(Manager()->ScatterCount, 4);
+    EXPECT_EQ(Manager()->FreeGameRubyMultiple, 5);
+    EXPECT_LE(Manager()->FreeGameLeft, left) << "the spin that was dealt is not played again";
+    WaitUntil("its end", [this] { return !Manager()->OnFreeGame && Game().IsAtRest(); }, kGameTimeout);
+    ExpectCreditSettled();
+}
+
+}  // namespace
+}  // namespace gh
