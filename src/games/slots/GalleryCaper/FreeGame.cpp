@@ -27,11 +27,12 @@ constexpr float kResumeWait = 0.2f;
 constexpr int kTeaseDraws = 1000;
 constexpr int kTeaseFrom = 501;
 
-const char* LevelKey(int open) {
+// The free game's level, and what it multiplies the rubies by.
+const char* LevelNote(int open) {
     switch (open) {
-        case 4: return "gc.mega";
-        case 5: return "gc.ultra";
-        default: return "gc.bonus";
+        case 4: return "gc.mega_note";
+        case 5: return "gc.ultra_note";
+        default: return "gc.bonus_note";
     }
 }
 
@@ -54,9 +55,8 @@ Routine GalleryCaper_QvGM::FGEnter() {
     OverWriteFGScatterArray(outcome.scatters.cells);
     const int count = outcome.scatters.Count();
     FreeGameRubyMultiple = RubyMultipleFor(count);
-    BannerText popup = FreeSpinsWonText(FreeGameLeft, static_cast<int>(FreeGameRubyMultiple));
-    popup.title = Tr(LevelKey(count));
-    popup.note = Tr("gc.windows_stay");
+    BannerText popup = FreeSpinsWonText(FreeGameLeft);
+    popup.note = Tr(LevelNote(count));
     banner->Open(popup);
     Music::FGOpening(count);
     Round().IgnoreBetCheck = true;
@@ -211,7 +211,7 @@ Routine GalleryCaper_QvGM::FreeScore() {
         co_await Until([this] { return AnimRunTime > kRetrigger; });
         Music::FGRetriggered(open);
         BannerText more = MoreFreeSpinsText(kFreeSpinsPerScatterSpin);
-        more.note = Tr(LevelKey(open));
+        more.note = Tr(LevelNote(open));
         banner->Open(more);
         for (const int cell : outcome.scatters.cells) {
             reels->Cell(cell).Pulse(false);
@@ -247,9 +247,8 @@ Routine GalleryCaper_QvGM::FGExit() {
     ui.HideAll(ui.ReelEffLight);
     ui.HideAll(ui.ThiefOmen);
     const double total = FreeGameWin + FreeGameFeatureWin;
-    BannerText closing = TotalWinText(total);
+    BannerText closing = SettlementText(FreeGameWin, FreeGameFeatureWin);
     closing.title = Tr("gc.caper_over");
-    closing.note = Tr(LevelKey(open));
     banner->Open(closing);
     Music::StopFGBGM();
     Music::FGEnding(open);

@@ -108,7 +108,12 @@ void BuildGallery(Node& scene, Node& stage, GalleryCaper_QvGM& game, GalleryCape
     ui.ReelBG_FG = freeBack.GetNode();
     Image& black = AddBox(scene, "BG_Black", kBlack, {}, {1400, 800});
     black.GetNode().alpha = 0;
-    black.GetNode().SetSiblingIndex(2);
+    int afterBackdrops = 0;
+    for (int index = 0; index < scene.ChildCount(); ++index) {
+        const std::string& name = scene.Child(index).name;
+        afterBackdrops = name == "Backdrop" || name == "FreeBackdrop" ? index + 1 : afterBackdrops;
+    }
+    black.GetNode().SetSiblingIndex(afterBackdrops);
     ui.BG_Black = black.GetNode();
 
     // Over the reels.
