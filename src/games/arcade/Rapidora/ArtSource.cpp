@@ -25,6 +25,10 @@ std::string Prize(GameType kind) {
     return kind > GameType::Normal && kind <= GameType::Lottery ? fmt::format("Prize{}", ToInt(kind)) : "";
 }
 
+std::string AwardPicture(GameType kind) {
+    return Prize(IsBonusPrize(kind) ? GameType::Bonus : kind);
+}
+
 std::string Seat(int seat) {
     return IsSeat(seat) ? fmt::format("Seat{}", seat) : "";
 }

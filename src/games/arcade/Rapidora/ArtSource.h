@@ -14,6 +14,8 @@ std::string Plate(int key);
 std::string MainLampBase(int key);
 // A prize's emblem with its name, in the current language; empty for an ordinary prize and an unknown kind.
 std::string Prize(GameType kind);
+// The prize's picture where the three bonus prizes share one: that of the bonus, whose amount goes with it.
+std::string AwardPicture(GameType kind);
 // A lucky seat's number; empty for one that is not 1 to 16.
 std::string Seat(int seat);
 

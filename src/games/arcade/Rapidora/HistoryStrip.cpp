@@ -41,8 +41,11 @@ std::string Thousands(double amount) {
     return UserInterfaceInfo().ScoreConvertRatioForText_Symbol_M(amount, kThousandsFrom, kMillionsFrom);
 }
 
+// The bonus prizes share the bonus's badge, and a kind without one of its own has the shoot light's.
 std::string Badge(GameType kind) {
-    return kind == GameType::Normal ? "" : ArtSource::Prize(kind);
+    if (kind == GameType::Normal) return "";
+    const std::string badge = ArtSource::AwardPicture(kind);
+    return badge.empty() ? ArtSource::Prize(GameType::ShootLight) : badge;
 }
 
 std::vector<int> RandomSeats(int fewest, int most, const std::vector<int>& from) {

@@ -3,6 +3,7 @@
 #include "core/Stores.h"
 #include "core/SysManager.h"
 #include "engine/Input.h"
+#include "engine/Time.h"
 #include "games/arcade/CountDownEvent.h"
 #include "games/arcade/Rapidora/MusicMessage.h"
 #include "games/arcade/Rapidora/Sounds.h"
@@ -31,15 +32,25 @@ WinLampLook LookOf(GameType kind) {
 
 }  // namespace
 
+// Only these: the seats of the bonus travel in the wild multipliers, the bingo's amount, seats and ladder on the right,
+// the lottery's on the left.
 void StoreResult(const GameData& round) {
-    ResultProcessor::StoreResult(round);
     const GameInfo& info = *round.gameInfo;
     GameInfoGlobal& store = Round();
-    store.JpGameType = info.JpGameType;
-    // The seats of the bonus travel in the wild multipliers.
+    store.Prize = info.Prize;
+    store.MainLamp = info.MainLamp.ToMap();
+    store.SubLamp = info.SubLamp.ToMap();
+    ServerLamps::Get().main = *info.MainLamp;
+    ServerLamps::Get().sub = *info.SubLamp;
+    store.Bonus = info.Bonus;
     store.WheelInfo = info.WildMultiplier;
-    store.LeftWild_X = info.LeftWild_X;
+    store.RightRollActor = info.RightRollActor;
     store.RightWild_X = info.RightWild_X;
+    store.EnemyFightMove = info.EnemyFightMove;
+    store.LeftRollActor = info.LeftRollActor;
+    store.LeftWild_X = info.LeftWild_X;
+    store.PlayerFightMove = info.PlayerFightMove;
+    store.JpGameType = info.JpGameType;
 }
 
 RtBaseGame RealResult() {
@@ -58,6 +69,27 @@ QvGM::QvGM() {
     cues = {.lastSeconds = Rapidora_BetTime_In5, .timeUp = Rapidora_BetTime_0, .eachSecond = Rapidora_BetTime_Out5};
     // The wait after the count is the celebration's, set for each round.
     times = {.resultWait = 3, .afterCount = 0, .countUpCap = 3, .resultIn = 3};
+}
+
+// With TsetStaticVar on, a developer sees a room of its own until the server's settings come: units of 0.01 to 10,
+// at most 20 a key, credit to play with at a display rate of 100, and odds of 1 to 99.
+void QvGM::OnCreate() {
+    TableGame::OnCreate();
+    if (!TsetStaticVar) return;
+    constexpr double kTestCredit = 20000;
+    constexpr int kTestRate = 100;
+    constexpr int kTestSeatRecords = 18;
+    constexpr int kHighestTestOdds = 99;
+    RoomGlobal& room = Room();
+    room.SettingBetUnit("0.01_0.1_0.5_1_5_10");
+    room.MaxRateLimit = 20;
+    room.ConversionRaito = UserInterfaceInfo().Rate = kTestRate;
+    room.MinStartRateLimit = 0.01f;
+    room.BetTime = 30;
+    MainUser().SetCurCredit(kTestCredit);
+    MainUser().SetArtCredit(kTestCredit);
+    for (int seat = 0; seat < kTestSeatRecords; ++seat) Players().NeighborBetInfo.try_emplace(seat);
+    for (int key = 0; key < kResultKeys; ++key) room.MagnificationForm[key] = Random::Range(1, kHighestTestOdds + 1);
 }
 
 void QvGM::ResetArt() {

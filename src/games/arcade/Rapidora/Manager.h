@@ -58,6 +58,8 @@ public:
     void OpenJackpot() override;
     double WorkOutWin() const override;
 
+    void OnCreate() override;
+
 private:
     void WriteSaveInfo();
     void RandomHistory();
