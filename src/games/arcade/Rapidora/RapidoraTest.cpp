@@ -82,6 +82,9 @@ TEST_F(RapidoraTest, TheShootsComeOnTheirTimelineWhileTheBoardShowsThePrize) {
     EXPECT_EQ(game().mLampControll.SubLampCount(), 4) << "the first shoot has gone";
     PlayFor(1.5);
     EXPECT_EQ(game().mLampControll.SubLampCount(), 3);
+    EXPECT_TRUE(game().mLampControll.board->IsUncovered(game().plan.sub.front()))
+        << "a shoot lights its lamp as it lands";
+    EXPECT_FALSE(game().mLampControll.board->IsUncovered(game().plan.sub.back()));
     PlayTo<State_ScoardBoard>();
     // Two boards, three seconds each, and two more.
     PlayFor(7.9);
