@@ -614,7 +614,8 @@ void ScoreBoard::CloseScoreBoard() {
 // --- The bet panel's bonus ---
 
 std::string JackpotPicture(int multiple) {
-    return fmt::format("JackpotX{}", std::clamp(multiple, 1, 4));
+    constexpr int kPictures = 4;
+    return multiple > kPictures ? "" : fmt::format("JackpotX{}", std::max(multiple, 1));
 }
 
 BonusDisplay& BonusDisplay::AddTo(NodeArg parent, Vec2 at) {
@@ -633,7 +634,9 @@ void BonusDisplay::SetBonusText(double amount) {
 }
 
 void BonusDisplay::SetJackpotMulit(int multiple) {
-    jackpot_->SetSprite(JackpotPicture(multiple));
+    const std::string picture = JackpotPicture(multiple);
+    if (picture.empty()) return LogWarning("No picture of a jackpot multiple of {}", multiple);
+    jackpot_->SetSprite(picture);
 }
 
 void BonusDisplay::ShowRound(int jackpot, double bonus) {

@@ -174,7 +174,7 @@ public:
     static BonusDisplay& AddTo(NodeArg parent, Vec2 at);
 
     void StartFlicker() { flickering_ = true; }
-    // The round's multiple, and its bonus unless that is 0.
+    // The round's multiple, and its bonus unless that is 0. A multiple without a picture leaves the last one.
     void ShowRound(int jackpot, double bonus);
     void SetBonusText(double amount);
     void SetJackpotMulit(int multiple);
@@ -188,7 +188,7 @@ private:
     float sinceChange_ = 0;
 };
 
-// The jackpot multiple's picture: "JackpotX1" for 0 and 1, up to "JackpotX4".
+// The jackpot multiple's picture: "JackpotX1" for 0 and 1, up to "JackpotX4"; none above.
 std::string JackpotPicture(int multiple);
 
 }  // namespace gh::rapidora
