@@ -80,7 +80,7 @@ constexpr Template kTemplates[] = {
     {"coin", "palette", "figure text spin", 64, 64, DrawCoin, nullptr, true},
     {"chip", "text palette", "", 96, 96, DrawChip},
     {"ball", "text palette", "plain", 96, 96, DrawBall},
-    {"wheel", "", "labels figures palettes count rim", 512, 512, DrawWheel, nullptr, true},
+    {"wheel", "", "labels figures palettes count rim spans", 512, 512, DrawWheel, nullptr, true},
     {"glow", "palette", "", 128, 128, DrawGlow},
     {"spark", "palette", "", 128, 128, DrawSpark},
     {"smoke", "palette", "count seed", 128, 128, DrawSmoke},

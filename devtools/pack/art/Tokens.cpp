@@ -127,11 +127,18 @@ void DrawWheel(Canvas& canvas, const Recipe& recipe, const Box& box) {
     const Box disc = box.Scaled(0.93f);
     const float step = 1 / static_cast<float>(count);
     const float room = std::min(side * 1.75f * step, side * 0.22f);
+    // Segments of their own widths, in degrees, the first centred at the top; else all alike.
+    std::vector<float> spans = recipe.Numbers("spans");
+    if (spans.empty()) spans.assign(count, 360 * step);
+    if (std::ssize(spans) != count) throw ContentError("spans must give every segment");
 
+    float start = -spans.front() / 2;
     for (size_t i = 0; i < static_cast<size_t>(count); ++i) {
-        const float degrees = 360 * step * static_cast<float>(i);
+        const float width = spans[i] / 360;
+        const float degrees = start + spans[i] / 2;
+        start += spans[i];
         canvas.Transformed(fmt::format("rotate({} {} {})", degrees, box.CentreX(), box.CentreY()), [&] {
-            const std::string segment = Sector(disc, -step / 2, step / 2);
+            const std::string segment = Sector(disc, -width / 2, width / 2);
             canvas.Fill(segment, canvas.Down(canvas.PaletteNamed(palettes[i % palettes.size()])));
             canvas.Stroke(segment, rim.At(0.3f).Css(), side * 0.007f);
             Box place = Box::Around(box.CentreX(), box.CentreY() - side * 0.35f, room, room * 0.62f);

@@ -7,41 +7,8 @@ namespace {
 
 constexpr std::size_t kHeartValues = 21;
 constexpr std::size_t kMenuValues = 5;
-constexpr int kStageValues = 7;
-
-int Whole(double value) {
-    return static_cast<int>(value);
-}
 
 }  // namespace
-
-std::array<HeartGameInfo, 3> HeartStages(const std::vector<double>& values) {
-    std::array<HeartGameInfo, 3> stages;
-    if (values.size() < kHeartValues) {
-        return stages;
-    }
-    for (int stage = 0; stage < 3; ++stage) {
-        const double* v = values.data() + stage * kStageValues;
-        stages[stage] = {.HeartCount = v[0],
-                         .offer = {.WheelGameTimes = Whole(v[1]),
-                                   .WheelGameMinTB = v[2],
-                                   .WheelGameMaxTB = v[3],
-                                   .QuickGameMin = Whole(v[4]),
-                                   .QuickGameMax = Whole(v[5]),
-                                   .FreeGameTimes = Whole(v[6])}};
-    }
-    return stages;
-}
-
-BonusOffer MenuOffer(const std::vector<double>& values, const BonusOffer& last) {
-    BonusOffer offer = last;
-    if (values.size() >= kMenuValues) {
-        offer.QuickGameMin = Whole(values[2]);
-        offer.QuickGameMax = Whole(values[3]);
-        offer.FreeGameTimes = Whole(values[4]);
-    }
-    return offer;
-}
 
 std::size_t ValuesNeeded(int freeGameMode) {
     switch (static_cast<WendimereBonusGameKind>(freeGameMode)) {

@@ -7,33 +7,39 @@
 #include <vector>
 
 #include "games/slots/Wendimere/Rules.h"
+#include "games/slots/Wendimere/RulesOffer.h"
 #include "net/protocol/GameData.h"
 
 namespace gh::wendimere {
 
-// The offer of the bonus menu: the wheel's spins and bounds (times the total bet), the quick prize's bounds and the
-// free spins.
-struct BonusOffer {
-    int WheelGameTimes = 0;
-    double WheelGameMinTB = 0;
-    double WheelGameMaxTB = 0;
-    int QuickGameMin = 0;
-    int QuickGameMax = 0;
-    int FreeGameTimes = 0;
+// The wheel game as its rounds give it: the award of the last spin, its counters and wins, and the prizes that the
+// menu offered, in total bets.
+struct Wendimere_WheelGameInfo {
+    double Max = 0;
+    double Min = 0;
+    int AwardKind = 0;
+    int TotalRound = 0;
+    int Round = 0;
+    double TotalWin = 0;
+    double FeatureWin = 0;  // of the round that opened the menu
 };
 
-// One stage of the heart game: the hearts of its kind, and the offer reached once they are counted.
-struct HeartGameInfo {
-    double HeartCount = 0;
-    BonusOffer offer;
+// The quick prize: its payout, the win carried into it, and the bounds that the menu showed.
+struct Wendimere_QuickGameInfo {
+    double TotalWin = 0;
+    double FeatureWin = 0;
+    int Max = 0;
+    int Min = 0;
 };
 
-// A heart round's three stages, sapphire, ruby and diamond, from its 21 values; the diamond stage's offer is final.
-// Values that the records keep as whole numbers are cut toward zero.
-std::array<HeartGameInfo, 3> HeartStages(const std::vector<double>& values);
-// A scatter round's menu offer: the quick prize's bounds and the free spins, from values 2, 3 and 4; the wheel's part
-// stays what `last` held.
-BonusOffer MenuOffer(const std::vector<double>& values, const BonusOffer& last);
+// Free spins under way: played of total, and the wins so far.
+struct Wendimere_FreeGameInfo {
+    bool isFreeGame = false;
+    int TotalRound = 0;
+    int Round = 0;
+    double TotalWin = 0;
+    double FeatureWin = 0;
+};
 
 // How many values a round of this kind must carry; a shorter list publishes no cells.
 std::size_t ValuesNeeded(int freeGameMode);

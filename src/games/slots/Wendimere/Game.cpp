@@ -13,7 +13,8 @@ std::vector<HelpPage> Help() {
             FeaturesPage({{{Wild}, Tr("slot.wild"), Tr("wm.wild")},
                           {{Wildx2, Wildx3, Wildx4, Wildx5}, Tr("wm.multipliers"), Tr("wm.multipliers_text")},
                           {{Cat}, Tr("slot.scatter"), Tr("wm.cat")},
-                          {{SapphireHeart, RubyHeart, DiamondHeart}, Tr("wm.hearts"), Tr("wm.hearts_text")}}),
+                          {{SapphireHeart, RubyHeart, DiamondHeart}, Tr("wm.hearts"), Tr("wm.hearts_text")},
+                          {{Cat, DiamondHeart}, Tr("wm.menu"), Tr("wm.menu_text")}}),
             LinesPage(kGrid, kLines)};
 }
 

@@ -45,6 +45,9 @@ void Wendimere_QvGM::BuildScene(Node& scene) {
     AddLineMarks(*reels, kLines);
     catCharacter_ = Hidden(AddImage(stage, "CatCharacter", "CatCharacter", kCatAt, {kCatSize, kCatSize}));
     BuildHeartGame(stage);
+    BuildMenu(scene);
+    BuildWheel(scene);
+    BuildQuickPrize(scene);
     GameHistory::AddTo(scene, {.read = ReadRecord});
 }
 
@@ -79,15 +82,31 @@ void Wendimere_QvGM::ShowFirstBoard() {
 
 // --- Roll ---
 
+// A round of the wheel or the quick prize turns no reel and takes nothing: it only brings the feature's data. Any
+// other is a spin; a heart or cat round names its feature as it comes in.
 void Wendimere_QvGM::StartRound() {
+    if (IsFeatureRound()) {
+        Flags().準備完成 = false;
+        LocalTotalWin = 0;
+        return;
+    }
     ArmGlow(CatCells(ResultBoard()));
     heartFinal_.reset();
     const Board cells = SymbolsOf(Round().SlotInfo);
-    if (Round().FreeType == static_cast<int>(WendimereBonusGameKind::Heart) &&
-        std::ssize(cells) >= 2 * kGrid.CellCount()) {
+    const auto announced = static_cast<Kind_t>(Round().FreeType);
+    if (announced == Kind_t::Heart && std::ssize(cells) >= 2 * kGrid.CellCount()) {
         heartFinal_ = Board(cells.begin() + kGrid.CellCount(), cells.begin() + 2 * kGrid.CellCount());
+        wendimereBonusGameKind = Kind_t::Heart;
+        heartStages_ = HeartStages(Round().JPGameInfo);
+        offer_ = heartStages_[2].offer;
+    } else if (announced == Kind_t::Menu) {
+        wendimereBonusGameKind = Kind_t::Menu;
+        offer_ = MenuOffer(Round().JPGameInfo, {});
     }
     LineFourGame::StartRound();
+    if (wendimereBonusGameKind == Kind_t::FreeSpins) {
+        ReadFreeRecord();
+    }
 }
 
 // A heart round carries the final board after the spin's; the reels stop on the spin's.
@@ -100,7 +119,16 @@ Board Wendimere_QvGM::ResultBoard() const {
 }
 
 Outcome Wendimere_QvGM::Evaluate(const Board& board) {
+    if (IsFeatureRound()) {
+        return {};
+    }
     return {.wins = WendimereLines(board, stake, Room().MagnificationForm.size())};
+}
+
+void Wendimere_QvGM::ReelRoll() {
+    if (!IsFeatureRound()) {
+        LineFourGame::ReelRoll();
+    }
 }
 
 // Once the second cat has landed the cat comes to watch and a glow runs from reel to reel to the right, until the
@@ -138,15 +166,35 @@ void Wendimere_QvGM::PlayHitSounds(int reel) {
 
 // --- Score ---
 
+// A wheel or quick-prize round shows its feature alone. A spin shows its lines and counts its win; in free spins the
+// shown win is the free game's whole. Hearts then play the heart game and open the menu, three cats open it at once.
 Routine Wendimere_QvGM::ShowScore() {
+    if (wendimereBonusGameKind == Kind_t::PocketWatchWheel) {
+        co_await WheelRound();
+        co_return;
+    }
+    if (wendimereBonusGameKind == Kind_t::QuickPrize) {
+        co_await QuickPrizeRound();
+        co_return;
+    }
     ShowWins();
     Flags().跳過滾動紀錄 = false;
     co_await CountUpTo(GetWinCredit_OnlySlot());
     CheckWinCredit();
     CheckArtWinCredit(true);
+    if (wendimereBonusGameKind == Kind_t::FreeSpins) {
+        co_await FreeSpinScore();
+        co_await HoldEnd();
+        co_return;
+    }
     co_await CelebrateLevel(GetAwardShowType(SeverTotalWin), SeverTotalWin);
     if (heartFinal_) {
         co_await HeartGame();
+        co_await FeatureMenu(MenuPath::Hearts);
+        co_await AfterPick(true);
+    } else if (wendimereBonusGameKind == Kind_t::Menu) {
+        co_await FeatureMenu(MenuPath::Scatter);
+        co_await AfterPick(true);
     }
     co_await HoldEnd();
 }

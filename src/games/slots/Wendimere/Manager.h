@@ -1,12 +1,18 @@
 // Wendimere: a tea party in a garden of playing cards, twenty-five lines over three rows. Wilds that lead a line make
 // it a line of wilds, multiplied wilds add their value to the line they stand on, and cats that land two by two hold
 // the reels after them back while a glow runs on to the right.
+//
+// Hearts open the heart game, and three cats the feature menu, which the heart game ends in too: the pocket-watch
+// wheel (after hearts only), a quick prize, or free spins. Every round of the feature picked is a server round, asked
+// for with the feature's kind as the bet's play mode.
 #pragma once
 
 #include "games/slots/Wendimere/Bonus.h"
 #include "games/slots/Wendimere/Rules.h"
+#include "games/slots/Wendimere/RulesWheel.h"
 #include "games/slots/line_four/LineFourGame.h"
 #include "slot/kit/HoldBoard.h"
+#include "slot/kit/PrizeWheel.h"
 
 namespace gh::wendimere {
 
@@ -15,23 +21,78 @@ public:
     Wendimere_QvGM();
 
     void BuildScene(Node& scene);
+    void 點擊命令() override;
+    std::optional<Tap> NextFeatureTap() const override;
+
+    WendimereBonusGameKind Kind() const { return wendimereBonusGameKind; }
 
 private:
+    using Kind_t = WendimereBonusGameKind;
+    // How the menu opens: after the heart count, on three cats, or again for a player who comes back to it.
+    enum class MenuPath { Hearts, Scatter, HeartsResumed, ScatterResumed };
+    // What the scene takes up when it opens.
+    enum class Reconnect { None, Menu, HeartMenu, Wheel, FreeSpins };
+    enum class WheelStemp { None, Start, Transition, Playing, Award, AwardEnd, Settlement, End };
+
     void ShowFirstBoard() override;
+    void Resume() override;
+    Routine BeforeSpin() override;
+    bool SpinsByItself() const override;
+    void SendBet() override;
+    AudioTag BackgroundSong() const override;
     void StartRound() override;
     Board ResultBoard() const override;
     Outcome Evaluate(const Board& board) override;
+    void ReelRoll() override;
     void OnReelLanded(int reel) override;
 
     Routine ShowScore() override;
     void ShowWins() override;
     void PlayWinSound() const;
     void PlayHitSounds(int reel);
+    // The feature's rounds take no line show of their own.
+    bool IsFeatureRound() const {
+        return wendimereBonusGameKind == Kind_t::PocketWatchWheel || wendimereBonusGameKind == Kind_t::QuickPrize;
+    }
+    // Sets the shown win and credit to their final amounts at once.
+    static void FinalAmounts(double win);
+    void EndFeature();
 
     // Hearts: three respins of the cells without a heart, then the count kind by kind.
     void BuildHeartGame(Node& stage);
     Routine HeartGame();
     Routine CountHearts();
+
+    // The menu (Menu.cpp).
+    void BuildMenu(Node& scene);
+    Routine FeatureMenu(MenuPath path);
+    void OpenMenu(bool wheelOffered);
+    void ShowOffer(const BonusOffer& offer);
+    Routine CountUpOffer();
+    Routine CountOfferKind(int kind);
+    Routine CountDown();
+    void ButtonEvent(Kind_t kind);
+    void EnableButtons(bool enable);
+    // What the pick leads to: the wheel's intro, the quick prize or the free spins' opening. In a round that is being
+    // shown, the wheel's first spin and a quick prize after hearts are asked for and shown at once; otherwise the
+    // next round brings them.
+    Routine AfterPick(bool inRound);
+
+    // The wheel (Wheel.cpp).
+    void BuildWheel(Node& scene);
+    Routine WheelIntro();
+    Routine WheelRound();
+    Routine TurnWheel(float endAngle);
+    Routine WheelAward(WheelGameAwardKinds kind);
+    Routine WheelSettlement();
+
+    // The quick prize and the free spins (Features.cpp).
+    void BuildQuickPrize(Node& scene);
+    Routine QuickPrizeRound();
+    Routine FreeSpinsTransition();
+    Routine FreeSpinScore();
+    Routine FreeSpinsSettlement();
+    void ReadFreeRecord();
 
     Ref<Image> catCharacter_;
 
@@ -40,6 +101,35 @@ private:
     Ref<HoldBoard> heartBoard_;
     Ref<Node> countPanel_;
     std::array<Ref<Text>, 3> countTexts_;
+
+    // The feature kind of the moment, sent as the play mode of every request.
+    Kind_t wendimereBonusGameKind = Kind_t::none;
+    Reconnect reconnect_ = Reconnect::None;
+    std::array<HeartGameInfo, 3> heartStages_;  // the offer after each kind of heart
+    BonusOffer offer_;                          // what the menu offers
+    Wendimere_WheelGameInfo wheelInfo_;
+    Wendimere_QuickGameInfo quickInfo_;
+    Wendimere_FreeGameInfo freeInfo_;
+    WheelStemp wheelStemp_ = WheelStemp::None;
+
+    // The menu.
+    Ref<Node> menu_;
+    Ref<Button> wheelButton_, quickButton_, freeButton_;
+    Ref<Node> wheelLock_;
+    Ref<Text> wheelSpinsText_, wheelMinText_, wheelMaxText_, quickMinText_, quickMaxText_, freeSpinsText_;
+    Ref<Text> countDownText_;
+    bool isLockMenu_ = true;  // a pick has been taken, or none may be yet
+    bool wheelOffered_ = false;
+    int TimeCount = 0;
+
+    // The wheel.
+    Ref<Node> wheelGame_;
+    Ref<PrizeWheel> wheel_;
+    Ref<Text> wheelRoundsText_, wheelGameMinText_, wheelGameMaxText_, wheelAwardText_;
+
+    // The quick prize.
+    Ref<Node> quickPanel_;
+    Ref<Text> quickTotalText_;
 };
 
 void BuildScene(Node& scene);

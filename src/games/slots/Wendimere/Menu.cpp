@@ -1,0 +1,277 @@
+// The feature menu: the wheel, the quick prize and the free spins side by side, picked by the player or, once the
+// count-down has run out, at random.
+#include "core/ui/Look.h"
+#include "engine/motion/Animator.h"
+#include "games/slots/Wendimere/Manager.h"
+#include "games/slots/Wendimere/RulesHearts.h"
+#include "games/slots/Wendimere/Sounds.h"
+#include "lobby/MainPlaneManager.h"
+#include "slot/kit/SlotLayers.h"
+
+namespace gh::wendimere {
+namespace {
+
+using Sound = Wendimere_Sound;
+
+constexpr Vec2 kCardSize{340, 440};
+constexpr float kCardGap = 390;
+
+// In seconds: the scatter path's cat crosses the screen before the menu comes up; each kind's prizes count for a
+// while; a pick is shown before the menu goes.
+constexpr float kCatTransition = 2;
+constexpr float kMenuIntro = 0.6f;
+constexpr float kCountStart = 0.5f;
+constexpr float kCountHold = 1.5f;
+constexpr float kCountGap = 0.25f;
+constexpr float kPickShow = 1.2f;
+
+// The count-down counts once a second from its start; at 30 it shows, its last five seconds tick, and at 36 a pick is
+// taken for the player.
+constexpr int kCountDownShows = 30;
+constexpr int kCountDownPicks = 36;
+
+constexpr std::array kSpinCount{Sound::SpinCount1, Sound::SpinCount2, Sound::SpinCount3};
+
+std::string Spins(double value) {
+    return FormatNumber(value, "N0");
+}
+// The wheel's prizes, in total bets, to one place, halves to even.
+std::string TotalBets(double value) {
+    return FormatNumber(RoundHalfEven(value, 1));
+}
+std::string Amount(double value) {
+    return ScoreText(value, 0);
+}
+
+}  // namespace
+
+void Wendimere_QvGM::BuildMenu(Node& scene) {
+    Node& menu = Hidden(AddCanvas(scene, "FeatureMenu", SortingLayer::Default, kFeatureOrder));
+    menu_ = menu;
+    AddShade(menu, "MenuShade", kBlack.WithAlpha(0.72f));
+    Node& row = AddNode(menu, "MenuRow");
+    row.Add<Animator>(Clip("Open", kMenuIntro).Pop().FadeIn());
+    look::AddLabel(row, "MenuTitle", Tr("wm.menu_title"), {0, 290}, {900, 70}, look::kTitle.Sized(50));
+
+    const auto card = [&](const char* name, const char* sprite, float x, const char* title) -> Button& {
+        Button& button = AddButton(row, name, "MenuCard", {x, 0}, kCardSize);
+        button.GetNode().Add<Animator>(Clip("Pick", kPickShow).Pulse(0.12f, 3));
+        AddImage(button, "Figure", sprite, {0, 100}, {190, 190});
+        look::AddLabel(button, "Name", Tr(title), {0, -22}, {320, 46}, look::kTitle.Sized(34));
+        button.onClick.Subscribe(*this, [this, name] {
+            const std::string_view tapped = name;
+            ButtonEvent(tapped == "WheelButton"   ? Kind_t::PocketWatchWheel
+                        : tapped == "QuickButton" ? Kind_t::QuickPrize
+                                                  : Kind_t::FreeSpins);
+        });
+        return button;
+    };
+    const auto value = [](NodeArg parent, const char* name, Vec2 at, float width, float size) -> Text& {
+        return AddText(parent, name, "", at, {width, size * 1.3f}, look::kGoldValue.Sized(size));
+    };
+
+    Button& wheel = card("WheelButton", "MenuWheel", -kCardGap, "wm.wheel");
+    wheelButton_ = wheel;
+    wheelSpinsText_ = value(wheel, "WheelSpins", {-40, -84}, 110, 48);
+    look::AddLabel(wheel, "WheelSpinsCaption", Tr("wm.spins"), {60, -84}, {130, 40}, look::kLabel.Sized(26));
+    wheelMinText_ = value(wheel, "WheelMin", {-78, -148}, 130, 34);
+    AddText(wheel, "WheelTo", "-", {0, -148}, {30, 40}, look::kGoldValue.Sized(30));
+    wheelMaxText_ = value(wheel, "WheelMax", {78, -148}, 130, 34);
+    look::AddLabel(wheel, "WheelBet", Tr("wm.times_bet"), {0, -190}, {300, 32}, look::kLabel);
+    Image& lock = Hidden(AddImage(wheel, "WheelLock", "MenuLock", {}, kCardSize));
+    AddImage(lock, "WheelPadlock", "MenuPadlock", {0, 20}, {170, 170});
+    wheelLock_ = lock.GetNode();
+
+    Button& quick = card("QuickButton", "MenuQuick", 0, "wm.quick_prize");
+    quickButton_ = quick;
+    look::AddLabel(quick, "QuickFrom", Tr("wm.from"), {0, -66}, {300, 28}, look::kLabel.Sized(22));
+    quickMinText_ = value(quick, "QuickMin", {0, -100}, 300, 34);
+    look::AddLabel(quick, "QuickUpTo", Tr("wm.up_to"), {0, -138}, {300, 28}, look::kLabel.Sized(22));
+    quickMaxText_ = value(quick, "QuickMax", {0, -176}, 300, 40);
+
+    Button& free = card("FreeButton", "MenuFree", kCardGap, "wm.free_spins");
+    freeButton_ = free;
+    freeSpinsText_ = value(free, "FreeSpins", {0, -100}, 300, 64);
+    look::AddLabel(free, "FreeCaption", Tr("wm.spins"), {0, -160}, {300, 36}, look::kLabel.Sized(26));
+
+    countDownText_ = AddText(row, "MenuCountDown", "", {0, -290}, {200, 80}, look::kTitle.Sized(64));
+}
+
+// The menu waits for a pick with its count-down running. After hearts its prizes count up kind by kind first; on the
+// scatter path a cat crosses the screen first, and the wheel is locked.
+Routine Wendimere_QvGM::FeatureMenu(MenuPath path) {
+    const bool hearts = path == MenuPath::Hearts || path == MenuPath::HeartsResumed;
+    MainPlaneManager::Instance()->LockExit(true);
+    winShow->Clear();
+    if (!hearts) {
+        GameAudio().PlaySound(Sound::CatTransition);
+        catCharacter_->GetNode().SetActive(true);
+        co_await Seconds(kCatTransition);
+        catCharacter_->GetNode().SetActive(false);
+    }
+    wendimereBonusGameKind = Kind_t::Menu;
+    CheckBGM();
+    GameAudio().PlaySound(Sound::MenuOpening);
+    OpenMenu(hearts);
+    co_await Seconds(kMenuIntro);
+    if (path == MenuPath::Hearts) {
+        co_await CountUpOffer();
+    } else {
+        ShowOffer(offer_);
+    }
+    EnableButtons(true);
+    isLockMenu_ = false;
+    co_await CountDown();
+    co_await Seconds(kPickShow);
+    menu_->SetActive(false);
+}
+
+void Wendimere_QvGM::OpenMenu(bool wheelOffered) {
+    wheelOffered_ = wheelOffered;
+    isLockMenu_ = true;
+    ShowOffer({.WheelGameTimes = 1});
+    countDownText_->SetText("");
+    EnableButtons(false);
+    for (const Ref<Button>& card : {wheelButton_, quickButton_, freeButton_}) {
+        card->GetNode().alpha = 1;
+    }
+    menu_->SetActive(true);
+}
+
+// Every figure as the offer has it: the wheel's spins and bounds only where the wheel is offered.
+void Wendimere_QvGM::ShowOffer(const BonusOffer& offer) {
+    wheelSpinsText_->SetText(Spins(offer.WheelGameTimes));
+    wheelMinText_->SetText(TotalBets(offer.WheelGameMinTB));
+    wheelMaxText_->SetText(TotalBets(offer.WheelGameMaxTB));
+    quickMinText_->SetText(Amount(offer.QuickGameMin));
+    quickMaxText_->SetText(Amount(offer.QuickGameMax));
+    freeSpinsText_->SetText(Spins(offer.FreeGameTimes));
+}
+
+// The wheel stays locked unless hearts opened the menu.
+void Wendimere_QvGM::EnableButtons(bool enable) {
+    wheelLock_->SetActive(!wheelOffered_);
+    wheelButton_->interactable = enable && wheelOffered_;
+    quickButton_->interactable = enable;
+    freeButton_->interactable = enable;
+}
+
+// Sapphire, ruby and diamond in turn raise the prizes from what the kind before reached to their own.
+Routine Wendimere_QvGM::CountUpOffer() {
+    for (int kind = 0; kind < 3; ++kind) {
+        co_await CountOfferKind(kind);
+    }
+    ShowOffer(offer_);
+}
+
+// A kind the final board holds no heart of is passed over after a moment. Otherwise its prizes count on the fixed step,
+// from the kind before's values (none before the sapphire) to its own, and reach them on the 25th tick.
+Routine Wendimere_QvGM::CountOfferKind(int kind) {
+    const bool counted = heartFinal_ && !HeartCells(*heartFinal_, SapphireHeart + kind).empty();
+    if (!counted) {
+        co_await Seconds(kCountGap);
+        co_return;
+    }
+    const BonusOffer& target = heartStages_[kind].offer;
+    const BonusOffer previous = kind > 0 ? heartStages_[kind - 1].offer : BonusOffer{};
+    GameAudio().PlaySound(kSpinCount[kind]);
+    for (const Ref<Button>& card : {wheelButton_, quickButton_, freeButton_}) {
+        card->GetNode().Get<Animator>().Play("Pick");
+    }
+    co_await Seconds(kCountStart);
+
+    struct Figure {
+        Ref<Text> text;
+        double target, previous;
+        std::string (*format)(double);
+    };
+    const std::array figures{
+        Figure{wheelSpinsText_, double(target.WheelGameTimes), double(previous.WheelGameTimes), Spins},
+        Figure{wheelMinText_, target.WheelGameMinTB, previous.WheelGameMinTB, TotalBets},
+        Figure{wheelMaxText_, target.WheelGameMaxTB, previous.WheelGameMaxTB, TotalBets},
+        Figure{quickMaxText_, double(target.QuickGameMax), double(previous.QuickGameMax), Amount},
+        Figure{quickMinText_, double(target.QuickGameMin), double(previous.QuickGameMin), Amount},
+        Figure{freeSpinsText_, double(target.FreeGameTimes), double(previous.FreeGameTimes), Spins},
+    };
+    std::array<double, figures.size()> display{};
+    for (std::size_t i = 0; i < figures.size(); ++i) {
+        // The wheel's spins show 1 before any heart is counted.
+        display[i] = kind == 0 && i == 0 ? 1 : figures[i].previous;
+    }
+    for (int tick = 1; tick <= kOfferTicks; ++tick) {
+        for (std::size_t i = 0; i < figures.size(); ++i) {
+            const Figure& figure = figures[i];
+            figure.text->SetText(figure.format(ArtWinAnim(display[i], figure.target, figure.previous, tick)));
+        }
+        co_await NextFixedStep();
+    }
+    co_await Seconds(kCountHold - kOfferTicks * Time::kFixedStep);
+    co_await Seconds(kCountGap);
+}
+
+// Counts each second; the last five tick. A pick ends it at once; none by the end picks at random, never the wheel
+// where it is locked.
+Routine Wendimere_QvGM::CountDown() {
+    ExpectTap(nullptr);
+    for (TimeCount = 1; !isLockMenu_; ++TimeCount) {
+        if (TimeCount >= kCountDownPicks) {
+            ButtonEvent(static_cast<Kind_t>(Random::Range(wheelOffered_ ? 1 : 2, 4)));
+            break;
+        }
+        if (TimeCount >= kCountDownShows) {
+            countDownText_->SetText(std::to_string(kCountDownPicks - 1 - TimeCount));
+            if (TimeCount > kCountDownShows) {
+                GameAudio().PlaySound(Sound::Time5);
+            }
+        }
+        const double next = Time::Now() + 1;
+        co_await Until([this, next] { return isLockMenu_ || Time::Now() >= next; });
+    }
+    TimeCount = 0;
+    countDownText_->SetText("");
+}
+
+// One pick per opening: the first, by a tap or by the count-down, becomes the feature.
+void Wendimere_QvGM::ButtonEvent(Kind_t kind) {
+    if (isLockMenu_) {
+        return;
+    }
+    isLockMenu_ = true;
+    wendimereBonusGameKind = kind;
+    EnableButtons(false);
+    const Ref<Button> picked = kind == Kind_t::PocketWatchWheel ? wheelButton_
+                               : kind == Kind_t::QuickPrize     ? quickButton_
+                                                                : freeButton_;
+    for (const Ref<Button>& card : {wheelButton_, quickButton_, freeButton_}) {
+        card->GetNode().alpha = card == picked ? 1 : 0.45f;
+    }
+    picked->GetNode().Get<Animator>().Play("Pick");
+    GameAudio().PlaySound(kind == Kind_t::PocketWatchWheel ? Sound::WheelOpening
+                          : kind == Kind_t::QuickPrize     ? Sound::QuickPrizeOpening
+                                                           : Sound::FreespinOpening);
+    LogInfo("Feature {} picked", static_cast<int>(kind));
+}
+
+Routine Wendimere_QvGM::AfterPick(bool inRound) {
+    switch (wendimereBonusGameKind) {
+        case Kind_t::PocketWatchWheel:
+            co_await WheelIntro();
+            if (inRound) {
+                RequestStep();
+                co_await StepArrived();
+                co_await WheelRound();
+            }
+            break;
+        case Kind_t::QuickPrize:
+            if (inRound && wheelOffered_) {
+                RequestStep();
+                co_await StepArrived();
+                co_await QuickPrizeRound();
+            }
+            break;
+        case Kind_t::FreeSpins: co_await FreeSpinsTransition(); break;
+        default: break;
+    }
+}
+
+}  // namespace gh::wendimere

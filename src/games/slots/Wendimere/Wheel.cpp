@@ -1,0 +1,189 @@
+// The pocket-watch wheel: a spin per server round, each stopping at a point of its awarded segment that the client
+// draws, and after the last a settlement of the whole.
+#include "core/ui/Look.h"
+#include "engine/motion/Animator.h"
+#include "games/slots/Wendimere/Manager.h"
+#include "games/slots/Wendimere/Sounds.h"
+#include "lobby/MainPlaneManager.h"
+#include "slot/kit/SlotLayers.h"
+#include "slot/kit/SlotScene.h"
+
+namespace gh::wendimere {
+namespace {
+
+using Sound = Wendimere_Sound;
+
+constexpr float kWheelDiameter = 460;
+constexpr Vec2 kWheelAt{0, -10};
+
+// In seconds.
+constexpr float kIntro = 1.5f;
+constexpr float kBeforeSpin = 0.5f;
+constexpr float kFastTime = 0.25f;
+constexpr float kSettlement = 3;
+constexpr float kSettlementOut = 0.5f;
+
+// Degrees a second while the wheel is flung, and the share of the way left that each second covers as it closes in
+// and then as it settles.
+constexpr float kFastTurn = 2500;
+constexpr float kCloseIn = 20;
+constexpr float kSettle = 5;
+
+// Each award's show: how long the wheel plays it, and when its payout ends with a sound of its own.
+struct AwardShow {
+    WheelGameAwardKinds kind;
+    const char* caption;
+    float seconds;
+    Sound stop, payout;
+    float payoutEnds;
+    Sound payoutEnd;
+};
+constexpr std::array kAwardShows{
+    AwardShow{WheelGameAwardKinds::_100, "wm.wheel_100", 7, Sound::WheelSpinStop2, Sound::WheelPayout2, 6,
+              Sound::WheelPayout2End},
+    AwardShow{WheelGameAwardKinds::MaxTotalBet, "wm.wheel_max", 5, Sound::WheelSpinStop1, Sound::WheelPayout1, 4.4f,
+              Sound::WheelPayout1End},
+    AwardShow{WheelGameAwardKinds::_20, "wm.wheel_20", 7, Sound::WheelSpinStop2, Sound::WheelPayout2, 6,
+              Sound::WheelPayout2End},
+    AwardShow{WheelGameAwardKinds::MinTotalBet, "wm.wheel_min", 2, Sound::WheelSpinStop2, Sound::WheelPayout1, 1,
+              Sound::WheelPayout1End},
+};
+
+}  // namespace
+
+void Wendimere_QvGM::BuildWheel(Node& scene) {
+    Node& game = Hidden(AddCanvas(scene, "WheelGame", SortingLayer::Default, kFeatureOrder));
+    wheelGame_ = game;
+    AddShade(game, "WheelShade", kBlack.WithAlpha(0.72f));
+    Node& stage = AddNode(game, "WheelStage");
+    stage.Add<Animator>(Clip("Intro", kIntro).Pop().FadeIn());
+    AddImage(stage, "WheelGlow", "WheelGlow", kWheelAt, {kWheelDiameter + 120, kWheelDiameter + 120});
+    wheel_ = PrizeWheel::AddTo(stage, "Wheel", "WatchWheel", 4, kWheelAt, kWheelDiameter);
+    wheel_->GetNode().Add<Animator>(Clip("Award", 1.2).Pulse(0.05f, 3));
+
+    Node& side = AddNode(stage, "WheelSide", {kSideColumnX - 60, 0});
+    look::AddPanel(side, "WheelSidePanel", {}, {250, 420});
+    look::AddLabel(side, "WheelRoundsCaption", Tr("wm.spins_left"), {0, 160}, {220, 34}, look::kLabel.Sized(24));
+    wheelRoundsText_ = AddText(side, "WheelRounds", "", {0, 105}, {220, 70}, look::kGoldValue.Sized(60));
+    look::AddLabel(side, "WheelPrizeCaption", Tr("wm.times_bet"), {0, 20}, {220, 34}, look::kLabel.Sized(22));
+    wheelGameMinText_ = AddText(side, "WheelGameMin", "", {0, -30}, {220, 50}, look::kGoldValue.Sized(38));
+    wheelGameMaxText_ = AddText(side, "WheelGameMax", "", {0, -90}, {220, 50}, look::kGoldValue.Sized(38));
+    wheelAwardText_ = AddText(stage, "WheelAward", "", {0, 300}, {760, 70}, look::kTitle.Sized(52));
+}
+
+// The wheel comes up with its spins left and the prizes that the menu offered.
+Routine Wendimere_QvGM::WheelIntro() {
+    wheelStemp_ = WheelStemp::Transition;
+    if (wheelInfo_.TotalRound == 0) {
+        wheelInfo_ = {.Max = offer_.WheelGameMaxTB,
+                      .Min = offer_.WheelGameMinTB,
+                      .TotalRound = offer_.WheelGameTimes,
+                      .Round = 0};
+    }
+    MainPlaneManager::Instance()->LockExit(true);
+    wendimereBonusGameKind = Kind_t::PocketWatchWheel;
+    CheckBGM();
+    GameAudio().PlaySound(Sound::WheelTransition);
+    wheelRoundsText_->SetText(std::to_string(wheelInfo_.TotalRound - wheelInfo_.Round));
+    SetPhrase(*wheelGameMinText_, Tr("wm.wheel_low", FormatNumber(RoundHalfEven(wheelInfo_.Min, 1))));
+    SetPhrase(*wheelGameMaxText_, Tr("wm.wheel_high", FormatNumber(RoundHalfEven(wheelInfo_.Max, 1))));
+    wheelAwardText_->SetText("");
+    wheelGame_->SetActive(true);
+    co_await Seconds(kIntro);
+}
+
+// One spin whose round has come in: the wheel turns to a point of the award's segment, plays the award, and the shown
+// win becomes the wheel's whole so far. After the last spin the settlement follows.
+Routine Wendimere_QvGM::WheelRound() {
+    const GameInfoGlobal& store = Round();
+    wheelInfo_.AwardKind = store.Prize;
+    wheelInfo_.TotalRound = store.FreeGameRoundTotal;
+    wheelInfo_.Round = store.FreeGameRound;
+    wheelInfo_.TotalWin = store.FreeGameTotalWin;
+    wheelInfo_.FeatureWin = store.FeatureWin;
+    // The wheel's award is the server's alone; nothing here works it out.
+    SeverTotalWin = GetWinCredit_OnlySlot();
+    LocalTotalWin = SeverTotalWin;
+    wheelGame_->SetActive(true);
+    const auto award = static_cast<WheelGameAwardKinds>(wheelInfo_.AwardKind);
+
+    co_await Seconds(kBeforeSpin);
+    GameAudio().PlaySound(Sound::WheelSpinStart);
+    wheelAwardText_->SetText("");
+    wheelStemp_ = WheelStemp::Playing;
+    wheelRoundsText_->SetText(std::to_string(wheelInfo_.TotalRound - wheelInfo_.Round));
+    co_await TurnWheel(AwardToAngle(award, Random::Source()));
+
+    wheelStemp_ = WheelStemp::Award;
+    FinalAmounts(wheelInfo_.TotalWin + wheelInfo_.FeatureWin);
+    CheckWinCredit();
+    co_await WheelAward(award);
+    wheelStemp_ = WheelStemp::AwardEnd;
+    if (wheelInfo_.Round >= wheelInfo_.TotalRound) {
+        co_await WheelSettlement();
+    }
+}
+
+// Flung for a quarter of a second, then closing in on the angle, and settling on it once within a degree.
+Routine Wendimere_QvGM::TurnWheel(float endAngle) {
+    float allTime = 0;
+    float tempAngle = wheel_->Angle();
+    bool isRouletteEnd = false;
+    GameAudio().PlaySound(Sound::WheelSpinLoop);
+    while (true) {
+        co_await NextFrame();
+        const float dt = Time::Delta();
+        allTime += dt;
+        if (allTime < kFastTime) {
+            wheel_->SetAngle(std::fmod(wheel_->Angle() - kFastTurn * dt, 360.f));
+            tempAngle = wheel_->Angle();
+            continue;
+        }
+        if (!isRouletteEnd) {
+            tempAngle += (endAngle - tempAngle) * std::clamp(kCloseIn * dt, 0.f, 1.f);
+            wheel_->SetAngle(tempAngle);
+            isRouletteEnd = std::abs(tempAngle - endAngle) <= 1;
+        }
+        if (isRouletteEnd) {
+            tempAngle += (endAngle - tempAngle) * std::clamp(kSettle * dt, 0.f, 1.f);
+            wheel_->SetAngle(tempAngle);
+            if (std::abs(tempAngle - endAngle) <= 1) {
+                break;
+            }
+        }
+    }
+    GameAudio().StopSound(Sound::WheelSpinLoop);
+}
+
+// The segment's show, its sounds, and the sound that ends its payout. A kind outside the four shows nothing and ends
+// at once.
+Routine Wendimere_QvGM::WheelAward(WheelGameAwardKinds kind) {
+    const auto show = std::ranges::find(kAwardShows, kind, &AwardShow::kind);
+    if (show == kAwardShows.end()) {
+        co_return;
+    }
+    GameAudio().PlaySound(show->stop);
+    GameAudio().PlaySound(show->payout);
+    SetPhrase(*wheelAwardText_, Tr(show->caption, ScoreText(GetWinCredit_OnlySlot())));
+    wheel_->GetNode().Get<Animator>().Play("Award");
+    co_await Seconds(show->payoutEnds);
+    GameAudio().PlaySound(show->payoutEnd);
+    co_await Seconds(show->seconds - show->payoutEnds);
+}
+
+// The wheel's whole and the win that led to it, then back to the reels.
+Routine Wendimere_QvGM::WheelSettlement() {
+    wheelStemp_ = WheelStemp::Settlement;
+    const double total = wheelInfo_.FeatureWin + wheelInfo_.TotalWin;
+    GameAudio().PlaySound(Sound::WheelEnding);
+    wheelGame_->SetActive(false);
+    co_await banner->Show(TotalWinText(total), kSettlement);
+    wheelStemp_ = WheelStemp::End;
+    co_await Seconds(kSettlementOut);
+    wheelStemp_ = WheelStemp::None;
+    wheelInfo_ = {};
+    EndFeature();
+    co_await CelebrateLevel(GetAwardShowType(total), total);
+}
+
+}  // namespace gh::wendimere
