@@ -220,7 +220,7 @@ BonusBoard::Board BonusBoard::AddBoard(NodeArg parent, std::string_view name, Ga
     AddImage(*board.node, "Back", "BonusBoard", {}, {1100, 470});
     AddImage(*board.node, "Title", ArtSource::Prize(kind), {-430, 150}, {180, 140}).preserveAspect = true;
     look::AddLabel(*board.node, "Caption", Tr("rapidora.lucky_seats"), {60, 190}, {600, 44}, look::kTitle.Sized(30));
-    Node& seats = AddNode(*board.node, "Seats", {60, 90});
+    Node& seats = AddNode(*board.node, "Seats", {60, 66});
     for (int seat = 1; seat <= kSeats; ++seat) {
         const Vec2 at{((seat - 1) % kSeatColumns - 3.5f) * 104, (seat - 1) / kSeatColumns * -100.f + 50};
         Node& slot = AddNode(seats, fmt::format("Seat{}", seat), at, {96, 90});
