@@ -267,7 +267,18 @@ private:
         for (const Win& win : spin.outcome.wins) {
             lines += WinText(win.line, win.count + 10 * win.symbol, win.pay, win.amount, win.multiplier);
         }
-        return fmt::format("{};{}", ListText(spin.board), lines);
+        return fmt::format("{};{};{}", ListText(spin.board), lines, FeatureText(spin.info));
+    }
+
+    // A feature round's kind, the wheel's award, and the rounds of the wheel or free spins: "1_2_4_3".
+    static std::string FeatureText(const GameInfo& info) {
+        switch (static_cast<Kind>(info.FreeGameMode)) {
+            case Kind::PocketWatchWheel:
+                return fmt::format("1_{}_{}_{}", info.Prize, info.FreeGameTotalRound, info.FreeGameRound);
+            case Kind::QuickPrize: return "2";
+            case Kind::FreeSpins: return fmt::format("3_0_{}_{}", info.FreeGameTotalRound, info.FreeGameRound);
+            default: return "";
+        }
     }
 
     std::size_t roomKeys_;

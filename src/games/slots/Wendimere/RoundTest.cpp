@@ -1,0 +1,96 @@
+// Wendimere's menu through the real screens: each pick asks for its rounds with its own play mode and pays what the
+// server dealt; a menu, a wheel or free spins left open are taken up again, asking once for each round still owed.
+#include "core/Stores.h"
+#include "lobby/MainPlaneManager.h"
+#include "tests/support/ClientTest.h"
+
+namespace gh {
+namespace {
+
+constexpr int kQuickPrize = 2;
+constexpr int kWheelSpins = 4;  // of the scenario that deals each award once
+
+class WendimereRound : public ClientTest {
+protected:
+    void SetUp() override {
+        SignIn();
+        Enter("Wendimere");
+    }
+
+    void ExpectAtRestAndPaid() {
+        WaitUntil("the base game", [this] { return Game().IsAtRest(); }, kRoundTimeout);
+        ExpectCreditSettled();
+        EXPECT_NEAR(Game().LocalWin(), Game().ServerWin(), 1e-6);
+        EXPECT_FALSE(MainPlaneManager::Instance()->ExitButton.IsLock);
+    }
+};
+
+// Hearts and cats alike: the quick prize is one more round, paid as the server dealt it; free spins are as many more
+// as were offered.
+TEST_F(WendimereRound, EachPickPlaysItsOwnRounds) {
+    struct Case {
+        const char* scenario;
+        const char* button;
+    };
+    for (const Case each : {Case{"hearts", "QuickButton"}, Case{"free-spins", "QuickButton"},
+                            Case{"hearts", "FreeButton"}, Case{"free-spins", "FreeButton"}}) {
+        SCOPED_TRACE(std::string(each.scenario) + " " + each.button);
+        const int before = RoundsDealt();
+        Deal(each.scenario);
+        Stake();
+        Tap(each.button);
+        const std::vector<double> offer = Round().JPGameInfo;
+        ExpectAtRestAndPaid();
+        if (std::string_view(each.button) == "QuickButton") {
+            EXPECT_EQ(RoundsDealt(), before + 2);
+            EXPECT_EQ(Round().FreeType, kQuickPrize);
+            EXPECT_GT(Game().ServerWin(), 0);
+        } else {
+            const int offered = static_cast<int>(offer.size() > 20 ? offer[20] : offer.at(4));
+            EXPECT_EQ(RoundsDealt(), before + 1 + offered);
+        }
+    }
+}
+
+// A menu open when the client went is opened again with its offer, the wheel only after hearts, and one pick plays it.
+TEST_F(WendimereRound, AMenuLeftOpenIsOfferedAgain) {
+    for (const auto& [scenario, wheelOffered] : {std::pair{"hearts", true}, std::pair{"free-spins", false}}) {
+        SCOPED_TRACE(scenario);
+        Deal(scenario);
+        Stake();
+        WaitFor("QuickButton");
+        WaitUntil("the pick", [] { return Sight::FindTappable("QuickButton") != nullptr; }, kRoundTimeout);
+        const int dealt = RoundsDealt();
+        KillClient();
+        SignIn();
+        TakeSeat("Wendimere");
+        WaitUntil("the pick", [] { return Sight::FindTappable("QuickButton") != nullptr; }, kRoundTimeout);
+        EXPECT_EQ(Sight::FindTappable("WheelButton") != nullptr, wheelOffered);
+        Tap("QuickButton");
+        ExpectAtRestAndPaid();
+        EXPECT_EQ(RoundsDealt(), dealt + 1);
+    }
+}
+
+// Taken up in its second round, a wheel or free spins ask for the rounds still owed, each once.
+TEST_F(WendimereRound, AFeatureLeftUnderWayAsksOnceForEachRoundLeft) {
+    for (const auto& [scenario, mode] : {std::pair{"wheel-awards", 1}, std::pair{"free-spins", 3}}) {
+        SCOPED_TRACE(scenario);
+        Deal(scenario);
+        Stake();
+        PlayUntil("the second round", [mode] { return Round().FreeType == mode && Round().FreeGameRound >= 2; });
+        const int dealt = RoundsDealt();
+        const int left = Round().FreeGameRoundTotal - Round().FreeGameRound;
+        if (mode == 1) {
+            EXPECT_EQ(Round().FreeGameRoundTotal, kWheelSpins);
+        }
+        KillClient();
+        SignIn();
+        TakeSeat("Wendimere");
+        ExpectAtRestAndPaid();
+        EXPECT_EQ(RoundsDealt(), dealt + left);
+    }
+}
+
+}  // namespace
+}  // namespace gh
