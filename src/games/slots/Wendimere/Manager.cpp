@@ -18,7 +18,8 @@ constexpr Vec2 kCatAt{-kSideColumnX, -170};
 constexpr float kCatSize = 150;
 
 // The heart game's pace, in seconds.
-constexpr float kHeartAward = 1.9f;   // the spin's hearts are lit before the respins begin
+constexpr float kHeartAward = 1.9f;  // the spin's hearts are lit before the respins begin
+constexpr float kRespinsOpening = 1.5f;
 constexpr float kHeartFix = 0.8f;     // the hearts of a respin are fixed
 constexpr float kRespinGap = 0.2f;    // between the columns of a respin
 constexpr float kEmptyRespin = 0.5f;  // after a respin that revealed nothing
@@ -66,6 +67,7 @@ void Wendimere_QvGM::BuildHeartGame(Node& stage) {
         countTexts_[kind] = look::AddLabel(panel, "HeartCountText", "0", {42, y}, {64, 70}, look::kGoldValue.Sized(46));
     }
     countPanel_ = panel;
+    BuildPrizeColumn(*heartGame_);
     heartGame_->SetActive(false);
 }
 
@@ -215,6 +217,8 @@ Routine Wendimere_QvGM::HeartGame() {
     GameAudio().PlaySound(Sound::RespinOpening);
     heartGame_->SetActive(true);
     countPanel_->SetActive(false);
+    catCharacter_->GetNode().SetActive(false);
+    co_await banner->Show({.title = Tr("wm.respins"), .headline = "3"}, kRespinsOpening);
     heartBoard_->Open(spin, hearts);
     for (const int cell : hearts) {
         heartBoard_->reels->Cell(cell).Pulse(true);

@@ -65,6 +65,8 @@ private:
 
     // The menu (Menu.cpp).
     void BuildMenu(Node& scene);
+    // While the respins run, the three prizes wait beside the board, as the menu will open with them.
+    void BuildPrizeColumn(Node& heartGame);
     Routine FeatureMenu(MenuPath path);
     void OpenMenu(bool wheelOffered);
     void ShowOffer(const BonusOffer& offer);

@@ -7,6 +7,7 @@
 #include "games/slots/Wendimere/Sounds.h"
 #include "lobby/MainPlaneManager.h"
 #include "slot/kit/SlotLayers.h"
+#include "slot/kit/SlotScene.h"
 
 namespace gh::wendimere {
 namespace {
@@ -94,7 +95,20 @@ void Wendimere_QvGM::BuildMenu(Node& scene) {
     freeSpinsText_ = value(free, "FreeSpins", {0, -100}, 300, 64);
     look::AddLabel(free, "FreeCaption", Tr("wm.spins"), {0, -160}, {300, 36}, look::kLabel.Sized(26));
 
-    countDownText_ = AddText(row, "MenuCountDown", "", {0, -290}, {200, 80}, look::kTitle.Sized(64));
+    countDownText_ = AddText(row, "MenuCountDown", "", {kCardGap, 290}, {200, 80}, look::kTitle.Sized(64));
+}
+
+void Wendimere_QvGM::BuildPrizeColumn(Node& heartGame) {
+    Node& column = AddNode(heartGame, "PrizeColumn", {-kSideColumnX, -60});
+    const auto prize = [&](const char* name, const char* figure, const char* caption, const char* value, float y) {
+        Node& box = look::AddPanel(column, name, {0, y}, {156, 122}).GetNode();
+        AddImage(box, "Figure", figure, {0, 28}, {56, 56});
+        look::AddLabel(box, "Caption", Tr(caption), {0, -14}, {146, 24}, look::kLabel.Sized(18));
+        AddText(box, "Value", value, {0, -40}, {146, 34}, look::kGoldValue.Sized(26));
+    };
+    prize("PrizeWheel", "MenuWheel", "wm.wheel", "1", 136);
+    prize("PrizeQuick", "MenuQuick", "wm.quick_prize", "0", 0);
+    prize("PrizeFree", "MenuFree", "wm.free_spins", "0", -136);
 }
 
 // The menu waits for a pick with its count-down running. After hearts its prizes count up kind by kind first; on the
