@@ -18,14 +18,14 @@ constexpr std::string_view kPauseTimer = "PauseTimer";
 constexpr KindSet kActorFormGames{GameKind::VRQ_EastwardTrek, GameKind::GrandGallop, GameKind::QuirkyLemur,
                                   GameKind::Rapidora};
 
-void StoreSettings(const GameData& round) {
+void StoreSettings(const GameData& round, HistoryRule history) {
     if (!round.mRoomInfo.empty()) {
         const RoomInfo& room = round.mRoomInfo.front();
         CopyBetLimits(room);
         Room().MinStartRateLimit = room.MinStartRateLimit;
         Room().IsFastGame = room.IsFastGame;
     }
-    if (Room().mHistroyInfo.empty()) Room().mHistroyInfo = round.historyData;
+    if (history == HistoryRule::AlwaysTaken || Room().mHistroyInfo.empty()) Room().mHistroyInfo = round.historyData;
 }
 
 }  // namespace
@@ -125,15 +125,16 @@ void ArcadeRoom::OnPause(bool paused) {
     Invoke(kPauseTimer, std::floor(limit) + 1, leave, Clock::Real);
 }
 
-RoomDescriptor ArcadeRoomOf(RoundStep storeResult, RoundStep jackpot) {
-    auto decodeRound = [storeResult = std::move(storeResult), jackpot = std::move(jackpot)](const GameData& round) {
+RoomDescriptor ArcadeRoomOf(RoundStep storeResult, RoundStep jackpot, HistoryRule history) {
+    auto decodeRound = [storeResult = std::move(storeResult), jackpot = std::move(jackpot),
+                        history](const GameData& round) {
         if (round.GameState == GameStateCode::SetGameInfo) {
             storeResult(round);
             decode::Credit(round);
             decode::RedEnvelope(round);
             jackpot(round);
         } else if (round.GameState == GameStateCode::None) {
-            StoreSettings(round);
+            StoreSettings(round, history);
         }
         Room().isWait = round.gameTimeInfo->isWait;
         Room().BetTime = round.gameTimeInfo->Bettime;

@@ -59,9 +59,12 @@ private:
 
 using RoundStep = std::function<void(const GameData& round)>;
 
-// Every broadcast stores the wait flag, the bet time and the state. State 0 also brings the room's settings and, once
-// the game has emptied Room().mHistroyInfo, its recent results. State 3 runs `storeResult`, then the credit,
-// red-envelope and jackpot steps.
-RoomDescriptor ArcadeRoomOf(RoundStep storeResult, RoundStep jackpot = decode::Jackpot);
+// Whether state 0's recent results replace those kept only once the game has emptied them, or always.
+enum class HistoryRule { TakenWhenEmpty, AlwaysTaken };
+
+// Every broadcast stores the wait flag, the bet time and the state. State 0 also brings the room's settings and its
+// recent results. State 3 runs `storeResult`, then the credit, red-envelope and jackpot steps.
+RoomDescriptor ArcadeRoomOf(RoundStep storeResult, RoundStep jackpot = decode::Jackpot,
+                            HistoryRule history = HistoryRule::TakenWhenEmpty);
 
 }  // namespace gh

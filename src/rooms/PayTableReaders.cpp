@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "base/Log.h"
 #include "core/Stores.h"
 
 namespace gh::pay_table {
@@ -99,8 +100,14 @@ OddsTable HorseRace(const std::vector<int>& list) {
     return odds;
 }
 
+// A short table is the server's slip, not the client's: the round goes on without odds, and the bet time ends with
+// its count all the same.
 OddsTable ClimbingRace(const std::vector<int>& list) {
     constexpr int kRunners = 6;
+    if (list.size() < kRaceListSize) {
+        LogWarning("獲取倍率表Error! {} values", list.size());
+        return Room().MagnificationForm;
+    }
     OddsTable odds = PairBetOdds(list);
     Round().WheelInfo = Slice(list, kPairBets, kRunners);
     Round().LineMagnificationForm = Slice(list, kPairBets + kRunners, kRunners);

@@ -47,7 +47,7 @@ TEST_F(ReadersTest, PositionalTablesKeepTheirOrder) {
 
 TEST_F(ReadersTest, MalformedTablesStoreNothing) {
     EXPECT_ANY_THROW(Read(LadRegentHoard, {11, 5, 11, 6}));
-    EXPECT_ANY_THROW(Read(QuirkyLemur, Counting(26)));
+    EXPECT_EQ(Read(QuirkyLemur, Counting(26)), Room().MagnificationForm) << "a short climbing race keeps the table";
     EXPECT_ANY_THROW(Read(FrontierGulch, {150, 2}));
     EXPECT_TRUE(Round().WheelInfo.empty());
     EXPECT_TRUE(Round().LeftWild_X.empty());

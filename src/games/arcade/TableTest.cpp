@@ -81,6 +81,8 @@ TEST(RoomAndSeat, PaddedWritesEachNumberWithAtLeastTwoDigits) {
     EXPECT_EQ(RoomAndSeatText(3, 5, RoomSeatStyle::Padded), "03_05");
     EXPECT_EQ(RoomAndSeatText(12, 10, RoomSeatStyle::Padded), "12_10");
     EXPECT_EQ(RoomAndSeatText(120, 7, RoomSeatStyle::Padded), "120_07");
+    EXPECT_EQ(RoomAndSeatText(7, 3, RoomSeatStyle::Dashed), "007-03");
+    EXPECT_EQ(RoomAndSeatText(120, 12, RoomSeatStyle::Dashed), "120-12");
 }
 
 }  // namespace

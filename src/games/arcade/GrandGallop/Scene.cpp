@@ -17,12 +17,8 @@ constexpr Vec2 kDeckSize{1350, 570};
 constexpr int kColumns = 5;
 constexpr int kChipUnits = 3;
 
-// F4 to F8 for the pairs of horse 1, then 4 to 7, R T Y, F G, and V.
-constexpr Key kPairKeys[kPairs] = {Key::F4,     Key::F5,     Key::F6,     Key::F7,     Key::F8,
-                                   Key::Digit4, Key::Digit5, Key::Digit6, Key::Digit7, Key::R,
-                                   Key::T,      Key::Y,      Key::F,      Key::G,      Key::V};
-constexpr const char* kKeyCaps[kPairs] = {"F4", "F5", "F6", "F7", "F8", "4", "5", "6",
-                                          "7",  "R",  "T",  "Y",  "F",  "G", "V"};
+using pair_race::kKeyCaps;
+using pair_race::kPairKeys;
 
 int Shown(int step) {
     return Multiplier(step);

@@ -1,9 +1,19 @@
 #include "games/arcade/pairs/PairBetPlane.h"
 
 #include "core/Stores.h"
+#include "core/ui/Look.h"
 #include "rooms/ArcadeRoom.h"
 
 namespace gh::pair_race {
+
+void AddOddsPage(Node& page, const Phrase& note) {
+    for (int step = 0; step < kPairs; ++step) {
+        const Vec2 at{(step % 5 - 2) * 230.f, 150 - step / 5 * 130.f};
+        Image& card = look::AddCard(page, "Step", at, {220, 118});
+        AddText(card, "Odds", fmt::format("×{}", kOddsLadder[step]), {0, 10}, {200, 60}, look::kGoldValue.Sized(44));
+    }
+    look::AddLabel(page, "Note", note, {0, -250}, {1100, 90});
+}
 
 std::optional<int> MultiplierOf(int pair) {
     const auto step = Room().MagnificationForm.find(pair);

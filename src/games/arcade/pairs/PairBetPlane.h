@@ -11,6 +11,16 @@
 
 namespace gh::pair_race {
 
+// The cabinet's keys of the pairs: F4 to F8 for the pairs of runner 1, then 4 to 7, R T Y, F G, and V.
+inline constexpr Key kPairKeys[kPairs] = {Key::F4,     Key::F5,     Key::F6,     Key::F7,     Key::F8,
+                                          Key::Digit4, Key::Digit5, Key::Digit6, Key::Digit7, Key::R,
+                                          Key::T,      Key::Y,      Key::F,      Key::G,      Key::V};
+inline constexpr const char* kKeyCaps[kPairs] = {"F4", "F5", "F6", "F7", "F8", "4", "5", "6",
+                                                 "7",  "R",  "T",  "Y",  "F",  "G", "V"};
+
+// The help page of the ladder: its fifteen multipliers, and a note under them.
+void AddOddsPage(Node& page, const Phrase& note);
+
 // Each pair's multiplier this round, from a pay table of odds steps, or none while it lacks the pair.
 std::optional<int> MultiplierOf(int pair);
 

@@ -41,6 +41,7 @@ bool CreditCovers(double total) {
 
 std::string RoomAndSeatText(int room, int seat, RoomSeatStyle style) {
     if (style == RoomSeatStyle::Padded) return fmt::format("{:02}_{:02}", room, seat);
+    if (style == RoomSeatStyle::Dashed) return fmt::format("{:03}-{:02}", room, seat);
     constexpr int kFirstLongRoom = 100;
     return room < kFirstLongRoom ? fmt::format("0{}_{:02}", room, seat) : fmt::format("{}_0{}", room, seat);
 }
@@ -267,11 +268,14 @@ void BetPlaneController::PressDouble() {
     if (!TakesStakes()) return;
     BetForm doubled = MainUser().EastwardTrek_BetForm;
     for (auto& [field, stake] : doubled) stake = std::min(CorrectionPrecision(stake * 2), Room().MaxRateLimit);
-    const double total = FormTotal(doubled);
-    if (total <= 0 || !CreditCovers(total)) return;
+    if (!DoubleFits(FormTotal(MainUser().EastwardTrek_BetForm), FormTotal(doubled))) return;
     MainUser().EastwardTrek_BetForm = doubled;
     SendBetForm();
     ButtonStatusChange();
+}
+
+bool BetPlaneController::DoubleFits(double, double doubled) const {
+    return doubled > 0 && CreditCovers(doubled);
 }
 
 BetForm BetPlaneController::RepeatForm() const {

@@ -25,7 +25,8 @@ struct BetCues {
 // How the room-and-seat label writes its numbers. Cabinet: a "0" before every room below 100, and seats below
 // 10 (and every seat of rooms from 100) get a "0" as well: "042_12", "120_012". Padded: each number with at
 // least two digits: "07_03", "12_10", "120_12".
-enum class RoomSeatStyle { Cabinet, Padded };
+// Dashed: the room in three digits and the seat in two, "007-03".
+enum class RoomSeatStyle { Cabinet, Padded, Dashed };
 
 class BetPlaneController : public Component {
 public:
@@ -80,6 +81,8 @@ protected:
     virtual bool CanRepeatYet() const { return true; }
     // The stakes may be changed now.
     virtual bool TakesStakes() const { return IsBet; }
+    // Doubling may go ahead: the stakes' total now, and doubled within the room's limit.
+    virtual bool DoubleFits(double stakes, double doubled) const;
 
 private:
     struct Chip {

@@ -1,0 +1,76 @@
+#include "games/arcade/QuirkyLemur/History.h"
+
+#include <algorithm>
+
+#include "base/Numbers.h"
+#include "base/Strings.h"
+#include "games/arcade/QuirkyLemur/Rules.h"
+#include "games/arcade/pairs/PairRecord.h"
+#include "games/history/RecordText.h"
+
+namespace gh::quirky_lemur {
+namespace {
+
+enum Part { kFirst, kSecond, kJackpot };
+constexpr int kShownPairs = 3;
+
+// An empty entry is monkey 0.
+std::vector<int> Monkeys(const RecordText& parts, int part) {
+    const RecordText entries = parts.Cut(part, ',');
+    std::vector<int> monkeys;
+    for (int entry = 0; entry < std::max(1, entries.Count()); ++entry) monkeys.push_back(entries.Int(entry));
+    return monkeys;
+}
+
+bool Holds(const std::vector<int>& monkeys, int monkey) {
+    return std::ranges::find(monkeys, monkey) != monkeys.end();
+}
+
+}  // namespace
+
+RecordRank RankOf(const std::string& result) {
+    const RecordText parts(result, ';');
+    RecordRank rank{.first = Monkeys(parts, kFirst), .second = Monkeys(parts, kSecond)};
+    if (rank.first.size() == 1 && rank.second.size() == 1 && rank.second[0] < rank.first[0]) {
+        std::swap(rank.first[0], rank.second[0]);
+    }
+    std::ranges::sort(rank.first);
+    std::ranges::sort(rank.second);
+    rank.text = Join(rank.first, "") + "-" + Join(rank.second, "");
+    return rank;
+}
+
+HistoryRound ReadRecord(const HistoryRow& row) {
+    const RecordRank rank = RankOf(row.result);
+    const int jackpot = RecordText(row.result, ';').Int(kJackpot);
+    std::vector<int> winners;
+    for (int pair = 0; pair < kPairs; ++pair) {
+        const auto [x, y] = kPairMonkeys[pair];
+        const bool wins = (Holds(rank.first, x) && (Holds(rank.first, y) || Holds(rank.second, y))) ||
+                          (Holds(rank.first, y) && Holds(rank.second, x));
+        if (wins) winners.push_back(pair);
+    }
+
+    std::vector<std::string> pictures;
+    for (const int pair : winners) {
+        if (std::ssize(pictures) < kShownPairs) pictures.push_back(fmt::format("QL_Pair{}", pair));
+    }
+    HistoryStep step{.picture = PictureRow(pictures), .total = HistoryTotal{row.totalBet, row.totalWin}};
+    step.lines = pair_race::PairLines(row, winners, jackpot, "QL_Pair");
+    int odds = 0;
+    for (HistoryLine& line : step.lines) {
+        if (line.lit) odds += std::stoi(line.odds);
+        if (jackpot > 0) line.odds += fmt::format(" ×{}", jackpot);
+    }
+
+    HistoryRound round{.steps = {std::move(step)}, .note = rank.text};
+    round.marks.push_back(Tr("lemur.total_odds", odds));
+    if (jackpot >= 1) {
+        round.marks.push_back(Phrase(fmt::format("Jackpot X{}", jackpot)));
+    } else if (rank.first.size() > 1 || rank.second.size() >= 2) {
+        round.marks.push_back(Phrase("Multiplex"));
+    }
+    return round;
+}
+
+}  // namespace gh::quirky_lemur

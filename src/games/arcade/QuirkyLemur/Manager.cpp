@@ -1,0 +1,257 @@
+#include "games/arcade/QuirkyLemur/Manager.h"
+
+#include <algorithm>
+
+#include "core/BetFormulas.h"
+#include "core/Stores.h"
+#include "core/SysManager.h"
+#include "engine/Input.h"
+#include "engine/Time.h"
+#include "games/arcade/QuirkyLemur/BetPlane.h"
+#include "games/arcade/QuirkyLemur/Sounds.h"
+#include "games/arcade/QuirkyLemur/View.h"
+#include "platform/Device.h"
+#include "rooms/ArcadeRoom.h"
+#include "slot/jackpot/State_JPAward.h"
+
+namespace gh::quirky_lemur {
+namespace {
+
+using Music = QuirkyLemur_MusicMessage;
+
+std::map<int, int> PayTable() {
+    return std::map<int, int>(Room().MagnificationForm.begin(), Room().MagnificationForm.end());
+}
+
+}  // namespace
+
+void StoreResult(const GameData& round) {
+    const GameInfo& info = *round.gameInfo;
+    Round().LeftWild_X = info.EnemyFightMove;
+    Round().RightWild_X = info.PlayerFightMove;
+    Round().EnemyFightMove = info.SlotIcon;
+    Round().PlayerFightMove = info.WildMultiplier;
+    Round().JpGameType = info.Prize;
+    Round().BankerPlayer = info.BankerPlayer;
+}
+
+Placings RoundPlacings() {
+    return Bounded({.first = Round().LeftWild_X,
+                    .second = Round().RightWild_X,
+                    .fallen = Round().EnemyFightMove,
+                    .rest = Round().PlayerFightMove,
+                    .jackpot = Round().JpGameType,
+                    .banker = Round().BankerPlayer});
+}
+
+QuirkyLemurGM::QuirkyLemurGM() {
+    using enum QuirkyLemur_Sound;
+    cues = {.pleaseBet = {},
+            .stopBet = {},
+            .lastSeconds = QL_BetTime_In10,
+            .timeUp = QL_BetTime_0,
+            .eachSecond = QL_BetTime_Out10};
+    times = {.resultWait = kResultShow, .afterCount = 3, .countUpCap = 5};
+}
+
+// With TsetStaticVar on, a developer sees a room of its own: credit to play with at a display rate of 100.
+void QuirkyLemurGM::OnCreate() {
+    TableGame::OnCreate();
+    if (TsetStaticVar) {
+        constexpr double kTestCredit = 20000;
+        constexpr int kTestRate = 100;
+        constexpr double kTestLargestStake = 20;
+        constexpr int kTestBetTime = 30;
+        Room().SettingBetUnit("0.01_0.1_0.5_1_5_10");
+        Room().MaxRateLimit = kTestLargestStake;
+        Room().MinStartRateLimit = static_cast<double>(0.01f);
+        Room().BetTime = kTestBetTime;
+        Room().ConversionRaito = UserInterfaceInfo().Rate = kTestRate;
+        MainUser().SetCurCredit(kTestCredit);
+        MainUser().SetArtCredit(kTestCredit);
+    }
+}
+
+// --- Waiting ---
+
+void QuirkyLemurGM::ResetArt() {
+    LogDebug("State_ArtReset");
+    Music::BetBGM();
+    GameAudio().StopSound(QuirkyLemur_Sound::QL_EndAward);
+    // The stakes of the round just played, by the multiplier each stood at, for repeating.
+    betPlane->Save(MainUser().EastwardTrek_BeforeBetForm);
+    // Bet time asks for the next table; until it has come, nothing is staked or repeated at the old odds.
+    Room().MagnificationForm.clear();
+    IsEnd = IsOpenGame = false;
+    boardEnding_ = false;
+    resultFor_.reset();
+    StopShake();
+    scoreBoard->Reset();
+    race.Reset();
+    view->Reset();
+    betPlane->ResetMarks(award.pairs);
+    if (mPlayerInfo && MainUser().SeatID >= 1) mPlayerInfo->OpenPlayerInfo(MainUser().SeatID);
+}
+
+void QuirkyLemurGM::ShowHistory(const std::vector<HistoryInfo>& recent) {
+    recent_.clear();
+    for (const HistoryInfo& round : recent) {
+        recent_.push_back({.AwardList = round.MainLamp, .OddsList = round.SubLamp, .jackpot = round.PrizType});
+    }
+    history->SetHistory(HistoryList(recent_, nullptr));
+}
+
+// --- Betting ---
+
+void QuirkyLemurGM::OnBetTime() {
+    if (mPlayerInfo && MainUser().SeatID >= 1) mPlayerInfo->OpenPlayerInfo(MainUser().SeatID);
+}
+
+// A taken seat is green once its stakes reach the room's smallest stake, and yellow until then.
+void QuirkyLemurGM::OnBetFrame() {
+    if (!mPlayerInfo) return;
+    for (int seat = 1; seat <= kTableSeats; ++seat) {
+        const PLGameClassBase& record = Players().NeighborBetInfo[seat];
+        if (record.mSeatStatus != SeatStatus::Seat) {
+            mPlayerInfo->MarkStart(seat, std::nullopt);
+            continue;
+        }
+        double total = 0;
+        for (const auto& [field, stake] : record.EastwardTrek_BetForm) total += stake;
+        mPlayerInfo->MarkStart(seat, CorrectionPrecision(total) >= Room().MinRateLimit);
+    }
+}
+
+// Each table that comes is taken a moment after it has come, and stakes follow it from then on. The room may be sent
+// a table twice; the one taken is known by its multipliers, and is never taken again.
+void QuirkyLemurGM::FollowOdds(float dt) {
+    std::map<int, int>& table = Room().MagnificationForm;
+    const bool taken = !table.empty() && table == converted_;
+    if (!taken) {
+        oddsWait_ = table.empty() ? 0 : oddsWait_ + dt;
+        if (!table.empty() && oddsWait_ > kOddsSettle) {
+            ConvertOdds(table);
+            converted_ = table;
+        }
+    }
+    oddsApplied = betPlane->oddsApplied = !table.empty() && table == converted_;
+    if (!oddsApplied) return;
+    oddsWait_ = 0;
+}
+
+// --- The race ---
+
+void QuirkyLemurGM::OpenAward() {
+    if (Room().IsFastGame && !UserInterfaceInfo().BackToWait) return ShowResult();
+    _s.Enter<QuirkyLemur_OpenAward>(*this);
+}
+
+void QuirkyLemurGM::BeginRace() {
+    const Placings placings = RoundPlacings();
+    award = Award(placings, PayTable());
+    LogInfo("QuirkyLemur: race {} of kind {}, pairs {}", TransAwardToString(award.pairs), EnumName(award.kind),
+            award.odd);
+    race.Begin(placings, Round().WheelInfo, Round().LineMagnificationForm, award);
+}
+
+void QuirkyLemur_OpenAward::Start() {
+    LogDebug("State_OpenAward");
+    QuirkyLemur_MusicMessage::RunBGM();
+    game_.BeginRace();
+}
+
+void QuirkyLemur_OpenAward::Update(float) {
+    if (game_.race.ReadyForResult()) game_.ShowResult();
+}
+
+void QuirkyLemurGM::StartShake() {
+    shaking_ = true;
+    shakeClock_ = 0;
+}
+
+void QuirkyLemurGM::StopShake() {
+    shaking_ = false;
+}
+
+// --- The result ---
+
+std::vector<int> QuirkyLemurGM::WinningFields() const {
+    std::vector<int> fields;
+    for (const int pair : award.pairs) fields.push_back(BetKeyOf(pair));
+    return fields;
+}
+
+void QuirkyLemurGM::OnResult() {
+    // A fast table shows no race; its award is worked out here.
+    if (!_s.Is<QuirkyLemur_OpenAward>() && race.stage() != LampState::End) award = Award(RoundPlacings(), PayTable());
+    StopShake();
+    scoreBoard->Show(award.odd, RoundPlacings(), Sys().IsRealResult);
+    resultFor_ = 0;
+}
+
+bool QuirkyLemurGM::ReadyToCount(float waited) const {
+    if (Room().IsFastGame) return waited >= kResultShow;
+    return IsEnd;
+}
+
+void QuirkyLemurGM::ResultEnd() {
+    IsEnd = true;
+    Music::EndCalPlane();
+    EndOfResult();
+}
+
+// The bet panel comes back under the board, without its clock, with this race in the strip and its pairs lit.
+void QuirkyLemurGM::EndOfResult() {
+    betPlane->ShowAfterRace(award.pairs);
+    const QuirkyLemur_HistoryObj finished = FinishedRace();
+    history->SetHistory(HistoryList(recent_, &finished));
+}
+
+QuirkyLemur_HistoryObj QuirkyLemurGM::FinishedRace() const {
+    return {.AwardList = award.pairs, .OddsList = {award.odd}, .jackpot = award.jackpot};
+}
+
+void QuirkyLemurGM::OpenJackpot() {
+    scoreBoard->StopArtWinShow();
+    _s.Enter<State_JPAward>();
+}
+
+double QuirkyLemurGM::WorkOutWin() const {
+    double win = 0;
+    const int multiple = std::max(1, award.jackpot);
+    for (const int pair : award.pairs) {
+        const auto odds = Room().MagnificationForm.find(pair);
+        if (odds != Room().MagnificationForm.end()) {
+            win += odds->second * multiple * MainUser().EastwardTrek_BetForm[BetKeyOf(pair)];
+        }
+    }
+    return win;
+}
+
+void QuirkyLemurGM::OnFrame() {
+    TableGame::OnFrame();
+    const float dt = Time::Delta();
+    // With the developer's results, H empties the strip of recent races.
+    if (TsetStaticVar && Input::KeyDown(Key::H)) history->SetHistory({});
+    FollowOdds(dt);
+    // The status board's "same status" lets the race's start clip run.
+    if (_s.Is<State_BetTime>() && !IsOpenGame && !mBetPlaneController->IsBet &&
+        Room().state >= GameStateCode::GetAllBetInfo) {
+        IsOpenGame = true;
+        view->OpenGame();
+    }
+    race.Update(dt);
+    if (shaking_ && (shakeClock_ += dt) >= kShakeEvery) {
+        shakeClock_ = 0;
+        Vibrate();
+    }
+    if (!resultFor_ || !_s.Is<State_RelutCalculation>()) return;
+    *resultFor_ += dt;
+    if (*resultFor_ >= kResultShow && !boardEnding_) {
+        boardEnding_ = true;
+        Music::YouWin();
+        if (!Room().IsFastGame) scoreBoard->EndScoreBoardAnim();
+    }
+}
+
+}  // namespace gh::quirky_lemur

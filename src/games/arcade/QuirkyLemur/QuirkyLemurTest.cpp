@@ -1,0 +1,146 @@
+#include "core/Stores.h"
+#include "devtools/drive/Sight.h"
+#include "games/arcade/QuirkyLemur/BetPlane.h"
+#include "games/arcade/QuirkyLemur/Manager.h"
+#include "games/arcade/QuirkyLemur/View.h"
+#include "net/protocol/Messages.h"
+#include "tests/support/ClientTest.h"
+
+namespace gh::quirky_lemur {
+namespace {
+
+class QuirkyLemurTest : public ClientTest {
+protected:
+    void Sit() {
+        SignIn();
+        Enter("QuirkyLemur");
+        WaitForOdds();
+    }
+    QuirkyLemurGM& game() { return static_cast<QuirkyLemurGM&>(Game()); }
+    static double StakeOn(int pair) { return MainUser().EastwardTrek_BetForm.at(BetKeyOf(pair)); }
+    void TapPair(int pair) { Tap(fmt::format("Bet{}", BetKeyOf(pair))); }
+
+    void WaitForOdds() {
+        PlayUntil("the odds", [this] { return game()._s.Is<State_BetTime>() && game().oddsApplied; });
+    }
+    void PlayToNextBetTime() {
+        PlayUntil("the result", [this] { return game()._s.Is<State_RelutCalculation>(); });
+        PlayUntil("the next bet time", [this] { return game()._s.Is<State_BetTime>(); });
+        WaitForOdds();
+    }
+    // The pair that has this multiplier now.
+    static int PairAt(int multiplier) {
+        for (int pair = 0; pair < kPairs; ++pair) {
+            if (Room().MagnificationForm.at(pair) == multiplier) return pair;
+        }
+        return -1;
+    }
+};
+
+// The steps arrive first, and the stakes wait a tenth of a second for the multipliers.
+TEST_F(QuirkyLemurTest, StakesWaitForTheOddsToBecomeMultipliers) {
+    Sit();
+    PlayUntil("the next bet time",
+              [this] { return game()._s.Is<State_BetTime>() && Room().MagnificationForm.empty(); });
+    PlayUntil("the steps", [] { return !Room().MagnificationForm.empty(); });
+    const std::map<int, int> steps(Room().MagnificationForm.begin(), Room().MagnificationForm.end());
+    Press(Key::F5);
+    EXPECT_EQ(StakeOn(QL_1_5), 0) << "no stake before the odds are taken";
+    EXPECT_FALSE(game().oddsApplied);
+    Wait(QuirkyLemurGM::kOddsSettle);
+    ASSERT_TRUE(game().oddsApplied);
+    for (int pair = 0; pair < kPairs; ++pair) {
+        EXPECT_EQ(Room().MagnificationForm.at(pair), Multiplier(steps.at(pair))) << "pair " << pair;
+    }
+    Wait(0.05);
+    EXPECT_EQ(TextOf(fmt::format("Bet{}/Odds", BetKeyOf(QL_2_5))), fmt::format("×{}", Multiplier(steps.at(QL_2_5))));
+    Press(Key::F5);
+    EXPECT_EQ(StakeOn(QL_1_5), 5) << "the room's second unit";
+}
+
+TEST_F(QuirkyLemurTest, RepeatAndAutoFollowTheMultiplierNotThePair) {
+    Sit();
+    const int low = PairAt(3), high = PairAt(1000);
+    Tap("Chip0");
+    TapPair(low);
+    Tap("Chip2");
+    TapPair(high);
+    PlayToNextBetTime();
+    Tap("RepeatButton");
+    EXPECT_EQ(StakeOn(PairAt(3)), 1);
+    EXPECT_EQ(StakeOn(PairAt(1000)), 10);
+    EXPECT_EQ(MainUser().TotalBet, 11);
+    Tap("AutoButton");
+    PlayToNextBetTime();
+    EXPECT_EQ(StakeOn(PairAt(3)), 1) << "auto placed the stakes when the odds came";
+    EXPECT_EQ(StakeOn(PairAt(1000)), 10);
+    EXPECT_EQ(MainUser().TotalBet, 11) << "and sent them";
+}
+
+// The race ends in the server's order, the result board writes the pair lower number first, and once its end clip
+// has run the panel comes back with the race first in the strip and its keys marked.
+TEST_F(QuirkyLemurTest, TheRaceFinishesInTheServersOrderAndTheStripTakesIt) {
+    Sit();
+    Deal("normal");
+    Stake();
+    PlayUntil("the finish", [this] { return game().race.stage() == LampState::End; }, 120);
+    const Placings placings = RoundPlacings();
+    ASSERT_EQ(placings.first.size(), 1u);
+    ASSERT_EQ(placings.second.size(), 1u);
+    const int first = placings.first[0] - 1, second = placings.second[0] - 1;
+    PlayUntil("the result", [this] { return game()._s.Is<State_RelutCalculation>(); });
+    for (int monkey = 0; monkey < kMonkeys; ++monkey) {
+        if (monkey != first) EXPECT_GT(game().race.Height(first), game().race.Height(monkey)) << monkey;
+        if (monkey != first && monkey != second) EXPECT_GT(game().race.Height(second), game().race.Height(monkey));
+    }
+    const int pair = *PairOf(placings.first[0], placings.second[0]);
+    EXPECT_TRUE(game().race.LitIcons()[BoardIconOf(pair)]);
+    EXPECT_EQ(game().scoreBoard->FirstText() + "-" + game().scoreBoard->SecondText(), TransAwardToString({pair}));
+    EXPECT_EQ(game().scoreBoard->OddText(), std::to_string(Room().MagnificationForm.at(pair)));
+
+    PlayUntil("the board's end", [this] { return game().IsEnd; });
+    EXPECT_TRUE(game().betPlane->GetNode().ActiveSelf());
+    EXPECT_TRUE(game().betPlane->KeyWins(pair));
+    EXPECT_EQ(game().history->PairText(0), TransAwardToString({pair}));
+    PlayToNextBetTime();
+    const auto [a, b] = kPairMonkeys[pair];
+    EXPECT_TRUE(game().betPlane->NumberLit(a - 1)) << "the last race's monkeys are lit by the board";
+    EXPECT_TRUE(game().betPlane->NumberLit(b + 4));
+    EXPECT_FALSE(game().betPlane->KeyWins(pair));
+}
+
+// A lost round reports its game end three seconds after the result board's end.
+TEST_F(QuirkyLemurTest, ALostRoundEndsThreeSecondsAfterTheBoard) {
+    Sit();
+    Deal("lose");
+    Stake();
+    PlayUntil("the board's end", [this] { return game().IsEnd; }, 120);
+    const double boardEnded = Time::Now();
+    const std::size_t reported = Server().Requests(OperationCode::RoomActorActionUpdate).size();
+    PlayUntil("the game end", [&] {
+        const auto requests = Server().Requests(OperationCode::RoomActorActionUpdate);
+        return std::any_of(requests.begin() + reported, requests.end(), [](const auto& request) {
+            return request.actorUpdataCode == ActorUpdataCode::UpdateGameState;
+        });
+    });
+    EXPECT_NEAR(Time::Now() - boardEnded, 3, 0.1);
+}
+
+// With a table too short for the race's orders, bets can't be taken, and the bet time ends with its count all the same.
+TEST_F(QuirkyLemurTest, ATooShortTableLeavesTheRoundWithoutOddsAndTheCountEndsIt) {
+    Sit();
+    Deal("short-pay-table");
+    Stake();
+    PlayUntil("the result", [this] { return game()._s.Is<State_RelutCalculation>(); });
+    PlayUntil("a bet time without odds", [this] {
+        return game()._s.Is<State_BetTime>() && Room().BetTime < 10 && Room().MagnificationForm.empty();
+    });
+    TapPair(QL_1_6);
+    EXPECT_EQ(MainUser().TotalBet, 0);
+    PlayUntil("the race", [this] { return game()._s.Is<QuirkyLemur_OpenAward>(); });
+    PlayToNextBetTime();
+    ExpectCreditSettled();
+}
+
+}  // namespace
+}  // namespace gh::quirky_lemur

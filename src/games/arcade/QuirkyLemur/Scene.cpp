@@ -1,0 +1,90 @@
+#include "core/ui/Look.h"
+#include "games/arcade/QuirkyLemur/BetPlane.h"
+#include "games/arcade/QuirkyLemur/History.h"
+#include "games/arcade/QuirkyLemur/Manager.h"
+#include "games/arcade/QuirkyLemur/Sounds.h"
+#include "games/arcade/QuirkyLemur/View.h"
+#include "games/history/GameHistory.h"
+#include "lobby/MainPlaneManager.h"
+#include "slot/celebration/Slot_ArtWinController.h"
+
+namespace gh::quirky_lemur {
+namespace {
+
+using Cue = QuirkyLemur_Sound;
+
+constexpr Vec2 kDeckAt{0, -8};
+constexpr Vec2 kDeckSize{1350, 606};
+constexpr int kChipUnits = 4;
+
+using pair_race::kKeyCaps;
+using pair_race::kPairKeys;
+
+// The first monkey's row, the second's column.
+BoardLook Pairs() {
+    BoardLook board{.cellSize = {166, 84}};
+    for (int pair = 0; pair < kPairs; ++pair) {
+        board.fields.push_back({fmt::format("QL_Plate{}", kPairMonkeys[pair].first), fmt::format("QL_Pair{}", pair),
+                                LemurBetPlane::PlaceOf(pair), kKeyCaps[pair]});
+    }
+    return board;
+}
+
+void AddBetPanel(Node& scene, QuirkyLemurGM& game) {
+    auto& panel =
+        AddDeck(scene, "ScorePanel", kDeckAt, kDeckSize)
+            .Add<LemurBetPlane>(BetCues{.bet = Cue::QL_Bet, .chip = Cue::QL_BetUnit, .feature = Cue::QL_BetFunction},
+                                kPairKeys);
+    game.mBetPlaneController = panel;
+    game.betPlane = panel;
+    // The room's second unit is the first chosen.
+    panel.firstUnit = 1;
+    panel.AddBoard({}, Pairs());
+    panel.AddSurround();
+    game.mBetClock = BetClock::AddTo(panel, {575, 196}, 128);
+    panel.AddFeatureButtons({575, 88}, {0, -66}, {180, 56});
+    panel.AddDoubleButton({575, -110}, {180, 56});
+    panel.AddRoomAndSeat({575, -214}, RoomSeatStyle::Dashed);
+    game.history = LemurHistory::AddTo(panel, {-575, 140});
+    AddImage(panel, "Tray", "Table_Well", {-190, -220}, {560, 84});
+    panel.AddChips({-190, -220}, kChipUnits, true);
+    panel.AddLimits({-370, -130});
+    AddImage(panel, "Logo", "QL_Logo", {-300, -40}, {300, 78}).preserveAspect = true;
+    game.mPlayerInfo = PlayerInfoController::AddTo(panel, {-40, 268}, 1040, *panel.board);
+    panel.seats = game.mPlayerInfo;
+}
+
+void AddFoot(Node& scene, QuirkyLemurGM& game) {
+    game.mUIManager = TableReadouts::AddTo(scene);
+    Button& help = look::AddIconButton(game.mUIManager, "HelpButton", "Icon_Help", {-630, -1}, 60, look::Tone::Green);
+    help.silent = true;
+    help.onClick.Subscribe(game, [] {
+        MainPlaneManager::Instance()->InfoButtonClick();
+        QuirkyLemur_MusicMessage::BetFunction();
+    });
+}
+
+}  // namespace
+
+void BuildScene(Node& scene) {
+    auto& game = AddNode(scene, "GameManager").Add<QuirkyLemurGM>();
+    game.view = ClimbView::AddTo(scene, game);
+    game.race.pose = [&game](int monkey, MonkeyPose pose, bool climbTime) { game.view->Pose(monkey, pose, climbTime); };
+    game.race.cue = [&game](ClimbCue cue) { game.view->Cue(cue); };
+    game.race.stakedPairs = [] {
+        std::vector<int> pairs;
+        for (int pair = 0; pair < kPairs; ++pair) {
+            if (MainUser().EastwardTrek_BetForm[BetKeyOf(pair)] > 0) pairs.push_back(pair);
+        }
+        return pairs;
+    };
+    AddBetPanel(scene, game);
+    game.ResultPlane = ResultPlaneController::AddTo(scene, kDeckAt, kDeckSize, Pairs());
+    Slot_ArtWinController& celebration = Slot_ArtWinController::AddTo(scene);
+    game.scoreBoard = LemurScoreBoard::AddTo(scene, {-330, -175}, game, celebration);
+    AddFoot(scene, game);
+    game.Status = TipPlaneManager::AddTo(scene, {0, -40}, {0, 300});
+    GameHistory::AddTo(scene, {.read = ReadRecord});
+}
+
+}  // namespace gh::quirky_lemur
