@@ -47,7 +47,8 @@ void LemurBetPlane::AddSurround() {
     for (int monkey = 1; monkey <= 5; ++monkey) addNumber(monkey - 1, monkey, FirstNumberAt(monkey));
     for (int monkey = 2; monkey <= kMonkeys; ++monkey) addNumber(monkey + 4, monkey, SecondNumberAt(monkey));
     rewardNumIcon_[kNoneNumber] = Hidden(AddNode(*board, "NoNumber"));
-    AddText(*board, "Legend", "1st ↓  2nd →", {kFirstCell.x - 130, kHeadRow}, {150, 40}, look::kLabel.Sized(18));
+    look::AddLabel(*board, "Legend", Tr("lemur.legend"), {kFirstCell.x - 130, kHeadRow}, {150, 40},
+                   look::kLabel.Sized(18));
     for (int pair = 0; pair < kPairs; ++pair) {
         Image& mark = Hidden(AddImage(board->Cell(BetKeyOf(pair)), "Win", "QL_KeyWin", {}, kCell + Vec2(18, 18)));
         mark.GetNode().Add<Animator>(Clip("ButtonWin", 0.7).Looping().Blink(1, 0.25f));

@@ -11,12 +11,12 @@
 namespace gh::quirky_lemur {
 namespace {
 
-enum Part { kFirst, kSecond, kJackpot };
+enum Field { kFirst, kSecond, kJackpot };
 constexpr int kShownPairs = 3;
 
 // An empty entry is monkey 0.
-std::vector<int> Monkeys(const RecordText& parts, int part) {
-    const RecordText entries = parts.Cut(part, ',');
+std::vector<int> Monkeys(const RecordText& parts, int field) {
+    const RecordText entries = parts.Cut(field, ',');
     std::vector<int> monkeys;
     for (int entry = 0; entry < std::max(1, entries.Count()); ++entry) monkeys.push_back(entries.Int(entry));
     return monkeys;

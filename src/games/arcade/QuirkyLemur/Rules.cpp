@@ -1,7 +1,6 @@
 #include "games/arcade/QuirkyLemur/Rules.h"
 
 #include <algorithm>
-#include <cmath>
 
 #include <fmt/format.h>
 
@@ -126,23 +125,6 @@ BoardPlaces PlacesOnTheBoard(std::vector<int> first, std::vector<int> second) {
         std::ranges::sort(second);
     }
     return {Join(first, ""), Join(second, "")};
-}
-
-double AwardRate(double gameWin, double totalBet) {
-    if (totalBet <= 0) return 0;
-    constexpr double kHundredths = 100;
-    return std::nearbyint(gameWin / totalBet * kHundredths) / kHundredths;
-}
-
-Celebration CelebrationOf(double rate) {
-    constexpr double kRates[] = {0, 5, 20, 50, 100};
-    constexpr float kSeconds[] = {0, 5, 8, 10, 12};
-    for (int tier = std::ssize(kRates) - 1; tier >= 0; --tier) {
-        if (rate < kRates[tier]) continue;
-        const int kind = tier + 1;
-        return kind >= 2 ? Celebration{kind, kSeconds[tier]} : Celebration{};
-    }
-    return {};
 }
 
 }  // namespace gh::quirky_lemur

@@ -118,14 +118,5 @@ struct BoardPlaces {
 };
 BoardPlaces PlacesOnTheBoard(std::vector<int> first, std::vector<int> second);
 
-// The celebration of a win: the game's win over the total stake, to two decimals, halves to even; and by that ratio
-// nothing below 5, then gold, big, mega and super from 5, 20, 50 and 100.
-double AwardRate(double gameWin, double totalBet);
-struct Celebration {
-    int kind = 0;  // 0 none, 2 gold, 3 big, 4 mega, 5 super
-    float seconds = 0;
-};
-Celebration CelebrationOf(double rate);
-
 }  // namespace quirky_lemur
 }  // namespace gh

@@ -123,23 +123,5 @@ TEST(QuirkyLemurRules, TheBoardWritesTheLowerNumberFirstAndSharedPlacesInOrder) 
     EXPECT_EQ(PlacesOnTheBoard({3}, {}).second, "");
 }
 
-// The ratio is rounded to hundredths before it is compared.
-TEST(QuirkyLemurRules, AWinIsCelebratedByItsRatioToTheStake) {
-    struct Case {
-        double win, bet;
-        int kind;
-        float seconds;
-    };
-    const Case kCases[] = {
-        {49.99, 10, 2, 5}, {49.9, 10, 0, 0},  {199.9, 10, 2, 5}, {200, 10, 3, 8},
-        {500, 10, 4, 10},  {1000, 10, 5, 12}, {30, 0, 0, 0},
-    };
-    for (const Case& test : kCases) {
-        const Celebration shown = CelebrationOf(AwardRate(test.win, test.bet));
-        EXPECT_EQ(shown.kind, test.kind) << test.win;
-        EXPECT_EQ(shown.seconds, test.seconds) << test.win;
-    }
-}
-
 }  // namespace
 }  // namespace gh::quirky_lemur

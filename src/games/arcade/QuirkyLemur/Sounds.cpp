@@ -1,7 +1,5 @@
 #include "games/arcade/QuirkyLemur/Sounds.h"
 
-#include <array>
-
 #include "core/Stores.h"
 #include "core/audio/SysAudioHelper.h"
 

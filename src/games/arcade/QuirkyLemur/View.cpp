@@ -8,6 +8,7 @@
 #include "engine/motion/Animator.h"
 #include "games/arcade/QuirkyLemur/Manager.h"
 #include "games/arcade/QuirkyLemur/Sounds.h"
+#include "games/arcade/WinTiers.h"
 #include "slot/celebration/Slot_ArtWinController.h"
 
 namespace gh::quirky_lemur {
@@ -391,9 +392,10 @@ void LemurScoreBoard::Show(int odd, const Placings& placings, bool celebrate) {
     youWin_->SetActive(false);
     if (!celebrate) return;
     const double win = MainUser().WinCredit() - MainUser().JPWinCredit;
-    const Celebration shown = CelebrationOf(AwardRate(MainUser().GameWinCredit(), MainUser().TotalBet));
-    if (shown.kind == 0) return;
-    celebration_->PlayAward(static_cast<WinKind>(shown.kind), win);
+    // The tiers from gold to super.
+    const WinTier tier = TierOf(MainUser().GameWinCredit(), MainUser().TotalBet);
+    if (tier.tier < 0) return;
+    celebration_->PlayAward(static_cast<WinKind>(ToInt(WinKind::YouWin_Golden) + tier.tier), win);
     youWin_->SetActive(true);
 }
 
