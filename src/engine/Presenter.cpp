@@ -42,7 +42,6 @@ void Presenter::Draw() {
     Renderer& renderer = window_->GetRenderer();
     // What a new scene's first picture doesn't show belongs to the old one, or can wait.
     const bool sceneIsNew = std::exchange(sceneIsNew_, false);
-    if (sceneIsNew) renderer.ForgetUse();
     renderer.Begin((Screen::WindowSize() - Screen::ViewportSize()) / 2, Screen::ViewportSize());
     Painter painter(renderer);
     DrawList(DrawList::Purpose::Drawing).Draw(painter, Screen::ToWindowTransform());

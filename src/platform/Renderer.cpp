@@ -61,9 +61,14 @@ using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
 constexpr std::size_t kBatchesSearched = 12;
 constexpr std::size_t kDecodedTogether = 4;
 constexpr std::size_t kBytesDecodedTogether = 12 * 1024 * 1024;
+constexpr std::size_t kNewScreenBytes = 16 * 1024 * 1024;
 constexpr int kLargeBlock = 512 * 1024;
 constexpr int kChannels = 4;
 constexpr int kPictureChannels = 3;
+
+std::size_t BytesOf(const Texture& texture) {
+    return static_cast<std::size_t>(texture.Width()) * static_cast<std::size_t>(texture.Height()) * kChannels;
+}
 // Bilinear sampling starts to skip texels at about this many per pixel; beyond it a smaller copy is drawn.
 constexpr float kMostTexelsPerPixel = 2.4f;
 
@@ -208,8 +213,11 @@ Renderer::Batch& Renderer::BatchFor(const Texture* texture, std::size_t level, b
 
 void Renderer::End(bool releaseUnused) {
     const std::span<const Batch> batches = std::span(batches_).first(batchCount_);
-    if (releaseUnused) {
-        // Before the new pictures come in, so that a scene's and its successor's never take memory together.
+    // A frame that brings in many pictures at once shows a new screen even within a scene, as when the hall opens
+    // behind the sign-in: what it doesn't draw goes, as from a new scene's first frame.
+    if (releaseUnused || BytesToUpload(batches) >= kNewScreenBytes) {
+        // Before the new pictures come in, so that a screen's and its successor's never take memory together.
+        ForgetUse();
         for (const Batch& batch : batches) {
             if (!batch.source) continue;
             if (const auto& upload = batch.source->uploads_[batch.level]; upload && upload->valid) upload->used = true;
@@ -249,6 +257,7 @@ void Renderer::DestroyUnwantedTextures() {
     const std::size_t before = uploads_.size();
     std::erase_if(uploads_, [](const auto& upload) {
         const bool unwanted = upload.use_count() == 1 || !upload->valid;
+
         if (unwanted && upload->texture) SDL_DestroyTexture(upload->texture);
         return unwanted;
     });
@@ -286,6 +295,19 @@ SDL_Texture* Renderer::Uploaded(const Texture& texture, std::size_t level, Surfa
     return upload->texture;
 }
 
+std::size_t Renderer::BytesToUpload(std::span<const Batch> batches) {
+    std::size_t bytes = 0;
+    std::vector<const Texture*> counted;
+    for (const Batch& batch : batches) {
+        if (!batch.source || !batch.source->read_) continue;
+        const auto& upload = batch.source->uploads_[batch.level];
+        if ((upload && upload->valid) || std::ranges::count(counted, batch.source) > 0) continue;
+        counted.push_back(batch.source);
+        bytes += BytesOf(*batch.source);
+    }
+    return bytes;
+}
+
 // Decoding is most of the time that a new scene takes to appear, so the pictures that a frame lacks are decoded side
 // by side, each once for all the sizes it is drawn at.
 void Renderer::UploadNewPictures(std::span<const Batch> batches) {
@@ -304,13 +326,10 @@ void Renderer::UploadNewPictures(std::span<const Batch> batches) {
         }
     };
     // A few at a time, since each holds its whole picture until it is uploaded: large pages go one or two at a time.
-    const auto bytesOf = [](const Texture& texture) {
-        return static_cast<std::size_t>(texture.Width()) * static_cast<std::size_t>(texture.Height()) * kChannels;
-    };
     for (std::size_t first = 0, end = 0; first < wanted.size(); first = end) {
-        std::size_t bytes = bytesOf(*wanted[first].first);
+        std::size_t bytes = BytesOf(*wanted[first].first);
         for (end = first + 1; end < wanted.size() && end - first < kDecodedTogether; ++end) {
-            bytes += bytesOf(*wanted[end].first);
+            bytes += BytesOf(*wanted[end].first);
             if (bytes > kBytesDecodedTogether) break;
         }
         std::vector<std::future<Levels>> decoding;

@@ -50,8 +50,8 @@ public:
     // Three indices to a triangle; positions in pixels from the top left. No texture draws plain colour.
     // The texture must live until End.
     void Draw(const Texture* texture, Blend blend, std::span<const Vertex> vertices, std::span<const int> indices);
-    // With releaseUnused, first frees the textures that nothing was drawn with since ForgetUse. They come back when
-    // they are needed.
+    // With releaseUnused, or when the frame needs many new pictures, first frees the textures that this frame doesn't
+    // draw with. They come back when they are needed.
     void End(bool releaseUnused = false);
 
     // After End: one or both of these, in this order.
@@ -71,6 +71,8 @@ private:
     using Levels = std::array<Surface, 3>;  // full, half and quarter size, as asked for
 
     Batch& BatchFor(const Texture* texture, std::size_t level, bool adds, const Bounds& bounds);
+    // Of the pictures that the batches need and that are not on the screen's side yet, full size.
+    static std::size_t BytesToUpload(std::span<const Batch> batches);
     void UploadNewPictures(std::span<const Batch> batches);
     void DestroyUnwantedTextures();
     SDL_Texture* Uploaded(const Texture& texture, std::size_t level, Surface decoded = {nullptr, nullptr});
