@@ -64,13 +64,11 @@ void LemurBetPlane::AddLimits(Vec2 at) {
 void LemurBetPlane::ResetMarks(const std::vector<int>& lastPairs) {
     for (const Ref<Node>& mark : wins_) mark->SetActive(false);
     for (const Ref<Node>& number : rewardNumIcon_) number->SetActive(false);
-    if (Node* clock = GetNode().FindChild("BetClock")) clock->SetActive(true);
     SetBetPlaneRewardNum(lastPairs, true);
 }
 
 void LemurBetPlane::ShowAfterRace(const std::vector<int>& pairs) {
     SetActive(true);
-    if (Node* clock = GetNode().FindChild("BetClock")) clock->SetActive(false);
     for (const int pair : pairs) {
         if (pair >= 0 && pair < kPairs) wins_[pair]->SetActive(true);
     }

@@ -26,9 +26,9 @@ public:
     void AddSurround();
     void AddLimits(Vec2 at);
 
-    // A new round: no key is marked, the clock is back, and the last race's monkeys are lit.
+    // A new round: no key is marked, and the last race's monkeys are lit.
     void ResetMarks(const std::vector<int>& lastPairs);
-    // Once the race's result has been shown: the panel without its clock, and the winning keys marked.
+    // Once the race's result has been shown: the panel, with the winning keys marked.
     void ShowAfterRace(const std::vector<int>& pairs);
     // Lights or darkens the numbers of these pairs' monkeys.
     void SetBetPlaneRewardNum(const std::vector<int>& pairs, bool active);
@@ -48,7 +48,6 @@ private:
     std::array<Ref<Node>, 11> rewardNumIcon_;
     std::array<Ref<Node>, kPairs> wins_;
     Ref<Text> min_, max_;
-    Ref<Node> clock_;
 };
 
 // The recent races: each one's pairs, the sum of their odds, and a tag for a jackpot or several pairs.

@@ -90,6 +90,7 @@ void QuirkyLemurGM::ResetArt() {
     race.Reset();
     view->Reset();
     betPlane->ResetMarks(award.pairs);
+    mBetClock->GetNode().SetActive(true);
     if (mPlayerInfo && MainUser().SeatID >= 1) mPlayerInfo->OpenPlayerInfo(MainUser().SeatID);
 }
 
@@ -202,7 +203,10 @@ void QuirkyLemurGM::ResultEnd() {
 
 // The bet panel comes back under the board, without its clock, with this race in the strip and its pairs lit.
 void QuirkyLemurGM::EndOfResult() {
+    // The board of the round's pairs lies where the panel comes back; the score board stays over both.
+    ResultPlane->SetActive(false);
     betPlane->ShowAfterRace(award.pairs);
+    mBetClock->GetNode().SetActive(false);
     const QuirkyLemur_HistoryObj finished = FinishedRace();
     history->SetHistory(HistoryList(recent_, &finished));
 }
