@@ -134,11 +134,12 @@ void Wendimere_QvGM::ReelRoll() {
 }
 
 // Once the second cat has landed the cat comes to watch and a glow runs from reel to reel to the right, until the
-// last reel has landed; a tap or turbo stops it from starting.
+// last reel has landed; a tap or turbo stops it from starting. Free spins hold the reels back alike, but without the
+// cat or the glow.
 void Wendimere_QvGM::OnReelLanded(int reel) {
     LineFourGame::OnReelLanded(reel);
     PlayHitSounds(reel);
-    if (RunGlow(reel, Sound::ReelSpinDelay)) {
+    if (wendimereBonusGameKind != Kind_t::FreeSpins && RunGlow(reel, Sound::ReelSpinDelay)) {
         catCharacter_->GetNode().SetActive(reel + 1 < kGrid.Reels());
     }
 }

@@ -127,6 +127,7 @@ private:
     // The wheel.
     Ref<Node> wheelGame_;
     Ref<PrizeWheel> wheel_;
+    Ref<Node> wheelBurst_;
     Ref<Text> wheelRoundsText_, wheelGameMinText_, wheelGameMaxText_, wheelAwardText_;
 
     // The quick prize.

@@ -32,6 +32,7 @@ constexpr float kSettle = 5;
 // Each award's show: how long the wheel plays it, and when its payout ends with a sound of its own.
 struct AwardShow {
     WheelGameAwardKinds kind;
+    bool bursts;  // the hundred and the twenty light up the wheel
     const char* caption;
     float seconds;
     Sound stop, payout;
@@ -39,13 +40,13 @@ struct AwardShow {
     Sound payoutEnd;
 };
 constexpr std::array kAwardShows{
-    AwardShow{WheelGameAwardKinds::_100, "wm.wheel_100", 7, Sound::WheelSpinStop2, Sound::WheelPayout2, 6,
+    AwardShow{WheelGameAwardKinds::_100, true, "wm.wheel_100", 7, Sound::WheelSpinStop2, Sound::WheelPayout2, 6,
               Sound::WheelPayout2End},
-    AwardShow{WheelGameAwardKinds::MaxTotalBet, "wm.wheel_max", 5, Sound::WheelSpinStop1, Sound::WheelPayout1, 4.4f,
-              Sound::WheelPayout1End},
-    AwardShow{WheelGameAwardKinds::_20, "wm.wheel_20", 7, Sound::WheelSpinStop2, Sound::WheelPayout2, 6,
+    AwardShow{WheelGameAwardKinds::MaxTotalBet, false, "wm.wheel_max", 5, Sound::WheelSpinStop1, Sound::WheelPayout1,
+              4.4f, Sound::WheelPayout1End},
+    AwardShow{WheelGameAwardKinds::_20, true, "wm.wheel_20", 7, Sound::WheelSpinStop2, Sound::WheelPayout2, 6,
               Sound::WheelPayout2End},
-    AwardShow{WheelGameAwardKinds::MinTotalBet, "wm.wheel_min", 2, Sound::WheelSpinStop2, Sound::WheelPayout1, 1,
+    AwardShow{WheelGameAwardKinds::MinTotalBet, false, "wm.wheel_min", 2, Sound::WheelSpinStop2, Sound::WheelPayout1, 1,
               Sound::WheelPayout1End},
 };
 
@@ -58,6 +59,10 @@ void Wendimere_QvGM::BuildWheel(Node& scene) {
     Node& stage = AddNode(game, "WheelStage");
     stage.Add<Animator>(Clip("Intro", kIntro).Pop().FadeIn());
     AddImage(stage, "WheelGlow", "WheelGlow", kWheelAt, {kWheelDiameter + 120, kWheelDiameter + 120});
+    Image& burst =
+        Hidden(AddImage(stage, "WheelBurst", "WheelBurst", kWheelAt, {kWheelDiameter + 260, kWheelDiameter + 260}));
+    burst.GetNode().Add<Animator>(Clip("Burst", 6).FadeIn().Spin(0.5f));
+    wheelBurst_ = burst.GetNode();
     wheel_ = PrizeWheel::AddTo(stage, "Wheel", "WatchWheel", 4, kWheelAt, kWheelDiameter);
     wheel_->GetNode().Add<Animator>(Clip("Award", 1.2).Pulse(0.05f, 3));
 
@@ -166,9 +171,11 @@ Routine Wendimere_QvGM::WheelAward(WheelGameAwardKinds kind) {
     GameAudio().PlaySound(show->payout);
     SetPhrase(*wheelAwardText_, Tr(show->caption, ScoreText(GetWinCredit_OnlySlot())));
     wheel_->GetNode().Get<Animator>().Play("Award");
+    wheelBurst_->SetActive(show->bursts);
     co_await Seconds(show->payoutEnds);
     GameAudio().PlaySound(show->payoutEnd);
     co_await Seconds(show->seconds - show->payoutEnds);
+    wheelBurst_->SetActive(false);
 }
 
 // The wheel's whole and the win that led to it, then back to the reels.
