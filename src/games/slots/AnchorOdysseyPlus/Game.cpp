@@ -106,8 +106,7 @@ public:
                 .reelStart = AnchorOdysseyPlus_RollStart,
                 .reelStop = AnchorOdysseyPlus_RollStop,
                 .anticipation = AnchorOdysseyPlus_HintAxis,
-                .win = AnchorOdysseyPlus_Bingo,
-                .celebration = AnchorOdysseyPlus_WatchPay};
+                .win = AnchorOdysseyPlus_Bingo};
         rhythm = kRhythm;
     }
 
@@ -167,6 +166,17 @@ public:
 
     Ref<AnchorOdysseyPlus_Debug> DebugCtrl;
     bool DebugMode = false;  // a scene setting
+
+    // The win show closes: the big-win song stops, and outside the watch game the deck's music comes back.
+    void 關閉中獎動畫() override {
+        SlotGame::關閉中獎動畫();
+        if (GameAudio().IsSpecialSongPlaying(Song::AnchorOdysseyPlus_MegaWin)) {
+            GameAudio().StopSong(Song::AnchorOdysseyPlus_MegaWin);
+        }
+        if (step_.empty()) {
+            CheckBGM();
+        }
+    }
 
 private:
     WatchStake StakeNow() const {
@@ -326,6 +336,15 @@ private:
         return result;
     }
 
+    // A celebrated win plays the big-win song in place of the deck's music.
+    void CelebratAnim_Start(int type, float seconds, double win) override {
+        SlotGame::CelebratAnim_Start(type, seconds, win);
+        if (type >= kFirstCelebratedType && !GameAudio().IsSpecialSongPlaying(Song::AnchorOdysseyPlus_MegaWin)) {
+            GameAudio().StopSong(cues.normalSong);
+            GameAudio().PlaySong(Song::AnchorOdysseyPlus_MegaWin);
+        }
+    }
+
     bool Anticipates(int reel) const override {
         int watches = 0;
         for (int before = 0; before < reel; ++before) {
@@ -376,7 +395,13 @@ private:
     Routine PlayWatchGame() {
         const double lineWin = outcome.Total() - outcome.extra;
         GameAudio().StopSong(cues.normalSong);
-        GameAudio().PlaySound(AnchorOdysseyPlus_WatchBingo);
+        // Every watch on the board rings.
+        for (int cell = 0; cell < kGrid.CellCount(); ++cell) {
+            if (reels->mResult.at(cell) == Watch) {
+                reels->Cell(cell).Land();
+                GameAudio().PlaySound(AnchorOdysseyPlus_WatchBingo);
+            }
+        }
         Round().SCWild_X = 1;
         Round().IndepGameMode = 1;
         Round().IgnoreBetCheck = true;
