@@ -60,7 +60,7 @@ Animator& AddWindowText(Node& parent, std::string_view name, const Phrase& level
 
 // The thief of the gallery's corner: a leap for every window that lands, higher with each; the loops keep him going.
 Animator& AddCornerThief(Node& scene) {
-    Image& thief = Hidden(AddImage(scene, "BG_Thief", "Thief", {kRightX, -190}, {150, 150}));
+    Image& thief = Hidden(AddImage(scene, "BG_Thief", "Thief", {kRightX, -150}, {130, 130}));
     Animator& clips = thief.GetNode().Add<Animator>();
     for (int count = 1; count <= kReels; ++count) {
         for (int move = 1; move <= 5; ++move) {
