@@ -6,6 +6,7 @@
 #include "core/text/CreditDisplay.h"
 #include "games/debug/DebugOverlay.h"
 #include "games/history/GameHistory.h"
+#include "games/history/LobbyRecords.h"
 #include "games/slots/AnchorOdysseyPlus/History.h"
 #include "games/slots/AnchorOdysseyPlus/Rules.h"
 #include "lobby/MainPlaneManager.h"
@@ -662,7 +663,9 @@ GameDescriptor DescribeAnchorOdysseyPlus() {
             .buildScene = [](Node& scene) { AddGameManager<AnchorOdysseyPlus_QvGM>(scene).BuildScene(scene); },
             .room = {.decode = DecodeRound},
             .sounds = SoundsOf<AnchorOdysseyPlus_Song, AnchorOdysseyPlus_Sound>(),
-            .help = Help()};
+            .help = Help(),
+            // The machine lobby's top bar opens the player's records before a seat is taken.
+            .addToLobby = [](Node& lobby) { AddRecordsToLobby(lobby, {.read = ReadRecord}, Tr("lobby.bet_records")); }};
 }
 
 }  // namespace gh
