@@ -1,5 +1,6 @@
 // The bought watch game as the player meets it: auto buy buys the next one, a game cut off shows its result board
 // and settles on return without playing again, and a purchase that the credit no longer covers goes out as nothing.
+#include "core/audio/SysAudioHelper.h"
 #include "devtools/drive/Sight.h"
 #include "lobby/MainPlaneManager.h"
 #include "tests/support/ClientTest.h"
@@ -61,6 +62,17 @@ TEST_F(AnchorOdysseyPlusRound, AWatchGameCutOffShowsItsResultOnReturnAndIsNotPla
     WaitUntil("the normal game", [this] { return BackToNormal() && Game().IsAtRest(); }, kGameTimeout);
     EXPECT_NEAR(Server().account().balance, atKill, 0.005) << "nothing more is paid or staked";
     ExpectCreditSettled();
+}
+
+TEST_F(AnchorOdysseyPlusRound, ACelebratedWinPlaysTheBigWinSongAndTheDecksMusicComesBack) {
+    const AudioTag bigWin("AnchorOdysseyPlus_MegaWin");
+    const AudioTag deck("AnchorOdysseyPlus_NormalBGM");
+    Deal("big-win");
+    Tap("SpinButton");
+    WaitUntil("the big-win song", [&] { return GameAudio().IsSpecialSongPlaying(bigWin); }, kGameTimeout);
+    EXPECT_FALSE(GameAudio().IsSpecialSongPlaying(deck));
+    WaitUntil("the end", [this] { return Game().IsAtRest(); }, kGameTimeout);
+    WaitUntil("the deck's music", [&] { return GameAudio().IsSpecialSongPlaying(deck); }, kGameTimeout);
 }
 
 TEST_F(AnchorOdysseyPlusRound, APurchaseTheCreditNoLongerCoversIsDropped) {
