@@ -119,9 +119,8 @@ Routine Wendimere_QvGM::FeatureMenu(MenuPath path) {
     winShow->Clear();
     if (!hearts) {
         GameAudio().PlaySound(Sound::CatTransition);
-        catCharacter_->GetNode().SetActive(true);
-        co_await Seconds(kCatTransition);
         catCharacter_->GetNode().SetActive(false);
+        co_await banner->Show({.title = Tr("wm.cats_open"), .emblem = "CatCharacter"}, kCatTransition);
     }
     wendimereBonusGameKind = Kind_t::Menu;
     CheckBGM();
