@@ -1,6 +1,7 @@
 // The free game as the player meets it: the spin that opens it tells the server nothing and every free spin tells
 // it once, the client's own count of spins runs out where the server's does, and a seat taken up inside the free game
 // opens the windows and the multiple where they stood.
+#include "devtools/drive/Sight.h"
 #include "games/slots/GalleryCaper/Manager.h"
 #include "tests/support/ClientTest.h"
 
@@ -65,6 +66,27 @@ TEST_F(GalleryCaperRound, AFreeGameTakenUpAgainOpensItsWindowsAndItsMultiple) {
     EXPECT_LE(Manager()->FreeGameLeft, left) << "the spin that was dealt is not played again";
     WaitUntil("its end", [this] { return !Manager()->OnFreeGame && Game().IsAtRest(); }, kGameTimeout);
     ExpectCreditSettled();
+}
+
+TEST_F(GalleryCaperRound, TheDevelopersOverlayShowsTheLastRoundsCellsAndRubyOdds) {
+    Manager()->DebugMode = true;
+    Deal("rubies-up-to-20");
+    Tap("SpinButton");
+    WaitUntil("the round", [this] { return Game().IsAtRest(); }, kGameTimeout);
+    const auto line = [](const char* name) { return Sight::TextOf(*Scenes::FindNode(name, true)); };
+    std::string cells;
+    for (const auto& [cell, symbol] : Round().SlotInfo) {
+        cells += std::to_string(symbol) + ",";
+    }
+    std::string odds;
+    for (const int each : Round().RightWild_X) {
+        odds += std::to_string(each) + ",";
+    }
+    EXPECT_GE(Round().RightWild_X.size(), 6u) << "the scenario lays six rubies at least";
+    EXPECT_EQ(line("Variable1"), cells);
+    EXPECT_EQ(line("Variable7"), odds);
+    EXPECT_EQ(line("Variable2"), "");
+    EXPECT_EQ(line("Receive"), "SocketReceive: Has Received");
 }
 
 }  // namespace
