@@ -152,12 +152,5 @@ void LemurHistory::SetHistory(const std::vector<QuirkyLemur_HistoryObj>& list) {
 std::string LemurHistory::PairText(int entry) const {
     return entries_.at(entry).pairs->GetText();
 }
-std::string LemurHistory::OddsText(int entry) const {
-    return entries_.at(entry).odds->GetText();
-}
-std::string LemurHistory::TagText(int entry) const {
-    const Entry& shown = entries_.at(entry);
-    return shown.tag->ActiveSelf() ? shown.tagText->GetText() : "";
-}
 
 }  // namespace gh::quirky_lemur

@@ -58,9 +58,6 @@ public:
     // Shows the first five; the rest of the entries are hidden.
     void SetHistory(const std::vector<QuirkyLemur_HistoryObj>& list);
     std::string PairText(int entry) const;
-    std::string OddsText(int entry) const;
-    std::string TagText(int entry) const;
-    bool Shown(int entry) const { return entries_.at(entry).card->ActiveSelf(); }
 
 private:
     struct Entry {

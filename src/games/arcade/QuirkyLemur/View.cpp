@@ -294,10 +294,6 @@ void ClimbView::SyncEagles() {
     }
 }
 
-std::string ClimbView::JackpotText() const {
-    return textJP_[0]->GetText();
-}
-
 void ClimbView::SpinJackpot(float dt) {
     if (jpDelay_ < 0) return;
     if (jpDelay_ > 0) {

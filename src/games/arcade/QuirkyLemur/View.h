@@ -34,10 +34,6 @@ public:
     void Pose(int monkey, MonkeyPose pose, bool climbTime);
     void Cue(ClimbCue cue);
 
-    // The jackpot number of the ApeRegent has stopped.
-    bool IsJPAni() const { return jpStopped_; }
-    std::string JackpotText() const;
-
     void OnFrame() override;
 
 private:
