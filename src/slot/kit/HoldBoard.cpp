@@ -62,6 +62,35 @@ Routine HoldBoard::StopByColumn(float gap) {
     }
 }
 
+Routine HoldBoard::SpinInOrder(Board board, Cells caught, Cells order, float gap) {
+    caught_ = std::move(caught);
+    Cells open;
+    for (int cell = 0; cell < reels->grid().CellCount(); ++cell) {
+        if (!IsHeld(cell)) {
+            open.push_back(cell);
+            reels->mResult.at(cell) = board.at(cell);
+        }
+    }
+    reels->ReelRoll(open, StopInOrder(std::move(order), gap));
+    co_await Until([this] { return reels->AtRest(); });
+}
+
+Routine HoldBoard::StopInOrder(Cells order, float gap) {
+    for (const int cell : order) {
+        co_await Seconds(gap);
+        if (!IsHeld(cell)) {
+            reels->Stop(cell);
+        }
+    }
+    reels->StopAll();  // any that the order left out
+}
+
+void HoldBoard::Repaint(int cell, int symbol) {
+    reels->mResult.at(cell) = symbol;
+    reels->Repaint(cell);
+    reels->Cell(cell).Land();
+}
+
 void HoldBoard::OnLanded(int cell) {
     if (std::ranges::count(caught_, cell) > 0) {
         held_.push_back(cell);
@@ -81,7 +110,7 @@ void HoldBoard::Reframe(int column) {
     if (columnFrames_[column]) {
         columnFrames_[column]->Destroy();
     }
-    if (openRows_ > 0) {
+    if (openRows_ > 0 || !framesColumns) {
         return;  // a growing board lights its rows instead
     }
     const Cells missing = Missing(column);

@@ -15,6 +15,8 @@ public:
     static HoldBoard& AddTo(NodeArg parent, std::string_view name, Vec2 at, ReelLayout layout);
 
     Ref<ReelSet> reels;
+    // Off for a board whose game frames its cells itself.
+    bool framesColumns = true;
     Event<int> onColumnStop;  // told to stop, in its turn
     Event<int> onCaught;      // this cell has landed on a prize
     Event<int> onColumnFull;
@@ -22,6 +24,11 @@ public:
     void Open(Board board, Cells held);
     // Spins the cells that aren't held, and stops a column every `gap` seconds. `caught` are held from then on.
     Routine Spin(Board board, Cells caught, float gap);
+    // Spins the cells that aren't held and stops them one at a time in `order`, `gap` apart. A held cell in the order
+    // keeps its turn, so the pace is the same however many are held.
+    Routine SpinInOrder(Board board, Cells caught, Cells order, float gap);
+    // A held cell takes a new symbol, a prize that has grown say, and lands again to show it.
+    void Repaint(int cell, int symbol);
 
     bool IsHeld(int cell) const { return std::ranges::count(held_, cell) > 0; }
     // For when the respins are over: only the full columns stay framed, in this colour.
@@ -44,6 +51,7 @@ public:
 
 private:
     Routine StopByColumn(float gap);
+    Routine StopInOrder(Cells order, float gap);
     Routine StopFromTop(Cells open, float gap);
     int GridRow(int rowFromBottom) const { return reels->grid().MaxRows() - 1 - rowFromBottom; }
     void OnLanded(int cell);

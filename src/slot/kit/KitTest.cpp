@@ -2,6 +2,7 @@
 
 #include "engine/motion/Animator.h"
 #include "slot/kit/ClipSteps.h"
+#include "slot/kit/HoldBoard.h"
 #include "slot/kit/LampChase.h"
 #include "slot/kit/PickBoard.h"
 #include "slot/kit/PrizeWheel.h"
@@ -9,6 +10,7 @@
 #include "slot/kit/SlotScene.h"
 #include "slot/kit/StopWaves.h"
 #include "tests/support/CoreTest.h"
+#include "tests/support/ExpectedErrors.h"
 
 namespace gh {
 namespace {
@@ -312,6 +314,29 @@ TEST_F(KitTest, ACascadeEndsWithEveryCellInPlace) {
     StepUntil([&] { return !cascade.IsRunning(); });
     ExpectShown(reels, {7, 1, 3, 8, 4, 5});
     EXPECT_EQ(reels.Cell(1).face->alpha, 1);
+}
+
+// Cell 1 is held; the open cells stop in the order given, and a held cell keeps its turn.
+TEST_F(KitTest, AHoldBoardStopsOneCellAtATimeInTheOrderGivenAndRepaintsAHeldCell) {
+    const ExpectedErrors framePictures("no mounted bundle has the sprite \"Reel");  // they are a game's
+    HoldBoard& board = HoldBoard::AddTo(Scenes::Root(), "Board", {}, {.grid = Grid(4, 1)});
+    ReelSet& reels = *board.reels;
+    reels.spinSymbol = [](int) { return 0; };
+    reels.paint = [&reels](CellView& view, int cell) { view.SetLabel(std::to_string(reels.mResult.at(cell))); };
+    reels.onLanded.Subscribe([this](int cell) { landed.push_back(cell); });
+    board.Open({0, 4, 0, 0}, {1});
+    const RoutineHandle spin = board.StartRoutine(board.SpinInOrder({7, 9, 8, 6}, {2}, {3, 1, 2, 0}, 0.25f));
+    const double seconds = StepUntil([&] { return !spin.IsRunning(); });
+    EXPECT_THAT(landed, ElementsAre(3, 2, 0));
+    EXPECT_GT(seconds, 4 * 0.25) << "the held cell kept its turn";
+    ExpectShown(reels, {7, 4, 8, 6});
+    EXPECT_TRUE(board.IsHeld(2)) << "caught";
+    EXPECT_FALSE(board.IsHeld(3));
+
+    board.Repaint(1, 5);
+    EXPECT_EQ(reels.mResult[1], 5);
+    EXPECT_EQ(reels.Cell(1).label->GetText(), "5");
+    EXPECT_TRUE(board.IsHeld(1));
 }
 
 TEST_F(KitTest, APickIsTakenOnceByTapOrByTheCountDown) {

@@ -1,0 +1,73 @@
+#include "games/slots/TabbyRanger/History.h"
+
+#include "base/Numbers.h"
+#include "games/history/SlotRecords.h"
+#include "games/slots/TabbyRanger/Rules.h"
+
+namespace gh::tabby_ranger {
+namespace {
+
+enum Field { kBoard, kLineWins, kSpinGame, kJackpot, kFree };
+enum SpinField { kLevels, kValues, kSpinWin };
+enum FreeField { kBought, kPlayed, kTotal };
+
+// Empty cells are gaps; a boots cell carries its value.
+HistoryBoard SpinBoard(const RecordText& levels, const RecordText& values) {
+    std::vector<int> ids;
+    for (int cell = 0; cell < kCells; ++cell) {
+        const int level = levels.Int(cell);
+        ids.push_back(IsBoots(level) ? level : -1);
+    }
+    HistoryBoard board = HistoryBoard::Of(ids, kGrid.Reels(), kGrid.MaxRows());
+    for (int cell = 0; cell < kCells; ++cell) {
+        if (ids[cell] > 0) {
+            board.cells[cell].text = values[cell];
+        }
+    }
+    return board;
+}
+
+}  // namespace
+
+HistoryRound ReadRecord(const HistoryRow& row) {
+    const RecordText parts(row.result, ';');
+    const double lineBet = ParseDouble(row.bet).value_or(0);
+    HistoryStep spin = BoardStep(parts, kBoard, kGrid);
+    for (const RecordText& win : parts.Entries(kLineWins)) {
+        if (win.Has(0) && win.Has(1) && win.Has(2) && win.Has(3)) {
+            spin.lines.push_back(PayLineRow(kGrid, kLines, win.Int(0), win[2], row, win.Number(3)));
+        }
+    }
+
+    HistoryRound round;
+    const RecordText game = parts.Cut(kSpinGame, '_');
+    if (game.Has(kLevels)) {
+        const RecordText levels = game.Cut(kLevels, ',');
+        HistoryLine boots{.icon = fmt::format("Symbol{}", static_cast<int>(Boots_spinL3)), .label = Tr("tr.spin_game")};
+        if (game.Has(kSpinWin)) {
+            const double win = game.Number(kSpinWin);
+            const double perLine = lineBet * std::ssize(kLines);
+            boots.odds = perLine > 0 ? FormatNumber(win / perLine) : "-";
+            boots.win = win;
+        }
+        spin.lines.push_back(boots);
+        round.steps.push_back(spin);
+        round.steps.push_back(
+            {.title = Tr("tr.spin_game"), .board = SpinBoard(levels, game.Cut(kValues, ',')), .lines = {boots}});
+    } else {
+        round.steps.push_back(spin);
+    }
+
+    const RecordText free = parts.Cut(kFree, '_');
+    if (free.Has(kBought)) {
+        round.note = fmt::format("({}-{})", free[kPlayed], free[kTotal]);
+        round.free = free[kBought] != "0" || free[kTotal] != "0";
+        round.hidden = free[kPlayed] == "0";
+        if (free[kBought] == "1") {
+            round.marks.push_back(Tr("history.bought"));
+        }
+    }
+    return round;
+}
+
+}  // namespace gh::tabby_ranger

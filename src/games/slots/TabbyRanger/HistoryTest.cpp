@@ -1,0 +1,42 @@
+#include "games/slots/TabbyRanger/History.h"
+
+#include <gtest/gtest.h>
+
+#include "games/slots/TabbyRanger/Rules.h"
+
+namespace gh::tabby_ranger {
+namespace {
+
+constexpr std::string_view kCells = "13,1,2,13,3,4,13,5,6,13,2,3,13,5,13";
+
+HistoryRound Read(std::string_view rest) {
+    return ReadRecord({.totalBet = 100, .result = fmt::format("{};{}", kCells, rest), .bet = "4"});
+}
+
+TEST(TabbyRangerHistory, ASpinGameHasARowAtItsOddsAndAPageOfItsLastBoard) {
+    const HistoryRound round =
+        Read("2_0_24_96,;13,0,0,14,0,0,15,0,0,0,0,0,0,0,0,_1,0,0,5,0,0,20,0,0,0,0,0,0,0,0,_2500;;");
+    ASSERT_EQ(round.steps.size(), 2u);
+    const HistoryStep& spin = round.steps[0];
+    ASSERT_EQ(spin.lines.size(), 2u);
+    EXPECT_EQ(spin.lines[0].odds, "24");
+    EXPECT_EQ(spin.lines[1].odds, "25") << "2500 at a line bet of 4 on 25 lines";
+    EXPECT_EQ(spin.lines[1].win, 2500);
+    const HistoryBoard& board = round.steps[1].board;
+    EXPECT_EQ(board.cells.at(6).sprite, "Symbol15");
+    EXPECT_EQ(board.cells.at(6).text, "20");
+    EXPECT_EQ(board.cells.at(1).sprite, "") << "an empty cell";
+    EXPECT_FALSE(round.free);
+}
+
+TEST(TabbyRangerHistory, FreeRoundsShowTheirCountAndTheOpeningRoundIsLeftOut) {
+    EXPECT_TRUE(Read(";;;0_3_10").free);
+    EXPECT_EQ(Read(";;;0_3_10").note, "(3-10)");
+    EXPECT_EQ(Read(";;;1_3_10").marks.size(), 1u) << "bought";
+    EXPECT_TRUE(Read(";;;1_0_10").hidden);
+    EXPECT_FALSE(Read(";;;").hidden);
+    EXPECT_FALSE(Read(";;;").free);
+}
+
+}  // namespace
+}  // namespace gh::tabby_ranger

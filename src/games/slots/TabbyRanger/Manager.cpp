@@ -1,0 +1,453 @@
+#include "games/slots/TabbyRanger/Manager.h"
+
+#include "games/slots/TabbyRanger/Sounds.h"
+#include "lobby/MainPlaneManager.h"
+#include "slot/SlotStates.h"
+
+namespace gh::tabby_ranger {
+namespace {
+
+using enum TabbyRanger_Sound;
+using Song = TabbyRanger_Song;
+
+// The reels stop 0.2 s apart, 0.3 s in a free game; in turbo all stop together after 0.15 s. Reel 4 waits the third
+// step time and then the fifth with its hint frame up.
+constexpr float kStopGap = 0.2f;
+constexpr float kFreeStopGap = 0.3f;
+constexpr StopRhythm kRhythm{.gap = kStopGap,
+                             .turboWait = 0.15f,
+                             .holdLead = Slot_QvGM_Base::步驟時間單位[2],
+                             .hold = Slot_QvGM_Base::步驟時間單位[4]};
+constexpr int kHintReel = 4;
+
+constexpr float kFreeTitle = 3;
+constexpr float kRetriggerBanner = 3;
+constexpr float kKittyShow = 2.5f;
+constexpr float kBuyGuard = 1.1f;
+
+// The settlement's count-up: s grows by (v + 10) a second while v grows by the second, for at most 2.5 s.
+constexpr double kCountUpLongest = 2.5;
+constexpr double kCountUpBase = 10;
+constexpr float kSettlementShown = 6;
+constexpr float kSettlementClosing = 2;
+
+// The pause before the next round, on the state's clock: longer under auto play after boots or scatters.
+constexpr float kEndPause = 1;
+constexpr float kEndPauseScatters = 1.5f;
+constexpr float kEndPauseBoots = 2;
+
+// The wind-up of a bought free game after its last spin's stops, in seconds.
+constexpr float kWindUpCheck = 0.3f;
+constexpr float kWindUpLead = 1.5f;
+constexpr float kWindUpStep = 1;
+
+}  // namespace
+
+TabbyRanger_QvGM::TabbyRanger_QvGM() {
+    cues = {.normalSong = Song::TRA_NormalGame_BGM,
+            .freeSong = Song::TRA_FreeGame_BGM,
+            .reelStart = TRA_reelstart,
+            .reelStop = TRA_reelstop,
+            .anticipation = TRA_reelroll,
+            .celebration = TRA_megawin,
+            .freeGameStart = TRA_FreeGame_title,
+            .settlement = TRA_FreeGame_settlement};
+    rhythm = kRhythm;
+    times.settle = 步驟時間單位[1];
+    times.skipGuard = 0.1f;
+    times.countUpSlow = 0.5;
+    tick = Tick::Both;
+}
+
+double TabbyRanger_QvGM::BuyPrice() {
+    return Room().GetBetUnitValue() * (Room().LineMaxLimit * Room().IndepGameBetMulti);
+}
+
+void TabbyRanger_QvGM::OnCreate() {
+    SlotGame::OnCreate();
+    Room().SetLineMinLimit(std::ssize(kLines));
+}
+
+void TabbyRanger_QvGM::OnStart() {
+    buy_->price = &BuyPrice;
+    buy_->offered = [this] { return !IsBuySpin() && Round().IndepGameMode == 0; };
+    buy_->onConfirm.Subscribe(*this, [this] { ArmBoughtGame(); });
+    buy_->onCancel.Subscribe(*this, [this] {
+        if (!IsBuySpin() && Round().IndepGameMode == 1 && !freeGame.bonusTime) {
+            EndBoughtMode();
+        }
+    });
+    SlotGame::OnStart();
+}
+
+void TabbyRanger_QvGM::點擊命令() {
+    if (_S && _S->Is<Slot_State_Reset>() && IsBuySpin() && !PurchaseStands()) {
+        ArmPurchase(0);
+        EndBoughtMode();
+    }
+    SlotGame::點擊命令();
+}
+
+// --- Taking up what the seat left ---
+
+void TabbyRanger_QvGM::Resume() {
+    GameAudio().PlaySong(cues.normalSong);
+    GameInfoGlobal& round = Round();
+    round.IndepGameMode = round.Prize != 0 ? 1 : 0;
+    if (round.IndepGameThisRound == kBoughtGameRounds) {
+        round.IndepGameMode = round.IndepGameThisRound = 0;
+    }
+    round.SCWild_X = round.IndepGameMode;
+    const bool spinsLeft = round.FreeGameAction && round.FreeGameRound != round.FreeGameRoundTotal;
+    restoresSpinGame_ = round.LBonus > 0;
+    if (!spinsLeft || (round.IndepGameMode == 0 && round.SCWild_X != 0)) {
+        return;
+    }
+    // The settlement will count what the free spins won, without the spin that opened the game.
+    freeGame.Begin(0, round.FreeGameTotalWin - round.FeatureWin);
+    isDesconnectReply = true;
+    GameAudio().PlaySong(cues.freeSong);
+    if (round.IndepGameMode > 0) {
+        boughtFrame_->SetActive(true);
+        After(0.2, [] { MainPlaneManager::Instance()->IndepLockExit(true); });
+        mBetController->ControlPanelButton(false);
+    } else {
+        MainPlaneManager::Instance()->LockExit(true);
+        freeGame.mutiplier = 1;
+    }
+    LocalUpdate();
+}
+
+// The free game's song and the others change only where a feature opens or closes, so that a big win's fanfare,
+// which silences the free game's song, is not talked over.
+void TabbyRanger_QvGM::OnIdle() {}
+
+Routine TabbyRanger_QvGM::BeforeSpin() {
+    if (std::exchange(restoresSpinGame_, false)) {
+        co_await RestoreSpinSettlement();
+    }
+    const bool ends = FreeGameEnd();
+    co_await SlotGame::BeforeSpin();
+    scattersWon_ = false;
+    if (ends) {
+        ShowBackdrop(0);
+        GameAudio().PlaySong(cues.normalSong);
+    }
+}
+
+// --- Free games ---
+
+Routine TabbyRanger_QvGM::OpenFreeGame() {
+    freeGame.Begin(LocalTotalWin, LocalTotalWin);
+    GameAudio().PlaySound(TRA_FreeGame_title);
+    Routine title = banner->Show(FreeSpinsWonText(freeGame.spins, freeGame.mutiplier), kFreeTitle);
+    co_await title;
+    freeGame.Recount();
+    LocalUpdate();
+    GameAudio().PlaySong(cues.freeSong);
+}
+
+// Ten more, shown at once; the banner stays up while the next spin goes.
+Routine TabbyRanger_QvGM::ShowRetrigger() {
+    freeGame.spins += kRetriggerSpins;
+    freeGame.total = Round().FreeGameRoundTotal;
+    LocalUpdate();
+    StartRoutine(banner->Show(MoreFreeSpinsText(kRetriggerSpins), kRetriggerBanner));
+    co_return;
+}
+
+// On the last free spin: the panel counts the free spins' win up, stays, and closes itself.
+Routine TabbyRanger_QvGM::ShowSettlement() {
+    LocalUpdate();
+    SetPhrase(*settlement_.title, Tr("tr.free_games"));
+    settlement_.boughtMark->SetActive(IsBought());
+    settlement_.amount->Set(0);
+    settlement_.root->SetActive(true);
+    GameAudio().PlaySound(TRA_FreeGame_settlement);
+    co_await EachTick([this] { return !winShow->bingoAnimPlay || CheckArtWinCredit(false, times.countUpSlow); });
+    SettleWin();
+    co_await CountSettlement(freeGame.GameWin());
+    co_await Seconds(kSettlementShown);
+    settlement_.root->Get<Animator>().Play("Hide");
+    co_await Seconds(kSettlementClosing);
+    settlement_.root->SetActive(false);
+    freeGame.bonusTime = false;
+    LocalUpdate();
+    if (std::exchange(FreeSpinGameEnd, false)) {
+        StartWindUp();
+    }
+    EndStep();
+}
+
+Routine TabbyRanger_QvGM::CountSettlement(double amount) {
+    double shown = 0;
+    double speed = 0;
+    double time = 0;
+    while (true) {
+        const double dt = Time::Delta();
+        time += dt;
+        speed += dt;
+        if (shown < amount) {
+            shown = time < kCountUpLongest ? shown + (speed + kCountUpBase) * dt : amount;
+        }
+        shown = std::min(shown, amount);
+        settlement_.amount->Set(shown);
+        if (shown >= amount) {
+            co_return;
+        }
+        co_await NextFrame();
+    }
+}
+
+// --- The spin ---
+
+Routine TabbyRanger_QvGM::WaitServer() {
+    const bool armed = IsBuySpin();
+    Routine wait = SlotGame::WaitServer();
+    if (armed && purchase == 0) {
+        EndBoughtMode();  // the purchase lapsed: the spin goes out as an ordinary one
+    }
+    co_await wait;
+}
+
+Outcome TabbyRanger_QvGM::Evaluate(const Board& board) {
+    Outcome result = tabby_ranger::Evaluate(board, stake, PaysFrom(Room().MagnificationForm));
+    boots_ = FindBoots(board);
+    lists_ = StoredLists();
+    playsSpinGame_ = boots_.isWin;
+    result.extra = playsSpinGame_ ? lists_.Win() : 0;
+    // Kept apart from anything the spin game shows later, this decides whether the free game opens.
+    scattersWon_ = result.scatters.isWin;
+    return result;
+}
+
+void TabbyRanger_QvGM::ReelRoll() {
+    rhythm.gap = freeGame.bonusTime ? kFreeStopGap : kStopGap;
+    SlotGame::ReelRoll();
+}
+
+Routine TabbyRanger_QvGM::ReelStop() {
+    co_await SlotGame::ReelStop();
+    StartWindUp();
+}
+
+// Exactly two scatters on the first three reels hold the last reel.
+bool TabbyRanger_QvGM::Anticipates(int reel) const {
+    return reel == kHintReel && outcome.scatters.Count() > 1 && outcome.scatters.UpTo(2) == 2;
+}
+
+void TabbyRanger_QvGM::QuickResult() {
+    if (board_->GetNode().ActiveInHierarchy()) {
+        board_->reels->QuickResult();
+        return;
+    }
+    SlotGame::QuickResult();
+    StartWindUp();
+}
+
+bool TabbyRanger_QvGM::ReelsAtRest() const {
+    return SlotGame::ReelsAtRest() && board_->reels->AtRest();
+}
+
+// A scatter rings as it lands; the first boots of a reel rings once, higher levels every time.
+void TabbyRanger_QvGM::OnReelLanded(int reel) {
+    PlayOnce(cues.reelStop);
+    for (const int cell : reels->CellsOf(reel)) {
+        const int symbol = reels->mResult.at(cell);
+        if (symbol == Scatter) {
+            reels->Cell(cell).Land();
+            GameAudio().PlaySound(TRA_ScatterHit);
+        } else if (symbol == Boots_spin) {
+            reels->Cell(cell).Land();
+            if (!std::exchange(bootsHeard_[kGrid.ReelOf(cell)], true)) {
+                GameAudio().PlaySound(TRA_BootsHit);
+            }
+        } else if (IsBoots(symbol)) {
+            reels->Cell(cell).Land();
+            GameAudio().PlaySound(TRA_BootsHit);
+        }
+    }
+    if (reels->rollEnd >= kGrid.Reels()) {
+        std::ranges::fill(bootsHeard_, false);
+    }
+}
+
+// --- The score ---
+
+// The win show, then the spin game if six boots came; the last free spin's settlement; the count-up and the
+// celebration. After a spin game outside a free game only a big win is celebrated.
+Routine TabbyRanger_QvGM::ShowScore() {
+    ShowWins();
+    Flags().跳過滾動紀錄 = false;
+    if (playsSpinGame_) {
+        co_await PlaySpinGame();
+        if (!Round().FreeGameAction) {
+            SettleWin();
+            const double win = GetWinCredit_OnlySlot();
+            const int type = GetAwardShowType(win);
+            const float seconds = type >= 2 ? GetAwardShowTime(type) : 0;
+            CelebratAnim_Start(type, seconds, win);
+            co_await HoldCelebrationFrom(1, seconds);
+            co_await HoldEnd();
+            co_return;
+        }
+    }
+    if (IsLastFreeSpin()) {
+        co_await ShowSettlement();
+    }
+    co_await CountUp();
+    co_await Celebrate();
+    co_await HoldEnd();
+}
+
+// Every paying line and winning scatters lit, the rest dimmed while a line pays; five cats bring the kitty out.
+void TabbyRanger_QvGM::ShowWins() {
+    winShow->dims = !outcome.wins.empty();
+    winShow->ShowAll(outcome);
+    double lines = 0;
+    bool wild = false;
+    bool kitty = false;
+    for (const Win& win : outcome.wins) {
+        lines += win.amount;
+        wild = wild || win.wilds > 0;
+        kitty = kitty || (win.symbol == Cat && win.count == 5);
+    }
+    freeGame.BonusWinAdd(lines);
+    LocalUpdate();
+    if (kitty) {
+        BigWinKitty();
+    }
+    // The wild line's sound is the one named "normal", and the other way round.
+    if (wild) {
+        GameAudio().PlaySound(TRA_symbol_normal);
+    } else if (!outcome.wins.empty()) {
+        GameAudio().PlaySound(TRA_symbol_wild);
+    }
+    if (outcome.scatters.isWin) {
+        GameAudio().PlaySound(TRA_symbol_scatter);
+    }
+    winShow->HighlightFor(步驟時間單位[4]);
+}
+
+void TabbyRanger_QvGM::BigWinKitty() {
+    if (kitty_->ActiveSelf()) {
+        return;
+    }
+    GameAudio().PlaySound(TRA_NormalGame_winkitty);
+    kitty_->SetActive(true);
+    kitty_->Get<Animator>().Play("Show");
+    After(kKittyShow, [this] { kitty_->SetActive(false); });
+}
+
+// In a free game only its last spin celebrates, and that the whole game's win.
+Routine TabbyRanger_QvGM::Celebrate() {
+    int type = 0;
+    double amount = freeGame.bonusWin;
+    if (freeGame.bonusTime || Round().FreeGameAction) {
+        type = IsLastFreeSpin() ? GetAwardShowType(amount) : 0;
+    } else {
+        amount = GetWinCredit_OnlySlot();
+        type = GetAwardShowType(amount);
+    }
+    const float seconds = GetAwardShowTime(type);
+    CelebratAnim_Start(type, seconds, amount);
+    co_await HoldCelebrationFrom(times.skipGuard, seconds);
+}
+
+Routine TabbyRanger_QvGM::HoldCelebrationFrom(float guard, float seconds) {
+    const float usual = std::exchange(times.skipGuard, guard);
+    co_await HoldCelebration(seconds);
+    times.skipGuard = usual;
+}
+
+// A big win's fanfare silences the free game's song.
+void TabbyRanger_QvGM::CelebratAnim_Start(int type, float seconds, double win) {
+    SlotGame::CelebratAnim_Start(type, seconds, win);
+    if (type >= kFirstCelebratedType) {
+        GameAudio().StopSong(cues.freeSong);
+    }
+}
+
+Routine TabbyRanger_QvGM::HoldEnd() {
+    float pause = kEndPause;
+    if (CheckAutoContinue()) {
+        pause = boots_.Count() > 0 ? kEndPauseBoots : outcome.scatters.Count() > 0 ? kEndPauseScatters : kEndPause;
+    }
+    co_await StateSeconds(pause);
+    if (spinRound == kSpinRounds) {
+        spinRound = 0;
+        bonus.spinTime = false;
+    }
+}
+
+void TabbyRanger_QvGM::關閉中獎動畫() {
+    SlotGame::關閉中獎動畫();
+    kitty_->SetActive(false);
+    winShow->dims = false;
+}
+
+std::optional<PlayProbe::Tap> TabbyRanger_QvGM::NextFeatureTap() const {
+    return IsBuySpin() && IsIdle() ? SpinButtonTap() : SlotGame::NextFeatureTap();
+}
+
+// 0 the base game, 1 a free game, 2 the spin game.
+void TabbyRanger_QvGM::ShowBackdrop(int entry) {
+    spinBackdrop_->SetActive(entry == 2);
+}
+
+// --- The bought game ---
+
+// The seat is held until the bought game is over, and no spin is taken for a moment.
+void TabbyRanger_QvGM::ArmBoughtGame() {
+    Round().IgnoreBetCheck = true;
+    boughtFrame_->SetActive(true);
+    boughtFrame_->Get<Animator>().Play("Show");
+    Flags().準備完成 = false;
+    After(kBuyGuard, [] { Flags().準備完成 = true; });
+    MainPlaneManager::Instance()->IndepLockExit(true);
+    GameAudio().PlaySound(TRA_FreeGame_BuyFreeOP);
+    Round().SCWild_X = 1;
+    Round().IndepGameMode = 1;
+    mBetController->ControlPanelButton(false);
+}
+
+void TabbyRanger_QvGM::EndBoughtMode() {
+    GameInfoGlobal& round = Round();
+    round.SCWild_X = round.IndepGameMode = round.IndepGameThisRound = round.Prize = 0;
+    round.IgnoreBetCheck = false;
+    boughtFrame_->SetActive(false);
+    MainPlaneManager::Instance()->IndepLockExit(false);
+}
+
+void TabbyRanger_QvGM::StartWindUp() {
+    if (!windUp_.IsRunning()) {
+        windUp_ = StartRoutine(WindUpBoughtGame());
+    }
+}
+
+// After the last spin of a bought free game: bought again with auto buy on, else back to the base game.
+Routine TabbyRanger_QvGM::WindUpBoughtGame() {
+    co_await Seconds(kWindUpCheck);
+    const GameInfoGlobal& round = Round();
+    if (round.FreeGameRound != round.FreeGameRoundTotal || !IsBought()) {
+        co_return;
+    }
+    co_await Seconds(kWindUpLead);
+    if (UserInterfaceInfo().IsBuyIndepGame) {
+        ArmPurchase(BuyPrice());
+        FreeSpinGameEnd = false;
+        co_return;
+    }
+    Round().SCWild_X = Round().IndepGameMode = Round().IndepGameThisRound = Round().Prize = 0;
+    boughtFrame_->SetActive(false);
+    mBetController->ControlPanelButton(true);
+    co_await Seconds(kWindUpStep);
+    MainPlaneManager::Instance()->IndepLockExit(false);
+    co_await Seconds(kWindUpStep);
+    if (mBetController->AllMode == BetButtonMode::AutoStop) {
+        mBetController->PanelButten();
+    }
+    FreeSpinGameEnd = false;
+}
+
+}  // namespace gh::tabby_ranger

@@ -1,0 +1,132 @@
+// TabbyRanger: a cat's ranch at sundown. Twenty-five lines pay from the left; three scatters open free games, and
+// three more in a free game add ten. Six boots open the boots spin game: fifteen single cells, eight rounds in which
+// new boots lock and locked boots rise to levels 2 and 3, and at the end every boots cell pays, the level-3 boots
+// collecting coins from the rest. A free game can be bought, and bought again by itself when it ends.
+#pragma once
+
+#include "games/slots/TabbyRanger/Rules.h"
+#include "slot/kit/BuyPanel.h"
+#include "slot/kit/HoldBoard.h"
+#include "slot/kit/LampRow.h"
+#include "slot/kit/NumberLabel.h"
+#include "slot/kit/SlotGame.h"
+
+namespace gh::tabby_ranger {
+
+// The frame of a boots cell: bronze, silver and gold for levels 1 to 3.
+inline Color LevelColor(int level) {
+    return level >= 3 ? Rgb(0xFFD04A) : level == 2 ? Rgb(0xDDE6F0) : Rgb(0xE08A3C);
+}
+
+// The counters of the running features, as the panels show them.
+struct TabbyRanger_BonusInformation {
+    bool spinTime = false;  // the boots spin game runs
+    int bonusspins = 0;     // its rounds left
+};
+
+// A panel over the reels that counts a feature's win up and closes by itself.
+struct SettlementPanel {
+    Ref<Node> root;
+    Ref<Text> title;
+    Ref<NumberLabel> amount;
+    Ref<Node> boughtMark;
+};
+
+class TabbyRanger_QvGM : public SlotGame {
+public:
+    TabbyRanger_QvGM();
+
+    void BuildScene(Node& scene);
+    void OnCreate() override;
+    void OnStart() override;
+
+    TabbyRanger_BonusInformation bonus;
+    // Spin game: each cell's level, 0 for none, else the boots symbol it holds.
+    std::vector<int> level_Boots = std::vector<int>(kCells, 0);
+    int spinRound = 0;               // rounds started, 0 to 8
+    double spinTotal = 0;            // what the spin game's board shows
+    bool isDesconnectReply = false;  // a free game was taken up again when the scene opened
+    bool FreeSpinGameEnd = false;    // a spin game ended on the free game's last spin
+
+    // A purchase that the credit no longer covers is dropped before the spin's own credit check.
+    void 點擊命令() override;
+
+    bool IsBought() const { return Round().IndepGameMode == 1 || Round().Prize == 1; }
+    // What the buy button asks and the purchase sends: a bet unit on every line the room allows, times the room's
+    // multiple for a bought game.
+    static double BuyPrice();
+
+private:
+    // --- The round (Manager.cpp) ---
+    void Resume() override;
+    void OnIdle() override;
+    Routine BeforeSpin() override;
+    bool WonFreeSpins() const override { return scattersWon_; }
+    Routine OpenFreeGame() override;
+    Routine ShowRetrigger() override;
+    Routine WaitServer() override;
+    Outcome Evaluate(const Board& board) override;
+    void ReelRoll() override;
+    Routine ReelStop() override;
+    bool Anticipates(int reel) const override;
+    void QuickResult() override;
+    bool ReelsAtRest() const override;
+    void OnReelLanded(int reel) override;
+    Routine ShowScore() override;
+    void ShowWins() override;
+    Routine ShowSettlement() override;
+    Routine Celebrate() override;
+    Routine HoldEnd() override;
+    void 關閉中獎動畫() override;
+    std::optional<Tap> NextFeatureTap() const override;
+
+    void ShowBackdrop(int entry);
+    void BigWinKitty();
+    Routine CountSettlement(double amount);
+    Routine HoldCelebrationFrom(float guard, float seconds);
+    void CelebratAnim_Start(int type, float seconds, double win) override;
+    Routine SettlementClose();
+
+    // --- The bought game ---
+    void ArmBoughtGame();
+    void EndBoughtMode();
+    void StartWindUp();
+    Routine WindUpBoughtGame();
+
+    // --- The boots spin game (SpinGame.cpp) ---
+    Routine PlaySpinGame();
+    Routine OpenSpinGame();
+    Routine SpinRound(int round);
+    Routine RaiseRound(int round);
+    Routine PayOut();
+    Routine CloseSpinGame(bool restored);
+    Routine RestoreSpinSettlement();
+    void ShowBootsCell(int cell, bool lit);
+    void SpinWinAdd(double amount);
+    void ShowSpinsLeft();
+    SpinLists StoredLists() const;
+
+    // --- Scene ---
+    Ref<BuyPanel> buy_;
+    Ref<Node> spinGame_;
+    Ref<HoldBoard> board_;
+    Ref<LampRow> spinsLamps_;
+    Ref<Text> spinsCount_;
+    Ref<NumberLabel> spinWin_;
+    Ref<Node> spinBackdrop_;
+    Ref<Node> boughtFrame_;
+    Ref<Node> kitty_;
+    SettlementPanel settlement_;
+    Ref<Node> scoreBoard_;
+
+    // --- The round in play ---
+    Scatters boots_;
+    SpinLists lists_;
+    bool scattersWon_ = false;
+    bool playsSpinGame_ = false;
+    bool restoresSpinGame_ = false;
+    std::array<bool, 5> bootsHeard_{};
+    RoutineHandle windUp_;
+};
+
+}  // namespace gh::tabby_ranger

@@ -1,0 +1,85 @@
+// The bought free game and the spin game as the player meets them: a purchase costs the price on the button, auto buy
+// buys the next one, and a spin game cut off shows its settlement on return without being played again.
+#include "devtools/drive/Sight.h"
+#include "lobby/MainPlaneManager.h"
+#include "tests/support/ClientTest.h"
+
+namespace gh {
+namespace {
+
+constexpr double kGameTimeout = 900;
+
+class TabbyRangerRound : public ClientTest {
+protected:
+    void SetUp() override {
+        SignIn();
+        Enter("TabbyRanger");
+    }
+    void TearDown() override {
+        UserInterfaceInfo().IsBuyIndepGame = false;
+        ClientTest::TearDown();
+    }
+
+    void Buy() {
+        Tap("BuyButton");
+        Tap("BuyConfirm");
+    }
+    static double Price() { return Room().GetBetUnitValue() * Room().LineMaxLimit * Room().IndepGameBetMulti; }
+    static bool ExitIsLocked() { return MainPlaneManager::Instance()->ExitButton.IsLock; }
+    static bool Bought() { return Round().IndepGameMode == 1 && Round().SCWild_X == 1; }
+    static bool BackToNormal() { return Round().IndepGameMode == 0 && Round().SCWild_X == 0 && !ExitIsLocked(); }
+};
+
+TEST_F(TabbyRangerRound, AutoBuyBuysTheNextFreeGameAtThePriceShownAndStopsWhenItIsOff) {
+    UserInterfaceInfo().IsBuyIndepGame = true;
+    const double before = MainUser().ArtCredit();
+    Buy();
+    EXPECT_TRUE(Bought());
+    EXPECT_TRUE(ExitIsLocked());
+    const int paid = Game().PaidRounds();
+    PlayUntil("the purchase", [&] { return Game().PaidRounds() > paid; }, kGameTimeout);
+    PlayUntil("its spin", [] { return Round().FreeGameAction && UserInterfaceInfo().IsPlaying; }, kGameTimeout);
+    EXPECT_NEAR(MainUser().ArtCredit(), before - Price(), 0.005) << "the price on the button leaves the credit";
+    PlayUntil("the next purchase", [&] { return Game().PaidRounds() > paid + 1; }, kGameTimeout);
+    EXPECT_TRUE(Bought()) << "bought again, without going back";
+    UserInterfaceInfo().IsBuyIndepGame = false;
+    PlayUntil("the normal game", [this] { return BackToNormal() && Game().IsAtRest(); }, kGameTimeout);
+    ExpectCreditSettled();
+}
+
+TEST_F(TabbyRangerRound, APurchaseTheCreditNoLongerCoversIsDroppedAndTheSeatIsFreed) {
+    Buy();
+    MainUser().SetCurCredit(0);
+    MainUser().SetArtCredit(0);
+    Wait(3);
+    Tap("SpinButton");
+    Wait(1);
+    EXPECT_FALSE(Bought());
+    EXPECT_FALSE(ExitIsLocked());
+    EXPECT_EQ(Game().PaidRounds(), 0) << "the spin button asks for the credit of a spin";
+}
+
+TEST_F(TabbyRangerRound, ASpinGameCutOffShowsItsSettlementOnReturnAndIsNotPlayedAgain) {
+    Deal("boots");
+    Tap("SpinButton");
+    WaitUntil("the spin game", [] { return Sight::Find("BootsBoard") != nullptr; }, kGameTimeout);
+    Wait(5);
+    const double atKill = Server().account().balance;
+    KillClient();
+    SignIn();
+    TakeSeat("TabbyRanger");
+    Wait(1);
+    EXPECT_NE(Sight::Find("Settlement"), nullptr) << "the settlement of what the server kept";
+    EXPECT_TRUE(ExitIsLocked());
+    EXPECT_EQ(Sight::Find("BootsBoard"), nullptr) << "the rounds are not played again";
+    WaitUntil("the normal game", [this] { return !ExitIsLocked() && Game().IsAtRest(); }, kGameTimeout);
+    EXPECT_NEAR(Server().account().balance, atKill, 0.005);
+    ExpectCreditSettled();
+
+    Leave();
+    Enter("TabbyRanger");
+    EXPECT_EQ(Sight::Find("Settlement"), nullptr) << "shown once";
+}
+
+}  // namespace
+}  // namespace gh

@@ -1,0 +1,91 @@
+#include "core/ui/Look.h"
+#include "engine/motion/Animator.h"
+#include "games/history/GameHistory.h"
+#include "games/slots/TabbyRanger/History.h"
+#include "games/slots/TabbyRanger/Manager.h"
+#include "slot/kit/SlotScene.h"
+
+namespace gh::tabby_ranger {
+namespace {
+
+constexpr Vec2 kBuyButton{-kSideColumnX, -60};
+constexpr Vec2 kScoreBoard{kSideColumnX, 60};
+constexpr Vec2 kSettlementSize{640, 380};
+constexpr int kEmptyLook = J;  // an empty cell of the spin game shows a plain symbol, dimmed
+
+Node& AddScoreBoard(Node& scene, Ref<LampRow>& lamps, Ref<Text>& count, Ref<NumberLabel>& win) {
+    Node& board = look::AddPanel(scene, "SpinScoreBoard", kScoreBoard, {164, 300}).GetNode();
+    board.Add<Animator>()
+        .Add(Clip("Show", 0.4).Pop())
+        .Add(Clip("End", 0.6).Pulse(0.1f, 2))
+        .Add(Clip("Done", 0.5).Pulse(0.16f));
+    look::AddLabel(board, "SpinsCaption", Tr("tr.spins_left"), {0, 118}, {150, 30}, look::kLabel);
+    count = AddText(board, "SpinsLeftCount", "", {0, 78}, {150, 54}, look::kGoldValue.Sized(48));
+    lamps =
+        LampRow::AddTo(board, "SpinsLeft", {0, 38},
+                       {.count = kSpinRounds, .off = "SpinLampOff", .on = "SpinLamp", .size = {18, 24}, .pitch = 18});
+    look::AddLabel(board, "SpinWinCaption", Tr("tr.spin_win"), {0, -6}, {150, 30}, look::kLabel);
+    Text& total = AddText(board, "SpinWin", "", {0, -46}, {150, 50}, look::kGoldValue.Sized(32));
+    win = NumberLabel::AddTo(total);
+    look::AddLabel(board, "SpinNote", Tr("tr.spin_board_note"), {0, -108}, {150, 64}, look::kBody.Sized(17));
+    board.SetActive(false);
+    return board;
+}
+
+SettlementPanel AddSettlement(Node& stage) {
+    Node& panel = look::AddPanel(stage, "Settlement", {0, 10}, kSettlementSize).GetNode();
+    panel.Add<Animator>().Add(Clip("Show", 0.45).Pop()).Add(Clip("Hide", 0.5).FadeOut());
+    SettlementPanel settlement{.root = panel};
+    settlement.title = AddText(panel, "SettlementTitle", "", {0, 110}, {580, 70}, look::kTitle.Sized(52));
+    look::AddLabel(panel, "SettlementCaption", Tr("slot.total_win"), {0, 40}, {560, 36}, look::kLabel.Sized(26));
+    Text& amount = AddText(panel, "SettlementWin", "", {0, -40}, {580, 100}, look::kGoldValue.Sized(78));
+    settlement.amount = NumberLabel::AddTo(amount);
+    settlement.boughtMark =
+        look::AddLabel(panel, "SettlementBought", Tr("history.bought"), {0, -130}, {400, 40}, look::kLabel.Sized(26))
+            .GetNode();
+    panel.SetActive(false);
+    return settlement;
+}
+
+}  // namespace
+
+void TabbyRanger_QvGM::BuildScene(Node& scene) {
+    Node& stage = BuildSlotScene(scene, *this, {.reels = {.grid = kGrid, .plainSymbols = J}, .lines = kLines});
+    AddLineMarks(*reels, kLines);
+    Node& sky = AddBackdrop(scene, "SpinBackdrop", "SpinBackdrop").GetNode();
+    sky.SetSiblingIndex(scene.Child("Backdrop").SiblingIndex() + 1);
+    sky.SetActive(false);
+    spinBackdrop_ = sky;
+
+    const Node& window = *reels->GetNode().Parent();
+    Node& frame =
+        Hidden(AddImage(stage, "BoughtFrame", "BoughtFrame", window.position.XY(), window.size + Vec2(56, 56)))
+            .GetNode();
+    frame.SetSiblingIndex(0);
+    frame.Add<Animator>(Clip("Show", 1.1).Pop());
+    boughtFrame_ = frame;
+    buy_ = AddBuyPanel(scene, *this, kBuyButton, std::nullopt);
+
+    spinGame_ = AddNode(stage, "SpinGame");
+    HoldBoard& board = HoldBoard::AddTo(*spinGame_, "BootsBoard", window.position.XY(),
+                                        {.grid = kGrid, .size = reels->GetNode().size, .plainSymbols = J});
+    board.framesColumns = false;
+    board.reels->spinSymbol = [](int) { return Random::Range(TabbyRanger, J + 1); };
+    board.reels->paint = [&board](CellView& view, int cell) {
+        const int symbol = board.reels->mResult.at(cell);
+        view.Show(IsBoots(symbol) ? symbol : Random::Range(TabbyRanger, kEmptyLook + 1));
+        view.Dim(!IsBoots(symbol));
+    };
+    board_ = board;
+    spinGame_->SetActive(false);
+    scoreBoard_ = AddScoreBoard(scene, spinsLamps_, spinsCount_, spinWin_);
+    spinWin_->format = [](double value) { return ScoreText(value); };
+
+    Node& kitty = Hidden(AddImage(stage, "KittyBigWin", "Kitty", {0, 20}, {460, 460})).GetNode();
+    kitty.Add<Animator>(Clip("Show", 0.7).Pop());
+    kitty_ = kitty;
+    settlement_ = AddSettlement(stage);
+    GameHistory::AddTo(scene, {.read = ReadRecord});
+}
+
+}  // namespace gh::tabby_ranger

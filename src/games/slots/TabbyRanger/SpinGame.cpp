@@ -1,0 +1,330 @@
+// The boots spin game. The broadcast that opens it holds all of it: every cell's level after each of the eight
+// rounds, and per cell the value printed on it and the credit it pays. The board plays it out.
+#include "engine/motion/Tween.h"
+#include "games/slots/TabbyRanger/Manager.h"
+#include "games/slots/TabbyRanger/Sounds.h"
+#include "lobby/MainPlaneManager.h"
+#include "slot/kit/SlotScene.h"
+
+namespace gh::tabby_ranger {
+namespace {
+
+using enum TabbyRanger_Sound;
+using Song = TabbyRanger_Song;
+
+// In seconds.
+constexpr float kTitle = 3;
+constexpr float kBoardOpening = 1;
+constexpr float kCellGap = 0.1f;  // the cells stop one at a time, in cell order
+constexpr float kTurboWait = 0.15f;
+constexpr float kStepDelay = 0.3f;  // between the steps of both passes
+constexpr float kAfterRaise = 0.5f;
+constexpr float kBoardEnd = 1;
+constexpr float kPayOutLead = 1.5f;
+constexpr float kCoinGap = 0.1f;
+constexpr float kCoinsLand = 1.5f;
+constexpr float kDoorCoinGap = 1.5f;
+constexpr float kCoinFlight = 0.8f;
+constexpr float kBoardDone = 1;
+constexpr float kBigWin = 3.5f;
+constexpr float kSettlementOpen = 1.2f;
+constexpr float kSettlementShown = 6;
+constexpr float kSettlementClosing = 2;
+constexpr float kAfterClose = 1;
+constexpr float kBackToGame = 1.5f;
+constexpr int kBigWinLevel3s = 2;
+
+Cells CellsAt(const std::vector<int>& levels, int symbol) {
+    Cells cells;
+    for (int cell = 0; cell < std::ssize(levels); ++cell) {
+        if (levels[cell] == symbol) {
+            cells.push_back(cell);
+        }
+    }
+    return cells;
+}
+
+}  // namespace
+
+SpinLists TabbyRanger_QvGM::StoredLists() const {
+    return {.levels = Round().LeftWild_X, .values = Round().RightWild_X, .amounts = Round().JPGameInfo};
+}
+
+Routine TabbyRanger_QvGM::PlaySpinGame() {
+    co_await OpenSpinGame();
+    for (int round = 0; round < kSpinRounds; ++round) {
+        co_await SpinRound(round);
+        co_await RaiseRound(round);
+    }
+    co_await PayOut();
+    co_await CloseSpinGame(false);
+}
+
+// The title over the boots that opened it; then the board of single cells, with those boots held at level 1.
+Routine TabbyRanger_QvGM::OpenSpinGame() {
+    GameAudio().PlaySound(TRA_SpinGame_title);
+    關閉中獎動畫();
+    for (const int cell : boots_.cells) {
+        reels->Cell(cell).Pulse(true);
+    }
+    banner->Open({.title = Tr("tr.spin_game"), .note = Tr("tr.spin_game_note")});
+    ShowBackdrop(2);
+    bonus.spinTime = true;
+    bonus.bonusspins += kSpinRounds;
+    Flags().準備完成 = false;
+    MainPlaneManager::Instance()->LockExit(true);
+    co_await Seconds(kTitle);
+    banner->Close();
+
+    for (const int cell : boots_.cells) {
+        reels->Cell(cell).Pulse(false);
+    }
+    level_Boots = StartingLevels(reels->mResult);
+    Cells held;
+    for (int cell = 0; cell < kCells; ++cell) {
+        if (level_Boots[cell] != none) {
+            held.push_back(cell);
+        }
+    }
+    board_->Open(level_Boots, held);
+    reels->GetNode().SetActive(false);
+    spinGame_->SetActive(true);
+    freeGamePanel->GetNode().SetActive(false);
+    scoreBoard_->SetActive(true);
+    scoreBoard_->Get<Animator>().Play("Show");
+    spinTotal = 0;
+    spinWin_->Set(0);
+    ShowSpinsLeft();
+    GameAudio().PlaySong(Song::TRA_SpinGame_BGM);
+    co_await Seconds(kBoardOpening);
+
+    GameAudio().PlaySound(TRA_symbolLV1coin);
+    for (const int cell : held) {
+        ShowBootsCell(cell, true);
+    }
+}
+
+// The cells without boots spin and stop one by one; the new boots among them are held from then on.
+Routine TabbyRanger_QvGM::SpinRound(int round) {
+    GameAudio().PlaySound(cues.reelStart);
+    --bonus.bonusspins;
+    ShowSpinsLeft();
+    ++spinRound;
+    const std::vector<int> levels = lists_.Round(round);
+    Board next = level_Boots;
+    Cells caught;
+    for (int cell = 0; cell < kCells; ++cell) {
+        if (level_Boots[cell] == none && levels[cell] == Boots_spin) {
+            next[cell] = Boots_spin;
+            caught.push_back(cell);
+        }
+    }
+    Cells order;
+    if (CheckQuick()) {
+        order = {0};  // then all the others together
+    } else {
+        for (int cell = 0; cell < kCells; ++cell) {
+            order.push_back(cell);
+        }
+    }
+    co_await board_->SpinInOrder(next, caught, order, CheckQuick() ? kTurboWait : kCellGap);
+    co_await StateSeconds(times.settle);
+}
+
+// New boots lock, then boots rise to level 2, then to level 3; each step rings once, at its first cell.
+Routine TabbyRanger_QvGM::RaiseRound(int round) {
+    const LevelUps ups = RaiseLevels(level_Boots, lists_.Round(round));
+    const auto raise = [this](const Cells& cells, int level, const AudioTag& sound) {
+        if (!cells.empty()) {
+            GameAudio().PlaySound(sound);
+        }
+        for (const int cell : cells) {
+            board_->Repaint(cell, level);
+            ShowBootsCell(cell, true);
+        }
+    };
+    raise(ups.locked, Boots_spin, TRA_symbolLV1coin);
+    co_await Seconds(kStepDelay);
+    raise(ups.toLevel2, Boots_spinL2, TRA_symbolLV2coin);
+    co_await Seconds(kStepDelay);
+    raise(ups.toLevel3, Boots_spinL3, TRA_symbolLV3change);
+    co_await Seconds(kAfterRaise);
+}
+
+// Level 1 and level 2 boots show their values one by one and add them to the total; each level-3 boots draws coins
+// from all of them, and from the level-3 boots before it, and then adds its own.
+Routine TabbyRanger_QvGM::PayOut() {
+    scoreBoard_->Get<Animator>().Play("End");
+    co_await Seconds(kBoardEnd);
+    const std::vector<int> last = lists_.Round(kSpinRounds - 1);
+    const Cells level1 = CellsAt(last, Boots_spin);
+    const Cells level2 = CellsAt(last, Boots_spinL2);
+    const Cells level3 = CellsAt(last, Boots_spinL3);
+    const auto light = [this](const Cells& cells) {
+        for (const int cell : cells) {
+            board_->reels->Cell(cell).Frame(true, LevelColor(LevelOf(board_->reels->mResult.at(cell))));
+        }
+    };
+    const auto shake = [this](const Cells& cells) {
+        for (const int cell : cells) {
+            board_->reels->Cell(cell).Land();
+        }
+    };
+    const auto pay = [this](int cell) {
+        board_->reels->Cell(cell).SetLabel(std::to_string(lists_.Value(cell)));
+        board_->reels->Cell(cell).Pulse(true);
+        SpinWinAdd(lists_.Amount(cell));
+    };
+
+    co_await Seconds(kPayOutLead);
+    GameAudio().PlaySound(TRA_symbolLV1change);
+    light(level1);
+    co_await Seconds(kStepDelay);
+    GameAudio().PlaySound(TRA_symbolLV2change);
+    light(level2);
+    co_await Seconds(kStepDelay);
+    GameAudio().PlaySound(TRA_symbolLV1shake);
+    shake(level1);
+    co_await Seconds(kStepDelay);
+    for (const int cell : level1) {
+        GameAudio().PlaySound(TRA_symbolLV1pay);
+        co_await Seconds(kStepDelay);
+        pay(cell);
+        co_await Seconds(kStepDelay);
+    }
+    co_await Seconds(level1.empty() ? 0 : kStepDelay);
+    GameAudio().PlaySound(TRA_symbolLV2shake);
+    shake(level2);
+    co_await Seconds(kStepDelay);
+    for (const int cell : level2) {
+        GameAudio().PlaySound(TRA_symbolLV2pay);
+        co_await Seconds(kStepDelay);
+        pay(cell);
+        co_await Seconds(kStepDelay);
+    }
+    co_await Seconds(level2.empty() ? 0 : kStepDelay);
+    co_await Seconds(kStepDelay);
+
+    Cells lower = level1;
+    lower.insert(lower.end(), level2.begin(), level2.end());
+    std::ranges::sort(lower);
+    const auto fly = [this](int from, int to) {
+        Fly("Coin", board_->reels->Cell(from).GetNode(), board_->reels->Cell(to).GetNode(), kCoinFlight, 56);
+    };
+    for (std::size_t k = 0; k < level3.size(); ++k) {
+        const int cell = level3[k];
+        board_->reels->Cell(cell).Land();
+        GameAudio().PlaySound(TRA_symbolLV3pay);
+        co_await Seconds(kStepDelay);
+        GameAudio().PlaySound(TRA_symbolLV3paycoin);
+        for (const int from : lower) {
+            fly(from, cell);
+            co_await Seconds(kCoinGap);
+        }
+        board_->reels->Cell(cell).Pulse(true);
+        co_await Seconds(kCoinsLand);
+        GameAudio().PlaySound(TRA_symbolLV3payend);
+        if (k > 0) {
+            GameAudio().PlaySound(TRA_symbolLV3paycoin2);
+            for (std::size_t earlier = 0; earlier < k; ++earlier) {
+                fly(level3[earlier], cell);
+                co_await Seconds(kDoorCoinGap);
+            }
+        }
+        pay(cell);
+        Tweens::Scale(board_->reels->Cell(cell).label->GetNode(), 1.2f, 1).SetEase(Ease::InOutExpo);
+    }
+    SettleWin();
+    scoreBoard_->Get<Animator>().Play("Done");
+    co_await Seconds(kBoardDone);
+}
+
+// Two or more level-3 boots bring the big win first; then the settlement, and back to the game it came from.
+Routine TabbyRanger_QvGM::CloseSpinGame(bool restored) {
+    if (!restored && lists_.FinalCount(3) >= kBigWinLevel3s) {
+        GameAudio().PlaySound(TRA_SpinGame_bigwin);
+        Routine bigWin = banner->Show({.title = Tr("tr.spin_big_win"), .headline = ScoreText(spinTotal)}, kBigWin);
+        co_await bigWin;
+    }
+    SetPhrase(*settlement_.title, Tr("tr.spin_game"));
+    settlement_.boughtMark->SetActive(false);
+    settlement_.amount->Set(spinTotal);
+    settlement_.root->SetActive(true);
+    settlement_.root->Get<Animator>().Play("Show");
+    GameAudio().PlaySound(TRA_SpinGame_settlement);
+    if (!restored) {
+        co_await Seconds(kSettlementOpen);
+        // A spin game inside a free game adds to the free game's win, one opened together with it included: the
+        // free game starts from the whole win of the spin that opened it.
+        if (Round().FreeGameRoundTotal >= 1) {
+            freeGame.bonusWin += spinTotal;
+        }
+        isDesconnectReply = false;
+        for (int cell = 0; cell < kCells; ++cell) {
+            board_->reels->Cell(cell).SetLabel("");
+            board_->reels->Cell(cell).Pulse(false);
+            board_->reels->Cell(cell).Frame(false);
+        }
+        spinGame_->SetActive(false);
+        scoreBoard_->SetActive(false);
+        freeGamePanel->GetNode().SetActive(true);
+        reels->GetNode().SetActive(true);
+        if (IsLastFreeSpin()) {
+            FreeSpinGameEnd = true;
+        }
+    }
+    // Shown once: the store keeps the total for a seat that is taken up again before the end, and nothing else.
+    Round().LBonus = Round().JpBonusPoint = 0;
+    Flags().準備完成 = false;
+    co_await SettlementClose();
+}
+
+Routine TabbyRanger_QvGM::SettlementClose() {
+    co_await Seconds(kSettlementShown);
+    settlement_.root->Get<Animator>().Play("Hide");
+    co_await Seconds(kSettlementClosing);
+    settlement_.root->SetActive(false);
+    ShowBackdrop(freeGame.bonusTime ? 1 : 0);
+    LocalUpdate();
+    co_await Seconds(kAfterClose);
+    if (freeGame.bonusTime) {
+        GameAudio().PlaySong(cues.freeSong);
+    } else {
+        GameAudio().PlaySong(cues.normalSong);
+        MainPlaneManager::Instance()->LockExit(false);
+    }
+    co_await Seconds(kBackToGame);
+    Flags().準備完成 = true;
+    Flags().按鈕點擊紀錄 = false;
+    Flags().跳過滾動紀錄 = false;
+}
+
+// A seat left before a spin game's settlement shows that settlement again, with the total the server kept.
+Routine TabbyRanger_QvGM::RestoreSpinSettlement() {
+    MainPlaneManager::Instance()->LockExit(true);
+    GameAudio().PlaySong(Song::TRA_SpinGame_BGM);
+    ShowBackdrop(2);
+    spinTotal = Round().LBonus + Round().JpBonusPoint;
+    co_await CloseSpinGame(true);
+}
+
+void TabbyRanger_QvGM::ShowBootsCell(int cell, bool lit) {
+    CellView& view = board_->reels->Cell(cell);
+    view.Land();
+    view.Frame(lit, LevelColor(LevelOf(board_->reels->mResult.at(cell))));
+}
+
+void TabbyRanger_QvGM::SpinWinAdd(double amount) {
+    if (!bonus.spinTime) {
+        return;
+    }
+    spinTotal += amount;
+    spinWin_->Set(spinTotal);
+}
+
+void TabbyRanger_QvGM::ShowSpinsLeft() {
+    spinsLamps_->Show(bonus.bonusspins);
+    spinsCount_->SetText(std::to_string(bonus.bonusspins));
+}
+
+}  // namespace gh::tabby_ranger
