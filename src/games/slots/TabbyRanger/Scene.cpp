@@ -13,8 +13,18 @@ constexpr Vec2 kScoreBoard{kSideColumnX, 60};
 constexpr Vec2 kSettlementSize{640, 380};
 constexpr int kEmptyLook = J;  // an empty cell of the spin game shows a plain symbol, dimmed
 
+// What runs past while a reel turns: 1 to `last` - 1 on the reels 1 and 3, and on the others every symbol up to `last`
+// but the one before it. The main reels so show no scatter in their middle and no wild elsewhere.
+int RollingSymbol(int firstCell, int last) {
+    const int reel = kGrid.ReelOf(firstCell);
+    if (reel == 1 || reel == 3) {
+        return Random::Range(1, last);
+    }
+    return (last - 1 + Random::Range(0, last - 1)) % last + 1;
+}
+
 Node& AddScoreBoard(Node& scene, Ref<LampRow>& lamps, Ref<Text>& count, Ref<NumberLabel>& win) {
-    Node& board = look::AddPanel(scene, "SpinScoreBoard", kScoreBoard, {164, 300}).GetNode();
+    Node& board = AddImage(scene, "SpinScoreBoard", "BannerPanel", kScoreBoard, {164, 300}).GetNode();
     board.Add<Animator>()
         .Add(Clip("Show", 0.4).Pop())
         .Add(Clip("End", 0.6).Pulse(0.1f, 2))
@@ -33,7 +43,8 @@ Node& AddScoreBoard(Node& scene, Ref<LampRow>& lamps, Ref<Text>& count, Ref<Numb
 }
 
 SettlementPanel AddSettlement(Node& stage) {
-    Node& panel = look::AddPanel(stage, "Settlement", {0, 10}, kSettlementSize).GetNode();
+    Node& panel = AddImage(stage, "Settlement", "BannerPanel", {0, 10}, kSettlementSize).GetNode();
+    AddImage(panel, "SettlementEmblem", "Emblem", {0, kSettlementSize.y / 2}, {0, 110});
     panel.Add<Animator>().Add(Clip("Show", 0.45).Pop()).Add(Clip("Hide", 0.5).FadeOut());
     SettlementPanel settlement{.root = panel};
     settlement.title = AddText(panel, "SettlementTitle", "", {0, 110}, {580, 70}, look::kTitle.Sized(52));
@@ -52,8 +63,10 @@ SettlementPanel AddSettlement(Node& stage) {
 void TabbyRanger_QvGM::BuildScene(Node& scene) {
     Node& stage = BuildSlotScene(scene, *this, {.reels = {.grid = kGrid, .plainSymbols = J}, .lines = kLines});
     AddLineMarks(*reels, kLines);
+    reels->spinSymbol = [](int reel) { return RollingSymbol(kGrid.Cell(reel, 0), Scatter); };
     Node& sky = AddBackdrop(scene, "SpinBackdrop", "SpinBackdrop").GetNode();
-    sky.SetSiblingIndex(scene.Child("Backdrop").SiblingIndex() + 1);
+    const Node* under = scene.FindChild("FreeBackdrop");
+    sky.SetSiblingIndex((under != nullptr ? *under : scene.Child("Backdrop")).SiblingIndex() + 1);
     sky.SetActive(false);
     spinBackdrop_ = sky;
 
@@ -70,7 +83,7 @@ void TabbyRanger_QvGM::BuildScene(Node& scene) {
     HoldBoard& board = HoldBoard::AddTo(*spinGame_, "BootsBoard", window.position.XY(),
                                         {.grid = kGrid, .size = reels->GetNode().size, .plainSymbols = J});
     board.framesColumns = false;
-    board.reels->spinSymbol = [](int) { return Random::Range(TabbyRanger, J + 1); };
+    board.reels->spinSymbol = [](int cell) { return RollingSymbol(cell, Wild); };
     board.reels->paint = [&board](CellView& view, int cell) {
         const int symbol = board.reels->mResult.at(cell);
         view.Show(IsBoots(symbol) ? symbol : Random::Range(TabbyRanger, kEmptyLook + 1));
