@@ -100,7 +100,7 @@ void TabbyRanger_QvGM::Resume() {
     round.SCWild_X = round.IndepGameMode;
     const bool spinsLeft = round.FreeGameAction && round.FreeGameRound != round.FreeGameRoundTotal;
     restoresSpinGame_ = round.LBonus > 0;
-    if (!spinsLeft || (round.IndepGameMode == 0 && round.SCWild_X != 0)) {
+    if (!spinsLeft) {
         return;
     }
     // The settlement will count what the free spins won, without the spin that opened the game.

@@ -1,5 +1,7 @@
 #include "games/slots/TabbyRanger/Rules.h"
 
+#include "slot/kit/rules/LineSets.h"
+
 namespace gh::tabby_ranger {
 namespace {
 
@@ -49,13 +51,7 @@ Scatters Find(const Board& board, bool (*is)(int), int winsFrom) {
 
 const Grid kGrid(5, 3);
 
-const LineTable kLines{
-    {1, 4, 7, 10, 13}, {0, 3, 6, 9, 12},  {2, 5, 8, 11, 14}, {0, 4, 8, 10, 12}, {2, 4, 6, 10, 14},
-    {0, 3, 7, 9, 12},  {2, 5, 7, 11, 14}, {1, 3, 6, 9, 13},  {1, 5, 8, 11, 13}, {1, 3, 7, 9, 13},
-    {1, 5, 7, 11, 13}, {0, 4, 6, 10, 12}, {2, 4, 8, 10, 14}, {1, 4, 6, 10, 13}, {1, 4, 8, 10, 13},
-    {0, 4, 7, 10, 12}, {2, 4, 7, 10, 14}, {0, 4, 8, 11, 14}, {2, 4, 6, 9, 12},  {0, 5, 6, 11, 12},
-    {2, 3, 8, 9, 14},  {1, 3, 8, 9, 13},  {1, 5, 6, 11, 13}, {0, 3, 7, 11, 14}, {2, 5, 7, 9, 12},
-};
+const LineTable kLines = TwentyFiveLinesDipsFirst5x3();
 
 const PayTable kPays{
     {TabbyRanger, 3, {500, 1500, 5000}},

@@ -8,6 +8,8 @@ namespace gh {
 // Five reels of three rows, cells numbered reel by reel from the top (cell = reel x 3 + row).
 // The 25 lines: the three rows, the two V shapes, then the bends.
 const LineTable& TwentyFiveLines5x3();
+// Another 25: the rows and the V shapes, then the shallow dips and rises, then the bends.
+const LineTable& TwentyFiveLinesDipsFirst5x3();
 // The 15 lines: the rows, the V shapes, the bends and the zigzags.
 const LineTable& FifteenLines5x3();
 // The nine paths, each read from the left and then, as lines 10 to 18, from the right.
