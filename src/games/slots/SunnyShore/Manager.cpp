@@ -3,6 +3,7 @@
 #include "core/ui/Look.h"
 #include "games/slots/SunnyShore/Sounds.h"
 #include "slot/Offline.h"
+#include "slot/RoundChecks.h"
 
 namespace gh::sunny_shore {
 namespace {
@@ -13,15 +14,16 @@ constexpr float kTurboWait = 0.1f;
 constexpr float kTeaserLead = 0.25f;
 constexpr float kTeaserTime = 2;
 constexpr float kCountUp = 1;
-// The free games' banners: the start banner closes after 5 s and the first free spin follows 3.5 s later; the banner
-// for more free games closes after 2.9 s and the next spin follows 0.2 s later; the settlement closes after 5 s and
-// the series is over 1 s later.
+// The free games' banners: the start banner closes after 5 s and the first free spin follows 3.5 s later, with the
+// free games' song; the banner for more free games closes after 2.9 s and the next spin follows 0.2 s later; the
+// settlement closes after 5 s, the series is over 1 s later, and its celebration follows 1 s after that.
 constexpr float kOpening = 5;
 constexpr float kAfterOpening = 3.5f;
 constexpr float kRetrigger = 2.9f;
 constexpr float kAfterRetrigger = 0.2f;
 constexpr float kSettlement = 5;
 constexpr float kAfterSettlement = 1;
+constexpr float kBeforeCelebration = 1;
 
 // The reels blur every symbol, the wild and the starfish too.
 int SpinSymbol(int) {
@@ -72,9 +74,51 @@ Outcome SunnyShore_QvGM::Evaluate(const Board& board) {
     return result;
 }
 
+// The base song stops for the title's sound, and the free games' song starts with the first free spin.
 Routine SunnyShore_QvGM::OpenFreeGame() {
-    co_await SlotGame::OpenFreeGame();
+    freeGame.Begin(LocalTotalWin, LocalTotalWin);
+    LocalUpdate();
+    GameAudio().StopSong(cues.normalSong);
+    GameAudio().PlaySound(cues.freeGameStart);
+    co_await banner->Show(FreeSpinsWonText(freeGame.spins, freeGame.mutiplier), times.opening);
     co_await Seconds(kAfterOpening);
+    CheckBGM();
+}
+
+// The title's sound lasts as long as the banner.
+Routine SunnyShore_QvGM::ShowRetrigger() {
+    GameAudio().PlaySound(cues.retrigger);
+    banner->Open(MoreFreeSpinsText(freeGame.NewSpins()));
+    co_await Seconds(kRetrigger);
+    freeGame.Recount();
+    LocalUpdate();
+    banner->Close();
+    GameAudio().StopSound(cues.retrigger);
+    co_await Seconds(kAfterRetrigger);
+}
+
+Routine SunnyShore_QvGM::ShowSettlement() {
+    co_await SlotGame::ShowSettlement();
+    co_await Seconds(kBeforeCelebration);
+}
+
+// A finished series is celebrated by what its free spins won, and shows that with the spin that won them.
+Routine SunnyShore_QvGM::Celebrate() {
+    if (freeGame.bonusTime || !CheckFreeGame() || !IsLastFreeSpin()) {
+        return SlotGame::Celebrate();
+    }
+    const int type = GetAwardShowType(freeGame.GameWin());
+    const float seconds = GetAwardShowTime(type);
+    CelebratAnim_Start(type, seconds, freeGame.bonusWin);
+    return HoldCelebration(seconds);
+}
+
+// A big win brings the base song back once the free games are over.
+void SunnyShore_QvGM::CelebratAnim_Start(int type, float seconds, double win) {
+    SlotGame::CelebratAnim_Start(type, seconds, win);
+    if (type >= kFirstCelebratedType && !freeGame.bonusTime) {
+        CheckBGM();
+    }
 }
 
 // Turbo stops the reels at once, except in free games.

@@ -19,6 +19,10 @@ public:
 private:
     Outcome Evaluate(const Board& board) override;
     Routine OpenFreeGame() override;
+    Routine ShowRetrigger() override;
+    Routine ShowSettlement() override;
+    Routine Celebrate() override;
+    void CelebratAnim_Start(int type, float seconds, double win) override;
     Routine ReelStop() override;
     bool Anticipates(int reel) const override;
     AudioTag WinSound() const override;
