@@ -1,3 +1,4 @@
+#include "engine/motion/Animator.h"
 #include "games/slots/PrairieBison/History.h"
 #include "games/slots/PrairieBison/Manager.h"
 #include "games/slots/PrairieBison/Sounds.h"
@@ -82,6 +83,20 @@ void BuildScene(Node& scene) {
                         return game.JpScore();
                     }}});
     GameHistory::AddTo(scene, {.read = ReadRecord});
+
+    // Over everything until it has faded, letting taps through to the game.
+    Node& opening = AddCanvas(scene, "Opening", SortingLayer::Default, kBannerOrder + 1);
+    Image& scenery = AddBackdrop(opening, "OpeningScenery", "FreeBackdrop");
+    scenery.blocksPointer = false;
+    AddImage(opening, "OpeningLogo", "Logo", {0, 170}, {780, 285}).GetNode().Add<Animator>(Clip("Pop", 0.8).Pop());
+    constexpr Vec2 kStampedeAt{0, -60};
+    Node& stampede = AddNode(opening, "Stampede", kStampedeAt);
+    for (const char* layer : {"Far", "Middle", "Near"}) {
+        AddNode(stampede, layer);
+    }
+    game.gameOPAni = opening;
+    game.OPAniPool = stampede;
+    game.stage = stage;
 }
 
 }  // namespace prairie_bison

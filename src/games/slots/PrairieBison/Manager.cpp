@@ -1,7 +1,11 @@
 #include "games/slots/PrairieBison/Manager.h"
 
+#include "engine/motion/Animator.h"
+#include "engine/motion/Tween.h"
 #include "games/slots/PrairieBison/Sounds.h"
 #include "lobby/MainPlaneManager.h"
+#include "platform/Device.h"
+#include "resources/LoadingPanel.h"
 #include "slot/RoundChecks.h"
 
 namespace gh::prairie_bison {
@@ -19,6 +23,20 @@ constexpr float kJpRefresh = 0.5f;
 constexpr int kAllReels = 5;
 constexpr float kTallBuffalo = 1.35f;  // a buffalo that holds a whole reel
 constexpr int kHerd = 15;
+// The opening: 45 buffalos run across it; 2 s after its song begins it fades over 3 s, and half a second later it
+// is gone and the game's song plays.
+constexpr int kStampede = 45;
+constexpr float kStampedeReach = 750;
+constexpr float kStampedeRun = 1800;
+constexpr float kStampedeGround = -80;  // of the far ones; the nearer run lower down
+constexpr float kStampedeNearer = -30;
+constexpr int kOpeningCountdown = 2;
+constexpr float kOpeningFade = 3;
+constexpr float kOpeningAfterFade = 0.5f;
+// The free game's title shakes the screen for half a second.
+constexpr float kTitleShake = 0.5f;
+constexpr float kShakeReach = 6;
+constexpr int kShakeJolts = 22;
 constexpr float kHerdReach = 700;
 constexpr float kHerdRun = 1500;
 constexpr Vec2 kFigure{200, 200};
@@ -74,6 +92,65 @@ void PrairieBison_QvGM::OnStart() {
     winShow->dims = true;
     SlotGame::OnStart();
     StartRoutine(JpScoreManager());
+    StartRoutine(PlayOpening());
+}
+
+// --- The opening ---
+
+// It runs once the loading panel has gone.
+Routine PrairieBison_QvGM::PlayOpening() {
+    PlaceStampede();
+    co_await Until([] { return LoadingPanel::Instance() == nullptr || !LoadingPanel::Instance()->IsOpen(); });
+    GameAudio().PlaySong(PrairieBison_Song::PB_NormalGameBGMOP);
+    GameAudio().PlaySound(PrairieBison_Sound::PB_Respin_buffalo);
+    GameAudio().PlaySound(PrairieBison_Sound::PB_Respin_buffalorun);
+    // The countdown waits its value, then one less, down to 2 s.
+    for (int count = kOpeningCountdown; count > 1; --count) {
+        co_await Seconds(static_cast<float>(count));
+    }
+    // The herd turns back the way it came while the opening fades.
+    for (int layer = 0; layer < OPAniPool->ChildCount(); ++layer) {
+        Node& figures = OPAniPool->Child(layer);
+        for (int i = 0; i < figures.ChildCount(); ++i) {
+            figures.Child(i).Get<Animator>().speed = -1;
+        }
+    }
+    Tweens::Fade(*gameOPAni, 0, kOpeningFade);
+    co_await Seconds(kOpeningFade + kOpeningAfterFade);
+    GameAudio().StopSong(PrairieBison_Song::PB_NormalGameBGMOP);
+    gameOPAni->Destroy();
+    gameOPAni = nullptr;
+    CheckBGM();
+}
+
+// Half the buffalos are of each figure; a far one is small and slow, a near one large and quick.
+void PrairieBison_QvGM::PlaceStampede() {
+    constexpr std::array kScales{0.45f, 0.6f, 0.75f};
+    constexpr std::array kLaps{5.0, 3.6, 2.6};
+    for (int i = 0; i < kStampede; ++i) {
+        const int size = Random::Range(0, 3);
+        const bool figureA = Random::Range(1, 11) > 5;
+        Image& figure = AddImage(OPAniPool->Child(size), "Buffalo", figureA ? "HerdA" : "HerdB", {}, kFigure);
+        figure.GetNode().SetScale(kScales[size]);
+        const float x = Random::Between(0, kStampedeReach) * (Random::Range(0, 2) == 0 ? -1 : 1);
+        figure.GetNode().position = {x, kStampedeGround + kStampedeNearer * size, 0};
+        figure.GetNode()
+            .Add<Animator>(Clip("buffalo_Normal", kLaps[size])
+                               .Looping()
+                               .Slide({kStampedeRun / 2, 0}, {-kStampedeRun / 2, 0}, Ease::Linear)
+                               .Squash(0.06f, 6))
+            .Play("buffalo_Normal", Random::Between(0, 1));
+    }
+}
+
+// The screen jolts, and the device with it.
+void PrairieBison_QvGM::ShakeFor(float seconds) {
+    Vibrate();
+    if (Animator* shaking = stage->Find<Animator>()) {
+        shaking->Play("Shake");
+        return;
+    }
+    stage->Add<Animator>(Clip("Shake", seconds).Shake(kShakeReach, kShakeJolts)).Play("Shake");
 }
 
 // --- The grand jackpot's text ---
@@ -129,6 +206,9 @@ void PrairieBison_QvGM::Resume() {
 }
 
 bool PrairieBison_QvGM::CheckBGM() {
+    if (OpeningPlays()) {
+        return false;  // its own song plays until it is over
+    }
     if (!mini_.respinTime) {
         return SlotGame::CheckBGM();
     }
@@ -162,6 +242,7 @@ Routine PrairieBison_QvGM::OpenFreeGame() {
     CheckBGM();
     LocalUpdate();
     GameAudio().PlaySound(cues.freeGameStart);
+    ShakeFor(kTitleShake);
     co_await banner->Show(FreeSpinsWonText(freeGame.spins), times.opening);
 }
 

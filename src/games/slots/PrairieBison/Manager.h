@@ -30,6 +30,11 @@ public:
     Ref<Node> ropeFrame;  // around the held reels
     Ref<Node> x1Frame;    // around the free game's middle reel
     Ref<Node> pool;       // the herd that runs across the backdrop while a feature is on
+    Ref<Node> gameOPAni;  // the opening: a stampede over the scene when it opens
+    Ref<Node> OPAniPool;  // the stampede's buffalos, behind one another: far, middle, near
+    Ref<Node> stage;      // shaken by the free game's title
+
+    bool OpeningPlays() const { return gameOPAni != nullptr; }
 
     // The grand jackpot as the bar shows it.
     double JpScore() const { return jpScore_; }
@@ -59,6 +64,10 @@ private:
     // A herd of fifteen more, led by Buffalo_A's figure for that kind and Buffalo_B's for any other.
     void Instantiate_AniObject(int kind);
     void ClearHerd();
+    // The opening's run of buffalos, its songs, its fade and its end.
+    Routine PlayOpening();
+    void PlaceStampede();
+    void ShakeFor(float seconds);
     void StartRespins();  // opens the respin game, or rebuilds it wider
     void EndRespins();
     void PlaceRopeFrame();

@@ -1,0 +1,48 @@
+// PrairieBison's opening: a stampede of 45 buffalos under the opening's song, which gives way to the game's when the
+// opening has faded; and the free game's title shakes the screen.
+#include "core/audio/SysAudioHelper.h"
+#include "engine/Scenes.h"
+#include "engine/motion/Animator.h"
+#include "games/slots/PrairieBison/Manager.h"
+#include "games/slots/PrairieBison/Sounds.h"
+#include "tests/support/SlotRoundTest.h"
+
+namespace gh::prairie_bison {
+namespace {
+
+class PrairieBisonRound : public SlotRoundTest<PrairieBison_QvGM> {
+protected:
+    void SetUp() override {
+        SignIn();
+        Enter("PrairieBison");
+    }
+
+    static bool Playing(PrairieBison_Song song) { return GameAudio().IsSpecialSongPlaying(song); }
+};
+
+TEST_F(PrairieBisonRound, TheOpeningsStampedeRunsUnderItsOwnSongUntilItHasFaded) {
+    ASSERT_TRUE(Slot().OpeningPlays());
+    int figures = 0;
+    for (int layer = 0; layer < Slot().OPAniPool->ChildCount(); ++layer) {
+        figures += Slot().OPAniPool->Child(layer).ChildCount();
+    }
+    EXPECT_EQ(figures, 45);
+    EXPECT_TRUE(Playing(PrairieBison_Song::PB_NormalGameBGMOP));
+    EXPECT_FALSE(Playing(PrairieBison_Song::PB_NormalGameBGM));
+    WaitUntil("the opening's end", [] { return !Slot().OpeningPlays(); });
+    EXPECT_FALSE(Scenes::FindNode("Opening", true)) << "gone with its buffalos";
+    Wait(1.5);  // the game's song follows the opening's fading one
+    EXPECT_TRUE(Playing(PrairieBison_Song::PB_NormalGameBGM));
+
+    Deal("free-games");
+    Stake();
+    WaitUntil("the free game's title", [] { return Slot().freeGame.bonusTime; });
+    const Animator* shake = Slot().stage->Find<Animator>();
+    ASSERT_NE(shake, nullptr);
+    EXPECT_TRUE(shake->IsIn("Shake"));
+    PlayOut();
+    ExpectCreditSettled();
+}
+
+}  // namespace
+}  // namespace gh::prairie_bison
