@@ -1,7 +1,12 @@
 #include "games/slots/Sirocco/Manager.h"
 
+#include "core/SysManager.h"
+#include "core/ui/Look.h"
+#include "engine/Scenes.h"
 #include "games/slots/Sirocco/Sounds.h"
+#include "lobby/MachineNumberShow.h"
 #include "lobby/MainPlaneManager.h"
+#include "slot/Offline.h"
 #include "slot/SlotStates.h"
 
 namespace gh::sirocco {
@@ -10,6 +15,9 @@ namespace {
 using enum Sirocco_Sound;
 
 constexpr int kCells = 20;
+constexpr int kTestRoomLines = 15;
+constexpr Vec2 kTesterAt{-594, -205};  // under the buy button
+constexpr Vec2 kTesterSize{150, 70};
 
 bool IsBoard(const CellMap& cells) {
     return std::ssize(cells) >= kCells;
@@ -25,6 +33,14 @@ Sirocco_QvGM::Sirocco_QvGM() {
     times.settle = 0.1f;
 }
 
+void Sirocco_QvGM::OnCreate() {
+    SlotGame::OnCreate();
+    if (TsetStaticVar) {
+        offline::UseTestRoom(kTestRoomLines);
+        cues.reelStart = {};
+    }
+}
+
 void Sirocco_QvGM::OnStart() {
     reels->spinSymbol = [](int) { return Random::Range(Sirocco, Spade + 1); };
     winShow->highlight = [this](CellView& view, int cell, bool on) {
@@ -37,9 +53,37 @@ void Sirocco_QvGM::OnStart() {
         view.Pulse(on);
     };
     WireBuyPanel();
+    if (TsetStaticVar || MachineNumberShow::Instance()) {
+        AddTesterSwitch();
+    }
     // The box counts collected lamps, not spins: the free game lasts while they do.
     SetPhrase(freeGamePanel->GetNode().Child("FreeGameBox").Child("FreeSpinsLeftCaption").Get<Text>(), Tr("sir.lamps"));
     SlotGame::OnStart();
+}
+
+// --- For testers ---
+
+void Sirocco_QvGM::AddTesterSwitch() {
+    Image& plate = AddBox(Scenes::Current(), "Tester1", kWhite, kTesterAt, kTesterSize, 10);
+    SetSorting(plate, SortingLayer::Sys);
+    Tester1 = plate.GetNode().Add<Button>();
+    Tester1->image = plate;
+    Tester1->label = AddText(plate, "Label", "", {}, kTesterSize, look::kButtonText.Sized(20).Colored(kBlack));
+    Tester1->onClick.Subscribe(*this, &Sirocco_QvGM::TesterCallIgnoreFGAuto);
+    PaintTesterSwitch();
+}
+
+void Sirocco_QvGM::TesterCallIgnoreFGAuto() {
+    TesterIgnoreFGAuto = !TesterIgnoreFGAuto;
+    PaintTesterSwitch();
+}
+
+void Sirocco_QvGM::PaintTesterSwitch() {
+    if (!Tester1) {
+        return;
+    }
+    Tester1->GetNode().color = TesterIgnoreFGAuto ? Color{0, 1, 0, 1} : Color{1, 0, 0, 1};
+    Tester1->label->SetText(TesterIgnoreFGAuto ? "FreeGame\nAutoKeep" : "FreeGame\nAutoReset");
 }
 
 // --- Taking up a round that was left ---
@@ -156,7 +200,51 @@ void Sirocco_QvGM::發出開始訊號() {
 Routine Sirocco_QvGM::WaitServer() {
     Round().SlotInfo_Frist.clear();
     Round().LeftRollActor = -1;
+    if (!Sys().IsRealResult) {
+        StartRoutine(DealTestRound());
+    }
     return SlotGame::WaitServer();
+}
+
+// Without the server the base stores a test board of too few cells and no game mode. A frame later the reels draw a
+// board of their own in its place, and the round takes the game mode that the server would give it: the free game's
+// own in a free game, one that opens a free game on three ring scatters (a bought spin always has them), a respin
+// while a lamp wild stands right of the first reel.
+Routine Sirocco_QvGM::DealTestRound() {
+    co_await NextFrame();
+    SetRandomResult();
+    Board board = reels->mResult;
+    const bool bought = purchase > 0;
+    if (bought && !freeRunning_) {
+        std::vector<int> plain;
+        for (int cell = 0; cell < std::ssize(board); ++cell) {
+            if (board[cell] != LampWild && board[cell] != Wild && board[cell] != RingScatter) {
+                plain.push_back(cell);
+            }
+        }
+        while (!plain.empty() && std::ranges::count(board, static_cast<int>(RingScatter)) < kScattersToStart) {
+            const int pick = Random::Range(0, static_cast<int>(plain.size()));
+            board[plain[pick]] = RingScatter;
+            plain.erase(plain.begin() + pick);
+        }
+    }
+    Mode mode = Mode::Normal;
+    if (freeRunning_) {
+        mode = static_cast<Mode>(SiroccoGM_FreeGameInfo.Mode);
+    } else if (std::ranges::count(board, static_cast<int>(RingScatter)) >= kScattersToStart) {
+        mode = bought ? Mode::BoughtFreeGame : Mode::FreeGame;
+    } else if (ReSpingCheck(board).ReSpinLeft >= 1) {
+        mode = Mode::Respin;
+    }
+    CellMap cells;
+    for (int cell = 0; cell < std::ssize(board); ++cell) {
+        cells[cell] = board[cell];
+    }
+    if (mode == Mode::Respin) {
+        Round().SlotInfo_Frist = cells;
+    }
+    Round().SlotInfo = std::move(cells);
+    Round().LeftRollActor = static_cast<int>(mode);
 }
 
 // The game mode comes after the board; a respin round also waits for its second board.

@@ -31,6 +31,13 @@ public:
     bool BuyFreeGame = false;  // the next spin buys the free game
     bool Lock = false;         // from the start signal until the idle state opens again
 
+    // The testers' switch: the free game's summary leads on at once, without its celebration, and the round store keeps
+    // the free game's flag.
+    static inline bool TesterIgnoreFGAuto = false;
+    Ref<Button> Tester1;  // only for testers: in test mode, or with the machine-number display
+    void TesterCallIgnoreFGAuto();
+
+    void OnCreate() override;
     void OnStart() override;
     void 點擊命令() override;
     void 發出開始訊號() override;
@@ -78,6 +85,9 @@ private:
     Board ResultBoard() const override;
     void LocalUpdate() override;
     void HoldForRespin();
+    void AddTesterSwitch();
+    void PaintTesterSwitch();
+    Routine DealTestRound();
     void WireBuyPanel();
     bool BuyOffered() const;
 
@@ -98,6 +108,7 @@ private:
     Routine CountAndEnd(bool inFreeGame);
     Routine FreeGameEnter();
     Routine FreeGameExit();
+    void LeaveFreeGame(const Sirocco_FreeGameInfo& record);
     Routine PlayGeneralFree();
     void NormalChangeFG(bool bought);
     void ChangaBGWhenEndFreeGame();

@@ -1,6 +1,8 @@
+#include "core/SysManager.h"
 #include "devtools/drive/Sight.h"
 #include "engine/Scenes.h"
 #include "games/slots/Sirocco/Manager.h"
+#include "lobby/MachineNumberShow.h"
 #include "slot/SlotStates.h"
 #include "tests/support/ClientTest.h"
 
@@ -12,6 +14,12 @@ protected:
     void SetUp() override {
         SignIn();
         Enter("Sirrocco");
+    }
+
+    void TearDown() override {
+        Sirocco_QvGM::TesterIgnoreFGAuto = false;
+        Sys().IsRealResult = true;
+        ClientTest::TearDown();
     }
 
     static Sirocco_QvGM& Slot() { return *Scenes::Find<Sirocco_QvGM>(); }
@@ -147,6 +155,56 @@ TEST_F(SiroccoRound, ARespinOwedAtAReconnectIsFreeAndWaitsForATap) {
     PlayOut();
     EXPECT_NEAR(Staked(), staked, 1e-6);
     ExpectCreditSettled();
+}
+
+// The testers' switch, there only with the machine-number display, ends a free game on its summary: no celebration,
+// and the round store keeps the free game's flag until the next round comes (which holds the exit until then).
+TEST_F(SiroccoRound, TheTestersSwitchEndsAFreeGameOnItsSummary) {
+    EXPECT_EQ(Sight::Find("Tester1"), nullptr);
+    MachineNumberShow::Create();
+    Leave();
+    Enter("Sirrocco");
+    EXPECT_EQ(TextOf("Tester1"), "FreeGame\nAutoReset");
+    Tap("Tester1");
+    EXPECT_TRUE(Sirocco_QvGM::TesterIgnoreFGAuto);
+    EXPECT_EQ(TextOf("Tester1"), "FreeGame\nAutoKeep");
+    EXPECT_EQ(Slot().Tester1->GetNode().color, (Color{0, 1, 0, 1}));
+
+    Deal("buy");
+    Tap("BuyButton");
+    Tap("BuyConfirm");
+    PlayUntil("the free game", [] { return Slot().InFreeGame(); });
+    PlayUntil("the end of the free game", [] { return !Slot().InFreeGame() && Slot().IsAtRest(); });
+    EXPECT_TRUE(Round().FreeGameAction);
+    EXPECT_FALSE(Slot().mBigWinArtController->IsOpen);
+    EXPECT_EQ(Slot().LampCount(), 0);
+
+    Tap("Tester1");
+    EXPECT_FALSE(Sirocco_QvGM::TesterIgnoreFGAuto);
+    EXPECT_EQ(TextOf("Tester1"), "FreeGame\nAutoReset");
+    Play();
+    EXPECT_FALSE(Round().FreeGameAction) << "the next round's own";
+    ExpectCreditSettled();
+    Wait(1);
+    EXPECT_NE(Sight::FindTappable("ExitButton"), nullptr);
+}
+
+// Without the server the reels draw their own boards, which take the game modes the server would give them: plain
+// rounds, respins and free games play through, and a bought spin opens the bought free game.
+TEST_F(SiroccoRound, OfflineItDrawsItsOwnBoardsWithTheirGameModes) {
+    Sys().IsRealResult = false;
+    Slot().TsetStaticVar = true;
+    const int dealt = RoundsDealt();
+    for (int round = 0; round < 12; ++round) {
+        Play();
+        EXPECT_NEAR(Slot().LocalWin(), Slot().ServerWin(), 1e-6);
+    }
+    Tap("BuyButton");
+    Tap("BuyConfirm");
+    PlayUntil("the free game", [] { return Slot().InFreeGame(); });
+    EXPECT_EQ(Slot().SiroccoGM_FreeGameInfo.Mode, 3);
+    PlayUntil("the end of the free game", [] { return !Slot().InFreeGame() && Slot().IsAtRest(); });
+    EXPECT_EQ(RoundsDealt(), dealt) << "the server dealt nothing";
 }
 
 }  // namespace

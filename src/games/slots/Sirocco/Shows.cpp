@@ -100,7 +100,9 @@ Routine Sirocco_QvGM::ShowBaseWins() {
     if (scatterInfo.isBingo) {
         winShow->ShowCells(scatterInfo.Scat_Postion);
         GameAudio().StopSound(Sirocco_reelroll, true);
-        GameAudio().PlaySound(Sirocco_symbol_scatter);
+        if (!TsetStaticVar) {
+            GameAudio().PlaySound(Sirocco_symbol_scatter);
+        }
         co_await Seconds(kShowLines);
     } else if (!outcome.wins.empty()) {
         PlayLineSound();
@@ -158,8 +160,11 @@ void Sirocco_QvGM::LightWins() {
     }
 }
 
-// One sound for the best line of the spin.
+// One sound for the best line of the spin; none in test mode.
 void Sirocco_QvGM::PlayLineSound() {
+    if (TsetStaticVar) {
+        return;
+    }
     static const std::array kLevels{Sirocco_symbol_sirocco, Sirocco_symbol_princess, Sirocco_symbol_big,
                                     Sirocco_symbol_middle, Sirocco_symbol_normal};
     const std::vector<int> levels = CalculateAwardLinesLevels(outcome.wins);
@@ -181,7 +186,9 @@ Routine Sirocco_QvGM::FreeGameEnter() {
     const int mode = Round().LeftRollActor;
     if (mode == static_cast<int>(Mode::FreeGame)) {
         GameAudio().StopSong(cues.normalSong);
-        GameAudio().PlaySong(Sirocco_Song::Sirocco_FreeGameBGM);
+        if (!TsetStaticVar) {
+            GameAudio().PlaySong(Sirocco_Song::Sirocco_FreeGameBGM);
+        }
         NormalChangeFG(false);
         SiroccoGM_FreeGameInfo = {.Mode = mode, .BetUnit = Room().GetBetUnitValue()};
     } else if (mode == static_cast<int>(Mode::BoughtFreeGame)) {
@@ -222,11 +229,15 @@ Routine Sirocco_QvGM::FreeGameExit() {
     }
     co_await Seconds(kSummary);
     banner->Close();
+    if (TesterIgnoreFGAuto) {
+        GameAudio().PlaySong(cues.normalSong);
+        LeaveFreeGame(record);
+        co_return;
+    }
 
     const double win = record.Award + record.FeatureWin;
     const int type = GetAwardShowType(win);
-    const bool autoBuy = UserInterfaceInfo().IsBuyIndepGame;
-    if (!autoBuy) {
+    if (!UserInterfaceInfo().IsBuyIndepGame) {
         if (type >= kFirstCelebratedType) {
             mBigWinArtController->PlayAward(static_cast<WinKind>(type - 1), win);
             GameAudio().PlaySong(Sirocco_Song::Sirocco_megawin);
@@ -237,7 +248,12 @@ Routine Sirocco_QvGM::FreeGameExit() {
         }
     }
     Round().FreeGameAction = false;
+    LeaveFreeGame(record);
+}
 
+// Back to the base game, or with auto-buy into the next bought free game.
+void Sirocco_QvGM::LeaveFreeGame(const Sirocco_FreeGameInfo& record) {
+    const bool autoBuy = UserInterfaceInfo().IsBuyIndepGame;
     if (autoBuy && CheckBuyFreeAvailable(*UIBuyFreeSpin)) {
         Slot_QvGM_Base::關閉中獎動畫();
         UIBuyFreeSpin->onConfirm.Raise();
