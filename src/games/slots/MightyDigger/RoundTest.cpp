@@ -1,3 +1,4 @@
+#include "engine/motion/Animator.h"
 #include "games/slots/MightyDigger/Manager.h"
 #include "slot/RoundChecks.h"
 #include "tests/support/SlotRoundTest.h"
@@ -11,6 +12,8 @@ protected:
         SignIn();
         Enter("MightyDigger");
     }
+
+    static const Animator& Tunnel() { return Slot().train->GetNode().Child("TunnelIn").Get<Animator>(); }
 
     const std::vector<UserGameAccountData>& Records() { return Server().account().history[GameKind::MightyDigger]; }
 };
@@ -32,8 +35,10 @@ TEST_F(MightyDiggerRound, RespinsCostNothingAndTheTrainStandsWhileTheyRun) {
     }
     ExpectCreditSettled();
 
+    EXPECT_FALSE(Tunnel().IsIn("Tunnel")) << "the tunnel stays still with the train";
     Deal("lose");
     Stake();
+    WaitUntil("the train moving", [] { return Tunnel().IsIn("Tunnel"); });
     PlayOut();
     const std::vector<int> moved = Round().RightWild_X;
     ASSERT_EQ(moved.size(), train.size());

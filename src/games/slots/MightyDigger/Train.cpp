@@ -10,6 +10,7 @@ namespace {
 constexpr Vec2 kCart{150, 104};
 constexpr Vec2 kAward{74, 74};
 constexpr Vec2 kDie{46, 46};
+constexpr Vec2 kTunnel{170, 150};
 constexpr float kMoveTime = 0.5f;
 constexpr float kRollTime = 1.2f;
 constexpr int kRollFrames = 8;
@@ -41,6 +42,15 @@ MineTrain& MineTrain::AddTo(NodeArg parent, const std::vector<float>& reelX, flo
             .Add(Clip("Glow", 1.2).Looping().On("Glow").Pulse(0.08f));
         train.carts_.push_back(cart);
     }
+    // The train comes out of a tunnel on the right and goes into one on the left; both puff as it moves.
+    for (const auto& [name, x] :
+         {std::pair{"TunnelIn", reelX.back() + pitch}, std::pair{"TunnelOut", reelX.front() - pitch}}) {
+        Node& tunnel = AddImage(root, name, "Tunnel", {x, 10}, kTunnel).GetNode();
+        tunnel.Add<Animator>(Clip("Idle", 1))
+            .Add(Clip("Tunnel", kMoveTime).Squash(0.1f).Pulse(0.06f))
+            .Then("Tunnel", "Idle");
+        train.tunnels_.push_back(tunnel);
+    }
     return train;
 }
 
@@ -71,6 +81,9 @@ void MineTrain::PaintCart(Node& cart, int award, int value) {
 
 Routine MineTrain::Move(const std::vector<int>& carts, const std::vector<int>& values) {
     Paint(carts, values);
+    for (const Ref<Node>& tunnel : tunnels_) {
+        tunnel->Get<Animator>().Play("Tunnel");
+    }
     const float pitch = x_.size() > 1 ? x_[1] - x_[0] : kCart.x;
     Tween last;
     for (int i = 0; i < kTrainLength; ++i) {

@@ -34,6 +34,7 @@ private:
     void PaintCart(Node& cart, int award, int value);
 
     std::vector<Ref<Node>> carts_;
+    std::vector<Ref<Node>> tunnels_;  // where the train comes in and where it goes
     std::vector<float> x_;
     float y_ = 0;
 };
