@@ -1,3 +1,5 @@
+#include "engine/Time.h"
+#include "engine/motion/Animator.h"
 #include "games/slots/BambooCubFortune/Manager.h"
 #include "slot/RoundChecks.h"
 #include "tests/support/SlotRoundTest.h"
@@ -70,6 +72,17 @@ TEST_F(BambooCubRound, AResumedFreeGamePicksAgainOnlyWithEightSpinsLeft) {
     PlayOut();
     EXPECT_FALSE(Round().FreeGameAction);
     ExpectCreditSettled();
+}
+
+// The cub bobs three times between its other idles, and goes back to bobbing after each.
+TEST_F(BambooCubRound, TheCubsIdleTurnsToItsOtherVariantAfterThreeBobs) {
+    const Animator& cub = Slot().mascot->Get<Animator>();
+    WaitUntil("the bobbing", [&cub] { return cub.IsIn("Idle"); });
+    WaitUntil("the other idle", [&cub] { return cub.IsIn("Round"); });
+    const double rolled = Time::Now();
+    WaitUntil("the bobbing again", [&cub] { return cub.IsIn("Idle"); });
+    WaitUntil("the other idle again", [&cub] { return cub.IsIn("Round"); });
+    EXPECT_NEAR(Time::Now() - rolled, 1.6 + 3 * 2.4, 0.1);
 }
 
 }  // namespace

@@ -34,6 +34,25 @@ void AddJackpotRow(Node& stage, BambooCub_QvGM& game) {
     game.jackpots = row;
 }
 
+// The cub bobs three times, then its idle turns to the other variant ("Index" 1): it rolls about and hops, and
+// goes back to bobbing.
+Node& AddMascot(Node& stage) {
+    constexpr float kBob = 2.4f;
+    constexpr int kBobs = 3;
+    Node& mascot = AddImage(stage, "Mascot", "Mascot", kMascotAt, {170, 170}).GetNode();
+    Animator& cub = mascot.Add<Animator>();
+    cub.Add(Clip("Idle", kBob * kBobs).Bob({0, 8}, kBobs).Call(kBob * kBobs, [&cub] { cub.SetInteger("Index", 1); }))
+        .Add(Clip("Round", 1.6)
+                 .Call(0, [&cub] { cub.SetInteger("Index", 0); })
+                 .During(0, 1.2)
+                 .Sway(14, 2)
+                 .During(0.8, 1.6)
+                 .Hop(22))
+        .When("Idle", "Round", Equals("Index", 1))
+        .Then("Round", "Idle");
+    return mascot;
+}
+
 }  // namespace
 
 void BuildScene(Node& scene) {
@@ -47,9 +66,7 @@ void BuildScene(Node& scene) {
     Image& bowl = AddImage(stage, "TreasureBowl", "TreasureBowl", kBowlAt, {116, 116});
     bowl.GetNode().Add<Animator>(Clip("Hit", 0.4).Pulse(0.15f)).Add(Clip("Light", 1.2).Blink(3, 0.5f));
     game.bowl = bowl;
-    Node& mascot = AddImage(stage, "Mascot", "Mascot", kMascotAt, {170, 170}).GetNode();
-    mascot.Add<Animator>(Clip("Idle", 2.4).Looping().Bob({0, 8}));
-    game.mascot = mascot;
+    game.mascot = AddMascot(stage);
 
     game.bamboos = PickBoard::AddTo(scene, {.title = Tr("bc.pick"),
                                             .sprites = {"BambooPick", "BambooPick", "BambooPick"},
