@@ -5,10 +5,8 @@
 #include "games/arcade/ApeRegent2/Manager.h"
 #include "games/arcade/ApeRegent2/Sounds.h"
 #include "games/arcade/ApeRegent2/States.h"
-#include "games/history/GameHistory.h"
-#include "lobby/MainPlaneManager.h"
+#include "games/arcade/TableGameTest.h"
 #include "net/protocol/GameData.h"
-#include "tests/support/ClientTest.h"
 #include "tests/support/ExpectedErrors.h"
 
 namespace gh::ape_regent2 {
@@ -16,19 +14,9 @@ namespace {
 
 using testing::ElementsAre;
 
-class ApeRegent2Test : public ClientTest {
+class ApeRegent2Test : public TableGameTest<QvGM> {
 protected:
-    void Sit() {
-        SignIn();
-        Enter("ApeRegent2");
-    }
-
-    QvGM& game() { return static_cast<QvGM&>(Game()); }
-
-    template <class S>
-    void PlayTo() {
-        PlayUntil("a state", [this] { return game()._s.Is<S>(); });
-    }
+    ApeRegent2Test() : TableGameTest("ApeRegent2") {}
 };
 
 TEST_F(ApeRegent2Test, EveryPrizeShowsWhatTheServerDealt) {
@@ -66,13 +54,7 @@ TEST_F(ApeRegent2Test, EveryPrizeShowsWhatTheServerDealt) {
         EXPECT_THAT(Room().mHistroyInfo.front().MainLamp, ElementsAre(mainLight));
     }
 
-    Tap("MenuButton");
-    Tap("HistoryButton");
-    auto& history = MainPlaneManager::Instance()->historyObj->Get<GameHistory>();
-    history.SearchResult();
-    WaitUntil("the records", [&] { return history.RowCount() == std::ssize(kScenarios); });
-    for (int row = 0; row < history.RowCount(); ++row) history.OpenDetail(row);
-    EXPECT_EQ(history.Misreadings(), 0);
+    ExpectRecordsRead(std::ssize(kScenarios));
 }
 
 TEST_F(ApeRegent2Test, TheLinkedBonusRollsItsDigitsAndTheMidasShowsItsMultiplier) {

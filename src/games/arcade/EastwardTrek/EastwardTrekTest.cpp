@@ -10,30 +10,21 @@
 #include "games/arcade/EastwardTrek/History.h"
 #include "games/arcade/EastwardTrek/Manager.h"
 #include "games/arcade/EastwardTrek/States.h"
+#include "games/arcade/TableGameTest.h"
 #include "games/history/GameHistory.h"
 #include "lobby/MainPlaneManager.h"
 #include "rooms/ArcadeRoom.h"
-#include "tests/support/ClientTest.h"
 
 namespace gh::eastward_trek {
 namespace {
 
 using testing::ElementsAre;
 
-class EastwardTrekTest : public ClientTest {
+class EastwardTrekTest : public TableGameTest<QvGM> {
 protected:
-    void Sit() {
-        SignIn();
-        Enter("VRQ_EastwardTrek");
-    }
-
-    QvGM& game() { return static_cast<QvGM&>(Game()); }
+    EastwardTrekTest() : TableGameTest("VRQ_EastwardTrek") {}
     static double StakeOn(int field) { return MainUser().EastwardTrek_BetForm.at(field); }
 
-    template <class S>
-    void PlayTo() {
-        PlayUntil("a state", [this] { return game()._s.Is<S>(); });
-    }
     void PlayToNextBetTime() {
         PlayTo<State_RelutCalculation>();
         PlayTo<State_BetTime>();
@@ -148,12 +139,7 @@ TEST_F(EastwardTrekTest, TheShowEndsOnWhatTheServerDealt) {
         EXPECT_THAT(Room().mHistroyInfo.front().MainLamp, ElementsAre(mainKey));
     }
 
-    TapAll({"MenuButton", "HistoryButton"});
-    auto& history = MainPlaneManager::Instance()->historyObj->Get<GameHistory>();
-    history.SearchResult();
-    WaitUntil("the records", [&] { return history.RowCount() == 5; });
-    history.OpenDetail(0);
-    EXPECT_EQ(history.Misreadings(), 0);
+    ExpectRecordsRead(5);
 }
 
 // As the window reports it: the app is paused while it is minimised, and the table is left after eleven seconds of

@@ -3,29 +3,17 @@
 #include "games/arcade/Goalfest2022/History.h"
 #include "games/arcade/Goalfest2022/Manager.h"
 #include "games/arcade/Goalfest2022/States.h"
-#include "games/history/GameHistory.h"
-#include "lobby/MainPlaneManager.h"
+#include "games/arcade/TableGameTest.h"
 #include "net/protocol/GameData.h"
-#include "tests/support/ClientTest.h"
 
 namespace gh::goalfest2022 {
 namespace {
 
 using testing::ElementsAre;
 
-class Goalfest2022Test : public ClientTest {
+class Goalfest2022Test : public TableGameTest<QvGM> {
 protected:
-    void Sit() {
-        SignIn();
-        Enter("Goalfest2022");
-    }
-
-    QvGM& game() { return static_cast<QvGM&>(Game()); }
-
-    template <class S>
-    void PlayTo() {
-        PlayUntil("a state", [this] { return game()._s.Is<S>(); });
-    }
+    Goalfest2022Test() : TableGameTest("Goalfest2022") {}
 };
 
 TEST_F(Goalfest2022Test, TheKicksLightTheLampsTheServerDealt) {
@@ -55,13 +43,7 @@ TEST_F(Goalfest2022Test, TheKicksLightTheLampsTheServerDealt) {
         ExpectCreditSettled();
     }
 
-    Tap("MenuButton");
-    Tap("HistoryButton");
-    auto& history = MainPlaneManager::Instance()->historyObj->Get<GameHistory>();
-    history.SearchResult();
-    WaitUntil("the records", [&] { return history.RowCount() == std::ssize(kScenarios); });
-    for (int row = 0; row < history.RowCount(); ++row) history.OpenDetail(row);
-    EXPECT_EQ(history.Misreadings(), 0);
+    ExpectRecordsRead(std::ssize(kScenarios));
 }
 
 TEST_F(Goalfest2022Test, AllPrizesMarkTheRingFromTheLampAfterTheSpecialOne) {

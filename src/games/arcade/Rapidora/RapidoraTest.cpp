@@ -6,28 +6,16 @@
 #include "games/arcade/Rapidora/Manager.h"
 #include "games/arcade/Rapidora/MusicMessage.h"
 #include "games/arcade/Rapidora/States.h"
-#include "games/history/GameHistory.h"
-#include "lobby/MainPlaneManager.h"
-#include "tests/support/ClientTest.h"
+#include "games/arcade/TableGameTest.h"
 
 namespace gh::rapidora {
 namespace {
 
 using testing::ElementsAre;
 
-class RapidoraTest : public ClientTest {
+class RapidoraTest : public TableGameTest<QvGM> {
 protected:
-    void Sit() {
-        SignIn();
-        Enter("Rapidora");
-    }
-
-    QvGM& game() { return static_cast<QvGM&>(Game()); }
-
-    template <class S>
-    void PlayTo() {
-        PlayUntil("a state", [this] { return game()._s.Is<S>(); });
-    }
+    RapidoraTest() : TableGameTest("Rapidora") {}
 };
 
 // Every prize kind ends on the score board with its lamps lit and the spin-award board on its prize, and pays what
@@ -54,13 +42,7 @@ TEST_F(RapidoraTest, EachPrizeLightsItsLampsAndSettles) {
         ExpectCreditSettled();
     }
 
-    Tap("MenuButton");
-    Tap("HistoryButton");
-    auto& history = MainPlaneManager::Instance()->historyObj->Get<GameHistory>();
-    history.SearchResult();
-    WaitUntil("the records", [&] { return history.RowCount() == std::ssize(kScenarios); });
-    for (int row = 0; row < history.RowCount(); ++row) history.OpenDetail(row);
-    EXPECT_EQ(history.Misreadings(), 0);
+    ExpectRecordsRead(std::ssize(kScenarios));
 }
 
 // The board opens two seconds after the special run stops, and the main run starts once it spins; it stops on the

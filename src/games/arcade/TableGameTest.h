@@ -1,0 +1,46 @@
+// The fixture for tests of one table game through its screens: its seat, its manager, its states and its records.
+//
+//     class RapidoraTest : public TableGameTest<QvGM> {
+//     protected:
+//         RapidoraTest() : TableGameTest("Rapidora") {}
+//     };
+#pragma once
+#include "games/history/GameHistory.h"
+#include "lobby/MainPlaneManager.h"
+#include "tests/support/ClientTest.h"
+
+namespace gh {
+
+template <class Manager>
+class TableGameTest : public ClientTest {
+protected:
+    explicit TableGameTest(const char* name) : name_(name) {}
+
+    void Sit() {
+        SignIn();
+        Enter(name_);
+    }
+
+    Manager& game() { return static_cast<Manager&>(Game()); }
+
+    template <class S>
+    void PlayTo() {
+        PlayUntil("a state", [this] { return game()._s.template Is<S>(); });
+    }
+
+    // Opens the records from the menu, waits for `rows` of them and opens each one's detail: none is misread.
+    void ExpectRecordsRead(int rows) {
+        Tap("MenuButton");
+        Tap("HistoryButton");
+        auto& history = MainPlaneManager::Instance()->historyObj->template Get<GameHistory>();
+        history.SearchResult();
+        WaitUntil("the records", [&] { return history.RowCount() == rows; });
+        for (int row = 0; row < history.RowCount(); ++row) history.OpenDetail(row);
+        EXPECT_EQ(history.Misreadings(), 0);
+    }
+
+private:
+    const char* name_;
+};
+
+}  // namespace gh
