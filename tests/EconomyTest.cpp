@@ -1,6 +1,4 @@
 // Deposits, withdrawals, trade records, cashback, the ranking and the lottery, through the real screens.
-#include <fstream>
-
 #include "account/BankAccount.h"
 #include "core/Stores.h"
 #include "core/SysManager.h"
@@ -52,11 +50,6 @@ protected:
     server::Account& Account() { return Server().account(); }
     server::Payments& Payments() { return Account().State<server::Payments>(); }
 
-    void UseAsset(const std::string& file, const std::string& text) {
-        options.assetsFolder = assets_.Path();
-        std::ofstream(assets_.Path() / file) << text;
-    }
-
     void ExpectBalance(double balance) {
         Wait(0.5);
         EXPECT_EQ(Account().balance, balance);
@@ -95,9 +88,6 @@ protected:
         }
         return orders;
     }
-
-private:
-    TemporaryFolder assets_;
 };
 
 TEST_F(EconomyTest, AGatewayDepositIsCheckedRefusedUnansweredAndAccepted) {

@@ -10,6 +10,11 @@ void ClientTest::ExpectCreditSettled() {
     EXPECT_NEAR(Sight::ShownCredit(), Server().account().balance, kHalfCent) << "the shown credit is not the balance";
 }
 
+void ClientTest::UseAsset(const std::string& file, const std::string& text) {
+    options.assetsFolder = assets_.Path();
+    WriteFileAtomically(assets_.Path() / file, text);
+}
+
 void ClientTest::TearDown() {
     if (HasFailure() && Engine::Exists()) std::cerr << DescribeScreen() << '\n';
     KillClient();

@@ -10,6 +10,7 @@
 #include <gmock/gmock.h>
 
 #include "devtools/drive/Driver.h"
+#include "platform/Files.h"
 #include "server/PracticeServer.h"
 #include "tests/support/ExpectedErrors.h"
 
@@ -21,8 +22,13 @@ protected:
     void ExpectCreditSettled();
     // The rounds the practice server has dealt this account, free spins and respins included.
     int RoundsDealt() { return Server().account().roundsPlayed; }
+    // Before the client starts: a file of its assets folder, such as settings.json, in place of the stock one.
+    void UseAsset(const std::string& file, const std::string& text);
 
     void TearDown() override;
+
+private:
+    TemporaryFolder assets_;
 };
 
 }  // namespace gh

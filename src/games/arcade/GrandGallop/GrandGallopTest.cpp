@@ -28,11 +28,7 @@ protected:
         WaitForOdds();
     }
 
-    // Before the client starts.
-    void UseSettings(const std::string& json) {
-        options.assetsFolder = assets_.Path();
-        WriteFileAtomically(assets_.Path() / "settings.json", json);
-    }
+    void UseSettings(const std::string& json) { UseAsset("settings.json", json); }
 
     GrandGallopGM& game() { return static_cast<GrandGallopGM&>(Game()); }
     static double StakeOn(int pair) { return MainUser().EastwardTrek_BetForm.at(BetKeyOf(pair)); }
@@ -75,9 +71,6 @@ protected:
         }
         return {};
     }
-
-private:
-    TemporaryFolder assets_;
 };
 
 TEST_F(GrandGallopTest, ChipsTheEraserAndDoubleKeepToTheLimitsAndTheCredit) {
