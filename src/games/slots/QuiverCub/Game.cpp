@@ -1,5 +1,7 @@
 // QuiverCub: the streak game in the archers' wood. The arrow is the wild; on the second and the fourth reel it
 // strikes the target, and the feature closes with a press of the spin button after its fifth round.
+#include "core/SysManager.h"
+#include "games/slots/QuiverCub/OlderManager.h"
 #include "games/slots/streak_line/StreakGame.h"
 
 namespace gh {
@@ -42,8 +44,16 @@ public:
 
 GameDescriptor DescribeQuiverCub() {
     using namespace quiver_cub;
-    return streak_line::Describe<QuiverCub_QvGM_Test>(GameKind::QuiverCub, "quiver",
-                                                      SoundsOf<QuiverCub_Song, QuiverCub_Sound>());
+    GameDescriptor game = streak_line::Describe<QuiverCub_QvGM_Test>(GameKind::QuiverCub, "quiver",
+                                                                     SoundsOf<QuiverCub_Song, QuiverCub_Sound>());
+    // A developer who plays test results has the older manager beside the live one, and its virtual result panel.
+    game.buildScene = [live = std::move(game.buildScene)](Node& scene) {
+        live(scene);
+        if (Sys().IsRealResult) return;
+        _VirtualPanelControl& panel = AddVirtualPanel(scene);
+        AddNode(scene, "OlderManager").Add<QuiverCub_QvGM>().virPanel = panel;
+    };
+    return game;
 }
 
 }  // namespace gh
