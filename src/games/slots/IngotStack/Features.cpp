@@ -138,7 +138,7 @@ Routine IngotStack_QvGM::Respin() {
     }
     const Board second = *respin;
     const Board first = reels->mResult;
-    reels->Cell(4).Pulse(true);
+    LightCentreIngot();
     GameAudio().PlaySound(IngotStackBingo);
     co_await StateSeconds(kCentreIngot);
     GameAudio().PlaySound(IngotStack9_Into);
@@ -191,7 +191,7 @@ Routine IngotStack_QvGM::GoldBoard() {
     }
     const Board final = *board;
     const Board first = reels->mResult;
-    reels->Cell(4).Pulse(true);
+    LightCentreIngot();
     GameAudio().PlaySound(IngotStackBingo);
     for (int cell = 0; cell < kCellCount; ++cell) {
         if (first[cell] == IngotStack) reels->Cell(cell).Pulse(true);
@@ -232,6 +232,7 @@ Routine IngotStack_QvGM::GoldBoard() {
     GameAudio().StopSound(IngotStackGameBingo);
     for (int cell = 0; cell < kGoldCells; ++cell) gold_->Cell(cell).Calm();
     SwitchBoards(false);
+    DimCentreIngot();
     marksShown_ = false;
     reels->Show(Board(kCellCount, IngotStack));
     Round().SubGameInfo = 0;

@@ -17,8 +17,18 @@ constexpr Vec2 kGoldWindow{560, 498};
 constexpr float kWheelSize = 560;
 constexpr int kJackpots = 6;  // the full frame, then a line of each position
 constexpr double kJackpotBetLimit = 0;
+constexpr Vec2 kCentreDecoration{180, 180};
+
+// Label 0 is the full frame's; the others are the lines'. Each row: top above 100000, above 10000, up to 10000.
+constexpr JackpotLabelPlace kFullFramePlaces[] = {{10.6f, 1.15f / 1.3f}, {1.9f, 1.25f / 1.3f}, {0, 1}};
+constexpr JackpotLabelPlace kLinePlaces[] = {{12.9f, 0.9f / 1.1f}, {3.1f, 1.05f / 1.1f}, {0, 1}};
 
 }  // namespace
+
+JackpotLabelPlace PlaceOfJackpotLabel(int label, double top) {
+    const int size = top > 100'000 ? 0 : top > 10'000 ? 1 : 2;
+    return label == 0 ? kFullFramePlaces[size] : kLinePlaces[size];
+}
 
 IngotStack_QvGM::IngotStack_QvGM() {
     cues = {.normalSong = NormalGame,
@@ -68,6 +78,11 @@ void IngotStack_QvGM::BuildScene(Node& scene) {
                          .value = [this, index] { return JackpotValue(index); }});
     }
     AddJackpotBar(scene, {kSideColumnX, 20}, Axis::Vertical, spots, {164, 52});
+    for (const JackpotSpot& spot : spots) {
+        jackpotLabels_.push_back(&scene.FindDescendant(spot.name)->Get<Text>());
+        jackpotLabelHomes_.push_back(jackpotLabels_.back()->GetNode().position);
+    }
+    centreDecoration_ = AddImage(*reels, "BingoMain", "BingoMain", {}, kCentreDecoration).GetNode();
 
     rouletteLayer_ = Hidden(AddCanvas(scene, "Roulette", SortingLayer::Default, kFeatureOrder));
     AddShade(rouletteLayer_, "RouletteShade", kBlack.WithAlpha(0.8f)).blocksPointer = false;
@@ -97,6 +112,33 @@ double IngotStack_QvGM::JackpotValue(int index) const {
     const double bet = MainUser().TotalBet;
     if (bet < kJackpotBetLimit || index >= std::ssize(odds)) return 0;
     return static_cast<float>(odds[index] * bet);
+}
+
+// The jackpot labels follow the total bet every frame, also outside the features.
+void IngotStack_QvGM::OnFrame() {
+    SlotGame::OnFrame();
+    PlaceJackpotLabels();
+}
+
+void IngotStack_QvGM::PlaceJackpotLabels() {
+    const std::vector<double>& odds = Round().JPGameInfo;
+    const double top = odds.empty() ? 0 : odds[0] * MainUser().TotalBet;
+    for (int label = 0; label < std::ssize(jackpotLabels_); ++label) {
+        const JackpotLabelPlace place = PlaceOfJackpotLabel(label, top);
+        Node& node = jackpotLabels_[label]->GetNode();
+        node.position = jackpotLabelHomes_[label] + Vec3(place.shift, 0, 0);
+        node.scale = {place.scale, place.scale, 1};
+    }
+}
+
+void IngotStack_QvGM::LightCentreIngot() {
+    reels->Cell(4).Pulse(true);
+    centreDecoration_->SetActive(false);
+}
+
+void IngotStack_QvGM::DimCentreIngot() {
+    reels->Cell(4).Calm();
+    if (centreDecoration_) centreDecoration_->SetActive(true);
 }
 
 Board IngotStack_QvGM::ResultBoard() const {
@@ -156,6 +198,7 @@ bool IngotStack_QvGM::CheckBGM() {
 void IngotStack_QvGM::關閉中獎動畫() {
     SlotGame::關閉中獎動畫();
     for (int cell = 0; cell < kCellCount; ++cell) reels->Cell(cell).Calm();
+    DimCentreIngot();
 }
 
 }  // namespace gh::ingot_stack

@@ -11,6 +11,13 @@
 
 namespace gh::ingot_stack {
 
+// Where a jackpot label stands, by the size of the top jackpot: bigger values are drawn smaller and further right.
+struct JackpotLabelPlace {
+    float shift;  // to the right of where it stands for the smallest values
+    float scale;  // of its size for the smallest values
+};
+JackpotLabelPlace PlaceOfJackpotLabel(int label, double top);
+
 // What the score is playing, for the music.
 enum class Feature { None, Bonus, Respin, GoldBoard };
 
@@ -27,6 +34,7 @@ public:
 
 private:
     void OnStart() override;
+    void OnFrame() override;
     void ShowFirstBoard() override;
     Outcome Evaluate(const Board& board) override;
     Board ResultBoard() const override;
@@ -46,6 +54,10 @@ private:
     void SwitchBoards(bool gold);
 
     double JackpotValue(int index) const;
+    void PlaceJackpotLabels();
+    // The centre ingot's light; the board's centre decoration stands down while it plays.
+    void LightCentreIngot();
+    void DimCentreIngot();
 
     Cells marks_;  // the cells with a scatter mark
     bool marksShown_ = true;
@@ -55,6 +67,9 @@ private:
     Ref<Node> rouletteLayer_;
     Ref<PrizeWheel> roulette_;
     Ref<Text> rouletteScore_;
+    std::vector<Ref<Text>> jackpotLabels_;
+    std::vector<Vec3> jackpotLabelHomes_;
+    Ref<Node> centreDecoration_;
     Ref<Node> mainWindow_;
     Ref<Node> goldWindow_;
     Ref<ReelSet> gold_;

@@ -1,0 +1,70 @@
+// What IngotStack's screen does beside the round: the jackpot labels follow the size of the top jackpot, and the
+// board's centre decoration stands down while the centre ingot lights a feature's opening.
+#include "games/slots/IngotStack/Manager.h"
+#include "tests/support/SlotRoundTest.h"
+
+namespace gh::ingot_stack {
+namespace {
+
+TEST(IngotStackJackpotLabels, StandByTheSizeOfTheTopJackpot) {
+    struct Case {
+        int label;
+        double top;
+        float shift, scale;
+    };
+    const Case cases[] = {
+        {0, 200'000, 10.6f, 1.15f / 1.3f},
+        {0, 100'000, 1.9f, 1.25f / 1.3f},
+        {0, 50'000, 1.9f, 1.25f / 1.3f},
+        {0, 10'000, 0, 1},
+        {0, 0, 0, 1},
+        {1, 100'001, 12.9f, 0.9f / 1.1f},
+        {3, 10'001, 3.1f, 1.05f / 1.1f},
+        {5, 10'000, 0, 1},
+    };
+    for (const Case& c : cases) {
+        const JackpotLabelPlace place = PlaceOfJackpotLabel(c.label, c.top);
+        EXPECT_FLOAT_EQ(place.shift, c.shift) << c.label << " at " << c.top;
+        EXPECT_FLOAT_EQ(place.scale, c.scale) << c.label << " at " << c.top;
+    }
+}
+
+class IngotStackScene : public SlotRoundTest<IngotStack_QvGM> {
+protected:
+    void SetUp() override {
+        if (!Server().Describe(GameKind::IngotStack)) GTEST_SKIP() << "IngotStack is not built";
+        SignIn();
+        Enter("IngotStack");
+    }
+    static Node& Label(int index) { return *Scenes::FindNode(fmt::format("IngotJackpot{}", index)); }
+};
+
+TEST_F(IngotStackScene, TheJackpotLabelsShrinkAndMoveRightAsTheTopJackpotGrows) {
+    const Vec3 full = Label(0).position, line = Label(1).position;
+    Round().JPGameInfo = {1000, 500, 400, 300, 200, 100};
+    MainUser().TotalBet = 200;  // the top is 200000
+    Wait(0.1);
+    EXPECT_FLOAT_EQ(Label(0).position.x - full.x, 10.6f);
+    EXPECT_FLOAT_EQ(Label(0).scale.x, 1.15f / 1.3f);
+    EXPECT_FLOAT_EQ(Label(1).position.x - line.x, 12.9f);
+    EXPECT_FLOAT_EQ(Label(1).scale.y, 0.9f / 1.1f);
+    MainUser().TotalBet = 5;  // 5000
+    Wait(0.1);
+    EXPECT_FLOAT_EQ(Label(0).position.x, full.x);
+    EXPECT_FLOAT_EQ(Label(5).scale.x, 1);
+}
+
+TEST_F(IngotStackScene, TheCentreDecorationStandsDownWhileTheCentreIngotLights) {
+    Node& decoration = *Scenes::FindNode("BingoMain", true);
+    EXPECT_TRUE(decoration.ActiveSelf());
+    for (const char* scenario : {"respin-some", "gold-part"}) {
+        Deal(scenario);
+        Stake();
+        PlayUntil("the centre ingot's light", [&] { return !decoration.ActiveSelf(); });
+        PlayOut();
+        EXPECT_TRUE(decoration.ActiveSelf()) << scenario;
+    }
+}
+
+}  // namespace
+}  // namespace gh::ingot_stack
