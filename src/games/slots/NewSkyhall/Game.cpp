@@ -1,5 +1,6 @@
 // NewSkyhall: cars and dashboards on six reels under a city sky. Its wilds multiply the whole win wherever they stand,
 // and an eight-round game can be bought, which plays by itself and turns cells into wilds as the reels land.
+#include "engine/motion/Animator.h"
 #include "engine/motion/Tween.h"
 #include "games/history/GameHistory.h"
 #include "games/slots/NewSkyhall/History.h"
@@ -26,6 +27,8 @@ constexpr float kPurchaseAfter = 2.4f;
 constexpr float kWildChange = 0.5f;
 constexpr float kStopGap = 0.15f;
 constexpr float kBoughtStopGap = 0.4f;
+constexpr float kRedLight = 1;  // the flash of a winning stop
+constexpr float kRedLightMargin = 30;
 constexpr int kBackdrops = 3;
 constexpr int kBackdropChangeOneIn = 21;
 
@@ -77,8 +80,13 @@ public:
     }
 
     void BuildScene(Node& scene) {
-        BuildSlotScene(scene, *this,
-                       {.reels = {.grid = kGrid, .size = {1000, 498}, .plainSymbols = Scatter}, .lines = kLines});
+        Node& stage = BuildSlotScene(
+            scene, *this, {.reels = {.grid = kGrid, .size = {1000, 498}, .plainSymbols = Scatter}, .lines = kLines});
+        const Node& window = reels->GetNode();
+        Image& light = Hidden(AddImage(stage, "RedLight", "RedLight", {window.position.x, window.position.y},
+                                       window.size + Vec2(kRedLightMargin, kRedLightMargin)));
+        light.GetNode().Add<Animator>(Clip("Q", kRedLight).Blink(2).FadeOut());
+        redLight_ = light.GetNode();
         skyline_ = Skyline::AddTo(scene);
         buyFreeSpin = BuyPanel::AddTo(scene, *this, {-kSideColumnX, -60});
         freeGamePanel->countsPlayed = true;
@@ -158,6 +166,15 @@ private:
         });
     }
 
+    // Reels that stop on a win, one by one or all at once, flash red around them.
+    void OnReelLanded(int reel) override {
+        IndepLineGame::OnReelLanded(reel);
+        if (reels->rollEnd == kGrid.Reels() && (!outcome.wins.empty() || outcome.scatters.isWin)) {
+            redLight_->SetActive(true);
+            After(kRedLight, [this] { redLight_->SetActive(false); });
+        }
+    }
+
     bool ReelsAtRest() const override { return IndepLineGame::ReelsAtRest() && changing_ == 0; }
 
     // The wilds that multiply the win light up with it.
@@ -228,6 +245,7 @@ private:
     }
 
     Ref<Skyline> skyline_;
+    Ref<Node> redLight_;
     Cells wilds_;
     std::vector<int> changes_;  // what each cell showed before it changed; 0 once it has
     int changing_ = 0;          // cells that are still to change into wilds

@@ -1,5 +1,7 @@
 // The bought game as the player meets it: it goes out by itself, plays its eight rounds, can be bought again by itself,
 // and is taken up again after the client was lost.
+#include "engine/Scenes.h"
+#include "engine/Time.h"
 #include "lobby/MainPlaneManager.h"
 #include "tests/support/ClientTest.h"
 
@@ -26,6 +28,24 @@ protected:
     static bool ExitIsLocked() { return MainPlaneManager::Instance()->ExitButton.IsLock; }
     static bool AtRound(int round) { return Round().IndepGameMode == 1 && Round().IndepGameThisRound == round; }
 };
+
+// Reels that stop on a win flash red around them for a moment; a losing stop leaves them dark.
+TEST_F(NewSkyhallRound, ReelsThatStopOnAWinFlashRed) {
+    for (const auto& [scenario, flashes] : {std::pair{"win", true}, std::pair{"lose", false}}) {
+        Deal(scenario);
+        Stake();
+        const auto lit = [] { return Scenes::FindNode("RedLight", true)->ActiveSelf(); };
+        bool flashed = false;
+        const double until = Time::Now() + 3;
+        WaitUntil("the stop", [&] {
+            flashed = flashed || lit();
+            return Time::Now() >= until;
+        });
+        EXPECT_EQ(flashed, flashes) << scenario;
+        PlayOut();
+        EXPECT_FALSE(lit()) << scenario;
+    }
+}
 
 TEST_F(NewSkyhallRound, AConfirmedPurchaseGoesOutByItselfAndAutoBuyBuysTheNextWhenItEnds) {
     UserInterfaceInfo().IsBuyIndepGame = true;

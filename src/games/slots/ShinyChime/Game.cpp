@@ -31,11 +31,17 @@ public:
 private:
     // While it spins a cell shows the fruit alone.
     int SpinSymbol(int) const override { return Random::Range(two_way::牌9, two_way::船舵); }
-    // The cells land without a sound; when the last is in, the spinning sound stops.
-    void OnReelLanded(int) override {
-        if (reels->rollEnd == reels->ReelCount()) {
-            GameAudio().StopSound(cues.reelStart);
-        }
+    // The cells land without a sound.
+    void OnReelLanded(int) override {}
+    // The spinning sound stops when the stop routine is over, a moment after the last cell was let go, or at once
+    // on a quick stop.
+    Routine ReelStop() override {
+        co_await TwoWayGame::ReelStop();
+        GameAudio().StopSound(cues.reelStart);
+    }
+    void QuickResult() override {
+        TwoWayGame::QuickResult();
+        GameAudio().StopSound(cues.reelStart);
     }
 };
 

@@ -1,6 +1,8 @@
 // VenomFruit: a dark orchard of witches, queens and poisoned apples. Apple cards carry multipliers that pay when they
 // chain from the left; a respin apple holds the apples and spins the other cells under three flames; a reverse game
 // spins the reels back to a second board; scatters open free games, which can also be bought.
+#include "engine/motion/Animator.h"
+#include "engine/motion/Skeleton.h"
 #include "engine/motion/Tween.h"
 #include "games/history/GameHistory.h"
 #include "games/slots/VenomFruit/History.h"
@@ -20,14 +22,16 @@ namespace venom_fruit {
 GH_ENUM(VenomFruit_Song, VenomFruit_BGM_FreeGameBGM, VenomFruit_BGM_NormalGameBGM, VenomFruit_BGM_RespinGameBGM,
         VenomFruit_BigWin);
 GH_ENUM(VenomFruit_Sound, VenomFruit_BuyFree, VenomFruit_BuyFreeCheck, VenomFruit_Fire, VenomFruit_FireAdd,
-        VenomFruit_MoneySound, VenomFruit_ReelStop, VenomFruit_ReSpinBarShow, VenomFruit_ReSpinEnd_QueenEnd,
-        VenomFruit_ReSpinEnd_SnowWhiteEnd, VenomFruit_ReSpinEnd_WitchEnd, VenomFruit_ReverseGame_End,
-        VenomFruit_ReverseGame_Start, VenomFruit_Roll, VenomFruit_Symbol_Apple, VenomFruit_Symbol_Normal,
-        VenomFruit_Symbol_Respin, VenomFruit_Symbol_Scatter01, VenomFruit_Symbol_Wild, VenomFruit_GetApplePrize01,
-        VenomFruit_GetApplePrize02, VenomFruit_FreeGameEnd, VenomFruit_FreeGameStart, VenomFruit_ReverseGame_Start02,
-        VenomFruit_ReSpinStart, VenomFruit_GameStart, VenomFruit_scatter_appear1, VenomFruit_scatter_appear2,
-        VenomFruit_scatter_appear3, VenomFruit_scatter_appear4, VenomFruit_scatter_appear5, VenomFruit_apple_appear1,
-        VenomFruit_apple_appear2, VenomFruit_apple_appear3, VenomFruit_apple_appear4, VenomFruit_apple_appear5);
+        VenomFruit_MoneySound, VenomFruit_MoneySoundBGM, VenomFruit_ReelStop, VenomFruit_ReSpinBarShow,
+        VenomFruit_ReSpinEnd_QueenEnd, VenomFruit_ReSpinEnd_SnowWhiteEnd, VenomFruit_ReSpinEnd_WitchEnd,
+        VenomFruit_ReverseGame_End, VenomFruit_ReverseGame_Start, VenomFruit_Roll, VenomFruit_Symbol_Apple,
+        VenomFruit_Symbol_Normal, VenomFruit_Symbol_Respin, VenomFruit_Symbol_Scatter01, VenomFruit_Symbol_Wild,
+        VenomFruit_GetApplePrize01, VenomFruit_GetApplePrize02, VenomFruit_FreeGameEnd, VenomFruit_FreeGameStart,
+        VenomFruit_ReverseGame_Start02, VenomFruit_ReSpinStart, VenomFruit_GameStart, VenomFruit_ReSpinEnd_QueenEnd02,
+        VenomFruit_ReSpinEnd_SnowWhiteEnd02, VenomFruit_ReSpinEnd_WitchEnd02, VenomFruit_scatter_appear1,
+        VenomFruit_scatter_appear2, VenomFruit_scatter_appear3, VenomFruit_scatter_appear4, VenomFruit_scatter_appear5,
+        VenomFruit_apple_appear1, VenomFruit_apple_appear2, VenomFruit_apple_appear3, VenomFruit_apple_appear4,
+        VenomFruit_apple_appear5);
 
 using enum VenomFruit_Sound;
 using Song = VenomFruit_Song;
@@ -39,14 +43,21 @@ const AudioTag kAppleLands[] = {VenomFruit_apple_appear1, VenomFruit_apple_appea
 
 constexpr float kStopGap = 0.15f;
 constexpr float kFreeStopGap = 0.4f;
-constexpr float kFreeGameIntro = 3.6f;
+constexpr float kFreeGameIntro = 4;
+constexpr float kEndPanel = 6.3f;
+constexpr float kEndPanelSound = 1;
 constexpr float kRebuyAfter = 5;
 constexpr float kPurchaseShow = 3;
 constexpr float kSkyFade = 0.5f;  // to the reverse game's grey sky and back
+constexpr float kOutlineOut = 1;
+constexpr float kOutlineMargin = 28;
+constexpr float kShakeReach = 7;
+constexpr float kReverseShake = 0.15f;
 
 // The apple respin's pace, in seconds.
 constexpr float kRespinLead = 2.8f;
 constexpr float kRespinOpening = 5;
+constexpr float kRespinPopup = 4;     // within the opening, before the flames come
 constexpr float kRespinSpin = 0.85f;  // until every cell has stopped
 constexpr float kRespinAfterStop = 1.5f;
 constexpr float kRespinAfterStep = 2;
@@ -54,6 +65,8 @@ constexpr float kClosingSpin = 0.7f;
 constexpr float kCollectEach = 0.1f;
 constexpr float kCollected = 2;
 constexpr float kRespinEnd = 4.7f;
+constexpr float kEndingVoice = 1.5f;
+constexpr float kMoneyAgain = 4;
 constexpr int kFlames = 3;
 constexpr float kFlamePitch = 52;
 constexpr float kFlamesY = 110;  // between the logo and the buy button
@@ -113,6 +126,36 @@ std::vector<int> ApplesPerRound(int waiting) {
     return apples;
 }
 
+// How an apple respin ends: one of the three characters, each a third of the time. It shows nothing of the round.
+struct RespinEnding {
+    std::string_view figure;
+    AudioTag voice, echo;
+};
+
+const RespinEnding& DrawRespinEnding() {
+    static const RespinEnding endings[] = {
+        {"Symbol6", VenomFruit_ReSpinEnd_SnowWhiteEnd, VenomFruit_ReSpinEnd_SnowWhiteEnd02},
+        {"Symbol5", VenomFruit_ReSpinEnd_QueenEnd, VenomFruit_ReSpinEnd_QueenEnd02},
+        {"Symbol4", VenomFruit_ReSpinEnd_WitchEnd, VenomFruit_ReSpinEnd_WitchEnd02}};
+    return endings[Random::Range(0, 300) / 100];
+}
+
+Routine PlayAfter(float seconds, AudioTag sound) {
+    co_await Seconds(seconds);
+    GameAudio().PlaySound(sound);
+}
+
+// The respin's big win rings its coins at once and again with their song; the character speaks meanwhile.
+Routine RespinEndSounds(const RespinEnding& ending) {
+    GameAudio().PlaySound(VenomFruit_MoneySound);
+    co_await Seconds(kEndingVoice);
+    GameAudio().PlaySound(ending.voice);
+    GameAudio().PlaySound(ending.echo);
+    co_await Seconds(kMoneyAgain - kEndingVoice);
+    GameAudio().PlaySound(VenomFruit_MoneySound);
+    GameAudio().PlaySound(VenomFruit_MoneySoundBGM);
+}
+
 class VenomFruit_QvGM : public IndepLineGame {
 public:
     VenomFruit_QvGM() {
@@ -142,6 +185,15 @@ public:
         sky.SetSiblingIndex(scene.Child("Backdrop").SiblingIndex() + 1);
         sky.alpha = 0;
         reverseSky_ = sky;
+        const Node& window = reels->GetNode();
+        Image& outline =
+            Hidden(AddImage(stage, "ReverseOutline", "ReverseOutline", {window.position.x, window.position.y},
+                            window.size + Vec2(kOutlineMargin, kOutlineMargin)));
+        outline_ = outline.GetNode().Add<Skeleton>();
+        outline_->Add(Clip("hit", 0.4).Pulse(0.05f).FadeIn())
+            .Add(Clip("loop", 0.8).Looping().Blink(1, 0.45f))
+            .Add(Clip("out", kOutlineOut).Pulse(0.06f).FadeOut());
+        stage_ = stage;
         buyFreeSpin = BuyPanel::AddTo(scene, *this, {-kSideColumnX, -60});
 
         respin_ = AddNode(stage, "AppleRespin");
@@ -224,6 +276,10 @@ private:
     // Each reel that brings an apple, or else a scatter, rings one note higher than the last.
     void OnReelLanded(int reel) override {
         IndepLineGame::OnReelLanded(reel);
+        if (reversing_) {
+            outline_->SetAnimation(0, "hit", false);  // and it stays lit until the game is over
+            Shake();
+        }
         const Cells cells = reels->CellsOf(reel);
         const auto holds = [&](auto test) {
             return std::ranges::any_of(cells, [&](int cell) { return test(reels->mResult.at(cell)); });
@@ -248,6 +304,15 @@ private:
         co_await rest;
     }
 
+    // A reel that lands backwards jolts the reels for a moment.
+    void Shake() {
+        if (Animator* shaking = stage_->Find<Animator>()) {
+            shaking->Play("Shake");
+            return;
+        }
+        stage_->Add<Animator>(Clip("Shake", kReverseShake).Shake(kShakeReach, 3)).Play("Shake");
+    }
+
     // The board's lines, or the second board's after a reverse game, and the apples that chain.
     void ShowWins() override {
         const Outcome& board = reversed_ ? award_.reverse : award_.outcome;
@@ -255,16 +320,50 @@ private:
         const bool respun = award_.respin && !reversed_;
         const Board& shown = reversed_ || respun ? cards_.second : cards_.board;
         const Cells apples = ChainCells(shown, ChainOf(shown, cards_.odds, respun), respun);
-        if (board.extra > 0 && !apples.empty()) {
+        applesWon_ = board.extra > 0 && !apples.empty();
+        if (applesWon_) {
             winShow->ShowCells(apples);
             winShow->ShowTag(apples.front(), ScoreText(board.extra));
-            GameAudio().PlaySound(VenomFruit_GetApplePrize01);
         }
         if (board.scatters.isWin) {
             winShow->ShowCells(board.scatters.cells);
         }
         winShow->ShowAmount(LocalTotalWin);
         PlayWinSounds();
+    }
+
+    // One sound for the wins: the scatters', else the apples' (with their prize unless a reverse game or a respin
+    // has rung it), else the wild's or a line's followed by the voice of the best character on a line.
+    void PlayWinSounds() override {
+        const Outcome& board = reversed_ ? award_.reverse : award_.outcome;
+        if (board.scatters.isWin) {
+            GameAudio().PlaySound(cues.scatterWin);
+            return;
+        }
+        if (applesWon_) {
+            GameAudio().PlaySound(VenomFruit_Symbol_Apple);
+            if (!cards_.reverse && !award_.respin) {
+                GameAudio().PlaySound(VenomFruit_GetApplePrize01);
+            }
+            return;
+        }
+        if (board.wins.empty()) {
+            return;
+        }
+        if (std::ranges::any_of(board.wins, [](const Win& win) { return win.wilds > 0; })) {
+            PlayOnce(cues.wildWin);
+        } else if (!GameAudio().IsSoundPlaying(cues.wildWin) && !GameAudio().IsSoundPlaying(cues.scatterWin)) {
+            GameAudio().PlaySound(cues.win);
+        }
+        int best = 0;
+        for (const Win& win : board.wins) {
+            best = std::max(best, win.symbol == Witch ? 1 : win.symbol == Queen ? 2 : win.symbol == SnowWhite ? 3 : 0);
+        }
+        const AudioTag voices[] = {VenomFruit_ReSpinEnd_WitchEnd, VenomFruit_ReSpinEnd_QueenEnd,
+                                   VenomFruit_ReSpinEnd_SnowWhiteEnd};
+        if (best > 0) {
+            GameAudio().PlaySound(voices[best - 1]);
+        }
     }
 
     // The board's own wins first; then, under a grey sky, the reels run backwards, slowly and ever faster, to the
@@ -276,14 +375,21 @@ private:
         GameAudio().PlaySound(VenomFruit_ReverseGame_Start);
         GameAudio().PlaySound(VenomFruit_ReverseGame_Start02);
         Tweens::Fade(*reverseSky_, 1, kSkyFade);
+        outline_->GetNode().SetActive(true);
+        outline_->SetAnimation(0, "hit", false);
+        outline_->AddAnimation(0, "loop", true);
+        reversing_ = true;
         Routine back = reels->RunBackwards(cards_.second);
         co_await back;
+        reversing_ = false;
         GameAudio().StopSound(VenomFruit_ReverseGame_Start);
         GameAudio().PlaySound(VenomFruit_ReverseGame_End);
         co_await Seconds(0.5f);
+        outline_->SetAnimation(0, "out", false);
         Tweens::Fade(*reverseSky_, 0, kSkyFade);
         reversed_ = true;
         co_await Seconds(award_.reverse.scatters.Count() >= 3 ? 2 : 1);
+        outline_->GetNode().SetActive(false);
     }
 
     // The apples stay and the other cells spin alone. Each spin costs a flame, and an apple that comes brings all three
@@ -308,9 +414,14 @@ private:
         }
         respin_->SetActive(true);
         respinBoard_->Open(now, held);
+        flames_->GetNode().SetActive(false);
+        GameAudio().PlaySound(VenomFruit_ReSpinEnd_WitchEnd);
+        Routine popup = banner->Show({.title = Tr("vf.respin_won"), .emblem = "Symbol9"}, kRespinPopup);
+        co_await popup;
+        flames_->GetNode().SetActive(true);
         flames_->Show(kFlames);
         GameAudio().PlaySound(VenomFruit_ReSpinBarShow);
-        co_await Seconds(kRespinOpening);
+        co_await Seconds(kRespinOpening - kRespinPopup);
 
         SortList(waiting);
         int lives = kFlames;
@@ -371,8 +482,11 @@ private:
         GameAudio().PlaySound(VenomFruit_GetApplePrize01);
         co_await Seconds(kCollected);
         GameAudio().PlaySound(VenomFruit_GetApplePrize02);
-        PlayCharacterEnd();
-        Routine shown = banner->Show(TotalWinText(award_.outcome.extra), kRespinEnd);
+        const RespinEnding& ending = DrawRespinEnding();
+        StartRoutine(RespinEndSounds(ending));
+        BannerText total = TotalWinText(award_.outcome.extra);
+        total.emblem = ending.figure;
+        Routine shown = banner->Show(std::move(total), kRespinEnd);
         co_await shown;
 
         for (int cell = 0; cell < kGrid.CellCount(); ++cell) {
@@ -384,19 +498,6 @@ private:
         CheckBGM();
     }
 
-    // The respin ends with the voice of the best character that won a line.
-    void PlayCharacterEnd() const {
-        int best = 0;
-        for (const Win& win : award_.outcome.wins) {
-            best = std::max(best, win.symbol == Witch ? 1 : win.symbol == Queen ? 2 : win.symbol == SnowWhite ? 3 : 0);
-        }
-        const AudioTag ends[] = {VenomFruit_ReSpinEnd_WitchEnd, VenomFruit_ReSpinEnd_QueenEnd,
-                                 VenomFruit_ReSpinEnd_SnowWhiteEnd};
-        if (best > 0) {
-            GameAudio().PlaySound(ends[best - 1]);
-        }
-    }
-
     Routine OpenFeature() override {
         const int games = IsBought() ? Round().IndepGameRestRound : Round().FreeGameRoundTotal;
         co_await Seconds(1);
@@ -406,11 +507,14 @@ private:
         GameAudio().PlaySong(cues.freeSong);
     }
 
-    // The end panel: what the game won, what the round that opened it won, and both together.
+    // The end panel, over the coins of a big win: what the game won, what the round that opened it won, and both.
     Routine CloseFeature() override {
         co_await Seconds(IsBought() ? 1 : 2);
-        GameAudio().PlaySound(VenomFruit_FreeGameEnd);
-        Routine panel = banner->Show(SettlementText(freeGame.GameWin(), freeGame.FeatureWin), 4);
+        GameAudio().PlaySound(VenomFruit_MoneySound);
+        GameAudio().PlaySound(VenomFruit_MoneySoundBGM);
+        GameAudio().PlaySound(VenomFruit_GetApplePrize02);
+        StartRoutine(PlayAfter(kEndPanelSound, VenomFruit_FreeGameEnd));
+        Routine panel = banner->Show(SettlementText(freeGame.GameWin(), freeGame.FeatureWin), kEndPanel);
         co_await panel;
     }
 
@@ -430,9 +534,13 @@ private:
     Ref<Node> respin_;
     Ref<HoldBoard> respinBoard_;
     Ref<LampRow> flames_;
+    Ref<Skeleton> outline_;
+    Ref<Node> stage_;
     RoundCards cards_;
     Award award_;
     bool reversed_ = false;
+    bool reversing_ = false;
+    bool applesWon_ = false;
     int applesLanded_ = 0;
     int scattersLanded_ = 0;
 };

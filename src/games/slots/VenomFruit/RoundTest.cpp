@@ -1,6 +1,8 @@
 // The bought game as the player meets it: it ends at its last round whether or not that round respins, it can be
 // bought again by itself, and it is taken up again after the client was lost.
+#include "engine/Scenes.h"
 #include "lobby/MainPlaneManager.h"
+#include "slot/kit/SlotGame.h"
 #include "tests/support/ClientTest.h"
 
 namespace gh {
@@ -25,11 +27,32 @@ protected:
         Wait(3.5);
         Tap("SpinButton");
     }
+    static SlotGame& Slot() { return *Scenes::Find<SlotGame>(); }
     static bool ExitIsLocked() { return MainPlaneManager::Instance()->ExitButton.IsLock; }
     static bool InBoughtGame() { return Round().IndepGameMode == 1; }
     static bool AtLastRound() { return InBoughtGame() && Round().IndepGameRestRound == 0; }
     static bool BackToNormal() { return !InBoughtGame() && Round().SCWild_X == 0 && !ExitIsLocked(); }
 };
+
+// The reels turn back inside a lit outline, which is gone once the second board is shown; the apple respin is
+// announced before its flames come up.
+TEST_F(VenomFruitRound, TheFeaturesAnnounceThemselves) {
+    const auto shown = [](std::string_view node) { return Scenes::FindNode(node, true)->ActiveInHierarchy(); };
+    Deal("reverse");
+    Stake();
+    WaitUntil("the outline", [&] { return shown("ReverseOutline"); });
+    WaitUntil("the second board", [&] { return !shown("ReverseOutline"); }, kGameTimeout);
+    EXPECT_TRUE(Slot().reels->AtRest());
+    PlayOut();
+
+    Deal("respin-none");
+    Stake();
+    WaitUntil("the respin board", [&] { return shown("AppleBoard"); }, kGameTimeout);
+    EXPECT_FALSE(shown("Flames")) << "the announcement comes first";
+    WaitUntil("the flames", [&] { return shown("Flames"); }, kGameTimeout);
+    PlayOut();
+    ExpectCreditSettled();
+}
 
 TEST_F(VenomFruitRound, ABoughtGameThatEndsInARespinIsWoundUpAndAutoBuyBuysTheNext) {
     UserInterfaceInfo().IsBuyIndepGame = true;
