@@ -42,8 +42,21 @@ TEST(RoadRushEditor, TheCalculatorWritesOutEachPathAndTheTotal) {
               std::string::npos)
         << result.text;
     EXPECT_NE(result.text.find("TotalWin:21"), std::string::npos);
-    EXPECT_EQ(ChangeValue(25, "6"), "150");
-    EXPECT_EQ(ChangeValue(25, ""), "");
+}
+
+TEST(RoadRushEditor, TheTotalBetIsWrittenAsASingleFloatAndOnlyForAWholeNumber) {
+    const std::pair<int, std::string_view> shown[][2] = {
+        {{25, "6"}, {0, "150"}},          {{9, " +7 "}, {0, "63"}},              // a sign and spaces are read
+        {{9, "-3"}, {0, "-27"}},          {{9, "1234567"}, {0, "1.11111E+07"}},  // seven digits, then the exponent form
+        {{9, "1000000"}, {0, "9000000"}}, {{2, "2147483647"}, {0, "-2"}},        // the product wraps in 32 bits
+    };
+    for (const auto& [input, output] : shown) {
+        EXPECT_EQ(ChangeValue(input.first, input.second), output.second) << input.second;
+    }
+    EXPECT_EQ(ChangeValue(25, ""), "") << "no bet: nothing to show";
+    for (const std::string_view notWhole : {"-", "+", "12a", "1.5", "+-3", "2147483648"}) {
+        EXPECT_EQ(ChangeValue(9, notWhole), std::nullopt) << notWhole;
+    }
 }
 
 }  // namespace

@@ -1,6 +1,8 @@
 #include "games/slots/RoadRush/ResultEditor.h"
 
 #include <charconv>
+#include <cmath>
+#include <cstdint>
 
 #include "base/Numbers.h"
 #include "core/Stores.h"
@@ -19,6 +21,36 @@ int BoardCell(int number) {
 
 constexpr std::string_view kNames[] = {"None", "方向盤", "輪胎",   "活塞",   "骰子", "火星塞", "加油站",
                                        "油桶", "綠卡車", "藍卡車", "红卡車", "Wild", "Scatter"};
+
+// A whole number as written, with a sign or not and spaces around it, within 32 bits; or nothing.
+std::optional<int> ParseBet(std::string_view text) {
+    constexpr std::string_view kSpaces = " \t\n\v\f\r";
+    const std::size_t first = text.find_first_not_of(kSpaces);
+    if (first == std::string_view::npos) return std::nullopt;
+    text = text.substr(first, text.find_last_not_of(kSpaces) - first + 1);
+    if (text.starts_with('+') && text.size() > 1 && text[1] != '-') text.remove_prefix(1);
+    int bet = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), bet);
+    if (error != std::errc() || end != text.data() + text.size()) return std::nullopt;
+    return bet;
+}
+
+// As a single-precision float is written in general form: seven significant digits at most, without trailing zeros,
+// and in exponent form from ten million on.
+std::string GeneralFloat(float value) {
+    if (value == 0) return "0";
+    const int exponent = static_cast<int>(std::floor(std::log10(std::fabs(static_cast<double>(value)))));
+    if (exponent >= -5 && exponent < 7) return fmt::format("{:.7g}", value);
+    std::string mantissa = fmt::format("{:.6e}", value);
+    const std::size_t e = mantissa.find('e');
+    std::string digits = mantissa.substr(0, e);
+    const int power = std::stoi(mantissa.substr(e + 1));
+    if (digits.find('.') != std::string::npos) {
+        digits.erase(digits.find_last_not_of('0') + 1);
+        if (digits.ends_with('.')) digits.pop_back();
+    }
+    return fmt::format("{}E{}{:02}", digits, power < 0 ? '-' : '+', std::abs(power));
+}
 
 std::string PrizeName(int symbol, int count) {
     return AwardNumber(symbol, count) > 0 ? fmt::format("{}x{}", kNames[symbol], count) : "None";
@@ -87,13 +119,14 @@ TestCalculation CalCu(const std::array<int, 15>& cells, int lineCount, int lineB
     return result;
 }
 
-std::string ChangeValue(int lineCount, std::string_view lineBet) {
-    if (lineBet.empty()) {
-        return "";
-    }
-    int bet = 0;
-    std::from_chars(lineBet.data(), lineBet.data() + lineBet.size(), bet);
-    return FormatNumber(static_cast<float>(lineCount * bet));
+std::optional<std::string> ChangeValue(int lineCount, std::string_view lineBet) {
+    if (lineBet.empty()) return "";
+    const std::optional<int> bet = ParseBet(lineBet);
+    if (!bet) return std::nullopt;
+    // Multiplied in 32 bits, which wrap as the bet grows past them.
+    const auto total =
+        static_cast<std::int32_t>(static_cast<std::uint32_t>(lineCount) * static_cast<std::uint32_t>(*bet));
+    return GeneralFloat(static_cast<float>(total));
 }
 
 namespace {
@@ -102,14 +135,6 @@ constexpr Vec2 kPanelSize{660, 680};
 constexpr Vec2 kCellChoice{124, 40};
 constexpr TextStyle kPanelText = look::kBody.Sized(15);
 constexpr TextStyle kBreakdownText = look::kBody.Sized(12).Aligned(Align::Left, VAlign::Top);
-
-// A whole number as written, or nothing.
-std::optional<int> ParseBet(std::string_view text) {
-    int bet = 0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), bet);
-    if (text.empty() || error != std::errc() || end != text.data() + text.size()) return std::nullopt;
-    return bet;
-}
 
 }  // namespace
 
@@ -153,9 +178,10 @@ void RoadRush_TestReult::CalCu() {
     MainUser().SetWinCredit(result.total);
 }
 
+// A bet that is no whole number leaves the total bet as it was.
 void RoadRush_TestReult::ChangeValue() {
     if (LineBet->GetText().empty()) return;
-    BetTotal->SetText(road_rush::ChangeValue(LineCount->GetValue(), LineBet->GetText()));
+    if (const auto total = road_rush::ChangeValue(LineCount->GetValue(), LineBet->GetText())) BetTotal->SetText(*total);
 }
 
 }  // namespace gh::road_rush

@@ -4,6 +4,8 @@
 
 #include <array>
 #include <map>
+#include <optional>
+#include <string>
 
 #include "engine/Component.h"
 #include "engine/widgets/Dropdown.h"
@@ -45,8 +47,9 @@ struct TestCalculation {
     std::string text;
 };
 TestCalculation CalCu(const std::array<int, 15>& cells, int lineCount, int lineBet, const PayTable& pays);
-// The total bet the calculator shows: paths times the bet a path, or nothing when no bet is written.
-std::string ChangeValue(int lineCount, std::string_view lineBet);
+// The total bet the calculator shows: paths times the bet a path; empty when no bet is written, and nothing at all
+// when the bet is no whole number.
+std::optional<std::string> ChangeValue(int lineCount, std::string_view lineBet);
 
 // The calculator on the screen: a list of symbols for each cell, the paths played and the bet a path. The total bet
 // follows the bet as it is written; a tap on "CalCu" judges the chosen board by the room's prizes and writes out
