@@ -54,6 +54,29 @@ std::vector<HelpPage> Help() {
             LinesPage(kGrid, kLines)};
 }
 
+// Four ways over the sky, behind the reels: high and low, to the right (even) and to the left (odd).
+Node& AddEagle(Node& backdrop) {
+    constexpr double kFlight = 7;
+    constexpr float kEdge = 800;
+    Node& flight = AddNode(backdrop, "EagleFlight");
+    Node& eagle = AddImage(flight, "Eagle", "SkyEagle", {}, {140, 140}).GetNode();
+    eagle.Add<Animator>()
+        .Add(Clip("EagleFly_loop", 0.6).Looping().Squash(0.12f))
+        .Add(Clip("EagleFly", 1.4).Looping().Squash(0.08f).Sway(6));
+    const std::vector<std::vector<Vec3>> ways{
+        {{-kEdge, 170}, {-300, 300}, {300, 310}, {kEdge, 220}},
+        {{kEdge, 240}, {300, 320}, {-300, 300}, {-kEdge, 160}},
+        {{-kEdge, -40}, {-560, 120}, {560, 200}, {kEdge, 60}},
+        {{kEdge, 80}, {560, 230}, {-560, 150}, {-kEdge, -20}},
+    };
+    Animator& animator = flight.Add<Animator>();
+    animator.Add(Clip("Idle", 1).Looping().Fade(0, 0));  // out of sight
+    for (std::size_t i = 0; i < ways.size(); ++i) {
+        animator.Add(Clip(std::to_string(i), kFlight).Along(ways[i], Ease::InOutQuad));
+    }
+    return flight;
+}
+
 }  // namespace
 
 void BuildScene(Node& scene) {
@@ -77,6 +100,7 @@ void BuildScene(Node& scene) {
 
     constexpr Vec2 kHerdAt{0, -190};  // on the backdrop's ground, behind the reels
     game.pool = AddNode(scene.Child("Backdrop"), "Herd", kHerdAt);
+    game.eagleFlight = AddEagle(scene.Child("Backdrop"));
 
     AddJackpotBar(stage, kJackpotAt, Axis::Vertical,
                   {{.name = "Grand", .caption = Tr("pb.grand"), .tone = look::Tone::Gold, .value = [&game] {

@@ -93,6 +93,39 @@ void PrairieBison_QvGM::OnStart() {
     SlotGame::OnStart();
     StartRoutine(JpScoreManager());
     StartRoutine(PlayOpening());
+    StartRoutine(EagleAnimeCtrl());
+}
+
+// --- The eagle ---
+
+// Between flights a countdown from 5 to 8 waits its value, then one less, down to 2 s: 14 to 35 s in all.
+Routine PrairieBison_QvGM::EagleAnimeCtrl() {
+    constexpr int kFlights = 4;
+    Animator& flight = eagleFlight->Get<Animator>();
+    Animator& wings = eagleFlight->Child("Eagle").Get<Animator>();
+    for (;;) {
+        flight.Play("Idle");
+        for (int count = Random::Range(5, 9); count > 1; --count) {
+            co_await Seconds(static_cast<float>(count));
+        }
+        const int way = Random::Range(0, kFlights);
+        // The figure looks left; the ways that go right turn it round.
+        eagleFlight->Child("Eagle").scale.x = way % 2 == 0 ? -1 : 1;
+        flight.Play(std::to_string(way));
+        wings.Play(Random::Range(0, 2) == 0 ? "EagleFly_loop" : "EagleFly");
+        const int first = Random::Range(0, 4);
+        co_await Seconds(static_cast<float>(first));
+        Play_SE_eagle();
+        if ((first == 1 || first == 2) && Random::Range(0, 2) == 0) {
+            co_await Seconds(static_cast<float>(first));
+            Play_SE_eagle();
+        }
+        co_await flight.Finished();
+    }
+}
+
+void PrairieBison_QvGM::Play_SE_eagle() {
+    GameAudio().PlaySound(Random::Range(0, 2) == 0 ? PrairieBison_Sound::PB_eagle01 : PrairieBison_Sound::PB_eagle02);
 }
 
 // --- The opening ---

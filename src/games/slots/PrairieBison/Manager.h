@@ -27,12 +27,13 @@ public:
 
     void OnStart() override;
 
-    Ref<Node> ropeFrame;  // around the held reels
-    Ref<Node> x1Frame;    // around the free game's middle reel
-    Ref<Node> pool;       // the herd that runs across the backdrop while a feature is on
-    Ref<Node> gameOPAni;  // the opening: a stampede over the scene when it opens
-    Ref<Node> OPAniPool;  // the stampede's buffalos, behind one another: far, middle, near
-    Ref<Node> stage;      // shaken by the free game's title
+    Ref<Node> ropeFrame;    // around the held reels
+    Ref<Node> x1Frame;      // around the free game's middle reel
+    Ref<Node> pool;         // the herd that runs across the backdrop while a feature is on
+    Ref<Node> gameOPAni;    // the opening: a stampede over the scene when it opens
+    Ref<Node> OPAniPool;    // the stampede's buffalos, behind one another: far, middle, near
+    Ref<Node> stage;        // shaken by the free game's title
+    Ref<Node> eagleFlight;  // the eagle's way across the sky, "0" to "3"; its child "Eagle" beats its wings
 
     bool OpeningPlays() const { return gameOPAni != nullptr; }
 
@@ -68,6 +69,9 @@ private:
     Routine PlayOpening();
     void PlaceStampede();
     void ShakeFor(float seconds);
+    // Now and then the eagle flies over the scene, crying once or twice.
+    Routine EagleAnimeCtrl();
+    static void Play_SE_eagle();
     void StartRespins();  // opens the respin game, or rebuilds it wider
     void EndRespins();
     void PlaceRopeFrame();

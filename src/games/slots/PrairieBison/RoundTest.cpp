@@ -2,6 +2,7 @@
 // opening has faded; and the free game's title shakes the screen.
 #include "core/audio/SysAudioHelper.h"
 #include "engine/Scenes.h"
+#include "engine/Time.h"
 #include "engine/motion/Animator.h"
 #include "games/slots/PrairieBison/Manager.h"
 #include "games/slots/PrairieBison/Sounds.h"
@@ -42,6 +43,21 @@ TEST_F(PrairieBisonRound, TheOpeningsStampedeRunsUnderItsOwnSongUntilItHasFaded)
     EXPECT_TRUE(shake->IsIn("Shake"));
     PlayOut();
     ExpectCreditSettled();
+}
+
+// The eagle waits 14 to 35 s between flights, and flies one of its four ways each time.
+TEST_F(PrairieBisonRound, TheEagleFliesOverNowAndThen) {
+    const Animator& flight = Slot().eagleFlight->Get<Animator>();
+    double landed = Time::Now();
+    for (int flights = 0; flights < 3; ++flights) {
+        WaitUntil("a flight", [&flight] { return !flight.IsIn("Idle"); }, 40);
+        EXPECT_GE(Time::Now() - landed, 14 - 0.1);
+        EXPECT_LE(Time::Now() - landed, 35 + 0.1);
+        const std::string way{flight.StateName()};
+        EXPECT_TRUE(way == "0" || way == "1" || way == "2" || way == "3") << way;
+        WaitUntil("its end", [&flight] { return flight.IsIn("Idle"); });
+        landed = Time::Now();
+    }
 }
 
 }  // namespace
