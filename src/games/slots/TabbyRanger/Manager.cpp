@@ -105,7 +105,6 @@ void TabbyRanger_QvGM::Resume() {
     }
     // The settlement will count what the free spins won, without the spin that opened the game.
     freeGame.Begin(0, round.FreeGameTotalWin - round.FeatureWin);
-    isDesconnectReply = true;
     GameAudio().PlaySong(cues.freeSong);
     if (round.IndepGameMode > 0) {
         boughtFrame_->SetActive(true);

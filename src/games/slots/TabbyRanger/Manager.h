@@ -43,10 +43,9 @@ public:
     TabbyRanger_BonusInformation bonus;
     // Spin game: each cell's level, 0 for none, else the boots symbol it holds.
     std::vector<int> level_Boots = std::vector<int>(kCells, 0);
-    int spinRound = 0;               // rounds started, 0 to 8
-    double spinTotal = 0;            // what the spin game's board shows
-    bool isDesconnectReply = false;  // a free game was taken up again when the scene opened
-    bool FreeSpinGameEnd = false;    // a spin game ended on the free game's last spin
+    int spinRound = 0;             // rounds started, 0 to 8
+    double spinTotal = 0;          // what the spin game's board shows
+    bool FreeSpinGameEnd = false;  // a spin game ended on the free game's last spin
 
     // A purchase that the credit no longer covers is dropped before the spin's own credit check.
     void 點擊命令() override;

@@ -81,5 +81,33 @@ TEST_F(TabbyRangerRound, ASpinGameCutOffShowsItsSettlementOnReturnAndIsNotPlayed
     EXPECT_EQ(Sight::Find("Settlement"), nullptr) << "shown once";
 }
 
+// A free game taken up again still counts a spin game that it goes on to play: the settlement is every free spin's win.
+TEST_F(TabbyRangerRound, AFreeGameTakenUpAgainSettlesTheSpinGameItPlaysAfterwards) {
+    Deal("free-games-with-boots");
+    Tap("SpinButton");
+    double afterTrigger = 0;
+    PlayUntil(
+        "the free game",
+        [&] {
+            afterTrigger = Server().account().balance;
+            return Round().FreeGameAction;
+        },
+        kGameTimeout);
+    afterTrigger = Server().account().balance;
+    PlayUntil("its first spin", [] { return Round().FreeGameRound == 1; }, kGameTimeout);
+    KillClient();
+    SignIn();
+    TakeSeat("TabbyRanger");
+    PlayUntil("the spin game", [] { return Sight::Find("BootsBoard") != nullptr; }, kGameTimeout);
+    PlayUntil(
+        "the settlement",
+        [] { return Round().FreeGameRound == Round().FreeGameRoundTotal && Sight::Find("SettlementWin") != nullptr; },
+        kGameTimeout);
+    Wait(4);
+    EXPECT_EQ(TextOf("SettlementWin"), ScoreText(Server().account().balance - afterTrigger));
+    PlayUntil("the normal game", [this] { return Game().IsAtRest(); }, kGameTimeout);
+    ExpectCreditSettled();
+}
+
 }  // namespace
 }  // namespace gh

@@ -254,12 +254,11 @@ Routine TabbyRanger_QvGM::CloseSpinGame(bool restored) {
     GameAudio().PlaySound(TRA_SpinGame_settlement);
     if (!restored) {
         co_await Seconds(kSettlementOpen);
-        // A spin game inside a free game adds to the free game's win, one opened together with it included: the
-        // free game starts from the whole win of the spin that opened it.
+        // Inside a free game its total joins the free game's win, in one taken up again too, whose win so far holds
+        // only the spins before. One that opens with the free game is part of the opening spin's win anyway.
         if (Round().FreeGameRoundTotal >= 1) {
             freeGame.bonusWin += spinTotal;
         }
-        isDesconnectReply = false;
         for (int cell = 0; cell < kCells; ++cell) {
             board_->reels->Cell(cell).SetLabel("");
             board_->reels->Cell(cell).Pulse(false);
