@@ -10,6 +10,7 @@
 #include "games/slots/corsair_line/IndepLineGame.h"
 #include "rooms/DecoderSteps.h"
 #include "rooms/GameDescriptor.h"
+#include "slot/RoundChecks.h"
 #include "slot/kit/HelpPages.h"
 #include "slot/kit/HoldBoard.h"
 #include "slot/kit/LampRow.h"
@@ -48,7 +49,9 @@ constexpr float kEndPanel = 6.3f;
 constexpr float kEndPanelSound = 1;
 constexpr float kRebuyAfter = 5;
 constexpr float kPurchaseShow = 3;
-constexpr float kSkyFade = 0.5f;  // to the reverse game's grey sky and back
+constexpr float kWinCountUp = 0.25f;  // to the round's win
+constexpr int kLineWinFrames = 50;    // to a respin round's line win, before the respin
+constexpr float kSkyFade = 0.5f;      // to the reverse game's grey sky and back
 constexpr float kOutlineOut = 1;
 constexpr float kOutlineMargin = 28;
 constexpr float kShakeReach = 7;
@@ -138,6 +141,29 @@ const RespinEnding& DrawRespinEnding() {
         {"Symbol5", VenomFruit_ReSpinEnd_QueenEnd, VenomFruit_ReSpinEnd_QueenEnd02},
         {"Symbol4", VenomFruit_ReSpinEnd_WitchEnd, VenomFruit_ReSpinEnd_WitchEnd02}};
     return endings[Random::Range(0, 300) / 100];
+}
+
+// The settled win meter counts again from 0 to `win`, the credit with it, over `seconds`, and ends on the settled
+// figures.
+Routine CountWin(double win, float seconds) {
+    PLGameData& user = MainUser();
+    const double credit = user.ArtCredit() - user.ArtWinCredit();
+    const double start = Time::Now();
+    for (double part = 0; part < 1; part = std::min(1.0, (Time::Now() - start) / seconds)) {
+        user.SetArtWinCredit(win * part);
+        user.SetArtCredit(credit + win * part);
+        co_await NextFrame();
+    }
+    CountUpStep(true, win, 0, CreditBeforeShows());
+}
+
+// The win meter alone counts up to a respin round's line win, a fiftieth of it a frame: the credit waits for the
+// respin's end.
+Routine CountLineWin(double win) {
+    for (int frame = 1; frame <= kLineWinFrames; ++frame) {
+        MainUser().SetArtWinCredit(win * frame / kLineWinFrames);
+        co_await NextFrame();
+    }
 }
 
 Routine PlayAfter(float seconds, AudioTag sound) {
@@ -313,6 +339,18 @@ private:
         stage_->Add<Animator>(Clip("Shake", kReverseShake).Shake(kShakeReach, 3)).Play("Shake");
     }
 
+    // Outside a free game the win meter counts up to the server's win in a quarter of a second before the
+    // celebration, from 0 again after a respin's line win; a round that the client prices at 0 shows the server's
+    // win at once. A free game's rounds show theirs at once.
+    Routine Celebrate() override {
+        if (!freeGame.bonusTime && !IsBought() && LocalTotalWin > 0) {
+            Routine counting = CountWin(GetWinCredit_OnlySlot(), kWinCountUp);
+            co_await counting;
+        }
+        Routine celebration = IndepLineGame::Celebrate();
+        co_await celebration;
+    }
+
     // The board's lines, or the second board's after a reverse game, and the apples that chain.
     void ShowWins() override {
         const Outcome& board = reversed_ ? award_.reverse : award_.outcome;
@@ -411,6 +449,13 @@ private:
             } else if (final.at(cell) == Apple) {
                 waiting.push_back(cell);
             }
+        }
+        double lineWin = 0;
+        for (const Win& win : award_.outcome.wins) {
+            lineWin += win.amount;
+        }
+        if (!freeGame.bonusTime && !IsBought() && lineWin > 0) {
+            StartRoutine(CountLineWin(lineWin));
         }
         respin_->SetActive(true);
         respinBoard_->Open(now, held);

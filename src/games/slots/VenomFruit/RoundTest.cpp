@@ -1,6 +1,7 @@
 // The bought game as the player meets it: it ends at its last round whether or not that round respins, it can be
 // bought again by itself, and it is taken up again after the client was lost.
 #include "engine/Scenes.h"
+#include "engine/Time.h"
 #include "lobby/MainPlaneManager.h"
 #include "slot/kit/SlotGame.h"
 #include "tests/support/ClientTest.h"
@@ -50,6 +51,21 @@ TEST_F(VenomFruitRound, TheFeaturesAnnounceThemselves) {
     WaitUntil("the respin board", [&] { return shown("AppleBoard"); }, kGameTimeout);
     EXPECT_FALSE(shown("Flames")) << "the announcement comes first";
     WaitUntil("the flames", [&] { return shown("Flames"); }, kGameTimeout);
+    PlayOut();
+    ExpectCreditSettled();
+}
+
+// A won round's meter counts up to the server's win in a quarter of a second, the credit with it.
+TEST_F(VenomFruitRound, TheWinMeterCountsUpToTheServersWin) {
+    Deal("wild-line");
+    Stake();
+    WaitUntil("the count-up", [] { return MainUser().ArtWinCredit() > 0; }, kGameTimeout);
+    const double start = Time::Now();
+    const double win = MainUser().GameWinCredit();
+    EXPECT_LT(MainUser().ArtWinCredit(), win / 2);
+    EXPECT_NEAR(MainUser().ArtCredit() - MainUser().ArtWinCredit(), MainUser().CurCredit() - win, 0.01);
+    WaitUntil("the whole win", [&] { return MainUser().ArtWinCredit() >= win; });
+    EXPECT_NEAR(Time::Now() - start, 0.25, 0.05);
     PlayOut();
     ExpectCreditSettled();
 }
