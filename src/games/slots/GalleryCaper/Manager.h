@@ -7,6 +7,7 @@
 
 #include "games/debug/DebugOverlay.h"
 #include "games/slots/GalleryCaper/Rules.h"
+#include "slot/kit/FlipBook.h"
 #include "slot/kit/LampRow.h"
 #include "slot/kit/SlotGame.h"
 
@@ -26,6 +27,9 @@ public:
 private:
     std::vector<Ref<Node>> active_;
 };
+
+// The shine that runs over the logo, frame by frame.
+using GalleryCaper_SimpleAnimation = FlipBook;
 
 // The gallery around the reels: the figures, lights and panels that the states animate.
 class GalleryCaper_UIManager : public Component {

@@ -207,6 +207,12 @@ void BuildGallery(Node& scene, Node& stage, GalleryCaper_QvGM& game, GalleryCape
         LampRow::AddTo(scene, "BG_Window_Light", {kRightX - 60, 290},
                        {.count = 4, .off = "WindowDark", .on = "WindowLit", .size = {36, 40}, .pitch = 40});
     ui.BG_Thief = AddCornerThief(scene);
+
+    Image& shine = AddImage(scene, "LogoShine", "LogoShine0", {kLeftX + 52, 262}, {64, 64});
+    auto& flips = shine.GetNode().Add<GalleryCaper_SimpleAnimation>();
+    flips.LogoAni = {FindSprite("LogoShine0"), FindSprite("LogoShine1"), FindSprite("LogoShine2"),
+                     FindSprite("LogoShine3")};
+    flips.FramePerSecond = 5;
 }
 
 }  // namespace

@@ -4,27 +4,11 @@
 
 #include "engine/Build.h"
 #include "engine/motion/Ease.h"
+#include "slot/kit/FlipBook.h"
 
 namespace gh::sunny_shore_fiesta {
 
-class SunnyShoreFiestaSimpleAnimation : public Component {
-public:
-    std::vector<Sprite> LogoAni;  // the frames
-    int FramePerSecond = 1;
-
-    int Index() const { return index_; }
-
-    void OnStart() override;
-    // Shown again, it starts over; the picture changes at the next frame change.
-    void OnEnable() override;
-    void OnFrame() override;
-
-private:
-    Ref<Image> img_;
-    float timer_ = 0;
-    float timePerFrame_ = 1;
-    int index_ = 0;
-};
+using SunnyShoreFiestaSimpleAnimation = FlipBook;
 
 class SunnyShoreFiesta_AutoChangeAlpha : public Component {
 public:
