@@ -49,9 +49,11 @@ constexpr float kEndPanel = 6.3f;
 constexpr float kEndPanelSound = 1;
 constexpr float kRebuyAfter = 5;
 constexpr float kPurchaseShow = 3;
-constexpr float kWinCountUp = 0.25f;  // to the round's win
-constexpr int kLineWinFrames = 50;    // to a respin round's line win, before the respin
-constexpr float kSkyFade = 0.5f;      // to the reverse game's grey sky and back
+constexpr float kWinCountUp = 0.25f;     // to the round's win
+constexpr int kLineWinFrames = 50;       // to a respin round's line win, before the respin
+constexpr float kTotalCountWait = 0.5f;  // a free game's total, after the round's wins
+constexpr float kTotalCountUp = 0.5f;
+constexpr float kSkyFade = 0.5f;  // to the reverse game's grey sky and back
 constexpr float kOutlineOut = 1;
 constexpr float kOutlineMargin = 28;
 constexpr float kShakeReach = 7;
@@ -563,16 +565,51 @@ private:
         co_await panel;
     }
 
-    // A bought game counts its rounds left out of all it has had.
+    // A bought game counts its rounds left out of all it has had. The total counts up to what the game has won.
     void LocalUpdate() override {
-        if (!IsBought() || !freeGame.bonusTime) {
-            IndepLineGame::LocalUpdate();
-            return;
+        if (!freeGame.bonusTime) {
+            countingTotal_.Stop();
+            shownTotal_ = 0;
+        } else if (freeGame.bonusWin < shownTotal_) {
+            countingTotal_.Stop();
+            shownTotal_ = freeGame.bonusWin;
+        } else if (freeGame.bonusWin > shownTotal_ && !countingTotal_.IsRunning()) {
+            countingTotal_ = StartRoutine(CountTotal());
         }
+        freeGamePanel->LocalUpdate(ShownTracker());
+    }
+
+    FreeGameTracker ShownTracker() const {
         FreeGameTracker shown = freeGame;
-        shown.spins = Round().IndepGameRestRound;
-        shown.total = Round().IndepGameThisRound + Round().IndepGameRestRound;
-        freeGamePanel->LocalUpdate(shown);
+        if (IsBought() && freeGame.bonusTime) {
+            shown.spins = Round().IndepGameRestRound;
+            shown.total = Round().IndepGameThisRound + Round().IndepGameRestRound;
+        }
+        shown.bonusWin = shownTotal_;
+        return shown;
+    }
+
+    // Half a second after the round's wins are in, the total counts up to them over another half; it follows what
+    // comes in meanwhile.
+    Routine CountTotal() {
+        co_await Seconds(kTotalCountWait);
+        const double from = shownTotal_;
+        const double start = Time::Now();
+        for (double part = 0; part < 1; part = std::min(1.0, (Time::Now() - start) / kTotalCountUp)) {
+            shownTotal_ = from + (freeGame.bonusWin - from) * part;
+            freeGamePanel->LocalUpdate(ShownTracker());
+            co_await NextFrame();
+        }
+        shownTotal_ = freeGame.bonusWin;
+        freeGamePanel->LocalUpdate(ShownTracker());
+    }
+
+    // A free game taken up again shows its total at once.
+    void Resume() override {
+        IndepLineGame::Resume();
+        countingTotal_.Stop();
+        shownTotal_ = freeGame.bonusWin;
+        LocalUpdate();
     }
 
     Ref<Node> reverseSky_;
@@ -586,6 +623,8 @@ private:
     bool reversed_ = false;
     bool reversing_ = false;
     bool applesWon_ = false;
+    double shownTotal_ = 0;  // of the free game, as the panel shows it
+    RoutineHandle countingTotal_;
     int applesLanded_ = 0;
     int scattersLanded_ = 0;
 };

@@ -1,5 +1,6 @@
 // The bought game as the player meets it: it ends at its last round whether or not that round respins, it can be
 // bought again by itself, and it is taken up again after the client was lost.
+#include "core/store/SysPlayerController.h"
 #include "engine/Scenes.h"
 #include "engine/Time.h"
 #include "lobby/MainPlaneManager.h"
@@ -68,6 +69,18 @@ TEST_F(VenomFruitRound, TheWinMeterCountsUpToTheServersWin) {
     EXPECT_NEAR(Time::Now() - start, 0.25, 0.05);
     PlayOut();
     ExpectCreditSettled();
+}
+
+// The free game's total counts up to what the game has won, half a second after the round's wins are in.
+TEST_F(VenomFruitRound, TheFreeGamesTotalCountsUpToItsWin) {
+    Deal("free-games-10");
+    Stake();
+    const auto shown = [] { return Scenes::FindNode("FreeGameBox", true)->ActiveInHierarchy(); };
+    WaitUntil("a free round's win", [&] { return shown() && MainUser().ArtWinCredit() > 0; }, kGameTimeout);
+    const std::string total = ScoreText(Round().FreeGameTotalWin);
+    EXPECT_NE(TextOf("FreeGameWin"), total);
+    WaitUntil("the count-up", [&] { return TextOf("FreeGameWin") == total; });
+    PlayOut();
 }
 
 TEST_F(VenomFruitRound, ABoughtGameThatEndsInARespinIsWoundUpAndAutoBuyBuysTheNext) {
