@@ -67,6 +67,7 @@ constexpr float kRespinSpin = 0.85f;  // until every cell has stopped
 constexpr float kRespinAfterStop = 1.5f;
 constexpr float kRespinAfterStep = 2;
 constexpr float kClosingSpin = 0.7f;
+constexpr float kClosingAfterStop = 2;
 constexpr float kCollectEach = 0.1f;
 constexpr float kCollected = 2;
 constexpr float kRespinEnd = 4.7f;
@@ -473,9 +474,11 @@ private:
         SortList(waiting);
         int lives = kFlames;
         auto next = waiting.begin();
+        // The cells spin under a flame fewer; the closing spins, to the server's board, are quicker.
         const auto spin = [&](std::optional<int> apple, bool toFinal) -> Routine {
             flames_->Show(--lives);
             GameAudio().PlaySound(VenomFruit_Fire);
+            PlayOnce(cues.reelStart);
             Board cells = now;
             for (int cell = 0; cell < kGrid.CellCount(); ++cell) {
                 if (now[cell] != Apple) {
@@ -487,7 +490,7 @@ private:
                 cells[*apple] = now[*apple] = Apple;
                 caught.push_back(*apple);
             }
-            return respinBoard_->Spin(cells, caught, kRespinSpin / kGrid.Reels());
+            return respinBoard_->Spin(cells, caught, (toFinal ? kClosingSpin : kRespinSpin) / kGrid.Reels());
         };
         for (const int apples : ApplesPerRound(std::ssize(waiting))) {
             const bool empty = Random::Range(0, 100) > kEmptySpinAbove;
@@ -495,6 +498,7 @@ private:
                 const bool brings = !(empty && step == 0);
                 Routine turn = spin(brings ? std::optional(*next++) : std::nullopt, false);
                 co_await turn;
+                PlayOnce(cues.reelStop);
                 co_await Seconds(kRespinAfterStop);
                 if (brings) {
                     GameAudio().PlaySound(VenomFruit_Symbol_Apple);
@@ -509,7 +513,8 @@ private:
             while (lives > 0) {
                 Routine turn = spin(std::nullopt, true);
                 co_await turn;
-                co_await Seconds(kClosingSpin + 1.3f);
+                PlayOnce(cues.reelStop);
+                co_await Seconds(kClosingAfterStop);
             }
         }
 
