@@ -20,17 +20,33 @@ public:
     explicit FramesTarget(std::string game) : game_(std::move(game)) {}
 
     // What the server says while every scenario is played and the history is read.
+    // A scenario may end in the hall (a balance over the limit does): the next is played in a new seat.
     std::vector<std::string> Seeds() override {
-        Seat();
-        for (const auto& scenario : driver_->Server().Describe(Sys().mGameKind)->scenarios) {
-            driver_->Deal(scenario);
-            driver_->Play();
-        }
-        OpenHistory();
         std::vector<std::string> seeds;
-        for (const std::string& message : wiretap_->Heard()) {
-            if (Wants(message)) seeds.push_back(message);
+        const auto keepHeard = [&] {
+            for (const std::string& message : wiretap_->Heard()) {
+                if (Wants(message)) seeds.push_back(message);
+            }
+        };
+        const auto seated = [&] {
+            if (Sight::Game() != nullptr) return;
+            keepHeard();
+            Seat();
+        };
+        Seat();
+        const auto scenarios = driver_->Server().Describe(Sys().mGameKind)->scenarios;  // outlives the seat
+        for (const auto& scenario : scenarios) {
+            seated();
+            try {
+                driver_->Deal(scenario);
+                driver_->Play();
+            } catch (const StepFailed&) {
+                if (Sight::Game() != nullptr) throw;
+            }
         }
+        seated();
+        OpenHistory();
+        keepHeard();
         driver_.reset();
         return seeds;
     }
