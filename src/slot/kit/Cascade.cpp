@@ -33,6 +33,25 @@ Routine DropCascade(Ref<ReelSet> reels, Cells removed, Board next, DropTiming ti
     }
 }
 
+Routine RefillInPlace(Ref<ReelSet> reels, Cells order, Board next, std::function<float(int cell)> onCell,
+                      RefillTiming timing) {
+    const Vec2 cell = reels->CellSize();
+    for (int index : order) {
+        reels->mResult.at(index) = next.at(index);
+        reels->Repaint(index);
+        Node& face = *reels->Cell(index).face;
+        Reel& reel = reels->ReelAt(reels->grid().ReelOf(index));
+        Tweens::Kill(face, true);
+        reel.Clip(true);
+        face.position = {0, cell.y * timing.from};
+        face.alpha = 0;
+        Tweens::Move(face, {}, timing.slide).SetEase(Ease::OutQuad);
+        Tweens::Fade(face, 1, timing.slide).OnComplete([&reel] { reel.Clip(reel.IsSpinning()); });
+        const float wait = onCell ? onCell(index) : 0;
+        co_await Seconds(wait);
+    }
+}
+
 StepScore& StepScore::AddTo(NodeArg parent, Vec2 at) {
     StepScore& score = AddNode(parent, "StepScore", at).Add<StepScore>();
     SetSorting(score, kFeatureOrder);
@@ -77,6 +96,9 @@ void StepScore::Open() {
 
 void StepScore::ScoreRunning(double value) {
     const double gain = value - std::exchange(value_, value);
+    if (!credits) {
+        return;
+    }
     MainUser().AddArtWinCredit(gain);
     MainUser().AddArtCredit(gain);
 }

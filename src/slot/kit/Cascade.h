@@ -18,6 +18,16 @@ struct DropTiming {
 // slides to the left. Start it on `reels`: a drop that is cut short leaves its cells where they are.
 Routine DropCascade(Ref<ReelSet> reels, Cells removed, Board next, DropTiming timing = {});
 
+// A cascade without gravity: each removed cell takes its symbol of `next` where it stands, one after another in
+// `order` (RefillOrder gives the usual one), sliding down into its own cell out of nothing. `onCell` runs as each
+// cell begins to fill, and returns the seconds to wait before the next. Cut short, it leaves each cell complete.
+struct RefillTiming {
+    float slide = 0.2f;
+    float from = 0.45f;  // of a cell's height, above its resting place
+};
+Routine RefillInPlace(Ref<ReelSet> reels, Cells order, Board next, std::function<float(int cell)> onCell,
+                      RefillTiming timing = {});
+
 // The win of one step, over the reels. While it counts, the shown win and credit rise with it.
 class StepScore : public Component {
 public:
@@ -34,6 +44,10 @@ public:
     void ScoreEnd();
 
     void OnFrame() override;
+
+    // While it counts, the shown win and credit rise with it. A game that pays each step into the credit at a moment
+    // of its own clears it.
+    bool credits = true;
 
 private:
     void Open();

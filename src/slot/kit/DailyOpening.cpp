@@ -24,6 +24,11 @@ DailyOpening& DailyOpening::AddTo(Node& scene, OpeningKeys keys, std::function<R
 }
 
 void DailyOpening::OnStart() {
+    if (passesOver && passesOver()) {
+        screen->Destroy();
+        over_ = true;
+        return;
+    }
     StartRoutine(Play(TakeTodaysChoice()));
 }
 

@@ -26,6 +26,9 @@ public:
     Ref<Node> screen;  // takes every tap
     Ref<Toggle> toggle;
     Event<> onPlayed;
+    // While this holds when the scene starts, there is no opening at all, and the day's choice stays as it was: a game
+    // taken up in the middle of a feature.
+    std::function<bool()> passesOver;
 
     void OnStart() override;
 

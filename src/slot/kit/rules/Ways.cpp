@@ -146,4 +146,16 @@ std::vector<int> FallDistances(const Grid& grid, const Cells& removed) {
     return fallen;
 }
 
+Cells RefillOrder(const Grid& grid, Cells removed) {
+    std::ranges::sort(removed);
+    const auto [first, last] = std::ranges::unique(removed);
+    removed.erase(first, last);
+    std::ranges::stable_sort(removed, [&grid](int one, int other) {
+        const int reel = grid.ReelOf(one);
+        const int otherReel = grid.ReelOf(other);
+        return reel != otherReel ? reel < otherReel : grid.RowOf(one) > grid.RowOf(other);
+    });
+    return removed;
+}
+
 }  // namespace gh

@@ -52,4 +52,8 @@ Board Collapse(const Board& board, const Grid& grid, const Cells& removed, const
 // For each cell after such a collapse, how many rows its symbol has fallen.
 std::vector<int> FallDistances(const Grid& grid, const Cells& removed);
 
+// The order in which removed cells are filled again where they stand, without anything falling: each cell once,
+// the reels from left to right, each from its bottom row up.
+Cells RefillOrder(const Grid& grid, Cells removed);
+
 }  // namespace gh

@@ -1,0 +1,264 @@
+#include "games/slots/MightyJoker/Manager.h"
+
+#include "core/SysManager.h"
+#include "games/slots/MightyJoker/Figures.h"
+#include "games/slots/MightyJoker/Sounds.h"
+#include "lobby/MainPlaneManager.h"
+#include "slot/RoundChecks.h"
+
+namespace gh::mighty_joker {
+namespace {
+
+// Seconds. The reels stop one after another from 0.666 s on, or all at once then in turbo; a reel after two
+// scatters runs on for its slow stop.
+constexpr float kFirstStop = 0.666f;
+constexpr float kStopGap = 0.16f;
+constexpr float kSlowStop = 1.2f;
+constexpr float kFreeRoundGap = 0.5f;
+constexpr int kRestoredAfterMultiplesOf = 10;
+// For play without a server: a golden card now and then on the middle cells, one small joker a reel at most.
+constexpr int kGoldenFrom = 5, kGoldenTo = 15;
+
+Board RandomCards() {
+    Board cells(kCellsPerStep);
+    for (int& code : cells) code = Random::Range(Diamond, A + 1);
+    return cells;
+}
+
+Board OfflineScreen() {
+    Board cells(kCellsPerStep);
+    for (int reel = 0; reel < kReels; ++reel) {
+        bool joker = false;
+        for (int cell : kGrid.CellsOf(reel)) {
+            int code = Random::Range(Diamond, Wild_G + 1);
+            if (code == Wild_G && std::exchange(joker, true)) code = Random::Range(Diamond, A + 1);
+            if (IsCard(code) && cell >= kGoldenFrom && cell <= kGoldenTo && Random::Range(0, 2) == 0) {
+                code += kGoldenOffset;
+            }
+            cells[cell] = code;
+        }
+    }
+    return cells;
+}
+
+}  // namespace
+
+MightyJoker_QvGM::MightyJoker_QvGM() {
+    cues = {.normalSong = MJ_MG_BGM,
+            .freeSong = MJ_FG_BGM,
+            .reelStop = MJ_DrawSingleCard,
+            .anticipation = MJ_NearWin,
+            .freeGameStart = MJ_FG_Start,
+            .settlement = MJ_FG_End};
+    tick = Tick::Frame;
+    times.settle = 步驟時間單位[3];
+    times.skipGuard = 0;
+    times.endHold = 0.1f;
+    rhythm = {
+        .lead = kFirstStop - kStopGap, .gap = kStopGap, .turboWait = kFirstStop, .holdLead = 0, .hold = kSlowStop};
+}
+
+bool MightyJoker_QvGM::IsFreeRound() {
+    return Round().FreeGameAction && Round().FreeGameRound != 0;
+}
+
+// --- Set-up ---
+
+void MightyJoker_QvGM::OnCreate() {
+    SlotGame::OnCreate();
+    if (TsetStaticVar) {
+        Room().ConversionRaito = UserInterfaceInfo().Rate = 100;
+        MainUser().SetCurCredit(20000);
+        MainUser().LineCount = 20;
+    }
+}
+
+void MightyJoker_QvGM::OnStart() {
+    reels->onHold.Subscribe(*this, [this] {
+        if (!std::exchange(prewin_, true)) GameAudio().PlaySound(MJ_prewin_voice1_en);
+    });
+    indepGameManager->offered = [this] { return !IsBuySpin() && !CheckFreeGame(); };
+    indepGameManager->onConfirm.Subscribe(*this, [this] { ShowBought(true); });
+    indepGameManager->onCancel.Subscribe(*this, [this] { ShowBought(false); });
+    opening->onPlayed.Subscribe(*this, [this] { CheckBGM(); });
+    SlotGame::OnStart();
+    MulImage(0, false);
+}
+
+// The last screen the seat knows, or cards at random.
+void MightyJoker_QvGM::ShowFirstBoard() {
+    const Board stored = SymbolsOf(Round().SlotInfo);
+    const bool known =
+        std::ssize(stored) >= kCellsPerStep && std::all_of(stored.begin(), stored.begin() + kCellsPerStep,
+                                                           [](int code) { return code >= Diamond && code < kCodes; });
+    reels->Show(known ? BoardAt(stored, 0, kCellsPerStep) : RandomCards());
+}
+
+// A free game taken up again: its boards, and the win so far. One whose rounds are all played waits for a tap.
+void MightyJoker_QvGM::Resume() {
+    if (CheckFreeGame() && Round().FreeGameRound == Round().FreeGameRoundTotal) {
+        Round().FreeGameAction = false;
+    }
+    SlotGame::Resume();
+    if (CheckFreeGame()) {
+        ShowBoards();
+        MainUser().SetArtWinCredit(Round().FreeGameTotalWin);
+        MulImage(0, false);
+    }
+}
+
+bool MightyJoker_QvGM::CheckBGM() {
+    return opening->IsOver() && SlotGame::CheckBGM();
+}
+
+// Free rounds play by themselves with turbo and auto play off; both come back after a free game of 10, 20 ...
+// rounds, whose counts the next broadcast has not yet cleared.
+void MightyJoker_QvGM::OnIdle() {
+    SlotGame::OnIdle();
+    const GameInfoGlobal& store = Round();
+    if (store.FreeGameAction) {
+        Flags().準備完成 = false;
+        if (store.FreeGameRound == 0) {
+            suspended_.Suspend(BetControllerKind);
+        }
+    } else if (store.FreeGameRoundTotal >= 1 && store.FreeGameRoundTotal == store.FreeGameRound &&
+               store.FreeGameRoundTotal % kRestoredAfterMultiplesOf == 0) {
+        suspended_.GiveBack(BetControllerKind);
+    }
+}
+
+// Nothing spins behind the opening; each free round is asked for half a second after the last; and while the
+// testers' automatic buying is on, every round outside a free game is a purchase.
+Routine MightyJoker_QvGM::BeforeSpin() {
+    if (!opening->IsOver()) {
+        Flags().準備完成 = false;
+        co_await Until([this] { return opening->IsOver(); });
+        Flags().準備完成 = true;
+    }
+    co_await SlotGame::BeforeSpin();
+    if (freeGame.bonusTime && !FreeGameEnd()) {
+        Flags().準備完成 = false;
+        co_await Seconds(kFreeRoundGap);
+    } else if (UserInterfaceInfo().IsBuyIndepGame && !CheckFreeGame() && indepGameManager->CanBuy()) {
+        ArmPurchase(indepGameManager->Price());
+        ShowBought(true);
+    }
+}
+
+bool MightyJoker_QvGM::SpinsByItself() const {
+    return freeGame.bonusTime || (UserInterfaceInfo().IsBuyIndepGame && IsBuySpin());
+}
+
+Routine MightyJoker_QvGM::WaitServer() {
+    if (!Sys().IsRealResult) {
+        After(0, [] {
+            for (int key = 0; int code : OfflineScreen()) Round().SlotInfo[key++] = code;
+        });
+    }
+    return SlotGame::WaitServer();
+}
+
+bool MightyJoker_QvGM::HasResult() const {
+    return std::ssize(Round().SlotInfo) > kCellsPerStep - 1;
+}
+
+// --- The roll ---
+
+// A free round keeps the win shown so far running; a bought round locks the exit as a free game does.
+void MightyJoker_QvGM::RollStart() {
+    const double shown = MainUser().ArtWinCredit();
+    SlotGame::RollStart();
+    if (IsFreeRound()) {
+        MainUser().SetArtWinCredit(shown);
+    }
+    if (CheckFreeGame() || purchase > 0) {
+        MainPlaneManager::Instance()->LockExit(true);
+    }
+    ReturnScatter();
+    scatterNum_ = 0;
+    prewin_ = false;
+    if (CheckFreeGame()) {
+        chk_ScatterAward = false;
+        LogInfo("FreeGame {}/{}", Round().FreeGameRound, Round().FreeGameRoundTotal);
+    }
+}
+
+// A cascade lands on its first screen before the copies; a round of one screen on that screen.
+Board MightyJoker_QvGM::ResultBoard() const {
+    if (TsetStaticVar) {
+        return BoardAt(SymbolsOf(Round().SlotInfo), 0, kCellsPerStep);
+    }
+    const Board cells = SymbolsOf(Round().SlotInfo);
+    const Board& before = Round().LeftWild_X;
+    const bool cascade = std::ssize(cells) > kCellsPerStep && std::ssize(before) >= kCellsPerStep;
+    return BoardAt(cascade ? before : cells, 0, kCellsPerStep);
+}
+
+Outcome MightyJoker_QvGM::Evaluate(const Board&) {
+    const Board cells = SymbolsOf(Round().SlotInfo);
+    round = AwardCal(cells, TsetStaticVar ? cells : Round().LeftWild_X, stake.LineBet(), IsFreeRound());
+    if (TsetStaticVar) {
+        BookFreeGameOffline();
+    }
+    Outcome whole;
+    whole.extra = round.Total();
+    return whole;
+}
+
+// Without a server the free game is counted here: 10 rounds, and 10 more for each retrigger.
+void MightyJoker_QvGM::BookFreeGameOffline() {
+    constexpr int kRounds = 10;
+    if (round.steps.empty() || !round.LastScatters().isWin) {
+        return;
+    }
+    GameInfoGlobal& store = Round();
+    store.FreeGameRoundAdd = 0;
+    if (store.FreeGameAction) {
+        store.FreeGameRoundTotal += kRounds;
+        return;
+    }
+    store.FreeGameAction = true;
+    store.FreeGameRoundTotal = kRounds;
+    store.FreeGameRound = 0;
+    store.FreeGameMultiplier = 1;
+    chk_ScatterAward = false;
+    LogInfo("FreeGame won offline");
+}
+
+// The reel after two scatters runs on, unless it brought the second itself.
+bool MightyJoker_QvGM::Anticipates(int reel) const {
+    if (round.steps.empty() || reel == 0) {
+        return false;
+    }
+    const std::array<int, kReels>& upTo = round.steps.front().scatters.Axis_Scatter;
+    return upTo.at(reel - 1) >= 2;
+}
+
+void MightyJoker_QvGM::PaintCell(CellView&, int cell) {
+    const int code = reels->mResult.at(cell);
+    PaintFigure(cell, code, IsJoker(code) ? "Idle" : code == Scatter ? "Idle" : "Front", code == Scatter);
+}
+
+// Each scatter that lands calls out its count.
+void MightyJoker_QvGM::OnReelLanded(int reel) {
+    PlayOnce(cues.reelStop);
+    decks.at(reel)->Play("Start");
+    for (int cell : reels->CellsOf(reel)) {
+        if (reels->mResult.at(cell) == Scatter) {
+            sound::ScatterSE(++scatterNum_);
+        }
+    }
+}
+
+void MightyJoker_QvGM::LocalUpdate() {
+    SlotGame::LocalUpdate();
+    indepGameManager->button->SetActive(!CheckFreeGame());
+    if (Node* logo = GetNode().Parent()->FindChild("Logo")) logo->SetActive(!freeGame.bonusTime);
+}
+
+void MightyJoker_QvGM::關閉中獎動畫() {
+    SlotGame::關閉中獎動畫();
+    AllClose();
+}
+
+}  // namespace gh::mighty_joker
