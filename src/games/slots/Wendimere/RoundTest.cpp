@@ -1,5 +1,6 @@
 // Wendimere's menu through the real screens: each pick asks for its rounds with its own play mode and pays what the
 // server dealt; a menu, a wheel or free spins left open are taken up again, asking once for each round still owed.
+#include "base/Numbers.h"
 #include "core/Stores.h"
 #include "lobby/MainPlaneManager.h"
 #include "tests/support/ClientTest.h"
@@ -50,6 +51,22 @@ TEST_F(WendimereRound, EachPickPlaysItsOwnRounds) {
             EXPECT_EQ(RoundsDealt(), before + 1 + offered);
         }
     }
+}
+
+// With no sapphire heart the prizes count from the ruby on, and the menu still shows every prize of the offer,
+// the wheel's bounds among them.
+TEST_F(WendimereRound, AMenuAfterHeartsShowsTheWholeOffer) {
+    Deal("hearts-no-sapphire");
+    Stake();
+    WaitUntil("the pick", [] { return Sight::FindTappable("QuickButton") != nullptr; }, kRoundTimeout);
+    const std::vector<double> offer = Round().JPGameInfo;
+    ASSERT_GE(offer.size(), 21u);
+    EXPECT_EQ(TextOf("WheelSpins"), FormatNumber(static_cast<int>(offer[15]), "N0"));
+    EXPECT_EQ(TextOf("WheelMin"), FormatNumber(RoundHalfEven(offer[16], 1)));
+    EXPECT_EQ(TextOf("WheelMax"), FormatNumber(RoundHalfEven(offer[17], 1)));
+    EXPECT_EQ(TextOf("FreeSpins"), FormatNumber(static_cast<int>(offer[20]), "N0"));
+    Tap("WheelButton");
+    ExpectAtRestAndPaid();
 }
 
 // A menu open when the client went is opened again with its offer, the wheel only after hearts, and one pick plays it.
