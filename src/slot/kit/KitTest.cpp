@@ -1,6 +1,7 @@
 #include <map>
 
 #include "engine/motion/Animator.h"
+#include "slot/kit/Cascade.h"
 #include "slot/kit/ClipSteps.h"
 #include "slot/kit/HoldBoard.h"
 #include "slot/kit/LampChase.h"
@@ -9,6 +10,7 @@
 #include "slot/kit/ReelSet.h"
 #include "slot/kit/SlotScene.h"
 #include "slot/kit/StopWaves.h"
+#include "slot/kit/rules/Ways.h"
 #include "tests/support/CoreTest.h"
 #include "tests/support/ExpectedErrors.h"
 
@@ -337,6 +339,26 @@ TEST_F(KitTest, AHoldBoardStopsOneCellAtATimeInTheOrderGivenAndRepaintsAHeldCell
     EXPECT_EQ(reels.mResult[1], 5);
     EXPECT_EQ(reels.Cell(1).label->GetText(), "5");
     EXPECT_TRUE(board.IsHeld(1));
+}
+
+// Nothing falls: each emptied cell is dealt its own new symbol, one at a time, each reel from the bottom up.
+TEST_F(KitTest, ARefillInPlaceDealsEachEmptiedCellInTurnAndOnlyThose) {
+    ReelSet& reels = AddReels({.grid = Grid(2, 3)}, {});
+    reels.Show({1, 2, 3, 4, 5, 6});
+    const Board next{7, 2, 8, 9, 5, 6};
+    const Cells order = RefillOrder(reels.grid(), {3, 0, 2, 0});
+    EXPECT_THAT(order, ElementsAre(2, 0, 3));
+    std::vector<int> dealt;
+    const RoutineHandle refill = reels.StartRoutine(RefillInPlace(reels, order, next, [&](int cell) {
+        dealt.push_back(cell);
+        return 0.1f;
+    }));
+    StepUntil([&] { return !refill.IsRunning(); });
+    engine.Step(0.5);
+    EXPECT_THAT(dealt, ElementsAre(2, 0, 3));
+    ExpectShown(reels, {7, 2, 8, 9, 5, 6});
+    EXPECT_EQ(reels.Cell(2).face->alpha, 1);
+    EXPECT_LT(Distance(reels.Cell(2).face->WorldPosition(), reels.CellPosition(2)), 0.01f);
 }
 
 TEST_F(KitTest, APickIsTakenOnceByTapOrByTheCountDown) {

@@ -162,6 +162,7 @@ const Scenario::Arrange kGoldenAce = Both(Put(A, {1}), Both(Put(A_G, {5}), Put(A
 // A big joker on reel 2 beside kings.
 const Scenario::Arrange kBigJoker = Both(Put(K, {0, 9}), Put(Wild_R, {6}));
 const Scenario::Arrange kThreeScatters = Put(Scatter, {2, 7, 13});
+const Scenario::Arrange kFourScatters = Put(Scatter, {2, 7, 13, 16});
 const Scenario kPlain{.fits = [](const Spin& spin) { return spin.freeSpinsWon == 0; }};
 const Scenario kAgain{.arrange = kThreeScatters, .fits = WinsFreeSpins};
 
@@ -197,6 +198,11 @@ DealerDescriptor DescribeMightyJokerDealer() {
          .arrange = kThreeScatters,
          .fits = [](const Spin& spin) { return spin.freeSpinsWon == FreeGamesFor(3); },
          .then = Scenarios(FreeGamesFor(3), kPlain)},
+        // Fifteen: auto play stays off afterwards.
+        {.name = "free-games-15",
+         .arrange = kFourScatters,
+         .fits = [](const Spin& spin) { return spin.freeSpinsWon == FreeGamesFor(4); },
+         .then = Scenarios(FreeGamesFor(4), kPlain)},
         {.name = "buy", .arrange = kThreeScatters, .fits = WinsFreeSpins, .then = {kPlain}},
     };
     RoomInfo room = DefaultRoom(kBetLines);

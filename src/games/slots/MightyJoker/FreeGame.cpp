@@ -132,6 +132,7 @@ void MightyJoker_QvGM::ShowBoards() {
 }
 
 void MightyJoker_QvGM::ShowBought(bool on) {
+    indepGameManager->button->SetActive(!on && !CheckFreeGame());
     shows.indepBG->SetActive(on);
     shows.indepTopBoard->SetActive(on);
     if (on) {

@@ -18,6 +18,7 @@ constexpr float kDeckY = 272;    // over each reel's top
 constexpr float kStepWinY = -190;
 constexpr float kTopRowY = 440;  // the logo's row, in the middle of the screen's upper part
 constexpr Vec2 kBuyPlace{-283, kTopRowY};
+constexpr float kBoughtMarkY = 532;  // over the free games' box
 constexpr Vec2 kShowSize{560, 380};
 
 }  // namespace
@@ -51,15 +52,21 @@ void MultiplierLadder::Show(int rung, bool freeRound) {
 
 namespace {
 
-// A show card: its clips are named as the free game plays them.
+// A show card: its clips are named as the free game plays them. The start shows count themselves in with the
+// combo's rising calls.
 Skeleton& AddShow(Node& parent, std::string_view name, const char* card, const Phrase& title,
                   std::array<const char*, 3> clips, Ref<Text>& figure) {
     Node& node = Hidden(AddNode(parent, name));
     Image& plate = AddImage(node, "Card", card, {}, kShowSize);
     look::AddLabel(plate, "Title", title, {0, 110}, {500, 70}, look::kTitle.Sized(48));
     figure = AddText(plate, "Figure", "", {0, -30}, {500, 120}, look::kGoldValue.Sized(92));
+    Clip opening = Clip(clips[0], 0.45).On("Card").Pop();
+    if (std::string_view(clips[0]) == "Declare1_Start") {
+        constexpr int kCalls = 3;
+        for (int call = 1; call <= kCalls; ++call) opening.Call(0.12 * call, [call] { sound::ComboSE(call); });
+    }
     auto data = std::make_shared<SkeletonData>();
-    data->Add(Clip(clips[0], 0.45).On("Card").Pop())
+    data->Add(opening)
         .Add(Clip(clips[1], 2.2).On("Card").Pulse(0.04f, 2))
         .Add(Clip(clips[2], 0.35).On("Card").Shrink());
     return node.Add<Skeleton>(data);
@@ -127,7 +134,7 @@ void AddBoughtLook(Node& scene, Node& stage, MightyJoker_QvGM& game) {
     game.shows.frameAnim = glow.Add<Animator>(Clip("FrameActive", 1.4).Looping().Blink(1, 0.4f));
     glow.SetAsFirstSibling();
     Text& mark = Hidden(
-        look::AddLabel(stage, "IndepTopBoard", Tr("mj.bought"), {0, kDeckY + 2}, {420, 44}, look::kTitle.Sized(34)));
+        look::AddLabel(scene, "IndepTopBoard", Tr("mj.bought"), {0, kBoughtMarkY}, {420, 44}, look::kTitle.Sized(34)));
     game.shows.indepTopBoard = mark.GetNode();
 }
 

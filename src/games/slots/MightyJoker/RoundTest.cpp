@@ -1,0 +1,57 @@
+#include "engine/Scenes.h"
+#include "games/slots/MightyJoker/Manager.h"
+#include "tests/support/ClientTest.h"
+
+namespace gh::mighty_joker {
+namespace {
+
+class MightyJokerRound : public ClientTest {
+protected:
+    void SetUp() override {
+        SignIn();
+        Enter("MightyJoker");
+    }
+
+    long PaidRows() {
+        const auto& rows = Server().account().history[GameKind::MightyJoker];
+        return std::ranges::count_if(rows, [](const auto& row) { return row.TotalBet > 0; });
+    }
+};
+
+// Auto play pauses for the free game and counts the spin that won it; it comes back only after a free game of a
+// multiple of ten rounds, with the spins it had left.
+TEST_F(MightyJokerRound, AutoPlayComesBackOnlyAfterAFreeGameOfTenRounds) {
+    struct Case {
+        const char* scenario;
+        long paid;
+    };
+    for (const Case& c : {Case{"free-games-10", 10}, Case{"free-games-15", 1}}) {
+        SCOPED_TRACE(c.scenario);
+        const long before = PaidRows();
+        Deal(c.scenario);
+        Tap("AutoButton");
+        Stake();
+        PlayOut();
+        EXPECT_EQ(PaidRows() - before, c.paid);
+        EXPECT_FALSE(UserInterfaceInfo().CheckAuto());
+        ExpectCreditSettled();
+    }
+    Leave();
+}
+
+TEST_F(MightyJokerRound, ABoughtFreeGameChargesItsPriceOnceAndItsRoundsNothing) {
+    const double bet = MainUser().TotalBet;
+    Deal("buy");  // played through the buy panel
+    Play();
+    PlayOut();
+    ExpectCreditSettled();
+    const auto& rows = Server().account().history[GameKind::MightyJoker];
+    double staked = 0;
+    for (const auto& row : rows) staked += row.TotalBet;
+    EXPECT_NEAR(staked, bet * Room().IndepGameBetMulti, 1e-6);
+    EXPECT_GT(rows.size(), 2U) << "the free rounds were played";
+    Leave();
+}
+
+}  // namespace
+}  // namespace gh::mighty_joker
