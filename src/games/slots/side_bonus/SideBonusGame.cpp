@@ -9,7 +9,10 @@ namespace {
 constexpr float kStopGap = 0.5f;
 constexpr float kTurboWait = 0.5f;
 constexpr float kFlickerEvery = 0.1f;
+// A side's settlement opens 1 s after its symbols light, rings 0.4 s later, stays 5 s (3 s in auto play), and the
+// show goes on 1 s after it has closed.
 constexpr float kSettleOpening = 1;
+constexpr float kSettleRing = 0.4f;
 constexpr float kSettleShown = 5;
 constexpr float kSettleShownInAuto = 3;
 constexpr float kSettleAfter = 1;
@@ -61,6 +64,7 @@ void SideBonusGame::BuildScene(Node& scene) {
     Node& right = AddJackpotBar(scene, {}, Axis::Horizontal, {sides[1]}, kPillSize);
     PlaceByOrientation(left, {{-kSideColumnX, -60}}, {{-180, stage.position.y + 330}});
     PlaceByOrientation(right, {{kSideColumnX, -190}}, {{180, stage.position.y + 330}});
+    settlements_.Build(stage, left, right);
     GameHistory::AddTo(scene, {.read = ReadRecord});
 }
 
@@ -159,21 +163,23 @@ Routine SideBonusGame::ShowFeatures() {
         GameAudio().PlaySound(lightning);
         winShow->ShowCells(left_.cells);
         winShow->ShowCells(right_.cells);
+        settlements_.Place(left_, right_);
         co_await Seconds(kSettleOpening);
-        std::vector<BannerText::Row> rows;
-        for (const SideBonus* side : {&left_, &right_}) {
-            if (side->IsWin()) {
-                rows.push_back({side == &left_ ? Tr("sbn.left") : Tr("sbn.right"), ScoreText(side->win)});
-            }
-        }
+        settlements_.Open();
+        co_await Seconds(kSettleRing);
         GameAudio().PlaySound(bonus);
-        banner->Open({.title = Tr("sbn.settlement"), .rows = rows});
         co_await Seconds(UserInterfaceInfo().CheckAuto() ? kSettleShownInAuto : kSettleShown);
-        banner->Close();
+        settlements_.Close();
         co_await Seconds(kSettleAfter);
         Flags().準備完成 = true;
     }
     co_await SlotGame::ShowFeatures();
+}
+
+// The plates and panels of the last spin go with its other marks.
+void SideBonusGame::關閉中獎動畫() {
+    SlotGame::關閉中獎動畫();
+    settlements_.Clear();
 }
 
 void SideBonusGame::Highlight(CellView& view, int cell, bool on) const {

@@ -6,6 +6,7 @@
 
 #include "games/history/GameHistory.h"
 #include "games/slots/side_bonus/Rules.h"
+#include "games/slots/side_bonus/SideSettlement.h"
 #include "rooms/GameDescriptor.h"
 #include "slot/kit/SlotScene.h"
 
@@ -31,6 +32,7 @@ public:
     // What the two counters show now.
     double ShownLeft() const { return shown_.left; }
     double ShownRight() const { return shown_.right; }
+    const SideSettlement& Settlements() const { return settlements_; }
 
 protected:
     void OnFrame() override;
@@ -47,14 +49,15 @@ private:
     bool Anticipates(int reel) const override;
     void OnReelLanded(int reel) override;
     void QuickResult() override;
+    void 關閉中獎動畫() override;
     Routine ShowFeatures() override;
-    Routine SettleSide(const SideBonus& side);
     void Highlight(CellView& view, int cell, bool on) const;
     void FlickerOrShow();
 
     SideBonusLook look_;
     SideBonus left_{.symbol = L_Bonus};
     SideBonus right_{.symbol = R_Bonus};
+    SideSettlement settlements_;
     std::vector<Ref<Image>> fishnet_BG;
     SideBonusValues shown_;
     SideBonusValues real_;  // of the last spin outside a free game
