@@ -70,6 +70,9 @@ void SunWyrm_QvGM::OnStart() {
 }
 
 void SunWyrm_QvGM::點擊命令() {
+    if (_S && _S->Is<Slot_State_Reset>()) {
+        SkipSpecialGameBigAward = true;
+    }
     if (!spins_.Tap(*this)) LevelWaysGame::點擊命令();
 }
 
@@ -170,7 +173,66 @@ Routine SunWyrm_QvGM::ShowFeatures() {
         GameAudio().PlaySound(SPU_TriggerFreegame);
         co_await StateSeconds(kScatterShow);
     }
+    if (IsLastFreeSpin()) {
+        endHeld_ = true;
+        co_return;
+    }
     co_await LevelWaysGame::ShowFeatures();
+}
+
+void SunWyrm_QvGM::OnIdle() {
+    SkipSpecialGameBigAward = false;
+    endShown_ = false;
+    LevelWaysGame::OnIdle();
+}
+
+Routine SunWyrm_QvGM::Celebrate() {
+    return endHeld_ ? Routine() : LevelWaysGame::Celebrate();
+}
+
+Routine SunWyrm_QvGM::BeforeSpin() {
+    if (endHeld_ && !HasLocalJackpot()) {
+        co_await StartRoutine(EndFreeGame());
+    }
+    co_await LevelWaysGame::BeforeSpin();
+}
+
+Routine SunWyrm_QvGM::PlayLocalJackpot(int tier, double prize) {
+    co_await LevelWaysGame::PlayLocalJackpot(tier, prize);
+    if (endHeld_) {
+        co_await StartRoutine(EndFreeGame());
+    }
+}
+
+// Outside a free game. A bowl found on the last free spin celebrates within the free game's win, after its end board.
+Routine SunWyrm_QvGM::AfterLocalJackpot(double prize) {
+    if (endShown_) {
+        co_return;
+    }
+    Flags().準備完成 = true;
+    co_await countDown(OpenCelebrateAnimation(prize));
+    關閉中獎動畫();
+}
+
+Routine SunWyrm_QvGM::EndFreeGame() {
+    endHeld_ = false;
+    endShown_ = true;
+    co_await StartRoutine(ShowSettlement());
+    Flags().準備完成 = true;
+    co_await countDown(OpenCelebrateAnimation(freeGame.bonusWin));
+    關閉中獎動畫();
+}
+
+float SunWyrm_QvGM::OpenCelebrateAnimation(double win) {
+    const int type = GetAwardShowType(win);
+    const float seconds = GetAwardShowTime(type);
+    CelebratAnim_Start(type, seconds, win);
+    return seconds;
+}
+
+Wait SunWyrm_QvGM::countDown(float seconds) {
+    AnimRunTime = 0;
+    return EachTick([this, seconds] { return SkipSpecialGameBigAward || AnimRunTime >= seconds; });
 }
 
 // The extension board always says ten, whatever the server has added.

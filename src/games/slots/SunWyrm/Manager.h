@@ -19,6 +19,9 @@ public:
     Ref<Node> batNest;                  // where the bats fly
     std::vector<Ref<Node>> moneyTrees;  // stand beside the reels at a free spin's presentation
     double freeGameWin = 0;             // the trees show only from 50 on
+    // A tap while the game is idle: the celebrations of the free game's end and of the bowl's prize end at once.
+    // Cleared each time the game is idle again.
+    bool SkipSpecialGameBigAward = false;
 
 private:
     // The spin goes out whatever the credit; a bet that the server refuses leaves the game idle as it was.
@@ -34,6 +37,18 @@ private:
     Routine ShowRetrigger() override;
     void 關閉中獎動畫() override;
 
+    // The free game ends at the next idle, after the bowl of its last spin: the end board, then the celebration.
+    void OnIdle() override;
+    Routine Celebrate() override;
+    Routine BeforeSpin() override;
+    Routine PlayLocalJackpot(int tier, double prize) override;
+    Routine AfterLocalJackpot(double prize) override;
+    Routine EndFreeGame();
+    // Starts the celebration that the win earns; its seconds.
+    float OpenCelebrateAnimation(double win);
+    // Until the seconds have passed, or SkipSpecialGameBigAward.
+    Wait countDown(float seconds);
+
     void MoneyTreeAnim(bool state);
 
     Routine AnnounceFreeGame();
@@ -42,6 +57,8 @@ private:
 
     UncheckedSpins spins_;
     std::vector<int> pool_;  // what the reels show before the first result, by the level at the start
+    bool endHeld_ = false;   // the last free spin has been played; its end board waits for the idle
+    bool endShown_ = false;  // this idle has shown it
 };
 
 void BuildScene(Node& scene);

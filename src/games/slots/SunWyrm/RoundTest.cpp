@@ -65,5 +65,26 @@ TEST_F(SunWyrmRound, TheMoneyTreesShowAtFreeSpinsOnly) {
     PlayOut();
 }
 
+// The bowl's prize is celebrated for the time its size earns, unless the player taps while the game is idle: that
+// ends the celebration at once and asks for the next spin.
+TEST_F(SunWyrmRound, ATapWhileIdleEndsTheBowlsCelebrationAndSpins) {
+    Deal("bowl-4");
+    Stake();
+    PlayUntil("the prize's celebration",
+              [] { return Slot()._S->Is<Slot_State_Reset>() && Sight::Find("Celebration") != nullptr; });
+    EXPECT_FALSE(Slot().SkipSpecialGameBigAward) << "cleared as the game went idle";
+    const int paid = Game().PaidRounds();
+    Wait(3);
+    EXPECT_NE(Sight::Find("Celebration"), nullptr) << "it lasts without a tap";
+    EXPECT_EQ(Game().PaidRounds(), paid);
+
+    Tap("SpinButton");
+    Wait(0.1);
+    EXPECT_EQ(Sight::Find("Celebration"), nullptr);
+    EXPECT_EQ(Game().PaidRounds(), paid + 1) << "the same tap spins";
+    PlayOut();
+    EXPECT_FALSE(Slot().SkipSpecialGameBigAward);
+}
+
 }  // namespace
 }  // namespace gh::sun_wyrm
