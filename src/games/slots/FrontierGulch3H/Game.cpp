@@ -1,6 +1,9 @@
 // FrontierGulch3H: a cowboy and a bandit duel on the reels of a gold-rush town.
+#include "core/text/Phrase.h"
+#include "core/ui/Look.h"
 #include "games/slots/FrontierGulch3H/Sounds.h"
 #include "games/slots/duel_line/DuelLine.h"
+#include "slot/SlotStates.h"
 
 namespace gh {
 namespace frontier_gulch3h {
@@ -35,6 +38,36 @@ public:
                   .megawinSong = FrontierGulch3H_Song::FG3H_Megawin01,
                   .welcome = FG3H_welcome};
     }
+
+    // The family's scene, and the length of the free series under the logo.
+    Node& BuildScene(Node& scene) {
+        Node& stage = DuelLineGame::BuildScene(scene);
+        FreeTimeText = AddText(stage, "FreeTimeText", "", kFreeTimeAt, {240, 40}, look::kGoldValue.Sized(24));
+        return stage;
+    }
+
+    int FreeTime = 0;  // the series length, as of the player's last spin
+    Ref<Text> FreeTimeText;
+
+private:
+    // A tap that asks for a spin first takes the series length; the text stays empty while there is none.
+    void 點擊命令() override {
+        if (_S && _S->Is<Slot_State_Reset>() && !Flags().IsOpenGame) {
+            UpFreeTime();
+        }
+        DuelLineGame::點擊命令();
+    }
+
+    void UpFreeTime() {
+        FreeTime = Round().FreeGameRoundTotal;
+        if (FreeTime > 0) {
+            SetPhrase(*FreeTimeText, Tr("fg3h.free_time", FreeTime));
+        } else {
+            FreeTimeText->SetText("");
+        }
+    }
+
+    static constexpr Vec2 kFreeTimeAt{-590, 130};  // under the logo
 };
 
 }  // namespace
