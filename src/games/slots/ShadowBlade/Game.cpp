@@ -1,6 +1,8 @@
 // ShadowBlade: two ninja clans duel on the reels. It opens with a short film.
+#include "engine/motion/Tween.h"
 #include "games/slots/ShadowBlade/Sounds.h"
 #include "games/slots/duel_line/DuelLine.h"
+#include "slot/kit/SlotScene.h"
 
 namespace gh {
 namespace shadow_blade {
@@ -45,6 +47,57 @@ public:
             .openingVoice1 = ShadowBlade_ShadowBladeVoice01,
             .openingVoice2 = ShadowBlade_ShadowBladeVoice02};
     }
+
+    // The family's scene, and a marker beside the reels for each of the 25 lines, hidden until the line wins.
+    Node& BuildScene(Node& scene) {
+        Node& stage = DuelLineGame::BuildScene(scene);
+        AddLineMarks(*reels, kLines);
+        Node& marks = reels->GetNode().Child("LineMarks");
+        ScoreObj = &AddNode(*reels, "ScoreObj");
+        while (marks.ChildCount() > 0) {
+            Node& marker = marks.Child(0);
+            marker.SetParent(*ScoreObj);
+            marker.SetActive(false);
+        }
+        marks.Destroy();
+        return stage;
+    }
+
+    Ref<Node> ScoreObj;  // child N marks line N + 1
+
+private:
+    // The winning lines' markers show as the presentation starts and stay until it is closed.
+    void OnFrame() override {
+        DuelLineGame::OnFrame();
+        const bool presenting = winShow->bingoAnimPlay;
+        if (presenting && !presenting_) {
+            for (const Win& win : outcome.wins) {
+                LineAndScoreAwardAnimation(win.line - 1, true);
+            }
+        }
+        presenting_ = presenting;
+    }
+
+    void 關閉中獎動畫() override {
+        DuelLineGame::關閉中獎動畫();
+        for (int index = 0; index < ScoreObj->ChildCount(); ++index) {
+            LineAndScoreAwardAnimation(index, false);
+        }
+    }
+
+    void LineAndScoreAwardAnimation(int index, bool on) {
+        if (index < 0 || index >= ScoreObj->ChildCount()) {
+            return;
+        }
+        Node& marker = ScoreObj->Child(index);
+        if (on && !marker.ActiveSelf()) {
+            Tweens::PunchScale(marker, {0.6f, 0.6f, 0}, kMarkerPop);
+        }
+        marker.SetActive(on);
+    }
+
+    static constexpr float kMarkerPop = 0.5f;
+    bool presenting_ = false;
 };
 
 }  // namespace

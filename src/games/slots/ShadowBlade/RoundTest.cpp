@@ -1,3 +1,5 @@
+#include <set>
+
 #include "engine/Scenes.h"
 #include "games/slots/duel_line/DuelLineGame.h"
 #include "tests/support/ClientTest.h"
@@ -32,6 +34,35 @@ TEST_F(ShadowBladeRound, ARetriggeredSeriesSettlesOnItsLastSpinAndGivesBackAutoP
     EXPECT_EQ(UserInterfaceInfo().AutoTime, 9);
     PlayOut();
     ExpectCreditSettled();
+}
+
+// The markers of exactly the winning lines show with the presentation; the next spin puts them out.
+TEST_F(ShadowBladeRound, TheWinningLinesMarkersShowWithThePresentation) {
+    const Node& markers = Slot().reels->GetNode().Child("ScoreObj");
+    ASSERT_EQ(markers.ChildCount(), 25);
+    const auto shown = [&] {
+        std::set<int> lines;
+        for (int index = 0; index < markers.ChildCount(); ++index) {
+            if (markers.Child(index).ActiveSelf()) lines.insert(index + 1);
+        }
+        return lines;
+    };
+    EXPECT_TRUE(shown().empty());
+
+    Deal("big-win");
+    Stake();
+    PlayUntil("the presentation", [] { return Slot().winShow->bingoAnimPlay; });
+    Wait(0.1);
+    std::set<int> won;
+    for (const Win& win : Slot().outcome.wins) won.insert(win.line);
+    ASSERT_GE(won.size(), 2u);
+    EXPECT_EQ(shown(), won);
+    PlayOut();
+
+    Deal("lose");
+    Stake();
+    EXPECT_TRUE(shown().empty());
+    PlayOut();
 }
 
 TEST_F(ShadowBladeRound, TheOpeningHoldsTheSpinButIsSkippedInTheMiddleOfASeries) {
