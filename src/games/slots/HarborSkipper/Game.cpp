@@ -24,6 +24,10 @@ static_assert(int{FishHook} == side_bonus::kLastLineSymbol && int{Octopus} == si
 
 // Lines and scatters take the server's table from 81 entries.
 constexpr side_bonus::ServerTableSizes kServerTable{81, 81};
+// The settlement of a free game stays 6 s; 5 s after it closes its decoration fades for 1 s, and then comes the
+// celebration.
+constexpr float kSettlementShown = 6;
+constexpr float kAfterSettlement = 5 + 1;
 
 GH_ENUM(HarborSkipper_Song, HSA_NormalGameBGM, HSA_FreeGameBGM);
 GH_ENUM(HarborSkipper_Sound, HSA_reelstop, HSA_reelstart, HSA_reelroll, HSA_symbol_normal, HSA_symbol_Scatter,
@@ -32,7 +36,11 @@ GH_ENUM(HarborSkipper_Sound, HSA_reelstop, HSA_reelstart, HSA_reelroll, HSA_symb
 
 class HarborSkipper_QvGM : public side_bonus::SideBonusGame {
 public:
-    HarborSkipper_QvGM() : SideBonusGame({.serverTable = kServerTable, .nets = true}) {
+    HarborSkipper_QvGM()
+        : SideBonusGame({.serverTable = kServerTable,
+                         .nets = true,
+                         .settlementShown = kSettlementShown,
+                         .afterSettlement = kAfterSettlement}) {
         using enum HarborSkipper_Sound;
         cues = {.normalSong = HarborSkipper_Song::HSA_NormalGameBGM,
                 .freeSong = HarborSkipper_Song::HSA_FreeGameBGM,

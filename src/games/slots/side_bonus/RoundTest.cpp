@@ -1,8 +1,10 @@
 // The left and right settlements of TimberFiesta and HarborSkipper: a panel for each side that won, stacked into one
 // when both did, and their times.
+#include "core/audio/SysAudioHelper.h"
 #include "engine/Scenes.h"
 #include "engine/Time.h"
 #include "games/slots/side_bonus/SideBonusGame.h"
+#include "slot/RoundChecks.h"
 #include "slot/SlotStates.h"
 #include "tests/support/SlotRoundTest.h"
 
@@ -17,11 +19,14 @@ protected:
             if (Server().Describe(kind)) {
                 SignIn();
                 Enter(game);
+                harbor_ = kind == GameKind::HarborSkipper;
                 return;
             }
         }
         GTEST_SKIP() << "neither game is built";
     }
+
+    bool harbor_ = false;
 
     static bool Shown(const char* name) {
         const Ref<Node> node = Scenes::FindNode(name, true);
@@ -65,6 +70,22 @@ TEST_F(SideBonusRound, EachWinningSideHasItsPanelAndBothStackIntoOne) {
         PlayOut();
         ExpectCreditSettled();
     }
+}
+
+// A free game's settlement stays 6 s in HarborSkipper and 4 s in TimberFiesta, and its celebration comes 6 s or 3 s
+// after it has closed, with the base song back from the settlement on.
+TEST_F(SideBonusRound, AFreeGamesCelebrationFollowsItsSettlementInTheGamesOwnTime) {
+    Deal("big-settlement");
+    Stake();
+    PlayUntil("the settlement", [] { return IsLastFreeSpin() && Slot().banner->IsOpen(); });
+    const double settled = Time::Now();
+    WaitUntil("the settlement closed", [] { return !Slot().banner->IsOpen(); });
+    EXPECT_NEAR(Time::Now() - settled, harbor_ ? 6 : 4, 0.15);
+    EXPECT_TRUE(GameAudio().IsSpecialSongPlaying(Slot().cues.normalSong)) << "in place of the free game's song";
+    WaitUntil("the celebration", [] { return Slot().winShow->AwardEnd; });
+    EXPECT_NEAR(Time::Now() - settled, harbor_ ? 6 + 6 : 4 + 3, 0.2);
+    PlayOut();
+    ExpectCreditSettled();
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "games/slots/side_bonus/SideBonusGame.h"
 
 #include "core/ui/Look.h"
+#include "slot/RoundChecks.h"
 #include "slot/kit/SlotScene.h"
 
 namespace gh::side_bonus {
@@ -39,6 +40,8 @@ SideBonusGame::SideBonusGame(SideBonusLook look) : look_(look) {
     times.settle = 0.5f;
     times.opening = 4;
     times.highlight = 2;
+    times.message = look.settlementShown;
+    times.afterMessage = look.afterSettlement;
 }
 
 void SideBonusGame::BuildScene(Node& scene) {
@@ -103,9 +106,22 @@ Routine SideBonusGame::OpenFreeGame() {
     FishnetBG_Change(true);
 }
 
+// The base song comes back with the settlement's sound.
 Routine SideBonusGame::ShowSettlement() {
     FishnetBG_Change(false);
+    GameAudio().PlaySong(cues.normalSong);
     co_await SlotGame::ShowSettlement();
+}
+
+// A finished free game is celebrated by what its free rounds won, and shows that with the spin that won them.
+Routine SideBonusGame::Celebrate() {
+    if (freeGame.bonusTime || !CheckFreeGame() || !IsLastFreeSpin()) {
+        return SlotGame::Celebrate();
+    }
+    const int type = GetAwardShowType(freeGame.GameWin());
+    const float seconds = GetAwardShowTime(type);
+    CelebratAnim_Start(type, seconds, freeGame.bonusWin);
+    return HoldCelebration(seconds);
 }
 
 void SideBonusGame::FishnetBG_Change(bool free) {

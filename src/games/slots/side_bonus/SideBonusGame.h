@@ -17,6 +17,10 @@ struct SideBonusLook {
     // Nets behind the reels, the pictures "Net" and "FreeNet": free ones from the start of a free game until its
     // settlement. A free game the scene opens into keeps the normal nets.
     bool nets = false;
+    // A free game's settlement stays this long, and its celebration follows this much later: by default 4 s, then
+    // 2 s and a fade of 1 s.
+    float settlementShown = 4;
+    float afterSettlement = 2 + 1;
 };
 
 class SideBonusGame : public SlotGame {
@@ -43,6 +47,7 @@ private:
     Routine OpenFreeGame() override;
     Routine ShowRetrigger() override;
     Routine ShowSettlement() override;
+    Routine Celebrate() override;
     void FishnetBG_Change(bool free);
     void StartRound() override;
     Outcome Evaluate(const Board& board) override;
