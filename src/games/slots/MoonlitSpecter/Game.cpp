@@ -50,6 +50,7 @@ maiden_line::MaidenDifferences Differences() {
             .giveWait = 1,
             .loveLead = 0.4f,
             .kissTail = 0.1f,
+            .kissFadesIn = true,
             .afterStops = 0.25f,
             .normalWinChecksWild = false,
             .heroineIdles = true,

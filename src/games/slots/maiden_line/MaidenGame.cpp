@@ -134,6 +134,7 @@ void MaidenGame::StartRound() {
     evaluation = {};
     SpecialAnim = 0;
     NowEndSpecialGame = Stage::None;
+    QYLoveDone = false;
     scattersLanded_ = wildsLanded_ = 0;
     fullBoard_->SetActive(false);
     SlotGame::StartRound();

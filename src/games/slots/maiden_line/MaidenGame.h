@@ -44,11 +44,14 @@ struct MaidenDifferences {
     float giveWait = 0.5f;             // before the stops go on, after the gifts begin
     float loveLead = 0.85f;            // from the heroine's kiss to the kiss flying
     float kissTail = 1;                // after the kiss is gone
-    float afterStops = 0;              // after the last cell, before the love
-    bool normalWinChecksWild = true;   // the line sound waits for the wild's
-    bool heroineIdles = false;         // on a spin without a win the heroine's symbols move a second after the stops
-    bool filmOnExtension = true;       // more free games play the free game's opening film again
-    std::vector<Ambience> ambience;    // played after a quiet spell without spins; none for no ambience
+    // The heroine blows the first kiss at twice her pace and the kisses fly when she is done, twice as fast; the
+    // kissed symbol fades away and the scatter fades in where it was, and lands at one and a half times the pace.
+    bool kissFadesIn = false;
+    float afterStops = 0;             // after the last cell, before the love
+    bool normalWinChecksWild = true;  // the line sound waits for the wild's
+    bool heroineIdles = false;        // on a spin without a win the heroine's symbols move a second after the stops
+    bool filmOnExtension = true;      // more free games play the free game's opening film again
+    std::vector<Ambience> ambience;   // played after a quiet spell without spins; none for no ambience
 };
 
 // The show time of the full-board panel, by symbol.
@@ -71,6 +74,7 @@ public:
     Stage NowEndSpecialGame = Stage::None;  // the card change whose show has ended
     int FreeGameAnim = 0;                   // 1: the free game's opening runs; 2: its end
     bool maidenBusy = false;                // a card change plays
+    bool QYLoveDone = false;                // the heroine has blown her kiss, this spin
 
 protected:
     // The film that opens the game once a day; it begins once the loading cover is gone.
@@ -104,6 +108,7 @@ private:
     void LandSound(int cell);
     void ShowOverlays(int reel, bool on);
     void TurnToScatter(int cell);
+    Routine FadeToScatter(int cell);
     void Speak(Stage stage);
     bool ChangesEnded(Stage stage) const;
     Wait UntilChangesEnd();

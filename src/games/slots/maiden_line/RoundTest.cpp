@@ -45,6 +45,30 @@ TEST_F(MaidenRound, TheKissTurnsItsCellIntoTheThirdScatter) {
     ExpectCreditSettled();
 }
 
+// MoonlitSpecter's kiss flies once the heroine, at twice her pace, has blown it; the kissed symbol fades away over
+// its cell and the scatter fades in beneath it a moment later.
+TEST_F(MaidenRound, MoonlitSpectersKissFadesTheSymbolIntoTheScatter) {
+    Leave();
+    Enter("MoonlitSpecter");
+    Deal("love");
+    Stake();
+    PlayUntil("the heroine's kiss", [] { return Slot().QYLoveDone; });
+    const double blown = Time::Now();
+    const int kissed = Slot().reels->Cell(13).Symbol();
+    PlayUntil("the kiss's hit", [] { return Scenes::FindNode("FadingSymbol") != nullptr; });
+    EXPECT_NEAR(Time::Now() - blown, 0.5, 0.1) << "the kiss flies at twice the pace";
+    EXPECT_NE(kissed, Scatter);
+    EXPECT_EQ(Slot().reels->Cell(13).Symbol(), kissed) << "the scatter waits for the fade";
+    Wait(0.2);
+    EXPECT_EQ(Slot().reels->mResult.at(13), Scatter);
+    EXPECT_EQ(Slot().reels->Cell(13).Symbol(), Scatter);
+    PlayUntil("the kiss's end", [] { return Slot().SpecialAnim == 4; });
+    EXPECT_EQ(Scenes::FindNode("FadingSymbol"), nullptr);
+    EXPECT_FLOAT_EQ(Scenes::FindNode("Heroine")->Get<Animator>().speed, 1);
+    PlayOut();
+    ExpectCreditSettled();
+}
+
 // The trigger spin is charged, its free spins are not, and a retrigger of two grows the count on the server's total.
 TEST_F(MaidenRound, AnExtensionGrowsTheFreeGameOnTheServersCount) {
     Deal("free-games-extended-by-2");

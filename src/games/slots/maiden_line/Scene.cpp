@@ -11,6 +11,7 @@ constexpr Vec2 kWindow{930, 498};
 constexpr Vec2 kHeroinePlace{-kSideColumnX, -95};
 constexpr Vec2 kHeroineSize{190, 300};
 constexpr float kOverlaySize = 64;
+constexpr float kHeroineLove = 0.8f;  // seconds at her own pace
 constexpr Vec2 kSmokePlace{0, -110};
 constexpr Vec2 kSmokeSize{1700, 540};
 constexpr float kSmokeDrift = 9;
@@ -56,7 +57,7 @@ void MaidenGame::BuildScene(Node& scene) {
     heroine_ = heroine.GetNode().Add<Animator>(Clip("Idle", 2).Looping().Bob({0, 6}));
     heroine_->Add(Clip("Open", 0.6).Hop(24))
         .Add(Clip("OpenAgain", 0.6).Pulse(0.15f, 2))
-        .Add(Clip("Love", 0.8).Sway(8, 2));
+        .Add(Clip("Love", kHeroineLove).Sway(8, 2).Call(kHeroineLove, [this] { QYLoveDone = true; }));
     kissFrom_ = heroine.GetNode();
 
     Node& panel = Hidden(AddImage(stage, "FullBoard", "FullBoardPanel", {0, 20}, {620, 300})).GetNode();

@@ -2,6 +2,8 @@
 // a spin stays lit until the last stage present has ended, and that one marks its end in NowEndSpecialGame.
 #include "games/slots/maiden_line/MaidenGame.h"
 
+#include "engine/Time.h"
+
 namespace gh::maiden_line {
 namespace {
 
@@ -18,6 +20,9 @@ constexpr float kGiveHold = 1;
 constexpr float kKissFlight = 1;
 constexpr float kKissHit = 0.5f;
 constexpr float kKissStep = 0.01f;
+constexpr float kHeroineLoveLimit = 2;  // in case her clip never reaches its end
+constexpr float kFadingSymbol = 0.3f;
+constexpr float kScatterAfterFade = 0.16f;
 constexpr float kFullBoardLead = 0.2f;
 constexpr float kFullBoardStep = 0.1f;
 constexpr float kStopSoundDelay = 0.1f;
@@ -163,17 +168,34 @@ Routine MaidenGame::Give(int cell) {
 
 // A kiss flies from the heroine to the cell, which turns into the scatter.
 Routine MaidenGame::Love(int cell, int kiss, bool last) {
-    if (kiss == 0) heroine_->Play("Love");
+    const bool fades = differences.kissFadesIn;
+    if (kiss == 0) {
+        if (fades) heroine_->speed = 2;
+        heroine_->Play("Love");
+    }
     GameAudio().PlaySound(maidenCues.love02);
-    co_await Seconds(differences.loveLead);
+    if (fades) {
+        const double from = Time::Now();
+        co_await Until([this, from] { return QYLoveDone || Time::Now() - from > kHeroineLoveLimit; });
+        heroine_->speed = 1;
+    } else {
+        co_await Seconds(differences.loveLead);
+    }
     GameAudio().PlaySound(maidenCues.love);
-    co_await Fly("Kiss", *kissFrom_, reels->Cell(cell).GetNode(), kKissFlight, 72);
-    TurnToScatter(cell);
+    co_await Fly("Kiss", *kissFrom_, reels->Cell(cell).GetNode(), fades ? kKissFlight / 2 : kKissFlight, 72);
+    if (fades) {
+        co_await FadeToScatter(cell);
+    } else {
+        TurnToScatter(cell);
+    }
     reels->Cell(cell).Frame(true, look::kGold);
     co_await Seconds(kKissHit);
+    Animator* landing = reels->Cell(cell).face->Find<Animator>();
+    if (fades && landing != nullptr) landing->speed = 1.5f;
     reels->Cell(cell).Land();
     GameAudio().PlaySound(maidenCues.symbolScatter);
     co_await Seconds(kKissHit);
+    if (landing != nullptr) landing->speed = 1;
     co_await Seconds(differences.kissTail);
     reels->Cell(cell).Frame(false);
     if (last) {
@@ -185,6 +207,20 @@ Routine MaidenGame::Love(int cell, int kiss, bool last) {
 void MaidenGame::TurnToScatter(int cell) {
     reels->mResult.at(cell) = Scatter;
     reels->Cell(cell).FlipTo(Scatter);
+}
+
+// The kissed symbol fades away over the cell, and a moment later the scatter fades in beneath it.
+Routine MaidenGame::FadeToScatter(int cell) {
+    CellView& view = reels->Cell(cell);
+    Image& fading = AddImage(view, "FadingSymbol", SymbolSprite(view.Symbol()), {}, view.icon->GetNode().size);
+    fading.preserveAspect = view.icon->preserveAspect;
+    fading.GetNode().Add<Animator>(Clip("Hide", kFadingSymbol).FadeOut()).Play("Hide");
+    fading.GetNode().DestroyAfter(kFadingSymbol);
+    view.face->alpha = 0;
+    co_await Seconds(kScatterAfterFade);
+    reels->mResult.at(cell) = Scatter;
+    view.Show(Scatter);
+    Tweens::Fade(*view.face, 1, kFadingSymbol);
 }
 
 // The board of one symbol: its panel holds for that symbol's time. It shows the server's win.
