@@ -46,7 +46,11 @@ void Slot_GameHallManager::OnStart() {
     PlaceMarquees(0, kLobbyMarqueeY, Sys().mGameKind);
     if (LobbyRulesOf(Sys().mGameKind).placesJackpotEffects) Sys().JPEffectPostion();
     HallAudio().PlaySong(Song::MainMusic);
-    MarqueeManager::AddGreeting();
+    if (tip) {
+        tip();
+    } else {
+        MarqueeManager::AddGreeting();
+    }
     Sys().SwitchLoadTip(false);
 }
 

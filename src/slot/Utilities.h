@@ -1,6 +1,7 @@
 // Small components that slot scenes share.
 #pragma once
 
+#include <functional>
 #include <vector>
 
 #include "engine/widgets/Pointer.h"
@@ -43,6 +44,9 @@ public:
 class Slot_GameHallManager : public Component {
 public:
     void OnStart() override;
+
+    // The tip that the marquee gives as the lobby opens; a game's lobby may give its own.
+    std::function<void()> tip;
 };
 
 }  // namespace gh

@@ -202,6 +202,10 @@ void MarqueeManager::AddGreeting() {
     MarqueeADD(greetings[english].first, greetings[english].second, true, greetings[english - 1].first);
 }
 
+const std::vector<std::pair<std::string, SystemTextColor>>& MarqueeManager::Greetings() {
+    return Queues::Get().greetings;
+}
+
 const std::deque<MessageStrip::Message>& MarqueeManager::Queued() {
     return Queues::Get().bigWins.messages;
 }

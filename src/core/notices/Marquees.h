@@ -96,6 +96,7 @@ public:
     static void SetGreetings(std::vector<std::pair<std::string, SystemTextColor>> greetings);
     // Queues one pair at random; nothing if the reply was too short to hold it.
     static void AddGreeting();
+    static const std::vector<std::pair<std::string, SystemTextColor>>& Greetings();
 
     static const std::deque<Message>& Queued();
 

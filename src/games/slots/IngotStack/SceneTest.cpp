@@ -1,6 +1,11 @@
 // What IngotStack's screen does beside the round: the jackpot labels follow the size of the top jackpot, and the
 // board's centre decoration stands down while the centre ingot lights a feature's opening.
+#include "core/Stores.h"
+#include "core/notices/Marquees.h"
+#include "core/text/LocalizationManager.h"
+#include "devtools/drive/Sight.h"
 #include "games/slots/IngotStack/Manager.h"
+#include "slot/Utilities.h"
 #include "tests/support/SlotRoundTest.h"
 
 namespace gh::ingot_stack {
@@ -27,6 +32,61 @@ TEST(IngotStackJackpotLabels, StandByTheSizeOfTheTopJackpot) {
         EXPECT_FLOAT_EQ(place.shift, c.shift) << c.label << " at " << c.top;
         EXPECT_FLOAT_EQ(place.scale, c.scale) << c.label << " at " << c.top;
     }
+}
+
+// The greetings alternate Chinese (even entries) and English (odd entries).
+TEST(IngotStackLobbyTip, IsAGreetingInTheReadersLanguageAndNoneInOthers) {
+    std::vector<std::pair<std::string, SystemTextColor>> greetings;
+    for (int index = 0; index < 18; ++index) greetings.emplace_back(fmt::format("tip{}", index), SystemTextColor::None);
+    MarqueeManager::SetGreetings(std::move(greetings));
+    Players().AnnoInfo.BigWinMarqueeFg = true;
+    const std::tuple<TargetLanguage, int, int> cases[] = {
+        {TargetLanguage::English, 0, 1},          {TargetLanguage::English, 3, 3},
+        {TargetLanguage::English, 16, 17},        {TargetLanguage::Chinese_Simple, 3, 4},
+        {TargetLanguage::Chinese_Simple, 16, 16}, {TargetLanguage::Chinese_Traditional, 4, -1},
+        {TargetLanguage::Vietnamese, 5, -1},
+    };
+    for (const auto& [language, draw, index] : cases) {
+        const std::size_t before = MarqueeManager::Queued().size();
+        AddLobbyTip(language, draw);
+        if (index < 0) {
+            EXPECT_EQ(MarqueeManager::Queued().size(), before) << EnumName(language);
+            continue;
+        }
+        ASSERT_EQ(MarqueeManager::Queued().size(), before + 1) << EnumName(language) << " " << draw;
+        EXPECT_EQ(MarqueeManager::Queued().back().chinese->text, fmt::format("tip{}", index));
+    }
+    MarqueeManager::SetGreetings({});
+}
+
+// In the machine lobby the game's own tip stands in for the hall's greeting: a Vietnamese reader, whom the greeting
+// would reach in English, has none.
+using IngotStackLobby = ClientTest;
+
+TEST_F(IngotStackLobby, GivesItsOwnTipInPlaceOfTheHallsGreeting) {
+    if (!Server().Describe(GameKind::IngotStack)) GTEST_SKIP() << "IngotStack is not built";
+    SignIn();
+    std::vector<std::pair<std::string, SystemTextColor>> greetings;
+    for (int index = 0; index < 18; ++index) greetings.emplace_back(fmt::format("tip{}", index), SystemTextColor::None);
+    MarqueeManager::SetGreetings(std::move(greetings));
+    Localization().SwitchLanguage(TargetLanguage::Vietnamese);
+    Tap("Category_Slots");
+    WaitUntil("the machine lobby", [&] {
+        if (Sight::Find("Seat_*") != nullptr) return true;
+        TryTap("Game_IngotStack");
+        Wait(0.5);
+        return false;
+    });
+    Wait(1);
+    const Slot_GameHallManager* hall = Scenes::Find<Slot_GameHallManager>();
+    ASSERT_NE(hall, nullptr);
+    EXPECT_TRUE(hall->tip);
+    EXPECT_FALSE(MarqueeManager::Instance()->mText->GetText().starts_with("tip"));
+    EXPECT_TRUE(std::ranges::none_of(MarqueeManager::Queued(), [](const auto& message) {
+        return message.english && message.english->text.starts_with("tip");
+    }));
+    Localization().SwitchLanguage(TargetLanguage::English);
+    MarqueeManager::SetGreetings({});
 }
 
 class IngotStackScene : public SlotRoundTest<IngotStack_QvGM> {
