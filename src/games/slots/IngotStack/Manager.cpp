@@ -31,11 +31,8 @@ JackpotLabelPlace PlaceOfJackpotLabel(int label, double top) {
 }
 
 IngotStack_QvGM::IngotStack_QvGM() {
-    cues = {.normalSong = NormalGame,
-            .reelStart = IngotStack_Sound::RollStart,
-            .reelStop = RollStop,
-            .scatterLand = ScatterHit,
-            .win = OtherBingo};
+    cues = {
+        .normalSong = NormalGame, .reelStart = IngotStack_Sound::RollStart, .reelStop = RollStop, .win = OtherBingo};
     // The states tick every frame and again every fixed step, so their clocks run at twice the wall clock's pace.
     tick = Tick::Both;
     rhythm = {.lead = 0.25f, .gap = 0.25f, .turboWait = 0.5f};
@@ -167,9 +164,18 @@ void IngotStack_QvGM::PaintCell(CellView& view, int cell) {
     mark->SetActive(marksShown_ && std::ranges::count(marks_, cell) > 0);
 }
 
-// Ingots land with a chime of their own; scatter marks as the kit lands them.
+// Ingots land with a chime of their own. A scatter mark sounds as it lands, but only once at a time when the reels
+// are stopped all together.
 void IngotStack_QvGM::OnReelLanded(int reel) {
     SlotGame::OnReelLanded(reel);
+    for (const int cell : reels->CellsOf(reel)) {
+        if (std::ranges::count(outcome.scatters.cells, cell) == 0) continue;
+        if (CheckQuick() || Flags().跳過滾動紀錄) {
+            PlayOnce(ScatterHit);
+        } else {
+            GameAudio().PlaySound(ScatterHit);
+        }
+    }
     for (const int cell : reels->CellsOf(reel)) {
         if (reels->mResult.at(cell) == IngotStack) {
             reels->Cell(cell).Land();
