@@ -16,6 +16,22 @@ protected:
     static DuelLineGame& Slot() { return *Scenes::Find<DuelLineGame>(); }
 };
 
+// The trigger's banner of the spins won gives way to the start banner, which stays until the free-game look comes in.
+TEST_F(FrontierGulch3Round, TheFreeGameOpensWithTheSpinsWonAndThenTheStartBanner) {
+    const auto headline = [] {
+        const Node* node = Sight::Find("BannerHeadline");
+        return node ? Sight::TextOf(*node) : std::string();
+    };
+    Deal("free-games");
+    Stake();
+    PlayUntil("the spins won", [&] { return headline() == std::to_string(Round().FreeGameRoundTotal); });
+    PlayUntil("the start banner", [&] { return headline() == "START"; });
+    EXPECT_FALSE(Slot().freeGame.bonusTime) << "before the free-game look";
+    PlayUntil("the first free spin", [] { return Round().FreeGameRound == 1; });
+    EXPECT_FALSE(Slot().banner->IsOpen());
+    PlayOut();
+}
+
 TEST_F(FrontierGulch3Round, TheLastCreditBuysTheFreeSpinsWhichResumeAfterALostLink) {
     const double price = Slot().buyPanel->Price();
     Server().account().balance = price;

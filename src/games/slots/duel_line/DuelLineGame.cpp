@@ -734,7 +734,10 @@ Routine DuelLineGame::StartFreeGame() {
             GameAudio().PlaySong(cues.freeSong);
             co_await Seconds(1.5);
             banner->Close();
-            co_await Seconds(0.85);
+            // Then the start banner, until the free-game look comes in.
+            co_await Seconds(0.2);
+            banner->Open({.title = Tr("slot.free_spins"), .headline = Tr("slot.start")});
+            co_await Seconds(0.65);
             GameAudio().PlaySound(sounds.freeGameStart03);
             co_await Seconds(1);
             GameAudio().PlaySound(sounds.freeGameStart);
