@@ -41,6 +41,10 @@ struct HistoryDescriptor {
     std::function<bool(const std::vector<HistoryRow>& page, int index)> hides{};
     // Over the detail's table; those left empty read "Award", "Odds", "Bet" and "Win".
     std::array<Phrase, 4> headings{};
+    // The detail shows its steps in three panels side by side, the previous, the current and the next, that the
+    // player drags or steps with the arrows. Each panel is titled by its step alone: the round's note is left to
+    // the list, and the titles carry what it says.
+    bool panels = false;
 };
 
 class GameHistory : public Component {

@@ -3,6 +3,7 @@
 #include "core/Stores.h"
 #include "core/ui/Look.h"
 #include "engine/draw/Screen.h"
+#include "games/history/RoundPager.h"
 
 namespace gh {
 namespace {
@@ -89,11 +90,12 @@ std::optional<HistoryTotal> TotalOf(const HistoryStep& step, const HistoryRow& r
 
 }  // namespace
 
-HistoryDetail& HistoryDetail::AddTo(Node& window, const std::array<Phrase, 4>& headings) {
+HistoryDetail& HistoryDetail::AddTo(Node& window, const std::array<Phrase, 4>& headings, bool panels) {
     const HistorySheet sheet =
         AddHistorySheet(window, "HistoryDetail", Tr("history.detail"), "HistoryDetailCloseButton");
     HistoryDetail& detail = Hidden(sheet.panel).Add<HistoryDetail>();
     detail.headings_ = headings;
+    detail.panels_ = panels;
     detail.subtitle_ = sheet.subtitle;
     detail.body_ =
         AddNode(sheet.panel, "Body", {0, 10 - kHeadingHeight / 2}, sheet.panel.size - Vec2(40, kHeadingHeight + 20));
@@ -107,39 +109,107 @@ void HistoryDetail::Open(const HistoryRow& row, const HistoryRound& round) {
     if (round_.steps.empty()) round_.steps.emplace_back();
     subtitle_->SetText(fmt::format("{}    {}", row.serialNO, row.logTime));
     SetActive(true);
-    ShowStep(0);
+    if (panels_ && !round_.detail) {
+        OpenPanels();
+    } else {
+        ShowStep(0);
+    }
+}
+
+Node& HistoryDetail::NewPage() {
+    for (Node* old : body_->Children()) old->SetActive(false);
+    body_->DestroyChildren();
+    return AddNode(body_, "Page", {}, body_->size);
 }
 
 void HistoryDetail::ShowStep(int index) {
     if (index < 0 || index >= std::ssize(round_.steps)) return;
     step_ = index;
-    for (Node* old : body_->Children()) old->SetActive(false);
-    body_->DestroyChildren();
-    Node& page = AddNode(body_, "Page", {}, body_->size);
+    Node& page = NewPage();
     if (round_.detail) return round_.detail(page);
+    if (!DrawPage(page, index, true)) PictureMissing.Raise(row_);
+}
 
+bool HistoryDetail::DrawPage(Node& page, int index, bool swipe) {
     const DetailLayout& layout = Screen::IsPortrait() ? kPortrait : kLandscape;
     const HistoryStep& step = round_.steps[index];
     const bool pictured = step.picture || !step.board.heights.empty();
     const float x = pictured ? layout.board.x : 0;
     look::AddLabel(page, "HistoryStepTitle", step.title, {x, layout.titleY}, {600, 44}, look::kTitle.Sized(30));
-    DrawMarks(AddNode(page, "Above", {x, layout.marksY}), round_, {130, 36}, Axis::Horizontal);
+    HistoryRound marks{.marks = round_.marks};
+    if (!panels_) marks.note = round_.note;
+    DrawMarks(AddNode(page, "Above", {x, layout.marksY}), marks, {130, 36}, Axis::Horizontal);
 
     bool whole = true;
     if (pictured) {
-        PointerArea& area = AddPointerArea(page, "HistoryBoard", layout.board, layout.boardSize);
-        area.onDragEnd.Subscribe(*this, [this](const PointerEvent& drag) {
-            const float moved = drag.position.x - drag.pressPosition.x;
-            if (std::abs(moved) >= kSwipe) ShowStep(moved < 0 ? step_ + 1 : step_ - 1);
-        });
-        whole &= DrawStep(area.GetNode(), step, round_.free);
+        Node* board = nullptr;
+        if (swipe) {
+            PointerArea& area = AddPointerArea(page, "HistoryBoard", layout.board, layout.boardSize);
+            area.onDragEnd.Subscribe(*this, [this](const PointerEvent& drag) {
+                const float moved = drag.position.x - drag.pressPosition.x;
+                if (std::abs(moved) >= kSwipe) ShowStep(moved < 0 ? step_ + 1 : step_ - 1);
+            });
+            board = &area.GetNode();
+        } else {
+            board = &AddNode(page, "HistoryBoard", layout.board, layout.boardSize);
+        }
+        whole &= DrawStep(*board, step, step.free.value_or(round_.free));
         whole &= AddTable(page, step, layout.table, layout.tableSize);
-        AddPager(page, {x, layout.pagerY});
+        if (swipe) AddPager(page, {x, layout.pagerY});
     } else {
         whole &= AddTable(page, step, {0, -36}, {std::min(page.size.x, 900.0f), page.size.y - 186});
-        AddPager(page, {0, 24 - page.size.y / 2});
+        if (swipe) AddPager(page, {0, 24 - page.size.y / 2});
     }
-    if (!whole) PictureMissing.Raise(row_);
+    return whole;
+}
+
+// The panels hold the rounds before, at and after the pager's, as far as the record has them; the first opens in the
+// middle, with the second beside it.
+void HistoryDetail::OpenPanels() {
+    Node& page = NewPage();
+    const Vec2 size = page.size;
+    RoundPager& pager = AddScrollView<RoundPager>(page, "HistoryPager", {}, size, Axis::Horizontal);
+    pager.content->size = {3 * size.x, size.y};
+    for (int panel = 0; panel < std::ssize(panelNodes_); ++panel) {
+        panelNodes_[panel] =
+            AddNode(pager.content, fmt::format("HistoryPanel{}", panel), {(panel - 1) * size.x, 0}, size);
+    }
+    const DetailLayout& layout = Screen::IsPortrait() ? kPortrait : kLandscape;
+    const bool pictured = round_.steps[0].picture || !round_.steps[0].board.heights.empty();
+    const Vec2 at = pictured ? Vec2(layout.board.x, layout.pagerY) : Vec2(0, 24 - size.y / 2);
+    Button& previous = look::AddIconButton(page, "HistoryPreviousStep", "Icon_Left", at - Vec2(104, 0), 54);
+    Button& next = look::AddIconButton(page, "HistoryNextStep", "Icon_Right", at + Vec2(104, 0), 54);
+    previous.onClick.Subscribe(*this, [&pager] { pager.Step(-1); });
+    next.onClick.Subscribe(*this, [&pager] { pager.Step(1); });
+    previous_ = previous.GetNode();
+    next_ = next.GetNode();
+
+    pager.turned = [this](int onPage, int) { TurnPanels(onPage); };
+    pager.Start(static_cast<int>(round_.steps.size()));
+    DrawPanel(1, 0);
+    previous_->SetActive(false);
+    next_->SetActive(round_.steps.size() >= 2);
+    if (round_.steps.size() >= 2) DrawPanel(2, 1);
+}
+
+void HistoryDetail::TurnPanels(int onPage) {
+    const int count = static_cast<int>(round_.steps.size());
+    if (count >= 2) {
+        previous_->SetActive(onPage > 1);
+        next_->SetActive(onPage < count);
+    }
+    step_ = onPage - 1;
+    for (int panel = 0; panel < std::ssize(panelNodes_); ++panel) {
+        const int round = onPage - 1 + panel;
+        if (round >= 1 && round <= count) DrawPanel(panel, round - 1);
+    }
+}
+
+void HistoryDetail::DrawPanel(int panel, int index) {
+    Node& node = *panelNodes_[panel];
+    for (Node* old : node.Children()) old->SetActive(false);
+    node.DestroyChildren();
+    if (!DrawPage(node, index, false)) PictureMissing.Raise(row_);
 }
 
 bool HistoryDetail::AddTable(Node& page, const HistoryStep& step, Vec2 at, Vec2 size) const {

@@ -1,4 +1,5 @@
 // One round of the history at full size: a page for each of its steps, with the board and a table of what it won.
+// The pages come one at a time, or in the three panels of a RoundPager.
 #pragma once
 
 #include <array>
@@ -10,7 +11,7 @@ namespace gh {
 
 class HistoryDetail : public Component {
 public:
-    static HistoryDetail& AddTo(Node& window, const std::array<Phrase, 4>& headings);
+    static HistoryDetail& AddTo(Node& window, const std::array<Phrase, 4>& headings, bool panels = false);
 
     Event<const HistoryRow&> PictureMissing;
 
@@ -18,15 +19,26 @@ public:
 
 private:
     void ShowStep(int index);
+    void OpenPanels();
+    void TurnPanels(int onPage);
+    void DrawPanel(int panel, int index);
+    // The step's title, marks, board and table, and with `swipe` the pager below a board that is swiped to turn.
+    // False if a picture is missing.
+    bool DrawPage(Node& page, int index, bool swipe);
     bool AddTable(Node& page, const HistoryStep& step, Vec2 at, Vec2 size) const;
     void AddPager(Node& page, Vec2 at);
+    Node& NewPage();
 
     std::array<Phrase, 4> headings_;
+    bool panels_ = false;
     HistoryRow row_;
     HistoryRound round_;
     int step_ = 0;
     Ref<Text> subtitle_;
     Ref<Node> body_;
+    std::array<Ref<Node>, 3> panelNodes_;
+    Ref<Node> previous_;
+    Ref<Node> next_;
 };
 
 }  // namespace gh

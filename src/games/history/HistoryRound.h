@@ -58,6 +58,8 @@ struct HistoryStep {
     std::vector<HistoryLine> lines{};
     // The table's last row. By default the record's total bet and the sum of the lines, when that is above 0.
     std::optional<HistoryTotal> total{};
+    // The colour of a free game on the detail's board; by default the round's.
+    std::optional<bool> free{};
 };
 
 struct HistoryRound {

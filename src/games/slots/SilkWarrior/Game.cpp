@@ -10,7 +10,7 @@ namespace {
 using namespace super_wild;
 
 // SilkWarrior: the swordmaid, her hairpin, sword and token. She draws faster than the outlaw, her winning pictures
-// stand on plates, and her free game is celebrated by its total.
+// stand on plates, her free game is celebrated by its total, and her history shows its boards on their plates.
 class SilkWarrior_QvGM : public SuperWildGame {
 public:
     SilkWarrior_QvGM()
@@ -22,6 +22,7 @@ public:
                          .settlementByTotal = true,
                          .tapEndsShow = false,
                          .backPlates = true,
+                         .historyPlates = true,
                          .compassAt = {-594, -10},
                          .lampsAt = {594, -140},
                          .buyAt = {-594, -175}}) {}

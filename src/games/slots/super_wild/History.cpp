@@ -1,5 +1,6 @@
 #include "games/slots/super_wild/History.h"
 
+#include "core/Stores.h"
 #include "games/history/RecordText.h"
 #include "games/history/SlotRecords.h"
 #include "games/slots/super_wild/Rules.h"
@@ -8,6 +9,7 @@ namespace gh::super_wild {
 namespace {
 
 enum Field { kCellsField, kAwardsField, kFreeField };
+enum FreeField { kMode, kTotal, kPlayed };
 enum AwardField { kLine, kKey, kOdds, kWin };
 
 HistoryStep ReadRound(const std::string& text, const HistoryRow& row) {
@@ -30,7 +32,7 @@ HistoryStep ReadRound(const std::string& text, const HistoryRow& row) {
 
 }  // namespace
 
-HistoryRound ReadRecord(const HistoryRow& row) {
+HistoryRound ReadRecord(const HistoryRow& row, bool plates) {
     HistoryRound round;
     const RecordText rounds(row.result, '~');
     for (int index = 0; index < rounds.Count(); ++index) {
@@ -40,22 +42,29 @@ HistoryRound ReadRecord(const HistoryRow& row) {
         throw std::runtime_error("an empty record");
     }
     const RecordText free = RecordText(rounds[0], ';').Cut(kFreeField, '_');
-    const std::string mode = free[0];
-    if (mode == "1") {
-        NoteFreeSpin(round, free, 1);
-    } else if (mode == "2") {
-        MarkBought(round, row.totalBet);
-    } else if (!mode.empty()) {
+    const std::string mode = free[kMode];
+    if (!mode.empty() && mode != "1" && mode != "2") {
         throw std::runtime_error(fmt::format("no game mode {}", mode));
     }
-    // The respins of a record are titled by their number, below the free game's counters that every round shows, and
-    // only the first round's total shows the bet.
-    for (int index = 1; index < std::ssize(round.steps); ++index) {
+    if (!mode.empty() && free.Count() < 3) {
+        throw std::runtime_error(fmt::format("no counters in {}", free[kMode]));
+    }
+    round.note = mode.empty() ? "" : fmt::format("({}-{})", free[kTotal], free[kPlayed]);
+    round.free = plates && !mode.empty() && free[kPlayed] != "0";
+    const bool freeBoards = plates && mode == "1" && free.Int(kPlayed) != 0;
+    // A bought spin's total shows the bet it was played at, not its price.
+    const double multiple = Room().IndepGameBetMulti;
+    const double bet = mode == "2" && multiple > 0 ? row.totalBet / multiple : row.totalBet;
+
+    // Every round is titled by the counters, and the respins by their number after them. Only the first round's
+    // total shows the bet.
+    for (int index = 0; index < std::ssize(round.steps); ++index) {
         HistoryStep& step = round.steps[index];
-        step.title = fmt::format("Respin {}", index);
+        step.free = freeBoards;
+        step.title = index == 0 ? round.note : fmt::format("{} Respin {}", round.note, index);
         double win = 0;
         for (const HistoryLine& line : step.lines) win += line.win.value_or(0);
-        step.total = win > 0 ? std::optional(HistoryTotal{.win = win}) : std::nullopt;
+        if (win > 0) step.total = HistoryTotal{.bet = index == 0 ? bet : 0, .win = win};
     }
     return round;
 }

@@ -82,7 +82,10 @@ void BuildSuperWildScene(Node& scene, SuperWildGame& game) {
         game.After(0.5, [&game] { game.crl_Panel.Transition->SetActive(false); });
     });
     game.stateMachine = AddNode(scene, "StateMachine").Add<SuperWild_StateMachine>();
-    GameHistory::AddTo(scene, {.read = ReadRecord});
+    GameHistory::AddTo(
+        scene,
+        {.read = [plates = game.variant.historyPlates](const HistoryRow& row) { return ReadRecord(row, plates); },
+         .panels = true});
 }
 
 std::vector<HelpPage> Help() {

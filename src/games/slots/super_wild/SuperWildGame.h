@@ -29,6 +29,8 @@ struct Variant {
     bool tapEndsShow = true;
     // Plates behind symbols 6 to 10 and the scatter while they win.
     bool backPlates = false;
+    // The history's boards of free games stand on the free game's plate.
+    bool historyPlates = false;
     // In the side columns, from the reels' centre: the level's arrows, the lamps, the buy button. The columns keep
     // clear of where the game's floating player button rests.
     Vec2 compassAt{594, -165};

@@ -1,0 +1,115 @@
+// The detail of a record with respins: three panels, the round before, the round and the round after, dragged or
+// stepped with the arrows.
+#include "core/Stores.h"
+#include "devtools/drive/Sight.h"
+#include "engine/Scenes.h"
+#include "games/history/GameHistory.h"
+#include "games/history/RoundPager.h"
+#include "tests/support/ClientTest.h"
+
+namespace gh {
+namespace {
+
+const std::string kCells = "1,2,3,4,5,6,7,8,9,10,11,12,1,2,3,4,5,6,7,8,9,10,11,12,1";
+
+class ShireOutlawHistory : public ClientTest {
+protected:
+    void SetUp() override {
+        SignIn();
+        Enter("ShireOutlaw");
+        Deal("super-wild");
+        Play();
+    }
+
+    // The played round's record, with this result text in place of its own.
+    void Open(const std::string& result) {
+        Server().account().history[GameKind::ShireOutlaw].front().Result = result;
+        if (Sight::Find("HistoryButton") == nullptr) Tap("MenuButton");
+        Tap("HistoryButton");
+        Tap("HistorySearchButton");
+        Wait(0.2);
+        Tap("HistoryRow0");
+    }
+
+    std::string Title() { return TextOf("HistoryPanel1/HistoryStepTitle"); }
+    bool Shown(const std::string& node) { return Sight::Find(node) != nullptr; }
+    static RoundPager& Pager() { return *Scenes::Find<RoundPager>(); }
+
+    // Half the width of a panel and a little more, toward the next round (+1) or the previous one (-1).
+    void Swipe(int trend, float share = 0.6f) {
+        const float reach = Pager().GetNode().size.x * share / 2;
+        Drag({reach * trend, -60}, {-reach * trend, -60});
+    }
+};
+
+TEST_F(ShireOutlawHistory, ARecordsRespinsAreDraggedAndSteppedThroughAndBack) {
+    Open(kCells + ";1_93_75_75,;1_8_3~" + kCells + ";22_104_3_3,;~" + kCells + ";1_93_2_2,;");
+    EXPECT_EQ(Title(), "(8-3)");
+    EXPECT_FALSE(Shown("HistoryPreviousStep"));
+    EXPECT_TRUE(Shown("HistoryNextStep"));
+    EXPECT_EQ(TextOf("HistoryPanel1/HistoryLinesWell/HistoryLines/Content/HistoryTotal/Bet"),
+              HistoryText(MainUser().TotalBet));
+    EXPECT_EQ(TextOf("HistoryPanel2/HistoryStepTitle"), "(8-3) Respin 1") << "the next round waits beside it";
+
+    Swipe(1, 0.4f);
+    EXPECT_EQ(Title(), "(8-3)") << "a drag short of a quarter springs back";
+    Swipe(-1);
+    EXPECT_EQ(Title(), "(8-3)") << "there is no round before the first";
+
+    Swipe(1);
+    EXPECT_EQ(Title(), "(8-3) Respin 1");
+    EXPECT_EQ(TextOf("HistoryPanel1/HistoryLinesWell/HistoryLines/Content/HistoryTotal/Bet"), "-");
+    EXPECT_TRUE(Shown("HistoryPreviousStep"));
+    Swipe(1);
+    EXPECT_EQ(Title(), "(8-3) Respin 2");
+    EXPECT_EQ(TextOf("HistoryPanel1/HistoryLinesWell/HistoryLines/Content/HistoryTotal/Bet"), "-");
+    EXPECT_EQ(TextOf("HistoryPanel1/HistoryLinesWell/HistoryLines/Content/HistoryTotal/Win"), HistoryText(2));
+    EXPECT_FALSE(Shown("HistoryNextStep"));
+    Swipe(1);
+    EXPECT_EQ(Title(), "(8-3) Respin 2") << "there is no round after the last";
+    EXPECT_EQ(Pager().OnPage(), 3);
+
+    Tap("HistoryPreviousStep");
+    EXPECT_EQ(Title(), "(8-3) Respin 1");
+    Swipe(-1);
+    EXPECT_EQ(Title(), "(8-3)");
+    EXPECT_FALSE(Shown("HistoryPreviousStep"));
+    Tap("HistoryNextStep");
+    EXPECT_EQ(Title(), "(8-3) Respin 1");
+
+    Tap("HistoryDetailCloseButton");
+    Tap("HistoryRow0");
+    EXPECT_EQ(Title(), "(8-3)") << "it opens on the first round again";
+}
+
+TEST_F(ShireOutlawHistory, ARecordOfOneRoundHasNoArrowsAndStaysInThePanel) {
+    Open(kCells + ";1_93_75_75,;");
+    EXPECT_FALSE(Shown("HistoryPreviousStep"));
+    EXPECT_FALSE(Shown("HistoryNextStep"));
+    EXPECT_EQ(TextOf("HistoryPanel1/HistoryLinesWell/HistoryLines/Content/HistoryTotal/Win"), HistoryText(75));
+    Swipe(1);
+    Swipe(-1);
+    EXPECT_EQ(Pager().OnPage(), 1);
+    EXPECT_EQ(TextOf("HistoryPanel1/HistoryLinesWell/HistoryLines/Content/HistoryTotal/Win"), HistoryText(75));
+}
+
+// Position 0.5 shows the middle panel; a drag can't show a panel that has no round.
+TEST(RoundPager, DragsReachOnlyTheRoundsThereAreAndTurnFromAQuarterOn) {
+    struct Case {
+        int onPage, pages;
+        float low, high;
+    };
+    for (const Case& test :
+         {Case{1, 1, 0.5f, 0.5f}, Case{1, 3, 0.5f, 1}, Case{2, 3, 0, 1}, Case{3, 3, 0, 0.5f}, Case{2, 2, 0, 0.5f}}) {
+        const RoundPager::Range range = RoundPager::DragRange(test.onPage, test.pages);
+        EXPECT_EQ(range.low, test.low) << test.onPage << " of " << test.pages;
+        EXPECT_EQ(range.high, test.high) << test.onPage << " of " << test.pages;
+    }
+    EXPECT_EQ(RoundPager::Trend(0.75f), 1);
+    EXPECT_EQ(RoundPager::Trend(0.74f), 0);
+    EXPECT_EQ(RoundPager::Trend(0.26f), 0);
+    EXPECT_EQ(RoundPager::Trend(0.25f), -1);
+}
+
+}  // namespace
+}  // namespace gh
