@@ -1,5 +1,6 @@
 #include "games/slots/LotusLadRisen2/History.h"
 
+#include "core/Stores.h"
 #include "games/history/SlotRecords.h"
 #include "games/slots/LotusLadRisen2/Rules.h"
 
@@ -8,6 +9,7 @@ namespace {
 
 enum Field { kCells = 0, kWins = 1, kFree = 2 };
 enum WinField { kNumber = 0, kKey = 1, kMultiplier = 2, kOdds = 3, kWin = 4 };
+enum FreeField { kKind = 0, kTotal = 1, kPlayed = 2 };
 constexpr int kWinWithoutLine = 16;
 constexpr int kLinesPlayed = 15;
 
@@ -39,10 +41,28 @@ HistoryRound ReadRecord(const HistoryRow& row) {
             throw std::invalid_argument("no such line");
         }
     }
-    HistoryRound round{.steps = {spin}};
+    // The row's background is a free game's while the marker's last value is 1 or more; the detail's follows the
+    // kind of round: a free game's or a bought game's, while that value is not 0. A bought game's total shows the bet
+    // it was played at.
     const RecordText free = parts.Cut(kFree, '_');
-    if (free.Has(0)) {
-        NoteFreeSpin(round, free, 1);
+    const std::string kind = free[kKind];
+    if (!kind.empty() && free.Count() < kPlayed + 1) {
+        throw std::invalid_argument("a free-game marker of fewer than three values");
+    }
+    spin.free = (kind == "1" || kind == "2") && free.Int(kPlayed) != 0;
+    if (kind == "2") {
+        double win = 0;
+        for (const HistoryLine& line : spin.lines) win += line.win.value_or(0);
+        const int multiple = Room().IndepGameBetMulti;
+        if (win > 0)
+            spin.total = HistoryTotal{.bet = multiple > 0 ? row.totalBet / multiple : row.totalBet, .win = win};
+    }
+    HistoryRound round{.steps = {spin}};
+    if (!kind.empty()) {
+        NoteFreeSpin(round, free, kTotal);
+    }
+    if (kind == "2") {
+        round.marks.push_back(Tr("history.bought"));
     }
     return round;
 }
