@@ -2,6 +2,8 @@
 
 #include "games/slots/LotusLadRisen2/Sounds.h"
 #include "lobby/MainPlaneManager.h"
+#include "platform/AppResources.h"
+#include "slot/Offline.h"
 #include "slot/SlotStates.h"
 
 namespace gh::lotus_lad_risen2 {
@@ -11,6 +13,7 @@ using enum LotusLadRisen2_Sound;
 
 constexpr float kColumnGap = 0.25f;
 constexpr float kTurboWait = 0.1f;
+constexpr int kTestRoomLines = 10;
 
 Board CodesOf(const CellMap& cells) {
     return SymbolsOf(cells);
@@ -26,6 +29,15 @@ LotusLadRisen2_QvGM::LotusLadRisen2_QvGM() {
     // The states tick every frame and again every fixed step, so their clocks run at twice the wall clock's pace.
     tick = Tick::Both;
     times.settle = 0.5f;
+}
+
+// Test mode has a room of its own.
+void LotusLadRisen2_QvGM::OnCreate() {
+    SlotGame::OnCreate();
+    if (TsetStaticVar) {
+        offline::UseTestRoom(kTestRoomLines);
+        chk_ScatterAward = BoolSetting("chk_ScatterAward");
+    }
 }
 
 void LotusLadRisen2_QvGM::OnStart() {
@@ -116,6 +128,13 @@ Outcome LotusLadRisen2_QvGM::Evaluate(const Board& board) {
     evaluation = AwardCal(codes, stake);
     if (evaluation.change.slot != LotusLadRisen2_slotName::None) {
         allOfKind->SetActive(true);
+    }
+    if (TsetStaticVar && std::exchange(chk_ScatterAward, false)) {
+        GameInfoGlobal& round = Round();
+        round.FreeGameAction = true;
+        round.FreeGameRoundAdd = round.FreeGameRound = 0;
+        round.FreeGameMultiplier = 1;
+        LogInfo("免費遊戲基礎數值設定 : 總局數{}，加成Rate{}", round.FreeGameRoundTotal, round.FreeGameMultiplier);
     }
     return evaluation.outcome;
 }

@@ -16,6 +16,8 @@ public:
 
     bool BonusTime = false;  // free games are running on screen
     bool changing = false;   // the change plays; it can't be skipped
+    // In test mode, from the setting of the same name: the next spin starts the free game's counts.
+    bool chk_ScatterAward = false;
     Evaluation evaluation;
 
     Ref<Node> allOfKind;  // the banner of an all-of-a-kind board
@@ -23,6 +25,7 @@ public:
     Ref<Node> expand;     // over the reel of a Big or VeryBig change
     Ref<Node> gathering;  // where the fireballs meet
 
+    void OnCreate() override;
     void OnStart() override;
     void 點擊命令() override;
     bool CheckBGM() override;

@@ -1,3 +1,4 @@
+#include "core/SysManager.h"
 #include "devtools/drive/Sight.h"
 #include "engine/Scenes.h"
 #include "games/slots/LotusLadRisen2/Manager.h"
@@ -51,6 +52,25 @@ TEST_F(LotusLadRisen2Round, FreeGamesAreSevenFourteenOrTwentyOneAndCostNothing) 
         Wait(1);
         EXPECT_NE(Sight::FindTappable("ExitButton"), nullptr);
     }
+}
+
+// Without the server the store's test board is played and paid by the game itself; the scatter switch starts the free
+// game's counts once.
+TEST_F(LotusLadRisen2Round, OfflineItPlaysTheTestBoardAndPaysItself) {
+    Sys().IsRealResult = false;
+    Slot().TsetStaticVar = true;
+    Slot().chk_ScatterAward = true;
+    const int dealt = RoundsDealt();
+    const double credit = MainUser().CurCredit();
+    Play();
+    EXPECT_EQ(RoundsDealt(), dealt);
+    EXPECT_GT(Slot().LocalWin(), 0) << "a board of one symbol";
+    EXPECT_NEAR(Slot().LocalWin(), Slot().ServerWin(), 1e-6);
+    EXPECT_NEAR(MainUser().CurCredit(), credit + Slot().LocalWin(), 1e-6);
+    EXPECT_FALSE(Slot().chk_ScatterAward);
+    EXPECT_TRUE(Round().FreeGameAction);
+    EXPECT_EQ(Round().FreeGameMultiplier, 1);
+    Sys().IsRealResult = true;
 }
 
 }  // namespace
