@@ -1,5 +1,6 @@
 #include "games/slots/LotusLadRisen2/History.h"
 #include "games/slots/LotusLadRisen2/Manager.h"
+#include "games/slots/LotusLadRisen2/Paytable.h"
 #include "games/slots/LotusLadRisen2/Sounds.h"
 #include "rooms/DecoderSteps.h"
 #include "rooms/GameDescriptor.h"
@@ -28,6 +29,7 @@ void BuildScene(Node& scene) {
         {.reels = {.grid = kGrid, .size = kPortraitWindow, .style = ReelStyle::PerCell, .plainSymbols = Lotuslad},
          .lines = kLines});
     AddLineMarks(*game.reels, LineTable(kLines.begin(), kLines.begin() + kLines.size() / 2));
+    game.paytable = LotusLadRisen2_Paytable::AddTo(stage, {0, 322}).GetNode();
     game.allOfKind = Hidden(AddImage(stage, "AllOfKind", "AllOfKind", {0, 250}, {420, 90})).GetNode();
     game.gathering = AddNode(stage, "Gathering", {0, 300});
     game.character = Hidden(AddImage(stage, "Character", "Character", {250, 330}, {200, 200})).GetNode();

@@ -56,6 +56,7 @@ void LotusLadRisen2_QvGM::Resume() {
     if (Round().FreeGameAction && Round().FreeGameRoundTotal != Round().FreeGameRound) {
         LogInfo("斷線回復");
         BonusTime = true;
+        paytable->SetActive(false);
         freeGame.Begin(Round().FeatureWin, Round().FreeGameTotalWin);
         freeGame.bonusTime = true;
         MainUser().SetArtWinCredit(Round().FreeGameTotalWin);
@@ -99,6 +100,7 @@ void LotusLadRisen2_QvGM::RollStart() {
     GameAudio().StopSound(LLR2_Motorcycle);
     allOfKind->SetActive(false);
     character->SetActive(false);
+    paytable->SetActive(!BonusTime);
     if (!BonusTime) {
         SlotGame::RollStart();
         return;

@@ -20,6 +20,7 @@ public:
     bool chk_ScatterAward = false;
     Evaluation evaluation;
 
+    Ref<Node> paytable;   // the all-of-a-kind awards at the bet, outside free games and changes
     Ref<Node> allOfKind;  // the banner of an all-of-a-kind board
     Ref<Node> character;  // the figure that enters in a change
     Ref<Node> expand;     // over the reel of a Big or VeryBig change

@@ -2,6 +2,7 @@
 #include "devtools/drive/Sight.h"
 #include "engine/Scenes.h"
 #include "games/slots/LotusLadRisen2/Manager.h"
+#include "games/slots/LotusLadRisen2/Paytable.h"
 #include "slot/SlotStates.h"
 #include "tests/support/ClientTest.h"
 
@@ -31,6 +32,7 @@ TEST_F(LotusLadRisen2Round, AChangeCannotBeSkippedAndEndsOnTheFinalBoard) {
     EXPECT_NEAR(Time::Now() - start, 12, 1);
     EXPECT_EQ(Slot().evaluation.change.trantype, Trantype::VeryBig);
     EXPECT_EQ(Slot().reels->mResult, Symbols(SymbolsOf(Round().SlotInfo)));
+    EXPECT_EQ(Sight::Find("Paytable"), nullptr) << "the strip is hidden while a board changes";
     PlayOut();
     ExpectCreditSettled();
 }
@@ -42,10 +44,12 @@ TEST_F(LotusLadRisen2Round, FreeGamesAreSevenFourteenOrTwentyOneAndCostNothing) 
         Stake();
         PlayUntil("the free games", [] { return Slot().freeGame.bonusTime; });
         EXPECT_GE(Round().FreeGameRoundTotal, games);
+        EXPECT_EQ(Sight::Find("Paytable"), nullptr) << "the strip is hidden in free games";
         const double balance = Server().account().balance;
         const auto rounds = Server().account().history[GameKind::LotusLadRisen2].size();
         PlayOut();
         EXPECT_FALSE(Slot().BonusTime);
+        EXPECT_EQ(TextOf("PaytableAll8"), KMark(2500 * MainUser().TotalBet)) << "and back after them";
         EXPECT_GE(Server().account().history[GameKind::LotusLadRisen2].size(), rounds + games);
         EXPECT_GE(Server().account().balance, balance) << "no free game was charged";
         ExpectCreditSettled();

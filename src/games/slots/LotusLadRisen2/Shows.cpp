@@ -137,6 +137,7 @@ Routine LotusLadRisen2_QvGM::ChangeCard() {
     GameAudio().PlaySound(LLR2_LiZeUp);
     StartRoutine(Fireballs(stoneSages, true));
     co_await StateSeconds(kRise);
+    paytable->SetActive(false);
     GameAudio().PlaySound(LLR2_LiZeUp);
     character->SetActive(true);
     GameAudio().PlaySound(LLR2_AAA);
@@ -198,6 +199,7 @@ Routine LotusLadRisen2_QvGM::FreeGameStart() {
     const int won = FreeGamesFor(static_cast<int>(std::ssize(evaluation.scatters)));
     const bool more = BonusTime;
     BonusTime = true;
+    paytable->SetActive(false);
     CheckBGM();
     GameAudio().PlaySound(LLR2_Motorcycle);
     banner->Open(more ? MoreFreeSpinsText(won) : FreeSpinsWonText(won, std::max(Round().FreeGameMultiplier, 1)));
@@ -221,6 +223,7 @@ Routine LotusLadRisen2_QvGM::FreeGameEnd() {
     GameAudio().PlaySound(LLR2_FreeEnd);
     const double total = Round().FreeGameTotalWin;
     banner->Open(SettlementText(total - Round().FeatureWin, Round().FeatureWin));
+    paytable->SetActive(true);
     co_await StateSeconds(kEndPanel);
     banner->Close();
     freeGame.bonusTime = false;
