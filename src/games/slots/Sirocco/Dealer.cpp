@@ -146,13 +146,15 @@ private:
         }
     }
 
-    // "cells;line_key_odds_win,...;kind_spins_multiplier", the kind 1 in a free game that was won, 2 in one bought.
+    // "cells;line_key_odds_win,...;respins;kind_spins_multiplier", the kind 1 in a free game that was won, 2 in one
+    // bought.
     std::string RecordText(const Spin& spin) const override {
         std::string text = ListText(spin.board) + ';';
         for (const Win& win : spin.outcome.wins) {
             text += WinText(win.line, PayKey(win.symbol, win.count), win.pay, win.amount);
         }
-        text += ';';
+        // Each respin is a record of its own here, so the respin field stays empty.
+        text += ";;";
         if (spin.freeGame.total > 0) {
             text += fmt::format("{}_{}_{}", spin.freeGame.bought ? 2 : 1, spin.freeGame.played,
                                 static_cast<int>(spin.stake.multiplier));

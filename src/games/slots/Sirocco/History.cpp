@@ -1,25 +1,39 @@
 #include "games/slots/Sirocco/History.h"
 
+#include "core/Stores.h"
 #include "games/history/SlotRecords.h"
 #include "games/slots/Sirocco/Rules.h"
 
 namespace gh::sirocco {
 namespace {
 
+enum Field { kCellsField = 0, kLinesField = 1, kRespinsField = 2, kFreeField = 3 };
 enum LineField { kNumber = 0, kOdds = 2, kWin = 3 };
 enum FreeField { kKind = 0, kSpins = 1, kMultiplier = 2 };
 
-}  // namespace
-
-HistoryRound ReadRecord(const HistoryRow& row) {
-    const RecordText parts(row.result, ';');
-    const Board board = parts.Cut(0, ',').Ints();
+// A grid of 20 symbols, a reel holding a lamp wild drawn as one tall lamp.
+HistoryBoard ReadBoard(const RecordText& cells) {
+    const Board board = cells.Ints();
     if (std::ssize(board) != kGrid.CellCount() ||
         std::ranges::any_of(board, [](int symbol) { return symbol < None || symbol > Lamp; })) {
         throw std::invalid_argument("not a board of 20 symbols");
     }
-    HistoryStep spin{.board = HistoryBoard::Of(board, kGrid.Reels(), kGrid.MaxRows())};
-    for (const RecordText& entry : parts.Entries(1)) {
+    HistoryBoard drawn = HistoryBoard::Of(board, kGrid.Reels(), kGrid.MaxRows());
+    for (int reel = 0; reel < kGrid.Reels(); ++reel) {
+        const Cells cells = kGrid.CellsOf(reel);
+        if (std::ranges::none_of(cells, [&](int cell) { return board[cell] == LampWild; })) {
+            continue;
+        }
+        for (const int cell : cells) drawn.cells[cell] = {};
+        drawn.cells[cells.front()] = {.sprite = "LampSprite", .span = kGrid.MaxRows()};
+    }
+    return drawn;
+}
+
+// Both texts are lists split at ",".
+HistoryStep ReadStep(const std::string& cells, const std::string& lines, const HistoryRow& row) {
+    HistoryStep step{.board = ReadBoard(RecordText(cells, ','))};
+    for (const RecordText& entry : RecordText(lines, ';').Entries(0)) {
         if (!entry.Has(kNumber) || !entry.Has(kOdds) || !entry.Has(kWin)) {
             break;
         }
@@ -27,23 +41,62 @@ HistoryRound ReadRecord(const HistoryRow& row) {
         if (line < 1 || line > std::ssize(kLines)) {
             throw std::invalid_argument("no such line");
         }
-        spin.lines.push_back(PayLineRow(kGrid, kLines, line, entry[kOdds], row, entry.Number(kWin)));
+        step.lines.push_back(PayLineRow(kGrid, kLines, line, entry[kOdds], row, entry.Number(kWin)));
+    }
+    return step;
+}
+
+}  // namespace
+
+HistoryRound ReadRecord(const HistoryRow& row) {
+    const RecordText parts(row.result, ';');
+    HistoryRound round;
+    // A record that went through respins holds them all, "cells|lines" a step after each "~"; the row shows the first.
+    if (parts.Has(kRespinsField)) {
+        const RecordText steps = parts.Cut(kRespinsField, '~');
+        for (int index = 0; index < steps.Count(); ++index) {
+            const RecordText step = steps.Cut(index, '|');
+            round.steps.push_back(ReadStep(step[0], step[1], row));
+        }
+        // Only the first step's total shows the bet.
+        for (int index = 1; index < std::ssize(round.steps); ++index) {
+            HistoryStep& step = round.steps[index];
+            step.title = fmt::format("Respin - {}", index);
+            double win = 0;
+            for (const HistoryLine& line : step.lines) win += line.win.value_or(0);
+            if (win > 0) step.total = HistoryTotal{.win = win};
+        }
+    } else {
+        round.steps.push_back(ReadStep(parts[kCellsField], parts[kLinesField], row));
     }
 
-    HistoryRound round{.steps = {spin}};
-    const RecordText free = parts.Cut(2, '_');
-    if (free.Has(kKind)) {
-        round.free = true;
+    // The free game: 1 won, 2 bought, 0 none; any other kind counts as one while its count is not 0.
+    const RecordText free = parts.Cut(kFreeField, '_');
+    const std::string kind = free[kKind];
+    if (kind == "1" || kind == "2") {
         round.note = "Free - " + free[kSpins];
-        if (free.Int(kMultiplier) > 1) {
-            round.marks.push_back(fmt::format("{}X", free.Int(kMultiplier)));
-        }
-        if (free[kKind] == "2" && free.Int(kSpins) == 0) {
-            MarkBought(round, row.totalBet);
-        }
+        round.free = true;
+    } else if (!kind.empty() && kind != "0") {
+        round.note = fmt::format("({}-{})", kind, free[kSpins]);
+        round.free = free.Int(kSpins) >= 1;
+        for (HistoryStep& step : round.steps) step.free = free.Int(kSpins) != 0;
     }
-    if (std::ranges::any_of(board, [](int symbol) { return symbol == LampWild; }) && !free.Has(kKind)) {
-        round.marks.push_back(Tr("history.respin"));
+    if (!kind.empty() && free.Int(kMultiplier) > 1) {
+        round.marks.push_back(fmt::format("{}X", free.Int(kMultiplier)));
+    }
+    // A bought game is marked, and the spin that bought it shows the bet it was played at, not its price.
+    if (kind == "2") {
+        round.marks.push_back(Tr("history.bought"));
+    }
+    HistoryStep& first = round.steps.front();
+    double win = 0;
+    for (const HistoryLine& line : first.lines) win += line.win.value_or(0);
+    const int multiple = Room().IndepGameBetMulti;
+    if (kind == "2" && free[kSpins] == "0" && win > 0 && multiple > 0) {
+        first.total = HistoryTotal{.bet = row.totalBet / multiple, .win = win};
+    }
+    if (parts.Has(kRespinsField)) {
+        round.note = "Respin";
     }
     return round;
 }

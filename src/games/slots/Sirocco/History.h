@@ -5,8 +5,8 @@
 
 namespace gh::sirocco {
 
-// The record is "cells;line_key_odds_win,...;kind_spins_multiplier", the kind 1 in a free game that was won and 2 in
-// one bought. A record that makes no sense throws, and its row stays blank.
+// The record is "cells;line_key_odds_win,...;respins;kind_spins_multiplier", the kind 1 in a free game that was won and
+// 2 in one bought. A record that makes no sense throws, and its row stays blank.
 HistoryRound ReadRecord(const HistoryRow& row);
 
 }  // namespace gh::sirocco

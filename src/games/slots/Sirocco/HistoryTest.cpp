@@ -1,0 +1,89 @@
+#include <gtest/gtest.h>
+
+#include "core/Stores.h"
+#include "games/slots/Sirocco/History.h"
+
+namespace gh::sirocco {
+namespace {
+
+HistoryRow Row(const std::string& result, double totalBet = 20) {
+    HistoryRow row;
+    row.result = result;
+    row.totalBet = totalBet;
+    row.bet = "1";
+    return row;
+}
+
+const std::string kCells = "1,2,3,4,5,6,7,8,9,10,11,12,1,2,3,4,5,6,7,8";
+const std::string kLampCells = "1,2,3,4,13,12,12,12,9,10,11,12,1,2,3,4,5,6,7,8";
+
+// The respin field comes before the free game's: "cells;lines;respins;kind_spins_multiplier".
+TEST(SiroccoHistory, ARecordReadsItsLinesAndItsFreeGameAfterTheRespinField) {
+    const HistoryRound round = ReadRecord(Row(kCells + ";1_13_250_250,2_83_5_5,;;1_4_3"));
+    ASSERT_EQ(round.steps.size(), 1u);
+    ASSERT_EQ(round.steps[0].lines.size(), 2u);
+    EXPECT_EQ(round.steps[0].lines[0].win, 250);
+    EXPECT_EQ(round.note, "Free - 4");
+    EXPECT_TRUE(round.free);
+    EXPECT_EQ(round.marks, std::vector<Phrase>{Phrase("3X")});
+    EXPECT_FALSE(ReadRecord(Row(kCells + ";;;1_4_1")).marks.size()) << "a multiplier of 1 shows nothing";
+}
+
+// Kinds 1 and 2 are free games; 0 none; any other shows its count, and a free game's plate while that is not 0.
+TEST(SiroccoHistory, TheKindOfFreeGameChoosesTheCaptionAndThePlate) {
+    struct Case {
+        std::string free, note;
+        bool row, detail;
+    };
+    for (const Case& test :
+         {Case{"", "", false, false}, Case{"0_5_1", "", false, false}, Case{"1_4_1", "Free - 4", true, true},
+          Case{"2_0_1", "Free - 0", true, true}, Case{"5_3_1", "(5-3)", true, true},
+          Case{"5_0_1", "(5-0)", false, false}, Case{"5_-2_1", "(5--2)", false, true}}) {
+        const HistoryRound round = ReadRecord(Row(kCells + ";;;" + test.free));
+        EXPECT_EQ(round.note, test.note) << test.free;
+        EXPECT_EQ(round.free, test.row) << test.free;
+        EXPECT_EQ(round.steps[0].free.value_or(round.free), test.detail) << test.free;
+    }
+}
+
+// A record of respins pages through its steps; the row shows the first and reads "Respin". Only the first step's
+// total shows the bet, and a reel holding a lamp wild is one tall lamp.
+TEST(SiroccoHistory, ARecordOfRespinsHasAStepEach) {
+    const std::string respins = kLampCells + "|3_33_50_50,~" + kCells + "|~" + kCells + "|1_13_250_250,";
+    const HistoryRound round = ReadRecord(Row(kCells + ";;" + respins + ";"));
+    ASSERT_EQ(round.steps.size(), 3u);
+    EXPECT_EQ(round.note, "Respin");
+    EXPECT_EQ(round.steps[0].title.Str(), "");
+    EXPECT_EQ(round.steps[1].title.Str(), "Respin - 1");
+    EXPECT_EQ(round.steps[2].title.Str(), "Respin - 2");
+    EXPECT_FALSE(round.steps[0].total) << "the record's bet, as by default";
+    EXPECT_FALSE(round.steps[1].total) << "nothing won";
+    EXPECT_EQ(round.steps[2].total->bet, 0);
+    EXPECT_EQ(round.steps[2].total->win, 250);
+    const std::vector<HistoryCell>& cells = round.steps[0].board.cells;
+    EXPECT_EQ(cells[4].sprite, "LampSprite");
+    EXPECT_EQ(cells[4].span, 4);
+    EXPECT_EQ(cells[5].sprite, "");
+    EXPECT_EQ(cells[8].sprite, "Symbol9");
+}
+
+// A bought game is marked; the spin that bought it shows the bet it was played at.
+TEST(SiroccoHistory, ABoughtSpinShowsItsBet) {
+    const int kept = std::exchange(Room().IndepGameBetMulti, 100);
+    const HistoryRound bought = ReadRecord(Row(kCells + ";2_83_5_5,;;2_0_1", 2000));
+    EXPECT_EQ(bought.marks.size(), 1u);
+    ASSERT_TRUE(bought.steps[0].total);
+    EXPECT_EQ(bought.steps[0].total->bet, 20);
+    EXPECT_FALSE(ReadRecord(Row(kCells + ";2_83_5_5,;;2_3_1", 20)).steps[0].total) << "a free spin: the default";
+    Room().IndepGameBetMulti = kept;
+}
+
+TEST(SiroccoHistory, AMalformedRecordIsRefused) {
+    for (const std::string& result : {std::string(";;;"), std::string("1,2,3;;;"), kCells + ",16;;;",
+                                      kCells + ";21_1_5_5,;;", kCells + ";;1,2|;"}) {
+        EXPECT_ANY_THROW(ReadRecord(Row(result))) << result;
+    }
+}
+
+}  // namespace
+}  // namespace gh::sirocco
