@@ -1,5 +1,6 @@
 #include "games/slots/LotusLadRisen2/Manager.h"
 
+#include "base/Strings.h"
 #include "games/slots/LotusLadRisen2/Sounds.h"
 #include "lobby/MainPlaneManager.h"
 #include "platform/AppResources.h"
@@ -14,6 +15,23 @@ using enum LotusLadRisen2_Sound;
 constexpr float kColumnGap = 0.25f;
 constexpr float kTurboWait = 0.1f;
 constexpr int kTestRoomLines = 10;
+constexpr int kTingCodes = 4;  // an off-line board without a list of its own draws codes 1 to 4
+
+Board ListedCodes(std::string_view setting) {
+    Board codes;
+    for (const std::string& entry : ListSetting(setting)) {
+        const std::optional<int> code = ParseInt(entry);
+        if (!code) {
+            throw std::runtime_error(fmt::format("the setting {} holds {}, not a cell code", setting, entry));
+        }
+        codes.push_back(*code);
+    }
+    if (!codes.empty() && std::ssize(codes) != kGrid.CellCount()) {
+        throw std::runtime_error(
+            fmt::format("the setting {} holds {} codes, not {}", setting, codes.size(), kGrid.CellCount()));
+    }
+    return codes;
+}
 
 Board CodesOf(const CellMap& cells) {
     return SymbolsOf(cells);
@@ -37,6 +55,10 @@ void LotusLadRisen2_QvGM::OnCreate() {
     if (TsetStaticVar) {
         offline::UseTestRoom(kTestRoomLines);
         chk_ScatterAward = BoolSetting("chk_ScatterAward");
+    }
+    Ting = BoolSetting("Ting");
+    if (Ting) {
+        cResult = ListedCodes("cResult");
     }
 }
 
@@ -88,11 +110,34 @@ Routine LotusLadRisen2_QvGM::BeforeSpin() {
     }
 }
 
+// Off-line, a tap at rest opens the spin at once, with no credit test and no request.
 void LotusLadRisen2_QvGM::點擊命令() {
     if (changing) {
         return;
     }
+    if (Ting && _S->Is<Slot_State_Reset>()) {
+        if (!Flags().IsOpenGame) {
+            Flags().準備完成 = false;
+            Flags().IsOpenGame = true;
+        }
+        return;
+    }
     SlotGame::點擊命令();
+}
+
+// Off-line, every spin shows the test board, whatever the server sent.
+void LotusLadRisen2_QvGM::StartRound() {
+    tingCodes_ = Ting ? SetResult() : Board{};
+    SlotGame::StartRound();
+}
+
+Board LotusLadRisen2_QvGM::SetResult() const {
+    if (!cResult.empty()) {
+        return cResult;
+    }
+    Board codes(kGrid.CellCount());
+    std::ranges::generate(codes, [] { return Random::Range(1, kTingCodes + 1); });
+    return codes;
 }
 
 // In free games the shown win stays and nothing is taken.
@@ -118,18 +163,25 @@ void LotusLadRisen2_QvGM::RollStart() {
 
 // The reels land on the board before its change, when there is one.
 Board LotusLadRisen2_QvGM::ResultBoard() const {
+    if (!tingCodes_.empty()) {
+        return Symbols(tingCodes_);
+    }
     const Board landed = CodesOf(Round().SlotInfo_Frist);
     return Symbols(landed.empty() ? CodesOf(Round().SlotInfo) : landed);
 }
 
 Outcome LotusLadRisen2_QvGM::Evaluate(const Board& board) {
-    const Board codes = CodesOf(Round().SlotInfo);
+    const Board codes = tingCodes_.empty() ? CodesOf(Round().SlotInfo) : tingCodes_;
     final_ = Symbols(codes);
-    landed_ = Round().SlotInfo_Frist.empty() ? Board{} : board;
+    landed_ = Round().SlotInfo_Frist.empty() || !tingCodes_.empty() ? Board{} : board;
     stake.multiplier = Round().FreeGameAction ? std::max(Round().FreeGameMultiplier, 1) : 1;
     evaluation = AwardCal(codes, stake);
     if (evaluation.change.slot != LotusLadRisen2_slotName::None) {
         allOfKind->SetActive(true);
+    }
+    if (!tingCodes_.empty()) {
+        // Nothing was dealt, so the board's own win is the round's, and no credit moves.
+        MainUser().SetWinCredit(evaluation.outcome.Total());
     }
     if (TsetStaticVar && std::exchange(chk_ScatterAward, false)) {
         GameInfoGlobal& round = Round();

@@ -18,6 +18,10 @@ public:
     bool changing = false;   // the change plays; it can't be skipped
     // In test mode, from the setting of the same name: the next spin starts the free game's counts.
     bool chk_ScatterAward = false;
+    // Off-line switch, from the setting of the same name: a tapped spin plays `cResult` (15 cell codes, from the
+    // setting of that name), or else random codes 1 to 4, without asking the server, and pays nothing.
+    bool Ting = false;
+    Board cResult;
     Evaluation evaluation;
 
     Ref<Node> paytable;   // the all-of-a-kind awards at the bet, outside free games and changes
@@ -33,6 +37,7 @@ public:
 
 private:
     void Resume() override;
+    void StartRound() override;
     Routine BeforeSpin() override;
     bool SpinsByItself() const override { return BonusTime; }
     void RollStart() override;
@@ -51,7 +56,10 @@ private:
     Routine FreeGameEnd();
     Routine HoldCelebration(float seconds, bool skippable);
 
-    Board landed_;  // symbols as the reels land, when the board changes
+    Board SetResult() const;
+
+    Board tingCodes_;  // the board of a spin played off-line, while it is shown
+    Board landed_;     // symbols as the reels land, when the board changes
     Board final_;
 };
 

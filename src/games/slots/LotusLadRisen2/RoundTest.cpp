@@ -77,5 +77,25 @@ TEST_F(LotusLadRisen2Round, OfflineItPlaysTheTestBoardAndPaysItself) {
     Sys().IsRealResult = true;
 }
 
+// With the off-line switch a tap plays the listed board at once: nothing is asked of the server and no credit moves,
+// while the board's own win is shown. Fifteen Lotuslad codes pay Lotuslad's all-of-a-kind award, 2500 total bets.
+TEST_F(LotusLadRisen2Round, OffTheLineATapPlaysTheListedBoard) {
+    Slot().Ting = true;
+    Slot().cResult = Board(kGrid.CellCount(), 1);
+    const int dealt = RoundsDealt();
+    const double credit = MainUser().CurCredit();
+    const double bet = MainUser().TotalBet;
+    PlayUntil("rest", [] { return Slot().IsAtRest(); });
+    ASSERT_TRUE(TryTap(Game().NextStakeTap()));
+    PlayUntil("the off-line spin", [] { return !Slot()._S->Is<Slot_State_Reset>(); });
+    PlayUntil("rest", [] { return Slot().IsAtRest(); });
+    EXPECT_EQ(RoundsDealt(), dealt);
+    EXPECT_EQ(Slot().reels->mResult, Board(kGrid.CellCount(), Lotuslad));
+    EXPECT_NEAR(Slot().LocalWin(), 2500 * bet, 1e-6);
+    EXPECT_NEAR(MainUser().ArtWinCredit(), 2500 * bet, 1e-6);
+    EXPECT_EQ(MainUser().CurCredit(), credit);
+    ExpectCreditSettled();
+}
+
 }  // namespace
 }  // namespace gh::lotus_lad_risen2
