@@ -7,6 +7,7 @@
 #include "games/history/GameHistory.h"
 #include "games/slots/VenomFruit/History.h"
 #include "games/slots/VenomFruit/Rules.h"
+#include "games/slots/VenomFruit/WinEffects.h"
 #include "games/slots/corsair_line/IndepLineGame.h"
 #include "rooms/DecoderSteps.h"
 #include "rooms/GameDescriptor.h"
@@ -56,6 +57,9 @@ constexpr float kTotalCountUp = 0.5f;
 constexpr float kSkyFade = 0.5f;  // to the reverse game's grey sky and back
 constexpr float kOutlineOut = 1;
 constexpr float kOutlineMargin = 28;
+constexpr float kAppleComesUp = 0.25f;  // after its reel stops
+constexpr float kScatterComesUp = 0.2f;
+constexpr float kLoneScattersLinger = 0.5f;  // after the reels come to rest: one or two scatters open nothing
 constexpr float kShakeReach = 7;
 constexpr float kReverseShake = 0.15f;
 
@@ -254,6 +258,15 @@ public:
             GameAudio().PlaySound(VenomFruit_ReverseGame_End, 2);
         });
         IndepLineGame::OnStart();
+        // The game dims the board itself: not in a respin round, and a paying apple stays lit.
+        winShow->dims = false;
+        winShow->highlight = [](CellView& view, int, bool on) {
+            if (on) {
+                PlayWinEffect(view, view.Symbol());
+            } else {
+                StopEffect(view);
+            }
+        };
         if (!IsFeatureRound()) {
             GameAudio().PlaySound(VenomFruit_GameStart);
         }
@@ -286,6 +299,9 @@ private:
         IndepLineGame::StartRound();
         reversed_ = false;
         applesLanded_ = scattersLanded_ = 0;
+        for (int cell = 0; cell < kGrid.CellCount(); ++cell) {
+            StopEffect(reels->Front(cell));
+        }
     }
 
     void ReelRoll() override {
@@ -313,11 +329,53 @@ private:
         const auto holds = [&](auto test) {
             return std::ranges::any_of(cells, [&](int cell) { return test(reels->mResult.at(cell)); });
         };
+        for (int cell : cells) {
+            ComeUp(cell);
+        }
         if (holds(IsApple) && applesLanded_ < std::ssize(kAppleLands)) {
             GameAudio().PlaySound(kAppleLands[applesLanded_++]);
         } else if (holds([](int symbol) { return symbol == Scatter; }) && !CheckQuick() &&
                    scattersLanded_ < std::ssize(kScatterLands)) {
             GameAudio().PlaySound(kScatterLands[scattersLanded_++]);
+        }
+    }
+
+    // An apple card turns up on its cell a moment after the reel stops, and a scatter settles with rings, unless the
+    // reels stop all at once by turbo.
+    void ComeUp(int cell) {
+        const int symbol = reels->mResult.at(cell);
+        if (symbol == Apple) {
+            After(kAppleComesUp, [this, cell] {
+                if (reels->mResult.at(cell) == Apple) {
+                    PlayAppleCard(reels->Front(cell), true);
+                }
+            });
+        } else if (symbol == Scatter && !CheckQuick()) {
+            After(kScatterComesUp, [this, cell] {
+                if (reels->mResult.at(cell) == Scatter) {
+                    PlayScatterLanding(reels->Front(cell));
+                }
+            });
+        }
+    }
+
+    // One or two scatters open nothing: their landing goes out soon after the reels stop.
+    void ReelEndSetAnim(float seconds) override {
+        IndepLineGame::ReelEndSetAnim(seconds);
+        const Cells scatters = outcome.scatters.cells;
+        if (scatters.empty() || scatters.size() > 2) {
+            return;
+        }
+        StartRoutine(PutOutLandings(scatters));
+    }
+
+    Routine PutOutLandings(Cells scatters) {
+        co_await Until([this] { return ReelsAtRest(); });
+        co_await Seconds(kLoneScattersLinger);
+        for (int cell : scatters) {
+            if (reels->mResult.at(cell) == Scatter) {
+                StopEffect(reels->Front(cell));
+            }
         }
     }
 
@@ -354,23 +412,43 @@ private:
         co_await celebration;
     }
 
-    // The board's lines, or the second board's after a reverse game, and the apples that chain.
+    // The board's lines, or the second board's after a reverse game, each cell with its symbol's effect, and the
+    // apples that chain. A winning board is dimmed first, but for its apples when they pay, and not in a respin
+    // round, whose respin apple opens its card again.
     void ShowWins() override {
         const Outcome& board = reversed_ ? award_.reverse : award_.outcome;
-        ShowLinesWithScores(*winShow, board.wins);
         const bool respun = award_.respin && !reversed_;
         const Board& shown = reversed_ || respun ? cards_.second : cards_.board;
-        const Cells apples = ChainCells(shown, ChainOf(shown, cards_.odds, respun), respun);
+        const AppleChain chain = ChainOf(shown, cards_.odds, respun);
+        const Cells apples = ChainCells(shown, chain, respun);
         applesWon_ = board.extra > 0 && !apples.empty();
+        if (LocalTotalWin > 0 && !award_.respin) {
+            DimBoard(shown, applesWon_ && !respun, chain.breakLine);
+        }
+        ShowLinesWithScores(*winShow, board.wins);
         if (applesWon_) {
-            winShow->ShowCells(apples);
             winShow->ShowTag(apples.front(), ScoreText(board.extra));
+        }
+        if (respun) {
+            const auto respinApple = std::ranges::find(cards_.board, static_cast<int>(ReSpinApple));
+            if (respinApple != cards_.board.end()) {
+                PlayWinEffect(reels->Front(static_cast<int>(respinApple - cards_.board.begin())), ReSpinApple);
+            }
         }
         if (board.scatters.isWin) {
             winShow->ShowCells(board.scatters.cells);
         }
         winShow->ShowAmount(LocalTotalWin);
         PlayWinSounds();
+    }
+
+    // Every cell dark, but for the apples when they pay; the fifth reel's only when the chain reaches it.
+    void DimBoard(const Board& shown, bool applesLit, bool breakLine) {
+        for (int cell = 0; cell < kGrid.CellCount(); ++cell) {
+            const bool lit = applesLit && shown.at(cell) == Apple && !(breakLine && kGrid.ReelOf(cell) == 4);
+            reels->Front(cell).Dim(!lit);
+            DimEffect(reels->Front(cell), !lit);
+        }
     }
 
     // One sound for the wins: the scatters', else the apples' (with their prize unless a reverse game or a respin
@@ -546,6 +624,11 @@ private:
         }
         respin_->SetActive(false);
         reels->Show(final);
+        for (int cell = 0; cell < kGrid.CellCount(); ++cell) {
+            if (final.at(cell) == Apple && !(award_.breakLine && kGrid.ReelOf(cell) == 4)) {
+                PlayAppleCard(reels->Front(cell), false);
+            }
+        }
         GameAudio().StopSong(Song::VenomFruit_BGM_RespinGameBGM);
         CheckBGM();
     }

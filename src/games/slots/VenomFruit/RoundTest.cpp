@@ -1,8 +1,10 @@
-// The bought game as the player meets it: it ends at its last round whether or not that round respins, it can be
-// bought again by itself, and it is taken up again after the client was lost.
+// The win effects and the dimming of a won board; the bought game as the player meets it: it ends at its last round
+// whether or not that round respins, it can be bought again by itself, and it is taken up again after the client was
+// lost.
 #include "core/store/SysPlayerController.h"
 #include "engine/Scenes.h"
 #include "engine/Time.h"
+#include "games/slots/VenomFruit/Rules.h"
 #include "lobby/MainPlaneManager.h"
 #include "slot/kit/SlotGame.h"
 #include "tests/support/ClientTest.h"
@@ -53,6 +55,56 @@ TEST_F(VenomFruitRound, TheFeaturesAnnounceThemselves) {
     EXPECT_FALSE(shown("Flames")) << "the announcement comes first";
     WaitUntil("the flames", [&] { return shown("Flames"); }, kGameTimeout);
     PlayOut();
+    ExpectCreditSettled();
+}
+
+// Each winning cell plays its symbol's effect in place of its picture. A won board is dimmed but for the apples that
+// pay; a respin round's is not dimmed at all.
+TEST_F(VenomFruitRound, WinningCellsPlayTheirEffectsOverADimmedBoard) {
+    using namespace venom_fruit;
+    const auto view = [](int cell) -> CellView& { return Slot().reels->Front(cell); };
+    const auto dimmed = [&](int cell) { return view(cell).icon->GetNode().color != kWhite; };
+
+    Deal("wild-line");
+    Stake();
+    PlayOut();
+    Cells lit;
+    for (const Win& win : Slot().outcome.wins) {
+        lit.insert(lit.end(), win.cells.begin(), win.cells.end());
+    }
+    ASSERT_FALSE(lit.empty());
+    for (int cell = 0; cell < kGrid.CellCount(); ++cell) {
+        const bool wins = std::ranges::count(lit, cell) > 0;
+        EXPECT_EQ(view(cell).Figure() != nullptr, wins) << "cell " << cell;
+        if (!wins) {
+            EXPECT_TRUE(dimmed(cell)) << "cell " << cell;
+        }
+    }
+    for (int cell : lit) {
+        const std::string_view clip = view(cell).Figure()->AnimationName();
+        const int symbol = view(cell).Symbol();
+        const bool character = symbol == Witch || symbol == Queen || symbol == SnowWhite;
+        EXPECT_EQ(clip, symbol == Badge ? "7" : character ? "loop" : "hit") << "cell " << cell;
+    }
+
+    Deal("apples");
+    Stake();
+    PlayOut();
+    int apples = 0;
+    for (int cell = 0; cell < kGrid.CellCount(); ++cell) {
+        if (Slot().reels->mResult.at(cell) == Apple && kGrid.ReelOf(cell) < 4) {
+            ++apples;
+            EXPECT_FALSE(dimmed(cell)) << "an apple that pays, cell " << cell;
+        }
+    }
+    EXPECT_GT(apples, 0);
+
+    Deal("respin");
+    Stake();
+    PlayOut();
+    for (int cell = 0; cell < kGrid.CellCount(); ++cell) {
+        EXPECT_FALSE(dimmed(cell)) << "cell " << cell;
+    }
     ExpectCreditSettled();
 }
 

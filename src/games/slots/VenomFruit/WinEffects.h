@@ -1,0 +1,23 @@
+// The effects that VenomFruit's cells play in place of their pictures: each symbol's win, the badge's crest, the
+// respin apple's card opening and a scatter's landing.
+#pragma once
+
+#include "slot/kit/CellView.h"
+
+namespace gh::venom_fruit {
+
+// Each plays on the cell in place of the picture of the symbol it holds, and keeps the cell's label over it.
+// CellView::Show puts the picture back; StopEffect keeps the label.
+
+// A symbol's win: a character bursts in once and then breathes, a respin apple opens its card once, the badge turns
+// its crest, the others pulse. Characters play at 0.75 of their pace, the others at 0.8.
+Skeleton& PlayWinEffect(CellView& view, int symbol);
+// A scatter has landed: it settles, sending out rings, until it is stopped.
+Skeleton& PlayScatterLanding(CellView& view);
+// An apple card: it comes up once when it has just landed, then idles with its multiplier.
+Skeleton& PlayAppleCard(CellView& view, bool landing);
+void StopEffect(CellView& view);
+// Darkens the effect with the board; nothing when the cell shows its picture.
+void DimEffect(CellView& view, bool on);
+
+}  // namespace gh::venom_fruit
