@@ -65,6 +65,9 @@ void AddBoughtLook(Node& scene, NovaLounge_QvGM& game) {
     Node& reelBack = AddImage(window, "BuyReelBack", "BuyReelBack", back.position.XY(), back.size).GetNode();
     reelBack.SetSiblingIndex(back.SiblingIndex() + 1);
     game.buyReelBack = Hidden(reelBack);
+    Node& freeReelBack = AddImage(window, "FreeReelBack", "FreeReelBack", back.position.XY(), back.size).GetNode();
+    freeReelBack.SetSiblingIndex(back.SiblingIndex() + 1);
+    game.freeReelBack = Hidden(freeReelBack);
 
     // Behind the multiplier, which stays readable.
     const Node& multiplier = game.freeGamePanel->GetNode().Child("FreeGameBox/FreeGameMultiplier");
@@ -94,6 +97,7 @@ void BuildScene(Node& scene) {
     AddCollectBoard(scene, game);
     game.indepGameManager = AddBuyPanel(scene, game, kBuyPlace);
     AddBoughtLook(scene, game);
+    game.wave = Hidden(AddImage(scene, "Wave", "Wave", {}, {1500, 900})).GetNode();
     GameHistory::AddTo(scene, {.read = ReadRecord});
 }
 

@@ -21,6 +21,32 @@ constexpr float kTestMarkDraw = 10;
 constexpr int kTestLastSymbol = Waitress;
 constexpr float kBuyLookFade = 0.5f;
 constexpr float kBuyReelBackAfter = 1;
+constexpr float kWaveTime = 1.6f;
+constexpr float kWaveSweep = 1500;  // from off the screen's left to off its right
+
+// The free game's boards, in seconds from the board's opening.
+struct FreeGameSteps {
+    float titleSound;  // the title's sound, in place of the base song
+    float close;       // the board closes and the wave sweeps
+    float panel;       // the free game's panel and the reels' background
+    float song;        // the free game's song, and the first free spin
+};
+constexpr FreeGameSteps kOpening{.titleSound = 0.5f, .close = 3, .panel = 5, .song = 6};
+
+struct MoreGamesSteps {
+    float sound;  // the added games' sound
+    float close;  // the board closes and the panel counts the games
+    float on;     // the next free spin
+};
+constexpr MoreGamesSteps kMoreGames{.sound = 1, .close = 4, .on = 4.2f};
+
+struct SettlementSteps {
+    float sound;      // the free game's song stops and the settlement's sound plays
+    float close;      // the board closes and the wave sweeps
+    float baseLook;   // the panel goes and the reels' background is the base game's again
+    float celebrate;  // the free game is celebrated
+};
+constexpr SettlementSteps kSettlement{.sound = 1.5f, .close = 5, .baseLook = 6.5f, .celebrate = 8};
 
 }  // namespace
 
@@ -37,11 +63,6 @@ NovaLounge_QvGM::NovaLounge_QvGM() {
             .settlement = NL_FreeGame_settlement};
     tick = Tick::FixedStep;
     times.settle = 0.5f;
-    times.opening = 3;
-    times.message = 5;
-    times.afterMessage = 1.5f;
-    times.retrigger = 4;
-    times.afterRetrigger = 0.2f;
 }
 
 bool NovaLounge_QvGM::CheckDeepLine() const {
@@ -90,6 +111,22 @@ void NovaLounge_QvGM::OnFrame() {
     SlotGame::OnFrame();
     BirdSound();
     ShowBoughtLook();
+    ShowFreeReelBack();
+}
+
+// A free game that was not bought has a background of its own behind the reels.
+void NovaLounge_QvGM::ShowFreeReelBack() {
+    const bool on = freeGame.bonusTime && !boughtLook_;
+    if (freeReelBack->ActiveSelf() != on) freeReelBack->SetActive(on);
+}
+
+void NovaLounge_QvGM::PlayWave() {
+    Tweens::Kill(*wave);
+    wave->SetActive(true);
+    wave->position = Vec2(-kWaveSweep, 0);
+    Tweens::Move(*wave, Vec3(kWaveSweep, 0, 0), kWaveTime).SetEase(Ease::InOutSine).OnComplete([node = wave] {
+        node->SetActive(false);
+    });
 }
 
 // From the confirmed purchase to the end of the free game it bought: the mark, the base background's own look and,
@@ -237,10 +274,67 @@ Routine NovaLounge_QvGM::ShowFeatures() {
     }
 }
 
-// Respins, free games and the spins that win them get no celebration; the chain's end celebrates the chain.
+// The count-up ends on the credit that the server reported with the round.
+bool NovaLounge_QvGM::CheckArtWinCredit(bool End, double SlowTime) {
+    const double credit = Round().JPGameGrandShow != 0 ? Round().JPGameGrandShow : CreditBeforeShows();
+    return CountUpStep(End, GetWinCredit_OnlySlot(), CountUpStride(SlowTime), credit);
+}
+
+// The title board tells the games won; the wave brings the free game's panel and background, then its song.
+Routine NovaLounge_QvGM::OpenFreeGame() {
+    const double featureWin = LocalTotalWin;
+    banner->Open(FreeSpinsWonText(FreeGamesFor(Round().Prize), Round().FreeGameMultiplier));
+    co_await Seconds(kOpening.titleSound);
+    GameAudio().StopSong(cues.normalSong);
+    GameAudio().PlaySound(cues.freeGameStart);
+    co_await Seconds(kOpening.close - kOpening.titleSound);
+    banner->Close();
+    PlayWave();
+    co_await Seconds(kOpening.panel - kOpening.close);
+    freeGame.Begin(featureWin, featureWin);
+    LocalUpdate();
+    co_await Seconds(kOpening.song - kOpening.panel);
+    CheckBGM();
+}
+
+// The board of added games, its sound a second later, and the panel counting them as it closes.
+Routine NovaLounge_QvGM::ShowRetrigger() {
+    banner->Open(MoreFreeSpinsText(freeGame.NewSpins()));
+    co_await Seconds(kMoreGames.sound);
+    GameAudio().PlaySound(cues.retrigger);
+    co_await Seconds(kMoreGames.close - kMoreGames.sound);
+    banner->Close();
+    freeGame.Recount();
+    LocalUpdate();
+    co_await Seconds(kMoreGames.on - kMoreGames.close);
+}
+
+// The settlement's board shows the free spins' win, the feature's and their sum; the wave takes the free game away.
+Routine NovaLounge_QvGM::ShowSettlement() {
+    LocalUpdate();
+    SettleWin();
+    banner->Open(SettlementText(freeGame.GameWin(), freeGame.FeatureWin));
+    co_await Seconds(kSettlement.sound);
+    GameAudio().StopSong(cues.freeSong);
+    GameAudio().PlaySound(cues.settlement);
+    co_await Seconds(kSettlement.close - kSettlement.sound);
+    banner->Close();
+    PlayWave();
+    co_await Seconds(kSettlement.baseLook - kSettlement.close);
+    freeGame.bonusTime = false;
+    LocalUpdate();
+    co_await Seconds(kSettlement.celebrate - kSettlement.baseLook);
+}
+
+// Respins, free games and the spins that win them get no celebration; the chain's end celebrates the chain. A
+// finished free game is ranked on its free spins' win and shows its total.
 Routine NovaLounge_QvGM::Celebrate() {
     if (CheckDeepLine() || freeGame.bonusTime || CheckFreeGame() || Round().Prize >= kCupsToStart) {
-        return IsLastFreeSpin() && !CheckDeepLine() ? CelebrateWin(freeGame.bonusWin) : Routine();
+        if (!IsLastFreeSpin() || CheckDeepLine()) return Routine();
+        const int type = GetAwardShowType(freeGame.GameWin());
+        const float seconds = GetAwardShowTime(type);
+        CelebratAnim_Start(type, seconds, freeGame.bonusWin);
+        return HoldCelebration(seconds);
     }
     return CelebrateWin(chainWin_);
 }

@@ -22,6 +22,8 @@ public:
     Ref<Node> buyGameInFreeGameUI;
     Ref<Node> buyBackdrop;
     Ref<Node> buyReelBack;
+    Ref<Node> freeReelBack;             // the reels' background in a free game that was not bought
+    Ref<Node> wave;                     // sweeps over the screen as the free game comes and goes
     Ref<Node> horizontalMultiplierSFX;  // over the free game's multiplier, as a free spin starts
 
     bool respin = false;         // the spin that is out, or being shown, is a respin
@@ -52,7 +54,13 @@ private:
     Routine ReelStop() override;
     void PaintCell(CellView& view, int cell) override;
     Routine ShowFeatures() override;
+    bool CheckArtWinCredit(bool End, double SlowTime = 1) override;
+    Routine OpenFreeGame() override;
+    Routine ShowRetrigger() override;
+    Routine ShowSettlement() override;
     Routine Celebrate() override;
+    void PlayWave();
+    void ShowFreeReelBack();
     void BirdSound();
     void ShowCups(int collected);
     void ShowBoughtLook();

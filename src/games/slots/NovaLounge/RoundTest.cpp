@@ -96,6 +96,37 @@ TEST_F(NovaLoungeRound, ACupThatMovesDownInARespinLosesItsGlow) {
     game.respin = false;
 }
 
+// The count-up ends on the credit that the server reported with the round, whatever the client made of it.
+TEST_F(NovaLoungeRound, TheCountUpEndsOnTheCreditTheServerReported) {
+    Slot_QvGM_Base& game = *Scenes::Find<NovaLounge_QvGM>();
+    const double reported = Round().JPGameGrandShow;
+    Round().JPGameGrandShow = 1234.5;
+    game.CheckArtWinCredit(true);
+    EXPECT_DOUBLE_EQ(MainUser().ArtCredit(), 1234.5);
+    Round().JPGameGrandShow = reported;
+    game.CheckArtWinCredit(true);
+}
+
+// The free game comes in steps: the title board alone, then the wave, which brings the panel and the reels' own
+// background; the settlement's wave takes both away again.
+TEST_F(NovaLoungeRound, TheFreeGameComesAndGoesWithTheWave) {
+    Deal("free-games");
+    Stake();
+    PlayUntil("the title board", [] { return Sight::Find("Banner") != nullptr; });
+    EXPECT_EQ(Sight::Find("FreeGameBox"), nullptr) << "the panel waits for the wave";
+    EXPECT_EQ(Sight::Find("FreeReelBack"), nullptr);
+    PlayUntil("the wave", [] { return Sight::Find("Wave") != nullptr; });
+    PlayUntil("the free game's panel", [] { return Sight::Find("FreeGameBox") != nullptr; });
+    PlayUntil("the free game's reel background", [] { return Sight::Find("FreeReelBack") != nullptr; }, 0.1);
+    PlayUntil("the settlement", [] { return Round().FreeGameRound == Round().FreeGameRoundTotal; });
+    PlayUntil("the settlement's wave", [] { return Sight::Find("Wave") != nullptr; });
+    PlayOut();
+    ExpectCreditSettled();
+    EXPECT_EQ(Sight::Find("FreeGameBox"), nullptr);
+    EXPECT_EQ(Sight::Find("FreeReelBack"), nullptr);
+    Leave();
+}
+
 // Without the server the game draws its own boards, moves the winning reels down on a respin, and pays itself.
 TEST_F(NovaLoungeRound, OfflineItDrawsItsBoardsAndMovesTheWinningReelsDown) {
     NovaLounge_QvGM& game = *Scenes::Find<NovaLounge_QvGM>();

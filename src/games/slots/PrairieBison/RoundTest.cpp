@@ -48,10 +48,11 @@ TEST_F(PrairieBisonRound, TheOpeningsStampedeRunsUnderItsOwnSongUntilItHasFaded)
 // The eagle waits 14 to 35 s between flights, and flies one of its four ways each time.
 TEST_F(PrairieBisonRound, TheEagleFliesOverNowAndThen) {
     const Animator& flight = Slot().eagleFlight->Get<Animator>();
+    // The first wait began with the scene, before this clock was read: only its upper bound holds.
     double landed = Time::Now();
     for (int flights = 0; flights < 3; ++flights) {
         WaitUntil("a flight", [&flight] { return !flight.IsIn("Idle"); }, 40);
-        EXPECT_GE(Time::Now() - landed, 14 - 0.1);
+        if (flights > 0) EXPECT_GE(Time::Now() - landed, 14 - 0.1);
         EXPECT_LE(Time::Now() - landed, 35 + 0.1);
         const std::string way{flight.StateName()};
         EXPECT_TRUE(way == "0" || way == "1" || way == "2" || way == "3") << way;
