@@ -89,6 +89,7 @@ public:
         redLight_ = light.GetNode();
         skyline_ = Skyline::AddTo(scene);
         buyFreeSpin = BuyPanel::AddTo(scene, *this, {-kSideColumnX, -60});
+        buyFreeSpin->formatPrice = false;
         freeGamePanel->countsPlayed = true;
         GameHistory::AddTo(scene, {.read = ReadRecord});
     }
@@ -100,8 +101,9 @@ public:
 
     void OnStart() override {
         buyFreeSpin->onOpen.Subscribe(*this, [] { GameAudio().PlaySound(NSE_BuyFree); });
-        buyFreeSpin->onConfirm.Subscribe(*this, [this] { StartRoutine(OpenBoughtGame()); });
         IndepLineGame::OnStart();
+        // After the purchase has been armed, so that the look it shows is the bought game's.
+        buyFreeSpin->onConfirm.Subscribe(*this, [this] { StartRoutine(OpenBoughtGame()); });
         GameAudio().PlaySong(NewSkyhall_Song::NSE_IdleBGM);
         if (!IsBought()) {
             GameAudio().PlaySound(NSE_Normal_op);

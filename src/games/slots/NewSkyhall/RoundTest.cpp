@@ -1,7 +1,9 @@
-// The bought game as the player meets it: it goes out by itself, plays its eight rounds, can be bought again by itself,
+// The bought game as the player meets it: its price on the button, its counter from the confirmation on; it goes out
+// by itself, plays its eight rounds, can be bought again by itself,
 // and is taken up again after the client was lost.
 #include "engine/Scenes.h"
 #include "engine/Time.h"
+#include "games/slots/corsair_line/IndepLineGame.h"
 #include "lobby/MainPlaneManager.h"
 #include "tests/support/ClientTest.h"
 
@@ -45,6 +47,21 @@ TEST_F(NewSkyhallRound, ReelsThatStopOnAWinFlashRed) {
         PlayOut();
         EXPECT_FALSE(lit()) << scenario;
     }
+}
+
+// The price reads as a plain amount; the confirmation shows the bought game's box with its counter at 0 of 8 before
+// the server has answered, and it stays so until the first round.
+TEST_F(NewSkyhallRound, ThePriceIsPlainAndTheCounterReadsNoughtOfEightUntilTheFirstRound) {
+    const double price = Scenes::Find<IndepLineGame>()->buyFreeSpin->Price();
+    EXPECT_EQ(TextOf("BuyPrice"), UserInterfaceInfo().CreditConvertRatioForText_Symbol(price, false, true, 100'000));
+    Buy();
+    Wait(0.05);
+    EXPECT_EQ(Round().IndepGameThisRound, 0);
+    EXPECT_EQ(TextOf("FreeSpinsLeft"), "0/8");
+    WaitUntil("the first round", [] { return AtRound(1); });
+    Wait(0.5);
+    EXPECT_EQ(TextOf("FreeSpinsLeft"), "1/8");
+    PlayOut();
 }
 
 TEST_F(NewSkyhallRound, AConfirmedPurchaseGoesOutByItselfAndAutoBuyBuysTheNextWhenItEnds) {

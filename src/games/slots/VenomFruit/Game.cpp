@@ -50,6 +50,8 @@ constexpr float kEndPanel = 6.3f;
 constexpr float kEndPanelSound = 1;
 constexpr float kRebuyAfter = 5;
 constexpr float kPurchaseShow = 3;
+constexpr int kConfirmRings = 3;  // a confirmed purchase rings so often, so far apart
+constexpr float kConfirmRingGap = 0.85f;
 constexpr float kWinCountUp = 0.25f;     // to the round's win
 constexpr int kLineWinFrames = 50;       // to a respin round's line win, before the respin
 constexpr float kTotalCountWait = 0.5f;  // a free game's total, after the round's wins
@@ -215,7 +217,9 @@ public:
             BuildSlotScene(scene, *this, {.reels = {.grid = kGrid, .plainSymbols = SnowWhite}, .lines = kLines});
         AddLineMarks(*reels, kLines);
         Node& sky = AddBackdrop(scene, "ReverseSky", "ReverseBackdrop").GetNode();
-        sky.SetSiblingIndex(scene.Child("Backdrop").SiblingIndex() + 1);
+        // Over the free game's backdrop too: the reverse game greys either.
+        const Node* under = scene.FindChild("FreeBackdrop");
+        sky.SetSiblingIndex((under ? *under : scene.Child("Backdrop")).SiblingIndex() + 1);
         sky.alpha = 0;
         reverseSky_ = sky;
         const Node& window = reels->GetNode();
@@ -228,6 +232,11 @@ public:
             .Add(Clip("out", kOutlineOut).Pulse(0.06f).FadeOut());
         stage_ = stage;
         buyFreeSpin = BuyPanel::AddTo(scene, *this, {-kSideColumnX, -60});
+        buyFreeSpin->formatPrice = false;
+        // The price that the purchase sends.
+        buyFreeSpin->price = [] { return Room().GetBetUnitValue() * (Room().LineMaxLimit * Room().IndepGameBetMulti); };
+        frame_ = window.Parent()->Child("Frame").Get<Image>();
+        spinsLeft_ = freeGamePanel->GetNode().Child("FreeGameBox").Child("FreeSpinsLeft").Get<Text>();
 
         respin_ = AddNode(stage, "AppleRespin");
         HoldBoard& board =
@@ -253,11 +262,13 @@ public:
 
     void OnStart() override {
         buyFreeSpin->onOpen.Subscribe(*this, [] { GameAudio().PlaySound(VenomFruit_BuyFree); });
-        buyFreeSpin->onConfirm.Subscribe(*this, [] {
-            GameAudio().PlaySound(VenomFruit_ReverseGame_End);
-            GameAudio().PlaySound(VenomFruit_ReverseGame_End, 2);
+        buyFreeSpin->onConfirm.Subscribe(*this, [this] {
+            for (int ring = 0; ring < kConfirmRings; ++ring) {
+                StartRoutine(PlayAfter(ring * kConfirmRingGap, VenomFruit_ReverseGame_End));
+            }
         });
         IndepLineGame::OnStart();
+        buyFreeSpin->onConfirm.Subscribe(*this, [this] { DressReels(); });
         // The game dims the board itself: not in a respin round, and a paying apple stays lit.
         winShow->dims = false;
         winShow->highlight = [](CellView& view, int, bool on) {
@@ -653,7 +664,7 @@ private:
         co_await panel;
     }
 
-    // A bought game counts its rounds left out of all it has had. The total counts up to what the game has won.
+    // The total counts up to what the game has won.
     void LocalUpdate() override {
         if (!freeGame.bonusTime) {
             countingTotal_.Stop();
@@ -664,7 +675,34 @@ private:
         } else if (freeGame.bonusWin > shownTotal_ && !countingTotal_.IsRunning()) {
             countingTotal_ = StartRoutine(CountTotal());
         }
+        ShowTracker();
+        DressReels();
+    }
+
+    // From the confirmation on the reels wear the bought game's frame, and in a free game the free game's.
+    void DressReels() {
+        const std::string_view look = IsBought()           ? "IndepReelFrame"
+                                      : freeGame.bonusTime ? "FreeReelFrame"
+                                                           : "ReelFrame";
+        if (look != frameLook_) {
+            frameLook_ = look;
+            frame_->SetSprite(std::string(look));
+        }
+    }
+
+    // A purchase that lapsed takes the bought game's frame with it.
+    void OnIdle() override {
+        IndepLineGame::OnIdle();
+        DressReels();
+    }
+
+    // A free game counts its rounds left out of all; a bought game its rounds left, then all it has had.
+    void ShowTracker() {
         freeGamePanel->LocalUpdate(ShownTracker());
+        const int total = Round().FreeGameRoundTotal;
+        spinsLeft_->SetText(IsBought() ? fmt::format("{} + {}", Round().IndepGameRestRound,
+                                                     Round().IndepGameThisRound + Round().IndepGameRestRound)
+                                       : fmt::format("{} / {}", total - Round().FreeGameRound, total));
     }
 
     FreeGameTracker ShownTracker() const {
@@ -685,11 +723,11 @@ private:
         const double start = Time::Now();
         for (double part = 0; part < 1; part = std::min(1.0, (Time::Now() - start) / kTotalCountUp)) {
             shownTotal_ = from + (freeGame.bonusWin - from) * part;
-            freeGamePanel->LocalUpdate(ShownTracker());
+            ShowTracker();
             co_await NextFrame();
         }
         shownTotal_ = freeGame.bonusWin;
-        freeGamePanel->LocalUpdate(ShownTracker());
+        ShowTracker();
     }
 
     // A free game taken up again shows its total at once.
@@ -700,6 +738,9 @@ private:
         LocalUpdate();
     }
 
+    Ref<Image> frame_;
+    Ref<Text> spinsLeft_;
+    std::string_view frameLook_ = "ReelFrame";
     Ref<Node> reverseSky_;
     Ref<Node> respin_;
     Ref<HoldBoard> respinBoard_;

@@ -135,6 +135,28 @@ TEST_F(VenomFruitRound, TheFreeGamesTotalCountsUpToItsWin) {
     PlayOut();
 }
 
+// The price reads as a plain amount. A free game's box counts the rounds left out of
+// all; a bought game's the rounds left, then all it has had.
+TEST_F(VenomFruitRound, ThePriceIsPlainAndTheBoxesCountTheirRounds) {
+    const double price = Room().GetBetUnitValue() * Room().LineMaxLimit * Room().IndepGameBetMulti;
+    EXPECT_EQ(TextOf("BuyPrice"), UserInterfaceInfo().CreditConvertRatioForText_Symbol(price, false, true, 100'000));
+
+    Deal("free-games-10");
+    Tap("SpinButton");
+    WaitUntil("the third free game", [] { return Round().FreeGameAction && Round().FreeGameRound == 3; }, kGameTimeout);
+    Wait(0.5);
+    EXPECT_EQ(TextOf("FreeSpinsLeft"), "7 / 10");
+    PlayOut();
+
+    Buy();
+    WaitUntil("the third round", [] { return InBoughtGame() && Round().IndepGameThisRound == 3; }, kGameTimeout);
+    Wait(0.5);
+    EXPECT_EQ(TextOf("FreeSpinsLeft"),
+              fmt::format("{} + {}", Round().IndepGameRestRound, 3 + Round().IndepGameRestRound));
+    PlayOut();
+    ExpectCreditSettled();
+}
+
 TEST_F(VenomFruitRound, ABoughtGameThatEndsInARespinIsWoundUpAndAutoBuyBuysTheNext) {
     UserInterfaceInfo().IsBuyIndepGame = true;
     Deal("buy-ending-in-respin");
