@@ -46,6 +46,7 @@ const AudioTag kAppleLands[] = {VenomFruit_apple_appear1, VenomFruit_apple_appea
 constexpr float kStopGap = 0.15f;
 constexpr float kFreeStopGap = 0.4f;
 constexpr float kFreeGameIntro = 4;
+constexpr float kFreeGameEntry = 3.6f;  // from the end of the round that won it
 constexpr float kEndPanel = 6.3f;
 constexpr float kEndPanelSound = 1;
 constexpr float kRebuyAfter = 5;
@@ -644,8 +645,15 @@ private:
         CheckBGM();
     }
 
+    // The free game's box, backdrop and frame come up behind the announcement, a while after the round that won it.
     Routine OpenFeature() override {
         const int games = IsBought() ? Round().IndepGameRestRound : Round().FreeGameRoundTotal;
+        entered_ = false;
+        LocalUpdate();
+        After(kFreeGameEntry, [this] {
+            entered_ = true;
+            LocalUpdate();
+        });
         co_await Seconds(1);
         GameAudio().PlaySound(cues.freeGameStart);
         Routine intro = banner->Show(FreeSpinsWonText(games), kFreeGameIntro);
@@ -669,6 +677,7 @@ private:
         if (!freeGame.bonusTime) {
             countingTotal_.Stop();
             shownTotal_ = 0;
+            entered_ = true;  // for the next one, until it is won
         } else if (freeGame.bonusWin < shownTotal_) {
             countingTotal_.Stop();
             shownTotal_ = freeGame.bonusWin;
@@ -681,9 +690,9 @@ private:
 
     // From the confirmation on the reels wear the bought game's frame, and in a free game the free game's.
     void DressReels() {
-        const std::string_view look = IsBought()           ? "IndepReelFrame"
-                                      : freeGame.bonusTime ? "FreeReelFrame"
-                                                           : "ReelFrame";
+        const std::string_view look = IsBought()                       ? "IndepReelFrame"
+                                      : freeGame.bonusTime && entered_ ? "FreeReelFrame"
+                                                                       : "ReelFrame";
         if (look != frameLook_) {
             frameLook_ = look;
             frame_->SetSprite(std::string(look));
@@ -712,6 +721,7 @@ private:
             shown.total = Round().IndepGameThisRound + Round().IndepGameRestRound;
         }
         shown.bonusWin = shownTotal_;
+        shown.bonusTime = freeGame.bonusTime && entered_;
         return shown;
     }
 
@@ -741,6 +751,7 @@ private:
     Ref<Image> frame_;
     Ref<Text> spinsLeft_;
     std::string_view frameLook_ = "ReelFrame";
+    bool entered_ = true;  // a free game that has been won is shown
     Ref<Node> reverseSky_;
     Ref<Node> respin_;
     Ref<HoldBoard> respinBoard_;

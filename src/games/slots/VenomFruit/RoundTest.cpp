@@ -6,6 +6,7 @@
 #include "engine/Time.h"
 #include "games/slots/VenomFruit/Rules.h"
 #include "lobby/MainPlaneManager.h"
+#include "slot/kit/Banner.h"
 #include "slot/kit/SlotGame.h"
 #include "tests/support/ClientTest.h"
 
@@ -132,6 +133,19 @@ TEST_F(VenomFruitRound, TheFreeGamesTotalCountsUpToItsWin) {
     const std::string total = ScoreText(Round().FreeGameTotalWin);
     EXPECT_NE(TextOf("FreeGameWin"), total);
     WaitUntil("the count-up", [&] { return TextOf("FreeGameWin") == total; });
+    PlayOut();
+}
+
+// The won free game's box comes up behind its announcement, not with the round that won it.
+TEST_F(VenomFruitRound, TheFreeGamesBoxComesUpBehindItsAnnouncement) {
+    const auto box = [] { return Scenes::FindNode("FreeGameBox", true)->ActiveInHierarchy(); };
+    const auto announced = [] { return Scenes::Find<Banner>()->IsOpen(); };
+    Deal("free-games-10");
+    Stake();
+    WaitUntil("the free games' announcement", [&] { return Round().FreeGameAction && announced(); }, kGameTimeout);
+    EXPECT_FALSE(box());
+    WaitUntil("the box", box);
+    EXPECT_TRUE(announced()) << "the box is up before the announcement goes";
     PlayOut();
 }
 
