@@ -72,10 +72,6 @@ std::vector<int> Slice(const std::vector<int>& list, int step, int cells) {
     return slice;
 }
 
-std::string ValueText(int value) {
-    return value > 1 ? fmt::format("x{}", value) : "";
-}
-
 }  // namespace
 
 // Without the server: a room of its own, and the store's test board.
@@ -103,8 +99,14 @@ void LinguineRosso_QvGM::OnStart() {
     for (int board = 0; board < kBoards; ++board) {
         HoldBoard& hold = *boards[board];
         hold.reels->paint = [this, board](CellView& view, int cell) { PaintFeatureCell(board, view, cell); };
-        hold.onCaught.Subscribe(*this,
-                                [this, board](int cell) { PlayTomatoLanding(boards[board]->reels->mResult.at(cell)); });
+        hold.onCaught.Subscribe(*this, [this, board](int cell) {
+            const int symbol = boards[board]->reels->mResult.at(cell);
+            PlayTomatoLanding(symbol);
+            const std::vector<int>& values = boardValues_.at(board);
+            const TomatoColor color = symbol == Tomato_yellow && !bonus.smallbonusTime ? kYellow : kRed;
+            ShowTomatoText(boards[board]->reels->Cell(cell),
+                           TextOf(TomatoPhase::Land, "hit", cell < std::ssize(values) ? values[cell] : 0, color));
+        });
         hold.onColumnStop.Subscribe(*this, [this] { PlayOnce(cues.reelStop); });
         hold.reels->onLanded.Subscribe(*this, [this, board](int cell) {
             if (boards[board]->reels->mResult.at(cell) == Scatter) {
@@ -234,7 +236,7 @@ void LinguineRosso_QvGM::PaintCell(CellView& view, int cell) {
     const int symbol = reels->mResult.at(cell);
     view.Show(symbol);
     const std::vector<int>& values = values_.empty() ? Round().PlayerFightMove : mainValues_;
-    view.SetLabel(IsTomato(symbol) && cell < std::ssize(values) ? ValueText(values[cell]) : "");
+    PaintTomato(view, IsTomato(symbol), cell < std::ssize(values) ? values[cell] : 0);
 }
 
 // In a feature the green tomatoes are red, and in the four-board game the yellow ones too.
@@ -249,7 +251,24 @@ void LinguineRosso_QvGM::PaintFeatureCell(int board, CellView& view, int cell) {
         view.icon->SetSprite(fmt::format("Gold{}", symbol));
     }
     const std::vector<int>& values = boardValues_.at(board);
-    view.SetLabel(IsTomato(symbol) && cell < std::ssize(values) ? ValueText(values[cell]) : "");
+    PaintTomato(view, IsTomato(symbol), cell < std::ssize(values) ? values[cell] : 0);
+}
+
+void LinguineRosso_QvGM::PlayTomatoTexts(TomatoPhase phase, std::string_view red, std::string_view yellow,
+                                         bool landedOnly) {
+    const bool feature = features->ActiveSelf();
+    for (int number = 0; number < std::ssize(tomatoes_); ++number) {
+        if (feature && !InPlay(number)) continue;
+        ReelSet& shown = feature ? *boards.at(number)->reels : *reels;
+        const TomatoRecord& record = tomatoes_[number];
+        for (std::size_t index = 0; index < record.cells.size(); ++index) {
+            const int cell = record.cells[index];
+            if (landedOnly && std::ssize(oldTomatoes_) > number && oldTomatoes_[number].Holds(cell)) continue;
+            const TomatoColor color = record.colors[index] == kYellow ? kYellow : kRed;
+            const std::string_view name = color == kYellow ? yellow : red;
+            if (!name.empty()) ShowTomatoText(shown.Cell(cell), TextOf(phase, name, record.values[index], color));
+        }
+    }
 }
 
 void LinguineRosso_QvGM::PlayTomatoLanding(int symbol) const {
@@ -282,6 +301,11 @@ void LinguineRosso_QvGM::OnReelLanded(int reel) {
         if (IsTomato(symbol)) {
             reels->Cell(cell).Land();
             PlayTomatoLanding(symbol);
+            if (!tomatoes_.empty() && Tomatoes().Holds(cell)) {
+                const auto at = std::ranges::find(Tomatoes().cells, cell) - Tomatoes().cells.begin();
+                const TomatoColor color = Tomatoes().colors.at(at) == kYellow ? kYellow : kRed;
+                ShowTomatoText(reels->Cell(cell), TextOf(TomatoPhase::Land, "hit", Tomatoes().values.at(at), color));
+            }
         }
     }
     // Two yellow tomatoes or more so far are announced a moment later, and stay lit until the round is shown.
@@ -444,8 +468,10 @@ Routine LinguineRosso_QvGM::ShowRespin() {
         for (const int cell : Tomatoes().cells) {
             if (!oldTomatoes_.front().Holds(cell)) boards[0]->reels->Cell(cell).Pulse(true);
         }
+        PlayTomatoTexts(TomatoPhase::Collect, "hit1", "fix", true);
         GameAudio().PlaySound(LGR_Potato_R_hit2);
         co_await Seconds(kStopShow);
+        PlayTomatoTexts(TomatoPhase::Waiting, "hit1", "hit2");
         if (!Tomatoes().isHardRespin) {
             bonus.spins = kRespins;
             respinLamps->Show(bonus.spins);
@@ -469,8 +495,10 @@ Routine LinguineRosso_QvGM::ShowFourBoardRespin() {
         }
     }
     if (landed) {
+        PlayTomatoTexts(TomatoPhase::Collect, "hit1", "fix", true);
         GameAudio().PlaySound(LGR_Potato_FreeR_hit2);
         co_await Seconds(kStopShow);
+        PlayTomatoTexts(TomatoPhase::Waiting, "hit1", "hit1");
     }
     // The first board in play whose scatters show, of the first three, opens the next board that is closed.
     const auto closed = std::ranges::find(inPlay_, false);
@@ -554,6 +582,7 @@ Routine LinguineRosso_QvGM::OpenRespinGame() {
     boards[0]->Open(shown, Tomatoes().cells);
     PlaceBoards(false, 0);
     ShowFeatureBoards(true);
+    PlayTomatoTexts(TomatoPhase::Waiting, "hit1", "hit2");
     GameAudio().PlaySong(Song::LGR_FreeGameBGM);
     LocalUpdate();
 }
@@ -597,8 +626,10 @@ Routine LinguineRosso_QvGM::OpenFourBoardGame() {
     GameAudio().PlaySong(Song::LGR_SmallGameBGM);
     LocalUpdate();
     co_await Seconds(kFourBoardOpening[2]);
+    PlayTomatoTexts(TomatoPhase::Collect, "hit1", "hit1");
     GameAudio().PlaySound(LGR_Potato_change);
     co_await Seconds(kFourBoardOpening[3]);
+    PlayTomatoTexts(TomatoPhase::Waiting, "hit1", "hit1");
 }
 
 void LinguineRosso_QvGM::Settle() {
@@ -611,11 +642,14 @@ void LinguineRosso_QvGM::Settle() {
 Routine LinguineRosso_QvGM::SettleFeature() {
     const int multiple = bonus.mutiplier;
     PlayTomatoSettlement();
+    PlayTomatoTexts(TomatoPhase::Collect, "hit4", "hit");
     co_await Seconds(kEndingToSettlement[0]);
+    PlayTomatoTexts(TomatoPhase::Settlement, "hit1a", "hit");
     banner->Open(FeatureWinText(multiple, stake.totalBet * multiple));
     GameAudio().PlaySound(LGR_FreeGame_settlement);
     GameAudio().PlaySound_Loop(LGR_FreeGame_settlement_coin);
     co_await Seconds(kEndingToSettlement[1]);
+    PlayTomatoTexts(TomatoPhase::Settlement, "end1a", "end1a");
     GameAudio().PlaySound(LGR_FreeGame_settlement_countEnd);
     co_await Seconds(kEndingToSettlement[2]);
     GameAudio().PlaySound(LGR_FreeGame_settlement_hit1);
@@ -624,6 +658,7 @@ Routine LinguineRosso_QvGM::SettleFeature() {
     Settle();
     co_await Seconds(kEndingAfterSettlement);
     banner->Close();
+    PlayTomatoTexts(TomatoPhase::SettlementClosed, "hit1", "hit");
 }
 
 Routine LinguineRosso_QvGM::EndRespinGame() {

@@ -6,6 +6,7 @@
 #include <array>
 
 #include "games/slots/LinguineRosso/Rules.h"
+#include "games/slots/LinguineRosso/Tomatoes.h"
 #include "slot/kit/HoldBoard.h"
 #include "slot/kit/LampRow.h"
 #include "slot/kit/PlayedBack.h"
@@ -79,6 +80,9 @@ private:
 
     void PaintFeatureCell(int board, CellView& view, int cell);
     void PlayTomatoLanding(int symbol) const;
+    // The value's text of every tomato on the boards on show, red ones (green ones too) and yellow ones by their own
+    // animation names; an empty name leaves those as they are. `landedOnly`: those that were not there before.
+    void PlayTomatoTexts(TomatoPhase phase, std::string_view red, std::string_view yellow, bool landedOnly = false);
     void PlayTomatoSettlement();
     void ShowLineWins();
     Routine ShowBaseRound();

@@ -214,7 +214,7 @@ void MightyDigger_QvGM::OnReelLanded(int reel) {
         PlayOnce(MD_symbol_stopWild);
         if (!freeGame.bonusTime) {
             Fly("Coin", reels->Cell(cell).GetNode(), bowl->GetNode(), 0.9f, 48).OnComplete([this] { FillBowl(); });
-            PlayMiner("Excited");
+            PlayMiner("Nod");
         }
     }
 }
@@ -245,9 +245,12 @@ void MightyDigger_QvGM::FillBowl() {
 }
 
 void MightyDigger_QvGM::PlayMiner(std::string_view clip) {
-    if (Animator* animator = miner->Find<Animator>()) {
-        animator->Play(clip);
+    if (clip == "Idle") {
+        miner->SetAnimation(0, clip, true);
+        return;
     }
+    miner->SetAnimation(0, clip, false);
+    miner->AddAnimation(0, "Idle", true);
 }
 
 // --- Score ---
@@ -276,7 +279,7 @@ Routine MightyDigger_QvGM::ShowCarts() {
         co_return;
     }
     GameAudio().PlaySound(MD_symbol_scatter);
-    PlayMiner("Excited");
+    PlayMiner("Cheer");
     for (const int reel : hit_) {
         for (const int cell : reels->CellsOf(reel)) {
             if (reels->mResult.at(cell) == Dynamite) {
@@ -296,7 +299,7 @@ Routine MightyDigger_QvGM::ShowCarts() {
         const auto at = static_cast<std::size_t>(reel + 1);
         const int award = At(Round().RightWild_X, at);
         const int value = At(Round().PlayerFightMove, at);
-        GameAudio().PlaySound(MD_minerAward1);
+        PlayMiner(IsDice(award) ? "DiceRoll" : "Strike");
         if (IsDice(award)) {
             co_await RevealDice(reel, award, value);
             diceKinds.push_back(award);
@@ -328,7 +331,6 @@ Routine MightyDigger_QvGM::ShowCarts() {
 }
 
 Routine MightyDigger_QvGM::RevealDice(int reel, int award, int total) {
-    GameAudio().PlaySound(MD_minerDiceRollAward);
     co_await train->RollDice(reel, total, Random::Range(0, kDieFaces));
     GameAudio().PlaySound(MD_minerDice2Award);
     if (award == Multiplier) {

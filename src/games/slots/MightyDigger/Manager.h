@@ -28,7 +28,7 @@ public:
     Ref<MineTrain> train;
     Ref<Image> bowl;
     Ref<Node> bonusBox;  // respins left, the multiplier and the bonus win, while the respin bonus runs
-    Ref<Node> miner;
+    Ref<Skeleton> miner;
     Ref<Node> stage;  // shaken by the blasts
 
     const MightyDigger_BonusInformation& Bonus() const { return bonus_; }
@@ -67,6 +67,7 @@ private:
     // The awards are over: the carts go out, the planted wilds with them.
     void ClearMincartAwardSetting();
     void EndRespins();
+    // A clip of the miner's, once, after which he stands idle again.
     void PlayMiner(std::string_view clip);
     Routine ShakeScreen();
     void FillBowl();

@@ -3,6 +3,7 @@
 #include "games/history/GameHistory.h"
 #include "games/slots/MightyDigger/History.h"
 #include "games/slots/MightyDigger/Manager.h"
+#include "games/slots/MightyDigger/Miner.h"
 #include "slot/kit/SlotScene.h"
 
 namespace gh::mighty_digger {
@@ -12,7 +13,8 @@ constexpr Vec2 kWindow{840, 390};
 constexpr Vec2 kOffset{0, -66};
 constexpr float kTrainY = kWindow.y / 2 + 86;
 constexpr Vec2 kBowlAt{kSideColumnX, -115};
-constexpr Vec2 kMinerAt{-kSideColumnX, -175};
+constexpr Vec2 kMinerAt{-kSideColumnX + 12, -150};
+constexpr Vec2 kMinerSize{104, 104};
 constexpr Vec2 kJackpotsAt{-kSideColumnX, 45};
 constexpr Vec2 kJackpotSize{150, 34};
 
@@ -67,11 +69,7 @@ void BuildScene(Node& scene) {
     Image& bowl = AddImage(stage, "Bowl", "Bowl0", kBowlAt, {120, 120});
     bowl.GetNode().Add<Animator>(Clip("Hit", 0.4).Pulse(0.15f)).Add(Clip("IntoBonus", 1.2).Hop(40).Pulse(0.2f, 2));
     game.bowl = bowl;
-    Node& miner = AddImage(stage, "Miner", "Miner", kMinerAt, {110, 110}).GetNode();
-    miner.Add<Animator>(Clip("Idle", 2).Looping().Bob({0, 6}))
-        .Add(Clip("Excited", 0.6).Hop(24))
-        .Add(Clip("Sad", 1.2).Sway(8, 2));
-    game.miner = miner;
+    game.miner = AddMiner(stage, kMinerAt, kMinerSize);
     game.bonusBox = AddBonusBox(stage);
     AddJackpots(stage, game);
     GameHistory::AddTo(scene, {.read = ReadRecord});

@@ -1,0 +1,19 @@
+// The miner beside the reels: a figure of a body, a pick in his hand and the lamp on his helmet, whose clips raise
+// the sounds of his awards at the moment he strikes or jumps.
+#pragma once
+
+#include <memory>
+
+#include "engine/motion/Skeleton.h"
+
+namespace gh::mighty_digger {
+
+// Clips: "Idle" (looping), "Strike" (a cart's award), "Cheer" (the dynamite goes off), "DiceRoll", "Nod" (a wild
+// lands), "Sad" (the respin bonus is over). Events: "MinerAward", "MinerAward2", "MinerDiceRollAward", "MinerBouncing1"
+// and "MinerBouncing2".
+std::shared_ptr<const SkeletonData> MinerFigure();
+
+// Builds the figure at `at`, and plays each of its events' sounds once.
+Skeleton& AddMiner(NodeArg parent, Vec2 at, Vec2 size);
+
+}  // namespace gh::mighty_digger
