@@ -320,6 +320,9 @@ void Renderer::UploadNewPictures(std::span<const Batch> batches) {
         if (entry == wanted.end()) entry = wanted.insert(entry, {batch.source, 0});
         entry->second |= 1u << batch.level;
     }
+    // Largest first: a picture's decoded copy lives until it is uploaded, and the large pages are then the ones that
+    // find the fewest others already in memory.
+    std::ranges::stable_sort(wanted, std::greater{}, [](const auto& entry) { return BytesOf(*entry.first); });
     const auto upload = [this](const Texture& texture, Levels levels) {
         for (std::size_t level = 0; level < levels.size(); ++level) {
             if (levels[level]) Uploaded(texture, level, std::move(levels[level]));
