@@ -156,6 +156,10 @@ void SlotDealer::Announce(Player& player, Spin& spin, double price, JpAward jack
     Settle(player, spin, info);
     player.State<Session>().broadcast = info;
 
+    if (spin.refunded) {
+        Pay(player, price);
+        price = 0;
+    }
     Pay(player, spin.Win());
     const double jackpotPaid = jackpot == JpAward::None ? 0 : AwardJackpot(player, jackpot, info);
     Record(player, {.bet = price,

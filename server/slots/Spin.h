@@ -38,9 +38,10 @@ struct Spin {
     Outcome outcome;       // Total() is paid; what is no line, ways or scatter win goes into `extra`
     int freeSpinsWon = 0;  // a spin that starts the free game may also set freeGame.multiplier and .type
     bool respinFollows = false;
-    bool feature = false;  // something else opens, so this is no plain win or loss
-    GameInfo info;         // the game's own members of the broadcast. An empty SlotIcon takes the board
-    std::any detail;       // whatever the game's other hooks need of Judge
+    bool feature = false;   // something else opens, so this is no plain win or loss
+    bool refunded = false;  // bought, and without what was bought: its price goes back
+    GameInfo info;          // the game's own members of the broadcast. An empty SlotIcon takes the board
+    std::any detail;        // whatever the game's other hooks need of Judge
 
     double Win() const { return outcome.Total(); }
     double Rate() const { return stake.totalBet > 0 ? Win() / stake.totalBet : 0; }

@@ -1,3 +1,5 @@
+#include "core/Stores.h"
+#include "core/notices/Marquees.h"
 #include "engine/motion/Animator.h"
 #include "slot/QvSmallGameManager.h"
 #include "slot/SlotStates.h"
@@ -18,6 +20,31 @@ protected:
         return node.Add<Slot_QvGM_Base>();
     }();
 };
+
+// The greetings alternate Chinese (even entries) and English (odd entries).
+TEST_F(SlotFrameworkTest, TheLobbyTipIsAGreetingInTheReadersLanguageAndNoneInOthers) {
+    std::vector<std::pair<std::string, SystemTextColor>> greetings;
+    for (int index = 0; index < 18; ++index) greetings.emplace_back(fmt::format("tip{}", index), SystemTextColor::None);
+    MarqueeManager::SetGreetings(std::move(greetings));
+    Players().AnnoInfo.BigWinMarqueeFg = true;
+    const std::tuple<TargetLanguage, int, int> cases[] = {
+        {TargetLanguage::English, 0, 1},          {TargetLanguage::English, 3, 3},
+        {TargetLanguage::English, 16, 17},        {TargetLanguage::Chinese_Simple, 3, 4},
+        {TargetLanguage::Chinese_Simple, 16, 16}, {TargetLanguage::Chinese_Traditional, 4, -1},
+        {TargetLanguage::Vietnamese, 5, -1},
+    };
+    for (const auto& [language, draw, index] : cases) {
+        const std::size_t before = MarqueeManager::Queued().size();
+        AddGreetingInReadersLanguage(language, draw);
+        if (index < 0) {
+            EXPECT_EQ(MarqueeManager::Queued().size(), before) << EnumName(language);
+            continue;
+        }
+        ASSERT_EQ(MarqueeManager::Queued().size(), before + 1) << EnumName(language) << " " << draw;
+        EXPECT_EQ(MarqueeManager::Queued().back().chinese->text, fmt::format("tip{}", index));
+    }
+    MarqueeManager::SetGreetings({});
+}
 
 TEST_F(SlotFrameworkTest, ChoosesTheCelebrationByTheRoundedRate) {
     MainUser().TotalBet = 2;

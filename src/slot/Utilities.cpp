@@ -3,6 +3,7 @@
 #include "core/SysManager.h"
 #include "core/audio/SysAudioHelper.h"
 #include "core/notices/Marquees.h"
+#include "core/text/LocalizationManager.h"
 #include "engine/Scenes.h"
 #include "engine/motion/Animator.h"
 #include "engine/widgets/Dropdown.h"
@@ -52,6 +53,23 @@ void Slot_GameHallManager::OnStart() {
         MarqueeManager::AddGreeting();
     }
     Sys().SwitchLoadTip(false);
+}
+
+void AddGreetingInReadersLanguage(TargetLanguage language, int draw) {
+    const bool english = language == TargetLanguage::English;
+    if (!english && language != TargetLanguage::Chinese_Simple) return;
+    const int index = draw % 2 == (english ? 1 : 0) ? draw : draw + 1;
+    const auto& greetings = MarqueeManager::Greetings();
+    if (index >= std::ssize(greetings)) return;
+    MarqueeManager::MarqueeADD(greetings[index].first, greetings[index].second, true);
+}
+
+void GiveGreetingInReadersLanguage(Node& lobby) {
+    if (auto* hall = lobby.Find<Slot_GameHallManager>()) {
+        hall->tip = [] {
+            AddGreetingInReadersLanguage(Localization().currentLanguage, Random::Range(0, kLobbyTipDraws));
+        };
+    }
 }
 
 }  // namespace gh

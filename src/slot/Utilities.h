@@ -4,6 +4,7 @@
 #include <functional>
 #include <vector>
 
+#include "core/text/TargetLanguage.h"
 #include "engine/widgets/Pointer.h"
 
 namespace gh {
@@ -48,5 +49,13 @@ public:
     // The tip that the marquee gives as the lobby opens; a game's lobby may give its own.
     std::function<void()> tip;
 };
+
+// The lobby tip of some games in place of the hall's greeting: one of the sign-in's greetings, picked by a draw of 0
+// to 16, a Chinese one (even entries) in Simplified Chinese and an English one (odd entries) in English. Other
+// languages have none, and neither has a list too short to hold the entry.
+inline constexpr int kLobbyTipDraws = 17;
+void AddGreetingInReadersLanguage(TargetLanguage language, int draw);
+// Makes the machine lobby give that tip, at a random draw.
+void GiveGreetingInReadersLanguage(Node& lobby);
 
 }  // namespace gh

@@ -127,7 +127,7 @@ private:
     }
 
     void Judge(Player&, Spin& spin) override {
-        if (spin.bought && WatchCount(spin.board) < kWatchesForFreeGame) {
+        if (spin.bought && !Named(spin, "buy-without-watch-game") && WatchCount(spin.board) < kWatchesForFreeGame) {
             for (const int cell : {1, 7, 13}) {
                 spin.board[cell] = Watch;
             }
@@ -145,6 +145,8 @@ private:
         spin.info.WildMultiplier = kinds;
         spin.info.ExtData2 = scores;
         if (WatchCount(spin.board) < kWatchesForFreeGame) {
+            // A purchase that brought no watch game is given back.
+            spin.refunded = spin.bought;
             spin.detail = Dealt{};
             return;
         }
@@ -233,6 +235,7 @@ DealerDescriptor DescribeAnchorOdysseyPlusDealer() {
         {.name = "special-watches", .arrange = Put(Watch, {0, 4, 8, 9}), .fits = OpensWatchGame},
         {.name = "buy", .fits = OpensWatchGame},
         {.name = "buy-and-grow", .fits = GrowsToSix},
+        {.name = "buy-without-watch-game", .arrange = Put(Badge, {1, 4, 7}), .fits = IsPlain},
     };
     RoomInfo room = DefaultRoom(std::ssize(kLines));
     room.ExtData1 = kWatchOdds;

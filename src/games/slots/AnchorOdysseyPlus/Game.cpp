@@ -13,6 +13,7 @@
 #include "rooms/DecoderSteps.h"
 #include "rooms/GameDescriptor.h"
 #include "slot/SlotStates.h"
+#include "slot/Utilities.h"
 #include "slot/kit/BuyPanel.h"
 #include "slot/kit/HelpPages.h"
 #include "slot/kit/HoldBoard.h"
@@ -72,6 +73,7 @@ float RowLightDelay(bool opensRow, bool anyDrop) {
     return anyDrop ? wait : wait - 0.9f;
 }
 
+constexpr int kMusicOnlyCelebration = -10;
 constexpr int kEmptyCell = 13;  // a porthole without a watch
 constexpr Color kRowLight = Rgb(0xFFD36A);
 const Grid kWatchGrid(kColumns, kMostRows);
@@ -337,10 +339,12 @@ private:
         return result;
     }
 
-    // A celebrated win plays the big-win song in place of the deck's music.
+    // A celebrated win plays the big-win song in place of the deck's music; the music-only level plays the song
+    // without the big-win art.
     void CelebratAnim_Start(int type, float seconds, double win) override {
         SlotGame::CelebratAnim_Start(type, seconds, win);
-        if (type >= kFirstCelebratedType && !GameAudio().IsSpecialSongPlaying(Song::AnchorOdysseyPlus_MegaWin)) {
+        const bool music = type >= kFirstCelebratedType || type == kMusicOnlyCelebration;
+        if (music && !GameAudio().IsSpecialSongPlaying(Song::AnchorOdysseyPlus_MegaWin)) {
             GameAudio().StopSong(cues.normalSong);
             GameAudio().PlaySong(Song::AnchorOdysseyPlus_MegaWin);
         }
@@ -665,7 +669,11 @@ GameDescriptor DescribeAnchorOdysseyPlus() {
             .sounds = SoundsOf<AnchorOdysseyPlus_Song, AnchorOdysseyPlus_Sound>(),
             .help = Help(),
             // The machine lobby's top bar opens the player's records before a seat is taken.
-            .addToLobby = [](Node& lobby) { AddRecordsToLobby(lobby, {.read = ReadRecord}, Tr("lobby.bet_records")); }};
+            .addToLobby =
+                [](Node& lobby) {
+                    AddRecordsToLobby(lobby, {.read = ReadRecord}, Tr("lobby.bet_records"));
+                    GiveGreetingInReadersLanguage(lobby);
+                }};
 }
 
 }  // namespace gh

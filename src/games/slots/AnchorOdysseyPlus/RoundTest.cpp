@@ -1,8 +1,14 @@
 // The bought watch game as the player meets it: auto buy buys the next one, a game cut off shows its result board
 // and settles on return without playing again, and a purchase that the credit no longer covers goes out as nothing.
+#include "core/Stores.h"
 #include "core/audio/SysAudioHelper.h"
+#include "core/notices/Marquees.h"
 #include "devtools/drive/Sight.h"
 #include "lobby/MainPlaneManager.h"
+#include "slot/Utilities.h"
+#include "slot/celebration/Slot_ArtWinController.h"
+#include "slot/kit/SlotGame.h"
+#include "slot/kit/WinShow.h"
 #include "tests/support/ClientTest.h"
 
 namespace gh {
@@ -75,6 +81,49 @@ TEST_F(AnchorOdysseyPlusRound, ACelebratedWinPlaysTheBigWinSongAndTheDecksMusicC
     WaitUntil("the deck's music", [&] { return GameAudio().IsSpecialSongPlaying(deck); }, kGameTimeout);
 }
 
+// The server gives back a purchase that brought no watch game: the shown credit gets the price back at once, the
+// history row charges nothing, and the next spin is an ordinary one.
+// The celebration's music-only level: the big-win song, no big-win art, and the stage ends when its time is up. No
+// round asks for it, so the test starts it.
+struct CelebrationStarter : SlotGame {
+    using SlotGame::CelebratAnim_Start;
+};
+
+TEST_F(AnchorOdysseyPlusRound, TheMusicOnlyCelebrationPlaysTheSongAlone) {
+    const AudioTag bigWin("AnchorOdysseyPlus_MegaWin");
+    SlotGame& game = *Scenes::Find<SlotGame>();
+    Deal("lose");
+    Tap("SpinButton");
+    WaitUntil("the reels", [this] { return !Game().IsAtRest(); }, 5);
+    constexpr int kMusicOnly = -10;
+    (game.*&CelebrationStarter::CelebratAnim_Start)(kMusicOnly, 2, 0);
+    EXPECT_TRUE(game.winShow->AwardEnd) << "the stage runs";
+    EXPECT_FALSE(game.mBigWinArtController->IsOpen) << "no big-win art";
+    WaitUntil("the big-win song", [&] { return GameAudio().IsSpecialSongPlaying(bigWin); }, 10);
+    WaitUntil("the stage's end", [&] { return !game.winShow->AwardEnd; }, 5);
+}
+
+TEST_F(AnchorOdysseyPlusRound, APurchaseWithoutTheWatchGameIsGivenBackAndEndsTheBoughtMode) {
+    Deal("buy-without-watch-game");
+    const double before = Server().account().balance;
+    Buy();
+    WaitUntil("the bought round", [] { return !Round().SlotInfo.empty() && Round().IndepGameMode == 0; }, kGameTimeout);
+    EXPECT_NEAR(MainUser().ArtCredit(), before, 0.005) << "the price is back before the win is shown";
+    WaitUntil("the end", [this] { return BackToNormal() && Game().IsAtRest(); }, kGameTimeout);
+    EXPECT_NEAR(Server().account().balance, before + Game().ServerWin(), 0.005);
+    EXPECT_EQ(Server().account().history.at(GameKind::AnchorOdysseyPlus).back().TotalBet, 0)
+        << "the row charges nothing";
+    ExpectCreditSettled();
+    Tap("SpinButton");
+    WaitUntil("a spin", [this] { return Game().IsAtRest(); }, kGameTimeout);
+    const auto requests = Server().Requests(OperationCode::RoomActorActionUpdate);
+    const auto bet = std::ranges::find_if(requests.rbegin(), requests.rend(), [](const GameData& request) {
+        return request.actorUpdataCode == ActorUpdataCode::UpdateBetInfo;
+    });
+    ASSERT_NE(bet, requests.rend());
+    EXPECT_EQ(bet->betInfo->GameMode, 0) << "the spin after is not bought";
+}
+
 TEST_F(AnchorOdysseyPlusRound, APurchaseTheCreditNoLongerCoversIsDropped) {
     Buy();
     MainUser().SetCurCredit(0);
@@ -83,6 +132,34 @@ TEST_F(AnchorOdysseyPlusRound, APurchaseTheCreditNoLongerCoversIsDropped) {
     EXPECT_FALSE(InWatchGame()) << "the bought mode ends";
     EXPECT_FALSE(ExitIsLocked());
     EXPECT_EQ(Game().PaidRounds(), 0) << "no spin went out as a purchase nobody could pay";
+}
+
+// The machine lobby's tip is a greeting in the reader's language: an English one, at an odd entry, in English.
+using AnchorOdysseyPlusLobby = ClientTest;
+
+TEST_F(AnchorOdysseyPlusLobby, GivesAGreetingInTheReadersLanguage) {
+    SignIn();
+    Tap("Category_Slots");
+    WaitUntil("the machine lobby", [&] {
+        if (Sight::Find("Seat_*") != nullptr) return true;
+        TryTap("Game_AnchorOdysseyPlus");
+        return false;
+    });
+    const Slot_GameHallManager* hall = Scenes::Find<Slot_GameHallManager>();
+    ASSERT_NE(hall, nullptr);
+    ASSERT_TRUE(hall->tip) << "the lobby gives the hall's greeting";
+    std::vector<std::pair<std::string, SystemTextColor>> greetings;
+    for (int index = 0; index < 18; ++index) greetings.emplace_back(fmt::format("tip{}", index), SystemTextColor::None);
+    MarqueeManager::SetGreetings(std::move(greetings));
+    Players().AnnoInfo.BigWinMarqueeFg = true;
+    for (int time = 0; time < 4; ++time) {
+        const std::size_t before = MarqueeManager::Queued().size();
+        hall->tip();
+        ASSERT_EQ(MarqueeManager::Queued().size(), before + 1);
+        const std::string tip = MarqueeManager::Queued().back().chinese->text;
+        EXPECT_EQ(std::stoi(tip.substr(3)) % 2, 1) << tip << " is not an English greeting";
+    }
+    MarqueeManager::SetGreetings({});
 }
 
 }  // namespace

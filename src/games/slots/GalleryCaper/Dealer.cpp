@@ -52,7 +52,31 @@ class GalleryCaperDealer : public SlotDealer {
 public:
     explicit GalleryCaperDealer(const DealerContext& context) : SlotDealer(context, kGrid, kOdds, kPays) {}
 
+    // The free game's last spin stands until its end comes back: a seat taken up before that finds the free game
+    // with no spins left, and closes it. The closing tells the server nothing, so the round is handed over once.
+    void FillSeatReply(Player& player, GameData& reply) override {
+        const LastSpin last = std::exchange(player.State<LastSpin>(), {});
+        if (!last.broadcast) {
+            SlotDealer::FillSeatReply(player, reply);
+            return;
+        }
+        reply.gameInfo = *last.broadcast;
+        reply.betInfo->LevelInfo = last.lines;
+        reply.betInfo->PlayInfo = last.betUnit;
+    }
+
+    void OnGameEnd(Player& player, bool isGameEnd) override {
+        player.State<LastSpin>() = {};
+        SlotDealer::OnGameEnd(player, isGameEnd);
+    }
+
 private:
+    struct LastSpin {
+        std::optional<GameInfo> broadcast;
+        int lines = 0;
+        double betUnit = 0;
+    };
+
     std::vector<int> DrawOdds(const Spin& spin, int rubies) {
         std::vector<int> odds;
         for (const Band& band : kBands) {
@@ -100,10 +124,14 @@ private:
     }
 
     // The free game's total win counts its spins alone; the spin that opened it is its feature win.
-    void Settle(Player&, const Spin& spin, GameInfo& broadcast) override {
+    void Settle(Player& player, const Spin& spin, GameInfo& broadcast) override {
         if (spin.freeGame.total > 0) {
             broadcast.FreeGameTotalWin = spin.freeGame.totalWin - spin.freeGame.featureWin;
         }
+        const bool lastFreeSpin = spin.free && !spin.freeGame.HasSpinsLeft();
+        player.State<LastSpin>() =
+            lastFreeSpin ? LastSpin{.broadcast = broadcast, .lines = spin.stake.lines, .betUnit = spin.stake.betUnit}
+                         : LastSpin{};
     }
 
     // "cells;ruby values_ruby odds_ruby win;windows;lines;free game", a line "number_key_odds_win" and the free game
@@ -136,6 +164,15 @@ Scenario::Fits OpensWindows(int count) {
     return [count](const Spin& spin) {
         const Scatters& windows = spin.outcome.scatters;
         return windows.Count() == count && windows.Reels() == count;
+    };
+}
+
+// Scatters that share reels open fewer reels than they are: the free game then runs with one or two open reels,
+// whose windows the thief teases.
+Scenario::Fits OpensWindowsOnReels(int count, int reels) {
+    return [count, reels](const Spin& spin) {
+        const Scatters& windows = spin.outcome.scatters;
+        return windows.Count() == count && windows.Reels() == reels;
     };
 }
 
@@ -172,6 +209,14 @@ DealerDescriptor DescribeGalleryCaperDealer() {
          .fits = OpensWindows(4),
          .then = {quiet, quiet, quiet, quiet, {.fits = Quiet, .jackpot = JpAward::MINOR}}},
     };
+    own.push_back({.name = "tease-one-open-reel",
+                   .arrange = Put(Scatter, {0, 1, 2}),
+                   .fits = OpensWindowsOnReels(3, 1),
+                   .then = {quiet, quiet, quiet, quiet, quiet}});
+    own.push_back({.name = "tease-two-open-reels",
+                   .arrange = Put(Scatter, {4, 5, 13}),
+                   .fits = OpensWindowsOnReels(3, 2),
+                   .then = {quiet, quiet, quiet, quiet, quiet}});
     for (int count = kScattersForFreeGame; count <= kReels; ++count) {
         own.push_back(
             {.name = fmt::format("free-games-{}", count), .arrange = windows(count), .fits = OpensWindows(count)});

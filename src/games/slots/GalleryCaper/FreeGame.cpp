@@ -299,7 +299,9 @@ void GalleryCaper_QvGM::Resume() {
     OnFreeGame = round.FreeGameAction;
     FGScatterArray = OnFreeGame ? WindowsOfType(round.RightRollActor) : Windows{};
     ScatterCount = GetFGScatterArrayOpenNum();
-    FreeGameRubyMultiple = RubyMultipleFor(ScatterCount);
+    // Scatters that shared reels open fewer reels than they count: the server's multiple holds where it sends one.
+    FreeGameRubyMultiple =
+        OnFreeGame && round.FreeGameMultiplier > 0 ? round.FreeGameMultiplier : RubyMultipleFor(ScatterCount);
     if (OnFreeGame) {
         Round().IgnoreBetCheck = true;
         MainPlaneManager::Instance()->LockExit(true);
@@ -338,7 +340,11 @@ Routine GalleryCaper_QvGM::BeforeSpin() {
         UserInterfaceInfo().IsPlaying = false;
         MainPlaneManager::Instance()->IndepLockExit(false);
     } else if (FreeGameLeft < 1) {
+        // No spin is left: the closing, and then the idle as a free game's end leaves it.
         co_await FGExit();
+        UserInterfaceInfo().IsPlaying = false;
+        MainPlaneManager::Instance()->IndepLockExit(false);
+        Flags().準備完成 = true;
     }
 }
 

@@ -1,6 +1,8 @@
 // The free game as the player meets it: the spin that opens it tells the server nothing and every free spin tells
 // it once, the client's own count of spins runs out where the server's does, and a seat taken up inside the free game
 // opens the windows and the multiple where they stood.
+#include <set>
+
 #include "devtools/drive/Sight.h"
 #include "games/slots/GalleryCaper/Manager.h"
 #include "tests/support/ClientTest.h"
@@ -65,6 +67,52 @@ TEST_F(GalleryCaperRound, AFreeGameTakenUpAgainOpensItsWindowsAndItsMultiple) {
     EXPECT_EQ(Manager()->FreeGameRubyMultiple, 5);
     EXPECT_LE(Manager()->FreeGameLeft, left) << "the spin that was dealt is not played again";
     WaitUntil("its end", [this] { return !Manager()->OnFreeGame && Game().IsAtRest(); }, kGameTimeout);
+    ExpectCreditSettled();
+}
+
+// Scatters that shared their reels leave two windows open: every spin without a scatter teases one or both of them.
+TEST_F(GalleryCaperRound, WithTwoOpenReelsEverySpinWithoutAWindowTeasesOnlyThem) {
+    Deal("tease-two-open-reels");
+    Tap("SpinButton");
+    WaitUntil("the free game", [] { return Manager() && Manager()->OnFreeGame; }, kGameTimeout);
+    std::set<int> teasedSpins;
+    bool elsewhere = false;
+    WaitUntil(
+        "its end",
+        [&] {
+            for (const Ref<Animator>& omen : Manager()->mUIManager->ThiefOmen) {
+                const std::string_view clip = omen->StateName();
+                if (!omen->GetNode().ActiveInHierarchy() || !clip.ends_with("_off")) continue;
+                teasedSpins.insert(Manager()->FreeGameLeft);
+                const int reel = clip.front() - '1';
+                elsewhere = elsewhere || !Manager()->FGScatterArray.at(reel);
+            }
+            return !Manager()->OnFreeGame && Game().IsAtRest();
+        },
+        kGameTimeout);
+    EXPECT_EQ(teasedSpins.size(), std::size_t{gallery_caper::kFreeSpinsAtStart});
+    EXPECT_FALSE(elsewhere) << "an omen teased a closed reel";
+    ExpectCreditSettled();
+}
+
+// Taken up after the last free spin was dealt and before it was shown to its end: no spin is left, so the seat
+// closes the free game with its whole total and asks for nothing more.
+TEST_F(GalleryCaperRound, AFreeGameTakenUpWithNoSpinsLeftCloses) {
+    Deal("free-games-3");
+    Tap("SpinButton");
+    WaitUntil(
+        "the last free spin", [] { return Manager() && Manager()->OnFreeGame && Manager()->FreeGameLeft == 0; },
+        kGameTimeout);
+    const double total = Server().account().balance;
+    KillClient();
+    const int betsBefore = BetsAndEnds().first;
+    SignIn();
+    TakeSeat("GalleryCaper");
+    WaitUntil("the closing", [] { return Manager() != nullptr && Manager()->OnFreeGame; }, kGameTimeout);
+    EXPECT_EQ(Manager()->FreeGameLeft, 0);
+    WaitUntil("its end", [this] { return !Manager()->OnFreeGame && Game().IsAtRest(); }, kGameTimeout);
+    EXPECT_EQ(BetsAndEnds().first, betsBefore) << "no spin went out";
+    EXPECT_EQ(Server().account().balance, total);
     ExpectCreditSettled();
 }
 

@@ -1,5 +1,3 @@
-#include "core/notices/Marquees.h"
-#include "core/text/LocalizationManager.h"
 #include "games/history/GameHistory.h"
 #include "games/history/SlotRecords.h"
 #include "games/slots/IngotStack/Manager.h"
@@ -15,7 +13,6 @@ namespace ingot_stack {
 namespace {
 
 enum FeatureAction { kBonus = 1, kRespin = 2, kGoldBoard = 3 };
-constexpr int kLobbyTipDraws = 17;  // 0 to 16
 
 // The feature's own fields before the cells: the roulette's award, or the second board of a respin or a gold board.
 void DecodeRound(const GameData& round) {
@@ -123,21 +120,6 @@ HistoryRound ReadRecord(const HistoryRow& row) {
     return round;
 }
 
-}  // namespace
-
-// The tip of IngotStack's machine lobby: one of the sign-in's greetings at random, an English one (odd entries) in
-// English and a Chinese one (even entries) in Simplified Chinese; other languages have none.
-void AddLobbyTip(TargetLanguage language, int draw) {
-    const bool english = language == TargetLanguage::English;
-    if (!english && language != TargetLanguage::Chinese_Simple) return;
-    const int index = draw % 2 == (english ? 1 : 0) ? draw : draw + 1;
-    const auto& greetings = MarqueeManager::Greetings();
-    if (index >= std::ssize(greetings)) return;
-    MarqueeManager::MarqueeADD(greetings[index].first, greetings[index].second, true);
-}
-
-namespace {
-
 void BuildScene(Node& scene) {
     auto& game = AddGameManager<IngotStack_QvGM>(scene);
     game.BuildScene(scene);
@@ -154,11 +136,7 @@ GameDescriptor DescribeIngotStack() {
             .room = {.decode = DecodeRound},
             .sounds = SoundsOf<IngotStack_Song, IngotStack_Sound>(),
             .help = Help(),
-            .addToLobby = [](Node& lobby) {
-                if (auto* hall = lobby.Find<Slot_GameHallManager>()) {
-                    hall->tip = [] { AddLobbyTip(Localization().currentLanguage, Random::Range(0, kLobbyTipDraws)); };
-                }
-            }};
+            .addToLobby = GiveGreetingInReadersLanguage};
 }
 
 }  // namespace gh

@@ -5,7 +5,6 @@
 // the shown credit until the feature pays it.
 #pragma once
 
-#include "core/text/TargetLanguage.h"
 #include "games/slots/IngotStack/Rules.h"
 #include "slot/kit/PrizeWheel.h"
 #include "slot/kit/SlotGame.h"
@@ -18,9 +17,6 @@ struct JackpotLabelPlace {
     float scale;  // of its size for the smallest values
 };
 JackpotLabelPlace PlaceOfJackpotLabel(int label, double top);
-
-// Queues the machine lobby's tip for this language and a draw of 0 to 16.
-void AddLobbyTip(TargetLanguage language, int draw);
 
 // What the score is playing, for the music.
 enum class Feature { None, Bonus, Respin, GoldBoard };
