@@ -9,6 +9,10 @@ namespace gh::tile_cascade {
 namespace {
 
 constexpr float kTeaseTime = 2;  // seconds that each held reel runs on
+// A reel under the spotlight slows to this share of its speed, over this long; its light fades out after it stops.
+constexpr float kTeaseSpeed = 0.3f;
+constexpr float kSlowDown = 0.467f;
+constexpr float kSpotlightFade = 0.5f;
 constexpr int kPerMille = 1000;
 constexpr int kSuperShare = 10;  // of the scatters
 
@@ -209,18 +213,62 @@ Routine TileCascadeGame::ReelStop() {
         if (!Anticipates(reel)) {
             co_await Seconds(waits.at(reel));
             reels->Stop(reel);
+            if (reel + 1 < reels->ReelCount() && Anticipates(reel + 1)) {
+                co_await Until([this, reel] { return !reels->ReelAt(reel).IsSpinning(); });
+                ShadeForTease(true);
+            }
             continue;
         }
-        GameAudio().PlaySound(edition.sounds.prepareScatter);
-        reels->ShowHint(reel, true);
-        co_await Seconds(kTeaseTime);
-        reels->Stop(reel);
-        co_await Until([this, reel] { return !reels->ReelAt(reel).IsSpinning(); });
+        co_await TeaseReel(reel);
+    }
+    EndTease();
+}
+
+void TileCascadeGame::ShadeForTease(bool on, int except) {
+    for (int reel = 0; reel < reels->ReelCount(); ++reel) {
+        for (const int cell : reels->CellsOf(reel)) {
+            reels->Front(cell).Dim(on && reel != except);
+        }
+    }
+}
+
+Routine TileCascadeGame::TeaseReel(int reel) {
+    GameAudio().PlaySound(edition.sounds.prepareScatter);
+    reels->ShowHint(reel, true);
+    Reel& column = reels->ReelAt(reel);
+    const float speed = column.speed;
+    if (reel < std::ssize(spotlights)) {
+        ShadeForTease(true, reel);
+        Node& light = *spotlights[reel];
+        Tweens::Kill(light);
+        light.alpha = 1;
+        light.SetActive(true);
+        Tweens::Value(column, speed, speed * kTeaseSpeed, kSlowDown,
+                      [&column](double value) { column.speed = static_cast<float>(value); });
+    }
+    co_await Seconds(kTeaseTime);
+    reels->Stop(reel);
+    co_await Until([&column] { return !column.IsSpinning(); });
+    Tweens::Kill(column);
+    column.speed = speed;
+    if (reel < std::ssize(spotlights)) {
+        ShadeForTease(true);
+        Node& light = *spotlights[reel];
+        Tweens::Fade(light, 0, kSpotlightFade).OnComplete([&light] { light.SetActive(false); });
+    }
+}
+
+void TileCascadeGame::EndTease() {
+    ShadeForTease(false);
+    for (const Ref<Node>& light : spotlights) {
+        Tweens::Kill(*light);
+        light->SetActive(false);
     }
 }
 
 void TileCascadeGame::QuickResult() {
     if (!introRunning_) {
+        EndTease();
         PurchaseGame::QuickResult();
     }
 }
@@ -252,9 +300,13 @@ void TileCascadeGame::OnReelLanded(int reel) {
 void TileCascadeGame::LocalUpdate() {
     freeGame.mutiplier = 1;  // the ladder shows it
     PurchaseGame::LocalUpdate();
-    buyPanel->button->SetActive(!freeGame.bonusTime);
+    DressBuyButton();
     boughtMark->SetActive(IndepGameLevel > 0);
     goldGlow->SetActive(goldReel && freeGame.bonusTime && !firstFreeSpin);
+}
+
+void TileCascadeGame::DressBuyButton() {
+    buyPanel->button->SetActive(!freeGame.bonusTime);
 }
 
 // The server's total of a free game leaves out the spin that won it, whose win it may not send at first.

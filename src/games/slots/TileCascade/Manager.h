@@ -27,6 +27,8 @@ public:
     Ref<Node> boughtMark;  // rings the reels while a bought game runs
     Ref<Node> sweep;       // crosses the screen as the dressing changes
     Ref<Node> goldGlow;    // over the middle reel while it is gold
+    // The tease, in a game that has one: the spotlight of a reel that runs on alone.
+    std::vector<Ref<Node>> spotlights;
     Ref<Button> closeCelebration;
     Ref<InformationPanelCtrl> information;  // only in a game that has one
     Ref<DailyOpening> opening;              // likewise
@@ -66,6 +68,8 @@ protected:
     // The first free spin; the reels are spinning.
     virtual Routine OpenFirstFreeSpin() { co_return; }
     virtual void OnFreeGameClosed() {}
+    // By default the buy button is away while free spins are played.
+    virtual void DressBuyButton();
 
     PayTable PaysInForce() const { return PaysOf(edition); }
     // The scatters of the last board shown; none before the first spin.
@@ -108,6 +112,11 @@ private:
     Routine ShowCascade();
     Routine ShowStep(const Step& step);
     Routine Celebration(double win);
+
+    // From the second scatter's reel on, the other reels darken, and each reel after it runs on under its spotlight.
+    void ShadeForTease(bool on, int except = -1);
+    Routine TeaseReel(int reel);
+    void EndTease();
 
     Routine PurchaseShow();
     Routine ScatterHit();

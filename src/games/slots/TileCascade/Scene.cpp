@@ -10,6 +10,7 @@ namespace {
 constexpr float kLadderAbove = 50;
 constexpr float kScoreBelow = 6;  // the step's win sits on the window's lower edge
 constexpr Vec2 kSweepSize{640, 420};
+constexpr float kSpotlightStrength = 0.4f;
 
 void AddBuy(Node& scene, TileCascadeGame& game) {
     game.buyPanel = BuyPanel::AddTo(scene, game, {});
@@ -31,6 +32,19 @@ void AddMarks(Node& stage, TileCascadeGame& game, const TileLayout& layout) {
     glow.additive = true;
     glow.GetNode().Add<Animator>(Clip("Glow", 1.6).Looping().Pulse(0.05f));
     game.goldGlow = glow.GetNode();
+
+    // Over the reels' cells and their hint frames, in the reels' own space.
+    if (game.edition.teases) {
+        Node& over = game.reels->GetNode();
+        for (int reel = 0; reel < game.reels->ReelCount(); ++reel) {
+            const Node& column = game.reels->ReelAt(reel).GetNode();
+            const Vec2 at = column.position.XY();
+            Image& light = Hidden(AddImage(over, "Spotlight", "TeaseSpotlight", at, column.size + Vec2(30, 30)));
+            light.additive = true;
+            light.GetNode().color = kWhite.WithAlpha(kSpotlightStrength);
+            game.spotlights.push_back(light.GetNode());
+        }
+    }
 
     game.ladder = MultiplierLadder::AddTo(stage, {0, layout.window.y / 2 + kLadderAbove});
     game.stepScore = StepScore::AddTo(stage, {0, -layout.window.y / 2 - kScoreBelow});

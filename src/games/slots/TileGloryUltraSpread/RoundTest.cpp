@@ -1,3 +1,5 @@
+#include <set>
+
 #include "engine/Scenes.h"
 #include "games/slots/TileGloryUltraSpread/Manager.h"
 #include "games/slots/TileGloryUltraSpread/Rules.h"
@@ -42,6 +44,38 @@ TEST_F(TileGloryRound, TheSuperScattersPrizeWaitsForItsAward) {
     EXPECT_NEAR(MainUser().ArtCredit(), MainUser().CurCredit() - prize, 1e-9);
     PlayOut();
     ExpectCreditSettled();
+}
+
+// From the second scatter's reel on, each reel after it runs on alone under its spotlight, slowing to a third of its
+// speed, while the others are dimmed; at rest no light is left and nothing is dim.
+TEST_F(TileGloryRound, TheTeaseLightsEachReelAfterTheSecondScatterInTurn) {
+    Deal("tease");
+    Stake();
+    WaitUntil("the result", [] { return !Slot().steps.empty(); });
+    const int second = Slot().steps.front().scatters.secondReel;
+    ASSERT_GT(second, 0);
+    const float fullSpeed = Slot().reels->ReelAt(0).speed;
+    std::set<int> lit;
+    std::set<int> slowed;
+    bool dimmed = false;
+    WaitUntil("the reels to rest", [&] {
+        for (int reel = 0; reel < std::ssize(Slot().spotlights); ++reel) {
+            if (!Slot().spotlights[reel]->ActiveSelf()) continue;
+            lit.insert(reel);
+            const Reel& column = Slot().reels->ReelAt(reel);
+            if (column.IsSpinning() && column.speed < fullSpeed * 0.31f) slowed.insert(reel);
+        }
+        dimmed = dimmed || Slot().reels->Front(0).icon->GetNode().color != kWhite;
+        return Slot().reels->AtRest() && !Slot()._S->Is<Slot_State_RollRun>();
+    });
+    std::set<int> after;
+    for (int reel = second + 1; reel < Slot().reels->ReelCount(); ++reel) after.insert(reel);
+    EXPECT_EQ(lit, after);
+    EXPECT_EQ(slowed, after);
+    EXPECT_TRUE(dimmed) << "the first reel is dimmed while the others run on";
+    for (const Ref<Node>& light : Slot().spotlights) EXPECT_FALSE(light->ActiveSelf());
+    EXPECT_EQ(Slot().reels->Front(0).icon->GetNode().color, kWhite);
+    PlayOut();
 }
 
 // Each reel keeps what it showed in each step of the cascade.

@@ -1,3 +1,4 @@
+#include "core/ui/Look.h"
 #include "games/slots/TileCascade/Scene.h"
 #include "games/slots/TileTriumph/Manager.h"
 #include "games/slots/TileTriumph/Sounds.h"
@@ -32,6 +33,8 @@ void DecodeRound(const GameData& round) {
 void BuildScene(Node& scene) {
     auto& game = AddGameManager<TileTriumph_QvGM>(scene);
     tile_cascade::BuildTileScene(scene, game, {.window = kWindow, .offset = {0, -20}});
+    game.buttonSpins =
+        Hidden(AddText(game.buyPanel->button, "BuySpins", "", {0, -18}, {132, 50}, look::kTitle.Sized(40)));
 }
 
 }  // namespace

@@ -1,6 +1,8 @@
 #include "games/slots/TileTriumph/Manager.h"
 
 #include "core/store/PLGameData.h"
+#include "core/text/Phrase.h"
+#include "engine/widgets/Text.h"
 #include "games/slots/TileTriumph/Rules.h"
 #include "games/slots/TileTriumph/Sounds.h"
 
@@ -9,6 +11,8 @@ namespace gh::tile_triumph {
 using namespace tile_cascade;
 using enum TileTriumph_Song;
 using enum TileTriumph_Sound;
+
+constexpr float kCaptionY = 19;  // of the buy button's caption above its price or count
 
 const Edition& TriumphEdition() {
     static const Edition edition{.tiles = kTiles,
@@ -39,6 +43,30 @@ const Edition& TriumphEdition() {
 
 TileTriumph_QvGM::TileTriumph_QvGM() : TileCascadeGame(TriumphEdition()) {
     extraBet = false;
+}
+
+// The buy button shows the price in the base game. Once a free game's opening is over it counts the free spins left,
+// with a look of its own for the last one, and while a bought game waits for its free spins it marks the purchase.
+void TileTriumph_QvGM::DressBuyButton() {
+    Node& button = buyPanel->button->GetNode();
+    const bool counting = freeGame.bonusTime;
+    const bool last = counting && freeGame.spins < 1;
+    const bool bought = !counting && IndepGameLevel > 0;
+    buyPanel->button->image->SetSprite(counting ? (last ? "TriumphBuyLastSpin" : "TriumphBuyCounter")
+                                       : bought ? "TriumphBuyBought"
+                                                : "Slot_BuyButton");
+    button.SetActive(true);
+    // Bright, but dead to taps, while it counts or marks.
+    buyPanel->button->dimsWhenLocked = !counting && !bought;
+    Text& caption = button.Child("BuyCaption").Get<Text>();
+    SetPhrase(caption, Tr(last       ? "triumph.last_spin"
+                          : counting ? "slot.free_spins"
+                          : bought   ? "triumph.bought"
+                                     : "slot.buy"));
+    caption.GetNode().position.y = last || bought ? 0 : kCaptionY;
+    button.Child("BuyPrice").SetActive(!counting && !bought);
+    buttonSpins->SetText(std::to_string(freeGame.spins));
+    buttonSpins->SetActive(counting && !last);
 }
 
 // A free game taken up again plays at the usual speed, and not under auto play.

@@ -12,7 +12,11 @@ class TileTriumph_QvGM : public tile_cascade::TileCascadeGame {
 public:
     TileTriumph_QvGM();
 
+    // The number on the buy button while it counts the free spins.
+    Ref<Text> buttonSpins;
+
 private:
+    void DressBuyButton() override;
     void PlayWinSounds(const tile_cascade::Step& step) override;
     void PlayCoinSounds(const tile_cascade::Step& step) override;
     void PlayScatterLanded(int count) override;

@@ -1,3 +1,5 @@
+#include <set>
+
 #include "engine/Scenes.h"
 #include "games/slots/TileTriumph/Manager.h"
 #include "games/slots/TileTriumph/Rules.h"
@@ -39,6 +41,38 @@ TEST_F(TileTriumphRound, ThreeScattersWinTwelveFreeSpins) {
     EXPECT_EQ(Round().FreeGameRoundTotal, kFreeSpins);
     EXPECT_EQ(Game().PaidRounds(), 1);
     PlayOut();
+    ExpectCreditSettled();
+}
+
+// The buy button shows the price in the base game, marks a purchase until its free spins begin, then counts them down,
+// with a look of its own for the last, and shows the price again once the free game is over.
+TEST_F(TileTriumphRound, TheBuyButtonMarksAPurchaseAndCountsTheFreeSpins) {
+    TileTriumph_QvGM& game = *Scenes::Find<TileTriumph_QvGM>();
+    const auto caption = [this] { return TextOf("BuyCaption"); };
+    const auto shown = [](const char* name) { return Scenes::FindNode(name, true)->ActiveInHierarchy(); };
+    EXPECT_TRUE(shown("BuyPrice"));
+    EXPECT_FALSE(shown("BuySpins"));
+    const std::string buy = caption();
+    Tap("BuyButton");
+    Tap("BuyConfirm");
+    WaitUntil("the mark", [&] { return caption() != buy; });
+    EXPECT_FALSE(shown("BuyPrice"));
+    EXPECT_FALSE(shown("BuySpins"));
+    const std::string bought = caption();
+    std::set<int> counted;
+    bool lastSpinShown = false;
+    PlayUntil("the free game's end", [&] {
+        if (game.freeGame.bonusTime && shown("BuySpins")) {
+            EXPECT_EQ(TextOf("BuySpins"), std::to_string(game.freeGame.spins));
+            counted.insert(game.freeGame.spins);
+        }
+        lastSpinShown = lastSpinShown || (game.freeGame.bonusTime && !shown("BuySpins") && caption() != bought);
+        return !Round().FreeGameAction && Game().IsAtRest();
+    });
+    EXPECT_GE(counted.size(), 2u) << "the count goes down";
+    EXPECT_TRUE(lastSpinShown);
+    EXPECT_EQ(caption(), buy);
+    EXPECT_TRUE(shown("BuyPrice"));
     ExpectCreditSettled();
 }
 
