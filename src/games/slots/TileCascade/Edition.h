@@ -35,6 +35,8 @@ struct Edition {
     bool teases = false;
     // The free game's middle reel turns gold at its first spin.
     bool goldReel = false;
+    // What each winning tile throws up as its step pays: coins, or else sparkles.
+    bool coinBursts = false;
     Sounds sounds;
     // For help and the information panel.
     Phrase wild, scatter, superScatter;

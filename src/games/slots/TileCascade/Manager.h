@@ -27,6 +27,7 @@ public:
     Ref<Node> boughtMark;  // rings the reels while a bought game runs
     Ref<Node> sweep;       // crosses the screen as the dressing changes
     Ref<Node> goldGlow;    // over the middle reel while it is gold
+    Ref<Node> bursts;      // over the reels, in their space: what the winning tiles throw up
     // The tease, in a game that has one: the spotlight of a reel that runs on alone.
     std::vector<Ref<Node>> spotlights;
     Ref<Button> closeCelebration;

@@ -46,6 +46,9 @@ void AddMarks(Node& stage, TileCascadeGame& game, const TileLayout& layout) {
         }
     }
 
+    Node& reelSet = game.reels->GetNode();
+    game.bursts = AddNode(*reelSet.Parent(), "TileBursts", reelSet.position.XY());
+
     game.ladder = MultiplierLadder::AddTo(stage, {0, layout.window.y / 2 + kLadderAbove});
     game.stepScore = StepScore::AddTo(stage, {0, -layout.window.y / 2 - kScoreBelow});
 }

@@ -1,4 +1,6 @@
 // The steps of a cascade, and the celebration.
+#include "core/ui/Look.h"
+#include "engine/motion/Particles.h"
 #include "games/slots/TileCascade/Manager.h"
 #include "platform/Device.h"
 
@@ -12,6 +14,30 @@ constexpr float kLadderTime = 0.5f;
 constexpr float kScoreCloseTime = 0.2f;
 constexpr float kAfterDrop = 0.1f;
 constexpr float kVibrationGap = 0.05f;
+
+constexpr double kBurstLife = 1.2;
+
+// Coins tossed up and falling back, or a ring of sparks.
+ParticleStyle BurstStyle(bool coins) {
+    if (coins) {
+        return {.sprite = "Coin",
+                .burst = 7,
+                .life = {0.6f, 0.9f},
+                .speed = {260, 520},
+                .direction = {50, 130},
+                .size = {24, 40},
+                .spin = {-360, 360},
+                .gravity = 1100,
+                .fadeOut = 0.3f};
+    }
+    return {.sprite = "Spark",
+            .burst = 12,
+            .life = {0.3f, 0.55f},
+            .speed = {120, 300},
+            .size = {22, 40},
+            .color = look::kGold,
+            .additive = true};
+}
 
 // The gaps stay open half a second; the tiles fall past their places by 50 and settle.
 constexpr DropTiming kDrop{.wait = 0.5f, .fall = 0.1f, .overshoot = 50, .settle = 0.1f};
@@ -59,6 +85,11 @@ Routine TileCascadeGame::ShowStep(const Step& step) {
 
     GameAudio().PlaySound(edition.sounds.coinRise);
     PlayCoinSounds(step);
+    for (const int cell : step.winners) {
+        Node& burst = AddNode(*bursts, "TileBurst", reels->CellPosition(cell));
+        burst.Add<Particles>(BurstStyle(edition.coinBursts));
+        burst.DestroyAfter(kBurstLife);
+    }
     if (!step.turnsWild.empty()) {
         GameAudio().PlaySound(edition.sounds.toWild);
     }

@@ -20,6 +20,7 @@ const Edition& TriumphEdition() {
                                  .scatterOdds = 30,
                                  .goldOdds = 100,
                                  .fixedFreeSpins = kFreeSpins,
+                                 .coinBursts = true,
                                  .sounds = {.silence = TT_bgm_none,
                                             .normalSong = TT_bgm_normal,
                                             .freeSong = TT_bgm_bonus,

@@ -44,6 +44,22 @@ TEST_F(TileTriumphRound, ThreeScattersWinTwelveFreeSpins) {
     ExpectCreditSettled();
 }
 
+// Each winning tile of a step throws up its coins as the step pays.
+TEST_F(TileTriumphRound, EachWinningTileThrowsUpCoins) {
+    TileTriumph_QvGM& game = *Scenes::Find<TileTriumph_QvGM>();
+    Deal("step");
+    Stake();
+    WaitUntil("the coins", [&] { return game.bursts->ChildCount() > 0; });
+    ASSERT_FALSE(game.steps.empty());
+    const tile_cascade::Step& step = game.steps.front();
+    ASSERT_EQ(game.bursts->ChildCount(), std::ssize(step.winners));
+    for (int k = 0; k < std::ssize(step.winners); ++k) {
+        EXPECT_EQ(game.bursts->Child(k).position.XY(), game.reels->CellPosition(step.winners[k]));
+    }
+    PlayOut();
+    EXPECT_EQ(game.bursts->ChildCount(), 0) << "the bursts are gone";
+}
+
 // The buy button shows the price in the base game, marks a purchase until its free spins begin, then counts them down,
 // with a look of its own for the last, and shows the price again once the free game is over.
 TEST_F(TileTriumphRound, TheBuyButtonMarksAPurchaseAndCountsTheFreeSpins) {
