@@ -55,6 +55,16 @@ constexpr float kDropSeconds = 1;
 constexpr float kAfterDrop = 1.1f;
 constexpr float kAfterLanding = 0.2f;
 constexpr float kRopeHaul = 1.3f;
+// The rope beside the grid, in design units and seconds.
+constexpr float kRopeTop = 300;
+constexpr float kRopeLength = 220;
+constexpr float kRopeWidth = 10;
+constexpr float kRopePull = 70;
+constexpr float kRopeSway = 5;  // degrees to either side
+constexpr float kRopeSwing = 2.4f;
+constexpr float kRopeRelease = 0.5f;
+constexpr float kRopeDown = 0.4f;
+constexpr Color kRopeColour = Rgb(0x9A6B3C);
 constexpr float kZoomSeconds = 0.7f;
 constexpr float kAfterZoom = 2;
 constexpr float kNoCatchWait = 0.2f;
@@ -150,10 +160,24 @@ public:
         Text& win =
             AddText(*watchGame_, "WatchGameWin", "", {-kSideColumnX, 84}, {180, 40}, {.size = 28, .outline = 3});
         gameWin_ = NumberLabel::AddTo(win);
+        AddRope(*watchGame_);
         gameWin_->format = [](double value) { return "$ " + ScoreText(value); };
         watchGame_->SetActive(false);
         GameHistory::AddTo(scene, {.read = ReadRecord});
         DebugCtrl = AddNode(scene, "DebugOverlay").Add<AnchorOdysseyPlus_Debug>();
+    }
+
+    // The rope that hauls the grid a row taller: it hangs beside the grid, swinging, and is pulled down and let go
+    // as a row fills. It turns about the point it hangs from.
+    void AddRope(Node& parent) {
+        Node& rope = AddNode(parent, "Rope", {kSideColumnX, kRopeTop});
+        AddBox(rope, "RopeLine", kRopeColour, {0, -kRopeLength / 2}, {kRopeWidth, kRopeLength}, kRopeWidth / 2);
+        AddImage(rope, "RopeHook", "RopeHook", {0, -kRopeLength - 30}, {96, 96});
+        rope_ = rope.Add<Animator>();
+        rope_->Add(Clip("Swing", kRopeSwing).Looping().Sway(kRopeSway));
+        rope_->Add(Clip("Pull", kRopeHaul).During(0, kRopeDown).Slide({0, 0}, {0, -kRopePull}, Ease::OutQuad));
+        rope_->Add(Clip("Release", kRopeRelease).Slide({0, -kRopePull}, {0, 0}, Ease::OutBack));
+        rope_->Then("Release", "Swing");
     }
 
     void OnCreate() override {
@@ -470,6 +494,7 @@ private:
         gameWin_->Set(lineWin);
         reels->GetNode().SetActive(false);
         watchGame_->SetActive(true);
+        rope_->Play("Swing");
     }
 
     void ShowSpinsLeft(std::size_t r) {
@@ -527,7 +552,9 @@ private:
             }
             GameAudio().PlaySound(kRopePulls[row]);
             GameAudio().PlaySound(AnchorOdysseyPlus_RopePulled);
+            rope_->Play("Pull");
             co_await Seconds(kRopeHaul);
+            rope_->Play("Release");
             GameAudio().PlaySound(AnchorOdysseyPlus_Extend);
             board_->OpenRows(board_->OpenRowCount() + 1, kZoomSeconds);
             co_await Seconds(kAfterZoom);
@@ -588,6 +615,7 @@ private:
     Ref<HoldBoard> board_;
     Ref<LampRow> spinsLamps_;
     Ref<NumberLabel> gameWin_;
+    Ref<Animator> rope_;
 
     WatchLists lists_;
     std::vector<WatchRound> plan_;

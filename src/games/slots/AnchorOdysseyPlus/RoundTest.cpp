@@ -4,9 +4,11 @@
 #include "core/audio/SysAudioHelper.h"
 #include "core/notices/Marquees.h"
 #include "devtools/drive/Sight.h"
+#include "engine/motion/Animator.h"
 #include "lobby/MainPlaneManager.h"
 #include "slot/Utilities.h"
 #include "slot/celebration/Slot_ArtWinController.h"
+#include "slot/kit/HoldBoard.h"
 #include "slot/kit/SlotGame.h"
 #include "slot/kit/WinShow.h"
 #include "tests/support/ClientTest.h"
@@ -83,6 +85,31 @@ TEST_F(AnchorOdysseyPlusRound, ACelebratedWinPlaysTheBigWinSongAndTheDecksMusicC
 
 // The server gives back a purchase that brought no watch game: the shown credit gets the price back at once, the
 // history row charges nothing, and the next spin is an ordinary one.
+// Beside the grid the rope swings, and each row that fills pulls it down before the grid grows a row taller.
+TEST_F(AnchorOdysseyPlusRound, TheRopeSwingsAndIsPulledForEachRowThatGrowsTheGrid) {
+    Deal("grows-to-six-rows");
+    Tap("SpinButton");
+    WaitUntil("the watch game", [] { return Sight::Find("Rope") != nullptr; }, kGameTimeout);
+    const Animator& rope = Scenes::FindNode("Rope", true)->Get<Animator>();
+    EXPECT_TRUE(rope.IsIn("Swing"));
+    const HoldBoard& board = *Scenes::Find<HoldBoard>(true);
+    int pulls = 0;
+    bool pulling = false;
+    const int rowsBefore = board.OpenRowCount();
+    int rowsAfter = rowsBefore;
+    WaitUntil(
+        "the normal game",
+        [&] {
+            pulls += rope.IsIn("Pull") && !pulling;
+            pulling = rope.IsIn("Pull");
+            if (Sight::Find("Rope") != nullptr) rowsAfter = board.OpenRowCount();
+            return BackToNormal() && Game().IsAtRest();
+        },
+        kGameTimeout);
+    EXPECT_GT(rowsAfter, rowsBefore);
+    EXPECT_EQ(pulls, rowsAfter - rowsBefore) << "one pull for each row the grid grew";
+}
+
 // The celebration's music-only level: the big-win song, no big-win art, and the stage ends when its time is up. No
 // round asks for it, so the test starts it.
 struct CelebrationStarter : SlotGame {
