@@ -6,16 +6,14 @@ namespace gh::server {
 
 DealerDescriptor DescribeTidelord7Dealer() {
     using enum fishing::EFishType;
-    using fishing::BackgroundType;
     fishing::Table table = fishing::StockTable();
     table.numbering = tidelord7::Numbering();
     for (const fishing::EFishType type : {KillerWhale, GoldenWhale, GaintClownFish, GaintWingdancerFish,
                                           GaintPufferFish, GeneralLobster, CritKingSquid}) {
         fishing::AddBigFish(table, type);
     }
-    table.stages = {{King_FireDragon, BackgroundType::Crocodile}, {King_RedDragon, BackgroundType::RedDragon},
-                    {King_RockSkull, BackgroundType::RockSkull},  {King_Vampire, BackgroundType::Vampire},
-                    {King_GhostShip, BackgroundType::GhostShip},  {King_IcePhoenix, BackgroundType::Phoenix}};
+    table.stages.clear();
+    for (const tidelord7::KingStage& stage : tidelord7::kStages) table.stages.push_back({stage.king, stage.background});
     for (const fishing::Stage& stage : table.stages) fishing::AddKing(table, stage.king);
     fishing::AddAwakeningAnswers(table);
     table.plainResult = fishing::PlainResult(table.numbering);

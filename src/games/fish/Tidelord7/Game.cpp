@@ -1,6 +1,5 @@
 #include "games/fish/FishTable.h"
 #include "games/fish/Tidelord7/Rules.h"
-#include "games/fish/Tidelord7/Stage.h"
 #include "games/fish/awakening/AwakenKingAnimManager.h"
 #include "games/fish/history/FishRecord.h"
 #include "games/fish/sea/FishManager.h"
