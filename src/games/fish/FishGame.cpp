@@ -185,7 +185,7 @@ void FishGame::FishGameStart() {
 void FishGame::ChangeStage(SceneType scene, BackgroundType background) {
     mBackgroundType = background;
     if (std::exchange(mSceneType, scene) != scene) {
-        MusicMessage::TransitionalBossScene(scene);
+        MusicMessage::TransitionalBossScene(scene, edition.keepsSongForPlainScenes);
         fishManager->BossPoolChange(scene);
         onBossChange.Raise(scene);
         backgroundManager->SceneTitleChange(scene);

@@ -46,6 +46,9 @@ struct Edition {
     bool hasBetList = false;
     // A stage change runs behind a transition screen, which clears the sea; otherwise the fish swim on.
     bool hasTransition = false;
+    // A change to a scene without a cue of its own (a king other than the dragons, the skull, the vampire, the ghost
+    // ship and the ice phoenix) leaves the song that plays; otherwise such a change brings another scene song.
+    bool keepsSongForPlainScenes = false;
     // The seas whose art the edition carries; empty for all of them. Another leaves the sea without a floor.
     std::vector<BackgroundType> backgrounds{};
     // The kinds that auto fishing offers, in the order in which it prefers them; none for a game without it.

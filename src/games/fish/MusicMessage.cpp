@@ -1,5 +1,6 @@
 #include "games/fish/MusicMessage.h"
 
+#include <algorithm>
 #include <initializer_list>
 
 #include "base/Shared.h"
@@ -267,7 +268,11 @@ void BgSwitchBGM(bool on) {
     PlaySong(Tidelord_BgSwitch_BGM);
 }
 
-void TransitionalBossScene(SceneType scene) {
+void TransitionalBossScene(SceneType scene, bool keepsSongForPlainScenes) {
+    constexpr SceneType kCued[] = {SceneType::FireDragon, SceneType::IceDragon, SceneType::RedDragon,
+                                   SceneType::RockSkull,  SceneType::Vampire,   SceneType::GhostShip,
+                                   SceneType::IcePhoenix};
+    if (keepsSongForPlainScenes && std::ranges::count(kCued, scene) == 0) return;
     if (scene == SceneType::RockSkull) {
         PlayNormalBGM(Random::Range(kFirstSkeletonSong, kVampireSong));
     } else if (scene == SceneType::Vampire) {

@@ -196,7 +196,8 @@ void PlayNormalBGM(int number);
 void PlayRandomSceneSong();
 FishSong GetBossOutBGMName(EFishType type, bool isEnd);
 void PlayBossOutBGM(EFishType type, bool isEnd);
-void TransitionalBossScene(SceneType scene);
+// The song and cue of a change to this scene. A scene without a cue of its own changes the song, unless it keeps it.
+void TransitionalBossScene(SceneType scene, bool keepsSongForPlainScenes = false);
 // On: the current scene song stops, and the song of a change of scene plays. Off: that song stops.
 void BgSwitchBGM(bool on);
 void PlayBuddhaBGM(int index, bool isEnd);

@@ -33,9 +33,11 @@ void Install(fish::FishGame& game) {
 GameDescriptor DescribeTidelord7() {
     using namespace tidelord7;
     using fish::FishIcon;
-    GameDescriptor game = fish::DescribeFishGame(
-        {GameKind::Tidelord7},
-        {.numbering = Numbering(), .autoTargets = fish::FishTypes(King_IcePhoenix, PufferFish), .install = Install});
+    GameDescriptor game =
+        fish::DescribeFishGame({GameKind::Tidelord7}, {.numbering = Numbering(),
+                                                       .keepsSongForPlainScenes = true,
+                                                       .autoTargets = fish::FishTypes(King_IcePhoenix, PufferFish),
+                                                       .install = Install});
     game.help.push_back(fish::FeaturesPage(Tr("fish.help.specials"), {{FishIcon(GeneralLobster), "fish.help.crit"},
                                                                       {FishIcon(King_RedDragon), "fish.help.kings"}}));
     return game;
