@@ -176,9 +176,9 @@ Tween FadeIn(NodeArg node, double seconds) {
     return Tweens::Fade(node.node, 1, seconds);
 }
 
-Tween Throb(NodeArg node, float peak, double up, double down, float rest) {
+Tween Throb(NodeArg node, float peak, double up, double down, float rest, Ease upEase) {
     return Tweens::Sequence(node.node)
-        .Append(Tweens::Scale(node.node, peak, up))
+        .Append(Tweens::Scale(node.node, peak, up).SetEase(upEase))
         .Append(Tweens::Scale(node.node, rest, down));
 }
 

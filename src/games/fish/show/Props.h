@@ -59,7 +59,7 @@ void Thunder(NodeArg parent, Vec2 at, float reach, Color color);
 Tween ScaleIn(NodeArg node, double seconds, Ease ease = Ease::OutQuad);
 Tween FadeIn(NodeArg node, double seconds);
 // To `peak`, and back to `rest`.
-Tween Throb(NodeArg node, float peak, double up, double down, float rest = 1);
+Tween Throb(NodeArg node, float peak, double up, double down, float rest = 1, Ease upEase = Ease::Linear);
 // Up a little and down again; each way is a loop.
 Tween Bob(NodeArg node, double seconds, int loops);
 // In scores.

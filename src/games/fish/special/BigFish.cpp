@@ -64,6 +64,11 @@ class Fish_CritFish : public MultiplierFish {
         Text& text = AddNumber(circle, "CritMultiplier", std::to_string(totalMult), {}, 84);
         circle.SetScale(0);
         Throb(circle, 1.3f, 0.2, 0.2);
+        // The number swells on its own a moment after the ring, and settles with it.
+        Tweens::Sequence(text.GetNode())
+            .AppendInterval(0.1)
+            .Append(Tweens::Scale(text.GetNode(), 1.6f, 0.1))
+            .Append(Tweens::Scale(text.GetNode(), 1, 0.2));
         co_await Seconds(0.2);
         Particles& coins = AddCoinShower(circle, {});
         coins.GetNode().SetAsFirstSibling();
@@ -74,6 +79,7 @@ class Fish_CritFish : public MultiplierFish {
         coins.Stop(true);
         TitlesOf(*AwardPlayerCtrl).AwardStarTitleCtrl(type, win);
         Tweens::Scale(circle, 0, 0.25);
+        Tweens::Fade(circle, 0, 0.25);
         co_await Tweens::MoveWorld(circle, AwardPos, 0.25);
     }
 };
@@ -97,6 +103,7 @@ class Fish_CritKingSquid : public MultiplierFish {
         Tweens::MoveWorld(text, AwardPos, 0.5);
         co_await Seconds(1);
         Tweens::Scale(text, 0, 0.3);
+        Tweens::Fade(text, 0, 0.3);
         ShowTitle();
         co_await Seconds(1);
     }
@@ -131,12 +138,12 @@ private:
         Count(text, 1, totalMult / 2, kExplosDuration * (kExplosions - 1));
         for (int explosion = 0; explosion < kExplosions; ++explosion) {
             FireWork(fireworks, explosion == 0 || explosion == kExplosions - 1);
-            Throb(text, 1.2f, kExplosDuration / 2, kExplosDuration / 2);
+            Throb(text, 1.2f, kExplosDuration / 2, kExplosDuration / 2, 1, Ease::OutBack);
             co_await Seconds(kExplosDuration);
         }
         co_await Seconds(0.5);
         Count(text, totalMult / 2, totalMult, kExplosDuration);
-        co_await Throb(text, 1.2f, kExplosDuration, kExplosDuration);
+        co_await Throb(text, 1.2f, kExplosDuration, kExplosDuration, 1, Ease::OutBack);
 
         PlayFadeOut(0.5);
         co_await Seconds(0.2);
