@@ -198,12 +198,15 @@ void BetPlaneController::CloseBetList() {
     if (betList_) betList_->CloseBetList();
 }
 
+// A step onto a bet outside the room's limits, or past an end of the list, lands on the nearest allowed end instead.
 void BetPlaneController::PressIncreaseBet() {
-    PressBet(std::min(MainUser().BetUnitIndex + 1, MaxLimitBetIIndex()));
+    const int next = MainUser().BetUnitIndex + 1;
+    PressBet(next > LastBetIndex() || Room().BetUnit.at(next) > Room().MaxRateLimit ? MaxLimitBetIIndex() : next);
 }
 
 void BetPlaneController::PressReduceBet() {
-    PressBet(std::max(MainUser().BetUnitIndex - 1, MinLimitBetIndex()));
+    const int previous = MainUser().BetUnitIndex - 1;
+    PressBet(previous < 0 || Room().BetUnit.at(previous) < Room().MinRateLimit ? MinLimitBetIndex() : previous);
 }
 
 double BetPlaneController::CurrentTotalBet() {
