@@ -140,6 +140,9 @@ void AIFishingManager::OnFrame() {
     if (!IsAIFishing) return;
     if (limit_->IsOn() && autoCurrentTimes_ < 1) Game().mBetPlaneController->StopAIFishingState();
 
+    if (!Game().MainPlayer || !Game().MainPlayer->weaponController->currentWeapon) {
+        return LogWarning("MainPlayer is null");
+    }
     Weapon& weapon = *Game().MainPlayer->weaponController->currentWeapon;
     for (const Card& card : cards_) {
         if (!card.IsFishing) {
