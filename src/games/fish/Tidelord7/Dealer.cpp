@@ -15,6 +15,7 @@ DealerDescriptor DescribeTidelord7Dealer() {
     table.stages.clear();
     for (const tidelord7::KingStage& stage : tidelord7::kStages) table.stages.push_back({stage.king, stage.background});
     for (const fishing::Stage& stage : table.stages) fishing::AddKing(table, stage.king);
+    fishing::AddLateKing(table);
     fishing::AddAwakeningAnswers(table);
     table.plainResult = fishing::PlainResult(table.numbering);
     return fishing::DescribeTable({GameKind::Tidelord7}, Entry::Table, std::move(table));

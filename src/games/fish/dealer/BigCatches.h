@@ -8,6 +8,8 @@ namespace gh::server::fishing {
 
 void AddBigFish(Table& table, EFishType type);
 void AddKing(Table& table, EFishType type);
+// "late-king": the scene's king comes back with only the end of its run left, and what swam of it leaves.
+void AddLateKing(Table& table);
 // Tells an awakened king's winner the win so far, and multiplies the catches of those that build a multiplier.
 void AddAwakeningAnswers(Table& table);
 void AddBuddhaPalm(Table& table);

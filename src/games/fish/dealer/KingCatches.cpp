@@ -253,6 +253,19 @@ void AddKing(Table& table, EFishType type) {
     }
 }
 
+void AddLateKing(Table& table) {
+    // What a player finds who comes in then: the king of the scene with only a few seconds of its run left.
+    table.scenarios.push_back({.name = "late-king", .then = [](FishDealer& dealer, Player&, double) {
+                                   constexpr double kSecondsLeft = 6;
+                                   const EFishType king = dealer.stage().king;
+                                   for (const SeaFish* fish : dealer.InSight(fish::BossRange)) {
+                                       if (fish->type == king) dealer.Remove(fish->no);
+                                   }
+                                   dealer.Spawn(king, 1 - kSecondsLeft / dealer.SpeciesOf(king).time);
+                                   dealer.SendScript();
+                               }});
+}
+
 void AddAwakeningAnswers(Table& table) {
     table.onAction.push_back(AnswerAwakening);
 }

@@ -1,0 +1,64 @@
+// For tests that play at a fish table: what the client sent, and messages that reach it behind the dealer's back.
+#pragma once
+
+#include "games/fish/FishGame.h"
+#include "games/fish/dealer/FishDealer.h"
+#include "games/fish/sea/FishManager.h"
+#include "net/SocketController.h"
+#include "server/PracticeServer.h"
+#include "tests/support/ClientTest.h"
+
+namespace gh::fish {
+
+class FishTableTest : public ClientTest {
+protected:
+    // Signs in and takes a seat at the game's table.
+    void Open(const std::string& game) {
+        SignIn();
+        Enter(game);
+        WaitUntil("the table", [] { return FishGame::Instance() && FishGame::Instance()->MainPlayer; });
+        Wait(3);
+    }
+
+    static FishGame& Table() { return fish::Game(); }
+    server::fishing::FishDealer& Dealer() {
+        return static_cast<server::fishing::FishDealer&>(*Server().account().dealer);
+    }
+
+    // What the client has sent of this kind.
+    std::vector<GunActionInfo> Sent(const std::string& action) {
+        std::vector<GunActionInfo> sent;
+        for (const AnyMessage& message : Server().requests()) {
+            const auto* gun = std::get_if<GunActionInfo>(&message);
+            if (gun != nullptr && *gun->Action == action) sent.push_back(*gun);
+        }
+        return sent;
+    }
+
+    void Receive(CommandType kind, GunActionInfo action) {
+        action.Action = EnumName(kind);
+        SocketController::Get().GunActionBroadcastCompleted.Raise(action);
+    }
+
+    // A script of one fish, in the edition's own numbers; sent again should the dealer's own script come between.
+    Fish* Script(FishPathInfo fish) {
+        constexpr int kTries = 3;
+        for (int attempt = 0; attempt < kTries; ++attempt) {
+            GameData script(OperationCode::RoomBroadcastActorFishScript);
+            script.mAllGameFishPathInfo.push_back(fish);
+            SocketController::Get().FishScriptBroadcastCompleted.Raise(script);
+            Frame();
+            if (Fish* swimming = Table().fishManager->FindFishNo(fish.No)) return swimming;
+        }
+        return nullptr;
+    }
+
+    void SendCommand(const std::string& text) {
+        GameData message(OperationCode::RoomBroadcastFishCommand);
+        message.mFishCommand.Make().Command = text;
+        SocketController::Get().FishCommandBroadcastCompleted.Raise(message);
+        for (int frame = 0; frame < 3; ++frame) Frame();
+    }
+};
+
+}  // namespace gh::fish

@@ -1,0 +1,202 @@
+// Playing at a Tidelord7 table: each of its fourteen kings brings a scene of its own, and awakens from the texts that
+// this edition sends.
+#include "core/audio/SysAudioHelper.h"
+#include "core/store/FishGameInfoGlobal.h"
+#include "devtools/drive/Sight.h"
+#include "engine/Scenes.h"
+#include "games/fish/FishTableTest.h"
+#include "games/fish/Sounds.h"
+#include "games/fish/Tidelord7/Rules.h"
+#include "games/fish/awakening/AwakenKingAnimManager.h"
+#include "games/fish/seats/BetPlaneController.h"
+
+namespace gh::fish {
+namespace {
+
+using enum EFishType;
+
+class Tidelord7Table : public FishTableTest {
+protected:
+    void SetUp() override { Open("Tidelord7"); }
+
+    static std::vector<int> ScenesSongsPlaying() {
+        constexpr int kSceneSongs = 10;
+        std::vector<int> playing;
+        for (int song = 0; song < kSceneSongs; ++song) {
+            if (GameAudio().IsSpecialSongPlaying(static_cast<FishSong>(song))) playing.push_back(song);
+        }
+        return playing;
+    }
+
+    static bool IsShown(const std::string& name) {
+        const Node* node = Sight::Find(name);
+        return node != nullptr && node->ActiveInHierarchy();
+    }
+};
+
+// Only the dragons', the skull's, the vampire's, the ghost ship's and the ice phoenix's scenes have music of their own.
+TEST_F(Tidelord7Table, EachKingBringsItsSeaAndOnlyTheScenesWithACueChangeTheSong) {
+    constexpr EFishType kCued[] = {King_FireDragon, King_RedDragon, King_RockSkull,
+                                   King_Vampire,    King_GhostShip, King_IcePhoenix};
+    Server().FallSilent(server::LinkKind::Game);
+    Frame();
+    std::vector<SceneType> bosses;
+    Table().onBossChange.Subscribe(Table(), [&](SceneType scene) { bosses.push_back(scene); });
+    for (const tidelord7::KingStage& stage : tidelord7::kStages) {
+        SCOPED_TRACE(EnumName(stage.king));
+        const std::vector<int> before = ScenesSongsPlaying();
+        SendCommand(fmt::format("Start,{},{}", ToInt(stage.background), ToInt(stage.king)));
+        EXPECT_EQ(Table().mSceneType, FishTypeTransSceneType(stage.king));
+        EXPECT_NE(Table().fishManager->KindOf(stage.king), nullptr);
+        if (stage.king == King_Vampire) {
+            EXPECT_EQ(ScenesSongsPlaying(), std::vector{9}) << "its own song";
+        } else if (std::ranges::count(kCued, stage.king) == 0) {
+            EXPECT_EQ(ScenesSongsPlaying(), before);
+        } else {
+            EXPECT_EQ(ScenesSongsPlaying().size(), 1u);
+        }
+        Wait(1);
+        EXPECT_TRUE(IsShown(EnumName(stage.background) + "Sea"));
+    }
+    EXPECT_EQ(bosses.size(), tidelord7::kStages.size() - 1) << "the first scene was the room's already";
+    Table().onBossChange.Unsubscribe(Table());
+}
+
+// The kings that die with their award send it without a kind, "awakening;special", and the thunder dragon
+// "awakening;attack;special". Each awakens, and ends with one SFOk in this edition's numbers.
+TEST_F(Tidelord7Table, TheKingsThatDieWithTheirAwardReadTheirTextsAwakenAndEndOnce) {
+    struct King {
+        EFishType type;
+        const char* text;
+    };
+    constexpr King kKings[] = {{King_Crocodile, "3;"},    {King_SpiderCrab, "2,4,6;"},      {King_DragonTurtle, "3;"},
+                               {King_Mermaid, "3;"},      {King_ThunderDragon, "2,3;1,5;"}, {King_AnglerFish, "2;1"},
+                               {King_Phoenix, "40,640;"}, {King_Octopus, "3,4,5;"}};
+    const auto& manager = *Scenes::Find<AwakenKingAnimManager>();
+    int fishNo = 9100;
+    for (const King& king : kKings) {
+        SCOPED_TRACE(EnumName(king.type));
+        ASSERT_NE(
+            Script({.No = ++fishNo, .FishType = ToInt(king.type), .PathType = 1, .SyncValue = 12, .TotalTime = 40}),
+            nullptr);
+        const std::size_t ended = Sent("SFOk").size();
+        Receive(CommandType::GetWin, {.GunNum = Table().MainPlayer->PlayerSeat,
+                                      .GunType = 1,
+                                      .BetCoin = 1,
+                                      .FishNo = fishNo,
+                                      .Credit = MainUser().CurCredit(),
+                                      .Info = king.text});
+        Frame();
+        WaitUntil("the awakening", [&] { return Table().IsBossAnim; }, 10);
+        WaitUntil("its end", [&] { return manager.IsEnd() && !Table().IsBossAnim; }, 120);
+        Wait(1);
+        ASSERT_EQ(Sent("SFOk").size(), ended + 1);
+        EXPECT_EQ(Sent("SFOk").back().GunType, ToInt(king.type) - 20);
+        EXPECT_EQ(Sent("SFOk").back().FishNo, ToInt(king.type));
+    }
+}
+
+// A step lands on the next bet when the room allows it, and otherwise on the allowed end of the list, even when the
+// list is out of order or the bet in force is itself outside the limits.
+TEST_F(Tidelord7Table, TheBetStepsToTheNextAllowedBetOrTheAllowedEnd) {
+    struct Step {
+        std::vector<double> bets;
+        int from;
+        const char* button;
+        double expected;
+    };
+    const Step kSteps[] = {{{1, 2, 5, 10}, 1, "BetUpButton", 5},   {{1, 2, 5, 10}, 2, "BetUpButton", 5},
+                           {{1, 2, 5, 10}, 3, "BetUpButton", 5},   {{1, 20, 2}, 0, "BetUpButton", 2},
+                           {{1, 2, 5, 10}, 1, "BetDownButton", 1}, {{1, 2, 5, 10}, 0, "BetDownButton", 1},
+                           {{0.1, 1, 2}, 1, "BetDownButton", 1}};
+    Room().MinRateLimit = 0.5;
+    Room().MaxRateLimit = 6;
+    for (const Step& step : kSteps) {
+        SCOPED_TRACE(fmt::format("{} from {} of {}", step.button, step.from, fmt::join(step.bets, ",")));
+        Room().BetUnit = step.bets;
+        MainUser().BetUnitIndex = step.from;
+        Tap(step.button);
+        EXPECT_EQ(MainUser().TotalBet, step.expected);
+    }
+}
+
+// The client is started again and takes its seat back while the table plays on.
+class Tidelord7Return : public Tidelord7Table {
+protected:
+    // Without a moment to settle: the table's first frames are looked at.
+    void ComeBackAtOnce() {
+        KillClient();
+        SignIn();
+        Enter("Tidelord7");
+        WaitUntil("the table", [] { return FishGame::Instance() && FishGame::Instance()->MainPlayer; });
+    }
+    void ComeBack() {
+        ComeBackAtOnce();
+        Wait(3);
+    }
+
+    server::Player* ANeighbourInAShow() {
+        for (server::Player* player : Dealer().players()) {
+            if (player->account.isBot && !player->State<server::fishing::SeatState>().shows.empty()) return player;
+        }
+        return nullptr;
+    }
+};
+
+TEST_F(Tidelord7Return, InTheMiddleOfItsOwnAwakeningTheShowIsPaidAndNotPlayedAgain) {
+    Deal("ghost-ship");
+    Stake();
+    WaitUntil("the awakening", [] { return Table().IsBossAnim; }, 60);
+    Wait(3);
+    ComeBack();
+    EXPECT_FALSE(Table().IsBossAnim);
+    ExpectCreditSettled();
+    Wait(10);
+    EXPECT_FALSE(Table().IsBossAnim);
+    ExpectCreditSettled();
+}
+
+TEST_F(Tidelord7Return, InTheMiddleOfANeighboursAwakeningItsSeatHasAPlainGunAndEndsOnTheServersCredit) {
+    Deal("vampire-neighbour");
+    Stake();
+    WaitUntil("the neighbour's awakening", [&] { return ANeighbourInAShow() != nullptr; }, 60);
+    server::Player& neighbour = *ANeighbourInAShow();
+    ComeBack();
+    const PlayerController& seat = Table().Seat(neighbour.seat);
+    ASSERT_TRUE(seat.havePlayer);
+    EXPECT_TRUE(IsBasicGun(seat.GetWeaponType())) << "the show began before this client came";
+    WaitUntil("the show's end", [&] { return ANeighbourInAShow() == nullptr; }, 60);
+    Wait(2);
+    EXPECT_DOUBLE_EQ(Table().mBetPlaneController->ShownCredit(neighbour.seat),
+                     Dealer().Action(neighbour, CommandType::GetHit, server::fishing::WeaponType::Normal).Credit);
+    ExpectCreditSettled();
+}
+
+// Of the kings in the room's list late in their run, those with more than a second left are met where they are, and
+// hurry on to leave with their script.
+TEST_F(Tidelord7Return, LateInAKingsRunItIsMetOnlyWithTimeLeftAndLeavesWithItsScript) {
+    constexpr double kLeast = 1, kLeaving = 2;
+    const EFishType king = Dealer().stage().king;
+    const double runTime = Dealer().SpeciesOf(king).time;
+    std::vector<int> kings;
+    for (double left = 3; left <= 30; ++left) kings.push_back(Dealer().Spawn(king, 1 - left / runTime).no);
+    ComeBackAtOnce();
+    double longest = 0;
+    int met = 0;
+    for (const FishPathInfo& entry : FishGameInfoGlobal::Get().mFishPathInfo) {
+        if (std::ranges::count(kings, entry.No) == 0) continue;
+        const double left = entry.TotalTime - entry.SyncValue;
+        SCOPED_TRACE(left);
+        const bool isMet = Table().fishManager->FindFishNo(entry.No) != nullptr;
+        EXPECT_EQ(isMet, left > kLeast);
+        met += isMet;
+        if (isMet) longest = std::max(longest, left);
+    }
+    EXPECT_GT(met, 0);
+    EXPECT_LT(met, std::ssize(kings)) << "the entry came too late for some";
+    Wait(longest + kLeaving);
+    for (const int no : kings) EXPECT_EQ(Table().fishManager->FindFishNo(no), nullptr) << no;
+}
+
+}  // namespace
+}  // namespace gh::fish
