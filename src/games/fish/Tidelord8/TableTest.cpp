@@ -9,6 +9,7 @@
 #include "engine/Time.h"
 #include "engine/motion/Tween.h"
 #include "games/fish/FishGame.h"
+#include "games/fish/FishTableTest.h"
 #include "games/fish/awakening/AwakenKingAnimManager.h"
 #include "games/fish/dealer/FishDealer.h"
 #include "games/fish/history/FishRecord.h"
@@ -17,7 +18,6 @@
 #include "games/fish/weapons/WeaponController.h"
 #include "net/SocketController.h"
 #include "server/PracticeServer.h"
-#include "tests/support/ClientTest.h"
 
 namespace gh::fish {
 namespace {
@@ -30,7 +30,7 @@ int CountNodes(const Node& node) {
     return count;
 }
 
-class Tidelord8Table : public ClientTest {
+class Tidelord8Table : public FishTableTest {
 protected:
     void SitAt(int seat) {
         SignIn();
@@ -44,21 +44,6 @@ protected:
         Tap("EnterButton");
         WaitUntil("the table", [] { return FishGame::Instance() && FishGame::Instance()->MainPlayer; });
         Wait(3);
-    }
-
-    static FishGame& Table() { return fish::Game(); }
-    server::fishing::FishDealer& Dealer() {
-        return static_cast<server::fishing::FishDealer&>(*Server().account().dealer);
-    }
-
-    // What the client has sent of this kind.
-    std::vector<GunActionInfo> Sent(const std::string& action) {
-        std::vector<GunActionInfo> sent;
-        for (const AnyMessage& message : Server().requests()) {
-            const auto* gun = std::get_if<GunActionInfo>(&message);
-            if (gun != nullptr && *gun->Action == action) sent.push_back(*gun);
-        }
-        return sent;
     }
 
     void Hold(Vec2 point, double seconds) {
@@ -75,23 +60,10 @@ protected:
         return *Table().fishManager->FindFishNo(fishNo);
     }
 
-    // Behind the dealer's back.
-    void Receive(CommandType kind, GunActionInfo action) {
-        action.Action = EnumName(kind);
-        SocketController::Get().GunActionBroadcastCompleted.Raise(action);
-    }
-
     void Catch(const Fish& fish, const std::string& info) {
         Receive(CommandType::GetWin,
                 {.GunNum = 1, .GunType = 1, .BetCoin = 1, .FishNo = fish.uuid, .Credit = 10000, .Info = info});
         Frame();
-    }
-
-    void SendCommand(const std::string& text) {
-        GameData message(OperationCode::RoomBroadcastFishCommand);
-        message.mFishCommand.Make().Command = text;
-        SocketController::Get().FishCommandBroadcastCompleted.Raise(message);
-        for (int frame = 0; frame < 3; ++frame) Frame();
     }
 };
 
@@ -422,12 +394,8 @@ TEST_F(OtherKings, SwimAreCaughtAndHandTheirAwakeningOn) {
     int fishNo = 9100;
     for (const King& king : kKings) {
         SCOPED_TRACE(EnumName(king.type));
-        GameData script(OperationCode::RoomBroadcastActorFishScript);
-        script.mAllGameFishPathInfo.push_back(
-            {.No = ++fishNo, .FishType = ToInt(king.type), .PathType = 1, .SyncValue = 12, .TotalTime = 40});
-        SocketController::Get().FishScriptBroadcastCompleted.Raise(script);
-        Frame();
-        Fish* fish = Table().fishManager->FindFishNo(fishNo);
+        Fish* fish =
+            Script({.No = ++fishNo, .FishType = ToInt(king.type), .PathType = 1, .SyncValue = 12, .TotalTime = 40});
         ASSERT_NE(fish, nullptr);
         EXPECT_TRUE(fish->GetNode().ActiveInHierarchy());
 
