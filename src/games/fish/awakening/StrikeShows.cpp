@@ -119,6 +119,12 @@ private:
         co_await Seconds(0.9);
     }
 
+    // The fire of the last attack burns out while the win is shown.
+    Routine AnimEnd() override {
+        Tweens::Fade(*fireFrame_, 0, 1.3);
+        return StrikeShow::AnimEnd();
+    }
+
     Ref<Node> turtle_, fireFrame_;
 };
 
