@@ -61,6 +61,7 @@ constexpr float kSkyFade = 0.5f;  // to the reverse game's grey sky and back
 constexpr float kOutlineOut = 1;
 constexpr float kOutlineMargin = 28;
 constexpr float kAppleComesUp = 0.25f;  // after its reel stops
+constexpr float kRespinAppleComesUp = 0.3f;
 constexpr float kScatterComesUp = 0.2f;
 constexpr float kLoneScattersLinger = 0.5f;  // after the reels come to rest: one or two scatters open nothing
 constexpr float kShakeReach = 7;
@@ -356,9 +357,9 @@ private:
     // reels stop all at once by turbo.
     void ComeUp(int cell) {
         const int symbol = reels->mResult.at(cell);
-        if (symbol == Apple) {
-            After(kAppleComesUp, [this, cell] {
-                if (reels->mResult.at(cell) == Apple) {
+        if (IsApple(symbol)) {
+            After(symbol == Apple ? kAppleComesUp : kRespinAppleComesUp, [this, cell, symbol] {
+                if (reels->mResult.at(cell) == symbol) {
                     PlayAppleCard(reels->Front(cell), true);
                 }
             });

@@ -22,6 +22,7 @@ constexpr Color kDimmedEffect = Gray(0.4f);  // as a dimmed picture
 // Effects that are not a symbol's win, numbered past the symbols.
 constexpr int kScatterLanding = 14;
 constexpr int kAppleCard = 15;
+constexpr int kRespinAppleCard = 16;
 
 enum class Kind { Character, Plain, Badge, RespinApple, Landing, AppleCard };
 
@@ -45,6 +46,7 @@ constexpr EffectLook kLooks[] = {
     {WILD, Kind::Plain, Rgb(0x74F08A)},
     {kScatterLanding, Kind::Landing, Rgb(0xE29BFF)},
     {kAppleCard, Kind::AppleCard, Rgb(0xFF6A5A)},
+    {kRespinAppleCard, Kind::AppleCard, Rgb(0xFFD04A)},
 };
 
 const EffectLook& LookOf(int effect) {
@@ -75,7 +77,10 @@ void Dress(Node& figure, std::string_view picture, Color halo, bool rays, bool r
 
 std::shared_ptr<SkeletonData> MakeData(const EffectLook& look) {
     auto data = std::make_shared<SkeletonData>();
-    const int symbol = look.effect == kScatterLanding ? Scatter : look.effect == kAppleCard ? Apple : look.effect;
+    const int symbol = look.effect == kScatterLanding    ? Scatter
+                       : look.effect == kAppleCard       ? Apple
+                       : look.effect == kRespinAppleCard ? ReSpinApple
+                                                         : look.effect;
     const std::string picture = fmt::format("Symbol{}", symbol);
     const bool rays = look.kind == Kind::Badge || look.kind == Kind::RespinApple || symbol == Scatter || symbol == WILD;
     const bool ring = look.kind == Kind::Landing;
@@ -144,7 +149,7 @@ std::shared_ptr<SkeletonData> MakeData(const EffectLook& look) {
             break;
         case Kind::AppleCard:
             // The card turns up with a flash, then its halo breathes.
-            data->Add(Clip("hit", 0.6)
+            data->Add(Clip("hit", 1)
                           .On(kCard)
                           .During(0, 0.3)
                           .Flip(90, 0, Ease::OutQuad)
@@ -209,10 +214,11 @@ Skeleton& PlayScatterLanding(CellView& view) {
 }
 
 Skeleton& PlayAppleCard(CellView& view, bool landing) {
+    const int card = view.Symbol() == ReSpinApple ? kRespinAppleCard : kAppleCard;
     if (!landing) {
-        return Play(view, kAppleCard, "idle", true);
+        return Play(view, card, "idle", true);
     }
-    Skeleton& figure = Play(view, kAppleCard, "hit", false);
+    Skeleton& figure = Play(view, card, "hit", false);
     figure.AddAnimation(0, "idle", true);
     return figure;
 }

@@ -14,7 +14,7 @@ namespace gh::venom_fruit {
 Skeleton& PlayWinEffect(CellView& view, int symbol);
 // A scatter has landed: it settles, sending out rings, until it is stopped.
 Skeleton& PlayScatterLanding(CellView& view);
-// An apple card: it comes up once when it has just landed, then idles with its multiplier.
+// An apple card, or a respin apple's: it comes up once when it has just landed, then idles with its multiplier.
 Skeleton& PlayAppleCard(CellView& view, bool landing);
 void StopEffect(CellView& view);
 // Darkens the effect with the board; nothing when the cell shows its picture.

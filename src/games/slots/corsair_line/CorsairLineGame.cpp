@@ -94,6 +94,24 @@ void CorsairLineGame::CelebratAnim_Start(int type, float seconds, double win) {
     winShow->CelebrateFor(seconds);
 }
 
+Routine CorsairLineGame::OpenFreeGame() {
+    opening_ = true;
+    // Also when the opening is cut short.
+    struct Opening {
+        bool& on;
+        ~Opening() { on = false; }
+    } opening{opening_};
+    co_await SlotGame::OpenFreeGame();
+    opening_ = false;
+    LocalUpdate();
+}
+
+void CorsairLineGame::LocalUpdate() {
+    FreeGameTracker shown = freeGame;
+    shown.bonusTime = shown.bonusTime && !opening_;
+    freeGamePanel->LocalUpdate(shown);
+}
+
 Routine CorsairLineGame::HoldEnd() {
     Flags().準備完成 = true;
     co_await Until([this] { return Time::Now() >= reelsEndAt_ || Flags().跳過滾動紀錄; });

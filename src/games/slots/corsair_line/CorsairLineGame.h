@@ -39,9 +39,13 @@ protected:
     // The celebration makes its wilder entrance.
     virtual bool CelebratesWildly() const { return false; }
     Routine HoldEnd() override;
+    // The free game's box comes up when its opening is over, and stays up from then on.
+    Routine OpenFreeGame() override;
+    void LocalUpdate() override;
 
 private:
     double reelsEndAt_ = 0;
+    bool opening_ = false;
 };
 
 }  // namespace gh
