@@ -4,6 +4,7 @@
 #include "core/store/FishGameInfoGlobal.h"
 #include "devtools/drive/Sight.h"
 #include "engine/Scenes.h"
+#include "engine/Time.h"
 #include "games/fish/FishTableTest.h"
 #include "games/fish/Sounds.h"
 #include "games/fish/Tidelord7/Rules.h"
@@ -93,6 +94,55 @@ TEST_F(Tidelord7Table, TheKingsThatDieWithTheirAwardReadTheirTextsAwakenAndEndOn
         ASSERT_EQ(Sent("SFOk").size(), ended + 1);
         EXPECT_EQ(Sent("SFOk").back().GunType, ToInt(king.type) - 20);
         EXPECT_EQ(Sent("SFOk").back().FishNo, ToInt(king.type));
+    }
+}
+
+// A catch with a multiplier shows it, raises the seat's title and ends, each at its time from the catch.
+TEST_F(Tidelord7Table, TheMultiplierShowsRaiseTheirTitlesAndEndOnTime) {
+    struct Show {
+        EFishType type;
+        const char* info;
+        const char* number;  // and what it reads at `readAt`
+        const char* reads;
+        double readAt;
+        const char* title;
+        double titleAt;
+        double endAt;
+    };
+    constexpr double kMargin = 0.15;
+    constexpr Show kShows[] = {
+        {GaintPufferFish, "1;25", "CritMultiplier", "25", 1, "AwardStar", 2.4, 2.65},
+        {CritKingSquid, "1;8", "SquidMultiplier", "X8", 4.5, "CritKingSquidTitle", 5.9, 6.9},
+        {GeneralLobster, "1;99", "LobsterMultiplier", "49", 4.5, "GeneralLobsterTitle", 5.65, 7.4},
+    };
+    const Node& seat = *Table().MainPlayer->awardTrans;
+    int fishNo = 9300;
+    for (const Show& show : kShows) {
+        SCOPED_TRACE(EnumName(show.type));
+        ASSERT_NE(
+            Script({.No = ++fishNo, .FishType = ToInt(show.type), .PathType = 1, .SyncValue = 8, .TotalTime = 28}),
+            nullptr);
+        Receive(CommandType::GetWin, {.GunNum = Table().MainPlayer->PlayerSeat,
+                                      .GunType = 1,
+                                      .BetCoin = 1,
+                                      .FishNo = fishNo,
+                                      .Credit = MainUser().CurCredit(),
+                                      .Win = 25,
+                                      .Info = show.info});
+        Frame();
+        const double caughtAt = Time::Now();
+        const auto waitTill = [&](double at) { Wait(caughtAt + at - Time::Now()); };
+        waitTill(show.readAt);
+        EXPECT_EQ(TextOf(show.number), show.reads);
+        waitTill(show.titleAt - kMargin);
+        EXPECT_EQ(seat.FindDescendant(show.title, false), nullptr);
+        waitTill(show.titleAt + kMargin);
+        EXPECT_NE(seat.FindDescendant(show.title, false), nullptr);
+        waitTill(show.endAt - kMargin);
+        EXPECT_NE(Table().fishManager->FindFishNo(fishNo), nullptr);
+        waitTill(show.endAt + kMargin);
+        EXPECT_EQ(Table().fishManager->FindFishNo(fishNo), nullptr);
+        Wait(3);
     }
 }
 
