@@ -41,7 +41,21 @@ const lamp24::Lamp24Row& Row() {
                             Corvane_GreenCorvane, Corvane_YellowCorvane, Corvane_RedPorsche, Corvane_GreenPorsche,
                             Corvane_YellowPorsche, Corvane_RedRomeo, Corvane_GreenRomeo, Corvane_YellowRomeo},
                  .maxOddsSongs = {Corvane_Song::Corvane_MaxOddsBGM01, Corvane_Song::Corvane_MaxOddsBGM02,
-                                  Corvane_Song::Corvane_MaxOddsBGM03}}};
+                                  Corvane_Song::Corvane_MaxOddsBGM03}},
+        .fish = {.looks = {{{{55, 37}, Vec2(1, 1)},
+                            {{78, 64}, Vec2(1.25f, 1.25f)},
+                            {{72, 56}, Vec2(1.5f, 1.5f)},
+                            {{77, 59}, Vec2(1, 1)},
+                            {{107, 122}, Vec2(0.9f, 0.9f)},
+                            {{105, 79}, Vec2(1, 1)},
+                            {{92, 151}, Vec2(1, 1)},
+                            {{174, 126}, Vec2(1, 1)},
+                            {{154, 149}, Vec2(1, 1)},
+                            {{178, 187}, Vec2(1, 1)},
+                            {{321, 170}, Vec2(1, 1)},
+                            {{318, 168}, Vec2(1, 1)}}},
+                 .randomFishType = {1, 2, 3, 4, 5, 6, 8, 9, 10},
+                 .bursts = {2, 3, 4, 5}}};
     return row;
 }
 

@@ -49,7 +49,26 @@ const lamp24::Lamp24Row& Row() {
                                   Motrix3D_MaxOddsBGM07, Motrix3D_MaxOddsBGM08},
                  .specialSongs = {Motrix3D_SpecialAwardBGM01, Motrix3D_SpecialAwardBGM02, Motrix3D_SpecialAwardBGM03,
                                   Motrix3D_SpecialAwardBGM04, Motrix3D_SpecialAwardBGM05, Motrix3D_SpecialAwardBGM06,
-                                  Motrix3D_SpecialAwardBGM07, Motrix3D_SpecialAwardBGM08, Motrix3D_SpecialAwardBGM09}}};
+                                  Motrix3D_SpecialAwardBGM07, Motrix3D_SpecialAwardBGM08, Motrix3D_SpecialAwardBGM09}},
+        .fish = {.looks = {{{{44, 34}, Vec2(1.25f, 1.25f)},
+                            {{91, 53}, {}},
+                            {{78, 77}, Vec2(1.5f, 1.5f)},
+                            {{63, 57}, {}},
+                            {{74, 54}, Vec2(1.5f, 1.5f)},
+                            {{96, 69}, {}},
+                            {{80, 51}, {}},
+                            {{117, 111}, {}},
+                            {{195, 102}, {}},
+                            {{190, 212}, {}},
+                            {{395, 329}, {}},
+                            {{447, 382}, {}}}},
+                 .unknownScale = {},
+                 .restartsClip = false,
+                 .replaysWhenShown = false,
+                 .logsUnknown = false,
+                 .launchTypes = 10,
+                 .relaunchTypes = 7,
+                 .show = lamp24::FishRow::Show::Paths}};
     return row;
 }
 

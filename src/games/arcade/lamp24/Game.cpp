@@ -71,6 +71,15 @@ void Lamp24Game::ResetArt() {
     maxOddsShow->SetActive(false);
     record.reset();
     nextMainLamp_ = 0;
+    mRandomFishMovement->OpenBetTimeRandomFish();
+}
+
+void Lamp24Game::OpenMaxOddsFish() {
+    if (mPathFishController) {
+        mPathFishController->OpenMaxOddsFish();
+    } else {
+        mFishAnimationController->OpenMaxOddsFish();
+    }
 }
 
 void Lamp24Game::ShowHistory(const std::vector<HistoryInfo>& recent) {

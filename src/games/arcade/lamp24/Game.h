@@ -6,6 +6,7 @@
 #include "games/arcade/TableGame.h"
 #include "games/arcade/lamp24/Boards.h"
 #include "games/arcade/lamp24/Row.h"
+#include "games/arcade/lamp24/fish/Fish.h"
 #include "games/arcade/panel/HistoryManager.h"
 
 namespace gh::lamp24 {
@@ -20,6 +21,12 @@ public:
     Ref<ScoreBoard24> scoreBoard;
     Ref<Node> awardObject;
     Ref<Node> maxOddsShow;
+    Ref<RandomFishMovement> mRandomFishMovement;
+    // The max-odds show of the row's kind: of two stages, or of path fish.
+    Ref<FishAnimationController> mFishAnimationController;
+    Ref<Motrix_FishAnimationController> mPathFishController;
+    // Hides and shows the prize board in the middle of the ring.
+    Ref<Animator> LampControlAnimator;
     Ref<HistoryManager> mHistoryManager;
 
     // The round being shown; empty when it can't be.
@@ -35,6 +42,7 @@ public:
     // The song of all prizes and of the last shot.
     void SpeccialBGM(bool on);
     void StopAllSpecialMusic();
+    void OpenMaxOddsFish();
 
     void ResetArt() override;
     void ShowHistory(const std::vector<HistoryInfo>& recent) override;

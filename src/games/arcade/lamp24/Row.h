@@ -7,6 +7,7 @@
 
 #include "core/audio/SysAudioHelper.h"
 #include "games/arcade/lamp24/Ring.h"
+#include "games/arcade/lamp24/fish/Fish.h"
 #include "games/arcade/lamp24/rules/Round.h"
 #include "net/protocol/GameKind.h"
 
@@ -58,6 +59,7 @@ struct Lamp24Row {
     // round's extra. Otherwise it shows the pay table.
     bool planeShowsRoundOdds = false;
     Cues cues;
+    FishRow fish;
 };
 
 }  // namespace gh::lamp24

@@ -1,5 +1,6 @@
 #include "core/ui/Look.h"
 #include "engine/motion/Animator.h"
+#include "games/arcade/lamp24/FishScene.h"
 #include "games/arcade/lamp24/Game.h"
 #include "games/arcade/lamp24/History.h"
 #include "games/arcade/lampring/LampBoard.h"
@@ -69,20 +70,17 @@ void AddLampShow(Node& scene, Lamp24Game& game) {
     }
     game.ring =
         Ring24::AddTo(deck, RingPlaces(kAcross, kDown, kLampPitch, kRingReach), pictures, kLampSize, game.row.trail);
-    game.prizeBoard = PrizeBoard::AddTo(middle, kBoardSize, game.row.kinds);
+    game.prizeBoard = PrizeBoard::AddTo(AddLampBoard(middle, game), kBoardSize, game.row.kinds);
     game.scoreBoard = ScoreBoard24::AddTo(deck, kDeckSize - Vec2(16, 16));
 
-    // The max-odds show swims across the middle while its song plays.
+    // The max-odds show plays over rays and its title while its song plays.
     Node& show = Hidden(AddNode(middle, "MaxOddsShow"));
+    show.SetSiblingIndex(1);
     AddTurningRays(show, {}, inside.x).color = look::kGold.WithAlpha(0.5f);
-    Node& school = AddNode(show, "School");
-    for (int fish = 0; fish < 5; ++fish) {
-        AddImage(school, fmt::format("Fish{}", fish), "Fish", {(fish - 2) * 130.f, (fish % 2) * 60.f - 30}, {120, 80});
-    }
-    school.Add<Animator>(Clip("Swim", 6).Looping().Slide({-inside.x, 0}, {inside.x, 0}, Ease::Linear).Bob({0, 12}, 6));
     look::AddLabel(show, "Title", Tr("lamp24.max_odds"), {0, -inside.y * 0.36f}, {inside.x * 0.8f, 60},
                    look::kTitle.Sized(44));
     game.maxOddsShow = show;
+    AddFishShow(middle, game);
     AddLitFrame(deck, kDeckSize);
 }
 
@@ -91,6 +89,7 @@ void AddLampShow(Node& scene, Lamp24Game& game) {
 void BuildScene(Node& scene, const Lamp24Row& row) {
     auto& game = AddNode(scene, "GameManager").Add<Lamp24Game>(row);
     AddScenery(scene);
+    AddBetPond(scene, game);
     AddBetPanel(scene, game);
     AddLampShow(scene, game);
     BoardLook plane = Fields();

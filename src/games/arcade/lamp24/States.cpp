@@ -151,8 +151,11 @@ void State_OASub::Start() {
                 GameAudio().PlaySound(game_.row.cues.maxOddsStart);
             }
             After(game_.row.times.maxOddsSong, [this] { game_.MaxOddsBGM(true); });
-            After(kMaxOddsBoardCloses, [this] { game_.awardObject->SetActive(false); });
-            After(kMaxOddsFish, [this] { game_.maxOddsShow->SetActive(true); });
+            After(kMaxOddsBoardCloses, [this] { game_.LampControlAnimator->Play("CloseLampBoard"); });
+            After(kMaxOddsFish, [this] {
+                game_.maxOddsShow->SetActive(true);
+                game_.OpenMaxOddsFish();
+            });
             break;
         case GameType::AllPrizes:
             length_ = kAllPrizesShow;

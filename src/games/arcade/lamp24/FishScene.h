@@ -1,0 +1,15 @@
+// Where the fish of the ring of 24 swim: the pond beside the title, and the max-odds show in the middle of the ring.
+#pragma once
+
+#include "games/arcade/lamp24/Game.h"
+
+namespace gh::lamp24 {
+
+// The school's pond, its paths and its pool.
+void AddBetPond(Node& scene, Lamp24Game& game);
+// The node that holds the prize board, with the clips that hide and show it.
+Node& AddLampBoard(Node& middle, Lamp24Game& game);
+// The max-odds show of the row's kind; after AddBetPond and AddLampBoard.
+void AddFishShow(Node& middle, Lamp24Game& game);
+
+}  // namespace gh::lamp24
