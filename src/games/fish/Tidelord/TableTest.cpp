@@ -185,6 +185,31 @@ TEST_F(TidelordTable, TheBetListOffersTheBetsWithinTheLimitsHighestFirstAndHolds
     EXPECT_EQ(Sent("Fire").back().BetCoin, 1);
 }
 
+TEST_F(TidelordTable, EachFishSwimsUnderTheLayerOfItsArtAndGoesBackToItsPool) {
+    struct Case {
+        EFishType type;
+        std::string_view layer;
+    };
+    const Case kCases[] = {
+        {SeaTurtle, "PictureLayer"},       {GaintPufferFish, "PictureLayer"}, {Shark, "PictureLayer"},
+        {KillerWhale, "SkeletonLayer"},    {HammerCrab, "SkeletonLayer"},     {JellyFish, "PictureLayer"},
+        {King_Crocodile, "SkeletonLayer"}, {King_Mermaid, "PictureLayer"},    {King_Octopus, "OctopusLayer"}};
+    std::vector<int> numbers;
+    for (const Case& at : kCases) numbers.push_back(Dealer().Spawn(at.type, 0.4).no);
+    Dealer().SendScript();
+    Wait(1);
+    for (std::size_t index = 0; index < std::size(kCases); ++index) {
+        const Fish* fish = Table().fishManager->FindFishNo(numbers[index]);
+        ASSERT_NE(fish, nullptr) << EnumName(kCases[index].type);
+        EXPECT_EQ(fish->GetNode().name, EnumName(kCases[index].type));
+        EXPECT_EQ(fish->GetNode().Parent()->name, kCases[index].layer) << EnumName(kCases[index].type);
+    }
+    Node& pictures = Table().fishManager->Layer(FishLayer::Picture);
+    const int swimming = pictures.ChildCount();
+    Table().fishManager->AllClearFish();
+    EXPECT_LT(pictures.ChildCount(), swimming) << "a fish that has gone leaves its layer";
+}
+
 // An edition carries three seas and three kings, and shows nothing of the others.
 class TidelordEditionTable : public TidelordTable {
 protected:

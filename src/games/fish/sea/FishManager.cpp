@@ -25,6 +25,24 @@ bool PowersUp(WeaponType gun) {
 
 }  // namespace
 
+FishLayer FishLayerOf(EFishType type) {
+    using enum EFishType;
+    switch (type) {
+        case KillerWhale:
+        case GoldenWhale:
+        case GeneralLobster:
+        case CritKingSquid: return FishLayer::Skeleton;
+        case JellyFish:
+        case King_SpiderCrab:
+        case King_Mermaid:
+        case King_Phoenix:
+        case Special_Vortex:
+        case Special_LigntningChain: return FishLayer::Picture;
+        case King_Octopus: return FishLayer::Octopus;
+        default: return type <= GaintPufferFish ? FishLayer::Picture : FishLayer::Skeleton;
+    }
+}
+
 FishManager::FishManager() : grid_(kField, kGridColumns, kGridRows) {}
 
 void FishManager::AddKind(FishKind kind) {
@@ -45,6 +63,14 @@ void FishManager::BossPoolChange(SceneType scene) {
     if (stock == stocks_.end()) return LogWarning("Not found {}boss", scene);
     FishingMachineObjectPool& pool = *stock->second.pool;
     pool.AddPoolCount(stock->second.kind.poolSize - pool.IdleCount() - pool.UsedCount());
+}
+
+Node& FishManager::Layer(FishLayer layer) {
+    if (!layers_[0]) {
+        for (const FishLayer each : EnumValues<FishLayer>())
+            layers_.at(ToInt(each)) = AddNode(GetNode(), EnumName(each) + "Layer");
+    }
+    return *layers_.at(ToInt(layer));
 }
 
 std::shared_ptr<const path::Curve> FishManager::PathOf(const FishKind& kind, int pathNum) {
@@ -70,7 +96,7 @@ Fish* FishManager::CreateFish(const FishPathInfo& entry) {
     }
 
     const auto curve = PathOf(*kind, entry.PathType);
-    Node& node = stocks_.at(type).pool->PoolUse();
+    Node& node = stocks_.at(type).pool->PoolUse(Layer(FishLayerOf(type)));
     node.name = EnumName(type);
     node.position = curve != nullptr ? kOutOfSight : Vec2();
     node.rotation = {};

@@ -16,6 +16,11 @@ struct FishPathInfo;
 
 namespace gh::fish {
 
+// The three parents that live fish are drawn under: fish drawn as pictures, those drawn as skeletons, and the octopus
+// king. Each fish keeps its own drawing order; between two fish of one order, the later parent draws on top.
+GH_ENUM(FishLayer, Picture, Skeleton, Octopus);
+FishLayer FishLayerOf(EFishType type);
+
 class FishManager : public Component {
 public:
     FishManager();
@@ -44,6 +49,7 @@ public:
     const std::vector<Fish*>& Touching(const PlacedShape& shape);
 
     const std::map<int, Ref<Fish>>& All() const { return fish_; }
+    Node& Layer(FishLayer layer);
 
 private:
     struct Stock {
@@ -62,6 +68,7 @@ private:
     void TickFish(float dt);
     void RemoveFinished();
 
+    std::array<Ref<Node>, 3> layers_;
     std::map<EFishType, Stock> stocks_;
     std::map<std::string, std::shared_ptr<const path::Curve>> curves_;
     std::map<int, Ref<Fish>> fish_;
