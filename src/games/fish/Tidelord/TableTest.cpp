@@ -6,6 +6,7 @@
 #include "games/fish/sea/FishManager.h"
 #include "games/fish/stage/Background.h"
 #include "games/fish/stage/Transition.h"
+#include "games/fish/titles/AwardTitleManager.h"
 #include "net/SocketController.h"
 #include "server/PracticeServer.h"
 #include "tests/support/ClientTest.h"
@@ -210,10 +211,38 @@ TEST_F(TidelordTable, EachFishSwimsUnderTheLayerOfItsArtAndGoesBackToItsPool) {
     EXPECT_LT(pictures.ChildCount(), swimming) << "a fish that has gone leaves its layer";
 }
 
+TEST_F(TidelordTable, TheRedDragonsAwakenedTitleBurnsWithItsBetAndThePhoenixsShowsNone) {
+    AwardTitleManager& titles = TitlesOf(*Table().MainPlayer);
+    const Node& title = titles.GetNode();
+    const auto shown = [&title](std::string_view name) {
+        const Node* node = title.FindDescendant(name);
+        return node != nullptr && node->ActiveInHierarchy();
+    };
+    titles.AwakenKingTitleCtrl(true, King_RedDragon, 5);
+    Wait(1.1);
+    EXPECT_TRUE(shown("RedDragonObj"));
+    EXPECT_TRUE(shown("AwakenTitleBet"));
+    titles.AwakenKingTitleOpenWinText(120);
+    Wait(0.7);
+    EXPECT_EQ(title.FindDescendant("AwakenTitleWin")->Get<Text>().GetText(), "w " + Score(120));
+
+    titles.AwakenKingTitleCtrl(true, King_Phoenix, 5);
+    Wait(1.1);
+    EXPECT_FALSE(shown("RedDragonObj"));
+    EXPECT_FALSE(shown("AwakenTitleBet"));
+    EXPECT_FALSE(shown("AwakenTitleWin")) << "a title opens without its win";
+    titles.AwakenKingTitleCtrl(false);
+    Wait(0.6);
+    EXPECT_FALSE(shown("AwakenTitle"));
+}
+
 // An edition carries three seas and three kings, and shows nothing of the others.
 class TidelordEditionTable : public TidelordTable {
 protected:
-    void SetUp() override { Open("Tidelord3"); }
+    void SetUp() override {
+        if (!Server().Describe(GameKind::Tidelord3)) GTEST_SKIP() << "Tidelord3 is not built";
+        Open("Tidelord3");
+    }
 };
 
 TEST_F(TidelordEditionTable, ASeaOrKingThatTheEditionLacksIsNotShown) {

@@ -1,7 +1,10 @@
 #include "games/fish/history/FishRecord.h"
 
+#include <algorithm>
+
 #include "base/Strings.h"
 #include "games/fish/sea/Fish.h"
+#include "net/protocol/Codes.h"
 
 namespace gh::fish {
 namespace {
@@ -37,6 +40,12 @@ std::string WeaponPicture(WeaponType weapon) {
     return "Show_Cannon";
 }
 
+// Only the four shared jackpots have a row; another name is none.
+bool IsJackpotName(const std::string& name) {
+    return std::ranges::any_of(std::array{JpAward::MINOR, JpAward::MAJOR, JpAward::MEGA, JpAward::SUPER},
+                               [&name](JpAward award) { return EnumName(award) == name; });
+}
+
 class RecordReader {
 public:
     RecordReader(const HistoryRow& row, const Numbering& numbering)
@@ -65,7 +74,7 @@ public:
                 step_.picture = PictureRow({WeaponPicture(weapon_)});
                 if (*kind == kSpecialWeapon) AddWeaponWins();
         }
-        if (!row_.jptype.empty()) {
+        if (IsJackpotName(row_.jptype)) {
             step_.lines.push_back({.icon = "Icon_Trophy", .label = row_.jptype, .win = ParseDouble(row_.jpwin)});
         }
         if (ParseInt(row_.specialAward) > 0) {
@@ -81,7 +90,9 @@ private:
         return type;
     }
 
+    // A record of no fish has the shot's amounts and nothing more.
     void AddBigFish() {
+        if (parts_.Int(1) == 0) return;
         const std::string picture = FishIcon(FishOf(parts_.Int(1)));
         step_.picture = PictureRow({picture});
         step_.lines.push_back({.icon = picture, .odds = parts_[2], .bet = bet_, .win = bet_ * parts_.Int(2)});

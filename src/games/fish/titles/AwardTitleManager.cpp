@@ -33,6 +33,12 @@ void AwardTitleManager::AddTo(PlayerController& seat) {
     titles.buddhaPalmTitle = AddTitleCard(titles, "PalmTitle");
     titles.kingTitle_ = AddTitleCard(titles, "AwakenTitle");
     titles.frameTitle_ = AddTitleCard(titles, "AwakenFrameTitle");
+    // The red dragon's title burns.
+    Node& redDragon = Hidden(AddNode(titles.kingTitle_, "RedDragonObj"));
+    redDragon.SetSiblingIndex(0);
+    AddAura(redDragon, {0, 24}, 420, kFireTheme.light);
+    AddMotes(redDragon, kFireTheme.mote, {0, 10}, {300, 150}, 10);
+    titles.RedDragonObj = redDragon;
     titles.RedDragonSuper =
         Hidden(Loop(AddPicture(titles.kingTitle_, "Show_Super", {-110, 66}, 150), Clip("Throb", 0.5).Pulse(0.2f)));
     titles.awards_ = AddNode(titles, "Awards");
@@ -52,6 +58,7 @@ void AwardTitleManager::AwakenKingTitleCtrl(bool state, EFishType type, double b
     if (!state) {
         kingTitle_->Close();
     } else if (HasKingTitle(type)) {
+        RedDragonObj->SetActive(type == King_RedDragon);
         kingTitle_->Dress(type);
         kingTitle_->Open(1);
         if (type != King_Phoenix) kingTitle_->ShowBet(bet);

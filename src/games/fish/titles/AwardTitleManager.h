@@ -39,7 +39,7 @@ private:
     Routine PlayAwardStar(EFishType type, double win);
 
     Ref<TitleCard> kingTitle_, frameTitle_, weaponTitle_;
-    Ref<Node> RedDragonSuper, AwakenFrameBigWin, awards_;
+    Ref<Node> RedDragonObj, RedDragonSuper, AwakenFrameBigWin, awards_;
     double CurWin = 0;
     int StarAnim_PosIndex = 0;
 };
