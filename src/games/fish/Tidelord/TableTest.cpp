@@ -1,6 +1,8 @@
 // Playing at a Tidelord table: its scenes change behind a screen of their own, and its lock gun has no multiple.
 #include "core/Stores.h"
+#include "core/store/FishGameInfoGlobal.h"
 #include "devtools/drive/Sight.h"
+#include "engine/Time.h"
 #include "games/fish/FishGame.h"
 #include "games/fish/dealer/FishDealer.h"
 #include "games/fish/sea/FishManager.h"
@@ -60,6 +62,18 @@ protected:
         SocketController::Get().FishCommandBroadcastCompleted.Raise(message);
         for (int frame = 0; frame < 3; ++frame) Frame();
     }
+
+    // Leaves with the client and comes back to the table, and measures on the server's clock how long that took. The
+    // table is told the sea a second or two before that.
+    void ComeBack() {
+        const double leftAt = Server().clock().Now();
+        KillClient();
+        SignIn();
+        Enter("Tidelord");
+        WaitUntil("the table", [] { return FishGame::Instance() && FishGame::Instance()->MainPlayer; });
+        comingBack_ = Server().clock().Now() - leftAt;
+    }
+    double comingBack_ = 0;
 
     static bool IsShown(const std::string& name) {
         const Node* node = Sight::Find(name);
@@ -234,6 +248,98 @@ TEST_F(TidelordTable, TheRedDragonsAwakenedTitleBurnsWithItsBetAndThePhoenixsSho
     titles.AwakenKingTitleCtrl(false);
     Wait(0.6);
     EXPECT_FALSE(shown("AwakenTitle"));
+}
+
+// ---- Coming back to the table while something is under way
+
+TEST_F(TidelordTable, OneWhoComesBackDuringATransitionWaitsBehindTheScreenWithAnEmptySeaForTheNextScene) {
+    ComeBack();
+    const SceneType before = Table().mSceneType;
+    // The dealer stays between two scenes while the player comes back, and a little longer; the table is looked at
+    // just before it is let go, since the game is not ready to be played until then.
+    server::fishing::FishDealer& dealer = Dealer();
+    const server::TimerId hold = Server().clock().Every(0.25, [&dealer] { dealer.EndStageIn(1.5); });
+    struct {
+        bool seen = false, screenIsUp = false, seaIsEmpty = false;
+        SceneType scene = SceneType::None;
+        std::string command;
+    } behind;
+    Server().clock().After(comingBack_ + 2, [&] {
+        Server().clock().Cancel(hold);
+        if (!FishGame::Instance()) return;
+        behind = {true, ScreenIsUp(), Table().fishManager->All().empty(), Table().mSceneType,
+                  FishGameInfoGlobal::Get().FishCommands.value_or("")};
+    });
+    ComeBack();
+    ASSERT_TRUE(behind.seen);
+    EXPECT_EQ(behind.command, "End");
+    EXPECT_TRUE(behind.screenIsUp);
+    EXPECT_TRUE(behind.seaIsEmpty) << "the old scene's fish are not shown";
+    EXPECT_EQ(behind.scene, before) << "nothing changes before the next scene's title";
+
+    WaitUntil("the next scene", [&] { return Table().mSceneType != before && !ScreenIsUp(); }, 30);
+    EXPECT_EQ(Table().mSceneType, FishTypeTransSceneType(dealer.stage().king));
+    Deal("win");
+    Play();
+    ExpectCreditSettled();
+}
+
+TEST_F(TidelordTable, OneWhoComesBackLateInAKingsRunSeesItOutAndNothingOfTheOnesAtTheirEnd) {
+    ComeBack();
+    const EFishType king = Dealer().stage().king;
+    const auto progress = [&](EFishType type, double left) {
+        return 1 - (comingBack_ + left) / Dealer().SpeciesOf(type).time;
+    };
+    const int late = Dealer().Spawn(king, progress(king, 5)).no;
+    const int ending = Dealer().Spawn(King_Octopus, progress(King_Octopus, 0.5)).no;
+    ComeBack();
+    const Fish* seen = Table().fishManager->FindFishNo(late);
+    ASSERT_NE(seen, nullptr) << "a king with more than 3 s to go";
+    EXPECT_EQ(Table().fishManager->FindFishNo(ending), nullptr) << "a king with less than 3 s to go";
+    Wait(2);
+    EXPECT_GT(seen->moveCtrler->Elapsed(), 0.8 * seen->fishInfo.speed) << "it hurries to where the server has it";
+    WaitUntil("the king's exit", [&] { return Table().fishManager->FindFishNo(late) == nullptr; }, 10);
+    ExpectCreditSettled();
+}
+
+TEST_F(TidelordTable, OneWhoComesBackInTheMiddleOfAShowFindsItPaidAndOnlyTheNextOneSendsItsSFOk) {
+    Deal("bomb-crab");
+    Stake();
+    WaitUntil("the bomb", [] { return Table().MainPlayer->GetWeaponType() == WeaponType::Bomb; });
+    KillClient();
+    SignIn();
+    Enter("Tidelord");
+    WaitUntil("the table", [] { return FishGame::Instance() && FishGame::Instance()->MainPlayer; });
+    Wait(1);
+    EXPECT_EQ(Table().MainPlayer->GetWeaponType(), WeaponType::Normal);
+    EXPECT_TRUE(Sent("SFOk").empty()) << "the show was settled when the seat was taken again";
+    ExpectCreditSettled();
+    Deal("hammer-crab");
+    Play();
+    ASSERT_EQ(Sent("SFOk").size(), 1u);
+    ExpectCreditSettled();
+}
+
+TEST_F(TidelordTable, OneWhoComesBackWhileANeighboursShowRunsSeatsThemWithTheNormalGunAndLetsItsRestPass) {
+    Deal("neighbour-bomb-crab");
+    Stake();
+    const auto showing = [] {
+        for (const Ref<PlayerController>& seat : Table().Players) {
+            if (!seat->IsMain() && seat->GetWeaponType() == WeaponType::Bomb) return seat->PlayerSeat;
+        }
+        return 0;
+    };
+    WaitUntil("the neighbour's bomb", [&] { return showing() > 0; });
+    const int seat = showing();
+    KillClient();
+    SignIn();
+    Enter("Tidelord");
+    WaitUntil("the table", [] { return FishGame::Instance() && FishGame::Instance()->MainPlayer; });
+    EXPECT_TRUE(Table().Seat(seat).havePlayer);
+    EXPECT_EQ(Table().Seat(seat).GetWeaponType(), WeaponType::Normal);
+    Wait(8);
+    EXPECT_NE(Table().Seat(seat).GetWeaponType(), WeaponType::Bomb) << "the rest of a show is not replayed";
+    ExpectCreditSettled();
 }
 
 // An edition carries three seas and three kings, and shows nothing of the others.
