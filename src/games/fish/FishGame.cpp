@@ -18,6 +18,7 @@
 #include "games/fish/awards/JPAward.h"
 #include "games/fish/sea/FishManager.h"
 #include "games/fish/seats/AIFishingManager.h"
+#include "games/fish/seats/AutoTestSetting.h"
 #include "games/fish/seats/BetPlaneController.h"
 #include "games/fish/seats/FishUIManager.h"
 #include "games/fish/stage/Background.h"
@@ -121,6 +122,7 @@ void FishGame::GameSetting() {
     mBetPlaneController->Init();
     aIFishingManager = AddNode(panels, "AutoFishing").Add<AIFishingManager>();
     tipControl = AddNode(panels, "Tips").Add<TipControl>();
+    autoTestSetting = AutoTestSettingControl::AddTo(*GetNode().Parent());
     SpecialAward = AddPart<SpecialAwardBanner>(*overlay, "SpecialAwards", kMenuOrder - 2);
     jpAward = AddPart<JPAward>(*overlay, "Jackpot", kMenuOrder - 1);
 }
@@ -172,6 +174,7 @@ bool FishGame::SeatPlayers() {
                   edition.numbering.Weapon(platform.GunType));
         mBetPlaneController->UpdatePlayerInfo(platform.GunPlatformNo, platform.Credit, Room().MinRateLimit);
     }
+    autoTestSetting->AutoSettingOpen(UserInterfaceInfo().IsAutoTestSetting_Fish, *this);
     edition.install(*this);
     return true;
 }

@@ -21,6 +21,7 @@ class StateManager;
 namespace gh::fish {
 
 class AIFishingManager;
+class AutoTestSettingControl;
 class AwardCoinObjPool;
 class BackgroundManager;
 class BetPlaneController;
@@ -98,6 +99,7 @@ public:
     Ref<TipControl> tipControl;
     Ref<FishUIManager> mUIManager;
     Ref<TransitionalControl> transitionalControl;  // with an edition that has one
+    Ref<AutoTestSettingControl> autoTestSetting;   // the developers' panel
 
     SceneType mSceneType = SceneType::None;
     BackgroundType mBackgroundType = BackgroundType::None;

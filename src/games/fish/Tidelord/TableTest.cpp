@@ -3,12 +3,15 @@
 #include "core/store/FishGameInfoGlobal.h"
 #include "devtools/drive/Sight.h"
 #include "engine/Time.h"
+#include "engine/widgets/Toggle.h"
 #include "games/fish/FishGame.h"
 #include "games/fish/dealer/FishDealer.h"
 #include "games/fish/sea/FishManager.h"
+#include "games/fish/seats/AutoTestSetting.h"
 #include "games/fish/stage/Background.h"
 #include "games/fish/stage/Transition.h"
 #include "games/fish/titles/AwardTitleManager.h"
+#include "games/fish/weapons/WeaponController.h"
 #include "net/SocketController.h"
 #include "server/PracticeServer.h"
 #include "tests/support/ClientTest.h"
@@ -157,6 +160,7 @@ TEST_F(TidelordTable, TheLockGunHasNoMultipleAndItsHitReportsTheNormalGun) {
     Tap("LockButton");
     EXPECT_FALSE(IsShown("MultBetButton"));
     EXPECT_FALSE(IsShown("AIFishingButton")) << "no auto fishing here";
+    EXPECT_FALSE(IsShown("AutoTestSettingButton")) << "the developers' panel is off";
     const Fish& whale = BringIntoSight(GoldenWhale);
     Deal("lose");
     Tap(whale.GetPosition());
@@ -340,6 +344,125 @@ TEST_F(TidelordTable, OneWhoComesBackWhileANeighboursShowRunsSeatsThemWithTheNor
     Wait(8);
     EXPECT_NE(Table().Seat(seat).GetWeaponType(), WeaponType::Bomb) << "the rest of a show is not replayed";
     ExpectCreditSettled();
+}
+
+// ---- The developers' auto-test panel, which the assets' settings switch on
+
+class TidelordAutoTest : public TidelordTable {
+protected:
+    void SetUp() override {
+        UseAsset("settings.json", R"({"AutoTestSetting_Fish_Active": true})");
+        Open("Tidelord");
+    }
+
+    // A sea of these fish alone, which the server, fallen silent, leaves as it is.
+    void OnlyInSight(std::initializer_list<EFishType> types) {
+        Server().FallSilent(server::LinkKind::Game);
+        Frame();
+        Table().fishManager->AllClearFish();
+        auto& store = FishGameInfoGlobal::Get();
+        store.mAllFishPathInfo.clear();
+        for (const EFishType type : types) {
+            FishPathInfo entry;
+            entry.No = 9000 + static_cast<int>(store.mAllFishPathInfo.size());
+            entry.FishType = Table().edition.numbering.Number(type);
+            entry.PathType = 1;
+            entry.TotalTime = Dealer().SpeciesOf(type).time;
+            entry.SyncValue = 0.45 * entry.TotalTime;
+            store.mAllFishPathInfo.push_back(entry);
+        }
+        store.updatefishinfo = true;
+        Wait(1);
+    }
+
+    static AutoTestSetting& Panel() { return *Table().autoTestSetting->mAutoTestSetting; }
+    // From -180 to 180, whichever seat the player has.
+    static float GunAngle() {
+        const float angle = std::fmod(Table().MainPlayer->weaponController->GetNode().rotation.z + 540, 360.f) - 180;
+        return std::abs(angle) < 0.001f ? 0 : angle;
+    }
+    static EFishType Locked() { return Table().MainPlayer->weaponController->targetFishTypeIndex; }
+
+    // Opens the panel, picks the mode and the toggles of these fish, and applies it.
+    void Choose(const std::string& mode, std::initializer_list<int> toggles = {}, const std::string& interval = "") {
+        Tap("AutoTestSettingButton");
+        if (!Panel().GetNode().FindDescendant(mode)->Get<Toggle>().IsOn()) Tap(mode);
+        for (const int toggle : toggles) Tap(fmt::format("LockFish{}", toggle));
+        if (!interval.empty()) {
+            Fill(mode == "AngleToggle" ? "GunAngle_TimeInput/Input" : "LockFish_TimeInput/Input", interval);
+        }
+        Tap("AutoTestApply");
+        Tap("AutoTestClose");
+    }
+};
+
+TEST_F(TidelordAutoTest, ByAngleTheNormalGunTurnsAStepDownEachIntervalFromNinetyAfterMinusNinety) {
+    Choose("AngleToggle", {}, "1");
+    EXPECT_EQ(TextOf("AutoTestSettingButton/Label"), "Angle");
+    EXPECT_NEAR(GunAngle(), 0, 0.01) << "the gun looks straight ahead";
+    Wait(0.5);  // the gun is looked at between two steps
+    std::vector<float> steps;
+    for (int step = 0; step < 3; ++step) {
+        Wait(1);
+        steps.push_back(GunAngle());
+    }
+    EXPECT_THAT(steps, testing::ElementsAre(-15, -30, -45));
+
+    struct Case {
+        float from, next;
+    };
+    for (const Case& at : {Case{270, 90}, Case{-90, 90}, Case{-95, 75}, Case{37, 15}}) {
+        Table().MainPlayer->weaponController->GetNode().rotation.z = at.from;
+        Wait(1);
+        EXPECT_NEAR(GunAngle(), at.next, 0.01) << at.from;
+    }
+
+    Tap("LockButton");
+    const float locked = GunAngle();
+    Wait(2.5);
+    EXPECT_NEAR(GunAngle(), locked, 0.01) << "only the normal gun is turned";
+}
+
+TEST_F(TidelordAutoTest, ByRateTheHighestChosenKindInSightIsLockedAndAnyCrabStandsForTheCrabs) {
+    OnlyInSight({SeaTurtle, GoldenPufferFish, HammerCrab});
+    Tap("LockButton");
+    Choose("RateToggle", {1, 9});
+    EXPECT_EQ(TextOf("AutoTestSettingButton/Label"), "Rate");
+    Wait(0.1);
+    EXPECT_EQ(Locked(), GoldenPufferFish) << "number 19, toggle 9";
+    EXPECT_EQ(Panel().curFishType, 19);
+
+    Choose("RateToggle", {14});
+    Wait(0.1);
+    EXPECT_EQ(Locked(), HammerCrab) << "toggle 14 locks any crab";
+    EXPECT_EQ(Panel().curLockFishToggleIndex, 14);
+}
+
+TEST_F(TidelordAutoTest, ByTimeTheNextChosenKindInSightIsLockedEachIntervalButOnlyWithALockingGun) {
+    OnlyInSight({SeaTurtle, SawtoothShark});
+    Choose("TimeToggle", {1, 2, 3}, "2");
+    EXPECT_EQ(TextOf("AutoTestSettingButton/Label"), "Time");
+    Wait(1);
+    EXPECT_EQ(Locked(), EFishType::None) << "nothing while the normal gun is in hand";
+
+    // Toggle 0 has no fish in sight, so the next kind is taken at once; then one every two seconds, passing over
+    // toggle 3, whose manta ray is not there, and toggle 0, which is not chosen.
+    Tap("LockButton");
+    Wait(0.1);
+    std::vector<EFishType> locked{Locked()};
+    for (int step = 0; step < 3; ++step) {
+        Wait(2);
+        locked.push_back(Locked());
+    }
+    EXPECT_THAT(locked, testing::ElementsAre(SeaTurtle, SawtoothShark, SeaTurtle, SawtoothShark));
+
+    // An apply with no mode ends the test.
+    Tap("AutoTestSettingButton");
+    Tap("TimeToggle");
+    Tap("AutoTestApply");
+    Tap("AutoTestClose");
+    EXPECT_EQ(TextOf("AutoTestSettingButton/Label"), "AutoTestSetting");
+    EXPECT_FALSE(Panel().IsAutoTest);
 }
 
 // An edition carries three seas and three kings, and shows nothing of the others.
