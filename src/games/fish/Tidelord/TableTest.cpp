@@ -243,12 +243,15 @@ TEST_F(TidelordTable, TheRedDragonsAwakenedTitleBurnsWithItsBetAndThePhoenixsSho
     titles.AwakenKingTitleOpenWinText(120);
     Wait(0.7);
     EXPECT_EQ(title.FindDescendant("AwakenTitleWin")->Get<Text>().GetText(), "w " + Score(120));
+    const Node& winPlate = *title.FindDescendant("AwakenTitleWinPlate");
+    EXPECT_FALSE(winPlate.color == kWhite) << "the red dragon's win has a plate of its own";
 
     titles.AwakenKingTitleCtrl(true, King_Phoenix, 5);
     Wait(1.1);
     EXPECT_FALSE(shown("RedDragonObj"));
     EXPECT_FALSE(shown("AwakenTitleBet"));
     EXPECT_FALSE(shown("AwakenTitleWin")) << "a title opens without its win";
+    EXPECT_TRUE(winPlate.color == kWhite);
     titles.AwakenKingTitleCtrl(false);
     Wait(0.6);
     EXPECT_FALSE(shown("AwakenTitle"));

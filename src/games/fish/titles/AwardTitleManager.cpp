@@ -11,6 +11,7 @@ namespace {
 
 using enum EFishType;
 
+constexpr Color kRedDragonPlate = Rgb(0xFF8A5C);
 constexpr std::array<Vec2, 3> kStarSlots{{{0, 10}, {-160, -10}, {160, -10}}};
 
 bool HasFrameTitle(EFishType type) {
@@ -60,6 +61,7 @@ void AwardTitleManager::AwakenKingTitleCtrl(bool state, EFishType type, double b
     } else if (HasKingTitle(type)) {
         RedDragonObj->SetActive(type == King_RedDragon);
         kingTitle_->Dress(type);
+        kingTitle_->TintWinPlate(type == King_RedDragon ? kRedDragonPlate : kWhite);
         kingTitle_->Open(1);
         if (type != King_Phoenix) kingTitle_->ShowBet(bet);
         RedDragonSuperShow(false);

@@ -50,6 +50,10 @@ Text& TitleCard::Win() {
     return *win_;
 }
 
+void TitleCard::TintWinPlate(Color color) {
+    PlateOf(win_).color = color;
+}
+
 void TitleCard::OpenWinText(const std::string& text, double bobTime) {
     Win().SetText(text);
     Bob(PlateOf(win_), bobTime, 4);

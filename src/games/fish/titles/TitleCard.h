@@ -13,6 +13,8 @@ public:
     // Shows the plate of the win, and gives its text.
     Text& Win();
     void SetWinText(const std::string& text) { win_->SetText(text); }
+    // The tint of the win's plate, which a king may have its own of.
+    void TintWinPlate(Color color);
     // Lifts the ribbon, and lets the win bob below it.
     void OpenWinText(const std::string& text, double bobTime = 0.5);
     // Grows from nothing, with no bet and no win on it.
