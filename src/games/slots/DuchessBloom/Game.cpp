@@ -48,7 +48,8 @@ void BuildScene(Node& scene) {
     AddNode(scene, "Testing").Add<DuchessBloom_Testing>().control = panel;
     game.bingoArtController =
         DuchessBloom_BingoArtControl::AddTo(stage, *game.reels, *game.winShow, panel, *game.mBigWinArtController);
-    GameHistory::AddTo(scene, {.read = ReadRecord});
+    // A record of respins pages through its screens, one a panel, dragged or stepped.
+    GameHistory::AddTo(scene, {.read = ReadRecord, .panels = true});
 }
 
 std::vector<HelpPage> Help() {

@@ -2,6 +2,7 @@
 
 #include "core/Stores.h"
 #include "games/slots/DuchessBloom/Sounds.h"
+#include "platform/Device.h"
 #include "slot/SlotStates.h"
 
 namespace gh::duchess_bloom {
@@ -28,7 +29,7 @@ DuchessBloom_QvGM::DuchessBloom_QvGM() {
         .normalSong = DuchessBloom_Song::bgm_normal_reel, .anticipation = snd_reel_delay, .celebration = snd_bigwin};
     tick = Tick::FixedStep;
     symbols = {.first = Q,
-               .lastPlain = Scatter,
+               .lastPlain = Wild,  // a first screen shows no scatter or rose
                .last = Hight_s,
                .lastFiller = kLargestFiller,
                .largestMultiplier = kLargestMultiplier,
@@ -41,6 +42,7 @@ void DuchessBloom_QvGM::OnStart() {
     if (!TsetStaticVar) {
         GameAudio().PlaySound(snd_welcome);
     }
+    Vibrate();
 }
 
 // --- When the scene starts ---
@@ -95,6 +97,7 @@ Routine DuchessBloom_QvGM::BeforeSpin() {
 Routine DuchessBloom_QvGM::OpenFreeGame() {
     DuchessBloom_BingoArtControl& art = *bingoArtController;
     co_await StateSeconds(1);
+    Vibrate();
     crl_Panel->Win->SetActive(false);
     freeGame.Begin(RoundWin(), Round().FreeGameTotalWin);
     art.StillScatter();
@@ -112,6 +115,7 @@ Routine DuchessBloom_QvGM::OpenFreeGame() {
 Routine DuchessBloom_QvGM::ShowRetrigger() {
     DuchessBloom_BingoArtControl& art = *bingoArtController;
     co_await StateSeconds(1);
+    Vibrate();
     crl_Panel->Win->SetActive(false);
     art.StillScatter();
     art.PlayTransitions(7);
@@ -204,6 +208,7 @@ Outcome DuchessBloom_QvGM::Evaluate(const Board& board) {
     axis_Scatter = ScatterAxis(board);
     won.scatters = CountScatters(board, kGrid, Scatter);
     count_Scatter = won.scatters.Count();
+    LogInfo("ScatterCal:{}", count_Scatter);
     // The rose and gold-rose awards belong to the last screen of the result.
     const bool respins = FlowerAwardInfo.Respins() && std::ssize(mResult) >= 2 * kCellsPerScreen;
     if (!respins) {
@@ -334,7 +339,7 @@ Routine DuchessBloom_QvGM::ShowScore() {
         GameAudio().StopSound(snd_payout_1);
         EffectMusic(snd_payout_1_end);
     }
-    LogDebug("算分結束 {}", SeverTotalWin);
+    LogInfo("算分結束{}", SeverTotalWin);
 
     // A respin rolls onto the next screen for as long as the result holds one; its lines are not shown again.
     while (FlowerAwardInfo.Respins() && std::ssize(mResult) >= 2 * kCellsPerScreen) {

@@ -4,6 +4,7 @@
 #include "engine/Scenes.h"
 #include "games/slots/DuchessBloom/Manager.h"
 #include "net/protocol/GameKind.h"
+#include "platform/Device.h"
 #include "tests/support/ClientTest.h"
 
 namespace gh::duchess_bloom {
@@ -63,6 +64,21 @@ TEST_F(DuchessBloomRound, EachPressOfTheTestKeyRunsItsOwnSequence) {
     Input::InjectKey(Key::F9, false);
     Wait(4.2);
     EXPECT_FALSE(shown("Transition17")) << "the first run hid it after five seconds";
+}
+
+// The phone gives a pulse as the free games open and as more are won during them.
+TEST_F(DuchessBloomRound, TheFreeGamesOpeningAndRetriggerEachPulse) {
+    auto& game = *Scenes::Find<DuchessBloom_QvGM>();
+    Deal("retrigger");
+    Stake();
+    const int before = VibrationRequests();
+    PlayUntil("the free games", [&] { return game.freeGame.bonusTime; });
+    EXPECT_EQ(VibrationRequests(), before + 1);
+    const int total = Round().FreeGameRoundTotal;
+    PlayUntil("more free games", [&] { return game.freeGame.total > total; });
+    EXPECT_EQ(VibrationRequests(), before + 2);
+    PlayOut();
+    ExpectCreditSettled();
 }
 
 }  // namespace

@@ -20,6 +20,14 @@ void Play(const AudioTag& sound) {
     GameAudio().PlaySound(sound);
 }
 
+bool SuperWildWins(const SuperWildGame& game) {
+    const Board& board = game.mailroom.mResult;
+    return game.superWild->ActiveSelf() && std::ranges::any_of(game.outcome.wins, [&](const Win& win) {
+               return std::ranges::any_of(
+                   win.cells, [&](int cell) { return cell < std::ssize(board) && board[cell] == SuperWild; });
+           });
+}
+
 }  // namespace
 
 void SuperWild_BingoArtControl::ChangeSlotStart() {
@@ -117,6 +125,10 @@ Routine SuperWild_BingoArtControl::AwardAnimation() {
             game.music.OtherBingo();
         }
         game.winShow->ShowAll({.wins = game.outcome.wins});
+        if (SuperWildWins(game)) {
+            // The super wild cheers with the line it stands in.
+            Tweens::PunchScale(*game.superWild, {0.2f, 0.2f, 0}, 0.8);
+        }
         StartRoutine(AwardT(std::clamp(0.025f * static_cast<float>(game.outcome.wins.size()), 0.0f, 0.2f)));
         game.crl_Panel.win_Text->SetText(ScoreText(game.LocalTotalWin));
         game.crl_Panel.Win->SetActive(true);
@@ -187,7 +199,7 @@ void SuperWild_BingoArtControl::CelebrateAnimation_Start(int rank, float second,
         if (rank - 1 >= static_cast<int>(WinKind::MegaWin)) game.music.MegaWin(1);
     }
     StartRoutine(CelebrateAnimationKeepTime(second));
-    LogInfo("{}  強制停秒: {}", rank, second);
+    LogInfo("{}  強制停秒: {}", EnumName(static_cast<WinKind>(rank - 1)), second);
 }
 
 Routine SuperWild_BingoArtControl::CelebrateAnimationKeepTime(float second) {

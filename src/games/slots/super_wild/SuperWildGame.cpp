@@ -316,7 +316,10 @@ void SuperWildGame::StartReels() {
 }
 
 Outcome SuperWildGame::Evaluate(const Board& board) {
-    return super_wild::Evaluate(board, mailroom.fResult.size() == board.size() ? mailroom.fResult : board, stake);
+    Outcome result =
+        super_wild::Evaluate(board, mailroom.fResult.size() == board.size() ? mailroom.fResult : board, stake);
+    LogInfo("ScatterCal:{}", result.scatters.Count());
+    return result;
 }
 
 // Only the plain symbols wear a frame when they win; the others have their own look, and a plate in the games that
