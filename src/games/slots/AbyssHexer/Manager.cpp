@@ -2,6 +2,7 @@
 
 #include "core/Stores.h"
 #include "games/slots/AbyssHexer/Sounds.h"
+#include "platform/Device.h"
 #include "slot/SlotStates.h"
 
 namespace gh::abyss_hexer {
@@ -40,9 +41,8 @@ AbyssHexer_QvGM::AbyssHexer_QvGM() {
 void AbyssHexer_QvGM::OnStart() {
     RingGame::OnStart();
     crl_Panel->Play(6, "stay", true);
-    if (!TsetStaticVar) {
-        GameAudio().PlaySound(snd_welcome);
-    }
+    Welcome(snd_welcome);
+    Vibrate();
 }
 
 // --- When the scene starts ---
@@ -155,6 +155,7 @@ Outcome AbyssHexer_QvGM::Evaluate(const Board& board) {
     axis_Scatter = ScatterAxis(board);
     won.scatters = CountScatters(board, kGrid, Scatter);
     count_Scatter = won.scatters.Count();
+    LogInfo("ScatterCal:{}", count_Scatter);
     if (orbInfo.StartsFeature()) {
         won.extra = GetWinCredit_OnlySlot() - won.Total();
     }
@@ -280,7 +281,7 @@ Routine AbyssHexer_QvGM::ScoreShow() {
         GameAudio().StopSound(snd_payout_1);
         EffectMusic(snd_payout_1_end, false);
     }
-    LogDebug("算分結束 {}", SeverTotalWin);
+    LogInfo("算分結束{}", SeverTotalWin);
     co_await CelebrateAndHold(true);
 }
 

@@ -508,6 +508,7 @@ void AbyssHexer_BingoArtControl::CelebrateAnimation_Start(int rank, float second
         celebration_->PlayAward(static_cast<WinKind>(rank - 1), winScore, false);
     }
     StartRoutine(KeepTime(second));
+    LogDebug("{}  強制停秒: {}", EnumName(static_cast<WinKind>(std::clamp(rank - 1, 0, 5))), second);
 }
 
 Routine AbyssHexer_BingoArtControl::KeepTime(float second) {

@@ -39,9 +39,7 @@ DuchessBloom_QvGM::DuchessBloom_QvGM() {
 
 void DuchessBloom_QvGM::OnStart() {
     RingGame::OnStart();
-    if (!TsetStaticVar) {
-        GameAudio().PlaySound(snd_welcome);
-    }
+    Welcome(snd_welcome);
     Vibrate();
 }
 

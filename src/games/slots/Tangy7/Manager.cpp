@@ -33,9 +33,7 @@ Tangy7_QvGM::Tangy7_QvGM() {
 void Tangy7_QvGM::OnStart() {
     bingoArtController->checkBgm = [this] { CheckBGM(); };
     RingGame::OnStart();
-    if (!TsetStaticVar) {
-        GameAudio().PlaySound(snd_welcome);
-    }
+    Welcome(snd_welcome);
 }
 
 // --- When the scene starts ---

@@ -2,6 +2,7 @@
 
 #include "core/Stores.h"
 #include "lobby/MainPlaneManager.h"
+#include "resources/LoadingPanel.h"
 #include "slot/SlotStates.h"
 
 namespace gh::ring {
@@ -131,6 +132,19 @@ void RingGame::StartSpin() {
     } else {
         RollStart();
     }
+}
+
+void RingGame::Welcome(const AudioTag& sound) {
+    if (TsetStaticVar) {
+        return;
+    }
+    StartRoutine([](AudioTag greeting) -> Routine {
+        co_await Until([] {
+            const Ref<LoadingPanel> cover = LoadingPanel::Instance();
+            return !cover || !cover->IsOpen();
+        });
+        GameAudio().PlaySound(greeting);
+    }(sound));
 }
 
 Routine RingGame::AsFreeGameState(Routine show) {

@@ -54,6 +54,8 @@ protected:
     std::vector<int> FirstMultipliers() const;
     // A free spin stakes nothing and keeps adding to the shown win; a paid one is the usual RollStart.
     void StartSpin();
+    // The greeting, once the loading cover is gone; none in test mode.
+    void Welcome(const AudioTag& sound);
     // Runs `show` as the free-game state: the reset waits for it, and taps ask it to skip.
     Routine AsFreeGameState(Routine show);
     // The hold of a celebration: a tap in the first second is not taken; after it, one closes the celebration.
