@@ -3,6 +3,7 @@
 #include "engine/draw/Screen.h"
 #include "games/slots/LusterTokens/Sounds.h"
 #include "lobby/MainPlaneManager.h"
+#include "slot/Offline.h"
 #include "slot/SlotStates.h"
 #include "slot/kit/SlotScene.h"
 
@@ -17,6 +18,9 @@ constexpr float kFeatureStopGap = 0.5f;
 constexpr float kTurboWait = 0.5f;
 constexpr float kSuspenseLead = 0.5f;
 constexpr float kSuspense = 2;
+constexpr int kTestRoomLines = 50;
+constexpr int kTestFreeSpins = 6;
+constexpr int kTestFirstReel = 3;  // cells of reel 1, where a test board shows no wild
 
 bool IsBoard(const CellMap& cells) {
     return std::ssize(cells) >= kCells;
@@ -37,6 +41,22 @@ LusterTokens_QvGM::LusterTokens_QvGM() {
 int LusterTokens_QvGM::ChipCount(int entry) {
     const std::vector<int>& counts = Round().LeftWild_X;
     return entry < std::ssize(counts) ? counts[entry] : 0;
+}
+
+void LusterTokens_QvGM::OnCreate() {
+    SlotGame::OnCreate();
+    if (TsetStaticVar) {
+        offline::UseTestRoom(kTestRoomLines);
+    }
+}
+
+Board LusterTokens_QvGM::SetResult() const {
+    Board board(kCells);
+    for (int cell = 0; cell < kCells; ++cell) {
+        const int symbol = Random::Range(Ace, BlueChipBig + 1);
+        board[cell] = cell < kTestFirstReel && symbol == Wild ? Boss : symbol;
+    }
+    return board;
 }
 
 void LusterTokens_QvGM::OnStart() {
@@ -170,6 +190,7 @@ void LusterTokens_QvGM::點擊命令() {
 
 void LusterTokens_QvGM::StartRound() {
     chipSpin_ = MiniGameTime;
+    testBoard_ = TsetStaticVar ? SetResult() : Board{};
     SlotGame::StartRound();
     if (MiniGameTime) {
         MainPlaneManager::Instance()->LockExit(true);
@@ -181,18 +202,27 @@ void LusterTokens_QvGM::StartRound() {
 
 // The reels stop on the board as it landed; suitcases open and dropped chips land in the show.
 Board LusterTokens_QvGM::ResultBoard() const {
+    if (!testBoard_.empty()) {
+        return testBoard_;
+    }
     return IsBoard(Round().SlotInfo_Frist) ? SymbolsOf(Round().SlotInfo_Frist) : SymbolsOf(Round().SlotInfo);
 }
 
 Outcome LusterTokens_QvGM::Evaluate(const Board& first) {
-    final_ = SymbolsOf(Round().SlotInfo);
-    stake.multiplier = Round().FreeGameAction ? std::max(Round().FreeGameMultiplier, 1) : 1;
+    final_ = testBoard_.empty() ? SymbolsOf(Round().SlotInfo) : testBoard_;
+    // Test mode pays free spins without the multiplier.
+    stake.multiplier = Round().FreeGameAction && !TsetStaticVar ? std::max(Round().FreeGameMultiplier, 1) : 1;
     const ChipRound round{
         .reported = Round().SlotSmallGameAction, .running = MiniGameTime, .counts = Round().LeftWild_X};
     evaluation_ = AwardCal(final_, first, stake, ServerPaysOr(kPays, Room().MagnificationForm, kServerEntries), round,
                            chipAward, tiers);
     chipAward = evaluation_.chips;
     miniGameFirstHit = miniGameFirstHit || evaluation_.startsChipGame;
+    chk_ScatterAward = std::ssize(evaluation_.scatters) >= kScattersToStart && !freeGame.bonusTime;
+    if (TsetStaticVar && std::exchange(chk_ScatterAward, false)) {
+        offline::GrantFreeSpins(kTestFreeSpins);
+        LogInfo("免費遊戲基礎數值設定 : 總局數{}，加成Rate{}", Round().FreeGameRoundTotal, Round().FreeGameMultiplier);
+    }
     return evaluation_.outcome;
 }
 

@@ -27,6 +27,11 @@ public:
     bool chk_FGSettlement = false;
     bool YouWinState = false;
 
+    // For developers who play with the setting TsetStaticVar: a test room of 50 lines, random boards without a wild
+    // on the first reel, paid by the game itself, and free games of 6 spins from three scatters.
+    bool chk_ScatterAward = false;  // the board won free games outside them
+    Board SetResult() const;
+
     Ref<Node> chipPanel;
     Ref<Text> chipSpinsText;
 
@@ -40,6 +45,7 @@ public:
 
 private:
     // --- Manager.cpp ---
+    void OnCreate() override;
     void Resume() override;
     void ResumeChipGame();
     Routine BeforeSpin() override;
@@ -67,12 +73,14 @@ private:
     Routine MiniGameFlow_Again();
     Routine MiniGameFlow_End();
     Routine CountUpChips();
-    Routine CelebrateFeature(double win, bool& flag);
+    // Of the kind that `rated` earns, showing `shown`.
+    Routine CelebrateFeature(double rated, double shown, bool& flag);
     void CelebratAnim_Start(int type, float seconds, double win) override;
     void EndChipGame();
 
     Evaluation evaluation_;
     Board final_;
+    Board testBoard_;        // in test mode, the board of the spin in play
     bool chipSpin_ = false;  // the spin being shown is one of the chip game
     bool skipCelebration_ = false;
 };

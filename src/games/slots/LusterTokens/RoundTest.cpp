@@ -1,4 +1,5 @@
 #include "core/BetFormulas.h"
+#include "core/SysManager.h"
 #include "devtools/drive/Sight.h"
 #include "engine/Scenes.h"
 #include "games/slots/LusterTokens/Manager.h"
@@ -114,6 +115,48 @@ TEST_F(LusterTokensRound, TheSpinButtonClosesABigClosingCelebrationAndOtherwiseS
     Slot().點擊命令();
     PlayOut();
     EXPECT_EQ(Rounds(), rounds + 1);
+}
+
+// In test mode, without the server, the game plays random boards with no wild on the first reel and pays them itself.
+TEST_F(LusterTokensRound, OfflineItPlaysRandomBoardsAndPaysThem) {
+    Sys().IsRealResult = false;
+    Slot().TsetStaticVar = true;
+    const int dealt = RoundsDealt();
+    for (int spin = 0; spin < 8; ++spin) {
+        SCOPED_TRACE(spin);
+        const double credit = MainUser().CurCredit();
+        Play();
+        const Board& board = Slot().reels->mResult;
+        EXPECT_EQ(std::ranges::count(board.begin(), board.begin() + 3, static_cast<int>(Wild)), 0);
+        EXPECT_TRUE(std::ranges::all_of(board, [](int symbol) { return symbol >= Ace && symbol <= BlueChipBig; }));
+        EXPECT_NEAR(Slot().LocalWin(), Slot().ServerWin(), 1e-6);
+        if (!Slot().freeGame.bonusTime) {
+            EXPECT_NEAR(MainUser().CurCredit(), credit + Slot().LocalWin(), 1e-6);
+        }
+    }
+    EXPECT_EQ(RoundsDealt(), dealt);
+    Sys().IsRealResult = true;
+}
+
+// The settlement's celebration is of the kind that the free spins won, without the spin that started them, though it
+// shows both: a start worth a hundred bets and free spins worth one are celebrated as a win of one bet.
+TEST_F(LusterTokensRound, TheSettlementIsCelebratedByWhatTheFreeSpinsWon) {
+    Deal("free-games");
+    Stake();
+    const double bet = MainUser().TotalBet;
+    PlayUntil("the last free spin's score", [] {
+        return Slot().freeGame.bonusTime && Round().FreeGameRound == Round().FreeGameRoundTotal &&
+               Slot()._S->Is<Slot_State_ScoreAnimation>();
+    });
+    Slot().freeGame.FeatureWin = 100 * bet;
+    Slot().freeGame.bonusWin = 101 * bet;
+    bool closable = false;
+    PlayUntil("the settlement's end", [&] {
+        closable = closable || Slot().YouWinState;
+        return !Slot().freeGame.bonusTime && Slot().IsAtRest();
+    });
+    EXPECT_FALSE(closable) << "a celebration of one bet can't be closed by the button";
+    ExpectCreditSettled();
 }
 
 }  // namespace

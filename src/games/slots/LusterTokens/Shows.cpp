@@ -174,15 +174,16 @@ Routine LusterTokens_QvGM::ShowFreeSettlement() {
     LocalUpdate();
     co_await Seconds(kFrameFade);
     GameAudio().PlaySong(cues.normalSong);
-    co_await CelebrateFeature(gameWin > 0 ? totalWin : 0, chk_FGSettlement);
+    // Its kind is what the free spins won, without the win that started them; it shows the two together.
+    co_await CelebrateFeature(gameWin, totalWin, chk_FGSettlement);
 }
 
 // A closing celebration: big enough ones may be closed with the spin button, which doesn't cut the wait short.
-Routine LusterTokens_QvGM::CelebrateFeature(double win, bool& flag) {
-    const int type = GetAwardShowType(win);
+Routine LusterTokens_QvGM::CelebrateFeature(double rated, double shown, bool& flag) {
+    const int type = GetAwardShowType(rated);
     const float seconds = GetAwardShowTime(type);
-    LogInfo("中獎倍率: {}", CalculateAwardRate(win));
-    CelebratAnim_Start(type, seconds, win);
+    LogInfo("中獎倍率: {}", CalculateAwardRate(rated));
+    CelebratAnim_Start(type, seconds, shown);
     Flags().準備完成 = true;
     YouWinState = type > 1;
     const double until = Time::Now() + seconds;
@@ -282,7 +283,7 @@ Routine LusterTokens_QvGM::MiniGameFlow_End() {
     if (Round().FreeGameRoundTotal <= 0 && !freeGame.bonusTime) {
         chk_ChipAwardEnd = true;
         GameAudio().StopSong(LusterTokens_Song::LTU_chipBGM);
-        co_await CelebrateFeature(total, chk_ChipAwardEnd);
+        co_await CelebrateFeature(total, total, chk_ChipAwardEnd);
     }
     EndChipGame();
 }
