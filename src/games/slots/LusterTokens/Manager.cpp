@@ -33,7 +33,6 @@ LusterTokens_QvGM::LusterTokens_QvGM() {
             .freeSong = LusterTokens_Song::LTU_FreeBGM,
             .reelStart = LTU_reelstart,
             .reelStop = LTU_reelstop,
-            .anticipation = LTU_symbol_scatter_delay,
             .celebration = LTU_megawin};
     tick = Tick::FixedStep;
 }
@@ -73,6 +72,15 @@ void LusterTokens_QvGM::OnStart() {
         return symbol >= Suitcase ? symbol + 1 : symbol;
     };
     winShow->dims = true;
+    // Half a second into the wait the scatters stir, and the reel that brings the third sounds it.
+    reels->onHold.Subscribe(*this, [this] {
+        for (const int cell : evaluation_.scatters) {
+            reels->Cell(cell).Land();
+        }
+        if (evaluation_.axis_Scatter.at(heldReel_) == kScattersToStart) {
+            GameAudio().PlaySound(LTU_symbol_scatter_delay);
+        }
+    });
     SlotGame::OnStart();
 }
 
@@ -244,9 +252,7 @@ bool LusterTokens_QvGM::Anticipates(int reel) const {
     if (reel < 1 || axis.at(reel) < kScattersToStart || axis.at(reel) == axis.at(reel - 1)) {
         return false;
     }
-    for (const int cell : evaluation_.scatters) {
-        reels->Cell(cell).Land();
-    }
+    heldReel_ = reel;
     return true;
 }
 

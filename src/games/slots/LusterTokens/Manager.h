@@ -80,8 +80,9 @@ private:
 
     Evaluation evaluation_;
     Board final_;
-    Board testBoard_;        // in test mode, the board of the spin in play
-    bool chipSpin_ = false;  // the spin being shown is one of the chip game
+    Board testBoard_;           // in test mode, the board of the spin in play
+    mutable int heldReel_ = 0;  // the reel that the scatters hold back
+    bool chipSpin_ = false;     // the spin being shown is one of the chip game
     bool skipCelebration_ = false;
 };
 
