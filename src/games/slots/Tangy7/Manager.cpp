@@ -1,6 +1,7 @@
 #include "games/slots/Tangy7/Manager.h"
 
 #include "core/Stores.h"
+#include "platform/Device.h"
 #include "slot/SlotStates.h"
 
 namespace gh::tangy7 {
@@ -34,6 +35,7 @@ void Tangy7_QvGM::OnStart() {
     bingoArtController->checkBgm = [this] { CheckBGM(); };
     RingGame::OnStart();
     Welcome(snd_welcome);
+    Vibrate();
 }
 
 // --- When the scene starts ---
@@ -312,8 +314,8 @@ Routine Tangy7_QvGM::ShowScore() {
         GameAudio().StopSound(snd_payout_1);
         music.EffectMusic(snd_payout_1_end, false);
     }
-    LogDebug("算分結束 {}", SeverTotalWin);
-    co_await Until([&art] { return !art.bingoAnimPlay; });
+    LogInfo("算分結束{}", SeverTotalWin);
+    // The celebration doesn't wait for the awards' show, which may go on beneath it.
     if (AwardWinningInfo.empty() && count_Scatter <= 2) {
         art.Still();
     }
