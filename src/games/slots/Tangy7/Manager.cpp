@@ -196,6 +196,7 @@ Outcome Tangy7_QvGM::Evaluate(const Board&) {
     }
     won.scatters = CountScatters(final, kGrid, Scatter);
     count_Scatter = won.scatters.Count();
+    LogInfo("ScatterCal:{}", count_Scatter);
     won.extra = pots;
     times.settle = 步驟時間單位[2];
     outcome = won;
