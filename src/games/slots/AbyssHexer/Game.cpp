@@ -46,7 +46,8 @@ void BuildScene(Node& scene) {
     game.addSlot = AbyssHexer_AddRoulette::AddTo(stage, {});
     game.bingoArtController = AbyssHexer_BingoArtControl::AddTo(stage, *game.reels, *game.winShow, panel, *game.addSlot,
                                                                 *game.mBigWinArtController);
-    GameHistory::AddTo(scene, {.read = ReadRecord});
+    // A record of several rounds pages through them, one a panel, dragged or stepped.
+    GameHistory::AddTo(scene, {.read = ReadRecord, .panels = true});
 }
 
 std::vector<HelpPage> Help() {

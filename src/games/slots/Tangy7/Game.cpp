@@ -40,7 +40,8 @@ void BuildScene(Node& scene) {
     game.crl_Panel = panel;
     game.bingoArtController =
         Tangy7_BingoArtControl::AddTo(stage, *game.reels, *game.winShow, panel, *game.mBigWinArtController, game.music);
-    GameHistory::AddTo(scene, {.read = ReadRecord});
+    // A record of several rounds pages through them, one a panel, dragged or stepped.
+    GameHistory::AddTo(scene, {.read = ReadRecord, .panels = true});
 }
 
 std::vector<HelpPage> Help() {
