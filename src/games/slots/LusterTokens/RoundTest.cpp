@@ -130,8 +130,8 @@ TEST_F(LusterTokensRound, OfflineItPlaysRandomBoardsAndPaysThem) {
         EXPECT_EQ(std::ranges::count(board.begin(), board.begin() + 3, static_cast<int>(Wild)), 0);
         EXPECT_TRUE(std::ranges::all_of(board, [](int symbol) { return symbol >= Ace && symbol <= BlueChipBig; }));
         EXPECT_NEAR(Slot().LocalWin(), Slot().ServerWin(), 1e-6);
-        if (!Slot().freeGame.bonusTime) {
-            EXPECT_NEAR(MainUser().CurCredit(), credit + Slot().LocalWin(), 1e-6);
+        if (Round().FreeGameRoundTotal == 0) {
+            EXPECT_NEAR(MainUser().CurCredit(), credit + Slot().LocalWin(), 1e-6) << "a spin without free games";
         }
     }
     EXPECT_EQ(RoundsDealt(), dealt);
