@@ -4,66 +4,27 @@
 #include "devtools/drive/Sight.h"
 #include "engine/Time.h"
 #include "engine/widgets/Toggle.h"
-#include "games/fish/FishGame.h"
-#include "games/fish/dealer/FishDealer.h"
-#include "games/fish/sea/FishManager.h"
+#include "games/fish/FishTableTest.h"
 #include "games/fish/seats/AutoTestSetting.h"
 #include "games/fish/stage/Background.h"
 #include "games/fish/stage/Transition.h"
 #include "games/fish/titles/AwardTitleManager.h"
 #include "games/fish/weapons/WeaponController.h"
-#include "net/SocketController.h"
-#include "server/PracticeServer.h"
-#include "tests/support/ClientTest.h"
 
 namespace gh::fish {
 namespace {
 
 using enum EFishType;
 
-class TidelordTable : public ClientTest {
+class TidelordTable : public FishTableTest {
 protected:
     void SetUp() override { Open("Tidelord"); }
-
-    void Open(const std::string& game) {
-        SignIn();
-        Enter(game);
-        WaitUntil("the table", [] { return FishGame::Instance() && FishGame::Instance()->MainPlayer; });
-        Wait(3);
-    }
-
-    static FishGame& Table() { return fish::Game(); }
-    server::fishing::FishDealer& Dealer() {
-        return static_cast<server::fishing::FishDealer&>(*Server().account().dealer);
-    }
-
-    std::vector<GunActionInfo> Sent(const std::string& action) {
-        std::vector<GunActionInfo> sent;
-        for (const AnyMessage& message : Server().requests()) {
-            const auto* gun = std::get_if<GunActionInfo>(&message);
-            if (gun != nullptr && *gun->Action == action) sent.push_back(*gun);
-        }
-        return sent;
-    }
 
     Fish& BringIntoSight(EFishType type) {
         const int fishNo = Dealer().Spawn(type, 0.45).no;
         Dealer().SendScript();
         Wait(3);
         return *Table().fishManager->FindFishNo(fishNo);
-    }
-
-    // Behind the dealer's back.
-    void Receive(CommandType kind, GunActionInfo action) {
-        action.Action = EnumName(kind);
-        SocketController::Get().GunActionBroadcastCompleted.Raise(action);
-    }
-
-    void SendCommand(const std::string& text) {
-        GameData message(OperationCode::RoomBroadcastFishCommand);
-        message.mFishCommand.Make().Command = text;
-        SocketController::Get().FishCommandBroadcastCompleted.Raise(message);
-        for (int frame = 0; frame < 3; ++frame) Frame();
     }
 
     // Leaves with the client and comes back to the table, and measures on the server's clock how long that took. The

@@ -19,6 +19,7 @@ DealerDescriptor DescribeTidelordTable(GameKind kind) {
         fishing::AddKing(table, stage.king);
     }
     fishing::AddAwakeningAnswers(table);
+    fishing::AddLateKing(table);
     // "scene-change" sends the next "Start" at once; this one lets the fish swim through an "End" and a "Title".
     table.scenarios.push_back(
         {.name = "stage-change", .then = [](fishing::FishDealer& dealer, Player&, double) { dealer.EndStageIn(3); }});
