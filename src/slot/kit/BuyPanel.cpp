@@ -99,7 +99,8 @@ bool BuyPanel::CanBuy() const {
 
 void BuyPanel::OnFrame() {
     const std::string text = PriceText(Price(), formatPrice, shortenFrom);
-    buttonPrice_->SetText(text);
+    const std::optional<std::string> instead = caption ? caption() : std::nullopt;
+    buttonPrice_->SetText(instead.value_or(text));
     dialogPrice_->SetText(text);
     button->interactable = CanBuy();
     // A celebration stays up until the next spin; a live button stands clear of its shade.

@@ -20,6 +20,8 @@ public:
     double shortenFrom = 100'000;
     // With the display's decimals and separators; otherwise as plain as the amount allows.
     bool formatPrice = true;
+    // What the button reads in place of its price while this gives a text: a bought game's count, or nothing.
+    std::function<std::optional<std::string>()> caption;
     // A condition of the game's own, on top of CanBuy's.
     std::function<bool()> offered;
     // While this holds the game counts as at rest: for a last celebration that onOpen cuts short.

@@ -90,6 +90,11 @@ public:
         skyline_ = Skyline::AddTo(scene);
         buyFreeSpin = BuyPanel::AddTo(scene, *this, {-kSideColumnX, -60});
         buyFreeSpin->formatPrice = false;
+        // From the confirmation on, the button counts the bought game's rounds.
+        buyFreeSpin->caption = []() -> std::optional<std::string> {
+            return IsBought() ? std::optional(fmt::format("{}/{}", Round().IndepGameThisRound, kBoughtRounds))
+                              : std::nullopt;
+        };
         freeGamePanel->countsPlayed = true;
         GameHistory::AddTo(scene, {.read = ReadRecord});
     }

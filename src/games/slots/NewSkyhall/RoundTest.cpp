@@ -49,8 +49,8 @@ TEST_F(NewSkyhallRound, ReelsThatStopOnAWinFlashRed) {
     }
 }
 
-// The price reads as a plain amount; the confirmation shows the bought game's box with its counter at 0 of 8 before
-// the server has answered, and it stays so until the first round.
+// The price reads as a plain amount; from the confirmation on, before the server has answered, the bought game's box
+// and the button count its rounds from 0 of 8, and they stay so until the first round.
 TEST_F(NewSkyhallRound, ThePriceIsPlainAndTheCounterReadsNoughtOfEightUntilTheFirstRound) {
     const double price = Scenes::Find<IndepLineGame>()->buyFreeSpin->Price();
     EXPECT_EQ(TextOf("BuyPrice"), UserInterfaceInfo().CreditConvertRatioForText_Symbol(price, false, true, 100'000));
@@ -58,9 +58,11 @@ TEST_F(NewSkyhallRound, ThePriceIsPlainAndTheCounterReadsNoughtOfEightUntilTheFi
     Wait(0.05);
     EXPECT_EQ(Round().IndepGameThisRound, 0);
     EXPECT_EQ(TextOf("FreeSpinsLeft"), "0/8");
+    EXPECT_EQ(TextOf("BuyPrice"), "0/8") << "the button counts the rounds too";
     WaitUntil("the first round", [] { return AtRound(1); });
     Wait(0.5);
     EXPECT_EQ(TextOf("FreeSpinsLeft"), "1/8");
+    EXPECT_EQ(TextOf("BuyPrice"), "1/8");
     PlayOut();
 }
 

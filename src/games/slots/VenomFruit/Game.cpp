@@ -235,6 +235,10 @@ public:
         stage_ = stage;
         buyFreeSpin = BuyPanel::AddTo(scene, *this, {-kSideColumnX, -60});
         buyFreeSpin->formatPrice = false;
+        // A bought game's button reads nothing.
+        buyFreeSpin->caption = []() -> std::optional<std::string> {
+            return IsBought() ? std::optional<std::string>("") : std::nullopt;
+        };
         // The price that the purchase sends.
         buyFreeSpin->price = [] { return Room().GetBetUnitValue() * (Room().LineMaxLimit * Room().IndepGameBetMulti); };
         frame_ = window.Parent()->Child("Frame").Get<Image>();

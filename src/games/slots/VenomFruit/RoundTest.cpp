@@ -149,7 +149,7 @@ TEST_F(VenomFruitRound, TheFreeGamesBoxComesUpBehindItsAnnouncement) {
     PlayOut();
 }
 
-// The price reads as a plain amount. A free game's box counts the rounds left out of
+// The price reads as a plain amount, and nothing in a bought game. A free game's box counts the rounds left out of
 // all; a bought game's the rounds left, then all it has had.
 TEST_F(VenomFruitRound, ThePriceIsPlainAndTheBoxesCountTheirRounds) {
     const double price = Room().GetBetUnitValue() * Room().LineMaxLimit * Room().IndepGameBetMulti;
@@ -164,6 +164,7 @@ TEST_F(VenomFruitRound, ThePriceIsPlainAndTheBoxesCountTheirRounds) {
 
     Buy();
     WaitUntil("the third round", [] { return InBoughtGame() && Round().IndepGameThisRound == 3; }, kGameTimeout);
+    EXPECT_EQ(TextOf("BuyPrice"), "") << "a bought game's button reads nothing";
     Wait(0.5);
     EXPECT_EQ(TextOf("FreeSpinsLeft"),
               fmt::format("{} + {}", Round().IndepGameRestRound, 3 + Round().IndepGameRestRound));
@@ -195,6 +196,7 @@ TEST_F(VenomFruitRound, ABoughtGameThatEndsInARespinIsWoundUpAndAutoBuyBuysTheNe
 TEST_F(VenomFruitRound, AGameLeftAtItsThirdRoundIsPlayedOutOnReturn) {
     Buy();
     WaitUntil("the third round", [] { return InBoughtGame() && Round().IndepGameThisRound == 3; }, kGameTimeout);
+    EXPECT_EQ(TextOf("BuyPrice"), "") << "a bought game's button reads nothing";
     KillClient();
     SignIn();
     TakeSeat("VenomFruit");
