@@ -146,6 +146,15 @@ public:
         CorsairLineGame::ReelRoll();
     }
 
+    // Closing the wins gives every cell its own picture back.
+    void 關閉中獎動畫() override {
+        CorsairLineGame::關閉中獎動畫();
+        for (int cell = 0; cell < kGrid.CellCount(); ++cell) {
+            CellView& view = reels->Cell(cell);
+            view.icon->SetSprite(SymbolSprite(view.Symbol()));
+        }
+    }
+
     // While the road burns a tap doesn't stop the reels.
     void QuickResult() override {
         if (!bigwin_) {
