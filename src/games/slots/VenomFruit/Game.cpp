@@ -2,6 +2,7 @@
 // chain from the left; a respin apple holds the apples and spins the other cells under three flames; a reverse game
 // spins the reels back to a second board; scatters open free games, which can also be bought.
 #include "engine/motion/Animator.h"
+#include "engine/motion/Particles.h"
 #include "engine/motion/Skeleton.h"
 #include "engine/motion/Tween.h"
 #include "games/history/GameHistory.h"
@@ -269,6 +270,7 @@ public:
     void OnStart() override {
         buyFreeSpin->onOpen.Subscribe(*this, [] { GameAudio().PlaySound(VenomFruit_BuyFree); });
         buyFreeSpin->onConfirm.Subscribe(*this, [this] {
+            ConfirmSparks();
             for (int ring = 0; ring < kConfirmRings; ++ring) {
                 StartRoutine(PlayAfter(ring * kConfirmRingGap, VenomFruit_ReverseGame_End));
             }
@@ -287,6 +289,22 @@ public:
         if (!IsFeatureRound()) {
             GameAudio().PlaySound(VenomFruit_GameStart);
         }
+    }
+
+    // A confirmed purchase bursts from the button in green poison sparks.
+    void ConfirmSparks() {
+        Node& sparks = AddNode(buyFreeSpin->button->GetNode(), "ConfirmSparks");
+        sparks.Add<Particles>(ParticleStyle{.sprite = "Spark",
+                                            .burst = 26,
+                                            .life = {0.45f, 0.9f},
+                                            .speed = {140, 380},
+                                            .size = {20, 46},
+                                            .endSize = 0.3f,
+                                            .drag = 1.5f,
+                                            .color = Rgb(0x9CFF5C),
+                                            .otherColor = Rgb(0xD27CFF),
+                                            .additive = true});
+        sparks.DestroyAfter(1);
     }
 
     // The free game's song in a free or bought game, else the orchard's; either plays on into the other.
