@@ -17,7 +17,8 @@ namespace gh::fish {
 namespace {
 
 constexpr int kSortingOrder = 200;  // on the Interact layer
-constexpr Vec2 kOpenButtonAt{-560, -150}, kOpenButtonSize{210, 46};
+// Between the two guns at the bottom, clear of both seats' buttons.
+constexpr Vec2 kOpenButtonAt{57, -356}, kOpenButtonSize{210, 46};
 constexpr Vec2 kPlaneAt{0, -30}, kPlaneSize{780, 560};
 constexpr int kFishColumns = 4;
 constexpr Vec2 kFishCell{180, 58};
@@ -108,6 +109,8 @@ void AutoTestSetting::AddIntervals(Node& plane) {
         InputField& field = look::AddField(box, "Input", "", {60, 0}, {110, 50}, InputKind::Integer);
         field.characterLimit = 4;
         AddText(box, "Unit", "s", {140, 0}, {30, 40}, kStyle);
+        look::AddPill(box, "ResetTimer", "Restart", {260, 0}, {150, 46}, look::Tone::Dark)
+            .onClick.Subscribe(*this, [this] { ResetTimer(); });
         return {&box, &field};
     };
     const auto [lockBox, lockInput] = add("LockFish_TimeInput", "Lock the next kind every");
