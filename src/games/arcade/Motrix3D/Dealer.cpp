@@ -7,7 +7,8 @@ DealerDescriptor DescribeMotrix3DDealer() {
     static const Lamp24Table table{.kind = GameKind::Motrix3D,
                                    .kinds = motrix::kPrizes,
                                    .figureOdds = {{{40, 30, 20}, {25, 20, 15}, {15, 10, 8}, {8, 6, 5}}},
-                                   .maxOddsSongs = 8};
+                                   .maxOddsSongs = 8,
+                                   .allPrizesOnLamps = true};
     return DescribeLamp24Table(table);
 }
 

@@ -68,7 +68,9 @@ const lamp24::Lamp24Row& Row() {
                  .logsUnknown = false,
                  .launchTypes = 10,
                  .relaunchTypes = 7,
-                 .show = lamp24::FishRow::Show::Paths}};
+                 .show = lamp24::FishRow::Show::Paths},
+        .backLampBase = {"BackLamp0", "BackLamp1", "BackLamp2", "BackLamp3", "BackLamp4", "BackLamp5", "BackLamp6",
+                         "BackLamp7", "BackLamp8"}};
     return row;
 }
 

@@ -67,6 +67,7 @@ void Lamp24Game::ResetArt() {
     scoreBoard->CloseScoreBoard();
     prizeBoard->ResetLampBoard();
     ring->AllPrizeLampControl(false, 0);
+    ring->SetAllPrizesValues({});
     awardObject->SetActive(false);
     maxOddsShow->SetActive(false);
     record.reset();
@@ -125,11 +126,22 @@ void Lamp24Game::WriteSaveInfo() {
             prizeBoard->SetMainMagnificationan(round.mMainLight, round.MainLightMagnification);
             prizeBoard->SetShootLightMagnificationan(round.mMainLight, round.mSubLight, round.MainLightMagnification);
             break;
-        case GameType::AllPrizes: prizeBoard->SetAllPrizesMagnificationan(round.AllPrizeMagnificationan); break;
+        case GameType::AllPrizes:
+            prizeBoard->SetAllPrizesMagnificationan(round.AllPrizeMagnificationan);
+            if (ring->HasBackLamps()) ring->SetAllPrizesValues(round.allPrizesValues);
+            break;
         default: prizeBoard->SetMainMagnificationan(round.mMainLight, round.MainLightMagnification);
     }
     scoreBoard->SetScoreBoard(round.AwardKind, round.mMainLight, round.ScoreBoardNumber());
     scoreBoard->SetPlayerScore(round.PlayerScoreList);
+}
+
+void Lamp24Game::AllPrizesChase(bool on) {
+    if (ring->HasBackLamps()) {
+        ring->AllPrizeBoardControl(on, RestingLamp(), AwardOf(GameType::AllPrizes));
+    } else {
+        ring->AllPrizeLampControl(on, RestingLamp());
+    }
 }
 
 void Lamp24Game::FirstLampTime() {

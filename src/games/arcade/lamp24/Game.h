@@ -37,6 +37,8 @@ public:
     static int RestingLamp();
     // Starts the run to the next main lamp.
     void FirstLampTime();
+    // All prizes' chase round the ring, from the lamp after the one it rests on.
+    void AllPrizesChase(bool on);
     void MainLightVocal(int result) const;
     void MaxOddsBGM(bool on);
     // The song of all prizes and of the last shot.

@@ -2,6 +2,7 @@
 
 #include "base/Math.h"
 #include "core/Stores.h"
+#include "core/ui/Look.h"
 #include "engine/Time.h"
 
 namespace gh::lamp24 {
@@ -21,6 +22,12 @@ constexpr int kLastShotBlinks = 8;
 constexpr double kShotBlink = 0.5;
 
 constexpr double kAllPrizesStep = 0.1;
+constexpr double kAllPrizeBoardStep = 0.08;
+
+// The back lamps' sets, three sprites each.
+constexpr int kBackLampSet = 3;
+constexpr float kPlateScale = 1.18f;
+constexpr float kCornerSize = 56;
 
 }  // namespace
 
@@ -32,19 +39,46 @@ Ring24& Ring24::AddTo(NodeArg parent, const std::vector<Vec2>& places, const std
     const Vec2 square{size, size};
     for (int lamp = 0; lamp < kLamps24; ++lamp) {
         Node& view = AddNode(node, fmt::format("Lamp{}", lamp), places.at(lamp), square);
-        AddImage(view, "Picture", pictures.at(lamp), {}, square);
+        Image& picture = AddImage(view, "Picture", pictures.at(lamp), {}, square);
         Image& lit = Hidden(AddImage(view, "Lit", "Lamp_Halo", {}, square * 1.25f));
         lit.additive = true;
         Node& blink = Hidden(AddImage(view, "Blink", "Table_Frame", {}, square * 1.12f)).GetNode();
         Node& highlight = Hidden(AddImage(view, "Highlight", "Table_WinMark", {}, square * 1.2f)).GetNode();
-        ring.views_.push_back({lit.GetNode(), blink, highlight});
+        Text& value = AddText(highlight, "Value", "", {0, -size * 0.34f}, {size, size * 0.32f},
+                              look::kGoldValue.Sized(size * 0.26f));
+        ring.views_.push_back({lit.GetNode(), blink, highlight, picture, pictures.at(lamp), value, {}});
     }
     ring.lamps.OnLampGroupMove.Subscribe(ring, &Ring24::OnLampGroupMove);
     return ring;
 }
 
+void Ring24::AddBackLamps(const std::vector<std::string>& sprites, const std::vector<Vec2>& corners) {
+    backLampBase_ = sprites;
+    Node& back = AddNode(GetNode(), "BackLamps");
+    back.SetAsFirstSibling();
+    for (const Vec2 corner : corners)
+        corners_.push_back(AddImage(back, "Corner", "", corner, {kCornerSize, kCornerSize}));
+    for (View& view : views_) {
+        Node& lamp = *view.lit->Parent();
+        view.plate = AddImage(back, "Plate", "", Vec2(lamp.position.x, lamp.position.y), lamp.size * kPlateScale);
+    }
+    SetBackLamp(GameType::Normal);
+}
+
+void Ring24::SetBackLamp(GameType kind) {
+    if (!HasBackLamps()) return;
+    backLampSet_ = kind == GameType::SuperBonus ? 1 : kind == GameType::AllPrizes ? 2 : 0;
+    const int first = backLampSet_ * kBackLampSet;
+    for (const Ref<Image>& corner : corners_) corner->SetSprite(backLampBase_.at(first + 1));
+    for (const View& view : views_) {
+        view.lit->Get<Image>().SetSprite(backLampBase_.at(first));
+        view.plate->SetSprite(backLampBase_.at(first + 2));
+    }
+}
+
 void Ring24::ResetLampEffect(int start) {
     StopAllRoutines();
+    SetBackLamp(GameType::Normal);
     lit_.fill(false);
     lit_.at(Wrap(start, kLamps24)) = true;
     for (const View& view : views_) view.blink->SetActive(false);
@@ -176,7 +210,10 @@ void Ring24::AllPrizeLampControl(bool on, int from) {
         return;
     }
     StopRoutine("AllPrizes");
-    for (const View& view : views_) view.highlight->SetActive(false);
+    for (const View& view : views_) {
+        view.highlight->SetActive(false);
+        view.picture->SetSprite(view.own);
+    }
 }
 
 Routine Ring24::AllPrizes(int from) {
@@ -185,6 +222,31 @@ Routine Ring24::AllPrizes(int from) {
         lamp = (lamp + 1) % kLamps24;
         views_[lamp].highlight->SetActive(true);
         co_await Seconds(kAllPrizesStep);
+    }
+}
+
+void Ring24::AllPrizeBoardControl(bool on, int from, std::string icon) {
+    StopRoutine("AllPrizes");
+    StartRoutine(AllPrizeBoard(on, from, std::move(icon)), "AllPrizes");
+}
+
+Routine Ring24::AllPrizeBoard(bool on, int from, std::string icon) {
+    int lamp = from >= kLamps24 || from < 0 ? 0 : from;
+    for (int step = 0; step < kLamps24; ++step) {
+        lamp = (lamp + 1) % kLamps24;
+        const View& view = views_[lamp];
+        view.picture->SetSprite(on ? icon : view.own);
+        view.highlight->SetActive(on);
+        if (on && step == kLamps24 - 1) SetBackLamp(GameType::AllPrizes);
+        if (!on) SetBackLamp(GameType::Normal);
+        co_await Seconds(kAllPrizeBoardStep);
+    }
+}
+
+void Ring24::SetAllPrizesValues(const std::vector<int>& values) {
+    for (View& view : views_) view.value->SetText("");
+    for (std::size_t k = 0; k < values.size() && k < views_.size(); ++k) {
+        views_[(k + 1) % kLamps24].value->SetText(fmt::format("×{}", values[k]));
     }
 }
 

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/Build.h"
+#include "games/arcade/lamp24/rules/Round.h"
 #include "games/arcade/lampring/Lamp.h"
 #include "games/arcade/lampring/rules/Results.h"
 
@@ -35,6 +36,10 @@ public:
     // Pictures by lamp; `size` is a lamp's side.
     static Ring24& AddTo(NodeArg parent, const std::vector<Vec2>& places, const std::vector<std::string>& pictures,
                          float size, TrailRule trail);
+    // The back lamps: a plate behind each lamp and an ornament at each corner of the ring, which change with the lit
+    // halos by the prize. `sprites` holds three a set (halo, corner, plate): the normal set, the super bonus's and
+    // that of all prizes.
+    void AddBackLamps(const std::vector<std::string>& sprites, const std::vector<Vec2>& corners);
 
     LampManager lamps;
     // Raised once as a main run's head reaches its stop lamp, with that lamp.
@@ -57,9 +62,21 @@ public:
     void ShootLightAward(int mainLamp, std::vector<int> shots, int shown);
     // From the lamp after `from`, every lamp's highlight on, one each 0.1 s; off at once.
     void AllPrizeLampControl(bool on, int from);
+    // From the lamp after `from`, one each 0.08 s: on, the lamp shows `icon` and its highlight with its all-prizes
+    // value, and the back lamps turn to the all-prizes set with the last; off, the lamp its own picture again, and
+    // the back lamps the normal set.
+    void AllPrizeBoardControl(bool on, int from, std::string icon);
+    // Lamp (k + 1) mod 24 shows value k: lamp i that of result i.
+    void SetAllPrizesValues(const std::vector<int>& values);
+    // The set of the prize: the super bonus's, that of all prizes, or the normal one.
+    void SetBackLamp(GameType kind);
+    bool HasBackLamps() const { return !backLampBase_.empty(); }
+    int BackLampSet() const { return backLampSet_; }
 
     bool IsLit(int lamp) const { return lit_.at(lamp); }
     bool HighlightOn(int lamp) const;
+    const Image& PictureOf(int lamp) const { return *views_.at(lamp).picture; }
+    const std::string& ValueOf(int lamp) const { return views_.at(lamp).value->GetText(); }
 
     void OnFrame() override;
 
@@ -68,6 +85,10 @@ private:
         Ref<Node> lit;
         Ref<Node> blink;
         Ref<Node> highlight;
+        Ref<Image> picture;
+        std::string own;
+        Ref<Text> value;
+        Ref<Image> plate;
     };
 
     void OnLampGroupMove(const LampManager::Lamps& moved);
@@ -75,12 +96,16 @@ private:
     Routine Blink(int lamp, StopBlink blink, std::function<void(bool)> board);
     Routine Shots(int mainLamp, std::vector<int> shots, int shown);
     Routine AllPrizes(int from);
+    Routine AllPrizeBoard(bool on, int from, std::string icon);
     void SetAll(bool lit);
 
     TrailRule trail_;
     std::vector<View> views_;
     std::array<bool, kLamps24> lit_{};
     std::shared_ptr<Lamp> main_;
+    std::vector<std::string> backLampBase_;
+    std::vector<Ref<Image>> corners_;
+    int backLampSet_ = 0;
 };
 
 }  // namespace gh::lamp24

@@ -60,6 +60,10 @@ struct Lamp24Row {
     bool planeShowsRoundOdds = false;
     Cues cues;
     FishRow fish;
+    // The back lamps' pictures, three a set (halo, corner, plate) for the normal prizes, the super bonus and all
+    // prizes; none without back lamps. With them, all prizes turn the lamps into the prize's icon and show each
+    // lamp's value.
+    std::vector<std::string> backLampBase;
 };
 
 }  // namespace gh::lamp24

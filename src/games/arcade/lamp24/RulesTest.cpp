@@ -56,10 +56,12 @@ TEST(Round24, EachPrizeKindShowsItsNumber) {
     EXPECT_EQ(shoot.ScoreBoardNumber(), 2);
     EXPECT_THAT(shoot.WinningFields(), ElementsAre(5, 3, 8));
 
-    const RoundRecord all = Record({.prize = 4, .main = {{7, 5}}, .sub = {{1, 1}, {2, 9}, {3, 17}}});
+    // The values are lamps for the ring to mark, and values for the lamps to show, whatever their size.
+    const RoundRecord all = Record({.prize = 4, .main = {{7, 5}}, .sub = {{1, 1}, {2, 9}, {3, 17}, {4, 40}}});
     EXPECT_EQ(all.AllPrizeMagnificationan, 5);
     EXPECT_EQ(all.ScoreBoardNumber(), 5);
     EXPECT_THAT(all.subLamp, ElementsAre(1, 9, 17));
+    EXPECT_THAT(all.allPrizesValues, ElementsAre(1, 9, 17, 40));
     EXPECT_EQ(all.WinningFields().size(), 12u);
 
     // Odds 10 on key 0, and 20 more.

@@ -70,6 +70,12 @@ void AddLampShow(Node& scene, Lamp24Game& game) {
     }
     game.ring =
         Ring24::AddTo(deck, RingPlaces(kAcross, kDown, kLampPitch, kRingReach), pictures, kLampSize, game.row.trail);
+    if (!game.row.backLampBase.empty()) {
+        const Vec2 corner = kRingReach + Vec2(0, 16);
+        game.ring->AddBackLamps(
+            game.row.backLampBase,
+            {{-corner.x, corner.y}, {corner.x, corner.y}, {corner.x, -corner.y}, {-corner.x, -corner.y}});
+    }
     game.prizeBoard = PrizeBoard::AddTo(AddLampBoard(middle, game), kBoardSize, game.row.kinds);
     game.scoreBoard = ScoreBoard24::AddTo(deck, kDeckSize - Vec2(16, 16));
 

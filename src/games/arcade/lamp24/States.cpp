@@ -50,7 +50,7 @@ void State_OpenAward::SetAwardRun() {
     if (game_.row.show == Show::Boards) {
         if (kind == AllPrizes) {
             GameAudio().PlaySound(cues.allPrizesStart);
-            game_.ring->AllPrizeLampControl(true, Lamp24Game::RestingLamp());
+            game_.AllPrizesChase(true);
             step_ = Step::SetAllPrize;
             return;
         }
@@ -60,7 +60,9 @@ void State_OpenAward::SetAwardRun() {
         } else {
             GameAudio().PlaySound(cues.lampRun);
         }
-        return RunMain(special ? Step::SpecialAwardAnim : Step::NormalAward);
+        RunMain(special ? Step::SpecialAwardAnim : Step::NormalAward);
+        game_.ring->SetBackLamp(kind);
+        return;
     }
     if (game_.record->IsSpecialDoor()) {
         GameAudio().PlaySound(kind == LightningBonus ? cues.lightningBonus
@@ -106,13 +108,15 @@ void State_OpenAward::Update(float dt) {
             game_.prizeBoard->BonusBoardControl(kind, false);
             game_.prizeBoard->CloseCenterDoor();
             if (kind != GameType::AllPrizes) return RunMain(Step::NormalAward);
-            game_.ring->AllPrizeLampControl(true, Lamp24Game::RestingLamp());
+            game_.AllPrizesChase(true);
             step_ = Step::SetAllPrize;
             return;
         case Step::SetAllPrize:
             if (time_ < game_.row.times.allPrizesRun) return;
             GameAudio().PlaySound(game_.row.cues.allPrizesRun);
-            return RunMain(Step::SpecialAwardAnim);
+            RunMain(Step::SpecialAwardAnim);
+            game_.ring->SetBackLamp(kind);
+            return;
         case Step::SpecialAwardAnim:
         case Step::NormalAward: {
             game_.ring->Release();
@@ -161,7 +165,7 @@ void State_OASub::Start() {
             length_ = kAllPrizesShow;
             if (game_.row.show == Show::Boards) game_.SpeccialBGM(true);
             game_.record->subLamp.clear();
-            After(kAllPrizesShow, [this] { game_.ring->AllPrizeLampControl(false, 0); });
+            After(kAllPrizesShow, [this] { game_.AllPrizesChase(false); });
             break;
         case GameType::ShootLight: {
             const int shots = static_cast<int>(round.subLamp.size());
@@ -211,6 +215,7 @@ void State_ScoreBoard::Update(float dt) {
         game_.maxOddsShow->SetActive(false);
         game_.prizeBoard->BonusBoardControl(GameType::SuperBonus, false);
         game_.scoreBoard->OpenScoreBoard();
+        game_.ring->SetBackLamp(GameType::Normal);
     }
     const double win = MainUser().WinCredit() - MainUser().JPWinCredit;
     if (timer >= kFinalWin) {

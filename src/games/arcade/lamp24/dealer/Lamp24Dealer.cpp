@@ -60,7 +60,9 @@ private:
         if (kind == GameType::ShootLight) {
             for (const int shot : Shots(mainResult)) round.sub[shot] = 0;
         } else if (kind == GameType::AllPrizes) {
-            for (int result = 1; result <= kLamps24; ++result) round.sub[result] = ToLampIndex24(result);
+            for (int result = 1; result <= kLamps24; ++result) {
+                round.sub[result] = table_.allPrizesOnLamps ? round.main[mainResult] : ToLampIndex24(result);
+            }
         }
         if (kind == GameType::LightningBonus || kind == GameType::SuperBonus) {
             round.bonus = chance().Range(kFewestExtra, kMostExtra + 1);

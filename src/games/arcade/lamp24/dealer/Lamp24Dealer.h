@@ -16,6 +16,8 @@ struct Lamp24Table {
     int maxOddsSongs;
     // The record names the main lamp's bet field, 1 to 12, rather than its result.
     bool recordsField = false;
+    // All prizes' further results carry the multiplier, which the lamps show, rather than their lamps.
+    bool allPrizesOnLamps = false;
 };
 
 // Besides the tables' own: "normal", one for each of the game's prizes ("shoot-light", "lightning", "all-prizes",

@@ -76,6 +76,7 @@ std::optional<RoundRecord> MakeRecord(const ServerRound& round, const std::map<i
         }
     } else if (record.AwardKind == AllPrizes) {
         for (const auto& [result, lamp] : round.sub) {
+            record.allPrizesValues.push_back(lamp);
             if (lamp >= 0 && lamp < kLamps24) record.subLamp.push_back(lamp);
         }
     }

@@ -36,6 +36,8 @@ struct RoundRecord {
     std::vector<int> mainLamp;
     // A shoot light's lamps, or the all-prizes lamps as the server gave them.
     std::vector<int> subLamp;
+    // The values of all prizes' further results, in the order of the results, for the lamps that show them.
+    std::vector<int> allPrizesValues;
     int mMainLight = 0;  // the last main result
     std::vector<int> mSubLight;
     // Every main result, then every further one, as the result plane frames their fields.
