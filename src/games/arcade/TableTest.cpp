@@ -83,6 +83,10 @@ TEST(RoomAndSeat, PaddedWritesEachNumberWithAtLeastTwoDigits) {
     EXPECT_EQ(RoomAndSeatText(120, 7, RoomSeatStyle::Padded), "120_07");
     EXPECT_EQ(RoomAndSeatText(7, 3, RoomSeatStyle::Dashed), "007-03");
     EXPECT_EQ(RoomAndSeatText(120, 12, RoomSeatStyle::Dashed), "120-12");
+    EXPECT_EQ(RoomAndSeatText(7, 3, RoomSeatStyle::Leading), "07_03");
+    EXPECT_EQ(RoomAndSeatText(42, 12, RoomSeatStyle::Leading), "042_12");
+    EXPECT_EQ(RoomAndSeatText(120, 12, RoomSeatStyle::Leading), "120_12");
+    EXPECT_EQ(RoomAndSeatText(120, 7, RoomSeatStyle::Leading), "120_07");
 }
 
 }  // namespace

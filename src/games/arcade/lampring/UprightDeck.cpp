@@ -18,7 +18,7 @@ HistoryManager& AddUprightBetDeck(Node& scene, TableGame& game, Vec2 at, Vec2 si
     HistoryManager& history = HistoryManager::AddTo(panel, {-606, 0}, {96, 498}, BetPlaneVersion::Vertical);
     AddImage(panel, "Tray", "Table_Well", {kMiddle + 82, -209}, {810, 80});
     panel.AddChips({kMiddle + 82, -209});
-    panel.AddRoomAndSeat({-470, -209});
+    panel.AddRoomAndSeat({-470, -209}, RoomSeatStyle::Leading);
     return history;
 }
 

@@ -43,6 +43,9 @@ std::string RoomAndSeatText(int room, int seat, RoomSeatStyle style) {
     if (style == RoomSeatStyle::Padded) return fmt::format("{:02}_{:02}", room, seat);
     if (style == RoomSeatStyle::Dashed) return fmt::format("{:03}-{:02}", room, seat);
     constexpr int kFirstLongRoom = 100;
+    if (style == RoomSeatStyle::Leading) {
+        return fmt::format("{}{}_{:02}", room < kFirstLongRoom ? "0" : "", room, seat);
+    }
     return room < kFirstLongRoom ? fmt::format("0{}_{:02}", room, seat) : fmt::format("{}_0{}", room, seat);
 }
 

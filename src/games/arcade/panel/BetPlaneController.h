@@ -25,8 +25,9 @@ struct BetCues {
 // How the room-and-seat label writes its numbers. Cabinet: a "0" before every room below 100, and seats below
 // 10 (and every seat of rooms from 100) get a "0" as well: "042_12", "120_012". Padded: each number with at
 // least two digits: "07_03", "12_10", "120_12".
-// Dashed: the room in three digits and the seat in two, "007-03".
-enum class RoomSeatStyle { Cabinet, Padded, Dashed };
+// Dashed: the room in three digits and the seat in two, "007-03". Leading: a "0" before every room below 100 and
+// every seat below 10, "07_03", "042_12", "120_12".
+enum class RoomSeatStyle { Cabinet, Padded, Dashed, Leading };
 
 class BetPlaneController : public Component {
 public:
