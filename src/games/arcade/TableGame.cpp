@@ -59,7 +59,7 @@ void State_BetTime::Start() {
     game_.mBetClock->Restart();
     game_.mBetClock->SetTime(static_cast<int>(nowTime_));
     game_.mBetPlaneController->OpenBetting();
-    if (game_.mPlayerInfo) game_.mPlayerInfo->OpenPlayerInfo(kWholeTable);
+    if (game_.mPlayerInfo) game_.mPlayerInfo->OpenFirstPage();
 
     Room().MagnificationForm.clear();
     SocketController::GetMagnificationForm();

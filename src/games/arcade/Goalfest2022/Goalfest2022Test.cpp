@@ -5,6 +5,7 @@
 #include "games/arcade/Goalfest2022/States.h"
 #include "games/arcade/TableGameTest.h"
 #include "net/protocol/GameData.h"
+#include "rooms/ArcadeRoom.h"
 
 namespace gh::goalfest2022 {
 namespace {
@@ -29,8 +30,18 @@ TEST_F(Goalfest2022Test, TheKicksLightTheLampsTheServerDealt) {
         PlayFor(4);
         EXPECT_FALSE(game().mSoccerControl->IsShooting());
         const std::vector<int> won = game().result.WonLamps();
-        for (const int lamp : won) EXPECT_TRUE(game().mLampControll.board->IsUncovered(lamp)) << lamp;
-        EXPECT_THAT(game().mLampControll.board->WinLamps(), testing::UnorderedElementsAreArray(won));
+        LampBoard& ring = *game().mLampControll.board;
+        for (const int lamp : won) EXPECT_TRUE(ring.IsUncovered(lamp)) << lamp;
+        EXPECT_THAT(ring.WinLamps(), testing::UnorderedElementsAreArray(won));
+        // A special lamp has its own effect; the others that of the prize.
+        for (const int lamp : won) {
+            const bool special = lamp == kUpperSpecialLamp || lamp == kLowerSpecialLamp;
+            const char* effect = special                                    ? "Special"
+                                 : game().AwardKind == GameType::ShootLight ? "ShootLight"
+                                 : game().AwardKind == GameType::AllPrize   ? "AllPrizes"
+                                                                            : "Normal";
+            EXPECT_TRUE(ring.ShowsWinEffect(lamp, effect)) << lamp << " " << effect;
+        }
         if (game().AwardKind == GameType::ShootLight) {
             EXPECT_EQ(won.size(), game().result.SubLightCount() + 1u);
             EXPECT_EQ(game().result.SpecialLamp(), std::string_view(scenario).find("top") != std::string_view::npos
@@ -44,6 +55,46 @@ TEST_F(Goalfest2022Test, TheKicksLightTheLampsTheServerDealt) {
     }
 
     ExpectRecordsRead(std::ssize(kScenarios));
+}
+
+// Bet time opens the player's own seat: each field shows the stake of the seat chosen, and under it the whole
+// table's; another seat stays chosen once it is.
+TEST_F(Goalfest2022Test, TheSeatPanelShowsTheChosenSeatOverTheWholeTable) {
+    Sit();
+    PlayTo<State_BetTime>();
+    PlayerInfoController& seats = *game().mPlayerInfo;
+    EXPECT_EQ(seats.PointIndex(), MainUser().SeatID);
+    Stake();
+    PlayFor(0.2f);
+    BetBoard& board = *game().mBetPlaneController->board;
+    const auto shown = [&](int field, const char* line) { return board.Cell(field).Child(line).Get<Text>().GetText(); };
+    const BetForm& own = MainUser().EastwardTrek_BetForm;
+    const int staked =
+        static_cast<int>(std::ranges::find_if(own, [](const auto& entry) { return entry.second > 0; })->first);
+    const BetForm& table = Players().NeighborBetInfo.at(0).EastwardTrek_BetForm;
+    EXPECT_EQ(shown(staked, "Stake"), StakeText(own.at(staked)));
+    EXPECT_EQ(shown(staked, "SeatStake"), StakeText(table.at(staked)));
+
+    int other = 0;
+    PlayUntil("a neighbour's stake", [&] {
+        for (int seat = 1; seat <= kTableSeats && other == 0; ++seat) {
+            const auto& record = Players().NeighborBetInfo.at(seat);
+            const bool stakes =
+                std::ranges::any_of(record.EastwardTrek_BetForm, [](const auto& e) { return e.second > 0; });
+            if (seat != MainUser().SeatID && record.mSeatStatus == SeatStatus::Seat && stakes) other = seat;
+        }
+        return other != 0;
+    });
+    seats.OpenPlayerInfo(other);
+    PlayFor(0.2f);
+    EXPECT_EQ(seats.PointIndex(), other);
+    const BetForm& theirs = Players().NeighborBetInfo.at(other).EastwardTrek_BetForm;
+    for (int field = 1; field <= kResultKeys; ++field) {
+        EXPECT_EQ(shown(field, "Stake"), StakeText(theirs.at(field))) << field;
+        EXPECT_EQ(shown(field, "SeatStake"), StakeText(table.at(field))) << field;
+    }
+    PlayOut();
+    ExpectCreditSettled();
 }
 
 TEST_F(Goalfest2022Test, AllPrizesMarkTheRingFromTheLampAfterTheSpecialOne) {

@@ -152,6 +152,29 @@ void QvGM::WriteSaveInfo() {
     mLampControll.QueueWinLamps(won);
 }
 
+void QvGM::ShowWinLamp() {
+    LampBoard& board = *mLampControll.board;
+    const bool allPrizes = AwardKind == GameType::AllPrize;
+    for (const int lamp : mLampControll.TakeWinLamps()) {
+        const bool special = lamp == kUpperSpecialLamp || lamp == kLowerSpecialLamp;
+        if (!allPrizes) board.SetMark(lamp, false);
+        board.ShowWinLamp(lamp, fmt::format("LampBingo{}", lamp), special || !allPrizes);
+        WinLampFx(lamp, special);
+    }
+}
+
+void QvGM::WinLampFx(int lamp, bool special) {
+    LampBoard& board = *mLampControll.board;
+    constexpr float kAllPrizesScale = 1.1f;
+    if (special) return board.PlayWinEffect(lamp, "Special");
+    switch (AwardKind) {
+        case GameType::AllPrize: return board.PlayWinEffect(lamp, "AllPrizes", kAllPrizesScale);
+        case GameType::ShootLight: return board.PlayWinEffect(lamp, "ShootLight");
+        case GameType::Normal: return board.PlayWinEffect(lamp, "Normal");
+        default: return board.PlayWinEffect(lamp, "");
+    }
+}
+
 void QvGM::AllPrizesChangeLamp(int lamp) {
     mLampControll.board->Cover(lamp);
     marks_.Stop();

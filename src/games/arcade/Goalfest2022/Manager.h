@@ -37,6 +37,9 @@ public:
 
     // The all-prize marks go round the ring, from the lamp after this one back to it.
     void AllPrizesChangeLamp(int lamp);
+    // Lights the won lamps with the effect of the prize: a special lamp its own, the others that of the kind, and
+    // all prizes leave their marks on.
+    void ShowWinLamp();
 
     void ResetArt() override;
     void ShowHistory(const std::vector<HistoryInfo>& recent) override;
@@ -55,6 +58,7 @@ private:
     void WriteSaveInfo();
     void RandomHistory();
     Routine ChangeAllPrizesMagnification(int lamp);
+    void WinLampFx(int lamp, bool special);
 
     RoutineHandle marks_;
     bool transitionShown_ = false;

@@ -47,6 +47,63 @@ void AddBetPanel(Node& scene, QvGM& game) {
         BetCues{
             .bet = Cue::Goalfest2022_Bet, .chip = Cue::Goalfest2022_BetUnit, .feature = Cue::Goalfest2022_BetFunction},
         Fields());
+    // The player's own seat is shown first, with the whole table's stakes under each field.
+    PlayerInfoController& seats = *game.mPlayerInfo;
+    seats.keepsChosenSeat = true;
+    game.mBetPlaneController->shownForm = [&seats]() -> const BetForm& { return seats.ChosenForm(); };
+}
+
+// The lamps away from the light are veiled in white, and a won lamp plays its own clip and the effect of its prize.
+void AddLampEffects(LampBoard& ring) {
+    ring.UseLightMask();
+    for (int lamp = 0; lamp < ring.LampCount(); ++lamp) {
+        ring.AddLampClip(
+            lamp, Clip(fmt::format("LampBingo{}", lamp), 0.7).Looping().Pulse(0.1f, 1).On("WinFrame").Blink(1, 0.35f));
+    }
+    ring.AddWinEffects([](Node& effect) {
+        const Vec2 size = effect.Parent()->size;
+        Image& rays = AddImage(effect, "Rays", "Rays", {}, size * 1.9f);
+        rays.additive = true;
+        Image& ring = AddImage(effect, "Ring", "Ring", {}, size * 1.2f);
+        ring.additive = true;
+        const Color gold = look::kGold, teal = Rgb(0x4FE3FF), violet = Rgb(0xFF7AF0), white = Rgb(0xFFFFFF);
+        effect.Add<Animator>(Clip("Idle", 1))
+            .Add(Clip("Normal", 2)
+                     .Looping()
+                     .On("Rays")
+                     .Tint(gold, gold)
+                     .Spin(0.5f)
+                     .On("Ring")
+                     .Tint(gold, gold)
+                     .Pulse(0.12f, 2))
+            .Add(Clip("ShootLight", 0.9)
+                     .Looping()
+                     .On("Rays")
+                     .Tint(teal, teal)
+                     .Spin(0.25f)
+                     .On("Ring")
+                     .Tint(teal, white)
+                     .Zoom(0.8f, 1.5f)
+                     .FadeOut())
+            .Add(Clip("AllPrizes", 1.2)
+                     .Looping()
+                     .On("Rays")
+                     .Tint(violet, gold)
+                     .Spin(1)
+                     .On("Ring")
+                     .Tint(violet, violet)
+                     .Pulse(0.2f, 2))
+            .Add(Clip("Special", 1.6)
+                     .Looping()
+                     .On("Rays")
+                     .Tint(gold, white)
+                     .Zoom(1.2f, 1.5f)
+                     .Spin(0.5f)
+                     .On("Ring")
+                     .Tint(white, gold)
+                     .Zoom(0.6f, 1.8f)
+                     .FadeOut());
+    });
 }
 
 void AddLampShow(Node& scene, QvGM& game) {
@@ -58,10 +115,12 @@ void AddLampShow(Node& scene, QvGM& game) {
     game.mScoreBoardController = ScoreBoardController::AddTo(arena, kArenaSize, Tr("goal.bonus"));
 
     AddLitFrame(deck, kArenaSize);
-    game.mLampControll.board = AddRing26(
+    LampBoard& ring = AddRing26(
         deck, [](int key, int half) { return ArtSource::Lamp(key + half * kResultKeys); },
-        {.round = 7, .maxSpeed = 50, .trailLength = 6},
+        {.round = 7, .maxSpeed = 50, .trailLength = 6, .solidTrail = true},
         {.tick = Cue::Goalfest2022_LightRun_Main, .stop = Cue::Goalfest2022_LightRun_Main, .tickAllTheWay = true});
+    AddLampEffects(ring);
+    game.mLampControll.board = ring;
     game.mSoccerControl = SoccerControl::AddTo(*game.mLampControll.board, Ring26Places());
     game.mSoccerPlayerController = SoccerPlayerControl::AddTo(arena, {-250, -20}, *game.mSoccerControl);
 }

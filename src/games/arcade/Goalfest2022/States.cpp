@@ -40,7 +40,7 @@ void State_OpenAward::Update(float) {
         Manager.Enter<State_OASub>(game_);
         return;
     }
-    game_.mLampControll.ShowWinLamp();
+    game_.ShowWinLamp();
     game_.mSoccerPlayerController->mCharacterState = CharacterState::ToOpenAward;
     Manager.Enter<State_ScoardBoard>(game_);
 }
@@ -54,7 +54,7 @@ void State_OASub::Start() {
         After(kAllPrizesMarks, [this] { game_.AllPrizesChangeLamp(game_.result.SpecialLamp()); });
         After(kAllPrizesKick, [this] { game_.mSoccerPlayerController->mCharacterState = CharacterState::ToOpenAward; });
     }
-    After(firstRunTime, [this] { game_.mLampControll.ShowWinLamp(); });
+    After(firstRunTime, [this] { game_.ShowWinLamp(); });
     After(firstRunTime + kAwardTime, [this] { Manager.Enter<State_ScoardBoard>(game_); });
 }
 

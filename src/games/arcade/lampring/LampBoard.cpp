@@ -69,7 +69,9 @@ void LampBoard::ResetLamp() {
     StopAllRoutines();
     for (View& lamp : lamps_) {
         lamp.held = false;
+        lamp.won = false;
         lamp.winFrame->SetActive(false);
+        if (lamp.effect) lamp.effect->SetActive(false);
         lamp.node->Get<Animator>().Rebind();
     }
 }
@@ -82,12 +84,47 @@ void LampBoard::SetBetLights(const std::vector<int>& lamps) {
 void LampBoard::ShowWinLamp(int lamp, std::string_view clip, bool framed) {
     View& view = lamps_.at(lamp);
     view.held = true;
+    view.won = true;
     view.winFrame->SetActive(framed);
     view.node->Get<Animator>().Play(clip);
 }
 
 void LampBoard::AddLampClip(const Clip& clip) {
     for (View& lamp : lamps_) lamp.node->Get<Animator>().Add(clip);
+}
+
+void LampBoard::AddLampClip(int lamp, const Clip& clip) {
+    lamps_.at(lamp).node->Get<Animator>().Add(clip);
+}
+
+void LampBoard::UseLightMask() {
+    for (View& lamp : lamps_) {
+        Image& veil = AddImage(lamp.node, "Veil", "Circle", {}, lamp.node->size);
+        veil.GetNode().SetSiblingIndex(lamp.mask->SiblingIndex() + 1);
+        lamp.veil = veil.GetNode();
+    }
+}
+
+void LampBoard::AddWinEffects(const std::function<void(Node& effect)>& build) {
+    for (View& lamp : lamps_) {
+        // Behind the lamp's picture, so that the lamp still shows.
+        lamp.effect = Hidden(AddNode(lamp.node, "Effect"));
+        lamp.effect->SetAsFirstSibling();
+        build(*lamp.effect);
+    }
+}
+
+void LampBoard::PlayWinEffect(int lamp, std::string_view clip, float scale) {
+    if (lamp < 0 || lamp >= LampCount() || !lamps_[lamp].effect) return;
+    Node& effect = *lamps_[lamp].effect;
+    effect.SetActive(true);
+    effect.scale = {scale, scale, 1};
+    if (!clip.empty()) effect.Get<Animator>().Play(clip);
+}
+
+bool LampBoard::ShowsWinEffect(int lamp, std::string_view clip) const {
+    const Ref<Node>& effect = lamps_.at(lamp).effect;
+    return effect && effect->ActiveSelf() && effect->Get<Animator>().IsIn(clip);
 }
 
 void LampBoard::Blink(int lamp, int times) {
@@ -127,7 +164,7 @@ void LampBoard::ClearMarks() {
 std::vector<int> LampBoard::WinLamps() const {
     std::vector<int> lit;
     for (int index = 0; index < std::ssize(lamps_); ++index) {
-        if (lamps_[index].winFrame->ActiveSelf()) lit.push_back(index);
+        if (lamps_[index].won) lit.push_back(index);
     }
     return lit;
 }
@@ -137,7 +174,11 @@ void LampBoard::OnLateFrame() {
         const View& lamp = lamps_[index];
         float shade = lamp.held ? 0 : 1;
         for (const auto& light : run->mLampManager.GetLamps()) shade = std::min(shade, light->ShadeAt(index));
-        lamp.mask->color = Gray(1 - kMaxMaskAlpha * shade);
+        if (lamp.veil) {
+            lamp.veil->alpha = kMaxMaskAlpha * shade;
+        } else {
+            lamp.mask->color = Gray(1 - kMaxMaskAlpha * shade);
+        }
         lamp.glow->alpha = (1 - shade) * (1 - shade);
     }
 }

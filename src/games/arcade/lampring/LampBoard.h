@@ -2,6 +2,7 @@
 // bets, the sounds of a run, the flash of a stop and the look of a win.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -45,12 +46,21 @@ public:
     void SetBetLights(const std::vector<int>& lamps);
     // Lit, with the clip played on it, and the win frame up unless `framed` is off.
     void ShowWinLamp(int lamp, std::string_view clip = "LampBingo", bool framed = true);
-    // A clip for every lamp's animator, for ShowWinLamp.
+    // A clip for every lamp's animator, for ShowWinLamp; or for one lamp's.
     void AddLampClip(const Clip& clip);
+    void AddLampClip(int lamp, const Clip& clip);
+    // The lamps away from the lights are veiled in white, rather than darkened.
+    void UseLightMask();
+    // A hidden node "Effect" behind every lamp, that `build` fills and gives its clips; and the effect of a won lamp,
+    // shown at that scale, playing that clip. ResetLamp hides them.
+    void AddWinEffects(const std::function<void(Node& effect)>& build);
+    void PlayWinEffect(int lamp, std::string_view clip, float scale = 1);
+    bool ShowsWinEffect(int lamp, std::string_view clip) const;
     // The stop's flash, and `times` blinks off and on that leave the lamp lit: 0.4 s each.
     void Blink(int lamp, int times);
     // The stop's flash alone.
     void Flash(int lamp);
+    // The lamps shown as won, framed or not.
     std::vector<int> WinLamps() const;
     int LampCount() const { return static_cast<int>(lamps_.size()); }
     // Bright with no light on it, and dark again.
@@ -71,8 +81,11 @@ private:
         Ref<Node> mask;
         Ref<Node> betLight;
         Ref<Node> winFrame;
-        Ref<Node> mark;     // made when first shown
+        Ref<Node> mark;  // made when first shown
+        Ref<Node> veil;  // with the light mask
+        Ref<Node> effect;
         bool held = false;  // stays bright with no light on it
+        bool won = false;
     };
 
     void AddLamp(const LampLook& look, float size);

@@ -4,6 +4,7 @@
 
 #include <deque>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "games/arcade/lampring/LampBoard.h"
@@ -46,6 +47,8 @@ public:
 
     // Lights the lamps at which the main and the further runs have stopped, and those queued.
     void ShowWinLamp(const WinLampLook& look = {});
+    // Those lamps, for a game that lights them its own way; the list is emptied.
+    std::vector<int> TakeWinLamps() { return std::exchange(winLamp_, {}); }
 
 private:
     // The next lamp of the list becomes a winner, and the start of the run after.

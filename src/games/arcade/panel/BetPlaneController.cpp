@@ -129,7 +129,7 @@ void BetPlaneController::OnStart() {
 void BetPlaneController::OnFrame() {
     if (autoPending_ && IsBet && CanRepeatYet()) RepeatOrClear();
     repeat_->interactable = CanRepeat();
-    board->SetBetForm(MainUser().EastwardTrek_BetForm);
+    board->SetBetForm(shownForm ? shownForm() : MainUser().EastwardTrek_BetForm);
     if (!Room().MagnificationForm.empty()) board->SetMagnificationForm(Room().MagnificationForm);
     if (shownUnit_ != UserInterfaceInfo().計算幣分單位()) ShowChips();
 }

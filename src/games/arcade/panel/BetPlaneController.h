@@ -7,6 +7,7 @@
 //     panel.AddFeatureButtons({550, -50}, {0, -78});
 #pragma once
 
+#include <functional>
 #include <span>
 
 #include "core/audio/SysAudioHelper.h"
@@ -36,6 +37,8 @@ public:
 
     // While it is off, nothing changes the stakes.
     bool IsBet = false;
+    // The stakes the board shows; the player's own when unset.
+    std::function<const BetForm&()> shownForm;
     Ref<BetBoard> board;
     // The unit chosen when the scene opens.
     int firstUnit = 2;

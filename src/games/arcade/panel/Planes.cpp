@@ -207,11 +207,22 @@ void PlayerInfoController::OpenPlayerInfo(int page) {
     for (int seat = 0; seat <= kTableSeats; ++seat) pages_[seat].dimmer->alpha = seat == page ? 0 : kDimmedPage;
 }
 
+void PlayerInfoController::OpenFirstPage() {
+    const int own = MainUser().SeatID;
+    OpenPlayerInfo(keepsChosenSeat && own >= 1 && own <= kTableSeats ? own : kWholeTable);
+}
+
+const BetForm& PlayerInfoController::ChosenForm() const {
+    if (pointIndex_ == MainUser().SeatID) return MainUser().EastwardTrek_BetForm;
+    return Players().NeighborBetInfo.at(pointIndex_).EastwardTrek_BetForm;
+}
+
 void PlayerInfoController::Refresh() {
     const ArcadeRoom& room = *ArcadeRoom::Instance();
     room.WriteSeatStatuses();
-    if (pointIndex_ != kWholeTable && StatusOf(pointIndex_) != SeatStatus::Seat) OpenPlayerInfo(kWholeTable);
-    board_->SetSeatForm(Players().NeighborBetInfo.at(pointIndex_).EastwardTrek_BetForm);
+    const bool givenUp = pointIndex_ != kWholeTable && StatusOf(pointIndex_) != SeatStatus::Seat;
+    if (givenUp && !keepsChosenSeat) OpenPlayerInfo(kWholeTable);
+    board_->SetSeatForm(Players().NeighborBetInfo.at(keepsChosenSeat ? kWholeTable : pointIndex_).EastwardTrek_BetForm);
     for (int seat = 1; seat <= kTableSeats; ++seat) {
         Page& page = pages_[seat];
         const NeighborData* neighbor = room.NeighborAt(seat);

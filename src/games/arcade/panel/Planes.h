@@ -74,8 +74,15 @@ class PlayerInfoController : public Component {
 public:
     static PlayerInfoController& AddTo(NodeArg parent, Vec2 at, float width, BetBoard& board);
 
+    // On: bet time opens the player's own seat, the seat chosen stays chosen, and the board's second line shows the
+    // whole table's stakes. Off: bet time opens the whole table, and a seat that is given up falls back to it.
+    bool keepsChosenSeat = false;
+
     int PointIndex() const { return pointIndex_; }
     void OpenPlayerInfo(int page);
+    void OpenFirstPage();
+    // The stakes of the seat chosen: the player's own form for the player's seat.
+    const BetForm& ChosenForm() const;
     // A seat's lamp: green when its stakes reach the room's smallest start, yellow while they don't, none for a free
     // seat.
     void MarkStart(int seat, std::optional<bool> reached);
