@@ -35,6 +35,8 @@ TEST_F(ApeRegent2Test, EveryPrizeShowsWhatTheServerDealt) {
         PlayTo<State_OpenAward>();
         if (specialRun) EXPECT_EQ(game().HasSpecialRun(), *specialRun);
         PlayTo<State_ScoardBoard>();
+        PlayFor(0.1f);
+        EXPECT_EQ(game().mScoreBoardController->ChaAnim(), ArtSource::CharacterBoard(game().MainLight()));
 
         // The lamps of the rounds that fought include the further ones; without a duel only the main lamps stop.
         std::vector<int> dealt;
@@ -55,6 +57,24 @@ TEST_F(ApeRegent2Test, EveryPrizeShowsWhatTheServerDealt) {
     }
 
     ExpectRecordsRead(std::ssize(kScenarios));
+}
+
+// Results 1 to 12 are the upper half and 13 to 24 the lower, three colours of each character in turn.
+TEST(ApeRegent2Boards, TheMainLampMovesAsItsCharacter) {
+    const struct {
+        int result;
+        const char* clip;
+    } kCases[] = {{1, "StoneSageBoard"},
+                  {3, "StoneSageBoard"},
+                  {4, "ChildBoard"},
+                  {9, "WuJingBoard"},
+                  {12, "MoWangBoard"},
+                  {13, "StoneSageBoard"},
+                  {17, "ChildBoard"},
+                  {24, "MoWangBoard"},
+                  {0, ""},
+                  {25, ""}};
+    for (const auto& [result, clip] : kCases) EXPECT_EQ(ArtSource::CharacterBoard(result), clip) << result;
 }
 
 TEST_F(ApeRegent2Test, TheLinkedBonusRollsItsDigitsAndTheMidasShowsItsMultiplier) {

@@ -39,4 +39,9 @@ std::string Word(GameType kind, int multiplier) {
     return IsSpecial(kind) ? fmt::format("Word{}", ToInt(kind)) : "";
 }
 
+std::string CharacterBoard(int result) {
+    constexpr const char* kBoards[] = {"StoneSageBoard", "ChildBoard", "WuJingBoard", "MoWangBoard"};
+    return IsResult(result) ? kBoards[ToInt(AnimalOf(result))] : "";
+}
+
 }  // namespace gh::ape_regent2::ArtSource

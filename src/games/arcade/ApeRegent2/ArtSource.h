@@ -14,6 +14,8 @@ std::string Plate(int result);
 // Of a special prize: its emblem, and its title; a midas title is that of its multiplier, 2 to 4. Empty for any other
 // kind, or multiplier.
 std::string SpAward(GameType kind);
+// The clip of the main lamp's board for the character of a result 1 to 24; empty for any other value.
+std::string CharacterBoard(int result);
 std::string Word(GameType kind, int multiplier = 0);
 
 }  // namespace gh::ape_regent2::ArtSource

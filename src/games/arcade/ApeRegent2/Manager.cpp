@@ -140,7 +140,11 @@ void QvGM::OnResult() {
 void QvGM::OnCountUp() {
     const bool won = MainUser().WinCredit() - MainUser().JPWinCredit > 0;
     YouWinBoard->SetActive(won && AwardKind != GameType::None);
-    if (won) YouWinBoard->Get<Animator>().Play("YouWinOpen");
+    if (!won) return;
+    YouWinBoard->Get<Animator>().Play("YouWinOpen");
+    if (const std::string clip = ArtSource::CharacterBoard(MainLight()); !clip.empty()) {
+        YouWinBoard->Child("MainLamp").Get<Animator>().Play(clip);
+    }
 }
 
 double QvGM::WorkOutWin() const {

@@ -21,6 +21,16 @@ constexpr Vec2 kDeckSize{1350, 530};
 constexpr Vec2 kArenaSize{1066, 322};
 constexpr Color kJade = Rgb(0x0B2A22);
 
+// The main lamp's moves, by character: StoneSage leaps and swings, the child flickers like his fire, WuJing rocks like
+// the river, and the demon king looms and shakes. On the node `lamp`, or on the player's own node.
+std::vector<Clip> CharacterClips(const std::string& lamp) {
+    const auto on = [&](Clip clip) -> Clip { return lamp.empty() ? clip : std::move(clip.On(lamp)); };
+    return {on(Clip("StoneSageBoard", 1.2).Looping()).Hop(26, 2).Sway(10, 2),
+            on(Clip("ChildBoard", 0.9).Looping()).Pulse(0.1f, 3).Shake(3, 6),
+            on(Clip("WuJingBoard", 2).Looping()).Bob({0, 10}, 1).Sway(6, 1),
+            on(Clip("MoWangBoard", 1.6).Looping()).Zoom(Curve{{0, 1}, {0.5f, 1.16f}, {1, 1}}).Shake(4, 10)};
+}
+
 BoardLook Fields() {
     constexpr const char* kKeyCaps[] = {"4", "R", "F", "5", "T", "G", "6", "Y", "H", "7", "U", "J"};
     BoardLook board;
@@ -59,6 +69,7 @@ void AddLampShow(Node& scene, QvGM& game) {
 
     game.AwardWordRotation = AddAwardWord(arena, kArenaSize, kJade);
     game.mScoreBoardController = ScoreBoardController::AddTo(arena, kArenaSize, Tr("ape.bonus"));
+    game.mScoreBoardController->AddCharacterClips(CharacterClips("MainLamp"));
 
     AddLitFrame(deck, kArenaSize);
     game.mLampControll.board =
@@ -72,7 +83,9 @@ void AddWinBoard(Node& scene, QvGM& game) {
     // Over the scenery, which has nothing to show while the result is up.
     Node& board = Hidden(AddNode(scene, "YouWinBoard", {40, 274}));
     AddImage(board, "Base", "WinBoard", {}, {560, 86});
-    AddImage(board, "MainLamp", "", {-222, 0}, {72, 72});
+    Node& lamp = AddImage(board, "MainLamp", "", {-222, 0}, {72, 72}).GetNode();
+    auto& moves = lamp.Add<Animator>(Clip("Idle", 1));
+    for (const Clip& clip : CharacterClips("")) moves.Add(clip);
     AddText(board, "MainOdds", "", {-130, 0}, {100, 56}, look::kGoldValue.Sized(38));
     look::AddLabel(board, "Caption", Tr("ape.you_win"), {70, 20}, {300, 30}, look::kTitle.Sized(22));
     AddText(board, "Win", "", {70, -14}, {330, 48}, look::kGoldValue.Sized(40));

@@ -1,6 +1,7 @@
 #include "games/arcade/ApeRegent2/States.h"
 
 #include "engine/motion/Animator.h"
+#include "games/arcade/ApeRegent2/ArtSource.h"
 #include "games/arcade/ApeRegent2/Manager.h"
 #include "games/arcade/ApeRegent2/Sounds.h"
 #include "games/arcade/CountDownEvent.h"
@@ -119,6 +120,7 @@ void State_OASub::ShowPrizeWord() {
 
 void State_ScoardBoard::Start() {
     game_.mScoreBoardController->OpenScoreBoard();
+    game_.mScoreBoardController->PlayChaAnim(ArtSource::CharacterBoard(game_.MainLight()));
     Play(Cue::MainLight);
     After(kUntilResultVocal, [this] { MainLightSound(game_.MainLight()); });
     After(kBoardOpen, [this] { game_.mScoreBoardController->CloseScoreBoard(); });

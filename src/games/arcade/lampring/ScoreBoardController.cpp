@@ -85,6 +85,20 @@ std::string ScoreBoardController::LotteryText() const {
     return text;
 }
 
+void ScoreBoardController::AddCharacterClips(const std::vector<Clip>& clips) {
+    auto& animator = main_->Add<Animator>(Clip("Idle", 1));
+    for (const Clip& clip : clips) animator.Add(clip);
+}
+
+void ScoreBoardController::PlayChaAnim(std::string_view clip) {
+    if (auto* animator = main_->Find<Animator>(); animator != nullptr && !clip.empty()) animator->Play(clip);
+}
+
+std::string_view ScoreBoardController::ChaAnim() const {
+    const auto* animator = main_->Find<Animator>();
+    return animator != nullptr ? animator->StateName() : std::string_view();
+}
+
 void ScoreBoardController::OpenScoreBoard() {
     SetActive(true);
     if (lotteryBoard_->ActiveSelf()) StartRoutine(RollLottery());

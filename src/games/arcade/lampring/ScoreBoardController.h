@@ -7,6 +7,7 @@
 
 #include "core/text/Phrase.h"
 #include "engine/Build.h"
+#include "engine/motion/Clip.h"
 
 namespace gh {
 
@@ -26,6 +27,10 @@ public:
     // `mark` is a smaller picture beside the odds; empty for none.
     void SetMainBoard(const std::string& lamp, int odds, const std::string& mark = "");
     void SetAwrdBoard(const Award& award, double lotteryBonus = 0);
+    // Clips of the main lamp's board, one for each figure, that move its lamp ("MainLamp"); and the one to play.
+    void AddCharacterClips(const std::vector<Clip>& clips);
+    void PlayChaAnim(std::string_view clip);
+    std::string_view ChaAnim() const;
     void OpenScoreBoard();
     void CloseScoreBoard();
     void SetClose() { SetActive(false); }
