@@ -3,6 +3,8 @@
 #include "base/Log.h"
 #include "core/BetFormulas.h"
 #include "core/Stores.h"
+#include "engine/Time.h"
+#include "games/arcade/lampring/rules/Results.h"
 #include "net/SocketController.h"
 
 namespace gh {
@@ -19,6 +21,23 @@ float TickAt(float elapsed) {
 }
 
 }  // namespace
+
+void SeedTestRoom(const std::string& betUnits) {
+    constexpr double kTestCredit = 20000;
+    constexpr int kTestRate = 100;
+    constexpr int kTestSeatRecords = 18;
+    constexpr int kHighestTestOdds = 99;
+    RoomGlobal& room = Room();
+    room.SettingBetUnit(betUnits);
+    room.MaxRateLimit = 20;
+    room.ConversionRaito = UserInterfaceInfo().Rate = kTestRate;
+    room.MinStartRateLimit = 0.01f;
+    room.BetTime = 30;
+    MainUser().SetCurCredit(kTestCredit);
+    MainUser().SetArtCredit(kTestCredit);
+    for (int seat = 0; seat < kTestSeatRecords; ++seat) Players().NeighborBetInfo.try_emplace(seat);
+    for (int key = 0; key < kResultKeys; ++key) room.MagnificationForm[key] = Random::Range(1, kHighestTestOdds + 1);
+}
 
 bool GameEndRepeater::Update() {
     if (Room().state != GameStateCode::GetAllRoomPlayerDone) return false;

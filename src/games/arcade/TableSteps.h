@@ -18,6 +18,11 @@ private:
     int gameEndWaitCount_ = 0;
 };
 
+// A room of a developer's own, for the setting TsetStaticVar, until the server's settings come: these bet units
+// ("0.1_0.5_1"), at most 20 a field, credit of 20,000 at a display rate of 100, a smallest start of 0.01, 30 s to
+// bet, a record for each seat and odds of 1 to 99.
+void SeedTestRoom(const std::string& betUnits);
+
 // Moves the shown win into the shown credit, a score a frame, and after `longest` seconds the rest at once.
 class WinTransfer {
 public:

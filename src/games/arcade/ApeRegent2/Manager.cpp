@@ -36,8 +36,11 @@ QvGM::QvGM() {
     cues = {.pleaseBet = Vocal_PleaseBet, .stopBet = Vocal_StopBet, .lastSeconds = Time5, .timeUp = Time0};
 }
 
+// With TsetStaticVar on, a developer sees a room of its own until the server's settings come, and key H fills the
+// strip with made-up rounds.
 void QvGM::OnCreate() {
     TableGame::OnCreate();
+    if (TsetStaticVar) SeedTestRoom("0.01_0.1_0.5_1_5_10");
     mFightController->KnockedOut.Subscribe(*this, &QvGM::ReleaseMainRun);
 }
 
@@ -92,7 +95,7 @@ void QvGM::OnBetTime() {
 }
 
 void QvGM::OnBetFrame() {
-    if (!Sys().IsRealResult && Input::KeyDown(Key::H)) RandomHistory();
+    if (TsetStaticVar && Input::KeyDown(Key::H)) RandomHistory();
 }
 
 void QvGM::OnAllBetsIn() {

@@ -97,6 +97,17 @@ TEST_F(Goalfest2022Test, TheSeatPanelShowsTheChosenSeatOverTheWholeTable) {
     ExpectCreditSettled();
 }
 
+// A developer's room of its own: units of 0.1 to 10, credit at a display rate of 100, and odds of its own.
+TEST_F(Goalfest2022Test, TheTestModeSeedsARoomOfItsOwn) {
+    UseAsset("settings.json", R"({"TsetStaticVar": true})");
+    Sit();
+    EXPECT_EQ(UserInterfaceInfo().Rate, 100);
+    EXPECT_EQ(Room().ConversionRaito, 100);
+    EXPECT_THAT(Room().BetUnit, ElementsAre(0.1, 0.5, 1, 5, 10));
+    EXPECT_EQ(Game().ShownCredit(), 20000);
+    EXPECT_EQ(Room().MagnificationForm.size(), 12u);
+}
+
 TEST_F(Goalfest2022Test, AllPrizesMarkTheRingFromTheLampAfterTheSpecialOne) {
     Sit();
     Deal("all-prize-40");

@@ -46,8 +46,11 @@ QvGM::QvGM() {
     fastTableSkipsShow = false;
 }
 
+// With TsetStaticVar on, a developer sees a room of its own until the server's settings come, and key H fills the
+// strip with made-up rounds.
 void QvGM::OnCreate() {
     TableGame::OnCreate();
+    if (TsetStaticVar) SeedTestRoom("0.1_0.5_1_5_10");
     mSoccerControl->arrived = [this](const std::vector<int>& lamps) {
         for (const int lamp : lamps) mLampControll.board->Uncover(lamp);
         MusicMessage::LightUp_Award(AwardKind);
@@ -98,7 +101,7 @@ void QvGM::OnBetTime() {
 }
 
 void QvGM::OnBetFrame() {
-    if (!Sys().IsRealResult && Input::KeyDown(Key::H)) RandomHistory();
+    if (TsetStaticVar && Input::KeyDown(Key::H)) RandomHistory();
 }
 
 void QvGM::OnAllBetsIn() {

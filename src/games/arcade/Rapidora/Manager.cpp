@@ -75,21 +75,7 @@ QvGM::QvGM() {
 // at most 20 a key, credit to play with at a display rate of 100, and odds of 1 to 99.
 void QvGM::OnCreate() {
     TableGame::OnCreate();
-    if (!TsetStaticVar) return;
-    constexpr double kTestCredit = 20000;
-    constexpr int kTestRate = 100;
-    constexpr int kTestSeatRecords = 18;
-    constexpr int kHighestTestOdds = 99;
-    RoomGlobal& room = Room();
-    room.SettingBetUnit("0.01_0.1_0.5_1_5_10");
-    room.MaxRateLimit = 20;
-    room.ConversionRaito = UserInterfaceInfo().Rate = kTestRate;
-    room.MinStartRateLimit = 0.01f;
-    room.BetTime = 30;
-    MainUser().SetCurCredit(kTestCredit);
-    MainUser().SetArtCredit(kTestCredit);
-    for (int seat = 0; seat < kTestSeatRecords; ++seat) Players().NeighborBetInfo.try_emplace(seat);
-    for (int key = 0; key < kResultKeys; ++key) room.MagnificationForm[key] = Random::Range(1, kHighestTestOdds + 1);
+    if (TsetStaticVar) SeedTestRoom("0.01_0.1_0.5_1_5_10");
 }
 
 void QvGM::ResetArt() {
