@@ -1,6 +1,7 @@
 #include "games/arcade/lamp24/Game.h"
 
 #include "core/Stores.h"
+#include "core/SysManager.h"
 #include "games/arcade/CountDownEvent.h"
 #include "games/arcade/lamp24/States.h"
 #include "games/arcade/lampring/ResultProcessor.h"
@@ -73,6 +74,7 @@ void Lamp24Game::ResetArt() {
     record.reset();
     nextMainLamp_ = 0;
     mRandomFishMovement->OpenBetTimeRandomFish();
+    if (!Sys().IsRealResult) mResultEditor->Next();
 }
 
 void Lamp24Game::OpenMaxOddsFish() {
@@ -105,7 +107,13 @@ void Lamp24Game::OnBetTime() {
 
 void Lamp24Game::OnAllBetsIn() {
     if (!row.cues.betSong.name.empty()) GameAudio().StopSong(row.cues.betSong, false);
-    record = MakeRecord(FromTheStore(), Room().MagnificationForm, row.kinds);
+    if (Sys().IsRealResult) {
+        record = MakeRecord(FromTheStore(), Room().MagnificationForm, row.kinds);
+        return;
+    }
+    mResultEditor->Save();
+    const ServerRound* scripted = mResultEditor->Current();
+    record = scripted ? MakeRecord(*scripted, Room().MagnificationForm, row.kinds) : std::nullopt;
 }
 
 void Lamp24Game::OpenAward() {

@@ -5,6 +5,7 @@
 
 #include "games/arcade/TableGame.h"
 #include "games/arcade/lamp24/Boards.h"
+#include "games/arcade/lamp24/ResultEditor.h"
 #include "games/arcade/lamp24/Row.h"
 #include "games/arcade/lamp24/fish/Fish.h"
 #include "games/arcade/panel/HistoryManager.h"
@@ -28,6 +29,8 @@ public:
     // Hides and shows the prize board in the middle of the ring.
     Ref<Animator> LampControlAnimator;
     Ref<HistoryManager> mHistoryManager;
+    // The scripted rounds, played with the setting IsRealResult off.
+    Ref<Lamp24ResultEditor> mResultEditor;
 
     // The round being shown; empty when it can't be.
     std::optional<RoundRecord> record;

@@ -5,6 +5,7 @@
 #include "games/arcade/lamp24/History.h"
 #include "games/arcade/lampring/LampBoard.h"
 #include "lobby/MainPlaneManager.h"
+#include "rooms/ArcadeRoom.h"
 #include "slot/celebration/Effects.h"
 
 namespace gh::lamp24 {
@@ -90,10 +91,53 @@ void AddLampShow(Node& scene, Lamp24Game& game) {
     AddLitFrame(deck, kDeckSize);
 }
 
+// What is played with the setting IsRealResult off: a round of each of the game's prizes, and the max odds.
+std::vector<LampEditor> TestRounds(const Lamp24Row& row) {
+    std::vector<double> seats(kTableSeats);
+    seats[2] = 12.5;
+    seats[6] = 40;
+    std::vector<LampEditor> rounds;
+    for (int number = 0; number < std::ssize(row.kinds); ++number) {
+        LampEditor round{.gameType = number, .PlayerScoreList = seats};
+        switch (row.kinds[number]) {
+            case GameType::None: continue;
+            case GameType::Normal: round.mainKey = 5; break;
+            case GameType::ShootLight:
+                round.mainKey = 14;
+                round.subKey = {3, 24};
+                round.subValue = {0, 0};
+                break;
+            case GameType::LightningBonus:
+            case GameType::SuperBonus:
+                round.mainKey = 8;
+                round.ExtraBonus = 20;
+                break;
+            case GameType::FlameDoubled:
+                round.mainKey = 11;
+                round.DoubleBonus = 2;
+                break;
+            case GameType::AllPrizes:
+                round.mainKey = 7;
+                round.mainValue = 5;
+                for (int result = 1; result <= kLamps24; ++result) {
+                    round.subKey.push_back(result);
+                    round.subValue.push_back(row.backLampBase.empty() ? ToLampIndex24(result) : round.mainValue);
+                }
+                break;
+            case GameType::MaxOdds: continue;
+        }
+        rounds.push_back(round);
+    }
+    rounds.push_back({.gameType = 1, .mainKey = 2, .MaxOdds = true, .PlayerScoreList = seats});
+    return rounds;
+}
+
 }  // namespace
 
 void BuildScene(Node& scene, const Lamp24Row& row) {
     auto& game = AddNode(scene, "GameManager").Add<Lamp24Game>(row);
+    game.mResultEditor = AddNode(scene, "ResultEditor").Add<Lamp24ResultEditor>();
+    game.mResultEditor->EditorList = TestRounds(row);
     AddScenery(scene);
     AddBetPond(scene, game);
     AddBetPanel(scene, game);
