@@ -36,11 +36,13 @@ QvGM::QvGM() {
     cues = {.pleaseBet = Vocal_PleaseBet, .stopBet = Vocal_StopBet, .lastSeconds = Time5, .timeUp = Time0};
 }
 
-// With TsetStaticVar on, a developer sees a room of its own until the server's settings come, and key H fills the
-// strip with made-up rounds.
+// With TsetStaticVar on, a developer sees a room of its own until the server's settings come, counts the bet time down
+// here, and key H fills the strip with made-up rounds.
 void QvGM::OnCreate() {
     TableGame::OnCreate();
     if (TsetStaticVar) SeedTestRoom("0.01_0.1_0.5_1_5_10");
+    // The bet time is counted down here, and betting closes when that count ends.
+    followsServerClock = !TsetStaticVar;
     mFightController->KnockedOut.Subscribe(*this, &QvGM::ReleaseMainRun);
 }
 

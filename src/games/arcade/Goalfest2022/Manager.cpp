@@ -46,11 +46,13 @@ QvGM::QvGM() {
     fastTableSkipsShow = false;
 }
 
-// With TsetStaticVar on, a developer sees a room of its own until the server's settings come, and key H fills the
-// strip with made-up rounds.
+// With TsetStaticVar on, a developer sees a room of its own until the server's settings come, counts the bet time down
+// here, and key H fills the strip with made-up rounds.
 void QvGM::OnCreate() {
     TableGame::OnCreate();
     if (TsetStaticVar) SeedTestRoom("0.1_0.5_1_5_10");
+    // The bet time is counted down here, and betting closes when that count ends.
+    followsServerClock = !TsetStaticVar;
     mSoccerControl->arrived = [this](const std::vector<int>& lamps) {
         for (const int lamp : lamps) mLampControll.board->Uncover(lamp);
         MusicMessage::LightUp_Award(AwardKind);
