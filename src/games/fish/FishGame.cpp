@@ -180,6 +180,7 @@ bool FishGame::SeatPlayers() {
 }
 
 void FishGame::FishGameStart() {
+    if (!edition.spawnsRoomFish) return;
     for (const FishPathInfo& entry : FishGameInfoGlobal::Get().mFishPathInfo) {
         if (entry.SyncValue <= entry.TotalTime - kLeastTimeLeft) fishManager->CreateFish(entry);
     }

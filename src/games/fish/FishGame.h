@@ -50,6 +50,8 @@ struct Edition {
     // A change to a scene without a cue of its own (a king other than the dragons, the skull, the vampire, the ghost
     // ship and the ice phoenix) leaves the song that plays; otherwise such a change brings another scene song.
     bool keepsSongForPlainScenes = false;
+    // The fish of the room's list swim as the player sits down; otherwise only the scripts that follow bring fish.
+    bool spawnsRoomFish = true;
     // The seas whose art the edition carries; empty for all of them. Another leaves the sea without a floor.
     std::vector<BackgroundType> backgrounds{};
     // The kinds that auto fishing offers, in the order in which it prefers them; none for a game without it.

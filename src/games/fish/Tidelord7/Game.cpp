@@ -36,6 +36,7 @@ GameDescriptor DescribeTidelord7() {
     GameDescriptor game =
         fish::DescribeFishGame({GameKind::Tidelord7}, {.numbering = Numbering(),
                                                        .keepsSongForPlainScenes = true,
+                                                       .spawnsRoomFish = false,
                                                        .autoTargets = fish::FishTypes(King_IcePhoenix, PufferFish),
                                                        .install = Install});
     game.help.push_back(fish::FeaturesPage(Tr("fish.help.specials"), {{FishIcon(GeneralLobster), "fish.help.crit"},

@@ -222,28 +222,29 @@ TEST_F(Tidelord7Return, InTheMiddleOfANeighboursAwakeningItsSeatHasAPlainGunAndE
     ExpectCreditSettled();
 }
 
-// Of the kings in the room's list late in their run, those with more than a second left are met where they are, and
-// hurry on to leave with their script.
+// A king late in its run is met only when the first script after the entry gives it more than three seconds; the
+// room's own list brings no fish. Those met hurry on to leave with their script.
 TEST_F(Tidelord7Return, LateInAKingsRunItIsMetOnlyWithTimeLeftAndLeavesWithItsScript) {
-    constexpr double kLeast = 1, kLeaving = 2;
+    constexpr double kLeast = 3, kScriptComes = 0.5, kLeaving = 2;
     const EFishType king = Dealer().stage().king;
     const double runTime = Dealer().SpeciesOf(king).time;
     std::vector<int> kings;
-    for (double left = 3; left <= 30; ++left) kings.push_back(Dealer().Spawn(king, 1 - left / runTime).no);
+    for (double left = 2; left <= 30; ++left) kings.push_back(Dealer().Spawn(king, 1 - left / runTime).no);
     ComeBackAtOnce();
+    Wait(kScriptComes);
     double longest = 0;
-    int met = 0;
+    int met = 0, unmet = 0;
     for (const FishPathInfo& entry : FishGameInfoGlobal::Get().mFishPathInfo) {
-        if (std::ranges::count(kings, entry.No) == 0) continue;
         const double left = entry.TotalTime - entry.SyncValue;
+        if (std::ranges::count(kings, entry.No) == 0 || std::abs(left - kLeast) < kScriptComes) continue;
         SCOPED_TRACE(left);
         const bool isMet = Table().fishManager->FindFishNo(entry.No) != nullptr;
         EXPECT_EQ(isMet, left > kLeast);
-        met += isMet;
+        isMet ? ++met : ++unmet;
         if (isMet) longest = std::max(longest, left);
     }
     EXPECT_GT(met, 0);
-    EXPECT_LT(met, std::ssize(kings)) << "the entry came too late for some";
+    EXPECT_GT(unmet, 0) << "none came too late";
     Wait(longest + kLeaving);
     for (const int no : kings) EXPECT_EQ(Table().fishManager->FindFishNo(no), nullptr) << no;
 }
