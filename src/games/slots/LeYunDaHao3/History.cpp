@@ -1,6 +1,7 @@
 #include "games/slots/LeYunDaHao3/History.h"
 
 #include "base/Numbers.h"
+#include "core/ui/Look.h"
 #include "games/history/SlotRecords.h"
 #include "games/slots/LeYunDaHao3/Rules.h"
 
@@ -11,7 +12,9 @@ enum Piece { kCellsPiece, kAwardsPiece, kValuesPiece, kCoinWinsPiece, kUnreadPie
 enum AwardField { kKey, kNumber, kOdds, kWin };
 enum CoinField { kCount, kMoney };
 constexpr int kJackpotPosition = 4;
-constexpr int kCoinKinds = 4;  // red, green, gold, mirror
+constexpr int kCoinKinds = 4;     // red, green, gold, mirror
+constexpr float kBonusLift = 10;  // the base board of a bonus game stands over its caption
+constexpr float kCaptionHeight = 20;
 
 // What a collector of a free round holds; red coins and mirrors have their values printed.
 std::string CellText(int symbol, const std::vector<int>& values, int cell) {
@@ -19,7 +22,13 @@ std::string CellText(int symbol, const std::vector<int>& values, int cell) {
     return collector && !values.empty() ? std::to_string(values.at(cell)) : "";
 }
 
-HistoryBoard BoardOf(const std::vector<int>& cells, const std::vector<int>& values) {
+// The four-row board has its top row locked unless the extra bet or the eight-spin game opened it: a bought game
+// opens it only when it is the eight-spin one, else the extra-bet mark does.
+bool TopRowLocked(const std::string& bought, const std::string& extraBet) {
+    return bought.empty() ? extraBet.empty() : bought != "2";
+}
+
+HistoryBoard BoardOf(const std::vector<int>& cells, const std::vector<int>& values, bool topRowLocked) {
     const bool free = std::ssize(cells) >= kFreeCells;
     const Grid& grid = free ? kFreeGrid : kGrid;
     HistoryBoard board = HistoryBoard::Of(std::vector<int>(grid.CellCount(), 0), grid.Reels(), grid.MaxRows());
@@ -30,8 +39,20 @@ HistoryBoard BoardOf(const std::vector<int>& cells, const std::vector<int>& valu
         // A collector's value stands where its picture has its caption: a picture without one.
         const std::string picture = text.empty() ? "Symbol" : "ValuedCoin";
         board.cells.at(cell) = {.sprite = fmt::format("{}{}", picture, symbol), .text = std::move(text)};
+        if (free && topRowLocked && server >= kTopRowCell)
+            board.cells.at(cell) = {.sprite = "TopLock", .overlay = "RowLock"};
     }
     return board;
+}
+
+// The list's picture of a bonus game: its board lifted, the words under it.
+HistoryPainter LiftedBoard(HistoryBoard board) {
+    return [board = std::move(board)](Node& area) {
+        Node& lifted = AddNode(area, "Lifted", {0, kBonusLift}, area.size - Vec2(0, 2 * kBonusLift));
+        DrawHistoryBoard(lifted, board);
+        look::AddLabel(area, "Caption", Tr("ly.bonus_game"), {0, (kCaptionHeight - area.size.y) / 2},
+                       {area.size.x, kCaptionHeight}, look::kGoldValue.Sized(kCaptionHeight - 4));
+    };
 }
 
 }  // namespace
@@ -41,7 +62,9 @@ HistoryRound ReadRecord(const HistoryRow& row) {
     const std::vector<int> cells = parts.Cut(kCellsPiece, ',').Ints();
     const std::vector<int> values = parts.Cut(kValuesPiece, ',').Ints();
     const bool free = std::ssize(cells) >= kFreeCells;
-    HistoryStep spin{.board = BoardOf(cells, values)};
+    const std::string bought = parts[kBoughtPiece];
+    const std::string extraBet = parts[kExtraBetPiece];
+    HistoryStep spin{.board = BoardOf(cells, values, TopRowLocked(bought, extraBet))};
     const double unit = ParseDouble(row.betUnit).value_or(0);
     for (const RecordText& entry : parts.Entries(kAwardsPiece)) {
         const int key = entry.Int(kKey);
@@ -70,9 +93,10 @@ HistoryRound ReadRecord(const HistoryRow& row) {
     const bool bonusGame =
         std::ranges::count_if(base, [](int symbol) { return symbol >= Red_Scatter8; }) >= kScattersToStart;
     if (free) round.note = Tr("ly.step_by_step").Str();
-    if (!free && bonusGame) round.note = Tr("ly.bonus_game").Str();
-    if (parts.Has(kBoughtPiece) && !parts[kBoughtPiece].empty()) round.marks.push_back(Tr("history.bought"));
-    if (parts.Has(kExtraBetPiece) && !parts[kExtraBetPiece].empty()) round.marks.push_back(Tr("history.extraBet"));
+    if (!free && bonusGame) round.thumbnail = LiftedBoard(spin.board);
+    if (!bought.empty()) round.marks.push_back(Tr("history.bought"));
+    // The eight-spin game is played with the extra bet, the six-spin one without it.
+    if (bought == "2" || (bought != "1" && !extraBet.empty())) round.marks.push_back(Tr("history.extraBet"));
     return round;
 }
 

@@ -1,0 +1,65 @@
+#include "games/slots/LeYunDaHao3/History.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/widgets/Text.h"
+#include "games/slots/LeYunDaHao3/Rules.h"
+#include "tests/support/ClientTest.h"
+
+namespace gh::le_yun {
+namespace {
+
+// A free round's 20 cells, server order: reels' three lower rows, then the top row (15 + reel).
+constexpr std::string_view kFreeCells = "1,2,3,4,5,6,7,8,1,2,3,4,5,6,7,17,2,3,4,5";
+constexpr std::string_view kFreeValues = "0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,150,0,0,0,0";
+
+HistoryRound Read(std::string_view result) {
+    return ReadRecord({.totalBet = 0.88, .result = std::string(result), .betLevel = "88", .betUnit = "0.01"});
+}
+
+// In the game, whose pictures and words the records use.
+class LeYunDaHao3History : public ClientTest {
+protected:
+    void SetUp() override {
+        SignIn();
+        Enter("LeYunDaHao3");
+    }
+};
+
+TEST_F(LeYunDaHao3History, ABonusGameLiftsItsBoardOverItsCaptionInTheList) {
+    const HistoryRound bonus = Read("10,11,12,13,14,15,1,2,3,4,5,6,7,8,1;;;;;;");
+    ASSERT_TRUE(bonus.thumbnail) << "six coins";
+    Node& area = AddNode(Scenes::Root(), "Area", {}, {146, 98});
+    bonus.thumbnail(area);
+    EXPECT_FLOAT_EQ(area.Child("Lifted").position.y, 10);
+    EXPECT_EQ(area.Child("Caption").Get<Text>().GetText(), Tr("ly.bonus_game").Str());
+    EXPECT_TRUE(bonus.note.empty()) << "the caption says it once";
+
+    EXPECT_FALSE(Read("10,11,12,13,14,1,1,2,3,4,5,6,7,8,1;;;;;;").thumbnail) << "five coins are a plain spin";
+}
+
+// The lock covers the top row of a free round unless its extra bet or the eight-spin game opened it.
+TEST_F(LeYunDaHao3History, TheTopRowOfAFreeRoundIsLockedAsItsGameWasPlayed) {
+    struct Case {
+        std::string_view bought, extraBet;
+        bool locked, boughtMark, extraMark;
+    };
+    for (const Case& c :
+         {Case{"", "", true, false, false}, Case{"", "1", false, false, true}, Case{"1", "", true, true, false},
+          Case{"1", "1", true, true, false}, Case{"2", "", false, true, true}}) {
+        SCOPED_TRACE(fmt::format("bought '{}', extra bet '{}'", c.bought, c.extraBet));
+        const HistoryRound round = Read(fmt::format("{};;{};;;{};{}", kFreeCells, kFreeValues, c.bought, c.extraBet));
+        const std::vector<HistoryCell>& cells = round.steps.at(0).board.cells;
+        ASSERT_EQ(cells.size(), 20u);
+        for (int reel = 0; reel < 5; ++reel) {
+            EXPECT_EQ(cells.at(4 * reel).sprite == "TopLock", c.locked) << "reel " << reel;
+            EXPECT_NE(cells.at(4 * reel + 1).sprite, "TopLock");
+        }
+        if (!c.locked) EXPECT_EQ(cells.at(0).text, "150") << "the gold collector on the open row keeps its value";
+        EXPECT_EQ(std::ranges::count(round.marks, Tr("history.bought")), c.boughtMark ? 1 : 0);
+        EXPECT_EQ(std::ranges::count(round.marks, Tr("history.extraBet")), c.extraMark ? 1 : 0);
+    }
+}
+
+}  // namespace
+}  // namespace gh::le_yun
