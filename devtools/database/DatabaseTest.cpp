@@ -38,7 +38,13 @@ public:
                             "CREATE TABLE IF NOT EXISTS shop.players (id INT AUTO_INCREMENT PRIMARY KEY, "
                             "name TEXT CHARACTER SET utf8mb4, cash INT);\n"
                             "CREATE TABLE IF NOT EXISTS shop.notes (line TEXT);\n");
-        EXPECT_EQ(std::system(("mariadb-install-db " + Options() + " --skip-test-db >/dev/null 2>&1").c_str()), 0);
+        // A loaded machine now and then fails the first attempt; its output says why if the second fails too.
+        const std::string install = fmt::format("mariadb-install-db {} --skip-test-db >{}/install.log 2>&1", Options(),
+                                                folder_.Path().string());
+        if (std::system(install.c_str()) != 0) {
+            std::filesystem::remove_all(folder_.Path() / "data");
+            EXPECT_EQ(std::system(install.c_str()), 0) << ReadFile(folder_.Path() / "install.log").value_or("");
+        }
         Start();
     }
     ~ThrowAwayServer() { Stop(); }
