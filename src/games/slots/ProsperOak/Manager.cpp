@@ -7,6 +7,7 @@
 #include "lobby/MainPlaneManager.h"
 #include "net/SocketController.h"
 #include "slot/kit/SlotScene.h"
+#include "slot/kit/Stacks.h"
 
 namespace gh::prosper_oak {
 namespace {
@@ -16,6 +17,10 @@ using enum ProsPerOak_Sound;
 
 constexpr float kStopGap = 0.45f;
 constexpr float kBigAnimalShow = 5.5f;
+constexpr float kSlideSeconds = 0.6f;
+constexpr int kBigAnimalRows = 3;
+constexpr float kTreeMeal = 1.2f;  // the last coin is in the tree
+constexpr float kTreeChew = 0.5f;
 constexpr float kChoicePause = 4;
 constexpr float kChoiceTime = 30;
 constexpr float kChoiceTimeInAutoPlay = 15;
@@ -138,25 +143,15 @@ std::string CellSprite(const Board& board, int cell, PO_FreeType type) {
     return fmt::format("Symbol{}", symbol);
 }
 
-// In a free game the big animal's visible cells make one picture, and blanks stand beside it.
+// In a free game the big animal is three cells tall and may stand one or two rows off the window: each of its cells
+// shows its own slice of it, and blanks stand beside it.
 void ProsperOak_QvGM::PaintCell(CellView& view, int cell) {
     const Board& board = reels->mResult;
     const int symbol = board.at(cell);
-    if (!freeGame.bonusTime || FreeType == PO_FreeType::None) {
-        view.Show(symbol);
-        return;
-    }
-    const int row = kGrid.RowOf(cell);
-    if (IsBig(symbol)) {
-        const bool first = row == 0 || !IsBig(board.at(cell - 1));
-        int span = 1;
-        while (row + span < kGrid.Rows(kGrid.ReelOf(cell)) && IsBig(board.at(cell + span))) ++span;
-        view.Show(first ? symbol : 0);
-        if (first) view.SetSpan(span);
-        return;
-    }
-    view.Show(symbol);
-    if (symbol == Eight) {
+    const bool freeLook = freeGame.bonusTime && FreeType != PO_FreeType::None;
+    const int part = freeLook && IsBig(symbol) ? StackPart(board, kGrid, cell, kBigAnimalRows) : 0;
+    ShowStackPart(view, symbol, part, kBigAnimalRows);
+    if (freeLook && symbol == Eight) {
         view.icon->SetSprite(FindSprite("Blank"));
     }
 }
@@ -194,6 +189,15 @@ void ProsperOak_QvGM::FeedTree() {
             Fly("Coin", reels->Cell(cell).GetNode(), tree->GetNode(), 0.7f + 0.1f * coin, 40);
         }
     }
+    if (!first) Tweens::Delay(*tree, kTreeMeal, [this] { EatCoins(); });
+}
+
+// The tree swallows the coins that reached it: it swells and shakes its crown.
+void ProsperOak_QvGM::EatCoins() {
+    Node& crown = tree->GetNode();
+    crown.scale = {1, 1, 1};
+    Tweens::PunchScale(crown, {0.14f, 0.1f, 0}, kTreeChew, 6);
+    ++treeMeals;
 }
 
 std::vector<int> ProsperOak_QvGM::NudgedReels() const {
@@ -209,19 +213,26 @@ std::vector<int> ProsperOak_QvGM::NudgedReels() const {
     return nudged;
 }
 
-// The big animal slides over each reel where it stood partly off the window.
+// The big animal slides over each reel where it stood partly off the window, its slices moving together.
 Routine ProsperOak_QvGM::SlideBigAnimals() {
     GameAudio().PlaySound(Free_up);
     const int big = BigFormOf(FreeType);
     for (int reel : NudgedReels()) {
         const Cells cells = kGrid.CellsOf(reel);
-        const bool fromAbove = reels->mResult.at(cells.front()) == Eight;
+        // Blanks above it: it stood lower, and rises by as many rows; blanks below: it comes down.
+        const auto blanksAbove =
+            std::ranges::find_if(cells, [this](int cell) { return reels->mResult.at(cell) != Eight; }) - cells.begin();
+        const auto blanks = std::ranges::count(cells, Eight, [this](int cell) { return reels->mResult.at(cell); });
+        const float rows = blanksAbove > 0 ? -static_cast<float>(blanksAbove) : static_cast<float>(blanks);
         for (int cell : cells) reels->mResult.at(cell) = big;
-        for (int cell : cells) PaintCell(reels->Cell(cell), cell);
-        Node& face = *reels->Cell(cells.front()).face;
-        const Vec3 rest = face.LocalPosition();
-        face.SetLocalPosition(rest + Vec3(0, fromAbove ? -160.f : 160.f, 0));
-        Tweens::Move(face, rest, 0.6);
+        for (int cell : cells) {
+            CellView& view = reels->Cell(cell);
+            PaintCell(view, cell);
+            Node& picture = view.icon->GetNode();
+            const Vec3 rest = picture.position;
+            picture.position.y += rows * view.GetNode().size.y;
+            Tweens::Move(picture, rest, kSlideSeconds);
+        }
     }
     co_await StateSecondsOrSkip(kBigAnimalShow);
 }

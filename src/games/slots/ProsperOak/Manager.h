@@ -18,6 +18,7 @@ public:
     PO_FreeType FreeType = PO_FreeType::None;  // chosen for the free game; every spin carries it
     Ref<PickBoard> freeChoice;
     Ref<Image> tree;
+    int treeMeals = 0;                   // times the tree has eaten the wilds' coins
     std::array<Ref<Node>, 4> goldIcons;  // the gold animals, lit from levels 2 to 5
 
 protected:
@@ -51,6 +52,7 @@ private:
     Routine ChooseFreeType();
     Routine SlideBigAnimals();
     void FeedTree();
+    void EatCoins();
     // The reels on which the free game's big animal stands partly, to slide over them.
     std::vector<int> NudgedReels() const;
 };

@@ -73,5 +73,39 @@ TEST_F(ProsperOakRound, TheEggsCloseOnTheirOwnTimings) {
     ExpectCreditSettled();
 }
 
+// Two rows below the window, the monkey shows its head in the bottom cell; it then rises whole over its reel, each cell
+// with its slice.
+TEST_F(ProsperOakRound, ABigAnimalLandsAsItsSlicesAndRisesOverItsReel) {
+    Deal("nudge-2");
+    Stake();
+    WaitUntil("the choice", [] { return Slot().freeChoice->WaitingItem() != nullptr; });
+    Tap("Pick0");
+    WaitUntil("the free spin's score", [] { return IsFreeSpin() && Slot()._S->Is<Slot_State_ScoreAnimation>(); });
+    const Sprite tall = FindSprite("Symbol18_Tall");
+    const Cells reel = kGrid.CellsOf(1);
+    const auto sprite = [](int cell) { return Slot().reels->Cell(cell).icon->sprite; };
+    EXPECT_EQ(sprite(reel[0]), FindSprite("Blank"));
+    EXPECT_EQ(sprite(reel[2]), tall) << "the head, under two blanks";
+    Wait(1);
+    for (int row = 0; row < 3; ++row) {
+        const CellView& view = Slot().reels->Cell(reel[row]);
+        EXPECT_EQ(view.icon->sprite, tall) << "row " << row;
+        EXPECT_NEAR(view.icon->GetNode().position.y, view.GetNode().size.y * (row - 1), 0.5)
+            << "slice " << row + 1 << " in place";
+    }
+    PlayOut();
+}
+
+// The wilds' coins fly to the tree, which then eats them.
+TEST_F(ProsperOakRound, TheTreeEatsTheWildsCoins) {
+    Deal("feature-wild");
+    Stake();
+    WaitUntil("the score", [] { return Slot()._S->Is<Slot_State_ScoreAnimation>(); });
+    EXPECT_EQ(Slot().treeMeals, 0) << "the coins are still flying";
+    Wait(1.5);
+    EXPECT_EQ(Slot().treeMeals, 1);
+    PlayOut();
+}
+
 }  // namespace
 }  // namespace gh::prosper_oak
