@@ -5,6 +5,7 @@
 #include "games/slots/LeYunDaHao3/Sounds.h"
 #include "lobby/MainPlaneManager.h"
 #include "net/SocketController.h"
+#include "slot/Offline.h"
 #include "slot/RoundChecks.h"
 #include "slot/kit/CellView.h"
 #include "slot/kit/SlotScene.h"
@@ -32,6 +33,8 @@ constexpr float kSettlement = 4;
 constexpr float kSpinAgainFlight = 1;
 constexpr float kSpinAgainWait = 1.5f;
 constexpr float kJackpotBoard = 4;
+constexpr int kTestJackpot = 10'000;
+constexpr int kTestFirstReelCells = 3;  // where test mode puts no red coin of 8
 constexpr float kValueFlight = 0.25f;
 constexpr float kAfterFlight = 0.15f;
 constexpr float kMirrorChange = 1.2f;
@@ -134,8 +137,11 @@ void LeYunDaHao3_QvGM::NameOffer() {
 }
 
 // A figure drawn each frame from the room's range for the bet, until the reels have stopped; then the broadcast's.
+// Test mode draws below 10,000 and then stays at 10,000.
 void LeYunDaHao3_QvGM::JackpotUpdate() {
-    if (IsRandomJp) {
+    if (TsetStaticVar) {
+        JpScore = IsRandomJp ? Random::Range(0, kTestJackpot) : kTestJackpot;
+    } else if (IsRandomJp) {
         const GameInfoGlobal& round = Round();
         const bool bought = IsBuy6Spin || IsBuy8Spin;
         const double bonus = bought ? round.RBonus : round.LBonus;
@@ -215,7 +221,27 @@ void LeYunDaHao3_QvGM::ShowFirstBoard() {
     baseReels->Show(board);
 }
 
+Board LeYunDaHao3_QvGM::SetResult() const {
+    const bool free = StepByStepTime();
+    Board cells(free ? kFreeCells : kBaseCells);
+    for (int cell = 0; cell < std::ssize(cells); ++cell) {
+        int symbol = Random::Range(Ace, free ? SpinAgain + 1 : Red_Scatter888 + 1);
+        if (symbol == Red_Scatter8 && cell < kTestFirstReelCells) symbol = LuckyBag;
+        if (free && IsRed(symbol)) symbol = Ace;
+        cells[cell] = symbol;
+    }
+    if (free) cells.front() = EightTrigramsMirror38;
+    return cells;
+}
+
 Board LeYunDaHao3_QvGM::ResultBoard() const {
+    if (!testBoard_.empty()) {
+        Board board;
+        for (int cell = 0; cell < std::ssize(testBoard_); ++cell) {
+            board.push_back(testBoard_.at(StepByStepTime() ? stepReelDict.at(cell) : cell));
+        }
+        return board;
+    }
     const CellMap& cells = Round().SlotInfo;
     Board board;
     if (StepByStepTime()) {
@@ -241,8 +267,9 @@ Routine LeYunDaHao3_QvGM::WaitServer() {
     spins_.End();
 }
 
+// The result is in once the store holds a base board's cells: a free board's come in the same broadcast.
 bool LeYunDaHao3_QvGM::HasResult() const {
-    return spins_.Refused() || SlotGame::HasResult();
+    return spins_.Refused() || std::ssize(Round().SlotInfo) >= kBaseCells;
 }
 
 void LeYunDaHao3_QvGM::點擊命令() {
@@ -270,6 +297,7 @@ double LeYunDaHao3_QvGM::CreditDeducten() {
 
 void LeYunDaHao3_QvGM::StartRound() {
     if (!StepByStepTime()) IsRandomJp = true;
+    testBoard_ = TsetStaticVar ? SetResult() : Board{};
     SlotGame::StartRound();
 }
 
@@ -278,12 +306,18 @@ Outcome LeYunDaHao3_QvGM::Evaluate(const Board& board) {
     Board cells(free ? kFreeCells : kBaseCells, 0);
     for (int cell = 0; cell < std::ssize(board); ++cell) cells.at(free ? stepReelDict.at(cell) : cell) = board[cell];
     const GameInfoGlobal& round = Round();
-    const CoinBonus bonus = free ? CoinBonus{round.LeftWild_X, round.EnemyFightMove, round.JpGamePoint} : CoinBonus{};
+    // The bonus cells, their odds and the jackpot are the server's; test mode has none.
+    const CoinBonus bonus =
+        free && !TsetStaticVar ? CoinBonus{round.LeftWild_X, round.EnemyFightMove, round.JpGamePoint} : CoinBonus{};
     const Award award = AwardCal(cells, stake.betUnit, PaysInUse(Room().MagnificationForm), free, round.FreeGameRound,
                                  free ? ScatterAwardInfo : ScatterRecord{}, bonus);
     AwardWinningInfo = award.ways;
     ScatterAwardInfo = award.scatters;
     triggered_ = !free && award.scatters.isWin;
+    if (TsetStaticVar && triggered_) {
+        offline::GrantFreeSpins(kFreeSpins);
+        LogInfo("免費遊戲基礎數值設定 : 總局數{}，加成Rate{}", Round().FreeGameRoundTotal, Round().FreeGameMultiplier);
+    }
 
     Outcome result;
     double ways = 0;

@@ -46,6 +46,10 @@ public:
     bool IsRandomJp = true;
     // The free board is in play.
     bool StepByStepTime() const { return reels == freeReels; }
+    // For developers who play with the setting TsetStaticVar and without the server: a random board in the server's
+    // cells. The base board has no red coin on its first reel; the free board has the mirror of 38 in its first cell
+    // and no red coin at all.
+    Board SetResult() const;
 
 protected:
     void ShowFirstBoard() override;
@@ -95,6 +99,7 @@ private:
     Routine Collect(int collector, bool bonus);
     Routine FlyValue(int from, int to);
 
+    Board testBoard_;                 // the spin's own board in test mode, in the server's cells
     std::map<int, int> shownValues_;  // the coins' values as the free board shows them, by server cell
     bool buysEight_ = false;          // the purchase armed is the game of eight spins
     bool triggered_ = false;          // the last base spin won the free game

@@ -3,6 +3,7 @@
 #include "rooms/GameDescriptor.h"
 #include "slot/RoundChecks.h"
 #include "slot/RoundFlags.h"
+#include "slot/SlotStates.h"
 #include "tests/support/ClientTest.h"
 
 namespace gh::le_yun {
@@ -145,6 +146,47 @@ TEST(LeYunDaHao3Decoder, MarksTheFreeGameByItsActionAndClearsAllOutsideOne) {
     EXPECT_EQ(Round().FreeGameRoundTotal, 0);
     EXPECT_EQ(Round().LeftWild_X, std::vector{3});
     EXPECT_EQ(Round().JpGamePoint, 7);
+}
+
+// In test mode, without the server, the game plays its own boards and pays them; six coins give six free spins on
+// boards with the mirror in the first cell.
+TEST_F(LeYunDaHao3Round, InTestModeItPlaysItsOwnBoardsAndPaysThem) {
+    Sys().IsRealResult = false;
+    Slot().TsetStaticVar = true;
+    const int dealt = RoundsDealt();
+    const auto mirrorCell = std::ranges::find(stepReelDict, 0) - stepReelDict.begin();
+    int freeSpins = 0;
+    int lastChecked = -1;
+    const auto checkFreeSpin = [&] {
+        if (!Slot().StepByStepTime() || !Slot()._S->Is<Slot_State_ScoreAnimation>()) return;
+        if (std::exchange(lastChecked, Round().FreeGameRound) == Round().FreeGameRound) return;
+        ++freeSpins;
+        const Board& board = Slot().reels->mResult;
+        EXPECT_EQ(board.at(mirrorCell), EightTrigramsMirror38);
+        EXPECT_EQ(std::ranges::count_if(board, IsRed), 0);
+    };
+    for (int spin = 0; spin < 30 && freeSpins == 0; ++spin) {
+        SCOPED_TRACE(spin);
+        Stake();
+        Wait(0.1);
+        EXPECT_LT(Slot().JpScore, 10'000) << "a figure drawn while the reels run";
+        WaitUntil("the base spin's score", [] { return Slot()._S->Is<Slot_State_ScoreAnimation>(); });
+        const Board& board = Slot().reels->mResult;
+        EXPECT_EQ(std::ranges::count(board.begin(), board.begin() + 3, static_cast<int>(Red_Scatter8)), 0);
+        EXPECT_TRUE(std::ranges::all_of(board, [](int symbol) { return symbol >= Ace && symbol <= Red_Scatter888; }));
+        EXPECT_NEAR(Slot().LocalWin(), Slot().ServerWin(), 1e-6);
+        PlayUntil(
+            "the spin at rest",
+            [&] {
+                checkFreeSpin();
+                return Game().IsAtRest();
+            },
+            300);
+        EXPECT_EQ(Slot().JpScore, 10'000) << "the figure rests at 10,000 once the reels have stopped";
+    }
+    EXPECT_EQ(freeSpins, 6) << "a free game of six spins came";
+    EXPECT_EQ(RoundsDealt(), dealt) << "the server dealt nothing";
+    Sys().IsRealResult = true;
 }
 
 }  // namespace
