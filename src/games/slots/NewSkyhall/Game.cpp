@@ -8,6 +8,7 @@
 #include "games/slots/corsair_line/IndepLineGame.h"
 #include "rooms/DecoderSteps.h"
 #include "rooms/GameDescriptor.h"
+#include "slot/Slot_UIManager.h"
 #include "slot/kit/HelpPages.h"
 #include "slot/kit/SlotScene.h"
 
@@ -95,7 +96,11 @@ public:
             return IsBought() ? std::optional(fmt::format("{}/{}", Round().IndepGameThisRound, kBoughtRounds))
                               : std::nullopt;
         };
-        freeGamePanel->countsPlayed = true;
+        // The button counts the rounds and the credit's place shows the win: the kit's box has nothing to add.
+        freeGamePanel->GetNode().SetActive(false);
+        for (Slot_UIManager* values : scene.FindAllInChildren<Slot_UIManager>(true)) {
+            AddWinInPlaceOfCredit(*values);
+        }
         GameHistory::AddTo(scene, {.read = ReadRecord});
     }
 
@@ -120,6 +125,7 @@ public:
     // After a while without a spin the idle song comes back.
     void OnFrame() override {
         IndepLineGame::OnFrame();
+        DressBoughtGame();
         idleFor_ =
             IsIdle() && !GameAudio().IsSpecialSongPlaying(NewSkyhall_Song::NSE_IdleBGM) ? idleFor_ + Time::Delta() : 0;
         if (idleFor_ >= kIdleSongAfter) {
@@ -243,6 +249,8 @@ private:
         shown.total = kBoughtRounds;
         shown.spins = kBoughtRounds - Round().IndepGameThisRound;
         freeGamePanel->LocalUpdate(shown);
+        // 0 from the confirmation until the first round, whatever the last game left in the tracker.
+        boughtWin_ = freeGame.bonusTime ? freeGame.bonusWin : 0;
     }
 
     // A purchase that lapsed takes the bought game's look with it.
@@ -251,11 +259,45 @@ private:
         LocalUpdate();
     }
 
+    // A box beside each bar's credit box, of its size, that takes its place while a bought game runs. A tap on it
+    // switches the money unit, as one on the credit does.
+    void AddWinInPlaceOfCredit(Slot_UIManager& values) {
+        Node& credit = *values.NumberText.at(0)->GetNode().Parent();
+        Text& win = look::AddValueBox(*credit.Parent(), "FreeGameWin", Tr("slot.total_win"),
+                                      {credit.position.x, credit.position.y}, credit.size);
+        Node& box = *win.GetNode().Parent();
+        box.Add<Button>().onClick.Subscribe(values, &UIManager::MoneyUnitButton);
+        box.SetActive(false);
+        winBoxes_.push_back({credit, win});
+    }
+
+    // From the confirmation until the game is over the credit gives way to the game's win, and the buy button wears
+    // its bought face, bright though it takes no tap.
+    void DressBoughtGame() {
+        const bool bought = IsBought();
+        for (const auto& [credit, win] : winBoxes_) {
+            credit->SetActive(!bought);
+            win->GetNode().Parent()->SetActive(bought);
+            win->SetText(ScoreText(boughtWin_));
+        }
+        if (std::exchange(boughtFace_, bought) != bought) {
+            buyFreeSpin->button->image->SetSprite(bought ? "BuyButtonBought" : "Slot_BuyButton");
+            buyFreeSpin->button->dimsWhenLocked = !bought;
+        }
+    }
+
     Ref<Skyline> skyline_;
     Ref<Node> redLight_;
     Cells wilds_;
     std::vector<int> changes_;  // what each cell showed before it changed; 0 once it has
     int changing_ = 0;          // cells that are still to change into wilds
+    struct WinBox {
+        Ref<Node> credit;
+        Ref<Text> win;
+    };
+    std::vector<WinBox> winBoxes_;  // one for each bar
+    double boughtWin_ = 0;          // as shown in the credit's place
+    bool boughtFace_ = false;
     float idleFor_ = 0;
 };
 

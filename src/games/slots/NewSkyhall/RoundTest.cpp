@@ -49,20 +49,36 @@ TEST_F(NewSkyhallRound, ReelsThatStopOnAWinFlashRed) {
     }
 }
 
-// The price reads as a plain amount; from the confirmation on, before the server has answered, the bought game's box
-// and the button count its rounds from 0 of 8, and they stay so until the first round.
-TEST_F(NewSkyhallRound, ThePriceIsPlainAndTheCounterReadsNoughtOfEightUntilTheFirstRound) {
+// The price reads as a plain amount. From the confirmation on, before the server has answered, the button wears its
+// bought face and counts the rounds from 0 of 8, and the credit box gives way to the game's win, 0 until the first
+// round, whatever the game before left; both come back when the game is over.
+TEST_F(NewSkyhallRound, TheBoughtGameCountsOnTheButtonAndShowsItsWinInPlaceOfTheCredit) {
+    const auto face = [] { return Scenes::FindNode("BuyButton")->Get<Image>().sprite; };
+    const auto creditShown = [] { return Scenes::FindNode("CreditText") != nullptr; };
+    const Sprite normal = face();
     const double price = Scenes::Find<IndepLineGame>()->buyFreeSpin->Price();
     EXPECT_EQ(TextOf("BuyPrice"), UserInterfaceInfo().CreditConvertRatioForText_Symbol(price, false, true, 100'000));
+    EXPECT_TRUE(creditShown());
+    EXPECT_EQ(Scenes::FindNode("FreeGameWin"), nullptr);
+
     Buy();
     Wait(0.05);
     EXPECT_EQ(Round().IndepGameThisRound, 0);
-    EXPECT_EQ(TextOf("FreeSpinsLeft"), "0/8");
-    EXPECT_EQ(TextOf("BuyPrice"), "0/8") << "the button counts the rounds too";
+    EXPECT_EQ(TextOf("BuyPrice"), "0/8");
+    EXPECT_EQ(face(), FindSprite("BuyButtonBought"));
+    EXPECT_FALSE(creditShown());
+    EXPECT_EQ(TextOf("FreeGameWin"), ScoreText(0));
     WaitUntil("the first round", [] { return AtRound(1); });
     Wait(0.5);
-    EXPECT_EQ(TextOf("FreeSpinsLeft"), "1/8");
     EXPECT_EQ(TextOf("BuyPrice"), "1/8");
+    const FreeGameTracker& game = Scenes::Find<IndepLineGame>()->freeGame;
+    WaitUntil("a round's win", [&] { return game.bonusWin > 0 || AtRound(8); }, kGameTimeout);
+    Wait(0.1);
+    EXPECT_EQ(TextOf("FreeGameWin"), ScoreText(game.bonusWin));
+    WaitUntil("the normal game", [] { return Round().IndepGameMode == 0; }, kGameTimeout);
+    EXPECT_TRUE(creditShown());
+    EXPECT_EQ(Scenes::FindNode("FreeGameWin"), nullptr);
+    EXPECT_EQ(face(), normal);
     PlayOut();
 }
 
