@@ -236,9 +236,9 @@ public:
         stage_ = stage;
         buyFreeSpin = BuyPanel::AddTo(scene, *this, {-kSideColumnX, -60});
         buyFreeSpin->formatPrice = false;
-        // A bought game's button reads nothing.
-        buyFreeSpin->caption = []() -> std::optional<std::string> {
-            return IsBought() ? std::optional<std::string>("") : std::nullopt;
+        // The button reads nothing in a bought game and in an apple respin.
+        buyFreeSpin->caption = [this]() -> std::optional<std::string> {
+            return BoughtFace() ? std::optional<std::string>("") : std::nullopt;
         };
         // The price that the purchase sends.
         buyFreeSpin->price = [] { return Room().GetBetUnitValue() * (Room().LineMaxLimit * Room().IndepGameBetMulti); };
@@ -332,6 +332,7 @@ private:
 
     void StartRound() override {
         IndepLineGame::StartRound();
+        respinning_ = false;
         reversed_ = false;
         applesLanded_ = scattersLanded_ = 0;
         for (int cell = 0; cell < kGrid.CellCount(); ++cell) {
@@ -420,7 +421,9 @@ private:
             co_await ReverseGame();
         }
         if (award_.respin) {
+            respinning_ = true;
             co_await AppleRespin();
+            respinning_ = false;
         }
         Routine rest = IndepLineGame::ShowScore();
         co_await rest;
@@ -722,6 +725,19 @@ private:
         }
     }
 
+    // The buy button wears its bought face, bright though it takes no tap, from the confirmation to the end of the
+    // bought game, and while the apples respin.
+    bool BoughtFace() const { return IsBought() || respinning_; }
+
+    void OnFrame() override {
+        IndepLineGame::OnFrame();
+        const bool bought = BoughtFace();
+        if (std::exchange(boughtFace_, bought) != bought) {
+            buyFreeSpin->button->image->SetSprite(bought ? "BuyButtonBought" : "Slot_BuyButton");
+            buyFreeSpin->button->dimsWhenLocked = !bought;
+        }
+    }
+
     // A purchase that lapsed takes the bought game's frame with it.
     void OnIdle() override {
         IndepLineGame::OnIdle();
@@ -784,6 +800,8 @@ private:
     RoundCards cards_;
     Award award_;
     bool reversed_ = false;
+    bool respinning_ = false;
+    bool boughtFace_ = false;
     bool reversing_ = false;
     bool applesWon_ = false;
     double shownTotal_ = 0;  // of the free game, as the panel shows it

@@ -172,6 +172,42 @@ TEST_F(VenomFruitRound, ThePriceIsPlainAndTheBoxesCountTheirRounds) {
     ExpectCreditSettled();
 }
 
+// The buy button wears its bought face and reads nothing from the confirmation to the end of the bought game, and in
+// the normal game while the apples respin; then its price and its own face come back.
+TEST_F(VenomFruitRound, TheBuyButtonWearsItsBoughtFaceInABoughtGameAndInARespin) {
+    const auto face = [] { return Scenes::FindNode("BuyButton")->Get<Image>().sprite; };
+    const auto shown = [](std::string_view node) { return Scenes::FindNode(node, true)->ActiveInHierarchy(); };
+    const Sprite normal = face();
+    const Sprite bought = FindSprite("BuyButtonBought");
+    const std::string price = TextOf("BuyPrice");
+    ASSERT_NE(normal, bought);
+
+    Deal("respin-none");
+    Stake();
+    WaitUntil("the respin board", [&] { return shown("AppleBoard"); }, kGameTimeout);
+    Wait(0.1);
+    EXPECT_EQ(face(), bought);
+    EXPECT_EQ(TextOf("BuyPrice"), "");
+    WaitUntil("the respin's end", [&] { return !shown("AppleBoard"); }, kGameTimeout);
+    PlayOut();
+    EXPECT_EQ(face(), normal);
+    EXPECT_EQ(TextOf("BuyPrice"), price);
+
+    Tap("BuyButton");
+    Tap("BuyConfirm");
+    Wait(0.1);
+    EXPECT_EQ(face(), bought) << "from the confirmation";
+    EXPECT_EQ(TextOf("BuyPrice"), "");
+    Wait(3.4);
+    Tap("SpinButton");
+    WaitUntil("the last round", AtLastRound, kGameTimeout);
+    EXPECT_EQ(face(), bought);
+    WaitUntil("the normal game", BackToNormal, kGameTimeout);
+    Wait(0.1);
+    EXPECT_EQ(face(), normal);
+    EXPECT_EQ(TextOf("BuyPrice"), price);
+}
+
 TEST_F(VenomFruitRound, ABoughtGameThatEndsInARespinIsWoundUpAndAutoBuyBuysTheNext) {
     UserInterfaceInfo().IsBuyIndepGame = true;
     Deal("buy-ending-in-respin");
