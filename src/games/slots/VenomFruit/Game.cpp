@@ -249,10 +249,16 @@ public:
         HoldBoard& board =
             HoldBoard::AddTo(*respin_, "AppleBoard", {reels->GetNode().position.x, reels->GetNode().position.y},
                              {.grid = kGrid, .size = reels->GetNode().size, .plainSymbols = SnowWhite});
+        // Its apples, too, are drawn over their neighbours, a lower one over the one above.
         board.reels->paint = [this, &board](CellView& view, int cell) {
             const int symbol = board.reels->mResult.at(cell);
             view.Show(symbol);
             view.SetLabel(OddsLabel(symbol, OddsAt(cell)));
+            if (IsApple(symbol)) {
+                RaiseApple(view, kGrid.RowOf(cell));
+            } else {
+                Lower(view);
+            }
         };
         respinBoard_ = board;
         flames_ = LampRow::AddTo(
@@ -277,6 +283,7 @@ public:
         });
         IndepLineGame::OnStart();
         buyFreeSpin->onConfirm.Subscribe(*this, [this] { DressReels(); });
+        KeepOverRaisedCells(winShow->GetNode());
         // The game dims the board itself: not in a respin round, and a paying apple stays lit.
         winShow->dims = false;
         winShow->highlight = [](CellView& view, int, bool on) {
@@ -337,6 +344,7 @@ private:
         applesLanded_ = scattersLanded_ = 0;
         for (int cell = 0; cell < kGrid.CellCount(); ++cell) {
             StopEffect(reels->Front(cell));
+            Lower(reels->Front(cell));
         }
     }
 
@@ -377,21 +385,26 @@ private:
     }
 
     // An apple card turns up on its cell a moment after the reel stops, and a scatter settles with rings, unless the
-    // reels stop all at once by turbo.
+    // reels stop all at once by turbo; either is then drawn over its neighbours. A cell that lands on anything else,
+    // as the reverse game's second board may, goes back among them.
     void ComeUp(int cell) {
         const int symbol = reels->mResult.at(cell);
         if (IsApple(symbol)) {
             After(symbol == Apple ? kAppleComesUp : kRespinAppleComesUp, [this, cell, symbol] {
                 if (reels->mResult.at(cell) == symbol) {
+                    RaiseApple(reels->Front(cell), kGrid.RowOf(cell));
                     PlayAppleCard(reels->Front(cell), true);
                 }
             });
         } else if (symbol == Scatter && !CheckQuick()) {
             After(kScatterComesUp, [this, cell] {
                 if (reels->mResult.at(cell) == Scatter) {
+                    RaiseLanding(reels->Front(cell));
                     PlayScatterLanding(reels->Front(cell));
                 }
             });
+        } else {
+            Lower(reels->Front(cell));
         }
     }
 
@@ -576,6 +589,10 @@ private:
         if (!freeGame.bonusTime && !IsBought() && lineWin > 0) {
             StartRoutine(CountLineWin(lineWin));
         }
+        // The board of the respin takes the reels' place: nothing of theirs is drawn over it.
+        for (int cell = 0; cell < kGrid.CellCount(); ++cell) {
+            Lower(reels->Front(cell));
+        }
         respin_->SetActive(true);
         respinBoard_->Open(now, held);
         flames_->GetNode().SetActive(false);
@@ -664,6 +681,7 @@ private:
         reels->Show(final);
         for (int cell = 0; cell < kGrid.CellCount(); ++cell) {
             if (final.at(cell) == Apple && !(award_.breakLine && kGrid.ReelOf(cell) == 4)) {
+                RaiseApple(reels->Front(cell), kGrid.RowOf(cell));
                 PlayAppleCard(reels->Front(cell), false);
             }
         }

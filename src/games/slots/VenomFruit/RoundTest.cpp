@@ -4,6 +4,7 @@
 #include "core/store/SysPlayerController.h"
 #include "engine/Scenes.h"
 #include "engine/Time.h"
+#include "engine/draw/Canvas.h"
 #include "games/slots/VenomFruit/Rules.h"
 #include "lobby/MainPlaneManager.h"
 #include "slot/kit/Banner.h"
@@ -107,6 +108,66 @@ TEST_F(VenomFruitRound, WinningCellsPlayTheirEffectsOverADimmedBoard) {
         EXPECT_FALSE(dimmed(cell)) << "cell " << cell;
     }
     ExpectCreditSettled();
+}
+
+// Landed apples are drawn over their neighbours, a lower one over the one above, and a scatter's landing over every
+// apple; while the respin's board is up nothing of the reels is drawn over it, and the next round puts every cell back.
+TEST_F(VenomFruitRound, ApplesAndLandingsAreDrawnOverTheirNeighbours) {
+    using namespace venom_fruit;
+    const auto raised = [](int cell) -> std::optional<int> {
+        const Canvas* canvas = Slot().reels->Front(cell).GetNode().Find<Canvas>();
+        return canvas && canvas->overrideSorting ? std::optional(canvas->order) : std::nullopt;
+    };
+    const auto landed = [&](const std::string& scenario) {
+        Deal(scenario);
+        Stake();
+        WaitUntil("the spin", [] { return !Slot().reels->AtRest(); });
+        WaitUntil("the stop", [] { return Slot().reels->AtRest(); }, kGameTimeout);
+        Wait(0.5);
+    };
+
+    landed("apples");
+    std::optional<int> highestApple;
+    for (int cell = 0; cell < kGrid.CellCount(); ++cell) {
+        const int symbol = Slot().reels->mResult.at(cell);
+        if (symbol == Apple || symbol == ReSpinApple) {
+            ASSERT_TRUE(raised(cell)) << "cell " << cell;
+            highestApple = std::max(highestApple.value_or(0), *raised(cell));
+            if (kGrid.RowOf(cell) > 0 && Slot().reels->mResult.at(cell - 1) == Apple) {
+                EXPECT_GT(*raised(cell), *raised(cell - 1)) << "a lower apple covers the one above, cell " << cell;
+            }
+        } else if (symbol != Scatter) {
+            EXPECT_FALSE(raised(cell)) << "cell " << cell;
+        }
+    }
+    ASSERT_TRUE(highestApple);
+    PlayOut();
+
+    landed("anticipation");
+    int scatters = 0;
+    int landing = 0;
+    for (int cell = 0; cell < kGrid.CellCount(); ++cell) {
+        const int symbol = Slot().reels->mResult.at(cell);
+        if (symbol == Scatter) {
+            ++scatters;
+            landing = std::max(landing, raised(cell).value_or(0));
+            EXPECT_GT(raised(cell).value_or(0), *highestApple) << "cell " << cell;
+        } else if (symbol != Apple && symbol != ReSpinApple) {
+            EXPECT_FALSE(raised(cell)) << "raised by the last round, cell " << cell;
+        }
+    }
+    EXPECT_GT(scatters, 0);
+    EXPECT_GT(Slot().winShow->GetNode().Get<Canvas>().order, landing) << "the round's win and tags over all";
+    PlayOut();
+
+    Deal("respin-none");
+    Stake();
+    const auto shown = [](std::string_view node) { return Scenes::FindNode(node, true)->ActiveInHierarchy(); };
+    WaitUntil("the respin board", [&] { return shown("AppleBoard"); }, kGameTimeout);
+    for (int cell = 0; cell < kGrid.CellCount(); ++cell) {
+        EXPECT_FALSE(raised(cell)) << "over the respin's board, cell " << cell;
+    }
+    PlayOut();
 }
 
 // A won round's meter counts up to the server's win in a quarter of a second, the credit with it.

@@ -3,6 +3,7 @@
 #include <map>
 
 #include "engine/Build.h"
+#include "engine/draw/Canvas.h"
 #include "games/slots/VenomFruit/Rules.h"
 
 namespace gh::venom_fruit {
@@ -18,6 +19,10 @@ constexpr float kCharacterSpeed = 0.75f;
 constexpr float kEffectSpeed = 0.8f;
 constexpr float kCardSpeed = 1;
 constexpr Color kDimmedEffect = Gray(0.4f);  // as a dimmed picture
+// Drawing orders over the reels, which are drawn at 0, and under the features' boards.
+constexpr int kAppleOrder = 1;  // plus the row
+constexpr int kLandingOrder = 5;
+constexpr int kOverRaisedCells = 6;
 
 // Effects that are not a symbol's win, numbered past the symbols.
 constexpr int kScatterLanding = 14;
@@ -227,6 +232,24 @@ void DimEffect(CellView& view, bool on) {
     if (Skeleton* figure = view.Figure()) {
         figure->SetTint(on ? kDimmedEffect : kWhite);
     }
+}
+
+void RaiseApple(CellView& view, int row) {
+    SetSorting(view.GetNode(), kAppleOrder + row);
+}
+
+void RaiseLanding(CellView& view) {
+    SetSorting(view.GetNode(), kLandingOrder);
+}
+
+void Lower(CellView& view) {
+    if (Canvas* canvas = view.GetNode().Find<Canvas>()) {
+        canvas->overrideSorting = false;
+    }
+}
+
+void KeepOverRaisedCells(Node& node) {
+    SetSorting(node, kOverRaisedCells);
 }
 
 void StopEffect(CellView& view) {

@@ -20,4 +20,13 @@ void StopEffect(CellView& view);
 // Darkens the effect with the board; nothing when the cell shows its picture.
 void DimEffect(CellView& view, bool on);
 
+// Draws the cell, its effect's glow included, over its neighbours: an apple by its row, so that a lower apple covers
+// the one above it, and a scatter's landing over every apple. Both stay under the features' boards. Lower puts the cell
+// back in its place among the others.
+void RaiseApple(CellView& view, int row);
+void RaiseLanding(CellView& view);
+void Lower(CellView& view);
+// Keeps what the node shows, such as the round's win and its tags, over every raised cell.
+void KeepOverRaisedCells(Node& node);
+
 }  // namespace gh::venom_fruit
