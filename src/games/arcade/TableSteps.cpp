@@ -22,7 +22,7 @@ float TickAt(float elapsed) {
 
 }  // namespace
 
-void SeedTestRoom(const std::string& betUnits) {
+void SeedTestRoom(const std::string& betUnits, bool odds) {
     constexpr double kTestCredit = 20000;
     constexpr int kTestRate = 100;
     constexpr int kTestSeatRecords = 18;
@@ -36,6 +36,7 @@ void SeedTestRoom(const std::string& betUnits) {
     MainUser().SetCurCredit(kTestCredit);
     MainUser().SetArtCredit(kTestCredit);
     for (int seat = 0; seat < kTestSeatRecords; ++seat) Players().NeighborBetInfo.try_emplace(seat);
+    if (!odds) return;
     for (int key = 0; key < kResultKeys; ++key) room.MagnificationForm[key] = Random::Range(1, kHighestTestOdds + 1);
 }
 

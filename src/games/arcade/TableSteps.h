@@ -20,8 +20,9 @@ private:
 
 // A room of a developer's own, for the setting TsetStaticVar, until the server's settings come: these bet units
 // ("0.1_0.5_1"), at most 20 a field, credit of 20,000 at a display rate of 100, a smallest start of 0.01, 30 s to
-// bet, a record for each seat and odds of 1 to 99.
-void SeedTestRoom(const std::string& betUnits);
+// bet, records for keys 0 to 17 of the seat table and, with `odds`, odds of 1 to 99 (a game whose odds are steps of a
+// ladder leaves them to the server).
+void SeedTestRoom(const std::string& betUnits, bool odds = true);
 
 // Moves the shown win into the shown credit, a score a frame, and after `longest` seconds the rest at once.
 class WinTransfer {

@@ -4,6 +4,7 @@
 #include "games/arcade/Goalfest2022/Manager.h"
 #include "games/arcade/Goalfest2022/States.h"
 #include "games/arcade/TableGameTest.h"
+#include "games/arcade/panel/BetBoard.h"
 #include "net/protocol/GameData.h"
 #include "rooms/ArcadeRoom.h"
 
@@ -95,6 +96,23 @@ TEST_F(Goalfest2022Test, TheSeatPanelShowsTheChosenSeatOverTheWholeTable) {
     }
     PlayOut();
     ExpectCreditSettled();
+}
+
+// From a stake of 10,000 on, the whole table's stake under a field stands aside and smaller, and back below it.
+TEST_F(Goalfest2022Test, LargeTableStakesStandAsideAndSmaller) {
+    Sit();
+    PlayTo<State_BetTime>();
+    BetBoard& board = *game().mBetPlaneController->board;
+    const auto line = [&](int field) -> Node& { return board.Cell(field).Child("SeatStake"); };
+    const Vec3 at = line(1).position;
+    board.SetSeatForm({{1, 9999}, {2, 10000}});
+    EXPECT_EQ(line(1).position, at);
+    EXPECT_EQ(line(1).scale.x, 1);
+    EXPECT_EQ(line(2).position, at + Vec3(7.5f, 0, 0));
+    EXPECT_EQ(line(2).scale, Vec3(0.8f, 0.8f, 0.8f));
+    board.SetSeatForm({{2, 50}});
+    EXPECT_EQ(line(2).position, at);
+    EXPECT_EQ(line(2).scale.x, 1);
 }
 
 // A developer's room of its own: units of 0.1 to 10, credit at a display rate of 100, and odds of its own.

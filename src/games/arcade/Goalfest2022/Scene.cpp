@@ -26,6 +26,8 @@ BoardLook Fields() {
     BoardLook board;
     board.cellSize = {210, 110};
     board.tableOnResult = true;
+    // From a stake of 10,000 the whole table's stake moves aside and shrinks.
+    board.largeSeatStake = {.from = 10000, .shift = 7.5f, .scale = 0.8f};
     for (int key = 1; key <= kResultKeys; ++key) {
         board.fields.push_back({ArtSource::Plate(key), ArtSource::Lamp(key),
                                 board.GridPlace(ToInt(TeamOf(key)), ColourOfResult(key), kTeams), kKeyCaps[key - 1]});

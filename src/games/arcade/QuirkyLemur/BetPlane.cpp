@@ -18,6 +18,8 @@ constexpr float kHeadRow = 205;
 constexpr float kNumberSize = 60;
 constexpr Vec2 kCell{166, 84};
 constexpr int kNoneNumber = 5;
+constexpr std::size_t kLongStake = 6;
+constexpr float kLongStakeShare = 30.f / 36;
 
 }  // namespace
 
@@ -101,11 +103,16 @@ bool LemurBetPlane::DoubleFits(double stakes, double) const {
     return stakes > 0 && 2 * stakes < MainUser().CurCredit();
 }
 
+void LemurBetPlane::ChageFontSize() {
+    board->SizeStakesByLength(kLongStake, kLongStakeShare);
+}
+
 // The room's stakes on each pair under the seat's own, and the limits while betting is open.
 void LemurBetPlane::OnFrame() {
     PairBetPlane::OnFrame();
     board->SetSeatForm(Players().NeighborBetInfo[kWholeTable].EastwardTrek_BetForm);
     if (!IsBet) return;
+    ChageFontSize();
     min_->SetText(UserInterfaceInfo().ScoreConvertRatioForText(Room().MinRateLimit));
     max_->SetText(UserInterfaceInfo().ScoreConvertRatioForText(Room().MaxRateLimit));
 }

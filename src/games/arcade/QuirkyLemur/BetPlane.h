@@ -32,6 +32,8 @@ public:
     void ShowAfterRace(const std::vector<int>& pairs);
     // Lights or darkens the numbers of these pairs' monkeys.
     void SetBetPlaneRewardNum(const std::vector<int>& pairs, bool active);
+    // A key's two stake texts are drawn smaller from six characters on ("12.5k", "1,000"), as 30 is to 36.
+    void ChageFontSize();
 
     bool NumberLit(int index) const { return rewardNumIcon_.at(index)->ActiveSelf(); }
     bool KeyWins(int pair) const { return wins_.at(pair)->ActiveSelf(); }

@@ -8,8 +8,10 @@
 #include "engine/Input.h"
 #include "engine/Time.h"
 #include "games/arcade/QuirkyLemur/BetPlane.h"
+#include "games/arcade/QuirkyLemur/ResultEditor.h"
 #include "games/arcade/QuirkyLemur/Sounds.h"
 #include "games/arcade/QuirkyLemur/View.h"
+#include "games/arcade/TableSteps.h"
 #include "platform/Device.h"
 #include "rooms/ArcadeRoom.h"
 #include "slot/jackpot/State_JPAward.h"
@@ -54,22 +56,11 @@ QuirkyLemurGM::QuirkyLemurGM() {
     times = {.resultWait = kResultShow, .afterCount = 3, .countUpCap = 5};
 }
 
-// With TsetStaticVar on, a developer sees a room of its own: credit to play with at a display rate of 100.
+// With TsetStaticVar on, a developer sees a room of its own: units of 0.01 to 10, at most 20 a pair, credit to play
+// with at a display rate of 100, and a record for each of keys 0 to 17 of the seat table. The odds stay the server's.
 void QuirkyLemurGM::OnCreate() {
     TableGame::OnCreate();
-    if (TsetStaticVar) {
-        constexpr double kTestCredit = 20000;
-        constexpr int kTestRate = 100;
-        constexpr double kTestLargestStake = 20;
-        constexpr int kTestBetTime = 30;
-        Room().SettingBetUnit("0.01_0.1_0.5_1_5_10");
-        Room().MaxRateLimit = kTestLargestStake;
-        Room().MinStartRateLimit = static_cast<double>(0.01f);
-        Room().BetTime = kTestBetTime;
-        Room().ConversionRaito = UserInterfaceInfo().Rate = kTestRate;
-        MainUser().SetCurCredit(kTestCredit);
-        MainUser().SetArtCredit(kTestCredit);
-    }
+    if (TsetStaticVar) SeedTestRoom("0.01_0.1_0.5_1_5_10", false);
 }
 
 // --- Waiting ---
@@ -92,6 +83,7 @@ void QuirkyLemurGM::ResetArt() {
     betPlane->ResetMarks(award.pairs);
     mBetClock->GetNode().SetActive(true);
     if (mPlayerInfo && MainUser().SeatID >= 1) mPlayerInfo->OpenPlayerInfo(MainUser().SeatID);
+    if (!Sys().IsRealResult && mResultEditor) mResultEditor->Next();
 }
 
 void QuirkyLemurGM::ShowHistory(const std::vector<HistoryInfo>& recent) {

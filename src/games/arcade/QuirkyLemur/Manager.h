@@ -23,6 +23,7 @@ void StoreResult(const GameData& round);
 Placings RoundPlacings();
 
 class ClimbView;
+class QuirkyLemur_ResultEditor;
 class LemurBetPlane;
 class LemurHistory;
 class LemurScoreBoard;
@@ -40,6 +41,7 @@ public:
     Ref<LemurBetPlane> betPlane;
     Ref<LemurHistory> history;
     Ref<LemurScoreBoard> scoreBoard;
+    Ref<QuirkyLemur_ResultEditor> mResultEditor;
 
     // The race of this round, once its show has begun; the last race until then.
     RaceAward award;

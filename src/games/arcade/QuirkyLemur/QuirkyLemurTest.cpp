@@ -2,8 +2,12 @@
 #include "devtools/drive/Sight.h"
 #include "games/arcade/QuirkyLemur/BetPlane.h"
 #include "games/arcade/QuirkyLemur/Manager.h"
+#include "games/arcade/QuirkyLemur/ResultEditor.h"
 #include "games/arcade/QuirkyLemur/View.h"
+#include "games/arcade/TableSteps.h"
+#include "games/arcade/panel/BetBoard.h"
 #include "net/protocol/Messages.h"
+#include "rooms/ArcadeRoom.h"
 #include "tests/support/ClientTest.h"
 
 namespace gh::quirky_lemur {
@@ -77,6 +81,43 @@ TEST_F(QuirkyLemurTest, RepeatAndAutoFollowTheMultiplierNotThePair) {
     EXPECT_EQ(MainUser().TotalBet, 11) << "and sent them";
 }
 
+// The keys' stake texts are drawn smaller from six characters on, and at their size again once they are short: the
+// frames of the bet time see to it.
+TEST_F(QuirkyLemurTest, LongStakeTextsAreDrawnSmaller) {
+    Sit();
+    Tap("Chip0");
+    TapPair(QL_1_6);
+    BetBoard& board = *game().betPlane->board;
+    const auto line = [&](const char* name) -> Text& { return board.Cell(BetKeyOf(QL_1_6)).Child(name).Get<Text>(); };
+    const float stakeSize = line("Stake").style.size, seatSize = line("SeatStake").style.size;
+
+    board.SetSeatForm({{BetKeyOf(QL_1_6), 123456}});
+    game().betPlane->ChageFontSize();
+    ASSERT_GE(line("SeatStake").GetText().size(), 6u);
+    EXPECT_FLOAT_EQ(line("SeatStake").style.size, seatSize * 30 / 36);
+    EXPECT_EQ(line("Stake").style.size, stakeSize) << "the player's own stake is short";
+
+    PlayFor(0.02);
+    ASSERT_LT(line("SeatStake").GetText().size(), 6u) << line("SeatStake").GetText();
+    EXPECT_EQ(line("SeatStake").style.size, seatSize);
+}
+
+// With TsetStaticVar on, a developer's room of its own: units of 0.01 to 10, credit at a display rate of 100, and a
+// record for each of keys 0 to 17 of the seat table; the odds are the server's, as multipliers of the ladder.
+TEST_F(QuirkyLemurTest, TheTestModeSeedsARoomOfItsOwn) {
+    UseAsset("settings.json", R"({"TsetStaticVar": true})");
+    Sit();
+    EXPECT_EQ(UserInterfaceInfo().Rate, 100);
+    EXPECT_EQ(Room().ConversionRaito, 100);
+    EXPECT_THAT(Room().BetUnit, testing::ElementsAre(0.01, 0.1, 0.5, 1, 5, 10));
+    EXPECT_EQ(Game().ShownCredit(), 20000);
+    for (int key = 0; key <= 17; ++key) EXPECT_TRUE(Players().NeighborBetInfo.contains(key)) << key;
+    ASSERT_EQ(Room().MagnificationForm.size(), std::size_t{kPairs});
+    for (const auto& [pair, odds] : Room().MagnificationForm) {
+        EXPECT_THAT(kOddsLadder, testing::Contains(odds)) << pair;
+    }
+}
+
 // The race ends in the server's order, the result board writes the pair lower number first, and once its end clip
 // has run the panel comes back with the race first in the strip and its keys marked.
 TEST_F(QuirkyLemurTest, TheRaceFinishesInTheServersOrderAndTheStripTakesIt) {
@@ -107,6 +148,7 @@ TEST_F(QuirkyLemurTest, TheRaceFinishesInTheServersOrderAndTheStripTakesIt) {
     EXPECT_TRUE(game().betPlane->NumberLit(a - 1)) << "the last race's monkeys are lit by the board";
     EXPECT_TRUE(game().betPlane->NumberLit(b + 4));
     EXPECT_FALSE(game().betPlane->KeyWins(pair));
+    EXPECT_EQ(game().mResultEditor->GameListIndex, -1) << "the server's races leave the editor alone";
 }
 
 // A lost round reports its game end three seconds after the result board's end.

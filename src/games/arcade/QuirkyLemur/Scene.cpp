@@ -2,6 +2,7 @@
 #include "games/arcade/QuirkyLemur/BetPlane.h"
 #include "games/arcade/QuirkyLemur/History.h"
 #include "games/arcade/QuirkyLemur/Manager.h"
+#include "games/arcade/QuirkyLemur/ResultEditor.h"
 #include "games/arcade/QuirkyLemur/Sounds.h"
 #include "games/arcade/QuirkyLemur/View.h"
 #include "games/history/GameHistory.h"
@@ -64,10 +65,38 @@ void AddFoot(Node& scene, QuirkyLemurGM& game) {
     });
 }
 
+// The hand-made races: one of each event.
+std::vector<QuirkyLemur_LampEditor> TestRaces() {
+    using enum QuirkyLemur_GameType;
+    return {
+        {.gameType = Normal, .mainKey = QL_2_5, .mainValue = 20},
+        {.gameType = Eagle, .mainKey = QL_1_3, .mainValue = 8},
+        {.gameType = EagleFall, .mainKey = QL_4_6, .mainValue = 60},
+        {.gameType = ApeRegentJP, .mainKey = QL_3_5, .mainValue = 30, .Jackpot = 2},
+        {.gameType = ApeRegentMulti, .mainKey = QL_1_2, .mainValue = 3, .subKey = {QL_1_4}, .subValue = {10}},
+        {.gameType = ApeRegentJPMulti,
+         .mainKey = QL_2_3,
+         .mainValue = 5,
+         .subKey = {QL_2_6, QL_3_6},
+         .subValue = {100, 80},
+         .Jackpot = 3},
+        {.gameType = ApeRegentJPFall, .mainKey = QL_5_6, .mainValue = 1000, .Jackpot = 4},
+        {.gameType = ApeRegentMultiFall, .mainKey = QL_1_5, .mainValue = 125, .subKey = {QL_4_5}, .subValue = {175}},
+        {.gameType = ApeRegentJPMultiFall,
+         .mainKey = QL_3_4,
+         .mainValue = 4,
+         .subKey = {QL_2_4},
+         .subValue = {200},
+         .OpenPrizeType = true,
+         .Jackpot = 2}};
+}
+
 }  // namespace
 
 void BuildScene(Node& scene) {
     auto& game = AddNode(scene, "GameManager").Add<QuirkyLemurGM>();
+    game.mResultEditor = AddNode(scene, "ResultEditor").Add<QuirkyLemur_ResultEditor>();
+    game.mResultEditor->EditorList = TestRaces();
     game.view = ClimbView::AddTo(scene, game);
     game.race.pose = [&game](int monkey, MonkeyPose pose, bool climbTime) { game.view->Pose(monkey, pose, climbTime); };
     game.race.cue = [&game](ClimbCue cue) { game.view->Cue(cue); };

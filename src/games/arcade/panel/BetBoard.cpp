@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "base/Strings.h"
 #include "core/Stores.h"
 #include "core/ui/Look.h"
 #include "engine/motion/Animator.h"
@@ -36,6 +37,7 @@ BetBoard& BetBoard::AddTo(NodeArg parent, Vec2 at, const BoardLook& look, Use us
     board.shownOdds_ = look.shownOdds;
     board.bareOdds_ = use == Use::Result && look.bareResultOdds;
     board.seatLine_ = look.seatLine && (use == Use::Betting || look.tableOnResult);
+    board.largeSeatStake_ = look.largeSeatStake;
     for (const FieldLook& field : look.fields) board.AddCell(field, look.cellSize);
     return board;
 }
@@ -74,7 +76,10 @@ void BetBoard::AddCell(const FieldLook& look, Vec2 size) {
     if (seatLine) {
         cell.seatStake.text = AddText(cell.node, "SeatStake", "", wellAt + Vec2(0, -14), {textWidth - 8, 17},
                                       {.size = 15, .color = Rgb(0x8FE3FF), .wrap = false});
+        cell.seatStake.fullSize = cell.seatStake.text->style.size;
+        cell.seatStakeAt = cell.seatStake.text->GetNode().position;
     }
+    cell.stake.fullSize = cell.stake.text->style.size;
     if (capped) AddText(cell.node, "Key", look.keyCap, capAt, {18, 18}, look::kLabel.Sized(14));
     cell.winMark = Hidden(AddImage(cell.node, "WinMark", "Table_WinMark", {}, size + Vec2(22, 22))).GetNode();
     cell.winMark->Add<Animator>(Clip("Blink", 0.6).Looping().Blink(1, 0.3f));
@@ -86,6 +91,20 @@ void BetBoard::Amount::Show(double amount) {
     value = amount;
     unit = unitNow;
     text->SetText(StakeText(amount));
+}
+
+void BetBoard::Amount::SizeByLength(std::size_t longFrom, float longShare) const {
+    if (!text) return;
+    const bool isLong = DecodeUtf8(text->GetText()).size() >= longFrom;
+    const float size = isLong ? fullSize * longShare : fullSize;
+    if (text->style.size != size) text->style = text->style.Sized(size);
+}
+
+void BetBoard::SizeStakesByLength(std::size_t longFrom, float longShare) {
+    for (const FieldCell& cell : cells_) {
+        cell.stake.SizeByLength(longFrom, longShare);
+        cell.seatStake.SizeByLength(longFrom, longShare);
+    }
 }
 
 void BetBoard::SetMagnificationForm(const std::map<int, int>& odds) {
@@ -115,7 +134,16 @@ void BetBoard::SetBetForm(const BetForm& form) {
 
 void BetBoard::SetSeatForm(const BetForm& form) {
     if (!seatLine_) return;
-    for (int field = 1; field <= FieldCount(); ++field) cells_[field - 1].seatStake.Show(EntryOrZero(form, field));
+    for (int field = 1; field <= FieldCount(); ++field) {
+        FieldCell& cell = cells_[field - 1];
+        const double stake = EntryOrZero(form, field);
+        cell.seatStake.Show(stake);
+        if (largeSeatStake_.from <= 0) continue;
+        const bool large = stake >= largeSeatStake_.from;
+        Node& line = cell.seatStake.text->GetNode();
+        line.position = cell.seatStakeAt + Vec3(large ? largeSeatStake_.shift : 0, 0, 0);
+        line.SetScale(large ? largeSeatStake_.scale : 1);
+    }
 }
 
 void BetBoard::ShowWinners(const std::vector<int>& fields, const BetForm& form) {

@@ -31,6 +31,12 @@ struct BoardLook {
     bool tableOnResult = false;
     // The result plane writes each odds as a bare number, and "-" where the table has none.
     bool bareResultOdds = false;
+    // From `from` on (0: never), the second line stands `shift` to the right and is drawn at `scale`.
+    struct LargeSeatStake {
+        double from = 0;
+        float shift = 0;
+        float scale = 1;
+    } largeSeatStake{};
 
     // Where a field stands in a grid that is filled column by column, three to a column.
     Vec2 GridPlace(int column, int row, int columns) const;
@@ -53,6 +59,8 @@ public:
     void SetBetForm(const BetForm& form);
     // The stakes of the seat that is being looked at, on the second line where there is one.
     void SetSeatForm(const BetForm& form);
+    // Each stake text at its own size while shorter than `longFrom` characters, and at `longShare` of it from then.
+    void SizeStakesByLength(std::size_t longFrom, float longShare);
 
     // Covers all but these, and frames those of them that hold a stake.
     void ShowWinners(const std::vector<int>& fields, const BetForm& form);
@@ -64,14 +72,17 @@ private:
         Ref<Text> text;
         double value = -1;
         double unit = 0;
+        float fullSize = 0;
 
         void Show(double amount);
+        void SizeByLength(std::size_t longFrom, float longShare) const;
     };
     struct FieldCell {
         Ref<Node> node;
         Ref<Text> odds;
         Amount stake;
         Amount seatStake;
+        Vec3 seatStakeAt{};
         Ref<Node> cover;
         Ref<Node> winMark;
     };
@@ -81,6 +92,7 @@ private:
     Use use_ = Use::Betting;
     bool seatLine_ = true;
     bool bareOdds_ = false;
+    BoardLook::LargeSeatStake largeSeatStake_{};
     int (*shownOdds_)(int entry) = nullptr;
     std::vector<FieldCell> cells_;
     std::map<int, int> odds_;
