@@ -254,6 +254,7 @@ TEST_F(VenomFruitRound, TheBuyButtonWearsItsBoughtFaceInABoughtGameAndInARespin)
     EXPECT_EQ(face(), normal);
     EXPECT_EQ(TextOf("BuyPrice"), price);
 
+    Deal("buy-ending-in-respin");
     Tap("BuyButton");
     Tap("BuyConfirm");
     Wait(0.1);
@@ -262,7 +263,11 @@ TEST_F(VenomFruitRound, TheBuyButtonWearsItsBoughtFaceInABoughtGameAndInARespin)
     Wait(3.4);
     Tap("SpinButton");
     WaitUntil("the last round", AtLastRound, kGameTimeout);
-    EXPECT_EQ(face(), bought);
+    WaitUntil("its respin", [&] { return shown("AppleBoard"); }, kGameTimeout);
+    WaitUntil("the respin's end", [&] { return !shown("AppleBoard"); }, kGameTimeout);
+    EXPECT_TRUE(InBoughtGame());
+    EXPECT_EQ(face(), bought) << "a respin gives the bought game its face back, not the normal one";
+    EXPECT_EQ(TextOf("BuyPrice"), "");
     WaitUntil("the normal game", BackToNormal, kGameTimeout);
     Wait(0.1);
     EXPECT_EQ(face(), normal);
