@@ -30,6 +30,11 @@ void PrizeWheel::SetLabels(const std::vector<Phrase>& labels) {
     }
 }
 
+void PrizeWheel::ShowLabel(int segment, bool shown) {
+    const std::vector<Node*> labels = disc_->Children();
+    if (segment >= 0 && segment < std::ssize(labels)) labels[segment]->SetActive(shown);
+}
+
 Routine PrizeWheel::SpinTo(int segment, float seconds, int turns) {
     disc_->rotation.z = std::fmod(disc_->rotation.z, kFullTurn);
     const float target = segment * kFullTurn / segments_ - (turns + 1) * kFullTurn;

@@ -14,6 +14,8 @@ public:
 
     // Texts that turn with the wheel, for prizes that depend on the bet.
     void SetLabels(const std::vector<Phrase>& labels);
+    // Lifts one segment's label off the wheel, or puts it back.
+    void ShowLabel(int segment, bool shown);
     Routine SpinTo(int segment, float seconds, int turns = 4);
     // For a wheel that its game moves frame by frame. Both go clockwise. The second covers `share` of the way that is
     // left to the segment, and tells whether it is within a degree of it.

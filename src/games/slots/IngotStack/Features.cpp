@@ -104,7 +104,9 @@ Routine IngotStack_QvGM::Roulette() {
     rouletteScore_->SetText(ScoreText(Round().SlotSmallGameCredit));
     rouletteScore_->GetNode().Get<Animator>().Play("Win");
     if (award >= Big_Bonus && award <= Bonus_X7) GameAudio().PlaySound(BonusGame_OtherBingo);
+    roulette_->ShowLabel(sector_, false);
     co_await StateSeconds(kBonusAward);
+    roulette_->ShowLabel(sector_, true);
     co_await Release();
     co_await StateSeconds(kWheelLeaves);
     rouletteLayer_->SetActive(false);

@@ -19,6 +19,18 @@ constexpr int kJackpots = 6;  // the full frame, then a line of each position
 constexpr double kJackpotBetLimit = 0;
 constexpr Vec2 kCentreDecoration{180, 180};
 
+Phrase SectorLabel(int award) {
+    switch (award) {
+    case Big_Bonus: return Tr("ingot.award.big");
+    case Medium_Bonus: return Tr("ingot.award.medium");
+    case Small_Bonus: return Tr("ingot.award.small");
+    case Mini_Bonus: return Tr("ingot.award.mini");
+    case Bonus_X3: return "×3";
+    case Bonus_X5: return "×5";
+    default: return "×7";
+    }
+}
+
 // Label 0 is the full frame's; the others are the lines'. Each row: top above 100000, above 10000, up to 10000.
 constexpr JackpotLabelPlace kFullFramePlaces[] = {{10.6f, 1.15f / 1.3f}, {1.9f, 1.25f / 1.3f}, {0, 1}};
 constexpr JackpotLabelPlace kLinePlaces[] = {{12.9f, 0.9f / 1.1f}, {3.1f, 1.05f / 1.1f}, {0, 1}};
@@ -85,6 +97,10 @@ void IngotStack_QvGM::BuildScene(Node& scene) {
     AddShade(rouletteLayer_, "RouletteShade", kBlack.WithAlpha(0.8f)).blocksPointer = false;
     AddTurningRays(*rouletteLayer_, {0, 10}, 1100).color = look::kGold.WithAlpha(0.3f);
     roulette_ = PrizeWheel::AddTo(rouletteLayer_, "Wheel", "Roulette", kSectors, {0, 10}, kWheelSize);
+    // Each sector's award is a picture of its own, which lifts off the wheel while the award plays.
+    std::vector<Phrase> awards;
+    for (const int award : kSectorAwards) awards.push_back(SectorLabel(award));
+    roulette_->SetLabels(awards);
     AddImage(rouletteLayer_, "Pointer", "RoulettePointer", {0, 10 + kWheelSize / 2 + 10}, {70, 80});
     rouletteScore_ = AddText(rouletteLayer_, "RouletteScore", "", {0, 10}, {400, 80}, look::kGoldValue.Sized(72));
     rouletteScore_->GetNode().Add<Animator>(Clip("Win", 0.5).Pop());

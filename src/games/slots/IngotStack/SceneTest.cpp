@@ -101,5 +101,22 @@ TEST_F(IngotStackScene, TheCentreDecorationStandsDownWhileTheCentreIngotLights) 
     }
 }
 
+// The award's sector lifts off the wheel while the award plays, and is back on it once the award has paid.
+TEST_F(IngotStackScene, TheChosenSectorLiftsOffTheWheelWhileItsAwardPlays) {
+    Deal("roulette-122");  // the medium award has one sector, the ninth from the top
+    Stake();
+    Text& score = Scenes::FindNode("RouletteScore", true)->Get<Text>();
+    PlayUntil("the award", [&] { return !score.GetText().empty(); });
+    const std::vector<Node*> sectors = Scenes::FindNode("Wheel")->Child("Disc")->Children();
+    ASSERT_EQ(std::ssize(sectors), kSectors);
+    for (int sector = 0; sector < kSectors; ++sector) EXPECT_EQ(sectors[sector]->ActiveSelf(), sector != 9) << sector;
+    const Node& wheel = *Scenes::FindNode("Roulette", true);
+    PlayUntil("the wheel's leaving", [&] { return !wheel.ActiveSelf(); });
+    EXPECT_TRUE(sectors[9]->ActiveSelf());
+    EXPECT_EQ(Round().SubGameBonus, 0) << "the award has paid";
+    PlayOut();
+    ExpectCreditSettled();
+}
+
 }  // namespace
 }  // namespace gh::ingot_stack

@@ -336,13 +336,6 @@ Routine MaidenGame::ShowScore() {
     co_await Until([this] { return FreeGameAnim == 0; });
     Flags().準備完成 = true;
     co_await Until([this] { return !winShow->bingoAnimPlay || Flags().跳過滾動紀錄; });
-    if (differences.heroineIdles && outcome.Total() <= 0) {
-        Invoke("HeroineIdle", 1, [this] {
-            for (int cell = 0; cell < kGrid.CellCount(); ++cell) {
-                if (reels->mResult.at(cell) == Hero1) reels->Cell(cell).Pulse(true);
-            }
-        });
-    }
 }
 
 // Free spins follow one another half a second after the last one's end.

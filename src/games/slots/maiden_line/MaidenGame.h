@@ -49,7 +49,7 @@ struct MaidenDifferences {
     bool kissFadesIn = false;
     float afterStops = 0;             // after the last cell, before the love
     bool normalWinChecksWild = true;  // the line sound waits for the wild's
-    bool heroineIdles = false;        // on a spin without a win the heroine's symbols move a second after the stops
+    bool heroineIdles = false;        // on a spin without a win the heroine's symbols move a second after the kisses
     bool filmOnExtension = true;      // more free games play the free game's opening film again
     std::vector<Ambience> ambience;   // played after a quiet spell without spins; none for no ambience
 };
@@ -103,6 +103,7 @@ private:
     Routine FullBoardPanel(int symbol);
     Routine AfterStops();  // the love or the full board, once every cell has stopped
     Routine QuickEnd();
+    Routine HeroineIdle();
     Routine StopSound(float after);
     void StopCell(int cell, bool withSound);
     void LandSound(int cell);

@@ -69,6 +69,24 @@ TEST_F(MaidenRound, MoonlitSpectersKissFadesTheSymbolIntoTheScatter) {
     ExpectCreditSettled();
 }
 
+// MoonlitSpecter's heroine moves a second after the stops of a spin without a win. A tap that ends one spin's stops
+// early keeps that spin's call from her, not every later spin's.
+TEST_F(MaidenRound, MoonlitSpectersHeroineIdlesAfterAQuietSpinEvenAfterATap) {
+    Leave();
+    Enter("MoonlitSpecter");
+    Deal("open");
+    Stake();
+    PlayUntil("the open", [] { return Slot().maidenBusy; });
+    Slot().點擊命令();
+    PlayOut();
+    Deal("lose");
+    Stake();
+    PlayUntil("the stops", [] { return Slot().reels->AtRest() && Slot().SpecialAnim == 2; });
+    PlayUntil("the heroine's call", [] { return Slot().IsInvoking("HeroineIdle"); });
+    EXPECT_FALSE(Slot().QYLoveDone);
+    PlayOut();
+}
+
 // The trigger spin is charged, its free spins are not, and a retrigger of two grows the count on the server's total.
 TEST_F(MaidenRound, AnExtensionGrowsTheFreeGameOnTheServersCount) {
     Deal("free-games-extended-by-2");

@@ -300,6 +300,22 @@ Routine MaidenGame::ReelStop() {
         }
     }
     changes_->StartRoutine(AfterStops());
+    if (differences.heroineIdles) co_await HeroineIdle();
+}
+
+// Once the kisses have flown (or none was to fly), a spin without a win asks the heroine's symbols to move a second
+// later. The stops' routine carries this wait, so a tap that ends the routine skips it for that spin alone: the next
+// spin's stops start it afresh.
+Routine MaidenGame::HeroineIdle() {
+    co_await Until([this] { return SpecialAnim == 2 || SpecialAnim == 4; });
+    if (outcome.Total() <= 0) {
+        Invoke("HeroineIdle", 1, [this] {
+            for (int cell = 0; cell < kGrid.CellCount(); ++cell) {
+                if (reels->mResult.at(cell) == Hero1) reels->Cell(cell).Pulse(true);
+            }
+        });
+    }
+    QYLoveDone = false;
 }
 
 // A tap while the reels turn. While an open, an open again or a gift is pending, every change ends as it would;
