@@ -21,13 +21,13 @@ constexpr Vec2 kCentreDecoration{180, 180};
 
 Phrase SectorLabel(int award) {
     switch (award) {
-    case Big_Bonus: return Tr("ingot.award.big");
-    case Medium_Bonus: return Tr("ingot.award.medium");
-    case Small_Bonus: return Tr("ingot.award.small");
-    case Mini_Bonus: return Tr("ingot.award.mini");
-    case Bonus_X3: return "×3";
-    case Bonus_X5: return "×5";
-    default: return "×7";
+        case Big_Bonus: return Tr("ingot.award.big");
+        case Medium_Bonus: return Tr("ingot.award.medium");
+        case Small_Bonus: return Tr("ingot.award.small");
+        case Mini_Bonus: return Tr("ingot.award.mini");
+        case Bonus_X3: return "×3";
+        case Bonus_X5: return "×5";
+        default: return "×7";
     }
 }
 

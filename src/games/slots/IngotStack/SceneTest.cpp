@@ -107,7 +107,7 @@ TEST_F(IngotStackScene, TheChosenSectorLiftsOffTheWheelWhileItsAwardPlays) {
     Stake();
     Text& score = Scenes::FindNode("RouletteScore", true)->Get<Text>();
     PlayUntil("the award", [&] { return !score.GetText().empty(); });
-    const std::vector<Node*> sectors = Scenes::FindNode("Wheel")->Child("Disc")->Children();
+    const std::vector<Node*> sectors = Scenes::FindNode("Wheel")->Child("Disc").Children();
     ASSERT_EQ(std::ssize(sectors), kSectors);
     for (int sector = 0; sector < kSectors; ++sector) EXPECT_EQ(sectors[sector]->ActiveSelf(), sector != 9) << sector;
     const Node& wheel = *Scenes::FindNode("Roulette", true);

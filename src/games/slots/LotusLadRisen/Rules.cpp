@@ -112,9 +112,9 @@ Evaluation Evaluate(const Board& final, const Stake& stake) {
     }
     if (const std::optional<AllOfAKind> whole = FindAllOfAKind(final, kAllOfAKindRoles)) {
         result.allOfKind = whole->symbol;
-        // It stands in for the lines, which stay listed to be lit.
-        result.outcome.extra = stake.betUnit * kPays.Pay(result.allOfKind, kAllOfAKind) *
-                               std::min(stake.lines, kLineCount) * stake.multiplier;
+        // It stands in for the lines, which stay listed to be lit. The free games' multiplier is the lines' alone.
+        result.outcome.extra =
+            stake.betUnit * kPays.Pay(result.allOfKind, kAllOfAKind) * std::min(stake.lines, kLineCount);
         for (Win& win : result.outcome.wins) win.amount = 0;
     }
     return result;

@@ -59,7 +59,8 @@ struct Lotuses {
 Lotuses CountLotuses(const Board& first);
 
 // What the final board wins at `stake`, whose multiplier is the free games' in a free round. A board of one symbol
-// and wilds pays that symbol's all-of-a-kind award in place of its lines, which are still listed.
+// and wilds pays that symbol's all-of-a-kind award on every played line, unmultiplied, in place of its lines, which are
+// still listed.
 struct Evaluation {
     Outcome outcome;
     int allOfKind = none;        // the symbol of an all-of-a-kind board

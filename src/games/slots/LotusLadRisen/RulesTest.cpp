@@ -50,6 +50,8 @@ TEST(LotusLadRules, ABoardOfOneSymbolPaysItsAwardOnEveryLineInPlaceOfTheLines) {
     const Evaluation allBoys = Evaluate(boys, {.lines = 10, .betUnit = 1});
     EXPECT_EQ(allBoys.allOfKind, Boy);
     EXPECT_EQ(allBoys.outcome.Total(), 2500 * 10);
+    EXPECT_EQ(Evaluate(boys, {.lines = 10, .betUnit = 1, .multiplier = 4}).outcome.Total(), 2500 * 10)
+        << "a free round's multiplier is not the award's";
 
     boys[14] = Satin;
     EXPECT_EQ(Evaluate(boys, {.lines = 10, .betUnit = 1}).allOfKind, none);

@@ -14,6 +14,8 @@ public:
     PorpoiseLagoon_QvGM_Test()
         : StreakGame({.kind = GameKind::PorpoiseLagoon,
                       .texts = "porpoise",
+                      .streakLog = "海豚跳水",
+                      .bonusLog = "海豚世界加成",
                       .sounds = {.song = Porpoise_Song::FREE_BG_SOUND,
                                  .reelStart = Porpoise_Sound::RollStart,
                                  .reelStop = Porpoise_Sound::RotaryStop,

@@ -18,6 +18,8 @@ public:
     QuiverCub_QvGM_Test()
         : StreakGame({.kind = GameKind::QuiverCub,
                       .texts = "quiver",
+                      .streakLog = "熊貓射中箭靶",
+                      .bonusLog = "連續中箭加成",
                       .sounds = {.song = QuiverCub_Song::QuiverCub_NormalBGM_02,
                                  .freeSong = QuiverCub_Song::QuiverCub_FreeGameBGM,
                                  .reelStart = QuiverCub_Sound::QuiverCub_ReelStart,

@@ -1,5 +1,7 @@
 #include "games/slots/VastAzure/Manager.h"
 
+#include <array>
+
 #include "games/slots/VastAzure/Sounds.h"
 #include "slot/RoundChecks.h"
 #include "slot/kit/LineScores.h"
@@ -52,7 +54,12 @@ void VastAzure_QvGM_Test::OnStart() {
 // --- The round ---
 
 Outcome VastAzure_QvGM_Test::Evaluate(const Board& board) {
-    return vast_azure::Evaluate(board, stake, PaysFrom(Room().MagnificationForm));
+    static constexpr std::array<std::string_view, kSymbolCount + 1> kNames{
+        "none", "鯊魚", "海龜", "海馬", "海星", "熱帶魚", "A", "K", "Nine", "Ten", "J", "Q", "殺人鯨", "貝殼"};
+    Outcome outcome = vast_azure::Evaluate(board, stake, PaysFrom(Room().MagnificationForm));
+    // A diagnostic of each winning line, as the developer reads the round.
+    for (const Win& win : outcome.wins) LogInfo("Line{:02}  {} {}", win.line, kNames.at(win.symbol), win.amount);
+    return outcome;
 }
 
 void VastAzure_QvGM_Test::StartRound() {

@@ -240,6 +240,11 @@ Board StreakGame::ResultBoard() const {
 
 Outcome StreakGame::Evaluate(const Board& board) {
     judgement_ = Judge(board, stake, FeatureSpins(), PaysOf(Room().MagnificationForm));
+    if (judgement_.streak) LogInfo("{}", twin_.streakLog);
+    const Board judged = FeatureSpins() ? WithStreakReelsWild(board) : board;
+    if (std::ranges::count(judged, static_cast<int>(Chest)) > 0) {
+        LogInfo("寶箱數量: {}， {}:{}", judgement_.chestReels, twin_.bonusLog, FeatureSpins() ? kFeatureBonus : 0);
+    }
     return judgement_.outcome;
 }
 

@@ -30,6 +30,8 @@ struct TwinSounds {
 struct Twin {
     GameKind kind;
     std::string_view texts;  // the prefix of the game's own texts
+    // The log's words for the streak as it is found, and for its bonus beside the chest count.
+    std::string_view streakLog, bonusLog;
     TwinSounds sounds;
     int streakBlurTop = Wild;  // the highest symbol that blurs past on reels 2 and 4
     bool celebratesFeatureSpins = false;
