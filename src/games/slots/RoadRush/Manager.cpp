@@ -1,5 +1,7 @@
 #include "games/slots/RoadRush/Manager.h"
 
+#include <map>
+
 #include "core/BetFormulas.h"
 #include "games/slots/RoadRush/ResultEditor.h"
 #include "games/slots/RoadRush/Sounds.h"
@@ -129,23 +131,34 @@ void RoadRush_QvGM::LampsOff() {
     }
 }
 
-// A winning path lights its lamps at both ends and its win at the end it was read from; the wilds in a multiplied run
-// carry the multiplier, and wilds that held a reel's place in a scatter run light too.
+// A winning path lights its lamps at both ends and its win at the end it was read from; wilds that held a reel's place
+// in a scatter run light too. A wild carries the multiplier of the last multiplied run that holds it, the paths from
+// the left taken first, then those from the right, then the scatters: the wilds of a scatter run are in every path's
+// show, and last in the scatters' own, with the server's scatter multiplier.
 void RoadRush_QvGM::ShowLamps() {
     LampsOff();
     winShow->ShowAll(judgement.outcome);
-    for (const Win& win : judgement.outcome.wins) {
-        const int path = (win.line - 1) % kPaths;
-        for (LampSide* side : {&left, &right}) {
-            side->lamps.at(path)->SetScale(1.3f);
+    std::map<int, int> tags;  // wild cell: its multiplier
+    const auto tag = [&](const Cells& cells, int multiplier) {
+        if (multiplier <= 1) return;
+        for (int cell : cells) {
+            if (reels->mResult.at(cell) == Wild) tags[cell] = multiplier;
         }
-        (win.line <= kPaths ? left : right).wins.at(path)->GetNode().Parent()->SetActive(true);
-        if (win.multiplier > 1) {
-            for (int cell : win.cells) {
-                if (reels->mResult.at(cell) == Wild) winShow->ShowTag(cell, fmt::format("X{}", win.multiplier));
+    };
+    for (const bool fromLeft : {true, false}) {
+        for (const Win& win : judgement.outcome.wins) {
+            if ((win.line <= kPaths) != fromLeft) continue;
+            const int path = (win.line - 1) % kPaths;
+            for (LampSide* side : {&left, &right}) {
+                side->lamps.at(path)->SetScale(1.3f);
             }
+            (fromLeft ? left : right).wins.at(path)->GetNode().Parent()->SetActive(true);
+            tag(win.cells, win.multiplier);
+            tag(judgement.scatterWilds, win.multiplier);
         }
     }
+    tag(judgement.scatterWilds, Round().SCWild_X);
+    for (const auto& [cell, multiplier] : tags) winShow->ShowTag(cell, fmt::format("X{}", multiplier));
     winShow->ShowCells(judgement.scatterWilds);
 }
 

@@ -1,3 +1,5 @@
+#include <set>
+
 #include "engine/Scenes.h"
 #include "games/slots/RoadRush/Manager.h"
 #include "slot/SlotStates.h"
@@ -46,6 +48,20 @@ TEST_F(RoadRushRound, TheLampsOfAWinningPathLightWithItsWin) {
         EXPECT_TRUE(side.wins.at(path)->GetNode().ActiveInHierarchy()) << "path " << path + 1;
         EXPECT_EQ(side.wins.at(path)->GetText(), UserInterfaceInfo().ScoreConvertRatioForText(win.amount));
     }
+    // A wild in several multiplied runs carries one multiplier, not one tag over another.
+    std::set<int> multipliedWilds;
+    for (const Win& win : outcome.wins) {
+        for (int cell : win.cells) {
+            if (win.multiplier > 1 && Slot().reels->mResult.at(cell) == Wild) multipliedWilds.insert(cell);
+        }
+    }
+    ASSERT_TRUE(Slot().judgement.scatterWilds.empty());
+    int tags = 0;
+    for (const Text* text : Scenes::FindNode("Tags", true)->FindAllInChildren<Text>(true)) {
+        tags += text->GetText().starts_with("X");
+    }
+    EXPECT_EQ(tags, std::ssize(multipliedWilds));
+    EXPECT_FALSE(multipliedWilds.empty());
     PlayOut();
     ExpectCreditSettled();
 }
