@@ -3,7 +3,7 @@
 namespace gh {
 
 Routine PlayedBackGame::WaitServer() {
-    if (!HasNextStep()) {
+    if (!HasNextStep() && !replay_) {
         return SlotGame::WaitServer();
     }
     // The board is in hand already.
@@ -16,6 +16,7 @@ std::vector<Board> PlayedBackGame::ResultBoards() const {
 }
 
 void PlayedBackGame::StartRound() {
+    replaying_ = std::exchange(replay_, false) || (replaying_ && HasNextStep());
     if (HasNextStep()) {
         ++step_;
     } else {
@@ -37,10 +38,15 @@ void PlayedBackGame::OnIdle() {
 }
 
 void PlayedBackGame::RollStart() {
-    if (!PlaysBack()) {
+    if (!PlaysBack() && !replaying_) {
         SlotGame::RollStart();
         heldCredit_ = MainUser().ArtCredit();
         return;
+    }
+    if (!PlaysBack()) {
+        // The stored result is paid already: the credit goes back to what it was before its win, to count up again.
+        MainUser().SetArtCredit(CreditBeforeShows() - GetWinCredit_OnlySlot());
+        heldCredit_ = MainUser().ArtCredit();
     }
     UserInterfaceInfo().IsPlaying = true;
     LocalTotalWin = 0;
@@ -51,7 +57,7 @@ void PlayedBackGame::RollStart() {
 }
 
 void PlayedBackGame::局數計數() {
-    if (!PlaysBack()) {
+    if (!PlaysBack() && !replaying_) {
         SlotGame::局數計數();
     }
 }

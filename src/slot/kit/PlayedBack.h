@@ -26,18 +26,26 @@ protected:
     bool IsLastStep() const { return step_ == Steps(); }
     const std::vector<Board>& Boards() const { return boards_; }
 
+    // A seat taken up again while a result's boards were being played back: the store holds that result, so the next
+    // round plays it once more from its first board, by itself, with no request and no charge, counting its win up
+    // from the credit before it to the credit that the server has already paid.
+    void ReplayStoredResult() { replay_ = true; }
+    bool ReplayPending() const { return replay_; }
+
     // The credit shown while the boards are played back: a new idle state would show the server's, which includes
     // what the round has yet to show. By default the credit after the round's stake.
     void HoldShownCredit(double credit) { heldCredit_ = credit; }
     void OnIdle() override;
 
-    bool SpinsByItself() const override { return HasNextStep() || SlotGame::SpinsByItself(); }
+    bool SpinsByItself() const override { return replay_ || HasNextStep() || SlotGame::SpinsByItself(); }
     void StartRound() override;
     Board ResultBoard() const override { return boards_.at(step_); }
 
 private:
     std::vector<Board> boards_;
     int step_ = 0;
+    bool replay_ = false;     // the next round is the stored result's
+    bool replaying_ = false;  // this round is
     double heldCredit_ = 0;
 };
 

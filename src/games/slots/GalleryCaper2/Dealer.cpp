@@ -41,7 +41,8 @@ public:
                            [](GameInfo& info, int steps, double award) {
                                info.Prize = steps > 0 ? steps + 1 : 0;
                                info.Bonus = award;
-                           }}) {}
+                           },
+                       .resumesRespin = true}) {}
 };
 
 }  // namespace

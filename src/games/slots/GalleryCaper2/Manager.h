@@ -24,6 +24,8 @@ private:
     double Uncovered(const HeistAward& award) const override { return award.Thieves(); }
     double OwnShare(const HeistAward& award) const override { return award.outcome.extra; }
     void RespinOver() override { Round().Prize = 0; }
+    // The respin's broadcast carries its whole win as its Bonus.
+    std::optional<double> StoredRespinWin() const override { return Round().Bonus; }
     bool ShowsLinesBeforeRespin() const override { return false; }
     bool StakeShownAtCount() const override { return HeistGame::StakeShownAtCount() || Round().Prize >= 1; }
 

@@ -17,6 +17,8 @@ constexpr int kCatsToOpen = 3;
 constexpr std::array kWheelAwards{WheelGameAwardKinds::_100, WheelGameAwardKinds::MaxTotalBet, WheelGameAwardKinds::_20,
                                   WheelGameAwardKinds::MinTotalBet};
 constexpr std::array kWheelAwardWeights{1, 3, 2, 6};
+// The quick prize's least in total bets, as the practice server usually offers it.
+constexpr int kQuickLeast = 5;
 
 const std::vector<SymbolOdds> kOdds{
     {Logo, 4},
@@ -141,14 +143,16 @@ private:
                 }
             }
         }
+        const double bet = spin.stake.totalBet;
+        const int quickLeast = QuickLeast(spin.scenario);
         std::vector<double> values;
         int counted = 0;
         for (int kind = SapphireHeart; kind <= DiamondHeart; ++kind) {
             const int hearts = std::ssize(HeartCells(final, kind));
             counted += hearts;
             values.insert(values.end(), {double(hearts), double(WheelSpins(spin.scenario, counted)), 2.0 + counted,
-                                         10.0 + 5 * counted, spin.stake.totalBet * (5 + counted),
-                                         spin.stake.totalBet * (20 + 4 * counted), double(5 + counted)});
+                                         10.0 + 5 * counted, bet * (quickLeast + counted),
+                                         bet * (quickLeast + 15 + 4 * counted), double(5 + counted)});
         }
         spin.feature = true;
         spin.info.FreeGameMode = static_cast<int>(Kind::Heart);
@@ -171,7 +175,14 @@ private:
         const double bet = spin.stake.totalBet;
         spin.feature = true;
         spin.info.FreeGameMode = static_cast<int>(Kind::Menu);
-        spin.info.ExtData2 = {0, 0, bet * 5, bet * 25, double(5 + std::ssize(CatCells(spin.board)))};
+        const int quickLeast = QuickLeast(spin.scenario);
+        spin.info.ExtData2 = {0, 0, bet * quickLeast, bet * (quickLeast + 20),
+                              double(5 + std::ssize(CatCells(spin.board)))};
+    }
+
+    // The quick prize's least, in total bets: a scenario that has it picked offers more than any other round.
+    static int QuickLeast(const std::string& scenario) {
+        return scenario.ends_with("quick-prize") ? kTemptingQuickPrize : kQuickLeast;
     }
 
     // One spin of the wheel at the stake of the round that opened it; the reels keep showing that round's board.
@@ -328,6 +339,8 @@ DealerDescriptor DescribeWendimereDealer() {
         {.name = "wheel-awards", .arrange = hearts, .fits = HeartGame},
         {.name = "wheel-one", .arrange = hearts, .fits = HeartGame},
         {.name = "free-spins", .arrange = cats, .fits = CatMenu},
+        {.name = "quick-prize", .arrange = cats, .fits = CatMenu},
+        {.name = "hearts-quick-prize", .arrange = hearts, .fits = HeartGame},
     };
     return DescribeSlot<WendimereDealer>({GameKind::Wendimere}, DefaultRoom(std::ssize(kLines)),
                                          StockScenarios() + own);

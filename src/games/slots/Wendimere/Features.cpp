@@ -67,9 +67,13 @@ void Wendimere_QvGM::點擊命令() {
     LineFourGame::點擊命令();
 }
 
-// The menu is picked from as a player who takes the wheel where it is offered, and otherwise the free spins.
+// The menu is picked from as a player who takes a quick prize sure to pay enough, otherwise the wheel where it is
+// offered, and otherwise the free spins.
 std::optional<PlayProbe::Tap> Wendimere_QvGM::NextFeatureTap() const {
     if (menu_->ActiveInHierarchy() && !isLockMenu_) {
+        if (offer_.QuickGameMin >= kTemptingQuickPrize * stake.totalBet) {
+            return Tap{.node = &quickButton_->GetNode()};
+        }
         return Tap{.node = wheelOffered_ ? &wheelButton_->GetNode() : &freeButton_->GetNode()};
     }
     return LineFourGame::NextFeatureTap();

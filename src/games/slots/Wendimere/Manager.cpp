@@ -219,7 +219,7 @@ Routine Wendimere_QvGM::HeartGame() {
     heartGame_->SetActive(true);
     countPanel_->SetActive(false);
     catCharacter_->GetNode().SetActive(false);
-    co_await banner->Show({.title = Tr("wm.respins"), .headline = "3"}, kRespinsOpening);
+    co_await RespinsTransition();
     heartBoard_->Open(spin, hearts);
     for (const int cell : hearts) {
         heartBoard_->reels->Cell(cell).Pulse(true);
@@ -253,6 +253,10 @@ Routine Wendimere_QvGM::HeartGame() {
     reels->Show(final);
     GameAudio().StopSong(Song::Heart);
     CheckBGM();
+}
+
+Routine Wendimere_QvGM::RespinsTransition() {
+    return banner->Show({.title = Tr("wm.respins"), .headline = "3"}, kRespinsOpening);
 }
 
 // Sapphire, ruby and diamond in turn, heart by heart; a kind the final board lacks is passed over.

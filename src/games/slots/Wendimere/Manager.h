@@ -61,10 +61,13 @@ private:
     // Hearts: three respins of the cells without a heart, then the count kind by kind.
     void BuildHeartGame(Node& stage);
     Routine HeartGame();
+    // The heart respins are announced; a hearts menu taken up again is announced alike.
+    Routine RespinsTransition();
     Routine CountHearts();
 
     // The menu (Menu.cpp).
     void BuildMenu(Node& scene);
+    void BuildMenuTitle(Node& row);
     // While the respins run, the three prizes wait beside the board, as the menu will open with them.
     void BuildPrizeColumn(Node& heartGame);
     Routine FeatureMenu(MenuPath path);
@@ -82,6 +85,7 @@ private:
 
     // The wheel (Wheel.cpp).
     void BuildWheel(Node& scene);
+    void BuildWatchEffects(Node& stage);
     Routine WheelIntro();
     Routine WheelRound();
     Routine TurnWheel(float endAngle);
@@ -120,6 +124,7 @@ private:
     Ref<Node> wheelLock_;
     Ref<Text> wheelSpinsText_, wheelMinText_, wheelMaxText_, quickMinText_, quickMaxText_, freeSpinsText_;
     Ref<Text> countDownText_;
+    Ref<Animator> menuTitle_, menuCharacter_;
     bool isLockMenu_ = true;  // a pick has been taken, or none may be yet
     bool wheelOffered_ = false;
     int TimeCount = 0;
@@ -128,6 +133,7 @@ private:
     Ref<Node> wheelGame_;
     Ref<PrizeWheel> wheel_;
     Ref<Node> wheelBurst_;
+    std::array<Ref<Node>, 2> watchEffects_;
     Ref<Text> wheelRoundsText_, wheelGameMinText_, wheelGameMaxText_, wheelAwardText_;
 
     // The quick prize.

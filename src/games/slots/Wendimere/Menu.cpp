@@ -25,6 +25,10 @@ constexpr float kCountStart = 0.5f;
 constexpr float kCountHold = 1.5f;
 constexpr float kCountGap = 0.25f;
 constexpr float kPickShow = 1.2f;
+constexpr float kTitleIn = 1;
+constexpr float kTitleKeep = 2.4f;
+constexpr float kTitleY = 290;
+constexpr float kCharacterX = 400;
 
 // The count-down counts once a second from its start; at 30 it shows, its last five seconds tick, and at 36 a pick is
 // taken for the player.
@@ -52,7 +56,7 @@ void Wendimere_QvGM::BuildMenu(Node& scene) {
     AddShade(menu, "MenuShade", kBlack.WithAlpha(0.72f));
     Node& row = AddNode(menu, "MenuRow");
     row.Add<Animator>(Clip("Open", kMenuIntro).Pop().FadeIn());
-    look::AddLabel(row, "MenuTitle", Tr("wm.menu_title"), {0, 290}, {900, 70}, look::kTitle.Sized(50));
+    BuildMenuTitle(row);
 
     const auto card = [&](const char* name, const char* sprite, float x, const char* title) -> Button& {
         Button& button = AddButton(row, name, "MenuCard", {x, 0}, kCardSize);
@@ -98,6 +102,23 @@ void Wendimere_QvGM::BuildMenu(Node& scene) {
     countDownText_ = AddText(row, "MenuCountDown", "", {kCardGap, 290}, {200, 80}, look::kTitle.Sized(64));
 }
 
+// The title comes down with Wendimere beside it, and then sways while the menu waits; she hops at the pick.
+void Wendimere_QvGM::BuildMenuTitle(Node& row) {
+    Node& title = AddNode(row, "MenuTitleGroup", {0, kTitleY});
+    look::AddLabel(title, "MenuTitle", Tr("wm.menu_title"), {}, {900, 70}, look::kTitle.Sized(50));
+    menuTitle_ = title.Add<Animator>()
+                     .Add(Clip("In", kTitleIn).During(kMenuIntro / 2, kTitleIn).Slide({0, 120}, {}).FadeIn())
+                     .Add(Clip("Keep", kTitleKeep).Looping().Pulse(0.025f))
+                     .Then("In", "Keep");
+    Node& character = AddImage(title, "MenuCharacter", "MenuCharacter", {-kCharacterX, 0}, {140, 140}).GetNode();
+    menuCharacter_ = character.Add<Animator>()
+                         .Add(Clip("In", kTitleIn).Slide({-260, 0}, {}, Ease::OutBack).FadeIn())
+                         .Add(Clip("Keep", kTitleKeep).Looping().Sway(6).Bob({0, 8}))
+                         .Add(Clip("Hit", kPickShow).Hop(50, 2))
+                         .Then("In", "Keep")
+                         .Then("Hit", "Keep");
+}
+
 void Wendimere_QvGM::BuildPrizeColumn(Node& heartGame) {
     Node& column = AddNode(heartGame, "PrizeColumn", {-kSideColumnX, -60});
     const auto prize = [&](const char* name, const char* figure, const char* caption, const char* value, float y) {
@@ -117,6 +138,12 @@ Routine Wendimere_QvGM::FeatureMenu(MenuPath path) {
     const bool hearts = path == MenuPath::Hearts || path == MenuPath::HeartsResumed;
     MainPlaneManager::Instance()->LockExit(true);
     winShow->Clear();
+    if (path == MenuPath::HeartsResumed) {
+        // The respins are announced again, and the menu follows as long after as it does the cats' crossing.
+        const double menuAt = Time::Now() + kCatTransition;
+        co_await RespinsTransition();
+        co_await Until([menuAt] { return Time::Now() >= menuAt; });
+    }
     if (!hearts) {
         GameAudio().PlaySound(Sound::CatTransition);
         catCharacter_->GetNode().SetActive(false);
@@ -259,6 +286,7 @@ void Wendimere_QvGM::ButtonEvent(Kind_t kind) {
         card->GetNode().alpha = card == picked ? 1 : 0.45f;
     }
     picked->GetNode().Get<Animator>().Play("Pick");
+    menuCharacter_->Play("Hit");
     GameAudio().PlaySound(kind == Kind_t::PocketWatchWheel ? Sound::WheelOpening
                           : kind == Kind_t::QuickPrize     ? Sound::QuickPrizeOpening
                                                            : Sound::FreespinOpening);

@@ -31,6 +31,10 @@ std::array<HeartGameInfo, 3> HeartStages(const std::vector<double>& values);
 // stays what `last` held.
 BonusOffer MenuOffer(const std::vector<double>& values, const BonusOffer& last);
 
+// A quick prize whose least is this many total bets is taken by the test player over the wheel and the free spins;
+// the practice server offers one that large only where a scenario asks for the quick prize.
+inline constexpr int kTemptingQuickPrize = 40;
+
 // The menu's figures count from the kind before to this kind's values in this many ticks of the fixed step.
 inline constexpr int kOfferTicks = 25;
 // Tick `tick` (from 1) of a figure's count from `previous` to `target`: what to show now. `display` grows by a

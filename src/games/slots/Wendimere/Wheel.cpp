@@ -22,6 +22,9 @@ constexpr float kBeforeSpin = 0.5f;
 constexpr float kFastTime = 0.25f;
 constexpr float kSettlement = 3;
 constexpr float kSettlementOut = 0.5f;
+constexpr float kWatchIn = 0.6f;
+constexpr float kWatchLoop = 2.4f;
+constexpr float kWatchBurst = 1.4f;
 
 // Degrees a second while the wheel is flung, and the share of the way left that each second covers as it closes in
 // and then as it settles.
@@ -52,13 +55,28 @@ constexpr std::array kAwardShows{
 
 }  // namespace
 
+// Two effects watch over the wheel from its intro until it goes: a ring that glows up and then breathes, and a burst of
+// sparks that flies out once.
+void Wendimere_QvGM::BuildWatchEffects(Node& stage) {
+    const Vec2 ring{kWheelDiameter + 120, kWheelDiameter + 120};
+    Node& glow = AddImage(stage, "WheelWatchEffect1", "WheelGlow", kWheelAt, ring).GetNode();
+    glow.Add<Animator>()
+        .Add(Clip("In", kWatchIn).Pop().FadeIn())
+        .Add(Clip("Loop", kWatchLoop).Looping().Pulse(0.03f).Blink(1, 0.55f))
+        .Then("In", "Loop");
+    const Vec2 sparks{kWheelDiameter + 320, kWheelDiameter + 320};
+    Node& burst = AddImage(stage, "WheelWatchEffect2", "WheelSparks", kWheelAt, sparks).GetNode();
+    burst.Add<Animator>(Clip("In", kWatchBurst).Zoom(0.5f, 1.25f).Fade(1, 0, Ease::InQuad).Spin(0.1f));
+    watchEffects_ = {glow, burst};
+}
+
 void Wendimere_QvGM::BuildWheel(Node& scene) {
     Node& game = Hidden(AddCanvas(scene, "WheelGame", SortingLayer::Default, kFeatureOrder));
     wheelGame_ = game;
     AddShade(game, "WheelShade", kBlack.WithAlpha(0.72f));
     Node& stage = AddNode(game, "WheelStage");
     stage.Add<Animator>(Clip("Intro", kIntro).Pop().FadeIn());
-    AddImage(stage, "WheelGlow", "WheelGlow", kWheelAt, {kWheelDiameter + 120, kWheelDiameter + 120});
+    BuildWatchEffects(stage);
     Image& burst =
         Hidden(AddImage(stage, "WheelBurst", "WheelBurst", kWheelAt, {kWheelDiameter + 260, kWheelDiameter + 260}));
     burst.GetNode().Add<Animator>(Clip("Burst", 6).FadeIn().Spin(0.5f));
@@ -94,6 +112,9 @@ Routine Wendimere_QvGM::WheelIntro() {
     SetPhrase(*wheelGameMaxText_, Tr("wm.wheel_high", FormatNumber(RoundHalfEven(wheelInfo_.Max, 1))));
     wheelAwardText_->SetText("");
     wheelGame_->SetActive(true);
+    for (const Ref<Node>& effect : watchEffects_) {
+        effect->Get<Animator>().Play("In");
+    }
     co_await Seconds(kIntro);
 }
 

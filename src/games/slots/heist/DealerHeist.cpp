@@ -17,6 +17,13 @@ struct Dealt {
     double award = 0;
 };
 
+// A respin whose boards are still being shown: a game end comes for each of them.
+struct OwedRespin {
+    int gameEnds = 0;
+    GameInfo broadcast;
+    Stake stake;
+};
+
 constexpr int kValueWholes = 10;
 constexpr int kStrongroomInRespinOneIn = 3;
 
@@ -112,10 +119,30 @@ void HeistDealer::Judge(Player&, Spin& spin) {
     spin.detail = std::move(dealt);
 }
 
-void HeistDealer::Settle(Player&, const Spin& spin, GameInfo& broadcast) {
+void HeistDealer::Settle(Player& player, const Spin& spin, GameInfo& broadcast) {
     const auto& dealt = std::any_cast<const Dealt&>(spin.detail);
     const int steps = static_cast<int>(dealt.boards.size()) - 1;
     house_.announceRespin(broadcast, steps, steps > 0 ? dealt.award : 0);
+    OwedRespin& owed = player.State<OwedRespin>();
+    owed = {};
+    if (house_.resumesRespin && steps > 0 && spin.freeGame.total == 0) {
+        owed = {.gameEnds = steps + 1, .broadcast = broadcast, .stake = spin.stake};
+    }
+}
+
+void HeistDealer::OnGameEnd(Player& player, bool isGameEnd) {
+    OwedRespin& owed = player.State<OwedRespin>();
+    owed.gameEnds = std::max(owed.gameEnds - 1, 0);
+    SlotDealer::OnGameEnd(player, isGameEnd);
+}
+
+void HeistDealer::FillSeatReply(Player& player, GameData& reply) {
+    SlotDealer::FillSeatReply(player, reply);
+    const OwedRespin& owed = player.State<OwedRespin>();
+    if (owed.gameEnds == 0) return;
+    reply.gameInfo = owed.broadcast;
+    reply.betInfo->LevelInfo = owed.stake.lines;
+    reply.betInfo->PlayInfo = owed.stake.betUnit;
 }
 
 std::string HeistDealer::RecordText(const Spin& spin) const {

@@ -19,6 +19,8 @@ struct HeistHouse {
     std::function<double(const heist::HeistAward&)> uncovered;
     // Writes the respin into the broadcast: the spins that follow the first, and the whole respin's award.
     std::function<void(GameInfo&, int steps, double award)> announceRespin;
+    // A seat taken up again before every board of a respin has had its game end is given the respin's broadcast again.
+    bool resumesRespin = false;
 };
 
 class HeistDealer : public SlotDealer {
@@ -28,6 +30,8 @@ public:
 protected:
     void Judge(Player& player, Spin& spin) override;
     void Settle(Player& player, const Spin& spin, GameInfo& broadcast) override;
+    void OnGameEnd(Player& player, bool isGameEnd) override;
+    void FillSeatReply(Player& player, GameData& reply) override;
     std::string RecordText(const Spin& spin) const override;
 
     // The value that a strongroom carries: a multiple of the total bet, with one decimal.

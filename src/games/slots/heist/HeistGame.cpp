@@ -21,6 +21,21 @@ std::vector<Board> HeistGame::ResultBoards() const {
     return SplitBoards(SymbolsOf(Round().SlotInfo), StepsSent() + 1);
 }
 
+// Taken up again inside a respin of the base game, the whole respin is played once more from the stored result, where
+// the store holds every board of it and every value.
+void HeistGame::Resume() {
+    PlayedBackGame::Resume();
+    const std::optional<double> win = StoredRespinWin();
+    const int boards = StepsSent() + 1;
+    const bool inFreeGame = Round().FreeGameRound != Round().FreeGameRoundTotal;
+    if (!win || boards < 2 || inFreeGame || std::ssize(Round().SlotInfo) < boards * kCells ||
+        std::ssize(ValuesSent()) < boards * kCells) {
+        return;
+    }
+    MainUser().SetWinCredit(*win);
+    ReplayStoredResult();
+}
+
 void HeistGame::StartRound() {
     PlayedBackGame::StartRound();
     if (Step() == 0) {
@@ -63,7 +78,7 @@ double HeistGame::CreditDeducten() {
 }
 
 void HeistGame::OnIdle() {
-    if (!HasNextStep()) {
+    if (!HasNextStep() && !ReplayPending()) {
         RespinOver();
     }
     PlayedBackGame::OnIdle();

@@ -65,6 +65,9 @@ protected:
     virtual double OwnShare(const HeistAward& /*award*/) const { return 0; }
     // The respin has been shown whole, or none runs: the store stops saying that one does.
     virtual void RespinOver() = 0;
+    // What the stored respin won in all, where a seat taken up again inside a respin plays it once more; none where
+    // the game does not.
+    virtual std::optional<double> StoredRespinWin() const { return std::nullopt; }
     // The stake of a spin that starts a feature is shown at its count, not when the reels start; the spin still
     // counts as a paid one for auto play. By default a spin that starts free games.
     virtual bool StakeShownAtCount() const { return Round().FreeGameAction && Round().FreeGameRound == 0; }
@@ -77,6 +80,7 @@ protected:
 
     // --- The round ---
 
+    void Resume() override;
     std::vector<Board> ResultBoards() const override;
     void StartRound() override;
     Outcome Evaluate(const Board& board) override;
