@@ -28,7 +28,7 @@ constexpr float kPickShow = 1.2f;
 constexpr float kTitleIn = 1;
 constexpr float kTitleKeep = 2.4f;
 constexpr float kTitleY = 290;
-constexpr float kCharacterX = 400;
+constexpr float kCharacterX = 290;
 
 // The count-down counts once a second from its start; at 30 it shows, its last five seconds tick, and at 36 a pick is
 // taken for the player.
@@ -110,7 +110,7 @@ void Wendimere_QvGM::BuildMenuTitle(Node& row) {
                      .Add(Clip("In", kTitleIn).During(kMenuIntro / 2, kTitleIn).Slide({0, 120}, {}).FadeIn())
                      .Add(Clip("Keep", kTitleKeep).Looping().Pulse(0.025f))
                      .Then("In", "Keep");
-    Node& character = AddImage(title, "MenuCharacter", "MenuCharacter", {-kCharacterX, 0}, {140, 140}).GetNode();
+    Node& character = AddImage(title, "MenuCharacter", "MenuCharacter", {-kCharacterX, 4}, {96, 96}).GetNode();
     menuCharacter_ = character.Add<Animator>()
                          .Add(Clip("In", kTitleIn).Slide({-260, 0}, {}, Ease::OutBack).FadeIn())
                          .Add(Clip("Keep", kTitleKeep).Looping().Sway(6).Bob({0, 8}))

@@ -2,6 +2,7 @@
 // server dealt; a menu, a wheel or free spins left open are taken up again, asking once for each round still owed.
 #include "base/Numbers.h"
 #include "core/Stores.h"
+#include "engine/Scenes.h"
 #include "lobby/MainPlaneManager.h"
 #include "tests/support/ClientTest.h"
 
@@ -70,8 +71,9 @@ TEST_F(WendimereRound, AMenuAfterHeartsShowsTheWholeOffer) {
 }
 
 // A menu open when the client went is opened again with its offer, the wheel only after hearts, and one pick plays it.
+// A hearts menu announces the heart respins again before it opens.
 TEST_F(WendimereRound, AMenuLeftOpenIsOfferedAgain) {
-    for (const auto& [scenario, wheelOffered] : {std::pair{"hearts", true}, std::pair{"free-spins", false}}) {
+    for (const auto& [scenario, hearts] : {std::pair{"hearts", true}, std::pair{"free-spins", false}}) {
         SCOPED_TRACE(scenario);
         Deal(scenario);
         Stake();
@@ -82,6 +84,10 @@ TEST_F(WendimereRound, AMenuLeftOpenIsOfferedAgain) {
         SignIn();
         TakeSeat("Wendimere");
         WaitUntil("the pick", [] { return Sight::FindTappable("QuickButton") != nullptr; }, kRoundTimeout);
+        const Node* announced = Scenes::FindNode("BannerTitle", true);
+        ASSERT_NE(announced, nullptr);
+        EXPECT_EQ(announced->Get<Text>().GetText(), hearts ? "Heart respins" : "The cats bring the prizes");
+        const bool wheelOffered = hearts;
         EXPECT_EQ(Sight::FindTappable("WheelButton") != nullptr, wheelOffered);
         Tap("QuickButton");
         ExpectAtRestAndPaid();
