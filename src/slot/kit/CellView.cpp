@@ -63,6 +63,8 @@ Skeleton& CellView::ShowFigure(int symbol, std::shared_ptr<const SkeletonData> d
     SetSpan(1);
     if (!figure_) {
         figure_ = AddNode(face, "Figure", {}, icon->GetNode().size).Add<Skeleton>();
+        // Under the label, as the picture is.
+        figure_->GetNode().SetSiblingIndex(icon->GetNode().SiblingIndex() + 1);
     }
     figure_->GetNode().size = icon->GetNode().size;
     figure_->GetNode().SetActive(true);

@@ -1,5 +1,6 @@
 #include "games/slots/ThornChampionZ/Manager.h"
 
+#include "games/slots/ThornChampionZ/Figures.h"
 #include "games/slots/ThornChampionZ/Sounds.h"
 #include "slot/kit/SlotScene.h"
 
@@ -22,6 +23,13 @@ constexpr std::array kOpenSounds{TCZ_flower_show_blue, TCZ_flower_show_pink, TCZ
 constexpr std::array kJackpotVoices{TCZ_jackpot_mini_vo2, TCZ_jackpot_minor_vo2, TCZ_jackpot_major_vo2,
                                     TCZ_jackpot_mega_vo2, TCZ_jackpot_grand_vo2};
 constexpr std::array kJackpotNames{"slot.mini", "slot.minor", "slot.major", "tcz.mega", "slot.grand"};
+
+constexpr std::array kChangeSounds{TCZ_bud_change_blue, TCZ_bud_change_pink, TCZ_bud_change_red, TCZ_bud_change_golden};
+constexpr double kBloomChange = 0.25;  // a rose's change is half done when the bloomed rose takes its place
+constexpr double kPreview = 3;
+// The scatters with which a landed scatter shakes in hope of more: a free game may still come, or has come.
+constexpr int kHopefulScatters = 2;
+constexpr int kMostHopefulScatters = 5;
 
 constexpr int kScattersToAnticipate = 2;
 constexpr double kMoteFlight = 0.6;
@@ -127,19 +135,114 @@ Outcome ThornChampionZ_QvGM::Evaluate(const Board& board) {
     return AwardCal(board, roseInfos, stake.totalBet, round.FreeGameRoundAdd != 0);
 }
 
-// A rose lands closed; its prize is written on it when it opens.
+// Every cell is a figure, held in the first pose of its idle until its reel stops or it wins. A rose lands closed; its
+// prize is written on it when it opens.
 void ThornChampionZ_QvGM::PaintCell(CellView& view, int cell) {
-    view.Show(reels->mResult.at(cell));
-    view.SetLabel("");
+    const int symbol = reels->mResult.at(cell);
+    const std::shared_ptr<const SkeletonData> data = IconFigure(symbol);
+    if (!data) {
+        view.Show(symbol);
+        return;
+    }
+    Skeleton& figure = view.ShowFigure(symbol, data, "idle", false);
+    figure.ClearTrack(1);
+    figure.timeScale = 0;
+    figure.Update(0);
+}
+
+Skeleton* ThornChampionZ_QvGM::FigureAt(int cell) {
+    Skeleton* figure = reels->Cell(cell).Figure();
+    if (figure) {
+        figure->timeScale = 1;
+    }
+    return figure;
 }
 
 void ThornChampionZ_QvGM::OnReelLanded(int reel) {
     SingleBetGame::OnReelLanded(reel);
     for (int cell : reels->CellsOf(reel)) {
+        StoppingPlay(cell);
         if (IsRose(reels->mResult.at(cell))) {
-            reels->Cell(cell).Land();
             PlayOnce(TCZ_bud_appear);
         }
+    }
+}
+
+// The logo, the roses and the scatter appear as their reel stops, and go on in their idle; a scatter shakes instead
+// while the round has two to five of them.
+void ThornChampionZ_QvGM::StoppingPlay(int cell) {
+    const int symbol = reels->mResult.at(cell);
+    if (symbol != Logo && symbol != Scatter && !IsRose(symbol)) {
+        return;
+    }
+    if (Skeleton* figure = FigureAt(cell)) {
+        const int scatters = outcome.scatters.Count();
+        const bool hopeful = symbol == Scatter && scatters >= kHopefulScatters && scatters <= kMostHopefulScatters;
+        figure->SetAnimation(0, "appear", false);
+        figure->AddAnimation(0, hopeful ? "jili" : "idle", true);
+    }
+}
+
+// The ways' cells and the scatters play their wins; the roses have shows of their own.
+void ThornChampionZ_QvGM::ShowWins() {
+    SingleBetGame::ShowWins();
+    for (const Win& win : outcome.wins) {
+        for (int cell : win.cells) {
+            PlayWin(cell);
+        }
+    }
+    if (outcome.scatters.isWin) {
+        for (int cell : outcome.scatters.cells) {
+            PlayWin(cell);
+        }
+    }
+}
+
+// The horse's hand waves while its body plays; a scatter shows once and rests in its idle.
+void ThornChampionZ_QvGM::PlayWin(int cell) {
+    const int symbol = reels->mResult.at(cell);
+    Skeleton* figure = IsRose(symbol) ? nullptr : FigureAt(cell);
+    if (!figure) {
+        return;
+    }
+    figure->SetAnimation(0, "show", symbol != Scatter);
+    if (symbol == Scatter) {
+        figure->AddAnimation(0, "idle", true);
+    }
+    if (symbol == Horse) {
+        figure->SetAnimation(1, "show_hand", true);
+    }
+}
+
+// The rose changes by its colour; half way through, the bloomed rose of that colour takes its place and changes once
+// more.
+void ThornChampionZ_QvGM::BloomRose(const TCZ_RoseInfo& rose) {
+    const auto type = rose.type;
+    Play(kChangeSounds.at(std::clamp(static_cast<int>(type), 1, kRoseTypes) - 1));
+    if (Skeleton* figure = FigureAt(rose.pos)) {
+        figure->SetAnimation(0, ChangeClip(type), false);
+    }
+    After(kBloomChange, [this, cell = rose.pos, type] { BloomedRose(cell, type); });
+}
+
+void ThornChampionZ_QvGM::BloomedRose(int cell, TCZ_RoseType type) {
+    CellView& view = reels->Cell(cell);
+    Skeleton& bloom = view.ShowFigure(view.Symbol(), BloomFigure());
+    bloom.timeScale = 1;
+    bloom.SetSkin(RoseColour(type));
+    bloom.SetAnimation(0, "change2", false);
+    bloom.AddAnimation(0, "idle", true);
+}
+
+// A bloomed rose plays a clip, and then loops `then` if there is one.
+void ThornChampionZ_QvGM::RoseClip(int cell, const std::string& clip, const char* then) {
+    Skeleton* figure = FigureAt(cell);
+    if (!figure || figure->Data() != BloomFigure()) {
+        return;
+    }
+    figure->SetAnimation(0, clip, then == nullptr);
+    if (then != nullptr) {
+        figure->AddAnimation(0, then, true);
     }
 }
 
@@ -154,7 +257,7 @@ void ThornChampionZ_QvGM::ReelRoll() {
 }
 
 void ThornChampionZ_QvGM::QuickResult() {
-    if (!meter_.isBloom) {
+    if (!meter_.isBloom && !previewShows_) {
         SingleBetGame::QuickResult();
     }
 }
@@ -164,12 +267,28 @@ Routine ThornChampionZ_QvGM::ReelStop() {
         co_await Seconds(kBloomHold);
         banner->Close();
     }
+    if (Round().FreeGameAction && Round().FreeGameRound == 0 && Random::Range(0, 2) == 0) {
+        co_await ScatterPreview();
+    }
     co_await SingleBetGame::ReelStop();
     if (meter_.isBloom) {
         meter_.Bloomed();
         topRoseMgr->Show(0);
         Tweens::Scale(meterRose->GetNode(), 1.f, kBloomHold / 4);
     }
+}
+
+// Now and then, in a round that wins a free game, the champion crosses the spinning reels first; meanwhile a tap does
+// not stop them.
+Routine ThornChampionZ_QvGM::ScatterPreview() {
+    previewShows_ = true;
+    preview->GetNode().SetActive(true);
+    preview->SetAnimation(0, "dianchang", false);
+    preview->Update(0);
+    Play(TCZ_dianchang);
+    co_await Seconds(kPreview);
+    preview->GetNode().SetActive(false);
+    previewShows_ = false;
 }
 
 bool ThornChampionZ_QvGM::Anticipates(int reel) const {
@@ -227,7 +346,7 @@ Routine ThornChampionZ_QvGM::RoseBloom() {
     bool golden = false;
     for (const TCZ_RoseInfo& rose : roseInfos) {
         golden = golden || rose.type == TCZ_RoseType::GoldenRose;
-        reels->Cell(rose.pos).Pulse(true);
+        BloomRose(rose);
         roseLeftCtrl->AmountMinus(rose.type);
         co_await Seconds(kBloomStep);
     }
@@ -254,12 +373,14 @@ Routine ThornChampionZ_QvGM::RosePrizes() {
             continue;
         }
         Play(TCZ_flower_pre);
+        const std::string colour = RoseColour(static_cast<TCZ_RoseType>(type));
+        for (const TCZ_RoseInfo& rose : roses | std::views::filter(ofType)) {
+            RoseClip(rose.pos, "queren_" + colour, "idle");
+        }
         co_await Seconds(kPrizesAfterPrepare);
         for (const TCZ_RoseInfo& rose : roses | std::views::filter(ofType)) {
-            CellView& view = reels->Cell(rose.pos);
-            view.Pulse(false);
-            view.Land();
-            view.SetLabel(PrizeLabel(rose));
+            RoseClip(rose.pos, "opean_" + colour, "idle");
+            reels->Cell(rose.pos).SetLabel(PrizeLabel(rose));
             co_await Seconds(kOpenDelay.at(type - 1));
             Play(kOpenSounds.at(type - 1));
             if (rose.jackpot != TCZ_Jackpot::None) {
@@ -267,9 +388,13 @@ Routine ThornChampionZ_QvGM::RosePrizes() {
             }
         }
     }
+    // A rose that pays shows its prize in a loop; one with free games rests in its idle while they start.
     for (const TCZ_RoseInfo& rose : roseInfos) {
         if (rose.freeGame_Amount < 1) {
             reels->Cell(rose.pos).Frame(true, look::kGoldLight);
+            RoseClip(rose.pos, "show", nullptr);
+        } else {
+            RoseClip(rose.pos, "idle", nullptr);
         }
     }
 }

@@ -35,6 +35,7 @@ public:
     Ref<Node> boughtMark;
     Ref<LampRow> topRoseMgr;  // the meter's stages
     Ref<Image> meterRose;
+    Ref<Skeleton> preview;  // crosses the reels, now and then, while a free game is being won
 
     std::vector<TCZ_RoseInfo> roseInfos;
 
@@ -57,6 +58,17 @@ private:
     void LocalUpdate() override;
     void ReConnect() override;
 
+    void ShowWins() override;
+    // What the cells' figures play: the first pose of their idle at rest, their appearance as their reel stops, their
+    // win, and a rose's changes.
+    Skeleton* FigureAt(int cell);
+    void StoppingPlay(int cell);
+    void PlayWin(int cell);
+    void BloomRose(const TCZ_RoseInfo& rose);
+    void BloomedRose(int cell, TCZ_RoseType type);
+    void RoseClip(int cell, const std::string& clip, const char* then);
+
+    Routine ScatterPreview();
     Routine ReelStop() override;
     Routine ShowScore() override;
     Routine WildDraw();
@@ -65,6 +77,7 @@ private:
     Routine JackpotShow(TCZ_Jackpot level);
 
     TCZ_EnergyMeter meter_;
+    bool previewShows_ = false;
 };
 
 void BuildScene(Node& scene);

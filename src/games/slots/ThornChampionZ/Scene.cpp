@@ -1,4 +1,5 @@
 #include "core/ui/Look.h"
+#include "games/slots/ThornChampionZ/Figures.h"
 #include "games/slots/ThornChampionZ/History.h"
 #include "games/slots/ThornChampionZ/Manager.h"
 #include "slot/kit/BoughtMark.h"
@@ -53,6 +54,15 @@ void AddMeter(Node& scene, ThornChampionZ_QvGM& game) {
                         {.count = 3, .off = "MeterLampOff", .on = "MeterLampOn", .size = {34, 34}, .pitch = 40});
 }
 
+// The champion who now and then crosses the reels while a free game is being won.
+void AddPreview(Node& scene, ThornChampionZ_QvGM& game) {
+    Node& node = Hidden(AddNode(scene, "ScatterPreview", kOffset, {420, 420}));
+    SetSorting(node, kFeatureOrder);
+    Skeleton& figure = node.Add<Skeleton>();
+    figure.SetData(PreviewFigure());
+    game.preview = figure;
+}
+
 }  // namespace
 
 void BuildScene(Node& scene) {
@@ -64,6 +74,7 @@ void BuildScene(Node& scene) {
     game.roseLeftCtrl = AddRosePool(scene);
     AddJackpots(scene);
     AddMeter(scene, game);
+    AddPreview(scene, game);
     GameHistory::AddTo(scene, {.read = ReadRecord});
 }
 
