@@ -64,6 +64,11 @@ Banner& Banner::AddTo(Node& scene) {
     return banner;
 }
 
+Text* Banner::Headline() const {
+    Node* headline = open_ && card_ ? card_->FindChild("BannerHeadline") : nullptr;
+    return headline != nullptr ? &headline->Get<Text>() : nullptr;
+}
+
 void Banner::Open(const BannerText& text) {
     if (card_) {
         card_->SetActive(false);

@@ -16,6 +16,7 @@ constexpr double kGoldenEnd = 0.5;
 constexpr double kGoldenParticles = 1;
 constexpr double kJackpotBoardAfter = 0.1;
 constexpr double kJackpotBoardTime = 3;
+constexpr double kJackpotCount = 1.5;
 constexpr double kJackpotBoardCloses = 0.5;
 
 constexpr std::array kOpenSounds{TCZ_flower_show_blue, TCZ_flower_show_pink, TCZ_flower_show_red,
@@ -399,13 +400,25 @@ Routine ThornChampionZ_QvGM::RosePrizes() {
     }
 }
 
+// The level's place over the reels lights up; then its board counts the jackpot up from nothing at the round's bet.
 Routine ThornChampionZ_QvGM::JackpotShow(TCZ_Jackpot level) {
+    jackpotBoards.at(LevelIndex(level))->Play(level == TCZ_Jackpot::Grand ? "Grand" : "Mini");
     co_await Seconds(kJackpotBoardAfter);
     Play(TCZ_jiesuan_jackpot);
     Play(kJackpotVoices.at(LevelIndex(level)));
-    banner->Open(
-        {.title = Tr(kJackpotNames.at(LevelIndex(level))), .headline = CreditText(JackpotOf(level, stake.totalBet))});
-    co_await Seconds(kJackpotBoardTime);
+    const double amount = JackpotOf(level, stake.totalBet);
+    banner->Open({.title = Tr(kJackpotNames.at(LevelIndex(level))), .headline = CreditText(0)});
+    const double start = Time::Now();
+    for (double t = 0; t < 1; t = (Time::Now() - start) / kJackpotCount) {
+        if (Text* headline = banner->Headline()) {
+            headline->SetText(CreditText(amount * Eased(Ease::OutQuad, static_cast<float>(t))));
+        }
+        co_await NextFrame();
+    }
+    if (Text* headline = banner->Headline()) {
+        headline->SetText(CreditText(amount));
+    }
+    co_await Seconds(kJackpotBoardTime - kJackpotCount);
     Play(TCZ_jackpot_close);
     banner->Close();
     co_await Seconds(kJackpotBoardCloses);

@@ -35,6 +35,7 @@ public:
     Ref<Node> boughtMark;
     Ref<LampRow> topRoseMgr;  // the meter's stages
     Ref<Image> meterRose;
+    std::array<Ref<Animator>, kJackpotLevels> jackpotBoards;  // Mini first, over the reels
     Ref<Skeleton> preview;  // crosses the reels, now and then, while a free game is being won
 
     std::vector<TCZ_RoseInfo> roseInfos;

@@ -14,8 +14,8 @@ constexpr Vec2 kBuyPlace{-kSideColumnX, -70};
 constexpr Vec2 kPoolPlace{kSideColumnX, 40};
 constexpr float kPoolRow = 86;
 
-// Mini to Grand, over the reels, at the bet of the moment.
-void AddJackpots(Node& scene) {
+// Mini to Grand, over the reels, at the bet of the moment. A level lights up when a rose wins it, Grand the most.
+void AddJackpots(Node& scene, ThornChampionZ_QvGM& game) {
     constexpr std::array kNames{"MiniJackpot", "MinorJackpot", "MajorJackpot", "MegaJackpot", "GrandJackpot"};
     constexpr std::array kCaptions{"slot.mini", "slot.minor", "slot.major", "tcz.mega", "slot.grand"};
     constexpr std::array kTones{look::Tone::Green, look::Tone::Blue, look::Tone::Purple, look::Tone::Teal,
@@ -28,6 +28,15 @@ void AddJackpots(Node& scene) {
     }
     Node& bar = AddJackpotBar(scene, {0, 300}, Axis::Horizontal, spots, {170, 50});
     SetSorting(bar, kFeatureOrder + 1);
+    for (std::size_t i = 0; i < kNames.size(); ++i) {
+        game.jackpotBoards.at(i) = bar.Child(std::string(kNames[i]) + "Box")
+                                       .Add<Animator>()
+                                       .Add(Clip("Rest", 1))
+                                       .Add(Clip("Mini", 1.5).Pulse(0.15f, 3).Blink(3, 0.5f))
+                                       .Add(Clip("Grand", 2.5).Pulse(0.25f, 4).Shake(6, 10).Blink(5, 0.4f))
+                                       .Then("Mini", "Rest")
+                                       .Then("Grand", "Rest");
+    }
 }
 
 ThornChampionZ_RoseLeftCtrl& AddRosePool(Node& scene) {
@@ -72,7 +81,7 @@ void BuildScene(Node& scene) {
     game.indepMgr = AddBuyPanel(scene, game, kBuyPlace, 0);
     game.boughtMark = AddBoughtMark(scene, kBuyPlace - Vec2(0, 90));
     game.roseLeftCtrl = AddRosePool(scene);
-    AddJackpots(scene);
+    AddJackpots(scene, game);
     AddMeter(scene, game);
     AddPreview(scene, game);
     GameHistory::AddTo(scene, {.read = ReadRecord});
