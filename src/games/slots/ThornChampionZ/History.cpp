@@ -57,7 +57,10 @@ HistoryRound ReadRecord(const HistoryRow& row) {
     const RecordText free = sections.Cut(1, '_');
     const bool inFreeGame = free.Has(kKind) && free[kSecond] != "0";
 
-    for (const RecordText& entry : parts.Entries(kRoseTotals)) {
+    // The roses' totals come first, the last of the record at the top. An entry without both fields, such as the empty
+    // one after a trailing ",", is passed over.
+    const std::vector<RecordText> roseTotals = parts.Entries(kRoseTotals);
+    for (const RecordText& entry : roseTotals | std::views::reverse) {
         const int code = entry.Int(kTotalCode);
         if (!entry.Has(kTotalCode) || !entry.Has(kTotalWin)) {
             continue;
