@@ -10,7 +10,17 @@
 namespace gh::stonegaze {
 namespace {
 
+// In seconds: each jackpot that the ways run through; the Stonegaze symbol's cells are framed one by one after a
+// while, and the show waits for them by a share of each; the frames go; the jackpot's pulses; the scatters' pulses.
 constexpr float kJackpotShow = 1.7f;
+constexpr float kFramesAfter = 0.5f;
+constexpr float kFrameEach = 0.1f;
+constexpr float kFramedWait = 0.2f;
+constexpr float kFramesHold = 0.5f;
+constexpr float kFramesGone = 0.5f;
+constexpr float kJackpotPulse = 0.3f;
+constexpr float kScatterPulse = 0.5f;
+constexpr float kScatterHold = 1;
 constexpr float kIdleMusicAfter = 5;
 constexpr double kGoldCashAbove = 3;    // times the total bet
 constexpr int kFirstLevelPicture = 13;  // the Stonegaze symbol of levels 1 to 4; level 0 is the symbol's own
@@ -126,6 +136,9 @@ void Stonegaze_QvGM::OnIdle() {
 
 void Stonegaze_QvGM::StartRound() {
     idleMusic_.Stop();
+    for (const Ref<Animator>& place : jpBoarder) {
+        place->Play("Rest");
+    }
     if (std::exchange(idle_, false)) {
         CheckBGM();
     }
@@ -214,15 +227,116 @@ void Stonegaze_QvGM::OnReelLanded(int reel) {
     ShowWays(ways);
 }
 
-// The jackpot boxes that the ways run through come up one after another.
-Routine Stonegaze_QvGM::ShowFeatures() {
-    for (int cell : WonJackpotCells(outcome, jackpots_)) {
-        const Stonegaze_Jackpot kind = JackpotAt(jackpots_, cell);
-        GameAudio().PlaySound(JackpotSound(kind));
-        Vibrate();
-        co_await banner->Show({.title = JackpotName(kind), .headline = CreditText(JackpotPrize(kind))}, kJackpotShow);
+Routine Stonegaze_QvGM::ShowScore() {
+    Flags().跳過滾動紀錄 = false;
+    co_await AwardShow();
+    ShowWins();
+    co_await ScatterAward();
+    co_await ShowFeatures();
+    co_await CountUp();
+    co_await Celebrate();
+    co_await HoldEnd();
+}
+
+// The reels darken and the ways' cells light up in frames, the Stonegaze symbol's one after another; the frames go;
+// the jackpot boxes that the ways run through come up one by one, a box as often as ways run through it.
+Routine Stonegaze_QvGM::AwardShow() {
+    if (outcome.wins.empty()) {
+        co_return;
     }
-    co_await SingleBetGame::ShowFeatures();
+    for (int cell = 0; cell < kGrid.CellCount(); ++cell) {
+        reels->Cell(cell).Dim(true);
+    }
+    const Win* run = nullptr;
+    for (const Win& win : outcome.wins) {
+        if (win.symbol == Stonegaze && run == nullptr) {
+            run = &win;
+            continue;
+        }
+        for (int cell : win.cells) {
+            reels->Cell(cell).Dim(false);
+            reels->Cell(cell).Frame(true);
+        }
+    }
+    GameAudio().PlaySound(SG_snd_symbol_hit);
+    if (run != nullptr) {
+        const auto own =
+            std::ranges::count_if(run->cells, [this](int cell) { return reels->mResult.at(cell) == Stonegaze; });
+        StartRoutine(FrameInTurn(run->cells));
+        co_await Seconds(kFramedWait * static_cast<float>(own) + kFramesAfter);
+    }
+    co_await Seconds(kFramesHold);
+    for (const Win& win : outcome.wins) {
+        for (int cell : win.cells) {
+            reels->Cell(cell).Frame(false);
+        }
+    }
+    GameAudio().PlaySound(SG_snd_symbol_hit_2);
+    co_await Seconds(kFramesGone);
+    std::vector<int> jackpots = WonJackpotCells(outcome, jackpots_);
+    std::ranges::sort(jackpots);
+    for (int cell : jackpots) {
+        JackpotAppear(cell);
+        co_await Seconds(kJackpotShow);
+    }
+    for (int cell = 0; cell < kGrid.CellCount(); ++cell) {
+        reels->Cell(cell).Dim(false);
+    }
+}
+
+Routine Stonegaze_QvGM::FrameInTurn(Cells cells) {
+    for (int cell : cells) {
+        reels->Cell(cell).Dim(false);
+    }
+    co_await Seconds(kFramesAfter);
+    for (int cell : cells) {
+        reels->Cell(cell).Frame(true);
+        GameAudio().PlaySound(SG_snd_symbol_hit);
+        co_await Seconds(kFrameEach);
+    }
+}
+
+// The box pumps, its place over the reels lights up, and the device beats once for Mini, twice for Minor, three
+// times for the others.
+void Stonegaze_QvGM::JackpotAppear(int cell) {
+    const Stonegaze_Jackpot kind = JackpotAt(jackpots_, cell);
+    const int index = static_cast<int>(kind) - static_cast<int>(Stonegaze_Jackpot::Mini);
+    if (index < 0 || index >= std::ssize(jpBoarder)) {
+        return;
+    }
+    jpBoarder.at(index)->Play("Hit");
+    reels->Cell(cell).Land();
+    GameAudio().PlaySound(JackpotSound(kind));
+    StartRoutine(JackpotVibration(kind));
+}
+
+Routine Stonegaze_QvGM::JackpotVibration(Stonegaze_Jackpot kind) {
+    const int pulses = kind == Stonegaze_Jackpot::Mini ? 1 : kind == Stonegaze_Jackpot::Minor ? 2 : 3;
+    for (int pulse = 0; pulse < pulses; ++pulse) {
+        if (pulse > 0) {
+            co_await Seconds(kJackpotPulse);
+        }
+        Vibrate();
+    }
+}
+
+// Three scatters or more win on darkened reels, and the device beats once for each scatter past two.
+Routine Stonegaze_QvGM::ScatterAward() {
+    const int scatters = outcome.scatters.Count();
+    if (scatters < kScattersToStart) {
+        co_return;
+    }
+    for (int cell = 0; cell < kGrid.CellCount(); ++cell) {
+        reels->Cell(cell).Dim(std::ranges::count(outcome.scatters.cells, cell) == 0);
+    }
+    for (int pulse = 0; pulse < scatters - 2; ++pulse) {
+        Vibrate();
+        co_await Seconds(kScatterPulse);
+    }
+    co_await Seconds(kScatterHold);
+    for (int cell = 0; cell < kGrid.CellCount(); ++cell) {
+        reels->Cell(cell).Dim(false);
+    }
 }
 
 // A bought game opens on reels grown to their full 3087 ways.

@@ -2,6 +2,7 @@
 // jackpot boxes on the last reel, free games of 7, 10 or 15 rounds, a bought game on full reels and five bet levels.
 #pragma once
 
+#include "engine/motion/Animator.h"
 #include "games/slots/Stonegaze/Rules.h"
 #include "slot/kit/BuyPanel.h"
 #include "slot/kit/SingleBetGame.h"
@@ -13,8 +14,9 @@ public:
     Stonegaze_QvGM();
 
     Ref<BuyPanel> indepMgr;
-    Ref<Text> wayNum;     // the ways of the round, counted up as reels grow
-    Ref<Text> levelText;  // the bet level and its highest extra payout
+    Ref<Text> wayNum;                        // the ways of the round, counted up as reels grow
+    Ref<Text> levelText;                     // the bet level and its highest extra payout
+    std::array<Ref<Animator>, 4> jpBoarder;  // over the jackpot bar's places, Mini first
     Heights reelCount{3, 3, 3, 3, 3};
     int waysCount = 243;
     bool isReelChange = false;
@@ -38,7 +40,12 @@ private:
     bool Anticipates(int reel) const override;
     void PaintCell(CellView& view, int cell) override;
     void OnReelLanded(int reel) override;
-    Routine ShowFeatures() override;
+    Routine ShowScore() override;
+    Routine AwardShow();
+    Routine FrameInTurn(Cells cells);
+    void JackpotAppear(int cell);
+    Routine JackpotVibration(Stonegaze_Jackpot kind);
+    Routine ScatterAward();
     Routine OpenFreeGame() override;
 
     void SetReelCount(const Heights& heights);

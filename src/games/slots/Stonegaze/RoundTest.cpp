@@ -1,7 +1,9 @@
+#include "devtools/drive/Sight.h"
 #include "engine/Scenes.h"
 #include "games/slots/Stonegaze/Manager.h"
 #include "slot/RoundChecks.h"
 #include "slot/SlotStates.h"
+#include "slot/kit/CellView.h"
 #include "tests/support/ClientTest.h"
 
 namespace gh::stonegaze {
@@ -61,6 +63,32 @@ TEST_F(StonegazeRound, ABoughtGameIsPaidOnceAsItGoesOutAndPlaysOnFullReels) {
     EXPECT_EQ(Slot().waysCount, 3087);
     PlayOut();
     ExpectCreditSettled();
+}
+
+// The Stonegaze symbol's ways are framed a cell at a time, on darkened reels; the jackpot that they run through
+// lights its place over the reels.
+TEST_F(StonegazeRound, TheStonegazeWaysAreFramedInTurnAndAJackpotLightsItsPlace) {
+    const auto framed = [] {
+        return std::ranges::count_if(Sight::FindAll("Frame"), [](const Node* frame) {
+            return frame->Parent() != nullptr && frame->Parent()->Find<CellView>() != nullptr;
+        });
+    };
+    Deal("jackpot-minor");
+    Stake();
+    PlayUntil("the first frame", [&] { return framed() > 0; });
+    const auto first = framed();
+    Wait(0.25);
+    EXPECT_GT(framed(), first) << "the frames come one after another";
+    PlayUntil("the jackpot", [] { return Slot().jpBoarder.at(1)->IsIn("Hit"); });
+    for (const std::size_t other : {0, 2, 3}) {
+        EXPECT_TRUE(Slot().jpBoarder.at(other)->IsIn("Rest"));
+    }
+    PlayOut();
+    ExpectCreditSettled();
+    EXPECT_TRUE(Slot().jpBoarder.at(1)->IsIn("Hit")) << "until the next round";
+    Deal("lose");
+    Play();
+    EXPECT_TRUE(Slot().jpBoarder.at(1)->IsIn("Rest"));
 }
 
 }  // namespace

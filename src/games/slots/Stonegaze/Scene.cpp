@@ -7,7 +7,8 @@ namespace {
 
 constexpr Vec2 kWindow{900, 448};
 
-void AddJackpots(Node& stage) {
+// The jackpot bar, each place of which lights up while a jackpot of its kind is shown.
+void AddJackpots(Node& stage, Stonegaze_QvGM& game) {
     using enum look::Tone;
     std::vector<JackpotSpot> spots;
     const struct {
@@ -22,7 +23,14 @@ void AddJackpots(Node& stage) {
         spots.push_back({kind.name, Tr(fmt::format("sg.{}", kind.name)), kind.tone,
                          [jackpot = kind.kind] { return Stonegaze_QvGM::JackpotPrize(jackpot); }});
     }
-    AddJackpotBar(stage, {0, kWindow.y / 2 + 52}, Axis::Horizontal, spots, {190, 52});
+    Node& bar = AddJackpotBar(stage, {0, kWindow.y / 2 + 52}, Axis::Horizontal, spots, {190, 52});
+    for (const auto& kind : kinds) {
+        const auto index = static_cast<std::size_t>(kind.kind) - static_cast<std::size_t>(Stonegaze_Jackpot::Mini);
+        game.jpBoarder.at(index) = bar.Child(std::string(kind.name) + "Box")
+                                       .Add<Animator>()
+                                       .Add(Clip("Rest", 1))
+                                       .Add(Clip("Hit", 0.6).Looping().Pulse(0.1f).Blink(1, 0.55f));
+    }
 }
 
 }  // namespace
@@ -33,7 +41,7 @@ void BuildScene(Node& scene) {
                                  {.reels = {.grid = kGrid, .size = kWindow, .plainSymbols = Logo, .fillsHeight = true},
                                   .offset = {0, -40},
                                   .panel = {.turboLevels = kSpeedLevels}});
-    AddJackpots(stage);
+    AddJackpots(stage, game);
     game.wayNum = AddText(stage, "WaysCount", "243 WAYS", {-kSideColumnX, 60}, {170, 40}, look::kGoldValue);
     game.levelText = AddText(stage, "BetLevel", "", {-kSideColumnX, -10}, {170, 60}, look::kLabel);
     game.indepMgr = AddBuyPanel(scene, game, {-kSideColumnX + 14, -170});
