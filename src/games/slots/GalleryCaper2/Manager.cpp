@@ -19,7 +19,8 @@ int SpinSymbol(int) {
 
 }  // namespace
 
-GalleryCaper2_QvGM::GalleryCaper2_QvGM() {
+GalleryCaper2_QvGM::GalleryCaper2_QvGM()
+    : idleSong_(GalleryCaper2_Song::bgm_nospin, GalleryCaper2_Song::bgm_normal_reel) {
     using enum GalleryCaper2_Sound;
     cues = {.normalSong = GalleryCaper2_Song::bgm_normal_reel,
             .freeSong = GalleryCaper2_Song::bgm_bonus,
@@ -61,6 +62,16 @@ void GalleryCaper2_QvGM::OnStart() {
     reels->spinSymbol = SpinSymbol;
     HeistGame::OnStart();
     GameAudio().PlaySound(GalleryCaper2_Sound::snd_welcome);
+}
+
+void GalleryCaper2_QvGM::OnIdle() {
+    HeistGame::OnIdle();
+    idleSong_.Idle(*this);
+}
+
+void GalleryCaper2_QvGM::StartRound() {
+    idleSong_.Spin();
+    HeistGame::StartRound();
 }
 
 HeistAward GalleryCaper2_QvGM::Judge(const Board& board, const std::vector<double>& values) const {

@@ -5,6 +5,7 @@
 
 #include "games/slots/GalleryCaper2/Rules.h"
 #include "games/slots/heist/HeistGame.h"
+#include "slot/kit/IdleSong.h"
 
 namespace gh::gallery_caper2 {
 
@@ -30,6 +31,11 @@ private:
     bool StakeShownAtCount() const override { return HeistGame::StakeShownAtCount() || Round().Prize >= 1; }
 
     bool Anticipates(int reel) const override { return FollowsScatters(reel); }
+    // Five seconds without a spin, and the quiet music takes the place of the base game's until the next.
+    void OnIdle() override;
+    void StartRound() override;
+
+    IdleSong idleSong_;
 };
 
 void BuildScene(Node& scene);

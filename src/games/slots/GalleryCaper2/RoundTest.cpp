@@ -1,3 +1,4 @@
+#include "core/audio/SysAudioHelper.h"
 #include "devtools/drive/Sight.h"
 #include "tests/support/ClientTest.h"
 
@@ -36,6 +37,30 @@ TEST_F(GalleryCaper2Round, ARespinLeftHalfWayIsPlayedAgainWithoutARequest) {
     SignIn();
     Enter("GalleryCaper2");
     EXPECT_EQ(Round().Prize, 0);
+}
+
+// Left alone for five seconds the base game turns to its quiet music, and the next spin brings the reels' back; a free
+// game keeps its own.
+TEST_F(GalleryCaper2Round, AGameLeftAloneTurnsToItsQuietMusicUntilTheNextSpin) {
+    const auto playing = [](const char* song) { return GameAudio().IsSpecialSongPlaying(song); };
+    Wait(4);
+    EXPECT_TRUE(playing("bgm_normal_reel"));
+    Wait(2);
+    EXPECT_TRUE(playing("bgm_nospin"));
+    Deal("lose");
+    Stake();
+    PlayUntil("the reels", [] { return UserInterfaceInfo().IsPlaying; });
+    Wait(2);
+    EXPECT_TRUE(playing("bgm_normal_reel"));
+    EXPECT_FALSE(playing("bgm_nospin"));
+    PlayOut();
+
+    Deal("free-games");
+    Stake();
+    PlayUntil("the free game", [] { return Round().FreeGameAction && Round().FreeGameRound >= 1; });
+    Wait(6);
+    EXPECT_FALSE(playing("bgm_nospin"));
+    PlayOut();
 }
 
 }  // namespace

@@ -52,7 +52,8 @@ int BallLevel(int value) {
     return level;
 }
 
-MiserFrostHoard_QvGM::MiserFrostHoard_QvGM() {
+MiserFrostHoard_QvGM::MiserFrostHoard_QvGM()
+    : idleSong_(MiserFrostHoard_Song::bgm_nospin, MiserFrostHoard_Song::bgm_normal_reel) {
     using enum MiserFrostHoard_Song;
     cues = {.normalSong = bgm_normal_reel,
             .reelStart = snd_reel_spin_1,
@@ -80,7 +81,14 @@ std::vector<Board> MiserFrostHoard_QvGM::ResultBoards() const {
     return boards;
 }
 
+// Five seconds without a spin, and the quiet music plays until the next.
+void MiserFrostHoard_QvGM::OnIdle() {
+    PlayedBackGame::OnIdle();
+    idleSong_.Idle(*this);
+}
+
 void MiserFrostHoard_QvGM::StartRound() {
+    idleSong_.Spin();
     PlayedBackGame::StartRound();
     if (Step() == 0) {
         // The values of each board, 15 apiece; what did not arrive is no ball value.

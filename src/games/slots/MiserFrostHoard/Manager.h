@@ -5,6 +5,7 @@
 
 #include "games/slots/MiserFrostHoard/Rules.h"
 #include "slot/kit/BuyPanel.h"
+#include "slot/kit/IdleSong.h"
 #include "slot/kit/PlayedBack.h"
 
 namespace gh::miser_frost_hoard {
@@ -25,6 +26,7 @@ private:
     // The respin steps that follow the spin, as the round store says; the boards that did not arrive whole are not
     // played.
     std::vector<Board> ResultBoards() const override;
+    void OnIdle() override;
     void StartRound() override;
     Outcome Evaluate(const Board& board) override;
     void PaintCell(CellView& view, int cell) override;
@@ -56,6 +58,7 @@ private:
     std::vector<std::vector<int>> values_;
     double roundLocal_ = 0;
     FreeGameTracker respinCount_;
+    IdleSong idleSong_;
 };
 
 void BuildScene(Node& scene);

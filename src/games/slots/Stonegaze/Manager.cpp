@@ -21,7 +21,6 @@ constexpr float kFramesGone = 0.5f;
 constexpr float kJackpotPulse = 0.3f;
 constexpr float kScatterPulse = 0.5f;
 constexpr float kScatterHold = 1;
-constexpr float kIdleMusicAfter = 5;
 constexpr double kGoldCashAbove = 3;    // times the total bet
 constexpr int kFirstLevelPicture = 13;  // the Stonegaze symbol of levels 1 to 4; level 0 is the symbol's own
 
@@ -47,7 +46,7 @@ AudioTag JackpotSound(Stonegaze_Jackpot kind) {
 
 }  // namespace
 
-Stonegaze_QvGM::Stonegaze_QvGM() {
+Stonegaze_QvGM::Stonegaze_QvGM() : idleSong_(SG_bgm_nospin, SG_bgm_normal_reel, SG_snd_bridge) {
     cues = {.normalSong = SG_bgm_normal_reel,
             .freeSong = SG_bgm_bonus_reel,
             .reelStart = SG_snd_reel_spin_1,
@@ -127,21 +126,14 @@ double Stonegaze_QvGM::CreditDeducten() {
 // Left alone for five seconds, the game turns to quieter music; the next spin brings the reels' back.
 void Stonegaze_QvGM::OnIdle() {
     SingleBetGame::OnIdle();
-    idleMusic_ = After(kIdleMusicAfter, [this] {
-        idle_ = true;
-        GameAudio().PlaySong(SG_bgm_nospin);
-        GameAudio().PlaySound(SG_snd_bridge);
-    });
+    idleSong_.Idle(*this);
 }
 
 void Stonegaze_QvGM::StartRound() {
-    idleMusic_.Stop();
     for (const Ref<Animator>& place : jpBoarder) {
         place->Play("Rest");
     }
-    if (std::exchange(idle_, false)) {
-        CheckBGM();
-    }
+    idleSong_.Spin();
     cash_ = Round().SlotSymbolBonus;
     jackpots_ = Round().LeftWild_X;
     SingleBetGame::StartRound();

@@ -5,6 +5,7 @@
 #include "engine/motion/Animator.h"
 #include "games/slots/Stonegaze/Rules.h"
 #include "slot/kit/BuyPanel.h"
+#include "slot/kit/IdleSong.h"
 #include "slot/kit/SingleBetGame.h"
 
 namespace gh::stonegaze {
@@ -56,8 +57,7 @@ private:
     std::vector<int> jackpots_;  // the jackpot of each cell of reel 4
     int shownWays_ = 243;
     int shownLevel_ = -1;
-    RoutineHandle idleMusic_;
-    bool idle_ = false;  // the quiet music of a game left alone plays
+    IdleSong idleSong_;
 };
 
 void BuildScene(Node& scene);
