@@ -19,6 +19,14 @@ constexpr float kFramedWait = 0.2f;
 constexpr float kFramesHold = 0.5f;
 constexpr float kFramesGone = 0.5f;
 constexpr float kJackpotPulse = 0.3f;
+constexpr float kFreeStart = 4;
+constexpr std::array kFreeGameCounts{7, 10, 15};
+// In seconds: a held reel; how much later each reel stops in free games; the wait before all stop at the second
+// fastest speed. Past this many scatters no reel is held.
+constexpr float kHeld = 1.33f;
+constexpr float kFreeLater = 0.2f;
+constexpr float kAllTogether = 0.3f;
+constexpr int kMostHeldScatters = 5;
 constexpr float kScatterPulse = 0.5f;
 constexpr float kScatterHold = 1;
 constexpr double kGoldCashAbove = 3;    // times the total bet
@@ -42,6 +50,17 @@ AudioTag JackpotSound(Stonegaze_Jackpot kind) {
         case Stonegaze_Jackpot::Grand: return SG_snd_prog_grand;
         default: return {};
     }
+}
+
+// The start banner of a count that the game has one for; any other count has the usual one.
+BannerText FreeGameOpening(int rounds, bool bought) {
+    BannerText text = FreeSpinsWonText(rounds);
+    if (std::ranges::count(kFreeGameCounts, rounds) == 0) {
+        return text;
+    }
+    text.emblem = fmt::format("FreeStart{}{}", bought ? "Buy" : "", rounds);
+    text.note = Tr(bought ? "sg.free_bought" : fmt::format("sg.free_{}", rounds));
+    return text;
 }
 
 }  // namespace
@@ -179,8 +198,44 @@ Outcome Stonegaze_QvGM::Evaluate(const Board& board) {
     return result;
 }
 
-bool Stonegaze_QvGM::Anticipates(int reel) const {
-    return reel >= 2 && !freeGame.bonusTime && FollowsScatters(reel);
+// At the two slower speeds the reels stop one by one, a share of the speed's time apart. A reel is held back while two
+// to five scatters are in sight up to it, unless it brought the second itself; outside free games it shows its frame
+// and its delay sound. In free games every reel stops a little later. At the faster speeds all stop together.
+Routine Stonegaze_QvGM::ReelStop() {
+    const auto& times = PLGameData::RollStopTimeUnite;
+    const int level = std::clamp(UserInterfaceInfo().QuickSpeedLevel, 0, static_cast<int>(times.size()) - 1);
+    if (times[times.size() - 2] >= times[level]) {
+        if (level == static_cast<int>(times.size()) - 2) {
+            co_await Seconds(kAllTogether);
+        } else {
+            co_await NextFrame();
+        }
+        reels->StopAll();
+        co_return;
+    }
+    const float gap = times[level + 1] / kReels;
+    const bool free = Round().FreeGameAction && Round().FreeGameRound >= 1;
+    for (int reel = 0; reel < kReels; ++reel) {
+        const int seen = outcome.scatters.UpTo(reel);
+        if (seen < 2) {
+            co_await Seconds(gap);
+        } else if (seen > kMostHeldScatters) {
+            co_await NextFrame();
+        } else if (reel >= 1 && seen == 2 && outcome.scatters.UpTo(reel - 1) == 1) {
+            co_await Seconds(gap);
+            co_await NextFrame();
+        } else {
+            if (!free) {
+                reels->ShowHint(reel, true);
+                GameAudio().PlaySound(cues.anticipation);
+            }
+            co_await Seconds(kHeld);
+        }
+        if (free) {
+            co_await Seconds(kFreeLater);
+        }
+        reels->Stop(reel);
+    }
 }
 
 void Stonegaze_QvGM::PaintCell(CellView& view, int cell) {
@@ -331,7 +386,8 @@ Routine Stonegaze_QvGM::ScatterAward() {
     }
 }
 
-// A bought game opens on reels grown to their full 3087 ways.
+// Seven, ten and fifteen free games each open with a banner of their own, and a bought game with its own again; a
+// bought game opens on reels grown to their full 3087 ways.
 Routine Stonegaze_QvGM::OpenFreeGame() {
     const bool bought = Round().IndepGameMode == 1;
     GameAudio().PlaySound(bought ? SG_snd_bonus_opening_2 : SG_snd_bonus_opening_1);
@@ -339,7 +395,10 @@ Routine Stonegaze_QvGM::OpenFreeGame() {
         GameAudio().PlaySound(SG_snd_reel_expand_2_1);
         ShowWays(WaysOf({3, 3, kMostRows, kMostRows, kMostRows}));
     }
-    co_await SingleBetGame::OpenFreeGame();
+    freeGame.Begin(LocalTotalWin, LocalTotalWin);
+    CheckBGM();
+    LocalUpdate();
+    co_await banner->Show(FreeGameOpening(freeGame.spins, bought), kFreeStart);
     if (bought) {
         GameAudio().PlaySound(SG_snd_reel_expand_2_2);
     }

@@ -38,7 +38,7 @@ private:
     double CreditDeducten() override;
     void StartRound() override;
     Outcome Evaluate(const Board& board) override;
-    bool Anticipates(int reel) const override;
+    Routine ReelStop() override;
     void PaintCell(CellView& view, int cell) override;
     void OnReelLanded(int reel) override;
     Routine ShowScore() override;

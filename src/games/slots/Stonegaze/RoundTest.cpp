@@ -91,5 +91,42 @@ TEST_F(StonegazeRound, TheStonegazeWaysAreFramedInTurnAndAJackpotLightsItsPlace)
     EXPECT_TRUE(Slot().jpBoarder.at(1)->IsIn("Rest"));
 }
 
+// Scatters on the first three reels: the second reel, which brings the second scatter, stops after the usual gap;
+// the third and those after it are held back.
+TEST_F(StonegazeRound, AReelIsHeldBackWhileTwoScattersAreInSightBeforeIt) {
+    Deal("free-games");
+    Stake();
+    WaitUntil("the reels", [] { return Slot().reels->ReelAt(kReels - 1).IsSpinning(); });
+    std::array<double, kReels> stopped{};
+    for (int reel = 0; reel < kReels; ++reel) {
+        WaitUntil("the reel's stop", [reel] { return !Slot().reels->ReelAt(reel).IsSpinning(); });
+        stopped.at(reel) = Time::Now();
+    }
+    EXPECT_LT(stopped[1] - stopped[0], 0.6);
+    EXPECT_GT(stopped[2] - stopped[1], 1.3);
+    EXPECT_GT(stopped[3] - stopped[2], 1.3);
+    PlayOut();
+    ExpectCreditSettled();
+}
+
+// Seven, ten and fifteen free games each open with a banner of their own.
+TEST_F(StonegazeRound, EachCountOfFreeGamesOpensWithItsOwnBanner) {
+    for (const auto& [scenario, note, emblem] :
+         {std::tuple{"free-games", "The gaze awakens", "FreeStart7"},
+          std::tuple{"free-games-10", "The gaze deepens", "FreeStart10"},
+          std::tuple{"free-games-15", "The full gaze of the gorgon", "FreeStart15"}}) {
+        SCOPED_TRACE(scenario);
+        Deal(scenario);
+        Stake();
+        PlayUntil("the opening", [] { return Sight::Find("BannerNote") != nullptr; });
+        EXPECT_EQ(TextOf("BannerNote"), note);
+        const Node* card = Scenes::FindNode("BannerCard");
+        const Node* crown = card != nullptr ? card->FindChild("Emblem") : nullptr;
+        ASSERT_NE(crown, nullptr);
+        EXPECT_TRUE(crown->Get<Image>().sprite == FindSprite(emblem));
+        PlayOut();
+    }
+}
+
 }  // namespace
 }  // namespace gh::stonegaze
