@@ -100,7 +100,27 @@ bool Stonegaze_QvGM::CheckBGM() {
 
 void Stonegaze_QvGM::押注變更() {
     SingleBetGame::押注變更();
+    OpenLevel();
+}
+
+// A bet changed between rounds brings the level in, with its highest extra payout while the bet is being set.
+void Stonegaze_QvGM::OpenLevel() {
+    if (UserInterfaceInfo().IsPlaying || UserInterfaceInfo().CheckAuto()) {
+        return;
+    }
     ShowLevel();
+    const bool setting = UserInterfaceInfo().IsBetSetting;
+    levelPayout->GetNode().SetActive(setting);
+    if (setting) {
+        levelPanel->Play("In");
+    }
+    levelOpen_ = true;
+}
+
+void Stonegaze_QvGM::CloseLevel() {
+    levelOpen_ = false;
+    levelPayout->GetNode().SetActive(false);
+    levelPanel->Play("Out");
 }
 
 int Stonegaze_QvGM::SetStonegazeLevel() {
@@ -143,9 +163,16 @@ double Stonegaze_QvGM::CreditDeducten() {
 }
 
 // Left alone for five seconds, the game turns to quieter music; the next spin brings the reels' back.
+// Left alone, the game turns to quieter music and its level drifts in as a hint.
 void Stonegaze_QvGM::OnIdle() {
     SingleBetGame::OnIdle();
     idleSong_.Idle(*this);
+    levelHint_.Stop();
+    levelHint_ = After(IdleSong::kAfter, [this] {
+        if (!levelOpen_) {
+            levelPanel->Play("SlowlyIn");
+        }
+    });
 }
 
 void Stonegaze_QvGM::StartRound() {
@@ -153,6 +180,8 @@ void Stonegaze_QvGM::StartRound() {
         place->Play("Rest");
     }
     idleSong_.Spin();
+    levelHint_.Stop();
+    CloseLevel();
     cash_ = Round().SlotSymbolBonus;
     jackpots_ = Round().LeftWild_X;
     SingleBetGame::StartRound();
@@ -183,7 +212,9 @@ void Stonegaze_QvGM::ShowLevel() {
     const std::vector<int>& payouts = Round().RightWild_X;
     const std::string upTo =
         level < std::ssize(payouts) ? CreditText(Room().GetBetUnitValue() * payouts[level]) : std::string("......");
-    SetPhrase(*levelText, Tr("sg.level", level + 1, upTo));
+    SetPhrase(*levelText, Tr("sg.level", level + 1));
+    SetPhrase(*levelPayout, Tr("sg.extra_up_to", upTo));
+    levelLamps->Show(level + 1);
     if (const int before = std::exchange(shownLevel_, level); before >= 0 && before != level) {
         GameAudio().PlaySound(SG_snd_change_bet_1_1);
     }

@@ -6,6 +6,7 @@
 #include "games/slots/Stonegaze/Rules.h"
 #include "slot/kit/BuyPanel.h"
 #include "slot/kit/IdleSong.h"
+#include "slot/kit/LampRow.h"
 #include "slot/kit/SingleBetGame.h"
 
 namespace gh::stonegaze {
@@ -15,8 +16,10 @@ public:
     Stonegaze_QvGM();
 
     Ref<BuyPanel> indepMgr;
-    Ref<Text> wayNum;                        // the ways of the round, counted up as reels grow
-    Ref<Text> levelText;                     // the bet level and its highest extra payout
+    Ref<Text> wayNum;  // the ways of the round, counted up as reels grow
+    Ref<Animator> levelPanel;
+    Ref<Text> levelText, levelPayout;  // the bet level, and its highest extra payout
+    Ref<LampRow> levelLamps;
     std::array<Ref<Animator>, 4> jpBoarder;  // over the jackpot bar's places, Mini first
     Heights reelCount{3, 3, 3, 3, 3};
     int waysCount = 243;
@@ -52,12 +55,16 @@ private:
     void SetReelCount(const Heights& heights);
     void ShowWays(int ways);
     void ShowLevel();
+    void OpenLevel();
+    void CloseLevel();
 
     std::vector<double> cash_;   // StrongroomResult: each cell's cash this round
     std::vector<int> jackpots_;  // the jackpot of each cell of reel 4
     int shownWays_ = 243;
     int shownLevel_ = -1;
     IdleSong idleSong_;
+    RoutineHandle levelHint_;
+    bool levelOpen_ = false;
 };
 
 void BuildScene(Node& scene);

@@ -128,5 +128,22 @@ TEST_F(StonegazeRound, EachCountOfFreeGamesOpensWithItsOwnBanner) {
     }
 }
 
+// The level comes in with its highest extra payout as the bet is set, settles without it as a spin starts, and drifts
+// in as a hint to a player who waits.
+TEST_F(StonegazeRound, TheLevelComesInWithTheBetAndGoesWithTheSpin) {
+    Tap("BetButton");
+    Tap("Bet4");
+    Wait(0.2);
+    EXPECT_TRUE(UserInterfaceInfo().IsBetSetting);
+    EXPECT_TRUE(Slot().levelPanel->IsIn("In"));
+    EXPECT_NE(Sight::Find("BetLevelPayout"), nullptr);
+    Deal("lose");
+    Play();
+    EXPECT_EQ(Sight::Find("BetLevelPayout"), nullptr);
+    EXPECT_TRUE(Slot().levelPanel->IsIn("Out"));
+    Wait(IdleSong::kAfter + 0.5);
+    EXPECT_TRUE(Slot().levelPanel->IsIn("SlowlyIn"));
+}
+
 }  // namespace
 }  // namespace gh::stonegaze

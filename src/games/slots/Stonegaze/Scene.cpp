@@ -1,5 +1,6 @@
 #include "games/slots/Stonegaze/History.h"
 #include "games/slots/Stonegaze/Manager.h"
+#include "slot/kit/LampRow.h"
 #include "slot/kit/SlotScene.h"
 
 namespace gh::stonegaze {
@@ -33,6 +34,22 @@ void AddJackpots(Node& stage, Stonegaze_QvGM& game) {
     }
 }
 
+// The bet level: its name and a lamp for each level up to it, and the level's highest extra payout while the bet is
+// being set. It comes in as the bet changes, settles as a spin starts, and drifts in as a hint to a player who waits.
+void AddLevelPanel(Node& stage, Stonegaze_QvGM& game) {
+    Node& panel = AddNode(stage, "BetLevelPanel", {-kSideColumnX, -10});
+    game.levelPanel = panel.Add<Animator>()
+                          .Add(Clip("Rest", 1))
+                          .Add(Clip("In", 0.45).Slide({-90, 0}, {}, Ease::OutBack).FadeIn())
+                          .Add(Clip("Out", 0.35).Zoom(1.08f, 1))
+                          .Add(Clip("SlowlyIn", 1.6).Slide({-40, 0}, {}, Ease::InOutQuad).Fade(0.4f, 1));
+    game.levelText = AddText(panel, "BetLevel", "", {0, 18}, {170, 34}, look::kLabel);
+    game.levelLamps =
+        LampRow::AddTo(panel, "BetLevelLamps", {0, -14},
+                       {.count = kLevels, .off = "LevelLampOff", .on = "LevelLampOn", .size = {20, 20}, .pitch = 26});
+    game.levelPayout = Hidden(AddText(panel, "BetLevelPayout", "", {0, -58}, {170, 56}, look::kGoldValue.Sized(22)));
+}
+
 }  // namespace
 
 void BuildScene(Node& scene) {
@@ -43,7 +60,7 @@ void BuildScene(Node& scene) {
                                   .panel = {.turboLevels = kSpeedLevels}});
     AddJackpots(stage, game);
     game.wayNum = AddText(stage, "WaysCount", "243 WAYS", {-kSideColumnX, 60}, {170, 40}, look::kGoldValue);
-    game.levelText = AddText(stage, "BetLevel", "", {-kSideColumnX, -10}, {170, 60}, look::kLabel);
+    AddLevelPanel(stage, game);
     game.indepMgr = AddBuyPanel(scene, game, {-kSideColumnX + 14, -170});
     GameHistory::AddTo(scene, {.read = ReadRecord});
 }
