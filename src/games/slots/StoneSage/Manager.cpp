@@ -58,6 +58,18 @@ void StoneSage_QvGM::OnStart() {
     GameAudio().PlaySound(StoneSage_Sound::SS_welcome);
 }
 
+// No round starts while the information panel is up; a player closes it with its enter button.
+bool StoneSage_QvGM::IsAtRest() const {
+    return !(information && information->canvasObj->ActiveSelf()) && HeistGame::IsAtRest();
+}
+
+std::optional<PlayProbe::Tap> StoneSage_QvGM::NextFeatureTap() const {
+    if (information && information->canvasObj->ActiveSelf()) {
+        return Tap{.node = information->btn_enter->GetNode()};
+    }
+    return HeistGame::NextFeatureTap();
+}
+
 HeistAward StoneSage_QvGM::Judge(const Board& board, const std::vector<double>& values) const {
     const Stake judged{.totalBet = stake.totalBet,
                        .lines = stake.lines,

@@ -5,6 +5,7 @@
 
 #include "games/slots/StoneSage/Rules.h"
 #include "games/slots/heist/HeistGame.h"
+#include "hall/panels/InformationPanelCtrl.h"
 
 namespace gh::stone_sage {
 
@@ -17,6 +18,11 @@ public:
 
     // The monkey that sits beside the reels until the monkeys go for the peaches.
     Ref<Node> idleSS;
+    // The pages that greet the player as the scene opens; the opening film follows them.
+    Ref<InformationPanelCtrl> information;
+
+    bool IsAtRest() const override;
+    std::optional<Tap> NextFeatureTap() const override;
 
 private:
     const heist::Cast& TheCast() const override { return kCast; }

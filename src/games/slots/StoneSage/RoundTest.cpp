@@ -49,5 +49,20 @@ TEST_F(StoneSageRound, TheExtraBetCostsHalfTheBetAgain) {
     ExpectCreditSettled();
 }
 
+// The information pages greet the player as the seat is taken; the opening film waits for them to be closed, and no
+// round can be staked meanwhile.
+TEST_F(StoneSageRound, ThePagesGreetThePlayerAndTheOpeningFollowsThem) {
+    Leave();
+    TakeSeat("StoneSage");
+    WaitFor("InformationEnterButton");
+    EXPECT_FALSE(Game().IsAtRest());
+    EXPECT_EQ(Sight::Find("OpeningLogo"), nullptr) << "the film began under the pages";
+    Tap("InformationEnterButton");
+    WaitFor("OpeningLogo");
+    EXPECT_EQ(Sight::Find("InformationEnterButton"), nullptr);
+    Play();
+    ExpectCreditSettled();
+}
+
 }  // namespace
 }  // namespace gh::stone_sage

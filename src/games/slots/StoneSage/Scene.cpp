@@ -3,6 +3,7 @@
 #include "games/slots/StoneSage/Manager.h"
 #include "games/slots/StoneSage/Sounds.h"
 #include "slot/kit/DailyOpening.h"
+#include "slot/kit/InformationPage.h"
 #include "slot/kit/SlotScene.h"
 
 namespace gh::stone_sage {
@@ -48,6 +49,23 @@ Routine PlayOpening(DailyOpening& opening) {
     co_await Seconds(kLogoOut);
 }
 
+// Steal, respin and free games, a page each. Upright, the panel lays out its title and button anew and takes the
+// upright backdrop.
+InformationPanelCtrl& AddInformation(Node& scene) {
+    InformationPanelCtrl& panel = AddInformationPanel(
+        scene, "Logo",
+        {InformationPage("StealPage", {"Symbol14", "Symbol13", "Symbol14"}, Tr("ss.steal"), Tr("ss.help.steal")),
+         InformationPage("RespinPage", {"Symbol15", "Symbol13"}, Tr("slot.respin"), Tr("ss.help.respin")),
+         InformationPage("FreeGamePage", {"Symbol11", "Symbol11", "Symbol11"}, Tr("slot.free_spins"),
+                         Tr("ss.help.scatter"))});
+    WatchOrientation(panel, [&panel](bool portrait) {
+        panel.HVS(portrait ? Orientation::Vertical : Orientation::Horizontal);
+        panel.basePanel->SetSprite(portrait ? "Backdrop_V" : "Backdrop");
+    });
+    panel.canvasObj->SetActive(!InformationPanelCtrl::IsSkipped());
+    return panel;
+}
+
 }  // namespace
 
 void BuildScene(Node& scene) {
@@ -60,9 +78,10 @@ void BuildScene(Node& scene) {
     game.idleSS = AddImage(stage, "IdleMonkey", "IdleMonkey", kIdleMonkeyAt, kIdleMonkeySize).GetNode();
     WatchOrientation(game.idleSS, [node = game.idleSS](bool portrait) { node->SetScale(portrait ? 0 : 1); });
     GameHistory::AddTo(scene, {.read = ReadRecord});
-    // A free game taken up again goes straight on.
+    game.information = AddInformation(scene);
+    // A free game taken up again goes straight on once the pages are closed.
     if (!Round().FreeGameAction) {
-        DailyOpening::AddTo(scene, kOpeningKeys, PlayOpening);
+        DailyOpening::AddTo(scene, kOpeningKeys, PlayOpening, game.information->canvasObj);
     }
 }
 

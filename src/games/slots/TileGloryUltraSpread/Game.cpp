@@ -4,6 +4,7 @@
 #include "games/slots/TileGloryUltraSpread/Sounds.h"
 #include "rooms/DecoderSteps.h"
 #include "rooms/GameDescriptor.h"
+#include "slot/kit/InformationPage.h"
 #include "slot/kit/SlotScene.h"
 
 namespace gh {
@@ -42,18 +43,6 @@ void AddSuperScatterPanel(Node& scene, TileGloryUltraSpread_QvGM& game) {
     game.superScatterSkip->GetNode().Stretch();
     game.superScatterSkip->onClick.Subscribe(game, &TileGloryUltraSpread_QvGM::SupperScatter_Skip);
     game.superScatterPanel = canvas;
-}
-
-Template InformationPage(std::string name, std::vector<std::string> sprites, Phrase title, Phrase text) {
-    return {std::move(name), [sprites, title, text](Node& page) {
-                AddImage(page, "Card", "BannerPanel", {}, page.size);
-                look::AddLabel(page, "Heading", title, {0, 166}, {700, 56}, look::kTitle.Sized(44));
-                for (int index = 0; index < std::ssize(sprites); ++index) {
-                    const float x = (index - (std::ssize(sprites) - 1) / 2.f) * 150;
-                    AddImage(page, "Tile", sprites[index], {x, 36}, {126, 150});
-                }
-                look::AddLabel(page, "Words", text, {0, -134}, {730, 116}, look::kBody.Sized(24).Colored(kWhite));
-            }};
 }
 
 InformationPanelCtrl& AddInformation(Node& scene) {
