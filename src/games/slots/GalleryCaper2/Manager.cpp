@@ -55,6 +55,13 @@ GalleryCaper2_QvGM::GalleryCaper2_QvGM()
     rhythm = {.gap = kStopGap, .holdLead = kDelayLead, .hold = kDelay};
     times.opening = kFreeGameOpening;
     times.message = kFreeGameClosing;
+    // A thief collects the harder the more it takes: from 3 and from 10 total bets; the red one comes up out of its
+    // jump and waits with its bag.
+    thiefPoses = {.idle = "loop",
+                  .stolen = {"collect", "collect2a", "collect3a"},
+                  .redJump = "1up",
+                  .redCollected = {"collect", "collect2a", "collect3a"},
+                  .redLook = "loop_a"};
     tick = Tick::FixedStep;
 }
 

@@ -49,6 +49,15 @@ StoneSage_QvGM::StoneSage_QvGM() {
     rhythm = {.gap = kStopGap, .holdLead = kAnticipationLead, .hold = kAnticipation};
     times.opening = kFreeGameStartPanel;
     times.message = kFreeGameEndPanel;
+    // The monkeys' own poses: a blue one eats and laughs; the red one jumps in, eats on each respin spin, laughs and
+    // looks about as it climbs.
+    thiefPoses = {.idle = "SS_Symbol_Idle",
+                  .steal = "SS_Symbol_Eat",
+                  .stolen = {"SS_Symbol_Laugh", "SS_Symbol_Laugh", "SS_Symbol_Laugh"},
+                  .redJump = "SS_Jump_Respin",
+                  .redCollect = "SS_Eat_Respin",
+                  .redCollected = {"SS_Symbol_Laugh_Respin", "SS_Symbol_Laugh_Respin", "SS_Symbol_Laugh_Respin"},
+                  .redLook = "SS_Symbol_Look_Respin"};
     tick = Tick::FixedStep;
 }
 

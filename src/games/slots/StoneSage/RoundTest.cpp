@@ -1,4 +1,6 @@
 #include "devtools/drive/Sight.h"
+#include "engine/Scenes.h"
+#include "games/slots/StoneSage/Manager.h"
 #include "tests/support/ClientTest.h"
 
 namespace gh::stone_sage {
@@ -61,6 +63,24 @@ TEST_F(StoneSageRound, ThePagesGreetThePlayerAndTheOpeningFollowsThem) {
     WaitFor("OpeningLogo");
     EXPECT_EQ(Sight::Find("InformationEnterButton"), nullptr);
     Play();
+    ExpectCreditSettled();
+}
+
+// The blue monkeys eat as the peaches send their prizes, and laugh once they have them.
+TEST_F(StoneSageRound, TheMonkeysEatAndLaughThroughASteal) {
+    const auto posing = [](std::string_view clip) {
+        const StoneSage_QvGM& game = *Scenes::Find<StoneSage_QvGM>();
+        for (int cell = 0; cell < heist::kCells; ++cell) {
+            const Skeleton* figure = game.reels->Front(cell).Figure();
+            if (figure != nullptr && figure->AnimationName() == clip) return true;
+        }
+        return false;
+    };
+    Deal("big-steal");
+    Stake();
+    PlayUntil("the monkeys eating", [&] { return posing("SS_Symbol_Eat"); });
+    PlayUntil("the monkeys laughing", [&] { return posing("SS_Symbol_Laugh"); });
+    PlayOut();
     ExpectCreditSettled();
 }
 

@@ -139,6 +139,9 @@ Routine HeistGame::StealShow(bool withRed) {
         reels->Front(cell).Dim(!inPlay);
         reels->Front(cell).Frame(inPlay);
     }
+    for (const int taker : takers) {
+        Pose(taker, taker == award_.red.Cell() ? thiefPoses.redCollect : thiefPoses.steal);
+    }
     co_await StateSeconds(withRed ? heistTimes.respinPanel : heistTimes.stealEntry);
 
     taken_.clear();
@@ -166,6 +169,10 @@ Routine HeistGame::StealShow(bool withRed) {
     GameAudio().PlaySound(heistCues.laugh);
     for (const int taker : takers) {
         reels->Front(taker).Pulse(true);
+        const bool red = taker == award_.red.Cell();
+        const double bets = stake.totalBet > 0 ? taken_[taker] / stake.totalBet : 0;
+        Pose(taker, ThiefPoses::ByTake(red ? thiefPoses.redCollected : thiefPoses.stolen, bets),
+             red ? thiefPoses.redLook : thiefPoses.idle);
     }
     co_await Seconds(heistTimes.afterLaugh);
     if (const double taken = award_.Thieves();
@@ -201,6 +208,7 @@ Routine HeistGame::RespinStartShow() {
     PinRedThief();
     if (award_.red.Cell() >= 0) {
         reels->Front(award_.red.Cell()).Land();
+        Pose(award_.red.Cell(), thiefPoses.redJump, thiefPoses.redLook);
     }
     co_await StateSeconds(heistTimes.respinEntry);
     GameAudio().PlaySong(heistCues.respinSong);
@@ -219,6 +227,7 @@ Routine HeistGame::RespinStepShow() {
             climbed.Frame(true);
             climbed.SetLabel(amount);
             climbed.Land();
+            Pose(cell - 1, thiefPoses.redLook, thiefPoses.redLook);
         }
         GameAudio().PlaySound(heistCues.climb);
         co_await StateSeconds(heistTimes.climb);
@@ -248,6 +257,25 @@ void HeistGame::ShowStepCredit() {
     MainUser().SetArtWinCredit(MainUser().ArtWinCredit() + award_.blue.total);
     MainUser().SetArtCredit(CreditBeforeShows() - GetWinCredit_OnlySlot() + stepsShown_);
     HoldShownCredit(MainUser().ArtCredit());
+}
+
+void HeistGame::Pose(int cell, const std::string& clip, const std::string& then) {
+    if (thiefPoses.idle.empty() || clip.empty()) {
+        return;
+    }
+    CellView& view = reels->Front(cell);
+    const int symbol = view.Symbol();
+    auto& figure = thiefFigures_[symbol];
+    if (!figure) {
+        figure = ThiefFigure(symbol, thiefPoses);
+    }
+    const std::string label = view.label->GetText();
+    Skeleton& thief = view.ShowFigure(symbol, figure);
+    thief.SetAnimation(0, clip, false);
+    thief.AddAnimation(0, then.empty() ? thiefPoses.idle : then, true);
+    if (!label.empty()) {
+        view.SetLabel(label);
+    }
 }
 
 void HeistGame::SettleRound() {

@@ -9,6 +9,7 @@
 #include <map>
 
 #include "games/slots/heist/RulesAward.h"
+#include "games/slots/heist/Thieves.h"
 #include "slot/kit/PlayedBack.h"
 
 namespace gh::heist {
@@ -44,6 +45,7 @@ class HeistGame : public PlayedBackGame {
 public:
     HeistCues heistCues;
     HeistTimes heistTimes;
+    ThiefPoses thiefPoses;  // with no idle clip the thieves stay pictures
 
     const HeistAward& Award() const { return award_; }
     RespinPlace Place() const { return {.runs = Steps() > 0, .step = Step(), .steps = Steps()}; }
@@ -103,6 +105,8 @@ protected:
     // The shown win and credit on a respin spin before the last.
     void ShowStepCredit();
     virtual void PinRedThief();
+    // The thief on the cell plays a pose, then `then` (by default its idle); the amount on it stays.
+    void Pose(int cell, const std::string& clip, const std::string& then = {});
 
     double goldAbove() const { return 3 * stake.totalBet; }
 
@@ -114,6 +118,7 @@ private:
     double stepsShown_ = 0;        // what the respin spins before this one have shown
     double redTaken_ = 0;          // what the red thief has collected in this respin
     std::map<int, double> taken_;  // by each thief of the board shown, by cell
+    std::map<int, std::shared_ptr<const SkeletonData>> thiefFigures_;  // by symbol
 };
 
 }  // namespace gh::heist

@@ -1,0 +1,33 @@
+// The thieves of the heist slots as figures: what each plays as it takes the values of a steal, once it has them, and
+// for the red one as a respin starts, on each respin spin and after it climbs. Each game names the clips.
+#pragma once
+
+#include <array>
+#include <memory>
+#include <string>
+
+#include "engine/motion/Skeleton.h"
+
+namespace gh::heist {
+
+struct ThiefPoses {
+    std::string idle;
+    std::string steal;                  // a blue thief goes for the values
+    std::array<std::string, 3> stolen;  // and has them: below 3, from 3 and from 10 total bets
+    std::string redJump;                // the red thief as the respin starts
+    std::string redCollect;             // on each respin spin
+    std::array<std::string, 3> redCollected;
+    std::string redLook;  // after it has climbed, and after its jump
+
+    // The clip for a thief that holds this many total bets.
+    static const std::string& ByTake(const std::array<std::string, 3>& clips, double bets) {
+        return clips[bets >= kMost ? 2 : bets >= kMore ? 1 : 0];
+    }
+    static constexpr double kMore = 3;
+    static constexpr double kMost = 10;
+};
+
+// The figure of a thief's picture, "Symbol<id>", with a clip of its own motions for every pose.
+std::shared_ptr<const SkeletonData> ThiefFigure(int symbol, const ThiefPoses& poses);
+
+}  // namespace gh::heist
