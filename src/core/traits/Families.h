@@ -31,9 +31,9 @@ inline constexpr KindSet kFlatBetGames =
 
 // Games that turn between landscape and portrait with the device.
 inline constexpr KindSet kDeviceFollowingGames{
-    GameKind::LuckyMaru3,   GameKind::StoneSage,      GameKind::TileGloryUltraSpread,
-    GameKind::HoardOfTolan, GameKind::RichesSage5,    GameKind::RoadRush,
-    GameKind::MaltPavilion, GameKind::PorpoiseLagoon, GameKind::QuiverCub};
+    GameKind::LuckyMaru3,  GameKind::StoneSage,    GameKind::TileGloryUltraSpread, GameKind::HoardOfTolan,
+    GameKind::RichesSage5, GameKind::RoadRush,     GameKind::MaltPavilion,         GameKind::PorpoiseLagoon,
+    GameKind::QuiverCub,   GameKind::PrairieBison, GameKind::HarborSkipper};
 
 // Games whose songs from number 6 on are fight songs; in the others any song may be one.
 inline constexpr KindSet kFightSongGames{

@@ -6,6 +6,7 @@
 #include "rooms/GameDescriptor.h"
 #include "slot/kit/HelpPages.h"
 #include "slot/kit/SlotScene.h"
+#include "slot/kit/UprightTitle.h"
 
 namespace gh {
 namespace prairie_bison {
@@ -82,6 +83,9 @@ Node& AddEagle(Node& backdrop) {
 void BuildScene(Node& scene) {
     constexpr Vec2 kFrameGlow{18, 18};
     constexpr Vec2 kJackpotAt{-kSideColumnX, 120};  // under the logo
+    // Upright, over the middle of the reels' frame, in the stage's units.
+    constexpr Vec2 kJackpotUprightAt{0, 330};
+    constexpr float kJackpotUprightScale = 1.5f;
     auto& game = AddGameManager<PrairieBison_QvGM>(scene);
     Node& stage = BuildSlotScene(scene, game, {.reels = {.grid = kGrid, .plainSymbols = Buffalo_B}, .lines = kLines});
 
@@ -98,21 +102,48 @@ void BuildScene(Node& scene) {
     rope.GetNode().SetActive(false);
     game.ropeFrame = rope.GetNode();
 
-    constexpr Vec2 kHerdAt{0, -190};  // on the backdrop's ground, behind the reels
+    // Over each reel, the cracks that a title's buffalo leaves, in a cloud of dust; they fade as the frame takes
+    // the reel.
+    for (int number = 0; number < kAllReels; ++number) {
+        const Vec2 at{game.reels->CellPosition(number * kRows).x, 0};
+        Node& crack = AddImage(stage, fmt::format("Break{}", number), "ReelBreak", at, reel).GetNode();
+        Node& dust = AddImage(crack, "Dust", "ReelBreakDust", {}, {reel.x * 1.6f, reel.x * 1.6f}).GetNode();
+        dust.SetSiblingIndex(0);
+        crack.Add<Animator>(Clip("Break", 1.1)
+                                .During(0, 0.25)
+                                .Zoom(1.25f, 1)
+                                .Shake(10, 6)
+                                .During(0.6, 1.1)
+                                .FadeOut()
+                                .On(dust)
+                                .During(0, 0.5)
+                                .Zoom(0.4f, 1.3f)
+                                .FadeOut()
+                                .SetActiveAt(1.1, false));
+        game.breaks[number] = Hidden(crack);
+    }
+
+    constexpr Vec2 kHerdAt{0, -190};         // on the backdrop's ground, behind the reels
+    constexpr Vec2 kHerdUprightAt{0, -330};  // under the reels
     game.pool = AddNode(scene.Child("Backdrop"), "Herd", kHerdAt);
+    PlaceByOrientation(game.pool, {kHerdAt}, {kHerdUprightAt});
     game.eagleFlight = AddEagle(scene.Child("Backdrop"));
 
-    AddJackpotBar(stage, kJackpotAt, Axis::Vertical,
-                  {{.name = "Grand", .caption = Tr("pb.grand"), .tone = look::Tone::Gold, .value = [&game] {
-                        return game.JpScore();
-                    }}});
+    Node& jackpot =
+        AddJackpotBar(stage, kJackpotAt, Axis::Vertical,
+                      {{.name = "Grand", .caption = Tr("pb.grand"), .tone = look::Tone::Gold, .value = [&game] {
+                            return game.JpScore();
+                        }}});
+    PlaceByOrientation(jackpot, {kJackpotAt}, {kJackpotUprightAt, kJackpotUprightScale});
     GameHistory::AddTo(scene, {.read = ReadRecord});
 
     // Over everything until it has faded, letting taps through to the game.
     Node& opening = AddCanvas(scene, "Opening", SortingLayer::Default, kBannerOrder + 1);
     Image& scenery = AddBackdrop(opening, "OpeningScenery", "FreeBackdrop");
     scenery.blocksPointer = false;
-    AddImage(opening, "OpeningLogo", "Logo", {0, 170}, {780, 285}).GetNode().Add<Animator>(Clip("Pop", 0.8).Pop());
+    Node& openingLogo = AddImage(opening, "OpeningLogo", "Logo", {0, 170}, {780, 285}).GetNode();
+    openingLogo.Add<Animator>(Clip("Pop", 0.8).Pop());
+    PlaceByOrientation(openingLogo, {{0, 170}}, {{0, 330}, 0.9f});
     constexpr Vec2 kStampedeAt{0, -60};
     Node& stampede = AddNode(opening, "Stampede", kStampedeAt);
     for (const char* layer : {"Far", "Middle", "Near"}) {
@@ -121,6 +152,7 @@ void BuildScene(Node& scene) {
     game.gameOPAni = opening;
     game.OPAniPool = stampede;
     game.stage = stage;
+    BoxTakesTitleUpright(*game.freeGamePanel, scene.Child("Logo"));
 }
 
 }  // namespace prairie_bison

@@ -20,7 +20,6 @@ constexpr float kHold = 2;
 constexpr float kTitleTime = 2;
 constexpr float kFiveReelJackpotTime = 30;
 constexpr float kJpRefresh = 0.5f;
-constexpr int kAllReels = 5;
 constexpr float kTallBuffalo = 1.35f;  // a buffalo that holds a whole reel
 constexpr int kHerd = 15;
 // The opening: 45 buffalos run across it; 2 s after its song begins it fades over 3 s, and half a second later it
@@ -35,6 +34,9 @@ constexpr float kOpeningFade = 3;
 constexpr float kOpeningAfterFade = 0.5f;
 // The free game's title shakes the screen for half a second.
 constexpr float kTitleShake = 0.5f;
+// Into the titles, in seconds: the buffalo smashes into the reels it takes, which break under it.
+constexpr float kFreeGameSmash = 0.8f;
+constexpr float kRespinSmash = 0.6f;
 constexpr float kShakeReach = 6;
 constexpr int kShakeJolts = 22;
 constexpr float kHerdReach = 700;
@@ -267,16 +269,28 @@ Routine PrairieBison_QvGM::BeforeSpin() {
     co_await SlotGame::BeforeSpin();
 }
 
+// The title comes up, its buffalo smashes into the middle reel, which breaks and is held under its frame.
 Routine PrairieBison_QvGM::OpenFreeGame() {
     freeGame.Begin(SeverTotalWin, SeverTotalWin);
     freeGame.spins = kFreeGames;
-    HoldMiddleReel(true);
     Instantiate_AniObject(Buffalo_A);
     CheckBGM();
     LocalUpdate();
     GameAudio().PlaySound(cues.freeGameStart);
+    const RoutineHandle title = StartRoutine(banner->Show(FreeSpinsWonText(freeGame.spins), times.opening));
+    co_await Seconds(kFreeGameSmash);
+    BreakReels({kMiddleReel});
+    HoldMiddleReel(true);
     ShakeFor(kTitleShake);
-    co_await banner->Show(FreeSpinsWonText(freeGame.spins), times.opening);
+    co_await title;
+}
+
+void PrairieBison_QvGM::BreakReels(const std::vector<int>& broken) {
+    for (const int reel : broken) {
+        Node& crack = *breaks.at(reel);
+        crack.SetActive(true);
+        crack.Get<Animator>().Play("Break");
+    }
 }
 
 Routine PrairieBison_QvGM::ShowSettlement() {
@@ -385,10 +399,16 @@ Routine PrairieBison_QvGM::ShowFeatures() {
         co_return;
     }
     if (big_.StartsRespins() && opens_) {
-        StartRespins();
+        // The title's buffalos smash into the reels they cover, which break as the rope frame takes them.
         GameAudio().PlaySound(PB_respintitle);
-        co_await banner->Show({.title = Tr("pb.respin"), .headline = fmt::format("×{}", mini_.count_WildReel)},
-                              kTitleTime);
+        const RoutineHandle title = StartRoutine(
+            banner->Show({.title = Tr("pb.respin"), .headline = fmt::format("×{}", big_._bigWildCnt)}, kTitleTime));
+        co_await Seconds(kRespinSmash);
+        std::vector<int> covered;
+        for (int reel = big_._bigWildPos; reel < big_._bigWildPos + big_._bigWildCnt; ++reel) covered.push_back(reel);
+        BreakReels(covered);
+        StartRespins();
+        co_await title;
     }
     if (big_.AllWild()) {
         const bool fiveReels = big_._bigWildCnt == kAllReels;

@@ -34,6 +34,7 @@ public:
     Ref<Node> OPAniPool;    // the stampede's buffalos, behind one another: far, middle, near
     Ref<Node> stage;        // shaken by the free game's title
     Ref<Node> eagleFlight;  // the eagle's way across the sky, "0" to "3"; its child "Eagle" beats its wings
+    std::array<Ref<Node>, kAllReels> breaks;  // over each reel: the cracks as a title's buffalo smashes into it
 
     bool OpeningPlays() const { return gameOPAni != nullptr; }
 
@@ -62,6 +63,7 @@ private:
     AudioTag WinSound() const override;
 
     void HoldMiddleReel(bool on);
+    void BreakReels(const std::vector<int>& broken);
     // A herd of fifteen more, led by Buffalo_A's figure for that kind and Buffalo_B's for any other.
     void Instantiate_AniObject(int kind);
     void ClearHerd();

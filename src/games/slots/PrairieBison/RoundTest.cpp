@@ -38,6 +38,10 @@ TEST_F(PrairieBisonRound, TheOpeningsStampedeRunsUnderItsOwnSongUntilItHasFaded)
     Deal("free-games");
     Stake();
     WaitUntil("the free game's title", [] { return Slot().freeGame.bonusTime; });
+    EXPECT_FALSE(Slot().x1Frame->ActiveSelf()) << "the title's buffalo has not smashed into the reels yet";
+    WaitUntil("the smash", [] { return Slot().x1Frame->ActiveSelf(); });
+    EXPECT_TRUE(Slot().breaks[kMiddleReel]->ActiveSelf()) << "the middle reel breaks under it";
+    EXPECT_FALSE(Slot().breaks[0]->ActiveSelf());
     const Animator* shake = Slot().stage->Find<Animator>();
     ASSERT_NE(shake, nullptr);
     EXPECT_TRUE(shake->IsIn("Shake"));

@@ -24,6 +24,7 @@ enum PB_slotName {
 };
 
 constexpr int kRows = 4;
+constexpr int kAllReels = 5;
 constexpr int kMiddleReel = 2;
 constexpr int kFreeGames = 10;
 constexpr int kBonusReelsToStart = 3;

@@ -3,6 +3,7 @@
 #include "core/ui/Look.h"
 #include "slot/RoundChecks.h"
 #include "slot/kit/SlotScene.h"
+#include "slot/kit/UprightTitle.h"
 
 namespace gh::side_bonus {
 namespace {
@@ -19,6 +20,9 @@ constexpr float kSettleShownInAuto = 3;
 constexpr float kSettleAfter = 1;
 constexpr int kMostScattersHeld = 5;
 constexpr Vec2 kPillSize{164, 56};
+// Upright, the two values stand side by side between the title and the reels' frame.
+constexpr Vec2 kLeftPillUpright{-180, 215};
+constexpr Vec2 kRightPillUpright{180, 215};
 constexpr float kNetAlpha = 0.6f;
 
 // The frames of a win: a line symbol green, a wild yellow, a scatter red.
@@ -65,9 +69,10 @@ void SideBonusGame::BuildScene(Node& scene) {
     };
     Node& left = AddJackpotBar(scene, {}, Axis::Horizontal, {sides[0]}, kPillSize);
     Node& right = AddJackpotBar(scene, {}, Axis::Horizontal, {sides[1]}, kPillSize);
-    PlaceByOrientation(left, {{-kSideColumnX, -60}}, {{-180, stage.position.y + 330}});
-    PlaceByOrientation(right, {{kSideColumnX, -190}}, {{180, stage.position.y + 330}});
+    PlaceByOrientation(left, {{-kSideColumnX, -60}}, {kLeftPillUpright});
+    PlaceByOrientation(right, {{kSideColumnX, -190}}, {kRightPillUpright});
     settlements_.Build(stage, left, right);
+    BoxTakesTitleUpright(*freeGamePanel, scene.Child("Logo"));
     GameHistory::AddTo(scene, {.read = ReadRecord});
 }
 
