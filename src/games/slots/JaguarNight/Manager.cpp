@@ -45,8 +45,17 @@ JaguarNight_QvGM_Test::JaguarNight_QvGM_Test() {
     rhythm.turboWait = kTurboWait;
     rhythm.holdLead = kStopGap;
     times.highlight = 2;
-    times.message = 4;
-    times.afterMessage = 3;
+    // The settlement stands 6 s and the game rests 6 s more after it; more rounds stand 4 s, and 3 s after.
+    times.message = 6;
+    times.afterMessage = 6;
+    times.retrigger = 4;
+    times.afterRetrigger = 3;
+}
+
+// The base song comes back with the settlement.
+Routine JaguarNight_QvGM_Test::ShowSettlement() {
+    GameAudio().PlaySong(cues.normalSong);
+    return SlotGame::ShowSettlement();
 }
 
 void JaguarNight_QvGM_Test::OnStart() {

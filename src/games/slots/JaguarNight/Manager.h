@@ -18,6 +18,7 @@ private:
     bool SpinsByItself() const override { return false; }
     Outcome Evaluate(const Board& board) override;
     bool Anticipates(int reel) const override;
+    Routine ShowSettlement() override;
     void Highlight(CellView& view, int cell, bool on) const;
 };
 

@@ -72,7 +72,11 @@ MightyDigger_QvGM::MightyDigger_QvGM() {
     tick = Tick::Both;
     rhythm = {.gap = kStopGap, .holdLead = kSuspenseLead, .hold = kSuspense};
     times.opening = 3.3f;
+    // The settlement stands 3.3 s and the game goes on 4 s after it; more spins stand 1.5 s, and 2 s after.
     times.message = 3.3f;
+    times.afterMessage = 4;
+    times.retrigger = 1.5f;
+    times.afterRetrigger = 2;
 }
 
 void MightyDigger_QvGM::OnStart() {

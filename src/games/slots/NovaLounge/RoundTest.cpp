@@ -110,15 +110,17 @@ TEST_F(NovaLoungeRound, TheCountUpEndsOnTheCreditTheServerReported) {
 // The free game comes in steps: the title board alone, then the wave, which brings the panel and the reels' own
 // background; the settlement's wave takes both away again.
 TEST_F(NovaLoungeRound, TheFreeGameComesAndGoesWithTheWave) {
+    const NovaLounge_QvGM& game = *Scenes::Find<NovaLounge_QvGM>();
     Deal("free-games");
     Stake();
-    PlayUntil("the title board", [] { return Sight::Find("Banner") != nullptr; });
+    PlayUntil("the title board", [&game] { return game.banner->IsOpen(); });
     EXPECT_EQ(Sight::Find("FreeGameBox"), nullptr) << "the panel waits for the wave";
     EXPECT_EQ(Sight::Find("FreeReelBack"), nullptr);
     PlayUntil("the wave", [] { return Sight::Find("Wave") != nullptr; });
     PlayUntil("the free game's panel", [] { return Sight::Find("FreeGameBox") != nullptr; });
     PlayUntil("the free game's reel background", [] { return Sight::Find("FreeReelBack") != nullptr; }, 0.1);
     PlayUntil("the settlement", [] { return Round().FreeGameRound == Round().FreeGameRoundTotal; });
+    PlayUntil("the settlement's board", [&game] { return game.banner->IsOpen(); });
     PlayUntil("the settlement's wave", [] { return Sight::Find("Wave") != nullptr; });
     PlayOut();
     ExpectCreditSettled();

@@ -85,8 +85,9 @@ PrairieBison_QvGM::PrairieBison_QvGM() {
             .settlement = PB_FreeGame_settlement};
     tick = Tick::Frame;
     times.opening = 5;
+    // The settlement stands 3 s; the free game's look goes 6 s after it closes.
     times.message = 3;
-    times.afterMessage = 1;
+    times.afterMessage = 6;
 }
 
 void PrairieBison_QvGM::OnStart() {
