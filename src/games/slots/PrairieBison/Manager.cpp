@@ -34,6 +34,10 @@ constexpr float kOpeningFade = 3;
 constexpr float kOpeningAfterFade = 0.5f;
 // The free game's title shakes the screen for half a second.
 constexpr float kTitleShake = 0.5f;
+constexpr float kScoreAfterStop = 0.5f;  // the stopped reels rest before the score
+// The round's end rests a while longer when auto play goes on.
+constexpr float kEndHold = 0.1f;
+constexpr float kEndHoldInAuto = 1;
 // Into the titles, in seconds: the buffalo smashes into the reels it takes, which break under it.
 constexpr float kFreeGameSmash = 0.8f;
 constexpr float kRespinSmash = 0.6f;
@@ -84,6 +88,7 @@ PrairieBison_QvGM::PrairieBison_QvGM() {
             .freeGameStart = PB_FreeGame_title,
             .settlement = PB_FreeGame_settlement};
     tick = Tick::Frame;
+    times.settle = kScoreAfterStop;
     times.opening = 5;
     // The settlement stands 3 s; the free game's look goes 6 s after it closes.
     times.message = 3;
@@ -415,6 +420,10 @@ Routine PrairieBison_QvGM::ShowFeatures() {
         const bool fiveReels = big_._bigWildCnt == kAllReels;
         co_await ShowJackpot(fiveReels ? kFiveReelJackpotTime : GetAwardShowTime(GetAwardShowType(Round().Bonus)));
     }
+}
+
+Routine PrairieBison_QvGM::HoldEnd() {
+    co_await StateSeconds(AutoPlayGoesOn() ? kEndHoldInAuto : kEndHold);
 }
 
 AudioTag PrairieBison_QvGM::WinSound() const {

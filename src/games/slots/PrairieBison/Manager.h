@@ -60,6 +60,7 @@ private:
     void OnReelLanded(int reel) override;
 
     Routine ShowFeatures() override;
+    Routine HoldEnd() override;
     AudioTag WinSound() const override;
 
     void HoldMiddleReel(bool on);
