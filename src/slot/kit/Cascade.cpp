@@ -10,11 +10,14 @@ Routine DropCascade(Ref<ReelSet> reels, Cells removed, Board next, DropTiming ti
     co_await Seconds(timing.wait);
     const std::vector<int> fallen = FallDistances(reels->grid(), removed);
     reels->Show(std::move(next));
+    float delay = 0;
+    float lastStart = 0;
     for (int index = 0; index < reels->ReelCount(); ++index) {
         Reel& reel = reels->ReelAt(index);
         const Cells cells = reels->CellsOf(index);
         const Vec2 step = reel.RowPosition(1) - reel.RowPosition(0);
         const Vec2 overshoot = step * (timing.overshoot / step.Length());
+        bool drops = false;
         for (int row = 0; row < std::ssize(cells); ++row) {
             if (const int rows = fallen[cells[row]]; rows > 0) {
                 Node& node = reel.Cell(row).GetNode();
@@ -22,12 +25,18 @@ Routine DropCascade(Ref<ReelSet> reels, Cells removed, Board next, DropTiming ti
                 reel.Clip(true);
                 node.position = reel.RowPosition(row - rows);
                 Tweens::Sequence(node)
+                    .AppendInterval(delay)
                     .Append(Tweens::Move(node, rest + overshoot, timing.fall).SetEase(Ease::Linear))
                     .Append(Tweens::Move(node, rest, timing.settle).SetEase(Ease::Linear));
+                drops = true;
             }
         }
+        if (drops) {
+            lastStart = delay;
+            delay += timing.reelGap;
+        }
     }
-    co_await Seconds(timing.fall + timing.settle);
+    co_await Seconds(lastStart + timing.fall + timing.settle);
     for (int index = 0; index < reels->ReelCount(); ++index) {
         reels->ReelAt(index).Clip(reels->ReelAt(index).IsSpinning());
     }

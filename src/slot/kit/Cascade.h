@@ -12,6 +12,7 @@ struct DropTiming {
     float fall = 0.1f;
     float overshoot = 20;  // units past the resting place
     float settle = 0.1f;
+    float reelGap = 0;  // each reel that drops starts this long after the one before it that dropped
 };
 
 // What is left falls into the removed cells, and `next`, the whole new board, fills up behind it. A sideways reel

@@ -318,6 +318,25 @@ TEST_F(KitTest, ACascadeEndsWithEveryCellInPlace) {
     EXPECT_EQ(reels.Cell(1).face->alpha, 1);
 }
 
+// Reels 0 and 2 drop, reel 1 does not: reel 2 starts one gap after reel 0, not two, and the drop lasts as long as
+// its last reel's.
+TEST_F(KitTest, ACascadeWithAReelGapStartsEachDroppingReelAGapAfterTheLast) {
+    ReelSet& reels = AddReels({.grid = Grid(3, 2)}, {1, 2, 3, 4, 5, 6});
+    const DropTiming timing{.wait = 0.2f, .fall = 0.1f, .overshoot = 0, .settle = 0.1f, .reelGap = 0.05f};
+    const double start = Time::Now();
+    const RoutineHandle drop = reels.StartRoutine(DropCascade(reels, {1, 5}, {7, 1, 3, 4, 8, 5}, timing));
+    StepUntil([&] { return Time::Now() >= start + timing.wait + 0.03; });
+    // A cell that falls starts a row above its place.
+    const auto falling = [&](int cell) {
+        return Distance(reels.Cell(cell).GetNode().WorldPosition(), reels.CellPosition(cell - 1)) > 0.5f;
+    };
+    EXPECT_TRUE(falling(1)) << "reel 0 falls";
+    EXPECT_FALSE(falling(5)) << "reel 2 waits its gap";
+    StepUntil([&] { return !drop.IsRunning(); });
+    EXPECT_NEAR(Time::Now() - start, timing.wait + timing.reelGap + timing.fall + timing.settle, 0.05);
+    ExpectShown(reels, {7, 1, 3, 4, 8, 5});
+}
+
 // Cell 1 is held; the open cells stop in the order given, and a held cell keeps its turn.
 TEST_F(KitTest, AHoldBoardStopsOneCellAtATimeInTheOrderGivenAndRepaintsAHeldCell) {
     const ExpectedErrors framePictures("no mounted bundle has the sprite \"Reel");  // they are a game's

@@ -4,6 +4,7 @@
 // each of the first three rows to fill hauls the grid one row taller on the rope. At the end each column pays its
 // watches. The watch game can be bought, and bought again by itself.
 #include "core/text/CreditDisplay.h"
+#include "core/ui/Look.h"
 #include "games/debug/DebugOverlay.h"
 #include "games/history/GameHistory.h"
 #include "games/history/LobbyRecords.h"
@@ -64,6 +65,7 @@ constexpr float kRopeSway = 5;  // degrees to either side
 constexpr float kRopeSwing = 2.4f;
 constexpr float kRopeRelease = 0.5f;
 constexpr float kRopeDown = 0.4f;
+constexpr float kBubbleY = 150;
 constexpr Color kRopeColour = Rgb(0x9A6B3C);
 constexpr float kZoomSeconds = 0.7f;
 constexpr float kAfterZoom = 2;
@@ -136,6 +138,11 @@ public:
             }
         });
         buy_->onConfirm.Subscribe(*this, [this] { ArmBoughtGame(); });
+        // For a second after a purchase a bubble beside the reels says so.
+        Image& bubble = Hidden(AddImage(stage, "BoughtBubble", "BoughtBubble", {kSideColumnX, kBubbleY}, {156, 90}));
+        look::AddLabel(bubble, "BoughtBubbleText", Tr("aop.bought"), {}, {136, 60},
+                       look::kTitle.Sized(28).Colored(Rgb(0x8A4B12), Rgb(0x5A2A08)));
+        bubble_ = bubble.GetNode();
 
         const Node& window = *reels->GetNode().Parent();
         const Vec2 size = window.size;
@@ -215,6 +222,8 @@ private:
     void ArmBoughtGame() {
         GameAudio().PlaySound(AnchorOdysseyPlus_BuyFreeButton_O);
         GameAudio().PlaySound(AnchorOdysseyPlus_BuyFreeOP);
+        bubble_->SetActive(true);
+        After(kBoughtBubble, [this] { bubble_->SetActive(false); });
         Round().IndepGameMode = 1;
         Round().SCWild_X = 1;
         MainPlaneManager::Instance()->IndepLockExit(true);
@@ -616,6 +625,7 @@ private:
     Ref<LampRow> spinsLamps_;
     Ref<NumberLabel> gameWin_;
     Ref<Animator> rope_;
+    Ref<Node> bubble_;
 
     WatchLists lists_;
     std::vector<WatchRound> plan_;

@@ -85,6 +85,16 @@ TEST_F(AnchorOdysseyPlusRound, ACelebratedWinPlaysTheBigWinSongAndTheDecksMusicC
 
 // The server gives back a purchase that brought no watch game: the shown credit gets the price back at once, the
 // history row charges nothing, and the next spin is an ordinary one.
+// A purchase is answered by a bubble beside the reels for a second.
+TEST_F(AnchorOdysseyPlusRound, APurchaseShowsItsBubbleForASecond) {
+    Deal("buy");
+    Buy();
+    EXPECT_NE(Sight::Find("BoughtBubble"), nullptr);
+    Wait(1.1);
+    EXPECT_EQ(Sight::Find("BoughtBubble"), nullptr);
+    WaitUntil("the normal game", [this] { return BackToNormal() && Game().IsAtRest(); }, kGameTimeout);
+}
+
 // Beside the grid the rope swings, and each row that fills pulls it down before the grid grows a row taller.
 TEST_F(AnchorOdysseyPlusRound, TheRopeSwingsAndIsPulledForEachRowThatGrowsTheGrid) {
     Deal("grows-to-six-rows");

@@ -37,6 +37,8 @@ struct Edition {
     bool goldReel = false;
     // What each winning tile throws up as its step pays: coins, or else sparkles.
     bool coinBursts = false;
+    // Seconds between the drops of successive reels that drop.
+    float dropReelGap = 0;
     Sounds sounds;
     // For help and the information panel.
     Phrase wild, scatter, superScatter;

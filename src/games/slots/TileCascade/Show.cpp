@@ -69,7 +69,9 @@ Routine TileCascadeGame::ShowCascade() {
         if (BingoTimes + 1 >= BoardCount()) {
             break;
         }
-        co_await DropCascade(reels, step.removed, BoardOf(BingoTimes + 1), kDrop);
+        DropTiming drop = kDrop;
+        drop.reelGap = edition.dropReelGap;
+        co_await DropCascade(reels, step.removed, BoardOf(BingoTimes + 1), drop);
         co_await Seconds(kAfterDrop);
     }
 }

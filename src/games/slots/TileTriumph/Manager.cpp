@@ -21,6 +21,7 @@ const Edition& TriumphEdition() {
                                  .goldOdds = 100,
                                  .fixedFreeSpins = kFreeSpins,
                                  .coinBursts = true,
+                                 .dropReelGap = 0.05f,
                                  .sounds = {.silence = TT_bgm_none,
                                             .normalSong = TT_bgm_normal,
                                             .freeSong = TT_bgm_bonus,
