@@ -54,16 +54,31 @@ bool AddRecordPicture(Node& parent, const std::string& sprite, Vec2 at, Vec2 siz
 bool DrawHistoryBoard(Node& area, const HistoryBoard& board, bool free) {
     if (board.heights.empty()) return true;
     const Vec2 cells{board.heights.size(), std::ranges::max(board.heights)};
+    // Rows of pictures that stand out of the window above and below it, to fit them in too.
+    float above = 0;
+    float below = 0;
+    std::size_t next = 0;
+    for (const int height : board.heights) {
+        const float reelTop = (cells.y - height) / 2;
+        for (int row = 0; row < height && next < board.cells.size(); ++row) {
+            const HistoryCell& cell = board.cells[next++];
+            above = std::max(above, cell.lift - row - reelTop);
+            below = std::max(below, reelTop + row - cell.lift + cell.span - cells.y);
+        }
+    }
     const Vec2 framed = cells + Vec2(2, 2) * kBoardMargin;
-    const float side = std::min(area.size.x / framed.x, area.size.y / framed.y);
-    Node& node = AddBox(area, "Board", free ? kFreeBoardColor : kBoardColor, {}, framed * side, side * 0.15f).GetNode();
+    const float side = std::min(area.size.x / framed.x, area.size.y / (framed.y + above + below));
+    Node& node = AddBox(area, "Board", free ? kFreeBoardColor : kBoardColor, {0, (below - above) / 2 * side},
+                        framed * side, side * 0.15f)
+                     .GetNode();
 
     bool whole = true;
-    std::size_t next = 0;
+    next = 0;
     for (int reel = 0; reel < std::ssize(board.heights); ++reel) {
         const int height = board.heights[reel];
         for (int row = 0; row < height && next < board.cells.size(); ++row) {
-            whole &= DrawCell(node, board.cells[next++], Vec2(reel - cells.x / 2, height / 2.0f - row) * side, side);
+            const HistoryCell& cell = board.cells[next++];
+            whole &= DrawCell(node, cell, Vec2(reel - cells.x / 2, height / 2.0f - row + cell.lift) * side, side);
         }
     }
     return whole;

@@ -19,6 +19,7 @@ struct HistoryCell {
     std::string overlay{};  // a second picture over it: a frame, a multiplier
     std::string text{};     // written on it: a value, "X3"
     int span = 1;           // rows that it covers, from its own down; leave those cells empty
+    int lift = 0;           // rows that it stands above its own: a tall picture out of the window at the top
     bool dim = false;
 };
 

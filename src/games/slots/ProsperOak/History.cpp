@@ -3,6 +3,7 @@
 #include "base/Numbers.h"
 #include "games/history/SlotRecords.h"
 #include "games/slots/ProsperOak/Rules.h"
+#include "slot/kit/Stacks.h"
 
 namespace gh::prosper_oak {
 namespace {
@@ -21,6 +22,26 @@ int SymbolOfKey(int key) {
 
 int ReelsOfKey(int key) {
     return 3 + (key - 1) % 3;
+}
+
+// A free round's big animal is drawn whole over its cells, out of the window where it stood partly off it, and the
+// blanks beside it as blanks.
+void DrawBigAnimals(HistoryBoard& board, const std::vector<int>& cells) {
+    constexpr int kTall = 3;
+    for (int cell = 0; cell < kGrid.CellCount(); ++cell) {
+        HistoryCell& shown = board.cells.at(cell);
+        const int symbol = cells.at(cell);
+        if (symbol == Eight) shown.sprite = "Blank";
+        if (symbol < MonkeyBig) continue;
+        const bool startsRun = kGrid.RowOf(cell) == 0 || cells.at(cell - 1) != symbol;
+        if (!startsRun) {
+            shown.sprite.clear();
+            continue;
+        }
+        shown = {.sprite = fmt::format("Symbol{}_Tall", symbol),
+                 .span = kTall,
+                 .lift = StackPart(cells, kGrid, cell, kTall) - 1};
+    }
 }
 
 }  // namespace
@@ -57,8 +78,10 @@ HistoryRound ReadRecord(const HistoryRow& row) {
     if (total > 0) {
         spin.total = HistoryTotal{.bet = row.totalBet, .win = total};
     }
+    const RecordText free = parts.Cut(kFreePiece, '_');
+    if (free.Has(0) && !free[0].empty()) DrawBigAnimals(spin.board, parts.Cut(kCellsPiece, ',').Ints());
     HistoryRound round{.steps = {spin}};
-    NoteFreeSpin(round, parts.Cut(kFreePiece, '_'));
+    NoteFreeSpin(round, free);
     return round;
 }
 
