@@ -85,5 +85,37 @@ TEST_F(ShadowBladeRound, TheOpeningHoldsTheSpinButIsSkippedInTheMiddleOfASeries)
     ExpectCreditSettled();
 }
 
+// In test mode, without the server, the game draws its own boards: at most one scatter a reel, and every reel with a
+// wild turned into a duel with either fighter's multiplier. It pays what it reckons.
+TEST_F(ShadowBladeRound, InTestModeItPlaysItsOwnBoardsAndDuels) {
+    Sys().IsRealResult = false;
+    Slot().TsetStaticVar = true;
+    const int dealt = RoundsDealt();
+    int duels = 0;
+    for (int spin = 0; spin < 6; ++spin) {
+        SCOPED_TRACE(spin);
+        Play();
+        const Board& board = Slot().reels->mResult;
+        const std::vector<int>& multipliers = Round().LeftWild_X;
+        ASSERT_EQ(multipliers.size(), 5u);
+        for (int reel = 0; reel < kReels; ++reel) {
+            const Cells cells = kGrid.CellsOf(reel);
+            const auto count = [&](int symbol) {
+                return std::ranges::count_if(cells, [&](int cell) { return board.at(cell) == symbol; });
+            };
+            EXPECT_LE(count(Scatter), 1) << "reel " << reel;
+            EXPECT_EQ(count(Wild), 0) << "a wild makes its reel a duel";
+            EXPECT_TRUE(count(Duel) == 0 || count(Duel) == kRows) << "a duel takes the whole reel";
+            const int multiplier = multipliers[reel];
+            EXPECT_TRUE(count(Duel) == 0 ? multiplier == 0 : multiplier == 12 || multiplier == 23) << multiplier;
+            duels += count(Duel) > 0 ? 1 : 0;
+        }
+        EXPECT_NEAR(Slot().LocalWin(), Slot().ServerWin(), 1e-6);
+    }
+    EXPECT_GT(duels, 0) << "wilds are one draw in thirteen";
+    EXPECT_EQ(RoundsDealt(), dealt);
+    Sys().IsRealResult = true;
+}
+
 }  // namespace
 }  // namespace gh::duel_line

@@ -7,6 +7,7 @@
 #include "lobby/MachineNumberShow.h"
 #include "lobby/MainPlaneManager.h"
 #include "resources/LoadingPanel.h"
+#include "slot/Offline.h"
 #include "slot/SlotStates.h"
 
 namespace gh::duel_line {
@@ -22,6 +23,11 @@ constexpr float kTurboWait = 0.2f;
 constexpr float kShadowBladeScatterDelay = 0.25f;
 constexpr float kFreeSpinAfter = 0.5f;
 constexpr float kStripFade = 1;
+
+// Test mode: FrontierGulch3's room, and the duels' multipliers of either fighter.
+constexpr int kTestRoomLines = 10;
+constexpr int kCowBoyX = 23;
+constexpr int kBadGuyX = 12;
 
 // How long the score state gives the duels before it shows the lines.
 float DuelHold(DuelEdition edition, int duelReels) {
@@ -56,6 +62,14 @@ DuelLineGame::DuelLineGame(DuelEdition edition) : edition_(edition) {
     // FrontierGulch3 steps its states every frame as well as every fixed step.
     tick = edition == FrontierGulch3 ? Tick::Both : Tick::FixedStep;
     times.settle = edition == FrontierGulch3 ? PLGameData::StepTimeUnite[2] : PLGameData::StepTimeUnite[0];
+}
+
+// FrontierGulch3 plays its test mode in a room of its own.
+void DuelLineGame::OnCreate() {
+    SlotGame::OnCreate();
+    if (TsetStaticVar && Is(FrontierGulch3)) {
+        offline::UseTestRoom(kTestRoomLines);
+    }
 }
 
 void DuelLineGame::OnStart() {
@@ -176,10 +190,45 @@ void DuelLineGame::GiveBackTurboAndAuto() {
     mBetController->SwitchTurbo();
 }
 
+Board DuelLineGame::SetResult() const {
+    Board board(kGrid.CellCount());
+    std::array<bool, kReels> scatterOn{};
+    for (int cell = 0; cell < std::ssize(board); ++cell) {
+        const int reel = kGrid.ReelOf(cell);
+        int symbol = Random::Range(static_cast<int>(J), Scatter + 1);
+        if ((symbol == Scatter && (scatterOn[reel] || Round().FreeGameAction)) || symbol == Duel) {
+            symbol = Random::Range(static_cast<int>(J), Wild + 1);
+        }
+        scatterOn[reel] = scatterOn[reel] || symbol == Scatter;
+        board[cell] = symbol;
+    }
+    return board;
+}
+
+void DuelLineGame::SuperWildResult(Board& board) const {
+    std::vector<int> duels(kReels, 0);
+    for (int reel = 0; reel < kReels; ++reel) {
+        const Cells cells = kGrid.CellsOf(reel);
+        if (std::ranges::none_of(cells, [&board](int cell) { return board.at(cell) == Wild; })) continue;
+        for (const int cell : cells) board.at(cell) = Duel;
+        duels[reel] = Random::Range(0, 2) == 0 ? kCowBoyX : kBadGuyX;
+        LogInfo("SW倍率為: {}", duels[reel]);
+    }
+    Round().LeftWild_X = std::move(duels);
+}
+
 // The remaining spins are shown when the reels start, so a retrigger shows there.
 void DuelLineGame::StartRound() {
     if (freeGame.bonusTime) {
         freeGame.Recount();
+    }
+    testBoard_ = TsetStaticVar ? SetResult() : Board{};
+    if (!testBoard_.empty()) {
+        if (Is(FrontierGulch3)) {
+            Round().LeftWild_X.assign(kReels, 0);
+        } else {
+            SuperWildResult(testBoard_);
+        }
     }
     SlotGame::StartRound();
     if (CheckFreeGame()) {
@@ -187,6 +236,15 @@ void DuelLineGame::StartRound() {
         LogInfo("免費遊戲已玩局數：{}", Round().FreeGameRound);
         MainPlaneManager::Instance()->LockExit(true);
     }
+}
+
+// Test mode has the framework's filler for a result, which is shorter than the board.
+bool DuelLineGame::HasResult() const {
+    return TsetStaticVar ? !Round().SlotInfo.empty() : SlotGame::HasResult();
+}
+
+Board DuelLineGame::ResultBoard() const {
+    return testBoard_.empty() ? SlotGame::ResultBoard() : testBoard_;
 }
 
 // --- Roll ---

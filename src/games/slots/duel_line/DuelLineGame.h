@@ -49,9 +49,17 @@ public:
     int DuelReels() const { return award_.DuelReels(); }
     bool IsBuySpin() const { return SlotGame::IsBuySpin(); }
 
+    // For developers who play with the setting TsetStaticVar and without the server: a random board with at most one
+    // scatter a reel, none in a series, and no duel symbol.
+    Board SetResult() const;
+    // ShadowBlade's and FrontierGulch3H's duels of a test board: a reel with a wild becomes wholly the duel symbol, and
+    // the duel data gives it either fighter's multiplier.
+    void SuperWildResult(Board& board) const;
+
     // The scene: the stock one, boards over the reels and what the edition adds.
     Node& BuildScene(Node& scene);
 
+    void OnCreate() override;
     void OnStart() override;
     void OnFrame() override;
     void 點擊命令() override;
@@ -72,6 +80,8 @@ private:
     // A series asks for its spins by itself, from the spin that won it on.
     bool SpinsByItself() const override { return CheckFreeGame() && !FreeGameEnd(); }
     void StartRound() override;
+    bool HasResult() const override;
+    Board ResultBoard() const override;
     void AutoNextRound();
     void ChangeQuickImg();
     void GiveBackTurboAndAuto();
@@ -114,6 +124,7 @@ private:
     Routine RunOpening();
 
     DuelEdition edition_;
+    Board testBoard_;  // the spin's own board in test mode
     DuelAward award_;
     RoutineHandle duel_;
     bool duelPlaying_ = false;  // FrontierGulch3's duels run
