@@ -40,7 +40,8 @@ public:
     void TakeSeat(const std::string& game);
     void Enter(const std::string& game);
     // The round of a scenario whose name starts with "buy" is then staked through the buy panel, and that of one
-    // whose name starts with "least-bet" at the least bet: one line, or level, at the smallest line bet.
+    // whose name starts with "least-bet" at the least bet: one line, or level, at the smallest line bet. Until the next
+    // deal, a weapon that waits to be aimed after one whose name ends with "-unaimed" is left to fire by itself.
     void Deal(const std::string& scenario);
     void Play(int rounds = 1);
     // The two halves of Play: up to the moment that a round is paid for, and from there until the game is at rest.
@@ -77,6 +78,7 @@ private:
     std::string account_ = "player01";
     bool buysNext_ = false;
     bool leastBetNext_ = false;
+    bool leavesAim_ = false;
     int errorsBefore_;
 };
 

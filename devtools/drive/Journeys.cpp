@@ -82,6 +82,7 @@ void Driver::Deal(const std::string& scenario) {
     Server().Deal(Server().account(account_), scenario);
     buysNext_ = scenario.starts_with("buy");
     leastBetNext_ = scenario.starts_with("least-bet");
+    leavesAim_ = scenario.ends_with("-unaimed");
 }
 
 std::optional<double> Driver::ServerBalance() {
@@ -144,7 +145,11 @@ void Driver::PlayUntil(const std::string& what, const std::function<bool()>& don
     double nextTap = 0;
     const auto step = [&] {
         if (done()) return true;
-        if (Time::UnscaledNow() >= nextTap && TryTap(Game().NextFeatureTap())) nextTap = Time::UnscaledNow() + kPause;
+        if (Time::UnscaledNow() < nextTap) return false;
+        std::optional<PlayProbe::Tap> tap = Game().NextFeatureTap();
+        // A tap on no node aims a weapon.
+        if (leavesAim_ && tap && !tap->node) tap.reset();
+        if (TryTap(tap)) nextTap = Time::UnscaledNow() + kPause;
         return false;
     };
     WaitUntil(what, step, timeout);

@@ -1,13 +1,18 @@
 // Playing at a Tidelord table: its scenes change behind a screen of their own, and its lock gun has no multiple.
+#include <set>
+
 #include "core/Stores.h"
 #include "core/store/FishGameInfoGlobal.h"
 #include "devtools/drive/Sight.h"
 #include "engine/Time.h"
 #include "engine/widgets/Toggle.h"
 #include "games/fish/FishTableTest.h"
+#include "games/fish/history/FishRecord.h"
 #include "games/fish/seats/AutoTestSetting.h"
 #include "games/fish/stage/Background.h"
 #include "games/fish/stage/Transition.h"
+#include "games/fish/tides/Rules.h"
+#include "games/fish/tides/Tidelord.h"
 #include "games/fish/titles/AwardTitleManager.h"
 #include "games/fish/weapons/WeaponController.h"
 
@@ -102,6 +107,67 @@ TEST_F(TidelordTable, ABombThatRunsWhenTheSceneEndsPlaysOnThroughTheChangeToItsO
     EXPECT_EQ(Sent("SFOk").back().FishNo, 23) << "the bomb crab, by its number";
     Settle();
     ExpectCreditSettled();
+}
+
+TEST_F(TidelordTable, AJellyfishAmongMoreFishThanItHasBoltsReportsEveryOneAndEndsWithOneSFOk) {
+    Deal("jellyfish-crowd");
+    Stake();
+    PlayOut();
+    std::set<int> struck;
+    for (const GunActionInfo& hit : Sent("Hit")) {
+        if (hit.GunType == 9) struck.insert(hit.FishNo);
+    }
+    EXPECT_GT(struck.size(), 10u);
+    ASSERT_EQ(Sent("SFOk").size(), 1u);
+    EXPECT_EQ(Sent("SFOk").back().FishNo, 28);
+    ExpectCreditSettled();
+}
+
+TEST_F(TidelordTable, ADrillLeftUnaimedFiresByItselfWhenItsTwentySecondsRunOut) {
+    Deal("drill-crab-unaimed");
+    Stake();
+    WaitUntil("the drill", [] { return Table().MainPlayer->weaponController->currentWeapon->AwaitsAim(); });
+    const double readyAt = Time::Now();
+    WaitUntil("the drill's shot", [&] { return !Sent("Fire").empty() && Sent("Fire").back().GunType == 6; }, 30);
+    EXPECT_NEAR(Time::Now() - readyAt, 20, 0.5);
+    PlayOut();
+    ASSERT_EQ(Sent("SFOk").size(), 1u);
+    EXPECT_EQ(Sent("SFOk").back().GunType, 6);
+    ExpectCreditSettled();
+}
+
+// Worked from the history's own rules: a lock gun's shots stand under the normal gun with their bare count, the
+// crabs' odds are 0, and of the bonus rows only the red dragon's and the phoenix's carry a picture.
+TEST_F(TidelordTable, TheHistoryMarksLockShotsAsTheNormalGunsAndPicturesOnlyTheFireKingsBonus) {
+    const auto read = [](const std::string& result, int weapon) {
+        const HistoryRow row{.result = result, .bet = "2", .weaponType = std::to_string(weapon)};
+        return ReadFishRecord(row, tidelord::Numbering(), tidelord::HistoryStyle()).steps.at(0);
+    };
+    for (const auto& [weapon, mark] : {std::pair{1, "Show_Cannon"}, {2, "Show_Lightning"}, {3, "Show_Cannon"}}) {
+        SCOPED_TRACE(weapon);
+        Node& header = AddNode(Table().GetNode(), "Header", {}, {300, 80});
+        read("0;12;1,2,8_23,1,20", weapon).picture(header);
+        EXPECT_NE(header.FindChild(mark), nullptr);
+        ASSERT_NE(header.FindChild("Words"), nullptr);
+        EXPECT_EQ(Sight::TextOf(*header.FindChild("Words")), "12");
+        header.Destroy();
+    }
+    const std::vector<HistoryLine> kills = read("0;12;1,2,8_23,1,20", 3).lines;
+    ASSERT_EQ(kills.size(), 2u);
+    EXPECT_EQ(kills[0].odds, "2");
+    EXPECT_EQ(kills[1].odds, "0") << "the bomb crab";
+
+    struct Bonus {
+        int weapon;
+        std::string icon;
+    };
+    for (const Bonus& bonus : {Bonus{18, FishIcon(King_RedDragon)}, {19, FishIcon(King_Phoenix)}, {11, ""}, {4, ""}}) {
+        SCOPED_TRACE(bonus.weapon);
+        const std::vector<HistoryLine> lines = read("2;3;11,1,90;800", bonus.weapon).lines;
+        ASSERT_EQ(lines.size(), 2u);
+        EXPECT_EQ(lines[1].icon, bonus.icon);
+        EXPECT_EQ(lines[1].win, 800);
+    }
 }
 
 TEST_F(TidelordTable, AStartOfAnotherSceneGoesStraightThroughAndEndsWithTheScreenDown) {

@@ -318,6 +318,10 @@ void FishDealer::BeginScenario(Player& player, WeaponType gun, double bet) {
             SendScript();
         }
         pending.fishNo = fish->no;
+        if (scenario->gather) {
+            scenario->gather(*this, *fish);
+            SendScript();
+        }
         pending.readyAt += kScenarioProgress * fish->totalTime / kCatchUpSpeed + kArrivalTime;
     }
     StateOf(player).pending = pending;

@@ -69,6 +69,8 @@ struct Scenario {
     // Brought into sight and caught. A king brings its scene.
     EFishType target = EFishType::None;
     bool byNeighbour = false;
+    // Runs once the target is in sight, before it is caught.
+    std::function<void(FishDealer&, const SeaFish& target)> gather{};
     // Runs after the catch, if there is one, for the seat that it is about.
     std::function<void(FishDealer&, Player&, double bet)> then{};
 };

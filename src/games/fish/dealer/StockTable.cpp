@@ -14,10 +14,17 @@ constexpr int kHighestLockMultiple = 5;
 constexpr int kCrabBounty = 10;  // what the crab itself pays, in bets
 constexpr std::size_t kListLength = 6;
 constexpr int kFreeGunOneIn = 500;
+constexpr int kLanes = 3;  // the small paths run side by side in threes
 
 // Keys count through the rings from 1, so that the inner ring's last is the top prize's 17. 0 is an arrow inwards.
 const std::vector<int> kWheelRings[] = {
     {50, 100, 0, 60, 120, 80, 0, 150}, {200, 0, 160, 250, 180, 300}, {400, 600, 1000}};
+
+// The number that ends a scenario's name, as in "bomb-crab-6".
+std::optional<int> NumberOf(const Shot& shot) {
+    const std::size_t dash = shot.scenario.rfind('-');
+    return dash == std::string::npos ? std::nullopt : ParseInt(std::string_view(shot.scenario).substr(dash + 1));
+}
 
 Species Small(EFishType type, int odds, int weight, double time, int shoal = 1) {
     return {type, odds, weight, time, fish::kSmallPaths.count, shoal};
@@ -42,14 +49,18 @@ Species Armed(EFishType type, WeaponType weapon, int odds, fish::PathSet paths =
             .time = 28,
             .pathCount = paths.count,
             .price = [weapon](FishDealer& dealer, const Shot& shot) {
-                const std::string bursts =
-                    weapon == WeaponType::Bomb ? std::to_string(dealer.chance().Range(2, 7)) : "";
+                const std::string bursts = weapon == WeaponType::Bomb
+                                               ? std::to_string(NumberOf(shot).value_or(dealer.chance().Range(2, 7)))
+                                               : "";
                 return Catch{.win = shot.bet * kCrabBounty, .info = bursts, .show = weapon};
             }};
 }
 
 Catch SpinWheel(FishDealer& dealer, const Shot& shot) {
     const bool toTheTop = shot.scenario == "wheel-top-prize";
+    // "wheel-keys-N" goes N rings in, and stops there on the ring's first prize.
+    const std::optional<int> keys = shot.scenario.starts_with("wheel-keys-") ? NumberOf(shot) : std::nullopt;
+    int ringIndex = 0;
     std::vector<std::string> fields;
     std::vector<int> stops;
     int firstKey = 1;
@@ -64,7 +75,10 @@ Catch SpinWheel(FishDealer& dealer, const Shot& shot) {
         if (odds == 0) {
             const int count = static_cast<int>(ring.size());
             const int arrowOrLast = static_cast<int>(std::find(ring.begin(), ring.end() - 1, 0) - ring.begin());
-            const int stop = toTheTop ? arrowOrLast : dealer.chance().Range(0, count);
+            const int firstPrize =
+                static_cast<int>(std::ranges::find_if(ring, [](int prize) { return prize != 0; }) - ring.begin());
+            int stop = toTheTop ? arrowOrLast : dealer.chance().Range(0, count);
+            if (keys) stop = ++ringIndex < *keys && ring[arrowOrLast] == 0 ? arrowOrLast : firstPrize;
             stops.push_back(firstKey + stop);
             odds = ring[stop];
         }
@@ -194,6 +208,24 @@ void CatchSecondCrab(FishDealer& dealer, Player& player, double bet) {
     });
 }
 
+// Small fish that swim in step with the jellyfish, along every small path that goes its way and a little before and
+// behind it, so that its discharge strikes more fish than it draws bolts to.
+void GatherAroundJellyFish(FishDealer& dealer, const SeaFish& jelly) {
+    constexpr int kLanesPerWay = fish::kSmallPaths.count / 2;
+    constexpr double kOffsets[] = {-0.6, 0.6};
+    // Jelly paths 1 and 2 go right, like the small paths of the even threes.
+    const bool goesRight = jelly.path <= fish::kJellyPaths.count / 2;
+    for (int lane = 0; lane < kLanesPerWay; ++lane) {
+        const int three = lane / kLanes * 2 + (goesRight ? 0 : 1);
+        for (const double offset : kOffsets) {
+            SeaFish& fish = dealer.Spawn(Gurnard);
+            fish.path = three * kLanes + lane % kLanes + 1;
+            fish.totalTime = jelly.totalTime;
+            fish.bornAt = jelly.bornAt + offset;
+        }
+    }
+}
+
 // Once for the player, and once for a neighbour.
 void AddForBoth(Table& table, Scenario scenario) {
     table.scenarios.push_back(scenario);
@@ -255,6 +287,13 @@ Table StockTable() {
     AddForBoth(table, {.name = "wheel-crab", .target = WheelCrab});
     AddForBoth(table, {.name = "jellyfish", .target = JellyFish});
     AddForBoth(table, {.name = "second-crab", .target = BoomCrab, .then = CatchSecondCrab});
+    for (const char* bursts : {"1", "6", "9"})
+        table.scenarios.push_back({"bomb-crab-" + std::string(bursts), BoomCrab});
+    for (const char* keys : {"1", "2", "3"}) table.scenarios.push_back({"wheel-keys-" + std::string(keys), WheelCrab});
+    // The player leaves the drill to fire by itself when its count runs out.
+    table.scenarios.push_back({.name = "drill-crab-unaimed", .target = DrillCrab});
+    table.scenarios.push_back({.name = "jellyfish-crowd", .target = JellyFish, .gather = GatherAroundJellyFish});
+    table.scenarios.push_back({.name = "shark", .target = Shark});
     return table;
 }
 
