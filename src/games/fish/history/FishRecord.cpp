@@ -48,9 +48,10 @@ bool IsJackpotName(const std::string& name) {
 
 class RecordReader {
 public:
-    RecordReader(const HistoryRow& row, const Numbering& numbering)
+    RecordReader(const HistoryRow& row, const Numbering& numbering, const FishHistoryStyle& style)
         : row_(row),
           numbering_(numbering),
+          style_(style),
           parts_(row.result, ';'),
           weapon_(numbering.Weapon(ParseInt(row.weaponType).value_or(0))),
           bet_(ParseDouble(row.bet).value_or(0)) {}
@@ -59,10 +60,13 @@ public:
         const std::optional<int> kind = ParseInt(parts_[0]);
         if (!kind || *kind < kBullets) throw std::invalid_argument("it has no kind of win");
         switch (*kind) {
-            case kBullets:
-                step_.picture = PictureRow({WeaponPicture(weapon_)}, "x" + parts_[1]);
+            case kBullets: {
+                const bool looksNormal = style_.marksLockAsNormalGun && weapon_ == WeaponType::Lock;
+                step_.picture = PictureRow({WeaponPicture(looksNormal ? WeaponType::Normal : weapon_)},
+                                           (style_.marksLockAsNormalGun ? "" : "x") + parts_[1]);
                 AddKills(2);
                 break;
+            }
             case kBigFish: AddBigFish(); break;
             case kChain:
             case kVortex:
@@ -103,7 +107,9 @@ private:
             weapon_ == WeaponType::SpiderCrab || weapon_ == WeaponType::ThunderDragon || weapon_ == WeaponType::Octopus;
         AddKills(2, false, multiplies ? parts_.Int(1) : 0);
         if (parts_.Number(3) <= 0) return;
-        step_.lines.push_back({.icon = WeaponPicture(weapon_),
+        const auto& pictured = style_.bonusPictures;
+        const bool isPictured = pictured.empty() || std::ranges::find(pictured, weapon_) != pictured.end();
+        step_.lines.push_back({.icon = isPictured ? WeaponPicture(weapon_) : "",
                                .label = Tr("fish.history.bonus"),
                                .odds = parts_[1],
                                .bet = bet_,
@@ -119,13 +125,15 @@ private:
             const bool isCounted = type != EFishType::RainbowGunCrab && type != EFishType::JellyFish;
             HistoryLine line{.icon = FishIcon(type), .bet = bet_, .win = kill.Number(2), .winTimes = multiple};
             if (isCounted) line.label = "x" + (oneOfEach ? "1" : kill[1]);
-            if (odds > 0) line.odds = std::to_string(odds);
+            if (odds > 0 || (style_.showsZeroOdds && index < kNormalMagnification.size()))
+                line.odds = std::to_string(odds);
             step_.lines.push_back(line);
         }
     }
 
     const HistoryRow& row_;
     const Numbering& numbering_;
+    const FishHistoryStyle& style_;
     const RecordText parts_;
     const WeaponType weapon_;
     const double bet_;
@@ -134,12 +142,14 @@ private:
 
 }  // namespace
 
-HistoryRound ReadFishRecord(const HistoryRow& row, const Numbering& numbering) {
-    return RecordReader(row, numbering).Read();
+HistoryRound ReadFishRecord(const HistoryRow& row, const Numbering& numbering, const FishHistoryStyle& style) {
+    return RecordReader(row, numbering, style).Read();
 }
 
-void AddFishHistory(Node& scene, const Numbering& numbering) {
-    GameHistory::AddTo(scene, {.read = [numbering](const HistoryRow& row) { return ReadFishRecord(row, numbering); }});
+void AddFishHistory(Node& scene, const Numbering& numbering, FishHistoryStyle style) {
+    GameHistory::AddTo(scene, {.read = [numbering, style = std::move(style)](const HistoryRow& row) {
+                           return ReadFishRecord(row, numbering, style);
+                       }});
 }
 
 }  // namespace gh::fish

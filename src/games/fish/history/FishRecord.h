@@ -14,9 +14,19 @@
 
 namespace gh::fish {
 
-// Throws on a record that makes no sense.
-HistoryRound ReadFishRecord(const HistoryRow& row, const Numbering& numbering);
+// Where a game's records read apart from the others'.
+struct FishHistoryStyle {
+    // Shots of the lock gun carry the normal gun's mark, and their count stands without an "x".
+    bool marksLockAsNormalGun = false;
+    // A kill whose odds the table gives as 0 shows "0" rather than a dash.
+    bool showsZeroOdds = false;
+    // The weapons whose bonus row carries their picture; empty for every weapon's.
+    std::vector<WeaponType> bonusPictures{};
+};
 
-void AddFishHistory(Node& scene, const Numbering& numbering);
+// Throws on a record that makes no sense.
+HistoryRound ReadFishRecord(const HistoryRow& row, const Numbering& numbering, const FishHistoryStyle& style = {});
+
+void AddFishHistory(Node& scene, const Numbering& numbering, FishHistoryStyle style = {});
 
 }  // namespace gh::fish

@@ -23,10 +23,18 @@ void Install(fish::FishGame& game, GameKind kind) {
     const std::vector<fish::EFishType> kings = KingsOf(kind);
     for (const fish::EFishType type : kings) game.fishManager->AddKind(fish::KingKind(type));
     fish::AwakenKingAnimManager::AddTo(*game.sea, kings);
-    fish::AddFishHistory(*game.GetNode().Parent(), game.edition.numbering);
+    fish::AddFishHistory(*game.GetNode().Parent(), game.edition.numbering, HistoryStyle());
 }
 
 }  // namespace
+
+// The lock gun's shots read as the normal gun's, the crabs' odds of 0 stand as they are, and only the two kings whose
+// awakening pays a bonus of its own show their picture on its row.
+fish::FishHistoryStyle HistoryStyle() {
+    return {.marksLockAsNormalGun = true,
+            .showsZeroOdds = true,
+            .bonusPictures = {fish::WeaponType::RedDragon, fish::WeaponType::Phoenix}};
+}
 
 GameDescriptor DescribeEdition(GameKind kind) {
     using fish::FishIcon;
