@@ -19,7 +19,7 @@ constexpr double kBonusAmounts[] = {50, 40, 30, 20, 25, 15, 10};
 constexpr double kFlickerGap = 0.6;
 constexpr double kHoldTime = JpAwardTitle::kRunMoneyTime + 2;
 constexpr double kReplyPatience = 30;
-constexpr float kSeatTitleSize = 0.55f, kLandedSize = 0.8f, kSinkDepth = 210;
+constexpr float kSeatTitleSize = 0.55f, kLandedSize = 0.8f, kSinkDepth = 300;
 constexpr Vec2 kMoneyPlace{0, -58};
 
 }  // namespace

@@ -22,6 +22,28 @@ bool HasKingTitle(EFishType type) {
     return (type >= King_Crocodile && type <= King_Octopus) || type == King_Poseidon;
 }
 
+// Where each king's title carries its bet, as an offset from the card's own place for it. The red dragon's title
+// carries its bet in its flames, where the card has it.
+Vec2 BetShiftOf(EFishType type) {
+    switch (type) {
+        case King_Crocodile: return {0, 30};
+        case King_SpiderCrab: return {8, 19};
+        case King_DragonTurtle: return {0, 32.5f};
+        case King_FireDragon: return {0.5f, 13.5f};
+        case King_ThunderDragon: return {1.5f, 8};
+        case King_Mermaid: return {2, 18};
+        case King_AnglerFish: return {0, 15};
+        case King_Phoenix: return {0, 40};
+        case King_Octopus: return {0, 47};
+        case King_RockSkull: return {0, 63};
+        case King_GhostShip: return {0, 45};
+        case King_IcePhoenix:
+        case King_Poseidon: return {0, 60};
+        case King_RedDragon: return {};
+        default: LogWarning("無此{}AwakenKingTitleBetPos", type); return {};
+    }
+}
+
 }  // namespace
 
 void AwardTitleManager::AddTo(PlayerController& seat) {
@@ -63,14 +85,14 @@ void AwardTitleManager::AwakenKingTitleCtrl(bool state, EFishType type, double b
         kingTitle_->Dress(type);
         kingTitle_->TintWinPlate(type == King_RedDragon ? kRedDragonPlate : kWhite);
         kingTitle_->Open(1);
-        if (type != King_Phoenix) kingTitle_->ShowBet(bet);
+        if (type != King_Phoenix) kingTitle_->ShowBet(bet, BetShiftOf(type));
         RedDragonSuperShow(false);
     } else if (!HasFrameTitle(type)) {
         LogWarning("無此{}AwakenKingTitle", type);
     } else if (type != King_Vampire) {  // he brings a title of his own
         frameTitle_->Dress(type);
         frameTitle_->Open(1);
-        frameTitle_->ShowBet(bet);
+        frameTitle_->ShowBet(bet, BetShiftOf(type));
         CurWin = 0;
         frameTitle_->Win().SetText(Score(0));
     }
@@ -116,7 +138,9 @@ Routine AwardTitleManager::PlayAwardBall(EFishType type, Vec2 position, double w
     co_await Tweens::Move(ball, Vec2(), 1);
     CountUp(card.Win(), 0, win, kCountTime, "w ");
     co_await Seconds((win > 0 ? kCountTime : 0) + 2);
-    co_await Tweens::Scale(ball, 0, 0.5);
+    // It stays, shrunk away, until a second after it began to shrink.
+    Tweens::Scale(ball, 0, 0.5);
+    co_await Seconds(1);
     ball.Destroy();
 }
 

@@ -8,6 +8,7 @@ namespace {
 
 constexpr Vec2 kBannerAt{0, -6};
 constexpr Vec2 kWinAt{0, -38};
+constexpr Vec2 kBetAt{104, 54};
 constexpr float kLift = 20;
 
 Node& PlateOf(const Ref<Text>& text) {
@@ -24,7 +25,7 @@ TitleCard& AddTitleCard(NodeArg parent, std::string_view name) {
     card.portrait_->preserveAspect = true;
     Loop(card.portrait_, Clip("Breathe", 1.4).Squash(0.05f));
     card.ribbon_ = AddImage(card.banner_, "Ribbon", "", {0, 8}, {290, 74});
-    card.bet_ = AddNumberPlate(card.banner_, fmt::format("{}Bet", name), "", {104, 54}, {92, 32});
+    card.bet_ = AddNumberPlate(card.banner_, fmt::format("{}Bet", name), "", kBetAt, {92, 32});
     card.win_ = AddNumberPlate(card, fmt::format("{}Win", name), "", kWinAt, {230, 52});
     return card;
 }
@@ -39,7 +40,8 @@ void TitleCard::Dress(EFishType type) {
     Dress(FishIcon(type), NameRibbon(type), ThemeOf(type).light);
 }
 
-void TitleCard::ShowBet(double bet) {
+void TitleCard::ShowBet(double bet, Vec2 shift) {
+    PlateOf(bet_).position = kBetAt + shift;
     PlateOf(bet_).SetActive(true);
     bet_->SetText(Score(bet));
 }

@@ -9,7 +9,8 @@ class TitleCard : public Component {
 public:
     void Dress(const std::string& portrait, const std::string& ribbon, Color light);
     void Dress(EFishType type);
-    void ShowBet(double bet);
+    // The bet's plate stands this far off its place beside the portrait.
+    void ShowBet(double bet, Vec2 shift = {});
     // Shows the plate of the win, and gives its text.
     Text& Win();
     void SetWinText(const std::string& text) { win_->SetText(text); }
