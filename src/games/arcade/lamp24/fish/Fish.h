@@ -21,7 +21,7 @@ namespace gh::lamp24 {
 // 0 is no fish; a kind outside 1 to 12 shows nothing.
 using FishType = int;
 inline constexpr int kFishTypes = 12;
-// The Part's step of a swimmer and of one darting off, in the pond's units.
+// How far a swimmer and one darting off move in a step, in the pond's units.
 inline constexpr float kSwimStep = 0.05f * 200;
 inline constexpr float kRunAwayStep = 0.25f * 200;
 
