@@ -35,8 +35,23 @@ void RoadRush_QvGM::OnStart() {
     if (TsetStaticVar) {
         UseTestRoom();
     }
+    // Every visit starts on all nine paths at the lowest bet unit, when the credit covers more than that.
+    PLGameData& player = MainUser();
+    if (player.CurCredit() > kPaths * Room().GetBetUnitValue(0)) {
+        player.LineCount = kPaths;
+        player.BetUnitIndex = 0;
+        player.TotalBet = SetLineAndResult(kPaths, 0).totalBet;
+    }
     SlotGame::OnStart();
+    CheckBGM();
     Linelight();
+}
+
+// Fifteen of the nine plain symbols, at random.
+void RoadRush_QvGM::ShowFirstBoard() {
+    Board board(kGrid.CellCount());
+    for (int& symbol : board) symbol = Random::Range(方向盤, 藍卡車 + 1);
+    reels->Show(board);
 }
 
 void RoadRush_QvGM::UseTestRoom() {
@@ -50,26 +65,37 @@ void RoadRush_QvGM::UseTestRoom() {
     PLGameData& player = MainUser();
     player.SetCurCredit(kTestCredit);
     player.SetArtCredit(kTestCredit);
-    if (player.CurCredit() > kPaths * Room().GetBetUnitValue(0)) {
-        player.LineCount = kPaths;
-        player.BetUnitIndex = 0;
-        player.TotalBet = kPaths * Room().GetBetUnitValue(0);
-    }
+    player.LineCount = kPaths;
+    player.BetUnitIndex = 0;
+    player.TotalBet = kPaths * Room().GetBetUnitValue(0);
     Room().MagnificationForm = {{0, 0}};
     for (int number = 1; AwardOf(number); ++number) {
         Room().MagnificationForm[number] = kTestOdds;
     }
 }
 
+// The song of a celebration plays on until the next round starts.
 void RoadRush_QvGM::OnIdle() {
-    SlotGame::OnIdle();
     Linelight();
 }
 
 void RoadRush_QvGM::StartRound() {
     LampsOff();
+    showTapped_ = false;
     SlotGame::StartRound();
     Linelight();
+    CheckBGM();
+}
+
+void RoadRush_QvGM::點擊命令() {
+    if (_S->Is<Slot_State_RollRun>()) {
+        QuickResult();
+        Flags().準備完成 = false;
+    } else if (_S->Is<Slot_State_ScoreAnimation>()) {
+        showTapped_ = true;
+    } else {
+        SlotGame::點擊命令();
+    }
 }
 
 // Without the server, the developer's boards are played in turn when there are any.
@@ -180,45 +206,58 @@ void RoadRush_QvGM::CelebratAnim_Start(int type, float seconds, double win) {
 Routine RoadRush_QvGM::ShowScore() {
     const double serverWin = GetWinCredit_OnlySlot();
     const double serverCredit = MainUser().CurCredit() - MainUser().JPWinCredit;
+    Flags().crossGameLock = true;
+    Flags().準備完成 = false;
     // A tap before the show begins skips the lamps and the sounds.
-    if (!Flags().跳過滾動紀錄) {
+    if (!std::exchange(showTapped_, false)) {
         ShowLamps();
         if (LocalTotalWin > 0) {
             GameAudio().PlaySound(RoadRush_Sound::WinBGM_01);
             if (judgement.outcome.scatters.amount > 0) GameAudio().PlaySound(RoadRush_Sound::Wild);
         }
     }
+    Flags().crossGameLock = false;
     Flags().準備完成 = true;
+    co_await NextFrame();
 
-    const int type = GetAwardShowType();
-    if (type >= kFirstCelebratedType) {
-        CelebratAnim_Start(type, GetAwardShowTime(type), serverWin);
+    if (!showTapped_) {
+        const int type = GetAwardShowType();
+        if (type >= kFirstCelebratedType) {
+            CelebratAnim_Start(type, GetAwardShowTime(type), serverWin);
+        }
     }
-    // To the client's total, at a tenth a frame, for two seconds at most (one in auto play); then the server's.
+    // To the client's total, at a tenth a frame, for two seconds at most (one in auto play); then the server's. Turbo,
+    // or a win too small to count, ends the show at once; a tap runs its time out.
     const double start = Time::Now();
-    const double limit = UserInterfaceInfo().CheckAuto() ? kCountUpLimitInAuto : kCountUpLimit;
+    bool atOnce = false;
     co_await EachTick([&] {
-        if (Flags().跳過滾動紀錄 || CheckQuick() || LocalTotalWin < kLeastWin) return true;
-        if (Time::Now() - start >= limit || MainUser().ArtWinCredit() >= serverWin) return true;
+        if (CheckQuick() || LocalTotalWin < kLeastWin) return atOnce = true;
+        const double elapsed = showTapped_ ? kCountUpLimit : Time::Now() - start;
+        const double limit = UserInterfaceInfo().CheckAuto() ? kCountUpLimitInAuto : kCountUpLimit;
+        if (elapsed >= limit || MainUser().ArtWinCredit() >= serverWin) return true;
         CountStep();
         return false;
     });
     MainUser().SetArtWinCredit(serverWin);
     MainUser().SetArtCredit(serverCredit);
     SocketController::SendActorGameEnd(true);
-    Flags().跳過滾動紀錄 = false;
     if (std::abs(serverWin - LocalTotalWin) > kCloseEnough) {
         LogError("Client WinCredit != Server WinCredit");
     } else {
         LogInfo("Client WinCredit == Server WinCredit");
     }
     SeverTotalWin = serverWin;
+    // A show cut short by turbo or a small win lets the button be pressed while the room is busy; one that ran out
+    // holds it.
+    Flags().crossGameLock = !atOnce;
+    Flags().準備完成 = atOnce;
 
     // The next round waits while the room is busy; a jackpot after a win waits a second more.
     co_await Until([] { return Room().state == GameStateCode::None; });
     if (MainUser().JPKind != JpAward::None && LocalTotalWin > 0) {
         co_await Seconds(kBeforeJackpot);
     }
+    Flags().crossGameLock = false;
     Flags().準備完成 = true;
 }
 

@@ -33,7 +33,12 @@ public:
     Ref<RoadRush_ResultEditor> ResultEditor;  // hand-made boards, played while the results are not real
     Ref<Text> winTip;
 
+    // A tap in the idle state spins, in the reel state stops the reels at once (one stop a round), and in the win
+    // show ends the count-up.
+    void 點擊命令() override;
+
 private:
+    void ShowFirstBoard() override;
     void OnIdle() override;
     void StartRound() override;
     Routine WaitServer() override;
@@ -49,6 +54,9 @@ private:
     void LampsOff();
     // One tick of the count-up: a tenth of a credit unit while the shown win is below the client's total.
     void CountStep();
+
+    // A tap in the win show: its time is up. Before the show has begun, it also skips the lamps and the sounds.
+    bool showTapped_ = false;
 };
 
 HistoryRound ReadRecord(const HistoryRow& row);

@@ -2,6 +2,7 @@
 
 #include "engine/Scenes.h"
 #include "games/slots/RoadRush/Manager.h"
+#include "games/slots/RoadRush/Sounds.h"
 #include "slot/SlotStates.h"
 #include "tests/support/ClientTest.h"
 
@@ -64,6 +65,43 @@ TEST_F(RoadRushRound, TheLampsOfAWinningPathLightWithItsWin) {
     EXPECT_FALSE(multipliedWilds.empty());
     PlayOut();
     ExpectCreditSettled();
+}
+
+// A tap while the reels run stops them, and that is all it does: the lamps light and the win counts up as ever.
+TEST_F(RoadRushRound, AQuickStopStillLightsTheLampsAndCountsTheWinUp) {
+    Deal("multiplied-left");
+    Stake();
+    PlayUntil("the reels", [] { return Slot()._S->Is<Slot_State_RollRun>(); });
+    Tap("SpinButton");
+    PlayUntil("the win show", [] { return Slot()._S->Is<Slot_State_ScoreAnimation>(); });
+    Wait(0.04);
+    const auto lit = [](const LampSide& side) {
+        return std::ranges::count_if(side.wins,
+                                     [](const Ref<Text>& win) { return win->GetNode().ActiveInHierarchy(); });
+    };
+    EXPECT_GT(lit(Slot().left) + lit(Slot().right), 0);
+    EXPECT_GT(MainUser().ArtWinCredit(), 0);
+    EXPECT_LT(MainUser().ArtWinCredit(), GetWinCredit_OnlySlot()) << "still counting";
+    // A tap in the show ends the count on the server's win.
+    Tap("SpinButton");
+    Wait(0.1);
+    EXPECT_EQ(MainUser().ArtWinCredit(), GetWinCredit_OnlySlot());
+    PlayOut();
+    ExpectCreditSettled();
+}
+
+// Each visit starts on the nine paths at the lowest bet unit; a celebration's song plays until the next round starts.
+TEST_F(RoadRushRound, AVisitStartsOnNinePathsAndACelebrationsSongLastsToTheNextRound) {
+    EXPECT_EQ(std::tuple(MainUser().LineCount, MainUser().BetUnitIndex), std::tuple(kPaths, 0));
+    Deal("big-win");
+    Play();
+    EXPECT_TRUE(GameAudio().IsSpecialSongPlaying(RoadRush_Song::BGM_02) ||
+                GameAudio().IsSpecialSongPlaying(RoadRush_Song::BGM_03));
+    Stake();
+    PlayUntil("the reels", [] { return Slot()._S->Is<Slot_State_RollRun>(); });
+    Wait(1.5);  // the celebration's song fades out first
+    EXPECT_TRUE(GameAudio().IsSpecialSongPlaying(RoadRush_Song::BGM_01));
+    PlayOut();
 }
 
 // Without the server the developer's boards are played in turn on the test room, and the game pays them itself.

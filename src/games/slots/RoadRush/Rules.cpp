@@ -97,7 +97,7 @@ PayTable PaysOf(const ServerPays& server) {
 int Multipliers::Of(int line) const {
     const std::vector<int>& side = line <= kPaths ? left : right;
     const int index = (line - 1) % kPaths;
-    return index < std::ssize(side) && side[index] > 0 ? side[index] : 1;
+    return index < std::ssize(side) ? side[index] : 1;
 }
 
 Judgement Judge(const Board& board, const PayTable& pays, const Multipliers& multipliers, double betUnit, int played) {
@@ -105,9 +105,10 @@ Judgement Judge(const Board& board, const PayTable& pays, const Multipliers& mul
     const auto price = [&](Win run, int line) {
         run.line = line;
         run.multiplier = multipliers.Of(line);
-        run.pay = AwardNumber(run.symbol, run.count) > 0 ? pays.Pay(run.symbol, run.count) : 0;
+        if (AwardNumber(run.symbol, run.count) == 0) return;
+        run.pay = pays.Pay(run.symbol, run.count);
         run.amount = run.pay * betUnit * run.multiplier;
-        if (run.amount > 0) judged.outcome.wins.push_back(std::move(run));
+        judged.outcome.wins.push_back(std::move(run));
     };
     for (int path = 1; path <= std::min(played, kPaths); ++path) {
         const Win left = Walk(board, Lines().at(path - 1));

@@ -38,8 +38,8 @@ PayTable PaysOf(const ServerPays& server);
 // The practice server's table, by symbol and count.
 extern const PayTable kPays;
 
-// What the server multiplies each path's win by: entry n - 1 for path n, from the left and from the right.
-// A missing entry is 1.
+// What the server multiplies each path's win by: entry n - 1 for path n, from the left and from the right, taken as
+// sent. A missing entry is 1.
 struct Multipliers {
     std::vector<int> left, right;
 
@@ -47,7 +47,8 @@ struct Multipliers {
 };
 
 struct Judgement {
-    // Line n (1 to 9) won from the left, line n + 9 from the right; a run of five pays once, from the left.
+    // Line n (1 to 9) won from the left, line n + 9 from the right; a run of five pays once, from the left. Every run
+    // that makes a prize is here, even one whose odds or multiplier are 0: its lamps light all the same.
     Outcome outcome;
     Cells scatterWilds;  // wilds that held a reel's place in a scatter run
 };

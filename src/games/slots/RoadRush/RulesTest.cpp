@@ -38,6 +38,13 @@ TEST(RoadRushRules, AWildJoinsTheRunAndTheServersMultiplierIsThePathsAndSides) {
     EXPECT_EQ(win.cells, (Cells{0, 3, 6, 9}));
     EXPECT_EQ(JudgeAll(board, {.left = {1, 3}}).outcome.Total(), 6);
     EXPECT_EQ(JudgeAll(board, {.right = {1, 3}}).outcome.Total(), 2) << "the other side's multiplier";
+    EXPECT_EQ(JudgeAll(board, {.left = {1}}).outcome.Total(), 2) << "a short list multiplies by 1";
+
+    // A multiplier of 0 is the server's word: the run is still judged and lit, and wins nothing.
+    const Judgement zero = JudgeAll(board, {.left = {1, 0}});
+    ASSERT_EQ(zero.outcome.wins.size(), 1u);
+    EXPECT_EQ(std::tuple(zero.outcome.wins[0].line, zero.outcome.wins[0].multiplier, zero.outcome.wins[0].amount),
+              std::tuple(2, 0, 0.0));
 }
 
 TEST(RoadRushRules, AFivePaysOnceFromTheLeftAndARightRunHasItsOwnMultiplier) {
