@@ -7,7 +7,7 @@ namespace gh::linguine_rosso {
 namespace {
 
 enum Part { kCellsPart, kLineAwards, kFeature };
-enum LineField { kLine, kSymbol, kOdds, kWin };
+enum LineField { kLine, kSymbol, kOdds, kWin, kLineFields };
 enum FeatureField { kValues, kMultiple, kBoardCount };
 
 // A tomato where the feature left one, with its value when that is above 1.
@@ -44,8 +44,10 @@ HistoryRound ReadRecord(const HistoryRow& row) {
     const RecordText parts(row.result, ';');
     HistoryRound round;
     HistoryStep spin = BoardStep(parts, kCellsPart, kGrid);
+    // An entry cut short ends the list; one with an empty field is left out.
     for (const RecordText& entry : parts.Entries(kLineAwards)) {
-        if (!entry.Has(kWin)) break;
+        if (entry.Count() < kLineFields) break;
+        if (!entry.Has(kLine) || !entry.Has(kSymbol) || !entry.Has(kOdds) || !entry.Has(kWin)) continue;
         const int line = std::clamp(entry.Int(kLine) + 1, 1, static_cast<int>(std::ssize(kLines)));
         spin.lines.push_back(PayLineRow(kGrid, kLines, line, entry[kOdds], row, entry.Number(kWin)));
     }
@@ -55,7 +57,7 @@ HistoryRound ReadRecord(const HistoryRow& row) {
         return round;
     }
     const std::vector<int> values = feature.Cut(kValues, ',').Ints();
-    const bool fourBoards = std::ssize(values) >= kFourBoardCells;
+    const bool fourBoards = std::ssize(values) == kFourBoardCells;
     const std::string odds = feature[kMultiple];
     if (!odds.empty() && odds != "0") {
         spin.lines.push_back({.icon = fmt::format("Symbol{}", static_cast<int>(Tomato_red)),
@@ -68,9 +70,10 @@ HistoryRound ReadRecord(const HistoryRow& row) {
         respins.lines.push_back(spin.lines.back());
     }
     round.steps.push_back(std::move(spin));
-    if (fourBoards) {
+    // Four boards need their count of open ones; a feature's boards of any other size are not drawn.
+    if (fourBoards && feature.Has(kBoardCount)) {
         respins.picture = FourBoards(values, std::max(feature.Int(kBoardCount), 1));
-    } else {
+    } else if (std::ssize(values) == kCells) {
         respins.board = TomatoBoard(values, 0, false);
     }
     round.steps.push_back(std::move(respins));

@@ -3,6 +3,7 @@
 #include "games/history/GameHistory.h"
 #include "games/slots/LinguineRosso/History.h"
 #include "games/slots/LinguineRosso/Sounds.h"
+#include "games/slots/LinguineRosso/TomatoFigures.h"
 #include "lobby/MainPlaneManager.h"
 #include "slot/RoundChecks.h"
 #include "slot/kit/SlotScene.h"
@@ -34,9 +35,17 @@ constexpr float kSnoreAfter = 3;
 constexpr float kBoardMove = 0.6f;
 constexpr std::array kRespinOpening{2.4f, 1.0f, 3.0f, 1.0f};
 constexpr std::array kFourBoardOpening{2.7f, 1.7f, 2.1f, 1.5f};
-// The endings: until the count, the count, its end, the hit; then the settlement and the rest of the show.
-constexpr std::array kEndingToSettlement{2.0f, 3.3f, 0.6f, 1.0f};
-constexpr float kEndingAfterSettlement = 2.3f;
+// The endings, in seconds from their start.
+struct EndingSteps {
+    float count;       // the settlement's board, and its count
+    float glow;        // the tomatoes glow as they are counted
+    float countEnd;    // the count ends, and the plates go
+    float hit;         // the win is struck
+    float settlement;  // the credit takes the win
+    float closed;      // the board closes, and the tomatoes rest
+};
+constexpr EndingSteps kEnding{
+    .count = 2, .glow = 2.3f, .countEnd = 5.3f, .hit = 5.9f, .settlement = 6.9f, .closed = 9.2f};
 constexpr float kEndingClose = 2;
 constexpr float kRespinEndingBack = 2.4f;
 constexpr float kFourBoardEndingPlate = 2;
@@ -101,11 +110,10 @@ void LinguineRosso_QvGM::OnStart() {
         hold.reels->paint = [this, board](CellView& view, int cell) { PaintFeatureCell(board, view, cell); };
         hold.onCaught.Subscribe(*this, [this, board](int cell) {
             const int symbol = boards[board]->reels->mResult.at(cell);
-            PlayTomatoLanding(symbol);
             const std::vector<int>& values = boardValues_.at(board);
-            const TomatoColor color = symbol == Tomato_yellow && !bonus.smallbonusTime ? kYellow : kRed;
-            ShowTomatoText(boards[board]->reels->Cell(cell),
-                           TextOf(TomatoPhase::Land, "hit", cell < std::ssize(values) ? values[cell] : 0, color));
+            const TomatoColor color = symbol == Tomato_yellow ? kYellow : kRed;
+            PlayTomato(*boards[board]->reels, cell, color, cell < std::ssize(values) ? values[cell] : 0,
+                       TomatoPhase::Land, "hit", false);
         });
         hold.onColumnStop.Subscribe(*this, [this] { PlayOnce(cues.reelStop); });
         hold.reels->onLanded.Subscribe(*this, [this, board](int cell) {
@@ -183,9 +191,13 @@ std::vector<int> LinguineRosso_QvGM::ValuesOf(int step, int board) const {
 
 void LinguineRosso_QvGM::StartRound() {
     sleep_.Stop();
-    bonus.yellowTomatoAnim = false;
+    // The respin game's yellow tomatoes, once announced, stay so from respin to respin.
+    if (!bonus.bonusTime) bonus.yellowTomatoAnim = false;
     GameAudio().StopSound(LGR_symbol_wild_sleep);
-    for (int cell = 0; cell < kCells; ++cell) reels->Cell(cell).Calm();
+    for (int cell = 0; cell < kCells; ++cell) {
+        reels->Cell(cell).Calm();
+        ClosePlate(reels->Cell(cell));
+    }
     PlayedBackGame::StartRound();
     if (Step() == 0) {
         StepList steps = ReadSteps();
@@ -239,10 +251,10 @@ void LinguineRosso_QvGM::PaintCell(CellView& view, int cell) {
     PaintTomato(view, IsTomato(symbol), cell < std::ssize(values) ? values[cell] : 0);
 }
 
-// In a feature the green tomatoes are red, and in the four-board game the yellow ones too.
+// In a feature the green tomatoes are red; the four-board game turns the yellow ones red as it opens.
 void LinguineRosso_QvGM::PaintFeatureCell(int board, CellView& view, int cell) {
     int symbol = boards.at(board)->reels->mResult.at(cell);
-    if (symbol == Tomato_green || (symbol == Tomato_yellow && bonus.smallbonusTime)) symbol = Tomato_red;
+    if (symbol == Tomato_green) symbol = Tomato_red;
     view.Show(symbol);
     // The respin game blurs the symbols that are no tomato; the four-board game's are golden.
     if (bonus.bonusTime && symbol >= Gratin && symbol <= Badge) {
@@ -254,33 +266,54 @@ void LinguineRosso_QvGM::PaintFeatureCell(int board, CellView& view, int cell) {
     PaintTomato(view, IsTomato(symbol), cell < std::ssize(values) ? values[cell] : 0);
 }
 
-void LinguineRosso_QvGM::PlayTomatoTexts(TomatoPhase phase, std::string_view red, std::string_view yellow,
-                                         bool landedOnly) {
+// A tomato's landing sound, the figure of its colour for the phase, the text of its value, its layer by value and its
+// plate, in that order.
+void LinguineRosso_QvGM::PlayTomato(ReelSet& shown, int cell, TomatoColor color, int value, TomatoPhase phase,
+                                    std::string_view name, bool loop) {
+    CellView& view = shown.Cell(cell);
+    if (phase == TomatoPhase::Land) {
+        if (name == "hit" && view.Figure() != nullptr) return;
+        PlayOnce(color == kYellow       ? LGR_Potato_Y_hit
+                 : color == kGreen      ? LGR_Potato_G_hit
+                 : bonus.smallbonusTime ? LGR_Potato_FreeR_hit1
+                                        : LGR_Potato_R_hit1);
+    }
+    const TomatoMove move = MoveOf(phase, name, value, color);
+    PlayTomatoFigure(view, color, phase, move.clip, loop);
+    ShowTomatoText(view, TextOf(phase, name, value, color));
+    StackByValue(view, value);
+    if (move.plate >= 0 && PlayPlate(view, move.plate)) {
+        PlayOnce(bonus.smallbonusTime ? LGR_Potato_FreeR_hit2 : LGR_Potato_R_hit2);
+    }
+    if (move.settles) PlayTomatoSettlement();
+    if (move.changes) GameAudio().PlaySound(LGR_Potato_change);
+}
+
+void LinguineRosso_QvGM::PlayTomatoes(Pick pick, TomatoPhase phase, std::string_view name, bool loop, bool landedOnly,
+                                      bool skipKept) {
     const bool feature = features->ActiveSelf();
     for (int number = 0; number < std::ssize(tomatoes_); ++number) {
         if (feature && !InPlay(number)) continue;
         ReelSet& shown = feature ? *boards.at(number)->reels : *reels;
         const TomatoRecord& record = tomatoes_[number];
+        const bool hasOld = std::ssize(oldTomatoes_) > number;
         for (std::size_t index = 0; index < record.cells.size(); ++index) {
             const int cell = record.cells[index];
-            if (landedOnly && std::ssize(oldTomatoes_) > number && oldTomatoes_[number].Holds(cell)) continue;
-            const TomatoColor color = record.colors[index] == kYellow ? kYellow : kRed;
-            const std::string_view name = color == kYellow ? yellow : red;
-            if (!name.empty()) ShowTomatoText(shown.Cell(cell), TextOf(phase, name, record.values[index], color));
+            if (landedOnly && hasOld && oldTomatoes_[number].Holds(cell)) continue;
+            // A green tomato of the feature's boards is shown red.
+            const auto color =
+                static_cast<TomatoColor>(feature && record.colors[index] == kGreen ? kRed : record.colors[index]);
+            const bool picked = pick == Pick::All || (pick == Pick::RedAndYellow && color != kGreen) ||
+                                static_cast<int>(pick) == static_cast<int>(color);
+            if (!picked) continue;
+            // Once the yellow tomatoes are announced, those that stood before keep their announcement.
+            if (skipKept && bonus.yellowTomatoAnim && hasOld && number == 0 && oldTomatoes_[0].Holds(cell) &&
+                ((phase == TomatoPhase::Waiting && name == "hit2" && color == kYellow) ||
+                 (phase == TomatoPhase::Announced && name == "hit"))) {
+                continue;
+            }
+            PlayTomato(shown, cell, color, record.values[index], phase, name, loop);
         }
-    }
-}
-
-void LinguineRosso_QvGM::PlayTomatoLanding(int symbol) const {
-    const auto once = [](LinguineRosso_Sound sound) {
-        if (!GameAudio().IsSoundPlaying(sound)) GameAudio().PlaySound(sound);
-    };
-    if (symbol == Tomato_yellow && !bonus.smallbonusTime) {
-        once(LGR_Potato_Y_hit);
-    } else if (symbol == Tomato_green && !bonus.bonusTime) {
-        once(LGR_Potato_G_hit);
-    } else if (IsTomato(symbol)) {
-        once(bonus.smallbonusTime ? LGR_Potato_FreeR_hit1 : LGR_Potato_R_hit1);
     }
 }
 
@@ -299,23 +332,23 @@ void LinguineRosso_QvGM::OnReelLanded(int reel) {
     for (const int cell : reels->CellsOf(reel)) {
         const int symbol = reels->mResult.at(cell);
         if (IsTomato(symbol)) {
-            reels->Cell(cell).Land();
-            PlayTomatoLanding(symbol);
-            if (!tomatoes_.empty() && Tomatoes().Holds(cell)) {
-                const auto at = std::ranges::find(Tomatoes().cells, cell) - Tomatoes().cells.begin();
-                const TomatoColor color = Tomatoes().colors.at(at) == kYellow ? kYellow : kRed;
-                ShowTomatoText(reels->Cell(cell), TextOf(TomatoPhase::Land, "hit", Tomatoes().values.at(at), color));
-            }
+            const int value = tomatoes_.empty() ? 0 : Tomatoes().ValueAt(cell);
+            PlayTomato(*reels, cell, static_cast<TomatoColor>(ColorOf(symbol)), value, TomatoPhase::Land, "hit", false);
         }
     }
-    // Two yellow tomatoes or more so far are announced a moment later, and stay lit until the round is shown.
+    // The yellow tomatoes so far, once two or more have come, are announced a moment later; each reel that keeps the
+    // count up announces them again, with the new ones.
     const int yellows = tomatoes_.empty() ? 0 : Tomatoes().axisYellow.at(reel);
-    if (yellows >= 2 && !bonus.yellowTomatoAnim && Step() == 0) {
-        bonus.yellowTomatoAnim = true;
-        After(kYellowAnnounced, [this] {
-            for (std::size_t index = 0; index < Tomatoes().cells.size(); ++index) {
-                if (Tomatoes().colors[index] == kYellow) reels->Cell(Tomatoes().cells[index]).Pulse(true);
+    if (yellows >= 2 && Step() == 0) {
+        After(kYellowAnnounced, [this, yellows] {
+            int announced = 0;
+            for (std::size_t index = 0; index < Tomatoes().cells.size() && announced < yellows; ++index) {
+                if (Tomatoes().colors[index] != kYellow) continue;
+                PlayTomato(*reels, Tomatoes().cells[index], kYellow, Tomatoes().values[index], TomatoPhase::Announced,
+                           "hit", true);
+                ++announced;
             }
+            bonus.yellowTomatoAnim = true;
         });
     }
 }
@@ -456,26 +489,47 @@ Routine LinguineRosso_QvGM::ShowBaseRound() {
 
 Routine LinguineRosso_QvGM::SleepTomatoes() {
     co_await Seconds(kSleepAfter);
-    for (const int cell : Tomatoes().cells) reels->Cell(cell).Pulse(true);
+    PlayTomatoes(Pick::All, TomatoPhase::Waiting, "hit", true);
     co_await Seconds(kSnoreAfter);
     GameAudio().PlaySound_Loop(LGR_symbol_wild_sleep);
+    PlayTomatoes(Pick::All, TomatoPhase::Waiting, "sleep2", true);
+}
+
+void LinguineRosso_QvGM::PlayWaitingTomatoes(bool skipKept) {
+    PlayTomatoes(Pick::Red, TomatoPhase::Waiting, "hit1", true);
+    if (bonus.yellowTomatoAnim) {
+        PlayTomatoes(Pick::Yellow, TomatoPhase::Announced, "hit", true, false, skipKept);
+    } else {
+        PlayTomatoes(Pick::Yellow, TomatoPhase::Waiting, "hit2", true);
+    }
+}
+
+// The tomatoes that this spin landed are served onto their plates, a second later they wait with the others, and in
+// the respin game two yellow tomatoes on the reels so far are announced.
+Routine LinguineRosso_QvGM::StopShow() {
+    PlayTomatoes(Pick::Red, TomatoPhase::Collect, "hit1", false, true);
+    PlayTomatoes(Pick::Yellow, TomatoPhase::Collect, "fix", false, true);
+    co_await Seconds(kStopShow);
+    if (!bonus.bonusTime) {
+        PlayTomatoes(Pick::Red, TomatoPhase::Waiting, "hit1", true);
+        co_return;
+    }
+    bool announced = false;
+    if (!bonus.yellowTomatoAnim && !oldTomatoes_.empty()) {
+        announced = std::ranges::any_of(Tomatoes().axisYellow, [](int yellows) { return yellows > 1; });
+        bonus.yellowTomatoAnim = announced;
+    }
+    PlayWaitingTomatoes(!announced);
 }
 
 // A respin that lands a tomato shows it, and gives three respins again. The game ends with the server's lists.
 Routine LinguineRosso_QvGM::ShowRespin() {
     const int before = oldTomatoes_.empty() ? 0 : oldTomatoes_.front().Count();
     if (Tomatoes().Count() > before) {
-        for (const int cell : Tomatoes().cells) {
-            if (!oldTomatoes_.front().Holds(cell)) boards[0]->reels->Cell(cell).Pulse(true);
-        }
-        PlayTomatoTexts(TomatoPhase::Collect, "hit1", "fix", true);
-        GameAudio().PlaySound(LGR_Potato_R_hit2);
-        co_await Seconds(kStopShow);
-        PlayTomatoTexts(TomatoPhase::Waiting, "hit1", "hit2");
+        co_await StopShow();
         if (!Tomatoes().isHardRespin) {
             bonus.spins = kRespins;
             respinLamps->Show(bonus.spins);
-            GameAudio().PlaySound(LGR_Bar_reset);
             LocalUpdate();
         }
     }
@@ -489,17 +543,10 @@ Routine LinguineRosso_QvGM::ShowFourBoardRespin() {
     bool landed = false;
     for (int number = 0; number < kBoards; ++number) {
         for (const int cell : Tomatoes(number).cells) {
-            if (std::ssize(oldTomatoes_) > number && oldTomatoes_[number].Holds(cell)) continue;
-            boards[number]->reels->Cell(cell).Pulse(true);
-            landed = true;
+            landed = landed || std::ssize(oldTomatoes_) <= number || !oldTomatoes_[number].Holds(cell);
         }
     }
-    if (landed) {
-        PlayTomatoTexts(TomatoPhase::Collect, "hit1", "fix", true);
-        GameAudio().PlaySound(LGR_Potato_FreeR_hit2);
-        co_await Seconds(kStopShow);
-        PlayTomatoTexts(TomatoPhase::Waiting, "hit1", "hit1");
-    }
+    if (landed) co_await StopShow();
     // The first board in play whose scatters show, of the first three, opens the next board that is closed.
     const auto closed = std::ranges::find(inPlay_, false);
     for (int number = 0; number < kBoards - 1 && closed != inPlay_.end(); ++number) {
@@ -558,10 +605,11 @@ BannerText LinguineRosso_QvGM::FeatureWinText(int multiple, double total) const 
 }
 
 Routine LinguineRosso_QvGM::OpenRespinGame() {
-    bonus = {.spins = kRespins, .mutiplier = bonus.mutiplier, .bonusTime = true};
+    bonus = {
+        .spins = kRespins, .mutiplier = bonus.mutiplier, .bonusTime = true, .yellowTomatoAnim = bonus.yellowTomatoAnim};
     GameAudio().StopSong(Song::LGR_NormalGameBGM);
     GameAudio().PlaySound(LGR_FreeGame_title);
-    for (const int cell : Tomatoes().cells) reels->Cell(cell).Pulse(true);
+    PlayTomatoes(Pick::All, TomatoPhase::Opening, "hit", false);
     co_await Seconds(kRespinOpening[0]);
     banner->Open({.title = Tr("lgr.respin"), .headline = Tr("lgr.respins_won", kRespins)});
     co_await Seconds(kRespinOpening[1]);
@@ -573,16 +621,23 @@ Routine LinguineRosso_QvGM::OpenRespinGame() {
     respinLamps->GetNode().SetActive(true);
     respinLamps->Show(kRespins);
     GameAudio().PlaySound(LGR_Bar_in);
-    co_await Seconds(kRespinOpening[3]);
+    // The tomatoes are served onto their plates; the green ones turn red as the respins begin.
+    PlayTomatoes(Pick::Green, TomatoPhase::Collect, "hit", false);
+    co_await StopShow();
     banner->Close();
     inPlay_ = {true, false, false, false};
     boardValues_[0] = mainValues_ = values_.front();
     Board shown = reels->mResult;
     std::ranges::replace(shown, static_cast<int>(Tomato_green), static_cast<int>(Tomato_red));
     boards[0]->Open(shown, Tomatoes().cells);
+    for (int cell = 0; cell < kCells; ++cell) {
+        PutPlate(boards[0]->reels->Cell(cell), PlateOf(reels->Cell(cell)));
+        ClosePlate(reels->Cell(cell));
+    }
     PlaceBoards(false, 0);
     ShowFeatureBoards(true);
-    PlayTomatoTexts(TomatoPhase::Waiting, "hit1", "hit2");
+    std::ranges::replace(tomatoes_.front().colors, static_cast<int>(kGreen), static_cast<int>(kRed));
+    PlayWaitingTomatoes(false);
     GameAudio().PlaySong(Song::LGR_FreeGameBGM);
     LocalUpdate();
 }
@@ -596,12 +651,18 @@ Routine LinguineRosso_QvGM::OpenFourBoardGame() {
         respinLamps->GetNode().SetActive(false);
         GameAudio().PlaySound(LGR_Bar_out);
     }
-    bonus = {.spins = kFourBoardRespins, .mutiplier = bonus.mutiplier, .smallbonusTime = true};
+    bonus = {.spins = kFourBoardRespins,
+             .mutiplier = bonus.mutiplier,
+             .smallbonusTime = true,
+             .yellowTomatoAnim = bonus.yellowTomatoAnim};
     GameAudio().StopSong(Song::LGR_NormalGameBGM);
     GameAudio().StopSong(Song::LGR_FreeGameBGM);
     GameAudio().PlaySound(LGR_FreeGame_title_yellow);
-    ReelSet& shown = inRespinGame ? *boards[0]->reels : *reels;
-    for (int cell = 0; cell < kCells; ++cell) shown.Cell(cell).Pulse(IsTomato(main[cell]));
+    for (const Ref<HoldBoard>& board : boards) {
+        for (int cell = 0; cell < kCells; ++cell) ClosePlate(board->reels->Cell(cell));
+    }
+    PlayTomatoes(Pick::Yellow, TomatoPhase::FourBoardOpening, "hit", false);
+    PlayTomatoes(Pick::Red, TomatoPhase::Opening, "hit", false);
     co_await Seconds(kFourBoardOpening[0]);
     banner->Open({.title = Tr("lgr.four_boards"), .headline = Tr("lgr.respins_won", kFourBoardRespins)});
     GameAudio().PlaySound(LGR_FreeGame_BGchange_Hard);
@@ -609,14 +670,14 @@ Routine LinguineRosso_QvGM::OpenFourBoardGame() {
     banner->Close();
     inPlay_ = {true, false, false, false};
     Cells held;
-    Board reds = main;
+    Board shown = main;
     for (int cell = 0; cell < kCells; ++cell) {
         if (!IsTomato(main[cell])) continue;
         held.push_back(cell);
-        reds[cell] = Tomato_red;
+        if (shown[cell] == Tomato_green) shown[cell] = Tomato_red;
     }
     boardValues_[0] = values;
-    boards[0]->Open(reds, held);
+    boards[0]->Open(shown, held);
     for (int number = 1; number < kBoards; ++number) {
         boardValues_[number].assign(kCells, 0);
         boards[number]->Open(ClosedBoard(), {});
@@ -626,10 +687,13 @@ Routine LinguineRosso_QvGM::OpenFourBoardGame() {
     GameAudio().PlaySong(Song::LGR_SmallGameBGM);
     LocalUpdate();
     co_await Seconds(kFourBoardOpening[2]);
-    PlayTomatoTexts(TomatoPhase::Collect, "hit1", "hit1");
-    GameAudio().PlaySound(LGR_Potato_change);
+    // The red tomatoes are served onto their plates, and the yellow ones turn red on theirs.
+    PlayTomatoes(Pick::Red, TomatoPhase::Collect, "hit1", false);
+    PlayTomatoes(Pick::Yellow, TomatoPhase::FourBoardChange, "hit", false);
+    std::ranges::fill(tomatoes_.front().colors, static_cast<int>(kRed));
+    std::ranges::replace(boards[0]->reels->mResult, static_cast<int>(Tomato_yellow), static_cast<int>(Tomato_red));
     co_await Seconds(kFourBoardOpening[3]);
-    PlayTomatoTexts(TomatoPhase::Waiting, "hit1", "hit1");
+    PlayTomatoes(Pick::Red, TomatoPhase::Waiting, "hit1", true);
 }
 
 void LinguineRosso_QvGM::Settle() {
@@ -641,24 +705,27 @@ void LinguineRosso_QvGM::Settle() {
 // the main board, which keeps the feature's last tomatoes.
 Routine LinguineRosso_QvGM::SettleFeature() {
     const int multiple = bonus.mutiplier;
-    PlayTomatoSettlement();
-    PlayTomatoTexts(TomatoPhase::Collect, "hit4", "hit");
-    co_await Seconds(kEndingToSettlement[0]);
-    PlayTomatoTexts(TomatoPhase::Settlement, "hit1a", "hit");
+    PlayTomatoes(Pick::Red, TomatoPhase::Collect, "hit4", false);
+    PlayTomatoes(Pick::Yellow, TomatoPhase::Collect, "hit", false);
+    co_await Seconds(kEnding.count);
     banner->Open(FeatureWinText(multiple, stake.totalBet * multiple));
     GameAudio().PlaySound(LGR_FreeGame_settlement);
     GameAudio().PlaySound_Loop(LGR_FreeGame_settlement_coin);
-    co_await Seconds(kEndingToSettlement[1]);
-    PlayTomatoTexts(TomatoPhase::Settlement, "end1a", "end1a");
+    co_await Seconds(kEnding.glow - kEnding.count);
+    PlayTomatoes(Pick::Red, TomatoPhase::Settlement, "hit1a", true);
+    PlayTomatoes(Pick::Yellow, TomatoPhase::Settlement, "hit", true);
+    co_await Seconds(kEnding.countEnd - kEnding.glow);
+    PlayTomatoes(Pick::RedAndYellow, TomatoPhase::Settlement, "end1a", false);
     GameAudio().PlaySound(LGR_FreeGame_settlement_countEnd);
-    co_await Seconds(kEndingToSettlement[2]);
+    co_await Seconds(kEnding.hit - kEnding.countEnd);
     GameAudio().PlaySound(LGR_FreeGame_settlement_hit1);
     GameAudio().StopSound(LGR_FreeGame_settlement_coin);
-    co_await Seconds(kEndingToSettlement[3]);
+    co_await Seconds(kEnding.settlement - kEnding.hit);
     Settle();
-    co_await Seconds(kEndingAfterSettlement);
+    co_await Seconds(kEnding.closed - kEnding.settlement);
     banner->Close();
-    PlayTomatoTexts(TomatoPhase::SettlementClosed, "hit1", "hit");
+    PlayTomatoes(Pick::Red, TomatoPhase::SettlementClosed, "hit1", true);
+    PlayTomatoes(Pick::Yellow, TomatoPhase::SettlementClosed, "hit", true);
 }
 
 Routine LinguineRosso_QvGM::EndRespinGame() {
@@ -666,7 +733,6 @@ Routine LinguineRosso_QvGM::EndRespinGame() {
     bonus.spins = 0;
     respinLamps->GetNode().SetActive(false);
     GameAudio().PlaySound(LGR_Bar_out);
-    for (const int cell : Tomatoes().cells) boards[0]->reels->Cell(cell).Pulse(true);
     co_await SettleFeature();
     co_await Seconds(kEndingClose);
     mainValues_ = boardValues_[0];
@@ -678,9 +744,6 @@ Routine LinguineRosso_QvGM::EndRespinGame() {
 
 Routine LinguineRosso_QvGM::EndFourBoardGame() {
     bonus.spins = 0;
-    for (int number = 0; number < kBoards; ++number) {
-        for (const int cell : Tomatoes(number).cells) boards[number]->reels->Cell(cell).Pulse(InPlay(number));
-    }
     co_await SettleFeature();
     co_await Seconds(kEndingClose + kFourBoardEndingPlate);
     GameAudio().PlaySound(LGR_FreeGame_BGchange);
@@ -697,7 +760,10 @@ Routine LinguineRosso_QvGM::EndFourBoardGame() {
 
 void LinguineRosso_QvGM::EndFeature() {
     for (const Ref<HoldBoard>& board : boards) {
-        for (int cell = 0; cell < kCells; ++cell) board->reels->Cell(cell).Calm();
+        for (int cell = 0; cell < kCells; ++cell) {
+            board->reels->Cell(cell).Calm();
+            ClosePlate(board->reels->Cell(cell));
+        }
     }
     bonus = {};
     inPlay_ = {};

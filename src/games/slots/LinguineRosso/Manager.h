@@ -79,11 +79,18 @@ private:
     bool InPlay(int board) const { return inPlay_.at(board); }
 
     void PaintFeatureCell(int board, CellView& view, int cell);
-    void PlayTomatoLanding(int symbol) const;
-    // The value's text of every tomato on the boards on show, red ones (green ones too) and yellow ones by their own
-    // animation names; an empty name leaves those as they are. `landedOnly`: those that were not there before.
-    void PlayTomatoTexts(TomatoPhase phase, std::string_view red, std::string_view yellow, bool landedOnly = false);
+    // The tomatoes that a call plays on, by colour.
+    enum class Pick { Red = kRed, Green = kGreen, Yellow = kYellow, RedAndYellow, All };
+    void PlayTomato(ReelSet& shown, int cell, TomatoColor color, int value, TomatoPhase phase, std::string_view name,
+                    bool loop);
+    // Every tomato of the picked colours on the boards on show (in a feature, those in play). `landedOnly`: those that
+    // were not there before this spin. `skipKept`: announced yellow tomatoes that were there keep their announcement.
+    void PlayTomatoes(Pick pick, TomatoPhase phase, std::string_view name, bool loop, bool landedOnly = false,
+                      bool skipKept = true);
+    // The respins' tomatoes, red and yellow, as they wait; yellow ones keep their announcement once it is made.
+    void PlayWaitingTomatoes(bool skipKept = true);
     void PlayTomatoSettlement();
+    Routine StopShow();
     void ShowLineWins();
     Routine ShowBaseRound();
     Routine ShowRespin();

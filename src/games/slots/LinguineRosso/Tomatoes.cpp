@@ -62,6 +62,28 @@ TomatoText TextOf(TomatoPhase phase, std::string_view name, int value, TomatoCol
     return {.changes = true, .clip = ClipOf1(phase, name)};
 }
 
+TomatoMove MoveOf(TomatoPhase phase, std::string_view name, int value, TomatoColor color) {
+    using enum TomatoPhase;
+    const int band = BandOf(value);
+    // The animation of each band, for a name that grows with the value.
+    const auto byBand = [band](std::string_view band1, std::string_view band2, std::string_view band3) {
+        return band == 1 ? band1 : band == 2 ? band2 : band3;
+    };
+    if (phase == Collect && name == "hit1") return {.clip = byBand("hit1", "hit2", "hit3"), .plate = band == 1 ? 1 : 2};
+    if (phase == Collect && name == "hit" && color == kGreen) return {.clip = name, .plate = 2};
+    if (phase == Collect && name == "fix") return {.clip = name, .plate = 1};
+    if (phase == Collect && name == "hit4") return {.clip = byBand("hit4", "hit5", "hit6"), .settles = true};
+    if (phase == Settlement && name == "hit1a") return {.clip = byBand("hit1a", "hit2", "hit3")};
+    if (phase == Settlement && name == "end1a") {
+        return {.clip = color == kYellow ? name : byBand("end1a", "end2a", "end3a"), .plate = 0};
+    }
+    if ((phase == Waiting || phase == SettlementClosed) && name == "hit1")
+        return {.clip = byBand("hit1", "hit2", "hit3")};
+    if (phase == FourBoardChange && name == "hit") return {.clip = name, .plate = 1, .changes = true};
+    if (phase == Collect && name == "hit" && color == kYellow) return {.clip = name, .changes = true};
+    return {.clip = name};
+}
+
 int FontOf(int value) {
     return value >= 100 ? 4 : value >= 20 ? 3 : value >= 10 ? 1 : 0;
 }

@@ -37,6 +37,15 @@ struct TomatoText {
 };
 TomatoText TextOf(TomatoPhase phase, std::string_view name, int value, TomatoColor color);
 
+// What a tomato's figure plays for a phase and the name it is sent, by its value's band, and what comes with it.
+struct TomatoMove {
+    std::string_view clip;  // the figure's animation
+    int plate = -1;         // -1: the plate is left as it is; 0: it goes; 1 or 2: it comes in
+    bool settles = false;   // the tomatoes' settlement sound
+    bool changes = false;   // the sound of a tomato that changes
+};
+TomatoMove MoveOf(TomatoPhase phase, std::string_view name, int value, TomatoColor color);
+
 // 1 below 10, 2 from 10 to 99, 3 from 100.
 int BandOf(int value);
 // The font's number for a value, and the font.

@@ -58,5 +58,54 @@ TEST(LinguineRossoTomatoes, TheTextOfEachPhaseFollowsTheValue) {
     EXPECT_EQ(BandOf(100), 3);
 }
 
+struct MoveCase {
+    TomatoPhase phase;
+    std::string_view name;
+    int value;
+    TomatoColor color;
+    std::string_view clip;
+    int plate;
+    bool settles = false;
+    bool changes = false;
+};
+
+// The names grow with the value's band; plates come in as the tomatoes are collected and go at the settlement's end.
+TEST(LinguineRossoTomatoes, TheFigureAndThePlateFollowThePhaseAndTheValue) {
+    using enum TomatoPhase;
+    const MoveCase cases[] = {
+        {Collect, "hit1", 9, kRed, "hit1", 1},
+        {Collect, "hit1", 10, kRed, "hit2", 2},
+        {Collect, "hit1", 100, kRed, "hit3", 2},
+        {Collect, "hit", 3, kGreen, "hit", 2},
+        {Collect, "hit", 3, kRed, "hit", -1},
+        {Collect, "hit", 3, kYellow, "hit", -1, false, true},
+        {Collect, "fix", 50, kYellow, "fix", 1},
+        {Collect, "hit4", 9, kRed, "hit4", -1, true},
+        {Collect, "hit4", 99, kRed, "hit5", -1, true},
+        {Collect, "hit4", 100, kRed, "hit6", -1, true},
+        {Settlement, "hit1a", 5, kRed, "hit1a", -1},
+        {Settlement, "hit1a", 50, kRed, "hit2", -1},
+        {Settlement, "hit1a", 200, kRed, "hit3", -1},
+        {Settlement, "end1a", 5, kRed, "end1a", 0},
+        {Settlement, "end1a", 50, kRed, "end2a", 0},
+        {Settlement, "end1a", 200, kRed, "end3a", 0},
+        {Settlement, "end1a", 200, kYellow, "end1a", 0},
+        {Waiting, "hit1", 50, kRed, "hit2", -1},
+        {Waiting, "hit2", 50, kYellow, "hit2", -1},
+        {SettlementClosed, "hit1", 100, kRed, "hit3", -1},
+        {SettlementClosed, "hit", 100, kYellow, "hit", -1},
+        {FourBoardChange, "hit", 7, kYellow, "hit", 1, false, true},
+        {Land, "hit", 100, kRed, "hit", -1},
+    };
+    for (const MoveCase& c : cases) {
+        SCOPED_TRACE(testing::Message() << static_cast<int>(c.phase) << " " << c.name << " " << c.value);
+        const TomatoMove move = MoveOf(c.phase, c.name, c.value, c.color);
+        EXPECT_EQ(move.clip, c.clip);
+        EXPECT_EQ(move.plate, c.plate);
+        EXPECT_EQ(move.settles, c.settles);
+        EXPECT_EQ(move.changes, c.changes);
+    }
+}
+
 }  // namespace
 }  // namespace gh::linguine_rosso

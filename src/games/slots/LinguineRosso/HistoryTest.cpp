@@ -1,0 +1,55 @@
+#include "games/slots/LinguineRosso/History.h"
+
+#include "games/slots/LinguineRosso/Rules.h"
+
+#include <gtest/gtest.h>
+
+namespace gh::linguine_rosso {
+namespace {
+
+constexpr std::string_view kBoard = "1,1,1,4,5,6,7,8,9,10,11,2,3,4,5";
+
+HistoryRound Read(std::string_view rest, double totalBet = 0.25) {
+    return ReadRecord({.totalBet = totalBet, .result = fmt::format("{};{}", kBoard, rest), .bet = "0.01"});
+}
+
+std::string Values(int count, int value) {
+    std::vector<int> values(count, 0);
+    for (int cell = 0; cell < count; cell += 4) values[cell] = value;
+    return fmt::format("{}", fmt::join(values, ","));
+}
+
+// Lines stop at an entry cut short and leave out one with an empty field; the feature's win is its odds times the
+// total bet.
+TEST(LinguineRossoHistory, LinesAndTheFeaturesWinAreRows) {
+    const HistoryRound round = Read(fmt::format("4_1_3_0.03,2__3_0.03,0_1_3;{}_12_1", Values(kCells, 4)));
+    ASSERT_EQ(round.steps.size(), 2u);
+    const HistoryStep& spin = round.steps[0];
+    ASSERT_EQ(spin.lines.size(), 2u) << "line 3 has no symbol field, and the last entry is cut short";
+    EXPECT_EQ(spin.lines[0].odds, "3");
+    EXPECT_DOUBLE_EQ(*spin.lines[1].win, 12 * 0.25);
+    EXPECT_EQ(spin.lines[1].odds, "12");
+    EXPECT_EQ(round.steps[1].board.cells.size(), 15u);
+    EXPECT_EQ(round.steps[1].board.cells[4].text, "x4");
+    EXPECT_TRUE(round.steps[1].board.cells[1].sprite.empty()) << "a cell without a tomato is empty";
+    EXPECT_EQ(round.marks.size(), 1u);
+
+    EXPECT_EQ(Read(";").steps.size(), 1u) << "a round without a feature";
+    EXPECT_TRUE(Read(";").steps[0].lines.empty());
+}
+
+// The feature's boards are drawn only from 15 or 60 values, the four boards only with their count of open ones.
+TEST(LinguineRossoHistory, OnlyFifteenOrSixtyValuesMakeTheFeaturesBoards) {
+    EXPECT_TRUE(Read(fmt::format(";{}_20_2", Values(kFourBoardCells, 3))).steps.at(1).picture);
+    const HistoryStep noCount = Read(fmt::format(";{}_20", Values(kFourBoardCells, 3))).steps.at(1);
+    EXPECT_FALSE(noCount.picture);
+    EXPECT_TRUE(noCount.board.cells.empty());
+    const HistoryStep odd = Read(fmt::format(";{}_20_1", Values(20, 3))).steps.at(1);
+    EXPECT_FALSE(odd.picture);
+    EXPECT_TRUE(odd.board.cells.empty());
+    ASSERT_EQ(odd.lines.size(), 1u) << "the feature's win is still a row";
+    EXPECT_DOUBLE_EQ(*odd.lines[0].win, 20 * 0.25);
+}
+
+}  // namespace
+}  // namespace gh::linguine_rosso
