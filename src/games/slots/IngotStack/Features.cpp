@@ -8,10 +8,9 @@ namespace {
 
 using enum IngotStack_Sound;
 
-// State seconds, on a clock that runs at twice the wall clock's pace.
+// Seconds of the wall clock: the features keep their own time, not the states' clock, which runs at twice its pace.
 constexpr float kBonusInto = 2.2f;
-constexpr float kWheelTurn = 5.5f;  // seconds of the wall clock: four at speed, then easing in
-constexpr float kBonusAward = 2;
+constexpr float kBonusAward = 2;  // the award's show, after which it pays
 constexpr float kWheelLeaves = 3;
 constexpr float kCentreIngot = 1.5f;
 constexpr float kTransition = 1.5f;
@@ -19,6 +18,7 @@ constexpr float kIngotsShow = 1.2f;
 constexpr float kRespinAward = 1.5f;
 constexpr float kFewLines = 4.5f;
 constexpr float kAllLines = 6.85f;
+constexpr float kGoldLead = 1.25f;  // before the gold board's first column stops; the others follow at half of it
 constexpr float kGoldLanding = 2;
 constexpr float kGroupShow = 3;
 constexpr float kWholeGroupShow = 6.72f;
@@ -52,6 +52,7 @@ std::array<Cells, kRolls> StageIngots(Cells ingots) {
 
 // The lines, then the roulette, the respin or the gold board, each celebrated when it has paid.
 Routine IngotStack_QvGM::ShowScore() {
+    LogInfo("離開RUN");
     const bool bonus = Round().SlotSmallGameAction;
     const int board = Round().SubGameInfo;
     // Held back from the shown credit and from the win compared with the server's, until the feature pays it.
@@ -63,6 +64,7 @@ Routine IngotStack_QvGM::ShowScore() {
     winShow->HighlightFor(times.highlight);
     Flags().跳過滾動紀錄 = false;
     co_await CountUp();
+    LogInfo("算分結束{}", MainUser().WinCredit());
     if (bonus) {
         co_await Roulette();
     }
@@ -88,32 +90,67 @@ Routine IngotStack_QvGM::Release() {
 
 // --- The roulette ---
 
+float RouletteTurn::TempAngle(float angle) {
+    const float temp = std::fmod(360 - angle, 360.f);
+    return temp < 0 ? temp + 360 : temp;
+}
+
+bool RouletteTurn::Step(float& angle, float dt) {
+    allTime += dt;
+    if (allTime < kAtSpeed) {
+        angle = std::fmod(angle - 1.5f * kMaxSpeed * dt, 360.f);
+        tempAngle = TempAngle(angle);
+        return false;
+    }
+    tempAngle += (endAngle - tempAngle) * std::clamp(dt, 0.f, 1.f);
+    angle = tempAngle;
+    return std::abs(tempAngle - endAngle) <= kArrived;
+}
+
 Routine IngotStack_QvGM::Roulette() {
     feature = Feature::Bonus;
     LockExit(true);
     GameAudio().PlaySound(BonusGame_Into);
-    co_await StateSeconds(kBonusInto);
+    co_await Seconds(kBonusInto);
     CheckBGM();
     rouletteScore_->SetText("");
-    rouletteLayer_->SetActive(true);
     const int award = Round().SlotSmallGameLevel;
+    LogInfo("輪盤獎項: {}", award);
     // An award that the wheel doesn't show leaves it where it stopped last.
     sector_ = SectorOf(award, Random::Range(0, DrawsOf(award))).value_or(sector_);
+    rouletteLayer_->SetActive(true);
+    Animator& wheel = rouletteLayer_->Get<Animator>();
+    wheel.Play("Enter");
     GameAudio().PlaySound(BonusGame_Roll);
-    co_await roulette_->SpinTo(sector_, kWheelTurn);
+    co_await wheel.Finished();
+    co_await TurnRoulette(RouletteAngle(sector_));
+
     rouletteScore_->SetText(ScoreText(Round().SlotSmallGameCredit));
     rouletteScore_->GetNode().Get<Animator>().Play("Win");
     if (award >= Big_Bonus && award <= Bonus_X7) GameAudio().PlaySound(BonusGame_OtherBingo);
-    roulette_->ShowLabel(sector_, false);
-    co_await StateSeconds(kBonusAward);
-    roulette_->ShowLabel(sector_, true);
+    roulette_->ShowLabel(WheelSegment(sector_), false);
+    co_await Seconds(kBonusAward);
+    roulette_->ShowLabel(WheelSegment(sector_), true);
     co_await Release();
-    co_await StateSeconds(kWheelLeaves);
+    co_await Seconds(kWheelLeaves);
+    wheel.Play("Leave");
+    co_await wheel.Finished();
     rouletteLayer_->SetActive(false);
     Round().SlotSmallGameAction = false;
     feature = Feature::None;
     CheckBGM();
     LockExit(false);
+}
+
+// Four seconds at speed, then easing in frame by frame until the sector is within a degree of the pointer.
+Routine IngotStack_QvGM::TurnRoulette(float endAngle) {
+    RouletteTurn turn{.endAngle = endAngle, .tempAngle = RouletteTurn::TempAngle(roulette_->Angle())};
+    for (bool arrived = false; !arrived;) {
+        co_await NextFrame();
+        float angle = roulette_->Angle();
+        arrived = turn.Step(angle, Time::Delta());
+        roulette_->SetAngle(angle);
+    }
 }
 
 // --- The nine-cell respin ---
@@ -142,18 +179,18 @@ Routine IngotStack_QvGM::Respin() {
     const Board first = reels->mResult;
     LightCentreIngot();
     GameAudio().PlaySound(IngotStackBingo);
-    co_await StateSeconds(kCentreIngot);
+    co_await Seconds(kCentreIngot);
     GameAudio().PlaySound(IngotStack9_Into);
     co_await banner->Show({.title = Tr("ingot.respin")}, kTransition);
     for (int cell = 0; cell < kCellCount; ++cell) {
         if (first[cell] == IngotStack && cell != 4) reels->Cell(cell).Pulse(true);
     }
-    co_await StateSeconds(kIngotsShow);
+    co_await Seconds(kIngotsShow);
     關閉中獎動畫();
     marksShown_ = false;
     GameAudio().PlaySound(IngotStack9_Roll);
     co_await RollTo(second);
-    co_await StateSeconds(kRespinAward);
+    co_await Seconds(kRespinAward);
 
     const double lineBet = stake.LineBet();
     Outcome shown{.wins = LineWins(second, stake.lines, PaysInUse(Room().MagnificationForm), lineBet)};
@@ -168,7 +205,7 @@ Routine IngotStack_QvGM::Respin() {
         banner->Open({.title = Tr("ingot.ingot_lines"),
                       .headline = std::to_string(ingotLines.size()),
                       .note = Phrase(ScoreText(IngotLinesPay(static_cast<int>(ingotLines.size()), lineBet)))});
-        co_await StateSeconds(std::ssize(ingotLines) >= kGroupLines ? kAllLines : kFewLines);
+        co_await Seconds(std::ssize(ingotLines) >= kGroupLines ? kAllLines : kFewLines);
         banner->Close();
     }
     GameAudio().StopSound(IngotStackGameBingo);
@@ -198,7 +235,7 @@ Routine IngotStack_QvGM::GoldBoard() {
     for (int cell = 0; cell < kCellCount; ++cell) {
         if (first[cell] == IngotStack) reels->Cell(cell).Pulse(true);
     }
-    co_await StateSeconds(kCentreIngot);
+    co_await Seconds(kCentreIngot);
     GameAudio().PlaySound(IngotStack25_Into);
     co_await banner->Show({.title = Tr("ingot.gold_board")}, kTransition);
 
@@ -209,7 +246,7 @@ Routine IngotStack_QvGM::GoldBoard() {
     gold_->Show(opening);
     for (int cell = 0; cell < kGoldCells; ++cell) gold_->Cell(cell).Frame(opening[cell] == IngotStack, look::kGold);
     GameAudio().PlaySound(IngotStack25_Light);
-    co_await StateSeconds(kIngotsShow);
+    co_await Seconds(kIngotsShow);
 
     // The ingots that stand stay; the final board's others land over the rolls.
     Board standing(kGoldCells, None);
@@ -254,7 +291,7 @@ Routine IngotStack_QvGM::RollGold(int roll, const Cells& landing) {
     for (const int cell : landing) next[cell] = IngotStack;
     gold_->mResult = next;
     GameAudio().PlaySound(cues.reelStart);
-    gold_->ReelRoll(turning, gold_->StopInTurn({.lead = 1.25f, .gap = 0.1f, .turboWait = -1}));
+    gold_->ReelRoll(turning, StopGoldColumns(turning));
     co_await Until([this] { return gold_->AtRest(); });
     for (const int cell : landing) {
         gold_->Cell(cell).Land();
@@ -262,7 +299,19 @@ Routine IngotStack_QvGM::RollGold(int roll, const Cells& landing) {
     }
     if (!landing.empty()) GameAudio().PlaySound(IngotStackBingo);
     LogInfo("金磚第{}轉: {}", roll + 1, landing.size());
-    co_await StateSeconds(kGoldLanding);
+    co_await Seconds(kGoldLanding);
+}
+
+// The columns stop one after another, each with its turning cells together.
+Routine IngotStack_QvGM::StopGoldColumns(Cells turning) {
+    co_await Seconds(kGoldLead);
+    for (int column = 0; column < kGoldSide; ++column) {
+        co_await Seconds(kGoldLead / 2);
+        for (const int cell : turning) {
+            if (cell / kGoldSide == column) gold_->Stop(cell);
+        }
+    }
+    gold_->getResult = true;
 }
 
 // One framed group: its lines of three ingots light, and its jackpots join the shown credit.
@@ -280,10 +329,10 @@ Routine IngotStack_QvGM::AwardGroup(int group, const std::vector<int>& wins) {
         goldShow_->ShowAmount(value);
         Round().SubGameBonus = std::max(0.0, Round().SubGameBonus - value);
         co_await EachTick([this] { return CheckArtWinCredit(false, times.countUpSlow); });
-        co_await StateSeconds(std::ssize(lines) >= kGroupLines ? kWholeGroupShow : kGroupShow);
+        co_await Seconds(std::ssize(lines) >= kGroupLines ? kWholeGroupShow : kGroupShow);
         goldShow_->Clear();
     }
-    co_await StateSeconds(kGroupAfter);
+    co_await Seconds(kGroupAfter);
 }
 
 }  // namespace gh::ingot_stack

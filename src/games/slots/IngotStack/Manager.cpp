@@ -2,6 +2,7 @@
 
 #include "games/slots/IngotStack/Sounds.h"
 #include "slot/celebration/Effects.h"
+#include "slot/celebration/Slot_ArtWinController.h"
 #include "slot/kit/SlotLayers.h"
 #include "slot/kit/SlotScene.h"
 #include "slot/kit/WinShow.h"
@@ -15,7 +16,8 @@ using enum IngotStack_Song;
 constexpr Vec2 kWindow{612, 498};
 constexpr Vec2 kGoldWindow{560, 498};
 constexpr float kWheelSize = 560;
-constexpr int kJackpots = 6;  // the full frame, then a line of each position
+constexpr float kWheelComes = 0.6f;  // seconds the roulette takes to come in, and to leave
+constexpr int kJackpots = 6;         // the full frame, then a line of each position
 constexpr double kJackpotBetLimit = 0;
 constexpr Vec2 kCentreDecoration{180, 180};
 
@@ -48,7 +50,7 @@ IngotStack_QvGM::IngotStack_QvGM() {
     // The states tick every frame and again every fixed step, so their clocks run at twice the wall clock's pace.
     tick = Tick::Both;
     rhythm = {.lead = 0.25f, .gap = 0.25f, .turboWait = 0.5f};
-    times.settle = 0.2f;  // of the state's clock: the step time of the roll's end, twice as fast
+    times.settle = 0.5f;  // of the state's clock: the third step time
     times.endHold = 0.5f;
     times.highlight = 4;
 }
@@ -94,12 +96,15 @@ void IngotStack_QvGM::BuildScene(Node& scene) {
     centreDecoration_ = AddImage(*reels, "BingoMain", "BingoMain", {}, kCentreDecoration).GetNode();
 
     rouletteLayer_ = Hidden(AddCanvas(scene, "Roulette", SortingLayer::Default, kFeatureOrder));
+    rouletteLayer_->Add<Animator>()
+        .Add(Clip("Enter", kWheelComes).FadeIn().On("Wheel").Zoom(0.6f, 1, Ease::OutBack))
+        .Add(Clip("Leave", kWheelComes).FadeOut().On("Wheel").Zoom(1, 0.6f, Ease::InQuad));
     AddShade(rouletteLayer_, "RouletteShade", kBlack.WithAlpha(0.8f)).blocksPointer = false;
     AddTurningRays(*rouletteLayer_, {0, 10}, 1100).color = look::kGold.WithAlpha(0.3f);
     roulette_ = PrizeWheel::AddTo(rouletteLayer_, "Wheel", "Roulette", kSectors, {0, 10}, kWheelSize);
     // Each sector's award is a picture of its own, which lifts off the wheel while the award plays.
-    std::vector<Phrase> awards;
-    for (const int award : kSectorAwards) awards.push_back(SectorLabel(award));
+    std::vector<Phrase> awards(kSectors);
+    for (int sector = 0; sector < kSectors; ++sector) awards[WheelSegment(sector)] = SectorLabel(kSectorAwards[sector]);
     roulette_->SetLabels(awards);
     AddImage(rouletteLayer_, "Pointer", "RoulettePointer", {0, 10 + kWheelSize / 2 + 10}, {70, 80});
     rouletteScore_ = AddText(rouletteLayer_, "RouletteScore", "", {0, 10}, {400, 80}, look::kGoldValue.Sized(72));
@@ -160,10 +165,48 @@ Board IngotStack_QvGM::ResultBoard() const {
     return cells;
 }
 
+namespace {
+
+// The log follows the lines that win, and each line of a respin's board as the ingots are counted on it.
+void LogLines(const std::vector<Win>& wins) {
+    for (const Win& win : wins) LogInfo("{}", win.line);
+}
+
+void LogIngotWalks(const Board& board, int lines) {
+    constexpr std::array kNames{"None",   "Seven", "_3Bar",      "_2Bar", "_1Bar",   "Lemon",
+                                "Cherry", "Plum",  "IngotStack", "Wild",  "Scatter", "AnyBar"};
+    for (int line = 1; line <= lines; ++line) {
+        int award = None, count = 0;
+        for (const int cell : Lines()[line - 1]) {
+            const int symbol = board.at(cell);
+            if (award == IngotStack && symbol == IngotStack) {
+                ++count;
+            } else if (award != None) {
+                break;
+            } else if (symbol == IngotStack) {
+                award = IngotStack;
+                ++count;
+            } else if (symbol != None) {
+                award = symbol;
+            }
+        }
+        const char* name = award >= 0 && award < std::ssize(kNames) ? kNames[award] : "?";
+        LogInfo("第{}條對獎線 :/中獎項 :{}/連線數 :{}", line, name, count);
+    }
+}
+
+}  // namespace
+
 Outcome IngotStack_QvGM::Evaluate(const Board& board) {
     marks_ = ScatterMarks(SymbolsOf(Round().SlotInfo));
     marksShown_ = true;
     Outcome judged{.wins = LineWins(board, stake.lines, PaysInUse(Room().MagnificationForm), stake.LineBet())};
+    LogLines(judged.wins);
+    if (const Board second = SymbolsOf(Round().SlotInfo_Frist);
+        Round().SubGameInfo == 1 && std::ssize(second) == kCellCount) {
+        LogLines(LineWins(second, stake.lines, PaysInUse(Room().MagnificationForm), stake.LineBet()));
+        LogIngotWalks(second, stake.lines);
+    }
     judged.scatters = {.cells = marks_, .isWin = std::ssize(marks_) >= kScatterShow};
     // A feature's credit is the server's; the client works out no part of it.
     if (Round().SlotSmallGameAction || Round().SubGameInfo >= 1) judged.extra = Round().SlotSmallGameCredit;
@@ -195,13 +238,19 @@ void IngotStack_QvGM::OnReelLanded(int reel) {
     for (const int cell : reels->CellsOf(reel)) {
         if (reels->mResult.at(cell) == IngotStack) {
             reels->Cell(cell).Land();
-            PlayOnce(IngotStackHIt);
+            // In the respin each ingot chimes, unless the reels stop all together.
+            if (feature == Feature::Respin && !CheckQuick()) {
+                GameAudio().PlaySound(IngotStackHIt);
+            } else {
+                PlayOnce(IngotStackHIt);
+            }
         }
     }
 }
 
 // The big-win show has a song of its own.
 void IngotStack_QvGM::CelebratAnim_Start(int type, float seconds, double win) {
+    LogInfo("{}  強制停秒: {}", EnumName(static_cast<WinKind>(type)), seconds);
     SlotGame::CelebratAnim_Start(type, seconds, win);
     if (type >= kFirstCelebratedType && !TsetStaticVar) GameAudio().PlaySong(NormalGame_YouWin);
 }
@@ -218,6 +267,7 @@ bool IngotStack_QvGM::CheckBGM() {
 }
 
 void IngotStack_QvGM::關閉中獎動畫() {
+    LogInfo("強制關閉動畫");
     SlotGame::關閉中獎動畫();
     for (int cell = 0; cell < kCellCount; ++cell) reels->Cell(cell).Calm();
     DimCentreIngot();

@@ -18,6 +18,32 @@ struct JackpotLabelPlace {
 };
 JackpotLabelPlace PlaceOfJackpotLabel(int label, double top);
 
+// The roulette's turn, frame by frame: at speed for its first seconds, then easing in on the sector, covering each
+// frame as much of the way that is left as the frame lasts, until it is within a degree of it. Angles are the disc's,
+// in degrees; sector s stands under the pointer at RouletteAngle(s).
+struct RouletteTurn {
+    static constexpr float kAtSpeed = 4;     // seconds
+    static constexpr float kMaxSpeed = 400;  // the wheel turns 1.5 x this many degrees a second
+    static constexpr float kArrived = 1;     // degrees
+
+    float endAngle = 0;
+    float allTime = 0;
+    float tempAngle = 0;
+
+    // Moves `angle` on by a frame of `dt` seconds, and tells whether the turn has arrived.
+    bool Step(float& angle, float dt);
+    // The disc's angle as the easing starts from it: 360 less the angle, within one turn.
+    static float TempAngle(float angle);
+};
+constexpr float RouletteAngle(int sector) {
+    return -22.5f * static_cast<float>(sector);
+}
+// The wheel's segments run clockwise from the top and its sectors the other way, so that turning clockwise brings
+// them up in order.
+constexpr int WheelSegment(int sector) {
+    return (kSectors - sector) % kSectors;
+}
+
 // What the score is playing, for the music.
 enum class Feature { None, Bonus, Respin, GoldBoard };
 
@@ -45,10 +71,12 @@ private:
     // --- Features.cpp ---
     Routine ShowScore() override;
     Routine Roulette();
+    Routine TurnRoulette(float endAngle);
     std::optional<Board> BeginFeature(Feature which, int cells);
     Routine Respin();
     Routine GoldBoard();
     Routine RollGold(int roll, const Cells& landing);
+    Routine StopGoldColumns(Cells turning);
     Routine AwardGroup(int group, const std::vector<int>& wins);
     Routine Release();
     void SwitchBoards(bool gold);

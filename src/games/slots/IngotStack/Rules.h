@@ -84,7 +84,7 @@ double GroupOdds(const std::vector<int>& wonLines, int group, const std::vector<
 // The cells of the 3x3 board as they sit in the middle of the gold board.
 int GoldCellOf(int cell);
 
-// --- The roulette: sixteen sectors, from the top clockwise ---
+// --- The roulette: sixteen sectors; the wheel turned 22.5 x s degrees clockwise shows sector s ---
 
 constexpr int kSectors = 16;
 extern const std::array<int, kSectors> kSectorAwards;

@@ -34,6 +34,36 @@ TEST(IngotStackJackpotLabels, StandByTheSizeOfTheTopJackpot) {
     }
 }
 
+// A frame of 1/32 s keeps the sums exact: 127 frames at 18.75 degrees, then the easing from 360 less the angle the
+// wheel had, a 32nd of the way that is left each frame, 191 frames until it is within a degree.
+TEST(IngotStackRoulette, TurnsAtSpeedForFourSecondsThenEasesInFrameByFrame) {
+    constexpr float kFrame = 1.f / 32;
+    RouletteTurn turn{.endAngle = RouletteAngle(9)};
+    float angle = 0;
+    for (int frame = 0; frame < 127; ++frame) ASSERT_FALSE(turn.Step(angle, kFrame)) << frame;
+    EXPECT_FLOAT_EQ(angle, -221.25f);
+    EXPECT_FLOAT_EQ(turn.tempAngle, 221.25f);
+    EXPECT_FALSE(turn.Step(angle, kFrame));
+    EXPECT_FLOAT_EQ(angle, 221.25f - 423.75f / 32) << "from the four-second mark the wheel stands at the eased angle";
+    float left = angle - turn.endAngle;
+    int eased = 1;
+    for (bool arrived = false; !arrived; ++eased) {
+        arrived = turn.Step(angle, kFrame);
+        ASSERT_LT(angle - turn.endAngle, left) << "it slows down onto the sector without passing it";
+        ASSERT_GT(angle - turn.endAngle, 0);
+        left = angle - turn.endAngle;
+    }
+    EXPECT_EQ(eased, 191);
+    EXPECT_LE(std::abs(angle - RouletteAngle(9)), 1);
+
+    // A frame that runs backwards moves nothing; one of a second or more covers the whole way.
+    RouletteTurn late{.endAngle = RouletteAngle(4), .allTime = 5, .tempAngle = 100};
+    EXPECT_FALSE(late.Step(angle, -0.5f));
+    EXPECT_FLOAT_EQ(angle, 100);
+    EXPECT_TRUE(late.Step(angle, 3));
+    EXPECT_FLOAT_EQ(angle, -90);
+}
+
 // In the machine lobby the game's own tip stands in for the hall's greeting: a Vietnamese reader, whom the greeting
 // would reach in English, has none.
 using IngotStackLobby = ClientTest;
@@ -101,18 +131,41 @@ TEST_F(IngotStackScene, TheCentreDecorationStandsDownWhileTheCentreIngotLights) 
     }
 }
 
-// The award's sector lifts off the wheel while the award plays, and is back on it once the award has paid.
-TEST_F(IngotStackScene, TheChosenSectorLiftsOffTheWheelWhileItsAwardPlays) {
-    Deal("roulette-122");  // the medium award has one sector, the ninth from the top
+// The features keep the wall clock's time, though the states' clock runs at twice its pace: the respin's ingot lines
+// show for four and a half seconds.
+TEST_F(IngotStackScene, TheRespinsIngotLinesShowForFourAndAHalfSeconds) {
+    Deal("respin-some");
+    Stake();
+    PlayUntil("the ingot lines", [] { return GameAudio().IsSoundPlaying("IngotStackGameBingo"); });
+    const double shown = Time::Now();
+    PlayUntil("the respin's end", [] { return Round().SubGameInfo == 0; });
+    EXPECT_NEAR(Time::Now() - shown, 4.5, 0.05);
+    PlayOut();
+    ExpectCreditSettled();
+}
+
+// The wheel turns four seconds at speed and eases onto the award's sector; the sector lifts off the wheel while the
+// award plays, and is back on it once the award has paid.
+TEST_F(IngotStackScene, TheWheelStopsOnTheAwardsSectorWhichLiftsOffWhileItsAwardPlays) {
+    Deal("roulette-122");  // the medium award has one sector, the ninth
     Stake();
     Text& score = Scenes::FindNode("RouletteScore", true)->Get<Text>();
+    const PrizeWheel& wheel = Scenes::FindNode("Wheel", true)->Get<PrizeWheel>();
+    float lastAngle = wheel.Angle();
+    PlayUntil("the wheel turning", [&] { return std::exchange(lastAngle, wheel.Angle()) != wheel.Angle(); });
+    const double turning = Time::Now();
     PlayUntil("the award", [&] { return !score.GetText().empty(); });
+    EXPECT_GT(Time::Now() - turning, RouletteTurn::kAtSpeed);
+    EXPECT_LE(std::abs(wheel.Angle() - RouletteAngle(9)), 1);
+    EXPECT_EQ(wheel.SegmentAtPointer(), WheelSegment(9));
     const std::vector<Node*> sectors = Scenes::FindNode("Wheel")->Child("Disc").Children();
     ASSERT_EQ(std::ssize(sectors), kSectors);
-    for (int sector = 0; sector < kSectors; ++sector) EXPECT_EQ(sectors[sector]->ActiveSelf(), sector != 9) << sector;
-    const Node& wheel = *Scenes::FindNode("Roulette", true);
-    PlayUntil("the wheel's leaving", [&] { return !wheel.ActiveSelf(); });
-    EXPECT_TRUE(sectors[9]->ActiveSelf());
+    for (int segment = 0; segment < kSectors; ++segment) {
+        EXPECT_EQ(sectors[segment]->ActiveSelf(), segment != WheelSegment(9)) << segment;
+    }
+    const Node& layer = *Scenes::FindNode("Roulette", true);
+    PlayUntil("the wheel's leaving", [&] { return !layer.ActiveSelf(); });
+    EXPECT_TRUE(sectors[WheelSegment(9)]->ActiveSelf());
     EXPECT_EQ(Round().SubGameBonus, 0) << "the award has paid";
     PlayOut();
     ExpectCreditSettled();

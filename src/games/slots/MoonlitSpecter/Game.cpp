@@ -53,6 +53,7 @@ maiden_line::MaidenDifferences Differences() {
             .kissFadesIn = true,
             .afterStops = 0.25f,
             .normalWinChecksWild = false,
+            .lineSoundAfterScatters = true,
             .heroineIdles = true,
             .filmOnExtension = false,
             .ambience = {{MSO_GhostSound, 6.576f},
@@ -62,7 +63,11 @@ maiden_line::MaidenDifferences Differences() {
                          {MSO_DrippingSound, 7.128f},
                          {MSO_OpenDoorSound, 1.619f},
                          {MSO_OwlSound2, 3.004f},
-                         {MSO_ThunderSound, 8.489f}}};
+                         {MSO_ThunderSound, 8.489f}},
+            .logsStops = false,
+            .logsFreeSteps = true,
+            .symbolNames = {"None", "MoonlitSpecter", "Edrast", "Lorwin", "Dryad", "Guqin", "Mirror", "LeatherPouch",
+                            "HairPin", "Scatter", "Wild", "Wildx2"}};
 }
 
 class MoonlitSpecter_QvGM : public maiden_line::MaidenGame {

@@ -48,6 +48,7 @@ private:
         if (name == "give") changes.give = {4, 10};
         if (name == "open-and-give") changes.open = {0}, changes.give = {7};
         if (name == "love" || name == "love-third-scatter") changes.love = {13};
+        if (name == "full-board-given") changes.give = {4};
         for (int reel : changes.open) {
             for (int cell : kGrid.CellsOf(reel)) spin.board[cell] = Wild;
         }
@@ -129,6 +130,11 @@ DealerDescriptor DescribeMaidenDealer(GameKind kind) {
          .arrange = Rows({{Hero3, Wildx2, Hero3, Hero3, Hero3},
                           {Hero3, Hero3, Hero3, Hero3, Hero3},
                           {Hero3, Hero3, Hero3, Wild, Hero3}}),
+         .fits = Pays},
+        {.name = "full-board-given",
+         .arrange = Rows({{Hero3, Hero3, Hero3, Hero3, Hero3},
+                          {Hero3, Hero3, Hero3, Hero3, Hero3},
+                          {Hero3, Hero3, Hero3, Hero3, Hero3}}),
          .fits = Pays},
         {.name = "open", .fits = [](const Spin&) { return true; }},
         {.name = "open-twice", .fits = [](const Spin&) { return true; }},

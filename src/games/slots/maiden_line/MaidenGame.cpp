@@ -31,6 +31,7 @@ constexpr float kAfterEndPanel = 0.5f;
 constexpr float kNextFreeSpin = 0.5f;
 constexpr float kQuietBeforeAmbience = 15;
 constexpr float kAmbienceCheck = 0.5f;
+constexpr int kLastRollingSymbol = Item6;
 
 }  // namespace
 
@@ -45,7 +46,8 @@ float MaidenGame::Turbo(float quick, float normal) const {
 }
 
 void MaidenGame::OnStart() {
-    reels->spinSymbol = [](int) { return Random::Range(Hero1, Wildx2 + 1); };
+    // A rolling cell shows only the first six symbols; the others appear only as it lands.
+    reels->spinSymbol = [](int) { return Random::Range(Hero1, kLastRollingSymbol + 1); };
     SlotGame::OnStart();
     changes_ = AddNode(*this, "MaidenChanges").Add<Component>();
     Room().SetLineMinLimit(kPaths);
@@ -152,12 +154,47 @@ Outcome MaidenGame::Evaluate(const Board& board) {
     changes = ReadCardChanges(Round().RightWild_X);
     changed_ = SymbolsOf(Round().SlotInfo_Frist);
     evaluation = 對獎規則試算(board, changed_, changes, stake);
+    LogEvaluation();
+    // The last free spin's end panel waits from the start for the reels' part to end.
+    if (freeGame.bonusTime && Round().FreeGameRoundTotal - Round().FreeGameRound == 0) {
+        StartRoutine(FreeGameEndPanel(), "FreeGameEndPanel");
+    }
     for (int reel = 0; reel < kGrid.Reels(); ++reel) {
         const Cells cells = kGrid.CellsOf(reel);
         wildReels_.at(reel) = std::ranges::any_of(cells, [&](int cell) { return board.at(cell) == Wild; }) &&
                               !(differences.openSilencesWilds && std::ranges::count(changes.open, reel) > 0);
     }
     return evaluation.outcome;
+}
+
+void MaidenGame::LogEvaluation() const {
+    if (differences.logsStops) {
+        const std::vector<int>& marks = Round().RightWild_X;
+        const auto digits = [&marks](int from, int to) {
+            std::string text;
+            for (int entry = from; entry < std::min<int>(to, std::ssize(marks)); ++entry)
+                text += std::to_string(marks[entry]);
+            return text;
+        };
+        LogInfo("Open:{}", digits(0, 5));
+        LogInfo("OpenAgain:{}", digits(5, 10));
+        LogInfo("Give:{}", digits(10, 25));
+        LogInfo("Love:{}", digits(25, kMarkCount));
+        const auto values = [](const std::map<int, int>& cells) {
+            std::string text;
+            for (const auto& [cell, symbol] : cells) text += fmt::format("、{}", symbol);
+            return text;
+        };
+        LogInfo("Normal{}", values(Round().SlotInfo));
+        LogInfo("Loveee{}", values(Round().SlotInfo_Frist));
+    }
+    const auto name = [this](int symbol) { return differences.symbolNames.at(symbol); };
+    for (const auto& [symbol, count] : evaluation.unpriced) LogInfo("AwardName {} {}", name(symbol), count);
+    if (evaluation.allSame) {
+        LogInfo("allsamecount:{}", kGrid.MaxRows());
+        LogInfo("LINE.AwardName:{}", name(evaluation.allSameType));
+    }
+    if (evaluation.outcome.scatters.isWin) LogInfo("Scatter數量: {}", evaluation.outcome.scatters.Count());
 }
 
 // Every cell stops on its own; the sounds are the stop routine's.
@@ -189,8 +226,20 @@ void MaidenGame::StartLines() {
             GameAudio().PlaySound(maidenCues.symbolNormal);
         }
     }
+    if (evaluation.allSame) {
+        for (int cell = 0; cell < kGrid.CellCount(); ++cell) {
+            LogInfo("i:{}，j:{}", kGrid.ReelOf(cell), kGrid.RowOf(cell));
+        }
+    }
     if (shown.scatters.isWin) {
         GameAudio().PlaySound(maidenCues.symbolScatter);
+        if (differences.lineSoundAfterScatters && !GameAudio().IsSoundPlaying(maidenCues.symbolNormal)) {
+            GameAudio().PlaySound(maidenCues.symbolNormal);
+        }
+    }
+    if (freeGame.bonusTime) {
+        for (const Win& win : shown.wins) LogInfo("bonusWin {}", win.amount);
+        if (shown.scatters.isWin) LogInfo("bonusWin {}", shown.scatters.amount);
     }
     if (LocalTotalWin > 0) {
         winShow->ShowAmount(GetWinCredit_OnlySlot());
@@ -223,7 +272,7 @@ Routine MaidenGame::FreeGameStart(bool first) {
         freeGame.Recount();
     }
     LocalUpdate();
-    co_await Seconds(kFreeOpened + times.opening);
+    co_await Seconds(kFreeOpened);
     banner->Close();
     freeOpening_->SetActive(false);
     FreeGameAnim = 0;
@@ -276,14 +325,18 @@ Routine MaidenGame::ShowScore() {
     const auto lines = [this] { return SpecialAnim == 2 || SpecialAnim == 4; };
     AnimRunTime = 0;
 
+    const auto logStep = [this](std::string_view text) {
+        if (differences.logsFreeSteps) LogInfo("{}", text);
+    };
     if (opens || grows) {
         co_await StateSeconds(Turbo(kFreeLead[0], kFreeLead[1]));
+        logStep("first");
         co_await Until([this, lines, from = AnimRunTime] { return lines() || AnimRunTime - from > kFreeStartLines; });
+        logStep("first");
         StartLines();
         StartRoutine(FreeGameStart(opens));
     } else if (ends) {
         co_await StateSeconds(Turbo(kFreeLead[0], kFreeLead[1]));
-        StartRoutine(FreeGameEndPanel());
         co_await Until([this, lines, from = AnimRunTime] { return lines() || AnimRunTime - from > kFreeEndLimit; });
         StartLines();
     } else if (evaluation.allSame) {
@@ -291,7 +344,6 @@ Routine MaidenGame::ShowScore() {
         StartLines();
         CheckArtWinCredit(true, kCountUpSlow);
         co_await Until([this, from = AnimRunTime] { return SpecialAnim == 4 || AnimRunTime - from > kFullBoardLimit; });
-        co_await StateSeconds(Turbo(kFullBoardTail[0], kFullBoardTail[1]));
     } else if (const Stage last = changes.Last(); last != Stage::None) {
         co_await Until([this, last, from = AnimRunTime] {
             return (last == Stage::Love ? SpecialAnim == 4 : ChangesEnded(last)) || AnimRunTime - from > kChangeLimit;
@@ -306,8 +358,11 @@ Routine MaidenGame::ShowScore() {
     maidenBusy = false;
     freeGame.BonusWinAdd(outcome.Total());
 
-    // The count-up takes one step; the win then shows whole.
-    co_await StateSeconds(kScoreStep);
+    // The count-up takes one step; the win then shows whole. After a full board the step holds a little longer.
+    const float scoreStep = evaluation.allSame ? Turbo(kFullBoardTail[0], kFullBoardTail[1]) : kScoreStep;
+    const float scoreFrom = AnimRunTime;
+    co_await StateSeconds(scoreStep);
+    logStep(fmt::format("first{} : {}", AnimRunTime - scoreFrom, scoreStep));
     if (ends) {
         co_await Until([this] { return FreeGameAnim == 0; });
     }

@@ -47,11 +47,18 @@ struct MaidenDifferences {
     // The heroine blows the first kiss at twice her pace and the kisses fly when she is done, twice as fast; the
     // kissed symbol fades away and the scatter fades in where it was, and lands at one and a half times the pace.
     bool kissFadesIn = false;
-    float afterStops = 0;             // after the last cell, before the love
-    bool normalWinChecksWild = true;  // the line sound waits for the wild's
-    bool heroineIdles = false;        // on a spin without a win the heroine's symbols move a second after the kisses
-    bool filmOnExtension = true;      // more free games play the free game's opening film again
-    std::vector<Ambience> ambience;   // played after a quiet spell without spins; none for no ambience
+    float afterStops = 0;                 // after the last cell, before the love
+    bool normalWinChecksWild = true;      // the line sound waits for the wild's
+    bool lineSoundAfterScatters = false;  // a scatter win also plays the line sound
+    bool heroineIdles = false;       // on a spin without a win the heroine's symbols move a second after the kisses
+    bool filmOnExtension = true;     // more free games play the free game's opening film again
+    std::vector<Ambience> ambience;  // played after a quiet spell without spins; none for no ambience
+    bool logsStops = true;           // the log follows the marks, the boards and the stops' waits
+    bool logsFreeSteps = false;      // the log follows the steps of a free game's opening round
+    // The symbols' names, as the log gives them.
+    std::array<std::string_view, Wildx2 + 1> symbolNames{"None",    "CrimsonMaiden", "Varrow", "Tobrin",
+                                                         "Korvath", "Flagon",        "Shoes",  "Fan",
+                                                         "HairPin", "Scatter",       "Wild",   "Wildx2"};
 };
 
 // The show time of the full-board panel, by symbol.
@@ -89,6 +96,7 @@ private:
     void StartRound() override;
     void RollStart() override;
     Outcome Evaluate(const Board& board) override;
+    void LogEvaluation() const;
     Routine ReelStop() override;
     void OnReelLanded(int reel) override;
     Routine ShowScore() override;

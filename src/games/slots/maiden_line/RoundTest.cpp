@@ -1,3 +1,5 @@
+#include <set>
+
 #include "engine/Scenes.h"
 #include "games/slots/maiden_line/MaidenGame.h"
 #include "slot/SlotStates.h"
@@ -31,6 +33,38 @@ TEST_F(MaidenRound, ATapLandsAnOpenAgainAtOnceWithItsOverlays) {
     }
     PlayOut();
     ExpectCreditSettled();
+}
+
+// A tap while a gift is pending ends the changes at once, but the full board's panel, begun with it, still shows
+// whole before the round ends.
+TEST_F(MaidenRound, ATapDuringAGiftStillShowsTheFullBoardWhole) {
+    Deal("full-board-given");
+    Stake();
+    PlayUntil("the gift", [] { return Slot().maidenBusy; });
+    Slot().點擊命令();
+    const Node& panel = *Scenes::FindNode("FullBoard", true);
+    PlayUntil("the panel", [&] { return panel.ActiveSelf(); });
+    const double shown = Time::Now();
+    PlayOut();
+    EXPECT_FALSE(panel.ActiveSelf());
+    EXPECT_GE(Time::Now() - shown, FullBoardSeconds(Hero3));
+    ExpectCreditSettled();
+}
+
+// While a cell rolls it shows only symbols 1 to 6: a wild or the scatter shows only from its landing on.
+TEST_F(MaidenRound, ARollingCellShowsOnlyTheFirstSixSymbols) {
+    std::set<int> rolled;
+    Slot().reels->spinSymbol = [&rolled, roll = Slot().reels->spinSymbol](int cell) {
+        return *rolled.insert(roll(cell)).first;
+    };
+    for (int spin = 0; spin < 3; ++spin) {
+        Deal("lose");
+        Stake();
+        PlayOut();
+    }
+    ASSERT_GT(rolled.size(), 1u);
+    EXPECT_GE(*rolled.begin(), Hero1);
+    EXPECT_LE(*rolled.rbegin(), Item6);
 }
 
 // The kiss writes the scatter into the shown board, and that third scatter wins the free games.
@@ -102,6 +136,21 @@ TEST_F(MaidenRound, AnExtensionGrowsTheFreeGameOnTheServersCount) {
     ExpectCreditSettled();
 }
 
+// The last free spin's end panel comes two seconds after the reels' part has ended, here the kiss.
+TEST_F(MaidenRound, TheEndPanelComesTwoSecondsAfterTheLastSpinsKiss) {
+    Deal("free-games-last-round-love");
+    Stake();
+    PlayUntil("the last free spin's kiss", [] {
+        return Slot().freeGame.bonusTime && Round().FreeGameRound == Round().FreeGameRoundTotal &&
+               Slot().SpecialAnim == 4;
+    });
+    const double kissed = Time::Now();
+    PlayUntil("the end panel", [] { return GameAudio().IsSoundPlaying("CM_FreeGameEnd"); });
+    EXPECT_NEAR(Time::Now() - kissed, 2, 0.05);
+    PlayOut();
+    ExpectCreditSettled();
+}
+
 // Turbo is off while the free game runs, and on again after it.
 TEST_F(MaidenRound, AFreeGameTurnsTurboOffUntilItEnds) {
     UserInterfaceInfo().IsQuick = true;
@@ -112,6 +161,30 @@ TEST_F(MaidenRound, AFreeGameTurnsTurboOffUntilItEnds) {
     PlayOut();
     EXPECT_TRUE(UserInterfaceInfo().IsQuick);
     UserInterfaceInfo().IsQuick = false;
+    ExpectCreditSettled();
+}
+
+// The full board and the scatters go to the info log, by the game's own names of its symbols.
+TEST_F(MaidenRound, TheFullBoardAndTheScattersAreLoggedByTheGamesNames) {
+    std::vector<std::string> lines;
+    const LogSink sink([&](LogLevel level, std::string_view line) {
+        if (level == LogLevel::Info) lines.emplace_back(line);
+    });
+    const auto logged = [&](std::string_view text) { return std::ranges::count(lines, text) > 0; };
+    Leave();
+    Enter("MoonlitSpecter");
+    Deal("full-board");
+    Stake();
+    PlayOut();
+    ASSERT_EQ(Slot().evaluation.allSameType, Hero3);
+    EXPECT_TRUE(logged("allsamecount:3"));
+    EXPECT_TRUE(logged("LINE.AwardName:Lorwin"));
+    EXPECT_FALSE(std::ranges::any_of(lines, [](const std::string& line) { return line.starts_with("Scatter數量"); }));
+    Deal("free-games");
+    Stake();
+    PlayUntil("the free games", [] { return Slot().freeGame.bonusTime; });
+    EXPECT_TRUE(logged(fmt::format("Scatter數量: {}", Slot().outcome.scatters.Count())));
+    PlayOut();
     ExpectCreditSettled();
 }
 

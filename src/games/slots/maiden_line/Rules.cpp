@@ -49,10 +49,12 @@ Win ReadLine(const Board& board, const PayLine& line) {
     return run;
 }
 
-// A missing key pays nothing.
-void Price(Win& run, const Stake& stake, int count) {
-    run.pay = kPays.Pay(run.symbol, count);
+// A missing key pays nothing; it tells so.
+bool Price(Win& run, const Stake& stake, int count) {
+    const std::optional<double> pay = kPays.Find(run.symbol, count);
+    run.pay = pay.value_or(0);
     run.amount = run.pay > 0 ? run.multiplier * run.pay * stake.LineBet() : 0;
+    return pay.has_value();
 }
 
 // Raises the voice for the character symbols, never lowering it.
@@ -186,7 +188,9 @@ Evaluation 對獎規則試算(const Board& board, const Board& changed, const Ca
         for (int line = 1; line <= played; ++line) {
             Win run = ReadLine(judged, kLines[line - 1]);
             run.line = line;
-            Price(run, stake, run.count);
+            if (!Price(run, stake, run.count) && !result.judgedChanged) {
+                result.unpriced.emplace_back(run.symbol, run.count);
+            }
             if (run.amount <= 0) {
                 continue;
             }

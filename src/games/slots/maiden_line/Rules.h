@@ -64,6 +64,8 @@ struct Evaluation {
     bool inWild = false;         // a wild helped a win
     int specialSound = 0;        // 4 to 1: the voice of the best character on a win
     bool judgedChanged = false;  // the lines and scatters were read on the board after the love
+    // Readings of the board as it landed whose symbol and count have no key in the table; they pay nothing.
+    std::vector<std::pair<int, int>> unpriced;
 };
 
 // `changed` is the board after the love; it is read only when the love is marked and it is whole.

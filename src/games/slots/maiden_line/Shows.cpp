@@ -181,8 +181,10 @@ Routine MaidenGame::Love(int cell, int kiss, bool last) {
     } else {
         co_await Seconds(differences.loveLead);
     }
-    GameAudio().PlaySound(maidenCues.love);
+    // The kiss sounds as it flies off, or, when it flies at its own pace, as it arrives.
+    if (fades) GameAudio().PlaySound(maidenCues.love);
     co_await Fly("Kiss", *kissFrom_, reels->Cell(cell).GetNode(), fades ? kKissFlight / 2 : kKissFlight, 72);
+    if (!fades) GameAudio().PlaySound(maidenCues.love);
     if (fades) {
         co_await FadeToScatter(cell);
     } else {
@@ -270,6 +272,10 @@ Routine MaidenGame::ReelStop() {
     constexpr float kPlainLead = 0.17f;
     constexpr float kOpenWait = 1;
     maidenBusy = changes.Last() != Stage::None;
+    const auto log = [this](std::string_view text) {
+        if (differences.logsStops) LogInfo("{}", text);
+    };
+    log("ReelSTART");
     Speak(Stage::Open);
     Speak(Stage::OpenAgain);
     for (int reel : changes.open) changes_->StartRoutine(OpenReel(reel));
@@ -277,11 +283,13 @@ Routine MaidenGame::ReelStop() {
         changes_->StartRoutine(OpenAgain(changes.openAgain[index], index + 1 == std::ssize(changes.openAgain)));
     }
     if (changes.Has(Stage::Open) || changes.Has(Stage::OpenAgain)) {
+        log(changes.Has(Stage::OpenAgain) ? "wait:MaidenOpenAgain" : "wait:MaidenOpen");
         co_await Seconds(kOpenWait);
     }
     Speak(Stage::Give);
     for (int cell : changes.give) changes_->StartRoutine(Give(cell));
     if (changes.Has(Stage::Give)) {
+        log("wait:MaidenGive");
         co_await Seconds(differences.giveWait);
     }
     if (changes.Last() >= Stage::Open && changes.Last() <= Stage::Give) {
@@ -366,7 +374,8 @@ Routine MaidenGame::QuickEnd() {
                             : changes.Has(Stage::OpenAgain) ? Stage::OpenAgain
                             : changes.Has(Stage::Open)      ? Stage::Open
                                                             : NowEndSpecialGame;
-        if (!evaluation.allSame) SpecialAnim = 2;
+        // A full board's panel, begun with the skip, then holds the score until it has shown.
+        SpecialAnim = 2;
     }
 }
 

@@ -180,6 +180,41 @@ bool SageGame::IsBatReel(int reel) const {
     return reel < std::ssize(bats_) && bats_[reel] == 1;
 }
 
+std::array<StopWait, 5> StopSchedule(const Edition& edition, const std::vector<int>& lionReels, bool free,
+                                     const std::vector<int>& bats) {
+    const int lions = static_cast<int>(lionReels.size());
+    const int secondLionReel = lions >= 2 ? lionReels[1] : kGrid.Reels();
+    const auto isBat = [&bats](int reel) { return reel < std::ssize(bats) && bats[reel] == 1; };
+    std::array<StopWait, 5> waits;
+    for (int reel = 0; reel < kGrid.Reels(); ++reel) {
+        StopWait& wait = waits[reel];
+        if (!edition.lionSuspense) {
+            // RichesSage2: a lion lengthens the first reel's wait; a free game has its own pace.
+            if (free) {
+                wait.frame = std::ssize(bats) >= kFreeGameLions && isBat(reel);
+                wait.seconds = lions >= kFreeGameLions || reel == 0 ? kFreeLionGap : kFreeGap;
+            } else {
+                wait.seconds = reel == 0 && lions > 0 ? kLionLead : kGap;
+            }
+        } else if (free) {
+            // RichesSage5: a bat's reel waits a frame, the reels after the one past the second lion's are held, and
+            // with bats the others keep the free game's pace; without bats a reel stops at once.
+            wait.frame = isBat(reel);
+            wait.held = lions >= 2 && reel > secondLionReel + 1;
+            if (wait.held) {
+                wait.seconds = kSuspense;
+            } else if (!wait.frame && !bats.empty()) {
+                wait.seconds = reel == 0 ? kLionLead : kFreeGap;
+            }
+        } else {
+            // RichesSage5: with three lions the reels after the second lion's are held, and the first waits longer.
+            wait.held = lions >= kFreeGameLions && reel > secondLionReel;
+            wait.seconds = wait.held ? kSuspense : reel == 0 && lions >= kFreeGameLions ? kLionLead : kGap;
+        }
+    }
+    return waits;
+}
+
 // RichesSage2 leads with a longer wait when a lion lands; RichesSage5 holds the reels after the second lion's.
 Routine SageGame::ReelStop() {
     if (CheckQuick()) {
@@ -187,35 +222,21 @@ Routine SageGame::ReelStop() {
         reels->StopAll();
         co_return;
     }
-    const int lions = static_cast<int>(lions_.size());
-    const int secondLionReel = lions >= 2 ? kGrid.ReelOf(lions_[1]) : kGrid.Reels();
-    const bool free = freeGame.bonusTime;
     // RichesSage2: with three lions every reel glows until it lands.
-    if (!edition_.lionSuspense && lions >= kFreeGameLions) {
+    if (!edition_.lionSuspense && lions_.size() >= kFreeGameLions) {
         for (int reel = 0; reel < kGrid.Reels(); ++reel) reels->ShowHint(reel, true);
     }
+    std::vector<int> lionReels;
+    for (const int cell : lions_) lionReels.push_back(kGrid.ReelOf(cell));
+    const std::array<StopWait, 5> waits = StopSchedule(edition_, lionReels, freeGame.bonusTime, bats_);
     for (int reel = 0; reel < kGrid.Reels(); ++reel) {
-        if (edition_.lionSuspense) {
-            // In the base game the reels after the second lion's are held; in a free game, from the one after those.
-            const bool held =
-                free ? lions >= 2 && reel > secondLionReel + 1 : lions >= kFreeGameLions && reel > secondLionReel;
-            if (free && IsBatReel(reel)) {
-                co_await NextFrame();
-            } else if (held) {
-                reels->ShowHint(reel, true);
-                GameAudio().PlaySound(sageCues_.lionAxis);
-                co_await Seconds(kSuspense);
-            } else if (!free) {
-                co_await Seconds(reel == 0 && lions > 0 ? kLionLead : kGap);
-            } else if (!bats_.empty()) {
-                co_await Seconds(reel == 0 ? kLionLead : kFreeGap);
-            }
-        } else if (free) {
-            if (std::ssize(bats_) >= kFreeGameLions && IsBatReel(reel)) co_await NextFrame();
-            co_await Seconds(lions >= kFreeGameLions || reel == 0 ? kFreeLionGap : kFreeGap);
-        } else {
-            co_await Seconds(reel == 0 && lions > 0 ? kLionLead : kGap);
+        const StopWait& wait = waits[reel];
+        if (wait.frame) co_await NextFrame();
+        if (wait.held) {
+            reels->ShowHint(reel, true);
+            GameAudio().PlaySound(sageCues_.lionAxis);
         }
+        if (wait.seconds > 0) co_await Seconds(wait.seconds);
         reels->Stop(reel);
     }
 }

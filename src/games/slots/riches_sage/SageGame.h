@@ -37,6 +37,18 @@ struct Edition {
     float marqueeY = 0;
 };
 
+// What a reel waits for before its stop order, one after the other: a frame for a bat's reel, then the seconds. A
+// held reel waits for a third lion.
+struct StopWait {
+    bool frame = false;
+    bool held = false;
+    float seconds = 0;
+};
+// Without turbo. `lionReels` has the reel of each lion on the first board, in cell order; `bats` one entry per reel
+// in a free spin, 1 for a bat, and is empty otherwise.
+std::array<StopWait, 5> StopSchedule(const Edition& edition, const std::vector<int>& lionReels, bool free,
+                                     const std::vector<int>& bats);
+
 // The game's own clips, those not in the stock cues, by the names that both editions give them.
 struct SageCues {
     AudioTag goldenHit = "GoldenFA_hit";

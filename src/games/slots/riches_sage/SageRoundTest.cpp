@@ -79,5 +79,40 @@ TEST(SageBackdrop, TheHourRoundedUpChoosesTheBackdrop) {
     }
 }
 
+// The seconds before each reel's stop order, and the reels that wait a frame first (f) or are held for a lion (h).
+TEST(SageStops, EachEditionStopsItsReelsOnItsOwnSchedule) {
+    const Edition two{}, five{.lionSuspense = true};
+    struct Case {
+        const char* what;
+        const Edition& edition;
+        std::vector<int> lionReels;
+        bool free;
+        std::vector<int> bats;
+        std::array<float, 5> seconds;
+        std::string marks;  // per reel: f, h, or -
+    };
+    const Case cases[] = {
+        {"2, no lion", two, {}, false, {}, {0.25f, 0.25f, 0.25f, 0.25f, 0.25f}, "-----"},
+        {"2, a lion", two, {3}, false, {}, {0.5f, 0.25f, 0.25f, 0.25f, 0.25f}, "-----"},
+        {"2, free", two, {}, true, {0, 1, 1, 0, 0}, {0.5f, 0.4f, 0.4f, 0.4f, 0.4f}, "-ff--"},
+        {"2, free, three lions", two, {0, 2, 4}, true, {}, {0.5f, 0.5f, 0.5f, 0.5f, 0.5f}, "-----"},
+        {"5, two lions", five, {0, 1}, false, {}, {0.25f, 0.25f, 0.25f, 0.25f, 0.25f}, "-----"},
+        {"5, three lions", five, {0, 1, 3}, false, {}, {0.5f, 0.25f, 2.25f, 2.25f, 2.25f}, "--hhh"},
+        {"5, free, no bats", five, {}, true, {}, {0, 0, 0, 0, 0}, "-----"},
+        {"5, free, bats", five, {}, true, {1, 0, 0, 0, 0}, {0, 0.4f, 0.4f, 0.4f, 0.4f}, "f----"},
+        {"5, free, two lions", five, {0, 1}, true, {0, 0, 0, 1, 0}, {0.5f, 0.4f, 0.4f, 2.25f, 2.25f}, "---hh"},
+    };
+    for (const Case& test : cases) {
+        const std::array<StopWait, 5> waits = StopSchedule(test.edition, test.lionReels, test.free, test.bats);
+        std::string marks;
+        for (int reel = 0; reel < 5; ++reel) {
+            EXPECT_FLOAT_EQ(waits[reel].seconds, test.seconds[reel]) << test.what << ", reel " << reel;
+            marks += waits[reel].held ? 'h' : waits[reel].frame ? 'f' : '-';
+        }
+        EXPECT_EQ(marks, test.marks) << test.what;
+        if (std::string(test.what) == "5, free, two lions") EXPECT_TRUE(waits[3].frame) << "a bat's reel held too";
+    }
+}
+
 }  // namespace
 }  // namespace gh::riches_sage
