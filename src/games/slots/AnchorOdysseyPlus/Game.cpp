@@ -8,8 +8,10 @@
 #include "games/debug/DebugOverlay.h"
 #include "games/history/GameHistory.h"
 #include "games/history/LobbyRecords.h"
+#include "games/slots/AnchorOdysseyPlus/GridFrame.h"
 #include "games/slots/AnchorOdysseyPlus/History.h"
 #include "games/slots/AnchorOdysseyPlus/Rules.h"
+#include "games/slots/AnchorOdysseyPlus/SpinBar.h"
 #include "lobby/MainPlaneManager.h"
 #include "rooms/DecoderSteps.h"
 #include "rooms/GameDescriptor.h"
@@ -18,7 +20,6 @@
 #include "slot/kit/BuyPanel.h"
 #include "slot/kit/HelpPages.h"
 #include "slot/kit/HoldBoard.h"
-#include "slot/kit/LampRow.h"
 #include "slot/kit/NumberLabel.h"
 #include "slot/kit/SlotScene.h"
 
@@ -78,6 +79,7 @@ constexpr float kResultBoard = 5;
 constexpr float kRecoveryBoard = 4.2f;
 constexpr float kRebuyAfter = 0.5f;
 constexpr float kBoughtBubble = 1;
+constexpr float kBarY = 20;
 
 // The row light waits until the drops are over, longer for a row that opens another.
 float RowLightDelay(bool opensRow, bool anyDrop) {
@@ -160,10 +162,13 @@ public:
             view.SetLabel(symbol == Watch && value != gridValues_.end() ? WatchText(value->second) : "");
         };
         board_ = board;
-        // Beside the grid, under the logo: the spins left and what the game has won.
-        spinsLamps_ =
-            LampRow::AddTo(*watchGame_, "SpinsLeft", {-kSideColumnX, 40},
-                           {.count = 3, .off = "SpinLampOff", .on = "SpinLamp", .size = {40, 40}, .pitch = 48});
+        gridFrame_ = GridFrame::AddTo(*watchGame_, window.position.XY(), size, kRowsAtStart);
+        // Beside the grid, under the logo: the spins left, on the bar of the game's kind, and what the game has won.
+        wonBar_ = SpinBar::AddTo(*watchGame_, "ReSpinBar", {-kSideColumnX, kBarY},
+                                 {.plate = "SpinBarWon", .label = "SpinLamp", .labelOff = "SpinLampOff", .labels = 3});
+        boughtBar_ =
+            SpinBar::AddTo(*watchGame_, "ReSpinBarBuyFree", {-kSideColumnX, kBarY},
+                           {.plate = "SpinBarBought", .label = "SpinLampGold", .labelOff = "SpinLampOff", .labels = 5});
         Text& win =
             AddText(*watchGame_, "WatchGameWin", "", {-kSideColumnX, 84}, {180, 40}, {.size = 28, .outline = 3});
         gameWin_ = NumberLabel::AddTo(win);
@@ -459,6 +464,8 @@ private:
         OpenGrid(lineWin);
         co_await Seconds(kOpeningEnd - kOpeningMusic);
         banner->Close();
+        // A bought game's bar opens without a count; a won game's with the spins of its first round.
+        Bar().Open(bought_ ? 0 : plan_.front().spinsLeft);
 
         for (std::size_t r = 0; r < plan_.size(); ++r) {
             const WatchRound& round = plan_[r];
@@ -474,13 +481,11 @@ private:
                     held.push_back(GridCell(landing.cell));
                 }
                 board_->Open(grid_, held);
-                ShowSpinsLeft(r);
             }
             step_ = "Drop";
             co_await LandWatches(round);
-            if (r > 0 || round.landings.empty()) {
-                ShowSpinsLeft(r);
-            }
+            // The count of each round, the first's too, shows once its watches are in.
+            ShowSpinsLeft(r);
             if (round.landings.empty() && r + 1 < plan_.size()) {
                 co_await Seconds(kNoCatchWait);
             }
@@ -499,7 +504,10 @@ private:
         board_->ClearLights();
         board_->OpenRows(kRowsAtStart);
         board_->Open(grid_, {});
-        spinsLamps_->Show(0);
+        wonBar_->Close();
+        boughtBar_->Close();
+        gridFrame_->Dress(bought_);
+        gridFrame_->Zoom(0);
         gameWin_->Set(lineWin);
         reels->GetNode().SetActive(false);
         watchGame_->SetActive(true);
@@ -510,9 +518,13 @@ private:
         const int left = plan_[r].spinsLeft;
         if ((r == 0 && left != 0) || (r > 0 && left != plan_[r - 1].spinsLeft)) {
             GameAudio().PlaySound(AnchorOdysseyPlus_RespinTimeChanged);
+            wonBar_->ClearLabels();
+            boughtBar_->ClearLabels();
         }
-        spinsLamps_->Show(left);
+        Bar().Open(left);
     }
+
+    SpinBar& Bar() const { return bought_ ? *boughtBar_ : *wonBar_; }
 
     // The open cells that hold no watch spin, and stop from the top row down; this round's watches are caught.
     Routine SpinGrid(const WatchRound& round) {
@@ -566,6 +578,7 @@ private:
             rope_->Play("Release");
             GameAudio().PlaySound(AnchorOdysseyPlus_Extend);
             board_->OpenRows(board_->OpenRowCount() + 1, kZoomSeconds);
+            gridFrame_->Zoom(board_->OpenRowCount() - kRowsAtStart);
             co_await Seconds(kAfterZoom);
         }
     }
@@ -576,6 +589,7 @@ private:
         GameAudio().StopSong(Song::AnchorOdysseyPlus_BuyFreeGameBGM);
         GameAudio().PlaySound(AnchorOdysseyPlus_FGresultCounting);
         const auto pays = ColumnPays(plan_, StakeNow(), OddsNow());
+        Bar().ShowResult();
         co_await Seconds(kCountFirst);
         board_->ClearLights();
         double sum = lineWin;
@@ -583,6 +597,7 @@ private:
             GameAudio().StopSound(AnchorOdysseyPlus_WatchPay);
             sum += pays[column];
             gameWin_->CountTo(sum, kCountRun);
+            Bar().CountTo(sum, kCountRun);
             for (const int cell : kWatchGrid.CellsOf(column)) {
                 if (grid_[cell] == Watch) {
                     board_->reels->Cell(cell).Pulse(true);
@@ -601,6 +616,9 @@ private:
         Routine board = banner->Show(TotalWinText(total), kResultBoard);
         co_await board;
         board_->ClearLights();
+        gridFrame_->Zoom(0);
+        wonBar_->Close();
+        boughtBar_->Close();
         watchGame_->SetActive(false);
         reels->GetNode().SetActive(true);
         const bool wasBought = bought_;
@@ -622,7 +640,9 @@ private:
     Ref<BuyPanel> buy_;
     Ref<Node> watchGame_;
     Ref<HoldBoard> board_;
-    Ref<LampRow> spinsLamps_;
+    Ref<GridFrame> gridFrame_;
+    Ref<SpinBar> wonBar_;
+    Ref<SpinBar> boughtBar_;
     Ref<NumberLabel> gameWin_;
     Ref<Animator> rope_;
     Ref<Node> bubble_;

@@ -1,10 +1,14 @@
 // The bought watch game as the player meets it: auto buy buys the next one, a game cut off shows its result board
 // and settles on return without playing again, and a purchase that the credit no longer covers goes out as nothing.
+#include <set>
+
 #include "core/Stores.h"
 #include "core/audio/SysAudioHelper.h"
 #include "core/notices/Marquees.h"
 #include "devtools/drive/Sight.h"
 #include "engine/motion/Animator.h"
+#include "games/slots/AnchorOdysseyPlus/GridFrame.h"
+#include "games/slots/AnchorOdysseyPlus/SpinBar.h"
 #include "lobby/MainPlaneManager.h"
 #include "slot/Utilities.h"
 #include "slot/celebration/Slot_ArtWinController.h"
@@ -118,6 +122,80 @@ TEST_F(AnchorOdysseyPlusRound, TheRopeSwingsAndIsPulledForEachRowThatGrowsTheGri
         kGameTimeout);
     EXPECT_GT(rowsAfter, rowsBefore);
     EXPECT_EQ(pulls, rowsAfter - rowsBefore) << "one pull for each row the grid grew";
+}
+
+// The bar of the game's kind counts its spins with its own set of labels, and turns to the game's win at the end; the
+// grid's frame, dressed for the kind, heaves once for each row the rope adds and is back to its first state after.
+struct BarsSeen {
+    std::set<int> wonLabels, boughtLabels;
+    std::set<int> frameSteps;
+    std::set<std::string> heaves, glows;  // the clips the frame and its glow were seen playing
+    bool wonOpened = false, boughtOpened = false, result = false, bought = false;
+};
+
+class AnchorOdysseyPlusBars : public AnchorOdysseyPlusRound {
+protected:
+    BarsSeen WatchBarsUntilTheEnd(const std::function<bool()>& done) {
+        BarsSeen seen;
+        const auto watch = [&] {
+            if (const Node* node = Scenes::FindNode("ReSpinBar", true); node != nullptr && node->ActiveSelf()) {
+                const auto& bar = node->Get<anchor_odyssey_plus::SpinBar>();
+                seen.wonOpened = true;
+                seen.wonLabels.insert(bar.Lit());
+                seen.result = seen.result || bar.ShowsResult();
+            }
+            if (const Node* node = Scenes::FindNode("ReSpinBarBuyFree", true); node != nullptr && node->ActiveSelf()) {
+                const auto& bar = node->Get<anchor_odyssey_plus::SpinBar>();
+                seen.boughtOpened = true;
+                seen.boughtLabels.insert(bar.Lit());
+                seen.result = seen.result || bar.ShowsResult();
+            }
+            if (const Node* node = Scenes::FindNode("GridFrame", true); node != nullptr && node->ActiveInHierarchy()) {
+                const auto& frame = node->Get<anchor_odyssey_plus::GridFrame>();
+                seen.bought = frame.Bought();
+                if (frame.State() > 0) seen.frameSteps.insert(frame.State());
+                if (const TrackEntry* heave = frame.frame->Current(0)) seen.heaves.insert(heave->Name());
+                if (const TrackEntry* glow = frame.glow->Current(0)) seen.glows.insert(glow->Name());
+            }
+            return done();
+        };
+        WaitUntil("the normal game", watch, kGameTimeout);
+        return seen;
+    }
+};
+
+TEST_F(AnchorOdysseyPlusBars, TheWonGamesBarCountsThreeAndTheFrameHeavesForEachAddedRow) {
+    Deal("grows-to-six-rows");
+    Tap("SpinButton");
+    WaitUntil("the watch game", InWatchGame, kGameTimeout);
+    const BarsSeen seen = WatchBarsUntilTheEnd([this] { return BackToNormal() && Game().IsAtRest(); });
+    EXPECT_TRUE(seen.wonOpened);
+    EXPECT_FALSE(seen.boughtOpened);
+    EXPECT_FALSE(seen.bought);
+    EXPECT_TRUE(seen.wonLabels.contains(3));
+    EXPECT_LE(*seen.wonLabels.rbegin(), 3);
+    EXPECT_TRUE(seen.result) << "the bar shows the win at the end";
+    EXPECT_EQ(seen.frameSteps, (std::set<int>{1, 2, 3}));
+    const std::set<std::string> clips{"in_1", "in_2", "in_3"};
+    EXPECT_EQ(seen.heaves, clips);
+    EXPECT_EQ(seen.glows, clips);
+    const auto& frame = Scenes::FindNode("GridFrame", true)->Get<anchor_odyssey_plus::GridFrame>();
+    EXPECT_EQ(frame.State(), 0);
+    EXPECT_FALSE(Scenes::FindNode("ReSpinBar", true)->ActiveSelf());
+}
+
+TEST_F(AnchorOdysseyPlusBars, ABoughtGamesBarHasFiveLabelsAndOpensWithoutACount) {
+    Deal("buy");
+    Buy();
+    WaitUntil("the bar", [] { return Sight::Find("ReSpinBarBuyFree") != nullptr; }, kGameTimeout);
+    const auto& bar = Scenes::FindNode("ReSpinBarBuyFree", true)->Get<anchor_odyssey_plus::SpinBar>();
+    EXPECT_EQ(bar.LabelCount(), 5);
+    EXPECT_EQ(bar.Lit(), 0) << "it opens without a count";
+    const BarsSeen seen = WatchBarsUntilTheEnd([this] { return BackToNormal() && Game().IsAtRest(); });
+    EXPECT_FALSE(seen.wonOpened);
+    EXPECT_TRUE(seen.bought) << "the frame is dressed for a bought game";
+    EXPECT_GT(*seen.boughtLabels.rbegin(), 0);
+    EXPECT_TRUE(seen.result);
 }
 
 // The celebration's music-only level: the big-win song, no big-win art, and the stage ends when its time is up. No
