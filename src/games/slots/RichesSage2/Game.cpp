@@ -19,6 +19,7 @@ class RichesSage2_QvGM : public SageGame {
 public:
     RichesSage2_QvGM()
         : SageGame({.freeGameMarqueeY = 245, .marqueeY = 286.5f}, {.lionAxis = Lion_AxisStart,
+                                                                   .lionFallEnd = Lion_AxisEnd,
                                                                    .symbolVoice = {{RichesSage, Symbol_Fu},
                                                                                    {福神, Symbol_Sage},
                                                                                    {童子, Symbol_Boy},

@@ -25,7 +25,8 @@ public:
                     .lionAwardFromType = true,
                     .symbolVoices = false,
                     .allOverJoinsFreeWin = true,
-                    .scoresBothSides = true},
+                    .scoresBothSides = true,
+                    .logsClosing = false},
                    {.luckyBag = LuckyBag, .lionAxis = Lion_Axis}) {}
 };
 

@@ -64,6 +64,7 @@ void MaidenGame::OnStart() {
 
 // A free game left unfinished: its background, song, panel and count, without its opening.
 void MaidenGame::Resume() {
+    LogInfo("CheckFreeGame");
     if (Round().FreeGameRound == Round().FreeGameRoundTotal) {
         Round().FreeGameAction = false;
     }

@@ -225,6 +225,7 @@ Routine SageGame::ReelStop() {
     // RichesSage2: with three lions every reel glows until it lands.
     if (!edition_.lionSuspense && lions_.size() >= kFreeGameLions) {
         for (int reel = 0; reel < kGrid.Reels(); ++reel) reels->ShowHint(reel, true);
+        PlayOnce(sageCues_.lionAxis);
     }
     std::vector<int> lionReels;
     for (const int cell : lions_) lionReels.push_back(kGrid.ReelOf(cell));
@@ -244,7 +245,13 @@ Routine SageGame::ReelStop() {
 // Golden Fa and lions announce themselves as they land; a bat's reel lands quietly.
 void SageGame::OnReelLanded(int reel) {
     const bool batted = freeGame.bonusTime && IsBatReel(reel);
-    if (!batted) PlayOnce(cues.reelStop);
+    // RichesSage2's reels land quietly while its lions fall, and the fall ends with the last reel.
+    const bool falling = !edition_.lionSuspense && lions_.size() >= kFreeGameLions;
+    if (!batted && !(falling && GameAudio().IsSoundPlaying(sageCues_.lionAxis))) PlayOnce(cues.reelStop);
+    if (falling && reel == kGrid.Reels() - 1) {
+        GameAudio().StopSound(sageCues_.lionAxis);
+        PlayOnce(sageCues_.lionFallEnd);
+    }
     for (const int cell : kGrid.CellsOf(reel)) {
         if (first_.at(cell) == 金發 && !batted) {
             reels->Cell(cell).Land();

@@ -35,6 +35,7 @@ struct Edition {
     // Where the marquees move as the door opens into the free game, and back as it opens out of it; 0 leaves them.
     float freeGameMarqueeY = 0;
     float marqueeY = 0;
+    bool logsClosing = true;  // the log tells when the golden reels close the lines' show
 };
 
 // What a reel waits for before its stop order, one after the other: a frame for a bat's reel, then the seconds. A
@@ -57,7 +58,8 @@ struct SageCues {
     AudioTag goldenChange = "GoldenFA_Change";
     AudioTag purpleChange = "PurpleFA_Change";
     AudioTag luckyBag = {};
-    AudioTag lionAxis = {};  // a reel held for a third lion
+    AudioTag lionAxis = {};     // a reel held for a third lion; RichesSage2: the lions falling while three land
+    AudioTag lionFallEnd = {};  // RichesSage2: the lions have fallen
     AudioTag allOverSong = "Back_All";
     AudioTag youWinSong = "Back_YouWin";
     // By award key.

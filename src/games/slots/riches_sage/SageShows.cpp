@@ -68,6 +68,7 @@ Routine SageGame::PurpleFa() {
 Routine SageGame::GoldenFa() {
     const GoldenRows rows = GoldenReels(shown_, bats_);
     if (Expands(rows, freeGame.bonusTime)) {
+        if (edition_.logsClosing) LogInfo("全關閉");
         winShow->Clear();
         GameAudio().PlaySound(sageCues_.goldenChange);
         for (int reel = 0; reel < kGrid.Reels(); ++reel) {
