@@ -13,9 +13,10 @@ protected:
     }
 };
 
-// A player who comes back in the middle of a respin sees the whole of it again from the stored result: nothing is
-// asked of the server or charged, the win counts up to the credit it has paid already, and the round ends as before.
-TEST_F(GalleryCaper2Round, ARespinLeftHalfWayIsPlayedAgainWithoutARequest) {
+// A player who comes back in the middle of a respin finds its boards waiting for a spin press, then sees the whole of
+// it again from the stored result: nothing is asked of the server or charged, the win counts up to the credit it has
+// paid already, and the round ends as before.
+TEST_F(GalleryCaper2Round, ARespinLeftHalfWayIsPlayedAgainAtAPressWithoutARequest) {
     Deal("respin-3");
     Stake();
     PlayUntil("the second respin board", [] { return Round().Prize == 4 && !UserInterfaceInfo().IsPlaying; });
@@ -25,6 +26,10 @@ TEST_F(GalleryCaper2Round, ARespinLeftHalfWayIsPlayedAgainWithoutARequest) {
     KillClient();
     SignIn();
     TakeSeat("GalleryCaper2");
+    Wait(8);
+    EXPECT_FALSE(UserInterfaceInfo().IsPlaying) << "the respin started without a press";
+    EXPECT_FALSE(Game().IsAtRest()) << "the stored respin was forgotten";
+    Tap("SpinButton");
     PlayUntil("the respin played again", [] { return Round().Prize == 4; });
     WaitUntil("the respin's end", [this] { return Game().IsAtRest(); }, kRoundTimeout);
     EXPECT_EQ(RoundsDealt(), dealt) << "the respin asked the server again";

@@ -42,7 +42,8 @@ public:
                            [](GameInfo& info, int steps, double award) {
                                info.RightRollActor = steps;
                                info.JpGamePoint = award;
-                           }}) {}
+                           },
+                       .resumesRespin = true}) {}
 
 private:
     // One bet unit for all fifty lines.

@@ -32,6 +32,8 @@ private:
     // The red monkey's collections are left out of the calculator's total; the blue monkeys' are in it.
     double Uncovered(const HeistAward& award) const override { return award.red.amount; }
     void RespinOver() override { Round().RightRollActor = 0; }
+    // The seat's store keeps the respin's boards and its whole award, but none of the peaches' values.
+    std::optional<double> StoredRespinWin() const override { return Round().JpBonusPoint; }
 
     void ThievesOut() override;
     void ThievesBack() override;

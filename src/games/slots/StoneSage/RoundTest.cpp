@@ -35,6 +35,47 @@ TEST_F(StoneSageRound, ARespinIsPlayedBackFromOneResult) {
     EXPECT_NE(Sight::FindTappable("ExitButton"), nullptr);
 }
 
+// Taken up again half way through a respin, its boards wait for a spin press and are played once more without a
+// request or a charge. The seat's store keeps no peach values: the peaches show none, and the win shown at the end is
+// the respin's whole award as the server paid it.
+TEST_F(StoneSageRound, ARespinLeftHalfWayIsPlayedAgainAtAPressWithBarePeaches) {
+    Deal("respin-3");
+    Stake();
+    PlayUntil("the respin going on", [] { return Round().RightRollActor == 3 && UserInterfaceInfo().IsPlaying; });
+    PlayFor(3);
+    const double paid = Server().account().balance;
+    const int dealt = RoundsDealt();
+    const double award = Round().JpBonusPoint;
+    KillClient();
+    SignIn();
+    TakeSeat("StoneSage");
+    WaitUntil("the game's controls", [this] {
+        TryTap("InformationEnterButton");
+        return Sight::FindTappable("SpinButton") != nullptr;
+    });
+    Wait(8);
+    EXPECT_FALSE(UserInterfaceInfo().IsPlaying) << "the respin started without a press";
+    EXPECT_EQ(Round().RightRollActor, 3);
+    Tap("SpinButton");
+    bool valueShown = false;
+    WaitUntil(
+        "the respin's end",
+        [&] {
+            const StoneSage_QvGM& game = *Scenes::Find<StoneSage_QvGM>();
+            for (int cell = 0; cell < heist::kCells; ++cell) {
+                valueShown = valueShown || !game.reels->Front(cell).label->GetText().empty();
+            }
+            return Game().IsAtRest();
+        },
+        kRoundTimeout);
+    EXPECT_FALSE(valueShown) << "a value was made up for a peach";
+    EXPECT_EQ(RoundsDealt(), dealt) << "the respin asked the server again";
+    EXPECT_NEAR(Server().account().balance, paid, 1e-6) << "the respin was charged again";
+    EXPECT_NEAR(MainUser().ArtWinCredit(), award, 1e-6);
+    EXPECT_EQ(Round().RightRollActor, 0);
+    ExpectCreditSettled();
+}
+
 // With the extra bet on, a spin costs half its bet again: shown at the start, and charged by the server alike.
 TEST_F(StoneSageRound, TheExtraBetCostsHalfTheBetAgain) {
     const double bet = MainUser().TotalBet;

@@ -21,15 +21,14 @@ std::vector<Board> HeistGame::ResultBoards() const {
     return SplitBoards(SymbolsOf(Round().SlotInfo), StepsSent() + 1);
 }
 
-// Taken up again inside a respin of the base game, the whole respin is played once more from the stored result, where
-// the store holds every board of it and every value.
+// Taken up again inside a respin of the base game, the whole respin is played once more from the stored result at
+// the next spin press, where the store holds every board of it.
 void HeistGame::Resume() {
     PlayedBackGame::Resume();
     const std::optional<double> win = StoredRespinWin();
     const int boards = StepsSent() + 1;
     const bool inFreeGame = Round().FreeGameRound != Round().FreeGameRoundTotal;
-    if (!win || boards < 2 || inFreeGame || std::ssize(Round().SlotInfo) < boards * kCells ||
-        std::ssize(ValuesSent()) < boards * kCells) {
+    if (!win || boards < 2 || inFreeGame || std::ssize(Round().SlotInfo) < boards * kCells) {
         return;
     }
     MainUser().SetWinCredit(*win);
@@ -37,10 +36,12 @@ void HeistGame::Resume() {
 }
 
 void HeistGame::StartRound() {
+    const bool replaying = ReplayPending();
     PlayedBackGame::StartRound();
     if (Step() == 0) {
         ThievesBack();
         values_ = SplitValues(ValuesSent(), static_cast<int>(Boards().size()));
+        valuesUnknown_ = replaying && std::ssize(ValuesSent()) < std::ssize(Boards()) * kCells;
         redCells_ = RedCellsOf(Boards(), TheCast().red);
         stepsShown_ = 0;
         redTaken_ = 0;
@@ -280,6 +281,12 @@ void HeistGame::Pose(int cell, const std::string& clip, const std::string& then)
 
 void HeistGame::SettleRound() {
     LocalTotalWin = roundLocal_;
+    if (valuesUnknown_) {
+        // Without the values the calculator has only the lines: there is nothing to compare the server's win with.
+        SeverTotalWin = GetWinCredit_OnlySlot();
+        CheckArtWinCredit(true);
+        return;
+    }
     SettleWin();
 }
 

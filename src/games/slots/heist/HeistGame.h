@@ -43,6 +43,8 @@ struct HeistTimes {
 
 class HeistGame : public PlayedBackGame {
 public:
+    // A stored respin waits for its spin press, at the bet that played it.
+    bool NextSpinIsFree() const override { return ReplayPending() || PlayedBackGame::NextSpinIsFree(); }
     HeistCues heistCues;
     HeistTimes heistTimes;
     ThiefPoses thiefPoses;  // with no idle clip the thieves stay pictures
@@ -68,7 +70,7 @@ protected:
     // The respin has been shown whole, or none runs: the store stops saying that one does.
     virtual void RespinOver() = 0;
     // What the stored respin won in all, where a seat taken up again inside a respin plays it once more; none where
-    // the game does not.
+    // the game does not. A store that kept the boards but not their values plays them with bare strongrooms.
     virtual std::optional<double> StoredRespinWin() const { return std::nullopt; }
     // The stake of a spin that starts a feature is shown at its count, not when the reels start; the spin still
     // counts as a paid one for auto play. By default a spin that starts free games.
@@ -83,6 +85,8 @@ protected:
     // --- The round ---
 
     void Resume() override;
+    // Boards played back follow one another by themselves; a stored respin does not start by itself.
+    bool SpinsByItself() const override { return HasNextStep() || SlotGame::SpinsByItself(); }
     std::vector<Board> ResultBoards() const override;
     void StartRound() override;
     Outcome Evaluate(const Board& board) override;
@@ -118,6 +122,7 @@ private:
     double stepsShown_ = 0;        // what the respin spins before this one have shown
     double redTaken_ = 0;          // what the red thief has collected in this respin
     std::map<int, double> taken_;  // by each thief of the board shown, by cell
+    bool valuesUnknown_ = false;   // a respin played again from a store that kept no strongroom values
     std::map<int, std::shared_ptr<const SkeletonData>> thiefFigures_;  // by symbol
 };
 
