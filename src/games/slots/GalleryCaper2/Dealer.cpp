@@ -48,7 +48,15 @@ public:
 }  // namespace
 
 DealerDescriptor DescribeGalleryCaper2Dealer() {
-    const Scenarios own{{.name = "anticipation", .arrange = Put(Scatter, {0, 6}), .fits = IsPlain}};
+    // A board of strongrooms and a scatter that wins nothing, for the idle loops of its special symbols.
+    const auto stillBoard = [](const Spin& spin) {
+        return IsPlain(spin) && spin.outcome.wins.empty() && std::ranges::count(spin.board, BlueHeist) == 0 &&
+               std::ranges::count(spin.board, RedHeist) == 0;
+    };
+    const Scenarios own{{.name = "anticipation", .arrange = Put(Scatter, {0, 6}), .fits = IsPlain},
+                        {.name = "still-strongrooms",
+                         .arrange = Both(Put(Strongroom, {5, 21}), Put(Scatter, {12})),
+                         .fits = stillBoard}};
     return DescribeSlot<GalleryCaper2Dealer>(
         {GameKind::GalleryCaper2}, DefaultRoom(std::ssize(heist::kLines)),
         StockScenarios() + FreeGameScenarios(Put(Scatter, {1, 7, 13})) + HeistScenarios(kCast) + own);

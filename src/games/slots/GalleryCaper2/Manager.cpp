@@ -1,6 +1,12 @@
 #include "games/slots/GalleryCaper2/Manager.h"
 
+#include "core/ui/Look.h"
+#include "engine/Build.h"
+#include "engine/Scenes.h"
 #include "games/slots/GalleryCaper2/Sounds.h"
+#include "slot/celebration/Effects.h"
+#include "slot/kit/SlotLayers.h"
+#include "slot/kit/ValueLabels.h"
 
 namespace gh::gallery_caper2 {
 namespace {
@@ -12,6 +18,34 @@ constexpr float kBigStealBets = 10;
 // Seconds of the free game's opening title and of its closing.
 constexpr float kFreeGameOpening = 4.5f;
 constexpr float kFreeGameClosing = 4;
+
+// In seconds: the strongrooms stand open before the first hands out its value, in a steal and in a respin spin; the
+// bag falls, and its amount leaves with it; the coins splash over the reel.
+constexpr float kOpenSteal = 1;
+constexpr float kOpenRespin = 2;
+constexpr float kBagDrop = 1.4f;
+constexpr float kBagShown = 1;
+constexpr float kSplash = 1.4f;
+constexpr float kSplashInRespin = 0.5f;
+constexpr float kSplashLength = 2.8f;
+constexpr float kSplashRate = 12;  // coins a second over a thief that took little
+// The coin after the last strongroom's counts as this for its sound.
+constexpr int kLastCoinSound = 30;
+constexpr int kCoinLooks = 6;
+constexpr int kMostCoins = 15;
+
+// Coins spin through six looks in turn; a place past the fifteen coins that a strongroom holds has none.
+std::string CoinLook(int place) {
+    if (place >= kMostCoins) return "Coin_wrongnum";
+    return place % kCoinLooks == 0 ? std::string("Coin_hit") : fmt::format("Coin_hit{}", place % kCoinLooks + 1);
+}
+
+AudioTag CoinCollectSound(int turn) {
+    using enum GalleryCaper2_Sound;
+    constexpr std::array kFirst{snd_money_collect_1, snd_money_collect_2, snd_money_collect_3, snd_money_collect_4};
+    if (turn == kLastCoinSound) return snd_money_collect_6;
+    return turn >= 0 && turn < std::ssize(kFirst) ? AudioTag(kFirst[turn]) : AudioTag(snd_money_collect_5);
+}
 
 int SpinSymbol(int) {
     return Random::Range(J, Strongroom + 1);
@@ -44,7 +78,7 @@ GalleryCaper2_QvGM::GalleryCaper2_QvGM()
                  .respinCollect = snd_thief_hit,
                  .climb = snd_thief_jump,
                  .respinEnd = snd_respin_ending};
-    heistTimes = {.stealEntry = 0.5f,
+    heistTimes = {.stealEntry = 0,
                   .respinLines = 0,
                   .respinEntry = 2,
                   .respinPanel = 3,
@@ -52,16 +86,26 @@ GalleryCaper2_QvGM::GalleryCaper2_QvGM()
                   .respinEnd = 3,
                   .respinExit = 7};
     heistTimes.bigStealBets = kBigStealBets;
+    heistTimes.respinSteal = 0;
+    heistTimes.perStrongroom = 0;
+    heistTimes.strongroomGaps = {0.45f, 0.35f, 0.3f};
+    heistTimes.afterFlights = 1.66f;
+    heistTimes.afterRespinFlights = 1.4f;
+    flights = {.look = CoinLook, .size = 56, .countDown = 0.3f, .flight = 1.33f, .countUp = 0.2f};
     rhythm = {.gap = kStopGap, .holdLead = kDelayLead, .hold = kDelay};
     times.opening = kFreeGameOpening;
     times.message = kFreeGameClosing;
     // A thief collects the harder the more it takes: from 3 and from 10 total bets; the red one comes up out of its
     // jump and waits with its bag.
     thiefPoses = {.idle = "loop",
+                  .steal = "point",
                   .stolen = {"collect", "collect2a", "collect3a"},
                   .redJump = "1up",
+                  .redCollect = "point",
                   .redCollected = {"collect", "collect2a", "collect3a"},
-                  .redLook = "loop_a"};
+                  .redLook = "loop_a",
+                  .drop = {"end", "end2", "end3"},
+                  .respinDrop = {"end_a", "end_a2", "end_a3"}};
     tick = Tick::FixedStep;
 }
 
@@ -74,11 +118,151 @@ void GalleryCaper2_QvGM::OnStart() {
 void GalleryCaper2_QvGM::OnIdle() {
     HeistGame::OnIdle();
     idleSong_.Idle(*this);
+    idleCells_.Stop();
+    idleCells_ = After(IdleSong::kAfter, [this] { ShowIdleCells(); });
 }
 
 void GalleryCaper2_QvGM::StartRound() {
+    idleCells_.Stop();
     idleSong_.Spin();
     HeistGame::StartRound();
+}
+
+// The blue thieves, the strongrooms, the scatters and, outside a respin, the red thief each play their idle loop.
+void GalleryCaper2_QvGM::ShowIdleCells() {
+    if (!outcome.wins.empty() || Award().blue.isWin || Award().red.isWin) {
+        return;
+    }
+    for (const int symbol : {BlueHeist, Strongroom, Scatter, RedHeist}) {
+        if (symbol == RedHeist && Round().Prize > 0) {
+            continue;
+        }
+        for (int cell = 0; cell < heist::kCells; ++cell) {
+            if (reels->mResult.at(cell) == symbol) {
+                Pose(cell, thiefPoses.idle, thiefPoses.idle);
+            }
+        }
+    }
+}
+
+// Every strongroom opens, in gold once the board's take reaches ten total bets, its own light brighter from three;
+// the blue thieves point at them, in a respin with their respin pose.
+Routine GalleryCaper2_QvGM::OpenStrongrooms(bool withRed) {
+    const double bet = stake.totalBet;
+    const bool high = Award().Thieves() >= kBigStealBets * bet;
+    for (const heist::Strongroom& strongroom : Award().strongrooms) {
+        CellView& view = reels->Front(strongroom.cell);
+        view.Land();
+        if (high) {
+            view.Frame(true, strongroom.value >= heist::ThiefPoses::kMore * bet ? look::kGoldLight : kWhite);
+            Node& light = AddNode(view.GetNode(), "StrongroomLight", {});
+            light.Add<Particles>(ParticleStyle{.sprite = "Spark",
+                                               .burst = 18,
+                                               .life = {0.4f, 0.8f},
+                                               .speed = {80, 220},
+                                               .size = {18, 40},
+                                               .color = look::kGoldLight,
+                                               .additive = true});
+            light.DestroyAfter(1);
+        }
+    }
+    if (withRed) {
+        for (const int cell : Award().blue.cells) {
+            Pose(cell, thiefPoses.redCollect, thiefPoses.idle);
+        }
+    }
+    co_await Seconds(withRed ? kOpenRespin : kOpenSteal);
+}
+
+// In a respin each strongroom sounds its money on the move; in a steal the coins go quietly.
+void GalleryCaper2_QvGM::GiveValue(const heist::Strongroom& strongroom, bool withRed) {
+    if (withRed) {
+        GameAudio().PlaySound(heistCues.valueFlight);
+    }
+    RunValueDown(strongroom);
+}
+
+// The thief's take counts up and it collects the harder the more it holds; the first thief's coin sounds, higher
+// for each strongroom and highest for the last.
+void GalleryCaper2_QvGM::CoinLanded(int taker, int place, int turn, int lastTurn) {
+    if (place == 0) {
+        GameAudio().PlaySound(CoinCollectSound(turn == lastTurn ? kLastCoinSound : turn));
+    }
+    CountTakeUp(taker, turn);
+    const double bets = stake.totalBet > 0 ? TakenBy(taker) / stake.totalBet : 0;
+    const bool red = taker == Award().red.Cell();
+    Pose(taker, heist::ThiefPoses::ByTake(thiefPoses.stolen, bets), red ? thiefPoses.redLook : thiefPoses.idle);
+}
+
+// The thieves throw their bags down: in a steal and on a respin's last spin every thief, on the others only the blue
+// ones, while the red one makes ready to climb. Then the coins splash over their reels.
+Routine GalleryCaper2_QvGM::AfterCollect(bool withRed, const Cells& takers) {
+    using enum GalleryCaper2_Sound;
+    const bool last = !withRed || Place().IsLast();
+    GameAudio().PlaySound(snd_no_throw);
+    bool first = true;
+    for (const int taker : takers) {
+        const bool red = taker == Award().red.Cell();
+        if (red && !last) {
+            continue;
+        }
+        if (withRed && std::exchange(first, false)) {
+            GameAudio().PlaySound(snd_bundle_fall_1);
+        }
+        DropBag(taker, withRed);
+    }
+    co_await Seconds(kBagDrop);
+    if (last || !Award().blue.cells.empty()) {
+        GameAudio().PlaySound(snd_bundle_fall_end);
+        GameAudio().PlaySound(snd_coin_end);
+    }
+    for (const int taker : takers) {
+        if (taker != Award().red.Cell() || last) {
+            SplashCoins(taker, TakenBy(taker));
+        }
+    }
+    co_await Seconds(withRed ? kSplashInRespin : kSplash);
+}
+
+// The thief throws, harder the more it holds; a bag with its amount drops from it onto the board, and the thief's
+// own amount is hidden meanwhile, to come back a second later outside a respin.
+void GalleryCaper2_QvGM::DropBag(int cell, bool inRespin) {
+    const double amount = TakenBy(cell);
+    const double bets = stake.totalBet > 0 ? amount / stake.totalBet : 0;
+    const bool red = cell == Award().red.Cell();
+    Pose(cell, heist::ThiefPoses::ByTake(inRespin ? thiefPoses.respinDrop : thiefPoses.drop, bets),
+         red || inRespin ? thiefPoses.redLook : thiefPoses.idle);
+    CellView& view = reels->Front(cell);
+    view.label->GetNode().SetActive(false);
+    if (!inRespin) {
+        After(kBagShown, [label = Ref<Node>(view.label->GetNode())] {
+            if (label) label->SetActive(true);
+        });
+    }
+    const Vec2 size = CellSize();
+    Node& bag = AddNode(*view.face, "MoneyBag", {size.x * 0.1f, -size.y * 0.25f});
+    AddImage(bag, "Picture", "MoneyBag", {}, size * 0.75f).preserveAspect = true;
+    AddText(bag, "Amount", CellValueText(amount), {0, -size.y * 0.14f}, {size.x, size.y * 0.4f}, kOverSymbol);
+    Tweens::Jump(bag, Vec3(size.x * 0.35f, -size.y * 0.75f, 0), size.y * 0.3f, 1, kBagShown);
+    Tweens::Fade(bag, 0, kBagShown * 0.3f).SetDelay(kBagShown * 0.7f);
+    bag.DestroyAfter(kBagShown);
+}
+
+// Coins thrown up over the thief's reel, more of them the more it took.
+void GalleryCaper2_QvGM::SplashCoins(int cell, double amount) {
+    const double bets = stake.totalBet > 0 ? amount / stake.totalBet : 0;
+    const float more = bets >= heist::ThiefPoses::kMost ? 2.4f : bets >= heist::ThiefPoses::kMore ? 1.6f : 1;
+    Node& place = reels->Front(cell).GetNode();
+    Particles& coins = AddCoinFountain(place, {});
+    SetSorting(coins.GetNode(), SortingLayer::Default, kFeatureOrder + 1);
+    coins.style.rate = kSplashRate * more;
+    coins.style.speed = {380, 620};
+    coins.style.area = {60, 0};
+    coins.style.size = {22, 38};
+    After(kSplash, [coins = Ref<Particles>(coins)] {
+        if (coins) coins->Stop();
+    });
+    coins.GetNode().DestroyAfter(kSplashLength);
 }
 
 HeistAward GalleryCaper2_QvGM::Judge(const Board& board, const std::vector<double>& values) const {

@@ -31,11 +31,23 @@ private:
     bool StakeShownAtCount() const override { return HeistGame::StakeShownAtCount() || Round().Prize >= 1; }
 
     bool Anticipates(int reel) const override { return FollowsScatters(reel); }
-    // Five seconds without a spin, and the quiet music takes the place of the base game's until the next.
+    // Five seconds without a spin, and the quiet music takes the place of the base game's until the next; after a
+    // spin that won nothing the special symbols on the board play their idle loops.
     void OnIdle() override;
     void StartRound() override;
+    void ShowIdleCells();
+
+    // The steal: every strongroom opens at once, then each in turn hands a coin to every thief, which throws its bag
+    // down once all are in.
+    Routine OpenStrongrooms(bool withRed) override;
+    void GiveValue(const heist::Strongroom& strongroom, bool withRed) override;
+    void CoinLanded(int taker, int place, int turn, int lastTurn) override;
+    Routine AfterCollect(bool withRed, const Cells& takers) override;
+    void DropBag(int cell, bool inRespin);
+    void SplashCoins(int cell, double amount);
 
     IdleSong idleSong_;
+    RoutineHandle idleCells_;
 };
 
 void BuildScene(Node& scene);

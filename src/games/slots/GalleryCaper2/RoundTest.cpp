@@ -1,5 +1,8 @@
 #include "core/audio/SysAudioHelper.h"
 #include "devtools/drive/Sight.h"
+#include "engine/Scenes.h"
+#include "games/slots/GalleryCaper2/Manager.h"
+#include "slot/kit/ValueLabels.h"
 #include "tests/support/ClientTest.h"
 
 namespace gh::gallery_caper2 {
@@ -11,7 +14,57 @@ protected:
         SignIn();
         Enter("GalleryCaper2");
     }
+
+    static const GalleryCaper2_QvGM& Manager() { return *Scenes::Find<GalleryCaper2_QvGM>(); }
+    static std::string_view PoseAt(int cell) {
+        const Skeleton* figure = Manager().reels->Front(cell).Figure();
+        return figure != nullptr ? figure->AnimationName() : std::string_view();
+    }
 };
+
+// In a steal every thief's take counts up strongroom by strongroom to the sum of them all; then each throws its bag,
+// which carries that sum down while the thief's own amount hides, and the coins splash.
+TEST_F(GalleryCaper2Round, TheThievesCountTheirTakeUpAndThrowTheirBagsDown) {
+    Deal("big-steal");
+    Stake();
+    std::set<std::string> counted;
+    PlayUntil("the bags thrown", [&] {
+        const auto& blue = Manager().Award().blue.cells;
+        if (!blue.empty()) counted.insert(std::string(Manager().reels->Front(blue.front()).label->GetText()));
+        return Sight::Find("MoneyBag") != nullptr;
+    });
+    const auto& award = Manager().Award();
+    ASSERT_EQ(award.blue.cells.size(), 3u);
+    double sum = 0;
+    for (const heist::Strongroom& strongroom : award.strongrooms) {
+        sum += strongroom.value;
+        EXPECT_TRUE(counted.contains(CellValueText(sum))) << "the take did not pass " << CellValueText(sum);
+    }
+    for (const int cell : award.blue.cells) {
+        const CellView& view = Manager().reels->Front(cell);
+        EXPECT_EQ(view.label->GetText(), CellValueText(sum));
+        EXPECT_FALSE(view.label->GetNode().ActiveSelf()) << "the amount stayed on the thief as it threw its bag";
+        EXPECT_EQ(PoseAt(cell).substr(0, 3), "end");
+    }
+    PlayUntil("the coins splashing", [] { return Sight::Find("CoinFountain") != nullptr; });
+    for (const int cell : award.blue.cells) {
+        EXPECT_TRUE(Manager().reels->Front(cell).label->GetNode().ActiveSelf()) << "the amount did not come back";
+    }
+    PlayOut();
+    ExpectCreditSettled();
+}
+
+// Five seconds after a spin that won nothing, the strongrooms and the scatter on the board play their idle loops.
+TEST_F(GalleryCaper2Round, ABoardThatWonNothingShowsItsSpecialSymbolsIdling) {
+    Deal("still-strongrooms");
+    Play();
+    Wait(3);
+    EXPECT_TRUE(PoseAt(5).empty()) << "the idle loops came too soon";
+    Wait(3);
+    for (const int cell : {5, 21, 12}) {
+        EXPECT_EQ(PoseAt(cell), "loop") << "cell " << cell;
+    }
+}
 
 // A player who comes back in the middle of a respin finds its boards waiting for a spin press, then sees the whole of
 // it again from the stored result: nothing is asked of the server or charged, the win counts up to the credit it has

@@ -1,5 +1,6 @@
 #include "games/slots/StoneSage/Manager.h"
 
+#include "engine/Build.h"
 #include "engine/motion/Particles.h"
 #include "games/slots/StoneSage/Sounds.h"
 #include "net/SocketController.h"
@@ -13,6 +14,13 @@ constexpr float kFeatureStopGap = kStopGap + 0.2f;  // in a free game or a respi
 constexpr float kAnticipationLead = 0.2f;
 constexpr float kAnticipation = 1.66f;
 constexpr int kMostScattersHeld = 5;
+// In seconds: a peach's value runs down; the big peach shows over the plate, then bursts into ingots; the light
+// behind fades.
+constexpr float kPeachDown = 0.7f;
+constexpr float kPeachShown = 0.7f;
+constexpr float kPeachSplash = 0.5f;
+constexpr float kPeachLightOut = 0.3f;
+constexpr int kIngotLooks = 5;
 // Seconds that the free game's start and end panels stand.
 constexpr float kFreeGameStartPanel = 6;
 constexpr float kFreeGameEndPanel = 7;
@@ -58,6 +66,13 @@ StoneSage_QvGM::StoneSage_QvGM() {
                   .redCollect = "SS_Eat_Respin",
                   .redCollected = {"SS_Symbol_Laugh_Respin", "SS_Symbol_Laugh_Respin", "SS_Symbol_Laugh_Respin"},
                   .redLook = "SS_Symbol_Look_Respin"};
+    // Ingots of five looks in turn, flying a second to each monkey; a monkey's take keeps "k" from 10,000 once counted.
+    flights = {.look = [](int place) { return fmt::format("YuanBao{}", place % kIngotLooks + 1); },
+               .size = 64,
+               .countDown = kPeachDown,
+               .flight = 1,
+               .countUp = 0.2f,
+               .countedShortenFrom = 10000};
     tick = Tick::FixedStep;
 }
 
@@ -114,6 +129,46 @@ void StoneSage_QvGM::Fog() {
                                       .color = Rgb(0xE8E0F0),
                                       .otherColor = Rgb(0xB8A8D0)});
     puff.DestroyAfter(0.8);
+}
+
+void StoneSage_QvGM::GiveValue(const heist::Strongroom& strongroom, bool /*withRed*/) {
+    RunValueDown(strongroom);
+    PlayPeach(strongroom.cell);
+}
+
+// The peach lies on a plate with the big peach over it and a light behind; the big peach bursts into ingots with the
+// sound of coins on the move, and the light goes out. The plate stays until the board is cleared.
+void StoneSage_QvGM::PlayPeach(int cell) {
+    CellView& view = reels->Front(cell);
+    const Vec2 size = CellSize();
+    view.icon->SetSprite("Plate");
+    Node& opening = AddNode(view.GetNode(), "PeachOpening", {});
+    Node& light = AddImage(opening, "PeachLight", "PeachLight", {}, size * 1.5f).GetNode();
+    light.alpha = 0;
+    Tweens::Fade(light, 1, kPeachShown / 2);
+    Node& peach = AddImage(opening, "PeachBig", "PeachBig", {}, size * 0.75f).GetNode();
+    peach.SetScale(0.4f);
+    Tweens::Scale(peach, 1.15f, kPeachShown / 2).SetEase(Ease::OutBack);
+    Node& splash = AddNode(opening, "IngotSplash", {});
+    splash.SetActive(false);
+    splash.Add<Particles>(ParticleStyle{.sprite = "YuanBao1",
+                                        .burst = 12,
+                                        .life = {0.5f, 0.8f},
+                                        .speed = {220, 460},
+                                        .direction = {40, 140},
+                                        .size = {22, 40},
+                                        .spin = {-240, 240},
+                                        .gravity = 1100,
+                                        .fadeOut = 0.3f});
+    After(kPeachShown, [peach = Ref<Node>(peach), splash = Ref<Node>(splash)] {
+        if (peach) peach->SetActive(false);
+        if (splash) splash->SetActive(true);
+        GameAudio().PlaySound(StoneSage_Sound::SS_snd_coin_move);
+    });
+    After(kPeachShown + kPeachSplash, [light = Ref<Node>(light)] {
+        if (light) Tweens::Fade(*light, 0, kPeachLightOut);
+    });
+    opening.DestroyAfter(kPeachShown + kPeachSplash + kPeachLightOut + 0.5);
 }
 
 // One bet unit for the fifty lines, and the extra bet's level as the play mode.

@@ -37,6 +37,9 @@ private:
 
     void ThievesOut() override;
     void ThievesBack() override;
+    // A peach opens on its plate and runs its value down; its ingots follow a moment later.
+    void GiveValue(const heist::Strongroom& strongroom, bool withRed) override;
+    void PlayPeach(int cell);
     void Fog();
 
     void SendBet() override;

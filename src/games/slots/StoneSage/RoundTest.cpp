@@ -1,6 +1,7 @@
 #include "devtools/drive/Sight.h"
 #include "engine/Scenes.h"
 #include "games/slots/StoneSage/Manager.h"
+#include "slot/kit/ValueLabels.h"
 #include "tests/support/ClientTest.h"
 
 namespace gh::stone_sage {
@@ -107,12 +108,13 @@ TEST_F(StoneSageRound, ThePagesGreetThePlayerAndTheOpeningFollowsThem) {
     ExpectCreditSettled();
 }
 
-// The blue monkeys eat as the peaches send their prizes, and laugh once they have them.
+// The blue monkeys eat as each peach opens on its plate and sends an ingot to every one of them; their takes count up
+// peach by peach to the sum of all, and they laugh once they have it.
 TEST_F(StoneSageRound, TheMonkeysEatAndLaughThroughASteal) {
-    const auto posing = [](std::string_view clip) {
-        const StoneSage_QvGM& game = *Scenes::Find<StoneSage_QvGM>();
+    const auto game = [] { return Scenes::Find<StoneSage_QvGM>(); };
+    const auto posing = [&](std::string_view clip) {
         for (int cell = 0; cell < heist::kCells; ++cell) {
-            const Skeleton* figure = game.reels->Front(cell).Figure();
+            const Skeleton* figure = game()->reels->Front(cell).Figure();
             if (figure != nullptr && figure->AnimationName() == clip) return true;
         }
         return false;
@@ -120,7 +122,22 @@ TEST_F(StoneSageRound, TheMonkeysEatAndLaughThroughASteal) {
     Deal("big-steal");
     Stake();
     PlayUntil("the monkeys eating", [&] { return posing("SS_Symbol_Eat"); });
-    PlayUntil("the monkeys laughing", [&] { return posing("SS_Symbol_Laugh"); });
+    bool opened = false;
+    std::set<std::string> counted;
+    PlayUntil("the monkeys laughing", [&] {
+        opened = opened || Sight::Find("PeachBig") != nullptr;
+        counted.insert(std::string(game()->reels->Front(game()->Award().blue.cells.front()).label->GetText()));
+        return posing("SS_Symbol_Laugh");
+    });
+    EXPECT_TRUE(opened) << "no peach opened";
+    double sum = 0;
+    for (const heist::Strongroom& peach : game()->Award().strongrooms) {
+        sum += peach.value;
+        EXPECT_TRUE(counted.contains(CellValueText(sum, 10000))) << "the take did not pass " << sum;
+    }
+    for (const int cell : game()->Award().blue.cells) {
+        EXPECT_EQ(game()->reels->Front(cell).label->GetText(), CellValueText(sum, 10000));
+    }
     PlayOut();
     ExpectCreditSettled();
 }

@@ -5,12 +5,6 @@
 #include "slot/kit/ValueLabels.h"
 
 namespace gh::heist {
-namespace {
-
-constexpr const char* kTakenValue = "Coin";
-constexpr float kFlightSize = 72;
-
-}  // namespace
 
 const std::vector<double>& HeistGame::ValuesShown() const {
     static const std::vector<double> kNone(kCells, 0);
@@ -124,7 +118,7 @@ Routine HeistGame::ShowPlainSpin() {
     co_await Celebrate();
 }
 
-// The thieves come out, each strongroom opens in turn and sends its value to every thief, the red one first.
+// The thieves come out, each strongroom opens in turn and sends a coin of its value to every thief, the red one first.
 Routine HeistGame::StealShow(bool withRed) {
     ThievesOut();
     GameAudio().PlaySound(withRed ? heistCues.respinCollect : heistCues.steal);
@@ -143,44 +137,89 @@ Routine HeistGame::StealShow(bool withRed) {
     for (const int taker : takers) {
         Pose(taker, taker == award_.red.Cell() ? thiefPoses.redCollect : thiefPoses.steal);
     }
-    co_await StateSeconds(withRed ? heistTimes.respinPanel : heistTimes.stealEntry);
+    co_await StateSeconds(withRed ? heistTimes.respinSteal : heistTimes.stealEntry);
 
     taken_.clear();
     for (const int taker : takers) {
         taken_[taker] = taker == award_.red.Cell() ? redTaken_ : 0;
     }
-    for (const Strongroom& strongroom : award_.strongrooms) {
-        GameAudio().PlaySound(heistCues.valueFlight);
-        reels->Front(strongroom.cell).SetLabel("");
-        reels->Front(strongroom.cell).Pulse(true);
+    co_await OpenStrongrooms(withRed);
+    const int lastTurn = static_cast<int>(award_.strongrooms.size()) - 1;
+    for (int turn = 0; turn <= lastTurn; ++turn) {
+        const Strongroom& strongroom = award_.strongrooms[turn];
+        GiveValue(strongroom, withRed);
         co_await Seconds(heistTimes.perStrongroom);
-        for (const int taker : takers) {
-            Fly(kTakenValue, reels->Front(strongroom.cell).GetNode(), reels->Front(taker).GetNode(), heistTimes.flight,
-                kFlightSize);
-            After(heistTimes.flight, [this, taker, value = strongroom.value] {
-                GameAudio().PlaySound(heistCues.valueLanded);
+        for (int place = 0; place < std::ssize(takers); ++place) {
+            const int taker = takers[place];
+            FlyCoin(flights, place, reels->Front(strongroom.cell).GetNode(), reels->Front(taker).GetNode());
+            After(flights.flight, [this, taker, place, turn, lastTurn, value = strongroom.value] {
                 taken_[taker] += value;
                 redTaken_ += taker == award_.red.Cell() ? value : 0;
-                ShowCellValue(reels->Front(taker), taken_[taker], goldAbove());
-                reels->Front(taker).Land();
+                CoinLanded(taker, place, turn, lastTurn);
             });
         }
+        if (turn < lastTurn && !heistTimes.strongroomGaps.empty()) {
+            co_await Seconds(heistTimes.strongroomGaps[std::min<size_t>(turn, heistTimes.strongroomGaps.size() - 1)]);
+        }
     }
-    co_await Seconds(heistTimes.afterFlights);
-    GameAudio().PlaySound(heistCues.laugh);
-    for (const int taker : takers) {
-        reels->Front(taker).Pulse(true);
-        const bool red = taker == award_.red.Cell();
-        const double bets = stake.totalBet > 0 ? taken_[taker] / stake.totalBet : 0;
-        Pose(taker, ThiefPoses::ByTake(red ? thiefPoses.redCollected : thiefPoses.stolen, bets),
-             red ? thiefPoses.redLook : thiefPoses.idle);
-    }
-    co_await Seconds(heistTimes.afterLaugh);
+    co_await Seconds(withRed ? heistTimes.afterRespinFlights : heistTimes.afterFlights);
+    co_await AfterCollect(withRed, takers);
     if (const double taken = award_.Thieves();
         heistTimes.bigStealBets > 0 && taken >= heistTimes.bigStealBets * stake.totalBet) {
         GameAudio().PlaySound(heistCues.bigSteal);
         co_await banner->Show(TotalWinText(taken), heistTimes.bigSteal);
     }
+}
+
+Vec2 HeistGame::CellSize() const {
+    const Vec2 window = reels->GetNode().size;
+    return {window.x / static_cast<float>(kGrid.Reels()), window.y / static_cast<float>(kGrid.Rows(0))};
+}
+
+double HeistGame::TakenBy(int cell) const {
+    const auto found = taken_.find(cell);
+    return found == taken_.end() ? 0 : found->second;
+}
+
+void HeistGame::GiveValue(const Strongroom& strongroom, bool /*withRed*/) {
+    GameAudio().PlaySound(heistCues.valueFlight);
+    RunValueDown(strongroom);
+}
+
+void HeistGame::RunValueDown(const Strongroom& strongroom) {
+    CellView& view = reels->Front(strongroom.cell);
+    view.Pulse(true);
+    CountValue(view, strongroom.value, 0, flights.countDown, strongroom.value > goldAbove(), 1000, 1000,
+               [cell = Ref<CellView>(view)] {
+                   if (cell) cell->SetLabel("");
+               });
+}
+
+void HeistGame::CoinLanded(int taker, int place, int turn, int /*lastTurn*/) {
+    if (place == 0) {
+        GameAudio().PlaySound(heistCues.valueLanded);
+    }
+    CountTakeUp(taker, turn);
+}
+
+// The take counts up in gold once it held more than three total bets before this coin, in silver until then.
+void HeistGame::CountTakeUp(int taker, int turn) {
+    const double before = TakenBy(taker) - award_.strongrooms.at(turn).value;
+    CellView& view = reels->Front(taker);
+    CountValue(view, before, TakenBy(taker), flights.countUp, before > goldAbove(), 1000, flights.countedShortenFrom);
+    view.Land();
+}
+
+Routine HeistGame::AfterCollect(bool /*withRed*/, const Cells& takers) {
+    GameAudio().PlaySound(heistCues.laugh);
+    for (const int taker : takers) {
+        reels->Front(taker).Pulse(true);
+        const bool red = taker == award_.red.Cell();
+        const double bets = stake.totalBet > 0 ? TakenBy(taker) / stake.totalBet : 0;
+        Pose(taker, ThiefPoses::ByTake(red ? thiefPoses.redCollected : thiefPoses.stolen, bets),
+             red ? thiefPoses.redLook : thiefPoses.idle);
+    }
+    co_await Seconds(heistTimes.afterLaugh);
 }
 
 void HeistGame::PinRedThief() {

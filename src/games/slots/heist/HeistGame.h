@@ -8,6 +8,7 @@
 
 #include <map>
 
+#include "games/slots/heist/Flights.h"
 #include "games/slots/heist/RulesAward.h"
 #include "games/slots/heist/Thieves.h"
 #include "slot/kit/PlayedBack.h"
@@ -25,10 +26,12 @@ struct HeistCues {
 };
 
 struct HeistTimes {
-    float stealEntry = 3;  // state: the steal's entry before the values fly
-    float perStrongroom = 0.3f;
-    float flight = 1;
-    float afterFlights = 1.4f;
+    float stealEntry = 3;        // state: the steal's entry before the values fly
+    float perStrongroom = 0.3f;  // from a strongroom's opening to its coins leaving
+    // After the coins of each strongroom but the last have left, by its turn; the last turn's stands for the rest.
+    std::vector<float> strongroomGaps;
+    float afterFlights = 1.4f;  // after the last coins have left
+    float afterRespinFlights = 1.4f;
     float afterLaugh = 2.5f;
     // From this many total bets on, a steal is shown as a big one. 0 for never.
     float bigStealBets = 0;
@@ -36,6 +39,7 @@ struct HeistTimes {
     float respinLines = 2.5f;  // state: the line wins of the spin that starts a respin
     float respinEntry = 2.4f;
     float respinPanel = 3;
+    float respinSteal = 3;  // state: a respin spin's board before its values fly
     float climb = 1.33f;
     float respinEnd = 4.5f;
     float respinExit = 4.2f;
@@ -48,6 +52,7 @@ public:
     HeistCues heistCues;
     HeistTimes heistTimes;
     ThiefPoses thiefPoses;  // with no idle clip the thieves stay pictures
+    HeistFlights flights;
 
     const HeistAward& Award() const { return award_; }
     RespinPlace Place() const { return {.runs = Steps() > 0, .step = Step(), .steps = Steps()}; }
@@ -97,6 +102,18 @@ protected:
     Routine ShowScore() override;
     Routine ShowFeatures() override;
 
+    // --- The steal's steps, which each game dresses ---
+
+    // Before the first strongroom's turn; by default nothing.
+    virtual Routine OpenStrongrooms(bool /*withRed*/) { return Routine(); }
+    // A strongroom's turn: by default it sounds and runs its value down as it gives it away.
+    virtual void GiveValue(const Strongroom& strongroom, bool withRed);
+    // The coin of the taker in this place has come from the strongroom of this turn: by default the first sounds
+    // and the take counts up.
+    virtual void CoinLanded(int taker, int place, int turn, int lastTurn);
+    // Once the last coins have come: by default the thieves laugh.
+    virtual Routine AfterCollect(bool withRed, const Cells& takers);
+
     // --- Its shows ---
 
     Routine ShowPlainSpin();
@@ -113,6 +130,14 @@ protected:
     void Pose(int cell, const std::string& clip, const std::string& then = {});
 
     double goldAbove() const { return 3 * stake.totalBet; }
+    // The size of one cell of the window.
+    Vec2 CellSize() const;
+    // What the thief on this cell holds of the board shown.
+    double TakenBy(int cell) const;
+    // The strongroom pulses and its value runs down to nothing.
+    void RunValueDown(const Strongroom& strongroom);
+    // The take of the thief on this cell counts up by the value of this turn's strongroom.
+    void CountTakeUp(int taker, int turn);
 
 private:
     HeistAward award_;

@@ -12,6 +12,7 @@ constexpr double kIdle = 2.2;
 constexpr double kSteal = 0.9;
 constexpr double kStolen = 1.1;
 constexpr double kJump = 0.9;
+constexpr double kDrop = 1;
 
 }  // namespace
 
@@ -35,6 +36,12 @@ std::shared_ptr<const SkeletonData> ThiefFigure(int symbol, const ThiefPoses& po
         add(poses.stolen[level], Clip(poses.stolen[level], kStolen).On(kBody).Hop(14.f + 10 * level, 2).Pulse(lift));
         add(poses.redCollected[level],
             Clip(poses.redCollected[level], kStolen).On(kBody).Hop(14.f + 10 * level, 2).Pulse(lift).Sway(8, 2));
+    }
+    for (int level = 0; level < 3; ++level) {
+        for (const auto* drops : {&poses.drop, &poses.respinDrop}) {
+            const std::string& name = (*drops)[level];
+            add(name, Clip(name, kDrop).On(kBody).Hop(24.f + 8 * level, 1).Squash(0.12f, 2));
+        }
     }
     add(poses.redJump, Clip(poses.redJump, kJump).On(kBody).Hop(70, 1).Zoom(0.6f, 1, Ease::OutBack));
     add(poses.redCollect, Clip(poses.redCollect, kSteal).On(kBody).Squash(0.12f, 3).Shake(4, 6));

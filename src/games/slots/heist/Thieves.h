@@ -18,6 +18,9 @@ struct ThiefPoses {
     std::string redCollect;             // on each respin spin
     std::array<std::string, 3> redCollected;
     std::string redLook;  // after it has climbed, and after its jump
+    // A thief throws down the bag of what it took, by the same three sizes; in a respin its own.
+    std::array<std::string, 3> drop;
+    std::array<std::string, 3> respinDrop;
 
     // The clip for a thief that holds this many total bets.
     static const std::string& ByTake(const std::array<std::string, 3>& clips, double bets) {

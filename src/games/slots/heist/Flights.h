@@ -1,0 +1,32 @@
+// How a steal carries the values of the heist slots: a strongroom runs its value down as it gives it away, one coin
+// (or ingot) leaves it for every thief, slowly at first and fast at the end, and a thief counts its take up once its
+// coin is in.
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "engine/motion/Tween.h"
+#include "slot/kit/CellView.h"
+
+namespace gh::heist {
+
+struct HeistFlights {
+    // The picture of the coin that goes to the thief in this place among the takers, 0 the first.
+    std::function<std::string(int place)> look = [](int) { return std::string("Coin"); };
+    float size = 72;
+    float countDown = 0.3f;  // seconds in which a strongroom's value runs down to 0
+    float flight = 1;
+    float countUp = 0.2f;
+    // While a take counts it is shortened to thousands from 1000 on; once counted, from this.
+    double countedShortenFrom = 1000;
+};
+
+// The coin flies from one cell to another in a node of the screen and is gone on arrival.
+Tween FlyCoin(const HeistFlights& flights, int place, Node& from, Node& to);
+
+// The value on a cell runs from `from` to `to`; `gold` picks the colour for the whole count.
+Tween CountValue(CellView& view, double from, double to, float seconds, bool gold, double shortenFrom,
+                 double countedShortenFrom, std::function<void()> then = {});
+
+}  // namespace gh::heist
