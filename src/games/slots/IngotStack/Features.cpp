@@ -1,3 +1,4 @@
+#include "core/SysManager.h"
 #include "core/store/SysPlayerController.h"
 #include "games/slots/IngotStack/Manager.h"
 #include "games/slots/IngotStack/Sounds.h"
@@ -230,6 +231,8 @@ Routine IngotStack_QvGM::GoldBoard() {
     }
     const Board final = *board;
     const Board first = reels->mResult;
+    // The hall's marquees stand down for the gold board; the hall brings them back.
+    Sys().mMarqueeManagerCtrl(false);
     LightCentreIngot();
     GameAudio().PlaySound(IngotStackBingo);
     for (int cell = 0; cell < kCellCount; ++cell) {
@@ -291,7 +294,7 @@ Routine IngotStack_QvGM::RollGold(int roll, const Cells& landing) {
     for (const int cell : landing) next[cell] = IngotStack;
     gold_->mResult = next;
     GameAudio().PlaySound(cues.reelStart);
-    gold_->ReelRoll(turning, StopGoldColumns(turning));
+    gold_->ReelRoll(turning, StopGoldColumns(turning, landing));
     co_await Until([this] { return gold_->AtRest(); });
     for (const int cell : landing) {
         gold_->Cell(cell).Land();
@@ -302,20 +305,23 @@ Routine IngotStack_QvGM::RollGold(int roll, const Cells& landing) {
     co_await Seconds(kGoldLanding);
 }
 
-// The columns stop one after another, each with its turning cells together.
-Routine IngotStack_QvGM::StopGoldColumns(Cells turning) {
+// The columns stop one after another, each with its turning cells together; a column that lands an ingot chimes.
+Routine IngotStack_QvGM::StopGoldColumns(Cells turning, Cells landing) {
+    const auto inColumn = [](int column) { return [column](int cell) { return cell / kGoldSide == column; }; };
     co_await Seconds(kGoldLead);
     for (int column = 0; column < kGoldSide; ++column) {
         co_await Seconds(kGoldLead / 2);
-        for (const int cell : turning) {
-            if (cell / kGoldSide == column) gold_->Stop(cell);
-        }
+        for (const int cell : turning | std::views::filter(inColumn(column))) gold_->Stop(cell);
+        if (std::ranges::any_of(landing, inColumn(column))) GameAudio().PlaySound(IngotStackHIt);
     }
     gold_->getResult = true;
 }
 
 // One framed group: its lines of three ingots light, and its jackpots join the shown credit.
 Routine IngotStack_QvGM::AwardGroup(int group, const std::vector<int>& wins) {
+    // Each group's light comes on with its own sound, and ends the last group's chime.
+    GameAudio().StopSound(IngotStackGameBingo);
+    GameAudio().PlaySound(IngotStack25_Light);
     std::vector<int> lines;
     for (const int line : wins) {
         if (line / kGroupLines == group - 1) lines.push_back(line);

@@ -76,7 +76,7 @@ private:
     Routine Respin();
     Routine GoldBoard();
     Routine RollGold(int roll, const Cells& landing);
-    Routine StopGoldColumns(Cells turning);
+    Routine StopGoldColumns(Cells turning, Cells landing);
     Routine AwardGroup(int group, const std::vector<int>& wins);
     Routine Release();
     void SwitchBoards(bool gold);

@@ -119,6 +119,17 @@ TEST_F(IngotStackScene, TheJackpotLabelsShrinkAndMoveRightAsTheTopJackpotGrows) 
     EXPECT_FLOAT_EQ(Label(5).scale.x, 1);
 }
 
+TEST_F(IngotStackScene, TheGoldBoardSendsTheHallsMarqueesAway) {
+    Node& system = SystemMarqueeManager::Instance()->GetNode();
+    ASSERT_TRUE(system.ActiveSelf());
+    Deal("gold-part");
+    Stake();
+    PlayUntil("the gold board", [] { return Scenes::FindNode("GoldReelsWindow", true)->ActiveSelf(); });
+    EXPECT_FALSE(system.ActiveSelf());
+    PlayOut();
+    ExpectCreditSettled();
+}
+
 TEST_F(IngotStackScene, TheCentreDecorationStandsDownWhileTheCentreIngotLights) {
     Node& decoration = *Scenes::FindNode("BingoMain", true);
     EXPECT_TRUE(decoration.ActiveSelf());
