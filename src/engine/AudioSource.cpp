@@ -11,7 +11,8 @@ namespace gh {
 namespace {
 
 AudioDevice::VoiceSettings SettingsOf(const AudioSource& source, float volumeScale, bool loops, bool paused) {
-    return {source.mute ? 0 : Clamp01(source.volume) * volumeScale, source.pitch, loops, paused};
+    return {source.mute ? 0 : Clamp01(source.volume) * Clamp01(source.volumeFactor) * volumeScale, source.pitch, loops,
+            paused};
 }
 
 // Not IsRunning: a component created before this one may already want to play.

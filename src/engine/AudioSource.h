@@ -16,6 +16,8 @@ public:
     bool loop = false;
     bool mute = false;
     float volume = 1;
+    // Apart from `volume`, which the source's player sets: its owner turns it down for a while.
+    float volumeFactor = 1;
     float pitch = 1;
     bool playOnEnable = false;
 

@@ -3,9 +3,12 @@
 #include <algorithm>
 #include <array>
 
+#include "base/Math.h"
 #include "base/Strings.h"
+#include "core/audio/GameMusic.h"
 #include "core/store/SysPlayerController.h"
 #include "core/traits/Families.h"
+#include "engine/AudioSource.h"
 #include "engine/Scenes.h"
 
 namespace gh {
@@ -50,10 +53,15 @@ struct AudioHelpers : Shared<AudioHelpers> {
     AudioHelpers() : AudioHelpers(Scenes::AddPersistent("Audio")) {}
     explicit AudioHelpers(Node& node) : hall(node.AddChild("HallAudio")), game(node.AddChild("GameAudio")) {
         node.Add<AudioPump>();
+        gameCarrier = node.Child("GameAudio");
     }
+
+    // The player adds its music channel's source first. Null once the node has gone.
+    AudioSource* GameMusicSource() const { return gameCarrier ? gameCarrier->Find<AudioSource>() : nullptr; }
 
     SysAudioHelper hall;
     SysAudioHelper game;
+    Ref<Node> gameCarrier;
 };
 
 }  // namespace
@@ -67,6 +75,7 @@ bool SysAudioHelper::Load(GameKind kind, const std::filesystem::path& musicBundl
 }
 
 void SysAudioHelper::Unload() {
+    if (this == &GameAudio()) SetGameMusicVolume(1);  // a game left while its music was turned down
     player_.UnloadAudioBundle();
     songs_.clear();
     sounds_.clear();
@@ -184,6 +193,15 @@ SysAudioHelper& HallAudio() {
 
 SysAudioHelper& GameAudio() {
     return AudioHelpers::Get().game;
+}
+
+void SetGameMusicVolume(float volume) {
+    if (AudioSource* music = AudioHelpers::Get().GameMusicSource()) music->volumeFactor = Clamp01(volume);
+}
+
+float GameMusicVolume() {
+    const AudioSource* music = AudioHelpers::Get().GameMusicSource();
+    return music != nullptr ? music->volumeFactor : 1;
 }
 
 void MuteAllAudio(bool mute) {

@@ -1,5 +1,6 @@
 #include "games/slots/NovaLounge/Manager.h"
 
+#include "core/audio/GameMusic.h"
 #include "core/text/Phrase.h"
 #include "engine/motion/Tween.h"
 #include "games/slots/NovaLounge/Sounds.h"
@@ -34,11 +35,12 @@ struct FreeGameSteps {
 constexpr FreeGameSteps kOpening{.titleSound = 0.5f, .close = 3, .panel = 5, .song = 6};
 
 struct MoreGamesSteps {
-    float sound;  // the added games' sound
+    float sound;  // the added games' sound, over the music turned down
     float close;  // the board closes and the panel counts the games
-    float on;     // the next free spin
+    float on;     // the music's full volume again, and the next free spin
 };
 constexpr MoreGamesSteps kMoreGames{.sound = 1, .close = 4, .on = 4.2f};
+constexpr float kMusicTurnedDownBy = 0.5f;
 
 struct SettlementSteps {
     float sound;      // the free game's song stops and the settlement's sound plays
@@ -297,16 +299,19 @@ Routine NovaLounge_QvGM::OpenFreeGame() {
     CheckBGM();
 }
 
-// The board of added games, its sound a second later, and the panel counting them as it closes.
+// The board of added games, its sound a second later over the music turned down, and the panel counting them as it
+// closes.
 Routine NovaLounge_QvGM::ShowRetrigger() {
     banner->Open(MoreFreeSpinsText(freeGame.NewSpins()));
     co_await Seconds(kMoreGames.sound);
     GameAudio().PlaySound(cues.retrigger);
+    SetGameMusicVolume(GameMusicVolume() - kMusicTurnedDownBy);
     co_await Seconds(kMoreGames.close - kMoreGames.sound);
     banner->Close();
     freeGame.Recount();
     LocalUpdate();
     co_await Seconds(kMoreGames.on - kMoreGames.close);
+    SetGameMusicVolume(1);
 }
 
 // The settlement's board shows the free spins' win, the feature's and their sum; the wave takes the free game away.

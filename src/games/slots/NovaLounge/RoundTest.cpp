@@ -1,4 +1,5 @@
 #include "base/Strings.h"
+#include "core/audio/GameMusic.h"
 #include "devtools/drive/Sight.h"
 #include "engine/Scenes.h"
 #include "games/slots/NovaLounge/Manager.h"
@@ -126,6 +127,25 @@ TEST_F(NovaLoungeRound, TheFreeGameComesAndGoesWithTheWave) {
     ExpectCreditSettled();
     EXPECT_EQ(Sight::Find("FreeGameBox"), nullptr);
     EXPECT_EQ(Sight::Find("FreeReelBack"), nullptr);
+    Leave();
+}
+
+// The sound of added free games is heard over the music turned down by half, which comes back 3.2 s later, just
+// before the next free spin.
+TEST_F(NovaLoungeRound, TheMusicIsTurnedDownWhileAddedGamesAreAnnounced) {
+    const NovaLounge_QvGM& game = *Scenes::Find<NovaLounge_QvGM>();
+    Deal("more-free-games");
+    Stake();
+    PlayUntil("the added games' board", [&game] { return game.freeGame.bonusTime && game.banner->IsOpen(); });
+    EXPECT_FLOAT_EQ(GameMusicVolume(), 1);
+    PlayUntil("the added games' sound", [] { return GameMusicVolume() < 1; }, 1.1);
+    EXPECT_FLOAT_EQ(GameMusicVolume(), 0.5f);
+    const double down = Time::Now();
+    PlayUntil("the music's full volume", [] { return GameMusicVolume() == 1; });
+    EXPECT_NEAR(Time::Now() - down, 3.2, 0.05);
+    PlayOut();
+    ExpectCreditSettled();
+    EXPECT_FLOAT_EQ(GameMusicVolume(), 1);
     Leave();
 }
 
