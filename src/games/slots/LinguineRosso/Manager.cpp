@@ -206,6 +206,7 @@ void LinguineRosso_QvGM::StartRound() {
         mainValues_ = values_.front();
         roundLocal_ = 0;
         lineWin_ = 0;
+        panelWin_ = 0;
         tomatoes_.clear();
         bonus.mutiplier = Steps() > 0 ? Round().FreeGameMultiplier : 0;
         return;
@@ -232,6 +233,7 @@ Outcome LinguineRosso_QvGM::Evaluate(const Board& board) {
             Outcome lines{.wins = LineWins(board, stake, Room().MagnificationForm)};
             lineWin_ = lines.Total();
             roundLocal_ = lineWin_;
+            panelWin_ = lineWin_;
             return lines;
         }
         case Kind::Respin: tomatoes_.push_back(TomatoesOf(BoardOf(Step(), 0), ValuesOf(Step(), 0))); return {};
@@ -282,6 +284,7 @@ void LinguineRosso_QvGM::PlayTomato(ReelSet& shown, int cell, TomatoColor color,
     PlayTomatoFigure(view, color, phase, move.clip, loop);
     ShowTomatoText(view, TextOf(phase, name, value, color));
     StackByValue(view, value);
+    if (color == kYellow || (color == kGreen && phase == TomatoPhase::Opening)) StackInFront(view);
     if (move.plate >= 0 && PlayPlate(view, move.plate)) {
         PlayOnce(bonus.smallbonusTime ? LGR_Potato_FreeR_hit2 : LGR_Potato_R_hit2);
     }
@@ -293,7 +296,7 @@ void LinguineRosso_QvGM::PlayTomatoes(Pick pick, TomatoPhase phase, std::string_
                                       bool skipKept) {
     const bool feature = features->ActiveSelf();
     for (int number = 0; number < std::ssize(tomatoes_); ++number) {
-        if (feature && !InPlay(number)) continue;
+        if (feature ? !InPlay(number) : number > 0) continue;  // the main board is board 0
         ReelSet& shown = feature ? *boards.at(number)->reels : *reels;
         const TomatoRecord& record = tomatoes_[number];
         const bool hasOld = std::ssize(oldTomatoes_) > number;
@@ -394,20 +397,25 @@ bool LinguineRosso_QvGM::ReelsAtRest() const {
     return true;
 }
 
+// The panel stays while a feature's boards are shown, until its ending leads back to the main board.
 void LinguineRosso_QvGM::LocalUpdate() {
-    const bool running = bonus.bonusTime || bonus.smallbonusTime;
+    const bool running = bonus.bonusTime || bonus.smallbonusTime || features->ActiveSelf();
     freeGamePanel->LocalUpdate(FreeGameTracker{.bonusTime = running,
                                                .spins = bonus.spins,
                                                .total = bonus.smallbonusTime ? kFourBoardRespins : kRespins,
-                                               .bonusWin = running ? lineWin_ : 0});
+                                               .bonusWin = running ? panelWin_ : 0});
 }
 
+// The celebration's sound stops the songs. In test mode neither happens.
 void LinguineRosso_QvGM::CelebratAnim_Start(int type, float seconds, double win) {
     SlotGame::CelebratAnim_Start(type, seconds, win);
-    if (type >= kFirstCelebratedType) {
-        GameAudio().StopSong(Song::LGR_NormalGameBGM);
-        GameAudio().StopSong(Song::LGR_FreeGameBGM);
+    if (type < kFirstCelebratedType) return;
+    if (TsetStaticVar) {
+        GameAudio().StopSound(cues.celebration);
+        return;
     }
+    GameAudio().StopSong(Song::LGR_NormalGameBGM);
+    GameAudio().StopSong(Song::LGR_FreeGameBGM);
 }
 
 // --- Idle ---
@@ -696,9 +704,12 @@ Routine LinguineRosso_QvGM::OpenFourBoardGame() {
     PlayTomatoes(Pick::Red, TomatoPhase::Waiting, "hit1", true);
 }
 
+// The panel's win takes the feature's as the credit does.
 void LinguineRosso_QvGM::Settle() {
     LocalTotalWin = roundLocal_ + stake.totalBet * bonus.mutiplier;
     SettleWin();
+    panelWin_ = MainUser().WinCredit() - MainUser().JPWinCredit;
+    LocalUpdate();
 }
 
 // Both endings count the feature's win up to its settlement, which lets the credit show it, and then lead back to
@@ -738,6 +749,7 @@ Routine LinguineRosso_QvGM::EndRespinGame() {
     mainValues_ = boardValues_[0];
     reels->Show(boards[0]->reels->mResult);
     ShowFeatureBoards(false);
+    RestOnMainBoard();
     co_await Seconds(kRespinEndingBack);
     EndFeature();
 }
@@ -754,8 +766,17 @@ Routine LinguineRosso_QvGM::EndFourBoardGame() {
     reels->Show(boards[0]->reels->mResult);
     co_await Seconds(kBoardMove);
     ShowFeatureBoards(false);
+    RestOnMainBoard();
     co_await Seconds(kFourBoardEndingBack - kBoardMove);
     EndFeature();
+}
+
+// Back on the main board the feature's tomatoes rest as they did, and the other symbols are dimmed until the next
+// spin.
+void LinguineRosso_QvGM::RestOnMainBoard() {
+    for (int cell = 0; cell < kCells; ++cell) reels->Cell(cell).Dim(!IsTomato(reels->mResult.at(cell)));
+    PlayTomatoes(Pick::Red, TomatoPhase::SettlementClosed, "hit1", true);
+    PlayTomatoes(Pick::Yellow, TomatoPhase::SettlementClosed, "hit", true);
 }
 
 void LinguineRosso_QvGM::EndFeature() {

@@ -104,6 +104,7 @@ private:
     Routine SleepTomatoes();
     void PlaceBoards(bool fourBoards, float seconds);
     void ShowFeatureBoards(bool on);
+    void RestOnMainBoard();
     void Settle();
     void EndFeature();
     BannerText FeatureWinText(int multiple, double total) const;
@@ -117,6 +118,7 @@ private:
     std::vector<int> mainValues_;                        // of the main board's, once a feature has left it
     double roundLocal_ = 0;
     double lineWin_ = 0;
+    double panelWin_ = 0;  // the feature panel's: the lines until the feature settles, then the whole win
     int recapMultiple_ = 0;
     RoutineHandle sleep_;
 };

@@ -32,6 +32,13 @@ TEST_F(LinguineRossoRound, AFeatureIsStakedOnceAndItsWinWaitsForItsEnd) {
     const double win = MainUser().WinCredit();
     ASSERT_GT(win, 0);
     EXPECT_NEAR(Sight::ShownCredit(), Server().account().balance - win, 1e-6);
+    // The feature's panel shows the lines' win until the feature settles, then the whole win.
+    const auto panelWin = [] {
+        const Node* shown = Sight::Find("FreeGameWin");
+        return shown != nullptr ? Sight::TextOf(*shown) : "";
+    };
+    EXPECT_NE(panelWin(), ScoreText(win));
+    PlayUntil("the whole win on the feature's panel", [&] { return FeatureShows() && panelWin() == ScoreText(win); });
     PlayUntil("the end of the feature", [] { return !FeatureShows(); });
     PlayOut();
     ExpectCreditSettled();

@@ -45,6 +45,18 @@ std::string_view ClipOf1(TomatoPhase phase, std::string_view name) {
 // Canvas orders above the reels' 0 and below the features' boards.
 constexpr std::array<int, 4> kBandOrder{0, 0, 1, 2};
 
+void Stack(CellView& view, int order) {
+    Node& face = *view.face;
+    Canvas* canvas = face.Find<Canvas>();
+    if (order == 0) {
+        if (canvas != nullptr) canvas->overrideSorting = false;
+        return;
+    }
+    if (canvas == nullptr) canvas = &face.Add<Canvas>();
+    canvas->overrideSorting = true;
+    canvas->order = order;
+}
+
 }  // namespace
 
 TomatoText TextOf(TomatoPhase phase, std::string_view name, int value, TomatoColor color) {
@@ -128,16 +140,11 @@ void ShowTomatoText(CellView& view, const TomatoText& text) {
 }
 
 void StackByValue(CellView& view, int value) {
-    Node& face = *view.face;
-    const int order = kBandOrder.at(BandOf(value));
-    Canvas* canvas = face.Find<Canvas>();
-    if (order == 0) {
-        if (canvas != nullptr) canvas->overrideSorting = false;
-        return;
-    }
-    if (canvas == nullptr) canvas = &face.Add<Canvas>();
-    canvas->overrideSorting = true;
-    canvas->order = order;
+    Stack(view, kBandOrder.at(BandOf(value)));
+}
+
+void StackInFront(CellView& view) {
+    Stack(view, kBandOrder.back());
 }
 
 }  // namespace gh::linguine_rosso

@@ -60,5 +60,7 @@ void ShowTomatoText(CellView& view, const TomatoText& text);
 void PaintTomato(CellView& view, bool tomato, int value);
 // Lower values are drawn behind, 100 and above in front of every other tomato.
 void StackByValue(CellView& view, int value);
+// A yellow tomato, and a green one as a feature opens, stand in front of the others whatever their values.
+void StackInFront(CellView& view);
 
 }  // namespace gh::linguine_rosso
