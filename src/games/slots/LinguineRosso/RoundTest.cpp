@@ -2,6 +2,9 @@
 #include "core/SysManager.h"
 #include "devtools/drive/Sight.h"
 #include "games/slots/LinguineRosso/Manager.h"
+#include "games/slots/LinguineRosso/Sounds.h"
+#include "games/slots/LinguineRosso/TomatoFigures.h"
+#include "slot/RoundChecks.h"
 #include "tests/support/SlotRoundTest.h"
 
 namespace gh::linguine_rosso {
@@ -56,6 +59,39 @@ TEST_F(LinguineRossoRound, AFeatureIsStakedOnceAndItsWinWaitsForItsEnd) {
     Leave();
 }
 
+// The respin game serves its tomatoes on plates, gold for a green one or a value of 10 and more, and its counter goes
+// back to three without a sound of its own. Back on the main board the tomatoes stand free of their plates in front
+// of the other symbols, which are dimmed.
+TEST_F(LinguineRossoRound, TheFeaturesTomatoesStandOnPlatesUntilItSettles) {
+    Deal("respin-game");
+    Stake();
+    PlayUntil("the respin board", FeatureShows);
+    const Board trigger = SymbolsOf(Round().SlotInfo);
+    const std::vector<int> values = Round().PlayerFightMove;
+    const ReelSet& board = *Slot().boards[0]->reels;
+    for (int cell = 0; cell < kCells; ++cell) {
+        const int symbol = trigger[cell];
+        const bool gold = symbol == Tomato_green || (symbol == Tomato_red && values[cell] >= 10);
+        EXPECT_EQ(PlateOf(board.Cell(cell)), !IsTomato(symbol) ? 0 : gold ? 2 : 1) << cell;
+    }
+    bool reset = false;
+    PlayUntil("the end of the feature", [&reset] {
+        reset = reset || GameAudio().IsSoundPlaying(LinguineRosso_Sound::LGR_Bar_reset);
+        return !FeatureShows();
+    });
+    EXPECT_FALSE(reset);
+    const ReelSet& main = *Slot().reels;
+    for (int cell = 0; cell < kCells; ++cell) {
+        const bool tomato = IsTomato(main.mResult[cell]);
+        EXPECT_EQ(PlateOf(main.Cell(cell)), 0) << cell;
+        EXPECT_EQ(main.Cell(cell).Figure() != nullptr, tomato) << cell;
+        EXPECT_EQ(main.Cell(cell).icon->GetNode().color == kWhite, tomato) << cell;
+    }
+    PlayOut();
+    ExpectCreditSettled();
+    Leave();
+}
+
 // A seat taken up in the middle of a feature shows what it won, once, and stakes nothing.
 TEST_F(LinguineRossoRound, ASeatTakenUpInAFeatureShowsItsWinOnce) {
     Deal("four-board");
@@ -86,7 +122,13 @@ TEST_F(LinguineRossoRound, OfflineItPlaysTheTestBoardAndPaysItsLines) {
     const int dealt = RoundsDealt();
     const double credit = MainUser().CurCredit();
     Stake();
-    PlayOut();
+    // It celebrates, but without the celebration's sound.
+    bool heard = false;
+    PlayUntil("the game to come to rest", [this, &heard] {
+        heard = heard || GameAudio().IsSoundPlaying(LinguineRosso_Sound::LGR_megawin);
+        return Game().IsAtRest();
+    });
+    EXPECT_FALSE(heard);
     EXPECT_EQ(RoundsDealt(), dealt);
     // Every cell holds a mille-feuille: each of the 25 lines pays 100 line bets.
     EXPECT_NEAR(Slot().LocalWin(), 100 * MainUser().TotalBet, 1e-6);
