@@ -86,6 +86,8 @@ bool MaidenGame::CheckBGM() {
 }
 
 void MaidenGame::發出開始訊號() {
+    // A spin asked for keeps the heroine's symbols still.
+    CancelInvoke("HeroineIdle");
     SlotGame::發出開始訊號();
     if (differences.ambience.empty()) {
         return;

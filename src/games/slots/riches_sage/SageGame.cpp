@@ -163,6 +163,7 @@ Outcome SageGame::Evaluate(const Board& board) {
         }
     }
     judgement_ = Judge(final_, stake, PaysInUse(Room().MagnificationForm));
+    if (judgement_.allOver.isOverAll) LogInfo("OverAll");
     Outcome judged = judgement_.outcome;
     if (edition_.luckyBags) {
         // The bags come to the win as a whole: what they add is kept apart from the lines.
