@@ -1,10 +1,13 @@
 #include "games/slots/Stonegaze/Manager.h"
 
 #include "core/store/SysPlayerController.h"
+#include "engine/Build.h"
 #include "games/slots/Stonegaze/Sounds.h"
 #include "platform/Device.h"
 #include "slot/Offline.h"
 #include "slot/RoundChecks.h"
+#include "slot/celebration/Effects.h"
+#include "slot/kit/SlotLayers.h"
 #include "slot/kit/ValueLabels.h"
 
 namespace gh::stonegaze {
@@ -29,7 +32,18 @@ constexpr float kAllTogether = 0.3f;
 constexpr int kMostHeldScatters = 5;
 constexpr float kScatterPulse = 0.5f;
 constexpr float kScatterHold = 1;
-constexpr double kGoldCashAbove = 3;    // times the total bet
+constexpr double kGoldCashAbove = 3;  // times the total bet
+constexpr double kBigWaysWin = 10;    // times the total bet: the coin shower
+// In seconds after the count: a win waits, a free game's first round a little longer, a big win longer again.
+constexpr float kPayoutHold = 0.5f;
+constexpr float kPayoutFreeStart = 0.5f;
+constexpr float kPayoutBig = 1;
+// In seconds: the bought game's opening after its banner, and the ways counting up to 3087.
+constexpr float kBoughtOpening = 7;
+constexpr float kWaysCountUp = 0.667f;
+constexpr int kLeastWays = 243;
+constexpr float kFilmRise = 1.6f;
+constexpr float kFilmDivide = 1.2f;
 constexpr int kFirstLevelPicture = 13;  // the Stonegaze symbol of levels 1 to 4; level 0 is the symbol's own
 
 const char* JackpotName(Stonegaze_Jackpot kind) {
@@ -213,6 +227,10 @@ void Stonegaze_QvGM::ShowLevel() {
     const std::string upTo =
         level < std::ssize(payouts) ? CreditText(Room().GetBetUnitValue() * payouts[level]) : std::string("......");
     SetPhrase(*levelText, Tr("sg.level", level + 1));
+    if (levelNumber) {
+        levelNumber->SetText(std::to_string(3 * level + 1));
+        levelNumber->GetNode().position.x = levelLamps->GetNode().position.x + levelLamps->Socket(level).position.x;
+    }
     SetPhrase(*levelPayout, Tr("sg.extra_up_to", upTo));
     levelLamps->Show(level + 1);
     if (const int before = std::exchange(shownLevel_, level); before >= 0 && before != level) {
@@ -312,8 +330,61 @@ Routine Stonegaze_QvGM::ShowScore() {
     co_await ScatterAward();
     co_await ShowFeatures();
     co_await CountUp();
+    co_await Payout();
     co_await Celebrate();
     co_await HoldEnd();
+}
+
+Routine Stonegaze_QvGM::Payout() {
+    if (outcome.wins.empty()) {
+        co_return;
+    }
+    const bool big = std::exchange(bigAward_, false);
+    const AudioTag payout = big ? SG_snd_payout_2 : SG_snd_payout_1;
+    GameAudio().PlaySound(payout);
+    if (big) {
+        CoinShow();
+    }
+    if (!(Flags().跳過滾動紀錄 && Flags().按鈕點擊紀錄)) {
+        const bool freeStart = Round().FreeGameAction && Round().FreeGameRound == 0;
+        co_await StateSeconds(kPayoutHold + (freeStart ? kPayoutFreeStart : 0) + (big ? kPayoutBig : 0));
+    }
+    if (big) {
+        CoinOut();
+    }
+    if (GameAudio().IsSoundPlaying(payout)) {
+        GameAudio().StopSound(payout);
+        GameAudio().PlaySound(big ? SG_snd_payout_2_end : SG_snd_payout_1_end);
+    }
+}
+
+// Coins pour down over the screen while the big win is paid, and the last of them fall as the loop gives way to its
+// end.
+void Stonegaze_QvGM::CoinShow() {
+    if (payCoin) {
+        payCoin->GetNode().SetActive(true);
+        payCoin->Play();
+    }
+    GameAudio().PlaySound_Loop(SG_snd_coin_loop);
+}
+
+void Stonegaze_QvGM::CoinOut() {
+    if (payCoin) {
+        payCoin->Stop();
+    }
+    if (GameAudio().IsSoundPlaying(SG_snd_coin_loop)) {
+        GameAudio().StopSound(SG_snd_coin_loop);
+        GameAudio().PlaySound(SG_snd_coin_end);
+    }
+}
+
+// The device buzzes through a celebration in pieces of ten seconds until it ends or the player taps.
+void Stonegaze_QvGM::CelebratAnim_Start(int type, float seconds, double win) {
+    SingleBetGame::CelebratAnim_Start(type, seconds, win);
+    if (type >= kFirstCelebratedType) {
+        StartRoutine(CelebrateVibration(seconds));
+        LogInfo("{}  強制停秒: {}", EnumName(static_cast<WinKind>(type - 1)), seconds);
+    }
 }
 
 // The reels darken and the ways' cells light up in frames, the Stonegaze symbol's one after another; the frames go;
@@ -322,6 +393,9 @@ Routine Stonegaze_QvGM::AwardShow() {
     if (outcome.wins.empty()) {
         co_return;
     }
+    const double ways = std::accumulate(outcome.wins.begin(), outcome.wins.end(), 0.0,
+                                        [](double sum, const Win& win) { return sum + win.amount; });
+    bigAward_ = ways >= kBigWaysWin * stake.totalBet;
     for (int cell = 0; cell < kGrid.CellCount(); ++cell) {
         reels->Cell(cell).Dim(true);
     }
@@ -418,21 +492,60 @@ Routine Stonegaze_QvGM::ScatterAward() {
 }
 
 // Seven, ten and fifteen free games each open with a banner of their own, and a bought game with its own again; a
-// bought game opens on reels grown to their full 3087 ways.
+// bought game then plays its film, and seven seconds after the banner its ways count up to the full 3087.
 Routine Stonegaze_QvGM::OpenFreeGame() {
     const bool bought = Round().IndepGameMode == 1;
     GameAudio().PlaySound(bought ? SG_snd_bonus_opening_2 : SG_snd_bonus_opening_1);
-    if (bought) {
-        GameAudio().PlaySound(SG_snd_reel_expand_2_1);
-        ShowWays(WaysOf({3, 3, kMostRows, kMostRows, kMostRows}));
-    }
     freeGame.Begin(LocalTotalWin, LocalTotalWin);
     CheckBGM();
     LocalUpdate();
     co_await banner->Show(FreeGameOpening(freeGame.spins, bought), kFreeStart);
-    if (bought) {
-        GameAudio().PlaySound(SG_snd_reel_expand_2_2);
+    if (!bought) {
+        co_return;
     }
+    const RoutineHandle film = StartRoutine(BoughtFilm());
+    co_await Seconds(kBoughtOpening);
+    CountWaysUp();
+    co_await Until([&film] { return !film.IsRunning(); });
+}
+
+// The level's Stonegaze rises over the reels in a turning light, then splits down the middle, its halves drawing
+// apart to either side.
+Routine Stonegaze_QvGM::BoughtFilm() {
+    const int level = SetStonegazeLevel();
+    const std::string picture = fmt::format("Symbol{}", level > 0 ? kFirstLevelPicture + level - 1 : Stonegaze);
+    const Vec2 window = reels->GetNode().size;
+    const float side = window.y * 0.8f;
+    Node& film = AddNode(reels->GetNode(), "BoughtFilm", {});
+    SetSorting(film, SortingLayer::Default, kFeatureOrder);
+    Node& rays = AddTurningRays(film, {}, side * 1.6f);
+    Node& whole = AddImage(film, "BoughtGaze", picture, {}, {side, side}).GetNode();
+    whole.SetScale(0.2f);
+    GameAudio().PlaySound(SG_snd_reel_expand_2_1);
+    Tweens::Scale(whole, 1, kFilmRise).SetEase(Ease::OutBack);
+    co_await Seconds(kFilmRise);
+
+    GameAudio().PlaySound(SG_snd_reel_expand_2_2);
+    whole.SetActive(false);
+    for (const auto& [name, fill, away] :
+         {std::tuple{"BoughtGazeLeft", Fill::FromLeft, -1.f}, std::tuple{"BoughtGazeRight", Fill::FromRight, 1.f}}) {
+        Image& half = AddImage(film, name, picture, {}, {side, side});
+        half.fill = fill;
+        half.fillAmount = 0.5f;
+        Tweens::MoveX(half.GetNode(), away * window.x * 0.6f, kFilmDivide).SetEase(Ease::InQuad);
+        Tweens::Fade(half.GetNode(), 0, kFilmDivide).SetEase(Ease::InQuad);
+    }
+    Tweens::Fade(rays, 0, kFilmDivide);
+    co_await Seconds(kFilmDivide);
+    film.Destroy();
+}
+
+void Stonegaze_QvGM::CountWaysUp() {
+    GameAudio().PlaySound(SG_snd_ways_2);
+    const int full = WaysOf({3, 3, kMostRows, kMostRows, kMostRows});
+    Tweens::Value(*this, kLeastWays, full, kWaysCountUp, [this](double ways) {
+        ShowWays(static_cast<int>(std::lround(ways)));
+    }).SetEase(Ease::Linear);
 }
 
 }  // namespace gh::stonegaze

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "engine/motion/Animator.h"
+#include "engine/motion/Particles.h"
 #include "games/slots/Stonegaze/Rules.h"
 #include "slot/kit/BuyPanel.h"
 #include "slot/kit/IdleSong.h"
@@ -20,6 +21,8 @@ public:
     Ref<Animator> levelPanel;
     Ref<Text> levelText, levelPayout;  // the bet level, and its highest extra payout
     Ref<LampRow> levelLamps;
+    Ref<Text> levelNumber;                   // on the level's lamp: 1, 4, 7, 10 or 13
+    Ref<Particles> payCoin;                  // the coin shower of a big ways win
     std::array<Ref<Animator>, 4> jpBoarder;  // over the jackpot bar's places, Mini first
     Heights reelCount{3, 3, 3, 3, 3};
     int waysCount = 243;
@@ -50,7 +53,15 @@ private:
     void JackpotAppear(int cell);
     Routine JackpotVibration(Stonegaze_Jackpot kind);
     Routine ScatterAward();
+    // After the count: the payout sound, with the coin shower for a big win, then their ends.
+    Routine Payout();
+    void CoinShow();
+    void CoinOut();
+    void CelebratAnim_Start(int type, float seconds, double win) override;
     Routine OpenFreeGame() override;
+    // The bought game's film: the level's Stonegaze comes up and splits down the middle over the reels.
+    Routine BoughtFilm();
+    void CountWaysUp();
 
     void SetReelCount(const Heights& heights);
     void ShowWays(int ways);
@@ -65,6 +76,7 @@ private:
     IdleSong idleSong_;
     RoutineHandle levelHint_;
     bool levelOpen_ = false;
+    bool bigAward_ = false;  // the ways won ten total bets or more: the coin shower plays
 };
 
 void BuildScene(Node& scene);

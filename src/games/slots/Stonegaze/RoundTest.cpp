@@ -1,6 +1,9 @@
+#include "core/audio/SysAudioHelper.h"
 #include "devtools/drive/Sight.h"
 #include "engine/Scenes.h"
 #include "games/slots/Stonegaze/Manager.h"
+#include "games/slots/Stonegaze/Sounds.h"
+#include "platform/Device.h"
 #include "slot/RoundChecks.h"
 #include "slot/SlotStates.h"
 #include "slot/kit/CellView.h"
@@ -28,6 +31,7 @@ TEST_F(StonegazeRound, TheLevelFollowsTheBetUnit) {
         Wait(0.2);
         EXPECT_EQ(Stonegaze_QvGM::SetStonegazeLevel(), index / 2) << index;
         EXPECT_TRUE(TextOf("BetLevel").starts_with(fmt::format("LEVEL {}", index / 2 + 1))) << TextOf("BetLevel");
+        EXPECT_EQ(TextOf("BetLevelNumber"), std::to_string(3 * (index / 2) + 1));
     }
     Play();
     ExpectCreditSettled();
@@ -51,6 +55,26 @@ TEST_F(StonegazeRound, ReelsGrowOnTheirLandingAndCountTheWays) {
     ExpectCreditSettled();
 }
 
+// A ways win of ten total bets or more pays under a shower of coins, whose loop gives way to its end as the shower
+// stops; the celebration after it buzzes the device once for its first ten seconds, and a tap ends it.
+TEST_F(StonegazeRound, ABigWinPaysUnderACoinShowerAndItsCelebrationBuzzesUntilATap) {
+    Deal("big-win");
+    Stake();
+    PlayUntil("the coin shower", [] { return Slot().payCoin->IsEmitting(); });
+    EXPECT_TRUE(GameAudio().IsSoundPlaying(SG_snd_coin_loop));
+    PlayUntil("the shower's end", [] { return !Slot().payCoin->IsEmitting(); });
+    EXPECT_TRUE(GameAudio().IsSoundPlaying(SG_snd_coin_end));
+    const int before = VibrationRequests();
+    PlayUntil("the celebration", [before] { return VibrationRequests() > before; });
+    Wait(3);
+    EXPECT_EQ(VibrationRequests(), before + 1);
+    Tap("SpinButton");
+    Wait(12);
+    EXPECT_EQ(VibrationRequests(), before + 1) << "the device buzzed on after the tap";
+    PlayOut();
+    ExpectCreditSettled();
+}
+
 // The purchase is the game's own: the testers' switch, which would make other games buy, is left alone.
 TEST_F(StonegazeRound, ABoughtGameIsPaidOnceAsItGoesOutAndPlaysOnFullReels) {
     const double before = Balance() - MainUser().TotalBet * Room().IndepGameBetMulti;
@@ -59,7 +83,15 @@ TEST_F(StonegazeRound, ABoughtGameIsPaidOnceAsItGoesOutAndPlaysOnFullReels) {
     Wait(1);
     EXPECT_NEAR(Game().ShownCredit(), before, 0.005);
     EXPECT_FALSE(UserInterfaceInfo().IsBuyIndepGame);
-    PlayUntil("a free round", [] { return IsFreeSpin() && Slot()._S->Is<Slot_State_ScoreAnimation>(); });
+    PlayUntil("the film's split", [] { return Sight::Find("BoughtGazeLeft") != nullptr; });
+    bool counting = false;
+    PlayUntil("a free round", [&] {
+        const std::string ways = TextOf("WaysCount");
+        counting = counting || (ways != "243 WAYS" && ways != "3087 WAYS");
+        return IsFreeSpin() && Slot()._S->Is<Slot_State_RollRun>();
+    });
+    EXPECT_TRUE(counting) << "the ways did not count up to 3087";
+    EXPECT_EQ(Sight::Find("BoughtFilm"), nullptr) << "the film was still on when the first free round started";
     EXPECT_EQ(Slot().waysCount, 3087);
     PlayOut();
     ExpectCreditSettled();

@@ -1,6 +1,8 @@
 #include "games/slots/Stonegaze/History.h"
 #include "games/slots/Stonegaze/Manager.h"
+#include "slot/celebration/Effects.h"
 #include "slot/kit/LampRow.h"
+#include "slot/kit/SlotLayers.h"
 #include "slot/kit/SlotScene.h"
 
 namespace gh::stonegaze {
@@ -47,7 +49,8 @@ void AddLevelPanel(Node& stage, Stonegaze_QvGM& game) {
     game.levelLamps =
         LampRow::AddTo(panel, "BetLevelLamps", {0, -14},
                        {.count = kLevels, .off = "LevelLampOff", .on = "LevelLampOn", .size = {20, 20}, .pitch = 26});
-    game.levelPayout = Hidden(AddText(panel, "BetLevelPayout", "", {0, -58}, {170, 56}, look::kGoldValue.Sized(22)));
+    game.levelNumber = AddText(panel, "BetLevelNumber", "1", {0, -34}, {40, 20}, look::kLabel.Sized(16));
+    game.levelPayout = Hidden(AddText(panel, "BetLevelPayout", "", {0, -72}, {170, 56}, look::kGoldValue.Sized(22)));
 }
 
 }  // namespace
@@ -62,6 +65,11 @@ void BuildScene(Node& scene) {
     game.wayNum = AddText(stage, "WaysCount", "243 WAYS", {-kSideColumnX, 60}, {170, 40}, look::kGoldValue);
     AddLevelPanel(stage, game);
     game.indepMgr = AddBuyPanel(scene, game, {-kSideColumnX + 14, -170});
+    Particles& coins = AddCoinRain(scene);
+    SetSorting(coins.GetNode(), SortingLayer::Default, kFeatureOrder);
+    coins.style.playsWhenShown = false;
+    coins.GetNode().SetActive(false);
+    game.payCoin = coins;
     GameHistory::AddTo(scene, {.read = ReadRecord});
 }
 
