@@ -108,6 +108,12 @@ void LinguineRosso_QvGM::OnStart() {
     for (int board = 0; board < kBoards; ++board) {
         HoldBoard& hold = *boards[board];
         hold.reels->paint = [this, board](CellView& view, int cell) { PaintFeatureCell(board, view, cell); };
+        // The four-board game's reels turn golden symbols too.
+        hold.reels->dressPasser = [this, board](int reel, int passer, int symbol) {
+            if (bonus.smallbonusTime && symbol >= Gratin && symbol <= Badge) {
+                boards[board]->reels->ReelAt(reel).PasserAt(passer).SetSprite(fmt::format("Gold{}", symbol));
+            }
+        };
         hold.onCaught.Subscribe(*this, [this, board](int cell) {
             const int symbol = boards[board]->reels->mResult.at(cell);
             const std::vector<int>& values = boardValues_.at(board);

@@ -97,6 +97,19 @@ TEST_F(LinguineRossoRound, ASeatTakenUpInAFeatureShowsItsWinOnce) {
     Deal("four-board");
     Stake();
     PlayUntil("the four boards", FeatureShows);
+    // Its reels turn golden symbols.
+    PlayUntil("a golden symbol turning past", [] {
+        for (int cell = 0; cell < kCells; ++cell) {
+            const Reel& reel = Slot().boards[0]->reels->ReelAt(cell);
+            if (!reel.IsSpinning()) continue;
+            for (int passer = 0; passer <= reel.Rows(); ++passer) {
+                for (int symbol = Gratin; symbol <= Badge; ++symbol) {
+                    if (reel.PasserAt(passer).sprite == FindSprite(fmt::format("Gold{}", symbol))) return true;
+                }
+            }
+        }
+        return false;
+    });
     const int dealt = RoundsDealt();
     const int multiple = MultipleOfLastRow();
     KillClient();
