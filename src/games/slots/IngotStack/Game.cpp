@@ -101,7 +101,7 @@ HistoryRound ReadRecord(const HistoryRow& row) {
         for (const RecordText& award : parts.Entries(kIngotAwards)) {
             if (!award.Has(1)) break;
             respin.lines.push_back({.icon = fmt::format("Symbol{}", static_cast<int>(IngotStack)),
-                                    .label = Tr("ingot.ingot_lines_count", award.Int(0) % 90),
+                                    .label = Tr("ingot.ingot_lines_count", IngotLinesOfAward(award.Int(0))),
                                     .win = award.Number(1)});
         }
         round.steps.push_back(std::move(respin));

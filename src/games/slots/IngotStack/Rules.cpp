@@ -101,6 +101,11 @@ double IngotLinesPay(int ingotLines, double lineBet) {
     return ingotLines * kIngotLineOdds * lineBet;
 }
 
+int IngotLinesOfAward(int award) {
+    constexpr int kLinesAwards = 90, kAllLinesAward = 99;
+    return award == kAllLinesAward ? kLineCount : award - kLinesAwards;
+}
+
 const LineTable& GoldLines() {
     // The 3x3 block of each group, by its first column and row.
     constexpr std::array<std::pair<int, int>, kGroups> kBlocks{{{0, 0}, {2, 0}, {0, 2}, {2, 2}, {1, 1}}};

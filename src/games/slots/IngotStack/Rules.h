@@ -65,6 +65,8 @@ std::vector<int> IngotLines(const Board& board, int lines);
 constexpr double kIngotLineOdds = 10;
 constexpr double kAllIngotLinesOdds = 100;
 double IngotLinesPay(int ingotLines, double lineBet);
+// The lines that a respin's award code names: 91 to 95 name one to five, 99 all of them.
+int IngotLinesOfAward(int award);
 
 // --- The gold board: five columns of five, cell = column x 5 + row ---
 

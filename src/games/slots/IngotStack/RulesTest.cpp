@@ -70,6 +70,10 @@ TEST(IngotStackRules, ScatterMarksAndIngotLines) {
     EXPECT_EQ(IngotLines(respin, 5), (std::vector{1}));
     EXPECT_EQ(IngotLinesPay(3, 2), 3 * kIngotLineOdds * 2);
     EXPECT_EQ(IngotLinesPay(5, 2), kAllIngotLinesOdds * 2);
+    // The history names them by award code.
+    EXPECT_EQ(IngotLinesOfAward(91), 1);
+    EXPECT_EQ(IngotLinesOfAward(94), 4);
+    EXPECT_EQ(IngotLinesOfAward(99), 5) << "all of them, not nine";
 }
 
 TEST(IngotStackRules, TheGoldBoardPaysEachGroupByTheLinesOfThreeIngots) {
