@@ -2,6 +2,7 @@
 
 #include "base/Numbers.h"
 #include "engine/Input.h"
+#include "games/slots/FrontierGulchMultiPath/CellLook.h"
 #include "games/slots/FrontierGulchMultiPath/Sounds.h"
 #include "lobby/MachineNumberShow.h"
 #include "lobby/MainPlaneManager.h"
@@ -109,6 +110,12 @@ Vec2 FrontierGulchMultiPath_QvGM::SpotOf(int reel, int row, int height) const {
 Vec2 FrontierGulchMultiPath_QvGM::BadgeSize(int reel, int height) const {
     const Vec2 reelSize = reels->ReelAt(reel).GetNode().size;
     return SymbolRoom({reelSize.x, reelSize.y / std::max(height, 1)});
+}
+
+void FrontierGulchMultiPath_QvGM::PaintCell(CellView& view, int cell) {
+    SlotGame::PaintCell(view, cell);
+    const int symbol = reels->mResult.at(cell);
+    DressCell(view, symbol, HeightOf(reels->mResult, kGrid.ReelOf(cell)), freeGame.bonusTime);
 }
 
 void FrontierGulchMultiPath_QvGM::FitReel(int reel) {
@@ -312,6 +319,7 @@ void FrontierGulchMultiPath_QvGM::ShowWins() {
     HideBadges();
     for (const Win& win : outcome.wins) {
         for (int cell : win.cells) {
+            OpenForWin(reels->Cell(cell), reels->mResult.at(cell));
             const int symbol = BaseOf(reels->mResult.at(cell));
             const auto sound = symbol == Sheriff   ? FGMP_gun4
                                : symbol == CowboyO ? FGMP_gun3

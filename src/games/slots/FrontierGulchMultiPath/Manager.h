@@ -40,6 +40,7 @@ protected:
     Routine Celebrate() override;
     void LocalUpdate() override;
     bool CheckArtWinCredit(bool End, double SlowTime) override;
+    void PaintCell(CellView& view, int cell) override;
 
 private:
     void ShowBoard(const Board& board);

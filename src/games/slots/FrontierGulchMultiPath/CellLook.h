@@ -1,0 +1,25 @@
+// How a cell of FrontierGulchMultiPath is dressed for its symbol and the height of its reel: every height has its own
+// cell backgrounds, in the base game and in free games, and the four framed figures have a frame for each height,
+// out of which they stand a little above the top. Sizes are the design's, for cells 155 wide on reels 497 tall.
+#pragma once
+
+#include "slot/kit/CellView.h"
+
+namespace gh::frontier_gulch_multi_path {
+
+// Dresses a view that has just been shown its symbol.
+void DressCell(CellView& view, int symbol, int height, bool freeGame);
+// For a win the sheriff's window widens, so that he reaches over his neighbours, until the cell is dressed again.
+void OpenForWin(CellView& view, int symbol);
+
+// The figure's window of a framed symbol at this height, and its picture's scale; the window sits 6 above the
+// cell's middle.
+struct FramedWindow {
+    Vec2 size;
+    float scale = 1;
+};
+FramedWindow FramedWindowOf(int symbol, int height);
+// A picture's side for a symbol that stands in no frame.
+float PictureSide(int symbol, int height);
+
+}  // namespace gh::frontier_gulch_multi_path
