@@ -43,6 +43,12 @@ TEST_F(LinguineRossoRound, AFeatureIsStakedOnceAndItsWinWaitsForItsEnd) {
     EXPECT_NE(panelWin(), ScoreText(win));
     PlayUntil("the whole win on the feature's panel", [&] { return FeatureShows() && panelWin() == ScoreText(win); });
     PlayUntil("the end of the feature", [] { return !FeatureShows(); });
+    // The feature is celebrated by its win as the board shows it, the lines and the tomatoes, each counted once.
+    const int type = GetAwardShowType(win);
+    const Slot_ArtWinController& celebration = *Slot().mBigWinArtController;
+    PlayUntil("the celebration, or the rest", [&] { return celebration.IsOpen || Game().IsAtRest(); });
+    EXPECT_EQ(celebration.IsOpen ? celebration._WinKind : WinKind::None,
+              type >= kFirstCelebratedType ? static_cast<WinKind>(type - 1) : WinKind::None);
     PlayOut();
     ExpectCreditSettled();
     EXPECT_EQ(RoundsDealt(), dealt + 1);
