@@ -1,6 +1,8 @@
 #include "core/audio/SysAudioHelper.h"
 #include "devtools/drive/Sight.h"
+#include "engine/Input.h"
 #include "engine/Scenes.h"
+#include "games/slots/Stonegaze/BetLevelHover.h"
 #include "games/slots/Stonegaze/Manager.h"
 #include "games/slots/Stonegaze/Sounds.h"
 #include "platform/Device.h"
@@ -35,6 +37,24 @@ TEST_F(StonegazeRound, TheLevelFollowsTheBetUnit) {
     }
     Play();
     ExpectCreditSettled();
+}
+
+// A bet entry fades while the pointer rests on it, and comes back as the pointer moves on to another.
+TEST_F(StonegazeRound, ABetEntryFadesWhileThePointerRestsOnIt) {
+    Tap("BetButton");
+    const auto rest = [this](const char* entry) {
+        Input::InjectPointerMove(*Input::FindTapPoint(*Sight::Find(entry)));
+        Wait(0.1);
+    };
+    const auto alpha = [](const char* entry) { return Sight::Find(entry)->alpha; };
+    rest("Bet4");
+    EXPECT_FLOAT_EQ(alpha("Bet4"), Stonegaze_BetLevelUI::kFaded);
+    EXPECT_FLOAT_EQ(alpha("Bet3"), 1);
+    rest("Bet3");
+    EXPECT_FLOAT_EQ(alpha("Bet4"), 1);
+    EXPECT_FLOAT_EQ(alpha("Bet3"), Stonegaze_BetLevelUI::kFaded);
+    rest("SpinButton");
+    EXPECT_FLOAT_EQ(alpha("Bet3"), 1);
 }
 
 TEST_F(StonegazeRound, ReelsGrowOnTheirLandingAndCountTheWays) {

@@ -1,3 +1,4 @@
+#include "games/slots/Stonegaze/BetLevelHover.h"
 #include "games/slots/Stonegaze/History.h"
 #include "games/slots/Stonegaze/Manager.h"
 #include "slot/celebration/Effects.h"
@@ -48,9 +49,9 @@ void AddLevelPanel(Node& stage, Stonegaze_QvGM& game) {
     game.levelText = AddText(panel, "BetLevel", "", {0, 18}, {170, 34}, look::kLabel);
     game.levelLamps =
         LampRow::AddTo(panel, "BetLevelLamps", {0, -14},
-                       {.count = kLevels, .off = "LevelLampOff", .on = "LevelLampOn", .size = {20, 20}, .pitch = 26});
-    game.levelNumber = AddText(panel, "BetLevelNumber", "1", {0, -34}, {40, 20}, look::kLabel.Sized(16));
-    game.levelPayout = Hidden(AddText(panel, "BetLevelPayout", "", {0, -72}, {170, 56}, look::kGoldValue.Sized(22)));
+                       {.count = kLevels, .off = "LevelLampOff", .on = "LevelLampOn", .size = {27, 27}, .pitch = 31});
+    game.levelNumber = AddText(panel, "BetLevelNumber", "1", {0, -14}, {31, 24}, look::kButtonText.Sized(15));
+    game.levelPayout = Hidden(AddText(panel, "BetLevelPayout", "", {0, -58}, {170, 56}, look::kGoldValue.Sized(22)));
 }
 
 }  // namespace
@@ -70,6 +71,7 @@ void BuildScene(Node& scene) {
     coins.style.playsWhenShown = false;
     coins.GetNode().SetActive(false);
     game.payCoin = coins;
+    AddNode(scene, "BetLevelHover").Add<Stonegaze_BetLevelUI>();
     GameHistory::AddTo(scene, {.read = ReadRecord});
 }
 
