@@ -33,7 +33,16 @@ HistoryPainter FourBoards(std::vector<int> values, int open) {
         for (int number = 0; number < kBoards; ++number) {
             const Vec2 at{(number % 2 == 0 ? -0.5f : 0.5f) * half.x, (number < 2 ? 0.5f : -0.5f) * half.y};
             Node& place = AddNode(area, fmt::format("Board{}", number), at, half * 0.96f);
-            DrawHistoryBoard(place, TomatoBoard(values, number * kCells, number >= open));
+            const bool closed = number >= open;
+            DrawHistoryBoard(place, TomatoBoard(values, number * kCells, closed));
+            // As in the game, a board that no scatter opened is covered.
+            if (closed) {
+                const float width = std::min(place.size.x, place.size.y * kGrid.Reels() / kGrid.MaxRows());
+                const Vec2 board{width, width * kGrid.MaxRows() / kGrid.Reels()};
+                AddBox(place, "Closed", kBlack.WithAlpha(0.55f), {}, board, 12);
+                look::AddLabel(place, "Caption", Tr("lgr.scatter_opens"), {}, {board.x, board.y * 0.3f},
+                               look::kGoldValue.Sized(board.y * 0.16f));
+            }
         }
     };
 }
