@@ -128,20 +128,23 @@ void GalleryCaper2_QvGM::StartRound() {
     HeistGame::StartRound();
 }
 
-// The blue thieves, the strongrooms, the scatters and, outside a respin, the red thief each play their idle loop.
+// The blue thieves, the strongrooms, the scatters and, outside a respin, the red thief of the last spin's award each
+// play their idle loop; before the first spin there is none.
 void GalleryCaper2_QvGM::ShowIdleCells() {
-    if (!outcome.wins.empty() || Award().blue.isWin || Award().red.isWin) {
+    const heist::HeistAward& award = Award();
+    if (!outcome.wins.empty() || award.blue.isWin || award.red.isWin) {
         return;
     }
-    for (const int symbol : {BlueHeist, Strongroom, Scatter, RedHeist}) {
-        if (symbol == RedHeist && Round().Prize > 0) {
-            continue;
-        }
-        for (int cell = 0; cell < heist::kCells; ++cell) {
-            if (reels->mResult.at(cell) == symbol) {
-                Pose(cell, thiefPoses.idle, thiefPoses.idle);
-            }
-        }
+    Cells cells = award.blue.cells;
+    for (const heist::Strongroom& strongroom : award.strongrooms) {
+        cells.push_back(strongroom.cell);
+    }
+    cells.insert(cells.end(), outcome.scatters.cells.begin(), outcome.scatters.cells.end());
+    if (award.red.Cell() >= 0 && Round().Prize <= 0) {
+        cells.push_back(award.red.Cell());
+    }
+    for (const int cell : cells) {
+        Pose(cell, thiefPoses.idle, thiefPoses.idle);
     }
 }
 

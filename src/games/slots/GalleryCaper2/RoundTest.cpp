@@ -54,8 +54,13 @@ TEST_F(GalleryCaper2Round, TheThievesCountTheirTakeUpAndThrowTheirBagsDown) {
     ExpectCreditSettled();
 }
 
-// Five seconds after a spin that won nothing, the strongrooms and the scatter on the board play their idle loops.
+// Five seconds after a spin that won nothing, the strongrooms and the scatter on the board play their idle loops;
+// before the first spin nothing does.
 TEST_F(GalleryCaper2Round, ABoardThatWonNothingShowsItsSpecialSymbolsIdling) {
+    Wait(6);
+    for (int cell = 0; cell < heist::kCells; ++cell) {
+        EXPECT_TRUE(PoseAt(cell).empty()) << "cell " << cell << " idled before any spin";
+    }
     Deal("still-strongrooms");
     Play();
     Wait(3);
