@@ -350,6 +350,7 @@ void LinguineRosso_QvGM::OnReelLanded(int reel) {
     const int yellows = tomatoes_.empty() ? 0 : Tomatoes().axisYellow.at(reel);
     if (yellows >= 2 && Step() == 0) {
         After(kYellowAnnounced, [this, yellows] {
+            if (tomatoes_.empty() || Step() != 0) return;  // the round has moved on
             int announced = 0;
             for (std::size_t index = 0; index < Tomatoes().cells.size() && announced < yellows; ++index) {
                 if (Tomatoes().colors[index] != kYellow) continue;
@@ -632,13 +633,14 @@ Routine LinguineRosso_QvGM::OpenRespinGame() {
         if (symbol >= Gratin && symbol <= Badge) reels->Cell(cell).icon->SetSprite(BlurredSymbolSprite(symbol));
     }
     co_await Seconds(kRespinOpening[2]);
+    // The board comes out from under the message as the counter appears and the tomatoes are served onto their
+    // plates; the green ones turn red as the respins begin.
+    banner->Close();
     respinLamps->GetNode().SetActive(true);
     respinLamps->Show(kRespins);
     GameAudio().PlaySound(LGR_Bar_in);
-    // The tomatoes are served onto their plates; the green ones turn red as the respins begin.
     PlayTomatoes(Pick::Green, TomatoPhase::Collect, "hit", false);
     co_await StopShow();
-    banner->Close();
     inPlay_ = {true, false, false, false};
     boardValues_[0] = mainValues_ = values_.front();
     Board shown = reels->mResult;
