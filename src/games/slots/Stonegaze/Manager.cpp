@@ -44,6 +44,10 @@ constexpr float kWaysCountUp = 0.667f;
 constexpr int kLeastWays = 243;
 constexpr float kFilmRise = 1.6f;
 constexpr float kFilmDivide = 1.2f;
+// The reels from this one on grow, and carry lines between their rows; a line slides in over this many seconds.
+constexpr int kFirstGrowingReel = 2;
+constexpr float kDividerIn = 0.25f;
+constexpr float kDividerThickness = 4;
 constexpr int kFirstLevelPicture = 13;  // the Stonegaze symbol of levels 1 to 4; level 0 is the symbol's own
 
 const char* JackpotName(Stonegaze_Jackpot kind) {
@@ -101,6 +105,7 @@ void Stonegaze_QvGM::OnStart() {
     indepMgr->onCancel.Subscribe(*this, [] { GameAudio().PlaySound(SG_snd_qs_close); });
     indepMgr->onConfirm.Subscribe(*this, [] { GameAudio().PlaySound(SG_snd_qs_click); });
     SingleBetGame::OnStart();
+    AddDividers();
     GameAudio().PlaySound(SG_snd_welcome);
     CheckBGM();
     ShowLevel();
@@ -196,12 +201,52 @@ void Stonegaze_QvGM::StartRound() {
     idleSong_.Spin();
     levelHint_.Stop();
     CloseLevel();
+    HideDividers();
     cash_ = Round().SlotSymbolBonus;
     jackpots_ = Round().LeftWild_X;
     SingleBetGame::StartRound();
     SetReelCount(HeightsOf(reels->mResult));
     if (isReelChange) {
         GameAudio().PlaySound(SG_snd_ways_1);
+    }
+}
+
+void Stonegaze_QvGM::AddDividers() {
+    Node& set = reels->GetNode();
+    for (int reel = kFirstGrowingReel; reel < kReels; ++reel) {
+        const Node& strip = reels->ReelAt(reel).GetNode();
+        Node& divider =
+            AddNode(*set.Parent(), fmt::format("Divider{}", reel), set.position.XY() + strip.position.XY(), strip.size);
+        for (int line = 1; line < kMostRows; ++line) {
+            AddImage(divider, fmt::format("Line{}", line), "DivideLine", {}, {strip.size.x, kDividerThickness});
+        }
+        divider.SetActive(false);
+        dividers_[reel] = divider;
+    }
+}
+
+// The lines slide in between the rows of a reel as it lands.
+void Stonegaze_QvGM::ShowDivider(int reel) {
+    const Ref<Node>& divider = dividers_.at(reel);
+    if (!divider) {
+        return;
+    }
+    const int rows = reelCount[reel];
+    const bool freeRound = Round().FreeGameAction && Round().FreeGameRound >= 1;
+    divider->SetActive(freeRound || rows > kLeastRows);
+    const float height = divider->size.y;
+    for (int line = 1; line < kMostRows; ++line) {
+        Node& bar = divider->Child(fmt::format("Line{}", line));
+        bar.SetActive(line < rows);
+        bar.position.y = height / 2 - height * static_cast<float>(line) / static_cast<float>(rows);
+        bar.scale.x = 0;
+        Tweens::ScaleX(bar, 1, kDividerIn).SetEase(Ease::OutQuad);
+    }
+}
+
+void Stonegaze_QvGM::HideDividers() {
+    for (const Ref<Node>& divider : dividers_) {
+        if (divider) divider->SetActive(false);
     }
 }
 
@@ -302,6 +347,7 @@ void Stonegaze_QvGM::PaintCell(CellView& view, int cell) {
 
 void Stonegaze_QvGM::OnReelLanded(int reel) {
     SingleBetGame::OnReelLanded(reel);
+    ShowDivider(reel);
     if (const int scatters = outcome.scatters.UpTo(reel); scatters > outcome.scatters.UpTo(reel - 1)) {
         constexpr std::array kAppear{SG_snd_scatter_appear_1, SG_snd_scatter_appear_2, SG_snd_scatter_appear_3,
                                      SG_snd_scatter_appear_4, SG_snd_scatter_appear_5};

@@ -63,6 +63,10 @@ private:
     Routine BoughtFilm();
     void CountWaysUp();
 
+    // The lines between the rows of a grown reel: in free games on every reel that has them, else from four rows up.
+    void AddDividers();
+    void ShowDivider(int reel);
+    void HideDividers();
     void SetReelCount(const Heights& heights);
     void ShowWays(int ways);
     void ShowLevel();
@@ -76,6 +80,7 @@ private:
     IdleSong idleSong_;
     RoutineHandle levelHint_;
     bool levelOpen_ = false;
+    std::array<Ref<Node>, kReels> dividers_;
     bool bigAward_ = false;  // the ways won ten total bets or more: the coin shower plays
 };
 

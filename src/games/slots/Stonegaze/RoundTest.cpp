@@ -22,6 +22,14 @@ protected:
     }
 
     static Stonegaze_QvGM& Slot() { return *Scenes::Find<Stonegaze_QvGM>(); }
+    // The lines showing between the rows of a reel.
+    static int DividerLines(int reel) {
+        const Node* divider = Sight::Find(fmt::format("Divider{}", reel));
+        if (divider == nullptr) return 0;
+        int shown = 0;
+        for (const Node* line : divider->Children()) shown += line->ActiveSelf() ? 1 : 0;
+        return shown;
+    }
     double Balance() { return Server().account().balance; }
 };
 
@@ -66,13 +74,25 @@ TEST_F(StonegazeRound, ReelsGrowOnTheirLandingAndCountTheWays) {
     EXPECT_EQ(Slot().waysCount, 3087);
     EXPECT_EQ(TextOf("WaysCount"), "3087 WAYS");
     EXPECT_TRUE(Slot().reels->Cell(26).GetNode().ActiveSelf());
+    EXPECT_EQ(DividerLines(4), 6) << "a reel of seven rows has six lines between them";
     PlayOut();
 
     Deal("243-ways");
     Play();
     EXPECT_EQ(TextOf("WaysCount"), "243 WAYS");
     EXPECT_FALSE(Slot().reels->Cell(9).GetNode().ActiveSelf());
+    EXPECT_EQ(DividerLines(4), 0) << "a reel of three rows has no lines outside free games";
     ExpectCreditSettled();
+
+    SCOPED_TRACE("in free games every growing reel has its lines, three rows too");
+    Deal("free-games");
+    Stake();
+    PlayUntil("a free round landed", [] { return IsFreeSpin() && Slot()._S->Is<Slot_State_ScoreAnimation>(); });
+    for (int reel = 2; reel < kReels; ++reel) {
+        EXPECT_EQ(DividerLines(reel), Slot().reelCount[reel] - 1) << "reel " << reel;
+    }
+    EXPECT_EQ(Sight::Find("Divider1"), nullptr);
+    PlayOut();
 }
 
 // A ways win of ten total bets or more pays under a shower of coins, whose loop gives way to its end as the shower
