@@ -44,6 +44,9 @@ constexpr float kWaysCountUp = 0.667f;
 constexpr int kLeastWays = 243;
 constexpr float kFilmRise = 1.6f;
 constexpr float kFilmDivide = 1.2f;
+constexpr float kDividedApart = 0.36f;  // of the window's width, to either side
+constexpr float kDividedAlpha = 0.4f;
+constexpr float kDivideRoll = 0.6f;
 // The reels from this one on grow, and carry lines between their rows; a line slides in over this many seconds.
 constexpr int kFirstGrowingReel = 2;
 constexpr float kDividerIn = 0.25f;
@@ -202,6 +205,7 @@ void Stonegaze_QvGM::StartRound() {
     levelHint_.Stop();
     CloseLevel();
     HideDividers();
+    RollDivideAway();
     cash_ = Round().SlotSymbolBonus;
     jackpots_ = Round().LeftWild_X;
     SingleBetGame::StartRound();
@@ -573,17 +577,39 @@ Routine Stonegaze_QvGM::BoughtFilm() {
 
     GameAudio().PlaySound(SG_snd_reel_expand_2_2);
     whole.SetActive(false);
+    Node& divide = AddNode(reels->GetNode(), "BoughtDivide", {});
+    SetSorting(divide, SortingLayer::Default, kFeatureOrder);
     for (const auto& [name, fill, away] :
          {std::tuple{"BoughtGazeLeft", Fill::FromLeft, -1.f}, std::tuple{"BoughtGazeRight", Fill::FromRight, 1.f}}) {
-        Image& half = AddImage(film, name, picture, {}, {side, side});
+        Image& half = AddImage(divide, name, picture, {}, {side, side});
         half.fill = fill;
         half.fillAmount = 0.5f;
-        Tweens::MoveX(half.GetNode(), away * window.x * 0.6f, kFilmDivide).SetEase(Ease::InQuad);
-        Tweens::Fade(half.GetNode(), 0, kFilmDivide).SetEase(Ease::InQuad);
+        Tweens::MoveX(half.GetNode(), away * window.x * kDividedApart, kFilmDivide).SetEase(Ease::OutQuad);
+        Tweens::Fade(half.GetNode(), kDividedAlpha, kFilmDivide);
     }
+    indepDivide_ = divide;
     Tweens::Fade(rays, 0, kFilmDivide);
     co_await Seconds(kFilmDivide);
     film.Destroy();
+}
+
+// The halves of the bought game's Stonegaze wait at the sides of the reels; they roll away with the first free round
+// and are gone by the second.
+void Stonegaze_QvGM::RollDivideAway() {
+    if (!indepDivide_ || !Round().FreeGameAction) {
+        return;
+    }
+    if (Round().FreeGameRound >= 2) {
+        indepDivide_->Destroy();
+        return;
+    }
+    if (Round().FreeGameRound == 1) {
+        const float width = reels->GetNode().size.x;
+        for (Node* half : indepDivide_->Children()) {
+            Tweens::MoveX(*half, half->position.x < 0 ? -width : width, kDivideRoll).SetEase(Ease::InQuad);
+            Tweens::Fade(*half, 0, kDivideRoll);
+        }
+    }
 }
 
 void Stonegaze_QvGM::CountWaysUp() {

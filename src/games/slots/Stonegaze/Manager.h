@@ -62,6 +62,7 @@ private:
     // The bought game's film: the level's Stonegaze comes up and splits down the middle over the reels.
     Routine BoughtFilm();
     void CountWaysUp();
+    void RollDivideAway();
 
     // The lines between the rows of a grown reel: in free games on every reel that has them, else from four rows up.
     void AddDividers();
@@ -81,6 +82,7 @@ private:
     RoutineHandle levelHint_;
     bool levelOpen_ = false;
     std::array<Ref<Node>, kReels> dividers_;
+    Ref<Node> indepDivide_;  // what the bought game's film leaves at the sides of the reels
     bool bigAward_ = false;  // the ways won ten total bets or more: the coin shower plays
 };
 

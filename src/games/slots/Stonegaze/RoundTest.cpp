@@ -132,6 +132,9 @@ TEST_F(StonegazeRound, ABoughtGameIsPaidOnceAsItGoesOutAndPlaysOnFullReels) {
     });
     EXPECT_TRUE(counting) << "the ways did not count up to 3087";
     EXPECT_EQ(Sight::Find("BoughtFilm"), nullptr) << "the film was still on when the first free round started";
+    EXPECT_NE(Sight::Find("BoughtDivide"), nullptr) << "the divided Stonegaze did not wait for the first free round";
+    PlayUntil("the second free round", [] { return Round().FreeGameRound == 2 && UserInterfaceInfo().IsPlaying; });
+    EXPECT_EQ(Sight::Find("BoughtDivide"), nullptr);
     EXPECT_EQ(Slot().waysCount, 3087);
     PlayOut();
     ExpectCreditSettled();
