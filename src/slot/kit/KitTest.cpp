@@ -394,6 +394,21 @@ TEST_F(KitTest, APickIsTakenOnceByTapOrByTheCountDown) {
     Tap("Pick1");
     EXPECT_NEAR(StepUntil([&] { return !second.IsRunning(); }), 3, 0.1);
     EXPECT_EQ(board.picked, 0);
+
+    // A count from 2 shows 2, 1 and 0 a second each, and picks one second after 0.
+    board.Open();
+    const RoutineHandle third = board.StartRoutine(board.PickPastZero(2));
+    const Text& count = Scenes::Root().FindDescendant("PickCountDown")->Get<Text>();
+    std::vector<std::string> shown;
+    const double took = StepUntil([&] {
+        if (shown.empty() || shown.back() != count.GetText()) {
+            shown.push_back(count.GetText());
+        }
+        return !third.IsRunning();
+    });
+    EXPECT_NEAR(took, 3, 0.05);
+    EXPECT_THAT(shown, ElementsAre("2", "1", "0", ""));
+    EXPECT_NE(board.picked, -1);
 }
 
 TEST_F(KitTest, AWheelStopsOnItsSegmentSpinAfterSpin) {

@@ -10,6 +10,7 @@ namespace {
 
 constexpr Vec2 kGap{18, 14};
 constexpr double kHalfFlip = 0.15;
+constexpr double kClockSlack = 1e-6;
 
 }  // namespace
 
@@ -60,6 +61,14 @@ void PickBoard::Open() {
 }
 
 Routine PickBoard::Pick(float seconds, bool showsCountDown) {
+    return Await(seconds, showsCountDown, 0);
+}
+
+Routine PickBoard::PickPastZero(int count, bool showsCountDown) {
+    return Await(static_cast<float>(std::max(count, 0) + 1), showsCountDown, 1);
+}
+
+Routine PickBoard::Await(float seconds, bool showsCountDown, int lead) {
     waiting_ = !left_.empty();
     const double until = Time::Now() + seconds;
     while (waiting_) {
@@ -68,7 +77,9 @@ Routine PickBoard::Pick(float seconds, bool showsCountDown) {
             break;
         }
         if (seconds > 0 && showsCountDown) {
-            countDown_->SetText(fmt::format("{}", std::ceil(until - Time::Now())));
+            // A whole second left shows as itself, not the next, whatever the clock's rounding.
+            const double left = std::ceil(until - Time::Now() - kClockSlack);
+            countDown_->SetText(fmt::format("{}", std::max(left - lead, 0.0)));
         }
         co_await NextFrame();
     }

@@ -26,6 +26,9 @@ public:
     // Waits for a tap on an item that is left, and sets `picked`. After `seconds` it picks one itself (`choose`); 0
     // waits for ever.
     Routine Pick(float seconds, bool showsCountDown = true);
+    // The same with a count that runs from `count` down to 0, a second a step, and picks itself when it would pass 0:
+    // `count` + 1 seconds after it started.
+    Routine PickPastZero(int count, bool showsCountDown = true);
     // Turns an item over to a picture (empty: the same) and a text.
     void Reveal(int item, const std::string& sprite, const std::string& text = {});
     void Dim(int item);
@@ -45,6 +48,8 @@ public:
 
 private:
     void Take(int item);
+    // Waits `seconds` at most, the count-down showing the seconds left less `lead`.
+    Routine Await(float seconds, bool showsCountDown, int lead);
 
     std::vector<std::string> sprites_;
     std::vector<Ref<Button>> items_;

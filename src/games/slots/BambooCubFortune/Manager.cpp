@@ -15,8 +15,12 @@ using enum BambooCub_Sound;
 constexpr float kStopGap = 0.5f;
 constexpr float kSlowStopGap = 1.4f;  // after the second of three Tai-Chi
 constexpr float kTurboWait = 1;
-constexpr float kPickSeconds = 30;
-constexpr float kAutoPickSeconds = 10;
+constexpr float kScoreAfterStop = 0.5f;  // from the fifth reel's stop to the score
+constexpr float kGameEndAfter = 0.5f;    // the round's end, before the game end goes out
+// The count-downs run from 30, or 10 in counted auto play. The bamboo pick's is taken when it would pass 0; the
+// blessings' when it reaches 0, and shows only in auto play.
+constexpr int kPickCount = 30;
+constexpr int kAutoPickCount = 10;
 constexpr float kAfterLastBlessing = 2;
 constexpr float kSettlementTime = 4;
 constexpr float kAwardHold = 2;
@@ -31,8 +35,12 @@ constexpr std::size_t kMin = kMax + kGrades;
 // A settlement counts its coins in, one sound per unit.
 constexpr std::array kCoinSounds{BC_Jp01, BC_Jp02, BC_Jp03, BC_Jp04, BC_Jp05, BC_Jp06, BC_Jp07, BC_Jp08, BC_Jp09};
 
-float PickSeconds() {
-    return UserInterfaceInfo().AutoTime >= 1 ? kAutoPickSeconds : kPickSeconds;
+bool CountedAuto() {
+    return UserInterfaceInfo().AutoTime >= 1;
+}
+
+int PickCount() {
+    return CountedAuto() ? kAutoPickCount : kPickCount;
 }
 
 }  // namespace
@@ -52,6 +60,8 @@ BambooCub_QvGM::BambooCub_QvGM() {
     times.opening = 3;
     times.message = 5;
     times.highlight = kAwardHold;
+    times.settle = kScoreAfterStop;
+    times.endHold = kGameEndAfter;
 }
 
 void BambooCub_QvGM::OnStart() {
@@ -84,7 +94,8 @@ double BambooCub_QvGM::JackpotSetting(std::size_t index) const {
 }
 
 double BambooCub_QvGM::JackpotText(int grade) const {
-    return shown_.at(static_cast<std::size_t>(std::clamp(grade, kLowestGrade, kHighestGrade) - kLowestGrade));
+    const auto at = static_cast<std::size_t>(std::clamp(grade, kLowestGrade, kHighestGrade) - kLowestGrade);
+    return framed_.at(at).value_or(shown_.at(at));
 }
 
 // Between rounds the amounts shimmer; in a round they stand, but for the grade of its small game, which shows the
@@ -112,7 +123,10 @@ Routine BambooCub_QvGM::UpdatJpScore() {
     }
 }
 
-void BambooCub_QvGM::LightGrade(int grade, bool on) {
+// A lit grade shows the server's credit in its frame until the round's end.
+void BambooCub_QvGM::LightGrade(int grade, bool on, double credit) {
+    framed_.at(static_cast<std::size_t>(std::clamp(grade, kLowestGrade, kHighestGrade) - kLowestGrade)) =
+        on ? std::optional(credit) : std::nullopt;
     Node& pill = jackpots->Child(fmt::format("Grade{}Box", std::clamp(grade, kLowestGrade, kHighestGrade)));
     Node& frame = pill.Child("Lit");
     frame.SetActive(on);
@@ -172,10 +186,10 @@ Routine BambooCub_QvGM::OpenFreeGame() {
     co_await PickBamboo();
 }
 
-// The player has 30 s (10 s in auto play) to pick; then a bamboo is picked at random.
+// The player has 31 s (11 s in auto play) to pick; then a bamboo is picked at random.
 Routine BambooCub_QvGM::PickBamboo() {
     bamboos->Open();
-    co_await bamboos->Pick(PickSeconds());
+    co_await bamboos->PickPastZero(PickCount());
     const int bamboo = std::clamp(bamboos->picked, 0, 2);
     bambooCubFortune_FreeType = FreeTypeOfPick(bamboo);
     GameAudio().PlaySound(BC_BambooCubGolden);
@@ -296,7 +310,7 @@ Routine BambooCub_QvGM::ShowJackpot() {
     if (!jackpot_.awarded) {
         co_return;
     }
-    LightGrade(jackpot_.Grade(), true);
+    LightGrade(jackpot_.Grade(), true, jackpot_.JackPot_score);
     if (jackpot_.JackPot_count >= kBigJackpot) {
         co_await ShowGradeSettlement(jackpot_.Grade(), jackpot_.JackPot_score);
     }
@@ -333,14 +347,14 @@ Routine BambooCub_QvGM::ShowSmallGame() {
     blessings->Open();
     for (int pick = 0; pick < kBlessingPicks; ++pick) {
         blessings->note->SetText(Tr("bc.blessings.left", kBlessingPicks - pick).Str());
-        co_await blessings->Pick(PickSeconds());
+        co_await blessings->Pick(static_cast<float>(PickCount()), CountedAuto());
         GameAudio().PlaySound(BC_Blessing);
         const std::size_t at = static_cast<std::size_t>(pick);
         blessings->Reveal(blessings->picked, fmt::format("BlessingJP{}", awards[at]));
     }
     blessings->note->SetText(Tr("bc.blessings.left", 0).Str());
     co_await Seconds(kAfterLastBlessing);
-    LightGrade(level, true);
+    LightGrade(level, true, Round().SlotSmallGameCredit);
     co_await ShowGradeSettlement(level, Round().SlotSmallGameCredit);
     Round().SubGameBonus = 0;
     LocalTotalWin += Round().SlotSmallGameCredit;

@@ -51,7 +51,7 @@ private:
     Routine ShowJackpot();
     Routine ShowSmallGame();
     Routine ShowGradeSettlement(int grade, double win);
-    void LightGrade(int grade, bool on);
+    void LightGrade(int grade, bool on, double credit = 0);
     Routine UpdatJpScore();
     double JackpotSetting(std::size_t index) const;
     bool FreePlay() const { return freeGame.bonusTime && bambooCubFortune_FreeType != BambooCubFortune_FreeType::None; }
@@ -61,6 +61,7 @@ private:
     bool isBonus_ = false;
     bool isGameStar_ = false;
     std::array<double, kGrades> shown_{};
+    std::array<std::optional<double>, kGrades> framed_{};
     std::array<float, kGrades> fakeOdds_{};
 };
 

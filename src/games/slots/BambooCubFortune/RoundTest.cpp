@@ -39,12 +39,15 @@ TEST_F(BambooCubRound, EachBambooPutsItsWildOnTheCentreAndStaysWithTheBets) {
     }
 }
 
-// No pick within the count-down: a bamboo is picked for the player.
-TEST_F(BambooCubRound, TheCountDownPicksABamboo) {
+// No pick within the count-down, which runs from 30 to 0: a bamboo is picked for the player a second later.
+TEST_F(BambooCubRound, TheCountDownPicksABambooAfterThirtyOneSeconds) {
     Deal("free-games");
     Stake();
     WaitForThePick();
-    Wait(31);
+    Wait(30.8);
+    EXPECT_EQ(Slot().FreeType(), FT::None);
+    EXPECT_EQ(Slot().bamboos->root->FindDescendant("PickCountDown")->Get<Text>().GetText(), "0");
+    Wait(0.4);
     EXPECT_NE(Slot().FreeType(), FT::None);
     PlayOut();
     ExpectCreditSettled();
@@ -71,6 +74,29 @@ TEST_F(BambooCubRound, AResumedFreeGamePicksAgainOnlyWithEightSpinsLeft) {
     EXPECT_EQ(Slot().FreeType(), FT::WILDx5);
     PlayOut();
     EXPECT_FALSE(Round().FreeGameAction);
+    ExpectCreditSettled();
+}
+
+// A jackpot of three or four units lights its grade, which shows the server's credit until the round's end.
+TEST_F(BambooCubRound, AWonGradeShowsTheServersCreditWhileLit) {
+    const auto lit = [] {
+        for (int grade = kLowestGrade; grade <= kHighestGrade; ++grade) {
+            if (Slot().jackpots->Child(fmt::format("Grade{}Box", grade)).Child("Lit").ActiveSelf()) {
+                return grade;
+            }
+        }
+        return 0;
+    };
+    Deal("jackpot-3-units");
+    Stake();
+    WaitUntil("a grade lit", [&] { return lit() != 0; });
+    const int grade = lit();
+    ASSERT_GT(Round().Bonus, 0);
+    Wait(1);
+    EXPECT_EQ(Slot().JackpotText(grade), Round().Bonus);
+    PlayOut();
+    EXPECT_EQ(lit(), 0);
+    EXPECT_NE(Slot().JackpotText(grade), Round().Bonus);
     ExpectCreditSettled();
 }
 

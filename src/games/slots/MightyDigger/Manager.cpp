@@ -1,5 +1,6 @@
 #include "games/slots/MightyDigger/Manager.h"
 
+#include "base/Numbers.h"
 #include "games/slots/MightyDigger/Sounds.h"
 #include "lobby/MainPlaneManager.h"
 #include "platform/Device.h"
@@ -12,19 +13,34 @@ namespace {
 using enum MightyDigger_Sound;
 
 constexpr float kStopGap = 0.15f;
+// State clock: the stopped reels rest before the score, and the round's end rests longer while auto play goes on.
+constexpr float kScoreAfterStop = 1;
+constexpr float kEndHold = 0.1f;
+constexpr float kEndHoldInAuto = 1.5f;
 constexpr float kFeatureStopGap = 0.25f;
 constexpr float kSuspenseLead = 0.6f;
 constexpr float kSuspense = 2;
-constexpr float kRevealTime = 0.6f;
-constexpr float kTitleTime = 2.5f;
+// The steps of a cart award, in seconds: the bombs fly up to their carts, which hold their awards closed, then open;
+// the dice carts' title stands before the dice shake, and their totals after they fall; planted wilds fly, land and
+// settle.
+constexpr float kBombFlight = 0.9f;
+constexpr float kCartReveal = 3;
+constexpr float kCartHold = 3;
+constexpr float kBeforeTitle = 0.6f;
+constexpr float kTitleTime = 3;
+constexpr float kDiceShake = 3;
+constexpr float kDiceResult = 3;
+constexpr float kWildFlight = 1.2f;
+constexpr float kWildLanding = 1.2f;
+constexpr float kWildPinned = 0.6f;
 constexpr float kJackpotTime = 3;
-constexpr float kWildFlight = 0.8f;
 constexpr int kHeldForSuspense = 2;  // more carts than this blown up hold the other reels back
 constexpr int kBowlLevels = 5;
 // The room's figures of the grand jackpot: its odds, and the largest and smallest factor.
 constexpr std::size_t kJpOdds = 0;
 constexpr std::size_t kJpMax = 4;
 constexpr std::size_t kJpMin = 8;
+constexpr float kGrandRedraw = 0.5f;
 // The seven texts shimmer by up to this share of their value.
 constexpr float kShimmer = 0.02f;
 // The screen shakes with a blast: this long, and at this pace, by up to this many units.
@@ -71,6 +87,7 @@ MightyDigger_QvGM::MightyDigger_QvGM() {
             .settlement = MD_FreeGame_settlement};
     tick = Tick::Both;
     rhythm = {.gap = kStopGap, .holdLead = kSuspenseLead, .hold = kSuspense};
+    times.settle = kScoreAfterStop;
     times.opening = 3.3f;
     // The settlement stands 3.3 s and the game goes on 4 s after it; more spins stand 1.5 s, and 2 s after.
     times.message = 3.3f;
@@ -83,8 +100,10 @@ void MightyDigger_QvGM::OnStart() {
     for (float& factor : shimmer_) {
         factor = 1;
     }
-    SlotGame::OnStart();
+    // The train first, so that a respin bonus taken up labels its carts.
     train->Paint(Round().RightWild_X, Round().PlayerFightMove);
+    SlotGame::OnStart();
+    StartRoutine(DrawGrandFactor());
     FillBowl();
 }
 
@@ -95,12 +114,23 @@ double MightyDigger_QvGM::RoomFigure(std::size_t index) const {
     return index < figures.size() ? figures[index] : 0;  // short settings show 0
 }
 
-// Between rounds each text shimmers anew every frame; while a round is open it keeps the factor drawn for it.
+// Each text shimmers anew every frame, but for the moment between a result's arrival and the reels' start, when it
+// keeps the factor drawn for the round.
 double MightyDigger_QvGM::JackpotText(std::size_t level) const {
     const double odds = level < kJackpotOdds.size() ? kJackpotOdds[level] : kJackpotOdds.back();
-    const float factor = Flags().IsOpenGame || isGameStart_ ? shimmer_.at(std::min(level, shimmer_.size() - 1))
-                                                            : 1 + Random::Between(0, kShimmer);
+    const float factor =
+        Flags().IsOpenGame ? shimmer_.at(std::min(level, shimmer_.size() - 1)) : 1 + Random::Between(0, kShimmer);
     return odds * MainUser().TotalBet * factor;
+}
+
+// Every half second the grand jackpot's factor is drawn anew between the room's smallest and largest, to cents.
+Routine MightyDigger_QvGM::DrawGrandFactor() {
+    for (;;) {
+        const float drawn =
+            Random::Between(static_cast<float>(RoomFigure(kJpMin)), static_cast<float>(RoomFigure(kJpMax)));
+        fakeOdds_ = static_cast<float>(std::floor(RoundHalfEven(drawn * 100.0, 2)) / 100);
+        co_await Seconds(kGrandRedraw);
+    }
 }
 
 double MightyDigger_QvGM::GrandJackpotText() const {
@@ -120,10 +150,16 @@ void MightyDigger_QvGM::Resume() {
     if (respins.size() < 3 || At(respins, 0) <= At(respins, 1)) {
         return;
     }
+    awarded_ = HeldReels();
     ReadRespins();
+    // A multiplier cart is labelled from 2 up.
+    for (const int reel : awarded_) {
+        if (At(Round().RightWild_X, static_cast<std::size_t>(reel + 1)) == Multiplier) {
+            train->ShowDiceText(reel, bonus_.mutiplier >= 2 ? fmt::format("X{}", bonus_.mutiplier) : "");
+        }
+    }
     bonus_.respinTime = true;
     bonus_.bonusWin = freeGame.bonusTime ? 0 : Round().TreeType;
-    awarded_ = HeldReels();
     isMincartAward_ = true;
     for (const int reel : awarded_) {
         train->Light(reel, true);
@@ -141,8 +177,6 @@ bool MightyDigger_QvGM::CheckBGM() {
 }
 
 Routine MightyDigger_QvGM::BeforeSpin() {
-    isGameStart_ = false;
-    fakeOdds_ = Random::Between(static_cast<float>(RoomFigure(kJpMin)), static_cast<float>(RoomFigure(kJpMax)));
     for (float& factor : shimmer_) {
         factor = 1 + Random::Between(0, kShimmer);
     }
@@ -249,7 +283,8 @@ void MightyDigger_QvGM::FillBowl() {
 }
 
 void MightyDigger_QvGM::PlayMiner(std::string_view clip) {
-    if (clip == "Idle") {
+    // He stands idle from each spin, and sad from the end of a feature to the next spin.
+    if (clip == "Idle" || clip == "Sad") {
         miner->SetAnimation(0, clip, true);
         return;
     }
@@ -268,6 +303,21 @@ Routine MightyDigger_QvGM::ShowScore() {
     co_await ShowFeatures();
     co_await Celebrate();
     co_await HoldEnd();
+}
+
+// The respin bonus celebrates once, its whole win after its last respin; its other rounds, the one that opened it
+// included, celebrate nothing.
+Routine MightyDigger_QvGM::Celebrate() {
+    if (!freeGame.bonusTime && bonus_.respinTime) {
+        return CelebrateWin(bonus_.respins == 0 ? bonus_.bonusWin : 0);
+    }
+    return SlotGame::Celebrate();
+}
+
+// The round is over once the rest has passed: the grand jackpot goes back to the room's figure.
+Routine MightyDigger_QvGM::HoldEnd() {
+    co_await StateSeconds(AutoPlayGoesOn() ? kEndHoldInAuto : kEndHold);
+    isGameStart_ = false;
 }
 
 AudioTag MightyDigger_QvGM::WinSound() const {
@@ -297,58 +347,72 @@ Routine MightyDigger_QvGM::ShowCarts() {
         awarded_.push_back(reel);
     }
     isMincartAward_ = true;
+    co_await Seconds(kBombFlight);
 
+    // The carts blown up turn over their awards together, and hold them before the game goes on.
+    co_await Seconds(kCartReveal);
+    std::vector<int> diceCarts;
     std::vector<int> diceKinds;
+    bool grand = false;
     for (const int reel : hit_) {
-        const auto at = static_cast<std::size_t>(reel + 1);
-        const int award = At(Round().RightWild_X, at);
-        const int value = At(Round().PlayerFightMove, at);
-        PlayMiner(IsDice(award) ? "DiceRoll" : "Strike");
+        const int award = At(Round().RightWild_X, static_cast<std::size_t>(reel + 1));
+        train->ShowAward(reel);
         if (IsDice(award)) {
-            co_await RevealDice(reel, award, value);
+            diceCarts.push_back(reel);
             diceKinds.push_back(award);
-        } else if (award == GrandJackpot) {
-            co_await ShowJackpot(Tr("md.grand"), Round().Bonus);
-        } else {
-            co_await StateSecondsOrSkip(kRevealTime);
         }
+        grand = grand || award == GrandJackpot;
+    }
+    PlayMiner("Strike");
+    co_await Seconds(kCartHold);
+    if (grand) {
+        co_await ShowJackpot(Tr("md.grand"), Round().Bonus);
     }
     if (std::ssize(awarded_) == kReels) {
         co_await ShowJackpot(Tr("md.sweep"), Round().Bonus);
     }
-    if (!diceKinds.empty()) {
-        const bool opens = !bonus_.respinTime;
-        ReadRespins();
-        bonus_.respinTime = true;
-        if (Contains(diceKinds, Wilds)) {
-            co_await PlantWilds(hit_.front());
-        }
-        if (opens) {
-            bonus_.bonusWin = outcome.Total();
-        }
-        ShowBonusBox();
-        co_await ShowRespinTitle(diceKinds);
+    if (!diceCarts.empty()) {
+        co_await RollDice(diceCarts, diceKinds);
     }
     if (!bonus_.respinTime) {
         ClearMincartAwardSetting();
     }
 }
 
-Routine MightyDigger_QvGM::RevealDice(int reel, int award, int total) {
-    co_await train->RollDice(reel, total, Random::Range(0, kDieFaces));
-    GameAudio().PlaySound(MD_minerDice2Award);
-    if (award == Multiplier) {
-        bonus_.mutiplier = std::max(total, 1);
+// The dice carts open the respin bonus: its title names what they give, their dice shake, and fall on the server's
+// totals; a wilds cart's wilds fly to their cells.
+Routine MightyDigger_QvGM::RollDice(const std::vector<int>& carts, const std::vector<int>& kinds) {
+    co_await Seconds(kBeforeTitle);
+    GameAudio().PlaySound(MD_SpinGame_title);
+    banner->Open(RespinTitle(kinds));
+    co_await Seconds(kTitleTime);
+    // The title goes before the dice shake, so that the train stands in full view.
+    banner->Close();
+    PlayMiner("DiceRoll");
+    for (const int reel : carts) {
+        StartRoutine(train->ShakeDice(reel, kDiceShake));
     }
-    // A multiplier is labelled from 2 up.
-    const bool labelled = award != Multiplier || total >= 2;
-    train->ShowDiceText(reel, !labelled             ? ""
-                              : award == Multiplier ? fmt::format("X{}", total)
-                                                    : fmt::format("{}", total));
-    co_await StateSecondsOrSkip(kRevealTime);
+    co_await Seconds(kDiceShake);
+    const bool opens = !bonus_.respinTime;
+    for (const int reel : carts) {
+        const auto at = static_cast<std::size_t>(reel + 1);
+        train->ShowDice(reel, At(Round().RightWild_X, at), At(Round().PlayerFightMove, at),
+                        Random::Range(0, kDieFaces));
+    }
+    PlayOnce(MD_minerDice2Award);
+    ReadRespins();
+    bonus_.respinTime = true;
+    if (opens) {
+        bonus_.bonusWin = outcome.Total();
+    }
+    ShowBonusBox();
+    co_await Seconds(kDiceResult);
+    if (Contains(kinds, Wilds)) {
+        co_await PlantWilds(carts.front());
+    }
 }
 
-// The wilds fly from the wilds cart to their cells, and stay there for the respins.
+// The wilds fly from the wilds cart to their cells, land, and stay there for the respins.
 Routine MightyDigger_QvGM::PlantWilds(int fromReel) {
     int fromCart = fromReel;
     for (const int reel : awarded_) {
@@ -356,16 +420,17 @@ Routine MightyDigger_QvGM::PlantWilds(int fromReel) {
             fromCart = reel;
         }
     }
-    GameAudio().PlaySound(MD_minerDiceWildAward);
-    Tween last;
     for (const int cell : Round().EnemyFightMove) {
         if (cell >= 0 && cell < kGrid.CellCount()) {
-            last = Fly(fmt::format("Symbol{}", FakeWild), train->CartOver(fromCart), reels->Cell(cell).GetNode(),
-                       kWildFlight, 96);
+            Fly(fmt::format("Symbol{}", FakeWild), train->CartOver(fromCart), reels->Cell(cell).GetNode(), kWildFlight,
+                96);
         }
     }
-    co_await last;
+    co_await Seconds(kWildFlight);
+    co_await Seconds(kWildLanding);
+    PlayOnce(MD_minerDiceWildAward);
     PinWilds();
+    co_await Seconds(kWildPinned);
 }
 
 void MightyDigger_QvGM::PinWilds() {
@@ -376,17 +441,16 @@ void MightyDigger_QvGM::PinWilds() {
     }
 }
 
-Routine MightyDigger_QvGM::ShowRespinTitle(const std::vector<int>& kinds) {
-    GameAudio().PlaySound(MD_SpinGame_title);
+// The rows of the kinds that the dice give, from the top: the multiplier, the respins, the wilds.
+BannerText MightyDigger_QvGM::RespinTitle(const std::vector<int>& kinds) {
     BannerText text{.title = Tr("md.respin")};
-    if (Contains(kinds, Multiplier)) {
-        text.rows.push_back({Tr("md.multiplier"), fmt::format("×{}", bonus_.mutiplier)});
+    for (const auto& [kind, caption] :
+         {std::pair{Multiplier, "md.multiplier"}, std::pair{WinSpins, "md.respins"}, std::pair{Wilds, "md.wilds"}}) {
+        if (Contains(kinds, kind)) {
+            text.rows.push_back({Tr(caption), ""});
+        }
     }
-    text.rows.push_back({Tr("md.respins"), fmt::format("{}", bonus_.respins)});
-    if (Contains(kinds, Wilds)) {
-        text.rows.push_back({Tr("md.wilds"), fmt::format("{}", Round().EnemyFightMove.size())});
-    }
-    co_await banner->Show(text, kTitleTime);
+    return text;
 }
 
 Routine MightyDigger_QvGM::ShowJackpot(const Phrase& title, double win) {
@@ -398,16 +462,22 @@ Routine MightyDigger_QvGM::ShowJackpot(const Phrase& title, double win) {
     banner->Close();
 }
 
-// Respins left, and the multiplier, as the server counts them.
+// Respins left, and the multiplier, as the server counts them, on the carts that gave them.
 void MightyDigger_QvGM::ReadRespins() {
     const std::vector<int>& respins = Round().LeftWild_X;
+    const int before = bonus_.respins;
     bonus_.respins = std::max(At(respins, 0) - At(respins, 1), 0);
     bonus_.mutiplier = std::max(At(respins, 2), 1);
+    bool countsDown = false;
     for (const int reel : awarded_) {
         // A respins cart counts down while respins remain.
         if (At(Round().RightWild_X, static_cast<std::size_t>(reel + 1)) == WinSpins) {
             train->ShowDiceText(reel, bonus_.respins > 0 ? fmt::format("{}", bonus_.respins) : "");
+            countsDown = true;
         }
+    }
+    if (countsDown && bonus_.respins < before) {
+        PlayOnce(MD_minerDiceTxtAward);
     }
 }
 

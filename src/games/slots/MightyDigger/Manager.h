@@ -53,13 +53,15 @@ private:
 
     Routine ShowScore() override;
     Routine ShowFeatures() override;
+    Routine Celebrate() override;
+    Routine HoldEnd() override;
     AudioTag WinSound() const override;
 
     // The carts that this round blows up, one after another, and what their awards open.
     Routine ShowCarts();
-    Routine RevealDice(int reel, int award, int total);
+    Routine RollDice(const std::vector<int>& carts, const std::vector<int>& kinds);
     Routine PlantWilds(int fromReel);
-    Routine ShowRespinTitle(const std::vector<int>& kinds);
+    static BannerText RespinTitle(const std::vector<int>& kinds);
     Routine ShowJackpot(const Phrase& title, double win);
     void ReadRespins();
     void ShowBonusBox();
@@ -72,6 +74,7 @@ private:
     Routine ShakeScreen();
     void FillBowl();
     double RoomFigure(std::size_t index) const;
+    Routine DrawGrandFactor();
 
     MightyDigger_BonusInformation bonus_;
     std::vector<int> awarded_;  // reels whose carts have been blown up in the feature running
@@ -79,7 +82,7 @@ private:
     bool isMincartAward_ = false;
     bool respinRound_ = false;  // the round on screen is a respin, which costs nothing
     bool isGameStart_ = false;
-    float fakeOdds_ = 1;
+    float fakeOdds_ = 1;  // the grand jackpot's, to cents
     std::array<float, kJackpotOdds.size()> shimmer_{};
 };
 

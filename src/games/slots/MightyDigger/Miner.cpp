@@ -66,7 +66,15 @@ std::shared_ptr<const SkeletonData> MinerFigure() {
                  .Emit(0.05, "MinerDiceRollAward")
                  .Emit(1.1, "MinerAward2"))
         .Add(Clip("Nod", 0.5).On(kBody).Hop(14).On(kLamp).Pulse(0.2f))
-        .Add(Clip("Sad", 1.4).On(kBody).Sway(8, 2).On(kLamp).Fade(1, 0.35f).On(kPick).Turn(0, -30));
+        // Hangs his head, his lamp low and his pick down, until the next spin.
+        .Add(Clip("Sad", 1.4)
+                 .Looping()
+                 .On(kBody)
+                 .Sway(8, 2)
+                 .On(kLamp)
+                 .Fade(Curve{{0, 0.4f}, {0.5f, 0.3f}, {1, 0.4f}})
+                 .On(kPick)
+                 .Turn(-30, -30));
     data->defaultClip = "Idle";
     return data;
 }

@@ -1,3 +1,4 @@
+#include "engine/Time.h"
 #include "engine/motion/Animator.h"
 #include "games/slots/MightyDigger/Manager.h"
 #include "slot/RoundChecks.h"
@@ -59,6 +60,34 @@ TEST_F(MightyDiggerRound, TwoDiceShowTheirTotalAndTheMultiplierTakesIt) {
     ExpectCreditSettled();
 }
 
+// The stopped reels rest a second of the state's clock, which runs at twice the pace, before the score; a round
+// rests 0.1 s at its end, and 1.5 s while auto play goes on.
+TEST_F(MightyDiggerRound, TheReelsRestBeforeTheScoreAndAutoPlayRestsLongerAtTheEnd) {
+    const auto rests = [this] {
+        WaitUntil("the reels at rest", [] { return Slot()._S->Is<Slot_State_RollRun>() && Slot().reels->AtRest(); });
+        const double stopped = Time::Now();
+        WaitForState<Slot_State_ScoreAnimation>();
+        const double scored = Time::Now();
+        WaitUntil("the round's end", [] { return !Slot()._S->Is<Slot_State_ScoreAnimation>(); });
+        return std::pair{scored - stopped, Time::Now() - scored};
+    };
+    Deal("lose");
+    Stake();
+    const auto [beforeScore, atEnd] = rests();
+    EXPECT_NEAR(beforeScore, 0.5, 0.05);
+    PlayOut();
+
+    Deal("lose");
+    Deal("lose");
+    Tap("AutoButton");
+    Tap("SpinButton");
+    const auto [autoBeforeScore, autoAtEnd] = rests();
+    EXPECT_NEAR(autoBeforeScore, 0.5, 0.05);
+    EXPECT_NEAR(autoAtEnd - atEnd, (1.5 - 0.1) / 2, 0.05);
+    Tap("AutoButton");
+    PlayOut();
+}
+
 // Taken up in the middle of the respins, the bonus goes on where it was: its respins, multiplier and wilds.
 TEST_F(MightyDiggerRound, ARespinBonusIsTakenUpWhereItWas) {
     Deal("die-wilds");
@@ -69,7 +98,12 @@ TEST_F(MightyDiggerRound, ARespinBonusIsTakenUpWhereItWas) {
     KillClient();
     SignIn();
     TakeSeat("MightyDigger");
-    WaitUntil("the bonus taken up", [] { return Slot().Bonus().respinTime; });
+    // The respins go on by themselves, and the server counts one as soon as it is dealt while the screen counts it
+    // when it is shown: the two agree between respins, before the next goes out.
+    WaitUntil("the bonus taken up, between respins", [] {
+        return Slot().Bonus().respinTime && Slot()._S->Is<Slot_State_Reset>() && !Flags().WaitServerLock &&
+               !Flags().IsOpenGame;
+    });
     const std::vector<int>& respins = Round().LeftWild_X;
     ASSERT_GE(respins.size(), 2u);
     EXPECT_GE(Slot().Bonus().respins, 1);

@@ -12,8 +12,7 @@ constexpr Vec2 kAward{74, 74};
 constexpr Vec2 kDie{46, 46};
 constexpr Vec2 kTunnel{170, 150};
 constexpr float kMoveTime = 0.5f;
-constexpr float kRollTime = 1.2f;
-constexpr int kRollFrames = 8;
+constexpr int kShakeFrames = 20;
 
 std::string AwardSprite(int award) {
     return award >= Ore && award <= SuperBonus ? fmt::format("Award{}", award) : "AwardNone";
@@ -122,21 +121,31 @@ Routine MineTrain::Explode(int reel) {
     Light(reel, true);
 }
 
-Routine MineTrain::RollDice(int reel, int total, int draw) {
+void MineTrain::ShowAward(int reel) {
+    CartOver(reel).Get<Animator>().Play("Hop");
+}
+
+Routine MineTrain::ShakeDice(int reel, float seconds) {
+    Node& dice = CartOver(reel).Child("Dice");
+    const auto face = [](int value) { return fmt::format("Die{}", value % kDieFaces + 1); };
+    for (int frame = 0; frame < kShakeFrames; ++frame) {
+        dice.Child("Die1").Get<Image>().SetSprite(face(frame));
+        dice.Child("Die0").Get<Image>().SetSprite(face(frame + 3));
+        co_await Seconds(seconds / kShakeFrames);
+    }
+}
+
+void MineTrain::ShowDice(int reel, int award, int total, int draw) {
     Node& dice = CartOver(reel).Child("Dice");
     const int count = DiceFor(total);
     const std::array<int, 2> faces = SplitDice(total, count, draw);
     const auto face = [](int value) { return fmt::format("Die{}", std::clamp(value, 1, kDieFaces)); };
-    for (int frame = 0; frame < kRollFrames; ++frame) {
-        dice.Child("Die1").Get<Image>().SetSprite(face(frame % kDieFaces + 1));
-        dice.Child("Die0").Get<Image>().SetSprite(face((frame + 3) % kDieFaces + 1));
-        co_await Seconds(kRollTime / kRollFrames);
-    }
     // With two dice the first face is on the left.
     dice.Child(count == 2 ? "Die0" : "Die1").Get<Image>().SetSprite(face(faces[0]));
     if (count == 2) {
         dice.Child("Die1").Get<Image>().SetSprite(face(faces[1]));
     }
+    ShowDiceText(reel, award == Multiplier ? fmt::format("X{}", total) : fmt::format("{}", total));
 }
 
 void MineTrain::ShowDiceText(int reel, const std::string& text) {

@@ -23,8 +23,13 @@ public:
     void LightNone();
     // The blast over a reel; the cart shakes open.
     Routine Explode(int reel);
-    // The dice of a dice cart roll and come to show `total`.
-    Routine RollDice(int reel, int total, int draw);
+    // A blown-up cart opens on its award.
+    void ShowAward(int reel);
+    // The dice of a dice cart shake for that long, showing any faces.
+    Routine ShakeDice(int reel, float seconds);
+    // They fall on faces that add up to `total`, which the cart then shows: as a multiplier ("X3") on a multiplier
+    // cart. Of the pairs that show it, `draw` picks one.
+    void ShowDice(int reel, int award, int total, int draw);
     // The count on a cart's dice, as a respin is used up.
     void ShowDiceText(int reel, const std::string& text);
 
