@@ -1,5 +1,7 @@
 #include "games/slots/riches_sage/Rules.h"
 
+#include <algorithm>
+
 #include "slot/kit/rules/AllOfAKind.h"
 #include "slot/kit/rules/LineSets.h"
 
@@ -78,9 +80,16 @@ AllOver CheckOverAll(const Board& board) {
 Judgement Judge(const Board& board, const Stake& stake, const PayTable& pays) {
     Judgement judgement;
     const double lineBet = stake.LineBet();
+    double bigAwardOdds = 0;
     for (int path = 1; path <= std::min(stake.lines, kPaths); ++path) {
         Win left = ReadLine(board, path, pays, lineBet);
         Win right = ReadLine(board, path + kPaths, pays, lineBet);
+        for (const Win* reading : {&left, &right}) {
+            if (reading->amount > bigAwardOdds) {
+                bigAwardOdds = reading->amount;
+                judgement.bigAward = reading->symbol;
+            }
+        }
         // Of two readings that pay, the greater; a tie goes to the one from the right.
         if (right.amount > 0 && right.amount >= left.amount) {
             judgement.outcome.wins.push_back(std::move(right));
@@ -94,6 +103,18 @@ Judgement Judge(const Board& board, const Stake& stake, const PayTable& pays) {
     }
     judgement.allOver = CheckOverAll(board);
     return judgement;
+}
+
+int VoicedSymbol(const Judgement& judgement, const Board& board) {
+    const auto holds = [&](int cell) { return board.at(cell) == judgement.bigAward; };
+    if (judgement.bigAward == none) return none;
+    if (judgement.allOver.isOverAll) {
+        return std::ranges::find(board, judgement.bigAward) != board.end() ? judgement.bigAward : none;
+    }
+    for (const Win& win : judgement.outcome.wins) {
+        if (std::ranges::any_of(win.cells, holds)) return judgement.bigAward;
+    }
+    return none;
 }
 
 PayTable PaysInUse(const std::map<int, int>& room) {

@@ -66,10 +66,17 @@ struct Judgement {
     Outcome outcome;  // the better reading of each played path; the lion pay, when more than two count, in `extra`
     Lions lions;
     AllOver allOver;  // pays nothing of its own
+    // The symbol of the greatest reading, the first read of equals (path by path, the left reading before the right),
+    // even where a tie paid the path by its right reading; none without a win.
+    int bigAward = none;
 };
 
 // `board` is the final board; `pays` the table in use.
 Judgement Judge(const Board& board, const Stake& stake, const PayTable& pays = kPays);
+
+// The symbol whose voice the win show gives: the big award's, once a cell the show animates holds it. The lines
+// animate the cells their runs counted, an all-over board every cell. None when no animated cell holds it.
+int VoicedSymbol(const Judgement& judgement, const Board& board);
 
 // The room's table once it has kServerTableFrom keys, else the game's own.
 PayTable PaysInUse(const std::map<int, int>& room);

@@ -53,6 +53,42 @@ TEST(RichesSageRules, EachPathPaysItsBetterReadingAndATieGoesRight) {
     }
 }
 
+// The voice is that of the greatest reading, the first read among equals, the left reading of a path before its right
+// one; it speaks only when the show animates a cell of that symbol.
+TEST(RichesSageRules, TheVoiceIsTheFirstGreatestReadingOnceOneOfItsCellsDances) {
+    struct Case {
+        const char* what;
+        Board board;
+        int bigAward, voiced;
+    };
+    const Case cases[] = {
+        // 鼓 x4 from the left and 福神 x3 from the right both pay 20: the path pays 福神 (line 10), the voice is
+        // 鼓's, and none of 福神's three cells is a 鼓.
+        {"a tie of two symbols", MiddleRow({鼓, 鼓, S, S, 福神}), 鼓, none},
+        // The same path, under a top row whose 鼓 x3 both ways is paid from the right (line 11: cells 12, 9 and 6).
+        {"a tie, with a 鼓 shown by another path",
+         BoardFromRows({{鼓, 鼓, 鼓, none, none}, {鼓, 鼓, S, S, 福神}, {none, none, none, none, none}}), 鼓, 鼓},
+        {"the right reading greater", MiddleRow({銅錢, 銅錢, S, 鼓, 鼓}), 鼓, 鼓},  // 銅錢 x3 (2), 鼓 x3 (7)
+        // 童女 x3 on path 2 and 鞭炮 x4 on path 3 both pay 10: the first path's stays.
+        {"equal paths",
+         BoardFromRows(
+             {{童女, 童女, 童女, none, none}, {none, none, none, none, none}, {鞭炮, 鞭炮, 鞭炮, 鞭炮, none}}),
+         童女, 童女},
+        {"no win", MiddleRow({none, G, G, G, G}), none, none},
+        // All over: every cell dances, so 福神's five-runs speak.
+        {"all over",
+         BoardFromRows({{福神, G, 福神, 福神, 福神}, {福神, 福神, S, 福神, 福神}, {福神, 福神, 福神, G, 福神}}), 福神,
+         福神},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.what);
+        const Judgement judgement = Judge(test.board, kStake);
+        EXPECT_EQ(judgement.bigAward, test.bigAward);
+        EXPECT_EQ(VoicedSymbol(judgement, test.board), test.voiced);
+    }
+    EXPECT_EQ(PaidOf(Judge(cases[0].board, kStake).outcome), (std::vector<Paid>{{10, 福神, 3, 20}}));
+}
+
 TEST(RichesSageRules, OnlyThePlayedPathsAreRead) {
     // The top row is path 2 (both ends tie: line 11); path 8 dips to it from the empty middle row: 童子 x3 from
     // either end, line 17.

@@ -97,6 +97,7 @@ private:
     Routine LuckyBags();
     Routine LionChange();
     void ShowWins() override;
+    void VoiceBigAward();
     void ShowLions();
     void ShowAllOver();
     Routine CountOverAll(double win);

@@ -123,17 +123,22 @@ void SageGame::ShowWins() {
     } else {
         winShow->ShowAll(judgement_.outcome);
         ShowPathScores(judgement_.outcome.wins);
-        if (const auto best = std::ranges::max_element(judgement_.outcome.wins, {}, &Win::amount);
-            best != judgement_.outcome.wins.end()) {
-            const auto voice = sageCues_.symbolVoice.find(best->symbol);
-            GameAudio().PlaySound(edition_.symbolVoices && voice != sageCues_.symbolVoice.end() ? voice->second
-                                                                                                : cues.win);
+        if (edition_.symbolVoices) {
+            VoiceBigAward();
+        } else if (!judgement_.outcome.wins.empty()) {
+            GameAudio().PlaySound(cues.win);
         }
     }
     if (!allOver || edition_.allOverJoinsFreeWin) freeGame.BonusWinAdd(SeverTotalWin);
     LocalUpdate();
     ShowLions();
     winShow->HighlightFor(times.highlight);
+}
+
+// The greatest reading's symbol speaks as its cells begin to dance; if the show animates none of them, nothing does.
+void SageGame::VoiceBigAward() {
+    const auto voice = sageCues_.symbolVoice.find(VoicedSymbol(judgement_, final_));
+    if (voice != sageCues_.symbolVoice.end()) GameAudio().PlaySound(voice->second);
 }
 
 void SageGame::ShowLions() {
@@ -148,6 +153,7 @@ void SageGame::ShowLions() {
 // Every cell dances, the award's picture shows, and its own label counts the win up.
 void SageGame::ShowAllOver() {
     for (int cell = 0; cell < kGrid.CellCount(); ++cell) reels->Cell(cell).Pulse(true);
+    if (edition_.symbolVoices) VoiceBigAward();
     const int key = judgement_.allOver.key;
     if (key != 0) {
         const int picture = key / 10 >= 金發 ? 0 : key / 10;
