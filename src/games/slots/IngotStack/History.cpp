@@ -1,0 +1,71 @@
+#include "games/slots/IngotStack/History.h"
+
+#include "base/Numbers.h"
+#include "games/history/SlotRecords.h"
+#include "games/slots/IngotStack/Rules.h"
+
+namespace gh::ingot_stack {
+namespace {
+
+enum Part { kCells, kMarks, kLines, kBonusPart, kRespinCells, kRespinLines, kIngotAwards, kGoldBoard, kGroupAwards };
+enum LineField { kLine, kKey, kUnread, kWin, kWild };
+
+std::vector<HistoryLine> LineRows(const RecordText& parts, int part, const HistoryRow& row) {
+    std::vector<HistoryLine> rows;
+    for (const RecordText& entry : parts.Entries(part)) {
+        if (!entry.Has(kWin)) break;
+        const int key = entry.Int(kKey);
+        HistoryLine line = PayLineRow(classic::ThreeByThree(), Lines(), entry.Int(kLine),
+                                      FormatNumber(kPays.Pay(key / 10, key % 10)), row, entry.Number(kWin));
+        if (entry.Int(kWild) == 1) line.badges.push_back(fmt::format("Symbol{}", static_cast<int>(Wild)));
+        rows.push_back(std::move(line));
+    }
+    return rows;
+}
+
+}  // namespace
+
+HistoryRound ReadRecord(const HistoryRow& row) {
+    const RecordText parts(row.result, ';');
+    const Board cells = parts.Cut(kCells, ',').Ints();
+    if (std::ssize(cells) != kCellCount) throw std::invalid_argument("not a board of nine cells");
+    HistoryStep spin = BoardStep(parts, kCells, classic::ThreeByThree());
+    const RecordText marks = parts.Cut(kMarks, ',');
+    for (int cell = 0; cell < kCellCount; ++cell) {
+        if (marks.Int(cell) == Scatter) spin.board.cells.at(cell).overlay = "ScatterMark";
+    }
+    spin.lines = LineRows(parts, kLines, row);
+    if (const RecordText bonus = parts.Cut(kBonusPart, '_'); bonus.Has(1)) {
+        spin.lines.push_back({.icon = "RouletteIcon",
+                              .label = Tr("ingot.roulette"),
+                              .odds = FormatNumber(bonus.Number(0)),
+                              .win = bonus.Number(1)});
+    }
+    HistoryRound round{.steps = {spin}};
+    if (parts.Has(kRespinCells)) {
+        HistoryStep respin = BoardStep(parts, kRespinCells, classic::ThreeByThree());
+        respin.title = Tr("ingot.respin");
+        respin.lines = LineRows(parts, kRespinLines, row);
+        for (const RecordText& award : parts.Entries(kIngotAwards)) {
+            if (!award.Has(1)) break;
+            respin.lines.push_back({.icon = fmt::format("Symbol{}", static_cast<int>(IngotStack)),
+                                    .label = Tr("ingot.ingot_lines_count", IngotLinesOfAward(award.Int(0))),
+                                    .win = award.Number(1)});
+        }
+        round.steps.push_back(std::move(respin));
+    }
+    if (parts.Has(kGoldBoard)) {
+        HistoryStep gold = BoardStep(parts, kGoldBoard, GoldGrid());
+        gold.title = Tr("ingot.gold_board");
+        for (const RecordText& award : parts.Entries(kGroupAwards, ':', '_')) {
+            if (!award.Has(2)) break;
+            gold.lines.push_back({.icon = fmt::format("Symbol{}", static_cast<int>(IngotStack)),
+                                  .label = Tr("ingot.frame", award.Int(0)),
+                                  .win = award.Number(2)});
+        }
+        round.steps.push_back(std::move(gold));
+    }
+    return round;
+}
+
+}  // namespace gh::ingot_stack

@@ -1,0 +1,34 @@
+#include "games/slots/IngotStack/History.h"
+
+#include <gtest/gtest.h>
+
+#include "base/Shared.h"
+#include "core/Stores.h"
+#include "games/slots/IngotStack/Rules.h"
+
+namespace gh::ingot_stack {
+namespace {
+
+class IngotStackHistory : public testing::Test {
+protected:
+    void TearDown() override { DropSharedState(); }
+};
+
+// The odds of a line row come from the game's own table, even when the room holds a full table of its own.
+TEST_F(IngotStackHistory, ALinesOddsAreTheGamesOwnWhateverTheRoomsTable) {
+    for (int key = 0; key < 90; ++key) Room().MagnificationForm[key] = 1;
+    Room().MagnificationForm[63] = 4;   // three cherries
+    Room().MagnificationForm[113] = 9;  // three mixed bars
+    ASSERT_EQ(PaysInUse(Room().MagnificationForm).Pay(Cherry, 3), 4);
+
+    const HistoryRound round = ReadRecord(
+        {.result = "6,6,6,1,2,3,4,5,7;0,0,0,0,0,0,0,0,0;1_63_0_2_0,;;2,3,4,6,6,6,1,1,1;2_113_0_1_0,;;;", .bet = "1"});
+    ASSERT_EQ(round.steps.size(), 2u);
+    ASSERT_EQ(round.steps[0].lines.size(), 1u);
+    EXPECT_EQ(round.steps[0].lines[0].odds, "2");
+    ASSERT_EQ(round.steps[1].lines.size(), 1u);
+    EXPECT_EQ(round.steps[1].lines[0].odds, "1") << "the respin's lines too";
+}
+
+}  // namespace
+}  // namespace gh::ingot_stack
