@@ -56,6 +56,7 @@ maiden_line::MaidenDifferences Differences() {
             .lineSoundAfterScatters = true,
             .heroineIdles = true,
             .filmOnExtension = false,
+            .resumeLocksExit = true,
             .ambience = {{MSO_GhostSound, 6.576f},
                          {MSO_OwlSound, 3.5f},
                          {MSO_WindSound, 6.478f},

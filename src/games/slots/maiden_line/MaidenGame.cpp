@@ -68,8 +68,10 @@ void MaidenGame::Resume() {
     if (Round().FreeGameRound == Round().FreeGameRoundTotal) {
         Round().FreeGameAction = false;
     }
-    SlotGame::Resume();
-    if (freeGame.bonusTime) {
+    if (freeGame.Resume()) {
+        // MoonlitSpecter keeps the player in the free game he came back to; CrimsonMaiden leaves him free to go.
+        if (differences.resumeLocksExit) MainPlaneManager::Instance()->LockExit(true);
+        LocalUpdate();
         TurboAndAutoOff();
     }
     CheckBGM();

@@ -52,6 +52,7 @@ struct MaidenDifferences {
     bool lineSoundAfterScatters = false;  // a scatter win also plays the line sound
     bool heroineIdles = false;       // on a spin without a win the heroine's symbols move a second after the kisses
     bool filmOnExtension = true;     // more free games play the free game's opening film again
+    bool resumeLocksExit = false;    // a free game come back to locks the exit
     std::vector<Ambience> ambience;  // played after a quiet spell without spins; none for no ambience
     bool logsStops = true;           // the log follows the marks, the boards and the stops' waits
     bool logsFreeSteps = false;      // the log follows the steps of a free game's opening round

@@ -2,6 +2,7 @@
 
 #include "engine/Scenes.h"
 #include "games/slots/maiden_line/MaidenGame.h"
+#include "lobby/MainPlaneManager.h"
 #include "slot/SlotStates.h"
 #include "tests/support/ClientTest.h"
 
@@ -119,6 +120,28 @@ TEST_F(MaidenRound, MoonlitSpectersHeroineIdlesAfterAQuietSpinEvenAfterATap) {
     PlayUntil("the heroine's call", [] { return Slot().IsInvoking("HeroineIdle"); });
     EXPECT_FALSE(Slot().QYLoveDone);
     PlayOut();
+}
+
+// Of a free game the player comes back to, only MoonlitSpecter locks the exit; both release it as the free game ends.
+TEST_F(MaidenRound, OnlyMoonlitSpecterLocksTheExitOfAFreeGameComeBackTo) {
+    const auto exitLocked = [] { return MainPlaneManager::Instance()->ExitButton.IsLock; };
+    for (const auto& [game, locks] : {std::pair{"CrimsonMaiden", false}, std::pair{"MoonlitSpecter", true}}) {
+        SCOPED_TRACE(game);
+        Leave();
+        Enter(game);
+        Deal("free-games");
+        Stake();
+        PlayUntil("the first free spin", [] { return Round().FreeGameRound >= 1; });
+        KillClient();
+        SignIn();
+        TakeSeat(game);
+        ASSERT_TRUE(Slot().freeGame.bonusTime);
+        EXPECT_EQ(exitLocked(), locks);
+        PlayOut();
+        EXPECT_FALSE(Slot().freeGame.bonusTime);
+        EXPECT_FALSE(exitLocked());
+        ExpectCreditSettled();
+    }
 }
 
 // The trigger spin is charged, its free spins are not, and a retrigger of two grows the count on the server's total.
