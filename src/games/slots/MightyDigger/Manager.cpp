@@ -202,6 +202,7 @@ void MightyDigger_QvGM::StartRound() {
     respinRound_ = bonus_.respinTime && bonus_.respins > 0;
     hit_.clear();
     PlayMiner("Idle");
+    ShowBonusText(false);
     SlotGame::StartRound();
     rhythm.gap = freeGame.bonusTime || bonus_.respinTime ? kFeatureStopGap : kStopGap;
     // The train stands while its blown-up carts are being paid out.
@@ -298,6 +299,11 @@ Routine MightyDigger_QvGM::ShowScore() {
     ShowWins();
     bonus_.bonusWin += bonus_.respinTime || !hit_.empty() ? outcome.Total() : 0;
     Flags().跳過滾動紀錄 = false;
+    // A respin, and a round that lands dynamite or pays carts, show their win beside the reels; the super bonus has
+    // its own box there, which counts its whole win.
+    if (!freeGame.bonusTime && (respinRound_ || isMincartAward_ || outcome.scatters.Count() > 0)) {
+        ShowBonusText(true);
+    }
     co_await ShowCarts();
     co_await CountUp();
     co_await ShowFeatures();
@@ -478,6 +484,18 @@ void MightyDigger_QvGM::ReadRespins() {
     }
     if (countsDown && bonus_.respins < before) {
         PlayOnce(MD_minerDiceTxtAward);
+    }
+}
+
+void MightyDigger_QvGM::ShowBonusText(bool show) {
+    Animator& animator = bonusWinText->Get<Animator>();
+    const double win = MainUser().WinCredit();
+    if (show && win > 0) {
+        bonusWinText->Child("Value").Get<Text>().SetText("+" + UserInterfaceInfo().ScoreConvertRatioForText(win));
+        bonusWinText->SetActive(true);
+        animator.Play("BonusWinEffect");
+    } else if (bonusWinText->ActiveSelf()) {
+        animator.Play("BonusWinEffectEnd");
     }
 }
 

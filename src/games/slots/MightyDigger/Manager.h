@@ -28,6 +28,7 @@ public:
     Ref<MineTrain> train;
     Ref<Image> bowl;
     Ref<Node> bonusBox;  // respins left, the multiplier and the bonus win, while the respin bonus runs
+    Ref<Node> bonusWinText;
     Ref<Skeleton> miner;
     Ref<Node> stage;  // shaken by the blasts
 
@@ -65,6 +66,7 @@ private:
     Routine ShowJackpot(const Phrase& title, double win);
     void ReadRespins();
     void ShowBonusBox();
+    void ShowBonusText(bool show);
     void PinWilds();
     // The awards are over: the carts go out, the planted wilds with them.
     void ClearMincartAwardSetting();
@@ -90,6 +92,7 @@ private:
 // takes no coins in the super bonus.
 inline constexpr Vec2 kBonusBoxAt{kSideColumnX, 140};
 inline constexpr Vec2 kBonusBoxInFreeGameAt{kSideColumnX, -115};
+inline constexpr Vec2 kBonusWinTextAt{kSideColumnX, 30};
 
 void BuildScene(Node& scene);
 

@@ -88,6 +88,30 @@ TEST_F(MightyDiggerRound, TheReelsRestBeforeTheScoreAndAutoPlayRestsLongerAtTheE
     PlayOut();
 }
 
+// A round that pays a cart shows its win beside the reels, which fades as the next spin starts; a plain round
+// shows nothing there.
+TEST_F(MightyDiggerRound, ACartRoundShowsItsWinBesideTheReelsUntilTheNextSpin) {
+    const Node& text = *Slot().bonusWinText;
+    Deal("lose");
+    Stake();
+    PlayOut();
+    EXPECT_FALSE(text.ActiveSelf());
+
+    Deal("cart-small");
+    Stake();
+    WaitUntil("the win beside the reels", [&text] { return text.ActiveSelf(); });
+    EXPECT_EQ(text.Child("Value").Get<Text>().GetText(),
+              "+" + UserInterfaceInfo().ScoreConvertRatioForText(MainUser().WinCredit()));
+    PlayOut();
+    EXPECT_EQ(text.alpha, 1);
+    Deal("lose");
+    Stake();
+    WaitForState<Slot_State_RollRun>();
+    Wait(0.5);
+    EXPECT_EQ(text.alpha, 0);
+    PlayOut();
+}
+
 // Taken up in the middle of the respins, the bonus goes on where it was: its respins, multiplier and wilds.
 TEST_F(MightyDiggerRound, ARespinBonusIsTakenUpWhereItWas) {
     Deal("die-wilds");

@@ -50,6 +50,17 @@ Node& AddBonusBox(Node& stage) {
     return box;
 }
 
+// The win of a round in a feature, which pops up beside the reels once they stop and fades as the next spin starts.
+Node& AddBonusWinText(Node& stage) {
+    Node& node = AddNode(stage, "BonusWinText", kBonusWinTextAt);
+    AddImage(node, "Panel", "BonusPanel", {}, {176, 56});
+    AddText(node, "Value", "", {}, {160, 40}, look::kGoldValue.Sized(30));
+    node.Add<Animator>(Clip("BonusWinEffect", 0.5).During(0, 0.3).Pop().FadeIn())
+        .Add(Clip("BonusWinEffectEnd", 0.3).FadeOut());
+    node.SetActive(false);
+    return node;
+}
+
 }  // namespace
 
 void BuildScene(Node& scene) {
@@ -71,6 +82,7 @@ void BuildScene(Node& scene) {
     game.bowl = bowl;
     game.miner = AddMiner(stage, kMinerAt, kMinerSize);
     game.bonusBox = AddBonusBox(stage);
+    game.bonusWinText = AddBonusWinText(stage);
     AddJackpots(stage, game);
     GameHistory::AddTo(scene, {.read = ReadRecord});
 }
