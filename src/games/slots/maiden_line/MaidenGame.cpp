@@ -254,11 +254,13 @@ void MaidenGame::StartLines() {
     winShow->HighlightFor(hold);
 }
 
-// The free game opens, or grows, on the server's count.
+// The free game opens, or grows, on the server's count. Its opening leaves the exit free: a free game left is resumed
+// where it stood.
 Routine MaidenGame::FreeGameStart(bool first) {
     FreeGameAnim = 1;
     if (first) {
-        FreeRunStart();
+        關閉中獎動畫();
+        Flags().準備完成 = false;
         TurboAndAutoOff();
     }
     if (first || differences.filmOnExtension) {

@@ -122,7 +122,8 @@ TEST_F(MaidenRound, MoonlitSpectersHeroineIdlesAfterAQuietSpinEvenAfterATap) {
     PlayOut();
 }
 
-// Of a free game the player comes back to, only MoonlitSpecter locks the exit; both release it as the free game ends.
+// A free game leaves the exit free, save one of MoonlitSpecter's that the player comes back to; that one is released
+// as it ends.
 TEST_F(MaidenRound, OnlyMoonlitSpecterLocksTheExitOfAFreeGameComeBackTo) {
     const auto exitLocked = [] { return MainPlaneManager::Instance()->ExitButton.IsLock; };
     for (const auto& [game, locks] : {std::pair{"CrimsonMaiden", false}, std::pair{"MoonlitSpecter", true}}) {
@@ -132,6 +133,8 @@ TEST_F(MaidenRound, OnlyMoonlitSpecterLocksTheExitOfAFreeGameComeBackTo) {
         Deal("free-games");
         Stake();
         PlayUntil("the first free spin", [] { return Round().FreeGameRound >= 1; });
+        EXPECT_TRUE(Slot().freeGame.bonusTime);
+        EXPECT_FALSE(exitLocked()) << "as the free game was won";
         KillClient();
         SignIn();
         TakeSeat(game);
