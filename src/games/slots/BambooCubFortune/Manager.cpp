@@ -286,9 +286,14 @@ Routine BambooCub_QvGM::ShowScore() {
     Flags().跳過滾動紀錄 = false;
     co_await CountUp();
     co_await ShowJackpot();
-    // A free spin, and a jackpot of five units or more, have no celebration of their own.
-    if (!freeGame.bonusTime && !(jackpot_.awarded && jackpot_.JackPot_count >= kBigJackpot)) {
-        co_await CelebrateWin(GetWinCredit_OnlySlot() - Round().SubGameBonus);
+    // A free spin, and a jackpot of five units or more, have no celebration of their own; but after such a jackpot
+    // the game still waits the celebration's time, except on the last free spin, whose settlement follows.
+    const double slotWin = GetWinCredit_OnlySlot() - Round().SubGameBonus;
+    const bool bigJackpot = jackpot_.awarded && jackpot_.JackPot_count >= kBigJackpot;
+    if (!freeGame.bonusTime && !bigJackpot) {
+        co_await CelebrateWin(slotWin);
+    } else if (bigJackpot && !(freeGame.bonusTime && IsLastFreeSpin())) {
+        co_await HoldCelebration(GetAwardShowTime(GetAwardShowType(slotWin)));
     }
     if (smallGame) {
         co_await ShowSmallGame();

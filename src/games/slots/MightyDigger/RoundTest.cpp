@@ -112,6 +112,22 @@ TEST_F(MightyDiggerRound, ACartRoundShowsItsWinBesideTheReelsUntilTheNextSpin) {
     PlayOut();
 }
 
+// The grand jackpot's amount shortens in thousands from 10,000 and in millions from a million.
+TEST_F(MightyDiggerRound, TheGrandJackpotShortensLargeAmounts) {
+    const Text& grand = Scenes::FindNode("GameJackpots")->Child("GrandBox/Grand").Get<Text>();
+    const std::vector<double> room = Round().JPGameInfo;
+    for (const auto& [odds, unit] : {std::pair{100.0, ""}, std::pair{100'000.0, "k"}, std::pair{10'000'000.0, "m"}}) {
+        SCOPED_TRACE(odds);
+        Round().JPGameInfo = {odds, 0, 0, 0, 1, 0, 0, 0, 1};
+        Wait(0.6);
+        const std::string shown = grand.GetText();
+        EXPECT_EQ(shown.find_first_of("km"), std::string_view(unit).empty() ? std::string::npos : shown.size() - 1)
+            << shown;
+        EXPECT_TRUE(shown.ends_with(unit)) << shown;
+    }
+    Round().JPGameInfo = room;
+}
+
 // Taken up in the middle of the respins, the bonus goes on where it was: its respins, multiplier and wilds.
 TEST_F(MightyDiggerRound, ARespinBonusIsTakenUpWhereItWas) {
     Deal("die-wilds");

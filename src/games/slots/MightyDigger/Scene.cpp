@@ -4,6 +4,7 @@
 #include "games/slots/MightyDigger/History.h"
 #include "games/slots/MightyDigger/Manager.h"
 #include "games/slots/MightyDigger/Miner.h"
+#include "slot/kit/NumberLabel.h"
 #include "slot/kit/SlotScene.h"
 
 namespace gh::mighty_digger {
@@ -17,6 +18,8 @@ constexpr Vec2 kMinerAt{-kSideColumnX + 12, -150};
 constexpr Vec2 kMinerSize{104, 104};
 constexpr Vec2 kJackpotsAt{-kSideColumnX, 45};
 constexpr Vec2 kJackpotSize{150, 34};
+constexpr double kGrandInThousands = 10'000;
+constexpr double kGrandInMillions = 1'000'000;
 
 const std::array<std::string_view, kJackpotOdds.size()> kJackpotNames{"Copper", "Iron",    "Silver", "Gold",
                                                                       "Ruby",   "Emerald", "Diamond"};
@@ -35,7 +38,11 @@ void AddJackpots(Node& stage, MightyDigger_QvGM& game) {
                                               : look::Tone::Teal,
                          .value = [&game, level] { return game.JackpotText(level); }});
     }
-    AddJackpotBar(stage, kJackpotsAt, Axis::Vertical, spots, kJackpotSize);
+    Node& bar = AddJackpotBar(stage, kJackpotsAt, Axis::Vertical, spots, kJackpotSize);
+    // The grand jackpot shortens in thousands from 10,000 and in millions from a million.
+    bar.Child("GrandBox/Grand").Get<NumberLabel>().format = [](double amount) {
+        return UserInterfaceInfo().ScoreConvertRatioForText_Symbol_M(amount, kGrandInThousands, kGrandInMillions);
+    };
 }
 
 Node& AddBonusBox(Node& stage) {
