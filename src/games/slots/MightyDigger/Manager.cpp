@@ -84,7 +84,7 @@ MightyDigger_QvGM::MightyDigger_QvGM() {
             .celebration = MD_megawin,
             .freeGameStart = MD_FreeGame_title,
             .retrigger = MD_FreeGame_title,
-            .settlement = MD_FreeGame_settlement};
+            .settlement = {}};  // it sounds as the settlement closes
     tick = Tick::Both;
     rhythm = {.gap = kStopGap, .holdLead = kSuspenseLead, .hold = kSuspense};
     times.settle = kScoreAfterStop;
@@ -513,6 +513,19 @@ Routine MightyDigger_QvGM::ShowFeatures() {
     if (IsLastFreeSpin() && !(bonus_.respinTime && bonus_.respins > 0)) {
         co_await ShowSettlement();
     }
+}
+
+// The super bonus's settlement sounds as it closes, and the game goes on a while after it.
+Routine MightyDigger_QvGM::ShowSettlement() {
+    LocalUpdate();
+    SettleWin();
+    banner->Open(SettlementText(freeGame.GameWin(), freeGame.FeatureWin));
+    co_await Seconds(times.message);
+    banner->Close();
+    GameAudio().PlaySound(MD_FreeGame_settlement);
+    co_await Seconds(times.afterMessage);
+    freeGame.bonusTime = false;
+    LocalUpdate();
 }
 
 void MightyDigger_QvGM::ClearMincartAwardSetting() {

@@ -54,6 +54,7 @@ private:
 
     Routine ShowScore() override;
     Routine ShowFeatures() override;
+    Routine ShowSettlement() override;
     Routine Celebrate() override;
     Routine HoldEnd() override;
     AudioTag WinSound() const override;

@@ -1,6 +1,7 @@
 #include "engine/Time.h"
 #include "engine/motion/Animator.h"
 #include "games/slots/MightyDigger/Manager.h"
+#include "games/slots/MightyDigger/Sounds.h"
 #include "slot/RoundChecks.h"
 #include "tests/support/SlotRoundTest.h"
 
@@ -126,6 +127,24 @@ TEST_F(MightyDiggerRound, TheGrandJackpotShortensLargeAmounts) {
         EXPECT_TRUE(shown.ends_with(unit)) << shown;
     }
     Round().JPGameInfo = room;
+}
+
+// The super bonus's settlement sounds as its banner closes, not as it opens.
+TEST_F(MightyDiggerRound, TheSettlementSoundsAsItCloses) {
+    Deal("super-bonus");
+    Stake();
+    WaitUntil(
+        "the settlement",
+        [] {
+            return Slot().banner->IsOpen() && Round().FreeGameAction &&
+                   Round().FreeGameRound == Round().FreeGameRoundTotal;
+        },
+        kRoundTimeout);
+    EXPECT_FALSE(GameAudio().IsSoundPlaying(MightyDigger_Sound::MD_FreeGame_settlement));
+    WaitUntil("the settlement closed", [] { return !Slot().banner->IsOpen(); });
+    EXPECT_TRUE(GameAudio().IsSoundPlaying(MightyDigger_Sound::MD_FreeGame_settlement));
+    PlayOut();
+    ExpectCreditSettled();
 }
 
 // Taken up in the middle of the respins, the bonus goes on where it was: its respins, multiplier and wilds.
