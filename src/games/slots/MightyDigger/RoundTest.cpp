@@ -47,6 +47,42 @@ TEST_F(MightyDiggerRound, RespinsCostNothingAndTheTrainStandsWhileTheyRun) {
     EXPECT_TRUE(std::equal(train.begin() + 1, train.end(), moved.begin())) << "one cart along";
 }
 
+// The respin bonus celebrates once, its whole win after its last respin: neither the round that opens it nor the
+// respins before the last celebrate their own wins.
+TEST_F(MightyDiggerRound, TheRespinBonusCelebratesItsWholeWinAtItsEnd) {
+    constexpr int kFramesOfNoTime = 2;
+    Deal("die-multiplier");
+    Stake();
+    // Each round's win, and whether it celebrated: a celebration of no time ends in the frame after it starts.
+    std::vector<std::pair<double, bool>> rounds;
+    bool scoring = false;
+    int celebrating = 0;
+    // The respins spin by themselves: no tap cuts a celebration short.
+    WaitUntil(
+        "the respins",
+        [&] {
+            if (Slot()._S->Is<Slot_State_ScoreAnimation>()) {
+                scoring = true;
+                celebrating += Slot().winShow->AwardEnd ? 1 : 0;
+            } else if (scoring) {
+                rounds.emplace_back(MainUser().WinCredit(), celebrating > kFramesOfNoTime);
+                scoring = false;
+                celebrating = 0;
+            }
+            return !rounds.empty() && !Slot().Bonus().respinTime && Slot()._S->Is<Slot_State_Reset>();
+        },
+        kRoundTimeout);
+    ASSERT_GE(rounds.size(), 3u);
+    double total = 0;
+    for (std::size_t round = 0; round + 1 < rounds.size(); ++round) {
+        EXPECT_FALSE(rounds[round].second) << "round " << round << " won " << rounds[round].first;
+        total += rounds[round].first;
+    }
+    total += rounds.back().first;
+    EXPECT_TRUE(rounds.back().second) << "the bonus won " << total;
+    ExpectCreditSettled();
+}
+
 // Two dice show a total above six; the multiplier cart's total multiplies the respin's lines.
 TEST_F(MightyDiggerRound, TwoDiceShowTheirTotalAndTheMultiplierTakesIt) {
     Deal("two-dice");
