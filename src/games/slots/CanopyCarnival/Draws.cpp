@@ -26,6 +26,8 @@ constexpr double kDoorAt = 0.9;
 constexpr double kAllLampsAt = 1.5;
 constexpr double kIntroEnd = 2.6;
 constexpr double kPrizeShow = 1.4;
+// The lamp lit as the draws begin; the light runs on from where the last draw left it.
+constexpr int kFirstLit = 1;
 constexpr double kSettlementTime = 8;
 
 Vec2 LampAt(int lamp) {
@@ -104,13 +106,14 @@ Routine CanopyCarnival_BonusGameManager::Play(std::function<void()> introEnded) 
     root_->SetActive(true);
 
     co_await Seconds(kIntroMusicAt);
+    game_->CloseSongs();
     GameAudio().PlaySong(BonusGame_Start);
     co_await Seconds(kDoorAt - kIntroMusicAt);
     GameAudio().PlaySound(RockDoor);
     co_await Seconds(kAllLampsAt - kDoorAt);
     Light(-1, true);
     co_await Seconds(kIntroEnd - kAllLampsAt);
-    Light(chase_.Lit());
+    Light(kFirstLit);
     button_->SetActive(true);
     introEnded();
 

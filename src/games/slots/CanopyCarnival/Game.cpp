@@ -20,9 +20,9 @@ enum CanopyCarnival_slotName {
 };
 static_assert(int{Crab} == twin_shape::kLastSymbol);
 
-// Screens of the top family take Explorer, Leopard and Monkey; the line show lasts two seconds.
+// Screens of the top family take Explorer, Leopard and Monkey.
 const twin_shape::TwinShapeLook kLook{
-    .family = Monkey, .lineShow = 2, .everyLevelBeforeBonus = true, .jackpotCountsUp = true, .prefix = "cc"};
+    .family = Monkey, .everyLevelBeforeBonus = true, .jackpotCountsUp = true, .prefix = "cc"};
 constexpr double kOpening = 2.4;
 
 using enum CanopyCarnival_Song;

@@ -10,7 +10,4 @@ GH_ENUM(FistForm_Song, JpGame, FreeGame, BonusGame, NormalGame, NormalGame_YouWi
 GH_ENUM(FistForm_Sound, RollStart, RollStop, OtherBingo, BallHit, ThrowBall, Ready, GO, FreeGame_Start, FreeGame_End,
         JackPot_KnifeSword, JackPot_SpearHalberd, JackPot_AxeHammer, JpGame_YouWin);
 
-// Silences the base game's songs.
-void CloseBGM();
-
 }  // namespace gh::fist_form

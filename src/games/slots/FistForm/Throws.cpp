@@ -63,14 +63,6 @@ ThrowPlan SplitThrows(int total, Chance& chance) {
     return plan;
 }
 
-void CloseBGM() {
-    for (const FistForm_Song song : {NormalGame, FreeGame, NormalGame_YouWin}) {
-        if (GameAudio().IsSpecialSongPlaying(song)) {
-            GameAudio().StopSong(song, false);
-        }
-    }
-}
-
 FistForm_BonusGameManager& FistForm_BonusGameManager::AddTo(Node& scene, twin_shape::TwinShapeGame& game) {
     auto& bonus = AddCanvas(scene, "BonusGame", SortingLayer::Default, kFeatureOrder).Add<FistForm_BonusGameManager>();
     bonus.game_ = game;
@@ -125,7 +117,7 @@ void FistForm_BonusGameManager::Reset() {
 }
 
 Routine FistForm_BonusGameManager::Play(int total) {
-    CloseBGM();
+    game_->CloseSongs();
     GameAudio().PlaySound(FreeGame_Start);
     Reset();
     const ThrowPlan plan = SplitThrows(total, Random::Source());
@@ -133,7 +125,7 @@ Routine FistForm_BonusGameManager::Play(int total) {
     root_->SetActive(true);
 
     co_await Seconds(kIntroMusicAt);
-    CloseBGM();
+    game_->CloseSongs();
     GameAudio().PlaySong(BonusGame_Start);
     co_await Seconds(kReadyAt - kIntroMusicAt);
     GameAudio().PlaySound(Ready);
@@ -152,7 +144,7 @@ Routine FistForm_BonusGameManager::Play(int total) {
     settlementWin_->SetText(ScoreText(GetWinCredit_OnlySlot() + MainUser().TotalBet * totalOdds_));
     settlement_->SetActive(true);
     co_await Seconds(kSettlementTime);
-    CloseBGM();
+    game_->CloseSongs();
     GameAudio().PlaySong(BonusGame_End);
     root_->SetActive(false);
 }

@@ -141,11 +141,13 @@ private:
         }
     }
 
-    // A seat taken again in a free game resumes it, even when its last round was a bonus or jackpot game.
+    // A seat taken again in a free game resumes it, even when its last round was a bonus or jackpot game. Its total
+    // win is of the free spins alone, without the win of the round that won the free game.
     void FillSeatReply(Player& player, GameData& reply) override {
         SlotDealer::FillSeatReply(player, reply);
         if (reply.gameInfo && reply.gameInfo->FreeGameTotalRound > reply.gameInfo->FreeGameRound) {
             reply.gameInfo->FreeGameAction = 1;
+            reply.gameInfo->FreeGameTotalWin -= reply.gameInfo->FreeGameFeatureWin;
         }
     }
 

@@ -16,6 +16,9 @@ constexpr int kBottomRow = 2;
 // A free game blurs the four best symbols past, the base game all eight.
 constexpr int kFreeBlurs = 4;
 
+// From the last cell's stop to the score, on the state's clock; a jackpot game, whose reels stand still, has none.
+constexpr float kSettle = 0.5f;
+
 // The award holds, on the state's clock.
 constexpr float kJackpotHold = 10;
 constexpr float kAllOverHold = 30;
@@ -32,10 +35,12 @@ constexpr double kMoneyAt = 1;
 
 constexpr Vec2 kShowSize{620, 340};
 
-// Seconds without a tap before a bonus game's step goes by itself, after the timer's first second.
+// Seconds without a tap before a bonus game's step goes by itself: the timer ticks each second from the first.
 constexpr int kAutoStepWait = 5;
 constexpr int kStepWait = 10;
-constexpr double kStepTimerDelay = 1;
+
+// The lantern sways once, this long after the game opens.
+constexpr double kLanternAt = 10;
 
 const std::string& ShowSprite(const WholeScreenAward& award) {
     static const std::string kSpace = "WholeScreenSpace";
@@ -69,12 +74,12 @@ Node& AddShowPanel(Node& layer, std::string_view name) {
 
 TwinShapeGame::TwinShapeGame(TwinShapeLook look) : look_(std::move(look)) {
     tick = Tick::Both;
-    times.settle = 0.5f;
-    times.highlight = look_.lineShow;
+    times.settle = kSettle;
     times.skipGuard = kSkipGuard;
     times.endHold = 0.5f;
+    // The settlement's texts stand five seconds, and the total's celebration follows as they close.
     times.message = 5;
-    times.afterMessage = 0.5f;
+    times.afterMessage = 0;
 }
 
 void TwinShapeGame::BuildScene(Node& scene) {
@@ -86,7 +91,19 @@ void TwinShapeGame::BuildScene(Node& scene) {
     awardLayer = AddCanvas(scene, "TwinShapeAwards", SortingLayer::Default, kFeatureOrder);
     BuildAwardShows(*awardLayer);
     AddBonus(scene);
+    AddLantern(scene);
     GameHistory::AddTo(scene, {.read = ReadRecord});
+}
+
+void TwinShapeGame::AddLantern(Node& scene) {
+    Image& lantern = AddImage(scene, "Lantern", "Lantern", {-kSideColumnX, 96}, {96, 150});
+    lantern.preserveAspect = true;
+    Animator& sway = lantern.GetNode().Add<Animator>();
+    sway.Add(Clip("Idle", 1)).Add(Clip("Play", 2.4).Sway(14).Bob({0, 6}));
+    lantern.GetNode().Add<Component>().StartRoutine([](Ref<Animator> animator) -> Routine {
+        co_await Seconds(kLanternAt);
+        animator->Play("Play");
+    }(sway));
 }
 
 void TwinShapeGame::BuildAwardShows(Node& layer) {
@@ -116,18 +133,37 @@ void TwinShapeGame::OnStart() {
 
 // --- Idle ---
 
+// A free game left open shows its intro again. The server's total win of it is of the free spins alone.
 void TwinShapeGame::Resume() {
-    SlotGame::Resume();
-    if (!freeGame.bonusTime) {
-        Round().FreeGameAction = false;
-        Round().FreeGameRoundTotal = 0;
-        Round().FreeGameRound = 0;
+    if (CheckFreeGame() && !FreeGameEnd()) {
+        MainPlaneManager::Instance()->LockExit(true);
+        freeGame.Begin(Round().FeatureWin, Round().FeatureWin + Round().FreeGameTotalWin);
+        freeGame.mutiplier = 0;
+        resumed_ = true;
+        LocalUpdate();
+        return;
+    }
+    Round().FreeGameAction = false;
+    Round().FreeGameRoundTotal = 0;
+    Round().FreeGameRound = 0;
+}
+
+// The song is chosen as the scene opens and as each round starts, so the song that a feature ended on plays on while
+// the game waits.
+void TwinShapeGame::OnIdle() {
+    if (!std::exchange(songChosen_, true)) {
+        CheckBGM();
     }
 }
 
-// The last free spin went through a bonus or jackpot game, which left the settlement to now.
 Routine TwinShapeGame::BeforeSpin() {
+    if (std::exchange(resumed_, false) && times.opening > 0) {
+        Routine intro = banner->Show(FreeSpinsWonText(freeGame.spins), times.opening);
+        co_await intro;
+    }
+    // The last free spin went through a bonus or jackpot game, which left the settlement to now.
     if (FreeGameEnd() && freeGame.bonusTime) {
+        關閉中獎動畫();
         Flags().準備完成 = false;
         co_await ShowSettlement();
     }
@@ -140,24 +176,39 @@ bool TwinShapeGame::WonFreeSpins() const {
     return !freeGame.bonusTime && Round().FreeGameRoundTotal >= 1 && Round().FreeGameRound == 0;
 }
 
+// The songs fall silent under the intro's sound, and the free game's song begins as the intro ends. The free game's
+// win starts from the server's win of the round that won it.
 Routine TwinShapeGame::OpenFreeGame() {
     Round().FreeGameAction = true;
     OnIntro(true);
-    co_await SlotGame::OpenFreeGame();
+    freeGame.Begin(SeverTotalWin, SeverTotalWin);
+    freeGame.mutiplier = 0;  // the game has none; the store's may be another game's
+    LocalUpdate();
+    CloseSongs();
+    GameAudio().PlaySound(cues.freeGameStart);
+    if (times.opening > 0) {
+        Routine intro = banner->Show(FreeSpinsWonText(freeGame.spins), times.opening);
+        co_await intro;
+    }
+    CheckBGM();
     OnIntro(false);
 }
 
 void TwinShapeGame::StartRound() {
     award_ = static_cast<Award>(Round().SubGameInfo);
+    CheckBGM();
     LightLineNumbers(false);
+    times.settle = award_ == Award::Jackpot ? 0 : kSettle;
     SlotGame::StartRound();
 }
 
+// Every played shape's number shows while the reels spin; a line show then shows only those that won, and a round
+// without a winning line none.
 void TwinShapeGame::LightLineNumbers(bool onlyWins) {
     for (int index = 0; index < lineNumbers_->ChildCount(); ++index) {
         const bool won =
             std::ranges::any_of(outcome.wins, [&](const Win& win) { return ShapeOf(win.line) == index + 1; });
-        lineNumbers_->Child(index).alpha = !onlyWins || won ? 1 : 0.25f;
+        lineNumbers_->Child(index).alpha = !onlyWins || won ? 1 : 0;
     }
 }
 
@@ -215,8 +266,10 @@ bool TwinShapeGame::WholeScreenShows() const {
 
 Routine TwinShapeGame::ShowScore() {
     Flags().跳過滾動紀錄 = false;
+    awardTime_ = 0;
     const int odds = Round().LeftRollActor;
     if (award_ == Award::Jackpot) {
+        LightLineNumbers(true);
         co_await PlayJackpotGame();
     } else {
         if (award_ == Award::Bonus) {
@@ -237,18 +290,20 @@ Routine TwinShapeGame::ShowScore() {
     co_await HoldEnd();
 }
 
+// The win counts up to its end, unless a tap ends the show first. A free spin celebrates only the line wins that a
+// bonus game follows.
 Routine TwinShapeGame::ShowLines() {
+    LightLineNumbers(true);
     for (const Win& win : outcome.wins) {
         winShow->ShowLine(ShapeOf(win.line));
         winShow->ShowCells(win.cells);
     }
     if (!outcome.wins.empty()) {
-        LightLineNumbers(true);
         PlayOnce(WinSound());
     }
-    winShow->HighlightFor(times.highlight);
+    winShow->bingoAnimPlay = true;
     co_await CountUp();
-    if (!freeGame.bonusTime) {
+    if (award_ == Award::Bonus || !freeGame.bonusTime) {
         co_await CelebrateRound(GetWinCredit_OnlySlot(), award_ == Award::Bonus && look_.everyLevelBeforeBonus);
     }
 }
@@ -266,22 +321,25 @@ AudioTag TwinShapeGame::WinSound() const {
 
 Routine TwinShapeGame::CelebrateRound(double win, bool everyLevel) {
     const int type = GetAwardShowType(win);
-    const float seconds = type >= 2 || everyLevel ? GetAwardShowTime(type) : 0;
+    if (type >= 2 || everyLevel) {
+        awardTime_ += GetAwardShowTime(type);
+    }
     if (type >= kFirstCelebratedType) {
         mBigWinArtController->PlayAward(static_cast<WinKind>(type - 1), win);
         if (!TsetStaticVar) {
             GameAudio().PlaySong(sounds.winSong);
         }
     }
-    if (seconds > 0) {
-        winShow->CelebrateFor(seconds);
-        co_await HoldAward(seconds);
+    if (awardTime_ > 0) {
+        winShow->CelebrateFor(awardTime_);
+        AnimRunTime = 0;
+        co_await HoldCelebration(awardTime_);
     }
 }
 
-Routine TwinShapeGame::HoldAward(float seconds) {
-    AnimRunTime = 0;
-    return HoldCelebration(seconds);
+Routine TwinShapeGame::HoldShow(float seconds) {
+    awardTime_ += seconds;
+    co_await Until([this] { return AnimRunTime > awardTime_; });
 }
 
 Routine TwinShapeGame::PlayJackpotGame() {
@@ -321,8 +379,9 @@ Routine TwinShapeGame::PlayJackpotGame() {
         co_await Seconds(kJackpotEndAt - kJackpotEndMusicAt);
     }
     SettleWin();
-    co_await HoldAward(kJackpotHold);
-    jackpotShow_->SetActive(false);
+    // The show stands until the next round closes it.
+    AnimRunTime = 0;
+    co_await HoldShow(kJackpotHold);
 }
 
 Routine TwinShapeGame::PlayWholeScreen() {
@@ -346,9 +405,9 @@ Routine TwinShapeGame::PlayWholeScreen() {
     // The lines are all that the client prices; the server's win, which adds the screen's own pay, stands.
     LocalTotalWin = GetWinCredit_OnlySlot();
     SettleWin();
-    co_await HoldAward(wholeScreen_.kind == WholeScreen::AllOver ? kAllOverHold : kOtherScreenHold);
+    // Held from the start of the score, and its cells shine on until the next round.
+    co_await HoldShow(wholeScreen_.kind == WholeScreen::AllOver ? kAllOverHold : kOtherScreenHold);
     wholeScreenShow_->SetActive(false);
-    winShow->Clear();
 }
 
 Routine TwinShapeGame::PlayBonusGame(int odds) {
@@ -372,10 +431,27 @@ Routine TwinShapeGame::ShowSettlement() {
     return SlotGame::ShowSettlement();
 }
 
+void TwinShapeGame::押注變更() {
+    if (lineNumbers_) {
+        LightLineNumbers(false);
+    }
+}
+
+void TwinShapeGame::關閉中獎動畫() {
+    SlotGame::關閉中獎動畫();
+    if (jackpotShow_) {
+        jackpotShow_->SetActive(false);
+    }
+}
+
 Routine WaitForStep(const bool& tapped) {
-    const double limit = kStepTimerDelay + (UserInterfaceInfo().CheckAuto() ? kAutoStepWait : kStepWait);
     const double start = Time::Now();
-    co_await Until([&tapped, limit, start] { return tapped || Time::Now() - start >= limit; });
+    co_await Until([&tapped, start] {
+        // The timer ticks each second; the step goes by itself once the count of ticks reaches the wait that auto
+        // play, on or off at that moment, asks for.
+        const double ticks = std::floor(Time::Now() - start);
+        return tapped || ticks >= (UserInterfaceInfo().CheckAuto() ? kAutoStepWait : kStepWait);
+    });
 }
 
 void TwinShapeGame::ShowBonusProgress(int odds) {

@@ -12,6 +12,7 @@
 #include "games/history/GameHistory.h"
 #include "games/slots/twin_shape/Rules.h"
 #include "rooms/GameDescriptor.h"
+#include "slot/Utilities.h"
 #include "slot/kit/SlotScene.h"
 
 namespace gh::twin_shape {
@@ -24,8 +25,6 @@ constexpr int kFreeGameAction = 1;
 
 struct TwinShapeLook {
     int family = 4;  // the top family of a mixed whole screen: symbols 1 to this
-    // How long the line show lasts before the count-up ends.
-    float lineShow = 0;
     // A round with a bonus game celebrates its line wins even at the smallest level.
     bool everyLevelBeforeBonus = false;
     // The jackpot counts up from 0, rather than showing its amount at once.
@@ -61,6 +60,11 @@ public:
 
     // The win and credit that a bonus game shows once it has handed out `odds` of its multiplier.
     void ShowBonusProgress(int odds);
+    // Silences the base game's songs, the free game's and the win song, before a feature's own.
+    void CloseSongs();
+    void 關閉中獎動畫() override;
+    // A new line count shows the numbers of all the shapes it plays.
+    void 押注變更() override;
 
     void BuildScene(Node& scene);
 
@@ -78,6 +82,7 @@ protected:
 
 private:
     void Resume() override;
+    void OnIdle() override;
     Routine BeforeSpin() override;
     bool WonFreeSpins() const override;
     Routine OpenFreeGame() override;
@@ -93,21 +98,25 @@ private:
     bool WholeScreenShows() const;
     // While lines are shown only their shapes' numbers are lit; all played ones again when the next round starts.
     void LightLineNumbers(bool onlyWins);
-    void CloseSongs();
     Routine ShowLines();
     Routine PlayJackpotGame();
     Routine PlayWholeScreen();
     Routine PlayBonusGame(int odds);
-    // A celebration of `win`, held at the smallest level only when `everyLevel`.
+    // A celebration of `win`, timed at the smallest levels only when `everyLevel`. Its time adds to those of the
+    // round's earlier awards, and the sum is held; a tap after the first second ends the hold.
     Routine CelebrateRound(double win, bool everyLevel);
-    // Holds the award on screen for `seconds` of the state's clock; a tap after the first second ends it.
-    Routine HoldAward(float seconds);
+    // Adds `seconds` to the round's award time, and holds until the state's clock passes it; taps don't shorten it.
+    Routine HoldShow(float seconds);
     void BuildAwardShows(Node& scene);
+    void AddLantern(Node& scene);
 
     TwinShapeLook look_;
     Award award_ = Award::None;
     WholeScreenAward wholeScreen_;
     int jackpotKind_ = 0;
+    float awardTime_ = 0;      // the round's award holds so far, in seconds
+    bool songChosen_ = false;  // the scene's first song
+    bool resumed_ = false;     // a free game was taken up, and its intro is still to show
     Ref<Node> jackpotShow_;
     Ref<Text> jackpotScore_;
     Ref<Node> wholeScreenShow_;
@@ -131,7 +140,8 @@ GameDescriptor Describe(GameKind kind, GameSounds sounds, std::vector<HelpPage> 
             .buildScene = [](Node& scene) { AddGameManager<Game>(scene).BuildScene(scene); },
             .room = {.decode = [draws](const GameData& round) { DecodeRound(round, draws); }},
             .sounds = std::move(sounds),
-            .help = std::move(help)};
+            .help = std::move(help),
+            .addToLobby = GiveGreetingInReadersLanguage};
 }
 
 }  // namespace gh::twin_shape

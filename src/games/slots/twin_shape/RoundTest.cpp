@@ -1,0 +1,93 @@
+#include "devtools/drive/Sight.h"
+#include "engine/Time.h"
+#include "games/slots/twin_shape/TwinShapeGame.h"
+#include "rooms/GameDescriptor.h"
+#include "tests/support/SlotRoundTest.h"
+
+namespace gh::twin_shape {
+namespace {
+
+// The family's games that are built.
+std::vector<GameKind> BuiltKinds() {
+    std::vector<GameKind> kinds;
+    for (const GameDescriptor& game : BuiltGames()) {
+        for (const GameKind kind : game.kinds) {
+            if (kind == GameKind::FistForm || kind == GameKind::CanopyCarnival) {
+                kinds.push_back(kind);
+            }
+        }
+    }
+    return kinds;
+}
+
+class TwinShapeRound : public SlotRoundTest<TwinShapeGame>, public testing::WithParamInterface<GameKind> {
+protected:
+    void SetUp() override {
+        SignIn();
+        Enter(EnumName(GetParam()));
+    }
+
+    // Seconds of the game's clock until `done`.
+    double SecondsUntil(const std::string& what, const std::function<bool()>& done) {
+        const double start = Time::Now();
+        WaitUntil(what, done);
+        return Time::Now() - start;
+    }
+
+    static bool Shows(const std::string& node) { return Sight::Find(node) != nullptr; }
+};
+
+// The line wins count up to the server's win, in both games, rather than appear at once.
+TEST_P(TwinShapeRound, TheWinCountsUp) {
+    Deal("wild-double");
+    Stake();
+    WaitForState<Slot_State_ScoreAnimation>();
+    const double win = MainUser().WinCredit();
+    ASSERT_GT(win, 0);
+    bool between = false;
+    WaitUntil("the count's end", [&] {
+        const double shown = MainUser().ArtWinCredit();
+        between |= shown > 0 && shown < win - 1e-9;
+        return shown >= win - 1e-9;
+    });
+    EXPECT_TRUE(between) << "the win appeared at once";
+    PlayOut();
+    ExpectCreditSettled();
+}
+
+// Without a tap a bonus game's step starts by itself: ten seconds after it could, five in auto play.
+TEST_P(TwinShapeRound, ABonusStepGoesByItselfAfterTenSecondsOrFiveInAutoPlay) {
+    const auto waiting = [] { return Slot().NextFeatureTap().has_value(); };
+    Deal("bonus");
+    Stake();
+    WaitUntil("the first step", waiting);
+    EXPECT_NEAR(SecondsUntil("the first step to start", [&] { return !waiting(); }), 10, 0.1);
+    WaitUntil("the second step", waiting);
+    UserInterfaceInfo().Auto = true;
+    EXPECT_NEAR(SecondsUntil("the second step to start", [&] { return !waiting(); }), 5, 0.1);
+    UserInterfaceInfo().Auto = false;
+    PlayOut();
+    ExpectCreditSettled();
+}
+
+// A whole screen holds thirty seconds of the state's clock from the start of the score, and a tap doesn't cut it.
+TEST_P(TwinShapeRound, AWholeScreenHoldsItsTimeWhateverIsTapped) {
+    Deal("all-over");
+    Stake();
+    WaitForState<Slot_State_ScoreAnimation>();
+    const double start = Time::Now();
+    WaitFor("WholeScreenShow");
+    Wait(3);
+    Slot().點擊命令();
+    WaitUntil("the show's end", [] { return !Shows("WholeScreenShow"); });
+    // The state's clock runs at twice the wall clock's pace.
+    EXPECT_NEAR(Time::Now() - start, 30 / 2.0, 0.1);
+    PlayOut();
+    ExpectCreditSettled();
+}
+
+INSTANTIATE_TEST_SUITE_P(Built, TwinShapeRound, testing::ValuesIn(BuiltKinds()),
+                         [](const auto& kind) { return EnumName(kind.param); });
+
+}  // namespace
+}  // namespace gh::twin_shape
