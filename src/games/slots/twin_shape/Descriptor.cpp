@@ -100,7 +100,9 @@ HistoryRound ReadRecord(const HistoryRow& row) {
     const RecordText jackpot = parts.Cut(kJackpot, '_');
     HistoryStep spin = BoardStep(parts, kCells, kGrid);
     if (!free.Has(0) && jackpot.Has(kAwardWin)) {
-        spin.board = {};  // the reels stood still
+        // The reels stood still: the jackpot game's mark takes the board's place.
+        spin.board = {};
+        spin.picture = PictureRow({"JackpotShow0"}, Tr("tws.jackpot_game"));
     }
     const RecordText groups = parts.Cut(kLineWins, free.Has(0) ? '#' : ';');
     for (int group = 0; group < groups.Count(); ++group) {

@@ -31,6 +31,7 @@ TEST(TwinShapeHistory, LinesFromTheRightDrawTheirShapeAndEveryAwardHasItsRow) {
 TEST(TwinShapeHistory, AJackpotGameHasNoBoardAndAFreeSpinReadsEveryGroupOfLines) {
     const HistoryStep jackpot = Read(";;;103_20;").steps.at(0);
     EXPECT_TRUE(jackpot.board.cells.empty());
+    EXPECT_TRUE(jackpot.picture);
     ASSERT_EQ(jackpot.lines.size(), 1u);
     EXPECT_EQ(jackpot.lines[0].win, 20);
 
