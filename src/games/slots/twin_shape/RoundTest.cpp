@@ -37,11 +37,15 @@ protected:
     static bool Shows(const std::string& node) { return Sight::Find(node) != nullptr; }
 };
 
-// The line wins count up to the server's win, in both games, rather than appear at once.
-TEST_P(TwinShapeRound, TheWinCountsUp) {
+// While the reels roll the spin button offers to stop them; then the line wins count up to the server's win, rather
+// than appear at once.
+TEST_P(TwinShapeRound, TheReelsCanBeStoppedAndTheWinCountsUp) {
     Deal("wild-double");
     Stake();
+    WaitForState<Slot_State_RollRun>();
+    EXPECT_TRUE(Flags().CanQuickClick);
     WaitForState<Slot_State_ScoreAnimation>();
+    EXPECT_FALSE(Flags().CanQuickClick);
     const double win = MainUser().WinCredit();
     ASSERT_GT(win, 0);
     bool between = false;
@@ -83,6 +87,36 @@ TEST_P(TwinShapeRound, AWholeScreenHoldsItsTimeWhateverIsTapped) {
     // The state's clock runs at twice the wall clock's pace.
     EXPECT_NEAR(Time::Now() - start, 30 / 2.0, 0.1);
     PlayOut();
+    ExpectCreditSettled();
+}
+
+// A free game taken up again shows its intro once more, goes on by itself, and settles the win of the round that won it
+// and of every free spin, as the server paid them.
+TEST_P(TwinShapeRound, AFreeGameTakenUpAgainSettlesItsWholeWin) {
+    const auto& rows = Server().account().history[GetParam()];
+    const std::size_t first = rows.size();
+    Deal("free-games");
+    Stake();
+    PlayUntil("the second free spin", [] { return Round().FreeGameRound >= 2; });
+    KillClient();
+    SignIn();
+    TakeSeat(EnumName(GetParam()));
+    Wait(0.5);
+    EXPECT_TRUE(Shows("BannerHeadline")) << "no intro";
+    double settled = 0;
+    PlayUntil("the settlement", [&] {
+        if (Slot().freeGame.bonusTime) {
+            settled = Slot().freeGame.bonusWin;
+        }
+        return !Slot().freeGame.bonusTime;
+    });
+    PlayOut();
+    double paid = 0;
+    for (std::size_t row = first; row < rows.size(); ++row) {
+        paid += rows[row].TotalWin;
+    }
+    EXPECT_EQ(rows.size() - first, 9u) << "the round that won eight free spins, and the spins";
+    EXPECT_NEAR(settled, paid, 1e-6);
     ExpectCreditSettled();
 }
 

@@ -133,6 +133,11 @@ void TwinShapeGame::OnStart() {
 
 // --- Idle ---
 
+Routine TwinShapeGame::WaitServer() {
+    co_await SlotGame::WaitServer();
+    Flags().CanQuickClick = true;
+}
+
 // A free game left open shows its intro again. The server's total win of it is of the free spins alone.
 void TwinShapeGame::Resume() {
     if (CheckFreeGame() && !FreeGameEnd()) {
@@ -266,6 +271,7 @@ bool TwinShapeGame::WholeScreenShows() const {
 
 Routine TwinShapeGame::ShowScore() {
     Flags().跳過滾動紀錄 = false;
+    Flags().CanQuickClick = false;
     awardTime_ = 0;
     const int odds = Round().LeftRollActor;
     if (award_ == Award::Jackpot) {

@@ -52,6 +52,8 @@ public:
     TwinShapeCues sounds;
 
     void OnStart() override;
+    // Once the result is in, the spin button offers to stop the reels until they have come to rest.
+    Routine WaitServer() override;
 
     const TwinShapeLook& look() const { return look_; }
     Award RoundAward() const { return award_; }
