@@ -1,3 +1,6 @@
+#include <set>
+
+#include "core/SysManager.h"
 #include "devtools/drive/Sight.h"
 #include "engine/Time.h"
 #include "games/slots/twin_shape/TwinShapeGame.h"
@@ -118,6 +121,24 @@ TEST_P(TwinShapeRound, AFreeGameTakenUpAgainSettlesItsWholeWin) {
     EXPECT_EQ(rows.size() - first, 9u) << "the round that won eight free spins, and the spins";
     EXPECT_NEAR(settled, paid, 1e-6);
     ExpectCreditSettled();
+}
+
+// Without the server the game draws its own boards of the named symbols, and pays what it reckons.
+TEST_P(TwinShapeRound, InTestModeItPlaysItsOwnBoards) {
+    Sys().IsRealResult = false;
+    Slot().TsetStaticVar = true;
+    const int dealt = RoundsDealt();
+    std::set<int> seen;
+    for (int spin = 0; spin < 4; ++spin) {
+        Play();
+        const Board& board = Slot().reels->mResult;
+        seen.insert(board.begin(), board.end());
+        EXPECT_NEAR(Slot().LocalWin(), Slot().ServerWin(), 1e-6);
+    }
+    EXPECT_GT(seen.size(), 3u) << "the test boards are the fixed filler";
+    EXPECT_TRUE(std::ranges::all_of(seen, [](int symbol) { return symbol >= kFirstSymbol && symbol <= Wild; }));
+    EXPECT_EQ(RoundsDealt(), dealt);
+    Sys().IsRealResult = true;
 }
 
 INSTANTIATE_TEST_SUITE_P(Built, TwinShapeRound, testing::ValuesIn(BuiltKinds()),

@@ -39,6 +39,14 @@ constexpr Vec2 kShowSize{620, 340};
 constexpr int kAutoStepWait = 5;
 constexpr int kStepWait = 10;
 
+// The stand-alone test mode's room: forty bet units, up to eight lines, a score of a cent, and credit to play with.
+constexpr std::string_view kTestBetUnits =
+    "0.01_0.02_0.03_0.04_0.05_0.06_0.07_0.08_0.09_0.10_0.15_0.20_0.25_0.30_0.35_0.40_0.45_0.50_0.60_0.70_0.80_0.90_"
+    "1.00_1.50_2.00_2.50_3.00_3.50_4.00_4.50_5.00_5.00_6.00_7.00_8.00_9.00_10.00_12.50_15.00_20.00";
+constexpr int kTestLines = 8;
+constexpr int kTestRate = 100;
+constexpr double kTestCredit = 20'000;
+
 // The lantern sways once, this long after the game opens.
 constexpr double kLanternAt = 10;
 
@@ -124,6 +132,15 @@ void TwinShapeGame::BuildAwardShows(Node& layer) {
     wholeScreenScore_ = AddText(screenPanel, "Score", "", {0, -112}, {580, 80}, look::kGoldValue.Sized(64));
 }
 
+void TwinShapeGame::OnCreate() {
+    SlotGame::OnCreate();
+    if (TsetStaticVar) {
+        Room().TestProJectSetting(kTestBetUnits, 0, 1, kTestLines);
+        Room().ConversionRaito = UserInterfaceInfo().Rate = kTestRate;
+        MainUser().SetCurCredit(kTestCredit);
+    }
+}
+
 void TwinShapeGame::OnStart() {
     reels->spinSymbol = [this](int) {
         return Random::Range(kFirstSymbol, (freeGame.bonusTime ? kFreeBlurs : kLastSymbol) + 1);
@@ -156,7 +173,7 @@ void TwinShapeGame::Resume() {
 // The song is chosen as the scene opens and as each round starts, so the song that a feature ended on plays on while
 // the game waits.
 void TwinShapeGame::OnIdle() {
-    if (!std::exchange(songChosen_, true)) {
+    if (!std::exchange(songChosen_, true) && !TsetStaticVar) {
         CheckBGM();
     }
 }
@@ -205,6 +222,17 @@ void TwinShapeGame::StartRound() {
     LightLineNumbers(false);
     times.settle = award_ == Award::Jackpot ? 0 : kSettle;
     SlotGame::StartRound();
+}
+
+Board TwinShapeGame::ResultBoard() const {
+    if (!TsetStaticVar) {
+        return SlotGame::ResultBoard();
+    }
+    Board board(kGrid.CellCount());
+    for (int& symbol : board) {
+        symbol = Random::Range(kFirstSymbol, Wild + 1);
+    }
+    return board;
 }
 
 // Every played shape's number shows while the reels spin; a line show then shows only those that won, and a round

@@ -51,6 +51,8 @@ public:
 
     TwinShapeCues sounds;
 
+    // In the stand-alone test mode the game has a room of its own.
+    void OnCreate() override;
     void OnStart() override;
     // Once the result is in, the spin button offers to stop the reels until they have come to rest.
     Routine WaitServer() override;
@@ -89,6 +91,8 @@ private:
     bool WonFreeSpins() const override;
     Routine OpenFreeGame() override;
     void StartRound() override;
+    // In the test mode, a board drawn here.
+    Board ResultBoard() const override;
     Outcome Evaluate(const Board& board) override;
     void ReelRoll() override;
     Routine ReelStop() override;
