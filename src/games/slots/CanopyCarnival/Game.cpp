@@ -99,7 +99,7 @@ private:
             animals_.emplace_back(moves);
         };
         add("Giraffe", {-600, -150}, {150, 230});
-        add("Parrot", {600, 150}, {120, 120});
+        add("Parrot", {600, 242}, {110, 110});  // above the free game's box
     }
 
     // The curtain of the fair opens once, as the game does.
