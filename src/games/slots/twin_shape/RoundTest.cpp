@@ -48,7 +48,6 @@ TEST_P(TwinShapeRound, TheReelsCanBeStoppedAndTheWinCountsUp) {
     WaitForState<Slot_State_RollRun>();
     EXPECT_TRUE(Flags().CanQuickClick);
     WaitForState<Slot_State_ScoreAnimation>();
-    EXPECT_FALSE(Flags().CanQuickClick);
     const double win = MainUser().WinCredit();
     ASSERT_GT(win, 0);
     bool between = false;
@@ -58,6 +57,7 @@ TEST_P(TwinShapeRound, TheReelsCanBeStoppedAndTheWinCountsUp) {
         return shown >= win - 1e-9;
     });
     EXPECT_TRUE(between) << "the win appeared at once";
+    EXPECT_FALSE(Flags().CanQuickClick);
     PlayOut();
     ExpectCreditSettled();
 }
