@@ -13,6 +13,7 @@ constexpr float kTeaseTime = 2;  // seconds that each held reel runs on
 constexpr float kTeaseSpeed = 0.3f;
 constexpr float kSlowDown = 0.467f;
 constexpr float kSpotlightFade = 0.5f;
+constexpr Color kTeaseShade = Gray(0.4f);
 constexpr int kPerMille = 1000;
 constexpr int kSuperShare = 10;  // of the scatters
 
@@ -224,10 +225,18 @@ Routine TileCascadeGame::ReelStop() {
     EndTease();
 }
 
+// The shade lies over every reel but the one under the spotlight, the reels still spinning their turn out included;
+// the scatters that have landed are lifted above it.
 void TileCascadeGame::ShadeForTease(bool on, int except) {
     for (int reel = 0; reel < reels->ReelCount(); ++reel) {
+        const bool shaded = on && reel != except;
+        Reel& column = reels->ReelAt(reel);
         for (const int cell : reels->CellsOf(reel)) {
-            reels->Front(cell).Dim(on && reel != except);
+            const bool landedScatter = !column.IsSpinning() && edition.tiles.IsScatter(reels->mResult.at(cell));
+            reels->Front(cell).Dim(shaded && !landedScatter);
+        }
+        for (int passer = 0; passer <= column.Rows(); ++passer) {
+            column.PasserAt(passer).GetNode().color = shaded ? kTeaseShade : kWhite;
         }
     }
 }

@@ -47,7 +47,8 @@ TEST_F(TileGloryRound, TheSuperScattersPrizeWaitsForItsAward) {
 }
 
 // From the second scatter's reel on, each reel after it runs on alone under its spotlight, slowing to a third of its
-// speed, while the others are dimmed; at rest no light is left and nothing is dim.
+// speed, while the others are dimmed, those still waiting their turn and the landed tiles but for the scatters; at
+// rest no light is left and nothing is dim.
 TEST_F(TileGloryRound, TheTeaseLightsEachReelAfterTheSecondScatterInTurn) {
     Deal("tease");
     Stake();
@@ -55,19 +56,39 @@ TEST_F(TileGloryRound, TheTeaseLightsEachReelAfterTheSecondScatterInTurn) {
     const int second = Slot().steps.front().scatters.secondReel;
     ASSERT_GT(second, 0);
     const float fullSpeed = Slot().reels->ReelAt(0).speed;
+    const auto passerDim = [](int reel) { return Slot().reels->ReelAt(reel).PasserAt(0).GetNode().color != kWhite; };
+    const auto cellDim = [](int cell) { return Slot().reels->Front(cell).icon->GetNode().color != kWhite; };
     std::set<int> lit;
     std::set<int> slowed;
+    std::set<int> waitedDim;  // reels seen dimmed, still spinning, while a reel before them was lit
     bool dimmed = false;
+    bool scattersLit = true;
     WaitUntil("the reels to rest", [&] {
         for (int reel = 0; reel < std::ssize(Slot().spotlights); ++reel) {
             if (!Slot().spotlights[reel]->ActiveSelf()) continue;
-            lit.insert(reel);
             const Reel& column = Slot().reels->ReelAt(reel);
-            if (column.IsSpinning() && column.speed < fullSpeed * 0.31f) slowed.insert(reel);
+            if (!column.IsSpinning()) continue;  // its light fades out
+            lit.insert(reel);
+            if (column.speed < fullSpeed * 0.31f) slowed.insert(reel);
+            EXPECT_FALSE(passerDim(reel)) << "reel " << reel << " under the spotlight";
+            for (int later = reel + 1; later < Slot().reels->ReelCount(); ++later) {
+                if (Slot().reels->ReelAt(later).IsSpinning() && passerDim(later)) waitedDim.insert(later);
+            }
+            for (int cell = 0; cell < Slot().reels->grid().CellCount(); ++cell) {
+                if (Slot().reels->grid().ReelOf(cell) > second) continue;
+                const bool scatter = Slot().edition.tiles.IsScatter(Slot().reels->mResult.at(cell));
+                if (scatter)
+                    scattersLit = scattersLit && !cellDim(cell);
+                else
+                    dimmed = dimmed || cellDim(cell);
+            }
         }
-        dimmed = dimmed || Slot().reels->Front(0).icon->GetNode().color != kWhite;
         return Slot().reels->AtRest() && !Slot()._S->Is<Slot_State_RollRun>();
     });
+    std::set<int> waiting;
+    for (int reel = second + 2; reel < Slot().reels->ReelCount(); ++reel) waiting.insert(reel);
+    EXPECT_EQ(waitedDim, waiting) << "the reels that wait their turn";
+    EXPECT_TRUE(scattersLit) << "the landed scatters stay above the shade";
     std::set<int> after;
     for (int reel = second + 1; reel < Slot().reels->ReelCount(); ++reel) after.insert(reel);
     EXPECT_EQ(lit, after);
