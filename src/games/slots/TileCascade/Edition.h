@@ -39,6 +39,9 @@ struct Edition {
     bool coinBursts = false;
     // Seconds between the drops of successive reels that drop.
     float dropReelGap = 0;
+    // The tiles waiting above a reel hold every tile still to fall into it, in order; otherwise only the next
+    // board's, and fillers.
+    bool queuesTiles = false;
     Sounds sounds;
     // For help and the information panel.
     Phrase wild, scatter, superScatter;

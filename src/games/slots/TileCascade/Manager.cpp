@@ -77,6 +77,20 @@ int TileCascadeGame::DrawSpinning(int reel) const {
     return gold ? tile + TileSet::kGold : tile;
 }
 
+int TileCascadeGame::DrawFiller(int reel, bool scatterAllowed) const {
+    int tile = DrawSpinning(reel);
+    while (!scatterAllowed && edition.tiles.IsScatter(tile)) {
+        tile = DrawSpinning(reel);
+    }
+    return tile;
+}
+
+void TileCascadeGame::PlanColumns(const std::vector<Board>& boards) {
+    const FillerDraw draw = [this](int reel, bool scatterAllowed) { return DrawFiller(reel, scatterAllowed); };
+    columns->SetPlans(edition.queuesTiles ? PlanQueue(edition.tiles, boards, steps, draw)
+                                          : PlanNextBoards(edition.tiles, boards, steps, draw));
+}
+
 // A reel shows one scatter at most, and no wild.
 Board TileCascadeGame::RandomBoard() const {
     const Grid& grid = edition.tiles.grid;
@@ -98,6 +112,9 @@ Board TileCascadeGame::RandomBoard() const {
 void TileCascadeGame::ShowFirstBoard() {
     allCells_ = SymbolsOf(Round().SlotInfo);
     reels->Show(CheckFreeGame() && BoardCount() > 0 ? BoardOf(BoardCount() - 1) : RandomBoard());
+    steps.clear();
+    PlanColumns({reels->mResult});
+    columns->ShowStep(0);
 }
 
 std::optional<PlayProbe::Tap> TileCascadeGame::NextFeatureTap() const {
@@ -174,6 +191,7 @@ void TileCascadeGame::RollStart() {
     }
     ladder->Set(0, freeGame.bonusTime);
     BingoTimes = 0;
+    columns->HideAll();
     LocalUpdate();
 }
 
@@ -194,6 +212,11 @@ Outcome TileCascadeGame::Evaluate(const Board& board) {
     }
     scatterTaken_ = false;
     scatterReels_ = 0;
+    std::vector<Board> boards;
+    for (int step = 0; step < BoardCount(); ++step) {
+        boards.push_back(BoardOf(step));
+    }
+    PlanColumns(boards.empty() ? std::vector<Board>{board} : boards);
     return whole;
 }
 
@@ -238,6 +261,7 @@ void TileCascadeGame::ShadeForTease(bool on, int except) {
         for (int passer = 0; passer <= column.Rows(); ++passer) {
             column.PasserAt(passer).GetNode().color = shaded ? kTeaseShade : kWhite;
         }
+        columns->Dim(reel, shaded);
     }
 }
 
@@ -287,6 +311,7 @@ void TileCascadeGame::PaintCell(CellView& view, int cell) {
 }
 
 void TileCascadeGame::OnReelLanded(int reel) {
+    columns->ShowStep(reel, 0);
     bool scatter = false;
     for (int cell : reels->CellsOf(reel)) {
         if (edition.tiles.IsScatter(reels->mResult.at(cell))) {

@@ -3,6 +3,7 @@
 // celebration, FreeGame.cpp the free game's panels and its return.
 #pragma once
 
+#include "games/slots/TileCascade/Columns.h"
 #include "games/slots/TileCascade/Edition.h"
 #include "games/slots/TileCascade/Ladder.h"
 #include "hall/panels/InformationPanelCtrl.h"
@@ -28,6 +29,7 @@ public:
     Ref<Node> sweep;       // crosses the screen as the dressing changes
     Ref<Node> goldGlow;    // over the middle reel while it is gold
     Ref<Node> bursts;      // over the reels, in their space: what the winning tiles throw up
+    Ref<TileColumns> columns;
     // The tease, in a game that has one: the spotlight of a reel that runs on alone.
     std::vector<Ref<Node>> spotlights;
     Ref<Button> closeCelebration;
@@ -108,6 +110,9 @@ private:
     Board BoardOf(int step) const;
     double FeatureWin() const;
     int DrawSpinning(int reel) const;
+    int DrawFiller(int reel, bool scatterAllowed) const;
+    // What waits above each reel, and stands below it, in each step of the boards that the spin shows.
+    void PlanColumns(const std::vector<Board>& boards);
     Board RandomBoard() const;
 
     Routine ShowCascade();

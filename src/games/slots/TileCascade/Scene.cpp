@@ -46,6 +46,7 @@ void AddMarks(Node& stage, TileCascadeGame& game, const TileLayout& layout) {
         }
     }
 
+    game.columns = TileColumns::AddTo(*game.reels);
     Node& reelSet = game.reels->GetNode();
     game.bursts = AddNode(*reelSet.Parent(), "TileBursts", reelSet.position.XY());
 

@@ -39,8 +39,9 @@ ParticleStyle BurstStyle(bool coins) {
             .additive = true};
 }
 
-// The gaps stay open half a second; the tiles fall past their places by 50 and settle.
-constexpr DropTiming kDrop{.wait = 0.5f, .fall = 0.1f, .overshoot = 50, .settle = 0.1f};
+// The gaps stay open half a second; the tiles fall past their places by 50 of rows 134 apart, and settle.
+constexpr DropTiming kDrop{.wait = 0.5f, .fall = 0.1f, .settle = 0.1f};
+constexpr float kOvershootRows = 50.f / 134.f;
 
 }  // namespace
 
@@ -70,8 +71,9 @@ Routine TileCascadeGame::ShowCascade() {
             break;
         }
         DropTiming drop = kDrop;
+        drop.overshoot = kOvershootRows * reels->CellSize().y;
         drop.reelGap = edition.dropReelGap;
-        co_await DropCascade(reels, step.removed, BoardOf(BingoTimes + 1), drop);
+        co_await columns->Drop(BingoTimes, step.removed, BoardOf(BingoTimes + 1), drop);
         co_await Seconds(kAfterDrop);
     }
 }
@@ -79,6 +81,7 @@ Routine TileCascadeGame::ShowCascade() {
 Routine TileCascadeGame::ShowStep(const Step& step) {
     winShow->dims = true;
     winShow->ShowCells(step.winners);
+    columns->DimAll(true);
     ladder->Pulse();
     stepScore->Count(step.win);
     PlayWinSounds(step);
@@ -106,6 +109,7 @@ Routine TileCascadeGame::ShowStep(const Step& step) {
     ladder->Set(step.index + 1, freeGame.bonusTime);
     co_await Seconds(kLadderTime);
     winShow->Clear();
+    columns->DimAll(false);
     stepScore->ScoreEnd();
     co_await Seconds(kScoreCloseTime);
 }

@@ -99,6 +99,45 @@ TEST_F(TileGloryRound, TheTeaseLightsEachReelAfterTheSecondScatterInTurn) {
     PlayOut();
 }
 
+// After a winning step the waiting tiles fall into the gaps as they are, and then every reel is home again with the
+// next step's tiles: the next board on the reels, and above them what waits in that step, which shows beside the
+// short reels.
+TEST_F(TileGloryRound, TheWaitingTilesFallInAndTheNextStepWaitsAboveTheReels) {
+    Deal("long-cascade");
+    Stake();
+    const tile_cascade::TileColumns& columns = *Slot().columns;
+    const int reels = Slot().reels->ReelCount();
+    int step = 0;
+    int checked = 0;
+    bool fell = false;
+    WaitUntil("the cascade's end", [&] {
+        for (int reel = 0; reel < reels; ++reel) {
+            const int rows = Slot().reels->ReelAt(reel).Rows();
+            for (int place = 0; place < rows; ++place) {
+                const float home = columns.Home(reel, static_cast<float>(-1 - place)).y;
+                fell = fell || columns.Waiting(reel, place).GetNode().position.y < home - 1;
+            }
+        }
+        if (Slot().BingoTimes > step) {
+            step = Slot().BingoTimes;
+            ++checked;
+            EXPECT_EQ(Slot().reels->mResult, Slot().steps.at(step).board);
+            for (int reel = 0; reel < reels; ++reel) {
+                const auto& waiting = columns.Plans().at(reel).waiting.at(step);
+                for (int place = 0; place < std::ssize(waiting); ++place) {
+                    const CellView& view = columns.Waiting(reel, place);
+                    EXPECT_EQ(view.Symbol(), waiting[place]) << "reel " << reel << ", place " << place;
+                    EXPECT_EQ(view.GetNode().position.XY(), columns.Home(reel, static_cast<float>(-1 - place)));
+                }
+            }
+        }
+        return !Slot()._S->Is<Slot_State_RollRun>() && Game().IsAtRest();
+    });
+    EXPECT_GE(checked, 2) << "the steps that followed a drop";
+    EXPECT_TRUE(fell);
+    EXPECT_TRUE(columns.Waiting(0, 0).GetNode().ActiveInHierarchy()) << "above the short first reel";
+}
+
 // Each reel keeps what it showed in each step of the cascade.
 TEST_F(TileGloryRound, EachReelKeepsItsStepsForTheDeveloper) {
     Deal("long-cascade");

@@ -22,6 +22,7 @@ const Edition& TriumphEdition() {
                                  .fixedFreeSpins = kFreeSpins,
                                  .coinBursts = true,
                                  .dropReelGap = 0.05f,
+                                 .queuesTiles = true,
                                  .sounds = {.silence = TT_bgm_none,
                                             .normalSong = TT_bgm_normal,
                                             .freeSong = TT_bgm_bonus,

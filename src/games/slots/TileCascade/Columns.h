@@ -1,0 +1,73 @@
+// The tiles that stand beyond each reel's window: the waiting tiles above it, the tile above those and the tile below
+// the reel. Beside a shorter reel the frame leaves room for part of them, and there they show. After a winning step
+// they are what falls in: the surviving tiles and the lowest waiting tiles slide down to their new rows, the next
+// waiting tile, or the tile above once all have fallen, takes the lowest waiting place, and then every tile hands its
+// face to the tile of its new row and is back home, so that the next step begins as every step does.
+#pragma once
+
+#include "games/slots/TileCascade/Rules.h"
+#include "slot/kit/Cascade.h"
+
+namespace gh::tile_cascade {
+
+// What stands beyond one reel in each step of a spin.
+struct ColumnPlan {
+    std::vector<std::vector<int>> waiting;  // per step, the lowest first
+    std::vector<int> above;                 // per step
+    int below = 0;
+};
+
+// Gives a filler tile for a reel, a scatter only if one is allowed.
+using FillerDraw = std::function<int(int reel, bool scatterAllowed)>;
+
+// The waiting tiles hold the next board's new tiles of the reel, the lowest first, and draws above them; the tile just
+// above the window keeps its face while the reel drops nothing. One plan per reel, for each board of `boards`.
+std::vector<ColumnPlan> PlanNextBoards(const TileSet& tiles, const std::vector<Board>& boards,
+                                       const std::vector<Step>& steps, const FillerDraw& draw);
+// The waiting tiles and the tile above hold, in order, every tile that is still to fall into the reel, and then
+// fillers.
+std::vector<ColumnPlan> PlanQueue(const TileSet& tiles, const std::vector<Board>& boards,
+                                  const std::vector<Step>& steps, const FillerDraw& draw);
+
+class TileColumns : public Component {
+public:
+    // In the reels' own space, clipped to their window.
+    static TileColumns& AddTo(ReelSet& reels);
+
+    void SetPlans(std::vector<ColumnPlan> plans) { plans_ = std::move(plans); }
+    const std::vector<ColumnPlan>& Plans() const { return plans_; }
+    // The reel's tiles of this step, at home.
+    void ShowStep(int reel, int step);
+    void ShowStep(int step);
+    // While the reel spins its strip runs past in their place.
+    void Hide(int reel);
+    void HideAll();
+    void Dim(int reel, bool on);
+    void DimAll(bool on);
+    // The drop of the step on screen into the next board; the next step's tiles are shown after it.
+    Routine Drop(int step, Cells removed, Board next, DropTiming timing);
+
+    // Of one reel: the waiting tiles, the lowest first, then the tile above and the tile below.
+    CellView& Waiting(int reel, int lowestFirst) const { return *columns_.at(reel).waiting.at(lowestFirst); }
+    CellView& Above(int reel) const { return *columns_.at(reel).above; }
+    CellView& Below(int reel) const { return *columns_.at(reel).below; }
+    // Where a view of the reel rests, by its row: -1 is the lowest waiting place.
+    Vec2 Home(int reel, float row) const;
+
+private:
+    struct Column {
+        Ref<Node> node;
+        std::vector<Ref<CellView>> waiting;
+        Ref<CellView> above;
+        Ref<CellView> below;
+    };
+
+    // Every view of the reel at home; the reel's cells too.
+    void PutHome(int reel);
+
+    Ref<ReelSet> reels_;
+    std::vector<Column> columns_;
+    std::vector<ColumnPlan> plans_;
+};
+
+}  // namespace gh::tile_cascade
