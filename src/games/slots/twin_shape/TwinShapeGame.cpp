@@ -458,11 +458,15 @@ Routine TwinShapeGame::PlayBonusGame(int odds) {
     }
 }
 
+// The free game ends with its settlement: the exit is free again, and the last spin's lines stay on screen until the
+// next round.
 Routine TwinShapeGame::ShowSettlement() {
     if (look_.settlementSilences) {
         CloseSongs();
     }
-    return SlotGame::ShowSettlement();
+    co_await SlotGame::ShowSettlement();
+    Round().FreeGameAction = false;
+    MainPlaneManager::Instance()->LockExit(false);
 }
 
 void TwinShapeGame::押注變更() {
