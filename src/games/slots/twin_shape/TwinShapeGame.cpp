@@ -188,6 +188,7 @@ Routine TwinShapeGame::BeforeSpin() {
         關閉中獎動畫();
         Flags().準備完成 = false;
         co_await ShowSettlement();
+        _S->NextStep();
     }
     co_await SlotGame::BeforeSpin();
 }
