@@ -1,5 +1,7 @@
 // Playing at a Tidelord7 table: each of its fourteen kings brings a scene of its own, and awakens from the texts that
 // this edition sends.
+#include <set>
+
 #include "core/audio/SysAudioHelper.h"
 #include "core/store/FishGameInfoGlobal.h"
 #include "devtools/drive/Sight.h"
@@ -10,6 +12,7 @@
 #include "games/fish/Tidelord7/Rules.h"
 #include "games/fish/awakening/AwakenKingAnimManager.h"
 #include "games/fish/seats/BetPlaneController.h"
+#include "games/fish/weapons/WeaponController.h"
 
 namespace gh::fish {
 namespace {
@@ -143,6 +146,30 @@ TEST_F(Tidelord7Table, TheMultiplierShowsRaiseTheirTitlesAndEndOnTime) {
         waitTill(show.endAt + kMargin);
         EXPECT_EQ(Table().fishManager->FindFishNo(fishNo), nullptr);
         Wait(3);
+    }
+}
+
+// The bomb's badge counts its bursts; a text of more bursts than the crab has places for bursts at each place once.
+TEST_F(Tidelord7Table, ABombBurstsAsOftenAsItsTextSaysButAtMostSixTimes) {
+    const std::pair<const char*, int> kBombs[] = {{"bomb-crab-1", 1}, {"bomb-crab-6", 6}, {"bomb-crab-9", 6}};
+    for (const auto& [scenario, bursts] : kBombs) {
+        SCOPED_TRACE(scenario);
+        const std::size_t ended = Sent("SFOk").size();
+        Deal(scenario);
+        Stake();
+        WaitUntil("the bomb", [] { return Table().MainPlayer->GetWeaponType() == WeaponType::Bomb; }, 60);
+        std::set<std::string> counted;
+        WaitUntil("the bomb's end", [&] {
+            if (IsShown("BombTimeText")) counted.insert(TextOf("BombTimeText"));
+            return Table().MainPlayer->GetWeaponType() != WeaponType::Bomb;
+        }, 60);
+        std::set<std::string> expected;
+        for (int burst = 1; burst <= bursts; ++burst) expected.insert(std::to_string(burst));
+        EXPECT_EQ(counted, expected);
+        ASSERT_EQ(Sent("SFOk").size(), ended + 1);
+        EXPECT_EQ(Sent("SFOk").back().GunType, 4);
+        Settle();
+        ExpectCreditSettled();
     }
 }
 

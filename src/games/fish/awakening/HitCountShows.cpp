@@ -237,7 +237,8 @@ private:
         co_await Seconds(0.2);
         hurry_.Complete();
         RunWinText(totalWin += wave.win);
-        co_await CountTo(Plan().totalHits);
+        // The show goes on at once: the panel's last beat plays under its closing shrink.
+        StartRoutine(CountTo(Plan().totalHits));
     }
 
     // A small phoenix and a beam, from one corner to the opposite one.
@@ -421,10 +422,19 @@ private:
     Routine StrikeThrice(double win) {
         constexpr int kBursts = 10;
         model_->Play("Hit3");
+        // The first strike blinks the one group of lights, the second the other, and the third puts both out.
         for (std::size_t strike = 0; strike < 3; ++strike) {
             co_await Seconds(kStrikeGap);
             Blast(stage, {0, -150}, 800, theme);
-            if (strike < groups_.size()) Tweens::Fade(*groups_[strike], 0, 0.075).SetLoops(8, LoopType::Yoyo);
+            if (strike < groups_.size()) {
+                groups_[strike]->alpha = 1;
+                Tweens::Fade(*groups_[strike], 0, 0.075).SetLoops(8, LoopType::Yoyo);
+            }
+        }
+        for (const Ref<Node>& group : groups_) {
+            Tweens::Kill(*group);
+            group->alpha = 1;
+            Tweens::Fade(*group, 0, 0.8);
         }
         PlayCoinSound();
         for (int burst = 0; burst < kBursts; ++burst) {

@@ -166,7 +166,10 @@ private:
         title.Add<Animator>(Clip("RedDragonReward", kLength).During(0, kShakeAt).Pop().During(3.6, kLength).Shrink());
         co_await ScaleIn(score, kShakeAt);
         Blast(title, {0, -130}, 600, kGoldTheme);
-        Throb(score, 1.5f, 0.5, 0.5).AppendInterval(2).Append(Tweens::Scale(score, 1.5f, 0.3));
+        Throb(score, 1.5f, 0.5, 0.5)
+            .AppendInterval(2)
+            .Append(Tweens::Scale(score, 1.5f, 0.3))
+            .Append(Tweens::Scale(score, 0, 0.2));
         co_await Seconds(kLength - kShakeAt);
     }
 

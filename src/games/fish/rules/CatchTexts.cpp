@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "base/Log.h"
 #include "base/Strings.h"
 
 namespace gh::fish {
@@ -50,14 +51,20 @@ void ReadRedDragon(Reader& read, const std::string& text, AwakeningPlan& plan) {
     }
 }
 
+// A wave of fewer than three parts is left out, and the others play.
 void ReadIcePhoenix(Reader& read, const std::string& text, AwakeningPlan& plan) {
+    constexpr std::size_t kWaveParts = 3;
     const std::vector<std::string> fields = Split(text, ',');
     read.Require(fields.size() >= 2);
     plan.totalTimes = read.Count(fields.front());
     plan.totalHits = read.Count(FieldOf(fields.back(), '_', 0));
     for (std::size_t i = 1; i + 1 < fields.size(); ++i) {
-        plan.waves.push_back({read.Int(FieldOf(fields[i], '_', 0)), read.Count(FieldOf(fields[i], '_', 1)),
-                              read.Amount(FieldOf(fields[i], '_', 2))});
+        const std::vector<std::string> parts = Split(fields[i], '_');
+        if (parts.size() < kWaveParts) {
+            LogError("資訊錯誤: {}", fields[i]);
+            continue;
+        }
+        plan.waves.push_back({read.Int(parts[0]), read.Count(parts[1]), read.Amount(parts[2])});
         plan.award += plan.waves.back().win;
     }
 }
