@@ -11,6 +11,7 @@
 #include "games/fish/Sounds.h"
 #include "games/fish/Tidelord7/Rules.h"
 #include "games/fish/awakening/AwakenKingAnimManager.h"
+#include "games/fish/kings/FishKing.h"
 #include "games/fish/seats/BetPlaneController.h"
 #include "games/fish/weapons/WeaponController.h"
 
@@ -149,6 +150,36 @@ TEST_F(Tidelord7Table, TheMultiplierShowsRaiseTheirTitlesAndEndOnTime) {
     }
 }
 
+// A skeleton reddens again at every hit, while the rock skull's model lets its one flash run out.
+TEST_F(Tidelord7Table, AKingFlashesAtEachHitButTheRockSkullOnceInItsFlash) {
+    const auto king = [&](int fishNo, EFishType type) {
+        auto* caught = dynamic_cast<FishKing*>(
+            Script({.No = fishNo, .FishType = ToInt(type), .PathType = 1, .SyncValue = 5, .TotalTime = 40}));
+        EXPECT_TRUE(caught != nullptr && !caught->skin.empty()) << EnumName(type);
+        return caught;
+    };
+    const auto redness = [](const FishKing& hit) { return 1 - hit.skin.front()->color.g; };
+    FishKing* dragon = king(9400, King_FireDragon);
+    FishKing* skull = king(9401, King_RockSkull);
+    ASSERT_TRUE(dragon && skull);
+
+    dragon->Hit();
+    Wait(0.06);
+    dragon->Hit();
+    Wait(0.06);
+    EXPECT_GT(redness(*dragon), 0.5) << "the second hit begins its flash again";
+    Wait(0.1);
+    EXPECT_LT(redness(*dragon), 0.05);
+
+    skull->Hit();
+    Frame();
+    EXPECT_GT(redness(*skull), 0.8);
+    Wait(0.2);
+    skull->Hit();
+    Wait(0.16);
+    EXPECT_LT(redness(*skull), 0.05) << "the hit within the flash changed nothing";
+}
+
 // The bomb's badge counts its bursts; a text of more bursts than the crab has places for bursts at each place once.
 TEST_F(Tidelord7Table, ABombBurstsAsOftenAsItsTextSaysButAtMostSixTimes) {
     const std::pair<const char*, int> kBombs[] = {{"bomb-crab-1", 1}, {"bomb-crab-6", 6}, {"bomb-crab-9", 6}};
@@ -159,10 +190,13 @@ TEST_F(Tidelord7Table, ABombBurstsAsOftenAsItsTextSaysButAtMostSixTimes) {
         Stake();
         WaitUntil("the bomb", [] { return Table().MainPlayer->GetWeaponType() == WeaponType::Bomb; }, 60);
         std::set<std::string> counted;
-        WaitUntil("the bomb's end", [&] {
-            if (IsShown("BombTimeText")) counted.insert(TextOf("BombTimeText"));
-            return Table().MainPlayer->GetWeaponType() != WeaponType::Bomb;
-        }, 60);
+        WaitUntil(
+            "the bomb's end",
+            [&] {
+                if (IsShown("BombTimeText")) counted.insert(TextOf("BombTimeText"));
+                return Table().MainPlayer->GetWeaponType() != WeaponType::Bomb;
+            },
+            60);
         std::set<std::string> expected;
         for (int burst = 1; burst <= bursts; ++burst) expected.insert(std::to_string(burst));
         EXPECT_EQ(counted, expected);

@@ -44,7 +44,7 @@ void FishKing::Hit() {
     const auto redden = [this](double level) {
         for (const Ref<Node>& part : skin) part->color = {1, static_cast<float>(level), static_cast<float>(level), 1};
     };
-    hitSequence = Tweens::Value(*this, 0, 1, flashTime, redden).SetEase(Ease::InBounce);
+    hitSequence = Tweens::Value(*this, 0, 1, flashTime, redden).SetEase(flashEase);
 }
 
 FishKing::CatchText FishKing::ReadCatch(const std::string& info) const {

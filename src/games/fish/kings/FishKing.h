@@ -65,6 +65,7 @@ protected:
     Vec2 AwardPoint() const;
 
     float flashTime = 0.1f;  // 0 for none
+    Ease flashEase = Ease::InBounce;
     Tween hitSequence;
 
 private:

@@ -247,7 +247,9 @@ class SkullKing : public FishKing {
 public:
     void Init() override {
         FishKing::Init();
+        // Its model's flash, unlike the skeletons', eases out plainly.
         flashTime = 0.35f;
+        flashEase = Ease::OutQuad;
         GetNode().position = PathPos();
         MusicMessage::Boss_RockSkull_Appear(true);
         figure->SetAnimation(0, "Jump", false);
