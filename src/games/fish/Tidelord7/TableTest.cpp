@@ -13,6 +13,7 @@
 #include "games/fish/awakening/AwakenKingAnimManager.h"
 #include "games/fish/kings/FishKing.h"
 #include "games/fish/seats/BetPlaneController.h"
+#include "games/fish/show/Props.h"
 #include "games/fish/weapons/WeaponController.h"
 
 namespace gh::fish {
@@ -146,6 +147,51 @@ TEST_F(Tidelord7Table, TheMultiplierShowsRaiseTheirTitlesAndEndOnTime) {
         EXPECT_NE(Table().fishManager->FindFishNo(fishNo), nullptr);
         waitTill(show.endAt + kMargin);
         EXPECT_EQ(Table().fishManager->FindFishNo(fishNo), nullptr);
+        Wait(3);
+    }
+}
+
+// The shows whose every step the text decides end on time, from the catch, and only then pay what they kept back.
+TEST_F(Tidelord7Table, TheShowsTimedByTheirTextsEndOnTimeAndPayAtTheirEnd) {
+    struct Show {
+        EFishType king;
+        const char* info;
+        double win;
+        double endAt;
+    };
+    constexpr double kSlowDeath = 4.5, kDeath = 2.5, kMargin = 0.05;
+    const Show kShows[] = {
+        {King_Vampire, "2;50,3;", 300, kSlowDeath + 24.7},
+        {King_Vampire, "2;50,0;", 300, kSlowDeath + 11.6},
+        {King_RockSkull, "2;2,10_30,5_15,15_45;", 45, kDeath + 11 + 2 * 2.2 + 5 + 1},
+        {King_IcePhoenix, "2;1,2_15_40,15_40;", 40, kSlowDeath + 4 + kBlastTime + 1 + 0.7 + 2.5 + 3 + 1 + 3.5 + 1},
+    };
+    int fishNo = 9500;
+    for (const Show& show : kShows) {
+        SCOPED_TRACE(show.info);
+        ASSERT_NE(
+            Script({.No = ++fishNo, .FishType = ToInt(show.king), .PathType = 1, .SyncValue = 5, .TotalTime = 40}),
+            nullptr);
+        const std::size_t ended = Sent("SFOk").size();
+        Receive(CommandType::GetWin, {.GunNum = Table().MainPlayer->PlayerSeat,
+                                      .GunType = 1,
+                                      .BetCoin = 1,
+                                      .FishNo = fishNo,
+                                      .Credit = MainUser().CurCredit() + show.win,
+                                      .Win = show.win,
+                                      .Info = show.info});
+        const double caughtAt = Time::Now();
+        double shownBefore = 0;
+        WaitUntil(
+            "the show's end",
+            [&] {
+                if (Sent("SFOk").size() > ended) return true;
+                shownBefore = MainUser().ArtCredit();
+                return false;
+            },
+            60);
+        EXPECT_NEAR(Time::Now() - caughtAt, show.endAt, kMargin);
+        EXPECT_DOUBLE_EQ(MainUser().ArtCredit() - shownBefore, show.win);
         Wait(3);
     }
 }
