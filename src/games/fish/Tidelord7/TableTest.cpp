@@ -196,6 +196,43 @@ TEST_F(Tidelord7Table, TheShowsTimedByTheirTextsEndOnTimeAndPayAtTheirEnd) {
     }
 }
 
+// Each sweep of one's own fire dragon reports its fish and asks for the win so far; of a neighbour's red dragon,
+// every client asks once, after its breaths, and reports nothing else.
+TEST_F(Tidelord7Table, AnAwakeningAsksForItsWinAtEachAttackAndANeighboursRedDragonOnlyOnce) {
+    const auto& manager = *Scenes::Find<AwakenKingAnimManager>();
+    const auto play = [&](int fishNo, EFishType king, int seat, const char* info) {
+        ASSERT_NE(Script({.No = fishNo, .FishType = ToInt(king), .PathType = 1, .SyncValue = 5, .TotalTime = 40}),
+                  nullptr);
+        Receive(CommandType::GetWin, {.GunNum = seat,
+                                      .GunType = 1,
+                                      .BetCoin = 1,
+                                      .FishNo = fishNo,
+                                      .Credit = Table().mBetPlaneController->ShownCredit(seat),
+                                      .Info = info});
+        Frame();
+        WaitUntil("the awakening", [&] { return !manager.IsEnd(); }, 10);
+        WaitUntil("its end", [&] { return manager.IsEnd(); }, 120);
+        Wait(1);
+    };
+    const auto sent = [&](const std::string& action, int gun) {
+        return std::ranges::count_if(Sent(action), [gun](const GunActionInfo& each) { return each.GunType == gun; });
+    };
+    constexpr int kFireDragon = 14, kRedDragon = 18;
+
+    play(9600, King_FireDragon, Table().MainPlayer->PlayerSeat, "2;3;");
+    EXPECT_EQ(sent("SFRES", kFireDragon), 3);
+    EXPECT_EQ(sent("SFOk", kFireDragon), 1);
+    EXPECT_EQ(Sent("SFRES").back().FishNo, ToInt(King_FireDragon));
+
+    const auto neighbour = std::ranges::find_if(
+        Table().Players, [](const Ref<PlayerController>& seat) { return seat->havePlayer && !seat->IsMain(); });
+    ASSERT_NE(neighbour, Table().Players.end());
+    play(9601, King_RedDragon, (*neighbour)->PlayerSeat, "2;2,1_2,50;");
+    EXPECT_EQ(sent("SFRES", kRedDragon), 1);
+    EXPECT_EQ(Sent("SFRES").back().FishNo, ToInt(King_RedDragon));
+    EXPECT_EQ(sent("Hit", kRedDragon) + sent("SFOk", kRedDragon), 0);
+}
+
 // A skeleton reddens again at every hit, while the rock skull's model lets its one flash run out.
 TEST_F(Tidelord7Table, AKingFlashesAtEachHitButTheRockSkullOnceInItsFlash) {
     const auto king = [&](int fishNo, EFishType type) {
