@@ -102,6 +102,39 @@ TEST_F(Tidelord7Table, TheKingsThatDieWithTheirAwardReadTheirTextsAwakenAndEndOn
     }
 }
 
+// A king that dies with its award shows it 2.5 s after the catch, as the ball that flies to the seat, and the special
+// award's banner with it when the text has one; the king is gone at the same moment.
+TEST_F(Tidelord7Table, AKingsAwardBallAndBannerComeTwoAndAHalfSecondsAfterItsCatch) {
+    constexpr double kAwardAt = 2.5, kMargin = 0.1;
+    const Node& seat = *Table().MainPlayer->awardTrans;
+    int fishNo = 9200;
+    for (const auto& [text, hasBanner] : {std::pair{"", false}, {";", false}, {";1", true}}) {
+        SCOPED_TRACE(text);
+        ASSERT_NE(
+            Script({.No = ++fishNo, .FishType = ToInt(King_Crocodile), .PathType = 1, .SyncValue = 5, .TotalTime = 40}),
+            nullptr);
+        Receive(CommandType::GetWin, {.GunNum = Table().MainPlayer->PlayerSeat,
+                                      .GunType = 1,
+                                      .BetCoin = 1,
+                                      .FishNo = fishNo,
+                                      .Credit = MainUser().CurCredit(),
+                                      .Win = 40,
+                                      .Info = text});
+        Frame();
+        const double caughtAt = Time::Now();
+        Wait(kAwardAt - kMargin);
+        EXPECT_EQ(seat.FindDescendant("AwardBall", false), nullptr);
+        EXPECT_FALSE(IsShown("SpecialAward"));
+        EXPECT_NE(Table().fishManager->FindFishNo(fishNo), nullptr);
+        Wait(caughtAt + kAwardAt + kMargin - Time::Now());
+        EXPECT_NE(seat.FindDescendant("AwardBall", false), nullptr);
+        EXPECT_EQ(IsShown("SpecialAward"), hasBanner);
+        EXPECT_EQ(Table().fishManager->FindFishNo(fishNo), nullptr);
+        EXPECT_TRUE(Scenes::Find<AwakenKingAnimManager>()->IsEnd()) << "no awakening";
+        Wait(8);
+    }
+}
+
 // A catch with a multiplier shows it, raises the seat's title and ends, each at its time from the catch.
 TEST_F(Tidelord7Table, TheMultiplierShowsRaiseTheirTitlesAndEndOnTime) {
     struct Show {
