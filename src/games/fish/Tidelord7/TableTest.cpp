@@ -197,6 +197,9 @@ TEST_F(Tidelord7Table, TheShowsTimedByTheirTextsEndOnTimeAndPayAtTheirEnd) {
         {King_Vampire, "2;50,3;", 300, kSlowDeath + 24.7},
         {King_Vampire, "2;50,0;", 300, kSlowDeath + 11.6},
         {King_RockSkull, "2;2,10_30,5_15,15_45;", 45, kDeath + 11 + 2 * 2.2 + 5 + 1},
+        // A hundred hits come in ten waves of ten, 0.03 s each.
+        {King_GhostShip, "2;100_50;", 50,
+         kSlowDeath + 4 + kBlastTime + 1 + 1.2 + 10 * 0.4 + 2.5 + kBlastTime + 3 + 1 + 5},
         {King_IcePhoenix, "2;1,2_15_40,15_40;", 40, kSlowDeath + 4 + kBlastTime + 1 + 0.7 + 2.5 + 3 + 1 + 3.5 + 1},
     };
     int fishNo = 9500;
