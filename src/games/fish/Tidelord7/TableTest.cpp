@@ -1,12 +1,14 @@
 // Playing at a Tidelord7 table: each of its fourteen kings brings a scene of its own, and awakens from the texts that
 // this edition sends.
 #include <set>
+#include <tuple>
 
 #include "core/audio/SysAudioHelper.h"
 #include "core/store/FishGameInfoGlobal.h"
 #include "devtools/drive/Sight.h"
 #include "engine/Scenes.h"
 #include "engine/Time.h"
+#include "engine/widgets/Image.h"
 #include "games/fish/FishTableTest.h"
 #include "games/fish/Sounds.h"
 #include "games/fish/Tidelord7/Rules.h"
@@ -267,6 +269,48 @@ TEST_F(Tidelord7Table, AnAwakeningAsksForItsWinAtEachAttackAndANeighboursRedDrag
     EXPECT_EQ(sent("SFRES", kRedDragon), 1);
     EXPECT_EQ(Sent("SFRES").back().FishNo, ToInt(King_RedDragon));
     EXPECT_EQ(sent("Hit", kRedDragon) + sent("SFOk", kRedDragon), 0);
+}
+
+// Up to five attacks are all breaths and fill the bar to five sixths at most; from six on, the last is the super
+// attack, the bar is full after the fifth breath, and a reward title closes the show.
+TEST_F(Tidelord7Table, ARedDragonOfFiveBreathsNeverFillsItsBarAndOfSixEndsWithItsRewardTitle) {
+    const auto& manager = *Scenes::Find<AwakenKingAnimManager>();
+    const int seat = Table().MainPlayer->PlayerSeat;
+    int fishNo = 9700;
+    for (const auto& [info, fullBar, hasReward] :
+         {std::tuple{"2;5,1_2_3_4_1,50;", 5.f / 6, false}, {"2;6,1_2_3_4_1,50;", 1.f, true}}) {
+        SCOPED_TRACE(info);
+        ASSERT_NE(
+            Script({.No = ++fishNo, .FishType = ToInt(King_RedDragon), .PathType = 1, .SyncValue = 5, .TotalTime = 40}),
+            nullptr);
+        const std::size_t ended = Sent("SFOk").size();
+        Receive(CommandType::GetWin, {.GunNum = seat,
+                                      .GunType = 1,
+                                      .BetCoin = 1,
+                                      .FishNo = fishNo,
+                                      .Credit = MainUser().CurCredit(),
+                                      .Info = info});
+        Frame();
+        WaitUntil("the awakening", [&] { return !manager.IsEnd(); }, 10);
+        float mostFilled = 0;
+        bool rewarded = false;
+        double soFar = 0;
+        WaitUntil(
+            "its end",
+            [&] {
+                // The server's answers to the requests for the win so far, each a little more.
+                Receive(CommandType::SFRES, {.GunNum = seat, .GunType = 18, .FishNo = 38, .Win = ++soFar});
+                if (const Node* fill = Sight::Find("PowerFill"))
+                    mostFilled = std::max(mostFilled, fill->Get<Image>().fillAmount);
+                rewarded = rewarded || IsShown("RedDragonReward");
+                return manager.IsEnd();
+            },
+            120);
+        EXPECT_NEAR(mostFilled, fullBar, 0.01);
+        EXPECT_EQ(rewarded, hasReward);
+        EXPECT_EQ(Sent("SFOk").size(), ended + 1);
+        Wait(3);
+    }
 }
 
 // A skeleton reddens again at every hit, while the rock skull's model lets its one flash run out.
