@@ -187,7 +187,7 @@ void Reel::Place() {
             front->GetNode().position = passer.image->GetNode().position;
         }
         if (shown && std::exchange(passer.number, number) != number) {
-            const int symbol = onPass();
+            const int symbol = onPass(Wrap(number, count));
             passer.image->SetSprite(BlurredSymbolSprite(symbol));
             if (front) {
                 front->Show(0);

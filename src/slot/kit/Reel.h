@@ -31,9 +31,10 @@ public:
     // Cuts off what lies outside the window. It is on by itself during a spin.
     void Clip(bool on);
 
-    float speed = 20;             // cells a second
-    bool backwards = false;       // runs up, or to the right when sideways; set it before Spin
-    std::function<int()> onPass;  // gives the symbol of a picture that is about to run past
+    float speed = 20;        // cells a second
+    bool backwards = false;  // runs up, or to the right when sideways; set it before Spin
+    // Gives the symbol of a picture that is about to run past, by its number among the Rows() + 1.
+    std::function<int(int passer)> onPass;
     // A picture has just taken a new symbol: dress it, or its front view, with what runs past with it (a
     // multiplier, an overlay).
     std::function<void(int passer, int symbol)> onPassPainted;

@@ -64,7 +64,12 @@ void ReelSet::AddReel(Vec2 at, Vec2 size, int firstCell, int rows) {
     Reel& reel = AddNode(*this, fmt::format("Reel{}", index), at, size).Add<Reel>();
     reel.Build(rows, firstCell, layout_.style == ReelStyle::Sideways);
     reel.speed = rows == 1 ? kSingleCellSpeed : kColumnSpeed;
-    reel.onPass = [this, index] { return spinSymbol ? spinSymbol(index) : PlainSymbol(); };
+    reel.onPass = [this, index](int passer) {
+        if (spinPasser) {
+            return spinPasser(index, passer);
+        }
+        return spinSymbol ? spinSymbol(index) : PlainSymbol();
+    };
     reel.onPassPainted = [this, index](int passer, int symbol) {
         if (dressPasser) {
             dressPasser(index, passer, symbol);

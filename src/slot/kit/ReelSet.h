@@ -61,6 +61,8 @@ public:
 
     // What runs past on a reel; by default a plain symbol.
     std::function<int(int reel)> spinSymbol;
+    // In its place, for a strip whose pictures differ by their number among the reel's Rows() + 1.
+    std::function<int(int reel, int passer)> spinPasser;
     // Paints a cell of mResult; by default its symbol.
     std::function<void(CellView& view, int cell)> paint;
     Event<int> onHold;     // a reel's hint frame has come up

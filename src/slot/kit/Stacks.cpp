@@ -31,4 +31,13 @@ void ShowStackPart(CellView& view, int symbol, int part, int height) {
     }
 }
 
+Sprite StackSlice(const Sprite& tall, int part, int height) {
+    Sprite slice = tall;
+    const float share = (tall.uvMax.y - tall.uvMin.y) / static_cast<float>(height);
+    slice.uvMin.y = tall.uvMin.y + share * static_cast<float>(part - 1);
+    slice.uvMax.y = slice.uvMin.y + share;
+    slice.size.y = tall.size.y / static_cast<float>(height);
+    return slice;
+}
+
 }  // namespace gh

@@ -14,4 +14,8 @@ int StackPart(const Board& board, const Grid& grid, int cell, int height);
 // Part 0 is the symbol's ordinary picture; paint every cell of the reels through this.
 void ShowStackPart(CellView& view, int symbol, int part, int height);
 
+// Slice `part` (from 1 at the top) of a picture `height` cells tall, as a picture of its own: for pictures that run
+// past on a reel, which has no mask per picture.
+Sprite StackSlice(const Sprite& tall, int part, int height);
+
 }  // namespace gh

@@ -92,15 +92,28 @@ ProsperOak_QvGM::ProsperOak_QvGM() : LevelWaysGame(EggStyle()) {
 }
 
 void ProsperOak_QvGM::OnStart() {
-    reels->spinSymbol = [this](int) {
-        if (freeGame.bonusTime && FreeType != PO_FreeType::None) {
-            const std::array<int, 9> strip{SCATTER, Wild, FeatureWild, Eight, J, K, Q, A, AnimalOf(FreeType)};
-            return Random::Source().Pick(strip);
-        }
-        const int symbol = Random::Source().Pick(StripAt(MainUser().LineCount));
-        return symbol;
+    // The picture of each pass is drawn at once, so that a big animal's slices follow one another.
+    reels->spinPasser = [this](int reel, int passer) {
+        const BlurPicture picture = blur.Next(reel, passer, Random::Source());
+        passerSlices_.at(reel).at(passer) = picture.slice;
+        return picture.symbol;
     };
+    reels->dressPasser = [this](int reel, int passer, int symbol) { DressPasser(reel, passer, symbol); };
     LevelWaysGame::OnStart();
+}
+
+void ProsperOak_QvGM::DressPasser(int reel, int passer, int symbol) {
+    Image& picture = reels->ReelAt(reel).PasserAt(passer);
+    if (const int slice = passerSlices_.at(reel).at(passer); slice > 0) {
+        picture.SetSprite(StackSlice(FindSprite(fmt::format("Symbol{}_Tall", symbol)), slice, kBigAnimalRows));
+    } else if (FreeLook() && symbol == Eight) {
+        picture.SetSprite(FindSprite("Blank"));
+    }
+}
+
+void ProsperOak_QvGM::StartRound() {
+    blur.Choose(FreeLook() ? FreeType : PO_FreeType::None, MainUser().LineCount);
+    LevelWaysGame::StartRound();
 }
 
 void ProsperOak_QvGM::OnIdle() {
@@ -148,7 +161,7 @@ std::string CellSprite(const Board& board, int cell, PO_FreeType type) {
 void ProsperOak_QvGM::PaintCell(CellView& view, int cell) {
     const Board& board = reels->mResult;
     const int symbol = board.at(cell);
-    const bool freeLook = freeGame.bonusTime && FreeType != PO_FreeType::None;
+    const bool freeLook = FreeLook();
     const int part = freeLook && IsBig(symbol) ? StackPart(board, kGrid, cell, kBigAnimalRows) : 0;
     ShowStackPart(view, symbol, part, kBigAnimalRows);
     if (freeLook && symbol == Eight) {

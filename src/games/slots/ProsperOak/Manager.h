@@ -3,6 +3,7 @@
 // slides over its reel when it wins. The round is the family's; here is where this game differs.
 #pragma once
 
+#include "games/slots/ProsperOak/Blur.h"
 #include "games/slots/ProsperOak/Rules.h"
 #include "games/slots/level_ways/LevelWaysGame.h"
 
@@ -20,6 +21,7 @@ public:
     Ref<Image> tree;
     int treeMeals = 0;                   // times the tree has eaten the wilds' coins
     std::array<Ref<Node>, 4> goldIcons;  // the gold animals, lit from levels 2 to 5
+    BlurStrip blur;
 
 protected:
     void OnIdle() override;
@@ -28,6 +30,7 @@ protected:
     // A round with a local jackpot says so only when its pick game is over.
     std::optional<bool> GameEndAfterScore() const override;
 
+    void StartRound() override;
     Outcome Evaluate(const Board& board) override;
     void PaintCell(CellView& view, int cell) override;
     Routine ReelStop() override;
@@ -49,6 +52,10 @@ protected:
 
 private:
     static Wait RoomAtRest();
+    bool FreeLook() const { return freeGame.bonusTime && FreeType != PO_FreeType::None; }
+    void DressPasser(int reel, int passer, int symbol);
+
+    std::array<std::array<int, BlurStrip::kPictures>, BlurStrip::kReels> passerSlices_{};
     Routine ChooseFreeType();
     Routine SlideBigAnimals();
     void FeedTree();
