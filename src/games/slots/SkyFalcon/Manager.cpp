@@ -1,5 +1,6 @@
 #include "games/slots/SkyFalcon/Manager.h"
 
+#include "base/Strings.h"
 #include "engine/motion/Tween.h"
 #include "games/history/GameHistory.h"
 #include "games/slots/SkyFalcon/History.h"
@@ -60,6 +61,29 @@ void SkyFalcon_QvGM::OnCreate() {
 void SkyFalcon_QvGM::OnStart() {
     BoughtLineGame::OnStart();
     CheckBoomsImg(SymbolsOf(Round().SlotInfo));
+}
+
+// At every fixed step, after the round's own step, the credit text takes the size that its length gives it.
+void SkyFalcon_QvGM::OnFixedStep() {
+    BoughtLineGame::OnFixedStep();
+    ChangeCreditSize();
+}
+
+float SkyFalcon_QvGM::CreditScale(size_t length) {
+    constexpr size_t kLong = 9;
+    constexpr size_t kMiddle = 8;
+    return length > kLong ? 1.0f : length > kMiddle ? 1.15f : 1.3f;
+}
+
+// Without a credit bar, or before it has its text, the credit keeps the size it has.
+void SkyFalcon_QvGM::ChangeCreditSize() {
+    UIManager* bar = Players().mUIManager.Get();
+    if (bar == nullptr || bar->TStorageString.empty() || bar->NumberText.empty() || !bar->NumberText.front()) {
+        return;
+    }
+    Node& credit = bar->NumberText.front()->GetNode();
+    const float scale = CreditScale(DecodeUtf8(bar->TStorageString.front()).size());
+    credit.scale = {scale, scale, 1};
 }
 
 // --- The series ---

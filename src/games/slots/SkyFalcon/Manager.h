@@ -16,7 +16,11 @@ public:
     void BuildScene(Node& scene);
     void OnCreate() override;
     void OnStart() override;
+    void OnFixedStep() override;
     void 關閉中獎動畫() override;
+
+    // The credit is drawn larger the shorter it is: 1.3 up to 8 characters, 1.15 at 9, 1.0 beyond.
+    static float CreditScale(size_t length);
 
     // The win sound that the best symbol of the last evaluation chose.
     enum class SymbolSound { Normal, AircraftCarrier, Helicopter, Drone, Missile, Logo, Radar, Helmet, Scatter, Wild };
@@ -27,6 +31,7 @@ private:
     void ChangeBg(bool bought) override;
     void IdleEffect(int kind);
     void LocalUpdate() override;
+    void ChangeCreditSize();
 
     bool HasResult() const override { return std::ssize(Round().SlotInfo_Frist) >= kGrid.CellCount(); }
     Routine WaitServer() override;

@@ -1,5 +1,9 @@
 // The bought series as the player meets it: it takes the price once, goes on by itself after the client was lost,
-// and buying again stops, instead of waiting on a refusal, when the credit no longer covers the price.
+// and buying again stops, instead of waiting on a refusal, when the credit no longer covers the price. And the
+// credit, drawn the larger the shorter it is.
+#include "base/Strings.h"
+#include "core/UIManager.h"
+#include "engine/widgets/Text.h"
 #include "lobby/MainPlaneManager.h"
 #include "slot/RoundFlags.h"
 #include "tests/support/ClientTest.h"
@@ -42,6 +46,24 @@ TEST_F(SkyFalconRound, ASeriesLeftHalfWayGoesOnByItselfToItsEnd) {
     WaitUntil("the last spin", [] { return AtRound(10); }, kSeriesTimeout);
     WaitUntil("the normal game", BackToNormal, kSeriesTimeout);
     ExpectCreditSettled();
+}
+
+// Up to 8 characters the credit is drawn at 1.3, at 9 at 1.15, from 10 at its own size; it follows a credit that
+// grows and one that shrinks again.
+TEST_F(SkyFalconRound, TheCreditIsDrawnTheLargerTheShorterItsText) {
+    struct Case {
+        double credit;
+        size_t length;
+        float scale;
+    };
+    for (const Case& c : {Case{1234.5, 8, 1.3f}, Case{12345.6, 9, 1.15f}, Case{123456.7, 10, 1}, Case{1, 4, 1.3f}}) {
+        MainUser().SetArtCredit(c.credit);
+        Wait(0.2);
+        const Text& credit = *Players().mUIManager->NumberText.at(0);
+        ASSERT_EQ(DecodeUtf8(credit.GetText()).size(), c.length) << credit.GetText();
+        EXPECT_FLOAT_EQ(credit.GetNode().scale.x, c.scale) << credit.GetText();
+        EXPECT_FLOAT_EQ(credit.GetNode().scale.y, c.scale) << credit.GetText();
+    }
 }
 
 TEST_F(SkyFalconRound, BuyingAgainThatTheCreditNoLongerCoversEndsTheSeries) {
