@@ -3,7 +3,9 @@
 #include "core/ui/Look.h"
 #include "engine/Build.h"
 #include "engine/Scenes.h"
+#include "engine/motion/Tween.h"
 #include "games/slots/GalleryCaper2/Sounds.h"
+#include "slot/RoundChecks.h"
 #include "slot/celebration/Effects.h"
 #include "slot/kit/SlotLayers.h"
 #include "slot/kit/ValueLabels.h"
@@ -14,7 +16,6 @@ namespace {
 constexpr float kStopGap = 0.2f;
 constexpr float kDelayLead = 0.3f;
 constexpr float kDelay = 1.5f;
-constexpr float kBigStealBets = 10;
 // Seconds of the free game's opening title and of its closing.
 constexpr float kFreeGameOpening = 4.5f;
 constexpr float kFreeGameClosing = 4;
@@ -33,6 +34,11 @@ constexpr float kSplashRate = 12;  // coins a second over a thief that took litt
 constexpr int kLastCoinSound = 30;
 constexpr int kCoinLooks = 6;
 constexpr int kMostCoins = 15;
+// In seconds: a grading of a big take, and of a small one; the two halves of a big blue steal's ending.
+constexpr float kBigGrading = 2;
+constexpr float kSmallGrading = 1.5f;
+constexpr float kEndingTitle = 2;
+constexpr float kEndingPump = 2;
 
 // Coins spin through six looks in turn; a place past the fifteen coins that a strongroom holds has none.
 std::string CoinLook(int place) {
@@ -72,10 +78,7 @@ GalleryCaper2_QvGM::GalleryCaper2_QvGM()
                  .steal = snd_thief_appear,
                  .valueFlight = snd_money_move,
                  .valueLanded = snd_money_collect_1,
-                 .laugh = snd_thief_hit_nobig,
-                 .bigSteal = snd_bigwin_hit,
                  .respinStart = snd_respin_opening,
-                 .respinCollect = snd_thief_hit,
                  .climb = snd_thief_jump,
                  .respinEnd = snd_respin_ending};
     heistTimes = {.stealEntry = 0,
@@ -85,7 +88,6 @@ GalleryCaper2_QvGM::GalleryCaper2_QvGM()
                   .climb = 1,
                   .respinEnd = 3,
                   .respinExit = 7};
-    heistTimes.bigStealBets = kBigStealBets;
     heistTimes.respinSteal = 0;
     heistTimes.perStrongroom = 0;
     heistTimes.strongroomGaps = {0.45f, 0.35f, 0.3f};
@@ -152,7 +154,15 @@ void GalleryCaper2_QvGM::ShowIdleCells() {
 // the blue thieves point at them, in a respin with their respin pose.
 Routine GalleryCaper2_QvGM::OpenStrongrooms(bool withRed) {
     const double bet = stake.totalBet;
-    const bool high = Award().Thieves() >= kBigStealBets * bet;
+    const bool high = IsBig(Award().Thieves());
+    // The steal is graded as it starts, and a big one a second time as its strongrooms open: the blue thieves by
+    // their take, the red thief's respin spin by all that the thieves take on it.
+    const double graded = withRed ? Award().Thieves() : Award().blue.total;
+    BigWinLayer& title = withRed ? bigWin.redHeistBigWin : bigWin.blueHeistBigWin;
+    StartRoutine(Grading(graded, title, withRed));
+    if (IsBig(graded)) {
+        StartRoutine(Grading(graded, title, withRed));
+    }
     for (const heist::Strongroom& strongroom : Award().strongrooms) {
         CellView& view = reels->Front(strongroom.cell);
         view.Land();
@@ -219,12 +229,68 @@ Routine GalleryCaper2_QvGM::AfterCollect(bool withRed, const Cells& takers) {
         GameAudio().PlaySound(snd_bundle_fall_end);
         GameAudio().PlaySound(snd_coin_end);
     }
+    // The splash over a blue thief grows with the spin's whole take, over the red one with the respin's.
+    const int red = Award().red.Cell();
     for (const int taker : takers) {
-        if (taker != Award().red.Cell() || last) {
-            SplashCoins(taker, TakenBy(taker));
+        if (taker != red || last) {
+            SplashCoins(taker, taker == red ? TakenBy(red) : Award().Thieves());
+            After(kSplashLength, [this] { BigwinAnimOut(); });
         }
     }
+    if (withRed && Award().blue.cells.empty()) {
+        BigwinAnimOut();
+    }
     co_await Seconds(withRed ? kSplashInRespin : kSplash);
+    if (!withRed) {
+        co_await BlueEnding();
+    }
+}
+
+// The laser sweeps the reels; a big take brings up its title, the light, the background and the coin shower, and
+// the reel window jolts.
+Routine GalleryCaper2_QvGM::Grading(double amount, BigWinLayer& title, bool red) {
+    using enum GalleryCaper2_Sound;
+    bigWin.laser.Pass();
+    if (!IsBig(amount)) {
+        GameAudio().PlaySound(snd_thief_hit_nobig);
+        co_await Seconds(kSmallGrading);
+        co_return;
+    }
+    GameAudio().PlaySound(snd_thief_hit);
+    GameAudio().PlaySound(snd_bigwin_hit);
+    GameAudio().PlaySound(bgm_payout_2);
+    title.Hit(kBigGrading);
+    bigWin.bigWinLight.Pass();
+    bigWin.bigWinBG.In();
+    bigWin.splashCoins3.In();
+    Tweens::PunchScale(reels->GetNode(), {red ? 0.03f : 0.04f, red ? 0.03f : 0.04f, 0}, 0.5);
+    co_await Seconds(kBigGrading);
+}
+
+void GalleryCaper2_QvGM::BigwinAnimOut() {
+    if (IsBig(Award().Thieves())) {
+        bigWin.bigWinBG.Out();
+        bigWin.splashCoins3.Out();
+    }
+}
+
+// The coins stop falling, the ending's title strikes in over the round's whole win, and the coins pump once more.
+Routine GalleryCaper2_QvGM::BlueEnding() {
+    using enum GalleryCaper2_Sound;
+    if (!IsBig(Award().blue.total)) {
+        co_return;
+    }
+    GameAudio().PlaySound(snd_bigwin_omen);
+    bigWin.splashCoins3.Out();
+    bigWin.blueHeistBigWinEnd.Hit();
+    bigWin.bigWinBG.Out();
+    if (bigWin.finalScoreText) {
+        bigWin.finalScoreText->SetText(ScoreText(GetWinCredit_OnlySlot(), kShowInCurrentUnit));
+    }
+    co_await Seconds(kEndingTitle);
+    GameAudio().PlaySound(snd_coin_pump);
+    co_await Seconds(kEndingPump);
+    bigWin.blueHeistBigWinEnd.Hide();
 }
 
 // The thief throws, harder the more it holds; a bag with its amount drops from it onto the board, and the thief's

@@ -3,6 +3,7 @@
 // this game differs.
 #pragma once
 
+#include "games/slots/GalleryCaper2/BigWin.h"
 #include "games/slots/GalleryCaper2/Rules.h"
 #include "games/slots/heist/HeistGame.h"
 #include "slot/kit/IdleSong.h"
@@ -14,6 +15,8 @@ public:
     GalleryCaper2_QvGM();
 
     void OnStart() override;
+
+    BigWinLayers bigWin;  // set by the scene
 
 private:
     const heist::Cast& TheCast() const override { return kCast; }
@@ -45,6 +48,15 @@ private:
     Routine AfterCollect(bool withRed, const Cells& takers) override;
     void DropBag(int cell, bool inRespin);
     void SplashCoins(int cell, double amount);
+
+    // The grading of a take: the laser, and from ten total bets the big-win layers under this title.
+    Routine Grading(double amount, BigWinLayer& title, bool red);
+    // After the coins have splashed, a big take of the spin takes its background and coin shower away.
+    void BigwinAnimOut();
+    // A big blue steal ends on its own title with the round's whole win.
+    Routine BlueEnding();
+    bool IsBig(double amount) const { return amount >= kBigBets * stake.totalBet; }
+    static constexpr double kBigBets = 10;
 
     IdleSong idleSong_;
     RoutineHandle idleCells_;

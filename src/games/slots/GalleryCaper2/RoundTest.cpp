@@ -2,6 +2,7 @@
 #include "devtools/drive/Sight.h"
 #include "engine/Scenes.h"
 #include "games/slots/GalleryCaper2/Manager.h"
+#include "slot/RoundChecks.h"
 #include "slot/kit/ValueLabels.h"
 #include "tests/support/ClientTest.h"
 
@@ -52,6 +53,65 @@ TEST_F(GalleryCaper2Round, TheThievesCountTheirTakeUpAndThrowTheirBagsDown) {
     }
     PlayOut();
     ExpectCreditSettled();
+}
+
+// A blue steal of ten total bets or more is graded big: with the laser its title, light, background and coin shower
+// come up. Once the coins have splashed, the ending strikes in over the round's whole win and stands for four
+// seconds, while the shower and the background go.
+TEST_F(GalleryCaper2Round, ABigStealIsGradedUnderItsTitleAndEndsOnTheRoundsWin) {
+    const auto shown = [](const char* name) { return Sight::Find(name) != nullptr; };
+    Deal("big-steal");
+    Stake();
+    PlayUntil("the laser", [&] { return shown("Laser"); });
+    ASSERT_GE(Manager().Award().blue.total, 10 * MainUser().TotalBet) << "the scenario's steal is not a big one";
+    for (const char* layer : {"BlueHeistBigWin", "BigWinLight", "BigWinBG", "SplashCoins3"}) {
+        EXPECT_TRUE(shown(layer)) << layer;
+    }
+    EXPECT_FALSE(shown("RedHeistBigWin"));
+    EXPECT_FALSE(shown("BlueHeistBigWinEnd")) << "the ending came before the coins";
+    PlayUntil("the ending", [&] { return shown("BlueHeistBigWinEnd"); });
+    EXPECT_EQ(Sight::TextOf(*Sight::Find("FinalScoreText")), ScoreText(GetWinCredit_OnlySlot()));
+    Wait(1);
+    EXPECT_FALSE(shown("SplashCoins3"));
+    EXPECT_FALSE(shown("BigWinBG"));
+    Wait(2.5);
+    EXPECT_TRUE(shown("BlueHeistBigWinEnd")) << "the ending went before its four seconds";
+    Wait(0.7);
+    EXPECT_FALSE(shown("BlueHeistBigWinEnd"));
+    PlayOut();
+    ExpectCreditSettled();
+}
+
+// Every respin spin is graded under the laser by all that the thieves take on it, never under the blue title; the
+// steal of one small strongroom only sweeps the laser.
+TEST_F(GalleryCaper2Round, EveryRespinSpinAndEverySmallStealIsGradedByTheLaser) {
+    const auto shown = [](const char* name) { return Sight::Find(name) != nullptr; };
+    Deal("respin-3");
+    Stake();
+    int sweeps = 0;
+    bool sweeping = false;
+    bool blueTitle = false;
+    PlayUntil("the respin's end", [&] {
+        if (shown("Laser") && !std::exchange(sweeping, true)) {
+            ++sweeps;
+        }
+        sweeping = shown("Laser");
+        blueTitle |= shown("BlueHeistBigWin");
+        return Game().IsAtRest();
+    });
+    EXPECT_EQ(sweeps, 3);
+    EXPECT_FALSE(blueTitle);
+
+    Deal("steal");
+    Stake();
+    bool layers = false;
+    PlayUntil("the laser", [&] { return shown("Laser"); });
+    const bool big = Manager().Award().blue.total >= 10 * MainUser().TotalBet;
+    PlayUntil("the steal's end", [&] {
+        layers |= shown("BigWinBG") || shown("BlueHeistBigWin") || shown("BlueHeistBigWinEnd");
+        return Game().IsAtRest();
+    });
+    EXPECT_EQ(layers, big);
 }
 
 // Five seconds after a spin that won nothing, the strongrooms and the scatter on the board play their idle loops;

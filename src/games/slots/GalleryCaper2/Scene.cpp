@@ -6,9 +6,11 @@ namespace gh::gallery_caper2 {
 
 void BuildScene(Node& scene) {
     auto& game = AddGameManager<GalleryCaper2_QvGM>(scene);
-    BuildSlotScene(scene, game,
-                   {.reels = {.grid = heist::kGrid, .size = {760, 560}, .plainSymbols = Icon}, .lines = heist::kLines});
+    constexpr Vec2 kWindow{760, 560};
+    Node& stage = BuildSlotScene(
+        scene, game, {.reels = {.grid = heist::kGrid, .size = kWindow, .plainSymbols = Icon}, .lines = heist::kLines});
     AddLineMarks(*game.reels, heist::kLines);
+    game.bigWin = AddBigWinLayers(stage, kWindow);
     GameHistory::AddTo(scene, {.read = ReadRecord});
 }
 
