@@ -230,15 +230,17 @@ Routine GalleryCaper2_QvGM::AfterCollect(bool withRed, const Cells& takers) {
         GameAudio().PlaySound(snd_coin_end);
     }
     // The splash over a blue thief grows with the spin's whole take, over the red one with the respin's.
+    // Once they have, the big-win layers of this spin go; those of a spin that follows stay.
     const int red = Award().red.Cell();
+    const double take = Award().Thieves();
     for (const int taker : takers) {
         if (taker != red || last) {
-            SplashCoins(taker, taker == red ? TakenBy(red) : Award().Thieves());
-            After(kSplashLength, [this] { BigwinAnimOut(); });
+            SplashCoins(taker, taker == red ? TakenBy(red) : take);
+            After(kSplashLength, [this, take] { BigwinAnimOut(take); });
         }
     }
     if (withRed && Award().blue.cells.empty()) {
-        BigwinAnimOut();
+        BigwinAnimOut(take);
     }
     co_await Seconds(withRed ? kSplashInRespin : kSplash);
     if (!withRed) {
@@ -267,8 +269,8 @@ Routine GalleryCaper2_QvGM::Grading(double amount, BigWinLayer& title, bool red)
     co_await Seconds(kBigGrading);
 }
 
-void GalleryCaper2_QvGM::BigwinAnimOut() {
-    if (IsBig(Award().Thieves())) {
+void GalleryCaper2_QvGM::BigwinAnimOut(double spinTake) {
+    if (IsBig(spinTake)) {
         bigWin.bigWinBG.Out();
         bigWin.splashCoins3.Out();
     }

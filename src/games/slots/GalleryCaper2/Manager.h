@@ -51,8 +51,9 @@ private:
 
     // The grading of a take: the laser, and from ten total bets the big-win layers under this title.
     Routine Grading(double amount, BigWinLayer& title, bool red);
-    // After the coins have splashed, a big take of the spin takes its background and coin shower away.
-    void BigwinAnimOut();
+    // After the coins have splashed, the background and the coin shower of a spin whose thieves took this much go,
+    // when it was big.
+    void BigwinAnimOut(double spinTake);
     // A big blue steal ends on its own title with the round's whole win.
     Routine BlueEnding();
     bool IsBig(double amount) const { return amount >= kBigBets * stake.totalBet; }

@@ -82,8 +82,9 @@ TEST_F(GalleryCaper2Round, ABigStealIsGradedUnderItsTitleAndEndsOnTheRoundsWin) 
     ExpectCreditSettled();
 }
 
-// Every respin spin is graded under the laser by all that the thieves take on it, never under the blue title; the
-// steal of one small strongroom only sweeps the laser.
+// Every respin spin is graded under the laser by all that the thieves take on it: from ten total bets under the red
+// title and the coin shower, never under the blue title. A steal of one strongroom shows the big-win layers only when
+// its take is big.
 TEST_F(GalleryCaper2Round, EveryRespinSpinAndEverySmallStealIsGradedByTheLaser) {
     const auto shown = [](const char* name) { return Sight::Find(name) != nullptr; };
     Deal("respin-3");
@@ -94,6 +95,9 @@ TEST_F(GalleryCaper2Round, EveryRespinSpinAndEverySmallStealIsGradedByTheLaser) 
     PlayUntil("the respin's end", [&] {
         if (shown("Laser") && !std::exchange(sweeping, true)) {
             ++sweeps;
+            const bool big = Manager().Award().Thieves() >= 10 * MainUser().TotalBet;
+            EXPECT_EQ(shown("RedHeistBigWin"), big) << "respin spin " << sweeps;
+            EXPECT_EQ(shown("SplashCoins3"), big) << "respin spin " << sweeps;
         }
         sweeping = shown("Laser");
         blueTitle |= shown("BlueHeistBigWin");
