@@ -204,8 +204,21 @@ void BambooCub_QvGM::PlaceCentreWild() {
     reels->Pin(kCentreCell, WildOf(bambooCubFortune_FreeType));
 }
 
+// The settlement is crowned with the coin of the wild that the pick put on the centre.
 Routine BambooCub_QvGM::ShowSettlement() {
-    co_await SlotGame::ShowSettlement();
+    LocalUpdate();
+    SettleWin();
+    GameAudio().PlaySound(cues.settlement);
+    BannerText text = SettlementText(freeGame.GameWin(), freeGame.FeatureWin);
+    if (bambooCubFortune_FreeType != BambooCubFortune_FreeType::None) {
+        text.emblem = fmt::format("Symbol{}", WildOf(bambooCubFortune_FreeType));
+    }
+    banner->Open(text);
+    co_await Seconds(times.message);
+    banner->Close();
+    co_await Seconds(times.afterMessage);
+    freeGame.bonusTime = false;
+    LocalUpdate();
     reels->Unpin(kCentreCell);
     CheckBGM();
 }

@@ -1,3 +1,4 @@
+#include "engine/Scenes.h"
 #include "engine/Time.h"
 #include "engine/motion/Animator.h"
 #include "games/slots/BambooCubFortune/Manager.h"
@@ -21,7 +22,8 @@ protected:
     }
 };
 
-// Each bamboo puts its wild on the centre for every free game, and the pick goes on with the bets after it.
+// Each bamboo puts its wild on the centre for every free game and its coin on the settlement, and the pick goes on
+// with the bets after it.
 TEST_F(BambooCubRound, EachBambooPutsItsWildOnTheCentreAndStaysWithTheBets) {
     for (const int bamboo : {0, 1, 2}) {
         SCOPED_TRACE(bamboo);
@@ -32,6 +34,12 @@ TEST_F(BambooCubRound, EachBambooPutsItsWildOnTheCentreAndStaysWithTheBets) {
         WaitUntil("the first free spin", [] { return IsFreeSpin(); });
         EXPECT_EQ(Slot().FreeType(), FreeTypeOfPick(bamboo));
         EXPECT_EQ(Slot().reels->Front(kCentreCell).Symbol(), WildOf(FreeTypeOfPick(bamboo)));
+        PlayUntil("the settlement",
+                  [] { return Slot().banner->IsOpen() && Scenes::FindNode("BannerValue") != nullptr; });
+        const Node* coin = Scenes::FindNode("BannerCard")->FindChild("Emblem");
+        ASSERT_NE(coin, nullptr);
+        EXPECT_TRUE(coin->Get<Image>().sprite == FindSprite(fmt::format("Symbol{}", WildOf(FreeTypeOfPick(bamboo)))))
+            << "the settlement wears the chosen wild's coin";
         PlayOut();
         EXPECT_FALSE(Round().FreeGameAction);
         EXPECT_EQ(Slot().FreeType(), FreeTypeOfPick(bamboo)) << "the last pick is kept";

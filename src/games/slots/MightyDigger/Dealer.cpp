@@ -87,6 +87,7 @@ constexpr std::array kForced{
     ForcedCart{"cart-grand-jackpot", GrandJackpot, 0},
     ForcedCart{"super-bonus", SuperBonus, 0},
     ForcedCart{"free-games", SuperBonus, 0},
+    ForcedCart{"cart-in-super-bonus", SuperBonus, 0},
     ForcedCart{"die-respins", WinSpins, 3},
     ForcedCart{"die-multiplier", Multiplier, 3},
     ForcedCart{"die-wilds", Wilds, 4},
@@ -331,6 +332,10 @@ DealerDescriptor DescribeMightyDiggerDealer() {
             scenario.then = {{.arrange = Put(Dynamite, {13}),
                               .fits = [](const Spin& spin) { return spin.respin && Blasts(spin, 4); }},
                              respin};
+        }
+        if (scenario.name == "cart-in-super-bonus") {
+            // The first spin of the super bonus blows up a cart of its own.
+            scenario.then = {{.name = "cart-small", .arrange = Put(Dynamite, middle), .fits = HitsForcedCart}};
         }
     }
     own.push_back({.name = "sweep", .arrange = Put(Dynamite, {1, 4, 7, 10, 13}), .fits = [](const Spin& spin) {

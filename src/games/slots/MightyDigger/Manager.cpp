@@ -23,7 +23,7 @@ constexpr float kSuspense = 2;
 // The steps of a cart award, in seconds: the bombs fly up to their carts, which hold their awards closed, then open;
 // the dice carts' title stands before the dice shake, and their totals after they fall; planted wilds fly, land and
 // settle.
-constexpr float kBombFlight = 0.9f;
+constexpr float kBombFlight = 0.9f;  // up to the carts and back
 constexpr float kCartReveal = 3;
 constexpr float kCartHold = 3;
 constexpr float kBeforeTitle = 0.6f;
@@ -34,6 +34,13 @@ constexpr float kWildFlight = 1.2f;
 constexpr float kWildLanding = 1.2f;
 constexpr float kWildPinned = 0.6f;
 constexpr float kJackpotTime = 3;
+// In the super bonus a round that blows up carts is marked as a bonus before the awards pay out; the spins left,
+// if they show more than the server counts, come down to its count.
+constexpr float kRespinBonusMark = 2.4f;
+constexpr float kSpinsMark = 0.9f;
+// State clock: the super bonus opens a while after the round that won it, and its opening stands this long.
+constexpr float kBeforeOpening = 3;
+constexpr float kOpening = 11.4f;
 constexpr int kHeldForSuspense = 2;  // more carts than this blown up hold the other reels back
 constexpr int kBowlLevels = 5;
 // The room's figures of the grand jackpot: its odds, and the largest and smallest factor.
@@ -88,7 +95,7 @@ MightyDigger_QvGM::MightyDigger_QvGM() {
     tick = Tick::Both;
     rhythm = {.gap = kStopGap, .holdLead = kSuspenseLead, .hold = kSuspense};
     times.settle = kScoreAfterStop;
-    times.opening = 3.3f;
+    times.opening = 0;  // it stands on the state clock
     // The settlement stands 3.3 s and the game goes on 4 s after it; more spins stand 1.5 s, and 2 s after.
     times.message = 3.3f;
     times.afterMessage = 4;
@@ -269,10 +276,14 @@ Routine MightyDigger_QvGM::ShakeScreen() {
     stage->position = home;
 }
 
-// The bowl goes into the super bonus with its coins.
+// A while after the round that won it, the super bonus opens, and the bowl goes into it with its coins.
 Routine MightyDigger_QvGM::OpenFreeGame() {
+    co_await StateSeconds(kBeforeOpening);
     bowl->GetNode().Get<Animator>().Play("IntoBonus");
     co_await SlotGame::OpenFreeGame();
+    banner->Open(FreeSpinsWonText(freeGame.spins, freeGame.mutiplier));
+    co_await StateSeconds(kOpening);
+    banner->Close();
 }
 
 void MightyDigger_QvGM::FillBowl() {
@@ -353,6 +364,7 @@ Routine MightyDigger_QvGM::ShowCarts() {
         awarded_.push_back(reel);
     }
     isMincartAward_ = true;
+    FlyBombs();
     co_await Seconds(kBombFlight);
 
     // The carts blown up turn over their awards together, and hold them before the game goes on.
@@ -371,6 +383,9 @@ Routine MightyDigger_QvGM::ShowCarts() {
     }
     PlayMiner("Strike");
     co_await Seconds(kCartHold);
+    if (freeGame.bonusTime && !respinRound_) {
+        co_await MarkRespinBonus();
+    }
     if (grand) {
         co_await ShowJackpot(Tr("md.grand"), Round().Bonus);
     }
@@ -383,6 +398,35 @@ Routine MightyDigger_QvGM::ShowCarts() {
     if (!bonus_.respinTime) {
         ClearMincartAwardSetting();
     }
+}
+
+// A bomb rises from the dynamite of each reel blown up to the cart above it, and falls back.
+void MightyDigger_QvGM::FlyBombs() {
+    for (const int reel : hit_) {
+        for (const int cell : reels->CellsOf(reel)) {
+            if (reels->mResult.at(cell) != Dynamite) {
+                continue;
+            }
+            Node& from = reels->Cell(cell).GetNode();
+            Node& cart = train->CartOver(reel);
+            Fly("Bomb", from, cart, kBombFlight / 2, 72).OnComplete([&from, &cart] {
+                Fly("Bomb", cart, from, kBombFlight / 2, 72);
+            });
+            break;
+        }
+    }
+}
+
+Routine MightyDigger_QvGM::MarkRespinBonus() {
+    Node& box = freeGamePanel->GetNode().Child("FreeGameBox");
+    box.Get<Animator>().Play("RespinBonus");
+    co_await Seconds(kRespinBonusMark);
+    if (freeGame.spins > Round().FreeType) {
+        freeGame.spins = Round().FreeType;
+        LocalUpdate();
+        box.Child("FreeSpinsLeft").Get<Animator>().Play("SpinsBonus");
+    }
+    co_await Seconds(kSpinsMark);
 }
 
 // The dice carts open the respin bonus: its title names what they give, their dice shake, and fall on the server's

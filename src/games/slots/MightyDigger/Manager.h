@@ -61,6 +61,8 @@ private:
 
     // The carts that this round blows up, one after another, and what their awards open.
     Routine ShowCarts();
+    void FlyBombs();
+    Routine MarkRespinBonus();
     Routine RollDice(const std::vector<int>& carts, const std::vector<int>& kinds);
     Routine PlantWilds(int fromReel);
     static BannerText RespinTitle(const std::vector<int>& kinds);

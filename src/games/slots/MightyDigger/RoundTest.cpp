@@ -183,6 +183,34 @@ TEST_F(MightyDiggerRound, TheSettlementSoundsAsItCloses) {
     ExpectCreditSettled();
 }
 
+// The super bonus opens 3 s of the state's clock, which runs at twice the pace, after the round that won it, and
+// its opening stands 11.4 s of that clock.
+TEST_F(MightyDiggerRound, TheSuperBonusOpensAWhileAfterItsRoundAndStandsOnTheStateClock) {
+    Deal("super-bonus");
+    Stake();
+    WaitForState<Slot_State_ScoreAnimation>();
+    WaitUntil("the round's end", [] { return Slot()._S->Is<Slot_State_Reset>(); }, kRoundTimeout);
+    const double ended = Time::Now();
+    WaitUntil("the opening", [] { return Slot().banner->IsOpen(); });
+    const double opened = Time::Now();
+    WaitUntil("the opening closed", [] { return !Slot().banner->IsOpen(); }, kRoundTimeout);
+    EXPECT_NEAR(opened - ended, 1.5, 0.1);
+    EXPECT_NEAR(Time::Now() - opened, 5.7, 0.1);
+    PlayOut();
+    ExpectCreditSettled();
+}
+
+// In the super bonus a round that blows up a cart is marked on the bonus's box before its award pays.
+TEST_F(MightyDiggerRound, ACartBlownUpInTheSuperBonusIsMarkedOnItsBox) {
+    const Animator& box = Slot().freeGamePanel->GetNode().Child("FreeGameBox").Get<Animator>();
+    Deal("cart-in-super-bonus");
+    Stake();
+    WaitUntil("the mark", [&box] { return box.IsIn("RespinBonus"); }, kRoundTimeout);
+    EXPECT_EQ(Slot().freeGame.spins, Round().FreeType) << "the spins left as the server counts them";
+    PlayOut();
+    ExpectCreditSettled();
+}
+
 // Taken up in the middle of the respins, the bonus goes on where it was: its respins, multiplier and wilds.
 TEST_F(MightyDiggerRound, ARespinBonusIsTakenUpWhereItWas) {
     Deal("die-wilds");
