@@ -38,6 +38,7 @@ constexpr float kScoreAfterStop = 0.5f;  // the stopped reels rest before the sc
 // The round's end rests a while longer when auto play goes on.
 constexpr float kEndHold = 0.1f;
 constexpr float kEndHoldInAuto = 1;
+constexpr float kBonusReelsHold = 3;
 // Into the titles, in seconds: the buffalo smashes into the reels it takes, which break under it.
 constexpr float kFreeGameSmash = 0.8f;
 constexpr float kRespinSmash = 0.6f;
@@ -292,6 +293,7 @@ Routine PrairieBison_QvGM::OpenFreeGame() {
 }
 
 void PrairieBison_QvGM::BreakReels(const std::vector<int>& broken) {
+    GameAudio().PlaySound(PB_Respin_breakwall);
     for (const int reel : broken) {
         Node& crack = *breaks.at(reel);
         crack.SetActive(true);
@@ -406,7 +408,11 @@ Routine PrairieBison_QvGM::ShowFeatures() {
     }
     if (big_.StartsRespins() && opens_) {
         // The title's buffalos smash into the reels they cover, which break as the rope frame takes them.
+        GameAudio().StopSong(cues.normalSong);
+        GameAudio().StopSong(cues.freeSong);
         GameAudio().PlaySound(PB_respintitle);
+        GameAudio().PlaySound(PB_Respin_breakwallbefore);
+        GameAudio().PlaySound(PB_Respin_textMuti);
         const RoutineHandle title = StartRoutine(
             banner->Show({.title = Tr("pb.respin"), .headline = fmt::format("×{}", big_._bigWildCnt)}, kTitleTime));
         co_await Seconds(kRespinSmash);
@@ -422,7 +428,11 @@ Routine PrairieBison_QvGM::ShowFeatures() {
     }
 }
 
+// Bonus symbols on three reels stand a while before the round ends, unless the player hurries on.
 Routine PrairieBison_QvGM::HoldEnd() {
+    if (outcome.scatters.isWin) {
+        co_await StateSecondsOrSkip(kBonusReelsHold);
+    }
     co_await StateSeconds(AutoPlayGoesOn() ? kEndHoldInAuto : kEndHold);
 }
 
@@ -430,8 +440,12 @@ AudioTag PrairieBison_QvGM::WinSound() const {
     return outcome.HasWildWin() ? cues.wildWin : outcome.wins.empty() ? AudioTag() : cues.win;
 }
 
+// The jackpot's title has a song of its own, which plays on until the next spin.
 Routine PrairieBison_QvGM::ShowJackpot(float seconds) {
+    GameAudio().StopSong(cues.normalSong);
+    GameAudio().PlaySong(PrairieBison_Song::PB_grandjpwin);
     GameAudio().PlaySound(PB_grandjptitle);
+    GameAudio().PlaySound(PB_Respin_buffaloJPrun);
     BannerText text = TotalWinText(static_cast<float>(Round().Bonus));
     text.title = Tr("pb.grand");
     banner->Open(text);

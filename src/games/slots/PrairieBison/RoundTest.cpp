@@ -65,5 +65,51 @@ TEST_F(PrairieBisonRound, TheEagleFliesOverNowAndThen) {
     }
 }
 
+// The respin game's title sounds as its buffalos break into the reels, and the buffalo jackpot's title brings a
+// song of its own, which gives way to the game's with the next spin.
+TEST_F(PrairieBisonRound, TheRespinTitleSoundsItsBreakAndTheJackpotHasItsOwnSong) {
+    WaitUntil("the opening's end", [] { return !Slot().OpeningPlays(); });
+    Deal("respin-buffalo-b");
+    Stake();
+    WaitUntil(
+        "the break",
+        [] { return std::ranges::any_of(Slot().breaks, [](const Ref<Node>& crack) { return crack->ActiveSelf(); }); },
+        kRoundTimeout);
+    EXPECT_TRUE(GameAudio().IsSoundPlaying(PrairieBison_Sound::PB_Respin_breakwall));
+    PlayOut();
+
+    Deal("buffalo-jackpot");
+    Stake();
+    WaitUntil(
+        "the jackpot's title", [] { return GameAudio().IsSoundPlaying(PrairieBison_Sound::PB_grandjptitle); },
+        kRoundTimeout);
+    Wait(1.2);  // the game's song fades out first
+    ASSERT_TRUE(Slot().banner->IsOpen());
+    EXPECT_TRUE(Playing(PrairieBison_Song::PB_grandjpwin));
+    EXPECT_FALSE(Playing(PrairieBison_Song::PB_NormalGameBGM));
+    PlayOut();
+    Deal("lose");
+    Stake();
+    PlayOut();
+    EXPECT_TRUE(Playing(PrairieBison_Song::PB_NormalGameBGM));
+    ExpectCreditSettled();
+}
+
+// Bonus symbols on three reels hold the round 3 s longer before it ends.
+TEST_F(PrairieBisonRound, ThreeBonusReelsHoldTheRoundThreeSecondsLonger) {
+    const auto scoreTime = [this](const std::string& scenario) {
+        Deal(scenario);
+        Stake();
+        WaitForState<Slot_State_ScoreAnimation>();
+        const double start = Time::Now();
+        WaitUntil("the round's end", [] { return !Slot()._S->Is<Slot_State_ScoreAnimation>(); }, kRoundTimeout);
+        const double seconds = Time::Now() - start;
+        PlayOut();
+        return seconds;
+    };
+    const double plain = scoreTime("lose");
+    EXPECT_NEAR(scoreTime("free-games") - plain, 3, 0.35);
+}
+
 }  // namespace
 }  // namespace gh::prairie_bison
