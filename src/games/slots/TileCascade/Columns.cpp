@@ -131,10 +131,15 @@ TileColumns& TileColumns::AddTo(ReelSet& reels) {
     for (int reel = 0; reel < reels.ReelCount(); ++reel) {
         const Reel& source = reels.ReelAt(reel);
         Column column;
-        column.node = AddNode(node, fmt::format("Column{}", reel), source.GetNode().position.XY());
+        column.node =
+            AddNode(node, fmt::format("Column{}", reel), source.GetNode().position.XY(), source.GetNode().size);
+        column.offReel = column.node->Add<Mask>();
+        column.offReel->inverted = true;
+        column.offReel->SetEnabled(false);
+        column.strip = AddNode(*column.node, "Strip");
         const Vec2 size = source.Cell(0).GetNode().size;
         const auto add = [&](std::string_view name) {
-            CellView& view = AddNode(*column.node, name, {}, size).Add<CellView>();
+            CellView& view = AddNode(*column.strip, name, {}, size).Add<CellView>();
             view.Build();
             return Ref<CellView>(view);
         };
@@ -174,8 +179,11 @@ void TileColumns::PutHome(int reel) {
 
 void TileColumns::ShowStep(int reel, int step) {
     PutHome(reel);
+    Paint(reel, step);
+}
+
+void TileColumns::Paint(int reel, int step) {
     Column& column = columns_.at(reel);
-    column.node->SetActive(true);
     if (reel >= std::ssize(plans_) || plans_[reel].waiting.empty()) {
         return;
     }
@@ -209,14 +217,24 @@ void TileColumns::DimAll(bool on) {
     }
 }
 
-void TileColumns::Hide(int reel) {
-    PutHome(reel);
-    columns_.at(reel).node->SetActive(false);
+void TileColumns::PutAllHome() {
+    for (int reel = 0; reel < std::ssize(columns_); ++reel) {
+        PutHome(reel);
+    }
 }
 
-void TileColumns::HideAll() {
+bool TileColumns::ClipsOffTheReel(int reel) const {
+    return columns_.at(reel).offReel->Enabled();
+}
+
+// A spinning reel moves its resting tiles by its travel; these go with them.
+void TileColumns::OnFrame() {
     for (int reel = 0; reel < std::ssize(columns_); ++reel) {
-        Hide(reel);
+        const Reel& source = reels_->ReelAt(reel);
+        const bool spinning = source.IsSpinning();
+        Column& column = columns_[reel];
+        column.offReel->SetEnabled(spinning);
+        column.strip->position = spinning ? source.GetNode().Child("Result").position : Vec3{};
     }
 }
 

@@ -1,5 +1,6 @@
 // The tiles that stand beyond each reel's window: the waiting tiles above it, the tile above those and the tile below
-// the reel. Beside a shorter reel the frame leaves room for part of them, and there they show. After a winning step
+// the reel. Beside a shorter reel the frame leaves room for part of them, and there they show; as the reel starts they
+// run off with it, and as it lands they come back in with its tiles, never over the reel itself. After a winning step
 // they are what falls in: the surviving tiles and the lowest waiting tiles slide down to their new rows, the next
 // waiting tile, or the tile above once all have fallen, takes the lowest waiting place, and then every tile hands its
 // face to the tile of its new row and is back home, so that the next step begins as every step does.
@@ -39,9 +40,10 @@ public:
     // The reel's tiles of this step, at home.
     void ShowStep(int reel, int step);
     void ShowStep(int step);
-    // While the reel spins its strip runs past in their place.
-    void Hide(int reel);
-    void HideAll();
+    // Only paints them, wherever they are: for a reel that is about to land.
+    void Paint(int reel, int step);
+    // Every tile and cell at home, as a drop that was cut short may have left them.
+    void PutAllHome();
     void Dim(int reel, bool on);
     void DimAll(bool on);
     // The drop of the step on screen into the next board; the next step's tiles are shown after it.
@@ -53,10 +55,18 @@ public:
     CellView& Below(int reel) const { return *columns_.at(reel).below; }
     // Where a view of the reel rests, by its row: -1 is the lowest waiting place.
     Vec2 Home(int reel, float row) const;
+    // The node that carries a reel's tiles, which runs with the reel while it spins.
+    const Node& Strip(int reel) const { return *columns_.at(reel).strip; }
+    // Keeps them off the reel's own window while it spins.
+    bool ClipsOffTheReel(int reel) const;
+
+    void OnFrame() override;
 
 private:
     struct Column {
-        Ref<Node> node;
+        Ref<Node> node;  // at the reel's place, with its size
+        Ref<Mask> offReel;
+        Ref<Node> strip;
         std::vector<Ref<CellView>> waiting;
         Ref<CellView> above;
         Ref<CellView> below;

@@ -36,6 +36,8 @@ TileCascadeGame::TileCascadeGame(const Edition& game) : edition(game) {
 void TileCascadeGame::OnStart() {
     PurchaseGame::OnStart();
     reels->spinSymbol = [this](int reel) { return DrawSpinning(reel); };
+    // The tiles beyond a reel come in with the reel's own.
+    reels->onMayStop.Subscribe(*this, [this](int reel) { columns->Paint(reel, 0); });
     if (opening) {
         opening->onPlayed.Subscribe(*this, [this] { CheckBGM(); });
     }
@@ -191,7 +193,7 @@ void TileCascadeGame::RollStart() {
     }
     ladder->Set(0, freeGame.bonusTime);
     BingoTimes = 0;
-    columns->HideAll();
+    columns->PutAllHome();
     LocalUpdate();
 }
 

@@ -138,6 +138,34 @@ TEST_F(TileGloryRound, TheWaitingTilesFallInAndTheNextStepWaitsAboveTheReels) {
     EXPECT_TRUE(columns.Waiting(0, 0).GetNode().ActiveInHierarchy()) << "above the short first reel";
 }
 
+// The tiles beyond the short first reel run off with it as it starts and come back in with its tiles as it lands,
+// kept off the reel's own window meanwhile; at rest they are home, and free to fall into it.
+TEST_F(TileGloryRound, TheTilesBeyondAShortReelRunWithItsStrip) {
+    const tile_cascade::TileColumns& columns = *Slot().columns;
+    Deal("lose");
+    Stake();
+    WaitUntil("the spin", [] { return Slot().reels->ReelAt(0).IsSpinning(); });
+    bool ranOff = false;
+    bool cameBackIn = false;
+    bool clipped = true;
+    WaitUntil("the reels to rest", [&] {
+        const Reel& reel = Slot().reels->ReelAt(0);
+        const float y = columns.Strip(0).position.y;
+        if (reel.IsSpinning()) {
+            clipped = clipped && columns.ClipsOffTheReel(0);
+            ranOff = ranOff || y < -Slot().reels->CellSize().y;
+            cameBackIn = cameBackIn || (ranOff && y > 0);
+        }
+        return Slot().reels->AtRest() && !Slot()._S->Is<Slot_State_RollRun>();
+    });
+    EXPECT_TRUE(ranOff);
+    EXPECT_TRUE(cameBackIn) << "from above, with the landing tiles";
+    EXPECT_TRUE(clipped);
+    EXPECT_FALSE(columns.ClipsOffTheReel(0));
+    EXPECT_EQ(columns.Strip(0).position.XY(), Vec2());
+    PlayOut();
+}
+
 // Each reel keeps what it showed in each step of the cascade.
 TEST_F(TileGloryRound, EachReelKeepsItsStepsForTheDeveloper) {
     Deal("long-cascade");
