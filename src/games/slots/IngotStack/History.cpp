@@ -13,7 +13,11 @@ enum LineField { kLine, kKey, kUnread, kWin, kWild };
 std::vector<HistoryLine> LineRows(const RecordText& parts, int part, const HistoryRow& row) {
     std::vector<HistoryLine> rows;
     for (const RecordText& entry : parts.Entries(part)) {
-        if (!entry.Has(kWin)) break;
+        // An entry that lacks a field still takes its row, left blank.
+        if (!entry.Has(kLine) || !entry.Has(kKey) || !entry.Has(kWin) || !entry.Has(kWild)) {
+            rows.emplace_back();
+            continue;
+        }
         const int key = entry.Int(kKey);
         HistoryLine line = PayLineRow(classic::ThreeByThree(), Lines(), entry.Int(kLine),
                                       FormatNumber(kPays.Pay(key / 10, key % 10)), row, entry.Number(kWin));

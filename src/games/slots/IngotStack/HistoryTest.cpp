@@ -30,5 +30,17 @@ TEST_F(IngotStackHistory, ALinesOddsAreTheGamesOwnWhateverTheRoomsTable) {
     EXPECT_EQ(round.steps[1].lines[0].odds, "1") << "the respin's lines too";
 }
 
+// The list ends at its first empty entry; an entry with an empty field is a blank row, and the rows after it are read.
+TEST_F(IngotStackHistory, AnEntryWithAnEmptyFieldIsABlankRow) {
+    const HistoryRound round =
+        ReadRecord({.result = "6,6,6,6,6,6,6,6,6;0,0,0,0,0,0,0,0,0;1_63_0_2_0,2_63_0__0,3_63_0_2_1,,4_63_0_2_0;;;;;;",
+                    .bet = "1"});
+    ASSERT_EQ(round.steps[0].lines.size(), 3u);
+    EXPECT_EQ(round.steps[0].lines[0].win, 2);
+    EXPECT_FALSE(round.steps[0].lines[1].win.has_value());
+    EXPECT_TRUE(round.steps[0].lines[1].path.empty());
+    EXPECT_EQ(round.steps[0].lines[2].badges.size(), 1u);
+}
+
 }  // namespace
 }  // namespace gh::ingot_stack
