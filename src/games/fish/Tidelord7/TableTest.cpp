@@ -9,6 +9,7 @@
 #include "engine/Scenes.h"
 #include "engine/Time.h"
 #include "engine/widgets/Image.h"
+#include "engine/widgets/Text.h"
 #include "games/fish/FishTableTest.h"
 #include "games/fish/Sounds.h"
 #include "games/fish/Tidelord7/Rules.h"
@@ -232,6 +233,41 @@ TEST_F(Tidelord7Table, TheShowsTimedByTheirTextsEndOnTimeAndPayAtTheirEnd) {
         EXPECT_DOUBLE_EQ(MainUser().ArtCredit() - shownBefore, show.win);
         Wait(3);
     }
+}
+
+// The ghost ship's count swells by 1.7 to 1.5 with every hit; the last ship's hit beats the panel itself up to 1.7
+// in a moment.
+TEST_F(Tidelord7Table, TheGhostShipsCountBeatsWithEveryHitAndItsLastShipBeatsThePanel) {
+    constexpr int kFishNo = 9600;
+    ASSERT_NE(
+        Script({.No = kFishNo, .FishType = ToInt(King_GhostShip), .PathType = 1, .SyncValue = 5, .TotalTime = 40}),
+        nullptr);
+    const std::size_t ended = Sent("SFOk").size();
+    Receive(CommandType::GetWin, {.GunNum = Table().MainPlayer->PlayerSeat,
+                                  .GunType = 1,
+                                  .BetCoin = 1,
+                                  .FishNo = kFishNo,
+                                  .Credit = MainUser().CurCredit() + 50,
+                                  .Win = 50,
+                                  .Info = "2;100_50;"});
+    float mostCount = 0, mostPanel = 0;
+    double countedAt = -1;
+    WaitUntil(
+        "the show's end",
+        [&] {
+            if (Sent("SFOk").size() > ended) return true;
+            const Node* panel = Sight::Find("HitPanel");
+            const Node* count = panel != nullptr ? panel->FindDescendant("AwakenHits") : nullptr;
+            if (count == nullptr || !panel->ActiveInHierarchy()) return false;
+            const std::string& shown = count->Find<Text>()->GetText();
+            if (shown != "100") mostCount = std::max(mostCount, count->scale.x);
+            if (shown == "100" && countedAt < 0) countedAt = Time::Now();
+            if (countedAt >= 0 && Time::Now() - countedAt < 0.5) mostPanel = std::max(mostPanel, panel->scale.x);
+            return false;
+        },
+        60);
+    EXPECT_NEAR(mostCount, 1.7f / 1.5f, 0.01f);
+    EXPECT_GT(mostPanel, 1.65f) << "the last ship's beat";
 }
 
 // Each sweep of one's own fire dragon reports its fish and asks for the win so far; of a neighbour's red dragon,

@@ -1,6 +1,7 @@
 // The kings that strike no fish: their text brings the hits and the win, which they count up on a panel.
 #include "games/fish/FishGame.h"
 #include "games/fish/awakening/AwakenKingAnimCtrl.h"
+#include "games/fish/awakening/CoinRain.h"
 #include "games/fish/kings/KingFigures.h"
 #include "games/fish/seats/BetPlaneController.h"
 
@@ -120,7 +121,7 @@ public:
 
         SendShip({-1500, 0}, 3, true);
         RunWinText(Plan().award);
-        co_await TotalHitAnimEnd();
+        co_await PlayLastShipAnim();
         MusicMessage::Boss_GhostShip_AttackEnd();
         co_await Explode();
         FinalHitAnim();
@@ -148,11 +149,42 @@ private:
         PlayAnim(totalTimes - curTimes, pulse);
     }
 
+    // The count rises by one each `pulse` seconds, and beats with every hit: it swells to the beat and settles back
+    // to its counting size within the hit, so that the last hit leaves it swollen until the next wave.
     Tween PlayAnim(int hits, double pulse) {
         MusicMessage::Boss_Coin();
         ShakeLightly();
         for (int burst = 0; burst < 2; ++burst) DisplayCoins(Plan().award / totalTimes, CoinSpot());
-        return CountQuickly(hits, pulse);
+        // The number stands on the panel, which counts at its own counting size.
+        constexpr float kSwollen = kBeatScale / kCountingScale;
+        Node& count = timesText->GetNode();
+        count.SetScale(1);
+        const int last = curTimes + hits;
+        const auto beat = [this, &count, last, pulse](double reached) {
+            const int hit = static_cast<int>(reached);
+            if (hit == curTimes) return;
+            curTimes = hit;
+            UpdateTimesText();
+            Tweens::Kill(count);
+            count.SetScale(kSwollen);
+            if (hit < last) Tweens::Scale(count, 1, pulse);
+        };
+        return Tweens::Value(*this, curTimes, last, hits * pulse, beat).SetEase(Ease::Linear);
+    }
+
+    // The last ship's hit beats the panel in 0.04 s and shakes the sea lightly; the panel shrinks from the beat,
+    // which takes the first 0.04 s of its 1.5 s.
+    Routine PlayLastShipAnim() {
+        constexpr double kHalfBeat = 0.02, kShrink = 1.5;
+        co_await Tweens::Sequence(*this)
+            .Append(Tweens::Scale(*HitObj, kBeatScale, kHalfBeat))
+            .Append(Tweens::Scale(*HitObj, kCountingScale, kHalfBeat))
+            .AppendCallback([this] {
+                ShakeLightly();
+                UpdateTimesText();
+            })
+            .Append(Tweens::Scale(*HitObj, 1, kShrink - 2 * kHalfBeat));
+        co_await Seconds(1);
     }
 
     void BoatAnim() {
@@ -437,9 +469,7 @@ private:
             Tweens::Fade(*group, 0, 0.8);
         }
         PlayCoinSound();
-        for (int burst = 0; burst < kBursts; ++burst) {
-            DisplayCoins(win / kBursts, Vec2(Random::Range(-7, 7), Random::Range(-5, 5)) * kUnit);
-        }
+        for (const Vec2 cell : RainCells(Random::Source(), kBursts)) DisplayCoins(win / kBursts, cell * kUnit);
     }
 
     Ref<Animator> model_;

@@ -15,10 +15,12 @@
 namespace gh::fish {
 namespace {
 
-constexpr float kRowY = -86;
+// Below the jackpot bar, and below the marquees' strip too, which runs from 87 to 122 below the top of the screen
+// whenever a message passes.
+constexpr float kRowY = -150;
 constexpr Vec2 kValueSize{104, 46}, kCreditSize{160, 46};
 // The jackpot bar's four figures open below the row.
-constexpr float kDetailDrop = 52;
+constexpr float kDetailDrop = 116;
 
 // None below the bet that wins half, half below the bet that wins all.
 double JackpotShare(double totalBet) {
