@@ -3,6 +3,7 @@
 #include "core/SysManager.h"
 #include "devtools/drive/Sight.h"
 #include "engine/Time.h"
+#include "engine/motion/Animator.h"
 #include "games/slots/twin_shape/TwinShapeGame.h"
 #include "rooms/GameDescriptor.h"
 #include "tests/support/SlotRoundTest.h"
@@ -60,6 +61,40 @@ TEST_P(TwinShapeRound, TheReelsCanBeStoppedAndTheWinCountsUp) {
     EXPECT_FALSE(Flags().CanQuickClick);
     PlayOut();
     ExpectCreditSettled();
+}
+
+// The winning cells play their symbol's clip while the rest stand still, and the round ends only once each clip has
+// played through once; the next round puts them back at rest.
+TEST_P(TwinShapeRound, TheWinningCellsPlayTheirClipAndTheRoundWaitsForIt) {
+    Deal("wild-double");
+    Stake();
+    WaitForState<Slot_State_ScoreAnimation>();
+    ASSERT_FALSE(Slot().outcome.wins.empty());
+    std::set<int> won;
+    for (const Win& win : Slot().outcome.wins) {
+        won.insert(win.cells.begin(), win.cells.end());
+    }
+    const auto clipOf = [](int cell) {
+        const Animator* clips = Slot().reels->Cell(cell).icon->GetNode().Find<Animator>();
+        return clips ? std::string(clips->StateName()) : std::string("none");
+    };
+    const std::string symbol = std::to_string(Slot().reels->mResult.at(*won.begin()));
+    WaitUntil("the clips", [&] { return clipOf(*won.begin()) == symbol; });
+    const double start = Time::Now();
+    for (int cell = 0; cell < kGrid.CellCount(); ++cell) {
+        if (!won.contains(cell)) {
+            EXPECT_NE(clipOf(cell), std::to_string(Slot().reels->mResult.at(cell))) << "cell " << cell;
+        }
+    }
+    WaitForState<Slot_State_Reset>();
+    EXPECT_GE(Time::Now() - start, 1.2 - 0.05) << "the round ended before its cells' clips";
+    Deal("lose");
+    Stake();
+    WaitForState<Slot_State_RollRun>();
+    for (const int cell : won) {
+        EXPECT_EQ(clipOf(cell), "Idle") << "cell " << cell;
+    }
+    PlayOut();
 }
 
 // Without a tap a bonus game's step starts by itself: ten seconds after it could, five in auto play.

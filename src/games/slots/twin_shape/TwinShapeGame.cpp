@@ -32,6 +32,9 @@ constexpr double kJackpotEndMusicAt = 2.4;
 constexpr double kJackpotEndAt = 3.6;
 constexpr double kWholeScreenIntro = 2.5;
 constexpr double kMoneyAt = 1;
+// A winning cell's clip, and the longest the score waits for the round's clips to be over.
+constexpr double kCellWinClip = 1.2;
+constexpr double kCellWinLimit = 3;
 
 constexpr Vec2 kShowSize{620, 340};
 
@@ -60,6 +63,11 @@ const std::string& ShowSprite(const WholeScreenAward& award) {
         case WholeScreen::AllAny: return kAny;
         default: return kSymbols[std::clamp(award.symbol, int{kFirstSymbol}, int{Wild}) - 1];
     }
+}
+
+// The celebration's level, by the name of its big-win kind, and how long it holds.
+void LogCelebration(int type, float seconds) {
+    LogInfo("{}  強制停秒: {}", EnumName(static_cast<WinKind>(std::max(type - 1, 0))), seconds);
 }
 
 Phrase ShowTitle(WholeScreen kind) {
@@ -146,6 +154,8 @@ void TwinShapeGame::OnStart() {
         return Random::Range(kFirstSymbol, (freeGame.bonusTime ? kFreeBlurs : kLastSymbol) + 1);
     };
     SlotGame::OnStart();
+    winShow->highlight = [this](CellView& view, int cell, bool on) { PlayCellWin(view, cell, on); };
+    cellWinStarted_.assign(kGrid.CellCount(), false);
 }
 
 // --- Idle ---
@@ -222,6 +232,9 @@ void TwinShapeGame::StartRound() {
     CheckBGM();
     LightLineNumbers(false);
     times.settle = award_ == Award::Jackpot ? 0 : kSettle;
+    cellWinStarted_.assign(cellWinStarted_.size(), false);
+    cellWinStarts_ = cellWinEnds_ = 0;
+    cellWinsOver_ = false;
     SlotGame::StartRound();
 }
 
@@ -322,6 +335,7 @@ Routine TwinShapeGame::ShowScore() {
         co_await ShowSettlement();
         co_await CelebrateRound(freeGame.bonusWin, true);
     }
+    co_await WaitForCellWins();
     co_await HoldEnd();
 }
 
@@ -333,11 +347,14 @@ Routine TwinShapeGame::ShowLines() {
         winShow->ShowLine(ShapeOf(win.line));
         winShow->ShowCells(win.cells);
     }
-    if (!outcome.wins.empty()) {
+    if (outcome.wins.empty()) {
+        cellWinsOver_ = true;
+    } else {
         PlayOnce(WinSound());
     }
     winShow->bingoAnimPlay = true;
     co_await CountUp();
+    LogInfo("算分結束{}", SeverTotalWin);
     if (award_ == Award::Bonus || !freeGame.bonusTime) {
         co_await CelebrateRound(GetWinCredit_OnlySlot(), award_ == Award::Bonus && look_.everyLevelBeforeBonus);
     }
@@ -365,6 +382,7 @@ Routine TwinShapeGame::CelebrateRound(double win, bool everyLevel) {
             GameAudio().PlaySong(sounds.winSong);
         }
     }
+    LogCelebration(type, awardTime_);
     if (awardTime_ > 0) {
         winShow->CelebrateFor(awardTime_);
         AnimRunTime = 0;
@@ -391,6 +409,7 @@ Routine TwinShapeGame::PlayJackpotGame() {
         GameAudio().PlaySound(sounds.jackpotKinds[jackpotKind_]);
     }
     co_await Seconds(kJackpotEndMusicAt - kJackpotKindAt);
+    cellWinsOver_ = true;
     CloseSongs();
     if (!sounds.jackpotWin.name.empty()) {
         GameAudio().PlaySound(sounds.jackpotWin);
@@ -416,6 +435,7 @@ Routine TwinShapeGame::PlayJackpotGame() {
     SettleWin();
     // The show stands until the next round closes it.
     AnimRunTime = 0;
+    LogCelebration(0, awardTime_ + kJackpotHold);
     co_await HoldShow(kJackpotHold);
 }
 
@@ -443,6 +463,7 @@ Routine TwinShapeGame::PlayWholeScreen() {
     // Held from the start of the score, and its cells shine on until the next round.
     co_await HoldShow(wholeScreen_.kind == WholeScreen::AllOver ? kAllOverHold : kOtherScreenHold);
     wholeScreenShow_->SetActive(false);
+    cellWinsOver_ = true;
 }
 
 Routine TwinShapeGame::PlayBonusGame(int odds) {
@@ -453,6 +474,7 @@ Routine TwinShapeGame::PlayBonusGame(int odds) {
     Round().SubGameBonus = 0;
     LocalTotalWin += stake.totalBet * odds;
     SettleWin();
+    cellWinsOver_ = true;
     co_await CelebrateRound(GetWinCredit_OnlySlot(), true);
     if (!CheckFreeGame()) {
         MainPlaneManager::Instance()->LockExit(false);
@@ -480,6 +502,58 @@ void TwinShapeGame::關閉中獎動畫() {
     SlotGame::關閉中獎動畫();
     if (jackpotShow_) {
         jackpotShow_->SetActive(false);
+    }
+}
+
+void TwinShapeGame::PlayCellWin(CellView& view, int cell, bool on) {
+    const int symbol = reels->mResult.at(cell);
+    if (symbol < kFirstSymbol || symbol > Wild) {
+        return;
+    }
+    Node& icon = view.icon->GetNode();
+    Animator* clips = icon.Find<Animator>();
+    if (!clips) {
+        clips = &icon.Add<Animator>();
+        clips->Add(Clip("Idle", 1));
+        for (int each = kFirstSymbol; each <= Wild; ++each) {
+            Clip win(std::to_string(each), kCellWinClip);
+            win.Looping().Call(0, [this, cell] { CellWinStarted(cell); }).Call(kCellWinClip, [this] {
+                CellWinEnded();
+            });
+            if (each == Wild) {
+                win.During(0, 0.6).Flip(0, 360).During(0.6, kCellWinClip).Pulse(0.18f);
+            } else if (each > kLastSymbol / 2) {
+                win.Hop(14, 2).Pulse(0.1f, 2);
+            } else {
+                win.Pulse(0.14f).Sway(5, 2);
+            }
+            clips->Add(win);
+        }
+    }
+    if (!on) {
+        view.Show(symbol);
+    }
+    clips->Play(on ? std::to_string(symbol) : "Idle", 0);
+}
+
+void TwinShapeGame::CellWinStarted(int cell) {
+    if (!cellWinStarted_.at(cell)) {
+        cellWinStarted_[cell] = true;
+        ++cellWinStarts_;
+    }
+}
+
+void TwinShapeGame::CellWinEnded() {
+    if (!cellWinsOver_ && ++cellWinEnds_ == cellWinStarts_) {
+        cellWinsOver_ = true;
+    }
+}
+
+Routine TwinShapeGame::WaitForCellWins() {
+    const double limit = Time::Now() + kCellWinLimit;
+    co_await Until([this, limit] { return cellWinsOver_ || Flags().按鈕點擊紀錄 || Time::Now() >= limit; });
+    if (!cellWinsOver_ && !Flags().按鈕點擊紀錄) {
+        LogWarning("The cells' win clips were not over in {} s", kCellWinLimit);
     }
 }
 

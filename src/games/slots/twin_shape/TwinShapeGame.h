@@ -101,6 +101,15 @@ private:
     Routine ShowSettlement() override;
     AudioTag WinSound() const override;
 
+    // The winning cells play their symbol's own clip in place of the still picture, or go back to it.
+    void PlayCellWin(CellView& view, int cell, bool on);
+    // The round's cell clips are over once each that started has played through once; the awards that take the
+    // reels' place, and a round without a line, end them themselves.
+    void CellWinStarted(int cell);
+    void CellWinEnded();
+    // The last step of the score: until the cells' clips are over or the player taps, within a limit.
+    Routine WaitForCellWins();
+
     bool WholeScreenShows() const;
     // While lines are shown only their shapes' numbers are lit; all played ones again when the next round starts.
     void LightLineNumbers(bool onlyWins);
@@ -128,6 +137,10 @@ private:
     Ref<Node> wholeScreenShow_;
     Ref<Text> wholeScreenScore_;
     Ref<Node> lineNumbers_;
+    std::vector<bool> cellWinStarted_;
+    int cellWinStarts_ = 0;
+    int cellWinEnds_ = 0;
+    bool cellWinsOver_ = false;
 };
 
 // A bonus game's step waits for the player's tap, or starts by itself: after five seconds in auto play, else ten.
