@@ -78,6 +78,16 @@ Node& AddEagle(Node& backdrop) {
     return flight;
 }
 
+// A frame's looks, named by the reels it holds: its rope lights up as it takes them, then glows softly while they
+// are held, and flares while a win is shown inside it.
+void AddFrameStates(Animator& animator, int reels) {
+    const std::string name = fmt::format("frame_x{}", reels);
+    animator.Add(Clip(name + "loop", 1.6).Looping().Blink(1, 0.7f));
+    animator.Add(Clip(name + "RopeLight", 0.6).Blink(2, 0.3f));
+    animator.Add(Clip(name + "Winloop", 0.45).Looping().Blink(1, 0.35f).Pulse(0.03f));
+    animator.Then(name + "RopeLight", name + "loop");
+}
+
 }  // namespace
 
 void BuildScene(Node& scene) {
@@ -94,11 +104,15 @@ void BuildScene(Node& scene) {
     Image& x1 = AddImage(stage, "X1Frame", "Slot_HoldFrame", {game.reels->CellPosition(kMiddleReel * kRows).x, 0},
                          reel + kFrameGlow);
     x1.GetNode().color = Rgb(0xFFB347);
+    AddFrameStates(x1.GetNode().Add<Animator>(), 1);
     x1.GetNode().SetActive(false);
     game.x1Frame = x1.GetNode();
     Image& rope = AddImage(stage, "RopeFrame", "Slot_HoldFrame", {}, reel + kFrameGlow);
     rope.GetNode().color = Rgb(0xE8C07A);
-    rope.GetNode().Add<Animator>(Clip("Glow", 0.9).Looping().Blink(1, 0.55f));
+    Animator& ropeLooks = rope.GetNode().Add<Animator>();
+    for (int reels = 2; reels <= kAllReels; ++reels) {
+        AddFrameStates(ropeLooks, reels);
+    }
     rope.GetNode().SetActive(false);
     game.ropeFrame = rope.GetNode();
 

@@ -288,6 +288,7 @@ Routine PrairieBison_QvGM::OpenFreeGame() {
     co_await Seconds(kFreeGameSmash);
     BreakReels({kMiddleReel});
     HoldMiddleReel(true);
+    x1Frame->Get<Animator>().Play("frame_x1RopeLight");
     ShakeFor(kTitleShake);
     co_await title;
 }
@@ -401,6 +402,25 @@ void PrairieBison_QvGM::OnReelLanded(int reel) {
 
 // --- Score ---
 
+// The frame around the held reels flares with every award shown in the respin game, the free game's with every win.
+void PrairieBison_QvGM::ShowWins() {
+    SlotGame::ShowWins();
+    if (mini_.respinTime) {
+        PlayRopeFrame("Winloop");
+    } else if (freeGame.bonusTime && outcome.Total() > 0) {
+        x1Frame->Get<Animator>().Play("frame_x1Winloop");
+    }
+}
+
+void PrairieBison_QvGM::關閉中獎動畫() {
+    SlotGame::關閉中獎動畫();
+    if (freeGame.bonusTime) {
+        x1Frame->Get<Animator>().Play("frame_x1loop");
+    } else if (mini_.respinTime) {
+        PlayRopeFrame("loop");
+    }
+}
+
 Routine PrairieBison_QvGM::ShowFeatures() {
     if (IsLastFreeSpin() && freeGame.bonusTime) {
         co_await ShowSettlement();
@@ -421,6 +441,7 @@ Routine PrairieBison_QvGM::ShowFeatures() {
         BreakReels(covered);
         StartRespins();
         co_await title;
+        PlayRopeFrame("Winloop");
     }
     if (big_.AllWild()) {
         const bool fiveReels = big_._bigWildCnt == kAllReels;
@@ -507,6 +528,13 @@ void PrairieBison_QvGM::PlaceRopeFrame() {
     ropeFrame->position = {(first.x + last.x) / 2, 0};
     ropeFrame->size = {last.x - first.x + cell.x + 18, cell.y * kRows + 18};
     ropeFrame->SetActive(true);
+    PlayRopeFrame("RopeLight");
+}
+
+void PrairieBison_QvGM::PlayRopeFrame(std::string_view look) {
+    if (mini_.count_WildReel >= 2) {
+        ropeFrame->Get<Animator>().Play(fmt::format("frame_x{}{}", mini_.count_WildReel, look));
+    }
 }
 
 // Each figure is distant, middling or near, and the nearer run faster; a new herd spreads out the old one too.

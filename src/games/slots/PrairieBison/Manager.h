@@ -26,6 +26,7 @@ public:
     PrairieBison_QvGM();
 
     void OnStart() override;
+    void 關閉中獎動畫() override;
 
     Ref<Node> ropeFrame;    // around the held reels
     Ref<Node> x1Frame;      // around the free game's middle reel
@@ -59,6 +60,7 @@ private:
     bool Anticipates(int reel) const override;
     void OnReelLanded(int reel) override;
 
+    void ShowWins() override;
     Routine ShowFeatures() override;
     Routine HoldEnd() override;
     AudioTag WinSound() const override;
@@ -78,6 +80,8 @@ private:
     void StartRespins();  // opens the respin game, or rebuilds it wider
     void EndRespins();
     void PlaceRopeFrame();
+    // Plays the rope frame's look of that name, "loop", "RopeLight" or "Winloop", for the reels it holds.
+    void PlayRopeFrame(std::string_view look);
     Routine ShowJackpot(float seconds);
     void UpdatJpScore();
     Routine JpScoreManager();

@@ -95,6 +95,32 @@ TEST_F(PrairieBisonRound, TheRespinTitleSoundsItsBreakAndTheJackpotHasItsOwnSong
     ExpectCreditSettled();
 }
 
+// The frame around the held reels lights up as it takes them and flares while the respin game's awards are shown;
+// the free game's frame flares with a winning free spin; both settle back to their glow as the next spin starts.
+TEST_F(PrairieBisonRound, TheFramesFlareWhileAWinIsShownInThem) {
+    WaitUntil("the opening's end", [] { return !Slot().OpeningPlays(); });
+    Deal("respin-buffalo-a");
+    Stake();
+    const Animator& rope = Slot().ropeFrame->Get<Animator>();
+    WaitUntil("the rope frame", [] { return Slot().ropeFrame->ActiveSelf(); }, kRoundTimeout);
+    EXPECT_TRUE(rope.IsIn("frame_x2RopeLight"));
+    WaitUntil("the title's end", [&rope] { return rope.IsIn("frame_x2Winloop"); }, kRoundTimeout);
+    WaitUntil("the respin", [&rope] { return rope.IsIn("frame_x2loop"); }, kRoundTimeout);
+    WaitUntil("its award show", [&rope] { return rope.IsIn("frame_x2Winloop"); }, kRoundTimeout);
+    PlayOut();
+
+    Deal("free-games");
+    Stake();
+    const Animator& x1 = Slot().x1Frame->Get<Animator>();
+    WaitUntil("the smash", [] { return Slot().x1Frame->ActiveSelf(); }, kRoundTimeout);
+    EXPECT_TRUE(x1.IsIn("frame_x1RopeLight"));
+    WaitUntil("a winning free spin", [&x1] { return x1.IsIn("frame_x1Winloop"); }, kRoundTimeout);
+    EXPECT_GT(Slot().outcome.Total(), 0);
+    WaitUntil("the next free spin", [&x1] { return x1.IsIn("frame_x1loop"); }, kRoundTimeout);
+    PlayOut();
+    ExpectCreditSettled();
+}
+
 // Bonus symbols on three reels hold the round 3 s longer before it ends.
 TEST_F(PrairieBisonRound, ThreeBonusReelsHoldTheRoundThreeSecondsLonger) {
     const auto scoreTime = [this](const std::string& scenario) {
