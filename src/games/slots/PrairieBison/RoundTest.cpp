@@ -105,8 +105,8 @@ TEST_F(PrairieBisonRound, TheFramesFlareWhileAWinIsShownInThem) {
     WaitUntil("the rope frame", [] { return Slot().ropeFrame->ActiveSelf(); }, kRoundTimeout);
     EXPECT_TRUE(rope.IsIn("frame_x2RopeLight"));
     WaitUntil("the title's end", [&rope] { return rope.IsIn("frame_x2Winloop"); }, kRoundTimeout);
-    WaitUntil("the respin", [&rope] { return rope.IsIn("frame_x2loop"); }, kRoundTimeout);
-    WaitUntil("its award show", [&rope] { return rope.IsIn("frame_x2Winloop"); }, kRoundTimeout);
+    PlayUntil("the respin", [&rope] { return rope.IsIn("frame_x2loop"); }, kRoundTimeout);
+    PlayUntil("its award show", [&rope] { return rope.IsIn("frame_x2Winloop"); }, kRoundTimeout);
     PlayOut();
 
     Deal("free-games");
@@ -114,9 +114,9 @@ TEST_F(PrairieBisonRound, TheFramesFlareWhileAWinIsShownInThem) {
     const Animator& x1 = Slot().x1Frame->Get<Animator>();
     WaitUntil("the smash", [] { return Slot().x1Frame->ActiveSelf(); }, kRoundTimeout);
     EXPECT_TRUE(x1.IsIn("frame_x1RopeLight"));
-    WaitUntil("a winning free spin", [&x1] { return x1.IsIn("frame_x1Winloop"); }, kRoundTimeout);
+    PlayUntil("a winning free spin", [&x1] { return x1.IsIn("frame_x1Winloop"); }, kRoundTimeout);
     EXPECT_GT(Slot().outcome.Total(), 0);
-    WaitUntil("the next free spin", [&x1] { return x1.IsIn("frame_x1loop"); }, kRoundTimeout);
+    PlayUntil("the next free spin", [&x1] { return x1.IsIn("frame_x1loop"); }, kRoundTimeout);
     PlayOut();
     ExpectCreditSettled();
 }
