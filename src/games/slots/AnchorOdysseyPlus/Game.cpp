@@ -5,6 +5,7 @@
 // watches. The watch game can be bought, and bought again by itself.
 #include "core/text/CreditDisplay.h"
 #include "core/ui/Look.h"
+#include "engine/motion/Tween.h"
 #include "games/debug/DebugOverlay.h"
 #include "games/history/GameHistory.h"
 #include "games/history/LobbyRecords.h"
@@ -106,6 +107,16 @@ std::string WatchText(int value) {
     }
 }
 
+// A watch's value is written across its round face, which is as wide as the picture's smaller side: in a cell
+// wider than tall the cell's own width would carry "MAJOR" past the rim.
+constexpr float kFaceShare = 0.72f;
+
+void LabelWatch(CellView& view, std::string_view text) {
+    view.SetLabel(text);
+    const Vec2 picture = view.icon->GetNode().size;
+    view.label->GetNode().size.x = std::min(picture.x, picture.y) * kFaceShare;
+}
+
 WatchLists StoredLists() {
     const GameInfoGlobal& round = Round();
     return {.perRound = round.EnemyFightMove,
@@ -159,7 +170,7 @@ public:
             const int symbol = board_->reels->mResult.at(cell);
             view.Show(symbol);
             const auto value = gridValues_.find(cell);
-            view.SetLabel(symbol == Watch && value != gridValues_.end() ? WatchText(value->second) : "");
+            LabelWatch(view, symbol == Watch && value != gridValues_.end() ? WatchText(value->second) : "");
         };
         board_ = board;
         gridFrame_ = GridFrame::AddTo(*watchGame_, window.position.XY(), size, kRowsAtStart);
@@ -402,7 +413,7 @@ private:
         const int symbol = reels->mResult.at(cell);
         view.Show(symbol);
         const bool valued = symbol == Watch && cell < std::ssize(boardValues_);
-        view.SetLabel(valued ? WatchText(boardValues_[cell]) : "");
+        LabelWatch(view, valued ? WatchText(boardValues_[cell]) : "");
     }
 
     void OnReelLanded(int reel) override {
@@ -510,8 +521,27 @@ private:
         gridFrame_->Zoom(0);
         gameWin_->Set(lineWin);
         reels->GetNode().SetActive(false);
+        // The buy button would sit under the spins bar: it leaves while the watch game is on.
+        buy_->button->GetNode().SetActive(false);
+        ShowNightDeck(true);
         watchGame_->SetActive(true);
         rope_->Play("Swing");
+    }
+
+    // The watch game is played at night: the night sky fades in over the dusk, and the grid's own frame takes the
+    // place of the reels' frame and backing.
+    void ShowNightDeck(bool on) {
+        constexpr float kSkyFade = 0.8f;
+        for (const char* part : {"Back", "Frame", "Lanes"}) {
+            reels->GetNode().Parent()->Child(part).SetActive(!on);
+        }
+        if (Node* sky = freeGamePanel->scenery.Get()) {
+            Tweens::Kill(*sky);
+            sky->SetActive(true);
+            Tweens::Fade(*sky, on ? 1 : 0, kSkyFade).OnComplete([sky = freeGamePanel->scenery] {
+                sky->SetActive(sky->alpha > 0);
+            });
+        }
     }
 
     void ShowSpinsLeft(std::size_t r) {
@@ -621,6 +651,8 @@ private:
         boughtBar_->Close();
         watchGame_->SetActive(false);
         reels->GetNode().SetActive(true);
+        buy_->button->GetNode().SetActive(true);
+        ShowNightDeck(false);
         const bool wasBought = bought_;
         EndBoughtMode();
         mBetController->ControlPanelButton(false);
