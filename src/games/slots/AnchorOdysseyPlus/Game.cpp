@@ -528,16 +528,20 @@ private:
         rope_->Play("Swing");
     }
 
-    // The watch game is played at night: the night sky fades in over the dusk, and the grid's own frame takes the
-    // place of the reels' frame and backing.
+    // The watch game is played at night: the night sky fades in over the dusk, lit by fire for a bought game, and the
+    // grid's own frame takes the place of the reels' frame and backing.
     void ShowNightDeck(bool on) {
         constexpr float kSkyFade = 0.8f;
+        constexpr Color kFireLit = Rgb(0xFFB27A);
         for (const char* part : {"Back", "Frame", "Lanes"}) {
             reels->GetNode().Parent()->Child(part).SetActive(!on);
         }
         if (Node* sky = freeGamePanel->scenery.Get()) {
             Tweens::Kill(*sky);
             sky->SetActive(true);
+            if (on) {
+                sky->color = bought_ ? kFireLit : Rgb(0xFFFFFF);
+            }
             Tweens::Fade(*sky, on ? 1 : 0, kSkyFade).OnComplete([sky = freeGamePanel->scenery] {
                 sky->SetActive(sky->alpha > 0);
             });
