@@ -74,12 +74,15 @@ private:
         }
         BigWild big = FindBigWild(spin.board, feature);
         // A run that opens the respin game on the last free spin, or beside a free game won, is broken up: the
-        // free game's end and start come first.
+        // free game's end and start come first. A long run is cut again until none is left; the free game's held
+        // middle reel stays whole, so it is cut beside it.
         const bool lastFree = spin.free && !spin.freeGame.HasSpinsLeft();
         const int bonusReels = CountScatters(spin.board, kGrid, Bonus).Reels();
-        if (!spin.respin && big.StartsRespins() && big._bigWildCnt < kGrid.Reels() &&
-            (lastFree || bonusReels == kBonusReelsToStart)) {
-            spin.board[big._bigWildPos * kRows] = Ten;
+        for (int cut = 0; cut < kGrid.Reels() && !spin.respin && big.StartsRespins() &&
+                          big._bigWildCnt < kGrid.Reels() && (lastFree || bonusReels == kBonusReelsToStart);
+             ++cut) {
+            const bool held = feature.freeGame && big._bigWildPos == kMiddleReel;
+            spin.board[(big._bigWildPos + (held ? 1 : 0)) * kRows] = Ten;
             big = FindBigWild(spin.board, feature);
         }
 
@@ -201,6 +204,22 @@ DealerDescriptor DescribePrairieBisonDealer() {
          .arrange = trigger,
          .fits = FreeGameWon,
          .then = {{.arrange = Put(Buffalo_B, ReelCells({1})), .fits = Opens(2)}, respinEnds, win}},
+        // Full reels beside the free game's held middle reel on its last spin: the run is broken up, so the free game
+        // ends there and no respin is owed after it.
+        {.name = "last-free-spin-run",
+         .arrange = trigger,
+         .fits = FreeGameWon,
+         .then = {Scenario{.fits = IsPlain},
+                  Scenario{.fits = IsPlain},
+                  Scenario{.fits = IsPlain},
+                  Scenario{.fits = IsPlain},
+                  Scenario{.fits = IsPlain},
+                  Scenario{.fits = IsPlain},
+                  Scenario{.fits = IsPlain},
+                  Scenario{.fits = IsPlain},
+                  Scenario{.fits = IsPlain},
+                  {.arrange = Put(Buffalo_B, ReelCells({3, 4})),
+                   .fits = [](const Spin& spin) { return !spin.respinFollows && !spin.feature; }}}},
         // One full reel holds the next reel back.
         {.name = "anticipation", .arrange = Put(Buffalo_B, ReelCells({1})), .fits = IsPlain},
     };
