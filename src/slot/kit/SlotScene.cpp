@@ -42,11 +42,16 @@ private:
 
 class LineMarks : public Component {
 public:
+    explicit LineMarks(std::function<bool(int line)> shows) : shows_(std::move(shows)) {}
+
     void OnFrame() override {
         for (int index = 0; index < GetNode().ChildCount(); ++index) {
-            GetNode().Child(index).SetActive(index < MainUser().LineCount);
+            GetNode().Child(index).SetActive(shows_ ? shows_(index + 1) : index < MainUser().LineCount);
         }
     }
+
+private:
+    std::function<bool(int line)> shows_;
 };
 
 Image& AddScenery(Node& scene, const std::string& name) {
@@ -133,7 +138,7 @@ void PlaceByOrientation(NodeArg target, Placement landscape, Placement portrait)
 // Odd lines are marked where they start and even ones where they end, spread over the height of that cell. A line
 // that runs down a reel is marked above it. When a side has more marks in one cell than the cell's height holds, that
 // side's marks are spread over the whole height instead, smaller if need be, still in the order of their rows.
-void AddLineMarks(ReelSet& reels, const LineTable& lines) {
+void AddLineMarks(ReelSet& reels, const LineTable& lines, std::function<bool(int line)> shows) {
     constexpr float kDiameter = 26;
     constexpr float kFontSize = 16;
     constexpr int kAbove = -1;
@@ -184,7 +189,7 @@ void AddLineMarks(ReelSet& reels, const LineTable& lines) {
         AddText(mark, "Number", std::to_string(index + 1), {}, {diameter, diameter},
                 {.size = kFontSize * diameter / kDiameter, .color = LineColor(index + 1), .wrap = false});
     }
-    marks.Add<LineMarks>();
+    marks.Add<LineMarks>(std::move(shows));
 }
 
 Tween Fly(const SpriteArg& sprite, NodeArg from, NodeArg to, float seconds, float size) {

@@ -52,8 +52,9 @@ void PlaceByOrientation(NodeArg node, Placement landscape, Placement portrait);
 // Calls `apply` when the node is first shown, and whenever the game has been turned.
 void WatchOrientation(NodeArg node, std::function<void(bool portrait)> apply);
 
-// The lines' numbers along the sides of the reels, for the lines that are being played.
-void AddLineMarks(ReelSet& reels, const LineTable& lines);
+// The lines' numbers along the sides of the reels, for the lines that are being played, or for those that `shows`
+// names (by number, from 1), asked every frame.
+void AddLineMarks(ReelSet& reels, const LineTable& lines, std::function<bool(int line)> shows = {});
 
 // A picture flies in an arc from one node to another, over the reels, and is gone. It can be awaited.
 Tween Fly(const SpriteArg& sprite, NodeArg from, NodeArg to, float seconds = 0.6f, float size = 64);

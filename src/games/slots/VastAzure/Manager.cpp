@@ -63,6 +63,7 @@ Outcome VastAzure_QvGM_Test::Evaluate(const Board& board) {
 }
 
 void VastAzure_QvGM_Test::StartRound() {
+    winMarks_ = false;
     SlotGame::StartRound();
     const Board& board = reels->mResult;
     shellReels_ = CountScatters(board, kGrid, 貝殼).Reels();
@@ -91,7 +92,17 @@ bool VastAzure_QvGM_Test::Anticipates(int reel) const {
 
 // --- The score ---
 
+void VastAzure_QvGM_Test::押注變更() {
+    winMarks_ = false;
+}
+
+bool VastAzure_QvGM_Test::ShowsLineMark(int line) const {
+    if (line > MainUser().LineCount) return false;
+    return !winMarks_ || std::ranges::find(outcome.wins, line, &Win::line) != outcome.wins.end();
+}
+
 void VastAzure_QvGM_Test::ShowWins() {
+    winMarks_ = true;
     winShow->ShowAll(outcome);
     ShowLinesWithScores(*winShow, outcome.wins);
     if (outcome.scatters.isWin) {

@@ -22,6 +22,10 @@ public:
 
     void OnStart() override;
     void 關閉中獎動畫() override;
+    void 押注變更() override;
+    // The number beside a played line shows, except that a win show leaves only those of its winning lines, until the
+    // next round starts or the bet changes.
+    bool ShowsLineMark(int line) const;
     std::optional<Tap> NextFeatureTap() const override;
 
 private:
@@ -50,6 +54,7 @@ private:
     int shownSpins_ = 0;  // the pick's totals as they roll up
     int shownRate_ = 0;
     int secondShellReel_ = 0;
+    bool winMarks_ = false;  // only the winning lines' numbers show
 };
 
 }  // namespace gh::vast_azure

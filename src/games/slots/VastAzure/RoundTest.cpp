@@ -35,6 +35,33 @@ TEST_F(VastAzureRound, ARetriggerSpinShowsFifteenGamesFewerUntilItsMessageCloses
     ExpectCreditSettled();
 }
 
+// A win show leaves only the numbers of its winning lines beside the reels; the next round brings back all that are
+// played.
+TEST_F(VastAzureRound, AWinShowKeepsOnlyTheNumbersOfItsWinningLines) {
+    const auto shownMarks = [] {
+        std::vector<int> lines;
+        const Node& marks = *Scenes::FindNode("LineMarks");
+        for (int index = 0; index < marks.ChildCount(); ++index) {
+            if (marks.Child(index).ActiveSelf()) lines.push_back(index + 1);
+        }
+        return lines;
+    };
+    Deal("wild-line");
+    Stake();
+    PlayUntil("the win show", [] { return MainUser().ArtWinCredit() > 0; });
+    std::vector<int> winning;
+    for (const Win& win : Slot().outcome.wins) winning.push_back(win.line);
+    std::ranges::sort(winning);
+    ASSERT_FALSE(winning.empty());
+    EXPECT_EQ(shownMarks(), winning);
+    PlayOut();
+    EXPECT_EQ(shownMarks(), winning) << "until the next round";
+    Stake();
+    PlayUntil("the reels", [] { return Slot()._S->Is<Slot_State_RollRun>(); });
+    EXPECT_EQ(std::ssize(shownMarks()), MainUser().LineCount);
+    PlayOut();
+}
+
 // 8 free games at x15 are the shells x5 and x8: the first pick opens the second of them.
 TEST_F(VastAzureRound, TheFirstPickOpensTheSecondAwardAndTheTotalsRollUpToTheServers) {
     Deal("pick-multipliers");
