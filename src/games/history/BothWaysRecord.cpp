@@ -35,7 +35,7 @@ HistoryRound ReadBothWaysRecord(const HistoryRow& row, const BothWaysRecord& for
             lines.emplace_back(win.Int(0), std::move(line));
         }
     }
-    if (parts.Has(kLeftLines) && parts.Has(kRightLines)) {
+    if (!form.sidesInTurn && parts.Has(kLeftLines) && parts.Has(kRightLines)) {
         std::ranges::stable_sort(lines, {}, &std::pair<int, HistoryLine>::first);
     }
     HistoryStep spin = BoardStep(parts, 0, form.grid);
@@ -47,6 +47,7 @@ HistoryRound ReadBothWaysRecord(const HistoryRow& row, const BothWaysRecord& for
             const Win prize = form.awardOf(win.Int(0));
             HistoryLine chain = SymbolCountRow(form.scatter, prize.count, FormatNumber(prize.pay), win.Number(2));
             chain.label = fmt::format("{}{}", form.countMark, prize.count);
+            if (form.chainBet) chain.bet = ParseDouble(row.bet);
             MarkWilds(chain, win.Int(1), form);
             spin.lines.push_back(std::move(chain));
         }

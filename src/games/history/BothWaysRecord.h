@@ -21,9 +21,15 @@ struct BothWaysRecord {
     std::string_view countMark = "X";
     // The wild field is the factor of the wilds in the win, written beside its badge.
     bool wildFactor = false;
+    // The lines from the left all come first and then those from the right, each side as the record gives them,
+    // instead of both sides by number.
+    bool sidesInTurn = false;
+    // A chain's bet is the record's bet per line, as a line's is; otherwise it reads "-".
+    bool chainBet = false;
 };
 
-// Lines of both sides are listed by number; those of one side alone as the record gives them; the chains after them.
+// Lines of both sides are listed by number (or side by side, see `sidesInTurn`); those of one side alone as the record
+// gives them; the chains after them.
 HistoryRound ReadBothWaysRecord(const HistoryRow& row, const BothWaysRecord& form);
 
 }  // namespace gh

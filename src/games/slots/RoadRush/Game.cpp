@@ -87,9 +87,14 @@ std::vector<RoadRush_TestResultClass> DeveloperBoards() {
 }  // namespace
 
 HistoryRound ReadRecord(const HistoryRow& row) {
-    return ReadBothWaysRecord(
-        row,
-        {.grid = kGrid, .lines = Lines(), .awardOf = PrizeOf, .wild = Wild, .scatter = Scatter, .wildFactor = true});
+    return ReadBothWaysRecord(row, {.grid = kGrid,
+                                    .lines = Lines(),
+                                    .awardOf = PrizeOf,
+                                    .wild = Wild,
+                                    .scatter = Scatter,
+                                    .wildFactor = true,
+                                    .sidesInTurn = true,
+                                    .chainBet = true});
 }
 
 void RoadRush_QvGM::BuildScene(Node& scene) {
