@@ -151,21 +151,22 @@ DealerDescriptor DescribeLotusLadRisenDealer() {
     };
     const Scenario small{.fits = IsSmallWin};
     const Scenario redAgain{.arrange = Put(Lotus_Red, {2, 5, 8}), .fits = WinsFreeSpins};
+    const Scenario allOfAKind{.arrange = PutBoard(Board{Boss, Boss, Mr_Lee, Boss, Boss, Boss, Boss, Mr_Lee, Boss, Boss,
+                                                        Boss, Boss, Boss, Mr_Lee, Boss}),
+                              .fits = IsPlain};
     const Scenarios own{
         {.name = "change-cells", .arrange = Put(Lotus_Glod, {0}), .fits = ChangesOnly},
         {.name = "change-reel", .arrange = Put(Lotus_Glod, {0}), .fits = ChangesOnly},
         {.name = "change-two-reels", .arrange = Put(Lotus_Glod, {0}), .fits = ChangesOnly},
         {.name = "change-three-reels", .arrange = Put(Lotus_Glod, {0}), .fits = ChangesOnly},
         {.name = "red-turns-gold", .arrange = Put(Lotus_Red_to_Glod, {4}), .fits = TurnsWithoutChange},
-        {.name = "all-of-a-kind",
-         .arrange = PutBoard(
-             Board{Boss, Boss, Mr_Lee, Boss, Boss, Boss, Boss, Mr_Lee, Boss, Boss, Boss, Boss, Boss, Mr_Lee, Boss}),
-         .fits = IsPlain},
+        {.name = "all-of-a-kind", .arrange = allOfAKind.arrange, .fits = IsPlain},
         {.name = "warning", .arrange = Put(Lotus_Glod, {1, 4}), .fits = IsPlain},
         {.name = "big-gold-lotus", .fits = IsPlain},
         {.name = "free-games-x1", .arrange = lotuses(3), .fits = multiplies(1), .then = {small}},
         {.name = "free-games-x2", .arrange = lotuses(2), .fits = multiplies(2), .then = {small}},
         {.name = "free-games-x4", .arrange = lotuses(1), .fits = multiplies(4), .then = {small}},
+        {.name = "free-all-of-a-kind", .arrange = lotuses(2), .fits = multiplies(2), .then = {small, allOfAKind}},
         {.name = "red-retrigger", .arrange = lotuses(1), .fits = WinsFreeSpins, .then = {small, redAgain}},
     };
     return DescribeSlot<LotusLadDealer>({GameKind::LotusLadRisen}, DefaultRoom(std::ssize(kLines)),

@@ -44,5 +44,17 @@ TEST_F(LotusLadRound, TwoGoldLotusesQuadrupleTheFreeRounds) {
     ExpectCreditSettled();
 }
 
+// In a free round too the all-of-a-kind ribbon shows what the round pays: the award, which the free games' multiplier
+// leaves alone.
+TEST_F(LotusLadRound, AFreeRoundsAllOfAKindRibbonShowsWhatTheRoundPays) {
+    Deal("free-all-of-a-kind");
+    Stake();
+    PlayUntil("the ribbon", [] { return Slot().allOfKind->ActiveInHierarchy(); });
+    ASSERT_TRUE(Slot().freeGame.bonusTime);
+    EXPECT_EQ(Slot().allOfKindAmount->GetText(), ScoreText(GetWinCredit_OnlySlot()));
+    PlayOut();
+    ExpectCreditSettled();
+}
+
 }  // namespace
 }  // namespace gh::lotus_lad
