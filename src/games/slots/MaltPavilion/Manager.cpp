@@ -310,9 +310,12 @@ void MaltPavilion_QvGM::ShowWins() {
     if (!freeGame.bonusTime) {
         winShow->ShowAll(outcome);
         winShow->HighlightFor(times.highlight);
+        // Each scatter of the three or more that open the free game stops the music and starts the entry sound.
         if (outcome.scatters.isWin) {
-            GameAudio().StopSong(cues.normalSong, false);
-            GameAudio().PlaySound(MaltPavilion_Sound::FreeGame_Into);
+            for (std::size_t scatter = 0; scatter < outcome.scatters.cells.size(); ++scatter) {
+                CloseSongs();
+                GameAudio().PlaySound(MaltPavilion_Sound::FreeGame_Into);
+            }
         }
         return;
     }
@@ -342,8 +345,15 @@ Routine MaltPavilion_QvGM::CountStarsIn(int total) {
 }
 
 // After the last free spin: the totals, and the base reels back with the first board's cells and mugs.
+void MaltPavilion_QvGM::CloseSongs() {
+    for (const MaltPavilion_Song song :
+         {MaltPavilion_Song::NormalGame, MaltPavilion_Song::FreeGame, MaltPavilion_Song::NormalGame_YouWin}) {
+        GameAudio().StopSong(song, false);
+    }
+}
+
 Routine MaltPavilion_QvGM::Settle() {
-    GameAudio().StopSong(cues.freeSong, false);
+    CloseSongs();
     GameAudio().PlaySound(MaltPavilion_Sound::FreeGame_End);
     co_await banner->Show(SettlementText(freeGame.GameWin(), freeGame.FeatureWin), times.message);
     if (!freeBoards_.empty()) reels->Show(freeBoards_.front());

@@ -61,6 +61,8 @@ private:
     Routine OpenFeature();
     Routine PourBeer();
     Routine Settle();
+    // Every song stops at once.
+    static void CloseSongs();
     void EnterBoards(bool on);
     void ShowCovers();
     void FlyStars();
