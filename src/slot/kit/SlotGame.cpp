@@ -294,7 +294,7 @@ Routine SlotGame::Celebrate() {
 
 Routine SlotGame::CelebrateWin(double win) {
     const int type = GetAwardShowType(win);
-    const float seconds = GetAwardShowTime(type);
+    const float seconds = GetAwardShowTime(type) - (UserInterfaceInfo().CheckAuto() ? 0 : times.noAutoCut);
     CelebratAnim_Start(type, seconds, win);
     co_await HoldCelebration(seconds);
 }

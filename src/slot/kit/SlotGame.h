@@ -30,6 +30,7 @@ struct RoundTimes {
     float highlight = 2;  // how long the count-up may run
     double countUpSlow = 1;
     float skipGuard = 1;   // state: a skip before this doesn't end the celebration
+    float noAutoCut = 0;   // a celebration without auto play is that much shorter
     float endHold = 0.1f;  // state
     float opening = 2.5f;  // the free-spins banner; 0 for none
     float message = 3;     // the retrigger and settlement banners

@@ -1,6 +1,9 @@
 // What the twins do beyond the kit's round: the suspense on the fourth reel, and QuiverCub's closing press.
+#include <set>
+
 #include "engine/Scenes.h"
 #include "games/slots/streak_line/StreakGame.h"
+#include "slot/RoundChecks.h"
 #include "slot/SlotStates.h"
 #include "tests/support/SlotRoundTest.h"
 
@@ -41,6 +44,34 @@ TEST_F(StreakLineRound, FeatureSpinsStandTheStreakReelsWildAndChargeNothing) {
     EXPECT_GE(Server().account().balance, balance);
     EXPECT_FALSE(Scenes::FindNode("FeatureScreen", true)->ActiveInHierarchy());
     ExpectCreditSettled();
+}
+
+// What blurs past: the wild only on reels 2 and 4, the chest and the plain symbols on every reel.
+TEST_F(StreakLineRound, TheWildBlursPastOnlyOnTheStreakReels) {
+    Open("PorpoiseLagoon");
+    for (const int reel : {0, 1}) {
+        std::set<int> seen;
+        for (int pass = 0; pass < 400; ++pass) seen.insert(Slot().reels->spinSymbol(reel));
+        std::set<int> expected;
+        for (int symbol = kFirstSymbol; symbol <= kLastPlainSymbol; ++symbol) expected.insert(symbol);
+        expected.insert(reel == 1 ? Wild : Chest);
+        EXPECT_EQ(seen, expected) << "reel " << reel + 1;
+    }
+}
+
+// Without auto play a celebration runs 0.4 s short of its time.
+TEST_F(StreakLineRound, ACelebrationWithoutAutoPlayIsCutShort) {
+    Open("PorpoiseLagoon");
+    Deal("big-win");
+    Stake();
+    WaitForState<Slot_State_ScoreAnimation>();
+    const double start = Time::Now();
+    const int type = GetAwardShowType(GetWinCredit_OnlySlot());
+    ASSERT_GE(type, kFirstCelebratedType);
+    WaitForState<Slot_State_Reset>();
+    // The score state's clock runs through the count-up and the celebration; the round's end holds 0.1 s after.
+    EXPECT_NEAR(Time::Now() - start, GetAwardShowTime(type) - 0.4 + 0.1, 0.1);
+    PlayOut();
 }
 
 TEST_F(StreakLineRound, QuiverCubsClosingPressShowsTheCloseAndSendsOneSpinThreeSecondsLater) {

@@ -39,7 +39,7 @@ void StreakGame::BuildScene(Node& scene) {
     }
     featureScreen_ = screen;
     BuildTransition(scene);
-    GameHistory::AddTo(scene, {.read = ReadRecord});
+    GameHistory::AddTo(scene, Records());
 }
 
 // The transition in and out of the feature: a veil over the reels, the game's hero crossing it, and in QuiverCub the

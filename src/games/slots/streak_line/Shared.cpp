@@ -30,17 +30,28 @@ void DecodeQuiverCub(const GameData& round) {
     decode::Cells(round);
 }
 
-std::string OddsText(int award) {
-    return FormatNumber(PaysOf(Room().MagnificationForm).Pay(award / 10, award % 10), "#,##0.##");
+bool IsChestKey(int award) {
+    return award >= kServerChestKeys && award < kServerChestKeys + 10;
 }
 
-HistoryLine ChestRow(const RecordText& entry) {
-    const int award = entry.Int(0);
-    const bool chest = award >= kServerChestKeys && award < kServerChestKeys + 10;
-    return {.icon = fmt::format("Symbol{}", chest ? ChestAward : Wild),
-            .label = fmt::format("X{}", entry.Int(1)),
-            .odds = chest ? OddsText(award + 10) : "-",
-            .win = entry.Number(2)};
+// The detail's second column counts the cells of the win. A chest's win is paid on the total bet, and shows none.
+HistoryLine LineRow(const RecordText& entry, const HistoryRow& row) {
+    HistoryLine line = PayLineRow(kGrid, kLines, entry.Int(0), std::to_string(entry.Int(2)), row, entry.Number(3));
+    if (IsChestKey(entry.Int(1))) {
+        line.icon = fmt::format("Symbol{}", ChestAward);
+        line.bet.reset();
+    }
+    return line;
+}
+
+// A streak row is paid on the bet per line times the lines played, a chest's again on none.
+HistoryLine StreakRow(const RecordText& entry, const HistoryRow& row) {
+    const bool chest = IsChestKey(entry.Int(0));
+    HistoryLine line{.icon = fmt::format("Symbol{}", chest ? ChestAward : Wild),
+                     .odds = std::to_string(entry.Int(1)),
+                     .win = entry.Number(2)};
+    if (!chest) line.bet = ParseDouble(row.bet).value_or(0) * ParseDouble(row.lines).value_or(0);
+    return line;
 }
 
 PayTable LinePays() {
@@ -63,13 +74,15 @@ std::function<void(const GameData& round)> DecoderOf(GameKind kind) {
 HistoryRound ReadRecord(const HistoryRow& row) {
     const RecordText parts(row.result, ';');
     HistoryStep spin = BoardStep(parts, kCells, kGrid);
-    for (const RecordText& entry : parts.Entries(kLineWins)) {
-        spin.lines.push_back(PayLineRow(kGrid, kLines, entry.Int(0), OddsText(entry.Int(1)), row, entry.Number(3)));
-    }
-    for (const RecordText& entry : parts.Entries(kChestWins)) spin.lines.push_back(ChestRow(entry));
+    for (const RecordText& entry : parts.Entries(kLineWins)) spin.lines.push_back(LineRow(entry, row));
+    for (const RecordText& entry : parts.Entries(kChestWins)) spin.lines.push_back(StreakRow(entry, row));
     HistoryRound round{.steps = {std::move(spin)}};
     NoteFreeSpin(round, parts.Cut(kFreeSpins, '_'));
     return round;
+}
+
+HistoryDescriptor Records() {
+    return {.read = ReadRecord, .headings = {Phrase(), Tr("history.count"), Phrase(), Phrase()}};
 }
 
 std::vector<HelpPage> Help(std::string_view texts) {

@@ -42,6 +42,7 @@ StreakGame::StreakGame(Twin twin) : twin_(std::move(twin)) {
             .freeGameStart = sounds.featureOpen,
             .settlement = sounds.settlement};
     times.countUpSlow = 0.5;
+    times.noAutoCut = 0.4f;
     times.opening = 0;
 }
 
@@ -59,7 +60,7 @@ bool StreakGame::CheckBGM() {
 // Wilds blur past only on the streak reels; chests on all of them.
 int StreakGame::SpinSymbol(int reel) const {
     if (std::ranges::count(kStreakReels, reel) > 0) return Random::Range(kFirstSymbol, twin_.streakBlurTop + 1);
-    const int symbol = Random::Range(kFirstSymbol, Wild);
+    const int symbol = Random::Range(kFirstSymbol, kLastPlainSymbol + 2);
     return symbol == kLastPlainSymbol + 1 ? Chest : symbol;
 }
 

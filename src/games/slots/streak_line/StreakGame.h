@@ -103,6 +103,8 @@ private:
 // The twins decode alike, but log the free game each in its own way.
 std::function<void(const GameData& round)> DecoderOf(GameKind kind);
 HistoryRound ReadRecord(const HistoryRow& row);
+// The records as the game and its hall show them: the detail's second column counts the cells of each win.
+HistoryDescriptor Records();
 std::vector<HelpPage> Help(std::string_view texts);
 
 template <class Game>
@@ -113,7 +115,7 @@ GameDescriptor Describe(GameKind kind, std::string_view texts, GameSounds sounds
             .sounds = sounds,
             .help = Help(texts),
             // Their halls open the bet records before a seat is taken.
-            .addToLobby = [](Node& lobby) { AddRecordsToLobby(lobby, {.read = ReadRecord}, Tr("lobby.bet_records")); }};
+            .addToLobby = [](Node& lobby) { AddRecordsToLobby(lobby, Records(), Tr("lobby.bet_records")); }};
 }
 
 }  // namespace gh::streak_line

@@ -1,0 +1,34 @@
+#include <gtest/gtest.h>
+
+#include "games/slots/streak_line/StreakGame.h"
+#include "tests/support/CoreTest.h"
+
+namespace gh::streak_line {
+namespace {
+
+class StreakLineHistory : public CoreTest {};
+
+// A win's row counts its cells; a line pays on the bet per line, a streak on the whole bet, a chest on none.
+TEST_F(StreakLineHistory, RowsCountTheCellsAndShowTheBetEachWasPaidOn) {
+    const HistoryRound round =
+        ReadRecord({.result = "1,2,3,4,5,6,7,8,9,10,1,2,3,4,5;3_14_4_7.5,7_122_2_0,;11_2_30,123_3_9;",
+                    .bet = "0.5",
+                    .lines = "20"});
+    const std::vector<HistoryLine>& rows = round.steps.at(0).lines;
+    ASSERT_EQ(rows.size(), 4u);
+    struct Row {
+        std::string icon, count;
+        std::optional<double> bet;
+    };
+    const Row expected[] = {
+        {"", "4", 0.5}, {"Symbol13", "2", std::nullopt}, {"Symbol11", "2", 10}, {"Symbol13", "3", std::nullopt}};
+    for (int index = 0; index < 4; ++index) {
+        EXPECT_EQ(rows[index].icon, expected[index].icon) << index;
+        EXPECT_EQ(rows[index].odds, expected[index].count) << index;
+        EXPECT_EQ(rows[index].bet, expected[index].bet) << index;
+    }
+    EXPECT_EQ(rows[0].win, 7.5);
+}
+
+}  // namespace
+}  // namespace gh::streak_line
