@@ -521,8 +521,6 @@ private:
         gridFrame_->Zoom(0);
         gameWin_->Set(lineWin);
         reels->GetNode().SetActive(false);
-        // The buy button would sit under the spins bar: it leaves while the watch game is on.
-        buy_->button->GetNode().SetActive(false);
         ShowNightDeck(true);
         watchGame_->SetActive(true);
         rope_->Play("Swing");
@@ -655,7 +653,6 @@ private:
         boughtBar_->Close();
         watchGame_->SetActive(false);
         reels->GetNode().SetActive(true);
-        buy_->button->GetNode().SetActive(true);
         ShowNightDeck(false);
         const bool wasBought = bought_;
         EndBoughtMode();

@@ -131,7 +131,6 @@ struct BarsSeen {
     std::set<int> frameSteps;
     std::set<std::string> heaves, glows;  // the clips the frame and its glow were seen playing
     bool wonOpened = false, boughtOpened = false, result = false, bought = false;
-    bool buyButtonInGame = false;  // the buy button was up while the watch game was on
 };
 
 class AnchorOdysseyPlusBars : public AnchorOdysseyPlusRound {
@@ -158,10 +157,6 @@ protected:
                 if (const TrackEntry* heave = frame.frame->Current(0)) seen.heaves.insert(heave->Name());
                 if (const TrackEntry* glow = frame.glow->Current(0)) seen.glows.insert(glow->Name());
             }
-            if (const Node* game = Scenes::FindNode("WatchGame", true); game != nullptr && game->ActiveInHierarchy()) {
-                const Node* button = Scenes::FindNode("BuyButton", true);
-                seen.buyButtonInGame = seen.buyButtonInGame || (button != nullptr && button->ActiveInHierarchy());
-            }
             return done();
         };
         WaitUntil("the normal game", watch, kGameTimeout);
@@ -187,8 +182,6 @@ TEST_F(AnchorOdysseyPlusBars, TheWonGamesBarCountsThreeAndTheFrameHeavesForEachA
     const auto& frame = Scenes::FindNode("GridFrame", true)->Get<anchor_odyssey_plus::GridFrame>();
     EXPECT_EQ(frame.State(), 0);
     EXPECT_FALSE(Scenes::FindNode("ReSpinBar", true)->ActiveSelf());
-    EXPECT_FALSE(seen.buyButtonInGame) << "the buy button leaves during the watch game";
-    EXPECT_TRUE(Scenes::FindNode("BuyButton", true)->ActiveInHierarchy()) << "and comes back after it";
 }
 
 TEST_F(AnchorOdysseyPlusBars, ABoughtGamesBarHasFiveLabelsAndOpensWithoutACount) {
