@@ -70,9 +70,10 @@ bool HistoryRowView::Show(const HistoryRow& row, const HistoryRound& round) {
 
     Node& result = *columns[kResult];
     result.DestroyChildren();
-    const float marksWidth = round.note.empty() && round.marks.empty() ? 0 : kMarksWidth;
+    const HistoryRound marks{.note = round.listNote.empty() ? round.note : round.listNote, .marks = round.marks};
+    const float marksWidth = marks.note.empty() && marks.marks.empty() ? 0 : kMarksWidth;
     Node& area = AddNode(result, "Thumbnail", {-marksWidth / 2, 0}, result.size - Vec2(marksWidth, 0));
-    DrawMarks(AddNode(result, "Side", {(result.size.x - kMarksWidth) / 2, 0}), round, {kMarksWidth - 4, 24},
+    DrawMarks(AddNode(result, "Side", {(result.size.x - kMarksWidth) / 2, 0}), marks, {kMarksWidth - 4, 24},
               Axis::Vertical);
     if (round.thumbnail) return DrawStep(area, {.picture = round.thumbnail}, round.free);
     return round.steps.empty() || DrawStep(area, round.steps.front(), round.free);

@@ -65,8 +65,9 @@ struct HistoryStep {
 
 struct HistoryRound {
     std::vector<HistoryStep> steps{};
-    // These three show in the list and in the detail.
+    // These show in the list and in the detail.
     std::string note{};           // "(3-10)"
+    std::string listNote{};       // the list's own, where it differs from the note; by default the note
     std::vector<Phrase> marks{};  // Tr("history.bought"), Tr("history.extraBet"), "X5"
     bool free = false;            // the board has the colour of a free game
 

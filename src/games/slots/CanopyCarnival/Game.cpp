@@ -22,7 +22,7 @@ static_assert(int{Crab} == twin_shape::kLastSymbol);
 
 // Screens of the top family take Explorer, Leopard and Monkey.
 const twin_shape::TwinShapeLook kLook{
-    .family = Monkey, .everyLevelBeforeBonus = true, .jackpotCountsUp = true, .prefix = "cc"};
+    .family = Monkey, .everyLevelBeforeBonus = true, .jackpotCountsUp = true, .bareListNote = true, .prefix = "cc"};
 constexpr double kOpening = 2.4;
 
 using enum CanopyCarnival_Song;

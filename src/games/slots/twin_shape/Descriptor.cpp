@@ -94,7 +94,7 @@ std::vector<HelpPage> Help(std::string_view prefix, int family) {
 
 // "cells;key_odds_win;line_code_odds_win,...;odds_win;code_win;total_played". A free spin's lines may come in
 // groups between number signs.
-HistoryRound ReadRecord(const HistoryRow& row) {
+HistoryRound ReadRecord(const HistoryRow& row, bool bareListNote) {
     const RecordText parts(row.result, ';');
     const RecordText free = parts.Cut(kFreeGame, '_');
     const RecordText jackpot = parts.Cut(kJackpot, '_');
@@ -125,6 +125,7 @@ HistoryRound ReadRecord(const HistoryRow& row) {
     }
     HistoryRound round{.steps = {std::move(spin)}};
     NoteFreeSpin(round, free);
+    if (bareListNote && free.Has(0)) round.listNote = fmt::format("{}-{}", free[0], free[1]);
     return round;
 }
 

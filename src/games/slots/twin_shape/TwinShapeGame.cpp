@@ -108,7 +108,8 @@ void TwinShapeGame::BuildScene(Node& scene) {
     BuildAwardShows(*awardLayer);
     AddBonus(scene);
     AddLantern(scene);
-    GameHistory::AddTo(scene, {.read = ReadRecord});
+    GameHistory::AddTo(scene,
+                       {.read = [bare = look_.bareListNote](const HistoryRow& row) { return ReadRecord(row, bare); }});
 }
 
 void TwinShapeGame::AddLantern(Node& scene) {

@@ -31,6 +31,8 @@ struct TwinShapeLook {
     bool jackpotCountsUp = false;
     // The free game's settlement silences the songs before its sound.
     bool settlementSilences = false;
+    // The history list writes a free spin's counters without brackets; the detail keeps them.
+    bool bareListNote = false;
     std::string prefix;  // of the game's texts
 };
 
@@ -151,7 +153,7 @@ Routine WaitForStep(const bool& tapped);
 void DecodeRound(const GameData& round, bool draws);
 // The pays at the room's table, the awards and the shapes.
 std::vector<HelpPage> Help(std::string_view prefix, int family);
-HistoryRound ReadRecord(const HistoryRow& row);
+HistoryRound ReadRecord(const HistoryRow& row, bool bareListNote = false);
 
 template <class Game>
 GameDescriptor Describe(GameKind kind, GameSounds sounds, std::vector<HelpPage> help, bool draws) {
