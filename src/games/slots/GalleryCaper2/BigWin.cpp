@@ -51,9 +51,13 @@ void BigWinLayer::In() {
 }
 
 void BigWinLayer::Pass() {
+    Pass(kLoop);
+}
+
+void BigWinLayer::Pass(float loop) {
     In();
     if (Node* node = node_.Get()) {
-        Tweens::Delay(*node, kIn + kLoop, [layer = *this]() mutable { layer.Out(); });
+        Tweens::Delay(*node, kIn + loop, [layer = *this]() mutable { layer.Out(); });
     }
 }
 

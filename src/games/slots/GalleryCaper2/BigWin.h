@@ -16,8 +16,9 @@ public:
 
     // Comes in and keeps looping until `Out`.
     void In();
-    // Comes in, loops once and goes out by itself.
+    // Comes in, loops once and goes out by itself; a layer whose loop is longer gives its length.
     void Pass();
+    void Pass(float loop);
     // Strikes in; with `hold` above 0 it goes by itself after that many seconds, otherwise it stays.
     void Hit(float hold = 0);
     void Out();

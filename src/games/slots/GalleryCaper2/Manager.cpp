@@ -39,6 +39,15 @@ constexpr float kBigGrading = 2;
 constexpr float kSmallGrading = 1.5f;
 constexpr float kEndingTitle = 2;
 constexpr float kEndingPump = 2;
+// In seconds: the respin's opening, as the round waits on it and as it runs on; its closing likewise, step by step.
+constexpr float kOpeningTitle = 3;
+constexpr float kOpeningWait = 4;
+constexpr float kOpeningEnd = 2;
+constexpr float kClosingWait = 7.5f;
+constexpr std::array kClosingSteps{3.f, 1.f, 2.f, 1.8f, 0.2f, 2.f};
+constexpr float kRespinFade = 0.5f;
+// The title of the respin's closing loops this long, over the coin hit.
+constexpr float kClosingTitleLoop = 2.6f;
 
 // Coins spin through six looks in turn; a place past the fifteen coins that a strongroom holds has none.
 std::string CoinLook(int place) {
@@ -78,7 +87,6 @@ GalleryCaper2_QvGM::GalleryCaper2_QvGM()
                  .steal = snd_thief_appear,
                  .valueFlight = snd_money_move,
                  .valueLanded = snd_money_collect_1,
-                 .respinStart = snd_respin_opening,
                  .climb = snd_thief_jump,
                  .respinEnd = snd_respin_ending};
     heistTimes = {.stealEntry = 0,
@@ -127,6 +135,7 @@ void GalleryCaper2_QvGM::OnIdle() {
 void GalleryCaper2_QvGM::StartRound() {
     idleCells_.Stop();
     idleSong_.Spin();
+    ++rounds_;
     HeistGame::StartRound();
 }
 
@@ -334,6 +343,91 @@ void GalleryCaper2_QvGM::SplashCoins(int cell, double amount) {
         if (coins) coins->Stop();
     });
     coins.GetNode().DestroyAfter(kSplashLength);
+}
+
+Routine GalleryCaper2_QvGM::RespinOpening() {
+    StartRoutine(EnterRespin());
+    co_await StateSeconds(kOpeningWait);
+}
+
+Routine GalleryCaper2_QvGM::EnterRespin() {
+    using enum GalleryCaper2_Sound;
+    RespinLayers& layers = respinLayers;
+    layers.respinOpening.Hit();
+    bigWin.bigWinBG.In();
+    layers.respinBGEffect.In();
+    layers.respinBGEffect2.In();
+    GameAudio().PlaySound(snd_respin_opening);
+    GameAudio().PlaySong(heistCues.respinSong);
+    co_await Seconds(kOpeningTitle);
+    bigWin.bigWinBG.Out();
+    for (const Ref<Node>& group : {layers.respinFrameBG, layers.respinBG}) {
+        if (group) {
+            Tweens::Kill(*group);
+            group->alpha = 1;
+        }
+    }
+    layers.respinReelsLine.In();
+    co_await Seconds(kOpeningEnd);
+    layers.respinOpening.Hide();
+}
+
+Routine GalleryCaper2_QvGM::RespinClosing() {
+    StartRoutine(RespinEndAnimation());
+    co_await StateSeconds(kClosingWait);
+}
+
+// The pay shown is the server's Bonus as it stands, while the calculator counts it in thousandths.
+Routine GalleryCaper2_QvGM::RespinEndAnimation() {
+    using enum GalleryCaper2_Sound;
+    RespinLayers& layers = respinLayers;
+    const int round = rounds_;
+    if (layers.respinPayText) {
+        layers.respinPayText->SetText(ScoreText(Round().Bonus, kShowInCurrentUnit));
+    }
+    bigWin.splashCoins3.Hide();
+    layers.splashCoins.In();
+    layers.redHeistBigWinEnd.Pass(kClosingTitleLoop);
+    for (const AudioTag& song : {heistCues.respinSong, cues.freeSong, cues.normalSong}) {
+        GameAudio().StopSong(song);
+    }
+    GameAudio().PlaySound(snd_respin_ending);
+    GameAudio().PlaySound(snd_coin_loop);
+    layers.respinClosingBG.In();
+    co_await Seconds(kClosingSteps[0]);
+    layers.splashCoinHit.Hit();
+    GameAudio().PlaySound(snd_coin_pump);
+    co_await Seconds(kClosingSteps[1]);
+    for (BigWinLayer* layer :
+         {&layers.respinBGEffect, &layers.respinBGEffect2, &layers.splashCoins, &layers.respinClosingBG}) {
+        layer->Out();
+    }
+    co_await Seconds(kClosingSteps[2]);
+    GameAudio().PlaySound(snd_respin_ending_2);
+    co_await Seconds(kClosingSteps[3]);
+    CheckBGM();
+    co_await Seconds(kClosingSteps[4]);
+    for (const Ref<Node>& group : {layers.respinFrameBG, layers.respinBG}) {
+        if (group) Tweens::Fade(*group, 0, kRespinFade);
+    }
+    layers.respinReelsLine.Out();
+    layers.redHeistBigWinEnd.Hide();
+    layers.respinClosingBG.Hide();
+    // The red thief goes back among the symbols and nothing stays dimmed; a round already under way repaints its
+    // own cells.
+    if (rounds_ == round) {
+        reels->UnpinAll();
+        for (int cell = 0; cell < heist::kCells; ++cell) {
+            CellView& view = reels->Front(cell);
+            view.Dim(false);
+            view.Frame(false);
+        }
+    }
+    co_await Seconds(kClosingSteps[5]);
+    for (BigWinLayer* layer :
+         {&layers.splashCoins, &layers.respinReelsLine, &layers.respinClosingBG, &layers.splashCoinHit}) {
+        layer->Hide();
+    }
 }
 
 HeistAward GalleryCaper2_QvGM::Judge(const Board& board, const std::vector<double>& values) const {

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "games/slots/GalleryCaper2/BigWin.h"
+#include "games/slots/GalleryCaper2/Respin.h"
 #include "games/slots/GalleryCaper2/Rules.h"
 #include "games/slots/heist/HeistGame.h"
 #include "slot/kit/IdleSong.h"
@@ -17,6 +18,7 @@ public:
     void OnStart() override;
 
     BigWinLayers bigWin;  // set by the scene
+    RespinLayers respinLayers;
 
 private:
     const heist::Cast& TheCast() const override { return kCast; }
@@ -56,10 +58,19 @@ private:
     void BigwinAnimOut(double spinTake);
     // A big blue steal ends on its own title with the round's whole win.
     Routine BlueEnding();
+    // The respin opens under its own title, the window turning red and its grid drawn; the first respin spin comes
+    // four seconds in, while the opening finishes.
+    Routine RespinOpening() override;
+    Routine EnterRespin();
+    // The respin closes on its title and its whole pay under a rain of coins; the round goes on after seven and a
+    // half seconds, while the red window fades and every symbol comes back.
+    Routine RespinClosing() override;
+    Routine RespinEndAnimation();
     bool IsBig(double amount) const { return amount >= kBigBets * stake.totalBet; }
     static constexpr double kBigBets = 10;
 
     IdleSong idleSong_;
+    int rounds_ = 0;  // rounds started, so that a closing left running knows a new round from its own
     RoutineHandle idleCells_;
 };
 

@@ -118,6 +118,68 @@ TEST_F(GalleryCaper2Round, EveryRespinSpinAndEverySmallStealIsGradedByTheLaser) 
     EXPECT_EQ(layers, big);
 }
 
+// The respin opens under its title and the dark background, which gives way after three seconds to the red frame and
+// the grid of its reels; the title goes at five. It closes on its title over its pay, the server's Bonus as it stands,
+// fades the red window after eight seconds and brings back the music of the game it came from: the free game's when
+// it came from one.
+TEST_F(GalleryCaper2Round, TheRespinOpensRedAndClosesOnItsWholeBonusBackToItsOwnMusic) {
+    const auto shown = [](const char* name) { return Sight::Find(name) != nullptr; };
+    const auto opacity = [] { return Manager().respinLayers.respinFrameBG->alpha; };
+    const auto playing = [](const char* song) { return GameAudio().IsSpecialSongPlaying(song); };
+    Deal("respin");
+    Stake();
+    PlayUntil("the opening", [&] { return shown("RespinOpening"); });
+    for (const char* layer : {"BigWinBG", "RespinBGEffect", "RespinBGEffect2"}) {
+        EXPECT_TRUE(shown(layer)) << layer;
+    }
+    EXPECT_FALSE(shown("RespinReelsLine"));
+    EXPECT_EQ(opacity(), 0);
+    EXPECT_TRUE(playing("bgm_respin"));
+    Wait(3.5);
+    EXPECT_FALSE(shown("BigWinBG"));
+    EXPECT_TRUE(shown("RespinReelsLine"));
+    EXPECT_EQ(opacity(), 1);
+    EXPECT_TRUE(shown("RespinOpening")) << "the title went before five seconds";
+    Wait(1.7);
+    EXPECT_FALSE(shown("RespinOpening"));
+
+    PlayUntil("the closing", [&] { return shown("RespinClosingBG"); });
+    ASSERT_GT(Round().Bonus, 0);
+    EXPECT_EQ(Sight::TextOf(*Sight::Find("RespinPayText")), ScoreText(Round().Bonus));
+    EXPECT_TRUE(shown("SplashCoins"));
+    EXPECT_TRUE(shown("RedHeistBigWinEnd"));
+    EXPECT_FALSE(playing("bgm_respin"));
+    Wait(7.7);
+    EXPECT_EQ(opacity(), 1) << "the red window faded too soon";
+    Wait(0.9);
+    EXPECT_EQ(opacity(), 0);
+    EXPECT_TRUE(playing("bgm_normal_reel"));
+    for (int cell = 0; cell < heist::kCells; ++cell) {
+        ReelSet& reels = *Scenes::Find<GalleryCaper2_QvGM>()->reels;
+        EXPECT_EQ(&reels.Front(cell), &reels.Cell(cell)) << "cell " << cell << " kept the red thief over it";
+    }
+    Wait(2);
+    for (const char* layer : {"SplashCoins", "RespinReelsLine", "RespinClosingBG", "SplashCoinHit"}) {
+        EXPECT_FALSE(shown(layer)) << layer;
+    }
+    PlayOut();
+    ExpectCreditSettled();
+
+    Deal("free-games");
+    Stake();
+    PlayUntil("the free game", [] { return Round().FreeGameAction && Round().FreeGameRound >= 1; });
+    Deal("respin");
+    PlayUntil("the closing in the free game", [&] { return shown("RespinClosingBG"); });
+    // The free game's next spin brings its music back too: the base game's must not come at all meanwhile.
+    bool baseMusic = false;
+    for (int step = 0; step < 48 && Round().FreeGameRound < Round().FreeGameRoundTotal; ++step) {
+        Wait(0.25);
+        baseMusic |= playing("bgm_normal_reel");
+    }
+    EXPECT_FALSE(baseMusic) << "the respin closed on the base game's music inside a free game";
+    PlayOut();
+}
+
 // Five seconds after a spin that won nothing, the strongrooms and the scatter on the board play their idle loops;
 // before the first spin nothing does.
 TEST_F(GalleryCaper2Round, ABoardThatWonNothingShowsItsSpecialSymbolsIdling) {

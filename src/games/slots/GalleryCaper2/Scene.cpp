@@ -10,6 +10,7 @@ void BuildScene(Node& scene) {
     Node& stage = BuildSlotScene(
         scene, game, {.reels = {.grid = heist::kGrid, .size = kWindow, .plainSymbols = Icon}, .lines = heist::kLines});
     AddLineMarks(*game.reels, heist::kLines);
+    game.respinLayers = AddRespinLayers(stage, game.reels->GetNode(), kWindow);
     game.bigWin = AddBigWinLayers(stage, kWindow);
     GameHistory::AddTo(scene, {.read = ReadRecord});
 }

@@ -251,6 +251,10 @@ Routine HeistGame::RespinStartShow() {
         Pose(award_.red.Cell(), thiefPoses.redJump, thiefPoses.redLook);
     }
     co_await StateSeconds(heistTimes.respinEntry);
+    co_await RespinOpening();
+}
+
+Routine HeistGame::RespinOpening() {
     GameAudio().PlaySong(heistCues.respinSong);
     co_await banner->Show({.title = Tr("slot.respin"), .headline = Phrase(std::to_string(Steps()))},
                           heistTimes.respinPanel);
@@ -282,14 +286,18 @@ Routine HeistGame::RespinEndShow() {
     GameAudio().PlaySound(heistCues.respinEnd);
     SettleRound();
     freeGame.BonusWinAdd(roundLocal_);
+    co_await RespinClosing();
+    co_await ShowFeatures();
+    co_await Celebrate();
+}
+
+Routine HeistGame::RespinClosing() {
     banner->Open(TotalWinText(GetWinCredit_OnlySlot()));
     co_await Seconds(heistTimes.respinEnd);
     banner->Close();
     reels->UnpinAll();
     co_await Seconds(heistTimes.respinExit);
     CheckBGM();
-    co_await ShowFeatures();
-    co_await Celebrate();
 }
 
 void HeistGame::ShowStepCredit() {

@@ -86,6 +86,11 @@ protected:
     virtual void ThievesBack() {}
     // The round's line wins are shown before a respin starts.
     virtual bool ShowsLinesBeforeRespin() const { return true; }
+    // Once the red thief has come up, the respin is announced: by default a banner with its spins, under its song.
+    virtual Routine RespinOpening();
+    // After the last respin spin, with the round settled: by default a banner with the round's win, the red thief
+    // back among the symbols and the music of the game the respin came from.
+    virtual Routine RespinClosing();
 
     // --- The round ---
 
