@@ -84,6 +84,7 @@ RespinLayers AddRespinLayers(Node& stage, Node& reels, Vec2 window) {
     Particles& burst = AddCoinFountain(hit, {});
     burst.style.rate = 0;
     burst.style.burst = 40;
+    burst.style.loops = false;
     burst.style.speed = {420, 760};
     layers.splashCoinHit = BigWinLayer(Hidden(hit));
 
