@@ -89,13 +89,8 @@ GalleryCaper2_QvGM::GalleryCaper2_QvGM()
                  .valueLanded = snd_money_collect_1,
                  .climb = snd_thief_jump,
                  .respinEnd = snd_respin_ending};
-    heistTimes = {.stealEntry = 0,
-                  .respinLines = 0,
-                  .respinEntry = 2,
-                  .respinPanel = 3,
-                  .climb = 1,
-                  .respinEnd = 3,
-                  .respinExit = 7};
+    // The respin's opening and closing are this game's own, with their own timings.
+    heistTimes = {.stealEntry = 0, .respinLines = 0, .respinEntry = 2, .climb = 1};
     heistTimes.respinSteal = 0;
     heistTimes.perStrongroom = 0;
     heistTimes.strongroomGaps = {0.45f, 0.35f, 0.3f};
