@@ -65,6 +65,7 @@ constexpr std::size_t kNewScreenBytes = 16 * 1024 * 1024;
 constexpr int kLargeBlock = 512 * 1024;
 constexpr int kChannels = 4;
 constexpr int kPictureChannels = 3;
+constexpr int kRowsReadTogether = 64;
 
 std::size_t BytesOf(const Texture& texture) {
     return static_cast<std::size_t>(texture.Width()) * static_cast<std::size_t>(texture.Height()) * kChannels;
@@ -247,8 +248,14 @@ Picture Renderer::ReadPicture() {
     SDL_GetRendererOutputSize(renderer_, &picture.width, &picture.height);
     const int pitch = picture.width * kPictureChannels;
     picture.rgb.resize(static_cast<std::size_t>(pitch * picture.height));
-    if (SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGB24, picture.rgb.data(), pitch) != 0) {
-        throw std::runtime_error(std::string("cannot read the frame: ") + SDL_GetError());
+    // A band at a time: the renderer reads into a copy of its own before it converts, and a whole frame's would
+    // take as much memory again as the picture.
+    for (int top = 0; top < picture.height; top += kRowsReadTogether) {
+        const SDL_Rect band{0, top, picture.width, std::min(kRowsReadTogether, picture.height - top)};
+        if (SDL_RenderReadPixels(renderer_, &band, SDL_PIXELFORMAT_RGB24, picture.rgb.data() + top * pitch, pitch) !=
+            0) {
+            throw std::runtime_error(std::string("cannot read the frame: ") + SDL_GetError());
+        }
     }
     return picture;
 }

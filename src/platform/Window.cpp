@@ -88,6 +88,9 @@ void Window::Open() {
         FitToDisplay(width, height);
     }
     if (failure.empty()) {
+        // Pictures are drawn in order, never tested for depth: a depth buffer would only take the window's memory.
+        SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
+        SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 0);
         window_ = SDL_CreateWindow(options_.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width,
                                    height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_HIDDEN);
         if (!window_) failure = SDL_GetError();
