@@ -13,12 +13,13 @@ pkg_check_modules(mariadb REQUIRED IMPORTED_TARGET libmariadb)
 pkg_check_modules(httplib REQUIRED IMPORTED_TARGET cpp-httplib)
 pkg_check_modules(media REQUIRED IMPORTED_TARGET librsvg-2.0 cairo libpng zlib ogg vorbis vorbisenc vorbisfile)
 pkg_check_modules(opencc REQUIRED IMPORTED_TARGET opencc)
+pkg_check_modules(png REQUIRED IMPORTED_TARGET libpng)
 
 add_library(json ALIAS nlohmann_json::nlohmann_json)
 
 add_library(platform_libraries INTERFACE)
 target_link_libraries(platform_libraries INTERFACE
-    PkgConfig::sdl PkgConfig::services PkgConfig::thai OpenSSL::Crypto json Threads::Threads)
+    PkgConfig::sdl PkgConfig::png PkgConfig::services PkgConfig::thai OpenSSL::Crypto json Threads::Threads)
 
 add_library(pack_libraries INTERFACE)
 target_link_libraries(pack_libraries INTERFACE

@@ -12,6 +12,7 @@
 #include <string_view>
 
 #include "base/Log.h"
+#include "platform/PngRows.h"
 
 namespace gh {
 
@@ -66,6 +67,7 @@ constexpr int kLargeBlock = 512 * 1024;
 constexpr int kChannels = 4;
 constexpr int kPictureChannels = 3;
 constexpr int kRowsReadTogether = 64;
+constexpr int kRowsUploadedTogether = 64;
 
 std::size_t BytesOf(const Texture& texture) {
     return static_cast<std::size_t>(texture.Width()) * static_cast<std::size_t>(texture.Height()) * kChannels;
@@ -104,17 +106,32 @@ Surface Halve(const SDL_Surface& source) {
     return half;
 }
 
-void Premultiply(SDL_Surface& surface) {
-    for (int y = 0; y < surface.h; ++y) {
-        Uint8* pixel = static_cast<Uint8*>(surface.pixels) + y * surface.pitch;
-        for (int x = 0; x < surface.w; ++x, pixel += kChannels) {
-            const int alpha = pixel[3];
-            if (alpha == 255) continue;
-            for (int channel = 0; channel < 3; ++channel)
-                pixel[channel] = static_cast<Uint8>(pixel[channel] * alpha / 255);
-        }
+void PremultiplyRow(Uint8* pixel, int width) {
+    for (int x = 0; x < width; ++x, pixel += kChannels) {
+        const int alpha = pixel[3];
+        if (alpha == 255) continue;
+        for (int channel = 0; channel < 3; ++channel) pixel[channel] = static_cast<Uint8>(pixel[channel] * alpha / 255);
     }
 }
+
+void Premultiply(SDL_Surface& surface) {
+    for (int y = 0; y < surface.h; ++y)
+        PremultiplyRow(static_cast<Uint8*>(surface.pixels) + y * surface.pitch, surface.w);
+}
+
+// One size of a picture streamed into its texture: rows gather into a band, and pairs of rows make the next size's.
+struct StreamedLevel {
+    SDL_Texture* texture = nullptr;  // null for a size only passed through on the way to a smaller one
+    int width = 0;
+    int height = 0;
+    std::vector<Uint8> band;
+    int bandRows = 0;
+    int top = 0;               // of the band
+    std::vector<Uint8> above;  // the first row of a pair
+    bool hasAbove = false;
+    std::vector<Uint8> made;  // a row made from two of the larger size
+    int rowsMade = 0;
+};
 
 }  // namespace
 
@@ -291,15 +308,109 @@ std::optional<std::string> Renderer::FileOf(const Texture& texture) {
 SDL_Texture* Renderer::Uploaded(const Texture& texture, std::size_t level, Surface decoded) {
     std::shared_ptr<Texture::Upload>& upload = texture.uploads_[level];
     if (!upload || !upload->valid) {
-        upload = std::make_shared<Texture::Upload>();
         if (!decoded) decoded = std::move(Decode(&texture, FileOf(texture), 1u << level).at(level));
-        upload->texture = ToTexture(decoded.get());
-        if (!upload->texture) LogError("A picture cannot be drawn: {}", SDL_GetError());
-        uploads_.push_back(upload);
+        SDL_Texture* uploaded = ToTexture(decoded.get());
+        if (!uploaded) LogError("A picture cannot be drawn: {}", SDL_GetError());
+        Adopt(texture, level, uploaded);
     }
     upload->used = true;
     if (upload->texture) ApplyPatches(texture, *upload);
     return upload->texture;
+}
+
+void Renderer::Adopt(const Texture& texture, std::size_t level, SDL_Texture* uploaded) {
+    std::shared_ptr<Texture::Upload>& upload = texture.uploads_[level];
+    upload = std::make_shared<Texture::Upload>();
+    upload->texture = uploaded;
+    upload->used = true;
+    uploads_.push_back(upload);
+}
+
+bool Renderer::Stream(const Texture& texture, const std::string& file, unsigned levelBits) {
+    const PngSize size = RowByRowSize(file);
+    if (size.width == 0 || size.height == 0 || levelBits == 0) return false;
+    std::array<StreamedLevel, std::tuple_size_v<Levels>> levels;
+    std::size_t count = 0;
+    for (int width = size.width, height = size.height; count < levels.size() && (levelBits >> count) != 0; ++count) {
+        StreamedLevel& level = levels[count];
+        level.width = width;
+        level.height = height;
+        if ((levelBits & (1u << count)) != 0) {
+            level.texture =
+                SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, width, height);
+            level.band.resize(static_cast<std::size_t>(width) * kChannels * kRowsUploadedTogether);
+        }
+        level.above.resize(static_cast<std::size_t>(width) * kChannels);
+        level.made.resize(static_cast<std::size_t>(width) * kChannels);
+        width = std::max(width / 2, 1);
+        height = std::max(height / 2, 1);
+    }
+    const auto release = [&] {
+        for (const StreamedLevel& level : levels) {
+            if (level.texture) SDL_DestroyTexture(level.texture);
+        }
+    };
+    if (std::ranges::any_of(std::span(levels).first(count),
+                            [](const StreamedLevel& level) { return !level.band.empty() && !level.texture; })) {
+        release();
+        return false;
+    }
+
+    const auto flush = [](StreamedLevel& level) {
+        if (level.bandRows == 0) return;
+        const SDL_Rect rect{0, level.top, level.width, level.bandRows};
+        SDL_UpdateTexture(level.texture, &rect, level.band.data(), level.width * kChannels);
+        level.top += level.bandRows;
+        level.bandRows = 0;
+    };
+    // A pixel of the half size is the mean of the four it covers, as a bilinear halving gives it.
+    const auto halve = [](const Uint8* upper, const Uint8* lower, int sourceWidth, std::span<Uint8> into) {
+        for (std::size_t x = 0; x < into.size() / kChannels; ++x) {
+            const std::size_t left = 2 * x * kChannels;
+            const std::size_t right =
+                std::min<std::size_t>(2 * x + 1, static_cast<std::size_t>(sourceWidth) - 1) * kChannels;
+            for (std::size_t channel = 0; channel < kChannels; ++channel) {
+                into[x * kChannels + channel] =
+                    static_cast<Uint8>((upper[left + channel] + upper[right + channel] + lower[left + channel] +
+                                        lower[right + channel] + 2) /
+                                       4);
+            }
+        }
+    };
+    const std::function<void(std::size_t, const Uint8*)> take = [&](std::size_t index, const Uint8* row) {
+        StreamedLevel& level = levels[index];
+        if (level.rowsMade == level.height) return;
+        ++level.rowsMade;
+        const std::size_t rowBytes = static_cast<std::size_t>(level.width) * kChannels;
+        if (level.texture) {
+            std::copy_n(row, rowBytes, level.band.begin() + static_cast<std::ptrdiff_t>(level.bandRows * rowBytes));
+            if (++level.bandRows == kRowsUploadedTogether) flush(level);
+        }
+        if (index + 1 == count) return;
+        if (!level.hasAbove && level.rowsMade < level.height) {
+            std::copy_n(row, rowBytes, level.above.begin());
+            level.hasAbove = true;
+            return;
+        }
+        const Uint8* upper = level.hasAbove ? level.above.data() : row;
+        level.hasAbove = false;
+        halve(upper, row, level.width, levels[index + 1].made);
+        take(index + 1, levels[index + 1].made.data());
+    };
+    const bool read = ReadRows(file, [&](std::span<std::uint8_t> row) {
+        if (premultiplied_) PremultiplyRow(row.data(), size.width);
+        take(0, row.data());
+    });
+    if (!read) {
+        release();
+        return false;
+    }
+    for (std::size_t index = 0; index < count; ++index) {
+        if (!levels[index].texture) continue;
+        flush(levels[index]);
+        Adopt(texture, index, levels[index].texture);
+    }
+    return true;
 }
 
 std::size_t Renderer::BytesToUpload(std::span<const Batch> batches) {
@@ -347,7 +458,11 @@ void Renderer::UploadNewPictures(std::span<const Batch> batches) {
             decoding.push_back(std::async(std::launch::async, &Renderer::Decode, this, wanted[i].first,
                                           FileOf(*wanted[i].first), wanted[i].second));
         }
-        upload(*wanted[first].first, Decode(wanted[first].first, FileOf(*wanted[first].first), wanted[first].second));
+        // The first goes straight into its textures, as it is decoded here, on the drawing thread.
+        const auto& [texture, levelBits] = wanted[first];
+        if (auto file = FileOf(*texture); !file || !Stream(*texture, *file, levelBits)) {
+            upload(*texture, Decode(texture, std::move(file), levelBits));
+        }
         for (std::size_t i = first + 1; i < end; ++i) upload(*wanted[i].first, decoding[i - first - 1].get());
     }
     // The decoded pictures are gone; hand their pages back rather than keep them for the next scene's.

@@ -76,6 +76,10 @@ private:
     void UploadNewPictures(std::span<const Batch> batches);
     void DestroyUnwantedTextures();
     SDL_Texture* Uploaded(const Texture& texture, std::size_t level, Surface decoded = {nullptr, nullptr});
+    void Adopt(const Texture& texture, std::size_t level, SDL_Texture* uploaded);
+    // Decodes a PNG into its textures a band of rows at a time; false, having made nothing, for a file that can't be
+    // read so.
+    bool Stream(const Texture& texture, const std::string& file, unsigned levelBits);
     // The file of a picture that has one; only on the drawing thread.
     static std::optional<std::string> FileOf(const Texture& texture);
     // Safe on any thread: it touches nothing of the texture but its size.

@@ -1,5 +1,6 @@
 #include <cstdlib>
 
+#include "devtools/pack/art/Image.h"
 #include "tests/support/WidgetTest.h"
 
 namespace gh {
@@ -146,6 +147,39 @@ void DrawingTest::AddControls() {
     for (int cell = 1; cell <= 14; ++cell)
         tint(AddButton(grid.content, "Cell", panel, {}, {140, 150}, std::to_string(cell), kGold), 0xB03050);
     grid.SetHorizontalPosition(0.2f);
+}
+
+// Four quarters, one of them half transparent, in a size that halves to odd numbers: a file's picture is decoded
+// into its textures a band of rows at a time, and its smaller sizes made on the way.
+TEST_F(DrawingTest, AFilesPictureIsDrawnAlikeAtEverySize) {
+    constexpr int kWidth = 260, kHeight = 202;
+    pack::Image quarters(kWidth, kHeight);
+    const pack::Pixel red{255, 0, 0, 255}, green{0, 255, 0, 128}, blue{0, 0, 255, 255}, white{255, 255, 255, 255};
+    for (int y = 0; y < kHeight; ++y) {
+        for (int x = 0; x < kWidth; ++x) {
+            quarters.At(x, y) = y < kHeight / 2 ? (x < kWidth / 2 ? red : green) : (x < kWidth / 2 ? blue : white);
+        }
+    }
+    const std::string png = pack::EncodePng(quarters);
+    const auto texture = std::make_shared<Texture>(png);
+    const float pixelsPerUnit = Screen::ToWindow({1, 0}).x - Screen::ToWindow({0, 0}).x;
+    const Color halfGreen{0, 128.f / 255, 0, 1};
+    // Texels per pixel: the full size, the half and the quarter are drawn.
+    for (const float texelsPerPixel : {1.0f, 3.2f, 6.4f}) {
+        SCOPED_TRACE(texelsPerPixel);
+        const Vec2 size = Vec2(kWidth, kHeight) / (texelsPerPixel * pixelsPerUnit);
+        Image& image = AddImage(screen, "Quarters", Sprite{.texture = texture, .size = size}, {}, size);
+        const Vec2 quarter = size / 4;
+        const auto colors = ColorsAt(
+            {{-quarter.x, quarter.y}, {quarter.x, quarter.y}, {-quarter.x, -quarter.y}, {quarter.x, -quarter.y}});
+        const Color expected[] = {kRed, halfGreen, kBlue, kWhite};
+        for (std::size_t i = 0; i < colors.size(); ++i) {
+            EXPECT_NEAR(colors[i].r, expected[i].r, 2.f / 255) << i;
+            EXPECT_NEAR(colors[i].g, expected[i].g, 2.f / 255) << i;
+            EXPECT_NEAR(colors[i].b, expected[i].b, 2.f / 255) << i;
+        }
+        Hide(image);
+    }
 }
 
 // Every widget and script on one screen. Set GAMEHALL_GALLERY to a file name to look at it.
