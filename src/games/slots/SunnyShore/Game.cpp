@@ -1,9 +1,12 @@
+#include "base/Strings.h"
+#include "engine/motion/Animator.h"
 #include "games/slots/SunnyShore/History.h"
 #include "games/slots/SunnyShore/Manager.h"
 #include "games/slots/SunnyShore/Sounds.h"
 #include "rooms/DecoderSteps.h"
 #include "rooms/GameDescriptor.h"
 #include "slot/kit/HelpPages.h"
+#include "slot/kit/SlotLayers.h"
 #include "slot/kit/SlotScene.h"
 
 namespace gh {
@@ -32,16 +35,46 @@ public:
 
     void OnFrame() override {
         constexpr float kFadeTime = 0.8f;
-        const bool bought =
-            game_.IsBuySpin() || game_.purchase > 0 || (Round().IndepGameMode == 1 && game_.freeGame.bonusTime);
         Node& node = GetNode();
-        node.alpha = std::clamp(node.alpha + (bought ? 1 : -1) * Time::Delta() / kFadeTime, 0.f, 1.f);
+        node.alpha = std::clamp(node.alpha + (game_.IsBoughtSeries ? 1 : -1) * Time::Delta() / kFadeTime, 0.f, 1.f);
         node.Child(0).SetActive(node.alpha > 0);
     }
 
 private:
     const SunnyShore_QvGM& game_;
 };
+
+// The price on the buy button keeps its height and is squeezed to 80 % of its width at five characters, and to 65 %
+// beyond.
+class SqueezedPrice : public Component {
+public:
+    explicit SqueezedPrice(Text& price) : price_(price), width_(price.GetNode().size.x) {}
+
+    void OnFrame() override {
+        const std::size_t length = DecodeUtf8(price_->GetText()).size();
+        const float squeeze = length > 5 ? 0.65f : length == 5 ? 0.8f : 1;
+        Node& node = price_->GetNode();
+        node.scale.x = squeeze;
+        node.size.x = width_ / squeeze;
+    }
+
+private:
+    Ref<Text> price_;
+    float width_;
+};
+
+// A band of sea that sweeps up over the screen, a second long at speed 1.
+Animator& AddWave(Node& scene) {
+    constexpr Vec2 kSize{2600, 980};
+    constexpr float kTravel = 1400;
+    // Over the reels and the features, under the banners.
+    Node& wave = AddCanvas(scene, "Wave", SortingLayer::Default, kBannerOrder - 1);
+    AddImage(wave, "WaveBand", "Wave", {}, kSize);
+    Animator& animator =
+        wave.Add<Animator>().Add(Clip("Wave", 1).Slide({0, -kTravel}, {0, kTravel}, Ease::InOutQuad), 1, "Speed");
+    wave.SetActive(false);
+    return animator;
+}
 
 std::vector<HelpPage> Help() {
     const auto pays = [] { return SunnyShore_WinCalculate(Room().MagnificationForm).Pays(); };
@@ -65,8 +98,11 @@ void BuildScene(Node& scene) {
     Hidden(AddBackdrop(bought, "BuyBackdrop", "BuyBackdrop"));
     bought.alpha = 0;
     bought.Add<BoughtScenery>(game);
-    game.IndepGameManager = AddBuyPanel(scene, game, kBuyPlace);
+    game.Wave = AddWave(scene);
+    game.IndepGameManager = AddBuyPanel(scene, game, kBuyPlace, std::nullopt);
     game.IndepGameManager->formatPrice = false;
+    Text& price = game.IndepGameManager->button->GetNode().Child("BuyPrice").Get<Text>();
+    price.GetNode().Add<SqueezedPrice>(price);
     GameHistory::AddTo(scene, {.read = ReadRecord});
 }
 

@@ -16,8 +16,10 @@ HistoryRound ReadRecord(const HistoryRow& row) {
     const RecordText parts(row.result, ';');
     HistoryStep spin = BoardStep(parts, 0, kGrid);
     for (const RecordText& entry : parts.Entries(1)) {
+        // An entry that lacks a field still takes its row, left blank.
         if (!entry.Has(kNumber) || !entry.Has(kOdds) || !entry.Has(kWin)) {
-            break;
+            spin.lines.emplace_back();
+            continue;
         }
         const int line = std::clamp(entry.Int(kNumber), 1, static_cast<int>(std::ssize(kLines)));
         spin.lines.push_back(PayLineRow(kGrid, kLines, line, entry[kOdds], row, entry.Number(kWin)));
@@ -31,6 +33,10 @@ HistoryRound ReadRecord(const HistoryRow& row) {
     if (free[kKind] == kBought) {
         if (free.Int(kPlayed) == 0) {
             MarkBought(round, row.totalBet);  // the spin that was paid for, at its price
+            // Without a win it has no total row, as any other record.
+            if (round.steps.front().total->win <= 0) {
+                round.steps.front().total.reset();
+            }
         } else {
             round.marks.push_back(Tr("history.bought"));
         }

@@ -1,12 +1,17 @@
 #include "games/slots/SunnyShore/Manager.h"
 
 #include "core/ui/Look.h"
+#include "engine/motion/Animator.h"
+#include "engine/motion/Tween.h"
 #include "games/slots/SunnyShore/Sounds.h"
 #include "slot/Offline.h"
 #include "slot/RoundChecks.h"
+#include "slot/panel/BetController.h"
 
 namespace gh::sunny_shore {
 namespace {
+
+using enum SunnyShore_Sound;
 
 constexpr float kStopGap = 0.2f;
 constexpr float kFreeStopGap = 0.25f;
@@ -14,54 +19,79 @@ constexpr float kTurboWait = 0.1f;
 constexpr float kTeaserLead = 0.25f;
 constexpr float kTeaserTime = 2;
 constexpr float kCountUp = 1;
-// The free games' banners: the start banner closes after 5 s and the first free spin follows 3.5 s later, with the
-// free games' song; the banner for more free games closes after 2.9 s and the next spin follows 0.2 s later; the
-// settlement closes after 5 s, the series is over 1 s later, and its celebration follows 1 s after that.
+// The line show lasts a second, and half a second more with three starfish or in a free game; a spin without a line
+// win or three starfish ends it at once, or after the half second in a free game.
+constexpr float kLineShow = 1;
+constexpr float kStarfishShow = 0.5f;
+// The start banner closes after 5 s and the wave sweeps in; the counters may show 1.5 s later, and 2 s after that
+// the first free spin starts with the free games' song.
 constexpr float kOpening = 5;
-constexpr float kAfterOpening = 3.5f;
+constexpr float kWaveToCounters = 1.5f;
+constexpr float kCountersToSpin = 2;
+// The banner for more free games: its counters at 1.2 s, its end at 2.9 s, and the next spin 0.2 s later.
+constexpr float kRetriggerCount = 1.2f;
 constexpr float kRetrigger = 2.9f;
 constexpr float kAfterRetrigger = 0.2f;
+// The settlement closes after 5 s with a quicker wave; the series is over 1 s later, its celebration starts 1 s
+// after that, and the next spin may be asked for 1 s into it.
 constexpr float kSettlement = 5;
 constexpr float kAfterSettlement = 1;
 constexpr float kBeforeCelebration = 1;
+constexpr float kCelebrationLead = 1;
+constexpr float kOpeningWave = 1;
+constexpr float kSettlementWave = 1.2f;
 
 // The reels blur every symbol, the wild and the starfish too.
 int SpinSymbol(int) {
     return Random::Range(Cherry, Starfish + 1);
 }
 
+bool ThreeStarfish(const Outcome& outcome) {
+    return outcome.scatters.Count() >= kStarfishToStart;
+}
+
 }  // namespace
 
 SunnyShore_QvGM::SunnyShore_QvGM() {
     using enum SunnyShore_Song;
-    using enum SunnyShore_Sound;
+    // The teaser's sound and the win sounds are played by the game itself.
     cues = {.normalSong = PB_NormalGameBGM,
             .freeSong = PB_FreeGameBGM,
             .reelStart = PB_reelstart,
             .reelStop = PB_reelstop,
-            .anticipation = PB_reelroll,
-            .win = PB_symbol_normal,
-            .wildWin = PB_symbol_wild,
-            .scatterWin = PB_symbol_Scatter,
             .celebration = PB_megawin,
             .freeGameStart = PB_FreeGame_title,
             .retrigger = PB_FreeGame_title,
             .settlement = PB_FreeGame_settlement};
     tick = Tick::FixedStep;
     times.countUpSlow = kCountUp;
-    times.opening = kOpening;
-    times.retrigger = kRetrigger;
-    times.afterRetrigger = kAfterRetrigger;
-    times.message = kSettlement;
-    times.afterMessage = kAfterSettlement;
     rhythm.holdLead = kTeaserLead;
     rhythm.hold = kTeaserTime;
 }
 
 void SunnyShore_QvGM::OnStart() {
     reels->spinSymbol = SpinSymbol;
+    reels->onHold.Subscribe(*this, [this] { Roll(); });
     winShow->highlight = [this](CellView& view, int cell, bool on) { Highlight(view, cell, on); };
+    WireBuyPanel();
     SlotGame::OnStart();
+    Round().SCWild_X = 0;
+}
+
+// A confirmed purchase waits for the spin button, with the bet level held, until its series is settled.
+void SunnyShore_QvGM::WireBuyPanel() {
+    IndepGameManager->onOpen.Subscribe(*this, [] { GameAudio().PlaySound(PB_reelstart); });
+    IndepGameManager->onCancel.Subscribe(*this, [] { GameAudio().PlaySound(PB_reelstop); });
+    IndepGameManager->onConfirm.Subscribe(*this, [this] {
+        GameAudio().PlaySound(PB_BuySpin);
+        IsBoughtSeries = true;
+        Round().SCWild_X = 1;
+    });
+}
+
+void SunnyShore_QvGM::Resume() {
+    SlotGame::Resume();
+    IsBoughtSeries = freeGame.bonusTime && Round().IndepGameMode == 1;
 }
 
 Outcome SunnyShore_QvGM::Evaluate(const Board& board) {
@@ -74,55 +104,63 @@ Outcome SunnyShore_QvGM::Evaluate(const Board& board) {
     return result;
 }
 
-// The base song stops for the title's sound, and the free games' song starts with the first free spin.
+// A purchase that lapsed before its spin went out, because the bet changed, gives the bet level back.
+void SunnyShore_QvGM::OnIdle() {
+    SlotGame::OnIdle();
+    if (!IsBuySpin() && !CheckFreeGame()) {
+        IsBoughtSeries = false;
+        Round().SCWild_X = 0;
+    }
+}
+
+// Three starfish open a series, or bring more games inside one; a bought series opens on its first spin whatever
+// that spin shows.
+bool SunnyShore_QvGM::WonFreeSpins() const {
+    if (!CheckFreeGame()) {
+        return false;
+    }
+    return ThreeStarfish(outcome) || (!freeGame.bonusTime && Round().IndepGameMode == 1);
+}
+
+int SunnyShore_QvGM::Announced(int serverCount) const {
+    const int games = FreeGamesFor(outcome.scatters.Count());
+    return games > 0 ? games : serverCount;
+}
+
+// The base song stops for the title's sound; the free games' frame comes with the wave, the counters after it, and
+// the free games' song with the first free spin.
 Routine SunnyShore_QvGM::OpenFreeGame() {
     freeGame.Begin(LocalTotalWin, LocalTotalWin);
+    freeGame.bonusTime = false;
     LocalUpdate();
     GameAudio().StopSong(cues.normalSong);
     GameAudio().PlaySound(cues.freeGameStart);
-    co_await banner->Show(FreeSpinsWonText(freeGame.spins, freeGame.mutiplier), times.opening);
-    co_await Seconds(kAfterOpening);
+    co_await banner->Show(FreeSpinsWonText(Announced(freeGame.spins), freeGame.mutiplier), kOpening);
+    PlayWave(kOpeningWave);
+    FadeScenery();
+    co_await Seconds(kWaveToCounters);
+    freeGame.bonusTime = true;
+    co_await Seconds(kCountersToSpin);
+    LocalUpdate();
     CheckBGM();
 }
 
-// The title's sound lasts as long as the banner.
+// The title's sound lasts as long as the banner; the counters take the new total while it shows.
 Routine SunnyShore_QvGM::ShowRetrigger() {
     GameAudio().PlaySound(cues.retrigger);
-    banner->Open(MoreFreeSpinsText(freeGame.NewSpins()));
-    co_await Seconds(kRetrigger);
+    banner->Open(MoreFreeSpinsText(Announced(freeGame.NewSpins())));
+    co_await Seconds(kRetriggerCount);
     freeGame.Recount();
     LocalUpdate();
+    co_await Seconds(kRetrigger - kRetriggerCount);
     banner->Close();
     GameAudio().StopSound(cues.retrigger);
     co_await Seconds(kAfterRetrigger);
 }
 
-Routine SunnyShore_QvGM::ShowSettlement() {
-    co_await SlotGame::ShowSettlement();
-    co_await Seconds(kBeforeCelebration);
-}
-
-// A finished series is celebrated by what its free spins won, and shows that with the spin that won them.
-Routine SunnyShore_QvGM::Celebrate() {
-    if (freeGame.bonusTime || !CheckFreeGame() || !IsLastFreeSpin()) {
-        return SlotGame::Celebrate();
-    }
-    const int type = GetAwardShowType(freeGame.GameWin());
-    const float seconds = GetAwardShowTime(type);
-    CelebratAnim_Start(type, seconds, freeGame.bonusWin);
-    return HoldCelebration(seconds);
-}
-
-// A big win brings the base song back once the free games are over.
-void SunnyShore_QvGM::CelebratAnim_Start(int type, float seconds, double win) {
-    SlotGame::CelebratAnim_Start(type, seconds, win);
-    if (type >= kFirstCelebratedType && !freeGame.bonusTime) {
-        CheckBGM();
-    }
-}
-
 // Turbo stops the reels at once, except in free games.
 Routine SunnyShore_QvGM::ReelStop() {
+    rollEnd_ = 0;
     rhythm.gap = freeGame.bonusTime ? kFreeStopGap : kStopGap;
     rhythm.turboWait = freeGame.bonusTime ? -1 : kTurboWait;
     return SlotGame::ReelStop();
@@ -134,14 +172,134 @@ bool SunnyShore_QvGM::Anticipates(int reel) const {
     return reel >= 1 && FollowsScatters(reel) && upTo >= kStarfishToStart && upTo <= kGrid.Reels();
 }
 
-AudioTag SunnyShore_QvGM::WinSound() const {
-    if (outcome.scatters.isWin) {
-        return cues.scatterWin;
+// Every stop sounds, but once the player has skipped only the last; in turbo a stop still sounding is not restarted.
+void SunnyShore_QvGM::OnReelLanded(int reel) {
+    const int landed = rollEnd_++;
+    if (CheckQuick()) {
+        PlayOnce(cues.reelStop);
+    } else if (!Flags().跳過滾動紀錄 || landed == kGrid.Reels() - 1) {
+        GameAudio().PlaySound(cues.reelStop);
     }
-    if (outcome.HasWildWin()) {
-        return cues.wildWin;
+    for (int cell : reels->CellsOf(reel)) {
+        if (std::ranges::count(outcome.scatters.cells, cell) > 0) {
+            reels->Cell(cell).Land();
+        }
     }
-    return outcome.wins.empty() ? AudioTag() : cues.win;
+}
+
+// Silent in turbo, and stopped once the player has skipped.
+void SunnyShore_QvGM::Roll() {
+    if (CheckQuick()) {
+        return;
+    }
+    if (Flags().跳過滾動紀錄) {
+        GameAudio().StopSound(PB_reelroll);
+    } else if (!GameAudio().IsSoundPlaying(PB_reelroll)) {
+        GameAudio().PlaySound(PB_reelroll);
+    }
+}
+
+Routine SunnyShore_QvGM::ShowScore() {
+    GameAudio().StopSound(PB_reelroll);
+    return SlotGame::ShowScore();
+}
+
+// All winning lines light together. The line sound plays for them, the wild's for a beauty among their cells, and
+// the starfish's for three or more starfish, which are lit too.
+void SunnyShore_QvGM::ShowWins() {
+    const bool lines = !outcome.wins.empty();
+    const bool starfish = ThreeStarfish(outcome);
+    winShow->ShowAll(outcome);
+    freeGame.BonusWinAdd(outcome.Total());
+    if (freeGame.bonusTime) {
+        LocalUpdate();  // the series' win grows as its lines light
+    }
+    if (lines) {
+        GameAudio().PlaySound(PB_symbol_normal);
+    }
+    if (outcome.HasWildWin() && !GameAudio().IsSoundPlaying(PB_symbol_wild)) {
+        GameAudio().PlaySound(PB_symbol_wild);
+        GameAudio().PlaySound(PB_symbol_wild_1, 2);
+    }
+    if (starfish) {
+        GameAudio().PlaySound(PB_symbol_Scatter);
+    }
+    const float seconds = (starfish || freeGame.bonusTime ? kStarfishShow : 0) + (lines || starfish ? kLineShow : 0);
+    if (seconds > 0) {
+        winShow->HighlightFor(seconds);
+    } else {
+        winShow->EndAnimState();
+    }
+}
+
+// The last free spin shows its own win before the series is settled.
+Routine SunnyShore_QvGM::ShowFeatures() {
+    if (IsLastFreeSpin()) {
+        co_await CountUp();
+        co_await ShowSettlement();
+    }
+}
+
+Routine SunnyShore_QvGM::ShowSettlement() {
+    SettleWin();
+    GameAudio().PlaySound(cues.settlement);
+    banner->Open(SettlementText(freeGame.GameWin(), freeGame.FeatureWin));
+    co_await Seconds(kSettlement);
+    banner->Close();
+    PlayWave(kSettlementWave);
+    co_await Seconds(kAfterSettlement);
+    freeGame.bonusTime = false;
+    Round().SCWild_X = 0;
+    LocalUpdate();
+    co_await Seconds(kBeforeCelebration);
+}
+
+// No free spin is celebrated. A finished series is, by what its free spins won, showing that with the spin that won
+// them; the next spin may be asked for a second later, while the celebration still plays.
+Routine SunnyShore_QvGM::Celebrate() {
+    if (freeGame.bonusTime) {
+        co_return;
+    }
+    if (!CheckFreeGame() || !IsLastFreeSpin()) {
+        co_await CelebrateWin(GetWinCredit_OnlySlot());
+        co_return;
+    }
+    const int type = GetAwardShowType(freeGame.GameWin());
+    CelebratAnim_Start(type, GetAwardShowTime(type), freeGame.bonusWin);
+    if (UserInterfaceInfo().IsBuyIndepGame) {
+        Round().SCWild_X = 1;
+    } else if (IsBoughtSeries && mBetController->NowMode == BetButtonMode::AutoStop) {
+        mBetController->PanelButten();
+    }
+    IsBoughtSeries = false;
+    co_await Seconds(kCelebrationLead);
+}
+
+// A big win brings the base song back once the free games are over.
+void SunnyShore_QvGM::CelebratAnim_Start(int type, float seconds, double win) {
+    SlotGame::CelebratAnim_Start(type, seconds, win);
+    LogInfo("{}  強制停秒: {}", type - 1, seconds);
+    if (type >= kFirstCelebratedType && !freeGame.bonusTime) {
+        CheckBGM();
+    }
+}
+
+// The free games' shore comes in behind the wave; the panel, which puts it out again, follows with the counters.
+void SunnyShore_QvGM::FadeScenery() {
+    constexpr double kFadeTime = 0.8;
+    if (const Ref<Node>& scenery = freeGamePanel->scenery) {
+        Tweens::Kill(*scenery);
+        scenery->SetActive(true);
+        Tweens::Fade(*scenery, 1, kFadeTime);
+    }
+}
+
+void SunnyShore_QvGM::PlayWave(float speed) {
+    Wave->GetNode().SetActive(true);
+    Wave->SetFloat("Speed", speed);
+    Wave->Play("Wave");
+    GameAudio().PlaySound(PB_Wave);
+    After(1 / speed, [wave = Wave] { wave->GetNode().SetActive(false); });
 }
 
 void SunnyShore_QvGM::Highlight(CellView& view, int cell, bool on) const {

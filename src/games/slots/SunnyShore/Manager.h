@@ -15,18 +15,38 @@ public:
     void OnStart() override;
 
     Ref<BuyPanel> IndepGameManager;
+    // The wave that sweeps over the screen as a series opens and as it closes; its clip is "Wave".
+    Ref<Animator> Wave;
+    // From the confirmation of a purchase, or a seat taken inside a bought series, until that series is settled.
+    bool IsBoughtSeries = false;
 
 private:
+    void WireBuyPanel();
     Outcome Evaluate(const Board& board) override;
+    void OnIdle() override;
+    bool WonFreeSpins() const override;
     Routine OpenFreeGame() override;
     Routine ShowRetrigger() override;
+    Routine ReelStop() override;
+    bool Anticipates(int reel) const override;
+    void OnReelLanded(int reel) override;
+    Routine ShowScore() override;
+    void ShowWins() override;
+    Routine ShowFeatures() override;
     Routine ShowSettlement() override;
     Routine Celebrate() override;
     void CelebratAnim_Start(int type, float seconds, double win) override;
-    Routine ReelStop() override;
-    bool Anticipates(int reel) const override;
-    AudioTag WinSound() const override;
+    void Resume() override;
+
+    // What a banner announces: the games that the spin's starfish give, else (a bought series) the server's count.
+    int Announced(int serverCount) const;
+    // The reel-roll sound of a teaser.
+    void Roll();
+    void PlayWave(float speed);
+    void FadeScenery();
     void Highlight(CellView& view, int cell, bool on) const;
+
+    int rollEnd_ = 0;  // reels landed in this spin
 };
 
 void BuildScene(Node& scene);

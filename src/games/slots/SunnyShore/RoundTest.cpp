@@ -1,5 +1,4 @@
-// The songs and times of a SunnyShore series: the base song stops for the start banner and the free games' song
-// comes with the first free spin; a finished series is celebrated a second after it is over.
+// The songs, waves and times of a SunnyShore series, and a purchase that waits for the spin button.
 #include "core/audio/SysAudioHelper.h"
 #include "engine/Time.h"
 #include "games/slots/SunnyShore/Manager.h"
@@ -18,9 +17,13 @@ protected:
     }
 
     static bool Playing(const AudioTag& song) { return GameAudio().IsSpecialSongPlaying(song); }
+    static bool Waving() { return Slot().Wave->GetNode().ActiveSelf(); }
+    static bool CountersShown() { return Slot().freeGamePanel->GetNode().Child("FreeGameBox").ActiveInHierarchy(); }
 };
 
-TEST_F(SunnyShoreRound, TheSeriesSongsComeInTheirOrderAndItsCelebrationSevenSecondsAfterTheSettlement) {
+// The start banner holds 5 s, the wave follows and the first free spin 3.5 s after it; the settlement holds 5 s, the
+// wave follows, the celebration 2 s after it, and the next spin may be asked for a second into the celebration.
+TEST_F(SunnyShoreRound, ASeriesOpensAndClosesBehindTheWave) {
     ASSERT_TRUE(Playing(Slot().cues.normalSong));
     Deal("teaser");
     Stake();
@@ -29,18 +32,68 @@ TEST_F(SunnyShoreRound, TheSeriesSongsComeInTheirOrderAndItsCelebrationSevenSeco
     Wait(1.5);
     EXPECT_FALSE(Playing(Slot().cues.normalSong)) << "the base song gives way to the title's sound";
     EXPECT_FALSE(Playing(Slot().cues.freeSong));
+    EXPECT_FALSE(CountersShown());
+    WaitUntil("the wave", Waving);
+    EXPECT_NEAR(Time::Now() - opened, 5, 0.1);
+    EXPECT_FALSE(CountersShown()) << "the counters wait for the first free spin";
     WaitUntil("the first free spin", [] { return Slot()._S->Is<Slot_State_RollRun>(); });
     EXPECT_NEAR(Time::Now() - opened, 5 + 3.5, 0.2);
     EXPECT_TRUE(Playing(Slot().cues.freeSong));
+    EXPECT_TRUE(CountersShown());
 
     PlayUntil("the settlement", [] { return IsLastFreeSpin() && Slot().banner->IsOpen(); });
     const double settled = Time::Now();
+    WaitUntil("the wave", Waving);
+    EXPECT_NEAR(Time::Now() - settled, 5, 0.1);
     WaitUntil("the celebration", [] { return Slot().winShow->AwardEnd; });
     EXPECT_NEAR(Time::Now() - settled, 5 + 1 + 1, 0.2);
     EXPECT_FALSE(Slot().freeGame.bonusTime);
-    PlayOut();
+    EXPECT_FALSE(CountersShown());
+    WaitUntil("the next spin to be open", [] { return Slot().IsAtRest(); });
+    EXPECT_NEAR(Time::Now() - settled, 5 + 1 + 1 + 1, 0.3);
     Wait(1);
     EXPECT_TRUE(Playing(Slot().cues.normalSong));
+    ExpectCreditSettled();
+}
+
+// The banner for more free games shows the new count 1.2 s in, and the next spin follows 0.2 s after it closes at 2.9.
+TEST_F(SunnyShoreRound, MoreFreeGamesAreCountedWhileTheirBannerShows) {
+    Deal("retrigger");
+    Stake();
+    PlayUntil("the banner for more", [] { return Slot().freeGame.bonusTime && Slot().banner->IsOpen(); });
+    const double opened = Time::Now();
+    const int before = std::stoi(TextOf("FreeSpinsLeft"));
+    Wait(1);
+    EXPECT_EQ(std::stoi(TextOf("FreeSpinsLeft")), before);
+    Wait(0.4);
+    EXPECT_EQ(std::stoi(TextOf("FreeSpinsLeft")), before + FreeGamesFor(Slot().outcome.scatters.Count()));
+    WaitUntil("the next spin", [] { return Slot()._S->Is<Slot_State_RollRun>(); });
+    EXPECT_NEAR(Time::Now() - opened, 2.9 + 0.2, 0.15);
+    EXPECT_FALSE(Slot().banner->IsOpen());
+    PlayOut();
+    ExpectCreditSettled();
+}
+
+// A confirmed purchase holds the bet level and waits for the spin button; it is charged once, on the spin that
+// buys, and the level is free again once the series is settled.
+TEST_F(SunnyShoreRound, APurchaseWaitsForTheSpinButton) {
+    Server().Deal(Server().account("player01"), "buy");
+    const int dealt = RoundsDealt();
+    Tap("BuyButton");
+    Tap("BuyConfirm");
+    Wait(3);
+    EXPECT_EQ(RoundsDealt(), dealt) << "nothing is spun until the player asks";
+    EXPECT_TRUE(Slot().IsBuySpin());
+    EXPECT_EQ(Round().SCWild_X, 1);
+    EXPECT_TRUE(Slot().IsBoughtSeries);
+
+    Stake();
+    EXPECT_EQ(Round().IndepGameMode, 1);
+    PlayUntil("the first free spin", [] { return IsFreeSpin(); });
+    EXPECT_EQ(Round().SCWild_X, 1);
+    PlayOut();
+    EXPECT_EQ(Round().SCWild_X, 0);
+    EXPECT_FALSE(Slot().IsBoughtSeries);
     ExpectCreditSettled();
 }
 

@@ -30,6 +30,7 @@ TEST(SunnyShoreRules, TheWildPaysAsItselfOnlyWhenStrictlyBetter) {
         {{W, W, Cherry, Cherry, Lemon}, Cherry, 4, 20},  // the wilds' 2 is not more
         {{W, W, W, W, W}, W, 5, 5000},
         {{W, W, S, Grape, Grape}, W, 2, 2},  // the starfish would pay nothing
+        {{W, W, W, W, S}, W, 4, 1000},       // nor would five of a starfish's run
         {{Cherry, Cherry, Lemon, W, W}, Cherry, 2, 2},
         {{W, Lemon, W, Lemon, Grape}, Lemon, 4, 25},
         {{Grape, W, S, Grape, Grape}, 0, 0, 0},  // a starfish ends a grape's run
