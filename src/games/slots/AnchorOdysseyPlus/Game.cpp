@@ -9,6 +9,7 @@
 #include "games/debug/DebugOverlay.h"
 #include "games/history/GameHistory.h"
 #include "games/history/LobbyRecords.h"
+#include "games/slots/AnchorOdysseyPlus/BuyButton.h"
 #include "games/slots/AnchorOdysseyPlus/GridFrame.h"
 #include "games/slots/AnchorOdysseyPlus/History.h"
 #include "games/slots/AnchorOdysseyPlus/Rules.h"
@@ -174,6 +175,7 @@ public:
         };
         board_ = board;
         gridFrame_ = GridFrame::AddTo(*watchGame_, window.position.XY(), size, kRowsAtStart);
+        buyLook_ = BuyButton::AddTo(*buy_, [this](int step) { return gridFrame_->EdgeShift(step); });
         // Beside the grid, under the logo: the spins left, on the bar of the game's kind, and what the game has won.
         wonBar_ = SpinBar::AddTo(*watchGame_, "ReSpinBar", {-kSideColumnX, kBarY},
                                  {.plate = "SpinBarWon", .label = "SpinLamp", .labelOff = "SpinLampOff", .labels = 3});
@@ -236,6 +238,7 @@ private:
 
     // A confirmed purchase: the seat is held until the bought game is over.
     void ArmBoughtGame() {
+        buyLook_->ShowBought(true);
         GameAudio().PlaySound(AnchorOdysseyPlus_BuyFreeButton_O);
         GameAudio().PlaySound(AnchorOdysseyPlus_BuyFreeOP);
         bubble_->SetActive(true);
@@ -246,6 +249,7 @@ private:
     }
 
     void EndBoughtMode() {
+        buyLook_->ShowBought(false);
         Round().IndepGameMode = 0;
         Round().SCWild_X = 0;
         Round().IgnoreBetCheck = false;
@@ -449,6 +453,11 @@ private:
     Routine PlayWatchGame() {
         const double lineWin = outcome.Total() - outcome.extra;
         GameAudio().StopSong(cues.normalSong);
+        // The buy button stays in view, live to the eye though it takes no tap; a won game's is dimmed.
+        buyLook_->OnEnterFG();
+        if (!bought_) {
+            buyLook_->Lock();
+        }
         // Every watch on the board rings.
         for (int cell = 0; cell < kGrid.CellCount(); ++cell) {
             if (reels->mResult.at(cell) == Watch) {
@@ -518,7 +527,7 @@ private:
         wonBar_->Close();
         boughtBar_->Close();
         gridFrame_->Dress(bought_);
-        gridFrame_->Zoom(0);
+        Zoom(0);
         gameWin_->Set(lineWin);
         reels->GetNode().SetActive(false);
         ShowNightDeck(true);
@@ -610,9 +619,15 @@ private:
             rope_->Play("Release");
             GameAudio().PlaySound(AnchorOdysseyPlus_Extend);
             board_->OpenRows(board_->OpenRowCount() + 1, kZoomSeconds);
-            gridFrame_->Zoom(board_->OpenRowCount() - kRowsAtStart);
+            Zoom(board_->OpenRowCount() - kRowsAtStart);
             co_await Seconds(kAfterZoom);
         }
+    }
+
+    // The grid's size, on its frame and on the buy button: 0 at three rows, then one step for each row added.
+    void Zoom(int step) {
+        gridFrame_->Zoom(step);
+        buyLook_->BuyFreeButton(static_cast<BuyButton::ButtonState>(step));
     }
 
     // Column by column, the watches pay and the game's win counts up to what they have paid so far.
@@ -648,7 +663,7 @@ private:
         Routine board = banner->Show(TotalWinText(total), kResultBoard);
         co_await board;
         board_->ClearLights();
-        gridFrame_->Zoom(0);
+        Zoom(0);
         wonBar_->Close();
         boughtBar_->Close();
         watchGame_->SetActive(false);
@@ -656,6 +671,7 @@ private:
         ShowNightDeck(false);
         const bool wasBought = bought_;
         EndBoughtMode();
+        buyLook_->OnExitFG();
         mBetController->ControlPanelButton(false);
         GameAudio().PlaySong(cues.normalSong);
         if (wasBought && UserInterfaceInfo().IsBuyIndepGame) {
@@ -671,6 +687,7 @@ private:
     }
 
     Ref<BuyPanel> buy_;
+    Ref<BuyButton> buyLook_;
     Ref<Node> watchGame_;
     Ref<HoldBoard> board_;
     Ref<GridFrame> gridFrame_;

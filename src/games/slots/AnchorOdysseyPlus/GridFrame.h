@@ -21,6 +21,8 @@ public:
     // Other steps do nothing.
     void Zoom(int step);
     int State() const { return state_; }
+    // How far in each side of the frame has come once `step` rows have been added.
+    float EdgeShift(int step) const { return (SizeAt(0).x - SizeAt(step).x) / 2; }
     bool Bought() const { return bought_; }
 
     Ref<Skeleton> frame;

@@ -7,6 +7,8 @@
 #include "core/notices/Marquees.h"
 #include "devtools/drive/Sight.h"
 #include "engine/motion/Animator.h"
+#include "engine/motion/Tween.h"
+#include "games/slots/AnchorOdysseyPlus/BuyButton.h"
 #include "games/slots/AnchorOdysseyPlus/GridFrame.h"
 #include "games/slots/AnchorOdysseyPlus/SpinBar.h"
 #include "lobby/MainPlaneManager.h"
@@ -126,11 +128,16 @@ TEST_F(AnchorOdysseyPlusRound, TheRopeSwingsAndIsPulledForEachRowThatGrowsTheGri
 
 // The bar of the game's kind counts its spins with its own set of labels, and turns to the game's win at the end; the
 // grid's frame, dressed for the kind, heaves once for each row the rope adds and is back to its first state after.
+// The buy button stays in view and takes no tap; it follows the frame in, keeping its distance to the frame's edge.
 struct BarsSeen {
     std::set<int> wonLabels, boughtLabels;
     std::set<int> frameSteps;
     std::set<std::string> heaves, glows;  // the clips the frame and its glow were seen playing
     bool wonOpened = false, boughtOpened = false, result = false, bought = false;
+    std::set<int> buttonMoves;
+    std::set<bool> buttonLive, buttonBoughtFace;
+    bool buttonAway = false, buttonPressable = false;
+    float leastGap = 1e9f, mostGap = -1e9f;  // from the button to the frame's left edge, once both are still
 };
 
 class AnchorOdysseyPlusBars : public AnchorOdysseyPlusRound {
@@ -156,6 +163,20 @@ protected:
                 if (frame.State() > 0) seen.frameSteps.insert(frame.State());
                 if (const TrackEntry* heave = frame.frame->Current(0)) seen.heaves.insert(heave->Name());
                 if (const TrackEntry* glow = frame.glow->Current(0)) seen.glows.insert(glow->Name());
+                const Node& button = *Scenes::FindNode("BuyButton", true);
+                const auto& look = button.Get<anchor_odyssey_plus::BuyButton>();
+                seen.buttonAway = seen.buttonAway || !button.ActiveInHierarchy();
+                seen.buttonPressable = seen.buttonPressable || button.Get<Button>().IsInteractable();
+                seen.buttonMoves.insert(look.Move());
+                seen.buttonLive.insert(look.DrawnLive());
+                seen.buttonBoughtFace.insert(look.ShowsBought());
+                const Node& rim = frame.frame->GetNode().Child("Rim");
+                if (look.Move() == frame.State() && button.Get<Animator>().NormalizedTime() >= 1 &&
+                    !Tweens::IsTweening(rim)) {
+                    const float gap = node->WorldPosition().x - rim.size.x / 2 - button.WorldPosition().x;
+                    seen.leastGap = std::min(seen.leastGap, gap);
+                    seen.mostGap = std::max(seen.mostGap, gap);
+                }
             }
             return done();
         };
@@ -182,6 +203,16 @@ TEST_F(AnchorOdysseyPlusBars, TheWonGamesBarCountsThreeAndTheFrameHeavesForEachA
     const auto& frame = Scenes::FindNode("GridFrame", true)->Get<anchor_odyssey_plus::GridFrame>();
     EXPECT_EQ(frame.State(), 0);
     EXPECT_FALSE(Scenes::FindNode("ReSpinBar", true)->ActiveSelf());
+
+    EXPECT_FALSE(seen.buttonAway) << "the buy button stays in view";
+    EXPECT_FALSE(seen.buttonPressable);
+    EXPECT_EQ(seen.buttonMoves, (std::set<int>{0, 1, 2, 3}));
+    EXPECT_EQ(seen.buttonLive, std::set<bool>{false}) << "a won game's button is dimmed";
+    EXPECT_EQ(seen.buttonBoughtFace, std::set<bool>{false});
+    ASSERT_LE(seen.leastGap, seen.mostGap) << "the button was seen at rest";
+    EXPECT_LT(seen.mostGap - seen.leastGap, 2) << "it keeps its distance to the frame as the frame comes in";
+    const auto& look = Scenes::FindNode("BuyButton", true)->Get<anchor_odyssey_plus::BuyButton>();
+    EXPECT_EQ(look.Move(), 0);
 }
 
 TEST_F(AnchorOdysseyPlusBars, ABoughtGamesBarHasFiveLabelsAndOpensWithoutACount) {
@@ -196,6 +227,12 @@ TEST_F(AnchorOdysseyPlusBars, ABoughtGamesBarHasFiveLabelsAndOpensWithoutACount)
     EXPECT_TRUE(seen.bought) << "the frame is dressed for a bought game";
     EXPECT_GT(*seen.boughtLabels.rbegin(), 0);
     EXPECT_TRUE(seen.result);
+    EXPECT_EQ(seen.buttonLive, std::set<bool>{true}) << "a bought game's button looks live";
+    EXPECT_FALSE(seen.buttonPressable) << "but takes no tap";
+    EXPECT_EQ(seen.buttonBoughtFace, std::set<bool>{true});
+    const auto& look = Scenes::FindNode("BuyButton", true)->Get<anchor_odyssey_plus::BuyButton>();
+    EXPECT_FALSE(look.ShowsBought()) << "the usual face is back";
+    EXPECT_FALSE(look.DrawnLive());
 }
 
 // The celebration's music-only level: the big-win song, no big-win art, and the stage ends when its time is up. No
