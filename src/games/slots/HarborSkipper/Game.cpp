@@ -24,10 +24,15 @@ static_assert(int{FishHook} == side_bonus::kLastLineSymbol && int{Octopus} == si
 
 // Lines and scatters take the server's table from 81 entries.
 constexpr side_bonus::ServerTableSizes kServerTable{81, 81};
-// The settlement of a free game stays 6 s; 5 s after it closes its decoration fades for 1 s, and then comes the
-// celebration.
-constexpr float kSettlementShown = 6;
-constexpr float kAfterSettlement = 5 + 1;
+// The box and song of a free game come 2 s after its message closes. Its settlement stays 6 s, and 5 s after it
+// closes the decoration fades. A held reel keeps its fire frame 1 s after it has been released.
+constexpr side_bonus::SideBonusLook kLook{.serverTable = kServerTable,
+                                          .nets = true,
+                                          .freeGameIn = 2,
+                                          .settlementShown = 6,
+                                          .afterSettlement = 5,
+                                          .holdTail = 1,
+                                          .plainSpinOnOuterReels = true};
 
 GH_ENUM(HarborSkipper_Song, HSA_NormalGameBGM, HSA_FreeGameBGM);
 GH_ENUM(HarborSkipper_Sound, HSA_reelstop, HSA_reelstart, HSA_reelroll, HSA_symbol_normal, HSA_symbol_Scatter,
@@ -36,11 +41,7 @@ GH_ENUM(HarborSkipper_Sound, HSA_reelstop, HSA_reelstart, HSA_reelroll, HSA_symb
 
 class HarborSkipper_QvGM : public side_bonus::SideBonusGame {
 public:
-    HarborSkipper_QvGM()
-        : SideBonusGame({.serverTable = kServerTable,
-                         .nets = true,
-                         .settlementShown = kSettlementShown,
-                         .afterSettlement = kAfterSettlement}) {
+    HarborSkipper_QvGM() : SideBonusGame(kLook) {
         using enum HarborSkipper_Sound;
         cues = {.normalSong = HarborSkipper_Song::HSA_NormalGameBGM,
                 .freeSong = HarborSkipper_Song::HSA_FreeGameBGM,

@@ -50,13 +50,16 @@ std::vector<HelpPage> Help(ServerTableSizes sizes, std::string_view prefix) {
 // "cells;line_key_odds_win_wilds,...;left key_win;right key_win;scatter key_odds_win;total_played"
 HistoryRound ReadRecord(const HistoryRow& row) {
     const RecordText parts(row.result, ';');
+    const RecordText free = parts.Cut(kFreeGame, '_');
+    // A free spin's odds read so, under the odds of its lines and scatters.
+    const std::string suffix = free.Has(0) && free[1] != "0" ? "\nFree × 3" : "";
     HistoryStep spin = BoardStep(parts, kCells, kGrid);
     for (const RecordText& entry : parts.Entries(kLineWins)) {
         if (!entry.Has(kWilds)) {
             break;
         }
         const int line = std::clamp(entry.Int(kNumber), 1, static_cast<int>(std::ssize(kLines)));
-        HistoryLine paid = PayLineRow(kGrid, kLines, line, entry[kOdds], row, entry.Number(kWin));
+        HistoryLine paid = PayLineRow(kGrid, kLines, line, entry[kOdds] + suffix, row, entry.Number(kWin));
         if (entry.Int(kWilds) >= 1) {
             paid.badges.push_back("Times2");
         }
@@ -65,7 +68,7 @@ HistoryRound ReadRecord(const HistoryRow& row) {
     const RecordText scatters = parts.Cut(kScatters, '_');
     if (scatters.Has(kScatterWin) && scatters.Int(kScatterKey) - PayKey(Scatter, 0) > 1) {
         spin.lines.push_back(SymbolCountRow(Scatter, scatters.Int(kScatterKey) - PayKey(Scatter, 0),
-                                            scatters[kScatterOdds], scatters.Number(kScatterWin)));
+                                            scatters[kScatterOdds] + suffix, scatters.Number(kScatterWin)));
     }
     ReadSide(spin, parts.Cut(kLeft, '_'), L_Bonus);
     ReadSide(spin, parts.Cut(kRight, '_'), R_Bonus);
@@ -79,7 +82,7 @@ HistoryRound ReadRecord(const HistoryRow& row) {
     }
 
     HistoryRound round{.steps = {spin}};
-    NoteFreeSpin(round, parts.Cut(kFreeGame, '_'));
+    NoteFreeSpin(round, free);
     return round;
 }
 

@@ -1,9 +1,12 @@
-// The left and right settlements of TimberFiesta and HarborSkipper: a panel for each side that won, stacked into one
-// when both did, and their times.
+// The round of TimberFiesta and HarborSkipper: the counters, the left and right settlements, the held reels, and the
+// free game from its message to the celebration after its settlement, in each game's own times.
+#include <set>
+
 #include "core/audio/SysAudioHelper.h"
 #include "engine/Scenes.h"
 #include "engine/Time.h"
 #include "games/slots/side_bonus/SideBonusGame.h"
+#include "rooms/GameDescriptor.h"
 #include "slot/RoundChecks.h"
 #include "slot/SlotStates.h"
 #include "tests/support/SlotRoundTest.h"
@@ -11,30 +14,56 @@
 namespace gh::side_bonus {
 namespace {
 
-class SideBonusRound : public SlotRoundTest<SideBonusGame> {
-protected:
-    void SetUp() override {
-        for (const auto& [game, kind] :
-             {std::pair{"HarborSkipper", GameKind::HarborSkipper}, std::pair{"TimberFiesta", GameKind::TimberFiesta}}) {
-            if (Server().Describe(kind)) {
-                SignIn();
-                Enter(game);
-                harbor_ = kind == GameKind::HarborSkipper;
-                return;
+std::vector<GameKind> BuiltKinds() {
+    std::vector<GameKind> kinds;
+    for (const GameDescriptor& game : BuiltGames()) {
+        for (const GameKind kind : game.kinds) {
+            if (kind == GameKind::TimberFiesta || kind == GameKind::HarborSkipper) {
+                kinds.push_back(kind);
             }
         }
-        GTEST_SKIP() << "neither game is built";
+    }
+    return kinds;
+}
+
+class SideBonusRound : public SlotRoundTest<SideBonusGame>, public testing::WithParamInterface<GameKind> {
+protected:
+    void SetUp() override {
+        SignIn();
+        Enter(EnumName(GetParam()));
     }
 
-    bool harbor_ = false;
+    bool Harbor() const { return GetParam() == GameKind::HarborSkipper; }
 
     static bool Shown(const char* name) {
         const Ref<Node> node = Scenes::FindNode(name, true);
         return node && node->ActiveInHierarchy();
     }
+
+    // A tap on the spin button, which passes it on only when the game lets it.
+    static void TapSpin() { Slot().mBetController->BetClick(); }
 };
 
-TEST_F(SideBonusRound, EachWinningSideHasItsPanelAndBothStackIntoOne) {
+// Idle, the counters flicker within the room's bounds; from the first reel's landing they show the server's values.
+TEST_P(SideBonusRound, TheCountersFlickerUntilTheFirstReelLands) {
+    Play();
+    std::set<double> seen;
+    for (int tick = 0; tick < 10; ++tick) {
+        seen.insert(Slot().ShownLeft());
+        EXPECT_GE(Slot().ShownLeft(), Round().LBonus_L);
+        EXPECT_LE(Slot().ShownLeft(), Round().LBonus_U);
+        Wait(0.1);
+    }
+    EXPECT_GT(seen.size(), 3u) << "flickering while idle";
+    Deal("left-bonus");
+    Stake();
+    WaitForState<Slot_State_ScoreAnimation>();
+    EXPECT_EQ(Slot().ShownLeft(), Round().LBonus);
+    EXPECT_EQ(Slot().ShownRight(), Round().RBonus);
+    PlayOut();
+}
+
+TEST_P(SideBonusRound, EachWinningSideHasItsPanelAndBothStackIntoOne) {
     struct Case {
         const char* scenario;
         bool left, right;
@@ -61,6 +90,7 @@ TEST_F(SideBonusRound, EachWinningSideHasItsPanelAndBothStackIntoOne) {
         EXPECT_EQ(Shown("RightBonusScore"), c.right);
         WaitUntil("the panels closed", [] { return !Shown("LeftSettlement") && !Shown("RightSettlement"); });
         EXPECT_NEAR(Time::Now() - start, 1 + 0.4 + 5 + 0.1, 0.2);
+        EXPECT_EQ(MainUser().ArtWinCredit(), MainUser().GameWinCredit()) << "the win counted up meanwhile";
         WaitUntil("the show's end", [] { return !Slot()._S->Is<Slot_State_ScoreAnimation>(); });
         EXPECT_GE(Time::Now() - start, 7.4 - 0.1);
         Deal("lose");
@@ -72,21 +102,78 @@ TEST_F(SideBonusRound, EachWinningSideHasItsPanelAndBothStackIntoOne) {
     }
 }
 
+// Two scatters on the first two reels hold the other three 2 s each; HarborSkipper's fire frame stays a second after
+// each is released, before the next reel's turn.
+TEST_P(SideBonusRound, TheReelsAfterTwoScattersAreHeld) {
+    const double plain = SecondsOfRoll("lose");
+    EXPECT_NEAR(SecondsOfRoll("tension") - plain, Harbor() ? 3 * 2 + 2 : 3 * 2, 0.15);
+}
+
+// The spin that wins the free game is celebrated by its win. The free game's message stays 4 s, and its box and song
+// come 3 s (HarborSkipper: 2 s) after it closes. After a settlement too small to be closed, the next tap spins.
+TEST_P(SideBonusRound, AFreeGameOpensAfterItsMessageAndASmallSettlementLetsTheNextTapSpin) {
+    Deal("small-settlement");
+    Stake();
+    WaitForState<Slot_State_ScoreAnimation>();
+    WaitUntil("the trigger's celebration", [] { return Slot().winShow->AwardEnd; });
+    const double celebrated = Time::Now();
+    WaitUntil("its end", [] { return !Slot().winShow->AwardEnd; });
+    EXPECT_GE(Time::Now() - celebrated, 0.45);
+
+    WaitUntil("the message", [] { return Slot().banner->IsOpen(); });
+    const double opened = Time::Now();
+    EXPECT_FALSE(Shown("FreeGameBox"));
+    WaitUntil("the message closed", [] { return !Slot().banner->IsOpen(); });
+    EXPECT_NEAR(Time::Now() - opened, 4, 0.1);
+    WaitUntil("the box", [] { return Shown("FreeGameBox"); });
+    EXPECT_NEAR(Time::Now() - opened, Harbor() ? 6 : 7, 0.1);
+    EXPECT_TRUE(GameAudio().IsSpecialSongPlaying(Slot().cues.freeSong));
+
+    PlayUntil("the settlement", [] { return Slot().chk_FGSettlement; });
+    EXPECT_FALSE(Shown("FreeGameBox")) << "the title is back with the settlement";
+    WaitUntil("the state re-armed", [] { return !Slot().chk_FGSettlement; });
+    EXPECT_FALSE(Slot().YouWinState);
+    Wait(0.2);
+    const int dealt = RoundsDealt();
+    Deal("lose");
+    TapSpin();
+    WaitUntil("the spin", [&] { return RoundsDealt() > dealt; });
+    PlayOut();
+    ExpectCreditSettled();
+}
+
 // A free game's settlement stays 6 s in HarborSkipper and 4 s in TimberFiesta, and its celebration comes 6 s or 3 s
-// after it has closed, with the base song back from the settlement on.
-TEST_F(SideBonusRound, AFreeGamesCelebrationFollowsItsSettlementInTheGamesOwnTime) {
+// after it has closed, with the base song back from the settlement on. A tap closes a celebration of type 2 or more
+// without spinning; the next one spins.
+TEST_P(SideBonusRound, AFreeGamesCelebrationFollowsItsSettlementInTheGamesOwnTime) {
     Deal("big-settlement");
     Stake();
     PlayUntil("the settlement", [] { return IsLastFreeSpin() && Slot().banner->IsOpen(); });
     const double settled = Time::Now();
     WaitUntil("the settlement closed", [] { return !Slot().banner->IsOpen(); });
-    EXPECT_NEAR(Time::Now() - settled, harbor_ ? 6 : 4, 0.15);
+    EXPECT_NEAR(Time::Now() - settled, Harbor() ? 6 : 4, 0.15);
     EXPECT_TRUE(GameAudio().IsSpecialSongPlaying(Slot().cues.normalSong)) << "in place of the free game's song";
     WaitUntil("the celebration", [] { return Slot().winShow->AwardEnd; });
-    EXPECT_NEAR(Time::Now() - settled, harbor_ ? 6 + 6 : 4 + 3, 0.2);
+    EXPECT_NEAR(Time::Now() - settled, Harbor() ? 6 + 6 : 4 + 3, 0.2);
+    ASSERT_TRUE(Slot().YouWinState);
+
+    Wait(0.5);
+    const int dealt = RoundsDealt();
+    TapSpin();
+    Wait(0.1);
+    EXPECT_FALSE(Slot().winShow->AwardEnd) << "closed";
+    EXPECT_FALSE(Slot().chk_FGSettlement);
+    Wait(0.5);
+    EXPECT_EQ(RoundsDealt(), dealt) << "and no spin";
+    Deal("lose");
+    TapSpin();
+    WaitUntil("the spin", [&] { return RoundsDealt() > dealt; });
     PlayOut();
     ExpectCreditSettled();
 }
+
+INSTANTIATE_TEST_SUITE_P(Built, SideBonusRound, testing::ValuesIn(BuiltKinds()),
+                         [](const auto& kind) { return EnumName(kind.param); });
 
 }  // namespace
 }  // namespace gh::side_bonus

@@ -10,6 +10,7 @@ constexpr int Top = 1;
 constexpr int Kettle = 2;
 constexpr int Fourth = 4;
 constexpr int Fifth = 5;
+constexpr int Sixth = 6;
 constexpr int W = Wild;
 constexpr int S = Scatter;
 constexpr ServerTableSizes kTimberFiesta{61, 81};
@@ -31,11 +32,18 @@ TEST(SideBonusRules, TheFirstCellDecidesAndAWildDoublesOnce) {
         double win;
     };
     const Case cases[] = {
-        {{Top, Top, W, Top, Kettle}, 2 * 250},  {{Top, W, W, Kettle, Kettle}, 2 * 50},  // doubled, not tripled
-        {{W, Top, Top, Top, Top}, 0},                                                   // a wild can't start a run
-        {{S, Top, Top, Top, Top}, 0},           {{L_Bonus, Top, Top, Top, Top}, 0},
-        {{R_Bonus, Top, Top, Top, Top}, 0},     {{Fourth, Fourth, Fifth, Top, Top}, 0},  // two helmets pay nothing
-        {{Kettle, Kettle, Fifth, Top, Top}, 3}, {{Top, Top, Top, Top, Top}, 5000},
+        {{Top, Top, W, Top, Kettle}, 2 * 250},
+        {{Top, W, W, Kettle, Kettle}, 2 * 50},  // doubled, not tripled
+        {{W, Top, Top, Top, Top}, 0},           // a wild can't start a run
+        {{S, Top, Top, Top, Top}, 0},
+        {{L_Bonus, Top, Top, Top, Top}, 0},
+        {{R_Bonus, Top, Top, Top, Top}, 0},
+        {{Fourth, Fourth, Fifth, Top, Top}, 0},  // two helmets pay nothing
+        {{Kettle, Kettle, Fifth, Top, Top}, 3},
+        {{Top, Top, Top, Top, Top}, 5000},
+        // The harbour's fish: a run of three with an octopus pays 2 x 10; two fish before it pay nothing.
+        {{Fourth, W, Fourth, Kettle, Sixth}, 2 * 10},
+        {{Fourth, Fourth, Kettle, W, Fourth}, 0},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(LineOne(c.middle), c.win);
@@ -56,6 +64,17 @@ TEST(SideBonusRules, ScattersPayTheTotalBetFromTwo) {
     // Four in a free game at three times: 20 x 25 x 3.
     const Scatters four = scatterWin(BoardFromRows({{S, S, 9, S, S}, {9, 8, 10, 9, 8}, {10, 9, 8, 10, 9}}), 3);
     EXPECT_EQ(four.amount, 20 * 25 * 3);
+    // Six have no pay.
+    EXPECT_EQ(scatterWin(BoardFromRows({{S, S, 9, S, S}, {9, S, 10, S, 8}, {10, 9, 8, 10, 9}}), 1).amount, 0);
+}
+
+TEST(SideBonusRules, AFreeGameMultipliesALine) {
+    const Stake stake{.totalBet = 25, .lines = 25, .multiplier = 3};
+    const Board board = BoardFromRows({{8, 9, 8, 9, 10}, {Top, W, Top, Kettle, Kettle}, {9, 10, 9, 8, 9}});
+    const Outcome outcome = SideBonusCalculator({}, kTimberFiesta).AwardCal(board, stake, true, {}).outcome;
+    ASSERT_FALSE(outcome.wins.empty());
+    EXPECT_EQ(outcome.wins[0].line, 1);
+    EXPECT_EQ(outcome.wins[0].amount, 2 * 50 * 3);
 }
 
 TEST(SideBonusRules, TheSidesWinWhatTheServerSaysAndNothingInAFreeGame) {

@@ -1,7 +1,11 @@
 #include "games/slots/side_bonus/SideBonusGame.h"
 
 #include "core/ui/Look.h"
+#include "engine/motion/Tween.h"
+#include "lobby/MainPlaneManager.h"
 #include "slot/RoundChecks.h"
+#include "slot/SlotStates.h"
+#include "slot/kit/LineScores.h"
 #include "slot/kit/SlotScene.h"
 #include "slot/kit/UprightTitle.h"
 
@@ -11,6 +15,8 @@ namespace {
 constexpr float kStopGap = 0.5f;
 constexpr float kTurboWait = 0.5f;
 constexpr float kFlickerEvery = 0.1f;
+// A winning line's mark blinks, on and off for this long each.
+constexpr double kMarkBlink = 0.2;
 // A side's settlement opens 1 s after its symbols light, rings 0.4 s later, stays 5 s (3 s in auto play), and the
 // show goes on 1 s after it has closed.
 constexpr float kSettleOpening = 1;
@@ -24,6 +30,15 @@ constexpr Vec2 kPillSize{164, 56};
 constexpr Vec2 kLeftPillUpright{-180, 215};
 constexpr Vec2 kRightPillUpright{180, 215};
 constexpr float kNetAlpha = 0.6f;
+constexpr int kLastStartSymbol = Scatter;
+// Each tick of the count-up adds a hundredth of the win and this many bet units.
+constexpr double kCountUpSlow = 0.4;
+// A free spin's show lasts a second.
+constexpr float kFreeSpinShow = 1;
+// The free game's opening message stays 4 s; its decoration fades in or out in 1 s.
+constexpr float kFreeGameMessage = 4;
+constexpr float kDecorationFade = 1;
+constexpr std::string_view kMoreSpinMark = "+1";
 
 // The frames of a win: a line symbol green, a wild yellow, a scatter red.
 constexpr Color kLineFrame = Rgb(0x00FF00);
@@ -42,16 +57,22 @@ SideBonusGame::SideBonusGame(SideBonusLook look) : look_(look) {
     rhythm.turboWait = kTurboWait;
     rhythm.holdLead = kStopGap;
     times.settle = 0.5f;
-    times.opening = 4;
     times.highlight = 2;
-    times.message = look.settlementShown;
-    times.afterMessage = look.afterSettlement;
+    times.countUpSlow = kCountUpSlow;
 }
 
 void SideBonusGame::BuildScene(Node& scene) {
+    // Reels shown before any result hold the symbols 1 to 12.
     Node& stage =
-        BuildSlotScene(scene, *this, {.reels = {.grid = kGrid, .plainSymbols = kLastLineSymbol}, .lines = kLines});
-    AddLineMarks(*reels, kLines);
+        BuildSlotScene(scene, *this, {.reels = {.grid = kGrid, .plainSymbols = kLastStartSymbol}, .lines = kLines});
+    reels->spinSymbol = [this](int reel) {
+        if (!look_.plainSpinOnOuterReels || reel % 2 == 1) {
+            return Random::Range(kFirstLineSymbol, R_Bonus + 1);
+        }
+        const int drawn = Random::Range(kFirstLineSymbol, kLastLineSymbol + 2);
+        return drawn > kLastLineSymbol ? int{Scatter} : drawn;
+    };
+    AddLineMarks(*reels, kLines, [this](int line) { return LineMarkShown(line); });
     if (look_.nets) {
         // Between the lanes' shade and the frame.
         Node& window = *reels->GetNode().Parent();
@@ -63,6 +84,8 @@ void SideBonusGame::BuildScene(Node& scene) {
             fishnet_BG.push_back(AddImage(nets, "Net", "Net", node.position.XY(), node.size));
         }
     }
+    // The free game's backdrop comes and goes with its messages, not with its box.
+    decoration_ = std::exchange(freeGamePanel->scenery, nullptr);
     const std::vector<JackpotSpot> sides{
         {"LeftBonus", Tr("sbn.left"), look::Tone::Teal, [this] { return ShownLeft(); }},
         {"RightBonus", Tr("sbn.right"), look::Tone::Purple, [this] { return ShownRight(); }},
@@ -78,6 +101,7 @@ void SideBonusGame::BuildScene(Node& scene) {
 
 void SideBonusGame::OnStart() {
     winShow->highlight = [this](CellView& view, int cell, bool on) { Highlight(view, cell, on); };
+    winShow->onEnded.Subscribe(*this, [this] { bonusSettleShow_ = false; });
     SlotGame::OnStart();
 }
 
@@ -86,7 +110,8 @@ void SideBonusGame::OnFrame() {
     FlickerOrShow();
 }
 
-// At most every tenth of a second, from the room's bounds.
+// While the reels are idle, and until the first of them lands, the counters flicker within the room's bounds, at
+// most every tenth of a second; then they show the server's values.
 void SideBonusGame::FlickerOrShow() {
     if (!flicker_) {
         shown_ = real_;
@@ -100,33 +125,145 @@ void SideBonusGame::FlickerOrShow() {
     shown_.right = Flicker(Round().RBonus_L, Round().RBonus_U);
 }
 
-// Three scatters open a free game; in one, any scatter brings the rounds the server adds.
-bool SideBonusGame::WonFreeSpins() const {
-    const int needed = freeGame.bonusTime ? 1 : kScattersToStart;
-    return outcome.scatters.Count() >= needed && CheckFreeGame();
+// --- The free game ---
+
+// A free game the player left goes on as it was, with its box and song at once; one with no spins left is settled
+// before the next spin.
+void SideBonusGame::Resume() {
+    if (!CheckFreeGame()) {
+        return;
+    }
+    MainPlaneManager::Instance()->LockExit(true);
+    freeGame.Begin(Round().FeatureWin, Round().FreeGameTotalWin);
+    freeGame.bonusTime = true;
+    AnimEnd = true;
+    FadeDecoration(true);
+    LocalUpdate();
 }
 
+void SideBonusGame::OnIdle() {
+    flicker_ = true;
+    SlotGame::OnIdle();
+}
+
+// After every round: the end of a free game, its start, or the spins a scatter brought.
+Routine SideBonusGame::BeforeSpin() {
+    const int scatters = outcome.scatters.Count();
+    Routine show;
+    if (FreeGameEnd()) {
+        FreeRunEnd();
+        show = ShowSettlement();
+    } else if (!freeGame.bonusTime && scatters >= kScattersToStart && CheckFreeGame()) {
+        FreeRunStart();
+        show = OpenFreeGame();
+    } else if (freeGame.bonusTime && scatters >= 1) {
+        show = MoreSpins();
+    } else {
+        chk_FGSettlement = false;
+        LocalUpdate();
+        co_return;
+    }
+    // As a routine of its own, so that its failure doesn't leave the state held.
+    co_await StartRoutine(std::move(show));
+    _S->NextStep();
+    LocalUpdate();
+}
+
+// The message stays 4 s; when it closes the decoration comes in, and a little later the box and the free game's song.
 Routine SideBonusGame::OpenFreeGame() {
-    co_await SlotGame::OpenFreeGame();
+    chk_FGSettlement = YouWinState = false;
+    GameAudio().StopSong(cues.normalSong);
+    GameAudio().PlaySound(cues.freeGameStart);
+    freeGame.FeatureWin = freeGame.bonusWin = LocalTotalWin;
+    freeGame.Recount();
+    LocalUpdate();
+    banner->Open(FreeSpinsWonText(freeGame.total, freeGame.mutiplier));
+    co_await Seconds(kFreeGameMessage);
+    banner->Close();
+    FadeDecoration(true);
+    co_await Seconds(look_.freeGameIn);
+    freeGame.bonusTime = true;
+    AnimEnd = true;
+    freeGame.Recount();
+    LocalUpdate();
+    GameAudio().PlaySong(cues.freeSong);
     FishnetBG_Change(true);
 }
 
-// The base song comes back with the settlement's sound.
-Routine SideBonusGame::ShowSettlement() {
-    FishnetBG_Change(false);
-    GameAudio().PlaySong(cues.normalSong);
-    co_await SlotGame::ShowSettlement();
+// The count of spins left takes what the server added.
+Routine SideBonusGame::MoreSpins() {
+    if (look_.retriggerSound) {
+        GameAudio().StopSong(cues.normalSong);
+        GameAudio().PlaySound(cues.freeGameStart);
+    }
+    freeGame.Recount();
+    co_return;
 }
 
-// A finished free game is celebrated by what its free rounds won, and shows that with the spin that won them.
-Routine SideBonusGame::Celebrate() {
-    if (freeGame.bonusTime || !CheckFreeGame() || !IsLastFreeSpin()) {
-        return SlotGame::Celebrate();
-    }
-    const int type = GetAwardShowType(freeGame.GameWin());
+// The three wins with the base song, then the decoration fades, and the free spins' own win is celebrated with the
+// spin that won them. A tap starts no spin until the celebration is over, or closed when it is of type 2 or more.
+Routine SideBonusGame::ShowSettlement() {
+    AnimEnd = false;
+    LocalUpdate();
+    FishnetBG_Change(false);
+    const double featureWin = freeGame.FeatureWin;
+    const double gameWin = freeGame.bonusWin - featureWin;
+    const double totalWin = gameWin + featureWin;
+    banner->Open(SettlementText(gameWin, featureWin));
+    chk_FGSettlement = true;
+    GameAudio().PlaySong(cues.normalSong);
+    GameAudio().PlaySound(cues.settlement);
+    co_await Seconds(look_.settlementShown);
+    CheckBGM();
+    banner->Close();
+    freeGame.bonusTime = Round().FreeGameRoundTotal != Round().FreeGameRound;
+    co_await Seconds(look_.afterSettlement);
+    FadeDecoration(false);
+    co_await Seconds(kDecorationFade);
+    LocalUpdate();
+
+    const int type = GetAwardShowType(gameWin);
+    LogInfo("中獎倍率: {}", CalculateAwardRate(gameWin));
     const float seconds = GetAwardShowTime(type);
-    CelebratAnim_Start(type, seconds, freeGame.bonusWin);
-    return HoldCelebration(seconds);
+    CelebratAnim_Start(type, seconds, totalWin);
+    Flags().準備完成 = true;
+    YouWinState = type > 1;
+    celebrationClosed_ = false;
+    const double until = Time::Now() + seconds;
+    co_await Until([this, until] { return Time::Now() >= until || celebrationClosed_; });
+    freeGame.spins = Round().FreeGameRoundTotal - Round().FreeGameRound;
+    // The next tap spins, whatever the celebration was.
+    chk_FGSettlement = false;
+}
+
+void SideBonusGame::點擊命令() {
+    if (_S->Is<Slot_State_Reset>() && chk_FGSettlement) {
+        if (YouWinState) {
+            關閉中獎動畫();
+            chk_FGSettlement = YouWinState = false;
+            celebrationClosed_ = true;
+        }
+        return;
+    }
+    SlotGame::點擊命令();
+}
+
+// The box shows once the free game has opened, until its settlement.
+void SideBonusGame::LocalUpdate() {
+    FreeGameTracker shown = freeGame;
+    shown.bonusTime = freeGame.bonusTime && AnimEnd;
+    freeGamePanel->LocalUpdate(shown);
+}
+
+void SideBonusGame::FadeDecoration(bool in) {
+    if (!decoration_ || decoration_->ActiveSelf() == in) {
+        return;
+    }
+    Tweens::Kill(*decoration_);
+    decoration_->SetActive(true);
+    Tweens::Fade(*decoration_, in ? 1 : 0, kDecorationFade).OnComplete([node = decoration_] {
+        node->SetActive(node->alpha > 0);
+    });
 }
 
 void SideBonusGame::FishnetBG_Change(bool free) {
@@ -135,12 +272,7 @@ void SideBonusGame::FishnetBG_Change(bool free) {
     }
 }
 
-Routine SideBonusGame::ShowRetrigger() {
-    GameAudio().PlaySound(cues.retrigger);
-    freeGame.Recount();
-    LocalUpdate();
-    co_return;
-}
+// --- The round ---
 
 void SideBonusGame::StartRound() {
     flicker_ = true;
@@ -168,6 +300,30 @@ bool SideBonusGame::Anticipates(int reel) const {
            outcome.scatters.UpTo(reel) <= kMostScattersHeld;
 }
 
+// Left to right, half a second apart; a reel with two scatters before it is held 2 s longer in its hint frame, which
+// may stay a while after it has been released. In turbo all stop together.
+Routine SideBonusGame::ReelStop() {
+    if (CheckQuick()) {
+        co_await Seconds(rhythm.turboWait);
+        reels->StopAll();
+        co_return;
+    }
+    for (int reel = 0; reel < reels->ReelCount(); ++reel) {
+        co_await Seconds(rhythm.gap);
+        if (!Anticipates(reel)) {
+            reels->Stop(reel);
+            continue;
+        }
+        reels->ShowHint(reel, true);
+        co_await Seconds(rhythm.hold);
+        reels->ReelAt(reel).Stop();
+        if (look_.holdTail > 0) {
+            co_await Seconds(look_.holdTail);
+        }
+        reels->Stop(reel);
+    }
+}
+
 void SideBonusGame::OnReelLanded(int reel) {
     flicker_ = false;
     SlotGame::OnReelLanded(reel);
@@ -178,29 +334,125 @@ void SideBonusGame::QuickResult() {
     SlotGame::QuickResult();
 }
 
-Routine SideBonusGame::ShowFeatures() {
-    if (left_.IsWin() || right_.IsWin()) {
-        Flags().準備完成 = false;  // a settlement runs its time
-        GameAudio().PlaySound(lightning);
-        winShow->ShowCells(left_.cells);
-        winShow->ShowCells(right_.cells);
-        settlements_.Place(left_, right_);
-        co_await Seconds(kSettleOpening);
-        settlements_.Open();
-        co_await Seconds(kSettleRing);
-        GameAudio().PlaySound(bonus);
-        co_await Seconds(UserInterfaceInfo().CheckAuto() ? kSettleShownInAuto : kSettleShown);
-        settlements_.Close();
-        co_await Seconds(kSettleAfter);
-        Flags().準備完成 = true;
-    }
-    co_await SlotGame::ShowFeatures();
+// --- The score ---
+
+// The win counts up while the show runs: at once in a free game, for as long as a side's settlement stays.
+Routine SideBonusGame::ShowScore() {
+    ShowWins();
+    Flags().跳過滾動紀錄 = false;
+    co_await EachTick([this] {
+        const bool done = CheckArtWinCredit(false, times.countUpSlow);
+        return !winShow->bingoAnimPlay || (done && !bonusSettleShow_);
+    });
+    SettleWin();
+    // A tap that ended the show doesn't end the celebration too: the celebration's clock starts afresh.
+    EndStep();
+    co_await Celebrate();
+    co_await HoldEnd();
 }
 
-// The plates and panels of the last spin go with its other marks.
+// Lines and scatters light with their amounts. In a free game one scatter is enough to show, and each shown is
+// marked with the spin it may bring; there the show lasts a second. Each side with symbols has its settlement.
+void SideBonusGame::ShowWins() {
+    const bool free = freeGame.bonusTime;
+    ShowLinesWithScores(*winShow, outcome.wins);
+    markedLines_.clear();
+    for (const Win& win : outcome.wins) {
+        markedLines_.push_back(win.line);
+    }
+    if (!outcome.wins.empty()) {
+        GameAudio().PlaySound(cues.win);
+    }
+    if (outcome.HasWildWin()) {
+        PlayOnce(cues.wildWin);
+    }
+    const Scatters& scatters = outcome.scatters;
+    if (free ? scatters.Count() >= 1 : scatters.isWin) {
+        winShow->ShowCells(scatters.cells);
+        winShow->ShowTag(scatters.cells.at(scatters.cells.size() / 2), ScoreText(scatters.amount));
+        PlayOnce(cues.scatterWin);
+        if (free) {
+            GameAudio().PlaySound(cues.retrigger);
+            for (const int cell : scatters.cells) {
+                winShow->ShowTag(cell, kMoreSpinMark);
+            }
+        }
+    }
+    freeGame.BonusWinAdd(outcome.Total());
+    if (free) {
+        winShow->HighlightFor(kFreeSpinShow);
+        return;
+    }
+    settlements_.Place(left_, right_);
+    if (!left_.IsWin() && !right_.IsWin()) {
+        winShow->HighlightFor(times.highlight);
+        return;
+    }
+    Flags().準備完成 = false;  // a settlement runs its time
+    GameAudio().PlaySound(lightning);
+    winShow->ShowCells(left_.cells);
+    winShow->ShowCells(right_.cells);
+    const float shown = UserInterfaceInfo().CheckAuto() ? kSettleShownInAuto : kSettleShown;
+    winShow->HighlightFor(kSettleOpening + kSettleRing + shown + kSettleAfter);
+    bonusSettleShow_ = true;
+    winShow->StartRoutine(SettleSides());
+}
+
+// A second after the show begins, the panels open; they ring 0.4 s later, stay, and fold away a second before the
+// show ends.
+Routine SideBonusGame::SettleSides() {
+    co_await Seconds(kSettleOpening);
+    settlements_.Open();
+    co_await Seconds(kSettleRing);
+    PlayOnce(bonus);
+    co_await Seconds(UserInterfaceInfo().CheckAuto() ? kSettleShownInAuto : kSettleShown);
+    settlements_.Close();
+}
+
+// A spin outside a free game is celebrated by its win, the one that opens a free game too. Free spins are not: the
+// free game is celebrated after its settlement.
+Routine SideBonusGame::Celebrate() {
+    if (freeGame.bonusTime) {
+        return Routine();
+    }
+    return CelebrateWin(GetWinCredit_OnlySlot());
+}
+
+// The big-win show silences the songs; the next idle state starts the right one again.
+void SideBonusGame::CelebratAnim_Start(int type, float seconds, double win) {
+    if (type >= kFirstCelebratedType) {
+        GameAudio().StopSong(cues.normalSong);
+        GameAudio().StopSong(cues.freeSong);
+    }
+    SlotGame::CelebratAnim_Start(type, seconds, win);
+}
+
+// A tap ends the show at once and folds away a settlement that is still open.
+void SideBonusGame::SkipShow() {
+    SlotGame::SkipShow();
+    settlements_.Close();
+}
+
+// The plates and panels of the last spin go with its other marks, and the marks of all lines in play come back.
 void SideBonusGame::關閉中獎動畫() {
     SlotGame::關閉中獎動畫();
     settlements_.Clear();
+    markedLines_.clear();
+}
+
+// While lines are shown only their marks are, blinking through the score.
+bool SideBonusGame::LineMarkShown(int line) const {
+    if (line > MainUser().LineCount) {
+        return false;
+    }
+    if (markedLines_.empty()) {
+        return true;
+    }
+    if (std::ranges::count(markedLines_, line) == 0) {
+        return false;
+    }
+    const bool blinking = _S && _S->Is<Slot_State_ScoreAnimation>();
+    return !blinking || std::fmod(Time::Now(), 2 * kMarkBlink) < kMarkBlink;
 }
 
 void SideBonusGame::Highlight(CellView& view, int cell, bool on) const {

@@ -14,13 +14,21 @@ namespace gh::side_bonus {
 
 struct SideBonusLook {
     ServerTableSizes serverTable;
-    // Nets behind the reels, the pictures "Net" and "FreeNet": free ones from the start of a free game until its
+    // Nets behind the reels, the pictures "Net" and "FreeNet": free ones from the opening of a free game until its
     // settlement. A free game the scene opens into keeps the normal nets.
     bool nets = false;
-    // A free game's settlement stays this long, and its celebration follows this much later: by default 4 s, then
-    // 2 s and a fade of 1 s.
+    // After a free game's message closes, its box and song come in this much later.
+    float freeGameIn = 3;
+    // A free game's settlement stays this long; after it has closed, its decoration fades out this much later, and
+    // one more second later comes the celebration of what the free spins won.
     float settlementShown = 4;
-    float afterSettlement = 2 + 1;
+    float afterSettlement = 2;
+    // A held reel keeps its hint frame this long after it has been released, before the next reel's turn.
+    float holdTail = 0;
+    // The free game's message plays the opening sound again when a scatter brings more spins.
+    bool retriggerSound = false;
+    // Blurred faces: the symbols that pass on a reel that may hold every symbol, and on the others.
+    bool plainSpinOnOuterReels = false;
 };
 
 class SideBonusGame : public SlotGame {
@@ -30,33 +38,51 @@ public:
     // Set by the game with `cues`: a side that wins, and its settlement.
     AudioTag lightning, bonus;
 
+    // The free game's settlement has been shown, and its celebration is closed by the spin button only if it is of
+    // type 2 or more (`YouWinState`); until then a tap starts no spin.
+    bool chk_FGSettlement = false;
+    bool YouWinState = false;
+
     void BuildScene(Node& scene);
     void OnStart() override;
+    void 點擊命令() override;
 
     // What the two counters show now.
     double ShownLeft() const { return shown_.left; }
     double ShownRight() const { return shown_.right; }
     const SideSettlement& Settlements() const { return settlements_; }
+    // A side's settlement is on screen, and the count-up waits for it.
+    bool BonusSettleShow() const { return bonusSettleShow_; }
 
 protected:
     void OnFrame() override;
 
 private:
+    void Resume() override;
+    void OnIdle() override;
     bool SpinsByItself() const override { return false; }
-    bool WonFreeSpins() const override;
+    Routine BeforeSpin() override;
     Routine OpenFreeGame() override;
-    Routine ShowRetrigger() override;
     Routine ShowSettlement() override;
-    Routine Celebrate() override;
-    void FishnetBG_Change(bool free);
+    Routine MoreSpins();
     void StartRound() override;
     Outcome Evaluate(const Board& board) override;
     bool Anticipates(int reel) const override;
+    Routine ReelStop() override;
     void OnReelLanded(int reel) override;
     void QuickResult() override;
+    Routine ShowScore() override;
+    void ShowWins() override;
+    Routine SettleSides();
+    Routine Celebrate() override;
+    void CelebratAnim_Start(int type, float seconds, double win) override;
+    void SkipShow() override;
     void 關閉中獎動畫() override;
-    Routine ShowFeatures() override;
+    void LocalUpdate() override;
     void Highlight(CellView& view, int cell, bool on) const;
+    bool LineMarkShown(int line) const;
+    void FishnetBG_Change(bool free);
+    void FadeDecoration(bool in);
     void FlickerOrShow();
 
     SideBonusLook look_;
@@ -64,10 +90,15 @@ private:
     SideBonus right_{.symbol = R_Bonus};
     SideSettlement settlements_;
     std::vector<Ref<Image>> fishnet_BG;
+    Ref<Node> decoration_;  // the free game's backdrop
     SideBonusValues shown_;
     SideBonusValues real_;  // of the last spin outside a free game
     bool flicker_ = true;
     double nextFlicker_ = 0;
+    bool bonusSettleShow_ = false;
+    bool AnimEnd = false;  // the free game has opened: its box may show
+    bool celebrationClosed_ = false;
+    std::vector<int> markedLines_;  // the winning lines on show
 };
 
 void DecodeRound(const GameData& round);

@@ -1,0 +1,57 @@
+#include <gtest/gtest.h>
+
+#include "games/slots/side_bonus/SideBonusGame.h"
+
+namespace gh::side_bonus {
+namespace {
+
+constexpr std::string_view kCells = "1,2,3,4,5,6,7,8,9,10,11,12,13,14,1";
+
+HistoryRound Read(std::string_view rest) {
+    return ReadRecord({.result = fmt::format("{};{}", kCells, rest), .bet = "0.4"});
+}
+
+// The rows after the lines: their pictures and counts.
+std::vector<std::string> SymbolRowsOf(const HistoryRound& round) {
+    std::vector<std::string> rows;
+    for (const HistoryLine& line : round.steps.at(0).lines) {
+        if (!line.icon.empty()) rows.push_back(line.icon + " " + line.label.Str());
+    }
+    return rows;
+}
+
+// Lines, then two scatters or more, then the left and the right side; a free spin's odds say so.
+TEST(SideBonusHistory, LinesScattersAndSidesHaveTheirRows) {
+    const HistoryRound base = Read("2_0_50_20_1,5_0_5_2_0;132_400;141_60;122_1_10;7_0");
+    const std::vector<HistoryLine>& lines = base.steps.at(0).lines;
+    ASSERT_EQ(lines.size(), 5u);
+    EXPECT_EQ(SymbolRowsOf(base), (std::vector<std::string>{"Symbol12 X2", "Symbol13 X2", "Symbol14 X1"}));
+    EXPECT_EQ(lines[0].path, (std::vector<int>{0, 0, 0, 0, 0})) << "line 2 is the top row";
+    EXPECT_EQ(lines[0].odds, "50");
+    EXPECT_EQ(lines[0].bet, 0.4);
+    EXPECT_EQ(lines[0].badges.size(), 1u) << "a wild doubled it";
+    EXPECT_TRUE(lines[1].badges.empty());
+    EXPECT_EQ(lines[2].odds, "1");
+    EXPECT_EQ(lines[3].odds, "-");
+    EXPECT_FALSE(lines[3].bet);
+    EXPECT_EQ(lines[4].win, 60);
+    EXPECT_EQ(base.note, "(7-0)");
+    EXPECT_FALSE(base.free);
+    EXPECT_FALSE(base.steps.at(0).total) << "the record's bet and the sum of the rows";
+
+    const HistoryRound free = Read("2_0_50_60_0;;;121_0_0;7_3");
+    EXPECT_EQ(free.steps.at(0).lines.at(0).odds, "50\nFree × 3");
+    EXPECT_EQ(free.steps.at(0).lines.size(), 1u) << "one scatter has no row";
+    EXPECT_TRUE(free.free);
+}
+
+TEST(SideBonusHistory, ARoundThatOnlyASidePaidShowsNoBet) {
+    const HistoryRound side = Read(";;143_120;;");
+    ASSERT_TRUE(side.steps.at(0).total);
+    EXPECT_EQ(side.steps.at(0).total->bet, 0);
+    EXPECT_EQ(side.steps.at(0).total->win, 120);
+    EXPECT_TRUE(Read(";;;;").steps.at(0).lines.empty());
+}
+
+}  // namespace
+}  // namespace gh::side_bonus
