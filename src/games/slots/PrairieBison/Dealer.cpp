@@ -8,7 +8,10 @@ namespace {
 
 using namespace prairie_bison;
 
+constexpr int kFreeGame = 1;
 constexpr int kSmallGame = 2;
+// The scenario in which the last free spin opens the respin game; random play breaks such a run up instead.
+constexpr std::string_view kRespinAfterLastFreeSpin = "respin-after-last-free-spin";
 // The grand jackpot: from this total bet, this many total bets, times a draw between the two factors.
 constexpr double kJackpotBetLimit = 0;
 constexpr double kJackpotOdds = 100;
@@ -63,7 +66,8 @@ public:
 private:
     void Judge(Player& player, Spin& spin) override {
         const Herd& herd = player.State<Herd>();
-        Feature feature{.freeGame = spin.freeGame.total > 0 && (spin.free || spin.respin)};
+        // A respin owed after the last free spin is played once the free game is over, with the middle reel free.
+        Feature feature{.freeGame = spin.free || (spin.respin && spin.freeGame.HasSpinsLeft())};
         if (spin.respin) {
             feature.respin = true;
             feature.heldReels = herd.held;
@@ -72,14 +76,20 @@ private:
                 std::fill_n(spin.board.begin() + reel * kRows, kRows, herd.art);
             }
         }
+        if (spin.free) {
+            // The free game's buffalo stands on the middle reel.
+            std::fill_n(spin.board.begin() + kMiddleReel * kRows, kRows, Buffalo_B);
+        }
         BigWild big = FindBigWild(spin.board, feature);
-        // A run that opens the respin game on the last free spin, or beside a free game won, is broken up: the
-        // free game's end and start come first. A long run is cut again until none is left; the free game's held
-        // middle reel stays whole, so it is cut beside it.
+        // A run that opens the respin game beside a free game won is broken up: the free game's start comes first.
+        // So is one on the last free spin, but in its own scenario: the free game settles, and the respin it opened
+        // is owed after it. A long run is cut again until none is left; the free game's held middle reel stays
+        // whole, so it is cut beside it.
         const bool lastFree = spin.free && !spin.freeGame.HasSpinsLeft();
+        const bool cutsLastFree = lastFree && spin.scenario != kRespinAfterLastFreeSpin;
         const int bonusReels = CountScatters(spin.board, kGrid, Bonus).Reels();
         for (int cut = 0; cut < kGrid.Reels() && !spin.respin && big.StartsRespins() &&
-                          big._bigWildCnt < kGrid.Reels() && (lastFree || bonusReels == kBonusReelsToStart);
+                          big._bigWildCnt < kGrid.Reels() && (cutsLastFree || bonusReels == kBonusReelsToStart);
              ++cut) {
             const bool held = feature.freeGame && big._bigWildPos == kMiddleReel;
             spin.board[(big._bigWildPos + (held ? 1 : 0)) * kRows] = Ten;
@@ -110,7 +120,13 @@ private:
     void Settle(Player& player, const Spin& spin, GameInfo& broadcast) override {
         const auto& judged = std::any_cast<const Judged&>(spin.detail);
         Herd& herd = player.State<Herd>();
-        if (spin.feature) {
+        if (spin.feature && spin.free && !spin.freeGame.HasSpinsLeft()) {
+            // The last free spin ends the free game, and the respin game it opens is kept with it for a seat taken
+            // up before that respin is played.
+            broadcast.OpenPrizeType = true;
+            broadcast.JpMini = spin.freeGame.totalWin;
+            broadcast.JpMinor = spin.freeGame.featureWin;
+        } else if (spin.feature) {
             // A free game's counters go on standing while its respins are played.
             broadcast.FreeGameAction = kSmallGame;
         }
@@ -125,6 +141,22 @@ private:
         }
         herd.art = spin.respin ? herd.art : big.wildslotNum;
         herd.played = spin.respin ? herd.played + 1 : 0;
+    }
+
+    // A respin game inside a free game with spins left is kept as a free game that carries it, with the free
+    // game's totals.
+    void FillSeatReply(Player& player, GameData& reply) override {
+        SlotDealer::FillSeatReply(player, reply);
+        if (!reply.gameInfo) {
+            return;
+        }
+        GameInfo& saved = *reply.gameInfo;
+        if (saved.FreeGameAction == kSmallGame && saved.FreeGameRound < saved.FreeGameTotalRound) {
+            saved.FreeGameAction = kFreeGame;
+            saved.OpenPrizeType = true;
+            saved.JpMini = saved.FreeGameTotalWin;
+            saved.JpMinor = saved.FreeGameFeatureWin;
+        }
     }
 
     // "cells;line_key_odds_win_times,...;width_reel_art_respin;jackpot;total_played": the respin part names the run
@@ -220,6 +252,24 @@ DealerDescriptor DescribePrairieBisonDealer() {
                   Scenario{.fits = IsPlain},
                   {.arrange = Put(Buffalo_B, ReelCells({3, 4})),
                    .fits = [](const Spin& spin) { return !spin.respinFollows && !spin.feature; }}}},
+        // The last free spin fills reels 0 and 1 beside the held middle reel: the free game settles, and the
+        // respin game that this run opens is played after it.
+        {.name = std::string(kRespinAfterLastFreeSpin),
+         .arrange = trigger,
+         .fits = FreeGameWon,
+         .then = {Scenario{.fits = IsPlain},
+                  Scenario{.fits = IsPlain},
+                  Scenario{.fits = IsPlain},
+                  Scenario{.fits = IsPlain},
+                  Scenario{.fits = IsPlain},
+                  Scenario{.fits = IsPlain},
+                  Scenario{.fits = IsPlain},
+                  Scenario{.fits = IsPlain},
+                  Scenario{.fits = IsPlain},
+                  {.name = std::string(kRespinAfterLastFreeSpin),
+                   .arrange = Put(Buffalo_B, ReelCells({0, 1})),
+                   .fits = [](const Spin& spin) { return spin.respinFollows; }},
+                  respinEnds}},
         // One full reel holds the next reel back.
         {.name = "anticipation", .arrange = Put(Buffalo_B, ReelCells({1})), .fits = IsPlain},
     };

@@ -88,6 +88,13 @@ void AddFrameStates(Animator& animator, int reels) {
     animator.Then(name + "RopeLight", name + "loop");
 }
 
+// The free game's frame comes back round its reel when a respin game inside it ends: it closes in from the width of
+// the rope that held the reels and lights up once, then glows as before.
+void AddMiniSwitch(Animator& animator) {
+    animator.Add(Clip("frame_x1miniSwitch", 0.7).During(0, 0.4).Zoom(1.3f, 1).FadeIn().During(0.4, 0.7).Blink(1, 0.4f));
+    animator.Then("frame_x1miniSwitch", "frame_x1loop");
+}
+
 }  // namespace
 
 void BuildScene(Node& scene) {
@@ -104,7 +111,9 @@ void BuildScene(Node& scene) {
     Image& x1 = AddImage(stage, "X1Frame", "Slot_HoldFrame", {game.reels->CellPosition(kMiddleReel * kRows).x, 0},
                          reel + kFrameGlow);
     x1.GetNode().color = Rgb(0xFFB347);
-    AddFrameStates(x1.GetNode().Add<Animator>(), 1);
+    Animator& x1Looks = x1.GetNode().Add<Animator>();
+    AddFrameStates(x1Looks, 1);
+    AddMiniSwitch(x1Looks);
     x1.GetNode().SetActive(false);
     game.x1Frame = x1.GetNode();
     Image& rope = AddImage(stage, "RopeFrame", "Slot_HoldFrame", {}, reel + kFrameGlow);

@@ -226,6 +226,9 @@ void PrairieBison_QvGM::UpdatJpScore() {
 
 void PrairieBison_QvGM::Resume() {
     SlotGame::Resume();
+    if (CheckFreeGame() && FreeGameEnd()) {
+        StartRoutine(SettleFinishedFreeGame());
+    }
     HoldMiddleReel(freeGame.bonusTime);
     if (freeGame.bonusTime) {
         Instantiate_AniObject(Buffalo_A);
@@ -245,6 +248,19 @@ void PrairieBison_QvGM::Resume() {
     } else {
         mini_ = {};
     }
+}
+
+// It opens as soon as the opening, which stands over everything, has gone, and the game may be played under it.
+Routine PrairieBison_QvGM::SettleFinishedFreeGame() {
+    freeGame.FeatureWin = Round().FeatureWin;
+    freeGame.bonusWin = Round().FreeGameTotalWin;
+    co_await Until([this] { return !OpeningPlays(); });
+    GameAudio().PlaySound(cues.settlement);
+    banner->Open(SettlementText(freeGame.GameWin(), freeGame.FeatureWin));
+    co_await Seconds(times.message);
+    banner->Close();
+    co_await Seconds(times.afterMessage);
+    ClearHerd();
 }
 
 bool PrairieBison_QvGM::CheckBGM() {
@@ -415,7 +431,11 @@ void PrairieBison_QvGM::ShowWins() {
 void PrairieBison_QvGM::關閉中獎動畫() {
     SlotGame::關閉中獎動畫();
     if (freeGame.bonusTime) {
-        x1Frame->Get<Animator>().Play("frame_x1loop");
+        // Coming back round its reel, it ends in its glow anyway.
+        Animator& x1 = x1Frame->Get<Animator>();
+        if (!x1.IsIn("frame_x1miniSwitch")) {
+            x1.Play("frame_x1loop");
+        }
     } else if (mini_.respinTime) {
         PlayRopeFrame("loop");
     }
@@ -514,6 +534,11 @@ void PrairieBison_QvGM::EndRespins() {
         ClearHerd();
     }
     HoldMiddleReel(freeGame.bonusTime);
+    if (freeGame.bonusTime) {
+        // The free game's buffalo lands back on its reel, and its frame closes round it.
+        reels->Front(kMiddleReel * kRows).Land();
+        x1Frame->Get<Animator>().Play("frame_x1miniSwitch");
+    }
     GameAudio().PlaySong(freeGame.bonusTime ? cues.freeSong : cues.normalSong);
 }
 

@@ -65,6 +65,8 @@ private:
     Routine HoldEnd() override;
     AudioTag WinSound() const override;
 
+    // A seat taken up after the last free spin: that free game's settlement, from the server's totals.
+    Routine SettleFinishedFreeGame();
     void HoldMiddleReel(bool on);
     void BreakReels(const std::vector<int>& broken);
     // A herd of fifteen more, led by Buffalo_A's figure for that kind and Buffalo_B's for any other.

@@ -6,6 +6,7 @@
 #include "engine/motion/Animator.h"
 #include "games/slots/PrairieBison/Manager.h"
 #include "games/slots/PrairieBison/Sounds.h"
+#include "slot/RoundChecks.h"
 #include "tests/support/SlotRoundTest.h"
 
 namespace gh::prairie_bison {
@@ -119,6 +120,70 @@ TEST_F(PrairieBisonRound, TheFramesFlareWhileAWinIsShownInThem) {
     PlayUntil("the next free spin", [&x1] { return x1.IsIn("frame_x1loop"); }, kRoundTimeout);
     PlayOut();
     ExpectCreditSettled();
+}
+
+// When a respin game inside the free game ends, the free game's buffalo lands back on the middle reel and its frame
+// closes round it again, then glows as before.
+TEST_F(PrairieBisonRound, TheFreeGamesFrameComesBackRoundItsReelWhenARespinGameInItEnds) {
+    WaitUntil("the opening's end", [] { return !Slot().OpeningPlays(); });
+    Deal("respin-in-free-game");
+    Stake();
+    PlayUntil("the respin game", [] { return Slot().MiniGame().respinTime; });
+    EXPECT_FALSE(Slot().x1Frame->ActiveSelf()) << "the rope frame holds the middle reel with the others";
+    PlayUntil("its end", [] { return !Slot().MiniGame().respinTime; });
+    ASSERT_TRUE(Slot().freeGame.bonusTime);
+    const Animator& x1 = Slot().x1Frame->Get<Animator>();
+    EXPECT_TRUE(Slot().x1Frame->ActiveSelf());
+    EXPECT_TRUE(x1.IsIn("frame_x1miniSwitch"));
+    WaitUntil("its glow", [&x1] { return !x1.IsIn("frame_x1miniSwitch"); });
+    EXPECT_TRUE(x1.IsIn("frame_x1loop") || x1.IsIn("frame_x1Winloop"));
+    PlayOut();
+    ExpectCreditSettled();
+}
+
+// Full reels beside the held middle reel on the last free spin: the free game settles on that spin, and the respin
+// game that the run opens is owed after it, played with the next tap at no cost. A seat taken up before that respin
+// shows the settlement at once, from the server's totals, and holds the reels for the respin.
+TEST_F(PrairieBisonRound, ARespinOwedAfterTheLastFreeSpinFollowsItsSettlement) {
+    const auto& records = Server().account().history[GameKind::PrairieBison];
+    const auto settling = [] { return IsLastFreeSpin() && Slot().banner->IsOpen(); };
+    const std::vector<int> run{0, 1, kMiddleReel};
+    WaitUntil("the opening's end", [] { return !Slot().OpeningPlays(); });
+    for (const bool seatTakenUp : {false, true}) {
+        SCOPED_TRACE(seatTakenUp ? "the seat taken up again" : "played on");
+        Deal("respin-after-last-free-spin");
+        Stake();
+        PlayUntil("the settlement", settling);
+        EXPECT_FALSE(Slot().MiniGame().respinTime) << "the free game ends first";
+        const std::string total = TextOf("BannerHeadline");
+        EXPECT_EQ(total, ScoreText(Slot().freeGame.bonusWin));
+        if (seatTakenUp) {
+            KillClient();
+            SignIn();
+            TakeSeat("PrairieBison");
+            WaitUntil("the settlement", [] { return Slot().banner->IsOpen(); }, 30);
+            EXPECT_EQ(TextOf("BannerHeadline"), total);
+            EXPECT_FALSE(Slot().freeGame.bonusTime);
+            EXPECT_TRUE(Slot().MiniGame().respinTime);
+            EXPECT_EQ(Slot().MiniGame().Num_WildReelPos, run);
+            WaitUntil("its end", [] { return !Slot().banner->IsOpen(); }, 30);
+        } else {
+            PlayOut();
+            EXPECT_FALSE(Slot().freeGame.bonusTime);
+        }
+        const std::size_t before = records.size();
+        Tap("SpinButton");
+        if (!seatTakenUp) {
+            PlayUntil("the respin game's title",
+                      [] { return Slot().MiniGame().respinTime && Slot().banner->IsOpen(); });
+            EXPECT_EQ(Slot().MiniGame().Num_WildReelPos, run);
+        }
+        PlayOut();
+        ASSERT_EQ(records.size(), before + 1);
+        EXPECT_EQ(records.back().TotalBet, 0) << "the respin is owed";
+        EXPECT_FALSE(Slot().MiniGame().respinTime);
+        ExpectCreditSettled();
+    }
 }
 
 // Bonus symbols on three reels hold the round 3 s longer before it ends.
