@@ -4,6 +4,7 @@
 #include "engine/motion/Animator.h"
 #include "engine/motion/Tween.h"
 #include "games/slots/SunnyShore/Sounds.h"
+#include "lobby/MainPlaneManager.h"
 #include "slot/Offline.h"
 #include "slot/RoundChecks.h"
 #include "slot/panel/BetController.h"
@@ -120,6 +121,19 @@ bool SunnyShore_QvGM::WonFreeSpins() const {
         return false;
     }
     return ThreeStarfish(outcome) || (!freeGame.bonusTime && Round().IndepGameMode == 1);
+}
+
+// The series was settled in the show of its last spin; it is left here without closing the celebration, which plays
+// on until its time is up or the next spin starts.
+Routine SunnyShore_QvGM::BeforeSpin() {
+    if (FreeGameEnd()) {
+        freeGame.bonusTime = false;
+        Round().FreeGameAction = false;
+        MainPlaneManager::Instance()->LockExit(false);
+        LocalUpdate();
+        co_return;
+    }
+    co_await SlotGame::BeforeSpin();
 }
 
 int SunnyShore_QvGM::Announced(int serverCount) const {

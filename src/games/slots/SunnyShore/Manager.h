@@ -24,6 +24,7 @@ private:
     void WireBuyPanel();
     Outcome Evaluate(const Board& board) override;
     void OnIdle() override;
+    Routine BeforeSpin() override;
     bool WonFreeSpins() const override;
     Routine OpenFreeGame() override;
     Routine ShowRetrigger() override;

@@ -43,6 +43,7 @@ TEST_F(SunnyShoreRound, ASeriesOpensAndClosesBehindTheWave) {
 
     PlayUntil("the settlement", [] { return IsLastFreeSpin() && Slot().banner->IsOpen(); });
     const double settled = Time::Now();
+    const bool celebrated = GetAwardShowType(Slot().freeGame.GameWin()) >= kFirstCelebratedType;
     WaitUntil("the wave", Waving);
     EXPECT_NEAR(Time::Now() - settled, 5, 0.1);
     WaitUntil("the celebration", [] { return Slot().winShow->AwardEnd; });
@@ -51,6 +52,7 @@ TEST_F(SunnyShoreRound, ASeriesOpensAndClosesBehindTheWave) {
     EXPECT_FALSE(CountersShown());
     WaitUntil("the next spin to be open", [] { return Slot().IsAtRest(); });
     EXPECT_NEAR(Time::Now() - settled, 5 + 1 + 1 + 1, 0.3);
+    EXPECT_EQ(Slot().mBigWinArtController->IsOpen, celebrated) << "a big win is celebrated on into the idle game";
     Wait(1);
     EXPECT_TRUE(Playing(Slot().cues.normalSong));
     ExpectCreditSettled();
