@@ -1,7 +1,9 @@
 #include "games/fish/awakening/CoinRain.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
+#include <limits>
 
 namespace gh::fish {
 namespace {
@@ -9,6 +11,8 @@ namespace {
 constexpr int kLeft = -7, kRight = 7, kBottom = -5, kTop = 5;
 // A label of a few digits is wider than one unit, and narrower than two.
 constexpr int kColumnsApart = 2;
+// Enough for a clear place among the labels of four waves of two, almost always.
+constexpr int kDraws = 40;
 
 }  // namespace
 
@@ -39,6 +43,38 @@ std::vector<Vec2> RainCells(Chance& chance, int count) {
     std::vector<Vec2> places;
     for (const Cell& cell : taken) places.emplace_back(cell.x, cell.y);
     return places;
+}
+
+Vec2 ScatteredCoinSpot(Chance& chance) {
+    int x = chance.Range(-500, 500);
+    const int y = chance.Range(-250, 250);
+    if (y >= 0 && x > 0 && x < 300) x = chance.Range(300, 500);
+    if (y >= 0 && x < 0 && x > -300) x = -chance.Range(300, 500);
+    return {x, y};
+}
+
+float CoinSpread::Clearance(Vec2 at) const {
+    float clearance = std::numeric_limits<float>::infinity();
+    for (const Shown& other : shown_) {
+        const Vec2 gap = at - other.at;
+        clearance = std::min(clearance, std::max(std::abs(gap.x) / kApart.x, std::abs(gap.y) / kApart.y));
+    }
+    return clearance;
+}
+
+Vec2 CoinSpread::Next(Chance& chance, double now, Vec2 (*draw)(Chance&)) {
+    std::erase_if(shown_, [this, now](const Shown& shown) { return now - shown.since >= showsFor_; });
+    Vec2 best;
+    float bestClearance = -1;
+    for (int attempt = 0; attempt < kDraws && bestClearance < 1; ++attempt) {
+        const Vec2 at = draw(chance);
+        if (const float clearance = Clearance(at); clearance > bestClearance) {
+            best = at;
+            bestClearance = clearance;
+        }
+    }
+    shown_.push_back({best, now});
+    return best;
 }
 
 }  // namespace gh::fish

@@ -39,5 +39,43 @@ TEST(CoinRain, ARainLargerThanTheRowsHoldCrowdsThemButRepeatsNone) {
     EXPECT_EQ(RainCells(chance, 141).size(), 140U);
 }
 
+// A ship's waves come every 0.4 s with two bursts each, so the labels of four waves show at once. Each burst keeps to
+// the rule (the middle of the sea, but not its upper middle), and no label runs into one still showing.
+TEST(CoinRain, BurstsThatFollowOneAnotherKeepToTheirRuleWithTheirLabelsApart) {
+    constexpr double kShowsFor = 1.6, kWaveGap = 0.4;
+    for (std::uint64_t seed = 1; seed <= 300; ++seed) {
+        SCOPED_TRACE(seed);
+        Chance chance(seed);
+        CoinSpread spread(kShowsFor);
+        std::vector<std::pair<Vec2, double>> shown;
+        for (int wave = 0; wave < 30; ++wave) {
+            const double now = wave * kWaveGap;
+            for (int burst = 0; burst < 2; ++burst) {
+                const Vec2 at = spread.Next(chance, now, ScatteredCoinSpot);
+                EXPECT_TRUE(at.x >= -500 && at.x < 500 && at.y >= -250 && at.y < 250) << at.x << ", " << at.y;
+                EXPECT_FALSE(at.y >= 0 && at.x != 0 && std::abs(at.x) < 300) << at.x << ", " << at.y;
+                for (const auto& [other, since] : shown) {
+                    if (now - since >= kShowsFor) continue;
+                    EXPECT_FALSE(std::abs(at.x - other.x) < CoinSpread::kApart.x &&
+                                 std::abs(at.y - other.y) < CoinSpread::kApart.y)
+                        << at.x << ", " << at.y << " beside " << other.x << ", " << other.y;
+                }
+                shown.emplace_back(at, now);
+            }
+        }
+    }
+}
+
+// A rule that leaves no room still has its own place: the spread never moves a burst off it.
+TEST(CoinRain, BurstsWithNoRoomLandWhereTheirRuleSays) {
+    Chance chance(3);
+    CoinSpread spread(1.6);
+    for (int burst = 0; burst < 3; ++burst) {
+        const Vec2 at = spread.Next(chance, 0, [](Chance&) { return Vec2(120, -40); });
+        EXPECT_EQ(at.x, 120);
+        EXPECT_EQ(at.y, -40);
+    }
+}
+
 }  // namespace
 }  // namespace gh::fish

@@ -1,7 +1,9 @@
 // The kings that strike no fish: their text brings the hits and the win, which they count up on a panel.
+#include "engine/Time.h"
 #include "games/fish/FishGame.h"
 #include "games/fish/awakening/AwakenKingAnimCtrl.h"
 #include "games/fish/awakening/CoinRain.h"
+#include "games/fish/awards/AwardCoin.h"
 #include "games/fish/kings/KingFigures.h"
 #include "games/fish/seats/BetPlaneController.h"
 
@@ -87,15 +89,6 @@ protected:
         });
     }
 
-    // Anywhere but the upper middle of the screen.
-    static Vec2 CoinSpot() {
-        int x = Random::Range(-500, 500);
-        const int y = Random::Range(-250, 250);
-        if (y >= 0 && x > 0 && x < 300) x = Random::Range(300, 500);
-        if (y >= 0 && x < 0 && x > -300) x = -Random::Range(300, 500);
-        return {x, y};
-    }
-
     void RunWinText(double win, double seconds = 0.1) { Titles().AwakenKingFrameTitleRunWinText(win, seconds); }
 
     Ref<Node> HitObj;
@@ -152,9 +145,13 @@ private:
     // The count rises by one each `pulse` seconds, and beats with every hit: it swells to the beat and settles back
     // to its counting size within the hit, so that the last hit leaves it swollen until the next wave.
     Tween PlayAnim(int hits, double pulse) {
-        MusicMessage::Boss_Coin();
+        // Every hit asks for the coin sound as the count starts, and the sound never plays over itself: the hits of
+        // a wave ring as one. Asked once, a sound that finds the mixer full waits once, not once for each hit.
+        if (hits > 0) MusicMessage::Boss_Coin();
         ShakeLightly();
-        for (int burst = 0; burst < 2; ++burst) DisplayCoins(Plan().award / totalTimes, CoinSpot());
+        for (int burst = 0; burst < 2; ++burst) {
+            DisplayCoins(Plan().award / totalTimes, coinSpots_.Next(Random::Source(), Time::Now(), ScatteredCoinSpot));
+        }
         // The number stands on the panel, which counts at its own counting size.
         constexpr float kSwollen = kBeatScale / kCountingScale;
         Node& count = timesText->GetNode();
@@ -199,6 +196,8 @@ private:
         Loop(ship, Clip("Sail", 1.2).Sway(6).Blink(1, 0.6f));
         Fly(ship, from, {-from.x, from.y}, isLast);
     }
+
+    CoinSpread coinSpots_{kAwardTextTime};
 };
 
 class IcePhoenixAnimCtrl : public HitCountShow {
@@ -290,7 +289,7 @@ private:
     }
 
     void IceExplode(const AwakeningPlan::Wave& wave) {
-        const Vec2 at = CoinSpot();
+        const Vec2 at = ScatteredCoinSpot(Random::Source());
         Blast(stage, at, 300, theme);
         After(0.35, [this, at, each = wave.win / wave.hits] {
             DisplayCoins(each, at);

@@ -15,7 +15,7 @@ namespace {
 
 constexpr int kBursts = 50, kFountains = 8;
 constexpr int kFewestCoins = 2, kMostCoins = 9;
-constexpr double kTextTime = 1.6, kCountTime = 1, kFountainTime = 1.6;
+constexpr double kCountTime = 1, kFountainTime = 1.6;
 constexpr float kLongestGap = 0.05f;
 // The jump is measured on a screen 1080 high.
 constexpr float kJumpScale = 768.f / 1080;
@@ -38,12 +38,12 @@ Routine AwardCoinManager::Play(AwardText text) {
     label.SetScale(0.8f);
     text_->style = isGolden_ ? kOwnWin : kOthersWin;
     text_->SetText(Score(win));
-    if (text == AwardText::Pulse) Tweens::Scale(label, 1.1f, kTextTime / 4).SetLoops(4, LoopType::Yoyo);
+    if (text == AwardText::Pulse) Tweens::Scale(label, 1.1f, kAwardTextTime / 4).SetLoops(4, LoopType::Yoyo);
     if (text == AwardText::CountUp) {
         label.SetScale(1.3f);
         Tweens::Value(label, 0, win, kCountTime, [this](double amount) { text_->SetText(Score(amount)); });
     }
-    co_await Seconds(hasText ? kTextTime : 0);
+    co_await Seconds(hasText ? kAwardTextTime : 0);
 
     label.SetActive(false);
     coinCount_ = Random::Range(kFewestCoins, kMostCoins + 1);

@@ -16,6 +16,9 @@ namespace gh::fish {
 
 class AwardCoinObjPool;
 
+// How long a burst's amount shows before its coins jump.
+inline constexpr double kAwardTextTime = 1.6;
+
 // One burst. It goes back to its pool when its last coin has arrived.
 class AwardCoinManager : public Graphic {
 public:
