@@ -15,8 +15,8 @@ namespace {
 constexpr float kStopGap = 0.5f;
 constexpr float kTurboWait = 0.5f;
 constexpr float kFlickerEvery = 0.1f;
-// A winning line's mark blinks, on and off for this long each.
-constexpr double kMarkBlink = 0.2;
+// A winning line's mark and a line symbol that won blink, on and off for this long each.
+constexpr double kBlink = 0.2;
 // A side's settlement opens 1 s after its symbols light, rings 0.4 s later, stays 5 s (3 s in auto play), and the
 // show goes on 1 s after it has closed.
 constexpr float kSettleOpening = 1;
@@ -108,6 +108,7 @@ void SideBonusGame::OnStart() {
 void SideBonusGame::OnFrame() {
     SlotGame::OnFrame();
     FlickerOrShow();
+    BlinkCells();
 }
 
 // While the reels are idle, and until the first of them lands, the counters flicker within the room's bounds, at
@@ -352,7 +353,8 @@ Routine SideBonusGame::ShowScore() {
 }
 
 // Lines and scatters light with their amounts. In a free game one scatter is enough to show, and each shown is
-// marked with the spin it may bring; there the show lasts a second. Each side with symbols has its settlement.
+// marked with the spin it may bring in place of its amount, which goes to the free game's win; there the show lasts
+// a second. Each side with symbols has its settlement.
 void SideBonusGame::ShowWins() {
     const bool free = freeGame.bonusTime;
     ShowLinesWithScores(*winShow, outcome.wins);
@@ -369,13 +371,14 @@ void SideBonusGame::ShowWins() {
     const Scatters& scatters = outcome.scatters;
     if (free ? scatters.Count() >= 1 : scatters.isWin) {
         winShow->ShowCells(scatters.cells);
-        winShow->ShowTag(scatters.cells.at(scatters.cells.size() / 2), ScoreText(scatters.amount));
         PlayOnce(cues.scatterWin);
         if (free) {
             GameAudio().PlaySound(cues.retrigger);
             for (const int cell : scatters.cells) {
                 winShow->ShowTag(cell, kMoreSpinMark);
             }
+        } else {
+            winShow->ShowTag(scatters.cells.at(scatters.cells.size() / 2), ScoreText(scatters.amount));
         }
     }
     freeGame.BonusWinAdd(outcome.Total());
@@ -451,15 +454,36 @@ bool SideBonusGame::LineMarkShown(int line) const {
     if (std::ranges::count(markedLines_, line) == 0) {
         return false;
     }
-    const bool blinking = _S && _S->Is<Slot_State_ScoreAnimation>();
-    return !blinking || std::fmod(Time::Now(), 2 * kMarkBlink) < kMarkBlink;
+    return BlinkOn();
 }
 
-void SideBonusGame::Highlight(CellView& view, int cell, bool on) const {
+// The wild, the scatter and the side symbols play their animation, in a frame of their colour but for the sides; a
+// line symbol blinks in a green frame.
+void SideBonusGame::Highlight(CellView& view, int cell, bool on) {
     const int symbol = reels->mResult.at(cell);
+    const bool side = symbol == L_Bonus || symbol == R_Bonus;
+    const bool plain = !side && symbol != Wild && symbol != Scatter;
     const Color frame = symbol == Wild ? kWildFrame : symbol == Scatter ? kScatterFrame : kLineFrame;
-    view.Frame(on && symbol != L_Bonus && symbol != R_Bonus, frame);
-    view.Pulse(on);
+    view.Frame(on && !side, frame);
+    view.Pulse(on && !plain);
+    std::erase(blinking_, cell);
+    view.icon->GetNode().SetActive(true);
+    if (on && plain) {
+        blinking_.push_back(cell);
+    }
+}
+
+// Marks and symbols blink through the score; after it they stay lit.
+bool SideBonusGame::BlinkOn() const {
+    const bool scoring = _S && _S->Is<Slot_State_ScoreAnimation>();
+    return !scoring || std::fmod(Time::Now(), 2 * kBlink) < kBlink;
+}
+
+void SideBonusGame::BlinkCells() {
+    const bool on = BlinkOn();
+    for (const int cell : blinking_) {
+        reels->Front(cell).icon->GetNode().SetActive(on);
+    }
 }
 
 }  // namespace gh::side_bonus

@@ -79,8 +79,10 @@ private:
     void SkipShow() override;
     void 關閉中獎動畫() override;
     void LocalUpdate() override;
-    void Highlight(CellView& view, int cell, bool on) const;
+    void Highlight(CellView& view, int cell, bool on);
     bool LineMarkShown(int line) const;
+    bool BlinkOn() const;
+    void BlinkCells();
     void FishnetBG_Change(bool free);
     void FadeDecoration(bool in);
     void FlickerOrShow();
@@ -99,6 +101,7 @@ private:
     bool AnimEnd = false;  // the free game has opened: its box may show
     bool celebrationClosed_ = false;
     std::vector<int> markedLines_;  // the winning lines on show
+    Cells blinking_;
 };
 
 void DecodeRound(const GameData& round);
