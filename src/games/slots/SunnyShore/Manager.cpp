@@ -114,6 +114,25 @@ void SunnyShore_QvGM::OnIdle() {
     }
 }
 
+// The spin's lights stay on behind the banner that opens a series or brings more games.
+void SunnyShore_QvGM::FreeRunStart() {
+    LogInfo("進入免費遊戲");
+    keepsLights_ = true;
+    SlotGame::FreeRunStart();
+    keepsLights_ = false;
+}
+
+void SunnyShore_QvGM::關閉中獎動畫() {
+    if (keepsLights_) {
+        Slot_QvGM_Base::關閉中獎動畫();
+        GameAudio().StopSound(cues.celebration);
+        winShow->EndAnimState();
+        return;
+    }
+    LogInfo("強制關閉動畫");
+    SlotGame::關閉中獎動畫();
+}
+
 // Three starfish open a series, or bring more games inside one; a bought series opens on its first spin whatever
 // that spin shows.
 bool SunnyShore_QvGM::WonFreeSpins() const {
@@ -172,6 +191,13 @@ Routine SunnyShore_QvGM::ShowRetrigger() {
     co_await Seconds(kAfterRetrigger);
 }
 
+void SunnyShore_QvGM::StartRound() {
+    SlotGame::StartRound();
+    if (CheckFreeGame()) {
+        LogInfo("免費遊戲已玩局數：{}", Round().FreeGameRound);
+    }
+}
+
 // Turbo stops the reels at once, except in free games.
 Routine SunnyShore_QvGM::ReelStop() {
     rollEnd_ = 0;
@@ -214,6 +240,7 @@ void SunnyShore_QvGM::Roll() {
 }
 
 Routine SunnyShore_QvGM::ShowScore() {
+    LogInfo("離開ROLLRUN");
     GameAudio().StopSound(PB_reelroll);
     return SlotGame::ShowScore();
 }
@@ -254,6 +281,11 @@ Routine SunnyShore_QvGM::ShowFeatures() {
     }
 }
 
+Routine SunnyShore_QvGM::CountUp() {
+    co_await SlotGame::CountUp();
+    LogInfo("算分結束{}", FormatNumber(SeverTotalWin));
+}
+
 Routine SunnyShore_QvGM::ShowSettlement() {
     SettleWin();
     GameAudio().PlaySound(cues.settlement);
@@ -278,6 +310,7 @@ Routine SunnyShore_QvGM::Celebrate() {
         co_await CelebrateWin(GetWinCredit_OnlySlot());
         co_return;
     }
+    LogInfo("中獎倍率: {}", FormatNumber(CalculateAwardRate(freeGame.GameWin())));
     const int type = GetAwardShowType(freeGame.GameWin());
     CelebratAnim_Start(type, GetAwardShowTime(type), freeGame.bonusWin);
     if (UserInterfaceInfo().IsBuyIndepGame) {

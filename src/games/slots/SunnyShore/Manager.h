@@ -13,6 +13,7 @@ public:
     SunnyShore_QvGM();
 
     void OnStart() override;
+    void 關閉中獎動畫() override;
 
     Ref<BuyPanel> IndepGameManager;
     // The wave that sweeps over the screen as a series opens and as it closes; its clip is "Wave".
@@ -25,15 +26,18 @@ private:
     Outcome Evaluate(const Board& board) override;
     void OnIdle() override;
     Routine BeforeSpin() override;
+    void FreeRunStart() override;
     bool WonFreeSpins() const override;
     Routine OpenFreeGame() override;
     Routine ShowRetrigger() override;
+    void StartRound() override;
     Routine ReelStop() override;
     bool Anticipates(int reel) const override;
     void OnReelLanded(int reel) override;
     Routine ShowScore() override;
     void ShowWins() override;
     Routine ShowFeatures() override;
+    Routine CountUp() override;
     Routine ShowSettlement() override;
     Routine Celebrate() override;
     void CelebratAnim_Start(int type, float seconds, double win) override;
@@ -47,7 +51,8 @@ private:
     void FadeScenery();
     void Highlight(CellView& view, int cell, bool on) const;
 
-    int rollEnd_ = 0;  // reels landed in this spin
+    int rollEnd_ = 0;           // reels landed in this spin
+    bool keepsLights_ = false;  // the win show closes, but what it lit stays lit
 };
 
 void BuildScene(Node& scene);
