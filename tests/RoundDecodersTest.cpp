@@ -67,6 +67,64 @@ TEST_F(RoundDecoders, OutsideAFreeGameTheCountsEndAndTheWinsStay) {
     }
 }
 
+// These decoders copy the counts in and out of a free game, each with its own fields.
+TEST_F(RoundDecoders, TheShortAndCountingFormsCopyTheirOwnFieldsOnly) {
+    struct Case {
+        GameKind kind;
+        bool multiplier;   // copied and cleared; 5 stays otherwise
+        bool roundsAdded;  // from LeftRollActor, and cleared; 2 stays otherwise
+    };
+    const Case kCases[] = {
+        {QuiverCub, false, false},        {PorpoiseLagoon, false, false},   {LotusLadRisen, false, false},
+        {SunnyShoreFiesta, false, false}, {BambooCubFortune, false, false}, {Nova97, true, false},
+        {JaguarNight, true, true},        {TimberFiesta, true, true},       {HarborSkipper, true, true}};
+    for (const Case& game : kCases) {
+        SetUp();
+        if (!Decode(game.kind, {.LeftRollActor = 7,
+                                .FreeGameAction = 1,
+                                .FreeGameTotalRound = 12,
+                                .FreeGameRound = 4,
+                                .FreeGameMultiplier = 3})) {
+            continue;
+        }
+        SCOPED_TRACE(EnumName(game.kind));
+        const GameInfoGlobal& store = Round();
+        EXPECT_EQ(std::tuple(store.FreeGameAction, store.FreeGameRoundTotal, store.FreeGameRound),
+                  std::tuple(true, 12, 4));
+        EXPECT_EQ(store.FreeGameMultiplier, game.multiplier ? 3 : 5);
+        EXPECT_EQ(store.FreeGameRoundAdd, game.roundsAdded ? 7 : 2);
+
+        Decode(game.kind, {.LeftRollActor = 7, .FreeGameTotalRound = 12, .FreeGameRound = 4, .FreeGameMultiplier = 3});
+        EXPECT_EQ(std::tuple(store.FreeGameAction, store.FreeGameRoundTotal, store.FreeGameRound),
+                  std::tuple(false, 0, 0));
+        EXPECT_EQ(store.FreeGameMultiplier, game.multiplier ? 0 : 5);
+        EXPECT_EQ(store.FreeGameRoundAdd, game.roundsAdded ? 0 : 2);
+        EXPECT_EQ(std::tuple(store.FreeGameTotalWin, store.IndepGameMode), std::tuple(40.0, 1));
+    }
+}
+
+// LotusLad's map holds the board before the change under keys 0 to 14 and the final one from 15. A first board that
+// would reach the final one's keys ends the decoding before the map is published.
+TEST_F(RoundDecoders, LotusLadMapsBothItsBoardsAndRefusesAFirstBoardTooLong) {
+    GameInfo info;
+    info.Prize = 1;
+    CellMap both;
+    for (int cell = 0; cell < 15; ++cell) {
+        info.WildMultiplier.push_back(cell % 5);
+        info.SlotIcon.push_back(10 + cell % 3);
+        both[cell] = cell % 5;
+        both[15 + cell] = 10 + cell % 3;
+    }
+    if (!Decode(LotusLadRisen, info)) GTEST_SKIP();
+    EXPECT_EQ(Round().SlotInfo, both);
+    EXPECT_EQ(Round().Prize, 1);
+
+    Round().SlotInfo.clear();
+    info.WildMultiplier.push_back(4);
+    EXPECT_THROW(Decode(LotusLadRisen, info), std::exception);
+    EXPECT_TRUE(Round().SlotInfo.empty());
+}
+
 // Day or night, on every broadcast.
 // The maiden games clear the free game's wins with its counts, and never keep a card change of an earlier round.
 TEST_F(RoundDecoders, TheMaidenGamesClearTheirWinsAndTheirCardChanges) {

@@ -14,12 +14,14 @@ protected:
     void TearDown() override { DropSharedState(); }
 
     static void Decode(GameInfo info) {
+        GameData round;
+        round.userData = UserData{};
+        round.gameInfo = std::move(info);
+        Decode(round);
+    }
+    static void Decode(const GameData& round) {
         for (const GameDescriptor& game : BuiltGames()) {
-            if (std::ranges::count(game.kinds, GameKind::MaltPavilion) == 0) continue;
-            GameData round;
-            round.userData = UserData{};
-            round.gameInfo = std::move(info);
-            game.room.decode(round);
+            if (std::ranges::count(game.kinds, GameKind::MaltPavilion) > 0) game.room.decode(round);
         }
     }
 };
@@ -58,6 +60,20 @@ TEST_F(MaltPavilionDecoder, AFreeRoundCountsAndTheBoardsStayWithinFour) {
     EXPECT_FALSE(Round().FreeGameAction) << "the game opens its free game itself";
     Decode({.LeftRollActor = 0, .FreeGameAction = 1});
     EXPECT_EQ(malt.freeGameInfo.GroupUnlock, 1);
+}
+
+// The steps before the first that needs the round record still run; the cell map, which releases the game, is not
+// published.
+TEST_F(MaltPavilionDecoder, ABroadcastWithoutItsRoundRecordStopsAtTheMugs) {
+    Malt().freeGameInfo.GroupUnlock = 3;
+    Round().FreeGameRound = 2;
+    GameData round;
+    round.userData.Make().Balnce = 12.5;
+    EXPECT_THROW(Decode(round), std::exception);
+    EXPECT_EQ(MainUser().CurCredit(), 12.5);
+    EXPECT_EQ(Malt().freeGameInfo.GroupUnlock, 0);
+    EXPECT_EQ(Round().FreeGameRound, 0);
+    EXPECT_TRUE(Round().SlotInfo.empty());
 }
 
 }  // namespace

@@ -12,12 +12,12 @@ namespace {
 // The free game's fields come only with a broadcast that is one of its rounds; the mugs go to the boards while the
 // game itself says a free game is on.
 void DecodeRound(const GameData& round) {
-    const GameInfo& info = *round.gameInfo;
     decode::Credit(round);
     MaltStore& malt = Malt();
     malt.freeGameInfo = {};
     Round().FreeGameRoundTotal = 0;
     Round().FreeGameRound = 0;
+    const GameInfo& info = *round.gameInfo;
     (Round().FreeGameAction ? malt.free : malt.base).Set(MugsFrom(info.LeftWild_X));
     malt.ProstReset = info.OpenPrizeType;
     decode::Jackpot(round);
