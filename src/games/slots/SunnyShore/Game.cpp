@@ -91,7 +91,7 @@ std::vector<HelpPage> Help() {
 void BuildScene(Node& scene) {
     auto& game = AddGameManager<SunnyShore_QvGM>(scene);
     BuildSlotScene(scene, game, {.reels = {.grid = kGrid, .plainSymbols = R7}, .lines = kLines});
-    AddLineMarks(*game.reels, kLines);
+    AddLineMarks(*game.reels, kLines, [&game](int line) { return game.ShowsLineMark(line); });
     // Over the other backdrops, under the reels.
     Node& bought = AddNode(scene, "BoughtScenery");
     bought.SetSiblingIndex(game.reels->GetNode().Parent()->Parent()->SiblingIndex());

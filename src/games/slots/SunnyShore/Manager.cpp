@@ -130,7 +130,15 @@ void SunnyShore_QvGM::關閉中獎動畫() {
         return;
     }
     LogInfo("強制關閉動畫");
+    winMarks_ = false;
     SlotGame::關閉中獎動畫();
+}
+
+bool SunnyShore_QvGM::ShowsLineMark(int line) const {
+    if (line > MainUser().LineCount) {
+        return false;
+    }
+    return !winMarks_ || std::ranges::find(outcome.wins, line, &Win::line) != outcome.wins.end();
 }
 
 // Three starfish open a series, or bring more games inside one; a bought series opens on its first spin whatever
@@ -251,6 +259,7 @@ void SunnyShore_QvGM::ShowWins() {
     const bool lines = !outcome.wins.empty();
     const bool starfish = ThreeStarfish(outcome);
     winShow->ShowAll(outcome);
+    winMarks_ = lines;
     freeGame.BonusWinAdd(outcome.Total());
     if (freeGame.bonusTime) {
         LocalUpdate();  // the series' win grows as its lines light

@@ -21,6 +21,9 @@ public:
     // From the confirmation of a purchase, or a seat taken inside a bought series, until that series is settled.
     bool IsBoughtSeries = false;
 
+    // The played lines' numbers beside the reels; while a win is lit, those of its lines alone.
+    bool ShowsLineMark(int line) const;
+
 private:
     void WireBuyPanel();
     Outcome Evaluate(const Board& board) override;
@@ -53,6 +56,7 @@ private:
 
     int rollEnd_ = 0;           // reels landed in this spin
     bool keepsLights_ = false;  // the win show closes, but what it lit stays lit
+    bool winMarks_ = false;     // the line numbers show the lit lines
 };
 
 void BuildScene(Node& scene);

@@ -76,6 +76,24 @@ TEST_F(SunnyShoreRound, MoreFreeGamesAreCountedWhileTheirBannerShows) {
     ExpectCreditSettled();
 }
 
+// While a win is lit only its lines' numbers show beside the reels; the next spin brings back all that are played.
+TEST_F(SunnyShoreRound, AWinShowsTheNumbersOfItsLinesAlone) {
+    Deal("wild-best-run");
+    Stake();
+    WaitUntil("the win show", [] { return Slot().winShow->bingoAnimPlay; });
+    const auto won = [](int line) { return std::ranges::count(Slot().outcome.wins, line, &Win::line) > 0; };
+    ASSERT_TRUE(won(1)) << "three wilds lead the top line";
+    for (int line = 1; line <= std::ssize(kLines); ++line) {
+        EXPECT_EQ(Slot().ShowsLineMark(line), won(line)) << line;
+    }
+    PlayOut();
+    Deal("lose");
+    Stake();
+    WaitForState<Slot_State_RollRun>();
+    EXPECT_TRUE(Slot().ShowsLineMark(std::ssize(kLines)));
+    PlayOut();
+}
+
 // A confirmed purchase holds the bet level and waits for the spin button; it is charged once, on the spin that
 // buys, and the level is free again once the series is settled.
 TEST_F(SunnyShoreRound, APurchaseWaitsForTheSpinButton) {
