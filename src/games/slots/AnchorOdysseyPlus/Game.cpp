@@ -10,6 +10,7 @@
 #include "games/history/GameHistory.h"
 #include "games/history/LobbyRecords.h"
 #include "games/slots/AnchorOdysseyPlus/BuyButton.h"
+#include "games/slots/AnchorOdysseyPlus/FreeArt.h"
 #include "games/slots/AnchorOdysseyPlus/GridFrame.h"
 #include "games/slots/AnchorOdysseyPlus/History.h"
 #include "games/slots/AnchorOdysseyPlus/Rules.h"
@@ -172,9 +173,16 @@ public:
             view.Show(symbol);
             const auto value = gridValues_.find(cell);
             LabelWatch(view, symbol == Watch && value != gridValues_.end() ? WatchText(value->second) : "");
+            DressPorthole(view, symbol == kEmptyCell);
         };
+        for (int cell = 0; cell < kWatchGrid.CellCount(); ++cell) {
+            Node& picture = board.reels->Cell(cell).icon->GetNode();
+            Hidden(AddImage(picture, "PortholeShine", "PortholeShine")).GetNode().Stretch();
+            Hidden(AddImage(picture, "PortholeGlint", "PortholeGlint")).GetNode().Stretch();
+        }
         board_ = board;
         gridFrame_ = GridFrame::AddTo(*watchGame_, window.position.XY(), size, kRowsAtStart);
+        freeArt_ = FreeArt::AddTo(scene, stage, grid, size);
         buyLook_ = BuyButton::AddTo(*buy_, [this](int step) { return gridFrame_->EdgeShift(step); });
         // Beside the grid, under the logo: the spins left, on the bar of the game's kind, and what the game has won.
         wonBar_ = SpinBar::AddTo(*watchGame_, "ReSpinBar", {-kSideColumnX, kBarY},
@@ -478,12 +486,12 @@ private:
         // The opening.
         co_await Seconds(kOpeningSound);
         GameAudio().PlaySound(AnchorOdysseyPlus_GerneralFreeOP);
-        banner->Open({.title = Tr("aop.watch_game"), .note = Tr(bought_ ? "aop.bought_game" : "aop.watches_fall")});
+        freeArt_->OpenOpening(Tr(bought_ ? "aop.bought_game" : "aop.watches_fall"));
         co_await Seconds(kOpeningMusic - kOpeningSound);
         GameAudio().PlaySong(bought_ ? Song::AnchorOdysseyPlus_BuyFreeGameBGM : Song::AnchorOdysseyPlus_FreeGameBGM);
         OpenGrid(lineWin);
         co_await Seconds(kOpeningEnd - kOpeningMusic);
-        banner->Close();
+        freeArt_->CloseOpening();
         // A bought game's bar opens without a count; a won game's with the spins of its first round.
         Bar().Open(bought_ ? 0 : plan_.front().spinsLeft);
 
@@ -532,7 +540,30 @@ private:
         reels->GetNode().SetActive(false);
         ShowNightDeck(true);
         watchGame_->SetActive(true);
+        freeArt_->Switch(bought_);
         rope_->Play("Swing");
+        if (!bought_) {
+            NormalIntoFreeReelsAlpha();
+        }
+    }
+
+    // A won game's grid: its cells are drawn at full strength, and every empty porthole is tinted a translucent red
+    // and loses its glass shine and its glint.
+    void NormalIntoFreeReelsAlpha() {
+        board_->reels->GetNode().alpha = 1;
+        redPortholes_ = true;
+        for (int cell = 0; cell < kWatchGrid.CellCount(); ++cell) {
+            board_->reels->Repaint(cell);
+        }
+    }
+
+    void DressPorthole(CellView& view, bool empty) {
+        constexpr Color kRedGlass{255 / 255.f, 118 / 255.f, 118 / 255.f, 155 / 255.f};
+        Node& picture = view.icon->GetNode();
+        picture.color = empty && redPortholes_ ? kRedGlass : kWhite;
+        for (const char* part : {"PortholeShine", "PortholeGlint"}) {
+            picture.Child(part).SetActive(empty && !redPortholes_);
+        }
     }
 
     // The watch game is played at night: the night sky fades in over the dusk, lit by fire for a bought game, and the
@@ -627,6 +658,7 @@ private:
     // The grid's size, on its frame and on the buy button: 0 at three rows, then one step for each row added.
     void Zoom(int step) {
         gridFrame_->Zoom(step);
+        freeArt_->Resize(gridFrame_->WindowAt(step), step == 0 ? 0 : kZoomSeconds);
         buyLook_->BuyFreeButton(static_cast<BuyButton::ButtonState>(step));
     }
 
@@ -669,6 +701,8 @@ private:
         watchGame_->SetActive(false);
         reels->GetNode().SetActive(true);
         ShowNightDeck(false);
+        freeArt_->Reset();
+        redPortholes_ = false;
         const bool wasBought = bought_;
         EndBoughtMode();
         buyLook_->OnExitFG();
@@ -688,6 +722,7 @@ private:
 
     Ref<BuyPanel> buy_;
     Ref<BuyButton> buyLook_;
+    Ref<FreeArt> freeArt_;
     Ref<Node> watchGame_;
     Ref<HoldBoard> board_;
     Ref<GridFrame> gridFrame_;
@@ -704,6 +739,7 @@ private:
     Board grid_;
     Cells held_;
     bool playsWatchGame_ = false;
+    bool redPortholes_ = false;
     bool bought_ = false;
     bool recovering_ = false;
     bool rebuy_ = false;

@@ -70,6 +70,10 @@ Vec2 GridFrame::SizeAt(int step) const {
     return Vec2(window_.x * share, window_.y) + Vec2(2 * kMargin, 2 * kMargin);
 }
 
+Vec2 GridFrame::WindowAt(int step) const {
+    return SizeAt(step) - Vec2(2 * kMargin, 2 * kMargin);
+}
+
 void GridFrame::Dress(bool bought) {
     bought_ = bought;
     frame->SetSkin(bought ? "bought" : "won");

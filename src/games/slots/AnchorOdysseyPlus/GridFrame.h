@@ -23,6 +23,8 @@ public:
     int State() const { return state_; }
     // How far in each side of the frame has come once `step` rows have been added.
     float EdgeShift(int step) const { return (SizeAt(0).x - SizeAt(step).x) / 2; }
+    // The window inside the frame once `step` rows have been added.
+    Vec2 WindowAt(int step) const;
     bool Bought() const { return bought_; }
 
     Ref<Skeleton> frame;

@@ -9,6 +9,7 @@
 #include "engine/motion/Animator.h"
 #include "engine/motion/Tween.h"
 #include "games/slots/AnchorOdysseyPlus/BuyButton.h"
+#include "games/slots/AnchorOdysseyPlus/FreeArt.h"
 #include "games/slots/AnchorOdysseyPlus/GridFrame.h"
 #include "games/slots/AnchorOdysseyPlus/SpinBar.h"
 #include "lobby/MainPlaneManager.h"
@@ -23,6 +24,7 @@ namespace gh {
 namespace {
 
 constexpr double kGameTimeout = 600;
+constexpr int kEmptyPorthole = 13;
 
 class AnchorOdysseyPlusRound : public ClientTest {
 protected:
@@ -138,6 +140,9 @@ struct BarsSeen {
     std::set<bool> buttonLive, buttonBoughtFace;
     bool buttonAway = false, buttonPressable = false;
     float leastGap = 1e9f, mostGap = -1e9f;  // from the button to the frame's left edge, once both are still
+    // The art of the game's kind, and how its empty portholes were drawn.
+    bool opening = false, wonTitle = false, boughtTitle = false, wonBacking = false, boughtBacking = false;
+    bool wheel = false, redPortholes = false, clearPortholes = false;
 };
 
 class AnchorOdysseyPlusBars : public AnchorOdysseyPlusRound {
@@ -156,6 +161,25 @@ protected:
                 seen.boughtOpened = true;
                 seen.boughtLabels.insert(bar.Lit());
                 seen.result = seen.result || bar.ShowsResult();
+            }
+            const auto& art = Scenes::FindNode("FreeArt", true)->Get<anchor_odyssey_plus::FreeArt>();
+            seen.opening = seen.opening || art.OpeningShows();
+            seen.wonTitle = seen.wonTitle || art.TitleShows(false);
+            seen.boughtTitle = seen.boughtTitle || art.TitleShows(true);
+            seen.wonBacking = seen.wonBacking || art.BackingShows(false);
+            seen.boughtBacking = seen.boughtBacking || art.BackingShows(true);
+            seen.wheel = seen.wheel || art.WheelShows();
+            if (const HoldBoard* board = Scenes::Find<HoldBoard>(); board != nullptr) {
+                for (int cell = 0; cell < board->reels->grid().CellCount(); ++cell) {
+                    const CellView& view = board->reels->Cell(cell);
+                    const Node& picture = view.icon->GetNode();
+                    if (view.Symbol() != kEmptyPorthole || !picture.ActiveInHierarchy()) continue;
+                    const bool shiny = picture.Child("PortholeShine").ActiveSelf();
+                    const bool red = std::abs(picture.color.g - 118 / 255.f) < 1e-3f &&
+                                     std::abs(picture.color.a - 155 / 255.f) < 1e-3f && picture.color.r == 1;
+                    seen.redPortholes = seen.redPortholes || (red && !shiny);
+                    seen.clearPortholes = seen.clearPortholes || (!red && shiny);
+                }
             }
             if (const Node* node = Scenes::FindNode("GridFrame", true); node != nullptr && node->ActiveInHierarchy()) {
                 const auto& frame = node->Get<anchor_odyssey_plus::GridFrame>();
@@ -213,6 +237,15 @@ TEST_F(AnchorOdysseyPlusBars, TheWonGamesBarCountsThreeAndTheFrameHeavesForEachA
     EXPECT_LT(seen.mostGap - seen.leastGap, 2) << "it keeps its distance to the frame as the frame comes in";
     const auto& look = Scenes::FindNode("BuyButton", true)->Get<anchor_odyssey_plus::BuyButton>();
     EXPECT_EQ(look.Move(), 0);
+
+    EXPECT_TRUE(seen.opening);
+    EXPECT_TRUE(seen.wonTitle && seen.wonBacking && seen.wheel) << "dressed as a won game";
+    EXPECT_FALSE(seen.boughtTitle || seen.boughtBacking);
+    EXPECT_TRUE(seen.redPortholes) << "its empty portholes are red glass, without shine";
+    EXPECT_FALSE(seen.clearPortholes);
+    const auto& art = Scenes::FindNode("FreeArt", true)->Get<anchor_odyssey_plus::FreeArt>();
+    EXPECT_FALSE(art.TitleShows(false) || art.BackingShows(false) || art.WheelShows() || art.OpeningShows());
+    EXPECT_FLOAT_EQ(Scenes::FindNode("Logo", true)->alpha, 1) << "the logo is back";
 }
 
 TEST_F(AnchorOdysseyPlusBars, ABoughtGamesBarHasFiveLabelsAndOpensWithoutACount) {
@@ -233,6 +266,11 @@ TEST_F(AnchorOdysseyPlusBars, ABoughtGamesBarHasFiveLabelsAndOpensWithoutACount)
     const auto& look = Scenes::FindNode("BuyButton", true)->Get<anchor_odyssey_plus::BuyButton>();
     EXPECT_FALSE(look.ShowsBought()) << "the usual face is back";
     EXPECT_FALSE(look.DrawnLive());
+
+    EXPECT_TRUE(seen.boughtTitle && seen.boughtBacking) << "dressed as a bought game";
+    EXPECT_FALSE(seen.wonTitle || seen.wonBacking || seen.wheel);
+    EXPECT_TRUE(seen.clearPortholes) << "its empty portholes keep their glass";
+    EXPECT_FALSE(seen.redPortholes);
 }
 
 // The celebration's music-only level: the big-win song, no big-win art, and the stage ends when its time is up. No

@@ -1,0 +1,46 @@
+// The watch game's own art around its grid, in the look of a won or a bought game: its title, which takes the logo's
+// place ("BuyFree_Yes" or "BuyFree_No"), the grid's backing, lit by fire for a bought game and deep sea blue for a won
+// one, and the ship's wheel that looms behind a won game's grid. And the figure that opens the game over the reels: a
+// pocket watch drops on its chain and swings under the game's name.
+#pragma once
+
+#include "core/text/Phrase.h"
+#include "engine/Build.h"
+#include "engine/motion/Animator.h"
+#include "engine/motion/Skeleton.h"
+
+namespace gh::anchor_odyssey_plus {
+
+class FreeArt : public Component {
+public:
+    // The backing and the wheel go at the bottom of `grid`'s parent, under the grid, in a window of that size; the
+    // title over the logo; the opening over the middle of `stage`, which holds the reels.
+    static FreeArt& AddTo(Node& scene, Node& stage, Node& grid, Vec2 window);
+
+    // Dresses title and backing for the game's kind, and sets the wheel behind a won game's grid.
+    void Switch(bool bought);
+    // All of it off, the logo back.
+    void Reset();
+    // The backing and the wheel follow the grid's window as it narrows.
+    void Resize(Vec2 window, float seconds);
+
+    // The opening plays from the start; closing just takes it away.
+    void OpenOpening(Phrase note);
+    void CloseOpening();
+
+    bool TitleShows(bool bought) const;
+    bool BackingShows(bool bought) const;
+    bool WheelShows() const { return wheel_->ActiveSelf(); }
+    bool OpeningShows() const { return opening_->GetNode().ActiveInHierarchy(); }
+
+private:
+    Ref<Node> stage_;
+    Ref<Node> logo_;
+    Ref<Animator> title_;
+    Ref<Animator> backing_;
+    Ref<Node> wheel_;
+    Ref<Skeleton> opening_;
+    Ref<Text> note_;
+};
+
+}  // namespace gh::anchor_odyssey_plus
