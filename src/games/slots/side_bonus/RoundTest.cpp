@@ -2,6 +2,7 @@
 // free game from its message to the celebration after its settlement, in each game's own times.
 #include <set>
 
+#include "core/SysManager.h"
 #include "core/audio/SysAudioHelper.h"
 #include "engine/Scenes.h"
 #include "engine/Time.h"
@@ -170,6 +171,40 @@ TEST_P(SideBonusRound, AFreeGamesCelebrationFollowsItsSettlementInTheGamesOwnTim
     WaitUntil("the spin", [&] { return RoundsDealt() > dealt; });
     PlayOut();
     ExpectCreditSettled();
+}
+
+// Played without the server, the game deals itself: TimberFiesta draws its boards, and both pay what they work out.
+TEST_P(SideBonusRound, WithoutTheServerTheGamePaysWhatItWorksOut) {
+    Sys().IsRealResult = false;
+    Slot().TsetStaticVar = true;
+    const int dealt = RoundsDealt();
+    for (int round = 0; round < 3; ++round) {
+        Stake();
+        PlayOut();
+        EXPECT_NEAR(Slot().LocalWin(), Slot().ServerWin(), 1e-6);
+    }
+    EXPECT_EQ(RoundsDealt(), dealt);
+    Slot().TsetStaticVar = false;
+    Sys().IsRealResult = true;
+}
+
+TEST_P(SideBonusRound, ABoardDrawnWithoutTheServerHoldsOneScatterAReelAndTheWildOnlyOnTheSecondAndFourth) {
+    for (const bool free : {false, true}) {
+        for (int draw = 0; draw < 200; ++draw) {
+            const Board board = TestBoard(free);
+            for (int reel = 0; reel < kGrid.Reels(); ++reel) {
+                int scatters = 0;
+                for (int row = 0; row < kGrid.Rows(reel); ++row) {
+                    const int symbol = board[kGrid.Cell(reel, row)];
+                    scatters += symbol == Scatter;
+                    EXPECT_TRUE(symbol != Wild || reel % 2 == 1) << reel;
+                    EXPECT_LE(symbol, free ? Scatter : R_Bonus);
+                    EXPECT_GE(symbol, kFirstLineSymbol);
+                }
+                EXPECT_LE(scatters, 1);
+            }
+        }
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Built, SideBonusRound, testing::ValuesIn(BuiltKinds()),

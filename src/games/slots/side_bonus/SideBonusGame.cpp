@@ -3,6 +3,7 @@
 #include "core/ui/Look.h"
 #include "engine/motion/Tween.h"
 #include "lobby/MainPlaneManager.h"
+#include "slot/Offline.h"
 #include "slot/RoundChecks.h"
 #include "slot/SlotStates.h"
 #include "slot/kit/LineScores.h"
@@ -45,8 +46,15 @@ constexpr Color kLineFrame = Rgb(0x00FF00);
 constexpr Color kWildFrame = Rgb(0xFFEB04);
 constexpr Color kScatterFrame = Rgb(0xFF0000);
 
-double Flicker(double low, double high) {
-    return Random::Between(static_cast<float>(std::min(low, high)), static_cast<float>(std::max(low, high)));
+// Without the server: the room, the bounds of the sides' values, and the free game that three scatters fake.
+constexpr int kTestLines = 25;
+constexpr std::array kTestLeft{500, 2500};
+constexpr std::array kTestRight{80, 550};
+constexpr int kTestFreeSpins = 7;
+constexpr int kTestMultiplier = 3;
+
+int TestValue(const std::array<int, 2>& bounds) {
+    return Random::Range(bounds[0], bounds[1]);
 }
 
 }  // namespace
@@ -122,8 +130,52 @@ void SideBonusGame::FlickerOrShow() {
         return;
     }
     nextFlicker_ = Time::Now() + kFlickerEvery;
-    shown_.left = Flicker(Round().LBonus_L, Round().LBonus_U);
-    shown_.right = Flicker(Round().RBonus_L, Round().RBonus_U);
+    shown_.left = Flicker(L_Bonus);
+    shown_.right = Flicker(R_Bonus);
+}
+
+// Within the room's bounds, both included; without the server, a whole number of the test bounds.
+double SideBonusGame::Flicker(int side) const {
+    if (TsetStaticVar) {
+        return TestValue(side == L_Bonus ? kTestLeft : kTestRight);
+    }
+    const double low = side == L_Bonus ? Round().LBonus_L : Round().RBonus_L;
+    const double high = side == L_Bonus ? Round().LBonus_U : Round().RBonus_U;
+    return Random::Between(static_cast<float>(std::min(low, high)), static_cast<float>(std::max(low, high)));
+}
+
+// --- Without the server ---
+
+void SideBonusGame::OnCreate() {
+    SlotGame::OnCreate();
+    if (TsetStaticVar) {
+        offline::UseTestRoom(kTestLines);
+    }
+}
+
+Board TestBoard(bool freeGame) {
+    const int upper = (freeGame ? Scatter : R_Bonus) + 1;
+    Board board(kGrid.CellCount());
+    for (int reel = 0; reel < kGrid.Reels(); ++reel) {
+        const bool wildReel = reel % 2 == 1;
+        bool scatter = false;
+        for (int row = 0; row < kGrid.Rows(reel); ++row) {
+            int symbol = Random::Range(kFirstLineSymbol, upper);
+            if (!wildReel && symbol == Wild) {
+                symbol = kLastLineSymbol;
+            }
+            if (symbol == Scatter && scatter) {
+                symbol = wildReel ? 8 : 7;
+            }
+            scatter = scatter || symbol == Scatter;
+            board[kGrid.Cell(reel, row)] = symbol;
+        }
+    }
+    return board;
+}
+
+Board SideBonusGame::ResultBoard() const {
+    return TsetStaticVar && look_.drawsOffline ? TestBoard(freeGame.bonusTime) : SlotGame::ResultBoard();
 }
 
 // --- The free game ---
@@ -281,9 +333,20 @@ void SideBonusGame::StartRound() {
 }
 
 Outcome SideBonusGame::Evaluate(const Board& board) {
-    const SideBonusValues values{Round().LBonus, Round().RBonus, Round().LBonusWin, Round().RBonusWin};
+    SideBonusValues values{Round().LBonus, Round().RBonus, Round().LBonusWin, Round().RBonusWin};
+    if (TsetStaticVar) {
+        values.left = TestValue(kTestLeft);
+        values.right = TestValue(kTestRight);
+        values.leftWin = SideBonusWin(values.left, std::ssize(CellsWith(board, L_Bonus)));
+        values.rightWin = SideBonusWin(values.right, std::ssize(CellsWith(board, R_Bonus)));
+    }
     SideBonusAward award = SideBonusCalculator(Room().MagnificationForm, look_.serverTable)
                                .AwardCal(board, stake, freeGame.bonusTime, values);
+    if (TsetStaticVar && !freeGame.bonusTime && award.outcome.scatters.Count() >= kScattersToStart) {
+        offline::GrantFreeSpins(kTestFreeSpins);
+        Round().FreeGameMultiplier = kTestMultiplier;
+        LogInfo("免費遊戲基礎數值設定 : 總局數{}，加成Rate{}", kTestFreeSpins, kTestMultiplier);
+    }
     // In a free game the sides are not judged, and keep the values of the spin before.
     if (!freeGame.bonusTime) {
         left_ = std::move(award.left);

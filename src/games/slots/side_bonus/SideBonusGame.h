@@ -27,9 +27,15 @@ struct SideBonusLook {
     float holdTail = 0;
     // The free game's message plays the opening sound again when a scatter brings more spins.
     bool retriggerSound = false;
-    // Blurred faces: the symbols that pass on a reel that may hold every symbol, and on the others.
+    // Blurred faces: the wild and the sides pass only on the second and fourth reels.
     bool plainSpinOnOuterReels = false;
+    // Played without the server (TsetStaticVar), the game draws its own boards; otherwise it takes the test cells.
+    bool drawsOffline = false;
 };
+
+// A board drawn for a developer who plays without the server: at most one scatter a reel, the wild only on the second
+// and fourth reels, and no side symbols in a free game.
+Board TestBoard(bool freeGame);
 
 class SideBonusGame : public SlotGame {
 public:
@@ -58,6 +64,7 @@ protected:
     void OnFrame() override;
 
 private:
+    void OnCreate() override;
     void Resume() override;
     void OnIdle() override;
     bool SpinsByItself() const override { return false; }
@@ -66,6 +73,7 @@ private:
     Routine ShowSettlement() override;
     Routine MoreSpins();
     void StartRound() override;
+    Board ResultBoard() const override;
     Outcome Evaluate(const Board& board) override;
     bool Anticipates(int reel) const override;
     Routine ReelStop() override;
@@ -86,6 +94,7 @@ private:
     void FishnetBG_Change(bool free);
     void FadeDecoration(bool in);
     void FlickerOrShow();
+    double Flicker(int side) const;
 
     SideBonusLook look_;
     SideBonus left_{.symbol = L_Bonus};
