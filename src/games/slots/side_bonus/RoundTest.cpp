@@ -78,6 +78,7 @@ TEST_P(SideBonusRound, EachWinningSideHasItsPanelAndBothStackIntoOne) {
         const double start = Time::Now();
         WaitUntil("a panel", [] { return Shown("LeftSettlement") || Shown("RightSettlement"); });
         EXPECT_NEAR(Time::Now() - start, 1, 0.15) << "a second after the show begins";
+        TapSpin();  // not taken: the settlement runs its time
         EXPECT_EQ(Shown("LeftSettlement"), c.left);
         EXPECT_EQ(Shown("RightSettlement"), c.right);
         EXPECT_EQ(Slot().Settlements().Stacked(), c.left && c.right);
