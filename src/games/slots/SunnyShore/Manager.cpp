@@ -70,6 +70,14 @@ SunnyShore_QvGM::SunnyShore_QvGM() {
     rhythm.hold = kTeaserTime;
 }
 
+// Test mode has a room of its own.
+void SunnyShore_QvGM::OnCreate() {
+    SlotGame::OnCreate();
+    if (TsetStaticVar) {
+        offline::UseTestRoom(std::ssize(kLines));
+    }
+}
+
 void SunnyShore_QvGM::OnStart() {
     reels->spinSymbol = SpinSymbol;
     reels->onHold.Subscribe(*this, [this] { Roll(); });
@@ -197,6 +205,15 @@ Routine SunnyShore_QvGM::ShowRetrigger() {
     banner->Close();
     GameAudio().StopSound(cues.retrigger);
     co_await Seconds(kAfterRetrigger);
+}
+
+// In test mode the store's test fill, which is shorter than the board, releases the spin, and the board is drawn here.
+bool SunnyShore_QvGM::HasResult() const {
+    return TsetStaticVar ? Slot_QvGM_Base::HasResult() : SlotGame::HasResult();
+}
+
+Board SunnyShore_QvGM::ResultBoard() const {
+    return TsetStaticVar ? SetResult() : SlotGame::ResultBoard();
 }
 
 void SunnyShore_QvGM::StartRound() {
@@ -362,6 +379,29 @@ void SunnyShore_QvGM::Highlight(CellView& view, int cell, bool on) const {
     const int symbol = reels->mResult.at(cell);
     view.Frame(on, symbol == Starfish ? look::kBad : symbol == Beauty ? look::kGood : kWhite);
     view.Pulse(on);
+}
+
+Board SetResult() {
+    constexpr int kMostWilds = 3;
+    Board board(kGrid.CellCount());
+    std::vector<bool> hasStarfish(kGrid.Reels());
+    int wilds = 0;
+    for (int cell = 0; cell < kGrid.CellCount(); ++cell) {
+        const int reel = cell / kGrid.MaxRows();
+        if (cell % kGrid.MaxRows() == 0) {
+            wilds = 0;
+        }
+        const int draw = Random::Range(Cherry, Starfish + 1);
+        if (hasStarfish[reel]) {
+            board[cell] = draw == Starfish ? R7 : draw;
+        } else if (draw == Beauty) {
+            board[cell] = ++wilds <= kMostWilds ? Beauty : R7;
+        } else {
+            hasStarfish[reel] = hasStarfish[reel] || draw == Starfish;
+            board[cell] = draw;
+        }
+    }
+    return board;
 }
 
 }  // namespace gh::sunny_shore

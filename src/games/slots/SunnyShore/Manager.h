@@ -12,6 +12,7 @@ class SunnyShore_QvGM : public SlotGame {
 public:
     SunnyShore_QvGM();
 
+    void OnCreate() override;
     void OnStart() override;
     void 關閉中獎動畫() override;
 
@@ -33,7 +34,9 @@ private:
     bool WonFreeSpins() const override;
     Routine OpenFreeGame() override;
     Routine ShowRetrigger() override;
+    bool HasResult() const override;
     void StartRound() override;
+    Board ResultBoard() const override;
     Routine ReelStop() override;
     bool Anticipates(int reel) const override;
     void OnReelLanded(int reel) override;
@@ -58,6 +61,10 @@ private:
     bool keepsLights_ = false;  // the win show closes, but what it lit stays lit
     bool winMarks_ = false;     // the line numbers show the lit lines
 };
+
+// A board for the stand-alone test mode: at most one starfish on a reel, and on a reel before its starfish at most
+// three wilds, the draws after them turning into sevens.
+Board SetResult();
 
 void BuildScene(Node& scene);
 

@@ -117,5 +117,40 @@ TEST_F(SunnyShoreRound, APurchaseWaitsForTheSpinButton) {
     ExpectCreditSettled();
 }
 
+// Without the server the game draws its own boards, plays them and pays itself, without taking the bet.
+TEST_F(SunnyShoreRound, OfflineItDrawsItsOwnBoardsAndPaysItself) {
+    Sys().IsRealResult = false;
+    Slot().TsetStaticVar = true;
+    const int dealt = RoundsDealt();
+    for (int round = 0; round < 5; ++round) {
+        const double credit = MainUser().CurCredit();
+        Play();
+        EXPECT_EQ(RoundsDealt(), dealt);
+        EXPECT_EQ(std::ssize(Slot().reels->mResult), kGrid.CellCount());
+        EXPECT_NEAR(Slot().LocalWin(), Slot().ServerWin(), 1e-6);
+        EXPECT_GE(MainUser().CurCredit(), credit + Slot().LocalWin() - 1e-6) << "free spins may have paid too";
+    }
+}
+
+TEST_F(SunnyShoreRound, TestBoardsHoldOneStarfishAReelAndAtMostThreeWildsBeforeIt) {
+    for (int draw = 0; draw < 2000; ++draw) {
+        const Board board = SetResult();
+        ASSERT_EQ(std::ssize(board), kGrid.CellCount());
+        for (int reel = 0; reel < kGrid.Reels(); ++reel) {
+            int starfish = 0;
+            int wildsBefore = 0;
+            for (int row = 0; row < kGrid.MaxRows(); ++row) {
+                const int symbol = board[reel * kGrid.MaxRows() + row];
+                ASSERT_GE(symbol, Cherry);
+                ASSERT_LE(symbol, Starfish);
+                starfish += symbol == Starfish;
+                wildsBefore += symbol == Beauty && starfish == 0;
+            }
+            ASSERT_LE(starfish, 1);
+            ASSERT_LE(wildsBefore, 3);
+        }
+    }
+}
+
 }  // namespace
 }  // namespace gh::sunny_shore
