@@ -14,8 +14,10 @@
 #include "games/fish/Sounds.h"
 #include "games/fish/Tidelord7/Rules.h"
 #include "games/fish/awakening/AwakenKingAnimManager.h"
+#include "games/fish/awards/AwardCoin.h"
 #include "games/fish/kings/FishKing.h"
 #include "games/fish/seats/BetPlaneController.h"
+#include "games/fish/seats/SeatPanel.h"
 #include "games/fish/show/Props.h"
 #include "games/fish/weapons/WeaponController.h"
 
@@ -268,6 +270,63 @@ TEST_F(Tidelord7Table, TheGhostShipsCountBeatsWithEveryHitAndItsLastShipBeatsThe
         60);
     EXPECT_NEAR(mostCount, 1.7f / 1.5f, 0.01f);
     EXPECT_GT(mostPanel, 1.65f) << "the last ship's beat";
+}
+
+// The rock skull's rain reaches the bottom of the screen, where the seats' plates and the winner's title stand over
+// the sea. Its coins fall where their cells are, but every label shows on screen and clear of those.
+TEST_F(Tidelord7Table, TheRockSkullsLabelsShowClearOfTheSeatsPlatesAndTitle) {
+    constexpr int kFishNo = 9650;
+    ASSERT_NE(
+        Script({.No = kFishNo, .FishType = ToInt(King_RockSkull), .PathType = 1, .SyncValue = 5, .TotalTime = 40}),
+        nullptr);
+    const std::size_t ended = Sent("SFOk").size();
+    Receive(CommandType::GetWin, {.GunNum = Table().MainPlayer->PlayerSeat,
+                                  .GunType = 1,
+                                  .BetCoin = 1,
+                                  .FishNo = kFishNo,
+                                  .Credit = MainUser().CurCredit() + 600,
+                                  .Win = 600,
+                                  .Info = "2;6,10_100,10_100,10_100,10_100,10_100,10_100,60_600;"});
+    const auto plates = [] {
+        std::vector<Rect> covered;
+        for (int seat = 1; seat <= kMaxPlayer; ++seat) {
+            const Node& panel = Table().mBetPlaneController->Panel(seat).GetNode();
+            for (const Image* image : panel.FindAllInChildren<Image>()) covered.push_back(image->GetNode().WorldRect());
+        }
+        const Node* title = Table().MainPlayer->awardTrans->FindDescendant("AwakenFrameTitle", false);
+        if (title != nullptr) {
+            for (const Image* image : title->FindAllInChildren<Image>()) {
+                if (!image->additive) covered.push_back(image->GetNode().WorldRect());
+            }
+        }
+        return covered;
+    };
+    const Node& bursts = *Table().CoinEFX->GetNode().FindChild("Bursts");
+    std::set<const AwardCoinManager*> seen;
+    int lowest = 0;
+    WaitUntil(
+        "the show's end",
+        [&] {
+            if (Sent("SFOk").size() > ended) return true;
+            for (const auto& node : bursts.ChildList()) {
+                const Node* label = node->FindChild("AwardText");
+                if (!node->ActiveInHierarchy() || label == nullptr || !label->ActiveSelf()) continue;
+                const auto& burst = node->Get<AwardCoinManager>();
+                if (burst.win != 10) continue;  // a fish's, not the rain's
+                const Rect area = burst.LabelArea();
+                if (seen.insert(&burst).second) lowest = std::min(lowest, static_cast<int>(node->position.y));
+                EXPECT_TRUE(area.min.y >= kField.min.y && area.max.y <= kField.max.y) << area.min.y;
+                for (const Rect& plate : plates()) {
+                    EXPECT_FALSE(area.min.x < plate.max.x && plate.min.x < area.max.x && area.min.y < plate.max.y &&
+                                 plate.min.y < area.max.y)
+                        << "a label at " << area.Centre().x << ", " << area.Centre().y << " under " << plate.min.x
+                        << "," << plate.min.y << " " << plate.max.x << "," << plate.max.y;
+                }
+            }
+            return false;
+        },
+        90);
+    EXPECT_EQ(lowest, static_cast<int>(-5 * kUnit)) << "the coins of the bottom row start at its cells";
 }
 
 // Each sweep of one's own fire dragon reports its fish and asks for the win so far; of a neighbour's red dragon,

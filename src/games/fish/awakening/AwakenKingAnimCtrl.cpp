@@ -77,8 +77,8 @@ void AwakenKingAnimCtrl::SendCurrentWinCmd() const {
                                     .fishNo = Game().edition.numbering.Number(awakening.kingType)});
 }
 
-void AwakenKingAnimCtrl::DisplayCoins(double win, Vec2 at) const {
-    Seat().CoinEFX(win, at, false, AwardText::Pulse);
+AwardCoinManager& AwakenKingAnimCtrl::DisplayCoins(double win, Vec2 at) const {
+    return Seat().CoinEFX(win, at, false, AwardText::Pulse);
 }
 
 double AwakenKingAnimCtrl::GetCurrentWin() const {

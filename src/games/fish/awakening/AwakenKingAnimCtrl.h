@@ -9,6 +9,7 @@
 
 namespace gh::fish {
 
+class AwardCoinManager;
 class ColliderAreaCheck;
 
 class AwakenKingAnimCtrl : public Component {
@@ -45,7 +46,7 @@ protected:
     void KingAttackArea(Vec2 size = kWholeSea, Vec2 centre = {});
     void SendCurrentWinCmd() const;
     // They are for show, and pay nothing.
-    void DisplayCoins(double win, Vec2 at) const;
+    AwardCoinManager& DisplayCoins(double win, Vec2 at) const;
     void PlayCoinSound() { After(1.6, MusicMessage::Boss_Coin_Repeat); }
 
     // ---- The end

@@ -1,11 +1,14 @@
 // The kings that strike no fish: their text brings the hits and the win, which they count up on a panel.
 #include "engine/Time.h"
+#include "engine/widgets/Image.h"
+#include "engine/widgets/Text.h"
 #include "games/fish/FishGame.h"
 #include "games/fish/awakening/AwakenKingAnimCtrl.h"
 #include "games/fish/awakening/CoinRain.h"
 #include "games/fish/awards/AwardCoin.h"
 #include "games/fish/kings/KingFigures.h"
 #include "games/fish/seats/BetPlaneController.h"
+#include "games/fish/seats/SeatPanel.h"
 
 namespace gh::fish {
 namespace {
@@ -468,7 +471,40 @@ private:
             Tweens::Fade(*group, 0, 0.8);
         }
         PlayCoinSound();
-        for (const Vec2 cell : RainCells(Random::Source(), kBursts)) DisplayCoins(win / kBursts, cell * kUnit);
+        RainCoins(win / kBursts, RainCells(Random::Source(), kBursts));
+    }
+
+    // The coins fall on their cells. A label that would lie under a seat's plate, a title or the count shows just
+    // clear of it, and those nearest the middle keep their places.
+    void RainCoins(double each, std::vector<Vec2> cells) {
+        std::ranges::sort(cells, {}, [](Vec2 cell) { return std::abs(cell.y); });
+        std::vector<Rect> covered = CoveredAreas();
+        for (const Vec2 cell : cells) {
+            AwardCoinManager& burst = DisplayCoins(each, cell * kUnit);
+            burst.LiftLabel(ClearShift(burst.LabelArea(), covered, kField));
+            covered.push_back(burst.LabelArea());
+        }
+    }
+
+    // What is drawn over the sea where the coins fall: the seats' plates and titles, and the count.
+    std::vector<Rect> CoveredAreas() const {
+        std::vector<Rect> covered;
+        const auto add = [&covered](const Node& node) {
+            for (const Image* image : node.FindAllInChildren<Image>()) {
+                if (!image->additive) covered.push_back(image->GetNode().WorldRect());
+            }
+            for (const Text* text : node.FindAllInChildren<Text>()) {
+                if (text->GetText().empty()) continue;
+                const Rect area = Rect::Around({}, {text->PreferredWidth(), text->PreferredHeight()});
+                covered.push_back(text->GetNode().WorldTransform().Bounds(area));
+            }
+        };
+        for (int seat = 1; seat <= kMaxPlayer; ++seat) {
+            add(Game().mBetPlaneController->Panel(seat).GetNode());
+            add(*Game().Seat(seat).awardTrans);
+        }
+        add(*HitObj);
+        return covered;
     }
 
     Ref<Animator> model_;

@@ -16,6 +16,7 @@ namespace {
 constexpr int kBursts = 50, kFountains = 8;
 constexpr int kFewestCoins = 2, kMostCoins = 9;
 constexpr double kCountTime = 1, kFountainTime = 1.6;
+constexpr float kLabelScale = 0.8f, kPulsedLabelScale = 1.1f;
 constexpr float kLongestGap = 0.05f;
 // The jump is measured on a screen 1080 high.
 constexpr float kJumpScale = 768.f / 1080;
@@ -35,10 +36,11 @@ Routine AwardCoinManager::Play(AwardText text) {
     const bool hasText = text == AwardText::Pulse || text == AwardText::CountUp;
     Tweens::Kill(label);
     label.SetActive(hasText);
-    label.SetScale(0.8f);
+    label.SetScale(kLabelScale);
     text_->style = isGolden_ ? kOwnWin : kOthersWin;
     text_->SetText(Score(win));
-    if (text == AwardText::Pulse) Tweens::Scale(label, 1.1f, kAwardTextTime / 4).SetLoops(4, LoopType::Yoyo);
+    if (text == AwardText::Pulse)
+        Tweens::Scale(label, kPulsedLabelScale, kAwardTextTime / 4).SetLoops(4, LoopType::Yoyo);
     if (text == AwardText::CountUp) {
         label.SetScale(1.3f);
         Tweens::Value(label, 0, win, kCountTime, [this](double amount) { text_->SetText(Score(amount)); });
@@ -53,6 +55,15 @@ Routine AwardCoinManager::Play(AwardText text) {
         coins_.push_back({.start = start, .position = start});
         co_await Seconds(Random::Between(0, kLongestGap));
     }
+}
+
+Rect AwardCoinManager::LabelArea() const {
+    const Vec2 size(text_->PreferredWidth(), text_->PreferredHeight());
+    return Rect::Around(text_->GetNode().WorldPosition().XY(), size * kPulsedLabelScale);
+}
+
+void AwardCoinManager::LiftLabel(float lift) {
+    text_->GetNode().position.y += lift;
 }
 
 void AwardCoinManager::Advance(Coin& coin, float dt) const {
@@ -131,12 +142,14 @@ void AwardCoinObjPool::OnCreate() {
 
 AwardCoinManager& AwardCoinObjPool::PoolUse(int seat, double win, Vec2 start, bool updateCredit, AwardText text,
                                             std::optional<Vec2> target) {
-    // The amount stays readable when its fish dies at the edge.
+    // The amount stays readable when its fish dies at the edge, and the coins start where it died.
     constexpr float kMargin = 50;
     const Rect readable = kField.Grown(-kMargin);
     auto& burst = bursts_->PoolUse().Get<AwardCoinManager>();
-    burst.GetNode().position = {std::clamp(start.x, readable.min.x, readable.max.x),
-                                std::clamp(start.y, readable.min.y, readable.max.y)};
+    burst.GetNode().position = start;
+    burst.text_->GetNode().position =
+        Vec2(std::clamp(start.x, readable.min.x, readable.max.x), std::clamp(start.y, readable.min.y, readable.max.y)) -
+        start;
     burst.Seat = seat;
     burst.win = win;
     burst.PlayCoinAnim = false;

@@ -28,6 +28,10 @@ public:
 
     // False lets hovering coins fly.
     void SetStay(bool stay) { isStay_ = stay; }
+    // Where the amount shows, at its largest.
+    Rect LabelArea() const;
+    // The amount shows this much higher (lower, when negative); the coins stay where they start.
+    void LiftLabel(float lift);
 
     void OnFrame() override;
     void Draw(Painter& painter) override;
