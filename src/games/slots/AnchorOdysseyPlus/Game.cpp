@@ -688,21 +688,24 @@ private:
         co_await Seconds(kCountEnd - kCountFirst - kColumns * kCountEach);
     }
 
-    // The result board shows the server's total; the grid goes, and the reels come back.
+    // The result board shows the server's total over the deck's own reels: as it opens the grid and the watch game's
+    // art go, and the sky turns back to dusk. When it closes the grid's size is set back to three rows.
     Routine CloseGrid(double total) {
         GameAudio().StopSound(AnchorOdysseyPlus_FGresultCounting);
         GameAudio().PlaySound(AnchorOdysseyPlus_FGresult);
         Routine board = banner->Show(TotalWinText(total), kResultBoard);
-        co_await board;
-        board_->ClearLights();
-        Zoom(0);
-        wonBar_->Close();
-        boughtBar_->Close();
-        watchGame_->SetActive(false);
         reels->GetNode().SetActive(true);
+        watchGame_->SetActive(false);
+        buyLook_->BuyFreeButton(BuyButton::ButtonState::None);
         ShowNightDeck(false);
         freeArt_->Reset();
         redPortholes_ = false;
+        board_->ClearLights();
+        wonBar_->Close();
+        boughtBar_->Close();
+        co_await board;
+        step_ = "Leave";
+        Zoom(0);
         const bool wasBought = bought_;
         EndBoughtMode();
         buyLook_->OnExitFG();

@@ -15,6 +15,7 @@
 #include "lobby/MainPlaneManager.h"
 #include "slot/Utilities.h"
 #include "slot/celebration/Slot_ArtWinController.h"
+#include "slot/kit/Banner.h"
 #include "slot/kit/HoldBoard.h"
 #include "slot/kit/SlotGame.h"
 #include "slot/kit/WinShow.h"
@@ -143,6 +144,8 @@ struct BarsSeen {
     // The art of the game's kind, and how its empty portholes were drawn.
     bool opening = false, wonTitle = false, boughtTitle = false, wonBacking = false, boughtBacking = false;
     bool wheel = false, redPortholes = false, clearPortholes = false;
+    // The result board was seen over the grid, and over the deck's reels.
+    bool resultOverGrid = false, resultOverReels = false;
 };
 
 class AnchorOdysseyPlusBars : public AnchorOdysseyPlusRound {
@@ -161,6 +164,10 @@ protected:
                 seen.boughtOpened = true;
                 seen.boughtLabels.insert(bar.Lit());
                 seen.result = seen.result || bar.ShowsResult();
+            }
+            if (const Banner* banner = Scenes::Find<Banner>(); banner != nullptr && banner->IsOpen()) {
+                seen.resultOverGrid = seen.resultOverGrid || Scenes::FindNode("WatchGame", true)->ActiveInHierarchy();
+                seen.resultOverReels = seen.resultOverReels || Scenes::FindNode("Reels", true)->ActiveInHierarchy();
             }
             const auto& art = Scenes::FindNode("FreeArt", true)->Get<anchor_odyssey_plus::FreeArt>();
             seen.opening = seen.opening || art.OpeningShows();
@@ -246,6 +253,7 @@ TEST_F(AnchorOdysseyPlusBars, TheWonGamesBarCountsThreeAndTheFrameHeavesForEachA
     const auto& art = Scenes::FindNode("FreeArt", true)->Get<anchor_odyssey_plus::FreeArt>();
     EXPECT_FALSE(art.TitleShows(false) || art.BackingShows(false) || art.WheelShows() || art.OpeningShows());
     EXPECT_FLOAT_EQ(Scenes::FindNode("Logo", true)->alpha, 1) << "the logo is back";
+    EXPECT_TRUE(seen.resultOverReels && !seen.resultOverGrid) << "the result board stands over the deck's reels";
 }
 
 TEST_F(AnchorOdysseyPlusBars, ABoughtGamesBarHasFiveLabelsAndOpensWithoutACount) {
