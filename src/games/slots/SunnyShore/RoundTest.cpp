@@ -99,6 +99,8 @@ TEST_F(SunnyShoreRound, AWinShowsTheNumbersOfItsLinesAlone) {
 TEST_F(SunnyShoreRound, APurchaseWaitsForTheSpinButton) {
     Server().Deal(Server().account("player01"), "buy");
     const int dealt = RoundsDealt();
+    const double balance = *ServerBalance();
+    const double price = Slot().IndepGameManager->Price();
     Tap("BuyButton");
     Tap("BuyConfirm");
     Wait(3);
@@ -114,6 +116,7 @@ TEST_F(SunnyShoreRound, APurchaseWaitsForTheSpinButton) {
     PlayOut();
     EXPECT_EQ(Round().SCWild_X, 0);
     EXPECT_FALSE(Slot().IsBoughtSeries);
+    EXPECT_NEAR(*ServerBalance(), balance - price + Slot().freeGame.bonusWin, 0.005) << "the price is paid once";
     ExpectCreditSettled();
 }
 
