@@ -154,9 +154,10 @@ TEST_P(SideBonusRound, AFreeGamesCelebrationFollowsItsSettlementInTheGamesOwnTim
     const double settled = Time::Now();
     WaitUntil("the settlement closed", [] { return !Slot().banner->IsOpen(); });
     EXPECT_NEAR(Time::Now() - settled, Harbor() ? 6 : 4, 0.15);
-    EXPECT_TRUE(GameAudio().IsSpecialSongPlaying(Slot().cues.normalSong)) << "in place of the free game's song";
     WaitUntil("the celebration", [] { return Slot().winShow->AwardEnd; });
     EXPECT_NEAR(Time::Now() - settled, Harbor() ? 6 + 6 : 4 + 3, 0.2);
+    EXPECT_TRUE(GameAudio().IsSpecialSongPlaying(Slot().cues.normalSong)) << "in place of the free game's song";
+    EXPECT_FALSE(GameAudio().IsSpecialSongPlaying(Slot().cues.freeSong));
     ASSERT_TRUE(Slot().YouWinState);
 
     Wait(0.5);

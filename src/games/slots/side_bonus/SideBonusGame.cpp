@@ -267,7 +267,9 @@ Routine SideBonusGame::ShowSettlement() {
     GameAudio().PlaySong(cues.normalSong);
     GameAudio().PlaySound(cues.settlement);
     co_await Seconds(look_.settlementShown);
-    CheckBGM();
+    if (!GameAudio().IsSpecialSongPlaying(cues.normalSong)) {
+        GameAudio().PlaySong(cues.normalSong);
+    }
     banner->Close();
     freeGame.bonusTime = Round().FreeGameRoundTotal != Round().FreeGameRound;
     co_await Seconds(look_.afterSettlement);
