@@ -238,12 +238,17 @@ bool SunnyShore_QvGM::Anticipates(int reel) const {
 }
 
 // Every stop sounds, but once the player has skipped only the last; in turbo a stop still sounding is not restarted.
+// A starfish that lands ends the teaser's sound with its own.
 void SunnyShore_QvGM::OnReelLanded(int reel) {
     const int landed = rollEnd_++;
     if (CheckQuick()) {
         PlayOnce(cues.reelStop);
     } else if (!Flags().跳過滾動紀錄 || landed == kGrid.Reels() - 1) {
         GameAudio().PlaySound(cues.reelStop);
+    }
+    if (outcome.scatters.On(reel) > 0) {
+        GameAudio().StopSound(PB_reelroll);
+        GameAudio().PlaySound(PB_symbol_Scatter);
     }
     for (int cell : reels->CellsOf(reel)) {
         if (std::ranges::count(outcome.scatters.cells, cell) > 0) {

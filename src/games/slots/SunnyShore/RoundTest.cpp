@@ -2,6 +2,7 @@
 #include "core/audio/SysAudioHelper.h"
 #include "engine/Time.h"
 #include "games/slots/SunnyShore/Manager.h"
+#include "games/slots/SunnyShore/Sounds.h"
 #include "slot/RoundChecks.h"
 #include "slot/SlotStates.h"
 #include "tests/support/SlotRoundTest.h"
@@ -56,6 +57,20 @@ TEST_F(SunnyShoreRound, ASeriesOpensAndClosesBehindTheWave) {
     Wait(1);
     EXPECT_TRUE(Playing(Slot().cues.normalSong));
     ExpectCreditSettled();
+}
+
+// A reel that lands a starfish sounds it, and stops the teaser's sound until the next reel is held.
+TEST_F(SunnyShoreRound, ALandingStarfishSoundsAndEndsTheTeasersSound) {
+    Deal("teaser");
+    Stake();
+    const auto landed = [](int reel) { return [reel] { return !Slot().reels->ReelAt(reel).IsSpinning(); }; };
+    WaitForState<Slot_State_RollRun>();
+    WaitUntil("reel 1 to land", landed(1));
+    EXPECT_TRUE(GameAudio().IsSoundPlaying(SunnyShore_Sound::PB_symbol_Scatter));
+    WaitUntil("the teaser", [] { return GameAudio().IsSoundPlaying(SunnyShore_Sound::PB_reelroll); });
+    WaitUntil("reel 2 to land", landed(2));
+    EXPECT_FALSE(GameAudio().IsSoundPlaying(SunnyShore_Sound::PB_reelroll));
+    PlayOut();
 }
 
 // The banner for more free games shows the new count 1.2 s in, and the next spin follows 0.2 s after it closes at 2.9.
