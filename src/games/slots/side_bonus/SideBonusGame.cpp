@@ -52,6 +52,9 @@ constexpr std::array kTestLeft{500, 2500};
 constexpr std::array kTestRight{80, 550};
 constexpr int kTestFreeSpins = 7;
 constexpr int kTestMultiplier = 3;
+// What a reel's second scatter is drawn as: the eighth symbol on the second and fourth reels, the seventh elsewhere.
+constexpr int kSecondScatterOnWildReel = 8;
+constexpr int kSecondScatter = 7;
 
 int TestValue(const std::array<int, 2>& bounds) {
     return Random::Range(bounds[0], bounds[1]);
@@ -165,7 +168,7 @@ Board TestBoard(bool freeGame) {
                 symbol = kLastLineSymbol;
             }
             if (symbol == Scatter && scatter) {
-                symbol = wildReel ? 8 : 7;
+                symbol = wildReel ? kSecondScatterOnWildReel : kSecondScatter;
             }
             scatter = scatter || symbol == Scatter;
             board[kGrid.Cell(reel, row)] = symbol;
@@ -311,7 +314,7 @@ void SideBonusGame::LocalUpdate() {
 }
 
 void SideBonusGame::FadeDecoration(bool in) {
-    if (!decoration_ || decoration_->ActiveSelf() == in) {
+    if (!decoration_) {
         return;
     }
     Tweens::Kill(*decoration_);
@@ -411,6 +414,7 @@ Routine SideBonusGame::ShowScore() {
         return !winShow->bingoAnimPlay || (done && !bonusSettleShow_);
     });
     SettleWin();
+    LogInfo("算分結束 {}", SeverTotalWin);
     // A tap that ended the show doesn't end the celebration too: the celebration's clock starts afresh.
     EndStep();
     co_await Celebrate();
@@ -457,7 +461,7 @@ void SideBonusGame::ShowWins() {
         return;
     }
     Flags().準備完成 = false;  // a settlement runs its time
-    GameAudio().PlaySound(lightning);
+    PlayOnce(lightning);
     winShow->ShowCells(left_.cells);
     winShow->ShowCells(right_.cells);
     const float shown = UserInterfaceInfo().CheckAuto() ? kSettleShownInAuto : kSettleShown;
