@@ -290,8 +290,7 @@ void SunnyShore_QvGM::ShowWins() {
         GameAudio().PlaySound(PB_symbol_normal);
     }
     if (outcome.HasWildWin() && !GameAudio().IsSoundPlaying(PB_symbol_wild)) {
-        GameAudio().PlaySound(PB_symbol_wild);
-        GameAudio().PlaySound(PB_symbol_wild_1, 2);
+        StartRoutine(WildSound());
     }
     if (starfish) {
         GameAudio().PlaySound(PB_symbol_Scatter);
@@ -302,6 +301,13 @@ void SunnyShore_QvGM::ShowWins() {
     } else {
         winShow->EndAnimState();
     }
+}
+
+// The beauty's call, and then twice her sparkle.
+Routine SunnyShore_QvGM::WildSound() {
+    GameAudio().PlaySound(PB_symbol_wild);
+    co_await Until([] { return !GameAudio().IsSoundPlaying(PB_symbol_wild); });
+    GameAudio().PlaySound(PB_symbol_wild_1, 2);
 }
 
 // The last free spin shows its own win before the series is settled.

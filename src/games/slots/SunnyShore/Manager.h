@@ -53,6 +53,7 @@ private:
     int Announced(int serverCount) const;
     // The reel-roll sound of a teaser.
     void Roll();
+    Routine WildSound();
     void PlayWave(float speed);
     void FadeScenery();
     void Highlight(CellView& view, int cell, bool on) const;

@@ -91,8 +91,10 @@ TEST_F(SunnyShoreRound, MoreFreeGamesAreCountedWhileTheirBannerShows) {
     ExpectCreditSettled();
 }
 
-// While a win is lit only its lines' numbers show beside the reels; the next spin brings back all that are played.
+// While a win is lit only its lines' numbers show beside the reels; the next spin brings back all that are played. A
+// win through the beauty sounds her call and then her sparkle.
 TEST_F(SunnyShoreRound, AWinShowsTheNumbersOfItsLinesAlone) {
+    using enum SunnyShore_Sound;
     Deal("wild-best-run");
     Stake();
     WaitUntil("the win show", [] { return Slot().winShow->bingoAnimPlay; });
@@ -101,6 +103,11 @@ TEST_F(SunnyShoreRound, AWinShowsTheNumbersOfItsLinesAlone) {
     for (int line = 1; line <= std::ssize(kLines); ++line) {
         EXPECT_EQ(Slot().ShowsLineMark(line), won(line)) << line;
     }
+    EXPECT_TRUE(GameAudio().IsSoundPlaying(PB_symbol_normal));
+    EXPECT_TRUE(GameAudio().IsSoundPlaying(PB_symbol_wild));
+    EXPECT_FALSE(GameAudio().IsSoundPlaying(PB_symbol_wild_1));
+    WaitUntil("the sparkle", [] { return GameAudio().IsSoundPlaying(PB_symbol_wild_1); });
+    EXPECT_FALSE(GameAudio().IsSoundPlaying(PB_symbol_wild));
     PlayOut();
     Deal("lose");
     Stake();
