@@ -1,7 +1,8 @@
 // The round of TimberFiesta and HarborSkipper. Beside the reels stand a left and a right bonus value, which flicker
-// at random until the first reel lands and then show the server's. A spin's bonus symbols collect their side's
-// value, and each side that wins has its own settlement before the win is counted. Free rounds wait for the spin
-// button; a scatter in one brings the rounds that the server adds.
+// at random while the reels are idle and until the first of them lands, and then show the server's. A spin's bonus
+// symbols collect their side's value, and each side that wins has its own settlement while the win counts up. Free
+// games open, go on and settle between rounds; free rounds wait for the spin button, and a scatter in one brings the
+// rounds that the server adds.
 #pragma once
 
 #include "games/history/GameHistory.h"
@@ -25,7 +26,7 @@ struct SideBonusLook {
     float afterSettlement = 2;
     // A held reel keeps its hint frame this long after it has been released, before the next reel's turn.
     float holdTail = 0;
-    // The free game's message plays the opening sound again when a scatter brings more spins.
+    // A scatter that brings more spins plays the free game's opening sound again.
     bool retriggerSound = false;
     // Blurred faces: the wild and the sides pass only on the second and fourth reels.
     bool plainSpinOnOuterReels = false;
