@@ -1,6 +1,7 @@
 #include "games/slots/AnchorOdysseyPlus/FreeArt.h"
 
 #include "core/ui/Look.h"
+#include "engine/Time.h"
 #include "engine/draw/Canvas.h"
 #include "engine/motion/Tween.h"
 #include "slot/kit/SlotLayers.h"
@@ -59,7 +60,7 @@ std::shared_ptr<const SkeletonData> OpeningData() {
 
 FreeArt& FreeArt::AddTo(Node& scene, Node& stage, Node& grid, Vec2 window) {
     Node& parent = *grid.Parent();
-    FreeArt& art = AddNode(parent, "FreeArt").Add<FreeArt>();
+    FreeArt& art = AddNode(scene, "FreeArt").Add<FreeArt>();
     art.stage_ = stage;
 
     // The backing and the wheel, at the bottom of the grid's parent so that the grid is drawn over them.
@@ -101,6 +102,21 @@ FreeArt& FreeArt::AddTo(Node& scene, Node& stage, Node& grid, Vec2 window) {
     art.note_ = AddText(root, "OpeningNote", "", {0, -245}, {640, 50}, look::kTitle.Sized(34));
     art.opening_ = layer.Add<Skeleton>(OpeningData());
     layer.SetActive(false);
+
+    // The result board, over the reels: a backdrop, and a board of each kind with its heading and the total.
+    Node& result = AddCanvas(scene, "FreeResult", SortingLayer::Default, kBannerOrder);
+    art.resultBack_ = Hidden(AddShade(result, "ResultPanelBG", Rgb(0x02081A, 0.6f))).GetNode();
+    art.resultBack_->Get<Image>().blocksPointer = false;
+    for (const bool bought : {true, false}) {
+        Node& board = Hidden(AddImage(result, bought ? "ResultPanel_Yes" : "ResultPanel_No",
+                                      bought ? "ResultBoardBought" : "ResultBoardWon", {}, {620, 340}))
+                          .GetNode();
+        Node& inside = Hidden(AddNode(board, "ResultInside"));
+        AddImage(inside, "ResultHeading", bought ? "ResultHeadingBought" : "ResultHeadingWon", {0, 150}, {520, 110});
+        AddText(inside, "ResultText", "0", {0, -20}, {540, 130}, look::kTitle.Sized(96));
+        board.Add<Animator>(Clip("Open", 0.45f).Pop());
+        (bought ? art.resultYes_ : art.resultNo_) = board;
+    }
     return art;
 }
 
@@ -144,6 +160,63 @@ void FreeArt::OpenOpening(Phrase note) {
 
 void FreeArt::CloseOpening() {
     opening_->GetNode().SetActive(false);
+}
+
+void FreeArt::ShowResult(bool bought, std::string_view total, float seconds) {
+    resultBack_->Parent()->SetWorldPosition(stage_->WorldPosition());
+    resultBack_->SetActive(true);
+    Node& board = bought ? *resultYes_ : *resultNo_;
+    board.SetActive(true);
+    board.Child("ResultInside").SetActive(true);
+    Text& text = ResultText(bought);
+    text.SetText(total);
+    text.SetActive(true);
+    text.GetNode().SetScale(0);
+    text.GetNode().alpha = 0;
+    resultBought_ = bought;
+    resultFor_ = seconds;
+    resultShown_ = 0;
+}
+
+void FreeArt::ResetResult() {
+    for (const bool bought : {true, false}) {
+        (bought ? resultYes_ : resultNo_)->SetActive(false);
+        ResultText(bought).SetText("0");
+    }
+    resultBack_->SetActive(false);
+    resultShown_ = -1;
+}
+
+// Grows to its full size over the first eighth of the time and is opaque from the first quarter on.
+void FreeArt::OnFrame() {
+    if (resultShown_ < 0) {
+        return;
+    }
+    resultShown_ += Time::Delta();
+    const float t = resultShown_ / resultFor_;
+    Text& text = ResultText(resultBought_);
+    text.GetNode().SetScale(std::clamp(8 * t, 0.f, 1.f));
+    text.GetNode().alpha = std::clamp(4 * t, 0.f, 1.f);
+    // The board goes with them: standing on with its heading alone, it would read as a total lost.
+    if (resultShown_ >= resultFor_) {
+        text.SetActive(false);
+        resultBack_->SetActive(false);
+        (resultBought_ ? resultYes_ : resultNo_)->SetActive(false);
+        resultShown_ = -1;
+    }
+}
+
+Text& FreeArt::ResultText(bool bought) const {
+    return (bought ? resultYes_ : resultNo_)->Child("ResultInside").Child("ResultText").Get<Text>();
+}
+
+bool FreeArt::ResultShows(bool bought) const {
+    return (bought ? resultYes_ : resultNo_)->ActiveInHierarchy();
+}
+
+FreeArt::ResultLook FreeArt::Result() const {
+    const Node& text = ResultText(resultBought_).GetNode();
+    return {text.scale.x, text.alpha, text.ActiveInHierarchy(), resultBack_->ActiveInHierarchy()};
 }
 
 bool FreeArt::TitleShows(bool bought) const {

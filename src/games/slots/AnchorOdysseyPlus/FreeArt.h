@@ -28,12 +28,29 @@ public:
     void OpenOpening(Phrase note);
     void CloseOpening();
 
+    // The board of the kind over a backdrop, with the game's total: the total grows in over the first eighth of
+    // `seconds` and shows fully from their first quarter; once they are over the board, its total and the backdrop go.
+    void ShowResult(bool bought, std::string_view total, float seconds);
+    // Both boards away, their totals back to "0".
+    void ResetResult();
+
     bool TitleShows(bool bought) const;
+    bool ResultShows(bool bought) const;
+    // How the total is drawn, and whether it and the backdrop are up.
+    struct ResultLook {
+        float scale = 0, alpha = 0;
+        bool total = false, backdrop = false;
+    };
+    ResultLook Result() const;
     bool BackingShows(bool bought) const;
     bool WheelShows() const { return wheel_->ActiveSelf(); }
     bool OpeningShows() const { return opening_->GetNode().ActiveInHierarchy(); }
 
+    void OnFrame() override;
+
 private:
+    Text& ResultText(bool bought) const;
+
     Ref<Node> stage_;
     Ref<Node> logo_;
     Ref<Animator> title_;
@@ -41,6 +58,10 @@ private:
     Ref<Node> wheel_;
     Ref<Skeleton> opening_;
     Ref<Text> note_;
+    Ref<Node> resultBack_;
+    Ref<Node> resultYes_, resultNo_;
+    bool resultBought_ = false;
+    float resultFor_ = 0, resultShown_ = -1;  // seconds; below 0 while the total stands still
 };
 
 }  // namespace gh::anchor_odyssey_plus

@@ -79,6 +79,7 @@ constexpr float kCountEach = 0.6f;
 constexpr float kCountRun = 0.5f;
 constexpr float kCountEnd = 5.2f;
 constexpr float kResultBoard = 5;
+constexpr float kResultText = 4;
 constexpr float kRecoveryBoard = 4.2f;
 constexpr float kRebuyAfter = 0.5f;
 constexpr float kBoughtBubble = 1;
@@ -693,7 +694,7 @@ private:
     Routine CloseGrid(double total) {
         GameAudio().StopSound(AnchorOdysseyPlus_FGresultCounting);
         GameAudio().PlaySound(AnchorOdysseyPlus_FGresult);
-        Routine board = banner->Show(TotalWinText(total), kResultBoard);
+        freeArt_->ShowResult(bought_, ScoreText(total), kResultText);
         reels->GetNode().SetActive(true);
         watchGame_->SetActive(false);
         buyLook_->BuyFreeButton(BuyButton::ButtonState::None);
@@ -703,9 +704,10 @@ private:
         board_->ClearLights();
         wonBar_->Close();
         boughtBar_->Close();
-        co_await board;
+        co_await Seconds(kResultBoard);
         step_ = "Leave";
         Zoom(0);
+        freeArt_->ResetResult();
         const bool wasBought = bought_;
         EndBoughtMode();
         buyLook_->OnExitFG();

@@ -15,7 +15,6 @@
 #include "lobby/MainPlaneManager.h"
 #include "slot/Utilities.h"
 #include "slot/celebration/Slot_ArtWinController.h"
-#include "slot/kit/Banner.h"
 #include "slot/kit/HoldBoard.h"
 #include "slot/kit/SlotGame.h"
 #include "slot/kit/WinShow.h"
@@ -145,7 +144,7 @@ struct BarsSeen {
     bool opening = false, wonTitle = false, boughtTitle = false, wonBacking = false, boughtBacking = false;
     bool wheel = false, redPortholes = false, clearPortholes = false;
     // The result board was seen over the grid, and over the deck's reels.
-    bool resultOverGrid = false, resultOverReels = false;
+    bool resultOverGrid = false, resultOverReels = false, wonResult = false, boughtResult = false;
 };
 
 class AnchorOdysseyPlusBars : public AnchorOdysseyPlusRound {
@@ -165,11 +164,13 @@ protected:
                 seen.boughtLabels.insert(bar.Lit());
                 seen.result = seen.result || bar.ShowsResult();
             }
-            if (const Banner* banner = Scenes::Find<Banner>(); banner != nullptr && banner->IsOpen()) {
+            const auto& art = Scenes::FindNode("FreeArt", true)->Get<anchor_odyssey_plus::FreeArt>();
+            if (art.ResultShows(false) || art.ResultShows(true)) {
                 seen.resultOverGrid = seen.resultOverGrid || Scenes::FindNode("WatchGame", true)->ActiveInHierarchy();
                 seen.resultOverReels = seen.resultOverReels || Scenes::FindNode("Reels", true)->ActiveInHierarchy();
+                seen.wonResult = seen.wonResult || art.ResultShows(false);
+                seen.boughtResult = seen.boughtResult || art.ResultShows(true);
             }
-            const auto& art = Scenes::FindNode("FreeArt", true)->Get<anchor_odyssey_plus::FreeArt>();
             seen.opening = seen.opening || art.OpeningShows();
             seen.wonTitle = seen.wonTitle || art.TitleShows(false);
             seen.boughtTitle = seen.boughtTitle || art.TitleShows(true);
@@ -254,6 +255,8 @@ TEST_F(AnchorOdysseyPlusBars, TheWonGamesBarCountsThreeAndTheFrameHeavesForEachA
     EXPECT_FALSE(art.TitleShows(false) || art.BackingShows(false) || art.WheelShows() || art.OpeningShows());
     EXPECT_FLOAT_EQ(Scenes::FindNode("Logo", true)->alpha, 1) << "the logo is back";
     EXPECT_TRUE(seen.resultOverReels && !seen.resultOverGrid) << "the result board stands over the deck's reels";
+    EXPECT_TRUE(seen.wonResult && !seen.boughtResult) << "on a won game's board";
+    EXPECT_FALSE(art.ResultShows(false)) << "which is gone after";
 }
 
 TEST_F(AnchorOdysseyPlusBars, ABoughtGamesBarHasFiveLabelsAndOpensWithoutACount) {
@@ -279,6 +282,44 @@ TEST_F(AnchorOdysseyPlusBars, ABoughtGamesBarHasFiveLabelsAndOpensWithoutACount)
     EXPECT_FALSE(seen.wonTitle || seen.wonBacking || seen.wheel);
     EXPECT_TRUE(seen.clearPortholes) << "its empty portholes keep their glass";
     EXPECT_FALSE(seen.redPortholes);
+    EXPECT_TRUE(seen.boughtResult && !seen.wonResult) << "its result board is a bought game's";
+}
+
+// The result board's total grows in over its first half second and is opaque from the first second; at 4 s the board,
+// its total and the backdrop go.
+TEST_F(AnchorOdysseyPlusRound, TheResultBoardsTotalGrowsInAndGoesWithTheBackdropAfterFourSeconds) {
+    Deal("watch-game");
+    Tap("SpinButton");
+    const auto& art = Scenes::FindNode("FreeArt", true)->Get<anchor_odyssey_plus::FreeArt>();
+    WaitUntil("the result board", [&] { return art.ResultShows(false); }, kGameTimeout);
+    struct Moment {
+        double at;
+        float scaleFrom, scaleTo, alphaFrom, alphaTo;
+        bool total, board;
+    };
+    const Moment moments[] = {
+        {0.25, 0.4f, 0.6f, 0.2f, 0.3f, true, true},
+        {0.75, 1, 1, 0.7f, 0.8f, true, true},
+        {1.5, 1, 1, 1, 1, true, true},
+        {3.8, 1, 1, 1, 1, true, true},
+        {4.2, 1, 1, 1, 1, false, false},
+    };
+    double waited = 0;
+    for (const Moment& moment : moments) {
+        Wait(moment.at - waited);
+        waited = moment.at;
+        SCOPED_TRACE(moment.at);
+        const auto look = art.Result();
+        EXPECT_EQ(look.total, moment.total);
+        EXPECT_EQ(look.backdrop, moment.total);
+        EXPECT_EQ(art.ResultShows(false), moment.board);
+        if (moment.total) {
+            EXPECT_GE(look.scale, moment.scaleFrom);
+            EXPECT_LE(look.scale, moment.scaleTo);
+            EXPECT_GE(look.alpha, moment.alphaFrom);
+            EXPECT_LE(look.alpha, moment.alphaTo);
+        }
+    }
 }
 
 // The celebration's music-only level: the big-win song, no big-win art, and the stage ends when its time is up. No
