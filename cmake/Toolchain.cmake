@@ -21,7 +21,9 @@ endif()
 add_compile_definitions(_GLIBCXX_ASSERTIONS)
 
 if(SANITIZE)
-    add_compile_options(-fsanitize=${SANITIZE} -fno-sanitize-recover=all -fno-omit-frame-pointer)
+    # Unoptimised code under the sanitizers runs the tests several times slower, and small inline functions are
+    # called, not inlined, from every layer; -O1 keeps the checks and the stack traces.
+    add_compile_options(-fsanitize=${SANITIZE} -fno-sanitize-recover=all -fno-omit-frame-pointer $<$<CONFIG:Debug>:-O1>)
     add_link_options(-fsanitize=${SANITIZE})
 endif()
 

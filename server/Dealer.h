@@ -64,7 +64,7 @@ std::unique_ptr<Dealer> MakeDealer(const DealerContext& context) {
 }
 
 // The dealers of the games in this build; generated.
-std::vector<DealerDescriptor> BuiltDealers();
+const std::vector<DealerDescriptor>& BuiltDealers();
 
 // Somebody at a seat. State<T>() keeps a dealer's data for as long as they sit there.
 struct Player : Attachments {

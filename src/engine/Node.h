@@ -169,6 +169,7 @@ public:
         return {-(extent * pivot), extent - extent * pivot};
     }
     Affine LocalTransformIn(const Rect& parentRect) const;
+    void SetLocalPositionIn(const Rect& parentRect, Vec3 local) { position = local - AnchorPointIn(parentRect); }
 
 private:
     friend class World;

@@ -46,6 +46,6 @@ struct GameDescriptor {
 void RegisterGame(const GameDescriptor& game);
 
 // The games in this build; generated.
-std::vector<GameDescriptor> BuiltGames();
+const std::vector<GameDescriptor>& BuiltGames();
 
 }  // namespace gh

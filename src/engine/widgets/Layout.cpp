@@ -33,10 +33,11 @@ std::vector<Node*> Arranged(const Node& parent) {
     return children;
 }
 
-// Scale is left out, so that a child that pulses doesn't push its neighbours about.
-void PutTopLeftAt(Node& child, Vec2 corner) {
-    const Vec2 position = corner - child.LocalRect().At({0, 1});
-    child.SetLocalPosition({position.x, position.y, child.position.z});
+// Scale is left out, so that a child that pulses doesn't push its neighbours about. The parent's rectangle is
+// worked out once per layout, not once per child: a layout runs every frame.
+void PutTopLeftAt(Node& child, const Rect& parentRect, Vec2 corner) {
+    const Vec2 position = corner - child.LocalRectIn(parentRect).At({0, 1});
+    child.SetLocalPositionIn(parentRect, {position.x, position.y, child.position.z});
 }
 
 }  // namespace
@@ -52,8 +53,7 @@ void Layout::OnDisable() {
     std::erase_if(Layouts::Get().entries, [this](const Layouts::Entry& entry) { return entry.layout == this; });
 }
 
-Vec2 Layout::BlockCorner(Vec2 block) const {
-    const Rect rect = GetNode().LocalRect();
+Vec2 Layout::BlockCorner(const Rect& rect, Vec2 block) const {
     const Vec2 spare = rect.Size() - padding * 2 - block;
     return {rect.min.x + padding.x + spare.x * ShareBefore(align),
             rect.max.y - padding.y - spare.y * ShareBefore(valign)};
@@ -70,19 +70,21 @@ void LinearLayout::Apply() {
     if (reverse) std::ranges::reverse(children);
     float length = children.empty() ? 0 : -spacing;
     float breadth = 0;
+    const Rect before = GetNode().LocalRect();
     for (const Node* child : children) {
-        const Vec2 size = child->RectSize();
+        const Vec2 size = child->LocalRectIn(before).Size();
         length += (vertical ? size.y : size.x) + spacing;
         breadth = std::max(breadth, vertical ? size.x : size.y);
     }
     const Vec2 block = vertical ? Vec2(breadth, length) : Vec2(length, breadth);
     Fit(block);
 
-    Vec2 next = BlockCorner(block);
+    const Rect fitted = GetNode().LocalRect();
+    Vec2 next = BlockCorner(fitted, block);
     for (Node* child : children) {
-        const Vec2 size = child->RectSize();
-        const Vec2 across = BlockCorner(size);
-        PutTopLeftAt(*child, vertical ? Vec2(across.x, next.y) : Vec2(next.x, across.y));
+        const Vec2 size = child->LocalRectIn(fitted).Size();
+        const Vec2 across = BlockCorner(fitted, size);
+        PutTopLeftAt(*child, fitted, vertical ? Vec2(across.x, next.y) : Vec2(next.x, across.y));
         next += Vec2(size.x + spacing, -size.y - spacing);
     }
 }
@@ -101,10 +103,11 @@ void GridLayout::Apply() {
     const Vec2 block =
         count == 0 ? Vec2() : cellOf((count + perLine - 1) / perLine, std::min(count, perLine)) * pitch - spacing;
     Fit(block);
-    const Vec2 corner = BlockCorner(block);
+    const Rect fitted = GetNode().LocalRect();
+    const Vec2 corner = BlockCorner(fitted, block);
     for (int index = 0; Node * child : children) {
-        child->size += cellSize - child->RectSize();
-        PutTopLeftAt(*child, corner + cellOf(index / perLine, index % perLine) * Vec2(pitch.x, -pitch.y));
+        child->size += cellSize - child->LocalRectIn(fitted).Size();
+        PutTopLeftAt(*child, fitted, corner + cellOf(index / perLine, index % perLine) * Vec2(pitch.x, -pitch.y));
         ++index;
     }
 }

@@ -23,7 +23,7 @@ protected:
     void OnEnable() override;
     void OnDisable() override;
     // The top left corner of a block of that size, aligned in the node's rectangle.
-    Vec2 BlockCorner(Vec2 block) const;
+    Vec2 BlockCorner(const Rect& rect, Vec2 block) const;
     void Fit(Vec2 block);
 };
 
