@@ -94,7 +94,13 @@ protected:
 
     void RunWinText(double win, double seconds = 0.1) { Titles().AwakenKingFrameTitleRunWinText(win, seconds); }
 
+    // Anywhere but the upper middle of the screen, and clear of the labels still showing.
+    Vec2 CoinSpot() { return coinSpots_.Next(Random::Source(), Time::Now(), ScatteredCoinSpot); }
+
     Ref<Node> HitObj;
+
+private:
+    CoinSpread coinSpots_{kAwardTextTime};
 };
 
 class GhostShipAnimCtrl : public HitCountShow {
@@ -152,9 +158,7 @@ private:
         // a wave ring as one. Asked once, a sound that finds the mixer full waits once, not once for each hit.
         if (hits > 0) MusicMessage::Boss_Coin();
         ShakeLightly();
-        for (int burst = 0; burst < 2; ++burst) {
-            DisplayCoins(Plan().award / totalTimes, coinSpots_.Next(Random::Source(), Time::Now(), ScatteredCoinSpot));
-        }
+        for (int burst = 0; burst < 2; ++burst) DisplayCoins(Plan().award / totalTimes, CoinSpot());
         // The number stands on the panel, which counts at its own counting size.
         constexpr float kSwollen = kBeatScale / kCountingScale;
         Node& count = timesText->GetNode();
@@ -199,8 +203,6 @@ private:
         Loop(ship, Clip("Sail", 1.2).Sway(6).Blink(1, 0.6f));
         Fly(ship, from, {-from.x, from.y}, isLast);
     }
-
-    CoinSpread coinSpots_{kAwardTextTime};
 };
 
 class IcePhoenixAnimCtrl : public HitCountShow {
@@ -292,7 +294,8 @@ private:
     }
 
     void IceExplode(const AwakeningPlan::Wave& wave) {
-        const Vec2 at = ScatteredCoinSpot(Random::Source());
+        // Every blast's coins follow it by the same moment, so blasts kept apart keep their labels apart.
+        const Vec2 at = CoinSpot();
         Blast(stage, at, 300, theme);
         After(0.35, [this, at, each = wave.win / wave.hits] {
             DisplayCoins(each, at);

@@ -116,7 +116,7 @@ private:
         AddAura(stage, {0, 90}, 800, theme.light);
         coffin_ = AddPicture(stage, "Show_Coffin", {0, 130}, 340).GetNode();
         ScaleIn(coffin_, 1, Ease::OutBack);
-        title_ = AddNode(front, "VampireAwardTitle", {0, -110});
+        title_ = AddNode(front, "VampireAwardTitle", {0, -130});
         SetSorting(title_, order::kCoins);
         AddPicture(title_, NameRibbon(awakening.kingType), {0, 66}, 380);
         winText_ = AddNumberPlate(title_, "VampireWin", "0", {0, -10}, {380, 86});
@@ -146,7 +146,8 @@ private:
 
         MusicMessage::Boss_Vampire_Slot(1);
         Tweens::Move(lord, Vec2(-400, 90), 1);
-        Node& slot = AddImage(stage, "Slot", "Panel", {0, 140}, {290, 220}).GetNode();
+        // Below the top bar, and above the title.
+        Node& slot = AddImage(stage, "Slot", "Panel", {0, 95}, {290, 220}).GetNode();
         auto& reel = AddMask(slot, "Reel", {}, {270, 200}).Add<OddsReel>();
         AddImage(slot, "Frame", "Show_ReelFrame");
         ScaleIn(slot, 0.6, Ease::OutBack);

@@ -130,9 +130,18 @@ Catch RockSkull(FishDealer& dealer, const Shot& shot) {
 }
 
 // "fail" in the scenario's name: the vampire's multiplier is 0, and only the odds are paid.
+// A vampire swims in one of its three forms with its odds on its sign, "form,odds", and pays those odds.
+constexpr int kVampireForms = 3, kVampireLeastOdds = 60, kVampireMostOdds = 119;
+
+std::string VampireSign(FishDealer& dealer) {
+    return fmt::format("{},{}", dealer.chance().Range(0, kVampireForms),
+                       dealer.chance().Range(kVampireLeastOdds, kVampireMostOdds + 1));
+}
+
 Catch Vampire(FishDealer& dealer, const Shot& shot) {
     if (Wants(dealer, shot, "star", 3)) return StarAward(dealer, shot);
-    const int odds = dealer.chance().Range(60, 120);
+    const int odds = ParseInt(fish::FieldOf(shot.fish.info, ',', 1))
+                         .value_or(dealer.chance().Range(kVampireLeastOdds, kVampireMostOdds + 1));
     const int multiplier = shot.scenario.empty()             ? dealer.chance().Range(0, 4)
                            : Contains(shot.scenario, "fail") ? 0
                                                              : 3;
@@ -245,6 +254,7 @@ void AddKing(Table& table, EFishType type) {
         Species species{.type = type, .odds = king.odds, .time = fish::kKingFlightTime, .price = king.price};
         species.pathCount = type == King_Octopus ? kOctopusHoles : fish::kKingPaths.count;
         if (isCrab) species.spawnInfo = [](FishDealer&) { return "0,1"; };
+        if (type == King_Vampire) species.spawnInfo = VampireSign;
         table.species.push_back(species);
         for (const std::string& name : king.scenarios) {
             AddScenario(table, {.name = name, .target = type, .then = isCrab ? WearCrabDown : nullptr});
