@@ -104,6 +104,29 @@ TEST_P(SideBonusRound, EachWinningSideHasItsPanelAndBothStackIntoOne) {
     }
 }
 
+// A tap late in the line show ends it and the count-up, but not the celebration, which drops taps in its first second;
+// a later tap ends it. A big win's celebration silences the songs.
+TEST_P(SideBonusRound, ATapEndsTheLineShowAndALaterOneTheCelebration) {
+    Deal("big-win");
+    Stake();
+    WaitForState<Slot_State_ScoreAnimation>();
+    Wait(1.2);
+    ASSERT_LT(MainUser().ArtWinCredit(), MainUser().GameWinCredit()) << "still counting up";
+    TapSpin();
+    WaitUntil("the celebration", [] { return Slot().winShow->AwardEnd; });
+    EXPECT_EQ(MainUser().ArtWinCredit(), MainUser().GameWinCredit());
+    Wait(0.2);
+    TapSpin();
+    Wait(0.5);
+    EXPECT_TRUE(Slot().winShow->AwardEnd) << "a tap in its first second is dropped";
+    Wait(1.5);
+    EXPECT_FALSE(GameAudio().IsSpecialSongPlaying(Slot().cues.normalSong));
+    TapSpin();
+    WaitUntil("the round's end", [] { return Slot()._S->Is<Slot_State_Reset>(); });
+    PlayOut();
+    ExpectCreditSettled();
+}
+
 // Two scatters on the first two reels hold the other three 2 s each; HarborSkipper's fire frame stays a second after
 // each is released, before the next reel's turn.
 TEST_P(SideBonusRound, TheReelsAfterTwoScattersAreHeld) {
