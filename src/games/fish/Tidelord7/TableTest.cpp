@@ -3,6 +3,7 @@
 #include <set>
 #include <tuple>
 
+#include "base/Numbers.h"
 #include "core/audio/SysAudioHelper.h"
 #include "core/store/FishGameInfoGlobal.h"
 #include "devtools/drive/Sight.h"
@@ -327,6 +328,23 @@ TEST_F(Tidelord7Table, TheRockSkullsLabelsShowClearOfTheSeatsPlatesAndTitle) {
         },
         90);
     EXPECT_EQ(lowest, static_cast<int>(-5 * kUnit)) << "the coins of the bottom row start at its cells";
+}
+
+// The practice table's vampire swims as "form,odds", and its sign shows those odds.
+TEST_F(Tidelord7Table, APracticeVampireShowsItsOddsOnItsSign) {
+    const auto stage = std::ranges::find(tidelord7::kStages, King_Vampire, &tidelord7::KingStage::king);
+    SendCommand(fmt::format("Start,{},{}", ToInt(stage->background), ToInt(stage->king)));
+    for (int vampire = 0; vampire < 5; ++vampire) {
+        const int no = Dealer().Spawn(King_Vampire, 0.2).no;
+        Dealer().SendScript();
+        WaitUntil("its script", [&] { return Table().fishManager->FindFishNo(no) != nullptr; }, 3);
+        const Fish* fish = Table().fishManager->FindFishNo(no);
+        const Node* sign = fish->GetNode().FindDescendant("VampireOdds");
+        ASSERT_NE(sign, nullptr);
+        const std::string& text = sign->Get<Text>().GetText();
+        const int odds = ParseInt(std::string_view(text).substr(1)).value_or(0);
+        EXPECT_TRUE(text.starts_with('*') && odds >= 60 && odds < 120) << text;
+    }
 }
 
 // Each sweep of one's own fire dragon reports its fish and asks for the win so far; of a neighbour's red dragon,
