@@ -56,6 +56,10 @@ void BuyButton::ShowBought(bool on) {
     glow_->SetBool("BuyFG", on);
 }
 
+void BuyButton::Glow(bool on) {
+    glow_->SetBool("BuyFG", on);
+}
+
 void BuyButton::OnEnterFG() {
     panel_->button->dimsWhenLocked = false;
 }

@@ -17,6 +17,8 @@ public:
 
     // The bought face, or the button's usual one with its price.
     void ShowBought(bool on);
+    // The fire glow alone, as under the result board of a watch game that was cut off.
+    void Glow(bool on);
     // The watch game begins: the button is drawn live, though it still takes no tap.
     void OnEnterFG();
     // It ends: the button is dimmed again whenever it can't be pressed, and its price decides.

@@ -56,6 +56,24 @@ std::shared_ptr<const SkeletonData> OpeningData() {
     return data;
 }
 
+// A row's sweep: the streak crosses the row in 0.9 s, and the row's glow breathes once, every 1.6 s.
+constexpr float kSweepBeat = 1.6f;
+constexpr float kSweepRun = 0.9f;
+
+std::shared_ptr<const SkeletonData> SweepData(float width) {
+    auto data = std::make_shared<SkeletonData>();
+    Clip on("on", kSweepBeat);
+    on.Looping();
+    on.On("RowStreak")
+        .During(0, kSweepRun)
+        .Slide({-width / 2, 0}, {width / 2, 0}, Ease::InOutSine)
+        .Fade(Curve{{0, 0}, {0.25f, 1}, {0.75f, 1}, {1, 0}});
+    on.On("RowShine").During(0, kSweepBeat).Fade(Curve{{0, 0.15f}, {0.5f, 0.5f}, {1, 0.15f}});
+    data->Add(on);
+    data->defaultClip = "on";
+    return data;
+}
+
 }  // namespace
 
 FreeArt& FreeArt::AddTo(Node& scene, Node& stage, Node& grid, Vec2 window) {
@@ -78,8 +96,7 @@ FreeArt& FreeArt::AddTo(Node& scene, Node& stage, Node& grid, Vec2 window) {
 
     // The title stands where the logo is, which gives way to it.
     Node* logo = scene.FindChild("Logo");
-    art.logo_ = logo;
-    Node& title = AddNode(scene, "FreeTitle", {-kSideColumnX, 220});
+    Node& title = AddNode(scene, "FreeTitle", {-kSideColumnX, 224});
     Hidden(AddImage(title, "Yes", "FreeTitleBought", {}, {176, 124}));
     Hidden(AddImage(title, "No", "FreeTitleWon", {}, {176, 124}));
     art.title_ = title.Add<Animator>();
@@ -107,8 +124,9 @@ FreeArt& FreeArt::AddTo(Node& scene, Node& stage, Node& grid, Vec2 window) {
     Node& result = AddCanvas(scene, "FreeResult", SortingLayer::Default, kBannerOrder);
     art.resultBack_ = Hidden(AddShade(result, "ResultPanelBG", Rgb(0x02081A, 0.6f))).GetNode();
     art.resultBack_->Get<Image>().blocksPointer = false;
+    art.resultPanel_ = AddNode(result, "ResultPanel");
     for (const bool bought : {true, false}) {
-        Node& board = Hidden(AddImage(result, bought ? "ResultPanel_Yes" : "ResultPanel_No",
+        Node& board = Hidden(AddImage(*art.resultPanel_, bought ? "ResultPanel_Yes" : "ResultPanel_No",
                                       bought ? "ResultBoardBought" : "ResultBoardWon", {}, {620, 340}))
                           .GetNode();
         Node& inside = Hidden(AddNode(board, "ResultInside"));
@@ -121,9 +139,6 @@ FreeArt& FreeArt::AddTo(Node& scene, Node& stage, Node& grid, Vec2 window) {
 }
 
 void FreeArt::Switch(bool bought) {
-    if (logo_) {
-        title_->GetNode().position = logo_->position;
-    }
     title_->SetBool(bought ? kYes : kNo, true);
     backing_->SetBool(bought ? kYes : kNo, true);
     wheel_->SetActive(!bought);
@@ -145,6 +160,38 @@ void FreeArt::Resize(Vec2 window, float seconds) {
         } else {
             node->size = window;
         }
+    }
+}
+
+void FreeArt::AddRowSweeps(ReelSet& reels) {
+    const Grid& grid = reels.grid();
+    const Vec2 cell = reels.CellSize();
+    const Vec2 row{cell.x * grid.Reels(), cell.y};
+    Node& holder = AddNode(reels, "RowSweeps");
+    for (int fromBottom = 0; fromBottom < grid.MaxRows(); ++fromBottom) {
+        const int gridRow = grid.MaxRows() - 1 - fromBottom;
+        Node& sweep =
+            Hidden(AddNode(holder, "HorizontalEff_02", {0, reels.CellPosition(grid.Cell(0, gridRow)).y}, row));
+        Image& shine = AddImage(sweep, "RowShine", "RowShine", {}, row);
+        shine.additive = true;
+        shine.GetNode().alpha = 0;
+        Image& streak = AddImage(sweep, "RowStreak", "RowStreak", {}, {cell.x * 0.7f, cell.y * 1.1f});
+        streak.additive = true;
+        streak.GetNode().alpha = 0;
+        sweeps_.push_back(sweep.Add<Skeleton>(SweepData(row.x)));
+    }
+}
+
+void FreeArt::SweepRow(int row) {
+    if (row >= 0 && row < std::ssize(sweeps_)) {
+        sweeps_[row]->GetNode().SetActive(true);
+    }
+}
+
+void FreeArt::DefaultHorizontalEff() {
+    for (const Ref<Skeleton>& sweep : sweeps_) {
+        sweep->SetData(sweep->Data());
+        sweep->GetNode().SetActive(false);
     }
 }
 

@@ -8,6 +8,7 @@
 #include "engine/Build.h"
 #include "engine/motion/Animator.h"
 #include "engine/motion/Skeleton.h"
+#include "slot/kit/ReelSet.h"
 
 namespace gh::anchor_odyssey_plus {
 
@@ -23,6 +24,15 @@ public:
     void Reset();
     // The backing and the wheel follow the grid's window as it narrows.
     void Resize(Vec2 window, float seconds);
+
+    // Inside each row's light, a streak of light that runs along the row, over and over: one for every row of
+    // `reels`, which hold them.
+    void AddRowSweeps(ReelSet& reels);
+    // Rows counted from the bottom.
+    void SweepRow(int row);
+    bool Sweeps(int row) const { return sweeps_.at(row)->GetNode().ActiveSelf(); }
+    // Every sweep out, and back to its start for the next time its row lights.
+    void DefaultHorizontalEff();
 
     // The opening plays from the start; closing just takes it away.
     void OpenOpening(Phrase note);
@@ -44,6 +54,9 @@ public:
     ResultLook Result() const;
     bool BackingShows(bool bought) const;
     bool WheelShows() const { return wheel_->ActiveSelf(); }
+    // For the side panel's layout: the title, and the board of either kind without its backdrop.
+    Node& Title() const { return title_->GetNode(); }
+    Node& ResultPanel() const { return *resultPanel_; }
     bool OpeningShows() const { return opening_->GetNode().ActiveInHierarchy(); }
 
     void OnFrame() override;
@@ -52,13 +65,14 @@ private:
     Text& ResultText(bool bought) const;
 
     Ref<Node> stage_;
-    Ref<Node> logo_;
     Ref<Animator> title_;
     Ref<Animator> backing_;
     Ref<Node> wheel_;
     Ref<Skeleton> opening_;
     Ref<Text> note_;
     Ref<Node> resultBack_;
+    std::vector<Ref<Skeleton>> sweeps_;  // by row from the bottom
+    Ref<Node> resultPanel_;
     Ref<Node> resultYes_, resultNo_;
     bool resultBought_ = false;
     float resultFor_ = 0, resultShown_ = -1;  // seconds; below 0 while the total stands still

@@ -13,6 +13,7 @@
 #include "games/slots/AnchorOdysseyPlus/FreeArt.h"
 #include "games/slots/AnchorOdysseyPlus/GridFrame.h"
 #include "games/slots/AnchorOdysseyPlus/History.h"
+#include "games/slots/AnchorOdysseyPlus/MiniGamePanel.h"
 #include "games/slots/AnchorOdysseyPlus/Rules.h"
 #include "games/slots/AnchorOdysseyPlus/SpinBar.h"
 #include "lobby/MainPlaneManager.h"
@@ -74,6 +75,7 @@ constexpr Color kRopeColour = Rgb(0x9A6B3C);
 constexpr float kZoomSeconds = 0.7f;
 constexpr float kAfterZoom = 2;
 constexpr float kNoCatchWait = 0.2f;
+constexpr float kRowLightsOff = 1.2f;
 constexpr float kCountFirst = 1.9f;
 constexpr float kCountEach = 0.6f;
 constexpr float kCountRun = 0.5f;
@@ -83,7 +85,10 @@ constexpr float kResultText = 4;
 constexpr float kRecoveryBoard = 4.2f;
 constexpr float kRebuyAfter = 0.5f;
 constexpr float kBoughtBubble = 1;
-constexpr float kBarY = 20;
+// The side panel's place, and the bar's and the win's in it.
+constexpr Vec2 kPanelAt{-kSideColumnX, -18};
+constexpr float kBarY = 56;
+constexpr float kWinY = 120;
 
 // The row light waits until the drops are over, longer for a row that opens another.
 float RowLightDelay(bool opensRow, bool anyDrop) {
@@ -184,15 +189,19 @@ public:
         board_ = board;
         gridFrame_ = GridFrame::AddTo(*watchGame_, window.position.XY(), size, kRowsAtStart);
         freeArt_ = FreeArt::AddTo(scene, stage, grid, size);
+        freeArt_->AddRowSweeps(*board.reels);
         buyLook_ = BuyButton::AddTo(*buy_, [this](int step) { return gridFrame_->EdgeShift(step); });
-        // Beside the grid, under the logo: the spins left, on the bar of the game's kind, and what the game has won.
-        wonBar_ = SpinBar::AddTo(*watchGame_, "ReSpinBar", {-kSideColumnX, kBarY},
+        // Beside the grid, under the game's title: the spins left, on the bar of the game's kind, and what the game
+        // has won.
+        panel_ = MiniGamePanelControl::AddTo(scene, kPanelAt);
+        panel_->Hold(freeArt_->Title(), freeArt_->ResultPanel());
+        Node& shell = panel_->Shell();
+        wonBar_ = SpinBar::AddTo(shell, "ReSpinBar", {0, kBarY},
                                  {.plate = "SpinBarWon", .label = "SpinLamp", .labelOff = "SpinLampOff", .labels = 3});
         boughtBar_ =
-            SpinBar::AddTo(*watchGame_, "ReSpinBarBuyFree", {-kSideColumnX, kBarY},
+            SpinBar::AddTo(shell, "ReSpinBarBuyFree", {0, kBarY},
                            {.plate = "SpinBarBought", .label = "SpinLampGold", .labelOff = "SpinLampOff", .labels = 5});
-        Text& win =
-            AddText(*watchGame_, "WatchGameWin", "", {-kSideColumnX, 84}, {180, 40}, {.size = 28, .outline = 3});
+        Text& win = AddText(shell, "WatchGameWin", "", {0, kWinY}, {180, 40}, {.size = 28, .outline = 3});
         gameWin_ = NumberLabel::AddTo(win);
         AddRope(*watchGame_);
         gameWin_->format = [](double value) { return "$ " + ScoreText(value); };
@@ -277,7 +286,8 @@ private:
         }
     }
 
-    // The watch game is not played again: its result board shows what it won, and the round ends there.
+    // The watch game is not played again: the result board of its kind shows what it won, with the buy button's fire
+    // lit under it, and the round ends there.
     Routine BeforeSpin() override {
         if (std::exchange(recovering_, false)) {
             mBetController->ControlPanelButton(true);
@@ -285,9 +295,14 @@ private:
             step_ = "Disconnection Recovery";
             const double won = Round().Bonus;
             LocalTotalWin = won;
-            Routine board = banner->Show(TotalWinText(won), kRecoveryBoard);
-            co_await board;
+            MainUser().SetWinCredit(won);
+            buyLook_->Glow(true);
+            GameAudio().PlaySound(AnchorOdysseyPlus_FGresult);
+            freeArt_->ShowResult(Round().IndepGameMode == 1, ScoreText(won), kResultText);
+            co_await Seconds(kRecoveryBoard);
+            buyLook_->Glow(false);
             EndBoughtMode();
+            freeArt_->ResetResult();
             mBetController->ControlPanelButton(false);
             EndStep();
             co_await CelebrateWin(won);
@@ -530,7 +545,7 @@ private:
         held_.clear();
         grid_.assign(kWatchGrid.CellCount(), kEmptyCell);
         board_->reels->spinSymbol = [](int) { return Random::Range(Badge, Club + 1); };
-        board_->ClearLights();
+        ClearRowLights();
         board_->OpenRows(kRowsAtStart);
         board_->Open(grid_, {});
         wonBar_->Close();
@@ -541,6 +556,7 @@ private:
         reels->GetNode().SetActive(false);
         ShowNightDeck(true);
         watchGame_->SetActive(true);
+        panel_->Show(true);
         freeArt_->Switch(bought_);
         rope_->Play("Swing");
         if (!bought_) {
@@ -638,6 +654,7 @@ private:
             After(RowLightDelay(opensRow, anyDrop) - (anyDrop ? kAfterDrop : kAfterLanding), [this, row] {
                 GameAudio().PlaySound(AnchorOdysseyPlus_WatchLine);
                 board_->LightRow(row, kRowLight);
+                freeArt_->SweepRow(row);
             });
         }
         for (const int row : round.rowsFilled) {
@@ -656,6 +673,11 @@ private:
         }
     }
 
+    void ClearRowLights() {
+        board_->ClearLights();
+        freeArt_->DefaultHorizontalEff();
+    }
+
     // The grid's size, on its frame and on the buy button: 0 at three rows, then one step for each row added.
     void Zoom(int step) {
         gridFrame_->Zoom(step);
@@ -670,8 +692,9 @@ private:
         GameAudio().PlaySound(AnchorOdysseyPlus_FGresultCounting);
         const auto pays = ColumnPays(plan_, StakeNow(), OddsNow());
         Bar().ShowResult();
-        co_await Seconds(kCountFirst);
-        board_->ClearLights();
+        co_await Seconds(kRowLightsOff);
+        ClearRowLights();
+        co_await Seconds(kCountFirst - kRowLightsOff);
         double sum = lineWin;
         for (int column = 0; column < kColumns; ++column) {
             GameAudio().StopSound(AnchorOdysseyPlus_WatchPay);
@@ -697,11 +720,12 @@ private:
         freeArt_->ShowResult(bought_, ScoreText(total), kResultText);
         reels->GetNode().SetActive(true);
         watchGame_->SetActive(false);
+        panel_->Show(false);
         buyLook_->BuyFreeButton(BuyButton::ButtonState::None);
         ShowNightDeck(false);
         freeArt_->Reset();
         redPortholes_ = false;
-        board_->ClearLights();
+        ClearRowLights();
         wonBar_->Close();
         boughtBar_->Close();
         co_await Seconds(kResultBoard);
@@ -728,6 +752,7 @@ private:
     Ref<BuyPanel> buy_;
     Ref<BuyButton> buyLook_;
     Ref<FreeArt> freeArt_;
+    Ref<MiniGamePanelControl> panel_;
     Ref<Node> watchGame_;
     Ref<HoldBoard> board_;
     Ref<GridFrame> gridFrame_;

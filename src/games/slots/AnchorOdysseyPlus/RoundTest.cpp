@@ -15,6 +15,7 @@
 #include "lobby/MainPlaneManager.h"
 #include "slot/Utilities.h"
 #include "slot/celebration/Slot_ArtWinController.h"
+#include "slot/kit/Banner.h"
 #include "slot/kit/HoldBoard.h"
 #include "slot/kit/SlotGame.h"
 #include "slot/kit/WinShow.h"
@@ -63,21 +64,42 @@ TEST_F(AnchorOdysseyPlusRound, AutoBuyBuysTheNextWatchGameAndStopsWhenItIsOff) {
     ExpectCreditSettled();
 }
 
-TEST_F(AnchorOdysseyPlusRound, AWatchGameCutOffShowsItsResultOnReturnAndIsNotPlayedAgain) {
-    Deal("grows-to-six-rows");
-    Tap("SpinButton");
-    WaitUntil("the watch game", InWatchGame, kGameTimeout);
-    Wait(12);
-    const double atKill = Server().account().balance;
-    KillClient();
-    SignIn();
-    TakeSeat("AnchorOdysseyPlus");
-    Wait(1);
-    EXPECT_TRUE(ExitIsLocked()) << "the result board holds the seat";
-    EXPECT_EQ(Sight::Find("WatchGrid"), nullptr) << "the grid is not played again";
-    WaitUntil("the normal game", [this] { return BackToNormal() && Game().IsAtRest(); }, kGameTimeout);
-    EXPECT_NEAR(Server().account().balance, atKill, 0.005) << "nothing more is paid or staked";
-    ExpectCreditSettled();
+// On return the cut-off game's result board of its kind stands over the reels for 4.2 s, with the buy button's fire
+// lit and the button dead; the kit's banner stays shut.
+TEST_F(AnchorOdysseyPlusRound, AWatchGameCutOffShowsItsResultBoardOnReturnAndIsNotPlayedAgain) {
+    for (const bool bought : {false, true}) {
+        SCOPED_TRACE(bought ? "bought" : "won");
+        if (bought) {
+            Deal("buy");
+            Buy();
+        } else {
+            Deal("grows-to-six-rows");
+            Tap("SpinButton");
+        }
+        WaitUntil("the watch game", [] { return Sight::Find("WatchGrid") != nullptr; }, kGameTimeout);
+        Wait(6);
+        const double atKill = Server().account().balance;
+        KillClient();
+        SignIn();
+        TakeSeat("AnchorOdysseyPlus");
+        Wait(1);
+        EXPECT_TRUE(ExitIsLocked()) << "the result board holds the seat";
+        EXPECT_EQ(Sight::Find("WatchGrid"), nullptr) << "the grid is not played again";
+        const auto& art = Scenes::FindNode("FreeArt", true)->Get<anchor_odyssey_plus::FreeArt>();
+        EXPECT_TRUE(art.ResultShows(bought)) << "the board of the game's kind";
+        EXPECT_FALSE(art.ResultShows(!bought));
+        EXPECT_TRUE(Scenes::FindNode("Reels", true)->ActiveInHierarchy()) << "over the deck's reels";
+        EXPECT_FALSE(Scenes::Find<Banner>()->IsOpen());
+        const Node& button = *Scenes::FindNode("BuyButton", true);
+        EXPECT_TRUE(button.Get<anchor_odyssey_plus::BuyButton>().ShowsBought()) << "its fire is lit";
+        EXPECT_FALSE(button.Get<Button>().IsInteractable());
+        Wait(3.5);
+        EXPECT_FALSE(art.ResultShows(bought)) << "gone after 4.2 s";
+        EXPECT_FALSE(button.Get<anchor_odyssey_plus::BuyButton>().ShowsBought());
+        WaitUntil("the normal game", [this] { return BackToNormal() && Game().IsAtRest(); }, kGameTimeout);
+        EXPECT_NEAR(Server().account().balance, atKill, 0.005) << "nothing more is paid or staked";
+        ExpectCreditSettled();
+    }
 }
 
 TEST_F(AnchorOdysseyPlusRound, ACelebratedWinPlaysTheBigWinSongAndTheDecksMusicComesBack) {
@@ -91,8 +113,6 @@ TEST_F(AnchorOdysseyPlusRound, ACelebratedWinPlaysTheBigWinSongAndTheDecksMusicC
     WaitUntil("the deck's music", [&] { return GameAudio().IsSpecialSongPlaying(deck); }, kGameTimeout);
 }
 
-// The server gives back a purchase that brought no watch game: the shown credit gets the price back at once, the
-// history row charges nothing, and the next spin is an ordinary one.
 // A purchase is answered by a bubble beside the reels for a second.
 TEST_F(AnchorOdysseyPlusRound, APurchaseShowsItsBubbleForASecond) {
     Deal("buy");
@@ -145,6 +165,8 @@ struct BarsSeen {
     bool wheel = false, redPortholes = false, clearPortholes = false;
     // The result board was seen over the grid, and over the deck's reels.
     bool resultOverGrid = false, resultOverReels = false, wonResult = false, boughtResult = false;
+    std::set<int> sweptRows;  // a streak ran along the row while it was lit
+    bool sweepUnlit = false;  // or while no row light was up
 };
 
 class AnchorOdysseyPlusBars : public AnchorOdysseyPlusRound {
@@ -177,6 +199,12 @@ protected:
             seen.wonBacking = seen.wonBacking || art.BackingShows(false);
             seen.boughtBacking = seen.boughtBacking || art.BackingShows(true);
             seen.wheel = seen.wheel || art.WheelShows();
+            const Node* lights = Scenes::FindNode("RowLights", true);
+            for (int row = 0; row < 6; ++row) {
+                if (!art.Sweeps(row)) continue;
+                seen.sweptRows.insert(row);
+                seen.sweepUnlit = seen.sweepUnlit || lights == nullptr || lights->ChildCount() == 0;
+            }
             if (const HoldBoard* board = Scenes::Find<HoldBoard>(); board != nullptr) {
                 for (int cell = 0; cell < board->reels->grid().CellCount(); ++cell) {
                     const CellView& view = board->reels->Cell(cell);
@@ -252,6 +280,10 @@ TEST_F(AnchorOdysseyPlusBars, TheWonGamesBarCountsThreeAndTheFrameHeavesForEachA
     EXPECT_TRUE(seen.redPortholes) << "its empty portholes are red glass, without shine";
     EXPECT_FALSE(seen.clearPortholes);
     const auto& art = Scenes::FindNode("FreeArt", true)->Get<anchor_odyssey_plus::FreeArt>();
+    EXPECT_TRUE(seen.sweptRows.contains(0) && seen.sweptRows.contains(1) && seen.sweptRows.contains(2))
+        << "each row that grew the grid was swept";
+    EXPECT_FALSE(seen.sweepUnlit) << "a sweep runs only in its row's light";
+    for (int row = 0; row < 6; ++row) EXPECT_FALSE(art.Sweeps(row)) << "row " << row << " is swept no more";
     EXPECT_FALSE(art.TitleShows(false) || art.BackingShows(false) || art.WheelShows() || art.OpeningShows());
     EXPECT_FLOAT_EQ(Scenes::FindNode("Logo", true)->alpha, 1) << "the logo is back";
     EXPECT_TRUE(seen.resultOverReels && !seen.resultOverGrid) << "the result board stands over the deck's reels";
@@ -322,6 +354,37 @@ TEST_F(AnchorOdysseyPlusRound, TheResultBoardsTotalGrowsInAndGoesWithTheBackdrop
     }
 }
 
+// The side panel lays out its backing, its shell of bars, the title and the result board for the way the screen
+// stands, and changes when it turns.
+TEST_F(AnchorOdysseyPlusRound, TheWatchGamesPanelHasALayoutForEachWayTheScreenStands) {
+    struct Layout {
+        Orientation orientation;
+        float backingHeight;
+        Vec2 shell;
+        float board;
+        float title;
+        Vec2 titleAt;
+    };
+    const Layout layouts[] = {
+        {Orientation::Vertical, 3.2f, {0, -265}, 1, 1.2f, {-139, 421}},
+        {Orientation::Horizontal, 1, {0, 0}, 0.8f, 1, {0, 242}},
+    };
+    const Node& panel = *Scenes::FindNode("MiniGamePanel", true);
+    const Node& title = *Scenes::FindNode("FreeTitle", true);
+    ASSERT_EQ(title.Parent(), &panel);
+    for (const Layout& layout : layouts) {
+        SCOPED_TRACE(layout.orientation == Orientation::Vertical ? "upright" : "flat");
+        UserInterfaceInfo().GameOientation = layout.orientation;
+        Wait(0.1);
+        EXPECT_FLOAT_EQ(panel.Child("MiniGamePanelBG").scale.y, layout.backingHeight);
+        EXPECT_FLOAT_EQ(panel.Child("MiniGamePanelBG").scale.x, 1);
+        EXPECT_EQ(panel.Child("MiniGamePanelShell").position.XY(), layout.shell);
+        EXPECT_FLOAT_EQ(Scenes::FindNode("ResultPanel", true)->scale.x, layout.board);
+        EXPECT_FLOAT_EQ(title.scale.x, layout.title);
+        EXPECT_EQ(title.position.XY(), layout.titleAt);
+    }
+}
+
 // The celebration's music-only level: the big-win song, no big-win art, and the stage ends when its time is up. No
 // round asks for it, so the test starts it.
 struct CelebrationStarter : SlotGame {
@@ -342,6 +405,8 @@ TEST_F(AnchorOdysseyPlusRound, TheMusicOnlyCelebrationPlaysTheSongAlone) {
     WaitUntil("the stage's end", [&] { return !game.winShow->AwardEnd; }, 5);
 }
 
+// The server gives back a purchase that brought no watch game: the shown credit gets the price back at once, the
+// history row charges nothing, and the next spin is an ordinary one.
 TEST_F(AnchorOdysseyPlusRound, APurchaseWithoutTheWatchGameIsGivenBackAndEndsTheBoughtMode) {
     Deal("buy-without-watch-game");
     const double before = Server().account().balance;
