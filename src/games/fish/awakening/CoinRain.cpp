@@ -46,13 +46,15 @@ std::vector<Vec2> RainCells(Chance& chance, int count) {
 }
 
 float ClearShift(const Rect& area, std::span<const Rect> covered, const Rect& sight) {
-    // Room for the pulse of a title that it clears.
+    // Room for the pulse of a title that it clears, above and below, whether the label moves or not: a title that
+    // is small when the coins fall grows back into a label that only just cleared it.
     constexpr float kGap = 8;
+    constexpr float kSlack = 0.01f;  // a shift onto the gap's edge counts as clear
     const auto isClear = [&](float shift) {
         const Rect moved{area.min + Vec2(0, shift), area.max + Vec2(0, shift)};
         const auto overlaps = [&moved](const Rect& cover) {
-            return moved.min.x < cover.max.x && cover.min.x < moved.max.x && moved.min.y < cover.max.y &&
-                   cover.min.y < moved.max.y;
+            return moved.min.x < cover.max.x && cover.min.x < moved.max.x &&
+                   moved.min.y < cover.max.y + kGap - kSlack && cover.min.y - kGap + kSlack < moved.max.y;
         };
         return moved.min.y >= sight.min.y && moved.max.y <= sight.max.y && std::ranges::none_of(covered, overlaps);
     };

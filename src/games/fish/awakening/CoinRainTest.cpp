@@ -92,6 +92,7 @@ TEST(CoinRain, ALabelMovesTheShortestWayClearOfWhatCoversIt) {
         {"on the plate: up, just above it", -70, {plate}, 28},
         {"on the plate with the title above: past the title", -70, {plate, title}, 98},
         {"on the title's top, with the plate below: up", 5, {plate, title}, 23},
+        {"clear of the title but nearer than the gap: up to the gap", 23, {title}, 5},
         {"on the title, nearer its bottom: down", -20, {title}, -38},
         {"half off the bottom: into sight", -95, {}, 5},
         {"covered everywhere: into sight only", -95, {{{-100, -100}, {100, 100}}}, 5},
