@@ -40,6 +40,32 @@ private:
         spin.outcome = calculator_.AwardCal(spin.board, spin.stake);
     }
 
+    // The last free spin of a series stays with the seat until the player has shown it: a seat taken before then
+    // gets it again, with the series' counts at their end, and the game settles the series.
+    struct Unshown {
+        std::optional<GameInfo> broadcast;
+        Stake stake;
+    };
+
+    void Settle(Player& player, const Spin& spin, GameInfo& broadcast) override {
+        Unshown& last = player.State<Unshown>();
+        last.broadcast.reset();
+        if (spin.free && !spin.freeGame.HasSpinsLeft()) {
+            last = {.broadcast = broadcast, .stake = spin.stake};
+        }
+    }
+
+    void OnGameEnd(Player& player, bool) override { player.State<Unshown>().broadcast.reset(); }
+
+    void FillSeatReply(Player& player, GameData& reply) override {
+        SlotDealer::FillSeatReply(player, reply);
+        if (const Unshown& last = player.State<Unshown>(); last.broadcast) {
+            reply.gameInfo = *last.broadcast;
+            reply.betInfo->LevelInfo = last.stake.lines;
+            reply.betInfo->PlayInfo = last.stake.betUnit;
+        }
+    }
+
     // "cells;line_key_odds_win,...;kind_total_played", the kind 1 for a free game won and 2 for one bought.
     std::string RecordText(const Spin& spin) const override {
         std::string text = ListText(spin.board) + ';';

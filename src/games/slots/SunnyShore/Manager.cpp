@@ -98,9 +98,15 @@ void SunnyShore_QvGM::WireBuyPanel() {
     });
 }
 
+// A seat taken inside a series, or after its last spin before it was settled, which the idle game then does.
 void SunnyShore_QvGM::Resume() {
-    SlotGame::Resume();
-    IsBoughtSeries = freeGame.bonusTime && Round().IndepGameMode == 1;
+    if (!CheckFreeGame()) {
+        return;
+    }
+    MainPlaneManager::Instance()->LockExit(true);
+    freeGame.Begin(Round().FeatureWin, Round().FreeGameTotalWin);
+    LocalUpdate();
+    IsBoughtSeries = Round().IndepGameMode == 1;
 }
 
 Outcome SunnyShore_QvGM::Evaluate(const Board& board) {
@@ -158,17 +164,18 @@ bool SunnyShore_QvGM::WonFreeSpins() const {
     return ThreeStarfish(outcome) || (!freeGame.bonusTime && Round().IndepGameMode == 1);
 }
 
-// The series was settled in the show of its last spin; it is left here without closing the celebration, which plays
-// on until its time is up or the next spin starts.
+// The series is settled in the idle game after its last spin, once that spin's end has gone out. Its lights stay on
+// behind the settlement; the celebration that closes it plays on until its time is up or the next spin starts.
 Routine SunnyShore_QvGM::BeforeSpin() {
-    if (FreeGameEnd()) {
-        freeGame.bonusTime = false;
-        Round().FreeGameAction = false;
-        MainPlaneManager::Instance()->LockExit(false);
-        LocalUpdate();
+    if (!FreeGameEnd()) {
+        co_await SlotGame::BeforeSpin();
         co_return;
     }
-    co_await SlotGame::BeforeSpin();
+    keepsLights_ = true;
+    FreeRunEnd();
+    keepsLights_ = false;
+    co_await StartRoutine(ShowSettlement());
+    _S->NextStep();
 }
 
 int SunnyShore_QvGM::Announced(int serverCount) const {
@@ -310,12 +317,9 @@ Routine SunnyShore_QvGM::WildSound() {
     GameAudio().PlaySound(PB_symbol_wild_1, 2);
 }
 
-// The last free spin shows its own win before the series is settled.
+// The series is settled after its last spin (BeforeSpin).
 Routine SunnyShore_QvGM::ShowFeatures() {
-    if (IsLastFreeSpin()) {
-        co_await CountUp();
-        co_await ShowSettlement();
-    }
+    return Routine();
 }
 
 Routine SunnyShore_QvGM::CountUp() {
@@ -323,8 +327,10 @@ Routine SunnyShore_QvGM::CountUp() {
     LogInfo("算分結束{}", FormatNumber(SeverTotalWin));
 }
 
+// The board holds 5 s and closes with a quicker wave; a second later the series is over, and a second after that it
+// is celebrated by what its free spins won, showing that with the spin that won them. The next spin may be asked for
+// a second into the celebration.
 Routine SunnyShore_QvGM::ShowSettlement() {
-    SettleWin();
     GameAudio().PlaySound(cues.settlement);
     banner->Open(SettlementText(freeGame.GameWin(), freeGame.FeatureWin));
     co_await Seconds(kSettlement);
@@ -335,18 +341,6 @@ Routine SunnyShore_QvGM::ShowSettlement() {
     Round().SCWild_X = 0;
     LocalUpdate();
     co_await Seconds(kBeforeCelebration);
-}
-
-// No free spin is celebrated. A finished series is, by what its free spins won, showing that with the spin that won
-// them; the next spin may be asked for a second later, while the celebration still plays.
-Routine SunnyShore_QvGM::Celebrate() {
-    if (freeGame.bonusTime) {
-        co_return;
-    }
-    if (!CheckFreeGame() || !IsLastFreeSpin()) {
-        co_await CelebrateWin(GetWinCredit_OnlySlot());
-        co_return;
-    }
     LogInfo("中獎倍率: {}", FormatNumber(CalculateAwardRate(freeGame.GameWin())));
     const int type = GetAwardShowType(freeGame.GameWin());
     CelebratAnim_Start(type, GetAwardShowTime(type), freeGame.bonusWin);
@@ -357,6 +351,13 @@ Routine SunnyShore_QvGM::Celebrate() {
     }
     IsBoughtSeries = false;
     co_await Seconds(kCelebrationLead);
+}
+
+// No free spin is celebrated, the last one neither: its series is, once settled.
+Routine SunnyShore_QvGM::Celebrate() {
+    if (!freeGame.bonusTime) {
+        co_await CelebrateWin(GetWinCredit_OnlySlot());
+    }
 }
 
 // A big win brings the base song back once the free games are over.

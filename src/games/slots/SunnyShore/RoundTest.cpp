@@ -3,6 +3,7 @@
 #include "engine/Time.h"
 #include "games/slots/SunnyShore/Manager.h"
 #include "games/slots/SunnyShore/Sounds.h"
+#include "lobby/MainPlaneManager.h"
 #include "slot/RoundChecks.h"
 #include "slot/SlotStates.h"
 #include "tests/support/SlotRoundTest.h"
@@ -20,10 +21,18 @@ protected:
     static bool Playing(const AudioTag& song) { return GameAudio().IsSpecialSongPlaying(song); }
     static bool Waving() { return Slot().Wave->GetNode().ActiveSelf(); }
     static bool CountersShown() { return Slot().freeGamePanel->GetNode().Child("FreeGameBox").ActiveInHierarchy(); }
+    static bool LastFreeSpinRolls() { return IsLastFreeSpin() && Slot()._S->Is<Slot_State_RollRun>(); }
+    // The rounds that the client has told the server it has shown.
+    int GameEnds() {
+        return static_cast<int>(std::ranges::count(Server().Requests(OperationCode::RoomActorActionUpdate),
+                                                   ActorUpdataCode::UpdateGameState, &GameData::actorUpdataCode));
+    }
 };
 
-// The start banner holds 5 s, the wave follows and the first free spin 3.5 s after it; the settlement holds 5 s, the
-// wave follows, the celebration 2 s after it, and the next spin may be asked for a second into the celebration.
+// The start banner holds 5 s, the wave follows and the first free spin 3.5 s after it. The last free spin's end goes
+// out before the settlement, which holds 5 s; the wave follows, the celebration 2 s after it, and the next spin may be
+// asked for a second into the celebration. The free games' song gives way to the celebration's, or plays on until the
+// next spin has been shown.
 TEST_F(SunnyShoreRound, ASeriesOpensAndClosesBehindTheWave) {
     ASSERT_TRUE(Playing(Slot().cues.normalSong));
     Deal("teaser");
@@ -42,8 +51,12 @@ TEST_F(SunnyShoreRound, ASeriesOpensAndClosesBehindTheWave) {
     EXPECT_TRUE(Playing(Slot().cues.freeSong));
     EXPECT_TRUE(CountersShown());
 
+    PlayUntil("the last free spin", LastFreeSpinRolls);
+    const int shown = GameEnds();
     PlayUntil("the settlement", [] { return IsLastFreeSpin() && Slot().banner->IsOpen(); });
     const double settled = Time::Now();
+    EXPECT_EQ(GameEnds(), shown + 1) << "the last free spin has been shown";
+    EXPECT_TRUE(Slot()._S->Is<Slot_State_Reset>());
     const bool celebrated = GetAwardShowType(Slot().freeGame.GameWin()) >= kFirstCelebratedType;
     WaitUntil("the wave", Waving);
     EXPECT_NEAR(Time::Now() - settled, 5, 0.1);
@@ -54,9 +67,39 @@ TEST_F(SunnyShoreRound, ASeriesOpensAndClosesBehindTheWave) {
     WaitUntil("the next spin to be open", [] { return Slot().IsAtRest(); });
     EXPECT_NEAR(Time::Now() - settled, 5 + 1 + 1 + 1, 0.3);
     EXPECT_EQ(Slot().mBigWinArtController->IsOpen, celebrated) << "a big win is celebrated on into the idle game";
+    EXPECT_EQ(GameEnds(), shown + 1) << "the settlement is no round of its own";
+    Wait(1);
+    EXPECT_EQ(Playing(Slot().cues.normalSong), celebrated);
+    EXPECT_EQ(Playing(Slot().cues.freeSong), !celebrated);
+    ExpectCreditSettled();
+    Play();
     Wait(1);
     EXPECT_TRUE(Playing(Slot().cues.normalSong));
+}
+
+// The server keeps a series' last free spin until it has been shown. A seat taken before that settles the series
+// with what the server counted, and the game is then free to leave.
+TEST_F(SunnyShoreRound, ASeatTakenBeforeTheLastFreeSpinIsShownSettlesTheSeries) {
+    Deal("teaser");
+    Stake();
+    PlayUntil("the last free spin", LastFreeSpinRolls);
+    const double featureWin = Slot().freeGame.FeatureWin;
+    KillClient();
+    SignIn();
+    TakeSeat("SunnyShore");
+    ASSERT_TRUE(Slot().freeGame.bonusTime);
+    WaitUntil("the settlement", [] { return Slot().banner->IsOpen(); });
+    const double total = Round().FreeGameTotalWin;
+    EXPECT_EQ(TextOf("BannerHeadline"), ScoreText(total));
+    EXPECT_DOUBLE_EQ(Slot().freeGame.FeatureWin, featureWin);
+    EXPECT_NEAR(Slot().freeGame.GameWin(), total - featureWin, 1e-9);
+    EXPECT_TRUE(Playing(Slot().cues.freeSong));
+    WaitUntil("the next spin to be open", [] { return Slot().IsAtRest(); });
+    EXPECT_FALSE(CheckFreeGame());
+    EXPECT_FALSE(MainPlaneManager::Instance()->ExitButton.IsLock);
     ExpectCreditSettled();
+    Play();
+    EXPECT_EQ(Round().FreeGameRound, 0) << "the next spin is a paid one";
 }
 
 // A reel that lands a starfish sounds it, and stops the teaser's sound until the next reel is held.
