@@ -1,4 +1,5 @@
 #include "engine/Scenes.h"
+#include "engine/Time.h"
 #include "games/slots/LotusLadRisen/Manager.h"
 #include "slot/SlotStates.h"
 #include "tests/support/ClientTest.h"
@@ -42,6 +43,39 @@ TEST_F(LotusLadRound, TwoGoldLotusesQuadrupleTheFreeRounds) {
     PlayOut();
     EXPECT_FALSE(Slot().freeGame.bonusTime);
     ExpectCreditSettled();
+}
+
+// The last free round ends once its score state has run 2 s, or 6 s in auto play, counted from the state's start and
+// not from the end of the exit show: without auto play the round ends as soon as that show has, and in auto play at
+// most the rest of the 6 s later. The show ends 0.5 s, or 1.5 s for a celebrated total, after its settlement closes.
+TEST_F(LotusLadRound, TheLastFreeRoundEndsOnceItsScoreStateHasRunTwoSecondsOrSixInAutoPlay) {
+    for (const bool autoPlay : {false, true}) {
+        SCOPED_TRACE(autoPlay ? "auto play" : "no auto play");
+        Deal("free-games-x1");
+        Stake();
+        PlayUntil("the last free round's score", [] {
+            return Round().FreeGameRoundTotal > 0 && Round().FreeGameRound == Round().FreeGameRoundTotal &&
+                   Slot()._S->Is<Slot_State_ScoreAnimation>();
+        });
+        if (autoPlay) UserInterfaceInfo().AutoStart_LOOP();
+        const double start = Time::Now();
+        double settled = -1;
+        bool settling = false;
+        WaitUntil("the round's end", [&] {
+            settling = settling || Slot().banner->IsOpen();
+            if (settling && settled < 0 && !Slot().banner->IsOpen()) settled = Time::Now() - start;
+            return !Slot()._S->Is<Slot_State_ScoreAnimation>();
+        });
+        ASSERT_GT(settled, 0);
+        const double hold = autoPlay ? 6 : 2;
+        constexpr double kEndHold = 0.1;
+        const double ended = Time::Now() - start;
+        EXPECT_GE(ended, std::max(settled + 0.5, hold) + kEndHold - 0.01);
+        EXPECT_LE(ended, std::max(settled + 1.5, hold) + kEndHold + 0.05);
+        UserInterfaceInfo().AutoReset();
+        PlayOut();
+        ExpectCreditSettled();
+    }
 }
 
 // In a free round too the all-of-a-kind ribbon shows what the round pays: the award, which the free games' multiplier

@@ -304,15 +304,15 @@ Routine LotusLad_QvGM::ExitShow() {
     MainPlaneManager::Instance()->LockExit(false);
 }
 
-// The whole free game's celebration, by what its rounds won; the round ends after 6 s in auto play and 2 s without,
-// and the celebration goes on until the next spin closes it.
+// The whole free game's celebration, by what its rounds won. The round ends once its score state has run 6 s in auto
+// play and 2 s without, counted from the state's start and not from the celebration's, so after the exit show that
+// is mostly at once; the next round's start closes the celebration.
 Routine LotusLad_QvGM::FinalCelebration() {
     const int type = GetAwardShowType(freeGame.GameWin());
     if (type >= kFirstCelebratedType) {
         mBigWinArtController->PlayAward(static_cast<WinKind>(type - 1), freeGame.bonusWin);
         GameAudio().PlaySound_Loop(LotusLad_MegaWin);
     }
-    EndStep();
     co_await HoldCelebration(UserInterfaceInfo().CheckAuto() ? kFinalHoldAuto : kFinalHold);
 }
 
