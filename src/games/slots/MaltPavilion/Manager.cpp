@@ -10,14 +10,13 @@ constexpr float kStopGap = 0.5f;
 constexpr float kAfterSecondScatter = 1.4f;  // each reel after the second scatter, when three or more came
 constexpr float kTurboWait = 0.5f;
 constexpr float kBoardStopGap = 0.625f;
-constexpr float kBeerShow = 0.8f;  // the beer cups' own show, whether or not a cell could play it
-constexpr float kMugShow = 0.7f;   // the mugs that move after it
+constexpr float kBeerShow = 0.8f;        // the beer cups' own show, whether or not a cell could play it
+constexpr float kMugShow = 0.7f;         // the mugs that move after it
+constexpr float kGoldenLanding = 0.45f;  // a cell's landing clip
 constexpr float kStarFlight = 1.05f;
 constexpr float kBackToBase = 1;
+constexpr float kResumedSettlement = 1.5f;  // before the totals of a free game taken up again
 constexpr int kBlurredSymbols = 9;
-// What the locked boards show until they are first played.
-const Board kLockedBoard{BeerCup_3, BeerGirl, Tourist,   Wild,     BeerCup_3, BeerGirl, Wild,   BeerGirl,
-                         BeerCup_3, Wild,     BeerCup_3, BeerGirl, BeerCup_3, BeerGirl, Tourist};
 
 std::vector<bool> PouredReels(const Board& board) {
     std::vector<bool> poured(kReels, false);
@@ -61,6 +60,9 @@ void MaltPavilion_QvGM::OnStart() {
     Malt().base = {MugsFrom(Round().LeftWild_X), {}};
     SlotGame::OnStart();
     if (!freeGame.bonusTime) baseMugs->Redraw(Malt().base);
+    // The base mugs that the seat's list holds rock now and then, and all those of the boards.
+    baseMugs->StartIdle(static_cast<int>(Malt().base.now.size()));
+    for (const Ref<MugRow>& row : boardMugs) row->StartIdle(kReels);
 }
 
 int MaltPavilion_QvGM::SpinSymbol() const {
@@ -90,6 +92,7 @@ void MaltPavilion_QvGM::Resume() {
                            .Round = Round().FreeGameRound,
                            .BarrelGoldCnt = Round().RightRollActor};
     golden_ = Round().RightRollActor;
+    resumed_ = true;
     EnterBoards(true);
     TakeAutoPlay(freeGame.spins);
 }
@@ -293,13 +296,20 @@ Routine MaltPavilion_QvGM::PourBeer() {
     co_await Seconds(kBeerShow);
     winShow->Clear();
     boards->Clear();
+    // A mug that fills up shows the count of every Wild Prost reel on its first round again: in the free game, those
+    // of all four boards.
     bool moved = false;
     if (freeGame.bonusTime) {
         for (int board = 0; board < std::ssize(freeBoards_); ++board) {
-            moved = boardMugs.at(board)->AfterPour(Malt().free, PouredReels(freeBoards_[board])) || moved;
+            const MugRow::Poured poured = boardMugs.at(board)->AfterPour(Malt().free, PouredReels(freeBoards_[board]));
+            moved = moved || poured.moved;
+            if (!poured.full) continue;
+            for (const Ref<MugRow>& row : boardMugs) row->CountAgain(Malt().free);
         }
     } else {
-        moved = baseMugs->AfterPour(Malt().base, PouredReels(reels->mResult));
+        const MugRow::Poured poured = baseMugs->AfterPour(Malt().base, PouredReels(reels->mResult));
+        moved = poured.moved;
+        if (poured.full) baseMugs->CountAgain(Malt().base);
     }
     if (moved) co_await Seconds(kMugShow);
 }
@@ -321,24 +331,26 @@ void MaltPavilion_QvGM::ShowWins() {
     }
     boards->ShowAll(boardOutcomes_);
     boards->HighlightFor(times.highlight);
-    if (newGolden_ > 0) FlyStars();
+    if (newGolden_ > 0) StartRoutine(FlyStars());
     LocalUpdate();
 }
 
-// Each golden scatter sends a star to the counter, which then shows the free game's total.
-void MaltPavilion_QvGM::FlyStars() {
+// Once the golden scatters have played their landing, each sends a star to the counter, which then shows the free
+// game's total.
+Routine MaltPavilion_QvGM::FlyStars() {
+    const std::vector<Cells> golden = goldenCells_;
     PlayOnce(MaltPavilion_Sound::GoldenScatterHit);
-    for (int board = 0; board < std::ssize(goldenCells_); ++board) {
-        for (const int cell : goldenCells_[board]) {
-            boards->Reels(board).Cell(cell).Land();
+    for (int board = 0; board < std::ssize(golden); ++board) {
+        for (const int cell : golden[board]) boards->Reels(board).Cell(cell).Land();
+    }
+    golden_ += newGolden_;
+    const int total = golden_;
+    co_await Seconds(kGoldenLanding);
+    for (int board = 0; board < std::ssize(golden); ++board) {
+        for (const int cell : golden[board]) {
             Fly("Star", boards->Reels(board).Cell(cell).GetNode(), goldenCounter, kStarFlight);
         }
     }
-    golden_ += newGolden_;
-    StartRoutine(CountStarsIn(golden_));
-}
-
-Routine MaltPavilion_QvGM::CountStarsIn(int total) {
     co_await Seconds(kStarFlight);
     goldenCount->SetText(std::to_string(total));
     goldenCounter->Get<Animator>().Play("Hit");
@@ -355,6 +367,7 @@ void MaltPavilion_QvGM::CloseSongs() {
 Routine MaltPavilion_QvGM::Settle() {
     CloseSongs();
     GameAudio().PlaySound(MaltPavilion_Sound::FreeGame_End);
+    if (std::exchange(resumed_, false)) co_await Seconds(kResumedSettlement);
     co_await banner->Show(SettlementText(freeGame.GameWin(), freeGame.FeatureWin), times.message);
     if (!freeBoards_.empty()) reels->Show(freeBoards_.front());
     std::vector<Mug> back;

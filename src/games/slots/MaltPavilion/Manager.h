@@ -65,8 +65,7 @@ private:
     static void CloseSongs();
     void EnterBoards(bool on);
     void ShowCovers();
-    void FlyStars();
-    Routine CountStarsIn(int total);
+    Routine FlyStars();
     void TakeAutoPlay(int spins);
     void GiveAutoPlayBack();
     int SpinSymbol() const;
@@ -77,6 +76,7 @@ private:
     int golden_ = 0;                  // golden scatters counted in this free game
     int newGolden_ = 0;               // landed in the spin being shown
     bool wasEndless_ = false;         // auto play was endless when the free game began
+    bool resumed_ = false;            // the free game was taken up again on entering, and has not yet settled
 };
 
 void BuildScene(Node& scene);

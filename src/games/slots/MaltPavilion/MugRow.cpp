@@ -12,6 +12,7 @@ namespace {
 constexpr float kBeerLevel[] = {0, 0.42f, 0.66f, 1.0f};
 constexpr Vec2 kMugSize{84, 84};
 constexpr float kAboveReels = 52;
+constexpr float kIdleEvery = 6;
 
 enum Kind { None, First, Second, Third, WildProst_End, WildProst_First, WildProst_Second, WildProst_Third };
 
@@ -31,6 +32,7 @@ MugRow& MugRow::AddTo(ReelSet& reels, std::string_view name, int first) {
         beer.fillAmount = 0;
         Text& count = Hidden(AddText(mug, "Count", "", {0, -6}, {60, 44}, look::kTitle.Sized(36)));
         Animator& clips = mug.Add<Animator>()
+                              .Add(Clip("Loop", 0.8).Sway(4, 2))
                               .Add(Clip("Light", 0.5).Pulse(0.2f))
                               .Add(Clip("Reciprocal", 0.6).Squash(0.1f, 2))
                               .Add(Clip("Start", 0.5).Pop());
@@ -66,12 +68,45 @@ void MugRow::Play(int reel, const char* clip) {
     mugs_.at(reel).clips->Play(clip);
 }
 
+void MugRow::Reciprocal(int reel) {
+    GameAudio().PlaySound("WildProstLight");
+    Play(reel, "Reciprocal");
+}
+
+void MugRow::StartProst(int reel) {
+    Play(reel, "Start");
+    GameAudio().PlaySound("WildProst");
+    Cover(reel, true);
+}
+
+void MugRow::StartIdle(int count) {
+    StartRoutine(Idle(std::min<int>(count, std::ssize(mugs_))));
+}
+
+Routine MugRow::Idle(int count) {
+    for (;;) {
+        for (int reel = 0; reel < count; ++reel) {
+            const Animator& clips = *mugs_.at(reel).clips;
+            if (clips.StateName().empty() || clips.NormalizedTime() >= 1) Play(reel, "Loop");
+        }
+        co_await Seconds(kIdleEvery);
+    }
+}
+
+// A mug outside the eight kinds, or filled beyond the table, is neither drawn nor animated.
 void MugRow::Redraw(const MugList& mugs) {
     for (int reel = 0; reel < std::ssize(mugs_); ++reel) {
         const Mug mug = mugs.At(first_ + reel);
-        if (mug.Kind() > kLastKind) continue;
+        if (!mug.IsKnown()) continue;
         Fill(reel, mug.level);
-        Count(reel, mug.Kind() > WildProst_End ? std::optional(mug.level) : std::nullopt);
+        if (freeGame && mug.Kind() == Third) {
+            mugs_.at(reel).count->GetNode().SetActive(true);
+        } else {
+            Count(reel, mug.Kind() > WildProst_End ? std::optional(mug.level) : std::nullopt);
+        }
+        if (freeGame && Covers(reel) != mug.IsWildProst()) {
+            LogDebug("第{}軸WildProst{}", first_ + reel, mug.IsWildProst() ? "開啟" : "關閉");
+        }
         Cover(reel, mug.IsWildProst());
     }
 }
@@ -79,10 +114,13 @@ void MugRow::Redraw(const MugList& mugs) {
 bool MugRow::StartRound(const MugList& mugs, bool prostReset) {
     bool moved = false;
     for (int reel = 0; reel < std::ssize(mugs_); ++reel) {
-        const Mug mug = mugs.At(first_ + reel);
-        const Mug before = mugs.Before(first_ + reel);
+        const int index = first_ + reel;
+        const Mug mug = mugs.At(index);
+        const Mug before = mugs.Before(index);
+        if (!mug.IsKnown()) continue;
         switch (mug.Kind()) {
             case None:
+                if (freeGame) break;
                 Fill(reel, 0);
                 Count(reel, std::nullopt);
                 Cover(reel, false);
@@ -91,29 +129,34 @@ bool MugRow::StartRound(const MugList& mugs, bool prostReset) {
             case WildProst_First:
                 Fill(reel, mug.level);
                 Count(reel, mug.Kind() == WildProst_First ? std::optional(mug.level) : std::nullopt);
-                Play(reel, "Reciprocal");
+                Reciprocal(reel);
                 moved = true;
                 break;
             case WildProst_Second:
             case WildProst_Third:
-                if (mug.Kind() == WildProst_Third) {
-                    // The mug counts down from the full level it had.
-                    Fill(reel, std::max(before.level - 1, 0));
-                    Count(reel, before.level >= 2 ? std::optional(before.level - 1) : std::nullopt);
-                } else {
+                if (mug.Kind() == WildProst_Second) {
                     Fill(reel, mug.level);
                     Count(reel, mug.level);
+                    if (freeGame && !Covers(reel)) LogDebug("第{}軸WildProst開啟", index);
+                } else if (before.level >= 2) {
+                    // The mug counts down from the full level it had; its count keeps whether it shows.
+                    Fill(reel, before.level - 1);
+                    mugs_.at(reel).count->SetText(std::to_string(before.level - 1));
+                } else if (before.level == 1) {
+                    Fill(reel, 0);
+                    Count(reel, std::nullopt);
                 }
-                Play(reel, Covers(reel) ? "Reciprocal" : "Start");
-                if (!Covers(reel)) GameAudio().PlaySound("WildProst");
-                Cover(reel, true);
+                Covers(reel) ? Reciprocal(reel) : StartProst(reel);
                 moved = true;
                 break;
             default: break;
         }
+        // Only against a whole list of the round before may a Wild Prost reel end.
+        if (std::ssize(mugs.before) < std::ssize(mugs_) || index >= std::ssize(mugs.before)) continue;
         const bool ended = before.Kind() == WildProst_End && mug.Kind() <= Third;
         if (ended || prostReset) {
-            Fill(reel, ended ? before.level : 0);
+            if (freeGame && Covers(reel)) LogDebug("第{}軸WildProst關閉", index);
+            Fill(reel, prostReset ? 0 : before.level);
             Count(reel, std::nullopt);
             Cover(reel, false);
         }
@@ -121,9 +164,8 @@ bool MugRow::StartRound(const MugList& mugs, bool prostReset) {
     return moved;
 }
 
-bool MugRow::AfterPour(const MugList& mugs, const std::vector<bool>& pouredReels) {
-    bool moved = false;
-    bool full = false;
+MugRow::Poured MugRow::AfterPour(const MugList& mugs, const std::vector<bool>& pouredReels) {
+    Poured poured;
     for (int reel = 0; reel < std::min<int>(std::ssize(mugs_), std::ssize(pouredReels)); ++reel) {
         if (!pouredReels[reel]) continue;
         const Mug mug = mugs.At(first_ + reel);
@@ -132,24 +174,25 @@ bool MugRow::AfterPour(const MugList& mugs, const std::vector<bool>& pouredReels
             Fill(reel, mug.level);
             Play(reel, "Light");
             GameAudio().PlaySound("WildProstLight");
-            moved = true;
+            poured.moved = true;
         } else if (mug.Kind() == Third) {
             Fill(reel, kFullMug);
             Count(reel, kFullMug);
-            Play(reel, "Reciprocal");
-            GameAudio().PlaySound("WildProstLight");
-            moved = full = true;
+            Reciprocal(reel);
+            poured.moved = poured.full = true;
         }
     }
-    if (!full) return moved;
+    return poured;
+}
+
+void MugRow::CountAgain(const MugList& mugs) {
     for (int reel = 0; reel < std::ssize(mugs_); ++reel) {
         const Mug mug = mugs.At(first_ + reel);
         if (mug.Kind() != WildProst_Third) continue;
         Fill(reel, mug.level);
         Count(reel, mug.level);
-        Play(reel, "Reciprocal");
+        Reciprocal(reel);
     }
-    return moved;
 }
 
 }  // namespace gh::malt_pavilion

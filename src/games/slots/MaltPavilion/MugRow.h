@@ -15,13 +15,24 @@ public:
     // Five mugs along the top of the reels' window, for the mugs of a list from `first` on.
     static MugRow& AddTo(ReelSet& reels, std::string_view name, int first = 0);
 
+    // The mugs of a free game's board: a full one shows its count, and an empty one is left as it stands when a round
+    // starts.
+    bool freeGame = false;
+
     // Draws the mugs as they stand, without animation.
     void Redraw(const MugList& mugs);
     // The start of a round: Wild Prost reels begin, count down and end. True if a mug moved.
     bool StartRound(const MugList& mugs, bool prostReset);
-    // After the beer cups have poured: the mugs of `pouredReels` fill, and a mug that fills up sets the Wild Prost
-    // reels counting. True if a mug moved.
-    bool AfterPour(const MugList& mugs, const std::vector<bool>& pouredReels);
+    struct Poured {
+        bool moved = false;
+        bool full = false;  // a mug has filled up
+    };
+    // After the beer cups have poured: the mugs of `pouredReels` fill.
+    Poured AfterPour(const MugList& mugs, const std::vector<bool>& pouredReels);
+    // After a mug has filled up, each Wild Prost reel of this row on its first round shows its count again.
+    void CountAgain(const MugList& mugs);
+    // Every 6 s the first `count` mugs that are not playing a clip of their own rock once, the first time at once.
+    void StartIdle(int count);
     bool Covers(int reel) const;
 
 private:
@@ -35,6 +46,11 @@ private:
     void Count(int reel, std::optional<int> shown);
     void Cover(int reel, bool on);
     void Play(int reel, const char* clip);
+    // The mug's count shows again, with the WildProstLight sound.
+    void Reciprocal(int reel);
+    // A reel turns Wild Prost: the mug starts, and the overlay comes up with the WildProst sound.
+    void StartProst(int reel);
+    Routine Idle(int count);
 
     Ref<ReelSet> reels_;
     std::vector<Parts> mugs_;

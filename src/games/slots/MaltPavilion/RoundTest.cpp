@@ -1,5 +1,6 @@
 // MaltPavilion's own round: the free game's boards, the mugs and the counted auto play.
 #include "engine/Scenes.h"
+#include "engine/Time.h"
 #include "games/slots/MaltPavilion/Manager.h"
 #include "slot/SlotStates.h"
 #include "tests/support/ClientTest.h"
@@ -32,6 +33,32 @@ TEST_F(MaltPavilionRound, TheFreeGamePlaysOnTheUnlockedBoardsAsCountedAutoPlay) 
     EXPECT_EQ(RoundsDealt(), 1 + Round().FreeGameRoundTotal);
     EXPECT_FALSE(Round().FreeGameAction);
     EXPECT_FALSE(UserInterfaceInfo().CheckAuto());
+    ExpectCreditSettled();
+}
+
+// A free game taken up again on entering waits 1.5 s after its closing sound before it shows its totals; one played
+// through shows them at once.
+TEST_F(MaltPavilionRound, AFreeGameTakenUpAgainWaitsASecondAndAHalfBeforeItsTotals) {
+    const auto settlementWait = [this] {
+        PlayUntil("the free game's end", [] { return GameAudio().IsSoundPlaying(MaltPavilion_Sound::FreeGame_End); });
+        const double heard = Time::Now();
+        WaitFor("BannerRoot");
+        return Time::Now() - heard;
+    };
+    Deal("free-games");
+    Stake();
+    PlayUntil("the second free spin", [] { return Round().FreeGameRound == 2; });
+    KillClient();
+    SignIn();
+    TakeSeat("MaltPavilion");
+    EXPECT_NEAR(settlementWait(), 1.5, 0.05);
+    PlayOut();
+    ExpectCreditSettled();
+
+    Deal("free-games");
+    Stake();
+    EXPECT_LT(settlementWait(), 0.05);
+    PlayOut();
     ExpectCreditSettled();
 }
 

@@ -61,6 +61,8 @@ Win WalkRun(const Board& board, const PayLine& line) {
 }  // namespace
 
 const Grid kGrid(kReels, 3);
+const Board kLockedBoard{BeerCup_3, BeerGirl, Tourist,   Wild,     BeerCup_3, BeerGirl, Wild,   BeerGirl,
+                         BeerCup_3, Wild,     BeerCup_3, BeerGirl, BeerCup_3, BeerGirl, Tourist};
 const LineTable kLines = kLineCells;
 const ServerPays kPays = BuildPays();
 

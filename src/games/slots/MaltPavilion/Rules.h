@@ -39,6 +39,8 @@ constexpr std::size_t kRoomTableKeys = 81;
 constexpr double kWildFactor = 2;
 
 extern const Grid kGrid;
+// What the free game's locked boards show until they are first played.
+extern const Board kLockedBoard;
 extern const LineTable kLines;
 // Odds by key, symbol x 10 + count, times the line bet.
 extern const ServerPays kPays;

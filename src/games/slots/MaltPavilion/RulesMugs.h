@@ -7,6 +7,8 @@
 
 namespace gh::malt_pavilion {
 
+inline constexpr int kFullMug = 3;
+
 struct Mug {
     int mode = 0;
     int level = 0;
@@ -14,12 +16,10 @@ struct Mug {
     // What the mug shows: None, First, Second, Third, then WildProst_End, _First, _Second, _Third.
     int Kind() const { return level + mode * 4; }
     bool IsWildProst() const { return mode == 1; }
+    // One of the eight kinds, with a level that the mug can show.
+    bool IsKnown() const { return (mode == 0 || mode == 1) && level >= 0 && level <= kFullMug; }
     bool operator==(const Mug&) const = default;
 };
-
-inline constexpr int kFullMug = 3;
-// The kinds that the mugs can show; one beyond them is drawn as nothing.
-inline constexpr int kLastKind = 7;
 
 // Pair i of the list is mug i; an odd last value is ignored.
 std::vector<Mug> MugsFrom(const std::vector<int>& pairs);

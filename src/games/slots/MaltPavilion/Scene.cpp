@@ -28,6 +28,7 @@ void BuildScene(Node& scene) {
     for (int board = 0; board < game.boards->Count(); ++board) {
         game.boardMugs.emplace_back(
             MugRow::AddTo(game.boards->Reels(board), fmt::format("BoardMugs{}", board + 1), board * kReels));
+        game.boardMugs.back()->freeGame = true;
         if (board == 0) continue;
         Node& cover =
             Hidden(AddImage(game.boards->Window(board), "Lock", "BoardLock", {}, kWindow + Vec2(30, 30))).GetNode();

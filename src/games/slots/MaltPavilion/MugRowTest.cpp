@@ -1,0 +1,95 @@
+// The mugs as they are drawn and as they move at a round's start, over the base reels and over a free game's board.
+#include "engine/Scenes.h"
+#include "engine/widgets/Image.h"
+#include "engine/widgets/Text.h"
+#include "games/slots/MaltPavilion/Manager.h"
+#include "tests/support/ClientTest.h"
+
+namespace gh::malt_pavilion {
+namespace {
+
+class MaltPavilionMugs : public ClientTest {
+protected:
+    void SetUp() override {
+        SignIn();
+        Enter("MaltPavilion");
+    }
+
+    static MaltPavilion_QvGM& Slot() { return *Scenes::Find<MaltPavilion_QvGM>(); }
+    static MugRow& Row(bool free) { return free ? *Slot().boardMugs.at(0) : *Slot().baseMugs; }
+    static Node& MugNode(bool free, int reel) { return Row(free).GetNode().Child(fmt::format("Mug{}", reel + 1)); }
+    static float Fill(bool free, int reel) { return MugNode(free, reel).Child("Beer").Get<Image>().fillAmount; }
+    // The count's text, or nothing while it is hidden.
+    static std::optional<std::string> Count(bool free, int reel) {
+        const Node& count = MugNode(free, reel).Child("Count");
+        if (!count.ActiveSelf()) return std::nullopt;
+        return count.Get<Text>().GetText();
+    }
+    static MugList Mugs(const std::vector<int>& now, const std::vector<int>& before = {}) {
+        return {.now = MugsFrom(now), .before = MugsFrom(before)};
+    }
+};
+
+// Pairs 0,0  0,2  0,3  1,3  1,0: the fills of their levels, the count of the Wild Prost reel on its first round (and
+// over a board, of the full mug too), and the covers of the two Wild Prost reels. A pair outside the eight kinds
+// leaves its mug as it was.
+TEST_F(MaltPavilionMugs, ARedrawShowsEachMugAsItStands) {
+    for (const bool free : {false, true}) {
+        SCOPED_TRACE(free ? "a board" : "the base reels");
+        Row(free).Redraw(Mugs({0, 0, 0, 2, 0, 3, 1, 3, 1, 0}));
+        const std::vector<float> fills{0, 0.66f, 1, 1, 0};
+        for (int reel = 0; reel < kReels; ++reel) EXPECT_FLOAT_EQ(Fill(free, reel), fills[reel]) << reel;
+        EXPECT_EQ(Count(free, 0), std::nullopt);
+        EXPECT_EQ(Count(free, 2).has_value(), free);
+        EXPECT_EQ(Count(free, 3), "3");
+        EXPECT_EQ(Count(free, 4), std::nullopt);
+        for (int reel = 0; reel < kReels; ++reel) EXPECT_EQ(Row(free).Covers(reel), reel >= 3) << reel;
+
+        Row(free).Redraw(Mugs({0, 4, 2, 0, 0, 3, 1, 4, 1, 0}));
+        EXPECT_FLOAT_EQ(Fill(free, 1), 0.66f);
+        EXPECT_TRUE(Row(free).Covers(3));
+        EXPECT_EQ(Count(free, 3), "3");
+    }
+}
+
+// At a round's start, against the round before: a Wild Prost reel on its first round counts down from the full mug it
+// had, the reel after its last round ends, and a reset ends every Wild Prost reel; a mug that has emptied lifts its
+// cover over the base reels only, and against a list of the round before shorter than the row no reel ends.
+TEST_F(MaltPavilionMugs, ARoundStartCountsDownAndEndsTheWildProstReels) {
+    struct Case {
+        const char* what;
+        bool free;
+        std::vector<int> before, now;
+        bool reset;
+        int reel;
+        float fill;
+        std::optional<std::string> count;
+        bool covered;
+    };
+    const std::vector<int> five{0, 0, 0, 0, 0, 0, 0, 0};
+    const auto with = [&](std::vector<int> mug) {
+        mug.insert(mug.end(), five.begin(), five.end());
+        return mug;
+    };
+    const std::vector<Case> cases{
+        // The count takes "2" and keeps whether it shows: hidden after a redraw of a full base mug, shown on a board.
+        {"full, then Wild Prost", false, with({0, 3}), with({1, 3}), false, 0, 0.66f, std::nullopt, true},
+        {"full, then Wild Prost on a board", true, with({0, 3}), with({1, 3}), false, 0, 0.66f, "2", true},
+        {"after its last round", false, with({1, 0}), with({0, 1}), false, 0, 0, std::nullopt, false},
+        {"reset", false, with({1, 2}), with({1, 1}), true, 0, 0, std::nullopt, false},
+        {"emptied", false, with({1, 1}), with({0, 0}), false, 0, 0, std::nullopt, false},
+        {"emptied on a board", true, with({1, 1}), with({0, 0}), false, 0, 0.42f, "1", true},
+        {"after a short list", false, {1, 0}, with({0, 2}), false, 0, 0, std::nullopt, true},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.what);
+        Row(each.free).Redraw(Mugs(each.before));
+        Row(each.free).StartRound(Mugs(each.now, each.before), each.reset);
+        EXPECT_FLOAT_EQ(Fill(each.free, each.reel), each.fill);
+        EXPECT_EQ(Count(each.free, each.reel), each.count);
+        EXPECT_EQ(Row(each.free).Covers(each.reel), each.covered);
+    }
+}
+
+}  // namespace
+}  // namespace gh::malt_pavilion
