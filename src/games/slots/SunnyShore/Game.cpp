@@ -8,6 +8,7 @@
 #include "slot/kit/HelpPages.h"
 #include "slot/kit/SlotLayers.h"
 #include "slot/kit/SlotScene.h"
+#include "slot/panel/BetPanels.h"
 
 namespace gh {
 namespace sunny_shore {
@@ -76,6 +77,46 @@ Animator& AddWave(Node& scene) {
     return animator;
 }
 
+// While a bought series runs its mark stands in the buy button's place.
+class BoughtButton : public Component {
+public:
+    explicit BoughtButton(const SunnyShore_QvGM& game) : game_(game) {}
+
+    void OnFrame() override {
+        game_.IndepGameManager->button->GetNode().SetActive(!game_.IsBoughtSeries);
+        game_.buyGameInFreeGameUI->SetActive(game_.IsBoughtSeries);
+    }
+
+private:
+    const SunnyShore_QvGM& game_;
+};
+
+// In the buy button's place and of its size: the series was bought.
+Node& AddBoughtPlate(Node& scene, Vec2 at) {
+    Image& plate = Hidden(AddImage(scene, "BoughtMark", "BoughtPlate", at, {160, 104}));
+    SetSorting(plate, SortingLayer::UI, kBetBarOrder);
+    look::AddLabel(plate, "Caption", Tr("sus.bought"), {0, 19}, {132, 40}, look::kButtonText.Sized(24));
+    look::AddLabel(plate, "Series", Tr("sus.free_games"), {0, -23}, {132, 34}, look::kGoldValue.Sized(22));
+    return plate.GetNode();
+}
+
+// Over the free games' box on the right: in the base game a card of the starfish that win them, then their name.
+Node& AddFreeGameTitle(Node& scene) {
+    constexpr Vec2 kCard{164, 236};
+    constexpr float kRowPitch = 68;
+    Node& title = AddNode(scene, "FreeGameTitle", {kSideColumnX, 60});
+    Image& card = look::AddPanel(title, "StarfishPays", {}, kCard);
+    for (int row = 0; row < 3; ++row) {
+        const int starfish = kStarfishToStart + row;
+        Node& line = AddNode(card, "StarfishPay", {0, kRowPitch * (1 - row)});
+        AddImage(line, "Starfish", "Symbol9", {-48, 0}, {54, 54});
+        AddText(line, "Count", fmt::format("×{}", starfish), {-2, 0}, {40, 36}, look::kLabel.Sized(24));
+        AddText(line, "Games", std::to_string(FreeGamesFor(starfish)), {46, 0}, {64, 50}, look::kGoldValue.Sized(38));
+    }
+    AddImage(title, "FreeGameName", "FreeGameTitle", {0, kCard.y / 2 + 52}, {164, 0});
+    return title;
+}
+
 std::vector<HelpPage> Help() {
     const auto pays = [] { return SunnyShore_WinCalculate(Room().MagnificationForm).Pays(); };
     return {PayTablePage(pays),
@@ -99,7 +140,10 @@ void BuildScene(Node& scene) {
     bought.alpha = 0;
     bought.Add<BoughtScenery>(game);
     game.Wave = AddWave(scene);
+    game.horizontalTitle = AddFreeGameTitle(scene);
     game.IndepGameManager = AddBuyPanel(scene, game, kBuyPlace, std::nullopt);
+    game.buyGameInFreeGameUI = AddBoughtPlate(scene, kBuyPlace);
+    bought.Add<BoughtButton>(game);
     game.IndepGameManager->formatPrice = false;
     Text& price = game.IndepGameManager->button->GetNode().Child("BuyPrice").Get<Text>();
     price.GetNode().Add<SqueezedPrice>(price);

@@ -7,6 +7,7 @@
 #include "lobby/MainPlaneManager.h"
 #include "slot/Offline.h"
 #include "slot/RoundChecks.h"
+#include "slot/SlotStates.h"
 #include "slot/panel/BetController.h"
 
 namespace gh::sunny_shore {
@@ -87,8 +88,11 @@ void SunnyShore_QvGM::OnStart() {
     Round().SCWild_X = 0;
 }
 
-// A confirmed purchase waits for the spin button, with the bet level held, until its series is settled.
+// Buying is open between spins, auto play or not (the game counts as at rest for it then), and closed while a series
+// runs. A confirmed purchase waits for the spin button, with the bet level held, until its series is settled.
 void SunnyShore_QvGM::WireBuyPanel() {
+    IndepGameManager->windingUp = [this] { return CanBuyGame(); };
+    IndepGameManager->offered = [this] { return !IsBoughtSeries && !CheckFreeGame(); };
     IndepGameManager->onOpen.Subscribe(*this, [] { GameAudio().PlaySound(PB_reelstart); });
     IndepGameManager->onCancel.Subscribe(*this, [] { GameAudio().PlaySound(PB_reelstop); });
     IndepGameManager->onConfirm.Subscribe(*this, [this] {
@@ -96,6 +100,19 @@ void SunnyShore_QvGM::WireBuyPanel() {
         IsBoughtSeries = true;
         Round().SCWild_X = 1;
     });
+}
+
+bool SunnyShore_QvGM::CanBuyGame() const {
+    return _S && _S->Is<Slot_State_Reset>() && !settling_ && !Flags().WaitServerLock && !Flags().IsOpenGame &&
+           MainPlaneManager::Instance()->LoadGame;
+}
+
+// The title keeps its name; what wins the free games gives way to their counters.
+void SunnyShore_QvGM::LocalUpdate() {
+    SlotGame::LocalUpdate();
+    if (horizontalTitle) {
+        horizontalTitle->Child(0).SetActive(!freeGame.bonusTime);
+    }
 }
 
 // A seat taken inside a series, or after its last spin before it was settled, which the idle game then does.
@@ -174,7 +191,9 @@ Routine SunnyShore_QvGM::BeforeSpin() {
     keepsLights_ = true;
     FreeRunEnd();
     keepsLights_ = false;
+    settling_ = true;
     co_await StartRoutine(ShowSettlement());
+    settling_ = false;
     _S->NextStep();
 }
 

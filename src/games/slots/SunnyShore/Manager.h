@@ -17,6 +17,10 @@ public:
     void 關閉中獎動畫() override;
 
     Ref<BuyPanel> IndepGameManager;
+    // Stands in the buy button's place while a bought series runs.
+    Ref<Node> buyGameInFreeGameUI;
+    // Over the free games' box: child 0 tells what wins them and shows in the base game alone; child 1 is their name.
+    Ref<Node> horizontalTitle;
     // The wave that sweeps over the screen as a series opens and as it closes; its clip is "Wave".
     Ref<Animator> Wave;
     // From the confirmation of a purchase, or a seat taken inside a bought series, until that series is settled.
@@ -24,6 +28,9 @@ public:
 
     // The played lines' numbers beside the reels; while a win is lit, those of its lines alone.
     bool ShowsLineMark(int line) const;
+    // From the end of a spin's show until the next spin is asked for, in auto play too; not while a series is
+    // settled.
+    bool CanBuyGame() const;
 
 private:
     void WireBuyPanel();
@@ -48,6 +55,7 @@ private:
     Routine Celebrate() override;
     void CelebratAnim_Start(int type, float seconds, double win) override;
     void Resume() override;
+    void LocalUpdate() override;
 
     // What a banner announces: the games that the spin's starfish give, else (a bought series) the server's count.
     int Announced(int serverCount) const;
@@ -61,6 +69,7 @@ private:
     int rollEnd_ = 0;           // reels landed in this spin
     bool keepsLights_ = false;  // the win show closes, but what it lit stays lit
     bool winMarks_ = false;     // the line numbers show the lit lines
+    bool settling_ = false;     // a finished series is being settled
 };
 
 // A board for the stand-alone test mode: at most one starfish on a reel, and on a reel before its starfish at most

@@ -21,6 +21,9 @@ protected:
     static bool Playing(const AudioTag& song) { return GameAudio().IsSpecialSongPlaying(song); }
     static bool Waving() { return Slot().Wave->GetNode().ActiveSelf(); }
     static bool CountersShown() { return Slot().freeGamePanel->GetNode().Child("FreeGameBox").ActiveInHierarchy(); }
+    // The title's card of the starfish that win free games.
+    static bool StarfishPaysShown() { return Slot().horizontalTitle->Child(0).ActiveInHierarchy(); }
+    static bool BuyButtonShown() { return Slot().IndepGameManager->button->GetNode().ActiveInHierarchy(); }
     static bool LastFreeSpinRolls() { return IsLastFreeSpin() && Slot()._S->Is<Slot_State_RollRun>(); }
     // The rounds that the client has told the server it has shown.
     int GameEnds() {
@@ -32,7 +35,8 @@ protected:
 // The start banner holds 5 s, the wave follows and the first free spin 3.5 s after it. The last free spin's end goes
 // out before the settlement, which holds 5 s; the wave follows, the celebration 2 s after it, and the next spin may be
 // asked for a second into the celebration. The free games' song gives way to the celebration's, or plays on until the
-// next spin has been shown.
+// next spin has been shown. The title's card of what wins free games gives way to the counters, and nothing can be
+// bought while the series is settled.
 TEST_F(SunnyShoreRound, ASeriesOpensAndClosesBehindTheWave) {
     ASSERT_TRUE(Playing(Slot().cues.normalSong));
     Deal("teaser");
@@ -43,6 +47,7 @@ TEST_F(SunnyShoreRound, ASeriesOpensAndClosesBehindTheWave) {
     EXPECT_FALSE(Playing(Slot().cues.normalSong)) << "the base song gives way to the title's sound";
     EXPECT_FALSE(Playing(Slot().cues.freeSong));
     EXPECT_FALSE(CountersShown());
+    EXPECT_TRUE(StarfishPaysShown());
     WaitUntil("the wave", Waving);
     EXPECT_NEAR(Time::Now() - opened, 5, 0.1);
     EXPECT_FALSE(CountersShown()) << "the counters wait for the first free spin";
@@ -50,6 +55,7 @@ TEST_F(SunnyShoreRound, ASeriesOpensAndClosesBehindTheWave) {
     EXPECT_NEAR(Time::Now() - opened, 5 + 3.5, 0.2);
     EXPECT_TRUE(Playing(Slot().cues.freeSong));
     EXPECT_TRUE(CountersShown());
+    EXPECT_FALSE(StarfishPaysShown());
 
     PlayUntil("the last free spin", LastFreeSpinRolls);
     const int shown = GameEnds();
@@ -57,6 +63,7 @@ TEST_F(SunnyShoreRound, ASeriesOpensAndClosesBehindTheWave) {
     const double settled = Time::Now();
     EXPECT_EQ(GameEnds(), shown + 1) << "the last free spin has been shown";
     EXPECT_TRUE(Slot()._S->Is<Slot_State_Reset>());
+    EXPECT_FALSE(Slot().IndepGameManager->CanBuy());
     const bool celebrated = GetAwardShowType(Slot().freeGame.GameWin()) >= kFirstCelebratedType;
     WaitUntil("the wave", Waving);
     EXPECT_NEAR(Time::Now() - settled, 5, 0.1);
@@ -64,10 +71,13 @@ TEST_F(SunnyShoreRound, ASeriesOpensAndClosesBehindTheWave) {
     EXPECT_NEAR(Time::Now() - settled, 5 + 1 + 1, 0.2);
     EXPECT_FALSE(Slot().freeGame.bonusTime);
     EXPECT_FALSE(CountersShown());
+    EXPECT_TRUE(StarfishPaysShown());
+    EXPECT_FALSE(Slot().IndepGameManager->CanBuy());
     WaitUntil("the next spin to be open", [] { return Slot().IsAtRest(); });
     EXPECT_NEAR(Time::Now() - settled, 5 + 1 + 1 + 1, 0.3);
     EXPECT_EQ(Slot().mBigWinArtController->IsOpen, celebrated) << "a big win is celebrated on into the idle game";
     EXPECT_EQ(GameEnds(), shown + 1) << "the settlement is no round of its own";
+    EXPECT_TRUE(Slot().IndepGameManager->CanBuy());
     Wait(1);
     EXPECT_EQ(Playing(Slot().cues.normalSong), celebrated);
     EXPECT_EQ(Playing(Slot().cues.freeSong), !celebrated);
@@ -173,6 +183,8 @@ TEST_F(SunnyShoreRound, APurchaseWaitsForTheSpinButton) {
     EXPECT_TRUE(Slot().IsBuySpin());
     EXPECT_EQ(Round().SCWild_X, 1);
     EXPECT_TRUE(Slot().IsBoughtSeries);
+    EXPECT_FALSE(BuyButtonShown()) << "the bought series' mark stands in its place";
+    EXPECT_TRUE(Slot().buyGameInFreeGameUI->ActiveInHierarchy());
 
     Stake();
     EXPECT_EQ(Round().IndepGameMode, 1);
@@ -181,8 +193,27 @@ TEST_F(SunnyShoreRound, APurchaseWaitsForTheSpinButton) {
     PlayOut();
     EXPECT_EQ(Round().SCWild_X, 0);
     EXPECT_FALSE(Slot().IsBoughtSeries);
+    EXPECT_TRUE(BuyButtonShown());
+    EXPECT_FALSE(Slot().buyGameInFreeGameUI->ActiveInHierarchy());
     EXPECT_NEAR(*ServerBalance(), balance - price + Slot().freeGame.bonusWin, 0.005) << "the price is paid once";
     ExpectCreditSettled();
+}
+
+// Auto play leaves the buy button open between its spins; buying ends auto play.
+TEST_F(SunnyShoreRound, BuyingIsOpenBetweenTheSpinsOfAutoPlay) {
+    for (int round = 0; round < 3; ++round) {
+        Deal("lose");
+    }
+    Tap("AutoButton");
+    Tap("SpinButton");
+    WaitUntil("a spin's end in auto play", [] { return Slot().CanBuyGame(); });
+    ASSERT_TRUE(UserInterfaceInfo().CheckAuto());
+    EXPECT_TRUE(Slot().IndepGameManager->CanBuy());
+    Slot().IndepGameManager->Open();
+    EXPECT_TRUE(Slot().IndepGameManager->IsOpen());
+    EXPECT_FALSE(UserInterfaceInfo().CheckAuto());
+    Tap("BuyCancel");
+    PlayOut();
 }
 
 // Without the server the game draws its own boards, plays them and pays itself, without taking the bet.
