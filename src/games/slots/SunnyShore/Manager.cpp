@@ -352,6 +352,9 @@ Routine SunnyShore_QvGM::CountUp() {
 Routine SunnyShore_QvGM::ShowSettlement() {
     GameAudio().PlaySound(cues.settlement);
     banner->Open(SettlementText(freeGame.GameWin(), freeGame.FeatureWin));
+    if (Node* board = IsBoughtSeries ? banner->GetNode().FindDescendant("Panel", false) : nullptr) {
+        board->Get<Image>().sprite = FindSprite("BuyBannerPanel");  // a bought series' board is its own
+    }
     co_await Seconds(kSettlement);
     banner->Close();
     PlayWave(kSettlementWave);

@@ -24,6 +24,9 @@ protected:
     // The title's card of the starfish that win free games.
     static bool StarfishPaysShown() { return Slot().horizontalTitle->Child(0).ActiveInHierarchy(); }
     static bool BuyButtonShown() { return Slot().IndepGameManager->button->GetNode().ActiveInHierarchy(); }
+    static Sprite SettlementBoard() {
+        return Slot().banner->GetNode().FindDescendant("Panel", false)->Get<Image>().sprite;
+    }
     static bool LastFreeSpinRolls() { return IsLastFreeSpin() && Slot()._S->Is<Slot_State_RollRun>(); }
     // The rounds that the client has told the server it has shown.
     int GameEnds() {
@@ -64,6 +67,7 @@ TEST_F(SunnyShoreRound, ASeriesOpensAndClosesBehindTheWave) {
     EXPECT_EQ(GameEnds(), shown + 1) << "the last free spin has been shown";
     EXPECT_TRUE(Slot()._S->Is<Slot_State_Reset>());
     EXPECT_FALSE(Slot().IndepGameManager->CanBuy());
+    EXPECT_EQ(SettlementBoard(), FindSprite("BannerPanel"));
     const bool celebrated = GetAwardShowType(Slot().freeGame.GameWin()) >= kFirstCelebratedType;
     WaitUntil("the wave", Waving);
     EXPECT_NEAR(Time::Now() - settled, 5, 0.1);
@@ -190,6 +194,8 @@ TEST_F(SunnyShoreRound, APurchaseWaitsForTheSpinButton) {
     EXPECT_EQ(Round().IndepGameMode, 1);
     PlayUntil("the first free spin", [] { return IsFreeSpin(); });
     EXPECT_EQ(Round().SCWild_X, 1);
+    PlayUntil("the settlement", [] { return IsLastFreeSpin() && Slot().banner->IsOpen(); });
+    EXPECT_EQ(SettlementBoard(), FindSprite("BuyBannerPanel")) << "a bought series is settled on its own board";
     PlayOut();
     EXPECT_EQ(Round().SCWild_X, 0);
     EXPECT_FALSE(Slot().IsBoughtSeries);
