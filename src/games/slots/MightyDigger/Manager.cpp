@@ -153,6 +153,10 @@ double MightyDigger_QvGM::GrandJackpotText() const {
 // blown up, lit.
 void MightyDigger_QvGM::Resume() {
     SlotGame::Resume();
+    if (freeGame.bonusTime) {
+        SetBonusGameTxt(true);
+        countFrom_ = BonusTotal();
+    }
     const std::vector<int>& respins = Round().LeftWild_X;
     if (respins.size() < 3 || At(respins, 0) <= At(respins, 1)) {
         return;
@@ -173,6 +177,8 @@ void MightyDigger_QvGM::Resume() {
     }
     PinWilds();
     ShowBonusBox();
+    SetBonusGameTxt(true);
+    countFrom_ = BonusTotal();
     MainPlaneManager::Instance()->LockExit(true);
 }
 
@@ -194,6 +200,9 @@ Routine MightyDigger_QvGM::BeforeSpin() {
     if (!bonus_.respinTime || !FreeGameEnd()) {
         co_await SlotGame::BeforeSpin();
     }
+    if (!CheckFreeGame() && !freeGame.bonusTime && !isMincartAward_) {
+        SetBonusGameTxt(false);
+    }
 }
 
 bool MightyDigger_QvGM::SpinsByItself() const {
@@ -211,6 +220,7 @@ void MightyDigger_QvGM::StartRound() {
     PlayMiner("Idle");
     ShowBonusText(false);
     SlotGame::StartRound();
+    countFrom_ = bonusTotal.IsShown() ? BonusTotal() : 0;
     rhythm.gap = freeGame.bonusTime || bonus_.respinTime ? kFeatureStopGap : kStopGap;
     // The train stands while its blown-up carts are being paid out.
     if (!isMincartAward_) {
@@ -281,6 +291,8 @@ Routine MightyDigger_QvGM::OpenFreeGame() {
     co_await StateSeconds(kBeforeOpening);
     bowl->GetNode().Get<Animator>().Play("IntoBonus");
     co_await SlotGame::OpenFreeGame();
+    SetBonusGameTxt(true);
+    countFrom_ = BonusTotal();
     banner->Open(FreeSpinsWonText(freeGame.spins, freeGame.mutiplier));
     co_await StateSeconds(kOpening);
     banner->Close();
@@ -315,8 +327,12 @@ Routine MightyDigger_QvGM::ShowScore() {
     if (!freeGame.bonusTime && (respinRound_ || isMincartAward_ || outcome.scatters.Count() > 0)) {
         ShowBonusText(true);
     }
+    if (respinRound_ || isMincartAward_ || outcome.scatters.Count() > 0) {
+        SetBonusGameTxt(true);
+    }
     co_await ShowCarts();
     co_await CountUp();
+    countFrom_ = BonusTotal();
     co_await ShowFeatures();
     co_await Celebrate();
     co_await HoldEnd();
@@ -550,6 +566,27 @@ void MightyDigger_QvGM::ShowBonusBox() {
     bonusBox->Child("Respins").Get<Text>().SetText(fmt::format("{}", bonus_.respins));
     bonusBox->Child("Multiplier").Get<Text>().SetText(bonus_.mutiplier > 1 ? fmt::format("×{}", bonus_.mutiplier) : "");
     bonusBox->Child("Win").Get<Text>().SetText(UserInterfaceInfo().ScoreConvertRatioForText(bonus_.bonusWin));
+}
+
+void MightyDigger_QvGM::SetBonusGameTxt(bool on) {
+    if (!on) {
+        standInWin_ = 0;
+        bonusTotal.Hide();
+        return;
+    }
+    if (!bonusTotal.IsShown()) {
+        standInWin_ = MainUser().WinCredit();
+        // It counts up as the round's win does, from the total before the round.
+        bonusTotal.Show([this] { return std::min(BonusTotal(), countFrom_ + MainUser().ArtWinCredit()); });
+    }
+}
+
+// The super bonus's whole win, or the respin bonus's, or else the win of the round that switched the total on.
+double MightyDigger_QvGM::BonusTotal() const {
+    if (freeGame.bonusTime || CheckFreeGame()) {
+        return freeGame.bonusWin;
+    }
+    return bonus_.respinTime ? bonus_.bonusWin : standInWin_;
 }
 
 Routine MightyDigger_QvGM::ShowFeatures() {

@@ -7,6 +7,7 @@
 
 #include "games/slots/MightyDigger/Rules.h"
 #include "games/slots/MightyDigger/Train.h"
+#include "slot/kit/CreditStandIn.h"
 #include "slot/kit/SlotScene.h"
 
 namespace gh::mighty_digger {
@@ -31,6 +32,8 @@ public:
     Ref<Node> bonusWinText;
     Ref<Skeleton> miner;
     Ref<Node> stage;  // shaken by the blasts
+    // While a feature runs, its total takes the credit's place.
+    CreditStandIn bonusTotal;
 
     const MightyDigger_BonusInformation& Bonus() const { return bonus_; }
     // The seven jackpot texts: their odds times the total bet, times a factor that shimmers between rounds.
@@ -70,6 +73,9 @@ private:
     void ReadRespins();
     void ShowBonusBox();
     void ShowBonusText(bool show);
+    // The feature's total in the credit's place, counted up with each round's win; or the credit back.
+    void SetBonusGameTxt(bool on);
+    double BonusTotal() const;
     void PinWilds();
     // The awards are over: the carts go out, the planted wilds with them.
     void ClearMincartAwardSetting();
@@ -87,7 +93,9 @@ private:
     bool isMincartAward_ = false;
     bool respinRound_ = false;  // the round on screen is a respin, which costs nothing
     bool isGameStart_ = false;
-    float fakeOdds_ = 1;  // the grand jackpot's, to cents
+    double standInWin_ = 0;  // the round's win that the total started from, outside both bonuses
+    double countFrom_ = 0;   // the total before the round on screen
+    float fakeOdds_ = 1;     // the grand jackpot's, to cents
     std::array<float, kJackpotOdds.size()> shimmer_{};
 };
 

@@ -3,6 +3,7 @@
 #include "games/slots/MightyDigger/Manager.h"
 #include "games/slots/MightyDigger/Sounds.h"
 #include "slot/RoundChecks.h"
+#include "slot/kit/NumberLabel.h"
 #include "tests/support/SlotRoundTest.h"
 
 namespace gh::mighty_digger {
@@ -45,6 +46,42 @@ TEST_F(MightyDiggerRound, RespinsCostNothingAndTheTrainStandsWhileTheyRun) {
     const std::vector<int> moved = Round().RightWild_X;
     ASSERT_EQ(moved.size(), train.size());
     EXPECT_TRUE(std::equal(train.begin() + 1, train.end(), moved.begin())) << "one cart along";
+}
+
+// While a feature runs its total takes the credit's place, counted up with each of its rounds; the credit comes back
+// as soon as the feature's last round is over.
+TEST_F(MightyDiggerRound, TheCreditGivesWayToTheFeaturesTotalWhileItRuns) {
+    const auto creditShown = [] { return Scenes::FindNode("CreditText") != nullptr; };
+    const auto total = [this] { return TextOf("BonusTotal"); };
+    ASSERT_TRUE(creditShown());
+    Deal("die-respins");
+    Stake();
+    WaitUntil("the respin bonus", [] { return Slot().Bonus().respinTime; });
+    EXPECT_FALSE(creditShown());
+    int rounds = 0;
+    PlayUntil("the respins", [&] {
+        if (Slot()._S->Is<Slot_State_Reset>() && Slot().Bonus().respinTime && !creditShown()) {
+            EXPECT_EQ(total(), ScoreText(Slot().Bonus().bonusWin));
+            ++rounds;
+        }
+        return !Slot().Bonus().respinTime && Slot()._S->Is<Slot_State_Reset>();
+    });
+    EXPECT_GT(rounds, 0);
+    EXPECT_TRUE(creditShown());
+
+    Deal("super-bonus");
+    Stake();
+    PlayUntil("the super bonus", [] { return Slot().freeGame.bonusTime; });
+    EXPECT_FALSE(creditShown());
+    PlayUntil("a free spin's score", [] {
+        return Slot().freeGame.bonusTime && Slot()._S->Is<Slot_State_ScoreAnimation>() && MainUser().ArtWinCredit() > 0;
+    });
+    EXPECT_LT(Scenes::FindNode("BonusTotal")->Get<NumberLabel>().Value(), Slot().freeGame.bonusWin + 1e-9);
+    PlayUntil("the settlement", [] { return !Slot().freeGame.bonusTime; });
+    EXPECT_EQ(total(), ScoreText(Slot().freeGame.bonusWin));
+    PlayOut();
+    EXPECT_TRUE(creditShown());
+    ExpectCreditSettled();
 }
 
 // The respin bonus celebrates once, its whole win after its last respin: neither the round that opens it nor the
@@ -234,6 +271,7 @@ TEST_F(MightyDiggerRound, ARespinBonusIsTakenUpWhereItWas) {
     for (const int cell : wilds) {
         EXPECT_EQ(Slot().reels->Front(cell).Symbol(), FakeWild) << cell;
     }
+    EXPECT_EQ(TextOf("BonusTotal"), ScoreText(Slot().Bonus().bonusWin)) << "in the credit's place";
     PlayOut();
     EXPECT_FALSE(Slot().Bonus().respinTime);
     ExpectCreditSettled();

@@ -94,6 +94,7 @@ void BuildScene(Node& scene) {
     game.miner = AddMiner(stage, kMinerAt, kMinerSize);
     game.bonusBox = AddBonusBox(stage);
     game.bonusWinText = AddBonusWinText(stage);
+    game.bonusTotal.AddTo(scene, "BonusTotal", Tr("md.win"));
     AddJackpots(stage, game);
     GameHistory::AddTo(scene, {.read = ReadRecord});
 }

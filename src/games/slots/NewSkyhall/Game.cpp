@@ -8,7 +8,7 @@
 #include "games/slots/corsair_line/IndepLineGame.h"
 #include "rooms/DecoderSteps.h"
 #include "rooms/GameDescriptor.h"
-#include "slot/Slot_UIManager.h"
+#include "slot/kit/CreditStandIn.h"
 #include "slot/kit/HelpPages.h"
 #include "slot/kit/SlotScene.h"
 
@@ -98,9 +98,7 @@ public:
         };
         // The button counts the rounds and the credit's place shows the win: the kit's box has nothing to add.
         freeGamePanel->GetNode().SetActive(false);
-        for (Slot_UIManager* values : scene.FindAllInChildren<Slot_UIManager>(true)) {
-            AddWinInPlaceOfCredit(*values);
-        }
+        winInPlaceOfCredit_.AddTo(scene, "FreeGameWin", Tr("slot.total_win"));
         GameHistory::AddTo(scene, {.read = ReadRecord});
     }
 
@@ -259,26 +257,14 @@ private:
         LocalUpdate();
     }
 
-    // A box beside each bar's credit box, of its size, that takes its place while a bought game runs. A tap on it
-    // switches the money unit, as one on the credit does.
-    void AddWinInPlaceOfCredit(Slot_UIManager& values) {
-        Node& credit = *values.NumberText.at(0)->GetNode().Parent();
-        Text& win = look::AddValueBox(*credit.Parent(), "FreeGameWin", Tr("slot.total_win"),
-                                      {credit.position.x, credit.position.y}, credit.size);
-        Node& box = *win.GetNode().Parent();
-        box.Add<Button>().onClick.Subscribe(values, &UIManager::MoneyUnitButton);
-        box.SetActive(false);
-        winBoxes_.push_back({credit, win});
-    }
-
     // From the confirmation until the game is over the credit gives way to the game's win, and the buy button wears
     // its bought face, bright though it takes no tap.
     void DressBoughtGame() {
         const bool bought = IsBought();
-        for (const auto& [credit, win] : winBoxes_) {
-            credit->SetActive(!bought);
-            win->GetNode().Parent()->SetActive(bought);
-            win->SetText(ScoreText(boughtWin_));
+        if (bought && !winInPlaceOfCredit_.IsShown()) {
+            winInPlaceOfCredit_.Show([this] { return boughtWin_; });
+        } else if (!bought && winInPlaceOfCredit_.IsShown()) {
+            winInPlaceOfCredit_.Hide();
         }
         if (std::exchange(boughtFace_, bought) != bought) {
             buyFreeSpin->button->image->SetSprite(bought ? "BuyButtonBought" : "Slot_BuyButton");
@@ -291,12 +277,8 @@ private:
     Cells wilds_;
     std::vector<int> changes_;  // what each cell showed before it changed; 0 once it has
     int changing_ = 0;          // cells that are still to change into wilds
-    struct WinBox {
-        Ref<Node> credit;
-        Ref<Text> win;
-    };
-    std::vector<WinBox> winBoxes_;  // one for each bar
-    double boughtWin_ = 0;          // as shown in the credit's place
+    CreditStandIn winInPlaceOfCredit_;
+    double boughtWin_ = 0;  // as shown in the credit's place
     bool boughtFace_ = false;
     float idleFor_ = 0;
 };
