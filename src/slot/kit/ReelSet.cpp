@@ -86,6 +86,9 @@ void ReelSet::AddReel(Vec2 at, Vec2 size, int firstCell, int rows) {
         }
     });
     reel.onLanded.Subscribe(*this, [this, index] {
+        if (hintsUntilLanded) {
+            hints_.at(index)->SetActive(false);
+        }
         ++rollEnd;
         onLanded.Raise(index);
     });
@@ -103,6 +106,9 @@ void ReelSet::ReelRoll(const std::vector<int>& reels, Routine stops) {
     for (int reel : reels) {
         ReelAt(reel).backwards = false;
         ReelAt(reel).Spin();
+        if (hintsUntilLanded) {
+            hints_.at(reel)->SetActive(false);
+        }
     }
     stops_ = StartRoutine(std::move(stops));
 }
@@ -168,7 +174,9 @@ Routine ReelSet::StopInTurn(StopRhythm rhythm, std::function<bool(int reel)> hol
 
 void ReelSet::Stop(int reel) {
     ReelAt(reel).Stop();
-    ShowHint(reel, false);
+    if (!hintsUntilLanded) {
+        ShowHint(reel, false);
+    }
     getResult =
         std::ranges::all_of(reels_, [](const auto& each) { return !each->IsSpinning() || each->IsToldToStop(); });
 }

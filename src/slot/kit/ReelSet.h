@@ -65,7 +65,9 @@ public:
     std::function<int(int reel, int passer)> spinPasser;
     // Paints a cell of mResult; by default its symbol.
     std::function<void(CellView& view, int cell)> paint;
-    Event<int> onHold;     // a reel's hint frame has come up
+    Event<int> onHold;  // a reel's hint frame has come up
+    // A reel's hint frame stays up until the reel has landed, not only until it is told to stop.
+    bool hintsUntilLanded = false;
     Event<int> onMayStop;  // a reel is about to be painted
     Event<int> onLanded;   // after rollEnd has counted it
 
@@ -78,7 +80,7 @@ public:
     Routine RunBackwards(Board next, SpeedRamp ramp = {});
     // The stock routine. Reels for which `holds` is true keep the player waiting.
     Routine StopInTurn(StopRhythm rhythm, std::function<bool(int reel)> holds = {});
-    // Arms a reel, and hides its hint frame.
+    // Arms a reel, and hides its hint frame (or, with hintsUntilLanded, leaves that to its landing).
     void Stop(int reel);
     void StopAll();
     // Ends the stop routine and stops every reel.

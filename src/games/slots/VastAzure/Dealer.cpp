@@ -122,6 +122,7 @@ DealerDescriptor DescribeVastAzureDealer() {
         {.name = "wild-line", .arrange = Both(Put(海馬, {1, 7}), Put(殺人鯨, {4})), .fits = IsSmallWin},
         {.name = "two-shell-reels", .arrange = Put(貝殼, {2, 12}), .fits = PaysShellsAlone},
         {.name = "anticipation", .arrange = Put(貝殼, {0, 4}), .fits = IsPlain},
+        {.name = "two-shells-on-a-reel", .arrange = Put(貝殼, {0, 1, 7}), .fits = IsPlain},
         {.name = "pick-free-games", .arrange = threeShells, .fits = WinsFreeSpins, .then = {small}},
         {.name = "pick-mixed", .arrange = threeShells, .fits = WinsFreeSpins, .then = {small}},
         {.name = "pick-multipliers", .arrange = threeShells, .fits = WinsFreeSpins, .then = {small}},

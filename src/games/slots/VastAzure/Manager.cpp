@@ -33,7 +33,6 @@ VastAzure_QvGM_Test::VastAzure_QvGM_Test() {
             .scatterWin = Sound::Scatter,
             .celebration = Sound::MegaWin,
             .retrigger = Sound::FreeGetFree};
-    rhythm = {.gap = kStopGap, .turboWait = kStopGap, .holdLead = 0, .hold = kHeldStop};
     times.settle = 0.5f;
     times.countUpSlow = 0.5;
     times.message = kMessageTime;
@@ -47,7 +46,10 @@ void VastAzure_QvGM_Test::OnStart() {
         view.Pulse(on && (shell || view.Symbol() == 殺人鯨));
     };
     SlotGame::OnStart();
-    // The anticipation's own sound takes over from the rolling one.
+    // A frame stays on its reel until the reel has landed; the anticipation's own sound takes over from the rolling
+    // one.
+    reels->hintsUntilLanded = true;
+    reels->onMayStop.Subscribe(*this, &VastAzure_QvGM_Test::OnReelTakesStop);
     reels->onHold.Subscribe(*this, [] { GameAudio().StopSound(Sound::Roll); });
 }
 
@@ -77,6 +79,7 @@ void VastAzure_QvGM_Test::StartRound() {
 }
 
 void VastAzure_QvGM_Test::ReelRoll() {
+    shellReelsStopped_ = 0;
     SlotGame::ReelRoll();
     if (!CheckQuick()) GameAudio().PlaySound(Sound::Roll);
 }
@@ -86,8 +89,28 @@ void VastAzure_QvGM_Test::QuickResult() {
     GameAudio().StopSound(Sound::Roll);
 }
 
-bool VastAzure_QvGM_Test::Anticipates(int reel) const {
-    return secondShellReel_ != 0 && reel > secondShellReel_;
+// Half a second before each reel, and 2 s before each one after the reel on which the shells come to two. Turbo
+// stops them all together.
+Routine VastAzure_QvGM_Test::ReelStop() {
+    if (CheckQuick()) {
+        co_await Seconds(kStopGap);
+        reels->StopAll();
+        co_return;
+    }
+    for (int reel = 0; reel < kGrid.Reels(); ++reel) {
+        const bool held = secondShellReel_ != 0 && reel > secondShellReel_;
+        co_await Seconds(held ? kHeldStop : kStopGap);
+        reels->Stop(reel);
+    }
+}
+
+// Once a second reel with a shell has stopped, the next reel shows its frame until it lands, held or not; neither
+// turbo nor a quick stop shows any.
+void VastAzure_QvGM_Test::OnReelTakesStop(int reel) {
+    if (CheckQuick() || Flags().跳過滾動紀錄) return;
+    const Cells cells = kGrid.CellsOf(reel);
+    if (std::ranges::any_of(cells, [this](int cell) { return reels->mResult.at(cell) == 貝殼; })) ++shellReelsStopped_;
+    if (shellReelsStopped_ >= 2 && reel + 1 < kGrid.Reels()) reels->ShowHint(reel + 1, true);
 }
 
 // --- The score ---

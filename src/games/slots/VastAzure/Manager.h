@@ -33,7 +33,8 @@ private:
     void StartRound() override;
     void ReelRoll() override;
     void QuickResult() override;
-    bool Anticipates(int reel) const override;
+    Routine ReelStop() override;
+    void OnReelTakesStop(int reel);
 
     void ShowWins() override;
     Routine ShowFeatures() override { return {}; }
@@ -53,7 +54,8 @@ private:
     int shellReels_ = 0;  // of the spin on the reels
     int shownSpins_ = 0;  // the pick's totals as they roll up
     int shownRate_ = 0;
-    int secondShellReel_ = 0;
+    int secondShellReel_ = 0;  // the reels after it are held
+    int shellReelsStopped_ = 0;
     bool winMarks_ = false;  // only the winning lines' numbers show
 };
 

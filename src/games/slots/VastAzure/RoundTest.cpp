@@ -1,4 +1,5 @@
 #include "engine/Scenes.h"
+#include "engine/Time.h"
 #include "games/slots/VastAzure/Manager.h"
 #include "slot/SlotStates.h"
 #include "tests/support/ClientTest.h"
@@ -16,6 +17,57 @@ protected:
     static VastAzure_QvGM_Test& Slot() { return *Scenes::Find<VastAzure_QvGM_Test>(); }
     int SpinsShown() { return std::stoi(TextOf("FreeSpinsLeft")); }
 };
+
+// The frame comes up on each reel after the second reel with a shell, from the stop of the reel before it until its
+// own landing, and the reels after the one on which the shells come to two are held 2 s. Two shells on the first
+// reel come to two at once, so no reel is held there, but the frames still follow the second reel with a shell.
+TEST_F(VastAzureRound, TheFramesFollowTheSecondReelWithAShellWhetherOrNotAReelIsHeld) {
+    constexpr int kReels = 5;
+    // Shells on the first two reels, and two shells on the first reel with one on the third.
+    for (const char* scenario : {"anticipation", "two-shells-on-a-reel"}) {
+        SCOPED_TRACE(scenario);
+        Deal(scenario);
+        Stake();
+        PlayUntil("the reels", [] { return Slot()._S->Is<Slot_State_RollRun>(); });
+        const Board board = Slot().reels->mResult;
+        // The frames follow the second reel that shows a shell; the reels are held after the one on which the
+        // shells come to exactly two, unless that is the first.
+        std::vector<int> shellsOn(kReels, 0);
+        for (int cell = 0; cell < kGrid.CellCount(); ++cell) shellsOn[kGrid.ReelOf(cell)] += board.at(cell) == 貝殼;
+        int second = 0;
+        for (int reel = 0, shells = 0; reel < kReels && shells < 2; ++reel) {
+            shells += shellsOn[reel];
+            if (shells == 2) second = reel;
+        }
+        std::vector<bool> framed(kReels, false);
+        std::vector<bool> held(kReels, false);
+        for (int reel = 1, shellReels = 0; reel < kReels; ++reel) {
+            shellReels += shellsOn[reel - 1] > 0;
+            framed[reel] = shellReels >= 2;
+            held[reel] = second != 0 && reel > second;
+        }
+        std::vector<bool> seen(kReels, false);
+        std::vector<bool> seenWhileLanding(kReels, false);
+        std::vector<double> toldAt(kReels, -1);
+        WaitUntil("the reels to rest", [&] {
+            for (int reel = 0; reel < kReels; ++reel) {
+                const Reel& shown = Slot().reels->ReelAt(reel);
+                const bool frame = Scenes::FindNode(fmt::format("Reel{}Hint", reel)) != nullptr;
+                seen[reel] = seen[reel] || frame;
+                if (shown.IsToldToStop() && toldAt[reel] < 0) toldAt[reel] = Time::Now();
+                if (frame && shown.IsToldToStop() && shown.IsSpinning()) seenWhileLanding[reel] = true;
+            }
+            return Slot().reels->AtRest();
+        });
+        EXPECT_EQ(seen, framed);
+        EXPECT_EQ(seenWhileLanding, framed);
+        for (int reel = 1; reel < kReels; ++reel) {
+            EXPECT_NEAR(toldAt[reel] - toldAt[reel - 1], held[reel] ? 2 : 0.5, 0.03) << reel;
+        }
+        PlayOut();
+        ExpectCreditSettled();
+    }
+}
 
 // The server counts the 15 new games with the spin that wins them; the box tells of them when their message closes.
 TEST_F(VastAzureRound, ARetriggerSpinShowsFifteenGamesFewerUntilItsMessageCloses) {
