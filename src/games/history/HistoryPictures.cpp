@@ -90,6 +90,24 @@ bool DrawStep(Node& area, const HistoryStep& step, bool free) {
     return true;
 }
 
+HistoryPainter BoardSquare(std::vector<HistoryBoard> boards, int open, Phrase closed) {
+    return [boards = std::move(boards), open, closed = std::move(closed)](Node& area) {
+        const Vec2 half = area.size * 0.5f;
+        for (int number = 0; number < std::ssize(boards); ++number) {
+            const Vec2 at{(number % 2 == 0 ? -0.5f : 0.5f) * half.x, (number < 2 ? 0.5f : -0.5f) * half.y};
+            Node& place = AddNode(area, fmt::format("Board{}", number), at, half * 0.96f);
+            DrawHistoryBoard(place, boards[number]);
+            if (number < open || place.ChildCount() == 0) continue;
+            const Vec2 board = place.Child(place.ChildCount() - 1).size;
+            AddBox(place, "Closed", kBlack.WithAlpha(0.55f), {}, board, 12);
+            if (!closed.IsEmpty()) {
+                look::AddLabel(place, "Caption", closed, {}, {board.x, board.y * 0.3f},
+                               look::kGoldValue.Sized(board.y * 0.16f));
+            }
+        }
+    };
+}
+
 HistoryPainter PictureRow(std::vector<std::string> sprites, Phrase words) {
     return [sprites = std::move(sprites), words = std::move(words)](Node& area) {
         const float places = static_cast<float>(sprites.size()) + (words.IsEmpty() ? 0 : 1);

@@ -1,5 +1,6 @@
 #include "games/slots/LinguineRosso/History.h"
 
+#include "games/history/HistoryPictures.h"
 #include "games/history/SlotRecords.h"
 #include "games/slots/LinguineRosso/Rules.h"
 
@@ -26,25 +27,12 @@ HistoryBoard TomatoBoard(const std::vector<int>& values, int first, bool closed)
     return board;
 }
 
-// The four boards in a square, those that did not open dimmed.
-HistoryPainter FourBoards(std::vector<int> values, int open) {
-    return [values = std::move(values), open](Node& area) {
-        const Vec2 half = area.size * 0.5f;
-        for (int number = 0; number < kBoards; ++number) {
-            const Vec2 at{(number % 2 == 0 ? -0.5f : 0.5f) * half.x, (number < 2 ? 0.5f : -0.5f) * half.y};
-            Node& place = AddNode(area, fmt::format("Board{}", number), at, half * 0.96f);
-            const bool closed = number >= open;
-            DrawHistoryBoard(place, TomatoBoard(values, number * kCells, closed));
-            // As in the game, a board that no scatter opened is covered.
-            if (closed) {
-                const float width = std::min(place.size.x, place.size.y * kGrid.Reels() / kGrid.MaxRows());
-                const Vec2 board{width, width * kGrid.MaxRows() / kGrid.Reels()};
-                AddBox(place, "Closed", kBlack.WithAlpha(0.55f), {}, board, 12);
-                look::AddLabel(place, "Caption", Tr("lgr.scatter_opens"), {}, {board.x, board.y * 0.3f},
-                               look::kGoldValue.Sized(board.y * 0.16f));
-            }
-        }
-    };
+// The four boards in a square, those that did not open dimmed and covered, as in the game.
+HistoryPainter FourBoards(const std::vector<int>& values, int open) {
+    std::vector<HistoryBoard> boards;
+    for (int number = 0; number < kBoards; ++number)
+        boards.push_back(TomatoBoard(values, number * kCells, number >= open));
+    return BoardSquare(std::move(boards), open, Tr("lgr.scatter_opens"));
 }
 
 }  // namespace

@@ -1,4 +1,7 @@
+#include <array>
+
 #include "base/Numbers.h"
+#include "games/history/HistoryPictures.h"
 #include "games/history/SlotRecords.h"
 #include "games/slots/MaltPavilion/Manager.h"
 #include "rooms/DecoderSteps.h"
@@ -59,41 +62,87 @@ std::vector<HelpPage> Help() {
 }
 
 // --- History: "cells;lines;scatters;free game". In a free round the boards are joined by "#", and so are their
-// lines; a line is "line_symbol_odds_win", the free game "played_total_boards". ---
+// lines; a line is "line_symbol_odds_win", the scatters "key_win", the free game "played_total_boards". ---
 
 enum RecordPart { kBoardCells, kLineWins, kScatterWin, kFreeGame };
+enum LineField { kLine, kSymbol, kOdds, kWin };
+enum FreeField { kPlayed, kTotal, kBoardsOpen };
+constexpr std::array<const char*, kBoards> kGroupLetters{"A", "B", "C", "D"};
 
-HistoryBoard BoardOf(const RecordText& cells) {
-    return HistoryBoard::Of(cells.Ints(), kReels, 3);
+// A reel whose last cell is a Wild Prost is drawn under the Wild Prost cover.
+HistoryBoard BoardOf(const std::vector<int>& cells) {
+    HistoryBoard board = HistoryBoard::Of(cells, kReels, 3);
+    for (int reel = 0; reel < kReels; ++reel) {
+        if (cells.at(reel * 3 + 2) != WildProst) continue;
+        board.cells[reel * 3] = {.sprite = fmt::format("Symbol{}", kProstCover), .span = 3};
+        board.cells[reel * 3 + 1] = board.cells[reel * 3 + 2] = {};
+    }
+    return board;
 }
 
-void AddLines(HistoryStep& step, const RecordText& entries, const HistoryRow& row) {
-    for (const RecordText& entry : entries.Entries(0)) {
-        step.lines.push_back(PayLineRow(kGrid, kLines, entry.Int(0), OddsText(entry.Number(2)), row, entry.Number(3)));
+// The entries of one list, up to the first empty one; an entry that lacks its line, symbol or win, or names no line,
+// gets an empty row that adds nothing. `group` is the board's letter in a free round.
+void AddLines(HistoryStep& step, const std::vector<RecordText>& entries, const HistoryRow& row,
+              std::optional<int> group) {
+    for (const RecordText& entry : entries) {
+        const int line = entry.Int(kLine);
+        if (!entry.Has(kLine) || !entry.Has(kSymbol) || !entry.Has(kWin) || line < 1 || line > kLineCount) {
+            step.lines.push_back({.odds = ""});
+            continue;
+        }
+        HistoryLine shown = PayLineRow(kGrid, kLines, line, OddsText(entry.Number(kOdds)), row, entry.Number(kWin));
+        if (group) shown.label = Tr("malt.board_line", kGroupLetters.at(*group), line);
+        step.lines.push_back(std::move(shown));
     }
+}
+
+// The free game's boards two by two, those that the record doesn't open under their covers.
+HistoryPainter FreeBoards(const RecordText& cells, const RecordText& free) {
+    const std::string open = free[kBoardsOpen];
+    const int opened = open == "1" || open == "2" || open == "3" || open == "4" ? std::stoi(open) : kBoards;
+    std::vector<HistoryBoard> boards;
+    for (int board = 0; board < kBoards; ++board) {
+        boards.push_back(BoardOf(cells.Has(board) ? cells.Cut(board, ',').Ints() : kLockedBoard));
+    }
+    return BoardSquare(std::move(boards), opened, Tr("malt.locked"));
 }
 
 }  // namespace
 
+// A free round's detail draws its boards together and lists every board's lines, each with its board's letter, then
+// its scatters; one whose total is "0" is drawn on the base reels.
 HistoryRound ReadRecord(const HistoryRow& row) {
     const RecordText parts(row.result, ';');
-    const RecordText free = parts.Cut(kFreeGame, '_');
     HistoryRound round;
-    if (!free.Has(0)) {
-        HistoryStep step{.board = BoardOf(parts.Cut(kBoardCells, ','))};
-        AddLines(step, RecordText(parts[kLineWins], ';'), row);
+    if (!parts.Has(kFreeGame)) {
+        HistoryStep step{.board = BoardOf(parts.Cut(kBoardCells, ',').Ints())};
+        AddLines(step, parts.Entries(kLineWins), row, std::nullopt);
         round.steps.push_back(std::move(step));
         return round;
     }
+    const RecordText free = parts.Cut(kFreeGame, '_');
     const RecordText boards = parts.Cut(kBoardCells, '#');
-    const RecordText lines = parts.Cut(kLineWins, '#');
-    for (int board = 0; board < std::min(boards.Count(), kBoards); ++board) {
-        HistoryStep step{.title = Tr("malt.board", board + 1), .board = BoardOf(boards.Cut(board, ','))};
-        AddLines(step, RecordText(lines[board], ';'), row);
-        round.steps.push_back(std::move(step));
+    const bool onBase = free[kTotal] == "0";
+    HistoryStep step;
+    if (onBase) {
+        step.board = BoardOf(boards.Cut(0, ',').Ints());
+    } else {
+        step.picture = FreeBoards(boards, free);
     }
-    round.note = fmt::format("({}-{})", free[0], free[1]);
-    round.free = true;
+    const RecordText lines = parts.Cut(kLineWins, '#');
+    for (int board = 0; board < std::min(lines.Count(), kBoards); ++board) {
+        AddLines(step, lines.Entries(board), row, board);
+    }
+    if (const RecordText scatters = parts.Cut(kScatterWin, '_'); parts.Has(kScatterWin)) {
+        step.lines.push_back({.icon = fmt::format("Symbol{}", static_cast<int>(Scatter)),
+                              .label = Tr("history.scatter"),
+                              .win = scatters.Number(1)});
+    }
+    round.steps.push_back(std::move(step));
+    const std::string title = free.Has(kPlayed) ? fmt::format("{}-{}", free[kPlayed], free[kTotal]) : "";
+    round.note = onBase ? "" : title;
+    round.listNote = onBase ? title : "";
+    round.free = !onBase;
     return round;
 }
 

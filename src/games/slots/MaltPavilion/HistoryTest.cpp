@@ -1,0 +1,76 @@
+#include <gtest/gtest.h>
+
+#include "base/Shared.h"
+#include "core/Stores.h"
+#include "games/slots/MaltPavilion/Manager.h"
+
+namespace gh::malt_pavilion {
+namespace {
+
+class MaltPavilionHistory : public testing::Test {
+protected:
+    void TearDown() override { DropSharedState(); }
+};
+
+constexpr const char* kBoardCells = "13,13,13,13,13,5,1,2,3,4,5,6,7,8,9";
+
+// The list ends at its first empty entry and a scatter text shows nothing outside the free game; a reel whose last
+// cell is a Wild Prost is drawn under the cover, and one whose last cell is not, as it stands.
+TEST_F(MaltPavilionHistory, ABaseRoundListsItsLinesAndCoversItsWildProstReels) {
+    const HistoryRound round =
+        ReadRecord({.result = fmt::format("{};3_5_15_1.5,17_2_20_2,,4_1_5_1;41_5;", kBoardCells), .bet = "0.5"});
+    ASSERT_EQ(round.steps.size(), 1u);
+    const HistoryStep& step = round.steps[0];
+    ASSERT_EQ(step.lines.size(), 2u);
+    EXPECT_EQ(step.lines[0].label, Tr("history.line", 3));
+    EXPECT_EQ(step.lines[0].odds, "15");
+    EXPECT_EQ(step.lines[0].bet, 0.5);
+    EXPECT_EQ(step.lines[1].odds, "20");
+    EXPECT_EQ(step.lines[1].win, 2);
+    EXPECT_EQ(step.lines[1].path, RowsOf(kGrid, kLines.at(16)));
+    EXPECT_EQ(step.board.cells[0].sprite, "Symbol20");
+    EXPECT_EQ(step.board.cells[0].span, 3);
+    EXPECT_TRUE(step.board.cells[1].sprite.empty());
+    EXPECT_EQ(step.board.cells[3].sprite, "Symbol13") << "the second reel ends on a 5";
+    EXPECT_TRUE(round.note.empty());
+    EXPECT_FALSE(round.free);
+}
+
+// A free round's boards are drawn together; its lines follow board by board, each with the board's letter, and its
+// scatters after them. An entry without its win is an empty row that adds nothing.
+TEST_F(MaltPavilionHistory, AFreeRoundListsEveryBoardsLinesByLetterAndThenItsScatters) {
+    const HistoryRound round =
+        ReadRecord({.result = fmt::format("{}#{};3_5_15_1.5,#17_2_20_2,3_5_15_,;14_4;2_10_2", kBoardCells, kBoardCells),
+                    .bet = "0.5"});
+    ASSERT_EQ(round.steps.size(), 1u);
+    const HistoryStep& step = round.steps[0];
+    EXPECT_TRUE(step.picture);
+    EXPECT_TRUE(step.board.heights.empty());
+    ASSERT_EQ(step.lines.size(), 4u);
+    EXPECT_EQ(step.lines[0].label, Tr("malt.board_line", "A", 3));
+    EXPECT_EQ(step.lines[1].label, Tr("malt.board_line", "B", 17));
+    EXPECT_FALSE(step.lines[2].win.has_value());
+    EXPECT_TRUE(step.lines[2].path.empty());
+    EXPECT_EQ(step.lines[3].label, Tr("history.scatter"));
+    EXPECT_EQ(step.lines[3].win, 4);
+    EXPECT_FALSE(step.lines[3].bet.has_value());
+    EXPECT_EQ(round.note, "2-10");
+    EXPECT_TRUE(round.free);
+}
+
+// A free-game record whose second field is "0" is drawn on the base reels, keeps its title for the list alone, and
+// still lists its lines by board.
+TEST_F(MaltPavilionHistory, AFreeRecordOfTotalZeroIsDrawnOnTheBaseReels) {
+    const HistoryRound round = ReadRecord({.result = fmt::format("{};3_5_15_1.5,;;1_0_1", kBoardCells), .bet = "0.5"});
+    const HistoryStep& step = round.steps.at(0);
+    EXPECT_FALSE(step.picture);
+    EXPECT_EQ(step.board.cells.size(), 15u);
+    ASSERT_EQ(step.lines.size(), 1u);
+    EXPECT_EQ(step.lines[0].label, Tr("malt.board_line", "A", 3));
+    EXPECT_TRUE(round.note.empty());
+    EXPECT_EQ(round.listNote, "1-0");
+    EXPECT_FALSE(round.free);
+}
+
+}  // namespace
+}  // namespace gh::malt_pavilion
