@@ -43,7 +43,7 @@ void GameHistory::OnCreate() {
     sheet.close.onClick.Subscribe(*this, [] { MainPlaneManager::Instance()->CloseHis(); });
     sheet.subtitle.SetText(MainUser().Nickname);
 
-    list_ = HistoryList::AddTo(sheet.panel);
+    list_ = HistoryList::AddTo(sheet.panel, !game_.noScrollMarks);
     list_->Opened.Subscribe(*this, &GameHistory::OpenDetail);
     list_->fill = [this](int index, HistoryRowView& view) {
         const Record& record = records_.at(index);
@@ -53,7 +53,7 @@ void GameHistory::OnCreate() {
     AddPager(sheet.panel);
     AddFilters(sheet.panel);
     SocketController::Get().GetUserAccountDataCompleted.Subscribe(*this, &GameHistory::DropStaleReply);
-    detail_ = HistoryDetail::AddTo(GetNode(), game_.headings, game_.panels);
+    detail_ = HistoryDetail::AddTo(GetNode(), game_.headings, game_.panels, game_.plainTotalBet);
     detail_->PictureMissing.Subscribe(*this, [this](const HistoryRow& row) { Misread(row, "a picture is missing"); });
 }
 

@@ -28,6 +28,11 @@ std::string AmountText(std::optional<double> amount) {
     return amount ? HistoryText(*amount) : "-";
 }
 
+// As the number itself reads, with a point and no separators: "30", "1.5".
+std::string PlainNumber(double amount) {
+    return fmt::format("{:.15g}", amount);
+}
+
 void DrawPath(Node& parent, const std::vector<int>& path, int rows, Vec2 at, Vec2 size) {
     const Vec2 cells{path.size(), std::max(rows, std::ranges::max(path) + 1)};
     const float side = std::min(size.x / cells.x, size.y / std::max(cells.y, 1.0f));
@@ -69,7 +74,7 @@ bool AddLine(ScrollView& list, std::string_view name, const HistoryLine& line, i
                 look::kValue.Sized(23).Colored(color));
     };
     addText("Odds", line.odds, 1, kWhite);
-    addText("Bet", AmountText(line.bet), 2, kWhite);
+    addText("Bet", line.plainBet && line.bet ? PlainNumber(*line.bet) : AmountText(line.bet), 2, kWhite);
     if (line.winTimes > 1 && line.win) {
         constexpr float kRaised = 12;
         addText("Win", AmountText(*line.win / line.winTimes), 3, look::kGold, kRaised);
@@ -90,12 +95,14 @@ std::optional<HistoryTotal> TotalOf(const HistoryStep& step, const HistoryRow& r
 
 }  // namespace
 
-HistoryDetail& HistoryDetail::AddTo(Node& window, const std::array<Phrase, 4>& headings, bool panels) {
+HistoryDetail& HistoryDetail::AddTo(Node& window, const std::array<Phrase, 4>& headings, bool panels,
+                                    bool plainTotalBet) {
     const HistorySheet sheet =
         AddHistorySheet(window, "HistoryDetail", Tr("history.detail"), "HistoryDetailCloseButton");
     HistoryDetail& detail = Hidden(sheet.panel).Add<HistoryDetail>();
     detail.headings_ = headings;
     detail.panels_ = panels;
+    detail.plainTotalBet_ = plainTotalBet;
     detail.subtitle_ = sheet.subtitle;
     detail.body_ =
         AddNode(sheet.panel, "Body", {0, 10 - kHeadingHeight / 2}, sheet.panel.size - Vec2(40, kHeadingHeight + 20));
@@ -228,7 +235,9 @@ bool HistoryDetail::AddTable(Node& page, const HistoryStep& step, Vec2 at, Vec2 
     }
     if (const std::optional<HistoryTotal> total = TotalOf(step, row_)) {
         const std::optional<double> bet = total->bet > 0 ? std::optional(total->bet) : std::nullopt;
-        AddLine(list, "HistoryTotal", {.label = Tr("history.total"), .bet = bet, .win = total->win, .lit = true}, rows);
+        AddLine(list, "HistoryTotal",
+                {.label = Tr("history.total"), .bet = bet, .plainBet = plainTotalBet_, .win = total->win, .lit = true},
+                rows);
     } else if (step.lines.empty()) {
         look::AddLabel(page, "NoWin", Tr("history.noWin"), at, {size.x, 60}, look::kNote.Sized(24));
     }

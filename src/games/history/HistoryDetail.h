@@ -11,7 +11,9 @@ namespace gh {
 
 class HistoryDetail : public Component {
 public:
-    static HistoryDetail& AddTo(Node& window, const std::array<Phrase, 4>& headings, bool panels = false);
+    // With `plainTotalBet`, the total row's bet is a plain number rather than an amount in the player's money.
+    static HistoryDetail& AddTo(Node& window, const std::array<Phrase, 4>& headings, bool panels = false,
+                                bool plainTotalBet = false);
 
     Event<const HistoryRow&> PictureMissing;
 
@@ -31,6 +33,7 @@ private:
 
     std::array<Phrase, 4> headings_;
     bool panels_ = false;
+    bool plainTotalBet_ = false;
     HistoryRow row_;
     HistoryRound round_;
     int step_ = 0;

@@ -70,8 +70,9 @@ bool HistoryRowView::Show(const HistoryRow& row, const HistoryRound& round) {
 
     Node& result = *columns[kResult];
     result.DestroyChildren();
-    const HistoryRound marks{.note = round.listNote.empty() ? round.note : round.listNote, .marks = round.marks};
-    const float marksWidth = marks.note.empty() && marks.marks.empty() ? 0 : kMarksWidth;
+    const HistoryRound marks{
+        .note = round.listNote.empty() ? round.note : round.listNote, .marks = round.marks, .listIcon = round.listIcon};
+    const float marksWidth = marks.note.empty() && marks.marks.empty() && marks.listIcon.empty() ? 0 : kMarksWidth;
     Node& area = AddNode(result, "Thumbnail", {-marksWidth / 2, 0}, result.size - Vec2(marksWidth, 0));
     DrawMarks(AddNode(result, "Side", {(result.size.x - kMarksWidth) / 2, 0}), marks, {kMarksWidth - 4, 24},
               Axis::Vertical);
@@ -79,15 +80,17 @@ bool HistoryRowView::Show(const HistoryRow& row, const HistoryRound& round) {
     return round.steps.empty() || DrawStep(area, round.steps.front(), round.free);
 }
 
-HistoryList& HistoryList::AddTo(Node& panel) {
+HistoryList& HistoryList::AddTo(Node& panel, bool scrollMarks) {
     const ListLayout& layout = CurrentLayout();
     Image& well = look::AddWell(panel, "HistoryWell", layout.at, layout.size);
     HistoryList& list = well.GetNode().Add<HistoryList>();
     list.scroll_ = AddScrollView(well, "HistoryList", {}, layout.size - Vec2(12, 12), Axis::Vertical);
     const int viewCount = static_cast<int>(layout.size.y / layout.rowHeight) + 4;
     for (int view = 0; view < viewCount; ++view) list.AddRowView();
-    list.moreAbove_ = AddImage(well, "MoreAbove", "Icon_Up", {0, layout.size.y / 2 - 14}, {30, 30}).GetNode();
-    list.moreBelow_ = AddImage(well, "MoreBelow", "Icon_Down", {0, 14 - layout.size.y / 2}, {30, 30}).GetNode();
+    if (scrollMarks) {
+        list.moreAbove_ = AddImage(well, "MoreAbove", "Icon_Up", {0, layout.size.y / 2 - 14}, {30, 30}).GetNode();
+        list.moreBelow_ = AddImage(well, "MoreBelow", "Icon_Down", {0, 14 - layout.size.y / 2}, {30, 30}).GetNode();
+    }
     list.AddHeadings(panel);
     return list;
 }
@@ -151,8 +154,10 @@ void HistoryList::OnFrame() {
     const float rowHeight = CurrentLayout().rowHeight;
     const float above = scroll_->ContentBounds().max.y - scroll_->ViewBounds().max.y;
     const float below = scroll_->ViewBounds().min.y - scroll_->ContentBounds().min.y;
-    moreAbove_->SetActive(above > rowHeight / 2 && below < 1);
-    moreBelow_->SetActive(below > rowHeight / 2 && above < 1);
+    if (moreAbove_) {
+        moreAbove_->SetActive(above > rowHeight / 2 && below < 1);
+        moreBelow_->SetActive(below > rowHeight / 2 && above < 1);
+    }
 
     const int first = std::max(static_cast<int>(above / rowHeight) - 1, 0);
     for (int index = first; index < std::min<int>(count_, first + std::ssize(views_)); ++index) {

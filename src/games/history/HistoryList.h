@@ -20,7 +20,8 @@ public:
 
 class HistoryList : public Component {
 public:
-    static HistoryList& AddTo(Node& panel);
+    // With `scrollMarks`, marks over and under the list tell of rows scrolled out of view.
+    static HistoryList& AddTo(Node& panel, bool scrollMarks = true);
 
     std::function<void(int index, HistoryRowView& view)> fill;
     Event<int> Opened;

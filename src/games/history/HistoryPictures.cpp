@@ -127,7 +127,16 @@ void DrawMarks(Node& parent, const HistoryRound& round, Vec2 markSize, Axis axis
     LinearLayout& line =
         axis == Axis::Horizontal ? AddRow(parent, "Marks", {}, 3 * kGap) : AddColumn(parent, "Marks", {}, kGap);
     const TextStyle style = look::kValue.Sized(markSize.y * 0.68f);
-    if (!round.note.empty()) AddText(line, "Note", round.note, {}, markSize, style.Colored(look::kGold));
+    if (!round.listIcon.empty()) {
+        // The note narrows to make room for the picture after it.
+        LinearLayout& noted = AddRow(line, "Noted", {}, 0);
+        noted.GetNode().size = markSize;
+        AddText(noted, "Note", round.note, {}, markSize - Vec2(markSize.y, 0), style.Colored(look::kGold));
+        AddImage(noted, "NoteIcon", round.listIcon, {}, {markSize.y, markSize.y});
+        noted.Apply();
+    } else if (!round.note.empty()) {
+        AddText(line, "Note", round.note, {}, markSize, style.Colored(look::kGold));
+    }
     for (const Phrase& mark : round.marks) {
         Image& plate = AddBox(line, "Mark", kMarkColor, {}, markSize, markSize.y / 2);
         look::AddLabel(plate, "Words", mark, {}, markSize - Vec2(10, 0), style);

@@ -40,6 +40,7 @@ struct HistoryLine {
     std::vector<std::string> badges{};  // small pictures after the label
     std::string odds = "-";
     std::optional<double> bet{};  // none reads "-"
+    bool plainBet = false;        // the bet as a plain number, not in the player's money
     std::optional<double> win{};
     // Above 1, the win cell shows the win before that multiplier, with "x" and the multiplier below it.
     int winTimes = 0;
@@ -69,6 +70,7 @@ struct HistoryRound {
     std::string note{};           // "(3-10)"
     std::string listNote{};       // the list's own, where it differs from the note; by default the note
     std::vector<Phrase> marks{};  // Tr("history.bought"), Tr("history.extraBet"), "X5"
+    std::string listIcon{};       // a picture after the note in the list: "Icon_Right"
     bool free = false;            // the board has the colour of a free game
 
     HistoryPainter thumbnail{};  // for the list; by default the first step's board or picture

@@ -110,7 +110,7 @@ HistoryPainter FreeBoards(const RecordText& cells, const RecordText& free) {
 }  // namespace
 
 // A free round's detail draws its boards together and lists every board's lines, each with its board's letter, then
-// its scatters; one whose total is "0" is drawn on the base reels.
+// its scatters; one whose total is "0" is drawn on the base reels. In the list, a free round's title has an arrow.
 HistoryRound ReadRecord(const HistoryRow& row) {
     const RecordText parts(row.result, ';');
     HistoryRound round;
@@ -142,6 +142,8 @@ HistoryRound ReadRecord(const HistoryRow& row) {
     const std::string title = free.Has(kPlayed) ? fmt::format("{}-{}", free[kPlayed], free[kTotal]) : "";
     round.note = onBase ? "" : title;
     round.listNote = onBase ? title : "";
+    // In the list, a titled free round points right, to the boards that its detail holds.
+    if (!title.empty()) round.listIcon = "Icon_Right";
     round.free = !onBase;
     return round;
 }

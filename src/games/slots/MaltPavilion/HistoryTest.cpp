@@ -33,6 +33,7 @@ TEST_F(MaltPavilionHistory, ABaseRoundListsItsLinesAndCoversItsWildProstReels) {
     EXPECT_TRUE(step.board.cells[1].sprite.empty());
     EXPECT_EQ(step.board.cells[3].sprite, "Symbol13") << "the second reel ends on a 5";
     EXPECT_TRUE(round.note.empty());
+    EXPECT_TRUE(round.listIcon.empty());
     EXPECT_FALSE(round.free);
 }
 
@@ -55,6 +56,7 @@ TEST_F(MaltPavilionHistory, AFreeRoundListsEveryBoardsLinesByLetterAndThenItsSca
     EXPECT_EQ(step.lines[3].win, 4);
     EXPECT_FALSE(step.lines[3].bet.has_value());
     EXPECT_EQ(round.note, "2-10");
+    EXPECT_EQ(round.listIcon, "Icon_Right");
     EXPECT_TRUE(round.free);
 }
 
@@ -69,6 +71,7 @@ TEST_F(MaltPavilionHistory, AFreeRecordOfTotalZeroIsDrawnOnTheBaseReels) {
     EXPECT_EQ(step.lines[0].label, Tr("malt.board_line", "A", 3));
     EXPECT_TRUE(round.note.empty());
     EXPECT_EQ(round.listNote, "1-0");
+    EXPECT_EQ(round.listIcon, "Icon_Right");
     EXPECT_FALSE(round.free);
 }
 

@@ -44,7 +44,7 @@ void BuildScene(Node& scene) {
     counter.Add<Animator>(Clip("Hit", 0.4).Pop());
     game.goldenCount = AddText(counter, "GoldenCount", "0", {0, -92}, {150, 50}, look::kGoldValue.Sized(40));
     game.goldenCounter = counter;
-    GameHistory::AddTo(scene, {.read = ReadRecord});
+    GameHistory::AddTo(scene, {.read = ReadRecord, .plainTotalBet = true, .noScrollMarks = true});
 }
 
 }  // namespace gh::malt_pavilion
