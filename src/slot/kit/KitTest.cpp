@@ -304,6 +304,69 @@ TEST_F(KitTest, ARingDressesItsPicturesAndCarriesItsFrontAlongToTheResult) {
     }
 }
 
+// A reel two rows tall in a window three rows tall runs its pictures half a row beyond each end as well. Mid-spin
+// every point of that reach lies on a picture or a cell, the pictures in line with the cells and never over them. As
+// it starts, the pictures beside the cells show what rests there (two rows of it above, as asked); as it lands, those
+// above the new cells do.
+TEST_F(KitTest, AShortReelRunsItsPicturesIntoTheRoomBesideIt) {
+    ReelSet& reels = AddReels({.grid = Grid::OfHeights({2, 3}), .size = {200, 300}}, {1, 2, 3, 4, 5});
+    Reel& reel = reels.ReelAt(0);
+    reel.RunBeyond(0.5f);
+    EXPECT_EQ(reel.PasserCount(), 5);
+    ASSERT_EQ(reel.RowsBeyond(), 1);
+    EXPECT_EQ(reels.ReelAt(1).PasserCount(), 4);
+    std::vector<int> asked;
+    reel.besideAbove = 2;
+    reel.besideCells = [&asked](int row) {
+        asked.push_back(row);
+        return 0;
+    };
+    const float row = reels.CellSize().y;
+    const Mask& mask = reel.GetNode().Get<Mask>();
+    const Node& resting = reel.GetNode().Child("Result");
+
+    reels.ReelRoll(reels.StopInTurn({.gap = 0.5f}));
+    int frames = 0;
+    int framesOnPicturesAlone = 0;
+    std::vector<int> askedAtStart;
+    StepUntil([&] {
+        if (++frames == 3) askedAtStart = asked;
+        if (!reel.IsSpinning()) return reels.AtRest();
+        std::vector<float> shown;
+        for (int index = 0; index < reel.PasserCount(); ++index) {
+            const Node& picture = reel.PasserAt(index).GetNode();
+            if (picture.ActiveInHierarchy()) shown.push_back(picture.position.y);
+        }
+        std::vector<float> cells;
+        for (int at = 0; at < reel.Rows(); ++at) cells.push_back(resting.position.y + reel.RowPosition(at).y);
+        const auto on = [row](const std::vector<float>& centres, float y) {
+            return std::ranges::any_of(centres, [&](float centre) { return std::abs(y - centre) <= row / 2 + 0.01f; });
+        };
+        bool picturesAlone = true;
+        for (float y = -149; y <= 149; y += 7) {
+            EXPECT_TRUE(on(shown, y) || on(cells, y)) << "at " << y << ", frame " << frames;
+            picturesAlone = picturesAlone && !on(cells, y);
+        }
+        framesOnPicturesAlone += picturesAlone ? 1 : 0;
+        for (const float centre : shown) {
+            const float offRow = std::remainder(centre - resting.position.y - reel.RowPosition(0).y, row);
+            EXPECT_NEAR(offRow, 0, 0.01f) << "in line with the cells";
+            EXPECT_FALSE(on(cells, centre)) << "over a cell";
+        }
+        EXPECT_TRUE(mask.Shows({0, 148}) && mask.Shows({0, -148}));
+        EXPECT_FALSE(mask.Shows({0, 152}) || mask.Shows({0, -152}));
+        return reels.AtRest();
+    });
+    EXPECT_GT(framesOnPicturesAlone, 3);
+    std::ranges::sort(askedAtStart);
+    EXPECT_THAT(askedAtStart, ElementsAre(-2, -1, 2));
+    EXPECT_THAT(std::vector<int>(asked.begin() + 3, asked.end()), ElementsAre(-1, -2)) << "as it lands";
+    ExpectShown(reels, {1, 2, 3, 4, 5});
+    for (int index = 0; index < reel.PasserCount(); ++index) {
+        EXPECT_FALSE(reel.PasserAt(index).GetNode().ActiveInHierarchy());
+    }
+}
+
 TEST_F(KitTest, ACascadeEndsWithEveryCellInPlace) {
     ReelSet& reels = AddReels({.grid = Grid(2, 3)}, {1, 2, 3, 4, 5, 6});
     const RoutineHandle cascade = reels.StartRoutine([&reels]() -> Routine {

@@ -21,9 +21,7 @@ void Reel::Build(int rows, int firstCell, bool sideways) {
         cells_.emplace_back(cell);
     }
     for (int i = 0; i <= rows; ++i) {
-        Image& image = AddImage(strip_, "Passer", "");
-        image.preserveAspect = true;
-        passers_.push_back({image});
+        AddPasser();
     }
     ShowRows(rows);
     Enter(Phase::Resting);
@@ -41,6 +39,7 @@ void Reel::AddFront(Node& front) {
         view.Build();
         frontPassers_.emplace_back(view);
     }
+    FitMask();
     frontCells_.resize(cells_.size());
     for (int row = Rows() - 1; row >= 0; --row) {
         CellView& view = AddNode(frontResult_, fmt::format("Front{}", row), {}, size).Add<CellView>();
@@ -78,6 +77,7 @@ void Reel::ShowRows(int rows) {
     for (const Ref<CellView>& front : frontPassers_) {
         front->Resize(size);
     }
+    FitMask();
 }
 
 void Reel::Clip(bool on) {
@@ -93,7 +93,7 @@ void Reel::Spin() {
     restAt_ = 0;
     passed_ = 0;
     for (Passer& passer : passers_) {
-        passer.number = -1;
+        passer.number = kNoNumber;
     }
     Enter(Phase::WindingUp);
     Place();
@@ -143,9 +143,10 @@ void Reel::Advance(float seconds) {
             } else if (stopsAtPass) {
                 break;  // no picture has come in since the last frame
             }
-            if (setResult_ && travel_ >= shownRows_) {
+            // The old cells have left what the mask shows, and the new ones come in from beyond it.
+            if (setResult_ && travel_ >= shownRows_ + beyond_) {
                 onMayStop.Raise();
-                restAt_ = static_cast<int>(std::ceil(travel_)) + shownRows_;
+                restAt_ = static_cast<int>(std::ceil(travel_ + beyond_)) + shownRows_;
                 Enter(Phase::Landing);
             }
             break;
@@ -165,7 +166,8 @@ void Reel::Advance(float seconds) {
     }
 }
 
-// Passer n enters the window when the travel passes n. The resting cells take the places of the last few.
+// Passer n enters the window, or the rows beyond it, when the travel passes n. The resting cells take the places of
+// a few; beside a reel that runs beyond its window, pictures also run below the cells as it starts.
 void Reel::Place() {
     // A reel that runs backwards is the same reel seen in a mirror across its middle row.
     const auto at = [this](float row) { return RowPosition(backwards ? shownRows_ - 1 - row : row); };
@@ -176,24 +178,27 @@ void Reel::Place() {
     }
     const int count = static_cast<int>(passers_.size());
     const int newest = static_cast<int>(std::floor(travel_));
+    const int resting = restAt_ - rowsBeyond_ - shownRows_;  // the first of the numbers the cells hide
+    const int lowest = rowsBeyond_ > 0 ? -(2 * rowsBeyond_ + shownRows_) : 0;
     for (int number = newest - count + 1; number <= newest; ++number) {
         Passer& passer = passers_[Wrap(number, count)];
-        const bool shown = number >= 0 && (number < restAt_ - shownRows_ || number >= restAt_);
+        const bool shown = number >= lowest && (number < resting || number >= resting + shownRows_);
         passer.image->SetActive(shown);
-        passer.image->GetNode().position = at(travel_ - 1 - number);
+        passer.image->GetNode().position = at(travel_ - 1 - rowsBeyond_ - number);
         CellView* front = frontPassers_.empty() ? nullptr : frontPassers_[Wrap(number, count)].Get();
         if (front) {
             front->SetActive(shown);
             front->GetNode().position = passer.image->GetNode().position;
         }
         if (shown && std::exchange(passer.number, number) != number) {
-            const int symbol = onPass(Wrap(number, count));
-            passer.image->SetSprite(BlurredSymbolSprite(symbol));
+            const std::optional<int> beside = BesideRow(number);
+            passer.symbol = beside ? besideCells(*beside) : onPass(Wrap(number, count));
+            passer.image->SetSprite(beside ? SymbolSprite(passer.symbol) : BlurredSymbolSprite(passer.symbol));
             if (front) {
                 front->Show(0);
             }
             if (onPassPainted) {
-                onPassPainted(Wrap(number, count), symbol);
+                onPassPainted(Wrap(number, count), passer.symbol);
             }
         }
     }

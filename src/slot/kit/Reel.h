@@ -2,6 +2,9 @@
 // cells slide back in with the result, overshoot and settle.
 #pragma once
 
+#include <limits>
+#include <optional>
+
 #include "slot/kit/CellView.h"
 
 namespace gh {
@@ -22,7 +25,9 @@ public:
 
     int Rows() const { return static_cast<int>(cells_.size()); }
     CellView& Cell(int row) const { return *cells_.at(row); }
-    // The Rows() + 1 pictures that take turns to run past, for decorations that run with them.
+    // The pictures that take turns to run past, for decorations that run with them: Rows() + 1, and two more for each
+    // row that they run beyond the window (RunBeyond).
+    int PasserCount() const { return static_cast<int>(passers_.size()); }
     Image& PasserAt(int index) const { return *passers_.at(index).image; }
     // Where the cell rests, from the middle of the reel; rows outside the window go on in line.
     Vec2 RowPosition(float row) const;
@@ -30,6 +35,15 @@ public:
     void ShowRows(int rows);
     // Cuts off what lies outside the window. It is on by itself during a spin.
     void Clip(bool on);
+    // For a reel shorter than the window it stands in: while it spins, its pictures run on `rows` beyond each end of
+    // it too, under a mask that reaches as far, in line with its cells. Call it before the first spin.
+    void RunBeyond(float rows);
+    // The rows of pictures beside the cells within that reach, above the first and below the last; 0 for a reel that
+    // runs in its window.
+    int RowsBeyond() const { return rowsBeyond_; }
+    // Of such a reel, at rest: the symbol that the picture beside the cells has landed with, by the row it has landed
+    // in (-1 above the first row, Rows() below the last, and so on).
+    int LandedBeside(int row) const;
 
     float speed = 20;        // cells a second
     bool backwards = false;  // runs up, or to the right when sideways; set it before Spin
@@ -42,6 +56,11 @@ public:
     Event<> onLanded;
     // A stop told while the reel runs is taken up when the next picture comes in, not at once.
     bool stopsAtPass = false;
+    // For a reel that runs beyond its window: what rests beside its cells, by row as for LandedBeside, or further
+    // above them up to `besideAbove` rows. The pictures that run there as the reel starts show it, and those above the
+    // new cells as it lands, sharp like the cells; the others run past blurred.
+    std::function<int(int row)> besideCells;
+    int besideAbove = 0;
 
     // --- The front: a view for each cell and each picture, in a node of its own above the window and its frame ---
 
@@ -55,14 +74,20 @@ public:
 
 private:
     enum class Phase { Resting, WindingUp, Running, Landing, Settling };
+    static constexpr int kNoNumber = std::numeric_limits<int>::min();
     struct Passer {
         Ref<Image> image;
-        int number = -1;
+        int number = kNoNumber;
+        int symbol = 0;
     };
 
     void Enter(Phase phase);
     void Advance(float seconds);
     void Place();
+    void AddPasser();
+    void FitMask();
+    // The row beside the resting or landing cells in which a picture runs, when it shows what rests there.
+    std::optional<int> BesideRow(int number) const;
 
     std::vector<Ref<CellView>> cells_;
     std::vector<Passer> passers_;
@@ -76,6 +101,8 @@ private:
     std::vector<Ref<CellView>> frontPassers_;
     bool sideways_ = false;
     int shownRows_ = 0;
+    float beyond_ = 0;  // rows, each end
+    int rowsBeyond_ = 0;
 
     Phase phase_ = Phase::Resting;
     bool setResult_ = false;

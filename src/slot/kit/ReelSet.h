@@ -61,7 +61,7 @@ public:
 
     // What runs past on a reel; by default a plain symbol.
     std::function<int(int reel)> spinSymbol;
-    // In its place, for a strip whose pictures differ by their number among the reel's Rows() + 1.
+    // In its place, for a strip whose pictures differ by their number among the reel's PasserCount().
     std::function<int(int reel, int passer)> spinPasser;
     // Paints a cell of mResult; by default its symbol.
     std::function<void(CellView& view, int cell)> paint;

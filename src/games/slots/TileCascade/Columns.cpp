@@ -5,6 +5,8 @@
 namespace gh::tile_cascade {
 namespace {
 
+constexpr int kRunningWaiting = 2;  // beside a shorter reel, the waiting tiles that run with its strip as it starts
+
 int RemovedOn(const Grid& grid, const std::vector<Step>& steps, std::size_t step, int reel) {
     if (step >= steps.size()) {
         return 0;
@@ -128,6 +130,7 @@ TileColumns& TileColumns::AddTo(ReelSet& reels) {
     node.Add<Mask>();
     TileColumns& columns = node.Add<TileColumns>();
     columns.reels_ = reels;
+    const float height = reels.GetNode().size.y;
     for (int reel = 0; reel < reels.ReelCount(); ++reel) {
         const Reel& source = reels.ReelAt(reel);
         Column column;
@@ -150,6 +153,10 @@ TileColumns& TileColumns::AddTo(ReelSet& reels) {
         column.below = add("Below");
         columns.columns_.push_back(std::move(column));
         columns.PutHome(reel);
+        // Into the room that the frame leaves beside a shorter reel.
+        if (const float room = (height - source.GetNode().size.y) / 2; room > 0) {
+            columns.RunBeside(reel, room / reels.CellSize().y);
+        }
     }
     return columns;
 }
@@ -227,14 +234,39 @@ bool TileColumns::ClipsOffTheReel(int reel) const {
     return columns_.at(reel).offReel->Enabled();
 }
 
-// A spinning reel moves its resting tiles by its travel; these go with them.
+// The reel's strip runs through the room beside it. As the reel starts, its pictures there show the two lowest waiting
+// tiles and the tile below, which run off with its tiles; as it lands they show the new waiting tiles above them, and
+// the tile below rests with the picture that has landed under them.
+void TileColumns::RunBeside(int reel, float rows) {
+    Reel& source = reels_->ReelAt(reel);
+    source.RunBeyond(rows);
+    source.besideAbove = kRunningWaiting;
+    source.besideCells = [columns = Ref<TileColumns>(*this), reel](int row) {
+        const Column& column = columns->columns_.at(reel);
+        return row < 0 ? column.waiting.at(-1 - row)->Symbol() : column.below->Symbol();
+    };
+    source.onLanded.Subscribe(*this, [this, reel] {
+        const int below = reels_->ReelAt(reel).LandedBeside(reels_->ReelAt(reel).Rows());
+        if (reel < std::ssize(plans_)) {
+            plans_[reel].below = below;
+        }
+        columns_.at(reel).below->Show(below);
+    });
+}
+
+// A spinning reel moves its resting tiles by its travel; these go with them. Where the reel's pictures run beside it
+// they stand in for them.
 void TileColumns::OnFrame() {
     for (int reel = 0; reel < std::ssize(columns_); ++reel) {
         const Reel& source = reels_->ReelAt(reel);
         const bool spinning = source.IsSpinning();
+        const bool beside = source.RowsBeyond() > 0;
         Column& column = columns_[reel];
-        column.offReel->SetEnabled(spinning);
+        column.offReel->SetEnabled(spinning && !beside);
         column.strip->position = spinning ? source.GetNode().Child("Result").position : Vec3{};
+        if (beside) {
+            column.strip->SetActive(!spinning);
+        }
     }
 }
 

@@ -1,6 +1,8 @@
 // The tiles that stand beyond each reel's window: the waiting tiles above it, the tile above those and the tile below
-// the reel. Beside a shorter reel the frame leaves room for part of them, and there they show; as the reel starts they
-// run off with it, and as it lands they come back in with its tiles, never over the reel itself. After a winning step
+// the reel. Beside a shorter reel the frame leaves room for part of them, and there they show. The reel's strip runs
+// through that room too: as the reel starts, the two lowest waiting tiles and the tile below run off with its tiles,
+// the strip runs on, and as it lands the new waiting tiles come in above the new tiles. Elsewhere the strip runs in
+// the reel's window, and they are kept off it. After a winning step
 // they are what falls in: the surviving tiles and the lowest waiting tiles slide down to their new rows, the next
 // waiting tile, or the tile above once all have fallen, takes the lowest waiting place, and then every tile hands its
 // face to the tile of its new row and is back home, so that the next step begins as every step does.
@@ -57,7 +59,7 @@ public:
     Vec2 Home(int reel, float row) const;
     // The node that carries a reel's tiles, which runs with the reel while it spins.
     const Node& Strip(int reel) const { return *columns_.at(reel).strip; }
-    // Keeps them off the reel's own window while it spins.
+    // Keeps them off the reel's own window while it spins: a reel that does not run beyond its window.
     bool ClipsOffTheReel(int reel) const;
 
     void OnFrame() override;
@@ -74,6 +76,8 @@ private:
 
     // Every view of the reel at home; the reel's cells too.
     void PutHome(int reel);
+    // For a reel shorter than the window: its pictures run `rows` beyond it, in the place of these.
+    void RunBeside(int reel, float rows);
 
     Ref<ReelSet> reels_;
     std::vector<Column> columns_;

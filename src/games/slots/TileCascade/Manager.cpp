@@ -240,7 +240,15 @@ Routine TileCascadeGame::ReelStop() {
             co_await Seconds(waits.at(reel));
             reels->Stop(reel);
             if (reel + 1 < reels->ReelCount() && Anticipates(reel + 1)) {
-                co_await Until([this, reel] { return !reels->ReelAt(reel).IsSpinning(); });
+                // A short first reel may land with the second.
+                co_await Until([this, reel] {
+                    for (int landed = 0; landed <= reel; ++landed) {
+                        if (reels->ReelAt(landed).IsSpinning()) {
+                            return false;
+                        }
+                    }
+                    return true;
+                });
                 ShadeForTease(true);
             }
             continue;
@@ -260,7 +268,7 @@ void TileCascadeGame::ShadeForTease(bool on, int except) {
             const bool landedScatter = !column.IsSpinning() && edition.tiles.IsScatter(reels->mResult.at(cell));
             reels->Front(cell).Dim(shaded && !landedScatter);
         }
-        for (int passer = 0; passer <= column.Rows(); ++passer) {
+        for (int passer = 0; passer < column.PasserCount(); ++passer) {
             column.PasserAt(passer).GetNode().color = shaded ? kTeaseShade : kWhite;
         }
         columns->Dim(reel, shaded);

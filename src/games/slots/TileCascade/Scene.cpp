@@ -33,13 +33,15 @@ void AddMarks(Node& stage, TileCascadeGame& game, const TileLayout& layout) {
     glow.GetNode().Add<Animator>(Clip("Glow", 1.6).Looping().Pulse(0.05f));
     game.goldGlow = glow.GetNode();
 
-    // Over the reels' cells and their hint frames, in the reels' own space.
+    // Over the reels' cells and their hint frames, in the reels' own space; the whole height of the window, through
+    // which a short reel's strip runs too.
     if (game.edition.teases) {
         Node& over = game.reels->GetNode();
         for (int reel = 0; reel < game.reels->ReelCount(); ++reel) {
             const Node& column = game.reels->ReelAt(reel).GetNode();
             const Vec2 at = column.position.XY();
-            Image& light = Hidden(AddImage(over, "Spotlight", "TeaseSpotlight", at, column.size + Vec2(30, 30)));
+            const Vec2 size{column.size.x, over.size.y};
+            Image& light = Hidden(AddImage(over, "Spotlight", "TeaseSpotlight", at, size + Vec2(30, 30)));
             light.additive = true;
             light.GetNode().color = kWhite.WithAlpha(kSpotlightStrength);
             game.spotlights.push_back(light.GetNode());

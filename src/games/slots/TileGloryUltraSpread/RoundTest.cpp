@@ -138,31 +138,73 @@ TEST_F(TileGloryRound, TheWaitingTilesFallInAndTheNextStepWaitsAboveTheReels) {
     EXPECT_TRUE(columns.Waiting(0, 0).GetNode().ActiveInHierarchy()) << "above the short first reel";
 }
 
-// The tiles beyond the short first reel run off with it as it starts and come back in with its tiles as it lands,
-// kept off the reel's own window meanwhile; at rest they are home, and free to fall into it.
-TEST_F(TileGloryRound, TheTilesBeyondAShortReelRunWithItsStrip) {
+// The short first reel's strip runs through the room beside it. As the reel starts, its pictures there show the two
+// lowest waiting tiles and the tile below, sharp, and run off with its tiles; mid-spin they show above and below it;
+// as it lands the new lowest waiting tiles come in above the new tiles, and the tile below rests with the picture
+// that landed there. The tall reels keep the tiles beyond them off their own window instead. At rest all are home.
+TEST_F(TileGloryRound, TheShortReelsStripRunsThroughTheRoomBesideIt) {
     const tile_cascade::TileColumns& columns = *Slot().columns;
+    const Reel& reel = Slot().reels->ReelAt(0);
+    ASSERT_EQ(reel.RowsBeyond(), 1);
+    ASSERT_EQ(Slot().reels->ReelAt(1).RowsBeyond(), 0);
+    const float edge = reel.GetNode().size.y / 2;
+    const float row = Slot().reels->CellSize().y;
+    const int rows = reel.Rows();
+    // The sharp picture at a height, if one shows there.
+    const auto pictureAt = [&reel](float y) -> const Image* {
+        for (int index = 0; index < reel.PasserCount(); ++index) {
+            const Image& picture = reel.PasserAt(index);
+            if (picture.GetNode().ActiveInHierarchy() && std::abs(picture.GetNode().position.y - y) < 0.5f)
+                return &picture;
+        }
+        return nullptr;
+    };
+    const std::array<int, 3> before{columns.Waiting(0, 0).Symbol(), columns.Waiting(0, 1).Symbol(),
+                                    columns.Below(0).Symbol()};
     Deal("lose");
     Stake();
     WaitUntil("the spin", [] { return Slot().reels->ReelAt(0).IsSpinning(); });
-    bool ranOff = false;
-    bool cameBackIn = false;
-    bool clipped = true;
+    bool startedBeside = false;
+    bool pictureAbove = false;
+    bool pictureBelow = false;
+    bool hidden = true;
+    bool tallClipped = true;
     WaitUntil("the reels to rest", [&] {
-        const Reel& reel = Slot().reels->ReelAt(0);
-        const float y = columns.Strip(0).position.y;
+        const Node& cells = reel.GetNode().Child("Result");
+        if (reel.IsSpinning() && !startedBeside && cells.position.y < 0) {
+            const float top = cells.position.y + reel.RowPosition(0).y;
+            const Image* lowest = pictureAt(top + row);
+            const Image* second = pictureAt(top + 2 * row);
+            const Image* under = pictureAt(top - rows * row);
+            startedBeside = lowest && second && under && lowest->sprite == SymbolSprite(before[0]) &&
+                            second->sprite == SymbolSprite(before[1]) && under->sprite == SymbolSprite(before[2]);
+        }
         if (reel.IsSpinning()) {
-            clipped = clipped && columns.ClipsOffTheReel(0);
-            ranOff = ranOff || y < -Slot().reels->CellSize().y;
-            cameBackIn = cameBackIn || (ranOff && y > 0);
+            hidden = hidden && !columns.Strip(0).ActiveSelf();
+            for (int index = 0; index < reel.PasserCount(); ++index) {
+                const Node& picture = reel.PasserAt(index).GetNode();
+                if (!picture.ActiveInHierarchy()) continue;
+                pictureAbove = pictureAbove || picture.position.y > edge;
+                pictureBelow = pictureBelow || picture.position.y < -edge;
+            }
+        }
+        if (Slot().reels->ReelAt(1).IsSpinning() && std::abs(columns.Strip(1).position.y) > 1) {
+            tallClipped = tallClipped && columns.ClipsOffTheReel(1);
         }
         return Slot().reels->AtRest() && !Slot()._S->Is<Slot_State_RollRun>();
     });
-    EXPECT_TRUE(ranOff);
-    EXPECT_TRUE(cameBackIn) << "from above, with the landing tiles";
-    EXPECT_TRUE(clipped);
+    EXPECT_TRUE(startedBeside) << "the tiles beside the reel run off as pictures of themselves";
+    EXPECT_TRUE(pictureAbove && pictureBelow) << "in the gaps beside the reel";
+    EXPECT_TRUE(hidden) << "the pictures stand in for the tiles";
+    EXPECT_TRUE(tallClipped);
     EXPECT_FALSE(columns.ClipsOffTheReel(0));
+    ASSERT_TRUE(columns.Strip(0).ActiveSelf());
     EXPECT_EQ(columns.Strip(0).position.XY(), Vec2());
+    EXPECT_EQ(columns.Below(0).Symbol(), reel.LandedBeside(rows));
+    EXPECT_EQ(columns.Below(0).Symbol(), columns.Plans().at(0).below);
+    for (int place = 0; place < 2; ++place) {
+        EXPECT_EQ(reel.LandedBeside(-1 - place), columns.Waiting(0, place).Symbol()) << "waiting place " << place;
+    }
     PlayOut();
 }
 
