@@ -22,8 +22,18 @@ std::vector<int> LowestFirst(std::vector<int> topFirst) {
 
 }  // namespace
 
+int WaitingFace(const TileSet& tiles, int reel, bool scatterOnReel, int tile, const PlainDraw& plain) {
+    const bool firstReel = reel == 0;
+    const bool outerReel = firstReel || reel == tiles.grid.Reels() - 1;
+    const bool superScatter = tiles.superScatter != 0 && tile == tiles.superScatter;
+    if ((!scatterOnReel && tiles.IsScatter(tile)) || (scatterOnReel && firstReel && superScatter)) {
+        return plain();
+    }
+    return tiles.IsGold(tile) && outerReel ? tile - TileSet::kGold : tile;
+}
+
 std::vector<ColumnPlan> PlanNextBoards(const TileSet& tiles, const std::vector<Board>& boards,
-                                       const std::vector<Step>& steps, const FillerDraw& draw) {
+                                       const std::vector<Step>& steps, const FillerDraw& draw, const PlainDraw& plain) {
     const Grid& grid = tiles.grid;
     const std::size_t count = boards.size();
     std::vector<ColumnPlan> plans(grid.Reels());
@@ -39,6 +49,7 @@ std::vector<ColumnPlan> PlanNextBoards(const TileSet& tiles, const std::vector<B
             scatter = scatter || tiles.IsScatter(tile);
             return tile;
         };
+        const auto taken = [&](int tile) { return WaitingFace(tiles, reel, scatter, tile, plain); };
         // By step, the top waiting tile first.
         std::vector<std::vector<int>> waiting(count, std::vector<int>(rows));
         std::vector<bool> refills(count, true);
@@ -51,7 +62,7 @@ std::vector<ColumnPlan> PlanNextBoards(const TileSet& tiles, const std::vector<B
                     waiting[step][place] = filler();
                 } else if (place >= rows - removed) {
                     // The lowest carry the next board's top rows.
-                    waiting[step][place] = boards[step + 1].at(cells[place - (rows - removed)]);
+                    waiting[step][place] = taken(boards[step + 1].at(cells[place - (rows - removed)]));
                 } else if (place == rows - 1 - removed) {
                     placeholder[step] = place;
                 } else {
@@ -76,7 +87,7 @@ std::vector<ColumnPlan> PlanNextBoards(const TileSet& tiles, const std::vector<B
         ColumnPlan& plan = plans[reel];
         for (std::size_t step = 0; step < count; ++step) {
             plan.waiting.push_back(LowestFirst(waiting[step]));
-            plan.above.push_back(step + 1 < count ? waiting[step + 1][rows - 1] : filler());
+            plan.above.push_back(step + 1 < count ? taken(waiting[step + 1][rows - 1]) : filler());
         }
         plan.below = filler();
     }

@@ -23,10 +23,19 @@ struct ColumnPlan {
 // Gives a filler tile for a reel, a scatter only if one is allowed.
 using FillerDraw = std::function<int(int reel, bool scatterAllowed)>;
 
+// Gives a plain tile, for one that a reel may not show.
+using PlainDraw = std::function<int()>;
+
+// A tile of the server's next board that waits above a reel, as the reel's strip may show it: a scatter only on a reel
+// whose boards show one and a super scatter never on the first reel, or else a plain tile; on the first and the last
+// reel a gold tile as its plain one.
+int WaitingFace(const TileSet& tiles, int reel, bool scatterOnReel, int tile, const PlainDraw& plain);
+
 // The waiting tiles hold the next board's new tiles of the reel, the lowest first, and draws above them; the tile just
-// above the window keeps its face while the reel drops nothing. One plan per reel, for each board of `boards`.
+// above the window keeps its face while the reel drops nothing. One plan per reel, for each board of `boards`. The
+// next board's tiles wait as WaitingFace gives them.
 std::vector<ColumnPlan> PlanNextBoards(const TileSet& tiles, const std::vector<Board>& boards,
-                                       const std::vector<Step>& steps, const FillerDraw& draw);
+                                       const std::vector<Step>& steps, const FillerDraw& draw, const PlainDraw& plain);
 // The waiting tiles and the tile above hold, in order, every tile that is still to fall into the reel, and then
 // fillers.
 std::vector<ColumnPlan> PlanQueue(const TileSet& tiles, const std::vector<Board>& boards,

@@ -24,6 +24,12 @@ struct Fillers {
     }
 };
 
+// The plain tile that stands in for one a reel may not show.
+constexpr int kPlain = 50;
+PlainDraw Plain() {
+    return [] { return kPlain; };
+}
+
 // Reel 1 (4 rows: cells 0-3) and reel 2 (5 rows: cells 4-8), top row first.
 Board BoardOf(std::vector<int> first, std::vector<int> second) {
     first.insert(first.end(), second.begin(), second.end());
@@ -48,7 +54,7 @@ TEST(TileColumns, TheLowestWaitingTilesCarryTheNextBoardsNewTiles) {
     const std::vector<Board> boards{BoardOf({1, 1, 1, 1}, {1, 1, 1, 1, 1}), BoardOf({2, 3, 4, 5}, {1, 1, 1, 1, 1}),
                                     BoardOf({6, 7, 8, 9}, {1, 1, 1, 1, 1})};
     const std::vector<Step> steps{Removing({0, 2}), Removing({3})};
-    const std::vector<ColumnPlan> plans = PlanNextBoards(kTiles, boards, steps, fillers.Draw());
+    const std::vector<ColumnPlan> plans = PlanNextBoards(kTiles, boards, steps, fillers.Draw(), Plain());
     const ColumnPlan& plan = plans[0];
     ASSERT_EQ(plan.waiting.size(), 3u);
     EXPECT_EQ(plan.waiting[0][0], 3) << "row 2 of the next board falls to row 2";
@@ -66,7 +72,8 @@ TEST(TileColumns, TheLowestWaitingTilesCarryTheNextBoardsNewTiles) {
 TEST(TileColumns, AReelThatLosesEveryRowWaitsWithTheWholeNextColumn) {
     Fillers fillers;
     const std::vector<Board> boards{BoardOf({1, 1, 1, 1}, {1, 1, 1, 1, 1}), BoardOf({1, 1, 1, 1}, {2, 3, 4, 5, 6})};
-    const std::vector<ColumnPlan> plans = PlanNextBoards(kTiles, boards, {Removing({4, 5, 6, 7, 8})}, fillers.Draw());
+    const std::vector<ColumnPlan> plans =
+        PlanNextBoards(kTiles, boards, {Removing({4, 5, 6, 7, 8})}, fillers.Draw(), Plain());
     EXPECT_THAT(plans[1].waiting[0], ElementsAre(6, 5, 4, 3, 2));
     EXPECT_EQ(plans[1].above[0], plans[1].waiting[1][0]) << "the tile above takes the lowest waiting place";
 }
@@ -77,7 +84,7 @@ TEST(TileColumns, TheTileAboveAReelThatDropsNothingStaysAsItIs) {
     const Board same = BoardOf({1, 1, 1, 1}, {1, 1, 1, 1, 1});
     const std::vector<Board> boards{same, same, same, BoardOf({7, 1, 1, 1}, {1, 1, 1, 1, 1})};
     const std::vector<Step> steps{Removing({4}), Removing({4}), Removing({0})};
-    const std::vector<ColumnPlan> plans = PlanNextBoards(kTiles, boards, steps, fillers.Draw());
+    const std::vector<ColumnPlan> plans = PlanNextBoards(kTiles, boards, steps, fillers.Draw(), Plain());
     EXPECT_EQ(plans[0].waiting[0][0], plans[0].waiting[2][0]);
     EXPECT_EQ(plans[0].waiting[1][0], plans[0].waiting[2][0]);
     EXPECT_EQ(plans[0].waiting[2][0], 7);
@@ -86,13 +93,58 @@ TEST(TileColumns, TheTileAboveAReelThatDropsNothingStaysAsItIs) {
 // A reel whose server tiles hold a scatter draws none for its other tiles; one without may.
 TEST(TileColumns, AReelWithAScatterDrawsNoOther) {
     Fillers withScatter;
-    PlanNextBoards(kTiles, {BoardOf({1, kScatter, 1, 1}, {1, 1, 1, 1, 1})}, {}, withScatter.Draw());
+    PlanNextBoards(kTiles, {BoardOf({1, kScatter, 1, 1}, {1, 1, 1, 1, 1})}, {}, withScatter.Draw(), Plain());
     Fillers without;
-    PlanNextBoards(kTiles, {BoardOf({1, 1, 1, 1}, {1, 1, 1, 1, 1})}, {}, without.Draw());
+    PlanNextBoards(kTiles, {BoardOf({1, 1, 1, 1}, {1, 1, 1, 1, 1})}, {}, without.Draw(), Plain());
     // Reel 1 draws its four waiting tiles, the tile above and the tile below first.
     const std::vector<bool> first(withScatter.scatterAllowed.begin(), withScatter.scatterAllowed.begin() + 6);
     EXPECT_THAT(first, Each(false));
     EXPECT_TRUE(without.scatterAllowed.front());
+}
+
+// The next board's tiles wait as the reel's strip may show them. Reel numbers from 0; 21 is the super scatter.
+TEST(TileColumns, AWaitingTileOfTheNextBoardIsOneThatTheReelMayShow) {
+    const TileSet tiles{
+        .grid = Grid::OfHeights({4, 5, 5, 5, 4}), .plainTiles = 9, .wild = 10, .scatter = kScatter, .superScatter = 21};
+    struct Case {
+        int reel;
+        bool scatterOnReel;
+        int tile;
+        int face;
+    };
+    const Case cases[] = {
+        {2, true, 21, 21},
+        {0, true, 21, kPlain},
+        {0, true, kScatter, kScatter},
+        {1, false, kScatter, kPlain},
+        {4, false, 21, kPlain},
+        {4, true, 14, 4},
+        {0, false, 19, 9},
+        {2, true, 14, 14},
+        {3, false, 5, 5},
+        {0, false, 10, 10},
+    };
+    for (const Case& test : cases) {
+        EXPECT_EQ(WaitingFace(tiles, test.reel, test.scatterOnReel, test.tile, Plain()), test.face)
+            << "tile " << test.tile << " on reel " << test.reel << (test.scatterOnReel ? ", which has a scatter" : "");
+    }
+}
+
+// On the short first reel, which is also an outer one here, the gold tiles of the next boards wait as plain ones,
+// and a super scatter as a plain tile; the tile above shows what waits lowest in the next step.
+TEST(TileColumns, TheNextBoardsTilesWaitAsTheReelMayShowThem) {
+    TileSet tiles = kTiles;
+    tiles.superScatter = 21;
+    Fillers fillers;
+    const std::vector<Board> boards{BoardOf({1, 1, 1, 1}, {1, 1, 1, 1, 1}), BoardOf({21, 13, 1, 1}, {16, 1, 1, 1, 1}),
+                                    BoardOf({12, 1, 1, 1}, {1, 1, 1, 1, 1})};
+    const std::vector<Step> steps{Removing({0, 1, 4}), Removing({0})};
+    const std::vector<ColumnPlan> plans = PlanNextBoards(tiles, boards, steps, fillers.Draw(), Plain());
+    EXPECT_EQ(plans[0].waiting[0][0], 3) << "gold 13 falls to row 2";
+    EXPECT_EQ(plans[0].waiting[0][1], kPlain) << "no super scatter on the first reel";
+    EXPECT_EQ(plans[0].waiting[1][0], 2);
+    EXPECT_EQ(plans[0].above[0], 2);
+    EXPECT_EQ(plans[1].waiting[0][0], 6) << "nor gold on the last";
 }
 
 // The queue: above the column wait, in order, every tile still to fall into it; a drop of all four rows takes the

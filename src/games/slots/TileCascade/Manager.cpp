@@ -89,8 +89,9 @@ int TileCascadeGame::DrawFiller(int reel, bool scatterAllowed) const {
 
 void TileCascadeGame::PlanColumns(const std::vector<Board>& boards) {
     const FillerDraw draw = [this](int reel, bool scatterAllowed) { return DrawFiller(reel, scatterAllowed); };
+    const PlainDraw plain = [this] { return Random::Range(1, edition.tiles.plainTiles + 1); };
     columns->SetPlans(edition.queuesTiles ? PlanQueue(edition.tiles, boards, steps, draw)
-                                          : PlanNextBoards(edition.tiles, boards, steps, draw));
+                                          : PlanNextBoards(edition.tiles, boards, steps, draw, plain));
 }
 
 // A reel shows one scatter at most, and no wild.
