@@ -251,6 +251,7 @@ Routine TileCascadeGame::ReelStop() {
                     return true;
                 });
                 ShadeForTease(true);
+                teaseFrame->SetActive(true);
             }
             continue;
         }
@@ -304,6 +305,9 @@ Routine TileCascadeGame::TeaseReel(int reel) {
 
 void TileCascadeGame::EndTease() {
     ShadeForTease(false);
+    if (teaseFrame) {
+        teaseFrame->SetActive(false);
+    }
     for (const Ref<Node>& light : spotlights) {
         Tweens::Kill(*light);
         light->SetActive(false);

@@ -30,8 +30,10 @@ public:
     Ref<Node> goldGlow;    // over the middle reel while it is gold
     Ref<Node> bursts;      // over the reels, in their space: what the winning tiles throw up
     Ref<TileColumns> columns;
-    // The tease, in a game that has one: the spotlight of a reel that runs on alone.
+    // The tease, in a game that has one: the spotlight of a reel that runs on alone, and the frame that lights up
+    // round the reels over their shade.
     std::vector<Ref<Node>> spotlights;
+    Ref<Node> teaseFrame;
     Ref<Button> closeCelebration;
     Ref<InformationPanelCtrl> information;  // only in a game that has one
     Ref<DailyOpening> opening;              // likewise

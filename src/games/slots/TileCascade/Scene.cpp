@@ -11,6 +11,7 @@ constexpr float kLadderAbove = 50;
 constexpr float kScoreBelow = 6;  // the step's win sits on the window's lower edge
 constexpr Vec2 kSweepSize{640, 420};
 constexpr float kSpotlightStrength = 0.4f;
+constexpr Vec2 kTeaseFrameRim{56, 56};  // round the reels' own frame
 
 void AddBuy(Node& scene, TileCascadeGame& game) {
     game.buyPanel = BuyPanel::AddTo(scene, game, {});
@@ -50,6 +51,13 @@ void AddMarks(Node& stage, TileCascadeGame& game, const TileLayout& layout) {
 
     game.columns = TileColumns::AddTo(*game.reels);
     Node& reelSet = game.reels->GetNode();
+    if (game.edition.teases) {
+        Image& frame = Hidden(AddImage(*reelSet.Parent(), "TeaseFrame", "TeaseFrame", reelSet.position.XY(),
+                                       layout.window + kTeaseFrameRim));
+        frame.additive = true;
+        frame.GetNode().Add<Animator>(Clip("Throb", 0.8).Looping().Blink(1, 0.55f));
+        game.teaseFrame = frame.GetNode();
+    }
     game.bursts = AddNode(*reelSet.Parent(), "TileBursts", reelSet.position.XY());
 
     game.ladder = MultiplierLadder::AddTo(stage, {0, layout.window.y / 2 + kLadderAbove});

@@ -47,8 +47,8 @@ TEST_F(TileGloryRound, TheSuperScattersPrizeWaitsForItsAward) {
 }
 
 // From the second scatter's reel on, each reel after it runs on alone under its spotlight, slowing to a third of its
-// speed, while the others are dimmed, those still waiting their turn and the landed tiles but for the scatters; at
-// rest no light is left and nothing is dim.
+// speed, while the others are dimmed, those still waiting their turn and the landed tiles but for the scatters, and a
+// frame lights up round the reels; at rest no light or frame is left and nothing is dim.
 TEST_F(TileGloryRound, TheTeaseLightsEachReelAfterTheSecondScatterInTurn) {
     Deal("tease");
     Stake();
@@ -63,12 +63,16 @@ TEST_F(TileGloryRound, TheTeaseLightsEachReelAfterTheSecondScatterInTurn) {
     std::set<int> waitedDim;  // reels seen dimmed, still spinning, while a reel before them was lit
     bool dimmed = false;
     bool scattersLit = true;
+    bool framed = true;
+    bool framedEarly = false;
     WaitUntil("the reels to rest", [&] {
+        framedEarly = framedEarly || (Slot().reels->ReelAt(second).IsSpinning() && Slot().teaseFrame->ActiveSelf());
         for (int reel = 0; reel < std::ssize(Slot().spotlights); ++reel) {
             if (!Slot().spotlights[reel]->ActiveSelf()) continue;
             const Reel& column = Slot().reels->ReelAt(reel);
             if (!column.IsSpinning()) continue;  // its light fades out
             lit.insert(reel);
+            framed = framed && Slot().teaseFrame->ActiveSelf();
             if (column.speed < fullSpeed * 0.31f) slowed.insert(reel);
             EXPECT_FALSE(passerDim(reel)) << "reel " << reel << " under the spotlight";
             for (int later = reel + 1; later < Slot().reels->ReelCount(); ++later) {
@@ -94,6 +98,9 @@ TEST_F(TileGloryRound, TheTeaseLightsEachReelAfterTheSecondScatterInTurn) {
     EXPECT_EQ(lit, after);
     EXPECT_EQ(slowed, after);
     EXPECT_TRUE(dimmed) << "the first reel is dimmed while the others run on";
+    EXPECT_TRUE(framed) << "while a reel is lit";
+    EXPECT_FALSE(framedEarly) << "before the second scatter's reel has stopped";
+    EXPECT_FALSE(Slot().teaseFrame->ActiveSelf());
     for (const Ref<Node>& light : Slot().spotlights) EXPECT_FALSE(light->ActiveSelf());
     EXPECT_EQ(Slot().reels->Front(0).icon->GetNode().color, kWhite);
     PlayOut();
