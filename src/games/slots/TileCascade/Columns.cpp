@@ -257,7 +257,10 @@ void TileColumns::RunBeside(int reel, float rows) {
         return row < 0 ? column.waiting.at(-1 - row)->Symbol() : column.below->Symbol();
     };
     source.onLanded.Subscribe(*this, [this, reel] {
-        const int below = reels_->ReelAt(reel).LandedBeside(reels_->ReelAt(reel).Rows());
+        int below = reels_->ReelAt(reel).LandedBeside(reels_->ReelAt(reel).Rows());
+        if (belowFace) {
+            below = belowFace(reel, below);
+        }
         if (reel < std::ssize(plans_)) {
             plans_[reel].below = below;
         }

@@ -46,6 +46,10 @@ public:
     // In the reels' own space, clipped to their window.
     static TileColumns& AddTo(ReelSet& reels);
 
+    // The face that the tile below a short reel rests with, given the picture of its strip that has landed there; by
+    // default that picture's.
+    std::function<int(int reel, int landed)> belowFace;
+
     void SetPlans(std::vector<ColumnPlan> plans) { plans_ = std::move(plans); }
     const std::vector<ColumnPlan>& Plans() const { return plans_; }
     // The reel's tiles of this step, at home.

@@ -36,8 +36,16 @@ TileCascadeGame::TileCascadeGame(const Edition& game) : edition(game) {
 void TileCascadeGame::OnStart() {
     PurchaseGame::OnStart();
     reels->spinSymbol = [this](int reel) { return DrawSpinning(reel); };
-    // The tiles beyond a reel come in with the reel's own.
+    // The tiles beyond a reel come in with the reel's own; the one below a short reel is no second scatter of it.
     reels->onMayStop.Subscribe(*this, [this](int reel) { columns->Paint(reel, 0); });
+    columns->belowFace = [this](int reel, int landed) {
+        const TileSet& tiles = edition.tiles;
+        const auto scatter = [&tiles](int tile) { return tiles.IsScatter(tile); };
+        const bool shown =
+            std::ranges::any_of(reels->CellsOf(reel), [&](int cell) { return scatter(reels->mResult.at(cell)); }) ||
+            std::ranges::any_of(columns->Plans().at(reel).waiting.at(0), scatter);
+        return shown && scatter(landed) ? DrawFiller(reel, false) : landed;
+    };
     if (opening) {
         opening->onPlayed.Subscribe(*this, [this] { CheckBGM(); });
     }

@@ -215,6 +215,30 @@ TEST_F(TileGloryRound, TheShortReelsStripRunsThroughTheRoomBesideIt) {
     PlayOut();
 }
 
+// The tile below a short reel rests with the picture of its strip that landed there, but is no second scatter of its
+// reel: here every picture is a scatter, and the first reel has one.
+TEST_F(TileGloryRound, TheTileBelowAShortReelIsNoSecondScatterOfIt) {
+    Slot().reels->spinSymbol = [](int) { return kScatter; };
+    Deal("tease");
+    Stake();
+    WaitUntil("the spin", [] { return Slot().reels->ReelAt(4).IsSpinning(); });
+    WaitUntil("the reels to land", [] { return Slot().reels->AtRest(); });
+    const tile_cascade::TileColumns& columns = *Slot().columns;
+    const auto scatterOn = [&columns](int reel) {
+        const auto scatter = [](int tile) { return kTiles.IsScatter(tile); };
+        return std::ranges::any_of(kTiles.grid.CellsOf(reel),
+                                   [&](int cell) { return scatter(Slot().reels->mResult.at(cell)); }) ||
+               std::ranges::any_of(columns.Plans().at(reel).waiting.at(0), scatter);
+    };
+    ASSERT_TRUE(scatterOn(0));
+    EXPECT_EQ(Slot().reels->ReelAt(0).LandedBeside(4), kScatter);
+    EXPECT_FALSE(kTiles.IsScatter(columns.Below(0).Symbol()));
+    if (!scatterOn(4)) {
+        EXPECT_EQ(columns.Below(4).Symbol(), kScatter) << "the picture that landed";
+    }
+    PlayOut();
+}
+
 // Each reel keeps what it showed in each step of the cascade.
 TEST_F(TileGloryRound, EachReelKeepsItsStepsForTheDeveloper) {
     Deal("long-cascade");
