@@ -1,4 +1,5 @@
 #include "slot/kit/BuyPanel.h"
+#include "base/Strings.h"
 #include "engine/draw/Canvas.h"
 #include "slot/panel/BetPanels.h"
 
@@ -101,6 +102,7 @@ void BuyPanel::OnFrame() {
     const std::string text = PriceText(Price(), formatPrice, shortenFrom);
     const std::optional<std::string> instead = caption ? caption() : std::nullopt;
     buttonPrice_->SetText(instead.value_or(text));
+    FitPrice(buttonPrice_->GetText());
     dialogPrice_->SetText(text);
     button->interactable = CanBuy();
     // A celebration stays up until the next spin; a live button stands clear of its shade.
@@ -115,6 +117,20 @@ void BuyPanel::OnFrame() {
     if (IsOpen() && game_->mBetController->AllMode == BetButtonMode::AutoStart) {
         Cancel();
     }
+}
+
+void BuyPanel::FitPrice(std::string_view shown) {
+    if (!priceScale) {
+        return;
+    }
+    Node& node = buttonPrice_->GetNode();
+    if (!priceShape_) {
+        priceShape_.emplace(node.scale, node.size);
+    }
+    const auto& [scale, size] = *priceShape_;
+    const Vec2 factor = priceScale(DecodeUtf8(shown).size());
+    node.scale = {scale.x * factor.x, scale.y * factor.y, scale.z};
+    node.size = {size.x / factor.x, size.y / factor.y};
 }
 
 void BuyPanel::Open() {

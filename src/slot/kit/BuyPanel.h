@@ -22,6 +22,10 @@ public:
     bool formatPrice = true;
     // What the button reads in place of its price while this gives a text: a bought game's count, or nothing.
     std::function<std::optional<std::string>()> caption;
+    // The scale of the button's price for the length of what it reads, in characters: a factor on each of the two
+    // axes, over the scale the text had when the panel started. The box widens and heightens in step, so that the
+    // text is drawn smaller within the same space. Without it the text keeps its scale.
+    std::function<Vec2(std::size_t length)> priceScale;
     // A condition of the game's own, on top of CanBuy's.
     std::function<bool()> offered;
     // While this holds the game counts as at rest: for a last celebration that onOpen cuts short.
@@ -50,11 +54,13 @@ public:
 
 private:
     bool IsAffordable() const;
+    void FitPrice(std::string_view shown);
     void Confirm();
     void Close();
 
     Ref<Slot_QvGM_Base> game_;
     Ref<Text> buttonPrice_;
+    std::optional<std::pair<Vec3, Vec2>> priceShape_;  // the button price's scale and size when it started
     Ref<Text> dialogPrice_;
 
     struct Offer {

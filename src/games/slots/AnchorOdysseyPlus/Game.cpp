@@ -96,6 +96,14 @@ float RowLightDelay(bool opensRow, bool anyDrop) {
     return anyDrop ? wait : wait - 0.9f;
 }
 
+// The longer the price, the smaller it is drawn on the buy button, flatter too.
+Vec2 PriceScale(std::size_t length) {
+    return length <= 5   ? Vec2(0.8f, 0.7f)
+           : length <= 7 ? Vec2(0.5f, 0.65f)
+           : length <= 9 ? Vec2(0.44f, 0.6f)
+                         : Vec2(0.36f, 0.55f);
+}
+
 constexpr int kMusicOnlyCelebration = -10;
 constexpr int kEmptyCell = 13;  // a porthole without a watch
 constexpr Color kRowLight = Rgb(0xFFD36A);
@@ -150,6 +158,8 @@ public:
         Node& stage = BuildSlotScene(scene, *this, {.reels = {.grid = kGrid, .plainSymbols = Club}, .lines = kLines});
         AddLineMarks(*reels, kLines);
         buy_ = AddBuyPanel(scene, *this, {-kSideColumnX, -60}, kBoughtBubble);
+        buy_->formatPrice = false;
+        buy_->priceScale = PriceScale;
         buy_->onOpen.Subscribe(*this, [] { GameAudio().PlaySound(AnchorOdysseyPlus_BuyFreeButtonCall); });
         // Also when a confirmed purchase lapses: the bought mode ends with it.
         buy_->onCancel.Subscribe(*this, [this] {

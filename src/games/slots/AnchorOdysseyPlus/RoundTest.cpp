@@ -354,6 +354,39 @@ TEST_F(AnchorOdysseyPlusRound, TheResultBoardsTotalGrowsInAndGoesWithTheBackdrop
     }
 }
 
+// The buy button's price is drawn smaller and flatter the longer it is, within the same box; the dialog's keeps its
+// size. The price is plain, in thousands with "k" from 100000 on.
+TEST_F(AnchorOdysseyPlusRound, TheBuyButtonsPriceShrinksByItsLength) {
+    struct Case {
+        double price;
+        std::string text;
+        Vec2 scale;
+    };
+    const Case cases[] = {
+        {50, "50", {0.8f, 0.7f}},
+        {12500, "12500", {0.8f, 0.7f}},
+        {2500.5, "2500.5", {0.5f, 0.65f}},
+        {99999.5, "99999.5", {0.5f, 0.65f}},
+        {12345.67, "12345.67", {0.44f, 0.6f}},
+        {123456, "123.456k", {0.44f, 0.6f}},
+        {1234567, "1234.567k", {0.44f, 0.6f}},
+        {12345678, "12345.678k", {0.36f, 0.55f}},
+    };
+    const Node& price = *Scenes::FindNode("BuyPrice", true);
+    const Vec2 box = price.size * Vec2(price.scale.x, price.scale.y);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        MainUser().TotalBet = c.price / Room().IndepGameBetMulti;
+        Wait(0.1);
+        ASSERT_EQ(TextOf("BuyPrice"), c.text);
+        EXPECT_FLOAT_EQ(price.scale.x, c.scale.x);
+        EXPECT_FLOAT_EQ(price.scale.y, c.scale.y);
+        EXPECT_NEAR(price.size.x * price.scale.x, box.x, 0.01) << "the box keeps its width";
+        EXPECT_NEAR(price.size.y * price.scale.y, box.y, 0.01);
+        EXPECT_EQ(Scenes::FindNode("BuyDialogPrice", true)->Get<Text>().GetText(), c.text);
+    }
+}
+
 // The side panel lays out its backing, its shell of bars, the title and the result board for the way the screen
 // stands, and changes when it turns.
 TEST_F(AnchorOdysseyPlusRound, TheWatchGamesPanelHasALayoutForEachWayTheScreenStands) {

@@ -1,4 +1,3 @@
-#include "base/Strings.h"
 #include "engine/motion/Animator.h"
 #include "games/slots/SunnyShore/History.h"
 #include "games/slots/SunnyShore/Manager.h"
@@ -43,25 +42,6 @@ public:
 
 private:
     const SunnyShore_QvGM& game_;
-};
-
-// The price on the buy button keeps its height and is squeezed to 80 % of its width at five characters, and to 65 %
-// beyond.
-class SqueezedPrice : public Component {
-public:
-    explicit SqueezedPrice(Text& price) : price_(price), width_(price.GetNode().size.x) {}
-
-    void OnFrame() override {
-        const std::size_t length = DecodeUtf8(price_->GetText()).size();
-        const float squeeze = length > 5 ? 0.65f : length == 5 ? 0.8f : 1;
-        Node& node = price_->GetNode();
-        node.scale.x = squeeze;
-        node.size.x = width_ / squeeze;
-    }
-
-private:
-    Ref<Text> price_;
-    float width_;
 };
 
 // A band of sea that sweeps up over the screen, a second long at speed 1.
@@ -145,8 +125,10 @@ void BuildScene(Node& scene) {
     game.buyGameInFreeGameUI = AddBoughtPlate(scene, kBuyPlace);
     bought.Add<BoughtButton>(game);
     game.IndepGameManager->formatPrice = false;
-    Text& price = game.IndepGameManager->button->GetNode().Child("BuyPrice").Get<Text>();
-    price.GetNode().Add<SqueezedPrice>(price);
+    // The price keeps its height and is squeezed to 80 % of its width at five characters, and to 65 % beyond.
+    game.IndepGameManager->priceScale = [](std::size_t length) {
+        return Vec2(length > 5 ? 0.65f : length == 5 ? 0.8f : 1, 1);
+    };
     GameHistory::AddTo(scene, {.read = ReadRecord});
 }
 

@@ -1,5 +1,6 @@
 // The songs, waves and times of a SunnyShore series, and a purchase that waits for the spin button.
 #include "core/audio/SysAudioHelper.h"
+#include "engine/Scenes.h"
 #include "engine/Time.h"
 #include "games/slots/SunnyShore/Manager.h"
 #include "games/slots/SunnyShore/Sounds.h"
@@ -220,6 +221,31 @@ TEST_F(SunnyShoreRound, BuyingIsOpenBetweenTheSpinsOfAutoPlay) {
     EXPECT_FALSE(UserInterfaceInfo().CheckAuto());
     Tap("BuyCancel");
     PlayOut();
+}
+
+// The buy button's price keeps its height and is squeezed across at five characters and more, within the same width.
+TEST_F(SunnyShoreRound, TheBuyButtonsPriceIsSqueezedFromFiveCharacters) {
+    struct Case {
+        double price;
+        std::string text;
+        float width;
+    };
+    const Case cases[] = {{12500, "12500", 0.8f},
+                          {1500, "1500", 1},
+                          {99999.5, "99999.5", 0.65f},
+                          {123456, "123.456k", 0.65f},
+                          {1.2e6, "1200k", 0.8f}};
+    const Node& price = *Scenes::FindNode("BuyPrice", true);
+    const float box = price.size.x * price.scale.x;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        MainUser().TotalBet = c.price / Room().IndepGameBetMulti;
+        Wait(0.1);
+        ASSERT_EQ(TextOf("BuyPrice"), c.text);
+        EXPECT_FLOAT_EQ(price.scale.x, c.width);
+        EXPECT_FLOAT_EQ(price.scale.y, 1);
+        EXPECT_NEAR(price.size.x * price.scale.x, box, 0.01) << "the box keeps its width";
+    }
 }
 
 // Without the server the game draws its own boards, plays them and pays itself, without taking the bet.
