@@ -81,6 +81,7 @@ TEST_F(RoundDecoders, TheShortAndCountingFormsCopyTheirOwnFieldsOnly) {
     for (const Case& game : kCases) {
         SetUp();
         if (!Decode(game.kind, {.LeftRollActor = 7,
+                                .WildMultiplier = kPresent,
                                 .FreeGameAction = 1,
                                 .FreeGameTotalRound = 12,
                                 .FreeGameRound = 4,
@@ -94,7 +95,11 @@ TEST_F(RoundDecoders, TheShortAndCountingFormsCopyTheirOwnFieldsOnly) {
         EXPECT_EQ(store.FreeGameMultiplier, game.multiplier ? 3 : 5);
         EXPECT_EQ(store.FreeGameRoundAdd, game.roundsAdded ? 7 : 2);
 
-        Decode(game.kind, {.LeftRollActor = 7, .FreeGameTotalRound = 12, .FreeGameRound = 4, .FreeGameMultiplier = 3});
+        Decode(game.kind, {.LeftRollActor = 7,
+                           .WildMultiplier = kPresent,
+                           .FreeGameTotalRound = 12,
+                           .FreeGameRound = 4,
+                           .FreeGameMultiplier = 3});
         EXPECT_EQ(std::tuple(store.FreeGameAction, store.FreeGameRoundTotal, store.FreeGameRound),
                   std::tuple(false, 0, 0));
         EXPECT_EQ(store.FreeGameMultiplier, game.multiplier ? 0 : 5);
@@ -104,8 +109,8 @@ TEST_F(RoundDecoders, TheShortAndCountingFormsCopyTheirOwnFieldsOnly) {
 }
 
 // LotusLad's map holds the board before the change under keys 0 to 14 and the final one from 15. A first board that
-// would reach the final one's keys ends the decoding before the map is published.
-TEST_F(RoundDecoders, LotusLadMapsBothItsBoardsAndRefusesAFirstBoardTooLong) {
+// is missing, or would reach the final one's keys, ends the decoding before the map is published.
+TEST_F(RoundDecoders, LotusLadMapsBothItsBoardsAndRefusesAFirstBoardMissingOrTooLong) {
     GameInfo info;
     info.Prize = 1;
     CellMap both;
@@ -121,6 +126,9 @@ TEST_F(RoundDecoders, LotusLadMapsBothItsBoardsAndRefusesAFirstBoardTooLong) {
 
     Round().SlotInfo.clear();
     info.WildMultiplier.push_back(4);
+    EXPECT_THROW(Decode(LotusLadRisen, info), std::exception);
+    EXPECT_TRUE(Round().SlotInfo.empty());
+    info.WildMultiplier.reset();
     EXPECT_THROW(Decode(LotusLadRisen, info), std::exception);
     EXPECT_TRUE(Round().SlotInfo.empty());
 }

@@ -16,7 +16,7 @@ namespace {
 constexpr int kFinalKeys = 15;  // the final board's cells come after the first board's
 
 // The first board comes in WildMultiplier and the final one in SlotIcon; both go into the cell map, the first under
-// keys 0 to 14 and the final under 15 to 29.
+// keys 0 to 14 and the final under 15 to 29. A round without its first board is not shown.
 void DecodeRound(const GameData& round) {
     decode::Credit(round);
     if (decode::FreeGame(round, decode::kShort)) decode::LogStoredFreeGameShort();
@@ -24,6 +24,7 @@ void DecodeRound(const GameData& round) {
     const GameInfo& info = *round.gameInfo;
     Round().Prize = info.Prize;
     decode::RedEnvelope(round);
+    if (!info.WildMultiplier) throw std::invalid_argument("a round without its first board");
     const std::vector<int>& first = *info.WildMultiplier;
     if (std::ssize(first) > kFinalKeys) throw std::invalid_argument("a first board of more than 15 cells");
     CellMap cells = decode::ToCells(first);

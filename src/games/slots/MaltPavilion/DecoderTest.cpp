@@ -58,22 +58,28 @@ TEST_F(MaltPavilionDecoder, AFreeRoundCountsAndTheBoardsStayWithinFour) {
     EXPECT_EQ(Round().FreeGameRoundTotal, 8);
     EXPECT_EQ(Round().FreeGameRound, 2);
     EXPECT_FALSE(Round().FreeGameAction) << "the game opens its free game itself";
-    Decode({.LeftRollActor = 0, .FreeGameAction = 1});
+    Decode({.LeftRollActor = 0, .FreeGameAction = 1, .LeftWild_X = kPresent});
     EXPECT_EQ(malt.freeGameInfo.GroupUnlock, 1);
 }
 
-// The steps before the first that needs the round record still run; the cell map, which releases the game, is not
-// published.
-TEST_F(MaltPavilionDecoder, ABroadcastWithoutItsRoundRecordStopsAtTheMugs) {
-    Malt().freeGameInfo.GroupUnlock = 3;
-    Round().FreeGameRound = 2;
-    GameData round;
-    round.userData.Make().Balnce = 12.5;
-    EXPECT_THROW(Decode(round), std::exception);
-    EXPECT_EQ(MainUser().CurCredit(), 12.5);
-    EXPECT_EQ(Malt().freeGameInfo.GroupUnlock, 0);
-    EXPECT_EQ(Round().FreeGameRound, 0);
-    EXPECT_TRUE(Round().SlotInfo.empty());
+// A broadcast without its round record, or without its mugs, runs the steps before the mugs and stops there: the
+// cell map, which releases the game, is not published.
+TEST_F(MaltPavilionDecoder, ABroadcastWithoutItsRoundRecordOrItsMugsStopsAtTheMugs) {
+    for (const bool record : {false, true}) {
+        SCOPED_TRACE(record ? "without mugs" : "without a round record");
+        Malt().freeGameInfo.GroupUnlock = 3;
+        Malt().base.now = {{.mode = 0, .level = 2}};
+        Round().FreeGameRound = 2;
+        GameData round;
+        round.userData.Make().Balnce = record ? 7 : 12.5;
+        if (record) round.gameInfo.Make().SlotIcon = std::vector(15, 1);
+        EXPECT_THROW(Decode(round), std::exception);
+        EXPECT_EQ(MainUser().CurCredit(), record ? 7 : 12.5);
+        EXPECT_EQ(Malt().freeGameInfo.GroupUnlock, 0);
+        EXPECT_EQ(Round().FreeGameRound, 0);
+        EXPECT_EQ(Malt().base.now.size(), 1u) << "the mugs stand";
+        EXPECT_TRUE(Round().SlotInfo.empty());
+    }
 }
 
 }  // namespace

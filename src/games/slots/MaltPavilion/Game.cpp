@@ -13,7 +13,7 @@ namespace malt_pavilion {
 namespace {
 
 // The free game's fields come only with a broadcast that is one of its rounds; the mugs go to the boards while the
-// game itself says a free game is on.
+// game itself says a free game is on. A round without its mugs is not shown.
 void DecodeRound(const GameData& round) {
     decode::Credit(round);
     MaltStore& malt = Malt();
@@ -21,6 +21,7 @@ void DecodeRound(const GameData& round) {
     Round().FreeGameRoundTotal = 0;
     Round().FreeGameRound = 0;
     const GameInfo& info = *round.gameInfo;
+    if (!info.LeftWild_X) throw std::invalid_argument("a round without its mugs");
     (Round().FreeGameAction ? malt.free : malt.base).Set(MugsFrom(info.LeftWild_X));
     malt.ProstReset = info.OpenPrizeType;
     decode::Jackpot(round);
