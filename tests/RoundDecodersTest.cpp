@@ -67,7 +67,8 @@ TEST_F(RoundDecoders, OutsideAFreeGameTheCountsEndAndTheWinsStay) {
     }
 }
 
-// These decoders copy the counts in and out of a free game, each with its own fields.
+// These decoders copy the counts in and out of a free game, each with its own fields, and leave the bet check to the
+// game.
 TEST_F(RoundDecoders, TheShortAndCountingFormsCopyTheirOwnFieldsOnly) {
     struct Case {
         GameKind kind;
@@ -80,6 +81,7 @@ TEST_F(RoundDecoders, TheShortAndCountingFormsCopyTheirOwnFieldsOnly) {
         {JaguarNight, true, true},        {TimberFiesta, true, true},       {HarborSkipper, true, true}};
     for (const Case& game : kCases) {
         SetUp();
+        Round().IgnoreBetCheck = true;
         if (!Decode(game.kind, {.LeftRollActor = 7,
                                 .WildMultiplier = kPresent,
                                 .FreeGameAction = 1,
@@ -104,6 +106,7 @@ TEST_F(RoundDecoders, TheShortAndCountingFormsCopyTheirOwnFieldsOnly) {
                   std::tuple(false, 0, 0));
         EXPECT_EQ(store.FreeGameMultiplier, game.multiplier ? 0 : 5);
         EXPECT_EQ(store.FreeGameRoundAdd, game.roundsAdded ? 0 : 2);
+        EXPECT_TRUE(store.IgnoreBetCheck);
         EXPECT_EQ(std::tuple(store.FreeGameTotalWin, store.IndepGameMode), std::tuple(40.0, 1));
     }
 }

@@ -73,7 +73,14 @@ void SlotGame::點擊命令() {
 // --- Idle ---
 
 void SlotGame::OnIdle() {
+    WaiveBetCheck();
     CheckBGM();
+}
+
+void SlotGame::WaiveBetCheck() const {
+    if (freeSpinsNeedNoCredit) {
+        Round().IgnoreBetCheck = Round().FreeGameAction && Round().FreeGameRound < Round().FreeGameRoundTotal;
+    }
 }
 
 bool SlotGame::CheckBGM() {

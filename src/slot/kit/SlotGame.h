@@ -64,6 +64,9 @@ public:
     // The bet goes out as the level's value and one bet unit (core/BetFormulas.h), with PlayMode(), instead of a bet
     // per line. Set in the game's constructor.
     bool levelBet = false;
+    // For a room that doesn't waive the bet check in a free game: a free spin costs nothing, so the credit mustn't
+    // hold it back. Set in the game's constructor.
+    bool freeSpinsNeedNoCredit = false;
 
     // The next paid spin buys the feature at this price, unless by then the bet has changed or the credit is short.
     void ArmPurchase(double price);
@@ -93,8 +96,10 @@ protected:
 
     // --- Idle ---
 
-    // The state has begun; by default CheckBGM.
+    // The state has begun; by default WaiveBetCheck and CheckBGM.
     virtual void OnIdle();
+    // With freeSpinsNeedNoCredit, lets the bet check pass while free spins remain, and only then.
+    void WaiveBetCheck() const;
     // No spin is asked for until this ends. By default it closes a finished free game, or announces new free spins.
     virtual Routine BeforeSpin();
     virtual bool WonFreeSpins() const { return freeGame.NewSpins() > 0; }

@@ -10,11 +10,9 @@ namespace gh {
 namespace jaguar_night {
 namespace {
 
-// A free round is the player's whatever the credit: the round that won it paid for it. So the bet check is skipped
-// while free rounds remain.
 void DecodeRound(const GameData& round) {
     decode::Credit(round);
-    if (decode::FreeGame(round, decode::kCounting.WithBetCheck())) {
+    if (decode::FreeGame(round, decode::kCounting)) {
         decode::LogFreeGame(round);
     }
     decode::Jackpot(round);

@@ -27,6 +27,8 @@ int SpinSymbol(int reel) {
 }  // namespace
 
 JaguarNight_QvGM_Test::JaguarNight_QvGM_Test() {
+    // A free round waits for a press, which its credit must not hold back.
+    freeSpinsNeedNoCredit = true;
     using enum JaguarNight_Song;
     using enum JaguarNight_Sound;
     cues = {.normalSong = JN_NormalGameBGM,

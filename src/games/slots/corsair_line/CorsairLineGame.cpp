@@ -16,10 +16,9 @@ void CorsairLineGame::OnStart() {
     CheckBGM();
 }
 
+// The song is checked as a round starts, not as the game comes to rest.
 void CorsairLineGame::OnIdle() {
-    if (freeSpinsNeedNoCredit) {
-        Round().IgnoreBetCheck = Round().FreeGameAction && Round().FreeGameRound < Round().FreeGameRoundTotal;
-    }
+    WaiveBetCheck();
 }
 
 void CorsairLineGame::StartRound() {

@@ -15,9 +15,6 @@ protected:
     // --- Set in the game's constructor ---
     AudioTag megaWinSong;  // plays on until the next spin
     float endDelay = 1;    // from the order to stop the last reel
-    // For a room that doesn't waive the bet check in a free game: a free spin costs nothing, so the credit mustn't
-    // hold it back.
-    bool freeSpinsNeedNoCredit = false;
 
     void OnIdle() override;
     void StartRound() override;

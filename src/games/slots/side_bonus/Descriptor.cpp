@@ -21,8 +21,7 @@ void ReadSide(HistoryStep& spin, const RecordText& side, int symbol) {
 
 }  // namespace
 
-// The sides' values and wins come in the jackpot fields. Free rounds skip the bet check: the round that won them
-// paid for them.
+// The sides' values and wins come in the jackpot fields.
 void DecodeRound(const GameData& round) {
     decode::Credit(round);
     GameInfoGlobal& store = Round();
@@ -31,7 +30,7 @@ void DecodeRound(const GameData& round) {
     store.LBonusWin = round.gameInfo->JpMinor;
     store.RBonusWin = round.gameInfo->JpMini;
     decode::LogFreeGame(round);
-    decode::FreeGame(round, decode::kCounting.WithBetCheck());
+    decode::FreeGame(round, decode::kCounting);
     decode::Jackpot(round);
     decode::RedEnvelope(round);
     decode::Cells(round);

@@ -64,6 +64,8 @@ int TestValue(const std::array<int, 2>& bounds) {
 
 SideBonusGame::SideBonusGame(SideBonusLook look) : look_(look) {
     tick = Tick::FixedStep;
+    // A free round waits for the spin button, which the credit must not hold back.
+    freeSpinsNeedNoCredit = true;
     rhythm.gap = kStopGap;
     rhythm.turboWait = kTurboWait;
     rhythm.holdLead = kStopGap;
