@@ -38,10 +38,12 @@ void Presenter::TakeEvents() {
 }
 
 void Presenter::Draw() {
-    fonts_.Trim();
     Renderer& renderer = window_->GetRenderer();
     // What a new scene's first picture doesn't show belongs to the old one, or can wait.
     const bool sceneIsNew = std::exchange(sceneIsNew_, false);
+    // The letters, too: left in the atlas, a game's would fill the hall's pages of letters long after it is gone.
+    if (sceneIsNew) fonts_ = std::make_unique<Fonts>();
+    fonts_->Trim();
     renderer.Begin((Screen::WindowSize() - Screen::ViewportSize()) / 2, Screen::ViewportSize());
     Painter painter(renderer);
     DrawList(DrawList::Purpose::Drawing).Draw(painter, Screen::ToWindowTransform());

@@ -33,7 +33,8 @@ public:
     int DrawCalls() const { return drawCalls_; }
 
     Window& GetWindow() { return *window_; }
-    Fonts& GetFonts() { return fonts_; }
+    // Good until the next scene is drawn.
+    Fonts& GetFonts() { return *fonts_; }
     // Null without a sound card.
     AudioDevice* Audio() { return audio_.get(); }
 
@@ -42,7 +43,7 @@ private:
     void Draw();
 
     std::unique_ptr<Window> window_;
-    Fonts fonts_;
+    std::unique_ptr<Fonts> fonts_ = std::make_unique<Fonts>();
     std::unique_ptr<AudioDevice> audio_;
     int drawCalls_ = 0;
     bool sceneIsNew_ = false;

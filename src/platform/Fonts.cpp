@@ -35,7 +35,8 @@ constexpr std::array<FontFile, 8> kFontFiles = {{
     {"truetype/noto/NotoSansSymbols2-Regular.ttf", 0},
 }};
 
-// Wide and low: most screens' letters fit on one page, and a page drawn from is one batch.
+// Wide and low: most screens' letters fit on one page, and a page drawn from is one batch. The renderer holds a page
+// only down to its lowest shelf.
 constexpr int kPageWidth = 2048;
 constexpr int kPageHeight = 1024;
 constexpr int kPadding = 2;  // clear pixels around a glyph, so that its edge fades out

@@ -21,6 +21,7 @@ struct Texture::Upload {
     bool valid = true;               // false once its renderer has let it go
     bool used = false;               // since the last ForgetUse
     std::size_t patchesApplied = 0;
+    int rows = 0;  // of the picture, the top ones that the texture holds
 };
 
 struct Renderer::Bounds {
@@ -68,6 +69,7 @@ constexpr int kChannels = 4;
 constexpr int kPictureChannels = 3;
 constexpr int kRowsReadTogether = 64;
 constexpr int kRowsUploadedTogether = 64;
+constexpr int kRowsGrownTogether = 128;  // of a picture made by Write, as it is filled
 
 std::size_t BytesOf(const Texture& texture) {
     return static_cast<std::size_t>(texture.Width()) * static_cast<std::size_t>(texture.Height()) * kChannels;
@@ -244,9 +246,10 @@ void Renderer::End(bool releaseUnused) {
         DestroyUnwantedTextures();
     }
     UploadNewPictures(batches);
-    for (const Batch& batch : batches) {
+    for (Batch& batch : std::span(batches_).first(batchCount_)) {
         SDL_Texture* texture = batch.source ? Uploaded(*batch.source, batch.level) : nullptr;
         if (batch.source && !texture) continue;
+        if (batch.source) FitToRowsHeld(batch);
         const SDL_BlendMode stock = batch.adds ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND;
         const SDL_BlendMode mode = premultiplied_ ? PremultipliedBlend() : stock;
         if (texture) {
@@ -307,15 +310,46 @@ std::optional<std::string> Renderer::FileOf(const Texture& texture) {
 
 SDL_Texture* Renderer::Uploaded(const Texture& texture, std::size_t level, Surface decoded) {
     std::shared_ptr<Texture::Upload>& upload = texture.uploads_[level];
+    if (!texture.read_ && upload && upload->valid && upload->texture &&
+        RowsToHold(texture, upload.get()) > upload->rows) {
+        // Written below the rows that its texture holds: a taller one takes every patch again.
+        SDL_DestroyTexture(upload->texture);
+        upload->texture = nullptr;
+        upload->valid = false;
+    }
     if (!upload || !upload->valid) {
-        if (!decoded) decoded = std::move(Decode(&texture, FileOf(texture), 1u << level).at(level));
+        if (!decoded && texture.read_) decoded = std::move(Decode(FileOf(texture), 1u << level).at(level));
+        if (!decoded && !texture.read_) {
+            decoded = Surface(SDL_CreateRGBSurfaceWithFormat(0, texture.width_, RowsToHold(texture, nullptr), 32,
+                                                             SDL_PIXELFORMAT_RGBA32),
+                              SDL_FreeSurface);
+        }
         SDL_Texture* uploaded = ToTexture(decoded.get());
         if (!uploaded) LogError("A picture cannot be drawn: {}", SDL_GetError());
         Adopt(texture, level, uploaded);
+        upload->rows = decoded ? decoded->h : 0;
     }
     upload->used = true;
     if (upload->texture) ApplyPatches(texture, *upload);
     return upload->texture;
+}
+
+int Renderer::RowsToHold(const Texture& texture, const Texture::Upload* held) {
+    int lowest = 0;
+    for (std::size_t patch = held ? held->patchesApplied : 0; patch < texture.patches_.size(); ++patch) {
+        lowest = std::max(lowest, texture.patches_[patch].y + texture.patches_[patch].height);
+    }
+    if (held && lowest <= held->rows) return held->rows;
+    const int rounded = (lowest + kRowsGrownTogether - 1) / kRowsGrownTogether * kRowsGrownTogether;
+    return std::min(texture.height_, std::max(rounded, kRowsGrownTogether));
+}
+
+void Renderer::FitToRowsHeld(Batch& batch) {
+    const Texture& source = *batch.source;
+    const int rows = source.uploads_[batch.level]->rows;
+    if (source.read_ || rows == source.height_) return;
+    const float stretch = static_cast<float>(source.height_) / static_cast<float>(rows);
+    for (SDL_Vertex& vertex : batch.vertices) vertex.tex_coord.y *= stretch;
 }
 
 void Renderer::Adopt(const Texture& texture, std::size_t level, SDL_Texture* uploaded) {
@@ -455,13 +489,13 @@ void Renderer::UploadNewPictures(std::span<const Batch> batches) {
         }
         std::vector<std::future<Levels>> decoding;
         for (std::size_t i = first + 1; i < end; ++i) {
-            decoding.push_back(std::async(std::launch::async, &Renderer::Decode, this, wanted[i].first,
-                                          FileOf(*wanted[i].first), wanted[i].second));
+            decoding.push_back(
+                std::async(std::launch::async, &Renderer::Decode, this, FileOf(*wanted[i].first), wanted[i].second));
         }
         // The first goes straight into its textures, as it is decoded here, on the drawing thread.
         const auto& [texture, levelBits] = wanted[first];
         if (auto file = FileOf(*texture); !file || !Stream(*texture, *file, levelBits)) {
-            upload(*texture, Decode(texture, std::move(file), levelBits));
+            upload(*texture, Decode(std::move(file), levelBits));
         }
         for (std::size_t i = first + 1; i < end; ++i) upload(*wanted[i].first, decoding[i - first - 1].get());
     }
@@ -469,13 +503,11 @@ void Renderer::UploadNewPictures(std::span<const Batch> batches) {
     if (!wanted.empty()) malloc_trim(0);
 }
 
-Renderer::Levels Renderer::Decode(const Texture* texture, std::optional<std::string> file, unsigned levelBits) const {
+Renderer::Levels Renderer::Decode(std::optional<std::string> file, unsigned levelBits) const {
     Levels levels{Surface(nullptr, SDL_FreeSurface), Surface(nullptr, SDL_FreeSurface),
                   Surface(nullptr, SDL_FreeSurface)};
     Surface surface(nullptr, SDL_FreeSurface);
-    if (!texture->read_) {
-        surface.reset(SDL_CreateRGBSurfaceWithFormat(0, texture->width_, texture->height_, 32, SDL_PIXELFORMAT_RGBA32));
-    } else if (file) {
+    if (file) {
         surface.reset(IMG_Load_RW(SDL_RWFromConstMem(file->data(), static_cast<int>(file->size())), 1));
         if (surface && surface->format->format != SDL_PIXELFORMAT_RGBA32) {
             surface.reset(SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_RGBA32, 0));

@@ -82,10 +82,15 @@ private:
     bool Stream(const Texture& texture, const std::string& file, unsigned levelBits);
     // The file of a picture that has one; only on the drawing thread.
     static std::optional<std::string> FileOf(const Texture& texture);
-    // Safe on any thread: it touches nothing of the texture but its size.
-    Levels Decode(const Texture* texture, std::optional<std::string> file, unsigned levelBits) const;
+    // Of a picture read from a file; safe on any thread.
+    Levels Decode(std::optional<std::string> file, unsigned levelBits) const;
     SDL_Texture* ToTexture(SDL_Surface* surface);
     void ApplyPatches(const Texture& texture, Texture::Upload& upload);
+    // A picture made by Write takes a texture only as tall as the rows written to it, rounded up; that is, with the
+    // patches not applied yet, taller than the one held.
+    static int RowsToHold(const Texture& texture, const Texture::Upload* held);
+    // Its texture coordinates stretch to match.
+    static void FitToRowsHeld(Batch& batch);
 
     SDL_Renderer* renderer_ = nullptr;
     bool premultiplied_ = false;

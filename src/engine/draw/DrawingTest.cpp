@@ -11,7 +11,7 @@ constexpr TextStyle kGold{.size = 56, .color = Rgb(0xFFF2A8), .gradient = Rgb(0x
 
 class DrawingTest : public WidgetTest {
 protected:
-    std::vector<Color> ColorsAt(std::initializer_list<Vec2> points) {
+    std::vector<Color> ColorsAt(const std::vector<Vec2>& points) {
         const Picture picture = Presenter::Get().TakePicture();
         std::vector<Color> colors;
         for (const Vec2 point : points) {
@@ -86,6 +86,21 @@ TEST_F(DrawingTest, ACountingNumberIsNotRasterisedAgain) {
     EXPECT_EQ(Presenter::Get().GetFonts().RasterisedCount(), rasterised);
 }
 
+// A game's letters would otherwise fill the atlas long after the game is left.
+TEST_F(DrawingTest, TheLettersOfASceneGoWithIt) {
+    Scenes::Register("Lettered", [](Node& scene) { AddText(scene, "Title", "BIG WIN", {}, {580, 70}, kGold); });
+    Scenes::Register("Unlettered", [](Node&) {});
+    Scenes::Load("Lettered");
+    engine.Step();
+    Presenter::Get().Present();
+    EXPECT_GT(Presenter::Get().GetFonts().RasterisedCount(), 0);
+
+    Scenes::Load("Unlettered");
+    engine.Step();
+    Presenter::Get().Present();
+    EXPECT_EQ(Presenter::Get().GetFonts().RasterisedCount(), 0);
+}
+
 void DrawingTest::AddTexts() {
     AddText(screen, "Title", "BIG WIN 88,412.07", {-370, 330}, {580, 70}, kGold);
     AddText(screen, "Chinese", "恭喜获得 免費遊戲", {-370, 255}, {580, 70}, kGold);
@@ -149,8 +164,9 @@ void DrawingTest::AddControls() {
     grid.SetHorizontalPosition(0.2f);
 }
 
-// Four quarters, one of them half transparent, in a size that halves to odd numbers: a file's picture is decoded
-// into its textures a band of rows at a time, and its smaller sizes made on the way.
+// Four quarters, one of them half transparent, in a size that halves to odd numbers, twice: of the pictures a frame
+// brings in, the first is decoded into its textures a band of rows at a time, its smaller sizes made on the way, and
+// the other whole, beside it.
 TEST_F(DrawingTest, AFilesPictureIsDrawnAlikeAtEverySize) {
     constexpr int kWidth = 260, kHeight = 202;
     pack::Image quarters(kWidth, kHeight);
@@ -161,25 +177,55 @@ TEST_F(DrawingTest, AFilesPictureIsDrawnAlikeAtEverySize) {
         }
     }
     const std::string png = pack::EncodePng(quarters);
-    const auto texture = std::make_shared<Texture>(png);
+    const auto streamed = std::make_shared<Texture>(png), whole = std::make_shared<Texture>(png);
     const float pixelsPerUnit = Screen::ToWindow({1, 0}).x - Screen::ToWindow({0, 0}).x;
     const Color halfGreen{0, 128.f / 255, 0, 1};
     // Texels per pixel: the full size, the half and the quarter are drawn.
     for (const float texelsPerPixel : {1.0f, 3.2f, 6.4f}) {
         SCOPED_TRACE(texelsPerPixel);
         const Vec2 size = Vec2(kWidth, kHeight) / (texelsPerPixel * pixelsPerUnit);
-        Image& image = AddImage(screen, "Quarters", Sprite{.texture = texture, .size = size}, {}, size);
+        const Vec2 left{-size.x * 0.6f, 0}, right{size.x * 0.6f, 0};
+        Image& first = AddImage(screen, "Quarters", Sprite{.texture = streamed, .size = size}, left, size);
+        Image& second = AddImage(screen, "Quarters", Sprite{.texture = whole, .size = size}, right, size);
         const Vec2 quarter = size / 4;
-        const auto colors = ColorsAt(
-            {{-quarter.x, quarter.y}, {quarter.x, quarter.y}, {-quarter.x, -quarter.y}, {quarter.x, -quarter.y}});
+        std::vector<Vec2> points;
+        for (const Vec2 centre : {left, right}) {
+            for (const Vec2 corner : {Vec2{-1, 1}, Vec2{1, 1}, Vec2{-1, -1}, Vec2{1, -1}})
+                points.push_back(centre + Vec2{corner.x * quarter.x, corner.y * quarter.y});
+        }
+        const auto colors = ColorsAt(points);
         const Color expected[] = {kRed, halfGreen, kBlue, kWhite};
         for (std::size_t i = 0; i < colors.size(); ++i) {
-            EXPECT_NEAR(colors[i].r, expected[i].r, 2.f / 255) << i;
-            EXPECT_NEAR(colors[i].g, expected[i].g, 2.f / 255) << i;
-            EXPECT_NEAR(colors[i].b, expected[i].b, 2.f / 255) << i;
+            EXPECT_NEAR(colors[i].r, expected[i % 4].r, 2.f / 255) << i;
+            EXPECT_NEAR(colors[i].g, expected[i % 4].g, 2.f / 255) << i;
+            EXPECT_NEAR(colors[i].b, expected[i % 4].b, 2.f / 255) << i;
         }
-        Hide(image);
+        Hide(first);
+        Hide(second);
     }
+}
+
+// A picture made by Write, like a page of letters, holds the rows written so far and moves to a taller texture when
+// it is written lower down.
+TEST_F(DrawingTest, AWrittenPictureGrowsAsItIsFilledAndKeepsWhatItHeld) {
+    constexpr int kWidth = 64, kHeight = 1024, kSide = 32;
+    const auto page = std::make_shared<Texture>(kWidth, kHeight);
+    const std::vector<std::uint8_t> solid(kSide * kSide, 255);
+    const auto show = [&](int top, Color color, Vec2 at) {
+        const Sprite part{.texture = page,
+                          .uvMin = {0, static_cast<float>(top) / kHeight},
+                          .uvMax = {static_cast<float>(kSide) / kWidth, static_cast<float>(top + kSide) / kHeight},
+                          .size = {kSide, kSide}};
+        AddImage(screen, "Part", part, at, {80, 80}).GetNode().color = color;
+    };
+    page->Write(0, 8, kSide, kSide, solid);
+    show(8, kRed, {-200, 0});
+    EXPECT_EQ(ColorsAt({{-200, 0}}), std::vector({kRed}));
+
+    page->Write(0, 900, kSide, kSide, solid);
+    show(900, kBlue, {0, 0});
+    show(500, kGreen, {200, 0});  // nothing is written there
+    EXPECT_EQ(ColorsAt({{-200, 0}, {0, 0}, {200, 0}}), std::vector({kRed, kBlue, kBlack}));
 }
 
 // Every widget and script on one screen. Set GAMEHALL_GALLERY to a file name to look at it.
