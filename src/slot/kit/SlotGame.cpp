@@ -306,12 +306,14 @@ Routine SlotGame::CelebrateWin(double win) {
     co_await HoldCelebration(seconds);
 }
 
+// The skip guard counts from the celebration's start, not from the show's; `seconds` stays on the state's clock.
 Routine SlotGame::HoldCelebration(float seconds) {
-    co_await EachTick([this, seconds] {
+    const float start = AnimRunTime;
+    co_await EachTick([this, seconds, start] {
         if (seconds <= 0) {
             return true;
         }
-        if (AnimRunTime <= times.skipGuard) {
+        if (AnimRunTime - start <= times.skipGuard) {
             Flags().跳過滾動紀錄 = false;
         } else {
             Flags().準備完成 = true;

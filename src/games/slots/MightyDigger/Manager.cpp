@@ -95,7 +95,8 @@ MightyDigger_QvGM::MightyDigger_QvGM() {
     tick = Tick::Both;
     rhythm = {.gap = kStopGap, .holdLead = kSuspenseLead, .hold = kSuspense};
     times.settle = kScoreAfterStop;
-    times.opening = 0;  // it stands on the state clock
+    times.skipGuard = 0.1f;  // a tap in the celebration's first tenth of a second is dropped
+    times.opening = 0;       // it stands on the state clock
     // The settlement stands 3.3 s and the game goes on 4 s after it; more spins stand 1.5 s, and 2 s after.
     times.message = 3.3f;
     times.afterMessage = 4;

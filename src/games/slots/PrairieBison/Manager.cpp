@@ -90,6 +90,7 @@ PrairieBison_QvGM::PrairieBison_QvGM() {
             .settlement = PB_FreeGame_settlement};
     tick = Tick::Frame;
     times.settle = kScoreAfterStop;
+    times.skipGuard = 0.1f;  // a tap in the celebration's first tenth of a second is dropped
     times.opening = 5;
     // The settlement stands 3 s; the free game's look goes 6 s after it closes.
     times.message = 3;
