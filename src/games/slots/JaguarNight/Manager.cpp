@@ -47,6 +47,7 @@ JaguarNight_QvGM_Test::JaguarNight_QvGM_Test() {
     rhythm.turboWait = kTurboWait;
     rhythm.holdLead = kStopGap;
     times.highlight = 2;
+    times.skipGuard = 0.1f;  // a tap in the celebration's first tenth of a second is dropped
     // The settlement stands 6 s and the game rests 6 s more after it; more rounds stand 4 s, and 3 s after.
     times.message = 6;
     times.afterMessage = 6;
@@ -64,6 +65,12 @@ void JaguarNight_QvGM_Test::OnStart() {
     reels->spinSymbol = SpinSymbol;
     winShow->highlight = [this](CellView& view, int cell, bool on) { Highlight(view, cell, on); };
     SlotGame::OnStart();
+}
+
+// Every round celebrates its own win: the one that opens or extends the free game, and each free round, the last
+// one included, by what it alone won.
+Routine JaguarNight_QvGM_Test::Celebrate() {
+    return CelebrateWin(GetWinCredit_OnlySlot());
 }
 
 // The player's own count of moons opens or extends the free game; the server's counts close it.

@@ -19,6 +19,7 @@ private:
     Outcome Evaluate(const Board& board) override;
     bool Anticipates(int reel) const override;
     Routine ShowSettlement() override;
+    Routine Celebrate() override;
     void Highlight(CellView& view, int cell, bool on) const;
 };
 
