@@ -51,13 +51,20 @@ inline void NoteFreeSpin(HistoryRound& round, const RecordText& fields, int firs
     }
 }
 
-// Marks a round of a bought game. Its totals show the bet that was played, not the price that was paid.
+// Marks a round of a bought game. The total of a step that won shows the bet that was played, not the price that was
+// paid; a step without a win has no total row, as in any other record.
 inline void MarkBought(HistoryRound& round, double paid) {
     round.marks.push_back(Tr("history.bought"));
     for (HistoryStep& step : round.steps) {
-        step.total = HistoryTotal{.bet = Room().IndepGameBetMulti > 0 ? paid / Room().IndepGameBetMulti : paid};
+        double win = 0;
         for (const HistoryLine& line : step.lines) {
-            step.total->win += line.win.value_or(0);
+            win += line.win.value_or(0);
+        }
+        if (win > 0) {
+            step.total =
+                HistoryTotal{.bet = Room().IndepGameBetMulti > 0 ? paid / Room().IndepGameBetMulti : paid, .win = win};
+        } else {
+            step.total.reset();
         }
     }
 }

@@ -25,13 +25,17 @@ TEST(NewSkyhallHistory, EveryRowShowsTheGridsFactorAndAChainItsLength) {
     EXPECT_EQ(Read("1_0_50_5;;1").steps.at(0).lines.at(0).label, Tr("history.line", 1));
 }
 
-TEST(NewSkyhallHistory, ABoughtGamesFirstRoundIsTotalledAtTheBetItWasBoughtFor) {
+TEST(NewSkyhallHistory, ABoughtGamesFirstRoundIsTotalledAtTheBetItWasBoughtForIfItWon) {
     const int multiple = std::exchange(Room().IndepGameBetMulti, 60);
     const HistoryRound first = Read("1_0_50_5;;1;1_8", 72);
     EXPECT_EQ(first.note, "(8-1)");
     EXPECT_TRUE(first.free);
     ASSERT_TRUE(first.steps.at(0).total);
     EXPECT_EQ(first.steps.at(0).total->bet, 72 / 60.0);
+
+    const HistoryRound lost = Read(";;1;1_8", 72);
+    EXPECT_EQ(lost.marks.size(), 1u) << "still marked as bought";
+    EXPECT_FALSE(lost.steps.at(0).total) << "without a win no total row";
 
     const HistoryRound later = Read("1_0_50_5;;1;4_8", 0);
     EXPECT_EQ(later.note, "(8-4)");

@@ -1,5 +1,7 @@
 #include "games/slots/NovaLounge/History.h"
 
+#include <ranges>
+
 #include "games/history/SlotRecords.h"
 #include "games/slots/NovaLounge/Rules.h"
 
@@ -55,6 +57,12 @@ HistoryRound ReadRecord(const HistoryRow& row) {
     if (parts[kMode] == kBought) {
         if (free.Int(kPlayed) == 0) {
             MarkBought(round, row.totalBet);
+            // Its respins were not staked, bought or not: their totals show no bet.
+            for (HistoryStep& step : round.steps | std::views::drop(1)) {
+                if (step.total) {
+                    step.total->bet = 0;
+                }
+            }
         } else {
             round.marks.push_back(Tr("history.bought"));
         }

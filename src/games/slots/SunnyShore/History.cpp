@@ -33,10 +33,6 @@ HistoryRound ReadRecord(const HistoryRow& row) {
     if (free[kKind] == kBought) {
         if (free.Int(kPlayed) == 0) {
             MarkBought(round, row.totalBet);  // the spin that was paid for, at its price
-            // Without a win it has no total row, as any other record.
-            if (round.steps.front().total->win <= 0) {
-                round.steps.front().total.reset();
-            }
         } else {
             round.marks.push_back(Tr("history.bought"));
         }
