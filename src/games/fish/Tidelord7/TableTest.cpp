@@ -31,6 +31,19 @@ class Tidelord7Table : public FishTableTest {
 protected:
     void SetUp() override { Open("Tidelord7"); }
 
+    // A king swims in, and the server says the main seat caught it for this win and text.
+    void CatchKing(int fishNo, EFishType king, double win, const std::string& info) {
+        ASSERT_NE(Script({.No = fishNo, .FishType = ToInt(king), .PathType = 1, .SyncValue = 5, .TotalTime = 40}),
+                  nullptr);
+        Receive(CommandType::GetWin, {.GunNum = Table().MainPlayer->PlayerSeat,
+                                      .GunType = 1,
+                                      .BetCoin = 1,
+                                      .FishNo = fishNo,
+                                      .Credit = MainUser().CurCredit() + win,
+                                      .Win = win,
+                                      .Info = info});
+    }
+
     static std::vector<int> ScenesSongsPlaying() {
         constexpr int kSceneSongs = 10;
         std::vector<int> playing;
@@ -211,17 +224,9 @@ TEST_F(Tidelord7Table, TheShowsTimedByTheirTextsEndOnTimeAndPayAtTheirEnd) {
     int fishNo = 9500;
     for (const Show& show : kShows) {
         SCOPED_TRACE(show.info);
-        ASSERT_NE(
-            Script({.No = ++fishNo, .FishType = ToInt(show.king), .PathType = 1, .SyncValue = 5, .TotalTime = 40}),
-            nullptr);
         const std::size_t ended = Sent("SFOk").size();
-        Receive(CommandType::GetWin, {.GunNum = Table().MainPlayer->PlayerSeat,
-                                      .GunType = 1,
-                                      .BetCoin = 1,
-                                      .FishNo = fishNo,
-                                      .Credit = MainUser().CurCredit() + show.win,
-                                      .Win = show.win,
-                                      .Info = show.info});
+        CatchKing(++fishNo, show.king, show.win, show.info);
+        if (HasFatalFailure()) return;
         const double caughtAt = Time::Now();
         double shownBefore = 0;
         WaitUntil(
@@ -242,17 +247,9 @@ TEST_F(Tidelord7Table, TheShowsTimedByTheirTextsEndOnTimeAndPayAtTheirEnd) {
 // in a moment.
 TEST_F(Tidelord7Table, TheGhostShipsCountBeatsWithEveryHitAndItsLastShipBeatsThePanel) {
     constexpr int kFishNo = 9600;
-    ASSERT_NE(
-        Script({.No = kFishNo, .FishType = ToInt(King_GhostShip), .PathType = 1, .SyncValue = 5, .TotalTime = 40}),
-        nullptr);
     const std::size_t ended = Sent("SFOk").size();
-    Receive(CommandType::GetWin, {.GunNum = Table().MainPlayer->PlayerSeat,
-                                  .GunType = 1,
-                                  .BetCoin = 1,
-                                  .FishNo = kFishNo,
-                                  .Credit = MainUser().CurCredit() + 50,
-                                  .Win = 50,
-                                  .Info = "2;100_50;"});
+    CatchKing(kFishNo, King_GhostShip, 50, "2;100_50;");
+    if (HasFatalFailure()) return;
     float mostCount = 0, mostPanel = 0;
     double countedAt = -1;
     WaitUntil(
@@ -277,17 +274,9 @@ TEST_F(Tidelord7Table, TheGhostShipsCountBeatsWithEveryHitAndItsLastShipBeatsThe
 // the sea. Its coins fall where their cells are, but every label shows on screen and clear of those.
 TEST_F(Tidelord7Table, TheRockSkullsLabelsShowClearOfTheSeatsPlatesAndTitle) {
     constexpr int kFishNo = 9650;
-    ASSERT_NE(
-        Script({.No = kFishNo, .FishType = ToInt(King_RockSkull), .PathType = 1, .SyncValue = 5, .TotalTime = 40}),
-        nullptr);
     const std::size_t ended = Sent("SFOk").size();
-    Receive(CommandType::GetWin, {.GunNum = Table().MainPlayer->PlayerSeat,
-                                  .GunType = 1,
-                                  .BetCoin = 1,
-                                  .FishNo = kFishNo,
-                                  .Credit = MainUser().CurCredit() + 600,
-                                  .Win = 600,
-                                  .Info = "2;6,10_100,10_100,10_100,10_100,10_100,10_100,60_600;"});
+    CatchKing(kFishNo, King_RockSkull, 600, "2;6,10_100,10_100,10_100,10_100,10_100,10_100,60_600;");
+    if (HasFatalFailure()) return;
     const auto plates = [] {
         std::vector<Rect> covered;
         for (int seat = 1; seat <= kMaxPlayer; ++seat) {

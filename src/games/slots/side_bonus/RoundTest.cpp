@@ -10,21 +10,14 @@
 #include "rooms/GameDescriptor.h"
 #include "slot/RoundChecks.h"
 #include "slot/SlotStates.h"
+#include "tests/support/BuiltKinds.h"
 #include "tests/support/SlotRoundTest.h"
 
 namespace gh::side_bonus {
 namespace {
 
 std::vector<GameKind> BuiltKinds() {
-    std::vector<GameKind> kinds;
-    for (const GameDescriptor& game : BuiltGames()) {
-        for (const GameKind kind : game.kinds) {
-            if (kind == GameKind::TimberFiesta || kind == GameKind::HarborSkipper) {
-                kinds.push_back(kind);
-            }
-        }
-    }
-    return kinds;
+    return BuiltKindsAmong({GameKind::TimberFiesta, GameKind::HarborSkipper});
 }
 
 class SideBonusRound : public SlotRoundTest<SideBonusGame>, public testing::WithParamInterface<GameKind> {

@@ -3,6 +3,7 @@
 #include "devtools/drive/Sight.h"
 #include "games/history/GameHistory.h"
 #include "rooms/GameDescriptor.h"
+#include "tests/support/BuiltKinds.h"
 #include "tests/support/ClientTest.h"
 
 namespace gh {
@@ -35,17 +36,8 @@ TEST_P(TwinShapeHistoryWindow, TheListAndTheDetailWriteTheFreeSpinCountersEachTh
     EXPECT_EQ(TextOf("Page/Above/Marks/Note"), "(8-3)");
 }
 
-std::vector<GameKind> BuiltKinds() {
-    std::vector<GameKind> kinds;
-    for (const GameDescriptor& game : BuiltGames()) {
-        for (const GameKind kind : game.kinds) {
-            if (kind == GameKind::FistForm || kind == GameKind::CanopyCarnival) kinds.push_back(kind);
-        }
-    }
-    return kinds;
-}
-
-INSTANTIATE_TEST_SUITE_P(Built, TwinShapeHistoryWindow, testing::ValuesIn(BuiltKinds()),
+INSTANTIATE_TEST_SUITE_P(Built, TwinShapeHistoryWindow,
+                         testing::ValuesIn(BuiltKindsAmong({GameKind::FistForm, GameKind::CanopyCarnival})),
                          [](const auto& kind) { return EnumName(kind.param); });
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "engine/motion/Animator.h"
 #include "games/slots/twin_shape/TwinShapeGame.h"
 #include "rooms/GameDescriptor.h"
+#include "tests/support/BuiltKinds.h"
 #include "tests/support/SlotRoundTest.h"
 
 namespace gh::twin_shape {
@@ -13,15 +14,7 @@ namespace {
 
 // The family's games that are built.
 std::vector<GameKind> BuiltKinds() {
-    std::vector<GameKind> kinds;
-    for (const GameDescriptor& game : BuiltGames()) {
-        for (const GameKind kind : game.kinds) {
-            if (kind == GameKind::FistForm || kind == GameKind::CanopyCarnival) {
-                kinds.push_back(kind);
-            }
-        }
-    }
-    return kinds;
+    return BuiltKindsAmong({GameKind::FistForm, GameKind::CanopyCarnival});
 }
 
 class TwinShapeRound : public SlotRoundTest<TwinShapeGame>, public testing::WithParamInterface<GameKind> {
