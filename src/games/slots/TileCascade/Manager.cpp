@@ -1,6 +1,7 @@
 #include "games/slots/TileCascade/Manager.h"
 
 #include "core/SysManager.h"
+#include "engine/draw/Canvas.h"
 #include "lobby/MainPlaneManager.h"
 #include "platform/Device.h"
 #include "slot/SlotStates.h"
@@ -13,7 +14,6 @@ constexpr float kTeaseTime = 2;  // seconds that each held reel runs on
 constexpr float kTeaseSpeed = 0.3f;
 constexpr float kSlowDown = 0.467f;
 constexpr float kSpotlightFade = 0.5f;
-constexpr Color kTeaseShade = Gray(0.4f);
 constexpr int kPerMille = 1000;
 constexpr int kSuperShare = 10;  // of the scatters
 
@@ -259,7 +259,9 @@ Routine TileCascadeGame::ReelStop() {
                     return true;
                 });
                 ShadeForTease(true);
-                teaseFrame->SetActive(true);
+                for (int landed = 0; landed <= reel; ++landed) {
+                    LiftScatters(landed, true);
+                }
             }
             continue;
         }
@@ -268,20 +270,35 @@ Routine TileCascadeGame::ReelStop() {
     EndTease();
 }
 
-// The shade lies over every reel but the one under the spotlight, the reels still spinning their turn out included;
-// the scatters that have landed are lifted above it.
-void TileCascadeGame::ShadeForTease(bool on, int except) {
-    for (int reel = 0; reel < reels->ReelCount(); ++reel) {
-        const bool shaded = on && reel != except;
-        Reel& column = reels->ReelAt(reel);
-        for (const int cell : reels->CellsOf(reel)) {
-            const bool landedScatter = !column.IsSpinning() && edition.tiles.IsScatter(reels->mResult.at(cell));
-            reels->Front(cell).Dim(shaded && !landedScatter);
+void TileCascadeGame::ShadeForTease(bool on) {
+    if (teaseShade) {
+        teaseShade->SetActive(on);
+        teaseFrame->SetActive(on);
+    }
+}
+
+// The reel is drawn over the shade with its light while it runs on alone.
+void TileCascadeGame::Spotlight(int reel, bool on) {
+    reels->ReelAt(reel).GetNode().Get<Canvas>().SetEnabled(on);
+    Node& light = *spotlights.at(reel);
+    light.Get<Canvas>().SetEnabled(on);
+    Tweens::Kill(light);
+    if (on) {
+        light.alpha = 1;
+        light.SetActive(true);
+    } else if (light.ActiveSelf()) {
+        Tweens::Fade(light, 0, kSpotlightFade).OnComplete([&light] { light.SetActive(false); });
+    }
+}
+
+void TileCascadeGame::LiftScatters(int reel, bool on) {
+    for (const int cell : reels->CellsOf(reel)) {
+        Node& view = reels->Front(cell).GetNode();
+        if (on && edition.tiles.IsScatter(reels->mResult.at(cell))) {
+            SetSorting(view, kSpotlightOrder).SetEnabled(true);
+        } else if (Canvas* lifted = view.Find<Canvas>()) {
+            lifted->SetEnabled(false);
         }
-        for (int passer = 0; passer < column.PasserCount(); ++passer) {
-            column.PasserAt(passer).GetNode().color = shaded ? kTeaseShade : kWhite;
-        }
-        columns->Dim(reel, shaded);
     }
 }
 
@@ -290,12 +307,9 @@ Routine TileCascadeGame::TeaseReel(int reel) {
     reels->ShowHint(reel, true);
     Reel& column = reels->ReelAt(reel);
     const float speed = column.speed;
-    if (reel < std::ssize(spotlights)) {
-        ShadeForTease(true, reel);
-        Node& light = *spotlights[reel];
-        Tweens::Kill(light);
-        light.alpha = 1;
-        light.SetActive(true);
+    const bool lit = reel < std::ssize(spotlights);
+    if (lit) {
+        Spotlight(reel, true);
         Tweens::Value(column, speed, speed * kTeaseSpeed, kSlowDown,
                       [&column](double value) { column.speed = static_cast<float>(value); });
     }
@@ -304,21 +318,21 @@ Routine TileCascadeGame::TeaseReel(int reel) {
     co_await Until([&column] { return !column.IsSpinning(); });
     Tweens::Kill(column);
     column.speed = speed;
-    if (reel < std::ssize(spotlights)) {
-        ShadeForTease(true);
-        Node& light = *spotlights[reel];
-        Tweens::Fade(light, 0, kSpotlightFade).OnComplete([&light] { light.SetActive(false); });
+    if (lit) {
+        Spotlight(reel, false);
     }
 }
 
+// The shade goes, and every reel and scatter is back in its own place in the drawing order.
 void TileCascadeGame::EndTease() {
     ShadeForTease(false);
-    if (teaseFrame) {
-        teaseFrame->SetActive(false);
-    }
-    for (const Ref<Node>& light : spotlights) {
-        Tweens::Kill(*light);
-        light->SetActive(false);
+    for (int reel = 0; reel < std::ssize(spotlights); ++reel) {
+        reels->ReelAt(reel).GetNode().Get<Canvas>().SetEnabled(false);
+        Node& light = *spotlights[reel];
+        light.Get<Canvas>().SetEnabled(false);
+        Tweens::Kill(light);
+        light.SetActive(false);
+        LiftScatters(reel, false);
     }
 }
 
@@ -346,6 +360,9 @@ void TileCascadeGame::OnReelLanded(int reel) {
         PlayScatterLanded(++scatterReels_);
     } else {
         PlayOnce(edition.sounds.reelStop);
+    }
+    if (teaseShade && teaseShade->ActiveSelf()) {
+        LiftScatters(reel, true);
     }
     if (edition.teases && !steps.empty() && reel == steps.front().scatters.secondReel && Anticipates(reel + 1)) {
         GameAudio().PlaySound(edition.sounds.readyHand);

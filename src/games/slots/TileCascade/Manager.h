@@ -14,6 +14,10 @@
 
 namespace gh::tile_cascade {
 
+// While the tease runs, a reel under its spotlight and the scatters that have landed are drawn this far above the
+// reels, over the shade that lies on the rest.
+inline constexpr int kSpotlightOrder = 5;
+
 class TileCascadeGame : public PurchaseGame {
 public:
     explicit TileCascadeGame(const Edition& game);
@@ -30,8 +34,9 @@ public:
     Ref<Node> goldGlow;    // over the middle reel while it is gold
     Ref<Node> bursts;      // over the reels, in their space: what the winning tiles throw up
     Ref<TileColumns> columns;
-    // The tease, in a game that has one: the spotlight of a reel that runs on alone, and the frame that lights up
-    // round the reels over their shade.
+    // The tease, in a game that has one: the shade over the reels, the spotlight of a reel that runs on alone over
+    // it, and the frame that lights up round the reels.
+    Ref<Node> teaseShade;
     std::vector<Ref<Node>> spotlights;
     Ref<Node> teaseFrame;
     Ref<Button> closeCelebration;
@@ -121,8 +126,11 @@ private:
     Routine ShowStep(const Step& step);
     Routine Celebration(double win);
 
-    // From the second scatter's reel on, the other reels darken, and each reel after it runs on under its spotlight.
-    void ShadeForTease(bool on, int except = -1);
+    // From the second scatter's reel on, a shade lies over the reels, and each reel after it runs on over the shade
+    // under its spotlight; the scatters that land are lifted over it too.
+    void ShadeForTease(bool on);
+    void Spotlight(int reel, bool on);
+    void LiftScatters(int reel, bool on);
     Routine TeaseReel(int reel);
     void EndTease();
 

@@ -1,5 +1,6 @@
 #include "games/slots/TileCascade/Scene.h"
 
+#include "engine/draw/Canvas.h"
 #include "games/history/GameHistory.h"
 #include "slot/celebration/Effects.h"
 #include "slot/kit/SlotScene.h"
@@ -12,6 +13,8 @@ constexpr float kScoreBelow = 6;  // the step's win sits on the window's lower e
 constexpr Vec2 kSweepSize{640, 420};
 constexpr float kSpotlightStrength = 0.4f;
 constexpr Vec2 kTeaseFrameRim{56, 56};  // round the reels' own frame
+constexpr float kTeaseShadeAlpha = 0.6f;
+constexpr float kTeaseShadeCorner = 8;
 
 void AddBuy(Node& scene, TileCascadeGame& game) {
     game.buyPanel = BuyPanel::AddTo(scene, game, {});
@@ -35,16 +38,18 @@ void AddMarks(Node& stage, TileCascadeGame& game, const TileLayout& layout) {
     game.goldGlow = glow.GetNode();
 
     // Over the reels' cells and their hint frames, in the reels' own space; the whole height of the window, through
-    // which a short reel's strip runs too.
+    // which a short reel's strip runs too. A reel under its spotlight is drawn over the tease's shade, with its light.
     if (game.edition.teases) {
         Node& over = game.reels->GetNode();
         for (int reel = 0; reel < game.reels->ReelCount(); ++reel) {
-            const Node& column = game.reels->ReelAt(reel).GetNode();
+            Node& column = game.reels->ReelAt(reel).GetNode();
+            SetSorting(column, kSpotlightOrder).SetEnabled(false);
             const Vec2 at = column.position.XY();
             const Vec2 size{column.size.x, over.size.y};
             Image& light = Hidden(AddImage(over, "Spotlight", "TeaseSpotlight", at, size + Vec2(30, 30)));
             light.additive = true;
             light.GetNode().color = kWhite.WithAlpha(kSpotlightStrength);
+            SetSorting(light, kSpotlightOrder).SetEnabled(false);
             game.spotlights.push_back(light.GetNode());
         }
     }
@@ -52,6 +57,10 @@ void AddMarks(Node& stage, TileCascadeGame& game, const TileLayout& layout) {
     game.columns = TileColumns::AddTo(*game.reels);
     Node& reelSet = game.reels->GetNode();
     if (game.edition.teases) {
+        // The tease's shade lies over the reels and the tiles beside them, and the frame lights up over it.
+        Image& shade = Hidden(AddBox(*reelSet.Parent(), "TeaseShade", kBlack.WithAlpha(kTeaseShadeAlpha),
+                                     reelSet.position.XY(), layout.window, kTeaseShadeCorner));
+        game.teaseShade = shade.GetNode();
         Image& frame = Hidden(AddImage(*reelSet.Parent(), "TeaseFrame", "TeaseFrame", reelSet.position.XY(),
                                        layout.window + kTeaseFrameRim));
         frame.additive = true;

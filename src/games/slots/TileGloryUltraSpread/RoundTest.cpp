@@ -1,6 +1,7 @@
 #include <set>
 
 #include "engine/Scenes.h"
+#include "engine/draw/Canvas.h"
 #include "games/slots/TileGloryUltraSpread/Manager.h"
 #include "games/slots/TileGloryUltraSpread/Rules.h"
 #include "slot/SlotStates.h"
@@ -46,63 +47,107 @@ TEST_F(TileGloryRound, TheSuperScattersPrizeWaitsForItsAward) {
     ExpectCreditSettled();
 }
 
-// From the second scatter's reel on, each reel after it runs on alone under its spotlight, slowing to a third of its
-// speed, while the others are dimmed, those still waiting their turn and the landed tiles but for the scatters, and a
-// frame lights up round the reels; at rest no light or frame is left and nothing is dim.
+// Where a node is drawn among those of its layer: the order of the nearest canvas above it that sets one.
+int DrawOrder(const Node& node) {
+    for (const Node* at = &node; at != nullptr; at = at->Parent()) {
+        const Canvas* canvas = at->Find<Canvas>();
+        if (canvas != nullptr && canvas->Enabled() && canvas->overrideSorting) return canvas->order;
+    }
+    return 0;
+}
+
+// From the second scatter's reel on, a shade lies over the reels and the tiles beside them, and a frame lights up
+// round them. Each reel after it runs on alone over the shade under its spotlight, slowing to a third of its speed;
+// the reels waiting their turn and the landed tiles lie under the shade, but for the scatters, which are lifted over
+// it. At rest the shade, the frame and the lights are gone, and every reel and tile is back in its place.
 TEST_F(TileGloryRound, TheTeaseLightsEachReelAfterTheSecondScatterInTurn) {
     Deal("tease");
     Stake();
     WaitUntil("the result", [] { return !Slot().steps.empty(); });
     const int second = Slot().steps.front().scatters.secondReel;
     ASSERT_GT(second, 0);
-    const float fullSpeed = Slot().reels->ReelAt(0).speed;
-    const auto passerDim = [](int reel) { return Slot().reels->ReelAt(reel).PasserAt(0).GetNode().color != kWhite; };
-    const auto cellDim = [](int cell) { return Slot().reels->Front(cell).icon->GetNode().color != kWhite; };
-    std::set<int> lit;
+    const ReelSet& reels = *Slot().reels;
+    const Node& shade = *Slot().teaseShade;
+    // Drawn after the reels and everything in them, at their order.
+    ASSERT_EQ(shade.Parent(), reels.GetNode().Parent());
+    ASSERT_GT(shade.SiblingIndex(), reels.GetNode().SiblingIndex());
+    ASSERT_LT(shade.SiblingIndex(), Slot().teaseFrame->SiblingIndex());
+    ASSERT_EQ(DrawOrder(shade), 0);
+    const auto overShade = [](const Node& node) { return DrawOrder(node) > 0; };
+    const float fullSpeed = reels.ReelAt(0).speed;
+    std::set<int> lifted;
     std::set<int> slowed;
-    std::set<int> waitedDim;  // reels seen dimmed, still spinning, while a reel before them was lit
-    bool dimmed = false;
-    bool scattersLit = true;
-    bool framed = true;
-    bool framedEarly = false;
+    std::set<int> waitedUnder;  // still spinning under the shade while a reel before them was lifted
+    bool shadedEarly = false;
+    bool framedApart = false;
+    bool litApart = false;
+    bool scattersOver = true;
+    bool tilesUnder = true;
+    bool scatterSeen = false;
     WaitUntil("the reels to rest", [&] {
-        framedEarly = framedEarly || (Slot().reels->ReelAt(second).IsSpinning() && Slot().teaseFrame->ActiveSelf());
-        for (int reel = 0; reel < std::ssize(Slot().spotlights); ++reel) {
-            if (!Slot().spotlights[reel]->ActiveSelf()) continue;
-            const Reel& column = Slot().reels->ReelAt(reel);
-            if (!column.IsSpinning()) continue;  // its light fades out
-            lit.insert(reel);
-            framed = framed && Slot().teaseFrame->ActiveSelf();
-            if (column.speed < fullSpeed * 0.31f) slowed.insert(reel);
-            EXPECT_FALSE(passerDim(reel)) << "reel " << reel << " under the spotlight";
-            for (int later = reel + 1; later < Slot().reels->ReelCount(); ++later) {
-                if (Slot().reels->ReelAt(later).IsSpinning() && passerDim(later)) waitedDim.insert(later);
+        const bool shaded = shade.ActiveInHierarchy();
+        shadedEarly = shadedEarly || (reels.ReelAt(second).IsSpinning() && shaded);
+        framedApart = framedApart || shaded != Slot().teaseFrame->ActiveSelf();
+        for (int reel = 0; reel < reels.ReelCount(); ++reel) {
+            const Reel& column = reels.ReelAt(reel);
+            const bool up = overShade(column.PasserAt(0).GetNode());
+            if (up) {
+                lifted.insert(reel);
+                litApart = litApart || !shaded || !Slot().spotlights[reel]->ActiveSelf() ||
+                           !overShade(*Slot().spotlights[reel]);
+                if (column.speed < fullSpeed * 0.31f) slowed.insert(reel);
+                for (int later = reel + 1; later < reels.ReelCount(); ++later) {
+                    if (reels.ReelAt(later).IsSpinning() && !overShade(reels.ReelAt(later).PasserAt(0).GetNode()))
+                        waitedUnder.insert(later);
+                }
+                continue;
             }
-            for (int cell = 0; cell < Slot().reels->grid().CellCount(); ++cell) {
-                if (Slot().reels->grid().ReelOf(cell) > second) continue;
-                const bool scatter = Slot().edition.tiles.IsScatter(Slot().reels->mResult.at(cell));
-                if (scatter)
-                    scattersLit = scattersLit && !cellDim(cell);
-                else
-                    dimmed = dimmed || cellDim(cell);
+            if (!shaded || column.IsSpinning()) continue;
+            for (const int cell : reels.CellsOf(reel)) {
+                const bool scatter = kTiles.IsScatter(reels.mResult.at(cell));
+                scatterSeen = scatterSeen || scatter;
+                (scatter ? scattersOver : tilesUnder) &= scatter == overShade(reels.Front(cell).GetNode());
             }
         }
-        return Slot().reels->AtRest() && !Slot()._S->Is<Slot_State_RollRun>();
+        return reels.AtRest() && !Slot()._S->Is<Slot_State_RollRun>();
     });
-    std::set<int> waiting;
-    for (int reel = second + 2; reel < Slot().reels->ReelCount(); ++reel) waiting.insert(reel);
-    EXPECT_EQ(waitedDim, waiting) << "the reels that wait their turn";
-    EXPECT_TRUE(scattersLit) << "the landed scatters stay above the shade";
     std::set<int> after;
-    for (int reel = second + 1; reel < Slot().reels->ReelCount(); ++reel) after.insert(reel);
-    EXPECT_EQ(lit, after);
+    for (int reel = second + 1; reel < reels.ReelCount(); ++reel) after.insert(reel);
+    EXPECT_EQ(lifted, after);
     EXPECT_EQ(slowed, after);
-    EXPECT_TRUE(dimmed) << "the first reel is dimmed while the others run on";
-    EXPECT_TRUE(framed) << "while a reel is lit";
-    EXPECT_FALSE(framedEarly) << "before the second scatter's reel has stopped";
+    std::set<int> waiting(after);
+    waiting.erase(second + 1);
+    EXPECT_EQ(waitedUnder, waiting) << "the reels that wait their turn";
+    EXPECT_FALSE(shadedEarly) << "before the second scatter's reel has stopped";
+    EXPECT_FALSE(framedApart) << "the frame comes and goes with the shade";
+    EXPECT_FALSE(litApart) << "a lifted reel runs under its light, over the shade";
+    EXPECT_TRUE(scatterSeen);
+    EXPECT_TRUE(scattersOver) << "the landed scatters are lifted over the shade";
+    EXPECT_TRUE(tilesUnder) << "the other landed tiles lie under it";
+    EXPECT_FALSE(shade.ActiveSelf());
     EXPECT_FALSE(Slot().teaseFrame->ActiveSelf());
     for (const Ref<Node>& light : Slot().spotlights) EXPECT_FALSE(light->ActiveSelf());
-    EXPECT_EQ(Slot().reels->Front(0).icon->GetNode().color, kWhite);
+    for (int cell = 0; cell < reels.grid().CellCount(); ++cell) {
+        EXPECT_FALSE(overShade(reels.Front(cell).GetNode())) << "cell " << cell;
+    }
+    PlayOut();
+}
+
+// A quick stop in the tease takes the shade away at once and puts every reel and scatter back in its place.
+TEST_F(TileGloryRound, AQuickStopInTheTeaseTakesTheShadeAway) {
+    Deal("tease");
+    Stake();
+    WaitUntil("a reel under the spotlight", [] {
+        return std::ranges::any_of(Slot().spotlights, [](const Ref<Node>& light) { return light->ActiveSelf(); });
+    });
+    Slot().QuickResult();
+    EXPECT_FALSE(Slot().teaseShade->ActiveSelf());
+    EXPECT_FALSE(Slot().teaseFrame->ActiveSelf());
+    const ReelSet& reels = *Slot().reels;
+    for (int reel = 0; reel < reels.ReelCount(); ++reel) {
+        EXPECT_EQ(DrawOrder(reels.ReelAt(reel).PasserAt(0).GetNode()), 0) << "reel " << reel;
+        for (const int cell : reels.CellsOf(reel)) EXPECT_EQ(DrawOrder(reels.Front(cell).GetNode()), 0);
+    }
     PlayOut();
 }
 
