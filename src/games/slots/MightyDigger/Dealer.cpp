@@ -86,6 +86,7 @@ constexpr std::array kForced{
     ForcedCart{"cart-large", Large, 20},
     ForcedCart{"cart-grand-jackpot", GrandJackpot, 0},
     ForcedCart{"super-bonus", SuperBonus, 0},
+    ForcedCart{"super-bonus-big-win", SuperBonus, 0},
     ForcedCart{"free-games", SuperBonus, 0},
     ForcedCart{"cart-in-super-bonus", SuperBonus, 0},
     ForcedCart{"die-respins", WinSpins, 3},
@@ -95,6 +96,7 @@ constexpr std::array kForced{
     ForcedCart{"cart-during-respins", WinSpins, 2},
 };
 constexpr int kForcedReel = 2;
+constexpr double kBigWinRate = 50;  // the least win, in total bets, that the big-win show celebrates
 
 class MightyDiggerDealer : public SlotDealer {
 public:
@@ -338,6 +340,11 @@ DealerDescriptor DescribeMightyDiggerDealer() {
             scenario.then = {{.name = "cart-small", .arrange = Put(Dynamite, middle), .fits = HitsForcedCart}};
         }
     }
+    // The super bonus won by a round that pays a big win on its lines.
+    own.push_back({.name = "super-bonus-big-win",
+                   .arrange = Put(Dynamite, middle),
+                   .fits = [](const Spin& spin) { return HitsForcedCart(spin) && spin.Rate() >= kBigWinRate; },
+                   .rich = true});
     own.push_back({.name = "sweep", .arrange = Put(Dynamite, {1, 4, 7, 10, 13}), .fits = [](const Spin& spin) {
                        return JudgedOf(spin).hit.size() == kReels;
                    }});

@@ -321,7 +321,12 @@ void MightyDigger_QvGM::PlayMiner(std::string_view clip) {
 
 Routine MightyDigger_QvGM::ShowScore() {
     ShowWins();
-    bonus_.bonusWin += bonus_.respinTime || !hit_.empty() ? outcome.Total() : 0;
+    // The win of a cart award runs from the round that blows up its first cart.
+    if (!hit_.empty() && !isMincartAward_ && !bonus_.respinTime) {
+        bonus_.bonusWin = outcome.Total();
+    } else if (isMincartAward_ || bonus_.respinTime) {
+        bonus_.bonusWin += outcome.Total();
+    }
     Flags().跳過滾動紀錄 = false;
     // A respin, and a round that lands dynamite or pays carts, show their win beside the reels; the super bonus has
     // its own box there, which counts its whole win.
@@ -339,10 +344,17 @@ Routine MightyDigger_QvGM::ShowScore() {
     co_await HoldEnd();
 }
 
-// The respin bonus celebrates once, its whole win after its last respin; its other rounds, the one that opened it
-// included, celebrate nothing.
+// The round that wins the super bonus celebrates what its cart award has won; the super bonus's own rounds celebrate
+// nothing until it has settled, and then its whole win. The respin bonus celebrates once, its whole win after its
+// last respin; its other rounds, the one that opened it included, celebrate nothing.
 Routine MightyDigger_QvGM::Celebrate() {
-    if (!freeGame.bonusTime && bonus_.respinTime) {
+    if (Round().FreeGameRoundTotal != 0) {
+        if (freeGame.bonusTime) {
+            return CelebrateWin(0);
+        }
+        return CelebrateWin(IsTriggerSpin() ? bonus_.bonusWin : freeGame.bonusWin);
+    }
+    if (bonus_.respinTime) {
         return CelebrateWin(bonus_.respins == 0 ? bonus_.bonusWin : 0);
     }
     return SlotGame::Celebrate();
@@ -584,7 +596,7 @@ void MightyDigger_QvGM::SetBonusGameTxt(bool on) {
 
 // The super bonus's whole win, or the respin bonus's, or else the win of the round that switched the total on.
 double MightyDigger_QvGM::BonusTotal() const {
-    if (freeGame.bonusTime || CheckFreeGame()) {
+    if (freeGame.bonusTime) {
         return freeGame.bonusWin;
     }
     return bonus_.respinTime ? bonus_.bonusWin : standInWin_;

@@ -3,6 +3,7 @@
 #include "games/slots/MightyDigger/Manager.h"
 #include "games/slots/MightyDigger/Sounds.h"
 #include "slot/RoundChecks.h"
+#include "slot/celebration/Slot_ArtWinController.h"
 #include "slot/kit/NumberLabel.h"
 #include "tests/support/SlotRoundTest.h"
 
@@ -233,6 +234,48 @@ TEST_F(MightyDiggerRound, TheSuperBonusOpensAWhileAfterItsRoundAndStandsOnTheSta
     WaitUntil("the opening closed", [] { return !Slot().banner->IsOpen(); }, kRoundTimeout);
     EXPECT_NEAR(opened - ended, 1.5, 0.1);
     EXPECT_NEAR(Time::Now() - opened, 5.7, 0.1);
+    PlayOut();
+    ExpectCreditSettled();
+}
+
+// The round that wins the super bonus celebrates what the cart award that won it has paid, by that win's own kind. The
+// super bonus's rounds celebrate nothing until it has settled; then it celebrates its whole win.
+TEST_F(MightyDiggerRound, TheSuperBonusIsCelebratedAsItIsWonAndOnceItHasSettled) {
+    const Slot_ArtWinController& celebration = *Slot().mBigWinArtController;
+    const auto kindOf = [](double win) {
+        const int type = GetAwardShowType(win);
+        return type >= kFirstCelebratedType ? static_cast<WinKind>(type - 1) : WinKind::None;
+    };
+    Deal("super-bonus-big-win");
+    Stake();
+    // Each round's win adds up from the blast, until the super bonus is won.
+    double award = 0;
+    bool scoring = false;
+    PlayUntil("the celebration of the round that wins the super bonus", [&] {
+        const bool nowScoring = Slot()._S->Is<Slot_State_ScoreAnimation>();
+        if (scoring && !nowScoring) {
+            award += MainUser().WinCredit();
+        }
+        scoring = nowScoring;
+        EXPECT_FALSE(celebration.IsOpen && !IsTriggerSpin()) << "a celebration before the super bonus is won";
+        return celebration.IsOpen;
+    });
+    award += MainUser().WinCredit();
+    ASSERT_TRUE(IsTriggerSpin());
+    EXPECT_EQ(celebration._WinKind, kindOf(award));
+    WaitUntil("the amount counted", [&] { return TextOf("BigWinText") == ScoreText(award); });
+    EXPECT_EQ(TextOf("BonusTotal"), ScoreText(award)) << "in the credit's place";
+
+    PlayUntil("the settlement", [&] {
+        EXPECT_FALSE(celebration.IsOpen && Slot().freeGame.bonusTime) << "a super-bonus round celebrated";
+        return Slot().banner->IsOpen() && IsLastFreeSpin();
+    });
+    PlayUntil("the whole bonus celebrated", [&] { return celebration.IsOpen; });
+    EXPECT_FALSE(Slot().banner->IsOpen()) << "after the settlement";
+    const double total = Slot().freeGame.bonusWin;
+    EXPECT_GE(total, award);
+    EXPECT_EQ(celebration._WinKind, kindOf(total));
+    WaitUntil("the total counted", [&] { return TextOf("BigWinText") == ScoreText(total); });
     PlayOut();
     ExpectCreditSettled();
 }
