@@ -18,10 +18,11 @@ constexpr decode::FreeGameForm kInFreeGame =
     decode::FreeGameForm{.multiplier = true, .wins = true}.WithBetCheck().WithIndepMode();
 constexpr decode::FreeGameForm kOutOfFreeGame = decode::kFull.WithBetCheck().WithIndepMode();
 
+// The credit is stored before anything reads the round record, so a broadcast without one still settles the credit.
 void DecodeRound(const GameData& round) {
-    const GameInfo& info = *round.gameInfo;
     decode::Credit(round);
     decode::LogFreeGame(round);
+    const GameInfo& info = *round.gameInfo;
     Round().Prize = info.Prize;
     LogDebug("因:{}", info.Prize);
     Round().JPGameGrandShow = info.JpGrand;
