@@ -5,24 +5,24 @@
 #include "games/slots/streak_line/StreakGame.h"
 #include "slot/RoundChecks.h"
 #include "slot/SlotStates.h"
+#include "tests/support/BuiltKinds.h"
 #include "tests/support/SlotRoundTest.h"
 
 namespace gh::streak_line {
 namespace {
 
-class StreakLineRound : public SlotRoundTest<StreakGame> {
+// Each twin's tests are made only where that twin is built.
+class StreakLineRound : public SlotRoundTest<StreakGame>, public testing::WithParamInterface<GameKind> {
 protected:
-    void Open(const char* game) {
-        if (!Server().Describe(game == std::string("QuiverCub") ? GameKind::QuiverCub : GameKind::PorpoiseLagoon)) {
-            GTEST_SKIP() << game << " is not built";
-        }
+    void SetUp() override {
         SignIn();
-        Enter(game);
+        Enter(EnumName(GetParam()));
     }
 };
+class PorpoiseLagoonRound : public StreakLineRound {};
+class QuiverCubRound : public StreakLineRound {};
 
-TEST_F(StreakLineRound, TheWildOnReelTwoHoldsReelFourFiveSecondsExceptInTurbo) {
-    Open("PorpoiseLagoon");
+TEST_P(PorpoiseLagoonRound, TheWildOnReelTwoHoldsReelFourFiveSecondsExceptInTurbo) {
     const double plain = SecondsOfRoll("lose");
     EXPECT_NEAR(plain, 5 * 0.5 + 0.4, 0.2) << "half a second a reel, and the last one's landing";
     EXPECT_NEAR(SecondsOfRoll("warning") - plain, 5, 0.1);
@@ -30,8 +30,7 @@ TEST_F(StreakLineRound, TheWildOnReelTwoHoldsReelFourFiveSecondsExceptInTurbo) {
     EXPECT_LT(SecondsOfRoll("warning"), 1.2);
 }
 
-TEST_F(StreakLineRound, FeatureSpinsStandTheStreakReelsWildAndChargeNothing) {
-    Open("PorpoiseLagoon");
+TEST_P(PorpoiseLagoonRound, FeatureSpinsStandTheStreakReelsWildAndChargeNothing) {
     Deal("free-games");
     Stake();
     PlayUntil("the first feature spin",
@@ -47,8 +46,7 @@ TEST_F(StreakLineRound, FeatureSpinsStandTheStreakReelsWildAndChargeNothing) {
 }
 
 // What blurs past: the wild only on reels 2 and 4, the chest and the plain symbols on every reel.
-TEST_F(StreakLineRound, TheWildBlursPastOnlyOnTheStreakReels) {
-    Open("PorpoiseLagoon");
+TEST_P(PorpoiseLagoonRound, TheWildBlursPastOnlyOnTheStreakReels) {
     for (const int reel : {0, 1}) {
         std::set<int> seen;
         for (int pass = 0; pass < 400; ++pass) seen.insert(Slot().reels->spinSymbol(reel));
@@ -60,8 +58,7 @@ TEST_F(StreakLineRound, TheWildBlursPastOnlyOnTheStreakReels) {
 }
 
 // Without auto play a celebration runs 0.4 s short of its time.
-TEST_F(StreakLineRound, ACelebrationWithoutAutoPlayIsCutShort) {
-    Open("PorpoiseLagoon");
+TEST_P(PorpoiseLagoonRound, ACelebrationWithoutAutoPlayIsCutShort) {
     Deal("big-win");
     Stake();
     WaitForState<Slot_State_ScoreAnimation>();
@@ -74,8 +71,7 @@ TEST_F(StreakLineRound, ACelebrationWithoutAutoPlayIsCutShort) {
     PlayOut();
 }
 
-TEST_F(StreakLineRound, QuiverCubsClosingPressShowsTheCloseAndSendsOneSpinThreeSecondsLater) {
-    Open("QuiverCub");
+TEST_P(QuiverCubRound, QuiverCubsClosingPressShowsTheCloseAndSendsOneSpinThreeSecondsLater) {
     Deal("free-games");
     Stake();
     PlayUntil("the closing", [] { return Round().FreeGameRound == 5 && Slot().banner->IsOpen(); });
@@ -92,8 +88,7 @@ TEST_F(StreakLineRound, QuiverCubsClosingPressShowsTheCloseAndSendsOneSpinThreeS
     ExpectCreditSettled();
 }
 
-TEST_F(StreakLineRound, AfterAQuietCloseQuiverCubsNextPressStillGoesThroughTheClose) {
-    Open("QuiverCub");
+TEST_P(QuiverCubRound, AfterAQuietCloseQuiverCubsNextPressStillGoesThroughTheClose) {
     Deal("free-games");
     Play();
     const int dealt = RoundsDealt();
@@ -104,6 +99,14 @@ TEST_F(StreakLineRound, AfterAQuietCloseQuiverCubsNextPressStillGoesThroughTheCl
     EXPECT_EQ(RoundsDealt(), dealt + 1);
     EXPECT_EQ(Round().FreeGameRound, 0);
 }
+
+// A build may hold one twin alone; the other's suite then has no test.
+GTEST_ALLOW_UNINSTANTIATED_PARAMETERIZED_TEST(PorpoiseLagoonRound);
+GTEST_ALLOW_UNINSTANTIATED_PARAMETERIZED_TEST(QuiverCubRound);
+const auto kKindName = [](const testing::TestParamInfo<GameKind>& kind) { return std::string(EnumName(kind.param)); };
+INSTANTIATE_TEST_SUITE_P(Built, PorpoiseLagoonRound, testing::ValuesIn(BuiltKindsAmong({GameKind::PorpoiseLagoon})),
+                         kKindName);
+INSTANTIATE_TEST_SUITE_P(Built, QuiverCubRound, testing::ValuesIn(BuiltKindsAmong({GameKind::QuiverCub})), kKindName);
 
 }  // namespace
 }  // namespace gh::streak_line
