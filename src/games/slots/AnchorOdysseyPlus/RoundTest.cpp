@@ -148,6 +148,39 @@ TEST_F(AnchorOdysseyPlusRound, TheRopeSwingsAndIsPulledForEachRowThatGrowsTheGri
     EXPECT_EQ(pulls, rowsAfter - rowsBefore) << "one pull for each row the grid grew";
 }
 
+// Every watch game, won or bought, counts its bar column by column up to the total that its result board then shows:
+// the line win and every watch's score from the server.
+TEST_F(AnchorOdysseyPlusRound, TheBarCountsTheColumnsUpToTheResultBoardsTotal) {
+    for (const std::string scenario :
+         {"watch-game", "grows-to-six-rows", "drops", "special-watches", "buy", "buy-and-grow"}) {
+        SCOPED_TRACE(scenario);
+        const bool bought = scenario.starts_with("buy");
+        Deal(scenario);
+        if (bought) {
+            Buy();
+        } else {
+            Tap("SpinButton");
+        }
+        const auto& art = Scenes::FindNode("FreeArt", true)->Get<anchor_odyssey_plus::FreeArt>();
+        const Node& bar = *Scenes::FindNode(bought ? "ReSpinBarBuyFree" : "ReSpinBar", true);
+        std::string counted;
+        WaitUntil(
+            "the result board",
+            [&] {
+                if (bar.ActiveSelf() && bar.Get<anchor_odyssey_plus::SpinBar>().ShowsResult()) {
+                    counted = Sight::TextOf(bar.Child("ScorePlate"));
+                }
+                return art.ResultShows(bought);
+            },
+            kGameTimeout);
+        const std::string total = ScoreText(Game().ServerWin());
+        EXPECT_EQ(counted, total) << "the bar's last count";
+        const Node& board = *Scenes::FindNode(bought ? "ResultPanel_Yes" : "ResultPanel_No", true);
+        EXPECT_EQ(board.Child("ResultInside").Child("ResultText").Get<Text>().GetText(), total) << "the result board";
+        WaitUntil("the normal game", [this] { return BackToNormal() && Game().IsAtRest(); }, kGameTimeout);
+    }
+}
+
 // The bar of the game's kind counts its spins with its own set of labels, and turns to the game's win at the end; the
 // grid's frame, dressed for the kind, heaves once for each row the rope adds and is back to its first state after.
 // The buy button stays in view and takes no tap; it follows the frame in, keeping its distance to the frame's edge.

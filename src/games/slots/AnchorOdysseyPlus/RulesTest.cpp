@@ -81,6 +81,44 @@ TEST(AnchorOdysseyPlusRules, AColumnPaysItsUnitsAndItsJackpotsTimesTheTotalBet) 
     EXPECT_EQ(ValuePays(kGrand, stake, {.odds = odds.odds, .bought = true}), 600 * 50);
 }
 
+// A whole grid of six rows, at 0.01 a unit on 25 lines (total bet 0.25), odds mini 10, major 100, minor 25, grand 1000.
+// Worked by hand: a number pays that many units, a jackpot its odds times the total bet.
+//   column 0: 100 + 50 + MAJOR + 50 + 5 + 10 = 2.15 + 25       = 27.15
+//   column 1: 100 + 10 + 50 + 10 + 10 + 10   = 1.90
+//   column 2: 20 + 10 + 20 + 20 + 20 + 500   = 5.90
+//   column 3: 500 + 50 + 10 + 100 + 10 + 10  = 6.80
+//   column 4: GRAND + 10 + 10 + 50 + 5 + GRAND = 0.75 + 2 x 250 = 500.75
+// 542.50 in all, which is also what the server's scores add up to.
+TEST(AnchorOdysseyPlusRules, AFullGridPaysItsColumnsWhatTheServersScoresAddUpTo) {
+    const WatchStake stake{.betUnit = 0.01, .lines = 25, .totalBet = 0.25};
+    const WatchOdds odds{.odds = {10, 100, 25, 1000, 15, 150, 40, 1500}};
+    constexpr int kMajorAt = 100;
+    constexpr int kGrandAt = 1000;
+    // Bet units from the bottom row up, left to right; the jackpots by their odds, negated.
+    const int rows[kMostRows][kColumns] = {
+        {100, 100, 20, 500, -kGrandAt}, {50, 10, 10, 50, 10}, {-kMajorAt, 50, 20, 10, 10},
+        {50, 10, 20, 100, 50},          {5, 10, 20, 10, 5},   {10, 10, 500, 10, -kGrandAt},
+    };
+    WatchLists lists{.perRound = {kFreeCells}, .spinsLeft = {3}};
+    for (int row = 0; row < kMostRows; ++row) {
+        for (int column = 0; column < kColumns; ++column) {
+            const int units = rows[row][column];
+            lists.cells.push_back(row * kColumns + column);
+            lists.kinds.push_back(units > 0 ? kCreditWatch : 2);
+            lists.scores.push_back(units > 0 ? units * 0.01 : -units * 0.01 * 25);
+        }
+    }
+    const auto pays = ColumnPays(PlanWatchGame(lists, stake, odds, [](int) { return 0; }), stake, odds);
+    const double worked[kColumns] = {27.15, 1.90, 5.90, 6.80, 500.75};
+    double total = 0;
+    for (int column = 0; column < kColumns; ++column) {
+        EXPECT_NEAR(pays[column], worked[column], 1e-9) << "column " << column;
+        total += pays[column];
+    }
+    EXPECT_NEAR(total, 542.50, 1e-9);
+    EXPECT_NEAR(WatchGameWin(lists), 542.50, 1e-9);
+}
+
 TEST(AnchorOdysseyPlusRules, TheMainBoardsCellsLieOnTheGridsBottomRows) {
     EXPECT_EQ(FreeCellOf(0), 10) << "reel 0's top cell is on row 2";
     EXPECT_EQ(FreeCellOf(2), 0) << "reel 0's bottom cell is the grid's first";
