@@ -225,6 +225,18 @@ void GroovyGibbon_QvGM::ShowWins() {
     SetAward();
 }
 
+// The celebration starts with the count-up and doesn't hold the round: the round ends 0.2 s after the count, and the
+// celebration plays on until its time is up or the next spin closes it.
+Routine GroovyGibbon_QvGM::ShowScore() {
+    ShowWins();
+    Flags().跳過滾動紀錄 = false;
+    const int type = GetAwardShowType();
+    CelebratAnim_Start(type, GetAwardShowTime(type), LocalTotalWin);
+    co_await CountUp();
+    EndStep();
+    co_await HoldEnd();
+}
+
 // The award flies in whenever the line shows one, also when a second position voided it.
 void GroovyGibbon_QvGM::SetAward() {
     if (winAward == 0) {

@@ -44,6 +44,7 @@ private:
     Outcome Evaluate(const Board& board) override;
     Routine ReelStop() override;
     void OnReelLanded(int reel) override;
+    Routine ShowScore() override;
     void ShowWins() override;
     void CelebratAnim_Start(int type, float seconds, double win) override;
 

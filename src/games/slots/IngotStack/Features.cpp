@@ -69,15 +69,20 @@ Routine IngotStack_QvGM::ShowScore() {
     if (bonus) {
         co_await Roulette();
     }
-    co_await CelebrateWin(GetWinCredit_OnlySlot());
+    co_await CelebrateRound();
     if (board == 1) {
         co_await Respin();
-        co_await CelebrateWin(GetWinCredit_OnlySlot());
+        co_await CelebrateRound();
     } else if (board == 2) {
         co_await GoldBoard();
-        co_await CelebrateWin(GetWinCredit_OnlySlot());
+        co_await CelebrateRound();
     }
     co_await HoldEnd();
+}
+
+Routine IngotStack_QvGM::CelebrateRound() {
+    EndStep();
+    co_await CelebrateWin(GetWinCredit_OnlySlot());
 }
 
 // What a feature held back joins the shown credit, and the shown win counts up to the whole.

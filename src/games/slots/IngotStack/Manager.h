@@ -79,6 +79,8 @@ private:
     Routine StopGoldColumns(Cells turning, Cells landing);
     Routine AwardGroup(int group, const std::vector<int>& wins);
     Routine Release();
+    // Each celebration starts afresh: the button cleared and the clock at 0, so its first second takes no tap.
+    Routine CelebrateRound();
     void SwitchBoards(bool gold);
 
     double JackpotValue(int index) const;
