@@ -32,6 +32,17 @@ const std::vector<SymbolOdds> kOdds{
     {BeerCup_3, 2},
 };
 
+// A free spin's boards after the first are drawn, except for what a scenario puts on them: spin.board then holds
+// fifteen cells a board, and the cells it leaves at kDrawn are drawn.
+constexpr int kDrawn = -1;
+
+Scenario::Arrange PutOn(int board, int symbol, Cells cells) {
+    return [=](Spin& spin) {
+        if (std::ssize(spin.board) < (board + 1) * kCells) spin.board.resize((board + 1) * kCells, kDrawn);
+        for (const int cell : cells) spin.board.at(board * kCells + cell) = symbol;
+    };
+}
+
 // What lasts between rounds.
 struct Tavern {
     std::vector<Mug> mugs = std::vector<Mug>(kBoards * kReels);  // the base game uses the first five
@@ -81,7 +92,10 @@ private:
         const int boards = spin.free ? deal.unlocked : 1;
         deal.mugs = tavern.mugs;
         for (int board = 0; board < boards; ++board) {
-            Board cells = board == 0 ? spin.board : DrawBoard();
+            Board cells = board == 0 ? Board(spin.board.begin(), spin.board.begin() + kCells) : DrawBoard();
+            for (int cell = 0; cell < kCells && board * kCells + cell < std::ssize(spin.board); ++cell) {
+                if (const int put = spin.board[board * kCells + cell]; put != kDrawn) cells[cell] = put;
+            }
             for (int reel = 0; reel < kReels; ++reel) {
                 Mug& mug = deal.mugs[board * kReels + reel];
                 mug = NextRound(mug);
@@ -177,6 +191,19 @@ DealerDescriptor DescribeMaltPavilionDealer() {
          .then = {{.arrange = Put(Scatter, {0, 4, 8, 10, 14})},
                   {.arrange = Put(Scatter, {1, 3, 7, 11, 12})},
                   {.arrange = Put(Scatter, {2, 5, 6, 9, 13})},
+                  {},
+                  {},
+                  {},
+                  {},
+                  {}}},
+        // A mug that fills on one board counts down again the Wild Prost reels of every board on their first round:
+        // the first board's second reel when the second board fills, the second board's fourth when the first fills.
+        {.name = "wild-prost-boards",
+         .arrange = Put(Scatter, {1, 7, 13}),
+         .fits = WinsFreeSpins,
+         .then = {{.arrange = Both(Put(Scatter, {0, 4, 8, 10, 14}), Put(BeerCup_3, {3}))},
+                  {.arrange = PutOn(1, BeerCup_3, {9})},
+                  {.arrange = Put(BeerCup_3, {12})},
                   {},
                   {},
                   {},

@@ -1,8 +1,11 @@
-// The mugs as they are drawn and as they move at a round's start, over the base reels and over a free game's board.
+// The mugs as they are drawn and as they move at a round's start, over the base reels and over a free game's board, and
+// what a full mug sets off over the boards.
 #include "engine/Scenes.h"
+#include "engine/motion/Animator.h"
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Text.h"
 #include "games/slots/MaltPavilion/Manager.h"
+#include "slot/SlotStates.h"
 #include "tests/support/ClientTest.h"
 
 namespace gh::malt_pavilion {
@@ -17,13 +20,18 @@ protected:
 
     static MaltPavilion_QvGM& Slot() { return *Scenes::Find<MaltPavilion_QvGM>(); }
     static MugRow& Row(bool free) { return free ? *Slot().boardMugs.at(0) : *Slot().baseMugs; }
-    static Node& MugNode(bool free, int reel) { return Row(free).GetNode().Child(fmt::format("Mug{}", reel + 1)); }
-    static float Fill(bool free, int reel) { return MugNode(free, reel).Child("Beer").Get<Image>().fillAmount; }
+    static Node& MugNode(const MugRow& row, int reel) { return row.GetNode().Child(fmt::format("Mug{}", reel + 1)); }
+    static float Fill(const MugRow& row, int reel) { return MugNode(row, reel).Child("Beer").Get<Image>().fillAmount; }
+    static float Fill(bool free, int reel) { return Fill(Row(free), reel); }
     // The count's text, or nothing while it is hidden.
-    static std::optional<std::string> Count(bool free, int reel) {
-        const Node& count = MugNode(free, reel).Child("Count");
+    static std::optional<std::string> Count(const MugRow& row, int reel) {
+        const Node& count = MugNode(row, reel).Child("Count");
         if (!count.ActiveSelf()) return std::nullopt;
         return count.Get<Text>().GetText();
+    }
+    static std::optional<std::string> Count(bool free, int reel) { return Count(Row(free), reel); }
+    static std::string Clip(const MugRow& row, int reel) {
+        return std::string(MugNode(row, reel).Get<Animator>().StateName());
     }
     static MugList Mugs(const std::vector<int>& now, const std::vector<int>& before = {}) {
         return {.now = MugsFrom(now), .before = MugsFrom(before)};
@@ -89,6 +97,37 @@ TEST_F(MaltPavilionMugs, ARoundStartCountsDownAndEndsTheWildProstReels) {
         EXPECT_EQ(Count(each.free, each.reel), each.count);
         EXPECT_EQ(Row(each.free).Covers(each.reel), each.covered);
     }
+}
+
+// In the free game a mug that fills up counts again every Wild Prost reel on its first round, over all the boards and
+// not only its own; a Wild Prost reel further on in its count is left as it stands.
+TEST_F(MaltPavilionMugs, AMugThatFillsOnOneBoardCountsAgainTheNewWildProstReelsOfEveryBoard) {
+    const auto rolling = [](int round) {
+        return [round] { return Round().FreeGameRound == round && Slot()._S->Is<Slot_State_RollRun>(); };
+    };
+    const MugRow& first = *Slot().boardMugs.at(0);
+    const MugRow& second = *Slot().boardMugs.at(1);
+    Deal("wild-prost-boards");
+    Stake();
+    // The first board's second mug filled in the first free spin; its reel is Wild Prost now, counted down to 2.
+    PlayUntil("the second free spin", rolling(2));
+    EXPECT_EQ(Count(first, 1), "2");
+    EXPECT_FLOAT_EQ(Fill(first, 1), 0.66f);
+    WaitUntil("the second board's fourth mug fills", [&] { return Count(second, 3) == "3"; });
+    EXPECT_EQ(Count(first, 1), "3");
+    EXPECT_FLOAT_EQ(Fill(first, 1), 1);
+    EXPECT_EQ(Clip(first, 1), "Reciprocal");
+
+    PlayUntil("the third free spin", rolling(3));
+    EXPECT_EQ(Count(second, 3), "2");
+    WaitUntil("the first board's fifth mug fills", [&] { return Count(first, 4) == "3"; });
+    EXPECT_EQ(Count(second, 3), "3");
+    EXPECT_FLOAT_EQ(Fill(second, 3), 1);
+    EXPECT_EQ(Clip(second, 3), "Reciprocal");
+    EXPECT_EQ(Count(first, 1), "2") << "on its second round";
+    EXPECT_FLOAT_EQ(Fill(first, 1), 0.66f);
+    PlayOut();
+    ExpectCreditSettled();
 }
 
 }  // namespace
