@@ -79,18 +79,16 @@ void MugRow::StartProst(int reel) {
     Cover(reel, true);
 }
 
+// A timer rather than a routine, so that the rocking goes on while the row is hidden: the boards' rows before the
+// free game, the base row during it.
 void MugRow::StartIdle(int count) {
-    StartRoutine(Idle(std::min<int>(count, std::ssize(mugs_))));
-}
-
-Routine MugRow::Idle(int count) {
-    for (;;) {
+    count = std::min<int>(count, std::ssize(mugs_));
+    InvokeRepeating("Idle", 0, kIdleEvery, [this, count] {
         for (int reel = 0; reel < count; ++reel) {
             const Animator& clips = *mugs_.at(reel).clips;
             if (clips.StateName().empty() || clips.NormalizedTime() >= 1) Play(reel, "Loop");
         }
-        co_await Seconds(kIdleEvery);
-    }
+    });
 }
 
 // A mug outside the eight kinds, or filled beyond the table, is neither drawn nor animated.

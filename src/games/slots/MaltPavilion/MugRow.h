@@ -50,7 +50,6 @@ private:
     void Reciprocal(int reel);
     // A reel turns Wild Prost: the mug starts, and the overlay comes up with the WildProst sound.
     void StartProst(int reel);
-    Routine Idle(int count);
 
     Ref<ReelSet> reels_;
     std::vector<Parts> mugs_;

@@ -99,6 +99,23 @@ TEST_F(MaltPavilionMugs, ARoundStartCountsDownAndEndsTheWildProstReels) {
     }
 }
 
+// The mugs rock every 6 s: those of the boards, which are hidden when the scene starts, and the base mugs after a free
+// game has hidden them.
+TEST_F(MaltPavilionMugs, TheMugsRockEverySixSecondsWhetherTheyWereShownOrNot) {
+    const auto rocksAgain = [this](const MugRow& row) {
+        const Animator& clips = MugNode(row, 0).Get<Animator>();
+        const auto rocking = [&] { return clips.IsIn("Loop") && clips.NormalizedTime() < 1; };
+        WaitUntil("the rocking's end", [&] { return !rocking(); });
+        WaitUntil("the next rocking", rocking, 6.5);
+    };
+    Deal("free-games");
+    Stake();
+    PlayUntil("the first free spin", [] { return Round().FreeGameRound == 1; });
+    rocksAgain(*Slot().boardMugs.at(0));
+    PlayOut();
+    rocksAgain(*Slot().baseMugs);
+}
+
 // In the free game a mug that fills up counts again every Wild Prost reel on its first round, over all the boards and
 // not only its own; a Wild Prost reel further on in its count is left as it stands.
 TEST_F(MaltPavilionMugs, AMugThatFillsOnOneBoardCountsAgainTheNewWildProstReelsOfEveryBoard) {
