@@ -2,35 +2,117 @@
 
 #include <gtest/gtest.h>
 
+#include "core/Stores.h"
+#include "tests/support/ClientTest.h"
+
 namespace gh::anchor_odyssey_plus {
 namespace {
 
+// Watches on the top cells of reels 0, 1 and 2, which lie on the grid's row 2.
 constexpr std::string_view kCells = "12,2,3,12,5,6,12,8,9,10,11,1,2,3,4";
 
-TEST(AnchorOdysseyPlusHistory, AWatchGameAddsItsGridAndARowPerWatch) {
-    const HistoryRound round =
-        ReadRecord({.totalBet = 25,
-                    .result = fmt::format("{};1_0_100_1,;1,1,2,;0.05,0.1,2.5,;3,0,1,_10,11,12,4,_1;2.65", kCells)});
-    ASSERT_EQ(round.steps.size(), 2u);
-    EXPECT_EQ(round.steps[0].lines.size(), 1u);
-    const HistoryStep& grid = round.steps[1];
-    ASSERT_EQ(grid.lines.size(), 3u);
-    EXPECT_EQ(grid.lines[0].icon, "Symbol12");
-    EXPECT_EQ(grid.lines[2].icon, "WatchKind2");
-    EXPECT_EQ(grid.lines[2].win, 2.5);
-    EXPECT_EQ(round.marks.size(), 1u) << "bought";
+// At 0.01 a line on 25 lines. The board's three watches (5 units, a grand, 10 units), then five more that fill the
+// grid's bottom row: 20, 50, a mini, 10 and a second grand. Grand's odds are 1000, mini's 10.
+std::string WatchGame(bool bought) {
+    return fmt::format(
+        "{};1_0_100_1,;1,5,1,1,1,2,1,5,;0.05,250,0.1,0.2,0.5,2.5,0.1,250,;3,5,_10,11,12,0,1,2,3,4,_{};503.45", kCells,
+        bought ? 1 : 0);
 }
 
-TEST(AnchorOdysseyPlusHistory, AKindOrACellTheGameDoesntKnowDrawsNothing) {
-    const HistoryRound round =
-        ReadRecord({.totalBet = 25, .result = fmt::format("{};;9,1,;5,5,;2,0,_10,99,_0;10", kCells)});
+HistoryRow Row(std::string result, double totalBet = 0.25) {
+    return {.totalBet = totalBet, .result = std::move(result), .bet = "0.01", .lines = "25"};
+}
+
+// In the game, whose words the records use.
+class AnchorOdysseyPlusHistory : public ClientTest {
+protected:
+    void SetUp() override {
+        SignIn();
+        Enter("AnchorOdysseyPlus");
+    }
+};
+
+TEST_F(AnchorOdysseyPlusHistory, TheWatchesShowTheirCreditsAndFacesOnTheBoard) {
+    const HistoryRound round = ReadRecord(Row(WatchGame(false)));
+    const std::vector<HistoryCell>& cells = round.steps.front().board.cells;
+    EXPECT_EQ(cells[0].sprite, "Symbol12");
+    EXPECT_EQ(cells[0].text, "5") << "bets per line";
+    EXPECT_EQ(cells[3].sprite, "WatchKind5") << "the grand's face";
+    EXPECT_EQ(cells[3].text, "");
+    EXPECT_EQ(cells[6].text, "10");
+    EXPECT_TRUE(round.free) << "a round that opened the watch game";
+    EXPECT_EQ(round.listNote, Tr("aop.bonus_game").Str());
+}
+
+// The second page: the grid as it ended, one row taller for its full bottom row, with a gap where no watch was caught;
+// the credits in one row at the lines' bet, each jackpot with its count; the game's total, with no bet. The first page
+// keeps its lines and their total.
+TEST_F(AnchorOdysseyPlusHistory, AWatchGamesPageHasItsGridARowForEachKindAndTheGamesTotal) {
+    const int kept = std::exchange(Room().IndepGameBetMulti, 100);
+    for (const bool bought : {false, true}) {
+        SCOPED_TRACE(bought ? "bought" : "won");
+        const HistoryRound round = ReadRecord(Row(WatchGame(bought), bought ? 25 : 0.25));
+        ASSERT_EQ(round.steps.size(), 2u);
+        EXPECT_EQ(round.marks.size(), bought ? 1u : 0u);
+        const HistoryStep& main = round.steps[0];
+        ASSERT_EQ(main.lines.size(), 1u);
+        if (bought) {
+            ASSERT_TRUE(main.total.has_value());
+            EXPECT_DOUBLE_EQ(main.total->bet, 0.25) << "the bet played, not the price";
+            EXPECT_DOUBLE_EQ(main.total->win, 1);
+        } else {
+            EXPECT_FALSE(main.total.has_value()) << "the record's bet and the lines' win";
+        }
+
+        const HistoryStep& page = round.steps[1];
+        EXPECT_EQ(page.board.heights, std::vector<int>(5, 4));
+        ASSERT_EQ(page.board.cells.size(), 20u);
+        // Reel 0 from the top: row 3 empty, row 2 the board's 5, row 1 empty, row 0 the 20.
+        EXPECT_EQ(page.board.cells[0].sprite, "");
+        EXPECT_EQ(page.board.cells[1].text, "5");
+        EXPECT_EQ(page.board.cells[2].sprite, "");
+        EXPECT_EQ(page.board.cells[3].text, "20");
+        EXPECT_EQ(page.board.cells[5].sprite, "WatchKind5");
+        EXPECT_EQ(page.board.cells[11].sprite, "WatchKind2") << "reel 2's bottom: the mini";
+
+        ASSERT_EQ(page.lines.size(), 3u);
+        const HistoryLine& credits = page.lines[0];
+        EXPECT_EQ(credits.icon, "Symbol12");
+        EXPECT_EQ(credits.odds, "95") << "5 + 10 + 20 + 50 + 10 bets per line";
+        EXPECT_EQ(credits.bet, 0.01);
+        EXPECT_NEAR(*credits.win, 0.95, 1e-9);
+        EXPECT_EQ(page.lines[1].icon, "WatchKind2");
+        EXPECT_EQ(page.lines[1].label.Str(), "X1");
+        EXPECT_EQ(page.lines[1].odds, "10");
+        EXPECT_FALSE(page.lines[1].bet.has_value());
+        EXPECT_NEAR(*page.lines[1].win, 2.5, 1e-9) << "0.01 x 1 x 10 x 25";
+        EXPECT_EQ(page.lines[2].label.Str(), "X2");
+        EXPECT_EQ(page.lines[2].odds, "1000");
+        EXPECT_NEAR(*page.lines[2].win, 500, 1e-9);
+        ASSERT_TRUE(page.total.has_value());
+        EXPECT_EQ(page.total->bet, 0) << "no bet: it reads \"-\"";
+        EXPECT_DOUBLE_EQ(page.total->win, 503.45);
+    }
+    Room().IndepGameBetMulti = kept;
+}
+
+TEST_F(AnchorOdysseyPlusHistory, AKindOrACellTheGameDoesntKnowShowsABareWatchAndNoRow) {
+    const HistoryRound round = ReadRecord(Row(fmt::format("{};;9,1,1,;5,0.05,0.05,;3_10,99,12,_0;0.1", kCells)));
+    EXPECT_EQ(round.steps[0].board.cells[0].sprite, "Symbol12");
+    EXPECT_EQ(round.steps[0].board.cells[0].text, "") << "kind 9";
     ASSERT_EQ(round.steps.size(), 2u);
-    EXPECT_EQ(round.steps[1].lines[0].icon, "") << "kind 9 has no picture";
+    EXPECT_EQ(round.steps[1].board.cells.size(), 15u) << "cell 99 is off the grid";
+    ASSERT_EQ(round.steps[1].lines.size(), 1u);
+    EXPECT_EQ(round.steps[1].lines[0].odds, "10") << "the two credits only";
     EXPECT_TRUE(round.marks.empty());
 }
 
-TEST(AnchorOdysseyPlusHistory, ARoundWithoutTheWatchGameIsOneBoard) {
-    EXPECT_EQ(ReadRecord({.result = fmt::format("{};;1,;0.05,;;0", kCells)}).steps.size(), 1u);
+TEST_F(AnchorOdysseyPlusHistory, ARoundWithoutTheWatchGameIsOneBoard) {
+    const HistoryRound round = ReadRecord(Row(fmt::format("{};;1,2,;0.05,2.5,;;0", kCells)));
+    ASSERT_EQ(round.steps.size(), 1u);
+    EXPECT_EQ(round.steps[0].board.cells[0].text, "5");
+    EXPECT_EQ(round.steps[0].board.cells[3].sprite, "WatchKind2");
+    EXPECT_FALSE(round.free);
 }
 
 }  // namespace
