@@ -54,16 +54,22 @@ const std::vector<CartOdds> kCarts{
 struct Mine {
     std::vector<int> carts, values;  // as broadcast: entry 0 gone, 1 to 5 over the reels
     std::vector<int> awarded;        // reels blown up in the feature running
+    // Reels whose carts the last spin blew up outside the respins: the next spin, owed and uncharged, holds them and
+    // pays what their carts carry.
+    std::vector<int> owed;
     bool respins = false;
     int granted = 0, played = 0, multiplier = 1;
     Cells wilds;
-    int coins = 0;  // wilds landed, for the bowl
+    int coins = 0;   // wilds landed, for the bowl
+    Board board;     // the last spin's, for the reels it holds
+    double won = 0;  // by the feature running, for a seat taken up in it
 };
 
 // What a board does to the train and the feature.
 struct Judged {
     Mine after;
-    std::vector<int> hit;
+    std::vector<int> hit;   // the carts it blows up
+    std::vector<int> paid;  // the carts it pays
     CartPay pay;
     bool shown = false;  // the broadcast carries the respin values
 };
@@ -89,6 +95,7 @@ constexpr std::array kForced{
     ForcedCart{"super-bonus-big-win", SuperBonus, 0},
     ForcedCart{"free-games", SuperBonus, 0},
     ForcedCart{"cart-in-super-bonus", SuperBonus, 0},
+    ForcedCart{"cart-on-last-free-spin", SuperBonus, 0},
     ForcedCart{"die-respins", WinSpins, 3},
     ForcedCart{"die-multiplier", Multiplier, 3},
     ForcedCart{"die-wilds", Wilds, 4},
@@ -112,6 +119,10 @@ public:
         }
         reply.gameInfo->RightWild_X = mine.carts;
         reply.gameInfo->WildMultiplier = mine.values;
+        // A feature taken up again starts from what it has won.
+        if (mine.respins || !mine.owed.empty()) {
+            reply.gameInfo->Bonus = mine.won;
+        }
     }
 
 private:
@@ -137,6 +148,8 @@ private:
         Judged judged{.after = stored};
         Mine& mine = judged.after;
         const bool running = !mine.awarded.empty() || mine.respins;
+        const bool awardSpin = !stored.owed.empty();
+        const bool bonusRespin = spin.respin && !awardSpin;
         // The train moves on with each spin, but stands while a feature pays out its carts.
         if (!running) {
             mine.carts.erase(mine.carts.begin());
@@ -159,7 +172,10 @@ private:
                 mine.values[at] = 2;
             }
         }
-        if (spin.respin) {
+        if (awardSpin) {
+            HoldAwardedReels(stored, spin.board);
+        }
+        if (bonusRespin) {
             for (const int cell : mine.wilds) {
                 spin.board[cell] = WILD;
             }
@@ -177,19 +193,29 @@ private:
                 judged.hit.push_back(reel);
             }
         }
+        const bool sweep = !judged.hit.empty() && std::ssize(mine.awarded) + std::ssize(judged.hit) == kReels;
+        // Carts blown up pay in the spin after, which holds their reels; in the respins, and when they are the last
+        // of the five, they pay at once.
+        std::vector<int> before = mine.awarded;
+        if (awardSpin) {
+            judged.paid = stored.owed;
+            std::erase_if(before, [&](int reel) { return std::ranges::count(stored.owed, reel) > 0; });
+        } else if (bonusRespin || sweep) {
+            judged.paid = judged.hit;
+        }
         Stake lines = spin.stake;
-        lines.multiplier *= spin.respin ? mine.multiplier : 1;
+        lines.multiplier *= bonusRespin ? mine.multiplier : 1;
         spin.outcome = MightyDigger_WinCalculate().Evaluate(spin.board, lines);
         const double jackpot =
             RoundHalfEven(kJackpotOdds * spin.stake.totalBet *
                               (kJackpotMinFactor + (kJackpotMaxFactor - kJackpotMinFactor) * chance().Unit()),
                           2);
-        judged.pay = PayCarts(mine.carts, mine.values, judged.hit, mine.awarded, spin.stake.totalBet, jackpot);
+        judged.pay = PayCarts(mine.carts, mine.values, judged.paid, before, spin.stake.totalBet, jackpot);
         spin.outcome.extra = judged.pay.amounts + judged.pay.jackpot;
 
         bool dice = false;
         int spins = 0;
-        for (const int reel : judged.hit) {
+        for (const int reel : judged.paid) {
             const int award = mine.carts[reel + 1];
             const int value = mine.values[reel + 1];
             dice = dice || IsDice(award);
@@ -203,11 +229,14 @@ private:
                 spin.freeSpinsWon = kSuperBonusSpins;
                 if (spin.freeGame.total == 0) {
                     spin.freeGame.multiplier = kSuperBonusMultiplier;
+                    // Its win starts from the cart award's, the spin that blew up the cart included.
+                    spin.freeGame.totalWin = awardSpin ? stored.won : 0;
                 }
             }
         }
         mine.awarded.insert(mine.awarded.end(), judged.hit.begin(), judged.hit.end());
-        if (spin.respin) {
+        mine.owed = bonusRespin || sweep ? std::vector<int>() : judged.hit;
+        if (bonusRespin) {
             ++mine.played;
         }
         if (dice && !mine.respins) {
@@ -217,16 +246,17 @@ private:
         } else if (dice) {
             mine.granted += spins;
         }
-        judged.shown = mine.respins;
+        judged.shown = mine.respins || !mine.owed.empty();
         if (spin.freeGame.total == 0 || !spin.free) {
-            mine.coins += static_cast<int>(std::ranges::count(spin.board, WILD)) -
-                          static_cast<int>(spin.respin ? mine.wilds.size() : 0);
+            mine.coins += LandedWilds(stored, spin, awardSpin, bonusRespin);
         }
         if (spin.freeSpinsWon > 0 && spin.freeGame.total == 0) {
             mine.coins = 0;  // the bowl goes into the super bonus
         }
+        mine.board = spin.board;
+        mine.won = (running ? stored.won : 0) + spin.Win();
 
-        spin.respinFollows = mine.respins && mine.granted > mine.played;
+        spin.respinFollows = !mine.owed.empty() || (mine.respins && mine.granted > mine.played);
         spin.feature = !judged.hit.empty() || spin.respin;
         GameInfo& info = spin.info;
         info.RightWild_X = mine.carts;
@@ -243,6 +273,31 @@ private:
         info.JpGamePoint = judged.pay.jackpot;
         info.BankerPlayer = BowlLevel(mine.coins);
         spin.detail = std::move(judged);
+    }
+
+    // The reels of the carts blown up stand as they were; the others land no dynamite, as no cart awaits it.
+    void HoldAwardedReels(const Mine& stored, Board& board) {
+        for (int reel = 0; reel < kReels; ++reel) {
+            for (int row = 0; row < kRows; ++row) {
+                const int cell = reel * kRows + row;
+                if (std::ranges::count(stored.awarded, reel) > 0 && cell < std::ssize(stored.board)) {
+                    board[cell] = stored.board[cell];
+                } else if (board[cell] == Dynamite) {
+                    board[cell] = DrawSymbol(reel);
+                }
+            }
+        }
+    }
+
+    // The wilds that land with this spin: not those of reels it holds, nor those planted for the respins.
+    static int LandedWilds(const Mine& stored, const Spin& spin, bool awardSpin, bool bonusRespin) {
+        int landed = 0;
+        for (int cell = 0; cell < kGrid.CellCount(); ++cell) {
+            const bool held = awardSpin && std::ranges::count(stored.awarded, cell / kRows) > 0;
+            const bool planted = bonusRespin && std::ranges::count(stored.wilds, cell) > 0;
+            landed += spin.board[cell] == WILD && !held && !planted ? 1 : 0;
+        }
+        return landed;
     }
 
     void PlantWilds(Mine& mine, int count, const Board& board) {
@@ -266,6 +321,8 @@ private:
         // The feature is over when no respin follows: its carts go out and its wilds with them.
         if (!spin.respinFollows) {
             mine.awarded.clear();
+            mine.owed.clear();
+            mine.won = 0;
             mine.respins = false;
             mine.granted = mine.played = 0;
             mine.multiplier = 1;
@@ -274,8 +331,9 @@ private:
         player.State<Mine>() = std::move(mine);
     }
 
-    // "cells;line_key_odds_win,...;award_value_win,...;spins-left_played;granted_multiplier_left;grand": a cart's
-    // odds are its number, and the two feature parts are empty outside their features.
+    // "cells;line_key_odds_win,...;award_value_win,...;spins-left_played;granted_multiplier_left;grand": a cart is
+    // listed by the spin that pays it, its odds are its number, and the two feature parts are empty outside their
+    // features.
     std::string RecordText(const Spin& spin) const override {
         const auto& judged = std::any_cast<const Judged&>(spin.detail);
         const Mine& mine = judged.after;
@@ -284,7 +342,7 @@ private:
             text += WinText(win.line, PayKey(win.symbol, win.count), win.pay, win.amount);
         }
         text += ';';
-        for (const int reel : judged.hit) {
+        for (const int reel : judged.paid) {
             const int award = mine.carts[reel + 1];
             const int value = mine.values[reel + 1];
             text += WinText(award, value, IsAmount(award) ? value * spin.stake.totalBet : 0);
@@ -294,7 +352,7 @@ private:
             text += fmt::format("{}_{}", spin.freeGame.total - spin.freeGame.played, spin.freeGame.played);
         }
         text += ';';
-        if (judged.shown) {
+        if (mine.respins) {
             text += fmt::format("{}_{}_{}", mine.granted, mine.multiplier, std::max(mine.granted - mine.played, 0));
         }
         text += ';';
@@ -328,16 +386,24 @@ DealerDescriptor DescribeMightyDiggerDealer() {
     for (const ForcedCart& forced : kForced) {
         own.push_back({.name = std::string(forced.scenario), .arrange = Put(Dynamite, middle), .fits = HitsForcedCart});
     }
+    // The spin owed after a cart is blown up, which pays it.
+    const Scenario award{.fits = [](const Spin& spin) { return spin.respin && JudgedOf(spin).hit.empty(); }};
     for (Scenario& scenario : own) {
         if (scenario.name == "cart-during-respins") {
-            // Two respins: the first blows up the Ore cart over reel 4.
-            scenario.then = {{.arrange = Put(Dynamite, {13}),
+            // Two respins after the award: the first blows up the Ore cart over reel 4.
+            scenario.then = {award,
+                             {.arrange = Put(Dynamite, {13}),
                               .fits = [](const Spin& spin) { return spin.respin && Blasts(spin, 4); }},
                              respin};
         }
         if (scenario.name == "cart-in-super-bonus") {
             // The first spin of the super bonus blows up a cart of its own.
-            scenario.then = {{.name = "cart-small", .arrange = Put(Dynamite, middle), .fits = HitsForcedCart}};
+            scenario.then = {award, {.name = "cart-small", .arrange = Put(Dynamite, middle), .fits = HitsForcedCart}};
+        }
+        if (scenario.name == "cart-on-last-free-spin") {
+            // The last of the three spins of the super bonus blows up a cart, which the spin after it pays.
+            scenario.then = {
+                award, plain, plain, {.name = "cart-small", .arrange = Put(Dynamite, middle), .fits = HitsForcedCart}};
         }
     }
     // The super bonus won by a round that pays a big win on its lines.

@@ -34,6 +34,8 @@ constexpr float kWildFlight = 1.2f;
 constexpr float kWildLanding = 1.2f;
 constexpr float kWildPinned = 0.6f;
 constexpr float kJackpotTime = 3;
+// State clock: an award round without dice stands at least this long before it celebrates.
+constexpr float kAwardStand = 3;
 // In the super bonus a round that blows up carts is marked as a bonus before the awards pay out; the spins left,
 // if they show more than the server counts, come down to its count.
 constexpr float kRespinBonusMark = 2.4f;
@@ -159,6 +161,14 @@ void MightyDigger_QvGM::Resume() {
         countFrom_ = BonusTotal();
     }
     const std::vector<int>& respins = Round().LeftWild_X;
+    if (respins.empty()) {
+        return;
+    }
+    // Carts blown up outside the respins, with all five not yet blown up: their award round is owed.
+    if (Round().OpenPrizeType && At(respins, 0) <= At(respins, 1) && std::ssize(HeldReels()) < kReels) {
+        ResumeAward();
+        return;
+    }
     if (respins.size() < 3 || At(respins, 0) <= At(respins, 1)) {
         return;
     }
@@ -183,6 +193,20 @@ void MightyDigger_QvGM::Resume() {
     MainPlaneManager::Instance()->LockExit(true);
 }
 
+void MightyDigger_QvGM::ResumeAward() {
+    awarded_ = HeldReels();
+    owed_ = awarded_;
+    awardByItself_ = false;
+    isMincartAward_ = true;
+    bonus_.bonusWin = Round().TreeType;
+    for (const int reel : awarded_) {
+        train->Light(reel, true);
+        train->ShowAward(reel);
+    }
+    SetBonusGameTxt(true);
+    countFrom_ = BonusTotal();
+}
+
 bool MightyDigger_QvGM::CheckBGM() {
     if (bonus_.respinTime && !freeGame.bonusTime) {
         return false;  // the bonus keeps the song it opened with
@@ -197,8 +221,8 @@ Routine MightyDigger_QvGM::BeforeSpin() {
     if (bonus_.respinTime && bonus_.respins == 0) {
         EndRespins();
     }
-    // The super bonus settles only once the respins on its last spin are played.
-    if (!bonus_.respinTime || !FreeGameEnd()) {
+    // The super bonus settles only once the award round and the respins of its last spin are played.
+    if (!(bonus_.respinTime || !owed_.empty()) || !FreeGameEnd()) {
         co_await SlotGame::BeforeSpin();
     }
     if (!CheckFreeGame() && !freeGame.bonusTime && !isMincartAward_) {
@@ -207,17 +231,20 @@ Routine MightyDigger_QvGM::BeforeSpin() {
 }
 
 bool MightyDigger_QvGM::SpinsByItself() const {
-    return freeGame.bonusTime || (bonus_.respinTime && bonus_.respins > 0);
+    return freeGame.bonusTime || (bonus_.respinTime && bonus_.respins > 0) || (!owed_.empty() && awardByItself_);
 }
 
 bool MightyDigger_QvGM::NextSpinIsFree() const {
-    return SpinsByItself() || SlotGame::NextSpinIsFree();
+    return SpinsByItself() || !owed_.empty() || SlotGame::NextSpinIsFree();
 }
 
 void MightyDigger_QvGM::StartRound() {
     isGameStart_ = true;
-    respinRound_ = bonus_.respinTime && bonus_.respins > 0;
+    paid_ = std::exchange(owed_, {});
+    awardRound_ = !paid_.empty();
+    respinRound_ = !awardRound_ && bonus_.respinTime && bonus_.respins > 0;
     hit_.clear();
+    sweep_ = false;
     PlayMiner("Idle");
     ShowBonusText(false);
     SlotGame::StartRound();
@@ -229,9 +256,28 @@ void MightyDigger_QvGM::StartRound() {
     }
 }
 
-// A respin costs nothing.
+// A respin costs nothing, nor does an award round.
 double MightyDigger_QvGM::CreditDeducten() {
-    return respinRound_ ? MainUser().ArtCredit() : SlotGame::CreditDeducten();
+    return respinRound_ || awardRound_ ? MainUser().ArtCredit() : SlotGame::CreditDeducten();
+}
+
+// An award round holds the reels whose carts have been blown up, their dynamites back in place.
+void MightyDigger_QvGM::ReelRoll() {
+    if (!awardRound_) {
+        SlotGame::ReelRoll();
+        return;
+    }
+    std::vector<int> spinning;
+    for (int reel = 0; reel < kReels; ++reel) {
+        if (!Contains(awarded_, reel)) {
+            spinning.push_back(reel);
+            continue;
+        }
+        for (const int cell : reels->CellsOf(reel)) {
+            PaintCell(reels->Cell(cell), cell);
+        }
+    }
+    reels->ReelRoll(spinning, ReelStop());
 }
 
 // --- Roll ---
@@ -249,8 +295,17 @@ Outcome MightyDigger_QvGM::Evaluate(const Board& board) {
             }
         }
     }
+    sweep_ = !hit_.empty() && std::ssize(awarded_) + std::ssize(hit_) == kReels;
+    std::vector<int> paying;
+    std::vector<int> before = awarded_;
+    if (awardRound_) {
+        paying = paid_;
+        std::erase_if(before, [this](int reel) { return Contains(paid_, reel); });
+    } else if (PaysCartsNow()) {
+        paying = hit_;
+    }
     const CartPay carts =
-        PayCarts(Round().RightWild_X, Round().PlayerFightMove, hit_, awarded_, stake.totalBet, Round().Bonus);
+        PayCarts(Round().RightWild_X, Round().PlayerFightMove, paying, before, stake.totalBet, Round().Bonus);
     result.extra = carts.amounts + carts.jackpot;
     result.scatters.isWin = !hit_.empty();
     return result;
@@ -292,6 +347,8 @@ Routine MightyDigger_QvGM::OpenFreeGame() {
     co_await StateSeconds(kBeforeOpening);
     bowl->GetNode().Get<Animator>().Play("IntoBonus");
     co_await SlotGame::OpenFreeGame();
+    // Its win starts from the cart award's that won it, the round that blew up the cart included.
+    freeGame.bonusWin = bonus_.bonusWin;
     SetBonusGameTxt(true);
     countFrom_ = BonusTotal();
     banner->Open(FreeSpinsWonText(freeGame.spins, freeGame.mutiplier));
@@ -336,11 +393,39 @@ Routine MightyDigger_QvGM::ShowScore() {
     if (respinRound_ || isMincartAward_ || outcome.scatters.Count() > 0) {
         SetBonusGameTxt(true);
     }
-    co_await ShowCarts();
+    if (respinRound_) {
+        ReadRespins();
+        ShowBonusBox();
+    }
+    if (PaysCartsNow()) {
+        co_await RevealCarts();
+        co_await ShowJackpots(hit_);
+        co_await RollDiceOf(hit_);
+        if (!bonus_.respinTime) {
+            ClearMincartAwardSetting();
+        }
+    } else if (awardRound_) {
+        co_await ShowJackpots(paid_);
+    }
     co_await CountUp();
+    if (awardRound_ && !HasDice(paid_) && AnimRunTime < kAwardStand) {
+        co_await StateSeconds(kAwardStand - AnimRunTime);
+    }
     countFrom_ = BonusTotal();
     co_await ShowFeatures();
     co_await Celebrate();
+    // The carts blown up turn over their awards after the score; the round after pays them. An award round's dice
+    // roll after its score, for the respins that follow it.
+    if (OwesAwardRound()) {
+        co_await RevealCarts();
+        owed_ = hit_;
+        awardByItself_ = true;
+    } else if (awardRound_) {
+        co_await RollDiceOf(paid_);
+        if (!bonus_.respinTime) {
+            ClearMincartAwardSetting();
+        }
+    }
     co_await HoldEnd();
 }
 
@@ -348,11 +433,22 @@ Routine MightyDigger_QvGM::ShowScore() {
 // nothing until it has settled, and then its whole win. The respin bonus celebrates once, its whole win after its
 // last respin; its other rounds, the one that opened it included, celebrate nothing.
 Routine MightyDigger_QvGM::Celebrate() {
+    // The last of the five carts celebrates the win of the feature it ends; a round that owes the award round
+    // leaves the celebration to it, and so does an award round whose dice open the respins.
+    if (sweep_) {
+        return CelebrateWin(freeGame.bonusTime ? freeGame.bonusWin : bonus_.bonusWin);
+    }
+    if (OwesAwardRound()) {
+        return CelebrateWin(0);
+    }
     if (Round().FreeGameRoundTotal != 0) {
         if (freeGame.bonusTime) {
             return CelebrateWin(0);
         }
         return CelebrateWin(IsTriggerSpin() ? bonus_.bonusWin : freeGame.bonusWin);
+    }
+    if (awardRound_) {
+        return CelebrateWin(HasDice(paid_) ? 0 : bonus_.bonusWin);
     }
     if (bonus_.respinTime) {
         return CelebrateWin(bonus_.respins == 0 ? bonus_.bonusWin : 0);
@@ -370,14 +466,12 @@ AudioTag MightyDigger_QvGM::WinSound() const {
     return outcome.wins.empty() ? AudioTag() : cues.win;
 }
 
-Routine MightyDigger_QvGM::ShowCarts() {
-    if (respinRound_) {
-        ReadRespins();
-        ShowBonusBox();
-    }
-    if (hit_.empty()) {
-        co_return;
-    }
+// Respins pay the carts they blow up at once, and so does the round that blows up the last of the five.
+bool MightyDigger_QvGM::PaysCartsNow() const {
+    return !hit_.empty() && (respinRound_ || sweep_);
+}
+
+Routine MightyDigger_QvGM::RevealCarts() {
     GameAudio().PlaySound(MD_symbol_scatter);
     PlayMiner("Cheer");
     for (const int reel : hit_) {
@@ -398,34 +492,44 @@ Routine MightyDigger_QvGM::ShowCarts() {
 
     // The carts blown up turn over their awards together, and hold them before the game goes on.
     co_await Seconds(kCartReveal);
-    std::vector<int> diceCarts;
-    std::vector<int> diceKinds;
-    bool grand = false;
     for (const int reel : hit_) {
-        const int award = At(Round().RightWild_X, static_cast<std::size_t>(reel + 1));
         train->ShowAward(reel);
-        if (IsDice(award)) {
-            diceCarts.push_back(reel);
-            diceKinds.push_back(award);
-        }
-        grand = grand || award == GrandJackpot;
     }
     PlayMiner("Strike");
     co_await Seconds(kCartHold);
     if (freeGame.bonusTime && !respinRound_) {
         co_await MarkRespinBonus();
     }
+}
+
+Routine MightyDigger_QvGM::ShowJackpots(const std::vector<int>& carts) {
+    const bool grand = std::ranges::any_of(
+        carts, [](int reel) { return At(Round().RightWild_X, static_cast<std::size_t>(reel + 1)) == GrandJackpot; });
     if (grand) {
         co_await ShowJackpot(Tr("md.grand"), Round().Bonus);
     }
-    if (std::ssize(awarded_) == kReels) {
+    if (sweep_) {
         co_await ShowJackpot(Tr("md.sweep"), Round().Bonus);
+    }
+}
+
+bool MightyDigger_QvGM::HasDice(const std::vector<int>& carts) const {
+    return std::ranges::any_of(
+        carts, [](int reel) { return IsDice(At(Round().RightWild_X, static_cast<std::size_t>(reel + 1))); });
+}
+
+Routine MightyDigger_QvGM::RollDiceOf(const std::vector<int>& carts) {
+    std::vector<int> diceCarts;
+    std::vector<int> diceKinds;
+    for (const int reel : carts) {
+        const int award = At(Round().RightWild_X, static_cast<std::size_t>(reel + 1));
+        if (IsDice(award)) {
+            diceCarts.push_back(reel);
+            diceKinds.push_back(award);
+        }
     }
     if (!diceCarts.empty()) {
         co_await RollDice(diceCarts, diceKinds);
-    }
-    if (!bonus_.respinTime) {
-        ClearMincartAwardSetting();
     }
 }
 
@@ -472,7 +576,6 @@ Routine MightyDigger_QvGM::RollDice(const std::vector<int>& carts, const std::ve
         StartRoutine(train->ShakeDice(reel, kDiceShake));
     }
     co_await Seconds(kDiceShake);
-    const bool opens = !bonus_.respinTime;
     for (const int reel : carts) {
         const auto at = static_cast<std::size_t>(reel + 1);
         train->ShowDice(reel, At(Round().RightWild_X, at), At(Round().PlayerFightMove, at),
@@ -481,9 +584,6 @@ Routine MightyDigger_QvGM::RollDice(const std::vector<int>& carts, const std::ve
     PlayOnce(MD_minerDice2Award);
     ReadRespins();
     bonus_.respinTime = true;
-    if (opens) {
-        bonus_.bonusWin = outcome.Total();
-    }
     ShowBonusBox();
     co_await Seconds(kDiceResult);
     if (Contains(kinds, Wilds)) {
@@ -599,12 +699,13 @@ double MightyDigger_QvGM::BonusTotal() const {
     if (freeGame.bonusTime) {
         return freeGame.bonusWin;
     }
-    return bonus_.respinTime ? bonus_.bonusWin : standInWin_;
+    return bonus_.respinTime || awardRound_ ? bonus_.bonusWin : standInWin_;
 }
 
 Routine MightyDigger_QvGM::ShowFeatures() {
-    // The super bonus settles after its last spin, and after the respins that spin opened.
-    if (IsLastFreeSpin() && !(bonus_.respinTime && bonus_.respins > 0)) {
+    // The super bonus settles after its last spin, and after the award round and the respins that spin opened.
+    const bool respinsFollow = (bonus_.respinTime && bonus_.respins > 0) || (awardRound_ && HasDice(paid_));
+    if (IsLastFreeSpin() && !respinsFollow && !OwesAwardRound()) {
         co_await ShowSettlement();
     }
 }

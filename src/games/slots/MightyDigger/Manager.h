@@ -50,6 +50,7 @@ private:
     bool NextSpinIsFree() const override;
     void StartRound() override;
     double CreditDeducten() override;
+    void ReelRoll() override;
 
     Outcome Evaluate(const Board& board) override;
     bool Anticipates(int reel) const override;
@@ -62,8 +63,17 @@ private:
     Routine HoldEnd() override;
     AudioTag WinSound() const override;
 
-    // The carts that this round blows up, one after another, and what their awards open.
-    Routine ShowCarts();
+    // The carts that this round blows up, one after another, turn over their awards. Outside the respins they are
+    // paid by the next round, which the game is then owed, unless they are the last of the five.
+    Routine RevealCarts();
+    bool PaysCartsNow() const;
+    bool OwesAwardRound() const { return !hit_.empty() && !PaysCartsNow(); }
+    // What the carts pay out as they are paid: the grand jackpot, and the dice that open the respin bonus.
+    Routine ShowJackpots(const std::vector<int>& carts);
+    Routine RollDiceOf(const std::vector<int>& carts);
+    bool HasDice(const std::vector<int>& carts) const;
+    // The award round owed when the player left: its carts lit and turned over, waiting for a tap.
+    void ResumeAward();
     void FlyBombs();
     Routine MarkRespinBonus();
     Routine RollDice(const std::vector<int>& carts, const std::vector<int>& kinds);
@@ -88,8 +98,13 @@ private:
     Routine DrawGrandFactor();
 
     MightyDigger_BonusInformation bonus_;
-    std::vector<int> awarded_;  // reels whose carts have been blown up in the feature running
-    std::vector<int> hit_;      // those this round blows up
+    std::vector<int> awarded_;    // reels whose carts have been blown up in the feature running
+    std::vector<int> hit_;        // those this round blows up
+    std::vector<int> owed_;       // those blown up by the last round, which the next round pays
+    std::vector<int> paid_;       // those that the round on screen pays, as the award round
+    bool awardByItself_ = false;  // the award round starts without a tap, as it does but when taken up again
+    bool awardRound_ = false;     // the round on screen is an award round, which costs nothing and holds its reels
+    bool sweep_ = false;          // this round blows up the last of the five carts
     bool isMincartAward_ = false;
     bool respinRound_ = false;  // the round on screen is a respin, which costs nothing
     bool isGameStart_ = false;

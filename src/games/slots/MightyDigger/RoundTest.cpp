@@ -49,6 +49,96 @@ TEST_F(MightyDiggerRound, RespinsCostNothingAndTheTrainStandsWhileTheyRun) {
     EXPECT_TRUE(std::equal(train.begin() + 1, train.end(), moved.begin())) << "one cart along";
 }
 
+// A round that blows up a cart settles its own win, then blows the cart up and turns it over, and celebrates nothing.
+// The round after it is owed: it starts by itself, costs nothing, holds the blown-up cart's reel as it was, and pays
+// and celebrates what the cart carries, five total bets for a small prize.
+TEST_F(MightyDiggerRound, ABlownUpCartIsPaidByTheUnchargedRoundAfterItWhichHoldsItsReel) {
+    constexpr int kFramesOfNoTime = 2;
+    const auto lit = [] { return Slot().train->CartOver(2).Child("Glow").ActiveSelf(); };
+    Deal("cart-small");
+    Stake();
+    const int dealt = RoundsDealt();
+    WaitForState<Slot_State_ScoreAnimation>();
+    const Board blasted = Slot().reels->mResult;
+    const double blastWin = MainUser().WinCredit();
+    EXPECT_DOUBLE_EQ(Slot().outcome.extra, 0) << "the cart pays nothing yet";
+    int celebrating = 0;
+    WaitUntil("the cart blown up", [&] {
+        celebrating += Slot().winShow->AwardEnd ? 1 : 0;
+        return lit();
+    });
+    EXPECT_DOUBLE_EQ(MainUser().ArtWinCredit(), blastWin) << "the round's own win is settled first";
+    EXPECT_LE(celebrating, kFramesOfNoTime);
+
+    WaitForState<Slot_State_RollRun>();
+    EXPECT_EQ(RoundsDealt(), dealt + 1) << "the award round goes out by itself";
+    EXPECT_FALSE(Slot().reels->ReelAt(2).IsSpinning());
+    EXPECT_TRUE(Slot().reels->ReelAt(0).IsSpinning());
+    for (const int cell : Slot().reels->CellsOf(2)) {
+        EXPECT_EQ(Slot().reels->mResult.at(cell), blasted.at(cell)) << cell;
+    }
+    EXPECT_DOUBLE_EQ(Slot().outcome.extra, 5 * MainUser().TotalBet) << "the small prize";
+    EXPECT_EQ(Records().back().TotalBet, 0);
+    WaitForState<Slot_State_ScoreAnimation>();
+    const double scored = Time::Now();
+    WaitUntil("the award's celebration", [] { return Slot().winShow->AwardEnd; });
+    EXPECT_GE(Time::Now() - scored, 1.5 - 0.05) << "3 s of the state's clock, which runs at twice the pace";
+    celebrating = 0;
+    WaitUntil("the award round's end", [&] {
+        celebrating += Slot().winShow->AwardEnd ? 1 : 0;
+        return Slot()._S->Is<Slot_State_Reset>();
+    });
+    EXPECT_GT(celebrating, kFramesOfNoTime) << "the award celebrated";
+    EXPECT_FALSE(lit()) << "the award is over";
+    EXPECT_EQ(Slot().Bonus().bonusWin, blastWin + MainUser().WinCredit()) << "the award's win, the blast's included";
+    PlayOut();
+    EXPECT_EQ(RoundsDealt(), dealt + 1);
+    ExpectCreditSettled();
+}
+
+// Left after a cart was blown up, the game is taken up with its award round owed: the cart lit, the win so far in the
+// credit's place, and the round waiting for a tap. It then costs nothing and holds the cart's reel.
+TEST_F(MightyDiggerRound, AnAwardRoundOwedIsTakenUpAndWaitsForATap) {
+    Deal("cart-small");
+    Stake();
+    WaitUntil("the cart blown up", [] { return Slot().train->CartOver(2).Child("Glow").ActiveSelf(); });
+    const double blastWin = MainUser().WinCredit();
+    const int dealt = RoundsDealt();
+    KillClient();
+    SignIn();
+    TakeSeat("MightyDigger");
+    Wait(3);
+    EXPECT_EQ(RoundsDealt(), dealt) << "no round goes out by itself";
+    EXPECT_TRUE(Slot()._S->Is<Slot_State_Reset>());
+    EXPECT_TRUE(Slot().train->CartOver(2).Child("Glow").ActiveSelf());
+    EXPECT_EQ(TextOf("BonusTotal"), ScoreText(blastWin)) << "in the credit's place";
+    const double balance = ServerBalance().value();
+    Tap("SpinButton");
+    WaitForState<Slot_State_RollRun>();
+    EXPECT_FALSE(Slot().reels->ReelAt(2).IsSpinning());
+    PlayOut();
+    EXPECT_EQ(RoundsDealt(), dealt + 1);
+    EXPECT_EQ(Records().back().TotalBet, 0);
+    EXPECT_GE(Records().back().TotalWin, 5 * MainUser().TotalBet - 1e-9) << "the small prize";
+    EXPECT_NEAR(ServerBalance().value(), balance + Records().back().TotalWin, 1e-6);
+    ExpectCreditSettled();
+}
+
+// A cart blown up on the last spin of the super bonus is paid by the round after it before the super bonus settles.
+TEST_F(MightyDiggerRound, ACartBlownUpOnTheLastFreeSpinIsPaidBeforeTheSuperBonusSettles) {
+    Deal("cart-on-last-free-spin");
+    Stake();
+    const int dealt = RoundsDealt();
+    PlayUntil("the super bonus", [] { return Slot().freeGame.bonusTime; });
+    PlayUntil("the settlement", [] { return !Slot().freeGame.bonusTime; });
+    EXPECT_EQ(RoundsDealt(), dealt + 5) << "the award of the blast, three free spins and the award of the last";
+    EXPECT_EQ(Records().back().TotalBet, 0);
+    EXPECT_GE(Records().back().TotalWin, 5 * MainUser().TotalBet - 1e-9) << "the small prize";
+    PlayOut();
+    EXPECT_EQ(RoundsDealt(), dealt + 5);
+    ExpectCreditSettled();
+}
+
 // While a feature runs its total takes the credit's place, counted up with each of its rounds; the credit comes back
 // as soon as the feature's last round is over.
 TEST_F(MightyDiggerRound, TheCreditGivesWayToTheFeaturesTotalWhileItRuns) {
@@ -94,6 +184,7 @@ TEST_F(MightyDiggerRound, TheRespinBonusCelebratesItsWholeWinAtItsEnd) {
     // Each round's win, and whether it celebrated: a celebration of no time ends in the frame after it starts.
     std::vector<std::pair<double, bool>> rounds;
     bool scoring = false;
+    bool opened = false;
     int celebrating = 0;
     // The respins spin by themselves: no tap cuts a celebration short.
     WaitUntil(
@@ -107,10 +198,11 @@ TEST_F(MightyDiggerRound, TheRespinBonusCelebratesItsWholeWinAtItsEnd) {
                 scoring = false;
                 celebrating = 0;
             }
-            return !rounds.empty() && !Slot().Bonus().respinTime && Slot()._S->Is<Slot_State_Reset>();
+            opened = opened || Slot().Bonus().respinTime;
+            return opened && !Slot().Bonus().respinTime && Slot()._S->Is<Slot_State_Reset>();
         },
         kRoundTimeout);
-    ASSERT_GE(rounds.size(), 3u);
+    ASSERT_GE(rounds.size(), 4u) << "the blast, the award round and the respins";
     double total = 0;
     for (std::size_t round = 0; round + 1 < rounds.size(); ++round) {
         EXPECT_FALSE(rounds[round].second) << "round " << round << " won " << rounds[round].first;
@@ -226,8 +318,10 @@ TEST_F(MightyDiggerRound, TheSettlementSoundsAsItCloses) {
 TEST_F(MightyDiggerRound, TheSuperBonusOpensAWhileAfterItsRoundAndStandsOnTheStateClock) {
     Deal("super-bonus");
     Stake();
-    WaitForState<Slot_State_ScoreAnimation>();
-    WaitUntil("the round's end", [] { return Slot()._S->Is<Slot_State_Reset>(); }, kRoundTimeout);
+    WaitUntil(
+        "the end of the round that wins it",
+        [] { return Slot()._S->Is<Slot_State_Reset>() && Round().FreeGameAction && !Flags().IsOpenGame; },
+        kRoundTimeout);
     const double ended = Time::Now();
     WaitUntil("the opening", [] { return Slot().banner->IsOpen(); });
     const double opened = Time::Now();
