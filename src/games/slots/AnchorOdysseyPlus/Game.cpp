@@ -310,6 +310,7 @@ private:
             GameAudio().PlaySound(AnchorOdysseyPlus_FGresult);
             freeArt_->ShowResult(Round().IndepGameMode == 1, ScoreText(won), kResultText);
             co_await Seconds(kRecoveryBoard);
+            PlayEnding(Round().IndepGameMode == 1);
             buyLook_->Glow(false);
             EndBoughtMode();
             freeArt_->ResetResult();
@@ -695,6 +696,11 @@ private:
         buyLook_->BuyFreeButton(static_cast<BuyButton::ButtonState>(step));
     }
 
+    // The watch game's closing sound, of its kind, as it leaves its result board.
+    static void PlayEnding(bool bought) {
+        GameAudio().PlaySound(bought ? AnchorOdysseyPlus_BuyFreeED : AnchorOdysseyPlus_GeneralFreeED);
+    }
+
     // Column by column, the watches pay and the game's win counts up to what they have paid so far.
     Routine CountColumns(double lineWin) {
         GameAudio().StopSong(Song::AnchorOdysseyPlus_FreeGameBGM);
@@ -740,6 +746,7 @@ private:
         boughtBar_->Close();
         co_await Seconds(kResultBoard);
         step_ = "Leave";
+        PlayEnding(bought_);
         Zoom(0);
         freeArt_->ResetResult();
         const bool wasBought = bought_;

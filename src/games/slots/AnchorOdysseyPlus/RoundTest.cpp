@@ -181,6 +181,36 @@ TEST_F(AnchorOdysseyPlusRound, TheBarCountsTheColumnsUpToTheResultBoardsTotal) {
     }
 }
 
+// As it leaves its result board, a watch game sounds the closing of its kind, also on return to a game cut off.
+TEST_F(AnchorOdysseyPlusRound, TheResultBoardGoesWithTheClosingSoundOfTheGamesKind) {
+    const AudioTag won("AnchorOdysseyPlus_GeneralFreeED");
+    const AudioTag bought("AnchorOdysseyPlus_BuyFreeED");
+    for (const bool cutOff : {false, true}) {
+        for (const bool buy : {false, true}) {
+            SCOPED_TRACE(fmt::format("{}{}", buy ? "bought" : "won", cutOff ? ", cut off" : ""));
+            Deal(buy ? "buy" : "watch-game");
+            if (buy) {
+                Buy();
+            } else {
+                Tap("SpinButton");
+            }
+            if (cutOff) {
+                WaitUntil("the watch game", [] { return Sight::Find("WatchGrid") != nullptr; }, kGameTimeout);
+                KillClient();
+                SignIn();
+                TakeSeat("AnchorOdysseyPlus");
+            }
+            const auto& art = Scenes::FindNode("FreeArt", true)->Get<anchor_odyssey_plus::FreeArt>();
+            WaitUntil("the result board", [&] { return art.ResultShows(buy); }, kGameTimeout);
+            EXPECT_FALSE(GameAudio().IsSoundPlaying(won) || GameAudio().IsSoundPlaying(bought)) << "not before";
+            WaitUntil("the closing sound", [&] { return GameAudio().IsSoundPlaying(buy ? bought : won); }, 10);
+            EXPECT_FALSE(art.ResultShows(buy)) << "after the board";
+            EXPECT_FALSE(GameAudio().IsSoundPlaying(buy ? won : bought));
+            WaitUntil("the normal game", [this] { return BackToNormal() && Game().IsAtRest(); }, kGameTimeout);
+        }
+    }
+}
+
 // The bar of the game's kind counts its spins with its own set of labels, and turns to the game's win at the end; the
 // grid's frame, dressed for the kind, heaves once for each row the rope adds and is back to its first state after.
 // The buy button stays in view and takes no tap; it follows the frame in, keeping its distance to the frame's edge.
