@@ -1,4 +1,9 @@
 #include "core/Stores.h"
+#include "engine/Scenes.h"
+#include "engine/Time.h"
+#include "games/slots/Tumblewick/Manager.h"
+#include "slot/RoundChecks.h"
+#include "slot/SlotStates.h"
 #include "tests/support/ClientTest.h"
 
 namespace gh::tumblewick {
@@ -20,6 +25,23 @@ TEST_F(TumblewickFreeGame, IsResumedAndPlayedOutWithoutCredit) {
     Wait(1);
     EXPECT_EQ(TextOf("Award203/Value"), "1") << "one of the green clown's two spins is left";
     PlayUntil("the last free spin", [] { return Round().FreeGameRound == 3; });
+}
+
+// The free game's total is celebrated after its last spin, and a tap at once ends that celebration and the show.
+TEST_F(TumblewickFreeGame, ATapEndsTheCelebrationOfItsTotalAtOnce) {
+    SignIn();
+    Enter("Tumblewick3");
+    Deal("free-games");
+    Stake();
+    const auto game = [] { return Scenes::Find<Tumblewick_QvGM_Test>(); };
+    PlayUntil("the celebration of the total", [&] { return IsLastFreeSpin() && game()->winShow->AwardEnd; });
+    Wait(0.05);
+    game()->mBetController->BetClick();
+    const double tapped = Time::Now();
+    WaitUntil("the show's end", [&] { return !game()->_S->Is<Slot_State_ScoreAnimation>(); });
+    EXPECT_LT(Time::Now() - tapped, 0.15);
+    PlayOut();
+    ExpectCreditSettled();
 }
 
 }  // namespace

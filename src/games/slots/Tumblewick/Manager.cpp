@@ -21,6 +21,7 @@ Tumblewick_QvGM_Test::Tumblewick_QvGM_Test() {
             .reelStop = TU_reelstop,
             .celebration = TU_megawin};
     tick = Tick::Both;
+    times.skipGuard = 0;  // the score state takes a tap at once: it ends the show, the celebration included
 }
 
 void Tumblewick_QvGM_Test::OnStart() {
