@@ -43,10 +43,6 @@ HistoryRound ReadRecord(const HistoryRow& row) {
             }
             step.lines.push_back(std::move(line));
         }
-        step.total = HistoryTotal{};
-        for (const HistoryLine& line : step.lines) {
-            step.total->win += line.win.value_or(0);
-        }
         round.steps.push_back(std::move(step));
     }
     const RecordText bought = parts.Cut(kBought, '_');
@@ -58,6 +54,14 @@ HistoryRound ReadRecord(const HistoryRow& row) {
         } else {
             round.marks.push_back(Tr("history.bought"));
         }
+    }
+    // A wheel's list ends in a total of its own when it won, without a bet, in a bought game too.
+    for (auto wheel = round.steps.begin() + 1; wheel != round.steps.end(); ++wheel) {
+        double win = 0;
+        for (const HistoryLine& line : wheel->lines) {
+            win += line.win.value_or(0);
+        }
+        wheel->total = win > 0 ? std::optional(HistoryTotal{.win = win}) : std::nullopt;
     }
     return round;
 }
