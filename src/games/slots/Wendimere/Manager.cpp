@@ -20,12 +20,13 @@ constexpr float kCatSize = 150;
 // The heart game's pace, in seconds.
 constexpr float kHeartAward = 1.9f;  // the spin's hearts are lit before the respins begin
 constexpr float kRespinsOpening = 1.5f;
-constexpr float kHeartFix = 0.8f;     // the hearts of a respin are fixed
-constexpr float kRespinGap = 0.2f;    // between the columns of a respin
-constexpr float kEmptyRespin = 0.5f;  // after a respin that revealed nothing
-constexpr float kCountEach = 0.3f;    // per heart counted
-constexpr float kCountKind = 0.5f;    // after each kind that had hearts
-constexpr float kCountHold = 1.5f;    // the panel stays once all are counted
+constexpr float kHeartFix = 0.8f;      // the hearts of a respin are fixed
+constexpr float kRespinGap = 0.2f;     // between the columns of a respin
+constexpr float kEmptyRespin = 0.5f;   // after a respin that revealed nothing
+constexpr float kCountEach = 0.3f;     // per heart counted
+constexpr float kCountKind = 0.5f;     // after each kind that had hearts
+constexpr float kCountHold = 1.5f;     // the panel stays once all are counted
+constexpr float kFeatureSpinHold = 2;  // of the state's clock: the spin that opens the menu or the hearts
 
 constexpr std::array kHeartSounds{Wendimere_Sound::BlueCount, Wendimere_Sound::RedCount, Wendimere_Sound::DiamondCount};
 
@@ -190,7 +191,12 @@ Routine Wendimere_QvGM::ShowScore() {
         co_await HoldEnd();
         co_return;
     }
-    co_await CelebrateLevel(GetAwardShowType(SeverTotalWin), SeverTotalWin);
+    // The spin that brings the hearts or the menu is not celebrated by itself; it holds the round a moment.
+    if (wendimereBonusGameKind == Kind_t::Heart || wendimereBonusGameKind == Kind_t::Menu) {
+        co_await HoldCelebration(kFeatureSpinHold);
+    } else {
+        co_await CelebrateLevel(GetAwardShowType(SeverTotalWin), SeverTotalWin);
+    }
     if (heartFinal_) {
         co_await HeartGame();
         co_await FeatureMenu(MenuPath::Hearts);

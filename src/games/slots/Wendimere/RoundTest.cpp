@@ -3,6 +3,7 @@
 #include "base/Numbers.h"
 #include "core/Stores.h"
 #include "engine/Scenes.h"
+#include "games/slots/Wendimere/Manager.h"
 #include "lobby/MainPlaneManager.h"
 #include "tests/support/ClientTest.h"
 
@@ -51,6 +52,35 @@ TEST_F(WendimereRound, EachPickPlaysItsOwnRounds) {
             const int offered = static_cast<int>(offer.size() > 20 ? offer[20] : offer.at(4));
             EXPECT_EQ(RoundsDealt(), before + 1 + offered);
         }
+    }
+}
+
+// Neither the spin that opens the menu, by hearts or by cats, nor the wheel's whole is celebrated: the menu and the
+// wheel's settlement show them.
+TEST_F(WendimereRound, NeitherTheSpinThatOpensTheMenuNorTheWheelsWholeIsCelebrated) {
+    bool celebrated = false;
+    const auto watching = [&celebrated](const std::function<bool()>& done) {
+        return [&celebrated, done] {
+            celebrated = celebrated || Scenes::Find<wendimere::Wendimere_QvGM>()->winShow->AwardEnd;
+            return done();
+        };
+    };
+    const auto picking = [] { return Sight::FindTappable("QuickButton") != nullptr; };
+    for (const char* scenario : {"hearts", "free-spins", "wheel-awards"}) {
+        SCOPED_TRACE(scenario);
+        celebrated = false;
+        Deal(scenario);
+        Stake();
+        WaitUntil("the pick", watching(picking), kRoundTimeout);
+        EXPECT_FALSE(celebrated) << "the spin that opened the menu";
+        if (std::string_view(scenario) == "wheel-awards") {
+            Tap("WheelButton");
+            WaitUntil("the base game", watching([this] { return Game().IsAtRest(); }), kRoundTimeout);
+            EXPECT_FALSE(celebrated) << "the wheel";
+        } else {
+            Tap("FreeButton");
+        }
+        ExpectAtRestAndPaid();
     }
 }
 

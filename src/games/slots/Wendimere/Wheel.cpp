@@ -199,7 +199,8 @@ Routine Wendimere_QvGM::WheelAward(WheelGameAwardKinds kind) {
     wheelBurst_->SetActive(false);
 }
 
-// The wheel's whole and the win that led to it, then back to the reels.
+// The wheel's whole and the win that led to it, then back to the reels. The settlement shows the whole; nothing
+// celebrates it.
 Routine Wendimere_QvGM::WheelSettlement() {
     wheelStemp_ = WheelStemp::Settlement;
     const double total = wheelInfo_.FeatureWin + wheelInfo_.TotalWin;
@@ -211,7 +212,6 @@ Routine Wendimere_QvGM::WheelSettlement() {
     wheelStemp_ = WheelStemp::None;
     wheelInfo_ = {};
     EndFeature();
-    co_await CelebrateLevel(GetAwardShowType(total), total);
 }
 
 }  // namespace gh::wendimere
