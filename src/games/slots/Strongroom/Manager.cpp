@@ -209,7 +209,7 @@ Routine Strongroom_QvGM::ShowScore() {
     ShowLines(outcome);
     SettleWin();
     if (IsBought()) {
-        co_await HoldCelebration(1);
+        co_await HoldAward(1);  // a bought spin is not celebrated by itself
     } else if (!bonus) {
         co_await CelebrateLevel(GetAwardShowType(SeverTotalWin), SeverTotalWin);
     }

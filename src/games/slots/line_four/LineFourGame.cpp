@@ -85,6 +85,13 @@ Routine LineFourGame::CountUpTo(double target) {
 Routine LineFourGame::CelebrateLevel(int level, double win) {
     const float seconds = level >= kFirstTimedLevel ? GetAwardShowTime(level) : 0;
     CelebratAnim_Start(level, seconds, win);
+    co_await HoldAward(seconds);
+}
+
+Routine LineFourGame::HoldAward(float seconds) {
+    if (seconds > 0) {
+        EndStep();
+    }
     co_await HoldCelebration(seconds);
 }
 

@@ -50,6 +50,9 @@ protected:
     Routine CountUpTo(double target);
     // The line's rule: a level below 2 has no time, level 3 and up the big-win show and the win song.
     Routine CelebrateLevel(int level, double win);
+    // Holds the round for `seconds` of the state's clock, or until a tap after the guard. A hold with time starts
+    // afresh: the clock at 0 and the button cleared, so that a tap in the guard's second is not even taken.
+    Routine HoldAward(float seconds);
     void CelebratAnim_Start(int type, float seconds, double win) override;
     void 關閉中獎動畫() override;
 

@@ -1,0 +1,48 @@
+// The celebration of the four line games: its first second takes no tap at all, so an early tap leaves the win show
+// and the celebration as they are, and a tap after that second ends both.
+#include "engine/Time.h"
+#include "games/slots/line_four/LineFourGame.h"
+#include "rooms/GameDescriptor.h"
+#include "tests/support/BuiltKinds.h"
+#include "tests/support/SlotRoundTest.h"
+
+namespace gh {
+namespace {
+
+std::vector<GameKind> BuiltKinds() {
+    return BuiltKindsAmong({GameKind::RetroDarling, GameKind::SkyFalcon, GameKind::Strongroom, GameKind::Wendimere});
+}
+
+class LineFourRound : public SlotRoundTest<LineFourGame>, public testing::WithParamInterface<GameKind> {
+protected:
+    void SetUp() override {
+        SignIn();
+        Enter(EnumName(GetParam()));
+    }
+
+    static void TapSpin() { Slot().mBetController->BetClick(); }
+};
+
+TEST_P(LineFourRound, ATapInTheCelebrationsFirstSecondIsNotTakenAndALaterOneEndsIt) {
+    Deal("big-win");
+    Stake();
+    WaitUntil("the celebration", [] { return Slot().winShow->AwardEnd; });
+    ASSERT_TRUE(Slot().mBigWinArtController->IsOpen);
+    Wait(0.05);
+    TapSpin();
+    Wait(0.3);  // the state's clock runs at double speed: 0.7 s of the guard
+    EXPECT_TRUE(Slot().winShow->AwardEnd) << "the win show's timer runs on";
+    EXPECT_TRUE(Slot().mBigWinArtController->IsOpen);
+    Wait(0.3);
+    TapSpin();
+    Wait(0.1);
+    EXPECT_FALSE(Slot().mBigWinArtController->IsOpen);
+    PlayOut();
+    ExpectCreditSettled();
+}
+
+INSTANTIATE_TEST_SUITE_P(Built, LineFourRound, testing::ValuesIn(BuiltKinds()),
+                         [](const auto& kind) { return EnumName(kind.param); });
+
+}  // namespace
+}  // namespace gh
