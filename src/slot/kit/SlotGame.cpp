@@ -306,9 +306,10 @@ Routine SlotGame::CelebrateWin(double win) {
     co_await HoldCelebration(seconds);
 }
 
-// The skip guard counts from the celebration's start, not from the show's; `seconds` stays on the state's clock.
+// The skip guard counts from the celebration's start unless `times.guardOnStateClock`; `seconds` stays on the state's
+// clock.
 Routine SlotGame::HoldCelebration(float seconds) {
-    const float start = AnimRunTime;
+    const float start = times.guardOnStateClock ? 0 : AnimRunTime;
     co_await EachTick([this, seconds, start] {
         if (seconds <= 0) {
             return true;

@@ -29,7 +29,10 @@ struct RoundTimes {
     float settle = 0.1f;  // state: from the last reel's landing to the score
     float highlight = 2;  // how long the count-up may run
     double countUpSlow = 1;
-    float skipGuard = 1;   // state: a skip before this doesn't end the celebration
+    float skipGuard = 1;  // state: a skip before this doesn't end the celebration
+    // The skip guard counts from the celebration's start; with this, on the state's clock as it stands, so that once
+    // the show has run past the guard the tap that ended its count-up ends the celebration as well.
+    bool guardOnStateClock = false;
     float noAutoCut = 0;   // a celebration without auto play is that much shorter
     float endHold = 0.1f;  // state
     float opening = 2.5f;  // the free-spins banner; 0 for none

@@ -22,7 +22,8 @@ Mighty8_QvGM_Test::Mighty8_QvGM_Test() {
     tick = Tick::FixedStep;
     rhythm = {.gap = 0.25f, .turboWait = 步驟時間單位[1], .order = classic::AllCells()};
     times.countUpSlow = 0.5;
-    times.skipGuard = 0.1f;
+    times.skipGuard = 0.1f;  // of the score state, so a tap that ends the count-up ends the celebration too
+    times.guardOnStateClock = true;
 }
 
 void Mighty8_QvGM_Test::OnStart() {

@@ -40,6 +40,8 @@ Nova97_QvGM::Nova97_QvGM() {
     tick = Tick::Both;
     rhythm = {.gap = 0.3f, .turboWait = 0, .order = {0, 3, 6, 1, 4, 7, 2, 5, 8}};
     times.afterMessage = 3;
+    // A tap is taken once the score state's clock, restarted by a title or the settlement, has passed a second.
+    times.guardOnStateClock = true;
 }
 
 void Nova97_QvGM::OnStart() {

@@ -23,6 +23,10 @@ Q12Prize_QvGM_Test::Q12Prize_QvGM_Test() {
     cues = {.normalSong = Q12Prize_Song::Q12Prize_BG, .win = Q12Prize_BingoNormal};
     tick = Tick::FixedStep;
     rhythm = {.gap = kStopGap, .turboWait = kStopGap};
+    // A tap is taken once the win show has run a tenth of a second, the count-up included: the tap that ends the
+    // count-up ends the celebration too.
+    times.skipGuard = 0.1f;
+    times.guardOnStateClock = true;
 }
 
 void Q12Prize_QvGM_Test::OnStart() {
@@ -133,6 +137,7 @@ Routine Q12Prize_QvGM_Test::ShowScore() {
     } else if (revealed) {
         co_await LineReveal();
     }
+    AnimRunTime = 0;  // the win show's clock starts after the reveal
     ShowWins();
     Flags().跳過滾動紀錄 = false;
     if (scoring_.gridSymbol != Q12Prize_slotName::None) {
@@ -155,10 +160,11 @@ Routine Q12Prize_QvGM_Test::ShowScore() {
         }
         co_await StateSeconds(kDedicatedPanel);
         banner->Close();
+        EndStep();
     } else {
         co_await CountUp();
+        Flags().準備完成 = false;
     }
-    EndStep();
     co_await Celebrate();
     if (bonusAutoCheck_ && UserInterfaceInfo().CheckAuto()) {
         關閉中獎動畫();

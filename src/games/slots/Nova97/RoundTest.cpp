@@ -1,0 +1,55 @@
+// Nova97's celebration takes a tap once the score state's clock has passed a second, however long the count-up ran
+// before it: the tap that ends an early count-up leaves the celebration sounding, and one after that second ends it.
+#include "core/audio/SysAudioHelper.h"
+#include "games/slots/Nova97/Manager.h"
+#include "tests/support/SlotRoundTest.h"
+
+namespace gh::nova97 {
+namespace {
+
+class Nova97Round : public SlotRoundTest<Nova97_QvGM> {
+protected:
+    void SetUp() override {
+        SignIn();
+        Enter("Nova97");
+        Deal("big-win");
+        Stake();
+    }
+
+    // A tap on the spin button, which passes it on only when the game lets it.
+    static void TapSpin() { Slot().mBetController->BetClick(); }
+    static bool Celebrating() { return GameAudio().IsSoundPlaying(Slot().cues.celebration); }
+    void WaitForTheCelebration() {
+        WaitUntil("the celebration", [] { return Slot().winShow->AwardEnd; });
+    }
+};
+
+TEST_F(Nova97Round, ATapJustAfterTheCelebrationStartsEndsItOnceTheShowHasRunASecond) {
+    WaitForTheCelebration();
+    ASSERT_GT(Slot().AnimRunTime, 1) << "the count-up ran past the guard";
+    ASSERT_TRUE(Celebrating());
+    Wait(0.05);
+    TapSpin();
+    Wait(0.1);
+    EXPECT_FALSE(Celebrating());
+    PlayOut();
+    ExpectCreditSettled();
+}
+
+TEST_F(Nova97Round, TheTapThatEndsTheCountUpInTheShowsFirstSecondLeavesTheCelebrationSounding) {
+    WaitForState<Slot_State_ScoreAnimation>();
+    Wait(0.1);  // the state's clock runs at double speed
+    TapSpin();
+    WaitForTheCelebration();
+    ASSERT_LT(Slot().AnimRunTime, 1);
+    Wait(0.6);
+    EXPECT_TRUE(Celebrating()) << "the tap before the guard is dropped";
+    TapSpin();
+    Wait(0.1);
+    EXPECT_FALSE(Celebrating());
+    PlayOut();
+    ExpectCreditSettled();
+}
+
+}  // namespace
+}  // namespace gh::nova97
