@@ -34,7 +34,7 @@ constexpr float kWildFlight = 1.2f;
 constexpr float kWildLanding = 1.2f;
 constexpr float kWildPinned = 0.6f;
 constexpr float kJackpotTime = 3;
-// State clock: an award round without dice stands at least this long before it celebrates.
+// State clock: an award round without dice, and the last respin, stand at least this long before they celebrate.
 constexpr float kAwardStand = 3;
 // In the super bonus a round that blows up carts is marked as a bonus before the awards pay out; the spins left,
 // if they show more than the server counts, come down to its count.
@@ -194,6 +194,13 @@ void MightyDigger_QvGM::Resume() {
 }
 
 void MightyDigger_QvGM::ResumeAward() {
+    // Owed by the last spin of the super bonus, which the server counts as played: the super bonus is taken up too,
+    // to settle after the award.
+    if (FreeGameEnd() && !freeGame.bonusTime) {
+        freeGame.Begin(Round().FeatureWin, Round().FreeGameTotalWin);
+        MainPlaneManager::Instance()->LockExit(true);
+        LocalUpdate();
+    }
     awarded_ = HeldReels();
     owed_ = awarded_;
     awardByItself_ = false;
@@ -408,7 +415,8 @@ Routine MightyDigger_QvGM::ShowScore() {
         co_await ShowJackpots(paid_);
     }
     co_await CountUp();
-    if (awardRound_ && !HasDice(paid_) && AnimRunTime < kAwardStand) {
+    const bool stands = (awardRound_ && !HasDice(paid_)) || (respinRound_ && bonus_.respins == 0);
+    if (stands && AnimRunTime < kAwardStand) {
         co_await StateSeconds(kAwardStand - AnimRunTime);
     }
     countFrom_ = BonusTotal();

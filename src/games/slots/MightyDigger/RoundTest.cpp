@@ -125,18 +125,38 @@ TEST_F(MightyDiggerRound, AnAwardRoundOwedIsTakenUpAndWaitsForATap) {
 }
 
 // A cart blown up on the last spin of the super bonus is paid by the round after it before the super bonus settles.
+// Its total holds every round from the blast that won it, as the server counts them, and so does that of a super
+// bonus taken up between the last spin and its award.
 TEST_F(MightyDiggerRound, ACartBlownUpOnTheLastFreeSpinIsPaidBeforeTheSuperBonusSettles) {
-    Deal("cart-on-last-free-spin");
-    Stake();
-    const int dealt = RoundsDealt();
-    PlayUntil("the super bonus", [] { return Slot().freeGame.bonusTime; });
-    PlayUntil("the settlement", [] { return !Slot().freeGame.bonusTime; });
-    EXPECT_EQ(RoundsDealt(), dealt + 5) << "the award of the blast, three free spins and the award of the last";
-    EXPECT_EQ(Records().back().TotalBet, 0);
-    EXPECT_GE(Records().back().TotalWin, 5 * MainUser().TotalBet - 1e-9) << "the small prize";
-    PlayOut();
-    EXPECT_EQ(RoundsDealt(), dealt + 5);
-    ExpectCreditSettled();
+    const auto lastCartLit = [] {
+        return Slot().freeGame.bonusTime && IsLastFreeSpin() && Slot().train->CartOver(2).Child("Glow").ActiveSelf();
+    };
+    for (const bool leaves : {false, true}) {
+        SCOPED_TRACE(leaves ? "taken up again" : "played on");
+        const std::size_t before = Records().size();
+        Deal("cart-on-last-free-spin");
+        Stake();
+        const int dealt = RoundsDealt();
+        PlayUntil("the last free spin's cart blown up", lastCartLit);
+        if (leaves) {
+            KillClient();
+            SignIn();
+            TakeSeat("MightyDigger");
+            EXPECT_TRUE(Slot().freeGame.bonusTime) << "the super bonus taken up";
+        }
+        PlayUntil("the settlement", [] { return !Slot().freeGame.bonusTime; });
+        EXPECT_EQ(RoundsDealt(), dealt + 5) << "the award of the blast, three free spins and the award of the last";
+        EXPECT_EQ(Records().back().TotalBet, 0);
+        EXPECT_GE(Records().back().TotalWin, 5 * MainUser().TotalBet - 1e-9) << "the small prize";
+        double total = 0;
+        for (std::size_t record = before; record < Records().size(); ++record) {
+            total += Records()[record].TotalWin;
+        }
+        EXPECT_NEAR(Slot().freeGame.bonusWin, total, 1e-6);
+        PlayOut();
+        EXPECT_EQ(RoundsDealt(), dealt + 5);
+        ExpectCreditSettled();
+    }
 }
 
 // While a feature runs its total takes the credit's place, counted up with each of its rounds; the credit comes back
@@ -176,7 +196,8 @@ TEST_F(MightyDiggerRound, TheCreditGivesWayToTheFeaturesTotalWhileItRuns) {
 }
 
 // The respin bonus celebrates once, its whole win after its last respin: neither the round that opens it nor the
-// respins before the last celebrate their own wins.
+// respins before the last celebrate their own wins. The last respin stands 3 s of the state's clock, which runs at
+// twice the pace, before it celebrates.
 TEST_F(MightyDiggerRound, TheRespinBonusCelebratesItsWholeWinAtItsEnd) {
     constexpr int kFramesOfNoTime = 2;
     Deal("die-multiplier");
@@ -186,13 +207,18 @@ TEST_F(MightyDiggerRound, TheRespinBonusCelebratesItsWholeWinAtItsEnd) {
     bool scoring = false;
     bool opened = false;
     int celebrating = 0;
+    double scored = 0;
+    double beforeCelebration = 0;  // of the last round
     // The respins spin by themselves: no tap cuts a celebration short.
     WaitUntil(
         "the respins",
         [&] {
             if (Slot()._S->Is<Slot_State_ScoreAnimation>()) {
+                scored = scoring ? scored : Time::Now();
                 scoring = true;
-                celebrating += Slot().winShow->AwardEnd ? 1 : 0;
+                if (Slot().winShow->AwardEnd && celebrating++ == 0) {
+                    beforeCelebration = Time::Now() - scored;
+                }
             } else if (scoring) {
                 rounds.emplace_back(MainUser().WinCredit(), celebrating > kFramesOfNoTime);
                 scoring = false;
@@ -210,6 +236,7 @@ TEST_F(MightyDiggerRound, TheRespinBonusCelebratesItsWholeWinAtItsEnd) {
     }
     total += rounds.back().first;
     EXPECT_TRUE(rounds.back().second) << "the bonus won " << total;
+    EXPECT_GE(beforeCelebration, 1.5 - 0.05);
     ExpectCreditSettled();
 }
 
