@@ -415,21 +415,21 @@ Routine MightyDigger_QvGM::ShowScore() {
         co_await ShowJackpots(paid_);
     }
     co_await CountUp();
-    const bool stands = (awardRound_ && !HasDice(paid_)) || (respinRound_ && bonus_.respins == 0);
+    const bool stands = (awardRound_ && hit_.empty() && !HasDice(awarded_)) || (respinRound_ && bonus_.respins == 0);
     if (stands && AnimRunTime < kAwardStand) {
         co_await StateSeconds(kAwardStand - AnimRunTime);
     }
     countFrom_ = BonusTotal();
     co_await ShowFeatures();
     co_await Celebrate();
-    // The carts blown up turn over their awards after the score; the round after pays them. An award round's dice
-    // roll after its score, for the respins that follow it.
+    // The carts blown up turn over their awards after the score; the round after pays them. The dice of the carts
+    // blown up roll after the score of the award round that blows up no more, for the respins that follow it.
     if (OwesAwardRound()) {
         co_await RevealCarts();
         owed_ = hit_;
         awardByItself_ = true;
     } else if (awardRound_) {
-        co_await RollDiceOf(paid_);
+        co_await RollDiceOf(awarded_);
         if (!bonus_.respinTime) {
             ClearMincartAwardSetting();
         }
@@ -456,7 +456,7 @@ Routine MightyDigger_QvGM::Celebrate() {
         return CelebrateWin(IsTriggerSpin() ? bonus_.bonusWin : freeGame.bonusWin);
     }
     if (awardRound_) {
-        return CelebrateWin(HasDice(paid_) ? 0 : bonus_.bonusWin);
+        return CelebrateWin(HasDice(awarded_) ? 0 : bonus_.bonusWin);
     }
     if (bonus_.respinTime) {
         return CelebrateWin(bonus_.respins == 0 ? bonus_.bonusWin : 0);
@@ -712,7 +712,7 @@ double MightyDigger_QvGM::BonusTotal() const {
 
 Routine MightyDigger_QvGM::ShowFeatures() {
     // The super bonus settles after its last spin, and after the award round and the respins that spin opened.
-    const bool respinsFollow = (bonus_.respinTime && bonus_.respins > 0) || (awardRound_ && HasDice(paid_));
+    const bool respinsFollow = (bonus_.respinTime && bonus_.respins > 0) || (awardRound_ && HasDice(awarded_));
     if (IsLastFreeSpin() && !respinsFollow && !OwesAwardRound()) {
         co_await ShowSettlement();
     }
