@@ -1,3 +1,4 @@
+#include <cmath>
 #include <numeric>
 
 #include "games/slots/AnchorOdysseyPlus/Rules.h"
@@ -183,25 +184,51 @@ private:
                                 .betUnit = spin.stake.betUnit};
     }
 
-    // "cells;lines;watch kinds;watch scores;watch game". A line is "number_0_odds_win"; the watch game
-    // "watches per round,_cells,_scores,_kinds,_bought_win", its lists joined with commas.
+    // "cells;line awards;watches;bought". A line award is "line,0,odds,win", the awards joined by "_". The watches of
+    // a round without the watch game are "count_kind_value_kind_value...", for the board's watches in cell order; those
+    // of a watch game "rows_win_kinds_values_credits": the rows the grid ended with, the game's win, the grid's cells
+    // from the bottom row (kind 0 an empty cell), joined by commas, and the credits' sum. A credit's value is in bets
+    // per line, a jackpot's is its odds. The last part is 1 for a bought watch game.
     std::string RecordText(const Spin& spin) const override {
-        std::string lines;
+        std::vector<std::string> awards;
         for (const Win& win : spin.outcome.wins) {
-            lines += WinText(win.line, 0, win.pay, win.amount);
-        }
-        std::string scores;
-        for (const double score : spin.info.ExtData2) {
-            scores += FormatNumber(score) + ",";
+            awards.push_back(fmt::format("{},0,{},{}", win.line, FormatNumber(win.pay), FormatNumber(win.amount)));
         }
         const std::vector<int> kinds = spin.info.WildMultiplier;
-        std::string game;
-        if (const std::vector<int> rounds = spin.info.EnemyFightMove; !rounds.empty()) {
-            game = fmt::format("{}_{}_{}", ListText(rounds, ','), ListText(*spin.info.LeftWild_X, ','),
-                               spin.bought ? 1 : 0);
+        const std::vector<double> scores = spin.info.ExtData2;
+        const auto value = [&](std::size_t k) {
+            const double unit = spin.stake.betUnit * (kinds[k] == kCreditWatch ? 1 : spin.stake.lines);
+            return static_cast<int>(std::nearbyint(scores[k] / unit));
+        };
+        const std::size_t watches = std::min(kinds.size(), scores.size());
+        std::string watchPart;
+        const std::vector<int> rounds = spin.info.EnemyFightMove;
+        if (rounds.empty()) {
+            if (watches > 0) {
+                watchPart = std::to_string(watches);
+                for (std::size_t k = 0; k < watches; ++k) {
+                    watchPart += fmt::format("_{}_{}", kinds[k], value(k));
+                }
+            }
+        } else {
+            const std::vector<int> added = *spin.info.PlayerFightMove;
+            const int rows = kRowsAtStart + std::min(std::accumulate(added.begin(), added.end(), 0), kGrowingRows);
+            std::vector<int> gridKinds(rows * kColumns, 0);
+            std::vector<int> gridValues(rows * kColumns, 0);
+            int credits = 0;
+            const std::vector<int> cells = *spin.info.LeftWild_X;
+            for (std::size_t k = 0; k < watches && k < cells.size(); ++k) {
+                if (cells[k] >= 0 && cells[k] < rows * kColumns) {
+                    gridKinds[cells[k]] = kinds[k];
+                    gridValues[cells[k]] = value(k);
+                    credits += kinds[k] == kCreditWatch ? value(k) : 0;
+                }
+            }
+            watchPart = fmt::format("{}_{}_{}_{}_{}", rows, FormatNumber(spin.outcome.extra), ListText(gridKinds),
+                                    ListText(gridValues), credits);
         }
-        return fmt::format("{};{};{};{};{};{}", ListText(spin.board), lines, ListText(kinds), scores, game,
-                           FormatNumber(spin.outcome.extra));
+        return fmt::format("{};{};{};{}", ListText(spin.board), fmt::join(awards, "_"), watchPart,
+                           spin.bought && !rounds.empty() ? "1" : "");
     }
 };
 

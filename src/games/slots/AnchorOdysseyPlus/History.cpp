@@ -1,6 +1,5 @@
 #include "games/slots/AnchorOdysseyPlus/History.h"
 
-#include <cmath>
 #include <map>
 
 #include "games/history/SlotRecords.h"
@@ -9,9 +8,13 @@
 namespace gh::anchor_odyssey_plus {
 namespace {
 
-enum Part { kCells, kLineWins, kKinds, kScores, kGame, kGameWin };
-enum GamePart { kPerRound, kGameCells, kBought };
+enum Part { kCells, kAwards, kWatches, kBought };
+// The fields of a line award.
+enum AwardField { kAwardLine, kAwardUnread, kAwardOdds, kAwardWin };
+// The fields of a watch game's watches.
+enum GameField { kRows, kGameWin, kGridKinds, kGridValues, kCredits };
 
+constexpr int kEmptyKind = 0;
 constexpr int kFirstJackpotKind = 2;
 constexpr int kLastJackpotKind = 5;
 
@@ -19,130 +22,103 @@ bool IsJackpotKind(int kind) {
     return kind >= kFirstJackpotKind && kind <= kLastJackpotKind;
 }
 
-int RoundToEven(double value) {
-    return static_cast<int>(std::nearbyint(value));
-}
-
-// The record's watches: kinds and scores in the order they came, the board's own first.
-struct Watches {
-    std::vector<int> kinds;
-    std::vector<double> scores;
-    double betPerLine = 0;
-    int lines = 0;
-
-    int Kind(std::size_t k) const { return k < kinds.size() ? kinds[k] : 0; }
-    // A credit in bets per line; a jackpot's odds, in multiples of the lines' bet.
-    int Value(std::size_t k) const {
-        if (k >= scores.size() || betPerLine <= 0) {
-            return 0;
-        }
-        return Kind(k) == kCreditWatch ? RoundToEven(scores[k] / betPerLine)
-                                       : RoundToEven(scores[k] / (betPerLine * std::max(lines, 1)));
-    }
-};
-
 // A credit watch shows its value on it; a jackpot its face; a kind the game doesn't know only the watch.
-void Dress(HistoryCell& cell, const Watches& watches, std::size_t k) {
-    const int kind = watches.Kind(k);
+void Dress(HistoryCell& cell, int kind, const std::string& value) {
     cell.sprite = IsJackpotKind(kind) ? fmt::format("WatchKind{}", kind) : fmt::format("Symbol{}", int{Watch});
-    if (kind == kCreditWatch && k < watches.scores.size()) {
-        cell.text = std::to_string(watches.Value(k));
-    }
+    cell.text = kind == kCreditWatch ? value : "";
 }
 
-// The grid as the watch game ended: as many rows as were open, a watch on every cell that caught one.
-HistoryBoard FinalGrid(const std::vector<int>& cells, const Watches& watches) {
-    std::array<int, kFreeCells> watchAt{};
-    watchAt.fill(-1);
-    for (std::size_t k = 0; k < cells.size(); ++k) {
-        if (cells[k] >= 0 && cells[k] < kFreeCells) {
-            watchAt[cells[k]] = static_cast<int>(k);
-        }
-    }
-    int fullRows = 0;
-    while (fullRows < kMostRows && std::all_of(
-                                       watchAt.begin() + fullRows * kColumns,
-                                       watchAt.begin() + (fullRows + 1) * kColumns, [](int k) { return k >= 0; })) {
-        ++fullRows;
-    }
-    const int rows = kRowsAtStart + std::min(fullRows, kGrowingRows);
+// The grid as the watch game ended, its cells from the bottom row: an empty cell is left out.
+HistoryBoard FinalGrid(int rows, const RecordText& kinds, const RecordText& values) {
     HistoryBoard grid{.heights = std::vector<int>(kColumns, rows)};
     for (int column = 0; column < kColumns; ++column) {
         for (int row = rows - 1; row >= 0; --row) {
             HistoryCell& cell = grid.cells.emplace_back();
-            if (const int k = watchAt[row * kColumns + column]; k >= 0) {
-                Dress(cell, watches, static_cast<std::size_t>(k));
+            if (const int at = row * kColumns + column; kinds.Int(at) != kEmptyKind) {
+                Dress(cell, kinds.Int(at), values[at]);
             }
         }
     }
     return grid;
 }
 
-// A row for each kind of watch that the game caught: the credits together, at the lines' bet, then each jackpot with
-// its count; and the game's total, with no bet.
-void AddKindRows(HistoryStep& page, const Watches& watches, double gameWin) {
+// A row for the credit watches together, at the lines' bet, and one for each jackpot caught with its count; then the
+// game's total, with no bet.
+void AddKindRows(HistoryStep& page, const RecordText& game, int cells, double betPerLine, int lines) {
+    const RecordText kinds = game.Cut(kGridKinds, ',');
+    const RecordText values = game.Cut(kGridValues, ',');
     int credits = 0;
-    int units = 0;
     std::map<int, std::pair<int, int>> jackpots;  // kind: count, odds
-    for (std::size_t k = 0; k < watches.kinds.size(); ++k) {
-        const int kind = watches.Kind(k);
-        if (kind == kCreditWatch) {
+    for (int at = 0; at < cells; ++at) {
+        if (const int kind = kinds.Int(at); kind == kCreditWatch) {
             ++credits;
-            units += watches.Value(k);
         } else if (IsJackpotKind(kind)) {
             auto& [count, odds] = jackpots[kind];
             ++count;
-            odds = watches.Value(k);
+            odds = values.Int(at);
         }
     }
     if (credits > 0) {
         page.lines.push_back({.icon = fmt::format("Symbol{}", int{Watch}),
-                              .odds = std::to_string(units),
-                              .bet = watches.betPerLine,
-                              .win = watches.betPerLine * units});
+                              .odds = game[kCredits],
+                              .bet = betPerLine,
+                              .win = betPerLine * game.Number(kCredits)});
     }
     for (const auto& [kind, jackpot] : jackpots) {
         const auto [count, odds] = jackpot;
         page.lines.push_back({.icon = fmt::format("WatchKind{}", kind),
                               .label = fmt::format("X{}", count),
                               .odds = std::to_string(odds),
-                              .win = watches.betPerLine * count * odds * watches.lines});
+                              .win = betPerLine * count * odds * lines});
     }
-    page.total = HistoryTotal{.bet = 0, .win = gameWin};
+    page.total = HistoryTotal{.bet = 0, .win = game.Number(kGameWin)};
 }
 
 }  // namespace
 
 HistoryRound ReadRecord(const HistoryRow& row) {
     const RecordText parts(row.result, ';');
-    const Watches watches{.kinds = parts.Cut(kKinds, ',').Ints(),
-                          .scores = parts.Cut(kScores, ',').Numbers(),
-                          .betPerLine = ParseDouble(row.bet).value_or(0),
-                          .lines = ParseInt(row.lines).value_or(0)};
+    const RecordText watches = parts.Cut(kWatches, '_');
+    const bool watchGame = watches.Int(0) >= kWatchesForFreeGame;
     HistoryRound round{.steps = {BoardStep(parts, kCells, kGrid)}};
     HistoryStep& board = round.steps.front();
+
+    // The board's watches: in a plain round a kind and a value each, in cell order; in a watch game those of its
+    // cells on the grid.
     const std::vector<int> cells = parts.Cut(kCells, ',').Ints();
-    std::size_t k = 0;
+    const RecordText gridKinds = watches.Cut(kGridKinds, ',');
+    const RecordText gridValues = watches.Cut(kGridValues, ',');
+    int k = 0;
     for (std::size_t cell = 0; cell < cells.size() && cell < board.board.cells.size(); ++cell) {
-        if (cells[cell] == Watch) {
-            Dress(board.board.cells[cell], watches, k++);
+        if (cells[cell] != Watch) {
+            continue;
         }
+        if (watchGame) {
+            const int at = FreeCellOf(static_cast<int>(cell));
+            Dress(board.board.cells[cell], gridKinds.Int(at), gridValues[at]);
+        } else {
+            Dress(board.board.cells[cell], watches.Int(2 * k + 1), watches[2 * k + 2]);
+        }
+        ++k;
     }
-    for (const RecordText& win : parts.Entries(kLineWins)) {
-        board.lines.push_back(PayLineRow(kGrid, kLines, win.Int(0), win[2], row, win.Number(3)));
+    for (const RecordText& award : parts.Entries(kAwards, '_', ',')) {
+        const bool whole = award.Has(kAwardLine) && award.Has(kAwardUnread) && award.Has(kAwardOdds) &&
+                           award.Has(kAwardWin) && award.Int(kAwardLine) >= 1 &&
+                           award.Int(kAwardLine) <= std::ssize(kLines);
+        board.lines.push_back(
+            whole ? PayLineRow(kGrid, kLines, award.Int(kAwardLine), award[kAwardOdds], row, award.Number(kAwardWin))
+                  : HistoryLine{});
     }
-    const RecordText game = parts.Cut(kGame, '_');
-    if (!game.Has(kGameCells)) {
+    if (!watchGame) {
         return round;
     }
     round.free = true;
     round.listNote = Tr("aop.bonus_game").Str();
-    HistoryStep page{.title = Tr("aop.bonus_game"),
-                     .board = FinalGrid(RecordText(game[kGameCells], ',').Ints(), watches)};
-    AddKindRows(page, watches, parts.Number(kGameWin));
-    const bool bought = game.Int(kBought) == 1;
-    if (bought) {
-        // The main page's total shows the bet that was played, when its lines won.
+    const int rows = std::clamp(watches.Int(kRows), kRowsAtStart, kMostRows);
+    HistoryStep page{.title = Tr("aop.bonus_game"), .board = FinalGrid(rows, gridKinds, gridValues)};
+    AddKindRows(page, watches, rows * kColumns, ParseDouble(row.bet).value_or(0), ParseInt(row.lines).value_or(0));
+    if (parts.Has(kBought)) {
+        // The first page's total shows the bet that was played, when its lines won.
         MarkBought(round, row.totalBet);
     }
     round.steps.push_back(std::move(page));

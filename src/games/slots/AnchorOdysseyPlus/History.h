@@ -6,8 +6,7 @@
 
 namespace gh::anchor_odyssey_plus {
 
-// "cells;lines;watch kinds;watch scores;watch game;watch win": a line is "number_0_odds_win", the watch game
-// "watches per round_cells_bought", its lists joined with commas. The watches on the boards show their credit in bets
+// "cells;line awards;watches;bought", as the dealer writes it. The watches on the boards show their credit in bets
 // per line or their jackpot's face. A record with a watch game has a second page: the grid as it ended, a row for the
 // credit watches and one for each jackpot caught, and the game's total. A kind the game doesn't know shows a bare
 // watch and gets no row.

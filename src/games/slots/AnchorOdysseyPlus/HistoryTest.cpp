@@ -11,12 +11,11 @@ namespace {
 // Watches on the top cells of reels 0, 1 and 2, which lie on the grid's row 2.
 constexpr std::string_view kCells = "12,2,3,12,5,6,12,8,9,10,11,1,2,3,4";
 
-// At 0.01 a line on 25 lines. The board's three watches (5 units, a grand, 10 units), then five more that fill the
-// grid's bottom row: 20, 50, a mini, 10 and a second grand. Grand's odds are 1000, mini's 10.
+// At 0.01 a line on 25 lines, a watch game whose grid ended with four rows: on its bottom row, full, 20, 50, a mini
+// (odds 10), 10 and a grand (odds 1000); on row 2 the board's three watches, 5, a grand and 10.
 std::string WatchGame(bool bought) {
-    return fmt::format(
-        "{};1_0_100_1,;1,5,1,1,1,2,1,5,;0.05,250,0.1,0.2,0.5,2.5,0.1,250,;3,5,_10,11,12,0,1,2,3,4,_{};503.45", kCells,
-        bought ? 1 : 0);
+    return fmt::format("{};1,0,100,1;4_503.45_{}_{}_95;{}", kCells, "1,1,2,1,5,0,0,0,0,0,1,5,1,0,0,0,0,0,0,0",
+                       "20,50,10,10,1000,0,0,0,0,0,5,1000,10,0,0,0,0,0,0,0", bought ? "1" : "");
 }
 
 HistoryRow Row(std::string result, double totalBet = 0.25) {
@@ -96,22 +95,29 @@ TEST_F(AnchorOdysseyPlusHistory, AWatchGamesPageHasItsGridARowForEachKindAndTheG
     Room().IndepGameBetMulti = kept;
 }
 
-TEST_F(AnchorOdysseyPlusHistory, AKindOrACellTheGameDoesntKnowShowsABareWatchAndNoRow) {
-    const HistoryRound round = ReadRecord(Row(fmt::format("{};;9,1,1,;5,0.05,0.05,;3_10,99,12,_0;0.1", kCells)));
-    EXPECT_EQ(round.steps[0].board.cells[0].sprite, "Symbol12");
-    EXPECT_EQ(round.steps[0].board.cells[0].text, "") << "kind 9";
+TEST_F(AnchorOdysseyPlusHistory, AKindOrARowCountTheGameDoesntKnowShowsABareWatchAndNoRow) {
+    const HistoryRound round = ReadRecord(Row(fmt::format("{};;9_0.15_9,1,1_5,10,5_15;", kCells)));
     ASSERT_EQ(round.steps.size(), 2u);
-    EXPECT_EQ(round.steps[1].board.cells.size(), 15u) << "cell 99 is off the grid";
+    EXPECT_EQ(round.steps[1].board.cells.size(), 30u) << "no more than six rows";
+    EXPECT_EQ(round.steps[1].board.cells[5].sprite, "Symbol12") << "reel 0's bottom, kind 9";
+    EXPECT_EQ(round.steps[1].board.cells[5].text, "");
     ASSERT_EQ(round.steps[1].lines.size(), 1u);
-    EXPECT_EQ(round.steps[1].lines[0].odds, "10") << "the two credits only";
+    EXPECT_EQ(round.steps[1].lines[0].odds, "15") << "the two credits only";
+    EXPECT_EQ(round.steps[0].board.cells[0].text, "") << "a board's watch that the grid lacks";
     EXPECT_TRUE(round.marks.empty());
 }
 
+// A round without the watch game: its watches' kinds and values in cell order, and its lines; an award with an empty
+// field is an empty row that adds nothing.
 TEST_F(AnchorOdysseyPlusHistory, ARoundWithoutTheWatchGameIsOneBoard) {
-    const HistoryRound round = ReadRecord(Row(fmt::format("{};;1,2,;0.05,2.5,;;0", kCells)));
+    const HistoryRound round = ReadRecord(Row(fmt::format("{};1,0,100,1_2,,5,0.05;2_1_5_2_10;", kCells)));
     ASSERT_EQ(round.steps.size(), 1u);
     EXPECT_EQ(round.steps[0].board.cells[0].text, "5");
     EXPECT_EQ(round.steps[0].board.cells[3].sprite, "WatchKind2");
+    EXPECT_EQ(round.steps[0].board.cells[6].text, "") << "the third watch has no fields";
+    ASSERT_EQ(round.steps[0].lines.size(), 2u);
+    EXPECT_EQ(round.steps[0].lines[0].odds, "100");
+    EXPECT_FALSE(round.steps[0].lines[1].win.has_value());
     EXPECT_FALSE(round.free);
 }
 

@@ -8,9 +8,11 @@
 #include "devtools/drive/Sight.h"
 #include "engine/motion/Animator.h"
 #include "engine/motion/Tween.h"
+#include "games/history/GameHistory.h"
 #include "games/slots/AnchorOdysseyPlus/BuyButton.h"
 #include "games/slots/AnchorOdysseyPlus/FreeArt.h"
 #include "games/slots/AnchorOdysseyPlus/GridFrame.h"
+#include "games/slots/AnchorOdysseyPlus/History.h"
 #include "games/slots/AnchorOdysseyPlus/SpinBar.h"
 #include "lobby/MainPlaneManager.h"
 #include "slot/Utilities.h"
@@ -178,6 +180,44 @@ TEST_F(AnchorOdysseyPlusRound, TheBarCountsTheColumnsUpToTheResultBoardsTotal) {
         const Node& board = *Scenes::FindNode(bought ? "ResultPanel_Yes" : "ResultPanel_No", true);
         EXPECT_EQ(board.Child("ResultInside").Child("ResultText").Get<Text>().GetText(), total) << "the result board";
         WaitUntil("the normal game", [this] { return BackToNormal() && Game().IsAtRest(); }, kGameTimeout);
+    }
+}
+
+// A watch game's record, as the dealer writes it and the history reads it: the grid's rows add up to the game's total,
+// and with the board's lines to what the round won.
+TEST_F(AnchorOdysseyPlusRound, AWatchGamesRecordAddsUpToWhatItWon) {
+    for (const bool bought : {false, true}) {
+        SCOPED_TRACE(bought ? "bought" : "won");
+        Deal(bought ? "buy-and-grow" : "grows-to-six-rows");
+        if (bought) {
+            Buy();
+        } else {
+            Tap("SpinButton");
+        }
+        WaitUntil("the watch game", InWatchGame, kGameTimeout);
+        WaitUntil("the normal game", [this] { return BackToNormal() && Game().IsAtRest(); }, kGameTimeout);
+        GameHistory& history = *Scenes::Find<GameHistory>(true);
+        history.SetActive(true);
+        history.SearchResult();
+        WaitUntil("the records", [] { return !HistoryPage::Get().SearchType; });
+        ASSERT_FALSE(HistoryPage::Get().rows.empty());
+        const HistoryRound round = anchor_odyssey_plus::ReadRecord(HistoryPage::Get().rows.front());
+        history.SetActive(false);
+        ASSERT_EQ(round.steps.size(), 2u);
+        EXPECT_EQ(round.marks.size(), bought ? 1u : 0u);
+        const HistoryStep& page = round.steps[1];
+        EXPECT_EQ(page.board.heights, std::vector<int>(5, 6)) << "the grid grew to six rows";
+        double rows = 0;
+        for (const HistoryLine& line : page.lines) {
+            rows += line.win.value_or(0);
+        }
+        ASSERT_TRUE(page.total.has_value());
+        EXPECT_NEAR(rows, page.total->win, 0.005);
+        double lines = 0;
+        for (const HistoryLine& line : round.steps[0].lines) {
+            lines += line.win.value_or(0);
+        }
+        EXPECT_NEAR(lines + page.total->win, Game().ServerWin(), 0.005);
     }
 }
 
