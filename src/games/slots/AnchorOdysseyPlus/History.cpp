@@ -3,6 +3,7 @@
 #include <map>
 
 #include "games/history/SlotRecords.h"
+#include "games/slots/AnchorOdysseyPlus/GridZoom.h"
 #include "games/slots/AnchorOdysseyPlus/Rules.h"
 
 namespace gh::anchor_odyssey_plus {
@@ -116,6 +117,7 @@ HistoryRound ReadRecord(const HistoryRow& row) {
     round.listNote = Tr("aop.bonus_game").Str();
     const int rows = std::clamp(watches.Int(kRows), kRowsAtStart, kMostRows);
     HistoryStep page{.title = Tr("aop.bonus_game"), .board = FinalGrid(rows, gridKinds, gridValues)};
+    page.picture = GridZoom::Painter(page.board);
     AddKindRows(page, watches, rows * kColumns, ParseDouble(row.bet).value_or(0), ParseInt(row.lines).value_or(0));
     if (parts.Has(kBought)) {
         // The first page's total shows the bet that was played, when its lines won.

@@ -3,6 +3,12 @@
 #include <gtest/gtest.h>
 
 #include "core/Stores.h"
+#include "core/ui/Look.h"
+#include "devtools/drive/Sight.h"
+#include "engine/Build.h"
+#include "engine/Scenes.h"
+#include "games/history/GameHistory.h"
+#include "games/slots/AnchorOdysseyPlus/GridZoom.h"
 #include "tests/support/ClientTest.h"
 
 namespace gh::anchor_odyssey_plus {
@@ -93,6 +99,52 @@ TEST_F(AnchorOdysseyPlusHistory, AWatchGamesPageHasItsGridARowForEachKindAndTheG
         EXPECT_DOUBLE_EQ(page.total->win, 503.45);
     }
     Room().IndepGameBetMulti = kept;
+}
+
+// The grid's button zooms it over the page in a quarter of a second, and a tap around it zooms it back; a tap while it
+// moves turns it back from where it stands, in that part of the time. While it is zoomed nothing else takes a tap.
+TEST_F(AnchorOdysseyPlusHistory, TheWatchGamesGridZoomsOverThePageAndBack) {
+    const HistoryRound round = ReadRecord(Row(WatchGame(false)));
+    ASSERT_TRUE(round.steps[1].picture);
+    Node& page = AddCanvas(Scenes::Root(), "Page", SortingLayer::Interact, GameHistory::kSortingOrder);
+    page.size = {1300, 630};
+    Node& area = AddNode(page, "HistoryBoard", {-330, 0}, {610, 440});
+    look::AddIconButton(page, "Elsewhere", "Icon_Right", {500, -250}, 54);
+    round.steps[1].picture(area);
+    const GridZoom& zoom = page.Child("HistoryZoomGrid").Get<GridZoom>();
+    EXPECT_FLOAT_EQ(zoom.Scale(), zoom.FormalScale());
+    EXPECT_GT(zoom.ZoomedScale(), 1.2f * zoom.FormalScale());
+    EXPECT_EQ(Sight::Find("HistoryZoomShade"), nullptr);
+
+    Tap("HistoryZoomButton");
+    Wait(GridZoom::kSeconds / 2);
+    EXPECT_TRUE(zoom.Moving());
+    EXPECT_EQ(Sight::Find("HistoryZoomButton"), nullptr) << "hidden as it zooms in";
+    Wait(GridZoom::kSeconds / 2 + 0.05);
+    EXPECT_FALSE(zoom.Moving());
+    EXPECT_TRUE(zoom.Extended());
+    EXPECT_FLOAT_EQ(zoom.Scale(), zoom.ZoomedScale());
+    EXPECT_EQ(Sight::FindTappable("Elsewhere"), nullptr) << "the page keeps still";
+
+    Tap("HistoryZoomShade");
+    Wait(GridZoom::kSeconds / 2);
+    const float halfway = zoom.Scale();
+    EXPECT_LT(halfway, zoom.ZoomedScale());
+    EXPECT_GT(halfway, zoom.FormalScale());
+    Tap("HistoryZoomShade");
+    Wait(GridZoom::kSeconds / 2 - 0.05);
+    EXPECT_TRUE(zoom.Moving()) << "back from halfway, in half the time";
+    Wait(0.1);
+    EXPECT_FALSE(zoom.Moving());
+    EXPECT_FLOAT_EQ(zoom.Scale(), zoom.ZoomedScale());
+
+    Tap("HistoryZoomShade");
+    Wait(GridZoom::kSeconds + 0.05);
+    EXPECT_FLOAT_EQ(zoom.Scale(), zoom.FormalScale());
+    EXPECT_FALSE(zoom.Extended());
+    EXPECT_EQ(Sight::Find("HistoryZoomShade"), nullptr);
+    EXPECT_NE(Sight::FindTappable("Elsewhere"), nullptr);
+    EXPECT_NE(Sight::FindTappable("HistoryZoomButton"), nullptr);
 }
 
 TEST_F(AnchorOdysseyPlusHistory, AKindOrARowCountTheGameDoesntKnowShowsABareWatchAndNoRow) {

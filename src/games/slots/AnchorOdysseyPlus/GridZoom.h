@@ -1,0 +1,41 @@
+// The watch game's grid on its record page zooms over the whole page and back. Its button zooms it in; a tap on the
+// zoomed grid, or around it, zooms it out; a tap while it moves turns it back from where it stands, in that part of
+// a quarter of a second. While it is zoomed the page keeps still.
+#pragma once
+
+#include "engine/Component.h"
+#include "games/history/HistoryRound.h"
+
+namespace gh::anchor_odyssey_plus {
+
+class GridZoom : public Component {
+public:
+    static constexpr float kSeconds = 0.25f;
+
+    // Draws the grid in its area, with the button over its corner; the zoom stands on the page that holds the area.
+    static HistoryPainter Painter(HistoryBoard grid);
+
+    void Press();
+    bool Extended() const { return extend_; }
+    bool Moving() const { return moving_; }
+    // The grid's scale on the page: as drawn, zoomed, and now.
+    float FormalScale() const { return formal_.scale; }
+    float ZoomedScale() const { return zoomed_.scale; }
+    float Scale() const;
+
+private:
+    struct Pose {
+        Vec2 at;
+        float scale = 1;
+    };
+    void Set(const Pose& pose);
+    Pose Now() const;
+
+    Ref<Node> page_, shade_, button_;
+    Pose formal_, zoomed_;
+    bool extend_ = false;
+    bool moving_ = false;
+    float progress_ = 0;
+};
+
+}  // namespace gh::anchor_odyssey_plus
