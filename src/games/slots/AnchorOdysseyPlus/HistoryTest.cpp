@@ -111,7 +111,7 @@ TEST_F(AnchorOdysseyPlusHistory, TheWatchGamesGridZoomsOverThePageAndBack) {
     Node& area = AddNode(page, "HistoryBoard", {-330, 0}, {610, 440});
     look::AddIconButton(page, "Elsewhere", "Icon_Right", {500, -250}, 54);
     round.steps[1].picture(area);
-    const GridZoom& zoom = page.Child("HistoryZoomGrid").Get<GridZoom>();
+    GridZoom& zoom = page.Child("HistoryZoomGrid").Get<GridZoom>();
     EXPECT_FLOAT_EQ(zoom.Scale(), zoom.FormalScale());
     EXPECT_GT(zoom.ZoomedScale(), 1.2f * zoom.FormalScale());
     EXPECT_EQ(Sight::Find("HistoryZoomShade"), nullptr);
@@ -144,6 +144,15 @@ TEST_F(AnchorOdysseyPlusHistory, TheWatchGamesGridZoomsOverThePageAndBack) {
     EXPECT_FALSE(zoom.Extended());
     EXPECT_EQ(Sight::Find("HistoryZoomShade"), nullptr);
     EXPECT_NE(Sight::FindTappable("Elsewhere"), nullptr);
+    EXPECT_NE(Sight::FindTappable("HistoryZoomButton"), nullptr);
+
+    // Stopped before it has moved at all, it stays as it was.
+    zoom.Press();
+    zoom.Press();
+    Wait(GridZoom::kSeconds + 0.05);
+    EXPECT_FALSE(zoom.Extended());
+    EXPECT_FLOAT_EQ(zoom.Scale(), zoom.FormalScale());
+    EXPECT_EQ(Sight::Find("HistoryZoomShade"), nullptr);
     EXPECT_NE(Sight::FindTappable("HistoryZoomButton"), nullptr);
 }
 
