@@ -119,6 +119,9 @@ public:
     // For the probe: shows that are not over when their fish is, and the buttons that they wait for (null for none).
     std::vector<std::function<bool()>> isShowing;
     std::vector<std::function<Node*()>> awaitedButtons;
+    // For the coin bursts: each adds the areas of the titles it has up over the sea, which the bursts' labels keep
+    // clear of.
+    std::vector<std::function<void(std::vector<Rect>&)>> titleAreas;
 
     PlayerController& Seat(int seat) const { return *Players.at(seat - 1); }
     // The banner that flies from a king to the winner's award point.

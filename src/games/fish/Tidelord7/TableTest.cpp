@@ -9,6 +9,7 @@
 #include "devtools/drive/Sight.h"
 #include "engine/Scenes.h"
 #include "engine/Time.h"
+#include "engine/draw/Canvas.h"
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Text.h"
 #include "games/fish/FishTableTest.h"
@@ -317,6 +318,124 @@ TEST_F(Tidelord7Table, TheRockSkullsLabelsShowClearOfTheSeatsPlatesAndTitle) {
         },
         90);
     EXPECT_EQ(lowest, static_cast<int>(-5 * kUnit)) << "the coins of the bottom row start at its cells";
+}
+
+// While an awakening's title is up, a neighbour's catch that dies under it shows its amount clear of the title, grown
+// or growing, and of the top row and the jackpot bar, and a catch away from it shows its amount where its fish died.
+// The vampire brings a title of his own to the middle of the sea, and later his odds slot between it and the top row;
+// the ghost ship opens its frame title at the winner's seat, and later its count in the middle.
+TEST_F(Tidelord7Table, ACatchsLabelStandsClearOfAnAwakeningsTitle) {
+    struct Case {
+        EFishType king;
+        const char* info;
+        const char* title;
+        const char* catchOnceShown;  // or as the title opens
+        std::vector<const char*> diesUnder;
+    };
+    const Case kCases[] = {
+        {King_Vampire, "2;50,3;", "VampireAwardTitle", nullptr, {"VampireAwardTitle"}},
+        {King_Vampire, "2;50,3;", "VampireAwardTitle", "Slot", {"Name_King_Vampire", "Slot"}},
+        {King_GhostShip, "2;100_50;", "AwakenFrameTitle", nullptr, {"AwakenFrameTitle"}},
+        {King_GhostShip, "2;100_50;", "AwakenFrameTitle", "HitPanel", {"HitPanel"}},
+    };
+    const auto neighbour = std::ranges::find_if(
+        Table().Players, [](const Ref<PlayerController>& seat) { return seat->havePlayer && !seat->IsMain(); });
+    ASSERT_NE(neighbour, Table().Players.end());
+    const int seat = (*neighbour)->PlayerSeat;
+    const Node& bursts = *Table().CoinEFX->GetNode().FindChild("Bursts");
+    const auto burstOf = [&](double win) -> const AwardCoinManager* {
+        for (const auto& node : bursts.ChildList()) {
+            const auto& burst = node->Get<AwardCoinManager>();
+            if (node->ActiveInHierarchy() && burst.Seat == seat && burst.win == win) return &burst;
+        }
+        return nullptr;
+    };
+    const auto isLabelShown = [](const AwardCoinManager& burst) {
+        const Node* label = burst.GetNode().FindChild("AwardText");
+        return label != nullptr && label->ActiveSelf();
+    };
+    // What the label is to keep clear of, as drawn now.
+    const auto areasOf = [](std::initializer_list<const char*> names) {
+        std::vector<Rect> areas;
+        for (const char* name : names) {
+            const Node* node = name != nullptr ? Sight::Find(name) : nullptr;
+            if (node == nullptr || !node->ActiveInHierarchy()) continue;
+            for (const Image* image : node->FindAllInChildren<Image>()) {
+                if (!image->additive) areas.push_back(image->GetNode().WorldRect());
+            }
+            // The slot's figures show only through its window, which its pictures cover.
+            for (const Text* text : node->FindAllInChildren<Text>()) {
+                if (text->GetText().empty() || text->GetNode().FindInParents<Mask>() != nullptr) continue;
+                const Rect drawn = Rect::Around({}, {text->PreferredWidth(), text->PreferredHeight()});
+                areas.push_back(text->GetNode().WorldTransform().Bounds(drawn));
+            }
+        }
+        return areas;
+    };
+    // A fish of the neighbour's dies at `at`. Its coins start there.
+    int fishNo = 9670;
+    const auto catchAt = [&](Vec2 at, double win) {
+        Fish* fish =
+            Script({.No = ++fishNo, .FishType = ToInt(Gurnard), .PathType = 1, .SyncValue = 2, .TotalTime = 30});
+        ASSERT_NE(fish, nullptr);
+        fish->GetNode().SetWorldPosition({at.x, at.y, 0});
+        const Vec2 died = fish->GetPosition();
+        Receive(CommandType::GetWin,
+                {.GunNum = seat, .GunType = 1, .BetCoin = 1, .FishNo = fishNo, .Credit = 500, .Win = win});
+        Frame();
+        ASSERT_NE(burstOf(win), nullptr);
+        const Vec2 start = burstOf(win)->GetNode().WorldPosition().XY();
+        EXPECT_NEAR(start.x, died.x, 0.01f);
+        EXPECT_NEAR(start.y, died.y, 0.01f);
+    };
+
+    double win = 37;
+    for (const Case& each : kCases) {
+        SCOPED_TRACE(fmt::format("{} {}", each.info, each.catchOnceShown != nullptr ? each.catchOnceShown : "opens"));
+        const std::size_t ended = Sent("SFOk").size();
+        CatchKing(++fishNo, each.king, 300, each.info);
+        if (HasFatalFailure()) return;
+        WaitUntil("the title", [&] { return IsShown(each.title); }, 10);
+        if (each.catchOnceShown != nullptr) WaitUntil("it", [&] { return IsShown(each.catchOnceShown); }, 30);
+
+        // Under the title: each label stays clear all the while it shows.
+        Frame();
+        std::vector<const AwardCoinManager*> covered;
+        for (const char* under : each.diesUnder) {
+            catchAt(Sight::Find(under)->WorldPosition().XY(), ++win);
+            if (HasFatalFailure()) return;
+            covered.push_back(burstOf(win));
+        }
+        int framesShown = 0;
+        WaitUntil(
+            "their labels' end",
+            [&] {
+                if (!isLabelShown(*covered.front())) return true;
+                ++framesShown;
+                for (const AwardCoinManager* burst : covered) {
+                    const Rect label = burst->LabelArea();
+                    for (const Rect& area : areasOf({each.title, each.catchOnceShown, "InfoRow", "JpAward"})) {
+                        EXPECT_FALSE(label.Overlaps(area))
+                            << burst->win << " at " << label.Centre().x << ", " << label.Centre().y << " on "
+                            << area.min.x << "," << area.min.y << " " << area.max.x << "," << area.max.y;
+                    }
+                }
+                return false;
+            },
+            3);
+        EXPECT_GT(framesShown, 30);
+
+        // Away from it: just where the fish died.
+        catchAt({-450, 160}, ++win);
+        if (HasFatalFailure()) return;
+        const AwardCoinManager& clear = *burstOf(win);
+        const Vec2 label = clear.LabelArea().Centre(), start = clear.GetNode().WorldPosition().XY();
+        EXPECT_NEAR(label.x, start.x, 0.01f);
+        EXPECT_NEAR(label.y, start.y, 0.01f);
+
+        WaitUntil("the show's end", [&] { return Sent("SFOk").size() > ended; }, 60);
+        Wait(3);
+    }
 }
 
 // The practice table's vampire swims as "form,odds", and its sign shows those odds.

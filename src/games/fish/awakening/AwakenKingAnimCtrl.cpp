@@ -2,6 +2,7 @@
 
 #include "games/fish/FishGame.h"
 #include "games/fish/awards/AwardCoin.h"
+#include "games/fish/awards/LabelRoom.h"
 #include "games/fish/sea/FishManager.h"
 #include "games/fish/seats/BetPlaneController.h"
 
@@ -42,12 +43,28 @@ void AwakenKingAnimCtrl::DimTheSea(float alpha) {
     Tweens::Fade(*BMask, alpha, 1.2);
 }
 
+void AwakenKingAnimCtrl::KeepLabelsOff(Node& title, float fullScale) {
+    const auto known = std::ranges::find(titles_, Ref<Node>(title), &Title::node);
+    if (known != titles_.end()) {
+        known->fullScale = fullScale;
+    } else {
+        titles_.push_back({title, fullScale});
+    }
+}
+
+void AwakenKingAnimCtrl::AddTitleAreas(std::vector<Rect>& areas) const {
+    for (const Title& title : titles_) {
+        if (title.node) AddDrawnAreas(*title.node, areas, title.fullScale);
+    }
+}
+
 void AwakenKingAnimCtrl::AddCounter(const std::string& text) {
     orb = AddNode(timesObj, "Orb");
     AddAura(orb, {}, 440, theme.light);
     AddPicture(orb, theme.orb, {}, 200);
     Loop(AddLight(orb, "Show_MagicCircle", {}, {300, 300}, kWhite), Clip("Turn", 9).Spin());
     timesText = AddNumber(timesObj, "AwakenTimes", text, {}, 96);
+    KeepLabelsOff(*timesObj);
 }
 
 Routine AwakenKingAnimCtrl::ZoomInTimesObj() {

@@ -18,6 +18,8 @@ public:
     virtual Routine StartAnimE() = 0;
     // Its node is to stay after the ending, until the next awakening or scene.
     virtual bool LeavesWeather() const { return false; }
+    // Those of its own titles that show.
+    void AddTitleAreas(std::vector<Rect>& areas) const;
 
 protected:
     // Seconds for which most kings leave their win on the title.
@@ -30,6 +32,9 @@ protected:
     // The three together.
     void StartAction() const;
     void DimTheSea(float alpha = 0.35f);
+    // The labels of coin bursts keep clear of `title` while it shows, as if it were at least this large. Called again,
+    // it takes the new scale.
+    void KeepLabelsOff(Node& title, float fullScale = 1);
 
     // ---- The counter: an orb where the king was caught
     void AddCounter(const std::string& text);
@@ -73,7 +78,13 @@ protected:
     Ref<Node> BMask;
 
 private:
+    struct Title {
+        Ref<Node> node;
+        float fullScale;
+    };
+
     Ref<ColliderAreaCheck> area_;
+    std::vector<Title> titles_;
 };
 
 // Those that strike with every attack.

@@ -62,6 +62,9 @@ AwakenKingAnimManager& AwakenKingAnimManager::AddTo(Node& sea, std::vector<EFish
     Game().onAwakenKing.Subscribe(manager, &AwakenKingAnimManager::StartAction);
     Game().onBossChange.Subscribe(manager, [&manager] { manager.ResetAnimCtrl(); });
     Game().isShowing.push_back([&manager] { return !manager.IsEnd(); });
+    Game().titleAreas.push_back([&manager](std::vector<Rect>& areas) {
+        if (!manager.IsEnd() && manager.show_) manager.show_->AddTitleAreas(areas);
+    });
     return manager;
 }
 
@@ -76,6 +79,7 @@ void AwakenKingAnimManager::StartAction(const Awakening& awakening) {
     Game().IsBossAnim = true;
     curObj = AddNode(*this, EnumName(awakening.kingType) + "Awakening");
     AwakenKingAnimCtrl& show = AddShow(*curObj, awakening.kingType);
+    show_ = show;
     show.Init(awakening);
     show.StartRoutine(Play(show));
 }

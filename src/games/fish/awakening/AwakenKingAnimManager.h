@@ -26,6 +26,7 @@ private:
 
     std::optional<Awakening> current_;
     Ref<Node> curObj;
+    Ref<AwakenKingAnimCtrl> show_;
 };
 
 }  // namespace gh::fish

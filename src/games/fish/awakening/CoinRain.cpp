@@ -45,30 +45,6 @@ std::vector<Vec2> RainCells(Chance& chance, int count) {
     return places;
 }
 
-float ClearShift(const Rect& area, std::span<const Rect> covered, const Rect& sight) {
-    // Room for the pulse of a title that it clears, above and below, whether the label moves or not: a title that
-    // is small when the coins fall grows back into a label that only just cleared it.
-    constexpr float kGap = 8;
-    constexpr float kSlack = 0.01f;  // a shift onto the gap's edge counts as clear
-    const auto isClear = [&](float shift) {
-        const Rect moved{area.min + Vec2(0, shift), area.max + Vec2(0, shift)};
-        const auto overlaps = [&moved](const Rect& cover) {
-            return moved.min.x < cover.max.x && cover.min.x < moved.max.x &&
-                   moved.min.y < cover.max.y + kGap - kSlack && cover.min.y - kGap + kSlack < moved.max.y;
-        };
-        return moved.min.y >= sight.min.y && moved.max.y <= sight.max.y && std::ranges::none_of(covered, overlaps);
-    };
-    const float intoSight = std::max(sight.min.y - area.min.y, 0.f) + std::min(sight.max.y - area.max.y, 0.f);
-    std::vector<float> shifts{0, intoSight};
-    for (const Rect& cover : covered) {
-        shifts.push_back(cover.max.y + kGap - area.min.y);
-        shifts.push_back(cover.min.y - kGap - area.max.y);
-    }
-    std::ranges::stable_sort(shifts, {}, [](float shift) { return std::abs(shift); });
-    const auto clear = std::ranges::find_if(shifts, isClear);
-    return clear != shifts.end() ? *clear : intoSight;
-}
-
 Vec2 ScatteredCoinSpot(Chance& chance) {
     int x = chance.Range(-500, 500);
     const int y = chance.Range(-250, 250);

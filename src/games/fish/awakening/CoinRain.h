@@ -1,22 +1,18 @@
 // Where the coins of a rain land: on whole units of the sea, with their labels apart.
 #pragma once
 
-#include <span>
 #include <vector>
 
 #include "base/Chance.h"
 #include "base/Math.h"
 #include "games/fish/Field.h"
+#include "games/fish/awards/LabelRoom.h"
 
 namespace gh::fish {
 
 // `count` places in units, x from -7 to 6 and y from -5 to 4, no two alike. Two in one row stand at least two
 // columns apart, so that the labels of their coins do not run into each other, as long as the rows have room.
 std::vector<Vec2> RainCells(Chance& chance, int count);
-
-// How far to move a label of `area` up (down, when negative) so that it lies on none of `covered` and within `sight`:
-// the shortest such move. When there is none, it only comes into sight.
-float ClearShift(const Rect& area, std::span<const Rect> covered, const Rect& sight);
 
 // Anywhere in the middle of the sea but its upper middle: x from -500 to 499 and y from -250 to 249, where an x of 1
 // to 299 in the upper half moves out to 300..499, and one of -299 to -1 to -300..-499.

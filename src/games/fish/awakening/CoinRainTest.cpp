@@ -77,31 +77,5 @@ TEST(CoinRain, BurstsWithNoRoomLandWhereTheirRuleSays) {
     }
 }
 
-// A label moves up or down off what covers it, by the shortest way that lands on nothing else and stays in sight.
-TEST(CoinRain, ALabelMovesTheShortestWayClearOfWhatCoversIt) {
-    const Rect sight{{-100, -100}, {100, 100}};
-    const Rect plate{{-50, -100}, {50, -60}}, title{{-50, -40}, {50, 10}};
-    struct Case {
-        const char* what;
-        float y;  // of a label 40 wide and 20 high
-        std::vector<Rect> covered;
-        float shift;
-    };
-    const Case kCases[] = {
-        {"clear already", 40, {plate, title}, 0},
-        {"on the plate: up, just above it", -70, {plate}, 28},
-        {"on the plate with the title above: past the title", -70, {plate, title}, 98},
-        {"on the title's top, with the plate below: up", 5, {plate, title}, 23},
-        {"clear of the title but nearer than the gap: up to the gap", 23, {title}, 5},
-        {"on the title, nearer its bottom: down", -20, {title}, -38},
-        {"half off the bottom: into sight", -95, {}, 5},
-        {"covered everywhere: into sight only", -95, {{{-100, -100}, {100, 100}}}, 5},
-    };
-    for (const Case& each : kCases) {
-        SCOPED_TRACE(each.what);
-        EXPECT_FLOAT_EQ(ClearShift(Rect::Around({0, each.y}, {40, 20}), each.covered, sight), each.shift);
-    }
-}
-
 }  // namespace
 }  // namespace gh::fish

@@ -36,6 +36,7 @@ protected:
         AddAura(HitObj, {}, 380, theme.light);
         AddPicture(HitObj, "Show_Hits", {0, -48}, 130);
         timesText = AddNumber(HitObj, "AwakenHits", "0", {0, 14}, 92);
+        KeepLabelsOff(*HitObj);
     }
 
     void HitObjFadeIn() {
@@ -492,21 +493,11 @@ private:
     // What is drawn over the sea where the coins fall: the seats' plates and titles, and the count.
     std::vector<Rect> CoveredAreas() const {
         std::vector<Rect> covered;
-        const auto add = [&covered](const Node& node) {
-            for (const Image* image : node.FindAllInChildren<Image>()) {
-                if (!image->additive) covered.push_back(image->GetNode().WorldRect());
-            }
-            for (const Text* text : node.FindAllInChildren<Text>()) {
-                if (text->GetText().empty()) continue;
-                const Rect area = Rect::Around({}, {text->PreferredWidth(), text->PreferredHeight()});
-                covered.push_back(text->GetNode().WorldTransform().Bounds(area));
-            }
-        };
         for (int seat = 1; seat <= kMaxPlayer; ++seat) {
-            add(Game().mBetPlaneController->Panel(seat).GetNode());
-            add(*Game().Seat(seat).awardTrans);
+            AddDrawnAreas(Game().mBetPlaneController->Panel(seat).GetNode(), covered);
+            AddDrawnAreas(*Game().Seat(seat).awardTrans, covered);
         }
-        add(*HitObj);
+        AddDrawnAreas(*HitObj, covered);
         return covered;
     }
 

@@ -13,6 +13,7 @@ public:
         DimTheSea(0.5f);
         Node& crab = AddCrab();
         Text& winText = AddNumberPlate(crab, "GoldenCrabWin", Score(awakening.win / 2), {0, -120}, {460, 104});
+        KeepLabelsOff(*winText.GetNode().Parent());
         ScaleIn(crab, 1, Ease::OutBack);
         co_await Seconds(1);
 
@@ -82,6 +83,9 @@ private:
 
 class VampireAnimCtrl : public AwakenKingAnimCtrl {
 public:
+    // The title's scale once it has flown to the seat.
+    static constexpr float kTitleAtSeat = 0.65f;
+
     Routine StartAnimE() override {
         const int odds = Plan().multipliers.at(0);
         const double baseWin = odds < 1 ? awakening.win : awakening.win / odds;
@@ -103,7 +107,8 @@ public:
         odds != 0 ? MusicMessage::Boss_Vampire_Slot(3) : MusicMessage::Boss_Vampire_UI(2);
         Tweens::Fade(*stage, 0, 1);
         DimTheSea(0);
-        Tweens::Scale(*title_, 0.65f, 1);
+        Tweens::Scale(*title_, kTitleAtSeat, 1);
+        KeepLabelsOff(*title_, kTitleAtSeat);
         co_await Tweens::MoveWorld(*title_, Seat().AwardPosition(), 1);
         Titles().AwakenKingFrameTitleBigWin(true);
         co_await Seconds(2.5);
@@ -122,6 +127,7 @@ private:
         winText_ = AddNumberPlate(title_, "VampireWin", "0", {0, -10}, {380, 86});
         AddNumberPlate(title_, "VampireOddsText", "*" + Plan().oddsText, {190, 70}, {130, 50});
         ScaleIn(title_, 1, Ease::OutBack);
+        KeepLabelsOff(*title_);
     }
 
     Routine GetTotalWin(double from, double to, MusicMessage::CountCue sound) {
@@ -151,6 +157,7 @@ private:
         auto& reel = AddMask(slot, "Reel", {}, {270, 200}).Add<OddsReel>();
         AddImage(slot, "Frame", "Show_ReelFrame");
         ScaleIn(slot, 0.6, Ease::OutBack);
+        KeepLabelsOff(slot);
         reel.speed = 0.1f;
         co_await Seconds(1);
         MusicMessage::Boss_Vampire_Slot(2);

@@ -163,6 +163,7 @@ private:
         AddPicture(title, FishIcon(awakening.kingType), {0, 140}, 340);
         AddPicture(title, NameRibbon(awakening.kingType), {0, -10}, 520);
         Node& score = AddNumber(title, "RewardWin", Score(curScore + Plan().award), {0, -130}, 100).GetNode();
+        KeepLabelsOff(title);
         title.Add<Animator>(Clip("RedDragonReward", kLength).During(0, kShakeAt).Pop().During(3.6, kLength).Shrink());
         co_await ScaleIn(score, kShakeAt);
         Blast(title, {0, -130}, 600, kGoldTheme);

@@ -7,8 +7,11 @@
 #include "engine/motion/Tween.h"
 #include "engine/widgets/Text.h"
 #include "games/fish/FishGame.h"
+#include "games/fish/awards/LabelRoom.h"
 #include "games/fish/seats/BetPlaneController.h"
+#include "games/fish/seats/FishUIManager.h"
 #include "games/fish/seats/SeatPanel.h"
+#include "lobby/MainPlaneManager.h"
 
 namespace gh::fish {
 namespace {
@@ -59,7 +62,8 @@ Routine AwardCoinManager::Play(AwardText text) {
 
 Rect AwardCoinManager::LabelArea() const {
     const Vec2 size(text_->PreferredWidth(), text_->PreferredHeight());
-    return Rect::Around(text_->GetNode().WorldPosition().XY(), size * kPulsedLabelScale);
+    const float largest = std::max(text_->GetNode().scale.x, kPulsedLabelScale);
+    return Rect::Around(text_->GetNode().WorldPosition().XY(), size * largest);
 }
 
 void AwardCoinManager::LiftLabel(float lift) {
@@ -159,6 +163,7 @@ AwardCoinManager& AwardCoinObjPool::PoolUse(int seat, double win, Vec2 start, bo
     burst.isStay_ = text == AwardText::Stay;
     burst.isGolden_ = Game().Seat(seat).IsMain();
     burst.StartRoutine(burst.Play(text));
+    if (text == AwardText::Pulse || text == AwardText::CountUp) KeepOffTitles(burst);
     return burst;
 }
 
@@ -167,6 +172,22 @@ void AwardCoinObjPool::GoldenCoinEFX(Vec2 position, int layer) {
     fountain.position = position;
     SetSorting(fountain, layer);
     fountains_->PoolRecovery(fountain, kFountainTime);
+}
+
+void AwardCoinObjPool::KeepOffTitles(AwardCoinManager& burst) const {
+    std::vector<Rect> covered;
+    for (const auto& addAreas : Game().titleAreas) addAreas(covered);
+    const Rect label = burst.LabelArea();
+    if (IsClear(label, covered)) return;
+    AddDrawnAreas(Game().mBetPlaneController->GetNode(), covered);
+    AddDrawnAreas(Game().mUIManager->GetNode(), covered);
+    const auto* tool = MainPlaneManager::Instance().Get();
+    if (tool != nullptr && tool->JpAward) AddDrawnAreas(*tool->JpAward, covered);
+    for (const std::unique_ptr<Node>& node : bursts_->GetNode().ChildList()) {
+        const auto& other = node->Get<AwardCoinManager>();
+        if (&other != &burst && other.text_->GetNode().ActiveInHierarchy()) covered.push_back(other.LabelArea());
+    }
+    burst.LiftLabel(ClearShift(label, covered, kField));
 }
 
 bool AwardCoinObjPool::IsFlyingTo(int seat) const {

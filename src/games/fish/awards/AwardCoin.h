@@ -75,6 +75,11 @@ public:
 private:
     friend class AwardCoinManager;
 
+    // A label that would stand on a title moves the shortest way clear of it, and lands on nothing else that is drawn
+    // over the sea: the seats' panels, the top row, the jackpot bar and the other labels. The coins start where they
+    // are.
+    void KeepOffTitles(AwardCoinManager& burst) const;
+
     Ref<FishingMachineObjectPool> bursts_, fountains_;
     std::vector<Sprite> golden_, silver_;
 };

@@ -3,6 +3,7 @@
 #include "base/Log.h"
 #include "games/fish/FishGame.h"
 #include "games/fish/MusicMessage.h"
+#include "games/fish/awards/LabelRoom.h"
 #include "games/fish/sea/Fish.h"
 #include "games/fish/titles/SpecialTitles.h"
 
@@ -67,6 +68,13 @@ void AwardTitleManager::AddTo(PlayerController& seat) {
     titles.awards_ = AddNode(titles, "Awards");
     seat.awardTitleControler = titles;
     Game().isShowing.push_back([&titles] { return titles.IsShowing(); });
+    Game().titleAreas.push_back([&titles](std::vector<Rect>& areas) { titles.AddAwakeningAreas(areas); });
+}
+
+void AwardTitleManager::AddAwakeningAreas(std::vector<Rect>& areas) const {
+    for (const Ref<TitleCard>& title : {kingTitle_, frameTitle_}) {
+        if (title->IsOpen()) AddDrawnAreas(title->GetNode(), areas, 1);
+    }
 }
 
 AwardTitleManager& TitlesOf(PlayerController& seat) {

@@ -17,6 +17,8 @@ public:
     void AwakenKingFrameTitleRunWinText(double win, double time);
     void AwakenKingFrameTitleBigWin(bool state);
     void RedDragonSuperShow(bool state) { RedDragonSuper->SetActive(state); }
+    // Those of the awakened king and of the frame that are open, at their full size.
+    void AddAwakeningAreas(std::vector<Rect>& areas) const;
 
     // The award ball, which flies here from the king.
     void KingTitleCtrl(EFishType type, Vec2 position, double win) override;

@@ -69,9 +69,11 @@ void TitleCard::Open(double seconds, Ease ease) {
     Hide(PlateOf(win_));
     Hide(PlateOf(bet_));
     ScaleIn(*this, seconds, ease);
+    open_ = true;
 }
 
 void TitleCard::Close(double seconds) {
+    open_ = false;
     Tweens::Kill(GetNode());
     Tweens::Scale(GetNode(), 0, seconds).OnComplete([this] { SetActive(false); });
 }

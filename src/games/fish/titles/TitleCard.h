@@ -21,6 +21,8 @@ public:
     // Grows from nothing, with no bet and no win on it.
     void Open(double seconds, Ease ease = Ease::OutQuad);
     void Close(double seconds = 0.5);
+    // Opened and not yet closing.
+    bool IsOpen() const { return open_ && GetNode().ActiveInHierarchy(); }
 
 private:
     friend TitleCard& AddTitleCard(NodeArg parent, std::string_view name);
@@ -28,6 +30,7 @@ private:
     Ref<Node> aura_, banner_;
     Ref<Image> portrait_, ribbon_;
     Ref<Text> bet_, win_;
+    bool open_ = false;
 };
 
 // Hidden. Its texts are `name` + "Bet" and `name` + "Win".
