@@ -86,6 +86,8 @@ ProsperOak_QvGM::ProsperOak_QvGM() : LevelWaysGame(EggStyle()) {
             .freeGameStart = FG_begining,
             .settlement = big_win_01};
     rhythm = {.gap = kStopGap, .hold = 2};
+    celebratesEachRound = true;
+    celebrationSongs = {BGM_02, BGM_03};
     times.opening = 0;
     times.message = 5;
     times.afterMessage = 1;

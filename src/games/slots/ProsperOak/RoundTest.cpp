@@ -1,5 +1,7 @@
+#include "core/audio/SysAudioHelper.h"
 #include "engine/Scenes.h"
 #include "games/slots/ProsperOak/Manager.h"
+#include "games/slots/ProsperOak/Sounds.h"
 #include "slot/RoundChecks.h"
 #include "slot/SlotStates.h"
 #include "tests/support/ClientTest.h"
@@ -35,6 +37,23 @@ TEST_F(ProsperOakRound, TheChosenAnimalGivesItsSpinsAndGoesOutWithEveryFreeSpin)
 }
 
 // While the room is busy the round neither ends nor goes on to its jackpot; it does once the room is at rest.
+// A round's celebration starts with its song as the score begins and runs on into the idle game, where the base
+// song comes back: the score waits only a moment for it.
+TEST_F(ProsperOakRound, ARoundsCelebrationRunsOnIntoTheIdleGame) {
+    const auto celebrating = [] { return Slot().mBigWinArtController->IsOpen; };
+    Deal("big-win");
+    Stake();
+    WaitUntil("the celebration", celebrating, kRoundTimeout);
+    const double start = Time::Now();
+    WaitUntil("its song", [] { return GameAudio().IsSpecialSongPlaying(ProsPerOak_Song::BGM_02); });
+    WaitUntil("rest", [this] { return Game().IsAtRest(); });
+    EXPECT_LT(Time::Now() - start, 4) << "the celebration's own ten seconds are not waited for";
+    EXPECT_TRUE(celebrating());
+    WaitUntil("the base song", [] { return GameAudio().IsSpecialSongPlaying(ProsPerOak_Song::BGM_01); });
+    EXPECT_TRUE(celebrating());
+    ExpectCreditSettled();
+}
+
 TEST_F(ProsperOakRound, ARoundEndsOnlyWhileTheRoomIsAtRest) {
     for (const char* scenario : {"lose", "eggs"}) {
         SCOPED_TRACE(scenario);

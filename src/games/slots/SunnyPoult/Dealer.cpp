@@ -141,6 +141,11 @@ DealerDescriptor DescribeSunnyPoultDealer() {
     for (int tier = 1; tier <= 4; ++tier) {
         own.push_back({.name = fmt::format("eggs-{}", tier), .arrange = Eggs(tier), .fits = HasEggs});
     }
+    // A free game whose first spin wins enough to be celebrated.
+    own.push_back({.name = "free-big-win",
+                   .arrange = Put(SCATTER, {1, 4, 7}),
+                   .fits = FreeGamesOf(10),
+                   .then = {{.fits = PaysBetween(50, 1e9), .rich = true}}});
     return DescribeSlot<SunnyPoultDealer>({GameKind::SunnyPoult}, SunnyPoultRoom(),
                                           StockScenarios() + FreeGameScenarios(Put(SCATTER, {1, 4, 7}), false) + own);
 }

@@ -53,6 +53,8 @@ SunnyPoult_QvGM::SunnyPoult_QvGM() : LevelWaysGame(EggStyle()) {
             .settlement = big_win_01};
     tick = Tick::FixedStep;
     rhythm = {.gap = kStopGap, .turboWait = kStopGap};
+    celebratesEachRound = true;
+    celebrationSongs = {SunnyPoult_Song::BGM_02, SunnyPoult_Song::BGM_03};
 }
 
 void SunnyPoult_QvGM::OnStart() {
@@ -86,9 +88,13 @@ void SunnyPoult_QvGM::Resume() {
     resumedWaiting_ = freeGame.bonusTime;
 }
 
+// The base song comes back with the round after a celebration.
 void SunnyPoult_QvGM::StartRound() {
     resumedWaiting_ = false;
     LevelWaysGame::StartRound();
+    if (!GameAudio().IsSpecialSongPlaying(SunnyPoult_Song::BGM_01)) {
+        GameAudio().PlaySong(SunnyPoult_Song::BGM_01);
+    }
 }
 
 bool SunnyPoult_QvGM::SpinsByItself() const {

@@ -14,7 +14,50 @@ protected:
         SignIn();
         Enter("SunnyPoult");
     }
+
+    static SunnyPoult_QvGM& Slot() { return *Scenes::Find<SunnyPoult_QvGM>(); }
+    void WaitForRoll() {
+        WaitUntil("the roll", [] { return Slot()._S->Is<Slot_State_RollRun>(); });
+    }
 };
+
+// Every round celebrates its own win and lets the celebration run on while the game waits: the score holds it only
+// a moment, and the next round closes it.
+TEST_F(SunnyPoultRound, ARoundsCelebrationRunsOnUntilTheNextRound) {
+    const auto celebrating = [] { return Slot().mBigWinArtController->IsOpen; };
+    Deal("big-win");
+    Stake();
+    WaitUntil("the celebration", celebrating, kRoundTimeout);
+    const double start = Time::Now();
+    WaitUntil("rest", [this] { return Game().IsAtRest(); });
+    EXPECT_LT(Time::Now() - start, 4) << "the celebration's own ten seconds are not waited for";
+    EXPECT_TRUE(celebrating());
+    Deal("lose");
+    Stake();
+    WaitForRoll();
+    EXPECT_FALSE(celebrating());
+    PlayOut();
+    ExpectCreditSettled();
+}
+
+// A free round celebrates its own win; the free game's total is not celebrated, and the last round's celebration
+// is closed before the settlement.
+TEST_F(SunnyPoultRound, FreeRoundsCelebrateTheirOwnWinAndTheTotalNone) {
+    const auto celebrating = [] { return Slot().mBigWinArtController->IsOpen; };
+    Deal("free-big-win");
+    Stake();
+    PlayUntil("the first free round's celebration", [&] { return IsFreeSpin() && celebrating(); });
+    EXPECT_EQ(Round().FreeGameRound, 1);
+    PlayUntil("the settlement", [] { return Slot().banner->IsOpen(); });
+    EXPECT_FALSE(celebrating());
+    bool celebrated = false;
+    PlayUntil("the free game's end", [&] {
+        celebrated |= celebrating();
+        return Game().IsAtRest();
+    });
+    EXPECT_FALSE(celebrated) << "no celebration of the total";
+    ExpectCreditSettled();
+}
 
 // Taken up again, a free game waits for the first tap; the spins after it start by themselves, free.
 TEST_F(SunnyPoultRound, AResumedFreeGameWaitsForTheFirstTapOnly) {

@@ -16,6 +16,8 @@ constexpr float kPrizeBoard = 2.5f;
 // The vessel jumps three times and a short fourth, then closes.
 constexpr std::array kJumps{1.2f, 1.2f, 1.2f, 0.6f};
 constexpr float kClose = 1.4f;
+// How long the score waits for a round's own celebration, in a game that celebrates each round.
+constexpr float kRoundCelebrationHold = 0.6f;
 
 std::string PrizeSprite(const LocalJackpotStyle& style, int prize) {
     return fmt::format("{}{}", style.prize, prize);
@@ -91,7 +93,7 @@ int LevelWaysGame::DrawFrom(std::vector<int>& deck) const {
 }
 
 Routine LevelWaysGame::ShowFeatures() {
-    settlementHeld_ = prizeHeld_ && IsLastFreeSpin();
+    settlementHeld_ = (prizeHeld_ || celebratesEachRound) && IsLastFreeSpin();
     return settlementHeld_ ? Routine() : SlotGame::ShowFeatures();
 }
 
@@ -125,8 +127,27 @@ void LevelWaysGame::ShowWithoutPrize() {
     MainUser().SetArtWinCredit(MainUser().ArtWinCredit() - prize);
 }
 
+// The kind is the server's win's; the amount shown is the round's as the client prices it.
+void LevelWaysGame::ShowWins() {
+    SlotGame::ShowWins();
+    const int type = GetAwardShowType();
+    if (!celebratesEachRound || prizeHeld_ || type < kFirstCelebratedType) {
+        return;
+    }
+    mBigWinArtController->PlayAward(static_cast<WinKind>(type - 1), LocalTotalWin);
+    GameAudio().PlaySong(celebrationSongs[type == kFirstCelebratedType ? 0 : 1]);
+}
+
 Routine LevelWaysGame::Celebrate() {
-    return prizeHeld_ ? Routine() : SlotGame::Celebrate();
+    if (prizeHeld_) {
+        co_return;
+    }
+    if (!celebratesEachRound) {
+        co_await SlotGame::Celebrate();
+    } else if (GetWinCredit_OnlySlot() > 0) {
+        Flags().跳過滾動紀錄 = false;
+        co_await StateSecondsOrSkip(kRoundCelebrationHold);
+    }
 }
 
 Routine LevelWaysGame::BeforeSpin() {
@@ -143,9 +164,12 @@ Routine LevelWaysGame::BeforeSpin() {
         }
     }
     if (std::exchange(settlementHeld_, false)) {
-        co_await StartRoutine(ShowSettlement());
-        co_await CelebrateWin(freeGame.bonusWin);
         關閉中獎動畫();
+        co_await StartRoutine(ShowSettlement());
+        if (!celebratesEachRound) {
+            co_await CelebrateWin(freeGame.bonusWin);
+            關閉中獎動畫();
+        }
         Flags().準備完成 = true;
     }
     co_await SlotGame::BeforeSpin();

@@ -59,15 +59,25 @@ public:
     std::optional<Tap> NextFeatureTap() const override;
 
 protected:
+    // --- Set in the game's constructor ---
+    // Every round celebrates its own win as its show begins, the one that opens a free game and each free round
+    // included, and the celebration goes on into the rest until the next round or feature closes it: the score waits
+    // only a moment for it. The free game's total has no celebration; after the last free round's own, the settlement.
+    bool celebratesEachRound = false;
+    // The songs of such a celebration: of the smallest kind, and of the bigger ones.
+    std::array<AudioTag, 2> celebrationSongs;
+
     void OnStart() override;
     void OnIdle() override;
     void StartRound() override;
+    void ShowWins() override;
     // The local jackpot first, then the free game's shows.
     Routine BeforeSpin() override;
     // Until its prize is found, the shown credit and win leave it out, and the score celebrates nothing.
     bool CheckArtWinCredit(bool End, double SlowTime = 1) override;
     Routine Celebrate() override;
-    // The last free spin's settlement waits for a local jackpot of that spin.
+    // The last free spin's settlement waits for a local jackpot of that spin, or for the next idle in a game that
+    // celebrates each round.
     Routine ShowFeatures() override;
     // The pick game of the round's tier; by the end the prize is in the shown credit.
     virtual Routine PlayLocalJackpot(int tier, double prize);
