@@ -317,6 +317,12 @@ DealerDescriptor DescribeLeYunDaHao3Dealer() {
          .fits = StartsFreeGame,
          .then = {FreeSpin("collect", Put(SpinAgain, {5})), FreeSpin("collect", Put(SpinAgain, {9}))}},
         {.name = "free-jackpot", .arrange = six, .fits = StartsFreeGame, .then = {FreeSpin("jackpot")}},
+        // The round that opens the free game wins on its ways too.
+        {.name = "free-games-win",
+         .arrange = six,
+         .fits = [](const Spin& spin) { return StartsFreeGame(spin) && spin.Win() > 0; },
+         .rich = true,
+         .then = {FreeSpin("plain")}},
     };
     return DescribeSlot<LeYunDaHao3Dealer>({GameKind::LeYunDaHao3}, LeYunRoom(), StockScenarios() + own);
 }

@@ -20,8 +20,8 @@ constexpr float kBaseStopGap = 0.25f;
 constexpr float kTurboWait = 0.5f;
 constexpr float kFreeStopGap = 0.45f;
 constexpr float kPrewinHold = 2;
-constexpr int kPrewinFrom = 14;  // coins held before the spin, from which each free reel is held back
-constexpr float kTriggerShow = 2;
+constexpr int kPrewinFrom = 14;    // coins held before the spin, from which each free reel is held back
+constexpr float kTriggerShow = 2;  // the least a round that opens the free game is held
 constexpr float kOpening = 2.5f;
 constexpr float kCurtainMove = 0.7f;
 constexpr float kCurtainClosed = 2;
@@ -177,6 +177,17 @@ void LeYunDaHao3_QvGM::關閉中獎動畫() {
         GameAudio().StopSong(Song::LYDH3_YouWin_BGM);
         CheckBGM();
     }
+}
+
+Routine LeYunDaHao3_QvGM::Celebrate() {
+    const bool total = CheckFreeGame() && IsLastFreeSpin();
+    if (freeGame.bonusTime && !total) co_return;
+    EndStep();
+    const double win = total ? freeGame.bonusWin : GetWinCredit_OnlySlot();
+    const int type = GetAwardShowType(total ? freeGame.GameWin() : win);
+    const float seconds = GetAwardShowTime(type);
+    CelebratAnim_Start(type, seconds, win);
+    co_await HoldCelebration(triggered_ && seconds < 1 ? kTriggerShow : seconds);
 }
 
 // A celebrated win has its own song over the mode's, which comes back when the show closes.
@@ -485,8 +496,6 @@ Routine LeYunDaHao3_QvGM::ShowScore() {
         co_await CollectionShow();
         freeGame.spins = Round().FreeGameRoundTotal - Round().FreeGameRound;
         LocalUpdate();
-    } else if (triggered_) {
-        co_await StateSeconds(kTriggerShow);
     }
     co_await ShowFeatures();
     co_await CountUp();

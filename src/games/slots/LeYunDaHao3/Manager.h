@@ -69,6 +69,10 @@ protected:
     Routine ShowRetrigger() override;
     Routine ShowScore() override;
     Routine ShowSettlement() override;
+    // A base round celebrates its own win, and the one that opens the free game holds the score 2 s at least; free
+    // rounds celebrate nothing. After the settlement the free game's total is celebrated by the kind of what the free
+    // rounds won, with the whole as its amount.
+    Routine Celebrate() override;
     void CelebratAnim_Start(int type, float seconds, double win) override;
 
 private:

@@ -47,6 +47,26 @@ void Start(const FreeGameCase& game, ClientTest& test) {
     }
 }
 
+// The round that opens the free game celebrates its own win, for the time of its kind, and holds the score 2 s from
+// the celebration's start when that is shorter.
+TEST_F(LeYunDaHao3Round, TheRoundThatOpensTheFreeGameCelebratesItsOwnWin) {
+    const auto celebrating = [] { return Slot().winShow->AwardEnd; };
+    Deal("free-games-win");
+    Stake();
+    WaitUntil("the opening round's show", [] { return Slot()._S->Is<Slot_State_ScoreAnimation>(); }, kRoundTimeout);
+    const float seconds = GetAwardShowTime(GetAwardShowType());
+    ASSERT_GT(seconds, 0) << "the opening round wins";
+    WaitUntil("its celebration", celebrating);
+    const double start = Time::Now();
+    WaitUntil("its end", [&] { return !celebrating(); });
+    EXPECT_GE(Time::Now() - start, seconds - 0.05);
+    WaitUntil("the score's end", [] { return !Slot()._S->Is<Slot_State_ScoreAnimation>(); });
+    EXPECT_GE(Time::Now() - start, std::max(seconds, 2.0f) - 0.05);
+    EXPECT_FALSE(IsFreeSpin());
+    PlayOut();
+    ExpectCreditSettled();
+}
+
 TEST_F(LeYunDaHao3Round, EachFreeGameHasItsSpinsAndItsTopRowAndIsChargedAsTheServerCharges) {
     for (const FreeGameCase& game : kFreeGames) {
         SCOPED_TRACE(game.what);
