@@ -126,9 +126,10 @@ private:
         }
     }
 
-    // Outside the free game every win is celebrated for its kind's time, small ones too.
+    // Outside the free game every win is celebrated for its kind's time, small ones too, that of the round that opens
+    // it included: the free game begins only after that round.
     Routine Celebrate() override {
-        if (freeGame.bonusTime || CheckFreeGame()) {
+        if (freeGame.bonusTime || IsFreeSpin()) {
             co_await CorsairLineGame::Celebrate();
             co_return;
         }

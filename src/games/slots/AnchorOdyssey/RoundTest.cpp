@@ -1,6 +1,9 @@
 // The free game as the player meets it: its box comes up once its opening is over.
 #include "engine/Scenes.h"
+#include "slot/RoundChecks.h"
+#include "slot/SlotStates.h"
 #include "slot/kit/Banner.h"
+#include "slot/kit/SlotGame.h"
 #include "tests/support/ClientTest.h"
 
 namespace gh {
@@ -15,6 +18,24 @@ protected:
         Enter("AnchorOdyssey");
     }
 };
+
+// The round that opens the free game is still a plain round: its win is celebrated for its kind's time.
+TEST_F(AnchorOdysseyRound, TheRoundThatOpensTheFreeGameCelebratesItsOwnWin) {
+    const auto celebrating = [] { return Scenes::Find<SlotGame>()->winShow->AwardEnd; };
+    Deal("free-games");
+    Stake();
+    WaitUntil(
+        "the round's show", [] { return Scenes::Find<SlotGame>()->_S->Is<Slot_State_ScoreAnimation>(); }, kGameTimeout);
+    const float seconds = GetAwardShowTime(GetAwardShowType());
+    ASSERT_GT(seconds, 0) << "three scatters pay";
+    WaitUntil("the celebration", celebrating);
+    const double start = Time::Now();
+    WaitUntil("its end", [&] { return !celebrating(); });
+    EXPECT_GE(Time::Now() - start, seconds - 0.05);
+    EXPECT_FALSE(IsFreeSpin());
+    PlayOut();
+    ExpectCreditSettled();
+}
 
 TEST_F(AnchorOdysseyRound, TheFreeGamesBoxComesUpWhenItsOpeningIsOver) {
     const auto box = [] { return Scenes::FindNode("FreeGameBox", true)->ActiveInHierarchy(); };
