@@ -1,0 +1,42 @@
+#include "games/slots/PayoutTorrent/History.h"
+
+#include "games/history/SlotRecords.h"
+#include "games/slots/PayoutTorrent/Rules.h"
+
+namespace gh::payout_torrent {
+namespace {
+
+// A board at `piece` of the record and its wins after it, each "line_key_multiplier_pay_win".
+HistoryStep ReadStep(const RecordText& parts, int piece, const HistoryRow& row, bool doubledWilds) {
+    Board board = parts.Cut(piece, ',').Ints();
+    std::ranges::replace(board, Wild, doubledWilds ? Wildx2 : Wild);
+    HistoryStep step{.board = HistoryBoard::Of(board, kGrid.Reels(), kGrid.MaxRows())};
+    for (const RecordText& win : parts.Entries(piece + 1)) {
+        const int line = win.Int(0);
+        const std::string odds = win[3] + (win.Number(2) > 1 ? " × " + win[2] : "");
+        step.lines.push_back(line > kBurstLineBase ? SymbolCountRow(PTA, line - kBurstLineBase, odds, win.Number(4))
+                                                   : PayLineRow(kGrid, kLines, line, odds, row, win.Number(4)));
+    }
+    return step;
+}
+
+}  // namespace
+
+HistoryRound ReadRecord(const HistoryRow& row) {
+    const RecordText parts(row.result, ';');
+    const RecordText free = parts.Cut(4, '_');
+    HistoryRound round;
+    NoteFreeSpin(round, free, 2);
+    const bool doubledWilds = round.free && Buffs::Of(free.Int(1)).x2;
+    round.steps.push_back(ReadStep(parts, 0, row, doubledWilds));
+    if (parts.Has(2)) {
+        round.steps.push_back(ReadStep(parts, 2, row, doubledWilds));
+        round.steps.back().title = Tr("history.respin");
+    }
+    if (free[0] == "2") {
+        MarkBought(round, row.totalBet);
+    }
+    return round;
+}
+
+}  // namespace gh::payout_torrent

@@ -1,0 +1,44 @@
+#include "games/slots/PayoutTorrent/History.h"
+
+#include <gtest/gtest.h>
+
+#include "core/Stores.h"
+
+namespace gh::payout_torrent {
+namespace {
+
+constexpr std::string_view kCells = "1,2,3,4,5,6,7,8,9,1,2,3,4,5,6";
+
+// Each page of a bought round, the spin's and the respin's, is totalled at the bet it was bought for when it won,
+// and has no total row when it did not.
+TEST(PayoutTorrentHistory, EachPageOfABoughtRoundThatWonIsTotalledAtTheBetItWasBoughtFor) {
+    const int multiple = std::exchange(Room().IndepGameBetMulti, 50);
+    struct Case {
+        const char* what;
+        const char* spinWins;
+        const char* respinWins;
+    };
+    for (const Case& c : {Case{"both won", "1_0_1_5_2.5,", "106_0_1_20_10,"},
+                          Case{"only the respin", "", "106_0_1_20_10,"}, Case{"only the spin", "1_0_1_5_2.5,", ""}}) {
+        SCOPED_TRACE(c.what);
+        const HistoryRound round =
+            ReadRecord({.totalBet = 100,
+                        .result = fmt::format("{};{};{};{};2_0_10_1", kCells, c.spinWins, kCells, c.respinWins),
+                        .bet = "0.1"});
+        ASSERT_EQ(round.steps.size(), 2u);
+        EXPECT_EQ(round.marks.size(), 1u) << "marked as bought";
+        for (const auto& [step, wins] : {std::pair{&round.steps[0], c.spinWins}, {&round.steps[1], c.respinWins}}) {
+            if (*wins == '\0') {
+                EXPECT_FALSE(step->total);
+                continue;
+            }
+            ASSERT_TRUE(step->total);
+            EXPECT_EQ(step->total->bet, 2);
+            EXPECT_EQ(step->total->win, step->lines.at(0).win.value_or(0));
+        }
+    }
+    Room().IndepGameBetMulti = multiple;
+}
+
+}  // namespace
+}  // namespace gh::payout_torrent
