@@ -51,6 +51,7 @@ SunWyrm_QvGM::SunWyrm_QvGM() : LevelWaysGame(BowlStyle()) {
     tick = Tick::FixedStep;
     rhythm = {.gap = kStopGap, .turboWait = kStopGap};
     times.opening = 2;
+    times.skipGuard = 0.01f;
 }
 
 void SunWyrm_QvGM::OnStart() {

@@ -65,6 +65,19 @@ TEST_F(SunWyrmRound, TheMoneyTreesShowAtFreeSpinsOnly) {
     PlayOut();
 }
 
+// A round's celebration drops taps only for its first hundredth of a second; a tap after that ends it at once.
+TEST_F(SunWyrmRound, ATapJustAfterACelebrationStartsEndsIt) {
+    Deal("big-win");
+    Stake();
+    WaitUntil("the celebration", [] { return Slot().mBigWinArtController->IsOpen; }, kRoundTimeout);
+    Wait(0.1);
+    Tap("SpinButton");
+    Wait(0.1);
+    EXPECT_FALSE(Slot().mBigWinArtController->IsOpen);
+    PlayOut();
+    ExpectCreditSettled();
+}
+
 // The bowl's prize is celebrated for the time its size earns, unless the player taps while the game is idle: that
 // ends the celebration at once and asks for the next spin.
 TEST_F(SunWyrmRound, ATapWhileIdleEndsTheBowlsCelebrationAndSpins) {
