@@ -101,7 +101,10 @@ constexpr std::array kForced{
     ForcedCart{"die-wilds", Wilds, 4},
     ForcedCart{"two-dice", Multiplier, 9},
     ForcedCart{"cart-during-respins", WinSpins, 2},
+    ForcedCart{"cart-in-award", Small, 5},
 };
+// The step of "cart-in-award" whose award spin blows up a cart of its own.
+constexpr std::string_view kAwardThatBlasts = "award-blasts-cart";
 constexpr int kForcedReel = 2;
 constexpr double kBigWinRate = 50;  // the least win, in total bets, that the big-win show celebrates
 
@@ -160,7 +163,7 @@ private:
             if (spin.scenario == forced.scenario) {
                 mine.carts[kForcedReel + 1] = forced.award;
                 mine.values[kForcedReel + 1] = forced.value;
-                if (forced.scenario == "cart-during-respins") {
+                if (forced.scenario == "cart-during-respins" || forced.scenario == "cart-in-award") {
                     mine.carts[kReels] = Ore;
                     mine.values[kReels] = 5;
                 }
@@ -173,7 +176,7 @@ private:
             }
         }
         if (awardSpin) {
-            HoldAwardedReels(stored, spin.board);
+            HoldAwardedReels(stored, spin.board, spin.scenario == kAwardThatBlasts);
         }
         if (bonusRespin) {
             for (const int cell : mine.wilds) {
@@ -275,14 +278,15 @@ private:
         spin.detail = std::move(judged);
     }
 
-    // The reels of the carts blown up stand as they were; the others land no dynamite, as no cart awaits it.
-    void HoldAwardedReels(const Mine& stored, Board& board) {
+    // The reels of the carts blown up stand as they were; the others land no dynamite, as no cart awaits it, unless
+    // the award spin is to blow up another cart.
+    void HoldAwardedReels(const Mine& stored, Board& board, bool blasts) {
         for (int reel = 0; reel < kReels; ++reel) {
             for (int row = 0; row < kRows; ++row) {
                 const int cell = reel * kRows + row;
                 if (std::ranges::count(stored.awarded, reel) > 0 && cell < std::ssize(stored.board)) {
                     board[cell] = stored.board[cell];
-                } else if (board[cell] == Dynamite) {
+                } else if (board[cell] == Dynamite && !blasts) {
                     board[cell] = DrawSymbol(reel);
                 }
             }
@@ -395,6 +399,14 @@ DealerDescriptor DescribeMightyDiggerDealer() {
                              {.arrange = Put(Dynamite, {13}),
                               .fits = [](const Spin& spin) { return spin.respin && Blasts(spin, 4); }},
                              respin};
+        }
+        if (scenario.name == "cart-in-award") {
+            // The award spin of the small prize blows up the Ore cart over reel 4, which the spin after it pays.
+            scenario.then = {
+                {.name = std::string(kAwardThatBlasts),
+                 .arrange = Put(Dynamite, {13}),
+                 .fits = [](const Spin& spin) { return spin.respin && JudgedOf(spin).hit == std::vector{4}; }},
+                award};
         }
         if (scenario.name == "cart-in-super-bonus") {
             // The first spin of the super bonus blows up a cart of its own.

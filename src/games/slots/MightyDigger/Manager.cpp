@@ -24,9 +24,16 @@ constexpr float kSuspense = 2;
 // the dice carts' title stands before the dice shake, and their totals after they fall; planted wilds fly, land and
 // settle.
 constexpr float kBombFlight = 0.9f;  // up to the carts and back
+constexpr float kBombTurn = 90;      // degrees, one way up and the other way down
+constexpr float kBombDrop = 30;      // above the dynamite that it falls back to
+constexpr float kBombSize = 72;
 constexpr float kCartReveal = 3;
 constexpr float kCartHold = 3;
 constexpr float kBeforeTitle = 0.6f;
+// The heights of the title's rows from the bottom, and of its caption over the highest.
+constexpr std::array kTitleRowY{-4.f, 73.f, 147.f};
+constexpr float kTitleCaptionY = 74;
+constexpr float kTitleMargin = 12;
 constexpr float kTitleTime = 3;
 constexpr float kDiceShake = 3;
 constexpr float kDiceResult = 3;
@@ -91,7 +98,7 @@ MightyDigger_QvGM::MightyDigger_QvGM() {
             .win = MD_symbol_normal,
             .scatterWin = MD_symbol_scatter,
             .celebration = MD_megawin,
-            .freeGameStart = MD_FreeGame_title,
+            .freeGameStart = {},  // the opening's clip sounds it
             .retrigger = MD_FreeGame_title,
             .settlement = {}};  // it sounds as the settlement closes
     tick = Tick::Both;
@@ -112,6 +119,7 @@ void MightyDigger_QvGM::OnStart() {
     }
     // The train first, so that a respin bonus taken up labels its carts.
     train->Paint(Round().RightWild_X, Round().PlayerFightMove);
+    opening->Get<Animator>().onEvent.Subscribe(*this, &MightyDigger_QvGM::OnOpeningEvent);
     SlotGame::OnStart();
     StartRoutine(DrawGrandFactor());
     FillBowl();
@@ -203,6 +211,7 @@ void MightyDigger_QvGM::ResumeAward() {
     }
     awarded_ = HeldReels();
     owed_ = awarded_;
+    owedUnknown_ = awarded_.size() > 1;
     awardByItself_ = false;
     isMincartAward_ = true;
     bonus_.bonusWin = Round().TreeType;
@@ -215,7 +224,7 @@ void MightyDigger_QvGM::ResumeAward() {
 }
 
 bool MightyDigger_QvGM::CheckBGM() {
-    if (bonus_.respinTime && !freeGame.bonusTime) {
+    if ((bonus_.respinTime && !freeGame.bonusTime) || opening_) {
         return false;  // the bonus keeps the song it opened with
     }
     return SlotGame::CheckBGM();
@@ -249,6 +258,7 @@ void MightyDigger_QvGM::StartRound() {
     isGameStart_ = true;
     paid_ = std::exchange(owed_, {});
     awardRound_ = !paid_.empty();
+    cartsFromServer_ = std::exchange(owedUnknown_, false) && awardRound_;
     respinRound_ = !awardRound_ && bonus_.respinTime && bonus_.respins > 0;
     hit_.clear();
     sweep_ = false;
@@ -314,6 +324,10 @@ Outcome MightyDigger_QvGM::Evaluate(const Board& board) {
     const CartPay carts =
         PayCarts(Round().RightWild_X, Round().PlayerFightMove, paying, before, stake.totalBet, Round().Bonus);
     result.extra = carts.amounts + carts.jackpot;
+    if (cartsFromServer_) {
+        result.extra = 0;
+        result.extra = std::max(GetWinCredit_OnlySlot() - result.Total(), 0.0);
+    }
     result.scatters.isWin = !hit_.empty();
     return result;
 }
@@ -349,18 +363,45 @@ Routine MightyDigger_QvGM::ShakeScreen() {
     stage->position = home;
 }
 
-// A while after the round that won it, the super bonus opens, and the bowl goes into it with its coins.
+// A while after the round that won it, the super bonus opens, and the bowl goes into it with its coins. Its opening
+// sounds its title as it starts, and the super bonus's music as it ends.
 Routine MightyDigger_QvGM::OpenFreeGame() {
     co_await StateSeconds(kBeforeOpening);
     bowl->GetNode().Get<Animator>().Play("IntoBonus");
-    co_await SlotGame::OpenFreeGame();
+    freeGame.Begin(LocalTotalWin, LocalTotalWin);
+    LocalUpdate();
     // Its win starts from the cart award's that won it, the round that blew up the cart included.
     freeGame.bonusWin = bonus_.bonusWin;
     SetBonusGameTxt(true);
     countFrom_ = BonusTotal();
     banner->Open(FreeSpinsWonText(freeGame.spins, freeGame.mutiplier));
+    opening_ = true;
+    opening->SetActive(true);
+    opening->Get<Animator>().Play("epicBonusOP");
     co_await StateSeconds(kOpening);
     banner->Close();
+    // Its music is on by now; should its clip have been cut short, the music is started here.
+    opening_ = false;
+    CheckBGM();
+}
+
+void MightyDigger_QvGM::OnOpeningEvent(const ClipEvent& event) {
+    if (event.name == "FreeGaminIn") {
+        FreeGameOP();
+    } else if (event.name == "FreeGameOPout") {
+        FreeGameBGM();
+    }
+}
+
+void MightyDigger_QvGM::FreeGameOP() {
+    GameAudio().StopSong(MightyDigger_Song::MD_NormalGame_BGM, false);
+    GameAudio().PlaySound(MD_FreeGame_title);
+}
+
+void MightyDigger_QvGM::FreeGameBGM() {
+    GameAudio().PlaySong(MightyDigger_Song::MD_FreeGame_BGM);
+    GameAudio().StopSong(MightyDigger_Song::MD_NormalGame_BGM, false);
+    GameAudio().StopSound(MD_FreeGame_title);
 }
 
 void MightyDigger_QvGM::FillBowl() {
@@ -541,18 +582,26 @@ Routine MightyDigger_QvGM::RollDiceOf(const std::vector<int>& carts) {
     }
 }
 
-// A bomb rises from the dynamite of each reel blown up to the cart above it, and falls back.
+// A bomb rises from the dynamite of each reel blown up to the cart above it, turning a quarter on its way up, and
+// falls back turning the other way, to a little above where it rose from.
 void MightyDigger_QvGM::FlyBombs() {
     for (const int reel : hit_) {
         for (const int cell : reels->CellsOf(reel)) {
             if (reels->mResult.at(cell) != Dynamite) {
                 continue;
             }
-            Node& from = reels->Cell(cell).GetNode();
-            Node& cart = train->CartOver(reel);
-            Fly("Bomb", from, cart, kBombFlight / 2, 72).OnComplete([&from, &cart] {
-                Fly("Bomb", cart, from, kBombFlight / 2, 72);
+            const Vec3 from = reels->Cell(cell).GetNode().WorldPosition();
+            const Vec3 top{from.x, train->CartOver(reel).WorldPosition().y, from.z};
+            Node& bomb = AddNode(Scenes::Current(), "Bomb", from.XY());
+            SetSorting(bomb, SortingLayer::Default, kFeatureOrder + 1);
+            AddImage(bomb, "Picture", "Bomb", {}, {kBombSize, kBombSize}).preserveAspect = true;
+            Tweens::MoveWorld(bomb, top, kBombFlight / 2).OnComplete([&bomb, from] {
+                Tweens::MoveWorld(bomb, from + Vec3{0, kBombDrop, 0}, kBombFlight / 2).OnComplete([&bomb] {
+                    bomb.Destroy();
+                });
+                Tweens::Rotate(bomb, -kBombTurn, kBombFlight / 2);
             });
+            Tweens::Rotate(bomb, kBombTurn, kBombFlight / 2);
             break;
         }
     }
@@ -570,20 +619,18 @@ Routine MightyDigger_QvGM::MarkRespinBonus() {
     co_await Seconds(kSpinsMark);
 }
 
-// The dice carts open the respin bonus: its title names what they give, their dice shake, and fall on the server's
-// totals; a wilds cart's wilds fly to their cells.
+// The dice carts open the respin bonus: its title names what they give and stands while their dice shake, and goes
+// as they fall on the server's totals; a wilds cart's wilds then fly to their cells.
 Routine MightyDigger_QvGM::RollDice(const std::vector<int>& carts, const std::vector<int>& kinds) {
     co_await Seconds(kBeforeTitle);
-    GameAudio().PlaySound(MD_SpinGame_title);
-    banner->Open(RespinTitle(kinds));
+    AwardTitleAnim(kinds);
     co_await Seconds(kTitleTime);
-    // The title goes before the dice shake, so that the train stands in full view.
-    banner->Close();
     PlayMiner("DiceRoll");
     for (const int reel : carts) {
         StartRoutine(train->ShakeDice(reel, kDiceShake));
     }
     co_await Seconds(kDiceShake);
+    awardTitle->Get<Animator>().Play("BonusOut");
     for (const int reel : carts) {
         const auto at = static_cast<std::size_t>(reel + 1);
         train->ShowDice(reel, At(Round().RightWild_X, at), At(Round().PlayerFightMove, at),
@@ -628,16 +675,29 @@ void MightyDigger_QvGM::PinWilds() {
     }
 }
 
-// The rows of the kinds that the dice give, from the top: the multiplier, the respins, the wilds.
-BannerText MightyDigger_QvGM::RespinTitle(const std::vector<int>& kinds) {
-    BannerText text{.title = Tr("md.respin")};
-    for (const auto& [kind, caption] :
-         {std::pair{Multiplier, "md.multiplier"}, std::pair{WinSpins, "md.respins"}, std::pair{Wilds, "md.wilds"}}) {
-        if (Contains(kinds, kind)) {
-            text.rows.push_back({Tr(caption), ""});
+// The title shows a row for each kind that the dice give, stacked from the bottom: the wilds, the respins, the
+// multiplier. Its caption stands over the highest.
+void MightyDigger_QvGM::AwardTitleAnim(const std::vector<int>& kinds) {
+    std::size_t shown = 0;
+    for (const auto& [kind, row] :
+         {std::pair{Wilds, "Wilds"}, std::pair{WinSpins, "Respins"}, std::pair{Multiplier, "Multiplier"}}) {
+        Node& node = awardTitle->Child(row);
+        node.SetActive(Contains(kinds, kind));
+        if (node.ActiveSelf()) {
+            node.position = {0, kTitleRowY.at(shown++), 0};
         }
     }
-    return text;
+    const float caption = kTitleRowY.at(std::max<std::size_t>(shown, 1) - 1) + kTitleCaptionY;
+    awardTitle->Child("Caption").position = {0, caption, 0};
+    // Its panel holds the rows shown and the caption.
+    const float bottom = kTitleRowY.front() - kTitleRow.y / 2 - kTitleMargin;
+    const float top = caption + kTitleRow.y / 2 + kTitleMargin;
+    Node& back = awardTitle->Child("Back");
+    back.size.y = top - bottom;
+    back.position = {0, (top + bottom) / 2, 0};
+    awardTitle->SetActive(true);
+    awardTitle->Get<Animator>().Play("BonusIn");
+    GameAudio().PlaySound(MD_SpinGame_title);
 }
 
 Routine MightyDigger_QvGM::ShowJackpot(const Phrase& title, double win) {

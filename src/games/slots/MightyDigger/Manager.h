@@ -30,6 +30,11 @@ public:
     Ref<Image> bowl;
     Ref<Node> bonusBox;  // respins left, the multiplier and the bonus win, while the respin bonus runs
     Ref<Node> bonusWinText;
+    // The title of a dice award, over the reels: a row for each kind of dice that it gives.
+    Ref<Node> awardTitle;
+    // The super bonus's opening, whose clip "epicBonusOP" raises "FreeGaminIn" as it starts and "FreeGameOPout" as
+    // it ends.
+    Ref<Node> opening;
     Ref<Skeleton> miner;
     Ref<Node> stage;  // shaken by the blasts
     // While a feature runs, its total takes the credit's place.
@@ -46,6 +51,10 @@ private:
     bool CheckBGM() override;
     Routine BeforeSpin() override;
     Routine OpenFreeGame() override;
+    void OnOpeningEvent(const ClipEvent& event);
+    // The opening's sounds: its title, then the super bonus's music in place of the normal game's.
+    void FreeGameOP();
+    void FreeGameBGM();
     bool SpinsByItself() const override;
     bool NextSpinIsFree() const override;
     void StartRound() override;
@@ -78,7 +87,7 @@ private:
     Routine MarkRespinBonus();
     Routine RollDice(const std::vector<int>& carts, const std::vector<int>& kinds);
     Routine PlantWilds(int fromReel);
-    static BannerText RespinTitle(const std::vector<int>& kinds);
+    void AwardTitleAnim(const std::vector<int>& kinds);
     Routine ShowJackpot(const Phrase& title, double win);
     void ReadRespins();
     void ShowBonusBox();
@@ -104,10 +113,15 @@ private:
     std::vector<int> paid_;       // those that the round on screen pays, as the award round
     bool awardByItself_ = false;  // the award round starts without a tap, as it does but when taken up again
     bool awardRound_ = false;     // the round on screen is an award round, which costs nothing and holds its reels
-    bool sweep_ = false;          // this round blows up the last of the five carts
+    // Taken up with several carts blown up and their award owed, the game can't tell which of them are still to pay:
+    // the round that pays them then takes their pay from the server's win.
+    bool owedUnknown_ = false;
+    bool cartsFromServer_ = false;  // the round on screen is that round
+    bool sweep_ = false;            // this round blows up the last of the five carts
     bool isMincartAward_ = false;
     bool respinRound_ = false;  // the round on screen is a respin, which costs nothing
     bool isGameStart_ = false;
+    bool opening_ = false;   // the super bonus's opening is on, which starts its music itself
     double standInWin_ = 0;  // the round's win that the total started from, outside both bonuses
     double countFrom_ = 0;   // the total before the round on screen
     float fakeOdds_ = 1;     // the grand jackpot's, to cents
@@ -119,6 +133,8 @@ private:
 inline constexpr Vec2 kBonusBoxAt{kSideColumnX, 140};
 inline constexpr Vec2 kBonusBoxInFreeGameAt{kSideColumnX, -115};
 inline constexpr Vec2 kBonusWinTextAt{kSideColumnX, 30};
+// A row of the dice award's title.
+inline constexpr Vec2 kTitleRow{360, 66};
 
 void BuildScene(Node& scene);
 

@@ -96,6 +96,67 @@ TEST_F(MightyDiggerRound, ABlownUpCartIsPaidByTheUnchargedRoundAfterItWhichHolds
     ExpectCreditSettled();
 }
 
+// An award round that blows up another cart pays the carts it was owed, celebrates nothing and turns the new cart
+// over; the game is then owed one more award round, which starts by itself, costs nothing, holds the reels of both
+// carts as they were, pays the new cart and celebrates the whole award.
+TEST_F(MightyDiggerRound, AnAwardRoundThatBlowsUpAnotherCartOwesAnotherWhichPaysIt) {
+    constexpr int kFramesOfNoTime = 2;
+    const auto lit = [](int reel) { return Slot().train->CartOver(reel).Child("Glow").ActiveSelf(); };
+    const auto cellsOf = [](int reel) {
+        std::vector<int> cells;
+        for (const int cell : Slot().reels->CellsOf(reel)) {
+            cells.push_back(Slot().reels->mResult.at(cell));
+        }
+        return cells;
+    };
+    Deal("cart-in-award");
+    Stake();
+    const int dealt = RoundsDealt();
+    WaitForState<Slot_State_ScoreAnimation>();
+    const std::vector<int> blasted = cellsOf(2);
+    double award = MainUser().WinCredit();
+    WaitForState<Slot_State_RollRun>();
+    WaitForState<Slot_State_ScoreAnimation>();
+    EXPECT_EQ(RoundsDealt(), dealt + 1);
+    EXPECT_DOUBLE_EQ(Slot().outcome.extra, 5 * MainUser().TotalBet) << "the small prize";
+    EXPECT_TRUE(std::ranges::count(cellsOf(4), Dynamite) > 0);
+    const std::vector<int> blastedInAward = cellsOf(4);
+    award += MainUser().WinCredit();
+    int celebrating = 0;
+    WaitUntil("the new cart blown up", [&] {
+        celebrating += Slot().winShow->AwardEnd ? 1 : 0;
+        return lit(4);
+    });
+    EXPECT_LE(celebrating, kFramesOfNoTime);
+    EXPECT_TRUE(lit(2));
+
+    WaitForState<Slot_State_RollRun>();
+    EXPECT_EQ(RoundsDealt(), dealt + 2) << "the next award round goes out by itself";
+    EXPECT_EQ(Records().back().TotalBet, 0);
+    EXPECT_FALSE(Slot().reels->ReelAt(2).IsSpinning());
+    EXPECT_FALSE(Slot().reels->ReelAt(4).IsSpinning());
+    EXPECT_TRUE(Slot().reels->ReelAt(0).IsSpinning());
+    EXPECT_EQ(cellsOf(2), blasted);
+    EXPECT_EQ(cellsOf(4), blastedInAward);
+    EXPECT_DOUBLE_EQ(Slot().outcome.extra, 5 * MainUser().TotalBet) << "the Ore cart's five";
+    WaitForState<Slot_State_ScoreAnimation>();
+    award += MainUser().WinCredit();
+    const double scored = Time::Now();
+    WaitUntil("the award's celebration", [] { return Slot().winShow->AwardEnd; });
+    EXPECT_GE(Time::Now() - scored, 1.5 - 0.05) << "3 s of the state's clock";
+    celebrating = 0;
+    WaitUntil("the award's end", [&] {
+        celebrating += Slot().winShow->AwardEnd ? 1 : 0;
+        return Slot()._S->Is<Slot_State_Reset>();
+    });
+    EXPECT_GT(celebrating, kFramesOfNoTime);
+    EXPECT_FALSE(lit(2) || lit(4)) << "the award is over";
+    EXPECT_NEAR(Slot().Bonus().bonusWin, award, 1e-9) << "the three rounds' wins";
+    PlayOut();
+    EXPECT_EQ(RoundsDealt(), dealt + 2);
+    ExpectCreditSettled();
+}
+
 // Left after a cart was blown up, the game is taken up with its award round owed: the cart lit, the win so far in the
 // credit's place, and the round waiting for a tap. It then costs nothing and holds the cart's reel.
 TEST_F(MightyDiggerRound, AnAwardRoundOwedIsTakenUpAndWaitsForATap) {
@@ -254,6 +315,66 @@ TEST_F(MightyDiggerRound, TwoDiceShowTheirTotalAndTheMultiplierTakesIt) {
     ExpectCreditSettled();
 }
 
+// A dice cart's title stands, with nothing dimming the train, from 0.6 s after the award until its dice have shaken
+// 3 s more and fall; it shows only the rows of the kinds the dice give, the lowest at the bottom.
+TEST_F(MightyDiggerRound, TheDiceTitleStandsThroughTheShake) {
+    const Node& title = *Slot().awardTitle;
+    const Node& cart = Slot().train->CartOver(2);
+    Deal("die-wilds");
+    Stake();
+    WaitUntil("the title", [&title] { return title.ActiveSelf(); }, kRoundTimeout);
+    const double shown = Time::Now();
+    EXPECT_TRUE(title.Child("Wilds").ActiveSelf());
+    EXPECT_FLOAT_EQ(title.Child("Wilds").position.y, -4);
+    EXPECT_FALSE(title.Child("Respins").ActiveSelf());
+    EXPECT_FALSE(title.Child("Multiplier").ActiveSelf());
+    EXPECT_FALSE(Slot().banner->IsOpen());
+    Wait(3 + 1.5);
+    EXPECT_TRUE(title.ActiveSelf()) << "in the middle of the shake";
+    EXPECT_TRUE(title.Get<Animator>().IsIn("BonusIn"));
+    EXPECT_FALSE(Slot().banner->IsOpen());
+    EXPECT_EQ(cart.Child("Value").Get<Text>().GetText(), "") << "the dice not yet fallen";
+    WaitUntil("the title going", [&title] { return title.Get<Animator>().IsIn("BonusOut"); });
+    EXPECT_NEAR(Time::Now() - shown, 6, 0.1);
+    EXPECT_EQ(cart.Child("Value").Get<Text>().GetText(), "4") << "as the dice fall";
+    PlayOut();
+    ExpectCreditSettled();
+}
+
+// A bomb rises from the dynamite to its cart turning a quarter one way, and falls back, to a little above where it
+// rose from, turning the other way.
+TEST_F(MightyDiggerRound, TheBombsTurnOneWayUpAndTheOtherDown) {
+    Deal("cart-small");
+    Stake();
+    WaitUntil("the bomb", [] { return Scenes::FindNode("Bomb") != nullptr; }, kRoundTimeout);
+    const Node* bomb = Scenes::FindNode("Bomb");
+    const float from = bomb->WorldPosition().y;
+    const float cart = Slot().train->CartOver(2).WorldPosition().y;
+    float top = from;
+    float turnAtTop = 0;
+    float least = 0;
+    float last = from;
+    WaitUntil("the bomb's flight", [&] {
+        bomb = Scenes::FindNode("Bomb");
+        if (bomb == nullptr) {
+            return true;
+        }
+        last = bomb->WorldPosition().y;
+        if (last > top) {
+            top = last;
+            turnAtTop = bomb->rotation.z;
+        }
+        least = std::min(least, bomb->rotation.z);
+        return false;
+    });
+    // Sampled a frame at a time, it may be seen a little short of where it goes.
+    EXPECT_NEAR(top, cart, 3);
+    EXPECT_NEAR(turnAtTop, 90, 1);
+    EXPECT_NEAR(least, -90, 1);
+    EXPECT_GT(last, from) << "it falls back short of the dynamite";
+    PlayOut();
+}
+
 // The stopped reels rest a second of the state's clock, which runs at twice the pace, before the score; a round
 // rests 0.1 s at its end, and 1.5 s while auto play goes on.
 TEST_F(MightyDiggerRound, TheReelsRestBeforeTheScoreAndAutoPlayRestsLongerAtTheEnd) {
@@ -341,7 +462,8 @@ TEST_F(MightyDiggerRound, TheSettlementSoundsAsItCloses) {
 }
 
 // The super bonus opens 3 s of the state's clock, which runs at twice the pace, after the round that won it, and
-// its opening stands 11.4 s of that clock.
+// its opening stands 11.4 s of that clock. It sounds its title as it starts, with no music, and the super bonus's
+// music comes in as its clip ends.
 TEST_F(MightyDiggerRound, TheSuperBonusOpensAWhileAfterItsRoundAndStandsOnTheStateClock) {
     Deal("super-bonus");
     Stake();
@@ -352,8 +474,18 @@ TEST_F(MightyDiggerRound, TheSuperBonusOpensAWhileAfterItsRoundAndStandsOnTheSta
     const double ended = Time::Now();
     WaitUntil("the opening", [] { return Slot().banner->IsOpen(); });
     const double opened = Time::Now();
-    WaitUntil("the opening closed", [] { return !Slot().banner->IsOpen(); }, kRoundTimeout);
     EXPECT_NEAR(opened - ended, 1.5, 0.1);
+    WaitUntil("the opening's title", [] { return GameAudio().IsSoundPlaying(MightyDigger_Sound::MD_FreeGame_title); });
+    EXPECT_LT(Time::Now() - opened, 0.1) << "as it starts";
+    EXPECT_FALSE(GameAudio().IsSpecialSongPlaying(MightyDigger_Song::MD_NormalGame_BGM));
+    WaitUntil("the super bonus's music", [] {
+        EXPECT_TRUE(Slot().banner->IsOpen());
+        return GameAudio().IsSpecialSongPlaying(MightyDigger_Song::MD_FreeGame_BGM);
+    });
+    EXPECT_NEAR(Time::Now() - opened, 5.4, 0.1) << "as the opening's clip ends";
+    EXPECT_FALSE(GameAudio().IsSoundPlaying(MightyDigger_Sound::MD_FreeGame_title));
+    EXPECT_FALSE(GameAudio().IsSpecialSongPlaying(MightyDigger_Song::MD_NormalGame_BGM));
+    WaitUntil("the opening closed", [] { return !Slot().banner->IsOpen(); }, kRoundTimeout);
     EXPECT_NEAR(Time::Now() - opened, 5.7, 0.1);
     PlayOut();
     ExpectCreditSettled();

@@ -18,6 +18,14 @@ constexpr Vec2 kMinerAt{-kSideColumnX + 12, -150};
 constexpr Vec2 kMinerSize{104, 104};
 constexpr Vec2 kJackpotsAt{-kSideColumnX, 45};
 constexpr Vec2 kJackpotSize{150, 34};
+constexpr Vec2 kAwardTitleAt{0, -112};
+constexpr float kTitleWidth = 560;
+// The opening's clip lasts as long as the opening stands on the state clock, which runs at twice the pace; it sounds
+// the title at once and the music a moment before it ends.
+constexpr float kOpeningClip = 5.7f;
+constexpr float kOpeningIn = 0.02f;
+constexpr float kOpeningOut = 5.4f;
+constexpr float kOpeningRays = 900;
 constexpr double kGrandInThousands = 10'000;
 constexpr double kGrandInMillions = 1'000'000;
 
@@ -68,6 +76,43 @@ Node& AddBonusWinText(Node& stage) {
     return node;
 }
 
+// The title of a dice award over the reels, below the train, whose dice stay in sight as they shake. Its rows are
+// placed by the game, for the kinds that the dice give.
+Node& AddAwardTitle(Node& stage) {
+    Node& title = AddNode(stage, "AwardTitle", kAwardTitleAt);
+    AddImage(title, "Back", "BannerPanel", {}, {kTitleWidth, kTitleRow.y});
+    AddText(title, "Caption", Tr("md.respin").Str(), {}, {520, 64}, look::kGoldValue.Sized(50));
+    for (const auto& [row, caption, die] :
+         {std::tuple{"Multiplier", "md.multiplier", "Dice122"}, std::tuple{"Respins", "md.respins", "Dice121"},
+          std::tuple{"Wilds", "md.wilds", "Dice123"}}) {
+        Node& node = AddNode(title, row, {});
+        AddImage(node, "Panel", "BonusPanel", {}, kTitleRow);
+        AddImage(node, "Die", die, {-kTitleRow.x / 2 + 44, 0}, {46, 46});
+        AddText(node, "Caption", Tr(caption).Str(), {24, 0}, {kTitleRow.x - 110, kTitleRow.y - 16},
+                look::kGoldValue.Sized(34));
+    }
+    title.Add<Animator>(Clip("BonusIn", 0.5).Pop().FadeIn())
+        .Add(Clip("BonusOut", 0.4).FadeOut().SetActiveAt(0.4, false));
+    title.SetActive(false);
+    return title;
+}
+
+// The super bonus's opening: a burst of gold rays behind its banner as it starts, which then turn slowly away. Its clip
+// raises the opening's sounds, the title as it starts and the super bonus's music as it ends.
+Node& AddOpening(Node& scene) {
+    Node& opening = AddCanvas(scene, "Opening", SortingLayer::Default, kBannerOrder - 1);
+    Node& rays = AddImage(opening, "Rays", "OpeningRays", {0, 20}, {kOpeningRays, kOpeningRays}).GetNode();
+    opening.Add<Animator>(Clip("epicBonusOP", kOpeningClip)
+                              .On(rays)
+                              .Fade(Curve{{0, 0}, {0.04f, 1}, {0.3f, 0.6f}, {0.9f, 0.5f}, {1, 0}})
+                              .Spin(0.25f)
+                              .Emit(kOpeningIn, "FreeGaminIn")
+                              .Emit(kOpeningOut, "FreeGameOPout")
+                              .SetActiveAt(kOpeningClip, false));
+    opening.SetActive(false);
+    return opening;
+}
+
 }  // namespace
 
 void BuildScene(Node& scene) {
@@ -94,6 +139,8 @@ void BuildScene(Node& scene) {
     game.miner = AddMiner(stage, kMinerAt, kMinerSize);
     game.bonusBox = AddBonusBox(stage);
     game.bonusWinText = AddBonusWinText(stage);
+    game.awardTitle = AddAwardTitle(stage);
+    game.opening = AddOpening(scene);
     game.bonusTotal.AddTo(scene, "BonusTotal", Tr("md.win"));
     AddJackpots(stage, game);
     GameHistory::AddTo(scene, {.read = ReadRecord});
