@@ -157,6 +157,30 @@ TEST_F(MightyDiggerRound, AnAwardRoundThatBlowsUpAnotherCartOwesAnotherWhichPays
     ExpectCreditSettled();
 }
 
+// Taken up between the two award rounds, the game can't tell which of the two carts lit is still to pay: the round
+// that pays takes their pay from the server's win, and agrees with it.
+TEST_F(MightyDiggerRound, TakenUpBetweenTwoAwardRoundsTheNextPaysWhatTheServerPays) {
+    const auto lit = [](int reel) { return Slot().train->CartOver(reel).Child("Glow").ActiveSelf(); };
+    Deal("cart-in-award");
+    Stake();
+    WaitUntil("the new cart blown up", [&] { return lit(4); }, kRoundTimeout);
+    const int dealt = RoundsDealt();
+    KillClient();
+    SignIn();
+    TakeSeat("MightyDigger");
+    Wait(3);
+    EXPECT_EQ(RoundsDealt(), dealt) << "it waits for a tap";
+    EXPECT_TRUE(lit(2) && lit(4));
+    Tap("SpinButton");
+    WaitForState<Slot_State_ScoreAnimation>();
+    EXPECT_DOUBLE_EQ(Slot().outcome.Total(), MainUser().WinCredit());
+    EXPECT_GE(Slot().outcome.extra, 5 * MainUser().TotalBet - 1e-9) << "the Ore cart's five";
+    PlayOut();
+    EXPECT_EQ(RoundsDealt(), dealt + 1);
+    EXPECT_FALSE(lit(2) || lit(4));
+    ExpectCreditSettled();
+}
+
 // Left after a cart was blown up, the game is taken up with its award round owed: the cart lit, the win so far in the
 // credit's place, and the round waiting for a tap. It then costs nothing and holds the cart's reel.
 TEST_F(MightyDiggerRound, AnAwardRoundOwedIsTakenUpAndWaitsForATap) {
