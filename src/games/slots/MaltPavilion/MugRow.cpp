@@ -12,25 +12,35 @@ namespace {
 constexpr float kBeerLevel[] = {0, 0.42f, 0.66f, 1.0f};
 constexpr Vec2 kMugSize{84, 84};
 constexpr float kAboveReels = 52;
+constexpr float kCountSize = 36;
+// The boards are drawn at under half size, so their mugs are larger and their counts larger still, to be read there.
+constexpr float kBoardMug = 1.5f;
+constexpr float kBoardCount = 2;
 constexpr float kIdleEvery = 6;
 
 enum Kind { None, First, Second, Third, WildProst_End, WildProst_First, WildProst_Second, WildProst_Third };
 
 }  // namespace
 
-MugRow& MugRow::AddTo(ReelSet& reels, std::string_view name, int first) {
+MugRow& MugRow::AddTo(ReelSet& reels, std::string_view name, int first, bool freeGame) {
     Node& window = *reels.GetNode().Parent();
     MugRow& row = AddNode(window, name).Add<MugRow>();
     row.reels_ = reels;
     row.first_ = first;
+    row.freeGame = freeGame;
+    const float grow = freeGame ? kBoardMug : 1;
+    const float countGrow = freeGame ? kBoardCount : 1;
+    const Vec2 size = kMugSize * grow;
     for (int reel = 0; reel < reels.ReelCount(); ++reel) {
-        const Vec2 at{reels.CellPosition(reel * 3).x, window.size.y / 2 + kAboveReels};
-        Node& mug = AddNode(row, fmt::format("Mug{}", reel + 1), at, kMugSize);
-        AddImage(mug, "Stein", "Mug", {}, kMugSize);
-        Image& beer = AddImage(mug, "Beer", "MugBeer", {}, kMugSize);
+        // The mug stands at the same height above the window whatever its size.
+        const Vec2 at{reels.CellPosition(reel * 3).x, window.size.y / 2 + kAboveReels + (size.y - kMugSize.y) / 2};
+        Node& mug = AddNode(row, fmt::format("Mug{}", reel + 1), at, size);
+        AddImage(mug, "Stein", "Mug", {}, size);
+        Image& beer = AddImage(mug, "Beer", "MugBeer", {}, size);
         beer.fill = Fill::FromBottom;
         beer.fillAmount = 0;
-        Text& count = Hidden(AddText(mug, "Count", "", {0, -6}, {60, 44}, look::kTitle.Sized(36)));
+        Text& count = Hidden(AddText(mug, "Count", "", Vec2{0, -6} * grow, Vec2{60, 44} * countGrow,
+                                     look::kTitle.Sized(kCountSize * countGrow)));
         Animator& clips = mug.Add<Animator>()
                               .Add(Clip("Loop", 0.8).Sway(4, 2))
                               .Add(Clip("Light", 0.5).Pulse(0.2f))

@@ -12,8 +12,9 @@ inline constexpr int kProstCover = 20;
 
 class MugRow : public Component {
 public:
-    // Five mugs along the top of the reels' window, for the mugs of a list from `first` on.
-    static MugRow& AddTo(ReelSet& reels, std::string_view name, int first = 0);
+    // Five mugs along the top of the reels' window, for the mugs of a list from `first` on; `freeGame` for a board of
+    // the free game.
+    static MugRow& AddTo(ReelSet& reels, std::string_view name, int first = 0, bool freeGame = false);
 
     // The mugs of a free game's board: a full one shows its count, and an empty one is left as it stands when a round
     // starts.

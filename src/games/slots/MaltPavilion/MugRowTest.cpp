@@ -1,6 +1,7 @@
 // The mugs as they are drawn and as they move at a round's start, over the base reels and over a free game's board, and
 // what a full mug sets off over the boards.
 #include "engine/Scenes.h"
+#include "engine/draw/Screen.h"
 #include "engine/motion/Animator.h"
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Text.h"
@@ -145,6 +146,24 @@ TEST_F(MaltPavilionMugs, AMugThatFillsOnOneBoardCountsAgainTheNewWildProstReelsO
     EXPECT_FLOAT_EQ(Fill(first, 1), 0.66f);
     PlayOut();
     ExpectCreditSettled();
+}
+
+// The boards are drawn small, most of all upright; their counts must still be read at a glance there.
+TEST_F(MaltPavilionMugs, ABoardsMugCountStandsTwentyFourUnitsTallEitherWayUp) {
+    constexpr float kReadable = 24;
+    const auto height = [](const MugRow& row) {
+        const Text& count = MugNode(row, 0).Child("Count").Get<Text>();
+        return count.style.size * count.GetNode().WorldScale().y;
+    };
+    Deal("free-games");
+    Stake();
+    PlayUntil("the first free spin", [] { return Round().FreeGameRound == 1; });
+    for (const bool upright : {false, true}) {
+        Screen::SetPortrait(upright);
+        Wait(0.1);
+        for (const Ref<MugRow>& row : Slot().boardMugs) EXPECT_GE(height(*row), kReadable) << upright;
+    }
+    PlayOut();
 }
 
 }  // namespace

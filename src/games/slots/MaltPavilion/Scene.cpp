@@ -9,6 +9,8 @@ namespace {
 constexpr Vec2 kWindow{900, 420};
 constexpr float kBoardScale = 0.4f;
 constexpr Vec2 kGoldenCounterUpright{-290, 290};
+// Upright, the boards take the width of the screen and the room below the logo.
+constexpr Placement kBoardsUpright{{0, 8}, 1.15f};
 // The free game's four boards, two by two.
 const std::vector<Placement> kBoardPlaces{
     {{-205, 100}, kBoardScale}, {{205, 100}, kBoardScale}, {{-205, -140}, kBoardScale}, {{205, -140}, kBoardScale}};
@@ -27,8 +29,7 @@ void BuildScene(Node& scene) {
     game.boards = BoardSet::AddTo(free, "Board", kBoardPlaces, layout, kLines);
     for (int board = 0; board < game.boards->Count(); ++board) {
         game.boardMugs.emplace_back(
-            MugRow::AddTo(game.boards->Reels(board), fmt::format("BoardMugs{}", board + 1), board * kReels));
-        game.boardMugs.back()->freeGame = true;
+            MugRow::AddTo(game.boards->Reels(board), fmt::format("BoardMugs{}", board + 1), board * kReels, true));
         if (board == 0) continue;
         Node& cover =
             Hidden(AddImage(game.boards->Window(board), "Lock", "BoardLock", {}, kWindow + Vec2(30, 30))).GetNode();
@@ -36,6 +37,7 @@ void BuildScene(Node& scene) {
         look::AddLabel(cover, "LockText", Tr("malt.locked"), {0, -130}, {800, 90}, look::kTitle.Sized(72));
         game.covers.emplace_back(cover);
     }
+    PlaceByOrientation(free, {}, kBoardsUpright);
     game.freeStage = free;
 
     // Under the logo, clear of the free-game box and the spin button; upright, above the reels, across from the box.
