@@ -42,6 +42,7 @@ LadRegentHoard_QvGM::LadRegentHoard_QvGM() {
     tick = Tick::Both;
     times.countUpSlow = 0.5;
     times.opening = 0;
+    times.guardOnStateClock = true;
 }
 
 void LadRegentHoard_QvGM::OnStart() {

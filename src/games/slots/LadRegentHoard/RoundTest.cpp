@@ -41,6 +41,33 @@ TEST_F(LadRegentHoardRound, ATapStopsTheReelsAndAnotherSkipsTheCelebration) {
     ExpectCreditSettled();
 }
 
+// Taps are dropped for the score's first second, not the celebration's: once the count-up has run past it, the
+// first tap in a celebration ends it; a tap within it ends only the count-up.
+TEST_F(LadRegentHoardRound, OnlyTheScoresFirstSecondDropsATapThatWouldEndTheCelebration) {
+    Deal("super-win");
+    Stake();
+    WaitUntil("the celebration", [] { return Slot().mBigWinArtController->IsOpen; });
+    ASSERT_GT(Slot().AnimRunTime, 1) << "the count-up ran past the score's first second";
+    Tap("SpinButton");
+    Wait(0.1);
+    EXPECT_FALSE(Slot().mBigWinArtController->IsOpen);
+    PlayOut();
+
+    Deal("super-win");
+    Stake();
+    WaitForState<Slot_State_ScoreAnimation>();
+    Tap("SpinButton");
+    WaitUntil("the celebration", [] { return Slot().mBigWinArtController->IsOpen; }, 0.5);
+    Wait(0.1);
+    EXPECT_TRUE(Slot().mBigWinArtController->IsOpen) << "the tap that ended the count-up is dropped";
+    WaitUntil("the score's first second", [] { return Slot().AnimRunTime > 1; });
+    Tap("SpinButton");
+    Wait(0.1);
+    EXPECT_FALSE(Slot().mBigWinArtController->IsOpen);
+    PlayOut();
+    ExpectCreditSettled();
+}
+
 TEST_F(LadRegentHoardRound, ATapJustBeforeAFreeSpinDoesNotSendASecondBet) {
     Deal("free-games");
     Stake();

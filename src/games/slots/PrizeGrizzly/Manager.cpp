@@ -43,6 +43,7 @@ PrizeGrizzly_QvGM::PrizeGrizzly_QvGM() {
     rhythm = {.gap = 0.5f, .turboWait = 0.5f};
     times.settle = 0.25f;
     times.opening = 3;
+    times.guardOnStateClock = true;
 }
 
 void PrizeGrizzly_QvGM::OnStart() {

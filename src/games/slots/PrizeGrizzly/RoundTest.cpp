@@ -28,6 +28,20 @@ TEST_F(PrizeGrizzlyRound, ATreeIsChosenForAPlayerWhoWaits) {
     Leave();
 }
 
+// Taps are dropped for the score's first second, not the celebration's: after a full count-up the first tap in a
+// celebration ends it.
+TEST_F(PrizeGrizzlyRound, ATapInACelebrationAfterTheScoresFirstSecondEndsIt) {
+    Deal("super-win");
+    Stake();
+    WaitUntil("the celebration", [] { return Slot().mBigWinArtController->IsOpen; }, kRoundTimeout);
+    ASSERT_GT(Slot().AnimRunTime, 1) << "the count-up ran past the score's first second";
+    Tap("SpinButton");
+    Wait(0.1);
+    EXPECT_FALSE(Slot().mBigWinArtController->IsOpen);
+    PlayOut();
+    ExpectCreditSettled();
+}
+
 TEST_F(PrizeGrizzlyRound, FreeSpinsWaitForATapNeedNoCreditAndSettleWithEveryWin) {
     Deal("retrigger-with-scatters");
     Stake();
