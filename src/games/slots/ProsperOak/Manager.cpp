@@ -372,10 +372,4 @@ Routine ProsperOak_QvGM::ShowFound(int prize, double amount) {
     co_await Seconds(kResultPanel);
 }
 
-// No celebration follows the eggs.
-Routine ProsperOak_QvGM::AfterLocalJackpot(double) {
-    Flags().準備完成 = true;
-    co_return;
-}
-
 }  // namespace gh::prosper_oak

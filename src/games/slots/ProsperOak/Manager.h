@@ -47,7 +47,6 @@ protected:
     void AfterPick(std::vector<int>& deck, int tier, const std::vector<int>& picks) override;
     double LocalJackpotPrize() const override;
     Routine PlayLocalJackpot(int tier, double prize) override;
-    Routine AfterLocalJackpot(double prize) override;
     Routine ShowFound(int prize, double amount) override;
 
 private:

@@ -59,6 +59,20 @@ TEST_F(SunnyPoultRound, FreeRoundsCelebrateTheirOwnWinAndTheTotalNone) {
     ExpectCreditSettled();
 }
 
+// The eggs show their prize on a panel of their own; no celebration follows them.
+TEST_F(SunnyPoultRound, NoCelebrationFollowsTheEggs) {
+    Deal("eggs-4");
+    Stake();
+    PlayUntil("the eggs", [] { return Slot().jackpotPick->root->ActiveSelf(); });
+    bool celebrated = false;
+    PlayUntil("rest", [&] {
+        celebrated |= Slot().mBigWinArtController->IsOpen;
+        return Game().IsAtRest();
+    });
+    EXPECT_FALSE(celebrated);
+    ExpectCreditSettled();
+}
+
 // Taken up again, a free game waits for the first tap; the spins after it start by themselves, free.
 TEST_F(SunnyPoultRound, AResumedFreeGameWaitsForTheFirstTapOnly) {
     Deal("free-scatter-10");

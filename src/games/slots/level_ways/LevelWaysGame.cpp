@@ -176,8 +176,10 @@ Routine LevelWaysGame::BeforeSpin() {
 }
 
 Routine LevelWaysGame::AfterLocalJackpot(double prize) {
-    co_await CelebrateWin(prize);
-    關閉中獎動畫();
+    if (!celebratesEachRound) {
+        co_await CelebrateWin(prize);
+        關閉中獎動畫();
+    }
     Flags().準備完成 = true;  // the idle state's spin button again
 }
 

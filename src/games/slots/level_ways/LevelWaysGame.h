@@ -62,7 +62,8 @@ protected:
     // --- Set in the game's constructor ---
     // Every round celebrates its own win as its show begins, the one that opens a free game and each free round
     // included, and the celebration goes on into the rest until the next round or feature closes it: the score waits
-    // only a moment for it. The free game's total has no celebration; after the last free round's own, the settlement.
+    // only a moment for it. The free game's total and the local jackpot's prize have no celebration; after the last
+    // free round's own, the settlement.
     bool celebratesEachRound = false;
     // The songs of such a celebration: of the smallest kind, and of the bigger ones.
     std::array<AudioTag, 2> celebrationSongs;
@@ -81,7 +82,8 @@ protected:
     Routine ShowFeatures() override;
     // The pick game of the round's tier; by the end the prize is in the shown credit.
     virtual Routine PlayLocalJackpot(int tier, double prize);
-    // After the pick game outside a free game; by default the celebration of the prize.
+    // After the pick game outside a free game; by default the celebration of the prize, but for a game that
+    // celebrates each round.
     virtual Routine AfterLocalJackpot(double prize);
 
     // --- The deck of the pick game; by default the one of JackpotDeck.h ---
