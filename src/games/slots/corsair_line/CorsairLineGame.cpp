@@ -72,10 +72,11 @@ void CorsairLineGame::PlayWinSounds() {
     }
 }
 
-// Free spins are celebrated only together, after the last, unless the game celebrates each.
+// Free spins are celebrated only together, after the last, unless the game celebrates each. The round that opens the
+// free game is celebrated as any other: the free game begins after it.
 Routine CorsairLineGame::Celebrate() {
     EndStep();
-    const bool inFreeGame = freeGame.bonusTime || CheckFreeGame();
+    const bool inFreeGame = freeGame.bonusTime || IsFreeSpin();
     if (inFreeGame && (!CelebratesEachFreeSpin() || IsLastFreeSpin())) {
         co_await SlotGame::Celebrate();
     } else if (GetAwardShowType() >= kFirstLingeringType || UserInterfaceInfo().IsAuto) {

@@ -29,6 +29,8 @@ protected:
     // Every line with its amount, the scatters with theirs, and the round's win; then PlayWinSounds.
     void ShowWins() override;
     virtual void PlayWinSounds();
+    // A round's own win, when its kind lingers or in auto play, the round that opens the free game included; the free
+    // rounds only together, after the last.
     Routine Celebrate() override;
     void CelebratAnim_Start(int type, float seconds, double win) override;
     // Each free spin is celebrated as a spin outside the free game is; the last one then by the free game's total.

@@ -26,12 +26,13 @@ const std::vector<SymbolOdds> kOdds{
 
 // No board wins free spins in these games, but a server may grant some.
 constexpr std::string_view kGranted = "free-games";
+constexpr std::string_view kGrantedOnAWin = "free-games-win";  // to a round that wins enough to be celebrated
 constexpr std::string_view kGrantedWithMore = "retrigger";
 constexpr std::string_view kGrantedAgain = "again";
 constexpr int kGrantedSpins = 5;
 
 bool IsGranted(const Spin& spin) {
-    return spin.scenario == kGranted || spin.scenario == kGrantedWithMore ||
+    return spin.scenario == kGranted || spin.scenario == kGrantedOnAWin || spin.scenario == kGrantedWithMore ||
            (spin.free && spin.scenario == kGrantedAgain);
 }
 
@@ -75,6 +76,10 @@ DealerDescriptor DescribeTwoWayDealer(GameKind kind, const Scenarios& more) {
         {.name = "two-chains", .arrange = Both(Put(Scatter, {0, 5, 13}), Put(Wild, {9})), .fits = IsSmallWin},
         {.name = "full-chain", .arrange = Put(Scatter, {0, 4, 6, 11, 13})},
         {.name = std::string(kGranted), .then = {{.fits = IsSmallWin}}},
+        {.name = std::string(kGrantedOnAWin),
+         .fits = [](const Spin& spin) { return spin.Rate() >= 8; },
+         .rich = true,
+         .then = {{.fits = IsSmallWin}}},
     };
     return DescribeSlot<TwoWayDealer>({kind}, DefaultRoom(kPaths), StockScenarios() + own + more);
 }
