@@ -101,5 +101,21 @@ TEST_F(SunnyShoreFiestaRound, ALapsedPurchaseEndsBoughtMode) {
     ExpectCreditSettled();
 }
 
+// The step's win is counted beside the grid, so that it hides none of the tiles whose clusters it counts, and clear
+// of the free games' box and the buy button in the same column.
+TEST_F(SunnyShoreFiestaRound, TheStepsWinStandsClearOfTheGridAndTheSideColumn) {
+    Deal("cluster");
+    Stake();
+    PlayUntil("a step's win", [] { return Slot().UIManager->CountWin->ActiveInHierarchy(); });
+    const Rect plate = Slot().UIManager->CountWin->WorldRect();
+    for (const char* piece : {"Grid", "FreeGameBox", "BuyButton"}) {
+        const Node* node = Scenes::FindNode(piece, true);
+        ASSERT_NE(node, nullptr) << piece;
+        EXPECT_FALSE(plate.Overlaps(node->WorldRect())) << piece;
+    }
+    PlayOut();
+    ExpectCreditSettled();
+}
+
 }  // namespace
 }  // namespace gh::sunny_shore_fiesta

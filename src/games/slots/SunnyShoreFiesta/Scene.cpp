@@ -9,6 +9,7 @@ namespace {
 
 constexpr Vec2 kWindow{532, 532};  // seven cells of 76
 constexpr int kFloatingTexts = 12;
+constexpr Vec2 kCountWinAt{kSideColumnX, 240};
 
 // The window's backgrounds of the main game, won free games and bought ones, under the grid.
 std::array<Ref<Node>, 3> AddGridBacks(Node& stage) {
@@ -29,9 +30,6 @@ void BuildScreen(Node& scene, Node& stage, SunnyShoreFiesta_QvGM& game, const st
     ui.BG_Night = game.freeGamePanel->scenery;
     ui.ReelBackGround = backs;
 
-    Image& plate = Hidden(AddImage(stage, "CountWin", "CountPlate", {0, -kWindow.y / 2 + 40}, {300, 76}));
-    ui.CountWin = plate.GetNode();
-    ui.CountWinText = AddText(plate, "CountWinText", "", {}, {270, 60}, look::kGoldValue.Sized(40));
     Node& floats = AddNode(stage, "GroupScorePool");
     for (int index = 0; index < kFloatingTexts; ++index) {
         ui.floating.push_back(Hidden(AddText(floats, "GroupScore", "", {}, {220, 50}, look::kGoldValue.Sized(34))));
@@ -51,6 +49,10 @@ void BuildScreen(Node& scene, Node& stage, SunnyShoreFiesta_QvGM& game, const st
     auto& breath = sparkle.GetNode().Add<SunnyShoreFiesta_AutoChangeAlpha>();
     breath.alphaCurve = Curve{{0, 0.3f}, {1.2f, 1}, {2.4f, 0.3f}};
     breath.period = 2.4f;
+    // The step's win stands over the sun, clear of the grid whose tiles it counts and of the free games' box.
+    Image& plate = Hidden(AddImage(scene, "CountWin", "CountPlate", kCountWinAt, {164, 62}));
+    ui.CountWin = plate.GetNode();
+    ui.CountWinText = AddText(plate, "CountWinText", "", {}, {146, 48}, look::kGoldValue.Sized(34));
     ui.Wave = Hidden(AddImage(scene, "Wave", "Wave", {}, {1500, 900})).GetNode();
     ui.Bubble = Hidden(AddImage(scene, "Bubble", "BubbleBurst", {}, {700, 700})).GetNode();
 }
