@@ -18,9 +18,22 @@ constexpr Vec2 kWindow{930, 498};
 constexpr int kLampOrder[kPaths] = {4, 2, 6, 8, 1, 9, 7, 3, 5};
 constexpr float kLampInset = 22;
 constexpr float kLampSize = 40;
-// Beside the lamps in landscape; upright, where there is no room beside them, over the edge of the reels.
-constexpr float kWinInset = 100;
-constexpr float kWinInsetUpright = -70;
+// The wins stand beside the lamps either way up. Upright the reels are drawn smaller to leave them the room, and the
+// pills and the tip larger, to be read there.
+constexpr float kWinInset = 106;
+constexpr float kWinInsetUpright = 120;
+constexpr Vec2 kWinPill{104, 34};
+constexpr float kWinPillUpright = 1.25f;
+constexpr float kFrameRim = 22;  // of the reels' frame, each side
+constexpr float kTipBelow = 20;
+constexpr float kTipBelowUpright = 50;
+constexpr float kTipUpright = 1.6f;
+// Outlined, to stand out on the road as well as on the frame.
+constexpr TextStyle kTipStyle = [] {
+    TextStyle style = look::kLabel;
+    style.outline = 2;
+    return style;
+}();
 constexpr float kTitleLightEvery = 5;
 constexpr Vec2 kTitlePlace{0, 338};
 constexpr Vec2 kTitlePlaceUpright{0, 420};
@@ -63,9 +76,9 @@ LampSide AddLamps(ReelSet& reels, Node& winLayer, int sideSign) {
             AddImage(reels, "Lamp", "Lamp", {sideSign * (kWindow.x / 2 + kLampInset), y}, {kLampSize, kLampSize});
         AddText(lamp, "Number", std::to_string(path), {}, {36, 36}, look::kValue.Sized(22).Colored(LineColor(path)));
         side.lamps[path - 1] = lamp.GetNode();
-        Image& pill = AddImage(winLayer, "LampWin", "WinPill", {}, {104, 34});
+        Image& pill = AddImage(winLayer, "LampWin", "WinPill", {}, kWinPill);
         PlaceByOrientation(pill, {{sideSign * (kWindow.x / 2 + kWinInset), y}},
-                           {{sideSign * (kWindow.x / 2 + kWinInsetUpright), y}});
+                           {{sideSign * (kWindow.x / 2 + kWinInsetUpright), y}, kWinPillUpright});
         side.wins[path - 1] = AddText(pill, "Amount", "", {}, {96, 30}, look::kGoldValue.Sized(20));
         pill.GetNode().SetActive(false);
     }
@@ -101,11 +114,13 @@ void RoadRush_QvGM::BuildScene(Node& scene) {
     Node& stage = BuildSlotScene(scene, *this,
                                  {.reels = {.grid = kGrid, .size = kWindow, .plainSymbols = 红卡車},
                                   .lines = Lines(),
-                                  .sideRoom = kLampInset + kLampSize / 2});
+                                  .sideRoom = kWinInsetUpright + kWinPill.x * kWinPillUpright / 2 - kFrameRim});
     Node& winLayer = AddNode(stage, "LampWins");
     left = AddLamps(*reels, winLayer, -1);
     right = AddLamps(*reels, winLayer, 1);
-    winTip = AddText(stage, "WinTip", "", {0, -kWindow.y / 2 - 20}, {600, 30}, look::kLabel);
+    winTip = AddText(stage, "WinTip", "", {}, {600, 30}, kTipStyle);
+    PlaceByOrientation(*winTip, {{0, -kWindow.y / 2 - kTipBelow}},
+                       {{0, -kWindow.y / 2 - kTipBelowUpright}, kTipUpright});
     SetPhrase(*winTip, Tr("rr.tip.start"));
     // The title flashes every five seconds, between the jackpots; the side columns hold the lamps' wins.
     Image& title = AddImage(scene, "Title", "Title", {}, {130, 70});

@@ -1,6 +1,7 @@
 #include <set>
 
 #include "engine/Scenes.h"
+#include "engine/draw/Screen.h"
 #include "games/slots/RoadRush/Manager.h"
 #include "games/slots/RoadRush/Sounds.h"
 #include "slot/SlotStates.h"
@@ -65,6 +66,37 @@ TEST_F(RoadRushRound, TheLampsOfAWinningPathLightWithItsWin) {
     EXPECT_FALSE(multipliedWilds.empty());
     PlayOut();
     ExpectCreditSettled();
+}
+
+// The wins of a round stand beside their lamps either way up, clear of the reels and of one another.
+TEST_F(RoadRushRound, EachWinPillStandsBesideItsLampsClearOfTheReelsEitherWayUp) {
+    Deal("multiplied-left");
+    Stake();
+    PlayUntil("the win", [] { return MainUser().ArtWinCredit() > 0; });
+    for (const bool upright : {false, true}) {
+        SCOPED_TRACE(upright ? "upright" : "landscape");
+        Screen::SetPortrait(upright);
+        Wait(0.1);
+        const Rect window = Slot().reels->GetNode().WorldRect();
+        std::vector<Rect> pills;
+        for (const LampSide* side : {&Slot().left, &Slot().right}) {
+            for (int path = 0; path < kPaths; ++path) {
+                const Node& shown = *side->wins.at(path)->GetNode().Parent();
+                if (!shown.ActiveInHierarchy()) continue;
+                const Rect pill = shown.WorldRect();
+                EXPECT_FALSE(pill.Overlaps(window)) << "path " << path + 1;
+                EXPECT_FALSE(pill.Overlaps(side->lamps.at(path)->WorldRect())) << "path " << path + 1;
+                pills.push_back(pill);
+            }
+        }
+        EXPECT_GE(pills.size(), 2u);
+        for (std::size_t one = 0; one < pills.size(); ++one) {
+            for (std::size_t other = one + 1; other < pills.size(); ++other) {
+                EXPECT_FALSE(pills[one].Overlaps(pills[other])) << one << " and " << other;
+            }
+        }
+    }
+    PlayOut();
 }
 
 // A tap while the reels run stops them, and that is all it does: the lamps light and the win counts up as ever.
