@@ -180,14 +180,25 @@ void LeYunDaHao3_QvGM::關閉中獎動畫() {
 }
 
 Routine LeYunDaHao3_QvGM::Celebrate() {
-    const bool total = CheckFreeGame() && IsLastFreeSpin();
-    if (freeGame.bonusTime && !total) co_return;
+    if (CheckFreeGame() && IsLastFreeSpin()) {
+        totalDue_ = true;
+        co_return;
+    }
+    if (freeGame.bonusTime) co_return;
     EndStep();
-    const double win = total ? freeGame.bonusWin : GetWinCredit_OnlySlot();
-    const int type = GetAwardShowType(total ? freeGame.GameWin() : win);
+    const double win = GetWinCredit_OnlySlot();
+    const int type = GetAwardShowType(win);
     const float seconds = GetAwardShowTime(type);
     CelebratAnim_Start(type, seconds, win);
     co_await HoldCelebration(triggered_ && seconds < 1 ? kTriggerShow : seconds);
+}
+
+Routine LeYunDaHao3_QvGM::BeforeSpin() {
+    co_await SlotGame::BeforeSpin();
+    if (std::exchange(totalDue_, false)) {
+        const int type = GetAwardShowType(freeGame.GameWin());
+        CelebratAnim_Start(type, GetAwardShowTime(type), freeGame.bonusWin);
+    }
 }
 
 // A celebrated win has its own song over the mode's, which comes back when the show closes.

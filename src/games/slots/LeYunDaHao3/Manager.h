@@ -70,9 +70,11 @@ protected:
     Routine ShowScore() override;
     Routine ShowSettlement() override;
     // A base round celebrates its own win, and the one that opens the free game holds the score 2 s at least; free
-    // rounds celebrate nothing. After the settlement the free game's total is celebrated by the kind of what the free
-    // rounds won, with the whole as its amount.
+    // rounds celebrate nothing.
     Routine Celebrate() override;
+    // Once a free game has ended, its total is celebrated by the kind of what the free rounds won, with the whole as
+    // its amount. The game doesn't wait for it: the next round closes it.
+    Routine BeforeSpin() override;
     void CelebratAnim_Start(int type, float seconds, double win) override;
 
 private:
@@ -107,6 +109,7 @@ private:
     std::map<int, int> shownValues_;  // the coins' values as the free board shows them, by server cell
     bool buysEight_ = false;          // the purchase armed is the game of eight spins
     bool triggered_ = false;          // the last base spin won the free game
+    bool totalDue_ = false;           // the free game's last round has been shown, and its total not yet celebrated
     int offeredSpins_ = 0;
     UncheckedSpins spins_;
 };

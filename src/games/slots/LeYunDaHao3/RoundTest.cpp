@@ -67,6 +67,17 @@ TEST_F(LeYunDaHao3Round, TheRoundThatOpensTheFreeGameCelebratesItsOwnWin) {
     ExpectCreditSettled();
 }
 
+// The free game's total is celebrated once the free game has ended, and the game doesn't wait for it: it comes to
+// rest with the celebration on.
+TEST_F(LeYunDaHao3Round, TheFreeGamesTotalIsCelebratedAsTheGameComesToRest) {
+    Deal("free-games");
+    Stake();
+    PlayUntil("the free game's end", [this] { return !CheckFreeGame() && Game().IsAtRest(); });
+    ASSERT_GT(GetAwardShowTime(GetAwardShowType(Slot().freeGame.GameWin())), 0) << "the free rounds won";
+    EXPECT_TRUE(Slot().winShow->AwardEnd);
+    ExpectCreditSettled();
+}
+
 TEST_F(LeYunDaHao3Round, EachFreeGameHasItsSpinsAndItsTopRowAndIsChargedAsTheServerCharges) {
     for (const FreeGameCase& game : kFreeGames) {
         SCOPED_TRACE(game.what);
