@@ -307,7 +307,7 @@ TEST_F(KitTest, ARingDressesItsPicturesAndCarriesItsFrontAlongToTheResult) {
 // A reel two rows tall in a window three rows tall runs its pictures half a row beyond each end as well. Mid-spin
 // every point of that reach lies on a picture or a cell, the pictures in line with the cells and never over them. As
 // it starts, the pictures beside the cells show what rests there (two rows of it above, as asked); as it lands, those
-// above the new cells do.
+// beside the new cells do, and the one below them, which has come in already, takes what rests there then.
 TEST_F(KitTest, AShortReelRunsItsPicturesIntoTheRoomBesideIt) {
     ReelSet& reels = AddReels({.grid = Grid::OfHeights({2, 3}), .size = {200, 300}}, {1, 2, 3, 4, 5});
     Reel& reel = reels.ReelAt(0);
@@ -360,7 +360,8 @@ TEST_F(KitTest, AShortReelRunsItsPicturesIntoTheRoomBesideIt) {
     EXPECT_GT(framesOnPicturesAlone, 3);
     std::ranges::sort(askedAtStart);
     EXPECT_THAT(askedAtStart, ElementsAre(-2, -1, 2));
-    EXPECT_THAT(std::vector<int>(asked.begin() + 3, asked.end()), ElementsAre(-1, -2)) << "as it lands";
+    EXPECT_THAT(std::vector<int>(asked.begin() + 3, asked.end()), ElementsAre(2, -1, -2))
+        << "as it lands: below the new cells first, whose picture has come in already";
     ExpectShown(reels, {1, 2, 3, 4, 5});
     for (int index = 0; index < reel.PasserCount(); ++index) {
         EXPECT_FALSE(reel.PasserAt(index).GetNode().ActiveInHierarchy());

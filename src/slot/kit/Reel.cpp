@@ -148,6 +148,7 @@ void Reel::Advance(float seconds) {
                 onMayStop.Raise();
                 restAt_ = static_cast<int>(std::ceil(travel_ + beyond_)) + shownRows_;
                 Enter(Phase::Landing);
+                PaintBelowLanding();
             }
             break;
         case Phase::Landing:
@@ -192,14 +193,7 @@ void Reel::Place() {
         }
         if (shown && std::exchange(passer.number, number) != number) {
             const std::optional<int> beside = BesideRow(number);
-            passer.symbol = beside ? besideCells(*beside) : onPass(Wrap(number, count));
-            passer.image->SetSprite(beside ? SymbolSprite(passer.symbol) : BlurredSymbolSprite(passer.symbol));
-            if (front) {
-                front->Show(0);
-            }
-            if (onPassPainted) {
-                onPassPainted(Wrap(number, count), passer.symbol);
-            }
+            Paint(passer, beside ? besideCells(*beside) : onPass(Wrap(number, count)), beside.has_value());
         }
     }
 }

@@ -44,6 +44,9 @@ public:
     // Of such a reel, at rest: the symbol that the picture beside the cells has landed with, by the row it has landed
     // in (-1 above the first row, Rows() below the last, and so on).
     int LandedBeside(int row) const;
+    // Of a spinning reel, beside the picture `passer` that is about to take a new symbol: the symbols of the other
+    // pictures in its column, and of the resting cells while they are within its reach.
+    std::vector<int> ColumnBeside(int passer) const;
 
     float speed = 20;        // cells a second
     bool backwards = false;  // runs up, or to the right when sideways; set it before Spin
@@ -57,8 +60,9 @@ public:
     // A stop told while the reel runs is taken up when the next picture comes in, not at once.
     bool stopsAtPass = false;
     // For a reel that runs beyond its window: what rests beside its cells, by row as for LandedBeside, or further
-    // above them up to `besideAbove` rows. The pictures that run there as the reel starts show it, and those above the
-    // new cells as it lands, sharp like the cells; the others run past blurred.
+    // above them up to `besideAbove` rows. The pictures that run there as the reel starts show it, and those beside
+    // the new cells as it lands, sharp like the cells; the others run past blurred. Those below the new cells have
+    // come in before the reel knows where it lands, and take it then.
     std::function<int(int row)> besideCells;
     int besideAbove = 0;
 
@@ -88,6 +92,9 @@ private:
     void FitMask();
     // The row beside the resting or landing cells in which a picture runs, when it shows what rests there.
     std::optional<int> BesideRow(int number) const;
+    void Paint(Passer& passer, int symbol, bool sharp);
+    // As the reel starts landing: the pictures that have come in below where the new cells land.
+    void PaintBelowLanding();
 
     std::vector<Ref<CellView>> cells_;
     std::vector<Passer> passers_;

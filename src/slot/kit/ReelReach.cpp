@@ -34,6 +34,45 @@ std::optional<int> Reel::BesideRow(int number) const {
     return above || below ? std::optional(row) : std::nullopt;
 }
 
+void Reel::Paint(Passer& passer, int symbol, bool sharp) {
+    passer.symbol = symbol;
+    passer.image->SetSprite(sharp ? SymbolSprite(symbol) : BlurredSymbolSprite(symbol));
+    const int index = Wrap(passer.number, PasserCount());
+    if (!frontPassers_.empty()) {
+        frontPassers_[index]->Show(0);
+    }
+    if (onPassPainted) {
+        onPassPainted(index, symbol);
+    }
+}
+
+void Reel::PaintBelowLanding() {
+    for (Passer& passer : passers_) {
+        if (const std::optional<int> row = passer.number == kNoNumber ? std::nullopt : BesideRow(passer.number);
+            row && *row >= shownRows_) {
+            Paint(passer, besideCells(*row), true);
+        }
+    }
+}
+
+std::vector<int> Reel::ColumnBeside(int passer) const {
+    std::vector<int> symbols;
+    for (int index = 0; index < PasserCount(); ++index) {
+        const Passer& other = passers_[index];
+        if (index != passer && other.number != kNoNumber && other.image->GetNode().ActiveSelf()) {
+            symbols.push_back(other.symbol);
+        }
+    }
+    // The row in which the first cell runs, as Place puts it.
+    const float first = travel_ - static_cast<float>(restAt_);
+    if (first < static_cast<float>(shownRows_) + beyond_ && first + static_cast<float>(shownRows_) > -beyond_) {
+        for (int row = 0; row < shownRows_; ++row) {
+            symbols.push_back(Cell(row).Symbol());
+        }
+    }
+    return symbols;
+}
+
 int Reel::LandedBeside(int row) const {
     const int number = restAt_ - 1 - rowsBeyond_ - row;
     const Passer& passer = passers_.at(static_cast<std::size_t>(Wrap(number, PasserCount())));

@@ -33,7 +33,8 @@ int WaitingFace(const TileSet& tiles, int reel, bool scatterOnReel, int tile, co
 }
 
 std::vector<ColumnPlan> PlanNextBoards(const TileSet& tiles, const std::vector<Board>& boards,
-                                       const std::vector<Step>& steps, const FillerDraw& draw, const PlainDraw& plain) {
+                                       const std::vector<Step>& steps, const FillerDraw& draw, const PlainDraw& plain,
+                                       const std::vector<int>& belowFaces) {
     const Grid& grid = tiles.grid;
     const std::size_t count = boards.size();
     std::vector<ColumnPlan> plans(grid.Reels());
@@ -89,7 +90,9 @@ std::vector<ColumnPlan> PlanNextBoards(const TileSet& tiles, const std::vector<B
             plan.waiting.push_back(LowestFirst(waiting[step]));
             plan.above.push_back(step + 1 < count ? taken(waiting[step + 1][rows - 1]) : filler());
         }
-        plan.below = filler();
+        // Kept, but for a second scatter of the reel.
+        const int kept = reel < std::ssize(belowFaces) ? belowFaces[reel] : 0;
+        plan.below = kept != 0 && !(scatter && tiles.IsScatter(kept)) ? kept : filler();
     }
     return plans;
 }
@@ -246,8 +249,8 @@ bool TileColumns::ClipsOffTheReel(int reel) const {
 }
 
 // The reel's strip runs through the room beside it. As the reel starts, its pictures there show the two lowest waiting
-// tiles and the tile below, which run off with its tiles; as it lands they show the new waiting tiles above them, and
-// the tile below rests with the picture that has landed under them.
+// tiles and the tile below, which run off with its tiles; as it lands they show the new waiting tiles above them and
+// the new tile below under them.
 void TileColumns::RunBeside(int reel, float rows) {
     Reel& source = reels_->ReelAt(reel);
     source.RunBeyond(rows);
@@ -256,16 +259,6 @@ void TileColumns::RunBeside(int reel, float rows) {
         const Column& column = columns->columns_.at(reel);
         return row < 0 ? column.waiting.at(-1 - row)->Symbol() : column.below->Symbol();
     };
-    source.onLanded.Subscribe(*this, [this, reel] {
-        int below = reels_->ReelAt(reel).LandedBeside(reels_->ReelAt(reel).Rows());
-        if (belowFace) {
-            below = belowFace(reel, below);
-        }
-        if (reel < std::ssize(plans_)) {
-            plans_[reel].below = below;
-        }
-        columns_.at(reel).below->Show(below);
-    });
 }
 
 // A spinning reel moves its resting tiles by its travel; these go with them. Where the reel's pictures run beside it

@@ -1,11 +1,11 @@
 // The tiles that stand beyond each reel's window: the waiting tiles above it, the tile above those and the tile below
 // the reel. Beside a shorter reel the frame leaves room for part of them, and there they show. The reel's strip runs
 // through that room too: as the reel starts, the two lowest waiting tiles and the tile below run off with its tiles,
-// the strip runs on, and as it lands the new waiting tiles come in above the new tiles. Elsewhere the strip runs in
-// the reel's window, and they are kept off it. After a winning step
-// they are what falls in: the surviving tiles and the lowest waiting tiles slide down to their new rows, the next
-// waiting tile, or the tile above once all have fallen, takes the lowest waiting place, and then every tile hands its
-// face to the tile of its new row and is back home, so that the next step begins as every step does.
+// the strip runs on, and as it lands the new waiting tiles come in above the new tiles and the new tile below under
+// them. Elsewhere the strip runs in the reel's window, and they are kept off it. After a winning step they are what
+// falls in: the surviving tiles and the lowest waiting tiles slide down to their new rows, the next waiting tile, or
+// the tile above once all have fallen, takes the lowest waiting place, and then every tile hands its face to the tile
+// of its new row and is back home, so that the next step begins as every step does.
 #pragma once
 
 #include "games/slots/TileCascade/Rules.h"
@@ -33,9 +33,11 @@ int WaitingFace(const TileSet& tiles, int reel, bool scatterOnReel, int tile, co
 
 // The waiting tiles hold the next board's new tiles of the reel, the lowest first, and draws above them; the tile just
 // above the window keeps its face while the reel drops nothing. One plan per reel, for each board of `boards`. The
-// next board's tiles wait as WaitingFace gives them.
+// next board's tiles wait as WaitingFace gives them. The tile below each reel is drawn, or keeps the face given for
+// the reel in `belowFaces` (0: none) unless that would be a second scatter of the reel.
 std::vector<ColumnPlan> PlanNextBoards(const TileSet& tiles, const std::vector<Board>& boards,
-                                       const std::vector<Step>& steps, const FillerDraw& draw, const PlainDraw& plain);
+                                       const std::vector<Step>& steps, const FillerDraw& draw, const PlainDraw& plain,
+                                       const std::vector<int>& belowFaces = {});
 // The waiting tiles and the tile above hold, in order, every tile that is still to fall into the reel, and then
 // fillers.
 std::vector<ColumnPlan> PlanQueue(const TileSet& tiles, const std::vector<Board>& boards,
@@ -45,10 +47,6 @@ class TileColumns : public Component {
 public:
     // In the reels' own space, clipped to their window.
     static TileColumns& AddTo(ReelSet& reels);
-
-    // The face that the tile below a short reel rests with, given the picture of its strip that has landed there; by
-    // default that picture's.
-    std::function<int(int reel, int landed)> belowFace;
 
     void SetPlans(std::vector<ColumnPlan> plans) { plans_ = std::move(plans); }
     const std::vector<ColumnPlan>& Plans() const { return plans_; }

@@ -102,6 +102,34 @@ TEST(TileColumns, AReelWithAScatterDrawsNoOther) {
     EXPECT_TRUE(without.scatterAllowed.front());
 }
 
+// The tile below a reel keeps a face given for it, but for a second scatter of the reel, for which a filler without
+// a scatter stands; a reel given none draws its own.
+TEST(TileColumns, TheTileBelowKeepsItsGivenFaceButForASecondScatter) {
+    struct Case {
+        std::vector<int> reel;
+        int face;
+        int below;  // 0: a filler without a scatter
+    };
+    const Case cases[] = {
+        {{1, 2, 3, 4}, 7, 7},
+        {{1, 2, 3, 4}, kScatter, kScatter},
+        {{1, kScatter, 3, 4}, kScatter, 0},
+        {{1, kScatter, 3, 4}, 6, 6},
+    };
+    for (const Case& test : cases) {
+        Fillers fillers;
+        const std::vector<ColumnPlan> plans =
+            PlanNextBoards(kTiles, {BoardOf(test.reel, {1, 1, 1, 1, 1})}, {}, fillers.Draw(), Plain(), {test.face, 0});
+        if (test.below == 0) {
+            EXPECT_TRUE(IsFiller(plans[0].below)) << "given " << test.face;
+            EXPECT_FALSE(fillers.scatterAllowed.at(5));
+        } else {
+            EXPECT_EQ(plans[0].below, test.below);
+        }
+        EXPECT_TRUE(IsFiller(plans[1].below));
+    }
+}
+
 // The next board's tiles wait as the reel's strip may show them. Reel numbers from 0; 21 is the super scatter.
 TEST(TileColumns, AWaitingTileOfTheNextBoardIsOneThatTheReelMayShow) {
     const TileSet tiles{

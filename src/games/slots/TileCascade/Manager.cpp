@@ -36,16 +36,19 @@ TileCascadeGame::TileCascadeGame(const Edition& game) : edition(game) {
 void TileCascadeGame::OnStart() {
     PurchaseGame::OnStart();
     reels->spinSymbol = [this](int reel) { return DrawSpinning(reel); };
-    // The tiles beyond a reel come in with the reel's own; the one below a short reel is no second scatter of it.
-    reels->onMayStop.Subscribe(*this, [this](int reel) { columns->Paint(reel, 0); });
-    columns->belowFace = [this](int reel, int landed) {
-        const TileSet& tiles = edition.tiles;
-        const auto scatter = [&tiles](int tile) { return tiles.IsScatter(tile); };
-        const bool shown =
-            std::ranges::any_of(reels->CellsOf(reel), [&](int cell) { return scatter(reels->mResult.at(cell)); }) ||
-            std::ranges::any_of(columns->Plans().at(reel).waiting.at(0), scatter);
-        return shown && scatter(landed) ? DrawFiller(reel, false) : landed;
+    // A running column shows one scatter at most: a picture is drawn again while it would be a second.
+    reels->spinPasser = [this](int reel, int passer) {
+        const auto scatter = [this](int tile) { return edition.tiles.IsScatter(tile); };
+        int tile = reels->spinSymbol(reel);
+        if (scatter(tile) && std::ranges::any_of(reels->ReelAt(reel).ColumnBeside(passer), scatter)) {
+            while (scatter(tile)) {
+                tile = reels->spinSymbol(reel);
+            }
+        }
+        return tile;
     };
+    // The tiles beyond a reel come in with the reel's own.
+    reels->onMayStop.Subscribe(*this, [this](int reel) { columns->Paint(reel, 0); });
     if (opening) {
         opening->onPlayed.Subscribe(*this, [this] { CheckBGM(); });
     }
@@ -95,11 +98,16 @@ int TileCascadeGame::DrawFiller(int reel, bool scatterAllowed) const {
     return tile;
 }
 
-void TileCascadeGame::PlanColumns(const std::vector<Board>& boards) {
+void TileCascadeGame::PlanColumns(const std::vector<Board>& boards, bool spin) {
     const FillerDraw draw = [this](int reel, bool scatterAllowed) { return DrawFiller(reel, scatterAllowed); };
     const PlainDraw plain = [this] { return Random::Range(1, edition.tiles.plainTiles + 1); };
+    // At the fastest speed the tile below a reel takes the face that the lowest waiting tile shows as it starts.
+    std::vector<int> below;
+    for (int reel = 0; spin && SpeedLevel() == kSpeedLevels - 1 && reel < reels->ReelCount(); ++reel) {
+        below.push_back(columns->Waiting(reel, 0).Symbol());
+    }
     columns->SetPlans(edition.queuesTiles ? PlanQueue(edition.tiles, boards, steps, draw)
-                                          : PlanNextBoards(edition.tiles, boards, steps, draw, plain));
+                                          : PlanNextBoards(edition.tiles, boards, steps, draw, plain, below));
 }
 
 // A reel shows one scatter at most, and no wild.
@@ -227,7 +235,7 @@ Outcome TileCascadeGame::Evaluate(const Board& board) {
     for (int step = 0; step < BoardCount(); ++step) {
         boards.push_back(BoardOf(step));
     }
-    PlanColumns(boards.empty() ? std::vector<Board>{board} : boards);
+    PlanColumns(boards.empty() ? std::vector<Board>{board} : boards, true);
     return whole;
 }
 

@@ -118,8 +118,9 @@ private:
     double FeatureWin() const;
     int DrawSpinning(int reel) const;
     int DrawFiller(int reel, bool scatterAllowed) const;
-    // What waits above each reel, and stands below it, in each step of the boards that the spin shows.
-    void PlanColumns(const std::vector<Board>& boards);
+    // What waits above each reel, and stands below it, in each step of the boards that the spin, or the board at
+    // rest, shows.
+    void PlanColumns(const std::vector<Board>& boards, bool spin = false);
     Board RandomBoard() const;
 
     Routine ShowCascade();

@@ -1,3 +1,5 @@
+#include <gmock/gmock.h>
+
 #include <set>
 
 #include "engine/Scenes.h"
@@ -9,6 +11,9 @@
 
 namespace gh::tile_glory {
 namespace {
+
+using testing::Each;
+using testing::Le;
 
 class TileGloryRound : public ClientTest {
 protected:
@@ -260,28 +265,73 @@ TEST_F(TileGloryRound, TheShortReelsStripRunsThroughTheRoomBesideIt) {
     PlayOut();
 }
 
-// The tile below a short reel rests with the picture of its strip that landed there, but is no second scatter of its
-// reel: here every picture is a scatter, and the first reel has one.
-TEST_F(TileGloryRound, TheTileBelowAShortReelIsNoSecondScatterOfIt) {
-    Slot().reels->spinSymbol = [](int) { return kScatter; };
+bool ShowsScatter(const Image& picture) {
+    return std::ranges::any_of(std::array{kScatter, kSuperScatter}, [&picture](int tile) {
+        return picture.sprite == SymbolSprite(tile) || picture.sprite == BlurredSymbolSprite(tile);
+    });
+}
+
+// A running column shows one scatter at most, its resting tiles and the tiles beside a short reel included, until the
+// reel knows its new tiles: here three pictures in four would be scatters, and the first two reels land with one.
+TEST_F(TileGloryRound, ARunningColumnShowsOneScatterAtMost) {
+    int draws = 0;
+    Slot().reels->spinSymbol = [&draws](int) { return ++draws % 4 == 0 ? 1 : kScatter; };
+    const ReelSet& reels = *Slot().reels;
+    std::vector<bool> landing(reels.ReelCount(), false);
+    Slot().reels->onMayStop.Subscribe(Slot(), [&landing](int reel) { landing.at(reel) = true; });
+    const float row = reels.CellSize().y;
+    std::vector<int> most(reels.ReelCount(), 0);
+    int framesWithADrawnScatter = 0;
     Deal("tease");
     Stake();
-    WaitUntil("the spin", [] { return Slot().reels->ReelAt(4).IsSpinning(); });
-    WaitUntil("the reels to land", [] { return Slot().reels->AtRest(); });
+    WaitUntil("the spin", [&] { return reels.ReelAt(0).IsSpinning(); });
+    WaitUntil("the reels to land", [&] {
+        for (int reel = 0; reel < reels.ReelCount(); ++reel) {
+            const Reel& column = reels.ReelAt(reel);
+            if (!column.IsSpinning() || landing[reel]) continue;
+            int scatters = 0;
+            for (int index = 0; index < column.PasserCount(); ++index) {
+                const Image& picture = column.PasserAt(index);
+                if (picture.GetNode().ActiveInHierarchy() && ShowsScatter(picture)) ++scatters;
+            }
+            framesWithADrawnScatter += scatters > 0 ? 1 : 0;
+            // The resting tiles count while any of them is within the reach of the reel's mask.
+            const float reach = column.GetNode().size.y / 2 + static_cast<float>(column.RowsBeyond()) * row / 2;
+            const Node& cells = column.GetNode().Child("Result");
+            for (int at = 0; at < column.Rows(); ++at) {
+                const float y = cells.position.y + column.RowPosition(static_cast<float>(at)).y;
+                if (std::abs(y) < reach + row / 2 && kTiles.IsScatter(column.Cell(at).Symbol())) ++scatters;
+            }
+            most[reel] = std::max(most[reel], scatters);
+        }
+        return reels.AtRest();
+    });
+    EXPECT_THAT(most, Each(Le(1)));
+    EXPECT_GT(framesWithADrawnScatter, 10) << "scatters still run past";
+    PlayOut();
+}
+
+// At the fastest speed the tile below a short reel takes the face that the lowest waiting tile showed as the spin
+// started, and the picture of the strip that lands there shows it too.
+TEST_F(TileGloryRound, AtTheFastestSpeedTheTileBelowAShortReelTakesTheLowestWaitingFace) {
     const tile_cascade::TileColumns& columns = *Slot().columns;
-    const auto scatterOn = [&columns](int reel) {
-        const auto scatter = [](int tile) { return kTiles.IsScatter(tile); };
-        return std::ranges::any_of(kTiles.grid.CellsOf(reel),
-                                   [&](int cell) { return scatter(Slot().reels->mResult.at(cell)); }) ||
-               std::ranges::any_of(columns.Plans().at(reel).waiting.at(0), scatter);
-    };
-    ASSERT_TRUE(scatterOn(0));
-    EXPECT_EQ(Slot().reels->ReelAt(0).LandedBeside(4), kScatter);
-    EXPECT_FALSE(kTiles.IsScatter(columns.Below(0).Symbol()));
-    if (!scatterOn(4)) {
-        EXPECT_EQ(columns.Below(4).Symbol(), kScatter) << "the picture that landed";
+    const std::array kShort{0, 4};
+    UserInterfaceInfo().QuickSpeedLevel = kSpeedLevels - 1;
+    std::vector<int> lowest;
+    for (const int reel : kShort) lowest.push_back(columns.Waiting(reel, 0).Symbol());
+    Deal("lose");
+    Stake();
+    WaitUntil("the spin", [] { return Slot().reels->ReelAt(0).IsSpinning(); });
+    WaitUntil("the reels to land", [] { return Slot().reels->AtRest(); });
+    for (int index = 0; index < std::ssize(kShort); ++index) {
+        const int reel = kShort[index];
+        ASSERT_FALSE(kTiles.IsScatter(lowest[index]));
+        EXPECT_EQ(columns.Below(reel).Symbol(), lowest[index]) << "reel " << reel;
+        EXPECT_EQ(Slot().reels->ReelAt(reel).LandedBeside(kTiles.grid.Rows(reel)), lowest[index]);
+        EXPECT_EQ(columns.Plans().at(reel).below, lowest[index]);
     }
     PlayOut();
+    UserInterfaceInfo().QuickSpeedLevel = 0;
 }
 
 // Each reel keeps what it showed in each step of the cascade.
