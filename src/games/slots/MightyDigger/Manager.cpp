@@ -262,7 +262,7 @@ void MightyDigger_QvGM::StartRound() {
     respinRound_ = !awardRound_ && bonus_.respinTime && bonus_.respins > 0;
     hit_.clear();
     sweep_ = false;
-    PlayMiner("Idle");
+    MinerSpinAniController("Idle", true);
     ShowBonusText(false);
     SlotGame::StartRound();
     countFrom_ = bonusTotal.IsShown() ? BonusTotal() : 0;
@@ -278,9 +278,10 @@ double MightyDigger_QvGM::CreditDeducten() {
     return respinRound_ || awardRound_ ? MainUser().ArtCredit() : SlotGame::CreditDeducten();
 }
 
-// An award round holds the reels whose carts have been blown up, their dynamites back in place.
+// An award round holds the reels whose carts have been blown up, with what their blasts have left.
 void MightyDigger_QvGM::ReelRoll() {
     if (!awardRound_) {
+        HideBombEnds();
         SlotGame::ReelRoll();
         return;
     }
@@ -291,9 +292,12 @@ void MightyDigger_QvGM::ReelRoll() {
             continue;
         }
         for (const int cell : reels->CellsOf(reel)) {
-            PaintCell(reels->Cell(cell), cell);
+            if (!bombEnds.at(static_cast<std::size_t>(cell))->ActiveSelf()) {
+                PaintCell(reels->Cell(cell), cell);
+            }
         }
     }
+    HideBombEnds(spinning);
     reels->ReelRoll(spinning, ReelStop());
 }
 
@@ -347,7 +351,7 @@ void MightyDigger_QvGM::OnReelLanded(int reel) {
         PlayOnce(MD_symbol_stopWild);
         if (!freeGame.bonusTime) {
             Fly("Coin", reels->Cell(cell).GetNode(), bowl->GetNode(), 0.9f, 48).OnComplete([this] { FillBowl(); });
-            PlayMiner("Nod");
+            MinerSpinAniController("Excited", false);
         }
     }
 }
@@ -412,14 +416,16 @@ void MightyDigger_QvGM::FillBowl() {
     }
 }
 
-void MightyDigger_QvGM::PlayMiner(std::string_view clip) {
-    // He stands idle from each spin, and sad from the end of a feature to the next spin.
-    if (clip == "Idle" || clip == "Sad") {
+// He stands idle from each spin, excited while an award blows up more carts, and sad from the end of a cart award
+// to the next spin.
+void MightyDigger_QvGM::MinerSpinAniController(std::string_view clip, bool loop) {
+    if (loop) {
+        minerStands_ = clip;
         miner->SetAnimation(0, clip, true);
         return;
     }
     miner->SetAnimation(0, clip, false);
-    miner->AddAnimation(0, "Idle", true);
+    miner->AddAnimation(0, minerStands_, true);
 }
 
 // --- Score ---
@@ -522,7 +528,10 @@ bool MightyDigger_QvGM::PaysCartsNow() const {
 
 Routine MightyDigger_QvGM::RevealCarts() {
     GameAudio().PlaySound(MD_symbol_scatter);
-    PlayMiner("Cheer");
+    // Carts blown up while an award pays out others excite the miner until the next spin.
+    if (isMincartAward_) {
+        MinerSpinAniController("Excited", true);
+    }
     for (const int reel : hit_) {
         for (const int cell : reels->CellsOf(reel)) {
             if (reels->mResult.at(cell) == Dynamite) {
@@ -533,6 +542,11 @@ Routine MightyDigger_QvGM::RevealCarts() {
         Vibrate();
         StartRoutine(ShakeScreen());
         co_await train->Explode(reel);
+        for (const int cell : reels->CellsOf(reel)) {
+            if (reels->mResult.at(cell) == Dynamite) {
+                ShowBombEnd(cell);
+            }
+        }
         awarded_.push_back(reel);
     }
     isMincartAward_ = true;
@@ -544,7 +558,7 @@ Routine MightyDigger_QvGM::RevealCarts() {
     for (const int reel : hit_) {
         train->ShowAward(reel);
     }
-    PlayMiner("Strike");
+    MinerSpinAniController("Strike", false);
     co_await Seconds(kCartHold);
     if (freeGame.bonusTime && !respinRound_) {
         co_await MarkRespinBonus();
@@ -607,6 +621,26 @@ void MightyDigger_QvGM::FlyBombs() {
     }
 }
 
+void MightyDigger_QvGM::ShowBombEnd(int cell) {
+    Node& end = *bombEnds.at(static_cast<std::size_t>(cell));
+    end.SetActive(true);
+    end.Get<Animator>().Play("BombEnd");
+}
+
+void MightyDigger_QvGM::HideBombEnds(const std::vector<int>& which) {
+    for (const int reel : which) {
+        for (const int cell : reels->CellsOf(reel)) {
+            Node& end = *bombEnds.at(static_cast<std::size_t>(cell));
+            if (!end.ActiveSelf()) {
+                continue;
+            }
+            end.SetActive(false);
+            // The cell shows its own symbol again, which the blast took away.
+            PaintCell(reels->Cell(cell), cell);
+        }
+    }
+}
+
 Routine MightyDigger_QvGM::MarkRespinBonus() {
     Node& box = freeGamePanel->GetNode().Child("FreeGameBox");
     box.Get<Animator>().Play("RespinBonus");
@@ -622,10 +656,11 @@ Routine MightyDigger_QvGM::MarkRespinBonus() {
 // The dice carts open the respin bonus: its title names what they give and stands while their dice shake, and goes
 // as they fall on the server's totals; a wilds cart's wilds then fly to their cells.
 Routine MightyDigger_QvGM::RollDice(const std::vector<int>& carts, const std::vector<int>& kinds) {
+    HideBombEnds();
     co_await Seconds(kBeforeTitle);
     AwardTitleAnim(kinds);
     co_await Seconds(kTitleTime);
-    PlayMiner("DiceRoll");
+    MinerSpinAniController("DiceRoll", false);
     for (const int reel : carts) {
         StartRoutine(train->ShakeDice(reel, kDiceShake));
     }
@@ -792,11 +827,12 @@ Routine MightyDigger_QvGM::ShowSettlement() {
 }
 
 void MightyDigger_QvGM::ClearMincartAwardSetting() {
+    HideBombEnds();
     awarded_.clear();
     isMincartAward_ = false;
     train->LightNone();
     train->Paint(Round().RightWild_X, Round().PlayerFightMove);
-    PlayMiner("Sad");
+    MinerSpinAniController("Sad", true);
 }
 
 void MightyDigger_QvGM::EndRespins() {

@@ -36,6 +36,9 @@ public:
     // it ends.
     Ref<Node> opening;
     Ref<Skeleton> miner;
+    // One for each cell, over it: what a blast leaves of its dynamite. It smoulders while its reel is held, until the
+    // carts' award is over or their dice roll.
+    std::vector<Ref<Node>> bombEnds;
     Ref<Node> stage;  // shaken by the blasts
     // While a feature runs, its total takes the credit's place.
     CreditStandIn bonusTotal;
@@ -84,6 +87,9 @@ private:
     // The award round owed when the player left: its carts lit and turned over, waiting for a tap.
     void ResumeAward();
     void FlyBombs();
+    void ShowBombEnd(int cell);
+    // Of the reels given, or of all.
+    void HideBombEnds(const std::vector<int>& which = {0, 1, 2, 3, 4});
     Routine MarkRespinBonus();
     Routine RollDice(const std::vector<int>& carts, const std::vector<int>& kinds);
     Routine PlantWilds(int fromReel);
@@ -99,8 +105,9 @@ private:
     // The awards are over: the carts go out, the planted wilds with them.
     void ClearMincartAwardSetting();
     void EndRespins();
-    // A clip of the miner's, once, after which he stands idle again.
-    void PlayMiner(std::string_view clip);
+    // The miner plays a clip: looping, as the one he stands in until the next, or once, after which he goes back to
+    // the one he stands in.
+    void MinerSpinAniController(std::string_view clip, bool loop);
     Routine ShakeScreen();
     void FillBowl();
     double RoomFigure(std::size_t index) const;
@@ -121,7 +128,8 @@ private:
     bool isMincartAward_ = false;
     bool respinRound_ = false;  // the round on screen is a respin, which costs nothing
     bool isGameStart_ = false;
-    bool opening_ = false;   // the super bonus's opening is on, which starts its music itself
+    bool opening_ = false;  // the super bonus's opening is on, which starts its music itself
+    std::string minerStands_ = "Idle";
     double standInWin_ = 0;  // the round's win that the total started from, outside both bonuses
     double countFrom_ = 0;   // the total before the round on screen
     float fakeOdds_ = 1;     // the grand jackpot's, to cents

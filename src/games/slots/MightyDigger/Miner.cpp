@@ -49,7 +49,8 @@ std::shared_ptr<const SkeletonData> MinerFigure() {
                  .On(kBody)
                  .Squash(0.08f)
                  .Emit(0.35, "MinerAward"))
-        .Add(Clip("Cheer", 1.1)
+        // He jumps for joy, swinging his pick, his lamp flashing.
+        .Add(Clip("Excited", 1.1)
                  .On(kBody)
                  .Hop(26, 2)
                  .On(kPick)
@@ -65,7 +66,6 @@ std::shared_ptr<const SkeletonData> MinerFigure() {
                  .Shake(4, 6)
                  .Emit(0.05, "MinerDiceRollAward")
                  .Emit(1.1, "MinerAward2"))
-        .Add(Clip("Nod", 0.5).On(kBody).Hop(14).On(kLamp).Pulse(0.2f))
         // Hangs his head, his lamp low and his pick down, until the next spin.
         .Add(Clip("Sad", 1.4)
                  .Looping()

@@ -98,10 +98,19 @@ TEST_F(MightyDiggerRound, ABlownUpCartIsPaidByTheUnchargedRoundAfterItWhichHolds
 
 // An award round that blows up another cart pays the carts it was owed, celebrates nothing and turns the new cart
 // over; the game is then owed one more award round, which starts by itself, costs nothing, holds the reels of both
-// carts as they were, pays the new cart and celebrates the whole award.
+// carts as they were, pays the new cart and celebrates the whole award. What each blast leaves of its dynamite stays
+// in sight while its reel is held. The first cart leaves the miner standing; the one blown up in the award excites
+// him until the next spin.
 TEST_F(MightyDiggerRound, AnAwardRoundThatBlowsUpAnotherCartOwesAnotherWhichPaysIt) {
     constexpr int kFramesOfNoTime = 2;
+    constexpr int kDynamiteOf2 = 7;
+    constexpr int kDynamiteOf4 = 13;
     const auto lit = [](int reel) { return Slot().train->CartOver(reel).Child("Glow").ActiveSelf(); };
+    const auto blastLeft = [](int cell) { return Slot().bombEnds.at(cell)->ActiveSelf(); };
+    const auto excited = [] {
+        const TrackEntry* clip = Slot().miner->Current();
+        return clip != nullptr && clip->Name() == "Excited" && clip->Loops();
+    };
     const auto cellsOf = [](int reel) {
         std::vector<int> cells;
         for (const int cell : Slot().reels->CellsOf(reel)) {
@@ -115,7 +124,13 @@ TEST_F(MightyDiggerRound, AnAwardRoundThatBlowsUpAnotherCartOwesAnotherWhichPays
     WaitForState<Slot_State_ScoreAnimation>();
     const std::vector<int> blasted = cellsOf(2);
     double award = MainUser().WinCredit();
-    WaitForState<Slot_State_RollRun>();
+    bool excitedByTheFirst = false;
+    WaitUntil("the first award round", [&] {
+        excitedByTheFirst = excitedByTheFirst || excited();
+        return Slot()._S->Is<Slot_State_RollRun>();
+    });
+    EXPECT_FALSE(excitedByTheFirst);
+    EXPECT_TRUE(blastLeft(kDynamiteOf2));
     WaitForState<Slot_State_ScoreAnimation>();
     EXPECT_EQ(RoundsDealt(), dealt + 1);
     EXPECT_DOUBLE_EQ(Slot().outcome.extra, 5 * MainUser().TotalBet) << "the small prize";
@@ -129,8 +144,18 @@ TEST_F(MightyDiggerRound, AnAwardRoundThatBlowsUpAnotherCartOwesAnotherWhichPays
     });
     EXPECT_LE(celebrating, kFramesOfNoTime);
     EXPECT_TRUE(lit(2));
-
-    WaitForState<Slot_State_RollRun>();
+    EXPECT_TRUE(excited());
+    EXPECT_TRUE(blastLeft(kDynamiteOf4));
+    EXPECT_TRUE(blastLeft(kDynamiteOf2));
+    bool excitedToTheEnd = false;
+    WaitUntil("the next award round", [&] {
+        const bool rolls = Slot()._S->Is<Slot_State_RollRun>();
+        excitedToTheEnd = rolls ? excitedToTheEnd : excited();
+        return rolls;
+    });
+    EXPECT_TRUE(excitedToTheEnd) << "through the cart's reveal";
+    EXPECT_EQ(Slot().miner->AnimationName(), "Idle");
+    EXPECT_TRUE(blastLeft(kDynamiteOf2) && blastLeft(kDynamiteOf4)) << "held";
     EXPECT_EQ(RoundsDealt(), dealt + 2) << "the next award round goes out by itself";
     EXPECT_EQ(Records().back().TotalBet, 0);
     EXPECT_FALSE(Slot().reels->ReelAt(2).IsSpinning());
@@ -151,6 +176,8 @@ TEST_F(MightyDiggerRound, AnAwardRoundThatBlowsUpAnotherCartOwesAnotherWhichPays
     });
     EXPECT_GT(celebrating, kFramesOfNoTime);
     EXPECT_FALSE(lit(2) || lit(4)) << "the award is over";
+    EXPECT_FALSE(blastLeft(kDynamiteOf2) || blastLeft(kDynamiteOf4));
+    EXPECT_EQ(Slot().reels->Cell(kDynamiteOf4).Symbol(), Dynamite) << "the cell shows its symbol again";
     EXPECT_NEAR(Slot().Bonus().bonusWin, award, 1e-9) << "the three rounds' wins";
     PlayOut();
     EXPECT_EQ(RoundsDealt(), dealt + 2);

@@ -20,6 +20,7 @@ constexpr Vec2 kJackpotsAt{-kSideColumnX, 45};
 constexpr Vec2 kJackpotSize{150, 34};
 constexpr Vec2 kAwardTitleAt{0, -112};
 constexpr float kTitleWidth = 560;
+constexpr float kBombEndGlow = 1.6f;
 // The opening's clip lasts as long as the opening stands on the state clock, which runs at twice the pace; it sounds
 // the title at once and the music a moment before it ends.
 constexpr float kOpeningClip = 5.7f;
@@ -97,6 +98,14 @@ Node& AddAwardTitle(Node& stage) {
     return title;
 }
 
+// Over a cell, what a blast leaves of its dynamite: a charred stick in a ring of embers, which glow and fade by turns.
+Node& AddBombEnd(Node& cell, Vec2 size) {
+    Node& end = AddImage(cell, "BombEnd", "BombEnd", {}, size).GetNode();
+    end.Add<Animator>(Clip("BombEnd", kBombEndGlow).Looping().Fade(Curve{{0, 1}, {0.5f, 0.7f}, {1, 1}}));
+    end.SetActive(false);
+    return end;
+}
+
 // The super bonus's opening: a burst of gold rays behind its banner as it starts, which then turn slowly away. Its clip
 // raises the opening's sounds, the title as it starts and the super bonus's music as it ends.
 Node& AddOpening(Node& scene) {
@@ -137,6 +146,9 @@ void BuildScene(Node& scene) {
     bowl.GetNode().Add<Animator>(Clip("Hit", 0.4).Pulse(0.15f)).Add(Clip("IntoBonus", 1.2).Hop(40).Pulse(0.2f, 2));
     game.bowl = bowl;
     game.miner = AddMiner(stage, kMinerAt, kMinerSize);
+    for (int cell = 0; cell < kGrid.CellCount(); ++cell) {
+        game.bombEnds.emplace_back(AddBombEnd(game.reels->Cell(cell).GetNode(), game.reels->CellSize()));
+    }
     game.bonusBox = AddBonusBox(stage);
     game.bonusWinText = AddBonusWinText(stage);
     game.awardTitle = AddAwardTitle(stage);
