@@ -50,6 +50,7 @@ public:
 
     void SetPlans(std::vector<ColumnPlan> plans) { plans_ = std::move(plans); }
     const std::vector<ColumnPlan>& Plans() const { return plans_; }
+    void SetBelow(int reel, int tile) { plans_.at(reel).below = tile; }
     // The reel's tiles of this step, at home.
     void ShowStep(int reel, int step);
     void ShowStep(int step);

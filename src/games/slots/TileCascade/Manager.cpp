@@ -36,9 +36,10 @@ TileCascadeGame::TileCascadeGame(const Edition& game) : edition(game) {
 void TileCascadeGame::OnStart() {
     PurchaseGame::OnStart();
     reels->spinSymbol = [this](int reel) { return DrawSpinning(reel); };
-    // A running column shows one scatter at most: a picture is drawn again while it would be a second.
-    reels->spinPasser = [this](int reel, int passer) {
-        const auto scatter = [this](int tile) { return edition.tiles.IsScatter(tile); };
+    // A running column shows one scatter at most: a picture is drawn again while it would be a second, and the tile
+    // that is to land below the reel is drawn again while the column shows one as the reel starts landing.
+    const auto scatter = [this](int tile) { return edition.tiles.IsScatter(tile); };
+    reels->spinPasser = [this, scatter](int reel, int passer) {
         int tile = reels->spinSymbol(reel);
         if (scatter(tile) && std::ranges::any_of(reels->ReelAt(reel).ColumnBeside(passer), scatter)) {
             while (scatter(tile)) {
@@ -48,7 +49,13 @@ void TileCascadeGame::OnStart() {
         return tile;
     };
     // The tiles beyond a reel come in with the reel's own.
-    reels->onMayStop.Subscribe(*this, [this](int reel) { columns->Paint(reel, 0); });
+    reels->onMayStop.Subscribe(*this, [this, scatter](int reel) {
+        if (scatter(columns->Plans().at(reel).below) &&
+            std::ranges::any_of(reels->ReelAt(reel).ColumnBeside(-1), scatter)) {
+            columns->SetBelow(reel, DrawFiller(reel, false));
+        }
+        columns->Paint(reel, 0);
+    });
     if (opening) {
         opening->onPlayed.Subscribe(*this, [this] { CheckBGM(); });
     }

@@ -334,6 +334,29 @@ TEST_F(TileGloryRound, AtTheFastestSpeedTheTileBelowAShortReelTakesTheLowestWait
     UserInterfaceInfo().QuickSpeedLevel = 0;
 }
 
+// Nor is the tile that lands below a short reel a second scatter of its running column: here the lowest waiting tile
+// shows a scatter as a spin at the fastest speed starts, so the tile below is to take it, but scatters run past as the
+// reel starts landing, and a plain tile lands there instead.
+TEST_F(TileGloryRound, TheTileThatLandsBelowAShortReelIsNoSecondScatterOfItsColumn) {
+    int draws = 0;
+    Slot().reels->spinSymbol = [&draws](int) { return ++draws % 4 == 0 ? 1 : kScatter; };
+    const tile_cascade::TileColumns& columns = *Slot().columns;
+    UserInterfaceInfo().QuickSpeedLevel = kSpeedLevels - 1;
+    columns.Waiting(0, 0).Show(kScatter);
+    Deal("lose");
+    Stake();
+    WaitUntil("the spin", [] { return Slot().reels->ReelAt(0).IsSpinning(); });
+    const auto scatter = [](int tile) { return kTiles.IsScatter(tile); };
+    ASSERT_FALSE(
+        std::ranges::any_of(kTiles.grid.CellsOf(0), [&](int cell) { return scatter(Slot().reels->mResult.at(cell)); }));
+    ASSERT_FALSE(std::ranges::any_of(columns.Plans().at(0).waiting.at(0), scatter));
+    WaitUntil("the reels to land", [] { return Slot().reels->AtRest(); });
+    EXPECT_FALSE(scatter(columns.Below(0).Symbol()));
+    EXPECT_EQ(Slot().reels->ReelAt(0).LandedBeside(4), columns.Below(0).Symbol());
+    PlayOut();
+    UserInterfaceInfo().QuickSpeedLevel = 0;
+}
+
 // Each reel keeps what it showed in each step of the cascade.
 TEST_F(TileGloryRound, EachReelKeepsItsStepsForTheDeveloper) {
     Deal("long-cascade");
