@@ -102,6 +102,20 @@ constexpr std::array kForced{
     ForcedCart{"two-dice", Multiplier, 9},
     ForcedCart{"cart-during-respins", WinSpins, 2},
     ForcedCart{"cart-in-award", Small, 5},
+    ForcedCart{"two-dice-carts", WinSpins, 3},
+    ForcedCart{"three-dice-carts", WinSpins, 3},
+};
+// The carts that some of them put over other reels too.
+struct CartAlongside {
+    std::string_view scenario;
+    int reel;
+    int award;
+    int value;
+};
+constexpr std::array kAlongside{
+    CartAlongside{"cart-during-respins", 4, Ore, 5},     CartAlongside{"cart-in-award", 4, Ore, 5},
+    CartAlongside{"two-dice-carts", 4, Wilds, 4},        CartAlongside{"three-dice-carts", 4, Wilds, 4},
+    CartAlongside{"three-dice-carts", 0, Multiplier, 3},
 };
 // The step of "cart-in-award" whose award spin blows up a cart of its own.
 constexpr std::string_view kAwardThatBlasts = "award-blasts-cart";
@@ -163,10 +177,12 @@ private:
             if (spin.scenario == forced.scenario) {
                 mine.carts[kForcedReel + 1] = forced.award;
                 mine.values[kForcedReel + 1] = forced.value;
-                if (forced.scenario == "cart-during-respins" || forced.scenario == "cart-in-award") {
-                    mine.carts[kReels] = Ore;
-                    mine.values[kReels] = 5;
-                }
+            }
+        }
+        for (const CartAlongside& cart : kAlongside) {
+            if (spin.scenario == cart.scenario) {
+                mine.carts[cart.reel + 1] = cart.award;
+                mine.values[cart.reel + 1] = cart.value;
             }
         }
         if (spin.scenario == "sweep") {
@@ -407,6 +423,15 @@ DealerDescriptor DescribeMightyDiggerDealer() {
                  .arrange = Put(Dynamite, {13}),
                  .fits = [](const Spin& spin) { return spin.respin && JudgedOf(spin).hit == std::vector{4}; }},
                 award};
+        }
+        // Dice carts blown up together, whose award's title shows a row for each kind.
+        if (scenario.name == "two-dice-carts") {
+            scenario.arrange = Put(Dynamite, {7, 13});
+            scenario.fits = [](const Spin& spin) { return JudgedOf(spin).hit == std::vector{2, 4}; };
+        }
+        if (scenario.name == "three-dice-carts") {
+            scenario.arrange = Put(Dynamite, {1, 7, 13});
+            scenario.fits = [](const Spin& spin) { return JudgedOf(spin).hit == std::vector{0, 2, 4}; };
         }
         if (scenario.name == "cart-in-super-bonus") {
             // The first spin of the super bonus blows up a cart of its own.

@@ -1,3 +1,5 @@
+#include <map>
+
 #include "engine/Time.h"
 #include "engine/motion/Animator.h"
 #include "games/slots/MightyDigger/Manager.h"
@@ -390,6 +392,47 @@ TEST_F(MightyDiggerRound, TheDiceTitleStandsThroughTheShake) {
     EXPECT_EQ(cart.Child("Value").Get<Text>().GetText(), "4") << "as the dice fall";
     PlayOut();
     ExpectCreditSettled();
+}
+
+// Dice carts blown up together are paid by one award round, whose title shows a row for each kind that they give,
+// stacked from the bottom: wilds, respins, multiplier. Its caption stands over the highest row, and its panel holds
+// them all.
+TEST_F(MightyDiggerRound, DiceCartsBlownUpTogetherShareATitleWithARowForEachKind) {
+    struct Case {
+        const char* scenario;
+        std::map<std::string, float> rows;  // those shown, at their heights
+        int respins;
+        int multiplier;
+    };
+    const Node& title = *Slot().awardTitle;
+    for (const Case& test : {Case{"two-dice-carts", {{"Wilds", -4}, {"Respins", 73}}, 3, 1},
+                             Case{"three-dice-carts", {{"Wilds", -4}, {"Respins", 73}, {"Multiplier", 147}}, 3, 3}}) {
+        SCOPED_TRACE(test.scenario);
+        Deal(test.scenario);
+        Stake();
+        WaitUntil("the title", [&title] { return title.ActiveSelf(); }, kRoundTimeout);
+        float top = 0;
+        for (const char* row : {"Wilds", "Respins", "Multiplier"}) {
+            const Node& node = title.Child(row);
+            const auto shown = test.rows.find(row);
+            ASSERT_EQ(node.ActiveSelf(), shown != test.rows.end()) << row;
+            if (node.ActiveSelf()) {
+                EXPECT_FLOAT_EQ(node.position.y, shown->second) << row;
+                top = std::max(top, node.position.y + node.size.y / 2);
+            }
+        }
+        const Node& caption = title.Child("Caption");
+        const Node& back = title.Child("Back");
+        EXPECT_GT(caption.position.y - caption.size.y / 2, top - 1) << "over the rows";
+        EXPECT_LT(back.position.y - back.size.y / 2, -4 - kTitleRow.y / 2);
+        EXPECT_GT(back.position.y + back.size.y / 2, caption.position.y + caption.size.y / 2);
+        WaitUntil("the respins", [] { return Slot().Bonus().respinTime; });
+        EXPECT_EQ(Slot().Bonus().respins, test.respins);
+        EXPECT_EQ(Slot().Bonus().mutiplier, test.multiplier);
+        EXPECT_EQ(std::ssize(Round().EnemyFightMove), 4) << "the wilds cart's";
+        PlayOut();
+        ExpectCreditSettled();
+    }
 }
 
 // A bomb rises from the dynamite to its cart turning a quarter one way, and falls back, to a little above where it
