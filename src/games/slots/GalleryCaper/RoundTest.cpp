@@ -137,5 +137,21 @@ TEST_F(GalleryCaperRound, TheDevelopersOverlayShowsTheLastRoundsCellsAndRubyOdds
     EXPECT_EQ(line("Receive"), "SocketReceive: Has Received");
 }
 
+// Each level's plaque shows its name and its multiple side by side, both inside the plaque's rim.
+TEST_F(GalleryCaperRound, EachLevelsNameAndMultipleStandApartInsideTheirPlaque) {
+    constexpr float kRim = 4;
+    for (const char* level : {"BG_Winddow_bonus_Text", "BG_Winddow_mega_Text", "BG_Winddow_ultra_Text"}) {
+        const Node* plaque = Scenes::FindNode(level, true);
+        ASSERT_NE(plaque, nullptr) << level;
+        const Rect inside{plaque->WorldRect().min + Vec2(kRim, kRim), plaque->WorldRect().max - Vec2(kRim, kRim)};
+        const Rect name = plaque->Child("Level").WorldRect();
+        const Rect multiple = plaque->Child("Multiple").WorldRect();
+        for (const Rect& part : {name, multiple}) {
+            EXPECT_TRUE(inside.Contains(part.min) && inside.Contains(part.max)) << level;
+        }
+        EXPECT_FALSE(name.Overlaps(multiple)) << level;
+    }
+}
+
 }  // namespace
 }  // namespace gh

@@ -47,9 +47,10 @@ Animator& AddReelLight(Node& parent, std::string_view name, Vec2 size) {
 Animator& AddWindowText(Node& parent, std::string_view name, const Phrase& level, const std::string& multiple,
                         float y) {
     Image& plaque = AddImage(parent, name, "Plaque", {kLeftX, y}, {160, 54});
-    Text& text = AddText(plaque, "Level", "", {0, 2}, {150, 46}, look::kTitle.Sized(24));
+    // The level's name and its multiple side by side, both inside the pill's rim.
+    Text& text = AddText(plaque, "Level", "", {-24, 1}, {92, 40}, look::kTitle.Sized(24));
     SetPhrase(text, level);
-    AddText(plaque, "Multiple", multiple, {58, -16}, {50, 24}, look::kGoldValue.Sized(18));
+    AddText(plaque, "Multiple", multiple, {48, 1}, {44, 32}, look::kGoldValue.Sized(24));
     Animator& clips = plaque.GetNode().Add<Animator>();
     clips.Add(Clip("on", 1).Looping().Fade(0.45f, 0.45f))
         .Add(Clip("hit", 0.6).Pulse(0.25f, 2).Tint(kWhite, look::kGoldLight))
