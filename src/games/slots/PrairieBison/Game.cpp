@@ -164,7 +164,7 @@ void BuildScene(Node& scene) {
     Node& opening = AddCanvas(scene, "Opening", SortingLayer::Default, kBannerOrder + 1);
     Image& scenery = AddBackdrop(opening, "OpeningScenery", "FreeBackdrop");
     scenery.blocksPointer = false;
-    Node& openingLogo = AddImage(opening, "OpeningLogo", "Logo", {0, 170}, {780, 285}).GetNode();
+    Node& openingLogo = AddImage(opening, "OpeningLogo", "OpeningLogo", {0, 170}, {780, 285}).GetNode();
     openingLogo.Add<Animator>(Clip("Pop", 0.8).Pop());
     PlaceByOrientation(openingLogo, {{0, 170}}, {{0, 330}, 0.9f});
     constexpr Vec2 kStampedeAt{0, -60};

@@ -202,5 +202,14 @@ TEST_F(PrairieBisonRound, ThreeBonusReelsHoldTheRoundThreeSecondsLonger) {
     EXPECT_NEAR(scoreTime("free-games") - plain, 3, 0.35);
 }
 
+// Beside the reels the title fills its column, nearly as tall as a reel's row, and stands clear of the grand jackpot
+// under it.
+TEST_F(PrairieBisonRound, TheTitleBesideTheReelsIsLargeAndClearOfTheGrandJackpot) {
+    constexpr float kRowHeight = 120;
+    const Rect title = Scenes::FindNode("Logo", true)->WorldRect();
+    EXPECT_GE(title.max.y - title.min.y, 0.8f * kRowHeight);
+    EXPECT_FALSE(title.Overlaps(Scenes::FindNode("GrandBox", true)->WorldRect()));
+}
+
 }  // namespace
 }  // namespace gh::prairie_bison
