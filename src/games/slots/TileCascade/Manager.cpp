@@ -321,25 +321,35 @@ Routine TileCascadeGame::TeaseReel(int reel) {
     GameAudio().PlaySound(edition.sounds.prepareScatter);
     reels->ShowHint(reel, true);
     Reel& column = reels->ReelAt(reel);
-    const float speed = column.speed;
     const bool lit = reel < std::ssize(spotlights);
     if (lit) {
         Spotlight(reel, true);
-        Tweens::Value(column, speed, speed * kTeaseSpeed, kSlowDown,
+        slowed_ = {reel, column.speed};
+        Tweens::Value(column, column.speed, column.speed * kTeaseSpeed, kSlowDown,
                       [&column](double value) { column.speed = static_cast<float>(value); });
     }
     co_await Seconds(kTeaseTime);
     reels->Stop(reel);
     co_await Until([&column] { return !column.IsSpinning(); });
-    Tweens::Kill(column);
-    column.speed = speed;
+    RestoreSpeed();
     if (lit) {
         Spotlight(reel, false);
     }
 }
 
-// The shade goes, and every reel and scatter is back in its own place in the drawing order.
+void TileCascadeGame::RestoreSpeed() {
+    if (slowed_) {
+        Reel& column = reels->ReelAt(slowed_->reel);
+        Tweens::Kill(column);
+        column.speed = slowed_->speed;
+        slowed_.reset();
+    }
+}
+
+// The shade goes, and every reel and scatter is back in its own place in the drawing order; a reel cut short under
+// its spotlight by a quick stop runs at its own speed again.
 void TileCascadeGame::EndTease() {
+    RestoreSpeed();
     ShadeForTease(false);
     for (int reel = 0; reel < std::ssize(spotlights); ++reel) {
         reels->ReelAt(reel).GetNode().Get<Canvas>().SetEnabled(false);

@@ -133,6 +133,7 @@ private:
     void Spotlight(int reel, bool on);
     void LiftScatters(int reel, bool on);
     Routine TeaseReel(int reel);
+    void RestoreSpeed();
     void EndTease();
 
     Routine PurchaseShow();
@@ -144,6 +145,11 @@ private:
     bool introRunning_ = false;
     bool scatterTaken_ = false;  // the last spin's scatters have been answered
     int scatterReels_ = 0;       // that have landed in this spin
+    struct Slowed {
+        int reel;
+        float speed;  // its own
+    };
+    std::optional<Slowed> slowed_;  // the reel that the tease slows down
 };
 
 }  // namespace gh::tile_cascade

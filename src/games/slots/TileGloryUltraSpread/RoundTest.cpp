@@ -138,13 +138,15 @@ TEST_F(TileGloryRound, TheTeaseLightsEachReelAfterTheSecondScatterInTurn) {
     PlayOut();
 }
 
-// A quick stop in the tease takes the shade away at once and puts every reel and scatter back in its place.
+// A quick stop in the tease takes the shade away at once and puts every reel and scatter back in its place, and the
+// reel that was slowing down under its spotlight runs the next spin at its own speed.
 TEST_F(TileGloryRound, AQuickStopInTheTeaseTakesTheShadeAway) {
     Deal("tease");
     Stake();
     WaitUntil("a reel under the spotlight", [] {
         return std::ranges::any_of(Slot().spotlights, [](const Ref<Node>& light) { return light->ActiveSelf(); });
     });
+    const float fullSpeed = Slot().reels->ReelAt(0).speed;
     Slot().QuickResult();
     EXPECT_FALSE(Slot().teaseShade->ActiveSelf());
     EXPECT_FALSE(Slot().teaseFrame->ActiveSelf());
@@ -154,6 +156,9 @@ TEST_F(TileGloryRound, AQuickStopInTheTeaseTakesTheShadeAway) {
         for (const int cell : reels.CellsOf(reel)) EXPECT_EQ(DrawOrder(reels.Front(cell).GetNode()), 0);
     }
     PlayOut();
+    for (int reel = 0; reel < reels.ReelCount(); ++reel) {
+        EXPECT_EQ(reels.ReelAt(reel).speed, fullSpeed) << "reel " << reel << " runs its next spin at full speed";
+    }
 }
 
 // After a winning step the waiting tiles fall into the gaps as they are, and then every reel is home again with the
