@@ -52,7 +52,7 @@ std::shared_ptr<const SkeletonData> MinerFigure() {
         // He jumps for joy, swinging his pick, his lamp flashing.
         .Add(Clip("Excited", 1.1)
                  .On(kBody)
-                 .Hop(26, 2)
+                 .Hop(16, 2)
                  .On(kPick)
                  .Sway(25, 2)
                  .On(kLamp)

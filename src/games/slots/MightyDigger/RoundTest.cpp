@@ -1,6 +1,9 @@
 #include <map>
 
+#include "devtools/drive/Sight.h"
+#include "engine/Presenter.h"
 #include "engine/Time.h"
+#include "engine/draw/Screen.h"
 #include "engine/motion/Animator.h"
 #include "games/slots/MightyDigger/Manager.h"
 #include "games/slots/MightyDigger/Sounds.h"
@@ -432,6 +435,23 @@ TEST_F(MightyDiggerRound, DiceCartsBlownUpTogetherShareATitleWithARowForEachKind
         EXPECT_EQ(std::ssize(Round().EnemyFightMove), 4) << "the wilds cart's";
         PlayOut();
         ExpectCreditSettled();
+    }
+}
+
+// The miner stands in full view: clear of the jackpots' column above him, the bet bar below and the floating button
+// beside him, and inside the screen, at every shape of it.
+TEST_F(MightyDiggerRound, TheMinerStandsClearOfTheJackpotsAndTheBetBar) {
+    for (const Vec2 size : {Vec2{1366, 768}, Vec2{1024, 768}, Vec2{1600, 720}}) {
+        SCOPED_TRACE(fmt::format("{}x{}", size.x, size.y));
+        Presenter::Get().GetWindow().Resize(size.x, size.y);
+        Wait(0.1);
+        const Rect miner = Screen::RectOf(Slot().miner->GetNode());
+        EXPECT_TRUE(Rect::Around({}, Screen::Size()).Contains(miner.Centre()));
+        for (const Node* pill : Sight::Find("GameJackpots")->Children()) {
+            EXPECT_FALSE(miner.Overlaps(Screen::RectOf(*pill))) << pill->name;
+        }
+        EXPECT_FALSE(miner.Overlaps(Screen::RectOf(Sight::Find("H_Plane")->Child("Back"))));
+        EXPECT_FALSE(miner.Overlaps(Screen::RectOf(*Sight::Find("浮動按鈕"))));
     }
 }
 

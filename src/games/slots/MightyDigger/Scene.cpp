@@ -14,9 +14,11 @@ constexpr Vec2 kWindow{840, 390};
 constexpr Vec2 kOffset{0, -66};
 constexpr float kTrainY = kWindow.y / 2 + 86;
 constexpr Vec2 kBowlAt{kSideColumnX, -115};
-constexpr Vec2 kMinerAt{-kSideColumnX + 12, -150};
-constexpr Vec2 kMinerSize{104, 104};
-constexpr Vec2 kJackpotsAt{-kSideColumnX, 45};
+// The jackpots' column stands just below the logo, and the miner under it, over the bet bar, a little to the right of
+// the floating button's corner.
+constexpr Vec2 kMinerAt{-kSideColumnX + 34, -170};
+constexpr Vec2 kMinerSize{96, 96};
+constexpr Vec2 kJackpotsAt{-kSideColumnX, 56};
 constexpr Vec2 kJackpotSize{150, 34};
 constexpr Vec2 kAwardTitleAt{0, -112};
 constexpr float kTitleWidth = 560;
