@@ -189,6 +189,23 @@ TEST_F(MightyDiggerRound, AnAwardRoundThatBlowsUpAnotherCartOwesAnotherWhichPays
     ExpectCreditSettled();
 }
 
+// In the respins every reel spins: a cart blown up by a respin excites the miner, and what its blast leaves of the
+// dynamite stays in sight only until the next respin starts.
+TEST_F(MightyDiggerRound, ARespinsBlastLeavesItsMarkUntilTheNextRespin) {
+    constexpr int kDynamiteOf4 = 13;
+    const Node& blastLeft = *Slot().bombEnds.at(kDynamiteOf4);
+    Deal("cart-during-respins");
+    Stake();
+    WaitUntil("the respin's blast", [&] { return Slot().Bonus().respinTime && blastLeft.ActiveSelf(); }, kRoundTimeout);
+    EXPECT_EQ(Slot().miner->AnimationName(), "Excited");
+    EXPECT_TRUE(Slot().miner->Current()->Loops());
+    WaitForState<Slot_State_RollRun>();
+    EXPECT_TRUE(Slot().reels->ReelAt(4).IsSpinning());
+    EXPECT_FALSE(blastLeft.ActiveSelf());
+    PlayOut();
+    ExpectCreditSettled();
+}
+
 // Taken up between the two award rounds, the game can't tell which of the two carts lit is still to pay: the round
 // that pays takes their pay from the server's win, and agrees with it.
 TEST_F(MightyDiggerRound, TakenUpBetweenTwoAwardRoundsTheNextPaysWhatTheServerPays) {
