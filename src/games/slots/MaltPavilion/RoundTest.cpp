@@ -1,6 +1,8 @@
 // MaltPavilion's own round: the free game's boards, the mugs and the counted auto play.
 #include "engine/Scenes.h"
 #include "engine/Time.h"
+#include "engine/motion/Animator.h"
+#include "engine/widgets/Text.h"
 #include "games/slots/MaltPavilion/Manager.h"
 #include "slot/SlotStates.h"
 #include "tests/support/ClientTest.h"
@@ -58,6 +60,34 @@ TEST_F(MaltPavilionRound, AFreeGameTakenUpAgainWaitsASecondAndAHalfBeforeItsTota
     Deal("free-games");
     Stake();
     EXPECT_LT(settlementWait(), 0.05);
+    PlayOut();
+    ExpectCreditSettled();
+}
+
+// Each free spin's golden scatters send their stars to the counter, which shows the free game's total only when they
+// land: until then it keeps the total before them.
+TEST_F(MaltPavilionRound, TheGoldenCounterShowsTheFreeGamesTotalWhenTheSpinsStarsLand) {
+    const auto goldens = [] {
+        int count = 0;
+        for (const Board& board : Slot().FreeBoards())
+            count += static_cast<int>(std::ranges::count(board, GoldenScatter));
+        return count;
+    };
+    const auto shown = [] { return Slot().goldenCount->GetText(); };
+    Deal("four-boards");
+    Stake();
+    int total = 0;
+    for (const int spin : {1, 2}) {
+        SCOPED_TRACE(spin);
+        PlayUntil("the spin's wins",
+                  [spin] { return Round().FreeGameRound == spin && Slot()._S->Is<Slot_State_ScoreAnimation>(); });
+        const int landed = goldens();
+        ASSERT_GT(landed, 0);
+        EXPECT_EQ(shown(), std::to_string(total)) << "before the stars land";
+        total += landed;
+        WaitUntil("the stars", [&] { return shown() == std::to_string(total); }, 3);
+        EXPECT_TRUE(Slot().goldenCounter->Get<Animator>().IsIn("Hit"));
+    }
     PlayOut();
     ExpectCreditSettled();
 }
