@@ -117,5 +117,22 @@ TEST_F(SunnyShoreFiestaRound, TheStepsWinStandsClearOfTheGridAndTheSideColumn) {
     ExpectCreditSettled();
 }
 
+// The pay table gives each of the eleven cluster sizes of every symbol a row as tall as a line game's pay.
+TEST_F(SunnyShoreFiestaRound, ThePayTableGivesEveryClusterSizeARowLargeEnoughToRead) {
+    constexpr float kReadable = 28;
+    Tap("MenuButton");
+    Tap("HelpButton");
+    WaitFor("HelpPage");
+    const Node& content = Scenes::FindNode("HelpPage")->Child("Content");
+    int pays = 0;
+    for (int index = 0; index < content.ChildCount(); ++index) {
+        const Node& node = content.Child(index);
+        if (node.name != "Pay") continue;
+        ++pays;
+        EXPECT_GE(node.WorldRect().max.y - node.WorldRect().min.y, kReadable);
+    }
+    EXPECT_EQ(pays, (Flipflop - Shell + 1) * (kLongestCount - kMinCluster + 1));
+}
+
 }  // namespace
 }  // namespace gh::sunny_shore_fiesta
