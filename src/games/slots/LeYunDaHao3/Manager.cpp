@@ -30,6 +30,7 @@ constexpr float kBoughtLogoDrop = -35;   // below the bought game's mark
 constexpr float kExtraBetLogo = 2;
 constexpr float kUnlockFade = 1.2f;
 constexpr float kSettlement = 4;
+constexpr float kAfterSettlement = 3;  // from the panel's closing to the curtain's
 constexpr float kSpinAgainFlight = 1;
 constexpr float kSpinAgainWait = 1.5f;
 constexpr float kJackpotBoard = 4;
@@ -193,7 +194,18 @@ Routine LeYunDaHao3_QvGM::Celebrate() {
     co_await HoldCelebration(triggered_ && seconds < 1 ? kTriggerShow : seconds);
 }
 
+Routine LeYunDaHao3_QvGM::ShowFeatures() {
+    settlementDue_ = IsLastFreeSpin();
+    return {};
+}
+
 Routine LeYunDaHao3_QvGM::BeforeSpin() {
+    if (std::exchange(settlementDue_, false)) {
+        FreeRunEnd();
+        // As a routine of its own, so that its failure doesn't leave the state held.
+        co_await StartRoutine(ShowSettlement());
+        _S->NextStep();
+    }
     co_await SlotGame::BeforeSpin();
     if (std::exchange(totalDue_, false)) {
         const int type = GetAwardShowType(freeGame.GameWin());
@@ -621,6 +633,7 @@ Routine LeYunDaHao3_QvGM::ShowSettlement() {
     banner->Open(SettlementText(freeGame.GameWin(), freeGame.FeatureWin));
     co_await Seconds(kSettlement);
     banner->Close();
+    co_await Seconds(kAfterSettlement);
     co_await CloseCurtain();
     GameAudio().StopSong(Song::LYDH3_Settlement_BGM);
     freeReels->UnpinAll();

@@ -68,12 +68,15 @@ protected:
     // A spin-again has added its spin in the collection show already.
     Routine ShowRetrigger() override;
     Routine ShowScore() override;
+    // The last free round's score ends without the settlement, which the next idle shows.
+    Routine ShowFeatures() override;
     Routine ShowSettlement() override;
     // A base round celebrates its own win, and the one that opens the free game holds the score 2 s at least; free
     // rounds celebrate nothing.
     Routine Celebrate() override;
-    // Once a free game has ended, its total is celebrated by the kind of what the free rounds won, with the whole as
-    // its amount. The game doesn't wait for it: the next round closes it.
+    // Once the last free round has ended, the free game ends, and its settlement and the curtain follow. Then its
+    // total is celebrated by the kind of what the free rounds won, with the whole as its amount. The game doesn't wait
+    // for that: the next round closes it.
     Routine BeforeSpin() override;
     void CelebratAnim_Start(int type, float seconds, double win) override;
 
@@ -109,7 +112,8 @@ private:
     std::map<int, int> shownValues_;  // the coins' values as the free board shows them, by server cell
     bool buysEight_ = false;          // the purchase armed is the game of eight spins
     bool triggered_ = false;          // the last base spin won the free game
-    bool totalDue_ = false;           // the free game's last round has been shown, and its total not yet celebrated
+    bool settlementDue_ = false;      // the free game's last round has been shown, and its settlement not yet
+    bool totalDue_ = false;           // and its total not yet celebrated
     int offeredSpins_ = 0;
     UncheckedSpins spins_;
 };

@@ -1,5 +1,7 @@
+#include "core/audio/SysAudioHelper.h"
 #include "engine/Scenes.h"
 #include "games/slots/LeYunDaHao3/Manager.h"
+#include "games/slots/LeYunDaHao3/Sounds.h"
 #include "rooms/GameDescriptor.h"
 #include "slot/RoundChecks.h"
 #include "slot/RoundFlags.h"
@@ -18,6 +20,11 @@ protected:
 
     static LeYunDaHao3_QvGM& Slot() { return *Scenes::Find<LeYunDaHao3_QvGM>(); }
     static bool TopRowLocked() { return Slot().topLock->ActiveSelf(); }
+    // The rounds that the client has told the server it has shown.
+    int GameEnds() {
+        return static_cast<int>(std::ranges::count(Server().Requests(OperationCode::RoomActorActionUpdate),
+                                                   ActorUpdataCode::UpdateGameState, &GameData::actorUpdataCode));
+    }
 };
 
 // How each free game comes: its spins, the marks the broadcast gives it, and its top row.
@@ -75,6 +82,25 @@ TEST_F(LeYunDaHao3Round, TheFreeGamesTotalIsCelebratedAsTheGameComesToRest) {
     PlayUntil("the free game's end", [this] { return !CheckFreeGame() && Game().IsAtRest(); });
     ASSERT_GT(GetAwardShowTime(GetAwardShowType(Slot().freeGame.GameWin())), 0) << "the free rounds won";
     EXPECT_TRUE(Slot().winShow->AwardEnd);
+    ExpectCreditSettled();
+}
+
+// The last free round ends, and tells the server so, before the settlement: the settlement and the curtain come in
+// the idle game, which waits for them.
+TEST_F(LeYunDaHao3Round, TheSettlementFollowsTheLastFreeRoundsEnd) {
+    Deal("free-games");
+    Stake();
+    PlayUntil("the last free round's score",
+              [] { return IsLastFreeSpin() && Slot()._S->Is<Slot_State_ScoreAnimation>(); });
+    const int ends = GameEnds();
+    const int dealt = RoundsDealt();
+    PlayUntil("the settlement",
+              [] { return GameAudio().IsSpecialSongPlaying(LeYunDaHao3_Song::LYDH3_Settlement_BGM); });
+    EXPECT_TRUE(Slot()._S->Is<Slot_State_Reset>());
+    EXPECT_EQ(GameEnds(), ends + 1);
+    EXPECT_FALSE(Game().IsAtRest());
+    PlayUntil("rest", [this] { return Game().IsAtRest(); });
+    EXPECT_EQ(RoundsDealt(), dealt) << "no round during the settlement";
     ExpectCreditSettled();
 }
 
