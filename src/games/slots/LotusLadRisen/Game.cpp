@@ -109,7 +109,9 @@ void BuildScene(Node& scene) {
     game.character->Add<Animator>().Add(Clip("Attack", 0.6).Pulse(0.2f)).Add(Clip("End", 0.5).Pop());
     Node& allOfKind = Hidden(AddImage(stage, "AllOfKind", "AllOfKind", {0, 40}, {520, 120})).GetNode();
     game.allOfKind = allOfKind;
-    game.allOfKindAmount = AddText(allOfKind, "AllOfKindAmount", "", {0, -100}, {420, 70}, look::kGoldValue.Sized(56));
+    // The amount stands on a plate of its own, clear of the cells under it.
+    Image& plate = AddBox(allOfKind, "AllOfKindPlate", kBlack.WithAlpha(0.7f), {0, -100}, {380, 84}, 24);
+    game.allOfKindAmount = AddText(plate, "AllOfKindAmount", "", {}, {340, 70}, look::kGoldValue.Sized(56));
 
     GameHistory::AddTo(scene, {.read = ReadRecord});
 }
