@@ -181,6 +181,7 @@ Vec2 TileColumns::Home(int reel, float row) const {
 
 void TileColumns::PutHome(int reel) {
     Column& column = columns_.at(reel);
+    column.standIn = 0;
     const int rows = static_cast<int>(column.waiting.size());
     for (int place = 0; place < rows; ++place) {
         Tweens::Kill(column.waiting[place]->GetNode());
@@ -257,6 +258,9 @@ void TileColumns::RunBeside(int reel, float rows) {
     source.besideAbove = kRunningWaiting;
     source.besideCells = [columns = Ref<TileColumns>(*this), reel](int row) {
         const Column& column = columns->columns_.at(reel);
+        if (row == -2 && column.standIn != 0) {
+            return column.standIn;
+        }
         return row < 0 ? column.waiting.at(-1 - row)->Symbol() : column.below->Symbol();
     };
 }

@@ -51,6 +51,9 @@ public:
     void SetPlans(std::vector<ColumnPlan> plans) { plans_ = std::move(plans); }
     const std::vector<ColumnPlan>& Plans() const { return plans_; }
     void SetBelow(int reel, int tile) { plans_.at(reel).below = tile; }
+    // As the reel lands, the picture of its strip that runs in for its second-lowest waiting tile shows `tile`, until
+    // the reel is home; 0: the tile's own face.
+    void StandIn(int reel, int tile) { columns_.at(reel).standIn = tile; }
     // The reel's tiles of this step, at home.
     void ShowStep(int reel, int step);
     void ShowStep(int step);
@@ -84,6 +87,7 @@ private:
         std::vector<Ref<CellView>> waiting;
         Ref<CellView> above;
         Ref<CellView> below;
+        int standIn = 0;
     };
 
     // Every view of the reel at home; the reel's cells too.

@@ -36,8 +36,9 @@ TileCascadeGame::TileCascadeGame(const Edition& game) : edition(game) {
 void TileCascadeGame::OnStart() {
     PurchaseGame::OnStart();
     reels->spinSymbol = [this](int reel) { return DrawSpinning(reel); };
-    // A running column shows one scatter at most: a picture is drawn again while it would be a second, and the tile
-    // that is to land below the reel is drawn again while the column shows one as the reel starts landing.
+    // A running column shows one scatter at most: a picture is drawn again while it would be a second. As the reel
+    // starts landing while the column shows one, the tile that is to land below the reel is drawn again, and a plain
+    // tile runs in for a scatter that waits second-lowest above it, whose own face is back once the reel rests.
     const auto scatter = [this](int tile) { return edition.tiles.IsScatter(tile); };
     reels->spinPasser = [this, scatter](int reel, int passer) {
         int tile = reels->spinSymbol(reel);
@@ -50,11 +51,12 @@ void TileCascadeGame::OnStart() {
     };
     // The tiles beyond a reel come in with the reel's own.
     reels->onMayStop.Subscribe(*this, [this, scatter](int reel) {
-        if (scatter(columns->Plans().at(reel).below) &&
-            std::ranges::any_of(reels->ReelAt(reel).ColumnBeside(-1), scatter)) {
+        const bool shown = std::ranges::any_of(reels->ReelAt(reel).ColumnBeside(-1), scatter);
+        if (shown && scatter(columns->Plans().at(reel).below)) {
             columns->SetBelow(reel, DrawFiller(reel, false));
         }
         columns->Paint(reel, 0);
+        columns->StandIn(reel, shown && scatter(columns->Waiting(reel, 1).Symbol()) ? DrawFiller(reel, false) : 0);
     });
     if (opening) {
         opening->onPlayed.Subscribe(*this, [this] { CheckBGM(); });

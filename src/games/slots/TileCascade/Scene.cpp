@@ -52,6 +52,13 @@ void AddMarks(Node& stage, TileCascadeGame& game, const TileLayout& layout) {
             SetSorting(light, kSpotlightOrder).SetEnabled(false);
             game.spotlights.push_back(light.GetNode());
         }
+        // The first reel is drawn last and the last first, each with its light just over it: where a reel, or the
+        // light fading out beside it, reaches over a neighbour, the reel to the left lies on top.
+        int place = 0;
+        for (int reel = game.reels->ReelCount() - 1; reel >= 0; --reel) {
+            game.reels->ReelAt(reel).GetNode().SetSiblingIndex(place++);
+            game.spotlights[reel]->SetSiblingIndex(place++);
+        }
     }
 
     game.columns = TileColumns::AddTo(*game.reels);

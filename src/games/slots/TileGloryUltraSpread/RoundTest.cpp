@@ -138,6 +138,22 @@ TEST_F(TileGloryRound, TheTeaseLightsEachReelAfterTheSecondScatterInTurn) {
     PlayOut();
 }
 
+// The first reel is drawn last and the last first, each with its light just over it, which reaches over the reels
+// beside it: where a reel or its fading light overlaps a neighbour, the reel to the left lies on top.
+TEST_F(TileGloryRound, EachReelAndItsLightAreDrawnOverTheReelToTheRight) {
+    const ReelSet& reels = *Slot().reels;
+    for (int reel = 0; reel < reels.ReelCount(); ++reel) {
+        const Node& column = reels.ReelAt(reel).GetNode();
+        const Node& light = *Slot().spotlights.at(reel);
+        ASSERT_EQ(light.Parent(), column.Parent());
+        EXPECT_EQ(light.SiblingIndex(), column.SiblingIndex() + 1) << "reel " << reel;
+        EXPECT_GT(light.size.x, column.size.x);
+        if (reel + 1 < reels.ReelCount()) {
+            EXPECT_GT(column.SiblingIndex(), Slot().spotlights[reel + 1]->SiblingIndex()) << "reel " << reel;
+        }
+    }
+}
+
 // A quick stop in the tease takes the shade away at once and puts every reel and scatter back in its place, and the
 // reel that was slowing down under its spotlight runs the next spin at its own speed.
 TEST_F(TileGloryRound, AQuickStopInTheTeaseTakesTheShadeAway) {
@@ -360,6 +376,31 @@ TEST_F(TileGloryRound, TheTileThatLandsBelowAShortReelIsNoSecondScatterOfItsColu
     EXPECT_EQ(Slot().reels->ReelAt(0).LandedBeside(4), columns.Below(0).Symbol());
     PlayOut();
     UserInterfaceInfo().QuickSpeedLevel = 0;
+}
+
+// Nor does a scatter that waits second-lowest above a short reel run in as the reel lands while its running column
+// shows a scatter: a plain tile runs in in its place, and the waiting tile has its own face once the reel rests.
+TEST_F(TileGloryRound, AScatterWaitingSecondLowestRunsInAsAPlainTileBesideADrawnScatter) {
+    int draws = 0;
+    Slot().reels->spinSymbol = [&draws](int) { return ++draws % 4 == 0 ? 1 : kScatter; };
+    const auto scatter = [](int tile) { return kTiles.IsScatter(tile); };
+    const Reel& reel = Slot().reels->ReelAt(0);
+    bool shown = false;
+    Slot().reels->onMayStop.Subscribe(Slot(), [&](int landing) {
+        if (landing == 0) shown = std::ranges::any_of(reel.ColumnBeside(-1), scatter);
+    });
+    Deal("lose");
+    Stake();
+    WaitUntil("the spin", [&] { return reel.IsSpinning(); });
+    tile_cascade::TileColumns& columns = *Slot().columns;
+    std::vector<tile_cascade::ColumnPlan> plans = columns.Plans();
+    plans.at(0).waiting.at(0).at(1) = kScatter;
+    columns.SetPlans(std::move(plans));
+    WaitUntil("the reels to land", [] { return Slot().reels->AtRest(); });
+    ASSERT_TRUE(shown) << "the running column showed a scatter as the reel started landing";
+    EXPECT_FALSE(scatter(reel.LandedBeside(-2)));
+    EXPECT_EQ(columns.Waiting(0, 1).Symbol(), kScatter);
+    PlayOut();
 }
 
 // Each reel keeps what it showed in each step of the cascade.
