@@ -119,5 +119,17 @@ TEST_F(BambooCubRound, TheCubsIdleTurnsToItsOtherVariantAfterThreeBobs) {
     EXPECT_NEAR(Time::Now() - rolled, 1.6 + 3 * 2.4, 0.1);
 }
 
+// The seven grades' jackpots stand in a row clear of the title, with captions large enough to read.
+TEST_F(BambooCubRound, TheJackpotRowStandsClearOfTheTitleWithReadableCaptions) {
+    constexpr float kReadableCaption = 24;
+    const Rect title = Scenes::FindNode("Logo")->WorldRect();
+    for (int grade = kLowestGrade; grade <= kHighestGrade; ++grade) {
+        const Node& box = *Scenes::FindNode(fmt::format("Grade{}Box", grade));
+        EXPECT_FALSE(box.WorldRect().Overlaps(title)) << grade;
+        const Rect caption = box.Child("Caption").WorldRect();
+        EXPECT_GE(caption.max.y - caption.min.y, kReadableCaption) << grade;
+    }
+}
+
 }  // namespace
 }  // namespace gh::bamboo_cub

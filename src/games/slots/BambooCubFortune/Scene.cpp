@@ -10,7 +10,7 @@ namespace {
 constexpr Vec2 kWindow{860, 400};
 constexpr Vec2 kOffset{0, -70};
 constexpr Vec2 kJackpotsAt{0, kWindow.y / 2 + 58};
-constexpr Vec2 kGradeSize{138, 46};
+constexpr Vec2 kGradeSize{130, 60};  // seven in a row between the title and the right column
 constexpr Vec2 kBowlAt{kSideColumnX, -62};
 constexpr Vec2 kMascotAt{-kSideColumnX, -60};
 
