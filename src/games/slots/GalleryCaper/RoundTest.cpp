@@ -153,5 +153,16 @@ TEST_F(GalleryCaperRound, EachLevelsNameAndMultipleStandApartInsideTheirPlaque) 
     }
 }
 
+// The counted win stands beside the reels, clear of the cells it counts, of the free game's box and multiple, and of
+// the spin button under it.
+TEST_F(GalleryCaperRound, TheCountedWinStandsClearOfTheReelsAndTheRightColumn) {
+    const Rect plate = Scenes::FindNode("CountWin", true)->WorldRect();
+    for (const char* piece : {"ReelsWindow", "FreeGameBox", "FreeGameMultiplier", "SpinButton"}) {
+        const Node* node = Scenes::FindNode(piece, true);
+        ASSERT_NE(node, nullptr) << piece;
+        EXPECT_FALSE(plate.Overlaps(node->WorldRect())) << piece;
+    }
+}
+
 }  // namespace
 }  // namespace gh

@@ -160,9 +160,10 @@ void BuildGallery(Node& scene, Node& stage, GalleryCaper_QvGM& game, GalleryCape
         ui.multiplePools[pool] = vfx;
     }
 
-    Image& plate = Hidden(AddImage(stage, "CountWin", "CountPlate", {0, -reelHeight / 2 + 8}, {300, 70}));
+    // The counted win stands low in the right column, under the free game's multiple, clear of the cells it counts.
+    Image& plate = Hidden(AddImage(scene, "CountWin", "CountPlate", {kRightX, -160}, {164, 62}));
     ui.CountWinObj = plate.GetNode();
-    ui.CountWin = AddText(plate, "CountWinText", "", {}, {276, 56}, look::kGoldValue.Sized(38));
+    ui.CountWin = AddText(plate, "CountWinText", "", {}, {146, 48}, look::kGoldValue.Sized(34));
 
     // Beside the reels.
     for (int side : {-1, 1}) {
