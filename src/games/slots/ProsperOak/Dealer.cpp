@@ -132,6 +132,14 @@ bool HasEgg(const Spin& spin) {
     return spin.info.JpGameType >= 1;
 }
 
+// An egg round whose own win, the prize left out, is from `from` times the total bet up to `below` times.
+Scenario::Fits EggPaysBetween(double from, double below) {
+    return [from, below](const Spin& spin) {
+        const double rate = (spin.Win() - spin.outcome.extra) / spin.stake.totalBet;
+        return HasEgg(spin) && spin.freeSpinsWon == 0 && rate >= from && rate < below;
+    };
+}
+
 // The chosen animal on the first reel and its big form on the next two, one or two rows off the window.
 Scenario::Arrange Nudge(int rowsOff) {
     return [rowsOff](Spin& spin) {
@@ -175,6 +183,8 @@ DealerDescriptor DescribeProsperOakDealer() {
         {.name = "nudge-2", .arrange = trigger, .fits = WinsFreeSpins, .then = {{.arrange = Nudge(2)}}},
         {.name = "eggs", .arrange = Egg(2, false), .fits = HasEgg},
         {.name = "eggs-bonus", .arrange = Egg(4, true), .fits = HasEgg},
+        {.name = "eggs-small-win", .arrange = Egg(2, false), .fits = EggPaysBetween(0.01, 50)},
+        {.name = "eggs-big-win", .arrange = Egg(2, false), .fits = EggPaysBetween(50, 1e9), .rich = true},
         {.name = "scatter-eggs", .arrange = Both(trigger, Egg(1, false)), .fits = WinsFreeSpins},
         {.name = "last-free-eggs",
          .arrange = trigger,

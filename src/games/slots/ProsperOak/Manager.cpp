@@ -190,6 +190,15 @@ Routine ProsperOak_QvGM::ShowScore() {
     co_await RoomAtRest();
 }
 
+int ProsperOak_QvGM::RoundCelebrationType() const {
+    return GetAwardShowType(GetWinCredit_OnlySlot() - LocalJackpotPrize());
+}
+
+Routine ProsperOak_QvGM::CountUp() {
+    SettleWin();
+    co_return;
+}
+
 Wait ProsperOak_QvGM::RoomAtRest() {
     return Until([] { return Room().state == GameStateCode::None; });
 }

@@ -36,6 +36,10 @@ protected:
     Routine ReelStop() override;
     bool Anticipates(int reel) const override;
     Routine ShowScore() override;
+    // The shown win and credit take their final values as the score begins: there is no count-up.
+    Routine CountUp() override;
+    // The server's win less the local jackpot's prize, which the pick game pays.
+    int RoundCelebrationType() const override;
     bool WonFreeSpins() const override;
     bool SpinsByItself() const override;
     Routine OpenFreeGame() override;

@@ -54,6 +54,37 @@ TEST_F(ProsperOakRound, ARoundsCelebrationRunsOnIntoTheIdleGame) {
     ExpectCreditSettled();
 }
 
+// There is no count-up: the win shows whole as the score begins.
+TEST_F(ProsperOakRound, TheScoreShowsTheWholeWinAtOnce) {
+    Deal("big-win");
+    Stake();
+    WaitUntil("the score", [] { return Slot()._S->Is<Slot_State_ScoreAnimation>(); }, kRoundTimeout);
+    Wait(0.05);
+    EXPECT_DOUBLE_EQ(MainUser().ArtWinCredit(), Game().ServerWin());
+    PlayOut();
+    ExpectCreditSettled();
+}
+
+// A round of eggs celebrates its own win by its own kind, the prize left out, and the celebration is closed before
+// the eggs.
+TEST_F(ProsperOakRound, ARoundOfEggsCelebratesOnlyAnOwnWinThatIsBigEnough) {
+    const auto celebrating = [] { return Slot().mBigWinArtController->IsOpen; };
+    for (const auto& [scenario, celebrated] : {std::pair{"eggs-small-win", false}, {"eggs-big-win", true}}) {
+        SCOPED_TRACE(scenario);
+        Deal(scenario);
+        Stake();
+        bool seen = false;
+        PlayUntil("the eggs", [&] {
+            seen |= celebrating();
+            return Slot().jackpotPick->root->ActiveSelf();
+        });
+        EXPECT_EQ(seen, celebrated);
+        EXPECT_FALSE(celebrating());
+        PlayOut();
+        ExpectCreditSettled();
+    }
+}
+
 TEST_F(ProsperOakRound, ARoundEndsOnlyWhileTheRoomIsAtRest) {
     for (const char* scenario : {"lose", "eggs"}) {
         SCOPED_TRACE(scenario);

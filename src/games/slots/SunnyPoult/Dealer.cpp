@@ -99,6 +99,11 @@ Scenario::Fits FreeGamesOf(int games) {
     return [games](const Spin& spin) { return spin.freeSpinsWon == games && !HasEggs(spin); };
 }
 
+// What the round wins of its own, its prize left out.
+double OwnRate(const Spin& spin) {
+    return (spin.Win() - spin.outcome.extra) / spin.stake.totalBet;
+}
+
 bool HasStraight(const Spin& spin, int symbol) {
     return std::ranges::any_of(spin.outcome.wins, [symbol](const Win& win) { return win.symbol == symbol; });
 }
@@ -141,6 +146,15 @@ DealerDescriptor DescribeSunnyPoultDealer() {
     for (int tier = 1; tier <= 4; ++tier) {
         own.push_back({.name = fmt::format("eggs-{}", tier), .arrange = Eggs(tier), .fits = HasEggs});
     }
+    // A round of eggs that wins something of its own, its prize enough to be celebrated, and a free game opened by a
+    // round that is celebrated.
+    own.push_back({.name = "eggs-win", .arrange = Eggs(2), .fits = [](const Spin& spin) {
+                       return HasEggs(spin) && OwnRate(spin) > 0;
+                   }});
+    own.push_back({.name = "free-games-celebrated",
+                   .arrange = Put(SCATTER, {1, 4, 7}),
+                   .fits = [](const Spin& spin) { return FreeGamesOf(10)(spin) && OwnRate(spin) >= 50; },
+                   .rich = true});
     // A free game whose first spin wins enough to be celebrated.
     own.push_back({.name = "free-big-win",
                    .arrange = Put(SCATTER, {1, 4, 7}),

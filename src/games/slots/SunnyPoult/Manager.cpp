@@ -15,6 +15,11 @@ using enum SunnyPoult_Sound;
 constexpr float kStopGap = 0.25f;
 constexpr float kScatterShow = 1.5f;
 constexpr float kLockedAlpha = 0.25f;
+constexpr float kFigures = 0.8f;
+constexpr float kFiguresInAutoPlay = 0.5f;
+constexpr double kLeastWin = 0.01;
+constexpr float kLongerHold = 0.5f;
+constexpr float kBeforeEggs = 0.5f;
 
 LocalJackpotStyle EggStyle() {
     return {.names = {Tr("sp.normal"), Tr("sp.second"), Tr("sp.first"), Tr("sp.super")},
@@ -55,6 +60,7 @@ SunnyPoult_QvGM::SunnyPoult_QvGM() : LevelWaysGame(EggStyle()) {
     rhythm = {.gap = kStopGap, .turboWait = kStopGap};
     celebratesEachRound = true;
     celebrationSongs = {SunnyPoult_Song::BGM_02, SunnyPoult_Song::BGM_03};
+    celebratesUnderAnnouncement = true;
 }
 
 void SunnyPoult_QvGM::OnStart() {
@@ -121,6 +127,21 @@ Routine SunnyPoult_QvGM::ShowScore() {
         co_await StateSecondsOrSkip(kScatterShow);
     }
     co_await LevelWaysGame::ShowScore();
+    if ((HasLocalJackpot() || CheckJackPocket()) && RoundOwnWin() > 0) {
+        co_await StateSeconds(kBeforeEggs);
+    }
+}
+
+Routine SunnyPoult_QvGM::CountUp() {
+    figuresAtOnce_ = UserInterfaceInfo().IsQuick || RoundOwnWin() < kLeastWin;
+    if (!figuresAtOnce_) {
+        co_await StateSecondsOrSkip(UserInterfaceInfo().CheckAuto() ? kFiguresInAutoPlay : kFigures);
+    }
+    SettleWin();
+}
+
+float SunnyPoult_QvGM::RoundCelebrationHold() const {
+    return LevelWaysGame::RoundCelebrationHold() + (figuresAtOnce_ ? kLongerHold : 0);
 }
 
 // The eggs' round ends when their prize has been added, once the room is at rest.

@@ -26,7 +26,13 @@ protected:
     std::optional<bool> GameEndAfterScore() const override;
 
     Outcome Evaluate(const Board& board) override;
+    // The eggs, or the jackpot show, wait half a second more for a round that has a win of its own.
     Routine ShowScore() override;
+    // The win and the credit keep their figures for 0.8 s of the score, half a second in auto play, and then take
+    // their final values at once; in turbo, or for a round that wins nothing, they take them at once, and the score
+    // waits half a second longer for the celebration. A skip ends the wait.
+    Routine CountUp() override;
+    float RoundCelebrationHold() const override;
     Routine PlayLocalJackpot(int tier, double prize) override;
 
 private:
@@ -34,6 +40,7 @@ private:
     int PoolSymbol() const;
 
     bool resumedWaiting_ = false;
+    bool figuresAtOnce_ = false;
     int goldLevel_ = 0;
 };
 

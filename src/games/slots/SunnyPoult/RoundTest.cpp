@@ -40,6 +40,69 @@ TEST_F(SunnyPoultRound, ARoundsCelebrationRunsOnUntilTheNextRound) {
     ExpectCreditSettled();
 }
 
+// The round that opens the free game celebrates its own win, and the celebration plays on under the announcement
+// until the first free round starts.
+TEST_F(SunnyPoultRound, TheOpeningRoundsCelebrationPlaysOnUnderTheAnnouncement) {
+    const auto celebrating = [] { return Slot().mBigWinArtController->IsOpen; };
+    Deal("free-games-celebrated");
+    Stake();
+    WaitUntil("the celebration", celebrating, kRoundTimeout);
+    bool announced = false;
+    bool closed = false;
+    PlayUntil("the first free round", [&] {
+        if (Slot()._S->Is<Slot_State_RollRun>()) return true;
+        announced |= Slot().banner->IsOpen();
+        closed |= !celebrating();
+        return false;
+    });
+    EXPECT_TRUE(announced);
+    EXPECT_FALSE(closed) << "closed before the first free round";
+    EXPECT_TRUE(IsFreeSpin());
+    EXPECT_FALSE(celebrating());
+    PlayOut();
+    ExpectCreditSettled();
+}
+
+// A round of eggs celebrates its own win, by the kind of all that the server pays it; the celebration is closed
+// before the eggs.
+TEST_F(SunnyPoultRound, ARoundOfEggsCelebratesItsOwnWinUntilTheEggs) {
+    const auto celebrating = [] { return Slot().mBigWinArtController->IsOpen; };
+    Deal("eggs-win");
+    Stake();
+    WaitUntil("the celebration", celebrating, kRoundTimeout);
+    Wait(1.6);  // the figure's count
+    ASSERT_TRUE(celebrating());
+    EXPECT_EQ(TextOf("BigWinText"), ScoreText(Game().ServerWin() - Round().JpGamePoint)) << "the prize is left out";
+    PlayUntil("the eggs", [] { return Slot().jackpotPick->root->ActiveSelf(); });
+    EXPECT_FALSE(celebrating());
+    PlayOut();
+    ExpectCreditSettled();
+}
+
+// The win and the credit keep their figures for 0.8 s of the score and then take the server's at once; in turbo they
+// take them as the score begins.
+TEST_F(SunnyPoultRound, TheWinShowsWholeOnceItsWaitIsOver) {
+    struct Case {
+        bool turbo;
+        double unchangedUntil, shownBy;
+    };
+    for (const Case& test : {Case{false, 0.7, 0.9}, Case{true, 0, 0.05}}) {
+        SCOPED_TRACE(test.turbo ? "turbo" : "no turbo");
+        UserInterfaceInfo().IsQuick = test.turbo;
+        Deal("big-win");
+        Stake();
+        WaitUntil("the score", [] { return Slot()._S->Is<Slot_State_ScoreAnimation>(); }, kRoundTimeout);
+        if (test.unchangedUntil > 0) {
+            Wait(test.unchangedUntil);
+            EXPECT_EQ(MainUser().ArtWinCredit(), 0) << "no count-up";
+        }
+        Wait(test.shownBy - test.unchangedUntil);
+        EXPECT_DOUBLE_EQ(MainUser().ArtWinCredit(), Game().ServerWin());
+        PlayOut();
+        ExpectCreditSettled();
+    }
+}
+
 // A free round celebrates its own win; the free game's total is not celebrated, and the last round's celebration
 // is closed before the settlement.
 TEST_F(SunnyPoultRound, FreeRoundsCelebrateTheirOwnWinAndTheTotalNone) {
@@ -71,6 +134,26 @@ TEST_F(SunnyPoultRound, NoCelebrationFollowsTheEggs) {
     });
     EXPECT_FALSE(celebrated);
     ExpectCreditSettled();
+}
+
+// The spin button takes no tap while the eggs or the free game's settlement show.
+TEST_F(SunnyPoultRound, TheSpinButtonWaitsForTheEggsAndTheSettlement) {
+    const std::pair<const char*, std::function<bool()>> cases[] = {
+        {"eggs-4", [] { return Slot().jackpotPick->root->ActiveSelf(); }},
+        {"free-scatter-10", [] { return IsLastFreeSpin() && Slot().banner->IsOpen(); }},
+    };
+    for (const auto& [scenario, showing] : cases) {
+        SCOPED_TRACE(scenario);
+        Deal(scenario);
+        Stake();
+        PlayUntil("the show", showing);
+        const int dealt = RoundsDealt();
+        TryTap("SpinButton");
+        Wait(1);
+        EXPECT_EQ(RoundsDealt(), dealt);
+        PlayOut();
+        ExpectCreditSettled();
+    }
 }
 
 // Taken up again, a free game waits for the first tap; the spins after it start by themselves, free.

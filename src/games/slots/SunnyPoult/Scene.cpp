@@ -3,6 +3,7 @@
 #include "games/slots/SunnyPoult/Manager.h"
 #include "slot/kit/CellView.h"
 #include "slot/kit/SlotScene.h"
+#include "slot/panel/BetPanels.h"
 
 namespace gh::sunny_poult {
 
@@ -16,6 +17,9 @@ void BuildScene(Node& scene) {
             AddImage(stage, fmt::format("GoldIcon{}", icon), SymbolSprite(黃金鞭炮 + 2 * icon), at, {64, 64}).GetNode();
     }
     AddLocalJackpot(scene, game, stage, {kSideColumnX, 40}, Axis::Vertical);
+    // The free game's announcement and settlement show over a celebration, which plays on under the announcement;
+    // the bet bar stays in front.
+    SetSorting(game.banner->GetNode(), SortingLayer::UI, kBetBarOrder);
     GameHistory::AddTo(scene, {.read = ReadRecord});
 }
 

@@ -4,6 +4,7 @@
 #include "engine/motion/Tween.h"
 #include "games/slots/level_ways/JackpotDeck.h"
 #include "lobby/MainPlaneManager.h"
+#include "slot/SlotStates.h"
 #include "slot/kit/SlotScene.h"
 
 namespace gh {
@@ -104,6 +105,15 @@ void LevelWaysGame::OnIdle() {
     }
 }
 
+bool LevelWaysGame::CheckBGM() {
+    const AudioTag& song = freeGame.bonusTime && !cues.freeSong.name.empty() ? cues.freeSong : cues.normalSong;
+    if (!std::exchange(celebrationSong_, false) || song.name.empty()) {
+        return SlotGame::CheckBGM();
+    }
+    GameAudio().PlaySong(song);
+    return true;
+}
+
 void LevelWaysGame::StartRound() {
     SlotGame::StartRound();
     prizeHeld_ = HasLocalJackpot();
@@ -127,31 +137,58 @@ void LevelWaysGame::ShowWithoutPrize() {
     MainUser().SetArtWinCredit(MainUser().ArtWinCredit() - prize);
 }
 
-// The kind is the server's win's; the amount shown is the round's as the client prices it.
+double LevelWaysGame::RoundOwnWin() const {
+    return LocalTotalWin - (prizeHeld_ ? LocalJackpotPrize() : 0);
+}
+
+// A round whose own win is nothing celebrates nothing, whatever its prize.
 void LevelWaysGame::ShowWins() {
     SlotGame::ShowWins();
-    const int type = GetAwardShowType();
-    if (!celebratesEachRound || prizeHeld_ || type < kFirstCelebratedType) {
+    if (!celebratesEachRound || RoundOwnWin() <= 0) {
         return;
     }
-    mBigWinArtController->PlayAward(static_cast<WinKind>(type - 1), LocalTotalWin);
+    const int type = RoundCelebrationType();
+    if (type < kFirstCelebratedType) {
+        return;
+    }
+    mBigWinArtController->PlayAward(static_cast<WinKind>(type - 1), RoundOwnWin());
     GameAudio().PlaySong(celebrationSongs[type == kFirstCelebratedType ? 0 : 1]);
+    celebrationSong_ = true;
 }
 
+float LevelWaysGame::RoundCelebrationHold() const {
+    return kRoundCelebrationHold;
+}
+
+// In a game that celebrates each round, the score waits for a win of the server's, its prize left out.
 Routine LevelWaysGame::Celebrate() {
-    if (prizeHeld_) {
-        co_return;
-    }
     if (!celebratesEachRound) {
-        co_await SlotGame::Celebrate();
-    } else if (GetWinCredit_OnlySlot() > 0) {
+        if (!prizeHeld_) {
+            co_await SlotGame::Celebrate();
+        }
+    } else if (GetWinCredit_OnlySlot() - LocalJackpotPrize() > 0) {
         Flags().跳過滾動紀錄 = false;
-        co_await StateSecondsOrSkip(kRoundCelebrationHold);
+        co_await StateSecondsOrSkip(RoundCelebrationHold());
     }
 }
 
+// As the framework's, but for the win show, which stays up under the announcement.
+void LevelWaysGame::FreeRunStart() {
+    if (!celebratesUnderAnnouncement || freeGame.bonusTime) {
+        SlotGame::FreeRunStart();
+        return;
+    }
+    if (auto* idle = _S->As<Slot_State_Reset>()) {
+        idle->狀態鎖 = false;
+    }
+    Flags().準備完成 = false;
+    MainPlaneManager::Instance()->LockExit(true);
+}
+
+// The spin button takes no tap while the pick game or the settlement shows.
 Routine LevelWaysGame::BeforeSpin() {
     if (std::exchange(prizeHeld_, false) && HasLocalJackpot()) {
+        Flags().準備完成 = false;
         關閉中獎動畫();
         MainPlaneManager::Instance()->LockExit(true);
         const double prize = LocalJackpotPrize();
@@ -164,6 +201,7 @@ Routine LevelWaysGame::BeforeSpin() {
         }
     }
     if (std::exchange(settlementHeld_, false)) {
+        Flags().準備完成 = false;
         關閉中獎動畫();
         co_await StartRoutine(ShowSettlement());
         if (!celebratesEachRound) {

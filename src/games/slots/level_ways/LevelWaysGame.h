@@ -67,14 +67,29 @@ protected:
     bool celebratesEachRound = false;
     // The songs of such a celebration: of the smallest kind, and of the bigger ones.
     std::array<AudioTag, 2> celebrationSongs;
+    // The celebration of the round that opens the free game plays on under the free game's announcement, until the
+    // first free round closes it.
+    bool celebratesUnderAnnouncement = false;
 
     void OnStart() override;
     void OnIdle() override;
+    // After a round's celebration the mode's song is asked for again, even while it still fades out to make way for
+    // the celebration's.
+    bool CheckBGM() override;
     void StartRound() override;
+    // A round that celebrates its own win: the kind is by default the server's win's, the amount the round's own win.
     void ShowWins() override;
+    // The kind of a round's own celebration, in a game that celebrates each round.
+    virtual int RoundCelebrationType() const { return GetAwardShowType(); }
+    // How long the score waits for it; a skip ends the wait.
+    virtual float RoundCelebrationHold() const;
+    // What the round won, as the client prices it, less a local jackpot's prize.
+    double RoundOwnWin() const;
+    void FreeRunStart() override;
     // The local jackpot first, then the free game's shows.
     Routine BeforeSpin() override;
-    // Until its prize is found, the shown credit and win leave it out, and the score celebrates nothing.
+    // Until its prize is found, the shown credit and win leave it out, and the score celebrates only the round's own
+    // win, in a game that celebrates each round.
     bool CheckArtWinCredit(bool End, double SlowTime = 1) override;
     Routine Celebrate() override;
     // The last free spin's settlement waits for a local jackpot of that spin, or for the next idle in a game that
@@ -115,8 +130,9 @@ private:
 
     bool prizeHeld_ = false;
     bool settlementHeld_ = false;
-    std::vector<int> picks_;  // the prizes turned up, in order
-    std::vector<int> coins_;  // and where
+    bool celebrationSong_ = false;  // a round's celebration has asked for its song
+    std::vector<int> picks_;        // the prizes turned up, in order
+    std::vector<int> coins_;        // and where
     int found_ = -1;
 };
 
