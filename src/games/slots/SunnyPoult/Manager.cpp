@@ -20,6 +20,8 @@ constexpr float kFiguresInAutoPlay = 0.5f;
 constexpr double kLeastWin = 0.01;
 constexpr float kLongerHold = 0.5f;
 constexpr float kBeforeEggs = 0.5f;
+constexpr float kAnnouncement = 4;
+constexpr float kAfterAnnouncement = 1.4f;
 
 LocalJackpotStyle EggStyle() {
     return {.names = {Tr("sp.normal"), Tr("sp.second"), Tr("sp.first"), Tr("sp.super")},
@@ -61,6 +63,7 @@ SunnyPoult_QvGM::SunnyPoult_QvGM() : LevelWaysGame(EggStyle()) {
     celebratesEachRound = true;
     celebrationSongs = {SunnyPoult_Song::BGM_02, SunnyPoult_Song::BGM_03};
     celebratesUnderAnnouncement = true;
+    times.opening = kAnnouncement;
 }
 
 void SunnyPoult_QvGM::OnStart() {
@@ -142,6 +145,11 @@ Routine SunnyPoult_QvGM::CountUp() {
 
 float SunnyPoult_QvGM::RoundCelebrationHold() const {
     return LevelWaysGame::RoundCelebrationHold() + (figuresAtOnce_ ? kLongerHold : 0);
+}
+
+Routine SunnyPoult_QvGM::OpenFreeGame() {
+    co_await LevelWaysGame::OpenFreeGame();
+    co_await Seconds(kAfterAnnouncement);
 }
 
 // The eggs' round ends when their prize has been added, once the room is at rest.

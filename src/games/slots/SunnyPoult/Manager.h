@@ -34,6 +34,8 @@ protected:
     Routine CountUp() override;
     float RoundCelebrationHold() const override;
     Routine PlayLocalJackpot(int tier, double prize) override;
+    // The announcement shows 4 s; the first free spin starts 1.4 s after it has closed.
+    Routine OpenFreeGame() override;
 
 private:
     void LightGoldIcons();

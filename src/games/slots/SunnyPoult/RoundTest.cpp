@@ -41,22 +41,25 @@ TEST_F(SunnyPoultRound, ARoundsCelebrationRunsOnUntilTheNextRound) {
 }
 
 // The round that opens the free game celebrates its own win, and the celebration plays on under the announcement
-// until the first free round starts.
+// until the first free round starts, 1.4 s after the announcement's 4 s.
 TEST_F(SunnyPoultRound, TheOpeningRoundsCelebrationPlaysOnUnderTheAnnouncement) {
     const auto celebrating = [] { return Slot().mBigWinArtController->IsOpen; };
     Deal("free-games-celebrated");
     Stake();
     WaitUntil("the celebration", celebrating, kRoundTimeout);
     bool announced = false;
+    double opened = 0;
     bool closed = false;
     PlayUntil("the first free round", [&] {
         if (Slot()._S->Is<Slot_State_RollRun>()) return true;
+        if (!announced && Slot().banner->IsOpen()) opened = Time::Now();
         announced |= Slot().banner->IsOpen();
         closed |= !celebrating();
         return false;
     });
     EXPECT_TRUE(announced);
     EXPECT_FALSE(closed) << "closed before the first free round";
+    EXPECT_NEAR(Time::Now() - opened, 5.4, 0.1) << "4 s of announcement, and 1.4 s after it";
     EXPECT_TRUE(IsFreeSpin());
     EXPECT_FALSE(celebrating());
     PlayOut();
