@@ -146,10 +146,13 @@ DealerDescriptor DescribeSunnyPoultDealer() {
     for (int tier = 1; tier <= 4; ++tier) {
         own.push_back({.name = fmt::format("eggs-{}", tier), .arrange = Eggs(tier), .fits = HasEggs});
     }
-    // A round of eggs that wins something of its own, its prize enough to be celebrated, and a free game opened by a
-    // round that is celebrated.
+    // A round of eggs that wins something of its own, its prize enough to be celebrated, one that wins its prize
+    // alone, and a free game opened by a round that is celebrated.
     own.push_back({.name = "eggs-win", .arrange = Eggs(2), .fits = [](const Spin& spin) {
                        return HasEggs(spin) && OwnRate(spin) > 0;
+                   }});
+    own.push_back({.name = "eggs-alone", .arrange = Eggs(2), .fits = [](const Spin& spin) {
+                       return HasEggs(spin) && OwnRate(spin) == 0;
                    }});
     own.push_back({.name = "free-games-celebrated",
                    .arrange = Put(SCATTER, {1, 4, 7}),

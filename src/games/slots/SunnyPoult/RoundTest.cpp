@@ -1,5 +1,7 @@
+#include "core/audio/SysAudioHelper.h"
 #include "engine/Scenes.h"
 #include "games/slots/SunnyPoult/Manager.h"
+#include "games/slots/SunnyPoult/Sounds.h"
 #include "slot/RoundChecks.h"
 #include "slot/RoundFlags.h"
 #include "slot/SlotStates.h"
@@ -78,6 +80,23 @@ TEST_F(SunnyPoultRound, ARoundOfEggsCelebratesItsOwnWinUntilTheEggs) {
     EXPECT_EQ(TextOf("BigWinText"), ScoreText(Game().ServerWin() - Round().JpGamePoint)) << "the prize is left out";
     PlayUntil("the eggs", [] { return Slot().jackpotPick->root->ActiveSelf(); });
     EXPECT_FALSE(celebrating());
+    PlayOut();
+    ExpectCreditSettled();
+}
+
+// A round of eggs that wins nothing of its own has neither win sound nor celebration, whatever the prize.
+TEST_F(SunnyPoultRound, ARoundThatWinsOnlyItsEggsIsQuietUntilTheEggs) {
+    Deal("eggs-alone");
+    Stake();
+    bool sounded = false;
+    bool celebrated = false;
+    PlayUntil("the eggs", [&] {
+        sounded |= GameAudio().IsSoundPlaying(SunnyPoult_Sound::WinBGM_01);
+        celebrated |= Slot().mBigWinArtController->IsOpen;
+        return Slot().jackpotPick->root->ActiveSelf();
+    });
+    EXPECT_FALSE(sounded);
+    EXPECT_FALSE(celebrated);
     PlayOut();
     ExpectCreditSettled();
 }

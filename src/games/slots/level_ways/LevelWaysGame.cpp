@@ -156,6 +156,10 @@ void LevelWaysGame::ShowWins() {
     celebrationSong_ = true;
 }
 
+AudioTag LevelWaysGame::WinSound() const {
+    return celebratesEachRound && RoundOwnWin() <= 0 ? AudioTag() : SlotGame::WinSound();
+}
+
 float LevelWaysGame::RoundCelebrationHold() const {
     return kRoundCelebrationHold;
 }

@@ -79,6 +79,8 @@ protected:
     void StartRound() override;
     // A round that celebrates its own win: the kind is by default the server's win's, the amount the round's own win.
     void ShowWins() override;
+    // In a game that celebrates each round, a round that wins only its prize has no win sound: the pick game pays it.
+    AudioTag WinSound() const override;
     // The kind of a round's own celebration, in a game that celebrates each round.
     virtual int RoundCelebrationType() const { return GetAwardShowType(); }
     // How long the score waits for it; a skip ends the wait.
