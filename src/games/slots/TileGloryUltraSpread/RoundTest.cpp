@@ -361,17 +361,21 @@ TEST_F(TileGloryRound, AtTheFastestSpeedTheTileBelowAShortReelTakesTheLowestWait
 TEST_F(TileGloryRound, TheTileThatLandsBelowAShortReelIsNoSecondScatterOfItsColumn) {
     int draws = 0;
     Slot().reels->spinSymbol = [&draws](int) { return ++draws % 4 == 0 ? 1 : kScatter; };
-    const tile_cascade::TileColumns& columns = *Slot().columns;
+    tile_cascade::TileColumns& columns = *Slot().columns;
     UserInterfaceInfo().QuickSpeedLevel = kSpeedLevels - 1;
     columns.Waiting(0, 0).Show(kScatter);
+    const auto scatter = [](int tile) { return kTiles.IsScatter(tile); };
+    bool shown = false;
+    Slot().reels->onMayStop.Subscribe(Slot(), [&](int landing) {
+        if (landing == 0) shown = std::ranges::any_of(Slot().reels->ReelAt(0).ColumnBeside(-1), scatter);
+    });
     Deal("lose");
     Stake();
     WaitUntil("the spin", [] { return Slot().reels->ReelAt(0).IsSpinning(); });
-    const auto scatter = [](int tile) { return kTiles.IsScatter(tile); };
-    ASSERT_FALSE(
-        std::ranges::any_of(kTiles.grid.CellsOf(0), [&](int cell) { return scatter(Slot().reels->mResult.at(cell)); }));
-    ASSERT_FALSE(std::ranges::any_of(columns.Plans().at(0).waiting.at(0), scatter));
+    // As the plan gives it, unless the reel's own boards hold a scatter.
+    columns.SetBelow(0, kScatter);
     WaitUntil("the reels to land", [] { return Slot().reels->AtRest(); });
+    ASSERT_TRUE(shown) << "the waiting scatter ran in the column as the reel started landing";
     EXPECT_FALSE(scatter(columns.Below(0).Symbol()));
     EXPECT_EQ(Slot().reels->ReelAt(0).LandedBeside(4), columns.Below(0).Symbol());
     PlayOut();
@@ -389,10 +393,14 @@ TEST_F(TileGloryRound, AScatterWaitingSecondLowestRunsInAsAPlainTileBesideADrawn
     Slot().reels->onMayStop.Subscribe(Slot(), [&](int landing) {
         if (landing == 0) shown = std::ranges::any_of(reel.ColumnBeside(-1), scatter);
     });
+    // The column starts with no scatter, so that one of the first pictures drawn is one.
+    tile_cascade::TileColumns& columns = *Slot().columns;
+    for (const int cell : kTiles.grid.CellsOf(0)) Slot().reels->Cell(cell).Show(1);
+    for (int place = 0; place < 2; ++place) columns.Waiting(0, place).Show(1);
+    columns.Below(0).Show(1);
     Deal("lose");
     Stake();
     WaitUntil("the spin", [&] { return reel.IsSpinning(); });
-    tile_cascade::TileColumns& columns = *Slot().columns;
     std::vector<tile_cascade::ColumnPlan> plans = columns.Plans();
     plans.at(0).waiting.at(0).at(1) = kScatter;
     columns.SetPlans(std::move(plans));
