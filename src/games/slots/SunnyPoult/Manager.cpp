@@ -63,7 +63,6 @@ SunnyPoult_QvGM::SunnyPoult_QvGM() : LevelWaysGame(EggStyle()) {
     celebratesEachRound = true;
     celebrationSongs = {SunnyPoult_Song::BGM_02, SunnyPoult_Song::BGM_03};
     celebratesUnderAnnouncement = true;
-    times.opening = kAnnouncement;
 }
 
 void SunnyPoult_QvGM::OnStart() {
@@ -125,6 +124,9 @@ Outcome SunnyPoult_QvGM::Evaluate(const Board& board) {
 }
 
 Routine SunnyPoult_QvGM::ShowScore() {
+    if (!freeGame.bonusTime && WonFreeSpins()) {
+        announcement_ = StartRoutine(Announce(freeGame.NewSpins()));
+    }
     if (outcome.scatters.isWin) {
         GameAudio().PlaySound(scatter);
         co_await StateSecondsOrSkip(kScatterShow);
@@ -147,9 +149,16 @@ float SunnyPoult_QvGM::RoundCelebrationHold() const {
     return LevelWaysGame::RoundCelebrationHold() + (figuresAtOnce_ ? kLongerHold : 0);
 }
 
-Routine SunnyPoult_QvGM::OpenFreeGame() {
-    co_await LevelWaysGame::OpenFreeGame();
+Routine SunnyPoult_QvGM::Announce(int spins) {
+    GameAudio().PlaySound(cues.freeGameStart);
+    co_await banner->Show(FreeSpinsWonText(spins), kAnnouncement);
     co_await Seconds(kAfterAnnouncement);
+}
+
+Routine SunnyPoult_QvGM::OpenFreeGame() {
+    freeGame.Begin(LocalTotalWin, LocalTotalWin);
+    LocalUpdate();
+    co_await Until([this] { return !announcement_.IsRunning(); });
 }
 
 // The eggs' round ends when their prize has been added, once the room is at rest.

@@ -26,7 +26,8 @@ protected:
     std::optional<bool> GameEndAfterScore() const override;
 
     Outcome Evaluate(const Board& board) override;
-    // The eggs, or the jackpot show, wait half a second more for a round that has a win of its own.
+    // The free game is announced as the round that wins it begins to be scored. The eggs, or the jackpot show, wait
+    // half a second more for a round that has a win of its own.
     Routine ShowScore() override;
     // The win and the credit keep their figures for 0.8 s of the score, half a second in auto play, and then take
     // their final values at once; in turbo, or for a round that wins nothing, they take them at once, and the score
@@ -34,15 +35,18 @@ protected:
     Routine CountUp() override;
     float RoundCelebrationHold() const override;
     Routine PlayLocalJackpot(int tier, double prize) override;
-    // The announcement shows 4 s; the first free spin starts 1.4 s after it has closed.
+    // The free game begins once its announcement is over: it shows 4 s, and the first free spin starts 1.4 s after it
+    // has closed.
     Routine OpenFreeGame() override;
 
 private:
     void LightGoldIcons();
     int PoolSymbol() const;
+    Routine Announce(int spins);
 
     bool resumedWaiting_ = false;
     bool figuresAtOnce_ = false;
+    RoutineHandle announcement_;
     int goldLevel_ = 0;
 };
 

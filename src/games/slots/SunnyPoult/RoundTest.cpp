@@ -43,23 +43,22 @@ TEST_F(SunnyPoultRound, ARoundsCelebrationRunsOnUntilTheNextRound) {
 }
 
 // The round that opens the free game celebrates its own win, and the celebration plays on under the announcement
-// until the first free round starts, 1.4 s after the announcement's 4 s.
+// until the first free round starts. The announcement opens with the score, shows 4 s, and the first free round
+// starts 1.4 s after it.
 TEST_F(SunnyPoultRound, TheOpeningRoundsCelebrationPlaysOnUnderTheAnnouncement) {
     const auto celebrating = [] { return Slot().mBigWinArtController->IsOpen; };
     Deal("free-games-celebrated");
     Stake();
-    WaitUntil("the celebration", celebrating, kRoundTimeout);
-    bool announced = false;
-    double opened = 0;
+    WaitUntil("the announcement", [] { return Slot().banner->IsOpen(); }, kRoundTimeout);
+    const double opened = Time::Now();
+    EXPECT_TRUE(Slot()._S->Is<Slot_State_ScoreAnimation>()) << "announced with the score";
+    WaitUntil("the celebration", celebrating);
     bool closed = false;
     PlayUntil("the first free round", [&] {
         if (Slot()._S->Is<Slot_State_RollRun>()) return true;
-        if (!announced && Slot().banner->IsOpen()) opened = Time::Now();
-        announced |= Slot().banner->IsOpen();
         closed |= !celebrating();
         return false;
     });
-    EXPECT_TRUE(announced);
     EXPECT_FALSE(closed) << "closed before the first free round";
     EXPECT_NEAR(Time::Now() - opened, 5.4, 0.1) << "4 s of announcement, and 1.4 s after it";
     EXPECT_TRUE(IsFreeSpin());
