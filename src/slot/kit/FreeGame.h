@@ -50,6 +50,8 @@ public:
     Ref<Node> scenery;
     // Shows "played/total" in place of the spins left.
     bool countsPlayed = false;
+    // Written before the multiplier.
+    std::string multiplierMark = "×";
 
 private:
     Ref<Node> box_;

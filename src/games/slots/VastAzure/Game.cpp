@@ -69,6 +69,7 @@ void BuildScene(Node& scene) {
     auto& game = AddGameManager<VastAzure_QvGM_Test>(scene);
     BuildSlotScene(scene, game, {.reels = {.grid = kGrid, .plainSymbols = 殺人鯨}, .lines = kLines});
     AddLineMarks(*game.reels, kLines, [&game](int line) { return game.ShowsLineMark(line); });
+    game.freeGamePanel->multiplierMark = "*";
 
     PickBoard& shells = PickBoard::AddTo(scene, {.title = Tr("va.pick_two"),
                                                  .sprites = std::vector<std::string>(kShellCount, "Shell"),

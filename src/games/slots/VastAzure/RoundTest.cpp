@@ -114,19 +114,21 @@ TEST_F(VastAzureRound, AWinShowKeepsOnlyTheNumbersOfItsWinningLines) {
     PlayOut();
 }
 
-// 8 free games at x15 are the shells x5 and x8: the first pick opens the second of them.
+// 8 free games at *15 are the shells *5 and *8: the first pick opens the second of them.
 TEST_F(VastAzureRound, TheFirstPickOpensTheSecondAwardAndTheTotalsRollUpToTheServers) {
     Deal("pick-multipliers");
     Stake();
     PlayUntil("the shells", [] { return static_cast<bool>(Slot().shells->WaitingItem()); });
     Tap("Pick3");
     PlayFor(1);
-    EXPECT_EQ(TextOf("Pick3/Label"), "×8");
+    EXPECT_EQ(TextOf("Pick3/Label"), "*8");
     Tap("Pick0");
     PlayFor(1);
-    EXPECT_EQ(TextOf("Pick0/Label"), "×5");
+    EXPECT_EQ(TextOf("Pick0/Label"), "*5");
     EXPECT_EQ(TextOf("ShellSpins"), "8");
-    EXPECT_EQ(TextOf("ShellRate"), "×15");
+    EXPECT_EQ(TextOf("ShellRate"), "15");
+    PlayUntil("the free games", [] { return Slot().freeGame.bonusTime && Slot().freeGame.spins < 8; });
+    EXPECT_EQ(TextOf("FreeGameMultiplier"), "*15");
     PlayOut();
     EXPECT_FALSE(Slot().freeGame.bonusTime);
     ExpectCreditSettled();

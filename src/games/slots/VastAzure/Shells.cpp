@@ -16,7 +16,7 @@ constexpr float kAwardPageDelay = 3;
 constexpr float kAwardPageTime = 5;
 
 std::string AwardText(const ShellAward& award) {
-    return award.spins ? std::to_string(award.value) : fmt::format("×{}", award.value);
+    return award.spins ? std::to_string(award.value) : "*" + std::to_string(award.value);
 }
 
 }  // namespace
@@ -83,7 +83,7 @@ void VastAzure_QvGM_Test::ShowTotals(int spins, int rate) {
     shownSpins_ = spins;
     shownRate_ = rate;
     totalSpinsText->SetText(std::to_string(spins));
-    totalRateText->SetText(fmt::format("×{}", rate));
+    totalRateText->SetText(std::to_string(rate));
 }
 
 }  // namespace gh::vast_azure
