@@ -53,7 +53,7 @@ void GameHistory::OnCreate() {
     AddPager(sheet.panel);
     AddFilters(sheet.panel);
     SocketController::Get().GetUserAccountDataCompleted.Subscribe(*this, &GameHistory::DropStaleReply);
-    detail_ = HistoryDetail::AddTo(GetNode(), game_.headings, game_.panels, game_.plainTotalBet);
+    detail_ = HistoryDetail::AddTo(GetNode(), game_.headings, game_.panels, game_.plainTotalBet, game_.snapping);
     detail_->PictureMissing.Subscribe(*this, [this](const HistoryRow& row) { Misread(row, "a picture is missing"); });
 }
 

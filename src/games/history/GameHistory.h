@@ -45,6 +45,9 @@ struct HistoryDescriptor {
     // player drags or steps with the arrows. Each panel is titled by its step alone: the round's note is left to
     // the list, and the titles carry what it says.
     bool panels = false;
+    // The detail's steps lie side by side in one view that the player drags or steps with the arrows; let go, it
+    // glides to the nearest step. A step's painter finds the SnapPager above it to learn where the view comes to rest.
+    bool snapping = false;
     // The detail's total row gives the bet as a plain number, not in the player's money.
     bool plainTotalBet = false;
     // The list shows no marks over and under it for the rows that are scrolled out of view.

@@ -4,6 +4,7 @@
 #include "core/ui/Look.h"
 #include "engine/draw/Screen.h"
 #include "games/history/RoundPager.h"
+#include "games/history/SnapPager.h"
 
 namespace gh {
 namespace {
@@ -96,12 +97,13 @@ std::optional<HistoryTotal> TotalOf(const HistoryStep& step, const HistoryRow& r
 }  // namespace
 
 HistoryDetail& HistoryDetail::AddTo(Node& window, const std::array<Phrase, 4>& headings, bool panels,
-                                    bool plainTotalBet) {
+                                    bool plainTotalBet, bool snapping) {
     const HistorySheet sheet =
         AddHistorySheet(window, "HistoryDetail", Tr("history.detail"), "HistoryDetailCloseButton");
     HistoryDetail& detail = Hidden(sheet.panel).Add<HistoryDetail>();
     detail.headings_ = headings;
     detail.panels_ = panels;
+    detail.snapping_ = snapping;
     detail.plainTotalBet_ = plainTotalBet;
     detail.subtitle_ = sheet.subtitle;
     detail.body_ =
@@ -118,6 +120,8 @@ void HistoryDetail::Open(const HistoryRow& row, const HistoryRound& round) {
     SetActive(true);
     if (panels_ && !round_.detail) {
         OpenPanels();
+    } else if (snapping_ && !round_.detail) {
+        OpenSnapping();
     } else {
         ShowStep(0);
     }
@@ -197,6 +201,32 @@ void HistoryDetail::OpenPanels() {
     previous_->SetActive(false);
     next_->SetActive(round_.steps.size() >= 2);
     if (round_.steps.size() >= 2) DrawPanel(2, 1);
+}
+
+// Every step has its page, the first in view; the arrows stand where the one-page pager would.
+void HistoryDetail::OpenSnapping() {
+    Node& page = NewPage();
+    const Vec2 size = page.size;
+    const int count = static_cast<int>(round_.steps.size());
+    SnapPager& pager = AddScrollView<SnapPager>(page, "HistoryPager", {}, size, Axis::Horizontal);
+    pager.content->size = {static_cast<float>(count) * size.x, size.y};
+    bool whole = true;
+    for (int index = 0; index < count; ++index) {
+        const float x = (static_cast<float>(index) - static_cast<float>(count - 1) / 2) * size.x;
+        whole &= DrawPage(AddNode(pager.content, fmt::format("HistoryPage{}", index), {x, 0}, size), index, false);
+    }
+    const DetailLayout& layout = Screen::IsPortrait() ? kPortrait : kLandscape;
+    const bool pictured = round_.steps[0].picture || !round_.steps[0].board.heights.empty();
+    const Vec2 at = pictured ? Vec2(layout.board.x, layout.pagerY) : Vec2(0, 24 - size.y / 2);
+    Button& previous = look::AddIconButton(page, "HistoryPreviousStep", "Icon_Left", at - Vec2(104, 0), 54);
+    Button& next = look::AddIconButton(page, "HistoryNextStep", "Icon_Right", at + Vec2(104, 0), 54);
+    previous.onClick.Subscribe(*this, [&pager] { pager.Previous(); });
+    next.onClick.Subscribe(*this, [&pager] { pager.Next(); });
+    pager.previousArrow = previous.GetNode();
+    pager.nextArrow = next.GetNode();
+    pager.Start(count);
+    step_ = 0;
+    if (!whole) PictureMissing.Raise(row_);
 }
 
 void HistoryDetail::TurnPanels(int onPage) {

@@ -1,5 +1,5 @@
 // One round of the history at full size: a page for each of its steps, with the board and a table of what it won.
-// The pages come one at a time, or in the three panels of a RoundPager.
+// The pages come one at a time, in the three panels of a RoundPager, or side by side in a SnapPager.
 #pragma once
 
 #include <array>
@@ -13,7 +13,7 @@ class HistoryDetail : public Component {
 public:
     // With `plainTotalBet`, the total row's bet is a plain number rather than an amount in the player's money.
     static HistoryDetail& AddTo(Node& window, const std::array<Phrase, 4>& headings, bool panels = false,
-                                bool plainTotalBet = false);
+                                bool plainTotalBet = false, bool snapping = false);
 
     Event<const HistoryRow&> PictureMissing;
 
@@ -22,6 +22,7 @@ public:
 private:
     void ShowStep(int index);
     void OpenPanels();
+    void OpenSnapping();
     void TurnPanels(int onPage);
     void DrawPanel(int panel, int index);
     // The step's title, marks, board and table, and with `swipe` the pager below a board that is swiped to turn.
@@ -33,6 +34,7 @@ private:
 
     std::array<Phrase, 4> headings_;
     bool panels_ = false;
+    bool snapping_ = false;
     bool plainTotalBet_ = false;
     HistoryRow row_;
     HistoryRound round_;

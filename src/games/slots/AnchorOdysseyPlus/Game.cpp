@@ -216,7 +216,7 @@ public:
         AddRope(*watchGame_);
         gameWin_->format = [](double value) { return "$ " + ScoreText(value); };
         watchGame_->SetActive(false);
-        GameHistory::AddTo(scene, {.read = ReadRecord});
+        GameHistory::AddTo(scene, {.read = ReadRecord, .snapping = true});
         DebugCtrl = AddNode(scene, "DebugOverlay").Add<AnchorOdysseyPlus_Debug>();
     }
 
@@ -862,7 +862,7 @@ GameDescriptor DescribeAnchorOdysseyPlus() {
             // The machine lobby's top bar opens the player's records before a seat is taken.
             .addToLobby =
                 [](Node& lobby) {
-                    AddRecordsToLobby(lobby, {.read = ReadRecord}, Tr("lobby.bet_records"));
+                    AddRecordsToLobby(lobby, {.read = ReadRecord, .snapping = true}, Tr("lobby.bet_records"));
                     GiveGreetingInReadersLanguage(lobby);
                 }};
 }

@@ -47,9 +47,18 @@ HistoryPainter GridZoom::Painter(HistoryBoard grid) {
             canvas.layer = SortingLayer::Interact;
             canvas.order = GameHistory::kSortingOrder + 1;
         }
+        if (SnapPager* pager = page.FindInParents<SnapPager>()) zoom.Follow(*pager);
         zoom.formal_ = zoom.Now();
         zoom.zoomed_ = {{}, std::min(page.size.x * kZoomedWidth / drawn.x, page.size.y * kZoomedHeight / drawn.y)};
     };
+}
+
+void GridZoom::Follow(SnapPager& pager) {
+    pager_ = pager;
+    button_->SetActive(false);
+    pager.settled.Subscribe(
+        *this, [this](int page) { button_->SetActive(pager_->Pages() != 1 && page + 1 == pager_->Pages()); });
+    pager.onDragBegin.Subscribe(*this, [this](const PointerEvent&) { button_->SetActive(false); });
 }
 
 float GridZoom::Scale() const {
@@ -79,8 +88,10 @@ void GridZoom::Press() {
         moving_ = false;
         button_->SetActive(!extend_);
         shade_->SetActive(extend_);
+        if (pager_ && !extend_) pager_->horizontal = true;
         return;
     }
+    if (pager_) pager_->horizontal = false;
     const Pose from = Now();
     const Pose to = extend_ ? formal_ : zoomed_;
     button_->SetActive(extend_);
@@ -100,6 +111,7 @@ void GridZoom::Press() {
             Set(to);
             moving_ = false;
             shade_->SetActive(extend_);
+            if (pager_ && !extend_) pager_->horizontal = true;
         });
 }
 

@@ -1,10 +1,12 @@
 // The watch game's grid on its record page zooms over the whole page and back. Its button zooms it in; a tap on the
 // zoomed grid, or around it, zooms it out; a tap while it moves turns it back from where it stands, in that part of
-// a quarter of a second. While it is zoomed the page keeps still.
+// a quarter of a second. While it is zoomed the page keeps still. On a page of a SnapPager the button shows only once
+// the pager has come to rest on its last page, and the pager takes no drag while the grid is zoomed or on its way.
 #pragma once
 
 #include "engine/Component.h"
 #include "games/history/HistoryRound.h"
+#include "games/history/SnapPager.h"
 
 namespace gh::anchor_odyssey_plus {
 
@@ -31,7 +33,11 @@ private:
     void Set(const Pose& pose);
     Pose Now() const;
 
+    // Follows the pager's rest: the button on its last page, none elsewhere.
+    void Follow(SnapPager& pager);
+
     Ref<Node> page_, shade_, button_;
+    Ref<SnapPager> pager_;
     Pose formal_, zoomed_;
     bool extend_ = false;
     bool moving_ = false;

@@ -6,6 +6,7 @@
 #include "core/ui/Look.h"
 #include "devtools/drive/Sight.h"
 #include "engine/Build.h"
+#include "engine/Input.h"
 #include "engine/Scenes.h"
 #include "games/history/GameHistory.h"
 #include "games/slots/AnchorOdysseyPlus/GridZoom.h"
@@ -154,6 +155,71 @@ TEST_F(AnchorOdysseyPlusHistory, TheWatchGamesGridZoomsOverThePageAndBack) {
     EXPECT_FLOAT_EQ(zoom.Scale(), zoom.FormalScale());
     EXPECT_EQ(Sight::Find("HistoryZoomShade"), nullptr);
     EXPECT_NE(Sight::FindTappable("HistoryZoomButton"), nullptr);
+}
+
+// In the window the watch game's page lies beside the first. A drag let go short of halfway glides back, one let go
+// past it glides on; the zoom button shows only once the view rests on that page, and goes as a drag begins. While the
+// grid is zoomed the view takes no drag; the arrow takes it back, and the button goes when it lands.
+TEST_F(AnchorOdysseyPlusHistory, TheWatchGamesPageIsDraggedToAndItsZoomButtonWaitsForTheViewToRest) {
+    Play();
+    Server().account().history[GameKind::AnchorOdysseyPlus].front().Result = WatchGame(false);
+    Tap("MenuButton");
+    Tap("HistoryButton");
+    Tap("HistorySearchButton");
+    Wait(0.2);
+    Tap("HistoryRow0");
+    SnapPager& pager = *Scenes::Find<SnapPager>();
+    ASSERT_EQ(pager.Pages(), 2);
+    const Node& zoom = pager.content->Child("HistoryPage1/HistoryBoard/HistoryZoomButton");
+    const auto glide = [&] {
+        for (int frame = 0; pager.Gliding() && frame < 200; ++frame) {
+            EXPECT_FALSE(zoom.ActiveSelf()) << "while it glides, at " << pager.NormalizedPosition().x;
+            Frame();
+        }
+    };
+    EXPECT_FALSE(zoom.ActiveSelf());
+    EXPECT_EQ(Sight::Find("HistoryPreviousStep"), nullptr);
+    const float half = pager.GetNode().size.x / 2;
+
+    Drag({0.4f * half, -60}, {-0.4f * half, -60});
+    glide();
+    EXPECT_FLOAT_EQ(pager.NormalizedPosition().x, 0) << "short of halfway: back";
+    EXPECT_FALSE(zoom.ActiveSelf());
+
+    Drag({0.6f * half, -60}, {-0.6f * half, -60});
+    EXPECT_TRUE(pager.Gliding());
+    EXPECT_NE(Sight::Find("HistoryPreviousStep"), nullptr);
+    glide();
+    EXPECT_FLOAT_EQ(pager.NormalizedPosition().x, 1);
+    EXPECT_NE(Sight::FindTappable("HistoryZoomButton"), nullptr) << "at rest on the watch game's page";
+
+    Input::InjectPointerDown({0, -60});
+    for (const float x : {30.f, 60.f, 80.f}) {
+        Frame();
+        Input::InjectPointerMove({x, -60});
+    }
+    Frame();
+    EXPECT_FALSE(zoom.ActiveSelf()) << "gone as the drag begins";
+    Input::InjectPointerUp({80, -60});
+    Frame();
+    glide();
+    EXPECT_NE(Sight::FindTappable("HistoryZoomButton"), nullptr);
+
+    Tap("HistoryZoomButton");
+    Wait(GridZoom::kSeconds + 0.05);
+    EXPECT_FALSE(pager.horizontal);
+    Drag({-0.6f * half, -60}, {0.6f * half, -60});
+    EXPECT_FLOAT_EQ(pager.NormalizedPosition().x, 1) << "the view keeps still under the zoomed grid";
+    // Which no view takes, the drag is a tap on the grid: it zooms back, and the view takes drags again.
+    Wait(GridZoom::kSeconds + 0.05);
+    EXPECT_EQ(Sight::Find("HistoryZoomShade"), nullptr);
+    EXPECT_TRUE(pager.horizontal);
+
+    Tap("HistoryPreviousStep");
+    EXPECT_TRUE(zoom.ActiveSelf()) << "an arrow's glide leaves it until it lands";
+    for (int frame = 0; pager.Gliding() && frame < 200; ++frame) Frame();
+    EXPECT_FLOAT_EQ(pager.NormalizedPosition().x, 0);
+    EXPECT_FALSE(zoom.ActiveSelf());
 }
 
 TEST_F(AnchorOdysseyPlusHistory, AKindOrARowCountTheGameDoesntKnowShowsABareWatchAndNoRow) {

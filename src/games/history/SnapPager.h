@@ -1,0 +1,56 @@
+// The detail's steps side by side in one view that the player drags sideways or steps with two arrows. Let go, the
+// view glides to the nearest step, a tenth of the way each frame, and says where it has come to rest; a step's painter
+// that needs a still page (a zoom) finds the pager above it and listens.
+#pragma once
+
+#include <vector>
+
+#include "engine/Routine.h"
+#include "engine/widgets/ScrollView.h"
+
+namespace gh {
+
+class SnapPager : public ScrollView {
+public:
+    // Of the distance between two pages, under which the glide lands.
+    static constexpr float kLanding = 0.02f;
+    // Of what is left, the glide's move in a frame.
+    static constexpr float kGlideStep = 0.1f;
+
+    // The page it has come to rest on, from 0, when a glide lands.
+    Event<int> settled;
+
+    Ref<Node> previousArrow;
+    Ref<Node> nextArrow;
+
+    // Back on the first page, with the arrows for `pages`.
+    void Start(int pages);
+    int Pages() const { return pages_; }
+    // The page the arrows step from.
+    int OnPage() const { return onPage_; }
+    // The page nearest the position; halfway between two, the even one.
+    int Nearest() const;
+    bool Gliding() const { return glide_.IsRunning(); }
+    // Glides to the page, kept within the pages.
+    void GlideTo(int page);
+    void Next() { Step(1); }
+    void Previous() { Step(-1); }
+
+    void OnDragBegin(const PointerEvent& event) override;
+    void OnDrag(const PointerEvent& event) override;
+    void OnDragEnd(const PointerEvent& event) override;
+
+private:
+    void Step(int by);
+    // The arrows for the page: none before the first, none after the last.
+    void Arrows(int page);
+    Routine Glide(float target);
+
+    std::vector<float> anchors_{0};
+    int pages_ = 1;
+    int onPage_ = 0;
+    float interval_ = 1;
+    RoutineHandle glide_;
+};
+
+}  // namespace gh

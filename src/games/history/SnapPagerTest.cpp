@@ -1,0 +1,106 @@
+#include "games/history/SnapPager.h"
+
+#include "tests/support/WidgetTest.h"
+
+namespace gh {
+namespace {
+
+constexpr Vec2 kPage{400, 300};
+
+class SnapPagerTest : public WidgetTest {
+protected:
+    SnapPager& Pager(int pages) {
+        SnapPager& pager = AddScrollView<SnapPager>(screen, "Pager", {}, kPage, Axis::Horizontal);
+        pager.content->size = {kPage.x * static_cast<float>(pages), kPage.y};
+        pager.previousArrow = AddNode(screen, "Previous");
+        pager.nextArrow = AddNode(screen, "Next");
+        pager.settled.Subscribe(pager, [this](int page) { rested.push_back(page); });
+        pager.Start(pages);
+        return pager;
+    }
+
+    // The arrows that show: previous, next.
+    static std::pair<bool, bool> Arrows(const SnapPager& pager) {
+        return {pager.previousArrow->ActiveSelf(), pager.nextArrow->ActiveSelf()};
+    }
+
+    // Frames until it rests.
+    int Glide(const SnapPager& pager) {
+        int frames = 0;
+        for (; pager.Gliding() && frames < 1000; ++frames) engine.Step();
+        return frames;
+    }
+
+    std::vector<int> rested;
+};
+
+// Of three pages a step apart by 0.5: halfway between two pages goes to the even one, on either side.
+TEST_F(SnapPagerTest, TheNearestPageRoundsHalfwayToTheEvenOne) {
+    SnapPager& pager = Pager(3);
+    const std::pair<float, int> cases[] = {{0, 0},    {0.2f, 0},  {0.25f, 0}, {0.26f, 1},
+                                           {0.5f, 1}, {0.74f, 1}, {0.75f, 2}, {1, 2}};
+    for (const auto& [position, page] : cases) {
+        pager.SetHorizontalPosition(position);
+        EXPECT_EQ(pager.Nearest(), page) << position;
+    }
+}
+
+// Each frame it goes a tenth of what is left, and lands once that is at most 0.02 of a page: from a page away, the
+// first tenth at once and 37 more frames. It says where it rests only then.
+TEST_F(SnapPagerTest, TheArrowsGlideATenthOfTheWayAFrameAndLandOnThePage) {
+    SnapPager& pager = Pager(3);
+    EXPECT_EQ(Arrows(pager), std::pair(false, true));
+    pager.Next();
+    EXPECT_NEAR(pager.NormalizedPosition().x, 0.05f, 1e-4f);
+    EXPECT_EQ(Arrows(pager), std::pair(true, true));
+    engine.Step();
+    EXPECT_NEAR(pager.NormalizedPosition().x, 0.5f - 0.45f * 0.9f, 1e-4f);
+    EXPECT_EQ(Glide(pager), 37);
+    EXPECT_FLOAT_EQ(pager.NormalizedPosition().x, 0.5f);
+    EXPECT_EQ(rested, std::vector{1});
+
+    pager.Next();
+    EXPECT_EQ(Arrows(pager), std::pair(true, false));
+    pager.Next();
+    EXPECT_EQ(pager.OnPage(), 2) << "no page after the last";
+    Glide(pager);
+    EXPECT_FLOAT_EQ(pager.NormalizedPosition().x, 1);
+    EXPECT_EQ(rested.back(), 2);
+    pager.Previous();
+    Glide(pager);
+    EXPECT_EQ(rested.back(), 1);
+
+    pager.Start(3);
+    EXPECT_FLOAT_EQ(pager.NormalizedPosition().x, 0);
+    EXPECT_EQ(Arrows(pager), std::pair(false, true));
+    pager.Next();
+    Glide(pager);
+    EXPECT_EQ(rested.back(), 1) << "started again, it steps from the first page";
+}
+
+// A drag stops a glide and moves the view; let go, it glides to the page nearest to where it was let go.
+TEST_F(SnapPagerTest, ADragLetGoGlidesToTheNearestPage) {
+    SnapPager& pager = Pager(2);
+    pager.Next();
+    Pull({0, 0}, {0.1f * kPage.x, 0});
+    EXPECT_FALSE(pager.Gliding());
+    EXPECT_EQ(Arrows(pager), std::pair(false, true)) << "the arrows follow the drag";
+    engine.Run(0.5);
+    Release();
+    EXPECT_TRUE(pager.Gliding());
+    Glide(pager);
+    EXPECT_FLOAT_EQ(pager.NormalizedPosition().x, 0);
+    EXPECT_EQ(rested, std::vector{0});
+
+    Drag({0, 0}, {-0.4f * kPage.x, 0});
+    Glide(pager);
+    EXPECT_FLOAT_EQ(pager.NormalizedPosition().x, 0) << "short of halfway: back";
+    Drag({0, 0}, {-0.6f * kPage.x, 0});
+    EXPECT_EQ(Arrows(pager), std::pair(true, false));
+    Glide(pager);
+    EXPECT_FLOAT_EQ(pager.NormalizedPosition().x, 1);
+    EXPECT_EQ(rested, (std::vector{0, 0, 1}));
+}
+
+}  // namespace
+}  // namespace gh
