@@ -4,6 +4,8 @@
 #include "core/SysManager.h"
 #include "core/audio/SysAudioHelper.h"
 #include "engine/Scenes.h"
+#include "engine/draw/Canvas.h"
+#include "games/history/LobbyRecords.h"
 #include "lobby/MachineNumberShow.h"
 #include "platform/Preferences.h"
 #include "tests/support/SeatTest.h"
@@ -142,6 +144,29 @@ TEST_F(MachineLobbyTest, AGamesOwnLobbyGoesHomeWithoutATip) {
     Server().CloseLinks(server::LinkKind::Game);
     WaitForScene(kHallScene);
     EXPECT_TRUE(Sys().ShowingTips().empty());
+}
+
+// The layer and order of the nearest canvas above that gives one.
+std::pair<SortingLayer, int> SortingOf(const Node& node) {
+    for (const Node* at = &node; at != nullptr; at = at->Parent()) {
+        if (const Canvas* canvas = at->Find<Canvas>(); canvas != nullptr && canvas->layer) {
+            return {*canvas->layer, canvas->order};
+        }
+    }
+    return {SortingLayer::Default, 0};
+}
+
+// The marquees run along the lobby's top, over the records window's filters: the window covers them, and the tips
+// cover the window.
+TEST_F(MachineLobbyTest, TheRecordsWindowIsDrawnOverTheMarquees) {
+    game.addToLobby = [](Node& lobby) {
+        AddRecordsToLobby(lobby, {.read = [](const HistoryRow&) { return HistoryRound{}; }}, Tr("lobby.bet_records"));
+    };
+    OpenLobby(GameKind::RoadRush);
+    Tap("RecordButton");
+    const auto window = SortingOf(WaitFor("HistorySheet"));
+    EXPECT_GT(window, SortingOf(WaitFor("CarouselMarqueeText")));
+    EXPECT_LT(window, std::pair(SortingLayer::Sys, SysOrder::kTips));
 }
 
 // Some halls switch only their own sound and keep no choice; the others switch the game's too, and keep it.

@@ -16,6 +16,14 @@ constexpr float kShade = 0.7f;
 constexpr float kZoomedWidth = 0.96f;
 constexpr float kZoomedHeight = 0.9f;
 
+// The nearest canvas above that gives the page its layer.
+const Canvas* WindowCanvas(const Node& page) {
+    for (const Node* node = &page; node != nullptr; node = node->Parent()) {
+        if (const Canvas* canvas = node->Find<Canvas>(); canvas != nullptr && canvas->layer) return canvas;
+    }
+    return nullptr;
+}
+
 }  // namespace
 
 HistoryPainter GridZoom::Painter(HistoryBoard grid) {
@@ -41,11 +49,12 @@ HistoryPainter GridZoom::Painter(HistoryBoard grid) {
         button.onClick.Subscribe(zoom, [&zoom] { zoom.Press(); });
         zoom.button_ = button.GetNode();
         holder.SetParent(page, true);
-        // Over everything else of the page, the table's raised figures too.
+        // Over everything else of the page, the table's raised figures too, wherever the window is drawn.
+        const Canvas* window = WindowCanvas(page);
         for (Node* over : {&shade.GetNode(), &holder}) {
             Canvas& canvas = over->Add<Canvas>();
-            canvas.layer = SortingLayer::Interact;
-            canvas.order = GameHistory::kSortingOrder + 1;
+            canvas.layer = window ? window->layer : SortingLayer::Interact;
+            canvas.order = (window ? window->order : GameHistory::kSortingOrder) + 1;
         }
         if (SnapPager* pager = page.FindInParents<SnapPager>()) zoom.Follow(*pager);
         zoom.formal_ = zoom.Now();
