@@ -267,7 +267,7 @@ private:
         }
         judged.shown = mine.respins || !mine.owed.empty();
         if (spin.freeGame.total == 0 || !spin.free) {
-            mine.coins += LandedWilds(stored, spin, awardSpin, bonusRespin);
+            mine.coins += LandedWilds(stored, spin, awardSpin);
         }
         if (spin.freeSpinsWon > 0 && spin.freeGame.total == 0) {
             mine.coins = 0;  // the bowl goes into the super bonus
@@ -309,13 +309,13 @@ private:
         }
     }
 
-    // The wilds that land with this spin: not those of reels it holds, nor those planted for the respins.
-    static int LandedWilds(const Mine& stored, const Spin& spin, bool awardSpin, bool bonusRespin) {
+    // The wilds that land with this spin, each of which sends a coin to the bowl: all but those of the reels it holds.
+    // The respins spin every reel, so the wilds planted for them land with each respin too.
+    static int LandedWilds(const Mine& stored, const Spin& spin, bool awardSpin) {
         int landed = 0;
         for (int cell = 0; cell < kGrid.CellCount(); ++cell) {
             const bool held = awardSpin && std::ranges::count(stored.awarded, cell / kRows) > 0;
-            const bool planted = bonusRespin && std::ranges::count(stored.wilds, cell) > 0;
-            landed += spin.board[cell] == WILD && !held && !planted ? 1 : 0;
+            landed += spin.board[cell] == WILD && !held ? 1 : 0;
         }
         return landed;
     }

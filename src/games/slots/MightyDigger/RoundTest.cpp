@@ -1,10 +1,13 @@
 #include <map>
 
 #include "devtools/drive/Sight.h"
+#include "engine/Assets.h"
 #include "engine/Presenter.h"
+#include "engine/Scenes.h"
 #include "engine/Time.h"
 #include "engine/draw/Screen.h"
 #include "engine/motion/Animator.h"
+#include "engine/widgets/Image.h"
 #include "games/slots/MightyDigger/Manager.h"
 #include "games/slots/MightyDigger/Sounds.h"
 #include "slot/RoundChecks.h"
@@ -202,6 +205,59 @@ TEST_F(MightyDiggerRound, ARespinsBlastLeavesItsMarkUntilTheNextRespin) {
     WaitForState<Slot_State_RollRun>();
     EXPECT_TRUE(Slot().reels->ReelAt(4).IsSpinning());
     EXPECT_FALSE(blastLeft.ActiveSelf());
+    PlayOut();
+    ExpectCreditSettled();
+}
+
+// Every wild that lands sends a coin to the bowl. The respins spin every reel, so the wilds planted for them land and
+// send theirs with each respin. The bowl shows the server's level, which counts the same coins: the practice server
+// fills a level with every six, up to the fourth.
+TEST_F(MightyDiggerRound, EveryWildThatLandsSendsACoinThePlantedOnesWithEachRespin) {
+    constexpr int kCoinsPerLevel = 6;
+    constexpr int kTopLevel = 4;
+    int coins = 0;
+    // Each coin is counted once, as it takes off.
+    const auto countCoins = [&coins] {
+        for (Node* node : Scenes::Current().Children()) {
+            if (node->name == "Flier" && node->Child("Picture").Get<Image>().sprite == FindSprite("Coin")) {
+                node->name = "CountedCoin";
+                ++coins;
+            }
+        }
+    };
+    const auto atRest = [] { return Slot()._S->Is<Slot_State_Reset>() && !Flags().WaitServerLock; };
+    Deal("die-wilds");
+    Stake();
+    WaitUntil("the respin bonus", [&] {
+        countCoins();
+        return Slot().Bonus().respinTime && atRest();
+    });
+    const Cells planted = Round().EnemyFightMove;
+    ASSERT_FALSE(planted.empty());
+    int respins = 0;
+    while (Slot().Bonus().respins > 0) {
+        WaitForState<Slot_State_RollRun>();
+        const int before = coins;
+        WaitUntil("the respin's reels landed", [&] {
+            countCoins();
+            return Slot()._S->Is<Slot_State_ScoreAnimation>();
+        });
+        for (const int cell : planted) {
+            EXPECT_EQ(Slot().reels->mResult.at(cell), WILD) << cell;
+        }
+        EXPECT_GE(coins - before, std::ssize(planted)) << "respin " << respins;
+        WaitUntil("the respin over", [&] {
+            countCoins();
+            return atRest();
+        });
+        ++respins;
+    }
+    EXPECT_GE(respins, 1);
+    Wait(1);
+    countCoins();
+    const int level = std::min(coins / kCoinsPerLevel, kTopLevel);
+    EXPECT_EQ(Round().BankerPlayer, level) << coins << " coins";
+    EXPECT_EQ(Slot().bowl->sprite, FindSprite(fmt::format("Bowl{}", level)));
     PlayOut();
     ExpectCreditSettled();
 }
