@@ -89,14 +89,21 @@ Routine PlayOpening(DailyOpening& opening) {
     co_await Seconds(kOut);
 }
 
-// A dragon at each upper corner of the frame, facing in.
+// A dragon at each upper corner of the frame, facing in. Upright the frame reaches the screen's sides, so the dragons
+// stand a little smaller on its top edge, between the corners and the ladder.
 void AddDragons(Node& stage, TileGloryUltraSpread_QvGM& game) {
     constexpr Vec2 kSize{120, 120};
+    constexpr float kY = kWindow.y / 2 + 8;
+    constexpr float kCornerX = kWindow.x / 2 - 10;
+    constexpr float kUprightX = kWindow.x / 2 - 45;
+    constexpr float kUprightScale = 0.9f;
     for (int side = 0; side < 2; ++side) {
-        const float x = (side == 0 ? -1 : 1) * (kWindow.x / 2 - 10);
+        const float direction = side == 0 ? -1 : 1;
         Node& dragon =
-            AddImage(stage, "Dragon", side == 0 ? "DragonLeft" : "DragonRight", {x, kWindow.y / 2 + 8}, kSize)
+            AddImage(stage, "Dragon", side == 0 ? "DragonLeft" : "DragonRight", {direction * kCornerX, kY}, kSize)
                 .GetNode();
+        PlaceByOrientation(dragon, {.at = {direction * kCornerX, kY}},
+                           {.at = {direction * kUprightX, kY}, .scale = kUprightScale});
         SetSorting(dragon, kFeatureOrder - 1);
         game.dragons[side] = dragon;
     }

@@ -2,8 +2,10 @@
 
 #include <set>
 
+#include "engine/Presenter.h"
 #include "engine/Scenes.h"
 #include "engine/draw/Canvas.h"
+#include "engine/draw/Screen.h"
 #include "games/slots/TileGloryUltraSpread/Manager.h"
 #include "games/slots/TileGloryUltraSpread/Rules.h"
 #include "slot/SlotStates.h"
@@ -40,16 +42,41 @@ TEST_F(TileGloryRound, TheExtraBetCostsHalfTheBetMore) {
     UserInterfaceInfo().IsExtraBet = false;
 }
 
-// The super scatter's prize is in the server's win of the spin, but the shown credit leaves it out until the free
-// game's award counts it in.
-TEST_F(TileGloryRound, TheSuperScattersPrizeWaitsForItsAward) {
+// The super scatter's prize is in the server's win of the spin, but the shown credit and win leave it out until the
+// free game's award counts it into both. From then on it stays in: the free spins add to it, and the settlement ends
+// on the server's balance.
+TEST_F(TileGloryRound, TheSuperScattersPrizeWaitsForItsAwardAndThenStaysIn) {
     Deal("super-scatter-1");
     Stake();
     WaitUntil("the award", [] { return Slot().superScatterPanel->ActiveSelf(); });
     const double prize = 50 * MainUser().TotalBet;
-    EXPECT_NEAR(MainUser().ArtCredit(), MainUser().CurCredit() - prize, 1e-9);
-    PlayOut();
+    const double credit = MainUser().CurCredit();
+    EXPECT_NEAR(MainUser().ArtCredit(), credit - prize, 1e-9);
+    const double winBefore = MainUser().ArtWinCredit();
+    WaitUntil("the award to close", [] { return !Slot().superScatterPanel->ActiveSelf(); }, 20);
+    EXPECT_NEAR(MainUser().ArtCredit(), credit, 1e-9);
+    EXPECT_NEAR(MainUser().ArtWinCredit(), winBefore + prize, 1e-9);
+    double lowest = MainUser().ArtCredit();
+    PlayUntil("the free game's end", [&] {
+        lowest = std::min(lowest, MainUser().ArtCredit());
+        return !Round().FreeGameAction && Game().IsAtRest();
+    });
+    EXPECT_NEAR(lowest, credit, 1e-9) << "the prize was taken out again";
     ExpectCreditSettled();
+}
+
+// Upright the frame reaches the screen's sides; the dragons on its corners stay whole on the screen.
+TEST_F(TileGloryRound, TheDragonsStandInViewUpright) {
+    const Vec2 lying = Screen::WindowSize();
+    Presenter::Get().GetWindow().Resize(lying.y, lying.x);
+    WaitUntil("the upright layout", [] { return UserInterfaceInfo().GameOientation == Orientation::Vertical; });
+    Wait(0.1);
+    const Rect screen = Rect::Around({}, Screen::Size());
+    for (const Ref<Node>& dragon : Slot().dragons) {
+        const Rect place = Screen::RectOf(*dragon);
+        EXPECT_TRUE(screen.Contains(place.min) && screen.Contains(place.max)) << "a dragon leaves the screen";
+    }
+    Presenter::Get().GetWindow().Resize(lying.x, lying.y);
 }
 
 // Where a node is drawn among those of its layer: the order of the nearest canvas above it that sets one.
