@@ -528,6 +528,40 @@ TEST_F(MightyDiggerRound, TheMinerStandsClearOfTheJackpotsAndTheBetBar) {
     }
 }
 
+// On a 1366x768 screen the jackpots' captions and amounts are large enough to read, and their pills stand on the
+// screen, clear of each other, of the logo above them and of the lines' numbers beside them.
+TEST_F(MightyDiggerRound, TheJackpotsAreLargeEnoughToReadAndStandClearOfTheLogoAndTheLines) {
+    constexpr float kReadableCaption = 14;  // pixels of the em
+    constexpr float kReadableAmount = 20;
+    Presenter::Get().GetWindow().Resize(1366, 768);
+    Wait(0.1);
+    const float pixels = Screen::ViewportSize().y / Screen::Size().y;
+    const auto fitted = [pixels](const Node& text) {
+        return text.Get<Text>().FittedSize() * Screen::RectOf(text).Height() / text.size.y * pixels;
+    };
+    const Rect screen = Rect::Around({}, Screen::Size());
+    const Rect logo = Screen::RectOf(*Sight::Find("Logo"));
+    const std::vector<Node*> marks = Sight::Find("LineMarks")->Children();
+    ASSERT_FALSE(marks.empty());
+    const std::vector<Node*> pills = Sight::Find("GameJackpots")->Children();
+    ASSERT_EQ(pills.size(), kJackpotOdds.size() + 1);
+    for (std::size_t at = 0; at < pills.size(); ++at) {
+        const Node& pill = *pills[at];
+        SCOPED_TRACE(pill.name);
+        const Rect box = Screen::RectOf(pill);
+        EXPECT_TRUE(screen.Contains(box.min) && screen.Contains(box.max));
+        EXPECT_FALSE(box.Overlaps(logo));
+        for (const Node* mark : marks) {
+            EXPECT_FALSE(box.Overlaps(Screen::RectOf(*mark))) << mark->name;
+        }
+        if (at > 0) {
+            EXPECT_FALSE(box.Overlaps(Screen::RectOf(*pills[at - 1])));
+        }
+        EXPECT_GE(fitted(pill.Child("Caption")), kReadableCaption);
+        EXPECT_GE(fitted(pill.Child(pill.name.substr(0, pill.name.size() - 3))), kReadableAmount);
+    }
+}
+
 // A bomb rises from the dynamite to its cart turning a quarter one way, and falls back, to a little above where it
 // rose from, turning the other way.
 TEST_F(MightyDiggerRound, TheBombsTurnOneWayUpAndTheOtherDown) {

@@ -15,11 +15,16 @@ constexpr Vec2 kOffset{0, -66};
 constexpr float kTrainY = kWindow.y / 2 + 86;
 constexpr Vec2 kBowlAt{kSideColumnX, -115};
 // The jackpots' column stands just below the logo, and the miner under it, over the bet bar, a little to the right of
-// the floating button's corner.
+// the floating button's corner. Its eight pills fill the room between the two and reach from the screen's edge to the
+// lines' numbers, so that their captions and amounts are large enough to read.
 constexpr Vec2 kMinerAt{-kSideColumnX + 34, -170};
 constexpr Vec2 kMinerSize{96, 96};
-constexpr Vec2 kJackpotsAt{-kSideColumnX, 56};
-constexpr Vec2 kJackpotSize{150, 34};
+constexpr Vec2 kJackpotsAt{-kSideColumnX + 28, 59};
+constexpr Vec2 kJackpotSize{200, 39};
+constexpr float kJackpotGap = 2;
+constexpr float kJackpotEnds = 24;  // of the pill's width, taken by its rounded ends
+constexpr TextStyle kJackpotCaption{.size = 15, .color = look::kGoldLight, .outline = 1.5f};
+constexpr TextStyle kJackpotAmount{.size = 21, .outline = 2, .wrap = false};
 constexpr Vec2 kAwardTitleAt{0, -112};
 constexpr float kTitleWidth = 560;
 constexpr float kBombEndGlow = 1.6f;
@@ -35,6 +40,16 @@ constexpr double kGrandInMillions = 1'000'000;
 const std::array<std::string_view, kJackpotOdds.size()> kJackpotNames{"Copper", "Iron",    "Silver", "Gold",
                                                                       "Ruby",   "Emerald", "Diamond"};
 
+// A pill with its caption over its amount, which is read every frame.
+NumberLabel& AddJackpot(Node& column, const JackpotSpot& spot, Vec2 at) {
+    Image& pill = AddImage(column, spot.name + "Box", look::PillSprite(spot.tone), at, kJackpotSize);
+    const float width = kJackpotSize.x - kJackpotEnds;
+    look::AddLabel(pill, "Caption", spot.caption, {0, 10}, {width, 16}, kJackpotCaption);
+    NumberLabel& amount = NumberLabel::AddTo(AddText(pill, spot.name, "", {0, -7.5f}, {width, 23}, kJackpotAmount));
+    amount.Follow(spot.value);
+    return amount;
+}
+
 void AddJackpots(Node& stage, MightyDigger_QvGM& game) {
     std::vector<JackpotSpot> spots{
         {.name = "Grand", .caption = Tr("md.grand"), .tone = look::Tone::Red, .value = [&game] {
@@ -49,9 +64,15 @@ void AddJackpots(Node& stage, MightyDigger_QvGM& game) {
                                               : look::Tone::Teal,
                          .value = [&game, level] { return game.JackpotText(level); }});
     }
-    Node& bar = AddJackpotBar(stage, kJackpotsAt, Axis::Vertical, spots, kJackpotSize);
+    Node& column = AddNode(stage, "GameJackpots", kJackpotsAt);
+    const float step = kJackpotSize.y + kJackpotGap;
+    float y = step * static_cast<float>(spots.size() - 1) / 2;
+    for (const JackpotSpot& spot : spots) {
+        AddJackpot(column, spot, {0, y});
+        y -= step;
+    }
     // The grand jackpot shortens in thousands from 10,000 and in millions from a million.
-    bar.Child("GrandBox/Grand").Get<NumberLabel>().format = [](double amount) {
+    column.Child("GrandBox/Grand").Get<NumberLabel>().format = [](double amount) {
         return UserInterfaceInfo().ScoreConvertRatioForText_Symbol_M(amount, kGrandInThousands, kGrandInMillions);
     };
 }
