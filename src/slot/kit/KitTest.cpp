@@ -368,6 +368,28 @@ TEST_F(KitTest, AShortReelRunsItsPicturesIntoTheRoomBesideIt) {
     }
 }
 
+// A reel's pace runs its whole motion faster or slower, and a game may change it once the landing cells are in: one
+// reel at twice the pace lands in half the time, another settles four times as slowly from there.
+TEST_F(KitTest, AReelsPaceRunsItsWholeMotionAndMayChangeAsItsCellsComeIn) {
+    ReelSet& reels = AddReels({.grid = Grid(3, 2)}, {1, 2, 3, 4, 5, 6});
+    std::vector<double> cellsIn(3, 0);
+    std::vector<double> rested(3, 0);
+    for (int reel = 0; reel < 3; ++reel) {
+        reels.ReelAt(reel).onCellsIn.Subscribe([&cellsIn, reel] { cellsIn[reel] = Time::Now(); });
+    }
+    reels.onLanded.Subscribe([&rested](int reel) { rested.at(reel) = Time::Now(); });
+    reels.ReelAt(1).pace = 2;
+    reels.ReelAt(2).onCellsIn.Subscribe([&reels] { reels.ReelAt(2).pace = 0.25f; });
+    const double start = Time::Now();
+    reels.ReelRoll(reels.StopInTurn({.gap = 0}));
+    StepUntil([&] { return reels.AtRest(); });
+    EXPECT_NEAR((rested[0] - start) / (rested[1] - start), 2, 0.25);
+    EXPECT_NEAR(cellsIn[2] - start, cellsIn[0] - start, 0.02) << "at its own pace until then";
+    EXPECT_NEAR((rested[2] - cellsIn[2]) / (rested[0] - cellsIn[0]), 4, 0.5);
+    EXPECT_EQ(reels.ReelAt(1).pace, 2) << "the game's to set";
+    ExpectShown(reels, {1, 2, 3, 4, 5, 6});
+}
+
 TEST_F(KitTest, ACascadeEndsWithEveryCellInPlace) {
     ReelSet& reels = AddReels({.grid = Grid(2, 3)}, {1, 2, 3, 4, 5, 6});
     const RoutineHandle cascade = reels.StartRoutine([&reels]() -> Routine {

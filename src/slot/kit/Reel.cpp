@@ -119,7 +119,7 @@ void Reel::OnFrame() {
     if (!IsSpinning()) {
         return;
     }
-    Advance(Time::Delta());
+    Advance(Time::Delta() * pace);
     Place();
     if (!IsSpinning()) {
         onLanded.Raise();
@@ -156,6 +156,7 @@ void Reel::Advance(float seconds) {
             if (travel_ >= restAt_ + kOvershoot) {
                 travel_ = restAt_ + kOvershoot;
                 Enter(Phase::Settling);
+                onCellsIn.Raise();
             }
             break;
         case Phase::Settling:

@@ -48,7 +48,10 @@ public:
     // pictures in its column, and of the resting cells while they are within its reach.
     std::vector<int> ColumnBeside(int passer) const;
 
-    float speed = 20;        // cells a second
+    float speed = 20;  // cells a second
+    // How fast it winds up, runs, lands and settles, as a share of its own time: for a reel whose game sets the pace
+    // of the whole motion, as an animator's speed would. At 1 it runs at `speed`.
+    float pace = 1;
     bool backwards = false;  // runs up, or to the right when sideways; set it before Spin
     // Gives the symbol of a picture that is about to run past, by its number among the Rows() + 1.
     std::function<int(int passer)> onPass;
@@ -56,6 +59,8 @@ public:
     // multiplier, an overlay).
     std::function<void(int passer, int symbol)> onPassPainted;
     Event<> onMayStop;  // the cells are out of sight and about to return: paint the result
+    // The landing cells have reached their rows, and overshoot them; the reel settles from here.
+    Event<> onCellsIn;
     Event<> onLanded;
     // A stop told while the reel runs is taken up when the next picture comes in, not at once.
     bool stopsAtPass = false;

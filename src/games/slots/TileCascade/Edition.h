@@ -20,6 +20,16 @@ struct Sounds {
     AudioTag buy, clickPanel;
 };
 
+// How fast the reels move, as a share of their own pace, in a game that sets it.
+struct ReelPaces {
+    // By the speed level, as a spin starts; empty: the reels keep their own pace throughout.
+    std::vector<float> byLevel;
+    float quickStop = 1;  // from the player's quick stop on
+    // As the landing tiles reach their rows, a reel settles at this pace at the slowest speed level, and under its
+    // spotlight; at the quick stop's after one, and at its own otherwise.
+    float slowSettle = 1;
+};
+
 struct Edition {
     TileSet tiles;
     PayTable pays;
@@ -33,6 +43,7 @@ struct Edition {
     int fixedFreeSpins = 0;
     // The reels after the second scatter's are held, one by one.
     bool teases = false;
+    ReelPaces paces;
     // The free game's middle reel turns gold at its first spin.
     bool goldReel = false;
     // What each winning tile throws up as its step pays: coins, or else sparkles.

@@ -10,8 +10,8 @@ namespace gh::tile_cascade {
 namespace {
 
 constexpr float kTeaseTime = 2;  // seconds that each held reel runs on
-// A reel under the spotlight slows to this share of its speed, over this long; its light fades out after it stops.
-constexpr float kTeaseSpeed = 0.3f;
+// A reel under the spotlight slows to this pace, over this long; its light fades out after it stops.
+constexpr float kTeasePace = 0.3f;
 constexpr float kSlowDown = 0.467f;
 constexpr float kSpotlightFade = 0.5f;
 constexpr int kPerMille = 1000;
@@ -58,6 +58,12 @@ void TileCascadeGame::OnStart() {
         columns->Paint(reel, 0);
         columns->StandIn(reel, shown && scatter(columns->Waiting(reel, 1).Symbol()) ? DrawFiller(reel, false) : 0);
     });
+    if (!edition.paces.byLevel.empty()) {
+        for (int reel = 0; reel < reels->ReelCount(); ++reel) {
+            Reel& column = reels->ReelAt(reel);
+            column.onCellsIn.Subscribe(*this, [this, &column, reel] { column.pace = SettlePace(reel); });
+        }
+    }
     if (opening) {
         opening->onPlayed.Subscribe(*this, [this] { CheckBGM(); });
     }
@@ -218,6 +224,9 @@ void TileCascadeGame::RollStart() {
         MainPlaneManager::Instance()->LockExit(true);
     }
     ladder->Set(0, freeGame.bonusTime);
+    spinLevel_ = SpeedLevel();
+    quickStopped_ = false;
+    PaceReels(firstFreeSpin ? 1 : LevelPace());
     BingoTimes = 0;
     columns->PutAllHome();
     LocalUpdate();
@@ -259,6 +268,7 @@ Routine TileCascadeGame::ReelStop() {
         introRunning_ = true;
         co_await OpenFirstFreeSpin();
         introRunning_ = false;
+        PaceReels(LevelPace());
     }
     const std::vector<float> waits = StopWaits(SpeedLevel());
     for (int reel = 0; reel < reels->ReelCount(); ++reel) {
@@ -278,6 +288,9 @@ Routine TileCascadeGame::ReelStop() {
                 ShadeForTease(true);
                 for (int landed = 0; landed <= reel; ++landed) {
                     LiftScatters(landed, true);
+                }
+                for (int held = reel + 1; held < reels->ReelCount(); ++held) {
+                    reels->ReelAt(held).pace = 1;
                 }
             }
             continue;
@@ -326,32 +339,33 @@ Routine TileCascadeGame::TeaseReel(int reel) {
     const bool lit = reel < std::ssize(spotlights);
     if (lit) {
         Spotlight(reel, true);
-        slowed_ = {reel, column.speed};
-        Tweens::Value(column, column.speed, column.speed * kTeaseSpeed, kSlowDown,
-                      [&column](double value) { column.speed = static_cast<float>(value); });
+        lit_ = slowing_ = reel;
+        Tweens::Value(column, column.pace, kTeasePace, kSlowDown, [&column](double value) {
+            column.pace = static_cast<float>(value);
+        }).OnComplete([this] { slowing_.reset(); });
     }
     co_await Seconds(kTeaseTime);
     reels->Stop(reel);
     co_await Until([&column] { return !column.IsSpinning(); });
-    RestoreSpeed();
+    EndSlowDown();
+    lit_.reset();
     if (lit) {
         Spotlight(reel, false);
     }
 }
 
-void TileCascadeGame::RestoreSpeed() {
-    if (slowed_) {
-        Reel& column = reels->ReelAt(slowed_->reel);
-        Tweens::Kill(column);
-        column.speed = slowed_->speed;
-        slowed_.reset();
+void TileCascadeGame::EndSlowDown() {
+    if (slowing_) {
+        Tweens::Kill(reels->ReelAt(*slowing_));
+        slowing_.reset();
     }
 }
 
 // The shade goes, and every reel and scatter is back in its own place in the drawing order; a reel cut short under
-// its spotlight by a quick stop runs at its own speed again.
+// its spotlight by a quick stop slows down no further.
 void TileCascadeGame::EndTease() {
-    RestoreSpeed();
+    EndSlowDown();
+    lit_.reset();
     ShadeForTease(false);
     for (int reel = 0; reel < std::ssize(spotlights); ++reel) {
         reels->ReelAt(reel).GetNode().Get<Canvas>().SetEnabled(false);
@@ -363,10 +377,34 @@ void TileCascadeGame::EndTease() {
     }
 }
 
+// Every reel lands at the quick stop's pace.
 void TileCascadeGame::QuickResult() {
     if (!introRunning_) {
         EndTease();
+        if (!edition.paces.byLevel.empty()) {
+            quickStopped_ = true;
+            PaceReels(edition.paces.quickStop);
+        }
         PurchaseGame::QuickResult();
+    }
+}
+
+float TileCascadeGame::LevelPace() const {
+    const std::vector<float>& byLevel = edition.paces.byLevel;
+    return byLevel.empty() ? 1 : byLevel.at(std::min<std::size_t>(spinLevel_, byLevel.size() - 1));
+}
+
+float TileCascadeGame::SettlePace(int reel) const {
+    const ReelPaces& paces = edition.paces;
+    if (lit_ == reel || (spinLevel_ == 0 && !quickStopped_)) {
+        return paces.slowSettle;
+    }
+    return quickStopped_ ? paces.quickStop : 1;
+}
+
+void TileCascadeGame::PaceReels(float pace) {
+    for (int reel = 0; reel < reels->ReelCount(); ++reel) {
+        reels->ReelAt(reel).pace = pace;
     }
 }
 

@@ -133,8 +133,13 @@ private:
     void Spotlight(int reel, bool on);
     void LiftScatters(int reel, bool on);
     Routine TeaseReel(int reel);
-    void RestoreSpeed();
+    void EndSlowDown();
     void EndTease();
+
+    // The reels' pace, in a game that sets it: the speed level's, or once they land, the pace they settle at.
+    float LevelPace() const;
+    float SettlePace(int reel) const;
+    void PaceReels(float pace);
 
     Routine PurchaseShow();
     Routine ScatterHit();
@@ -143,13 +148,12 @@ private:
 
     Board allCells_;
     bool introRunning_ = false;
-    bool scatterTaken_ = false;  // the last spin's scatters have been answered
-    int scatterReels_ = 0;       // that have landed in this spin
-    struct Slowed {
-        int reel;
-        float speed;  // its own
-    };
-    std::optional<Slowed> slowed_;  // the reel that the tease slows down
+    bool scatterTaken_ = false;   // the last spin's scatters have been answered
+    int scatterReels_ = 0;        // that have landed in this spin
+    std::optional<int> slowing_;  // the reel that the tease slows down
+    std::optional<int> lit_;      // the reel under its spotlight
+    int spinLevel_ = 0;           // the speed level as the spin started
+    bool quickStopped_ = false;
 };
 
 }  // namespace gh::tile_cascade

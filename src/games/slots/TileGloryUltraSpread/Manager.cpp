@@ -17,6 +17,7 @@ const Edition& GloryEdition() {
                                  .scatterOdds = 100,
                                  .goldOdds = 200,
                                  .teases = true,
+                                 .paces = {.byLevel = {1, 1, 1.2f, 1.8f}, .quickStop = 1.5f, .slowSettle = 0.3f},
                                  .goldReel = true,
                                  .sounds = {.silence = TGUS_bgm_none,
                                             .normalSong = TGUS_bgm_normal,

@@ -89,7 +89,7 @@ int DrawOrder(const Node& node) {
 }
 
 // From the second scatter's reel on, a shade lies over the reels and the tiles beside them, and a frame lights up
-// round them. Each reel after it runs on alone over the shade under its spotlight, slowing to a third of its speed;
+// round them. Each reel after it runs on alone over the shade under its spotlight, slowing to 0.3 of its pace;
 // the reels waiting their turn and the landed tiles lie under the shade, but for the scatters, which are lifted over
 // it. At rest the shade, the frame and the lights are gone, and every reel and tile is back in its place.
 TEST_F(TileGloryRound, TheTeaseLightsEachReelAfterTheSecondScatterInTurn) {
@@ -106,7 +106,6 @@ TEST_F(TileGloryRound, TheTeaseLightsEachReelAfterTheSecondScatterInTurn) {
     ASSERT_LT(shade.SiblingIndex(), Slot().teaseFrame->SiblingIndex());
     ASSERT_EQ(DrawOrder(shade), 0);
     const auto overShade = [](const Node& node) { return DrawOrder(node) > 0; };
-    const float fullSpeed = reels.ReelAt(0).speed;
     std::set<int> lifted;
     std::set<int> slowed;
     std::set<int> waitedUnder;  // still spinning under the shade while a reel before them was lifted
@@ -127,7 +126,7 @@ TEST_F(TileGloryRound, TheTeaseLightsEachReelAfterTheSecondScatterInTurn) {
                 lifted.insert(reel);
                 litApart = litApart || !shaded || !Slot().spotlights[reel]->ActiveSelf() ||
                            !overShade(*Slot().spotlights[reel]);
-                if (column.speed < fullSpeed * 0.31f) slowed.insert(reel);
+                if (column.pace < 0.31f) slowed.insert(reel);
                 for (int later = reel + 1; later < reels.ReelCount(); ++later) {
                     if (reels.ReelAt(later).IsSpinning() && !overShade(reels.ReelAt(later).PasserAt(0).GetNode()))
                         waitedUnder.insert(later);
@@ -181,27 +180,85 @@ TEST_F(TileGloryRound, EachReelAndItsLightAreDrawnOverTheReelToTheRight) {
     }
 }
 
-// A quick stop in the tease takes the shade away at once and puts every reel and scatter back in its place, and the
-// reel that was slowing down under its spotlight runs the next spin at its own speed.
+// A quick stop in the tease takes the shade away at once and puts every reel and scatter back in its place; every
+// reel lands at the quick stop's pace, the one that was slowing down under its spotlight too, and the next spin runs
+// at the speed level's own.
 TEST_F(TileGloryRound, AQuickStopInTheTeaseTakesTheShadeAway) {
     Deal("tease");
     Stake();
     WaitUntil("a reel under the spotlight", [] {
         return std::ranges::any_of(Slot().spotlights, [](const Ref<Node>& light) { return light->ActiveSelf(); });
     });
-    const float fullSpeed = Slot().reels->ReelAt(0).speed;
+    const ReelSet& reels = *Slot().reels;
+    const float fullSpeed = reels.ReelAt(0).speed;
+    const double lit = Time::Now();
+    WaitUntil("the reel to slow down", [lit] { return Time::Now() > lit + 0.2; });
+    std::vector<int> running;
+    for (int reel = 0; reel < reels.ReelCount(); ++reel) {
+        if (reels.ReelAt(reel).IsSpinning()) running.push_back(reel);
+    }
+    ASSERT_FALSE(running.empty());
     Slot().QuickResult();
     EXPECT_FALSE(Slot().teaseShade->ActiveSelf());
     EXPECT_FALSE(Slot().teaseFrame->ActiveSelf());
-    const ReelSet& reels = *Slot().reels;
     for (int reel = 0; reel < reels.ReelCount(); ++reel) {
         EXPECT_EQ(DrawOrder(reels.ReelAt(reel).PasserAt(0).GetNode()), 0) << "reel " << reel;
         for (const int cell : reels.CellsOf(reel)) EXPECT_EQ(DrawOrder(reels.Front(cell).GetNode()), 0);
     }
+    std::vector<float> slowest(reels.ReelCount(), 10);
+    WaitUntil("the reels to rest", [&] {
+        for (int reel = 0; reel < reels.ReelCount(); ++reel) {
+            if (reels.ReelAt(reel).IsSpinning()) slowest[reel] = std::min(slowest[reel], reels.ReelAt(reel).pace);
+        }
+        return reels.AtRest();
+    });
+    for (const int reel : running) EXPECT_EQ(slowest[reel], 1.5f) << "reel " << reel;
     PlayOut();
+    Deal("lose");
+    Stake();
+    WaitUntil("the next spin", [&] { return reels.ReelAt(0).IsSpinning(); });
     for (int reel = 0; reel < reels.ReelCount(); ++reel) {
-        EXPECT_EQ(reels.ReelAt(reel).speed, fullSpeed) << "reel " << reel << " runs its next spin at full speed";
+        EXPECT_EQ(reels.ReelAt(reel).pace, 1) << "reel " << reel;
+        EXPECT_EQ(reels.ReelAt(reel).speed, fullSpeed);
     }
+    PlayOut();
+}
+
+// The reels run at the speed level's pace, and settle at 0.3 of their own at the slowest level and under a spotlight
+// (should the deal bring a tease), at their own at the other levels, and at 1.5 after a quick stop, which they land at
+// as well.
+TEST_F(TileGloryRound, TheReelsRunAndSettleAtTheirSpeedLevelsPace) {
+    struct Case {
+        int level;
+        bool quickStop;
+        float runs, settles;
+    };
+    const ReelSet& reels = *Slot().reels;
+    std::vector<float> settles(reels.ReelCount(), 0);
+    std::vector<float> expected(reels.ReelCount(), 0);
+    float settle = 0;
+    for (int reel = 0; reel < reels.ReelCount(); ++reel) {
+        Reel& column = reels.ReelAt(reel);
+        column.onCellsIn.Subscribe(Slot(), [&settles, &expected, &settle, &column, reel] {
+            settles[reel] = column.pace;
+            expected[reel] = Slot().spotlights[reel]->ActiveSelf() ? 0.3f : settle;
+        });
+    }
+    for (const Case& test :
+         {Case{0, false, 1, 0.3f}, Case{1, false, 1, 1}, Case{3, false, 1.8f, 1}, Case{2, true, 1.5f, 1.5f}}) {
+        SCOPED_TRACE(testing::Message() << "level " << test.level << (test.quickStop ? ", quick stop" : ""));
+        UserInterfaceInfo().QuickSpeedLevel = test.level;
+        settle = test.settles;
+        Deal("lose");
+        Stake();
+        WaitUntil("the spin", [&] { return reels.ReelAt(4).IsSpinning(); });
+        if (test.quickStop) Slot().QuickResult();
+        for (int reel = 0; reel < reels.ReelCount(); ++reel) EXPECT_EQ(reels.ReelAt(reel).pace, test.runs);
+        WaitUntil("the reels to rest", [&] { return reels.AtRest(); });
+        EXPECT_EQ(settles, expected);
+        PlayOut();
+    }
+    UserInterfaceInfo().QuickSpeedLevel = 0;
 }
 
 // After a winning step the waiting tiles fall into the gaps as they are, and then every reel is home again with the
