@@ -322,8 +322,9 @@ TEST_F(Tidelord7Table, TheRockSkullsLabelsShowClearOfTheSeatsPlatesAndTitle) {
 
 // While an awakening's title is up, a neighbour's catch that dies under it shows its amount clear of the title, grown
 // or growing, and of the top row and the jackpot bar, and a catch away from it shows its amount where its fish died.
-// The vampire brings a title of his own to the middle of the sea, and later his odds slot between it and the top row;
-// the ghost ship opens its frame title at the winner's seat, and later its count in the middle.
+// One that showed there before the title came up slides off it. The vampire brings a title of his own to the middle
+// of the sea, and later his odds slot between it and the top row; the ghost ship opens its frame title at the winner's
+// seat, and later its count in the middle.
 TEST_F(Tidelord7Table, ACatchsLabelStandsClearOfAnAwakeningsTitle) {
     struct Case {
         EFishType king;
@@ -331,12 +332,19 @@ TEST_F(Tidelord7Table, ACatchsLabelStandsClearOfAnAwakeningsTitle) {
         const char* title;
         const char* catchOnceShown;  // or as the title opens
         std::vector<const char*> diesUnder;
+        Vec2 (*opensAt)();  // where a catch is made just before the title opens, if one is
     };
+    constexpr double kTitleOpensAt = 4.5;  // after the catch of these kings, which die slowly
     const Case kCases[] = {
-        {King_Vampire, "2;50,3;", "VampireAwardTitle", nullptr, {"VampireAwardTitle"}},
-        {King_Vampire, "2;50,3;", "VampireAwardTitle", "Slot", {"Name_King_Vampire", "Slot"}},
-        {King_GhostShip, "2;100_50;", "AwakenFrameTitle", nullptr, {"AwakenFrameTitle"}},
-        {King_GhostShip, "2;100_50;", "AwakenFrameTitle", "HitPanel", {"HitPanel"}},
+        {King_Vampire, "2;50,3;", "VampireAwardTitle", nullptr, {"VampireAwardTitle"}, [] { return Vec2(0, -130); }},
+        {King_Vampire, "2;50,3;", "VampireAwardTitle", "Slot", {"Name_King_Vampire", "Slot"}, nullptr},
+        {King_GhostShip,
+         "2;100_50;",
+         "AwakenFrameTitle",
+         nullptr,
+         {"AwakenFrameTitle"},
+         [] { return Table().MainPlayer->awardTrans->WorldPosition().XY(); }},
+        {King_GhostShip, "2;100_50;", "AwakenFrameTitle", "HitPanel", {"HitPanel"}, nullptr},
     };
     const auto neighbour = std::ranges::find_if(
         Table().Players, [](const Ref<PlayerController>& seat) { return seat->havePlayer && !seat->IsMain(); });
@@ -395,12 +403,23 @@ TEST_F(Tidelord7Table, ACatchsLabelStandsClearOfAnAwakeningsTitle) {
         const std::size_t ended = Sent("SFOk").size();
         CatchKing(++fishNo, each.king, 300, each.info);
         if (HasFatalFailure()) return;
+        std::vector<const AwardCoinManager*> covered;
+        if (each.opensAt != nullptr) {
+            Wait(kTitleOpensAt - 0.6);
+            EXPECT_FALSE(IsShown(each.title));
+            catchAt(each.opensAt(), ++win);
+            if (HasFatalFailure()) return;
+            covered.push_back(burstOf(win));
+        }
         WaitUntil("the title", [&] { return IsShown(each.title); }, 10);
         if (each.catchOnceShown != nullptr) WaitUntil("it", [&] { return IsShown(each.catchOnceShown); }, 30);
+        if (each.opensAt != nullptr) {
+            Wait(0.3);  // for the label there to slide off
+            EXPECT_TRUE(isLabelShown(*covered.front()));
+        }
 
         // Under the title: each label stays clear all the while it shows.
         Frame();
-        std::vector<const AwardCoinManager*> covered;
         for (const char* under : each.diesUnder) {
             catchAt(Sight::Find(under)->WorldPosition().XY(), ++win);
             if (HasFatalFailure()) return;
@@ -410,9 +429,10 @@ TEST_F(Tidelord7Table, ACatchsLabelStandsClearOfAnAwakeningsTitle) {
         WaitUntil(
             "their labels' end",
             [&] {
-                if (!isLabelShown(*covered.front())) return true;
+                if (!isLabelShown(*covered.back())) return true;
                 ++framesShown;
                 for (const AwardCoinManager* burst : covered) {
+                    if (!isLabelShown(*burst)) continue;
                     const Rect label = burst->LabelArea();
                     for (const Rect& area : areasOf({each.title, each.catchOnceShown, "InfoRow", "JpAward"})) {
                         EXPECT_FALSE(label.Overlaps(area))

@@ -50,6 +50,7 @@ void AwakenKingAnimCtrl::KeepLabelsOff(Node& title, float fullScale) {
     } else {
         titles_.push_back({title, fullScale});
     }
+    Game().CoinEFX->MoveLabelsOffTitles();
 }
 
 void AwakenKingAnimCtrl::AddTitleAreas(std::vector<Rect>& areas) const {

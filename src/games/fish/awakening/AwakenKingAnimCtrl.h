@@ -32,8 +32,8 @@ protected:
     // The three together.
     void StartAction() const;
     void DimTheSea(float alpha = 0.35f);
-    // The labels of coin bursts keep clear of `title` while it shows, as if it were at least this large. Called again,
-    // it takes the new scale.
+    // The labels of coin bursts keep clear of `title` while it shows, as if it were at least this large, and those
+    // that show on it already slide off. Called again, it takes the new scale.
     void KeepLabelsOff(Node& title, float fullScale = 1);
 
     // ---- The counter: an orb where the king was caught

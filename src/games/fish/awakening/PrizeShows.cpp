@@ -83,9 +83,6 @@ private:
 
 class VampireAnimCtrl : public AwakenKingAnimCtrl {
 public:
-    // The title's scale once it has flown to the seat.
-    static constexpr float kTitleAtSeat = 0.65f;
-
     Routine StartAnimE() override {
         const int odds = Plan().multipliers.at(0);
         const double baseWin = odds < 1 ? awakening.win : awakening.win / odds;
@@ -116,6 +113,9 @@ public:
     }
 
 private:
+    // The title's scale once it has flown to the seat.
+    static constexpr float kTitleAtSeat = 0.65f;
+
     void AddStage() {
         FadeIn(AddScreenFrame(stage, theme), 1);
         AddAura(stage, {0, 90}, 800, theme.light);

@@ -66,8 +66,15 @@ Rect AwardCoinManager::LabelArea() const {
     return Rect::Around(text_->GetNode().WorldPosition().XY(), size * largest);
 }
 
-void AwardCoinManager::LiftLabel(float lift) {
-    text_->GetNode().position.y += lift;
+void AwardCoinManager::LiftLabel(float lift, double seconds) {
+    Node& label = text_->GetNode();
+    Tweens::Kill(*this);  // a slide under way stops where it is
+    if (seconds <= 0) {
+        label.position.y += lift;
+        return;
+    }
+    const auto slide = [&label](double y) { label.position.y = static_cast<float>(y); };
+    Tweens::Value(*this, label.position.y, label.position.y + lift, seconds, slide).SetEase(Ease::OutQuad);
 }
 
 void AwardCoinManager::Advance(Coin& coin, float dt) const {
@@ -150,6 +157,7 @@ AwardCoinManager& AwardCoinObjPool::PoolUse(int seat, double win, Vec2 start, bo
     constexpr float kMargin = 50;
     const Rect readable = kField.Grown(-kMargin);
     auto& burst = bursts_->PoolUse().Get<AwardCoinManager>();
+    Tweens::Kill(burst);
     burst.GetNode().position = start;
     burst.text_->GetNode().position =
         Vec2(std::clamp(start.x, readable.min.x, readable.max.x), std::clamp(start.y, readable.min.y, readable.max.y)) -
@@ -174,7 +182,15 @@ void AwardCoinObjPool::GoldenCoinEFX(Vec2 position, int layer) {
     fountains_->PoolRecovery(fountain, kFountainTime);
 }
 
-void AwardCoinObjPool::KeepOffTitles(AwardCoinManager& burst) const {
+void AwardCoinObjPool::MoveLabelsOffTitles() {
+    constexpr double kSlideTime = 0.25;
+    for (const std::unique_ptr<Node>& node : bursts_->GetNode().ChildList()) {
+        auto& burst = node->Get<AwardCoinManager>();
+        if (burst.text_->GetNode().ActiveInHierarchy()) KeepOffTitles(burst, kSlideTime);
+    }
+}
+
+void AwardCoinObjPool::KeepOffTitles(AwardCoinManager& burst, double slideTime) const {
     std::vector<Rect> covered;
     for (const auto& addAreas : Game().titleAreas) addAreas(covered);
     const Rect label = burst.LabelArea();
@@ -187,7 +203,7 @@ void AwardCoinObjPool::KeepOffTitles(AwardCoinManager& burst) const {
         const auto& other = node->Get<AwardCoinManager>();
         if (&other != &burst && other.text_->GetNode().ActiveInHierarchy()) covered.push_back(other.LabelArea());
     }
-    burst.LiftLabel(ClearShift(label, covered, kField));
+    burst.LiftLabel(ClearShift(label, covered, kField), slideTime);
 }
 
 bool AwardCoinObjPool::IsFlyingTo(int seat) const {

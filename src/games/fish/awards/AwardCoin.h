@@ -30,8 +30,9 @@ public:
     void SetStay(bool stay) { isStay_ = stay; }
     // Where the amount shows, at its largest.
     Rect LabelArea() const;
-    // The amount shows this much higher (lower, when negative); the coins stay where they start.
-    void LiftLabel(float lift);
+    // The amount shows this much higher (lower, when negative), at once or sliding there; the coins stay where they
+    // start.
+    void LiftLabel(float lift, double seconds = 0);
 
     void OnFrame() override;
     void Draw(Painter& painter) override;
@@ -69,6 +70,8 @@ public:
     // A fountain of gold that goes nowhere.
     void GoldenCoinEFX(Vec2 position, int layer = 32);
     bool IsFlyingTo(int seat) const;
+    // The amounts that show on a title which has just come up slide clear of it.
+    void MoveLabelsOffTitles();
 
     void OnCreate() override;
 
@@ -78,7 +81,7 @@ private:
     // A label that would stand on a title moves the shortest way clear of it, and lands on nothing else that is drawn
     // over the sea: the seats' panels, the top row, the jackpot bar and the other labels. The coins start where they
     // are.
-    void KeepOffTitles(AwardCoinManager& burst) const;
+    void KeepOffTitles(AwardCoinManager& burst, double slideTime = 0) const;
 
     Ref<FishingMachineObjectPool> bursts_, fountains_;
     std::vector<Sprite> golden_, silver_;

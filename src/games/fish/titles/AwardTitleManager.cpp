@@ -3,6 +3,7 @@
 #include "base/Log.h"
 #include "games/fish/FishGame.h"
 #include "games/fish/MusicMessage.h"
+#include "games/fish/awards/AwardCoin.h"
 #include "games/fish/awards/LabelRoom.h"
 #include "games/fish/sea/Fish.h"
 #include "games/fish/titles/SpecialTitles.h"
@@ -95,6 +96,7 @@ void AwardTitleManager::AwakenKingTitleCtrl(bool state, EFishType type, double b
         kingTitle_->Open(1);
         if (type != King_Phoenix) kingTitle_->ShowBet(bet, BetShiftOf(type));
         RedDragonSuperShow(false);
+        Game().CoinEFX->MoveLabelsOffTitles();
     } else if (!HasFrameTitle(type)) {
         LogWarning("無此{}AwakenKingTitle", type);
     } else if (type != King_Vampire) {  // he brings a title of his own
@@ -103,6 +105,7 @@ void AwardTitleManager::AwakenKingTitleCtrl(bool state, EFishType type, double b
         frameTitle_->ShowBet(bet, BetShiftOf(type));
         CurWin = 0;
         frameTitle_->Win().SetText(Score(0));
+        Game().CoinEFX->MoveLabelsOffTitles();
     }
 }
 
