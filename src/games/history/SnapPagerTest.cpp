@@ -45,6 +45,17 @@ TEST_F(SnapPagerTest, TheNearestPageRoundsHalfwayToTheEvenOne) {
     }
 }
 
+// A lone page has no arrows, and a drag let go lands back on it.
+TEST_F(SnapPagerTest, ALonePageHasNoArrowsAndStays) {
+    SnapPager& pager = Pager(1);
+    EXPECT_EQ(Arrows(pager), std::pair(false, false));
+    Drag({0, 0}, {-0.6f * kPage.x, 0});
+    Glide(pager);
+    EXPECT_EQ(Arrows(pager), std::pair(false, false));
+    EXPECT_EQ(pager.OnPage(), 0);
+    EXPECT_EQ(rested, std::vector{0});
+}
+
 // Each frame it goes a tenth of what is left, and lands once that is at most 0.02 of a page: from a page away, the
 // first tenth at once and 37 more frames. It says where it rests only then.
 TEST_F(SnapPagerTest, TheArrowsGlideATenthOfTheWayAFrameAndLandOnThePage) {
