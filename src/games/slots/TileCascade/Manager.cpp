@@ -220,7 +220,8 @@ void TileCascadeGame::RollStart() {
     const double soFar = freeGame.bonusTime ? freeGame.bonusWin : 0;
     PurchaseGame::RollStart();
     MainUser().SetArtWinCredit(soFar);
-    if (purchase > 0 && CheckFreeGame()) {
+    // The server keeps a free game only for a seat that stays: from the spin that wins it, the player may not leave.
+    if (CheckFreeGame()) {
         MainPlaneManager::Instance()->LockExit(true);
     }
     ladder->Set(0, freeGame.bonusTime);
