@@ -100,7 +100,7 @@ void AddDragons(Node& stage, TileGloryUltraSpread_QvGM& game) {
     for (int side = 0; side < 2; ++side) {
         const float direction = side == 0 ? -1 : 1;
         Node& dragon =
-            AddImage(stage, "Dragon", side == 0 ? "DragonLeft" : "DragonRight", {direction * kCornerX, kY}, kSize)
+            AddImage(stage, "Dragon", side == 0 ? "RedDragonLeft" : "RedDragonRight", {direction * kCornerX, kY}, kSize)
                 .GetNode();
         PlaceByOrientation(dragon, {.at = {direction * kCornerX, kY}},
                            {.at = {direction * kUprightX, kY}, .scale = kUprightScale});

@@ -1,5 +1,6 @@
 #include "games/slots/TileGloryUltraSpread/Manager.h"
 
+#include "engine/widgets/Image.h"
 #include "games/slots/TileGloryUltraSpread/Rules.h"
 #include "games/slots/TileGloryUltraSpread/Sounds.h"
 #include "platform/Device.h"
@@ -128,6 +129,16 @@ void TileGloryUltraSpread_QvGM::PlayCoinSounds(const Step& step) {
 
 void TileGloryUltraSpread_QvGM::OnStepLit(const Step&) {
     StartRoutine(Dragon_WIN());
+}
+
+// The dragons on the frame change with the dressing: red in the base game, green once the free game has come in, on a
+// free game taken up again too.
+void TileGloryUltraSpread_QvGM::LocalUpdate() {
+    TileCascadeGame::LocalUpdate();
+    const std::string_view look = freeGame.bonusTime ? "Green" : "Red";
+    for (int side = 0; side < 2; ++side) {
+        dragons[side]->Find<Image>()->SetSprite(fmt::format("{}Dragon{}", look, side == 0 ? "Left" : "Right"));
+    }
 }
 
 // The two dragons on the frame rear up three times.

@@ -24,7 +24,7 @@ public:
     Ref<Text> superScatterOdds;
     Ref<NumberLabel> superScatterWin;
     Ref<Button> superScatterSkip;
-    std::array<Ref<Node>, 2> dragons;  // on the reels' frame
+    std::array<Ref<Node>, 2> dragons;  // on the reels' frame, left then right
 
     // Per reel, one record a step.
     std::vector<std::vector<TileGloryUltraSpread_DebugResult>> DebugReel_Result;
@@ -39,6 +39,7 @@ private:
     void PlayCoinSounds(const tile_cascade::Step& step) override;
     void PlayScatterLanded(int count) override;
     void OnStepLit(const tile_cascade::Step& step) override;
+    void LocalUpdate() override;
     Routine Dragon_WIN();
     std::vector<float> StopWaits(int speedLevel) const override;
     float FreeSpinsPanelTime() const override { return 6; }

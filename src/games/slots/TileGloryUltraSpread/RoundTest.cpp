@@ -6,6 +6,7 @@
 #include "engine/Scenes.h"
 #include "engine/draw/Canvas.h"
 #include "engine/draw/Screen.h"
+#include "engine/widgets/Image.h"
 #include "games/slots/TileGloryUltraSpread/Manager.h"
 #include "games/slots/TileGloryUltraSpread/Rules.h"
 #include "lobby/MainPlaneManager.h"
@@ -105,6 +106,37 @@ TEST_F(TileGloryRound, TheDragonsStandInViewUpright) {
         EXPECT_TRUE(screen.Contains(place.min) && screen.Contains(place.max)) << "a dragon leaves the screen";
     }
     Presenter::Get().GetWindow().Resize(lying.x, lying.y);
+}
+
+// The dragons on the frame are red in the base game and turn green with the free game's dressing, on a free game taken
+// up again too, and red again once it is settled.
+TEST_F(TileGloryRound, TheDragonsTurnGreenForTheFreeGame) {
+    const auto dressedIn = [](std::string_view look) {
+        for (int side = 0; side < 2; ++side) {
+            const std::string name = fmt::format("{}Dragon{}", look, side == 0 ? "Left" : "Right");
+            if (Slot().dragons[side]->Find<Image>()->sprite != FindSprite(name)) return false;
+        }
+        return true;
+    };
+    for (const bool leaves : {false, true}) {
+        SCOPED_TRACE(leaves ? "taken up again" : "played on");
+        EXPECT_TRUE(dressedIn("Red"));
+        Deal("free-games");
+        Stake();
+        PlayUntil("the free game's dressing", [] { return Slot().freeGame.bonusTime; });
+        EXPECT_TRUE(dressedIn("Green"));
+        if (leaves) {
+            KillClient();
+            SignIn();
+            TakeSeat("TileGloryUltraSpread");
+            ASSERT_TRUE(Slot().freeGame.bonusTime) << "the free game taken up";
+            EXPECT_TRUE(dressedIn("Green"));
+        }
+        PlayUntil("the settlement", [] { return !Slot().freeGame.bonusTime; });
+        EXPECT_TRUE(dressedIn("Green")) << "the dressing changes back behind the sweep";
+        PlayOut();
+        EXPECT_TRUE(dressedIn("Red"));
+    }
 }
 
 // Where a node is drawn among those of its layer: the order of the nearest canvas above it that sets one.
