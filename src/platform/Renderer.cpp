@@ -8,6 +8,7 @@
 #include <cmath>
 #include <future>
 #include <limits>
+#include <ranges>
 #include <stdexcept>
 #include <string_view>
 
@@ -17,11 +18,27 @@
 namespace gh {
 
 struct Texture::Upload {
+    // Of a smaller size of a picture read from a file, a rectangle in its pixels and where the texture holds it.
+    struct Part {
+        SDL_Rect from;
+        SDL_Point at;
+    };
+
     SDL_Texture* texture = nullptr;  // null if the picture could not be decoded
     bool valid = true;               // false once its renderer has let it go
     bool used = false;               // since the last ForgetUse
     std::size_t patchesApplied = 0;
     int rows = 0;  // of the picture, the top ones that the texture holds
+    // A smaller size holds only the parts of the picture drawn at it, side by side, in a texture of this size.
+    std::vector<Part> parts;
+    SDL_Point size{0, 0};
+};
+
+struct Renderer::WantedParts {
+    const Texture* source = nullptr;
+    std::size_t level = 0;
+    std::vector<SDL_Rect> parts;
+    bool held = false;  // already, in parts that lack some of these
 };
 
 struct Renderer::Bounds {
@@ -42,6 +59,13 @@ struct Renderer::Bounds {
 };
 
 struct Renderer::Batch {
+    // The vertices of a piece drawn from a smaller size of a picture read from a file, and the part of it they want.
+    struct Region {
+        std::size_t first = 0;
+        std::size_t end = 0;
+        SDL_Rect part{};
+    };
+
     const Texture* source = nullptr;  // null for plain colour
     std::size_t level = 0;
     bool adds = false;
@@ -49,6 +73,7 @@ struct Renderer::Batch {
     std::vector<int> indices;
     Bounds whole;
     std::vector<Bounds> pieces;
+    std::vector<Region> regions;
 
     bool Overlaps(const Bounds& bounds) const {
         if (!whole.Overlaps(bounds)) return false;
@@ -70,6 +95,14 @@ constexpr int kPictureChannels = 3;
 constexpr int kRowsReadTogether = 64;
 constexpr int kRowsUploadedTogether = 64;
 constexpr int kRowsGrownTogether = 128;  // of a picture made by Write, as it is filled
+// A part of a smaller size takes this many pixels round what is drawn, which bilinear sampling reads too, and its
+// edges are rounded out to multiples of the grain.
+constexpr int kPartMargin = 2;
+constexpr int kPartGrain = 8;
+// Each part cut later would cost decoding the whole picture again, so a size is cut into parts once, in the first frame
+// that draws it: when more of it is drawn later, or the parts would cover this share of it, it is held whole until it
+// is let go.
+constexpr float kMostPartShare = 0.5f;
 
 std::size_t BytesOf(const Texture& texture) {
     return static_cast<std::size_t>(texture.Width()) * static_cast<std::size_t>(texture.Height()) * kChannels;
@@ -100,6 +133,60 @@ std::size_t LevelFor(const Texture& texture, const Vertex& a, const Vertex& b, c
     return texels <= limit * 4 ? 1 : 2;
 }
 
+// The size of a picture at a level, as halving gives it.
+SDL_Point LevelSize(const Texture& texture, std::size_t level) {
+    SDL_Point size{texture.Width(), texture.Height()};
+    for (std::size_t halved = 0; halved < level; ++halved) size = {std::max(size.x / 2, 1), std::max(size.y / 2, 1)};
+    return size;
+}
+
+int AreaOf(const SDL_Rect& rect) {
+    return rect.w * rect.h;
+}
+
+bool Holds(const SDL_Rect& outer, const SDL_Rect& inner) {
+    return inner.x >= outer.x && inner.y >= outer.y && inner.x + inner.w <= outer.x + outer.w &&
+           inner.y + inner.h <= outer.y + outer.h;
+}
+
+// The part of a picture's size that the uvs of a piece want, with its margin.
+SDL_Rect PartFor(SDL_Point size, std::span<const Vertex> vertices) {
+    float left = 1, top = 1, right = 0, bottom = 0;
+    for (const Vertex& vertex : vertices) {
+        left = std::min(left, vertex.uv.x);
+        top = std::min(top, vertex.uv.y);
+        right = std::max(right, vertex.uv.x);
+        bottom = std::max(bottom, vertex.uv.y);
+    }
+    const auto pixel = [](float uv, int side, float (*round)(float), int margin) {
+        return std::clamp(static_cast<int>(round(uv * static_cast<float>(side))) + margin, 0, side);
+    };
+    const int x = pixel(left, size.x, std::floor, -kPartMargin);
+    const int y = pixel(top, size.y, std::floor, -kPartMargin);
+    return {x, y, std::max(pixel(right, size.x, std::ceil, kPartMargin) - x, 1),
+            std::max(pixel(bottom, size.y, std::ceil, kPartMargin) - y, 1)};
+}
+
+// Adds a part, rounded out to the grain, joining it with those it overlaps.
+void AddPart(std::vector<SDL_Rect>& parts, SDL_Rect part, SDL_Point size) {
+    const auto down = [](int value) { return value / kPartGrain * kPartGrain; };
+    const auto up = [](int value, int side) {
+        return std::min((value + kPartGrain - 1) / kPartGrain * kPartGrain, side);
+    };
+    part = {down(part.x), down(part.y), up(part.x + part.w, size.x) - down(part.x),
+            up(part.y + part.h, size.y) - down(part.y)};
+    for (auto overlapping = parts.begin(); overlapping != parts.end();) {
+        if (SDL_HasIntersection(&*overlapping, &part) == SDL_TRUE) {
+            SDL_UnionRect(&*overlapping, &part, &part);
+            parts.erase(overlapping);
+            overlapping = parts.begin();
+        } else {
+            ++overlapping;
+        }
+    }
+    parts.push_back(part);
+}
+
 Surface Halve(const SDL_Surface& source) {
     const int width = std::max(source.w / 2, 1);
     const int height = std::max(source.h / 2, 1);
@@ -123,7 +210,10 @@ void Premultiply(SDL_Surface& surface) {
 
 // One size of a picture streamed into its texture: rows gather into a band, and pairs of rows make the next size's.
 struct StreamedLevel {
-    SDL_Texture* texture = nullptr;  // null for a size only passed through on the way to a smaller one
+    // The full size goes straight into its texture; a smaller one is gathered whole, to be cut into the parts drawn.
+    // Neither, for a size only passed through on the way to a smaller one.
+    SDL_Texture* texture = nullptr;
+    Surface whole{nullptr, SDL_FreeSurface};
     int width = 0;
     int height = 0;
     std::vector<Uint8> band;
@@ -183,8 +273,8 @@ void Renderer::Begin(Vec2 topLeft, Vec2 size) {
     SDL_RenderSetClipRect(renderer_, &clip);
 }
 
-void Renderer::Draw(const Texture* texture, Blend blend, std::span<const Vertex> vertices,
-                    std::span<const int> indices) {
+void Renderer::Draw(const Texture* texture, Blend blend, std::span<const Vertex> vertices, std::span<const int> indices,
+                    std::span<const Vertex> whole) {
     if (indices.size() < 3) return;
     std::size_t level = 0;
     if (texture) {
@@ -203,6 +293,10 @@ void Renderer::Draw(const Texture* texture, Blend blend, std::span<const Vertex>
     batch.pieces.push_back(bounds);
 
     const int first = static_cast<int>(batch.vertices.size());
+    if (level > 0) {
+        batch.regions.push_back({batch.vertices.size(), batch.vertices.size() + vertices.size(),
+                                 PartFor(LevelSize(*texture, level), whole.empty() ? vertices : whole)});
+    }
     for (const int index : indices) batch.indices.push_back(first + index);
     for (const Vertex& vertex : vertices) {
         const Color& color = vertex.color;
@@ -227,6 +321,7 @@ Renderer::Batch& Renderer::BatchFor(const Texture* texture, std::size_t level, b
     batch.vertices.clear();
     batch.indices.clear();
     batch.pieces.clear();
+    batch.regions.clear();
     batch.whole = {};
     return batch;
 }
@@ -245,11 +340,14 @@ void Renderer::End(bool releaseUnused) {
         for (const auto& upload : uploads_) upload->valid = upload->used;
         DestroyUnwantedTextures();
     }
+    GatherParts(batches);
     UploadNewPictures(batches);
+    wantedParts_.clear();
     for (Batch& batch : std::span(batches_).first(batchCount_)) {
         SDL_Texture* texture = batch.source ? Uploaded(*batch.source, batch.level) : nullptr;
         if (batch.source && !texture) continue;
         if (batch.source) FitToRowsHeld(batch);
+        if (batch.source) FitToParts(batch);
         const SDL_BlendMode stock = batch.adds ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND;
         const SDL_BlendMode mode = premultiplied_ ? PremultipliedBlend() : stock;
         if (texture) {
@@ -324,10 +422,14 @@ SDL_Texture* Renderer::Uploaded(const Texture& texture, std::size_t level, Surfa
                                                              SDL_PIXELFORMAT_RGBA32),
                               SDL_FreeSurface);
         }
-        SDL_Texture* uploaded = ToTexture(decoded.get());
+        const bool inParts = level > 0 && texture.read_ && decoded;
+        Texture::Upload made;
+        SDL_Texture* uploaded = inParts ? ToPartsTexture(texture, level, *decoded, made) : ToTexture(decoded.get());
         if (!uploaded) LogError("A picture cannot be drawn: {}", SDL_GetError());
         Adopt(texture, level, uploaded);
         upload->rows = decoded ? decoded->h : 0;
+        upload->parts = std::move(made.parts);
+        upload->size = made.size;
     }
     upload->used = true;
     if (upload->texture) ApplyPatches(texture, *upload);
@@ -352,6 +454,108 @@ void Renderer::FitToRowsHeld(Batch& batch) {
     for (SDL_Vertex& vertex : batch.vertices) vertex.tex_coord.y *= stretch;
 }
 
+void Renderer::GatherParts(std::span<const Batch> batches) {
+    for (const Batch& batch : batches) {
+        for (const Batch::Region& region : batch.regions) {
+            const auto& upload = batch.source->uploads_[batch.level];
+            const bool held = upload && upload->valid;
+            if (held &&
+                std::ranges::any_of(upload->parts, [&](const auto& part) { return Holds(part.from, region.part); }))
+                continue;
+            auto wanted = std::ranges::find_if(wantedParts_, [&](const WantedParts& entry) {
+                return entry.source == batch.source && entry.level == batch.level;
+            });
+            if (wanted == wantedParts_.end()) {
+                wanted = wantedParts_.insert(wantedParts_.end(), {batch.source, batch.level, {}, held});
+            }
+            AddPart(wanted->parts, region.part, LevelSize(*batch.source, batch.level));
+        }
+    }
+    for (WantedParts& wanted : wantedParts_) {
+        const SDL_Point size = LevelSize(*wanted.source, wanted.level);
+        int area = 0;
+        for (const SDL_Rect& part : wanted.parts) area += AreaOf(part);
+        if (wanted.held || static_cast<float>(area) > kMostPartShare * static_cast<float>(size.x * size.y)) {
+            wanted.parts = {{0, 0, size.x, size.y}};
+        }
+        // The parts held go before the picture is decoded again.
+        if (const auto& upload = wanted.source->uploads_[wanted.level]; upload && upload->valid) {
+            if (upload->texture) SDL_DestroyTexture(upload->texture);
+            upload->texture = nullptr;
+            upload->valid = false;
+        }
+    }
+}
+
+SDL_Texture* Renderer::ToPartsTexture(const Texture& texture, std::size_t level, const SDL_Surface& decoded,
+                                      Texture::Upload& made) {
+    const SDL_Point size{decoded.w, decoded.h};
+    const auto wanted = std::ranges::find_if(
+        wantedParts_, [&](const WantedParts& entry) { return entry.source == &texture && entry.level == level; });
+    std::vector<SDL_Rect> parts = {{0, 0, size.x, size.y}};
+    if (wanted != wantedParts_.end()) parts = wanted->parts;
+    if (parts.size() == 1 && parts.front().w == size.x && parts.front().h == size.y) {
+        made.parts = {{parts.front(), {0, 0}}};
+        made.size = size;
+        return ToTexture(const_cast<SDL_Surface*>(&decoded));
+    }
+    // In rows, tallest first.
+    std::ranges::sort(parts, std::greater{}, &SDL_Rect::h);
+    SDL_Point at{0, 0};
+    int rowHeight = 0;
+    for (const SDL_Rect& part : parts) {
+        if (at.x + part.w > size.x) at = {0, at.y + std::exchange(rowHeight, 0)};
+        made.parts.push_back({part, at});
+        made.size = {std::max(made.size.x, at.x + part.w), std::max(made.size.y, at.y + part.h)};
+        at.x += part.w;
+        rowHeight = std::max(rowHeight, part.h);
+    }
+    const Surface side(SDL_CreateRGBSurfaceWithFormat(0, made.size.x, made.size.y, 32, SDL_PIXELFORMAT_RGBA32),
+                       SDL_FreeSurface);
+    if (!side) return nullptr;
+    for (const auto& [from, to] : made.parts) {
+        for (int row = 0; row < from.h; ++row) {
+            std::copy_n(static_cast<const Uint8*>(decoded.pixels) + (from.y + row) * decoded.pitch + from.x * kChannels,
+                        from.w * kChannels,
+                        static_cast<Uint8*>(side->pixels) + (to.y + row) * side->pitch + to.x * kChannels);
+        }
+    }
+    return ToTexture(side.get());
+}
+
+void Renderer::FitToParts(Batch& batch) {
+    if (batch.regions.empty()) return;
+    const Texture::Upload& upload = *batch.source->uploads_[batch.level];
+    const SDL_Point size = LevelSize(*batch.source, batch.level);
+    if (upload.parts.size() == 1 && upload.parts.front().from.w == size.x && upload.parts.front().from.h == size.y) {
+        return;  // held whole
+    }
+    for (const Batch::Region& region : batch.regions) {
+        const auto part =
+            std::ranges::find_if(upload.parts, [&](const auto& held) { return Holds(held.from, region.part); });
+        if (part == upload.parts.end()) continue;
+        for (std::size_t vertex = region.first; vertex < region.end; ++vertex) {
+            SDL_FPoint& uv = batch.vertices[vertex].tex_coord;
+            uv.x = (uv.x * static_cast<float>(size.x) - static_cast<float>(part->from.x - part->at.x)) /
+                   static_cast<float>(upload.size.x);
+            uv.y = (uv.y * static_cast<float>(size.y) - static_cast<float>(part->from.y - part->at.y)) /
+                   static_cast<float>(upload.size.y);
+        }
+    }
+}
+
+std::size_t Renderer::BytesHeld() const {
+    std::size_t bytes = 0;
+    for (const auto& upload : uploads_) {
+        int width = 0, height = 0;
+        if (upload->valid && upload->texture &&
+            SDL_QueryTexture(upload->texture, nullptr, nullptr, &width, &height) == 0) {
+            bytes += static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * kChannels;
+        }
+    }
+    return bytes;
+}
+
 void Renderer::Adopt(const Texture& texture, std::size_t level, SDL_Texture* uploaded) {
     std::shared_ptr<Texture::Upload>& upload = texture.uploads_[level];
     upload = std::make_shared<Texture::Upload>();
@@ -369,7 +573,9 @@ bool Renderer::Stream(const Texture& texture, const std::string& file, unsigned 
         StreamedLevel& level = levels[count];
         level.width = width;
         level.height = height;
-        if ((levelBits & (1u << count)) != 0) {
+        if ((levelBits & (1u << count)) != 0 && count > 0) {
+            level.whole.reset(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32));
+        } else if ((levelBits & (1u << count)) != 0) {
             level.texture =
                 SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, width, height);
             level.band.resize(static_cast<std::size_t>(width) * kChannels * kRowsUploadedTogether);
@@ -384,8 +590,10 @@ bool Renderer::Stream(const Texture& texture, const std::string& file, unsigned 
             if (level.texture) SDL_DestroyTexture(level.texture);
         }
     };
-    if (std::ranges::any_of(std::span(levels).first(count),
-                            [](const StreamedLevel& level) { return !level.band.empty() && !level.texture; })) {
+    const auto lacking = [&](std::size_t index) {
+        return (levelBits & (1u << index)) != 0 && !levels[index].texture && !levels[index].whole;
+    };
+    if (std::ranges::any_of(std::views::iota(std::size_t{0}, count), lacking)) {
         release();
         return false;
     }
@@ -419,6 +627,9 @@ bool Renderer::Stream(const Texture& texture, const std::string& file, unsigned 
         if (level.texture) {
             std::copy_n(row, rowBytes, level.band.begin() + static_cast<std::ptrdiff_t>(level.bandRows * rowBytes));
             if (++level.bandRows == kRowsUploadedTogether) flush(level);
+        } else if (level.whole) {
+            std::copy_n(row, rowBytes,
+                        static_cast<Uint8*>(level.whole->pixels) + (level.rowsMade - 1) * level.whole->pitch);
         }
         if (index + 1 == count) return;
         if (!level.hasAbove && level.rowsMade < level.height) {
@@ -440,6 +651,7 @@ bool Renderer::Stream(const Texture& texture, const std::string& file, unsigned 
         return false;
     }
     for (std::size_t index = 0; index < count; ++index) {
+        if (levels[index].whole) Uploaded(texture, index, std::move(levels[index].whole));
         if (!levels[index].texture) continue;
         flush(levels[index]);
         Adopt(texture, index, levels[index].texture);

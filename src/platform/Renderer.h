@@ -48,8 +48,10 @@ public:
     // Clears the window to black and confines drawing to a rectangle of it, in pixels.
     void Begin(Vec2 topLeft, Vec2 size);
     // Three indices to a triangle; positions in pixels from the top left. No texture draws plain colour.
-    // The texture must live until End.
-    void Draw(const Texture* texture, Blend blend, std::span<const Vertex> vertices, std::span<const int> indices);
+    // The texture must live until End. A piece cut by a mask may give its whole, uncut, for the part of the picture
+    // that it may show as it moves.
+    void Draw(const Texture* texture, Blend blend, std::span<const Vertex> vertices, std::span<const int> indices,
+              std::span<const Vertex> whole = {});
     // With releaseUnused, or when the frame needs many new pictures, first frees the textures that this frame doesn't
     // draw with. They come back when they are needed.
     void End(bool releaseUnused = false);
@@ -62,10 +64,13 @@ public:
 
     // Of the last frame.
     int DrawCalls() const { return static_cast<int>(batchCount_); }
+    // Of the textures held now.
+    std::size_t BytesHeld() const;
 
 private:
     struct Batch;
     struct Bounds;
+    struct WantedParts;
 
     using Surface = std::unique_ptr<SDL_Surface, void (*)(SDL_Surface*)>;
     using Levels = std::array<Surface, 3>;  // full, half and quarter size, as asked for
@@ -85,6 +90,14 @@ private:
     // Of a picture read from a file; safe on any thread.
     Levels Decode(std::optional<std::string> file, unsigned levelBits) const;
     SDL_Texture* ToTexture(SDL_Surface* surface);
+    // A picture drawn smaller than its full size is held at that size only in the parts of it that are drawn so.
+    // These gather the parts that the frame's pieces want (one not held yet means decoding the picture again), and
+    // cut them from the decoded size.
+    void GatherParts(std::span<const Batch> batches);
+    SDL_Texture* ToPartsTexture(const Texture& texture, std::size_t level, const SDL_Surface& decoded,
+                                Texture::Upload& made);
+    // Moves the pieces' texture coordinates to where their parts are held.
+    static void FitToParts(Batch& batch);
     void ApplyPatches(const Texture& texture, Texture::Upload& upload);
     // A picture made by Write takes a texture only as tall as the rows written to it, rounded up; that is, with the
     // patches not applied yet, taller than the one held.
@@ -98,6 +111,7 @@ private:
     std::vector<Batch> batches_;         // kept between frames for their storage
     std::size_t batchCount_ = 0;
     std::vector<std::shared_ptr<Texture::Upload>> uploads_;
+    std::vector<WantedParts> wantedParts_;  // during End
 };
 
 }  // namespace gh

@@ -205,6 +205,70 @@ TEST_F(DrawingTest, AFilesPictureIsDrawnAlikeAtEverySize) {
     }
 }
 
+// A page of four squares amid magenta, two copies of it, of which each frame decodes the first a band of rows at a
+// time and the other whole. Drawn small, a page is held at a smaller size only in the parts that its first frame at
+// that size draws, and each square shows its own colour wherever it lies in those; more of it drawn so later, the
+// size is held whole.
+TEST_F(DrawingTest, APageDrawnSmallIsHeldSmallOnlyWhereItIsDrawnSo) {
+    constexpr int kSide = 512, kSquare = 96;
+    struct Corner {
+        int x, y;
+    };
+    constexpr Corner kCorners[] = {{16, 16}, {300, 40}, {40, 300}, {380, 390}};
+    const Color colors[] = {kRed, kGreen, kBlue, kWhite};
+    pack::Image page(kSide, kSide);
+    for (int y = 0; y < kSide; ++y) {
+        for (int x = 0; x < kSide; ++x) page.At(x, y) = {255, 0, 255, 255};
+    }
+    for (std::size_t square = 0; square < std::size(kCorners); ++square) {
+        const Color color = colors[square];
+        const auto byte = [](float channel) { return static_cast<std::uint8_t>(channel * 255); };
+        for (int y = 0; y < kSquare; ++y) {
+            for (int x = 0; x < kSquare; ++x) {
+                page.At(kCorners[square].x + x, kCorners[square].y + y) = {byte(color.r), byte(color.g), byte(color.b),
+                                                                           255};
+            }
+        }
+    }
+    const std::string png = pack::EncodePng(page);
+    const auto streamed = std::make_shared<Texture>(png), whole = std::make_shared<Texture>(png);
+    const float pixelsPerUnit = Screen::ToWindow({1, 0}).x - Screen::ToWindow({0, 0}).x;
+    const auto square = [&](const std::shared_ptr<Texture>& texture, std::size_t which) {
+        const auto corner = Vec2(static_cast<float>(kCorners[which].x), static_cast<float>(kCorners[which].y));
+        return Sprite{.texture = texture,
+                      .uvMin = corner / kSide,
+                      .uvMax = (corner + Vec2(kSquare, kSquare)) / kSide,
+                      .size = {kSquare, kSquare}};
+    };
+    std::vector<Vec2> centres;
+    std::vector<Color> expected;
+    // Texels per pixel: 1 draws the full size, 3.2 the half and 6.4 the quarter.
+    const auto show = [&](std::size_t which, float texelsPerPixel, Vec2 at) {
+        const Vec2 size = Vec2(kSquare, kSquare) / (texelsPerPixel * pixelsPerUnit);
+        for (const auto& texture : {streamed, whole}) {
+            const Vec2 centre = at - Vec2(0, texture == whole ? 300.f : 0.f);
+            AddImage(screen, "Square", square(texture, which), centre, size);
+            centres.push_back(centre);
+            expected.push_back(colors[which]);
+        }
+    };
+    // Of the two pages' textures, beyond their full sizes.
+    const auto smallerBytes = [&] {
+        return Presenter::Get().GetWindow().GetRenderer().BytesHeld() - std::size_t{2 * kSide * kSide * 4};
+    };
+    constexpr std::size_t kHalves = 2 * (kSide / 2) * (kSide / 2) * 4;
+    show(0, 3.2f, {-450, 250});
+    show(1, 1, {-250, 250});
+    EXPECT_EQ(ColorsAt(centres), expected);
+    EXPECT_LT(smallerBytes(), kHalves / 8);
+
+    show(2, 3.2f, {-50, 250});
+    show(3, 6.4f, {150, 250});
+    EXPECT_EQ(ColorsAt(centres), expected);
+    EXPECT_GE(smallerBytes(), kHalves);
+    EXPECT_LT(smallerBytes(), kHalves + kHalves / 4 / 8);  // and the quarters, parts
+}
+
 // A picture made by Write, like a page of letters, holds the rows written so far and moves to a taller texture when
 // it is written lower down.
 TEST_F(DrawingTest, AWrittenPictureGrowsAsItIsFilledAndKeepsWhatItHeld) {

@@ -174,7 +174,7 @@ void Painter::DrawMesh(const Texture* texture, std::span<const Vertex> vertices,
     clippedIndices_.clear();
     const auto corner = [&](std::size_t i) { return placed_.at(static_cast<std::size_t>(indices[i])); };
     for (std::size_t i = 0; i + 2 < indices.size(); i += 3) EmitClipped({corner(i), corner(i + 1), corner(i + 2)}, 0);
-    renderer_.Draw(texture, blend_, clippedVertices_, clippedIndices_);
+    renderer_.Draw(texture, blend_, clippedVertices_, clippedIndices_, placed_);
 }
 
 // Masks are applied to the geometry, so they may be turned or inverted and never split a batch.
