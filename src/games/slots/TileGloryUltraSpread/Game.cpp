@@ -113,6 +113,7 @@ void BuildScene(Node& scene) {
     auto& game = AddGameManager<TileGloryUltraSpread_QvGM>(scene);
     Node& stage = tile_cascade::BuildTileScene(scene, game, {.window = kWindow, .offset = {0, -20}, .extraBet = true});
     AddDragons(stage, game);
+    if (const Node* frame = stage.FindChild("ReelsWindow/Frame")) game.reelFrame = frame->Find<Image>();
     AddSuperScatterPanel(scene, game);
     game.information = AddInformation(scene);
     const OpeningKeys keys{.skip = "TGUSOpeningAnimSwitch", .player = "TGUSPlayerID", .date = "TGUS_LastResetDate"};

@@ -131,14 +131,15 @@ void TileGloryUltraSpread_QvGM::OnStepLit(const Step&) {
     StartRoutine(Dragon_WIN());
 }
 
-// The dragons on the frame change with the dressing: red in the base game, green once the free game has come in, on a
-// free game taken up again too.
+// The game box changes with the dressing: the frame and its dragons red in the base game, jade and green once the
+// free game has come in, on a free game taken up again too.
 void TileGloryUltraSpread_QvGM::LocalUpdate() {
     TileCascadeGame::LocalUpdate();
     const std::string_view look = freeGame.bonusTime ? "Green" : "Red";
     for (int side = 0; side < 2; ++side) {
         dragons[side]->Find<Image>()->SetSprite(fmt::format("{}Dragon{}", look, side == 0 ? "Left" : "Right"));
     }
+    if (reelFrame) reelFrame->SetSprite(freeGame.bonusTime ? "FreeReelFrame" : "ReelFrame");
 }
 
 // The two dragons on the frame rear up three times.

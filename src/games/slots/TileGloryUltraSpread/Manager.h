@@ -3,6 +3,7 @@
 // middle reel that turns gold in the free game, an extra bet and a free game for sale.
 #pragma once
 
+#include "engine/widgets/Image.h"
 #include "games/slots/TileCascade/Manager.h"
 #include "slot/kit/NumberLabel.h"
 
@@ -25,6 +26,7 @@ public:
     Ref<NumberLabel> superScatterWin;
     Ref<Button> superScatterSkip;
     std::array<Ref<Node>, 2> dragons;  // on the reels' frame, left then right
+    Ref<Image> reelFrame;              // the game box: its base or free game's look
 
     // Per reel, one record a step.
     std::vector<std::vector<TileGloryUltraSpread_DebugResult>> DebugReel_Result;

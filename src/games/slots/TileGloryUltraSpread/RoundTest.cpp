@@ -108,15 +108,15 @@ TEST_F(TileGloryRound, TheDragonsStandInViewUpright) {
     Presenter::Get().GetWindow().Resize(lying.x, lying.y);
 }
 
-// The dragons on the frame are red in the base game and turn green with the free game's dressing, on a free game taken
-// up again too, and red again once it is settled.
-TEST_F(TileGloryRound, TheDragonsTurnGreenForTheFreeGame) {
+// The frame and its dragons are red and gold in the base game and turn jade and green with the free game's dressing, on
+// a free game taken up again too, and change back once it is settled.
+TEST_F(TileGloryRound, TheGameBoxAndItsDragonsTurnGreenForTheFreeGame) {
     const auto dressedIn = [](std::string_view look) {
         for (int side = 0; side < 2; ++side) {
             const std::string name = fmt::format("{}Dragon{}", look, side == 0 ? "Left" : "Right");
             if (Slot().dragons[side]->Find<Image>()->sprite != FindSprite(name)) return false;
         }
-        return true;
+        return Slot().reelFrame->sprite == FindSprite(look == "Green" ? "FreeReelFrame" : "ReelFrame");
     };
     for (const bool leaves : {false, true}) {
         SCOPED_TRACE(leaves ? "taken up again" : "played on");
