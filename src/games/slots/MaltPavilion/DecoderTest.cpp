@@ -5,6 +5,7 @@
 #include "core/Stores.h"
 #include "games/slots/MaltPavilion/Store.h"
 #include "rooms/GameDescriptor.h"
+#include "tests/support/RoomDecode.h"
 
 namespace gh::malt_pavilion {
 namespace {
@@ -13,17 +14,8 @@ class MaltPavilionDecoder : public testing::Test {
 protected:
     void TearDown() override { DropSharedState(); }
 
-    static void Decode(GameInfo info) {
-        GameData round;
-        round.userData = UserData{};
-        round.gameInfo = std::move(info);
-        Decode(round);
-    }
-    static void Decode(const GameData& round) {
-        for (const GameDescriptor& game : BuiltGames()) {
-            if (std::ranges::count(game.kinds, GameKind::MaltPavilion) > 0) game.room.decode(round);
-        }
-    }
+    static void Decode(GameInfo info) { DecodeRound(GameKind::MaltPavilion, std::move(info)); }
+    static void Decode(const GameData& round) { DecodeRound(GameKind::MaltPavilion, round); }
 };
 
 TEST_F(MaltPavilionDecoder, TheGamesOwnFreeGameChoosesTheMugsAndKeepsTheUnlockedBoards) {

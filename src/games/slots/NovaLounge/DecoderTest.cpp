@@ -8,6 +8,7 @@
 #include "base/Shared.h"
 #include "core/Stores.h"
 #include "rooms/GameDescriptor.h"
+#include "tests/support/RoomDecode.h"
 
 namespace gh::nova_lounge {
 namespace {
@@ -23,17 +24,8 @@ protected:
     }
     void TearDown() override { DropSharedState(); }
 
-    static void Decode(GameInfo info) {
-        GameData round;
-        round.userData = UserData{};
-        round.gameInfo = std::move(info);
-        Decode(round);
-    }
-    static void Decode(const GameData& round) {
-        for (const GameDescriptor& game : BuiltGames()) {
-            if (std::ranges::count(game.kinds, GameKind::NovaLounge) > 0) game.room.decode(round);
-        }
-    }
+    static void Decode(GameInfo info) { DecodeRound(GameKind::NovaLounge, std::move(info)); }
+    static void Decode(const GameData& round) { DecodeRound(GameKind::NovaLounge, round); }
 };
 
 // A free round copies its counts, multiplier and wins but not the rounds it adds; the bet check is waived while rounds

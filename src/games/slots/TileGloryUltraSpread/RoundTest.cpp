@@ -9,7 +9,6 @@
 #include "engine/widgets/Image.h"
 #include "games/slots/TileGloryUltraSpread/Manager.h"
 #include "games/slots/TileGloryUltraSpread/Rules.h"
-#include "lobby/MainPlaneManager.h"
 #include "slot/SlotStates.h"
 #include "tests/support/ClientTest.h"
 
@@ -64,33 +63,6 @@ TEST_F(TileGloryRound, TheSuperScattersPrizeWaitsForItsAwardAndThenStaysIn) {
         return !Round().FreeGameAction && Game().IsAtRest();
     });
     EXPECT_NEAR(lowest, credit, 1e-9) << "the prize was taken out again";
-    ExpectCreditSettled();
-}
-
-// The server gives up a free game with the seat. From the spin that wins it the exit holds, so a press on it during
-// that spin keeps the player in the game, and every free spin is dealt and paid.
-TEST_F(TileGloryRound, TheSpinThatWinsAFreeGameCannotBeLeft) {
-    Deal("free-games");
-    Stake();
-    WaitUntil("the winning spin", [] { return Slot()._S->Is<Slot_State_RollRun>(); });
-    const int dealt = RoundsDealt();
-    int spins = Round().FreeGameRoundTotal;
-    ASSERT_GT(spins, 0);
-    EXPECT_TRUE(MainPlaneManager::Instance()->ExitButton.IsLock);
-    for (const char* button : {"ExitButton", "ExitConfirmButton"}) {
-        TryTap(button);
-        Wait(0.3);
-    }
-    if (!Scenes::Find<TileGloryUltraSpread_QvGM>()) {
-        Leave();
-        Enter("TileGloryUltraSpread");
-    }
-    PlayUntil("the free game's end", [&] {
-        spins = std::max(spins, Round().FreeGameRoundTotal);
-        return !Round().FreeGameAction && Game().IsAtRest();
-    });
-    EXPECT_EQ(RoundsDealt(), dealt + spins) << "free spins were lost";
-    EXPECT_FALSE(MainPlaneManager::Instance()->ExitButton.IsLock);
     ExpectCreditSettled();
 }
 

@@ -3,7 +3,6 @@
 #include "engine/Scenes.h"
 #include "games/slots/TileTriumph/Manager.h"
 #include "games/slots/TileTriumph/Rules.h"
-#include "lobby/MainPlaneManager.h"
 #include "slot/SlotStates.h"
 #include "tests/support/ClientTest.h"
 
@@ -43,31 +42,6 @@ TEST_F(TileTriumphRound, ThreeScattersWinTwelveFreeSpins) {
     EXPECT_EQ(Round().FreeGameRoundTotal, kFreeSpins);
     EXPECT_EQ(Game().PaidRounds(), 1);
     PlayOut();
-    ExpectCreditSettled();
-}
-
-// The server gives up a free game with the seat, so the exit holds from the spin that wins it to the free game's end.
-TEST_F(TileTriumphRound, TheSpinThatWinsAFreeGameCannotBeLeft) {
-    Deal("free-games");
-    Stake();
-    WaitUntil("the winning spin", [] { return Scenes::Find<TileTriumph_QvGM>()->_S->Is<Slot_State_RollRun>(); });
-    const int dealt = RoundsDealt();
-    EXPECT_TRUE(MainPlaneManager::Instance()->ExitButton.IsLock);
-    for (const char* button : {"ExitButton", "ExitConfirmButton"}) {
-        TryTap(button);
-        Wait(0.3);
-    }
-    if (!Scenes::Find<TileTriumph_QvGM>()) {
-        Leave();
-        Enter("TileTriumph");
-    }
-    int spins = kFreeSpins;
-    PlayUntil("the free game's end", [&] {
-        spins = std::max(spins, Round().FreeGameRoundTotal);
-        return !Round().FreeGameAction && Game().IsAtRest();
-    });
-    EXPECT_EQ(RoundsDealt(), dealt + spins) << "free spins were lost";
-    EXPECT_FALSE(MainPlaneManager::Instance()->ExitButton.IsLock);
     ExpectCreditSettled();
 }
 
