@@ -9,7 +9,6 @@ namespace {
 constexpr float kSymbolShare = 0.92f;
 constexpr float kLabelShare = 0.3f;
 constexpr Vec2 kFrameGlow{22, 22};
-constexpr Color kDimmed = Gray(0.4f);
 
 }  // namespace
 
@@ -92,8 +91,9 @@ void CellView::SetSpan(int rows, int reels) {
     face->position.y = frame_->GetNode().position.y = -extra.y / 2;
 }
 
-void CellView::Dim(bool on) {
-    icon->GetNode().color = label->GetNode().color = on ? kDimmed : kWhite;
+void CellView::Dim(bool on, const CellDimming& dimming) {
+    icon->GetNode().color = on ? dimming.picture : kWhite;
+    label->GetNode().color = on ? dimming.label : kWhite;
 }
 
 void CellView::Frame(bool on, Color tint) {

@@ -15,6 +15,12 @@ inline constexpr TextStyle kOverSymbol{.size = 40, .outline = 5, .shadow = 2, .w
 Sprite SymbolSprite(int symbol);
 Sprite BlurredSymbolSprite(int symbol);
 
+// How a dimmed cell is drawn: the tints of its picture and of its label.
+struct CellDimming {
+    Color picture = Gray(0.4f);
+    Color label = Gray(0.4f);
+};
+
 class CellView : public Component {
 public:
     // Builds its parts in its node, which has the size of the cell.
@@ -36,7 +42,7 @@ public:
     // right, which should show 0 or be covered.
     void SetSpan(int rows, int reels = 1);
 
-    void Dim(bool on);
+    void Dim(bool on, const CellDimming& dimming = {});
     void Frame(bool on, Color tint = kWhite);
     // The win animation, which loops.
     void Pulse(bool on);

@@ -10,6 +10,7 @@
 #include "slot/kit/ReelSet.h"
 #include "slot/kit/SlotScene.h"
 #include "slot/kit/StopWaves.h"
+#include "slot/kit/WinShow.h"
 #include "slot/kit/rules/Ways.h"
 #include "tests/support/CoreTest.h"
 #include "tests/support/ExpectedErrors.h"
@@ -225,6 +226,36 @@ TEST_F(KitTest, LineMarksStayBesideTheirCellsAndSpreadWhenACellIsCrowded) {
         }
         reels.GetNode().Destroy();
     }
+}
+
+// A line win on the middle row of three reels: its path is drawn unless the game says not, and with dimming every other
+// cell takes the game's tints until the show is cleared.
+TEST_F(KitTest, AWinShowDrawsItsPathsAndDimsAsTheGameChooses) {
+    const Grid grid(3, 3);
+    ReelSet& reels = AddReels({.grid = grid}, Board(9, 1));
+    WinShow& show = WinShow::AddTo(reels, LinesFromRows(grid, {{1, 1, 1}}));
+    const auto& paths = reels.GetNode().Child("Lines").Get<LineArt>().paths;
+    const Win win{.line = 1, .count = 3, .cells = {1, 4, 7}};
+
+    show.ShowWin(win);
+    EXPECT_EQ(paths.size(), 1u);
+    EXPECT_EQ(reels.Cell(0).icon->GetNode().color, kWhite) << "no dimming by default";
+    show.Clear();
+    EXPECT_TRUE(paths.empty());
+
+    show.drawsPaths = false;
+    show.dims = true;
+    show.dimming = {.picture = Gray(1, 0.3f), .label = Gray(0.5f)};
+    show.ShowWin(win);
+    EXPECT_TRUE(paths.empty());
+    for (int cell = 0; cell < grid.CellCount(); ++cell) {
+        const bool wins = cell % 3 == 1;
+        EXPECT_EQ(reels.Cell(cell).icon->GetNode().color, wins ? kWhite : Gray(1, 0.3f)) << cell;
+        EXPECT_EQ(reels.Cell(cell).label->GetNode().color, wins ? kWhite : Gray(0.5f)) << cell;
+    }
+    show.Clear();
+    EXPECT_EQ(reels.Cell(0).icon->GetNode().color, kWhite);
+    EXPECT_EQ(reels.Cell(0).label->GetNode().color, kWhite);
 }
 
 TEST(LampChase, SpeedsUpRunsSlowsFromItsMarkAndLandsOnTheGivenLamp) {

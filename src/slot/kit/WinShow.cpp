@@ -52,7 +52,7 @@ void WinShow::ShowWin(const Win& win) {
 void WinShow::ShowCells(const Cells& cells) {
     if (dims && lit_.empty() && !cells.empty()) {
         for (int cell = 0; cell < reels_->grid().CellCount(); ++cell) {
-            reels_->Front(cell).Dim(true);
+            reels_->Front(cell).Dim(true, dimming);
         }
     }
     for (int cell : cells) {
@@ -64,7 +64,7 @@ void WinShow::ShowCells(const Cells& cells) {
 }
 
 void WinShow::ShowLine(int line) {
-    if (line < 1 || line > std::ssize(lines_)) {
+    if (!drawsPaths || line < 1 || line > std::ssize(lines_)) {
         return;
     }
     std::vector<Vec2> points;

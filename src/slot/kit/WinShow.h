@@ -29,7 +29,9 @@ public:
     // `lines` is empty in a game without lines.
     static WinShow& AddTo(ReelSet& reels, LineTable lines);
 
-    bool dims = false;  // darkens the cells that don't win
+    bool dims = false;  // darkens the cells that don't win, from the first cells shown until Clear
+    CellDimming dimming;
+    bool drawsPaths = true;  // a winning line's path runs across the reels; without it ShowLine draws nothing
     // Lights a cell or puts it out; by default its frame and pulse.
     std::function<void(CellView& view, int cell, bool on)> highlight;
 
@@ -44,6 +46,8 @@ public:
     // A small text on a cell: a line's win, a multiplier.
     void ShowTag(int cell, std::string_view text);
     void Clear();
+    // The cells lit since the last Clear, in the order they were lit.
+    const Cells& Lit() const { return lit_; }
     // One win at a time with its amount, then the scatters; once, or until the routine is stopped.
     Routine Cycle(Outcome outcome, float secondsEach, bool forever = true);
 

@@ -52,6 +52,8 @@ void Sirocco_QvGM::OnStart() {
         view.Frame(on);
         view.Pulse(on);
     };
+    // The lit cells are the whole show: no line is drawn, and the win is told by the panel alone.
+    winShow->drawsPaths = false;
     WireBuyPanel();
     if (TsetStaticVar || MachineNumberShow::Instance()) {
         AddTesterSwitch();

@@ -155,9 +155,6 @@ void Sirocco_QvGM::LightWins() {
     for (const Win& win : outcome.wins) {
         winShow->ShowWin(win);
     }
-    if (outcome.Total() > 0) {
-        winShow->ShowAmount(LocalTotalWin);
-    }
 }
 
 // One sound for the best line of the spin; none in test mode.

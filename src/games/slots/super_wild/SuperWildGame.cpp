@@ -69,6 +69,8 @@ void SuperWildGame::OnStart() {
         (void)cell;
         LightCell(view, on);
     };
+    // A win is shown on its cells alone: no path runs along the line.
+    winShow->drawsPaths = false;
     SlotGame::OnStart();
     _S = std::make_unique<StateManagerOf<SuperWild_State_Reset, SuperWildGame>>(*this);
     _S->ToResetState();

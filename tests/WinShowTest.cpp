@@ -1,0 +1,72 @@
+// What each game's win show draws while a line win shows, as its own rules for the show say: the lines' paths, the
+// round's win in large figures over the reels, and how the cells that don't win are dimmed.
+#include "base/Strings.h"
+#include "engine/Scenes.h"
+#include "server/Dealer.h"
+#include "slot/kit/SlotGame.h"
+#include "tests/support/ClientTest.h"
+
+namespace gh {
+namespace {
+
+struct WinLook {
+    std::string game;
+    std::string scenario;
+    bool paths = false;
+    bool amount = false;
+    Color others = kWhite;  // the tint of a cell that doesn't win
+};
+
+void PrintTo(const WinLook& look, std::ostream* out) {
+    *out << look.game << " " << look.scenario;
+}
+
+const WinLook kLooks[] = {
+    {.game = "SilkWarrior", .scenario = "win"},
+    {.game = "ShireOutlaw", .scenario = "win"},
+    {.game = "Sirrocco", .scenario = "win"},
+};
+
+bool IsBuilt(const std::string& game) {
+    for (const auto& dealer : server::BuiltDealers()) {
+        for (const GameKind kind : dealer.kinds) {
+            if (EnumName(kind) == game) return true;
+        }
+    }
+    return false;
+}
+
+class WinShowTest : public ClientTest, public testing::WithParamInterface<WinLook> {};
+
+TEST_P(WinShowTest, ALineWinShowsAsTheGamesRulesSay) {
+    const WinLook& look = GetParam();
+    if (!IsBuilt(look.game)) GTEST_SKIP() << look.game << " is not built";
+    SignIn();
+    Enter(look.game);
+    Deal(look.scenario);
+    Stake();
+    const SlotGame& game = *Scenes::Find<SlotGame>();
+    const WinShow& show = *game.winShow;
+    WaitUntil("the win", [&] { return !show.Lit().empty(); });
+    Wait(0.1);
+
+    ReelSet& reels = *game.reels;
+    EXPECT_EQ(reels.GetNode().Child("Lines").Get<LineArt>().paths.empty(), !look.paths);
+    EXPECT_EQ(reels.GetNode().Child("WinShow/RoundWinText").ActiveSelf(), look.amount);
+    for (int cell = 0; cell < reels.grid().CellCount(); ++cell) {
+        const bool wins = std::ranges::count(show.Lit(), cell) > 0;
+        EXPECT_EQ(reels.Front(cell).icon->GetNode().color, wins ? kWhite : look.others) << "cell " << cell;
+    }
+    PlayOut();
+    Deal("lose");
+    Play();
+    for (int cell = 0; cell < reels.grid().CellCount(); ++cell) {
+        EXPECT_EQ(reels.Front(cell).icon->GetNode().color, kWhite) << "the next spin brightens cell " << cell;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Games, WinShowTest, testing::ValuesIn(kLooks),
+                         [](const auto& info) { return info.param.game; });
+
+}  // namespace
+}  // namespace gh
