@@ -25,6 +25,7 @@ const WinLook kLooks[] = {
     {.game = "SilkWarrior", .scenario = "win"},
     {.game = "ShireOutlaw", .scenario = "win"},
     {.game = "Sirrocco", .scenario = "win"},
+    {.game = "AnchorOdysseyPlus", .scenario = "line", .paths = true, .others = Gray(1, 80 / 255.f)},
 };
 
 bool IsBuilt(const std::string& game) {

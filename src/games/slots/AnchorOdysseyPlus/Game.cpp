@@ -52,6 +52,9 @@ const AudioTag kRopePulls[] = {AnchorOdysseyPlus_PiratePullRope1, AnchorOdysseyP
 constexpr StopRhythm kRhythm{.gap = 0.2f, .turboWait = 0.5f, .holdLead = 0.2f, .hold = 2};
 
 // The watch game's pace, in seconds.
+// Behind a line of three or more, every symbol fades to these until the show is closed; the winning ones play over.
+constexpr CellDimming kLineDimming{.picture = Gray(1, 80 / 255.f), .label = Gray(1, 128 / 255.f)};
+constexpr int kDimmingRun = 3;
 constexpr float kIntoWatchGame = 1;
 constexpr float kOpeningSound = 1.1f;
 constexpr float kOpeningMusic = 4.2f;
@@ -240,6 +243,7 @@ public:
 
     void OnStart() override {
         SlotGame::OnStart();
+        winShow->dimming = kLineDimming;
         DebugCtrl->CloseAllDisplayObj();
         DebugCtrl->SetActive(DebugMode);
     }
@@ -470,6 +474,7 @@ private:
     void ShowWins() override {
         Outcome lines = outcome;
         lines.extra = 0;
+        winShow->dims = std::ranges::any_of(lines.wins, [](const Win& win) { return win.count >= kDimmingRun; });
         winShow->ShowAll(lines);
         if (lines.Total() > 0) {
             PlayOnce(AnchorOdysseyPlus_Bingo);
