@@ -26,6 +26,7 @@ const WinLook kLooks[] = {
     {.game = "ShireOutlaw", .scenario = "win"},
     {.game = "Sirrocco", .scenario = "win"},
     {.game = "AnchorOdysseyPlus", .scenario = "line", .paths = true, .others = Gray(1, 80 / 255.f)},
+    {.game = "MiserFrostHoard", .scenario = "win", .paths = true, .others = Gray(0.25f)},
 };
 
 bool IsBuilt(const std::string& game) {

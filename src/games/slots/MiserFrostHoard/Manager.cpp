@@ -14,6 +14,7 @@ using enum MiserFrostHoard_Sound;
 constexpr float kStopGap = 0.2f;
 constexpr int kBoughtMode = 1;
 constexpr double kBigLineWinBets = 10;
+constexpr Color kDark = Gray(0.25f);  // what the reels dim to behind a win
 
 // State seconds.
 constexpr float kLineWait = 0.5f;
@@ -68,6 +69,9 @@ void MiserFrostHoard_QvGM::OnStart() {
     reels->spinSymbol = SpinSymbol;
     freeGamePanel->NameSpins(Tr("mfh.respins_left"));
     PlayedBackGame::OnStart();
+    // The reels go dark behind the winning lines until the next spin, and only the winning cells stay bright.
+    winShow->dims = true;
+    winShow->dimming = {.picture = kDark, .label = kDark};
     GameAudio().PlaySound(snd_welcome);
 }
 
