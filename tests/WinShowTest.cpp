@@ -27,6 +27,8 @@ const WinLook kLooks[] = {
     {.game = "Sirrocco", .scenario = "win"},
     {.game = "AnchorOdysseyPlus", .scenario = "line", .paths = true, .others = Gray(1, 80 / 255.f)},
     {.game = "MiserFrostHoard", .scenario = "win", .paths = true, .others = Gray(0.25f)},
+    {.game = "CrimsonMaiden", .scenario = "win", .others = Gray(120 / 255.f)},
+    {.game = "MoonlitSpecter", .scenario = "win", .others = Gray(120 / 255.f)},
 };
 
 bool IsBuilt(const std::string& game) {

@@ -7,6 +7,8 @@
 namespace gh::maiden_line {
 namespace {
 
+constexpr Color kWinGrey = Gray(120 / 255.f);  // what the reels grey to behind a win
+
 // State seconds, or a pair: in turbo, otherwise.
 constexpr float kNormalLead[2] = {0.55f, 0.65f};
 constexpr float kLoveLead[2] = {0.05f, 0.1f};
@@ -49,6 +51,9 @@ void MaidenGame::OnStart() {
     // A rolling cell shows only the first six symbols; the others appear only as it lands.
     reels->spinSymbol = [](int) { return Random::Range(Hero1, kLastRollingSymbol + 1); };
     SlotGame::OnStart();
+    // A win lights its cells over reels greyed to 120/255; no line is drawn.
+    winShow->drawsPaths = false;
+    winShow->dimming = {.picture = kWinGrey, .label = kWinGrey};
     changes_ = AddNode(*this, "MaidenChanges").Add<Component>();
     Room().SetLineMinLimit(kPaths);
     if (!CheckFreeGame()) {
@@ -245,9 +250,6 @@ void MaidenGame::StartLines() {
     if (freeGame.bonusTime) {
         for (const Win& win : shown.wins) LogInfo("bonusWin {}", win.amount);
         if (shown.scatters.isWin) LogInfo("bonusWin {}", shown.scatters.amount);
-    }
-    if (LocalTotalWin > 0) {
-        winShow->ShowAmount(GetWinCredit_OnlySlot());
     }
     // The reels' part ends after the voice.
     const float hold = lines ? kLineVoiceHold : 0;
