@@ -29,6 +29,7 @@ const WinLook kLooks[] = {
     {.game = "MiserFrostHoard", .scenario = "win", .paths = true, .others = Gray(0.25f)},
     {.game = "CrimsonMaiden", .scenario = "win", .others = Gray(120 / 255.f)},
     {.game = "MoonlitSpecter", .scenario = "win", .others = Gray(120 / 255.f)},
+    {.game = "LinguineRosso", .scenario = "win", .others = Gray(1, 75 / 255.f)},
 };
 
 bool IsBuilt(const std::string& game) {

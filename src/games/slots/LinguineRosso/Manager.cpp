@@ -14,6 +14,8 @@ namespace {
 using enum LinguineRosso_Sound;
 using Song = LinguineRosso_Song;
 
+constexpr Color kFaded = Gray(1, 75 / 255.f);  // a symbol behind a winning line
+
 // Reels, in seconds.
 constexpr float kStopGap = 0.15f;
 constexpr float kRespinStopGap = 0.25f;
@@ -132,6 +134,10 @@ void LinguineRosso_QvGM::OnStart() {
     freeGamePanel->NameSpins(Tr("lgr.respins"));
     GameAudio().PlaySound(LGR_startgame);
     PlayedBackGame::OnStart();
+    // Winning lines light their symbols and frames over a faded board; no line is drawn.
+    winShow->drawsPaths = false;
+    winShow->dims = true;
+    winShow->dimming = {.picture = kFaded, .label = kFaded};
 }
 
 bool LinguineRosso_QvGM::CheckBGM() {
