@@ -30,6 +30,8 @@ const WinLook kLooks[] = {
     {.game = "CrimsonMaiden", .scenario = "win", .others = Gray(120 / 255.f)},
     {.game = "MoonlitSpecter", .scenario = "win", .others = Gray(120 / 255.f)},
     {.game = "LinguineRosso", .scenario = "win", .others = Gray(1, 75 / 255.f)},
+    {.game = "TabbyRanger", .scenario = "win", .others = Gray(1, 75 / 255.f)},
+    {.game = "VenomFruit", .scenario = "win", .amount = true, .others = Gray(0.5f)},
 };
 
 bool IsBuilt(const std::string& game) {

@@ -10,6 +10,8 @@ namespace {
 using enum TabbyRanger_Sound;
 using Song = TabbyRanger_Song;
 
+constexpr Color kFaded = Gray(1, 75 / 255.f);  // a cell behind a win
+
 // The reels stop 0.2 s apart, 0.3 s in a free game; in turbo all stop together after 0.15 s. Reel 4 waits the third
 // step time and then the fifth with its hint frame up.
 constexpr float kStopGap = 0.2f;
@@ -78,6 +80,9 @@ void TabbyRanger_QvGM::OnStart() {
         }
     });
     SlotGame::OnStart();
+    // A paying line fades the other cells; no line is drawn.
+    winShow->drawsPaths = false;
+    winShow->dimming = {.picture = kFaded, .label = kFaded};
 }
 
 void TabbyRanger_QvGM::點擊命令() {

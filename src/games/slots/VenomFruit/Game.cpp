@@ -44,6 +44,8 @@ const AudioTag kScatterLands[] = {VenomFruit_scatter_appear1, VenomFruit_scatter
 const AudioTag kAppleLands[] = {VenomFruit_apple_appear1, VenomFruit_apple_appear2, VenomFruit_apple_appear3,
                                 VenomFruit_apple_appear4, VenomFruit_apple_appear5};
 
+constexpr CellDimming kDimmed{.picture = Gray(0.5f), .label = Gray(0.5f)};  // the board behind a win
+
 constexpr float kStopGap = 0.15f;
 constexpr float kFreeStopGap = 0.4f;
 constexpr float kFreeGameIntro = 4;
@@ -284,8 +286,9 @@ public:
         IndepLineGame::OnStart();
         buyFreeSpin->onConfirm.Subscribe(*this, [this] { DressReels(); });
         KeepOverRaisedCells(winShow->GetNode());
-        // The game dims the board itself: not in a respin round, and a paying apple stays lit.
+        // The game dims the board itself: not in a respin round, and a paying apple stays lit. No line is drawn.
         winShow->dims = false;
+        winShow->drawsPaths = false;
         winShow->highlight = [](CellView& view, int, bool on) {
             if (on) {
                 PlayWinEffect(view, view.Symbol());
@@ -476,7 +479,9 @@ private:
         if (LocalTotalWin > 0 && !award_.respin) {
             DimBoard(shown, applesWon_ && !respun, chain.breakLine);
         }
-        ShowLinesWithScores(*winShow, board.wins);
+        for (const Win& win : board.wins) {
+            winShow->ShowWin(win);
+        }
         if (applesWon_) {
             winShow->ShowTag(apples.front(), ScoreText(board.extra));
         }
@@ -497,7 +502,7 @@ private:
     void DimBoard(const Board& shown, bool applesLit, bool breakLine) {
         for (int cell = 0; cell < kGrid.CellCount(); ++cell) {
             const bool lit = applesLit && shown.at(cell) == Apple && !(breakLine && kGrid.ReelOf(cell) == 4);
-            reels->Front(cell).Dim(!lit);
+            reels->Front(cell).Dim(!lit, kDimmed);
             DimEffect(reels->Front(cell), !lit);
         }
     }
