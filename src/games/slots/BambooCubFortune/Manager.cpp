@@ -12,6 +12,7 @@ namespace {
 
 using enum BambooCub_Sound;
 
+constexpr Color kFaded = Gray(1, 75 / 255.f);  // a still symbol behind a winning line
 constexpr float kStopGap = 0.5f;
 constexpr float kSlowStopGap = 1.4f;  // after the second of three Tai-Chi
 constexpr float kTurboWait = 1;
@@ -69,6 +70,9 @@ void BambooCub_QvGM::OnStart() {
         factor = 1;
     }
     SlotGame::OnStart();
+    // A winning line fades the board's still symbols; no line is drawn.
+    winShow->drawsPaths = false;
+    winShow->dimming = {.picture = kFaded, .label = kFaded};
     StartRoutine(UpdatJpScore());
 }
 
@@ -279,8 +283,10 @@ void BambooCub_QvGM::OnReelLanded(int reel) {
 // --- Score ---
 
 void BambooCub_QvGM::ShowWins() {
+    winShow->dims = !outcome.wins.empty();
     winShow->ShowAll(outcome);
     for (const int cell : jackpot_.awarded ? jackpot_.JackPotPostion : Cells{}) {
+        reels->Cell(cell).Dim(false);
         reels->Cell(cell).Pulse(true);
     }
     if (!outcome.wins.empty() || jackpot_.awarded) {
