@@ -33,6 +33,7 @@ const WinLook kLooks[] = {
     {.game = "TabbyRanger", .scenario = "win", .others = Gray(1, 75 / 255.f)},
     {.game = "VenomFruit", .scenario = "win", .amount = true, .others = Gray(0.5f)},
     {.game = "BambooCubFortune", .scenario = "win", .others = Gray(1, 75 / 255.f)},
+    {.game = "PrairieBison", .scenario = "win", .others = Gray(1, 75 / 255.f)},
 };
 
 bool IsBuilt(const std::string& game) {

@@ -13,6 +13,7 @@ namespace {
 
 using enum PrairieBison_Sound;
 
+constexpr Color kFaded = Gray(1, 75 / 255.f);  // a still symbol behind a line award
 constexpr float kStopGap = 0.2f;
 constexpr float kFreeStopGap = 0.3f;
 constexpr float kTurboWait = 0.01f;
@@ -99,7 +100,9 @@ PrairieBison_QvGM::PrairieBison_QvGM() {
 
 void PrairieBison_QvGM::OnStart() {
     reels->spinSymbol = Ramdom_RunSymbolImage;
-    winShow->dims = true;
+    // Line awards fade the still symbols behind them; no line is drawn.
+    winShow->drawsPaths = false;
+    winShow->dimming = {.picture = kFaded, .label = kFaded};
     SlotGame::OnStart();
     StartRoutine(JpScoreManager());
     StartRoutine(PlayOpening());
@@ -421,6 +424,7 @@ void PrairieBison_QvGM::OnReelLanded(int reel) {
 
 // The frame around the held reels flares with every award shown in the respin game, the free game's with every win.
 void PrairieBison_QvGM::ShowWins() {
+    winShow->dims = !outcome.wins.empty();
     SlotGame::ShowWins();
     if (mini_.respinTime) {
         PlayRopeFrame("Winloop");
