@@ -34,6 +34,10 @@ const WinLook kLooks[] = {
     {.game = "VenomFruit", .scenario = "win", .amount = true, .others = Gray(0.5f)},
     {.game = "BambooCubFortune", .scenario = "win", .others = Gray(1, 75 / 255.f)},
     {.game = "PrairieBison", .scenario = "win", .others = Gray(1, 75 / 255.f)},
+    {.game = "RetroDarling", .scenario = "win"},
+    {.game = "Strongroom", .scenario = "win", .others = Gray(1, 75 / 255.f)},
+    {.game = "SkyFalcon", .scenario = "win"},
+    {.game = "Wendimere", .scenario = "win", .paths = true, .others = Gray(0.4f)},
 };
 
 bool IsBuilt(const std::string& game) {

@@ -41,6 +41,7 @@ void RetroDarling_QvGM::BuildScene(Node& scene) {
 
 void RetroDarling_QvGM::OnStart() {
     LineFourGame::OnStart();
+    winShow->drawsPaths = false;  // a line win is shown on its cells alone
     stamps_->onChange.Subscribe(*this, [] { PlayOnce(Sound::StampEffect); });
     stamps_->Update(OrOnes(Round().WheelInfo), {});
     ShowCounter();
@@ -180,9 +181,6 @@ void RetroDarling_QvGM::ShowWins() {
     if (!Triggers().empty()) {
         winShow->ShowCells(Triggers());
         PlayOnce(Sound::Scatter);
-    }
-    if (SeverTotalWin > 0) {
-        winShow->ShowAmount(SeverTotalWin);
     }
     PlayWinSound();
     winShow->HighlightFor(times.highlight);

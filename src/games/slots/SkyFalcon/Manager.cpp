@@ -272,7 +272,6 @@ void SkyFalcon_QvGM::ShowWins() {
         winShow->ShowWin(win);
     }
     if (SeverTotalWin > 0) {
-        winShow->ShowAmount(SeverTotalWin);
         const AudioTag sounds[] = {Sound::OtherBingo_2, Sound::OtherBingo_1, Sound::Helicopter,   Sound::Drone,
                                    Sound::Missile,      Sound::Logo,         Sound::OtherBingo_1, Sound::Helmet,
                                    Sound::Scatter,      Sound::Wild};

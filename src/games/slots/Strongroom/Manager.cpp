@@ -13,6 +13,7 @@ using Sound = Strongroom_Sound;
 using Song = Strongroom_Song;
 
 constexpr Vec2 kWindow{700, 480};
+constexpr Color kFaded = Gray(1, 75 / 255.f);  // the reels behind a win
 constexpr float kWheelDiameter = 330;
 constexpr Vec2 kWheelAt{0, 370};
 constexpr float kWildHit = 1.2f;     // the light between the two Wild_S
@@ -52,7 +53,10 @@ void Strongroom_QvGM::BuildScene(Node& scene) {
         scene, *this,
         {.reels = {.grid = kGrid, .size = kWindow, .plainSymbols = Bar_1}, .lines = kLines, .offset = {0, 20}});
     AddLineMarks(*reels, kLines);
+    // A line win is shown on its cells alone, over faded reels.
     winShow->dims = true;
+    winShow->dimming = {.picture = kFaded, .label = kFaded};
+    winShow->drawsPaths = false;
     buyPanel = BuyPanel::AddTo(scene, *this, {-250, 300});
     // Above the logo, which it covers while it is up, and below the banner.
     vault_ = Hidden(AddNode(scene, "Vault", Vec2{stage.position.x, stage.position.y} + kWheelAt));
@@ -226,11 +230,7 @@ void Strongroom_QvGM::ShowLines(const Outcome& lines) {
         winShow->ShowWin(win);
     }
     if (!lines.wins.empty()) {
-        Dim(true);
         PlayWinSound(lines);
-    }
-    if (SeverTotalWin > 0) {
-        winShow->ShowAmount(SeverTotalWin);
     }
     winShow->HighlightFor(times.highlight);
 }
@@ -356,7 +356,7 @@ Routine Strongroom_QvGM::Settlement() {
 
 void Strongroom_QvGM::Dim(bool on) {
     for (int cell = 0; cell < kGrid.CellCount(); ++cell) {
-        reels->Cell(cell).Dim(on);
+        reels->Cell(cell).Dim(on, {.picture = kFaded, .label = kFaded});
     }
 }
 

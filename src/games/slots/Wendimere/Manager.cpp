@@ -291,8 +291,9 @@ Routine Wendimere_QvGM::CountHearts() {
     co_await Seconds(kCountHold);
 }
 
-// Every winning line at once, its wilds framed; and the cats, however many.
+// Every winning line at once over the grey look of the others, its wilds framed; and the cats, however many.
 void Wendimere_QvGM::ShowWins() {
+    winShow->dims = !outcome.wins.empty();
     for (const Win& win : outcome.wins) {
         winShow->ShowWin(win);
         for (const int cell : win.cells) {
@@ -304,9 +305,6 @@ void Wendimere_QvGM::ShowWins() {
     if (!Triggers().empty() && !outcome.wins.empty()) {
         winShow->ShowCells(Triggers());
         PlayOnce(Sound::ScatterHit);
-    }
-    if (SeverTotalWin > 0) {
-        winShow->ShowAmount(SeverTotalWin);
     }
     PlayWinSound();
     winShow->HighlightFor(times.highlight);
