@@ -48,6 +48,7 @@ LadRegentHoard_QvGM::LadRegentHoard_QvGM() {
 void LadRegentHoard_QvGM::OnStart() {
     reels->spinSymbol = SpinSymbol;
     winShow->highlight = [this](CellView& view, int cell, bool on) { Highlight(view, cell, on); };
+    winShow->drawsPaths = false;  // a win is shown on its cells and their frames alone
     SlotGame::OnStart();
 }
 
