@@ -37,6 +37,8 @@ const WinLook kLooks[] = {
     {.game = "RetroDarling", .scenario = "win"},
     {.game = "Strongroom", .scenario = "win", .others = Gray(1, 75 / 255.f)},
     {.game = "SkyFalcon", .scenario = "win"},
+    {.game = "StoneSage", .scenario = "win", .paths = true, .others = Gray(0.25f)},
+    {.game = "GalleryCaper2", .scenario = "win", .paths = true, .others = Gray(0.25f)},
     {.game = "LadRegentHoard", .scenario = "win"},
     {.game = "Wendimere", .scenario = "win", .paths = true, .others = Gray(0.4f)},
 };

@@ -5,6 +5,11 @@
 #include "slot/kit/ValueLabels.h"
 
 namespace gh::heist {
+namespace {
+
+constexpr CellDimming kDark{.picture = Gray(0.25f), .label = Gray(0.25f)};  // the grid behind a win
+
+}  // namespace
 
 const std::vector<double>& HeistGame::ValuesShown() const {
     static const std::vector<double> kNone(kCells, 0);
@@ -92,8 +97,11 @@ Routine HeistGame::ShowFeatures() {
     return IsLastStep() ? SlotGame::ShowFeatures() : Routine();
 }
 
+// Line wins, and three or more scatters, darken the whole grid but for their own cells.
 Routine HeistGame::ShowScore() {
     Flags().跳過滾動紀錄 = false;
+    winShow->dims = true;
+    winShow->dimming = kDark;
     if (!Place().runs) {
         co_await ShowPlainSpin();
     } else if (Step() == 0) {
