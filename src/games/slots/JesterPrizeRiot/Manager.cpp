@@ -22,6 +22,7 @@ JesterPrizeRiot_QvGM::JesterPrizeRiot_QvGM() {
 
 void JesterPrizeRiot_QvGM::OnStart() {
     winShow->dims = true;
+    winShow->dimming = {.picture = Gray(0.25f), .label = Gray(0.25f)};  // the darkened cells' tint
     reels->spinSymbol = [](int) { return Random::Range(J, Scatter + 1); };
     WireBuyPanel();
     SingleBetGame::OnStart();

@@ -15,6 +15,7 @@ namespace {
 
 // In seconds: each jackpot that the ways run through; the Stonegaze symbol's cells are framed one by one after a
 // while, and the show waits for them by a share of each; the frames go; the jackpot's pulses; the scatters' pulses.
+constexpr CellDimming kDark{.picture = Gray(0.25f), .label = Gray(0.25f)};  // the reels behind a win
 constexpr float kJackpotShow = 1.7f;
 constexpr float kFramesAfter = 0.5f;
 constexpr float kFrameEach = 0.1f;
@@ -447,7 +448,7 @@ Routine Stonegaze_QvGM::AwardShow() {
                                         [](double sum, const Win& win) { return sum + win.amount; });
     bigAward_ = ways >= kBigWaysWin * stake.totalBet;
     for (int cell = 0; cell < kGrid.CellCount(); ++cell) {
-        reels->Cell(cell).Dim(true);
+        reels->Cell(cell).Dim(true, kDark);
     }
     const Win* run = nullptr;
     for (const Win& win : outcome.wins) {
@@ -529,7 +530,7 @@ Routine Stonegaze_QvGM::ScatterAward() {
         co_return;
     }
     for (int cell = 0; cell < kGrid.CellCount(); ++cell) {
-        reels->Cell(cell).Dim(std::ranges::count(outcome.scatters.cells, cell) == 0);
+        reels->Cell(cell).Dim(std::ranges::count(outcome.scatters.cells, cell) == 0, kDark);
     }
     for (int pulse = 0; pulse < scatters - 2; ++pulse) {
         Vibrate();
