@@ -39,6 +39,7 @@ const WinLook kLooks[] = {
     {.game = "SkyFalcon", .scenario = "win"},
     {.game = "StoneSage", .scenario = "win", .paths = true, .others = Gray(0.25f)},
     {.game = "GalleryCaper2", .scenario = "win", .paths = true, .others = Gray(0.25f)},
+    {.game = "FrontierGulch", .scenario = "win", .paths = true, .amount = true, .others = Gray(1, 0.5f)},
     {.game = "JesterPrizeRiot", .scenario = "win", .amount = true, .others = Gray(0.25f)},
     {.game = "LadRegentHoard", .scenario = "win"},
     {.game = "Wendimere", .scenario = "win", .paths = true, .others = Gray(0.4f)},

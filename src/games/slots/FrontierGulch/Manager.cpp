@@ -57,6 +57,8 @@ void FrontierGulch_QvGM::OnStart() {
     buyFreeSpin->onOpen.Subscribe(*this, [] { Play({FGR_BuyFree}); });
     buyFreeSpin->onConfirm.Subscribe(*this, [] { Play({FGR_FreeGameOP03, FGR_IndepGameStart}); });
     IndepLineGame::OnStart();
+    // Behind a win the reels' pictures are half transparent.
+    winShow->dimming = {.picture = Gray(1, 0.5f), .label = Gray(1, 0.5f)};
     if (!freeGame.bonusTime) {
         Play({FGR_GameStart});
     }
