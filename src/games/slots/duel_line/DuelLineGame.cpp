@@ -716,6 +716,7 @@ Routine DuelLineGame::Present() {
     const std::vector<int>& player = Round().PlayerFightMove;
     const bool lines = !outcome.wins.empty();
     winShow->dims = lines;
+    winShow->drawsPaths = Is(ShadowBlade);  // the others mark no line, only its cells
     winShow->bingoAnimPlay = true;
     if (Is(ShadowBlade)) {
         ShowRoundWinText();
