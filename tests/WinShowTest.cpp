@@ -42,6 +42,8 @@ const WinLook kLooks[] = {
     {.game = "FrontierGulch", .scenario = "win", .paths = true, .amount = true, .others = Gray(1, 0.5f)},
     {.game = "JesterPrizeRiot", .scenario = "win", .amount = true, .others = Gray(0.25f)},
     {.game = "LadRegentHoard", .scenario = "win"},
+    {.game = "NovaLounge", .scenario = "win"},
+    {.game = "MightyDigger", .scenario = "win"},
     {.game = "FrontierGulch3", .scenario = "win", .amount = true, .others = Gray(0.4f)},
     {.game = "FrontierGulch3H", .scenario = "win", .amount = true, .others = Gray(0.4f)},
     {.game = "ShadowBlade", .scenario = "win", .paths = true, .amount = true, .others = Gray(0.4f)},

@@ -121,6 +121,7 @@ void MightyDigger_QvGM::OnStart() {
     train->Paint(Round().RightWild_X, Round().PlayerFightMove);
     opening->Get<Animator>().onEvent.Subscribe(*this, &MightyDigger_QvGM::OnOpeningEvent);
     SlotGame::OnStart();
+    winShow->drawsPaths = false;  // a winning line is shown on its cells, borders and animations alone
     StartRoutine(DrawGrandFactor());
     FillBowl();
 }

@@ -107,6 +107,7 @@ void NovaLounge_QvGM::OnStart() {
     indepGameManager->onOpen.Subscribe(*this, [] { GameAudio().PlaySound(NL_reelstart); });
     indepGameManager->onCancel.Subscribe(*this, [] { PlayOnce(NL_reelstop); });
     SlotGame::OnStart();
+    winShow->drawsPaths = false;  // a winning line is shown on its cells alone
 }
 
 void NovaLounge_QvGM::OnFrame() {
