@@ -14,7 +14,8 @@ struct WinLook {
     std::string scenario;
     bool paths = false;
     bool amount = false;
-    Color others = kWhite;  // the tint of a cell that doesn't win
+    Color others = kWhite;       // the tint of a cell that doesn't win
+    std::optional<bool> frames;  // whether a winning cell is framed, where the test looks
 };
 
 void PrintTo(const WinLook& look, std::ostream* out) {
@@ -24,7 +25,7 @@ void PrintTo(const WinLook& look, std::ostream* out) {
 const WinLook kLooks[] = {
     {.game = "SilkWarrior", .scenario = "win"},
     {.game = "ShireOutlaw", .scenario = "win"},
-    {.game = "Sirrocco", .scenario = "win"},
+    {.game = "Sirrocco", .scenario = "win", .frames = true},
     {.game = "AnchorOdysseyPlus", .scenario = "line", .paths = true, .others = Gray(1, 80 / 255.f)},
     {.game = "MiserFrostHoard", .scenario = "win", .paths = true, .others = Gray(0.25f)},
     {.game = "CrimsonMaiden", .scenario = "win", .others = Gray(120 / 255.f)},
@@ -43,6 +44,7 @@ const WinLook kLooks[] = {
     {.game = "JesterPrizeRiot", .scenario = "win", .amount = true, .others = Gray(0.25f)},
     {.game = "LadRegentHoard", .scenario = "win"},
     {.game = "NovaLounge", .scenario = "win"},
+    {.game = "LusterTokens", .scenario = "win", .amount = true, .frames = false},
     {.game = "MightyDigger", .scenario = "win"},
     {.game = "FrontierGulch3", .scenario = "win", .amount = true, .others = Gray(0.4f)},
     {.game = "FrontierGulch3H", .scenario = "win", .amount = true, .others = Gray(0.4f)},
@@ -79,6 +81,9 @@ TEST_P(WinShowTest, ALineWinShowsAsTheGamesRulesSay) {
     for (int cell = 0; cell < reels.grid().CellCount(); ++cell) {
         const bool wins = std::ranges::count(show.Lit(), cell) > 0;
         EXPECT_EQ(reels.Front(cell).icon->GetNode().color, wins ? kWhite : look.others) << "cell " << cell;
+        if (look.frames) {
+            EXPECT_EQ(reels.Front(cell).GetNode().Child("Frame").ActiveSelf(), wins && *look.frames) << "cell " << cell;
+        }
     }
     PlayOut();
     Deal("lose");
