@@ -44,6 +44,7 @@ const WinLook kLooks[] = {
     {.game = "JesterPrizeRiot", .scenario = "win", .amount = true, .others = Gray(0.25f)},
     {.game = "LadRegentHoard", .scenario = "win"},
     {.game = "NovaLounge", .scenario = "win"},
+    {.game = "Q12Prize", .scenario = "win"},
     {.game = "LusterTokens", .scenario = "win", .amount = true, .frames = false},
     {.game = "MightyDigger", .scenario = "win"},
     {.game = "FrontierGulch3", .scenario = "win", .amount = true, .others = Gray(0.4f)},

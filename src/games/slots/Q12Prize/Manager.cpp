@@ -31,6 +31,7 @@ Q12Prize_QvGM_Test::Q12Prize_QvGM_Test() {
 
 void Q12Prize_QvGM_Test::OnStart() {
     ClassicSlot::OnStart();
+    winShow->drawsPaths = false;  // the lights round the winning cells show a line; none is drawn
     // The column as the seat left it, top to bottom, else random.
     const Board stored = SymbolsOf(Round().SlotInfo);
     if (std::ssize(stored) >= kCellCount + kTiers) {
