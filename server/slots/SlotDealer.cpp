@@ -126,7 +126,7 @@ Scenario SlotDealer::ScenarioFor(Player& player, Session& session, const Spin& s
 }
 
 Spin SlotDealer::Search(Player& player, const Spin& blank, const Scenario& scenario) {
-    for (int tries = 1;; ++tries) {
+    for (int tries = 0; tries < kMostTries; ++tries) {
         Spin spin = blank;
         spin.scenario = scenario.name;
         spin.board = DrawBoard();
@@ -140,8 +140,18 @@ Spin SlotDealer::Search(Player& player, const Spin& blank, const Scenario& scena
         if (!scenario.fits || scenario.fits(spin)) {
             return spin;
         }
-        if (tries == kMostTries) {
-            LogError("No board fits the scenario \"{}\"", scenario.name);
+    }
+    LogWarning("No board fits the scenario \"{}\"; a plain board is dealt", scenario.name);
+    return PlainSpin(player, blank);
+}
+
+// A random board that opens nothing, or the last one drawn if none does.
+Spin SlotDealer::PlainSpin(Player& player, const Spin& blank) {
+    for (int tries = 1;; ++tries) {
+        Spin spin = blank;
+        spin.board = DrawBoard();
+        Judge(player, spin);
+        if (spin.IsPlain() || tries == kMostTries) {
             return spin;
         }
     }

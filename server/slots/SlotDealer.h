@@ -59,7 +59,9 @@ private:
 
     Spin BeginSpin(Session& session, const BetInfo& bet) const;
     Scenario ScenarioFor(Player& player, Session& session, const Spin& spin);
+    // A spin that fits the scenario; a dealer always deals, so a scenario that no board fits gets a plain one.
     Spin Search(Player& player, const Spin& blank, const Scenario& scenario);
+    Spin PlainSpin(Player& player, const Spin& blank);
     void Crowd(Board& board);
     int Draw(int reel, const std::function<bool(const SymbolOdds&)>& allowed);
     void Announce(Player& player, Spin& spin, double price, JpAward jackpot);
