@@ -172,12 +172,13 @@ void SlotDealer::Announce(Player& player, Spin& spin, double price, JpAward jack
     }
     Pay(player, spin.Win());
     const double jackpotPaid = jackpot == JpAward::None ? 0 : AwardJackpot(player, jackpot, info);
-    Record(player, {.bet = price,
-                    .win = spin.Win(),
-                    .result = RecordText(spin),
-                    .playInfo = PlayInfo(spin, jackpotPaid),
-                    .jackpot = jackpot,
-                    .jackpotWin = jackpotPaid});
+    RecordSpin(player, spin,
+               {.bet = price,
+                .win = spin.Win(),
+                .result = RecordText(spin),
+                .playInfo = PlayInfo(spin, jackpotPaid),
+                .jackpot = jackpot,
+                .jackpotWin = jackpotPaid});
 
     GameData reply = Reply(player);
     reply.userData->WinCredit = spin.Win() + info.JPPoint;
@@ -202,6 +203,10 @@ std::vector<int> SlotDealer::PayTable() {
         pairs.push_back(pay);
     }
     return pairs;
+}
+
+void SlotDealer::RecordSpin(Player& player, const Spin&, const RoundRecord& record) {
+    Record(player, record);
 }
 
 std::string SlotDealer::RecordText(const Spin& spin) const {

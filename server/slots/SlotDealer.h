@@ -31,6 +31,9 @@ protected:
     // Prices spin.board and fills the rest of the spin. It runs for every board tried, so it changes nothing else;
     // it may draw further boards (cascades, a bonus grid) and read player.State<T>().
     virtual void Judge(Player& player, Spin& spin) = 0;
+    // Writes the spin's history row, paid and announced. A game whose round is a chain of spins may keep it until
+    // the chain ends and write the round as one row.
+    virtual void RecordSpin(Player& player, const Spin& spin, const RoundRecord& record);
     // The Result of the history row. By default the cells alone.
     virtual std::string RecordText(const Spin& spin) const;
     // Its PlayInfo. By default "bet unit;lines;jackpot win".
