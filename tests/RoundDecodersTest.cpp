@@ -83,6 +83,7 @@ TEST_F(RoundDecoders, TheShortAndCountingFormsCopyTheirOwnFieldsOnly) {
         SetUp();
         Round().IgnoreBetCheck = true;
         if (!Decode(game.kind, {.LeftRollActor = 7,
+                                .SlotIcon = {1},
                                 .WildMultiplier = kPresent,
                                 .FreeGameAction = 1,
                                 .FreeGameTotalRound = 12,
@@ -98,6 +99,7 @@ TEST_F(RoundDecoders, TheShortAndCountingFormsCopyTheirOwnFieldsOnly) {
         EXPECT_EQ(store.FreeGameRoundAdd, game.roundsAdded ? 7 : 2);
 
         Decode(game.kind, {.LeftRollActor = 7,
+                           .SlotIcon = {1},
                            .WildMultiplier = kPresent,
                            .FreeGameTotalRound = 12,
                            .FreeGameRound = 4,
@@ -134,6 +136,25 @@ TEST_F(RoundDecoders, LotusLadMapsBothItsBoardsAndRefusesAFirstBoardMissingOrToo
     info.WildMultiplier.reset();
     EXPECT_THROW(Decode(LotusLadRisen, info), std::exception);
     EXPECT_TRUE(Round().SlotInfo.empty());
+}
+
+// A board that never comes would leave the game waiting: a round without one ends its decoding with an error, and
+// nothing the game waits for is published.
+TEST_F(RoundDecoders, ARoundWithoutItsBoardIsRefused) {
+    GameInfo info;
+    info.WildMultiplier = {1, 2, 3};
+    for (const GameKind kind : {LadRegentHoard, NovaLounge, TileGloryUltraSpread, SunnyShoreFiesta, LotusLadRisen,
+                                BlazeWhirl, RetroDarling, AnchorOdysseyPlus}) {
+        Round().WheelInfo.clear();
+        try {
+            if (!Decode(kind, info)) continue;
+            ADD_FAILURE() << EnumName(kind) << " took a round without its board";
+        } catch (const std::invalid_argument& error) {
+            EXPECT_THAT(error.what(), testing::HasSubstr("SlotIcon")) << EnumName(kind);
+        }
+        EXPECT_TRUE(Round().SlotInfo.empty()) << EnumName(kind);
+        EXPECT_TRUE(Round().WheelInfo.empty()) << EnumName(kind);
+    }
 }
 
 // Day or night, on every broadcast.

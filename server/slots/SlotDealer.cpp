@@ -126,7 +126,7 @@ Scenario SlotDealer::ScenarioFor(Player& player, Session& session, const Spin& s
 }
 
 Spin SlotDealer::Search(Player& player, const Spin& blank, const Scenario& scenario) {
-    for (int tries = 1;; ++tries) {
+    for (int tries = 0; tries < kMostTries; ++tries) {
         Spin spin = blank;
         spin.scenario = scenario.name;
         spin.board = DrawBoard();
@@ -140,8 +140,18 @@ Spin SlotDealer::Search(Player& player, const Spin& blank, const Scenario& scena
         if (!scenario.fits || scenario.fits(spin)) {
             return spin;
         }
-        if (tries == kMostTries) {
-            LogError("No board fits the scenario \"{}\"", scenario.name);
+    }
+    LogWarning("No board fits the scenario \"{}\"; a plain board is dealt", scenario.name);
+    return PlainSpin(player, blank);
+}
+
+// A random board that opens nothing, or the last one drawn if none does.
+Spin SlotDealer::PlainSpin(Player& player, const Spin& blank) {
+    for (int tries = 1;; ++tries) {
+        Spin spin = blank;
+        spin.board = DrawBoard();
+        Judge(player, spin);
+        if (spin.IsPlain() || tries == kMostTries) {
             return spin;
         }
     }
@@ -162,12 +172,13 @@ void SlotDealer::Announce(Player& player, Spin& spin, double price, JpAward jack
     }
     Pay(player, spin.Win());
     const double jackpotPaid = jackpot == JpAward::None ? 0 : AwardJackpot(player, jackpot, info);
-    Record(player, {.bet = price,
-                    .win = spin.Win(),
-                    .result = RecordText(spin),
-                    .playInfo = PlayInfo(spin, jackpotPaid),
-                    .jackpot = jackpot,
-                    .jackpotWin = jackpotPaid});
+    RecordSpin(player, spin,
+               {.bet = price,
+                .win = spin.Win(),
+                .result = RecordText(spin),
+                .playInfo = PlayInfo(spin, jackpotPaid),
+                .jackpot = jackpot,
+                .jackpotWin = jackpotPaid});
 
     GameData reply = Reply(player);
     reply.userData->WinCredit = spin.Win() + info.JPPoint;
@@ -192,6 +203,10 @@ std::vector<int> SlotDealer::PayTable() {
         pairs.push_back(pay);
     }
     return pairs;
+}
+
+void SlotDealer::RecordSpin(Player& player, const Spin&, const RoundRecord& record) {
+    Record(player, record);
 }
 
 std::string SlotDealer::RecordText(const Spin& spin) const {

@@ -31,6 +31,9 @@ protected:
     // Prices spin.board and fills the rest of the spin. It runs for every board tried, so it changes nothing else;
     // it may draw further boards (cascades, a bonus grid) and read player.State<T>().
     virtual void Judge(Player& player, Spin& spin) = 0;
+    // Writes the spin's history row, paid and announced. A game whose round is a chain of spins may keep it until
+    // the chain ends and write the round as one row.
+    virtual void RecordSpin(Player& player, const Spin& spin, const RoundRecord& record);
     // The Result of the history row. By default the cells alone.
     virtual std::string RecordText(const Spin& spin) const;
     // Its PlayInfo. By default "bet unit;lines;jackpot win".
@@ -59,7 +62,9 @@ private:
 
     Spin BeginSpin(Session& session, const BetInfo& bet) const;
     Scenario ScenarioFor(Player& player, Session& session, const Spin& spin);
+    // A spin that fits the scenario; a dealer always deals, so a scenario that no board fits gets a plain one.
     Spin Search(Player& player, const Spin& blank, const Scenario& scenario);
+    Spin PlainSpin(Player& player, const Spin& blank);
     void Crowd(Board& board);
     int Draw(int reel, const std::function<bool(const SymbolOdds&)>& allowed);
     void Announce(Player& player, Spin& spin, double price, JpAward jackpot);

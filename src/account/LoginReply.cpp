@@ -26,8 +26,17 @@ struct DisplaySettings {
     int scoreDecimalPlaces;
     int rateType;
     int creditDisplayMaxLimit;
-    int country;
+    CountryCode country;
 };
+
+CountryCode KnownCountry(int number) {
+    if (const auto country = EnumFromInt<CountryCode>(number)) return *country;
+    LogWarning("The sign-in reply names an unknown country {}", number);
+    return CountryCode::Unknow;
+}
+
+// More decimals than this would scale amounts past what a double holds exactly.
+constexpr int kMostDecimalPlaces = 8;
 
 // Eight numbers joined by ";", and optionally the country.
 std::optional<DisplaySettings> ReadDisplaySettings(std::string_view group) {
@@ -36,8 +45,19 @@ std::optional<DisplaySettings> ReadDisplaySettings(std::string_view group) {
     try {
         const auto real = [&](size_t index) { return ParseDouble(fields.at(index)).value(); };
         const auto whole = [&](size_t index) { return ParseInt(fields.at(index)).value(); };
+        const auto decimals = [&](size_t index, std::string_view name) {
+            return BoundSetting(name, whole(index), 0, kMostDecimalPlaces);
+        };
         const int country = fields.size() > kCountryField ? ParseInt(fields[kCountryField]).value_or(0) : 0;
-        return DisplaySettings{real(0), whole(1), real(2), real(3), whole(4), whole(5), whole(6), whole(7), country};
+        return DisplaySettings{real(0),
+                               whole(1),
+                               real(2),
+                               real(3),
+                               decimals(4, "DecimalPlaces"),
+                               decimals(5, "ScoreDecimalPlaces"),
+                               whole(6),
+                               whole(7),
+                               KnownCountry(country)};
     } catch (const std::exception&) {
         return std::nullopt;
     }
@@ -54,7 +74,7 @@ void StoreDisplaySettings(const DisplaySettings& settings) {
     info.RateType = settings.rateType;
     info.CreditDisplay_MaxLimit = settings.creditDisplayMaxLimit;
     info.IsRate = settings.rateType != 1;
-    MainUser().Country = static_cast<CountryCode>(settings.country);
+    MainUser().Country = settings.country;
 }
 
 void StoreServiceLinks(const std::vector<std::string>& groups) {

@@ -78,6 +78,16 @@ TEST(Numbers, FormatByPattern) {
     EXPECT_EQ(SaturateToInt(1e12), 2147483647);
 }
 
+// A pattern built from a server's setting may ask for any count.
+TEST(Numbers, AnyPatternGivesAText) {
+    const std::tuple<double, const char*, const char*> cases[] = {
+        {1234.5, "N-2", "1,235"}, {0.001, "F-1", "0"}, {7, "D-5", "7"}, {0.25, "N", "0.25"}, {0.001, "#", ""}};
+    for (const auto& [value, pattern, text] : cases) EXPECT_EQ(FormatNumber(value, pattern), text) << pattern;
+    EXPECT_EQ(FormatNumber(1, "N2147483647"), "1." + std::string(99, '0'));
+    EXPECT_EQ(FormatNumber(1, "D2147483647"), std::string(98, '0') + "1");
+    EXPECT_EQ(FormatNumber(1, "0." + std::string(500, '0')), "1." + std::string(99, '0'));
+}
+
 TEST(Strings, RefuseWhatIsNotOneNumber) {
     for (const char* text : {"", "1x", "1.5", "99999999999", "+-1"}) EXPECT_EQ(ParseInt(text), std::nullopt) << text;
     EXPECT_EQ(ParseInt(" +42 "), 42);

@@ -4,10 +4,18 @@
 #include <cmath>
 #include <limits>
 
+#include "base/Log.h"
 #include "base/Strings.h"
 
 namespace gh {
 namespace {
+
+// A pattern may ask for no more digits or decimals than this; a count outside 0 to this is held to it.
+constexpr int kMostPlaces = 99;
+
+int Places(std::string_view count, int otherwise) {
+    return std::clamp(ParseInt(count).value_or(otherwise), 0, kMostPlaces);
+}
 
 struct Picture {
     int leastDigits = 1;
@@ -18,15 +26,16 @@ struct Picture {
 
 Picture ReadPattern(std::string_view pattern) {
     const std::string letter = ToUpper(pattern.substr(0, 1));
-    if (letter == "D") return {.leastDigits = ParseInt(pattern.substr(1)).value_or(1)};
+    if (letter == "D") return {.leastDigits = Places(pattern.substr(1), 1)};
     if (letter == "N" || letter == "F") {
-        const int decimals = ParseInt(pattern.substr(1)).value_or(2);
+        const int decimals = Places(pattern.substr(1), 2);
         return {1, decimals, decimals, letter == "N"};
     }
     const std::string_view whole = pattern.substr(0, pattern.find('.'));
     const std::string_view fraction = pattern.substr(std::min(whole.size() + 1, pattern.size()));
-    return {static_cast<int>(std::ranges::count(whole, '0')), static_cast<int>(std::ranges::count(fraction, '0')),
-            static_cast<int>(fraction.size()), Contains(whole, ",")};
+    const auto places = [](std::size_t count) { return static_cast<int>(std::min<std::size_t>(count, kMostPlaces)); };
+    return {places(std::ranges::count(whole, '0')), places(std::ranges::count(fraction, '0')), places(fraction.size()),
+            Contains(whole, ",")};
 }
 
 // The digits of magnitude * 10^decimals, rounded in decimal so that 1.005 rounds up as it reads.
@@ -73,6 +82,12 @@ std::int64_t SaturateToInt64(double value) {
 
 int RoundToInt(double value) {
     return SaturateToInt(std::nearbyint(value));
+}
+
+int BoundSetting(std::string_view name, int value, int least, int most) {
+    const int bounded = std::clamp(value, least, most);
+    if (bounded != value) LogWarning("The server's {} of {} is out of bounds; {} is used", name, value, bounded);
+    return bounded;
 }
 
 std::string FormatNumber(double value, std::string_view pattern) {

@@ -1,5 +1,7 @@
 #include "rooms/DecoderSteps.h"
 
+#include <stdexcept>
+
 #include "base/Log.h"
 
 namespace gh::decode {
@@ -98,8 +100,13 @@ CellMap ToCells(const std::vector<int>& symbols, int firstKey) {
     return cells;
 }
 
+const std::vector<int>& Board(const GameInfo& info) {
+    if (info.SlotIcon.empty()) throw std::invalid_argument("a round without its board (SlotIcon)");
+    return info.SlotIcon;
+}
+
 void Cells(const GameData& round) {
-    Round().SlotInfo = ToCells(round.gameInfo->SlotIcon);
+    Round().SlotInfo = ToCells(Board(*round.gameInfo));
 }
 
 }  // namespace gh::decode

@@ -56,6 +56,9 @@ void LogStoredFreeGameShort();
 
 // Symbols keyed by their position, counted from firstKey.
 CellMap ToCells(const std::vector<int>& symbols, int firstKey = 0);
+// The round's SlotIcon. A round without one throws, ending the decoding before anything waited for is published:
+// the game would wait for a board that never comes.
+const std::vector<int>& Board(const GameInfo& info);
 // Publishes SlotIcon as the cell map. It releases the waiting game, so it comes last.
 void Cells(const GameData& round);
 

@@ -1,4 +1,5 @@
 // What the practice server answers, asked through the client's network layer.
+#include "server/slots/SlotDealer.h"
 #include "tests/support/WireTest.h"
 
 namespace gh {
@@ -55,7 +56,8 @@ TEST_F(Practice, LetsOnlyASignedInPlayerIntoAGameThatIsOpen) {
 
 class Seated : public InProcessWireTest {
 protected:
-    Seated() {
+    explicit Seated(std::vector<server::DealerDescriptor> dealers = CoinTossDealer::Games())
+        : InProcessWireTest(std::move(dealers)) {
         SignIn();
         EnterGame(CoinTossDealer::kSlot);
         Await(net.VerificationCompleted);
@@ -120,6 +122,35 @@ TEST_F(Seated, HistoryComesNewestFirstByDayAndPage) {
     EXPECT_EQ(first.usergameaccountdata[0].EndBalance, 10'012);
     EXPECT_EQ(History("2026/06/15", 2).usergameaccountdata.at(0).TotalBet, 1);
     EXPECT_TRUE(History("2026/06/14", 1).usergameaccountdata.empty());
+}
+
+// A slot of one cell, where a 2 opens a respin; "nine" asks for a board that it never deals.
+class OneCellDealer : public server::SlotDealer {
+public:
+    explicit OneCellDealer(const server::DealerContext& context)
+        : SlotDealer(context, Grid(1, 1), {{.symbol = 1}, {.symbol = 2}}) {}
+
+    static std::vector<server::DealerDescriptor> Games() {
+        const server::Scenario nine = {
+            .name = "nine", .arrange = server::Put(9, {0}), .fits = [](const server::Spin&) { return false; }};
+        return {server::DescribeSlot<OneCellDealer>({CoinTossDealer::kSlot}, server::DefaultRoom(), {nine})};
+    }
+
+protected:
+    void Judge(server::Player&, server::Spin& spin) override { spin.respinFollows = spin.board.at(0) == 2; }
+};
+
+class SeatedAtASlot : public Seated {
+protected:
+    SeatedAtASlot() : Seated(OneCellDealer::Games()) {}
+};
+
+TEST_F(SeatedAtASlot, AScenarioThatNoBoardFitsIsDealtAPlainBoard) {
+    for (int round = 0; round < 3; ++round) {
+        server.Deal(server.account(), "nine");
+        Net::SendActorBetUpdate(std::vector<double>{1}, 0);
+        EXPECT_THAT(*Await(net.GameProcessBroadcastCompleted).gameInfo->SlotIcon, testing::ElementsAre(1));
+    }
 }
 
 TEST(ServerClock, RunsTimersInOrderEachAtItsOwnTime) {

@@ -107,7 +107,10 @@ protected:
 
 class InProcessWireTest : public WireTest {
 protected:
-    InProcessWireTest() { net.UseTransport(server.InProcessTransport()); }
+    explicit InProcessWireTest(std::vector<server::DealerDescriptor> dealers = CoinTossDealer::Games())
+        : server({.dealers = std::move(dealers), .startDate = {2026, 6, 15, 12}}) {
+        net.UseTransport(server.InProcessTransport());
+    }
 
     void Frame() override {
         server.Advance(0);
@@ -128,7 +131,7 @@ protected:
         }
     }
 
-    server::PracticeServer server{{.dealers = CoinTossDealer::Games(), .startDate = {2026, 6, 15, 12}}};
+    server::PracticeServer server;
 };
 
 }  // namespace gh

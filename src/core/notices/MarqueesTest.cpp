@@ -1,6 +1,8 @@
 #include "core/notices/Marquees.h"
 
+#include "core/link/AppWideReplies.h"
 #include "core/text/LocalizationManager.h"
+#include "net/SocketController.h"
 #include "tests/support/CoreTest.h"
 
 namespace gh {
@@ -107,6 +109,23 @@ TEST_F(MarqueesTest, TheCarouselWelcomesAndThenRotatesPastMissingTypes) {
 
     MainUser().Nickname.clear();
     EXPECT_TRUE(Watch(strip, 4).empty());
+}
+
+// A table replaces the one on show only when its text gives one.
+TEST_F(MarqueesTest, AnAnnouncementWithoutATableLeavesTheCarouselGoingOn) {
+    const Object owner;
+    SubscribeAppWideReplies(owner);
+    const auto command = [](std::string text, int serial) {
+        GameData notice(OperationCode::BroadcastSystemCommand);
+        notice.systemCommandData = SystemCommandData{
+            .Command = SystemCommand::ChangeNotification, .DataList = {serial}, .Message = {std::move(text)}};
+        SocketController::Get().BroadcastSystemCommandCompleted.Raise(notice);
+    };
+    command("1;1;3#PS#1;1;0\f1\nhi#AP#3;1;0\f1\nnews", 5);
+    CarouselMarqueeManager::ReStart();
+    EXPECT_THAT(Watch(*CarouselMarqueeManager::Instance(), 2.5), ElementsAre("hi", "news"));
+    command("no table here", 6);
+    EXPECT_THAT(Watch(*CarouselMarqueeManager::Instance(), 2.5), ElementsAre("news", "news"));
 }
 
 }  // namespace

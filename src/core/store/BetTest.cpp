@@ -2,6 +2,7 @@
 
 #include "core/Stores.h"
 #include "core/SysManager.h"
+#include "core/store/RoomCopies.h"
 #include "engine/Engine.h"
 
 namespace gh {
@@ -33,6 +34,16 @@ TEST_F(BetTest, EnteringPicksTheBetNearestTheLastAndMeetsTheMinimum) {
         MainUser().ResetAllInfo();
         EXPECT_EQ(MainUser().TotalBet, total) << last << ", " << minimum;
     }
+}
+
+// The line count sizes the bets sent for the lines.
+TEST_F(BetTest, ARoomsLineLimitsAreHeldWithinReason) {
+    CopyLineLimits(RoomInfo{.LineMinLimit = -5, .LineMaxLimit = 2'000'000'000});
+    EXPECT_EQ(Room().LineMinLimit(), 0);
+    EXPECT_EQ(Room().LineMaxLimit, 1024);
+    CopyLineLimits(RoomInfo{.LineMinLimit = 1, .LineMaxLimit = 20});
+    EXPECT_EQ(Room().LineMinLimit(), 1);
+    EXPECT_EQ(Room().LineMaxLimit, 20);
 }
 
 TEST_F(BetTest, ARestoredSeatGetsItsBetBackEvenBelowTheMinimum) {

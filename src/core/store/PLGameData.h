@@ -94,7 +94,8 @@ public:
     // Credit and win as shown. A good amount also refreshes the money texts on screen.
     double ArtCredit() const;
     void SetArtCredit(double credit);
-    void AddArtCredit(double amount) { SetArtCredit(ArtCredit() + amount); }
+    // To the credit as held, not as read: adding to a rounded credit frame after frame would drift.
+    void AddArtCredit(double amount) { SetArtCredit(artCredit_ + amount); }
     double ArtWinCredit() const { return artWinCredit_; }
     void SetArtWinCredit(double win);
     void AddArtWinCredit(double amount) { SetArtWinCredit(artWinCredit_ + amount); }

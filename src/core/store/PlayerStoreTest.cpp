@@ -29,6 +29,14 @@ TEST_F(PlayerStoreTest, SigningOutKeepsWhatTheNextSignInOverwrites) {
     EXPECT_THROW(Players().WriteInfo(17, SeatStatus::Seat), std::out_of_range);
 }
 
+// A win counted into the shown credit a frame at a time ends where the whole win would.
+TEST_F(PlayerStoreTest, AWinCountedInSmallStepsAddsUpToTheWin) {
+    constexpr int kFrames = 60;
+    MainUser().SetArtCredit(10'025.88);
+    for (int frame = 0; frame < kFrames; ++frame) MainUser().AddArtCredit(2.6 / kFrames);
+    EXPECT_NEAR(MainUser().ArtCredit(), 10'028.48, 1e-9);
+}
+
 TEST_F(PlayerStoreTest, ReadsTheGameConfiguration) {
     Players().GameConfigSetting("old=1");
     Players().GameConfigSetting("a=0; a = 1;;\nb=x=y ;stray");

@@ -1,5 +1,6 @@
 #include "core/store/RoomCopies.h"
 
+#include "base/Numbers.h"
 #include "core/Stores.h"
 
 namespace gh {
@@ -26,8 +27,10 @@ void CopyRoomBasics(const RoomInfo& room) {
 }
 
 void CopyLineLimits(const RoomInfo& room) {
-    Room().SetLineMinLimit(room.LineMinLimit);
-    Room().LineMaxLimit = room.LineMaxLimit;
+    // The line count sizes the bet sent for each line.
+    constexpr int kMostLines = 1024;
+    Room().SetLineMinLimit(BoundSetting("LineMinLimit", room.LineMinLimit, 0, kMostLines));
+    Room().LineMaxLimit = BoundSetting("LineMaxLimit", room.LineMaxLimit, 0, kMostLines);
 }
 
 void CopyLevelLadder(const RoomInfo& room) {

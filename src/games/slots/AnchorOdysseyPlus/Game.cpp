@@ -804,7 +804,7 @@ void DecodeRound(const GameData& round) {
     const GameInfo& info = *round.gameInfo;
     GameInfoGlobal& store = Round();
     decode::Credit(round);
-    const CellMap cells = decode::ToCells(info.SlotIcon);
+    const CellMap cells = decode::ToCells(decode::Board(info));
     if (info.FreeGameAction == 1) {
         store.FreeGameAction = true;
         store.FreeGameRoundTotal = info.FreeGameTotalRound;

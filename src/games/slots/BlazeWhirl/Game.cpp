@@ -35,7 +35,7 @@ void DecodeRound(const GameData& round) {
     decode::RedEnvelope(round);
     BlazeRound::Get().respun = !info.WildMultiplier.empty();
     if (!info.WildMultiplier.empty()) {
-        Round().SlotInfo_Frist = decode::ToCells(info.SlotIcon);
+        Round().SlotInfo_Frist = decode::ToCells(decode::Board(info));
         Round().SlotInfo = decode::ToCells(info.WildMultiplier);
     } else {
         decode::Cells(round);

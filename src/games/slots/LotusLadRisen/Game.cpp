@@ -28,7 +28,7 @@ void DecodeRound(const GameData& round) {
     const std::vector<int>& first = *info.WildMultiplier;
     if (std::ssize(first) > kFinalKeys) throw std::invalid_argument("a first board of more than 15 cells");
     CellMap cells = decode::ToCells(first);
-    cells.merge(decode::ToCells(*info.SlotIcon, kFinalKeys));
+    cells.merge(decode::ToCells(decode::Board(info), kFinalKeys));
     Round().SlotInfo = std::move(cells);
 }
 

@@ -71,7 +71,12 @@ TEST_F(NovaLoungeDecoder, AFreeRoundKeepsTheRoundsAddedAndTheRoundAfterItClearsT
 
     Round().IgnoreBetCheck = true;
     Round().IndepGameMode = 1;
-    Decode({.Prize = 0, .LeftRollActor = 3, .FreeGameTotalRound = 8, .FreeGameRound = 8, .FreeGameMultiplier = 3});
+    Decode({.Prize = 0,
+            .LeftRollActor = 3,
+            .SlotIcon = std::vector(15, 1),
+            .FreeGameTotalRound = 8,
+            .FreeGameRound = 8,
+            .FreeGameMultiplier = 3});
     const GameInfoGlobal& store = Round();
     EXPECT_EQ(std::tuple(store.FreeGameAction, store.FreeGameRoundTotal, store.FreeGameRound), std::tuple(false, 0, 0));
     EXPECT_EQ(std::tuple(store.FreeGameMultiplier, store.FreeGameRoundAdd), std::tuple(0, 0));

@@ -35,7 +35,7 @@ void DecodeRound(const GameData& round) {
         store.FreeGameTotalWin = store.FeatureWin = 0;
         store.IndepGameMode = 0;
     }
-    const std::vector<int>& cells = info.SlotIcon;
+    const std::vector<int>& cells = decode::Board(info);
     CellMap board;
     if (std::ssize(cells) > kScreen) {
         store.SlotInfo_Frist = decode::ToCells({cells.begin(), cells.begin() + kScreen});

@@ -27,8 +27,9 @@ struct Chain {
     std::vector<int> erased;
     std::string scenario;
     bool bought = false;
-    double won = 0;         // by the round's steps so far
-    double featureWin = 0;  // of the round that won the running free games
+    double won = 0;                     // by the round's steps so far
+    double featureWin = 0;              // of the round that won the running free games
+    std::optional<RoundRecord> record;  // the round's history row, written once its last step stands
 };
 
 bool Pays(const Spin& spin) {
@@ -120,7 +121,21 @@ private:
         broadcast.JpMultiplier = chain.won;
     }
 
-    // "kind;total_played;bet|cells_wins", a win "symbol,cells,odds,multiplier,win".
+    // A round is one row: the bet and the set part of its first step, then every step, and the win of them all.
+    void RecordSpin(Player& player, const Spin& spin, const RoundRecord& step) override {
+        std::optional<RoundRecord>& round = player.State<Chain>().record;
+        if (!round) {
+            round = step;
+        } else {
+            round->win += step.win;
+            round->jackpotWin += step.jackpotWin;
+            round->result += ';' + step.result.substr(step.result.find('|') + 1);
+        }
+        if (!spin.respinFollows) Record(player, *std::exchange(round, std::nullopt));
+    }
+
+    // "kind;total_played;bet|cells_wins", a win "symbol,cells,odds,multiplier,win"; the round's later steps follow,
+    // each after a ";".
     std::string RecordText(const Spin& spin) const override {
         const FreeGame& game = spin.freeGame;
         const bool inFreeGame = game.total > 0 && game.played > 0;

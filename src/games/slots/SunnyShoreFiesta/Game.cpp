@@ -19,7 +19,7 @@ void DecodeRound(const GameData& round) {
     }
     decode::JackpotWithoutCommand(round);
     decode::RedEnvelope(round);
-    for (const int symbol : round.gameInfo->SlotIcon) {
+    for (const int symbol : decode::Board(*round.gameInfo)) {
         Round().WheelInfo.push_back(symbol);
     }
 }

@@ -1,4 +1,5 @@
 #include "engine/Scenes.h"
+#include "games/slots/SunnyShoreFiesta/History.h"
 #include "games/slots/SunnyShoreFiesta/Manager.h"
 #include "slot/RoundFlags.h"
 #include "slot/SlotStates.h"
@@ -98,6 +99,30 @@ TEST_F(SunnyShoreFiestaRound, ALapsedPurchaseEndsBoughtMode) {
     EXPECT_FALSE(Slot().UIManager->BuyFreeButtonMaskObj->ActiveSelf());
     PlayOut();
     EXPECT_NEAR(*ServerBalance(), balance - MainUser().TotalBet, 1e-9) << "charged as an ordinary spin";
+    ExpectCreditSettled();
+}
+
+// A round's steps are one history row: its bet, the win of every step, and a page for each step.
+TEST_F(SunnyShoreFiestaRound, ARoundIsOneRecordOfAllItsSteps) {
+    const double before = *ServerBalance();
+    Deal("cluster");
+    Stake();
+    PlayOut();
+    const auto& rows = Server().account().history[GameKind::SunnyShoreFiesta];
+    ASSERT_EQ(rows.size(), 1u);
+    const UserGameAccountData& row = rows[0];
+    EXPECT_EQ(row.TotalBet, MainUser().TotalBet);
+    EXPECT_GT(row.TotalWin, 0);
+    EXPECT_NEAR(row.startBalance, before, 1e-9);
+    EXPECT_NEAR(row.EndBalance, before - row.TotalBet + row.TotalWin, 1e-9);
+
+    const HistoryRound round = ReadRecord({.totalBet = row.TotalBet, .result = *row.Result});
+    ASSERT_GE(round.steps.size(), 2u) << "a winning step and the step after it";
+    double won = 0;
+    for (const HistoryStep& step : round.steps) won += step.total->win;
+    EXPECT_NEAR(won, row.TotalWin, 1e-9);
+    EXPECT_EQ(round.steps[0].total->bet, row.TotalBet);
+    EXPECT_EQ(round.steps[1].total->bet, 0);
     ExpectCreditSettled();
 }
 
