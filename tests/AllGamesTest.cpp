@@ -8,6 +8,7 @@
 #include "engine/Scenes.h"
 #include "engine/draw/Screen.h"
 #include "games/history/GameHistory.h"
+#include "player/floating/ButtonPlaces.h"
 #include "tests/support/ClientTest.h"
 
 namespace gh {
@@ -15,6 +16,7 @@ namespace {
 
 constexpr double kHalfCent = 0.005;
 constexpr double kPause = 0.25;
+constexpr double kFloatingButtonMoves = 0.6;
 
 struct GameCase {
     std::string game;
@@ -187,16 +189,31 @@ TEST_P(EveryGame, PlaysAFreeGameOutWithoutCredit) {
     ExpectRoundSettled();
 }
 
-// The floating button may rest over the field of play, but never over a control of the game.
-TEST_P(EveryGame, KeepsTheFloatingButtonOffItsControls) {
-    const Node* floating = Sight::Find("浮動按鈕");
-    ASSERT_NE(floating, nullptr);
-    const Rect place = Screen::RectOf(*floating);
-    for (const char* control : {"ExitButton", "MenuButton", "BetButton", "TurboButton", "AutoButton", "SpinButton"}) {
-        if (const Node* button = Sight::Find(control)) {
-            EXPECT_FALSE(place.Overlaps(Screen::RectOf(*button))) << "it covers the " << control;
-        }
+// The floating button may rest over the field of play, but never over a control or a figure of the game: not at
+// entry, not over a panel that a control opens, not after a round, and not upright.
+TEST_P(EveryGame, KeepsTheFloatingButtonClearOfControlsAndFigures) {
+    const auto expectClear = [this](std::string_view when) {
+        Wait(kFloatingButtonMoves);
+        const Node* floating = Sight::Find("浮動按鈕");
+        ASSERT_NE(floating, nullptr) << when;
+        std::vector<std::string> covered;
+        for (const Node* node : CoveredBy(Screen::RectOf(*floating))) covered.push_back(node->Path());
+        EXPECT_THAT(covered, testing::IsEmpty()) << when;
+    };
+    expectClear("at entry");
+    if (Sight::FindTappable("BetButton")) {
+        Tap("BetButton");
+        expectClear("with the bet panel open");
+        Tap("BetButton");
     }
+    Play();
+    expectClear("after a round");
+    if (!kDeviceFollowingGames.Contains(Sys().mGameKind)) return;
+    const Vec2 lying = Screen::WindowSize();
+    Presenter::Get().GetWindow().Resize(lying.y, lying.x);
+    WaitUntil("the upright layout", [] { return UserInterfaceInfo().GameOientation == Orientation::Vertical; });
+    expectClear("upright");
+    Presenter::Get().GetWindow().Resize(lying.x, lying.y);
 }
 
 // A game that turns with the device lays itself out upright when the device stands, with its controls on the screen,
