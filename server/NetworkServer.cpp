@@ -6,7 +6,6 @@
 #include <thread>
 
 #include "net/tcp/TcpChannel.h"
-#include "server/Payments.h"
 
 namespace gh::server {
 namespace {
@@ -34,12 +33,6 @@ public:
         if (!content.empty() && !http_.set_mount_point("/", content.string())) {
             throw std::runtime_error("there is no content folder " + content.string());
         }
-        http_.Get("/" + std::string(kPaymentPage), [](const httplib::Request&, httplib::Response& response) {
-            response.set_content(
-                "<!doctype html><title>Practice payment</title><h1>Payment complete</h1>"
-                "<p>This is the practice server. The play money is in your account already.",
-                "text/html");
-        });
         // The library's own options would let two servers share the port unnoticed.
         http_.set_socket_options([](int socket) {
             const int on = 1;

@@ -62,9 +62,10 @@ VnpayInfo Deposit(PracticeServer& server, Account& account, const std::string& o
     const double amount = telco ? kTelcoCardValue : ParseDouble(items["Amount"]).value_or(0);
     const bool accepted = amount > 0 && amount <= kLargestOrder && !NumberOf(items).ends_with(kRefusedNumber);
     const std::string number = Settle(server, account, true, channel, amount, accepted);
-    const std::string page = fmt::format("{}{}?order={}", server.options().downloadAddress, kPaymentPage, number);
+    const std::string& page = account.State<Payments>().paymentPage;
+    const std::string address = page.empty() ? "" : fmt::format("{}?order={}", page, number);
     return Message::PackVnpayDepositRequest(Op::VnpayDepositRequest, account.uid, accepted ? kAccepted : kRefused,
-                                            accepted ? channel : kDeclined, accepted && !telco ? page : "");
+                                            accepted ? channel : kDeclined, accepted && !telco ? address : "");
 }
 
 VnpayInfo Payout(PracticeServer& server, Account& account, const std::string& order) {

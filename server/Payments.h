@@ -1,5 +1,5 @@
-// Deposits and withdrawals in play money. No gateway is called: an order is settled at once, and a deposit's callback
-// address is a page of the practice server's own.
+// Deposits and withdrawals in play money. No gateway is called: an order is settled at once, so a deposit's reply names
+// no page to pay on, and the credit has risen by the time it arrives.
 #pragma once
 
 #include <string_view>
@@ -8,7 +8,6 @@
 
 namespace gh::server {
 
-inline constexpr std::string_view kPaymentPage = "practice-payment";
 // An order whose account number or card number ends in one of these is refused, or never answered, so that both can
 // be tried.
 inline constexpr std::string_view kRefusedNumber = "0000";
@@ -19,6 +18,8 @@ struct Payments {
     std::vector<UserTransaction> records;  // oldest first
     bool payOutLimited = false;
     std::vector<std::string> channels{"paymentpro", "thaijustpay", "bitpayz", "heropay", "banktransfer"};
+    // Where a gateway would have the player pay; a deposit's reply names it with the order when it is set.
+    std::string paymentPage;
 };
 
 }  // namespace gh::server

@@ -40,22 +40,15 @@ std::vector<Quest> NewQuests(const PracticeServer& server) {
     const std::string freeGames = fmt::format("3,{},10", ToInt(GameServerCodeOf(QuestGame(server))) - kAwardNumberGap);
     return {
         {Task::PlayAny, 0, 5, "0,2", "0,2", 0, 0, 2},
-        {Task::PlayAny, 1, 1, "1,3", "1,3,8.00,18.00,28.00", 54},
-        {Task::BetTotal, 10, 10, "4,3", "4,2;5.00_58.00,1;2", 63, 2},
-        {Task::PlayAny, 3, 3, "0,5", "0,5", 0, 0, 5},
-        {Task::BetTotal, 20, 20, "2,3", "2,3", 0, 3},
-        {Task::PlayGame, 2, 2, freeGames, "3,10", 10},
+        {Task::PlayAny, 0, 1, "1,3", "1,3,8.00,18.00,28.00", 54},
+        {Task::BetTotal, 0, 10, "4,3", "4,2;5.00_58.00,1;2", 63, 2},
+        {Task::PlayAny, 0, 3, "0,5", "0,5", 0, 0, 5},
+        {Task::BetTotal, 0, 20, "2,3", "2,3", 0, 3},
+        {Task::PlayGame, 0, 2, freeGames, "3,10", 10},
         {Task::PlayGame, 0, 20, "1,1", "1,1,66.00", 66},
         {Task::BetTotal, 0, 200, "2,5", "2,5", 0, 5},
         {Task::PlayAny, 0, 100, "0,10", "0,10", 0, 0, 10},
     };
-}
-
-Rewards& RewardsOf(PracticeServer& server, Account& account) {
-    Rewards& rewards = account.State<Rewards>();
-    const DateTime today = server.clock().Date().Date();
-    if (std::exchange(rewards.questDay, today) != today) rewards.quests = NewQuests(server);
-    return rewards;
 }
 
 void Grant(PracticeServer& server, Account& account, double money, int tickets, int stars) {
@@ -183,6 +176,13 @@ void AnswerBonusCommand(Session& session, const CommonCommandData& request) {
 }
 
 }  // namespace
+
+Rewards& RewardsOf(PracticeServer& server, Account& account) {
+    Rewards& rewards = account.State<Rewards>();
+    const DateTime today = server.clock().Date().Date();
+    if (std::exchange(rewards.questDay, today) != today) rewards.quests = NewQuests(server);
+    return rewards;
+}
 
 void SendRewardResult(Account& account, const GameData& request, const std::string& result) {
     GameData reply(Op::GetReward);

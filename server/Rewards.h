@@ -1,5 +1,5 @@
-// What the practice server keeps of a player's check-ins, quests and lobby bonus. So that everything can be tried at
-// once, an account starts with a quest of each reward finished and a full week.
+// What the practice server keeps of a player's check-ins, quests and lobby bonus. An account starts as a new player's
+// does: no quest done, the week's chest empty, no star and no energy.
 #pragma once
 
 #include <set>
@@ -31,12 +31,15 @@ struct Rewards {
     bool mustPlayToCheckIn = false;
     DateTime questDay;          // for which the quests were set
     std::vector<Quest> quests;  // the daily one first
-    int weekSteps = kWeekSteps;
+    int weekSteps = 0;
     // What the weekly chest pays, and the text that says so.
     Quest chest{.result = "1/4,2;158.00_88.00,2;1_3/0,10/1,1,20.00", .money = 158 + 88 + 20, .tickets = 4, .stars = 10};
     double lobbyBonus = 88;
     int paidRounds = 0;
 };
+
+// An account's rewards, with the day's quests set afresh on the first look of a day.
+Rewards& RewardsOf(PracticeServer& server, Account& account);
 
 // Answers a GetReward request.
 void SendRewardResult(Account& account, const GameData& request, const std::string& result);

@@ -1,13 +1,16 @@
 // Walks every built game and every scenario of its dealer through the real screens.
 #include "base/Strings.h"
 #include "core/Stores.h"
+#include "core/SysManager.h"
 #include "core/text/CreditDisplay.h"
 #include "core/traits/Families.h"
+#include "core/ui/Look.h"
 #include "devtools/drive/Sight.h"
 #include "engine/Presenter.h"
 #include "engine/Scenes.h"
 #include "engine/draw/Screen.h"
 #include "games/history/GameHistory.h"
+#include "player/floating/ButtonPlaces.h"
 #include "tests/support/ClientTest.h"
 
 namespace gh {
@@ -15,6 +18,8 @@ namespace {
 
 constexpr double kHalfCent = 0.005;
 constexpr double kPause = 0.25;
+constexpr double kFloatingButtonMoves = 0.6;
+constexpr int kMostHelpPages = 20;
 
 struct GameCase {
     std::string game;
@@ -187,16 +192,64 @@ TEST_P(EveryGame, PlaysAFreeGameOutWithoutCredit) {
     ExpectRoundSettled();
 }
 
-// The floating button may rest over the field of play, but never over a control of the game.
-TEST_P(EveryGame, KeepsTheFloatingButtonOffItsControls) {
-    const Node* floating = Sight::Find("浮動按鈕");
-    ASSERT_NE(floating, nullptr);
-    const Rect place = Screen::RectOf(*floating);
-    for (const char* control : {"ExitButton", "MenuButton", "BetButton", "TurboButton", "AutoButton", "SpinButton"}) {
-        if (const Node* button = Sight::Find(control)) {
-            EXPECT_FALSE(place.Overlaps(Screen::RectOf(*button))) << "it covers the " << control;
-        }
+// The floating button may rest over the field of play, but never over a control or a figure of the game: not at
+// entry, not over a panel that a control opens, not after a round, and not upright.
+TEST_P(EveryGame, KeepsTheFloatingButtonClearOfControlsAndFigures) {
+    const auto expectClear = [this](std::string_view when) {
+        Wait(kFloatingButtonMoves);
+        const Node* floating = Sight::Find("浮動按鈕");
+        ASSERT_NE(floating, nullptr) << when;
+        std::vector<std::string> covered;
+        for (const Node* node : CoveredBy(Screen::RectOf(*floating))) covered.push_back(node->Path());
+        EXPECT_THAT(covered, testing::IsEmpty()) << when;
+    };
+    expectClear("at entry");
+    if (Sight::FindTappable("BetButton")) {
+        Tap("BetButton");
+        expectClear("with the bet panel open");
+        Tap("BetButton");
     }
+    Play();
+    expectClear("after a round");
+    if (!kDeviceFollowingGames.Contains(Sys().mGameKind)) return;
+    const Vec2 lying = Screen::WindowSize();
+    Presenter::Get().GetWindow().Resize(lying.y, lying.x);
+    WaitUntil("the upright layout", [] { return UserInterfaceInfo().GameOientation == Orientation::Vertical; });
+    expectClear("upright");
+    Presenter::Get().GetWindow().Resize(lying.x, lying.y);
+}
+
+// What a player must read is drawn at 12 px or more, on the screen's own scale: the game at rest and every page of
+// its help.
+TEST_P(EveryGame, WritesNothingTooSmallToRead) {
+    std::vector<std::string> small;
+    const auto look = [&small](std::string_view where) {
+        const float scale = Screen::WindowSize().y / Screen::Size().y;
+        std::vector<const Node*> roots{&Scenes::Current()};
+        if (Sys().Tool) roots.push_back(&*Sys().Tool);
+        for (const Node* root : roots) {
+            for (const Text* text : root->FindAllInChildren<Text>()) {
+                if (text->GetText().empty() || text->FittedSize() * scale >= look::kSmallestLetters) continue;
+                small.push_back(fmt::format("{}: {} \"{}\" at {:.1f}", where, text->GetNode().Path(), text->GetText(),
+                                            text->FittedSize() * scale));
+            }
+        }
+    };
+    Wait(kPause);
+    look("at rest");
+    if (Sight::FindTappable("HelpButton") == nullptr) Tap("MenuButton");
+    Tap("HelpButton");
+    WaitFor("HelpCloseButton");
+    for (int page = 1; page <= kMostHelpPages; ++page) {
+        Wait(kPause);
+        look(fmt::format("help page {}", page));
+        // "page / pages"
+        const auto number = Split(Sight::Find("HelpPageNumber") ? TextOf("HelpPageNumber") : "", '/');
+        const bool last = number.size() != 2 || Trim(number[0]) == Trim(number[1]);
+        if (last || !Sight::FindTappable("HelpNextButton")) break;
+        Tap("HelpNextButton");
+    }
+    EXPECT_THAT(small, testing::IsEmpty());
 }
 
 // A game that turns with the device lays itself out upright when the device stands, with its controls on the screen,

@@ -15,6 +15,7 @@ namespace {
 using server::Failure;
 using testing::ElementsAre;
 using testing::HasSubstr;
+using testing::IsEmpty;
 using testing::Not;
 
 TEST(MaskNameTest, HidesTheMiddleByLetters) {
@@ -116,9 +117,10 @@ TEST_F(EconomyTest, AGatewayDepositIsCheckedRefusedUnansweredAndAccepted) {
     ExpectBalance(10'000);
 
     Tap("DepositSaveBank");
+    Payments().paymentPage = "http://127.0.0.1/pay";
     Tap("DepositConfirmButton");
     WaitUntilGone("StoredValue");
-    EXPECT_THAT(OpenedLinks(), ElementsAre(testing::StartsWith("http://127.0.0.1/practice-payment")));
+    EXPECT_THAT(OpenedLinks(), ElementsAre(testing::StartsWith("http://127.0.0.1/pay?order=T")));
     EXPECT_EQ(SavedBankAccount().bank, "MRD");
     ExpectBalance(10'250);
 
@@ -152,7 +154,7 @@ TEST_F(EconomyTest, BankListDepositsCloseAtOnceAndARefusalIsShown) {
     Tap("Preset2");
     Tap("DepositConfirmButton");
     ExpectBalance(10'200);
-    EXPECT_EQ(OpenedLinks().size(), 1u);
+    EXPECT_THAT(OpenedLinks(), IsEmpty()) << "the practice server has no page to pay on";
 
     Tap("DepositButton");
     Tap("DepositChannel2");

@@ -219,6 +219,11 @@ TEST_F(HallTest, ListsTheWinnersOfTheChosenJackpot) {
     EXPECT_TRUE(Sys().IsLoadTipShown());
     Tap("WinnersCloseButton");
     EXPECT_FALSE(Sys().IsLoadTipShown());
+
+    const std::size_t asked = Server().Requests(OperationCode::GetJPAcoountData).size();
+    Tap("Jackpot_Total");
+    WaitFor("WinnersCloseButton");
+    EXPECT_EQ(Server().Requests(OperationCode::GetJPAcoountData).size(), asked + 1) << "the total opens them too";
 }
 
 TEST_F(HallTest, AProviderOpensInTheBrowserAndTheServerHearsOfTheReturn) {

@@ -60,6 +60,13 @@ class PlayerPanelTest : public ClientTest {
 protected:
     server::Account& Account() { return Server().account(); }
 
+    // Quests of each kind of reward done, and a full week.
+    void FinishQuests() {
+        server::Rewards& rewards = server::RewardsOf(Server(), Account());
+        for (std::size_t quest = 1; quest <= 5; ++quest) rewards.quests.at(quest).done = rewards.quests[quest].target;
+        rewards.weekSteps = server::Rewards::kWeekSteps;
+    }
+
     void ExpectHallSettled() {
         Wait(0.5);
         EXPECT_EQ(TextOf("CreditText"), CreditText(Account().balance));
@@ -99,6 +106,43 @@ TEST_F(PlayerPanelTest, ChecksInAndSpendsTheStar) {
     ExpectHallSettled();
 }
 
+TEST_F(PlayerPanelTest, AnAccountStartsWithNothingDoneAndAnEmptyWeek) {
+    SignIn();
+    Tap("QuestsButton");
+    WaitFor("Quest0");
+    EXPECT_THAT(TextOf("DayQuest/Task"), testing::HasSubstr(" 0/5"));
+    std::vector<std::string> claimable;
+    for (const Node* button : Sight::FindAll("ClaimButton")) {
+        if (Sight::FindTappable(button->Path())) claimable.push_back(button->Path());
+    }
+    EXPECT_THAT(claimable, testing::IsEmpty());
+    for (const Node* task : Sight::FindAll("Task")) {
+        EXPECT_THAT(task->Get<Text>().GetText(), testing::MatchesRegex(".* 0/[0-9]+.*")) << task->Path();
+    }
+    for (int step = 1; step <= 7; ++step) EXPECT_FALSE(Sight::Find(fmt::format("Pip{}/Lit", step))) << step;
+    EXPECT_EQ(MainUser().Star, 0);
+}
+
+// Each pip of the week is passed by its own step's fill and not by the step before.
+TEST_F(PlayerPanelTest, TheWeekPipsStandEvenlyWhereTheFillReachesThem) {
+    SignIn();
+    Tap("QuestsButton");
+    const Node& bar = WaitFor("QuestCount");
+    const Rect barRect = Screen::RectOf(bar);
+    constexpr float kFill[] = {0, 0.1f, 0.3f, 0.4f, 0.6f, 0.7f, 0.9f, 1};
+    std::vector<float> gaps;
+    const float left = barRect.min.x;
+    float last = left;
+    for (int step = 1; step <= 7; ++step) {
+        const float x = Screen::RectOf(bar.Child(fmt::format("Pip{}", step))).Centre().x;
+        EXPECT_LT(x, left + barRect.Width() * kFill[step]) << step;
+        EXPECT_GT(x, left + barRect.Width() * kFill[step - 1]) << step;
+        if (step > 1) gaps.push_back(x - last);
+        last = x;
+    }
+    EXPECT_LT(std::ranges::max(gaps) - std::ranges::min(gaps), 1) << "not in pairs";
+}
+
 TEST_F(PlayerPanelTest, ACheckInBeforeAnyGameMayBeRefused) {
     Account().State<server::Rewards>().mustPlayToCheckIn = true;
     SignIn();
@@ -111,6 +155,7 @@ TEST_F(PlayerPanelTest, ACheckInBeforeAnyGameMayBeRefused) {
 }
 
 TEST_F(PlayerPanelTest, PresentsEachKindOfQuestRewardAndTheChest) {
+    FinishQuests();
     SignIn();
     Tap("QuestsButton");
     Tap("Quest0/ClaimButton");
@@ -140,6 +185,7 @@ TEST_F(PlayerPanelTest, PresentsEachKindOfQuestRewardAndTheChest) {
 }
 
 TEST_F(PlayerPanelTest, AChestWithoutTicketsStillNamesThem) {
+    FinishQuests();
     Account().State<server::Rewards>().chest = {.result = "1/0,10", .stars = 10};
     SignIn();
     Tap("QuestsButton");
@@ -152,6 +198,7 @@ TEST_F(PlayerPanelTest, AChestWithoutTicketsStillNamesThem) {
 }
 
 TEST_F(PlayerPanelTest, ClosingInMidShowSwapsTheCreditBack) {
+    FinishQuests();
     SignIn();
     Tap("QuestsButton");
     Tap("Quest0/ClaimButton");
@@ -162,6 +209,7 @@ TEST_F(PlayerPanelTest, ClosingInMidShowSwapsTheCreditBack) {
 }
 
 TEST_F(PlayerPanelTest, AFailedClaimShowsNoEarlierRewardAndCanBeRepeated) {
+    FinishQuests();
     SignIn();
     Tap("QuestsButton");
     Tap("Quest0/ClaimButton");
@@ -221,6 +269,7 @@ class FloatingButtonTest : public PlayerPanelTest {
 protected:
     void SetUp() override {
         if (!Server().Describe(GameKind::LadRegentHoard)) GTEST_SKIP() << "needs LadRegentHoard";
+        FinishQuests();
         SignIn();
         EXPECT_FALSE(Sight::Find("浮動按鈕"));
         Enter("LadRegentHoard");
@@ -282,6 +331,7 @@ TEST_F(FloatingButtonTest, RewardsTakenInMidRoundLeaveTheCreditRight) {
 
 TEST_F(PlayerPanelTest, AtATableTheRunningCreditStandsInPlaceOfTheTablesOwn) {
     if (!Server().Describe(GameKind::GrandGallop)) GTEST_SKIP() << "needs GrandGallop";
+    FinishQuests();
     SignIn();
     Enter("GrandGallop");
     Tap("浮動按鈕");

@@ -39,7 +39,6 @@ void GameHall_UIManager::OnFrame() {
     if (std::exchange(moneyChanged_, false)) ShowMoney();
     soundSwitch->SetOnWithoutNotify(!UserInterfaceInfo().IsMute);
     Quality->SetOnWithoutNotify(UserInterfaceInfo().IsHighQuality);
-    ADS->SetOnWithoutNotify(mQvHall->adsCtrl->isOpenAds());
 }
 
 void GameHall_UIManager::BackKey() {

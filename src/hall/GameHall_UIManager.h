@@ -28,7 +28,7 @@ public:
 
     Ref<Toggle> soundSwitch;
     Ref<Toggle> Quality;
-    Ref<Toggle> ADS;
+    Ref<Button> ADS;
     std::array<Ref<Toggle>, kLanguageNames.size()> LanguageToggle;
     Ref<Text> signInLanguage;
 

@@ -85,7 +85,8 @@ Text& AddValueBox(NodeArg parent, std::string_view name, const Phrase& caption, 
     const float width = size.x - 20;
     if (caption.IsEmpty())
         return AddText(box, name, "", {}, {width, size.y}, kValue.Sized(std::min(kValue.size, size.y * 0.6f)));
-    AddLabel(box, "Caption", caption, {0, size.y * 0.25f}, {width, size.y * 0.36f}, kLabel.Sized(size.y * 0.23f));
+    AddLabel(box, "Caption", caption, {0, size.y * 0.25f}, {width, size.y * 0.36f},
+             kLabel.Sized(std::max(kSmallestLetters, size.y * 0.23f)));
     return AddText(box, name, "", {0, size.y * -0.16f}, {width, size.y * 0.6f}, kValue.Sized(size.y * 0.45f));
 }
 
@@ -93,7 +94,7 @@ Text& AddJackpotPill(NodeArg parent, std::string_view name, const Phrase& captio
     Image& pill = AddImage(parent, std::string(name) + "Box", PillSprite(tone), at, size);
     const float width = size.x - size.y * 0.6f;
     AddLabel(pill, "Caption", caption, {0, size.y * 0.22f}, {width, size.y * 0.44f},
-             {.size = size.y * 0.3f, .color = kGoldLight, .outline = 1.5f});
+             {.size = std::max(kSmallestLetters, size.y * 0.3f), .color = kGoldLight, .outline = 1.5f});
     return AddText(pill, name, "", {0, size.y * -0.17f}, {width, size.y * 0.62f},
                    {.size = size.y * 0.48f, .outline = 2, .wrap = false});
 }

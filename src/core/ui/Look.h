@@ -23,6 +23,9 @@ inline constexpr Color kMuted = Rgb(0xA79BD2);
 inline constexpr Color kGood = Rgb(0x74E884);
 inline constexpr Color kBad = Rgb(0xFF7A70);
 
+// Nothing a player must read is drawn smaller, in design units, which the screen shows at their own size or larger.
+inline constexpr float kSmallestLetters = 12;
+
 // Vary them with Sized, Colored and Aligned.
 inline constexpr TextStyle kTitle{.size = 40, .color = kGoldLight, .gradient = kGoldDeep, .outline = 3, .shadow = 2};
 inline constexpr TextStyle kLabel{.size = 19, .color = Rgb(0xE8C672)};

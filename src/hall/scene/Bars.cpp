@@ -59,8 +59,11 @@ void BuildJackpots(Node& plane, GameHall_UIManager& screen) {
                                  Tr(fmt::format("hall.jackpot.{}", level.name)), level.tone, {});
         OnTap(button, screen, [&screen, tab] { screen.jackpotUI->SendJPMessage(tab); });
     }
+    // The total looks like the levels beside it, so it opens the winners too, at the first level.
+    Button& total = AddButton(row, "Jackpot_Total", "", {}, {268, 54});
     screen.jackpotTotalTexts.push_back(
-        look::AddJackpotPill(row, "JackpotTotal", Tr("hall.jackpot"), Tone::Gold, {}, {268, 54}));
+        look::AddJackpotPill(total, "JackpotTotal", Tr("hall.jackpot"), Tone::Gold, {}, {268, 54}));
+    OnTap(total, screen, [&screen] { screen.jackpotUI->SendJPMessage(0); });
     const char* emblem = Sys().mainPlaneManagerSetting.IsRedEnvelopeTypeJP ? "Hall_RedEnvelope" : "Hall_JackpotCrown";
     for (const int side : {-1, 1}) {
         AddImage(row, "Emblem", emblem, {side * 124, 2}, {54, 54})

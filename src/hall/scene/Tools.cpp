@@ -103,13 +103,13 @@ Node& BuildTools(Node& mainPlane, Node& dialogs, QvHall& hall) {
     screen.soundSwitch->onClick.Subscribe(screen, &UIManager::MuteControlButton);
     screen.Quality = AddSwitchRow(rows, "Quality", "Hall_Quality", "hall.quality");
     screen.Quality->onClick.Subscribe(screen, &GameHall_UIManager::QualityButton);
-    screen.ADS = AddSwitchRow(rows, "Adverts", "Hall_Adverts", "hall.adverts");
-    screen.ADS->onClick.Subscribe(screen, &GameHall_UIManager::ADSButton);
-    screen.ADS->GetNode().Parent()->SetActive(AdsSetting::Get().IsAdsEnable);
-
     const auto addRow = [&rows](std::string_view name, std::string_view picture, std::string_view label) -> Button& {
         return AddPictureButton(rows, name, picture, Tr(label), {}, kRowSize);
     };
+    // Opens the adverts, as the sign-in does; it is no setting, so it has no switch to read as one.
+    screen.ADS = addRow("AdvertsButton", "Hall_Adverts", "hall.adverts");
+    screen.ADS->onClick.Subscribe(screen, &GameHall_UIManager::ADSButton);
+    screen.ADS->GetNode().SetActive(AdsSetting::Get().IsAdsEnable);
     opens(addRow("LanguageButton", "Hall_Language", "hall.language"), languagePanel);
     opens(addRow("AccountButton", "Hall_Account", "hall.account"), AccountSettings::Build(dialogs).GetNode());
     opensPage(addRow("TradeRecordButton", "Hall_Records", "hall.records"), hall.pages.OpenTradeRecord);

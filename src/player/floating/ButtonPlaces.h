@@ -3,17 +3,24 @@
 
 #include <optional>
 #include <string_view>
+#include <vector>
 
 #include "base/Math.h"
 
 namespace gh {
 
+class Node;
+
 // Empty for a scene that leaves the choice to its game manager.
 std::optional<Vec2> FloatingButtonPlace(std::string_view sceneName);
 
-// The screen point nearest to `wanted`, above or below it, at which a square of that side covers none of the current
-// scene's buttons and texts.
+// The screen point nearest to `wanted` at which a square of that side covers none of the scene's buttons, texts and
+// figures, nor the game's tool plane; where there is none, the one that covers least of them, controls counting most.
 Vec2 ClearOfControls(Vec2 wanted, float side);
+// Where to go from `now` when something has come up under it, or when `wanted` has come clear again.
+std::optional<Vec2> BetterPlace(Vec2 now, Vec2 wanted, float side);
+// The controls and figures that a square at this place of the screen would cover.
+std::vector<const Node*> CoveredBy(const Rect& place);
 // Whether one of the current scene's buttons lies at this screen point.
 bool IsOverSceneButton(Vec2 point);
 

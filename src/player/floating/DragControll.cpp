@@ -24,6 +24,7 @@ constexpr float kMenuStep = 81;
 constexpr float kShrinkButtonOffset = 66;
 constexpr float kGainOffset = 190;
 constexpr int kEnergyPerBar = 100;
+constexpr double kClearCheckPeriod = 0.25;
 constexpr std::array kScenesWithoutButton{kErrorScene, kLoadingScene, kHallScene, kSlotLobbyScene, kArcadeLobbyScene};
 
 // A picture and an amount that float up beside the button, and hide again.
@@ -102,6 +103,10 @@ void DragControll::Listen() {
     Scenes::Loaded().Subscribe(*this, &DragControll::ResetSizePostion);
     SocketController::Get().GetGameRedEnvelopeCompleted.Subscribe(*this,
                                                                   &DragControll::GetGameRedEnvelopeCompletedHandler);
+}
+
+void DragControll::OnStart() {
+    InvokeRepeating("KeepClear", kClearCheckPeriod, kClearCheckPeriod, [this] { KeepClear(); });
 }
 
 // --- Energy, stars and the red envelope ---
@@ -225,9 +230,18 @@ void DragControll::ResetSizePostion() {
 }
 
 void DragControll::ChangeAnchorPostion(Vec2 anchor, Vec3 pos) {
-    const Vec2 wanted = Rect::Around({}, Screen::Size()).At(anchor) + pos.XY();
-    DraglocalPosition = ClearOfControls(wanted, kSize.x * kSmallScale);
+    wanted_ = Rect::Around({}, Screen::Size()).At(anchor) + pos.XY();
+    DraglocalPosition = ClearOfControls(wanted_, kSize.x * kSmallScale);
     ChangeSize(false);
+}
+
+// Panels open, boxes come up and layouts turn while the button rests: it steps aside, and back when it can.
+void DragControll::KeepClear() {
+    if (!Small || !GetNode().ActiveInHierarchy() || Scenes::IsLoading()) return;
+    if (const auto better = BetterPlace(DraglocalPosition, wanted_, kSize.x * kSmallScale)) {
+        DraglocalPosition = *better;
+        ChangeSize(false);
+    }
 }
 
 void DragControll::ChangeSize(bool large) {

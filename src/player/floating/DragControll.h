@@ -30,6 +30,7 @@ public:
     void ChangePostion(Vec3 pos) { ChangeAnchorPostion({0.5, 0.5}, pos); }
     void ChangeAnchorPostion(Vec2 anchor, Vec3 pos);
 
+    void OnStart() override;
     bool Contains(Vec2 localPoint) const override;
     bool WantsDrag(Vec2) const override { return !Small; }
     void OnPress(const PointerEvent& event) override;
@@ -51,6 +52,7 @@ private:
     void GetGameRedEnvelopeCompletedHandler(const GameData& reply);
 
     void ChangeSize(bool large);
+    void KeepClear();
     void ShowRewardicon(bool show);
     void ChangeRewardPage(int tab);
     // 1 when the middle of the screen lies to the right, else -1.
@@ -65,6 +67,7 @@ private:
     Ref<Text> 星星數量_取得;  // the stars gained
 
     Vec2 DraglocalPosition;
+    Vec2 wanted_;  // the game's own place for it
     bool Show = false;
     bool Small = true;
     bool 拖曳判斷 = true;   // the pointer went down and has not dragged since

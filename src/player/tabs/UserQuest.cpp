@@ -72,8 +72,10 @@ void UserQuest::BuildWeek(PageLayout layout) {
     const Vec2 bar{size.x - 80, 22};
     QuestCount = look::AddProgressBar(card, "QuestCount", {-8, size.y / 2 - 88}, bar, look::Tone::Gold);
     for (int step = 1; step <= kWeekSteps; ++step) {
+        // Evenly spaced, each short of its step's fill and past the one before.
+        const float along = (static_cast<float>(step) - 0.5f) / kWeekSteps;
         Image& pip = AddImage(QuestCount, fmt::format("Pip{}", step), look::RoundSprite(look::Tone::Dark),
-                              {bar.x * (kWeekFill[step] - 0.5f), 0}, {34, 34});
+                              {bar.x * (along - 0.5f), 0}, {34, 34});
         AddImage(pip, "Lit", look::RoundSprite(look::Tone::Gold), {}, {34, 34}).SetActive(false);
         AddText(pip, "Number", std::to_string(step), {}, {30, 30}, look::kValue.Sized(19));
         pips_.emplace_back(pip.GetNode());

@@ -13,9 +13,12 @@ namespace gh::duchess_bloom {
 namespace {
 
 // Between the logo above and the floating button below, clear of the line marks.
-constexpr Vec2 kPoolSize{150, 36};
-constexpr float kPoolStep = 40;
+constexpr Vec2 kPoolSize{158, 38};
+constexpr float kPoolStep = 42;
 constexpr float kPoolTop = 112;
+// One line each, large enough to read at the screen's own size: a rose, the count, the amount.
+constexpr float kPoolCountSize = 19;
+constexpr float kPoolAmountSize = 19;
 constexpr Vec2 kBannerSize{560, 130};
 
 // What a view is: a picture and a caption over it, at a place on the stage.
@@ -28,6 +31,18 @@ struct ViewLook {
 
 Vec2 PoolPlace(int entry) {
     return {-kSideColumnX, kPoolTop - (kPoolCount - entry) * kPoolStep};
+}
+
+// A pool's rose and count beside its amount; the amount's text is returned.
+Text& AddPool(Node& pools, int entry, const std::string& count) {
+    Image& pill = AddImage(pools, fmt::format("Pool{}Box", entry), look::PillSprite(look::Tone::Purple),
+                           PoolPlace(entry), kPoolSize);
+    const float left = -kPoolSize.x / 2;
+    AddImage(pill, "Rose", "Emblem", {left + 20, 0}, {24, 24}).preserveAspect = true;
+    AddText(pill, "Caption", count, {left + 50, 0}, {36, kPoolSize.y - 8},
+            {.size = kPoolCountSize, .color = look::kGoldLight, .outline = 1.5f, .wrap = false});
+    return AddText(pill, fmt::format("Pool{}", entry), "", {left + 116, 0}, {80, kPoolSize.y - 8},
+                   {.size = kPoolAmountSize, .outline = 2, .align = Align::Right, .wrap = false});
 }
 
 ViewLook LookOf(int view) {
@@ -104,8 +119,7 @@ void DuchessBloom_PanelControl::Build(Node& stage) {
     for (int entry = 1; entry <= kPoolCount; ++entry) {
         const int roses = kFewestPoolRoses + entry - 1;
         const std::string count = entry == kPoolCount ? fmt::format("{}+", roses) : std::to_string(roses);
-        Pool.emplace_back(look::AddJackpotPill(pools, fmt::format("Pool{}", entry), Tr("db.pool_roses", count),
-                                               look::Tone::Purple, PoolPlace(entry), kPoolSize));
+        Pool.emplace_back(AddPool(pools, entry, count));
     }
 
     free = Hidden(look::AddPanel(stage, "FreeGameCounter", {kSideColumnX, 60}, {164, 150})).GetNode();

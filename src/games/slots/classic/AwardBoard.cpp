@@ -40,10 +40,14 @@ void AwardBoard::AddRow(const AwardRow& row, Vec2 at, Vec2 size) {
     Node& light = Hidden(AddBox(strip, "Light", look::kGold.WithAlpha(0.7f), {}, size, kCorner).GetNode());
     light.Add<Animator>(Clip("Flash", 0.6).Looping().Blink(1, 0.3f));
 
-    const float valueWidth = size.x * kValueShare;
+    // Without a caption the amounts take all the width the symbols leave, so that long ones need not shrink.
+    const int symbols = std::max<int>(row.symbols.size(), 1);
+    const float shared = size.x * kValueShare;
+    const float leftOver = size.x - 3 * kInset - std::min(size.y, (size.x - 2 * kInset - shared) / symbols) * symbols;
+    const float valueWidth = row.caption.IsEmpty() && !row.symbols.empty() ? std::max(shared, leftOver) : shared;
     const float right = size.x / 2 - kInset - valueWidth;
     float left = kInset - size.x / 2;
-    const float side = std::min(size.y, (right - left) / std::max<int>(row.symbols.size(), 1));
+    const float side = std::min(size.y, (right - left) / symbols);
     for (int symbol : row.symbols) {
         AddImage(strip, "Symbol", SymbolSprite(symbol), {left + side / 2, 0}, {side, side}).preserveAspect = true;
         left += side;
