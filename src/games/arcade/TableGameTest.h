@@ -5,6 +5,11 @@
 //         RapidoraTest() : TableGameTest("Rapidora") {}
 //     };
 #pragma once
+#include <functional>
+#include <span>
+#include <string>
+
+#include "core/Stores.h"
 #include "games/history/GameHistory.h"
 #include "lobby/MainPlaneManager.h"
 #include "tests/support/ClientTest.h"
@@ -37,6 +42,19 @@ protected:
         WaitUntil("the records", [&] { return history.RowCount() == rows; });
         for (int row = 0; row < history.RowCount(); ++row) history.OpenDetail(row);
         EXPECT_EQ(history.Misreadings(), 0);
+    }
+
+    // Plays `scenario` up to its result, spoils the stored round with each fault in turn, and checks that the round
+    // still ends and pays what the server paid.
+    void ExpectEachFaultSettles(const std::string& scenario, std::span<const std::function<void()>> faults) {
+        for (const auto& fault : faults) {
+            Deal(scenario);
+            Stake();
+            PlayUntil("the result", [] { return Room().state == GameStateCode::SetGameInfo; });
+            fault();
+            PlayOut();
+            ExpectCreditSettled();
+        }
     }
 
 private:

@@ -110,14 +110,7 @@ TEST_F(ApeRegent2Test, ARoundSettlesWhateverIsWrongWithItsResult) {
         [] { Round().EnemyFightMove = {3, 2, 9}; },
         [] { Round().FreeType = -3; },
     };
-    for (const auto& fault : kFaults) {
-        Deal("two-lamps");
-        Stake();
-        PlayUntil("the result", [] { return Room().state == GameStateCode::SetGameInfo; });
-        fault();
-        PlayOut();
-        ExpectCreditSettled();
-    }
+    ExpectEachFaultSettles("two-lamps", kFaults);
 }
 
 TEST_F(ApeRegent2Test, TheBetSongFollowsTheTablesNumber) {

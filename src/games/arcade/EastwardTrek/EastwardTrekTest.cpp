@@ -185,14 +185,7 @@ TEST_F(EastwardTrekTest, ARoundSettlesWhateverIsMissingFromItsResult) {
         [] { Round().BankerPlayer = 0; },        [] { Room().MagnificationForm.clear(); },
         [] { Round().EnemyFightMove = {1}; },    [] { Round().EnemyFightMove = Round().PlayerFightMove = {}; },
     };
-    for (const auto& fault : kFaults) {
-        Deal("two-lamps");
-        Stake();
-        PlayUntil("the result", [] { return Room().state == GameStateCode::SetGameInfo; });
-        fault();
-        PlayOut();
-        ExpectCreditSettled();
-    }
+    ExpectEachFaultSettles("two-lamps", kFaults);
 }
 
 TEST_F(EastwardTrekTest, ATableEnteredInMidRoundIsJoinedAtItsNextBetTime) {

@@ -35,10 +35,5 @@ RtBaseGame CalculateRealResult() {
             .LotteryBonus = Round().Bonus};
 }
 
-std::optional<RtBaseGame> CalculateFakeResult(const ResultEditor& editor) {
-    const RtBaseGame* result = editor.Current();
-    return result ? std::optional(*result) : std::nullopt;
-}
-
 }  // namespace ResultProcessor
 }  // namespace gh

@@ -55,8 +55,6 @@ namespace ResultProcessor {
 void StoreResult(const GameData& round);
 
 RtBaseGame CalculateRealResult();
-// Logs an error when the list is empty.
-std::optional<RtBaseGame> CalculateFakeResult(const ResultEditor& editor);
 
 }  // namespace ResultProcessor
 }  // namespace gh
