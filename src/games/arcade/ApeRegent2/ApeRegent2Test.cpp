@@ -180,5 +180,14 @@ TEST(ApeRegent2Record, FoldsTheLowerLampsOntoTheirFieldsAndPaysTheMultiplier) {
     EXPECT_EQ(bonus.steps.at(0).total->win, 14) << "the bonus has a line of its own";
 }
 
+// Back at the table a seat is told it is connecting, and one whose stake fell short waits for the other players.
+TEST_F(ApeRegent2Test, TheWaitForTheNextBetTimeTellsWhetherTheSeatSatOut) {
+    ExpectResetTips(TipStatus::WaittingPlayer, TipStatus::ConnectSystem);
+}
+
+TEST_F(ApeRegent2Test, RepeatIsEnabledForLastRoundsStakesBeyondTheCredit) {
+    ExpectRepeatBeyondTheCredit(true);
+}
+
 }  // namespace
 }  // namespace gh::ape_regent2

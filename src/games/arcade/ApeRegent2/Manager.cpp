@@ -26,6 +26,11 @@ StripEntry EntryOf(GameType kind, int mainLight) {
 
 }  // namespace
 
+// Back at the table, a seat is told it is connecting; one that sat the round out waits for the other players.
+QvGM::QvGM() {
+    resetTip = TipStatus::ConnectSystem;
+}
+
 void QvGM::OnCreate() {
     DuelTableOf::OnCreate();
     UseTestRoom("0.01_0.1_0.5_1_5_10");

@@ -12,6 +12,8 @@ namespace gh::ape_regent2 {
 
 class QvGM : public DuelTableOf<QvGM, RtBaseGame, RollController, ApeRegent2_Sound> {
 public:
+    QvGM();
+
     // The main lamp and the win, on the result plane.
     Ref<Node> YouWinBoard;
     ResultProcessor GetResultProc;

@@ -58,6 +58,7 @@ void AddScenery(Node& scene, QvGM& game) {
 void AddBetPanel(Node& scene, QvGM& game) {
     game.mHistoryManager = AddUprightBetDeck(
         scene, game, kDeckAt, kDeckSize, BetCues{.bet = Cue::Bet, .chip = Cue::Bet0, .feature = Cue::Bet1}, Fields());
+    game.mBetPlaneController->repeatShownBeyondCredit = true;
 }
 
 void AddLampShow(Node& scene, QvGM& game) {

@@ -202,5 +202,13 @@ TEST(Goalfest2022Record, FoldsTheLowerLampsAndPaysEveryFieldForAllPrizes) {
     EXPECT_EQ(all.steps.at(0).lines.at(4).win, 30);
 }
 
+TEST_F(Goalfest2022Test, TheWaitForTheNextBetTimeAlwaysWaitsForTheOtherPlayers) {
+    ExpectResetTips(TipStatus::WaittingPlayer, TipStatus::WaittingPlayer);
+}
+
+TEST_F(Goalfest2022Test, RepeatIsEnabledForLastRoundsStakesBeyondTheCredit) {
+    ExpectRepeatBeyondTheCredit(true);
+}
+
 }  // namespace
 }  // namespace gh::goalfest2022
