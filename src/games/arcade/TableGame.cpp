@@ -25,7 +25,7 @@ void State_ArtReset::Start() {
     LogDebug("State_ArtReset");
     PLGameData& player = MainUser();
     UserInterfaceInfo().IsPlaying = false;
-    UserInterfaceInfo().BackToWait = false;
+    const bool satOut = std::exchange(UserInterfaceInfo().BackToWait, false);
     player.ResetInfo();
     if (!UserInterfaceInfo().Auto) player.ResetBetForm();
     player.SetArtCredit(player.CurCredit());
@@ -33,7 +33,7 @@ void State_ArtReset::Start() {
     game_.ResetArt();
     game_.mBetPlaneController->SetActive(false);
     game_.ResultPlane->SetActive(false);
-    game_.Status->TipPlaneSet(TipStatus::WaittingPlayer);
+    game_.Status->TipPlaneSet(satOut ? TipStatus::WaittingPlayer : game_.resetTip);
     MainPlaneManager::Instance()->IndepLockExit(false);
 }
 

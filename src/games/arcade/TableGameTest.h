@@ -5,6 +5,14 @@
 //         RapidoraTest() : TableGameTest("Rapidora") {}
 //     };
 #pragma once
+#include <functional>
+#include <span>
+#include <string>
+
+#include "core/Stores.h"
+#include "devtools/drive/Sight.h"
+#include "engine/widgets/Button.h"
+#include "games/arcade/TableGame.h"
 #include "games/history/GameHistory.h"
 #include "lobby/MainPlaneManager.h"
 #include "tests/support/ClientTest.h"
@@ -37,6 +45,51 @@ protected:
         WaitUntil("the records", [&] { return history.RowCount() == rows; });
         for (int row = 0; row < history.RowCount(); ++row) history.OpenDetail(row);
         EXPECT_EQ(history.Misreadings(), 0);
+    }
+
+    // Plays `scenario` up to its result, spoils the stored round with each fault in turn, and checks that the round
+    // still ends and pays what the server paid.
+    void ExpectEachFaultSettles(const std::string& scenario, std::span<const std::function<void()>> faults) {
+        for (const auto& fault : faults) {
+            Deal(scenario);
+            Stake();
+            PlayUntil("the result", [] { return Room().state == GameStateCode::SetGameInfo; });
+            fault();
+            PlayOut();
+            ExpectCreditSettled();
+        }
+    }
+
+    // The tip of the wait for the next bet time: after a round whose stake was refused as short of the table's smallest
+    // start, and after one played.
+    void ExpectResetTips(TipStatus afterRefused, TipStatus afterPlayed) {
+        Sit();
+        for (const auto& [scenario, tip] : {std::pair("refused", afterRefused), {"lose", afterPlayed}}) {
+            SCOPED_TRACE(scenario);
+            Deal(scenario);
+            Stake();
+            PlayTo<State_RelutCalculation>();
+            PlayTo<State_ArtReset>();
+            EXPECT_EQ(game().Status->Shown(), tip);
+        }
+    }
+
+    // Last round's stakes beyond what is left of the credit: whether the repeat button is enabled. Pressed, it places
+    // nothing.
+    void ExpectRepeatBeyondTheCredit(bool enabled) {
+        Server().account().balance = 3.5;
+        Sit();
+        Deal("lose");
+        for (int tap = 0; tap < 3; ++tap) Tap("Bet4");
+        ASSERT_EQ(MainUser().TotalBet, 3);
+        PlayTo<State_RelutCalculation>();
+        PlayTo<State_BetTime>();
+        PlayFor(0.1f);
+        ASSERT_EQ(MainUser().CurCredit(), 0.5);
+        EXPECT_EQ(Sight::Find("RepeatButton")->template Get<Button>().interactable, enabled);
+        if (enabled) Tap("RepeatButton");
+        PlayFor(0.5f);
+        EXPECT_EQ(MainUser().CalTotalBet(), 0);
     }
 
 private:

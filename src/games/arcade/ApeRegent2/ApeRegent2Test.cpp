@@ -110,14 +110,7 @@ TEST_F(ApeRegent2Test, ARoundSettlesWhateverIsWrongWithItsResult) {
         [] { Round().EnemyFightMove = {3, 2, 9}; },
         [] { Round().FreeType = -3; },
     };
-    for (const auto& fault : kFaults) {
-        Deal("two-lamps");
-        Stake();
-        PlayUntil("the result", [] { return Room().state == GameStateCode::SetGameInfo; });
-        fault();
-        PlayOut();
-        ExpectCreditSettled();
-    }
+    ExpectEachFaultSettles("two-lamps", kFaults);
 }
 
 TEST_F(ApeRegent2Test, TheBetSongFollowsTheTablesNumber) {
@@ -185,6 +178,15 @@ TEST(ApeRegent2Record, FoldsTheLowerLampsOntoTheirFieldsAndPaysTheMultiplier) {
     EXPECT_EQ(bonus.steps.at(0).lines.at(11).win, 8);
     EXPECT_EQ(bonus.steps.at(0).lines.back().win, 16);
     EXPECT_EQ(bonus.steps.at(0).total->win, 14) << "the bonus has a line of its own";
+}
+
+// Back at the table a seat is told it is connecting, and one whose stake fell short waits for the other players.
+TEST_F(ApeRegent2Test, TheWaitForTheNextBetTimeTellsWhetherTheSeatSatOut) {
+    ExpectResetTips(TipStatus::WaittingPlayer, TipStatus::ConnectSystem);
+}
+
+TEST_F(ApeRegent2Test, RepeatIsEnabledForLastRoundsStakesBeyondTheCredit) {
+    ExpectRepeatBeyondTheCredit(true);
 }
 
 }  // namespace

@@ -3,7 +3,6 @@
 #include "core/Stores.h"
 #include "core/SysManager.h"
 #include "core/notices/Marquees.h"
-#include "engine/Input.h"
 #include "engine/motion/Animator.h"
 #include "games/arcade/ApeRegent2/ArtSource.h"
 #include "games/arcade/ApeRegent2/Sounds.h"
@@ -25,30 +24,16 @@ StripEntry EntryOf(GameType kind, int mainLight) {
     return {special ? ArtSource::SpAward(kind) : ArtSource::Lamp(mainLight), "", special};
 }
 
-int FirstOf(const std::vector<int>& lamps) {
-    return lamps.empty() ? 0 : lamps.front();
-}
-
 }  // namespace
 
+// Back at the table, a seat is told it is connecting; one that sat the round out waits for the other players.
 QvGM::QvGM() {
-    using enum ApeRegent2_Sound;
-    cues = {.pleaseBet = Vocal_PleaseBet, .stopBet = Vocal_StopBet, .lastSeconds = Time5, .timeUp = Time0};
+    resetTip = TipStatus::ConnectSystem;
 }
 
-// With TsetStaticVar on, a developer sees a room of its own until the server's settings come, counts the bet time down
-// here, and key H fills the strip with made-up rounds.
 void QvGM::OnCreate() {
-    TableGame::OnCreate();
-    if (TsetStaticVar) SeedTestRoom("0.01_0.1_0.5_1_5_10");
-    // The bet time is counted down here, and betting closes when that count ends.
-    followsServerClock = !TsetStaticVar;
-    mFightController->KnockedOut.Subscribe(*this, &QvGM::ReleaseMainRun);
-}
-
-void QvGM::ReleaseMainRun() {
-    mLampControll.FirstRunContinue();
-    mRollController->mRollState = RollState::End;
+    DuelTableOf::OnCreate();
+    UseTestRoom("0.01_0.1_0.5_1_5_10");
 }
 
 void QvGM::PlayRandomBetMusic() {
@@ -58,14 +43,8 @@ void QvGM::PlayRandomBetMusic() {
 }
 
 void QvGM::ResetArt() {
-    CountDownEvent::Instance().StopAllCountDown();
-    mScoreBoardController->SetClose();
-    mFightController->Close();
-    mLampControll.board->ResetLamp();
-    AwardObject->SetActive(false);
-    AwardWordRotation->SetActive(false);
+    DuelTableOf::ResetArt();
     YouWinBoard->SetActive(false);
-    if (!Sys().IsRealResult) mResultEditor->Next();
     mUpSceneController->ChangeScene(Room().BackGroundIndex);
     UpPlaneControl(true, GameKind::ApeRegent2, kFloatingButton);
     PlayRandomBetMusic();
@@ -91,31 +70,9 @@ void QvGM::RandomHistory() {
     mHistoryManager->SetHistory(entries);
 }
 
-void QvGM::OnBetTime() {
-    mLampControll.BetLightSwitch(false);
-    mUpSceneController->mMonKeyState = MonkeyState::ToNomal;
-}
-
-void QvGM::OnBetFrame() {
-    if (TsetStaticVar && Input::KeyDown(Key::H)) RandomHistory();
-}
-
 void QvGM::OnAllBetsIn() {
     UpPlaneControl(false, GameKind::ApeRegent2, kFloatingButton);
-    result = Sys().IsRealResult ? GetResultProc.CalculateRealResult()
-                                : GetResultProc.CalculateFakeResult(*mResultEditor).value_or(RtBaseGame());
-    AwardKind = result.AwardKind().value_or(GameType::None);
-}
-
-void QvGM::OpenAward() {
-    if (AwardKind == GameType::None) {
-        LogWarning("The result cannot be shown: prize {}, {} main and {} further lamps", ToInt(result.gameType),
-                   result.mainResult.size(), result.subResult.size());
-        return ShowResult();
-    }
-    mLampControll.BetLightSwitch(true);
-    WriteSaveInfo();
-    _s.Enter<State_OpenAward>(*this);
+    DuelTableOf::OnAllBetsIn();
 }
 
 void QvGM::WriteSaveInfo() {

@@ -17,9 +17,6 @@ constexpr int kRightCycles = 7;
 constexpr double kMatchFly = 4, kMatchVersus = 1;
 constexpr double kSuperFly = 6, kSuperVersus = 2;
 
-constexpr float kWindowX = 300;
-constexpr float kWindowScale = 1.5f;
-
 // The foes that guard a prize, when a test result names none.
 int GuardOf(GameType kind) {
     using enum GameType;
@@ -34,17 +31,10 @@ RollController& RollController::AddTo(NodeArg parent, FightController& fight, Up
     auto& roll = AddNode(parent, "Roll").Add<RollController>();
     roll.fight_ = fight;
     roll.upScene_ = upScene;
-    roll.lights_ = AddNode(roll, "FightLights");
-    for (const float side : {-1.f, 1.f}) {
-        const Vec2 at{side * kWindowX, 0};
-        AddImage(roll.lights_, "Rays", "Rays", at, {380, 380}).additive = true;
-        AddImage(roll, "Window", "RollWindow", at, {204, 204});
-        RollObject& strip = RollObject::AddTo(roll, side < 0 ? "LeftRoll" : "RightRoll", at, kStripFoes);
-        strip.GetNode().SetScale(kWindowScale);
-        (side < 0 ? roll.leftRoll_ : roll.rightRoll_) = strip;
-    }
-    roll.lights_->Add<Animator>(Clip("FightLight_Dis", 1).Fade(0, 0))
-        .Add(Clip("FightLight_AwardBingo", 0.4).Looping().Blink(1, 0.2f));
+    const RollWindows windows = AddRollWindows(roll, kStripFoes);
+    roll.lights_ = windows.lights;
+    roll.leftRoll_ = windows.left;
+    roll.rightRoll_ = windows.right;
     AddImage(roll, "Medallion", "Medallion", {}, {250, 250});
     AddImage(roll, "Sage", "Hero", {0, 6}, {180, 180}).GetNode().Add<Animator>(Clip("Idle", 1.6).Looping().Bob({0, 6}));
     roll.GetNode().Add<Animator>(Clip("Open", 0.3).Pop()).Add(Clip("Aside", 0.4).Zoom(1, 0.34f).Slide({}, {0, 112}));

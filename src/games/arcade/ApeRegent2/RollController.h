@@ -26,6 +26,10 @@ public:
                         std::optional<std::pair<int, int>> rolled = std::nullopt);
     // A duel follows the roll.
     bool IsFight() const { return left_ == right_ || super_; }
+    // The strips have stopped, and nothing more is awaited once it is released.
+    bool AwaitsRelease() const { return mRollState == RollState::WaitFightting; }
+    void Release() { mRollState = RollState::End; }
+    bool HasEnded() const { return mRollState == RollState::End; }
     std::pair<int, int> Figter() const { return {left_, right_}; }
 
     void OnFrame() override;

@@ -10,7 +10,7 @@
 
 namespace gh::ape_regent2 {
 
-inline constexpr int kResults = 24;
+using ring26::kResults;
 inline constexpr int kCharacters = 4;
 // The foes that the strips roll: Spider to Bone.
 inline constexpr int kStripFoes = 7;
@@ -25,25 +25,12 @@ GH_ENUM(EGameType, None, 一般獎, 封神, 七十二變, 二連, 三連, 四連
 GH_ENUM(GameType, None, 一般獎, 二連, 三連, 四連, 封神, 七十二變, 仙女散花, 縱橫四海, 四海歸一, 四大天王, StoneSage全中,
         紅孩兒全中, 悟淨全中, 牛魔王全中, 紅燈全中, 綠燈全中, 黃燈全中, 連線彩金, 半壁江山, 點石成金);
 
-constexpr bool IsResult(int result) {
-    return result >= 1 && result <= kResults;
-}
-// The bet field, 1 to 12; the pay table's key is one less.
-constexpr int FieldOf(int result) {
-    return (result - 1) % kResultKeys + 1;
-}
-constexpr int ColourOfResult(int result) {
-    return (result - 1) % kColours;
-}
+using ring26::ColourOfResult;
+using ring26::FieldOf;
+using ring26::IsResult;
+using ring26::LampOf;
 constexpr EAnimalType AnimalOf(int result) {
-    return static_cast<EAnimalType>((result - 1) % kResultKeys / kColours);
-}
-// 1 to 3 keep their number, 4 to 15 pass lamp 4, 16 to 23 lamps 4 and 17, and 24 is lamp 0.
-constexpr int LampOf(int result) {
-    const int lamp = result >= 4 && result <= 15          ? result + 1
-                     : result >= 16 && result <= kResults ? result + 2
-                                                          : result;
-    return lamp >= 26 ? lamp - 26 : lamp;
+    return static_cast<EAnimalType>(ring26::FigureOf(result));
 }
 
 // None for an unknown kind, and for one character or one colour named by a lamp that isn't a result.

@@ -4,6 +4,7 @@
 #include "games/arcade/ApeRegent2/History.h"
 #include "games/arcade/ApeRegent2/Manager.h"
 #include "games/arcade/ApeRegent2/Sounds.h"
+#include "games/arcade/lampring/LampTableScene.h"
 #include "games/arcade/lampring/Ring26.h"
 #include "games/arcade/lampring/UprightDeck.h"
 #include "games/history/GameHistory.h"
@@ -57,6 +58,7 @@ void AddScenery(Node& scene, QvGM& game) {
 void AddBetPanel(Node& scene, QvGM& game) {
     game.mHistoryManager = AddUprightBetDeck(
         scene, game, kDeckAt, kDeckSize, BetCues{.bet = Cue::Bet, .chip = Cue::Bet0, .feature = Cue::Bet1}, Fields());
+    game.mBetPlaneController->repeatShownBeyondCredit = true;
 }
 
 void AddLampShow(Node& scene, QvGM& game) {
@@ -76,6 +78,8 @@ void AddLampShow(Node& scene, QvGM& game) {
         AddRing26(deck, [](int key, int half) { return ArtSource::Lamp(key + half * kResultKeys); },
                   {.round = 5, .maxSpeed = 50, .trailLength = 6},
                   {Cue::LampRunNomal, Cue::LampStopNomal, Cue::LampRunSp, Cue::LampStopSp});
+    // In the same place, the result plane takes the show's turn once the lamps are done.
+    game.ResultPlane = ResultPlaneController::AddTo(scene, kDeckAt, kDeckSize, Fields());
 }
 
 // Beside the result plane's fields: the main lamp, its odds and the player's win.
@@ -105,18 +109,8 @@ std::vector<RtBaseGame> TestResults() {
 }  // namespace
 
 void BuildScene(Node& scene) {
-    auto& game = AddNode(scene, "GameManager").Add<QvGM>();
-    game.mResultEditor = AddNode(scene, "ResultEditor").Add<ResultEditor>();
-    game.mResultEditor->GameList = TestResults();
-
-    AddScenery(scene, game);
-    AddBetPanel(scene, game);
-    AddLampShow(scene, game);
-    game.ResultPlane = ResultPlaneController::AddTo(scene, kDeckAt, kDeckSize, Fields());
-    AddWinBoard(scene, game);
-    game.mUIManager = TableReadouts::AddWithHelp(scene, look::Tone::Red, Cue::Bet1);
-    game.Status = TipPlaneManager::AddTo(scene, {0, -40}, {0, 172});
-    GameHistory::AddTo(scene, {.read = ReadRecord});
+    BuildLampTable<QvGM>(scene, TestResults(), {AddScenery, AddBetPanel, AddLampShow, AddWinBoard},
+                         {.tone = look::Tone::Red, .helpCue = Cue::Bet1, .history = {.read = ReadRecord}});
 }
 
 }  // namespace gh::ape_regent2

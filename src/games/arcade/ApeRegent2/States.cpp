@@ -1,32 +1,36 @@
 #include "games/arcade/ApeRegent2/States.h"
 
-#include "engine/motion/Animator.h"
 #include "games/arcade/ApeRegent2/ArtSource.h"
 #include "games/arcade/ApeRegent2/Manager.h"
 #include "games/arcade/ApeRegent2/Sounds.h"
-#include "games/arcade/CountDownEvent.h"
+#include "games/arcade/lampring/duel/DuelShow.h"
 
 namespace gh::ape_regent2 {
 namespace {
 
 using Cue = ApeRegent2_Sound;
 
-// Seconds.
-constexpr float kSpecialRun = 11;
-constexpr float kFirstSubRun = 2;
-constexpr float kSubRun = 10;
-constexpr float kAfterSubRuns = 1;
-constexpr float kUntilPrizeVocal = 5.5f;
-constexpr float kPrizeVocal = 2;
-constexpr float kUntilResultVocal = 3;
-constexpr float kBoardOpen = 7;
-constexpr float kBoardState = 10;
-
 void Play(Cue cue, int offset = 0) {
     GameAudio().PlaySound(static_cast<Cue>(ToInt(cue) + offset));
 }
 
+// The prize's name plays its opening clip again as it turns in.
+constexpr DuelShow kShow{.specialRun = 11,
+                         .firstSubRun = 2,
+                         .subRun = 10,
+                         .afterSubRuns = 1,
+                         .untilPrizeCall = 5.5f,
+                         .prizeCall = 2,
+                         .untilResultCall = 3,
+                         .boardOpen = 7,
+                         .boardShown = 10,
+                         .replaysPrizeWord = true};
+
 }  // namespace
+
+const DuelShow& DuelShowOf(const QvGM&) {
+    return kShow;
+}
 
 void MainLightSound(int result) {
     if (!IsResult(result)) return;
@@ -69,62 +73,35 @@ void AwardSound(int kind) {
     }
 }
 
-void State_OpenAward::Start() {
-    LogDebug("ApeRegent2_OpenAward");
-    game_.AwardObject->SetActive(true);
-    const bool specialRun = game_.HasSpecialRun();
-    if (specialRun) {
-        game_.mLampControll.SpecialLampTime();
-        After(kSpecialRun, [this] { game_.mLampControll.FirstLampTime(); });
-    } else {
-        game_.mLampControll.FirstLampTime();
-    }
-    game_.mRollController->ControllerOpen(game_.AwardKind, specialRun, game_.result.mFighterlType,
-                                          game_.result.rollCharacters);
-    game_.mUpSceneController->mMonKeyState = MonkeyState::ToOpenAward;
+void OpenRoll(QvGM& game, bool specialRun) {
+    game.mRollController->ControllerOpen(game.AwardKind, specialRun, game.result.mFighterlType,
+                                         game.result.rollCharacters);
 }
 
-void State_OpenAward::Update(float) {
-    RollController& roll = *game_.mRollController;
-    if (!roll.IsFight() && roll.mRollState == RollState::WaitFightting) game_.ReleaseMainRun();
-    if (roll.mRollState != RollState::End || !game_.mLampControll.MainRunHasStopped()) return;
-
-    if (roll.IsFight() && game_.IsSpecial()) {
-        Manager.Enter<State_OASub>(game_);
-    } else {
-        game_.mLampControll.ShowWinLamp();
-        Manager.Enter<State_ScoardBoard>(game_);
-    }
-}
-
-void State_OASub::Start() {
-    const int runs = game_.mLampControll.SubLampCount();
-    for (int run = 0; run < runs; ++run) {
-        After(run == 0 ? kFirstSubRun : kSubRun * run, [this] { game_.mLampControll.SecondLampTime(); });
-    }
-    After(kSubRun * runs + kAfterSubRuns, [this] { ShowPrizeWord(); });
-}
-
-void State_OASub::ShowPrizeWord() {
-    game_.AwardWordRotation->SetActive(true);
-    game_.AwardWordRotation->Get<Animator>().Play("AwardWordOpen");
-    game_.mLampControll.ShowWinLamp();
+void PlayPrizeWord(const QvGM& game) {
     Play(Cue::Award_Rotation);
-    CharacterWinSound(game_.MainLight());
-    After(kUntilPrizeVocal, [this] { AwardSound(ToInt(game_.AwardKind)); });
-    After(kUntilPrizeVocal + kPrizeVocal, [this] {
-        game_.AwardWordRotation->SetActive(false);
-        Manager.Enter<State_ScoardBoard>(game_);
-    });
+    CharacterWinSound(game.MainLight());
 }
 
-void State_ScoardBoard::Start() {
-    game_.mScoreBoardController->OpenScoreBoard();
-    game_.mScoreBoardController->PlayChaAnim(ArtSource::CharacterBoard(game_.MainLight()));
+void PlayPrizeCall(const QvGM& game) {
+    AwardSound(ToInt(game.AwardKind));
+}
+
+void OnScoreBoardOpen(QvGM& game) {
+    game.mScoreBoardController->PlayChaAnim(ArtSource::CharacterBoard(game.MainLight()));
     Play(Cue::MainLight);
-    After(kUntilResultVocal, [this] { MainLightSound(game_.MainLight()); });
-    After(kBoardOpen, [this] { game_.mScoreBoardController->CloseScoreBoard(); });
-    After(kBoardState, [this] { game_.ShowResult(); });
+}
+
+void PlayResultCall(const QvGM& game) {
+    MainLightSound(game.MainLight());
 }
 
 }  // namespace gh::ape_regent2
+
+namespace gh {
+
+template class State_OpenAwardOf<ape_regent2::QvGM>;
+template class State_OASubOf<ape_regent2::QvGM>;
+template class State_ScoreBoardOf<ape_regent2::QvGM>;
+
+}  // namespace gh

@@ -1,37 +1,15 @@
-// The states of the lamp show.
+// The states of the lamp show: the ring's own, with the duel's steps, and the cues of its calls.
 #pragma once
 
-#include "games/arcade/ShowState.h"
+#include "games/arcade/lampring/LampStates.h"
 
 namespace gh::ape_regent2 {
 
 class QvGM;
 
-using ShowState = ShowStateOf<QvGM>;
-
-// The special run, the roll, the duel and the main run.
-class State_OpenAward : public ShowState {
-public:
-    using ShowState::ShowState;
-    void Start() override;
-    void Update(float dt) override;
-};
-
-// A run to each further lamp, then the prize's name and its call.
-class State_OASub : public ShowState {
-public:
-    using ShowState::ShowState;
-    void Start() override;
-
-private:
-    void ShowPrizeWord();
-};
-
-class State_ScoardBoard : public ShowState {
-public:
-    using ShowState::ShowState;
-    void Start() override;
-};
+using State_OpenAward = State_OpenAwardOf<QvGM>;
+using State_OASub = State_OASubOf<QvGM>;
+using State_ScoardBoard = State_ScoreBoardOf<QvGM>;
 
 // The cues of a result, 1 to 24, and of a prize; none for anything else.
 void MainLightSound(int result);

@@ -185,14 +185,7 @@ TEST_F(EastwardTrekTest, ARoundSettlesWhateverIsMissingFromItsResult) {
         [] { Round().BankerPlayer = 0; },        [] { Room().MagnificationForm.clear(); },
         [] { Round().EnemyFightMove = {1}; },    [] { Round().EnemyFightMove = Round().PlayerFightMove = {}; },
     };
-    for (const auto& fault : kFaults) {
-        Deal("two-lamps");
-        Stake();
-        PlayUntil("the result", [] { return Room().state == GameStateCode::SetGameInfo; });
-        fault();
-        PlayOut();
-        ExpectCreditSettled();
-    }
+    ExpectEachFaultSettles("two-lamps", kFaults);
 }
 
 TEST_F(EastwardTrekTest, ATableEnteredInMidRoundIsJoinedAtItsNextBetTime) {
@@ -366,6 +359,10 @@ TEST(EastwardTrekRecord, PricesTheWinningFieldsAndTheBonus) {
         if (line.win) wins[row] = *line.win;
     }
     EXPECT_EQ(wins, (std::map<int, double>{{3, 50}, {5, 10}, {14, 8}, {16, 126}}));
+}
+
+TEST_F(EastwardTrekTest, RepeatIsDisabledForLastRoundsStakesBeyondTheCredit) {
+    ExpectRepeatBeyondTheCredit(false);
 }
 
 }  // namespace

@@ -2,7 +2,6 @@
 
 #include "core/Stores.h"
 #include "core/SysManager.h"
-#include "engine/Input.h"
 #include "engine/Time.h"
 #include "games/arcade/CountDownEvent.h"
 #include "games/arcade/EastwardTrek/ArtSource.h"
@@ -29,45 +28,16 @@ std::deque<int> LampsOf(const LightDictionary& lights) {
     return lamps;
 }
 
-int FirstOf(const std::vector<int>& lamps) {
-    return lamps.empty() ? 0 : lamps.front();
-}
-
 }  // namespace
-
-QvGM::QvGM() {
-    using enum EastwardTrek_Sound;
-    cues = {.pleaseBet = Vocal_PleaseBet, .stopBet = Vocal_StopBet, .lastSeconds = Time5, .timeUp = Time0};
-}
-
-void QvGM::OnCreate() {
-    TableGame::OnCreate();
-    mFightController->KnockedOut.Subscribe(*this, &QvGM::ReleaseMainRun);
-}
 
 void QvGM::OnFrame() {
     TableGame::OnFrame();
     Sys().instruOn = Status->IsShown() || Instruction::IsOpen();
 }
 
-int QvGM::MainLight() const {
-    return std::prev(result.mainResult.end())->first;
-}
-
-void QvGM::ReleaseMainRun() {
-    mLampControll.FirstRunContinue();
-    mRollController->mRollState = RollState::ZXHToOpen;
-}
-
 void QvGM::ResetArt() {
-    CountDownEvent::Instance().StopAllCountDown();
-    mScoreBoardController->SetClose();
-    mFightController->Close();
-    mLampControll.board->ResetLamp();
-    AwardObject->SetActive(false);
-    AwardWordRotation->SetActive(false);
+    DuelTableOf::ResetArt();
     FightNeverLoss->SetActive(false);
-    if (!Sys().IsRealResult) mResultEditor->Next();
     GameAudio().PlaySong(EastwardTrek_Song::BetMusic2);
 }
 
@@ -93,30 +63,19 @@ void QvGM::RandomHistory() {
     mHistoryManager->SetHistory(entries);
 }
 
-void QvGM::OnBetTime() {
-    mLampControll.BetLightSwitch(false);
-    mUpSceneController->mMonKeyState = MonkeyState::ToNomal;
+// Here key H works with the test results, whatever the setting TsetStaticVar.
+bool QvGM::MakesUpHistory() const {
+    return !Sys().IsRealResult;
 }
 
-void QvGM::OnBetFrame() {
-    if (!Sys().IsRealResult && Input::KeyDown(Key::H)) RandomHistory();
+RtBaseGame QvGM::RealResult() {
+    return ResultProcessor::CalculateRealResult();
 }
 
-void QvGM::OnAllBetsIn() {
-    result = Sys().IsRealResult ? ResultProcessor::CalculateRealResult()
-                                : ResultProcessor::CalculateFakeResult(*mResultEditor).value_or(RtBaseGame());
-    AwardKind = result.AwardKind().value_or(GameType::None);
-}
-
-void QvGM::OpenAward() {
-    if (AwardKind == GameType::None) {
-        LogWarning("The result cannot be shown: prize {}, {} main and {} further lamps, outcome {}", result.gameType,
-                   result.mainResult.size(), result.subResult.size(), result.bpResult);
-        return ShowResult();
-    }
-    mLampControll.BetLightSwitch(true);
-    WriteSaveInfo();
-    _s.Enter<State_OpenAward>(*this);
+// The outcome too: a round without one cannot be shown.
+std::string QvGM::Unshowable() const {
+    return fmt::format("prize {}, {} main and {} further lamps, outcome {}", result.gameType, result.mainResult.size(),
+                       result.subResult.size(), result.bpResult);
 }
 
 void QvGM::WriteSaveInfo() {

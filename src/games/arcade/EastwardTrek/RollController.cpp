@@ -29,9 +29,6 @@ struct FightWaits {
 constexpr FightWaits kMatchWaits{4, 1};
 constexpr FightWaits kSpecialWaits{6, 2};
 
-constexpr float kWindowX = 300;
-constexpr float kWindowScale = 1.5f;
-
 EFighterlType Foe(int number) {
     return static_cast<EFighterlType>(Wrap(number, kFoeCount));
 }
@@ -42,17 +39,10 @@ RollController& RollController::AddTo(NodeArg parent, FightController& fight, Up
     auto& roll = AddNode(parent, "Roll").Add<RollController>();
     roll.fight_ = fight;
     roll.upScene_ = upScene;
-    roll.lights_ = AddNode(roll, "FightLights");
-    for (const float side : {-1.f, 1.f}) {
-        const Vec2 at{side * kWindowX, 0};
-        AddImage(roll.lights_, "Rays", "Rays", at, {380, 380}).additive = true;
-        AddImage(roll, "Window", "RollWindow", at, {204, 204});
-        RollObject& strip = RollObject::AddTo(roll, side < 0 ? "LeftRoll" : "RightRoll", at);
-        strip.GetNode().SetScale(kWindowScale);
-        (side < 0 ? roll.leftRoll_ : roll.rightRoll_) = strip;
-    }
-    roll.lights_->Add<Animator>(Clip("FightLight_Dis", 1).Fade(0, 0))
-        .Add(Clip("FightLight_AwardBingo", 0.4).Looping().Blink(1, 0.2f));
+    const RollWindows windows = AddRollWindows(roll);
+    roll.lights_ = windows.lights;
+    roll.leftRoll_ = windows.left;
+    roll.rightRoll_ = windows.right;
     AddImage(roll, "Medallion", "Medallion", {}, {260, 260});
     roll.picture_ = AddImage(roll, "ZXH", ArtSource::ZXH(EGameResultZXH::Zhuang), {}, {190, 190});
     roll.picture_->GetNode().Add<Animator>(Clip("Idle", 1)).Add(Clip("Settled", 0.7).Looping().Pulse());

@@ -19,6 +19,10 @@ public:
 
     void ControllerOpen(GameType kind, EGameResultZXH outcome, bool specialRoll);
     bool IsFight() const { return left_ == right_ || specialRoll_; }
+    // The strips have stopped, and the picture cycles on until it is released.
+    bool AwaitsRelease() const { return mRollState == RollState::ZXHRun; }
+    void Release() { mRollState = RollState::ZXHToOpen; }
+    bool HasEnded() const { return mRollState == RollState::End; }
     EGameResultZXH ShownOutcome() const { return static_cast<EGameResultZXH>(pictureIndex_ + 1); }
 
     void OnFrame() override;

@@ -4,6 +4,7 @@
 #include "games/arcade/EastwardTrek/History.h"
 #include "games/arcade/EastwardTrek/Manager.h"
 #include "games/arcade/EastwardTrek/Sounds.h"
+#include "games/arcade/lampring/LampTableScene.h"
 #include "games/arcade/lampring/Ring26.h"
 #include "games/history/GameHistory.h"
 #include "lobby/MainPlaneManager.h"
@@ -87,6 +88,8 @@ void AddLampShow(Node& scene, QvGM& game) {
     AddLitFrame(deck, kArenaSize);
     game.mLampControll.board = AddRing26(deck, [](int key, int) { return ArtSource::Lamp(key); }, {},
                                          {Cue::LampRunNomal, Cue::LampStopNomal, Cue::LampRunSp, Cue::LampStopSp});
+    // In the same place, the result plane takes the show's turn once the lamps are done.
+    game.ResultPlane = ResultPlaneController::AddTo(scene, kDeckAt, kDeckSize, Fields());
 }
 
 void AddVictory(Node& scene, QvGM& game) {
@@ -118,18 +121,8 @@ std::vector<RtBaseGame> TestResults() {
 }  // namespace
 
 void BuildScene(Node& scene) {
-    auto& game = AddNode(scene, "GameManager").Add<QvGM>();
-    game.mResultEditor = AddNode(scene, "ResultEditor").Add<ResultEditor>();
-    game.mResultEditor->GameList = TestResults();
-
-    AddScenery(scene, game);
-    AddBetPanel(scene, game);
-    AddLampShow(scene, game);
-    game.ResultPlane = ResultPlaneController::AddTo(scene, kDeckAt, kDeckSize, Fields());
-    AddVictory(scene, game);
-    game.mUIManager = TableReadouts::AddWithHelp(scene, look::Tone::Red, Cue::Bet1);
-    game.Status = TipPlaneManager::AddTo(scene, {0, -40}, {0, 172});
-    GameHistory::AddTo(scene, {.read = ReadRecord});
+    BuildLampTable<QvGM>(scene, TestResults(), {AddScenery, AddBetPanel, AddLampShow, AddVictory},
+                         {.tone = look::Tone::Red, .helpCue = Cue::Bet1, .history = {.read = ReadRecord}});
 }
 
 }  // namespace gh::eastward_trek

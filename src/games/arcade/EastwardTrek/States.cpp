@@ -1,84 +1,62 @@
 #include "games/arcade/EastwardTrek/States.h"
 
-#include "games/arcade/CountDownEvent.h"
 #include "games/arcade/EastwardTrek/Manager.h"
 #include "games/arcade/EastwardTrek/Sounds.h"
+#include "games/arcade/lampring/duel/DuelShow.h"
 
 namespace gh::eastward_trek {
 namespace {
 
 using Cue = EastwardTrek_Sound;
 
-// Seconds.
-constexpr float kSpecialRun = 12;
-constexpr float kFirstSubRun = 2;
-constexpr float kSubRun = 11;
-constexpr float kAfterSubRuns = 1;
-constexpr float kUntilPrizeVocal = 5.5f;
-constexpr float kPrizeVocal = 2;
-constexpr float kUntilResultVocal = 3;
-constexpr float kBoardOpen = 8;
-constexpr float kBoardState = 10;
-
 void PlayCue(Cue first, int offset = 0) {
     GameAudio().PlaySound(static_cast<Cue>(ToInt(first) + offset));
 }
 
+constexpr DuelShow kShow{.specialRun = 12,
+                         .firstSubRun = 2,
+                         .subRun = 11,
+                         .afterSubRuns = 1,
+                         .untilPrizeCall = 5.5f,
+                         .prizeCall = 2,
+                         .untilResultCall = 3,
+                         .boardOpen = 8,
+                         .boardShown = 10};
+
 }  // namespace
 
-void State_OpenAward::Start() {
-    LogDebug("State_OpenAward");
-    game_.AwardObject->SetActive(true);
-    const bool specialRun = game_.IsSpecial() && !game_.result.OpenPrizeType;
-    if (specialRun) {
-        game_.mLampControll.SpecialLampTime();
-        After(kSpecialRun, [this] { game_.mLampControll.FirstLampTime(); });
-    } else {
-        game_.mLampControll.FirstLampTime();
-    }
-    game_.mRollController->ControllerOpen(game_.AwardKind, game_.result.bpResult, specialRun);
-    game_.mUpSceneController->mMonKeyState = MonkeyState::ToOpenAward;
+const DuelShow& DuelShowOf(const QvGM&) {
+    return kShow;
 }
 
-void State_OpenAward::Update(float) {
-    const RollController& roll = *game_.mRollController;
-    if (!roll.IsFight() && roll.mRollState == RollState::ZXHRun) game_.ReleaseMainRun();
-    if (roll.mRollState != RollState::End || !game_.mLampControll.MainRunHasStopped()) return;
-
-    if (roll.IsFight() && game_.IsSpecial()) {
-        Manager.Enter<State_OASub>(game_);
-    } else {
-        game_.mLampControll.ShowWinLamp();
-        Manager.Enter<State_ScoreBoard>(game_);
-    }
+void OpenRoll(QvGM& game, bool specialRun) {
+    game.mRollController->ControllerOpen(game.AwardKind, game.result.bpResult, specialRun);
 }
 
-void State_OASub::Start() {
-    const int runs = game_.mLampControll.SubLampCount();
-    for (int run = 0; run < runs; ++run) {
-        After(run == 0 ? kFirstSubRun : kSubRun * run, [this] { game_.mLampControll.SecondLampTime(); });
-    }
-    After(kSubRun * runs + kAfterSubRuns, [this] { ShowPrizeWord(); });
-}
-
-void State_OASub::ShowPrizeWord() {
-    game_.AwardWordRotation->SetActive(true);
-    game_.mLampControll.ShowWinLamp();
+void PlayPrizeWord(const QvGM& game) {
     PlayCue(Cue::Award_Rotation);
-    PlayCue(Cue::Char_Wukoun_Win, CharacterOf(game_.MainLight()));
-    After(kUntilPrizeVocal, [this] { PlayCue(Cue::Vocal_2Peat, ToInt(game_.AwardKind) - ToInt(GameType::二連)); });
-    After(kUntilPrizeVocal + kPrizeVocal, [this] {
-        game_.AwardWordRotation->SetActive(false);
-        Manager.Enter<State_ScoreBoard>(game_);
-    });
+    PlayCue(Cue::Char_Wukoun_Win, CharacterOf(game.MainLight()));
 }
 
-void State_ScoreBoard::Start() {
-    game_.mScoreBoardController->OpenScoreBoard();
+// The calls of two, three and four lamps and on stand in the order of the prizes.
+void PlayPrizeCall(const QvGM& game) {
+    PlayCue(Cue::Vocal_2Peat, ToInt(game.AwardKind) - ToInt(GameType::二連));
+}
+
+void OnScoreBoardOpen(QvGM&) {
     PlayCue(Cue::MainLight);
-    After(kUntilResultVocal, [this] { PlayCue(Cue::Vocal_RedWukoun, game_.MainLight() - 1); });
-    After(kBoardOpen, [this] { game_.mScoreBoardController->CloseScoreBoard(); });
-    After(kBoardState, [this] { game_.ShowResult(); });
+}
+
+void PlayResultCall(const QvGM& game) {
+    PlayCue(Cue::Vocal_RedWukoun, game.MainLight() - 1);
 }
 
 }  // namespace gh::eastward_trek
+
+namespace gh {
+
+template class State_OpenAwardOf<eastward_trek::QvGM>;
+template class State_OASubOf<eastward_trek::QvGM>;
+template class State_ScoreBoardOf<eastward_trek::QvGM>;
+
+}  // namespace gh

@@ -1,36 +1,14 @@
-// The states of the lamp show.
+// The states of the lamp show: the ring's own, with the duel's steps.
 #pragma once
 
-#include "games/arcade/ShowState.h"
+#include "games/arcade/lampring/LampStates.h"
 
 namespace gh::eastward_trek {
 
 class QvGM;
 
-using ShowState = ShowStateOf<QvGM>;
-
-// The special run, the roll, the duel and the main run.
-class State_OpenAward : public ShowState {
-public:
-    using ShowState::ShowState;
-    void Start() override;
-    void Update(float dt) override;
-};
-
-// A run to each further lamp, then the prize's name.
-class State_OASub : public ShowState {
-public:
-    using ShowState::ShowState;
-    void Start() override;
-
-private:
-    void ShowPrizeWord();
-};
-
-class State_ScoreBoard : public ShowState {
-public:
-    using ShowState::ShowState;
-    void Start() override;
-};
+using State_OpenAward = State_OpenAwardOf<QvGM>;
+using State_OASub = State_OASubOf<QvGM>;
+using State_ScoreBoard = State_ScoreBoardOf<QvGM>;
 
 }  // namespace gh::eastward_trek

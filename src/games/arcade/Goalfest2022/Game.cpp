@@ -18,12 +18,8 @@ namespace {
 // from 1, the player's move, and the special lamp that the shoot light and all prizes start from.
 void StoreResult(const GameData& round) {
     const GameInfo& info = *round.gameInfo;
+    ResultProcessor::StoreLamps(info);
     GameInfoGlobal& store = Round();
-    store.Prize = info.Prize;
-    store.MainLamp = info.MainLamp.ToMap();
-    store.SubLamp = info.SubLamp.ToMap();
-    ServerLamps::Get().main = *info.MainLamp;
-    ServerLamps::Get().sub = *info.SubLamp;
     store.LeftRollActor = info.FreeGameRound;
     store.RightRollActor = info.FreeGameTotalRound;
     store.BankerPlayer = info.BankerPlayer;

@@ -168,14 +168,7 @@ TEST_F(Goalfest2022Test, ARoundSettlesWhateverIsWrongWithItsResult) {
         [] { Round().LeftRollActor = 0, Round().RightRollActor = 9; },
         [] { Round().FreeType = 12; },
     };
-    for (const auto& fault : kFaults) {
-        Deal("shoot-light-top-8");
-        Stake();
-        PlayUntil("the result", [] { return Room().state == GameStateCode::SetGameInfo; });
-        fault();
-        PlayOut();
-        ExpectCreditSettled();
-    }
+    ExpectEachFaultSettles("shoot-light-top-8", kFaults);
 }
 
 TEST(Goalfest2022Win, TiersBeginAtFiveTwentyFiftyAndAHundredTimesTheStake) {
@@ -207,6 +200,14 @@ TEST(Goalfest2022Record, FoldsTheLowerLampsAndPaysEveryFieldForAllPrizes) {
         EXPECT_TRUE(line.lit);
     }
     EXPECT_EQ(all.steps.at(0).lines.at(4).win, 30);
+}
+
+TEST_F(Goalfest2022Test, TheWaitForTheNextBetTimeAlwaysWaitsForTheOtherPlayers) {
+    ExpectResetTips(TipStatus::WaittingPlayer, TipStatus::WaittingPlayer);
+}
+
+TEST_F(Goalfest2022Test, RepeatIsEnabledForLastRoundsStakesBeyondTheCredit) {
+    ExpectRepeatBeyondTheCredit(true);
 }
 
 }  // namespace

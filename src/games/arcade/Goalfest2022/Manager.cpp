@@ -3,7 +3,6 @@
 #include "core/Stores.h"
 #include "core/SysManager.h"
 #include "core/notices/Marquees.h"
-#include "engine/Input.h"
 #include "engine/motion/Animator.h"
 #include "games/arcade/CountDownEvent.h"
 #include "games/arcade/Goalfest2022/ArtSource.h"
@@ -21,10 +20,6 @@ constexpr FloatingPlaces kFloatingButton{{-610, -320, 0}, {-640, -320, 0}};
 constexpr int kTestHistoryLength = 12;
 constexpr double kMarkStep = 0.2;
 constexpr float kTransitionAfter = 3;
-
-int FirstOf(const std::vector<int>& lamps) {
-    return lamps.empty() ? 0 : lamps.front();
-}
 
 // The figure: the shoot light's lamps, all prizes' odds, and the highest odds of an ordinary prize.
 StripEntry EntryOf(GameType kind, int mainLight, int figure = 0) {
@@ -46,13 +41,9 @@ QvGM::QvGM() {
     fastTableSkipsShow = false;
 }
 
-// With TsetStaticVar on, a developer sees a room of its own until the server's settings come, counts the bet time down
-// here, and key H fills the strip with made-up rounds.
 void QvGM::OnCreate() {
-    TableGame::OnCreate();
-    if (TsetStaticVar) SeedTestRoom("0.1_0.5_1_5_10");
-    // The bet time is counted down here, and betting closes when that count ends.
-    followsServerClock = !TsetStaticVar;
+    LampTableOf::OnCreate();
+    UseTestRoom("0.1_0.5_1_5_10");
     mSoccerControl->arrived = [this](const std::vector<int>& lamps) {
         for (const int lamp : lamps) mLampControll.board->Uncover(lamp);
         MusicMessage::LightUp_Award(AwardKind);
@@ -60,18 +51,14 @@ void QvGM::OnCreate() {
 }
 
 void QvGM::ResetArt() {
-    CountDownEvent::Instance().StopAllCountDown();
+    LampTableOf::ResetArt();
     MusicMessage::BetBGM();
     mSceneTransitions->CloseSceneTransitions();
-    mScoreBoardController->SetClose();
-    mLampControll.board->ResetLamp();
     marks_.Stop();
     mLampControll.board->ClearMarks();
-    AwardObject->SetActive(false);
     YouWinBoard->SetActive(false);
     UpPlaneControl(true, GameKind::Goalfest2022, kFloatingButton);
     transitionShown_ = false;
-    if (!Sys().IsRealResult) mResultEditor->Next();
 }
 
 void QvGM::ShowHistory(const std::vector<HistoryInfo>& recent) {
@@ -102,31 +89,16 @@ void QvGM::OnBetTime() {
     mSoccerPlayerController->mCharacterState = CharacterState::ToNomal;
 }
 
-void QvGM::OnBetFrame() {
-    if (TsetStaticVar && Input::KeyDown(Key::H)) RandomHistory();
-}
-
 void QvGM::OnAllBetsIn() {
     UpPlaneControl(false, GameKind::Goalfest2022, kFloatingButton);
-    const RtBaseGame* test = Sys().IsRealResult ? nullptr : mResultEditor->Current();
-    result = Sys().IsRealResult ? RtBaseGame{.gameType = static_cast<GameType>(Round().Prize),
-                                             .mainResult = ServerLamps::Get().main,
-                                             .subResult = ServerLamps::Get().sub,
-                                             .TopOrDownLamp = Round().FreeGameMultiplier}
-             : test             ? *test
-                                : RtBaseGame();
-    AwardKind = result.AwardKind().value_or(GameType::None);
+    LampTableOf::OnAllBetsIn();
 }
 
-void QvGM::OpenAward() {
-    if (AwardKind == GameType::None) {
-        LogWarning("The result cannot be shown: prize {}, {} main and {} further lamps", ToInt(result.gameType),
-                   result.mainResult.size(), result.subResult.size());
-        return ShowResult();
-    }
-    mLampControll.BetLightSwitch(true);
-    WriteSaveInfo();
-    _s.Enter<State_OpenAward>(*this);
+RtBaseGame QvGM::RealResult() {
+    return {.gameType = static_cast<GameType>(Round().Prize),
+            .mainResult = ServerLamps::Get().main,
+            .subResult = ServerLamps::Get().sub,
+            .TopOrDownLamp = Round().FreeGameMultiplier};
 }
 
 void QvGM::WriteSaveInfo() {

@@ -11,10 +11,9 @@
 
 namespace gh::goalfest2022 {
 
-inline constexpr int kResults = 24;
+using ring26::kResults;
 inline constexpr int kSpecial = 25;
 inline constexpr int kTeams = 4;
-inline constexpr int kRingLamps = 26;
 // Where the special result is put: beyond the ring.
 inline constexpr int kOffTheRing = 26;
 
@@ -23,27 +22,15 @@ GH_ENUM(EAnimalType, Brazil, Spain, Argentina, UK);
 // The server's prize kinds are the kinds shown.
 GH_ENUM(GameType, None, Normal, ShootLight, AllPrize);
 
-constexpr bool IsResult(int result) {
-    return result >= 1 && result <= kResults;
-}
-// The bet field, 1 to 12; the pay table's key is one less.
-constexpr int FieldOf(int result) {
-    return (result - 1) % kResultKeys + 1;
-}
-constexpr int ColourOfResult(int result) {
-    return (result - 1) % kColours;
-}
+using ring26::ColourOfResult;
+using ring26::FieldOf;
+using ring26::IsResult;
 constexpr EAnimalType TeamOf(int result) {
-    return static_cast<EAnimalType>((result - 1) % kResultKeys / kColours);
+    return static_cast<EAnimalType>(ring26::FigureOf(result));
 }
-// 1 to 3 keep their number, 4 to 15 pass lamp 4, 16 to 23 lamps 4 and 17, 24 is lamp 0, and the special result is
-// beyond the ring.
+// The special result is beyond the ring.
 constexpr int LampOf(int result) {
-    if (result == kSpecial) return kOffTheRing;
-    const int lamp = result >= 4 && result <= 15          ? result + 1
-                     : result >= 16 && result <= kResults ? result + 2
-                                                          : result;
-    return lamp >= kRingLamps ? lamp - kRingLamps : lamp;
+    return result == kSpecial ? kOffTheRing : ring26::LampOf(result);
 }
 
 // The seconds of the score board: before it opens, and how long it stays open; and which of the three special songs

@@ -4,6 +4,7 @@
 #include "games/arcade/Goalfest2022/History.h"
 #include "games/arcade/Goalfest2022/Manager.h"
 #include "games/arcade/Goalfest2022/Sounds.h"
+#include "games/arcade/lampring/LampTableScene.h"
 #include "games/arcade/lampring/Ring26.h"
 #include "games/arcade/lampring/UprightDeck.h"
 #include "games/history/GameHistory.h"
@@ -49,6 +50,7 @@ void AddBetPanel(Node& scene, QvGM& game) {
         BetCues{
             .bet = Cue::Goalfest2022_Bet, .chip = Cue::Goalfest2022_BetUnit, .feature = Cue::Goalfest2022_BetFunction},
         Fields());
+    game.mBetPlaneController->repeatShownBeyondCredit = true;
     // The player's own seat is shown first, with the whole table's stakes under each field.
     PlayerInfoController& seats = *game.mPlayerInfo;
     seats.keepsChosenSeat = true;
@@ -152,9 +154,7 @@ std::vector<RtBaseGame> TestResults() {
 }  // namespace
 
 void BuildScene(Node& scene) {
-    auto& game = AddNode(scene, "GameManager").Add<QvGM>();
-    game.mResultEditor = AddNode(scene, "ResultEditor").Add<ResultEditor>();
-    game.mResultEditor->GameList = TestResults();
+    auto& game = AddLampTable<QvGM>(scene, TestResults());
 
     AddScenery(scene);
     AddBetPanel(scene, game);
@@ -163,9 +163,9 @@ void BuildScene(Node& scene) {
     // It closes over the result plane at the round's end.
     game.mSceneTransitions = SceneTransitions::AddTo(AddNode(scene, "Transitions", kDeckAt), kDeckSize - Vec2(24, 24));
     AddWinBoard(scene, game);
-    game.mUIManager = TableReadouts::AddWithHelp(scene, look::Tone::Blue, Cue::Goalfest2022_BetFunction);
-    game.Status = TipPlaneManager::AddTo(scene, {0, -40}, {0, 172});
-    GameHistory::AddTo(scene, {.read = ReadRecord});
+    AddTableFront(
+        scene, game,
+        {.tone = look::Tone::Blue, .helpCue = Cue::Goalfest2022_BetFunction, .history = {.read = ReadRecord}});
 }
 
 }  // namespace gh::goalfest2022

@@ -4,8 +4,13 @@
 #include "games/arcade/Goalfest2022/Manager.h"
 #include "games/arcade/Goalfest2022/MusicMessage.h"
 
-namespace gh::goalfest2022 {
+namespace gh {
 namespace {
+
+using goalfest2022::CharacterState;
+using goalfest2022::QvGM;
+using Kind = goalfest2022::GameType;
+namespace MusicMessage = goalfest2022::MusicMessage;
 
 // Seconds.
 constexpr float kShootLightWinLamps = 4;
@@ -20,34 +25,37 @@ constexpr float kAfterBoardCloses = 2;
 
 }  // namespace
 
-void State_OpenAward::Start() {
+template <>
+void State_OpenAwardOf<QvGM>::Start() {
     LogDebug("Goalfest2022_OpenAward");
     MusicMessage::LampBGM();
     game_.AwardObject->SetActive(true);
-    if (game_.AwardKind == GameType::Normal) {
+    if (game_.AwardKind == Kind::Normal) {
         game_.mLampControll.FirstLampTime();
     } else {
         game_.mLampControll.SpecialLampTime();
     }
 }
 
-void State_OpenAward::Update(float) {
+template <>
+void State_OpenAwardOf<QvGM>::Update(float) {
     // An ordinary prize's light is never held.
-    if (game_.AwardKind == GameType::Normal) game_.mLampControll.FirstRunContinue();
+    if (game_.AwardKind == Kind::Normal) game_.mLampControll.FirstRunContinue();
     if (!game_.mLampControll.MainRunHasStopped()) return;
     MusicMessage::LightUp_Main();
-    if (game_.AwardKind != GameType::Normal) {
-        Manager.Enter<State_OASub>(game_);
+    if (game_.AwardKind != Kind::Normal) {
+        Manager.Enter<State_OASubOf<QvGM>>(game_);
         return;
     }
     game_.ShowWinLamp();
     game_.mSoccerPlayerController->mCharacterState = CharacterState::ToOpenAward;
-    Manager.Enter<State_ScoardBoard>(game_);
+    Manager.Enter<State_ScoreBoardOf<QvGM>>(game_);
 }
 
-void State_OASub::Start() {
+template <>
+void State_OASubOf<QvGM>::Start() {
     float firstRunTime = kShootLightWinLamps;
-    if (game_.AwardKind == GameType::ShootLight) {
+    if (game_.AwardKind == Kind::ShootLight) {
         game_.mSoccerPlayerController->mCharacterState = CharacterState::ToOpenAward;
     } else {
         firstRunTime = kAllPrizesWinLamps;
@@ -55,30 +63,31 @@ void State_OASub::Start() {
         After(kAllPrizesKick, [this] { game_.mSoccerPlayerController->mCharacterState = CharacterState::ToOpenAward; });
     }
     After(firstRunTime, [this] { game_.ShowWinLamp(); });
-    After(firstRunTime + kAwardTime, [this] { Manager.Enter<State_ScoardBoard>(game_); });
+    After(firstRunTime + kAwardTime, [this] { Manager.Enter<State_ScoreBoardOf<QvGM>>(game_); });
 }
 
-void State_ScoardBoard::Start() {
-    const GameType kind = game_.AwardKind;
-    const BoardTimes times = game_.result.ScoreBoardTimes();
+template <>
+void State_ScoreBoardOf<QvGM>::Start() {
+    const Kind kind = game_.AwardKind;
+    const goalfest2022::BoardTimes times = game_.result.ScoreBoardTimes();
     ScoreBoardController& board = *game_.mScoreBoardController;
     After(kPlayerPose, [this, kind, times] {
         game_.mSoccerPlayerController->mCharacterState = CharacterState::ToScoreBoard;
-        if (kind == GameType::Normal) return;
+        if (kind == Kind::Normal) return;
         MusicMessage::Cheer(kind);
         MusicMessage::SpecialAwardWinBGM(times.waitLevel);
     });
     const int mainLight = game_.result.MainLight();
-    After(kind == GameType::Normal ? kNormalBoard : times.wait, [&board, kind, mainLight] {
+    After(kind == Kind::Normal ? kNormalBoard : times.wait, [&board, kind, mainLight] {
         MusicMessage::ScoreBoardSound(kind);
         board.OpenScoreBoard();
-        if (kind == GameType::Normal) MusicMessage::MainLightVocal(mainLight);
+        if (kind == Kind::Normal) MusicMessage::MainLightVocal(mainLight);
     });
-    if (kind != GameType::Normal && kind != GameType::AllPrize) {
+    if (kind != Kind::Normal && kind != Kind::AllPrize) {
         After(times.wait + kVocalAfterBoard, [mainLight] { MusicMessage::MainLightVocal(mainLight); });
     }
     After(times.wait + times.open, [&board] { board.CloseScoreBoard(); });
     After(times.wait + times.open + kAfterBoardCloses, [this] { game_.ShowResult(); });
 }
 
-}  // namespace gh::goalfest2022
+}  // namespace gh

@@ -36,12 +36,8 @@ WinLampLook LookOf(GameType kind) {
 // the lottery's on the left.
 void StoreResult(const GameData& round) {
     const GameInfo& info = *round.gameInfo;
+    ResultProcessor::StoreLamps(info);
     GameInfoGlobal& store = Round();
-    store.Prize = info.Prize;
-    store.MainLamp = info.MainLamp.ToMap();
-    store.SubLamp = info.SubLamp.ToMap();
-    ServerLamps::Get().main = *info.MainLamp;
-    ServerLamps::Get().sub = *info.SubLamp;
     store.Bonus = info.Bonus;
     store.WheelInfo = info.WildMultiplier;
     store.RightRollActor = info.RightRollActor;

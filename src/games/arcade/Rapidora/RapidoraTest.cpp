@@ -118,14 +118,7 @@ TEST_F(RapidoraTest, ARoundSettlesWhateverIsWrongWithItsResult) {
         [] { Round().RightWild_X = {0, 17, 3}; }, [] { Round().EnemyFightMove.clear(); },
         [] { Round().JpGameType = 7; },
     };
-    for (const auto& fault : kFaults) {
-        Deal("lottery");
-        Stake();
-        PlayUntil("the result", [] { return Room().state == GameStateCode::SetGameInfo; });
-        fault();
-        PlayOut();
-        ExpectCreditSettled();
-    }
+    ExpectEachFaultSettles("lottery", kFaults);
 }
 
 // Chinese voices under simplified Chinese, English ones under any other language.

@@ -26,10 +26,8 @@ ServerRound FromTheStore() {
 
 void StoreResult(const GameData& round) {
     const GameInfo& info = *round.gameInfo;
+    ResultProcessor::StoreLamps(info);
     GameInfoGlobal& store = Round();
-    store.Prize = info.Prize;
-    store.MainLamp = info.MainLamp.ToMap();
-    store.SubLamp = info.SubLamp.ToMap();
     store.BankerPlayer = info.BankerPlayer;
     store.OpenPrizeType = info.OpenPrizeType;
     store.RightRollActor = info.RightRollActor;
@@ -37,8 +35,6 @@ void StoreResult(const GameData& round) {
     // The music number comes in the free-game field.
     store.LeftRollActor = info.FreeGameMultiplier;
     store.JPGameInfo = info.ExtData2;
-    ServerLamps::Get().main = *info.MainLamp;
-    ServerLamps::Get().sub = *info.SubLamp;
 }
 
 Lamp24Game::Lamp24Game(const Lamp24Row& row) : row(row) {

@@ -8,12 +8,19 @@ namespace gh {
 
 namespace ResultProcessor {
 
+void StoreLamps(const GameInfo& round) {
+    GameInfoGlobal& store = Round();
+    store.Prize = round.Prize;
+    store.MainLamp = round.MainLamp.ToMap();
+    store.SubLamp = round.SubLamp.ToMap();
+    ServerLamps::Get().main = *round.MainLamp;
+    ServerLamps::Get().sub = *round.SubLamp;
+}
+
 void StoreResult(const GameData& round) {
     const GameInfo& info = *round.gameInfo;
+    StoreLamps(info);
     GameInfoGlobal& store = Round();
-    store.Prize = info.Prize;
-    store.MainLamp = info.MainLamp.ToMap();
-    store.SubLamp = info.SubLamp.ToMap();
     store.BankerPlayer = info.BankerPlayer;
     store.OpenPrizeType = info.OpenPrizeType;
     store.LeftRollActor = info.LeftRollActor;
@@ -21,8 +28,6 @@ void StoreResult(const GameData& round) {
     store.EnemyFightMove = info.EnemyFightMove;
     store.PlayerFightMove = info.PlayerFightMove;
     store.Bonus = info.Bonus;
-    ServerLamps::Get().main = *info.MainLamp;
-    ServerLamps::Get().sub = *info.SubLamp;
     if (!round.mRoomInfo.empty()) Room().BackGroundIndex = round.mRoomInfo.front().BackGroundIndex;
 }
 
@@ -33,11 +38,6 @@ RtBaseGame CalculateRealResult() {
             .bpResult = static_cast<EGameResultZXH>(Round().BankerPlayer),
             .OpenPrizeType = Round().OpenPrizeType,
             .LotteryBonus = Round().Bonus};
-}
-
-std::optional<RtBaseGame> CalculateFakeResult(const ResultEditor& editor) {
-    const RtBaseGame* result = editor.Current();
-    return result ? std::optional(*result) : std::nullopt;
 }
 
 }  // namespace ResultProcessor

@@ -13,6 +13,7 @@
 namespace gh {
 
 struct GameData;
+struct GameInfo;
 
 // Hand-made results, played in turn. The scene fills the list.
 template <class Result>
@@ -51,12 +52,13 @@ struct ServerLamps : Shared<ServerLamps> {
 
 namespace ResultProcessor {
 
+// What every table of the ring stores of its round: the prize, and its lamps both as the round store's maps and in the
+// server's order.
+void StoreLamps(const GameInfo& round);
 // For ArcadeRoomOf: the prize, its lamps, the roll, the duel's moves, the bonus and the background.
 void StoreResult(const GameData& round);
 
 RtBaseGame CalculateRealResult();
-// Logs an error when the list is empty.
-std::optional<RtBaseGame> CalculateFakeResult(const ResultEditor& editor);
 
 }  // namespace ResultProcessor
 }  // namespace gh

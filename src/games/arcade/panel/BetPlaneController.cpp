@@ -128,7 +128,7 @@ void BetPlaneController::OnStart() {
 
 void BetPlaneController::OnFrame() {
     if (autoPending_ && IsBet && CanRepeatYet()) RepeatOrClear();
-    repeat_->interactable = CanRepeat();
+    repeat_->interactable = repeatShownBeyondCredit ? CanRepeatYet() && FormTotal(RepeatForm()) > 0 : CanRepeat();
     board->SetBetForm(shownForm ? shownForm() : MainUser().EastwardTrek_BetForm);
     if (!Room().MagnificationForm.empty()) board->SetMagnificationForm(Room().MagnificationForm);
     if (shownUnit_ != UserInterfaceInfo().計算幣分單位()) ShowChips();

@@ -42,6 +42,9 @@ public:
     Ref<BetBoard> board;
     // The unit chosen when the scene opens.
     int firstUnit = 2;
+    // On: the repeat button is enabled whenever there is something to repeat, even beyond the credit, where its press
+    // is refused all the same.
+    bool repeatShownBeyondCredit = false;
 
     // --- Building ---
 

@@ -25,7 +25,8 @@ enum Readout { kCredit, kTotalBet, kWin };
 constexpr int kClockRange = 100;
 constexpr float kDimmedPage = 0.5f;
 
-constexpr const char* kTipTexts[] = {"table.waiting", "table.connecting", "table.same_status", "table.result"};
+constexpr const char* kTipTexts[] = {"table.waiting", "table.connecting", "table.same_status", "table.result",
+                                     "table.connecting_system"};
 
 SeatStatus StatusOf(int seat) {
     return Players().NeighborBetInfo.at(seat).mSeatStatus;
@@ -155,6 +156,7 @@ void TipPlaneManager::TipPlaneSet(TipStatus status) {
     Sys().instruOn = true;
     banner_->position = status == TipStatus::Result ? resultAt_ : waitingAt_;
     banner_->SetActive(true);
+    shown_ = status;
     SetPhrase(*words_, Tr(kTipTexts[ToInt(status)]));
 }
 

@@ -49,7 +49,8 @@ private:
     int shown_ = -1;
 };
 
-enum class TipStatus { WaittingPlayer, ConnectServer, SameStatus, Result };
+// ConnectSystem: the seat is back at the table and waits for the next bet time.
+enum class TipStatus { WaittingPlayer, ConnectServer, SameStatus, Result, ConnectSystem };
 
 // While it is up, the app's message boxes are kept out of sight.
 class TipPlaneManager : public Component {
@@ -59,6 +60,8 @@ public:
     void TipPlaneSet(TipStatus status);
     void TipPlaneClosse();
     bool IsShown() const { return banner_->ActiveSelf(); }
+    // The tip last set, while it is up.
+    std::optional<TipStatus> Shown() const { return IsShown() ? std::optional(shown_) : std::nullopt; }
 
     void OnDestroy() override;
 
@@ -67,6 +70,7 @@ private:
     Vec2 resultAt_;
     Ref<Node> banner_;
     Ref<Text> words_;
+    TipStatus shown_ = TipStatus::WaittingPlayer;
 };
 
 // A row of the whole table ("SeatPage0") and its sixteen seats. The board shows the stakes of the one that is chosen.

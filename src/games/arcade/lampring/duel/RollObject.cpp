@@ -1,6 +1,7 @@
 #include "games/arcade/lampring/duel/RollObject.h"
 
 #include "engine/Time.h"
+#include "engine/motion/Animator.h"
 
 namespace gh {
 
@@ -43,6 +44,23 @@ void RollObject::Show(float offset) {
 
 EFighterlType RollObject::Shown() const {
     return static_cast<EFighterlType>(Wrap(static_cast<int>(std::lround(offset_)), static_cast<int>(foes_.size())));
+}
+
+RollWindows AddRollWindows(NodeArg roll, int foes) {
+    constexpr float kWindowX = 300;
+    constexpr float kWindowScale = 1.5f;
+    RollWindows windows{.lights = AddNode(roll, "FightLights")};
+    for (const float side : {-1.f, 1.f}) {
+        const Vec2 at{side * kWindowX, 0};
+        AddImage(windows.lights, "Rays", "Rays", at, {380, 380}).additive = true;
+        AddImage(roll, "Window", "RollWindow", at, {204, 204});
+        RollObject& strip = RollObject::AddTo(roll, side < 0 ? "LeftRoll" : "RightRoll", at, foes);
+        strip.GetNode().SetScale(kWindowScale);
+        (side < 0 ? windows.left : windows.right) = strip;
+    }
+    windows.lights->Add<Animator>(Clip("FightLight_Dis", 1).Fade(0, 0))
+        .Add(Clip("FightLight_AwardBingo", 0.4).Looping().Blink(1, 0.2f));
+    return windows;
 }
 
 }  // namespace gh

@@ -32,4 +32,12 @@ private:
     int stopped_ = 0;
 };
 
+// The two windows of a roll beside the ring, each with a strip of the first `foes`, and behind them the rays that
+// light up for a duel: the clips "FightLight_Dis" and "FightLight_AwardBingo".
+struct RollWindows {
+    Ref<Node> lights;
+    Ref<RollObject> left, right;
+};
+RollWindows AddRollWindows(NodeArg roll, int foes = 4);
+
 }  // namespace gh

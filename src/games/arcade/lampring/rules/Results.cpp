@@ -58,6 +58,10 @@ std::optional<GameType> RtBaseGame::AwardKind() const {
     return kind == GameType::None ? std::nullopt : std::optional(kind);
 }
 
+int RtBaseGame::MainLight() const {
+    return mainResult.empty() ? 0 : std::prev(mainResult.end())->first;
+}
+
 std::vector<int> RtBaseGame::WinningFields() const {
     std::vector<int> fields;
     for (const LightDictionary* lights : {&mainResult, &subResult}) {

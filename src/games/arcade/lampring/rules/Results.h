@@ -68,6 +68,37 @@ constexpr int FigureOf24(int result) {
 constexpr bool IsLeftHalf24(int result) {
     return result > kResultKeys;
 }
+// A ring of 26 whose results are 1 to 24, one to a lamp: the twelve keys on the upper half (1 to 12) and again on the
+// lower (13 to 24), on the lamps that the special lamps leave free. Both halves of a pair hit one bet field.
+namespace ring26 {
+
+inline constexpr int kResults = 24;
+inline constexpr int kLamps = 26;
+
+constexpr bool IsResult(int result) {
+    return result >= 1 && result <= kResults;
+}
+// The bet field, 1 to 12; the pay table's key is one less.
+constexpr int FieldOf(int result) {
+    return (result - 1) % kResultKeys + 1;
+}
+constexpr int ColourOfResult(int result) {
+    return (result - 1) % kColours;
+}
+// Of the four figures of the twelve keys.
+constexpr int FigureOf(int result) {
+    return (result - 1) % kResultKeys / kColours;
+}
+// 1 to 3 keep their number, 4 to 15 pass lamp 4, 16 to 23 lamps 4 and 17, and 24 is lamp 0.
+constexpr int LampOf(int result) {
+    const int lamp = result >= 4 && result <= 15          ? result + 1
+                     : result >= 16 && result <= kResults ? result + 2
+                                                          : result;
+    return lamp >= kLamps ? lamp - kLamps : lamp;
+}
+
+}  // namespace ring26
+
 // None for an unknown kind.
 GameType TransEGameTypeToGameType(EGameType kind, int firstSubLamp);
 
@@ -85,6 +116,8 @@ struct RtBaseGame {
     // Empty for a result that cannot be shown: no main lamp, a key, kind or outcome that is unknown, or a run of
     // lamps that isn't two to four long.
     std::optional<GameType> AwardKind() const;
+    // The last of the main lamps, or 0.
+    int MainLight() const;
     std::vector<int> WinningFields() const;
 };
 
