@@ -158,7 +158,9 @@ Routine ReelSet::StopInTurn(StopRhythm rhythm, std::function<bool(int reel)> hol
         if (!ReelAt(reel).IsSpinning()) {
             continue;
         }
-        if (holds && holds(reel)) {
+        if (holds && holds(reel) && !rhythm.hintAtHold) {
+            co_await Seconds(rhythm.holdLead + rhythm.hold);
+        } else if (holds && holds(reel)) {
             co_await Seconds(rhythm.holdLead);
             ShowHint(reel, true);
             co_await Seconds(rhythm.hold);

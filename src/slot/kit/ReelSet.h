@@ -30,12 +30,15 @@ struct ReelLayout {
 
 // The usual way of stopping, in seconds.
 struct StopRhythm {
-    float lead = 0;               // before the first gap
-    float gap = 0.15f;            // before each reel
-    float tail = 0;               // after the last reel has been told to stop
-    float turboWait = 0.05f;      // in turbo, before all stop together; below 0, turbo changes nothing
-    float holdLead = 0.5f;        // a held reel waits this instead of the gap, shows its hint frame,
-    float hold = 2;               // and runs on this long
+    float lead = 0;           // before the first gap
+    float gap = 0.15f;        // before each reel
+    float tail = 0;           // after the last reel has been told to stop
+    float turboWait = 0.05f;  // in turbo, before all stop together; below 0, turbo changes nothing
+    float holdLead = 0.5f;    // a held reel waits this instead of the gap, shows its hint frame,
+    float hold = 2;           // and runs on this long
+    // False: a held reel only waits the two, and the game brings up hint frames itself (ReelSet::ShowHint), from its
+    // landings say, where its frames follow those rather than the hold.
+    bool hintAtHold = true;
     std::vector<int> order = {};  // empty: left to right
 };
 
