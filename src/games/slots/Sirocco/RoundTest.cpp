@@ -200,6 +200,7 @@ struct RollSeen {
     double hintFrom = -1, hintTo = -1;
     bool otherFrames = false;
     std::array<int, 6> scatterAxis{};  // ring scatters on the reels up to each
+    int hintsAsked = 0;                // plays of the hint sound
 };
 
 class SiroccoReels : public SiroccoRound {
@@ -216,6 +217,7 @@ protected:
         WaitUntil("the roll", [] { return Slot()._S->Is<Slot_State_RollRun>(); });
         RollSeen seen;
         seen.scatterAxis = Slot().scatterInfo.Scat_Axis;
+        hearing.Report();
         WaitUntil("the reels to rest", [&] {
             const double now = Time::Now();
             for (int reel = 0; reel < kGrid.Reels(); ++reel) {
@@ -232,6 +234,11 @@ protected:
             if (!hint && seen.hintFrom >= 0 && seen.hintTo < 0) seen.hintTo = now;
             return Slot()._S->Is<Slot_State_ScoreAnimation>();
         });
+        const std::string heard = hearing.Report();
+        for (std::size_t at = heard.find("Sirocco_reelroll"); at != std::string::npos;
+             at = heard.find("Sirocco_reelroll", at + 1)) {
+            ++seen.hintsAsked;
+        }
         PlayOut();
         ExpectCreditSettled();
         return seen;
@@ -273,6 +280,7 @@ TEST_F(SiroccoReels, TheLastReelsFrameFollowsTheLandings) {
         EXPECT_NEAR(seen.frameFrom, seen.landed[two - seen.scatterAxis.begin()], 0.03);
         EXPECT_NEAR(seen.frameTo, seen.landed[4], 0.03);
         EXPECT_FALSE(seen.otherFrames);
+        EXPECT_EQ(seen.hintsAsked, seen.scatterAxis[2] == 2 ? 1 : 0) << "not again as the last reel is held";
         if (seen.scatterAxis[2] == 2) {
             EXPECT_NEAR(seen.hintFrom, seen.landed[2], 0.03);
             EXPECT_LE(seen.hintTo, seen.landed[4] + 0.03);
