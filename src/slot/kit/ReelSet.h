@@ -68,7 +68,8 @@ public:
     std::function<int(int reel, int passer)> spinPasser;
     // Paints a cell of mResult; by default its symbol.
     std::function<void(CellView& view, int cell)> paint;
-    Event<int> onHold;  // a reel's hint frame has come up
+    Event<int> onHoldBegins;  // a reel is held: its wait (StopRhythm::holdLead) has begun
+    Event<int> onHold;        // a reel's hint frame has come up
     // A reel's hint frame stays up until the reel has landed, not only until it is told to stop.
     bool hintsUntilLanded = false;
     Event<int> onMayStop;  // a reel is about to be painted
