@@ -10,8 +10,8 @@ namespace {
 using enum TabbyRanger_Sound;
 using Song = TabbyRanger_Song;
 
-// The reels stop 0.2 s apart, 0.3 s in a free game; in turbo all stop together after 0.15 s. Reel 4 sounds its roll,
-// waits the third step time and then the fifth with its hint frame up.
+// The reels stop 0.2 s apart, 0.3 s in a free game; in turbo all stop together after 0.15 s. Reel 4 waits the third
+// step time and then the fifth with its hint frame up.
 constexpr float kStopGap = 0.2f;
 constexpr float kFreeStopGap = 0.3f;
 constexpr StopRhythm kRhythm{.gap = kStopGap,
@@ -76,9 +76,9 @@ void TabbyRanger_QvGM::OnStart() {
             EndBoughtMode();
         }
     });
-    SlotGame::OnStart();
     // The roll sounds as the last reel is held, half a second before its hint frame.
     reels->onHoldBegins.Subscribe(*this, [] { GameAudio().PlaySound(TRA_reelroll); });
+    SlotGame::OnStart();
 }
 
 void TabbyRanger_QvGM::點擊命令() {
