@@ -64,7 +64,7 @@ void AddMarks(Node& stage, TileCascadeGame& game, const TileLayout& layout) {
     game.columns = TileColumns::AddTo(*game.reels);
     Node& reelSet = game.reels->GetNode();
     if (game.edition.teases) {
-        // The tease's shade lies over the reels and the tiles beside them, and the frame lights up over it.
+        // The tease's shade lies over the whole window, and the frame lights up over it.
         Image& shade = Hidden(AddBox(*reelSet.Parent(), "TeaseShade", kBlack.WithAlpha(kTeaseShadeAlpha),
                                      reelSet.position.XY(), layout.window, kTeaseShadeCorner));
         game.teaseShade = shade.GetNode();

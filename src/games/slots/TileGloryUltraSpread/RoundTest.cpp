@@ -120,7 +120,7 @@ int DrawOrder(const Node& node) {
     return 0;
 }
 
-// From the second scatter's reel on, a shade lies over the reels and the tiles beside them, and a frame lights up
+// From the second scatter's reel on, a shade lies over the whole window, and a frame lights up
 // round them. Each reel after it runs on alone over the shade under its spotlight, slowing to 0.3 of its pace;
 // the reels waiting their turn and the landed tiles lie under the shade, but for the scatters, which are lifted over
 // it. At rest the shade, the frame and the lights are gone, and every reel and tile is back in its place.
