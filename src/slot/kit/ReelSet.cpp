@@ -158,7 +158,13 @@ Routine ReelSet::StopInTurn(StopRhythm rhythm, std::function<bool(int reel)> hol
         if (!ReelAt(reel).IsSpinning()) {
             continue;
         }
-        if (holds && holds(reel)) {
+        const bool held = holds && holds(reel);
+        if (held) {
+            onHoldBegins.Raise(reel);
+        }
+        if (held && !rhythm.hintAtHold) {
+            co_await Seconds(rhythm.holdLead + rhythm.hold);
+        } else if (held) {
             co_await Seconds(rhythm.holdLead);
             ShowHint(reel, true);
             co_await Seconds(rhythm.hold);

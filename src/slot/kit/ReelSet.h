@@ -30,12 +30,15 @@ struct ReelLayout {
 
 // The usual way of stopping, in seconds.
 struct StopRhythm {
-    float lead = 0;               // before the first gap
-    float gap = 0.15f;            // before each reel
-    float tail = 0;               // after the last reel has been told to stop
-    float turboWait = 0.05f;      // in turbo, before all stop together; below 0, turbo changes nothing
-    float holdLead = 0.5f;        // a held reel waits this instead of the gap, shows its hint frame,
-    float hold = 2;               // and runs on this long
+    float lead = 0;           // before the first gap
+    float gap = 0.15f;        // before each reel
+    float tail = 0;           // after the last reel has been told to stop
+    float turboWait = 0.05f;  // in turbo, before all stop together; below 0, turbo changes nothing
+    float holdLead = 0.5f;    // a held reel waits this instead of the gap, shows its hint frame,
+    float hold = 2;           // and runs on this long
+    // False: a held reel only waits the two, and the game brings up hint frames itself (ReelSet::ShowHint), from its
+    // landings say, where its frames follow those rather than the hold.
+    bool hintAtHold = true;
     std::vector<int> order = {};  // empty: left to right
 };
 
@@ -65,7 +68,8 @@ public:
     std::function<int(int reel, int passer)> spinPasser;
     // Paints a cell of mResult; by default its symbol.
     std::function<void(CellView& view, int cell)> paint;
-    Event<int> onHold;  // a reel's hint frame has come up
+    Event<int> onHoldBegins;  // a reel is held: its wait (StopRhythm::holdLead) has begun
+    Event<int> onHold;        // a reel's hint frame has come up
     // A reel's hint frame stays up until the reel has landed, not only until it is told to stop.
     bool hintsUntilLanded = false;
     Event<int> onMayStop;  // a reel is about to be painted

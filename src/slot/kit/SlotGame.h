@@ -18,6 +18,8 @@ namespace gh {
 // What the stock steps play. One left empty is silent.
 struct SoundCues {
     AudioTag normalSong, freeSong;
+    // `anticipation` plays as a hint frame comes up, at a hold or wherever the game shows one; a game whose hint
+    // sound follows other moments leaves it empty and plays its own.
     AudioTag reelStart, reelStop, anticipation, scatterLand;
     AudioTag win, wildWin, scatterWin;
     AudioTag celebration;  // loops until the win show closes

@@ -76,4 +76,9 @@ int SizeClass(int multiplier) {
     return multiplier < 3 ? 0 : multiplier <= 5 ? 1 : multiplier <= 9 ? 2 : multiplier <= 29 ? 3 : 4;
 }
 
+int TotalSizeClass(int multiplier) {
+    constexpr int kLargestFrom = 50;
+    return multiplier >= kLargestFrom ? 4 : std::min(SizeClass(multiplier), 3);
+}
+
 }  // namespace gh::abyss_hexer

@@ -69,5 +69,7 @@ int FreeSpinsFor(int scatters);
 
 // The size of a multiplier's figures: 0 below 3, then 3 to 5, 6 to 9, 10 to 29, 30 and more.
 int SizeClass(int multiplier);
+// The same for the orbs' total, whose figures stay a size smaller from 30 to 49.
+int TotalSizeClass(int multiplier);
 
 }  // namespace gh::abyss_hexer

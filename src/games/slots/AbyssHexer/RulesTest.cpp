@@ -102,6 +102,11 @@ TEST(AbyssHexerRules, OrbsCarryTheirMultipliersAndThoseAfterTheExtraReel) {
     EXPECT_EQ(SizeClass(9), 2);
     EXPECT_EQ(SizeClass(29), 3);
     EXPECT_EQ(SizeClass(30), 4);
+    // A total of 30 to 49 keeps the fourth size.
+    EXPECT_EQ(TotalSizeClass(9), 2);
+    EXPECT_EQ(TotalSizeClass(30), 3);
+    EXPECT_EQ(TotalSizeClass(49), 3);
+    EXPECT_EQ(TotalSizeClass(50), 4);
 }
 
 }  // namespace

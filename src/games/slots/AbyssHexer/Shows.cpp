@@ -72,8 +72,7 @@ std::string TotalAnimation() {
     }
 }
 
-void StyleByClass(Text& text, int multiplier, float height) {
-    const int size = SizeClass(multiplier);
+void StyleByClass(Text& text, int size, float height) {
     text.style = kOverSymbol.Sized(height * kClassSizes[size]).Colored(kClassColors[size], Rgb(0x2A6BFF));
 }
 
@@ -253,7 +252,7 @@ void AbyssHexer_BingoArtControl::WriteMultiplier(CellView& front, int multiplier
         return;
     }
     const float height = front.GetNode().size.y;
-    StyleByClass(*front.label, multiplier, height);
+    StyleByClass(*front.label, SizeClass(multiplier), height);
     const bool full = multiplier >= kLargestMultiplier;
     front.label->GetNode().SetScale(full ? 0.7f : 1);
     front.label->GetNode().position = {0, height * (full ? 0.18f : 0.26f)};
@@ -454,7 +453,7 @@ Routine AbyssHexer_BingoArtControl::OrbEnd() {
     EffectMusic(snd_payout_2_end);
     co_await Seconds(1);
     panel.multipleOrb->SetText(fmt::format("x{}", grid.orbs.countRate));
-    StyleByClass(*panel.multipleOrb, std::min(grid.orbs.countRate, 49), 200);
+    StyleByClass(*panel.multipleOrb, TotalSizeClass(grid.orbs.countRate), 200);
     panel.multipleBox->SetText(ScoreText(MainUser().WinCredit(), 0));
     panel.Play(12, "hit");
     panel.Play(9, "hit");

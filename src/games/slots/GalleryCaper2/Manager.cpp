@@ -13,9 +13,13 @@
 namespace gh::gallery_caper2 {
 namespace {
 
-constexpr float kStopGap = 0.2f;
+// The reels stop 0.3 s apart, 0.2 s more in a free game or a round with respins; a held reel shows its frame after
+// 0.3 s and stops 1.33 s later, with those 0.2 s more.
+constexpr float kStopGap = 0.3f;
+constexpr float kSlowerStops = 0.2f;
 constexpr float kDelayLead = 0.3f;
-constexpr float kDelay = 1.5f;
+constexpr float kDelay = 1.33f;
+constexpr int kMostScattersHeld = 5;
 // Seconds of the free game's opening title and of its closing.
 constexpr float kFreeGameOpening = 4.5f;
 constexpr float kFreeGameClosing = 4;
@@ -125,6 +129,20 @@ void GalleryCaper2_QvGM::OnIdle() {
     idleSong_.Idle(*this);
     idleCells_.Stop();
     idleCells_ = After(IdleSong::kAfter, [this] { ShowIdleCells(); });
+}
+
+Routine GalleryCaper2_QvGM::ReelStop() {
+    const float slower = Round().FreeGameAction || Round().Prize > 0 ? kSlowerStops : 0;
+    rhythm.gap = kStopGap + slower;
+    rhythm.hold = kDelay + slower;
+    return HeistGame::ReelStop();
+}
+
+// While the scatters up to a reel, its own included, number 2 to 5, except on the reel that brings the second.
+bool GalleryCaper2_QvGM::Anticipates(int reel) const {
+    const int upTo = outcome.scatters.UpTo(reel);
+    const bool bringsTheSecond = reel >= 1 && upTo == 2 && outcome.scatters.UpTo(reel - 1) == 1;
+    return upTo >= 2 && upTo <= kMostScattersHeld && !bringsTheSecond;
 }
 
 void GalleryCaper2_QvGM::StartRound() {

@@ -35,7 +35,8 @@ private:
     bool ShowsLinesBeforeRespin() const override { return false; }
     bool StakeShownAtCount() const override { return HeistGame::StakeShownAtCount() || Round().Prize >= 1; }
 
-    bool Anticipates(int reel) const override { return FollowsScatters(reel); }
+    Routine ReelStop() override;
+    bool Anticipates(int reel) const override;
     // Five seconds without a spin, and the quiet music takes the place of the base game's until the next; after a
     // spin that won nothing the special symbols on the board play their idle loops.
     void OnIdle() override;

@@ -1,6 +1,7 @@
 #include "core/audio/SysAudioHelper.h"
 #include "devtools/drive/Sight.h"
 #include "engine/Scenes.h"
+#include "engine/Time.h"
 #include "games/slots/GalleryCaper2/Manager.h"
 #include "slot/RoundChecks.h"
 #include "slot/kit/ValueLabels.h"
@@ -22,6 +23,49 @@ protected:
         return figure != nullptr ? figure->AnimationName() : std::string_view();
     }
 };
+
+// The reels stop 0.3 s apart, 0.5 s in a free game; with scatters on the first two reels the reels after them are
+// held, each 0.3 s and then 1.33 s with its frame, while the second reel, which brings the second scatter, is not.
+TEST_F(GalleryCaper2Round, TheReelsStopInTheirRhythmAndHoldAfterTheSecondScatter) {
+    // The gaps before reels 1 to 4.
+    const auto gaps = [this] {
+        const ReelSet& reels = *Manager().reels;
+        WaitUntil("the spin", [&] { return reels.ReelAt(0).IsSpinning(); });
+        std::array<double, 5> told{-1, -1, -1, -1, -1};
+        WaitUntil("the reels to rest", [&] {
+            for (int reel = 0; reel < 5; ++reel) {
+                if (told[reel] < 0 && reels.ReelAt(reel).IsToldToStop()) told[reel] = Time::Now();
+            }
+            return reels.AtRest();
+        });
+        std::array<double, 4> between{};
+        for (int reel = 1; reel < 5; ++reel) between[reel - 1] = told[reel] - told[reel - 1];
+        return between;
+    };
+    const auto near = [](const std::array<double, 4>& seen, const std::array<double, 4>& expected) {
+        for (int index = 0; index < 4; ++index) EXPECT_NEAR(seen[index], expected[index], 0.03) << index;
+    };
+    Deal("lose");
+    Stake();
+    near(gaps(), {0.3, 0.3, 0.3, 0.3});
+    PlayOut();
+    Deal("anticipation");
+    Stake();
+    const std::array<double, 4> held = gaps();
+    ASSERT_EQ(Manager().outcome.scatters.UpTo(1), 2);
+    ASSERT_EQ(Manager().outcome.scatters.UpTo(4), 2);
+    near(held, {0.3, 1.63, 1.63, 1.63});
+    PlayOut();
+    Deal("free-games");
+    Stake();
+    PlayUntil("a free spin", [] { return Round().FreeGameAction && Manager().reels->ReelAt(0).IsSpinning(); });
+    const std::array<double, 4> free = gaps();
+    for (int index = 0; index < 4; ++index) {
+        if (Manager().outcome.scatters.UpTo(index + 1) < 2) EXPECT_NEAR(free[index], 0.5, 0.03) << index;
+    }
+    PlayOut();
+    ExpectCreditSettled();
+}
 
 // In a steal every thief's take counts up strongroom by strongroom to the sum of them all; then each throws its bag,
 // which carries that sum down while the thief's own amount hides, and the coins splash.

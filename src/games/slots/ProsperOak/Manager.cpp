@@ -16,6 +16,7 @@ using enum ProsPerOak_Song;
 using enum ProsPerOak_Sound;
 
 constexpr float kStopGap = 0.45f;
+constexpr float kAfterAChain = 2;  // the wait of the reel after one that carries on a scatter chain
 constexpr float kBigAnimalShow = 5.5f;
 constexpr float kSlideSeconds = 0.6f;
 constexpr int kBigAnimalRows = 3;
@@ -85,7 +86,7 @@ ProsperOak_QvGM::ProsperOak_QvGM() : LevelWaysGame(EggStyle()) {
             .scatterWin = Scatter_win,
             .freeGameStart = FG_begining,
             .settlement = big_win_01};
-    rhythm = {.gap = kStopGap, .hold = 2};
+    rhythm = {.gap = kStopGap, .holdLead = 0, .hold = kAfterAChain, .hintAtHold = false};
     celebratesEachRound = true;
     celebrationSongs = {BGM_02, BGM_03};
     times.opening = 0;
@@ -101,6 +102,9 @@ void ProsperOak_QvGM::OnStart() {
         return picture.symbol;
     };
     reels->dressPasser = [this](int reel, int passer, int symbol) { DressPasser(reel, passer, symbol); };
+    // A reel that carries a scatter chain on lights up as it is told to stop, until it lands, and the next one waits.
+    reels->hintsUntilLanded = true;
+    reels->onHoldBegins.Subscribe(*this, [this](int reel) { reels->ShowHint(reel - 1, true); });
     LevelWaysGame::OnStart();
 }
 
@@ -175,8 +179,9 @@ Routine ProsperOak_QvGM::ReelStop() {
     return LevelWaysGame::ReelStop();
 }
 
+// The reel after one of the second to the fourth that carries a scatter chain on.
 bool ProsperOak_QvGM::Anticipates(int reel) const {
-    return reel >= 1 && reel <= 3 && Chains(reels->mResult, reel);
+    return reel >= 2 && reel <= 4 && Chains(reels->mResult, reel - 1);
 }
 
 Routine ProsperOak_QvGM::ShowScore() {

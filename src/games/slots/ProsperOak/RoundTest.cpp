@@ -1,5 +1,6 @@
 #include "core/audio/SysAudioHelper.h"
 #include "engine/Scenes.h"
+#include "engine/Time.h"
 #include "games/slots/ProsperOak/Manager.h"
 #include "games/slots/ProsperOak/Sounds.h"
 #include "slot/RoundChecks.h"
@@ -18,6 +19,43 @@ protected:
 
     static ProsperOak_QvGM& Slot() { return *Scenes::Find<ProsperOak_QvGM>(); }
 };
+
+// Scatters on the first three reels chain on at the second and the third: each of them lights up as it is told to
+// stop, with the anticipation sound, and the reel after it waits 2 s; no held reel lights up.
+TEST_F(ProsperOakRound, AReelThatCarriesTheChainOnLightsUpAndTheNextWaits) {
+    Deal("free-games");
+    Stake();
+    const ReelSet& reels = *Slot().reels;
+    WaitUntil("the spin", [&] { return reels.ReelAt(0).IsSpinning(); });
+    hearing.Report();
+    std::array<double, 5> told{-1, -1, -1, -1, -1};
+    std::array<bool, 5> litWhenTold{};
+    std::array<bool, 5> lit{};
+    int sounds = 0;
+    WaitUntil("the reels to rest", [&] {
+        for (int reel = 0; reel < 5; ++reel) {
+            const bool frame = Scenes::FindNode(fmt::format("Reel{}Hint", reel)) != nullptr;
+            lit[reel] = lit[reel] || frame;
+            if (told[reel] < 0 && reels.ReelAt(reel).IsToldToStop()) {
+                told[reel] = Time::Now();
+                litWhenTold[reel] = frame;
+            }
+        }
+        for (std::string heard = hearing.Report(); heard.find(" Speed") != std::string::npos;
+             heard.erase(0, heard.find(" Speed") + 1)) {
+            ++sounds;
+        }
+        return reels.AtRest();
+    });
+    EXPECT_EQ(lit, (std::array{false, true, true, false, false}));
+    EXPECT_EQ(litWhenTold, (std::array{false, true, true, false, false}));
+    EXPECT_EQ(sounds, 2);
+    EXPECT_NEAR(told[2] - told[1], 2, 0.03);
+    EXPECT_NEAR(told[3] - told[2], 2, 0.03);
+    EXPECT_NEAR(told[4] - told[3], 0.45, 0.03);
+    PlayOut();
+    ExpectCreditSettled();
+}
 
 TEST_F(ProsperOakRound, TheChosenAnimalGivesItsSpinsAndGoesOutWithEveryFreeSpin) {
     for (const PO_FreeType type : {PO_FreeType::Monkey, PO_FreeType::Tiger, PO_FreeType::Dragon}) {

@@ -28,8 +28,7 @@ bool IsBoard(const CellMap& cells) {
 Sirocco_QvGM::Sirocco_QvGM() {
     cues = {.normalSong = Sirocco_Song::Sirocco_NormalGameBGM,
             .reelStart = Sirocco_reelstart,
-            .reelStop = Sirocco_reelstop,
-            .anticipation = Sirocco_reelroll};
+            .reelStop = Sirocco_reelstop};
     times.settle = 0.1f;
 }
 
@@ -61,6 +60,7 @@ void Sirocco_QvGM::OnStart() {
     // The box counts collected lamps, not spins: the free game lasts while they do.
     SetPhrase(freeGamePanel->GetNode().Child("FreeGameBox").Child("FreeSpinsLeftCaption").Get<Text>(), Tr("sir.lamps"));
     SlotGame::OnStart();
+    reels->hintsUntilLanded = true;
 }
 
 // --- For testers ---
@@ -305,7 +305,7 @@ Board Sirocco_QvGM::ResultBoard() const {
 void Sirocco_QvGM::LocalUpdate() {
     freeGame.bonusTime = freeRunning_;
     freeGame.spins = LampCount();
-    freeGame.mutiplier = SiroccoGM_FreeGameInfo.ExOdds;
+    freeGame.mutiplier = SiroccoGM_FreeGameInfo.ExOdds - risesToCome_;
     freeGame.bonusWin = totalFreeGameWin_;
     SlotGame::LocalUpdate();
 }

@@ -122,6 +122,7 @@ private:
     bool stopping_ = false;   // the stop sequence has begun
     bool couldBeEnd_ = true;  // a free spin's lamps have been collected
     double totalFreeGameWin_ = 0;
+    int risesToCome_ = 0;  // the multiplier's rises judged for this free spin whose lamps are still to fly
 };
 
 }  // namespace gh::sirocco

@@ -21,11 +21,13 @@ constexpr int kTrailStepsPerRow = 7;
 // The server's board is the one that wins, also when the reels show the board as it landed.
 Outcome Sirocco_QvGM::Evaluate(const Board&) {
     const Board board = SymbolsOf(Round().SlotInfo);
+    const int multiplierBefore = SiroccoGM_FreeGameInfo.ExOdds;
     const Evaluation evaluation = sirocco::Evaluate(board, stake, Round().LeftRollActor, SiroccoGM_FreeGameInfo);
     scatterInfo = evaluation.scatter;
     SiroccoGM_ReSpinInfo = evaluation.respin;
     Round().BankerPlayer = SiroccoGM_ReSpinInfo.ReSpinLeft;
     stake.multiplier = SiroccoGM_FreeGameInfo.ExOdds;
+    risesToCome_ = SiroccoGM_FreeGameInfo.ExOdds - multiplierBefore;
     return evaluation.outcome;
 }
 
@@ -71,8 +73,11 @@ void Sirocco_QvGM::ReelRoll() {
 }
 
 // The sprites walk left before the reels may stop. In a free game each new lamp wild first takes a collected lamp,
-// which flies to its cell, and raises the multiplier.
+// which flies to its cell; once the trails are in, each raises the multiplier shown and reveals its sprite.
 Routine Sirocco_QvGM::RollFirst(bool inFreeGame) {
+    if (!inFreeGame) {
+        risesToCome_ = 0;
+    }
     LampSpritePool->ReelRoll();
     if (inFreeGame && CheckQuick()) {
         LampSpritePool->SetFaster();
@@ -93,9 +98,10 @@ Routine Sirocco_QvGM::RollFirst(bool inFreeGame) {
             co_await trail;
         }
         for (const int cell : SiroccoGM_ReSpinInfo.LampExtend_Position) {
+            risesToCome_ = std::max(risesToCome_ - 1, 0);
+            LocalUpdate();
             LampSpritePool->ActiveLampSprite(kGrid.ReelOf(cell), kGrid.RowOf(cell));
         }
-        LocalUpdate();
     }
     co_await Until([this] { return !LampSpritePool->CheckAnyCoroutine(); });
     stopping_ = true;
@@ -106,11 +112,18 @@ Routine Sirocco_QvGM::RollFirst(bool inFreeGame) {
     }
 }
 
-// 0.25 s a reel, 0.5 s in a free game; turbo stops them all after 0.5 s, except in a free game.
+// 0.25 s a reel, 0.5 s while the round's free-game flag is up (a free spin, the bought spin, the spin that opens a
+// free game); turbo stops them all after 0.5 s, except under that flag. The held last reel only waits: its frame
+// follows the landings.
 Routine Sirocco_QvGM::ReelStop() {
-    const float gap = freeRunning_ ? 2 * kStopGap : kStopGap;
-    rhythm = {.gap = gap, .turboWait = freeRunning_ ? -1 : kTurboWait, .holdLead = gap, .hold = kSuspense - gap};
-    if (CheckQuick() && !freeRunning_) {
+    const bool freeFlag = Round().FreeGameAction;
+    const float gap = freeFlag ? 2 * kStopGap : kStopGap;
+    rhythm = {.gap = gap,
+              .turboWait = freeFlag ? -1 : kTurboWait,
+              .holdLead = gap,
+              .hold = kSuspense - gap,
+              .hintAtHold = false};
+    if (CheckQuick() && !freeFlag) {
         LampSpritePool->SetFaster();
     }
     return SlotGame::ReelStop();
@@ -134,6 +147,8 @@ void Sirocco_QvGM::QuickResult() {
     SlotGame::QuickResult();
 }
 
+// The hint sound runs from the third reel's landing to the last one's while two ring scatters lie on the first three.
+// The last reel's frame comes up as a reel lands with the ring scatters at two so far, and goes as that reel lands.
 void Sirocco_QvGM::OnReelLanded(int reel) {
     const bool hurried = CheckQuick() && Flags().跳過滾動紀錄;
     if (reel == 2 && scatterInfo.Scat_Axis.at(2) == 2 && !hurried) {
@@ -153,6 +168,11 @@ void Sirocco_QvGM::OnReelLanded(int reel) {
         if (kGrid.ReelOf(cell) == reel) {
             reels->Cell(cell).Land();
         }
+    }
+    const int last = kGrid.Reels() - 1;
+    if (reel < last && scatterInfo.Scat_Axis.at(reel) == 2 && !CheckQuick() && !Flags().跳過滾動紀錄 &&
+        reels->ReelAt(last).IsSpinning()) {
+        reels->ShowHint(last, true);
     }
 }
 

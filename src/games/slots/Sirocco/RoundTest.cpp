@@ -1,7 +1,9 @@
 #include "core/SysManager.h"
 #include "devtools/drive/Sight.h"
 #include "engine/Scenes.h"
+#include "engine/Time.h"
 #include "games/slots/Sirocco/Manager.h"
+#include "games/slots/Sirocco/Sounds.h"
 #include "lobby/MachineNumberShow.h"
 #include "slot/SlotStates.h"
 #include "tests/support/ClientTest.h"
@@ -187,6 +189,137 @@ TEST_F(SiroccoRound, TheTestersSwitchEndsAFreeGameOnItsSummary) {
     ExpectCreditSettled();
     Wait(1);
     EXPECT_NE(Sight::FindTappable("ExitButton"), nullptr);
+}
+
+// What a roll showed, in seconds of the app's clock: when each reel was told to stop and when it landed, when the last
+// reel's frame was up and when the hint sound ran, and whether any other reel's frame came up.
+struct RollSeen {
+    std::array<double, 5> told{-1, -1, -1, -1, -1};
+    std::array<double, 5> landed{-1, -1, -1, -1, -1};
+    double frameFrom = -1, frameTo = -1;
+    double hintFrom = -1, hintTo = -1;
+    bool otherFrames = false;
+    std::array<int, 6> scatterAxis{};  // ring scatters on the reels up to each
+    int hintsAsked = 0;                // plays of the hint sound
+};
+
+class SiroccoReels : public SiroccoRound {
+protected:
+    void TearDown() override {
+        UserInterfaceInfo().IsQuick = false;
+        SiroccoRound::TearDown();
+    }
+
+    // Stakes the scenario and watches its roll frame by frame until the reels are at rest.
+    RollSeen WatchRoll(const std::string& scenario) {
+        Deal(scenario);
+        Stake();
+        WaitUntil("the roll", [] { return Slot()._S->Is<Slot_State_RollRun>(); });
+        RollSeen seen;
+        seen.scatterAxis = Slot().scatterInfo.Scat_Axis;
+        hearing.Report();
+        WaitUntil("the reels to rest", [&] {
+            const double now = Time::Now();
+            for (int reel = 0; reel < kGrid.Reels(); ++reel) {
+                const Reel& shown = Slot().reels->ReelAt(reel);
+                if (shown.IsToldToStop() && seen.told[reel] < 0) seen.told[reel] = now;
+                if (seen.told[reel] >= 0 && !shown.IsSpinning() && seen.landed[reel] < 0) seen.landed[reel] = now;
+                const bool frame = Scenes::FindNode(fmt::format("Reel{}Hint", reel)) != nullptr;
+                if (reel < kGrid.Reels() - 1) seen.otherFrames = seen.otherFrames || frame;
+                if (reel == kGrid.Reels() - 1 && frame && seen.frameFrom < 0) seen.frameFrom = now;
+                if (reel == kGrid.Reels() - 1 && !frame && seen.frameFrom >= 0 && seen.frameTo < 0) seen.frameTo = now;
+            }
+            const bool hint = GameAudio().IsSoundPlaying(Sirocco_Sound::Sirocco_reelroll);
+            if (hint && seen.hintFrom < 0) seen.hintFrom = now;
+            if (!hint && seen.hintFrom >= 0 && seen.hintTo < 0) seen.hintTo = now;
+            return Slot()._S->Is<Slot_State_ScoreAnimation>();
+        });
+        const std::string heard = hearing.Report();
+        for (std::size_t at = heard.find("Sirocco_reelroll"); at != std::string::npos;
+             at = heard.find("Sirocco_reelroll", at + 1)) {
+            ++seen.hintsAsked;
+        }
+        PlayOut();
+        ExpectCreditSettled();
+        return seen;
+    }
+};
+
+// The reels stop 0.25 s apart, 0.5 s while the round's free-game flag is up: on the bought spin and on the spin that
+// opens a free game too. Two ring scatters on the first four reels hold the last one 2.4 s. Turbo stops them all
+// together, except under the free-game flag.
+TEST_F(SiroccoReels, TheReelsStopInTheRhythmOfTheRoundsFreeGameFlag) {
+    struct Case {
+        const char* scenario;
+        bool turbo;
+        std::array<double, 4> gaps;  // before reels 1 to 4
+    };
+    for (const Case& each :
+         {Case{"lose", false, {0.25, 0.25, 0.25, 0.25}}, Case{"anticipation", false, {0.25, 0.25, 0.25, 2.4}},
+          Case{"free-games", false, {0.5, 0.5, 0.5, 0.5}}, Case{"buy", false, {0.5, 0.5, 0.5, 0.5}},
+          Case{"anticipation", true, {0, 0, 0, 0}}, Case{"buy", true, {0.5, 0.5, 0.5, 0.5}}}) {
+        SCOPED_TRACE(fmt::format("{}{}", each.scenario, each.turbo ? " in turbo" : ""));
+        UserInterfaceInfo().IsQuick = each.turbo;
+        const RollSeen seen = WatchRoll(each.scenario);
+        for (int reel = 1; reel < kGrid.Reels(); ++reel) {
+            EXPECT_NEAR(seen.told[reel] - seen.told[reel - 1], each.gaps[reel - 1], 0.03) << "reel " << reel;
+        }
+    }
+}
+
+// The last reel's frame comes up as a reel lands with the ring scatters at two so far, and stays until the last reel
+// lands, also when a third lands before it; no other reel has one, and turbo shows none. The hint sound starts as the
+// third reel lands with two ring scatters on the first three, and is over by the last one's landing.
+TEST_F(SiroccoReels, TheLastReelsFrameFollowsTheLandings) {
+    // Ring scatters on reels 0 and 1 (held), and on reels 0, 1 and 3 (the third before the last reel).
+    for (const char* scenario : {"anticipation", "free-games"}) {
+        SCOPED_TRACE(scenario);
+        const RollSeen seen = WatchRoll(scenario);
+        const auto two = std::ranges::find(seen.scatterAxis, 2);
+        ASSERT_LT(two - seen.scatterAxis.begin(), 4) << "two ring scatters before the last reel";
+        EXPECT_NEAR(seen.frameFrom, seen.landed[two - seen.scatterAxis.begin()], 0.03);
+        EXPECT_NEAR(seen.frameTo, seen.landed[4], 0.03);
+        EXPECT_FALSE(seen.otherFrames);
+        EXPECT_EQ(seen.hintsAsked, seen.scatterAxis[2] == 2 ? 1 : 0) << "not again as the last reel is held";
+        if (seen.scatterAxis[2] == 2) {
+            EXPECT_NEAR(seen.hintFrom, seen.landed[2], 0.03);
+            EXPECT_LE(seen.hintTo, seen.landed[4] + 0.03);
+        } else {
+            EXPECT_LT(seen.hintFrom, 0);
+        }
+    }
+    UserInterfaceInfo().IsQuick = true;
+    const RollSeen turbo = WatchRoll("anticipation");
+    EXPECT_LT(turbo.frameFrom, 0) << "no frame in turbo";
+    EXPECT_FALSE(turbo.otherFrames);
+}
+
+// A lamp spent in a free spin flies to its cell first: the multiplier shown rises only as the trails are in, some
+// 0.6 s or more after the lamp has left.
+TEST_F(SiroccoReels, TheMultiplierRisesAsTheLampsTrailLands) {
+    Deal("free-lamps");
+    Stake();
+    PlayUntil("the free game", [] { return Slot().InFreeGame(); });
+    int lamps = Slot().LampCount();
+    int shown = Slot().freeGame.mutiplier;
+    double left = -1;
+    int rises = 0;
+    PlayUntil("the end of the free game", [&] {
+        if (Slot().LampCount() < lamps && Slot()._S->Is<Slot_State_RollRun>()) {
+            EXPECT_EQ(Slot().freeGame.mutiplier, shown) << "the lamp has only just left";
+            left = Time::Now();
+        }
+        if (Slot().freeGame.mutiplier > shown && left >= 0) {
+            EXPECT_GT(Time::Now() - left, 0.55) << "the trail is still flying";
+            ++rises;
+        }
+        lamps = Slot().LampCount();
+        shown = Slot().freeGame.mutiplier;
+        return !Slot().InFreeGame();
+    });
+    EXPECT_GE(rises, 1);
+    PlayOut();
+    ExpectCreditSettled();
 }
 
 // Without the server the reels draw their own boards, which take the game modes the server would give them: plain

@@ -50,7 +50,6 @@ TabbyRanger_QvGM::TabbyRanger_QvGM() {
             .freeSong = Song::TRA_FreeGame_BGM,
             .reelStart = TRA_reelstart,
             .reelStop = TRA_reelstop,
-            .anticipation = TRA_reelroll,
             .celebration = TRA_megawin,
             .freeGameStart = TRA_FreeGame_title,
             .settlement = TRA_FreeGame_settlement};
@@ -79,6 +78,8 @@ void TabbyRanger_QvGM::OnStart() {
             EndBoughtMode();
         }
     });
+    // The roll sounds as the last reel is held, half a second before its hint frame.
+    reels->onHoldBegins.Subscribe(*this, [] { GameAudio().PlaySound(TRA_reelroll); });
     SlotGame::OnStart();
     // A paying line fades the other cells; no line is drawn.
     winShow->drawsPaths = false;

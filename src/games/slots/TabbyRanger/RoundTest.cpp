@@ -1,6 +1,9 @@
 // The bought free game and the spin game as the player meets them: a purchase costs the price on the button, auto buy
 // buys the next one, and a spin game cut off shows its settlement on return without being played again.
 #include "devtools/drive/Sight.h"
+#include "engine/Scenes.h"
+#include "engine/Time.h"
+#include "games/slots/TabbyRanger/Manager.h"
 #include "lobby/MainPlaneManager.h"
 #include "tests/support/ClientTest.h"
 
@@ -29,6 +32,33 @@ protected:
     static bool Bought() { return Round().IndepGameMode == 1 && Round().SCWild_X == 1; }
     static bool BackToNormal() { return Round().IndepGameMode == 0 && Round().SCWild_X == 0 && !ExitIsLocked(); }
 };
+
+// Two scatters on the first three reels hold the last one: its roll sounds as the hold begins, and the hint frame
+// comes up half a second later.
+TEST_F(TabbyRangerRound, TheHeldReelsRollSoundsHalfASecondBeforeItsFrame) {
+    const ReelSet& reels = *Scenes::Find<tabby_ranger::TabbyRanger_QvGM>()->reels;
+    Deal("anticipation");
+    Stake();
+    WaitUntil("the spin", [&] { return reels.ReelAt(0).IsSpinning(); });
+    hearing.Report();
+    int rolls = 0;
+    double heardAt = -1;
+    double frameAt = -1;
+    WaitUntil("the reels to rest", [&] {
+        for (std::string heard = hearing.Report(); heard.find("TRA_reelroll") != std::string::npos;
+             heard.erase(0, heard.find("TRA_reelroll") + 1)) {
+            ++rolls;
+            heardAt = Time::Now();
+        }
+        if (frameAt < 0 && Scenes::FindNode("Reel4Hint") != nullptr) frameAt = Time::Now();
+        return reels.AtRest();
+    });
+    EXPECT_EQ(rolls, 1);
+    ASSERT_GE(frameAt, 0);
+    EXPECT_NEAR(frameAt - heardAt, 0.5, 0.03);
+    PlayOut();
+    ExpectCreditSettled();
+}
 
 TEST_F(TabbyRangerRound, AutoBuyBuysTheNextFreeGameAtThePriceShownAndStopsWhenItIsOff) {
     UserInterfaceInfo().IsBuyIndepGame = true;

@@ -240,6 +240,8 @@ DealerDescriptor DescribeThornChampionZDealer() {
     const Scenarios own{
         {.name = "ways", .arrange = Put(Lady, {0, 4, 7}), .fits = IsSmallWin},
         {.name = "anticipation", .arrange = ScattersOn({1, 4}), .fits = IsPlain},
+        // Three scatters before the fourth reel, so that it is held with the higher notice.
+        {.name = "anticipation-three", .arrange = ScattersOn({1, 4, 7})},
         RoseScenario("rose-credit", BlueRose),
         RoseScenario("rose-jackpot-1", RedRose),
         RoseScenario("rose-jackpot-2", RedRose),

@@ -33,6 +33,17 @@ constexpr int kHopefulScatters = 2;
 constexpr int kMostHopefulScatters = 5;
 
 constexpr int kScattersToAnticipate = 2;
+
+// The notice of a held reel, by the scatters before it: the higher notices for three and four.
+AudioTag ReelDelaySound(int scatters) {
+    switch (scatters) {
+        case 0:
+        case 1: return {};
+        case 3: return TCZ_reel_notify2;
+        case 4: return TCZ_reel_notify3;
+        default: return TCZ_reel_notify1;
+    }
+}
 constexpr double kMoteFlight = 0.6;
 constexpr double kBloomHold = 2.5;  // the reels stop so much later while the meter blooms
 constexpr float kBloomScale = 1.35f;
@@ -84,7 +95,6 @@ ThornChampionZ_QvGM::ThornChampionZ_QvGM() {
     cues.freeSong = TCZ_bgm_free;
     cues.reelStart = TCZ_reel_roll;
     cues.reelStop = TCZ_reel_stop;
-    cues.anticipation = TCZ_reel_notify1;
     cues.scatterLand = TCZ_scatter_appear1;
     cues.win = TCZ_win_small;
     cues.scatterWin = TCZ_scatter_show;
@@ -99,6 +109,12 @@ void ThornChampionZ_QvGM::OnStart() {
     Play(TCZ_welcome);
     roseLeftCtrl->ResetDefaultPrizePool(Round().LeftWild_X);
     SingleBetGame::OnStart();
+    // A held reel's notice rises with the scatters before it.
+    reels->onHold.Subscribe(*this, [this](int reel) {
+        if (reel > 0) {
+            GameAudio().PlaySound(ReelDelaySound(outcome.scatters.upToReel.at(reel - 1)));
+        }
+    });
 }
 
 double ThornChampionZ_QvGM::JackpotOf(TCZ_Jackpot level, double bet) {

@@ -5,8 +5,6 @@
 namespace gh::tile_cascade {
 namespace {
 
-constexpr int kRunningWaiting = 2;  // beside a shorter reel, the waiting tiles that run with its strip as it starts
-
 int RemovedOn(const Grid& grid, const std::vector<Step>& steps, std::size_t step, int reel) {
     if (step >= steps.size()) {
         return 0;
@@ -144,15 +142,16 @@ TileColumns& TileColumns::AddTo(ReelSet& reels) {
     node.Add<Mask>();
     TileColumns& columns = node.Add<TileColumns>();
     columns.reels_ = reels;
-    const float height = reels.GetNode().size.y;
     for (int reel = 0; reel < reels.ReelCount(); ++reel) {
         const Reel& source = reels.ReelAt(reel);
         Column column;
         column.node =
             AddNode(node, fmt::format("Column{}", reel), source.GetNode().position.XY(), source.GetNode().size);
         column.offReel = column.node->Add<Mask>();
-        column.offReel->inverted = true;
-        column.offReel->SetEnabled(false);
+        // A reel shorter than the window shows its tiles within its own panel only, never in the room beside it.
+        column.shorter = source.GetNode().size.y < reels.GetNode().size.y;
+        column.offReel->inverted = !column.shorter;
+        column.offReel->SetEnabled(column.shorter);
         column.strip = AddNode(*column.node, "Strip");
         const Vec2 size = source.Cell(0).GetNode().size;
         const auto add = [&](std::string_view name) {
@@ -167,10 +166,6 @@ TileColumns& TileColumns::AddTo(ReelSet& reels) {
         column.below = add("Below");
         columns.columns_.push_back(std::move(column));
         columns.PutHome(reel);
-        // Into the room that the frame leaves beside a shorter reel.
-        if (const float room = (height - source.GetNode().size.y) / 2; room > 0) {
-            columns.RunBeside(reel, room / reels.CellSize().y);
-        }
     }
     return columns;
 }
@@ -181,7 +176,6 @@ Vec2 TileColumns::Home(int reel, float row) const {
 
 void TileColumns::PutHome(int reel) {
     Column& column = columns_.at(reel);
-    column.standIn = 0;
     const int rows = static_cast<int>(column.waiting.size());
     for (int place = 0; place < rows; ++place) {
         Tweens::Kill(column.waiting[place]->GetNode());
@@ -246,37 +240,27 @@ void TileColumns::PutAllHome() {
 }
 
 bool TileColumns::ClipsOffTheReel(int reel) const {
-    return columns_.at(reel).offReel->Enabled();
+    const Column& column = columns_.at(reel);
+    return column.offReel->Enabled() && column.offReel->inverted;
 }
 
-// The reel's strip runs through the room beside it. As the reel starts, its pictures there show the two lowest waiting
-// tiles and the tile below, which run off with its tiles; as it lands they show the new waiting tiles above them and
-// the new tile below under them.
-void TileColumns::RunBeside(int reel, float rows) {
-    Reel& source = reels_->ReelAt(reel);
-    source.RunBeyond(rows);
-    source.besideAbove = kRunningWaiting;
-    source.besideCells = [columns = Ref<TileColumns>(*this), reel](int row) {
-        const Column& column = columns->columns_.at(reel);
-        if (row == -2 && column.standIn != 0) {
-            return column.standIn;
-        }
-        return row < 0 ? column.waiting.at(-1 - row)->Symbol() : column.below->Symbol();
-    };
+bool TileColumns::ClipsToTheReel(int reel) const {
+    const Column& column = columns_.at(reel);
+    return column.offReel->Enabled() && !column.offReel->inverted;
 }
 
-// A spinning reel moves its resting tiles by its travel; these go with them. Where the reel's pictures run beside it
-// they stand in for them.
+// A spinning reel moves its resting tiles by its travel; these go with them, off its window. A shorter reel's own
+// pictures are all that shows of it while it spins.
 void TileColumns::OnFrame() {
     for (int reel = 0; reel < std::ssize(columns_); ++reel) {
         const Reel& source = reels_->ReelAt(reel);
         const bool spinning = source.IsSpinning();
-        const bool beside = source.RowsBeyond() > 0;
         Column& column = columns_[reel];
-        column.offReel->SetEnabled(spinning && !beside);
         column.strip->position = spinning ? source.GetNode().Child("Result").position : Vec3{};
-        if (beside) {
+        if (column.shorter) {
             column.strip->SetActive(!spinning);
+        } else {
+            column.offReel->SetEnabled(spinning);
         }
     }
 }

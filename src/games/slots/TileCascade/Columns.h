@@ -1,8 +1,6 @@
 // The tiles that stand beyond each reel's window: the waiting tiles above it, the tile above those and the tile below
-// the reel. Beside a shorter reel the frame leaves room for part of them, and there they show. The reel's strip runs
-// through that room too: as the reel starts, the two lowest waiting tiles and the tile below run off with its tiles,
-// the strip runs on, and as it lands the new waiting tiles come in above the new tiles and the new tile below under
-// them. Elsewhere the strip runs in the reel's window, and they are kept off it. After a winning step they are what
+// the reel. They are out of sight: a reel shorter than the window shows nothing in the room beside it, and its strip
+// runs in its own panel as every reel's does in its window. After a winning step they are what
 // falls in: the surviving tiles and the lowest waiting tiles slide down to their new rows, the next waiting tile, or
 // the tile above once all have fallen, takes the lowest waiting place, and then every tile hands its face to the tile
 // of its new row and is back home, so that the next step begins as every step does.
@@ -51,9 +49,6 @@ public:
     void SetPlans(std::vector<ColumnPlan> plans) { plans_ = std::move(plans); }
     const std::vector<ColumnPlan>& Plans() const { return plans_; }
     void SetBelow(int reel, int tile) { plans_.at(reel).below = tile; }
-    // As the reel lands, the picture of its strip that runs in for its second-lowest waiting tile shows `tile`, until
-    // the reel is home; 0: the tile's own face.
-    void StandIn(int reel, int tile) { columns_.at(reel).standIn = tile; }
     // The reel's tiles of this step, at home.
     void ShowStep(int reel, int step);
     void ShowStep(int step);
@@ -74,8 +69,10 @@ public:
     Vec2 Home(int reel, float row) const;
     // The node that carries a reel's tiles, which runs with the reel while it spins.
     const Node& Strip(int reel) const { return *columns_.at(reel).strip; }
-    // Keeps them off the reel's own window while it spins: a reel that does not run beyond its window.
+    // Keeps them off the reel's own window while it spins, as a reel as tall as the window does.
     bool ClipsOffTheReel(int reel) const;
+    // Shows them only within the reel's own panel, as a reel shorter than the window does.
+    bool ClipsToTheReel(int reel) const;
 
     void OnFrame() override;
 
@@ -87,13 +84,11 @@ private:
         std::vector<Ref<CellView>> waiting;
         Ref<CellView> above;
         Ref<CellView> below;
-        int standIn = 0;
+        bool shorter = false;  // than the window
     };
 
     // Every view of the reel at home; the reel's cells too.
     void PutHome(int reel);
-    // For a reel shorter than the window: its pictures run `rows` beyond it, in the place of these.
-    void RunBeside(int reel, float rows);
 
     Ref<ReelSet> reels_;
     std::vector<Column> columns_;

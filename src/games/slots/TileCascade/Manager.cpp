@@ -37,8 +37,7 @@ void TileCascadeGame::OnStart() {
     PurchaseGame::OnStart();
     reels->spinSymbol = [this](int reel) { return DrawSpinning(reel); };
     // A running column shows one scatter at most: a picture is drawn again while it would be a second. As the reel
-    // starts landing while the column shows one, the tile that is to land below the reel is drawn again, and a plain
-    // tile runs in for a scatter that waits second-lowest above it, whose own face is back once the reel rests.
+    // starts landing while the column shows one, the tile that is to land below the reel is drawn again.
     const auto scatter = [this](int tile) { return edition.tiles.IsScatter(tile); };
     reels->spinPasser = [this, scatter](int reel, int passer) {
         int tile = reels->spinSymbol(reel);
@@ -56,7 +55,6 @@ void TileCascadeGame::OnStart() {
             columns->SetBelow(reel, DrawFiller(reel, false));
         }
         columns->Paint(reel, 0);
-        columns->StandIn(reel, shown && scatter(columns->Waiting(reel, 1).Symbol()) ? DrawFiller(reel, false) : 0);
     });
     if (!edition.paces.byLevel.empty()) {
         for (int reel = 0; reel < reels->ReelCount(); ++reel) {

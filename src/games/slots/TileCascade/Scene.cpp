@@ -37,8 +37,8 @@ void AddMarks(Node& stage, TileCascadeGame& game, const TileLayout& layout) {
     glow.GetNode().Add<Animator>(Clip("Glow", 1.6).Looping().Pulse(0.05f));
     game.goldGlow = glow.GetNode();
 
-    // Over the reels' cells and their hint frames, in the reels' own space; the whole height of the window, through
-    // which a short reel's strip runs too. A reel under its spotlight is drawn over the tease's shade, with its light.
+    // Over the reels' cells and their hint frames, in the reels' own space, the whole height of the window. A reel
+    // under its spotlight is drawn over the tease's shade, with its light.
     if (game.edition.teases) {
         Node& over = game.reels->GetNode();
         for (int reel = 0; reel < game.reels->ReelCount(); ++reel) {
@@ -64,7 +64,7 @@ void AddMarks(Node& stage, TileCascadeGame& game, const TileLayout& layout) {
     game.columns = TileColumns::AddTo(*game.reels);
     Node& reelSet = game.reels->GetNode();
     if (game.edition.teases) {
-        // The tease's shade lies over the reels and the tiles beside them, and the frame lights up over it.
+        // The tease's shade lies over the whole window, and the frame lights up over it.
         Image& shade = Hidden(AddBox(*reelSet.Parent(), "TeaseShade", kBlack.WithAlpha(kTeaseShadeAlpha),
                                      reelSet.position.XY(), layout.window, kTeaseShadeCorner));
         game.teaseShade = shade.GetNode();

@@ -120,7 +120,7 @@ int DrawOrder(const Node& node) {
     return 0;
 }
 
-// From the second scatter's reel on, a shade lies over the reels and the tiles beside them, and a frame lights up
+// From the second scatter's reel on, a shade lies over the whole window, and a frame lights up
 // round them. Each reel after it runs on alone over the shade under its spotlight, slowing to 0.3 of its pace;
 // the reels waiting their turn and the landed tiles lie under the shade, but for the scatters, which are lifted over
 // it. At rest the shade, the frame and the lights are gone, and every reel and tile is back in its place.
@@ -294,8 +294,7 @@ TEST_F(TileGloryRound, TheReelsRunAndSettleAtTheirSpeedLevelsPace) {
 }
 
 // After a winning step the waiting tiles fall into the gaps as they are, and then every reel is home again with the
-// next step's tiles: the next board on the reels, and above them what waits in that step, which shows beside the
-// short reels.
+// next step's tiles: the next board on the reels, and above them, out of sight, what waits in that step.
 TEST_F(TileGloryRound, TheWaitingTilesFallInAndTheNextStepWaitsAboveTheReels) {
     Deal("long-cascade");
     Stake();
@@ -332,54 +331,27 @@ TEST_F(TileGloryRound, TheWaitingTilesFallInAndTheNextStepWaitsAboveTheReels) {
     EXPECT_TRUE(columns.Waiting(0, 0).GetNode().ActiveInHierarchy()) << "above the short first reel";
 }
 
-// The short first reel's strip runs through the room beside it. As the reel starts, its pictures there show the two
-// lowest waiting tiles and the tile below, sharp, and run off with its tiles; mid-spin they show above and below it;
-// as it lands the new lowest waiting tiles come in above the new tiles, and the tile below rests with the picture
-// that landed there. The tall reels keep the tiles beyond them off their own window instead. At rest all are home.
-TEST_F(TileGloryRound, TheShortReelsStripRunsThroughTheRoomBesideIt) {
+// The short first and last reels draw nothing outside their own panels: the tiles beyond them are clipped to the reel
+// at rest and out of sight while it spins, when the reel's own pictures run in its panel only. The tall reels keep
+// the tiles beyond them off their own window instead.
+TEST_F(TileGloryRound, TheShortReelsDrawNothingOutsideTheirPanels) {
     const tile_cascade::TileColumns& columns = *Slot().columns;
-    const Reel& reel = Slot().reels->ReelAt(0);
-    ASSERT_EQ(reel.RowsBeyond(), 1);
-    ASSERT_EQ(Slot().reels->ReelAt(1).RowsBeyond(), 0);
-    const float edge = reel.GetNode().size.y / 2;
-    const float row = Slot().reels->CellSize().y;
-    const int rows = reel.Rows();
-    // The sharp picture at a height, if one shows there.
-    const auto pictureAt = [&reel](float y) -> const Image* {
-        for (int index = 0; index < reel.PasserCount(); ++index) {
-            const Image& picture = reel.PasserAt(index);
-            if (picture.GetNode().ActiveInHierarchy() && std::abs(picture.GetNode().position.y - y) < 0.5f)
-                return &picture;
-        }
-        return nullptr;
-    };
-    const std::array<int, 3> before{columns.Waiting(0, 0).Symbol(), columns.Waiting(0, 1).Symbol(),
-                                    columns.Below(0).Symbol()};
-    Deal("lose");
+    constexpr std::array kShort{0, 4};
+    for (const int reel : kShort) {
+        EXPECT_EQ(Slot().reels->ReelAt(reel).RowsBeyond(), 0) << reel;
+        EXPECT_TRUE(columns.ClipsToTheReel(reel)) << reel;
+        EXPECT_EQ(columns.Strip(reel).Parent()->size, Slot().reels->ReelAt(reel).GetNode().size) << reel;
+    }
+    EXPECT_FALSE(columns.ClipsToTheReel(1));
+    Deal("free-games");
     Stake();
     WaitUntil("the spin", [] { return Slot().reels->ReelAt(0).IsSpinning(); });
-    bool startedBeside = false;
-    bool pictureAbove = false;
-    bool pictureBelow = false;
-    bool hidden = true;
+    bool shownWhileSpinning = false;
     bool tallClipped = true;
     WaitUntil("the reels to rest", [&] {
-        const Node& cells = reel.GetNode().Child("Result");
-        if (reel.IsSpinning() && !startedBeside && cells.position.y < 0) {
-            const float top = cells.position.y + reel.RowPosition(0).y;
-            const Image* lowest = pictureAt(top + row);
-            const Image* second = pictureAt(top + 2 * row);
-            const Image* under = pictureAt(top - rows * row);
-            startedBeside = lowest && second && under && lowest->sprite == SymbolSprite(before[0]) &&
-                            second->sprite == SymbolSprite(before[1]) && under->sprite == SymbolSprite(before[2]);
-        }
-        if (reel.IsSpinning()) {
-            hidden = hidden && !columns.Strip(0).ActiveSelf();
-            for (int index = 0; index < reel.PasserCount(); ++index) {
-                const Node& picture = reel.PasserAt(index).GetNode();
-                if (!picture.ActiveInHierarchy()) continue;
-                pictureAbove = pictureAbove || picture.position.y > edge;
-                pictureBelow = pictureBelow || picture.position.y < -edge;
+        for (const int reel : kShort) {
+            if (Slot().reels->ReelAt(reel).IsSpinning()) {
+                shownWhileSpinning = shownWhileSpinning || columns.Strip(reel).ActiveSelf();
             }
         }
         if (Slot().reels->ReelAt(1).IsSpinning() && std::abs(columns.Strip(1).position.y) > 1) {
@@ -387,17 +359,12 @@ TEST_F(TileGloryRound, TheShortReelsStripRunsThroughTheRoomBesideIt) {
         }
         return Slot().reels->AtRest() && !Slot()._S->Is<Slot_State_RollRun>();
     });
-    EXPECT_TRUE(startedBeside) << "the tiles beside the reel run off as pictures of themselves";
-    EXPECT_TRUE(pictureAbove && pictureBelow) << "in the gaps beside the reel";
-    EXPECT_TRUE(hidden) << "the pictures stand in for the tiles";
+    EXPECT_FALSE(shownWhileSpinning);
     EXPECT_TRUE(tallClipped);
-    EXPECT_FALSE(columns.ClipsOffTheReel(0));
-    ASSERT_TRUE(columns.Strip(0).ActiveSelf());
-    EXPECT_EQ(columns.Strip(0).position.XY(), Vec2());
-    EXPECT_EQ(columns.Below(0).Symbol(), reel.LandedBeside(rows));
-    EXPECT_EQ(columns.Below(0).Symbol(), columns.Plans().at(0).below);
-    for (int place = 0; place < 2; ++place) {
-        EXPECT_EQ(reel.LandedBeside(-1 - place), columns.Waiting(0, place).Symbol()) << "waiting place " << place;
+    for (const int reel : kShort) {
+        EXPECT_TRUE(columns.ClipsToTheReel(reel)) << reel;
+        ASSERT_TRUE(columns.Strip(reel).ActiveSelf());
+        EXPECT_EQ(columns.Strip(reel).position.XY(), Vec2());
     }
     PlayOut();
 }
@@ -449,22 +416,21 @@ TEST_F(TileGloryRound, ARunningColumnShowsOneScatterAtMost) {
 }
 
 // At the fastest speed the tile below a short reel takes the face that the lowest waiting tile showed as the spin
-// started, and the picture of the strip that lands there shows it too.
+// started.
 TEST_F(TileGloryRound, AtTheFastestSpeedTheTileBelowAShortReelTakesTheLowestWaitingFace) {
-    const tile_cascade::TileColumns& columns = *Slot().columns;
+    tile_cascade::TileColumns& columns = *Slot().columns;
     const std::array kShort{0, 4};
     UserInterfaceInfo().QuickSpeedLevel = kSpeedLevels - 1;
-    std::vector<int> lowest;
-    for (const int reel : kShort) lowest.push_back(columns.Waiting(reel, 0).Symbol());
+    // Plain faces, which no rule of scatters redraws.
+    const std::vector<int> lowest{3, 7};
+    for (int index = 0; index < std::ssize(kShort); ++index) columns.Waiting(kShort[index], 0).Show(lowest[index]);
     Deal("lose");
     Stake();
     WaitUntil("the spin", [] { return Slot().reels->ReelAt(0).IsSpinning(); });
     WaitUntil("the reels to land", [] { return Slot().reels->AtRest(); });
     for (int index = 0; index < std::ssize(kShort); ++index) {
         const int reel = kShort[index];
-        ASSERT_FALSE(kTiles.IsScatter(lowest[index]));
         EXPECT_EQ(columns.Below(reel).Symbol(), lowest[index]) << "reel " << reel;
-        EXPECT_EQ(Slot().reels->ReelAt(reel).LandedBeside(kTiles.grid.Rows(reel)), lowest[index]);
         EXPECT_EQ(columns.Plans().at(reel).below, lowest[index]);
     }
     PlayOut();
@@ -493,38 +459,8 @@ TEST_F(TileGloryRound, TheTileThatLandsBelowAShortReelIsNoSecondScatterOfItsColu
     WaitUntil("the reels to land", [] { return Slot().reels->AtRest(); });
     ASSERT_TRUE(shown) << "the waiting scatter ran in the column as the reel started landing";
     EXPECT_FALSE(scatter(columns.Below(0).Symbol()));
-    EXPECT_EQ(Slot().reels->ReelAt(0).LandedBeside(4), columns.Below(0).Symbol());
     PlayOut();
     UserInterfaceInfo().QuickSpeedLevel = 0;
-}
-
-// Nor does a scatter that waits second-lowest above a short reel run in as the reel lands while its running column
-// shows a scatter: a plain tile runs in in its place, and the waiting tile has its own face once the reel rests.
-TEST_F(TileGloryRound, AScatterWaitingSecondLowestRunsInAsAPlainTileBesideADrawnScatter) {
-    int draws = 0;
-    Slot().reels->spinSymbol = [&draws](int) { return ++draws % 4 == 0 ? 1 : kScatter; };
-    const auto scatter = [](int tile) { return kTiles.IsScatter(tile); };
-    const Reel& reel = Slot().reels->ReelAt(0);
-    bool shown = false;
-    Slot().reels->onMayStop.Subscribe(Slot(), [&](int landing) {
-        if (landing == 0) shown = std::ranges::any_of(reel.ColumnBeside(-1), scatter);
-    });
-    // The column starts with no scatter, so that one of the first pictures drawn is one.
-    tile_cascade::TileColumns& columns = *Slot().columns;
-    for (const int cell : kTiles.grid.CellsOf(0)) Slot().reels->Cell(cell).Show(1);
-    for (int place = 0; place < 2; ++place) columns.Waiting(0, place).Show(1);
-    columns.Below(0).Show(1);
-    Deal("lose");
-    Stake();
-    WaitUntil("the spin", [&] { return reel.IsSpinning(); });
-    std::vector<tile_cascade::ColumnPlan> plans = columns.Plans();
-    plans.at(0).waiting.at(0).at(1) = kScatter;
-    columns.SetPlans(std::move(plans));
-    WaitUntil("the reels to land", [] { return Slot().reels->AtRest(); });
-    ASSERT_TRUE(shown) << "the running column showed a scatter as the reel started landing";
-    EXPECT_FALSE(scatter(reel.LandedBeside(-2)));
-    EXPECT_EQ(columns.Waiting(0, 1).Symbol(), kScatter);
-    PlayOut();
 }
 
 // Each reel keeps what it showed in each step of the cascade.
