@@ -96,8 +96,14 @@ Routine SlotGame::BeforeSpin() {
     if (FreeGameEnd()) {
         freeGame.bonusTime = false;
         FreeRunEnd();
+        if (freeGameAuto == FreeGameAuto::BackAtIdle) {
+            suspendedAuto_.GiveBack(BetControllerKind);
+        }
         _S->NextStep();
     } else if (WonFreeSpins()) {
+        if (!freeGame.bonusTime && freeGameAuto != FreeGameAuto::Kept) {
+            suspendedAuto_.Suspend(BetControllerKind);
+        }
         FreeRunStart();
         Routine announcement = freeGame.bonusTime ? ShowRetrigger() : OpenFreeGame();
         // As a routine of its own, so that its failure doesn't leave the state held.
@@ -271,6 +277,7 @@ Routine SlotGame::ShowFeatures() {
 }
 
 Routine SlotGame::ShowSettlement() {
+    FreeGameClosing();
     LocalUpdate();
     SettleWin();
     GameAudio().PlaySound(cues.settlement);
@@ -280,6 +287,23 @@ Routine SlotGame::ShowSettlement() {
     co_await Seconds(times.afterMessage);
     freeGame.bonusTime = false;
     LocalUpdate();
+}
+
+void SlotGame::FreeGameClosing() {
+    if (freeGameAuto == FreeGameAuto::BackAtClosing) {
+        suspendedAuto_.GiveBack(BetControllerKind);
+    }
+    if (times.closingSong < 0) {
+        return;
+    }
+    GameAudio().StopSong(cues.freeSong);
+    GameAudio().PlaySound(cues.freeGameEnd);
+    closingSong_.Stop();
+    closingSong_ = After(times.closingSong, [this] {
+        if (!cues.normalSong.name.empty() && !GameAudio().IsSpecialSongPlaying(cues.normalSong)) {
+            GameAudio().PlaySong(cues.normalSong);
+        }
+    });
 }
 
 Routine SlotGame::CountUp() {

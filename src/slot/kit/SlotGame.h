@@ -11,6 +11,7 @@
 #include "core/audio/SysAudioHelper.h"
 #include "slot/kit/Banner.h"
 #include "slot/kit/FreeGame.h"
+#include "slot/kit/SuspendedAuto.h"
 #include "slot/kit/WinShow.h"
 
 namespace gh {
@@ -22,6 +23,7 @@ struct SoundCues {
     AudioTag win, wildWin, scatterWin;
     AudioTag celebration;  // loops until the win show closes
     AudioTag freeGameStart, retrigger, settlement;
+    AudioTag freeGameEnd;  // as the free game's closing starts, with its song stopping (RoundTimes::closingSong)
 };
 
 // In seconds. Those marked "state" are on the state's clock, which Tick::Both runs at double speed.
@@ -41,6 +43,16 @@ struct RoundTimes {
     // The retrigger banner and the wait after it; below 0, as the two above.
     float retrigger = -1;
     float afterRetrigger = -1;
+    // Below 0 the free game's song plays on through its closing, and the base game's comes at the next idle. Else the
+    // free game's song stops as the closing starts, and the base game's starts this much later.
+    float closingSong = -1;
+};
+
+// Turbo and auto play through a free game.
+enum class FreeGameAuto {
+    Kept,           // on as the player left them; the free game's big wins get the turbo's celebration times
+    BackAtClosing,  // off as the free game opens, and given back as its closing starts
+    BackAtIdle,     // off as the free game opens, and given back at the idle after its closing
 };
 
 class SlotGame : public Slot_QvGM_Base {
@@ -49,6 +61,7 @@ public:
     SoundCues cues;
     RoundTimes times;
     StopRhythm rhythm;
+    FreeGameAuto freeGameAuto = FreeGameAuto::Kept;
 
     // --- Wired by BuildSlot ---
     Ref<ReelSet> reels;
@@ -139,8 +152,11 @@ protected:
     virtual AudioTag WinSound() const;
     // Mini games and the like. By default, after the last free spin, ShowSettlement.
     virtual Routine ShowFeatures();
-    // It must end with the tracker's bonusTime cleared.
+    // It must end with the tracker's bonusTime cleared. It starts with FreeGameClosing.
     virtual Routine ShowSettlement();
+    // The sounds and settings that change as a free game's closing starts: its song, by `times.closingSong`, and
+    // turbo and auto play given back, by `freeGameAuto`. A settlement of the game's own calls it first.
+    void FreeGameClosing();
     // Counts the win up while the highlight time runs, then SettleWin.
     virtual Routine CountUp();
     // By default CelebrateWin of the spin's win; in a free game only of the total, after the last spin.
@@ -200,6 +216,8 @@ private:
     void StartRoll();
 
     std::function<bool()> tickStep_;
+    SuspendedAuto suspendedAuto_;
+    RoutineHandle closingSong_;
     double stateClock_ = 0;
     double armedPrice_ = 0;
     double armedAtBet_ = 0;
