@@ -16,9 +16,11 @@ namespace {
 constexpr float kStopGap = 0.2f;
 constexpr float kDelayLead = 0.3f;
 constexpr float kDelay = 1.5f;
-// Seconds of the free game's opening title and of its closing.
+// Seconds of the free game's opening title and of its closing; the closing stops the free game's song, and the base
+// game's comes this long after.
 constexpr float kFreeGameOpening = 4.5f;
 constexpr float kFreeGameClosing = 4;
+constexpr float kClosingSong = 4.33f;
 
 // In seconds: the strongrooms stand open before the first hands out its value, in a steal and in a respin spin; the
 // bag falls, and its amount leaves with it; the coins splash over the reel.
@@ -100,6 +102,12 @@ GalleryCaper2_QvGM::GalleryCaper2_QvGM()
     rhythm = {.gap = kStopGap, .holdLead = kDelayLead, .hold = kDelay};
     times.opening = kFreeGameOpening;
     times.message = kFreeGameClosing;
+    times.afterMessage = 0;  // the celebration of the free game's total follows the closing at once
+    times.afterRetrigger = 2;
+    times.closingSong = kClosingSong;
+    // Turbo and auto play stay off through the free spins and are given back as the closing starts, before the free
+    // game's total is celebrated.
+    freeGameAuto = FreeGameAuto::BackAtClosing;
     // A thief collects the harder the more it takes: from 3 and from 10 total bets; the red one comes up out of its
     // jump and waits with its bag.
     thiefPoses = {.idle = "loop",

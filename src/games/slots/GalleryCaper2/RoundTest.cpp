@@ -228,6 +228,34 @@ TEST_F(GalleryCaper2Round, ARespinLeftHalfWayIsPlayedAgainAtAPressWithoutAReques
     EXPECT_EQ(Round().Prize, 0);
 }
 
+// Turbo and auto play go off for the free spins and come back as the closing starts, before the free game's total is
+// celebrated. The closing stops the free game's song, and the base game's comes 4.33 s later.
+TEST_F(GalleryCaper2Round, FreeSpinsPlayWithoutTurboOrAutoAndTheClosingBringsTheBaseSongLater) {
+    const auto playing = [](const char* song) { return GameAudio().IsSpecialSongPlaying(song); };
+    Tap("TurboButton");
+    ASSERT_TRUE(UserInterfaceInfo().IsQuick);
+    Deal("free-games");
+    Tap("AutoButton");
+    Stake();
+    ASSERT_TRUE(UserInterfaceInfo().CheckAuto());
+    PlayUntil("the first free spin", [] { return IsFreeSpin() && UserInterfaceInfo().IsPlaying; });
+    EXPECT_FALSE(UserInterfaceInfo().IsQuick);
+    EXPECT_FALSE(UserInterfaceInfo().CheckAuto());
+    EXPECT_TRUE(playing("bgm_bonus"));
+    PlayUntil("the closing", [] { return GameAudio().IsSoundPlaying("snd_bonus_ending"); });
+    EXPECT_TRUE(UserInterfaceInfo().IsQuick);
+    EXPECT_TRUE(UserInterfaceInfo().CheckAuto());
+    Wait(1.5);
+    EXPECT_FALSE(playing("bgm_bonus"));
+    EXPECT_FALSE(playing("bgm_normal_reel"));
+    Wait(2.6);
+    EXPECT_FALSE(playing("bgm_normal_reel")) << "the base game's song came before 4.33 s";
+    Wait(0.6);
+    EXPECT_TRUE(playing("bgm_normal_reel"));
+    PlayOut();
+    ExpectCreditSettled();
+}
+
 // Left alone for five seconds the base game turns to its quiet music, and the next spin brings the reels' back; a free
 // game keeps its own.
 TEST_F(GalleryCaper2Round, AGameLeftAloneTurnsToItsQuietMusicUntilTheNextSpin) {
