@@ -14,24 +14,20 @@
 namespace gh::stonegaze {
 namespace {
 
-// Counts the starts of some sounds, looking once a step: a sound started again before it has ended counts once.
-class Ears {
+// Counts the songs and sounds that the game asks for, each start again included.
+class Plays : public Object {
 public:
-    explicit Ears(std::vector<AudioTag> sounds)
-        : sounds_(std::move(sounds)), on_(sounds_.size()), starts_(sounds_.size()) {}
-    void Listen() {
-        for (std::size_t each = 0; each < sounds_.size(); ++each) {
-            const bool now = GameAudio().IsSoundPlaying(sounds_[each]);
-            starts_[each] += now && !on_[each] ? 1 : 0;
-            on_[each] = now;
-        }
+    Plays() {
+        SysAudio::onPlay.Subscribe(*this, [this](const AudioInfo& info) { ++plays_[info.clip.name]; });
     }
-    int Starts(std::size_t sound) const { return starts_.at(sound); }
+    int Of(const AudioTag& tag) const {
+        const auto found = plays_.find(tag.name);
+        return found != plays_.end() ? found->second : 0;
+    }
+    void Clear() { plays_.clear(); }
 
 private:
-    std::vector<AudioTag> sounds_;
-    std::vector<bool> on_;
-    std::vector<int> starts_;
+    std::map<std::string, int> plays_;
 };
 
 class StonegazeRound : public ClientTest {
@@ -124,20 +120,14 @@ TEST_F(StonegazeRound, AnExpansionHoldsTheReelsThroughItsOmenAndCountsTheWaysFir
     Stake();
     WaitUntil("the spin", [] { return Slot()._S->Is<Slot_State_RollRun>(); });
     const double start = Time::Now();
-    Ears ears({SG_snd_reel_expand_1_1, SG_snd_reel_expand_1, SG_snd_ways_2});
-    const auto listening = [&ears](auto done) {
-        return [&ears, done] {
-            ears.Listen();
-            return done();
-        };
-    };
-    WaitUntil("the omen", listening(omen));
-    WaitUntil("the first reel's stop", listening([] { return !Slot().reels->ReelAt(0).IsSpinning(); }), 10);
+    Plays plays;
+    WaitUntil("the omen", omen);
+    WaitUntil("the first reel's stop", [] { return !Slot().reels->ReelAt(0).IsSpinning(); }, 10);
     EXPECT_GT(Time::Now() - start, 5.6);
     EXPECT_EQ(TextOf("WaysCount"), "3087 WAYS") << "the ways had not counted up before the reels stopped";
-    WaitUntil("the score", listening([] { return Slot()._S->Is<Slot_State_ScoreAnimation>(); }));
-    for (std::size_t sound = 0; sound < 3; ++sound) {
-        EXPECT_EQ(ears.Starts(sound), 1) << "sound " << sound;
+    WaitUntil("the score", [] { return Slot()._S->Is<Slot_State_ScoreAnimation>(); });
+    for (const Stonegaze_Sound sound : {SG_snd_reel_expand_1_1, SG_snd_reel_expand_1, SG_snd_ways_2}) {
+        EXPECT_EQ(plays.Of(sound), 1) << EnumName(sound);
     }
     PlayOut();
 
@@ -179,19 +169,17 @@ TEST_F(StonegazeRound, TheWaysAwardEndsOnTheFramesLeaving) {
     Deal("243-ways");
     Stake();
     PlayUntil("the frames leaving", [] { return GameAudio().IsSoundPlaying(SG_snd_symbol_hit_2); });
-    Ears ears({SG_snd_symbol_hit});
-    PlayUntil("the round's end", [&] {
-        ears.Listen();
-        return Game().IsAtRest();
-    });
-    EXPECT_EQ(ears.Starts(0), 0);
+    Plays plays;
+    PlayOut();
+    EXPECT_EQ(plays.Of(SG_snd_symbol_hit), 0);
 }
 
-// Turbo and auto play go off for the free games and come back once the game is idle after them. The base game's song
-// goes with the opening and the free games' comes after its banner; the closing stops that on the chink of coins, and
-// the base game's comes back 4.33 s later.
+// The songs play on from round to round, the free games' too. Turbo and auto play go off for the free games and come
+// back once the game is idle after them. The base game's song goes with the opening and the free games' comes after its
+// banner; the closing stops that on the chink of coins, and the base game's comes back 4.33 s later.
 TEST_F(StonegazeRound, FreeGamesPlayWithoutTurboOrAutoToTheirOwnSongAndCloseOnCoins) {
     const auto playing = [](Stonegaze_Song song) { return GameAudio().IsSpecialSongPlaying(song); };
+    Plays plays;
     Tap("TurboButton");
     const int level = UserInterfaceInfo().QuickSpeedLevel;
     ASSERT_GT(level, 0);
@@ -208,6 +196,9 @@ TEST_F(StonegazeRound, FreeGamesPlayWithoutTurboOrAutoToTheirOwnSongAndCloseOnCo
     EXPECT_FALSE(playing(SG_bgm_bonus_reel)) << "the free games' song came before their banner had gone";
     PlayUntil("the first free round", [] { return IsFreeSpin(); });
     EXPECT_TRUE(playing(SG_bgm_bonus_reel));
+    plays.Clear();
+    PlayUntil("the last free round", [] { return IsLastFreeSpin(); });
+    EXPECT_EQ(plays.Of(SG_bgm_bonus_reel), 0) << "the free games' song started again";
     PlayUntil("the closing", [] { return GameAudio().IsSoundPlaying(SG_snd_coin_end); });
     EXPECT_TRUE(GameAudio().IsSoundPlaying(SG_snd_bonus_ending));
     Wait(1.2);
@@ -223,6 +214,13 @@ TEST_F(StonegazeRound, FreeGamesPlayWithoutTurboOrAutoToTheirOwnSongAndCloseOnCo
     Tap("AutoButton");
     EXPECT_FALSE(UserInterfaceInfo().CheckAuto());
     PlayOut();
+}
+
+TEST_F(StonegazeRound, TheBaseSongPlaysOnFromRoundToRound) {
+    Plays plays;
+    Deal("win");
+    Play(2);
+    EXPECT_EQ(plays.Of(SG_bgm_normal_reel), 0) << "the base game's song started again";
 }
 
 // A ways win of ten total bets or more pays under a shower of coins, whose loop gives way to its end as the shower
