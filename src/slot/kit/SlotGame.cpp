@@ -296,11 +296,15 @@ void SlotGame::FreeGameClosing() {
     if (times.closingSong < 0) {
         return;
     }
-    GameAudio().StopSong(cues.freeSong);
-    GameAudio().PlaySound(cues.freeGameEnd);
+    closingSongStop_.Stop();
+    closingSongStop_ = After(times.closingSongStop, [this] {
+        GameAudio().StopSong(cues.freeSong);
+        GameAudio().PlaySound(cues.freeGameEnd);
+    });
     closingSong_.Stop();
     closingSong_ = After(times.closingSong, [this] {
-        if (!cues.normalSong.name.empty() && !GameAudio().IsSpecialSongPlaying(cues.normalSong)) {
+        if (!cues.normalSong.name.empty() && !GameAudio().IsSpecialSongPlaying(cues.normalSong) &&
+            !GameAudio().IsSpecialSongPlaying(cues.celebrationSong)) {
             GameAudio().PlaySong(cues.normalSong);
         }
     });
@@ -349,6 +353,7 @@ Routine SlotGame::HoldCelebration(float seconds) {
         }
         return AnimRunTime > seconds && (!winShow->AwardEnd || Flags().按鈕點擊紀錄);
     });
+    EndCelebrationSong();
     EndStep();
 }
 
@@ -356,8 +361,20 @@ void SlotGame::CelebratAnim_Start(int type, float seconds, double win) {
     if (type >= kFirstCelebratedType) {
         mBigWinArtController->PlayAward(static_cast<WinKind>(type - 1), win);
         GameAudio().PlaySound_Loop(cues.celebration);
+        if (!cues.celebrationSong.name.empty()) {
+            GameAudio().PlaySong(cues.celebrationSong);
+        }
     }
     winShow->CelebrateFor(seconds);
+}
+
+void SlotGame::EndCelebrationSong() {
+    if (cues.celebrationSong.name.empty() || !GameAudio().IsSpecialSongPlaying(cues.celebrationSong)) {
+        return;
+    }
+    GameAudio().StopSong(cues.celebrationSong, false);
+    GameAudio().PlaySound(cues.celebrationEnd);
+    GameAudio().PlaySong(freeGame.bonusTime && !cues.freeSong.name.empty() ? cues.freeSong : cues.normalSong);
 }
 
 Routine SlotGame::HoldEnd() {
@@ -367,6 +384,7 @@ Routine SlotGame::HoldEnd() {
 void SlotGame::關閉中獎動畫() {
     Slot_QvGM_Base::關閉中獎動畫();
     GameAudio().StopSound(cues.celebration);
+    EndCelebrationSong();
     winShow->Clear();
     winShow->EndAnimState();
 }

@@ -22,8 +22,11 @@ struct SoundCues {
     AudioTag reelStart, reelStop, anticipation, scatterLand;
     AudioTag win, wildWin, scatterWin;
     AudioTag celebration;  // loops until the win show closes
+    // In the place of the game's song through a celebration; as it ends, or is cut short, it gives way to
+    // `celebrationEnd` and the game's song again.
+    AudioTag celebrationSong, celebrationEnd;
     AudioTag freeGameStart, retrigger, settlement;
-    AudioTag freeGameEnd;  // as the free game's closing starts, with its song stopping (RoundTimes::closingSong)
+    AudioTag freeGameEnd;  // as the free game's song stops in its closing (RoundTimes::closingSong)
 };
 
 // In seconds. Those marked "state" are on the state's clock, which Tick::Both runs at double speed.
@@ -44,8 +47,10 @@ struct RoundTimes {
     float retrigger = -1;
     float afterRetrigger = -1;
     // Below 0 the free game's song plays on through its closing, and the base game's comes at the next idle. Else the
-    // free game's song stops as the closing starts, and the base game's starts this much later.
+    // free game's song stops `closingSongStop` into the closing, with cues.freeGameEnd, and the base game's starts
+    // this long into it.
     float closingSong = -1;
+    float closingSongStop = 0;
 };
 
 // Turbo and auto play through a free game.
@@ -171,6 +176,8 @@ protected:
     void SettleWin();
     // Starts the celebration of that type and its timer.
     virtual void CelebratAnim_Start(int type, float seconds, double win);
+    // The celebration's song gives way to the game's.
+    void EndCelebrationSong();
     // The celebration that this win earns, until its time is up or it is skipped.
     Routine CelebrateWin(double win);
     // Until the state's clock passes `seconds` and the celebration is over, or a tap after the skip guard ends it.
@@ -217,7 +224,7 @@ private:
 
     std::function<bool()> tickStep_;
     SuspendedAuto suspendedAuto_;
-    RoutineHandle closingSong_;
+    RoutineHandle closingSongStop_, closingSong_;
     double stateClock_ = 0;
     double armedPrice_ = 0;
     double armedAtBet_ = 0;
