@@ -81,7 +81,8 @@ GalleryCaper2_QvGM::GalleryCaper2_QvGM()
             .scatterLand = snd_scatter_appear_3,
             .win = snd_payout_1,
             .scatterWin = snd_scatter_hit,
-            .celebration = snd_coin_loop,
+            .celebrationSong = GalleryCaper2_Song::bgm_payout_2,
+            .celebrationEnd = snd_payout_2_end,
             .freeGameStart = snd_bonus_opening,
             .retrigger = snd_bonus_opening,
             .settlement = snd_bonus_ending};

@@ -228,6 +228,23 @@ TEST_F(GalleryCaper2Round, ARespinLeftHalfWayIsPlayedAgainAtAPressWithoutAReques
     EXPECT_EQ(Round().Prize, 0);
 }
 
+// A big win is celebrated to its own song, without the coin loop; as the celebration ends, its end sounds and the
+// base game's song comes back.
+TEST_F(GalleryCaper2Round, ABigWinIsCelebratedToItsOwnSongAndTheBaseSongComesBackAfter) {
+    const auto playing = [](const char* song) { return GameAudio().IsSpecialSongPlaying(song); };
+    Deal("big-win");
+    Stake();
+    PlayUntil("the celebration's song", [&] { return playing("bgm_payout_2"); });
+    EXPECT_TRUE(Manager().mBigWinArtController->IsOpen);
+    EXPECT_FALSE(GameAudio().IsSoundPlaying("snd_coin_loop"));
+    PlayUntil("its end", [] { return GameAudio().IsSoundPlaying("snd_payout_2_end"); });
+    EXPECT_FALSE(playing("bgm_payout_2"));
+    Wait(1.5);
+    EXPECT_TRUE(playing("bgm_normal_reel"));
+    PlayOut();
+    ExpectCreditSettled();
+}
+
 // Turbo and auto play go off for the free spins and come back as the closing starts, before the free game's total is
 // celebrated. The closing stops the free game's song, and the base game's comes 4.33 s later.
 TEST_F(GalleryCaper2Round, FreeSpinsPlayWithoutTurboOrAutoAndTheClosingBringsTheBaseSongLater) {
