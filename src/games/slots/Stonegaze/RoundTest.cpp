@@ -10,25 +10,10 @@
 #include "slot/SlotStates.h"
 #include "slot/kit/CellView.h"
 #include "tests/support/ClientTest.h"
+#include "tests/support/SoundPlays.h"
 
 namespace gh::stonegaze {
 namespace {
-
-// Counts the songs and sounds that the game asks for, each start again included.
-class Plays : public Object {
-public:
-    Plays() {
-        SysAudio::onPlay.Subscribe(*this, [this](const AudioInfo& info) { ++plays_[info.clip.name]; });
-    }
-    int Of(const AudioTag& tag) const {
-        const auto found = plays_.find(tag.name);
-        return found != plays_.end() ? found->second : 0;
-    }
-    void Clear() { plays_.clear(); }
-
-private:
-    std::map<std::string, int> plays_;
-};
 
 class StonegazeRound : public ClientTest {
 protected:
@@ -120,7 +105,7 @@ TEST_F(StonegazeRound, AnExpansionHoldsTheReelsThroughItsOmenAndCountsTheWaysFir
     Stake();
     WaitUntil("the spin", [] { return Slot()._S->Is<Slot_State_RollRun>(); });
     const double start = Time::Now();
-    Plays plays;
+    SoundPlays plays;
     WaitUntil("the omen", omen);
     WaitUntil("the first reel's stop", [] { return !Slot().reels->ReelAt(0).IsSpinning(); }, 10);
     EXPECT_GT(Time::Now() - start, 5.6);
@@ -169,7 +154,7 @@ TEST_F(StonegazeRound, TheWaysAwardEndsOnTheFramesLeaving) {
     Deal("243-ways");
     Stake();
     PlayUntil("the frames leaving", [] { return GameAudio().IsSoundPlaying(SG_snd_symbol_hit_2); });
-    Plays plays;
+    SoundPlays plays;
     PlayOut();
     EXPECT_EQ(plays.Of(SG_snd_symbol_hit), 0);
 }
@@ -179,7 +164,7 @@ TEST_F(StonegazeRound, TheWaysAwardEndsOnTheFramesLeaving) {
 // banner; the closing stops that on the chink of coins, and the base game's comes back 4.33 s later.
 TEST_F(StonegazeRound, FreeGamesPlayWithoutTurboOrAutoToTheirOwnSongAndCloseOnCoins) {
     const auto playing = [](Stonegaze_Song song) { return GameAudio().IsSpecialSongPlaying(song); };
-    Plays plays;
+    SoundPlays plays;
     Tap("TurboButton");
     const int level = UserInterfaceInfo().QuickSpeedLevel;
     ASSERT_GT(level, 0);
@@ -217,7 +202,7 @@ TEST_F(StonegazeRound, FreeGamesPlayWithoutTurboOrAutoToTheirOwnSongAndCloseOnCo
 }
 
 TEST_F(StonegazeRound, TheBaseSongPlaysOnFromRoundToRound) {
-    Plays plays;
+    SoundPlays plays;
     Deal("win");
     Play(2);
     EXPECT_EQ(plays.Of(SG_bgm_normal_reel), 0) << "the base game's song started again";
