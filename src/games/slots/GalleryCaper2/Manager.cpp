@@ -136,10 +136,14 @@ void GalleryCaper2_QvGM::OnIdle() {
     idleCells_ = After(IdleSong::kAfter, [this] { ShowIdleCells(); });
 }
 
+// The reels start to their fast roll in turbo, and in a respin from its second spin on to the respin's own.
 void GalleryCaper2_QvGM::StartRound() {
+    using enum GalleryCaper2_Sound;
     idleCells_.Stop();
     idleSong_.Spin();
     ++rounds_;
+    const int step = HasNextStep() ? Step() + 1 : 0;
+    cues.reelStart = step >= 2 ? snd_respin_reel_spin_1 : CheckQuick() ? snd_reel_fast_1 : snd_reel_spin_1;
     HeistGame::StartRound();
 }
 

@@ -5,6 +5,7 @@
 #include "slot/RoundChecks.h"
 #include "slot/kit/ValueLabels.h"
 #include "tests/support/ClientTest.h"
+#include "tests/support/SoundPlays.h"
 
 namespace gh::gallery_caper2 {
 namespace {
@@ -226,6 +227,28 @@ TEST_F(GalleryCaper2Round, ARespinLeftHalfWayIsPlayedAgainAtAPressWithoutAReques
     SignIn();
     Enter("GalleryCaper2");
     EXPECT_EQ(Round().Prize, 0);
+}
+
+// The reels start to their fast roll in turbo, and in a respin from its second spin on to the respin's own.
+TEST_F(GalleryCaper2Round, TheReelsStartToTheRollOfTheirSpeedAndOfTheRespin) {
+    struct Case {
+        bool turbo;
+        const char* scenario;
+        int plain, fast, respin;
+    };
+    for (const Case& c :
+         {Case{false, "lose", 1, 0, 0}, Case{true, "lose", 0, 1, 0}, Case{false, "respin-3", 2, 0, 2}}) {
+        SCOPED_TRACE(c.scenario);
+        if (c.turbo != UserInterfaceInfo().IsQuick) Tap("TurboButton");
+        ASSERT_EQ(UserInterfaceInfo().IsQuick, c.turbo);
+        SoundPlays plays;
+        Deal(c.scenario);
+        Play();
+        PlayOut();
+        EXPECT_EQ(plays.Of("snd_reel_spin_1"), c.plain);
+        EXPECT_EQ(plays.Of("snd_reel_fast_1"), c.fast);
+        EXPECT_EQ(plays.Of("snd_respin_reel_spin_1"), c.respin);
+    }
 }
 
 // A big win is celebrated to its own song, without the coin loop; as the celebration ends, its end sounds and the
