@@ -1,5 +1,7 @@
 #include "games/slots/GalleryCaper2/Manager.h"
 
+#include <set>
+
 #include "core/ui/Look.h"
 #include "engine/Build.h"
 #include "engine/Scenes.h"
@@ -78,7 +80,6 @@ GalleryCaper2_QvGM::GalleryCaper2_QvGM()
             .reelStart = snd_reel_spin_1,
             .reelStop = snd_reel_stop,
             .anticipation = snd_reel_delay_1,
-            .scatterLand = snd_scatter_appear_3,
             .win = snd_payout_1,
             .scatterWin = snd_scatter_hit,
             .celebrationSong = GalleryCaper2_Song::bgm_payout_2,
@@ -145,6 +146,46 @@ void GalleryCaper2_QvGM::StartRound() {
     const int step = HasNextStep() ? Step() + 1 : 0;
     cues.reelStart = step >= 2 ? snd_respin_reel_spin_1 : CheckQuick() ? snd_reel_fast_1 : snd_reel_spin_1;
     HeistGame::StartRound();
+}
+
+// A landing scatter sounds higher for each reel with a scatter told to stop so far; a landing thief or strongroom
+// sounds its appearance, in a respin spin only the blue thieves from the second spin on and the strongrooms their own.
+void GalleryCaper2_QvGM::OnReelLanded(int reel) {
+    using enum GalleryCaper2_Sound;
+    HeistGame::OnReelLanded(reel);
+    const auto holds = [this](int each, int symbol) {
+        return std::ranges::any_of(reels->CellsOf(each), [&](int cell) { return reels->mResult.at(cell) == symbol; });
+    };
+    const int respinStep = Place().runs ? Step() : 0;
+    std::set<int> landed;
+    for (const int cell : reels->CellsOf(reel)) {
+        landed.insert(reels->mResult.at(cell));
+    }
+    if (landed.contains(Scatter)) {
+        const int told = reels->getResult ? reels->ReelCount() - 1 : reel;
+        int scatterReels = 0;
+        for (int each = 0; each <= told; ++each) {
+            scatterReels += holds(each, Scatter) ? 1 : 0;
+        }
+        constexpr std::array kAppear{snd_scatter_appear_1, snd_scatter_appear_2, snd_scatter_appear_3,
+                                     snd_scatter_appear_4, snd_scatter_appear_5};
+        if (scatterReels >= 1 && scatterReels <= std::ssize(kAppear)) {
+            GameAudio().PlaySound(kAppear[scatterReels - 1]);
+        }
+    }
+    const auto restart = [](GalleryCaper2_Sound sound) {
+        GameAudio().StopSound(sound, true);
+        GameAudio().PlaySound(sound);
+    };
+    if (landed.contains(BlueHeist) && respinStep != 1) {
+        restart(snd_thief_appear);
+    }
+    if (landed.contains(RedHeist) && respinStep == 0) {
+        GameAudio().PlaySound(snd_thief_appear_2);
+    }
+    if (landed.contains(Strongroom)) {
+        restart(respinStep > 0 ? snd_respin_appear : snd_safe_appear);
+    }
 }
 
 // The blue thieves, the strongrooms, the scatters and, outside a respin, the red thief of the last spin's award each

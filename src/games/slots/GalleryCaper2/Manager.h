@@ -36,6 +36,7 @@ private:
     bool StakeShownAtCount() const override { return HeistGame::StakeShownAtCount() || Round().Prize >= 1; }
 
     bool Anticipates(int reel) const override { return FollowsScatters(reel); }
+    void OnReelLanded(int reel) override;
     // Five seconds without a spin, and the quiet music takes the place of the base game's until the next; after a
     // spin that won nothing the special symbols on the board play their idle loops.
     void OnIdle() override;

@@ -3,6 +3,7 @@
 #include "engine/Scenes.h"
 #include "games/slots/GalleryCaper2/Manager.h"
 #include "slot/RoundChecks.h"
+#include "slot/SlotStates.h"
 #include "slot/kit/ValueLabels.h"
 #include "tests/support/ClientTest.h"
 #include "tests/support/SoundPlays.h"
@@ -227,6 +228,36 @@ TEST_F(GalleryCaper2Round, ARespinLeftHalfWayIsPlayedAgainAtAPressWithoutAReques
     SignIn();
     Enter("GalleryCaper2");
     EXPECT_EQ(Round().Prize, 0);
+}
+
+// Scatters land a step higher for each reel that brings one; strongrooms and thieves land with their own sounds, in
+// a respin's spins the strongrooms with the respin's.
+TEST_F(GalleryCaper2Round, EachSpecialSymbolLandsWithItsSound) {
+    Do("sounds");
+    Deal("free-games");
+    Stake();
+    PlayUntil("the score", [] { return Manager()._S->Is<Slot_State_ScoreAnimation>(); });
+    const std::string heard = Do("sounds");
+    const auto at = [&heard](const char* sound) { return heard.find(sound); };
+    ASSERT_NE(at("snd_scatter_appear_3"), std::string::npos) << heard;
+    EXPECT_LT(at("snd_scatter_appear_1"), at("snd_scatter_appear_2")) << heard;
+    EXPECT_LT(at("snd_scatter_appear_2"), at("snd_scatter_appear_3")) << heard;
+    PlayOut();
+
+    struct Case {
+        const char* scenario;
+        std::vector<const char*> heard, unheard;
+    };
+    for (const Case& c : {Case{"still-strongrooms", {"snd_safe_appear"}, {"snd_respin_appear"}},
+                          Case{"respin-3", {"snd_thief_appear_2", "snd_safe_appear", "snd_respin_appear"}, {}}}) {
+        SCOPED_TRACE(c.scenario);
+        SoundPlays plays;
+        Deal(c.scenario);
+        Play();
+        PlayOut();
+        for (const char* sound : c.heard) EXPECT_GT(plays.Of(sound), 0) << sound;
+        for (const char* sound : c.unheard) EXPECT_EQ(plays.Of(sound), 0) << sound;
+    }
 }
 
 // The reels start to their fast roll in turbo, and in a respin from its second spin on to the respin's own.
