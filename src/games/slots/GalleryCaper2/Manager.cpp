@@ -92,7 +92,8 @@ GalleryCaper2_QvGM::GalleryCaper2_QvGM()
                  .valueFlight = snd_money_move,
                  .valueLanded = snd_money_collect_1,
                  .climb = snd_thief_jump,
-                 .respinEnd = snd_respin_ending};
+                 .respinEnd = snd_respin_ending,
+                 .winEnd = snd_payout_1_end};
     // The respin's opening and closing are this game's own, with their own timings.
     heistTimes = {.stealEntry = 0, .respinLines = 0, .respinEntry = 2, .climb = 1};
     heistTimes.respinSteal = 0;

@@ -52,7 +52,8 @@ StoneSage_QvGM::StoneSage_QvGM() {
                  .respinStart = SS_snd_respinStart,
                  .respinCollect = SS_snd_respinPeachHit,
                  .climb = SS_snd_up,
-                 .respinEnd = SS_snd_respinEnd};
+                 .respinEnd = SS_snd_respinEnd,
+                 .winEnd = SS_snd_payout_1_end};
     rhythm = {.gap = kStopGap, .holdLead = kAnticipationLead, .hold = kAnticipation};
     times.opening = kFreeGameStartPanel;
     times.message = kFreeGameEndPanel;
