@@ -96,8 +96,14 @@ Routine SlotGame::BeforeSpin() {
     if (FreeGameEnd()) {
         freeGame.bonusTime = false;
         FreeRunEnd();
+        if (freeGameAuto == FreeGameAuto::BackAtIdle) {
+            suspendedAuto_.GiveBack(BetControllerKind);
+        }
         _S->NextStep();
     } else if (WonFreeSpins()) {
+        if (!freeGame.bonusTime && freeGameAuto != FreeGameAuto::Kept) {
+            suspendedAuto_.Suspend(BetControllerKind);
+        }
         FreeRunStart();
         Routine announcement = freeGame.bonusTime ? ShowRetrigger() : OpenFreeGame();
         // As a routine of its own, so that its failure doesn't leave the state held.
@@ -271,6 +277,7 @@ Routine SlotGame::ShowFeatures() {
 }
 
 Routine SlotGame::ShowSettlement() {
+    FreeGameClosing();
     LocalUpdate();
     SettleWin();
     GameAudio().PlaySound(cues.settlement);
@@ -280,6 +287,27 @@ Routine SlotGame::ShowSettlement() {
     co_await Seconds(times.afterMessage);
     freeGame.bonusTime = false;
     LocalUpdate();
+}
+
+void SlotGame::FreeGameClosing() {
+    if (freeGameAuto == FreeGameAuto::BackAtClosing) {
+        suspendedAuto_.GiveBack(BetControllerKind);
+    }
+    if (times.closingSong < 0) {
+        return;
+    }
+    closingSongStop_.Stop();
+    closingSongStop_ = After(times.closingSongStop, [this] {
+        GameAudio().StopSong(cues.freeSong);
+        GameAudio().PlaySound(cues.freeGameEnd);
+    });
+    closingSong_.Stop();
+    closingSong_ = After(times.closingSong, [this] {
+        if (!cues.normalSong.name.empty() && !GameAudio().IsSpecialSongPlaying(cues.normalSong) &&
+            !GameAudio().IsSpecialSongPlaying(cues.celebrationSong)) {
+            GameAudio().PlaySong(cues.normalSong);
+        }
+    });
 }
 
 Routine SlotGame::CountUp() {
@@ -325,6 +353,7 @@ Routine SlotGame::HoldCelebration(float seconds) {
         }
         return AnimRunTime > seconds && (!winShow->AwardEnd || Flags().按鈕點擊紀錄);
     });
+    EndCelebrationSong();
     EndStep();
 }
 
@@ -332,8 +361,20 @@ void SlotGame::CelebratAnim_Start(int type, float seconds, double win) {
     if (type >= kFirstCelebratedType) {
         mBigWinArtController->PlayAward(static_cast<WinKind>(type - 1), win);
         GameAudio().PlaySound_Loop(cues.celebration);
+        if (!cues.celebrationSong.name.empty()) {
+            GameAudio().PlaySong(cues.celebrationSong);
+        }
     }
     winShow->CelebrateFor(seconds);
+}
+
+void SlotGame::EndCelebrationSong() {
+    if (cues.celebrationSong.name.empty() || !GameAudio().IsSpecialSongPlaying(cues.celebrationSong)) {
+        return;
+    }
+    GameAudio().StopSong(cues.celebrationSong, false);
+    GameAudio().PlaySound(cues.celebrationEnd);
+    GameAudio().PlaySong(freeGame.bonusTime && !cues.freeSong.name.empty() ? cues.freeSong : cues.normalSong);
 }
 
 Routine SlotGame::HoldEnd() {
@@ -343,6 +384,7 @@ Routine SlotGame::HoldEnd() {
 void SlotGame::關閉中獎動畫() {
     Slot_QvGM_Base::關閉中獎動畫();
     GameAudio().StopSound(cues.celebration);
+    EndCelebrationSong();
     winShow->Clear();
     winShow->EndAnimState();
 }

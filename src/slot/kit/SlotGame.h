@@ -11,6 +11,7 @@
 #include "core/audio/SysAudioHelper.h"
 #include "slot/kit/Banner.h"
 #include "slot/kit/FreeGame.h"
+#include "slot/kit/SuspendedAuto.h"
 #include "slot/kit/WinShow.h"
 
 namespace gh {
@@ -23,7 +24,11 @@ struct SoundCues {
     AudioTag reelStart, reelStop, anticipation, scatterLand;
     AudioTag win, wildWin, scatterWin;
     AudioTag celebration;  // loops until the win show closes
+    // In the place of the game's song through a celebration; as it ends, or is cut short, it gives way to
+    // `celebrationEnd` and the game's song again.
+    AudioTag celebrationSong, celebrationEnd;
     AudioTag freeGameStart, retrigger, settlement;
+    AudioTag freeGameEnd;  // as the free game's song stops in its closing (RoundTimes::closingSong)
 };
 
 // In seconds. Those marked "state" are on the state's clock, which Tick::Both runs at double speed.
@@ -43,6 +48,18 @@ struct RoundTimes {
     // The retrigger banner and the wait after it; below 0, as the two above.
     float retrigger = -1;
     float afterRetrigger = -1;
+    // Below 0 the free game's song plays on through its closing, and the base game's comes at the next idle. Else the
+    // free game's song stops `closingSongStop` into the closing, with cues.freeGameEnd, and the base game's starts
+    // this long into it.
+    float closingSong = -1;
+    float closingSongStop = 0;
+};
+
+// Turbo and auto play through a free game.
+enum class FreeGameAuto {
+    Kept,           // on as the player left them; the free game's big wins get the turbo's celebration times
+    BackAtClosing,  // off as the free game opens, and given back as its closing starts
+    BackAtIdle,     // off as the free game opens, and given back at the idle after its closing
 };
 
 class SlotGame : public Slot_QvGM_Base {
@@ -51,6 +68,7 @@ public:
     SoundCues cues;
     RoundTimes times;
     StopRhythm rhythm;
+    FreeGameAuto freeGameAuto = FreeGameAuto::Kept;
 
     // --- Wired by BuildSlot ---
     Ref<ReelSet> reels;
@@ -141,8 +159,11 @@ protected:
     virtual AudioTag WinSound() const;
     // Mini games and the like. By default, after the last free spin, ShowSettlement.
     virtual Routine ShowFeatures();
-    // It must end with the tracker's bonusTime cleared.
+    // It must end with the tracker's bonusTime cleared. It starts with FreeGameClosing.
     virtual Routine ShowSettlement();
+    // The sounds and settings that change as a free game's closing starts: its song, by `times.closingSong`, and
+    // turbo and auto play given back, by `freeGameAuto`. A settlement of the game's own calls it first.
+    void FreeGameClosing();
     // Counts the win up while the highlight time runs, then SettleWin.
     virtual Routine CountUp();
     // By default CelebrateWin of the spin's win; in a free game only of the total, after the last spin.
@@ -157,6 +178,8 @@ protected:
     void SettleWin();
     // Starts the celebration of that type and its timer.
     virtual void CelebratAnim_Start(int type, float seconds, double win);
+    // The celebration's song gives way to the game's.
+    void EndCelebrationSong();
     // The celebration that this win earns, until its time is up or it is skipped.
     Routine CelebrateWin(double win);
     // Until the state's clock passes `seconds` and the celebration is over, or a tap after the skip guard ends it.
@@ -202,6 +225,8 @@ private:
     void StartRoll();
 
     std::function<bool()> tickStep_;
+    SuspendedAuto suspendedAuto_;
+    RoutineHandle closingSongStop_, closingSong_;
     double stateClock_ = 0;
     double armedPrice_ = 0;
     double armedAtBet_ = 0;

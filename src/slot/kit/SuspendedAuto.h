@@ -1,5 +1,5 @@
-// Turbo and auto play as the player had them when a free game began: switched off while the free game plays itself,
-// and given back when it is over.
+// Turbo, at its speed level, and auto play as the player had them when a free game began: switched off while the free
+// game plays itself, and given back when it is over.
 #pragma once
 
 #include <vector>
@@ -21,6 +21,7 @@ private:
     bool quick_ = false;
     bool auto_ = false;
     int times_ = 0;
+    int speedLevel_ = 0;
 };
 
 }  // namespace gh

@@ -25,6 +25,10 @@ constexpr float kHoldFade = 0.2f;
 // A free game's badges slide to the next spin's places.
 constexpr float kSlide = 1.5f;
 constexpr float kTurboSlide = 1;
+// In seconds: the settlement's stand, the wait after it, and the moment its song changes.
+constexpr float kSettlementShown = 5;
+constexpr float kAfterSettlement = 1.5f;
+constexpr float kSongBack = 1.5f;
 
 }  // namespace
 
@@ -41,10 +45,16 @@ FrontierGulchMultiPath_QvGM::FrontierGulchMultiPath_QvGM() {
             .celebration = FGMP_bigwin,
             .freeGameStart = FGMP_feergame_start,
             .retrigger = FGMP_feergame_start,
-            .settlement = FGMP_freegameout};
+            .freeGameEnd = FGMP_freegameout};
     tick = Tick::FixedStep;
     times.settle = 步驟時間單位[2];
     times.opening = 3;
+    // The settlement stands for five seconds; a second and a half in, the base game's song takes over from the free
+    // game's with the sound of the way out. The round goes on a second and a half after it has closed.
+    times.message = kSettlementShown;
+    times.afterMessage = kAfterSettlement;
+    times.closingSongStop = kSongBack;
+    times.closingSong = kSongBack;
     times.retrigger = 2;
     times.afterRetrigger = 0.5f;
 }

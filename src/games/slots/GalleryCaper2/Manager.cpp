@@ -1,5 +1,7 @@
 #include "games/slots/GalleryCaper2/Manager.h"
 
+#include <set>
+
 #include "core/ui/Look.h"
 #include "engine/Build.h"
 #include "engine/Scenes.h"
@@ -20,9 +22,11 @@ constexpr float kSlowerStops = 0.2f;
 constexpr float kDelayLead = 0.3f;
 constexpr float kDelay = 1.33f;
 constexpr int kMostScattersHeld = 5;
-// Seconds of the free game's opening title and of its closing.
+// Seconds of the free game's opening title and of its closing; the closing stops the free game's song, and the base
+// game's comes this long after.
 constexpr float kFreeGameOpening = 4.5f;
 constexpr float kFreeGameClosing = 4;
+constexpr float kClosingSong = 4.33f;
 
 // In seconds: the strongrooms stand open before the first hands out its value, in a steal and in a respin spin; the
 // bag falls, and its amount leaves with it; the coins splash over the reel.
@@ -80,10 +84,10 @@ GalleryCaper2_QvGM::GalleryCaper2_QvGM()
             .reelStart = snd_reel_spin_1,
             .reelStop = snd_reel_stop,
             .anticipation = snd_reel_delay_1,
-            .scatterLand = snd_scatter_appear_3,
             .win = snd_payout_1,
             .scatterWin = snd_scatter_hit,
-            .celebration = snd_coin_loop,
+            .celebrationSong = GalleryCaper2_Song::bgm_payout_2,
+            .celebrationEnd = snd_payout_2_end,
             .freeGameStart = snd_bonus_opening,
             .retrigger = snd_bonus_opening,
             .settlement = snd_bonus_ending};
@@ -92,7 +96,8 @@ GalleryCaper2_QvGM::GalleryCaper2_QvGM()
                  .valueFlight = snd_money_move,
                  .valueLanded = snd_money_collect_1,
                  .climb = snd_thief_jump,
-                 .respinEnd = snd_respin_ending};
+                 .respinEnd = snd_respin_ending,
+                 .winEnd = snd_payout_1_end};
     // The respin's opening and closing are this game's own, with their own timings.
     heistTimes = {.stealEntry = 0, .respinLines = 0, .respinEntry = 2, .climb = 1};
     heistTimes.respinSteal = 0;
@@ -104,6 +109,12 @@ GalleryCaper2_QvGM::GalleryCaper2_QvGM()
     rhythm = {.gap = kStopGap, .holdLead = kDelayLead, .hold = kDelay};
     times.opening = kFreeGameOpening;
     times.message = kFreeGameClosing;
+    times.afterMessage = 0;  // the celebration of the free game's total follows the closing at once
+    times.afterRetrigger = 2;
+    times.closingSong = kClosingSong;
+    // Turbo and auto play stay off through the free spins and are given back as the closing starts, before the free
+    // game's total is celebrated.
+    freeGameAuto = FreeGameAuto::BackAtClosing;
     // A thief collects the harder the more it takes: from 3 and from 10 total bets; the red one comes up out of its
     // jump and waits with its bag.
     thiefPoses = {.idle = "loop",
@@ -145,11 +156,55 @@ bool GalleryCaper2_QvGM::Anticipates(int reel) const {
     return upTo >= 2 && upTo <= kMostScattersHeld && !bringsTheSecond;
 }
 
+// The reels start to their fast roll in turbo, and in a respin from its second spin on to the respin's own.
 void GalleryCaper2_QvGM::StartRound() {
+    using enum GalleryCaper2_Sound;
     idleCells_.Stop();
     idleSong_.Spin();
     ++rounds_;
+    const int step = HasNextStep() ? Step() + 1 : 0;
+    cues.reelStart = step >= 2 ? snd_respin_reel_spin_1 : CheckQuick() ? snd_reel_fast_1 : snd_reel_spin_1;
     HeistGame::StartRound();
+}
+
+// A landing scatter sounds higher for each reel with a scatter told to stop so far; a landing thief or strongroom
+// sounds its appearance, in a respin spin only the blue thieves from the second spin on and the strongrooms their own.
+void GalleryCaper2_QvGM::OnReelLanded(int reel) {
+    using enum GalleryCaper2_Sound;
+    HeistGame::OnReelLanded(reel);
+    const auto holds = [this](int each, int symbol) {
+        return std::ranges::any_of(reels->CellsOf(each), [&](int cell) { return reels->mResult.at(cell) == symbol; });
+    };
+    const int respinStep = Place().runs ? Step() : 0;
+    std::set<int> landed;
+    for (const int cell : reels->CellsOf(reel)) {
+        landed.insert(reels->mResult.at(cell));
+    }
+    if (landed.contains(Scatter)) {
+        const int told = reels->getResult ? reels->ReelCount() - 1 : reel;
+        int scatterReels = 0;
+        for (int each = 0; each <= told; ++each) {
+            scatterReels += holds(each, Scatter) ? 1 : 0;
+        }
+        constexpr std::array kAppear{snd_scatter_appear_1, snd_scatter_appear_2, snd_scatter_appear_3,
+                                     snd_scatter_appear_4, snd_scatter_appear_5};
+        if (scatterReels >= 1 && scatterReels <= std::ssize(kAppear)) {
+            GameAudio().PlaySound(kAppear[scatterReels - 1]);
+        }
+    }
+    const auto restart = [](GalleryCaper2_Sound sound) {
+        GameAudio().StopSound(sound, true);
+        GameAudio().PlaySound(sound);
+    };
+    if (landed.contains(BlueHeist) && respinStep != 1) {
+        restart(snd_thief_appear);
+    }
+    if (landed.contains(RedHeist) && respinStep == 0) {
+        GameAudio().PlaySound(snd_thief_appear_2);
+    }
+    if (landed.contains(Strongroom)) {
+        restart(respinStep > 0 ? snd_respin_appear : snd_safe_appear);
+    }
 }
 
 // The blue thieves, the strongrooms, the scatters and, outside a respin, the red thief of the last spin's award each

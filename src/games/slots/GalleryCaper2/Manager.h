@@ -37,6 +37,7 @@ private:
 
     Routine ReelStop() override;
     bool Anticipates(int reel) const override;
+    void OnReelLanded(int reel) override;
     // Five seconds without a spin, and the quiet music takes the place of the base game's until the next; after a
     // spin that won nothing the special symbols on the board play their idle loops.
     void OnIdle() override;

@@ -4,8 +4,10 @@
 #include "engine/Time.h"
 #include "games/slots/GalleryCaper2/Manager.h"
 #include "slot/RoundChecks.h"
+#include "slot/SlotStates.h"
 #include "slot/kit/ValueLabels.h"
 #include "tests/support/ClientTest.h"
+#include "tests/support/SoundPlays.h"
 
 namespace gh::gallery_caper2 {
 namespace {
@@ -270,6 +272,103 @@ TEST_F(GalleryCaper2Round, ARespinLeftHalfWayIsPlayedAgainAtAPressWithoutAReques
     SignIn();
     Enter("GalleryCaper2");
     EXPECT_EQ(Round().Prize, 0);
+}
+
+// Scatters land a step higher for each reel that brings one; strongrooms and thieves land with their own sounds, in
+// a respin's spins the strongrooms with the respin's.
+TEST_F(GalleryCaper2Round, EachSpecialSymbolLandsWithItsSound) {
+    Do("sounds");
+    Deal("free-games");
+    Stake();
+    PlayUntil("the score", [] { return Manager()._S->Is<Slot_State_ScoreAnimation>(); });
+    const std::string heard = Do("sounds");
+    const auto at = [&heard](const char* sound) { return heard.find(sound); };
+    ASSERT_NE(at("snd_scatter_appear_3"), std::string::npos) << heard;
+    EXPECT_LT(at("snd_scatter_appear_1"), at("snd_scatter_appear_2")) << heard;
+    EXPECT_LT(at("snd_scatter_appear_2"), at("snd_scatter_appear_3")) << heard;
+    PlayOut();
+
+    struct Case {
+        const char* scenario;
+        std::vector<const char*> heard, unheard;
+    };
+    for (const Case& c : {Case{"still-strongrooms", {"snd_safe_appear"}, {"snd_respin_appear"}},
+                          Case{"respin-3", {"snd_thief_appear_2", "snd_safe_appear", "snd_respin_appear"}, {}}}) {
+        SCOPED_TRACE(c.scenario);
+        SoundPlays plays;
+        Deal(c.scenario);
+        Play();
+        PlayOut();
+        for (const char* sound : c.heard) EXPECT_GT(plays.Of(sound), 0) << sound;
+        for (const char* sound : c.unheard) EXPECT_EQ(plays.Of(sound), 0) << sound;
+    }
+}
+
+// The reels start to their fast roll in turbo, and in a respin from its second spin on to the respin's own.
+TEST_F(GalleryCaper2Round, TheReelsStartToTheRollOfTheirSpeedAndOfTheRespin) {
+    struct Case {
+        bool turbo;
+        const char* scenario;
+        int plain, fast, respin;
+    };
+    for (const Case& c :
+         {Case{false, "lose", 1, 0, 0}, Case{true, "lose", 0, 1, 0}, Case{false, "respin-3", 2, 0, 2}}) {
+        SCOPED_TRACE(c.scenario);
+        if (c.turbo != UserInterfaceInfo().IsQuick) Tap("TurboButton");
+        ASSERT_EQ(UserInterfaceInfo().IsQuick, c.turbo);
+        SoundPlays plays;
+        Deal(c.scenario);
+        Play();
+        PlayOut();
+        EXPECT_EQ(plays.Of("snd_reel_spin_1"), c.plain);
+        EXPECT_EQ(plays.Of("snd_reel_fast_1"), c.fast);
+        EXPECT_EQ(plays.Of("snd_respin_reel_spin_1"), c.respin);
+    }
+}
+
+// A big win is celebrated to its own song, without the coin loop; as the celebration ends, its end sounds and the
+// base game's song comes back.
+TEST_F(GalleryCaper2Round, ABigWinIsCelebratedToItsOwnSongAndTheBaseSongComesBackAfter) {
+    const auto playing = [](const char* song) { return GameAudio().IsSpecialSongPlaying(song); };
+    Deal("big-win");
+    Stake();
+    PlayUntil("the celebration's song", [&] { return playing("bgm_payout_2"); });
+    EXPECT_TRUE(Manager().mBigWinArtController->IsOpen);
+    EXPECT_FALSE(GameAudio().IsSoundPlaying("snd_coin_loop"));
+    PlayUntil("its end", [] { return GameAudio().IsSoundPlaying("snd_payout_2_end"); });
+    EXPECT_FALSE(playing("bgm_payout_2"));
+    Wait(1.5);
+    EXPECT_TRUE(playing("bgm_normal_reel"));
+    PlayOut();
+    ExpectCreditSettled();
+}
+
+// Turbo and auto play go off for the free spins and come back as the closing starts, before the free game's total is
+// celebrated. The closing stops the free game's song, and the base game's comes 4.33 s later.
+TEST_F(GalleryCaper2Round, FreeSpinsPlayWithoutTurboOrAutoAndTheClosingBringsTheBaseSongLater) {
+    const auto playing = [](const char* song) { return GameAudio().IsSpecialSongPlaying(song); };
+    Tap("TurboButton");
+    ASSERT_TRUE(UserInterfaceInfo().IsQuick);
+    Deal("free-games");
+    Tap("AutoButton");
+    Stake();
+    ASSERT_TRUE(UserInterfaceInfo().CheckAuto());
+    PlayUntil("the first free spin", [] { return IsFreeSpin() && UserInterfaceInfo().IsPlaying; });
+    EXPECT_FALSE(UserInterfaceInfo().IsQuick);
+    EXPECT_FALSE(UserInterfaceInfo().CheckAuto());
+    EXPECT_TRUE(playing("bgm_bonus"));
+    PlayUntil("the closing", [] { return GameAudio().IsSoundPlaying("snd_bonus_ending"); });
+    EXPECT_TRUE(UserInterfaceInfo().IsQuick);
+    EXPECT_TRUE(UserInterfaceInfo().CheckAuto());
+    Wait(1.5);
+    EXPECT_FALSE(playing("bgm_bonus"));
+    EXPECT_FALSE(playing("bgm_normal_reel"));
+    Wait(2.6);
+    EXPECT_FALSE(playing("bgm_normal_reel")) << "the base game's song came before 4.33 s";
+    Wait(0.6);
+    EXPECT_TRUE(playing("bgm_normal_reel"));
+    PlayOut();
+    ExpectCreditSettled();
 }
 
 // Left alone for five seconds the base game turns to its quiet music, and the next spin brings the reels' back; a free

@@ -56,11 +56,8 @@ int BallLevel(int value) {
 MiserFrostHoard_QvGM::MiserFrostHoard_QvGM()
     : idleSong_(MiserFrostHoard_Song::bgm_nospin, MiserFrostHoard_Song::bgm_normal_reel) {
     using enum MiserFrostHoard_Song;
-    cues = {.normalSong = bgm_normal_reel,
-            .reelStart = snd_reel_spin_1,
-            .reelStop = snd_reel_stop_1,
-            .win = snd_payout_1,
-            .celebration = snd_coin_loop};
+    cues = {
+        .normalSong = bgm_normal_reel, .reelStart = snd_reel_spin_1, .reelStop = snd_reel_stop_1, .win = snd_payout_1};
     rhythm = {.gap = kStopGap};
     tick = Tick::FixedStep;
 }

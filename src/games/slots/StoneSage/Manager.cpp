@@ -41,7 +41,6 @@ StoneSage_QvGM::StoneSage_QvGM() {
             .anticipation = SS_snd_reel_spin_delay,
             .win = SS_snd_payout_1,
             .scatterWin = SS_snd_scatterhit,
-            .celebration = SS_snd_coin_loop,
             .freeGameStart = SS_snd_FreeStart,
             .retrigger = SS_snd_FreeStart,
             .settlement = SS_snd_FreeEnd};
@@ -53,10 +52,16 @@ StoneSage_QvGM::StoneSage_QvGM() {
                  .respinStart = SS_snd_respinStart,
                  .respinCollect = SS_snd_respinPeachHit,
                  .climb = SS_snd_up,
-                 .respinEnd = SS_snd_respinEnd};
+                 .respinEnd = SS_snd_respinEnd,
+                 .winEnd = SS_snd_payout_1_end};
     rhythm = {.gap = kStopGap, .holdLead = kAnticipationLead, .hold = kAnticipation};
     times.opening = kFreeGameStartPanel;
     times.message = kFreeGameEndPanel;
+    // The free game's song stops as its end panel opens, and the base game's comes as it closes, with the
+    // celebration of the free game's total.
+    times.afterMessage = 0;
+    times.afterRetrigger = 2;
+    times.closingSong = kFreeGameEndPanel;
     // The monkeys' own poses: a blue one eats and laughs; the red one jumps in, eats on each respin spin, laughs and
     // looks about as it climbs.
     thiefPoses = {.idle = "SS_Symbol_Idle",

@@ -1,6 +1,8 @@
+#include "core/audio/SysAudioHelper.h"
 #include "devtools/drive/Sight.h"
 #include "engine/Scenes.h"
 #include "games/slots/StoneSage/Manager.h"
+#include "games/slots/StoneSage/Sounds.h"
 #include "slot/kit/ValueLabels.h"
 #include "tests/support/ClientTest.h"
 
@@ -16,6 +18,17 @@ protected:
 
     std::vector<UserGameAccountData>& Records() { return Server().account().history[GameKind::StoneSage]; }
 };
+
+// The coin loop belongs to the respin's end: a big win is celebrated without it.
+TEST_F(StoneSageRound, ABigWinIsCelebratedWithoutTheCoinLoop) {
+    const StoneSage_QvGM& slot = *Scenes::Find<StoneSage_QvGM>();
+    Deal("big-win");
+    Stake();
+    PlayUntil("the celebration", [&] { return slot.mBigWinArtController->IsOpen; });
+    EXPECT_FALSE(GameAudio().IsSoundPlaying(StoneSage_Sound::SS_snd_coin_loop));
+    PlayOut();
+    ExpectCreditSettled();
+}
 
 // The respin's three boards come with the spin that starts it: they are played without a request or a stake, and the
 // exit opens once the last has been shown.

@@ -53,6 +53,18 @@ constexpr int kFirstGrowingReel = 2;
 constexpr float kDividerIn = 0.25f;
 constexpr float kDividerThickness = 4;
 constexpr int kFirstLevelPicture = 13;  // the Stonegaze symbol of levels 1 to 4; level 0 is the symbol's own
+// In seconds: the free games' closing comes this long after their last round is scored, and the round waits this long
+// after the end banner before the celebration; the base game's song starts this long into the closing.
+constexpr float kClosingLead = 1.33f;
+constexpr float kAfterClosing = 7 - kClosingLead - 3;
+constexpr float kClosingSong = 3 + 1.33f;
+// In seconds: a base-game expansion waits, then its omen plays; the reels' effects come up and the ways count after
+// a while, and they go a while after that. In free games there is no omen, and the reels may stop as the ways count.
+constexpr float kExpansionLead = 0.5f;
+constexpr float kOmen = 3;
+constexpr float kEffectsBeforeWays = 0.5f;
+constexpr float kEffectsAfterWays = 1.667f;
+constexpr Color kJadeLight = Rgb(0x7FE8B4);
 
 const char* JackpotName(Stonegaze_Jackpot kind) {
     switch (kind) {
@@ -62,6 +74,13 @@ const char* JackpotName(Stonegaze_Jackpot kind) {
         case Stonegaze_Jackpot::Grand: return "GRAND";
         default: return "";
     }
+}
+
+// The delay sound of a held reel: reels 2, 3 and 4 have one each, the first two none.
+AudioTag ReelDelay(int reel) {
+    constexpr std::array kDelays{SG_snd_reel_delay, SG_snd_reel_delay_2, SG_snd_reel_delay_3};
+    const int index = reel - kFirstGrowingReel;
+    return index >= 0 && index < std::ssize(kDelays) ? AudioTag(kDelays[index]) : AudioTag();
 }
 
 AudioTag JackpotSound(Stonegaze_Jackpot kind) {
@@ -88,16 +107,19 @@ BannerText FreeGameOpening(int rounds, bool bought) {
 }  // namespace
 
 Stonegaze_QvGM::Stonegaze_QvGM() : idleSong_(SG_bgm_nospin, SG_bgm_normal_reel, SG_snd_bridge) {
+    // A held reel sounds its own delay (ReelDelay), and the ways award sounds its own hits; the coin loop belongs to
+    // the coin shower alone.
     cues = {.normalSong = SG_bgm_normal_reel,
             .freeSong = SG_bgm_bonus_reel,
             .reelStart = SG_snd_reel_spin_1,
             .reelStop = SG_snd_reel_stop,
-            .anticipation = SG_snd_reel_delay,
-            .win = SG_snd_symbol_hit,
             .scatterWin = SG_snd_scatter_hit,
-            .celebration = SG_snd_coin_loop,
             .freeGameStart = SG_snd_bonus_opening_1,
-            .settlement = SG_snd_bonus_ending};
+            .settlement = SG_snd_bonus_ending,
+            .freeGameEnd = SG_snd_coin_end};
+    times.afterMessage = kAfterClosing;
+    times.closingSong = kClosingSong;
+    freeGameAuto = FreeGameAuto::BackAtIdle;
     tick = Tick::FixedStep;
 }
 
@@ -110,15 +132,11 @@ void Stonegaze_QvGM::OnStart() {
     indepMgr->onConfirm.Subscribe(*this, [] { GameAudio().PlaySound(SG_snd_qs_click); });
     SingleBetGame::OnStart();
     AddDividers();
+    AddExpansionEffects();
     GameAudio().PlaySound(SG_snd_welcome);
     CheckBGM();
     ShowLevel();
     Vibrate();
-}
-
-bool Stonegaze_QvGM::CheckBGM() {
-    GameAudio().PlaySong(freeGame.bonusTime ? SG_bgm_bonus_reel : SG_bgm_normal_reel);
-    return true;
 }
 
 void Stonegaze_QvGM::押注變更() {
@@ -211,6 +229,7 @@ void Stonegaze_QvGM::StartRound() {
     jackpots_ = Round().LeftWild_X;
     SingleBetGame::StartRound();
     SetReelCount(HeightsOf(reels->mResult));
+    ShowWays(kLeastWays);
     if (isReelChange) {
         GameAudio().PlaySound(SG_snd_ways_1);
     }
@@ -227,6 +246,30 @@ void Stonegaze_QvGM::AddDividers() {
         }
         divider.SetActive(false);
         dividers_[reel] = divider;
+    }
+}
+
+// Over the reels: the omen, the game's emblem in a turning light; over each reel that can grow, a column of light.
+void Stonegaze_QvGM::AddExpansionEffects() {
+    Node& set = reels->GetNode();
+    const Vec2 window = set.size;
+    Node& sign = AddNode(*set.Parent(), "Omen", set.position.XY());
+    SetSorting(sign, SortingLayer::Default, kFeatureOrder);
+    AddTurningRays(sign, {}, window.y * 1.4f).color = kJadeLight;
+    AddImage(sign, "OmenGaze", "Emblem", {}, {window.y * 0.7f, window.y * 0.7f}).preserveAspect = true;
+    sign.SetActive(false);
+    omen = sign;
+    for (int reel = kFirstGrowingReel; reel < kReels; ++reel) {
+        const Node& strip = reels->ReelAt(reel).GetNode();
+        Node& column = AddNode(*set.Parent(), fmt::format("ReelExtend{}", reel),
+                               set.position.XY() + strip.position.XY(), strip.size);
+        SetSorting(column, SortingLayer::Default, kFeatureOrder);
+        Image& beam = AddImage(column, "Beam", "Beam", {}, strip.size);
+        beam.additive = true;
+        beam.GetNode().color = kJadeLight.WithAlpha(0.4f);
+        AddBox(column, "Light", kJadeLight.WithAlpha(0.22f), {}, strip.size, 14).additive = true;
+        column.SetActive(false);
+        extensions.at(reel) = column;
     }
 }
 
@@ -262,7 +305,6 @@ void Stonegaze_QvGM::SetReelCount(const Heights& heights) {
 }
 
 void Stonegaze_QvGM::ShowWays(int ways) {
-    shownWays_ = ways;
     if (wayNum) {
         SetPhrase(*wayNum, Tr("sg.ways", ways));
     }
@@ -297,12 +339,17 @@ Outcome Stonegaze_QvGM::Evaluate(const Board& board) {
     return result;
 }
 
-// At the two slower speeds the reels stop one by one, a share of the speed's time apart. A reel is held back while two
-// to five scatters are in sight up to it, unless it brought the second itself; outside free games it shows its frame
+// A round whose reels grow holds them first while the expansion plays (in free games only its first moments). At the
+// two slower speeds the reels stop one by one, a share of the speed's time apart. A reel is held back while two to
+// five scatters are in sight up to it, unless it brought the second itself; outside free games it shows its frame
 // and its delay sound. In free games every reel stops a little later. At the faster speeds all stop together.
 Routine Stonegaze_QvGM::ReelStop() {
     const auto& times = PLGameData::RollStopTimeUnite;
     const int level = std::clamp(UserInterfaceInfo().QuickSpeedLevel, 0, static_cast<int>(times.size()) - 1);
+    if (isReelChange) {
+        StartExpansion();
+        co_await Until([this] { return !isChange_; });
+    }
     if (times[times.size() - 2] >= times[level]) {
         if (level == static_cast<int>(times.size()) - 2) {
             co_await Seconds(kAllTogether);
@@ -326,7 +373,7 @@ Routine Stonegaze_QvGM::ReelStop() {
         } else {
             if (!free) {
                 reels->ShowHint(reel, true);
-                GameAudio().PlaySound(cues.anticipation);
+                GameAudio().PlaySound(ReelDelay(reel));
             }
             co_await Seconds(kHeld);
         }
@@ -334,6 +381,77 @@ Routine Stonegaze_QvGM::ReelStop() {
             co_await Seconds(kFreeLater);
         }
         reels->Stop(reel);
+    }
+}
+
+// The reels stop at once; an expansion under way starts again from its beginning, omen and all.
+void Stonegaze_QvGM::QuickResult() {
+    const bool spinning = !reels->AtRest();
+    expansion_.Stop();
+    HideExtensions();
+    SingleBetGame::QuickResult();
+    if (spinning && isReelChange) {
+        StartExpansion();
+    }
+}
+
+void Stonegaze_QvGM::StartExpansion() {
+    isChange_ = true;
+    const bool free = Round().FreeGameRound >= 1;
+    expansion_ = StartRoutine(free ? FreeReelExtand() : NormalReelExtand());
+}
+
+// The omen announces that reels will grow; their effects rise on each of them together, and the ways count up.
+Routine Stonegaze_QvGM::NormalReelExtand() {
+    co_await Seconds(kExpansionLead);
+    omen->SetActive(true);
+    omen->SetScale(0.3f);
+    Tweens::Scale(*omen, 1, 0.6).SetEase(Ease::OutBack);
+    GameAudio().PlaySound(SG_snd_reel_expand_1_1);
+    co_await Seconds(kOmen);
+    omen->SetActive(false);
+    ShowExtensions();
+    co_await Seconds(kEffectsBeforeWays);
+    CountWaysTo(waysCount);
+    co_await Seconds(kEffectsAfterWays);
+    HideExtensions();
+    isChange_ = false;
+}
+
+Routine Stonegaze_QvGM::FreeReelExtand() {
+    ShowExtensions();
+    co_await Seconds(kEffectsBeforeWays);
+    isChange_ = false;
+    CountWaysTo(waysCount);
+    co_await Seconds(kEffectsAfterWays);
+    HideExtensions();
+}
+
+// A column of light rises over every reel that grows this round, taller the more rows it takes.
+void Stonegaze_QvGM::ShowExtensions() {
+    for (int reel = kFirstGrowingReel; reel < kReels; ++reel) {
+        const Ref<Node>& effect = extensions.at(reel);
+        if (!effect || reelCount[reel] <= kLeastRows) {
+            continue;
+        }
+        effect->SetActive(true);
+        effect->alpha = 0;
+        effect->scale.y = static_cast<float>(reelCount[reel]) / kMostRows;
+        Tweens::Fade(*effect, 1, kEffectsBeforeWays);
+        Tweens::ScaleY(*effect, 1, kEffectsBeforeWays).SetEase(Ease::OutQuad);
+    }
+    GameAudio().PlaySound(SG_snd_reel_expand_1);
+}
+
+void Stonegaze_QvGM::HideExtensions() {
+    if (omen) {
+        omen->SetActive(false);
+    }
+    for (const Ref<Node>& effect : extensions) {
+        if (effect) {
+            Tweens::Kill(*effect);
+            effect->SetActive(false);
+        }
     }
 }
 
@@ -363,15 +481,6 @@ void Stonegaze_QvGM::OnReelLanded(int reel) {
         })) {
         GameAudio().PlaySound(SG_snd_prog_appear);
     }
-    int ways = 1;
-    for (int each = 0; each < kReels; ++each) {
-        ways *= each <= reel ? reelCount[each] : kLeastRows;
-    }
-    if (ways != shownWays_) {
-        GameAudio().PlaySound(SG_snd_reel_expand_1);
-        GameAudio().PlaySound(SG_snd_ways_2);
-    }
-    ShowWays(ways);
 }
 
 Routine Stonegaze_QvGM::ShowScore() {
@@ -544,20 +653,31 @@ Routine Stonegaze_QvGM::ScatterAward() {
 
 // Seven, ten and fifteen free games each open with a banner of their own, and a bought game with its own again; a
 // bought game then plays its film, and seven seconds after the banner its ways count up to the full 3087.
+// The base game's song goes with the opening, and the free games' comes once the banner, or the bought game's film,
+// has played.
 Routine Stonegaze_QvGM::OpenFreeGame() {
     const bool bought = Round().IndepGameMode == 1;
+    GameAudio().StopSong(SG_bgm_normal_reel);
     GameAudio().PlaySound(bought ? SG_snd_bonus_opening_2 : SG_snd_bonus_opening_1);
     freeGame.Begin(LocalTotalWin, LocalTotalWin);
-    CheckBGM();
     LocalUpdate();
     co_await banner->Show(FreeGameOpening(freeGame.spins, bought), kFreeStart);
     if (!bought) {
+        GameAudio().PlaySong(SG_bgm_bonus_reel);
         co_return;
     }
     const RoutineHandle film = StartRoutine(BoughtFilm());
     co_await Seconds(kBoughtOpening);
-    CountWaysUp();
+    CountWaysTo(WaysOf({3, 3, kMostRows, kMostRows, kMostRows}));
+    GameAudio().PlaySong(SG_bgm_bonus_reel);
     co_await Until([&film] { return !film.IsRunning(); });
+}
+
+// A while after the last free round is scored, the free games' song stops on the chink of coins as the end banner
+// comes up.
+Routine Stonegaze_QvGM::ShowSettlement() {
+    co_await Seconds(kClosingLead);
+    co_await SingleBetGame::ShowSettlement();
 }
 
 // The level's Stonegaze rises over the reels in a turning light, then splits down the middle, its halves drawing
@@ -613,12 +733,13 @@ void Stonegaze_QvGM::RollDivideAway() {
     }
 }
 
-void Stonegaze_QvGM::CountWaysUp() {
+// The ways count up from the least to `ways`, ending on it exactly; halves round to the even neighbour.
+void Stonegaze_QvGM::CountWaysTo(int ways) {
     GameAudio().PlaySound(SG_snd_ways_2);
-    const int full = WaysOf({3, 3, kMostRows, kMostRows, kMostRows});
-    Tweens::Value(*this, kLeastWays, full, kWaysCountUp, [this](double ways) {
-        ShowWays(static_cast<int>(std::lround(ways)));
-    }).SetEase(Ease::Linear);
+    ShowWays(kLeastWays);
+    Tweens::Value(*this, kLeastWays, ways, kWaysCountUp, [this](double shown) {
+        ShowWays(static_cast<int>(std::nearbyint(shown)));
+    }).OnComplete([this, ways] { ShowWays(ways); });
 }
 
 }  // namespace gh::stonegaze

@@ -21,15 +21,17 @@ public:
     Ref<Animator> levelPanel;
     Ref<Text> levelText, levelPayout;  // the bet level, and its highest extra payout
     Ref<LampRow> levelLamps;
-    Ref<Text> levelNumber;                   // on the level's lamp: 1, 4, 7, 10 or 13
-    Ref<Particles> payCoin;                  // the coin shower of a big ways win
-    std::array<Ref<Animator>, 4> jpBoarder;  // over the jackpot bar's places, Mini first
+    Ref<Text> levelNumber;                     // on the level's lamp: 1, 4, 7, 10 or 13
+    Ref<Particles> payCoin;                    // the coin shower of a big ways win
+    Ref<Node> omen;                            // announces that reels grow, in the base game
+    std::array<Ref<Node>, kReels> extensions;  // the light over each growing reel
+    std::array<Ref<Animator>, 4> jpBoarder;    // over the jackpot bar's places, Mini first
     Heights reelCount{3, 3, 3, 3, 3};
     int waysCount = 243;
     bool isReelChange = false;
 
     void OnStart() override;
-    bool CheckBGM() override;
+    void QuickResult() override;
     void 押注變更() override;
 
     // The level of the current bet unit, 0 to 4.
@@ -45,6 +47,13 @@ private:
     void StartRound() override;
     Outcome Evaluate(const Board& board) override;
     Routine ReelStop() override;
+    // The growing of the reels: in the base game it holds them until it has played whole; in free games it lets them
+    // stop as the ways count.
+    void StartExpansion();
+    Routine NormalReelExtand();
+    Routine FreeReelExtand();
+    void ShowExtensions();
+    void HideExtensions();
     void PaintCell(CellView& view, int cell) override;
     void OnReelLanded(int reel) override;
     Routine ShowScore() override;
@@ -59,13 +68,15 @@ private:
     void CoinOut();
     void CelebratAnim_Start(int type, float seconds, double win) override;
     Routine OpenFreeGame() override;
+    Routine ShowSettlement() override;
     // The bought game's film: the level's Stonegaze comes up and splits down the middle over the reels.
     Routine BoughtFilm();
-    void CountWaysUp();
+    void CountWaysTo(int ways);
     void RollDivideAway();
 
     // The lines between the rows of a grown reel: in free games on every reel that has them, else from four rows up.
     void AddDividers();
+    void AddExpansionEffects();
     void ShowDivider(int reel);
     void HideDividers();
     void SetReelCount(const Heights& heights);
@@ -76,14 +87,16 @@ private:
 
     std::vector<double> cash_;   // StrongroomResult: each cell's cash this round
     std::vector<int> jackpots_;  // the jackpot of each cell of reel 4
-    int shownWays_ = 243;
     int shownLevel_ = -1;
     IdleSong idleSong_;
     RoutineHandle levelHint_;
     bool levelOpen_ = false;
     std::array<Ref<Node>, kReels> dividers_;
     Ref<Node> indepDivide_;  // what the bought game's film leaves at the sides of the reels
-    bool bigAward_ = false;  // the ways won ten total bets or more: the coin shower plays
+    bool bigAward_ = false;
+    bool isChange_ = false;  // an expansion holds the reels
+    RoutineHandle expansion_;
+    // the ways won ten total bets or more: the coin shower plays
 };
 
 void BuildScene(Node& scene);

@@ -10,6 +10,7 @@
 #include "slot/SlotStates.h"
 #include "slot/kit/CellView.h"
 #include "tests/support/ClientTest.h"
+#include "tests/support/SoundPlays.h"
 
 namespace gh::stonegaze {
 namespace {
@@ -95,6 +96,118 @@ TEST_F(StonegazeRound, ReelsGrowOnTheirLandingAndCountTheWays) {
     PlayOut();
 }
 
+// A base-game round whose reels grow holds them while the omen plays and the light rises over the growing reels: the
+// ways count up to the round's before the first reel stops, and each sound of it plays once. A tap meanwhile stops
+// the reels at once and plays the expansion again from its omen.
+TEST_F(StonegazeRound, AnExpansionHoldsTheReelsThroughItsOmenAndCountsTheWaysFirst) {
+    const auto omen = [] { return Sight::Find("Omen") != nullptr; };
+    Deal("expansion-3087");
+    Stake();
+    WaitUntil("the spin", [] { return Slot()._S->Is<Slot_State_RollRun>(); });
+    const double start = Time::Now();
+    SoundPlays plays;
+    WaitUntil("the omen", omen);
+    WaitUntil("the first reel's stop", [] { return !Slot().reels->ReelAt(0).IsSpinning(); }, 10);
+    EXPECT_GT(Time::Now() - start, 5.6);
+    EXPECT_EQ(TextOf("WaysCount"), "3087 WAYS") << "the ways had not counted up before the reels stopped";
+    WaitUntil("the score", [] { return Slot()._S->Is<Slot_State_ScoreAnimation>(); });
+    for (const Stonegaze_Sound sound : {SG_snd_reel_expand_1_1, SG_snd_reel_expand_1, SG_snd_ways_2}) {
+        EXPECT_EQ(plays.Of(sound), 1) << EnumName(sound);
+    }
+    PlayOut();
+
+    SCOPED_TRACE("a tap during the omen");
+    Deal("expansion-3087");
+    Stake();
+    WaitUntil("the omen", omen);
+    Wait(1);
+    Tap("SpinButton");
+    Wait(0.1);
+    EXPECT_FALSE(omen()) << "the omen went on from where it was";
+    WaitUntil("the reels at rest", [] { return Slot().reels->AtRest(); }, 1);
+    WaitUntil("the omen again", omen, 1);
+    PlayOut();
+    EXPECT_EQ(TextOf("WaysCount"), "3087 WAYS");
+    ExpectCreditSettled();
+}
+
+// Of the reels held back for scatters, the third, fourth and fifth each sound a delay of their own; the first two
+// have none.
+TEST_F(StonegazeRound, EachHeldReelSoundsItsOwnDelay) {
+    const std::array delays{SG_snd_reel_delay, SG_snd_reel_delay_2, SG_snd_reel_delay_3};
+    Deal("free-games");
+    Stake();
+    WaitUntil("the reels", [] { return Slot().reels->ReelAt(kReels - 1).IsSpinning(); });
+    for (int reel = 2; reel < kReels; ++reel) {
+        WaitUntil("the reel before it", [reel] { return !Slot().reels->ReelAt(reel - 1).IsSpinning(); }, 10);
+        Wait(0.2);
+        for (int later = reel; later < kReels; ++later) {
+            EXPECT_EQ(GameAudio().IsSoundPlaying(delays.at(later - 2)), later == reel) << "reel " << reel;
+        }
+    }
+    PlayOut();
+}
+
+// The ways award sounds its hit as it starts and as the Stonegaze symbol's cells are framed, then once more as the
+// frames leave; after that no hit.
+TEST_F(StonegazeRound, TheWaysAwardEndsOnTheFramesLeaving) {
+    Deal("243-ways");
+    Stake();
+    PlayUntil("the frames leaving", [] { return GameAudio().IsSoundPlaying(SG_snd_symbol_hit_2); });
+    SoundPlays plays;
+    PlayOut();
+    EXPECT_EQ(plays.Of(SG_snd_symbol_hit), 0);
+}
+
+// The songs play on from round to round, the free games' too. Turbo and auto play go off for the free games and come
+// back once the game is idle after them. The base game's song goes with the opening and the free games' comes after its
+// banner; the closing stops that on the chink of coins, and the base game's comes back 4.33 s later.
+TEST_F(StonegazeRound, FreeGamesPlayWithoutTurboOrAutoToTheirOwnSongAndCloseOnCoins) {
+    const auto playing = [](Stonegaze_Song song) { return GameAudio().IsSpecialSongPlaying(song); };
+    SoundPlays plays;
+    Tap("TurboButton");
+    const int level = UserInterfaceInfo().QuickSpeedLevel;
+    ASSERT_GT(level, 0);
+    Deal("free-games");
+    Tap("AutoButton");
+    ASSERT_TRUE(UserInterfaceInfo().CheckAuto());
+    Stake();
+    PlayUntil("the opening", [] { return Sight::Find("BannerNote") != nullptr; });
+    EXPECT_FALSE(UserInterfaceInfo().IsQuick);
+    EXPECT_EQ(UserInterfaceInfo().QuickSpeedLevel, 0);
+    EXPECT_FALSE(UserInterfaceInfo().CheckAuto());
+    Wait(2);
+    EXPECT_FALSE(playing(SG_bgm_normal_reel));
+    EXPECT_FALSE(playing(SG_bgm_bonus_reel)) << "the free games' song came before their banner had gone";
+    PlayUntil("the first free round", [] { return IsFreeSpin(); });
+    EXPECT_TRUE(playing(SG_bgm_bonus_reel));
+    plays.Clear();
+    PlayUntil("the last free round", [] { return IsLastFreeSpin(); });
+    EXPECT_EQ(plays.Of(SG_bgm_bonus_reel), 0) << "the free games' song started again";
+    PlayUntil("the closing", [] { return GameAudio().IsSoundPlaying(SG_snd_coin_end); });
+    EXPECT_TRUE(GameAudio().IsSoundPlaying(SG_snd_bonus_ending));
+    Wait(1.2);
+    EXPECT_FALSE(playing(SG_bgm_bonus_reel));
+    EXPECT_FALSE(playing(SG_bgm_normal_reel));
+    EXPECT_FALSE(UserInterfaceInfo().IsQuick) << "turbo came back before the free games were over";
+    Wait(3.4);
+    EXPECT_TRUE(playing(SG_bgm_normal_reel));
+    PlayUntil("the next paid round", [] { return !IsFreeSpin() && UserInterfaceInfo().IsPlaying; });
+    EXPECT_TRUE(UserInterfaceInfo().IsQuick);
+    EXPECT_EQ(UserInterfaceInfo().QuickSpeedLevel, level);
+    EXPECT_TRUE(UserInterfaceInfo().CheckAuto());
+    Tap("AutoButton");
+    EXPECT_FALSE(UserInterfaceInfo().CheckAuto());
+    PlayOut();
+}
+
+TEST_F(StonegazeRound, TheBaseSongPlaysOnFromRoundToRound) {
+    SoundPlays plays;
+    Deal("win");
+    Play(2);
+    EXPECT_EQ(plays.Of(SG_bgm_normal_reel), 0) << "the base game's song started again";
+}
+
 // A ways win of ten total bets or more pays under a shower of coins, whose loop gives way to its end as the shower
 // stops; the celebration after it buzzes the device once for its first ten seconds, and a tap ends it.
 TEST_F(StonegazeRound, ABigWinPaysUnderACoinShowerAndItsCelebrationBuzzesUntilATap) {
@@ -104,8 +217,10 @@ TEST_F(StonegazeRound, ABigWinPaysUnderACoinShowerAndItsCelebrationBuzzesUntilAT
     EXPECT_TRUE(GameAudio().IsSoundPlaying(SG_snd_coin_loop));
     PlayUntil("the shower's end", [] { return !Slot().payCoin->IsEmitting(); });
     EXPECT_TRUE(GameAudio().IsSoundPlaying(SG_snd_coin_end));
+    EXPECT_FALSE(GameAudio().IsSoundPlaying(SG_snd_coin_loop));
     const int before = VibrationRequests();
     PlayUntil("the celebration", [before] { return VibrationRequests() > before; });
+    EXPECT_FALSE(GameAudio().IsSoundPlaying(SG_snd_coin_loop)) << "the coin loop sounded on into the celebration";
     Wait(3);
     EXPECT_EQ(VibrationRequests(), before + 1);
     Tap("SpinButton");

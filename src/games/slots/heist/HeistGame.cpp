@@ -335,6 +335,10 @@ void HeistGame::Pose(int cell, const std::string& clip, const std::string& then)
 }
 
 void HeistGame::SettleRound() {
+    if (!heistCues.winEnd.name.empty() && GameAudio().IsSoundPlaying(cues.win)) {
+        GameAudio().StopSound(cues.win);
+        GameAudio().PlaySound(heistCues.winEnd);
+    }
     LocalTotalWin = roundLocal_;
     if (valuesUnknown_) {
         // Without the values the calculator has only the lines: there is nothing to compare the server's win with.

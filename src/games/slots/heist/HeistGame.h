@@ -23,6 +23,7 @@ struct HeistCues {
     AudioTag laugh;        // the thieves have it all
     AudioTag bigSteal;
     AudioTag respinStart, respinCollect, climb, respinEnd;
+    AudioTag winEnd;  // takes the place of the spin's win sound, while that still sounds, as the win is settled
 };
 
 struct HeistTimes {
