@@ -25,6 +25,7 @@ constexpr float kLevel = 0.8f;
 constexpr float kBallCount = 2;
 constexpr float kAfterBalls = 2;
 constexpr float kRespinEnd = 8;
+constexpr float kBuyButtonBack = 3;  // into the closing, before the base music is back
 
 constexpr std::array kLevelSounds{snd_payout_2, snd_payout_3, snd_payout_4, snd_payout_5};
 constexpr std::array kLevelFrom{0, 3, 10, 20};
@@ -66,6 +67,10 @@ MiserFrostHoard_QvGM::MiserFrostHoard_QvGM()
 
 void MiserFrostHoard_QvGM::OnStart() {
     reels->spinSymbol = SpinSymbol;
+    // The bought round takes the button away; the end of its respin sequence brings it back.
+    indepMgr->hidden = [this] { return buyHidden_; };
+    indepMgr->onConfirm.Subscribe(*this, [this] { buyHidden_ = true; });
+    indepMgr->onCancel.Subscribe(*this, [this] { buyHidden_ = false; });
     freeGamePanel->NameSpins(Tr("mfh.respins_left"));
     PlayedBackGame::OnStart();
     GameAudio().PlaySound(snd_welcome);
@@ -207,6 +212,9 @@ Routine MiserFrostHoard_QvGM::ShowScore() {
         Settle();
         co_await CelebrateWin(GetWinCredit_OnlySlot());
     }
+    if (Steps() == 0) {
+        buyHidden_ = false;  // a bought round without a respin sequence
+    }
     co_await HoldEnd();
 }
 
@@ -310,7 +318,9 @@ Routine MiserFrostHoard_QvGM::CloseRespin() {
     banner->Open({.title = Tr("slot.respin"),
                   .headline = Phrase(fmt::format("x{}", award_.balls.Multiple())),
                   .rows = {{Tr("slot.total_win"), ScoreText(Round().FreeGameTotalWin)}}});
-    co_await StateSeconds(kRespinEnd);
+    co_await StateSeconds(kBuyButtonBack);
+    buyHidden_ = false;
+    co_await StateSeconds(kRespinEnd - kBuyButtonBack);
     banner->Close();
     respinCount_ = {};
     LocalUpdate();

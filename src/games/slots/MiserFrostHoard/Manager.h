@@ -55,6 +55,7 @@ private:
     void ShowBallValue(CellView& view, int value) const;
 
     MiserAward award_;
+    bool buyHidden_ = false;  // from a confirmed purchase until its round, or its respin sequence, is over
     std::vector<std::vector<int>> values_;
     double roundLocal_ = 0;
     FreeGameTracker respinCount_;
