@@ -253,10 +253,16 @@ void SlotGame::ShowWins() {
     winShow->ShowAll(outcome);
     freeGame.BonusWinAdd(outcome.Total());
     GameAudio().PlaySound(WinSound());
+    if (cues.winBesideScatterWin && outcome.scatters.isWin && !outcome.wins.empty()) {
+        GameAudio().PlaySound(cues.win);
+    }
     winShow->HighlightFor(times.highlight);
 }
 
 AudioTag SlotGame::WinSound() const {
+    if (freeGame.bonusTime && !cues.winInFreeSpins) {
+        return {};
+    }
     if (outcome.scatters.isWin && !cues.scatterWin.name.empty()) {
         return cues.scatterWin;
     }

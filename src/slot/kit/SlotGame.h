@@ -22,6 +22,11 @@ struct SoundCues {
     AudioTag win, wildWin, scatterWin;
     AudioTag celebration;  // loops until the win show closes
     AudioTag freeGameStart, retrigger, settlement;
+    // A spin that wins the free game and wins on its lines too plays `win` beside `scatterWin`; by default only
+    // `scatterWin`.
+    bool winBesideScatterWin = false;
+    // Free spins play their win's cue as base spins do.
+    bool winInFreeSpins = true;
 };
 
 // In seconds. Those marked "state" are on the state's clock, which Tick::Both runs at double speed.
