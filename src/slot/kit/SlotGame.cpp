@@ -99,6 +99,9 @@ Routine SlotGame::BeforeSpin() {
         _S->NextStep();
     } else if (WonFreeSpins()) {
         FreeRunStart();
+        if (!freeGame.bonusTime && cues.freeGameStartAlways) {
+            GameAudio().PlaySound(cues.freeGameStart);
+        }
         Routine announcement = freeGame.bonusTime ? ShowRetrigger() : OpenFreeGame();
         // As a routine of its own, so that its failure doesn't leave the state held.
         co_await StartRoutine(std::move(announcement));
@@ -111,7 +114,9 @@ Routine SlotGame::OpenFreeGame() {
     freeGame.Begin(LocalTotalWin, LocalTotalWin);
     CheckBGM();
     LocalUpdate();
-    GameAudio().PlaySound(cues.freeGameStart);
+    if (!cues.freeGameStartAlways) {
+        GameAudio().PlaySound(cues.freeGameStart);
+    }
     if (times.opening > 0) {
         Routine show = banner->Show(FreeSpinsWonText(freeGame.spins, freeGame.mutiplier), times.opening);
         co_await show;

@@ -27,6 +27,9 @@ struct SoundCues {
     bool winBesideScatterWin = false;
     // Free spins play their win's cue as base spins do.
     bool winInFreeSpins = true;
+    // `freeGameStart` plays as a free game opens, even where the game's own opening takes the place of the kit's;
+    // by default an opening of the game's own plays what it likes.
+    bool freeGameStartAlways = false;
 };
 
 // In seconds. Those marked "state" are on the state's clock, which Tick::Both runs at double speed.
