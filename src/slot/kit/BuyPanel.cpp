@@ -104,6 +104,9 @@ void BuyPanel::OnFrame() {
     buttonPrice_->SetText(instead.value_or(text));
     FitPrice(buttonPrice_->GetText());
     dialogPrice_->SetText(text);
+    if (hidden) {
+        button->GetNode().SetActive(!hidden());
+    }
     button->interactable = CanBuy();
     // A celebration stays up until the next spin; a live button stands clear of its shade.
     button->GetNode().Get<Canvas>().overrideSorting = button->interactable && game_->mBigWinArtController->IsOpen;

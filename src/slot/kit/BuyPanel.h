@@ -18,6 +18,9 @@ public:
     std::function<double()> price;
     // From this amount on the price is written in thousands.
     double shortenFrom = 100'000;
+    // While this holds the button is hidden: from a confirmed purchase through the series it bought, say. Without
+    // it the button stays through a bought series, dimmed.
+    std::function<bool()> hidden;
     // With the display's decimals and separators; otherwise as plain as the amount allows.
     bool formatPrice = true;
     // What the button reads in place of its price while this gives a text: a bought game's count, or nothing.

@@ -105,6 +105,9 @@ Routine SlotGame::BeforeSpin() {
             suspendedAuto_.Suspend(BetControllerKind);
         }
         FreeRunStart();
+        if (!freeGame.bonusTime && cues.freeGameStartAlways) {
+            GameAudio().PlaySound(cues.freeGameStart);
+        }
         Routine announcement = freeGame.bonusTime ? ShowRetrigger() : OpenFreeGame();
         // As a routine of its own, so that its failure doesn't leave the state held.
         co_await StartRoutine(std::move(announcement));
@@ -117,7 +120,9 @@ Routine SlotGame::OpenFreeGame() {
     freeGame.Begin(LocalTotalWin, LocalTotalWin);
     CheckBGM();
     LocalUpdate();
-    GameAudio().PlaySound(cues.freeGameStart);
+    if (!cues.freeGameStartAlways) {
+        GameAudio().PlaySound(cues.freeGameStart);
+    }
     if (times.opening > 0) {
         Routine show = banner->Show(FreeSpinsWonText(freeGame.spins, freeGame.mutiplier), times.opening);
         co_await show;
@@ -259,10 +264,16 @@ void SlotGame::ShowWins() {
     winShow->ShowAll(outcome);
     freeGame.BonusWinAdd(outcome.Total());
     GameAudio().PlaySound(WinSound());
+    if (cues.winBesideScatterWin && outcome.scatters.isWin && !outcome.wins.empty()) {
+        GameAudio().PlaySound(cues.win);
+    }
     winShow->HighlightFor(times.highlight);
 }
 
 AudioTag SlotGame::WinSound() const {
+    if (freeGame.bonusTime && !cues.winInFreeSpins) {
+        return {};
+    }
     if (outcome.scatters.isWin && !cues.scatterWin.name.empty()) {
         return cues.scatterWin;
     }

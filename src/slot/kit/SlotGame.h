@@ -29,6 +29,14 @@ struct SoundCues {
     AudioTag celebrationSong, celebrationEnd;
     AudioTag freeGameStart, retrigger, settlement;
     AudioTag freeGameEnd;  // as the free game's song stops in its closing (RoundTimes::closingSong)
+    // A spin that wins the free game and wins on its lines too plays `win` beside `scatterWin`; by default only
+    // `scatterWin`.
+    bool winBesideScatterWin = false;
+    // Free spins play their win's cue as base spins do.
+    bool winInFreeSpins = true;
+    // `freeGameStart` plays as a free game opens, even where the game's own opening takes the place of the kit's;
+    // by default an opening of the game's own plays what it likes.
+    bool freeGameStartAlways = false;
 };
 
 // In seconds. Those marked "state" are on the state's clock, which Tick::Both runs at double speed.

@@ -85,7 +85,9 @@ LeYunDaHao3_QvGM::LeYunDaHao3_QvGM() {
             .anticipation = LYDH3_Jackpot_LightningFramePrewin,
             .win = LYDH3_Normal_Win,
             .scatterWin = LYDH3_Freegame_Trigger,
-            .freeGameStart = LYDH3_FetaureGame_Alarm};
+            .freeGameStart = LYDH3_FetaureGame_Alarm,
+            .winBesideScatterWin = true,
+            .winInFreeSpins = false};
     tick = Tick::FixedStep;
     rhythm = {.gap = kBaseStopGap, .turboWait = kTurboWait};
     times.opening = 0;

@@ -54,6 +54,30 @@ void Start(const FreeGameCase& game, ClientTest& test) {
     }
 }
 
+// A base spin that wins on its ways and opens the free game plays the ways' cue beside the trigger's; the free spins
+// pay their coins alone, with neither that cue nor the ways lit.
+TEST_F(LeYunDaHao3Round, TheTriggerSpinSoundsItsWaysAndTheFreeSpinsNeither) {
+    Deal("free-games-win");
+    Stake();
+    WaitUntil(
+        "the trigger", [] { return GameAudio().IsSoundPlaying(LeYunDaHao3_Sound::LYDH3_Freegame_Trigger); },
+        kRoundTimeout);
+    EXPECT_FALSE(Slot().outcome.wins.empty());
+    EXPECT_TRUE(GameAudio().IsSoundPlaying(LeYunDaHao3_Sound::LYDH3_Normal_Win));
+    WaitUntil("the free spins", [] { return Slot().StepByStepTime(); }, kRoundTimeout);
+    bool heard = false;
+    bool lit = false;
+    PlayUntil("the base game", [&] {
+        if (!Slot().StepByStepTime()) return true;
+        heard = heard || GameAudio().IsSoundPlaying(LeYunDaHao3_Sound::LYDH3_Normal_Win);
+        lit = lit || (Slot()._S->Is<Slot_State_ScoreAnimation>() && !Slot().outcome.wins.empty());
+        return false;
+    });
+    EXPECT_FALSE(heard);
+    EXPECT_FALSE(lit);
+    ExpectCreditSettled();
+}
+
 // The round that opens the free game celebrates its own win, for the time of its kind, and holds the score 2 s from
 // the celebration's start when that is shorter.
 TEST_F(LeYunDaHao3Round, TheRoundThatOpensTheFreeGameCelebratesItsOwnWin) {

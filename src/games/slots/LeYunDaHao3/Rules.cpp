@@ -173,8 +173,12 @@ void ScatterCal(ScatterRecord& record, const Board& board, bool freeGame, const 
 
 Award AwardCal(const Board& board, double betUnit, const Pays& pays, bool freeGame, int freeRound,
                const ScatterRecord& record, const CoinBonus& bonus) {
-    Award award{.ways = WaysWins(board, pays, betUnit), .scatters = record};
-    for (const WaysWin& win : award.ways) award.total += win.win;
+    Award award{.scatters = record};
+    // A free spin pays its coins alone: the ways on its board win nothing.
+    if (!freeGame) {
+        award.ways = WaysWins(board, pays, betUnit);
+        for (const WaysWin& win : award.ways) award.total += win.win;
+    }
     ScatterCal(award.scatters, board, freeGame, pays, betUnit, bonus);
     if (freeGame) {
         award.total += award.scatters.rate_Scatter + (freeRound == 1 ? award.scatters.rate_Scatter_first : 0);

@@ -121,7 +121,7 @@ struct CoinBonus {
 };
 
 // The ways of symbols Ace to LuckyBag over the cells 0-14, the wild standing in from the second reel; each pays its
-// odds x bet unit x ways, in free games too, as the dealer pays them.
+// odds x bet unit x ways.
 std::vector<WaysWin> WaysWins(const Board& board, const Pays& pays, double betUnit);
 
 // The coins of one spin. A free spin carries the record of the spin before it, and looks only at cells that hold no
@@ -139,7 +139,8 @@ struct Award {
     double total = 0;  // what the spin pays
 };
 
-// The whole spin. In a free game `record` is the running one; free spin 1 pays the trigger's coins as well.
+// The whole spin: a base spin's ways, or a free spin's coins, whose ways win nothing. In a free game `record` is the
+// running one; free spin 1 pays the trigger's coins as well.
 Award AwardCal(const Board& board, double betUnit, const Pays& pays, bool freeGame, int freeRound,
                const ScatterRecord& record, const CoinBonus& bonus);
 

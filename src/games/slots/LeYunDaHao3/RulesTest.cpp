@@ -137,6 +137,23 @@ TEST(LeYunDaHao3Rules, TheTriggersCoinsArePaidWithTheFirstFreeSpinAndHeldCoinsAr
     EXPECT_EQ(two.total, 2 * 96 + 2 * 48 + 30);
 }
 
+TEST(LeYunDaHao3Rules, AFreeSpinPaysItsCoinsAloneAndItsWaysWinNothing) {
+    const Board trigger =
+        BoardFromRows({{R8, Ace, R8, Queen, R8}, {R8, Lion, King, R8, King}, {Ingot, R8, Ace, Jade, Queen}});
+    const Award base = AwardCal(trigger, kUnit, Magnification, false, 0, {}, {});
+    // The six coins stay; lions on reels 1 to 3 (cells 2, 3 and 7) make one way of three, 50 x 2 on a base board.
+    const Board lions = FreeBoard({{Ace, King, Queen, Jade, Ace},
+                                   {R8, Lion, R8, Queen, R8},
+                                   {R8, Ace, Lion, R8, King},
+                                   {Lion, R8, Ace, Jade, Queen}});
+    const Board lionsOnTheBase(lions.begin(), lions.begin() + kBaseCells);
+    EXPECT_EQ(AwardCal(lionsOnTheBase, kUnit, Magnification, false, 0, {}, {}).total, 100);
+    // Free spin 1 lands no coin: it pays the trigger's 6 x 8 x 2 and nothing for the lions.
+    const Award free = AwardCal(lions, kUnit, Magnification, true, 1, base.scatters, {});
+    EXPECT_TRUE(free.ways.empty());
+    EXPECT_EQ(free.total, 96);
+}
+
 TEST(LeYunDaHao3Rules, ASpinAgainIsNoCoinAndTheServersTableHoldsFromItsEightyFirstEntry) {
     const Board board =
         BoardFromRows({{R8, Ace, R8, Queen, R8}, {SpinAgain, Lion, King, R8, King}, {Ingot, R8, Ace, Jade, Queen}});

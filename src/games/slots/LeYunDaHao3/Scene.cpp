@@ -43,6 +43,7 @@ void BuildScene(Node& scene) {
     game.boughtMark = AddBoughtMark(stage, {-kSideColumnX, -150});  // where the buy button stands in the base game
     game.spinCounter = game.freeGamePanel->GetNode().Child("FreeGameBox/FreeSpinsLeft");
     game.buyPanel = AddBuyPanel(scene, game, {-kSideColumnX, -150});
+    game.buyPanel->formatPrice = false;
     GameHistory::AddTo(scene, {.read = ReadRecord});
 }
 

@@ -26,6 +26,14 @@ constexpr float kLevel = 0.8f;
 constexpr float kBallCount = 2;
 constexpr float kAfterBalls = 2;
 constexpr float kRespinEnd = 8;
+constexpr float kBuyButtonBack = 3;  // into the closing, before the base music is back
+constexpr float kRespinDressOff = 6;
+constexpr float kRespinChangeGap = 0.2f;
+constexpr float kFlipTurn = 0.25f;  // the flip has turned its back, and the ball is drawn
+constexpr float kRespinChange = 2 * kRespinChangeGap;
+
+// The reels that take their respin pictures together, from the middle outward; -1 for none.
+constexpr std::array<std::array<int, 2>, 3> kRespinChangeWaves{{{2, -1}, {3, 1}, {0, 4}}};
 
 constexpr std::array kLevelSounds{snd_payout_2, snd_payout_3, snd_payout_4, snd_payout_5};
 constexpr std::array kLevelFrom{0, 3, 10, 20};
@@ -64,6 +72,12 @@ MiserFrostHoard_QvGM::MiserFrostHoard_QvGM()
 
 void MiserFrostHoard_QvGM::OnStart() {
     reels->spinSymbol = SpinSymbol;
+    reels->dressPasser = [this](int reel, int passer, int symbol) { DressPasser(reel, passer, symbol); };
+    frame_ = reels->GetNode().Parent()->Child("Frame").Get<Image>();
+    // The bought round takes the button away; the end of its respin sequence brings it back.
+    indepMgr->hidden = [this] { return buyHidden_; };
+    indepMgr->onConfirm.Subscribe(*this, [this] { buyHidden_ = true; });
+    indepMgr->onCancel.Subscribe(*this, [this] { buyHidden_ = false; });
     freeGamePanel->NameSpins(Tr("mfh.respins_left"));
     PlayedBackGame::OnStart();
     // The reels go dark behind the winning lines until the next spin, and only the winning cells stay bright.
@@ -100,6 +114,9 @@ void MiserFrostHoard_QvGM::StartRound() {
         }
         roundLocal_ = 0;
     }
+    // The round's own spin wears the base pictures; its respin steps their respin ones.
+    respinArt_ = Step() > 0;
+    turnedBalls_.clear();
     respinCount_.bonusTime = Steps() > 0 && Step() > 0;
     respinCount_.spins = Steps() - Step();
     LocalUpdate();
@@ -137,15 +154,55 @@ void MiserFrostHoard_QvGM::ShowBallValue(CellView& view, int value) const {
 }
 
 void MiserFrostHoard_QvGM::PaintCell(CellView& view, int cell) {
-    const int symbol = reels->mResult.at(cell);
+    const int symbol = std::ranges::count(turnedBalls_, cell) > 0 ? Scatter : reels->mResult.at(cell);
     view.Show(symbol);
+    DressCell(view, symbol);
     if (symbol == Scatter || symbol == Respin) {
         ShowBallValue(view, values_.empty() ? 0 : values_.at(Step()).at(cell));
     }
 }
 
+void MiserFrostHoard_QvGM::DressCell(CellView& view, int symbol) const {
+    if (respinArt_ && symbol != MiserFrostHoard_slotName::None) {
+        view.icon->SetSprite(FindSprite(fmt::format("RespinSymbol{}", symbol)));
+    }
+}
+
+void MiserFrostHoard_QvGM::DressPasser(int reel, int passer, int symbol) const {
+    if (respinArt_) {
+        reels->ReelAt(reel).PasserAt(passer).SetSprite(FindSprite(fmt::format("RespinSymbol{}_Blur", symbol)));
+    }
+}
+
+void MiserFrostHoard_QvGM::ShowRespinFrame(bool on) {
+    frame_->SetSprite(on ? "ReelFrameRespin" : "ReelFrame");
+}
+
+Routine MiserFrostHoard_QvGM::ChangeToRespinArt() {
+    respinArt_ = true;
+    for (std::size_t wave = 0; wave < kRespinChangeWaves.size(); ++wave) {
+        if (wave > 0) co_await Seconds(kRespinChangeGap);
+        for (const int reel : kRespinChangeWaves[wave]) {
+            if (reel < 0) continue;
+            for (const int cell : reels->CellsOf(reel)) {
+                reels->Repaint(cell);
+                reels->Cell(cell).Land();
+            }
+        }
+    }
+    ShowRespinFrame(true);
+}
+
+void MiserFrostHoard_QvGM::TurnIntoBall(int cell) {
+    turnedBalls_.push_back(cell);
+    reels->Cell(cell).FlipTo(Scatter);
+    After(kFlipTurn, [this, cell] { reels->Repaint(cell); });
+}
+
 void MiserFrostHoard_QvGM::OnReelLanded(int reel) {
     SlotGame::OnReelLanded(reel);
+    // A round that carries a respin sequence frames its reels for it as they land.
+    if (Steps() > 0) ShowRespinFrame(true);
     bool ball = false;
     bool star = false;
     for (const int cell : reels->CellsOf(reel)) {
@@ -208,6 +265,9 @@ Routine MiserFrostHoard_QvGM::ShowScore() {
         Settle();
         co_await CelebrateWin(GetWinCredit_OnlySlot());
     }
+    if (Steps() == 0) {
+        buyHidden_ = false;  // a bought round without a respin sequence
+    }
     co_await HoldEnd();
 }
 
@@ -227,8 +287,9 @@ Routine MiserFrostHoard_QvGM::ShowLines() {
     co_await StateSeconds(kLineWait);
 }
 
-// Every ball lights, then the respin ball that drives this step.
+// Every ball lights, then the respin ball that drives this step, which then turns into a ball.
 Routine MiserFrostHoard_QvGM::ShowRespinSymbol() {
+    winShow->Clear();  // the balls take the window: no line stays drawn
     for (const int cell : award_.balls.all) {
         reels->Cell(cell).Frame(true);
         reels->Cell(cell).Pulse(true);
@@ -239,9 +300,14 @@ Routine MiserFrostHoard_QvGM::ShowRespinSymbol() {
         const int cell = award_.balls.respins.front();
         reels->Cell(cell).Land();
         GameAudio().PlaySound(PlaysBack() ? snd_respin_hit_2 : snd_respin_hit_1);
+        // The opening spin's frame flashes in the base art, until the reels change into their respin art.
+        ShowRespinFrame(PlaysBack());
     }
     co_await StateSeconds(kRespinSymbol);
     winShow->Clear();
+    if (!award_.balls.respins.empty()) {
+        TurnIntoBall(award_.balls.respins.front());
+    }
 }
 
 Routine MiserFrostHoard_QvGM::OpenRespin() {
@@ -249,13 +315,18 @@ Routine MiserFrostHoard_QvGM::OpenRespin() {
     GameAudio().PlaySound(snd_respin_opening_1);
     respinCount_ = {.bonusTime = true, .spins = Steps(), .total = Steps()};
     LocalUpdate();
-    co_await banner->Show({.title = Tr("slot.respin"), .headline = Phrase(std::to_string(Steps()))}, kRespinOpening);
+    // The banner waits until the reels have changed and the respin ball has turned, which it would hide.
+    co_await ChangeToRespinArt();
+    co_await Seconds(kFlipTurn);
+    co_await banner->Show({.title = Tr("slot.respin"), .headline = Phrase(std::to_string(Steps()))},
+                          kRespinOpening - kRespinChange - kFlipTurn);
 }
 
 // The stars light, then each ball climbs its levels in the order of its value, while the big coin rises with the
 // highest. A ball of value 0 climbs none, and holds nothing up.
 Routine MiserFrostHoard_QvGM::ShowBalls() {
     const Balls& balls = award_.balls;
+    winShow->Clear();  // the balls take the window: no line stays drawn
     GameAudio().PlaySound(snd_ball_hit);
     for (int cell = 0; cell < kCells; ++cell) {
         reels->Cell(cell).Dim(std::ranges::count(balls.all, cell) == 0);
@@ -311,11 +382,15 @@ Routine MiserFrostHoard_QvGM::CloseRespin() {
     banner->Open({.title = Tr("slot.respin"),
                   .headline = Phrase(fmt::format("x{}", award_.balls.Multiple())),
                   .rows = {{Tr("slot.total_win"), ScoreText(Round().FreeGameTotalWin)}}});
-    co_await StateSeconds(kRespinEnd);
-    banner->Close();
+    co_await StateSeconds(kBuyButtonBack);
+    buyHidden_ = false;
+    co_await StateSeconds(kRespinDressOff - kBuyButtonBack);
+    ShowRespinFrame(false);
     respinCount_ = {};
     LocalUpdate();
     CheckBGM();
+    co_await StateSeconds(kRespinEnd - kRespinDressOff);
+    banner->Close();
 }
 
 void MiserFrostHoard_QvGM::Settle() {

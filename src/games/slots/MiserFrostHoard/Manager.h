@@ -53,8 +53,20 @@ private:
     bool BallsPay() const;
 
     void ShowBallValue(CellView& view, int value) const;
+    // The respin sequence's dress: each symbol's respin picture, on the reels and running past, and the respin frame.
+    void DressCell(CellView& view, int symbol) const;
+    void DressPasser(int reel, int passer, int symbol) const;
+    void ShowRespinFrame(bool on);
+    // From the middle reel outward, the cells take their respin pictures.
+    Routine ChangeToRespinArt();
+    // The respin ball that drove the step turns into a ball.
+    void TurnIntoBall(int cell);
 
     MiserAward award_;
+    Ref<Image> frame_;
+    bool respinArt_ = false;  // the cells wear their respin pictures
+    Cells turnedBalls_;       // respin balls shown as balls since their step was driven
+    bool buyHidden_ = false;  // from a confirmed purchase until its round, or its respin sequence, is over
     std::vector<std::vector<int>> values_;
     double roundLocal_ = 0;
     FreeGameTracker respinCount_;

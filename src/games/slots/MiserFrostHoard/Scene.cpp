@@ -14,6 +14,7 @@ void BuildScene(Node& scene) {
     BuildSlotScene(scene, game, {.reels = {.grid = kGrid, .plainSymbols = Logo}, .lines = kLines});
     AddLineMarks(*game.reels, kLines);
     game.indepMgr = AddBuyPanel(scene, game, kBuyPlace);
+    game.indepMgr->shortenFrom = 1000;  // the price is written in thousands from 1,000
     GameHistory::AddTo(scene, {.read = ReadRecord});
 }
 

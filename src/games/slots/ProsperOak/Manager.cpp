@@ -85,7 +85,8 @@ ProsperOak_QvGM::ProsperOak_QvGM() : LevelWaysGame(EggStyle()) {
             .wildWin = WinBGM_01,
             .scatterWin = Scatter_win,
             .freeGameStart = FG_begining,
-            .settlement = big_win_01};
+            .settlement = big_win_01,
+            .freeGameStartAlways = true};
     rhythm = {.gap = kStopGap, .holdLead = 0, .hold = kAfterAChain, .hintAtHold = false};
     celebratesEachRound = true;
     celebrationSongs = {BGM_02, BGM_03};
@@ -128,9 +129,23 @@ void ProsperOak_QvGM::OnIdle() {
         FreeType = PO_FreeType::None;  // whatever was chosen belonged to a free game that is over
     }
     tree->SetSprite(fmt::format("MoneyTree{}", std::clamp(static_cast<int>(Round().TreeType), 0, 2)));
+}
+
+void ProsperOak_QvGM::OnFrame() {
+    LevelWaysGame::OnFrame();
+    ShowGoldIcons();
+}
+
+// Each level above the first lights one more: the horse at 2, up to the dragon at 5. Other levels change nothing.
+void ProsperOak_QvGM::ShowGoldIcons() {
     constexpr float kDarkIcon = 0.3f;
+    const int level = MainUser().LineCount;
+    if (level == shownLevel_ || level < 1 || level > kFreeTypes) {
+        return;
+    }
+    shownLevel_ = level;
     for (int icon = 0; icon < std::ssize(goldIcons); ++icon) {
-        goldIcons[icon]->alpha = icon < MainUser().LineCount - 1 ? 1 : kDarkIcon;
+        goldIcons[icon]->alpha = icon < level - 1 ? 1 : kDarkIcon;
     }
 }
 

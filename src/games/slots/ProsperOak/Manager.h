@@ -14,6 +14,8 @@ public:
     ProsperOak_QvGM();
 
     void OnStart() override;
+    // The gold animals follow the level as it changes.
+    void OnFrame() override;
     std::optional<Tap> NextFeatureTap() const override;
 
     PO_FreeType FreeType = PO_FreeType::None;  // chosen for the free game; every spin carries it
@@ -57,6 +59,9 @@ private:
     static Wait RoomAtRest();
     bool FreeLook() const { return freeGame.bonusTime && FreeType != PO_FreeType::None; }
     void DressPasser(int reel, int passer, int symbol);
+    void ShowGoldIcons();
+
+    int shownLevel_ = 0;  // the level the gold animals show
 
     std::array<std::array<int, BlurStrip::kPictures>, BlurStrip::kReels> passerSlices_{};
     Routine ChooseFreeType();

@@ -61,6 +61,9 @@ TEST_F(ProsperOakRound, TheChosenAnimalGivesItsSpinsAndGoesOutWithEveryFreeSpin)
     for (const PO_FreeType type : {PO_FreeType::Monkey, PO_FreeType::Tiger, PO_FreeType::Dragon}) {
         Deal("free-games");
         Stake();
+        WaitUntil(
+            "the opening's cue", [] { return GameAudio().IsSoundPlaying(ProsPerOak_Sound::FG_begining); },
+            kRoundTimeout);
         WaitUntil("the choice", [] { return Slot().freeChoice->WaitingItem() != nullptr; });
         ASSERT_GE(MainUser().LineCount, static_cast<int>(type)) << "the level allows the animal";
         EXPECT_EQ(Slot().FreeType, PO_FreeType::None) << "no animal before the choice";
@@ -71,6 +74,25 @@ TEST_F(ProsperOakRound, TheChosenAnimalGivesItsSpinsAndGoesOutWithEveryFreeSpin)
         PlayOut();
         EXPECT_FALSE(Round().FreeGameAction);
         EXPECT_EQ(Slot().FreeType, PO_FreeType::None) << "the animal is forgotten with the free game";
+    }
+}
+
+// The gold animals light with the level as soon as it changes, while the game is idle too; a level the game doesn't
+// have changes nothing.
+TEST_F(ProsperOakRound, TheGoldAnimalsFollowTheLevelAtOnce) {
+    const auto lit = [] {
+        std::vector<bool> icons;
+        for (const Ref<Node>& icon : Slot().goldIcons) icons.push_back(icon->alpha == 1);
+        return icons;
+    };
+    for (const auto& [level, icons] : {std::pair{2, std::vector{true, false, false, false}},
+                                       {4, std::vector{true, true, true, false}},
+                                       {7, std::vector{true, true, true, false}},
+                                       {1, std::vector{false, false, false, false}},
+                                       {5, std::vector{true, true, true, true}}}) {
+        MainUser().LineCount = level;
+        Wait(0.05);
+        EXPECT_EQ(lit(), icons) << "level " << level;
     }
 }
 

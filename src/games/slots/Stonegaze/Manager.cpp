@@ -130,6 +130,10 @@ void Stonegaze_QvGM::OnStart() {
     indepMgr->onOpen.Subscribe(*this, [] { GameAudio().PlaySound(SG_snd_qs_open); });
     indepMgr->onCancel.Subscribe(*this, [] { GameAudio().PlaySound(SG_snd_qs_close); });
     indepMgr->onConfirm.Subscribe(*this, [] { GameAudio().PlaySound(SG_snd_qs_click); });
+    // Gone from the confirmation, and through any free game, until its settlement.
+    indepMgr->hidden = [this] {
+        return IsBuySpin() || (purchase > 0 && !IsAtRest()) || CheckFreeGame() || freeGame.bonusTime;
+    };
     SingleBetGame::OnStart();
     AddDividers();
     AddExpansionEffects();

@@ -66,6 +66,8 @@ void BuildScene(Node& scene) {
     game.wayNum = AddText(stage, "WaysCount", "243 WAYS", {-kSideColumnX, 60}, {170, 40}, look::kGoldValue);
     AddLevelPanel(stage, game);
     game.indepMgr = AddBuyPanel(scene, game, {-kSideColumnX + 14, -170});
+    game.indepMgr->formatPrice = false;
+    game.indepMgr->shortenFrom = 10'000;
     Particles& coins = AddCoinRain(scene);
     SetSorting(coins.GetNode(), SortingLayer::Default, kFeatureOrder);
     coins.style.playsWhenShown = false;

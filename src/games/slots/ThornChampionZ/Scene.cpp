@@ -79,6 +79,7 @@ void BuildScene(Node& scene) {
     const ReelLayout reels{.grid = kGrid, .size = kWindow, .plainSymbols = Logo};
     BuildSlotScene(scene, game, {.reels = reels, .offset = kOffset, .panel = {.turboLevels = kSpeedLevels}});
     game.indepMgr = AddBuyPanel(scene, game, kBuyPlace, 0);
+    game.indepMgr->shortenFrom = 1000;  // the price is written in thousands from 1,000
     game.boughtMark = AddBoughtMark(scene, kBuyPlace - Vec2(0, 90));
     game.roseLeftCtrl = AddRosePool(scene);
     AddJackpots(scene, game);
