@@ -26,8 +26,13 @@ protected:
     }
     void TearDown() override { DropSharedState(); }
 
-    // False when the game is not built.
+    // False when the game is not built. A round given no board gets a one-cell one.
     static bool Decode(GameKind kind, GameInfo info) {
+        if (!info.SlotIcon) info.SlotIcon = {1};
+        return DecodeAsSent(kind, std::move(info));
+    }
+
+    static bool DecodeAsSent(GameKind kind, GameInfo info) {
         for (const GameDescriptor& game : BuiltGames()) {
             if (std::ranges::count(game.kinds, kind) > 0) {
                 GameData round;
@@ -147,7 +152,7 @@ TEST_F(RoundDecoders, ARoundWithoutItsBoardIsRefused) {
                                 BlazeWhirl, RetroDarling, AnchorOdysseyPlus}) {
         Round().WheelInfo.clear();
         try {
-            if (!Decode(kind, info)) continue;
+            if (!DecodeAsSent(kind, info)) continue;
             ADD_FAILURE() << EnumName(kind) << " took a round without its board";
         } catch (const std::invalid_argument& error) {
             EXPECT_THAT(error.what(), testing::HasSubstr("SlotIcon")) << EnumName(kind);

@@ -8,7 +8,9 @@
 
 namespace gh {
 
-inline void DecodeRound(GameKind kind, const GameData& round) {
+// A round that a test gives no board gets a one-cell board, since the decoders refuse a round without one.
+inline void DecodeRound(GameKind kind, GameData round) {
+    if (round.gameInfo && !round.gameInfo->SlotIcon) round.gameInfo->SlotIcon = {1};
     for (const GameDescriptor& game : BuiltGames()) {
         if (std::ranges::count(game.kinds, kind) > 0) game.room.decode(round);
     }
@@ -18,7 +20,7 @@ inline void DecodeRound(GameKind kind, GameInfo info) {
     GameData round;
     round.userData = UserData{};
     round.gameInfo = std::move(info);
-    DecodeRound(kind, round);
+    DecodeRound(kind, std::move(round));
 }
 
 }  // namespace gh

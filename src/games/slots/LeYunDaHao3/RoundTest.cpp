@@ -207,6 +207,7 @@ TEST(LeYunDaHao3Decoder, MarksTheFreeGameByItsActionAndClearsAllOutsideOne) {
             GameData round;
             round.userData = UserData{};
             round.gameInfo = std::move(info);
+            round.gameInfo->SlotIcon = std::vector(15, 1);
             game.room.decode(round);
         }
     };

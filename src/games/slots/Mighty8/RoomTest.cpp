@@ -14,7 +14,7 @@ namespace {
 TEST(Mighty8Room, TakesTheDroughtCountersCrosswise) {
     GameData round;
     round.userData = UserData{};
-    round.gameInfo = GameInfo{.LeftRollActor = 12, .RightRollActor = 30};
+    round.gameInfo = GameInfo{.LeftRollActor = 12, .RightRollActor = 30, .SlotIcon = std::vector(9, 1)};
     DescribeMighty8().room.decode(round);
     EXPECT_EQ(MissCounters::Get().any7NotLotteryTimes, 30);
     EXPECT_EQ(MissCounters::Get().nineStrangeNotLotteryTimes, 12);

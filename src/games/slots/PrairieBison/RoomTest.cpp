@@ -22,6 +22,7 @@ void Decode(GameInfo info) {
     GameData round;
     round.userData = UserData{};
     round.gameInfo = std::move(info);
+    round.gameInfo->SlotIcon = std::vector(15, 1);
     DescribePrairieBison().room.decode(round);
 }
 

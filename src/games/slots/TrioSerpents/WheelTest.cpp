@@ -102,6 +102,7 @@ TEST(TrioSerpentsRound, TheWheelsModeFollowsTheSpinsLeft) {
                                   .JpGrand = 300,
                                   .JpMajor = 200,
                                   .JpMinor = 100};
+        round.gameInfo->SlotIcon = std::vector(9, 1);
         room.decode(round);
         EXPECT_EQ(SerpentRound::Get().SmallOP, spin.mode) << spin.action << " " << spin.round;
         EXPECT_EQ(SerpentRound::Get().results[0], spin.firstResult) << spin.action;
