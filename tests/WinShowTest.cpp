@@ -13,9 +13,9 @@ struct WinLook {
     std::string game;
     std::string scenario;
     bool paths = false;
-    bool amount = false;
-    Color others = kWhite;       // the tint of a cell that doesn't win
-    std::optional<bool> frames;  // whether a winning cell is framed, where the test looks
+    std::optional<bool> amount = false;  // where the test looks
+    Color others = kWhite;               // the tint of a cell that doesn't win
+    std::optional<bool> frames;          // whether a winning cell is framed, where the test looks
 };
 
 void PrintTo(const WinLook& look, std::ostream* out) {
@@ -50,6 +50,7 @@ const WinLook kLooks[] = {
     {.game = "LadRegentHoard", .scenario = "win"},
     {.game = "NovaLounge", .scenario = "win"},
     {.game = "Q12Prize", .scenario = "win"},
+    {.game = "SunWyrm", .scenario = "win", .amount = std::nullopt, .frames = false},
     {.game = "LusterTokens", .scenario = "win", .amount = true, .frames = false},
     {.game = "MightyDigger", .scenario = "win", .frames = true},
     {.game = "FrontierGulch3", .scenario = "win", .amount = true, .others = Gray(0.4f)},
@@ -83,7 +84,7 @@ TEST_P(WinShowTest, ALineWinShowsAsTheGamesRulesSay) {
 
     ReelSet& reels = *game.reels;
     EXPECT_EQ(reels.GetNode().Child("Lines").Get<LineArt>().paths.empty(), !look.paths);
-    EXPECT_EQ(reels.GetNode().Child("WinShow/RoundWinText").ActiveSelf(), look.amount);
+    if (look.amount) EXPECT_EQ(reels.GetNode().Child("WinShow/RoundWinText").ActiveSelf(), *look.amount);
     for (int cell = 0; cell < reels.grid().CellCount(); ++cell) {
         const bool wins = std::ranges::count(show.Lit(), cell) > 0;
         EXPECT_EQ(reels.Front(cell).icon->GetNode().color, wins ? kWhite : look.others) << "cell " << cell;
