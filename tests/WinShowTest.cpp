@@ -13,9 +13,9 @@ struct WinLook {
     std::string game;
     std::string scenario;
     bool paths = false;
-    bool amount = false;
-    Color others = kWhite;       // the tint of a cell that doesn't win
-    std::optional<bool> frames;  // whether a winning cell is framed, where the test looks
+    std::optional<bool> amount = false;  // where the test looks
+    Color others = kWhite;               // the tint of a cell that doesn't win
+    std::optional<bool> frames;          // whether a winning cell is framed, where the test looks
 };
 
 void PrintTo(const WinLook& look, std::ostream* out) {
@@ -34,19 +34,25 @@ const WinLook kLooks[] = {
     {.game = "TabbyRanger", .scenario = "win", .others = Gray(1, 75 / 255.f)},
     {.game = "VenomFruit", .scenario = "win", .amount = true, .others = Gray(0.5f)},
     {.game = "BambooCubFortune", .scenario = "win", .others = Gray(1, 75 / 255.f)},
-    {.game = "PrairieBison", .scenario = "win", .others = Gray(1, 75 / 255.f)},
+    {.game = "PrairieBison", .scenario = "win", .others = Gray(1, 75 / 255.f), .frames = false},
     {.game = "RetroDarling", .scenario = "win"},
     {.game = "Strongroom", .scenario = "win", .others = Gray(1, 75 / 255.f)},
     {.game = "SkyFalcon", .scenario = "win"},
     {.game = "StoneSage", .scenario = "win", .paths = true, .others = Gray(0.25f)},
     {.game = "GalleryCaper2", .scenario = "win", .paths = true, .others = Gray(0.25f)},
-    {.game = "FrontierGulch", .scenario = "win", .paths = true, .amount = true, .others = Gray(1, 0.5f)},
+    {.game = "FrontierGulch",
+     .scenario = "win",
+     .paths = true,
+     .amount = true,
+     .others = Gray(1, 0.5f),
+     .frames = false},
     {.game = "JesterPrizeRiot", .scenario = "win", .amount = true, .others = Gray(0.25f)},
     {.game = "LadRegentHoard", .scenario = "win"},
     {.game = "NovaLounge", .scenario = "win"},
     {.game = "Q12Prize", .scenario = "win"},
+    {.game = "SunWyrm", .scenario = "win", .amount = std::nullopt, .frames = false},
     {.game = "LusterTokens", .scenario = "win", .amount = true, .frames = false},
-    {.game = "MightyDigger", .scenario = "win"},
+    {.game = "MightyDigger", .scenario = "win", .frames = true},
     {.game = "FrontierGulch3", .scenario = "win", .amount = true, .others = Gray(0.4f)},
     {.game = "FrontierGulch3H", .scenario = "win", .amount = true, .others = Gray(0.4f)},
     {.game = "ShadowBlade", .scenario = "win", .paths = true, .amount = true, .others = Gray(0.4f)},
@@ -78,7 +84,7 @@ TEST_P(WinShowTest, ALineWinShowsAsTheGamesRulesSay) {
 
     ReelSet& reels = *game.reels;
     EXPECT_EQ(reels.GetNode().Child("Lines").Get<LineArt>().paths.empty(), !look.paths);
-    EXPECT_EQ(reels.GetNode().Child("WinShow/RoundWinText").ActiveSelf(), look.amount);
+    if (look.amount) EXPECT_EQ(reels.GetNode().Child("WinShow/RoundWinText").ActiveSelf(), *look.amount);
     for (int cell = 0; cell < reels.grid().CellCount(); ++cell) {
         const bool wins = std::ranges::count(show.Lit(), cell) > 0;
         EXPECT_EQ(reels.Front(cell).icon->GetNode().color, wins ? kWhite : look.others) << "cell " << cell;

@@ -228,26 +228,30 @@ TEST_F(KitTest, LineMarksStayBesideTheirCellsAndSpreadWhenACellIsCrowded) {
     }
 }
 
-// A line win on the middle row of three reels: its path is drawn unless the game says not, and with dimming every other
-// cell takes the game's tints until the show is cleared.
-TEST_F(KitTest, AWinShowDrawsItsPathsAndDimsAsTheGameChooses) {
+// A line win on the middle row of three reels: its path is drawn and its cells framed unless the game says not, and
+// with dimming every other cell takes the game's tints until the show is cleared.
+TEST_F(KitTest, AWinShowDrawsItsPathsFramesAndDimsAsTheGameChooses) {
     const Grid grid(3, 3);
     ReelSet& reels = AddReels({.grid = grid}, Board(9, 1));
     WinShow& show = WinShow::AddTo(reels, LinesFromRows(grid, {{1, 1, 1}}));
     const auto& paths = reels.GetNode().Child("Lines").Get<LineArt>().paths;
     const Win win{.line = 1, .count = 3, .cells = {1, 4, 7}};
 
+    const auto framed = [&reels](int cell) { return reels.Cell(cell).GetNode().Child("Frame").ActiveSelf(); };
     show.ShowWin(win);
     EXPECT_EQ(paths.size(), 1u);
+    EXPECT_TRUE(framed(4));
     EXPECT_EQ(reels.Cell(0).icon->GetNode().color, kWhite) << "no dimming by default";
     show.Clear();
     EXPECT_TRUE(paths.empty());
 
     show.drawsPaths = false;
+    show.frames = false;
     show.dims = true;
     show.dimming = {.picture = Gray(1, 0.3f), .label = Gray(0.5f)};
     show.ShowWin(win);
     EXPECT_TRUE(paths.empty());
+    EXPECT_FALSE(framed(4));
     for (int cell = 0; cell < grid.CellCount(); ++cell) {
         const bool wins = cell % 3 == 1;
         EXPECT_EQ(reels.Cell(cell).icon->GetNode().color, wins ? kWhite : Gray(1, 0.3f)) << cell;

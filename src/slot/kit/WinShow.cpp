@@ -127,7 +127,7 @@ void WinShow::Light(int cell, bool on) {
     if (highlight) {
         highlight(view, cell, on);
     } else {
-        view.Frame(on);
+        view.Frame(on && frames);
         view.Pulse(on);
     }
 }

@@ -32,6 +32,7 @@ public:
     bool dims = false;  // darkens the cells that don't win, from the first cells shown until Clear
     CellDimming dimming;
     bool drawsPaths = true;  // a winning line's path runs across the reels; without it ShowLine draws nothing
+    bool frames = true;      // a lit cell is framed as well as pulsing, unless `highlight` lights it
     // Lights a cell or puts it out; by default its frame and pulse.
     std::function<void(CellView& view, int cell, bool on)> highlight;
 

@@ -146,9 +146,9 @@ Routine DuchessBloom_BingoArtControl::AwardAnimation(double shownWin) {
             lines_->ShowLine(win.line);
             for (int index = 0; index < win.count; ++index) {
                 const int cell = kLines.at(win.line - 1).at(index);
+                // The symbol plays its hit, with no frame.
                 CellView& front = reels_->FrontCell(cell);
                 front.Show(screen.symbols.at(cell));
-                front.Frame(true);
                 front.Pulse(true);
             }
         }
@@ -162,7 +162,6 @@ Routine DuchessBloom_BingoArtControl::AwardAnimation(double shownWin) {
         for (int cell : screen.scatters) {
             CellView& front = reels_->FrontCell(cell);
             front.Show(Scatter);
-            front.Frame(true, look::kGold);
             front.Land();
         }
         EffectMusic(snd_scatter_hit);

@@ -5,6 +5,7 @@
 #include "games/slots/DuchessBloom/Manager.h"
 #include "net/protocol/GameKind.h"
 #include "platform/Device.h"
+#include "slot/kit/SlotGame.h"
 #include "tests/support/ClientTest.h"
 
 namespace gh::duchess_bloom {
@@ -26,6 +27,19 @@ TEST_F(DuchessBloomRound, TheGoldRoseAwardIsWrittenInTheShownUnit) {
     EXPECT_EQ(TextOf("GoldFlowerScore"), ScoreText(Round().RBonus));
     PlayOut();
     ExpectCreditSettled();
+}
+
+// A line win lights its line and plays its symbols over the filter; no cell is framed.
+TEST_F(DuchessBloomRound, ALineWinShowsItsLineAndNoFrames) {
+    Deal("win");
+    Stake();
+    const SlotGame& game = *Scenes::Find<SlotGame>();
+    const auto& paths = Scenes::FindNode("Lines")->Get<LineArt>().paths;
+    PlayUntil("the line", [&] { return !paths.empty(); });
+    for (int cell = 0; cell < game.reels->grid().CellCount(); ++cell) {
+        EXPECT_FALSE(game.reels->FrontCell(cell).GetNode().Child("Frame").ActiveSelf()) << "cell " << cell;
+    }
+    PlayOut();
 }
 
 // A round whose respin rose lies on a run of three rose reels, but which brings no second screen, ends without a

@@ -57,8 +57,9 @@ void FrontierGulch_QvGM::OnStart() {
     buyFreeSpin->onOpen.Subscribe(*this, [] { Play({FGR_BuyFree}); });
     buyFreeSpin->onConfirm.Subscribe(*this, [] { Play({FGR_FreeGameOP03, FGR_IndepGameStart}); });
     IndepLineGame::OnStart();
-    // Behind a win the reels' pictures are half transparent.
+    // Behind a win the reels' pictures are half transparent; the winning cells play without a frame.
     winShow->dimming = {.picture = Gray(1, 0.5f), .label = Gray(1, 0.5f)};
+    winShow->frames = false;
     if (!freeGame.bonusTime) {
         Play({FGR_GameStart});
     }

@@ -72,7 +72,7 @@ void LusterTokens_QvGM::OnStart() {
         return symbol >= Suitcase ? symbol + 1 : symbol;
     };
     // A winning cell plays its symbol's animation, with no frame, over reels left as they are.
-    winShow->highlight = [](CellView& view, int, bool on) { view.Pulse(on); };
+    winShow->frames = false;
     // Half a second into the wait the scatters stir, and the reel that brings the third sounds it.
     reels->onHold.Subscribe(*this, [this] {
         for (const int cell : evaluation_.scatters) {

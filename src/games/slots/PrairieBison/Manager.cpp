@@ -100,8 +100,9 @@ PrairieBison_QvGM::PrairieBison_QvGM() {
 
 void PrairieBison_QvGM::OnStart() {
     reels->spinSymbol = Ramdom_RunSymbolImage;
-    // Line awards fade the still symbols behind them; no line is drawn.
+    // Line awards fade the still symbols behind them; no line is drawn and no cell is framed.
     winShow->drawsPaths = false;
+    winShow->frames = false;
     winShow->dimming = {.picture = kFaded, .label = kFaded};
     SlotGame::OnStart();
     StartRoutine(JpScoreManager());

@@ -67,6 +67,7 @@ void SunWyrm_QvGM::OnStart() {
     reels->spinSymbol = [this](int) { return PoolSymbol(); };
     spins_.Listen(*this);
     LevelWaysGame::OnStart();
+    winShow->frames = false;  // a winning cell plays its symbol's animation alone
     GameAudio().PlaySound(SPU_MainGameIn);
 }
 

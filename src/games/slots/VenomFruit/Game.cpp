@@ -16,7 +16,6 @@
 #include "slot/kit/HelpPages.h"
 #include "slot/kit/HoldBoard.h"
 #include "slot/kit/LampRow.h"
-#include "slot/kit/LineScores.h"
 #include "slot/kit/SlotScene.h"
 
 namespace gh {
@@ -544,7 +543,9 @@ private:
     // The board's own wins first; then, under a grey sky, the reels run backwards, slowly and ever faster, to the
     // second board, whose wins are shown in their place.
     Routine ReverseGame() {
-        ShowLinesWithScores(*winShow, award_.outcome.wins);
+        for (const Win& win : award_.outcome.wins) {
+            winShow->ShowWin(win);
+        }
         co_await Seconds(1);
         winShow->Clear();
         GameAudio().PlaySound(VenomFruit_ReverseGame_Start);
