@@ -37,6 +37,8 @@ private:
 
     bool Anticipates(int reel) const override { return FollowsScatters(reel); }
     void OnReelLanded(int reel) override;
+    // The spin that wins a free game stops the base game's song as its wins are shown, before the opening.
+    Routine ShowFeatures() override;
     // Five seconds without a spin, and the quiet music takes the place of the base game's until the next; after a
     // spin that won nothing the special symbols on the board play their idle loops.
     void OnIdle() override;
