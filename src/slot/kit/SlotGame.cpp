@@ -15,6 +15,9 @@ void SlotGame::OnStart() {
     Guarded("ShowFirstBoard", [this] { ShowFirstBoard(); });
     _S = std::make_unique<StateManagerOf<SlotGame_State_Reset, SlotGame>>(*this);
     Resume();
+    if (!songAtIdle) {
+        CheckBGM();
+    }
     _S->ToResetState();
 }
 
@@ -74,7 +77,9 @@ void SlotGame::點擊命令() {
 
 void SlotGame::OnIdle() {
     WaiveBetCheck();
-    CheckBGM();
+    if (songAtIdle) {
+        CheckBGM();
+    }
 }
 
 void SlotGame::WaiveBetCheck() const {

@@ -99,6 +99,10 @@ public:
     // hold it back. Set in the game's constructor.
     bool freeSpinsNeedNoCredit = false;
 
+    // The idle step checks the game's song (CheckBGM). A game whose songs start only at set moments turns this off; its
+    // song is then checked once, as the scene starts. Set in the game's constructor.
+    bool songAtIdle = true;
+
     // The next paid spin buys the feature at this price, unless by then the bet has changed or the credit is short.
     void ArmPurchase(double price);
     bool IsBuySpin() const { return armedPrice_ > 0; }
@@ -127,7 +131,7 @@ protected:
 
     // --- Idle ---
 
-    // The state has begun; by default WaiveBetCheck and CheckBGM.
+    // The state has begun; by default WaiveBetCheck and, with songAtIdle, CheckBGM.
     virtual void OnIdle();
     // With freeSpinsNeedNoCredit, lets the bet check pass while free spins remain, and only then.
     void WaiveBetCheck() const;

@@ -115,6 +115,8 @@ GalleryCaper2_QvGM::GalleryCaper2_QvGM()
     // Turbo and auto play stay off through the free spins and are given back as the closing starts, before the free
     // game's total is celebrated.
     freeGameAuto = FreeGameAuto::BackAtClosing;
+    // The songs change at set moments of the shows; the music is checked only as the scene starts.
+    songAtIdle = false;
     // A thief collects the harder the more it takes: from 3 and from 10 total bets; the red one comes up out of its
     // jump and waits with its bag.
     thiefPoses = {.idle = "loop",
@@ -205,6 +207,13 @@ void GalleryCaper2_QvGM::OnReelLanded(int reel) {
     if (landed.contains(Strongroom)) {
         restart(respinStep > 0 ? snd_respin_appear : snd_safe_appear);
     }
+}
+
+Routine GalleryCaper2_QvGM::ShowFeatures() {
+    if (IsTriggerSpin()) {
+        GameAudio().StopSong(cues.normalSong);
+    }
+    return HeistGame::ShowFeatures();
 }
 
 // The blue thieves, the strongrooms, the scatters and, outside a respin, the red thief of the last spin's award each

@@ -38,6 +38,8 @@ private:
     Routine ReelStop() override;
     bool Anticipates(int reel) const override;
     void OnReelLanded(int reel) override;
+    // The spin that wins a free game stops the base game's song as its wins are shown, before the opening.
+    Routine ShowFeatures() override;
     // Five seconds without a spin, and the quiet music takes the place of the base game's until the next; after a
     // spin that won nothing the special symbols on the board play their idle loops.
     void OnIdle() override;

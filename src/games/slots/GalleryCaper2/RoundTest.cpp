@@ -194,8 +194,8 @@ TEST_F(GalleryCaper2Round, TheRespinOpensRedAndClosesOnItsWholeBonusBackToItsOwn
     EXPECT_EQ(Sight::TextOf(*Sight::Find("RespinPayText")), ScoreText(Round().Bonus));
     EXPECT_TRUE(shown("SplashCoins"));
     EXPECT_TRUE(shown("RedHeistBigWinEnd"));
-    EXPECT_FALSE(playing("bgm_respin"));
     Wait(7.7);
+    EXPECT_FALSE(playing("bgm_respin"));
     EXPECT_EQ(opacity(), 1) << "the red window faded too soon";
     Wait(0.9);
     EXPECT_EQ(opacity(), 0);
@@ -343,8 +343,9 @@ TEST_F(GalleryCaper2Round, ABigWinIsCelebratedToItsOwnSongAndTheBaseSongComesBac
     ExpectCreditSettled();
 }
 
-// Turbo and auto play go off for the free spins and come back as the closing starts, before the free game's total is
-// celebrated. The closing stops the free game's song, and the base game's comes 4.33 s later.
+// The spin that wins a free game stops the base game's song before the opening. Turbo and auto play go off for the
+// free spins and come back as the closing starts, before the free game's total is celebrated. The closing stops the
+// free game's song, and the base game's comes 4.33 s later.
 TEST_F(GalleryCaper2Round, FreeSpinsPlayWithoutTurboOrAutoAndTheClosingBringsTheBaseSongLater) {
     const auto playing = [](const char* song) { return GameAudio().IsSpecialSongPlaying(song); };
     Tap("TurboButton");
@@ -353,6 +354,11 @@ TEST_F(GalleryCaper2Round, FreeSpinsPlayWithoutTurboOrAutoAndTheClosingBringsThe
     Tap("AutoButton");
     Stake();
     ASSERT_TRUE(UserInterfaceInfo().CheckAuto());
+    PlayUntil("the opening", [] { return Manager().banner->IsOpen(); });
+    const std::string heard = Do("sounds");
+    const std::size_t songs = heard.find("songs:");
+    EXPECT_EQ(heard.substr(songs, heard.find('\n', songs) - songs), "songs:")
+        << "the base game's song played on up to the opening";
     PlayUntil("the first free spin", [] { return IsFreeSpin() && UserInterfaceInfo().IsPlaying; });
     EXPECT_FALSE(UserInterfaceInfo().IsQuick);
     EXPECT_FALSE(UserInterfaceInfo().CheckAuto());

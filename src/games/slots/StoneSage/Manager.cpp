@@ -62,6 +62,8 @@ StoneSage_QvGM::StoneSage_QvGM() {
     times.afterMessage = 0;
     times.afterRetrigger = 2;
     times.closingSong = kFreeGameEndPanel;
+    // The songs change at set moments of the shows; the music is checked only as the scene starts.
+    songAtIdle = false;
     // The monkeys' own poses: a blue one eats and laughs; the red one jumps in, eats on each respin spin, laughs and
     // looks about as it climbs.
     thiefPoses = {.idle = "SS_Symbol_Idle",

@@ -26,6 +26,18 @@ TEST_P(HeistRound, ALineWinsSoundEndsAsTheWinIsSettled) {
     EXPECT_FALSE(GameAudio().IsSoundPlaying(Slot().cues.win));
 }
 
+// The respin's song plays through every spin of the respin.
+TEST_P(HeistRound, TheRespinsSongPlaysThroughItsSpins) {
+    Deal("respin-3");
+    Stake();
+    for (int step = 1; step <= 3; ++step) {
+        PlayUntil("the respin's spin", [step] { return Slot().Place().step == step && UserInterfaceInfo().IsPlaying; });
+        EXPECT_TRUE(GameAudio().IsSpecialSongPlaying(Slot().heistCues.respinSong)) << "spin " << step;
+    }
+    PlayOut();
+    ExpectCreditSettled();
+}
+
 const auto kKindName = [](const testing::TestParamInfo<GameKind>& kind) { return std::string(EnumName(kind.param)); };
 GTEST_ALLOW_UNINSTANTIATED_PARAMETERIZED_TEST(HeistRound);
 INSTANTIATE_TEST_SUITE_P(Built, HeistRound,
