@@ -1,3 +1,5 @@
+#include <gmock/gmock.h>
+
 #include "core/audio/SysAudioHelper.h"
 #include "engine/Scenes.h"
 #include "games/slots/LeYunDaHao3/Manager.h"
@@ -57,23 +59,20 @@ void Start(const FreeGameCase& game, ClientTest& test) {
 // A base spin that wins on its ways and opens the free game plays the ways' cue beside the trigger's; the free spins
 // pay their coins alone, with neither that cue nor the ways lit.
 TEST_F(LeYunDaHao3Round, TheTriggerSpinSoundsItsWaysAndTheFreeSpinsNeither) {
+    using testing::HasSubstr;
+    Do("sounds");
     Deal("free-games-win");
     Stake();
-    WaitUntil(
-        "the trigger", [] { return GameAudio().IsSoundPlaying(LeYunDaHao3_Sound::LYDH3_Freegame_Trigger); },
-        kRoundTimeout);
-    EXPECT_FALSE(Slot().outcome.wins.empty());
-    EXPECT_TRUE(GameAudio().IsSoundPlaying(LeYunDaHao3_Sound::LYDH3_Normal_Win));
     WaitUntil("the free spins", [] { return Slot().StepByStepTime(); }, kRoundTimeout);
-    bool heard = false;
+    const std::string trigger = Do("sounds");
+    EXPECT_THAT(trigger, HasSubstr(" LYDH3_Normal_Win"));
+    EXPECT_THAT(trigger, HasSubstr(" LYDH3_Freegame_Trigger"));
     bool lit = false;
     PlayUntil("the base game", [&] {
-        if (!Slot().StepByStepTime()) return true;
-        heard = heard || GameAudio().IsSoundPlaying(LeYunDaHao3_Sound::LYDH3_Normal_Win);
         lit = lit || (Slot()._S->Is<Slot_State_ScoreAnimation>() && !Slot().outcome.wins.empty());
-        return false;
+        return !Slot().StepByStepTime();
     });
-    EXPECT_FALSE(heard);
+    EXPECT_THAT(Do("sounds"), testing::Not(HasSubstr(" LYDH3_Normal_Win")));
     EXPECT_FALSE(lit);
     ExpectCreditSettled();
 }

@@ -1,3 +1,5 @@
+#include <gmock/gmock.h>
+
 #include "core/audio/SysAudioHelper.h"
 #include "engine/Scenes.h"
 #include "engine/Time.h"
@@ -59,12 +61,11 @@ TEST_F(ProsperOakRound, AReelThatCarriesTheChainOnLightsUpAndTheNextWaits) {
 
 TEST_F(ProsperOakRound, TheChosenAnimalGivesItsSpinsAndGoesOutWithEveryFreeSpin) {
     for (const PO_FreeType type : {PO_FreeType::Monkey, PO_FreeType::Tiger, PO_FreeType::Dragon}) {
+        Do("sounds");
         Deal("free-games");
         Stake();
-        WaitUntil(
-            "the opening's cue", [] { return GameAudio().IsSoundPlaying(ProsPerOak_Sound::FG_begining); },
-            kRoundTimeout);
         WaitUntil("the choice", [] { return Slot().freeChoice->WaitingItem() != nullptr; });
+        EXPECT_THAT(Do("sounds"), testing::HasSubstr(" FG_begining")) << "the choice opens with its cue";
         ASSERT_GE(MainUser().LineCount, static_cast<int>(type)) << "the level allows the animal";
         EXPECT_EQ(Slot().FreeType, PO_FreeType::None) << "no animal before the choice";
         Tap(fmt::format("Pick{}", static_cast<int>(type) - 1));
