@@ -445,6 +445,8 @@ TEST_F(TileGloryRound, TheTileThatLandsBelowAShortReelIsNoSecondScatterOfItsColu
     Slot().reels->spinSymbol = [&draws](int) { return ++draws % 4 == 0 ? 1 : kScatter; };
     tile_cascade::TileColumns& columns = *Slot().columns;
     UserInterfaceInfo().QuickSpeedLevel = kSpeedLevels - 1;
+    // The reel rests with no scatter, whatever board the room opened with, so that scatters are drawn as it runs.
+    for (const int cell : kTiles.grid.CellsOf(0)) Slot().reels->Cell(cell).Show(1);
     columns.Waiting(0, 0).Show(kScatter);
     const auto scatter = [](int tile) { return kTiles.IsScatter(tile); };
     bool shown = false;
