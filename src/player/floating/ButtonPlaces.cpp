@@ -125,6 +125,8 @@ void AddIfObstacle(const Component& part, const Rect& rect, float weight, std::v
     if (image == nullptr || (!image->sprite && !image->solid) || image->additive) return;
     if (std::min(rect.Width(), rect.Height()) < kSmallestFigure) return;
     const Vec2 screen = Screen::Size();
+    // A band from one side of the screen to the other is a strip of the backdrop, as a bar behind the readouts is.
+    if (rect.Width() >= screen.x - 1 && !image->sprite.IsSliced()) return;
     if (rect.Width() * rect.Height() <= kLargestFigure * screen.x * screen.y) {
         obstacles.push_back({rect, weight, node});
     } else if (image->sprite.IsSliced()) {
