@@ -186,8 +186,12 @@ void AddLineMarks(ReelSet& reels, const LineTable& lines, std::function<bool(int
             at = {std::copysign(rim.x, cell.x), cell.y + reels.CellSize().y * (0.5f - (before + 0.5f) / sharing)};
         }
         Image& mark = AddBox(marks, "LineMark", Rgb(0x1A0C10), at, {diameter, diameter}, diameter / 2);
-        AddText(mark, "Number", std::to_string(index + 1), {}, {diameter, diameter},
-                {.size = kFontSize * diameter / kDiameter, .color = LineColor(index + 1), .wrap = false});
+        // A smaller mark keeps its number readable: never under the smallest letters, with room to fit them.
+        const float room = std::max(diameter, kDiameter);
+        AddText(mark, "Number", std::to_string(index + 1), {}, {room, room},
+                {.size = std::max(look::kSmallestLetters, kFontSize * diameter / kDiameter),
+                 .color = LineColor(index + 1),
+                 .wrap = false});
     }
     marks.Add<LineMarks>(std::move(shows));
 }
