@@ -12,8 +12,9 @@ std::vector<HelpPage> Help() {
     return {PayTablePage(kPays, Tr("slot.help.line_pays")),
             FeaturesPage({{{Wild}, Tr("slot.wild"), Tr("wm.wild")},
                           {{Wildx2, Wildx3, Wildx4, Wildx5}, Tr("wm.multipliers"), Tr("wm.multipliers_text")},
-                          {{Cat}, Tr("slot.scatter"), Tr("wm.cat")},
-                          {{SapphireHeart, RubyHeart, DiamondHeart}, Tr("wm.hearts"), Tr("wm.hearts_text")},
+                          {{Cat}, Tr("slot.scatter"), Tr("wm.cat")}}),
+            // The hearts and the prize menu they open, on a page of their own, as they take a few sentences each.
+            FeaturesPage({{{SapphireHeart, RubyHeart, DiamondHeart}, Tr("wm.hearts"), Tr("wm.hearts_text")},
                           {{Cat, DiamondHeart}, Tr("wm.menu"), Tr("wm.menu_text")}}),
             LinesPage(kGrid, kLines)};
 }
