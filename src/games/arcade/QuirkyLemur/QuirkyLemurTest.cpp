@@ -248,7 +248,7 @@ TEST_F(QuirkyLemurTest, TheResultsFanfareIsASoundThatTheResetStops) {
 }
 
 // The seats' names show who has reached the smallest stake: green, yellow below it, grey for a free seat, and red for
-// the seat on view.
+// the seat on view; beside the limits stands how many players the room has.
 TEST_F(QuirkyLemurTest, SeatNamesAreColouredByTheirStakesAndTheSeatOnView) {
     constexpr Color kRed{1, 0, 0, 1}, kGrey{0.502f, 0.502f, 0.502f, 1}, kYellow{1, 1, 0, 1}, kGreen{0, 1, 0, 1};
     Sit();
@@ -270,6 +270,8 @@ TEST_F(QuirkyLemurTest, SeatNamesAreColouredByTheirStakesAndTheSeatOnView) {
     Tap(fmt::format("SeatPage{}", kWholeTable));
     Wait(0.05);
     EXPECT_EQ(name(own), kGreen);
+    EXPECT_EQ(TextOf("Players"), std::to_string(ArcadeRoom::Instance()->NeighborList.size()));
+    EXPECT_GT(ArcadeRoom::Instance()->NeighborList.size(), 1u);
 }
 
 // A lost round reports its game end three seconds after the result board's end.
