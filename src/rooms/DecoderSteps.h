@@ -42,6 +42,14 @@ bool FreeGame(const GameData& round, FreeGameForm form);
 void InFreeGame(const GameData& round, FreeGameForm form);
 void OutOfFreeGame(FreeGameForm form);
 
+// Whole decoders, for a game with nothing of its own in the broadcast: the credit, the jackpot, the red envelope and
+// the cells; the second with the free game counted between them, and logged while one runs.
+void PlainRound(const GameData& round);
+void CountingRound(const GameData& round);
+
+// The four pools on show, from the grand to the mini, and the kind of jackpot game.
+void PoolShows(const GameData& round);
+
 // The jackpot won, unless a jackpot show is on screen.
 void Jackpot(const GameData& round);
 // The same, leaving JPCommandType alone.
