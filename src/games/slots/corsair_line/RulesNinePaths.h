@@ -1,0 +1,24 @@
+// The rules of the slots on nine paths read from both ends of five reels of three, the left lines first, then the
+// same paths from the right, with chains of scatters from either side.
+#pragma once
+
+#include "slot/kit/rules/Chains.h"
+
+namespace gh::nine_paths {
+
+constexpr int kPaths = 9;
+
+// The path of a line, from 1 to kPaths.
+constexpr int PathOf(int line) {
+    return (line - 1) % kPaths + 1;
+}
+
+// What a board wins.
+struct Award {
+    Outcome outcome;  // its scatters are both chains together
+    // A chain that doesn't pay has no amount.
+    Win leftChain;
+    Win rightChain;
+};
+
+}  // namespace gh::nine_paths
