@@ -3,10 +3,15 @@
 #pragma once
 
 #include "slot/kit/rules/Chains.h"
+#include "slot/kit/rules/LineSets.h"
 
 namespace gh::nine_paths {
 
 constexpr int kPaths = 9;
+
+inline const Grid kGrid(5, 3);
+// The paths read from the left (lines 1 to 9), then the same paths from the right (10 to 18).
+inline const LineTable& kLines = NinePathsBothWays5x3();
 
 // The path of a line, from 1 to kPaths.
 constexpr int PathOf(int line) {

@@ -27,9 +27,8 @@ using nine_paths::Award;
 using nine_paths::kPaths;
 using nine_paths::PathOf;
 
-extern const Grid kGrid;
-// The paths read from the left, then from the right.
-extern const LineTable kLines;
+using nine_paths::kGrid;
+using nine_paths::kLines;
 // Lines pay these times the line bet, chains times the total bet.
 extern const PayTable kPays;
 
