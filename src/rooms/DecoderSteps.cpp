@@ -73,6 +73,18 @@ void CountingRound(const GameData& round) {
     Cells(round);
 }
 
+void ScreensRound(const GameData& round) {
+    Credit(round);
+    LogFreeGame(round);
+    Round().LeftWild_X = round.gameInfo->LeftWild_X;
+    Round().FreeType = round.gameInfo->FreeGameType;
+    Round().Bonus = round.gameInfo->Bonus;
+    FreeGame(round, kFull.WithBetCheck().WithIndepMode());
+    Jackpot(round);
+    RedEnvelope(round);
+    Cells(round);
+}
+
 void PoolShows(const GameData& round) {
     const GameInfo& info = *round.gameInfo;
     GameInfoGlobal& store = Round();

@@ -11,11 +11,9 @@ namespace sunny_poult {
 namespace {
 
 void DecodeRound(const GameData& round) {
-    const GameInfo& info = *round.gameInfo;
-    GameInfoGlobal& store = Round();
     decode::Credit(round);
     decode::PoolShows(round);
-    store.JpGamePoint = info.JpGamePoint;
+    Round().JpGamePoint = round.gameInfo->JpGamePoint;
     decode::FreeGame(round, {.roundsAdded = true});
     decode::RedEnvelope(round);
     decode::Jackpot(round);
