@@ -189,10 +189,6 @@ void AbyssHexer_QvGM::QuickResult() {
     AppearSound();
 }
 
-void AbyssHexer_QvGM::PaintCell(CellView& view, int cell) {
-    view.Show(reels->mResult.at(cell));
-}
-
 // Outside free games a skip or turbo hears the grid's sound at once instead.
 void AbyssHexer_QvGM::OnReelLanded(int reel) {
     bool scatter = false;

@@ -31,7 +31,6 @@ private:
     void StartRound() override;
     Outcome Evaluate(const Board& board) override;
     Routine ReelStop() override;
-    void PaintCell(CellView& view, int cell) override;
     void OnReelLanded(int reel) override;
     Routine ShowScore() override;
 
