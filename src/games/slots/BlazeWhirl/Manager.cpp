@@ -273,23 +273,12 @@ Routine BlazeWhirl_QvGM::OpenFreeGame() {
 }
 
 void BlazeWhirl_QvGM::ChangeQuickImg() {
-    InterfaceInfomation& display = UserInterfaceInfo();
-    ifquick_ = display.IsQuick;
-    ifauto_ = display.CheckAuto();
-    autotimes_ = display.AutoTime;
-    if (ifquick_ || ifauto_) {
-        display.IsQuick = false;
-        mBetController->IndepGameAutoReset();
-        mBetController->SwitchTurbo();
-    }
+    suspendedAuto_.Suspend({mBetController});
 }
 
+// A free game taken up again suspended nothing, and the turbo button shows the setting either way.
 void BlazeWhirl_QvGM::GiveBackTurboAndAuto() {
-    UserInterfaceInfo().IsQuick |= std::exchange(ifquick_, false);
-    if (std::exchange(ifauto_, false)) {
-        UserInterfaceInfo().IsAuto = true;
-        mBetController->FreeGameEndAutoRun(autotimes_);
-    }
+    suspendedAuto_.GiveBack({mBetController});
     mBetController->SwitchTurbo();
 }
 

@@ -204,6 +204,13 @@ bool FreeGameWon(const Spin& spin) {
     return spin.freeSpinsWon > 0 && !spin.feature;
 }
 
+// Nine plain free spins, then `last`.
+std::vector<Scenario> AfterPlainFreeSpins(std::vector<Scenario> last) {
+    std::vector<Scenario> spins(9, Scenario{.fits = IsPlain});
+    spins.insert(spins.end(), std::make_move_iterator(last.begin()), std::make_move_iterator(last.end()));
+    return spins;
+}
+
 }  // namespace
 
 DealerDescriptor DescribePrairieBisonDealer() {
@@ -241,35 +248,18 @@ DealerDescriptor DescribePrairieBisonDealer() {
         {.name = "last-free-spin-run",
          .arrange = trigger,
          .fits = FreeGameWon,
-         .then = {Scenario{.fits = IsPlain},
-                  Scenario{.fits = IsPlain},
-                  Scenario{.fits = IsPlain},
-                  Scenario{.fits = IsPlain},
-                  Scenario{.fits = IsPlain},
-                  Scenario{.fits = IsPlain},
-                  Scenario{.fits = IsPlain},
-                  Scenario{.fits = IsPlain},
-                  Scenario{.fits = IsPlain},
-                  {.arrange = Put(Buffalo_B, ReelCells({3, 4})),
-                   .fits = [](const Spin& spin) { return !spin.respinFollows && !spin.feature; }}}},
+         .then =
+             AfterPlainFreeSpins({{.arrange = Put(Buffalo_B, ReelCells({3, 4})),
+                                   .fits = [](const Spin& spin) { return !spin.respinFollows && !spin.feature; }}})},
         // The last free spin fills reels 0 and 1 beside the held middle reel: the free game settles, and the
         // respin game that this run opens is played after it.
         {.name = std::string(kRespinAfterLastFreeSpin),
          .arrange = trigger,
          .fits = FreeGameWon,
-         .then = {Scenario{.fits = IsPlain},
-                  Scenario{.fits = IsPlain},
-                  Scenario{.fits = IsPlain},
-                  Scenario{.fits = IsPlain},
-                  Scenario{.fits = IsPlain},
-                  Scenario{.fits = IsPlain},
-                  Scenario{.fits = IsPlain},
-                  Scenario{.fits = IsPlain},
-                  Scenario{.fits = IsPlain},
-                  {.name = std::string(kRespinAfterLastFreeSpin),
-                   .arrange = Put(Buffalo_B, ReelCells({0, 1})),
-                   .fits = [](const Spin& spin) { return spin.respinFollows; }},
-                  respinEnds}},
+         .then = AfterPlainFreeSpins({{.name = std::string(kRespinAfterLastFreeSpin),
+                                       .arrange = Put(Buffalo_B, ReelCells({0, 1})),
+                                       .fits = [](const Spin& spin) { return spin.respinFollows; }},
+                                      respinEnds})},
         // One full reel holds the next reel back.
         {.name = "anticipation", .arrange = Put(Buffalo_B, ReelCells({1})), .fits = IsPlain},
     };
