@@ -15,7 +15,8 @@ constexpr float kStopGap = 0.3f;
 constexpr float kBatsFly = 1;
 constexpr float kScatterShow = 2;
 constexpr float kDragonSwing = 0.9f;
-constexpr double kTreesFrom = 50;  // the scene's freeGameWin from which the money trees show
+constexpr float kWinTextBeforeEnd = 2;  // the last round's win, before the free game's end board
+constexpr double kTreesFrom = 50;       // the scene's freeGameWin from which the money trees show
 constexpr float kTreeGrowth = 0.6f;
 constexpr int kPoolCopies = 8;  // of each of the level's mid symbols
 
@@ -68,6 +69,7 @@ void SunWyrm_QvGM::OnStart() {
     spins_.Listen(*this);
     LevelWaysGame::OnStart();
     winShow->frames = false;  // a winning cell plays its symbol's animation alone
+    winShow->clearsAmount = false;
     GameAudio().PlaySound(SPU_MainGameIn);
 }
 
@@ -112,6 +114,7 @@ Outcome SunWyrm_QvGM::Evaluate(const Board& board) {
 }
 
 void SunWyrm_QvGM::ReelRoll() {
+    winShow->HideAmount();
     LevelWaysGame::ReelRoll();
     if (outcome.scatters.isWin && !freeGame.bonusTime) {
         StartRoutine(AnnounceFreeGame());
@@ -142,6 +145,18 @@ Routine SunWyrm_QvGM::ShowScore() {
         MoneyTreeAnim(true);
     }
     co_await LevelWaysGame::ShowScore();
+}
+
+void SunWyrm_QvGM::FreeRunStart() {
+    winShow->HideAmount();
+    LevelWaysGame::FreeRunStart();
+}
+
+Routine SunWyrm_QvGM::CountUp() {
+    co_await LevelWaysGame::CountUp();
+    if (const double own = GetWinCredit_OnlySlot() - Round().JpGamePoint; own > 0) {
+        winShow->ShowAmount(own);
+    }
 }
 
 void SunWyrm_QvGM::關閉中獎動畫() {
@@ -200,6 +215,7 @@ Routine SunWyrm_QvGM::BeforeSpin() {
 }
 
 Routine SunWyrm_QvGM::PlayLocalJackpot(int tier, double prize) {
+    winShow->HideAmount();
     co_await LevelWaysGame::PlayLocalJackpot(tier, prize);
     if (endHeld_) {
         co_await StartRoutine(EndFreeGame());
@@ -219,6 +235,10 @@ Routine SunWyrm_QvGM::AfterLocalJackpot(double prize) {
 Routine SunWyrm_QvGM::EndFreeGame() {
     endHeld_ = false;
     endShown_ = true;
+    if (winShow->HoldsAmount()) {
+        co_await Seconds(kWinTextBeforeEnd);
+        winShow->HideAmount();
+    }
     co_await StartRoutine(ShowSettlement());
     Flags().準備完成 = true;
     co_await countDown(OpenCelebrateAnimation(freeGame.bonusWin));

@@ -32,7 +32,10 @@ private:
     void ShowFirstBoard() override;
     Outcome Evaluate(const Board& board) override;
     void ReelRoll() override;
+    void FreeRunStart() override;
     Routine ShowScore() override;
+    // Then the round's own win shows below the reels, its bowl prize left out, until the next spin or free game.
+    Routine CountUp() override;
     Routine ShowFeatures() override;
     Routine ShowRetrigger() override;
     void 關閉中獎動畫() override;

@@ -99,5 +99,22 @@ TEST_F(SunWyrmRound, ATapWhileIdleEndsTheBowlsCelebrationAndSpins) {
     EXPECT_FALSE(Slot().SkipSpecialGameBigAward);
 }
 
+// The round's own win shows below the reels once it has counted up, and stays until the next spin.
+TEST_F(SunWyrmRound, TheRoundsWinShowsUntilTheNextSpin) {
+    Deal("win");
+    Stake();
+    PlayOut();
+    ASSERT_GT(Slot().SeverTotalWin, 0);
+    ASSERT_NE(Sight::Find("RoundWinText"), nullptr);
+    EXPECT_EQ(TextOf("RoundWinText"), ScoreText(Slot().SeverTotalWin));
+
+    Deal("lose");
+    Tap("SpinButton");
+    WaitUntil("the spin", [] { return Slot()._S->Is<Slot_State_RollRun>(); });
+    EXPECT_EQ(Sight::Find("RoundWinText"), nullptr);
+    PlayOut();
+    EXPECT_EQ(Sight::Find("RoundWinText"), nullptr) << "a round without a win shows none";
+}
+
 }  // namespace
 }  // namespace gh::sun_wyrm
