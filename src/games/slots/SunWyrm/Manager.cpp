@@ -35,7 +35,8 @@ LocalJackpotStyle BowlStyle() {
             .release = SPU_BowlReleaseCoin,
             .pick = SPU_SelectionCoin,
             .threeAlike = SPU_JPGame3Same,
-            .won = SPU_CongratulationWinJP};
+            .won = SPU_CongratulationWinJP,
+            .close = SPU_BowlClose};
 }
 
 }  // namespace
@@ -43,7 +44,6 @@ LocalJackpotStyle BowlStyle() {
 SunWyrm_QvGM::SunWyrm_QvGM() : LevelWaysGame(BowlStyle()) {
     cues = {.reelStart = SPU_ReelStartSpin,
             .reelStop = SPU_ReelStop,
-            .scatterLand = SPU_ScatterAppear,
             .win = SPU_NormalWin,
             .scatterWin = SPU_NormalWin,
             .freeGameStart = SPU_FreeGameEnter,
@@ -70,6 +70,7 @@ void SunWyrm_QvGM::OnStart() {
     LevelWaysGame::OnStart();
     winShow->frames = false;  // a winning cell plays its symbol's animation alone
     winShow->clearsAmount = false;
+    banner->onClosed.Subscribe(*this, [] { GameAudio().PlaySound(SPU_CoinResult); });
     GameAudio().PlaySound(SPU_MainGameIn);
 }
 
@@ -130,6 +131,7 @@ Routine SunWyrm_QvGM::AnnounceFreeGame() {
     GameAudio().PlaySound(SPU_EffectDragon);
     Tweens::PunchScale(*dragon, {0.2f, 0.2f, 0}, kDragonSwing);
     co_await Seconds(kDragonSwing);
+    GameAudio().PlaySound(SPU_CoinResult);
     dragon->SetActive(false);
 }
 
@@ -139,6 +141,10 @@ Routine SunWyrm_QvGM::ShowScore() {
     }
     if (std::ranges::count(reels->mResult, Wild) > 0) {
         co_await FlyBats();
+    }
+    if (outcome.scatters.isWin) {
+        ScatterSounds();
+        scattersLit_ = true;
     }
     if (freeGame.bonusTime && freeGameWin >= kTreesFrom) {
         GameAudio().PlaySound(SPU_EffectTree);
@@ -161,7 +167,17 @@ Routine SunWyrm_QvGM::CountUp() {
 
 void SunWyrm_QvGM::關閉中獎動畫() {
     LevelWaysGame::關閉中獎動畫();
+    if (std::exchange(scattersLit_, false)) {
+        ScatterSounds();
+    }
     MoneyTreeAnim(false);
+}
+
+// One for each cell of a scatter win, as they light up and again as they go out.
+void SunWyrm_QvGM::ScatterSounds() const {
+    for (std::size_t cell = 0; cell < outcome.scatters.cells.size(); ++cell) {
+        GameAudio().PlaySound(SPU_ScatterAppear);
+    }
 }
 
 // Shown, each tree grows out of the ground once.
@@ -176,7 +192,7 @@ void SunWyrm_QvGM::MoneyTreeAnim(bool state) {
 
 // A bat from every wild to the nest.
 Routine SunWyrm_QvGM::FlyBats() {
-    GameAudio().PlaySound(SPU_BatFlying);
+    PlayOnce(SPU_BatFlying);
     for (int cell : CellsWith(reels->mResult, Wild)) {
         reels->Cell(cell).Land();
         Fly("Bat", reels->Cell(cell).GetNode(), batNest, kBatsFly * 0.9f, 72);
@@ -230,6 +246,11 @@ Routine SunWyrm_QvGM::AfterLocalJackpot(double prize) {
     Flags().準備完成 = true;
     co_await countDown(OpenCelebrateAnimation(prize));
     關閉中獎動畫();
+}
+
+Routine SunWyrm_QvGM::OpenFreeGame() {
+    co_await LevelWaysGame::OpenFreeGame();
+    GameAudio().PlaySound(SPU_DisappearPanelFreegameEnter);
 }
 
 Routine SunWyrm_QvGM::EndFreeGame() {
