@@ -39,6 +39,9 @@ TEST_F(WingdancerRound, ALadybirdLineMovesAndShowsItsWin) {
         EXPECT_TRUE(Moving(cell)) << "cell " << cell;
     }
     EXPECT_EQ(TextOf("Tag"), ScoreText(line.amount));
+    const Node& marks = Slot().reels->GetNode().Child("LineMarks");
+    EXPECT_GT(marks.Child(line.line - 1).scale.x, 1) << "the winning line's number";
+    EXPECT_EQ(marks.Child(line.line % 8).scale.x, 1);
     EXPECT_EQ(Sight::Find("RoundWinText"), nullptr) << "no full board";
     PlayOut();
 }
