@@ -85,6 +85,14 @@ void WinShow::ShowAmount(double amount) {
     amount_->SetActive(amount > 0);
 }
 
+void WinShow::HideAmount() {
+    amount_->SetActive(false);
+}
+
+bool WinShow::HoldsAmount() const {
+    return !amount_->GetText().empty();
+}
+
 void WinShow::ShowTag(int cell, std::string_view text) {
     const Vec2 size{reels_->CellSize().x * 1.4f, 54};
     constexpr float kAboveTheAmount = 104;  // from the window's lower edge
@@ -103,7 +111,9 @@ void WinShow::Clear() {
     }
     art_->paths.clear();
     tags_->DestroyChildren();
-    amount_->SetActive(false);
+    if (clearsAmount) {
+        HideAmount();
+    }
 }
 
 Routine WinShow::Cycle(Outcome outcome, float secondsEach, bool forever) {

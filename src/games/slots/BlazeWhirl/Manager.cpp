@@ -16,6 +16,7 @@ constexpr float kStopGap = 0.2f;
 constexpr std::array kStopOrder{0, 1, 2, 5, 8, 7, 6, 3};  // round the centre, which stops last
 constexpr float kTriggerHold = 2;
 constexpr float kEndWait = 0.67f;
+constexpr Color kDarkCell = Gray(1, 0.6f);  // a cell that doesn't win, under a win: see-through, not grey
 constexpr float kTurboEndWait = 0.5f;
 constexpr float kWinHold = 1.3f;
 constexpr float kFreeLead = 1;    // from the fire wheel's landing to the mode's effect
@@ -130,6 +131,7 @@ void BlazeWhirl_QvGM::OnStart() {
         return Random::Range(Orange, Red7 + 1);
     };
     ClassicSlot::OnStart();
+    winShow->dimming = {.picture = kDarkCell, .label = kDarkCell};
     OddChange();
 }
 
