@@ -97,6 +97,7 @@ void BuildScene(Node& scene) {
     AddLineMarks(*game.reels, kLines);
     AddCollectBoard(scene, game);
     game.indepGameManager = AddBuyPanel(scene, game, kBuyPlace);
+    game.indepGameManager->formatPrice = false;
     AddBoughtLook(scene, game);
     game.wave = Hidden(AddImage(scene, "Wave", "Wave", {}, {1500, 900})).GetNode();
     GameHistory::AddTo(scene, {.read = ReadRecord});

@@ -83,6 +83,15 @@ TEST_F(NovaLoungeRound, ABoughtFreeGameChargesItsPriceOnceAndItsSpinsNothing) {
     Leave();
 }
 
+TEST_F(NovaLoungeRound, TheBuyPriceIsWrittenWithoutTheDisplaysDecimals) {
+    Room().IndepGameBetMulti = 50;
+    MainUser().TotalBet = 2;
+    Frame();
+    const InterfaceInfomation& display = UserInterfaceInfo();
+    EXPECT_EQ(TextOf("BuyPrice"), display.CreditConvertRatioForText_Symbol(100, false, true, 100'000));
+    EXPECT_NE(TextOf("BuyPrice"), display.CreditConvertRatioForText_Symbol(100, true, true, 100'000));
+}
+
 // A cup that moves down in a respin loses its glow; the one that enters the top row keeps it.
 TEST_F(NovaLoungeRound, ACupThatMovesDownInARespinLosesItsGlow) {
     NovaLounge_QvGM& game = *Scenes::Find<NovaLounge_QvGM>();
