@@ -84,6 +84,9 @@ void SlotGame::WaiveBetCheck() const {
 }
 
 bool SlotGame::CheckBGM() {
+    if (bigWin_) {
+        return false;
+    }
     const AudioTag& song = freeGame.bonusTime && !cues.freeSong.name.empty() ? cues.freeSong : cues.normalSong;
     if (song.name.empty() || GameAudio().IsSpecialSongPlaying(song)) {
         return false;
@@ -332,6 +335,11 @@ void SlotGame::CelebratAnim_Start(int type, float seconds, double win) {
     if (type >= kFirstCelebratedType) {
         mBigWinArtController->PlayAward(static_cast<WinKind>(type - 1), win);
         GameAudio().PlaySound_Loop(cues.celebration);
+        if (celebrationSilencesSongs) {
+            bigWin_ = true;
+            GameAudio().StopSong(cues.normalSong);
+            GameAudio().StopSong(cues.freeSong);
+        }
     }
     winShow->CelebrateFor(seconds);
 }
@@ -343,6 +351,7 @@ Routine SlotGame::HoldEnd() {
 void SlotGame::關閉中獎動畫() {
     Slot_QvGM_Base::關閉中獎動畫();
     GameAudio().StopSound(cues.celebration);
+    bigWin_ = false;
     winShow->Clear();
     winShow->EndAnimState();
 }

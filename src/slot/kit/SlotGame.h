@@ -70,6 +70,9 @@ public:
     // For a room that doesn't waive the bet check in a free game: a free spin costs nothing, so the credit mustn't
     // hold it back. Set in the game's constructor.
     bool freeSpinsNeedNoCredit = false;
+    // A big win's celebration silences the songs, and CheckBGM starts none until its show has been closed. Set in the
+    // game's constructor.
+    bool celebrationSilencesSongs = false;
 
     // The next paid spin buys the feature at this price, unless by then the bet has changed or the credit is short.
     void ArmPurchase(double price);
@@ -204,6 +207,7 @@ private:
     double armedPrice_ = 0;
     double armedAtBet_ = 0;
     Ref<Node> expectedTap_;
+    bool bigWin_ = false;  // a big win's show that silences the songs is up
 };
 
 }  // namespace gh
