@@ -42,7 +42,7 @@ public:
     // The round's win, large, over the lower edge of the window.
     void ShowAmount(double amount);
     // A small text on a cell: a line's win, a multiplier.
-    void ShowTag(int cell, std::string_view text);
+    Text& ShowTag(int cell, std::string_view text);
     void Clear();
     // One win at a time with its amount, then the scatters; once, or until the routine is stopped.
     Routine Cycle(Outcome outcome, float secondsEach, bool forever = true);
