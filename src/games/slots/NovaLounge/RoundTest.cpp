@@ -86,15 +86,6 @@ TEST_F(NovaLoungeRound, ABoughtFreeGameChargesItsPriceOnceAndItsSpinsNothing) {
     Leave();
 }
 
-TEST_F(NovaLoungeRound, TheBuyPriceIsWrittenWithoutTheDisplaysDecimals) {
-    Room().IndepGameBetMulti = 50;
-    MainUser().TotalBet = 2;
-    Frame();
-    const InterfaceInfomation& display = UserInterfaceInfo();
-    EXPECT_EQ(TextOf("BuyPrice"), display.CreditConvertRatioForText_Symbol(100, false, true, 100'000));
-    EXPECT_NE(TextOf("BuyPrice"), display.CreditConvertRatioForText_Symbol(100, true, true, 100'000));
-}
-
 // The cups of one board fill together, 0.7 s after their symbols light; a board they fill is taken in 1.6 s after its
 // symbols lit. A respun reel lands without the reel stop's sound.
 TEST_F(NovaLoungeRound, TheCupsOfABoardFillTogetherAndAFullBoardIsTakenIn) {

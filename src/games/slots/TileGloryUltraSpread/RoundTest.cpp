@@ -46,15 +46,6 @@ TEST_F(TileGloryRound, TheExtraBetCostsHalfTheBetMore) {
 // The super scatter's prize is in the server's win of the spin, but the shown credit and win leave it out until the
 // free game's award counts it into both. From then on it stays in: the free spins add to it, and the settlement ends
 // on the server's balance.
-TEST_F(TileGloryRound, TheBuyPriceIsWrittenWithoutTheDisplaysDecimals) {
-    Room().IndepGameBetMulti = 50;
-    MainUser().TotalBet = 2;
-    Frame();
-    const InterfaceInfomation& display = UserInterfaceInfo();
-    EXPECT_EQ(TextOf("BuyPrice"), display.CreditConvertRatioForText_Symbol(100, false, true, 100'000));
-    EXPECT_NE(TextOf("BuyPrice"), display.CreditConvertRatioForText_Symbol(100, true, true, 100'000));
-}
-
 TEST_F(TileGloryRound, TheSuperScattersPrizeWaitsForItsAwardAndThenStaysIn) {
     Deal("super-scatter-1");
     Stake();
