@@ -50,7 +50,7 @@ public:
     // The text keeps the last amount shown, hidden or not.
     bool HoldsAmount() const;
     // A small text on a cell: a line's win, a multiplier.
-    void ShowTag(int cell, std::string_view text);
+    Text& ShowTag(int cell, std::string_view text);
     void Clear();
     // The cells lit since the last Clear, in the order they were lit.
     const Cells& Lit() const { return lit_; }
