@@ -206,7 +206,6 @@ public:
                 .win = VenomFruit_Symbol_Normal,
                 .wildWin = VenomFruit_Symbol_Wild,
                 .scatterWin = VenomFruit_Symbol_Scatter01,
-                .celebration = VenomFruit_MoneySound,
                 .freeGameStart = VenomFruit_FreeGameStart,
                 .settlement = VenomFruit_FreeGameEnd};
         megaWinSong = Song::VenomFruit_BigWin;

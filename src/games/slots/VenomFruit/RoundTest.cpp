@@ -185,6 +185,18 @@ TEST_F(VenomFruitRound, TheScattersWinCallsTheFreeGame) {
     ExpectCreditSettled();
 }
 
+// A big win brings its song and none of the coins that ring through the respin's and the free game's own big wins.
+TEST_F(VenomFruitRound, ABigWinPlaysItsSongAlone) {
+    SoundPlays plays;
+    Deal("big-win");
+    Stake();
+    PlayOut();
+    ASSERT_GT(plays.Of("VenomFruit_BigWin"), 0) << "a big win";
+    EXPECT_EQ(plays.Of("VenomFruit_MoneySound"), 0);
+    EXPECT_EQ(plays.Of("VenomFruit_MoneySoundBGM"), 0);
+    ExpectCreditSettled();
+}
+
 // A won round's meter counts up to the server's win in a quarter of a second, the credit with it.
 TEST_F(VenomFruitRound, TheWinMeterCountsUpToTheServersWin) {
     Deal("wild-line");
