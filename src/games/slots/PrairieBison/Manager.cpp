@@ -427,6 +427,10 @@ void PrairieBison_QvGM::OnReelLanded(int reel) {
 void PrairieBison_QvGM::ShowWins() {
     winShow->dims = !outcome.wins.empty();
     SlotGame::ShowWins();
+    // A line without a buffalo rings the normal win beside the buffalo lines' sound.
+    if (outcome.HasWildWin() && std::ranges::any_of(outcome.wins, [](const Win& win) { return win.wilds == 0; })) {
+        GameAudio().PlaySound(cues.win);
+    }
     if (mini_.respinTime) {
         PlayRopeFrame("Winloop");
     } else if (freeGame.bonusTime && outcome.Total() > 0) {

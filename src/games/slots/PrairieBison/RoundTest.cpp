@@ -96,6 +96,17 @@ TEST_F(PrairieBisonRound, TheRespinTitleSoundsItsBreakAndTheJackpotHasItsOwnSong
     ExpectCreditSettled();
 }
 
+// A round with lines through a buffalo and lines without one rings both win sounds.
+TEST_F(PrairieBisonRound, BuffaloLinesAndPlainLinesRingTheirOwnSounds) {
+    WaitUntil("the opening's end", [] { return !Slot().OpeningPlays(); });
+    Deal("buffalo-and-plain-lines");
+    Stake();
+    WaitUntil("the wins", [] { return GameAudio().IsSoundPlaying(PrairieBison_Sound::PB_symbol_wild); }, kRoundTimeout);
+    EXPECT_TRUE(GameAudio().IsSoundPlaying(PrairieBison_Sound::PB_symbol_normal));
+    PlayOut();
+    ExpectCreditSettled();
+}
+
 // The frame around the held reels lights up as it takes them and flares while the respin game's awards are shown;
 // the free game's frame flares with a winning free spin; both settle back to their glow as the next spin starts.
 TEST_F(PrairieBisonRound, TheFramesFlareWhileAWinIsShownInThem) {
