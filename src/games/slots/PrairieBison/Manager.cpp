@@ -438,6 +438,15 @@ void PrairieBison_QvGM::ShowWins() {
     }
 }
 
+// A big win's fanfare silences the songs of the base and the free game; the next idle brings them back.
+void PrairieBison_QvGM::CelebratAnim_Start(int type, float seconds, double win) {
+    SlotGame::CelebratAnim_Start(type, seconds, win);
+    if (type >= kFirstCelebratedType) {
+        GameAudio().StopSong(cues.normalSong);
+        GameAudio().StopSong(cues.freeSong);
+    }
+}
+
 void PrairieBison_QvGM::關閉中獎動畫() {
     SlotGame::關閉中獎動畫();
     if (freeGame.bonusTime) {

@@ -107,6 +107,23 @@ TEST_F(PrairieBisonRound, BuffaloLinesAndPlainLinesRingTheirOwnSounds) {
     ExpectCreditSettled();
 }
 
+// A big win's fanfare silences the game's song, which comes back at the next spin.
+TEST_F(PrairieBisonRound, ABigWinsFanfareSilencesTheSong) {
+    WaitUntil("the opening's end", [] { return !Slot().OpeningPlays(); });
+    Deal("big-win");
+    Stake();
+    WaitUntil("the fanfare", [] { return GameAudio().IsSoundPlaying(PrairieBison_Sound::PB_megawin); }, kRoundTimeout);
+    Wait(1.2);  // the song fades out
+    EXPECT_FALSE(Playing(PrairieBison_Song::PB_NormalGameBGM));
+    PlayOut();
+    Deal("lose");
+    Stake();
+    PlayOut();
+    EXPECT_FALSE(GameAudio().IsSoundPlaying(PrairieBison_Sound::PB_megawin));
+    EXPECT_TRUE(Playing(PrairieBison_Song::PB_NormalGameBGM));
+    ExpectCreditSettled();
+}
+
 // The frame around the held reels lights up as it takes them and flares while the respin game's awards are shown;
 // the free game's frame flares with a winning free spin; both settle back to their glow as the next spin starts.
 TEST_F(PrairieBisonRound, TheFramesFlareWhileAWinIsShownInThem) {
