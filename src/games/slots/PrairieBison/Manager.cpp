@@ -88,7 +88,8 @@ PrairieBison_QvGM::PrairieBison_QvGM() {
             .scatterWin = PB_symbol_scatter,
             .celebration = PB_megawin,
             .freeGameStart = PB_FreeGame_title,
-            .settlement = PB_FreeGame_settlement};
+            .settlement = PB_FreeGame_settlement,
+            .scatterLandOnce = true};
     tick = Tick::Frame;
     times.settle = kScoreAfterStop;
     times.skipGuard = 0.1f;  // a tap in the celebration's first tenth of a second is dropped

@@ -8,6 +8,7 @@
 #include "games/slots/PrairieBison/Sounds.h"
 #include "slot/RoundChecks.h"
 #include "tests/support/SlotRoundTest.h"
+#include "tests/support/SoundPlays.h"
 
 namespace gh::prairie_bison {
 namespace {
@@ -93,6 +94,32 @@ TEST_F(PrairieBisonRound, TheRespinTitleSoundsItsBreakAndTheJackpotHasItsOwnSong
     Stake();
     PlayOut();
     EXPECT_TRUE(Playing(PrairieBison_Song::PB_NormalGameBGM));
+    ExpectCreditSettled();
+}
+
+// A bonus symbol's landing sound is not started again while it still rings from the reel before.
+TEST_F(PrairieBisonRound, ABonusLandingDoesNotCutTheOneBefore) {
+    WaitUntil("the opening's end", [] { return !Slot().OpeningPlays(); });
+    const AudioTag landing = PrairieBison_Sound::PB_symbolstop_scatter;
+    SoundPlays plays;
+    Deal("free-games");
+    Stake();
+    WaitUntil("the spin", [] { return !Slot().reels->AtRest(); });
+    int heard = 0;
+    bool ringing = false;
+    bool cut = false;
+    WaitUntil(
+        "the reels to rest",
+        [&] {
+            cut = cut || (plays.Of(landing) > heard && ringing);
+            heard = plays.Of(landing);
+            ringing = GameAudio().IsSoundPlaying(landing);
+            return Slot().reels->AtRest();
+        },
+        kRoundTimeout);
+    EXPECT_GT(heard, 0);
+    EXPECT_FALSE(cut);
+    PlayOut();
     ExpectCreditSettled();
 }
 
