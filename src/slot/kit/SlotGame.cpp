@@ -240,7 +240,11 @@ void SlotGame::OnReelLanded(int reel) {
     for (int cell : reels->CellsOf(reel)) {
         if (std::ranges::count(outcome.scatters.cells, cell) > 0) {
             reels->Cell(cell).Land();
-            GameAudio().PlaySound(cues.scatterLand);
+            if (cues.scatterLandOnce) {
+                PlayOnce(cues.scatterLand);
+            } else {
+                GameAudio().PlaySound(cues.scatterLand);
+            }
         }
     }
 }

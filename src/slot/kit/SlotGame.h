@@ -34,6 +34,8 @@ struct SoundCues {
     bool winBesideScatterWin = false;
     // Free spins play their win's cue as base spins do.
     bool winInFreeSpins = true;
+    // `scatterLand` doesn't start again while it plays, so that scatters landing close together ring once.
+    bool scatterLandOnce = false;
     // `freeGameStart` plays as a free game opens, even where the game's own opening takes the place of the kit's;
     // by default an opening of the game's own plays what it likes.
     bool freeGameStartAlways = false;

@@ -237,6 +237,15 @@ DealerDescriptor DescribePrairieBisonDealer() {
          .arrange = Put(Buffalo_B, ReelCells({0, 1})),
          .fits = Opens(2),
          .then = {{.arrange = Put(Buffalo_B, ReelCells({2})), .fits = Opens(3)}, respinEnds}},
+        // One buffalo on the second reel: some lines take it, others pay without it.
+        {.name = "buffalo-and-plain-lines",
+         .arrange = Put(Buffalo_B, {5}),
+         .fits =
+             [](const Spin& spin) {
+                 const auto wild = [](const Win& win) { return win.wilds > 0; };
+                 return spin.IsPlain() && std::ranges::any_of(spin.outcome.wins, wild) &&
+                        !std::ranges::all_of(spin.outcome.wins, wild);
+             }},
         {.name = "five-full-reels", .arrange = Put(Buffalo_B, ReelCells({0, 1, 2, 3, 4})), .fits = Opens(5)},
         {.name = "buffalo-jackpot", .arrange = mixed, .fits = [](const Spin& spin) { return spin.outcome.extra > 0; }},
         {.name = "respin-in-free-game",
