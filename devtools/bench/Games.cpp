@@ -1,4 +1,5 @@
 // The figures that take the whole client.
+#include <malloc.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -79,6 +80,17 @@ void Tour(Driver& driver) {
     }
 }
 
+// The memory that the process holds besides its pictures. A page drawn small is held in parts or whole as the first
+// frame that drew it showed, and which frame that is depends on how busy the machine is; so the pictures are let go
+// before the count, and come back with the next frame drawn.
+double MegabytesBesidesPictures() {
+    Renderer& renderer = Presenter::Get().GetWindow().GetRenderer();
+    renderer.Begin({0, 0}, {1, 1});
+    renderer.End(true);
+    malloc_trim(0);
+    return Megabytes("VmRSS:");
+}
+
 double Growth(Driver& driver) {
     constexpr int kWarmVisits = 5, kVisits = 25;
     DrawNowAndThen(driver, 60);
@@ -89,9 +101,9 @@ double Growth(Driver& driver) {
             driver.Enter(game);
             driver.Leave();
         }
-        if (visit == kWarmVisits) warm = Megabytes("VmRSS:");
+        if (visit == kWarmVisits) warm = MegabytesBesidesPictures();
     }
-    return Megabytes("VmRSS:") - warm;
+    return MegabytesBesidesPictures() - warm;
 }
 
 }  // namespace

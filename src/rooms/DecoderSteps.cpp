@@ -58,6 +58,45 @@ void OutOfFreeGame(FreeGameForm form) {
     if (form.wins || form.indepMode) store.IndepGameMode = 0;
 }
 
+void PlainRound(const GameData& round) {
+    Credit(round);
+    Jackpot(round);
+    RedEnvelope(round);
+    Cells(round);
+}
+
+void CountingRound(const GameData& round) {
+    Credit(round);
+    if (FreeGame(round, kCounting)) {
+        LogFreeGame(round);
+    }
+    Jackpot(round);
+    RedEnvelope(round);
+    Cells(round);
+}
+
+void ScreensRound(const GameData& round) {
+    Credit(round);
+    LogFreeGame(round);
+    Round().LeftWild_X = round.gameInfo->LeftWild_X;
+    Round().FreeType = round.gameInfo->FreeGameType;
+    Round().Bonus = round.gameInfo->Bonus;
+    FreeGame(round, kFull.WithBetCheck().WithIndepMode());
+    Jackpot(round);
+    RedEnvelope(round);
+    Cells(round);
+}
+
+void PoolShows(const GameData& round) {
+    const GameInfo& info = *round.gameInfo;
+    GameInfoGlobal& store = Round();
+    store.JpGameType = info.JpGameType;
+    store.JPGameGrandShow = info.JpGrand;
+    store.JPGameMajorShow = info.JpMajor;
+    store.JPGameMinorShow = info.JpMinor;
+    store.JPGameMiniShow = info.JpMini;
+}
+
 void JackpotWithoutCommand(const GameData& round) {
     PLGameData& player = MainUser();
     if (player.isInJP) return;

@@ -42,6 +42,17 @@ bool FreeGame(const GameData& round, FreeGameForm form);
 void InFreeGame(const GameData& round, FreeGameForm form);
 void OutOfFreeGame(FreeGameForm form);
 
+// Whole decoders, for a game with nothing of its own in the broadcast: the credit, the jackpot, the red envelope and
+// the cells; the second with the free game counted between them, and logged while one runs.
+void PlainRound(const GameData& round);
+void CountingRound(const GameData& round);
+// The whole decoder of a game whose broadcast carries the screens before the result (LeftWild_X), the free game's
+// type and the bonus, and whose free game may be bought: the free game in full, with its bet check and bought mode.
+void ScreensRound(const GameData& round);
+
+// The four pools on show, from the grand to the mini, and the kind of jackpot game.
+void PoolShows(const GameData& round);
+
 // The jackpot won, unless a jackpot show is on screen.
 void Jackpot(const GameData& round);
 // The same, leaving JPCommandType alone.

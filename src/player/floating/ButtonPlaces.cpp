@@ -2,10 +2,13 @@
 
 #include <algorithm>
 #include <limits>
+#include <type_traits>
+#include <unordered_map>
 
 #include "base/Strings.h"
 #include "core/SysManager.h"
 #include "engine/Scenes.h"
+#include "engine/Time.h"
 #include "engine/draw/Screen.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Image.h"
@@ -134,11 +137,48 @@ void AddIfObstacle(const Component& part, const Rect& rect, float weight, std::v
     }
 }
 
+// Where each picture and text stood at the last look, of an earlier frame than this one. What moved since is a fish
+// or a coin on its way, or a reel that spins, and the button need not step aside for it; at the first look of a scene
+// everything counts.
+class Stillness {
+public:
+    bool IsStill(const Node& node, const Rect& rect) {
+        Turn();
+        latest_[&node] = rect;
+        if (earlier_.empty()) return true;
+        const auto found = earlier_.find(&node);
+        return found != earlier_.end() && found->second == rect;
+    }
+
+private:
+    void Turn() {
+        const std::int64_t frame = Time::FrameCount();
+        const Node* scene = &Scenes::Current();
+        if (scene != scene_) {
+            scene_ = scene;
+            earlier_.clear();
+            latest_.clear();
+        } else if (frame != frame_ && !latest_.empty()) {
+            earlier_ = std::exchange(latest_, {});
+        }
+        frame_ = frame;
+    }
+
+    const Node* scene_ = nullptr;
+    std::int64_t frame_ = -1;
+    std::unordered_map<const Node*, Rect> earlier_;
+    std::unordered_map<const Node*, Rect> latest_;
+};
+
 template <class Part>
 void Collect(const Node& root, float weight, std::vector<Obstacle>& obstacles) {
+    static Stillness stillness;
     if (!root.ActiveInHierarchy()) return;
     for (const Part* part : root.FindAllInChildren<Part>()) {
-        AddIfObstacle(*part, Screen::RectOf(part->GetNode()), weight, obstacles);
+        const Rect rect = Screen::RectOf(part->GetNode());
+        if (std::is_same_v<Part, Button> || stillness.IsStill(part->GetNode(), rect)) {
+            AddIfObstacle(*part, rect, weight, obstacles);
+        }
     }
 }
 

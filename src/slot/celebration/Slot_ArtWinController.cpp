@@ -14,22 +14,20 @@
 namespace gh {
 namespace {
 
-enum class Coins { None, Fountain, Rain };
+using Coins = CelebrationCoins;
 
-struct Tier {
+struct Title {
     const char* word;
     const char* emblem;
     Color light;
-    Coins coins;
-    int fireWorks;
 };
 
 // From YouWin_Golden on.
-constexpr std::array<Tier, 4> kTiers{{
-    {"Win_Golden", "Win_GoldenEmblem", Rgb(0xFFC83C, 0.5f), Coins::Fountain, 0},
-    {"Win_Big", "Win_BigEmblem", Rgb(0x48A8FF, 0.55f), Coins::None, 10},
-    {"Win_Mega", "Win_MegaEmblem", Rgb(0xC860FF, 0.6f), Coins::Rain, 10},
-    {"Win_Super", "Win_SuperEmblem", Rgb(0xFF6A38, 0.7f), Coins::Rain, 20},
+constexpr std::array<Title, 4> kTitles{{
+    {"Win_Golden", "Win_GoldenEmblem", Rgb(0xFFC83C, 0.5f)},
+    {"Win_Big", "Win_BigEmblem", Rgb(0x48A8FF, 0.55f)},
+    {"Win_Mega", "Win_MegaEmblem", Rgb(0xC860FF, 0.6f)},
+    {"Win_Super", "Win_SuperEmblem", Rgb(0xFF6A38, 0.7f)},
 }};
 constexpr double kCountTime = 1.5;
 constexpr int kEffectsOrder = kBetBarOrder - 2;
@@ -37,26 +35,31 @@ constexpr int kWordsOrder = kBetBarOrder - 1;
 
 }  // namespace
 
-Slot_ArtWinController& Slot_ArtWinController::AddTo(Node& scene) {
+Slot_ArtWinController& Slot_ArtWinController::AddTo(Node& scene, const CelebrationLook& look) {
     auto& show = AddCanvas(scene, "BingoAwardShow", SortingLayer::UI, kEffectsOrder).Add<Slot_ArtWinController>();
+    show.look_ = look;
     show.Build();
     return show;
 }
 
 void Slot_ArtWinController::Build() {
     show_ = Hidden(AddNode(GetNode(), "Celebration").Stretch());
-    AddShade(show_, "Shade", {0.02f, 0, 0.06f, 0.8f}).blocksPointer = false;
+    if (look_.shade) AddShade(show_, "Shade", {0.02f, 0, 0.06f, 0.8f}).blocksPointer = false;
     stage_ = AddNode(show_, "Stage");
     rays_ = AddTurningRays(*stage_, {0, 30}, 1200);
+    rays_->SetActive(look_.tierTitle);
     fireWorks_ = AddNode(show_, "FireWorkBox").Add<FireWorkBox>();
+    fireWorks_->lifetime = look_.fireWorkLife;
     coinFountain_ = AddCoinFountain(*stage_, {0, -330}).GetNode();
     coinRain_ = AddCoinRain(*show_).GetNode();
     Node& front = AddNode(stage_, "Front");
     SetSorting(front, kWordsOrder);
 
     emblem_ = AddImage(front, "Emblem", "Win_GoldenEmblem", {0, 150});
+    emblem_->GetNode().SetActive(look_.tierTitle);
     emblem_->GetNode().Add<Animator>(Clip("Float", 2).Looping().Bob({0, 8}).Sway(4));
     word_ = AddImage(front, "Word", "Win_Golden", {0, -8});
+    word_->GetNode().SetActive(look_.tierTitle);
     word_->GetNode()
         .Add<Animator>()
         .Add(Clip("Horizontal", 0.5).Pop())
@@ -64,7 +67,8 @@ void Slot_ArtWinController::Build() {
         .Add(Clip("Beat", 0.9).Looping().Pulse(0.06f))
         .Then("Horizontal", "Beat")
         .Then("Ultra", "Beat");
-    Image& plate = AddImage(front, "MoneyPlate", "Win_Plate", {0, -156}, {560, 112});
+    Image& plate = AddImage(front, "MoneyPlate", "Win_Plate", look_.moneyAt, {560, 112});
+    plate.GetNode().SetScale(look_.moneyScale);
     money_ = AddText(plate, "BigWinText", "", {}, {480, 96}, look::kGoldValue.Sized(76));
 }
 
@@ -78,19 +82,23 @@ void Slot_ArtWinController::PlayAward(WinKind kind, double win, bool ultra) {
     word_->GetNode().Get<Animator>().Play(ultra ? "Ultra" : "Horizontal");
     if (kind == WinKind::None) return;
 
-    const Tier& tier = kTiers.at(ToInt(kind) - ToInt(WinKind::YouWin_Golden));
-    word_->SetSprite(tier.word);
-    emblem_->SetSprite(tier.emblem);
-    rays_->color = tier.light;
-    coinFountain_->SetActive(tier.coins == Coins::Fountain);
-    coinRain_->SetActive(tier.coins == Coins::Rain);
+    const int index = ToInt(kind) - ToInt(WinKind::YouWin_Golden);
+    const Title& title = kTitles.at(index);
+    word_->SetSprite(title.word);
+    emblem_->SetSprite(title.emblem);
+    rays_->color = title.light;
+    const CelebrationTier& tier = look_.tiers.at(index);
+    coinFountain_->SetActive(tier.coins == Coins::Fountain || tier.coins == Coins::Both);
+    coinRain_->SetActive(tier.coins == Coins::Rain || tier.coins == Coins::Both);
     fireWorks_->MaxSize_FireWork = tier.fireWorks;
-    if (tier.coins != Coins::None) MainSoundController::PlayMoneySound();
+    if (tier.moneyLoop) MainSoundController::PlayMoneySound();
+    if (tier.jackpotLoop) MainSoundController::PlayJPSound();
 }
 
 void Slot_ArtWinController::CountUp(double win) {
     Tweens::Kill(*this);
     money_->GetNode().Parent()->SetActive(win != 0);
+    if (!look_.countsUp) return money_->SetText(ScoreText(win));
     money_->SetText(ScoreText(0));
     Tweens::Value(*this, 0, win, kCountTime, [this](double shown) { money_->SetText(ScoreText(shown)); });
 }
@@ -101,7 +109,7 @@ void Slot_ArtWinController::OnFrame() {
 
 void Slot_ArtWinController::VerticalSetting() {
     const bool upright = Screen::IsPortrait();
-    stage_->position.y = upright ? -92 : 0;
+    stage_->position.y = upright && look_.lowerUpright ? -92 : 0;
     fireWorks_->reach.x = upright ? 350 : 700;
 }
 

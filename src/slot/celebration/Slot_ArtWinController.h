@@ -1,6 +1,8 @@
 // The big-win celebration that all slots share. It stays up until it is stopped, and takes no taps.
 #pragma once
 
+#include <array>
+
 #include "base/Enum.h"
 #include "engine/Node.h"
 
@@ -14,10 +16,42 @@ class Text;
 // A celebration type, less one.
 GH_ENUM(WinKind, None, YouWin_Silver, YouWin_Golden, BigWin, MegaWin, SuperWin);
 
+// The coins of a tier: a fountain from below, a rain from above, or both.
+enum class CelebrationCoins { None, Fountain, Rain, Both };
+
+// What a tier brings besides its title: coins, the most fireworks alive at once, and the money and jackpot-light
+// loops.
+struct CelebrationTier {
+    CelebrationCoins coins = CelebrationCoins::None;
+    int fireWorks = 0;
+    bool moneyLoop = false;
+    bool jackpotLoop = false;
+};
+
+// How the show looks. A slot's darkens the screen, names the tier with its word, emblem and rays, and counts the
+// amount up; a game that titles the win itself may leave those out and show the amount at once.
+struct CelebrationLook {
+    bool shade = true;
+    bool tierTitle = true;
+    bool countsUp = true;
+    float fireWorkLife = 2;  // seconds
+    // The amount's plate, from the middle of the screen; and whether the show stands lower on an upright screen.
+    Vec2 moneyAt{0, -156};
+    float moneyScale = 1;
+    bool lowerUpright = true;
+    // From YouWin_Golden on.
+    std::array<CelebrationTier, 4> tiers{{
+        {CelebrationCoins::Fountain, 0, true, false},
+        {CelebrationCoins::None, 10, false, false},
+        {CelebrationCoins::Rain, 10, true, false},
+        {CelebrationCoins::Rain, 20, true, false},
+    }};
+};
+
 class Slot_ArtWinController : public Component {
 public:
     // Adds "BingoAwardShow", closed.
-    static Slot_ArtWinController& AddTo(Node& scene);
+    static Slot_ArtWinController& AddTo(Node& scene, const CelebrationLook& look = {});
 
     // A silver win is not celebrated. `ultra` is a wilder entrance.
     void PlayAward(WinKind kind, double win, bool ultra = false);
@@ -33,6 +67,7 @@ private:
     void CountUp(double win);
     void VerticalSetting();
 
+    CelebrationLook look_;
     Ref<Node> show_;
     Ref<Node> stage_;
     Ref<Node> rays_;

@@ -112,7 +112,10 @@ void Banner::Open(const BannerText& text) {
 
 void Banner::Close() {
     if (std::exchange(open_, false)) {
-        Tweens::Fade(*root_, 0, kFadeTime).OnComplete([this] { root_->SetActive(false); });
+        Tweens::Fade(*root_, 0, kFadeTime).OnComplete([this] {
+            root_->SetActive(false);
+            onClosed.Raise();
+        });
     }
 }
 

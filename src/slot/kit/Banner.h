@@ -37,6 +37,8 @@ public:
     Routine Show(BannerText text, float seconds);
 
     bool IsOpen() const { return open_; }
+    // Once it has faded out after a Close.
+    Event<> onClosed;
     // The open banner's headline, for an amount that counts; null when it has none.
     Text* Headline() const;
     // Empty unless it is waiting for a tap.

@@ -81,7 +81,11 @@ void FreeGamePanel::LocalUpdate(const FreeGameTracker& game) {
     spins_->SetText(countsPlayed ? fmt::format("{}/{}", game.total - game.spins, game.total)
                                  : std::to_string(game.spins));
     win_->SetText(ScoreText(game.bonusWin));
-    multiplier_->SetText(game.mutiplier > 1 ? multiplierMark + std::to_string(game.mutiplier) : "");
+    if (multiplierText) {
+        multiplier_->SetText(multiplierText(game.mutiplier));
+    } else {
+        multiplier_->SetText(game.mutiplier > 1 ? multiplierMark + std::to_string(game.mutiplier) : "");
+    }
 }
 
 }  // namespace gh

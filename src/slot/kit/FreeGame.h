@@ -52,6 +52,8 @@ public:
     bool countsPlayed = false;
     // Written before the multiplier.
     std::string multiplierMark = "×";
+    // What the multiplier reads; by default the mark and a multiplier above 1, and nothing for 1 or less.
+    std::function<std::string(int multiplier)> multiplierText;
 
 private:
     Ref<Node> box_;

@@ -1,8 +1,12 @@
 #include "slot/kit/PurchaseGame.h"
 
 #include "base/Numbers.h"
+#include "engine/widgets/Button.h"
 #include "net/SocketController.h"
+#include "platform/Device.h"
+#include "slot/RoundChecks.h"
 #include "slot/TestDraws.h"
+#include "slot/celebration/Slot_ArtWinController.h"
 
 namespace gh {
 namespace {
@@ -87,6 +91,40 @@ void PurchaseGame::DrawForTesters() {
         IndepGameLevel = Random::Range(1, std::ssize(levels) + 1);
         ArmPurchase(MainUser().TotalBet * (levels.empty() ? Room().IndepGameBetMulti : levels.at(IndepGameLevel - 1)));
     }
+}
+
+Routine PurchaseGame::CloseEndedFreeGame(const std::function<Routine()>& end) {
+    if (FreeGameEnd()) {
+        FreeRunEnd();
+        co_await StartRoutine(end());
+        freeGame.bonusTime = false;
+        UserInterfaceInfo().IsPlaying = false;
+        _S->NextStep();
+    } else if (!CheckFreeGame()) {
+        IndepGameLevel = 0;
+    }
+}
+
+Routine PurchaseGame::CelebrateUntilClosed(double win, Button& close, const std::function<void()>& onBig) {
+    constexpr float kVibrationGap = 0.05f;
+    const int type = GetAwardShowType(win);
+    const double end = Time::Now() + GetAwardShowTime(type);
+    Flags().準備完成 = false;
+    if (type < kFirstCelebratedType) {
+        co_await Until([end] { return Time::Now() >= end; });
+        co_return;
+    }
+    if (onBig) {
+        onBig();
+    }
+    mBigWinArtController->PlayAward(static_cast<WinKind>(type - 1), win);
+    close.SetActive(true);
+    while (Time::Now() < end && close.GetNode().ActiveSelf()) {
+        Vibrate();
+        co_await Seconds(kVibrationGap);
+    }
+    close.SetActive(false);
+    mBigWinArtController->StopShow();
 }
 
 Routine PurchaseGame::WaitServer() {

@@ -6,6 +6,8 @@
 
 namespace gh {
 
+class Button;
+
 class PurchaseGame : public SingleBetGame {
 public:
     // The testers' panels may add an extra bet or a purchase.
@@ -40,6 +42,13 @@ protected:
     virtual bool HoldsSpins() const { return false; }
     // The bet is not covered; by default a banner says so.
     virtual void ShowNoCredit();
+
+    // Before a spin: a free game that has had its last spin is closed by the show `end` gives, and the state moves
+    // on; outside a free game the bought level is cleared.
+    Routine CloseEndedFreeGame(const std::function<Routine()>& end);
+    // The celebration that `win` earns, with the spin button dead: a big one pulses the device until its time is up
+    // or a tap on `close` ends it, after `onBig`; a smaller one only waits for its time.
+    Routine CelebrateUntilClosed(double win, Button& close, const std::function<void()>& onBig = {});
 
     int IndepGameLevel = 0;  // from 1, while a bought game runs
 

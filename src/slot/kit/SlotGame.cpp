@@ -89,6 +89,9 @@ void SlotGame::WaiveBetCheck() const {
 }
 
 bool SlotGame::CheckBGM() {
+    if (bigWin_) {
+        return false;
+    }
     const AudioTag& song = freeGame.bonusTime && !cues.freeSong.name.empty() ? cues.freeSong : cues.normalSong;
     if (song.name.empty() || GameAudio().IsSpecialSongPlaying(song)) {
         return false;
@@ -237,7 +240,11 @@ void SlotGame::OnReelLanded(int reel) {
     for (int cell : reels->CellsOf(reel)) {
         if (std::ranges::count(outcome.scatters.cells, cell) > 0) {
             reels->Cell(cell).Land();
-            GameAudio().PlaySound(cues.scatterLand);
+            if (cues.scatterLandOnce) {
+                PlayOnce(cues.scatterLand);
+            } else {
+                GameAudio().PlaySound(cues.scatterLand);
+            }
         }
     }
 }
@@ -380,6 +387,11 @@ void SlotGame::CelebratAnim_Start(int type, float seconds, double win) {
         if (!cues.celebrationSong.name.empty()) {
             GameAudio().PlaySong(cues.celebrationSong);
         }
+        if (celebrationSilencesSongs) {
+            bigWin_ = true;
+            GameAudio().StopSong(cues.normalSong);
+            GameAudio().StopSong(cues.freeSong);
+        }
     }
     winShow->CelebrateFor(seconds);
 }
@@ -401,6 +413,7 @@ void SlotGame::關閉中獎動畫() {
     Slot_QvGM_Base::關閉中獎動畫();
     GameAudio().StopSound(cues.celebration);
     EndCelebrationSong();
+    bigWin_ = false;
     winShow->Clear();
     winShow->EndAnimState();
 }

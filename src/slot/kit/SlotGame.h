@@ -34,6 +34,8 @@ struct SoundCues {
     bool winBesideScatterWin = false;
     // Free spins play their win's cue as base spins do.
     bool winInFreeSpins = true;
+    // `scatterLand` doesn't start again while it plays, so that scatters landing close together ring once.
+    bool scatterLandOnce = false;
     // `freeGameStart` plays as a free game opens, even where the game's own opening takes the place of the kit's;
     // by default an opening of the game's own plays what it likes.
     bool freeGameStartAlways = false;
@@ -98,6 +100,9 @@ public:
     // For a room that doesn't waive the bet check in a free game: a free spin costs nothing, so the credit mustn't
     // hold it back. Set in the game's constructor.
     bool freeSpinsNeedNoCredit = false;
+    // A big win's celebration silences the songs, and CheckBGM starts none until its show has been closed. Set in the
+    // game's constructor.
+    bool celebrationSilencesSongs = false;
 
     // The idle step checks the game's song (CheckBGM). A game whose songs start only at set moments turns this off; its
     // song is then checked once, as the scene starts. Set in the game's constructor.
@@ -243,6 +248,7 @@ private:
     double armedPrice_ = 0;
     double armedAtBet_ = 0;
     Ref<Node> expectedTap_;
+    bool bigWin_ = false;  // a big win's show that silences the songs is up
 };
 
 }  // namespace gh

@@ -85,13 +85,22 @@ void WinShow::ShowAmount(double amount) {
     amount_->SetActive(amount > 0);
 }
 
-void WinShow::ShowTag(int cell, std::string_view text) {
+void WinShow::HideAmount() {
+    amount_->SetActive(false);
+}
+
+bool WinShow::HoldsAmount() const {
+    return !amount_->GetText().empty();
+}
+
+Text& WinShow::ShowTag(int cell, std::string_view text) {
     const Vec2 size{reels_->CellSize().x * 1.4f, 54};
     constexpr float kAboveTheAmount = 104;  // from the window's lower edge
     Vec2 at = reels_->CellPosition(cell);
     at.y = std::max(at.y, std::min(kAboveTheAmount - reels_->GetNode().size.y / 2, 0.f));
     Text& tag = AddText(tags_, "Tag", text, at, size, kOverSymbol);
     tag.GetNode().Add<Animator>(Clip("Show", 0.25).Pop());
+    return tag;
 }
 
 void WinShow::Clear() {
@@ -103,7 +112,9 @@ void WinShow::Clear() {
     }
     art_->paths.clear();
     tags_->DestroyChildren();
-    amount_->SetActive(false);
+    if (clearsAmount) {
+        HideAmount();
+    }
 }
 
 Routine WinShow::Cycle(Outcome outcome, float secondsEach, bool forever) {

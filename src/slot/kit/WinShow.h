@@ -33,6 +33,8 @@ public:
     CellDimming dimming;
     bool drawsPaths = true;  // a winning line's path runs across the reels; without it ShowLine draws nothing
     bool frames = true;      // a lit cell is framed as well as pulsing, unless `highlight` lights it
+    // Clear puts out the round's win as well; without it the amount stays up until HideAmount.
+    bool clearsAmount = true;
     // Lights a cell or puts it out; by default its frame and pulse.
     std::function<void(CellView& view, int cell, bool on)> highlight;
 
@@ -44,8 +46,11 @@ public:
     void ShowLine(int line);
     // The round's win, large, over the lower edge of the window.
     void ShowAmount(double amount);
+    void HideAmount();
+    // The text keeps the last amount shown, hidden or not.
+    bool HoldsAmount() const;
     // A small text on a cell: a line's win, a multiplier.
-    void ShowTag(int cell, std::string_view text);
+    Text& ShowTag(int cell, std::string_view text);
     void Clear();
     // The cells lit since the last Clear, in the order they were lit.
     const Cells& Lit() const { return lit_; }

@@ -8,16 +8,8 @@
 
 namespace gh::grand_gallop {
 
-using pair_race::BetKeyOf;
-using pair_race::kNoPair;
-using pair_race::kOddsLadder;
-using pair_race::kPairs;
-using pair_race::kRecordOrder;
-using pair_race::Multiplier;
-using pair_race::PairLabel;
-using pair_race::PairOf;
-using pair_race::PairOfKey;
-using pair_race::WinningPairs;
+// The pairs, their keys and the odds ladder of the races of six.
+using namespace pair_race;
 
 inline constexpr int kHorses = pair_race::kRunners;
 inline constexpr auto& kPairHorses = pair_race::kPairRunners;

@@ -61,6 +61,7 @@ void LemurBetPlane::AddSurround() {
 void LemurBetPlane::AddLimits(Vec2 at) {
     min_ = &look::AddValueBox(*this, "MinBet", Tr("lemur.min"), at, {150, 64});
     max_ = &look::AddValueBox(*this, "MaxBet", Tr("lemur.max"), at + Vec2(170, 0), {150, 64});
+    players_ = &look::AddValueBox(*this, "Players", Tr("lemur.players"), at + Vec2(340, 0), {150, 64});
 }
 
 void LemurBetPlane::ResetMarks(const std::vector<int>& lastPairs) {
@@ -111,6 +112,7 @@ void LemurBetPlane::ChageFontSize() {
 void LemurBetPlane::OnFrame() {
     PairBetPlane::OnFrame();
     board->SetSeatForm(Players().NeighborBetInfo[kWholeTable].EastwardTrek_BetForm);
+    players_->SetText(std::to_string(ArcadeRoom::Instance()->NeighborList.size()));
     if (!IsBet) return;
     ChageFontSize();
     min_->SetText(UserInterfaceInfo().ScoreConvertRatioForText(Room().MinRateLimit));

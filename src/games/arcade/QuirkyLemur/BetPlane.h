@@ -24,6 +24,7 @@ public:
 
     // The monkeys' numbers, the limits and the marks of the winning keys.
     void AddSurround();
+    // The smallest and largest stakes, and beside them how many players the room has.
     void AddLimits(Vec2 at);
 
     // A new round: no key is marked, and the last race's monkeys are lit.
@@ -49,7 +50,7 @@ private:
     // 0-4 the first places 1-5, 6-10 the second places 2-6; 5 stands for none.
     std::array<Ref<Node>, 11> rewardNumIcon_;
     std::array<Ref<Node>, kPairs> wins_;
-    Ref<Text> min_, max_;
+    Ref<Text> min_, max_, players_;
 };
 
 // The recent races: each one's pairs, the sum of their odds, and a tag for a jackpot or several pairs.

@@ -1,13 +1,18 @@
 #include "core/Stores.h"
+#include "core/audio/HallSounds.h"
+#include "core/audio/SysAudioHelper.h"
 #include "devtools/drive/Sight.h"
+#include "engine/draw/Screen.h"
 #include "games/arcade/QuirkyLemur/BetPlane.h"
 #include "games/arcade/QuirkyLemur/Manager.h"
 #include "games/arcade/QuirkyLemur/ResultEditor.h"
+#include "games/arcade/QuirkyLemur/Sounds.h"
 #include "games/arcade/QuirkyLemur/View.h"
 #include "games/arcade/TableSteps.h"
 #include "games/arcade/panel/BetBoard.h"
 #include "net/protocol/Messages.h"
 #include "rooms/ArcadeRoom.h"
+#include "slot/celebration/Slot_ArtWinController.h"
 #include "tests/support/ClientTest.h"
 
 namespace gh::quirky_lemur {
@@ -149,6 +154,124 @@ TEST_F(QuirkyLemurTest, TheRaceFinishesInTheServersOrderAndTheStripTakesIt) {
     EXPECT_TRUE(game().betPlane->NumberLit(b + 4));
     EXPECT_FALSE(game().betPlane->KeyWins(pair));
     EXPECT_EQ(game().mResultEditor->GameListIndex, -1) << "the server's races leave the editor alone";
+}
+
+// The result shows whole either way up: every key of the staircase above the credit bar, the ribbon below the
+// jackpots, and the result board, its title and the celebration's amount clear of the keys and of one another.
+TEST_F(QuirkyLemurTest, TheResultShowsWholeUnderTheJackpotsAndAboveTheCredit) {
+    Sit();
+    Deal("win");
+    Press(Key::F4);  // a twenty-fold win, celebrated
+    PlayUntil("the result board", [this] { return game().scoreBoard->GetNode().ActiveInHierarchy(); }, 120);
+    Wait(1);
+    for (const bool upright : {false, true}) {
+        SCOPED_TRACE(upright ? "upright" : "landscape");
+        Screen::SetPortrait(upright);
+        Wait(0.1);
+        const Rect credit = Sight::Find("Readouts")->WorldRect();
+        const Rect ribbon = Sight::Find("TipPlane")->Child("Banner").WorldRect();
+        for (const char* pill : {"SuperJackpotBox", "MegaJackpotBox", "MajorJackpotBox", "MinorJackpotBox"}) {
+            EXPECT_FALSE(ribbon.Overlaps(Sight::Find(pill)->WorldRect())) << pill;
+        }
+        std::vector<Rect> board;
+        for (const char* part : {"Plate", "YouWin", "MoneyPlate"}) {
+            const Node* shown = Sight::Find(part);
+            ASSERT_NE(shown, nullptr) << part;
+            board.push_back(shown->WorldRect());
+            EXPECT_FALSE(board.back().Overlaps(credit)) << part;
+        }
+        EXPECT_FALSE(board[0].Overlaps(board[1]));
+        EXPECT_FALSE(board[0].Overlaps(board[2]));
+        EXPECT_FALSE(board[1].Overlaps(board[2]));
+        const Node& keys = *game().ResultPlane->GetNode().FindDescendant("ResultBoard");
+        const Rect screen = Sight::Find("Readouts")->Parent()->WorldRect();
+        for (int key = 1; key <= kPairs; ++key) {
+            const Rect cell = keys.Child(fmt::format("Result{}", key)).WorldRect();
+            EXPECT_GE(cell.min.y, screen.min.y) << key;
+            EXPECT_FALSE(cell.Overlaps(credit)) << key;
+            EXPECT_FALSE(cell.Overlaps(ribbon)) << key;
+            for (const Rect& part : board) EXPECT_FALSE(cell.Overlaps(part)) << key;
+        }
+    }
+    Screen::SetPortrait(false);
+    PlayOut();
+}
+
+// The board titles the win itself: no shade or tier word over the table, and the amount stands at once. A big win
+// brings the coins without fireworks or a sound; a super win the fireworks and the money's and jackpot lights' loops.
+// Each in a first round, whose odds the seed keeps.
+class QuirkyLemurCelebration : public QuirkyLemurTest,
+                               public testing::WithParamInterface<std::pair<const char*, WinKind>> {};
+
+TEST_P(QuirkyLemurCelebration, FollowsTheTierWithoutCoveringTheTable) {
+    Sit();
+    Deal(GetParam().first);
+    Press(Key::F4);  // the second unit on the pair the scenarios let win
+    PlayUntil("the result board", [this] { return game().scoreBoard->GetNode().ActiveInHierarchy(); }, 120);
+    Wait(2.5);
+    const Node& show = *Sight::Find("BingoAwardShow");
+    const Slot_ArtWinController& celebration = show.Get<Slot_ArtWinController>();
+    ASSERT_TRUE(celebration.IsOpen);
+    ASSERT_EQ(celebration._WinKind, GetParam().second);
+    const bool super = GetParam().second == WinKind::SuperWin;
+    EXPECT_NE(Sight::Find("YouWin"), nullptr);
+    EXPECT_EQ(show.FindDescendant("Shade"), nullptr);
+    EXPECT_EQ(Sight::Find("Word"), nullptr);
+    EXPECT_EQ(Sight::TextOf(*Sight::Find("BigWinText")), ScoreText(MainUser().WinCredit() - MainUser().JPWinCredit));
+    EXPECT_NE(Sight::Find("CoinFountain"), nullptr);
+    EXPECT_NE(Sight::Find("CoinRain"), nullptr);
+    EXPECT_EQ(Sight::Find("FireWork") != nullptr, super);
+    EXPECT_EQ(HallAudio().IsSoundPlaying(Sound::MoneySound), super);
+    EXPECT_EQ(HallAudio().IsSoundPlaying(Sound::JPLight), super);
+    PlayToNextBetTime();
+    EXPECT_FALSE(HallAudio().IsSoundPlaying(Sound::JPLight));
+    EXPECT_FALSE(HallAudio().IsSoundPlaying(Sound::MoneySound));
+}
+
+// A twenty-fold win, and a hundred-fold one.
+INSTANTIATE_TEST_SUITE_P(Tiers, QuirkyLemurCelebration,
+                         testing::Values(std::pair{"win", WinKind::BigWin},
+                                         std::pair{"ape-regent-jp-multi", WinKind::SuperWin}));
+
+// The race song fades at the board's end, and the result's fanfare plays once as a sound, which the reset stops.
+TEST_F(QuirkyLemurTest, TheResultsFanfareIsASoundThatTheResetStops) {
+    Sit();
+    Deal("lose");
+    Stake();
+    PlayUntil("the board's end", [this] { return game().IsEnd; }, 120);
+    EXPECT_TRUE(GameAudio().IsSoundPlaying(QuirkyLemur_Sound::QL_EndAward));
+    EXPECT_FALSE(GameAudio().IsSpecialSongPlaying(QuirkyLemur_Song::QL_EndAward));
+    EXPECT_FALSE(GameAudio().IsSpecialSongPlaying(QuirkyLemur_Song::QL_RunBGM));
+    PlayUntil("the reset", [this] { return game()._s.Is<State_ArtReset>(); });
+    EXPECT_FALSE(GameAudio().IsSoundPlaying(QuirkyLemur_Sound::QL_EndAward));
+    EXPECT_TRUE(GameAudio().IsSpecialSongPlaying(QuirkyLemur_Song::QL_BetBGM));
+}
+
+// The seats' names show who has reached the smallest stake: green, yellow below it, grey for a free seat, and red for
+// the seat on view; beside the limits stands how many players the room has.
+TEST_F(QuirkyLemurTest, SeatNamesAreColouredByTheirStakesAndTheSeatOnView) {
+    constexpr Color kRed{1, 0, 0, 1}, kGrey{0.502f, 0.502f, 0.502f, 1}, kYellow{1, 1, 0, 1}, kGreen{0, 1, 0, 1};
+    Sit();
+    const int own = MainUser().SeatID;
+    const auto name = [](int seat) { return Sight::Find(fmt::format("SeatPage{}", seat))->Child("Name").color; };
+    int free = 1;
+    while (free == own || Players().NeighborBetInfo[free].mSeatStatus == SeatStatus::Seat) ++free;
+    ASSERT_LE(free, kTableSeats);
+    Wait(0.05);
+    EXPECT_EQ(name(own), kRed) << "on view";
+    EXPECT_EQ(name(free), kGrey);
+    Tap(fmt::format("SeatPage{}", kWholeTable));
+    Wait(0.05);
+    EXPECT_EQ(name(own), kYellow) << "no stake yet";
+    Tap(fmt::format("SeatPage{}", own));
+    Tap("Chip2");
+    TapPair(QL_1_6);
+    ASSERT_GE(MainUser().TotalBet, Room().MinRateLimit);
+    Tap(fmt::format("SeatPage{}", kWholeTable));
+    Wait(0.05);
+    EXPECT_EQ(name(own), kGreen);
+    EXPECT_EQ(TextOf("Players"), std::to_string(ArcadeRoom::Instance()->NeighborList.size()));
+    EXPECT_GT(ArcadeRoom::Instance()->NeighborList.size(), 1u);
 }
 
 // A lost round reports its game end three seconds after the result board's end.

@@ -18,14 +18,8 @@ GH_ENUM(QuirkyLemur_GameType, None, Normal, Eagle, EagleFall, ApeRegentJP, ApeRe
 
 namespace quirky_lemur {
 
-using pair_race::BetKeyOf;
-using pair_race::kNoPair;
-using pair_race::kOddsLadder;
-using pair_race::kPairs;
-using pair_race::kRecordOrder;
-using pair_race::Multiplier;
-using pair_race::PairOf;
-using pair_race::PairOfKey;
+// The pairs, their keys and the odds ladder of the races of six.
+using namespace pair_race;
 
 inline constexpr int kMonkeys = pair_race::kRunners;
 inline constexpr auto& kPairMonkeys = pair_race::kPairRunners;

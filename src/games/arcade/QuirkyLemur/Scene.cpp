@@ -17,6 +17,25 @@ using Cue = QuirkyLemur_Sound;
 constexpr Vec2 kDeckAt{0, -8};
 constexpr Vec2 kDeckSize{1350, 606};
 constexpr int kChipUnits = 4;
+// The result: its ribbon just under the jackpots, the staircase a little larger than the panel's between the ribbon and
+// the credit bar, and the result board in the staircase's empty corner.
+constexpr Vec2 kRibbonAt{0, 270};
+constexpr ResultBoardPlace kResultBoard{.y = 5, .scale = 1.1f};
+constexpr Vec2 kScoreBoardAt{-330, -190};
+// The board titles the win itself, over the whole table: every tier has the coin box and the shower, the two highest
+// their fireworks, each alive 3.5 s, and the jackpot lights' loop, and all but the big win the money's loop. The
+// amount stands just above the result board, clear of the keys.
+constexpr CelebrationLook kCelebration{.shade = false,
+                                       .tierTitle = false,
+                                       .countsUp = false,
+                                       .fireWorkLife = 3.5f,
+                                       .moneyAt = {-330, -45},
+                                       .moneyScale = 0.8f,
+                                       .lowerUpright = false,
+                                       .tiers = {{{CelebrationCoins::Both, 0, true, false},
+                                                  {CelebrationCoins::Both, 0, false, false},
+                                                  {CelebrationCoins::Both, 10, true, true},
+                                                  {CelebrationCoins::Both, 20, true, true}}}};
 
 using pair_race::kKeyCaps;
 using pair_race::kPairKeys;
@@ -52,6 +71,7 @@ void AddBetPanel(Node& scene, QuirkyLemurGM& game) {
     panel.AddLimits({-370, -130});
     AddImage(panel, "Logo", "QL_Logo", {-300, -40}, {300, 78}).preserveAspect = true;
     game.mPlayerInfo = PlayerInfoController::AddTo(panel, {-40, 268}, 1040, *panel.board);
+    game.mPlayerInfo->namesShowStart = true;
     panel.seats = game.mPlayerInfo;
 }
 
@@ -108,11 +128,11 @@ void BuildScene(Node& scene) {
         return pairs;
     };
     AddBetPanel(scene, game);
-    game.ResultPlane = ResultPlaneController::AddTo(scene, kDeckAt, kDeckSize, Pairs());
-    Slot_ArtWinController& celebration = Slot_ArtWinController::AddTo(scene);
-    game.scoreBoard = LemurScoreBoard::AddTo(scene, {-330, -175}, game, celebration);
+    game.ResultPlane = ResultPlaneController::AddTo(scene, kDeckAt, kDeckSize, Pairs(), kResultBoard);
+    Slot_ArtWinController& celebration = Slot_ArtWinController::AddTo(scene, kCelebration);
+    game.scoreBoard = LemurScoreBoard::AddTo(scene, kScoreBoardAt, game, celebration);
     AddFoot(scene, game);
-    game.Status = TipPlaneManager::AddTo(scene, {0, -40}, {0, 300});
+    game.Status = TipPlaneManager::AddTo(scene, {0, -40}, kRibbonAt);
     GameHistory::AddTo(scene, {.read = ReadRecord});
 }
 

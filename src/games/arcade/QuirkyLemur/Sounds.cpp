@@ -47,7 +47,7 @@ void QuirkyLemur_MusicMessage::YouWin() {
 }
 void QuirkyLemur_MusicMessage::EndCalPlane() {
     GameAudio().StopSong(QuirkyLemur_Song::QL_RunBGM, true);
-    GameAudio().PlaySong(QuirkyLemur_Song::QL_EndAward);
+    Play(QL_EndAward);
 }
 void QuirkyLemur_MusicMessage::GameStart() {
     Play(QL_StartGunshot);

@@ -23,7 +23,7 @@ struct QuirkyLemur_MusicMessage {
     static void BetFunction();
     // Above 5 the tick, at 0 the gong, and the last seconds' count otherwise.
     static void BetTime(int seconds);
-    // The race song fades, and the win song or the result song follows.
+    // The race song fades, and the win's or the result's fanfare follows, once; the next reset stops the result's.
     static void YouWin();
     static void EndCalPlane();
     static void GameStart();

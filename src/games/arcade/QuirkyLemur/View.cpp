@@ -359,7 +359,8 @@ LemurScoreBoard& LemurScoreBoard::AddTo(NodeArg parent, Vec2 at, QuirkyLemurGM& 
     board.first_ = AddText(plate, "First", "", {-145, -20}, {140, 80}, look::kGoldValue.Sized(56));
     board.second_ = AddText(plate, "Second", "", {0, -20}, {140, 80}, look::kGoldValue.Sized(56));
     board.odd_ = AddText(plate, "Odd", "", {145, -20}, {140, 80}, look::kGoldValue.Sized(56));
-    board.youWin_ = Hidden(AddImage(node, "YouWin", "QL_YouWin", {0, 140}, {380, 100})).GetNode();
+    // The title stands in the staircase's corner above the plate, where the celebration's amount leaves room.
+    board.youWin_ = Hidden(AddImage(node, "YouWin", "QL_YouWin", {-107, 240}, {340, 90})).GetNode();
     auto& clips = node.Add<Animator>();
     clips.Add(Clip("OpenScoreBoardAnim", 0.4).On(plate.GetNode()).Pop())
         .Add(Clip("EndScoreBoardAnim", 2).On(plate.GetNode()).During(0, 0.6).Pulse(0.1f).Emit(1.9, "ResultEnd"));

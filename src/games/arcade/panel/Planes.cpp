@@ -202,6 +202,12 @@ void PlayerInfoController::MarkStart(int seat, std::optional<bool> reached) {
     Image& lamp = *pages_[seat].lamp;
     lamp.SetActive(reached.has_value());
     if (reached) lamp.GetNode().color = *reached ? Rgb(0x4CFF6A) : Rgb(0xFFD23C);
+    if (!namesShowStart) return;
+    const Color name = seat == pointIndex_ ? Color{1, 0, 0, 1}
+                       : !reached          ? Color{0.502f, 0.502f, 0.502f, 1}
+                       : *reached          ? Color{0, 1, 0, 1}
+                                           : Color{1, 1, 0, 1};
+    pages_[seat].name->GetNode().color = name;
 }
 
 void PlayerInfoController::OpenPlayerInfo(int page) {
@@ -236,12 +242,11 @@ void PlayerInfoController::Refresh() {
 
 // --- Result plane ---
 
-ResultPlaneController& ResultPlaneController::AddTo(NodeArg parent, Vec2 at, Vec2 size, const BoardLook& look) {
-    constexpr float kUnderTheBanner = -36;
-    constexpr float kBoardScale = 1.14f;
+ResultPlaneController& ResultPlaneController::AddTo(NodeArg parent, Vec2 at, Vec2 size, const BoardLook& look,
+                                                    ResultBoardPlace place) {
     auto& plane = Hidden(AddDeck(parent, "ResultPlane", at, size)).Add<ResultPlaneController>();
-    plane.board_ = BetBoard::AddTo(plane, {0, kUnderTheBanner}, look, BetBoard::Use::Result);
-    plane.board_->GetNode().SetScale(kBoardScale);
+    plane.board_ = BetBoard::AddTo(plane, {0, place.y}, look, BetBoard::Use::Result);
+    plane.board_->GetNode().SetScale(place.scale);
     plane.board_->GetNode().Add<Animator>(Clip("Open", 0.35).Pop());
     return plane;
 }

@@ -81,6 +81,9 @@ public:
     // On: bet time opens the player's own seat, the seat chosen stays chosen, and the board's second line shows the
     // whole table's stakes. Off: bet time opens the whole table, and a seat that is given up falls back to it.
     bool keepsChosenSeat = false;
+    // On: MarkStart colours the seats' names as well, green and yellow as the lamps, grey for a free seat, and red for
+    // the seat chosen, whatever its stakes.
+    bool namesShowStart = false;
 
     int PointIndex() const { return pointIndex_; }
     void OpenPlayerInfo(int page);
@@ -109,11 +112,19 @@ private:
     int pointIndex_ = 0;
 };
 
+// Where the result plane's board stands in its deck: how far below the deck's middle, and how much larger than the
+// bet panel's board.
+struct ResultBoardPlace {
+    float y = -36;
+    float scale = 1.14f;
+};
+
 // The board once more, with the round's winners uncovered.
 class ResultPlaneController : public Component {
 public:
     // Hidden at first.
-    static ResultPlaneController& AddTo(NodeArg parent, Vec2 at, Vec2 size, const BoardLook& look);
+    static ResultPlaneController& AddTo(NodeArg parent, Vec2 at, Vec2 size, const BoardLook& look,
+                                        ResultBoardPlace place = {});
 
     void SetBetInfo(const std::vector<int>& winningFields);
     // In place of the pay table's, keyed from 0.

@@ -45,6 +45,17 @@ protected:
                                       .Info = info});
     }
 
+    // The server says the main seat caught that fish for this win and text, with its credit as it stands.
+    void MainSeatCatches(int fishNo, double win, const std::string& info) {
+        Receive(CommandType::GetWin, {.GunNum = Table().MainPlayer->PlayerSeat,
+                                      .GunType = 1,
+                                      .BetCoin = 1,
+                                      .FishNo = fishNo,
+                                      .Credit = MainUser().CurCredit(),
+                                      .Win = win,
+                                      .Info = info});
+    }
+
     static std::vector<int> ScenesSongsPlaying() {
         constexpr int kSceneSongs = 10;
         std::vector<int> playing;
@@ -106,12 +117,7 @@ TEST_F(Tidelord7Table, TheKingsThatDieWithTheirAwardReadTheirTextsAwakenAndEndOn
             Script({.No = ++fishNo, .FishType = ToInt(king.type), .PathType = 1, .SyncValue = 12, .TotalTime = 40}),
             nullptr);
         const std::size_t ended = Sent("SFOk").size();
-        Receive(CommandType::GetWin, {.GunNum = Table().MainPlayer->PlayerSeat,
-                                      .GunType = 1,
-                                      .BetCoin = 1,
-                                      .FishNo = fishNo,
-                                      .Credit = MainUser().CurCredit(),
-                                      .Info = king.text});
+        MainSeatCatches(fishNo, 0, king.text);
         Frame();
         WaitUntil("the awakening", [&] { return Table().IsBossAnim; }, 10);
         WaitUntil("its end", [&] { return manager.IsEnd() && !Table().IsBossAnim; }, 120);
@@ -133,13 +139,7 @@ TEST_F(Tidelord7Table, AKingsAwardBallAndBannerComeTwoAndAHalfSecondsAfterItsCat
         ASSERT_NE(
             Script({.No = ++fishNo, .FishType = ToInt(King_Crocodile), .PathType = 1, .SyncValue = 5, .TotalTime = 40}),
             nullptr);
-        Receive(CommandType::GetWin, {.GunNum = Table().MainPlayer->PlayerSeat,
-                                      .GunType = 1,
-                                      .BetCoin = 1,
-                                      .FishNo = fishNo,
-                                      .Credit = MainUser().CurCredit(),
-                                      .Win = 40,
-                                      .Info = text});
+        MainSeatCatches(fishNo, 40, text);
         Frame();
         const double caughtAt = Time::Now();
         Wait(kAwardAt - kMargin);
@@ -180,13 +180,7 @@ TEST_F(Tidelord7Table, TheMultiplierShowsRaiseTheirTitlesAndEndOnTime) {
         ASSERT_NE(
             Script({.No = ++fishNo, .FishType = ToInt(show.type), .PathType = 1, .SyncValue = 8, .TotalTime = 28}),
             nullptr);
-        Receive(CommandType::GetWin, {.GunNum = Table().MainPlayer->PlayerSeat,
-                                      .GunType = 1,
-                                      .BetCoin = 1,
-                                      .FishNo = fishNo,
-                                      .Credit = MainUser().CurCredit(),
-                                      .Win = 25,
-                                      .Info = show.info});
+        MainSeatCatches(fishNo, 25, show.info);
         Frame();
         const double caughtAt = Time::Now();
         const auto waitTill = [&](double at) { Wait(caughtAt + at - Time::Now()); };

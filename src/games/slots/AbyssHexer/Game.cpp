@@ -1,6 +1,7 @@
 #include "games/slots/AbyssHexer/History.h"
 #include "games/slots/AbyssHexer/Manager.h"
 #include "games/slots/AbyssHexer/Sounds.h"
+#include "games/slots/ring/RingViews.h"
 #include "rooms/DecoderSteps.h"
 #include "rooms/GameDescriptor.h"
 #include "slot/kit/HelpPages.h"
@@ -18,11 +19,7 @@ void DecodeRound(const GameData& round) {
     decode::Credit(round);
     Round().LeftWild_X = *info.WildMultiplier;
     Round().RightWild_X = *info.LeftWild_X;
-    decode::LogFreeGame(round);
-    decode::FreeGame(round, decode::kFull.WithBetCheck());
-    decode::Jackpot(round);
-    decode::RedEnvelope(round);
-    decode::Cells(round);
+    ring::DecodeRest(round);
 }
 
 void BuildScene(Node& scene) {
@@ -43,6 +40,7 @@ void BuildScene(Node& scene) {
         panel.purpleScenery = purple.GetNode();
     }
     game.crl_Panel = panel;
+    game.freeCounter = panel.free_Text;
     game.addSlot = AbyssHexer_AddRoulette::AddTo(stage, {});
     game.bingoArtController = AbyssHexer_BingoArtControl::AddTo(stage, *game.reels, *game.winShow, panel, *game.addSlot,
                                                                 *game.mBigWinArtController);

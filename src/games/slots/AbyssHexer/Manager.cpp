@@ -56,11 +56,6 @@ void AbyssHexer_QvGM::FreeLook() {
     crl_Panel->free->SetActive(true);
 }
 
-void AbyssHexer_QvGM::ShowFreeCounter(int played) {
-    shownRound = played;
-    crl_Panel->free_Text->SetText(fmt::format("{}/{}", played, Round().FreeGameRoundTotal));
-}
-
 // Orbs and scatters in front, with the orbs' multipliers.
 void AbyssHexer_QvGM::PaintFront(CellView& front, int symbol, int multiplier) {
     AbyssHexer_BingoArtControl::PaintSpecial(front, symbol, multiplier);
@@ -109,14 +104,7 @@ Routine AbyssHexer_QvGM::EndFreeGame() {
     art.PlaySC(art.Trans2());
     co_await StateSeconds(kEnding);
     freeGame.bonusTime = false;
-    const int rank = GetAwardShowType(total);
-    const float awardTime = GetAwardShowTime(rank);
-    art.CelebrateAnimation_Start(rank, awardTime, total);
-    if (awardTime > 0) {
-        EndStep();
-        co_await HoldCelebration(awardTime, [this] { return bingoArtController->AwardEnd; });
-    }
-    co_await StateSeconds(0.5f);
+    co_await CelebrateFreeGames(total, ring::CelebrationOf(art));
     Round().FreeGameAction = false;
     FreeRunEnd();
 }
@@ -132,10 +120,6 @@ void AbyssHexer_QvGM::StartRound() {
     StartSpin();
     ReadMailRoom();
     reels->mResult = ResultBoard();
-}
-
-Board AbyssHexer_QvGM::ResultBoard() const {
-    return FirstScreen();
 }
 
 void AbyssHexer_QvGM::ShowGrid() {
@@ -203,10 +187,6 @@ void AbyssHexer_QvGM::QuickResult() {
         GameAudio().StopSound(snd_reel_spin_delay_1);
     }
     AppearSound();
-}
-
-void AbyssHexer_QvGM::PaintCell(CellView& view, int cell) {
-    view.Show(reels->mResult.at(cell));
 }
 
 // Outside free games a skip or turbo hears the grid's sound at once instead.
@@ -282,7 +262,7 @@ Routine AbyssHexer_QvGM::ScoreShow() {
         EffectMusic(snd_payout_1_end, false);
     }
     LogInfo("算分結束{}", SeverTotalWin);
-    co_await CelebrateAndHold(true);
+    co_await CelebrateRound(true, ring::CelebrationOf(art));
 }
 
 // The extra reel, the count-up (at most half a minute), the orbs' end.
@@ -298,26 +278,7 @@ Routine AbyssHexer_QvGM::OrbShow() {
     CheckWinCredit();
     art.PlayOrbEnd();
     co_await Until([&] { return !art.bingoAnimPlay; });
-    co_await CelebrateAndHold(false);
-}
-
-// No celebration in a free game or on a grid that wins one. The score of a plain spin shows none for a small win
-// without auto play.
-Routine AbyssHexer_QvGM::CelebrateAndHold(bool quietSmallWins) {
-    EndStep();
-    if (freeGame.bonusTime || count_Scatter >= kFewestScatters) {
-        co_return;
-    }
-    const int rank = GetAwardShowType(GetWinCredit_OnlySlot());
-    float awardTime = GetAwardShowTime(rank);
-    if (quietSmallWins && rank <= 2 && !UserInterfaceInfo().Auto && !UserInterfaceInfo().AutoLoop) {
-        awardTime = 0;
-    }
-    bingoArtController->CelebrateAnimation_Start(rank, awardTime, GetWinCredit_OnlySlot());
-    if (awardTime > 0) {
-        co_await HoldCelebration(awardTime, [this] { return bingoArtController->AwardEnd; });
-    }
-    EndStep();
+    co_await CelebrateRound(false, ring::CelebrationOf(art));
 }
 
 }  // namespace gh::abyss_hexer

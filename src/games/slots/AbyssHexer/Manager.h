@@ -17,8 +17,6 @@ public:
     Ref<AbyssHexer_AddRoulette> addSlot;
 
     Orbs orbInfo;
-    std::array<int, 5> axis_Scatter{};
-    int count_Scatter = 0;
 
     void OnStart() override;
     void QuickResult() override;
@@ -28,14 +26,11 @@ public:
 private:
     void ShowFirstBoard() override;
     void FreeLook() override;
-    void ShowFreeCounter(int played) override;
     void PaintFront(CellView& front, int symbol, int multiplier) override;
     Routine BeforeSpin() override;
     void StartRound() override;
-    Board ResultBoard() const override;
     Outcome Evaluate(const Board& board) override;
     Routine ReelStop() override;
-    void PaintCell(CellView& view, int cell) override;
     void OnReelLanded(int reel) override;
     Routine ShowScore() override;
 
@@ -43,7 +38,6 @@ private:
     Routine EndFreeGame();
     Routine ScoreShow();
     Routine OrbShow();
-    Routine CelebrateAndHold(bool quietSmallWins);
 
     void ShowGrid();
     void AppearSound();

@@ -7,6 +7,7 @@
 #include "engine/motion/Particles.h"
 #include "engine/motion/Tween.h"
 #include "games/slots/AbyssHexer/Sounds.h"
+#include "games/slots/ring/RingViews.h"
 #include "slot/RoundChecks.h"
 #include "slot/celebration/Slot_ArtWinController.h"
 #include "slot/kit/SlotScene.h"
@@ -123,12 +124,8 @@ void AbyssHexer_PanelControl::AddOverFront(Node& stage) {
     multipleOrb = AddText(*GOskeletons[12], "MultipleOrb", "", {0, 0}, {300, 70}, look::kTitle.Sized(60));
     multipleBox = AddText(*GOskeletons[12], "MultipleBox", "", {0, -62}, {360, 56}, look::kGoldValue.Sized(44));
 
-    Win = Hidden(AddImage(stage, "WinBox", "WinBox", {0, -window_.y / 2 + 46}, {380, 76})).GetNode();
-    Win->Add<Animator>(Clip("Show", 0.3).Pop());
-    win_Text = AddText(Win, "WinText", "", {}, {340, 60}, look::kGoldValue.Sized(44));
-    free = Hidden(look::AddPanel(stage, "FreeGameCounter", {kColumnX, 130}, {164, 150})).GetNode();
-    look::AddLabel(free, "FreeGameCaption", Tr("ah.free_game"), {0, 40}, {150, 30}, look::kLabel);
-    free_Text = AddText(free, "FreeGameCount", "", {0, -14}, {150, 60}, look::kGoldValue.Sized(46));
+    Win = ring::AddWinBox(stage, window_, win_Text);
+    free = ring::AddFreeCounter(stage, {kColumnX, 130}, Tr("ah.free_game"), free_Text);
 }
 
 void AbyssHexer_PanelControl::Play(int slot, const std::string& animation, bool loop, bool shown) {
@@ -152,16 +149,7 @@ void AbyssHexer_PanelControl::SlowSlot(int slot, float speed) {
 
 void AbyssHexer_PanelControl::PurpleLook(bool on) {
     constexpr double kFadeTime = 0.6;
-    if (frame) {
-        frame->SetSprite(on ? "PurpleReelFrame" : "ReelFrame");
-    }
-    if (purpleScenery) {
-        Tweens::Kill(*purpleScenery);
-        purpleScenery->SetActive(true);
-        Tweens::Fade(*purpleScenery, on ? 1 : 0, kFadeTime).OnComplete([node = purpleScenery] {
-            node->SetActive(node->alpha > 0);
-        });
-    }
+    ring::FadeLook(frame, "PurpleReelFrame", purpleScenery, on, kFadeTime);
 }
 
 // --- The extra reel ---

@@ -16,6 +16,7 @@ constexpr float kStopGap = 0.2f;
 constexpr std::array kStopOrder{0, 1, 2, 5, 8, 7, 6, 3};  // round the centre, which stops last
 constexpr float kTriggerHold = 2;
 constexpr float kEndWait = 0.67f;
+constexpr Color kDarkCell = Gray(1, 0.6f);  // a cell that doesn't win, under a win: see-through, not grey
 constexpr float kTurboEndWait = 0.5f;
 constexpr float kWinHold = 1.3f;
 constexpr float kFreeLead = 1;    // from the fire wheel's landing to the mode's effect
@@ -130,6 +131,7 @@ void BlazeWhirl_QvGM::OnStart() {
         return Random::Range(Orange, Red7 + 1);
     };
     ClassicSlot::OnStart();
+    winShow->dimming = {.picture = kDarkCell, .label = kDarkCell};
     OddChange();
 }
 
@@ -273,23 +275,12 @@ Routine BlazeWhirl_QvGM::OpenFreeGame() {
 }
 
 void BlazeWhirl_QvGM::ChangeQuickImg() {
-    InterfaceInfomation& display = UserInterfaceInfo();
-    ifquick_ = display.IsQuick;
-    ifauto_ = display.CheckAuto();
-    autotimes_ = display.AutoTime;
-    if (ifquick_ || ifauto_) {
-        display.IsQuick = false;
-        mBetController->IndepGameAutoReset();
-        mBetController->SwitchTurbo();
-    }
+    suspendedAuto_.Suspend({mBetController});
 }
 
+// A free game taken up again suspended nothing, and the turbo button shows the setting either way.
 void BlazeWhirl_QvGM::GiveBackTurboAndAuto() {
-    UserInterfaceInfo().IsQuick |= std::exchange(ifquick_, false);
-    if (std::exchange(ifauto_, false)) {
-        UserInterfaceInfo().IsAuto = true;
-        mBetController->FreeGameEndAutoRun(autotimes_);
-    }
+    suspendedAuto_.GiveBack({mBetController});
     mBetController->SwitchTurbo();
 }
 

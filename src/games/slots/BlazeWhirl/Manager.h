@@ -10,6 +10,7 @@
 #include "games/slots/BlazeWhirl/Wheels.h"
 #include "games/slots/classic/ClassicSlot.h"
 #include "slot/kit/ClipSteps.h"
+#include "slot/kit/SuspendedAuto.h"
 
 namespace gh::blaze_whirl {
 
@@ -136,9 +137,7 @@ private:
     bool freeArtShown_ = false;
     double freeLocalFeatureWin_ = 0;
     bool oddsMultiplied_ = false;
-    bool ifquick_ = false;
-    bool ifauto_ = false;
-    int autotimes_ = 0;
+    SuspendedAuto suspendedAuto_;  // turbo and auto play, off while the free game plays
     RoutineHandle reelShow_;
     int rollEnd_ = 0;                // the reels that have reported their stop this spin
     std::vector<int> featureCells_;  // that the Feature fire turns again

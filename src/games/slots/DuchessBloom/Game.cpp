@@ -4,6 +4,7 @@
 #include "games/slots/DuchessBloom/Manager.h"
 #include "games/slots/DuchessBloom/Sounds.h"
 #include "games/slots/DuchessBloom/Testing.h"
+#include "games/slots/ring/RingViews.h"
 #include "rooms/DecoderSteps.h"
 #include "rooms/GameDescriptor.h"
 #include "slot/kit/HelpPages.h"
@@ -27,11 +28,7 @@ void DecodeRound(const GameData& round) {
     if (info.ExtData2.size() < 2) return;
     Round().LBonus = info.ExtData2[0];
     Round().RBonus = info.ExtData2[1];
-    decode::LogFreeGame(round);
-    decode::FreeGame(round, decode::kFull.WithBetCheck());
-    decode::Jackpot(round);
-    decode::RedEnvelope(round);
-    decode::Cells(round);
+    ring::DecodeRest(round);
 }
 
 void BuildScene(Node& scene) {
@@ -45,6 +42,7 @@ void BuildScene(Node& scene) {
     panel.freeScenery = std::exchange(game.freeGamePanel->scenery, nullptr);
     panel.frame = ring::ReelFrameOf(stage);
     game.crl_Panel = panel;
+    game.freeCounter = panel.free_Text;
     AddNode(scene, "Testing").Add<DuchessBloom_Testing>().control = panel;
     game.bingoArtController =
         DuchessBloom_BingoArtControl::AddTo(stage, *game.reels, *game.winShow, panel, *game.mBigWinArtController);

@@ -145,14 +145,7 @@ Routine DuchessBloom_QvGM::EndFreeGame() {
     crl_Panel->FreeLook(false);
     co_await StateSeconds(3);
     GameAudio().StopSound(snd_bonus_ending_1);
-    const int rank = GetAwardShowType(total);
-    const float awardTime = GetAwardShowTime(rank);
-    art.CelebrateAnimation_Start(rank, awardTime, total);
-    if (awardTime > 0) {
-        EndStep();
-        co_await HoldCelebration(awardTime, [&art] { return art.AwardEnd; });
-    }
-    co_await StateSeconds(0.5f);
+    co_await CelebrateFreeGames(total, ring::CelebrationOf(art));
     freeGame.bonusTime = false;
     Round().FreeGameAction = false;
     ShowScreen();
@@ -182,10 +175,6 @@ void DuchessBloom_QvGM::StartRound() {
     const DuchessBloom_Sound spins[] = {snd_reel_fast_1, snd_reel_spin_2, snd_reel_spin_3};
     EffectMusic(spins[Random::Range(0, 3)]);
     reels->mResult = ResultBoard();
-}
-
-Board DuchessBloom_QvGM::ResultBoard() const {
-    return FirstScreen();
 }
 
 // Sets the screen on show from the mail room's first fifteen cells.
@@ -308,11 +297,6 @@ bool DuchessBloom_QvGM::CountWinUp(bool end, double slowTime, double held) {
     const double target = (freeGame.bonusTime || count_Scatter >= 3 ? Round().FreeGameTotalWin : win) - held;
     const double stride = (win - held) / 100 + Room().GetBetUnitValue() * slowTime;
     return CountUpStep(end, target, stride, CreditBeforeShows() - held);
-}
-
-void DuchessBloom_QvGM::ShowFreeCounter(int played) {
-    shownRound = played;
-    crl_Panel->free_Text->SetText(fmt::format("{}/{}", played, Round().FreeGameRoundTotal));
 }
 
 void DuchessBloom_QvGM::關閉中獎動畫() {

@@ -19,8 +19,6 @@ public:
 
     // The screen on show.
     Roses FlowerAwardInfo;
-    std::array<int, 5> axis_Scatter{};
-    int count_Scatter = 0;
     bool Respin = false;                // from the start of a respin until the score of its screen
     std::array<bool, 5> FlowerBools{};  // the reels whose multipliers the respin changed
 
@@ -35,7 +33,6 @@ private:
     void FreeLook() override;
     Routine BeforeSpin() override;
     void StartRound() override;
-    Board ResultBoard() const override;
     Outcome Evaluate(const Board& board) override;
     Routine ReelStop() override;
     void PaintCell(CellView& view, int cell) override;
@@ -54,7 +51,6 @@ private:
     // One step of the count-up; `held` is the part of the win still to come.
     bool CountWinUp(bool end, double slowTime, double held);
     double RoundWin() const;
-    void ShowFreeCounter(int played) override;
 
     int FlowerNumber = 0;  // reels in this roll that brought a rose, and a scatter
     int ScatterNumber = 0;

@@ -7,6 +7,7 @@
 #include "engine/motion/Animator.h"
 #include "engine/motion/Tween.h"
 #include "games/slots/DuchessBloom/Rules.h"
+#include "games/slots/ring/RingViews.h"
 #include "slot/kit/SlotScene.h"
 
 namespace gh::duchess_bloom {
@@ -122,15 +123,11 @@ void DuchessBloom_PanelControl::Build(Node& stage) {
         Pool.emplace_back(AddPool(pools, entry, count));
     }
 
-    free = Hidden(look::AddPanel(stage, "FreeGameCounter", {kSideColumnX, 60}, {164, 150})).GetNode();
-    look::AddLabel(free, "FreeGameCaption", Tr("db.free_game"), {0, 40}, {150, 30}, look::kLabel);
-    free_Text = AddText(free, "FreeGameCount", "", {0, -14}, {150, 60}, look::kGoldValue.Sized(46));
+    free = ring::AddFreeCounter(stage, {kSideColumnX, 60}, Tr("db.free_game"), free_Text);
 }
 
 void DuchessBloom_PanelControl::AddViews(Node& stage) {
-    Win = Hidden(AddImage(stage, "WinBox", "WinBox", {0, -window_.y / 2 + 46}, {380, 76})).GetNode();
-    Win->Add<Animator>(Clip("Show", 0.3).Pop());
-    win_Text = AddText(Win, "WinText", "", {}, {340, 60}, look::kGoldValue.Sized(44));
+    Win = ring::AddWinBox(stage, window_, win_Text);
     Node& views = AddNode(stage, "Transitions");
     for (int view = 0; view < kViews; ++view) {
         const ViewLook look = LookOf(view);
@@ -176,16 +173,7 @@ void DuchessBloom_PanelControl::Hide(int i) {
 
 void DuchessBloom_PanelControl::FreeLook(bool on) {
     constexpr double kFadeTime = 0.8;
-    if (frame) {
-        frame->SetSprite(on ? "FreeReelFrame" : "ReelFrame");
-    }
-    if (freeScenery) {
-        Tweens::Kill(*freeScenery);
-        freeScenery->SetActive(true);
-        Tweens::Fade(*freeScenery, on ? 1 : 0, kFadeTime).OnComplete([node = freeScenery] {
-            node->SetActive(node->alpha > 0);
-        });
-    }
+    ring::FadeLook(frame, "FreeReelFrame", freeScenery, on, kFadeTime);
     free->SetActive(on);
 }
 

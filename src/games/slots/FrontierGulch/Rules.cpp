@@ -3,6 +3,8 @@
 #include <set>
 #include <utility>
 
+#include "slot/kit/rules/LineSets.h"
+
 namespace gh::frontier_gulch {
 namespace {
 
@@ -46,12 +48,7 @@ Scatters 月海檢測(const Board& board, const Stake& stake) {
 
 const Grid kGrid(5, 3);
 
-const LineTable kLines{
-    {1, 4, 7, 10, 13}, {0, 3, 6, 9, 12},  {2, 5, 8, 11, 14}, {0, 4, 8, 10, 12}, {2, 4, 6, 10, 14},
-    {1, 3, 6, 9, 13},  {1, 5, 8, 11, 13}, {0, 3, 7, 11, 14}, {2, 5, 7, 9, 12},  {1, 3, 7, 11, 13},
-    {1, 5, 7, 9, 13},  {0, 4, 7, 10, 12}, {2, 4, 7, 10, 14}, {0, 4, 6, 10, 12}, {2, 4, 8, 10, 14},
-    {1, 4, 6, 10, 13}, {1, 4, 8, 10, 13}, {0, 3, 8, 9, 12},  {2, 5, 6, 11, 14}, {0, 5, 8, 11, 12},
-};
+const LineTable kLines = FirstLines(TwentyFiveLines5x3(), 20);
 
 const PayTable kPays{
     {Jack, 3, {5, 20, 100}},        {Queen, 3, {5, 20, 100}},     {King, 3, {10, 25, 150}},

@@ -21,6 +21,7 @@ void BuildScene(Node& scene) {
     game.multiPaths = AddText(ways, "MultiPaths", "0", {52, 0}, {170, 48}, look::kGoldValue.Sized(34));
     game.badgeLayer = AddNode(game.reels->GetNode(), "BadgeLayer");
     game.indepGameManager = AddBuyPanel(scene, game, {-kSideColumnX, -60});
+    game.indepGameManager->formatPrice = false;
     Image& box = Hidden(AddBox(scene, "DebugOverlay", Gray(0, 0.85f), kDebugBoxAt, kDebugBoxSize));
     SetSorting(box, SortingLayer::Sys);
     game.debugText = AddText(box, "DebugText", "", {}, kDebugBoxSize - Vec2(20, 20),

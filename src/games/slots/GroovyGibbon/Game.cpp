@@ -11,13 +11,6 @@ namespace {
 
 using namespace classic;
 
-void DecodeRound(const GameData& round) {
-    decode::Credit(round);
-    decode::Jackpot(round);
-    decode::RedEnvelope(round);
-    decode::Cells(round);
-}
-
 Board SymbolsOfKind(int kind) {
     return kind == 1 ? Board{BAR1, BAR2, BAR3} : Board(kReels, kind - 1);
 }
@@ -114,7 +107,7 @@ GameDescriptor DescribeGroovyGibbon() {
     using namespace groovy_gibbon;
     return {.kinds = {GameKind::GroovyGibbom},
             .buildScene = BuildScene,
-            .room = {.decode = DecodeRound},
+            .room = {.decode = decode::PlainRound},
             .sounds = SoundsOf<GroovyGibbin_Song, GroovyGibbin_Sound>(),
             .help = Help()};
 }

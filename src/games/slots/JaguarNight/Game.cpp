@@ -10,16 +10,6 @@ namespace gh {
 namespace jaguar_night {
 namespace {
 
-void DecodeRound(const GameData& round) {
-    decode::Credit(round);
-    if (decode::FreeGame(round, decode::kCounting)) {
-        decode::LogFreeGame(round);
-    }
-    decode::Jackpot(round);
-    decode::RedEnvelope(round);
-    decode::Cells(round);
-}
-
 std::vector<HelpPage> Help() {
     const auto pays = [] { return JaguarNight_WinCalculate(Room().MagnificationForm).Pays(); };
     return {PayTablePage(pays, Tr("jn.help.pays")),
@@ -42,7 +32,7 @@ GameDescriptor DescribeJaguarNight() {
     using namespace jaguar_night;
     return {.kinds = {GameKind::JaguarNight},
             .buildScene = BuildScene,
-            .room = {.decode = DecodeRound},
+            .room = {.decode = decode::CountingRound},
             .sounds = SoundsOf<JaguarNight_Song, JaguarNight_Sound>(),
             .help = Help()};
 }

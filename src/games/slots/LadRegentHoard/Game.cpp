@@ -8,16 +8,6 @@ namespace gh {
 namespace lad_regent_hoard {
 namespace {
 
-void DecodeRound(const GameData& round) {
-    decode::Credit(round);
-    if (decode::FreeGame(round, decode::kCounting)) {
-        decode::LogFreeGame(round);
-    }
-    decode::Jackpot(round);
-    decode::RedEnvelope(round);
-    decode::Cells(round);
-}
-
 std::vector<HelpPage> Help() {
     const auto pays = [] { return LadRegentHoard_WinCalculate(Room().MagnificationForm).Pays(); };
     return {PayTablePage(pays, Tr("slot.help.line_and_scatter_pays")),
@@ -33,7 +23,7 @@ GameDescriptor DescribeLadRegentHoard() {
     using namespace lad_regent_hoard;
     return {.kinds = {GameKind::LadRegentHoard},
             .buildScene = BuildScene,
-            .room = {.decode = DecodeRound},
+            .room = {.decode = decode::CountingRound},
             .sounds = SoundsOf<LadRegentHoard_Song, LadRegentHoard_Sound>(),
             .help = Help()};
 }

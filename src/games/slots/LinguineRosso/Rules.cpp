@@ -1,5 +1,7 @@
 #include "games/slots/LinguineRosso/Rules.h"
 
+#include "slot/kit/rules/LineSets.h"
+
 namespace gh::linguine_rosso {
 namespace {
 
@@ -45,13 +47,7 @@ Win SingleLineAward(const Board& board, const PayLine& line, const Stake& stake,
 
 const Grid kGrid(5, 3);
 
-const LineTable kLines{
-    {1, 4, 7, 10, 13}, {0, 3, 6, 9, 12},  {2, 5, 8, 11, 14}, {0, 4, 8, 10, 12}, {2, 4, 6, 10, 14},
-    {1, 3, 6, 9, 13},  {1, 5, 8, 11, 13}, {0, 3, 7, 11, 14}, {2, 5, 7, 9, 12},  {1, 3, 7, 11, 13},
-    {1, 5, 7, 9, 13},  {0, 4, 7, 10, 12}, {2, 4, 7, 10, 14}, {0, 4, 6, 10, 12}, {2, 4, 8, 10, 14},
-    {1, 4, 6, 10, 13}, {1, 4, 8, 10, 13}, {0, 3, 8, 9, 12},  {2, 5, 6, 11, 14}, {0, 5, 8, 11, 12},
-    {2, 3, 6, 9, 14},  {0, 3, 7, 9, 12},  {2, 5, 7, 11, 14}, {1, 3, 7, 9, 13},  {1, 5, 7, 11, 13},
-};
+const LineTable kLines = TwentyFiveLines5x3();
 
 const PayTable kPays{
     {Badge, 3, {50, 200, 1000}}, {Chef, 3, {20, 100, 500}},       {Lady, 3, {17, 70, 300}}, {Waiter, 3, {15, 50, 200}},

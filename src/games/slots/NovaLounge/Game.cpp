@@ -44,6 +44,8 @@ constexpr Vec2 kCollectPlace{-kSideColumnX, 62};
 void AddCollectBoard(Node& scene, NovaLounge_QvGM& game) {
     Node& board = AddNode(scene, "ScatterCollectKanban", kCollectPlace, {160, 172});
     AddImage(board, "KanbanBack", "KanbanBack", {}, {160, 172});
+    board.Add<Animator>().Add(Clip("CollectKanban", 0.6).Pulse(0.1f, 2));
+    game.collectBoard = board;
     look::AddLabel(board, "KanbanCaption", Tr("nl.cups"), {0, 64}, {150, 28}, look::kLabel);
     game.cups =
         LampRow::AddTo(board, "Cups", {0, 26},
@@ -70,6 +72,8 @@ void AddBoughtLook(Node& scene, NovaLounge_QvGM& game) {
     freeReelBack.SetSiblingIndex(back.SiblingIndex() + 1);
     game.freeReelBack = Hidden(freeReelBack);
 
+    // The multiplier is written after its figure, and 0 reads as 1.
+    game.freeGamePanel->multiplierText = [](int multiplier) { return fmt::format("{}X", std::max(multiplier, 1)); };
     // Behind the multiplier, which stays readable.
     const Node& multiplier = game.freeGamePanel->GetNode().Child("FreeGameBox/FreeGameMultiplier");
     Node& box = *multiplier.Parent();
@@ -97,6 +101,7 @@ void BuildScene(Node& scene) {
     AddLineMarks(*game.reels, kLines);
     AddCollectBoard(scene, game);
     game.indepGameManager = AddBuyPanel(scene, game, kBuyPlace);
+    game.indepGameManager->formatPrice = false;
     AddBoughtLook(scene, game);
     game.wave = Hidden(AddImage(scene, "Wave", "Wave", {}, {1500, 900})).GetNode();
     GameHistory::AddTo(scene, {.read = ReadRecord});

@@ -2,6 +2,7 @@
 
 #include "core/audio/GameMusic.h"
 #include "core/text/Phrase.h"
+#include "engine/motion/Animator.h"
 #include "engine/motion/Tween.h"
 #include "games/slots/NovaLounge/Sounds.h"
 #include "lobby/MainPlaneManager.h"
@@ -24,6 +25,13 @@ constexpr float kBuyLookFade = 0.5f;
 constexpr float kBuyReelBackAfter = 1;
 constexpr float kWaveTime = 1.6f;
 constexpr float kWaveSweep = 1500;  // from off the screen's left to off its right
+// A spin's show lasts this long, half a second more in a free game, and a board's time more for each board that its
+// cups fill. The cups of one board fill together, a while after their symbols light; a full board is taken in at the
+// end of its time, and the next board's symbols light then.
+constexpr float kShowTime = 1.6f;
+constexpr float kFreeShowLead = 0.5f;
+constexpr float kCupFills = 0.7f;
+constexpr float kBoardTime = 1.6f;
 
 // The free game's boards, in seconds from the board's opening.
 struct FreeGameSteps {
@@ -49,6 +57,7 @@ struct SettlementSteps {
     float celebrate;  // the free game is celebrated
 };
 constexpr SettlementSteps kSettlement{.sound = 1.5f, .close = 5, .baseLook = 6.5f, .celebrate = 8};
+constexpr float kSongAfterCelebration = 0.5f;
 
 }  // namespace
 
@@ -65,6 +74,7 @@ NovaLounge_QvGM::NovaLounge_QvGM() {
             .settlement = NL_FreeGame_settlement};
     tick = Tick::FixedStep;
     times.settle = 0.5f;
+    celebrationSilencesSongs = true;
 }
 
 bool NovaLounge_QvGM::CheckDeepLine() const {
@@ -126,6 +136,7 @@ void NovaLounge_QvGM::ShowFreeReelBack() {
 void NovaLounge_QvGM::PlayWave() {
     Tweens::Kill(*wave);
     wave->SetActive(true);
+    GameAudio().PlaySound(NL_Wave);
     wave->position = Vec2(-kWaveSweep, 0);
     Tweens::Move(*wave, Vec3(kWaveSweep, 0, 0), kWaveTime).SetEase(Ease::InOutSine).OnComplete([node = wave] {
         node->SetActive(false);
@@ -198,8 +209,11 @@ void NovaLounge_QvGM::RollStart() {
         chainWin_ = 0;
         cupsBefore_ = 0;
         ShowCups(0);
+    } else if (cupsLastSpin_ > 0 && cupsLastSpin_ % kCupsPerBoard == 0) {
+        CollectBoard();  // a board that the spin before filled, even if its show was cut short
     }
-    if (freeGame.bonusTime && !respin && freeGame.mutiplier != 0) {
+    cupsLastSpin_ = 0;
+    if (freeGame.bonusTime && freeGame.mutiplier != 0) {
         horizontalMultiplierSFX->SetActive(true);
         horizontalMultiplierSFX->Get<Animator>().Play("Burst");
     }
@@ -244,6 +258,19 @@ Routine NovaLounge_QvGM::ReelStop() {
     return SlotGame::ReelStop();
 }
 
+// A respun reel lands with the respin's sound, which it plays as it starts, and not with the reel stop's.
+void NovaLounge_QvGM::OnReelLanded(int reel) {
+    if (!respin) {
+        SlotGame::OnReelLanded(reel);
+        return;
+    }
+    for (int cell : reels->CellsOf(reel)) {
+        if (std::ranges::count(outcome.scatters.cells, cell) > 0) {
+            reels->Cell(cell).Land();
+        }
+    }
+}
+
 // A cup shows as a badge over its base symbol; the cups that moved down in a respin have lost their glow, and only
 // the one that entered the top row keeps it.
 void NovaLounge_QvGM::PaintCell(CellView& view, int cell) {
@@ -254,26 +281,73 @@ void NovaLounge_QvGM::PaintCell(CellView& view, int cell) {
     }
 }
 
-void NovaLounge_QvGM::ShowCups(int collected) {
+void NovaLounge_QvGM::ShowCups(int collected, bool lamps) {
     horizontalScatter->SetText(std::to_string(collected));
     SetPhrase(*horizontalTitleSpin, Tr("nl.spins_to_win", FreeGamesFor(collected)));
-    const int onBoard = collected % kCupsPerBoard;
-    cups->Show(collected > 0 && onBoard == 0 ? kCupsPerBoard : onBoard);
+    if (lamps) {
+        const int onBoard = collected % kCupsPerBoard;
+        cups->Show(collected > 0 && onBoard == 0 ? kCupsPerBoard : onBoard);
+    }
 }
 
-// The cups fill one by one, then the settlement follows the last free spin once its respins are over.
-Routine NovaLounge_QvGM::ShowFeatures() {
-    const Cells& found = outcome.scatters.cells;
-    for (std::size_t i = 0; i < found.size(); ++i) {
-        GameAudio().PlaySound(NL_Scatter_Anime);
-        reels->Cell(found[i]).Land();
-        ShowCups(cupsBefore_ + static_cast<int>(i) + 1);
-        co_await StateSeconds(0.4f);
-    }
+// The board takes its full cups in and stands empty for the next.
+void NovaLounge_QvGM::CollectBoard() {
+    collectBoard->Get<Animator>().Play("CollectKanban");
+    cups->Show(0);
+}
+
+// The lines light and the cups fill while the win counts up; the show goes on once both are done. The settlement
+// follows the last free spin once its win has counted up and its respins are over.
+Routine NovaLounge_QvGM::ShowScore() {
+    const int found = std::ssize(outcome.scatters.cells);
+    const int boards = (cupsBefore_ + found) / kCupsPerBoard - cupsBefore_ / kCupsPerBoard;
+    times.highlight = (freeGame.bonusTime ? kFreeShowLead : 0) + kShowTime + kBoardTime * boards;
+    ShowWins();
+    Flags().跳過滾動紀錄 = false;
+    cupsFilling_ = StartRoutine(FillCups());
+    co_await CountUp();
+    co_await Until([this] { return !cupsFilling_.IsRunning(); });
     cupsBefore_ = Round().Prize;
-    ShowCups(cupsBefore_);
+    cupsLastSpin_ = found;
+    ShowCups(cupsBefore_, false);
     if (!CheckDeepLine() && IsLastFreeSpin()) {
         co_await ShowSettlement();
+    }
+    co_await Celebrate();
+    co_await HoldEnd();
+}
+
+// The spin's marked symbols light a board at a time, its cups fill together, and a board they fill is taken in at
+// the end of its time before the next board's symbols light.
+Routine NovaLounge_QvGM::FillCups() {
+    const Cells& found = outcome.scatters.cells;
+    int collected = cupsBefore_;
+    for (std::size_t next = 0; next < found.size();) {
+        const std::size_t room = kCupsPerBoard - collected % kCupsPerBoard;
+        const std::size_t batch = std::min(room, found.size() - next);
+        for (std::size_t k = 0; k < batch; ++k) {
+            reels->Cell(found[next + k]).Land();
+        }
+        co_await StateSeconds(kCupFills);
+        for (std::size_t k = 0; k < batch; ++k) {
+            GameAudio().PlaySound(NL_Scatter_Anime);
+        }
+        next += batch;
+        collected += static_cast<int>(batch);
+        ShowCups(collected);
+        if (collected % kCupsPerBoard == 0) {
+            co_await StateSeconds(kBoardTime - kCupFills);
+            CollectBoard();
+        }
+    }
+}
+
+// A skip ends the show at once, with every cup of the spin counted.
+void NovaLounge_QvGM::SkipShow() {
+    SlotGame::SkipShow();
+    if (cupsFilling_.IsRunning()) {
+        cupsFilling_.Stop();
+        ShowCups(Round().Prize);
     }
 }
 
@@ -332,17 +406,24 @@ Routine NovaLounge_QvGM::ShowSettlement() {
     co_await Seconds(kSettlement.celebrate - kSettlement.baseLook);
 }
 
-// Respins, free games and the spins that win them get no celebration; the chain's end celebrates the chain. A
-// finished free game is ranked on its free spins' win and shows its total.
+// Respins, free games and the spins that win them get no celebration; the chain's end celebrates the chain.
 Routine NovaLounge_QvGM::Celebrate() {
     if (CheckDeepLine() || freeGame.bonusTime || CheckFreeGame() || Round().Prize >= kCupsToStart) {
-        if (!IsLastFreeSpin() || CheckDeepLine()) return Routine();
-        const int type = GetAwardShowType(freeGame.GameWin());
-        const float seconds = GetAwardShowTime(type);
-        CelebratAnim_Start(type, seconds, freeGame.bonusWin);
-        return HoldCelebration(seconds);
+        return !IsLastFreeSpin() || CheckDeepLine() ? Routine() : CelebrateFreeGame();
     }
     return CelebrateWin(chainWin_);
+}
+
+// A finished free game is ranked on its free spins' win and shows its total; the base song comes back half a second
+// in, big win or not.
+Routine NovaLounge_QvGM::CelebrateFreeGame() {
+    const int type = GetAwardShowType(freeGame.GameWin());
+    const float seconds = GetAwardShowTime(type);
+    CelebratAnim_Start(type, seconds, freeGame.bonusWin);
+    After(kSongAfterCelebration, [this] {
+        if (!GameAudio().IsSpecialSongPlaying(cues.normalSong)) GameAudio().PlaySong(cues.normalSong);
+    });
+    co_await HoldCelebration(seconds);
 }
 
 }  // namespace gh::nova_lounge

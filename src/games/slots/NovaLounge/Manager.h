@@ -16,6 +16,7 @@ public:
 
     Ref<BuyPanel> indepGameManager;
     Ref<LampRow> cups;              // the collect board: three cups a board
+    Ref<Node> collectBoard;         // plays "CollectKanban" as it takes in a full board
     Ref<Text> horizontalScatter;    // cups collected in the chain
     Ref<Text> horizontalTitleSpin;  // free games the cups would give
     // The look of a bought free game: its mark, the base background's, and the reels' background.
@@ -52,20 +53,28 @@ private:
     Outcome Evaluate(const Board& board) override;
     void ReelRoll() override;
     Routine ReelStop() override;
+    void OnReelLanded(int reel) override;
     void PaintCell(CellView& view, int cell) override;
-    Routine ShowFeatures() override;
+    Routine ShowScore() override;
+    Routine FillCups();
+    void SkipShow() override;
+    void CollectBoard();
     bool CheckArtWinCredit(bool End, double SlowTime = 1) override;
     Routine OpenFreeGame() override;
     Routine ShowRetrigger() override;
     Routine ShowSettlement() override;
     Routine Celebrate() override;
+    Routine CelebrateFreeGame();
     void PlayWave();
     void ShowFreeReelBack();
     void BirdSound();
-    void ShowCups(int collected);
+    // The counter and the free games it would give, and unless told otherwise the cups on the board.
+    void ShowCups(int collected, bool lamps = true);
     void ShowBoughtLook();
 
     int cupsBefore_ = 0;  // collected in the chain before this spin
+    int cupsLastSpin_ = 0;
+    RoutineHandle cupsFilling_;
     double chainWin_ = 0;
     float birdClock_ = 0;
     bool boughtLook_ = false;

@@ -2,7 +2,10 @@
 #include "core/audio/GameMusic.h"
 #include "devtools/drive/Sight.h"
 #include "engine/Scenes.h"
+#include "engine/motion/Animator.h"
 #include "games/slots/NovaLounge/Manager.h"
+#include "games/slots/NovaLounge/Sounds.h"
+#include "slot/SlotStates.h"
 #include "tests/support/ClientTest.h"
 
 namespace gh::nova_lounge {
@@ -83,6 +86,54 @@ TEST_F(NovaLoungeRound, ABoughtFreeGameChargesItsPriceOnceAndItsSpinsNothing) {
     Leave();
 }
 
+// The cups of one board fill together, 0.7 s after their symbols light; a board they fill is taken in 1.6 s after its
+// symbols lit. A respun reel lands without the reel stop's sound.
+TEST_F(NovaLoungeRound, TheCupsOfABoardFillTogetherAndAFullBoardIsTakenIn) {
+    const NovaLounge_QvGM& game = *Scenes::Find<NovaLounge_QvGM>();
+    Deal("cups-over-a-chain");
+    Stake();
+    PlayUntil("the first spin's show", [&game] { return game._S->Is<Slot_State_ScoreAnimation>(); });
+    const double shown = Time::Now();
+    PlayUntil("its cups", [&game] { return game.cups->Lit() > 0; });
+    EXPECT_NEAR(Time::Now() - shown, 0.7, 0.1);
+    EXPECT_EQ(game.cups->Lit(), 2) << "both at once";
+    EXPECT_EQ(TextOf("Collected"), "2");
+
+    PlayUntil("the respin", [&game] { return game.respin && !game.reels->AtRest(); });
+    PlayUntil("the respun reels' landing", [&game] { return game.reels->AtRest(); });
+    EXPECT_FALSE(GameAudio().IsSoundPlaying(NovaLounge_Sound::NL_reelstop));
+    PlayUntil("the third cup", [&game] { return game.cups->Lit() == 3; });
+    const double full = Time::Now();
+    EXPECT_EQ(TextOf("Collected"), "3");
+    PlayUntil("the board taken in", [&game] { return game.cups->Lit() == 0; });
+    EXPECT_NEAR(Time::Now() - full, 0.9, 0.05);
+    EXPECT_TRUE(game.collectBoard->Get<Animator>().IsIn("CollectKanban"));
+    PlayOut();
+    ExpectCreditSettled();
+    Leave();
+}
+
+// The big win's sound fades both songs out; the music comes back only once the next spin has closed the big win.
+TEST_F(NovaLoungeRound, ABigWinSilencesTheMusicUntilTheNextSpinClosesIt) {
+    const NovaLounge_QvGM& game = *Scenes::Find<NovaLounge_QvGM>();
+    const auto music = [] { return GameAudio().IsSpecialSongPlaying(NovaLounge_Song::NL_NormalGameBGM); };
+    ASSERT_TRUE(music());
+    Deal("big-win");
+    Stake();
+    PlayUntil("the big win", [&game] { return game.mBigWinArtController->IsOpen; });
+    EXPECT_TRUE(GameAudio().IsSoundPlaying(NovaLounge_Sound::NL_megawin));
+    PlayUntil("the song faded out", [&music] { return !music(); }, 1.1);
+    PlayOut();
+    EXPECT_FALSE(music()) << "the big win is still showing";
+    Deal("lose");
+    Stake();
+    PlayOut();
+    EXPECT_TRUE(music());
+    EXPECT_FALSE(GameAudio().IsSoundPlaying(NovaLounge_Sound::NL_megawin));
+    ExpectCreditSettled();
+    Leave();
+}
+
 // A cup that moves down in a respin loses its glow; the one that enters the top row keeps it.
 TEST_F(NovaLoungeRound, ACupThatMovesDownInARespinLosesItsGlow) {
     NovaLounge_QvGM& game = *Scenes::Find<NovaLounge_QvGM>();
@@ -108,8 +159,8 @@ TEST_F(NovaLoungeRound, TheCountUpEndsOnTheCreditTheServerReported) {
     game.CheckArtWinCredit(true);
 }
 
-// The free game comes in steps: the title board alone, then the wave, which brings the panel and the reels' own
-// background; the settlement's wave takes both away again.
+// The free game comes in steps: the title board alone, then the wave, heard as it sweeps, which brings the panel with
+// its multiplier and the reels' own background; the settlement's wave takes both away again.
 TEST_F(NovaLoungeRound, TheFreeGameComesAndGoesWithTheWave) {
     const NovaLounge_QvGM& game = *Scenes::Find<NovaLounge_QvGM>();
     Deal("free-games");
@@ -118,7 +169,9 @@ TEST_F(NovaLoungeRound, TheFreeGameComesAndGoesWithTheWave) {
     EXPECT_EQ(Sight::Find("FreeGameBox"), nullptr) << "the panel waits for the wave";
     EXPECT_EQ(Sight::Find("FreeReelBack"), nullptr);
     PlayUntil("the wave", [] { return Sight::Find("Wave") != nullptr; });
+    EXPECT_TRUE(GameAudio().IsSoundPlaying(NovaLounge_Sound::NL_Wave));
     PlayUntil("the free game's panel", [] { return Sight::Find("FreeGameBox") != nullptr; });
+    EXPECT_EQ(TextOf("FreeGameMultiplier"), fmt::format("{}X", std::max(Round().FreeGameMultiplier, 1)));
     PlayUntil("the free game's reel background", [] { return Sight::Find("FreeReelBack") != nullptr; }, 0.1);
     PlayUntil("the settlement", [] { return Round().FreeGameRound == Round().FreeGameRoundTotal; });
     PlayUntil("the settlement's board", [&game] { return game.banner->IsOpen(); });

@@ -1,5 +1,7 @@
 #include "games/slots/NovaLounge/Rules.h"
 
+#include "slot/kit/rules/LineSets.h"
+
 namespace gh::nova_lounge {
 namespace {
 
@@ -34,18 +36,7 @@ Win SingleLineAward(const Board& board, const PayLine& line, const Stake& stake,
 
 const Grid kGrid(5, 3);
 
-const LineTable kLines = LinesFromRows(kGrid, {
-                                                  {1, 1, 1, 1, 1},
-                                                  {0, 0, 0, 0, 0},
-                                                  {2, 2, 2, 2, 2},
-                                                  {0, 1, 2, 1, 0},
-                                                  {2, 1, 0, 1, 2},
-                                                  {1, 0, 0, 0, 1},
-                                                  {1, 2, 2, 2, 1},
-                                                  {0, 0, 1, 2, 2},
-                                                  {2, 2, 1, 0, 0},
-                                                  {1, 2, 1, 0, 1},
-                                              });
+const LineTable kLines = FirstLines(FifteenLines5x3(), 10);
 
 const PayTable kPays{
     {Q, 3, {3, 10, 30}},

@@ -11,18 +11,6 @@ namespace gh {
 namespace payout_torrent {
 namespace {
 
-void DecodeRound(const GameData& round) {
-    decode::Credit(round);
-    decode::LogFreeGame(round);
-    Round().LeftWild_X = round.gameInfo->LeftWild_X;
-    Round().FreeType = round.gameInfo->FreeGameType;
-    Round().Bonus = round.gameInfo->Bonus;
-    decode::FreeGame(round, decode::kFull.WithBetCheck().WithIndepMode());
-    decode::Jackpot(round);
-    decode::RedEnvelope(round);
-    decode::Cells(round);
-}
-
 void AddPots(Node& scene, PayoutTorrent_QvGM& game) {
     using enum look::Tone;
     std::vector<JackpotSpot> pots;
@@ -66,7 +54,7 @@ GameDescriptor DescribePayoutTorrent() {
     using namespace payout_torrent;
     return {.kinds = {GameKind::PayoutTorrent},
             .buildScene = BuildScene,
-            .room = {.decode = DecodeRound},
+            .room = {.decode = decode::ScreensRound},
             .sounds = SoundsOf<PayoutTorrent_Song, PayoutTorrent_Sound>(),
             .help = Help()};
 }

@@ -204,6 +204,13 @@ bool FreeGameWon(const Spin& spin) {
     return spin.freeSpinsWon > 0 && !spin.feature;
 }
 
+// Nine plain free spins, then `last`.
+std::vector<Scenario> AfterPlainFreeSpins(std::vector<Scenario> last) {
+    std::vector<Scenario> spins(9, Scenario{.fits = IsPlain});
+    spins.insert(spins.end(), std::make_move_iterator(last.begin()), std::make_move_iterator(last.end()));
+    return spins;
+}
+
 }  // namespace
 
 DealerDescriptor DescribePrairieBisonDealer() {
@@ -230,6 +237,15 @@ DealerDescriptor DescribePrairieBisonDealer() {
          .arrange = Put(Buffalo_B, ReelCells({0, 1})),
          .fits = Opens(2),
          .then = {{.arrange = Put(Buffalo_B, ReelCells({2})), .fits = Opens(3)}, respinEnds}},
+        // One buffalo on the second reel: some lines take it, others pay without it.
+        {.name = "buffalo-and-plain-lines",
+         .arrange = Put(Buffalo_B, {5}),
+         .fits =
+             [](const Spin& spin) {
+                 const auto wild = [](const Win& win) { return win.wilds > 0; };
+                 return spin.IsPlain() && std::ranges::any_of(spin.outcome.wins, wild) &&
+                        !std::ranges::all_of(spin.outcome.wins, wild);
+             }},
         {.name = "five-full-reels", .arrange = Put(Buffalo_B, ReelCells({0, 1, 2, 3, 4})), .fits = Opens(5)},
         {.name = "buffalo-jackpot", .arrange = mixed, .fits = [](const Spin& spin) { return spin.outcome.extra > 0; }},
         {.name = "respin-in-free-game",
@@ -241,35 +257,18 @@ DealerDescriptor DescribePrairieBisonDealer() {
         {.name = "last-free-spin-run",
          .arrange = trigger,
          .fits = FreeGameWon,
-         .then = {Scenario{.fits = IsPlain},
-                  Scenario{.fits = IsPlain},
-                  Scenario{.fits = IsPlain},
-                  Scenario{.fits = IsPlain},
-                  Scenario{.fits = IsPlain},
-                  Scenario{.fits = IsPlain},
-                  Scenario{.fits = IsPlain},
-                  Scenario{.fits = IsPlain},
-                  Scenario{.fits = IsPlain},
-                  {.arrange = Put(Buffalo_B, ReelCells({3, 4})),
-                   .fits = [](const Spin& spin) { return !spin.respinFollows && !spin.feature; }}}},
+         .then =
+             AfterPlainFreeSpins({{.arrange = Put(Buffalo_B, ReelCells({3, 4})),
+                                   .fits = [](const Spin& spin) { return !spin.respinFollows && !spin.feature; }}})},
         // The last free spin fills reels 0 and 1 beside the held middle reel: the free game settles, and the
         // respin game that this run opens is played after it.
         {.name = std::string(kRespinAfterLastFreeSpin),
          .arrange = trigger,
          .fits = FreeGameWon,
-         .then = {Scenario{.fits = IsPlain},
-                  Scenario{.fits = IsPlain},
-                  Scenario{.fits = IsPlain},
-                  Scenario{.fits = IsPlain},
-                  Scenario{.fits = IsPlain},
-                  Scenario{.fits = IsPlain},
-                  Scenario{.fits = IsPlain},
-                  Scenario{.fits = IsPlain},
-                  Scenario{.fits = IsPlain},
-                  {.name = std::string(kRespinAfterLastFreeSpin),
-                   .arrange = Put(Buffalo_B, ReelCells({0, 1})),
-                   .fits = [](const Spin& spin) { return spin.respinFollows; }},
-                  respinEnds}},
+         .then = AfterPlainFreeSpins({{.name = std::string(kRespinAfterLastFreeSpin),
+                                       .arrange = Put(Buffalo_B, ReelCells({0, 1})),
+                                       .fits = [](const Spin& spin) { return spin.respinFollows; }},
+                                      respinEnds})},
         // One full reel holds the next reel back.
         {.name = "anticipation", .arrange = Put(Buffalo_B, ReelCells({1})), .fits = IsPlain},
     };

@@ -88,7 +88,8 @@ PrairieBison_QvGM::PrairieBison_QvGM() {
             .scatterWin = PB_symbol_scatter,
             .celebration = PB_megawin,
             .freeGameStart = PB_FreeGame_title,
-            .settlement = PB_FreeGame_settlement};
+            .settlement = PB_FreeGame_settlement,
+            .scatterLandOnce = true};
     tick = Tick::Frame;
     times.settle = kScoreAfterStop;
     times.skipGuard = 0.1f;  // a tap in the celebration's first tenth of a second is dropped
@@ -427,10 +428,23 @@ void PrairieBison_QvGM::OnReelLanded(int reel) {
 void PrairieBison_QvGM::ShowWins() {
     winShow->dims = !outcome.wins.empty();
     SlotGame::ShowWins();
+    // A line without a buffalo rings the normal win beside the buffalo lines' sound.
+    if (outcome.HasWildWin() && std::ranges::any_of(outcome.wins, [](const Win& win) { return win.wilds == 0; })) {
+        GameAudio().PlaySound(cues.win);
+    }
     if (mini_.respinTime) {
         PlayRopeFrame("Winloop");
     } else if (freeGame.bonusTime && outcome.Total() > 0) {
         x1Frame->Get<Animator>().Play("frame_x1Winloop");
+    }
+}
+
+// A big win's fanfare silences the songs of the base and the free game; the next idle brings them back.
+void PrairieBison_QvGM::CelebratAnim_Start(int type, float seconds, double win) {
+    SlotGame::CelebratAnim_Start(type, seconds, win);
+    if (type >= kFirstCelebratedType) {
+        GameAudio().StopSong(cues.normalSong);
+        GameAudio().StopSong(cues.freeSong);
     }
 }
 

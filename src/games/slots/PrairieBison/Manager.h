@@ -61,6 +61,7 @@ private:
     void OnReelLanded(int reel) override;
 
     void ShowWins() override;
+    void CelebratAnim_Start(int type, float seconds, double win) override;
     Routine ShowFeatures() override;
     Routine HoldEnd() override;
     AudioTag WinSound() const override;

@@ -8,6 +8,7 @@
 #include "games/slots/PrairieBison/Sounds.h"
 #include "slot/RoundChecks.h"
 #include "tests/support/SlotRoundTest.h"
+#include "tests/support/SoundPlays.h"
 
 namespace gh::prairie_bison {
 namespace {
@@ -92,6 +93,60 @@ TEST_F(PrairieBisonRound, TheRespinTitleSoundsItsBreakAndTheJackpotHasItsOwnSong
     Deal("lose");
     Stake();
     PlayOut();
+    EXPECT_TRUE(Playing(PrairieBison_Song::PB_NormalGameBGM));
+    ExpectCreditSettled();
+}
+
+// A bonus symbol's landing sound is not started again while it still rings from the reel before.
+TEST_F(PrairieBisonRound, ABonusLandingDoesNotCutTheOneBefore) {
+    WaitUntil("the opening's end", [] { return !Slot().OpeningPlays(); });
+    const AudioTag landing = PrairieBison_Sound::PB_symbolstop_scatter;
+    SoundPlays plays;
+    Deal("free-games");
+    Stake();
+    WaitUntil("the spin", [] { return !Slot().reels->AtRest(); });
+    int heard = 0;
+    bool ringing = false;
+    bool cut = false;
+    WaitUntil(
+        "the reels to rest",
+        [&] {
+            cut = cut || (plays.Of(landing) > heard && ringing);
+            heard = plays.Of(landing);
+            ringing = GameAudio().IsSoundPlaying(landing);
+            return Slot().reels->AtRest();
+        },
+        kRoundTimeout);
+    EXPECT_GT(heard, 0);
+    EXPECT_FALSE(cut);
+    PlayOut();
+    ExpectCreditSettled();
+}
+
+// A round with lines through a buffalo and lines without one rings both win sounds.
+TEST_F(PrairieBisonRound, BuffaloLinesAndPlainLinesRingTheirOwnSounds) {
+    WaitUntil("the opening's end", [] { return !Slot().OpeningPlays(); });
+    Deal("buffalo-and-plain-lines");
+    Stake();
+    WaitUntil("the wins", [] { return GameAudio().IsSoundPlaying(PrairieBison_Sound::PB_symbol_wild); }, kRoundTimeout);
+    EXPECT_TRUE(GameAudio().IsSoundPlaying(PrairieBison_Sound::PB_symbol_normal));
+    PlayOut();
+    ExpectCreditSettled();
+}
+
+// A big win's fanfare silences the game's song, which comes back at the next spin.
+TEST_F(PrairieBisonRound, ABigWinsFanfareSilencesTheSong) {
+    WaitUntil("the opening's end", [] { return !Slot().OpeningPlays(); });
+    Deal("big-win");
+    Stake();
+    WaitUntil("the fanfare", [] { return GameAudio().IsSoundPlaying(PrairieBison_Sound::PB_megawin); }, kRoundTimeout);
+    Wait(1.2);  // the song fades out
+    EXPECT_FALSE(Playing(PrairieBison_Song::PB_NormalGameBGM));
+    PlayOut();
+    Deal("lose");
+    Stake();
+    PlayOut();
+    EXPECT_FALSE(GameAudio().IsSoundPlaying(PrairieBison_Sound::PB_megawin));
     EXPECT_TRUE(Playing(PrairieBison_Song::PB_NormalGameBGM));
     ExpectCreditSettled();
 }

@@ -1,5 +1,6 @@
 #include "games/slots/ProsperOak/Manager.h"
 #include "games/slots/ProsperOak/Sounds.h"
+#include "games/slots/level_ways/Pages.h"
 #include "rooms/DecoderSteps.h"
 #include "rooms/GameDescriptor.h"
 #include "slot/kit/HelpPages.h"
@@ -12,24 +13,13 @@ void DecodeRound(const GameData& round) {
     const GameInfo& info = *round.gameInfo;
     GameInfoGlobal& store = Round();
     decode::Credit(round);
-    store.JpGameType = info.JpGameType;
-    store.JPGameGrandShow = info.JpGrand;
-    store.JPGameMajorShow = info.JpMajor;
-    store.JPGameMinorShow = info.JpMinor;
-    store.JPGameMiniShow = info.JpMini;
+    decode::PoolShows(round);
     store.TreeType = info.BankerPlayer;
     const bool local = info.JpGameType >= 1 && info.JpGameType <= 4;
     store.JpGamePoint = local ? info.JpGamePoint : 0;
     store.JpBonusPoint = local ? info.Bonus : 0;
-    if (info.FreeGameAction == 1) {
-        store.FreeGameAction = true;
-        store.FreeGameRoundTotal = info.FreeGameTotalRound;
-        store.FreeGameRound = info.FreeGameRound;
+    if (decode::FreeGame(round, decode::kShort)) {
         store.FreeType = info.FreeGameType;
-    } else {
-        store.FreeGameAction = false;
-        store.FreeGameRound = 0;
-        store.FreeGameRoundTotal = 0;
     }
     decode::RedEnvelope(round);
     decode::Jackpot(round);
@@ -37,18 +27,8 @@ void DecodeRound(const GameData& round) {
 }
 
 PayTable HelpPays() {
-    const ServerPays& server = Room().MagnificationForm;
-    const auto pay = [&server](int key) {
-        const auto found = server.find(key);
-        return server.empty() ? kPays.at(key) : found == server.end() ? 0 : found->second;
-    };
-    PayTable table;
-    for (int symbol : {Eight, J, Monkey, Horse, GDHorse, GDTiger, GDPhoenix, GDDragon, SCATTER}) {
-        for (int reels = 3; reels <= 5; ++reels) {
-            table.Set(symbol, reels, pay(PayKeyOf(symbol, reels)));
-        }
-    }
-    return table;
+    return LevelWaysPays({Eight, J, Monkey, Horse, GDHorse, GDTiger, GDPhoenix, GDDragon, SCATTER}, PayKeyOf,
+                         [](int key) { return kPays.at(key); });
 }
 
 std::vector<HelpPage> Help() {

@@ -3,13 +3,13 @@
 #include "base/Numbers.h"
 #include "games/history/SlotRecords.h"
 #include "games/slots/ProsperOak/Rules.h"
+#include "games/slots/level_ways/Pages.h"
 #include "slot/kit/Stacks.h"
 
 namespace gh::prosper_oak {
 namespace {
 
 enum Piece { kCellsPiece, kWinsPiece, kJackpotPiece, kScatterPiece, kFreePiece };
-enum WinField { kKey, kWays, kOdds, kWin };
 enum JackpotField { kKind, kAmount, kBonus };
 enum ScatterField { kScatterKey, kScatterOdds, kScatterWin };
 
@@ -18,10 +18,6 @@ int SymbolOfKey(int key) {
     constexpr int kFirstOfGroup[] = {Eight,   J,      K,       Q,       A,         Monkey,   Horse,  Tiger,
                                      Phoenix, Dragon, GDHorse, GDTiger, GDPhoenix, GDDragon, SCATTER};
     return kFirstOfGroup[std::clamp((key - 1) / 3, 0, 14)];
-}
-
-int ReelsOfKey(int key) {
-    return 3 + (key - 1) % 3;
 }
 
 // A free round's big animal is drawn whole over its cells, out of the window where it stood partly off it, and the
@@ -49,16 +45,7 @@ void DrawBigAnimals(HistoryBoard& board, const std::vector<int>& cells) {
 HistoryRound ReadRecord(const HistoryRow& row) {
     const RecordText parts(row.result, ';');
     HistoryStep spin = BoardStep(parts, kCellsPiece, kGrid);
-    double total = 0;
-    for (const RecordText& entry : parts.Entries(kWinsPiece)) {
-        const int key = entry.Int(kKey);
-        spin.lines.push_back({.icon = fmt::format("Symbol{}", SymbolOfKey(key)),
-                              .label = Tr("history.reelsAndWays", ReelsOfKey(key), entry.Int(kWays)),
-                              .odds = entry[kOdds],
-                              .bet = ParseDouble(row.betUnit),
-                              .win = entry.Number(kWin)});
-        total += entry.Number(kWin);
-    }
+    double total = ReadWaysWins(spin, parts, kWinsPiece, row, SymbolOfKey);
     if (const RecordText jackpot = parts.Cut(kJackpotPiece, '_'); jackpot.Has(kAmount) && jackpot.Number(kAmount) > 0) {
         spin.lines.push_back({.icon = fmt::format("EggPrize{}", std::clamp(jackpot.Int(kKind), 1, 4)),
                               .label = Tr("po.jackpot"),
@@ -72,7 +59,7 @@ HistoryRound ReadRecord(const HistoryRow& row) {
     if (const RecordText scatter = parts.Cut(kScatterPiece, '_'); scatter.Int(kScatterKey) > 0) {
         const int key = scatter.Int(kScatterKey);
         spin.lines.push_back(
-            SymbolCountRow(SCATTER, ReelsOfKey(key), scatter[kScatterOdds], scatter.Number(kScatterWin)));
+            SymbolCountRow(SCATTER, ReelsOfWaysKey(key), scatter[kScatterOdds], scatter.Number(kScatterWin)));
         total += scatter.Number(kScatterWin);
     }
     if (total > 0) {

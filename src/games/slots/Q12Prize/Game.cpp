@@ -12,13 +12,6 @@ namespace {
 
 using namespace classic;
 
-void DecodeRound(const GameData& round) {
-    decode::Credit(round);
-    decode::Jackpot(round);
-    decode::RedEnvelope(round);
-    decode::Cells(round);
-}
-
 constexpr std::array kBestFirst{Crown,     BlueDiamond, RedDiamond, GreenDiamond, WaterMelon,
                                 BrassBell, Orange,      BlueBerry,  Cherry};
 
@@ -151,7 +144,7 @@ GameDescriptor DescribeQ12Prize() {
     using namespace q12prize;
     return {.kinds = {GameKind::Q12Prize},
             .buildScene = BuildScene,
-            .room = {.decode = DecodeRound},
+            .room = {.decode = decode::PlainRound},
             .sounds = SoundsOf<Q12Prize_Song, Q12Prize_Sound>(),
             .help = Help()};
 }

@@ -38,6 +38,7 @@ void SkyFalcon_QvGM::BuildScene(Node& scene) {
     Node& stage = BuildSlotScene(scene, *this, {.reels = {.grid = kGrid, .plainSymbols = A}});
     freeGamePanel->countsPlayed = true;
     buyPanel = BuyPanel::AddTo(scene, *this, {-kSideColumnX, -60});
+    buyPanel->formatPrice = false;
     const Vec2 at{reels->GetNode().position.x, reels->GetNode().position.y};
     planes_ = AddNode(stage, "Planes", at);
     for (int reel = 0; reel < kGrid.Reels(); ++reel) {

@@ -58,6 +58,7 @@ void Strongroom_QvGM::BuildScene(Node& scene) {
     winShow->dimming = {.picture = kFaded, .label = kFaded};
     winShow->drawsPaths = false;
     buyPanel = BuyPanel::AddTo(scene, *this, {-250, 300});
+    buyPanel->formatPrice = false;
     // Above the logo, which it covers while it is up, and below the banner.
     vault_ = Hidden(AddNode(scene, "Vault", Vec2{stage.position.x, stage.position.y} + kWheelAt));
     vault_->SetSiblingIndex(scene.Child("Logo").SiblingIndex() + 1);

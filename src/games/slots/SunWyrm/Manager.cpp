@@ -15,7 +15,8 @@ constexpr float kStopGap = 0.3f;
 constexpr float kBatsFly = 1;
 constexpr float kScatterShow = 2;
 constexpr float kDragonSwing = 0.9f;
-constexpr double kTreesFrom = 50;  // the scene's freeGameWin from which the money trees show
+constexpr float kWinTextBeforeEnd = 2;  // the last round's win, before the free game's end board
+constexpr double kTreesFrom = 50;       // the scene's freeGameWin from which the money trees show
 constexpr float kTreeGrowth = 0.6f;
 constexpr int kPoolCopies = 8;  // of each of the level's mid symbols
 
@@ -34,7 +35,8 @@ LocalJackpotStyle BowlStyle() {
             .release = SPU_BowlReleaseCoin,
             .pick = SPU_SelectionCoin,
             .threeAlike = SPU_JPGame3Same,
-            .won = SPU_CongratulationWinJP};
+            .won = SPU_CongratulationWinJP,
+            .close = SPU_BowlClose};
 }
 
 }  // namespace
@@ -42,7 +44,6 @@ LocalJackpotStyle BowlStyle() {
 SunWyrm_QvGM::SunWyrm_QvGM() : LevelWaysGame(BowlStyle()) {
     cues = {.reelStart = SPU_ReelStartSpin,
             .reelStop = SPU_ReelStop,
-            .scatterLand = SPU_ScatterAppear,
             .win = SPU_NormalWin,
             .scatterWin = SPU_NormalWin,
             .freeGameStart = SPU_FreeGameEnter,
@@ -68,6 +69,8 @@ void SunWyrm_QvGM::OnStart() {
     spins_.Listen(*this);
     LevelWaysGame::OnStart();
     winShow->frames = false;  // a winning cell plays its symbol's animation alone
+    winShow->clearsAmount = false;
+    banner->onClosed.Subscribe(*this, [] { GameAudio().PlaySound(SPU_CoinResult); });
     GameAudio().PlaySound(SPU_MainGameIn);
 }
 
@@ -112,6 +115,7 @@ Outcome SunWyrm_QvGM::Evaluate(const Board& board) {
 }
 
 void SunWyrm_QvGM::ReelRoll() {
+    winShow->HideAmount();
     LevelWaysGame::ReelRoll();
     if (outcome.scatters.isWin && !freeGame.bonusTime) {
         StartRoutine(AnnounceFreeGame());
@@ -127,6 +131,7 @@ Routine SunWyrm_QvGM::AnnounceFreeGame() {
     GameAudio().PlaySound(SPU_EffectDragon);
     Tweens::PunchScale(*dragon, {0.2f, 0.2f, 0}, kDragonSwing);
     co_await Seconds(kDragonSwing);
+    GameAudio().PlaySound(SPU_CoinResult);
     dragon->SetActive(false);
 }
 
@@ -137,6 +142,10 @@ Routine SunWyrm_QvGM::ShowScore() {
     if (std::ranges::count(reels->mResult, Wild) > 0) {
         co_await FlyBats();
     }
+    if (outcome.scatters.isWin) {
+        ScatterSounds();
+        scattersLit_ = true;
+    }
     if (freeGame.bonusTime && freeGameWin >= kTreesFrom) {
         GameAudio().PlaySound(SPU_EffectTree);
         MoneyTreeAnim(true);
@@ -144,9 +153,31 @@ Routine SunWyrm_QvGM::ShowScore() {
     co_await LevelWaysGame::ShowScore();
 }
 
+void SunWyrm_QvGM::FreeRunStart() {
+    winShow->HideAmount();
+    LevelWaysGame::FreeRunStart();
+}
+
+Routine SunWyrm_QvGM::CountUp() {
+    co_await LevelWaysGame::CountUp();
+    if (const double own = GetWinCredit_OnlySlot() - Round().JpGamePoint; own > 0) {
+        winShow->ShowAmount(own);
+    }
+}
+
 void SunWyrm_QvGM::關閉中獎動畫() {
     LevelWaysGame::關閉中獎動畫();
+    if (std::exchange(scattersLit_, false)) {
+        ScatterSounds();
+    }
     MoneyTreeAnim(false);
+}
+
+// One for each cell of a scatter win, as they light up and again as they go out.
+void SunWyrm_QvGM::ScatterSounds() const {
+    for (std::size_t cell = 0; cell < outcome.scatters.cells.size(); ++cell) {
+        GameAudio().PlaySound(SPU_ScatterAppear);
+    }
 }
 
 // Shown, each tree grows out of the ground once.
@@ -161,7 +192,7 @@ void SunWyrm_QvGM::MoneyTreeAnim(bool state) {
 
 // A bat from every wild to the nest.
 Routine SunWyrm_QvGM::FlyBats() {
-    GameAudio().PlaySound(SPU_BatFlying);
+    PlayOnce(SPU_BatFlying);
     for (int cell : CellsWith(reels->mResult, Wild)) {
         reels->Cell(cell).Land();
         Fly("Bat", reels->Cell(cell).GetNode(), batNest, kBatsFly * 0.9f, 72);
@@ -200,6 +231,7 @@ Routine SunWyrm_QvGM::BeforeSpin() {
 }
 
 Routine SunWyrm_QvGM::PlayLocalJackpot(int tier, double prize) {
+    winShow->HideAmount();
     co_await LevelWaysGame::PlayLocalJackpot(tier, prize);
     if (endHeld_) {
         co_await StartRoutine(EndFreeGame());
@@ -216,9 +248,18 @@ Routine SunWyrm_QvGM::AfterLocalJackpot(double prize) {
     關閉中獎動畫();
 }
 
+Routine SunWyrm_QvGM::OpenFreeGame() {
+    co_await LevelWaysGame::OpenFreeGame();
+    GameAudio().PlaySound(SPU_DisappearPanelFreegameEnter);
+}
+
 Routine SunWyrm_QvGM::EndFreeGame() {
     endHeld_ = false;
     endShown_ = true;
+    if (winShow->HoldsAmount()) {
+        co_await Seconds(kWinTextBeforeEnd);
+        winShow->HideAmount();
+    }
     co_await StartRoutine(ShowSettlement());
     Flags().準備完成 = true;
     co_await countDown(OpenCelebrateAnimation(freeGame.bonusWin));

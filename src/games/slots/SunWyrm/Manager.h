@@ -32,7 +32,10 @@ private:
     void ShowFirstBoard() override;
     Outcome Evaluate(const Board& board) override;
     void ReelRoll() override;
+    void FreeRunStart() override;
     Routine ShowScore() override;
+    // Then the round's own win shows below the reels, its bowl prize left out, until the next spin or free game.
+    Routine CountUp() override;
     Routine ShowFeatures() override;
     Routine ShowRetrigger() override;
     void 關閉中獎動畫() override;
@@ -43,7 +46,9 @@ private:
     Routine BeforeSpin() override;
     Routine PlayLocalJackpot(int tier, double prize) override;
     Routine AfterLocalJackpot(double prize) override;
+    Routine OpenFreeGame() override;
     Routine EndFreeGame();
+    void ScatterSounds() const;
     // Starts the celebration that the win earns; its seconds.
     float OpenCelebrateAnimation(double win);
     // Until the seconds have passed, or SkipSpecialGameBigAward.
@@ -59,6 +64,7 @@ private:
     std::vector<int> pool_;  // what the reels show before the first result, by the level at the start
     bool endHeld_ = false;   // the last free spin has been played; its end board waits for the idle
     bool endShown_ = false;  // this idle has shown it
+    bool scattersLit_ = false;
 };
 
 void BuildScene(Node& scene);

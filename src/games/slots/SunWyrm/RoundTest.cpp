@@ -1,9 +1,11 @@
 #include "engine/Scenes.h"
 #include "games/slots/SunWyrm/Manager.h"
+#include "games/slots/SunWyrm/Sounds.h"
 #include "slot/RoundChecks.h"
 #include "slot/RoundFlags.h"
 #include "slot/SlotStates.h"
 #include "tests/support/ClientTest.h"
+#include "tests/support/SoundPlays.h"
 
 namespace gh::sun_wyrm {
 namespace {
@@ -97,6 +99,63 @@ TEST_F(SunWyrmRound, ATapWhileIdleEndsTheBowlsCelebrationAndSpins) {
     EXPECT_EQ(Game().PaidRounds(), paid + 1) << "the same tap spins";
     PlayOut();
     EXPECT_FALSE(Slot().SkipSpecialGameBigAward);
+}
+
+// The round's own win shows below the reels once it has counted up, and stays until the next spin.
+TEST_F(SunWyrmRound, TheRoundsWinShowsUntilTheNextSpin) {
+    Deal("win");
+    Stake();
+    PlayOut();
+    ASSERT_GT(Slot().SeverTotalWin, 0);
+    ASSERT_NE(Sight::Find("RoundWinText"), nullptr);
+    EXPECT_EQ(TextOf("RoundWinText"), ScoreText(Slot().SeverTotalWin));
+
+    Deal("lose");
+    Tap("SpinButton");
+    WaitUntil("the spin", [] { return Slot()._S->Is<Slot_State_RollRun>(); });
+    EXPECT_EQ(Sight::Find("RoundWinText"), nullptr);
+    PlayOut();
+    EXPECT_EQ(Sight::Find("RoundWinText"), nullptr) << "a round without a win shows none";
+}
+
+// A scatter sounds as its win lights up, once for each, and again as the show closes, but not as it lands. Each of
+// the free game's boards chimes as it ends; the start board also sounds as it starts closing.
+TEST_F(SunWyrmRound, TheFreeGamesSounds) {
+    using enum SunWyrm_Sound;
+    Deal("free-games");
+    Stake();
+    SoundPlays plays;
+    PlayUntil("the trigger's win", [&] { return plays.Of(SPU_NormalWin) > 0; });
+    const int scatters = static_cast<int>(Slot().outcome.scatters.cells.size());
+    ASSERT_GE(scatters, 3);
+    EXPECT_EQ(plays.Of(SPU_ScatterAppear), scatters) << "none as the reels landed";
+    EXPECT_EQ(plays.Of(SPU_TriggerFreegame), 1);
+
+    PlayUntil("the first free spin", [] { return IsFreeSpin() && Slot()._S->Is<Slot_State_RollRun>(); });
+    EXPECT_EQ(plays.Of(SPU_ScatterAppear), 2 * scatters) << "again as the show closed";
+    EXPECT_EQ(plays.Of(SPU_FreeGameEnter), 1);
+    EXPECT_EQ(plays.Of(SPU_DisappearPanelFreegameEnter), 1);
+    EXPECT_GE(plays.Of(SPU_CoinResult), 1) << "the dragon's board";
+
+    PlayOut();
+    EXPECT_EQ(plays.Of(SPU_FreegameLeave), 1);
+    EXPECT_EQ(plays.Of(SPU_CoinResult), 1 + plays.Of(SPU_FreeGameEnter) + 1)
+        << "the dragon's, the start and extension boards', the end board's";
+}
+
+// The bowl jumps four times and closes over its coins, each with its sound; the round's win is put away first.
+TEST_F(SunWyrmRound, TheBowlsSounds) {
+    using enum SunWyrm_Sound;
+    Deal("bowl-4");
+    Stake();
+    SoundPlays plays;
+    PlayUntil("the bowl", [] { return Slot().vessel->ActiveSelf(); });
+    EXPECT_EQ(Sight::Find("RoundWinText"), nullptr);
+    PlayOut();
+    EXPECT_EQ(plays.Of(SPU_BooRain), 1);
+    EXPECT_EQ(plays.Of(SPU_Bowl_Jumping), 4);
+    EXPECT_EQ(plays.Of(SPU_BowlClose), 1);
+    EXPECT_EQ(plays.Of(SPU_BowlReleaseCoin), 1);
 }
 
 }  // namespace

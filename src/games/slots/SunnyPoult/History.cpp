@@ -3,12 +3,12 @@
 #include "base/Numbers.h"
 #include "games/history/SlotRecords.h"
 #include "games/slots/SunnyPoult/Rules.h"
+#include "games/slots/level_ways/Pages.h"
 
 namespace gh::sunny_poult {
 namespace {
 
 enum Piece { kCellsPiece, kWinsPiece, kStraightPiece, kJackpotPiece, kFreePiece };
-enum WinField { kKey, kWays, kOdds, kWin };
 enum PairField { kKind, kAmount };
 constexpr int kFirstScatterKey = AwardKey(SCATTER, 3);
 
@@ -16,26 +16,13 @@ int SymbolOfKey(int key) {
     return (key + 2) / 3;
 }
 
-int ReelsOfKey(int key) {
-    return 3 + (key - 1) % 3;
-}
-
 }  // namespace
 
 HistoryRound ReadRecord(const HistoryRow& row) {
     const RecordText parts(row.result, ';');
     HistoryStep spin = BoardStep(parts, kCellsPiece, kGrid);
-    double total = 0;
-    for (const RecordText& entry : parts.Entries(kWinsPiece)) {
-        const int key = entry.Int(kKey);
-        if (key >= kFirstScatterKey) continue;
-        spin.lines.push_back({.icon = fmt::format("Symbol{}", SymbolOfKey(key)),
-                              .label = Tr("history.reelsAndWays", ReelsOfKey(key), entry.Int(kWays)),
-                              .odds = entry[kOdds],
-                              .bet = ParseDouble(row.betUnit),
-                              .win = entry.Number(kWin)});
-        total += entry.Number(kWin);
-    }
+    double total =
+        ReadWaysWins(spin, parts, kWinsPiece, row, SymbolOfKey, [](int key) { return key < kFirstScatterKey; });
     if (const RecordText straight = parts.Cut(kStraightPiece, '_'); straight.Int(kKind) > 0) {
         const bool big = straight.Int(kKind) != 1;
         spin.lines.push_back({.icon = big ? "Straight1" : "Straight0",

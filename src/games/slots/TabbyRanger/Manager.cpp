@@ -81,6 +81,9 @@ void TabbyRanger_QvGM::OnStart() {
     // The roll sounds as the last reel is held, half a second before its hint frame.
     reels->onHoldBegins.Subscribe(*this, [] { GameAudio().PlaySound(TRA_reelroll); });
     SlotGame::OnStart();
+    // Each cell of the spin game stops as a reel does, and every boots it catches rings.
+    board_->reels->onLanded.Subscribe(*this, [this](int) { PlayOnce(cues.reelStop); });
+    board_->onCaught.Subscribe(*this, [](int) { GameAudio().PlaySound(TRA_BootsHit); });
     // A paying line fades the other cells; no line is drawn.
     winShow->drawsPaths = false;
     winShow->dimming = {.picture = kFaded, .label = kFaded};

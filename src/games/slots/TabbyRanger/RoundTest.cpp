@@ -6,6 +6,7 @@
 #include "games/slots/TabbyRanger/Manager.h"
 #include "lobby/MainPlaneManager.h"
 #include "tests/support/ClientTest.h"
+#include "tests/support/SoundPlays.h"
 
 namespace gh {
 namespace {
@@ -87,6 +88,23 @@ TEST_F(TabbyRangerRound, APurchaseTheCreditNoLongerCoversIsDroppedAndTheSeatIsFr
     EXPECT_FALSE(Bought());
     EXPECT_FALSE(ExitIsLocked());
     EXPECT_EQ(Game().PaidRounds(), 0) << "the spin button asks for the credit of a spin";
+}
+
+// The spin game's cells stop with the reels' sound, and every boots that they catch rings.
+TEST_F(TabbyRangerRound, TheSpinGamesCellsSoundAsTheyLand) {
+    Deal("boots");
+    Stake();
+    WaitUntil("the spin game", [] { return Sight::Find("BootsBoard") != nullptr; }, kGameTimeout);
+    HoldBoard& board = *Scenes::Find<HoldBoard>();
+    WaitUntil("its first round", [&] { return !board.reels->AtRest(); }, kGameTimeout);
+    SoundPlays plays;
+    int caught = 0;
+    board.onCaught.Subscribe(plays, [&](int) { ++caught; });
+    WaitUntil("the end of the spin game", [] { return Sight::Find("BootsBoard") == nullptr; }, kGameTimeout);
+    EXPECT_GT(plays.Of("TRA_reelstop"), 0);
+    EXPECT_EQ(plays.Of("TRA_BootsHit"), caught);
+    PlayOut();
+    ExpectCreditSettled();
 }
 
 TEST_F(TabbyRangerRound, ASpinGameCutOffShowsItsSettlementOnReturnAndIsNotPlayedAgain) {

@@ -78,6 +78,7 @@ void TabbyRanger_QvGM::BuildScene(Node& scene) {
     frame.Add<Animator>(Clip("Show", 1.1).Pop());
     boughtFrame_ = frame;
     buy_ = AddBuyPanel(scene, *this, kBuyButton, std::nullopt);
+    buy_->formatPrice = false;
 
     spinGame_ = AddNode(stage, "SpinGame");
     HoldBoard& board = HoldBoard::AddTo(*spinGame_, "BootsBoard", window.position.XY(),

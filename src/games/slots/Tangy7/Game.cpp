@@ -1,6 +1,7 @@
 #include "games/slots/Tangy7/History.h"
 #include "games/slots/Tangy7/Manager.h"
 #include "games/slots/Tangy7/Sounds.h"
+#include "games/slots/ring/RingViews.h"
 #include "rooms/DecoderSteps.h"
 #include "rooms/GameDescriptor.h"
 #include "slot/kit/HelpPages.h"
@@ -23,11 +24,7 @@ void DecodeRound(const GameData& round) {
     Round().SlotInfo_Frist = std::move(marks);
     Round().RightWild_X = *info.RightWild_X;
     Round().LineMagnificationForm = *info.MagnificationForm;
-    decode::LogFreeGame(round);
-    decode::FreeGame(round, decode::kFull.WithBetCheck());
-    decode::Jackpot(round);
-    decode::RedEnvelope(round);
-    decode::Cells(round);
+    ring::DecodeRest(round);
 }
 
 void BuildScene(Node& scene) {
@@ -38,6 +35,7 @@ void BuildScene(Node& scene) {
     panel.freeScenery = std::exchange(game.freeGamePanel->scenery, nullptr);
     panel.frame = ring::ReelFrameOf(stage);
     game.crl_Panel = panel;
+    game.freeCounter = panel.free_Text;
     game.bingoArtController =
         Tangy7_BingoArtControl::AddTo(stage, *game.reels, *game.winShow, panel, *game.mBigWinArtController, game.music);
     // A record of several rounds pages through them, one a panel, dragged or stepped.

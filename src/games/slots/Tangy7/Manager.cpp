@@ -60,11 +60,6 @@ void Tangy7_QvGM::FreeLook() {
     crl_Panel->free->SetActive(true);
 }
 
-void Tangy7_QvGM::ShowFreeCounter(int played) {
-    shownRound = played;
-    crl_Panel->free_Text->SetText(fmt::format("{}/{}", played, Round().FreeGameRoundTotal));
-}
-
 void Tangy7_QvGM::PaintFront(CellView& front, int symbol, int mark) {
     Tangy7_BingoArtControl::PaintFront(front, symbol, mark);
 }
@@ -320,19 +315,7 @@ Routine Tangy7_QvGM::ShowScore() {
     if (AwardWinningInfo.empty() && count_Scatter <= 2) {
         art.Still();
     }
-    EndStep();
-    if (!freeGame.bonusTime && count_Scatter < kFewestScatters) {
-        const int rank = GetAwardShowType(GetWinCredit_OnlySlot());
-        float awardTime = GetAwardShowTime(rank);
-        if (rank <= 2 && !UserInterfaceInfo().Auto && !UserInterfaceInfo().AutoLoop) {
-            awardTime = 0;
-        }
-        art.CelebrateAnimation_Start(rank, awardTime, GetWinCredit_OnlySlot());
-        if (awardTime > 0) {
-            co_await HoldCelebration(awardTime, [&art] { return art.AwardEnd; });
-        }
-        EndStep();
-    }
+    co_await CelebrateRound(true, ring::CelebrationOf(art));
     co_await EachTick([&] { return AnimRunTime > 0.1 || Flags().跳過滾動紀錄; });
 }
 

@@ -22,8 +22,6 @@ public:
     bool Respin = false;
     bool Change = false;
     std::vector<SymbolAward> AwardWinningInfo;
-    std::array<int, 5> axis_Scatter{};
-    int count_Scatter = 0;
     Red7Change Red7ChangeInfo;
 
     void OnStart() override;
@@ -35,7 +33,6 @@ private:
     std::vector<int> SecondValues() const override;
     void ShowFirstBoard() override;
     void FreeLook() override;
-    void ShowFreeCounter(int played) override;
     void PaintFront(CellView& front, int symbol, int mark) override;
 
     Routine BeforeSpin() override;

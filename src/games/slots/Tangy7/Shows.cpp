@@ -5,6 +5,7 @@
 #include "core/ui/Look.h"
 #include "engine/motion/Animator.h"
 #include "engine/motion/Tween.h"
+#include "games/slots/ring/RingViews.h"
 #include "slot/RoundChecks.h"
 #include "slot/celebration/Slot_ArtWinController.h"
 #include "slot/kit/SlotScene.h"
@@ -119,12 +120,8 @@ void Tangy7_PanelControl::Build(Node& stage, Vec2 window) {
     }
     FreeScore = AddText(*GOskeletons[2], "FreeScore", "", {0, -44}, {420, 64}, look::kGoldValue.Sized(52));
 
-    Win = Hidden(AddImage(stage, "WinBox", "WinBox", {0, -window.y / 2 + 46}, {380, 76})).GetNode();
-    Win->Add<Animator>(Clip("Show", 0.3).Pop());
-    win_Text = AddText(Win, "WinText", "", {}, {340, 60}, look::kGoldValue.Sized(44));
-    free = Hidden(look::AddPanel(stage, "FreeGameCounter", {kSideColumnX, 130}, {164, 150})).GetNode();
-    look::AddLabel(free, "FreeGameCaption", Tr("t7.free_game"), {0, 40}, {150, 30}, look::kLabel);
-    free_Text = AddText(free, "FreeGameCount", "", {0, -14}, {150, 60}, look::kGoldValue.Sized(46));
+    Win = ring::AddWinBox(stage, window, win_Text);
+    free = ring::AddFreeCounter(stage, {kSideColumnX, 130}, Tr("t7.free_game"), free_Text);
 }
 
 void Tangy7_PanelControl::Play(int slot, const std::string& animation, bool loop, bool shown) {
@@ -138,16 +135,7 @@ void Tangy7_PanelControl::Play(int slot, const std::string& animation, bool loop
 
 void Tangy7_PanelControl::FreeLook(bool on) {
     constexpr double kFadeTime = 0.8;
-    if (frame) {
-        frame->SetSprite(on ? "FreeReelFrame" : "ReelFrame");
-    }
-    if (freeScenery) {
-        Tweens::Kill(*freeScenery);
-        freeScenery->SetActive(true);
-        Tweens::Fade(*freeScenery, on ? 1 : 0, kFadeTime).OnComplete([node = freeScenery] {
-            node->SetActive(node->alpha > 0);
-        });
-    }
+    ring::FadeLook(frame, "FreeReelFrame", freeScenery, on, kFadeTime);
 }
 
 // Each pot pays its multiple of the current total bet.

@@ -49,10 +49,6 @@ const PrizeNumbers& Numbers() {
 
 }  // namespace
 
-const Grid kGrid(5, 3);
-
-const LineTable kLines = NinePathsBothWays5x3();
-
 const PayTable kPays{
     {方向盤, 3, {3, 10, 50}},          {輪胎, 3, {3, 10, 50}},          {活塞, 3, {5, 25, 200}},
     {骰子, 3, {5, 25, 200}},           {火星塞, 2, {2, 10, 50, 300}},   {加油站, 2, {2, 10, 50, 300}},

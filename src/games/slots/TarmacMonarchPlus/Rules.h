@@ -2,6 +2,7 @@
 // kind paid half from each end, and chains of scatters from either side.
 #pragma once
 
+#include "games/slots/corsair_line/RulesNinePaths.h"
 #include "slot/kit/rules/Chains.h"
 #include "slot/kit/rules/Lines.h"
 #include "slot/kit/rules/Prizes.h"
@@ -25,20 +26,14 @@ enum TMPA_slotName {
     Wildx4,
 };
 
-constexpr int kPaths = 9;
+using nine_paths::Award;
+using nine_paths::kPaths;
+using nine_paths::PathOf;
 
-extern const Grid kGrid;
-// The paths read from the left (lines 1 to 9), then the same paths from the right (10 to 18).
-extern const LineTable kLines;
+using nine_paths::kGrid;
+using nine_paths::kLines;
 // Lines pay these times the line bet, chains times the total bet.
 extern const PayTable kPays;
-
-struct Award {
-    Outcome outcome;  // its scatters are both chains together
-    // A chain that doesn't pay has no amount.
-    Win leftChain;
-    Win rightChain;
-};
 
 // What each wild multiplies a line or a chain by; 1 for any other symbol.
 int wild_cal(int symbol);
@@ -50,10 +45,6 @@ constexpr bool IsFive(const Win& win) {
 
 // Judges lines 1 to the lines played plus 9, and the chains.
 Award 對獎規則試算(const Board& board, const Stake& stake);
-
-constexpr int PathOf(int line) {
-    return (line - 1) % kPaths + 1;
-}
 
 // Records name a prize by its place in the pay table, counted from 1 by symbol and then by count.
 int AwardNumber(int symbol, int count);

@@ -54,6 +54,8 @@ struct Edition {
     // board's, and fillers.
     bool queuesTiles = false;
     Sounds sounds;
+    // The buy price with the display's decimals and separators; otherwise written plain.
+    bool formatBuyPrice = true;
     // For help and the information panel.
     Phrase wild, scatter, superScatter;
 };

@@ -32,15 +32,7 @@ Routine TileCascadeGame::BeforeSpin() {
         co_await Until([this] { return !HoldsSpins(); });
         Flags().準備完成 = true;
     }
-    if (FreeGameEnd()) {
-        FreeRunEnd();
-        co_await StartRoutine(EndFreeGame());
-        freeGame.bonusTime = false;
-        UserInterfaceInfo().IsPlaying = false;
-        _S->NextStep();
-    } else if (!CheckFreeGame()) {
-        IndepGameLevel = 0;
-    }
+    co_await CloseEndedFreeGame([this] { return EndFreeGame(); });
     co_await PurchaseGame::BeforeSpin();
     scatterTaken_ = true;
 }

@@ -1,6 +1,6 @@
 #include "base/Numbers.h"
 #include "base/Strings.h"
-#include "games/history/RecordText.h"
+#include "games/history/CascadeRecord.h"
 #include "games/slots/TileCascade/Scene.h"
 
 namespace gh::tile_cascade {
@@ -8,8 +8,6 @@ namespace {
 
 enum StepField { kTiles, kMultiplier, kWins };
 enum WinField { kKey, kOdds, kWays, kAmount };
-enum ModeField { kMode, kTotalRounds, kRound };
-constexpr int kBoughtMode = 2;
 
 bool IsTile(const TileSet& tiles, int id) {
     return id == tiles.wild || tiles.IsPlain(id) || tiles.IsGold(id) || tiles.IsScatter(id);
@@ -65,35 +63,7 @@ HistoryStep ReadStep(const TileSet& tiles, const RecordText& fields, const Histo
 }  // namespace
 
 HistoryRound ReadRecord(const HistoryRow& row, const Edition& edition) {
-    const std::vector<std::string> parts = SplitNonEmpty(row.result, ";");
-    if (parts.empty()) {
-        return {};
-    }
-    const RecordText mode(parts.back(), '_');
-    HistoryRound round{.free = mode.Int(kMode) >= 1};
-    if (round.free) {
-        round.note = fmt::format("({}-{})", mode.Int(kTotalRounds), mode.Int(kRound));
-    }
-    if (mode.Int(kMode) == kBoughtMode) {
-        round.marks.push_back(Tr("history.bought"));
-    }
-    if (ParseInt(row.extraInfo).value_or(0) > 0) {
-        round.marks.push_back(Tr("history.extraBet"));
-    }
-    for (std::size_t index = 0; index + 1 < parts.size(); ++index) {
-        HistoryStep& step = round.steps.emplace_back(ReadStep(edition.tiles, RecordText(parts[index], '!'), row));
-        if (index > 0) {
-            step.title = fmt::format("R-{}", index);
-        }
-        if (!step.lines.empty()) {
-            const bool paid = index == 0 && (!round.free || mode.Int(kRound) == 0);
-            step.total = HistoryTotal{.bet = paid ? row.totalBet : 0};
-            for (const HistoryLine& line : step.lines) {
-                step.total->win += *line.win;
-            }
-        }
-    }
-    return round;
+    return ReadCascadeRecord(row, [&](const RecordText& step) { return ReadStep(edition.tiles, step, row); });
 }
 
 }  // namespace gh::tile_cascade

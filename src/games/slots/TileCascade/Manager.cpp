@@ -407,10 +407,6 @@ void TileCascadeGame::PaceReels(float pace) {
     }
 }
 
-void TileCascadeGame::PaintCell(CellView& view, int cell) {
-    view.Show(reels->mResult.at(cell));
-}
-
 void TileCascadeGame::OnReelLanded(int reel) {
     columns->ShowStep(reel, 0);
     bool scatter = false;

@@ -105,7 +105,6 @@ protected:
     void RollStart() override;
     Routine ReelStop() override;
     bool Anticipates(int reel) const override;
-    void PaintCell(CellView& view, int cell) override;
     void OnReelLanded(int reel) override;
     Routine ShowScore() override;
     void SkipShow() override {}

@@ -13,7 +13,6 @@ constexpr float kCoinTime = 0.3f;
 constexpr float kLadderTime = 0.5f;
 constexpr float kScoreCloseTime = 0.2f;
 constexpr float kAfterDrop = 0.1f;
-constexpr float kVibrationGap = 0.05f;
 
 constexpr double kBurstLife = 1.2;
 
@@ -116,22 +115,7 @@ Routine TileCascadeGame::ShowStep(const Step& step) {
 
 // The spin button is dead meanwhile; a tap anywhere else ends a big one.
 Routine TileCascadeGame::Celebration(double win) {
-    const int type = GetAwardShowType(win);
-    const double end = Time::Now() + GetAwardShowTime(type);
-    Flags().準備完成 = false;
-    if (type < kFirstCelebratedType) {
-        co_await Until([end] { return Time::Now() >= end; });
-        co_return;
-    }
-    stepScore->ScoreEnd();
-    mBigWinArtController->PlayAward(static_cast<WinKind>(type - 1), win);
-    closeCelebration->SetActive(true);
-    while (Time::Now() < end && closeCelebration->GetNode().ActiveSelf()) {
-        Vibrate();
-        co_await Seconds(kVibrationGap);
-    }
-    closeCelebration->SetActive(false);
-    mBigWinArtController->StopShow();
+    co_await CelebrateUntilClosed(win, *closeCelebration, [this] { stepScore->ScoreEnd(); });
 }
 
 }  // namespace gh::tile_cascade

@@ -36,6 +36,7 @@ const Edition& GloryEdition() {
                                             .superScatter = TGUS_snd_freegame_supperscatter,
                                             .buy = TGUS_snd_buy_indepgame,
                                             .clickPanel = TGUS_snd_click_buypanel},
+                                 .formatBuyPrice = false,
                                  .wild = Tr("glory.ingot"),
                                  .scatter = Tr("glory.scatter"),
                                  .superScatter = Tr("glory.super_scatter")};

@@ -51,15 +51,7 @@ Routine CascadeGame::BeforeSpin() {
         co_await Until([this] { return opening->IsOver(); });
         Flags().準備完成 = true;
     }
-    if (FreeGameEnd()) {
-        FreeRunEnd();
-        co_await StartRoutine(EndFreeGame());
-        freeGame.bonusTime = false;
-        UserInterfaceInfo().IsPlaying = false;
-        _S->NextStep();
-    } else if (!CheckFreeGame()) {
-        IndepGameLevel = 0;
-    }
+    co_await CloseEndedFreeGame([this] { return EndFreeGame(); });
     co_await SlotGame::BeforeSpin();
 }
 

@@ -1,7 +1,7 @@
 // A record is "cells!multiplier!wins;" per step, and then "mode_free spins_played".
 #include "base/Numbers.h"
 #include "base/Strings.h"
-#include "games/history/RecordText.h"
+#include "games/history/CascadeRecord.h"
 #include "games/slots/TopReelCascade/Scene.h"
 
 namespace gh::top_reel_cascade {
@@ -9,8 +9,6 @@ namespace {
 
 enum StepField { kCells, kMultiplier, kWins };
 enum WinField { kKey, kOdds, kWays, kAmount };
-enum ModeField { kMode, kTotalRounds, kRound };
-constexpr int kBoughtMode = 2;
 
 HistoryStep ReadStep(const RecordText& fields, const HistoryRow& row) {
     const Pieces board = DecodeSteps(fields.Cut(kCells, ',').Ints()).at(0);
@@ -32,33 +30,7 @@ HistoryStep ReadStep(const RecordText& fields, const HistoryRow& row) {
 }  // namespace
 
 HistoryRound ReadRecord(const HistoryRow& row) {
-    const std::vector<std::string> parts = SplitNonEmpty(row.result, ";");
-    const RecordText mode(parts.at(parts.size() - 1), '_');
-    HistoryRound round{.free = mode.Int(kMode) >= 1};
-    if (round.free) {
-        round.note = fmt::format("({}-{})", mode.Int(kTotalRounds), mode.Int(kRound));
-    }
-    if (mode.Int(kMode) == kBoughtMode) {
-        round.marks.push_back(Tr("history.bought"));
-    }
-    if (ParseInt(row.extraInfo).value_or(0) > 0) {
-        round.marks.push_back(Tr("history.extraBet"));
-    }
-
-    for (std::size_t index = 0; index + 1 < parts.size(); ++index) {
-        HistoryStep& step = round.steps.emplace_back(ReadStep(RecordText(parts[index], '!'), row));
-        if (index > 0) {
-            step.title = fmt::format("R-{}", index);
-        }
-        if (!step.lines.empty()) {
-            const bool paid = index == 0 && (!round.free || mode.Int(kRound) == 0);
-            step.total = HistoryTotal{.bet = paid ? row.totalBet : 0};
-            for (const HistoryLine& line : step.lines) {
-                step.total->win += *line.win;
-            }
-        }
-    }
-    return round;
+    return ReadCascadeRecord(row, [&](const RecordText& step) { return ReadStep(step, row); });
 }
 
 }  // namespace gh::top_reel_cascade

@@ -13,7 +13,6 @@ constexpr float kShuffleTime = 0.7f;
 constexpr float kVanishTime = 0.3f;
 constexpr float kAfterBolts = 0.2f;
 constexpr float kAfterBoltsWithoutWin = 0.5f;
-constexpr float kVibrationGap = 0.05f;
 
 // How high a bolt arcs.
 constexpr float kTopReelRise = 350;
@@ -179,21 +178,7 @@ void CascadeGame::Shoot_LightBolt(int cell, bool inWin) {
 
 // The spin button is dead meanwhile; a tap anywhere else ends a big one.
 Routine CascadeGame::Celebration(double win) {
-    const int type = GetAwardShowType(win);
-    const double end = Time::Now() + GetAwardShowTime(type);
-    Flags().準備完成 = false;
-    if (type < kFirstCelebratedType) {
-        co_await Until([end] { return Time::Now() >= end; });
-        co_return;
-    }
-    mBigWinArtController->PlayAward(static_cast<WinKind>(type - 1), win);
-    CloseCelebrate_Button->SetActive(true);
-    while (Time::Now() < end && CloseCelebrate_Button->GetNode().ActiveSelf()) {
-        Vibrate();
-        co_await Seconds(kVibrationGap);
-    }
-    CloseCelebrate_Button->SetActive(false);
-    mBigWinArtController->StopShow();
+    co_await CelebrateUntilClosed(win, *CloseCelebrate_Button);
 }
 
 }  // namespace gh::top_reel_cascade

@@ -206,7 +206,6 @@ public:
                 .win = VenomFruit_Symbol_Normal,
                 .wildWin = VenomFruit_Symbol_Wild,
                 .scatterWin = VenomFruit_Symbol_Scatter01,
-                .celebration = VenomFruit_MoneySound,
                 .freeGameStart = VenomFruit_FreeGameStart,
                 .settlement = VenomFruit_FreeGameEnd};
         megaWinSong = Song::VenomFruit_BigWin;
@@ -506,12 +505,14 @@ private:
         }
     }
 
-    // One sound for the wins: the scatters', else the apples' (with their prize unless a reverse game or a respin
-    // has rung it), else the wild's or a line's followed by the voice of the best character on a line.
+    // One sound for the wins: the scatters' with the free game's call, else the apples' (with their prize unless a
+    // reverse game or a respin has rung it), else the wild's or a line's followed by the voice of the best character on
+    // a line.
     void PlayWinSounds() override {
         const Outcome& board = reversed_ ? award_.reverse : award_.outcome;
         if (board.scatters.isWin) {
             GameAudio().PlaySound(cues.scatterWin);
+            GameAudio().PlaySound(cues.freeGameStart);
             return;
         }
         if (applesWon_) {
@@ -705,7 +706,6 @@ private:
             LocalUpdate();
         });
         co_await Seconds(1);
-        GameAudio().PlaySound(cues.freeGameStart);
         Routine intro = banner->Show(FreeSpinsWonText(games), kFreeGameIntro);
         co_await intro;
         GameAudio().PlaySong(cues.freeSong);

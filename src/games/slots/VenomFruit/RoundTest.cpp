@@ -10,6 +10,7 @@
 #include "slot/kit/Banner.h"
 #include "slot/kit/SlotGame.h"
 #include "tests/support/ClientTest.h"
+#include "tests/support/SoundPlays.h"
 
 namespace gh {
 namespace {
@@ -168,6 +169,32 @@ TEST_F(VenomFruitRound, ApplesAndLandingsAreDrawnOverTheirNeighbours) {
         EXPECT_FALSE(raised(cell)) << "over the respin's board, cell " << cell;
     }
     PlayOut();
+}
+
+// The scatters' win calls the free game at once, and the free game's opening calls it no more.
+TEST_F(VenomFruitRound, TheScattersWinCallsTheFreeGame) {
+    SoundPlays plays;
+    Deal("free-games-10");
+    Stake();
+    WaitUntil("the scatters' win", [&] { return plays.Of("VenomFruit_Symbol_Scatter01") > 0; }, kGameTimeout);
+    EXPECT_EQ(plays.Of("VenomFruit_FreeGameStart"), 1) << "with the scatters' sound";
+    EXPECT_EQ(plays.Of("VenomFruit_Symbol_Normal"), 0);
+    WaitUntil("the first free spin", [] { return Slot().freeGame.bonusTime && !Slot().reels->AtRest(); }, kGameTimeout);
+    EXPECT_EQ(plays.Of("VenomFruit_FreeGameStart"), 1) << "not again as the free game opens";
+    PlayOut();
+    ExpectCreditSettled();
+}
+
+// A big win brings its song and none of the coins that ring through the respin's and the free game's own big wins.
+TEST_F(VenomFruitRound, ABigWinPlaysItsSongAlone) {
+    SoundPlays plays;
+    Deal("big-win");
+    Stake();
+    PlayOut();
+    ASSERT_GT(plays.Of("VenomFruit_BigWin"), 0) << "a big win";
+    EXPECT_EQ(plays.Of("VenomFruit_MoneySound"), 0);
+    EXPECT_EQ(plays.Of("VenomFruit_MoneySoundBGM"), 0);
+    ExpectCreditSettled();
 }
 
 // A won round's meter counts up to the server's win in a quarter of a second, the credit with it.

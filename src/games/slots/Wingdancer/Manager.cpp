@@ -1,5 +1,6 @@
 #include "games/slots/Wingdancer/Manager.h"
 
+#include "core/ui/Look.h"
 #include "lobby/MainPlaneManager.h"
 #include "slot/SlotStates.h"
 
@@ -46,6 +47,16 @@ Wingdancer_QvGM::Wingdancer_QvGM() {
 
 void Wingdancer_QvGM::OnStart() {
     previousPool_ = Round().JPGameGrandShow;
+    // Every winning cell is bordered, in gold on a full board and on the Wingdancer count; only the Wingdancer, the
+    // spider and the ladybird move.
+    winShow->highlight = [this](CellView& view, int cell, bool on) {
+        const bool board = OverAllAward(outcome) != 0 || std::ranges::any_of(outcome.wins, [cell](const Win& win) {
+                               return win.symbol > Wingdancer全盤x0 && std::ranges::count(win.cells, cell) > 0;
+                           });
+        view.Frame(on, board ? look::kGold : kWhite);
+        const int symbol = view.Symbol();
+        view.Pulse(on && (symbol == Wingdancer || symbol == 蜘蛛 || symbol == 瓢蟲));
+    };
     ClassicSlot::OnStart();
     RefreshLinePays();
     for (int item = 0; item < kItemCount; ++item) {
@@ -217,9 +228,14 @@ void Wingdancer_QvGM::OnReelLanded(int) {
 // The line wins count up first, then the item and the jackpot join them.
 Routine Wingdancer_QvGM::ShowScore() {
     ShowWinsUntimed();
+    // Each line's win in its box; the full board's below the reels, or the Wingdancer count's when both are won.
     for (const Win& win : outcome.wins) {
         if (win.line > 0) {
             lineBoard->Light(AwardKey(win.symbol, win.count));
+            MarkLine(win.line, true);
+            winShow->ShowTag(win.cells[win.cells.size() / 2], ScoreText(win.amount));
+        } else {
+            winShow->ShowAmount(win.amount);
         }
     }
     if (std::ranges::any_of(outcome.wins, [](const Win& win) { return win.line > 0; })) {
@@ -296,8 +312,18 @@ void Wingdancer_QvGM::CelebratAnim_Start(int type, float seconds, double win) {
     }
 }
 
+// A winning line's number stands out beside the reels until the show closes.
+void Wingdancer_QvGM::MarkLine(int line, bool won) {
+    constexpr float kWonMark = 1.45f;
+    Node& mark = reels->GetNode().Child("LineMarks").Child(line - 1);
+    mark.scale.x = mark.scale.y = won ? kWonMark : 1;
+}
+
 void Wingdancer_QvGM::關閉中獎動畫() {
     ClassicSlot::關閉中獎動畫();
+    for (int line = 1; line <= std::ssize(EightLines()); ++line) {
+        MarkLine(line, false);
+    }
     GameAudio().StopSong(Wingdancer_Song::MegaWin);
 }
 

@@ -1,19 +1,19 @@
 // The dealer's side of the level ways games: a seat that is taken up again gets its level counted from 0, and the
-// prizes of the local jackpot come with the seat and with the pay table, which the game asks for when it opens.
+// prizes of the local jackpot come with the seat and with the room that goes out with the pay table.
 #pragma once
 
 #include <array>
 
-#include "server/slots/SlotDealer.h"
+#include "server/slots/RoomWithPays.h"
 
 namespace gh::server {
 
-class LevelWaysDealer : public SlotDealer {
+class LevelWaysDealer : public RoomWithPaysDealer {
 public:
     // `prizes`, from the smallest, in credits.
     LevelWaysDealer(const DealerContext& context, Grid grid, std::vector<SymbolOdds> odds, const gh::PayTable& pays,
                     std::array<double, 4> prizes)
-        : SlotDealer(context, std::move(grid), std::move(odds), pays), prizes_(prizes) {}
+        : RoomWithPaysDealer(context, std::move(grid), std::move(odds), pays), prizes_(prizes) {}
 
     void FillRoomReply(GameData& reply) override {
         reply.extraData = ExtraData{.Data5 = std::vector(prizes_.begin(), prizes_.end())};
@@ -29,16 +29,6 @@ public:
         info.JpMinor = prizes_[1];
         info.JpMajor = prizes_[2];
         info.JpGrand = prizes_[3];
-    }
-
-    bool OnRequest(Player& player, const GameData& request) override {
-        if (request.operationCode == OperationCode::GetMagnificationForm) {
-            GameData info(OperationCode::GetRoomInfo);
-            info.mRoomInfo.push_back(Room());
-            FillRoomReply(info);
-            player.Send(info);
-        }
-        return false;
     }
 
 protected:

@@ -253,6 +253,7 @@ Routine LevelWaysGame::Intro() {
         Tweens::Jump(*vessel, vessel->LocalPosition(), 60, 1, jump * 0.8f);
         co_await Seconds(jump);
     }
+    GameAudio().PlaySound(style.close);
     Tweens::ShakeRotation(*vessel, 12, kClose * 0.6f);
     co_await Seconds(kClose);
     GameAudio().PlaySound(style.release);

@@ -20,6 +20,7 @@ struct LocalJackpotStyle {
     std::string prize;   // "<prize><n>" is the face of prize n
     std::string vessel;  // what the coins come out of
     AudioTag levelUp, topLevel, jump, release, pick, threeAlike, won;
+    AudioTag close;  // as the vessel closes over the coins, after its last jump
     int coins = 12;
     int columns = 4;
     float itemSize = 140;

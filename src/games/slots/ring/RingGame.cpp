@@ -1,6 +1,7 @@
 #include "games/slots/ring/RingGame.h"
 
 #include "core/Stores.h"
+#include "engine/widgets/Text.h"
 #include "lobby/MainPlaneManager.h"
 #include "resources/LoadingPanel.h"
 #include "slot/SlotStates.h"
@@ -76,6 +77,10 @@ Board RingGame::FirstScreen() const {
     return Board(mResult.begin(), mResult.begin() + std::min<std::ptrdiff_t>(symbols.cells, std::ssize(mResult)));
 }
 
+Board RingGame::ResultBoard() const {
+    return FirstScreen();
+}
+
 std::vector<int> RingGame::FirstMultipliers() const {
     return std::vector<int>(fResult.begin(),
                             fResult.begin() + std::min<std::ptrdiff_t>(symbols.cells, std::ssize(fResult)));
@@ -92,6 +97,13 @@ void RingGame::Resume() {
     MainUser().SetArtWinCredit(Round().FreeGameTotalWin);
     FreeLook();
     ShowFreeCounter(Round().FreeGameRound);
+}
+
+void RingGame::ShowFreeCounter(int played) {
+    shownRound = played;
+    if (freeCounter) {
+        freeCounter->SetText(fmt::format("{}/{}", played, Round().FreeGameRoundTotal));
+    }
 }
 
 void RingGame::點擊命令() {
@@ -171,6 +183,34 @@ Routine RingGame::HoldCelebration(float seconds, std::function<bool()> held) {
         }
         return AnimRunTime > seconds && (!held() || Flags().按鈕點擊紀錄);
     });
+}
+
+Routine RingGame::CelebrateRound(bool quietSmallWins, CelebrationArt art) {
+    EndStep();
+    if (freeGame.bonusTime || count_Scatter >= kFewestFreeGameScatters) {
+        co_return;
+    }
+    const int rank = GetAwardShowType(GetWinCredit_OnlySlot());
+    float awardTime = GetAwardShowTime(rank);
+    if (quietSmallWins && rank <= 2 && !UserInterfaceInfo().Auto && !UserInterfaceInfo().AutoLoop) {
+        awardTime = 0;
+    }
+    art.start(rank, awardTime, GetWinCredit_OnlySlot());
+    if (awardTime > 0) {
+        co_await HoldCelebration(awardTime, art.ended);
+    }
+    EndStep();
+}
+
+Routine RingGame::CelebrateFreeGames(double total, CelebrationArt art) {
+    const int rank = GetAwardShowType(total);
+    const float awardTime = GetAwardShowTime(rank);
+    art.start(rank, awardTime, total);
+    if (awardTime > 0) {
+        EndStep();
+        co_await HoldCelebration(awardTime, art.ended);
+    }
+    co_await StateSeconds(0.5f);
 }
 
 }  // namespace gh::ring

@@ -5,7 +5,13 @@
 
 #include "slot/kit/SlotGame.h"
 
+namespace gh {
+class Text;
+}  // namespace gh
+
 namespace gh::ring {
+
+constexpr int kFewestFreeGameScatters = 3;  // the scatters on a screen that open a free game
 
 struct RingSymbols {
     int first = 1;
@@ -18,12 +24,30 @@ struct RingSymbols {
     bool randomSecondValues = true;  // a first screen without a stored result draws them, or leaves them 0
 };
 
+// How a game shows a celebration: `start` with the rank, the seconds and the win; `ended` once it is held.
+struct CelebrationArt {
+    std::function<void(int rank, float seconds, double win)> start;
+    std::function<bool()> ended;
+};
+
+// The celebration of a game's presentation, which has `CelebrateAnimation_Start` and `AwardEnd`.
+template <class Art>
+CelebrationArt CelebrationOf(Art& art) {
+    return {.start = [&art](int rank, float seconds, double win) { art.CelebrateAnimation_Start(rank, seconds, win); },
+            .ended = [&art] { return art.AwardEnd; }};
+}
+
 class RingGame : public SlotGame {
 public:
     // The mail room: each cell's symbol and its second value (a multiplier, a mark), screen after screen where a
     // result has several.
     std::vector<int> mResult;
     std::vector<int> fResult;
+    // The scatters of the screen on show, by reel and in all.
+    std::array<int, 5> axis_Scatter{};
+    int count_Scatter = 0;
+    // The free-game counter of the game's panel.
+    Ref<Text> freeCounter;
 
     void OnStart() override;
     // A tap while the free-game state runs asks it to skip; while a free game waits between spins it does nothing.
@@ -38,7 +62,8 @@ protected:
     // The look of a symbol in a front view: of a result cell, and of a picture that runs past with a random
     // multiplier.
     virtual void PaintFront(CellView& front, int symbol, int multiplier) = 0;
-    virtual void ShowFreeCounter(int played) = 0;
+    // Shows "played/total" on the free-game counter.
+    virtual void ShowFreeCounter(int played);
     // The free game's look of the panel and the scenery, on a resumed game.
     virtual void FreeLook() {}
 
@@ -51,6 +76,8 @@ protected:
     // Where the round store keeps the second value of each cell; by default the multipliers of LeftWild_X.
     virtual std::vector<int> SecondValues() const;
     Board FirstScreen() const;
+    // The reels land on the first screen of the result.
+    Board ResultBoard() const override;
     std::vector<int> FirstMultipliers() const;
     // A free spin stakes nothing and keeps adding to the shown win; a paid one is the usual RollStart.
     void StartSpin();
@@ -60,6 +87,11 @@ protected:
     Routine AsFreeGameState(Routine show);
     // The hold of a celebration: a tap in the first second is not taken; after it, one closes the celebration.
     Routine HoldCelebration(float seconds, std::function<bool()> held);
+    // The celebration of the round's win by its rank, held until it ends. There is none in a free game or on a
+    // screen that wins one; with `quietSmallWins`, none for a small win without auto play.
+    Routine CelebrateRound(bool quietSmallWins, CelebrationArt art);
+    // The celebration of the free games' `total` as they close, held until it ends; then half a second.
+    Routine CelebrateFreeGames(double total, CelebrationArt art);
 
     void OnIdle() override {}
     void LocalUpdate() override {}

@@ -4,6 +4,7 @@
 
 #include "core/SysManager.h"
 #include "core/audio/SysAudioHelper.h"
+#include "devtools/drive/Sight.h"
 #include "engine/Scenes.h"
 #include "engine/Time.h"
 #include "games/slots/side_bonus/SideBonusGame.h"
@@ -122,6 +123,23 @@ TEST_P(SideBonusRound, ATapEndsTheLineShowAndALaterOneTheCelebration) {
 
 // Two scatters on the first two reels hold the other three 2 s each; HarborSkipper's fire frame stays a second after
 // each is released, before the next reel's turn.
+// In a free game one scatter shows: its win, 0 when it pays nothing, and the mark of the spin it may bring.
+TEST_P(SideBonusRound, AScatterInAFreeGameShowsItsWinAndItsMark) {
+    Deal("more-spins");
+    Stake();
+    PlayUntil("the free spin's scatter", [] {
+        return Slot().freeGame.bonusTime && Slot()._S->Is<Slot_State_ScoreAnimation>() &&
+               Slot().outcome.scatters.Count() == 1 && Sight::Find("Tag") != nullptr;
+    });
+    std::vector<std::string> tags;
+    for (const Node* tag : Sight::FindAll("Tag")) tags.push_back(Sight::TextOf(*tag));
+    EXPECT_THAT(tags, testing::Contains(ScoreText(Slot().outcome.scatters.amount)));
+    EXPECT_EQ(std::ranges::count(tags, "+1"), 1);
+    EXPECT_TRUE(GameAudio().IsSoundPlaying(Slot().cues.retrigger));
+    PlayOut();
+    ExpectCreditSettled();
+}
+
 TEST_P(SideBonusRound, TheReelsAfterTwoScattersAreHeld) {
     const double plain = SecondsOfRoll("lose");
     EXPECT_NEAR(SecondsOfRoll("tension") - plain, Harbor() ? 3 * 2 + 2 : 3 * 2, 0.15);

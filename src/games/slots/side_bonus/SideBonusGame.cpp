@@ -40,6 +40,7 @@ constexpr float kFreeSpinShow = 1;
 constexpr float kFreeGameMessage = 4;
 constexpr float kDecorationFade = 1;
 constexpr std::string_view kMoreSpinMark = "+1";
+constexpr float kMoreSpinMarkAbove = 44;  // over the scatters' win on the same cell
 
 // The frames of a win: a line symbol green, a wild yellow, a scatter red.
 constexpr Color kLineFrame = Rgb(0x00FF00);
@@ -423,9 +424,9 @@ Routine SideBonusGame::ShowScore() {
     co_await HoldEnd();
 }
 
-// Lines and scatters light with their amounts. In a free game one scatter is enough to show, and each shown is
-// marked with the spin it may bring in place of its amount, which goes to the free game's win; there the show lasts
-// a second. Each side with symbols has its settlement.
+// Lines and scatters light with their amounts. In a free game one scatter is enough to show, with its amount (0 when
+// it pays nothing), and each shown is marked with the spin it may bring; there the show lasts a second. Each side with
+// symbols has its settlement.
 void SideBonusGame::ShowWins() {
     const bool free = freeGame.bonusTime;
     ShowLinesWithScores(*winShow, outcome.wins);
@@ -443,13 +444,12 @@ void SideBonusGame::ShowWins() {
     if (free ? scatters.Count() >= 1 : scatters.isWin) {
         winShow->ShowCells(scatters.cells);
         PlayOnce(cues.scatterWin);
+        winShow->ShowTag(scatters.cells.at(scatters.cells.size() / 2), ScoreText(scatters.amount));
         if (free) {
             GameAudio().PlaySound(cues.retrigger);
             for (const int cell : scatters.cells) {
-                winShow->ShowTag(cell, kMoreSpinMark);
+                winShow->ShowTag(cell, kMoreSpinMark).GetNode().position.y += kMoreSpinMarkAbove;
             }
-        } else {
-            winShow->ShowTag(scatters.cells.at(scatters.cells.size() / 2), ScoreText(scatters.amount));
         }
     }
     freeGame.BonusWinAdd(outcome.Total());

@@ -22,10 +22,6 @@ const PrizeNumbers& Numbers() {
 
 }  // namespace
 
-const Grid kGrid(5, 3);
-
-const LineTable kLines = NinePathsBothWays5x3();
-
 const PayTable kPays{
     {牌9, 3, {5, 15, 100}},        {牌10, 3, {5, 15, 100}},
     {牌J, 3, {5, 20, 200}},        {牌Q, 3, {5, 20, 200}},

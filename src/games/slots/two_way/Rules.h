@@ -1,6 +1,7 @@
 // The rules that CorsairHoard and MekongKitchen share: nine lines and chains of scatters, which pay from either side.
 #pragma once
 
+#include "games/slots/corsair_line/RulesNinePaths.h"
 #include "slot/kit/rules/Chains.h"
 #include "slot/kit/rules/Lines.h"
 #include "slot/kit/rules/Prizes.h"
@@ -22,28 +23,17 @@ enum CHO_slotName {
     Scatter,
 };
 
-constexpr int kPaths = 9;
+using nine_paths::Award;
+using nine_paths::kPaths;
+using nine_paths::PathOf;
 
-extern const Grid kGrid;
-// The paths read from the left, then from the right.
-extern const LineTable kLines;
+using nine_paths::kGrid;
+using nine_paths::kLines;
 // Lines pay these times the line bet, chains times the total bet.
 extern const PayTable kPays;
 
-struct Award {
-    Outcome outcome;  // its scatters are both chains together
-    // A chain that doesn't pay has no amount.
-    Win leftChain;
-    Win rightChain;
-};
-
 // Judges the played paths and the scatters. The server's pay table is not consulted.
 Award 對獎規則試算(const Board& board, const Stake& stake);
-
-// The path of a line, from 1 to kPaths.
-constexpr int PathOf(int line) {
-    return (line - 1) % kPaths + 1;
-}
 
 // Records name a prize by its place in the pay table, counted from 1 by symbol and then by count.
 int AwardNumber(int symbol, int count);

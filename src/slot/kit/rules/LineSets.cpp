@@ -2,6 +2,10 @@
 
 namespace gh {
 
+LineTable FirstLines(const LineTable& lines, int count) {
+    return LineTable(lines.begin(), lines.begin() + std::min<std::ptrdiff_t>(count, std::ssize(lines)));
+}
+
 const LineTable& TwentyFiveLines5x3() {
     static const LineTable lines{
         {1, 4, 7, 10, 13}, {0, 3, 6, 9, 12},  {2, 5, 8, 11, 14}, {0, 4, 8, 10, 12}, {2, 4, 6, 10, 14},

@@ -15,6 +15,9 @@ const LineTable& FifteenLines5x3();
 // The nine paths, each read from the left and then, as lines 10 to 18, from the right.
 const LineTable& NinePathsBothWays5x3();
 
+// The first `count` lines of a table: a game that plays fewer of them.
+LineTable FirstLines(const LineTable& lines, int count);
+
 // Five reels of four rows (cell = reel x 4 + row): the four rows, the bends off the rows, the V shapes and the
 // zigzags.
 const LineTable& TwentyFiveLines5x4();
