@@ -241,9 +241,6 @@ TEST_P(EveryGame, WritesNothingTooSmallToRead) {
         for (const Node* root : roots) {
             for (const Text* text : root->FindAllInChildren<Text>()) {
                 if (text->GetText().empty() || text->FittedSize() * scale >= look::kSmallestLetters) continue;
-                // The numbers of the slot kit's line marks are sized with the kit's reel layout, which is reworked
-                // on its own; they are the one thing passed over here until then.
-                if (text->GetNode().Path().ends_with("LineMarks/LineMark/Number")) continue;
                 small.push_back(fmt::format("{}: {} \"{}\" at {:.1f}", where, text->GetNode().Path(), text->GetText(),
                                             text->FittedSize() * scale));
             }
