@@ -62,6 +62,20 @@ void Slot_QvGM_Base::OnFrame() {
     if (tick != Tick::FixedStep) {
         TickStates(Time::Delta());
     }
+    HoldExitWhileRoundIsOut();
+}
+
+// The exit holds from the spin asked for, before its answer can tell whether it wins a free game, a respin or a bonus,
+// until the game is back at rest with nothing owed; a seat taken up again with spins owed holds it at once.
+void Slot_QvGM_Base::HoldExitWhileRoundIsOut() {
+    if (roundOut_ && IsIdle() && !NextSpinIsFree()) {
+        roundOut_ = false;
+    }
+    const bool held = roundOut_ || NextSpinIsFree();
+    if (const auto plane = MainPlaneManager::Instance(); plane && held != exitHeld_) {
+        exitHeld_ = held;
+        plane->HoldExitForRound(held);
+    }
 }
 
 void Slot_QvGM_Base::OnFixedStep() {
@@ -90,6 +104,8 @@ void Slot_QvGM_Base::發出開始訊號() {
     }
     LogInfo("等待伺服器");
     paidRounds_ += NextSpinIsFree() ? 0 : 1;
+    roundOut_ = true;
+    HoldExitWhileRoundIsOut();
     mBetController->發出開始訊號();
     StartRoutine(WaitServer());
 }
