@@ -1,6 +1,7 @@
 // Bad luck and bad manners: broken links, a killed client, and a player who taps at random.
 #include "core/Stores.h"
 #include "core/SysManager.h"
+#include "core/traits/Families.h"
 #include "lobby/MainPlaneManager.h"
 #include "tests/support/ClientTest.h"
 
@@ -127,7 +128,7 @@ struct FreeGameDeal {
 std::vector<FreeGameDeal> FreeGameDeals() {
     std::vector<FreeGameDeal> deals;
     for (const server::DealerDescriptor& dealer : server::BuiltDealers()) {
-        if (dealer.entry != server::Entry::MachineLobby) continue;
+        if (!kSlotGames.Contains(dealer.kinds.front())) continue;
         const auto& names = dealer.scenarios;
         auto found = std::ranges::find(names, "free-games");
         if (found == names.end()) {
