@@ -2,6 +2,7 @@
 // time throws StepFailed.
 #pragma once
 
+#include "devtools/drive/Hearing.h"
 #include "devtools/drive/Sight.h"
 #include "devtools/drive/Stage.h"
 #include "platform/InputEvent.h"
@@ -69,6 +70,8 @@ public:
     std::string DescribeScreen();
     // Drags the scroll view that holds the node one stroke toward it; false when it is in view or can't be reached.
     bool ScrollToward(const Node& node);
+    // Listens from the driver's start.
+    Hearing hearing;
 
 private:
     bool TryStopAutoPlay();

@@ -43,6 +43,7 @@ struct Step {
     std::string_view usage;
     std::size_t least, most;  // words
     void (*run)(Driver&, const Arguments&, std::string& output);
+    std::string_view what = {};  // for the help, where the name doesn't say it
 };
 
 constexpr std::size_t kAny = std::string::npos;
@@ -93,6 +94,10 @@ const std::map<std::string_view, Step> kSteps = {
     {"tree", {"", 0, 0, [](auto&, auto&, auto& out) { out = Sight::Tree(); }}},
     {"gallery", {"", 0, 0, [](auto& driver, auto&, auto&) { driver.OpenGallery(); }}},
     {"shot", {"FILE.png", 1, kAny, [](auto& driver, auto& args, auto&) { driver.Shot(args.Rest()); }}},
+    {"sounds", {"", 0, 0, [](auto& driver, auto&, auto& out) { out = driver.hearing.Report(); },
+                "the sounds played since the last sounds, the songs playing, those fading out"}},
+    {"layers", {"", 0, 0, [](auto&, auto&, auto& out) { out = Sight::Layers(); },
+                "the scene's dimmed nodes (grey, alpha) and hidden ones"}},
     {"state", {"", 0, 0, [](auto& driver, auto&, auto& out) { out = Sight::State(driver.Errors(), driver.ServerBalance()) + "\n"; }}},
 };
 // clang-format on
@@ -119,7 +124,9 @@ std::string Driver::Do(std::string_view line) {
 
 std::string Driver::StepList() {
     std::string list;
-    for (const auto& [name, step] : kSteps) list += fmt::format("  {} {}\n", name, step.usage);
+    for (const auto& [name, step] : kSteps) {
+        list += fmt::format("  {} {}{}\n", name, step.usage, step.what.empty() ? "" : fmt::format("  ({})", step.what));
+    }
     return list;
 }
 

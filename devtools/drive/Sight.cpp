@@ -105,6 +105,33 @@ std::string Tree() {
     return lines;
 }
 
+std::string Layers() {
+    const Node& scene = Scenes::Current();
+    const auto path = [&scene](const Node& node) {
+        std::string path = node.name;
+        for (const Node* above = node.Parent(); above != nullptr && above != &scene; above = above->Parent()) {
+            path = above->name + "/" + path;
+        }
+        return path;
+    };
+    std::string lines;
+    const std::function<void(const Node&)> visit = [&](const Node& parent) {
+        for (const auto& node : parent.ChildList()) {
+            if (!IsVisible(*node)) {
+                lines += fmt::format("hidden {}\n", path(*node));
+                continue;
+            }
+            const Color tint = node->color;
+            const bool grey = tint.r == tint.g && tint.g == tint.b;
+            if (grey && (tint.r < 1 || tint.a < 1))
+                lines += fmt::format("dimmed {} {:.2f} {:.2f}\n", path(*node), tint.r, tint.a);
+            visit(*node);
+        }
+    };
+    visit(scene);
+    return lines;
+}
+
 PlayProbe* Game() {
     return Scenes::Current().FindInChildren<PlayProbe>();
 }

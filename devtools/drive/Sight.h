@@ -24,6 +24,11 @@ std::vector<std::string> AllTexts();
 // A line per visible node, with its rectangle in window pixels and its text.
 std::string Tree();
 
+// The current scene's dimmed and hidden layers, a line each, in tree order, paths from the scene: "dimmed PATH GREY
+// ALPHA" for a shown node whose own tint is a grey darker than white or less than opaque, and "hidden PATH" for a
+// hidden node whose parent is shown. Nodes are named by path, as FindAll takes them.
+std::string Layers();
+
 // The open game, or null.
 PlayProbe* Game();
 // The credit that the open game, the machine lobby or the hall shows, in money.

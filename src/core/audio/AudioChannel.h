@@ -37,6 +37,8 @@ public:
     bool IsIdle() const { return state_ == ChannelState::Idle; }
     // Whether this is the record it plays or played last.
     bool Holds(const AudioInfo& info) const { return info_.get() == &info; }
+    // That record; null before the first.
+    const AudioInfo* Info() const { return info_.get(); }
     float CurVolume() const { return volume_; }
 
     void SetAudio(std::shared_ptr<const AudioInfo> info, int playTimes);

@@ -90,6 +90,7 @@ void SysAudio::Pool::Update(float deltaTime) {
 }
 
 void SysAudio::PlayAudio(std::shared_ptr<const AudioInfo> info, int playTimes) {
+    onPlay.Raise(*info);
     Pool& pool = PoolOf(*info);
     const auto idle = std::ranges::find_if(pool.channels, &AudioChannel::IsIdle);
     if (idle != pool.channels.end()) {
@@ -128,6 +129,24 @@ bool SysAudio::IsPlaying(const AudioInfo& info) const {
     const auto holder =
         std::ranges::find_if(channels, [&](const AudioChannel& channel) { return channel.Holds(info); });
     return holder != channels.end() && !holder->IsIdle();
+}
+
+std::vector<SysAudio::Sounding> SysAudio::SoundingNow(AudioInfo::AudioType type) const {
+    std::vector<Sounding> sounding;
+    for (const AudioChannel& channel : (type == AudioInfo::AudioType::music ? music_ : sounds_).channels) {
+        const AudioInfo* info = channel.Info();
+        if (channel.IsIdle() || info == nullptr) {
+            continue;
+        }
+        const bool fadingOut = channel.State() == AudioChannel::ChannelState::FadingOut;
+        const auto same = std::ranges::find(sounding, info->clip.name, &Sounding::name);
+        if (same == sounding.end()) {
+            sounding.push_back({info->clip.name, fadingOut});
+        } else {
+            same->fadingOut = same->fadingOut && fadingOut;
+        }
+    }
+    return sounding;
 }
 
 void SysAudio::Mute(bool mute) {

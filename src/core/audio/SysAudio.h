@@ -5,9 +5,11 @@
 #include <filesystem>
 #include <memory>
 #include <optional>
+#include <string>
 #include <string_view>
 #include <vector>
 
+#include "base/Event.h"
 #include "core/audio/AudioChannel.h"
 
 namespace gh {
@@ -41,6 +43,17 @@ public:
     void AllStop(bool canPlayAudio = true, bool cleanWaitAudio = true);
     // Judged by the first channel that holds the record.
     bool IsPlaying(const AudioInfo& info) const;
+    // The clips of that kind that channels play now, each once, in channel order; a fading-out one with
+    // `fadingOut` set.
+    struct Sounding {
+        std::string name;
+        bool fadingOut = false;
+    };
+    std::vector<Sounding> SoundingNow(AudioInfo::AudioType type) const;
+
+    // Raised by every player for every play asked of it, muted or queued ones too, so that what was played can be
+    // told afterwards.
+    static inline Event<const AudioInfo&> onPlay;
 
     void Mute(bool mute);
     bool IsMute() const { return mute_; }
