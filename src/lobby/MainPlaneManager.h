@@ -65,8 +65,8 @@ public:
     // The exit is not released during auto play or a free game.
     void LockExit(bool locked);
     void IndepLockExit(bool locked);
-    // Held by a slot from the spin it asks for until it is at rest with no spin owed, so that a round and all that it
-    // owes are played out at the seat that paid for them. The locks above neither take nor release this hold.
+    // Held by a slot from a paid spin's request until it is idle again, so that the spin, and the start of whatever it
+    // wins, are shown at the seat that paid for them. The locks above neither take nor release this hold.
     void HoldExitForRound(bool held) { ExitButton.Hold(held); }
     // Keeps a game that turns with the device in landscape during a jackpot show.
     void JpGameLockLandscapeLeft(bool locked);

@@ -124,7 +124,7 @@ private:
     void HoldExitWhileRoundIsOut();
 
     int paidRounds_ = 0;
-    bool roundOut_ = false;  // a spin has been asked for, and the game has not come back to rest since
+    bool roundOut_ = false;  // a paid spin has been asked for, and the game has not been idle since
     bool exitHeld_ = false;
 };
 
