@@ -11,6 +11,16 @@ namespace {
 using Kind = GameData::ClassType;
 
 constexpr std::size_t kKeptHistoryRows = 1000;
+
+// What an account stood up owed, by game: the seat it left and the dealer's data of that seat.
+struct OwedSeat {
+    int room = 0;
+    int seat = 0;
+    Attachments state;
+};
+struct OwedSeats {
+    std::map<GameKind, OwedSeat> byGame;
+};
 constexpr std::size_t kKeptWinners = 50;
 
 void WriteJackpot(UserGameAccountData& row, JpAward level, double amount) {
@@ -103,6 +113,7 @@ Player* Dealer::Seat(Account& account, int seat) {
     if (account.dealer) account.dealer->Unseat(*account.dealer->PlayerOf(account));
     Player& player = *(seats_[seat - 1] = std::make_unique<Player>(account, seat));
     account.dealer = this;
+    GiveBackOwed(player);
     OnSeated(player);
     server().SeatsChanged(*this);
     return &player;
@@ -119,6 +130,7 @@ Player* Dealer::SeatBot(const std::string& name, int seat, double balance) {
 void Dealer::Unseat(Player& player) {
     OnLeft(player);
     if (player.jackpotOwed != JpAward::None) CollectJackpot(player);
+    if (Owes(player)) KeepOwed(player);
 
     GameData notice(OperationCode::RoomBroadcastActorQuit);
     notice.roomActorQuitData.Make().memberUniquelID = descriptor().quitNamesSeat ? player.seat : player.account.uid;
@@ -126,6 +138,37 @@ void Dealer::Unseat(Player& player) {
     seats_.at(player.seat - 1).reset();
     Broadcast(notice);
     server().SeatsChanged(*this);
+}
+
+void Dealer::KeepOwed(Player& player) {
+    player.account.State<OwedSeats>().byGame[kind()] = {
+        .room = roomIndex(), .seat = player.seat, .state = std::move(static_cast<Attachments&>(player))};
+}
+
+void Dealer::GiveBackOwed(Player& player) {
+    auto& owed = player.account.State<OwedSeats>().byGame;
+    if (const auto found = owed.find(kind()); found != owed.end()) {
+        static_cast<Attachments&>(player) = std::move(found->second.state);
+        owed.erase(found);
+    }
+}
+
+bool HasOwedSeat(Account& account, GameKind kind) {
+    return account.State<OwedSeats>().byGame.contains(kind);
+}
+
+Player* SeatOwed(PracticeServer& server, Account& account) {
+    const auto& owed = account.State<OwedSeats>().byGame;
+    const auto found = owed.find(account.game);
+    if (found == owed.end()) return nullptr;
+    const auto& rooms = server.Rooms(account.game);
+    if (found->second.room < std::ssize(rooms)) {
+        if (Player* player = rooms[found->second.room]->Seat(account, found->second.seat)) return player;
+    }
+    for (const auto& room : rooms) {
+        if (Player* player = room->Seat(account, room->FirstFreeSeat())) return player;
+    }
+    return nullptr;
 }
 
 GameData Dealer::SeatReply(Player& player, OperationCode operation) {

@@ -26,6 +26,7 @@ namespace gh::server {
 
 class Dealer;
 class PracticeServer;
+struct Player;
 struct DealerDescriptor;
 
 struct DealerContext {
@@ -65,6 +66,12 @@ std::unique_ptr<Dealer> MakeDealer(const DealerContext& context) {
 
 // The dealers of the games in this build; generated.
 const std::vector<DealerDescriptor>& BuiltDealers();
+
+// Whether the account stood up from a seat of that game while it was owed a round.
+bool HasOwedSeat(Account& account, GameKind kind);
+// Seats such an account again: at the machine it left if that seat is free, else at the first free seat of the game.
+// Null if it is owed nothing there, or every seat is taken.
+Player* SeatOwed(PracticeServer& server, Account& account);
 
 // Somebody at a seat. State<T>() keeps a dealer's data for as long as they sit there.
 struct Player : Attachments {
@@ -120,6 +127,9 @@ public:
     virtual void OnJackpotShown(Player&) {}
     // Sees every envelope from a seated player first. True: it is answered, and nothing else sees it.
     virtual bool OnRequest(Player&, const GameData&) { return false; }
+    // The player is owed what a seat reply takes up again: spins, respins, a bonus or a bought series. What a player
+    // stands up owed is kept with their account, and given back with the seat when they come back to the game.
+    virtual bool Owes(Player&) { return false; }
 
     // --- The room ---
 
@@ -147,7 +157,7 @@ public:
     Player* Seat(Account& account, int seat);
     // A neighbour without a link, for whom the dealer plays.
     Player* SeatBot(const std::string& name, int seat, double balance);
-    // Pays any jackpot still owed, and tells the others (RoomBroadcastActorQuit).
+    // Pays any jackpot still owed, keeps what else the player is owed, and tells the others (RoomBroadcastActorQuit).
     void Unseat(Player& player);
 
     // The whole reply for JoinRoom or VerificationNoLobby.
@@ -185,6 +195,8 @@ public:
 
 private:
     bool WinsWholeJackpot(const Player& player) const;
+    void KeepOwed(Player& player);
+    void GiveBackOwed(Player& player);
 
     DealerContext context_;
     Chance chance_;

@@ -44,6 +44,8 @@ void Verify(PracticeServer& server, Session& session, int code) {
     if (!game) return session.SendError(OperationCode::Verification, ErrorCode::IllegalUser);
 
     session.Bind(*account);
+    // One who stood up owed a round goes straight back to a seat, which takes the round up again.
+    if (!account->dealer) SeatOwed(server, *account);
     if (!account->dealer && game->entry == Entry::Table) {
         SeatAtAnyTable(server, *account);
         if (!account->dealer) return session.SendError(OperationCode::Verification, ErrorCode::CustomError);

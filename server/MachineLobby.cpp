@@ -121,7 +121,9 @@ void QuitRoom(PracticeServer& server, Session& session, const GameData&) {
     Account& account = *session.account();
     LeaveSeat(account);
     const DealerDescriptor* game = server.Describe(account.game);
-    const bool toLobby = game != nullptr && game->entry == Entry::MachineLobby;
+    // A player who leaves owed a round is sent to the hall, not to the lobby: coming back to the game seats them again
+    // with the round, which a seat taken from the lobby would not show.
+    const bool toLobby = game != nullptr && game->entry == Entry::MachineLobby && !HasOwedSeat(account, account.game);
     session.Send(GameData(toLobby ? OperationCode::QuitRoom : OperationCode::QuitRoomNoLobby));
     if (!toLobby) session.Close();
 }

@@ -91,6 +91,11 @@ protected:
                 wrong = Sight::ShownCredit();
             }
             if (MainUser().InGameServer == Place::Lobby && Sight::Find("LobbyExitButton") != nullptr) return true;
+            // A seat left owed a spin, such as a respin that waits for its tap, sends the player to the hall instead.
+            if (MainUser().InGameServer == Place::Hall && Sight::Game() == nullptr &&
+                server::HasOwedSeat(Server().account(), Server().account().game)) {
+                return true;
+            }
             if (!sentAway && Sight::Game() != nullptr) {
                 for (const char* button : {"ExitConfirmButton", "ExitButton", "MenuButton"}) {
                     if (!TryTap(button)) continue;

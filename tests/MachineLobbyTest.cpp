@@ -203,5 +203,17 @@ TEST_F(MachineLobbyTest, QuiverCubsOwnLobbySeatsWithTheRoomsLineLimits) {
     EXPECT_EQ(Room().LineMaxLimit, 20);
 }
 
+// A free game left in the store by an earlier seat is not played at a seat taken from a game's own lobby.
+TEST_F(MachineLobbyTest, AGamesOwnLobbySeatsWithNoFreeGameLeftFromBefore) {
+    OpenLobby(GameKind::VastAzure);
+    Round().FreeGameAction = true;
+    Round().FreeGameRoundTotal = 15;
+    Round().FreeGameRound = 3;
+    TakeSeat(1);
+    EXPECT_FALSE(Round().FreeGameAction);
+    EXPECT_EQ(Round().FreeGameRoundTotal, 0);
+    EXPECT_EQ(Round().FreeGameRound, 0);
+}
+
 }  // namespace
 }  // namespace gh

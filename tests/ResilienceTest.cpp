@@ -1,6 +1,8 @@
 // Bad luck and bad manners: broken links, a killed client, and a player who taps at random.
 #include "core/Stores.h"
 #include "core/SysManager.h"
+#include "core/traits/Families.h"
+#include "lobby/MainPlaneManager.h"
 #include "tests/support/ClientTest.h"
 
 namespace gh {
@@ -114,6 +116,83 @@ INSTANTIATE_TEST_SUITE_P(Games, Interruption,
                              return fmt::format("{}_{}_{}", moment.game, moment.name, std::get<Blow>(info.param));
                          });
 GTEST_ALLOW_UNINSTANTIATED_PARAMETERIZED_TEST(Interruption);
+
+// ---- Leaving in the spin that wins
+
+// A slot's scenario that wins a free game: "free-games" where it has one, else its first that starts with "free".
+struct FreeGameDeal {
+    GameKind game;
+    std::string scenario;
+};
+
+std::vector<FreeGameDeal> FreeGameDeals() {
+    std::vector<FreeGameDeal> deals;
+    for (const server::DealerDescriptor& dealer : server::BuiltDealers()) {
+        if (!kSlotGames.Contains(dealer.kinds.front())) continue;
+        const auto& names = dealer.scenarios;
+        auto found = std::ranges::find(names, "free-games");
+        if (found == names.end()) {
+            found = std::ranges::find_if(names, [](const std::string& name) { return name.starts_with("free"); });
+        }
+        if (found == names.end()) continue;
+        for (const GameKind kind : dealer.kinds) deals.push_back({kind, *found});
+    }
+    return deals;
+}
+
+// How a player who plays the deal out ends.
+struct Ending {
+    double balance = 0;
+    double shownCredit = 0;
+    int roundsDealt = 0;
+};
+
+// The player stays, or taps the exit that many seconds after the spin is asked for (0: before its answer is shown)
+// and goes on tapping it, playing what the game asks for meanwhile, until it lets them go; then they come back.
+Ending PlayThrough(const FreeGameDeal& deal, std::optional<double> leaveAfter) {
+    Driver player;
+    player.SignIn();
+    player.Enter(EnumName(deal.game));
+    player.Deal(deal.scenario);
+    player.Stake();
+    if (leaveAfter) {
+        if (*leaveAfter == 0) {
+            EXPECT_TRUE(MainPlaneManager::Instance()->ExitButton.IsLock) << "the exit is free while a spin is out";
+        }
+        player.Wait(*leaveAfter);
+        player.PlayUntil("the exit to let the player go", [&] {
+            if (Sight::Game() == nullptr) return true;
+            player.TryTap("ExitButton") || player.TryTap("ExitConfirmButton");
+            return false;
+        });
+        player.Leave();
+        player.Enter(EnumName(deal.game));
+    }
+    player.PlayOut();
+    server::Account& account = player.Server().account();
+    return {.balance = account.balance, .shownCredit = Sight::ShownCredit(), .roundsDealt = account.roundsPlayed};
+}
+
+class LeftByTheExit : public ClientTest, public testing::WithParamInterface<FreeGameDeal> {};
+
+// Every free spin, and whatever else the winning spin owes, is dealt and paid to a player who tried to leave in it
+// just as to one who stayed.
+TEST_P(LeftByTheExit, InTheSpinThatWins) {
+    constexpr double kHalfCent = 0.005;
+    const Ending stayed = PlayThrough(GetParam(), std::nullopt);
+    ASSERT_GT(stayed.roundsDealt, 1) << "the deal won no free game";
+    for (const double leaveAfter : {0.0, 0.3}) {
+        SCOPED_TRACE(fmt::format("the exit tapped {} s after the spin", leaveAfter));
+        const Ending left = PlayThrough(GetParam(), leaveAfter);
+        EXPECT_EQ(left.roundsDealt, stayed.roundsDealt) << "spins were lost";
+        EXPECT_NEAR(left.balance, stayed.balance, kHalfCent);
+        EXPECT_NEAR(left.shownCredit, left.balance, kHalfCent) << "the shown credit is not the balance";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Games, LeftByTheExit, testing::ValuesIn(FreeGameDeals()),
+                         [](const auto& info) { return EnumName(info.param.game); });
+GTEST_ALLOW_UNINSTANTIATED_PARAMETERIZED_TEST(LeftByTheExit);
 
 // ---- The monkey
 

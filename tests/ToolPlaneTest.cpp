@@ -131,6 +131,25 @@ TEST_F(ToolPlaneTest, ClosingTheHistoryLeavesTheLocksOfARunningRound) {
     EXPECT_TRUE(Plane().ExitButton.IsLock) << "a jackpot show began behind the window";
 }
 
+// A round's hold on the exit outlasts every release of the other locks, and its own release leaves theirs.
+TEST_F(ToolPlaneTest, TheRoundsHoldOnTheExitIsReleasedOnlyByTheRound) {
+    SitAt(GameKind::LadRegentHoard);
+    Plane().HoldExitForRound(true);
+    Plane().LockExit(false);
+    Plane().LockButton(false);
+    Plane().HistoryButtonClick();
+    Plane().CloseHis();
+    EXPECT_TRUE(Plane().ExitButton.IsLock);
+    Press(Key::Escape);
+    EXPECT_EQ(CountRequests(OperationCode::QuitRoom), 0);
+
+    Plane().LockExit(true);
+    Plane().HoldExitForRound(false);
+    EXPECT_TRUE(Plane().ExitButton.IsLock) << "the free game's lock went with the round's hold";
+    Plane().LockExit(false);
+    EXPECT_FALSE(Plane().ExitButton.IsLock);
+}
+
 TEST_F(ToolPlaneTest, ABankerRoundLocksTheExitAnew) {
     SitAt(GameKind::Sirrocco);
     Round().BankerPlayer = 1;

@@ -196,6 +196,10 @@ void SlotDealer::FillSeatReply(Player& player, GameData& reply) {
     reply.betInfo->PlayInfo = session.last->stake.betUnit;
 }
 
+bool SlotDealer::Owes(Player& player) {
+    return player.State<Session>().IsOwedASpin();
+}
+
 std::vector<int> SlotDealer::PayTable() {
     std::vector<int> pairs;
     for (const auto& [key, pay] : pays_) {

@@ -22,6 +22,8 @@ public:
 
     void OnBet(Player& player, const BetInfo& bet) override;
     void FillSeatReply(Player& player, GameData& reply) override;
+    // Free spins or a respin; a game whose features keep data of their own adds theirs.
+    bool Owes(Player& player) override;
     std::vector<int> PayTable() override;
 
     // Of two with one name the later holds. A bought spin is dealt as "buy" if there is one, else as "free-games".

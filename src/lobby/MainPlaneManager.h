@@ -65,6 +65,9 @@ public:
     // The exit is not released during auto play or a free game.
     void LockExit(bool locked);
     void IndepLockExit(bool locked);
+    // Held by a slot from a paid spin's request until it is idle again, so that the spin, and the start of whatever it
+    // wins, are shown at the seat that paid for them. The locks above neither take nor release this hold.
+    void HoldExitForRound(bool held) { ExitButton.Hold(held); }
     // Keeps a game that turns with the device in landscape during a jackpot show.
     void JpGameLockLandscapeLeft(bool locked);
 

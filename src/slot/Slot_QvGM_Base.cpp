@@ -36,6 +36,13 @@ Routine WatchForLostBets() {
     }
 }
 
+// Runs an action late in every frame, once the routines have moved the states on.
+class LateFrameHook : public Component {
+public:
+    std::function<void()> action;
+    void OnLateFrame() override { action(); }
+};
+
 }  // namespace
 
 void Slot_QvGM_Base::OnStart() {
@@ -46,6 +53,7 @@ void Slot_QvGM_Base::OnStart() {
     SetBetController();
     初始化();
     GetNode().Add<Component>().StartRoutine(WatchForLostBets());  // apart, since games stop all their routines
+    GetNode().Add<LateFrameHook>().action = [this] { HoldExitWhileRoundIsOut(); };
 }
 
 // Initialisation.
@@ -61,6 +69,18 @@ void Slot_QvGM_Base::初始化() {
 void Slot_QvGM_Base::OnFrame() {
     if (tick != Tick::FixedStep) {
         TickStates(Time::Delta());
+    }
+}
+
+// The exit holds from a paid spin's request, before its answer can tell whether it wins a free game, a respin or a
+// bonus, until the game is idle again: by then a feature that it won has taken the exit under the game's own rule.
+void Slot_QvGM_Base::HoldExitWhileRoundIsOut() {
+    if (roundOut_ && IsIdle()) {
+        roundOut_ = false;
+    }
+    if (const auto plane = MainPlaneManager::Instance(); plane && roundOut_ != exitHeld_) {
+        exitHeld_ = roundOut_;
+        plane->HoldExitForRound(roundOut_);
     }
 }
 
@@ -89,7 +109,10 @@ void Slot_QvGM_Base::發出開始訊號() {
         return;
     }
     LogInfo("等待伺服器");
-    paidRounds_ += NextSpinIsFree() ? 0 : 1;
+    const bool paid = !NextSpinIsFree();
+    paidRounds_ += paid ? 1 : 0;
+    roundOut_ = roundOut_ || paid;
+    HoldExitWhileRoundIsOut();
     mBetController->發出開始訊號();
     StartRoutine(WaitServer());
 }

@@ -121,8 +121,11 @@ protected:
 private:
     void 初始化();
     void HoldIdleState();
+    void HoldExitWhileRoundIsOut();
 
     int paidRounds_ = 0;
+    bool roundOut_ = false;  // a paid spin has been asked for, and the game has not been idle since
+    bool exitHeld_ = false;
 };
 
 }  // namespace gh

@@ -91,6 +91,30 @@ TEST_F(Seated, TheSeatOutlastsTheLinksButNotAnotherGame) {
     EXPECT_EQ(server.Rooms(CoinTossDealer::kSlot).at(4)->FirstFreeSeat(), 1);
 }
 
+// What a seat is owed goes with its player, who is sent to the hall rather than the lobby, and comes back with a seat:
+// at the same machine, after a visit to another game too.
+TEST_F(Seated, WhatTheSeatIsOwedComesBackWithThePlayer) {
+    Play("free-games", 1);
+    Net::SendQuitRoomRequst();
+    Await(net.QuitRoomNoLobbyCompleted);
+    for (const bool elsewhereFirst : {false, true}) {
+        if (elsewhereFirst) {
+            EnterGame(CoinTossDealer::kTable);
+            Await(net.VerificationNoLobbyCompleted);
+        }
+        EnterGame(CoinTossDealer::kSlot);
+        const GameData restored = Await(net.VerificationNoLobbyCompleted);
+        EXPECT_EQ(restored.mRoomInfo.at(0).RoomIndex, 5);
+        ASSERT_TRUE(restored.gameInfo);
+        EXPECT_EQ(restored.gameInfo->FreeGameTotalRound, 3);
+    }
+
+    Play("lose", 1);
+    Net::SendQuitRoomRequst();
+    Await(net.QuitRoomCompleted);
+    EXPECT_EQ(server.Rooms(CoinTossDealer::kSlot).at(4)->FirstFreeSeat(), 1);
+}
+
 TEST_F(Seated, OnlyABetThatThePlayerCanPayChangesTheBalance) {
     for (const double bet : {-5.0, 0.0, 10'000.01}) Net::SendActorBetUpdate(1, bet, 0);
     Net::SendactorUpdatteCredit(1e9, uid);

@@ -19,7 +19,7 @@ public:
 
     static std::vector<server::DealerDescriptor> Games() {
         const auto make = server::MakeDealer<CoinTossDealer>;
-        return {{.kinds = {kSlot}, .scenarios = {"lose", "win", "jackpot"}, .make = make},
+        return {{.kinds = {kSlot}, .scenarios = {"lose", "win", "jackpot", "free-games"}, .make = make},
                 {.kinds = {kTable}, .entry = server::Entry::Table, .roomCount = 1, .seatCount = 2, .make = make}};
     }
 
@@ -31,8 +31,21 @@ public:
         Record(player, {.bet = bet.PlayInfo, .win = win});
         GameData round = Reply(player);
         if (scenario == "jackpot") AwardJackpot(player, JpAward::MINOR, round.gameInfo.Make());
+        player.State<FreeSpins>().owed = scenario == "free-games" ? kFreeSpins : 0;
         player.Send(round);
     }
+
+    // "free-games" owes three spins, which the next bet stands for: a seat taken up again before it shows them.
+    bool Owes(server::Player& player) override { return player.State<FreeSpins>().owed > 0; }
+    void FillSeatReply(server::Player& player, GameData& reply) override {
+        if (Owes(player)) reply.gameInfo = GameInfo{.FreeGameAction = 1, .FreeGameTotalRound = kFreeSpins};
+    }
+
+private:
+    static constexpr int kFreeSpins = 3;
+    struct FreeSpins {
+        int owed = 0;
+    };
 };
 
 class WireTest : public testing::Test {

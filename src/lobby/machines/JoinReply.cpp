@@ -204,12 +204,14 @@ void ReadTableJoin(GameKind kind, const GameData& reply) {
 void ReadOwnLobbyJoin(GameKind kind, const GameData& reply) {
     const RoomInfo& room = reply.mRoomInfo.at(0);
     CopyRoomBasics(room);
+    // A seat taken from the lobby owes nothing: a free game left in the store from an earlier seat would be played on
+    // spins that the server takes as paid.
+    ClearFreeGame();
     // QuiverCub's room record has its line limits too, and without them no bet could be played.
     if (kind == PorpoiseLagoon || kind == QuiverCub || kind == VastAzure) CopyLineLimits(room);
     if (kind == SunnyPoult) {
         CopyLevelLadder(room);
         CopyJackpotShows(*reply.gameInfo);
-        ClearFreeGame();
     }
     const RoomGlobal& set = Room();
     if (kind == PorpoiseLagoon || kind == QuiverCub) {

@@ -34,6 +34,10 @@ class AnchorOdysseyPlusDealer : public SlotDealer {
 public:
     explicit AnchorOdysseyPlusDealer(const DealerContext& context) : SlotDealer(context, kGrid, kOdds, kPays) {}
 
+    bool Owes(Player& player) override {
+        return SlotDealer::Owes(player) || player.State<Owed>().broadcast.has_value();
+    }
+
     void FillSeatReply(Player& player, GameData& reply) override {
         const Owed& owed = player.State<Owed>();
         if (!owed.broadcast) {

@@ -46,7 +46,8 @@ protected:
     }
     static bool ExitIsLocked() { return MainPlaneManager::Instance()->ExitButton.IsLock; }
     static bool InWatchGame() { return Round().IndepGameMode == 1 && Round().SCWild_X == 1; }
-    static bool BackToNormal() { return Round().IndepGameMode == 0 && Round().SCWild_X == 0 && !ExitIsLocked(); }
+    static bool OutOfTheWatchGame() { return Round().IndepGameMode == 0 && Round().SCWild_X == 0; }
+    static bool BackToNormal() { return OutOfTheWatchGame() && !ExitIsLocked(); }
 };
 
 TEST_F(AnchorOdysseyPlusRound, AutoBuyBuysTheNextWatchGameAndStopsWhenItIsOff) {
@@ -59,7 +60,8 @@ TEST_F(AnchorOdysseyPlusRound, AutoBuyBuysTheNextWatchGameAndStopsWhenItIsOff) {
     EXPECT_TRUE(ExitIsLocked());
     EXPECT_NEAR(MainUser().ArtCredit(), before - MainUser().TotalBet * Room().IndepGameBetMulti, 0.005)
         << "the price leaves the shown credit";
-    WaitUntil("its end", BackToNormal, kGameTimeout);
+    // Auto buy asks for the next one at once, and the exit holds from each purchase until the game is idle.
+    WaitUntil("its end", OutOfTheWatchGame, kGameTimeout);
     WaitUntil("the next bought game", [&] { return InWatchGame() && Game().PaidRounds() > paid + 1; }, kGameTimeout);
     UserInterfaceInfo().IsBuyIndepGame = false;
     WaitUntil("the normal game", [this] { return BackToNormal() && Game().IsAtRest(); }, kGameTimeout);

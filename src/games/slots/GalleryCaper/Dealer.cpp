@@ -54,6 +54,10 @@ public:
 
     // The free game's last spin stands until its end comes back: a seat taken up before that finds the free game
     // with no spins left, and closes it. The closing tells the server nothing, so the round is handed over once.
+    bool Owes(Player& player) override {
+        return SlotDealer::Owes(player) || player.State<LastSpin>().broadcast.has_value();
+    }
+
     void FillSeatReply(Player& player, GameData& reply) override {
         const LastSpin last = std::exchange(player.State<LastSpin>(), {});
         if (!last.broadcast) {

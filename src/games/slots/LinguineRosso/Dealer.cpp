@@ -200,6 +200,8 @@ private:
     }
 
     // The round is handed over once: the seat shows what its feature won, and the feature is done with.
+    bool Owes(Player& player) override { return SlotDealer::Owes(player) || player.State<Owed>().gameEnds > 0; }
+
     void FillSeatReply(Player& player, GameData& reply) override {
         Owed& owed = player.State<Owed>();
         if (owed.gameEnds == 0) return;

@@ -127,6 +127,11 @@ public:
     explicit MightyDiggerDealer(const DealerContext& context) : SlotDealer(context, kGrid, kOdds, kPays) {}
 
     // The client draws the train from the moment it sits down.
+    bool Owes(Player& player) override {
+        const Mine& mine = player.State<Mine>();
+        return SlotDealer::Owes(player) || mine.respins || !mine.owed.empty();
+    }
+
     void FillSeatReply(Player& player, GameData& reply) override {
         SlotDealer::FillSeatReply(player, reply);
         Mine& mine = player.State<Mine>();

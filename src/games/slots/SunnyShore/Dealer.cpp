@@ -57,6 +57,10 @@ private:
 
     void OnGameEnd(Player& player, bool) override { player.State<Unshown>().broadcast.reset(); }
 
+    bool Owes(Player& player) override {
+        return SlotDealer::Owes(player) || player.State<Unshown>().broadcast.has_value();
+    }
+
     void FillSeatReply(Player& player, GameData& reply) override {
         SlotDealer::FillSeatReply(player, reply);
         if (const Unshown& last = player.State<Unshown>(); last.broadcast) {

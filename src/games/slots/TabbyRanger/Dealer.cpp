@@ -58,6 +58,10 @@ public:
 
     // A seat taken again before a spin game's end shows its settlement; once it has been shown the free game's
     // broadcast no longer carries its total.
+    bool Owes(Player& player) override {
+        return SlotDealer::Owes(player) || player.State<Owed>().broadcast.has_value();
+    }
+
     void FillSeatReply(Player& player, GameData& reply) override {
         SlotDealer::FillSeatReply(player, reply);
         const Owed& owed = player.State<Owed>();

@@ -57,6 +57,8 @@ public:
         player.Send(reply);
     }
 
+    bool Owes(Player& player) override { return SlotDealer::Owes(player) || player.State<WheelGame>().open; }
+
     void FillSeatReply(Player& player, GameData& reply) override {
         if (const WheelGame& wheel = player.State<WheelGame>(); wheel.open) {
             reply.gameInfo = wheel.info;

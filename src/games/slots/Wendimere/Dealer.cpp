@@ -99,6 +99,10 @@ public:
     }
 
     // A returning player is shown the open menu, or the last round of the wheel or free spins under way.
+    bool Owes(Player& player) override {
+        return SlotDealer::Owes(player) || player.State<Feature>().resume.has_value();
+    }
+
     void FillSeatReply(Player& player, GameData& reply) override {
         const Feature& feature = player.State<Feature>();
         if (!feature.resume) {

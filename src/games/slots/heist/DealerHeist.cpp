@@ -145,6 +145,10 @@ void HeistDealer::FillSeatReply(Player& player, GameData& reply) {
     reply.betInfo->PlayInfo = owed.stake.betUnit;
 }
 
+bool HeistDealer::Owes(Player& player) {
+    return SlotDealer::Owes(player) || player.State<OwedRespin>().gameEnds > 0;
+}
+
 std::string HeistDealer::RecordText(const Spin& spin) const {
     const auto& dealt = std::any_cast<const Dealt&>(spin.detail);
     std::string lines;

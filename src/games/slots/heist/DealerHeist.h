@@ -32,6 +32,7 @@ protected:
     void Settle(Player& player, const Spin& spin, GameInfo& broadcast) override;
     void OnGameEnd(Player& player, bool isGameEnd) override;
     void FillSeatReply(Player& player, GameData& reply) override;
+    bool Owes(Player& player) override;
     std::string RecordText(const Spin& spin) const override;
 
     // The value that a strongroom carries: a multiple of the total bet, with one decimal.
