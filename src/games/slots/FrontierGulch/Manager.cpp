@@ -131,7 +131,12 @@ void FrontierGulch_QvGM::OnReelLanded(int reel) {
 
 // --- Score ---
 
-// A barrel outshines the scatters.
+void FrontierGulch_QvGM::StartRound() {
+    TotalWinText->SetActive(false);
+    IndepLineGame::StartRound();
+}
+
+// A barrel outshines the scatters. The spin's win is written beside the buy button, not over the reels.
 void FrontierGulch_QvGM::ShowWins() {
     for (const Win& win : outcome.wins) {
         winShow->ShowWin(win);
@@ -143,7 +148,8 @@ void FrontierGulch_QvGM::ShowWins() {
     if (barrels_.empty() && outcome.scatters.isWin) {
         winShow->ShowCells(outcome.scatters.cells);
     }
-    winShow->ShowAmount(LocalTotalWin);
+    TotalWinText->SetText(LocalTotalWin > 0 ? ScoreText(LocalTotalWin) : "");
+    TotalWinText->SetActive(true);
     PlayWinSounds();
 }
 
