@@ -60,6 +60,8 @@ void FrontierGulch_QvGM::OnStart() {
     // Behind a win the reels' pictures are half transparent; the winning cells play without a frame.
     winShow->dimming = {.picture = Gray(1, 0.5f), .label = Gray(1, 0.5f)};
     winShow->frames = false;
+    // The free game's win is written in money with two decimals, whatever unit the other amounts are in.
+    freeGamePanel->winText = [](double win) { return FormatNumber(win, "N2"); };
     if (!freeGame.bonusTime) {
         Play({FGR_GameStart});
     }

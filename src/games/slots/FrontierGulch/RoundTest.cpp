@@ -69,5 +69,10 @@ TEST_F(FrontierGulchRound, TheSpinsWinIsWrittenBesideTheBuyButton) {
     PlayOut();
 }
 
+TEST_F(FrontierGulchRound, TheFreeGamesWinHasGroupsAndTwoDecimals) {
+    Slot().freeGamePanel->LocalUpdate({.bonusTime = true, .spins = 3, .bonusWin = 1234.5});
+    EXPECT_EQ(TextOf("FreeGameWin"), "1,234.50");
+}
+
 }  // namespace
 }  // namespace gh::frontier_gulch
