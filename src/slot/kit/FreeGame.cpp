@@ -80,7 +80,7 @@ void FreeGamePanel::LocalUpdate(const FreeGameTracker& game) {
     box_->SetActive(game.bonusTime);
     spins_->SetText(countsPlayed ? fmt::format("{}/{}", game.total - game.spins, game.total)
                                  : std::to_string(game.spins));
-    win_->SetText(ScoreText(game.bonusWin));
+    win_->SetText(winText ? winText(game.bonusWin) : ScoreText(game.bonusWin));
     if (multiplierText) {
         multiplier_->SetText(multiplierText(game.mutiplier));
     } else {

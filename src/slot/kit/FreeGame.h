@@ -54,6 +54,8 @@ public:
     std::string multiplierMark = "×";
     // What the multiplier reads; by default the mark and a multiplier above 1, and nothing for 1 or less.
     std::function<std::string(int multiplier)> multiplierText;
+    // What the win reads; by default its score text.
+    std::function<std::string(double win)> winText;
 
 private:
     Ref<Node> box_;

@@ -6,6 +6,7 @@
 #include "slot/celebration/Effects.h"
 #include "slot/kit/HelpPages.h"
 #include "slot/kit/SlotScene.h"
+#include "slot/panel/BetPanels.h"
 
 namespace gh {
 namespace frontier_gulch {
@@ -92,6 +93,10 @@ void BuildScene(Node& scene) {
     game.Wood = AddPurchaseSign(stage);
     game.buyFreeSpin = BuyPanel::AddTo(scene, game, {-kSideColumnX, -60});
     game.buyFreeSpin->formatPrice = false;
+    game.TotalWinText =
+        AddText(scene, "TotalWinText", "", {-kSideColumnX, -150}, {240, 48}, look::kGoldValue.Sized(30));
+    SetSorting(game.TotalWinText, SortingLayer::UI, kBetBarOrder).overrideSorting = false;
+    game.TotalWinText->SetActive(false);
     game.coins = PickBoard::AddTo(scene, {.title = Tr("fgr.shoot", kBaseSpins),
                                           .sprites = {"CoinDrop", "CoinDrop", "CoinDrop"},
                                           .columns = 1,

@@ -60,6 +60,8 @@ void FrontierGulch_QvGM::OnStart() {
     // Behind a win the reels' pictures are half transparent; the winning cells play without a frame.
     winShow->dimming = {.picture = Gray(1, 0.5f), .label = Gray(1, 0.5f)};
     winShow->frames = false;
+    // The free game's win is written in money with two decimals, whatever unit the other amounts are in.
+    freeGamePanel->winText = [](double win) { return FormatNumber(win, "N2"); };
     if (!freeGame.bonusTime) {
         Play({FGR_GameStart});
     }
@@ -131,7 +133,12 @@ void FrontierGulch_QvGM::OnReelLanded(int reel) {
 
 // --- Score ---
 
-// A barrel outshines the scatters.
+void FrontierGulch_QvGM::StartRound() {
+    TotalWinText->SetActive(false);
+    IndepLineGame::StartRound();
+}
+
+// A barrel outshines the scatters. The spin's win is written beside the buy button, not over the reels.
 void FrontierGulch_QvGM::ShowWins() {
     for (const Win& win : outcome.wins) {
         winShow->ShowWin(win);
@@ -143,7 +150,8 @@ void FrontierGulch_QvGM::ShowWins() {
     if (barrels_.empty() && outcome.scatters.isWin) {
         winShow->ShowCells(outcome.scatters.cells);
     }
-    winShow->ShowAmount(LocalTotalWin);
+    TotalWinText->SetText(LocalTotalWin > 0 ? ScoreText(LocalTotalWin) : "");
+    TotalWinText->SetActive(true);
     PlayWinSounds();
 }
 

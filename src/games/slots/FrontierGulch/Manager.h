@@ -16,6 +16,7 @@ public:
     Ref<Node> BoomMoneyPanel;  // the barrels' prizes; the feature's box takes its place
     Ref<Node> BigWinSpine;     // announces a big win while the reels still turn
     Ref<Node> Wood;            // the sign that a purchase puts up
+    Ref<Text> TotalWinText;    // the spin's win, beside the buy button
 
     // What a barrel of that size pays at the present bet.
     double BarrelPrize(int size) const;
@@ -35,6 +36,7 @@ private:
     void ReelEndSetAnim(float seconds) override;
     void OnReelLanded(int reel) override;
 
+    void StartRound() override;
     void ShowWins() override;
     void PlayWinSounds() override;
     bool CelebratesWildly() const override;

@@ -53,5 +53,26 @@ TEST_F(FrontierGulchRound, AutoPlayShootsTheTopCoinAndComesBackWithTurboAfterAFr
     EXPECT_EQ(UserInterfaceInfo().AutoTime, 9);
 }
 
+// The spin's win is written beside the buy button and nowhere over the reels; the next spin takes it away.
+TEST_F(FrontierGulchRound, TheSpinsWinIsWrittenBesideTheBuyButton) {
+    Deal("win");
+    Stake();
+    PlayOut();
+    const double win = Slot().LocalTotalWin;
+    ASSERT_GT(win, 0);
+    EXPECT_TRUE(Slot().TotalWinText->GetNode().ActiveInHierarchy());
+    EXPECT_EQ(Slot().TotalWinText->GetText(), ScoreText(win));
+    EXPECT_FALSE(Slot().winShow->HoldsAmount());
+    Deal("lose");
+    Stake();
+    PlayUntil("the next spin", [] { return !Slot().TotalWinText->GetNode().ActiveInHierarchy(); });
+    PlayOut();
+}
+
+TEST_F(FrontierGulchRound, TheFreeGamesWinHasGroupsAndTwoDecimals) {
+    Slot().freeGamePanel->LocalUpdate({.bonusTime = true, .spins = 3, .bonusWin = 1234.5});
+    EXPECT_EQ(TextOf("FreeGameWin"), "1,234.50");
+}
+
 }  // namespace
 }  // namespace gh::frontier_gulch
