@@ -25,6 +25,13 @@ void JesterPrizeRiot_QvGM::LocalUpdate() {
     indepMgr->button->SetActive(!freeGame.bonusTime);
 }
 
+// The rest of the free game's box stays until the backdrop goes.
+void JesterPrizeRiot_QvGM::ShowSpinsLeft(bool on) {
+    Node& box = freeGamePanel->GetNode().Child("FreeGameBox");
+    box.Child("FreeSpinsLeft").SetActive(on);
+    box.Child("FreeSpinsLeftCaption").SetActive(on);
+}
+
 void JesterPrizeRiot_QvGM::ReConnect() {
     curScatterTimes = freeGame.bonusTime ? ScattersFor(freeGame.mutiplier) : 0;
     ShowClowns(curScatterTimes);
@@ -76,12 +83,14 @@ Routine JesterPrizeRiot_QvGM::EndFreeGame() {
     music::Play(JPR_snd_bonus_ending_1);
     decor.indepReelFX->SetActive(false);
     winShow->ShowAmount(0);
+    ShowSpinsLeft(false);
     BannerText board = TotalWinText(Round().FreeGameTotalWin);
     board.note = Tr("jpr.played", Round().FreeGameRoundTotal, Round().FreeGameMultiplier);
     banner->Open(board);
     co_await Seconds(kEndBoardBackdrop);
     freeGame.bonusTime = false;
     LocalUpdate();
+    ShowSpinsLeft(true);
     indepMgr->button->SetActive(false);
     co_await Seconds(kEndBoardTime - kEndBoardBackdrop);
     banner->Close();

@@ -71,6 +71,7 @@ private:
     Routine StartFreeGame();
     Routine CloseStartBoard(int total, int multiplier);
     Routine EndFreeGame();
+    void ShowSpinsLeft(bool on);
 
     Strongroom strongroom_;
     Payout totalAward_ = Payout::None;

@@ -95,6 +95,8 @@ TEST_F(JesterPrizeRiotRound, TheFreeGamesBoardsStandTheirTimesOverTheReels) {
 
     PlayUntil("the end board", [] { return IsLastFreeSpin() && Slot().banner->IsOpen(); });
     const double ending = Time::Now();
+    EXPECT_FALSE(Slot().freeGamePanel->GetNode().Child("FreeGameBox/FreeSpinsLeft").ActiveInHierarchy());
+    EXPECT_TRUE(Slot().freeGamePanel->GetNode().Child("FreeGameBox/FreeGameWin").ActiveInHierarchy());
     WaitUntil("the base game's backdrop", [] { return !Slot().freeGame.bonusTime; });
     EXPECT_NEAR(Time::Now() - ending, 5, 0.1);
     EXPECT_TRUE(Slot().banner->IsOpen());
@@ -104,6 +106,7 @@ TEST_F(JesterPrizeRiotRound, TheFreeGamesBoardsStandTheirTimesOverTheReels) {
     EXPECT_TRUE(Slot().indepMgr->button->GetNode().ActiveSelf());
     PlayOut();
     EXPECT_EQ(Clowns(), std::vector<bool>(kMostScatters, false));
+    EXPECT_TRUE(Slot().freeGamePanel->GetNode().Child("FreeGameBox/FreeSpinsLeft").ActiveSelf()) << "for the next";
 }
 
 // The win show closes with the celebration: the cells brighten, and the round's win stays up until the reels start.
