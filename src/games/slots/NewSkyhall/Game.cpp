@@ -33,6 +33,13 @@ constexpr float kRedLightMargin = 30;
 constexpr int kBackdrops = 3;
 constexpr int kBackdropChangeOneIn = 21;
 
+// The end of a bought game, from the order that stops the reels of its last round.
+constexpr float kEndPanelUp = 2.6f;
+constexpr float kEndRoundWinGone = 3.6f;
+constexpr float kEndPanelDown = 6.6f;
+// From the last round's score: the game's total is celebrated then.
+constexpr float kEndCelebration = 8;
+
 // The city behind the reels: one of three skies, which now and then gives way to the next.
 class Skyline : public Component {
 public:
@@ -78,6 +85,8 @@ public:
         rhythm = {.gap = kStopGap, .turboWait = 0.03f};
         endDelay = 1.6f;
         buySpinAfter = kPurchaseAfter;
+        // A game bought again by itself goes out as soon as the last one's celebration is over.
+        rebuySpinAfter = 0;
     }
 
     void BuildScene(Node& scene) {
@@ -108,6 +117,7 @@ public:
     }
 
     void OnStart() override {
+        winShow->drawsPaths = false;
         buyFreeSpin->onOpen.Subscribe(*this, [] { GameAudio().PlaySound(NSE_BuyFree); });
         IndepLineGame::OnStart();
         // After the purchase has been armed, so that the look it shows is the bought game's.
@@ -152,12 +162,47 @@ private:
     void StartRound() override {
         IndepLineGame::StartRound();
         changes_ = IsBought() ? Round().LeftWild_X : std::vector<int>();
+        ending_ = scored_ = false;
     }
 
     void ReelRoll() override {
         skyline_->MaybeChange();
         rhythm.gap = IsBought() ? kBoughtStopGap : kStopGap;
         IndepLineGame::ReelRoll();
+    }
+
+    // The bought game's end runs from the order that stops the last round's reels, in turn or at a tap.
+    Routine ReelStop() override {
+        co_await IndepLineGame::ReelStop();
+        EndBoughtGame();
+    }
+
+    void QuickResult() override {
+        IndepLineGame::QuickResult();
+        EndBoughtGame();
+    }
+
+    void EndBoughtGame() {
+        if (IsBought() && Round().IndepGameThisRound == kBoughtRounds && !std::exchange(ending_, true)) {
+            StartRoutine(CloseBoughtGame());
+        }
+    }
+
+    // The end panel with the game's win; the round's win goes while it stands, and as it closes the game looks as it
+    // did before the purchase, unless it is bought again.
+    Routine CloseBoughtGame() {
+        co_await Seconds(kEndPanelUp);
+        // With the last round's win, which its score adds.
+        co_await Until([this] { return scored_; });
+        StartRoutine(banner->Show(TotalWinText(freeGame.bonusWin), kEndPanelDown - kEndPanelUp));
+        co_await Seconds(kEndRoundWinGone - kEndPanelUp);
+        winShow->HideAmount();
+        co_await Seconds(kEndPanelDown - kEndRoundWinGone);
+        if (!UserInterfaceInfo().IsBuyIndepGame) {
+            Round().IndepGameMode = 0;
+            freeGame.bonusTime = false;
+            LocalUpdate();
+        }
     }
 
     // In a bought round a cell that the server turned into a wild lands as it was, and changes half a second later.
@@ -190,6 +235,7 @@ private:
 
     // The wilds that multiply the win light up with it.
     void ShowWins() override {
+        scored_ = true;
         for (const Win& win : outcome.wins) {
             winShow->ShowWin(win);
         }
@@ -229,12 +275,8 @@ private:
     // The first round has been shown: the rest follow by themselves.
     Routine OpenFeature() override { co_return; }
 
-    // The end panel with the game's win, before its celebration.
-    Routine CloseFeature() override {
-        co_await Seconds(1.1f);
-        Routine panel = banner->Show(TotalWinText(freeGame.bonusWin), 5.5f);
-        co_await panel;
-    }
+    // The end panel has come and gone (CloseBoughtGame) by the time the game's total is celebrated.
+    Routine CloseFeature() override { co_await StateSeconds(kEndCelebration); }
 
     // From the confirmation on, the counter reads the round out of eight.
     void LocalUpdate() override {
@@ -277,6 +319,8 @@ private:
     Cells wilds_;
     std::vector<int> changes_;  // what each cell showed before it changed; 0 once it has
     int changing_ = 0;          // cells that are still to change into wilds
+    bool ending_ = false;       // the bought game's end has begun
+    bool scored_ = false;       // the round's wins have been shown
     CreditStandIn winInPlaceOfCredit_;
     double boughtWin_ = 0;  // as shown in the credit's place
     bool boughtFace_ = false;

@@ -5,6 +5,7 @@
 #include "engine/Time.h"
 #include "games/slots/corsair_line/IndepLineGame.h"
 #include "lobby/MainPlaneManager.h"
+#include "slot/SlotStates.h"
 #include "tests/support/ClientTest.h"
 
 namespace gh {
@@ -76,10 +77,50 @@ TEST_F(NewSkyhallRound, TheBoughtGameCountsOnTheButtonAndShowsItsWinInPlaceOfThe
     Wait(0.1);
     EXPECT_EQ(TextOf("FreeGameWin"), ScoreText(game.bonusWin));
     WaitUntil("the normal game", [] { return Round().IndepGameMode == 0; }, kGameTimeout);
+    Wait(0.05);
     EXPECT_TRUE(creditShown());
     EXPECT_EQ(Scenes::FindNode("FreeGameWin"), nullptr);
     EXPECT_EQ(face(), normal);
     PlayOut();
+}
+
+// The last round's reels are told to stop; 2.6 s later the end panel comes up with the game's win, at 3.6 s the round's
+// win goes, at 6.6 s the panel closes and the credit comes back, and the total is celebrated 8 s into the score.
+TEST_F(NewSkyhallRound, TheBoughtGamesEndPanelStandsAndGoesBeforeItsTotalIsCelebrated) {
+    IndepLineGame& game = *Scenes::Find<IndepLineGame>();
+    Buy();
+    WaitUntil("the last round", [] { return AtRound(8); }, kGameTimeout);
+    WaitUntil("its roll", [&] { return game._S->Is<Slot_State_RollRun>() && !game.reels->getResult; });
+    WaitUntil("its reels told to stop", [&] { return game.reels->getResult; });
+    const double stopped = Time::Now();
+    const auto amountShown = [] { return Scenes::FindNode("RoundWinText", true)->ActiveSelf(); };
+    const auto creditShown = [] { return Scenes::FindNode("CreditText") != nullptr; };
+    std::optional<double> scored, panelUp, panelDown, creditBack, celebrated, amountGone;
+    bool amountUp = false;
+    WaitUntil(
+        "the celebration",
+        [&] {
+            const double at = Time::Now() - stopped;
+            if (!scored && game._S->Is<Slot_State_ScoreAnimation>()) scored = at;
+            if (!panelUp && game.banner->IsOpen()) panelUp = at;
+            if (panelUp && !panelDown && !game.banner->IsOpen()) panelDown = at;
+            amountUp = amountUp || amountShown();
+            if (amountUp && !amountGone && !amountShown()) amountGone = at;
+            if (!creditBack && creditShown()) creditBack = at;
+            if (!celebrated && game.winShow->AwardEnd) celebrated = at;
+            return celebrated.has_value();
+        },
+        20);
+    ASSERT_TRUE(scored && panelUp && panelDown && creditBack);
+    EXPECT_NEAR(*panelUp, 2.6, 0.05);
+    EXPECT_NEAR(*panelDown, 6.6, 0.05);
+    EXPECT_NEAR(*creditBack, 6.6, 0.05);
+    if (amountUp) {
+        EXPECT_NEAR(amountGone.value_or(0), 3.6, 0.05);
+    }
+    EXPECT_NEAR(*celebrated - *scored, 8, 0.05);
+    PlayOut();
+    ExpectCreditSettled();
 }
 
 TEST_F(NewSkyhallRound, AConfirmedPurchaseGoesOutByItselfAndAutoBuyBuysTheNextWhenItEnds) {
