@@ -44,6 +44,8 @@ public:
         megaWinSong = AnchorOdyssey_Song::AO_megawin;
         rhythm = {.gap = 0.5f, .turboWait = 0.5f, .holdLead = 0.5f, .hold = 2};
         endDelay = 0;
+        countsUp = true;
+        times.countUpSlow = 0.5;
         freeSpinsNeedNoCredit = true;
         times.message = 6;
         times.afterMessage = 0;

@@ -37,6 +37,29 @@ TEST_F(AnchorOdysseyRound, TheRoundThatOpensTheFreeGameCelebratesItsOwnWin) {
     ExpectCreditSettled();
 }
 
+// The round's win counts up in the WIN box while its lines show, and a tap shows it whole.
+TEST_F(AnchorOdysseyRound, TheRoundsWinCountsUpUntilATapShowsItWhole) {
+    for (const bool tap : {false, true}) {
+        Deal("big-win");
+        Stake();
+        WaitUntil("the show", [] { return Scenes::Find<SlotGame>()->_S->Is<Slot_State_ScoreAnimation>(); });
+        const double win = MainUser().GameWinCredit();
+        ASSERT_GT(win, 0);
+        Wait(0.1);
+        EXPECT_GT(MainUser().ArtWinCredit(), 0) << tap;
+        EXPECT_LT(MainUser().ArtWinCredit(), win) << tap;
+        if (tap) {
+            Tap("SpinButton");
+            Wait(0.05);
+            EXPECT_EQ(MainUser().ArtWinCredit(), win);
+        } else {
+            WaitUntil("the whole win", [&] { return MainUser().ArtWinCredit() == win; });
+        }
+        PlayOut();
+    }
+    ExpectCreditSettled();
+}
+
 TEST_F(AnchorOdysseyRound, TheFreeGamesBoxComesUpWhenItsOpeningIsOver) {
     const auto box = [] { return Scenes::FindNode("FreeGameBox", true)->ActiveInHierarchy(); };
     const auto announced = [] { return Scenes::Find<Banner>()->IsOpen(); };

@@ -44,7 +44,13 @@ Routine CorsairLineGame::ShowScore() {
     ShowWins();
     freeGame.BonusWinAdd(outcome.Total());
     Flags().跳過滾動紀錄 = false;
-    SettleWin();
+    // The settlement of a free game's last spin shows its win whole as it opens.
+    if (countsUp && !IsLastFreeSpin()) {
+        winShow->bingoAnimPlay = true;
+        co_await CountUp();
+    } else {
+        SettleWin();
+    }
     co_await ShowFeatures();
     co_await Celebrate();
     co_await HoldEnd();

@@ -15,6 +15,9 @@ protected:
     // --- Set in the game's constructor ---
     AudioTag megaWinSong;  // plays on until the next spin
     float endDelay = 1;    // from the order to stop the last reel
+    // The shown win counts up (at times.countUpSlow) while the lines show, until it is whole or a tap ends the show,
+    // but for a free game's last spin; by default it is shown at once.
+    bool countsUp = false;
 
     void OnIdle() override;
     void StartRound() override;
