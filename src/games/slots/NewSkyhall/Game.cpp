@@ -1,5 +1,6 @@
 // NewSkyhall: cars and dashboards on six reels under a city sky. Its wilds multiply the whole win wherever they stand,
 // and an eight-round game can be bought, which plays by itself and turns cells into wilds as the reels land.
+#include "engine/Time.h"
 #include "engine/motion/Animator.h"
 #include "engine/motion/Tween.h"
 #include "games/history/GameHistory.h"
@@ -8,6 +9,7 @@
 #include "games/slots/corsair_line/IndepLineGame.h"
 #include "rooms/DecoderSteps.h"
 #include "rooms/GameDescriptor.h"
+#include "slot/SlotStates.h"
 #include "slot/kit/CreditStandIn.h"
 #include "slot/kit/HelpPages.h"
 #include "slot/kit/SlotScene.h"
@@ -37,8 +39,11 @@ constexpr int kBackdropChangeOneIn = 21;
 constexpr float kEndPanelUp = 2.6f;
 constexpr float kEndRoundWinGone = 3.6f;
 constexpr float kEndPanelDown = 6.6f;
+constexpr float kEndBuyBack = 7.6f;  // the buy button takes taps again
 // From the last round's score: the game's total is celebrated then.
 constexpr float kEndCelebration = 8;
+// The buy button takes taps again so long after the reels were told to stop, through the round's show.
+constexpr float kBuyAfterStop = 0.3f;
 
 // The city behind the reels: one of three skies, which now and then gives way to the next.
 class Skyline : public Component {
@@ -100,6 +105,8 @@ public:
         skyline_ = Skyline::AddTo(scene);
         buyFreeSpin = BuyPanel::AddTo(scene, *this, {-kSideColumnX, -60});
         buyFreeSpin->formatPrice = false;
+        buyFreeSpin->keepsWinShow = true;
+        buyFreeSpin->windingUp = [this] { return BuyableInShow(); };
         // From the confirmation on, the button counts the bought game's rounds.
         buyFreeSpin->caption = []() -> std::optional<std::string> {
             return IsBought() ? std::optional(fmt::format("{}/{}", Round().IndepGameThisRound, kBoughtRounds))
@@ -168,18 +175,37 @@ private:
     void ReelRoll() override {
         skyline_->MaybeChange();
         rhythm.gap = IsBought() ? kBoughtStopGap : kStopGap;
+        stopOrderedAt_.reset();
         IndepLineGame::ReelRoll();
     }
 
     // The bought game's end runs from the order that stops the last round's reels, in turn or at a tap.
     Routine ReelStop() override {
         co_await IndepLineGame::ReelStop();
-        EndBoughtGame();
+        ReelsToldToStop();
     }
 
     void QuickResult() override {
         IndepLineGame::QuickResult();
+        ReelsToldToStop();
+    }
+
+    void ReelsToldToStop() {
+        if (!stopOrderedAt_) {
+            stopOrderedAt_ = Time::Now();
+        }
         EndBoughtGame();
+    }
+
+    // A second into a celebration the buy dialog puts an end to it.
+    bool CelebrationGivesWay() const override { return buyFreeSpin->IsOpen(); }
+
+    // Outside a bought game the button is covered only while the reels turn: it can be tapped while they land and
+    // the round's wins show.
+    bool BuyableInShow() const {
+        return !IsBought() && stopOrderedAt_ &&
+               Time::Now() >= *stopOrderedAt_ + (ending_ ? kEndBuyBack : kBuyAfterStop) &&
+               (_S->Is<Slot_State_RollRun>() || _S->Is<Slot_State_ScoreAnimation>());
     }
 
     void EndBoughtGame() {
@@ -264,6 +290,7 @@ private:
 
     // The confirmation shows the bought game's look before the server answers.
     Routine OpenBoughtGame() {
+        winShow->HideAmount();
         GameAudio().PlaySound(NSE_Indep_op);
         GameAudio().PlaySound(NSE_BuyFree);
         GameAudio().PlaySong(cues.freeSong);
@@ -321,6 +348,7 @@ private:
     int changing_ = 0;          // cells that are still to change into wilds
     bool ending_ = false;       // the bought game's end has begun
     bool scored_ = false;       // the round's wins have been shown
+    std::optional<double> stopOrderedAt_;
     CreditStandIn winInPlaceOfCredit_;
     double boughtWin_ = 0;  // as shown in the credit's place
     bool boughtFace_ = false;
