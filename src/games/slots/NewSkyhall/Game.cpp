@@ -28,6 +28,7 @@ constexpr float kWelcomeAfter = 3.2f;
 // From the confirmation to the purchase's spin; the opening of the bought game shows meanwhile.
 constexpr float kPurchaseAfter = 2.4f;
 constexpr float kWildChange = 0.5f;
+constexpr float kFlipToFace = 0.2f;  // a cell's flip shows its new face so far into it
 constexpr float kStopGap = 0.15f;
 constexpr float kBoughtStopGap = 0.4f;
 constexpr float kRedLight = 1;  // the flash of a winning stop
@@ -231,7 +232,8 @@ private:
         }
     }
 
-    // In a bought round a cell that the server turned into a wild lands as it was, and changes half a second later.
+    // In a bought round a cell that the server turned into a wild lands as it was, with the change's effect and sound,
+    // and shows the wild half a second later.
     void PaintCell(CellView& view, int cell) override {
         const int symbol = reels->mResult.at(cell);
         const int before = cell < std::ssize(changes_) ? std::exchange(changes_[cell], 0) : 0;
@@ -240,12 +242,11 @@ private:
             return;
         }
         view.Show(before);
+        view.Land();
+        GameAudio().PlaySound(NSE_wildchange);
         ++changing_;
-        After(kWildChange, [this, &view, symbol] {
-            GameAudio().PlaySound(NSE_wildchange);
-            view.FlipTo(symbol);
-            --changing_;
-        });
+        After(kWildChange - kFlipToFace, [&view, symbol] { view.FlipTo(symbol); });
+        After(kWildChange, [this] { --changing_; });
     }
 
     // Reels that stop on a win, one by one or all at once, flash red around them.

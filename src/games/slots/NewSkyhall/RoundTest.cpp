@@ -1,6 +1,7 @@
 // The bought game as the player meets it: its price on the button, its counter from the confirmation on; it goes out
 // by itself, plays its eight rounds, can be bought again by itself,
 // and is taken up again after the client was lost.
+#include "core/audio/SysAudio.h"
 #include "engine/Scenes.h"
 #include "engine/Time.h"
 #include "games/slots/corsair_line/IndepLineGame.h"
@@ -171,6 +172,40 @@ TEST_F(NewSkyhallRound, TheBuyDialogEndsACelebration) {
     Tap("BuyCancel");
     PlayOut();
     ExpectCreditSettled();
+}
+
+// In a bought round a cell that the server turned into a wild sounds its change as it lands, and shows the wild half a
+// second later.
+TEST_F(NewSkyhallRound, ACellTurnedIntoAWildSoundsAsItLandsAndShowsTheWildHalfASecondLater) {
+    IndepLineGame& game = *Scenes::Find<IndepLineGame>();
+    std::vector<double> sounded;
+    const Object listener;
+    SysAudio::onPlay.Subscribe(listener, [&](const AudioInfo& info) {
+        if (info.clip.name == "NSE_wildchange") sounded.push_back(Time::Now());
+    });
+    Buy();
+    std::optional<int> changed;
+    WaitUntil(
+        "a round with a change",
+        [&] {
+            if (!game._S->Is<Slot_State_RollRun>() || Round().IndepGameMode != 1) return false;
+            const std::vector<int>& before = Round().LeftWild_X;
+            for (int cell = 0; cell < std::ssize(before) && cell < std::ssize(game.reels->mResult); ++cell) {
+                if (before[cell] > 0 && before[cell] != game.reels->mResult[cell]) changed = cell;
+            }
+            return changed.has_value();
+        },
+        kGameTimeout);
+    const int cell = *changed;
+    const int wild = game.reels->mResult[cell];
+    sounded.clear();
+    WaitUntil("the change", [&] { return !sounded.empty(); });
+    const double landed = sounded.front();
+    EXPECT_NE(game.reels->Front(cell).Symbol(), wild) << "it lands as it was";
+    WaitUntil("the wild", [&] { return game.reels->Front(cell).Symbol() == wild; });
+    EXPECT_NEAR(Time::Now() - landed, 0.5, 0.1);
+    WaitUntil("the normal game", [] { return Round().IndepGameMode == 0 && !ExitIsLocked(); }, kGameTimeout);
+    PlayOut();
 }
 
 TEST_F(NewSkyhallRound, AConfirmedPurchaseGoesOutByItselfAndAutoBuyBuysTheNextWhenItEnds) {
