@@ -98,21 +98,29 @@ private:
         CorsairLineGame::QuickResult();
     }
 
-    // Lines and scatters, without the round's total over the reels.
+    // Lines and scatters, each with its own win, without the round's total over the reels.
     void ShowWins() override {
-        std::map<int, double> scores;
+        Cells tagged;
         for (const Win& win : outcome.wins) {
             winShow->ShowWin(win);
-            scores[win.cells.back()] += win.amount;
-        }
-        for (const auto& [cell, amount] : scores) {
-            winShow->ShowTag(cell, ScoreText(amount));
+            Tag(tagged, win.cells, win.amount);
         }
         if (outcome.scatters.isWin) {
             winShow->ShowCells(outcome.scatters.cells);
-            winShow->ShowTag(outcome.scatters.cells.front(), ScoreText(outcome.scatters.amount));
+            Tag(tagged, outcome.scatters.cells, outcome.scatters.amount);
         }
         PlayWinSounds();
+    }
+
+    // By the last of the cells that holds no win yet; where every one does, below the last cell's.
+    void Tag(Cells& tagged, const Cells& cells, double amount) {
+        const auto free =
+            std::find_if(cells.rbegin(), cells.rend(), [&](int cell) { return std::ranges::count(tagged, cell) == 0; });
+        const int cell = free != cells.rend() ? *free : cells.back();
+        const int below = static_cast<int>(std::ranges::count(tagged, cell));
+        Text& tag = winShow->ShowTag(cell, ScoreText(amount));
+        tag.GetNode().position.y -= below * tag.GetNode().size.y;
+        tagged.push_back(cell);
     }
 
     // The line sound doesn't wait for the wild's.
