@@ -54,6 +54,8 @@ const WinLook kLooks[] = {
     {.game = "Wendimere", .scenario = "win", .paths = true, .others = Gray(0.4f)},
     {.game = "AnchorOdyssey", .scenario = "wild", .paths = true, .frames = true},
     {.game = "NewSkyhall", .scenario = "wild-x1", .amount = true, .others = Gray(0.4f), .frames = true},
+    {.game = "ShinyChime", .scenario = "wild", .paths = true, .amount = true, .others = Gray(1, 100 / 255.f)},
+    {.game = "TarmacMonarchPlus", .scenario = "wild-x2", .paths = true, .amount = true, .frames = true},
 };
 
 bool IsBuilt(const std::string& game) {

@@ -7,6 +7,7 @@
 #include "rooms/DecoderSteps.h"
 #include "rooms/GameDescriptor.h"
 #include "slot/kit/HelpPages.h"
+#include "slot/kit/LineScores.h"
 #include "slot/kit/SlotScene.h"
 
 namespace gh {
@@ -101,26 +102,12 @@ private:
     // Lines and scatters, each with its own win, without the round's total over the reels.
     void ShowWins() override {
         Cells tagged;
-        for (const Win& win : outcome.wins) {
-            winShow->ShowWin(win);
-            Tag(tagged, win.cells, win.amount);
-        }
+        ShowLinesWithOwnScores(*winShow, outcome.wins, tagged);
         if (outcome.scatters.isWin) {
             winShow->ShowCells(outcome.scatters.cells);
-            Tag(tagged, outcome.scatters.cells, outcome.scatters.amount);
+            ShowScoreOnOwnCell(*winShow, tagged, outcome.scatters.cells, outcome.scatters.amount);
         }
         PlayWinSounds();
-    }
-
-    // By the last of the cells that holds no win yet; where every one does, below the last cell's.
-    void Tag(Cells& tagged, const Cells& cells, double amount) {
-        const auto free =
-            std::find_if(cells.rbegin(), cells.rend(), [&](int cell) { return std::ranges::count(tagged, cell) == 0; });
-        const int cell = free != cells.rend() ? *free : cells.back();
-        const int below = static_cast<int>(std::ranges::count(tagged, cell));
-        Text& tag = winShow->ShowTag(cell, ScoreText(amount));
-        tag.GetNode().position.y -= below * tag.GetNode().size.y;
-        tagged.push_back(cell);
     }
 
     // The line sound doesn't wait for the wild's.

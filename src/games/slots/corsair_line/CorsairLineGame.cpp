@@ -57,10 +57,19 @@ Routine CorsairLineGame::ShowScore() {
 }
 
 void CorsairLineGame::ShowWins() {
-    ShowLinesWithScores(*winShow, outcome.wins);
+    Cells tagged;
+    if (eachLineOwnScore) {
+        ShowLinesWithOwnScores(*winShow, outcome.wins, tagged);
+    } else {
+        ShowLinesWithScores(*winShow, outcome.wins);
+    }
     if (outcome.scatters.isWin) {
         winShow->ShowCells(outcome.scatters.cells);
-        winShow->ShowTag(outcome.scatters.cells.front(), ScoreText(outcome.scatters.amount));
+        if (eachLineOwnScore) {
+            ShowScoreOnOwnCell(*winShow, tagged, outcome.scatters.cells, outcome.scatters.amount);
+        } else {
+            winShow->ShowTag(outcome.scatters.cells.front(), ScoreText(outcome.scatters.amount));
+        }
     }
     winShow->ShowAmount(LocalTotalWin);
     PlayWinSounds();
