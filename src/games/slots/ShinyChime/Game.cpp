@@ -31,6 +31,9 @@ public:
         eachLineOwnScore = true;
     }
 
+    // Through a free game the music is left as it is, until the settlement brings the game's song back.
+    bool CheckBGM() override { return !freeGame.bonusTime && TwoWayGame::CheckBGM(); }
+
     void OnStart() override {
         TwoWayGame::OnStart();
         // Over a win the cells are seen through, but for those that win.
@@ -51,6 +54,10 @@ private:
     void QuickResult() override {
         TwoWayGame::QuickResult();
         GameAudio().StopSound(cues.reelStart);
+    }
+    Routine ShowSettlement() override {
+        GameAudio().PlaySong(cues.normalSong);
+        co_await TwoWayGame::ShowSettlement();
     }
 };
 

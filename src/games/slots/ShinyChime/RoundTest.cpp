@@ -1,0 +1,38 @@
+// ShinyChime's music through a free game.
+#include "core/audio/SysAudioHelper.h"
+#include "engine/Scenes.h"
+#include "slot/RoundChecks.h"
+#include "slot/kit/SlotGame.h"
+#include "tests/support/ClientTest.h"
+#include "tests/support/SoundPlays.h"
+
+namespace gh {
+namespace {
+
+const AudioTag kSong("ShinyChime_NormalGameBGM");
+
+class ShinyChimeRound : public ClientTest {
+protected:
+    void SetUp() override {
+        SignIn();
+        Enter("ShinyChime");
+    }
+};
+
+// The free spins leave the music as they find it, a big win's song say; the settlement brings the game's song back.
+TEST_F(ShinyChimeRound, TheFreeSpinsLeaveTheMusicAsItIsUntilTheSettlement) {
+    const SlotGame& game = *Scenes::Find<SlotGame>();
+    Deal("free-games");
+    Stake();
+    PlayUntil("the free game", [&] { return game.freeGame.bonusTime; });
+    GameAudio().StopSong(kSong);
+    SoundPlays plays;
+    PlayUntil("the last free spin", [] { return IsLastFreeSpin(); });
+    EXPECT_EQ(plays.Of(kSong), 0) << "a free spin started the song";
+    WaitUntil("the settlement's song", [&] { return plays.Of(kSong) > 0; });
+    PlayOut();
+    ExpectCreditSettled();
+}
+
+}  // namespace
+}  // namespace gh
