@@ -16,7 +16,8 @@ constexpr float kStopGap = 0.2f;
 constexpr std::array kStopOrder{0, 1, 2, 5, 8, 7, 6, 3};  // round the centre, which stops last
 constexpr float kTriggerHold = 2;
 constexpr float kEndWait = 0.67f;
-constexpr Color kDarkCell = Gray(1, 0.6f);  // a cell that doesn't win, under a win: see-through, not grey
+constexpr Color kDarkCell = Gray(1, 0.6f);    // a cell that doesn't win, under a win: see-through, not grey
+constexpr Color kBlazeFrame = Rgb(0xFF8A2A);  // the frame of the BlazeWhirl symbol, unlike the others' border
 constexpr float kTurboEndWait = 0.5f;
 constexpr float kWinHold = 1.3f;
 constexpr float kFreeLead = 1;    // from the fire wheel's landing to the mode's effect
@@ -120,6 +121,8 @@ BlazeWhirl_QvGM::BlazeWhirl_QvGM() {
             .freeSong = BlazeWhirl_Song::BZ_BGM_FreeGame,
             .reelStart = BZ_reelstart};
     tick = Tick::Both;
+    // The songs are looked at as each roll starts, so a win's song plays on until the next spin.
+    songAtIdle = false;
 }
 
 void BlazeWhirl_QvGM::OnStart() {
@@ -132,6 +135,13 @@ void BlazeWhirl_QvGM::OnStart() {
     };
     ClassicSlot::OnStart();
     winShow->dimming = {.picture = kDarkCell, .label = kDarkCell};
+    // A line's cells only play their symbol; the whole-grid awards, the Feature and the BlazeWhirl cells are framed
+    // too.
+    winShow->highlight = [this](CellView& view, int cell, bool on) {
+        const bool framed = on && std::ranges::count(framed_, cell) > 0;
+        view.Frame(framed, reels->mResult.at(cell) == BlazeWhirl ? kBlazeFrame : kWhite);
+        view.Pulse(on);
+    };
     OddChange();
 }
 
@@ -167,6 +177,20 @@ bool BlazeWhirl_QvGM::CheckBGM() {
     }
     GameAudio().PlaySong(song);
     return true;
+}
+
+// Neither of the two songs plays (a win's song has taken over, or none has begun): the one of the round's game. Once a
+// free game has ended and before the next round's result, nothing.
+void BlazeWhirl_QvGM::BGMPlay() {
+    using enum BlazeWhirl_Song;
+    if (GameAudio().IsSpecialSongPlaying(BZ_BGM_Normal) || GameAudio().IsSpecialSongPlaying(BZ_BGM_FreeGame)) {
+        return;
+    }
+    if (Round().FreeGameAction) {
+        GameAudio().PlaySong(BZ_BGM_FreeGame);
+    } else if (Round().FreeGameRound == 0) {
+        GameAudio().PlaySong(BZ_BGM_Normal);
+    }
 }
 
 // The whole of the free game's art at once: on resume, and off at its end.
@@ -312,6 +336,7 @@ void BlazeWhirl_QvGM::BackToNormal() {
 
 void BlazeWhirl_QvGM::StartRound() {
     ClassicSlot::StartRound();
+    BGMPlay();
     const int mode = Round().SCWild_X;
     mode_ = IsFreeRound() && mode >= kDouble && mode <= kTwoRays ? mode : kNoMode;
     lamps_.clear();
@@ -556,7 +581,6 @@ void BlazeWhirl_QvGM::ShowWins() {
     ShowGridWins(outcome, reels->mResult);
     freeGame.BonusWinAdd(outcome.Total());
     if (IsFreeRound()) {
-        winShow->ShowAmount(outcome.Total());
         roundWinText->SetText(ScoreText(LocalTotalWin));
         roundWin->Play("S");
     }
@@ -566,6 +590,16 @@ void BlazeWhirl_QvGM::ShowWins() {
 void BlazeWhirl_QvGM::ShowGridWins(const Outcome& wins, const Board& board) {
     const bool won = std::ranges::any_of(wins.wins, [](const Win& win) { return win.amount > 0; });
     winShow->dims = won;
+    Cells marked = CellsWith(board, Feature);
+    if (OpensFreeGame(board)) {
+        marked.push_back(kCentre);
+    }
+    framed_ = marked;
+    for (const Win& win : wins.wins) {
+        if (win.line == 0) {
+            framed_.insert(framed_.end(), win.cells.begin(), win.cells.end());
+        }
+    }
     for (const Win& win : wins.wins) {
         if (win.line > 0) {
             winShow->ShowWin(win);
@@ -577,10 +611,6 @@ void BlazeWhirl_QvGM::ShowGridWins(const Outcome& wins, const Board& board) {
             const bool alike = win.symbol % 10 == 9 && win.symbol < Any7xAll;
             gridBoard->Light(alike ? kNineAlikeRow : win.symbol);
         }
-    }
-    Cells marked = CellsWith(board, Feature);
-    if (OpensFreeGame(board)) {
-        marked.push_back(kCentre);
     }
     if (!marked.empty()) {
         winShow->ShowCells(marked);

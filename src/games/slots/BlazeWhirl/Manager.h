@@ -78,6 +78,7 @@ private:
     Routine OpenFreeGame() override;
     Routine ShowSettlement() override;
     void BackToNormal();
+    void BGMPlay();
     void ChangeQuickImg();
     void GiveBackTurboAndAuto();
     void ShowFreeArt(bool on);
@@ -141,6 +142,7 @@ private:
     RoutineHandle reelShow_;
     int rollEnd_ = 0;                // the reels that have reported their stop this spin
     std::vector<int> featureCells_;  // that the Feature fire turns again
+    Cells framed_;                   // the lit cells that are framed as well: not those of a line alone
 };
 
 }  // namespace gh::blaze_whirl
