@@ -42,6 +42,8 @@ Nova97_QvGM::Nova97_QvGM() {
     times.afterMessage = 3;
     // A tap is taken once the score state's clock, restarted by a title or the settlement, has passed a second.
     times.guardOnStateClock = true;
+    // A big win's show stops the free game's song, should it still be playing.
+    celebrationSilencesSongs = true;
 }
 
 void Nova97_QvGM::OnStart() {
@@ -52,6 +54,7 @@ void Nova97_QvGM::OnStart() {
         return Random::Range(freeGame.bonusTime ? Watermelon : Orange, BlueBar + 1);
     };
     ClassicSlot::OnStart();
+    freeGamePanel->multiplierMark = "*";
     InvokeRepeating("UpdatJpScore", 0, kJackpotRefresh, [this] { UpdatJpScore(); });
 }
 
@@ -130,10 +133,9 @@ Routine Nova97_QvGM::ShowSpecialTitle() {
     AnimRunTime = 0;
 }
 
-// The game has no other song to take over.
+// The free game's song plays on through the closing: the game has no other, and only a big win's show stops it.
 Routine Nova97_QvGM::ShowSettlement() {
     co_await ClassicSlot::ShowSettlement();
-    GameAudio().StopSong(cues.freeSong);
     AnimRunTime = 0;
 }
 

@@ -51,5 +51,32 @@ TEST_F(Nova97Round, TheTapThatEndsTheCountUpInTheShowsFirstSecondLeavesTheCelebr
     ExpectCreditSettled();
 }
 
+class Nova97FreeGame : public SlotRoundTest<Nova97_QvGM> {
+protected:
+    void SetUp() override {
+        SignIn();
+        Enter("Nova97");
+    }
+    static bool SongPlaying() { return GameAudio().IsSpecialSongPlaying(Slot().cues.freeSong); }
+};
+
+// The free game's song is the game's only one: it plays on after the free game, until a big win's show stops it.
+TEST_F(Nova97FreeGame, ItsSongPlaysOnAfterItUntilABigWin) {
+    Deal("free-games-quiet");
+    Stake();
+    PlayUntil("the free game", [] { return Slot().freeGame.bonusTime; });
+    PlayOut();
+    EXPECT_TRUE(SongPlaying());
+    Deal("lose");
+    Play();
+    EXPECT_TRUE(SongPlaying());
+    Deal("big-win");
+    Stake();
+    PlayUntil("the celebration", [] { return Slot().winShow->AwardEnd; });
+    WaitUntil("the song's end", [] { return !SongPlaying(); });
+    PlayOut();
+    ExpectCreditSettled();
+}
+
 }  // namespace
 }  // namespace gh::nova97
