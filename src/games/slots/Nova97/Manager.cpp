@@ -1,5 +1,6 @@
 #include "games/slots/Nova97/Manager.h"
 
+#include "engine/motion/Tween.h"
 #include "games/slots/Nova97/Sounds.h"
 #include "slot/SlotStates.h"
 
@@ -12,6 +13,7 @@ constexpr float kRollSoundGap = 0.1f;
 constexpr float kJackpotRefresh = 0.3f;
 constexpr float kSpecialTitleTime = 24;  // on the state's clock
 constexpr float kMultiplierHold = 2;
+constexpr float kBackdropFade = 0.8f;
 constexpr std::array kAllAwardSounds{NV_All7Award, NV_AllBARAward, NV_AllFruitAward, NV_AllofakindAward};
 
 double DrawFactor(const JackpotSetting& jackpot) {
@@ -54,7 +56,12 @@ void Nova97_QvGM::OnStart() {
         return Random::Range(freeGame.bonusTime ? Watermelon : Orange, BlueBar + 1);
     };
     ClassicSlot::OnStart();
-    freeGamePanel->multiplierMark = "*";
+    // The box stands in for the spin button's count of free rounds and the multiplier's text; the running win shows
+    // only at the settlement.
+    freeGamePanel->showsWin = false;
+    freeGamePanel->multiplierText = [this](int multiplier) {
+        return multiplierShown_ ? fmt::format("*{}", multiplier) : std::string();
+    };
     InvokeRepeating("UpdatJpScore", 0, kJackpotRefresh, [this] { UpdatJpScore(); });
 }
 
@@ -67,6 +74,7 @@ Routine Nova97_QvGM::OpenFreeGame() {
     GameAudio().PlaySong(cues.freeSong);
     co_await Seconds(kMultiplierHold);
     multiplierBoard->Close();
+    multiplierShown_ = true;
     freeGame.Begin(0, SeverTotalWin);
 }
 
@@ -133,8 +141,14 @@ Routine Nova97_QvGM::ShowSpecialTitle() {
     AnimRunTime = 0;
 }
 
-// The free game's song plays on through the closing: the game has no other, and only a big win's show stops it.
+// As the settlement turns back, the free game's backdrop and multiplier fade; the free game's song plays on through
+// the closing, as the game has no other and only a big win's show stops it.
 Routine Nova97_QvGM::ShowSettlement() {
+    After(times.message, [this] {
+        multiplierShown_ = false;
+        LocalUpdate();
+        Tweens::Fade(*freeGamePanel->scenery, 0, kBackdropFade);
+    });
     co_await ClassicSlot::ShowSettlement();
     AnimRunTime = 0;
 }

@@ -37,6 +37,7 @@ private:
     void UpdatJpScore();
 
     std::array<double, kJackpotCount> FakeOdds{};  // the factors that the jackpots keep while a spin runs
+    bool multiplierShown_ = true;                  // from the multiplier board's end until the settlement turns back
 };
 
 }  // namespace gh::nova97

@@ -78,5 +78,24 @@ TEST_F(Nova97FreeGame, ItsSongPlaysOnAfterItUntilABigWin) {
     ExpectCreditSettled();
 }
 
+// The box shows the free rounds and the multiplier, not the running win; as the settlement turns back after its first
+// 3 s, the multiplier and the free game's backdrop fade, while the box with its count waits for the closing's end.
+TEST_F(Nova97FreeGame, TheMultiplierAndBackdropFadeAsTheSettlementTurnsBack) {
+    Deal("free-games-quiet");
+    Stake();
+    PlayUntil("the settlement", [] { return GameAudio().IsSoundPlaying(Slot().cues.settlement); });
+    const Node& box = Slot().freeGamePanel->GetNode().Child("FreeGameBox");
+    EXPECT_FALSE(box.Child("FreeGameWin").ActiveSelf());
+    EXPECT_FALSE(box.Child("FreeGameWinCaption").ActiveSelf());
+    EXPECT_EQ(Sight::TextOf(box.Child("FreeGameMultiplier")), fmt::format("*{}", Round().FreeGameMultiplier));
+    EXPECT_EQ(Slot().freeGamePanel->scenery->alpha, 1);
+    Wait(3.5);
+    EXPECT_TRUE(box.ActiveSelf());
+    EXPECT_EQ(Sight::TextOf(box.Child("FreeGameMultiplier")), "");
+    EXPECT_LT(Slot().freeGamePanel->scenery->alpha, 1);
+    PlayOut();
+    ExpectCreditSettled();
+}
+
 }  // namespace
 }  // namespace gh::nova97
