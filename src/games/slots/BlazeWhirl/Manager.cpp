@@ -242,12 +242,19 @@ void BlazeWhirl_QvGM::Step03() {
     freeFrame->Play("Y");
     wheelPanel->SetActive(true);
     ShowWheel(false);
+    ShowCounters(false);
     LocalUpdate();
 }
 
 void BlazeWhirl_QvGM::Step04() {
     openingTitle->SetActive(false);
     spinControl->Play("Idel");
+}
+
+void BlazeWhirl_QvGM::ShowCounters(bool on) {
+    for (const Ref<Text>& counter : {roundsLeft, freeTotalWin}) {
+        counter->GetNode().Parent()->SetActive(on);
+    }
 }
 
 void BlazeWhirl_QvGM::ShowWheel(bool fire) {
@@ -269,6 +276,7 @@ void BlazeWhirl_QvGM::Resume() {
     }
     ShowFreeArt(true);
     ShowWheel(true);
+    ShowCounters(true);
     if (Round().FreeGameRound != 0) {
         fireWheel->Set(Round().SCWild_X);
     }
@@ -283,8 +291,8 @@ Routine BlazeWhirl_QvGM::OpenFreeGame() {
     co_await Seconds(kAutoNextRound);
     ShowWheel(false);
     co_await roundWheel->Spin(Round().FreeGameRoundTotal);
-    roundsLeft->SetText(std::to_string(Round().FreeGameRoundTotal));
     co_await Seconds(kRoundWheelHold);
+    ShowCounters(true);
     ShowWheel(true);
     for (const Ref<Node>& wing : openingWings) {
         wing->SetActive(false);
@@ -329,7 +337,6 @@ void BlazeWhirl_QvGM::BackToNormal() {
     if (oddsMultiplied_) {
         OddChange();
     }
-    GiveBackTurboAndAuto();
 }
 
 // --- Roll ---
@@ -443,9 +450,9 @@ Routine BlazeWhirl_QvGM::FireWheelRound() {
         }
         case kOneRay:
         case kTwoRays: {
-            const std::vector<int> cast(wilds.begin(),
-                                        wilds.begin() + std::min<int>(wilds.size(), mode_ - kTwoFeatures));
-            for (int cell : cast) {
+            // The rays fall on the first two wild cells; one ray stops only the first of them early.
+            const std::vector<int> cast(wilds.begin(), wilds.begin() + std::min<int>(wilds.size(), 2));
+            for (int cell : std::span(cast).first(std::min<int>(cast.size(), mode_ - kTwoFeatures))) {
                 StopCell(cell);
             }
             StartRoutine(SetWildRay(cast));
@@ -605,6 +612,7 @@ void BlazeWhirl_QvGM::ShowGridWins(const Outcome& wins, const Board& board) {
             winShow->ShowWin(win);
             if (const std::optional<int> row = OddRowOf(win)) {
                 lineBoard->Light(*row);
+                MarkLine(win.line, true);
             }
         } else {
             winShow->ShowCells(win.cells);
@@ -673,6 +681,9 @@ Routine BlazeWhirl_QvGM::ShowScore() {
     Flags().準備完成 = true;
     co_await Until([this] { return animEnd_ || Flags().跳過滾動紀錄; });
     EndStep();
+    if (lastRound) {
+        GiveBackTurboAndAuto();  // once the free game's total has been celebrated without them
+    }
 }
 
 Routine BlazeWhirl_QvGM::CelebrateRound(double win) {
@@ -730,6 +741,7 @@ Routine BlazeWhirl_QvGM::FeatureRespin() {
     winShow->Clear();
     lineBoard->Clear();
     gridBoard->Clear();
+    ClearLineMarks();
     reels->mResult = second_;
     GameAudio().PlaySound(BZ_FireRun);
     GameAudio().PlaySound_Loop(BZ_reelrool);
@@ -743,12 +755,26 @@ Routine BlazeWhirl_QvGM::FeatureRespin() {
 
 void BlazeWhirl_QvGM::關閉中獎動畫() {
     ClassicSlot::關閉中獎動畫();
+    ClearLineMarks();
     GameAudio().StopSong(BlazeWhirl_Song::BZ_BigWin);
     centreArt->SetActive(false);
     centreGlow->SetActive(false);
 }
 
 // --- The pay boards ---
+
+// A won line's number stands out beside the reels until the award art closes.
+void BlazeWhirl_QvGM::MarkLine(int line, bool won) {
+    constexpr float kWonMark = 1.45f;
+    Node& mark = reels->GetNode().Child("LineMarks").Child(line - 1);
+    mark.scale.x = mark.scale.y = won ? kWonMark : 1;
+}
+
+void BlazeWhirl_QvGM::ClearLineMarks() {
+    for (int line = 1; line <= std::ssize(EightLines()); ++line) {
+        MarkLine(line, false);
+    }
+}
 
 void BlazeWhirl_QvGM::OddChange() {
     const double unit = Room().GetBetUnitValue();

@@ -36,7 +36,8 @@ TEST_F(BlazeWhirlRound, TheCellsThatDontWinFade) {
     PlayOut();
 }
 
-// A line's cells only play their symbols; the cells of a win anywhere on the grid, here four 7s, are framed as well.
+// A line's cells only play their symbols, and its number stands out; the cells of a win anywhere on the grid, here four
+// 7s, are framed as well.
 TEST_F(BlazeWhirlRound, OnlyTheGridsAwardsFrameTheirCells) {
     const struct {
         const char* scenario;
@@ -46,6 +47,12 @@ TEST_F(BlazeWhirlRound, OnlyTheGridsAwardsFrameTheirCells) {
         SCOPED_TRACE(each.scenario);
         PlayToTheWinShow(each.scenario);
         ASSERT_FALSE(Slot().winShow->Lit().empty());
+        const Node& marks = Slot().reels->GetNode().Child("LineMarks");
+        for (const Win& win : Slot().outcome.wins) {
+            if (win.line > 0) {
+                EXPECT_GT(marks.Child(win.line - 1).scale.x, 1) << "the number of line " << win.line;
+            }
+        }
         for (int cell : Slot().winShow->Lit()) {
             const int symbol = Slot().reels->mResult.at(cell);
             EXPECT_EQ(Framed(cell), each.framed && (symbol == Red7 || symbol == Blue7)) << "cell " << cell;
@@ -84,6 +91,48 @@ TEST_F(BlazeWhirlRound, AFreeRoundsWinShowsOnlyInItsPill) {
     });
     EXPECT_TRUE(pill);
     EXPECT_FALSE(figure);
+    PlayOut();
+    ExpectCreditSettled();
+}
+
+// A free round of one ray with two wild cells: both rays fall, but only the first wild cell's reel stops early.
+TEST_F(BlazeWhirlRound, OneRayFallsOnBothWildCellsAndStopsTheFirst) {
+    Deal("free-rays");
+    Stake();
+    const auto raysShown = [] {
+        return std::ranges::count_if(Slot().rays, [](const Ref<Node>& ray) { return ray->ActiveSelf(); });
+    };
+    PlayUntil("the rays", [&] { return raysShown() > 0; });
+    EXPECT_EQ(raysShown(), 2);
+    const Cells wilds = CellsWith(Slot().reels->mResult, Wild);
+    ASSERT_EQ(wilds.size(), 2);
+    PlayUntil("the rays' end", [&] { return raysShown() == 0; });
+    EXPECT_FALSE(Slot().reels->ReelAt(wilds[0]).IsSpinning());
+    EXPECT_TRUE(Slot().reels->ReelAt(wilds[1]).IsSpinning());
+    PlayOut();
+    ExpectCreditSettled();
+}
+
+// Turbo and auto play are off from the trigger's round to the end of the last free round, its celebration included,
+// and come back only then. The counters of rounds and wins show once the round wheel's result has stood.
+TEST_F(BlazeWhirlRound, TurboAndAutoComeBackOnlyAfterTheLastFreeRound) {
+    Tap("TurboButton");
+    Deal("free-5");
+    Tap("AutoButton");
+    Stake();
+    const Node& counter = Slot().roundsLeft->GetNode();
+    PlayUntil("the round wheel", [] { return Slot().roundWheel->GetNode().ActiveInHierarchy(); });
+    EXPECT_FALSE(counter.ActiveInHierarchy());
+    PlayUntil("the first free round", [] { return IsFreeSpin(); });
+    EXPECT_TRUE(counter.ActiveInHierarchy());
+    EXPECT_FALSE(UserInterfaceInfo().IsQuick);
+    EXPECT_FALSE(UserInterfaceInfo().CheckAuto());
+    PlayUntil("the free game's closing", [] { return !Round().FreeGameAction; });
+    EXPECT_FALSE(UserInterfaceInfo().IsQuick);
+    EXPECT_FALSE(UserInterfaceInfo().CheckAuto());
+    PlayUntil("the round's end", [] { return Slot()._S->Is<Slot_State_Reset>(); });
+    EXPECT_TRUE(UserInterfaceInfo().IsQuick);
+    EXPECT_TRUE(UserInterfaceInfo().CheckAuto());
     PlayOut();
     ExpectCreditSettled();
 }
