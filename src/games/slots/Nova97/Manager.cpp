@@ -65,16 +65,23 @@ void Nova97_QvGM::OnStart() {
     InvokeRepeating("UpdatJpScore", 0, kJackpotRefresh, [this] { UpdatJpScore(); });
 }
 
+void Nova97_QvGM::Resume() {
+    ClassicSlot::Resume();
+    jackpotsMultiplied_ = freeGame.bonusTime;
+}
+
 // Counted auto play ends with the free game; endless play goes on after it.
 Routine Nova97_QvGM::OpenFreeGame() {
     if (UserInterfaceInfo().CheckAutoType() == kAutoCounted) {
         mBetController->BetPlaneCloseReset();
     }
+    jackpotsMultiplied_ = false;
     co_await multiplierBoard->Roll(Round().FreeGameMultiplier, Round().FreeGameRoundTotal);
     GameAudio().PlaySong(cues.freeSong);
     co_await Seconds(kMultiplierHold);
     multiplierBoard->Close();
     multiplierShown_ = true;
+    jackpotsMultiplied_ = true;
     freeGame.Begin(0, SeverTotalWin);
 }
 
@@ -169,7 +176,7 @@ void Nova97_QvGM::UpdatJpScore() {
     const JackpotSettings jackpots = ReadJackpots(Round().JPGameInfo);
     const bool spinning = !_S->Is<Slot_State_Reset>();
     const double totalBet = MainUser().TotalBet;
-    const int multiplier = freeGame.bonusTime ? freeGame.mutiplier : 1;
+    const int multiplier = Round().FreeGameAction && jackpotsMultiplied_ ? Round().FreeGameMultiplier : 1;
     for (int i = 0; i < kJackpotCount; ++i) {
         double value = jackpots[i].odds * totalBet * multiplier * (spinning ? FakeOdds[i] : DrawFactor(jackpots[i]));
         if (spinning && JackpotOf(SpecialAwardOf(outcome)) == i) {

@@ -97,5 +97,36 @@ TEST_F(Nova97FreeGame, TheMultiplierAndBackdropFadeAsTheSettlementTurnsBack) {
     ExpectCreditSettled();
 }
 
+// The jackpots are multiplied from the multiplier board's end while the free game lasts, the celebration of its total
+// included, and no longer once the next round has begun.
+TEST_F(Nova97FreeGame, TheJackpotsStayMultipliedThroughTheClosing) {
+    const auto factor = [] {  // of the all-sevens jackpot's odds and the total bet; 0.9 to 1.1 unmultiplied
+        std::string text = Slot().jackpotTexts[kAllSevens]->GetText();
+        std::erase(text, ',');
+        const double odds = ReadJackpots(Round().JPGameInfo)[kAllSevens].odds;
+        return ParseDouble(text).value_or(0) / (odds * MainUser().TotalBet);
+    };
+    Deal("free-games-jackpot");
+    Stake();
+    PlayUntil("the multiplier board", [] { return Sight::Find("MultiplierBoard") != nullptr; });
+    Wait(0.4);
+    EXPECT_LE(factor(), 1.1) << "multiplied during the board";
+    PlayUntil("the free game", [] { return Slot().freeGame.bonusTime; });
+    const int multiplier = Round().FreeGameMultiplier;
+    Wait(0.4);
+    EXPECT_GE(factor(), 0.9 * multiplier);
+    PlayUntil("the total's celebration", [] { return !Slot().freeGame.bonusTime && Slot().winShow->AwardEnd; });
+    Wait(0.4);
+    EXPECT_GE(factor(), 0.9 * multiplier) << "the total's celebration";
+    PlayOut();
+    Deal("lose");
+    Stake();
+    WaitForState<Slot_State_RollRun>();
+    Wait(0.4);
+    EXPECT_LE(factor(), 1.1);
+    PlayOut();
+    ExpectCreditSettled();
+}
+
 }  // namespace
 }  // namespace gh::nova97
