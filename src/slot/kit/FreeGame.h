@@ -56,12 +56,16 @@ public:
     std::function<std::string(int multiplier)> multiplierText;
     // What the win reads; by default its score text.
     std::function<std::string(double win)> winText;
+    // Without it the box shows no running win, only the spins and the multiplier.
+    bool showsWin = true;
 
 private:
     Ref<Node> box_;
     Ref<Text> spins_;
     Ref<Text> spinsCaption_;
     Ref<Text> win_;
+    Ref<Text> winCaption_;
+    Vec2 spinsAt_, winAt_;  // the centres of the two figures; the spins take the middle of both when alone
     Ref<Text> multiplier_;
 };
 

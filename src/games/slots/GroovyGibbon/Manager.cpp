@@ -85,6 +85,9 @@ GroovyGibbon_QvGM::GroovyGibbon_QvGM() {
 void GroovyGibbon_QvGM::OnStart() {
     reels->spinSymbol = [](int) { return Random::Range(BAR1, CoconutTree + 1); };
     ClassicSlot::OnStart();
+    // A win shows on the pay board and in the award's flight alone: the reels draw no line and light no cell.
+    winShow->drawsPaths = false;
+    winShow->highlight = [](CellView&, int, bool) {};
     RefreshBoards();
 }
 
@@ -232,7 +235,11 @@ Routine GroovyGibbon_QvGM::ShowScore() {
     Flags().跳過滾動紀錄 = false;
     const int type = GetAwardShowType();
     CelebratAnim_Start(type, GetAwardShowTime(type), LocalTotalWin);
-    co_await CountUp();
+    if (CheckQuick()) {
+        SettleWin();  // in turbo the win is written at once
+    } else {
+        co_await CountUp();
+    }
     EndStep();
     co_await HoldEnd();
 }

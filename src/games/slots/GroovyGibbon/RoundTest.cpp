@@ -1,6 +1,7 @@
 // GroovyGibbon's celebration starts with the count-up and does not hold the round: the game is at rest while it
 // plays, and the next spin closes it.
 #include "games/slots/GroovyGibbon/Manager.h"
+#include "slot/kit/WinShow.h"
 #include "tests/support/SlotRoundTest.h"
 
 namespace gh::groovy_gibbon {
@@ -23,6 +24,21 @@ TEST_F(GroovyGibbonRound, TheCelebrationRunsBesideTheCountUpAndPastTheRoundsEndU
     Deal("lose");
     Play();
     EXPECT_FALSE(Slot().mBigWinArtController->IsOpen);
+}
+
+// A win shows on the pay board and in the award's flight; the reels show no line and light no cell.
+TEST_F(GroovyGibbonRound, AWinLeavesTheReelsAsTheyAre) {
+    SignIn();
+    Enter("GroovyGibbom");
+    Deal("win");
+    Stake();
+    WaitUntil("the win show", [] { return Slot().winShow->bingoAnimPlay; });
+    EXPECT_TRUE(Slot().reels->GetNode().Child("Lines").Get<LineArt>().paths.empty());
+    for (int cell = 0; cell < classic::kCellCount; ++cell) {
+        EXPECT_FALSE(Slot().reels->Front(cell).GetNode().Child("Frame").ActiveSelf()) << "cell " << cell;
+    }
+    PlayOut();
+    ExpectCreditSettled();
 }
 
 }  // namespace

@@ -156,6 +156,7 @@ Routine Wingdancer_QvGM::BeforeSpin() {
     if (FreeGameEnd() && seriesEntered_) {
         seriesEntered_ = false;
         GameAudio().PlaySound(WingdancerGameStart);
+        CheckBGM();  // the plain game's song comes back as the exit begins
         seriesSteps.Begin({[this] {
             ShowSeries(false);
             ChangeBake(0);
