@@ -13,8 +13,8 @@ void BuildScene(Node& scene) {
     auto& game = AddGameManager<MiserFrostHoard_QvGM>(scene);
     BuildSlotScene(scene, game, {.reels = {.grid = kGrid, .plainSymbols = Logo}, .lines = kLines});
     AddLineMarks(*game.reels, kLines);
-    game.indepMgr = AddBuyPanel(scene, game, kBuyPlace);
-    game.indepMgr->shortenFrom = 1000;  // the price is written in thousands from 1,000
+    game.indepMgr = AddBuyPanel(scene, game, kBuyPlace, 0.f);  // the confirmation starts the bought round at once
+    game.indepMgr->shortenFrom = 1000;                         // the price is written in thousands from 1,000
     GameHistory::AddTo(scene, {.read = ReadRecord});
 }
 
