@@ -100,6 +100,24 @@ TEST_F(MiserFrostHoardRound, TheBuyPriceIsShortenedFromAThousand) {
     EXPECT_THAT(TextOf("BuyPrice"), testing::Not(testing::EndsWith("k")));
 }
 
+// A buy button that can't be pressed is half grey and half see-through, its price as it was.
+TEST_F(MiserFrostHoardRound, ALockedBuyButtonIsTintedWhileItsPriceStaysAsItIs) {
+    const Button& button = *Slot().indepMgr->button;
+    const Node& price = button.GetNode().Child("BuyPrice");
+    EXPECT_TRUE(button.interactable);
+    EXPECT_EQ(button.GetNode().color, kWhite);
+    Deal("lose");
+    Stake();
+    Wait(0.1);
+    EXPECT_FALSE(button.interactable);
+    EXPECT_EQ(button.GetNode().color, Gray(0.5f, 0.5f));
+    EXPECT_EQ(price.color, kWhite);
+    EXPECT_EQ(button.GetFeedback().brightness, 1) << "not darkened besides";
+    PlayOut();
+    EXPECT_EQ(button.GetNode().color, kWhite);
+    ExpectCreditSettled();
+}
+
 // Lines are drawn, with their sound, only on a spin whose balls neither open a sequence nor pay: the balls' own show
 // takes the others.
 TEST_F(MiserFrostHoardRound, ALineIsShownOnlyOnASpinWhoseBallsNeitherOpenASequenceNorPay) {
