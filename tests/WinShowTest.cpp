@@ -52,6 +52,9 @@ const WinLook kLooks[] = {
     {.game = "FrontierGulch3H", .scenario = "win", .amount = true, .others = Gray(0.4f)},
     {.game = "ShadowBlade", .scenario = "win", .paths = true, .amount = true, .others = Gray(0.4f)},
     {.game = "Wendimere", .scenario = "win", .paths = true, .others = Gray(0.4f)},
+    {.game = "HarborSkipper", .scenario = "win"},
+    {.game = "TimberFiesta", .scenario = "win"},
+    {.game = "JaguarNight", .scenario = "win", .paths = true, .frames = true},
 };
 
 bool IsBuilt(const std::string& game) {

@@ -17,4 +17,20 @@ inline void ShowLinesWithScores(WinShow& show, const std::vector<Win>& wins) {
     }
 }
 
+// Each line has an amount of its own: on the last cell of its run that no other amount stands on, or, where every cell
+// of the run has one, stacked over the last.
+inline void ShowEachLineScore(WinShow& show, const std::vector<Win>& wins) {
+    constexpr float kStackStep = 48;
+    std::map<int, int> standing;  // amounts on each cell
+    for (const Win& win : wins) {
+        if (win.cells.empty()) {
+            continue;
+        }
+        const auto free = std::ranges::find_if(win.cells.rbegin(), win.cells.rend(),
+                                               [&](int cell) { return !standing.contains(cell); });
+        const int cell = free != win.cells.rend() ? *free : win.cells.back();
+        show.ShowTag(cell, ScoreText(win.amount)).GetNode().position.y += kStackStep * standing[cell]++;
+    }
+}
+
 }  // namespace gh

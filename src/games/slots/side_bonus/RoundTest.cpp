@@ -121,6 +121,23 @@ TEST_P(SideBonusRound, ATapEndsTheLineShowAndALaterOneTheCelebration) {
     ExpectCreditSettled();
 }
 
+// A winning line shows by its cells, its blinking mark and an amount of its own, with no path along it.
+TEST_P(SideBonusRound, ALineWinShowsEveryLinesOwnAmountAndNoPath) {
+    Deal("wild-double");
+    Stake();
+    WaitForState<Slot_State_ScoreAnimation>();
+    Wait(0.1);
+    const Outcome& outcome = Slot().outcome;
+    ASSERT_FALSE(outcome.wins.empty());
+    EXPECT_TRUE(Slot().reels->GetNode().Child("Lines").Get<LineArt>().paths.empty());
+    std::vector<std::string> tags;
+    for (const Node* tag : Sight::FindAll("Tag")) tags.push_back(Sight::TextOf(*tag));
+    EXPECT_EQ(tags.size(), outcome.wins.size() + (outcome.scatters.isWin ? 1 : 0));
+    for (const Win& win : outcome.wins) EXPECT_THAT(tags, testing::Contains(ScoreText(win.amount)));
+    PlayOut();
+    ExpectCreditSettled();
+}
+
 // Two scatters on the first two reels hold the other three 2 s each; HarborSkipper's fire frame stays a second after
 // each is released, before the next reel's turn.
 // In a free game one scatter shows: its win, 0 when it pays nothing, and the mark of the spin it may bring.
@@ -164,6 +181,8 @@ TEST_P(SideBonusRound, AFreeGameOpensAfterItsMessageAndASmallSettlementLetsTheNe
     WaitUntil("the box", [] { return Shown("FreeGameBox"); });
     EXPECT_NEAR(Time::Now() - opened, Harbor() ? 6 : 7, 0.1);
     EXPECT_TRUE(GameAudio().IsSpecialSongPlaying(Slot().cues.freeSong));
+    ASSERT_GT(Round().FreeGameMultiplier, 1);
+    EXPECT_EQ(Scenes::FindNode("FreeGameMultiplier", true)->Get<Text>().GetText(), "") << "the box holds no multiplier";
 
     PlayUntil("the settlement", [] { return Slot().chk_FGSettlement; });
     EXPECT_FALSE(Shown("FreeGameBox")) << "the title is back with the settlement";

@@ -114,7 +114,11 @@ void SideBonusGame::BuildScene(Node& scene) {
 }
 
 void SideBonusGame::OnStart() {
+    // A winning line shows by its blinking mark, its cells and its amount; no path is drawn along it.
+    winShow->drawsPaths = false;
     winShow->highlight = [this](CellView& view, int cell, bool on) { Highlight(view, cell, on); };
+    // The free game's box holds the spins left and the win, and no multiplier.
+    freeGamePanel->multiplierText = [](int) { return std::string(); };
     winShow->onEnded.Subscribe(*this, [this] { bonusSettleShow_ = false; });
     SlotGame::OnStart();
 }
@@ -429,7 +433,10 @@ Routine SideBonusGame::ShowScore() {
 // symbols has its settlement.
 void SideBonusGame::ShowWins() {
     const bool free = freeGame.bonusTime;
-    ShowLinesWithScores(*winShow, outcome.wins);
+    for (const Win& win : outcome.wins) {
+        winShow->ShowWin(win);
+    }
+    ShowEachLineScore(*winShow, outcome.wins);
     markedLines_.clear();
     for (const Win& win : outcome.wins) {
         markedLines_.push_back(win.line);
