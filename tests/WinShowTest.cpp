@@ -30,7 +30,7 @@ const WinLook kLooks[] = {
     {.game = "MiserFrostHoard", .scenario = "win", .paths = true, .others = Gray(0.25f)},
     {.game = "CrimsonMaiden", .scenario = "win", .others = Gray(120 / 255.f)},
     {.game = "MoonlitSpecter", .scenario = "win", .others = Gray(120 / 255.f)},
-    {.game = "LinguineRosso", .scenario = "win", .others = Gray(1, 75 / 255.f)},
+    {.game = "LinguineRosso", .scenario = "win", .amount = true, .others = Gray(1, 75 / 255.f)},
     {.game = "TabbyRanger", .scenario = "win", .others = Gray(1, 75 / 255.f)},
     {.game = "VenomFruit", .scenario = "win", .amount = true, .others = Gray(0.5f)},
     {.game = "BambooCubFortune", .scenario = "win", .others = Gray(1, 75 / 255.f)},
