@@ -494,14 +494,14 @@ void LinguineRosso_QvGM::ShowLineWins() {
 
 Routine LinguineRosso_QvGM::ShowBaseRound() {
     if (Steps() > 0) {
-        // The round starts a feature: its lines are shown, and what the feature wins stays out of the credit and
-        // the win until the feature settles.
+        // The round starts a feature: its lines are shown, and the win shows the round's whole win, the feature's
+        // included, while the credit leaves that out until the feature settles.
         if (!outcome.wins.empty()) {
             ShowLineWins();
             // The award routine's own wait, on the wall clock; a tap ends it.
             co_await Until([until = Time::Now() + kLineShow] { return Time::Now() > until || Flags().跳過滾動紀錄; });
         }
-        MainUser().SetArtWinCredit(lineWin_);
+        MainUser().SetArtWinCredit(MainUser().GameWinCredit());
         const double before = MainUser().CurCredit() - MainUser().WinCredit();
         MainUser().SetArtCredit(before);
         HoldShownCredit(before);

@@ -26,7 +26,7 @@ protected:
 };
 
 // The feature comes with the round that starts it: its respins stake nothing, and its win stays out of the credit
-// until it settles.
+// until it settles, though the round's win shows it from the start.
 TEST_F(LinguineRossoRound, AFeatureIsStakedOnceAndItsWinWaitsForItsEnd) {
     const int dealt = RoundsDealt();
     Deal("respin-game");
@@ -35,6 +35,7 @@ TEST_F(LinguineRossoRound, AFeatureIsStakedOnceAndItsWinWaitsForItsEnd) {
     const double win = MainUser().WinCredit();
     ASSERT_GT(win, 0);
     EXPECT_NEAR(Sight::ShownCredit(), Server().account().balance - win, 1e-6);
+    EXPECT_NEAR(MainUser().ArtWinCredit(), win, 1e-6) << "the round's win shows, the feature's included";
     // The feature's panel shows the lines' win until the feature settles, then the whole win.
     const auto panelWin = [] {
         const Node* shown = Sight::Find("FreeGameWin");
