@@ -52,6 +52,7 @@ const WinLook kLooks[] = {
     {.game = "FrontierGulch3H", .scenario = "win", .amount = true, .others = Gray(0.4f)},
     {.game = "ShadowBlade", .scenario = "win", .paths = true, .amount = true, .others = Gray(0.4f)},
     {.game = "Wendimere", .scenario = "win", .paths = true, .others = Gray(0.4f)},
+    {.game = "IngotStack", .scenario = "any-bar", .paths = true, .frames = false},
 };
 
 bool IsBuilt(const std::string& game) {
