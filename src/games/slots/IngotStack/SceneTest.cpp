@@ -280,7 +280,8 @@ TEST_F(IngotStackScene, InTheRespinOnlyTheNewIngotsLandAndTheIngotLinesAreAwarde
 }
 
 // The gold board rolls in silence; as each group's light comes on every ingot goes dark, and the group's lines of three
-// light up bright with their jackpots. The win counts up in the credit; no amount is written over the board.
+// light up bright with their jackpots, with no path drawn along them. The win counts up in the credit; no amount is
+// written over the board.
 TEST_F(IngotStackScene, EachGoldGroupDarkensTheIngotsAndLightsItsLinesAndJackpots) {
     Deal("gold-part");
     SoundPlays plays;
@@ -311,6 +312,7 @@ TEST_F(IngotStackScene, EachGoldGroupDarkensTheIngotsAndLightsItsLinesAndJackpot
     }
     EXPECT_EQ(JackpotLights(), lights);
     EXPECT_FALSE(Scenes::FindNode("GoldReels")->FindDescendant("RoundWinText")->ActiveSelf());
+    EXPECT_TRUE(Scenes::FindNode("GoldReels")->Child("Lines").Get<LineArt>().paths.empty());
     PlayOut();
     ExpectCreditSettled();
 }
