@@ -43,8 +43,8 @@ SageGame::SageGame(Edition edition, SageCues sageCues) : edition_(edition), sage
 void SageGame::BuildScene(Node& scene) {
     Node& stage = BuildSlotScene(scene, *this, {.reels = {.grid = kGrid, .plainSymbols = 舞獅}, .lines = kLines});
     AddLineMarks(*reels, LineTable(kLines.begin(), kLines.begin() + kPaths));
-    // RichesSage5's suspense frames stand until their reels land.
-    reels->hintsUntilLanded = edition_.lionSuspense;
+    // RichesSage5's suspense frames stand until their reels land; RichesSage2's falling lions until the last lands.
+    reels->hintsUntilLanded = true;
     AddPathScores(stage);
     const int backdrop = scene.Child("Backdrop").SiblingIndex();
     const auto addBackdrop = [&](const char* name, int after) {
@@ -251,6 +251,11 @@ void SageGame::OnReelLanded(int reel) {
     if (falling && reel == kGrid.Reels() - 1) {
         GameAudio().StopSound(sageCues_.lionAxis);
         PlayOnce(sageCues_.lionFallEnd);
+    }
+    if (falling) {
+        for (int each = 0; each < kGrid.Reels(); ++each) {
+            if (each == reel || reels->AtRest()) reels->ShowHint(each, !reels->AtRest());
+        }
     }
     for (const int cell : kGrid.CellsOf(reel)) {
         if (first_.at(cell) == 金發 && !batted) {
