@@ -59,6 +59,7 @@ const WinLook kLooks[] = {
     {.game = "HarborSkipper", .scenario = "win"},
     {.game = "TimberFiesta", .scenario = "win"},
     {.game = "JaguarNight", .scenario = "win", .paths = true, .frames = true},
+    {.game = "IngotStack", .scenario = "any-bar", .paths = true, .frames = false},
 };
 
 bool IsBuilt(const std::string& game) {
