@@ -52,6 +52,7 @@ const WinLook kLooks[] = {
     {.game = "FrontierGulch3H", .scenario = "win", .amount = true, .others = Gray(0.4f)},
     {.game = "ShadowBlade", .scenario = "win", .paths = true, .amount = true, .others = Gray(0.4f)},
     {.game = "Wendimere", .scenario = "win", .paths = true, .others = Gray(0.4f)},
+    {.game = "LotusLadRisen2", .scenario = "both-ways", .paths = true, .amount = true},
 };
 
 bool IsBuilt(const std::string& game) {

@@ -24,11 +24,15 @@ public:
     Board cResult;
     Evaluation evaluation;
 
-    Ref<Node> paytable;   // the all-of-a-kind awards at the bet, outside free games and changes
-    Ref<Node> allOfKind;  // the banner of an all-of-a-kind board
-    Ref<Node> character;  // the figure that enters in a change
-    Ref<Node> expand;     // over the reel of a Big or VeryBig change
-    Ref<Node> gathering;  // where the fireballs meet
+    Ref<Node> paytable;             // the all-of-a-kind awards at the bet, outside free games and changes
+    Ref<Node> allOfKind;            // the banner of an all-of-a-kind board
+    Ref<Node> character;            // the figure that enters in a change
+    Ref<Node> expand;               // over the reel of a Big or VeryBig change
+    Ref<Node> gathering;            // where the fireballs meet
+    std::vector<Ref<Node>> lights;  // by cell: the light over a StoneSage wild while a win is shown
+
+    // A line's cells animate in their frames, scatters animate unframed, and StoneSage wilds light up.
+    void Highlight(CellView& view, int cell, bool on);
 
     void OnCreate() override;
     void OnStart() override;
@@ -61,6 +65,7 @@ private:
     Board tingCodes_;  // the board of a spin played off-line, while it is shown
     Board landed_;     // symbols as the reels land, when the board changes
     Board final_;
+    Cells lineCells_;  // the cells of the lines being shown
 };
 
 }  // namespace gh::lotus_lad_risen2
