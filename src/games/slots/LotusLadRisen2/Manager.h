@@ -24,11 +24,12 @@ public:
     Board cResult;
     Evaluation evaluation;
 
-    Ref<Node> paytable;             // the all-of-a-kind awards at the bet, outside free games and changes
-    Ref<Node> allOfKind;            // the banner of an all-of-a-kind board
-    Ref<Node> character;            // the figure that enters in a change
-    Ref<Node> expand;               // over the reel of a Big or VeryBig change
-    Ref<Node> gathering;            // where the fireballs meet
+    Ref<Node> paytable;   // the all-of-a-kind awards at the bet, outside free games and changes
+    Ref<Node> allOfKind;  // the banner of an all-of-a-kind board
+    Ref<Node> character;  // the figure that enters in a change
+    Ref<Node> expand;     // over the reel of a Big or VeryBig change
+    Ref<Node> gathering;  // where the fireballs meet
+    Ref<Node> allOfKindBackdrop;
     std::vector<Ref<Node>> lights;  // by cell: the light over a StoneSage wild while a win is shown
 
     // A line's cells animate in their frames, scatters animate unframed, and StoneSage wilds light up.
@@ -38,6 +39,7 @@ public:
     void OnStart() override;
     void 點擊命令() override;
     bool CheckBGM() override;
+    void 關閉中獎動畫() override;
 
 private:
     void Resume() override;
@@ -59,6 +61,7 @@ private:
     Routine FreeGameStart();
     Routine FreeGameEnd();
     Routine HoldCelebration(float seconds, bool skippable);
+    void StartCelebration(int rank, float seconds, double win);
 
     Board SetResult() const;
 

@@ -61,7 +61,7 @@ TEST_F(LotusLadRisen2Round, TheWinTakesTheColourOfItsStoneSagesWhichLightUp) {
 }
 
 // An all-of-a-kind board shows as its fifteen lines, with the line win's sound as well as its own, and the figure
-// gives way to the big win's show.
+// gives way to the big win's show over the all-of-a-kind scenery.
 TEST_F(LotusLadRisen2Round, AnAllOfAKindBoardShowsItsFifteenLines) {
     Deal("all-of-a-kind");
     Stake();
@@ -72,10 +72,15 @@ TEST_F(LotusLadRisen2Round, AnAllOfAKindBoardShowsItsFifteenLines) {
     EXPECT_EQ(plays.Of(LotusLadRisen2_Sound::LLR2_Bingo), 1);
     EXPECT_EQ(plays.Of(LotusLadRisen2_Sound::LLR2_AllKind), 1);
     EXPECT_TRUE(WinText().ActiveSelf());
+    EXPECT_FALSE(Slot().allOfKindBackdrop->ActiveSelf());
     PlayUntil("the big win", [] { return Slot().winShow->AwardEnd; });
     EXPECT_FALSE(WinText().ActiveSelf());
+    EXPECT_TRUE(Slot().allOfKindBackdrop->ActiveSelf()) << "the big win's show has the all-of-a-kind scenery";
     PlayOut();
     ExpectCreditSettled();
+    Deal("lose");
+    Play();
+    EXPECT_FALSE(Slot().allOfKindBackdrop->ActiveSelf()) << "until the next spin";
 }
 
 // Scatters that win free games animate without frames. The opening plays the engine and the free game's song and takes

@@ -119,10 +119,7 @@ Routine LotusLadRisen2_QvGM::ShowScore() {
     const int rank = GetAwardShowType();
     if (rank > 1 && !BonusTime) {
         const float seconds = GetAwardShowTime(rank);
-        if (rank >= kFirstCelebratedType) {
-            winShow->HideAmount();
-        }
-        CelebratAnim_Start(rank, seconds, GetWinCredit_OnlySlot());
+        StartCelebration(rank, seconds, GetWinCredit_OnlySlot());
         co_await HoldCelebration(seconds, true);
     }
     co_await Until([this] { return AnimRunTime > kEnd || Skipped(); });
@@ -135,6 +132,20 @@ void LotusLadRisen2_QvGM::Highlight(CellView& view, int cell, bool on) {
     view.Frame(on && onLine);
     view.Pulse(on && (onLine || scatter));
     lights.at(cell)->SetActive(on && reels->mResult.at(cell) == StoneSageWild);
+}
+
+// A big win's show takes the place of the round's win, over the all-of-a-kind scenery after such a board.
+void LotusLadRisen2_QvGM::StartCelebration(int rank, float seconds, double win) {
+    if (rank >= kFirstCelebratedType) {
+        winShow->HideAmount();
+        allOfKindBackdrop->SetActive(evaluation.change.slot != LotusLadRisen2_slotName::None);
+    }
+    CelebratAnim_Start(rank, seconds, win);
+}
+
+void LotusLadRisen2_QvGM::關閉中獎動畫() {
+    SlotGame::關閉中獎動畫();
+    allOfKindBackdrop->SetActive(false);
 }
 
 // Until the celebration is over; after its first second a tap ends it.
@@ -273,10 +284,7 @@ Routine LotusLadRisen2_QvGM::FreeGameEnd() {
     AnimRunTime = 0;
     const int rank = GetAwardShowType(total);
     const float seconds = kEndPanel + GetAwardShowTime(rank);
-    if (rank >= kFirstCelebratedType) {
-        winShow->HideAmount();
-    }
-    CelebratAnim_Start(rank, seconds, total);
+    StartCelebration(rank, seconds, total);
     co_await HoldCelebration(seconds, true);
     // The free game's song plays on through the celebration; the base game's comes back as the game is idle again.
     CheckBGM();
