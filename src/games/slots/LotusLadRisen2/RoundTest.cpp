@@ -84,8 +84,8 @@ TEST_F(LotusLadRisen2Round, AnAllOfAKindBoardShowsItsFifteenLines) {
 }
 
 // Scatters that win free games animate without frames. The opening plays the engine and the free game's song and takes
-// the figure away; the free game's song plays on through the end panel and the celebration of the whole series, and the
-// base game's comes back once they are over.
+// the figure away. The end panel takes the free game's box away at once and its scenery as it closes; the free game's
+// song plays on through the panel and the celebration of the whole series, and the base game's comes back after them.
 TEST_F(LotusLadRisen2Round, TheFreeGamesOpeningAndClosing) {
     constexpr double kFade = 1.2;  // a song starts once the one before has faded out
     const auto playing = [](LotusLadRisen2_Song song) { return GameAudio().IsSpecialSongPlaying(song); };
@@ -101,9 +101,12 @@ TEST_F(LotusLadRisen2Round, TheFreeGamesOpeningAndClosing) {
     EXPECT_TRUE(playing(LotusLadRisen2_Song::LLR2_FreeGameBGM));
     PlayUntil("the end panel", [] { return !Slot().BonusTime && Slot().banner->IsOpen(); }, 600);
     EXPECT_FALSE(WinText().ActiveSelf());
+    EXPECT_EQ(Sight::Find("FreeGameBox"), nullptr) << "the free game's box goes as the end panel opens";
+    EXPECT_NE(Sight::Find("FreeBackdrop"), nullptr) << "and its scenery as the panel closes";
     EXPECT_TRUE(playing(LotusLadRisen2_Song::LLR2_FreeGameBGM));
     PlayUntil("the celebration", [] { return !Slot().banner->IsOpen() && Slot().winShow->AwardEnd; });
     Wait(2 * kFade);
+    EXPECT_EQ(Sight::Find("FreeBackdrop"), nullptr);
     EXPECT_TRUE(playing(LotusLadRisen2_Song::LLR2_FreeGameBGM)) << "the free game's song stopped too soon";
     EXPECT_FALSE(playing(LotusLadRisen2_Song::LLR2_NormalGameBGM)) << "the base game's song came too soon";
     PlayUntil("the celebration's end", [] { return !Slot().winShow->AwardEnd; });

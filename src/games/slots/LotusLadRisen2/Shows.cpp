@@ -277,10 +277,13 @@ Routine LotusLadRisen2_QvGM::FreeGameEnd() {
     const double total = Round().FreeGameTotalWin;
     banner->Open(SettlementText(total - Round().FeatureWin, Round().FeatureWin));
     paytable->SetActive(true);
+    // The free game's box goes with the end panel's opening, its scenery as the panel closes.
+    freeGamePanel->GetNode().SetActive(false);
     co_await StateSeconds(kEndPanel);
     banner->Close();
     freeGame.bonusTime = false;
     LocalUpdate();
+    freeGamePanel->GetNode().SetActive(true);
     AnimRunTime = 0;
     const int rank = GetAwardShowType(total);
     const float seconds = kEndPanel + GetAwardShowTime(rank);
