@@ -281,8 +281,25 @@ bool Tangy7_QvGM::CountWinUp(bool end, double slowTime) {
 }
 
 void Tangy7_QvGM::關閉中獎動畫() {
+    if (keepsArt_) {
+        Slot_QvGM_Base::關閉中獎動畫();
+        return;
+    }
     SlotGame::關閉中獎動畫();
     bingoArtController->IIingo();
+}
+
+// The free game's opening and end leave the last round's art on the reels; the next spin clears it.
+void Tangy7_QvGM::FreeRunStart() {
+    const bool kept = std::exchange(keepsArt_, true);
+    RingGame::FreeRunStart();
+    keepsArt_ = kept;
+}
+
+void Tangy7_QvGM::FreeRunEnd() {
+    const bool kept = std::exchange(keepsArt_, true);
+    RingGame::FreeRunEnd();
+    keepsArt_ = kept;
 }
 
 Routine Tangy7_QvGM::ShowScore() {

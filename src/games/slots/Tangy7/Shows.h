@@ -73,6 +73,8 @@ public:
     RoutineHandle FreeGameEnd();
     void CelebrateAnimation_Start(int rank, float second, double winScore);
     void IIingo();
+    // Every cell at half strength and its front cleared, for the awards' art to stand out.
+    void BBingo();
 
     // The front of a cell: a red 7 over the window, and the mark that it or a fruit carries.
     static void PaintFront(CellView& front, int symbol, int mark);
