@@ -238,7 +238,7 @@ void Tangy7_QvGM::AppearSound() {
 // During the respins the landed symbols are drawn at half strength.
 void Tangy7_QvGM::PaintCell(CellView& view, int cell) {
     view.Show(reels->mResult.at(cell));
-    view.Dim(aValve);
+    view.Dim(aValve, kHalfStrength);
 }
 
 void Tangy7_QvGM::OnReelLanded(int reel) {

@@ -48,5 +48,18 @@ TEST_F(Tangy7Round, TheScatterAwardStaysThroughTheFreeGamesOpening) {
     ExpectCreditSettled();
 }
 
+// The respins draw the symbols that land at half strength, until they end.
+TEST_F(Tangy7Round, TheRespinsDrawTheLandedSymbolsAtHalfStrength) {
+    Deal("respins");
+    Stake();
+    PlayUntil("the respins", [] { return Slot().crl_Panel->Shown(16); });
+    PlayUntil("the first landing", [] { return Slot().reels->AtRest(); });
+    PlayUntil("a respin", [] { return !Slot().reels->AtRest(); });
+    PlayUntil("its landing", [] { return Slot().reels->AtRest(); });
+    for (int cell = 0; cell < kCells; ++cell) EXPECT_EQ(Tint(cell), Gray(1, 0.5f)) << "cell " << cell;
+    PlayOut();
+    ExpectCreditSettled();
+}
+
 }  // namespace
 }  // namespace gh::tangy7

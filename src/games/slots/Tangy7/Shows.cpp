@@ -20,7 +20,6 @@ constexpr Vec2 kPotSize{150, 40};
 constexpr float kPotStep = 46;
 constexpr float kPotTop = 96;
 constexpr Color kPotGlow = Rgb(0xFF5A3C);
-constexpr CellDimming kHalfStrength{.picture = Gray(1, 0.5f), .label = Gray(1, 0.5f)};
 
 Vec2 PotPlace(int pot) {
     return {-kSideColumnX, kPotTop - (kPots - 1 - pot) * kPotStep};

@@ -13,6 +13,9 @@ class Text;
 
 namespace gh::tangy7 {
 
+// Cells drawn at half strength: through the respins, and behind the awards' art.
+inline constexpr CellDimming kHalfStrength{.picture = Gray(1, 0.5f), .label = Gray(1, 0.5f)};
+
 class Tangy7_PanelControl : public Component {
 public:
     static constexpr int kSlots = 18;
