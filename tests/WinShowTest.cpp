@@ -60,6 +60,7 @@ const WinLook kLooks[] = {
     {.game = "TimberFiesta", .scenario = "win"},
     {.game = "JaguarNight", .scenario = "win", .paths = true, .frames = true},
     {.game = "IngotStack", .scenario = "any-bar", .paths = true, .frames = false},
+    {.game = "LotusLadRisen2", .scenario = "both-ways", .paths = true, .amount = true},
 };
 
 bool IsBuilt(const std::string& game) {

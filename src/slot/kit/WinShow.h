@@ -46,6 +46,8 @@ public:
     void ShowLine(int line);
     // The round's win, large, over the lower edge of the window.
     void ShowAmount(double amount);
+    // The same in one plain colour, for a game whose figure's colour tells something about the win.
+    void ShowAmount(double amount, Color color);
     void HideAmount();
     // The text keeps the last amount shown, hidden or not.
     bool HoldsAmount() const;
@@ -76,6 +78,7 @@ private:
     Ref<LineArt> art_;
     Ref<Node> tags_;
     Ref<Text> amount_;
+    TextStyle amountStyle_;
     Cells lit_;
 };
 

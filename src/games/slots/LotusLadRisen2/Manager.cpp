@@ -4,6 +4,7 @@
 #include "games/slots/LotusLadRisen2/Sounds.h"
 #include "lobby/MainPlaneManager.h"
 #include "platform/AppResources.h"
+#include "resources/LoadingPanel.h"
 #include "slot/Offline.h"
 #include "slot/SlotStates.h"
 
@@ -65,8 +66,14 @@ void LotusLadRisen2_QvGM::OnCreate() {
 void LotusLadRisen2_QvGM::OnStart() {
     reels->spinSymbol = [](int) { return Random::Range(WaterBottle, Lotuslad + 1); };
     SlotGame::OnStart();
-    // Once the loading cover is gone.
-    After(1, [] { GameAudio().PlaySound(LLR2_Motorcycle01); });
+    // The welcome, once the loading cover is gone.
+    StartRoutine([]() -> Routine {
+        co_await Until([] {
+            const Ref<LoadingPanel> cover = LoadingPanel::Instance();
+            return !cover || !cover->IsOpen();
+        });
+        GameAudio().PlaySound(LLR2_Motorcycle01);
+    }());
 }
 
 // The stored board is in codes; free games that were left unfinished go on, with their win so far.
