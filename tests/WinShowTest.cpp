@@ -52,6 +52,8 @@ const WinLook kLooks[] = {
     {.game = "FrontierGulch3H", .scenario = "win", .amount = true, .others = Gray(0.4f)},
     {.game = "ShadowBlade", .scenario = "win", .paths = true, .amount = true, .others = Gray(0.4f)},
     {.game = "Wendimere", .scenario = "win", .paths = true, .others = Gray(0.4f)},
+    {.game = "PayoutTorrent", .scenario = "win", .paths = true, .amount = true, .others = Gray(0.4f), .frames = false},
+    {.game = "GhostRover", .scenario = "win", .amount = std::nullopt, .frames = true},
 };
 
 bool IsBuilt(const std::string& game) {

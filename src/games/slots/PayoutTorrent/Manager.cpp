@@ -42,6 +42,7 @@ void PayoutTorrent_QvGM::OnCreate() {
 void PayoutTorrent_QvGM::OnStart() {
     reels->spinSymbol = [](int) { return Random::Range(Grenade, Scatter + 1); };
     winShow->dims = true;
+    winShow->frames = false;  // a winning symbol plays its animation, with no border
     Round().SCWild_X = 0;
     WireBuyPanel();
     AddDebugOverlay();

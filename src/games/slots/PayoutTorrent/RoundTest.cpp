@@ -113,6 +113,38 @@ TEST_F(PayoutTorrentRound, AFreeGameCanBeBoughtWhileTheLastOneIsCelebrated) {
     ExpectCreditSettled();
 }
 
+TEST_F(PayoutTorrentRound, TheWinBoxGoesOutForAnyCelebration) {
+    const WinShow& show = *Slot().winShow;
+    Deal("win");
+    Stake();
+    PlayUntil("the win box", [&] { return show.ShowsAmount(); });
+    PlayUntil("the celebration", [&] { return show.AwardEnd; });
+    EXPECT_LT(GetAwardShowType(MainUser().GameWinCredit()), kFirstCelebratedType);
+    EXPECT_FALSE(show.ShowsAmount());
+    PlayOut();
+    EXPECT_FALSE(show.ShowsAmount());
+}
+
+// A burst's bombs and a free game's scatters play with nothing dimmed or framed, and no win box over them.
+TEST_F(PayoutTorrentRound, TheBombsAndTheScattersPlayAlone) {
+    for (const auto& [scenario, symbol] : {std::pair{"burst", PTA}, std::pair{"free-games", Scatter}}) {
+        SCOPED_TRACE(scenario);
+        const PayoutTorrent_QvGM& slot = Slot();
+        Deal(scenario);
+        Stake();
+        PlayUntil("their show", [&] {
+            return slot.reels->AtRest() && slot.winShow->Lit() == CellsWith(slot.reels->mResult, symbol);
+        });
+        for (int cell = 0; cell < kGrid.CellCount(); ++cell) {
+            CellView& view = slot.reels->Front(cell);
+            EXPECT_EQ(view.icon->GetNode().color, kWhite) << "cell " << cell;
+            EXPECT_FALSE(view.GetNode().Child("Frame").ActiveSelf()) << "cell " << cell;
+        }
+        EXPECT_FALSE(slot.winShow->ShowsAmount());
+        PlayOut();
+    }
+}
+
 TEST_F(PayoutTorrentRound, ASettlementMessageClosesAndCelebratesTheWholeWin) {
     PayoutTorrent_FreeGame& messages = *Slot().freeGame_Controller;
     Round().FreeGameAction = true;
