@@ -28,6 +28,9 @@ GhostRover_QvGM::GhostRover_QvGM() {
 
 void GhostRover_QvGM::OnStart() {
     reels->spinSymbol = [](int) { return Random::Range(Wild_Blue, Tire + 1); };
+    // The round's win stays up through the show's close, a skipped celebration and a free game's opening, until the
+    // reels roll again.
+    winShow->clearsAmount = false;
     music::PlayGameSong(false);
     music::Play(welcome);
     music::PlayAny(winvo1, winvo4);
@@ -95,6 +98,7 @@ void GhostRover_QvGM::ReelRoll() {
         drifter_DashBoard.PipeCtrl();
         music::Play(dianchang);
     }
+    winShow->HideAmount();
     SingleBetGame::ReelRoll();
 }
 
@@ -215,8 +219,14 @@ void GhostRover_QvGM::ShowWins() {
     for (int cell : CellsWith(reels->mResult, Spin)) {
         PlayAddSpinAnim(cell);
     }
+    bool holdsSticky = false;
     for (const Win& win : outcome.wins) {
         winShow->ShowWin(win);
+        holdsSticky = holdsSticky || std::ranges::any_of(win.cells, [this](int cell) { return IsFixed(cell); });
+    }
+    // A held wild settles on its cell again before it plays its win.
+    if (holdsSticky) {
+        PlayOnce(sticky_wild_lizheng);
     }
     if (!outcome.wins.empty()) {
         music::PlayAny(winvo1, winvo8);

@@ -1,6 +1,7 @@
 #include "engine/Scenes.h"
 #include "games/slots/GhostRover/Manager.h"
 #include "tests/support/ClientTest.h"
+#include "tests/support/SoundPlays.h"
 
 namespace gh::ghost_rover {
 namespace {
@@ -46,6 +47,31 @@ TEST_F(GhostRoverRound, APressClosesTheGrandsBoardWhichPaysWhatWasAdvertised) {
     EXPECT_EQ(TextOf("BannerHeadline"), advertised);
     Tap(Vec2(0, 0));
     WaitUntil("it to close", [] { return !Slot().banner->IsOpen(); }, 0.5);
+}
+
+TEST_F(GhostRoverRound, TheRoundsWinStaysUpThroughAFreeGamesOpeningUntilTheReelsRoll) {
+    const WinShow& show = *Slot().winShow;
+    Deal("free-sticky");
+    Stake();
+    PlayUntil("the opening board", [] { return ShowsBanner("FREE SPINS"); });
+    ASSERT_GT(MainUser().GameWinCredit(), 0) << "the trigger's wilds win";
+    EXPECT_TRUE(show.ShowsAmount());
+    EXPECT_EQ(TextOf("RoundWinText"), ScoreText(MainUser().GameWinCredit()));
+    PlayUntil("the first free spin", [] { return Round().FreeGameRound > 0 && !Slot().reels->AtRest(); });
+    EXPECT_FALSE(show.ShowsAmount());
+}
+
+TEST_F(GhostRoverRound, AHeldWildSettlesWithItsSoundAsItsWinShows) {
+    SoundPlays plays;
+    Deal("free-sticky");
+    Stake();
+    int beforeTheWin = 0;
+    PlayUntil("a win beside a held wild", [&] {
+        if (!Slot().reels->AtRest()) beforeTheWin = plays.Of(sticky_wild_lizheng);
+        const auto held = [](int cell) { return Sight::Find(fmt::format("Pin{}", cell)) != nullptr; };
+        return Round().FreeGameRound > 0 && std::ranges::any_of(Slot().winShow->Lit(), held);
+    });
+    EXPECT_EQ(plays.Of(sticky_wild_lizheng), beforeTheWin + 1);
 }
 
 TEST_F(GhostRoverRound, APurchaseBuysOneRound) {
