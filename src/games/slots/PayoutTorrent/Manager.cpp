@@ -199,10 +199,11 @@ Outcome PayoutTorrent_QvGM::Evaluate(const Board& board) {
     return award_.outcome;
 }
 
-// Turbo doesn't hurry a free game.
+// Turbo doesn't hurry a free game, though it keeps the held reel's roll sound quiet there.
 Routine PayoutTorrent_QvGM::ReelStop() {
     const float gap = freeGame.bonusTime ? kFreeStopGap : kStopGap;
     rhythm = {.gap = gap, .turboWait = freeGame.bonusTime ? -1 : kTurboWait, .holdLead = gap, .hold = kSuspense};
+    cues.anticipation = CheckQuick() ? AudioTag() : AudioTag(PTA_Payout);
     return SlotGame::ReelStop();
 }
 
@@ -211,7 +212,7 @@ bool PayoutTorrent_QvGM::Anticipates(int reel) const {
 }
 
 void PayoutTorrent_QvGM::QuickResult() {
-    GameAudio().StopSound(cues.anticipation);
+    GameAudio().StopSound(PTA_Payout);
     SlotGame::QuickResult();
 }
 
@@ -220,14 +221,20 @@ void PayoutTorrent_QvGM::PaintCell(CellView& view, int cell) {
     view.Show(symbol == Wild && ActiveBuffs().x2 ? Wildx2 : symbol);
 }
 
+// The held last reel rings the scatters' sound as it lands, whether it brings a scatter or not.
 void PayoutTorrent_QvGM::OnReelLanded(int reel) {
     SlotGame::OnReelLanded(reel);
+    bool scatter = false;
     for (const int cell : reels->CellsOf(reel)) {
         reels->Unpin(cell);
+        scatter = scatter || reels->mResult.at(cell) == Scatter;
         if (reels->mResult.at(cell) == PTA) {
             reels->Cell(cell).Land();
             PlayOnce(PTA_Ba);
         }
+    }
+    if (!scatter && Anticipates(reel) && !Flags().跳過滾動紀錄) {
+        GameAudio().PlaySound(cues.scatterLand);
     }
 }
 

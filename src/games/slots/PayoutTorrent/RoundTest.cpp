@@ -1,9 +1,11 @@
 #include "core/SysManager.h"
 #include "engine/Scenes.h"
 #include "games/slots/PayoutTorrent/Manager.h"
+#include "games/slots/PayoutTorrent/Sounds.h"
 #include "lobby/MachineNumberShow.h"
 #include "slot/SlotStates.h"
 #include "tests/support/ClientTest.h"
+#include "tests/support/SoundPlays.h"
 
 namespace gh::payout_torrent {
 namespace {
@@ -141,6 +143,20 @@ TEST_F(PayoutTorrentRound, TheBombsAndTheScattersPlayAlone) {
             EXPECT_FALSE(view.GetNode().Child("Frame").ActiveSelf()) << "cell " << cell;
         }
         EXPECT_FALSE(slot.winShow->ShowsAmount());
+        PlayOut();
+    }
+}
+
+TEST_F(PayoutTorrentRound, TheHeldLastReelRingsTheScattersSoundAsItLands) {
+    for (const auto& [scenario, rings] : {std::pair{"free-games", 3}, std::pair{"free-games-early", 4}}) {
+        SCOPED_TRACE(scenario);
+        SoundPlays plays;
+        Deal(scenario);
+        Stake();
+        PlayUntil("the roll", [] { return !Slot().reels->AtRest(); });
+        PlayUntil("the stop", [] { return Slot().reels->AtRest(); });
+        EXPECT_EQ(plays.Of(PayoutTorrent_Sound::PTA_BingoSCtoRe), rings);
+        EXPECT_EQ(plays.Of(PayoutTorrent_Sound::PTA_Payout), 1);
         PlayOut();
     }
 }
