@@ -31,6 +31,11 @@ void GhostRover_QvGM::OnStart() {
     // The round's win stays up through the show's close, a skipped celebration and a free game's opening, until the
     // reels roll again.
     winShow->clearsAmount = false;
+    // A winning cell is framed, except a plain tire, whose animation plays alone.
+    winShow->highlight = [this](CellView& view, int cell, bool on) {
+        view.Frame(on && reels->mResult.at(cell) != Tire);
+        view.Pulse(on);
+    };
     music::PlayGameSong(false);
     music::Play(welcome);
     music::PlayAny(winvo1, winvo4);
@@ -251,9 +256,14 @@ void GhostRover_QvGM::PlayAddSpinAnim(int cell) {
 
 // The shown credit leaves the round's win out until the game has closed.
 Routine GhostRover_QvGM::ShowRespinGame() {
+    if (purchase <= 0) {
+        IndepGameManager->button->SetActive(false);
+    }
     // As a routine of its own, so that its screen is put away even if it fails.
     co_await StartRoutine(RespinGameManager->Play(*respinGameInfo_));
     RespinGameManager->Close();
+    IndepGameManager->button->SetActive(!freeGame.bonusTime);
+    FreeGameActive->SetActive(false);
     music::PlayGameSong(freeGame.bonusTime);
     SettleWin();
     OpenCelebrateAnimation(RespinGameManager->winMoney);

@@ -74,6 +74,26 @@ TEST_F(GhostRoverRound, AHeldWildSettlesWithItsSoundAsItsWinShows) {
     EXPECT_EQ(plays.Of(sticky_wild_lizheng), beforeTheWin + 1);
 }
 
+// Its opening lights the tires, unframed unless wild, with the buy button put away until the game has closed; the
+// running total has gone before the closing board.
+TEST_F(GhostRoverRound, TheHoldAndSpinGameShowsItsTiresWithTheBuyButtonAway) {
+    const GhostRover_QvGM& slot = Slot();
+    Deal("respin");
+    Stake();
+    PlayUntil("the tires' show",
+              [&] { return !slot.winShow->Lit().empty() && slot.winShow->Lit() == TiresOn(slot.reels->mResult); });
+    for (const int cell : slot.winShow->Lit()) {
+        EXPECT_EQ(slot.reels->Front(cell).GetNode().Child("Frame").ActiveSelf(), slot.reels->mResult[cell] != Tire)
+            << "cell " << cell;
+    }
+    EXPECT_EQ(Sight::Find("BuyButton"), nullptr);
+    PlayUntil("the closing board", [] { return ShowsBanner("TOTAL WIN"); });
+    EXPECT_EQ(Sight::Find("CollectScoreText"), nullptr);
+    EXPECT_EQ(Sight::Find("BuyButton"), nullptr);
+    PlayOut();
+    EXPECT_NE(Sight::Find("BuyButton"), nullptr);
+}
+
 TEST_F(GhostRoverRound, APurchaseBuysOneRound) {
     Deal("buy");
     Play();
