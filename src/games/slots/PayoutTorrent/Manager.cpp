@@ -1,5 +1,6 @@
 #include "games/slots/PayoutTorrent/Manager.h"
 
+#include "engine/motion/Tween.h"
 #include "games/slots/PayoutTorrent/Sounds.h"
 #include "lobby/MainPlaneManager.h"
 #include "net/SocketController.h"
@@ -65,8 +66,21 @@ void PayoutTorrent_QvGM::WireBuyPanel() {
         winShow->ShowAmount(0);
         mBetController->ControlPanelButton(true);
         GameAudio().PlaySound(PTA_electric);
-        After(0.5, [] { GameAudio().PlaySound(PTA_Fire); });
+        After(0.5, [this] {
+            GameAudio().PlaySound(PTA_Fire);
+            ShowFreeGameScenery();
+        });
     });
+}
+
+// The free game's backdrop comes up before the free game that was bought, and goes with its end.
+void PayoutTorrent_QvGM::ShowFreeGameScenery() {
+    constexpr double kFadeTime = 0.8;
+    if (const Ref<Node> scenery = freeGamePanel->scenery; scenery && !freeGame.bonusTime) {
+        Tweens::Kill(*scenery);
+        scenery->SetActive(true);
+        Tweens::Fade(*scenery, 1, kFadeTime);
+    }
 }
 
 void PayoutTorrent_QvGM::OnFrame() {

@@ -98,6 +98,20 @@ TEST_F(PayoutTorrentRound, ARespinOwedAtAReconnectIsShownAndCostsNothing) {
     }
 }
 
+TEST_F(PayoutTorrentRound, ThePurchaseBringsTheFreeGamesBackdropUntilItsEnd) {
+    Tap("BuyButton");
+    Tap("BuyConfirm");
+    Wait(0.3);
+    EXPECT_EQ(Sight::Find("FreeBackdrop"), nullptr);
+    Wait(1.5);
+    EXPECT_NE(Sight::Find("FreeBackdrop"), nullptr);
+    Deal("free-games");
+    Tap("SpinButton");
+    PlayOut();
+    Wait(1);
+    EXPECT_EQ(Sight::Find("FreeBackdrop"), nullptr);
+}
+
 TEST_F(PayoutTorrentRound, AFreeGameCanBeBoughtWhileTheLastOneIsCelebrated) {
     Deal("rich-free-games");
     Stake();
