@@ -1,4 +1,5 @@
 #include "core/SysManager.h"
+#include "core/text/LocalizationManager.h"
 #include "engine/Scenes.h"
 #include "games/slots/PayoutTorrent/Manager.h"
 #include "games/slots/PayoutTorrent/Sounds.h"
@@ -110,6 +111,21 @@ TEST_F(PayoutTorrentRound, ThePurchaseBringsTheFreeGamesBackdropUntilItsEnd) {
     PlayOut();
     Wait(1);
     EXPECT_EQ(Sight::Find("FreeBackdrop"), nullptr);
+}
+
+TEST_F(PayoutTorrentRound, ALongBuyPriceIsNarrowedAndStaysSo) {
+    Localization().TxtMoneyUnit = "$";
+    Room().IndepGameBetMulti = 1;
+    const float width = Sight::Find("BuyPrice")->scale.x;
+    for (const auto& [bet, text, scale] : {std::tuple{12'345.75, "$12345.75", 0.9f},
+                                           {12'345'678.0, "$12345.678k", 0.8f},
+                                           {1'234.5, "$1234.5", 0.8f},
+                                           {12'345.75, "$12345.75", 0.9f}}) {
+        MainUser().TotalBet = bet;
+        Frame();
+        EXPECT_EQ(TextOf("BuyPrice"), text);
+        EXPECT_FLOAT_EQ(Sight::Find("BuyPrice")->scale.x, width * scale) << text;
+    }
 }
 
 TEST_F(PayoutTorrentRound, AFreeGameCanBeBoughtWhileTheLastOneIsCelebrated) {
