@@ -61,6 +61,8 @@ const WinLook kLooks[] = {
     {.game = "JaguarNight", .scenario = "win", .paths = true, .frames = true},
     {.game = "IngotStack", .scenario = "any-bar", .paths = true, .frames = false},
     {.game = "LotusLadRisen2", .scenario = "both-ways", .paths = true, .amount = true},
+    {.game = "PayoutTorrent", .scenario = "win", .paths = true, .amount = true, .others = Gray(0.4f), .frames = false},
+    {.game = "GhostRover", .scenario = "win", .amount = std::nullopt, .frames = true},
 };
 
 bool IsBuilt(const std::string& game) {

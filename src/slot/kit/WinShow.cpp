@@ -50,8 +50,8 @@ void WinShow::ShowWin(const Win& win) {
     ShowCells(win.cells);
 }
 
-void WinShow::ShowCells(const Cells& cells) {
-    if (dims && lit_.empty() && !cells.empty()) {
+void WinShow::ShowCells(const Cells& cells, bool dimsTheRest) {
+    if (dims && dimsTheRest && lit_.empty() && !cells.empty()) {
         for (int cell = 0; cell < reels_->grid().CellCount(); ++cell) {
             reels_->Front(cell).Dim(true, dimming);
         }
@@ -98,6 +98,10 @@ void WinShow::HideAmount() {
 
 bool WinShow::HoldsAmount() const {
     return !amount_->GetText().empty();
+}
+
+bool WinShow::ShowsAmount() const {
+    return amount_->GetNode().ActiveSelf();
 }
 
 Text& WinShow::ShowTag(int cell, std::string_view text) {

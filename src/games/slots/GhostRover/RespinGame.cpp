@@ -83,6 +83,7 @@ Routine GhostRover_RespinGameManager::GameProcessing() {
     Flags().準備完成 = false;
     MainPlaneManager::Instance()->LockExit(true);
     game_->關閉中獎動畫();
+    game_->winShow->HideAmount();
     game_->winShow->ShowCells(tires);
     music::Play(reel_notify1);
     music::Play(bonus_show);
@@ -218,6 +219,7 @@ Routine GhostRover_RespinGameManager::CollectAwardTextProcessing() {
     }
     ShowWinMoney();
     co_await Seconds(1);
+    collectScore_->SetActive(false);
 }
 
 Routine GhostRover_RespinGameManager::CollectTire(int cell) {
