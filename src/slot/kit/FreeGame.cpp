@@ -55,6 +55,7 @@ FreeGamePanel& FreeGamePanel::AddTo(NodeArg parent, Vec2 at, Axis axis) {
         Text& label = look::AddLabel(box, std::string(name) + "Caption", Tr(caption), centre + Vec2(0, 24), {width, 26},
                                      look::kLabel);
         if (std::string_view(name) == "FreeSpinsLeft") panel.spinsCaption_ = label;
+        if (std::string_view(name) == "FreeGameWin") panel.winCaption_ = label;
         return AddText(box, name, "", centre - Vec2(0, 16), {width, 54}, look::kGoldValue.Sized(size));
     };
     panel.spins_ = addFigure("FreeSpinsLeft", "slot.free_spins", -step, 52);
@@ -66,6 +67,10 @@ FreeGamePanel& FreeGamePanel::AddTo(NodeArg parent, Vec2 at, Axis axis) {
 
 void FreeGamePanel::NameSpins(const Phrase& caption) {
     SetPhrase(*spinsCaption_, caption);
+}
+
+void FreeGamePanel::NameWin(const Phrase& caption) {
+    SetPhrase(*winCaption_, caption);
 }
 
 void FreeGamePanel::LocalUpdate(const FreeGameTracker& game) {
@@ -80,7 +85,11 @@ void FreeGamePanel::LocalUpdate(const FreeGameTracker& game) {
     box_->SetActive(game.bonusTime);
     spins_->SetText(countsPlayed ? fmt::format("{}/{}", game.total - game.spins, game.total)
                                  : std::to_string(game.spins));
-    win_->SetText(winText ? winText(game.bonusWin) : ScoreText(game.bonusWin));
+    const std::optional<double> win = winShown ? winShown(game) : game.bonusWin;
+    win_->GetNode().SetActive(win.has_value());
+    if (win) {
+        win_->SetText(winText ? winText(*win) : ScoreText(*win));
+    }
     if (multiplierText) {
         multiplier_->SetText(multiplierText(game.mutiplier));
     } else {
