@@ -120,6 +120,7 @@ Stonegaze_QvGM::Stonegaze_QvGM() : idleSong_(SG_bgm_nospin, SG_bgm_normal_reel, 
             .freeGameEnd = SG_snd_coin_end};
     times.afterMessage = kAfterClosing;
     times.closingSong = kClosingSong;
+    times.skipGuard = 0;  // a tap ends a celebration at once
     freeGameAuto = FreeGameAuto::BackAtIdle;
     tick = Tick::FixedStep;
 }

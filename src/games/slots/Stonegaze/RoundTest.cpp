@@ -231,6 +231,16 @@ TEST_F(StonegazeRound, ABigWinPaysUnderACoinShowerAndItsCelebrationBuzzesUntilAT
     ExpectCreditSettled();
 }
 
+// A tap ends a celebration at once, however soon after its start.
+TEST_F(StonegazeRound, ATapEndsACelebrationAtOnce) {
+    Deal("big-win");
+    Stake();
+    const int before = VibrationRequests();
+    PlayUntil("the celebration", [before] { return VibrationRequests() > before; });
+    Tap("SpinButton");
+    WaitUntil("the round's end", [] { return Slot().IsAtRest(); }, 2);
+}
+
 // The purchase is the game's own: the testers' switch, which would make other games buy, is left alone.
 TEST_F(StonegazeRound, ABoughtGameIsPaidOnceAsItGoesOutAndPlaysOnFullReels) {
     const double before = Balance() - MainUser().TotalBet * Room().IndepGameBetMulti;
