@@ -111,8 +111,13 @@ void BuildScene(Node& scene) {
     BuildSlotScene(scene, game, {.reels = {.grid = kGrid, .plainSymbols = CoffeePot}, .lines = kLines});
     AddLineMarks(*game.reels, kLines);
     AddCollectBoard(scene, game);
-    game.indepGameManager = AddBuyPanel(scene, game, kBuyPlace);
+    game.indepGameManager = AddBuyPanel(scene, game, kBuyPlace, std::nullopt);
     game.indepGameManager->formatPrice = false;
+    // The price keeps its height, and is squeezed the more the longer it reads and the smaller it is.
+    game.indepGameManager->priceScale = [&game](std::size_t length) {
+        const double price = game.indepGameManager->Price();
+        return Vec2(length >= 6 ? 0.5f : price >= 5 ? 0.58f : price >= 4 ? 0.72f : 0.8f, 1);
+    };
     AddBoughtLook(scene, game);
     AddFreeGameBox(game);
     game.wave = Hidden(AddImage(scene, "Wave", "Wave", {}, {1500, 900})).GetNode();

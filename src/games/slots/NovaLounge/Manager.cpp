@@ -113,9 +113,14 @@ Board NovaLounge_QvGM::SetResult() const {
 void NovaLounge_QvGM::OnStart() {
     reels->spinSymbol = [](int) { return Random::Range(Q, CoffeePot); };
     indepGameManager->offered = [this] { return !freeGame.bonusTime && !CheckDeepLine(); };
-    indepGameManager->onConfirm.Subscribe(*this, [] { GameAudio().PlaySound(NL_BuySpin); });
+    // A confirmed purchase locks the bet's steppers, and waits for the spin button.
+    indepGameManager->onConfirm.Subscribe(*this, [this] {
+        GameAudio().PlaySound(NL_BuySpin);
+        mBetController->ControlPanelButton(true);
+    });
     indepGameManager->onOpen.Subscribe(*this, [] { GameAudio().PlaySound(NL_reelstart); });
     indepGameManager->onCancel.Subscribe(*this, [] { PlayOnce(NL_reelstop); });
+    ShowCups(0);
     freeGamePanel->winShown = [this](const FreeGameTracker&) {
         return lineWinUp_ ? std::optional(lineWin_) : std::nullopt;
     };
@@ -299,10 +304,16 @@ void NovaLounge_QvGM::OnReelLanded(int reel) {
 }
 
 // A cup shows as a badge over its base symbol; the cups that moved down in a respin have lost their glow, and only
-// the one that entered the top row keeps it.
+// the one that entered the top row keeps it. The board the scene opens on shows the base symbols alone.
+void NovaLounge_QvGM::ShowFirstBoard() {
+    firstBoard_ = true;
+    SlotGame::ShowFirstBoard();
+    firstBoard_ = false;
+}
+
 void NovaLounge_QvGM::PaintCell(CellView& view, int cell) {
     const int symbol = reels->mResult.at(cell);
-    view.Show(symbol);
+    view.Show(firstBoard_ ? BaseOf(symbol) : symbol);
     if (respin && HasCup(symbol) && kGrid.RowOf(cell) > 0 && beforeDeepLine.at(kGrid.ReelOf(cell))) {
         view.icon->SetSprite(fmt::format("Symbol{}_Spent", symbol));
     }

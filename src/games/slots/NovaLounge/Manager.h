@@ -44,6 +44,7 @@ public:
     void OnFrame() override;
 
 private:
+    void ShowFirstBoard() override;
     void Resume() override;
     Routine BeforeSpin() override;
     // The box shows the spin's line win in place of the free game's, and flares as its spins rise from 0 to 1.
@@ -80,10 +81,11 @@ private:
     int cupsLastSpin_ = 0;
     RoutineHandle cupsFilling_;
     double chainWin_ = 0;
-    double roundWin_ = 0;     // the chain's so far, or the free game's and the chain's that won it
-    double lineWin_ = 0;      // this spin's lines
-    bool lineWinUp_ = false;  // the box shows it, from its win show to the next spin
-    int shownSpins_ = 0;      // the box's count of spins, as it last read in a free game
+    double roundWin_ = 0;      // the chain's so far, or the free game's and the chain's that won it
+    double lineWin_ = 0;       // this spin's lines
+    bool lineWinUp_ = false;   // the box shows it, from its win show to the next spin
+    int shownSpins_ = 0;       // the box's count of spins, as it last read in a free game
+    bool firstBoard_ = false;  // the board the scene opens on is being shown
     float birdClock_ = 0;
     bool boughtLook_ = false;
     RoutineHandle buyReelBackTimer_;

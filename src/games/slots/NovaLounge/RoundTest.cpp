@@ -69,12 +69,17 @@ TEST_F(NovaLoungeRound, AChainIsStakedOnceAndEachRespinMovesTheWinningReelsDown)
     Leave();
 }
 
+// A confirmed purchase waits for the spin button.
 TEST_F(NovaLoungeRound, ABoughtFreeGameChargesItsPriceOnceAndItsSpinsNothing) {
     const double bet = MainUser().TotalBet;
+    const int dealt = RoundsDealt();
     Deal("buy");
     Tap("BuyButton");
     Tap("BuyConfirm");
     EXPECT_NE(Sight::Find("BoughtMark"), nullptr) << "from the purchase on, the game wears its mark";
+    Wait(3);
+    EXPECT_EQ(RoundsDealt(), dealt) << "nothing is spun until the player asks";
+    Stake();
     PlayUntil("the free game", [] { return Round().FreeGameAction && Round().FreeGameRound >= 1; });
     EXPECT_NE(Sight::Find("BoughtMark"), nullptr);
     EXPECT_NE(Sight::Find("BuyReelBack"), nullptr) << "the reels have the bought game's background";
@@ -92,6 +97,7 @@ TEST_F(NovaLoungeRound, ABoughtFreeGameChargesItsPriceOnceAndItsSpinsNothing) {
 // symbols lit. A respun reel lands without the reel stop's sound.
 TEST_F(NovaLoungeRound, TheCupsOfABoardFillTogetherAndAFullBoardIsTakenIn) {
     const NovaLounge_QvGM& game = *Scenes::Find<NovaLounge_QvGM>();
+    EXPECT_EQ(TextOf("SpinsToWin"), "2 FREE GAMES") << "the board tells the free games from the start";
     Deal("cups-over-a-chain");
     Stake();
     PlayUntil("the first spin's show", [&game] { return game._S->Is<Slot_State_ScoreAnimation>(); });
@@ -148,6 +154,33 @@ TEST_F(NovaLoungeRound, ACupThatMovesDownInARespinLosesItsGlow) {
     EXPECT_EQ(game.reels->Cell(1).icon->sprite, FindSprite("Symbol11_Spent"));
     EXPECT_EQ(game.reels->Cell(8).icon->sprite, FindSprite("Symbol12")) << "reel 2 did not move";
     game.respin = false;
+}
+
+// The board the scene opens on shows its symbols without their cups.
+TEST_F(NovaLoungeRound, TheOpeningBoardShowsTheBaseSymbols) {
+    Deal("free-games");
+    Stake();
+    PlayUntil("the chain's cups", [] { return Round().Prize >= kCupsToStart; });
+    const Board stored = SymbolsOf(Round().SlotInfo);
+    ASSERT_TRUE(std::ranges::any_of(stored, HasCup));
+    KillClient();
+    std::optional<Cells> cupped;
+    afterFrame = [&](double) {
+        const NovaLounge_QvGM* game = Scenes::Find<NovaLounge_QvGM>();
+        if (game == nullptr || !game->_S || cupped) return;
+        cupped.emplace();
+        for (int cell = 0; cell < kGrid.CellCount(); ++cell) {
+            const std::string base = fmt::format("Symbol{}", BaseOf(stored[cell]));
+            if (!(game->reels->Cell(cell).icon->sprite == FindSprite(base))) cupped->push_back(cell);
+        }
+    };
+    SignIn();
+    Enter("NovaLounge");
+    afterFrame = nullptr;
+    ASSERT_TRUE(cupped.has_value());
+    EXPECT_THAT(*cupped, testing::IsEmpty());
+    PlayOut();
+    ExpectCreditSettled();
 }
 
 // The count-up ends on the credit that the server reported with the round, whatever the client made of it.
