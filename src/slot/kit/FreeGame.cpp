@@ -77,6 +77,10 @@ void FreeGamePanel::NameSpins(const Phrase& caption) {
     SetPhrase(*spinsCaption_, caption);
 }
 
+void FreeGamePanel::NameWin(const Phrase& caption) {
+    SetPhrase(*winCaption_, caption);
+}
+
 void FreeGamePanel::LocalUpdate(const FreeGameTracker& game) {
     constexpr double kFadeTime = 0.8;
     if (scenery && box_->ActiveSelf() != game.bonusTime) {
@@ -89,8 +93,11 @@ void FreeGamePanel::LocalUpdate(const FreeGameTracker& game) {
     box_->SetActive(game.bonusTime);
     spins_->SetText(countsPlayed ? fmt::format("{}/{}", game.total - game.spins, game.total)
                                  : std::to_string(game.spins));
-    win_->SetText(winText ? winText(game.bonusWin) : ScoreText(game.bonusWin));
-    win_->SetActive(showsWin);
+    const std::optional<double> win = winShown ? winShown(game) : game.bonusWin;
+    win_->GetNode().SetActive(showsWin && win.has_value());
+    if (win) {
+        win_->SetText(winText ? winText(*win) : ScoreText(*win));
+    }
     winCaption_->SetActive(showsWin);
     const Vec2 spinsAt = showsWin ? spinsAt_ : (spinsAt_ + winAt_) / 2.f;
     for (const auto& [node, offset] :

@@ -45,6 +45,8 @@ public:
     void LocalUpdate(const FreeGameTracker& game);
     // What the count of spins is called: by default "FREE SPINS".
     void NameSpins(const Phrase& caption);
+    // What the win figure is called: by default "TOTAL WIN".
+    void NameWin(const Phrase& caption);
 
     // Fades in with the box: the free game's own backdrop.
     Ref<Node> scenery;
@@ -56,8 +58,10 @@ public:
     std::function<std::string(int multiplier)> multiplierText;
     // What the win reads; by default its score text.
     std::function<std::string(double win)> winText;
-    // Without it the box shows no running win, only the spins and the multiplier.
+    // Without it the box has no place for a win, only the spins and the multiplier.
     bool showsWin = true;
+    // Which win the figure shows, or none to leave it empty for now; by default the free game's win so far.
+    std::function<std::optional<double>(const FreeGameTracker& game)> winShown;
 
 private:
     Ref<Node> box_;

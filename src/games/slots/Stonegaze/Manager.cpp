@@ -39,6 +39,7 @@ constexpr double kBigWaysWin = 10;    // times the total bet: the coin shower
 constexpr float kPayoutHold = 0.5f;
 constexpr float kPayoutFreeStart = 0.5f;
 constexpr float kPayoutBig = 1;
+constexpr float kPayoutLastFree = 1;  // the last free round's win, big or not
 // In seconds: the bought game's opening after its banner, and the ways counting up to 3087.
 constexpr float kBoughtOpening = 7;
 constexpr float kWaysCountUp = 0.667f;
@@ -119,6 +120,7 @@ Stonegaze_QvGM::Stonegaze_QvGM() : idleSong_(SG_bgm_nospin, SG_bgm_normal_reel, 
             .freeGameEnd = SG_snd_coin_end};
     times.afterMessage = kAfterClosing;
     times.closingSong = kClosingSong;
+    times.skipGuard = 0;  // a tap ends a celebration at once
     freeGameAuto = FreeGameAuto::BackAtIdle;
     tick = Tick::FixedStep;
 }
@@ -237,6 +239,23 @@ void Stonegaze_QvGM::StartRound() {
     if (isReelChange) {
         GameAudio().PlaySound(SG_snd_ways_1);
     }
+}
+
+void Stonegaze_QvGM::RollStart() {
+    const double shown = MainUser().ArtWinCredit();
+    SingleBetGame::RollStart();
+    if (IsFreeSpin()) {
+        MainUser().SetArtWinCredit(shown);
+    }
+}
+
+// A free game's step adds the round's whole win and a bet unit, so the figure reaches the total at once.
+bool Stonegaze_QvGM::CheckArtWinCredit(bool End, double SlowTime) {
+    if (!Round().FreeGameAction) {
+        return SingleBetGame::CheckArtWinCredit(End, SlowTime);
+    }
+    return CountUpStep(End, Round().FreeGameTotalWin, GetWinCredit_OnlySlot() + Room().GetBetUnitValue(),
+                       CreditBeforeShows());
 }
 
 void Stonegaze_QvGM::AddDividers() {
@@ -487,16 +506,27 @@ void Stonegaze_QvGM::OnReelLanded(int reel) {
     }
 }
 
+// The last free round pays its win before the free games close.
 Routine Stonegaze_QvGM::ShowScore() {
     Flags().跳過滾動紀錄 = false;
     co_await AwardShow();
     ShowWins();
     co_await ScatterAward();
-    co_await ShowFeatures();
+    if (!IsLastFreeSpin()) {
+        co_await ShowFeatures();
+    }
     co_await CountUp();
     co_await Payout();
+    if (IsLastFreeSpin()) {
+        co_await ShowFeatures();
+    }
     co_await Celebrate();
     co_await HoldEnd();
+}
+
+Routine Stonegaze_QvGM::CountUp() {
+    SettleWin();
+    co_return;
 }
 
 Routine Stonegaze_QvGM::Payout() {
@@ -509,7 +539,9 @@ Routine Stonegaze_QvGM::Payout() {
     if (big) {
         CoinShow();
     }
-    if (!(Flags().跳過滾動紀錄 && Flags().按鈕點擊紀錄)) {
+    if (IsLastFreeSpin()) {
+        co_await StateSeconds(kPayoutLastFree);
+    } else if (!(Flags().跳過滾動紀錄 && Flags().按鈕點擊紀錄)) {
         const bool freeStart = Round().FreeGameAction && Round().FreeGameRound == 0;
         co_await StateSeconds(kPayoutHold + (freeStart ? kPayoutFreeStart : 0) + (big ? kPayoutBig : 0));
     }
