@@ -38,6 +38,10 @@ public:
         TwoWayGame::OnStart();
         // Over a win the cells are seen through, but for those that win.
         winShow->dimming = {.picture = kSeenThrough, .label = kSeenThrough};
+        // The free game's board writes its multiplier whatever it is, 1 as well.
+        freeGamePanel->multiplierText = [mark = freeGamePanel->multiplierMark](int multiplier) {
+            return mark + std::to_string(multiplier);
+        };
     }
 
 private:

@@ -34,5 +34,15 @@ TEST_F(ShinyChimeRound, TheFreeSpinsLeaveTheMusicAsItIsUntilTheSettlement) {
     ExpectCreditSettled();
 }
 
+// The free game's board writes its multiplier, 1 as well.
+TEST_F(ShinyChimeRound, TheFreeGamesBoardWritesItsMultiplierWhateverItIs) {
+    const SlotGame& game = *Scenes::Find<SlotGame>();
+    for (const int multiplier : {1, 2}) {
+        game.freeGamePanel->LocalUpdate({.bonusTime = true, .spins = 3, .mutiplier = multiplier});
+        EXPECT_EQ(TextOf("FreeGameMultiplier"), "×" + std::to_string(multiplier));
+    }
+    game.freeGamePanel->LocalUpdate({});
+}
+
 }  // namespace
 }  // namespace gh

@@ -121,6 +121,10 @@ public:
     void OnStart() override {
         CorsairLineGame::OnStart();
         winShow->dims = false;
+        // The free game's board writes its multiplier whatever it is, 1 as well.
+        freeGamePanel->multiplierText = [mark = freeGamePanel->multiplierMark](int multiplier) {
+            return mark + std::to_string(multiplier);
+        };
     }
 
     // The night's own music may play on.
