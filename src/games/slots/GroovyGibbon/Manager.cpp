@@ -136,6 +136,7 @@ void GroovyGibbon_QvGM::MarqueeRest() {
     marqueeCountdown_ = false;
     marqueeIdle_.Stop();
     payBoard->Clear();
+    payBoard->Dim(false);
 }
 
 void GroovyGibbon_QvGM::押注變更() {
@@ -223,6 +224,10 @@ void GroovyGibbon_QvGM::ShowWins() {
     ClassicSlot::ShowWins();
     if (outcome.Total() > kLeastWin) {
         GameAudio().PlaySound(WinBGM_01);
+    }
+    // The won award's row lights on its greyed column, unless turbo skips the count.
+    if (outcome.Total() > kLeastWin && !CheckQuick()) {
+        payBoard->Dim(true);
         payBoard->Light(KindOf(winAward, BetLine));
     }
     SetAward();

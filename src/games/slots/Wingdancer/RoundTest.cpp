@@ -61,6 +61,18 @@ TEST_F(WingdancerRound, AFullBoardOfRosesIsBorderedButStill) {
     PlayOut();
 }
 
+// A board of blue flowers wins its item and then a share of the pool, whose panel takes the items' place until it ends.
+TEST_F(WingdancerRound, TheJackpotPanelTakesTheItemsPlace) {
+    Deal("blue-flowers");
+    Stake();
+    PlayUntil("the jackpot panel", [] { return Slot().jackpotShow->GetNode().ActiveSelf(); });
+    EXPECT_FALSE(Slot().itemBoard->GetNode().ActiveSelf());
+    PlayUntil("its end", [] { return !Slot().jackpotShow->GetNode().ActiveSelf(); });
+    EXPECT_TRUE(Slot().itemBoard->GetNode().ActiveSelf());
+    PlayOut();
+    ExpectCreditSettled();
+}
+
 // The plain game's song is asked for as the bonus game's exit begins, not once it has played.
 TEST_F(WingdancerRound, ThePlainSongComesBackAsTheBonusGameLeaves) {
     Deal("series-3");
