@@ -228,6 +228,8 @@ void LinguineRosso_QvGM::StartRound() {
         bonus.mutiplier = Steps() > 0 ? Round().FreeGameMultiplier : 0;
         return;
     }
+    // Each respin starts the shown win from nothing; the feature's settlement shows the whole.
+    MainUser().SetArtWinCredit(0);
     ++bonus.Totalspins;
     bonus.spins = std::max(bonus.spins - 1, 0);
     if (KindAt(Step()) == Kind::Respin) {
@@ -785,8 +787,11 @@ Routine LinguineRosso_QvGM::EndFourBoardGame() {
     co_await Seconds(kEndingClose);
     banner->Close();
     co_await Seconds(kFourBoardEndingPlate);
+    // The settlement's message comes up over the four boards as they give way to the main board.
+    banner->Open({.title = Tr("lgr.four_boards")});
     GameAudio().PlaySound(LGR_FreeGame_BGchange);
     co_await Seconds(kFourBoardEndingSettlementMessage);
+    banner->Close();
     bonus.smallbonusTime = false;
     PlaceBoards(false, kBoardMove);
     mainValues_ = boardValues_[0];

@@ -6,6 +6,7 @@
 #include "games/slots/LinguineRosso/TomatoFigures.h"
 #include "slot/RoundChecks.h"
 #include "tests/support/SlotRoundTest.h"
+#include "tests/support/SoundPlays.h"
 
 namespace gh::linguine_rosso {
 namespace {
@@ -42,6 +43,8 @@ TEST_F(LinguineRossoRound, AFeatureIsStakedOnceAndItsWinWaitsForItsEnd) {
         return shown != nullptr ? Sight::TextOf(*shown) : "";
     };
     EXPECT_NE(panelWin(), ScoreText(win));
+    PlayUntil("a respin", [] { return Slot().bonus.Totalspins > 0; });
+    EXPECT_EQ(MainUser().ArtWinCredit(), 0) << "each respin starts the shown win from nothing";
     PlayUntil("the whole win on the feature's panel", [&] { return FeatureShows() && panelWin() == ScoreText(win); });
     PlayUntil("the end of the feature", [] { return !FeatureShows(); });
     // The feature is celebrated by its win as the board shows it, the lines and the tomatoes, each counted once.
@@ -166,6 +169,24 @@ TEST_F(LinguineRossoRound, AFeaturesSettlementWritesItsMultipleAsItIsStruck) {
     EXPECT_EQ(TextOf("BannerHeadline"), fmt::format("x{}", Slot().bonus.mutiplier));
     WaitUntil("the board closed", [] { return !Slot().banner->IsOpen(); });
     EXPECT_NEAR(Time::Now() - opened, 11.2 - 2, 0.1);
+    PlayOut();
+    ExpectCreditSettled();
+}
+
+// The four boards' ending brings its message up 13.2 s in, with its sound, as the boards give way 1.2 s later.
+TEST_F(LinguineRossoRound, TheFourBoardsEndingShowsItsSettlementMessageAsTheBoardsGiveWay) {
+    Deal("four-board");
+    Stake();
+    PlayUntil("the settlement",
+              [] { return Slot().bonus.smallbonusTime && Slot().bonus.spins == 0 && Slot().banner->IsOpen(); });
+    WaitUntil("the settlement's board closed", [] { return !Slot().banner->IsOpen(); });
+    SoundPlays plays;
+    WaitUntil("the message", [] { return Slot().banner->IsOpen(); });
+    EXPECT_EQ(plays.Of(LinguineRosso_Sound::LGR_FreeGame_BGchange), 1);
+    const double shown = Time::Now();
+    WaitUntil("the message gone", [] { return !Slot().banner->IsOpen(); });
+    EXPECT_NEAR(Time::Now() - shown, 1.2, 0.1);
+    EXPECT_TRUE(FeatureShows()) << "as the boards give way";
     PlayOut();
     ExpectCreditSettled();
 }
