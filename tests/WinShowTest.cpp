@@ -53,6 +53,8 @@ const WinLook kLooks[] = {
     {.game = "ShadowBlade", .scenario = "win", .paths = true, .amount = true, .others = Gray(0.4f)},
     {.game = "Wendimere", .scenario = "win", .paths = true, .others = Gray(0.4f)},
     {.game = "IngotStack", .scenario = "any-bar", .paths = true, .frames = false},
+    {.game = "RichesSage2", .scenario = "win", .paths = true, .frames = true},
+    {.game = "RichesSage5", .scenario = "win", .paths = true, .frames = true},
 };
 
 bool IsBuilt(const std::string& game) {
