@@ -63,6 +63,8 @@ const WinLook kLooks[] = {
     {.game = "LotusLadRisen2", .scenario = "both-ways", .paths = true, .amount = true},
     {.game = "PayoutTorrent", .scenario = "win", .paths = true, .amount = true, .others = Gray(0.4f), .frames = false},
     {.game = "GhostRover", .scenario = "win", .amount = std::nullopt, .frames = true},
+    {.game = "RichesSage2", .scenario = "win", .paths = true, .frames = true},
+    {.game = "RichesSage5", .scenario = "win", .paths = true, .frames = true},
 };
 
 bool IsBuilt(const std::string& game) {
