@@ -110,16 +110,24 @@ Routine LotusLadRisen2_QvGM::BeforeSpin() {
     if (std::ssize(evaluation.scatters) > 2 || ends) {
         LogInfo("進入免費遊戲");
         Flags().準備完成 = false;
+        inFreeGameState_ = true;
         co_await (ends ? FreeGameEnd() : FreeGameStart());
+        inFreeGameState_ = false;
         evaluation.scatters.clear();
         Round().FreeGameAction = false;
         _S->NextStep();
     }
 }
 
-// Off-line, a tap at rest opens the spin at once, with no credit test and no request.
+// Off-line, a tap at rest opens the spin at once, with no credit test and no request. While a free game opens or
+// closes a tap asks for a skip, which its celebration takes after its first second.
 void LotusLadRisen2_QvGM::點擊命令() {
     if (changing) {
+        return;
+    }
+    if (inFreeGameState_) {
+        Flags().跳過滾動紀錄 = true;
+        Flags().準備完成 = false;
         return;
     }
     if (Ting && _S->Is<Slot_State_Reset>()) {

@@ -65,8 +65,9 @@ private:
 
     Board SetResult() const;
 
-    Board tingCodes_;  // the board of a spin played off-line, while it is shown
-    Board landed_;     // symbols as the reels land, when the board changes
+    bool inFreeGameState_ = false;  // a free game's opening or closing is on show; a tap asks it to skip
+    Board tingCodes_;               // the board of a spin played off-line, while it is shown
+    Board landed_;                  // symbols as the reels land, when the board changes
     Board final_;
     Cells lineCells_;  // the cells of the lines being shown
 };

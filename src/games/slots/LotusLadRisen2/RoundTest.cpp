@@ -155,6 +155,25 @@ TEST_F(LotusLadRisen2Round, FreeGamesAreSevenFourteenOrTwentyOneAndCostNothing) 
     }
 }
 
+// A tap in the first second of the free game's closing celebration is not taken; a later one ends it, and starts no
+// spin.
+TEST_F(LotusLadRisen2Round, ATapEndsTheFreeGamesCelebrationAfterItsFirstSecond) {
+    Deal("free-games-7");
+    Stake();
+    PlayUntil("the celebration", [] { return !Slot().banner->IsOpen() && Slot().winShow->AwardEnd; }, 600);
+    const int dealt = RoundsDealt();
+    Slot().點擊命令();
+    Wait(0.2);
+    EXPECT_TRUE(Slot().winShow->AwardEnd) << "the first second";
+    Wait(1);
+    Slot().點擊命令();
+    Wait(0.2);
+    EXPECT_FALSE(Slot().winShow->AwardEnd);
+    PlayUntil("rest", [] { return Slot().IsAtRest(); });
+    EXPECT_EQ(RoundsDealt(), dealt) << "the tap asked for no spin";
+    ExpectCreditSettled();
+}
+
 // Without the server the store's test board is played and paid by the game itself; the scatter switch starts the free
 // game's counts once.
 TEST_F(LotusLadRisen2Round, OfflineItPlaysTheTestBoardAndPaysItself) {
