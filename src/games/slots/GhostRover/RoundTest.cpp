@@ -94,6 +94,19 @@ TEST_F(GhostRoverRound, TheHoldAndSpinGameShowsItsTiresWithTheBuyButtonAway) {
     EXPECT_NE(Sight::Find("BuyButton"), nullptr);
 }
 
+TEST_F(GhostRoverRound, AColumnFullFromTheStartSoundsAsTheGameIsSetUp) {
+    SoundPlays plays;
+    Deal("respin");
+    Stake();
+    PlayUntil("the opening board", [] { return Slot().banner->IsOpen(); });
+    const std::size_t full = FullColumnsOf(TiresOn(Slot().reels->mResult)).size();
+    ASSERT_GT(full, 0u);
+    EXPECT_EQ(plays.Of(respin_reel_full), full);
+    PlayUntil("the board", [] { return Sight::Find("RespinReels") != nullptr; });
+    Frame();
+    EXPECT_EQ(plays.Of(respin_reel_full), full) << "once only";
+}
+
 TEST_F(GhostRoverRound, APurchaseBuysOneRound) {
     Deal("buy");
     Play();
