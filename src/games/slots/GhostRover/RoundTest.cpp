@@ -1,5 +1,6 @@
 #include "engine/Scenes.h"
 #include "games/slots/GhostRover/Manager.h"
+#include "slot/SlotStates.h"
 #include "tests/support/ClientTest.h"
 #include "tests/support/SoundPlays.h"
 
@@ -105,6 +106,16 @@ TEST_F(GhostRoverRound, AColumnFullFromTheStartSoundsAsTheGameIsSetUp) {
     PlayUntil("the board", [] { return Sight::Find("RespinReels") != nullptr; });
     Frame();
     EXPECT_EQ(plays.Of(respin_reel_full), full) << "once only";
+}
+
+TEST_F(GhostRoverRound, ATapDuringTheWinShowSkipsTheCelebration) {
+    Deal("big-win");
+    Stake();
+    PlayUntil("the win show", [] { return Slot().winShow->bingoAnimPlay; });
+    Tap("SpinButton");
+    PlayUntil("the round's end", [] { return Slot()._S->Is<Slot_State_Reset>(); }, 2);
+    EXPECT_FALSE(Slot().mBigWinArtController->IsOpen);
+    EXPECT_TRUE(Slot().winShow->ShowsAmount());
 }
 
 TEST_F(GhostRoverRound, APurchaseBuysOneRound) {
