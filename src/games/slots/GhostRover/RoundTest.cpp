@@ -150,6 +150,7 @@ TEST_F(GhostRoverRound, AStickyGameHoldsItsWildsAddsSpinsAndEmptiesItsMeter) {
 
     PlayUntil("the closing board", [] { return !CheckFreeGame() && ShowsBanner("TOTAL WIN"); });
     EXPECT_EQ(TextOf("BannerHeadline"), ScoreText(Balance() - before));
+    EXPECT_FALSE(Slot().winShow->ShowsAmount()) << "the last spin's win goes before the closing board";
     PlayOut();
     EXPECT_EQ(meter.CurLevel(), 0);
     Deal("lose");
