@@ -23,7 +23,7 @@ GhostRover_QvGM::GhostRover_QvGM() {
     cues.anticipation = reel_notify1;
     tick = Tick::Both;
     times.settle = times.highlight = 步驟時間單位[2];
-    times.skipGuard = 0.01f;
+    times.skipGuard = -1;  // a tap during the win show, before the celebration begins, cuts it short too
 }
 
 void GhostRover_QvGM::OnStart() {

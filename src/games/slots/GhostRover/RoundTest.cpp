@@ -1,5 +1,6 @@
 #include "engine/Scenes.h"
 #include "games/slots/GhostRover/Manager.h"
+#include "slot/SlotStates.h"
 #include "tests/support/ClientTest.h"
 #include "tests/support/SoundPlays.h"
 
@@ -94,6 +95,29 @@ TEST_F(GhostRoverRound, TheHoldAndSpinGameShowsItsTiresWithTheBuyButtonAway) {
     EXPECT_NE(Sight::Find("BuyButton"), nullptr);
 }
 
+TEST_F(GhostRoverRound, AColumnFullFromTheStartSoundsAsTheGameIsSetUp) {
+    SoundPlays plays;
+    Deal("respin");
+    Stake();
+    PlayUntil("the opening board", [] { return Slot().banner->IsOpen(); });
+    const std::size_t full = FullColumnsOf(TiresOn(Slot().reels->mResult)).size();
+    ASSERT_GT(full, 0u);
+    EXPECT_EQ(plays.Of(respin_reel_full), full);
+    PlayUntil("the board", [] { return Sight::Find("RespinReels") != nullptr; });
+    Frame();
+    EXPECT_EQ(plays.Of(respin_reel_full), full) << "once only";
+}
+
+TEST_F(GhostRoverRound, ATapDuringTheWinShowSkipsTheCelebration) {
+    Deal("big-win");
+    Stake();
+    PlayUntil("the win show", [] { return Slot().winShow->bingoAnimPlay; });
+    Tap("SpinButton");
+    PlayUntil("the round's end", [] { return Slot()._S->Is<Slot_State_Reset>(); }, 2);
+    EXPECT_FALSE(Slot().mBigWinArtController->IsOpen);
+    EXPECT_TRUE(Slot().winShow->ShowsAmount());
+}
+
 TEST_F(GhostRoverRound, APurchaseBuysOneRound) {
     Deal("buy");
     Play();
@@ -126,6 +150,7 @@ TEST_F(GhostRoverRound, AStickyGameHoldsItsWildsAddsSpinsAndEmptiesItsMeter) {
 
     PlayUntil("the closing board", [] { return !CheckFreeGame() && ShowsBanner("TOTAL WIN"); });
     EXPECT_EQ(TextOf("BannerHeadline"), ScoreText(Balance() - before));
+    EXPECT_FALSE(Slot().winShow->ShowsAmount()) << "the last spin's win goes before the closing board";
     PlayOut();
     EXPECT_EQ(meter.CurLevel(), 0);
     Deal("lose");
