@@ -698,12 +698,15 @@ Routine Stonegaze_QvGM::JackpotVibration(Stonegaze_Jackpot kind) {
     }
 }
 
-// Three scatters or more win on darkened reels, and the device beats once for each scatter past two.
+// Three scatters or more win on darkened reels, the ways' lights put out, and the device beats once for each scatter
+// past two.
 Routine Stonegaze_QvGM::ScatterAward() {
     const int scatters = outcome.scatters.Count();
     if (scatters < kScattersToStart) {
         co_return;
     }
+    winShow->Clear();
+    winShow->ShowCells(outcome.scatters.cells);
     GameAudio().PlaySound(SG_snd_scatter_hit);
     for (int cell = 0; cell < kGrid.CellCount(); ++cell) {
         reels->Cell(cell).Dim(std::ranges::count(outcome.scatters.cells, cell) == 0, kDark);
