@@ -70,6 +70,8 @@ private:
     Routine ScatterAward();
     // After the count: the payout sound, with the coin shower for a big win, then their ends.
     Routine Payout();
+    // The round wins free games, or more of them, with its scatters or by being bought.
+    bool WinsFreeGames() const;
     void CoinShow();
     void CoinOut();
     void CelebratAnim_Start(int type, float seconds, double win) override;

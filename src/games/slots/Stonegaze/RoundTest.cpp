@@ -231,6 +231,26 @@ TEST_F(StonegazeRound, ABigWinPaysUnderACoinShowerAndItsCelebrationBuzzesUntilAT
     ExpectCreditSettled();
 }
 
+// The round that wins free games with a ways win shows its scatters 2 s after its ways, as its win is written and its
+// payout sounds, and the free games open 2 s after that.
+TEST_F(StonegazeRound, ARoundThatWinsFreeGamesShowsItsScattersAfterItsWays) {
+    SoundPlays plays;
+    Deal("free-games-with-ways");
+    Stake();
+    PlayUntil("the ways' frames leaving", [&plays] { return plays.Of(SG_snd_symbol_hit_2) > 0; });
+    const double framesGone = Time::Now();
+    PlayUntil("the scatters", [&plays] { return plays.Of(SG_snd_scatter_hit) > 0; });
+    const double scatters = Time::Now();
+    EXPECT_GE(scatters - framesGone, 2.4);
+    EXPECT_TRUE(GameAudio().IsSoundPlaying(SG_snd_payout_1) || GameAudio().IsSoundPlaying(SG_snd_payout_2));
+    EXPECT_NEAR(MainUser().ArtWinCredit(), GetWinCredit_OnlySlot(), 1e-9);
+    EXPECT_GT(MainUser().ArtWinCredit(), 0);
+    PlayUntil("the opening", [&plays] { return plays.Of(SG_snd_bonus_opening_1) > 0; });
+    EXPECT_NEAR(Time::Now() - scatters, 2.1, 0.15);
+    PlayOut();
+    ExpectCreditSettled();
+}
+
 // A tap ends a celebration at once, however soon after its start.
 TEST_F(StonegazeRound, ATapEndsACelebrationAtOnce) {
     Deal("big-win");
