@@ -173,9 +173,7 @@ Routine JesterPrizeRiot_QvGM::ScatterAwardAnimation() {
     music::StopBGM();
     music::SlotAwardSound(Scatter);
     // One or two scatters in a free spin play without darkening the rest.
-    winShow->dims = outcome.scatters.Count() >= kScattersToStart;
-    winShow->ShowCells(outcome.scatters.cells);
-    winShow->dims = true;
+    winShow->ShowCells(outcome.scatters.cells, outcome.scatters.Count() >= kScattersToStart);
     for (int level = kScattersToStart; level <= ScattersFor(Round().FreeGameMultiplier); ++level) {
         Vibrate();
         co_await Seconds(kPulseGap);
