@@ -3,7 +3,6 @@
 #include "games/slots/LotusLadRisen/Sounds.h"
 #include "lobby/MainPlaneManager.h"
 #include "slot/RoundChecks.h"
-#include "slot/kit/LineScores.h"
 #include "slot/kit/SlotScene.h"
 
 namespace gh::lotus_lad {
@@ -35,6 +34,14 @@ constexpr Color kTitleLit{1, 0.85f, 0.2f, 1};
 // The free-game type of a celebration, by the total to the bet, from the second type on.
 bool Celebrated(int type) {
     return type >= 2 && type <= 6;
+}
+
+// The exit show's own reading of a free game's total: the amount itself against the celebration steps, not its ratio
+// to the bet.
+int TypeOfAmount(double amount) {
+    int type = static_cast<int>(PLGameData::CelebrateBet.size()) - 1;
+    while (type > 0 && amount < PLGameData::CelebrateBet[type]) --type;
+    return type;
 }
 
 // Waits until `done`, or at most `limit` seconds.
@@ -138,7 +145,6 @@ Routine LotusLad_QvGM::TurnWholeReels(const std::vector<int>& turned) {
     // Mr Lee fades in, yells, and after his long fire attacks the reels.
     co_await Seconds(kCharacterEnters);
     Tweens::Fade(*character, 1, kFadeTime);
-    GameAudio().PlaySound(LotusLad_Character);
     co_await Seconds(kFadeTime + kBeforeYell);
     GameAudio().PlaySound(LotusLad_AttakeYelling);
     co_await Seconds(kLongFire - kFadeTime - kBeforeYell);
@@ -153,6 +159,8 @@ Routine LotusLad_QvGM::TurnWholeReels(const std::vector<int>& turned) {
 
     ShowWins();
     co_await Seconds(kWholeReelLines);
+    // As Mr Lee leaves, the lit title sounds once more.
+    GameAudio().PlaySound(LotusLad_LotusTitleChange);
     GameAudio().PlaySound(LotusLad_Satin);
     character->alpha = 1;
     character->SetActive(true);
@@ -186,7 +194,6 @@ void LotusLad_QvGM::TurnCells() {
         if (final_[cell] != Mr_Lee || reels->mResult.at(cell) == Mr_Lee) continue;
         reels->mResult.at(cell) = Mr_Lee;
         reels->Cell(cell).FlipTo(Mr_Lee);
-        reels->Cell(cell).Frame(true, look::kGold);
     }
 }
 
@@ -224,7 +231,6 @@ Routine LotusLad_QvGM::ShowScore() {
 void LotusLad_QvGM::ShowWins() {
     linesShown_ = true;
     winShow->ShowAll(evaluation.outcome);
-    if (evaluation.allOfKind == none) ShowLinesWithScores(*winShow, evaluation.outcome.wins);
     winShow->HighlightFor(times.highlight);
     // The best line chooses the sound, the later of two equal ones.
     const Win* best = nullptr;
@@ -282,7 +288,7 @@ Routine LotusLad_QvGM::EntryShow() {
     banner->Open(text);
     LocalUpdate();
     co_await Seconds(3);
-    CheckBGM();
+    if (!GameAudio().IsSpecialSongPlaying(LotusLad_BGM_Freegame)) GameAudio().PlaySong(LotusLad_BGM_Freegame);
     co_await Seconds(2);
     banner->Close();
 }
@@ -297,7 +303,7 @@ Routine LotusLad_QvGM::ExitShow() {
     LocalUpdate();
     co_await Seconds(1);
     banner->Close();
-    const bool celebrated = Celebrated(GetAwardShowType(freeGame.GameWin()));
+    const bool celebrated = Celebrated(TypeOfAmount(freeGame.bonusWin));
     if (celebrated) GameAudio().StopSound(LotusLad_MegaWin);
     GameAudio().PlaySong(LotusLad_BGM_Normal);
     co_await Seconds(celebrated ? 1.5f : 0.5f);
