@@ -173,5 +173,43 @@ TEST_F(LotusLadRound, AWholeReelsChangeSoundsTheTitleThreeTimes) {
     ExpectCreditSettled();
 }
 
+// The reel that turns wholly wild first: its cells were not all wild on the first board, and are on the final one.
+int LowestTurnedReel() {
+    const CellMap& cells = Round().SlotInfo;
+    constexpr int kFinal = 15;
+    for (int reel = 0; reel < kGrid.Reels(); ++reel) {
+        const Cells reelCells = kGrid.CellsOf(reel);
+        const auto wild = [&](int offset) {
+            return std::ranges::all_of(reelCells, [&](int cell) { return cells.at(cell + offset) == Mr_Lee; });
+        };
+        if (!wild(0) && wild(kFinal)) return reel;
+    }
+    return -1;
+}
+
+// Of two turned reels Mr Lee stands on either, at random, but takes his end pose on the lower one.
+TEST_F(LotusLadRound, MrLeeTakesHisEndPoseOnTheLowerOfTwoTurnedReels) {
+    bool stoodOnTheUpper = false;
+    for (int round = 0; round < 8 && !stoodOnTheUpper; ++round) {
+        SCOPED_TRACE(round);
+        SoundPlays plays;
+        Deal("change-two-reels");
+        Stake();
+        PlayUntil("Mr Lee", [] { return Slot().character->ActiveSelf(); });
+        const Vec3 stood = Slot().character->WorldPosition();
+        const int lower = LowestTurnedReel();
+        ASSERT_GE(lower, 0);
+        const Vec3 onLower = Slot().reels->Cell(kGrid.Cell(lower, 1)).GetNode().WorldPosition();
+        PlayUntil("his leaving", [&] { return plays.Of(LotusLad_Satin) > 0; });
+        Wait(0.05);
+        const Vec3 posed = Slot().character->WorldPosition();
+        EXPECT_NEAR(posed.x, onLower.x, 0.5);
+        EXPECT_NEAR(posed.y, onLower.y, 0.5);
+        stoodOnTheUpper = std::abs(stood.x - onLower.x) > 0.5;
+        PlayOut();
+    }
+    EXPECT_TRUE(stoodOnTheUpper) << "no round in which he stood on the upper reel";
+}
+
 }  // namespace
 }  // namespace gh::lotus_lad

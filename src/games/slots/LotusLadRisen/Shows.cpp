@@ -121,7 +121,8 @@ Routine LotusLad_QvGM::ChangeShow() {
 }
 
 // Mr Lee fades in on the turned reels, sets them alight, and they turn; two turned reels take the pair from the lower
-// one, three or more the three from the lowest, beside which a run of four lights the waterfalls.
+// one, three or more the three from the lowest, beside which a run of four lights the waterfalls. Of a pair he stands
+// on either, but his end pose is on the lower.
 Routine LotusLad_QvGM::TurnWholeReels(const std::vector<int>& turned) {
     const int first = turned.front();
     std::vector<int> axis{first};
@@ -162,6 +163,8 @@ Routine LotusLad_QvGM::TurnWholeReels(const std::vector<int>& turned) {
     // As Mr Lee leaves, the lit title sounds once more.
     GameAudio().PlaySound(LotusLad_LotusTitleChange);
     GameAudio().PlaySound(LotusLad_Satin);
+    const int endsOn = turned.size() >= 3 ? first + 1 : first;
+    character->SetWorldPosition(reels->Cell(kGrid.Cell(endsOn, 1)).GetNode().WorldPosition());
     character->alpha = 1;
     character->SetActive(true);
     character->Get<Animator>().Play("End");
