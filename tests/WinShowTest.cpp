@@ -55,6 +55,7 @@ const WinLook kLooks[] = {
     {.game = "ShadowBlade", .scenario = "win", .paths = true, .amount = true, .others = Gray(0.4f)},
     {.game = "Wendimere", .scenario = "win", .paths = true, .others = Gray(0.4f)},
     {.game = "LotusLadRisen", .scenario = "win", .paths = true, .frames = true, .tags = false},
+    {.game = "VastAzure", .scenario = "win", .paths = true, .frames = true, .tags = true},
 };
 
 bool IsBuilt(const std::string& game) {

@@ -21,6 +21,11 @@ constexpr Color kLineCells{1, 1, 0, 1};
 constexpr Color kShellCells{212 / 255.f, 45 / 255.f, 0, 1};
 constexpr Color kFreeGameCells{0, 1, 0, 1};
 
+// The sea creatures, the wild and the shell move as they win; the cards only light.
+bool Animates(int symbol) {
+    return (symbol >= 鯊魚 && symbol <= 熱帶魚) || symbol == 殺人鯨 || symbol == 貝殼;
+}
+
 }  // namespace
 
 VastAzure_QvGM_Test::VastAzure_QvGM_Test() {
@@ -43,7 +48,7 @@ void VastAzure_QvGM_Test::OnStart() {
     winShow->highlight = [this](CellView& view, int, bool on) {
         const bool shell = view.Symbol() == 貝殼;
         view.Frame(on, freeGame.bonusTime ? kFreeGameCells : shell ? kShellCells : kLineCells);
-        view.Pulse(on && (shell || view.Symbol() == 殺人鯨));
+        view.Pulse(on && Animates(view.Symbol()));
     };
     SlotGame::OnStart();
     // A frame stays on its reel until the reel has landed; the anticipation's own sound takes over from the rolling

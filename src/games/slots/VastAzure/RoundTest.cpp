@@ -134,5 +134,28 @@ TEST_F(VastAzureRound, TheFirstPickOpensTheSecondAwardAndTheTotalsRollUpToTheSer
     ExpectCreditSettled();
 }
 
+// Winning sea creatures, wilds and shells move; winning cards only light up.
+TEST_F(VastAzureRound, WinningCreaturesMoveAndWinningCardsOnlyLight) {
+    bool creatureWon = false;
+    for (int round = 0; round < 8 && !creatureWon; ++round) {
+        Deal(round % 2 == 0 ? "big-win" : "win");
+        Stake();
+        WaitUntil("the win",
+                  [] { return Slot()._S->Is<Slot_State_ScoreAnimation>() && !Slot().winShow->Lit().empty(); });
+        Wait(0.1);
+        for (const int cell : Slot().winShow->Lit()) {
+            CellView& view = Slot().reels->Front(cell);
+            const int symbol = view.Symbol();
+            const bool creature = symbol >= 鯊魚 && symbol <= 熱帶魚;
+            creatureWon = creatureWon || creature;
+            const Animator* animator = view.face->Find<Animator>();
+            EXPECT_EQ(animator && animator->IsIn("Win"), creature || symbol == 殺人鯨 || symbol == 貝殼)
+                << "cell " << cell << ", symbol " << symbol;
+        }
+        PlayOut();
+    }
+    EXPECT_TRUE(creatureWon) << "no win of a sea creature";
+}
+
 }  // namespace
 }  // namespace gh::vast_azure
