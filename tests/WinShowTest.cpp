@@ -56,6 +56,7 @@ const WinLook kLooks[] = {
     {.game = "Wendimere", .scenario = "win", .paths = true, .others = Gray(0.4f)},
     {.game = "LotusLadRisen", .scenario = "win", .paths = true, .frames = true, .tags = false},
     {.game = "VastAzure", .scenario = "win", .paths = true, .frames = true, .tags = true},
+    {.game = "RoadRush", .scenario = "win", .paths = true, .frames = true},
 };
 
 bool IsBuilt(const std::string& game) {
