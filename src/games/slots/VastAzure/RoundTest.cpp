@@ -1,3 +1,5 @@
+#include <set>
+
 #include "engine/Scenes.h"
 #include "engine/Time.h"
 #include "games/slots/VastAzure/Manager.h"
@@ -155,6 +157,32 @@ TEST_F(VastAzureRound, WinningCreaturesMoveAndWinningCardsOnlyLight) {
         PlayOut();
     }
     EXPECT_TRUE(creatureWon) << "no win of a sea creature";
+}
+
+// Every winning line writes its own amount, and the shells theirs, lines that end on one cell too.
+TEST_F(VastAzureRound, EachWinningLineWritesItsOwnAmount) {
+    bool sharedCell = false;
+    for (int round = 0; round < 8 && !sharedCell; ++round) {
+        Deal(round % 2 == 0 ? "big-win" : "win");
+        Stake();
+        WaitUntil("the win",
+                  [] { return Slot()._S->Is<Slot_State_ScoreAnimation>() && !Slot().winShow->Lit().empty(); });
+        const Outcome& outcome = Slot().outcome;
+        std::multiset<std::string> expected;
+        std::set<int> lastCells;
+        for (const Win& win : outcome.wins) {
+            expected.insert(ScoreText(win.amount));
+            sharedCell = sharedCell || !lastCells.insert(win.cells.back()).second;
+        }
+        if (outcome.scatters.isWin) expected.insert(ScoreText(outcome.scatters.amount));
+        std::multiset<std::string> written;
+        for (const Text* tag : Slot().reels->GetNode().Child("WinShow/Tags").FindAllInChildren<Text>(true)) {
+            written.insert(tag->GetText());
+        }
+        EXPECT_EQ(written, expected);
+        PlayOut();
+    }
+    EXPECT_TRUE(sharedCell) << "no two lines that end on one cell";
 }
 
 }  // namespace
