@@ -3,6 +3,7 @@
 #include "games/slots/LotusLadRisen/Sounds.h"
 #include "lobby/MainPlaneManager.h"
 #include "slot/RoundChecks.h"
+#include "slot/kit/SlotLayers.h"
 #include "slot/kit/SlotScene.h"
 
 namespace gh::lotus_lad {
@@ -12,7 +13,9 @@ using enum LotusLad_Song;
 using enum LotusLad_Sound;
 
 constexpr float kFlight = 0.7f;
-constexpr float kAfterHit = 1.3f;   // a ball's pause after its hit
+constexpr float kAfterHit = 1.3f;  // a ball's pause after its hit
+constexpr float kBallSize = 72;
+constexpr float kHitGrowth = 1.8f;
 constexpr float kRedTurnsGold = 1;  // before a turning lotus fires
 constexpr float kTitleShot = 0.6f;  // the title gathers itself before it fires back
 constexpr double kWaitLimit = 6;    // for a hit or a ball that may never come
@@ -72,10 +75,17 @@ Routine LotusLad_QvGM::FireLotuses(int reel) {
     }
 }
 
+// A ball flies, and shows its hit where it lands through the pause after it.
 Routine LotusLad_QvGM::Launch(std::string sprite, Ref<Node> from, Ref<Node> to, bool frost) {
     ++BallCount;
-    co_await Fly(sprite, *from, *to, kFlight, 72);
+    co_await Fly(sprite, *from, *to, kFlight, kBallSize);
     (frost ? frostHit_ : fireballHit_) = true;
+    Node& hit = AddNode(Scenes::Current(), "Hit", to->WorldPosition().XY());
+    SetSorting(hit, SortingLayer::Default, kFeatureOrder + 1);
+    AddImage(hit, "Picture", sprite, {}, {kBallSize, kBallSize}).preserveAspect = true;
+    Tweens::Scale(hit, {kHitGrowth, kHitGrowth, 1}, kAfterHit);
+    Tweens::Fade(hit, 0, kAfterHit);
+    hit.DestroyAfter(kAfterHit);
     co_await Seconds(kAfterHit);
     --BallCount;
 }
