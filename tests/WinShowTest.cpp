@@ -1,5 +1,6 @@
 // What each game's win show draws while a line win shows, as its own rules for the show say: the lines' paths, the
-// round's win in large figures over the reels, and how the cells that don't win are dimmed.
+// round's win in large figures over the reels, the lines' amounts on their cells, and how the cells that don't win
+// are dimmed.
 #include "base/Strings.h"
 #include "engine/Scenes.h"
 #include "server/Dealer.h"
@@ -16,6 +17,7 @@ struct WinLook {
     std::optional<bool> amount = false;  // where the test looks
     Color others = kWhite;               // the tint of a cell that doesn't win
     std::optional<bool> frames;          // whether a winning cell is framed, where the test looks
+    std::optional<bool> tags;            // whether a line's amount stands on its cells, where the test looks
 };
 
 void PrintTo(const WinLook& look, std::ostream* out) {
@@ -65,6 +67,9 @@ const WinLook kLooks[] = {
     {.game = "GhostRover", .scenario = "win", .amount = std::nullopt, .frames = true},
     {.game = "RichesSage2", .scenario = "win", .paths = true, .frames = true},
     {.game = "RichesSage5", .scenario = "win", .paths = true, .frames = true},
+    {.game = "LotusLadRisen", .scenario = "win", .paths = true, .frames = true, .tags = false},
+    {.game = "VastAzure", .scenario = "win", .paths = true, .frames = true, .tags = true},
+    {.game = "RoadRush", .scenario = "win", .paths = true, .frames = true},
 };
 
 bool IsBuilt(const std::string& game) {
@@ -93,6 +98,7 @@ TEST_P(WinShowTest, ALineWinShowsAsTheGamesRulesSay) {
     ReelSet& reels = *game.reels;
     EXPECT_EQ(reels.GetNode().Child("Lines").Get<LineArt>().paths.empty(), !look.paths);
     if (look.amount) EXPECT_EQ(reels.GetNode().Child("WinShow/RoundWinText").ActiveSelf(), *look.amount);
+    if (look.tags) EXPECT_EQ(reels.GetNode().Child("WinShow/Tags").ChildCount() > 0, *look.tags);
     for (int cell = 0; cell < reels.grid().CellCount(); ++cell) {
         const bool wins = std::ranges::count(show.Lit(), cell) > 0;
         EXPECT_EQ(reels.Front(cell).icon->GetNode().color, wins ? kWhite : look.others) << "cell " << cell;
