@@ -93,6 +93,7 @@ ProsperOak_QvGM::ProsperOak_QvGM() : LevelWaysGame(EggStyle()) {
     times.opening = 0;
     times.message = 5;
     times.afterMessage = 1;
+    times.closingSong = 0;  // the base game's song comes back as the result opens
 }
 
 void ProsperOak_QvGM::OnStart() {

@@ -78,6 +78,24 @@ TEST_F(ProsperOakRound, TheChosenAnimalGivesItsSpinsAndGoesOutWithEveryFreeSpin)
     }
 }
 
+// The free game's result stands five seconds on its cue, and the base game's song comes back with it.
+TEST_F(ProsperOakRound, TheResultOfAFreeGameBringsTheBaseSongBack) {
+    Deal("free-games");
+    Stake();
+    PlayUntil("the result", [] { return GameAudio().IsSoundPlaying(ProsPerOak_Sound::big_win_01); });
+    EXPECT_TRUE(Slot().banner->IsOpen());
+    const double opened = Time::Now();
+    // The free game's song fades out first.
+    WaitUntil("the base game's song", [] { return GameAudio().IsSpecialSongPlaying(ProsPerOak_Song::BGM_01); });
+    EXPECT_LT(Time::Now() - opened, 1.5);
+    EXPECT_FALSE(GameAudio().IsSpecialSongPlaying(ProsPerOak_Song::BGM_free));
+    Wait(4.9 - (Time::Now() - opened));
+    EXPECT_TRUE(Slot().banner->IsOpen()) << "the result stands five seconds";
+    PlayOut();
+    EXPECT_TRUE(GameAudio().IsSpecialSongPlaying(ProsPerOak_Song::BGM_01));
+    ExpectCreditSettled();
+}
+
 // The gold animals light with the level as soon as it changes, while the game is idle too; a level the game doesn't
 // have changes nothing.
 TEST_F(ProsperOakRound, TheGoldAnimalsFollowTheLevelAtOnce) {
