@@ -322,6 +322,24 @@ TEST_F(SiroccoReels, TheMultiplierRisesAsTheLampsTrailLands) {
     ExpectCreditSettled();
 }
 
+// A tap while a free spin collects its lamps doesn't cut the collection short, but its trails fly the rest of the way
+// three times as fast.
+TEST_F(SiroccoReels, ATapSpeedsTheLampsTrailsUp) {
+    Deal("free-lamps");
+    Stake();
+    PlayUntil("the collection's trails", [] {
+        return Slot()._S->Is<Slot_State_ScoreAnimation>() && GameAudio().IsSoundPlaying("Sirocco_LampTransforVFX");
+    });
+    const double start = Time::Now();
+    const int lamps = Slot().LampCount();
+    Tap("SpinButton");
+    PlayUntil("the lamps collected", [] { return GameAudio().IsSoundPlaying("Sirocco_LampGet"); });
+    EXPECT_LT(Time::Now() - start, 0.58 / 3 + 0.15) << "a trail takes 0.58 s or more at its own pace";
+    EXPECT_GT(Slot().LampCount(), lamps);
+    PlayOut();
+    ExpectCreditSettled();
+}
+
 // Without the server the reels draw their own boards, which take the game modes the server would give them: plain
 // rounds, respins and free games play through, and a bought spin opens the bought free game.
 TEST_F(SiroccoRound, OfflineItDrawsItsOwnBoardsWithTheirGameModes) {

@@ -26,6 +26,7 @@ constexpr float kBackdropFade = 0.5f;
 constexpr float kTrailStep = 1.f / 60;
 constexpr int kTrailSteps = 35;
 constexpr int kTrailStepsPerRow = 7;
+constexpr float kTrailsFaster = 3;
 
 bool Skipped() {
     return Flags().跳過滾動紀錄;
@@ -125,9 +126,14 @@ Routine Sirocco_QvGM::ShowFreeWins() {
             trails.push_back(Fly("LampIcon", reels->Cell(cell).GetNode(), CollectLampPool->Socket(slot),
                                  (kTrailSteps + kTrailStepsPerRow * (slot % 4)) * kTrailStep, 56));
         }
-        for (Tween& trail : trails) {
-            co_await trail;
-        }
+        // A tap doesn't cut the collection short, but the trails fly the rest of their way faster.
+        bool faster = false;
+        co_await Until([&trails, &faster] {
+            if (Skipped() && !std::exchange(faster, true)) {
+                for (Tween& trail : trails) trail.SetTimeScale(kTrailsFaster);
+            }
+            return std::ranges::none_of(trails, [](const Tween& trail) { return trail.IsActive(); });
+        });
         GameAudio().PlaySound(Sirocco_LampGet);
         SetLampActive(SiroccoGM_FreeGameInfo.LampNum);
     }
