@@ -26,7 +26,6 @@ constexpr float kBackdropFade = 0.5f;
 constexpr float kTrailStep = 1.f / 60;
 constexpr int kTrailSteps = 35;
 constexpr int kTrailStepsPerRow = 7;
-constexpr float kTrailsFaster = 3;
 
 bool Skipped() {
     return Flags().跳過滾動紀錄;
@@ -88,6 +87,17 @@ Routine Sirocco_QvGM::ShowScore() {
     NextGame = (skipped || Skipped()) && CheckBetCredit();
 }
 
+Wait Sirocco_QvGM::TrailsLanded(std::vector<Tween>& trails, std::function<bool()> hurried) {
+    constexpr float kFaster = 3;
+    return Until([&trails, hurried = std::move(hurried), faster = false]() mutable {
+        if (!faster && hurried()) {
+            faster = true;
+            for (Tween& trail : trails) trail.SetTimeScale(kFaster);
+        }
+        return std::ranges::none_of(trails, [](const Tween& trail) { return trail.IsActive(); });
+    });
+}
+
 // The new lamp wilds grow into sprites; then every winning line at once, or the ring scatters.
 Routine Sirocco_QvGM::ShowBaseWins() {
     couldBeEnd_ = true;
@@ -127,13 +137,7 @@ Routine Sirocco_QvGM::ShowFreeWins() {
                                  (kTrailSteps + kTrailStepsPerRow * (slot % 4)) * kTrailStep, 56));
         }
         // A tap doesn't cut the collection short, but the trails fly the rest of their way faster.
-        bool faster = false;
-        co_await Until([&trails, &faster] {
-            if (Skipped() && !std::exchange(faster, true)) {
-                for (Tween& trail : trails) trail.SetTimeScale(kTrailsFaster);
-            }
-            return std::ranges::none_of(trails, [](const Tween& trail) { return trail.IsActive(); });
-        });
+        co_await TrailsLanded(trails, Skipped);
         GameAudio().PlaySound(Sirocco_LampGet);
         SetLampActive(SiroccoGM_FreeGameInfo.LampNum);
     }
