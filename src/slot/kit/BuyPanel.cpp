@@ -146,7 +146,11 @@ void BuyPanel::Open() {
     if (!CanBuy()) {
         return;
     }
-    game_->關閉中獎動畫();
+    if (keepsWinShow) {
+        game_->mBigWinArtController->StopShow();
+    } else {
+        game_->關閉中獎動畫();
+    }
     game_->mBetController->BetPlaneCloseReset();
     Flags().準備完成 = false;
     dialog.root->SetActive(true);

@@ -36,6 +36,9 @@ public:
     std::function<bool()> offered;
     // While this holds the game counts as at rest: for a last celebration that onOpen cuts short.
     std::function<bool()> windingUp;
+    // Opening the dialog closes only a big win's celebration; the round's wins stay on the reels. By default it
+    // closes the whole win show.
+    bool keepsWinShow = false;
     Event<> onOpen;
     Event<> onConfirm;
     Event<> onCancel;  // also when a confirmed purchase lapses before its spin goes out

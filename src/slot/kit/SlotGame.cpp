@@ -384,6 +384,11 @@ Routine SlotGame::HoldCelebration(float seconds) {
             Flags().跳過滾動紀錄 = false;
         } else {
             Flags().準備完成 = true;
+            if (CelebrationGivesWay()) {
+                mBigWinArtController->StopShow();
+                GameAudio().StopSound(cues.celebration);
+                return true;
+            }
         }
         if (Flags().跳過滾動紀錄) {
             關閉中獎動畫();

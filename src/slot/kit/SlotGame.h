@@ -206,6 +206,9 @@ protected:
     Routine CelebrateWin(double win);
     // Until the state's clock passes `seconds` and the celebration is over, or a tap after the skip guard ends it.
     Routine HoldCelebration(float seconds);
+    // Past the skip guard, while this holds, the celebration closes and the show goes on, its wins still lit: a
+    // dialog that has come up over it, say. By default never.
+    virtual bool CelebrationGivesWay() const { return false; }
     // Spins again within the show, without asking the server: a respin that came with the result.
     Routine RollTo(Board board, std::vector<int> onlyReels = {});
     // A cascade that the server deals step by step: asks for the next step while the show of this one goes on (it
