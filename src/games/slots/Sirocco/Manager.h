@@ -94,6 +94,8 @@ private:
     // --- Reels.cpp ---
     Outcome Evaluate(const Board& board) override;
     Routine RollFirst(bool inFreeGame);
+    // Until every trail has landed; from the moment `hurried` holds they fly the rest of their way three times as fast.
+    static Wait TrailsLanded(std::vector<Tween>& trails, std::function<bool()> hurried);
     Routine ReelStop() override;
     bool Anticipates(int reel) const override;
     void OnReelLanded(int reel) override;

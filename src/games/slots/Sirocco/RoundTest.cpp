@@ -322,6 +322,47 @@ TEST_F(SiroccoReels, TheMultiplierRisesAsTheLampsTrailLands) {
     ExpectCreditSettled();
 }
 
+// In turbo the trail of a spent lamp flies three times as fast: the multiplier rises well within 0.55 s.
+TEST_F(SiroccoReels, InTurboASpentLampsTrailFliesFaster) {
+    UserInterfaceInfo().IsQuick = true;
+    Deal("free-lamps");
+    Stake();
+    PlayUntil("the free game", [] { return Slot().InFreeGame(); });
+    int lamps = Slot().LampCount();
+    int shown = Slot().freeGame.mutiplier;
+    double left = -1;
+    std::vector<double> flights;
+    PlayUntil("the end of the free game", [&] {
+        if (Slot().LampCount() < lamps && Slot()._S->Is<Slot_State_RollRun>()) left = Time::Now();
+        if (Slot().freeGame.mutiplier > shown && left >= 0) flights.push_back(Time::Now() - left);
+        lamps = Slot().LampCount();
+        shown = Slot().freeGame.mutiplier;
+        return !Slot().InFreeGame();
+    });
+    ASSERT_FALSE(flights.empty());
+    for (const double flight : flights) EXPECT_LT(flight, 0.35);
+    PlayOut();
+    ExpectCreditSettled();
+}
+
+// A tap while a free spin collects its lamps doesn't cut the collection short, but its trails fly the rest of the way
+// three times as fast.
+TEST_F(SiroccoReels, ATapSpeedsTheLampsTrailsUp) {
+    Deal("free-lamps");
+    Stake();
+    PlayUntil("the collection's trails", [] {
+        return Slot()._S->Is<Slot_State_ScoreAnimation>() && GameAudio().IsSoundPlaying("Sirocco_LampTransforVFX");
+    });
+    const double start = Time::Now();
+    const int lamps = Slot().LampCount();
+    Tap("SpinButton");
+    PlayUntil("the lamps collected", [] { return GameAudio().IsSoundPlaying("Sirocco_LampGet"); });
+    EXPECT_LT(Time::Now() - start, 0.58 / 3 + 0.15) << "a trail takes 0.58 s or more at its own pace";
+    EXPECT_GT(Slot().LampCount(), lamps);
+    PlayOut();
+    ExpectCreditSettled();
+}
+
 // Without the server the reels draw their own boards, which take the game modes the server would give them: plain
 // rounds, respins and free games play through, and a bought spin opens the bought free game.
 TEST_F(SiroccoRound, OfflineItDrawsItsOwnBoardsWithTheirGameModes) {

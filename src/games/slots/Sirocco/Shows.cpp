@@ -87,6 +87,17 @@ Routine Sirocco_QvGM::ShowScore() {
     NextGame = (skipped || Skipped()) && CheckBetCredit();
 }
 
+Wait Sirocco_QvGM::TrailsLanded(std::vector<Tween>& trails, std::function<bool()> hurried) {
+    constexpr float kFaster = 3;
+    return Until([&trails, hurried = std::move(hurried), faster = false]() mutable {
+        if (!faster && hurried()) {
+            faster = true;
+            for (Tween& trail : trails) trail.SetTimeScale(kFaster);
+        }
+        return std::ranges::none_of(trails, [](const Tween& trail) { return trail.IsActive(); });
+    });
+}
+
 // The new lamp wilds grow into sprites; then every winning line at once, or the ring scatters.
 Routine Sirocco_QvGM::ShowBaseWins() {
     couldBeEnd_ = true;
@@ -125,9 +136,8 @@ Routine Sirocco_QvGM::ShowFreeWins() {
             trails.push_back(Fly("LampIcon", reels->Cell(cell).GetNode(), CollectLampPool->Socket(slot),
                                  (kTrailSteps + kTrailStepsPerRow * (slot % 4)) * kTrailStep, 56));
         }
-        for (Tween& trail : trails) {
-            co_await trail;
-        }
+        // A tap doesn't cut the collection short, but the trails fly the rest of their way faster.
+        co_await TrailsLanded(trails, Skipped);
         GameAudio().PlaySound(Sirocco_LampGet);
         SetLampActive(SiroccoGM_FreeGameInfo.LampNum);
     }
