@@ -48,6 +48,12 @@ void BuildScene(Node& scene) {
     game.CollectLampPool =
         LampRow::AddTo(stage, "CollectedLamps", {0, 286},
                        {.count = kMaxLampCount, .on = "LampIcon", .size = {44, 44}, .pitch = kLampPitch});
+    if (const Node* frame = stage.FindChild("ReelsWindow/Frame")) {
+        game.freeGameInterface = frame->Find<Image>();
+    }
+    if (const Node* logo = scene.FindChild("Logo")) {
+        game.logo = logo->Find<Image>();
+    }
     game.openingArt = Hidden(AddImage(stage, "FreeGameOpening", "Opening", {}, {560, 400})).GetNode();
     game.UIBuyFreeSpin = AddBuyPanel(scene, game, kBuyPlace, std::nullopt);
     game.UIBuyFreeSpin->formatPrice = false;

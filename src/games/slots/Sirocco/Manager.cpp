@@ -110,6 +110,7 @@ void Sirocco_QvGM::Resume() {
         GameAudio().PlaySong(mode == static_cast<int>(Mode::FreeGame) ? Sirocco_Song::Sirocco_FreeGameBGM
                                                                       : Sirocco_Song::Sirocco_BuyFreeGameBGM);
         CollectLampPool->Show(std::min(Round().RightRollActor, kMaxLampCount));
+        FreeGameLook(true, mode == static_cast<int>(Mode::BoughtFreeGame));
         totalFreeGameWin_ = Round().FeatureWin + Round().FreeGameTotalWin;
         LocalUpdate();
     } else if (mode > 0) {

@@ -99,6 +99,37 @@ TEST_F(SiroccoRound, ABoughtFreeGameCostsThePriceShownAndRunsOnItsLamps) {
     EXPECT_NE(Sight::FindTappable("ExitButton"), nullptr) << "the end of the free game frees the exit";
 }
 
+// A free game puts on its own frame and title in the logo's place, a bought one another frame, a resumed one the
+// frame of its kind; the base game's come back with the summary.
+TEST_F(SiroccoRound, AFreeGameWearsTheFrameOfItsKindAndItsTitle) {
+    const auto wears = [](const char* frame, const char* logo) {
+        return Slot().freeGameInterface->sprite == TryFindSprite(frame) && Slot().logo->sprite == TryFindSprite(logo);
+    };
+    ASSERT_TRUE(wears("ReelFrame", "Logo"));
+    Deal("free-games");
+    Stake();
+    PlayUntil("the free game", [] { return Slot().InFreeGame(); });
+    EXPECT_TRUE(wears("FreeReelFrame", "FreeTitle"));
+    PlayUntil("the summary", [] { return !Slot().InFreeGame(); });
+    EXPECT_TRUE(wears("ReelFrame", "Logo"));
+    PlayOut();
+
+    Deal("buy");
+    Tap("BuyButton");
+    Tap("BuyConfirm");
+    PlayUntil("the bought free game", [] { return Slot().LampCount() == kLampsBought; });
+    EXPECT_TRUE(wears("BuyFreeReelFrame", "FreeTitle"));
+    PlayUntil("its first spin", [] { return Slot().InFreeGame() && Slot()._S->Is<Slot_State_RollRun>(); });
+    KillClient();
+    SignIn();
+    TakeSeat("Sirrocco");
+    EXPECT_TRUE(Slot().InFreeGame());
+    EXPECT_TRUE(wears("BuyFreeReelFrame", "FreeTitle"));
+    PlayOut();
+    EXPECT_TRUE(wears("ReelFrame", "Logo"));
+    ExpectCreditSettled();
+}
+
 // With auto-buy on, the end of a bought free game buys the next one, and the next spin waits 3.6 s for it.
 TEST_F(SiroccoRound, AutoBuyBuysTheNextFreeGameAtTheEndOfOne) {
     UserInterfaceInfo().IsBuyIndepGame = true;

@@ -292,6 +292,7 @@ Routine Sirocco_QvGM::PlayGeneralFree() {
 
 void Sirocco_QvGM::NormalChangeFG(bool bought) {
     FadeScenery(freeGamePanel->scenery, true);
+    FreeGameLook(true, bought);
     SetLampActive(bought ? kLampsBought : kLampsWon);
     Flags().準備完成 = bought;
     totalFreeGameWin_ = 0;
@@ -301,8 +302,19 @@ void Sirocco_QvGM::NormalChangeFG(bool bought) {
 
 void Sirocco_QvGM::ChangaBGWhenEndFreeGame() {
     FadeScenery(freeGamePanel->scenery, false);
+    FreeGameLook(false, false);
     UIBuyFreeSpin->button->GetNode().SetActive(true);
     SetLampDeActive(LampCount());
+}
+
+// The free game's title stands in the logo's place while its frame is on.
+void Sirocco_QvGM::FreeGameLook(bool on, bool bought) {
+    if (freeGameInterface) {
+        freeGameInterface->SetSprite(!on ? "ReelFrame" : bought ? "BuyFreeReelFrame" : "FreeReelFrame");
+    }
+    if (logo) {
+        logo->SetSprite(on ? "FreeTitle" : "Logo");
+    }
 }
 
 void Sirocco_QvGM::AddTotalFGWin(double win) {
