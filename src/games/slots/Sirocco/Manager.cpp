@@ -53,6 +53,8 @@ void Sirocco_QvGM::OnStart() {
     };
     // The lit cells are the whole show: no line is drawn, and the win is told by the panel alone.
     winShow->drawsPaths = false;
+    // The free game's multiplier reads "1X" and up from its start.
+    freeGamePanel->multiplierText = [](int multiplier) { return fmt::format("{}X", std::max(multiplier, 1)); };
     WireBuyPanel();
     if (TsetStaticVar || MachineNumberShow::Instance()) {
         AddTesterSwitch();

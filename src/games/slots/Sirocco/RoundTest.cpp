@@ -99,8 +99,8 @@ TEST_F(SiroccoRound, ABoughtFreeGameCostsThePriceShownAndRunsOnItsLamps) {
     EXPECT_NE(Sight::FindTappable("ExitButton"), nullptr) << "the end of the free game frees the exit";
 }
 
-// A free game puts on its own frame and title in the logo's place, a bought one another frame, a resumed one the
-// frame of its kind; the base game's come back with the summary.
+// A free game puts on its own frame and title in the logo's place and writes its multiplier "1X" and up, a bought one
+// another frame, a resumed one the frame of its kind; the base game's come back with the summary.
 TEST_F(SiroccoRound, AFreeGameWearsTheFrameOfItsKindAndItsTitle) {
     const auto wears = [](const char* frame, const char* logo) {
         return Slot().freeGameInterface->sprite == TryFindSprite(frame) && Slot().logo->sprite == TryFindSprite(logo);
@@ -110,6 +110,7 @@ TEST_F(SiroccoRound, AFreeGameWearsTheFrameOfItsKindAndItsTitle) {
     Stake();
     PlayUntil("the free game", [] { return Slot().InFreeGame(); });
     EXPECT_TRUE(wears("FreeReelFrame", "FreeTitle"));
+    EXPECT_EQ(TextOf("FreeGameMultiplier"), fmt::format("{}X", Slot().SiroccoGM_FreeGameInfo.ExOdds));
     PlayUntil("the summary", [] { return !Slot().InFreeGame(); });
     EXPECT_TRUE(wears("ReelFrame", "Logo"));
     PlayOut();
