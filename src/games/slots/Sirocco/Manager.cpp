@@ -113,6 +113,7 @@ void Sirocco_QvGM::Resume() {
                                                                       : Sirocco_Song::Sirocco_BuyFreeGameBGM);
         CollectLampPool->Show(std::min(Round().RightRollActor, kMaxLampCount));
         FreeGameLook(true, mode == static_cast<int>(Mode::BoughtFreeGame));
+        boughtLook_ = mode == static_cast<int>(Mode::BoughtFreeGame);
         totalFreeGameWin_ = Round().FeatureWin + Round().FreeGameTotalWin;
         LocalUpdate();
     } else if (mode > 0) {
@@ -352,6 +353,10 @@ bool Sirocco_QvGM::BuyOffered() const {
 
 void Sirocco_QvGM::WireBuyPanel() {
     UIBuyFreeSpin->offered = [this] { return BuyOffered(); };
+    // From the confirmation through the bought free game the button stands without its price, dimmed.
+    UIBuyFreeSpin->caption = [this]() -> std::optional<std::string> {
+        return boughtLook_ ? std::optional<std::string>("") : std::nullopt;
+    };
     UIBuyFreeSpin->onOpen.Subscribe(*this, [] { GameAudio().PlaySound(Sirocco_CallBuyFreeButton); });
     UIBuyFreeSpin->onCancel.Subscribe(*this, [this] {
         GameAudio().PlaySound(Sirocco_BuyFreeButtonNo);
@@ -373,6 +378,7 @@ void Sirocco_QvGM::WireBuyPanel() {
         BuyFreeGame = true;
         Round().SCWild_X = 1;
         Round().IndepGameMode = 1;
+        boughtLook_ = true;
         mBetController->ControlPanelButton(false);
         GameAudio().StopSong(cues.normalSong);
         GameAudio().PlaySong(Sirocco_Song::Sirocco_BuyFreeGameBGM);

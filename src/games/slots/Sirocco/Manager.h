@@ -120,6 +120,7 @@ private:
     Routine SetAutoDelayTime(float seconds);
 
     bool freeRunning_ = false;
+    bool boughtLook_ = false;  // a bought free game holds the screen: the buy button is a dimmed stand-in
     bool startsByItself_ = false;
     bool countedAutoRun_ = false;  // the spin that brought the due respins was played in a counted auto run
     bool quickPending_ = false;

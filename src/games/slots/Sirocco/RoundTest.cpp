@@ -120,6 +120,8 @@ TEST_F(SiroccoRound, AFreeGameWearsTheFrameOfItsKindAndItsTitle) {
     Tap("BuyConfirm");
     PlayUntil("the bought free game", [] { return Slot().LampCount() == kLampsBought; });
     EXPECT_TRUE(wears("BuyFreeReelFrame", "FreeTitle"));
+    EXPECT_EQ(TextOf("BuyPrice"), "") << "the button stands in, without its price";
+    EXPECT_EQ(Sight::FindTappable("BuyButton"), nullptr);
     PlayUntil("its first spin", [] { return Slot().InFreeGame() && Slot()._S->Is<Slot_State_RollRun>(); });
     KillClient();
     SignIn();
@@ -128,6 +130,7 @@ TEST_F(SiroccoRound, AFreeGameWearsTheFrameOfItsKindAndItsTitle) {
     EXPECT_TRUE(wears("BuyFreeReelFrame", "FreeTitle"));
     PlayOut();
     EXPECT_TRUE(wears("ReelFrame", "Logo"));
+    EXPECT_NE(TextOf("BuyPrice"), "");
     ExpectCreditSettled();
 }
 

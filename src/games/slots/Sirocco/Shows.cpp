@@ -280,7 +280,6 @@ void Sirocco_QvGM::LeaveFreeGame(const Sirocco_FreeGameInfo& record) {
 // The purchase's own opening; the screen changes to the free game 3.25 s in, with three lamps.
 Routine Sirocco_QvGM::PlayGeneralFree() {
     Flags().準備完成 = false;
-    UIBuyFreeSpin->button->GetNode().SetActive(false);
     openingArt->SetActive(true);
     co_await Seconds(kBuySound);
     GameAudio().PlaySound(Sirocco_BuyFreeSFX);
@@ -293,6 +292,7 @@ Routine Sirocco_QvGM::PlayGeneralFree() {
 void Sirocco_QvGM::NormalChangeFG(bool bought) {
     FadeScenery(freeGamePanel->scenery, true);
     FreeGameLook(true, bought);
+    boughtLook_ = bought;
     SetLampActive(bought ? kLampsBought : kLampsWon);
     Flags().準備完成 = bought;
     totalFreeGameWin_ = 0;
@@ -303,7 +303,7 @@ void Sirocco_QvGM::NormalChangeFG(bool bought) {
 void Sirocco_QvGM::ChangaBGWhenEndFreeGame() {
     FadeScenery(freeGamePanel->scenery, false);
     FreeGameLook(false, false);
-    UIBuyFreeSpin->button->GetNode().SetActive(true);
+    boughtLook_ = false;
     SetLampDeActive(LampCount());
 }
 
