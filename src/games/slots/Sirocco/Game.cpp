@@ -57,6 +57,11 @@ void BuildScene(Node& scene) {
     game.openingArt = Hidden(AddImage(stage, "FreeGameOpening", "Opening", {}, {560, 400})).GetNode();
     game.UIBuyFreeSpin = AddBuyPanel(scene, game, kBuyPlace, std::nullopt);
     game.UIBuyFreeSpin->formatPrice = false;
+    // The longer the price, the narrower it is drawn on the button; always a little flatter.
+    game.UIBuyFreeSpin->priceScale = [](std::size_t length) {
+        const float width = length > 10 ? 0.32f : length >= 9 ? 0.4f : length >= 7 ? 0.45f : length >= 5 ? 0.55f : 0.7f;
+        return Vec2(width, 0.7f);
+    };
     GameHistory::AddTo(scene, {.read = ReadRecord});
 }
 
