@@ -1,5 +1,6 @@
 #include "games/slots/Sirocco/History.h"
 #include "games/slots/Sirocco/Manager.h"
+#include "games/slots/Sirocco/Scenery.h"
 #include "games/slots/Sirocco/Sounds.h"
 #include "rooms/DecoderSteps.h"
 #include "rooms/GameDescriptor.h"
@@ -44,6 +45,10 @@ void BuildScene(Node& scene) {
     auto& game = AddGameManager<Sirocco_QvGM>(scene);
     Node& stage = BuildSlotScene(scene, game, {.reels = {.grid = kGrid, .plainSymbols = Spade}, .lines = kLines});
     AddLineMarks(*game.reels, kLines);
+    if (Node* sky = scene.FindChild("Backdrop")) {
+        constexpr float kCloudHeight = 230;
+        CloudMove::AddTo(*sky, kCloudHeight);
+    }
     game.LampSpritePool = LampSpritePool::AddTo(*game.reels);
     game.CollectLampPool =
         LampRow::AddTo(stage, "CollectedLamps", {0, 286},

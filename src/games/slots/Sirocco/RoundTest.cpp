@@ -3,6 +3,7 @@
 #include "engine/Scenes.h"
 #include "engine/Time.h"
 #include "games/slots/Sirocco/Manager.h"
+#include "games/slots/Sirocco/Scenery.h"
 #include "games/slots/Sirocco/Sounds.h"
 #include "lobby/MachineNumberShow.h"
 #include "slot/SlotStates.h"
@@ -132,6 +133,22 @@ TEST_F(SiroccoRound, AFreeGameWearsTheFrameOfItsKindAndItsTitle) {
     EXPECT_TRUE(wears("ReelFrame", "Logo"));
     EXPECT_NE(TextOf("BuyPrice"), "");
     ExpectCreditSettled();
+}
+
+// The cloud crosses the sky at 60 a second; past an edge it is put on the edge and turns back.
+TEST_F(SiroccoRound, TheCloudDriftsAndTurnsBackAtTheEdge) {
+    CloudMove& cloud = *Scenes::Find<CloudMove>();
+    Node& node = cloud.GetNode();
+    const float from = node.position.x;
+    Wait(1);
+    EXPECT_NEAR(node.position.x, from + 60, 2);
+    node.position = {CloudMove::RightLimit - 1, 40, 0};
+    Wait(0.1);
+    EXPECT_EQ(cloud.CloudSpeed, Vec2(-60, 0));
+    EXPECT_NEAR(node.position.x, CloudMove::RightLimit, 6);
+    EXPECT_EQ(node.position.y, 0);
+    Wait(1);
+    EXPECT_NEAR(node.position.x, CloudMove::RightLimit - 60, 8);
 }
 
 // With auto-buy on, the end of a bought free game buys the next one, and the next spin waits 3.6 s for it.
