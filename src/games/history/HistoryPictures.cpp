@@ -22,8 +22,9 @@ bool DrawCell(Node& board, const HistoryCell& cell, Vec2 topLeft, float side) {
     const bool symbolFound = AddRecordPicture(node, cell.sprite, {}, size);
     const bool overlayFound = AddRecordPicture(node, cell.overlay, {}, size);
     if (!cell.text.empty()) {
+        const TextStyle style = look::kGoldValue.Sized(side * 0.32f * cell.textScale);
         AddText(node, "Value", cell.text, {0, side * -0.24f}, {side, side * 0.44f},
-                look::kGoldValue.Sized(side * 0.32f));
+                cell.textColor ? style.Colored(*cell.textColor) : style);
     }
     return symbolFound && overlayFound;
 }
