@@ -69,8 +69,8 @@ bool DrawHistoryBoard(Node& area, const HistoryBoard& board, bool free) {
     }
     const Vec2 framed = cells + Vec2(2, 2) * kBoardMargin;
     const float side = std::min(area.size.x / framed.x, area.size.y / (framed.y + above + below));
-    Node& node = AddBox(area, "Board", free ? kFreeBoardColor : kBoardColor, {0, (below - above) / 2 * side},
-                        framed * side, side * 0.15f)
+    Node& node = AddBox(area, "Board", free ? board.freePlate.value_or(kFreeBoardColor) : kBoardColor,
+                        {0, (below - above) / 2 * side}, framed * side, side * 0.15f)
                      .GetNode();
 
     bool whole = true;
