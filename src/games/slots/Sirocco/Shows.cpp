@@ -290,7 +290,6 @@ void Sirocco_QvGM::LeaveFreeGame(const Sirocco_FreeGameInfo& record) {
 // The purchase's own opening; the screen changes to the free game 3.25 s in, with three lamps.
 Routine Sirocco_QvGM::PlayGeneralFree() {
     Flags().準備完成 = false;
-    UIBuyFreeSpin->button->GetNode().SetActive(false);
     openingArt->SetActive(true);
     co_await Seconds(kBuySound);
     GameAudio().PlaySound(Sirocco_BuyFreeSFX);
@@ -302,6 +301,8 @@ Routine Sirocco_QvGM::PlayGeneralFree() {
 
 void Sirocco_QvGM::NormalChangeFG(bool bought) {
     FadeScenery(freeGamePanel->scenery, true);
+    FreeGameLook(true, bought);
+    boughtLook_ = bought;
     SetLampActive(bought ? kLampsBought : kLampsWon);
     Flags().準備完成 = bought;
     totalFreeGameWin_ = 0;
@@ -311,8 +312,19 @@ void Sirocco_QvGM::NormalChangeFG(bool bought) {
 
 void Sirocco_QvGM::ChangaBGWhenEndFreeGame() {
     FadeScenery(freeGamePanel->scenery, false);
-    UIBuyFreeSpin->button->GetNode().SetActive(true);
+    FreeGameLook(false, false);
+    boughtLook_ = false;
     SetLampDeActive(LampCount());
+}
+
+// The free game's title stands in the logo's place while its frame is on.
+void Sirocco_QvGM::FreeGameLook(bool on, bool bought) {
+    if (freeGameInterface) {
+        freeGameInterface->SetSprite(!on ? "ReelFrame" : bought ? "BuyFreeReelFrame" : "FreeReelFrame");
+    }
+    if (logo) {
+        logo->SetSprite(on ? "FreeTitle" : "Logo");
+    }
 }
 
 void Sirocco_QvGM::AddTotalFGWin(double win) {

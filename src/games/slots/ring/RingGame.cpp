@@ -159,12 +159,34 @@ void RingGame::Welcome(const AudioTag& sound) {
     }(sound));
 }
 
+void RingGame::HoldResetState() {
+    if (auto* idle = _S->As<Slot_State_Reset>()) {
+        idle->狀態鎖 = false;
+    }
+    Flags().準備完成 = false;
+}
+
 Routine RingGame::AsFreeGameState(Routine show) {
-    FreeRunStart();
+    if (freeGameStateCloses) {
+        FreeRunStart();
+    } else {
+        HoldResetState();
+        MainPlaneManager::Instance()->LockExit(true);
+    }
     inFreeGameState = true;
     co_await StartRoutine(std::move(show));
     inFreeGameState = false;
     _S->NextStep();
+}
+
+void RingGame::EndFreeRun() {
+    if (freeGameStateCloses) {
+        FreeRunEnd();
+        return;
+    }
+    Round().FreeGameAction = false;
+    HoldResetState();
+    MainPlaneManager::Instance()->LockExit(false);
 }
 
 Routine RingGame::HoldCelebration(float seconds, std::function<bool()> held) {
