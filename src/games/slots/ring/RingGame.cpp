@@ -160,7 +160,12 @@ void RingGame::Welcome(const AudioTag& sound) {
 }
 
 Routine RingGame::AsFreeGameState(Routine show) {
-    FreeRunStart();
+    if (freeGameStateCloses) {
+        FreeRunStart();
+    } else {
+        HoldIdleState();
+        MainPlaneManager::Instance()->LockExit(true);
+    }
     inFreeGameState = true;
     co_await StartRoutine(std::move(show));
     inFreeGameState = false;

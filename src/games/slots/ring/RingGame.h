@@ -57,7 +57,10 @@ public:
 protected:
     RingSymbols symbols;
     bool inFreeGameState = false;  // the free game's opening, notice or end is on show
-    int shownRound = 0;            // the free round on the counter
+    // The free-game state closes what the round showed as it starts. A game whose round's show stays up through the
+    // free game's opening, notice and end, until the next spin, turns this off.
+    bool freeGameStateCloses = true;
+    int shownRound = 0;  // the free round on the counter
 
     // The look of a symbol in a front view: of a result cell, and of a picture that runs past with a random
     // multiplier.
