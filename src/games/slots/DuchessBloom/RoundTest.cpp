@@ -112,6 +112,24 @@ TEST_F(DuchessBloomRound, TheLastFreeSpinsShowStaysThroughTheEnd) {
     EXPECT_TRUE(paths.empty());
 }
 
+// The base game's song plays on through the free games, which have their own opening, payout and ending sounds but no
+// song of their own.
+TEST_F(DuchessBloomRound, TheFreeGamesKeepTheBaseSong) {
+    const SoundPlays plays;
+    Deal("free-games");
+    Stake();
+    PlayOut();
+    EXPECT_EQ(plays.Of(DuchessBloom_Song::bgm_bonus), 0);
+    EXPECT_EQ(plays.Of(DuchessBloom_Song::bgm_normal_reel), 0) << "the song started again";
+    EXPECT_TRUE(GameAudio().IsSpecialSongPlaying(DuchessBloom_Song::bgm_normal_reel));
+    for (const DuchessBloom_Sound sound :
+         {DuchessBloom_Sound::snd_bonus_opening_1, DuchessBloom_Sound::bgm_bonus_payout,
+          DuchessBloom_Sound::snd_bonus_ending_1}) {
+        EXPECT_EQ(plays.Of(sound), 1) << EnumName(sound);
+    }
+    ExpectCreditSettled();
+}
+
 // The developer's key replays the end of the free games' banners; a second press starts a second run beside the
 // first, which still hides the total when its own time is up.
 TEST_F(DuchessBloomRound, EachPressOfTheTestKeyRunsItsOwnSequence) {
