@@ -159,18 +159,11 @@ void RingGame::Welcome(const AudioTag& sound) {
     }(sound));
 }
 
-void RingGame::HoldResetState() {
-    if (auto* idle = _S->As<Slot_State_Reset>()) {
-        idle->狀態鎖 = false;
-    }
-    Flags().準備完成 = false;
-}
-
 Routine RingGame::AsFreeGameState(Routine show) {
     if (freeGameStateCloses) {
         FreeRunStart();
     } else {
-        HoldResetState();
+        HoldIdleState();
         MainPlaneManager::Instance()->LockExit(true);
     }
     inFreeGameState = true;
@@ -185,7 +178,7 @@ void RingGame::EndFreeRun() {
         return;
     }
     Round().FreeGameAction = false;
-    HoldResetState();
+    HoldIdleState();
     MainPlaneManager::Instance()->LockExit(false);
 }
 
