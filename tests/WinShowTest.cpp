@@ -56,6 +56,18 @@ const WinLook kLooks[] = {
     {.game = "NewSkyhall", .scenario = "wild-x1", .amount = true, .others = Gray(0.4f), .frames = true},
     {.game = "ShinyChime", .scenario = "wild", .paths = true, .amount = true, .others = Gray(1, 100 / 255.f)},
     {.game = "TarmacMonarchPlus", .scenario = "wild-x2", .paths = true, .amount = true, .frames = true},
+    {.game = "CorsairHoard",
+     .scenario = "win",
+     .paths = true,
+     .amount = true,
+     .others = Gray(1, 100 / 255.f),
+     .frames = true},
+    {.game = "MekongKitchen",
+     .scenario = "win",
+     .paths = true,
+     .amount = true,
+     .others = Gray(1, 100 / 255.f),
+     .frames = true},
 };
 
 bool IsBuilt(const std::string& game) {

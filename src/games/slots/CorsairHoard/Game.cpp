@@ -19,12 +19,7 @@ public:
                 .scatterWin = CHO_symbol_scatter};
         megaWinSong = CorsairHoard_Song::CHO_megawin;
         rhythm.turboWait = 0.01f;
-    }
-
-    void OnStart() override {
-        TwoWayGame::OnStart();
-        // Behind a win the reels' pictures turn see-through rather than dark.
-        winShow->dimming = {.picture = Gray(1, 100 / 255.f), .label = Gray(1, 100 / 255.f)};
+        songAgainAtSettlement = true;
     }
 };
 

@@ -23,6 +23,7 @@ public:
         endDelay = 1.4f;
         historyCountMark = "×";
         darkensLosingPaths = true;
+        songAgainAtSettlement = true;
     }
 
 private:

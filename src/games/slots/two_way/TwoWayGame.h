@@ -29,6 +29,11 @@ protected:
     std::string_view historyCountMark = "X";
     // Columns, or one reel for each cell.
     ReelStyle reelStyle = ReelStyle::Columns;
+    // The base song starts again as the settlement opens and again as it closes, where the song would otherwise play
+    // on.
+    bool songAgainAtSettlement = false;
+
+    Routine ShowSettlement() override;
 
 private:
     // Without auto play each free spin waits for a tap.
