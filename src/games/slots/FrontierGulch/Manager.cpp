@@ -21,6 +21,8 @@ constexpr float kOpeningDelay = 3.6f;
 constexpr double kCountDownFrom = 10;
 constexpr double kChoiceTime = 20;
 constexpr double kAutoChoiceTime = 13;
+// The coins that were not shot, and their spins.
+constexpr Color kMissedCoin = Gray(0.3f);
 
 void Play(std::initializer_list<FrontierGulch_Sound> sounds) {
     for (const FrontierGulch_Sound sound : sounds) {
@@ -218,16 +220,20 @@ Routine FrontierGulch_QvGM::RevealCoins() {
     co_await Tweens::Shake(coin, Vec2(16, 16), 1);
 
     Play({FGR_FreeGameOP02});
-    coins->Reveal(shot, "CoinShot", fmt::format("+{}", values[shot]));
+    coins->Reveal(shot, "CoinShot", std::to_string(values[shot]));
     co_await Seconds(2);
     Play({FGR_FreeGameOP02});
     for (const int other : coins->Left()) {
-        coins->Reveal(other, "CoinShot", fmt::format("+{}", values[other]));
-        coins->Dim(other);
+        coins->Reveal(other, "CoinShot", std::to_string(values[other]));
+        const Button& coin = coins->Item(other);
+        coin.image->GetNode().color = coin.label->GetNode().color = kMissedCoin;
     }
     co_await Seconds(2);
 
     coins->Close();
+    for (int coin = 0; coin < std::ssize(kCoinSpins); ++coin) {
+        coins->Item(coin).image->GetNode().color = coins->Item(coin).label->GetNode().color = kWhite;
+    }
     Play({FGR_FreeGameOP});
     freeGame.spins = SpinsLeft();
     LocalUpdate();

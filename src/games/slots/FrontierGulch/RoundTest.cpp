@@ -1,3 +1,5 @@
+#include <set>
+
 #include "engine/Scenes.h"
 #include "games/slots/FrontierGulch/Manager.h"
 #include "lobby/MainPlaneManager.h"
@@ -67,6 +69,30 @@ TEST_F(FrontierGulchRound, TheSpinsWinIsWrittenBesideTheBuyButton) {
     Stake();
     PlayUntil("the next spin", [] { return !Slot().TotalWinText->GetNode().ActiveInHierarchy(); });
     PlayOut();
+}
+
+// The shot coin writes the spins it adds, the two others theirs, greyed; the next opening finds them all white again.
+TEST_F(FrontierGulchRound, TheCoinsNotShotWriteTheirSpinsInGrey) {
+    Deal("free-games");
+    Stake();
+    WaitUntil("the coins", [] { return Slot().coins->WaitingItem() != nullptr; });
+    Tap("Pick1");
+    const auto written = [](int coin) { return Slot().coins->Item(coin).label->GetText(); };
+    WaitUntil("the other coins", [&] { return !written(0).empty() && !written(2).empty(); });
+    Wait(0.3);
+    const int extra = Round().FreeGameRoundTotal - Round().FreeGameRound - kBaseSpins;
+    EXPECT_EQ(written(1), std::to_string(extra));
+    EXPECT_EQ((std::multiset{written(0), written(1), written(2)}), (std::multiset<std::string>{"3", "6", "9"}));
+    for (int coin = 0; coin < 3; ++coin) {
+        const Button& item = Slot().coins->Item(coin);
+        const Color expected = coin == 1 ? kWhite : Gray(0.3f);
+        EXPECT_EQ(item.image->GetNode().color, expected) << "coin " << coin;
+        EXPECT_EQ(item.label->GetNode().color, expected) << "coin " << coin;
+    }
+    PlayOut();
+    for (int coin = 0; coin < 3; ++coin) {
+        EXPECT_EQ(Slot().coins->Item(coin).image->GetNode().color, kWhite) << "coin " << coin;
+    }
 }
 
 TEST_F(FrontierGulchRound, TheFreeGamesWinHasGroupsAndTwoDecimals) {
