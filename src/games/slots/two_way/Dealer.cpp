@@ -29,11 +29,12 @@ constexpr std::string_view kGranted = "free-games";
 constexpr std::string_view kGrantedOnAWin = "free-games-win";  // to a round that wins enough to be celebrated
 constexpr std::string_view kGrantedWithMore = "retrigger";
 constexpr std::string_view kGrantedAgain = "again";
+constexpr std::string_view kGrantedForABigTotal = "free-games-big-total";  // the first free spin wins 50 times the bet
 constexpr int kGrantedSpins = 5;
 
 bool IsGranted(const Spin& spin) {
     return spin.scenario == kGranted || spin.scenario == kGrantedOnAWin || spin.scenario == kGrantedWithMore ||
-           (spin.free && spin.scenario == kGrantedAgain);
+           spin.scenario == kGrantedForABigTotal || (spin.free && spin.scenario == kGrantedAgain);
 }
 
 // Two lines whose wins end on one cell.
@@ -90,6 +91,7 @@ DealerDescriptor DescribeTwoWayDealer(GameKind kind, const Scenarios& more) {
          .fits = [](const Spin& spin) { return spin.Rate() >= 8; },
          .rich = true,
          .then = {{.fits = IsSmallWin}}},
+        {.name = std::string(kGrantedForABigTotal), .then = {{.fits = PaysBetween(50, 100), .rich = true}}},
     };
     return DescribeSlot<TwoWayDealer>({kind}, DefaultRoom(kPaths), StockScenarios() + own + more);
 }

@@ -99,6 +99,31 @@ TEST_P(TwoWaySettlement, StartsTheBaseSongAgainAsItOpensAndAsItCloses) {
     ExpectCreditSettled();
 }
 
+// The free game's box stays up through the celebration of its total, until twelve seconds after the settlement
+// opened.
+TEST_P(TwoWaySettlement, KeepsTheBoxUpThroughTheTotalsCelebration) {
+    constexpr double kBoxTime = 12;
+    constexpr double kMessage = 6;
+    constexpr double kMargin = 0.3;
+    const auto boxUp = [] { return Scenes::FindNode("FreeGameBox", true)->ActiveInHierarchy(); };
+    Deal("free-games-big-total");
+    Stake();
+    PlayUntil("the settlement", [] { return IsLastFreeSpin() && Slot().banner->IsOpen(); });
+    const double start = Time::Now();
+    ASSERT_GT(GetAwardShowTime(GetAwardShowType(Slot().freeGame.bonusWin)), kBoxTime - kMessage + kMargin)
+        << "a total to celebrate past the box's time";
+    WaitUntil("the celebration", [] { return !Slot().banner->IsOpen() && Slot().winShow->AwardEnd; });
+    EXPECT_TRUE(boxUp()) << "as the total is celebrated";
+    Wait(start + kBoxTime - kMargin - Time::Now());
+    EXPECT_TRUE(boxUp()) << "gone too soon";
+    Wait(2 * kMargin);
+    EXPECT_TRUE(Slot().winShow->AwardEnd) << "the celebration still runs";
+    EXPECT_FALSE(boxUp()) << "still up";
+    PlayOut();
+    EXPECT_FALSE(boxUp());
+    ExpectCreditSettled();
+}
+
 GTEST_ALLOW_UNINSTANTIATED_PARAMETERIZED_TEST(TwoWaySettlement);
 INSTANTIATE_TEST_SUITE_P(Built, TwoWaySettlement,
                          testing::ValuesIn(BuiltKindsAmong({GameKind::CorsairHoard, GameKind::MekongKitchen})),

@@ -110,10 +110,37 @@ Routine TwoWayGame::ShowSettlement() {
     if (songAgainAtSettlement) {
         GameAudio().PlaySong(cues.normalSong);
     }
+    if (boxAfterSettlement > 0) {
+        boxHeld_ = true;
+        boxRelease_.Stop();
+        boxRelease_ = After(boxAfterSettlement, [this] { ReleaseBox(); });
+    }
     co_await CorsairLineGame::ShowSettlement();
     if (songAgainAtSettlement) {
         GameAudio().PlaySong(cues.normalSong);
     }
+}
+
+void TwoWayGame::OnIdle() {
+    ReleaseBox();
+    CorsairLineGame::OnIdle();
+}
+
+void TwoWayGame::ReleaseBox() {
+    boxRelease_.Stop();
+    if (std::exchange(boxHeld_, false)) {
+        LocalUpdate();
+    }
+}
+
+void TwoWayGame::LocalUpdate() {
+    if (!boxHeld_) {
+        CorsairLineGame::LocalUpdate();
+        return;
+    }
+    FreeGameTracker shown = freeGame;
+    shown.bonusTime = true;
+    freeGamePanel->LocalUpdate(shown);
 }
 
 void TwoWayGame::MarkPath(Node& marker, bool wins) const {
