@@ -140,14 +140,14 @@ void FrontierGulch_QvGM::StartRound() {
     IndepLineGame::StartRound();
 }
 
-// A barrel outshines the scatters. The spin's win is written beside the buy button, not over the reels.
+// A barrel outshines the scatters; it shows its size, and its prize only on the board beside the reels. The spin's
+// win is written beside the buy button, not over the reels.
 void FrontierGulch_QvGM::ShowWins() {
     for (const Win& win : outcome.wins) {
         winShow->ShowWin(win);
     }
     for (const Win& barrel : barrels_) {
         winShow->ShowCells(barrel.cells);
-        winShow->ShowTag(barrel.cells.front(), ScoreText(barrel.amount));
     }
     if (barrels_.empty() && outcome.scatters.isWin) {
         winShow->ShowCells(outcome.scatters.cells);

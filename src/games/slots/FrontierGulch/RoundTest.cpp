@@ -71,6 +71,16 @@ TEST_F(FrontierGulchRound, TheSpinsWinIsWrittenBesideTheBuyButton) {
     PlayOut();
 }
 
+// A paying barrel is lit with the run it is in, and writes no amount over the reels.
+TEST_F(FrontierGulchRound, ABarrelWritesNoAmountOverTheReels) {
+    Deal("barrel");
+    Stake();
+    WaitUntil("the win", [] { return !Slot().winShow->Lit().empty(); });
+    ASSERT_GT(Slot().outcome.extra, 0) << "a barrel pays";
+    EXPECT_EQ(Slot().reels->GetNode().Child("WinShow/Tags").ChildCount(), 0);
+    PlayOut();
+}
+
 // The shot coin writes the spins it adds, the two others theirs, greyed; the next opening finds them all white again.
 TEST_F(FrontierGulchRound, TheCoinsNotShotWriteTheirSpinsInGrey) {
     Deal("free-games");
