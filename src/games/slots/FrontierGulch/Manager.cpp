@@ -101,7 +101,9 @@ Outcome FrontierGulch_QvGM::Evaluate(const Board& board) {
 }
 
 Routine FrontierGulch_QvGM::ReelStop() {
-    if (CorrectionPrecision(GetWinCredit_OnlySlot()) < CorrectionPrecision(kBigWinIntroFrom * stake.totalBet)) {
+    bigWinIntro_ =
+        CorrectionPrecision(GetWinCredit_OnlySlot()) >= CorrectionPrecision(kBigWinIntroFrom * stake.totalBet);
+    if (!bigWinIntro_) {
         rhythm.gap = freeGame.bonusTime ? kFeatureStopGap : kStopGap;
         co_await IndepLineGame::ReelStop();
         co_return;
@@ -124,11 +126,12 @@ void FrontierGulch_QvGM::ReelEndSetAnim(float seconds) {
     IndepLineGame::ReelEndSetAnim(barrels_.empty() ? seconds : kBarrelTime);
 }
 
-// Each scatter sounds higher than the last. When the reels are hurried, only the first is heard.
+// Each scatter sounds higher than the last. When the reels are hurried, only the first is heard; after the big win's
+// intro, none.
 void FrontierGulch_QvGM::OnReelLanded(int reel) {
     IndepLineGame::OnReelLanded(reel);
     const int count = outcome.scatters.UpTo(reel);
-    if (outcome.scatters.On(reel) > 0 && (count == 1 || !(CheckQuick() || Flags().跳過滾動紀錄))) {
+    if (!bigWinIntro_ && outcome.scatters.On(reel) > 0 && (count == 1 || !(CheckQuick() || Flags().跳過滾動紀錄))) {
         GameAudio().PlaySound(fmt::format("FGR_scatter_appear{}", count));
     }
 }

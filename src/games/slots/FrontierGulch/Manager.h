@@ -47,6 +47,7 @@ private:
     Routine CloseFeature() override;
 
     BarrelOdds barrelOdds_ = kFirstBarrelOdds;
+    bool bigWinIntro_ = false;  // the reels stop all at once after it, without the scatters' sounds
     std::vector<Win> barrels_;
 };
 

@@ -2,8 +2,10 @@
 
 #include "engine/Scenes.h"
 #include "games/slots/FrontierGulch/Manager.h"
+#include "games/slots/FrontierGulch/Sounds.h"
 #include "lobby/MainPlaneManager.h"
 #include "tests/support/ClientTest.h"
+#include "tests/support/SoundPlays.h"
 
 namespace gh::frontier_gulch {
 namespace {
@@ -78,6 +80,22 @@ TEST_F(FrontierGulchRound, ABarrelWritesNoAmountOverTheReels) {
     WaitUntil("the win", [] { return !Slot().winShow->Lit().empty(); });
     ASSERT_GT(Slot().outcome.extra, 0) << "a barrel pays";
     EXPECT_EQ(Slot().reels->GetNode().Child("WinShow/Tags").ChildCount(), 0);
+    PlayOut();
+}
+
+// A big win's intro stops the reels together, and their scatters land without a sound.
+TEST_F(FrontierGulchRound, TheScattersLandSilentlyAfterABigWinsIntro) {
+    SoundPlays plays;
+    Deal("big-win-scatters");
+    Stake();
+    PlayOut();
+    EXPECT_EQ(plays.Of(FrontierGulch_Sound::FGR_BigWinAnim01), 1);
+    EXPECT_EQ(plays.Of(FrontierGulch_Sound::FGR_scatter_appear1), 0);
+    EXPECT_EQ(plays.Of(FrontierGulch_Sound::FGR_scatter_appear2), 0);
+    Deal("free-games");
+    Stake();
+    WaitUntil("the coins", [] { return Slot().coins->WaitingItem() != nullptr; });
+    EXPECT_EQ(plays.Of(FrontierGulch_Sound::FGR_scatter_appear1), 1) << "a spin without the intro";
     PlayOut();
 }
 
