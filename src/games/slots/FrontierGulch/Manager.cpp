@@ -3,6 +3,7 @@
 #include "base/Numbers.h"
 #include "engine/motion/Tween.h"
 #include "games/slots/FrontierGulch/Sounds.h"
+#include "slot/SlotStates.h"
 
 namespace gh::frontier_gulch {
 namespace {
@@ -15,6 +16,7 @@ constexpr float kFeatureStopGap = 0.4f;
 constexpr double kBigWinIntroFrom = 30;  // times the total bet
 constexpr float kBigWinIntroTime = 1.2f;
 constexpr float kBarrelTime = 3.6f;
+constexpr double kBuyAfterStop = 0.3;
 
 constexpr float kOpeningDelay = 3.6f;
 // From the reels' stop: when the count-down appears, and when the top coin is taken.
@@ -58,6 +60,9 @@ void FrontierGulch_QvGM::OnStart() {
     reels->spinSymbol = [this](int reel) { return SpinSymbol(reel, freeGame.bonusTime); };
     buyFreeSpin->onOpen.Subscribe(*this, [] { Play({FGR_BuyFree}); });
     buyFreeSpin->onConfirm.Subscribe(*this, [] { Play({FGR_FreeGameOP03, FGR_IndepGameStart}); });
+    // Opening the dialog closes only a celebration; the round's wins stay lit.
+    buyFreeSpin->keepsWinShow = true;
+    buyFreeSpin->windingUp = [this] { return BuyableInShow(); };
     IndepLineGame::OnStart();
     // Behind a win the reels' pictures are half transparent; the winning cells play without a frame.
     winShow->dimming = {.picture = Gray(1, 0.5f), .label = Gray(1, 0.5f)};
@@ -123,7 +128,14 @@ void FrontierGulch_QvGM::QuickResult() {
 }
 
 void FrontierGulch_QvGM::ReelEndSetAnim(float seconds) {
+    stopOrderedAt_ = Time::Now();
     IndepLineGame::ReelEndSetAnim(barrels_.empty() ? seconds : kBarrelTime);
+}
+
+bool FrontierGulch_QvGM::BuyableInShow() const {
+    return !freeGame.bonusTime && !IsFeatureRound() && stopOrderedAt_ &&
+           Time::Now() >= *stopOrderedAt_ + kBuyAfterStop &&
+           (_S->Is<Slot_State_RollRun>() || _S->Is<Slot_State_ScoreAnimation>());
 }
 
 // Each scatter sounds higher than the last. When the reels are hurried, only the first is heard; after the big win's
@@ -139,6 +151,7 @@ void FrontierGulch_QvGM::OnReelLanded(int reel) {
 // --- Score ---
 
 void FrontierGulch_QvGM::StartRound() {
+    stopOrderedAt_.reset();
     TotalWinText->SetActive(false);
     IndepLineGame::StartRound();
 }

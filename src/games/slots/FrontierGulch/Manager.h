@@ -40,6 +40,11 @@ private:
     void ShowWins() override;
     void PlayWinSounds() override;
     bool CelebratesWildly() const override;
+    // A second into a celebration the buy dialog puts an end to it.
+    bool CelebrationGivesWay() const override { return buyFreeSpin->IsOpen(); }
+    // Outside a feature the buy button is covered only while the reels turn: it takes taps from just after the last
+    // stop order, through the round's show.
+    bool BuyableInShow() const;
 
     Routine OpenFeature() override;
     Routine ChooseCoin(double startedAt, bool automatic);
@@ -47,7 +52,8 @@ private:
     Routine CloseFeature() override;
 
     BarrelOdds barrelOdds_ = kFirstBarrelOdds;
-    bool bigWinIntro_ = false;  // the reels stop all at once after it, without the scatters' sounds
+    std::optional<double> stopOrderedAt_;  // of the spin being shown
+    bool bigWinIntro_ = false;             // the reels stop all at once after it, without the scatters' sounds
     std::vector<Win> barrels_;
 };
 

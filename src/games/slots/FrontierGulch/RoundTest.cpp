@@ -4,6 +4,8 @@
 #include "games/slots/FrontierGulch/Manager.h"
 #include "games/slots/FrontierGulch/Sounds.h"
 #include "lobby/MainPlaneManager.h"
+#include "slot/RoundChecks.h"
+#include "slot/SlotStates.h"
 #include "tests/support/ClientTest.h"
 #include "tests/support/SoundPlays.h"
 
@@ -71,6 +73,35 @@ TEST_F(FrontierGulchRound, TheSpinsWinIsWrittenBesideTheBuyButton) {
     Stake();
     PlayUntil("the next spin", [] { return !Slot().TotalWinText->GetNode().ActiveInHierarchy(); });
     PlayOut();
+}
+
+// Outside a feature the buy button takes taps from just after the reels are told to stop; its dialog closes a
+// celebration, leaves the round's wins lit, and the round ends a second into the celebration or as the reels' end
+// delay is over.
+TEST_F(FrontierGulchRound, TheBuyDialogEndsACelebrationAndLeavesTheWinsLit) {
+    FrontierGulch_QvGM& game = Slot();
+    const auto buyable = [&] { return game.buyFreeSpin->button->interactable; };
+    Deal("big-win");
+    Stake();
+    WaitUntil("the roll", [&] { return game._S->Is<Slot_State_RollRun>() && !game.reels->getResult; });
+    EXPECT_FALSE(buyable());
+    WaitUntil("the stop", [&] { return game.reels->getResult; });
+    const double stopped = Time::Now();
+    WaitUntil("the button", buyable);
+    EXPECT_NEAR(Time::Now() - stopped, 0.3, 0.05);
+    WaitUntil("the celebration", [&] { return game.mBigWinArtController->IsOpen; });
+    const double seconds = GetAwardShowTime(GetAwardShowType());
+    ASSERT_GT(seconds, 5);
+    const double start = Time::Now();
+    Tap("BuyButton");
+    EXPECT_TRUE(game.buyFreeSpin->IsOpen());
+    EXPECT_FALSE(game.mBigWinArtController->IsOpen);
+    EXPECT_FALSE(game.winShow->Lit().empty());
+    WaitUntil("the round's end", [&] { return game._S->Is<Slot_State_Reset>(); });
+    EXPECT_LT(Time::Now() - start, seconds - 2) << "the round waited for the celebration's time";
+    Tap("BuyCancel");
+    PlayOut();
+    ExpectCreditSettled();
 }
 
 // A paying barrel is lit with the run it is in, and writes no amount over the reels.
