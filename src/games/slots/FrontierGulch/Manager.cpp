@@ -40,6 +40,12 @@ int SpinSymbol(int reel, bool inFeature) {
 
 }  // namespace
 
+Vec2 BuyPriceScale(double price) {
+    constexpr float kSmallest = 1.5f;
+    const float scale = price < 1e3 ? kSmallest : price < 1e4 ? 1.35f : price < 1e7 ? 1.2f : 1;
+    return {scale / kSmallest, scale / kSmallest};
+}
+
 FrontierGulch_QvGM::FrontierGulch_QvGM() {
     cues = {.normalSong = FrontierGulch_Song::FGR_NormalGameBGM,
             .freeSong = FrontierGulch_Song::FGR_FreeGameBGM,
@@ -59,7 +65,10 @@ void FrontierGulch_QvGM::OnCreate() {
 void FrontierGulch_QvGM::OnStart() {
     reels->spinSymbol = [this](int reel) { return SpinSymbol(reel, freeGame.bonusTime); };
     buyFreeSpin->onOpen.Subscribe(*this, [] { Play({FGR_BuyFree}); });
-    buyFreeSpin->onConfirm.Subscribe(*this, [] { Play({FGR_FreeGameOP03, FGR_IndepGameStart}); });
+    buyFreeSpin->onConfirm.Subscribe(*this, [this] {
+        Play({FGR_FreeGameOP03, FGR_IndepGameStart});
+        TotalWinText->SetActive(false);
+    });
     // Opening the dialog closes only a celebration; the round's wins stay lit.
     buyFreeSpin->keepsWinShow = true;
     buyFreeSpin->windingUp = [this] { return BuyableInShow(); };

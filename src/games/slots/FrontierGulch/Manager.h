@@ -8,6 +8,10 @@
 
 namespace gh::frontier_gulch {
 
+// The buy button's price is drawn smaller as it grows: at 1.5, 1.35, 1.2 and 1 from 1,000, 10,000 and ten million, over
+// the size that the smallest prices are drawn at.
+Vec2 BuyPriceScale(double price);
+
 class FrontierGulch_QvGM : public IndepLineGame {
 public:
     FrontierGulch_QvGM();

@@ -154,6 +154,34 @@ TEST_F(FrontierGulchRound, TheCoinsNotShotWriteTheirSpinsInGrey) {
     }
 }
 
+TEST(FrontierGulchBuyPrice, IsDrawnSmallerAsItGrows) {
+    const std::pair<double, float> kScales[] = {
+        {20, 1}, {999.99, 1}, {1000, 1.35f / 1.5f}, {9999, 1.35f / 1.5f}, {10'000, 1.2f / 1.5f}, {1e7, 1 / 1.5f}};
+    for (const auto& [price, scale] : kScales) {
+        EXPECT_FLOAT_EQ(BuyPriceScale(price).x, scale) << price;
+        EXPECT_FLOAT_EQ(BuyPriceScale(price).y, scale) << price;
+    }
+}
+
+// A confirmed purchase takes the last spin's win away from beside the buy button.
+TEST_F(FrontierGulchRound, AConfirmedPurchaseTakesTheSpinsWinAway) {
+    Deal("win");
+    Stake();
+    PlayOut();
+    ASSERT_TRUE(Slot().TotalWinText->GetNode().ActiveInHierarchy());
+    Tap("BuyButton");
+    Tap("BuyCancel");
+    EXPECT_TRUE(Slot().TotalWinText->GetNode().ActiveInHierarchy()) << "cancelled";
+    Tap("BuyButton");
+    Tap("BuyConfirm");
+    EXPECT_FALSE(Slot().TotalWinText->GetNode().ActiveInHierarchy());
+    Deal("buy");
+    Wait(1.2);
+    Tap("SpinButton");
+    PlayOut();
+    ExpectCreditSettled();
+}
+
 TEST_F(FrontierGulchRound, TheFreeGamesWinHasGroupsAndTwoDecimals) {
     Slot().freeGamePanel->LocalUpdate({.bonusTime = true, .spins = 3, .bonusWin = 1234.5});
     EXPECT_EQ(TextOf("FreeGameWin"), "1,234.50");
