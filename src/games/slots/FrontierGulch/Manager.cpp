@@ -17,6 +17,12 @@ constexpr double kBigWinIntroFrom = 30;  // times the total bet
 constexpr float kBigWinIntroTime = 1.2f;
 constexpr float kBarrelTime = 3.6f;
 constexpr double kBuyAfterStop = 0.3;
+// A feature's end, from the last stop order: the sound, then the panel, shown this long. The total is celebrated so
+// long after its show began.
+constexpr double kEndAfterStop = 0.3;
+constexpr double kEndPanelAfterStop = 1.3;
+constexpr float kEndPanelTime = 4;
+constexpr double kEndCelebrationAfter = 7;
 
 constexpr float kOpeningDelay = 3.6f;
 // From the reels' stop: when the count-down appears, and when the top coin is taken.
@@ -267,17 +273,22 @@ Routine FrontierGulch_QvGM::RevealCoins() {
     co_await Seconds(0.5);
 }
 
+// The end's sound and panel keep time with the reels' last stop order, the total's celebration with the show.
 Routine FrontierGulch_QvGM::CloseFeature() {
+    const double shownAt = Time::Now();
+    const double stopped = stopOrderedAt_.value_or(shownAt);
+    const auto until = [](double at) { return Until([at] { return Time::Now() >= at; }); };
     BannerText end = SettlementText(freeGame.GameWin(), freeGame.FeatureWin);
+    co_await until(stopped + kEndAfterStop);
     if (IsBought()) {
         end.note = Tr("fgr.bought");
     } else {
         Play({FGR_FreeGameEnd});
     }
-    co_await Seconds(1.3);
-    Routine panel = banner->Show(end, 4);
+    co_await until(stopped + kEndPanelAfterStop);
+    Routine panel = banner->Show(end, kEndPanelTime);
     co_await panel;
-    co_await Seconds(1.7);
+    co_await until(shownAt + kEndCelebrationAfter);
 }
 
 std::optional<PlayProbe::Tap> FrontierGulch_QvGM::NextFeatureTap() const {

@@ -182,6 +182,19 @@ TEST_F(FrontierGulchRound, AConfirmedPurchaseTakesTheSpinsWinAway) {
     ExpectCreditSettled();
 }
 
+// The free game's end panel opens 1.3 s after its last spin's reels are told to stop.
+TEST_F(FrontierGulchRound, TheEndPanelKeepsTimeWithTheLastStop) {
+    Deal("free-games");
+    Stake();
+    PlayUntil("the last spin", [] { return IsLastFreeSpin() && Slot()._S->Is<Slot_State_RollRun>(); });
+    WaitUntil("its stop", [] { return Slot().reels->getResult; });
+    const double stopped = Time::Now();
+    WaitUntil("the end panel", [] { return Slot().banner->IsOpen(); });
+    EXPECT_NEAR(Time::Now() - stopped, 1.3, 0.05);
+    PlayOut();
+    ExpectCreditSettled();
+}
+
 TEST_F(FrontierGulchRound, TheFreeGamesWinHasGroupsAndTwoDecimals) {
     Slot().freeGamePanel->LocalUpdate({.bonusTime = true, .spins = 3, .bonusWin = 1234.5});
     EXPECT_EQ(TextOf("FreeGameWin"), "1,234.50");
