@@ -70,6 +70,7 @@ void FrontierGulch_QvGM::OnCreate() {
 
 void FrontierGulch_QvGM::OnStart() {
     reels->spinSymbol = [this](int reel) { return SpinSymbol(reel, freeGame.bonusTime); };
+    reels->onMayStop.Subscribe(*this, &FrontierGulch_QvGM::AnnounceScatters);
     buyFreeSpin->onOpen.Subscribe(*this, [] { Play({FGR_BuyFree}); });
     buyFreeSpin->onConfirm.Subscribe(*this, [this] {
         Play({FGR_FreeGameOP03, FGR_IndepGameStart});
@@ -153,10 +154,9 @@ bool FrontierGulch_QvGM::BuyableInShow() const {
            (_S->Is<Slot_State_RollRun>() || _S->Is<Slot_State_ScoreAnimation>());
 }
 
-// Each scatter sounds higher than the last. When the reels are hurried, only the first is heard; after the big win's
-// intro, none.
-void FrontierGulch_QvGM::OnReelLanded(int reel) {
-    IndepLineGame::OnReelLanded(reel);
+// As its reel leaves the spin, each scatter sounds higher than the last. When the reels are hurried, only the first is
+// heard; after the big win's intro, none.
+void FrontierGulch_QvGM::AnnounceScatters(int reel) {
     const int count = outcome.scatters.UpTo(reel);
     if (!bigWinIntro_ && outcome.scatters.On(reel) > 0 && (count == 1 || !(CheckQuick() || Flags().跳過滾動紀錄))) {
         GameAudio().PlaySound(fmt::format("FGR_scatter_appear{}", count));

@@ -38,7 +38,7 @@ private:
     Outcome Evaluate(const Board& board) override;
     Routine ReelStop() override;
     void ReelEndSetAnim(float seconds) override;
-    void OnReelLanded(int reel) override;
+    void AnnounceScatters(int reel);
 
     void StartRound() override;
     void ShowWins() override;

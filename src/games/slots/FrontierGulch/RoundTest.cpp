@@ -195,6 +195,24 @@ TEST_F(FrontierGulchRound, TheEndPanelKeepsTimeWithTheLastStop) {
     ExpectCreditSettled();
 }
 
+// Each scatter sounds as its reel is told to stop, not as it lands: the third, on the last reel, with the last stop
+// order.
+TEST_F(FrontierGulchRound, AScatterSoundsAsItsReelIsToldToStop) {
+    std::optional<double> sounded;
+    const Object listener;
+    SysAudio::onPlay.Subscribe(listener, [&](const AudioInfo& info) {
+        if (info.clip.name == "FGR_scatter_appear3") sounded = Time::Now();
+    });
+    Deal("free-games");
+    Stake();
+    WaitUntil("the roll", [] { return Slot()._S->Is<Slot_State_RollRun>(); });
+    WaitUntil("the last stop order", [] { return Slot().reels->getResult; });
+    const double ordered = Time::Now();
+    WaitUntil("the third scatter's sound", [&] { return sounded.has_value(); });
+    EXPECT_NEAR(*sounded - ordered, 0, 0.1);
+    PlayOut();
+}
+
 TEST_F(FrontierGulchRound, TheFreeGamesWinHasGroupsAndTwoDecimals) {
     Slot().freeGamePanel->LocalUpdate({.bonusTime = true, .spins = 3, .bonusWin = 1234.5});
     EXPECT_EQ(TextOf("FreeGameWin"), "1,234.50");
