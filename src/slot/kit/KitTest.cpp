@@ -284,6 +284,33 @@ TEST_F(KitTest, EachLineWritesItsOwnAmountOnACellOfItsOwn) {
     EXPECT_LT(tags.Child(3).position.y, tags.Child(0).position.y) << "below the amount already on cell 7";
 }
 
+// Runs that end on one cell still show an amount each: the later one walks back along its run, and one with no cell
+// left stands below the last.
+TEST_F(KitTest, EachLineKeepsAnAmountOfItsOwnWhereRunsEndOnOneCell) {
+    const Grid grid(3, 3);
+    ReelSet& reels = AddReels({.grid = grid}, Board(9, 1));
+    WinShow& show = WinShow::AddTo(reels, {});
+    const std::vector<Win> wins{{.amount = 5, .cells = {1, 4, 7}},
+                                {.amount = 3, .cells = {2, 4, 7}},
+                                {.amount = 2, .cells = {1, 4, 7}},
+                                {.amount = 1, .cells = {1, 4, 7}}};
+    ShowEachLineScore(show, wins);
+    const Node& tags = show.GetNode().Child("Tags");
+    ASSERT_EQ(tags.ChildCount(), 4);
+    const auto tag = [&](int index) -> std::pair<std::string, Vec2> {
+        const Node& node = tags.Child(index);
+        return {node.Get<Text>().GetText(), node.position.XY()};
+    };
+    const std::array expected{std::pair{5, 7}, std::pair{3, 4}, std::pair{2, 1}, std::pair{1, 7}};
+    for (int index = 0; index < 3; ++index) {
+        EXPECT_EQ(tag(index).first, ScoreText(expected[index].first));
+        EXPECT_FLOAT_EQ(tag(index).second.x, reels.CellPosition(expected[index].second).x) << index;
+    }
+    EXPECT_EQ(tag(3).first, ScoreText(1));
+    EXPECT_FLOAT_EQ(tag(3).second.x, tag(0).second.x);
+    EXPECT_LT(tag(3).second.y, tag(0).second.y) << "below the first amount on its cell";
+}
+
 TEST(LampChase, SpeedsUpRunsSlowsFromItsMarkAndLandsOnTheGivenLamp) {
     constexpr float kFrame = 1.f / 60;
     LampChase chase(8);

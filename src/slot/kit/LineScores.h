@@ -38,4 +38,12 @@ inline void ShowLinesWithOwnScores(WinShow& show, const std::vector<Win>& wins, 
     }
 }
 
+// Each line's own amount (ShowScoreOnOwnCell), without its cells lit; a win with no cells writes none.
+inline void ShowEachLineScore(WinShow& show, const std::vector<Win>& wins) {
+    Cells tagged;
+    for (const Win& win : wins) {
+        if (!win.cells.empty()) ShowScoreOnOwnCell(show, tagged, win.cells, win.amount);
+    }
+}
+
 }  // namespace gh

@@ -2,6 +2,7 @@
 
 #include "lobby/MainPlaneManager.h"
 #include "net/SocketController.h"
+#include "platform/Device.h"
 #include "slot/Offline.h"
 #include "slot/kit/SlotGameStates.h"
 
@@ -331,6 +332,16 @@ void SlotGame::FreeGameClosing() {
             GameAudio().PlaySong(cues.normalSong);
         }
     });
+}
+
+Routine SlotGame::CelebrateVibration(float seconds) {
+    constexpr double kLongestVibration = 10;  // seconds: the device is asked again for each piece
+    const double end = Time::Now() + seconds;
+    while (Time::Now() < end && !Flags().按鈕點擊紀錄) {
+        Vibrate();
+        const double next = std::min(Time::Now() + kLongestVibration, end);
+        co_await Until([next] { return Time::Now() >= next || Flags().按鈕點擊紀錄; });
+    }
 }
 
 Routine SlotGame::CountUp() {

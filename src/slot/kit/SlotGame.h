@@ -195,6 +195,8 @@ protected:
     void SettleWin();
     // Starts the celebration of that type and its timer.
     virtual void CelebratAnim_Start(int type, float seconds, double win);
+    // The device vibrates until the time is up or the spin button is tapped.
+    static Routine CelebrateVibration(float seconds);
     // The celebration's song gives way to the game's.
     void EndCelebrationSong();
     // The celebration that this win earns, until its time is up or it is skipped.
