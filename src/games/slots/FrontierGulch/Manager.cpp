@@ -210,10 +210,11 @@ bool FrontierGulch_QvGM::CelebratesWildly() const {
 // --- The feature ---
 
 // The server has decided the number of spins; the coin only chooses where it is shown.
+// The opening and the choice's clock count from the stop order of the round that opened the feature.
 Routine FrontierGulch_QvGM::OpenFeature() {
-    const double startedAt = Time::Now();
+    const double startedAt = stopOrderedAt_.value_or(Time::Now());
     const bool automatic = mBetController->NowMode == BetButtonMode::AutoStop;
-    co_await Seconds(kOpeningDelay);
+    co_await Until([startedAt] { return Time::Now() >= startedAt + kOpeningDelay; });
     關閉中獎動畫();
     CheckBGM();
     freeGame.spins = kBaseSpins;

@@ -47,7 +47,10 @@ TEST_F(FrontierGulchRound, AutoPlayShootsTheTopCoinAndComesBackWithTurboAfterAFr
     Tap("TurboButton");
     Tap("AutoButton");
     Tap("SpinButton");
+    WaitUntil("the stop", [] { return Slot().reels->getResult; });
+    const double stopped = Time::Now();
     WaitUntil("the coins", [] { return Slot().coins->WaitingItem() != nullptr; });
+    EXPECT_NEAR(Time::Now() - stopped, 3.6, 0.05) << "the opening, from the stop order";
     const double start = Time::Now();
     WaitUntil("the shot", [] { return Slot().coins->picked == 0; }, 20);
     EXPECT_NEAR(Time::Now() - start, 13 - 3.6, 0.1);
