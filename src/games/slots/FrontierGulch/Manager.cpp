@@ -220,6 +220,9 @@ Routine FrontierGulch_QvGM::OpenFeature() {
     freeGame.spins = kBaseSpins;
     LocalUpdate();
     Play({FGR_FreeGameOP01, FGR_FreeGameOP03});
+    if (IsBought()) {
+        Play({FGR_BuyFree});
+    }
     co_await ChooseCoin(startedAt, automatic);
     co_await RevealCoins();
 }

@@ -166,6 +166,25 @@ TEST(FrontierGulchBuyPrice, IsDrawnSmallerAsItGrows) {
     }
 }
 
+// The bought game's opening sounds the purchase again as its coins come up; a won free game's does not.
+TEST_F(FrontierGulchRound, ABoughtGamesOpeningSoundsThePurchase) {
+    for (const char* scenario : {"buy", "free-games"}) {
+        const bool bought = std::string_view(scenario) == "buy";
+        if (bought) {
+            Tap("BuyButton");
+            Tap("BuyConfirm");
+            Wait(1.2);
+        }
+        Deal(scenario);
+        SoundPlays plays;
+        Tap("SpinButton");
+        WaitUntil("the coins", [] { return Slot().coins->WaitingItem() != nullptr; });
+        EXPECT_EQ(plays.Of(FrontierGulch_Sound::FGR_BuyFree), bought ? 1 : 0) << scenario;
+        PlayOut();
+    }
+    ExpectCreditSettled();
+}
+
 // A confirmed purchase takes the last spin's win away from beside the buy button.
 TEST_F(FrontierGulchRound, AConfirmedPurchaseTakesTheSpinsWinAway) {
     Deal("win");
