@@ -148,10 +148,10 @@ void FrontierGulch_QvGM::ReelEndSetAnim(float seconds) {
     IndepLineGame::ReelEndSetAnim(barrels_.empty() ? seconds : kBarrelTime);
 }
 
+// Not before the show has begun: a purchase confirmed earlier would make the round being shown look bought.
 bool FrontierGulch_QvGM::BuyableInShow() const {
     return !freeGame.bonusTime && !IsFeatureRound() && stopOrderedAt_ &&
-           Time::Now() >= *stopOrderedAt_ + kBuyAfterStop &&
-           (_S->Is<Slot_State_RollRun>() || _S->Is<Slot_State_ScoreAnimation>());
+           Time::Now() >= *stopOrderedAt_ + kBuyAfterStop && _S->Is<Slot_State_ScoreAnimation>();
 }
 
 // As its reel leaves the spin, each scatter sounds higher than the last. When the reels are hurried, only the first is

@@ -47,7 +47,7 @@ private:
     // A second into a celebration the buy dialog puts an end to it.
     bool CelebrationGivesWay() const override { return buyFreeSpin->IsOpen(); }
     // Outside a feature the buy button is covered only while the reels turn: it takes taps from just after the last
-    // stop order, through the round's show.
+    // stop order, once the round's show has begun.
     bool BuyableInShow() const;
 
     Routine OpenFeature() override;

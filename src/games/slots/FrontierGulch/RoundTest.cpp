@@ -78,9 +78,9 @@ TEST_F(FrontierGulchRound, TheSpinsWinIsWrittenBesideTheBuyButton) {
     PlayOut();
 }
 
-// Outside a feature the buy button takes taps from just after the reels are told to stop; its dialog closes a
-// celebration, leaves the round's wins lit, and the round ends a second into the celebration or as the reels' end
-// delay is over.
+// Outside a feature the buy button takes taps from just after the reels are told to stop, in the show; its dialog
+// closes a celebration, leaves the round's wins lit, and the round ends a second into the celebration or as the reels'
+// end delay is over.
 TEST_F(FrontierGulchRound, TheBuyDialogEndsACelebrationAndLeavesTheWinsLit) {
     FrontierGulch_QvGM& game = Slot();
     const auto buyable = [&] { return game.buyFreeSpin->button->interactable; };
@@ -91,7 +91,8 @@ TEST_F(FrontierGulchRound, TheBuyDialogEndsACelebrationAndLeavesTheWinsLit) {
     WaitUntil("the stop", [&] { return game.reels->getResult; });
     const double stopped = Time::Now();
     WaitUntil("the button", buyable);
-    EXPECT_NEAR(Time::Now() - stopped, 0.3, 0.05);
+    EXPECT_LT(Time::Now() - stopped, 0.6);
+    EXPECT_TRUE(game._S->Is<Slot_State_ScoreAnimation>()) << "not before the show";
     WaitUntil("the celebration", [&] { return game.mBigWinArtController->IsOpen; });
     const double seconds = GetAwardShowTime(GetAwardShowType());
     ASSERT_GT(seconds, 5);
