@@ -72,6 +72,18 @@ const WinLook kLooks[] = {
     {.game = "VastAzure", .scenario = "win", .paths = true, .frames = true, .tags = true},
     {.game = "RoadRush", .scenario = "win", .paths = true, .frames = true},
     {.game = "DuchessBloom", .scenario = "win", .paths = true, .frames = false, .veil = "Filter"},
+    {.game = "CorsairHoard",
+     .scenario = "win",
+     .paths = true,
+     .amount = true,
+     .others = Gray(1, 100 / 255.f),
+     .frames = true},
+    {.game = "MekongKitchen",
+     .scenario = "win",
+     .paths = true,
+     .amount = true,
+     .others = Gray(1, 100 / 255.f),
+     .frames = true},
 };
 
 bool IsBuilt(const std::string& game) {
