@@ -116,12 +116,13 @@ void PrizeGrizzly_QvGM::ShowWins() {
     for (int line = 0; line < lineNumber->ChildCount(); ++line) {
         lineNumber->Child(line).alpha = 0;  // the winning lines' marks blink alone
     }
+    Cells tagged;
     if (HasThreeWildReels(reels->mResult)) {
         winShow->ShowCells(MiddleWilds(reels->mResult));
         GameAudio().PlaySound(PZ_symbol_freegame);
     } else if (outcome.scatters.isWin) {
         winShow->ShowCells(outcome.scatters.cells);
-        winShow->ShowTag(outcome.scatters.cells.back(), ScoreText(outcome.scatters.amount));
+        ShowScoreOnOwnCell(*winShow, tagged, outcome.scatters.cells, outcome.scatters.amount);
         GameAudio().PlaySound(PZ_symbol_smallgame);
     } else if (!outcome.wins.empty()) {
         GameAudio().PlaySound(PZ_symbol_normal);
@@ -130,7 +131,7 @@ void PrizeGrizzly_QvGM::ShowWins() {
             GameAudio().PlaySound(PZ_symbol_wild);
         }
     }
-    ShowLinesWithScores(*winShow, outcome.wins);
+    ShowLinesWithOwnScores(*winShow, outcome.wins, tagged);  // each line has its own score
     freeGame.BonusWinAdd(outcome.Total() - outcome.extra);
     LocalUpdate();
     freeGame.BonusWinAdd(outcome.extra);  // the box shows it once the mini game is over

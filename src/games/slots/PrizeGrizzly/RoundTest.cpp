@@ -61,14 +61,16 @@ TEST_F(PrizeGrizzlyRound, FreeSpinsWaitForATapNeedNoCreditAndSettleWithEveryWin)
     EXPECT_EQ(TextOf("BannerHeadline"), ScoreText(wonBefore + Server().account().balance));
 }
 
-// Ordinary cells are framed in yellow, wilds and scatters in red; the other lines' marks go out while the winning
-// ones blink, and the marks of the lines played come back with the next idle.
+// Ordinary cells are framed in yellow, wilds and scatters in red, and each line writes its own score; the other lines'
+// marks go out while the winning ones blink, and the marks of the lines played come back with the next idle.
 TEST_F(PrizeGrizzlyRound, AWinFramesItsCellsAndBlinksOnlyTheWinningLinesMarks) {
     Deal("wild");
     Stake();
     SlotGame& game = Slot();
     WaitUntil("the win", [&] { return !game.winShow->Lit().empty(); });
     ASSERT_FALSE(game.outcome.wins.empty());
+    EXPECT_EQ(game.reels->GetNode().Child("WinShow/Tags").ChildCount(), std::ssize(game.outcome.wins))
+        << "each line writes its own score";
     for (int cell : game.winShow->Lit()) {
         const bool special = game.reels->mResult.at(cell) >= Wild;
         EXPECT_EQ(game.reels->Front(cell).GetNode().Child("Frame").color, special ? Rgb(0xFF0000) : Rgb(0xFFEB04))
