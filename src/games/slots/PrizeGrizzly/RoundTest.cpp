@@ -122,5 +122,21 @@ TEST_F(PrizeGrizzlyRound, TheFreeSpinBoxIsInFromTheOpeningsEndToTheSettlementsCl
     ExpectCreditSettled();
 }
 
+// A seat taken again in the middle of free spins has the box come in 3 s after the scene opens.
+TEST_F(PrizeGrizzlyRound, AResumedFreeGameBringsItsBoxInAfterTheOpeningsTime) {
+    Deal("free-games");
+    Stake();
+    PlayUntil("the third free spin", [] { return Round().FreeGameRound == 3; });
+    KillClient();
+    SignIn();
+    TakeSeat("PrizeGrizzly");
+    WaitUntil("the game", [] { return Scenes::Find<SlotGame>() != nullptr && Slot().freeGame.bonusTime; });
+    EXPECT_EQ(Sight::Find("FreeGameBox"), nullptr);
+    Wait(3.2);
+    EXPECT_NE(Sight::Find("FreeGameBox"), nullptr);
+    PlayOut();
+    ExpectCreditSettled();
+}
+
 }  // namespace
 }  // namespace gh::prize_grizzly
