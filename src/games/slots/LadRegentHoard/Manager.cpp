@@ -49,6 +49,7 @@ void LadRegentHoard_QvGM::OnStart() {
     reels->spinSymbol = SpinSymbol;
     winShow->highlight = [this](CellView& view, int cell, bool on) { Highlight(view, cell, on); };
     winShow->drawsPaths = false;  // a win is shown on its cells and their frames alone
+    freeGamePanel->multiplierText = [](int) { return std::string(); };  // the box has the spins and the win alone
     SlotGame::OnStart();
 }
 
