@@ -49,6 +49,7 @@ void LadRegentHoard_QvGM::OnStart() {
     reels->spinSymbol = SpinSymbol;
     winShow->highlight = [this](CellView& view, int cell, bool on) { Highlight(view, cell, on); };
     winShow->drawsPaths = false;  // a win is shown on its cells and their frames alone
+    freeGamePanel->multiplierText = [](int) { return std::string(); };  // the box has the spins and the win alone
     SlotGame::OnStart();
 }
 
@@ -90,7 +91,7 @@ void LadRegentHoard_QvGM::Highlight(CellView& view, int cell, bool on) const {
     const int symbol = reels->mResult.at(cell);
     view.Show(on ? symbol : std::min<int>(symbol, Pharaohx));
     view.Frame(on, symbol == Cobra ? look::kBad : freeGame.bonusTime ? look::kGood : kWhite);
-    view.Pulse(on);
+    view.Pulse(on && symbol >= Cobra);  // the cobra and the pharaohs move; the others are only framed
 }
 
 AudioTag LadRegentHoard_QvGM::WinSound() const {

@@ -129,5 +129,25 @@ TEST_F(LadRegentHoardRound, OnlyAConfirmedPurchaseAtAnUnchangedBetIsCharged) {
     EXPECT_DOUBLE_EQ(priceOfNextSpin(), MainUser().TotalBet);
 }
 
+// A winning line's cobra and pharaohs move under their frames; its other symbols are framed and stand still.
+TEST_F(LadRegentHoardRound, OnlyTheCobraAndThePharaohsOfAWinMove) {
+    Deal("wild");
+    Stake();
+    SlotGame& game = Slot();
+    WaitUntil("the win", [&] { return !game.winShow->Lit().empty(); });
+    Wait(0.1);
+    bool sawWild = false, sawPlain = false;
+    for (int cell : game.winShow->Lit()) {
+        CellView& view = game.reels->Front(cell);
+        const bool moves = game.reels->mResult.at(cell) >= Cobra;
+        const Animator* motion = view.face->Find<Animator>();
+        (moves ? sawWild : sawPlain) = true;
+        EXPECT_EQ(motion != nullptr && motion->IsIn("Win"), moves) << "cell " << cell;
+        EXPECT_TRUE(view.GetNode().Child("Frame").ActiveSelf()) << "cell " << cell;
+    }
+    EXPECT_TRUE(sawWild && sawPlain);
+    PlayOut();
+}
+
 }  // namespace
 }  // namespace gh::lad_regent_hoard

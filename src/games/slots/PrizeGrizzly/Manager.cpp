@@ -14,6 +14,8 @@ using enum PrizeGrizzly_Sound;
 constexpr float kMiniGameDelay = 3;
 constexpr int kEndCountDown = 3;
 constexpr float kBlinkTime = 0.25f;
+constexpr Color kFrame = Rgb(0xFFEB04);
+constexpr Color kSpecialFrame = Rgb(0xFF0000);
 
 // The second and fourth reel blur the wild and no scatter; the others the scatter and no wild.
 int SpinSymbol(int reel) {
@@ -23,7 +25,7 @@ int SpinSymbol(int reel) {
 
 void Highlight(CellView& view, int, bool on) {
     const bool special = view.Symbol() >= Wild;
-    view.Frame(on, special ? look::kBad : kWhite);
+    view.Frame(on, special ? kSpecialFrame : kFrame);
     view.Pulse(on && special);
 }
 
@@ -53,11 +55,31 @@ void PrizeGrizzly_QvGM::OnStart() {
         cues.reelStop = cues.anticipation = {};
     }
     winShow->onEnded.Subscribe(*this, [this] { DimLineNumbers(false); });
+    freeGamePanel->multiplierText = [](int) { return std::string(); };  // the box shows no multiplier
     SlotGame::OnStart();
 }
 
+// The marks of the lines played, and only those.
+void PrizeGrizzly_QvGM::OnIdle() {
+    for (int line = 0; line < lineNumber->ChildCount(); ++line) {
+        lineNumber->Child(line).alpha = line < MainUser().LineCount ? 1 : 0;
+    }
+    SlotGame::OnIdle();
+}
+
+// The free-spin box is in only from the opening's end to the settlement's closing.
+void PrizeGrizzly_QvGM::LocalUpdate() {
+    FreeGameTracker shown = freeGame;
+    shown.bonusTime = freeGame.bonusTime && panelIn_;
+    freeGamePanel->LocalUpdate(shown);
+}
+
 void PrizeGrizzly_QvGM::Resume() {
+    panelIn_ = false;
     SlotGame::Resume();
+    if (freeGame.bonusTime) {
+        StartRoutine(SlidePanelIn());
+    }
     Round().IgnoreBetCheck = freeGame.bonusTime;
     if (FreeGameEnd()) {
         // The last free spin was played, but its settlement never seen.
@@ -73,14 +95,34 @@ Outcome PrizeGrizzly_QvGM::Evaluate(const Board& board) {
     return won;
 }
 
+Routine PrizeGrizzly_QvGM::OpenFreeGame() {
+    panelIn_ = false;
+    freeGame.Begin(LocalTotalWin, LocalTotalWin);
+    CheckBGM();
+    GameAudio().PlaySound(cues.freeGameStart);
+    co_await banner->Show(FreeSpinsWonText(freeGame.spins, freeGame.mutiplier), times.opening);
+    panelIn_ = true;
+    LocalUpdate();
+}
+
+Routine PrizeGrizzly_QvGM::SlidePanelIn() {
+    co_await Seconds(times.opening);
+    panelIn_ = true;
+    LocalUpdate();
+}
+
 // Three wild reels outshine a scatter win, and a scatter win outshines the wilds on lines.
 void PrizeGrizzly_QvGM::ShowWins() {
+    for (int line = 0; line < lineNumber->ChildCount(); ++line) {
+        lineNumber->Child(line).alpha = 0;  // the winning lines' marks blink alone
+    }
+    Cells tagged;
     if (HasThreeWildReels(reels->mResult)) {
         winShow->ShowCells(MiddleWilds(reels->mResult));
         GameAudio().PlaySound(PZ_symbol_freegame);
     } else if (outcome.scatters.isWin) {
         winShow->ShowCells(outcome.scatters.cells);
-        winShow->ShowTag(outcome.scatters.cells.back(), ScoreText(outcome.scatters.amount));
+        ShowScoreOnOwnCell(*winShow, tagged, outcome.scatters.cells, outcome.scatters.amount);
         GameAudio().PlaySound(PZ_symbol_smallgame);
     } else if (!outcome.wins.empty()) {
         GameAudio().PlaySound(PZ_symbol_normal);
@@ -89,7 +131,7 @@ void PrizeGrizzly_QvGM::ShowWins() {
             GameAudio().PlaySound(PZ_symbol_wild);
         }
     }
-    ShowLinesWithScores(*winShow, outcome.wins);
+    ShowLinesWithOwnScores(*winShow, outcome.wins, tagged);  // each line has its own score
     freeGame.BonusWinAdd(outcome.Total() - outcome.extra);
     LocalUpdate();
     freeGame.BonusWinAdd(outcome.extra);  // the box shows it once the mini game is over
@@ -98,9 +140,9 @@ void PrizeGrizzly_QvGM::ShowWins() {
 }
 
 Routine PrizeGrizzly_QvGM::LineNumberBlink() {
-    for (bool dim = true;; dim = !dim) {
-        co_await Seconds(kBlinkTime);
+    for (bool dim = false;; dim = !dim) {
         DimLineNumbers(dim);
+        co_await Seconds(kBlinkTime);
     }
 }
 
@@ -150,9 +192,21 @@ Routine PrizeGrizzly_QvGM::PlayMiniGame() {
     MainPlaneManager::Instance()->LockExit(false);
 }
 
+// The box slides out as the message closes; the free game ends 2 s later.
 Routine PrizeGrizzly_QvGM::ShowSettlement() {
+    FreeGameClosing();
     GameAudio().PlaySong(cues.normalSong);
-    return SlotGame::ShowSettlement();
+    LocalUpdate();
+    SettleWin();
+    GameAudio().PlaySound(cues.settlement);
+    banner->Open(SettlementText(freeGame.GameWin(), freeGame.FeatureWin));
+    co_await Seconds(times.message);
+    banner->Close();
+    panelIn_ = false;
+    LocalUpdate();
+    co_await Seconds(times.afterMessage);
+    freeGame.bonusTime = false;
+    LocalUpdate();
 }
 
 void PrizeGrizzly_QvGM::CelebratAnim_Start(int type, float seconds, double win) {

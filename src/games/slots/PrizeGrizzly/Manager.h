@@ -19,6 +19,10 @@ public:
 
 private:
     void Resume() override;
+    void OnIdle() override;
+    void LocalUpdate() override;
+    Routine OpenFreeGame() override;
+    Routine SlidePanelIn();
     // Without auto play each free spin waits for a tap.
     bool SpinsByItself() const override { return false; }
 
@@ -33,6 +37,8 @@ private:
     Routine PlayMiniGame();
     Routine ShowSettlement() override;
     void CelebratAnim_Start(int type, float seconds, double win) override;
+
+    bool panelIn_ = true;
 };
 
 }  // namespace gh::prize_grizzly

@@ -61,5 +61,82 @@ TEST_F(PrizeGrizzlyRound, FreeSpinsWaitForATapNeedNoCreditAndSettleWithEveryWin)
     EXPECT_EQ(TextOf("BannerHeadline"), ScoreText(wonBefore + Server().account().balance));
 }
 
+// Ordinary cells are framed in yellow, wilds and scatters in red, and each line writes its own score; the other lines'
+// marks go out while the winning ones blink, and the marks of the lines played come back with the next idle.
+TEST_F(PrizeGrizzlyRound, AWinFramesItsCellsAndBlinksOnlyTheWinningLinesMarks) {
+    Deal("wild");
+    Stake();
+    SlotGame& game = Slot();
+    WaitUntil("the win", [&] { return !game.winShow->Lit().empty(); });
+    ASSERT_FALSE(game.outcome.wins.empty());
+    EXPECT_EQ(game.reels->GetNode().Child("WinShow/Tags").ChildCount(), std::ssize(game.outcome.wins))
+        << "each line writes its own score";
+    for (int cell : game.winShow->Lit()) {
+        const bool special = game.reels->mResult.at(cell) >= Wild;
+        EXPECT_EQ(game.reels->Front(cell).GetNode().Child("Frame").color, special ? Rgb(0xFF0000) : Rgb(0xFFEB04))
+            << "cell " << cell;
+    }
+    const Node& marks = *static_cast<PrizeGrizzly_QvGM&>(game).lineNumber;
+    std::set<int> winning;
+    for (const Win& win : game.outcome.wins) winning.insert(win.line - 1);
+    const auto alphas = [&] {
+        std::set<float> seen;
+        for (int line : winning) seen.insert(marks.Child(line).alpha);
+        return seen;
+    };
+    std::set<float> blinked;
+    for (int step = 0; step < 6; ++step) {
+        for (int line = 0; line < marks.ChildCount(); ++line) {
+            if (!winning.contains(line)) EXPECT_EQ(marks.Child(line).alpha, 0) << "line " << line + 1;
+        }
+        blinked.merge(alphas());
+        Wait(0.13);
+    }
+    EXPECT_EQ(blinked, (std::set<float>{0, 1})) << "the winning marks blink";
+    PlayOut();
+    for (int line = 0; line < marks.ChildCount(); ++line) {
+        EXPECT_EQ(marks.Child(line).alpha, 1) << "line " << line + 1;
+    }
+}
+
+// The box slides in as the opening ends and out as the settlement closes, 2 s before the free game ends; it shows the
+// spins and the win, and no multiplier.
+TEST_F(PrizeGrizzlyRound, TheFreeSpinBoxIsInFromTheOpeningsEndToTheSettlementsClosing) {
+    Deal("free-games");
+    Stake();
+    const auto boxIn = [] { return Sight::Find("FreeGameBox") != nullptr; };
+    WaitUntil("the opening", [] { return Slot().freeGame.bonusTime && Slot().banner->IsOpen(); }, kRoundTimeout);
+    EXPECT_FALSE(boxIn());
+    WaitUntil("the opening's end", [] { return !Slot().banner->IsOpen(); });
+    Wait(0.1);
+    EXPECT_TRUE(boxIn());
+    const Node* multiplier = Sight::Find("FreeGameMultiplier");
+    EXPECT_TRUE(!multiplier || Sight::TextOf(*multiplier).empty());
+    PlayUntil("the settlement", [] { return IsLastFreeSpin() && Slot().banner->IsOpen(); });
+    EXPECT_TRUE(boxIn());
+    WaitUntil("the settlement's closing", [] { return !Slot().banner->IsOpen(); });
+    Wait(0.1);
+    EXPECT_TRUE(Slot().freeGame.bonusTime);
+    EXPECT_FALSE(boxIn());
+    PlayOut();
+    ExpectCreditSettled();
+}
+
+// A seat taken again in the middle of free spins has the box come in 3 s after the scene opens.
+TEST_F(PrizeGrizzlyRound, AResumedFreeGameBringsItsBoxInAfterTheOpeningsTime) {
+    Deal("free-games");
+    Stake();
+    PlayUntil("the third free spin", [] { return Round().FreeGameRound == 3; });
+    KillClient();
+    SignIn();
+    TakeSeat("PrizeGrizzly");
+    WaitUntil("the game", [] { return Scenes::Find<SlotGame>() != nullptr && Slot().freeGame.bonusTime; });
+    EXPECT_EQ(Sight::Find("FreeGameBox"), nullptr);
+    Wait(3.2);
+    EXPECT_NE(Sight::Find("FreeGameBox"), nullptr);
+    PlayOut();
+    ExpectCreditSettled();
+}
+
 }  // namespace
 }  // namespace gh::prize_grizzly
