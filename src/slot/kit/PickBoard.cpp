@@ -60,15 +60,15 @@ void PickBoard::Open() {
     root->SetActive(true);
 }
 
-Routine PickBoard::Pick(float seconds, bool showsCountDown) {
-    return Await(seconds, showsCountDown, 0);
+Routine PickBoard::Pick(float seconds, bool showsCountDown, float shownFor) {
+    return Await(seconds, showsCountDown, 0, shownFor);
 }
 
 Routine PickBoard::PickPastZero(int count, bool showsCountDown) {
     return Await(static_cast<float>(std::max(count, 0) + 1), showsCountDown, 1);
 }
 
-Routine PickBoard::Await(float seconds, bool showsCountDown, int lead) {
+Routine PickBoard::Await(float seconds, bool showsCountDown, int lead, float shownFor) {
     waiting_ = !left_.empty();
     const double until = Time::Now() + seconds;
     while (waiting_) {
@@ -79,7 +79,8 @@ Routine PickBoard::Await(float seconds, bool showsCountDown, int lead) {
         if (seconds > 0 && showsCountDown) {
             // A whole second left shows as itself, not the next, whatever the clock's rounding.
             const double left = std::ceil(until - Time::Now() - kClockSlack);
-            countDown_->SetText(fmt::format("{}", std::max(left - lead, 0.0)));
+            const bool shown = shownFor <= 0 || until - Time::Now() <= shownFor + kClockSlack;
+            countDown_->SetText(shown ? fmt::format("{}", std::max(left - lead, 0.0)) : "");
         }
         co_await NextFrame();
     }
