@@ -131,6 +131,13 @@ DealerDescriptor DescribeSunnyPoultDealer() {
              {{A, 招財進寶, J, 鞭炮, Q}, {龍牌, Ten, 白公雞, K, 銀元寶}, {招財進寶, 鞭炮, 龍牌, 白公雞, SCATTER}})),
          .fits = [](const Spin& spin) { return HasStraight(spin, 大順子); }},
     };
+    // Lanterns chained from the first reel through a wild on the second to the third; the fifth's, after a reel
+    // without, carries nothing on.
+    own.push_back(
+        {.name = "lantern-chain",
+         .arrange = PutBoard(BoardFromRows(
+             {{SCATTER, Nine, J, K, SCATTER}, {Ten, 福倒, SCATTER, Q, A}, {招財進寶, 鞭炮, 龍牌, 白公雞, 銀元寶}})),
+         .fits = FreeGamesOf(10)});
     for (const auto& [reels, games] : {std::pair{3, 10}, {4, 15}, {5, 20}}) {
         Cells scatters, wilds;
         for (int reel = 0; reel < reels; ++reel) {
