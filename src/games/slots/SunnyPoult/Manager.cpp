@@ -22,6 +22,7 @@ constexpr Vec2 kCoinsTarget{0, 280};
 constexpr float kBeforeOthersOpen = 2;
 constexpr float kBeforePrize = 2;
 constexpr float kPrizeShows = 4.2f;
+constexpr float kBeforeEggsStart = 2;
 constexpr float kLockedAlpha = 0.25f;
 constexpr float kFigures = 0.8f;
 constexpr float kFiguresInAutoPlay = 0.5f;
@@ -264,7 +265,12 @@ Routine SunnyPoult_QvGM::ShowFound(int prize, double amount) {
 // The eggs' round ends when their prize has been added, once the room is at rest.
 Routine SunnyPoult_QvGM::PlayLocalJackpot(int tier, double prize) {
     GameAudio().PlaySong(SunnyPoult_Song::BGM_jp);
+    RoutineHandle hiding = After(kBeforeEggsStart, [this] {
+        if (playPanel) playPanel->SetActive(false);
+    });
     co_await LevelWaysGame::PlayLocalJackpot(tier, prize);
+    hiding.Stop();
+    if (playPanel) playPanel->SetActive(true);
     SocketController::SendActorGameEnd(true);
     GameAudio().PlaySong(SunnyPoult_Song::BGM_01);
     co_await Until([] { return Room().state == GameStateCode::None; });

@@ -18,6 +18,7 @@ public:
     std::array<Ref<Node>, 4> goldIcons;  // the golden symbols, lit from levels 2 to 5
     Ref<Node> goldBoard;                 // their board, shown only while the game waits for a spin
     Ref<MoneyController> coins;          // fly out of the wilds
+    Ref<Node> playPanel;                 // the bet bar, put away while the eggs are picked
 
 protected:
     void OnIdle() override;
@@ -52,6 +53,7 @@ protected:
     // Three alike: 2 s later the other eggs open, with JP_END; 2 s after that the egg song stops and the prize shows,
     // with JP_award, for 4.2 s.
     Routine ShowFound(int prize, double amount) override;
+    // The bet bar goes 2 s into the eggs and comes back with their end.
     Routine PlayLocalJackpot(int tier, double prize) override;
     // The free game begins once its announcement is over: it shows 4 s, and the first free spin starts 1.4 s after it
     // has closed.

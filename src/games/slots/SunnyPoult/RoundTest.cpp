@@ -351,7 +351,8 @@ TEST_F(SunnyPoultRound, TheFreeGamesPanelsKeepTheirTimes) {
 }
 
 // Three alike: 2 s later the other eggs open with JP_END; 2 s after that the egg song stops and the prize shows with
-// JP_award; the eggs close 4.2 s later and the base song comes back. The vessel's sound plays once.
+// JP_award; the eggs close 4.2 s later and the base song comes back. The vessel's sound plays once, and the bet bar
+// is put away while the eggs are picked.
 TEST_F(SunnyPoultRound, TheEggsShowTheirPrizeInTheirOwnTime) {
     SoundPlays plays;
     Deal("eggs-1");
@@ -360,7 +361,9 @@ TEST_F(SunnyPoultRound, TheEggsShowTheirPrizeInTheirOwnTime) {
     int picks = 0;
     double lastPick = 0, othersOpen = 0, prize = 0;
     std::optional<bool> eggSongAfterPrize;
+    bool barAway = false;
     PlayUntil("the eggs' end", [&] {
+        barAway |= !Slot().playPanel->ActiveSelf();
         if (plays.Of(SunnyPoult_Sound::JP_choose) > picks) {
             picks = plays.Of(SunnyPoult_Sound::JP_choose);
             lastPick = Time::Now();
@@ -378,6 +381,8 @@ TEST_F(SunnyPoultRound, TheEggsShowTheirPrizeInTheirOwnTime) {
     EXPECT_NEAR(Time::Now() - lastPick, 8.2, 0.1);
     EXPECT_TRUE(GameAudio().IsSpecialSongPlaying(SunnyPoult_Song::BGM_01));
     EXPECT_EQ(plays.Of(SunnyPoult_Sound::LTUjpStart), 1);
+    EXPECT_TRUE(barAway);
+    EXPECT_TRUE(Slot().playPanel->ActiveSelf()) << "back";
     PlayOut();
     ExpectCreditSettled();
 }

@@ -23,6 +23,7 @@ void BuildScene(Node& scene) {
     // the bet bar stays in front.
     SetSorting(game.banner->GetNode(), SortingLayer::UI, kBetBarOrder);
     game.coins = AddNode(scene, "Coins").Add<MoneyController>();
+    game.playPanel = scene.Child("BetPanels");
     GameHistory::AddTo(scene, {.read = ReadRecord});
 }
 
