@@ -19,6 +19,7 @@ constexpr float kLanternHint = 2;
 constexpr int kCoinsPerWild = 5;
 constexpr float kCoinGap = 0.1f;
 constexpr Vec2 kCoinsTarget{0, 280};
+constexpr Vec2 kCoinsTargetUpright{0, 500};
 constexpr float kBeforeOthersOpen = 2;
 constexpr float kBeforePrize = 2;
 constexpr float kPrizeShows = 4.2f;
@@ -80,6 +81,18 @@ void SunnyPoult_QvGM::OnStart() {
     LevelWaysGame::OnStart();
     GameAudio().PlaySong(SunnyPoult_Song::BGM_01);
     LightGoldIcons();
+}
+
+void SunnyPoult_QvGM::ShowFirstBoard() {
+    const Board stored = SymbolsOf(Round().SlotInfo);
+    if (std::ssize(stored) == kGrid.CellCount() &&
+        std::ranges::all_of(stored, [](int symbol) { return symbol >= Nine && symbol <= 福倒; })) {
+        reels->Show(stored);
+        return;
+    }
+    Board board(kGrid.CellCount());
+    for (int& symbol : board) symbol = Random::Source().Pick(SymbolsAt(1));
+    reels->Show(std::move(board));
 }
 
 void SunnyPoult_QvGM::OnIdle() {
@@ -168,7 +181,9 @@ void SunnyPoult_QvGM::ShowWins() {
 Routine SunnyPoult_QvGM::CoinsFrom(int cell) {
     const Vec2 from = reels->Cell(cell).GetNode().WorldPosition().XY();
     for (int coin = 0; coin < kCoinsPerWild; ++coin) {
-        if (coins) coins->Buid(from, kCoinsTarget, Random::Range(-5, 5), 1.2f, 0.2f);
+        const Vec2 to =
+            UserInterfaceInfo().GameOientation == Orientation::Vertical ? kCoinsTargetUpright : kCoinsTarget;
+        if (coins) coins->Buid(from, to, Random::Range(-5, 5), 1.2f, 0.2f);
         co_await Seconds(kCoinGap);
     }
 }

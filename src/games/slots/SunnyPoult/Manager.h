@@ -21,6 +21,8 @@ public:
     Ref<Node> playPanel;                 // the bet bar, put away while the eggs are picked
 
 protected:
+    // Without a last board, random symbols of level 1's base game.
+    void ShowFirstBoard() override;
     void OnIdle() override;
     // The board of golden symbols hides while a round is out or shown, and through counted auto play.
     void TickStates(float dt) override;

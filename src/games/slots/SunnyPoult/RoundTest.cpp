@@ -428,6 +428,15 @@ TEST_F(SunnyPoultRound, TheLevelSoundsAsItTurnsBetweenOddAndEven) {
     Wait(0.1);
 }
 
+// A seat without a last board opens on symbols of level 1's base game: no golden ones.
+TEST_F(SunnyPoultRound, ASeatWithoutALastBoardOpensOnLevelOnesSymbols) {
+    ASSERT_TRUE(Round().SlotInfo.empty());
+    const std::set<int> levelOne{Nine, Ten, J, K, Q, A, 招財進寶, 鞭炮, 銀元寶, 龍牌, 白公雞, SCATTER, 福倒};
+    for (const int symbol : Slot().reels->mResult) {
+        EXPECT_TRUE(levelOne.contains(symbol)) << symbol;
+    }
+}
+
 // The board of golden symbols shows only while the game waits for a spin.
 TEST_F(SunnyPoultRound, TheGoldenBoardShowsOnlyWhileTheGameWaits) {
     const auto shown = [] { return Slot().goldBoard->ActiveSelf(); };

@@ -7,18 +7,33 @@
 
 namespace gh::sunny_poult {
 
+namespace {
+
+// In the stage's units: in the left-hand and right-hand columns, or upright above the reels on either side of the
+// title.
+constexpr Vec2 kGoldBoardAt{-kSideColumnX, 20};
+constexpr Vec2 kPrizesAt{kSideColumnX, 40};
+constexpr Vec2 kGoldBoardUpright{-310, 470};
+constexpr Vec2 kPrizesUpright{310, 450};
+constexpr float kUprightScale = 1.35f;
+
+}  // namespace
+
 void BuildScene(Node& scene) {
     auto& game = AddGameManager<SunnyPoult_QvGM>(scene);
     Node& stage = BuildSlotScene(scene, game, {.reels = {.grid = kGrid, .plainSymbols = 白公雞}});
     // The four symbols that the level gilds, in the left-hand column.
-    game.goldBoard = AddNode(stage, "GoldBoard");
+    game.goldBoard = AddNode(stage, "GoldBoard", kGoldBoardAt);
     for (int icon = 0; icon < 4; ++icon) {
-        const Vec2 at{-kSideColumnX + (icon % 2 - 0.5f) * 70, 20 - (icon / 2) * 70.f};
+        const Vec2 at{(icon % 2 - 0.5f) * 70, (icon / 2) * -70.f};
         game.goldIcons[icon] =
             AddImage(game.goldBoard, fmt::format("GoldIcon{}", icon), SymbolSprite(黃金鞭炮 + 2 * icon), at, {64, 64})
                 .GetNode();
     }
-    AddLocalJackpot(scene, game, stage, {kSideColumnX, 40}, Axis::Vertical);
+    AddLocalJackpot(scene, game, stage, kPrizesAt, Axis::Vertical);
+    // Upright, the golden symbols and the prizes stand above the reels, on either side of the title.
+    PlaceByOrientation(game.goldBoard, {kGoldBoardAt}, {kGoldBoardUpright, kUprightScale});
+    PlaceByOrientation(game.jackpotPanel->bar, {kPrizesAt}, {kPrizesUpright, kUprightScale});
     // The free game's announcement and settlement show over a celebration, which plays on under the announcement;
     // the bet bar stays in front.
     SetSorting(game.banner->GetNode(), SortingLayer::UI, kBetBarOrder);
