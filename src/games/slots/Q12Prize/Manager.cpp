@@ -254,6 +254,7 @@ Routine Q12Prize_QvGM_Test::LineReveal() {
     for (int tier = 0; tier < kTiers; ++tier) {
         if (scoring_.lineBonus[tier] != Q12_LineBonusState::None) {
             rows.push_back(tier);
+            rowFrames[tier]->SetActive(true);
             CastMagic(tier);
             PlayOnce(Q12Prize_BingoLine);
         }
@@ -320,6 +321,7 @@ void Q12Prize_QvGM_Test::CloseCovers() {
         magic[tier]->SetActive(false);
         gridLeds[tier]->SetActive(false);
         lineLeds[tier]->SetActive(false);
+        rowFrames[tier]->SetActive(false);
     }
 }
 
@@ -334,6 +336,9 @@ void Q12Prize_QvGM_Test::關閉中獎動畫() {
     ClassicSlot::關閉中獎動畫();
     for (int cell = 0; cell < kCellCount; ++cell) {
         reels->Front(cell).Frame(false);
+    }
+    for (const Ref<Node>& frame : rowFrames) {
+        if (frame) frame->SetActive(false);
     }
     GameAudio().StopSound(Q12Prize_MegaWin);
 }

@@ -32,6 +32,7 @@ public:
     std::array<ClipSteps, kTiers> magicCast;  // its clip's event: the spell has been cast
     std::array<Ref<Node>, kTiers> gridLeds;   // a tier matched in the whole-grid reveal
     std::array<Ref<Node>, kTiers> lineLeds;   // a row's bonus cell matched
+    std::array<Ref<Node>, kTiers> rowFrames;  // round a row whose bonus cell is uncovered
     Ref<classic::AwardBoard> payBoard;
 
     void OnStart() override;

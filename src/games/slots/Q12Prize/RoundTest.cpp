@@ -26,19 +26,21 @@ TEST_F(Q12PrizeRound, ATapJustAfterTheCelebrationBeginsEndsTheShow) {
 
 // BingoNormal rings for a line of three on a row that uncovered no bonus cell and for a short cherry win, never for a
 // row that uncovered its bonus cell or a whole grid. Winning cells are lit green, but on such a row, and red round a
-// whole grid from the start of its reveal; only cherries and bells play their win animation.
+// whole grid from the start of its reveal; a row that uncovers its bonus cell is framed whole. Only cherries and bells
+// play their win animation.
 TEST_F(Q12PrizeRound, TheLightsAndTheirSoundFollowTheKindOfWin) {
     struct Case {
         const char* scenario;
         int rings;
         Cells framed, unframed;
         bool pulses;
+        bool rowFramed = false;  // the middle row, whose bonus cell was uncovered
     };
     const Case cases[] = {
         {"diagonal", 1, {0, 4, 8}, {}, false},
         {"cherry", 1, {1}, {}, true},
-        {"line", 0, {}, {1, 4, 7}, true},
-        {"line-bonus", 0, {}, {1, 4, 7}, true},
+        {"line", 0, {}, {1, 4, 7}, true, true},
+        {"line-bonus", 0, {}, {1, 4, 7}, true, true},
         {"all-alike", 0, {0, 1, 2, 3, 4, 5, 6, 7, 8}, {}, false},
     };
     SignIn();
@@ -59,6 +61,7 @@ TEST_F(Q12PrizeRound, TheLightsAndTheirSoundFollowTheKindOfWin) {
         WaitUntil("the win", [] { return !Slot().winShow->Lit().empty(); }, kRoundTimeout);
         for (int cell : test.framed) EXPECT_TRUE(framed(cell)) << "cell " << cell;
         for (int cell : test.unframed) EXPECT_FALSE(framed(cell)) << "cell " << cell;
+        EXPECT_EQ(Slot().rowFrames[0]->ActiveSelf(), test.rowFramed);
         for (int cell : Slot().winShow->Lit()) {
             const Animator* animator = reels.Front(cell).face->Find<Animator>();
             EXPECT_EQ(animator != nullptr && animator->IsIn("Win"), test.pulses) << "cell " << cell;
