@@ -17,6 +17,7 @@ constexpr float kPrizeCountMost = 5;
 constexpr float kPrizeHold = 5;
 constexpr float kClosing = 2;
 constexpr float kBeforeSmallGame = 3.1f;  // on the state's clock
+constexpr float kLabelStep = 56;
 
 }  // namespace
 
@@ -28,6 +29,8 @@ FairwayRally_QvGM_NewG::FairwayRally_QvGM_NewG() {
     cues = {.normalSong = Fairway_Song::BG_test, .reelStart = 擊球聲_開始, .reelStop = 卷軸停止, .win = 中獎};
     rhythm = {.gap = 0.5f};
     times.settle = 0.1f;
+    times.countUpSlow = 0.2;  // of the bet per line in each step
+    times.noAutoCut = 0.4f;
     times.opening = 0;
 }
 
@@ -72,8 +75,16 @@ void FairwayRally_QvGM_NewG::OnReelLanded(int) {
     GameAudio().PlaySound(卷軸停止);
 }
 
+// Each winning line writes its win where it starts, the labels of lines that start on the same cell one above the
+// other; the animals' sound rings once, however many runs win.
 void FairwayRally_QvGM_NewG::ShowWins() {
     SlotGame::ShowWins();
+    std::map<int, int> labelsAt;
+    for (const Win& win : outcome.wins) {
+        if (win.cells.empty()) continue;
+        Text& label = winShow->ShowTag(win.cells.front(), ScoreText(win.amount));
+        label.GetNode().position.y -= kLabelStep * labelsAt[win.cells.front()]++;
+    }
     for (const AnimalRun& run : animals_) {
         Cells cells;
         for (int cell : CellsWith(reels->mResult, run.animal)) {
@@ -82,6 +93,8 @@ void FairwayRally_QvGM_NewG::ShowWins() {
             }
         }
         winShow->ShowCells(cells);
+    }
+    if (!animals_.empty()) {
         GameAudio().PlaySound(小動物獎);
     }
 }
