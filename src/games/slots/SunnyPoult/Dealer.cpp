@@ -138,6 +138,10 @@ DealerDescriptor DescribeSunnyPoultDealer() {
          .arrange = PutBoard(BoardFromRows(
              {{SCATTER, Nine, J, K, SCATTER}, {Ten, 福倒, SCATTER, Q, A}, {招財進寶, 鞭炮, 龍牌, 白公雞, 銀元寶}})),
          .fits = FreeGamesOf(10)});
+    // A wild on the fourth reel, and nothing that wins.
+    own.push_back({.name = "lone-wild",
+                   .arrange = PutBoard(BoardFromRows(
+                       {{Nine, K, 招財進寶, 福倒, Q}, {J, 鞭炮, 龍牌, A, 銀元寶}, {招財進寶, 白公雞, J, K, Ten}}))});
     for (const auto& [reels, games] : {std::pair{3, 10}, {4, 15}, {5, 20}}) {
         Cells scatters, wilds;
         for (int reel = 0; reel < reels; ++reel) {

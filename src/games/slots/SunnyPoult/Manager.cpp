@@ -169,6 +169,14 @@ void SunnyPoult_QvGM::OnReelLanded(int reel) {
 
 void SunnyPoult_QvGM::ShowWins() {
     LevelWaysGame::ShowWins();
+    // Every wild that has no win to show stirs once, unless the first reel shows a lantern.
+    const auto& lit = winShow->Lit();
+    const Cells firstReel = reels->CellsOf(0);
+    if (std::ranges::none_of(firstReel, [this](int cell) { return reels->mResult.at(cell) == SCATTER; })) {
+        for (int cell = 0; cell < std::ssize(reels->mResult); ++cell) {
+            if (reels->mResult[cell] == 福倒 && std::ranges::count(lit, cell) == 0) reels->Front(cell).Land();
+        }
+    }
     if (freeGame.bonusTime) return;
     bool first = true;
     for (int cell = 0; cell < std::ssize(reels->mResult); ++cell) {

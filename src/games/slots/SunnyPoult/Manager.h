@@ -35,7 +35,7 @@ protected:
     // A reel that carries on a chain of lanterns from the first one, as it lands: the lantern's sound and, unless in
     // turbo, the hint sound and frame for 2 s.
     void OnReelLanded(int reel) override;
-    // Outside a free game each wild sends coins up to the top of the screen.
+    // Outside a free game each wild sends coins up to the top of the screen. A wild that wins nothing stirs once.
     void ShowWins() override;
     // A round that wins tells the server so once it has been shown; a round with an egg jackpot at the eggs' end.
     std::optional<bool> GameEndAfterScore() const override;

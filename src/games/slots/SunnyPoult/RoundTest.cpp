@@ -428,6 +428,19 @@ TEST_F(SunnyPoultRound, TheLevelSoundsAsItTurnsBetweenOddAndEven) {
     Wait(0.1);
 }
 
+// A wild that wins nothing stirs once as the score begins.
+TEST_F(SunnyPoultRound, AWildThatWinsNothingStirsOnce) {
+    Deal("lone-wild");
+    Stake();
+    WaitForScore();
+    Wait(0.1);
+    const Animator* stir = Slot().reels->Front(kGrid.Cell(3, 0)).face->Find<Animator>();
+    ASSERT_NE(stir, nullptr);
+    EXPECT_TRUE(stir->IsIn("Land"));
+    PlayOut();
+    ExpectCreditSettled();
+}
+
 // A seat without a last board opens on symbols of level 1's base game: no golden ones.
 TEST_F(SunnyPoultRound, ASeatWithoutALastBoardOpensOnLevelOnesSymbols) {
     ASSERT_TRUE(Round().SlotInfo.empty());
