@@ -30,7 +30,7 @@ const WinLook kLooks[] = {
     {.game = "MiserFrostHoard", .scenario = "win", .paths = true, .others = Gray(0.25f)},
     {.game = "CrimsonMaiden", .scenario = "win", .others = Gray(120 / 255.f)},
     {.game = "MoonlitSpecter", .scenario = "win", .others = Gray(120 / 255.f)},
-    {.game = "LinguineRosso", .scenario = "win", .others = Gray(1, 75 / 255.f)},
+    {.game = "LinguineRosso", .scenario = "win", .amount = true, .others = Gray(1, 75 / 255.f)},
     {.game = "TabbyRanger", .scenario = "win", .others = Gray(1, 75 / 255.f)},
     {.game = "VenomFruit", .scenario = "win", .amount = true, .others = Gray(0.5f)},
     {.game = "BambooCubFortune", .scenario = "win", .others = Gray(1, 75 / 255.f)},
@@ -55,6 +55,19 @@ const WinLook kLooks[] = {
     {.game = "FrontierGulch3H", .scenario = "win", .amount = true, .others = Gray(0.4f)},
     {.game = "ShadowBlade", .scenario = "win", .paths = true, .amount = true, .others = Gray(0.4f)},
     {.game = "Wendimere", .scenario = "win", .paths = true, .others = Gray(0.4f)},
+    {.game = "AnchorOdyssey", .scenario = "wild", .paths = true, .frames = true},
+    {.game = "NewSkyhall", .scenario = "wild-x1", .amount = true, .others = Gray(0.4f), .frames = true},
+    {.game = "ShinyChime", .scenario = "wild", .paths = true, .amount = true, .others = Gray(1, 100 / 255.f)},
+    {.game = "TarmacMonarchPlus", .scenario = "wild-x2", .paths = true, .amount = true, .frames = true},
+    {.game = "HarborSkipper", .scenario = "win"},
+    {.game = "TimberFiesta", .scenario = "win"},
+    {.game = "JaguarNight", .scenario = "win", .paths = true, .frames = true},
+    {.game = "IngotStack", .scenario = "any-bar", .paths = true, .frames = false},
+    {.game = "LotusLadRisen2", .scenario = "both-ways", .paths = true, .amount = true},
+    {.game = "PayoutTorrent", .scenario = "win", .paths = true, .amount = true, .others = Gray(0.4f), .frames = false},
+    {.game = "GhostRover", .scenario = "win", .amount = std::nullopt, .frames = true},
+    {.game = "RichesSage2", .scenario = "win", .paths = true, .frames = true},
+    {.game = "RichesSage5", .scenario = "win", .paths = true, .frames = true},
 };
 
 bool IsBuilt(const std::string& game) {

@@ -108,6 +108,12 @@ void BuyPanel::OnFrame() {
         button->GetNode().SetActive(!hidden());
     }
     button->interactable = CanBuy();
+    if (lockedTint) {
+        button->dimsWhenLocked = false;
+        const Color tint = button->interactable ? kWhite : *lockedTint;
+        button->GetNode().color = tint;
+        button->GetNode().Child("BuyCaption").color = tint;  // the words are part of the button's picture
+    }
     // A celebration stays up until the next spin; a live button stands clear of its shade.
     button->GetNode().Get<Canvas>().overrideSorting = button->interactable && game_->mBigWinArtController->IsOpen;
     for (const Offer& offer : offers_) {
@@ -140,7 +146,11 @@ void BuyPanel::Open() {
     if (!CanBuy()) {
         return;
     }
-    game_->關閉中獎動畫();
+    if (keepsWinShow) {
+        game_->mBigWinArtController->StopShow();
+    } else {
+        game_->關閉中獎動畫();
+    }
     game_->mBetController->BetPlaneCloseReset();
     Flags().準備完成 = false;
     dialog.root->SetActive(true);

@@ -29,10 +29,16 @@ public:
     // axes, over the scale the text had when the panel started. The box widens and heightens in step, so that the
     // text is drawn smaller within the same space. Without it the text keeps its scale.
     std::function<Vec2(std::size_t length)> priceScale;
+    // Where set, the button's picture and its words take this tint while it can't be pressed, and its price stays as it
+    // is; by default the whole button is drawn darker.
+    std::optional<Color> lockedTint;
     // A condition of the game's own, on top of CanBuy's.
     std::function<bool()> offered;
     // While this holds the game counts as at rest: for a last celebration that onOpen cuts short.
     std::function<bool()> windingUp;
+    // Opening the dialog closes only a big win's celebration; the round's wins stay on the reels. By default it
+    // closes the whole win show.
+    bool keepsWinShow = false;
     Event<> onOpen;
     Event<> onConfirm;
     Event<> onCancel;  // also when a confirmed purchase lapses before its spin goes out

@@ -6,6 +6,13 @@
 #include "slot/RoundChecks.h"
 
 namespace gh {
+namespace {
+
+// From a figure's centre in the free game's box.
+constexpr Vec2 kCaptionAbove{0, 24};
+constexpr Vec2 kFigureBelow{0, -16};
+
+}  // namespace
 
 int FreeGameTracker::NewSpins() const {
     return CheckFreeGame() ? Round().FreeGameRoundTotal - (bonusTime ? total : 0) : 0;
@@ -52,13 +59,15 @@ FreeGamePanel& FreeGamePanel::AddTo(NodeArg parent, Vec2 at, Axis axis) {
     panel.box_ = Hidden(box);
 
     const auto addFigure = [&](const char* name, const char* caption, Vec2 centre, float size) -> Text& {
-        Text& label = look::AddLabel(box, std::string(name) + "Caption", Tr(caption), centre + Vec2(0, 24), {width, 26},
-                                     look::kLabel);
-        if (std::string_view(name) == "FreeSpinsLeft") panel.spinsCaption_ = label;
-        return AddText(box, name, "", centre - Vec2(0, 16), {width, 54}, look::kGoldValue.Sized(size));
+        Text& label = look::AddLabel(box, std::string(name) + "Caption", Tr(caption), centre + kCaptionAbove,
+                                     {width, 26}, look::kLabel);
+        (std::string_view(name) == "FreeSpinsLeft" ? panel.spinsCaption_ : panel.winCaption_) = label;
+        return AddText(box, name, "", centre + kFigureBelow, {width, 54}, look::kGoldValue.Sized(size));
     };
-    panel.spins_ = addFigure("FreeSpinsLeft", "slot.free_spins", -step, 52);
-    panel.win_ = addFigure("FreeGameWin", "slot.total_win", step, 32);
+    panel.spinsAt_ = -step;
+    panel.winAt_ = step;
+    panel.spins_ = addFigure("FreeSpinsLeft", "slot.free_spins", panel.spinsAt_, 52);
+    panel.win_ = addFigure("FreeGameWin", "slot.total_win", panel.winAt_, 32);
     panel.multiplier_ = AddText(box, "FreeGameMultiplier", "", upright ? Vec2(0, -150) : Vec2(320, 0), {100, 56},
                                 look::kTitle.Sized(48));
     return panel;
@@ -66,6 +75,10 @@ FreeGamePanel& FreeGamePanel::AddTo(NodeArg parent, Vec2 at, Axis axis) {
 
 void FreeGamePanel::NameSpins(const Phrase& caption) {
     SetPhrase(*spinsCaption_, caption);
+}
+
+void FreeGamePanel::NameWin(const Phrase& caption) {
+    SetPhrase(*winCaption_, caption);
 }
 
 void FreeGamePanel::LocalUpdate(const FreeGameTracker& game) {
@@ -80,7 +93,18 @@ void FreeGamePanel::LocalUpdate(const FreeGameTracker& game) {
     box_->SetActive(game.bonusTime);
     spins_->SetText(countsPlayed ? fmt::format("{}/{}", game.total - game.spins, game.total)
                                  : std::to_string(game.spins));
-    win_->SetText(winText ? winText(game.bonusWin) : ScoreText(game.bonusWin));
+    const std::optional<double> win = winShown ? winShown(game) : game.bonusWin;
+    win_->GetNode().SetActive(showsWin && win.has_value());
+    if (win) {
+        win_->SetText(winText ? winText(*win) : ScoreText(*win));
+    }
+    winCaption_->SetActive(showsWin);
+    const Vec2 spinsAt = showsWin ? spinsAt_ : (spinsAt_ + winAt_) / 2.f;
+    for (const auto& [node, offset] :
+         {std::pair(&spins_->GetNode(), kFigureBelow), std::pair(&spinsCaption_->GetNode(), kCaptionAbove)}) {
+        node->position.x = spinsAt.x + offset.x;
+        node->position.y = spinsAt.y + offset.y;
+    }
     if (multiplierText) {
         multiplier_->SetText(multiplierText(game.mutiplier));
     } else {

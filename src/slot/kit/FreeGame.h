@@ -45,6 +45,8 @@ public:
     void LocalUpdate(const FreeGameTracker& game);
     // What the count of spins is called: by default "FREE SPINS".
     void NameSpins(const Phrase& caption);
+    // What the win figure is called: by default "TOTAL WIN".
+    void NameWin(const Phrase& caption);
 
     // Fades in with the box: the free game's own backdrop.
     Ref<Node> scenery;
@@ -56,12 +58,18 @@ public:
     std::function<std::string(int multiplier)> multiplierText;
     // What the win reads; by default its score text.
     std::function<std::string(double win)> winText;
+    // Without it the box has no place for a win, only the spins and the multiplier.
+    bool showsWin = true;
+    // Which win the figure shows, or none to leave it empty for now; by default the free game's win so far.
+    std::function<std::optional<double>(const FreeGameTracker& game)> winShown;
 
 private:
     Ref<Node> box_;
     Ref<Text> spins_;
     Ref<Text> spinsCaption_;
     Ref<Text> win_;
+    Ref<Text> winCaption_;
+    Vec2 spinsAt_, winAt_;  // the centres of the two figures; the spins take the middle of both when alone
     Ref<Text> multiplier_;
 };
 

@@ -214,6 +214,14 @@ Routine HoldBoard::DropInto(int cell, int from, float seconds) {
     reel.position = home;
 }
 
+void HoldBoard::HideLastCellFrames() {
+    for (int column = 0; column < reels->grid().Reels(); ++column) {
+        if (columnFrames_[column] && !Missing(column).empty()) {
+            columnFrames_[column]->Destroy();
+        }
+    }
+}
+
 void HoldBoard::FrameFullColumns(Color color) {
     HideFrames();
     for (int column = 0; column < reels->grid().Reels(); ++column) {

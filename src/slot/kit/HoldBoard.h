@@ -34,6 +34,8 @@ public:
     // For when the respins are over: only the full columns stay framed, in this colour.
     void FrameFullColumns(Color color);
     void HideFrames() { frames_->DestroyChildren(); }
+    // Puts out the frames of the cells that columns still lack; the full columns stay framed.
+    void HideLastCellFrames();
 
     // --- A growing board ---
 

@@ -5,6 +5,7 @@
 #include "slot/kit/ClipSteps.h"
 #include "slot/kit/HoldBoard.h"
 #include "slot/kit/LampChase.h"
+#include "slot/kit/LineScores.h"
 #include "slot/kit/PickBoard.h"
 #include "slot/kit/PrizeWheel.h"
 #include "slot/kit/ReelSet.h"
@@ -260,6 +261,54 @@ TEST_F(KitTest, AWinShowDrawsItsPathsFramesAndDimsAsTheGameChooses) {
     show.Clear();
     EXPECT_EQ(reels.Cell(0).icon->GetNode().color, kWhite);
     EXPECT_EQ(reels.Cell(0).label->GetNode().color, kWhite);
+}
+
+// Lines that end on one cell each write their own amount, on a cell of their own where one is free, else below.
+TEST_F(KitTest, EachLineWritesItsOwnAmountOnACellOfItsOwn) {
+    const Grid grid(3, 3);
+    ReelSet& reels = AddReels({.grid = grid}, Board(9, 1));
+    WinShow& show = WinShow::AddTo(reels, LinesFromRows(grid, {{1, 1, 1}, {0, 1, 1}, {1, 1, 0}}));
+    const std::vector<Win> wins{{.line = 1, .count = 3, .amount = 1, .cells = {1, 4, 7}},
+                                {.line = 2, .count = 3, .amount = 2, .cells = {0, 4, 7}},
+                                {.line = 3, .count = 3, .amount = 3, .cells = {1, 4, 6}},
+                                {.line = 2, .count = 2, .amount = 4, .cells = {4, 7}}};
+    Cells tagged;
+    ShowLinesWithOwnScores(show, wins, tagged);
+    EXPECT_THAT(tagged, ElementsAre(7, 4, 6, 7));
+    const Node& tags = reels.GetNode().Child("WinShow/Tags");
+    ASSERT_EQ(tags.ChildCount(), 4);
+    for (int index = 0; index < 4; ++index) {
+        EXPECT_EQ(tags.Child(index).Get<Text>().GetText(), ScoreText(index + 1));
+    }
+    EXPECT_EQ(tags.Child(3).position.x, tags.Child(0).position.x);
+    EXPECT_LT(tags.Child(3).position.y, tags.Child(0).position.y) << "below the amount already on cell 7";
+}
+
+// Runs that end on one cell still show an amount each: the later one walks back along its run, and one with no cell
+// left stands below the last.
+TEST_F(KitTest, EachLineKeepsAnAmountOfItsOwnWhereRunsEndOnOneCell) {
+    const Grid grid(3, 3);
+    ReelSet& reels = AddReels({.grid = grid}, Board(9, 1));
+    WinShow& show = WinShow::AddTo(reels, {});
+    const std::vector<Win> wins{{.amount = 5, .cells = {1, 4, 7}},
+                                {.amount = 3, .cells = {2, 4, 7}},
+                                {.amount = 2, .cells = {1, 4, 7}},
+                                {.amount = 1, .cells = {1, 4, 7}}};
+    ShowEachLineScore(show, wins);
+    const Node& tags = show.GetNode().Child("Tags");
+    ASSERT_EQ(tags.ChildCount(), 4);
+    const auto tag = [&](int index) -> std::pair<std::string, Vec2> {
+        const Node& node = tags.Child(index);
+        return {node.Get<Text>().GetText(), node.position.XY()};
+    };
+    const std::array expected{std::pair{5, 7}, std::pair{3, 4}, std::pair{2, 1}, std::pair{1, 7}};
+    for (int index = 0; index < 3; ++index) {
+        EXPECT_EQ(tag(index).first, ScoreText(expected[index].first));
+        EXPECT_FLOAT_EQ(tag(index).second.x, reels.CellPosition(expected[index].second).x) << index;
+    }
+    EXPECT_EQ(tag(3).first, ScoreText(1));
+    EXPECT_FLOAT_EQ(tag(3).second.x, tag(0).second.x);
+    EXPECT_LT(tag(3).second.y, tag(0).second.y) << "below the first amount on its cell";
 }
 
 TEST(LampChase, SpeedsUpRunsSlowsFromItsMarkAndLandsOnTheGivenLamp) {

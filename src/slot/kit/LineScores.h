@@ -17,4 +17,33 @@ inline void ShowLinesWithScores(WinShow& show, const std::vector<Win>& wins) {
     }
 }
 
+// An amount on a cell that holds none yet: the last of `cells` that is free, or, where none is, below the last
+// amount on the last cell. `tagged` keeps the cells used, once for each amount on them.
+inline Text& ShowScoreOnOwnCell(WinShow& show, Cells& tagged, const Cells& cells, double amount) {
+    const auto free =
+        std::find_if(cells.rbegin(), cells.rend(), [&](int cell) { return std::ranges::count(tagged, cell) == 0; });
+    const int cell = free != cells.rend() ? *free : cells.back();
+    const auto below = std::ranges::count(tagged, cell);
+    Text& tag = show.ShowTag(cell, ScoreText(amount));
+    tag.GetNode().position.y -= static_cast<float>(below) * tag.GetNode().size.y;
+    tagged.push_back(cell);
+    return tag;
+}
+
+// All winning lines at once, each with its own amount on a cell of its own (ShowScoreOnOwnCell).
+inline void ShowLinesWithOwnScores(WinShow& show, const std::vector<Win>& wins, Cells& tagged) {
+    for (const Win& win : wins) {
+        show.ShowWin(win);
+        ShowScoreOnOwnCell(show, tagged, win.cells, win.amount);
+    }
+}
+
+// Each line's own amount (ShowScoreOnOwnCell), without its cells lit; a win with no cells writes none.
+inline void ShowEachLineScore(WinShow& show, const std::vector<Win>& wins) {
+    Cells tagged;
+    for (const Win& win : wins) {
+        if (!win.cells.empty()) ShowScoreOnOwnCell(show, tagged, win.cells, win.amount);
+    }
+}
+
 }  // namespace gh

@@ -2,14 +2,12 @@
 
 #include "lobby/MainPlaneManager.h"
 #include "net/SocketController.h"
-#include "platform/Device.h"
 #include "slot/TestDraws.h"
 
 namespace gh {
 namespace {
 
 constexpr float kResumeDelay = 0.5f;
-constexpr double kLongestVibration = 10;
 
 }  // namespace
 
@@ -65,15 +63,6 @@ void SingleBetGame::StartRound() {
         ReConnect();
     }
     SlotGame::StartRound();
-}
-
-Routine SingleBetGame::CelebrateVibration(float seconds) {
-    const double end = Time::Now() + seconds;
-    while (Time::Now() < end && !Flags().按鈕點擊紀錄) {
-        Vibrate();
-        const double next = std::min(Time::Now() + kLongestVibration, end);
-        co_await Until([next] { return Time::Now() >= next || Flags().按鈕點擊紀錄; });
-    }
 }
 
 }  // namespace gh

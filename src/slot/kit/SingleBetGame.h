@@ -29,8 +29,6 @@ protected:
 
     // The tracker has been begun, or ended, without a show.
     virtual void ReConnect() { LocalUpdate(); }
-    // The device vibrates until the time is up or the spin button is tapped.
-    static Routine CelebrateVibration(float seconds);
 
 private:
     bool awaitsTap_ = false;

@@ -2,6 +2,7 @@
 
 #include "lobby/MainPlaneManager.h"
 #include "net/SocketController.h"
+#include "platform/Device.h"
 #include "slot/Offline.h"
 #include "slot/kit/SlotGameStates.h"
 
@@ -333,6 +334,16 @@ void SlotGame::FreeGameClosing() {
     });
 }
 
+Routine SlotGame::CelebrateVibration(float seconds) {
+    constexpr double kLongestVibration = 10;  // seconds: the device is asked again for each piece
+    const double end = Time::Now() + seconds;
+    while (Time::Now() < end && !Flags().按鈕點擊紀錄) {
+        Vibrate();
+        const double next = std::min(Time::Now() + kLongestVibration, end);
+        co_await Until([next] { return Time::Now() >= next || Flags().按鈕點擊紀錄; });
+    }
+}
+
 Routine SlotGame::CountUp() {
     co_await EachTick([this] { return !winShow->bingoAnimPlay || CheckArtWinCredit(false, times.countUpSlow); });
     SettleWin();
@@ -369,6 +380,11 @@ Routine SlotGame::HoldCelebration(float seconds) {
             Flags().跳過滾動紀錄 = false;
         } else {
             Flags().準備完成 = true;
+            if (CelebrationGivesWay()) {
+                mBigWinArtController->StopShow();
+                GameAudio().StopSound(cues.celebration);
+                return true;
+            }
         }
         if (Flags().跳過滾動紀錄) {
             關閉中獎動畫();

@@ -195,12 +195,17 @@ protected:
     void SettleWin();
     // Starts the celebration of that type and its timer.
     virtual void CelebratAnim_Start(int type, float seconds, double win);
+    // The device vibrates until the time is up or the spin button is tapped.
+    static Routine CelebrateVibration(float seconds);
     // The celebration's song gives way to the game's.
     void EndCelebrationSong();
     // The celebration that this win earns, until its time is up or it is skipped.
     Routine CelebrateWin(double win);
     // Until the state's clock passes `seconds` and the celebration is over, or a tap after the skip guard ends it.
     Routine HoldCelebration(float seconds);
+    // Past the skip guard, while this holds, the celebration closes and the show goes on, its wins still lit: a
+    // dialog that has come up over it, say. By default never.
+    virtual bool CelebrationGivesWay() const { return false; }
     // Spins again within the show, without asking the server: a respin that came with the result.
     Routine RollTo(Board board, std::vector<int> onlyReels = {});
     // A cascade that the server deals step by step: asks for the next step while the show of this one goes on (it

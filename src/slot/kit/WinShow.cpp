@@ -32,6 +32,7 @@ WinShow& WinShow::AddTo(ReelSet& reels, LineTable lines) {
     show.amount_ =
         Hidden(AddText(show, "RoundWinText", "", {0, 34 - window.y / 2}, {window.x, 90}, look::kTitle.Sized(68)));
     show.amount_->GetNode().Add<Animator>(Clip("Show", 0.3).Pop());
+    show.amountStyle_ = show.amount_->style;
     return show;
 }
 
@@ -49,8 +50,8 @@ void WinShow::ShowWin(const Win& win) {
     ShowCells(win.cells);
 }
 
-void WinShow::ShowCells(const Cells& cells) {
-    if (dims && lit_.empty() && !cells.empty()) {
+void WinShow::ShowCells(const Cells& cells, bool dimsTheRest) {
+    if (dims && dimsTheRest && lit_.empty() && !cells.empty()) {
         for (int cell = 0; cell < reels_->grid().CellCount(); ++cell) {
             reels_->Front(cell).Dim(true, dimming);
         }
@@ -81,8 +82,14 @@ void WinShow::ShowLine(int line) {
 }
 
 void WinShow::ShowAmount(double amount) {
+    amount_->style = amountStyle_;
     amount_->SetText(ScoreText(amount));
     amount_->SetActive(amount > 0);
+}
+
+void WinShow::ShowAmount(double amount, Color color) {
+    ShowAmount(amount);
+    amount_->style = amountStyle_.Colored(color);
 }
 
 void WinShow::HideAmount() {
@@ -91,6 +98,10 @@ void WinShow::HideAmount() {
 
 bool WinShow::HoldsAmount() const {
     return !amount_->GetText().empty();
+}
+
+bool WinShow::ShowsAmount() const {
+    return amount_->GetNode().ActiveSelf();
 }
 
 Text& WinShow::ShowTag(int cell, std::string_view text) {

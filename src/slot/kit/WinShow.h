@@ -42,13 +42,17 @@ public:
 
     void ShowAll(const Outcome& outcome);
     void ShowWin(const Win& win);
-    void ShowCells(const Cells& cells);
+    // With `dimsTheRest` off the cells light up alone, even where the show dims: a feature's symbols, say.
+    void ShowCells(const Cells& cells, bool dimsTheRest = true);
     void ShowLine(int line);
     // The round's win, large, over the lower edge of the window.
     void ShowAmount(double amount);
+    // The same in one plain colour, for a game whose figure's colour tells something about the win.
+    void ShowAmount(double amount, Color color);
     void HideAmount();
     // The text keeps the last amount shown, hidden or not.
     bool HoldsAmount() const;
+    bool ShowsAmount() const;
     // A small text on a cell: a line's win, a multiplier.
     Text& ShowTag(int cell, std::string_view text);
     void Clear();
@@ -76,6 +80,7 @@ private:
     Ref<LineArt> art_;
     Ref<Node> tags_;
     Ref<Text> amount_;
+    TextStyle amountStyle_;
     Cells lit_;
 };
 

@@ -92,6 +92,15 @@ bool PaysTwoScatters(const Spin& spin) {
     return IsPlain(spin) && spin.outcome.scatters.Count() == 2;
 }
 
+// Two lines whose wins end on one cell.
+bool EndsTwoLinesOnOneCell(const Spin& spin) {
+    const std::vector<Win>& wins = spin.outcome.wins;
+    return IsSmallWin(spin) && std::ranges::any_of(wins, [&](const Win& win) {
+               return std::ranges::count_if(
+                          wins, [&](const Win& other) { return other.cells.back() == win.cells.back(); }) >= 2;
+           });
+}
+
 bool WinsInTheFreeGame(const Spin& spin) {
     return spin.Win() > 0 && !WinsFreeSpins(spin);
 }
@@ -102,6 +111,7 @@ DealerDescriptor DescribeAnchorOdysseyDealer() {
     const Scenarios own{
         {.name = "wild", .arrange = Both(Put(Anchor, {1, 7}), Put(Wild, {4})), .fits = HasWild},
         {.name = "five-wilds", .arrange = Put(Wild, {1, 4, 7, 10, 13})},
+        {.name = "lines-on-one-cell", .arrange = Put(Anchor, {0, 1, 4, 7}), .fits = EndsTwoLinesOnOneCell},
         {.name = "two-clubs", .arrange = Put(Club, {0, 3}), .fits = PaysTwoClubs},
         {.name = "two-scatters", .arrange = Put(Scatter, {2, 10}), .fits = PaysTwoScatters},
         {.name = "two-scatters-on-reel-0", .arrange = Put(Scatter, {0, 1}), .fits = PaysTwoScatters},

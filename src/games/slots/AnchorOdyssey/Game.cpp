@@ -7,6 +7,7 @@
 #include "rooms/DecoderSteps.h"
 #include "rooms/GameDescriptor.h"
 #include "slot/kit/HelpPages.h"
+#include "slot/kit/LineScores.h"
 #include "slot/kit/SlotScene.h"
 
 namespace gh {
@@ -44,6 +45,8 @@ public:
         megaWinSong = AnchorOdyssey_Song::AO_megawin;
         rhythm = {.gap = 0.5f, .turboWait = 0.5f, .holdLead = 0.5f, .hold = 2};
         endDelay = 0;
+        countsUp = true;
+        times.countUpSlow = 0.5;
         freeSpinsNeedNoCredit = true;
         times.message = 6;
         times.afterMessage = 0;
@@ -96,19 +99,13 @@ private:
         CorsairLineGame::QuickResult();
     }
 
-    // Lines and scatters, without the round's total over the reels.
+    // Lines and scatters, each with its own win, without the round's total over the reels.
     void ShowWins() override {
-        std::map<int, double> scores;
-        for (const Win& win : outcome.wins) {
-            winShow->ShowWin(win);
-            scores[win.cells.back()] += win.amount;
-        }
-        for (const auto& [cell, amount] : scores) {
-            winShow->ShowTag(cell, ScoreText(amount));
-        }
+        Cells tagged;
+        ShowLinesWithOwnScores(*winShow, outcome.wins, tagged);
         if (outcome.scatters.isWin) {
             winShow->ShowCells(outcome.scatters.cells);
-            winShow->ShowTag(outcome.scatters.cells.front(), ScoreText(outcome.scatters.amount));
+            ShowScoreOnOwnCell(*winShow, tagged, outcome.scatters.cells, outcome.scatters.amount);
         }
         PlayWinSounds();
     }

@@ -1,4 +1,7 @@
 // The free game as the player meets it: its box comes up once its opening is over.
+#include <set>
+
+#include "base/Strings.h"
 #include "engine/Scenes.h"
 #include "slot/RoundChecks.h"
 #include "slot/SlotStates.h"
@@ -35,6 +38,54 @@ TEST_F(AnchorOdysseyRound, TheRoundThatOpensTheFreeGameCelebratesItsOwnWin) {
     EXPECT_FALSE(IsFreeSpin());
     PlayOut();
     ExpectCreditSettled();
+}
+
+// The round's win counts up in the WIN box while its lines show, and a tap shows it whole.
+TEST_F(AnchorOdysseyRound, TheRoundsWinCountsUpUntilATapShowsItWhole) {
+    for (const bool tap : {false, true}) {
+        Deal("big-win");
+        Stake();
+        WaitUntil("the show", [] { return Scenes::Find<SlotGame>()->_S->Is<Slot_State_ScoreAnimation>(); });
+        const double win = MainUser().GameWinCredit();
+        ASSERT_GT(win, 0);
+        Wait(0.1);
+        EXPECT_GT(MainUser().ArtWinCredit(), 0) << tap;
+        EXPECT_LT(MainUser().ArtWinCredit(), win) << tap;
+        if (tap) {
+            Tap("SpinButton");
+            Wait(0.05);
+            EXPECT_EQ(MainUser().ArtWinCredit(), win);
+        } else {
+            WaitUntil("the whole win", [&] { return MainUser().ArtWinCredit() == win; });
+        }
+        PlayOut();
+    }
+    ExpectCreditSettled();
+}
+
+// Each winning line writes its own win, two that end on one cell as well, each in a place of its own.
+TEST_F(AnchorOdysseyRound, EachLineWritesItsOwnWin) {
+    const SlotGame& game = *Scenes::Find<SlotGame>();
+    Deal("lines-on-one-cell");
+    Stake();
+    WaitUntil("the wins", [&] { return !game.winShow->Lit().empty(); });
+    std::multiset<std::string> wins;
+    for (const Win& win : game.outcome.wins) {
+        wins.insert(ScoreText(win.amount));
+    }
+    if (game.outcome.scatters.isWin) {
+        wins.insert(ScoreText(game.outcome.scatters.amount));
+    }
+    std::multiset<std::string> written;
+    std::set<std::pair<float, float>> places;
+    const Node& tags = game.reels->GetNode().Child("WinShow/Tags");
+    for (int index = 0; index < tags.ChildCount(); ++index) {
+        written.insert(tags.Child(index).Get<Text>().GetText());
+        places.insert({tags.Child(index).position.x, tags.Child(index).position.y});
+    }
+    EXPECT_EQ(written, wins);
+    EXPECT_EQ(std::ssize(places), tags.ChildCount());
+    PlayOut();
 }
 
 TEST_F(AnchorOdysseyRound, TheFreeGamesBoxComesUpWhenItsOpeningIsOver) {

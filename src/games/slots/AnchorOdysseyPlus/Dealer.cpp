@@ -261,6 +261,7 @@ DealerDescriptor DescribeAnchorOdysseyPlusDealer() {
         {.name = "line", .arrange = Put(Badge, {1, 4, 7}), .fits = IsPlain},
         {.name = "two-watches", .arrange = Put(Watch, {2, 10}), .fits = TwoWatches},
         {.name = "watch-game", .arrange = three, .fits = OpensWatchGame},
+        {.name = "watch-game-and-line", .arrange = Both(three, Put(Badge, {2, 5, 8})), .fits = OpensWatchGame},
         {.name = "grows-to-six-rows", .arrange = Put(Watch, {2, 5, 8, 11, 14}), .fits = GrowsToSix},
         {.name = "drops", .arrange = three, .fits = HasDrops},
         {.name = "special-watches", .arrange = Put(Watch, {0, 4, 8, 9}), .fits = OpensWatchGame},

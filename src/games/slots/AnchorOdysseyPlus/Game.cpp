@@ -476,7 +476,8 @@ private:
         lines.extra = 0;
         winShow->dims = std::ranges::any_of(lines.wins, [](const Win& win) { return win.count >= kDimmingRun; });
         winShow->ShowAll(lines);
-        if (lines.Total() > 0) {
+        // A round that wins the watch game rings its watches instead.
+        if (lines.Total() > 0 && !playsWatchGame_) {
             PlayOnce(AnchorOdysseyPlus_Bingo);
         }
         winShow->HighlightFor(times.highlight);

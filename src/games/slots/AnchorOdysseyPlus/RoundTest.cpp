@@ -22,6 +22,7 @@
 #include "slot/kit/SlotGame.h"
 #include "slot/kit/WinShow.h"
 #include "tests/support/ClientTest.h"
+#include "tests/support/SoundPlays.h"
 
 namespace gh {
 namespace {
@@ -115,6 +116,31 @@ TEST_F(AnchorOdysseyPlusRound, ACelebratedWinPlaysTheBigWinSongAndTheDecksMusicC
     EXPECT_FALSE(GameAudio().IsSpecialSongPlaying(deck));
     WaitUntil("the end", [this] { return Game().IsAtRest(); }, kGameTimeout);
     WaitUntil("the deck's music", [&] { return GameAudio().IsSpecialSongPlaying(deck); }, kGameTimeout);
+}
+
+// A line win sounds its own cue, but in the round that wins the watch game only the watches ring, one for each.
+TEST_F(AnchorOdysseyPlusRound, ARoundThatWinsTheWatchGameRingsItsWatchesWithoutTheLineSound) {
+    const AudioTag line("AnchorOdysseyPlus_Bingo");
+    const AudioTag watch("AnchorOdysseyPlus_WatchBingo");
+    for (const char* scenario : {"line", "watch-game-and-line"}) {
+        SCOPED_TRACE(scenario);
+        const bool watchGame = std::string_view(scenario) != "line";
+        const auto drawn = [] {
+            const Node* lines = Scenes::FindNode("Lines", true);
+            return lines != nullptr && !lines->Get<LineArt>().paths.empty();
+        };
+        SoundPlays plays;
+        Deal(scenario);
+        Tap("SpinButton");
+        WaitUntil("the spin", [&] { return !drawn(); }, kGameTimeout);
+        WaitUntil("the line win", drawn, kGameTimeout);
+        Wait(0.1);
+        EXPECT_EQ(plays.Of(line), watchGame ? 0 : 1);
+        EXPECT_EQ(plays.Of(watch), watchGame ? 3 : 0);
+        WaitUntil("the normal game", [this] { return BackToNormal() && Game().IsAtRest(); }, kGameTimeout);
+        EXPECT_EQ(plays.Of(line), watchGame ? 0 : 1);
+        ExpectCreditSettled();
+    }
 }
 
 // A purchase is answered by a bubble beside the reels for a second.

@@ -15,6 +15,8 @@ constexpr std::array kRoundWeights{60, 30, 8, 2};  // of kFreeRoundCounts
 // The scenario of a free round names its fire-wheel mode.
 const std::array<std::string, kModeCount> kModeScenarios{"x2",           "x3",      "one-feature",
                                                          "two-features", "one-ray", "two-rays"};
+// One ray with two wild cells on the grid.
+const std::string kOneRayTwoWilds = "one-ray-two-wilds";
 
 // What the broadcast and the record need beyond the first grid.
 struct BlazeSpin {
@@ -86,7 +88,9 @@ private:
     // No trigger or Feature symbol; wilds only where the mode's rays put them.
     void JudgeFreeRound(Spin& spin, BlazeSpin& detail) {
         const auto named = std::ranges::find(kModeScenarios, spin.scenario);
+        const bool twoWilds = spin.scenario == kOneRayTwoWilds;
         detail.mode = named != kModeScenarios.end() ? static_cast<int>(named - kModeScenarios.begin()) + 1
+                      : twoWilds                    ? kOneRay
                                                     : chance().Range(kDouble, kTwoRays + 1);
         Board& board = spin.board;
         for (int& symbol : board) {
@@ -98,7 +102,7 @@ private:
         std::iota(cells.begin(), cells.end(), 0);
         chance().Shuffle(cells);
         if (detail.mode == kOneRay || detail.mode == kTwoRays) {
-            for (int ray = 0; ray < (detail.mode == kOneRay ? 1 : 2); ++ray) {
+            for (int ray = 0; ray < (detail.mode == kOneRay && !twoWilds ? 1 : 2); ++ray) {
                 board[cells[ray]] = Wild;
             }
         }
@@ -160,6 +164,7 @@ Scenarios FreeGames() {
     scenarios.push_back({.name = "free-games", .arrange = trigger, .fits = WinsFreeSpins, .then = modes({1, 3, 5})});
     scenarios.push_back({.name = "free-5", .arrange = trigger, .then = modes({1, 2, 3, 4, 5})});
     scenarios.push_back({.name = "free-10", .arrange = trigger, .then = modes({6, 5, 4, 3, 2, 1})});
+    scenarios.push_back({.name = "free-rays", .arrange = trigger, .then = {{.name = kOneRayTwoWilds}}});
     for (int rounds : {15, 88}) {
         scenarios.push_back(
             {.name = fmt::format("free-{}", rounds), .arrange = trigger, .then = modes({1, 2, 3, 4, 5, 6})});

@@ -16,7 +16,8 @@ constexpr float kStopGap = 0.2f;
 constexpr std::array kStopOrder{0, 1, 2, 5, 8, 7, 6, 3};  // round the centre, which stops last
 constexpr float kTriggerHold = 2;
 constexpr float kEndWait = 0.67f;
-constexpr Color kDarkCell = Gray(1, 0.6f);  // a cell that doesn't win, under a win: see-through, not grey
+constexpr Color kDarkCell = Gray(1, 0.6f);    // a cell that doesn't win, under a win: see-through, not grey
+constexpr Color kBlazeFrame = Rgb(0xFF8A2A);  // the frame of the BlazeWhirl symbol, unlike the others' border
 constexpr float kTurboEndWait = 0.5f;
 constexpr float kWinHold = 1.3f;
 constexpr float kFreeLead = 1;    // from the fire wheel's landing to the mode's effect
@@ -120,6 +121,8 @@ BlazeWhirl_QvGM::BlazeWhirl_QvGM() {
             .freeSong = BlazeWhirl_Song::BZ_BGM_FreeGame,
             .reelStart = BZ_reelstart};
     tick = Tick::Both;
+    // The songs are looked at as each roll starts, so a win's song plays on until the next spin.
+    songAtIdle = false;
 }
 
 void BlazeWhirl_QvGM::OnStart() {
@@ -132,6 +135,13 @@ void BlazeWhirl_QvGM::OnStart() {
     };
     ClassicSlot::OnStart();
     winShow->dimming = {.picture = kDarkCell, .label = kDarkCell};
+    // A line's cells only play their symbol; the whole-grid awards, the Feature and the BlazeWhirl cells are framed
+    // too.
+    winShow->highlight = [this](CellView& view, int cell, bool on) {
+        const bool framed = on && std::ranges::count(framed_, cell) > 0;
+        view.Frame(framed, reels->mResult.at(cell) == BlazeWhirl ? kBlazeFrame : kWhite);
+        view.Pulse(on);
+    };
     OddChange();
 }
 
@@ -167,6 +177,20 @@ bool BlazeWhirl_QvGM::CheckBGM() {
     }
     GameAudio().PlaySong(song);
     return true;
+}
+
+// Neither of the two songs plays (a win's song has taken over, or none has begun): the one of the round's game. Once a
+// free game has ended and before the next round's result, nothing.
+void BlazeWhirl_QvGM::BGMPlay() {
+    using enum BlazeWhirl_Song;
+    if (GameAudio().IsSpecialSongPlaying(BZ_BGM_Normal) || GameAudio().IsSpecialSongPlaying(BZ_BGM_FreeGame)) {
+        return;
+    }
+    if (Round().FreeGameAction) {
+        GameAudio().PlaySong(BZ_BGM_FreeGame);
+    } else if (Round().FreeGameRound == 0) {
+        GameAudio().PlaySong(BZ_BGM_Normal);
+    }
 }
 
 // The whole of the free game's art at once: on resume, and off at its end.
@@ -218,12 +242,19 @@ void BlazeWhirl_QvGM::Step03() {
     freeFrame->Play("Y");
     wheelPanel->SetActive(true);
     ShowWheel(false);
+    ShowCounters(false);
     LocalUpdate();
 }
 
 void BlazeWhirl_QvGM::Step04() {
     openingTitle->SetActive(false);
     spinControl->Play("Idel");
+}
+
+void BlazeWhirl_QvGM::ShowCounters(bool on) {
+    for (const Ref<Text>& counter : {roundsLeft, freeTotalWin}) {
+        counter->GetNode().Parent()->SetActive(on);
+    }
 }
 
 void BlazeWhirl_QvGM::ShowWheel(bool fire) {
@@ -245,6 +276,7 @@ void BlazeWhirl_QvGM::Resume() {
     }
     ShowFreeArt(true);
     ShowWheel(true);
+    ShowCounters(true);
     if (Round().FreeGameRound != 0) {
         fireWheel->Set(Round().SCWild_X);
     }
@@ -259,8 +291,8 @@ Routine BlazeWhirl_QvGM::OpenFreeGame() {
     co_await Seconds(kAutoNextRound);
     ShowWheel(false);
     co_await roundWheel->Spin(Round().FreeGameRoundTotal);
-    roundsLeft->SetText(std::to_string(Round().FreeGameRoundTotal));
     co_await Seconds(kRoundWheelHold);
+    ShowCounters(true);
     ShowWheel(true);
     for (const Ref<Node>& wing : openingWings) {
         wing->SetActive(false);
@@ -305,13 +337,13 @@ void BlazeWhirl_QvGM::BackToNormal() {
     if (oddsMultiplied_) {
         OddChange();
     }
-    GiveBackTurboAndAuto();
 }
 
 // --- Roll ---
 
 void BlazeWhirl_QvGM::StartRound() {
     ClassicSlot::StartRound();
+    BGMPlay();
     const int mode = Round().SCWild_X;
     mode_ = IsFreeRound() && mode >= kDouble && mode <= kTwoRays ? mode : kNoMode;
     lamps_.clear();
@@ -418,9 +450,9 @@ Routine BlazeWhirl_QvGM::FireWheelRound() {
         }
         case kOneRay:
         case kTwoRays: {
-            const std::vector<int> cast(wilds.begin(),
-                                        wilds.begin() + std::min<int>(wilds.size(), mode_ - kTwoFeatures));
-            for (int cell : cast) {
+            // The rays fall on the first two wild cells; one ray stops only the first of them early.
+            const std::vector<int> cast(wilds.begin(), wilds.begin() + std::min<int>(wilds.size(), 2));
+            for (int cell : std::span(cast).first(std::min<int>(cast.size(), mode_ - kTwoFeatures))) {
                 StopCell(cell);
             }
             StartRoutine(SetWildRay(cast));
@@ -556,7 +588,6 @@ void BlazeWhirl_QvGM::ShowWins() {
     ShowGridWins(outcome, reels->mResult);
     freeGame.BonusWinAdd(outcome.Total());
     if (IsFreeRound()) {
-        winShow->ShowAmount(outcome.Total());
         roundWinText->SetText(ScoreText(LocalTotalWin));
         roundWin->Play("S");
     }
@@ -566,21 +597,28 @@ void BlazeWhirl_QvGM::ShowWins() {
 void BlazeWhirl_QvGM::ShowGridWins(const Outcome& wins, const Board& board) {
     const bool won = std::ranges::any_of(wins.wins, [](const Win& win) { return win.amount > 0; });
     winShow->dims = won;
+    Cells marked = CellsWith(board, Feature);
+    if (OpensFreeGame(board)) {
+        marked.push_back(kCentre);
+    }
+    framed_ = marked;
+    for (const Win& win : wins.wins) {
+        if (win.line == 0) {
+            framed_.insert(framed_.end(), win.cells.begin(), win.cells.end());
+        }
+    }
     for (const Win& win : wins.wins) {
         if (win.line > 0) {
             winShow->ShowWin(win);
             if (const std::optional<int> row = OddRowOf(win)) {
                 lineBoard->Light(*row);
+                MarkLine(win.line, true);
             }
         } else {
             winShow->ShowCells(win.cells);
             const bool alike = win.symbol % 10 == 9 && win.symbol < Any7xAll;
             gridBoard->Light(alike ? kNineAlikeRow : win.symbol);
         }
-    }
-    Cells marked = CellsWith(board, Feature);
-    if (OpensFreeGame(board)) {
-        marked.push_back(kCentre);
     }
     if (!marked.empty()) {
         winShow->ShowCells(marked);
@@ -643,6 +681,9 @@ Routine BlazeWhirl_QvGM::ShowScore() {
     Flags().準備完成 = true;
     co_await Until([this] { return animEnd_ || Flags().跳過滾動紀錄; });
     EndStep();
+    if (lastRound) {
+        GiveBackTurboAndAuto();  // once the free game's total has been celebrated without them
+    }
 }
 
 Routine BlazeWhirl_QvGM::CelebrateRound(double win) {
@@ -700,6 +741,7 @@ Routine BlazeWhirl_QvGM::FeatureRespin() {
     winShow->Clear();
     lineBoard->Clear();
     gridBoard->Clear();
+    ClearLineMarks();
     reels->mResult = second_;
     GameAudio().PlaySound(BZ_FireRun);
     GameAudio().PlaySound_Loop(BZ_reelrool);
@@ -713,12 +755,26 @@ Routine BlazeWhirl_QvGM::FeatureRespin() {
 
 void BlazeWhirl_QvGM::關閉中獎動畫() {
     ClassicSlot::關閉中獎動畫();
+    ClearLineMarks();
     GameAudio().StopSong(BlazeWhirl_Song::BZ_BigWin);
     centreArt->SetActive(false);
     centreGlow->SetActive(false);
 }
 
 // --- The pay boards ---
+
+// A won line's number stands out beside the reels until the award art closes.
+void BlazeWhirl_QvGM::MarkLine(int line, bool won) {
+    constexpr float kWonMark = 1.45f;
+    Node& mark = reels->GetNode().Child("LineMarks").Child(line - 1);
+    mark.scale.x = mark.scale.y = won ? kWonMark : 1;
+}
+
+void BlazeWhirl_QvGM::ClearLineMarks() {
+    for (int line = 1; line <= std::ssize(EightLines()); ++line) {
+        MarkLine(line, false);
+    }
+}
 
 void BlazeWhirl_QvGM::OddChange() {
     const double unit = Room().GetBetUnitValue();

@@ -42,11 +42,11 @@ public:
     Ref<BlazeWheel> fireWheel;
     Ref<Text> wheelTitle;
     Ref<Text> roundsLeft;
-    Ref<Text> freeTotalWin;
-    Ref<Node> centreGlow;  // while the BlazeWhirl symbol comes to the centre
-    Ref<Node> centreArt;   // the big BlazeWhirl over the centre, until the opening ends
-    Ref<Node> burst;       // the opening's blast, and again once the rounds are known
-    Ref<Node> oddsPop;     // "x2" or "x3" over the reels
+    Ref<Text> freeTotalWin;  // with the rounds left, shown once the round wheel's result has stood
+    Ref<Node> centreGlow;    // while the BlazeWhirl symbol comes to the centre
+    Ref<Node> centreArt;     // the big BlazeWhirl over the centre, until the opening ends
+    Ref<Node> burst;         // the opening's blast, and again once the rounds are known
+    Ref<Node> oddsPop;       // "x2" or "x3" over the reels
     Ref<Text> oddsPopText;
     Ref<Node> oddFree;  // on the line board while its amounts are multiplied
     // A Feature cell's fire, whose clips "0" and "1" turn the cells again; the first of them raises the steps.
@@ -78,6 +78,7 @@ private:
     Routine OpenFreeGame() override;
     Routine ShowSettlement() override;
     void BackToNormal();
+    void BGMPlay();
     void ChangeQuickImg();
     void GiveBackTurboAndAuto();
     void ShowFreeArt(bool on);
@@ -93,6 +94,7 @@ private:
     void BeginFeatureSteps(std::vector<int> turning);
     Routine FinishFeatureSteps();
     void ShowWheel(bool fire);
+    void ShowCounters(bool on);
     void LocalUpdate() override;
 
     // --- Roll ---
@@ -123,6 +125,8 @@ private:
 
     // --- The pay boards ---
     void OddChange();
+    void MarkLine(int line, bool won);
+    void ClearLineMarks();
     void FreeGameX23FlyInReel(int factor);
     bool IsFreeRound() const;
 
@@ -141,6 +145,7 @@ private:
     RoutineHandle reelShow_;
     int rollEnd_ = 0;                // the reels that have reported their stop this spin
     std::vector<int> featureCells_;  // that the Feature fire turns again
+    Cells framed_;                   // the lit cells that are framed as well: not those of a line alone
 };
 
 }  // namespace gh::blaze_whirl

@@ -1,5 +1,7 @@
+#include "core/audio/SysAudioHelper.h"
 #include "engine/Scenes.h"
 #include "games/slots/BlazeWhirl/Manager.h"
+#include "slot/SlotStates.h"
 #include "tests/support/ClientTest.h"
 
 namespace gh::blaze_whirl {
@@ -13,13 +15,18 @@ protected:
     }
 
     static BlazeWhirl_QvGM& Slot() { return *Scenes::Find<BlazeWhirl_QvGM>(); }
+    static bool Framed(int cell) { return Slot().reels->Front(cell).GetNode().Child("Frame").ActiveSelf(); }
+    static bool Playing(BlazeWhirl_Song song) { return GameAudio().IsSpecialSongPlaying(song); }
+    void PlayToTheWinShow(const std::string& scenario) {
+        Deal(scenario);
+        Stake();
+        PlayUntil("the win show", [] { return Slot().winShow->bingoAnimPlay; });
+    }
 };
 
 // Under a win the cells that don't win turn see-through, not grey; the winning ones stay as they are.
 TEST_F(BlazeWhirlRound, TheCellsThatDontWinFade) {
-    Deal("cherry");
-    Stake();
-    PlayUntil("the win show", [] { return Slot().winShow->bingoAnimPlay; });
+    PlayToTheWinShow("cherry");
     const Cells& lit = Slot().winShow->Lit();
     ASSERT_FALSE(lit.empty());
     for (int cell = 0; cell < classic::kCellCount; ++cell) {
@@ -27,6 +34,107 @@ TEST_F(BlazeWhirlRound, TheCellsThatDontWinFade) {
         EXPECT_EQ(Slot().reels->Front(cell).icon->GetNode().color, expected) << "cell " << cell;
     }
     PlayOut();
+}
+
+// A line's cells only play their symbols, and its number stands out; the cells of a win anywhere on the grid, here four
+// 7s, are framed as well.
+TEST_F(BlazeWhirlRound, OnlyTheGridsAwardsFrameTheirCells) {
+    const struct {
+        const char* scenario;
+        bool framed;
+    } kCases[] = {{"cherry", false}, {"any-7-count", true}};
+    for (const auto& each : kCases) {
+        SCOPED_TRACE(each.scenario);
+        PlayToTheWinShow(each.scenario);
+        ASSERT_FALSE(Slot().winShow->Lit().empty());
+        const Node& marks = Slot().reels->GetNode().Child("LineMarks");
+        for (const Win& win : Slot().outcome.wins) {
+            if (win.line > 0) {
+                EXPECT_GT(marks.Child(win.line - 1).scale.x, 1) << "the number of line " << win.line;
+            }
+        }
+        for (int cell : Slot().winShow->Lit()) {
+            const int symbol = Slot().reels->mResult.at(cell);
+            EXPECT_EQ(Framed(cell), each.framed && (symbol == Red7 || symbol == Blue7)) << "cell " << cell;
+        }
+        PlayOut();
+    }
+}
+
+// A big win's song plays on after its show, until the next spin starts and brings the game's song back.
+TEST_F(BlazeWhirlRound, ABigWinsSongPlaysOnUntilTheNextSpin) {
+    Deal("big-win");
+    Stake();
+    PlayUntil("the celebration", [] { return Playing(BlazeWhirl_Song::BZ_BigWin); });
+    PlayOut();
+    EXPECT_TRUE(Playing(BlazeWhirl_Song::BZ_BigWin));
+    EXPECT_FALSE(Playing(BlazeWhirl_Song::BZ_BGM_Normal));
+    Deal("lose");
+    Stake();
+    PlayUntil("the roll", [] { return Slot()._S->Is<Slot_State_RollRun>(); });
+    WaitUntil("the game's song", [] { return Playing(BlazeWhirl_Song::BZ_BGM_Normal); });
+    EXPECT_FALSE(Playing(BlazeWhirl_Song::BZ_BigWin));
+    PlayOut();
+}
+
+// A free round's win shows in the round's own pill; the large figure over the reels stays away all through the free
+// game.
+TEST_F(BlazeWhirlRound, AFreeRoundsWinShowsOnlyInItsPill) {
+    Deal("free-5");
+    Stake();
+    bool figure = false;
+    bool pill = false;
+    PlayUntil("the free game's end", [&] {
+        figure = figure || Slot().winShow->GetNode().Child("RoundWinText").ActiveSelf();
+        pill = pill || Slot().roundWin->IsIn("Shown");
+        return pill && !Round().FreeGameAction;
+    });
+    EXPECT_TRUE(pill);
+    EXPECT_FALSE(figure);
+    PlayOut();
+    ExpectCreditSettled();
+}
+
+// A free round of one ray with two wild cells: both rays fall, but only the first wild cell's reel stops early.
+TEST_F(BlazeWhirlRound, OneRayFallsOnBothWildCellsAndStopsTheFirst) {
+    Deal("free-rays");
+    Stake();
+    const auto raysShown = [] {
+        return std::ranges::count_if(Slot().rays, [](const Ref<Node>& ray) { return ray->ActiveSelf(); });
+    };
+    PlayUntil("the rays", [&] { return raysShown() > 0; });
+    EXPECT_EQ(raysShown(), 2);
+    const Cells wilds = CellsWith(Slot().reels->mResult, Wild);
+    ASSERT_EQ(wilds.size(), 2);
+    PlayUntil("the rays' end", [&] { return raysShown() == 0; });
+    EXPECT_FALSE(Slot().reels->ReelAt(wilds[0]).IsSpinning());
+    EXPECT_TRUE(Slot().reels->ReelAt(wilds[1]).IsSpinning());
+    PlayOut();
+    ExpectCreditSettled();
+}
+
+// Turbo and auto play are off from the trigger's round to the end of the last free round, its celebration included,
+// and come back only then. The counters of rounds and wins show once the round wheel's result has stood.
+TEST_F(BlazeWhirlRound, TurboAndAutoComeBackOnlyAfterTheLastFreeRound) {
+    Tap("TurboButton");
+    Deal("free-5");
+    Tap("AutoButton");
+    Stake();
+    const Node& counter = Slot().roundsLeft->GetNode();
+    PlayUntil("the round wheel", [] { return Slot().roundWheel->GetNode().ActiveInHierarchy(); });
+    EXPECT_FALSE(counter.ActiveInHierarchy());
+    PlayUntil("the first free round", [] { return IsFreeSpin(); });
+    EXPECT_TRUE(counter.ActiveInHierarchy());
+    EXPECT_FALSE(UserInterfaceInfo().IsQuick);
+    EXPECT_FALSE(UserInterfaceInfo().CheckAuto());
+    PlayUntil("the free game's closing", [] { return !Round().FreeGameAction; });
+    EXPECT_FALSE(UserInterfaceInfo().IsQuick);
+    EXPECT_FALSE(UserInterfaceInfo().CheckAuto());
+    PlayUntil("the round's end", [] { return Slot()._S->Is<Slot_State_Reset>(); });
+    EXPECT_TRUE(UserInterfaceInfo().IsQuick);
+    EXPECT_TRUE(UserInterfaceInfo().CheckAuto());
+    PlayOut();
+    ExpectCreditSettled();
 }
 
 }  // namespace

@@ -23,10 +23,14 @@ constexpr float kDelayLead = 0.3f;
 constexpr float kDelay = 1.33f;
 constexpr int kMostScattersHeld = 5;
 // Seconds of the free game's opening title and of its closing; the closing stops the free game's song, and the base
-// game's comes this long after.
+// game's comes this long after. The scatters that win it show alone for a while before the opening, and the last free
+// spin's wins, or its respin's end, before the closing.
 constexpr float kFreeGameOpening = 4.5f;
 constexpr float kFreeGameClosing = 4;
 constexpr float kClosingSong = 4.33f;
+constexpr float kScattersBeforeOpening = 2;
+constexpr float kWinsBeforeClosing = 2;
+constexpr float kRespinBeforeClosing = 4;
 
 // In seconds: the strongrooms stand open before the first hands out its value, in a steal and in a respin spin; the
 // bag falls, and its amount leaves with it; the coins splash over the reel.
@@ -209,11 +213,21 @@ void GalleryCaper2_QvGM::OnReelLanded(int reel) {
     }
 }
 
+// The spin that wins a free game silences the base game's song and shows its scatters' win a while before the opening.
+// The last free spin shows its wins a while before the closing, unless a steal has shown them; after a respin the
+// closing waits longer.
 Routine GalleryCaper2_QvGM::ShowFeatures() {
     if (IsTriggerSpin()) {
         GameAudio().StopSong(cues.normalSong);
+        co_await StateSeconds(kScattersBeforeOpening);
+    } else if (IsLastFreeSpin() && IsLastStep()) {
+        if (Steps() > 0) {
+            co_await StateSeconds(kRespinBeforeClosing);
+        } else if (!Award().steal) {
+            co_await StateSeconds(kWinsBeforeClosing);
+        }
     }
-    return HeistGame::ShowFeatures();
+    co_await HeistGame::ShowFeatures();
 }
 
 // The blue thieves, the strongrooms, the scatters and, outside a respin, the red thief of the last spin's award each

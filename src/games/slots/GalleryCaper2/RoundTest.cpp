@@ -343,9 +343,9 @@ TEST_F(GalleryCaper2Round, ABigWinIsCelebratedToItsOwnSongAndTheBaseSongComesBac
     ExpectCreditSettled();
 }
 
-// The spin that wins a free game stops the base game's song before the opening. Turbo and auto play go off for the
-// free spins and come back as the closing starts, before the free game's total is celebrated. The closing stops the
-// free game's song, and the base game's comes 4.33 s later.
+// The spin that wins a free game stops the base game's song before the opening, which brings the free game's. Turbo and
+// auto play go off for the free spins and come back as the closing starts, before the free game's total is celebrated.
+// The closing stops the free game's song, and the base game's comes 4.33 s later.
 TEST_F(GalleryCaper2Round, FreeSpinsPlayWithoutTurboOrAutoAndTheClosingBringsTheBaseSongLater) {
     const auto playing = [](const char* song) { return GameAudio().IsSpecialSongPlaying(song); };
     Tap("TurboButton");
@@ -357,8 +357,8 @@ TEST_F(GalleryCaper2Round, FreeSpinsPlayWithoutTurboOrAutoAndTheClosingBringsThe
     PlayUntil("the opening", [] { return Manager().banner->IsOpen(); });
     const std::string heard = Do("sounds");
     const std::size_t songs = heard.find("songs:");
-    EXPECT_EQ(heard.substr(songs, heard.find('\n', songs) - songs), "songs:")
-        << "the base game's song played on up to the opening";
+    EXPECT_EQ(heard.substr(songs, heard.find('\n', songs) - songs), "songs: bgm_bonus")
+        << "the base game's song played on up to the opening, or the free game's did not come with it";
     PlayUntil("the first free spin", [] { return IsFreeSpin() && UserInterfaceInfo().IsPlaying; });
     EXPECT_FALSE(UserInterfaceInfo().IsQuick);
     EXPECT_FALSE(UserInterfaceInfo().CheckAuto());
@@ -373,6 +373,27 @@ TEST_F(GalleryCaper2Round, FreeSpinsPlayWithoutTurboOrAutoAndTheClosingBringsThe
     EXPECT_FALSE(playing("bgm_normal_reel")) << "the base game's song came before 4.33 s";
     Wait(0.6);
     EXPECT_TRUE(playing("bgm_normal_reel"));
+    PlayOut();
+    ExpectCreditSettled();
+}
+
+// The scatters that win a free game show their win alone for two seconds; then the opening sounds, with the free
+// game's song. The last free spin shows its wins for two seconds before the closing.
+TEST_F(GalleryCaper2Round, AFreeGameOpensAndClosesTwoSecondsAfterTheScoreOfItsFirstAndLastSpins) {
+    Deal("free-games");
+    Stake();
+    PlayUntil("the scatters' win", [] { return GameAudio().IsSoundPlaying("snd_scatter_hit"); });
+    const double hit = Time::Now();
+    PlayUntil("the opening", [] { return GameAudio().IsSoundPlaying("snd_bonus_opening"); });
+    EXPECT_NEAR(Time::Now() - hit, 2, 0.25);
+    EXPECT_TRUE(GameAudio().IsSpecialSongPlaying("bgm_bonus")) << "the free game's song comes with the opening";
+    PlayUntil("the last free spin's score", [] {
+        return IsLastFreeSpin() && Manager()._S->Is<Slot_State_ScoreAnimation>() && Manager().reels->AtRest();
+    });
+    ASSERT_FALSE(Manager().Award().steal) << "the scenario's last free spin";
+    const double scored = Time::Now();
+    PlayUntil("the closing", [] { return GameAudio().IsSoundPlaying("snd_bonus_ending"); });
+    EXPECT_NEAR(Time::Now() - scored, 2, 0.25);
     PlayOut();
     ExpectCreditSettled();
 }

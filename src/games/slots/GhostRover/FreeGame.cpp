@@ -71,10 +71,9 @@ Routine GhostRover_QvGM::OpenFreeGame() {
 }
 
 Routine GhostRover_QvGM::EndAnim() {
-    if (SeverTotalWin > 0) {
-        winShow->ShowAmount(SeverTotalWin);
+    if (winShow->ShowsAmount()) {
         co_await Seconds(kLastWinTime);
-        winShow->ShowAmount(0);
+        winShow->HideAmount();
     }
     music::Play(board_free_exit_open);
     music::PlayAny(board_free_exit_vo1, board_free_exit_vo5);

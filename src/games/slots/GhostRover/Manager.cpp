@@ -23,11 +23,19 @@ GhostRover_QvGM::GhostRover_QvGM() {
     cues.anticipation = reel_notify1;
     tick = Tick::Both;
     times.settle = times.highlight = 步驟時間單位[2];
-    times.skipGuard = 0.01f;
+    times.skipGuard = -1;  // a tap during the win show, before the celebration begins, cuts it short too
 }
 
 void GhostRover_QvGM::OnStart() {
     reels->spinSymbol = [](int) { return Random::Range(Wild_Blue, Tire + 1); };
+    // The round's win stays up through the show's close, a skipped celebration and a free game's opening, until the
+    // reels roll again.
+    winShow->clearsAmount = false;
+    // A winning cell is framed, except a plain tire, whose animation plays alone.
+    winShow->highlight = [this](CellView& view, int cell, bool on) {
+        view.Frame(on && reels->mResult.at(cell) != Tire);
+        view.Pulse(on);
+    };
     music::PlayGameSong(false);
     music::Play(welcome);
     music::PlayAny(winvo1, winvo4);
@@ -95,6 +103,7 @@ void GhostRover_QvGM::ReelRoll() {
         drifter_DashBoard.PipeCtrl();
         music::Play(dianchang);
     }
+    winShow->HideAmount();
     SingleBetGame::ReelRoll();
 }
 
@@ -215,8 +224,14 @@ void GhostRover_QvGM::ShowWins() {
     for (int cell : CellsWith(reels->mResult, Spin)) {
         PlayAddSpinAnim(cell);
     }
+    bool holdsSticky = false;
     for (const Win& win : outcome.wins) {
         winShow->ShowWin(win);
+        holdsSticky = holdsSticky || std::ranges::any_of(win.cells, [this](int cell) { return IsFixed(cell); });
+    }
+    // A held wild settles on its cell again before it plays its win.
+    if (holdsSticky) {
+        PlayOnce(sticky_wild_lizheng);
     }
     if (!outcome.wins.empty()) {
         music::PlayAny(winvo1, winvo8);
@@ -241,9 +256,14 @@ void GhostRover_QvGM::PlayAddSpinAnim(int cell) {
 
 // The shown credit leaves the round's win out until the game has closed.
 Routine GhostRover_QvGM::ShowRespinGame() {
+    if (purchase <= 0) {
+        IndepGameManager->button->SetActive(false);
+    }
     // As a routine of its own, so that its screen is put away even if it fails.
     co_await StartRoutine(RespinGameManager->Play(*respinGameInfo_));
     RespinGameManager->Close();
+    IndepGameManager->button->SetActive(!freeGame.bonusTime);
+    FreeGameActive->SetActive(false);
     music::PlayGameSong(freeGame.bonusTime);
     SettleWin();
     OpenCelebrateAnimation(RespinGameManager->winMoney);

@@ -83,7 +83,12 @@ Routine GhostRover_RespinGameManager::GameProcessing() {
     Flags().準備完成 = false;
     MainPlaneManager::Instance()->LockExit(true);
     game_->關閉中獎動畫();
+    game_->winShow->HideAmount();
     game_->winShow->ShowCells(tires);
+    // The board is set up now, full columns framed with their sound, though it shows only after the opening board.
+    for (std::size_t full = FullColumnsOf(tires).size(); full > 0; --full) {
+        music::Play(respin_reel_full);
+    }
     music::Play(reel_notify1);
     music::Play(bonus_show);
     music::PlayAny(respin_wheel_vo1, respin_wheel_vo2);
@@ -103,7 +108,9 @@ Routine GhostRover_RespinGameManager::GameProcessing() {
     game_->winShow->Clear();
     showsValues_ = false;
     BgSetting(true);
+    quietColumns_ = true;
     board_->Open(info_.base, tires);
+    quietColumns_ = false;
     Board wheel(kGrid.Reels());
     std::ranges::generate(wheel, [] { return Random::Range(Score1, X5 + 1); });
     wheel_->SetActive(true);
@@ -150,6 +157,7 @@ Routine GhostRover_RespinGameManager::BoostGameProcessing() {
     for (int cell = 0; cell < kGrid.CellCount(); ++cell) {
         board_->reels->Cell(cell).Dim(std::ranges::count(columns, kGrid.ReelOf(cell)) == 0);
     }
+    board_->HideLastCellFrames();
     music::BGMCtrl(bgm_wheel);
     music::Play(respin_boost_start);
     const int lamps = std::min<int>(std::ssize(info_.wheels), boostSpins_.rows.front()->Count());
@@ -218,6 +226,7 @@ Routine GhostRover_RespinGameManager::CollectAwardTextProcessing() {
     }
     ShowWinMoney();
     co_await Seconds(1);
+    collectScore_->SetActive(false);
 }
 
 Routine GhostRover_RespinGameManager::CollectTire(int cell) {

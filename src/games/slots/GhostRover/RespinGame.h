@@ -73,6 +73,7 @@ private:
     std::vector<Pot> pots_;  // as shown
     bool showsValues_ = false;
     bool skipBigAward_ = false;
+    bool quietColumns_ = false;  // the board's full columns have sounded already
     music::OncePerFrame landing_;
 };
 

@@ -42,7 +42,11 @@ GhostRover_RespinGameManager& GhostRover_RespinGameManager::AddTo(Node& scene, S
     board.reels->paint = [&manager](CellView& view, int cell) { manager.PaintCell(view, cell); };
     board.onColumnStop.Subscribe(manager, [&manager] { manager.PlayStopSoon(); });
     board.onCaught.Subscribe(manager, [&manager] { manager.landing_.Play(bonus_appear); });
-    board.onColumnFull.Subscribe(manager, [] { music::Play(respin_reel_full); });
+    board.onColumnFull.Subscribe(manager, [&manager] {
+        if (!manager.quietColumns_) {
+            music::Play(respin_reel_full);
+        }
+    });
 
     manager.BuildWheel(stage, layout.size);
     manager.collectScore_ = Hidden(AddText(stage, "CollectScoreText", "", {0, layout.size.y / 2 + kWheelRise},

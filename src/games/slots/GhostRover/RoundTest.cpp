@@ -1,6 +1,8 @@
 #include "engine/Scenes.h"
 #include "games/slots/GhostRover/Manager.h"
+#include "slot/SlotStates.h"
 #include "tests/support/ClientTest.h"
+#include "tests/support/SoundPlays.h"
 
 namespace gh::ghost_rover {
 namespace {
@@ -48,6 +50,74 @@ TEST_F(GhostRoverRound, APressClosesTheGrandsBoardWhichPaysWhatWasAdvertised) {
     WaitUntil("it to close", [] { return !Slot().banner->IsOpen(); }, 0.5);
 }
 
+TEST_F(GhostRoverRound, TheRoundsWinStaysUpThroughAFreeGamesOpeningUntilTheReelsRoll) {
+    const WinShow& show = *Slot().winShow;
+    Deal("free-sticky");
+    Stake();
+    PlayUntil("the opening board", [] { return ShowsBanner("FREE SPINS"); });
+    ASSERT_GT(MainUser().GameWinCredit(), 0) << "the trigger's wilds win";
+    EXPECT_TRUE(show.ShowsAmount());
+    EXPECT_EQ(TextOf("RoundWinText"), ScoreText(MainUser().GameWinCredit()));
+    PlayUntil("the first free spin", [] { return Round().FreeGameRound > 0 && !Slot().reels->AtRest(); });
+    EXPECT_FALSE(show.ShowsAmount());
+}
+
+TEST_F(GhostRoverRound, AHeldWildSettlesWithItsSoundAsItsWinShows) {
+    SoundPlays plays;
+    Deal("free-sticky");
+    Stake();
+    int beforeTheWin = 0;
+    PlayUntil("a win beside a held wild", [&] {
+        if (!Slot().reels->AtRest()) beforeTheWin = plays.Of(sticky_wild_lizheng);
+        const auto held = [](int cell) { return Sight::Find(fmt::format("Pin{}", cell)) != nullptr; };
+        return Round().FreeGameRound > 0 && std::ranges::any_of(Slot().winShow->Lit(), held);
+    });
+    EXPECT_EQ(plays.Of(sticky_wild_lizheng), beforeTheWin + 1);
+}
+
+// Its opening lights the tires, unframed unless wild, with the buy button put away until the game has closed; the
+// running total has gone before the closing board.
+TEST_F(GhostRoverRound, TheHoldAndSpinGameShowsItsTiresWithTheBuyButtonAway) {
+    const GhostRover_QvGM& slot = Slot();
+    Deal("respin");
+    Stake();
+    PlayUntil("the tires' show",
+              [&] { return !slot.winShow->Lit().empty() && slot.winShow->Lit() == TiresOn(slot.reels->mResult); });
+    for (const int cell : slot.winShow->Lit()) {
+        EXPECT_EQ(slot.reels->Front(cell).GetNode().Child("Frame").ActiveSelf(), slot.reels->mResult[cell] != Tire)
+            << "cell " << cell;
+    }
+    EXPECT_EQ(Sight::Find("BuyButton"), nullptr);
+    PlayUntil("the closing board", [] { return ShowsBanner("TOTAL WIN"); });
+    EXPECT_EQ(Sight::Find("CollectScoreText"), nullptr);
+    EXPECT_EQ(Sight::Find("BuyButton"), nullptr);
+    PlayOut();
+    EXPECT_NE(Sight::Find("BuyButton"), nullptr);
+}
+
+TEST_F(GhostRoverRound, AColumnFullFromTheStartSoundsAsTheGameIsSetUp) {
+    SoundPlays plays;
+    Deal("respin");
+    Stake();
+    PlayUntil("the opening board", [] { return Slot().banner->IsOpen(); });
+    const std::size_t full = FullColumnsOf(TiresOn(Slot().reels->mResult)).size();
+    ASSERT_GT(full, 0u);
+    EXPECT_EQ(plays.Of(respin_reel_full), full);
+    PlayUntil("the board", [] { return Sight::Find("RespinReels") != nullptr; });
+    Frame();
+    EXPECT_EQ(plays.Of(respin_reel_full), full) << "once only";
+}
+
+TEST_F(GhostRoverRound, ATapDuringTheWinShowSkipsTheCelebration) {
+    Deal("big-win");
+    Stake();
+    PlayUntil("the win show", [] { return Slot().winShow->bingoAnimPlay; });
+    Tap("SpinButton");
+    PlayUntil("the round's end", [] { return Slot()._S->Is<Slot_State_Reset>(); }, 2);
+    EXPECT_FALSE(Slot().mBigWinArtController->IsOpen);
+    EXPECT_TRUE(Slot().winShow->ShowsAmount());
+}
+
 TEST_F(GhostRoverRound, APurchaseBuysOneRound) {
     Deal("buy");
     Play();
@@ -80,6 +150,7 @@ TEST_F(GhostRoverRound, AStickyGameHoldsItsWildsAddsSpinsAndEmptiesItsMeter) {
 
     PlayUntil("the closing board", [] { return !CheckFreeGame() && ShowsBanner("TOTAL WIN"); });
     EXPECT_EQ(TextOf("BannerHeadline"), ScoreText(Balance() - before));
+    EXPECT_FALSE(Slot().winShow->ShowsAmount()) << "the last spin's win goes before the closing board";
     PlayOut();
     EXPECT_EQ(meter.CurLevel(), 0);
     Deal("lose");

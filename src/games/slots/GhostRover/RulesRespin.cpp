@@ -75,14 +75,18 @@ GhostRover_RespinGameInfo GhostRover_RespinGameInfo::Read(const std::vector<int>
     return game;
 }
 
-std::vector<int> GhostRover_RespinGameInfo::FullColumns() const {
+std::vector<int> FullColumnsOf(const Cells& tires) {
     std::vector<int> columns;
     for (int column = 0; column < kGrid.Reels(); ++column) {
-        if (std::ranges::all_of(kGrid.CellsOf(column), [this](int cell) { return Contains(tires, cell); })) {
+        if (std::ranges::all_of(kGrid.CellsOf(column), [&tires](int cell) { return Contains(tires, cell); })) {
             columns.push_back(column);
         }
     }
     return columns;
+}
+
+std::vector<int> GhostRover_RespinGameInfo::FullColumns() const {
+    return FullColumnsOf(tires);
 }
 
 std::vector<Pot> GhostRover_RespinGameInfo::BoostedPots() const {

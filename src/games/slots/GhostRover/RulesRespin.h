@@ -40,6 +40,9 @@ struct Pot {
     bool IsEmpty() const { return jackpot == BigAward::None && score == 0; }
 };
 
+// The columns that these tires fill.
+std::vector<int> FullColumnsOf(const Cells& tires);
+
 struct GhostRover_RespinGameInfo {
     struct Respin {
         Board board;

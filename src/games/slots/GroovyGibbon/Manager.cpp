@@ -85,6 +85,9 @@ GroovyGibbon_QvGM::GroovyGibbon_QvGM() {
 void GroovyGibbon_QvGM::OnStart() {
     reels->spinSymbol = [](int) { return Random::Range(BAR1, CoconutTree + 1); };
     ClassicSlot::OnStart();
+    // A win shows on the pay board and in the award's flight alone: the reels draw no line and light no cell.
+    winShow->drawsPaths = false;
+    winShow->highlight = [](CellView&, int, bool) {};
     RefreshBoards();
 }
 
@@ -133,6 +136,7 @@ void GroovyGibbon_QvGM::MarqueeRest() {
     marqueeCountdown_ = false;
     marqueeIdle_.Stop();
     payBoard->Clear();
+    payBoard->Dim(false);
 }
 
 void GroovyGibbon_QvGM::押注變更() {
@@ -220,6 +224,10 @@ void GroovyGibbon_QvGM::ShowWins() {
     ClassicSlot::ShowWins();
     if (outcome.Total() > kLeastWin) {
         GameAudio().PlaySound(WinBGM_01);
+    }
+    // The won award's row lights on its greyed column, unless turbo skips the count.
+    if (outcome.Total() > kLeastWin && !CheckQuick()) {
+        payBoard->Dim(true);
         payBoard->Light(KindOf(winAward, BetLine));
     }
     SetAward();
@@ -232,7 +240,11 @@ Routine GroovyGibbon_QvGM::ShowScore() {
     Flags().跳過滾動紀錄 = false;
     const int type = GetAwardShowType();
     CelebratAnim_Start(type, GetAwardShowTime(type), LocalTotalWin);
-    co_await CountUp();
+    if (CheckQuick()) {
+        SettleWin();  // in turbo the win is written at once
+    } else {
+        co_await CountUp();
+    }
     EndStep();
     co_await HoldEnd();
 }

@@ -85,11 +85,20 @@ Routine IngotStack_QvGM::CelebrateRound() {
     co_await CelebrateWin(GetWinCredit_OnlySlot());
 }
 
-// What a feature held back joins the shown credit, and the shown win counts up to the whole.
-Routine IngotStack_QvGM::Release() {
+void IngotStack_QvGM::Pay() {
     Round().SubGameBonus = 0;
     LocalTotalWin += std::exchange(held_, 0);
-    co_await EachTick([this] { return CheckArtWinCredit(false, times.countUpSlow); });
+    CountOn();
+}
+
+// Not waited for: the count runs beside the show, and Settle ends it where it has got to.
+void IngotStack_QvGM::CountOn() {
+    static_cast<void>(EachTick([this] { return CheckArtWinCredit(false, times.countUpSlow); }));
+}
+
+void IngotStack_QvGM::Settle() {
+    Round().SubGameBonus = 0;
+    LocalTotalWin += std::exchange(held_, 0);
     SettleWin();
     EndStep();
 }
@@ -137,14 +146,14 @@ Routine IngotStack_QvGM::Roulette() {
     roulette_->ShowLabel(WheelSegment(sector_), false);
     co_await Seconds(kBonusAward);
     roulette_->ShowLabel(WheelSegment(sector_), true);
-    co_await Release();
+    Pay();
     co_await Seconds(kWheelLeaves);
     wheel.Play("Leave");
     co_await wheel.Finished();
     rouletteLayer_->SetActive(false);
+    Settle();
     Round().SlotSmallGameAction = false;
     feature = Feature::None;
-    CheckBGM();
     LockExit(false);
 }
 
@@ -178,11 +187,12 @@ std::optional<Board> IngotStack_QvGM::BeginFeature(Feature which, int cells) {
 Routine IngotStack_QvGM::Respin() {
     const std::optional<Board> respin = BeginFeature(Feature::Respin, kCellCount);
     if (!respin) {
-        co_await Release();
+        Settle();
         co_return;
     }
     const Board second = *respin;
     const Board first = reels->mResult;
+    respinFirst_ = first;
     LightCentreIngot();
     GameAudio().PlaySound(IngotStackBingo);
     co_await Seconds(kCentreIngot);
@@ -196,6 +206,8 @@ Routine IngotStack_QvGM::Respin() {
     marksShown_ = false;
     GameAudio().PlaySound(IngotStack9_Roll);
     co_await RollTo(second);
+    // The respin's win counts up from its landing, through its award.
+    Pay();
     co_await Seconds(kRespinAward);
 
     const double lineBet = stake.LineBet();
@@ -206,17 +218,22 @@ Routine IngotStack_QvGM::Respin() {
         shown.wins.push_back({.line = line, .symbol = IngotStack, .count = 3, .cells = Lines()[line - 1]});
     }
     winShow->ShowAll(shown);
+    for (const int line : ingotLines) {
+        for (const int cell : Lines()[line - 1]) reels->Front(cell).Frame(true);
+    }
     if (!ingotLines.empty()) {
         GameAudio().PlaySound(IngotStackGameBingo);
-        banner->Open({.title = Tr("ingot.ingot_lines"),
-                      .headline = std::to_string(ingotLines.size()),
-                      .note = Phrase(ScoreText(IngotLinesPay(static_cast<int>(ingotLines.size()), lineBet)))});
+        if (std::ssize(ingotLines) >= kGroupLines) {
+            LightJackpot(0);
+        } else {
+            for (const int line : ingotLines) LightJackpot(line);
+        }
+        ShowScoreboard(true);
         co_await Seconds(std::ssize(ingotLines) >= kGroupLines ? kAllLines : kFewLines);
-        banner->Close();
     }
     GameAudio().StopSound(IngotStackGameBingo);
     Round().SubGameInfo = 0;
-    co_await Release();
+    Settle();
     feature = Feature::None;
     LockExit(false);
 }
@@ -231,7 +248,7 @@ void IngotStack_QvGM::SwitchBoards(bool gold) {
 Routine IngotStack_QvGM::GoldBoard() {
     const std::optional<Board> board = BeginFeature(Feature::GoldBoard, kGoldCells);
     if (!board) {
-        co_await Release();
+        Settle();
         co_return;
     }
     const Board final = *board;
@@ -256,7 +273,8 @@ Routine IngotStack_QvGM::GoldBoard() {
     GameAudio().PlaySound(IngotStack25_Light);
     co_await Seconds(kIngotsShow);
 
-    // The ingots that stand stay; the final board's others land over the rolls.
+    // The ingots that stand stay; every ingot of the final board but the centre's lands over the rolls, those that
+    // stand as well, again where they are.
     Board standing(kGoldCells, None);
     standing[kGoldCentre] = IngotStack;
     for (int cell = 0; cell < kGoldCells; ++cell) {
@@ -264,7 +282,7 @@ Routine IngotStack_QvGM::GoldBoard() {
     }
     Cells ingots;
     for (int cell = 0; cell < kGoldCells; ++cell) {
-        if (final[cell] == IngotStack && standing[cell] != IngotStack) ingots.push_back(cell);
+        if (final[cell] == IngotStack && cell != kGoldCentre) ingots.push_back(cell);
     }
     const std::array<Cells, kRolls> rolls = StageIngots(ingots);
     gold_->Show(standing);
@@ -274,6 +292,7 @@ Routine IngotStack_QvGM::GoldBoard() {
     gold_->Show(final);
     const std::vector<int> wins = GoldWins(final);
     for (int group = 1; group <= kGroups; ++group) co_await AwardGroup(group, wins);
+    goldShow_->Clear();
 
     GameAudio().PlaySound(IngotStack25_End);
     GameAudio().StopSound(IngotStackGameBingo);
@@ -283,9 +302,8 @@ Routine IngotStack_QvGM::GoldBoard() {
     marksShown_ = false;
     reels->Show(Board(kCellCount, IngotStack));
     Round().SubGameInfo = 0;
-    co_await Release();
+    Settle();
     feature = Feature::None;
-    CheckBGM();
     LockExit(false);
 }
 
@@ -298,7 +316,6 @@ Routine IngotStack_QvGM::RollGold(int roll, const Cells& landing) {
     }
     for (const int cell : landing) next[cell] = IngotStack;
     gold_->mResult = next;
-    GameAudio().PlaySound(cues.reelStart);
     gold_->ReelRoll(turning, StopGoldColumns(turning, landing));
     co_await Until([this] { return gold_->AtRest(); });
     for (const int cell : landing) {
@@ -322,11 +339,27 @@ Routine IngotStack_QvGM::StopGoldColumns(Cells turning, Cells landing) {
     gold_->getResult = true;
 }
 
-// One framed group: its lines of three ingots light, and its jackpots join the shown credit.
+void IngotStack_QvGM::DarkenGoldIngots() {
+    constexpr Color kDarkFrame = Rgb(0x6B5516);
+    for (int cell = 0; cell < kGoldCells; ++cell) {
+        if (gold_->mResult.at(cell) != IngotStack) continue;
+        gold_->Front(cell).Dim(true, goldShow_->dimming);
+        gold_->Front(cell).Frame(true, kDarkFrame);
+    }
+}
+
+// One framed group: its lines of three ingots light, and its jackpots join the shown credit. They stay lit until the
+// next group's light comes on.
 Routine IngotStack_QvGM::AwardGroup(int group, const std::vector<int>& wins) {
-    // Each group's light comes on with its own sound, and ends the last group's chime.
+    // Each group's light comes on with its own sound, and ends the last group's chime; every ingot goes dark, and the
+    // scoreboard comes up afresh.
+    goldShow_->Clear();
+    PutOutJackpots();
+    ShowScoreboard(false);
     GameAudio().StopSound(IngotStackGameBingo);
     GameAudio().PlaySound(IngotStack25_Light);
+    DarkenGoldIngots();
+    ShowScoreboard(true);
     std::vector<int> lines;
     for (const int line : wins) {
         if (line / kGroupLines == group - 1) lines.push_back(line);
@@ -336,12 +369,15 @@ Routine IngotStack_QvGM::AwardGroup(int group, const std::vector<int>& wins) {
         for (const int line : lines) {
             goldShow_->ShowWin({.line = line + 1, .symbol = IngotStack, .count = 3, .cells = GoldLines()[line]});
         }
+        if (std::ssize(lines) >= kGroupLines) {
+            LightJackpot(0);
+        } else {
+            for (const int line : lines) LightJackpot(line % kGroupLines + 1);
+        }
         const double value = GroupOdds(wins, group, Round().JPGameInfo) * MainUser().TotalBet;
-        goldShow_->ShowAmount(value);
         Round().SubGameBonus = std::max(0.0, Round().SubGameBonus - value);
-        co_await EachTick([this] { return CheckArtWinCredit(false, times.countUpSlow); });
+        CountOn();
         co_await Seconds(std::ssize(lines) >= kGroupLines ? kWholeGroupShow : kGroupShow);
-        goldShow_->Clear();
     }
     co_await Seconds(kGroupAfter);
 }

@@ -20,6 +20,8 @@ constexpr float kWheelComes = 0.6f;  // seconds the roulette takes to come in, a
 constexpr int kJackpots = 6;         // the full frame, then a line of each position
 constexpr double kJackpotBetLimit = 0;
 constexpr Vec2 kCentreDecoration{180, 180};
+constexpr Vec2 kScoreboardPlace{-kSideColumnX + 90, -60};  // in the empty side column left of the reels
+constexpr Vec2 kScoreboardSize{300, 130};
 
 Phrase SectorLabel(int award) {
     switch (award) {
@@ -53,6 +55,7 @@ IngotStack_QvGM::IngotStack_QvGM() {
     times.settle = 0.5f;  // of the state's clock: the third step time
     times.endHold = 0.5f;
     times.highlight = 4;
+    songAtIdle = false;
 }
 
 void IngotStack_QvGM::OnCreate() {
@@ -73,11 +76,14 @@ void IngotStack_QvGM::BuildScene(Node& scene) {
         scene, *this,
         {.reels = {.grid = classic::ThreeByThree(), .size = kWindow, .plainSymbols = Wild}, .lines = Lines()});
     AddLineMarks(*reels, Lines());
+    // A line's cells and the scatter marks play their animations unframed; only the ingot lines are framed.
+    winShow->frames = false;
     mainWindow_ = stage.Child("ReelsWindow");
     gold_ = AddFramedReels(stage, "GoldReels", {},
                            {.grid = GoldGrid(), .size = kGoldWindow, .style = ReelStyle::PerCell, .plainSymbols = 0});
     gold_->spinSymbol = [](int) { return Random::Range(0, 2) == 0 ? None : IngotStack; };
     goldShow_ = WinShow::AddTo(*gold_, GoldLines());
+    goldShow_->drawsPaths = false;  // a gold line lights its cells and their frames only
     goldWindow_ = stage.Child("GoldReelsWindow");
     goldWindow_->SetActive(false);
 
@@ -92,8 +98,18 @@ void IngotStack_QvGM::BuildScene(Node& scene) {
     for (const JackpotSpot& spot : spots) {
         jackpotLabels_.push_back(&scene.FindDescendant(spot.name)->Get<Text>());
         jackpotLabelHomes_.push_back(jackpotLabels_.back()->GetNode().position);
+        Node& box = *scene.FindDescendant(spot.name + "Box");
+        Image& light = Hidden(AddImage(box, "Light", "WinFrame", {}, box.size + Vec2(14, 14)));
+        light.GetNode().color = look::kGold;
+        light.GetNode().Add<Animator>(Clip("Glow", 0.7).Looping().Blink(1, 0.55f));
+        jackpotLights_.push_back(light.GetNode());
     }
     centreDecoration_ = AddImage(*reels, "BingoMain", "BingoMain", {}, kCentreDecoration).GetNode();
+    Image& scoreboard = Hidden(AddImage(scene, "Scoreboard", "BannerPanel", kScoreboardPlace, kScoreboardSize));
+    look::AddLabel(scoreboard, "Title", Tr("ingot.ingot_lines"), {}, kScoreboardSize - Vec2(40, 40),
+                   look::kTitle.Sized(36));
+    scoreboard.GetNode().Add<Animator>(Clip("Show", 0.3).Pop());
+    scoreboard_ = scoreboard.GetNode();
 
     rouletteLayer_ = Hidden(AddCanvas(scene, "Roulette", SortingLayer::Default, kFeatureOrder));
     rouletteLayer_->Add<Animator>()
@@ -149,6 +165,23 @@ void IngotStack_QvGM::PlaceJackpotLabels() {
     }
 }
 
+void IngotStack_QvGM::LightJackpot(int line) {
+    const int spot = line == 0 ? 0 : kJackpots - line;
+    if (spot >= 0 && spot < std::ssize(jackpotLights_)) jackpotLights_[spot]->SetActive(true);
+}
+
+void IngotStack_QvGM::PutOutJackpots() {
+    for (const Ref<Node>& light : jackpotLights_) {
+        if (light) light->SetActive(false);
+    }
+}
+
+void IngotStack_QvGM::ShowScoreboard(bool on) {
+    if (!scoreboard_ || scoreboard_->ActiveSelf() == on) return;
+    scoreboard_->SetActive(on);
+    if (on) scoreboard_->Get<Animator>().Play("Show");
+}
+
 void IngotStack_QvGM::LightCentreIngot() {
     reels->Cell(4).Pulse(true);
     centreDecoration_->SetActive(false);
@@ -157,6 +190,11 @@ void IngotStack_QvGM::LightCentreIngot() {
 void IngotStack_QvGM::DimCentreIngot() {
     reels->Cell(4).Calm();
     if (centreDecoration_) centreDecoration_->SetActive(true);
+}
+
+void IngotStack_QvGM::StartRound() {
+    CheckBGM();
+    SlotGame::StartRound();
 }
 
 Board IngotStack_QvGM::ResultBoard() const {
@@ -224,7 +262,8 @@ void IngotStack_QvGM::PaintCell(CellView& view, int cell) {
 }
 
 // Ingots land with a chime of their own. A scatter mark sounds as it lands, but only once at a time when the reels
-// are stopped all together.
+// are stopped all together. In the respin only the ingots that the first board didn't have land, and a reel that
+// brings any chimes once.
 void IngotStack_QvGM::OnReelLanded(int reel) {
     SlotGame::OnReelLanded(reel);
     for (const int cell : reels->CellsOf(reel)) {
@@ -235,15 +274,19 @@ void IngotStack_QvGM::OnReelLanded(int reel) {
             GameAudio().PlaySound(ScatterHit);
         }
     }
+    const bool respin = feature == Feature::Respin && std::ssize(respinFirst_) == kCellCount;
+    bool newIngot = false;
     for (const int cell : reels->CellsOf(reel)) {
-        if (reels->mResult.at(cell) == IngotStack) {
-            reels->Cell(cell).Land();
-            // In the respin each ingot chimes, unless the reels stop all together.
-            if (feature == Feature::Respin && !CheckQuick()) {
-                GameAudio().PlaySound(IngotStackHIt);
-            } else {
-                PlayOnce(IngotStackHIt);
-            }
+        if (reels->mResult.at(cell) != IngotStack || (respin && respinFirst_[cell] == IngotStack)) continue;
+        reels->Cell(cell).Land();
+        newIngot = true;
+        if (!respin) PlayOnce(IngotStackHIt);
+    }
+    if (respin && newIngot) {
+        if (CheckQuick()) {
+            PlayOnce(IngotStackHIt);
+        } else {
+            GameAudio().PlaySound(IngotStackHIt);
         }
     }
 }
@@ -271,6 +314,8 @@ void IngotStack_QvGM::關閉中獎動畫() {
     SlotGame::關閉中獎動畫();
     for (int cell = 0; cell < kCellCount; ++cell) reels->Cell(cell).Calm();
     DimCentreIngot();
+    PutOutJackpots();
+    ShowScoreboard(false);
 }
 
 }  // namespace gh::ingot_stack

@@ -62,6 +62,9 @@ private:
     void OnStart() override;
     void OnFrame() override;
     void ShowFirstBoard() override;
+    // The song is checked as each round starts, and at the features' openings; the songs of the roulette, the gold
+    // board and the big win play on until the next round starts.
+    void StartRound() override;
     Outcome Evaluate(const Board& board) override;
     Board ResultBoard() const override;
     void PaintCell(CellView& view, int cell) override;
@@ -78,7 +81,13 @@ private:
     Routine RollGold(int roll, const Cells& landing);
     Routine StopGoldColumns(Cells turning, Cells landing);
     Routine AwardGroup(int group, const std::vector<int>& wins);
-    Routine Release();
+    // The gold board's ingots go dark as each group's light comes on; its lines then light up bright.
+    void DarkenGoldIngots();
+    // What a feature held back joins the win: the shown win and credit count up to it while the feature's show goes
+    // on, and Settle, as the feature ends, shows them whole.
+    void Pay();
+    void CountOn();
+    void Settle();
     // Each celebration starts afresh: the button cleared and the clock at 0, so its first second takes no tap.
     Routine CelebrateRound();
     void SwitchBoards(bool gold);
@@ -88,8 +97,16 @@ private:
     // The centre ingot's light; the board's centre decoration stands down while it plays.
     void LightCentreIngot();
     void DimCentreIngot();
+    // The jackpot that an award pays lights up on the bar: a line's by its number (1 to 5), or the full frame's (0).
+    // They stay lit until the win show is closed.
+    void LightJackpot(int line);
+    void PutOutJackpots();
+    // The award's scoreboard beside the reels: up while a respin's ingot lines are awarded, and afresh with each of the
+    // gold board's groups, until the win show closes.
+    void ShowScoreboard(bool on);
 
-    Cells marks_;  // the cells with a scatter mark
+    Cells marks_;        // the cells with a scatter mark
+    Board respinFirst_;  // the board that a respin turns from: its ingots stand and don't land again
     bool marksShown_ = true;
     int sector_ = 0;   // where the roulette stopped last
     double held_ = 0;  // the feature's credit, until it pays it
@@ -99,7 +116,9 @@ private:
     Ref<Text> rouletteScore_;
     std::vector<Ref<Text>> jackpotLabels_;
     std::vector<Vec3> jackpotLabelHomes_;
+    std::vector<Ref<Node>> jackpotLights_;  // by spot: the full frame's, then lines 5 down to 1
     Ref<Node> centreDecoration_;
+    Ref<Node> scoreboard_;
     Ref<Node> mainWindow_;
     Ref<Node> goldWindow_;
     Ref<ReelSet> gold_;

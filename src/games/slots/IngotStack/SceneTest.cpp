@@ -5,8 +5,10 @@
 #include "core/text/LocalizationManager.h"
 #include "devtools/drive/Sight.h"
 #include "games/slots/IngotStack/Manager.h"
+#include "games/slots/IngotStack/Sounds.h"
 #include "slot/Utilities.h"
 #include "tests/support/SlotRoundTest.h"
+#include "tests/support/SoundPlays.h"
 
 namespace gh::ingot_stack {
 namespace {
@@ -102,6 +104,24 @@ protected:
         Enter("IngotStack");
     }
     static Node& Label(int index) { return *Scenes::FindNode(fmt::format("IngotJackpot{}", index)); }
+    // Which of the jackpot bar's six lights are on: the full frame's, then those of lines 5 down to 1.
+    static std::vector<bool> JackpotLights() {
+        std::vector<bool> lit;
+        for (int spot = 0; spot < 6; ++spot) {
+            lit.push_back(Scenes::FindNode(fmt::format("IngotJackpot{}Box", spot))->Child("Light").ActiveSelf());
+        }
+        return lit;
+    }
+    static bool Framed(const CellView& view) { return view.GetNode().Child("Frame").ActiveSelf(); }
+    static bool Landing(const CellView& view) {
+        const auto* animator = view.face->Find<Animator>();
+        return animator != nullptr && animator->IsIn("Land");
+    }
+    static Board CellsOf(const CellMap& map, int count) {
+        Board cells = SymbolsOf(map);
+        cells.resize(count);
+        return cells;
+    }
 };
 
 TEST_F(IngotStackScene, TheJackpotLabelsShrinkAndMoveRightAsTheTopJackpotGrows) {
@@ -178,6 +198,121 @@ TEST_F(IngotStackScene, TheWheelStopsOnTheAwardsSectorWhichLiftsOffWhileItsAward
     PlayUntil("the wheel's leaving", [&] { return !layer.ActiveSelf(); });
     EXPECT_TRUE(sectors[WheelSegment(9)]->ActiveSelf());
     EXPECT_EQ(Round().SubGameBonus, 0) << "the award has paid";
+    PlayOut();
+    ExpectCreditSettled();
+}
+
+// The roulette's song, the gold board's and the big win's play on through the celebration and the idle after it; the
+// base song comes back as the next round starts.
+TEST_F(IngotStackScene, AFeaturesSongPlaysOnUntilTheNextRoundStarts) {
+    const std::pair<const char*, IngotStack_Song> cases[] = {
+        {"roulette-125", IngotStack_Song::BonusGame},
+        {"gold-part", IngotStack_Song::IngotStackGame25},
+        {"big-win", IngotStack_Song::NormalGame_YouWin},
+    };
+    for (const auto& [scenario, song] : cases) {
+        Deal(scenario);
+        Stake();
+        PlayUntil("the feature's song", [song] { return GameAudio().IsSpecialSongPlaying(song); });
+        SoundPlays plays;
+        PlayOut();
+        Wait(3);
+        EXPECT_TRUE(GameAudio().IsSpecialSongPlaying(song)) << scenario;
+        EXPECT_EQ(plays.Of(IngotStack_Song::NormalGame), 0) << scenario;
+        Deal("lose");
+        Stake();
+        WaitUntil("the next roll", [] { return !Slot().reels->AtRest(); });
+        EXPECT_EQ(plays.Of(IngotStack_Song::NormalGame), 1) << scenario;
+        PlayOut();
+    }
+}
+
+// In the respin the ingots of the first board stand: only the new ones land, and a reel that brings any chimes once.
+// The ingot lines are framed and light their jackpots, and the win counts up from the landing, through the award.
+TEST_F(IngotStackScene, InTheRespinOnlyTheNewIngotsLandAndTheIngotLinesAreAwarded) {
+    Deal("respin-some");
+    Stake();
+    SoundPlays plays;
+    PlayUntil("the respin's roll", [&] { return plays.Of(IngotStack_Sound::IngotStack9_Roll) > 0; });
+    const Board first = CellsOf(Round().SlotInfo, kCellCount), second = CellsOf(Round().SlotInfo_Frist, kCellCount);
+    const Cells marks = ScatterMarks(SymbolsOf(Round().SlotInfo));  // they land again, as in every spin
+    plays.Clear();
+    std::set<int> landed;
+    PlayUntil("the respin's landing", [&] {
+        for (int cell = 0; cell < kCellCount; ++cell) {
+            if (Landing(Slot().reels->Cell(cell)) && std::ranges::count(marks, cell) == 0) landed.insert(cell);
+        }
+        return Slot().reels->AtRest();
+    });
+    Wait(0.5);
+    std::set<int> fresh;
+    std::set<int> reelsWithFresh;
+    for (int cell = 0; cell < kCellCount; ++cell) {
+        if (second[cell] == IngotStack && first[cell] != IngotStack) {
+            fresh.insert(cell);
+            reelsWithFresh.insert(cell / 3);
+        }
+    }
+    ASSERT_FALSE(fresh.empty());
+    EXPECT_EQ(landed, fresh);
+    EXPECT_EQ(plays.Of(IngotStack_Sound::IngotStackHIt), std::ssize(reelsWithFresh));
+
+    const double landing = Time::Now();
+    PlayUntil("the ingot lines", [&] { return plays.Of(IngotStack_Sound::IngotStackGameBingo) > 0; });
+    const std::vector<int> lines = IngotLines(second, MainUser().LineCount);
+    ASSERT_FALSE(lines.empty());
+    std::vector<bool> lights(6, false);
+    for (const int line : lines) {
+        lights[std::ssize(lines) >= 5 ? 0 : 6 - line] = true;
+        for (const int cell : Lines()[line - 1]) EXPECT_TRUE(Framed(Slot().reels->Front(cell))) << line;
+    }
+    EXPECT_EQ(JackpotLights(), lights);
+    EXPECT_TRUE(Scenes::FindNode("Scoreboard")->ActiveSelf());
+    PlayUntil("the win counted up", [] { return MainUser().ArtWinCredit() >= MainUser().WinCredit(); });
+    EXPECT_LT(Time::Now() - landing, 3.5) << "the win counts up through the award";
+    PlayOut();
+    EXPECT_EQ(JackpotLights(), lights) << "they stay lit until the next spin";
+    Deal("lose");
+    Play();
+    EXPECT_EQ(JackpotLights(), std::vector<bool>(6, false));
+    EXPECT_FALSE(Scenes::FindNode("Scoreboard", true)->ActiveSelf());
+    ExpectCreditSettled();
+}
+
+// The gold board rolls in silence; as each group's light comes on every ingot goes dark, and the group's lines of three
+// light up bright with their jackpots, with no path drawn along them. The win counts up in the credit; no amount is
+// written over the board.
+TEST_F(IngotStackScene, EachGoldGroupDarkensTheIngotsAndLightsItsLinesAndJackpots) {
+    Deal("gold-part");
+    SoundPlays plays;
+    Stake();
+    PlayUntil("a group that wins", [&] { return plays.Of(IngotStack_Sound::IngotStackGameBingo) > 0; });
+    EXPECT_EQ(plays.Of(IngotStack_Sound::RollStart), 1) << "only the spin itself";
+    const ReelSet& gold = Scenes::FindNode("GoldReels")->Get<ReelSet>();
+    const Board final = CellsOf(Round().SlotInfo_Frist, kGoldCells);
+    std::set<int> lit;
+    std::vector<bool> lights(6, false);
+    const std::vector<int> wins = GoldWins(final);
+    const int group = wins.front() / kGroupLines;
+    int inGroup = 0;
+    for (const int line : wins) {
+        if (line / kGroupLines != group) continue;
+        ++inGroup;
+        lit.insert(GoldLines()[line].begin(), GoldLines()[line].end());
+        lights[5 - line % kGroupLines] = true;
+    }
+    if (inGroup >= kGroupLines) {
+        lights.assign(6, false);
+        lights[0] = true;
+    }
+    for (int cell = 0; cell < kGoldCells; ++cell) {
+        if (final[cell] != IngotStack) continue;
+        const bool bright = gold.Front(cell).icon->GetNode().color == kWhite;
+        EXPECT_EQ(bright, lit.contains(cell)) << cell;
+    }
+    EXPECT_EQ(JackpotLights(), lights);
+    EXPECT_FALSE(Scenes::FindNode("GoldReels")->FindDescendant("RoundWinText")->ActiveSelf());
+    EXPECT_TRUE(Scenes::FindNode("GoldReels")->Child("Lines").Get<LineArt>().paths.empty());
     PlayOut();
     ExpectCreditSettled();
 }

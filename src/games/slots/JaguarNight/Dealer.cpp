@@ -79,6 +79,7 @@ DealerDescriptor DescribeJaguarNightDealer() {
         {.name = "panther-double", .arrange = Both(Put(黑豹, {4}), Put(A, {1, 7})), .fits = IsPlain},
         {.name = "five-panthers", .arrange = Put(黑豹, {1, 4, 7, 10, 13}), .fits = IsPlain},
         {.name = "two-moons", .arrange = Put(月海, {0, 5}), .fits = IsPlain},
+        {.name = "moons-and-a-line", .arrange = Both(Put(月海, {0, 5}), Put(A, {1, 4, 7})), .fits = IsPlain},
         {.name = "extension", .arrange = trigger, .fits = WinsFreeSpins, .then = {win, moons}},
         lastRound,
     };

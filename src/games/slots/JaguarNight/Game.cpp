@@ -23,6 +23,7 @@ void BuildScene(Node& scene) {
     auto& game = AddGameManager<JaguarNight_QvGM_Test>(scene);
     BuildSlotScene(scene, game, {.reels = {.grid = kGrid, .plainSymbols = 黑豹}, .lines = kLines});
     AddLineMarks(*game.reels, kLines);
+    AddLitLineNumbers(*game.reels);
     GameHistory::AddTo(scene, {.read = ReadRecord});
 }
 

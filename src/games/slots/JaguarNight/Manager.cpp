@@ -3,6 +3,8 @@
 #include "core/ui/Look.h"
 #include "games/slots/JaguarNight/Sounds.h"
 #include "slot/Offline.h"
+#include "slot/RoundChecks.h"
+#include "slot/kit/LineScores.h"
 
 namespace gh::jaguar_night {
 namespace {
@@ -14,6 +16,7 @@ constexpr int kFreeRoundsOffline = 8;
 
 constexpr Color kWinFrame = Rgb(0x00C896);
 constexpr Color kFreeWinFrame = Rgb(0xFF9632);
+constexpr Color kLitNumber = Rgb(0x1A0C10);
 
 // The second and fourth reels never blur the panther, the others never the ten; none blurs the moon.
 int SpinSymbol(int reel) {
@@ -41,7 +44,8 @@ JaguarNight_QvGM_Test::JaguarNight_QvGM_Test() {
             .celebration = JN_megawin,
             .freeGameStart = JN_FreeGame_title,
             .retrigger = JN_FreeGame_getfree,
-            .settlement = JN_FreeGame_settlement};
+            .settlement = JN_FreeGame_settlement,
+            .winBesideScatterWin = true};
     tick = Tick::Frame;
     rhythm.gap = kStopGap;
     rhythm.turboWait = kTurboWait;
@@ -53,6 +57,70 @@ JaguarNight_QvGM_Test::JaguarNight_QvGM_Test() {
     times.afterMessage = 6;
     times.retrigger = 4;
     times.afterRetrigger = 3;
+}
+
+// The title sound plays in the base song's place while the opening stands; the box and the free game's song come as
+// it ends.
+Routine JaguarNight_QvGM_Test::OpenFreeGame() {
+    freeGame.Begin(LocalTotalWin, LocalTotalWin);
+    freeGame.bonusTime = false;
+    LocalUpdate();
+    GameAudio().StopSong(cues.normalSong);
+    GameAudio().PlaySound(cues.freeGameStart);
+    Routine opening = banner->Show(FreeSpinsWonText(freeGame.spins, freeGame.mutiplier), times.opening);
+    co_await opening;
+    freeGame.bonusTime = true;
+    LocalUpdate();
+    GameAudio().PlaySong(cues.freeSong);
+}
+
+// Every winning line is drawn with its own amount and its number lit, and the moons with their amount, even where the
+// pay table gives nothing.
+void JaguarNight_QvGM_Test::ShowWins() {
+    SlotGame::ShowWins();
+    ShowEachLineScore(*winShow, outcome.wins);
+    for (const Win& win : outcome.wins) {
+        LightLineNumber(win.line, true);
+    }
+    if (const Scatters& moons = outcome.scatters; moons.isWin) {
+        winShow->ShowTag(moons.cells.at(moons.cells.size() / 2), ScoreText(moons.amount));
+    }
+}
+
+void AddLitLineNumbers(ReelSet& reels) {
+    constexpr float kFontSize = 16;
+    Node& marks = reels.GetNode().Child("LineMarks");
+    for (int index = 0; index < marks.ChildCount(); ++index) {
+        Node& mark = marks.Child(index);
+        Image& lit = AddBox(mark, "Lit", LineColor(index + 1), {}, mark.size, mark.size.x / 2);
+        AddText(lit, "Number", std::to_string(index + 1), {}, mark.size,
+                {.size = kFontSize, .color = kLitNumber, .wrap = false});
+        lit.GetNode().SetActive(false);
+    }
+}
+
+void JaguarNight_QvGM_Test::LightLineNumber(int line, bool on) {
+    Node& marks = reels->GetNode().Child("LineMarks");
+    if (line >= 1 && line <= marks.ChildCount()) {
+        marks.Child(line - 1).Child("Lit").SetActive(on);
+    }
+}
+
+// Every line's number goes out with the rest of the show.
+void JaguarNight_QvGM_Test::關閉中獎動畫() {
+    SlotGame::關閉中獎動畫();
+    for (int line = 1; line <= std::ssize(kLines); ++line) {
+        LightLineNumber(line, false);
+    }
+}
+
+// A big win's celebration silences both songs; the next idle brings back the one that fits.
+void JaguarNight_QvGM_Test::CelebratAnim_Start(int type, float seconds, double win) {
+    if (type >= kFirstCelebratedType) {
+        GameAudio().StopSong(cues.normalSong);
+        GameAudio().StopSong(cues.freeSong);
+    }
+    SlotGame::CelebratAnim_Start(type, seconds, win);
 }
 
 // The base song comes back with the settlement.
@@ -91,9 +159,11 @@ bool JaguarNight_QvGM_Test::Anticipates(int reel) const {
     return reel >= 1 && FollowsScatters(reel) && outcome.scatters.UpTo(reel) <= kMostMoonsHeld;
 }
 
-void JaguarNight_QvGM_Test::Highlight(CellView& view, int, bool on) const {
+// Every winning cell is framed; only the animals, the flowers, the panther and the moon move, the card letters don't.
+void JaguarNight_QvGM_Test::Highlight(CellView& view, int cell, bool on) const {
+    const int symbol = reels->mResult.at(cell);
     view.Frame(on, freeGame.bonusTime ? kFreeWinFrame : kWinFrame);
-    view.Pulse(on);
+    view.Pulse(on && (symbol <= 紅花 || symbol >= 黑豹));
 }
 
 }  // namespace gh::jaguar_night

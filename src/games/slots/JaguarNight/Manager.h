@@ -12,17 +12,25 @@ public:
     JaguarNight_QvGM_Test();
 
     void OnStart() override;
+    void 關閉中獎動畫() override;
 
 private:
     bool WonFreeSpins() const override;
     bool SpinsByItself() const override { return false; }
     Outcome Evaluate(const Board& board) override;
     bool Anticipates(int reel) const override;
+    Routine OpenFreeGame() override;
+    void ShowWins() override;
     Routine ShowSettlement() override;
     Routine Celebrate() override;
+    void CelebratAnim_Start(int type, float seconds, double win) override;
     void Highlight(CellView& view, int cell, bool on) const;
+    // A winning line's number lights up beside the reels while its win shows.
+    void LightLineNumber(int line, bool on);
 };
 
 void BuildScene(Node& scene);
+// Over each line's mark, its number lit in the line's colour, hidden until the line wins.
+void AddLitLineNumbers(ReelSet& reels);
 
 }  // namespace gh::jaguar_night

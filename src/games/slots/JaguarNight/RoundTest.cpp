@@ -1,10 +1,15 @@
 // JaguarNight's settlement brings the base song back at once, and the game rests twelve seconds before the next
-// round. Every round celebrates its own win, and a tap in a celebration's first tenth of a second is dropped.
+// round. Every round celebrates its own win, and a tap in a celebration's first tenth of a second is dropped. A show
+// plays the lines' cue and the moons' side by side, writes every line's amount and the moons', and only the animals,
+// flowers, panther and moon move. A big win silences the songs until the next idle, and the free game's song and box
+// wait for its opening to end.
 #include "core/audio/SysAudioHelper.h"
+#include "devtools/drive/Sight.h"
 #include "games/slots/JaguarNight/Manager.h"
 #include "games/slots/JaguarNight/Sounds.h"
 #include "slot/RoundChecks.h"
 #include "tests/support/SlotRoundTest.h"
+#include "tests/support/SoundPlays.h"
 
 namespace gh::jaguar_night {
 namespace {
@@ -72,6 +77,79 @@ TEST_F(JaguarNightRound, ATapInACelebrationsFirstTenthIsDroppedAndALaterOneEndsI
     Wait(0.1);
     EXPECT_FALSE(celebrating()) << "ended";
     PlayOut();
+    ExpectCreditSettled();
+}
+
+TEST_F(JaguarNightRound, LinesAndMoonsShowTheirOwnAmountsAndCuesAndOnlyTheFiguresMove) {
+    SoundPlays plays;
+    Deal("moons-and-a-line");
+    Stake();
+    WaitForState<Slot_State_ScoreAnimation>();
+    Wait(0.1);
+    const Outcome& outcome = Slot().outcome;
+    ASSERT_FALSE(outcome.wins.empty());
+    ASSERT_TRUE(outcome.scatters.isWin);
+    EXPECT_EQ(plays.Of(JaguarNight_Sound::JN_symbol_normal), 1);
+    EXPECT_EQ(plays.Of(JaguarNight_Sound::JN_symbol_reverazid), 1);
+
+    std::vector<std::string> tags;
+    for (const Node* tag : Sight::FindAll("Tag")) tags.push_back(Sight::TextOf(*tag));
+    EXPECT_EQ(tags.size(), outcome.wins.size() + 1) << "one amount a line, and the moons'";
+    for (const Win& win : outcome.wins) EXPECT_THAT(tags, testing::Contains(ScoreText(win.amount)));
+    EXPECT_THAT(tags, testing::Contains(ScoreText(outcome.scatters.amount)));
+
+    const Node& marks = Slot().reels->GetNode().Child("LineMarks");
+    const auto lit = [&](int line) { return marks.Child(line - 1).Child("Lit").ActiveSelf(); };
+    for (int line = 1; line <= marks.ChildCount(); ++line) {
+        const bool wins = std::ranges::any_of(outcome.wins, [&](const Win& win) { return win.line == line; });
+        EXPECT_EQ(lit(line), wins) << "line " << line << "'s number";
+    }
+    for (const int cell : Slot().winShow->Lit()) {
+        const int symbol = Slot().reels->mResult.at(cell);
+        const Animator* animator = Slot().reels->Front(cell).face->Find<Animator>();
+        const bool moving = animator != nullptr && animator->IsIn("Win");
+        EXPECT_EQ(moving, symbol <= 紅花 || symbol >= 黑豹) << "cell " << cell << " symbol " << symbol;
+        EXPECT_TRUE(Slot().reels->Front(cell).GetNode().Child("Frame").ActiveSelf()) << cell;
+    }
+    PlayOut();
+    Deal("lose");
+    Play();
+    for (int line = 1; line <= marks.ChildCount(); ++line) EXPECT_FALSE(lit(line)) << "out with the next spin";
+    ExpectCreditSettled();
+}
+
+TEST_F(JaguarNightRound, ABigWinSilencesBothSongsUntilTheNextIdle) {
+    Deal("big-win");
+    Stake();
+    WaitUntil("the celebration", [] { return Slot().winShow->AwardEnd; });
+    Wait(1.5);  // the song fades out
+    EXPECT_FALSE(GameAudio().IsSpecialSongPlaying(JaguarNight_Song::JN_NormalGameBGM));
+    PlayOut();
+    EXPECT_TRUE(GameAudio().IsSpecialSongPlaying(JaguarNight_Song::JN_NormalGameBGM));
+    ExpectCreditSettled();
+}
+
+// The title sound plays alone while the opening stands; the box and the free game's song come as it ends.
+TEST_F(JaguarNightRound, TheFreeGamesSongAndBoxComeAsItsOpeningEnds) {
+    const auto boxShown = [] {
+        const Ref<Node> box = Scenes::FindNode("FreeGameBox", true);
+        return box && box->ActiveInHierarchy();
+    };
+    SoundPlays plays;
+    Deal("free-games");
+    Stake();
+    WaitUntil("the opening", [] { return Slot().banner->IsOpen(); });
+    const double opened = Time::Now();
+    EXPECT_EQ(plays.Of(JaguarNight_Sound::JN_FreeGame_title), 1);
+    EXPECT_EQ(plays.Of(JaguarNight_Song::JN_FreeGameBGM), 0);
+    EXPECT_FALSE(boxShown());
+    Wait(1.5);
+    EXPECT_FALSE(GameAudio().IsSpecialSongPlaying(JaguarNight_Song::JN_NormalGameBGM));
+    EXPECT_FALSE(boxShown());
+    WaitUntil("the box", boxShown);
+    EXPECT_NEAR(Time::Now() - opened, Slot().times.opening, 0.3);
+    EXPECT_TRUE(GameAudio().IsSpecialSongPlaying(JaguarNight_Song::JN_FreeGameBGM));
+    PlayUntil("the free game's end", [] { return !Slot().freeGame.bonusTime && Slot().IsAtRest(); });
     ExpectCreditSettled();
 }
 

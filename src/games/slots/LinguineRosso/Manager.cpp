@@ -15,6 +15,8 @@ using enum LinguineRosso_Sound;
 using Song = LinguineRosso_Song;
 
 constexpr Color kFaded = Gray(1, 75 / 255.f);  // a symbol behind a winning line
+// The game's songs stop at once.
+constexpr bool kNoFade = false;
 
 // Reels, in seconds.
 constexpr float kStopGap = 0.15f;
@@ -25,6 +27,8 @@ constexpr float kHold = 2;
 
 // The shows, in seconds.
 constexpr float kLineShow = 2;
+// Each tick of the count-up adds a hundredth of the win and this many bet units.
+constexpr double kCountUpSlow = 0.5;
 constexpr float kTriggerHold = 0.5f;  // show type 2's time: the trigger round celebrates nothing
 constexpr float kStopShow = 1;
 constexpr float kYellowAnnounced = 0.6f;
@@ -44,7 +48,7 @@ struct EndingSteps {
     float countEnd;    // the count ends, and the plates go
     float hit;         // the win is struck
     float settlement;  // the credit takes the win
-    float closed;      // the board closes, and the tomatoes rest
+    float closed;      // the tomatoes rest; the board stays kEndingClose more
 };
 constexpr EndingSteps kEnding{
     .count = 2, .glow = 2.3f, .countEnd = 5.3f, .hit = 5.9f, .settlement = 6.9f, .closed = 9.2f};
@@ -103,6 +107,7 @@ LinguineRosso_QvGM::LinguineRosso_QvGM() {
             .celebration = LGR_megawin};
     rhythm = {.gap = kStopGap, .turboWait = kTurboWait, .holdLead = kHoldLead, .hold = kHold};
     times.highlight = kLineShow;
+    times.countUpSlow = kCountUpSlow;
     tick = Tick::Both;
 }
 
@@ -223,6 +228,8 @@ void LinguineRosso_QvGM::StartRound() {
         bonus.mutiplier = Steps() > 0 ? Round().FreeGameMultiplier : 0;
         return;
     }
+    // Each respin starts the shown win from nothing; the feature's settlement shows the whole.
+    MainUser().SetArtWinCredit(0);
     ++bonus.Totalspins;
     bonus.spins = std::max(bonus.spins - 1, 0);
     if (KindAt(Step()) == Kind::Respin) {
@@ -419,16 +426,18 @@ void LinguineRosso_QvGM::LocalUpdate() {
                                                .bonusWin = running ? panelWin_ : 0});
 }
 
-// The celebration's sound stops the songs. In test mode neither happens.
+// The celebration's sound stops the songs. In test mode neither happens. A big win's show takes the place of the
+// round's win.
 void LinguineRosso_QvGM::CelebratAnim_Start(int type, float seconds, double win) {
     SlotGame::CelebratAnim_Start(type, seconds, win);
     if (type < kFirstCelebratedType) return;
+    winShow->HideAmount();
     if (TsetStaticVar) {
         GameAudio().StopSound(cues.celebration);
         return;
     }
-    GameAudio().StopSong(Song::LGR_NormalGameBGM);
-    GameAudio().StopSong(Song::LGR_FreeGameBGM);
+    GameAudio().StopSong(Song::LGR_NormalGameBGM, kNoFade);
+    GameAudio().StopSong(Song::LGR_FreeGameBGM, kNoFade);
 }
 
 // --- Idle ---
@@ -472,6 +481,7 @@ Routine LinguineRosso_QvGM::HoldEnd() {
 // The first line in list order of a waiter, a lady or the chef has a sound of its own.
 void LinguineRosso_QvGM::ShowLineWins() {
     winShow->ShowAll(outcome);
+    winShow->ShowAmount(MainUser().GameWinCredit());
     winShow->HighlightFor(times.highlight);
     for (const Win& win : outcome.wins) {
         if (win.symbol == Waiter || win.symbol == Lady || win.symbol == Chef) {
@@ -486,14 +496,14 @@ void LinguineRosso_QvGM::ShowLineWins() {
 
 Routine LinguineRosso_QvGM::ShowBaseRound() {
     if (Steps() > 0) {
-        // The round starts a feature: its lines are shown, and what the feature wins stays out of the credit and
-        // the win until the feature settles.
+        // The round starts a feature: its lines are shown, and the win shows the round's whole win, the feature's
+        // included, while the credit leaves that out until the feature settles.
         if (!outcome.wins.empty()) {
             ShowLineWins();
             // The award routine's own wait, on the wall clock; a tap ends it.
             co_await Until([until = Time::Now() + kLineShow] { return Time::Now() > until || Flags().跳過滾動紀錄; });
         }
-        MainUser().SetArtWinCredit(lineWin_);
+        MainUser().SetArtWinCredit(MainUser().GameWinCredit());
         const double before = MainUser().CurCredit() - MainUser().WinCredit();
         MainUser().SetArtCredit(before);
         HoldShownCredit(before);
@@ -628,7 +638,7 @@ BannerText LinguineRosso_QvGM::FeatureWinText(int multiple, double total) const 
 Routine LinguineRosso_QvGM::OpenRespinGame() {
     bonus = {
         .spins = kRespins, .mutiplier = bonus.mutiplier, .bonusTime = true, .yellowTomatoAnim = bonus.yellowTomatoAnim};
-    GameAudio().StopSong(Song::LGR_NormalGameBGM);
+    GameAudio().StopSong(Song::LGR_NormalGameBGM, kNoFade);
     GameAudio().PlaySound(LGR_FreeGame_title);
     PlayTomatoes(Pick::All, TomatoPhase::Opening, "hit", false);
     co_await Seconds(kRespinOpening[0]);
@@ -677,8 +687,8 @@ Routine LinguineRosso_QvGM::OpenFourBoardGame() {
              .mutiplier = bonus.mutiplier,
              .smallbonusTime = true,
              .yellowTomatoAnim = bonus.yellowTomatoAnim};
-    GameAudio().StopSong(Song::LGR_NormalGameBGM);
-    GameAudio().StopSong(Song::LGR_FreeGameBGM);
+    // The respin game's song, if one runs, plays on until the four boards' own comes in.
+    GameAudio().StopSong(Song::LGR_NormalGameBGM, kNoFade);
     GameAudio().PlaySound(LGR_FreeGame_title_yellow);
     for (const Ref<HoldBoard>& board : boards) {
         for (int cell = 0; cell < kCells; ++cell) ClosePlate(board->reels->Cell(cell));
@@ -727,13 +737,15 @@ void LinguineRosso_QvGM::Settle() {
 }
 
 // Both endings count the feature's win up to its settlement, which lets the credit show it, and then lead back to
-// the main board, which keeps the feature's last tomatoes.
+// the main board, which keeps the feature's last tomatoes. The settlement's board is left open for the ending to close.
 Routine LinguineRosso_QvGM::SettleFeature() {
     const int multiple = bonus.mutiplier;
     PlayTomatoes(Pick::Red, TomatoPhase::Collect, "hit4", false);
     PlayTomatoes(Pick::Yellow, TomatoPhase::Collect, "hit", false);
     co_await Seconds(kEnding.count);
-    banner->Open(FeatureWinText(multiple, stake.totalBet * multiple));
+    // The settlement's board comes in with the feature's name; its multiple and total are struck later.
+    const BannerText text = FeatureWinText(multiple, stake.totalBet * multiple);
+    banner->Open({.title = text.title});
     GameAudio().PlaySound(LGR_FreeGame_settlement);
     GameAudio().PlaySound_Loop(LGR_FreeGame_settlement_coin);
     co_await Seconds(kEnding.glow - kEnding.count);
@@ -743,12 +755,12 @@ Routine LinguineRosso_QvGM::SettleFeature() {
     PlayTomatoes(Pick::RedAndYellow, TomatoPhase::Settlement, "end1a", false);
     GameAudio().PlaySound(LGR_FreeGame_settlement_countEnd);
     co_await Seconds(kEnding.hit - kEnding.countEnd);
+    banner->Open(text);
     GameAudio().PlaySound(LGR_FreeGame_settlement_hit1);
     GameAudio().StopSound(LGR_FreeGame_settlement_coin);
     co_await Seconds(kEnding.settlement - kEnding.hit);
     Settle();
     co_await Seconds(kEnding.closed - kEnding.settlement);
-    banner->Close();
     PlayTomatoes(Pick::Red, TomatoPhase::SettlementClosed, "hit1", true);
     PlayTomatoes(Pick::Yellow, TomatoPhase::SettlementClosed, "hit", true);
 }
@@ -760,6 +772,7 @@ Routine LinguineRosso_QvGM::EndRespinGame() {
     GameAudio().PlaySound(LGR_Bar_out);
     co_await SettleFeature();
     co_await Seconds(kEndingClose);
+    banner->Close();
     mainValues_ = boardValues_[0];
     reels->Show(boards[0]->reels->mResult);
     ShowFeatureBoards(false);
@@ -771,9 +784,14 @@ Routine LinguineRosso_QvGM::EndRespinGame() {
 Routine LinguineRosso_QvGM::EndFourBoardGame() {
     bonus.spins = 0;
     co_await SettleFeature();
-    co_await Seconds(kEndingClose + kFourBoardEndingPlate);
+    co_await Seconds(kEndingClose);
+    banner->Close();
+    co_await Seconds(kFourBoardEndingPlate);
+    // The settlement's message comes up over the four boards as they give way to the main board.
+    banner->Open({.title = Tr("lgr.four_boards")});
     GameAudio().PlaySound(LGR_FreeGame_BGchange);
     co_await Seconds(kFourBoardEndingSettlementMessage);
+    banner->Close();
     bonus.smallbonusTime = false;
     PlaceBoards(false, kBoardMove);
     mainValues_ = boardValues_[0];

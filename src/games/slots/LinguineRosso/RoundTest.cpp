@@ -6,6 +6,7 @@
 #include "games/slots/LinguineRosso/TomatoFigures.h"
 #include "slot/RoundChecks.h"
 #include "tests/support/SlotRoundTest.h"
+#include "tests/support/SoundPlays.h"
 
 namespace gh::linguine_rosso {
 namespace {
@@ -26,7 +27,7 @@ protected:
 };
 
 // The feature comes with the round that starts it: its respins stake nothing, and its win stays out of the credit
-// until it settles.
+// until it settles, though the round's win shows it from the start.
 TEST_F(LinguineRossoRound, AFeatureIsStakedOnceAndItsWinWaitsForItsEnd) {
     const int dealt = RoundsDealt();
     Deal("respin-game");
@@ -35,12 +36,15 @@ TEST_F(LinguineRossoRound, AFeatureIsStakedOnceAndItsWinWaitsForItsEnd) {
     const double win = MainUser().WinCredit();
     ASSERT_GT(win, 0);
     EXPECT_NEAR(Sight::ShownCredit(), Server().account().balance - win, 1e-6);
+    EXPECT_NEAR(MainUser().ArtWinCredit(), win, 1e-6) << "the round's win shows, the feature's included";
     // The feature's panel shows the lines' win until the feature settles, then the whole win.
     const auto panelWin = [] {
         const Node* shown = Sight::Find("FreeGameWin");
         return shown != nullptr ? Sight::TextOf(*shown) : "";
     };
     EXPECT_NE(panelWin(), ScoreText(win));
+    PlayUntil("a respin", [] { return Slot().bonus.Totalspins > 0; });
+    EXPECT_EQ(MainUser().ArtWinCredit(), 0) << "each respin starts the shown win from nothing";
     PlayUntil("the whole win on the feature's panel", [&] { return FeatureShows() && panelWin() == ScoreText(win); });
     PlayUntil("the end of the feature", [] { return !FeatureShows(); });
     // The feature is celebrated by its win as the board shows it, the lines and the tomatoes, each counted once.
@@ -132,6 +136,72 @@ TEST_F(LinguineRossoRound, ASeatTakenUpInAFeatureShowsItsWinOnce) {
     EXPECT_EQ(Sight::Find("BannerHeadline"), nullptr) << "the recap played again";
     EXPECT_EQ(RoundsDealt(), dealt);
     Leave();
+}
+
+// A line win writes the round's win until a big win's show takes its place; the songs stop at once, without fading.
+TEST_F(LinguineRossoRound, ALineWinWritesTheRoundsWinUntilABigWinsShowAndTheSongsStopAtOnce) {
+    const Node& amount = Slot().reels->GetNode().Child("WinShow/RoundWinText");
+    Deal("big-win");
+    Stake();
+    WaitForState<Slot_State_ScoreAnimation>();
+    Wait(0.1);
+    ASSERT_FALSE(Slot().outcome.wins.empty());
+    EXPECT_TRUE(amount.ActiveSelf());
+    EXPECT_EQ(amount.Get<Text>().GetText(), ScoreText(MainUser().GameWinCredit()));
+    WaitUntil("the celebration", [] { return Slot().winShow->AwardEnd; });
+    Wait(0.1);
+    EXPECT_FALSE(amount.ActiveSelf()) << "the big win's show in its place";
+    EXPECT_FALSE(GameAudio().IsSpecialSongPlaying(LinguineRosso_Song::LGR_NormalGameBGM)) << "not fading";
+    PlayOut();
+    ExpectCreditSettled();
+}
+
+// The settlement's board comes in with the feature's name; the multiple and the total are written 3.9 s later and stay
+// until the board closes, 11.2 s into the ending.
+TEST_F(LinguineRossoRound, AFeaturesSettlementWritesItsMultipleAsItIsStruck) {
+    Deal("respin-game");
+    Stake();
+    PlayUntil("the settlement", [] { return !Slot().bonus.bonusTime && FeatureShows() && Slot().banner->IsOpen(); });
+    const double opened = Time::Now();
+    EXPECT_EQ(Sight::Find("BannerHeadline"), nullptr);
+    WaitUntil("the multiple", [] { return Sight::Find("BannerHeadline") != nullptr; });
+    EXPECT_NEAR(Time::Now() - opened, 5.9 - 2, 0.1);
+    EXPECT_EQ(TextOf("BannerHeadline"), fmt::format("x{}", Slot().bonus.mutiplier));
+    WaitUntil("the board closed", [] { return !Slot().banner->IsOpen(); });
+    EXPECT_NEAR(Time::Now() - opened, 11.2 - 2, 0.1);
+    PlayOut();
+    ExpectCreditSettled();
+}
+
+// The four boards' ending brings its message up 13.2 s in, with its sound, as the boards give way 1.2 s later.
+TEST_F(LinguineRossoRound, TheFourBoardsEndingShowsItsSettlementMessageAsTheBoardsGiveWay) {
+    Deal("four-board");
+    Stake();
+    PlayUntil("the settlement",
+              [] { return Slot().bonus.smallbonusTime && Slot().bonus.spins == 0 && Slot().banner->IsOpen(); });
+    WaitUntil("the settlement's board closed", [] { return !Slot().banner->IsOpen(); });
+    SoundPlays plays;
+    WaitUntil("the message", [] { return Slot().banner->IsOpen(); });
+    EXPECT_EQ(plays.Of(LinguineRosso_Sound::LGR_FreeGame_BGchange), 1);
+    const double shown = Time::Now();
+    WaitUntil("the message gone", [] { return !Slot().banner->IsOpen(); });
+    EXPECT_NEAR(Time::Now() - shown, 1.2, 0.1);
+    EXPECT_TRUE(FeatureShows()) << "as the boards give way";
+    PlayOut();
+    ExpectCreditSettled();
+}
+
+// A four-board game that opens in the respin game leaves the respin game's song playing until its own comes in.
+TEST_F(LinguineRossoRound, TheRespinGamesSongPlaysOnUntilTheFourBoardsOwn) {
+    Deal("four-board-in-respin");
+    Stake();
+    PlayUntil("the four boards' opening", [] { return Slot().bonus.smallbonusTime; });
+    Wait(1.5);  // longer than a song's fade
+    EXPECT_TRUE(GameAudio().IsSpecialSongPlaying(LinguineRosso_Song::LGR_FreeGameBGM));
+    WaitUntil("the four boards' song",
+              [] { return GameAudio().IsSpecialSongPlaying(LinguineRosso_Song::LGR_SmallGameBGM); });
+    PlayOut();
+    ExpectCreditSettled();
 }
 
 // Without the server the game plays the store's test board and pays it itself.

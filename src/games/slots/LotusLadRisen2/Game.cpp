@@ -28,12 +28,22 @@ void BuildScene(Node& scene) {
         scene, game,
         {.reels = {.grid = kGrid, .size = kPortraitWindow, .style = ReelStyle::PerCell, .plainSymbols = Lotuslad},
          .lines = kLines});
+    // Behind the stage: the scenery of a big win's show after an all-of-a-kind board.
+    game.allOfKindBackdrop = Hidden(AddBackdrop(scene, "AllOfKindBackdrop", "AllOfKindBackdrop")).GetNode();
+    game.allOfKindBackdrop->SetSiblingIndex(stage.SiblingIndex());
     AddLineMarks(*game.reels, LineTable(kLines.begin(), kLines.begin() + kLines.size() / 2));
     game.paytable = LotusLadRisen2_Paytable::AddTo(stage, {0, 322}).GetNode();
     game.allOfKind = Hidden(AddImage(stage, "AllOfKind", "AllOfKind", {0, 250}, {420, 90})).GetNode();
     game.gathering = AddNode(stage, "Gathering", {0, 300});
     game.character = Hidden(AddImage(stage, "Character", "Character", {250, 330}, {200, 200})).GetNode();
     game.character->Add<Animator>().Add(Clip("Wait", 1)).Add(Clip("Attack", 0.6).Pulse(0.2f));
+    Node& lights = AddNode(*game.reels, "StoneSageLights");
+    for (int cell = 0; cell < kGrid.CellCount(); ++cell) {
+        game.lights.push_back(Hidden(AddImage(lights, "StoneSageLight", "StoneSageLight",
+                                              game.reels->CellPosition(cell), game.reels->CellSize() * 1.5f))
+                                  .GetNode());
+    }
+    game.winShow->highlight = [&game](CellView& view, int cell, bool on) { game.Highlight(view, cell, on); };
     game.expand = Hidden(AddImage(stage, "Expand", "Expand", {}, {kPortraitWindow.x / 5, kPortraitWindow.y})).GetNode();
     GameHistory::AddTo(scene, {.read = ReadRecord});
 }

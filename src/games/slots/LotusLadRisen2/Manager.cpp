@@ -4,6 +4,7 @@
 #include "games/slots/LotusLadRisen2/Sounds.h"
 #include "lobby/MainPlaneManager.h"
 #include "platform/AppResources.h"
+#include "resources/LoadingPanel.h"
 #include "slot/Offline.h"
 #include "slot/SlotStates.h"
 
@@ -65,8 +66,14 @@ void LotusLadRisen2_QvGM::OnCreate() {
 void LotusLadRisen2_QvGM::OnStart() {
     reels->spinSymbol = [](int) { return Random::Range(WaterBottle, Lotuslad + 1); };
     SlotGame::OnStart();
-    // Once the loading cover is gone.
-    After(1, [] { GameAudio().PlaySound(LLR2_Motorcycle01); });
+    // The welcome, once the loading cover is gone.
+    StartRoutine([]() -> Routine {
+        co_await Until([] {
+            const Ref<LoadingPanel> cover = LoadingPanel::Instance();
+            return !cover || !cover->IsOpen();
+        });
+        GameAudio().PlaySound(LLR2_Motorcycle01);
+    }());
 }
 
 // The stored board is in codes; free games that were left unfinished go on, with their win so far.
@@ -103,16 +110,24 @@ Routine LotusLadRisen2_QvGM::BeforeSpin() {
     if (std::ssize(evaluation.scatters) > 2 || ends) {
         LogInfo("進入免費遊戲");
         Flags().準備完成 = false;
+        inFreeGameState_ = true;
         co_await (ends ? FreeGameEnd() : FreeGameStart());
+        inFreeGameState_ = false;
         evaluation.scatters.clear();
         Round().FreeGameAction = false;
         _S->NextStep();
     }
 }
 
-// Off-line, a tap at rest opens the spin at once, with no credit test and no request.
+// Off-line, a tap at rest opens the spin at once, with no credit test and no request. While a free game opens or
+// closes a tap asks for a skip, which its celebration takes after its first second.
 void LotusLadRisen2_QvGM::點擊命令() {
     if (changing) {
+        return;
+    }
+    if (inFreeGameState_) {
+        Flags().跳過滾動紀錄 = true;
+        Flags().準備完成 = false;
         return;
     }
     if (Ting && _S->Is<Slot_State_Reset>()) {

@@ -29,11 +29,17 @@ public:
     Ref<Node> character;  // the figure that enters in a change
     Ref<Node> expand;     // over the reel of a Big or VeryBig change
     Ref<Node> gathering;  // where the fireballs meet
+    Ref<Node> allOfKindBackdrop;
+    std::vector<Ref<Node>> lights;  // by cell: the light over a StoneSage wild while a win is shown
+
+    // A line's cells animate in their frames, scatters animate unframed, and StoneSage wilds light up.
+    void Highlight(CellView& view, int cell, bool on);
 
     void OnCreate() override;
     void OnStart() override;
     void 點擊命令() override;
     bool CheckBGM() override;
+    void 關閉中獎動畫() override;
 
 private:
     void Resume() override;
@@ -55,12 +61,15 @@ private:
     Routine FreeGameStart();
     Routine FreeGameEnd();
     Routine HoldCelebration(float seconds, bool skippable);
+    void StartCelebration(int rank, float seconds, double win);
 
     Board SetResult() const;
 
-    Board tingCodes_;  // the board of a spin played off-line, while it is shown
-    Board landed_;     // symbols as the reels land, when the board changes
+    bool inFreeGameState_ = false;  // a free game's opening or closing is on show; a tap asks it to skip
+    Board tingCodes_;               // the board of a spin played off-line, while it is shown
+    Board landed_;                  // symbols as the reels land, when the board changes
     Board final_;
+    Cells lineCells_;  // the cells of the lines being shown
 };
 
 }  // namespace gh::lotus_lad_risen2

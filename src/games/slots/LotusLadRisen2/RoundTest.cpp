@@ -1,10 +1,13 @@
 #include "core/SysManager.h"
+#include "core/audio/SysAudioHelper.h"
 #include "devtools/drive/Sight.h"
 #include "engine/Scenes.h"
 #include "games/slots/LotusLadRisen2/Manager.h"
 #include "games/slots/LotusLadRisen2/Paytable.h"
+#include "games/slots/LotusLadRisen2/Sounds.h"
 #include "slot/SlotStates.h"
 #include "tests/support/ClientTest.h"
+#include "tests/support/SoundPlays.h"
 
 namespace gh::lotus_lad_risen2 {
 namespace {
@@ -17,7 +20,101 @@ protected:
     }
 
     static LotusLadRisen2_QvGM& Slot() { return *Scenes::Find<LotusLadRisen2_QvGM>(); }
+    static Node& Reels() { return Slot().reels->GetNode(); }
+    static Node& WinText() { return Reels().Child("WinShow/RoundWinText"); }
+    static bool Framed(int cell) { return Slot().reels->Front(cell).GetNode().Child("Frame").ActiveSelf(); }
+    static bool Lit(int cell) { return Slot().lights.at(cell)->ActiveSelf(); }
+    static int Paths() { return static_cast<int>(Reels().Child("Lines").Get<LineArt>().paths.size()); }
 };
+
+// The round's win is written in white, or in the colour of the number of StoneSage wilds that multiply it; each of them
+// lights up, and only the cells of the winning lines are framed.
+TEST_F(LotusLadRisen2Round, TheWinTakesTheColourOfItsStoneSagesWhichLightUp) {
+    const std::map<int, Color> kColours{
+        {2, {1, 0.92156863f, 0.015686275f, 1}}, {3, {0, 1, 0, 1}}, {4, {1, 0.31f, 0.43f, 1}}, {5, {0.5f, 0, 1, 1}}};
+    for (const char* scenario : {"both-ways", "two-stone-sage", "three-stone-sage"}) {
+        SCOPED_TRACE(scenario);
+        Deal(scenario);
+        Stake();
+        PlayUntil("the win", [] { return !Slot().winShow->Lit().empty(); });
+        const Board board = Symbols(SymbolsOf(Round().SlotInfo));
+        const int stoneSages = static_cast<int>(std::ranges::count(board, StoneSageWild));
+        ASSERT_TRUE(WinText().ActiveSelf());
+        EXPECT_EQ(TextOf("RoundWinText"), ScoreText(MainUser().GameWinCredit()));
+        EXPECT_EQ(WinText().Get<Text>().style.color, kColours.contains(stoneSages) ? kColours.at(stoneSages) : kWhite);
+        EXPECT_EQ(WinText().Get<Text>().style.gradient, std::nullopt);
+        Cells onLines;
+        for (const Win& win : Slot().outcome.wins) onLines.insert(onLines.end(), win.cells.begin(), win.cells.end());
+        for (int cell = 0; cell < kGrid.CellCount(); ++cell) {
+            EXPECT_EQ(Framed(cell), std::ranges::count(onLines, cell) > 0) << "cell " << cell;
+            EXPECT_EQ(Lit(cell), board[cell] == StoneSageWild) << "cell " << cell;
+        }
+        PlayOut();
+        if (stoneSages > 0) {
+            EXPECT_TRUE(Lit(static_cast<int>(std::ranges::find(board, StoneSageWild) - board.begin())))
+                << "the lights stay until the next spin";
+        }
+        Deal("lose");
+        Play();
+        for (int cell = 0; cell < kGrid.CellCount(); ++cell) EXPECT_FALSE(Lit(cell)) << "cell " << cell;
+    }
+}
+
+// An all-of-a-kind board shows as its fifteen lines, with the line win's sound as well as its own, and the figure
+// gives way to the big win's show over the all-of-a-kind scenery.
+TEST_F(LotusLadRisen2Round, AnAllOfAKindBoardShowsItsFifteenLines) {
+    Deal("all-of-a-kind");
+    Stake();
+    SoundPlays plays;
+    PlayUntil("the win", [] { return !Slot().winShow->Lit().empty(); });
+    EXPECT_EQ(Paths(), 15);
+    for (int cell = 0; cell < kGrid.CellCount(); ++cell) EXPECT_TRUE(Framed(cell)) << "cell " << cell;
+    EXPECT_EQ(plays.Of(LotusLadRisen2_Sound::LLR2_Bingo), 1);
+    EXPECT_EQ(plays.Of(LotusLadRisen2_Sound::LLR2_AllKind), 1);
+    EXPECT_TRUE(WinText().ActiveSelf());
+    EXPECT_FALSE(Slot().allOfKindBackdrop->ActiveSelf());
+    PlayUntil("the big win", [] { return Slot().winShow->AwardEnd; });
+    EXPECT_FALSE(WinText().ActiveSelf());
+    EXPECT_TRUE(Slot().allOfKindBackdrop->ActiveSelf()) << "the big win's show has the all-of-a-kind scenery";
+    PlayOut();
+    ExpectCreditSettled();
+    Deal("lose");
+    Play();
+    EXPECT_FALSE(Slot().allOfKindBackdrop->ActiveSelf()) << "until the next spin";
+}
+
+// Scatters that win free games animate without frames. The opening plays the engine and the free game's song and takes
+// the figure away. The end panel takes the free game's box away at once and its scenery as it closes; the free game's
+// song plays on through the panel and the celebration of the whole series, and the base game's comes back after them.
+TEST_F(LotusLadRisen2Round, TheFreeGamesOpeningAndClosing) {
+    constexpr double kFade = 1.2;  // a song starts once the one before has faded out
+    const auto playing = [](LotusLadRisen2_Song song) { return GameAudio().IsSpecialSongPlaying(song); };
+    Deal("free-games-7");
+    Stake();
+    PlayUntil("the scatters", [] { return !Slot().winShow->Lit().empty(); });
+    for (const int cell : Slot().evaluation.scatters) EXPECT_FALSE(Framed(cell)) << "cell " << cell;
+    SoundPlays plays;
+    PlayUntil("the opening", [] { return Slot().banner->IsOpen(); });
+    EXPECT_FALSE(WinText().ActiveSelf());
+    EXPECT_EQ(plays.Of(LotusLadRisen2_Sound::LLR2_Motorcycle), 1);
+    Wait(kFade);
+    EXPECT_TRUE(playing(LotusLadRisen2_Song::LLR2_FreeGameBGM));
+    PlayUntil("the end panel", [] { return !Slot().BonusTime && Slot().banner->IsOpen(); }, 600);
+    EXPECT_FALSE(WinText().ActiveSelf());
+    EXPECT_EQ(Sight::Find("FreeGameBox"), nullptr) << "the free game's box goes as the end panel opens";
+    EXPECT_NE(Sight::Find("FreeBackdrop"), nullptr) << "and its scenery as the panel closes";
+    EXPECT_TRUE(playing(LotusLadRisen2_Song::LLR2_FreeGameBGM));
+    PlayUntil("the celebration", [] { return !Slot().banner->IsOpen() && Slot().winShow->AwardEnd; });
+    Wait(2 * kFade);
+    EXPECT_EQ(Sight::Find("FreeBackdrop"), nullptr);
+    EXPECT_TRUE(playing(LotusLadRisen2_Song::LLR2_FreeGameBGM)) << "the free game's song stopped too soon";
+    EXPECT_FALSE(playing(LotusLadRisen2_Song::LLR2_NormalGameBGM)) << "the base game's song came too soon";
+    PlayUntil("the celebration's end", [] { return !Slot().winShow->AwardEnd; });
+    PlayUntil("rest", [] { return Slot().IsAtRest(); });
+    Wait(kFade);
+    EXPECT_TRUE(playing(LotusLadRisen2_Song::LLR2_NormalGameBGM));
+    ExpectCreditSettled();
+}
 
 // A VeryBig change plays 24 s of the states' clock, which runs at twice the wall clock's pace, and taps don't cut it.
 TEST_F(LotusLadRisen2Round, AChangeCannotBeSkippedAndEndsOnTheFinalBoard) {
@@ -56,6 +153,25 @@ TEST_F(LotusLadRisen2Round, FreeGamesAreSevenFourteenOrTwentyOneAndCostNothing) 
         Wait(1);
         EXPECT_NE(Sight::FindTappable("ExitButton"), nullptr);
     }
+}
+
+// A tap in the first second of the free game's closing celebration is not taken; a later one ends it, and starts no
+// spin.
+TEST_F(LotusLadRisen2Round, ATapEndsTheFreeGamesCelebrationAfterItsFirstSecond) {
+    Deal("free-games-7");
+    Stake();
+    PlayUntil("the celebration", [] { return !Slot().banner->IsOpen() && Slot().winShow->AwardEnd; }, 600);
+    const int dealt = RoundsDealt();
+    Slot().點擊命令();
+    Wait(0.2);
+    EXPECT_TRUE(Slot().winShow->AwardEnd) << "the first second";
+    Wait(1);
+    Slot().點擊命令();
+    Wait(0.2);
+    EXPECT_FALSE(Slot().winShow->AwardEnd);
+    PlayUntil("rest", [] { return Slot().IsAtRest(); });
+    EXPECT_EQ(RoundsDealt(), dealt) << "the tap asked for no spin";
+    ExpectCreditSettled();
 }
 
 // Without the server the store's test board is played and paid by the game itself; the scatter switch starts the free

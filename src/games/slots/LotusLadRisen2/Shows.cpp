@@ -30,6 +30,21 @@ bool Skipped() {
     return Flags().跳過滾動紀錄;
 }
 
+// The round's win is written in the colour of the StoneSage wilds' multiplier.
+Color WinTextColor(int stoneSages) {
+    switch (stoneSages) {
+        case 2: return {1, 0.92156863f, 0.015686275f, 1};
+        case 3: return {0, 1, 0, 1};
+        case 4: return {1, 0.31f, 0.43f, 1};
+        case 5: return {0.5f, 0, 1, 1};
+        default: return kWhite;
+    }
+}
+
+int TwinLine(int line) {
+    return (line - 1) % kFromRight + 1;
+}
+
 }  // namespace
 
 Routine LotusLadRisen2_QvGM::ShowScore() {
@@ -40,34 +55,47 @@ Routine LotusLadRisen2_QvGM::ShowScore() {
     }
     Flags().跳過滾動紀錄 = false;
     const Outcome& shown = outcome;
-    if (evaluation.change.slot != LotusLadRisen2_slotName::None) {
-        Cells cells;
-        for (int cell = 0; cell < kGrid.CellCount(); ++cell) {
-            if (final_.at(cell) != Scatter) cells.push_back(cell);
+    const bool allOfKind = evaluation.change.slot != LotusLadRisen2_slotName::None;
+    // An all-of-a-kind board is shown as its fifteen lines from the left, each of its five cells.
+    std::vector<Win> lines = shown.wins;
+    if (allOfKind) {
+        for (int line = 1; line <= kFromRight; ++line) {
+            const PayLine& cells = kLines.at(line - 1);
+            lines.push_back(
+                {.line = line, .symbol = evaluation.change.slot, .count = 5, .cells = {cells.begin(), cells.end()}});
         }
-        winShow->ShowCells(cells);
-        GameAudio().PlaySound(LLR2_AllKind);
     }
-    if (!shown.wins.empty()) {
+    lineCells_.clear();
+    for (const Win& win : lines) {
+        lineCells_.insert(lineCells_.end(), win.cells.begin(), win.cells.end());
+    }
+    if (!lines.empty()) {
         GameAudio().PlaySound(LLR2_Bingo);
-        if (std::ranges::any_of(shown.wins, [](const Win& win) { return win.symbol == Motorcycle; })) {
+        winShow->ShowAmount(GetWinCredit_OnlySlot(), WinTextColor(evaluation.Wild2_Rate));
+        if (std::ranges::any_of(lines, [](const Win& win) { return win.symbol == Motorcycle; })) {
             GameAudio().PlaySound(LLR2_Motorcycle02);
         }
-    }
-    for (const Win& win : shown.wins) {
-        winShow->ShowWin(win);
+        for (const Win& win : lines) {
+            // A line read from the right shows the picture of the same line from the left.
+            winShow->ShowLine(TwinLine(win.line));
+            winShow->ShowCells(win.cells);
+        }
+        Cells stoneSages;
+        for (int cell = 0; cell < kGrid.CellCount(); ++cell) {
+            if (final_.at(cell) == StoneSageWild) stoneSages.push_back(cell);
+        }
+        winShow->ShowCells(stoneSages);
     }
     if (std::ssize(evaluation.scatters) > 2) {
         winShow->ShowCells(evaluation.scatters);
         GameAudio().PlaySound(LLR2_Scatter);
     }
-    if (shown.Total() > 0) {
-        winShow->ShowAmount(shown.Total());
+    if (allOfKind) {
+        GameAudio().PlaySound(LLR2_AllKind);
     }
     freeGame.BonusWinAdd(shown.Total());
     // The presentation holds for the scatters, then for an all-of-a-kind board, and briefly in free games; neither of
     // the first two can be cut short.
-    const bool allOfKind = evaluation.change.slot != LotusLadRisen2_slotName::None;
     const bool fixShow = std::ssize(evaluation.scatters) > 2 || allOfKind;
     if (allOfKind && (evaluation.change.slot == Lotuslad || evaluation.change.slot == Wild)) {
         character->SetActive(true);
@@ -91,11 +119,33 @@ Routine LotusLadRisen2_QvGM::ShowScore() {
     const int rank = GetAwardShowType();
     if (rank > 1 && !BonusTime) {
         const float seconds = GetAwardShowTime(rank);
-        CelebratAnim_Start(rank, seconds, GetWinCredit_OnlySlot());
+        StartCelebration(rank, seconds, GetWinCredit_OnlySlot());
         co_await HoldCelebration(seconds, true);
     }
     co_await Until([this] { return AnimRunTime > kEnd || Skipped(); });
     LocalUpdate();
+}
+
+void LotusLadRisen2_QvGM::Highlight(CellView& view, int cell, bool on) {
+    const bool onLine = std::ranges::count(lineCells_, cell) > 0;
+    const bool scatter = std::ranges::count(evaluation.scatters, cell) > 0 && std::ssize(evaluation.scatters) > 2;
+    view.Frame(on && onLine);
+    view.Pulse(on && (onLine || scatter));
+    lights.at(cell)->SetActive(on && reels->mResult.at(cell) == StoneSageWild);
+}
+
+// A big win's show takes the place of the round's win, over the all-of-a-kind scenery after such a board.
+void LotusLadRisen2_QvGM::StartCelebration(int rank, float seconds, double win) {
+    if (rank >= kFirstCelebratedType) {
+        winShow->HideAmount();
+        allOfKindBackdrop->SetActive(evaluation.change.slot != LotusLadRisen2_slotName::None);
+    }
+    CelebratAnim_Start(rank, seconds, win);
+}
+
+void LotusLadRisen2_QvGM::關閉中獎動畫() {
+    SlotGame::關閉中獎動畫();
+    allOfKindBackdrop->SetActive(false);
 }
 
 // Until the celebration is over; after its first second a tap ends it.
@@ -186,9 +236,10 @@ Routine LotusLadRisen2_QvGM::Fireballs(const Cells& cells, bool rising) {
 
 void LotusLadRisen2_QvGM::TurnCells(const Cells& cells) {
     for (const int cell : cells) {
-        if (reels->mResult.at(cell) == final_.at(cell)) continue;
-        reels->mResult.at(cell) = final_.at(cell);
-        reels->Cell(cell).FlipTo(final_.at(cell));
+        if (reels->mResult.at(cell) != final_.at(cell)) {
+            reels->mResult.at(cell) = final_.at(cell);
+            reels->Cell(cell).FlipTo(final_.at(cell));
+        }
         reels->Cell(cell).Frame(true, look::kGold);
     }
 }
@@ -198,6 +249,7 @@ void LotusLadRisen2_QvGM::TurnCells(const Cells& cells) {
 Routine LotusLadRisen2_QvGM::FreeGameStart() {
     const int won = FreeGamesFor(static_cast<int>(std::ssize(evaluation.scatters)));
     const bool more = BonusTime;
+    winShow->HideAmount();
     BonusTime = true;
     paytable->SetActive(false);
     CheckBGM();
@@ -220,20 +272,25 @@ Routine LotusLadRisen2_QvGM::FreeGameEnd() {
         co_await StateSeconds(kAfterWin);
     }
     BonusTime = false;
+    winShow->HideAmount();
     GameAudio().PlaySound(LLR2_FreeEnd);
     const double total = Round().FreeGameTotalWin;
     banner->Open(SettlementText(total - Round().FeatureWin, Round().FeatureWin));
     paytable->SetActive(true);
+    // The free game's box goes with the end panel's opening, its scenery as the panel closes.
+    freeGamePanel->GetNode().SetActive(false);
     co_await StateSeconds(kEndPanel);
     banner->Close();
     freeGame.bonusTime = false;
     LocalUpdate();
-    CheckBGM();
+    freeGamePanel->GetNode().SetActive(true);
     AnimRunTime = 0;
     const int rank = GetAwardShowType(total);
     const float seconds = kEndPanel + GetAwardShowTime(rank);
-    CelebratAnim_Start(rank, seconds, total);
+    StartCelebration(rank, seconds, total);
     co_await HoldCelebration(seconds, true);
+    // The free game's song plays on through the celebration; the base game's comes back as the game is idle again.
+    CheckBGM();
 }
 
 }  // namespace gh::lotus_lad_risen2

@@ -73,12 +73,12 @@ void LusterTokens_QvGM::OnStart() {
     };
     // A winning cell plays its symbol's animation, with no frame, over reels left as they are.
     winShow->frames = false;
-    // Half a second into the wait the scatters stir, and the reel that brings the third sounds it.
+    // Half a second into the wait the scatters stir, and the reel that brings the third sounds it, but in turbo.
     reels->onHold.Subscribe(*this, [this] {
         for (const int cell : evaluation_.scatters) {
             reels->Cell(cell).Land();
         }
-        if (evaluation_.axis_Scatter.at(heldReel_) == kScattersToStart) {
+        if (evaluation_.axis_Scatter.at(heldReel_) == kScattersToStart && !CheckQuick()) {
             GameAudio().PlaySound(LTU_symbol_scatter_delay);
         }
     });
@@ -277,19 +277,21 @@ void LusterTokens_QvGM::OnReelLanded(int reel) {
         }
     }
     PlayOnce(LTU_reelstop);
-    // The chips that landed on this reel jump, and sound the reel's rank among the reels with new chips.
+    // The chips that landed on this reel jump, and sound the reel's rank among the reels with new chips; in turbo
+    // every new chip jumps as each reel lands, to the first chip sound.
     static const std::array kChipSounds{LTU_symbol_chipstop_01, LTU_symbol_chipstop_02, LTU_symbol_chipstop_03,
                                         LTU_symbol_chipstop_04, LTU_symbol_chipstop_05};
+    const bool turbo = CheckQuick();
     const bool hurried = Flags().跳過滾動紀錄;
     bool jumped = false;
     for (const int cell : chipAward.pos_newChips) {
-        if (kGrid.ReelOf(cell) == reel && reels->mResult.at(cell) != Suitcase) {
+        if ((turbo || kGrid.ReelOf(cell) == reel) && reels->mResult.at(cell) != Suitcase) {
             reels->Cell(cell).Land();
             jumped = true;
         }
     }
     if (jumped) {
-        const int rank = hurried ? 5 : std::clamp(chipAward.axis_Chip.at(reel), 1, 5);
+        const int rank = turbo ? 1 : hurried ? 5 : std::clamp(chipAward.axis_Chip.at(reel), 1, 5);
         PlayOnce(kChipSounds.at(rank - 1));
     }
 }

@@ -3,8 +3,10 @@
 #include "devtools/drive/Sight.h"
 #include "engine/Scenes.h"
 #include "games/slots/LusterTokens/Manager.h"
+#include "games/slots/LusterTokens/Sounds.h"
 #include "slot/SlotStates.h"
 #include "tests/support/ClientTest.h"
+#include "tests/support/SoundPlays.h"
 
 namespace gh::luster_tokens {
 namespace {
@@ -44,6 +46,30 @@ TEST_F(LusterTokensRound, TierChipsPayAtTheLiveBetFromTheRoomsLeastOn) {
     EXPECT_GE(Server().account().balance - before, 1000 - MainUser().TotalBet)
         << "the Big chip paid 1000 times the bet";
     ExpectCreditSettled();
+}
+
+// The chips that land sound the rank of their reel among the reels with new chips; in turbo each landing sounds the
+// first chip sound alone.
+TEST_F(LusterTokensRound, NewChipsSoundTheirReelsRankButInTurbo) {
+    const std::array chipSounds{LusterTokens_Sound::LTU_symbol_chipstop_01, LusterTokens_Sound::LTU_symbol_chipstop_02,
+                                LusterTokens_Sound::LTU_symbol_chipstop_03, LusterTokens_Sound::LTU_symbol_chipstop_04,
+                                LusterTokens_Sound::LTU_symbol_chipstop_05};
+    for (const bool turbo : {false, true}) {
+        SCOPED_TRACE(turbo ? "turbo" : "one by one");
+        UserInterfaceInfo().IsQuick = turbo;
+        SoundPlays plays;
+        Deal("chip-game");
+        Stake();
+        PlayUntil("the landing", [] { return Slot()._S->Is<Slot_State_ScoreAnimation>(); });
+        const int reels =
+            static_cast<int>(std::ranges::count_if(Slot().chipAward.axis_Chip, [](int rank) { return rank > 0; }));
+        ASSERT_GE(reels, 2);
+        for (int rank = 1; rank <= 5; ++rank) {
+            EXPECT_EQ(plays.Of(chipSounds[rank - 1]) > 0, turbo ? rank == 1 : rank <= reels) << "chip sound " << rank;
+        }
+        PlayOut();
+    }
+    UserInterfaceInfo().IsQuick = false;
 }
 
 // The chips stay on the board through the chip game's spins, which cost nothing, and the exit stays shut.

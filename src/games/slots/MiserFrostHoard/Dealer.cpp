@@ -199,6 +199,16 @@ DealerDescriptor DescribeMiserFrostHoardDealer() {
          .arrange = Put(Respin, {1, 7, 13}),
          .fits = [](const Spin& spin) { return StepsOf(spin) == 3; }},
         {.name = "buy", .fits = [](const Spin& spin) { return StepsOf(spin) >= 1; }},
+        // A line along the top row, alone or beside the spin's balls: they open a sequence, or they pay.
+        {.name = "line",
+         .arrange = Put(Clock, {0, 3, 6}),
+         .fits = [](const Spin& spin) { return StepsOf(spin) == 0 && !PaysBalls(spin); }},
+        {.name = "respin-and-line",
+         .arrange = Both(Put(Respin, {4}), Put(Clock, {0, 3, 6})),
+         .fits = [](const Spin& spin) { return StepsOf(spin) == 1; }},
+        {.name = "balls-and-line",
+         .arrange = Both(Put(Scatter, {1, 2, 5, 8, 11, 14}), Put(Clock, {0, 3, 6})),
+         .fits = PaysBalls},
     };
     // Three stars multiply four balls by 5.
     own.push_back(

@@ -4,6 +4,7 @@
 #include "games/slots/MiserFrostHoard/Sounds.h"
 #include "lobby/MainPlaneManager.h"
 #include "net/SocketController.h"
+#include "platform/Device.h"
 #include "slot/RoundChecks.h"
 
 namespace gh::miser_frost_hoard {
@@ -68,6 +69,9 @@ MiserFrostHoard_QvGM::MiserFrostHoard_QvGM()
         .normalSong = bgm_normal_reel, .reelStart = snd_reel_spin_1, .reelStop = snd_reel_stop_1, .win = snd_payout_1};
     rhythm = {.gap = kStopGap};
     tick = Tick::FixedStep;
+    // The songs change at set moments: the idle music, the respin sequence's opening and its closing. Between the
+    // steps of a sequence nothing restarts the base game's song.
+    songAtIdle = false;
 }
 
 void MiserFrostHoard_QvGM::OnStart() {
@@ -246,7 +250,8 @@ Routine MiserFrostHoard_QvGM::BeforeSpin() {
 Routine MiserFrostHoard_QvGM::ShowScore() {
     Flags().跳過滾動紀錄 = false;
     const bool opens = Steps() > 0 && Step() == 0 && award_.balls.HasRespin();
-    if (!PlaysBack()) {
+    // Lines are shown only on a spin that neither opens a sequence nor pays its balls.
+    if (Steps() == 0 && !BallsPay()) {
         co_await ShowLines();
     }
     if (opens) {
@@ -299,6 +304,7 @@ Routine MiserFrostHoard_QvGM::ShowRespinSymbol() {
     if (!award_.balls.respins.empty()) {
         const int cell = award_.balls.respins.front();
         reels->Cell(cell).Land();
+        Vibrate();
         GameAudio().PlaySound(PlaysBack() ? snd_respin_hit_2 : snd_respin_hit_1);
         // The opening spin's frame flashes in the base art, until the reels change into their respin art.
         ShowRespinFrame(PlaysBack());
@@ -328,6 +334,9 @@ Routine MiserFrostHoard_QvGM::ShowBalls() {
     const Balls& balls = award_.balls;
     winShow->Clear();  // the balls take the window: no line stays drawn
     GameAudio().PlaySound(snd_ball_hit);
+    if (balls.isWin) {
+        Vibrate();
+    }
     for (int cell = 0; cell < kCells; ++cell) {
         reels->Cell(cell).Dim(std::ranges::count(balls.all, cell) == 0);
     }
@@ -391,6 +400,14 @@ Routine MiserFrostHoard_QvGM::CloseRespin() {
     CheckBGM();
     co_await StateSeconds(kRespinEnd - kRespinDressOff);
     banner->Close();
+}
+
+// The device buzzes through a celebration in pieces of ten seconds until it ends or the player taps.
+void MiserFrostHoard_QvGM::CelebratAnim_Start(int type, float seconds, double win) {
+    PlayedBackGame::CelebratAnim_Start(type, seconds, win);
+    if (type >= kFirstCelebratedType) {
+        StartRoutine(CelebrateVibration(seconds));
+    }
 }
 
 void MiserFrostHoard_QvGM::Settle() {

@@ -48,6 +48,7 @@ private:
     Routine OpenRespin();
     Routine ShowBalls();
     Routine CloseRespin();
+    void CelebratAnim_Start(int type, float seconds, double win) override;
     void Settle();
     // The step's balls pay: it holds six or more and no respin ball, or it is the last of its sequence.
     bool BallsPay() const;

@@ -5,7 +5,11 @@
 #include "engine/Assets.h"
 #include "games/slots/MiserFrostHoard/Manager.h"
 #include "games/slots/MiserFrostHoard/Sounds.h"
+#include "platform/Device.h"
+#include "slot/kit/SlotGameStates.h"
+#include "slot/kit/WinShow.h"
 #include "tests/support/SlotRoundTest.h"
+#include "tests/support/SoundPlays.h"
 
 namespace gh::miser_frost_hoard {
 namespace {
@@ -70,6 +74,7 @@ TEST_F(MiserFrostHoardRound, ABoughtRoundTakesTheBuyButtonAwayUntilThreeSecondsI
     Tap("BuyConfirm");
     Wait(0.05);
     EXPECT_FALSE(ButtonShown()) << "gone from the confirmation";
+    EXPECT_FALSE(Slot().reels->AtRest()) << "the bought round starts at once";
     WaitUntil("the respin steps", [] { return Slot().freeGamePanel->GetNode().ActiveSelf(); }, kRoundTimeout);
     EXPECT_FALSE(ButtonShown());
     WaitUntil(
@@ -93,6 +98,94 @@ TEST_F(MiserFrostHoardRound, TheBuyPriceIsShortenedFromAThousand) {
     Room().IndepGameBetMulti = static_cast<int>(std::floor(999 / bet));
     Wait(0.05);
     EXPECT_THAT(TextOf("BuyPrice"), testing::Not(testing::EndsWith("k")));
+}
+
+// A buy button that can't be pressed is half grey and half see-through, its price as it was.
+TEST_F(MiserFrostHoardRound, ALockedBuyButtonIsTintedWhileItsPriceStaysAsItIs) {
+    const Button& button = *Slot().indepMgr->button;
+    const Node& price = button.GetNode().Child("BuyPrice");
+    EXPECT_TRUE(button.interactable);
+    EXPECT_EQ(button.GetNode().color, kWhite);
+    Deal("lose");
+    Stake();
+    Wait(0.1);
+    EXPECT_FALSE(button.interactable);
+    EXPECT_EQ(button.GetNode().color, Gray(0.5f, 0.5f));
+    EXPECT_EQ(price.color, kWhite);
+    EXPECT_EQ(button.GetFeedback().brightness, 1) << "not darkened besides";
+    PlayOut();
+    EXPECT_EQ(button.GetNode().color, kWhite);
+    ExpectCreditSettled();
+}
+
+// Lines are drawn, with their sound, only on a spin whose balls neither open a sequence nor pay: the balls' own show
+// takes the others.
+TEST_F(MiserFrostHoardRound, ALineIsShownOnlyOnASpinWhoseBallsNeitherOpenASequenceNorPay) {
+    const auto drawn = [] { return !Slot().reels->GetNode().Child("Lines").Get<LineArt>().paths.empty(); };
+    for (const auto& [scenario, shown] :
+         {std::pair{"line", true}, std::pair{"balls-and-line", false}, std::pair{"respin-and-line", false}}) {
+        SCOPED_TRACE(scenario);
+        SoundPlays plays;
+        Deal(scenario);
+        Stake();
+        WaitUntil("the score", [] { return Slot()._S->template Is<Slot_State_ScoreAnimation>(); }, kRoundTimeout);
+        EXPECT_FALSE(Slot().Award().outcome.wins.empty()) << "the scenario's line wins";
+        bool seen = false;
+        PlayUntil("the rest", [&] {
+            seen = seen || drawn();
+            return Slot().IsAtRest();
+        });
+        EXPECT_EQ(seen, shown);
+        EXPECT_EQ(plays.Of(MiserFrostHoard_Sound::snd_payout_1) + plays.Of(MiserFrostHoard_Sound::snd_payout_big),
+                  shown ? 1 : 0);
+        ExpectCreditSettled();
+    }
+}
+
+// The respin song plays on from the sequence's opening to its closing; the base game's comes back only after it.
+TEST_F(MiserFrostHoardRound, TheRespinSongPlaysOnThroughEveryStepOfTheSequence) {
+    using enum MiserFrostHoard_Song;
+    Deal("respin-3");
+    Stake();
+    PlayUntil("the opening", [] { return GameAudio().IsSpecialSongPlaying(bgm_respin); });
+    SoundPlays plays;
+    bool onThroughout = true;
+    PlayUntil(
+        "the closing",
+        [&] {
+            if (GameAudio().IsSoundPlaying(MiserFrostHoard_Sound::snd_respin_ending)) return true;
+            onThroughout = onThroughout && GameAudio().IsSpecialSongPlaying(bgm_respin);
+            return false;
+        },
+        kRoundTimeout * 4);
+    EXPECT_TRUE(onThroughout);
+    EXPECT_EQ(plays.Of(bgm_normal_reel), 0) << "the base game's song came back during the sequence";
+    PlayOut();
+    EXPECT_TRUE(GameAudio().IsSpecialSongPlaying(bgm_normal_reel));
+    EXPECT_EQ(plays.Of(bgm_normal_reel), 1);
+    ExpectCreditSettled();
+}
+
+// The device pulses as a respin ball plays its award and as six balls or more pay, and vibrates through a
+// celebration.
+TEST_F(MiserFrostHoardRound, TheDevicePulsesWithTheRespinBallAndThePayingBallsAndVibratesThroughACelebration) {
+    const int before = VibrationRequests();
+    Deal("respin");
+    Stake();
+    PlayUntil("the respin ball", [] { return GameAudio().IsSoundPlaying(MiserFrostHoard_Sound::snd_respin_hit_1); });
+    EXPECT_EQ(VibrationRequests(), before + 1);
+    PlayOut();
+    ExpectCreditSettled();
+
+    Deal("big-win");
+    Stake();
+    const int beforeBalls = VibrationRequests();
+    PlayUntil("the balls", [] { return GameAudio().IsSoundPlaying(MiserFrostHoard_Sound::snd_ball_hit); });
+    EXPECT_EQ(VibrationRequests(), beforeBalls + 1);
+    PlayUntil("the celebration", [] { return Slot().mBigWinArtController->IsOpen; });
+    EXPECT_EQ(VibrationRequests(), beforeBalls + 2);
+    PlayOut();
+    ExpectCreditSettled();
 }
 
 }  // namespace

@@ -13,8 +13,11 @@ void BuildScene(Node& scene) {
     auto& game = AddGameManager<MiserFrostHoard_QvGM>(scene);
     BuildSlotScene(scene, game, {.reels = {.grid = kGrid, .plainSymbols = Logo}, .lines = kLines});
     AddLineMarks(*game.reels, kLines);
-    game.indepMgr = AddBuyPanel(scene, game, kBuyPlace);
-    game.indepMgr->shortenFrom = 1000;  // the price is written in thousands from 1,000
+    // The confirmation starts the bought round at once; the price is written in thousands from 1,000; the button
+    // that can't be pressed is half grey and half see-through.
+    game.indepMgr = AddBuyPanel(scene, game, kBuyPlace, 0.f);
+    game.indepMgr->shortenFrom = 1000;
+    game.indepMgr->lockedTint = Gray(0.5f, 0.5f);
     GameHistory::AddTo(scene, {.read = ReadRecord});
 }
 

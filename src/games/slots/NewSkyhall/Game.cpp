@@ -1,5 +1,6 @@
 // NewSkyhall: cars and dashboards on six reels under a city sky. Its wilds multiply the whole win wherever they stand,
 // and an eight-round game can be bought, which plays by itself and turns cells into wilds as the reels land.
+#include "engine/Time.h"
 #include "engine/motion/Animator.h"
 #include "engine/motion/Tween.h"
 #include "games/history/GameHistory.h"
@@ -8,6 +9,7 @@
 #include "games/slots/corsair_line/IndepLineGame.h"
 #include "rooms/DecoderSteps.h"
 #include "rooms/GameDescriptor.h"
+#include "slot/SlotStates.h"
 #include "slot/kit/CreditStandIn.h"
 #include "slot/kit/HelpPages.h"
 #include "slot/kit/SlotScene.h"
@@ -26,12 +28,23 @@ constexpr float kWelcomeAfter = 3.2f;
 // From the confirmation to the purchase's spin; the opening of the bought game shows meanwhile.
 constexpr float kPurchaseAfter = 2.4f;
 constexpr float kWildChange = 0.5f;
+constexpr float kFlipToFace = 0.2f;  // a cell's flip shows its new face so far into it
 constexpr float kStopGap = 0.15f;
 constexpr float kBoughtStopGap = 0.4f;
 constexpr float kRedLight = 1;  // the flash of a winning stop
 constexpr float kRedLightMargin = 30;
 constexpr int kBackdrops = 3;
 constexpr int kBackdropChangeOneIn = 21;
+
+// The end of a bought game, from the order that stops the reels of its last round.
+constexpr float kEndPanelUp = 2.6f;
+constexpr float kEndRoundWinGone = 3.6f;
+constexpr float kEndPanelDown = 6.6f;
+constexpr float kEndBuyBack = 7.6f;  // the buy button takes taps again
+// From the last round's score: the game's total is celebrated then.
+constexpr float kEndCelebration = 8;
+// The buy button takes taps again so long after the reels were told to stop, through the round's show.
+constexpr float kBuyAfterStop = 0.3f;
 
 // The city behind the reels: one of three skies, which now and then gives way to the next.
 class Skyline : public Component {
@@ -78,6 +91,8 @@ public:
         rhythm = {.gap = kStopGap, .turboWait = 0.03f};
         endDelay = 1.6f;
         buySpinAfter = kPurchaseAfter;
+        // A game bought again by itself goes out as soon as the last one's celebration is over.
+        rebuySpinAfter = 0;
     }
 
     void BuildScene(Node& scene) {
@@ -91,6 +106,8 @@ public:
         skyline_ = Skyline::AddTo(scene);
         buyFreeSpin = BuyPanel::AddTo(scene, *this, {-kSideColumnX, -60});
         buyFreeSpin->formatPrice = false;
+        buyFreeSpin->keepsWinShow = true;
+        buyFreeSpin->windingUp = [this] { return BuyableInShow(); };
         // From the confirmation on, the button counts the bought game's rounds.
         buyFreeSpin->caption = []() -> std::optional<std::string> {
             return IsBought() ? std::optional(fmt::format("{}/{}", Round().IndepGameThisRound, kBoughtRounds))
@@ -108,6 +125,7 @@ public:
     }
 
     void OnStart() override {
+        winShow->drawsPaths = false;
         buyFreeSpin->onOpen.Subscribe(*this, [] { GameAudio().PlaySound(NSE_BuyFree); });
         IndepLineGame::OnStart();
         // After the purchase has been armed, so that the look it shows is the bought game's.
@@ -152,15 +170,70 @@ private:
     void StartRound() override {
         IndepLineGame::StartRound();
         changes_ = IsBought() ? Round().LeftWild_X : std::vector<int>();
+        ending_ = scored_ = false;
     }
 
     void ReelRoll() override {
         skyline_->MaybeChange();
         rhythm.gap = IsBought() ? kBoughtStopGap : kStopGap;
+        stopOrderedAt_.reset();
         IndepLineGame::ReelRoll();
     }
 
-    // In a bought round a cell that the server turned into a wild lands as it was, and changes half a second later.
+    // The bought game's end runs from the order that stops the last round's reels, in turn or at a tap.
+    Routine ReelStop() override {
+        co_await IndepLineGame::ReelStop();
+        ReelsToldToStop();
+    }
+
+    void QuickResult() override {
+        IndepLineGame::QuickResult();
+        ReelsToldToStop();
+    }
+
+    void ReelsToldToStop() {
+        if (!stopOrderedAt_) {
+            stopOrderedAt_ = Time::Now();
+        }
+        EndBoughtGame();
+    }
+
+    // A second into a celebration the buy dialog puts an end to it.
+    bool CelebrationGivesWay() const override { return buyFreeSpin->IsOpen(); }
+
+    // Outside a bought game the button is covered only while the reels turn: it can be tapped while they land and
+    // the round's wins show.
+    bool BuyableInShow() const {
+        return !IsBought() && stopOrderedAt_ &&
+               Time::Now() >= *stopOrderedAt_ + (ending_ ? kEndBuyBack : kBuyAfterStop) &&
+               (_S->Is<Slot_State_RollRun>() || _S->Is<Slot_State_ScoreAnimation>());
+    }
+
+    void EndBoughtGame() {
+        if (IsBought() && Round().IndepGameThisRound == kBoughtRounds && !std::exchange(ending_, true)) {
+            StartRoutine(CloseBoughtGame());
+        }
+    }
+
+    // The end panel with the game's win; the round's win goes while it stands, and as it closes the game looks as it
+    // did before the purchase, unless it is bought again.
+    Routine CloseBoughtGame() {
+        co_await Seconds(kEndPanelUp);
+        // With the last round's win, which its score adds.
+        co_await Until([this] { return scored_; });
+        StartRoutine(banner->Show(TotalWinText(freeGame.bonusWin), kEndPanelDown - kEndPanelUp));
+        co_await Seconds(kEndRoundWinGone - kEndPanelUp);
+        winShow->HideAmount();
+        co_await Seconds(kEndPanelDown - kEndRoundWinGone);
+        if (!UserInterfaceInfo().IsBuyIndepGame) {
+            Round().IndepGameMode = 0;
+            freeGame.bonusTime = false;
+            LocalUpdate();
+        }
+    }
+
+    // In a bought round a cell that the server turned into a wild lands as it was, with the change's effect and sound,
+    // and shows the wild half a second later.
     void PaintCell(CellView& view, int cell) override {
         const int symbol = reels->mResult.at(cell);
         const int before = cell < std::ssize(changes_) ? std::exchange(changes_[cell], 0) : 0;
@@ -169,12 +242,11 @@ private:
             return;
         }
         view.Show(before);
+        view.Land();
+        GameAudio().PlaySound(NSE_wildchange);
         ++changing_;
-        After(kWildChange, [this, &view, symbol] {
-            GameAudio().PlaySound(NSE_wildchange);
-            view.FlipTo(symbol);
-            --changing_;
-        });
+        After(kWildChange - kFlipToFace, [&view, symbol] { view.FlipTo(symbol); });
+        After(kWildChange, [this] { --changing_; });
     }
 
     // Reels that stop on a win, one by one or all at once, flash red around them.
@@ -190,6 +262,7 @@ private:
 
     // The wilds that multiply the win light up with it.
     void ShowWins() override {
+        scored_ = true;
         for (const Win& win : outcome.wins) {
             winShow->ShowWin(win);
         }
@@ -218,6 +291,7 @@ private:
 
     // The confirmation shows the bought game's look before the server answers.
     Routine OpenBoughtGame() {
+        winShow->HideAmount();
         GameAudio().PlaySound(NSE_Indep_op);
         GameAudio().PlaySound(NSE_BuyFree);
         GameAudio().PlaySong(cues.freeSong);
@@ -229,12 +303,8 @@ private:
     // The first round has been shown: the rest follow by themselves.
     Routine OpenFeature() override { co_return; }
 
-    // The end panel with the game's win, before its celebration.
-    Routine CloseFeature() override {
-        co_await Seconds(1.1f);
-        Routine panel = banner->Show(TotalWinText(freeGame.bonusWin), 5.5f);
-        co_await panel;
-    }
+    // The end panel has come and gone (CloseBoughtGame) by the time the game's total is celebrated.
+    Routine CloseFeature() override { co_await StateSeconds(kEndCelebration); }
 
     // From the confirmation on, the counter reads the round out of eight.
     void LocalUpdate() override {
@@ -277,6 +347,9 @@ private:
     Cells wilds_;
     std::vector<int> changes_;  // what each cell showed before it changed; 0 once it has
     int changing_ = 0;          // cells that are still to change into wilds
+    bool ending_ = false;       // the bought game's end has begun
+    bool scored_ = false;       // the round's wins have been shown
+    std::optional<double> stopOrderedAt_;
     CreditStandIn winInPlaceOfCredit_;
     double boughtWin_ = 0;  // as shown in the credit's place
     bool boughtFace_ = false;

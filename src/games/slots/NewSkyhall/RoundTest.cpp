@@ -1,10 +1,13 @@
 // The bought game as the player meets it: its price on the button, its counter from the confirmation on; it goes out
 // by itself, plays its eight rounds, can be bought again by itself,
 // and is taken up again after the client was lost.
+#include "core/audio/SysAudio.h"
 #include "engine/Scenes.h"
 #include "engine/Time.h"
 #include "games/slots/corsair_line/IndepLineGame.h"
 #include "lobby/MainPlaneManager.h"
+#include "slot/RoundChecks.h"
+#include "slot/SlotStates.h"
 #include "tests/support/ClientTest.h"
 
 namespace gh {
@@ -76,9 +79,132 @@ TEST_F(NewSkyhallRound, TheBoughtGameCountsOnTheButtonAndShowsItsWinInPlaceOfThe
     Wait(0.1);
     EXPECT_EQ(TextOf("FreeGameWin"), ScoreText(game.bonusWin));
     WaitUntil("the normal game", [] { return Round().IndepGameMode == 0; }, kGameTimeout);
+    Wait(0.05);
     EXPECT_TRUE(creditShown());
     EXPECT_EQ(Scenes::FindNode("FreeGameWin"), nullptr);
     EXPECT_EQ(face(), normal);
+    PlayOut();
+}
+
+// The last round's reels are told to stop; 2.6 s later the end panel comes up with the game's win, at 3.6 s the round's
+// win goes, at 6.6 s the panel closes and the credit comes back, at 7.6 s the buy button takes taps, and the total is
+// celebrated 8 s into the score.
+TEST_F(NewSkyhallRound, TheBoughtGamesEndPanelStandsAndGoesBeforeItsTotalIsCelebrated) {
+    IndepLineGame& game = *Scenes::Find<IndepLineGame>();
+    Buy();
+    WaitUntil("the last round", [] { return AtRound(8); }, kGameTimeout);
+    WaitUntil("its roll", [&] { return game._S->Is<Slot_State_RollRun>() && !game.reels->getResult; });
+    WaitUntil("its reels told to stop", [&] { return game.reels->getResult; });
+    const double stopped = Time::Now();
+    const auto amountShown = [] { return Scenes::FindNode("RoundWinText", true)->ActiveSelf(); };
+    const auto creditShown = [] { return Scenes::FindNode("CreditText") != nullptr; };
+    std::optional<double> scored, panelUp, panelDown, creditBack, buyBack, celebrated, amountGone;
+    bool amountUp = false;
+    WaitUntil(
+        "the celebration",
+        [&] {
+            const double at = Time::Now() - stopped;
+            if (!scored && game._S->Is<Slot_State_ScoreAnimation>()) scored = at;
+            if (!panelUp && game.banner->IsOpen()) panelUp = at;
+            if (panelUp && !panelDown && !game.banner->IsOpen()) panelDown = at;
+            amountUp = amountUp || amountShown();
+            if (amountUp && !amountGone && !amountShown()) amountGone = at;
+            if (!creditBack && creditShown()) creditBack = at;
+            if (!buyBack && game.buyFreeSpin->button->interactable) buyBack = at;
+            if (!celebrated && game.winShow->AwardEnd) celebrated = at;
+            return celebrated && buyBack;
+        },
+        20);
+    ASSERT_TRUE(scored && panelUp && panelDown && creditBack);
+    EXPECT_NEAR(*buyBack, 7.6, 0.05);
+    EXPECT_NEAR(*panelUp, 2.6, 0.05);
+    EXPECT_NEAR(*panelDown, 6.6, 0.05);
+    EXPECT_NEAR(*creditBack, 6.6, 0.05);
+    if (amountUp) {
+        EXPECT_NEAR(amountGone.value_or(0), 3.6, 0.05);
+    }
+    EXPECT_NEAR(*celebrated - *scored, 8, 0.05);
+    PlayOut();
+    ExpectCreditSettled();
+}
+
+// Outside a bought game the buy button is covered only while the reels turn: 0.3 s after they are told to stop it takes
+// taps, through the round's show. Its dialog leaves the round's wins lit, and confirming takes the round's win away.
+TEST_F(NewSkyhallRound, TheBuyButtonTakesTapsFromJustAfterTheStopAndItsDialogLeavesTheWinsLit) {
+    IndepLineGame& game = *Scenes::Find<IndepLineGame>();
+    const auto buyable = [&] { return game.buyFreeSpin->button->interactable; };
+    const auto amountShown = [] { return Scenes::FindNode("RoundWinText", true)->ActiveSelf(); };
+    Deal("wild-x1");
+    Stake();
+    WaitUntil("the roll", [&] { return game._S->Is<Slot_State_RollRun>() && !game.reels->getResult; });
+    EXPECT_FALSE(buyable());
+    WaitUntil("the stop", [&] { return game.reels->getResult; });
+    const double stopped = Time::Now();
+    WaitUntil("the button", buyable);
+    EXPECT_NEAR(Time::Now() - stopped, 0.3, 0.05);
+    WaitUntil("the wins", [&] { return !game.winShow->Lit().empty(); });
+    Tap("BuyButton");
+    EXPECT_TRUE(game.buyFreeSpin->IsOpen());
+    EXPECT_FALSE(game.winShow->Lit().empty());
+    EXPECT_TRUE(amountShown());
+    Tap("BuyConfirm");
+    Wait(0.05);
+    EXPECT_FALSE(amountShown());
+    WaitUntil("the first round", [] { return AtRound(1); }, kGameTimeout);
+    WaitUntil("the normal game", [] { return Round().IndepGameMode == 0 && !ExitIsLocked(); }, kGameTimeout);
+    PlayOut();
+    ExpectCreditSettled();
+}
+
+// A big win's celebration closes as the buy dialog opens over it, and the round ends a second into it.
+TEST_F(NewSkyhallRound, TheBuyDialogEndsACelebration) {
+    IndepLineGame& game = *Scenes::Find<IndepLineGame>();
+    Deal("big-win");
+    Stake();
+    WaitUntil("the celebration", [&] { return game.mBigWinArtController->IsOpen; });
+    const double seconds = GetAwardShowTime(GetAwardShowType());
+    ASSERT_GT(seconds, 2);
+    const double start = Time::Now();
+    Tap("BuyButton");
+    EXPECT_FALSE(game.mBigWinArtController->IsOpen);
+    WaitUntil("the round's end", [&] { return game._S->Is<Slot_State_Reset>(); });
+    EXPECT_LT(Time::Now() - start, 1.5);
+    Tap("BuyCancel");
+    PlayOut();
+    ExpectCreditSettled();
+}
+
+// In a bought round a cell that the server turned into a wild sounds its change as it lands, and shows the wild half a
+// second later.
+TEST_F(NewSkyhallRound, ACellTurnedIntoAWildSoundsAsItLandsAndShowsTheWildHalfASecondLater) {
+    IndepLineGame& game = *Scenes::Find<IndepLineGame>();
+    std::vector<double> sounded;
+    const Object listener;
+    SysAudio::onPlay.Subscribe(listener, [&](const AudioInfo& info) {
+        if (info.clip.name == "NSE_wildchange") sounded.push_back(Time::Now());
+    });
+    Buy();
+    std::optional<int> changed;
+    WaitUntil(
+        "a round with a change",
+        [&] {
+            if (!game._S->Is<Slot_State_RollRun>() || Round().IndepGameMode != 1) return false;
+            const std::vector<int>& before = Round().LeftWild_X;
+            for (int cell = 0; cell < std::ssize(before) && cell < std::ssize(game.reels->mResult); ++cell) {
+                if (before[cell] > 0 && before[cell] != game.reels->mResult[cell]) changed = cell;
+            }
+            return changed.has_value();
+        },
+        kGameTimeout);
+    const int cell = *changed;
+    const int wild = game.reels->mResult[cell];
+    sounded.clear();
+    WaitUntil("the change", [&] { return !sounded.empty(); });
+    const double landed = sounded.front();
+    EXPECT_NE(game.reels->Front(cell).Symbol(), wild) << "it lands as it was";
+    WaitUntil("the wild", [&] { return game.reels->Front(cell).Symbol() == wild; });
+    EXPECT_NEAR(Time::Now() - landed, 0.5, 0.1);
+    WaitUntil("the normal game", [] { return Round().IndepGameMode == 0 && !ExitIsLocked(); }, kGameTimeout);
     PlayOut();
 }
 

@@ -73,6 +73,7 @@ DealerDescriptor DescribeNova97Dealer() {
         {.name = "nine-alike", .arrange = Fill(Bell)},
         {.name = "free-games", .fits = WinsFreeSpins, .then = {sevens}},
         {.name = "free-games-jackpot", .fits = WinsFreeSpins, .then = {fruit}},
+        {.name = "free-games-quiet", .fits = WinsFreeSpins, .then = Scenarios(kFreeSpins, {.fits = IsLoss})},
     };
     RoomInfo room = ClassicRoom(8, "0.05_0.1_0.2_0.5_1_2_5_10");
     room.ExtData2 = std::vector<double>{800, 0.4, 0.9, 1.1, 200, 0.25, 0.9, 1.1, 30, 0.1, 0.9, 1.1};

@@ -1,5 +1,6 @@
 #include "games/slots/Nova97/Manager.h"
 
+#include "engine/motion/Tween.h"
 #include "games/slots/Nova97/Sounds.h"
 #include "slot/SlotStates.h"
 
@@ -12,6 +13,7 @@ constexpr float kRollSoundGap = 0.1f;
 constexpr float kJackpotRefresh = 0.3f;
 constexpr float kSpecialTitleTime = 24;  // on the state's clock
 constexpr float kMultiplierHold = 2;
+constexpr float kBackdropFade = 0.8f;
 constexpr std::array kAllAwardSounds{NV_All7Award, NV_AllBARAward, NV_AllFruitAward, NV_AllofakindAward};
 
 double DrawFactor(const JackpotSetting& jackpot) {
@@ -42,6 +44,8 @@ Nova97_QvGM::Nova97_QvGM() {
     times.afterMessage = 3;
     // A tap is taken once the score state's clock, restarted by a title or the settlement, has passed a second.
     times.guardOnStateClock = true;
+    // A big win's show stops the free game's song, should it still be playing.
+    celebrationSilencesSongs = true;
 }
 
 void Nova97_QvGM::OnStart() {
@@ -52,7 +56,18 @@ void Nova97_QvGM::OnStart() {
         return Random::Range(freeGame.bonusTime ? Watermelon : Orange, BlueBar + 1);
     };
     ClassicSlot::OnStart();
+    // The box stands in for the spin button's count of free rounds and the multiplier's text; the running win shows
+    // only at the settlement.
+    freeGamePanel->showsWin = false;
+    freeGamePanel->multiplierText = [this](int multiplier) {
+        return multiplierShown_ ? fmt::format("*{}", multiplier) : std::string();
+    };
     InvokeRepeating("UpdatJpScore", 0, kJackpotRefresh, [this] { UpdatJpScore(); });
+}
+
+void Nova97_QvGM::Resume() {
+    ClassicSlot::Resume();
+    jackpotsMultiplied_ = freeGame.bonusTime;
 }
 
 // Counted auto play ends with the free game; endless play goes on after it.
@@ -60,10 +75,13 @@ Routine Nova97_QvGM::OpenFreeGame() {
     if (UserInterfaceInfo().CheckAutoType() == kAutoCounted) {
         mBetController->BetPlaneCloseReset();
     }
+    jackpotsMultiplied_ = false;
     co_await multiplierBoard->Roll(Round().FreeGameMultiplier, Round().FreeGameRoundTotal);
     GameAudio().PlaySong(cues.freeSong);
     co_await Seconds(kMultiplierHold);
     multiplierBoard->Close();
+    multiplierShown_ = true;
+    jackpotsMultiplied_ = true;
     freeGame.Begin(0, SeverTotalWin);
 }
 
@@ -130,10 +148,15 @@ Routine Nova97_QvGM::ShowSpecialTitle() {
     AnimRunTime = 0;
 }
 
-// The game has no other song to take over.
+// As the settlement turns back, the free game's backdrop and multiplier fade; the free game's song plays on through
+// the closing, as the game has no other and only a big win's show stops it.
 Routine Nova97_QvGM::ShowSettlement() {
+    After(times.message, [this] {
+        multiplierShown_ = false;
+        LocalUpdate();
+        Tweens::Fade(*freeGamePanel->scenery, 0, kBackdropFade);
+    });
     co_await ClassicSlot::ShowSettlement();
-    GameAudio().StopSong(cues.freeSong);
     AnimRunTime = 0;
 }
 
@@ -153,7 +176,7 @@ void Nova97_QvGM::UpdatJpScore() {
     const JackpotSettings jackpots = ReadJackpots(Round().JPGameInfo);
     const bool spinning = !_S->Is<Slot_State_Reset>();
     const double totalBet = MainUser().TotalBet;
-    const int multiplier = freeGame.bonusTime ? freeGame.mutiplier : 1;
+    const int multiplier = Round().FreeGameAction && jackpotsMultiplied_ ? Round().FreeGameMultiplier : 1;
     for (int i = 0; i < kJackpotCount; ++i) {
         double value = jackpots[i].odds * totalBet * multiplier * (spinning ? FakeOdds[i] : DrawFactor(jackpots[i]));
         if (spinning && JackpotOf(SpecialAwardOf(outcome)) == i) {

@@ -23,6 +23,7 @@ public:
     void 關閉中獎動畫() override;
 
 private:
+    void Resume() override;
     Routine OpenFreeGame() override;
     Outcome Evaluate(const Board& board) override;
     void OnReelLanded(int reel) override;
@@ -37,6 +38,10 @@ private:
     void UpdatJpScore();
 
     std::array<double, kJackpotCount> FakeOdds{};  // the factors that the jackpots keep while a spin runs
+    bool multiplierShown_ = true;                  // from the multiplier board's end until the settlement turns back
+    // From the multiplier board's end until the next board opens: the jackpots are multiplied while a free game lasts,
+    // its closing and the celebration of its total included.
+    bool jackpotsMultiplied_ = false;
 };
 
 }  // namespace gh::nova97

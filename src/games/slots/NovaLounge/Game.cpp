@@ -83,6 +83,17 @@ void AddBoughtLook(Node& scene, NovaLounge_QvGM& game) {
     game.horizontalMultiplierSFX = Hidden(burst);
 }
 
+// The box shows the spin's line win, and its count of spins flares as it rises from 0 to 1.
+void AddFreeGameBox(NovaLounge_QvGM& game) {
+    game.freeGamePanel->NameWin(Tr("nl.spin_win"));
+    const Node& spins = game.freeGamePanel->GetNode().Child("FreeGameBox/FreeSpinsLeft");
+    Node& box = *spins.Parent();
+    Node& flare = AddImage(box, "SpinPlus", "SpinPlus", spins.position.XY(), {110, 110}).GetNode();
+    flare.SetSiblingIndex(spins.SiblingIndex());
+    flare.Add<Animator>(Clip("SpinPlus", 0.8).Pop().During(0.4, 0.8).FadeOut().SetActiveAt(0.8, false));
+    game.spinPlus = Hidden(flare);
+}
+
 std::vector<HelpPage> Help() {
     return {PayTablePage(kPays, Tr("nl.help.pays")),
             FeaturesPage({{{Coffee, CoffeePot}, Tr("nl.respin"), Tr("nl.respin.text")},
@@ -100,9 +111,15 @@ void BuildScene(Node& scene) {
     BuildSlotScene(scene, game, {.reels = {.grid = kGrid, .plainSymbols = CoffeePot}, .lines = kLines});
     AddLineMarks(*game.reels, kLines);
     AddCollectBoard(scene, game);
-    game.indepGameManager = AddBuyPanel(scene, game, kBuyPlace);
+    game.indepGameManager = AddBuyPanel(scene, game, kBuyPlace, std::nullopt);
     game.indepGameManager->formatPrice = false;
+    // The price keeps its height, and is squeezed the more the longer it reads and the smaller it is.
+    game.indepGameManager->priceScale = [&game](std::size_t length) {
+        const double price = game.indepGameManager->Price();
+        return Vec2(length >= 6 ? 0.5f : price >= 5 ? 0.58f : price >= 4 ? 0.72f : 0.8f, 1);
+    };
     AddBoughtLook(scene, game);
+    AddFreeGameBox(game);
     game.wave = Hidden(AddImage(scene, "Wave", "Wave", {}, {1500, 900})).GetNode();
     GameHistory::AddTo(scene, {.read = ReadRecord});
 }

@@ -113,9 +113,17 @@ Board NovaLounge_QvGM::SetResult() const {
 void NovaLounge_QvGM::OnStart() {
     reels->spinSymbol = [](int) { return Random::Range(Q, CoffeePot); };
     indepGameManager->offered = [this] { return !freeGame.bonusTime && !CheckDeepLine(); };
-    indepGameManager->onConfirm.Subscribe(*this, [] { GameAudio().PlaySound(NL_BuySpin); });
+    // A confirmed purchase locks the bet's steppers, and waits for the spin button.
+    indepGameManager->onConfirm.Subscribe(*this, [this] {
+        GameAudio().PlaySound(NL_BuySpin);
+        mBetController->ControlPanelButton(true);
+    });
     indepGameManager->onOpen.Subscribe(*this, [] { GameAudio().PlaySound(NL_reelstart); });
     indepGameManager->onCancel.Subscribe(*this, [] { PlayOnce(NL_reelstop); });
+    ShowCups(0);
+    freeGamePanel->winShown = [this](const FreeGameTracker&) {
+        return lineWinUp_ ? std::optional(lineWin_) : std::nullopt;
+    };
     SlotGame::OnStart();
     winShow->drawsPaths = false;  // a winning line is shown on its cells alone
 }
@@ -181,13 +189,29 @@ void NovaLounge_QvGM::BirdSound() {
 }
 
 // A seat left between a win and its respin comes back with the winning board, and the respin goes out by itself.
+// One left in a free game shows the free game's win so far.
 void NovaLounge_QvGM::Resume() {
     SlotGame::Resume();
+    if (freeGame.bonusTime) {
+        roundWin_ = Round().FreeGameTotalWin;
+        MainUser().SetArtWinCredit(roundWin_);
+    }
     const Board board = SymbolsOf(Round().SlotInfo);
     if (std::ssize(board) == kGrid.CellCount()) {
         deepLine = AwardCal(board, {.totalBet = 1, .lines = MainUser().LineCount}).deepLine;
         cupsBefore_ = Round().Prize;
         ShowCups(cupsBefore_);
+    }
+}
+
+void NovaLounge_QvGM::LocalUpdate() {
+    if (freeGame.bonusTime && shownSpins_ == 0 && freeGame.spins == 1 && !CheckDeepLine()) {
+        spinPlus->SetActive(true);
+        spinPlus->Get<Animator>().Play("SpinPlus");
+    }
+    SlotGame::LocalUpdate();
+    if (freeGame.bonusTime) {
+        shownSpins_ = freeGame.spins;
     }
 }
 
@@ -200,6 +224,11 @@ Routine NovaLounge_QvGM::BeforeSpin() {
 void NovaLounge_QvGM::RollStart() {
     respin = CheckDeepLine();
     beforeDeepLine = deepLine;
+    lineWin_ = 0;
+    lineWinUp_ = false;
+    if (!respin && !freeGame.bonusTime) {
+        roundWin_ = 0;
+    }
     const double shownWin = MainUser().ArtWinCredit();
     SlotGame::RollStart();
     if (respin || freeGame.bonusTime) {
@@ -233,6 +262,9 @@ Outcome NovaLounge_QvGM::Evaluate(const Board& board) {
         Round().Prize = (respin ? Round().Prize : 0) + award.outcome.scatters.Count();
     }
     chainWin_ += award.outcome.Total();
+    roundWin_ += award.outcome.Total();
+    lineWin_ = std::accumulate(award.outcome.wins.begin(), award.outcome.wins.end(), 0.0,
+                               [](double sum, const Win& win) { return sum + win.amount; });
     return award.outcome;
 }
 
@@ -272,10 +304,16 @@ void NovaLounge_QvGM::OnReelLanded(int reel) {
 }
 
 // A cup shows as a badge over its base symbol; the cups that moved down in a respin have lost their glow, and only
-// the one that entered the top row keeps it.
+// the one that entered the top row keeps it. The board the scene opens on shows the base symbols alone.
+void NovaLounge_QvGM::ShowFirstBoard() {
+    firstBoard_ = true;
+    SlotGame::ShowFirstBoard();
+    firstBoard_ = false;
+}
+
 void NovaLounge_QvGM::PaintCell(CellView& view, int cell) {
     const int symbol = reels->mResult.at(cell);
-    view.Show(symbol);
+    view.Show(firstBoard_ ? BaseOf(symbol) : symbol);
     if (respin && HasCup(symbol) && kGrid.RowOf(cell) > 0 && beforeDeepLine.at(kGrid.ReelOf(cell))) {
         view.icon->SetSprite(fmt::format("Symbol{}_Spent", symbol));
     }
@@ -303,6 +341,8 @@ Routine NovaLounge_QvGM::ShowScore() {
     const int boards = (cupsBefore_ + found) / kCupsPerBoard - cupsBefore_ / kCupsPerBoard;
     times.highlight = (freeGame.bonusTime ? kFreeShowLead : 0) + kShowTime + kBoardTime * boards;
     ShowWins();
+    lineWinUp_ = lineWin_ > 0;
+    LocalUpdate();
     Flags().跳過滾動紀錄 = false;
     cupsFilling_ = StartRoutine(FillCups());
     co_await CountUp();
@@ -354,7 +394,7 @@ void NovaLounge_QvGM::SkipShow() {
 // The count-up ends on the credit that the server reported with the round.
 bool NovaLounge_QvGM::CheckArtWinCredit(bool End, double SlowTime) {
     const double credit = Round().JPGameGrandShow != 0 ? Round().JPGameGrandShow : CreditBeforeShows();
-    return CountUpStep(End, GetWinCredit_OnlySlot(), CountUpStride(SlowTime), credit);
+    return CountUpStep(End, roundWin_, CountUpStride(SlowTime), credit);
 }
 
 // The title board tells the games won; the wave brings the free game's panel and background, then its song.
@@ -377,6 +417,8 @@ Routine NovaLounge_QvGM::OpenFreeGame() {
 // The board of added games, its sound a second later over the music turned down, and the panel counting them as it
 // closes.
 Routine NovaLounge_QvGM::ShowRetrigger() {
+    lineWinUp_ = false;
+    LocalUpdate();
     banner->Open(MoreFreeSpinsText(freeGame.NewSpins()));
     co_await Seconds(kMoreGames.sound);
     GameAudio().PlaySound(cues.retrigger);
@@ -391,6 +433,7 @@ Routine NovaLounge_QvGM::ShowRetrigger() {
 
 // The settlement's board shows the free spins' win, the feature's and their sum; the wave takes the free game away.
 Routine NovaLounge_QvGM::ShowSettlement() {
+    lineWinUp_ = false;
     LocalUpdate();
     SettleWin();
     banner->Open(SettlementText(freeGame.GameWin(), freeGame.FeatureWin));

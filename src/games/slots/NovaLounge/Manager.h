@@ -26,6 +26,7 @@ public:
     Ref<Node> freeReelBack;             // the reels' background in a free game that was not bought
     Ref<Node> wave;                     // sweeps over the screen as the free game comes and goes
     Ref<Node> horizontalMultiplierSFX;  // over the free game's multiplier, as a free spin starts
+    Ref<Node> spinPlus;                 // behind the free spins left, as their count rises from 0 to 1
 
     bool respin = false;         // the spin that is out, or being shown, is a respin
     ReelMarks deepLine{};        // reels of a winning run in the last spin: the next respin moves them
@@ -43,8 +44,11 @@ public:
     void OnFrame() override;
 
 private:
+    void ShowFirstBoard() override;
     void Resume() override;
     Routine BeforeSpin() override;
+    // The box shows the spin's line win in place of the free game's, and flares as its spins rise from 0 to 1.
+    void LocalUpdate() override;
     bool SpinsByItself() const override { return CheckDeepLine() || freeGame.bonusTime; }
     bool NextSpinIsFree() const override { return CheckDeepLine() || SlotGame::NextSpinIsFree(); }
     void RollStart() override;
@@ -59,6 +63,7 @@ private:
     Routine FillCups();
     void SkipShow() override;
     void CollectBoard();
+    // The win counts up to the round's so far: a chain's, and in a free game everything since its chain began.
     bool CheckArtWinCredit(bool End, double SlowTime = 1) override;
     Routine OpenFreeGame() override;
     Routine ShowRetrigger() override;
@@ -76,6 +81,11 @@ private:
     int cupsLastSpin_ = 0;
     RoutineHandle cupsFilling_;
     double chainWin_ = 0;
+    double roundWin_ = 0;      // the chain's so far, or the free game's and the chain's that won it
+    double lineWin_ = 0;       // this spin's lines
+    bool lineWinUp_ = false;   // the box shows it, from its win show to the next spin
+    int shownSpins_ = 0;       // the box's count of spins, as it last read in a free game
+    bool firstBoard_ = false;  // the board the scene opens on is being shown
     float birdClock_ = 0;
     bool boughtLook_ = false;
     RoutineHandle buyReelBackTimer_;

@@ -1,10 +1,12 @@
 #include "base/Strings.h"
 #include "core/audio/GameMusic.h"
+#include "core/store/SysPlayerController.h"
 #include "devtools/drive/Sight.h"
 #include "engine/Scenes.h"
 #include "engine/motion/Animator.h"
 #include "games/slots/NovaLounge/Manager.h"
 #include "games/slots/NovaLounge/Sounds.h"
+#include "slot/RoundChecks.h"
 #include "slot/SlotStates.h"
 #include "tests/support/ClientTest.h"
 
@@ -67,12 +69,17 @@ TEST_F(NovaLoungeRound, AChainIsStakedOnceAndEachRespinMovesTheWinningReelsDown)
     Leave();
 }
 
+// A confirmed purchase waits for the spin button.
 TEST_F(NovaLoungeRound, ABoughtFreeGameChargesItsPriceOnceAndItsSpinsNothing) {
     const double bet = MainUser().TotalBet;
+    const int dealt = RoundsDealt();
     Deal("buy");
     Tap("BuyButton");
     Tap("BuyConfirm");
     EXPECT_NE(Sight::Find("BoughtMark"), nullptr) << "from the purchase on, the game wears its mark";
+    Wait(3);
+    EXPECT_EQ(RoundsDealt(), dealt) << "nothing is spun until the player asks";
+    Stake();
     PlayUntil("the free game", [] { return Round().FreeGameAction && Round().FreeGameRound >= 1; });
     EXPECT_NE(Sight::Find("BoughtMark"), nullptr);
     EXPECT_NE(Sight::Find("BuyReelBack"), nullptr) << "the reels have the bought game's background";
@@ -90,6 +97,7 @@ TEST_F(NovaLoungeRound, ABoughtFreeGameChargesItsPriceOnceAndItsSpinsNothing) {
 // symbols lit. A respun reel lands without the reel stop's sound.
 TEST_F(NovaLoungeRound, TheCupsOfABoardFillTogetherAndAFullBoardIsTakenIn) {
     const NovaLounge_QvGM& game = *Scenes::Find<NovaLounge_QvGM>();
+    EXPECT_EQ(TextOf("SpinsToWin"), "2 FREE GAMES") << "the board tells the free games from the start";
     Deal("cups-over-a-chain");
     Stake();
     PlayUntil("the first spin's show", [&game] { return game._S->Is<Slot_State_ScoreAnimation>(); });
@@ -148,6 +156,33 @@ TEST_F(NovaLoungeRound, ACupThatMovesDownInARespinLosesItsGlow) {
     game.respin = false;
 }
 
+// The board the scene opens on shows its symbols without their cups.
+TEST_F(NovaLoungeRound, TheOpeningBoardShowsTheBaseSymbols) {
+    Deal("free-games");
+    Stake();
+    PlayUntil("the chain's cups", [] { return Round().Prize >= kCupsToStart; });
+    const Board stored = SymbolsOf(Round().SlotInfo);
+    ASSERT_TRUE(std::ranges::any_of(stored, HasCup));
+    KillClient();
+    std::optional<Cells> cupped;
+    afterFrame = [&](double) {
+        const NovaLounge_QvGM* game = Scenes::Find<NovaLounge_QvGM>();
+        if (game == nullptr || !game->_S || cupped) return;
+        cupped.emplace();
+        for (int cell = 0; cell < kGrid.CellCount(); ++cell) {
+            const std::string base = fmt::format("Symbol{}", BaseOf(stored[cell]));
+            if (!(game->reels->Cell(cell).icon->sprite == FindSprite(base))) cupped->push_back(cell);
+        }
+    };
+    SignIn();
+    Enter("NovaLounge");
+    afterFrame = nullptr;
+    ASSERT_TRUE(cupped.has_value());
+    EXPECT_THAT(*cupped, testing::IsEmpty());
+    PlayOut();
+    ExpectCreditSettled();
+}
+
 // The count-up ends on the credit that the server reported with the round, whatever the client made of it.
 TEST_F(NovaLoungeRound, TheCountUpEndsOnTheCreditTheServerReported) {
     Slot_QvGM_Base& game = *Scenes::Find<NovaLounge_QvGM>();
@@ -181,6 +216,84 @@ TEST_F(NovaLoungeRound, TheFreeGameComesAndGoesWithTheWave) {
     EXPECT_EQ(Sight::Find("FreeGameBox"), nullptr);
     EXPECT_EQ(Sight::Find("FreeReelBack"), nullptr);
     Leave();
+}
+
+// The win shown never falls within a chain, and ends on the chain's whole win; in a free game it is everything since
+// the chain that won it, while the box shows each spin's line win from its win show on, and nothing until then.
+TEST_F(NovaLoungeRound, TheWinShownIsTheChainsAndTheBoxShowsTheSpinsLineWin) {
+    const NovaLounge_QvGM& game = *Scenes::Find<NovaLounge_QvGM>();
+    std::vector<std::string> faults;
+    double before = 0;
+    // As each spin of a chain or a free game starts, the win shown is at least the one before's.
+    const auto watch = [&] {
+        if (!game._S->Is<Slot_State_RollRun>()) return;
+        const double shown = MainUser().ArtWinCredit();
+        if (shown < before - 1e-9 && (game.respin || IsFreeSpin())) {
+            faults.push_back(fmt::format("fell from {} to {}", before, shown));
+        }
+        before = shown;
+    };
+    Deal("respin-chain");
+    Stake();
+    PlayUntil("the chain's end", [&] {
+        watch();
+        return game.IsAtRest();
+    });
+    EXPECT_NE(Rows().back().Result.find('~'), std::string::npos);
+    EXPECT_NEAR(MainUser().ArtWinCredit(), Rows().back().TotalWin, 1e-6);
+
+    Deal("respin-in-free-game");
+    Stake();
+    int boxShown = 0;
+    PlayUntil("the free game's end", [&] {
+        if (!game.freeGame.bonusTime) {
+            before = 0;
+            return boxShown > 0 && game.IsAtRest();
+        }
+        watch();
+        const Node* win = Sight::Find("FreeGameWin");
+        if (win == nullptr) return false;
+        if (game._S->Is<Slot_State_RollRun>()) {
+            faults.push_back(fmt::format("the box showed {} as a spin started", TextOf("FreeGameWin")));
+        }
+        double lines = 0;
+        for (const Win& line : game.outcome.wins) lines += line.amount;
+        if (TextOf("FreeGameWin") != ScoreText(lines) || TextOf("FreeGameWinCaption") != "WIN") {
+            faults.push_back(fmt::format("the box showed {} {} for lines of {}", TextOf("FreeGameWinCaption"),
+                                         TextOf("FreeGameWin"), lines));
+        }
+        ++boxShown;
+        return false;
+    });
+    EXPECT_THAT(faults, testing::IsEmpty());
+    EXPECT_GT(boxShown, 0) << "no free spin's line win was shown";
+    ExpectCreditSettled();
+}
+
+// A free game taken up with one spin left shows its count rising from 0 to 1, and a free game played through never.
+TEST_F(NovaLoungeRound, TheBoxFlaresAsItsSpinsRiseFromNoneToOne) {
+    int flares = 0;
+    std::string spinsLeft;
+    afterFrame = [&](double) {
+        const NovaLounge_QvGM* game = Scenes::Find<NovaLounge_QvGM>();
+        if (game == nullptr || !game->spinPlus->ActiveSelf() || flares++ > 0) return;
+        spinsLeft = game->freeGamePanel->GetNode().Child("FreeGameBox/FreeSpinsLeft").Get<Text>().GetText();
+    };
+    Deal("free-games");
+    Stake();
+    PlayUntil("the last free spin but one", [] {
+        return Round().FreeGameRound == Round().FreeGameRoundTotal - 1 &&
+               Scenes::Find<NovaLounge_QvGM>()->_S->Is<Slot_State_ScoreAnimation>();
+    });
+    EXPECT_EQ(flares, 0);
+    KillClient();
+    SignIn();
+    Enter("NovaLounge");
+    PlayOut();
+    afterFrame = nullptr;
+    EXPECT_GT(flares, 0);
+    EXPECT_EQ(spinsLeft, "1");
+    ExpectCreditSettled();
 }
 
 // The sound of added free games is heard over the music turned down by half, which comes back 3.2 s later, just

@@ -14,6 +14,7 @@ constexpr int kSectors[] = {5, 1, 6, 1, 4, 2, 3, 5, 2, 3, 6, 1, 3, 4, 7, 2};
 constexpr const char* kMedals[] = {"BuffBlast", "BuffX2", "BuffX3"};
 constexpr float kWheelSize = 690;
 constexpr float kSpinTime = 4;
+constexpr float kUnlit = 0.5f;  // the grey of a medal that the free game lacks
 
 std::array<bool, 3> MedalsOf(Buffs buffs) {
     return {buffs.blast, buffs.x2, buffs.x3};
@@ -88,7 +89,7 @@ void PayoutTorrent_SmallGgameControl::CloseRoulette() {
 
 void PayoutTorrent_SmallGgameControl::OpenBuff(Buffs buffs) {
     for (int medal = 0; medal < std::ssize(kMedals); ++medal) {
-        buff_->Child(medal).color = MedalsOf(buffs)[medal] ? kWhite : Gray(0.3f);
+        buff_->Child(medal).color = MedalsOf(buffs)[medal] ? kWhite : Gray(kUnlit);
     }
     buff_->SetActive(true);
     logo_->SetActive(false);

@@ -130,9 +130,9 @@ Scenario Bombs(std::string name, int count) {
             }};
 }
 
-Scenario Roulette(std::string name, int type, Scenarios then = {{.fits = IsSmallWin}}) {
+Scenario Roulette(std::string name, int type, Scenarios then = {{.fits = IsSmallWin}}, Cells scatters = kScatterCells) {
     return {.name = std::move(name),
-            .arrange = Both(Put(Scatter, kScatterCells), [type](Spin& spin) { spin.freeGame.type = type; }),
+            .arrange = Both(Put(Scatter, std::move(scatters)), [type](Spin& spin) { spin.freeGame.type = type; }),
             .fits = [](const Spin& spin) { return !spin.feature && spin.outcome.scatters.Count() == 3; },
             .then = std::move(then)};
 }
@@ -162,6 +162,7 @@ DealerDescriptor DescribePayoutTorrentDealer() {
         BurstOnLastSpin("burst-on-last-spin", kBurstCount),
         BurstOnLastSpin("respin-on-last-spin", kBurstCount + 1),
         Roulette("free-games", 0),
+        Roulette("free-games-early", 0, {{.fits = IsSmallWin}}, {0, 4, 7}),  // none on the held reel
         Roulette("rich-free-games", kTripled, {{.fits = PaysBetween(100, 1000), .rich = true}}),
         Roulette("buy", 0),
     };

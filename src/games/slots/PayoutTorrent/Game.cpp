@@ -33,6 +33,14 @@ void BuildScene(Node& scene) {
     game.freeGame_Controller = AddNode(scene, "FreeGameMessages").Add<PayoutTorrent_FreeGame>(game);
     game.indepGameManager = AddBuyPanel(scene, game, {0, 184}, std::nullopt);
     game.indepGameManager->formatPrice = false;
+    // A long price is narrowed, and stays narrowed when it shortens again.
+    game.indepGameManager->priceScale = [narrowed = 1.f](std::size_t length) mutable {
+        constexpr std::size_t kLong = 9;
+        if (length >= kLong) {
+            narrowed = length > kLong ? 0.8f : 0.9f;
+        }
+        return Vec2(narrowed, 1);
+    };
     GameHistory::AddTo(scene, {.read = ReadRecord});
 }
 

@@ -1,5 +1,6 @@
 #include "games/slots/PayoutTorrent/Manager.h"
 
+#include "engine/motion/Tween.h"
 #include "games/slots/PayoutTorrent/Sounds.h"
 #include "lobby/MainPlaneManager.h"
 #include "net/SocketController.h"
@@ -42,6 +43,7 @@ void PayoutTorrent_QvGM::OnCreate() {
 void PayoutTorrent_QvGM::OnStart() {
     reels->spinSymbol = [](int) { return Random::Range(Grenade, Scatter + 1); };
     winShow->dims = true;
+    winShow->frames = false;  // a winning symbol plays its animation, with no border
     Round().SCWild_X = 0;
     WireBuyPanel();
     AddDebugOverlay();
@@ -64,8 +66,21 @@ void PayoutTorrent_QvGM::WireBuyPanel() {
         winShow->ShowAmount(0);
         mBetController->ControlPanelButton(true);
         GameAudio().PlaySound(PTA_electric);
-        After(0.5, [] { GameAudio().PlaySound(PTA_Fire); });
+        After(0.5, [this] {
+            GameAudio().PlaySound(PTA_Fire);
+            ShowFreeGameScenery();
+        });
     });
+}
+
+// The free game's backdrop comes up before the free game that was bought, and goes with its end.
+void PayoutTorrent_QvGM::ShowFreeGameScenery() {
+    constexpr double kFadeTime = 0.8;
+    if (const Ref<Node> scenery = freeGamePanel->scenery; scenery && !freeGame.bonusTime) {
+        Tweens::Kill(*scenery);
+        scenery->SetActive(true);
+        Tweens::Fade(*scenery, 1, kFadeTime);
+    }
 }
 
 void PayoutTorrent_QvGM::OnFrame() {
@@ -198,10 +213,11 @@ Outcome PayoutTorrent_QvGM::Evaluate(const Board& board) {
     return award_.outcome;
 }
 
-// Turbo doesn't hurry a free game.
+// Turbo doesn't hurry a free game, though it keeps the held reel's roll sound quiet there.
 Routine PayoutTorrent_QvGM::ReelStop() {
     const float gap = freeGame.bonusTime ? kFreeStopGap : kStopGap;
     rhythm = {.gap = gap, .turboWait = freeGame.bonusTime ? -1 : kTurboWait, .holdLead = gap, .hold = kSuspense};
+    cues.anticipation = CheckQuick() ? AudioTag() : AudioTag(PTA_Payout);
     return SlotGame::ReelStop();
 }
 
@@ -210,7 +226,7 @@ bool PayoutTorrent_QvGM::Anticipates(int reel) const {
 }
 
 void PayoutTorrent_QvGM::QuickResult() {
-    GameAudio().StopSound(cues.anticipation);
+    GameAudio().StopSound(PTA_Payout);
     SlotGame::QuickResult();
 }
 
@@ -219,14 +235,20 @@ void PayoutTorrent_QvGM::PaintCell(CellView& view, int cell) {
     view.Show(symbol == Wild && ActiveBuffs().x2 ? Wildx2 : symbol);
 }
 
+// The held last reel rings the scatters' sound as it lands, whether it brings a scatter or not.
 void PayoutTorrent_QvGM::OnReelLanded(int reel) {
     SlotGame::OnReelLanded(reel);
+    bool scatter = false;
     for (const int cell : reels->CellsOf(reel)) {
         reels->Unpin(cell);
+        scatter = scatter || reels->mResult.at(cell) == Scatter;
         if (reels->mResult.at(cell) == PTA) {
             reels->Cell(cell).Land();
             PlayOnce(PTA_Ba);
         }
+    }
+    if (!scatter && Anticipates(reel) && !Flags().跳過滾動紀錄) {
+        GameAudio().PlaySound(cues.scatterLand);
     }
 }
 

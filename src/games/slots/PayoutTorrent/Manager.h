@@ -37,6 +37,7 @@ private:
     // The spin that is out, or the next, costs nothing.
     bool IsOwedASpin() const { return respin || freeGame.bonusTime; }
     void WireBuyPanel();
+    void ShowFreeGameScenery();
     void TurnBombsWild(const Cells& bombs);
     void ShowResumedFreeGame();
     void ResumeWithRespin();

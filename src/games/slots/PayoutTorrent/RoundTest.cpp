@@ -1,9 +1,12 @@
 #include "core/SysManager.h"
+#include "core/text/LocalizationManager.h"
 #include "engine/Scenes.h"
 #include "games/slots/PayoutTorrent/Manager.h"
+#include "games/slots/PayoutTorrent/Sounds.h"
 #include "lobby/MachineNumberShow.h"
 #include "slot/SlotStates.h"
 #include "tests/support/ClientTest.h"
+#include "tests/support/SoundPlays.h"
 
 namespace gh::payout_torrent {
 namespace {
@@ -96,6 +99,35 @@ TEST_F(PayoutTorrentRound, ARespinOwedAtAReconnectIsShownAndCostsNothing) {
     }
 }
 
+TEST_F(PayoutTorrentRound, ThePurchaseBringsTheFreeGamesBackdropUntilItsEnd) {
+    Tap("BuyButton");
+    Tap("BuyConfirm");
+    Wait(0.3);
+    EXPECT_EQ(Sight::Find("FreeBackdrop"), nullptr);
+    Wait(1.5);
+    EXPECT_NE(Sight::Find("FreeBackdrop"), nullptr);
+    Deal("free-games");
+    Tap("SpinButton");
+    PlayOut();
+    Wait(1);
+    EXPECT_EQ(Sight::Find("FreeBackdrop"), nullptr);
+}
+
+TEST_F(PayoutTorrentRound, ALongBuyPriceIsNarrowedAndStaysSo) {
+    Localization().TxtMoneyUnit = "$";
+    Room().IndepGameBetMulti = 1;
+    const float width = Sight::Find("BuyPrice")->scale.x;
+    for (const auto& [bet, text, scale] : {std::tuple{12'345.75, "$12345.75", 0.9f},
+                                           {12'345'678.0, "$12345.678k", 0.8f},
+                                           {1'234.5, "$1234.5", 0.8f},
+                                           {12'345.75, "$12345.75", 0.9f}}) {
+        MainUser().TotalBet = bet;
+        Frame();
+        EXPECT_EQ(TextOf("BuyPrice"), text);
+        EXPECT_FLOAT_EQ(Sight::Find("BuyPrice")->scale.x, width * scale) << text;
+    }
+}
+
 TEST_F(PayoutTorrentRound, AFreeGameCanBeBoughtWhileTheLastOneIsCelebrated) {
     Deal("rich-free-games");
     Stake();
@@ -111,6 +143,52 @@ TEST_F(PayoutTorrentRound, AFreeGameCanBeBoughtWhileTheLastOneIsCelebrated) {
     PlayOut();
     EXPECT_NEAR(Staked(), 101 * MainUser().TotalBet, 1e-6);
     ExpectCreditSettled();
+}
+
+TEST_F(PayoutTorrentRound, TheWinBoxGoesOutForAnyCelebration) {
+    const WinShow& show = *Slot().winShow;
+    Deal("win");
+    Stake();
+    PlayUntil("the win box", [&] { return show.ShowsAmount(); });
+    PlayUntil("the celebration", [&] { return show.AwardEnd; });
+    EXPECT_LT(GetAwardShowType(MainUser().GameWinCredit()), kFirstCelebratedType);
+    EXPECT_FALSE(show.ShowsAmount());
+    PlayOut();
+    EXPECT_FALSE(show.ShowsAmount());
+}
+
+// A burst's bombs and a free game's scatters play with nothing dimmed or framed, and no win box over them.
+TEST_F(PayoutTorrentRound, TheBombsAndTheScattersPlayAlone) {
+    for (const auto& [scenario, symbol] : {std::pair{"burst", PTA}, std::pair{"free-games", Scatter}}) {
+        SCOPED_TRACE(scenario);
+        const PayoutTorrent_QvGM& slot = Slot();
+        Deal(scenario);
+        Stake();
+        PlayUntil("their show", [&] {
+            return slot.reels->AtRest() && slot.winShow->Lit() == CellsWith(slot.reels->mResult, symbol);
+        });
+        for (int cell = 0; cell < kGrid.CellCount(); ++cell) {
+            CellView& view = slot.reels->Front(cell);
+            EXPECT_EQ(view.icon->GetNode().color, kWhite) << "cell " << cell;
+            EXPECT_FALSE(view.GetNode().Child("Frame").ActiveSelf()) << "cell " << cell;
+        }
+        EXPECT_FALSE(slot.winShow->ShowsAmount());
+        PlayOut();
+    }
+}
+
+TEST_F(PayoutTorrentRound, TheHeldLastReelRingsTheScattersSoundAsItLands) {
+    for (const auto& [scenario, rings] : {std::pair{"free-games", 3}, std::pair{"free-games-early", 4}}) {
+        SCOPED_TRACE(scenario);
+        SoundPlays plays;
+        Deal(scenario);
+        Stake();
+        PlayUntil("the roll", [] { return !Slot().reels->AtRest(); });
+        PlayUntil("the stop", [] { return Slot().reels->AtRest(); });
+        EXPECT_EQ(plays.Of(PayoutTorrent_Sound::PTA_BingoSCtoRe), rings);
+        EXPECT_EQ(plays.Of(PayoutTorrent_Sound::PTA_Payout), 1);
+        PlayOut();
+    }
 }
 
 TEST_F(PayoutTorrentRound, ASettlementMessageClosesAndCelebratesTheWholeWin) {

@@ -78,8 +78,9 @@ Routine PayoutTorrent_QvGM::CelebrateAfresh(double win, float skipGuard) {
     CurrentStep = "Award";
     AnimRunTime = 0;
     times.skipGuard = skipGuard;
-    if (GetAwardShowType(win) >= kFirstCelebratedType) {
-        winShow->ShowAmount(0);
+    // Any celebration that takes time puts the win box out, small ones too.
+    if (GetAwardShowTime(GetAwardShowType(win)) > 0) {
+        winShow->HideAmount();
     }
     return CelebrateWin(win);
 }
@@ -92,8 +93,8 @@ Routine PayoutTorrent_QvGM::ShowBurst() {
     關閉中獎動畫();
     GameAudio().PlaySound(PTA_special_intro_01);
     GameAudio().PlaySound(PTA_special_intro_02);
-    winShow->ShowCells(award_.pos_PTA);
-    winShow->ShowAmount(award_.TotalNormalWin + award_.TotalBurstWin);
+    // The bombs play on their own, and the win box stays put out until the round's next show.
+    winShow->ShowCells(award_.pos_PTA, false);
     co_await StateSeconds(2.5f);
 
     CurrentStep = "X3";
@@ -150,8 +151,11 @@ Routine PayoutTorrent_QvGM::Upx3WinText() {
     crl_SmallGgame->allWillx3->SetActive(true);
     co_await Seconds(1.5);
     GameAudio().PlaySound(PTA_Fire);
+    const bool onTheBox = winShow->ShowsAmount();  // a burst's count runs on the credit alone
     for (int i = 1; i <= kParts; ++i) {
-        winShow->ShowAmount(single + part * i);
+        if (onTheBox) {
+            winShow->ShowAmount(single + part * i);
+        }
         CountUpStep(i == kParts, Round().FreeGameTotalWin, part, CreditBeforeShows());
         co_await Seconds(2 * Time::Delta());
     }
@@ -168,7 +172,7 @@ Routine PayoutTorrent_QvGM::OpenFreeGame() {
     co_await StateSeconds(1);
     關閉中獎動畫();
     GameAudio().StopSong(cues.normalSong);
-    winShow->ShowCells(outcome.scatters.cells);
+    winShow->ShowCells(outcome.scatters.cells, false);
     GameAudio().PlaySound(PTA_SCtoRe);
     co_await StateSeconds(5);
 

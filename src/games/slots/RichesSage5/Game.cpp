@@ -26,7 +26,8 @@ public:
                     .symbolVoices = false,
                     .allOverJoinsFreeWin = true,
                     .scoresBothSides = true,
-                    .logsClosing = false},
+                    .logsClosing = false,
+                    .normalSongAfterSettlement = true},
                    {.luckyBag = LuckyBag, .lionAxis = Lion_Axis}) {}
 };
 

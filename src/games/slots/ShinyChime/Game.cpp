@@ -6,15 +6,17 @@ namespace gh {
 namespace shiny_chime {
 
 GH_ENUM(ShinyChime_Song, ShinyChime_NormalGameBGM, ShinyChime_megawin);
-GH_ENUM(ShinyChime_Sound, ShinyChime_reelstart, ShinyChime_symbol_normal, ShinyChime_symbol_scatter,
+GH_ENUM(ShinyChime_Sound, ShinyChime_ReelStart, ShinyChime_symbol_normal, ShinyChime_symbol_scatter,
         ShinyChime_symbol_wild);
+
+constexpr Color kSeenThrough = Gray(1, 100 / 255.f);
 
 class ShinyChime_QvGM : public two_way::TwoWayGame {
 public:
     ShinyChime_QvGM() {
         using enum ShinyChime_Sound;
         cues = {.normalSong = ShinyChime_Song::ShinyChime_NormalGameBGM,
-                .reelStart = ShinyChime_reelstart,
+                .reelStart = ShinyChime_ReelStart,
                 .win = ShinyChime_symbol_normal,
                 .wildWin = ShinyChime_symbol_wild,
                 .scatterWin = ShinyChime_symbol_scatter};
@@ -26,6 +28,20 @@ public:
         times.afterRetrigger = 3;
         endDelay = 1.4f;
         darkensLosingPaths = true;
+        eachLineOwnScore = true;
+    }
+
+    // Through a free game the music is left as it is, until the settlement brings the game's song back.
+    bool CheckBGM() override { return !freeGame.bonusTime && TwoWayGame::CheckBGM(); }
+
+    void OnStart() override {
+        TwoWayGame::OnStart();
+        // Over a win the cells are seen through, but for those that win.
+        winShow->dimming = {.picture = kSeenThrough, .label = kSeenThrough};
+        // The free game's board writes its multiplier whatever it is, 1 as well.
+        freeGamePanel->multiplierText = [mark = freeGamePanel->multiplierMark](int multiplier) {
+            return mark + std::to_string(multiplier);
+        };
     }
 
 private:
@@ -42,6 +58,10 @@ private:
     void QuickResult() override {
         TwoWayGame::QuickResult();
         GameAudio().StopSound(cues.reelStart);
+    }
+    Routine ShowSettlement() override {
+        GameAudio().PlaySong(cues.normalSong);
+        co_await TwoWayGame::ShowSettlement();
     }
 };
 

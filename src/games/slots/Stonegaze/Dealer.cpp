@@ -157,6 +157,9 @@ DealerDescriptor DescribeStonegazeDealer() {
                  return IsWaysWin(spin) && CashOf(spin.outcome.wins.front(), spin.board, spin.info.ExtData2) > 0;
              }},
         {.name = "free-games", .arrange = Put(Scatter, {0, 3, 6}), .fits = Scatters(3), .then = {winning}},
+        {.name = "free-games-with-ways",
+         .arrange = Both(Put(Scatter, {0, 3, 6}), Put(Stonegaze, {1, 4, 7, 14, 21})),
+         .fits = [](const Spin& spin) { return spin.outcome.scatters.Count() == 3 && !spin.outcome.wins.empty(); }},
         {.name = "free-games-10", .arrange = Put(Scatter, {0, 3, 6, 13}), .fits = Scatters(4)},
         {.name = "free-games-15", .arrange = Put(Scatter, {0, 3, 6, 13, 20}), .fits = Scatters(5)},
         {.name = "buy", .arrange = Put(Scatter, {0, 3, 6}), .fits = WinsFreeSpins, .then = {winning}},

@@ -35,10 +35,15 @@ constexpr float kScatterPulse = 0.5f;
 constexpr float kScatterHold = 1;
 constexpr double kGoldCashAbove = 3;  // times the total bet
 constexpr double kBigWaysWin = 10;    // times the total bet: the coin shower
-// In seconds after the count: a win waits, a free game's first round a little longer, a big win longer again.
+// In seconds after the count: a win waits, a big win longer; the last free round's win, big or not.
 constexpr float kPayoutHold = 0.5f;
-constexpr float kPayoutFreeStart = 0.5f;
 constexpr float kPayoutBig = 1;
+constexpr float kPayoutLastFree = 1;
+// In seconds, in the round that wins free games: before its ways are shown; between them and the scatters, when it
+// has any; the scatters with the win's payout, before the free games open.
+constexpr float kFreeStartLead = 0.1f;
+constexpr float kBeforeScatters = 2;
+constexpr float kScattersShown = 2;
 // In seconds: the bought game's opening after its banner, and the ways counting up to 3087.
 constexpr float kBoughtOpening = 7;
 constexpr float kWaysCountUp = 0.667f;
@@ -107,18 +112,18 @@ BannerText FreeGameOpening(int rounds, bool bought) {
 }  // namespace
 
 Stonegaze_QvGM::Stonegaze_QvGM() : idleSong_(SG_bgm_nospin, SG_bgm_normal_reel, SG_snd_bridge) {
-    // A held reel sounds its own delay (ReelDelay), and the ways award sounds its own hits; the coin loop belongs to
-    // the coin shower alone.
+    // A held reel sounds its own delay (ReelDelay), the ways award its own hits and the scatters' their own
+    // (ScatterAward); the coin loop belongs to the coin shower alone.
     cues = {.normalSong = SG_bgm_normal_reel,
             .freeSong = SG_bgm_bonus_reel,
             .reelStart = SG_snd_reel_spin_1,
             .reelStop = SG_snd_reel_stop,
-            .scatterWin = SG_snd_scatter_hit,
             .freeGameStart = SG_snd_bonus_opening_1,
             .settlement = SG_snd_bonus_ending,
             .freeGameEnd = SG_snd_coin_end};
     times.afterMessage = kAfterClosing;
     times.closingSong = kClosingSong;
+    times.skipGuard = 0;  // a tap ends a celebration at once
     freeGameAuto = FreeGameAuto::BackAtIdle;
     tick = Tick::FixedStep;
 }
@@ -237,6 +242,23 @@ void Stonegaze_QvGM::StartRound() {
     if (isReelChange) {
         GameAudio().PlaySound(SG_snd_ways_1);
     }
+}
+
+void Stonegaze_QvGM::RollStart() {
+    const double shown = MainUser().ArtWinCredit();
+    SingleBetGame::RollStart();
+    if (IsFreeSpin()) {
+        MainUser().SetArtWinCredit(shown);
+    }
+}
+
+// A free game's step adds the round's whole win and a bet unit, so the figure reaches the total at once.
+bool Stonegaze_QvGM::CheckArtWinCredit(bool End, double SlowTime) {
+    if (!Round().FreeGameAction) {
+        return SingleBetGame::CheckArtWinCredit(End, SlowTime);
+    }
+    return CountUpStep(End, Round().FreeGameTotalWin, GetWinCredit_OnlySlot() + Room().GetBetUnitValue(),
+                       CreditBeforeShows());
 }
 
 void Stonegaze_QvGM::AddDividers() {
@@ -487,31 +509,71 @@ void Stonegaze_QvGM::OnReelLanded(int reel) {
     }
 }
 
+// The round that wins free games, or more of them, shows its ways, and 2 s after them its scatters as its win is
+// written and paid; the free games open 2 s later. The last free round pays its win before the free games close.
 Routine Stonegaze_QvGM::ShowScore() {
     Flags().跳過滾動紀錄 = false;
+    const bool winsFreeGames = WinsFreeGames();
+    if (winsFreeGames) {
+        co_await StateSeconds(kFreeStartLead);
+    }
     co_await AwardShow();
     ShowWins();
-    co_await ScatterAward();
-    co_await ShowFeatures();
-    co_await CountUp();
-    co_await Payout();
+    if (winsFreeGames) {
+        if (!outcome.wins.empty()) {
+            co_await StateSeconds(kBeforeScatters);
+        }
+        RoutineHandle scatters = StartRoutine(ScatterAward());
+        co_await CountUp();
+        co_await Payout();
+        scatters.Stop();
+        for (int cell = 0; cell < kGrid.CellCount(); ++cell) {
+            reels->Cell(cell).Dim(false);
+        }
+    } else {
+        if (!IsLastFreeSpin()) {
+            co_await ShowFeatures();
+        }
+        co_await CountUp();
+        co_await Payout();
+        if (IsLastFreeSpin()) {
+            co_await ShowFeatures();
+        }
+    }
     co_await Celebrate();
     co_await HoldEnd();
 }
 
+bool Stonegaze_QvGM::WinsFreeGames() const {
+    return Round().FreeGameAction && !IsLastFreeSpin() && (Round().FreeGameRound == 0 || outcome.scatters.isWin);
+}
+
+Routine Stonegaze_QvGM::CountUp() {
+    SettleWin();
+    co_return;
+}
+
 Routine Stonegaze_QvGM::Payout() {
-    if (outcome.wins.empty()) {
-        co_return;
-    }
-    const bool big = std::exchange(bigAward_, false);
+    const bool pays = !outcome.wins.empty();
+    const bool big = std::exchange(bigAward_, false) && pays;
     const AudioTag payout = big ? SG_snd_payout_2 : SG_snd_payout_1;
-    GameAudio().PlaySound(payout);
-    if (big) {
-        CoinShow();
+    if (pays) {
+        GameAudio().PlaySound(payout);
+        if (big) {
+            CoinShow();
+        }
     }
-    if (!(Flags().跳過滾動紀錄 && Flags().按鈕點擊紀錄)) {
-        const bool freeStart = Round().FreeGameAction && Round().FreeGameRound == 0;
-        co_await StateSeconds(kPayoutHold + (freeStart ? kPayoutFreeStart : 0) + (big ? kPayoutBig : 0));
+    if (WinsFreeGames()) {
+        co_await StateSeconds(kScattersShown);
+    } else if (!pays) {
+        co_return;
+    } else if (IsLastFreeSpin()) {
+        co_await StateSeconds(kPayoutLastFree);
+    } else if (!(Flags().跳過滾動紀錄 && Flags().按鈕點擊紀錄)) {
+        co_await StateSeconds(kPayoutHold + (big ? kPayoutBig : 0));
+    }
+    if (!pays) {
+        co_return;
     }
     if (big) {
         CoinOut();
@@ -636,12 +698,16 @@ Routine Stonegaze_QvGM::JackpotVibration(Stonegaze_Jackpot kind) {
     }
 }
 
-// Three scatters or more win on darkened reels, and the device beats once for each scatter past two.
+// Three scatters or more win on darkened reels, the ways' lights put out, and the device beats once for each scatter
+// past two.
 Routine Stonegaze_QvGM::ScatterAward() {
     const int scatters = outcome.scatters.Count();
     if (scatters < kScattersToStart) {
         co_return;
     }
+    winShow->Clear();
+    winShow->ShowCells(outcome.scatters.cells);
+    GameAudio().PlaySound(SG_snd_scatter_hit);
     for (int cell = 0; cell < kGrid.CellCount(); ++cell) {
         reels->Cell(cell).Dim(std::ranges::count(outcome.scatters.cells, cell) == 0, kDark);
     }

@@ -45,6 +45,10 @@ private:
     void SendBet() override;
     double CreditDeducten() override;
     void StartRound() override;
+    // A free round keeps the free games' win showing as it starts.
+    void RollStart() override;
+    // In free games the win shown is theirs so far, the round that won them included.
+    bool CheckArtWinCredit(bool End, double SlowTime) override;
     Outcome Evaluate(const Board& board) override;
     Routine ReelStop() override;
     // The growing of the reels: in the base game it holds them until it has played whole; in free games it lets them
@@ -57,6 +61,8 @@ private:
     void PaintCell(CellView& view, int cell) override;
     void OnReelLanded(int reel) override;
     Routine ShowScore() override;
+    // The win is written whole once the award has been shown; it does not count up.
+    Routine CountUp() override;
     Routine AwardShow();
     Routine FrameInTurn(Cells cells);
     void JackpotAppear(int cell);
@@ -64,6 +70,8 @@ private:
     Routine ScatterAward();
     // After the count: the payout sound, with the coin shower for a big win, then their ends.
     Routine Payout();
+    // The round wins free games, or more of them, with its scatters or by being bought.
+    bool WinsFreeGames() const;
     void CoinShow();
     void CoinOut();
     void CelebratAnim_Start(int type, float seconds, double win) override;

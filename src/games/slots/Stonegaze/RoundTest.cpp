@@ -1,4 +1,5 @@
 #include "core/audio/SysAudioHelper.h"
+#include "core/store/SysPlayerController.h"
 #include "devtools/drive/Sight.h"
 #include "engine/Input.h"
 #include "engine/Scenes.h"
@@ -230,6 +231,36 @@ TEST_F(StonegazeRound, ABigWinPaysUnderACoinShowerAndItsCelebrationBuzzesUntilAT
     ExpectCreditSettled();
 }
 
+// The round that wins free games with a ways win shows its scatters 2 s after its ways, as its win is written and its
+// payout sounds, and the free games open 2 s after that.
+TEST_F(StonegazeRound, ARoundThatWinsFreeGamesShowsItsScattersAfterItsWays) {
+    SoundPlays plays;
+    Deal("free-games-with-ways");
+    Stake();
+    PlayUntil("the ways' frames leaving", [&plays] { return plays.Of(SG_snd_symbol_hit_2) > 0; });
+    const double framesGone = Time::Now();
+    PlayUntil("the scatters", [&plays] { return plays.Of(SG_snd_scatter_hit) > 0; });
+    const double scatters = Time::Now();
+    EXPECT_GE(scatters - framesGone, 2.4);
+    EXPECT_TRUE(GameAudio().IsSoundPlaying(SG_snd_payout_1) || GameAudio().IsSoundPlaying(SG_snd_payout_2));
+    EXPECT_NEAR(MainUser().ArtWinCredit(), GetWinCredit_OnlySlot(), 1e-9);
+    EXPECT_GT(MainUser().ArtWinCredit(), 0);
+    PlayUntil("the opening", [&plays] { return plays.Of(SG_snd_bonus_opening_1) > 0; });
+    EXPECT_NEAR(Time::Now() - scatters, 2.1, 0.15);
+    PlayOut();
+    ExpectCreditSettled();
+}
+
+// A tap ends a celebration at once, however soon after its start.
+TEST_F(StonegazeRound, ATapEndsACelebrationAtOnce) {
+    Deal("big-win");
+    Stake();
+    const int before = VibrationRequests();
+    PlayUntil("the celebration", [before] { return VibrationRequests() > before; });
+    Tap("SpinButton");
+    WaitUntil("the round's end", [] { return Slot().IsAtRest(); }, 2);
+}
+
 // The purchase is the game's own: the testers' switch, which would make other games buy, is left alone.
 TEST_F(StonegazeRound, ABoughtGameIsPaidOnceAsItGoesOutAndPlaysOnFullReels) {
     const double before = Balance() - MainUser().TotalBet * Room().IndepGameBetMulti;
@@ -297,6 +328,48 @@ TEST_F(StonegazeRound, AReelIsHeldBackWhileTwoScattersAreInSightBeforeIt) {
     EXPECT_GT(stopped[3] - stopped[2], 1.3);
     PlayOut();
     ExpectCreditSettled();
+}
+
+// The win is written whole, never counted up. Through free games it is theirs so far, the round that won them
+// included, from one round to the next, and their total at the closing; the next paid round starts it again.
+TEST_F(StonegazeRound, TheWinShownIsWholeAndThroughFreeGamesTheirsSoFar) {
+    std::vector<std::string> faults;
+    auto wrote = [&faults, last = 0.0](const char* when, double target) mutable {
+        const double shown = MainUser().ArtWinCredit();
+        if (shown != last && shown != 0 && std::abs(shown - target) > 1e-9) {
+            faults.push_back(fmt::format("{}: {} on the way to {}", when, shown, target));
+        }
+        last = shown;
+    };
+    Deal("win");
+    Stake();
+    PlayUntil("the round's end", [&] {
+        wrote("base", GetWinCredit_OnlySlot());
+        return Slot().IsAtRest();
+    });
+    EXPECT_GT(MainUser().ArtWinCredit(), 0);
+
+    Deal("free-games");
+    Stake();
+    double before = 0;
+    PlayUntil("the closing", [&] {
+        wrote("free", Round().FreeGameTotalWin);
+        if (IsFreeSpin() && MainUser().ArtWinCredit() < before) {
+            faults.push_back(fmt::format("fell from {} in free round {}", before, Round().FreeGameRound));
+        }
+        before = MainUser().ArtWinCredit();
+        return IsLastFreeSpin() && GameAudio().IsSoundPlaying(SG_snd_coin_end);
+    });
+    EXPECT_THAT(faults, testing::IsEmpty());
+    ASSERT_GT(Round().FreeGameTotalWin, GetWinCredit_OnlySlot());
+    EXPECT_EQ(TextOf("WinText"), ScoreText(Round().FreeGameTotalWin));
+    PlayOut();
+    ExpectCreditSettled();
+    Deal("lose");
+    Stake();
+    PlayUntil("the next round's reels", [] { return Slot()._S->Is<Slot_State_RollRun>(); });
+    EXPECT_EQ(MainUser().ArtWinCredit(), 0);
+    PlayOut();
 }
 
 // Seven, ten and fifteen free games each open with a banner of their own.

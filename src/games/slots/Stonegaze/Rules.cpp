@@ -91,9 +91,11 @@ Outcome AwardCal(const Board& board, const std::vector<double>& cash, double tot
     }
     outcome.scatters.cells = CellsWith(board, Scatter);
     outcome.scatters.isWin = outcome.scatters.Count() >= kScattersToStart;
+    // Counted up to each reel's third cell: the lower cells of a grown reel count for the reels after it.
     for (int reel = 0; reel < kReels; ++reel) {
+        const int third = kGrid.Cell(reel, kLeastRows - 1);
         outcome.scatters.upToReel.push_back(static_cast<int>(
-            std::ranges::count_if(outcome.scatters.cells, [reel](int cell) { return kGrid.ReelOf(cell) <= reel; })));
+            std::ranges::count_if(outcome.scatters.cells, [third](int cell) { return cell <= third; })));
     }
     return outcome;
 }

@@ -58,7 +58,8 @@ int FreeGamesFor(int scatters);
 int LevelOf(double betUnit, const std::vector<double>& bounds);
 
 // The ways wins, each with the cash of its symbol's own cells on the reels of its run (a wild's cash counts for
-// nothing), and the scatters, which pay nothing themselves. `cash` holds a credit value per cell, or nothing.
+// nothing), and the scatters, which pay nothing themselves; their count up to a reel stops at its third cell.
+// `cash` holds a credit value per cell, or nothing.
 Outcome AwardCal(const Board& board, const std::vector<double>& cash, double totalBet);
 // The cash part of a win.
 double CashOf(const Win& win, const Board& board, const std::vector<double>& cash);

@@ -111,7 +111,10 @@ TEST(StonegazeRules, ThreeScattersAnywhereWinFreeGamesOfSevenTenOrFifteen) {
     const Outcome outcome = AwardCal(three, {}, 1);
     EXPECT_TRUE(outcome.scatters.isWin);
     EXPECT_EQ(outcome.Total(), 0);
-    EXPECT_EQ(outcome.scatters.upToReel, (std::vector<int>{1, 2, 2, 2, 3}));
+    EXPECT_EQ(outcome.scatters.upToReel, (std::vector<int>{1, 2, 2, 2, 2})) << "reel 4's lower cells count for none";
+    Board lower = two;
+    lower[kGrid.Cell(2, 4)] = Scatter;  // reel 2's fifth cell counts from reel 3 on
+    EXPECT_EQ(AwardCal(lower, {}, 1).scatters.upToReel, (std::vector<int>{1, 2, 2, 3, 3}));
 
     EXPECT_EQ(FreeGamesFor(2), 0);
     EXPECT_EQ(FreeGamesFor(3), 7);

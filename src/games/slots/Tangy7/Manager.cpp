@@ -238,7 +238,7 @@ void Tangy7_QvGM::AppearSound() {
 // During the respins the landed symbols are drawn at half strength.
 void Tangy7_QvGM::PaintCell(CellView& view, int cell) {
     view.Show(reels->mResult.at(cell));
-    view.Dim(aValve);
+    view.Dim(aValve, kHalfStrength);
 }
 
 void Tangy7_QvGM::OnReelLanded(int reel) {
@@ -281,8 +281,25 @@ bool Tangy7_QvGM::CountWinUp(bool end, double slowTime) {
 }
 
 void Tangy7_QvGM::關閉中獎動畫() {
+    if (keepsArt_) {
+        Slot_QvGM_Base::關閉中獎動畫();
+        return;
+    }
     SlotGame::關閉中獎動畫();
     bingoArtController->IIingo();
+}
+
+// The free game's opening and end leave the last round's art on the reels; the next spin clears it.
+void Tangy7_QvGM::FreeRunStart() {
+    const bool kept = std::exchange(keepsArt_, true);
+    RingGame::FreeRunStart();
+    keepsArt_ = kept;
+}
+
+void Tangy7_QvGM::FreeRunEnd() {
+    const bool kept = std::exchange(keepsArt_, true);
+    RingGame::FreeRunEnd();
+    keepsArt_ = kept;
 }
 
 Routine Tangy7_QvGM::ShowScore() {

@@ -28,6 +28,8 @@ public:
     bool CheckBGM() override;
     void QuickResult() override;
     void 關閉中獎動畫() override;
+    void FreeRunStart() override;
+    void FreeRunEnd() override;
 
 private:
     std::vector<int> SecondValues() const override;
@@ -53,7 +55,8 @@ private:
     bool CountWinUp(bool end, double slowTime);
     Board Page(int index) const;
 
-    bool aValve = false;  // the respins draw the landed symbols at half strength
+    bool aValve = false;     // the respins draw the landed symbols at half strength
+    bool keepsArt_ = false;  // closing the win art leaves the round's own art as it is
 };
 
 }  // namespace gh::tangy7

@@ -205,10 +205,13 @@ void Tangy7_BingoArtControl::Appear(int cell) {
     }
 }
 
+// Red 7s and scatters loop their idle art, in the place of any award art they had.
 void Tangy7_BingoArtControl::Still() {
     for (int cell = 0; cell < kCells; ++cell) {
         if (round.symbols.at(cell) == Red7 || round.symbols.at(cell) == Scatter) {
-            reels_->FrontCell(cell).Pulse(true);
+            CellView& front = reels_->FrontCell(cell);
+            front.Frame(false);
+            front.Pulse(true);
         }
     }
 }
@@ -241,6 +244,7 @@ void Tangy7_BingoArtControl::RespinAwards(bool run) {
 Routine Tangy7_BingoArtControl::AwardAnimation() {
     if (!round.awards.empty()) {
         IIingo();
+        BBingo();
         panel_->win_Text->SetText(ScoreText(MainUser().GameWinCredit()));
         panel_->Win->SetActive(true);
         music_->EffectMusic(snd_payout_1);
@@ -267,6 +271,7 @@ Routine Tangy7_BingoArtControl::AwardAnimation() {
             co_await Seconds(2);
         }
         IIingo();
+        BBingo();
         panel_->Win->SetActive(false);
         music_->EffectMusic(snd_scatter_hit);
         for (int cell : round.scatters) {
@@ -356,6 +361,16 @@ void Tangy7_BingoArtControl::CelebrateAnimation_Start(int rank, float second, do
         AwardEnd = false;
     });
     LogDebug("{}  強制停秒: {}", EnumName(static_cast<WinKind>(std::clamp(rank - 1, 0, 5))), second);
+}
+
+void Tangy7_BingoArtControl::BBingo() {
+    for (int cell = 0; cell < kCells; ++cell) {
+        reels_->Cell(cell).Dim(true, kHalfStrength);
+        CellView& front = reels_->FrontCell(cell);
+        front.Calm();
+        front.Show(0);
+        MarkOf(front).SetActive(false);
+    }
 }
 
 // Every cell back to the reels' own look.

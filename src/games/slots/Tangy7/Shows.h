@@ -13,6 +13,9 @@ class Text;
 
 namespace gh::tangy7 {
 
+// Cells drawn at half strength: through the respins, and behind the awards' art.
+inline constexpr CellDimming kHalfStrength{.picture = Gray(1, 0.5f), .label = Gray(1, 0.5f)};
+
 class Tangy7_PanelControl : public Component {
 public:
     static constexpr int kSlots = 18;
@@ -73,6 +76,8 @@ public:
     RoutineHandle FreeGameEnd();
     void CelebrateAnimation_Start(int rank, float second, double winScore);
     void IIingo();
+    // Every cell at half strength and its front cleared, for the awards' art to stand out.
+    void BBingo();
 
     // The front of a cell: a red 7 over the window, and the mark that it or a fruit carries.
     static void PaintFront(CellView& front, int symbol, int mark);

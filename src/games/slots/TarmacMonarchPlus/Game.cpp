@@ -10,6 +10,7 @@
 #include "rooms/DecoderSteps.h"
 #include "rooms/GameDescriptor.h"
 #include "slot/kit/HelpPages.h"
+#include "slot/kit/LineScores.h"
 #include "slot/kit/SlotScene.h"
 
 namespace gh {
@@ -120,6 +121,10 @@ public:
     void OnStart() override {
         CorsairLineGame::OnStart();
         winShow->dims = false;
+        // The free game's board writes its multiplier whatever it is, 1 as well.
+        freeGamePanel->multiplierText = [mark = freeGamePanel->multiplierMark](int multiplier) {
+            return mark + std::to_string(multiplier);
+        };
     }
 
     // The night's own music may play on.
@@ -189,24 +194,21 @@ private:
         ReelEndSetAnim(endDelay);
     }
 
-    // Every line with its win, and a five of a kind once, on its line from the left; with any win every symbol on
+    // Every line with its own win, and a five of a kind once, on its line from the left; with any win every symbol on
     // the reels turns to gold.
     void ShowWins() override {
-        std::map<int, double> scores;
+        Cells tagged;
         for (const Win& win : outcome.wins) {
             winShow->ShowWin(win);
             if (!IsFive(win)) {
-                scores[win.cells.back()] += win.amount;
+                ShowScoreOnOwnCell(*winShow, tagged, win.cells, win.amount);
             } else if (win.line <= kPaths) {
-                scores[win.cells.back()] += 2 * win.amount;
+                ShowScoreOnOwnCell(*winShow, tagged, win.cells, 2 * win.amount);
             }
-        }
-        for (const auto& [cell, amount] : scores) {
-            winShow->ShowTag(cell, ScoreText(amount));
         }
         if (outcome.scatters.isWin) {
             winShow->ShowCells(outcome.scatters.cells);
-            winShow->ShowTag(outcome.scatters.cells.front(), ScoreText(outcome.scatters.amount));
+            ShowScoreOnOwnCell(*winShow, tagged, outcome.scatters.cells, outcome.scatters.amount);
         }
         if (outcome.Total() > 0) {
             for (int cell = 0; cell < kGrid.CellCount(); ++cell) {

@@ -156,6 +156,7 @@ Routine Wingdancer_QvGM::BeforeSpin() {
     if (FreeGameEnd() && seriesEntered_) {
         seriesEntered_ = false;
         GameAudio().PlaySound(WingdancerGameStart);
+        CheckBGM();  // the plain game's song comes back as the exit begins
         seriesSteps.Begin({[this] {
             ShowSeries(false);
             ChangeBake(0);
@@ -299,10 +300,16 @@ Routine Wingdancer_QvGM::ShowJackpot(int award) {
     }
     GameAudio().PlaySound(JPGameWin);
     banner->Open(text);
-    jackpotSteps.Begin({[this] { banner->Close(); }});
+    // The jackpot panel takes the items' place until its clip ends.
+    itemBoard->GetNode().SetActive(false);
+    jackpotSteps.Begin({[this] {
+        banner->Close();
+        itemBoard->GetNode().SetActive(true);
+    }});
     jackpotShow->GetNode().SetActive(true);
     co_await jackpotSteps.Finish(jackpotShow->ClipLength("WinJP") + kClipGrace);
     jackpotShow->GetNode().SetActive(false);
+    itemBoard->GetNode().SetActive(true);
 }
 
 void Wingdancer_QvGM::CelebratAnim_Start(int type, float seconds, double win) {

@@ -2,6 +2,7 @@
 #include "engine/Scenes.h"
 #include "games/slots/Wingdancer/Manager.h"
 #include "tests/support/ClientTest.h"
+#include "tests/support/SoundPlays.h"
 
 namespace gh::wingdancer {
 namespace {
@@ -58,6 +59,30 @@ TEST_F(WingdancerRound, AFullBoardOfRosesIsBorderedButStill) {
     ASSERT_EQ(board.line, 0);
     EXPECT_EQ(TextOf("RoundWinText"), ScoreText(board.amount));
     PlayOut();
+}
+
+// A board of blue flowers wins its item and then a share of the pool, whose panel takes the items' place until it ends.
+TEST_F(WingdancerRound, TheJackpotPanelTakesTheItemsPlace) {
+    Deal("blue-flowers");
+    Stake();
+    PlayUntil("the jackpot panel", [] { return Slot().jackpotShow->GetNode().ActiveSelf(); });
+    EXPECT_FALSE(Slot().itemBoard->GetNode().ActiveSelf());
+    PlayUntil("its end", [] { return !Slot().jackpotShow->GetNode().ActiveSelf(); });
+    EXPECT_TRUE(Slot().itemBoard->GetNode().ActiveSelf());
+    PlayOut();
+    ExpectCreditSettled();
+}
+
+// The plain game's song is asked for as the bonus game's exit begins, not once it has played.
+TEST_F(WingdancerRound, ThePlainSongComesBackAsTheBonusGameLeaves) {
+    Deal("series-3");
+    Stake();
+    PlayUntil("the bonus game", [] { return Slot().seriesPanel->ActiveSelf(); });
+    const SoundPlays plays;
+    PlayUntil("the exit", [] { return Slot().seriesAnim->IsIn("End"); });
+    EXPECT_EQ(plays.Of(Wingdancer_Song::NormalGame), 1);
+    PlayOut();
+    ExpectCreditSettled();
 }
 
 }  // namespace

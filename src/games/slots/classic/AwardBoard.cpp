@@ -10,6 +10,7 @@ constexpr float kMargin = 12;
 constexpr float kTitleHeight = 32;
 constexpr float kTallestRow = 86;
 constexpr float kValueShare = 0.36f;
+constexpr Color kDimmedRow = Gray(0.5f);
 
 }  // namespace
 
@@ -59,18 +60,40 @@ void AwardBoard::AddRow(const AwardRow& row, Vec2 at, Vec2 size) {
     }
     Text& value = AddText(strip, "Value", row.value, {right + valueWidth / 2, 0}, {valueWidth, size.y},
                           look::kGoldValue.Sized(letters).Aligned(Align::Right));
-    rows_.push_back({row.key, light, value});
+    rows_.push_back({row.key, strip.GetNode(), light, value});
 }
 
 void AwardBoard::Light(int key) {
     if (const auto row = std::ranges::find(rows_, key, &Row::key); row != rows_.end()) {
         row->light->SetActive(true);
+        Tint(*row);
     }
 }
 
 void AwardBoard::Clear() {
-    for (const Row& row : rows_) {
+    for (Row& row : rows_) {
         row.light->SetActive(false);
+        Tint(row);
+    }
+}
+
+void AwardBoard::Dim(bool on) {
+    dimmed_ = on;
+    for (Row& row : rows_) {
+        Tint(row);
+    }
+}
+
+void AwardBoard::Tint(Row& row) {
+    const bool grey = dimmed_ && !row.light->ActiveSelf();
+    if (grey == row.greyed) {
+        return;
+    }
+    row.greyed = grey;
+    for (int index = 0; index < row.strip->ChildCount(); ++index) {
+        if (Node& part = row.strip->Child(index); &part != &*row.light) {
+            part.color = grey ? kDimmedRow : kWhite;
+        }
     }
 }
 

@@ -30,18 +30,24 @@ public:
     // A key without a row lights nothing.
     void Light(int key);
     void Clear();
+    // Greys the rows that are not lit, so that a lit row stands out the more.
+    void Dim(bool on);
     Text& Value(int key) const;
 
 private:
     struct Row {
         int key;
+        Ref<Node> strip;
         Ref<Node> light;
         Ref<Text> value;
+        bool greyed = false;
     };
 
     void AddRow(const AwardRow& row, Vec2 at, Vec2 size);
+    void Tint(Row& row);
 
     std::vector<Row> rows_;
+    bool dimmed_ = false;
 };
 
 // The tables side by side, over a note. They are asked for each time the page is shown.

@@ -44,17 +44,32 @@ Routine CorsairLineGame::ShowScore() {
     ShowWins();
     freeGame.BonusWinAdd(outcome.Total());
     Flags().跳過滾動紀錄 = false;
-    SettleWin();
+    // The settlement of a free game's last spin shows its win whole as it opens.
+    if (countsUp && !IsLastFreeSpin()) {
+        winShow->bingoAnimPlay = true;
+        co_await CountUp();
+    } else {
+        SettleWin();
+    }
     co_await ShowFeatures();
     co_await Celebrate();
     co_await HoldEnd();
 }
 
 void CorsairLineGame::ShowWins() {
-    ShowLinesWithScores(*winShow, outcome.wins);
+    Cells tagged;
+    if (eachLineOwnScore) {
+        ShowLinesWithOwnScores(*winShow, outcome.wins, tagged);
+    } else {
+        ShowLinesWithScores(*winShow, outcome.wins);
+    }
     if (outcome.scatters.isWin) {
         winShow->ShowCells(outcome.scatters.cells);
-        winShow->ShowTag(outcome.scatters.cells.front(), ScoreText(outcome.scatters.amount));
+        if (eachLineOwnScore) {
+            ShowScoreOnOwnCell(*winShow, tagged, outcome.scatters.cells, outcome.scatters.amount);
+        } else {
+            winShow->ShowTag(outcome.scatters.cells.front(), ScoreText(outcome.scatters.amount));
+        }
     }
     winShow->ShowAmount(LocalTotalWin);
     PlayWinSounds();

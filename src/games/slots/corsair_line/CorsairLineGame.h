@@ -15,6 +15,11 @@ protected:
     // --- Set in the game's constructor ---
     AudioTag megaWinSong;  // plays on until the next spin
     float endDelay = 1;    // from the order to stop the last reel
+    // Each line writes its own amount on a cell of its own; by default lines that end on one cell share an amount.
+    bool eachLineOwnScore = false;
+    // The shown win counts up (at times.countUpSlow) while the lines show, until it is whole or a tap ends the show,
+    // but for a free game's last spin; by default it is shown at once.
+    bool countsUp = false;
 
     void OnIdle() override;
     void StartRound() override;

@@ -181,6 +181,13 @@ DealerDescriptor DescribeSageDealer(GameKind kind, bool luckyBags) {
          .arrange = Both(Put(舞獅, {0, 7, 14}), Put(金發, {4, 8})),
          .fits = WinsFreeSpins,
          .then = {{.fits = IsSmallWin}}},
+        // Two lions on reels 0 and 1, and no third.
+        {.name = "two-lions",
+         .arrange = Put(舞獅, {1, 4}),
+         .fits =
+             [](const Spin& spin) {
+                 return std::ranges::count(spin.info.WildMultiplier, static_cast<int>(舞獅)) == 2;
+             }},
         {.name = "all-over",
          .arrange =
              PutBoard({福神, 福神, 福神, 福神, 金發, 福神, 福神, 福神, 福神, 福神, 銀發, 福神, 福神, 福神, 福神}),

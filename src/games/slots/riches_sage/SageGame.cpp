@@ -43,6 +43,8 @@ SageGame::SageGame(Edition edition, SageCues sageCues) : edition_(edition), sage
 void SageGame::BuildScene(Node& scene) {
     Node& stage = BuildSlotScene(scene, *this, {.reels = {.grid = kGrid, .plainSymbols = 舞獅}, .lines = kLines});
     AddLineMarks(*reels, LineTable(kLines.begin(), kLines.begin() + kPaths));
+    // RichesSage5's suspense frames stand until their reels land; RichesSage2's falling lions until the last lands.
+    reels->hintsUntilLanded = true;
     AddPathScores(stage);
     const int backdrop = scene.Child("Backdrop").SiblingIndex();
     const auto addBackdrop = [&](const char* name, int after) {
@@ -154,6 +156,7 @@ Outcome SageGame::Evaluate(const Board& board) {
     lions_.clear();
     hiddenLions_.clear();
     goldenFa_ = 0;
+    lionsLanded_ = 0;
     for (int cell = 0; cell < std::ssize(first_); ++cell) {
         if (first_[cell] == 舞獅) {
             lions_.push_back(cell);
@@ -234,10 +237,6 @@ Routine SageGame::ReelStop() {
     for (int reel = 0; reel < kGrid.Reels(); ++reel) {
         const StopWait& wait = waits[reel];
         if (wait.frame) co_await NextFrame();
-        if (wait.held) {
-            reels->ShowHint(reel, true);
-            GameAudio().PlaySound(sageCues_.lionAxis);
-        }
         if (wait.seconds > 0) co_await Seconds(wait.seconds);
         reels->Stop(reel);
     }
@@ -253,6 +252,11 @@ void SageGame::OnReelLanded(int reel) {
         GameAudio().StopSound(sageCues_.lionAxis);
         PlayOnce(sageCues_.lionFallEnd);
     }
+    if (falling) {
+        for (int each = 0; each < kGrid.Reels(); ++each) {
+            if (each == reel || reels->AtRest()) reels->ShowHint(each, !reels->AtRest());
+        }
+    }
     for (const int cell : kGrid.CellsOf(reel)) {
         if (first_.at(cell) == 金發 && !batted) {
             reels->Cell(cell).Land();
@@ -262,6 +266,19 @@ void SageGame::OnReelLanded(int reel) {
             PlayOnce(sageCues_.lionHit);
         }
     }
+    if (edition_.lionSuspense) LionSuspense(reel);
+}
+
+// The lions' reels count in the order of their cells, one landing each, so two lions on one reel bring no suspense.
+// With bats, a reel brings it up unless the next is a bat's.
+void SageGame::LionSuspense(int reel) {
+    const int last = kGrid.Reels() - 1;
+    if (lions_.size() < 2 || reel >= last || CheckQuick() || Flags().按鈕點擊紀錄 || Flags().跳過滾動紀錄) return;
+    if (lionsLanded_ < 2 && reel == kGrid.ReelOf(lions_[lionsLanded_])) ++lionsLanded_;
+    if (lionsLanded_ < 2) return;
+    const bool brings = bats_.empty() ? reel >= kGrid.ReelOf(lions_[1]) : !IsBatReel(reel + 1);
+    if (bats_.empty() || brings) GameAudio().PlaySound(sageCues_.lionAxis);
+    if (brings) reels->ShowHint(reel + 1, true);
 }
 
 void SageGame::OnIdle() {

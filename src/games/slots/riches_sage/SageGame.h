@@ -36,6 +36,8 @@ struct Edition {
     float freeGameMarqueeY = 0;
     float marqueeY = 0;
     bool logsClosing = true;  // the log tells when the golden reels close the lines' show
+    // The base song comes back as the free game's settlement closes; otherwise at the next idle.
+    bool normalSongAfterSettlement = false;
 };
 
 // What a reel waits for before its stop order, one after the other: a frame for a bat's reel, then the seconds. A
@@ -104,6 +106,12 @@ private:
     Routine Award();
     Routine OpenFreeGame() override;
     Routine ShowRetrigger() override;
+    // After the last free spin, beside its count-up: the free game's song stops with its end sound, and the
+    // settlement shows until it closes by itself.
+    Routine Settlement();
+    // RichesSage5: from the landing of the second lion's reel on, each reel that lands sounds the lions' suspense and
+    // brings up the next reel's frame, unless the reels were stopped at once.
+    void LionSuspense(int reel);
     void CelebratAnim_Start(int type, float seconds, double win) override;
     void ShowBats(bool on);
     void AddPathScores(Node& stage);
@@ -122,9 +130,10 @@ private:
     Board shown_;  // with the purple splits
     Board final_;  // as judged
     Judgement judgement_;
-    Cells lions_;        // lions on the first board
-    Cells hiddenLions_;  // of those, the ones that a golden reel covers on the final board
-    int goldenFa_ = 0;   // golden Fa on the first board
+    Cells lions_;          // lions on the first board
+    Cells hiddenLions_;    // of those, the ones that a golden reel covers on the final board
+    int goldenFa_ = 0;     // golden Fa on the first board
+    int lionsLanded_ = 0;  // of the first two lions' reels, in cell order, those landed so far
     std::vector<int> bats_;
 
     Ref<Node> evening_, afternoon_;

@@ -31,9 +31,10 @@ Routine SageGame::ShowScore() {
     EndStep();
     ShowWins();
     const bool last = IsLastFreeSpin();
+    const RoutineHandle settlement = last ? StartRoutine(Settlement()) : RoutineHandle();
     co_await CountUp();
     if (last) {
-        co_await ShowSettlement();
+        co_await settlement;
         MoveMarquees(false);
         co_await CelebrateWin(freeGame.bonusWin);
     } else {
@@ -123,6 +124,8 @@ void SageGame::ShowWins() {
     } else {
         winShow->ShowAll(judgement_.outcome);
         ShowPathScores(judgement_.outcome.wins);
+        // The lines' wins join the shown win as they light; the count-up goes on from there to the server's.
+        for (const Win& win : judgement_.outcome.wins) MainUser().AddArtWinCredit(win.amount);
         if (edition_.symbolVoices) {
             VoiceBigAward();
         } else if (!judgement_.outcome.wins.empty()) {
@@ -221,16 +224,27 @@ void SageGame::MoveMarquees(bool intoFreeGame) {
     if (y != 0) PlaceMarquees(0, y, Sys().mGameKind);
 }
 
-// More lions in a free spin: the spins added, told by the lions' count.
+// More lions in a free spin: the spins added, told by the lions' count. The next spin starts at once, under it.
 Routine SageGame::ShowRetrigger() {
     GameAudio().PlaySound(cues.retrigger);
     BannerText text = MoreFreeSpinsText(freeGame.NewSpins());
     text.note = Tr("riches_sage.lions", static_cast<int>(lions_.size()));
-    banner->Open(text);
-    co_await Seconds(times.retrigger);
     freeGame.Recount();
     LocalUpdate();
+    StartRoutine(banner->Show(std::move(text), times.retrigger));
+    co_return;
+}
+
+Routine SageGame::Settlement() {
+    GameAudio().StopSong(cues.freeSong);
+    GameAudio().PlaySound(cues.settlement);
+    LocalUpdate();
+    banner->Open(SettlementText(freeGame.GameWin(), freeGame.FeatureWin));
+    co_await Seconds(times.message);
     banner->Close();
+    freeGame.bonusTime = false;
+    LocalUpdate();
+    if (edition_.normalSongAfterSettlement) GameAudio().PlaySong(cues.normalSong);
 }
 
 }  // namespace gh::riches_sage

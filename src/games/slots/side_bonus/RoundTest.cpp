@@ -121,6 +121,23 @@ TEST_P(SideBonusRound, ATapEndsTheLineShowAndALaterOneTheCelebration) {
     ExpectCreditSettled();
 }
 
+// A winning line shows by its cells, its blinking mark and an amount of its own, with no path along it.
+TEST_P(SideBonusRound, ALineWinShowsEveryLinesOwnAmountAndNoPath) {
+    Deal("wild-double");
+    Stake();
+    WaitForState<Slot_State_ScoreAnimation>();
+    Wait(0.1);
+    const Outcome& outcome = Slot().outcome;
+    ASSERT_FALSE(outcome.wins.empty());
+    EXPECT_TRUE(Slot().reels->GetNode().Child("Lines").Get<LineArt>().paths.empty());
+    std::vector<std::string> tags;
+    for (const Node* tag : Sight::FindAll("Tag")) tags.push_back(Sight::TextOf(*tag));
+    EXPECT_EQ(tags.size(), outcome.wins.size() + (outcome.scatters.isWin ? 1 : 0));
+    for (const Win& win : outcome.wins) EXPECT_THAT(tags, testing::Contains(ScoreText(win.amount)));
+    PlayOut();
+    ExpectCreditSettled();
+}
+
 // Two scatters on the first two reels hold the other three 2 s each; HarborSkipper's fire frame stays a second after
 // each is released, before the next reel's turn.
 // In a free game one scatter shows: its win, 0 when it pays nothing, and the mark of the spin it may bring.
@@ -164,6 +181,8 @@ TEST_P(SideBonusRound, AFreeGameOpensAfterItsMessageAndASmallSettlementLetsTheNe
     WaitUntil("the box", [] { return Shown("FreeGameBox"); });
     EXPECT_NEAR(Time::Now() - opened, Harbor() ? 6 : 7, 0.1);
     EXPECT_TRUE(GameAudio().IsSpecialSongPlaying(Slot().cues.freeSong));
+    ASSERT_GT(Round().FreeGameMultiplier, 1);
+    EXPECT_EQ(Scenes::FindNode("FreeGameMultiplier", true)->Get<Text>().GetText(), "") << "the box holds no multiplier";
 
     PlayUntil("the settlement", [] { return Slot().chk_FGSettlement; });
     EXPECT_FALSE(Shown("FreeGameBox")) << "the title is back with the settlement";
@@ -180,7 +199,7 @@ TEST_P(SideBonusRound, AFreeGameOpensAfterItsMessageAndASmallSettlementLetsTheNe
 
 // A free game's settlement stays 6 s in HarborSkipper and 4 s in TimberFiesta, and its celebration comes 6 s or 3 s
 // after it has closed, with the base song back from the settlement on. A tap closes a celebration of type 2 or more
-// without spinning; the next one spins.
+// without spinning; the next one asks for the spin, which rolls when the celebration's time is up.
 TEST_P(SideBonusRound, AFreeGamesCelebrationFollowsItsSettlementInTheGamesOwnTime) {
     Deal("big-settlement");
     Stake();
@@ -189,22 +208,26 @@ TEST_P(SideBonusRound, AFreeGamesCelebrationFollowsItsSettlementInTheGamesOwnTim
     WaitUntil("the settlement closed", [] { return !Slot().banner->IsOpen(); });
     EXPECT_NEAR(Time::Now() - settled, Harbor() ? 6 : 4, 0.15);
     WaitUntil("the celebration", [] { return Slot().winShow->AwardEnd; });
+    const double celebrated = Time::Now();
+    const double gameWin = Slot().freeGame.GameWin();
     EXPECT_NEAR(Time::Now() - settled, Harbor() ? 6 + 6 : 4 + 3, 0.2);
     EXPECT_TRUE(GameAudio().IsSpecialSongPlaying(Slot().cues.normalSong)) << "in place of the free game's song";
     EXPECT_FALSE(GameAudio().IsSpecialSongPlaying(Slot().cues.freeSong));
     ASSERT_TRUE(Slot().YouWinState);
 
-    Wait(0.5);
+    Wait(0.1);
     const int dealt = RoundsDealt();
     TapSpin();
     Wait(0.1);
     EXPECT_FALSE(Slot().winShow->AwardEnd) << "closed";
     EXPECT_FALSE(Slot().chk_FGSettlement);
-    Wait(0.5);
     EXPECT_EQ(RoundsDealt(), dealt) << "and no spin";
     Deal("lose");
     TapSpin();
     WaitUntil("the spin", [&] { return RoundsDealt() > dealt; });
+    EXPECT_TRUE(Slot()._S->Is<Slot_State_Reset>()) << "asked for, but held while the celebration's time runs";
+    WaitForState<Slot_State_RollRun>();
+    EXPECT_NEAR(Time::Now() - celebrated, GetAwardShowTime(GetAwardShowType(gameWin)), 0.1);
     PlayOut();
     ExpectCreditSettled();
 }

@@ -114,7 +114,11 @@ void SideBonusGame::BuildScene(Node& scene) {
 }
 
 void SideBonusGame::OnStart() {
+    // A winning line shows by its blinking mark, its cells and its amount; no path is drawn along it.
+    winShow->drawsPaths = false;
     winShow->highlight = [this](CellView& view, int cell, bool on) { Highlight(view, cell, on); };
+    // The free game's box holds the spins left and the win, and no multiplier.
+    freeGamePanel->multiplierText = [](int) { return std::string(); };
     winShow->onEnded.Subscribe(*this, [this] { bonusSettleShow_ = false; });
     SlotGame::OnStart();
 }
@@ -260,7 +264,8 @@ Routine SideBonusGame::MoreSpins() {
 }
 
 // The three wins with the base song, then the decoration fades, and the free spins' own win is celebrated with the
-// spin that won them. A tap starts no spin until the celebration is over, or closed when it is of type 2 or more.
+// spin that won them. A tap closes a celebration of type 2 or more, and asks for no spin; the spin that the next tap
+// asks for rolls when the celebration's time is up.
 Routine SideBonusGame::ShowSettlement() {
     AnimEnd = false;
     LocalUpdate();
@@ -289,9 +294,9 @@ Routine SideBonusGame::ShowSettlement() {
     CelebratAnim_Start(type, seconds, totalWin);
     Flags().準備完成 = true;
     YouWinState = type > 1;
-    celebrationClosed_ = false;
-    const double until = Time::Now() + seconds;
-    co_await Until([this, until] { return Time::Now() >= until || celebrationClosed_; });
+    // Closed early or not, the celebration holds the state for its whole time: a tap after the closing asks for the
+    // next spin, which rolls once that time is up.
+    co_await Seconds(seconds);
     freeGame.spins = Round().FreeGameRoundTotal - Round().FreeGameRound;
     // The next tap spins, whatever the celebration was.
     chk_FGSettlement = false;
@@ -302,7 +307,6 @@ void SideBonusGame::點擊命令() {
         if (YouWinState) {
             關閉中獎動畫();
             chk_FGSettlement = YouWinState = false;
-            celebrationClosed_ = true;
         }
         return;
     }
@@ -429,7 +433,10 @@ Routine SideBonusGame::ShowScore() {
 // symbols has its settlement.
 void SideBonusGame::ShowWins() {
     const bool free = freeGame.bonusTime;
-    ShowLinesWithScores(*winShow, outcome.wins);
+    for (const Win& win : outcome.wins) {
+        winShow->ShowWin(win);
+    }
+    ShowEachLineScore(*winShow, outcome.wins);
     markedLines_.clear();
     for (const Win& win : outcome.wins) {
         markedLines_.push_back(win.line);

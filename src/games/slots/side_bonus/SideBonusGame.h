@@ -108,8 +108,7 @@ private:
     bool flicker_ = true;
     double nextFlicker_ = 0;
     bool bonusSettleShow_ = false;
-    bool AnimEnd = false;  // the free game has opened: its box may show
-    bool celebrationClosed_ = false;
+    bool AnimEnd = false;           // the free game has opened: its box may show
     std::vector<int> markedLines_;  // the winning lines on show
     Cells blinking_;
 };

@@ -1,0 +1,48 @@
+// ShinyChime's music through a free game.
+#include "core/audio/SysAudioHelper.h"
+#include "engine/Scenes.h"
+#include "slot/RoundChecks.h"
+#include "slot/kit/SlotGame.h"
+#include "tests/support/ClientTest.h"
+#include "tests/support/SoundPlays.h"
+
+namespace gh {
+namespace {
+
+const AudioTag kSong("ShinyChime_NormalGameBGM");
+
+class ShinyChimeRound : public ClientTest {
+protected:
+    void SetUp() override {
+        SignIn();
+        Enter("ShinyChime");
+    }
+};
+
+// The free spins leave the music as they find it, a big win's song say; the settlement brings the game's song back.
+TEST_F(ShinyChimeRound, TheFreeSpinsLeaveTheMusicAsItIsUntilTheSettlement) {
+    const SlotGame& game = *Scenes::Find<SlotGame>();
+    Deal("free-games");
+    Stake();
+    PlayUntil("the free game", [&] { return game.freeGame.bonusTime; });
+    GameAudio().StopSong(kSong);
+    SoundPlays plays;
+    PlayUntil("the last free spin", [] { return IsLastFreeSpin(); });
+    EXPECT_EQ(plays.Of(kSong), 0) << "a free spin started the song";
+    WaitUntil("the settlement's song", [&] { return plays.Of(kSong) > 0; });
+    PlayOut();
+    ExpectCreditSettled();
+}
+
+// The free game's board writes its multiplier, 1 as well.
+TEST_F(ShinyChimeRound, TheFreeGamesBoardWritesItsMultiplierWhateverItIs) {
+    const SlotGame& game = *Scenes::Find<SlotGame>();
+    for (const int multiplier : {1, 2}) {
+        game.freeGamePanel->LocalUpdate({.bonusTime = true, .spins = 3, .mutiplier = multiplier});
+        EXPECT_EQ(TextOf("FreeGameMultiplier"), "×" + std::to_string(multiplier));
+    }
+    game.freeGamePanel->LocalUpdate({});
+}
+
+}  // namespace
+}  // namespace gh
