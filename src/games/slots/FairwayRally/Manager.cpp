@@ -1,6 +1,7 @@
 #include "games/slots/FairwayRally/Manager.h"
 
 #include "net/SocketController.h"
+#include "slot/kit/LineScores.h"
 
 namespace gh::fairway {
 namespace {
@@ -17,7 +18,6 @@ constexpr float kPrizeCountMost = 5;
 constexpr float kPrizeHold = 5;
 constexpr float kClosing = 2;
 constexpr float kBeforeSmallGame = 3.1f;  // on the state's clock
-constexpr float kLabelStep = 56;
 
 }  // namespace
 
@@ -75,16 +75,10 @@ void FairwayRally_QvGM_NewG::OnReelLanded(int) {
     GameAudio().PlaySound(卷軸停止);
 }
 
-// Each winning line writes its win where it starts, the labels of lines that start on the same cell one above the
-// other; the animals' sound rings once, however many runs win.
+// Each winning line writes its win on a cell of its own; the animals' sound rings once, however many runs win.
 void FairwayRally_QvGM_NewG::ShowWins() {
     SlotGame::ShowWins();
-    std::map<int, int> labelsAt;
-    for (const Win& win : outcome.wins) {
-        if (win.cells.empty()) continue;
-        Text& label = winShow->ShowTag(win.cells.front(), ScoreText(win.amount));
-        label.GetNode().position.y -= kLabelStep * labelsAt[win.cells.front()]++;
-    }
+    ShowEachLineScore(*winShow, outcome.wins);
     for (const AnimalRun& run : animals_) {
         Cells cells;
         for (int cell : CellsWith(reels->mResult, run.animal)) {
