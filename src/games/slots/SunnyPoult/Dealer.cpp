@@ -174,6 +174,13 @@ DealerDescriptor DescribeSunnyPoultDealer() {
                    .arrange = Put(SCATTER, {1, 4, 7}),
                    .fits = FreeGamesOf(10),
                    .then = {{.fits = PaysBetween(50, 1e9), .rich = true}}});
+    // A free game whose last spin wins enough to be celebrated.
+    Scenarios lastCelebrated(9);
+    lastCelebrated.push_back({.fits = PaysBetween(50, 1e9), .rich = true});
+    own.push_back({.name = "free-last-big-win",
+                   .arrange = Put(SCATTER, {1, 4, 7}),
+                   .fits = FreeGamesOf(10),
+                   .then = lastCelebrated});
     return DescribeSlot<SunnyPoultDealer>({GameKind::SunnyPoult}, SunnyPoultRoom(),
                                           StockScenarios() + FreeGameScenarios(Put(SCATTER, {1, 4, 7}), false) + own);
 }

@@ -350,6 +350,25 @@ TEST_F(SunnyPoultRound, TheFreeGamesPanelsKeepTheirTimes) {
     ExpectCreditSettled();
 }
 
+// The base song comes back as the free game's result shows, where the last spin's celebration had replaced it: without
+// it the celebration's song would play on to the next spin.
+TEST_F(SunnyPoultRound, TheBaseSongComesBackWithTheFreeGamesResult) {
+    Deal("free-last-big-win");
+    Stake();
+    bool celebrationSong = false;
+    PlayUntil("the result", [&] {
+        celebrationSong |= IsLastFreeSpin() && (GameAudio().IsSpecialSongPlaying(SunnyPoult_Song::BGM_02) ||
+                                                GameAudio().IsSpecialSongPlaying(SunnyPoult_Song::BGM_03));
+        return IsLastFreeSpin() && Slot().banner->IsOpen();
+    });
+    EXPECT_TRUE(celebrationSong) << "the last spin celebrated";
+    Wait(kSongFade);  // the celebration's song fades out first
+    EXPECT_TRUE(GameAudio().IsSpecialSongPlaying(SunnyPoult_Song::BGM_01));
+    EXPECT_TRUE(Slot().banner->IsOpen());
+    PlayOut();
+    ExpectCreditSettled();
+}
+
 // Three alike: 2 s later the other eggs open with JP_END; 2 s after that the egg song stops and the prize shows with
 // JP_award; the eggs close 4.2 s later and the base song comes back. The vessel's sound plays once, and the bet bar
 // is put away while the eggs are picked.
