@@ -16,6 +16,9 @@ constexpr Vec2 kPrizesAt{kSideColumnX, 40};
 constexpr Vec2 kGoldBoardUpright{-310, 470};
 constexpr Vec2 kPrizesUpright{310, 450};
 constexpr float kUprightScale = 1.35f;
+// In the eggs' board's units.
+constexpr Vec2 kNestUpright{0, 420};
+constexpr float kNestUprightScale = 0.8f;
 
 }  // namespace
 
@@ -34,6 +37,8 @@ void BuildScene(Node& scene) {
     // Upright, the golden symbols and the prizes stand above the reels, on either side of the title.
     PlaceByOrientation(game.goldBoard, {kGoldBoardAt}, {kGoldBoardUpright, kUprightScale});
     PlaceByOrientation(game.jackpotPanel->bar, {kPrizesAt}, {kPrizesUpright, kUprightScale});
+    // The eggs' nest stands beside them, or upright above their title.
+    PlaceByOrientation(game.vessel, {game.vessel->position.XY()}, {kNestUpright, kNestUprightScale});
     // The free game's announcement and settlement show over a celebration, which plays on under the announcement;
     // the bet bar stays in front.
     SetSorting(game.banner->GetNode(), SortingLayer::UI, kBetBarOrder);
