@@ -74,6 +74,7 @@ SunnyPoult_QvGM::SunnyPoult_QvGM() : LevelWaysGame(EggStyle()) {
     celebratesEachRound = true;
     celebrationSongs = {SunnyPoult_Song::BGM_02, SunnyPoult_Song::BGM_03};
     celebratesUnderAnnouncement = true;
+    prizesHideInRounds = false;
 }
 
 void SunnyPoult_QvGM::OnStart() {

@@ -469,6 +469,19 @@ TEST_F(SunnyPoultRound, ASeatWithoutALastBoardOpensOnLevelOnesSymbols) {
     }
 }
 
+// The egg prizes stay in sight through the rounds and the free games.
+TEST_F(SunnyPoultRound, TheEggPrizesStayInSight) {
+    const auto shown = [] { return Slot().jackpotPanel->bar->ActiveInHierarchy(); };
+    Deal("free-scatter-10");
+    Stake();
+    WaitForRoll();
+    EXPECT_TRUE(shown()) << "rolling";
+    PlayUntil("a free spin", IsFreeSpin);
+    EXPECT_TRUE(shown()) << "in a free spin";
+    PlayOut();
+    ExpectCreditSettled();
+}
+
 // The board of golden symbols shows only while the game waits for a spin.
 TEST_F(SunnyPoultRound, TheGoldenBoardShowsOnlyWhileTheGameWaits) {
     const auto shown = [] { return Slot().goldBoard->ActiveSelf(); };

@@ -3,16 +3,18 @@
 #include "games/slots/SunnyPoult/Manager.h"
 #include "slot/kit/CellView.h"
 #include "slot/kit/SlotScene.h"
+#include "slot/kit/UprightTitle.h"
 #include "slot/panel/BetPanels.h"
 
 namespace gh::sunny_poult {
 
 namespace {
 
-// In the stage's units: in the left-hand and right-hand columns, or upright above the reels on either side of the
-// title.
-constexpr Vec2 kGoldBoardAt{-kSideColumnX, 20};
-constexpr Vec2 kPrizesAt{kSideColumnX, 40};
+// In the stage's units: the prizes under the title in the left-hand column, the golden symbols under the free
+// game's box in the right-hand one; upright, above the reels on either side of the title.
+constexpr Vec2 kGoldBoardAt{kSideColumnX, -40};
+constexpr Vec2 kPrizesAt{-kSideColumnX, -10};
+constexpr float kFreeGameBoxY = 140;
 constexpr Vec2 kGoldBoardUpright{-310, 470};
 constexpr Vec2 kPrizesUpright{310, 450};
 constexpr float kUprightScale = 1.35f;
@@ -25,7 +27,7 @@ constexpr float kNestUprightScale = 0.8f;
 void BuildScene(Node& scene) {
     auto& game = AddGameManager<SunnyPoult_QvGM>(scene);
     Node& stage = BuildSlotScene(scene, game, {.reels = {.grid = kGrid, .plainSymbols = 白公雞}});
-    // The four symbols that the level gilds, in the left-hand column.
+    // The four symbols that the level gilds.
     game.goldBoard = AddNode(stage, "GoldBoard", kGoldBoardAt);
     for (int icon = 0; icon < 4; ++icon) {
         const Vec2 at{(icon % 2 - 0.5f) * 70, (icon / 2) * -70.f};
@@ -37,6 +39,13 @@ void BuildScene(Node& scene) {
     // Upright, the golden symbols and the prizes stand above the reels, on either side of the title.
     PlaceByOrientation(game.goldBoard, {kGoldBoardAt}, {kGoldBoardUpright, kUprightScale});
     PlaceByOrientation(game.jackpotPanel->bar, {kPrizesAt}, {kPrizesUpright, kUprightScale});
+    // The free game's box stands above the golden symbols; upright it takes the title's place, between the golden
+    // symbols and the prizes.
+    Node& box = game.freeGamePanel->GetNode();
+    WatchOrientation(box, [&box](bool portrait) {
+        if (!portrait) box.position = {kSideColumnX, kFreeGameBoxY, box.position.z};
+    });
+    BoxTakesTitleUpright(*game.freeGamePanel, scene.Child("Logo"));
     // The eggs' nest stands beside them, or upright above their title.
     PlaceByOrientation(game.vessel, {game.vessel->position.XY()}, {kNestUpright, kNestUprightScale});
     // The free game's announcement and settlement show over a celebration, which plays on under the announcement;

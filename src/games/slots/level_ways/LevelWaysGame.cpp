@@ -107,7 +107,7 @@ Routine LevelWaysGame::ShowFeatures() {
 
 void LevelWaysGame::OnIdle() {
     SlotGame::OnIdle();
-    if (jackpotPanel && !freeGame.bonusTime) {
+    if (jackpotPanel && prizesHideInRounds && !freeGame.bonusTime) {
         jackpotPanel->bar->SetActive(true);
     }
 }
@@ -124,7 +124,7 @@ bool LevelWaysGame::CheckBGM() {
 void LevelWaysGame::StartRound() {
     SlotGame::StartRound();
     prizeHeld_ = HasLocalJackpot();
-    if (jackpotPanel) {
+    if (jackpotPanel && prizesHideInRounds) {
         jackpotPanel->bar->SetActive(false);
     }
 }

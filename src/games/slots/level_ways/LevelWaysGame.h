@@ -80,6 +80,9 @@ protected:
     // The celebration of the round that opens the free game plays on under the free game's announcement, until the
     // first free round closes it.
     bool celebratesUnderAnnouncement = false;
+    // The prizes' panel hides from each spin to the next idle, and through free games; without it the prizes stay in
+    // sight.
+    bool prizesHideInRounds = true;
 
     void OnStart() override;
     void OnIdle() override;
