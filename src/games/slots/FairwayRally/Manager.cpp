@@ -17,7 +17,7 @@ constexpr float kSwingGrace = 1;  // past the shot's clip, should it not report
 constexpr float kPrizeCountMost = 5;
 constexpr float kPrizeHold = 5;
 constexpr float kClosing = 2;
-constexpr float kBeforeSmallGame = 3.1f;  // on the state's clock
+constexpr float kBeforeSmallGame = 3;  // on the state's clock, after the show's last tenth of a second
 
 }  // namespace
 
@@ -96,8 +96,9 @@ void FairwayRally_QvGM_NewG::ShowWins() {
 Routine FairwayRally_QvGM_NewG::ShowScore() {
     co_await SlotGame::ShowScore();
     const bool smallGame = Round().SubGameInfo != 0;
+    // A tap that has ended the celebration is still pending, and the small game comes at once.
     if (smallGame) {
-        co_await StateSeconds(kBeforeSmallGame);
+        co_await StateSecondsOrSkip(kBeforeSmallGame);
     }
     SocketController::SendActorGameEnd(false);
     if (smallGame) {

@@ -47,5 +47,19 @@ TEST_F(FairwayRallyRound, ASmallWinsCelebrationIsShorterWithoutAutoPlay) {
     ExpectCreditSettled();
 }
 
+// A tap that ends a celebration brings the small game at once, with no wait of 3.1 s before it.
+TEST_F(FairwayRallyRound, ATapThatEndsTheCelebrationBringsTheSmallGameAtOnce) {
+    Deal("small-game-big-win");
+    Stake();
+    WaitUntil("the celebration", [] { return Slot().mBigWinArtController->IsOpen; }, kRoundTimeout);
+    Wait(1.2);  // past the first second, in which no tap is taken
+    Tap("SpinButton");
+    const double tapped = Time::Now();
+    WaitUntil("the small game", [] { return Slot().clubs[0]->root->ActiveSelf(); });
+    EXPECT_LT(Time::Now() - tapped, 0.5);
+    PlayOut();
+    ExpectCreditSettled();
+}
+
 }  // namespace
 }  // namespace gh::fairway
