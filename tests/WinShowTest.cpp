@@ -41,7 +41,7 @@ const WinLook kLooks[] = {
     {.game = "StoneSage", .scenario = "win", .paths = true, .others = Gray(0.25f)},
     {.game = "GalleryCaper2", .scenario = "win", .paths = true, .others = Gray(0.25f)},
     {.game = "FrontierGulch", .scenario = "win", .paths = true, .others = Gray(1, 0.5f), .frames = false},
-    {.game = "JesterPrizeRiot", .scenario = "win", .amount = true, .others = Gray(0.25f)},
+    {.game = "JesterPrizeRiot", .scenario = "win", .amount = true, .others = Gray(0.25f), .frames = true},
     {.game = "LadRegentHoard", .scenario = "win"},
     {.game = "NovaLounge", .scenario = "win"},
     {.game = "Q12Prize", .scenario = "win"},

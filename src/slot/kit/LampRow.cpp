@@ -21,10 +21,10 @@ LampRow& LampRow::AddTo(NodeArg parent, std::string_view name, Vec2 at, const La
     return row;
 }
 
-void LampRow::Show(int lit) {
+void LampRow::Show(int lit, int from) {
     lit_ = std::clamp(lit, 0, Count());
     for (int lamp = 0; lamp < Count(); ++lamp) {
-        lights_[lamp]->SetActive(lamp < lit_);
+        lights_[lamp]->SetActive(lamp >= from && lamp < lit_);
     }
 }
 

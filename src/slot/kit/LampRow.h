@@ -16,8 +16,8 @@ class LampRow : public Component {
 public:
     static LampRow& AddTo(NodeArg parent, std::string_view name, Vec2 at, const LampLayout& layout);
 
-    // Lights the first lamps, as many as there are; those that were out pop up.
-    void Show(int lit);
+    // Lights the first lamps, as many as there are, but for the `from` first of them; those that were out pop up.
+    void Show(int lit, int from = 0);
     int Lit() const { return lit_; }
     int Count() const { return static_cast<int>(lights_.size()); }
     Node& Socket(int lamp) const { return GetNode().Child(lamp); }

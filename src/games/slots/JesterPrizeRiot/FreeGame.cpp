@@ -5,9 +5,12 @@
 namespace gh::jester_prize_riot {
 namespace {
 
-constexpr float kStartBoardTime = 3;
-constexpr float kEndBoardTime = 5;
-constexpr float kAfterEndBoard = 1;
+// The round goes on under the start board before it closes, and the first free spin may start under it.
+constexpr float kUnderStartBoard = 3;
+constexpr float kStartBoardTime = 5;
+// The backdrop goes back to the base game's this long into the end board, which stays up a second more.
+constexpr float kEndBoardBackdrop = 5;
+constexpr float kEndBoardTime = 6;
 
 BannerText UpgradeText(int from, int to, int moreSpins) {
     return {.title = Tr("jpr.upgrade"),
@@ -22,9 +25,16 @@ void JesterPrizeRiot_QvGM::LocalUpdate() {
     indepMgr->button->SetActive(!freeGame.bonusTime);
 }
 
+// The rest of the free game's box stays until the backdrop goes.
+void JesterPrizeRiot_QvGM::ShowSpinsLeft(bool on) {
+    Node& box = freeGamePanel->GetNode().Child("FreeGameBox");
+    box.Child("FreeSpinsLeft").SetActive(on);
+    box.Child("FreeSpinsLeftCaption").SetActive(on);
+}
+
 void JesterPrizeRiot_QvGM::ReConnect() {
     curScatterTimes = freeGame.bonusTime ? ScattersFor(freeGame.mutiplier) : 0;
-    decor.clowns->Show(curScatterTimes);
+    ShowClowns(curScatterTimes);
     MainUser().SetArtWinCredit(freeGame.bonusTime ? freeGame.bonusWin : 0);
     if (freeGame.bonusTime && IsTriggerSpin()) {
         UserInterfaceInfo().IsQuick = false;
@@ -39,18 +49,32 @@ void JesterPrizeRiot_QvGM::ReConnect() {
 Routine JesterPrizeRiot_QvGM::StartFreeGame() {
     const int multiplier = Round().FreeGameMultiplier;
     music::FreeGameBGM(multiplier);
+    const int before = MultiplierFor(curScatterTimes);
     curScatterTimes = (IsTriggerSpin() ? 0 : curScatterTimes) + outcome.scatters.Count();
-    decor.clowns->Show(curScatterTimes);
+    ShowClowns(curScatterTimes);
+    if (startBoard_.IsRunning()) {
+        startBoard_.Stop();
+        freeGame.Recount();
+    }
     if (IsTriggerSpin()) {
         music::FreeGameOpening(multiplier);
         banner->Open(FreeSpinsWonText(freeGame.spins, multiplier));
     } else {
         music::Play(JPR_snd_bonus_retriggered);
-        banner->Open(UpgradeText(freeGame.mutiplier, multiplier, freeGame.NewSpins()));
+        banner->Open(UpgradeText(before, multiplier, freeGame.NewSpins()));
     }
-    co_await StateSeconds(kStartBoardTime);
+    startBoard_ = StartRoutine(CloseStartBoard(Round().FreeGameRoundTotal, multiplier));
+    co_await StateSeconds(kUnderStartBoard);
+    關閉中獎動畫();
+}
+
+// Until it closes the spins left are counted from the total before it; the next spin may be out by then.
+Routine JesterPrizeRiot_QvGM::CloseStartBoard(int total, int multiplier) {
+    co_await Seconds(kStartBoardTime);
     banner->Close();
-    freeGame.Recount();
+    freeGame.total = total;
+    freeGame.spins = std::max(total - Round().FreeGameRound, 0);
+    freeGame.mutiplier = multiplier;
     LocalUpdate();
 }
 
@@ -59,17 +83,21 @@ Routine JesterPrizeRiot_QvGM::EndFreeGame() {
     music::Play(JPR_snd_bonus_ending_1);
     decor.indepReelFX->SetActive(false);
     winShow->ShowAmount(0);
+    ShowSpinsLeft(false);
     BannerText board = TotalWinText(Round().FreeGameTotalWin);
     board.note = Tr("jpr.played", Round().FreeGameRoundTotal, Round().FreeGameMultiplier);
     banner->Open(board);
-    co_await Seconds(kEndBoardTime);
-    banner->Close();
+    co_await Seconds(kEndBoardBackdrop);
     freeGame.bonusTime = false;
     LocalUpdate();
-    co_await Seconds(kAfterEndBoard);
+    ShowSpinsLeft(true);
+    indepMgr->button->SetActive(false);
+    co_await Seconds(kEndBoardTime - kEndBoardBackdrop);
+    banner->Close();
     Round().FreeGameRoundTotal = Round().FreeGameRound = 0;
     curScatterTimes = 0;
     decor.clowns->Show(0);
+    indepMgr->button->SetActive(true);
 }
 
 }  // namespace gh::jester_prize_riot

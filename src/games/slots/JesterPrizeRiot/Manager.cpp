@@ -23,6 +23,13 @@ JesterPrizeRiot_QvGM::JesterPrizeRiot_QvGM() {
 void JesterPrizeRiot_QvGM::OnStart() {
     winShow->dims = true;
     winShow->dimming = {.picture = Gray(0.25f), .label = Gray(0.25f)};  // the darkened cells' tint
+    // The round's win stays up when the show closes, until the reels start again.
+    winShow->clearsAmount = false;
+    // A scatter plays its own animation, without a frame.
+    winShow->highlight = [this](CellView& view, int cell, bool on) {
+        view.Frame(on && reels->mResult.at(cell) != Scatter);
+        view.Pulse(on);
+    };
     reels->spinSymbol = [](int) { return Random::Range(J, Scatter + 1); };
     WireBuyPanel();
     SingleBetGame::OnStart();
@@ -115,6 +122,7 @@ Outcome JesterPrizeRiot_QvGM::Evaluate(const Board& board) {
 }
 
 void JesterPrizeRiot_QvGM::ReelRoll() {
+    winShow->HideAmount();
     const std::vector<int>& collected = Round().LeftWild_X;
     for (int reel = 0; reel < kGrid.Reels(); ++reel) {
         decor.ScatterAwardWinning_BG[reel]->SetActive(IsFreeSpin() && reel < std::ssize(collected) &&
@@ -123,7 +131,7 @@ void JesterPrizeRiot_QvGM::ReelRoll() {
     for (const auto& [cell, decoy] : decor.decoys) {
         decoy->Show(strongroom_.ValueAt(cell) > 0 ? Random::Range(1, kLargestDecoy + 1) : 0);
     }
-    decor.clowns->Show(curScatterTimes);
+    ShowClowns(curScatterTimes);
     if (curScatterTimes == kMostScatters) {
         music::Play(JPR_snd_mega_reel);
     } else if (Round().FreeGameMultiplier >= 1) {
@@ -186,7 +194,7 @@ void JesterPrizeRiot_QvGM::PaintCell(CellView& view, int cell) {
 
 void JesterPrizeRiot_QvGM::OnReelLanded(int reel) {
     const int scatters = outcome.scatters.UpTo(reel);
-    decor.clowns->Show(std::max(curScatterTimes + scatters, decor.clowns->Lit()));
+    ShowClowns(std::max(curScatterTimes + scatters, decor.clowns->Lit()));
     for (int cell : kGrid.CellsOf(reel)) {
         if (reels->mResult.at(cell) == Scatter) {
             reels->Cell(cell).Land();
@@ -199,9 +207,18 @@ void JesterPrizeRiot_QvGM::OnReelLanded(int reel) {
     }
 }
 
+void JesterPrizeRiot_QvGM::ShowClowns(int lit) {
+    decor.clowns->Show(lit, CheckFreeGame() && curScatterTimes > 0 ? curScatterTimes - 1 : 0);
+}
+
+// The cells brighten and the clowns go back to what the free game's multiplier shows; the round's win stays up.
 void JesterPrizeRiot_QvGM::關閉中獎動畫() {
     SingleBetGame::關閉中獎動畫();
     decor.allWinClown->SetActive(false);
+    // Not once the free game's end has put its counts back to 0.
+    const bool freeGameOn = CheckFreeGame() && (freeGame.bonusTime || Round().FreeGameRoundTotal != 0);
+    const int scatters = freeGameOn ? ScattersFor(Round().FreeGameMultiplier) : 0;
+    decor.clowns->Show(scatters, std::max(scatters - 1, 0));
 }
 
 }  // namespace gh::jester_prize_riot

@@ -41,6 +41,8 @@ private:
     bool Anticipates(int reel) const override;
     void DimReelLight(int reel);
     void PlayStopSound() const;
+    // The clowns up to `lit`; in a free game from the one of its multiplier, as those below it stand for nothing.
+    void ShowClowns(int lit);
     void PaintCell(CellView& view, int cell) override;
     void OnReelLanded(int reel) override;
 
@@ -67,11 +69,14 @@ private:
     void ReConnect() override;
     void LocalUpdate() override;
     Routine StartFreeGame();
+    Routine CloseStartBoard(int total, int multiplier);
     Routine EndFreeGame();
+    void ShowSpinsLeft(bool on);
 
     Strongroom strongroom_;
     Payout totalAward_ = Payout::None;
     RoutineHandle idleMusic_;
+    RoutineHandle startBoard_;
     bool isNoSpin_ = false;
 };
 

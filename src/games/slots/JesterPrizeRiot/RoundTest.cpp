@@ -1,10 +1,12 @@
 #include "engine/Scenes.h"
 #include "games/slots/JesterPrizeRiot/History.h"
 #include "games/slots/JesterPrizeRiot/Manager.h"
+#include "games/slots/JesterPrizeRiot/Sounds.h"
 #include "net/SocketController.h"
 #include "server/Dealer.h"
 #include "slot/SlotStates.h"
 #include "tests/support/ClientTest.h"
+#include "tests/support/SoundPlays.h"
 
 namespace gh::jester_prize_riot {
 namespace {
@@ -17,6 +19,14 @@ protected:
     }
 
     static JesterPrizeRiot_QvGM& Slot() { return *Scenes::Find<JesterPrizeRiot_QvGM>(); }
+    // The lit clowns, from the first.
+    static std::vector<bool> Clowns() {
+        std::vector<bool> lit;
+        for (int clown = 0; clown < Slot().decor.clowns->Count(); ++clown) {
+            lit.push_back(Slot().decor.clowns->Socket(clown).Child("On").ActiveSelf());
+        }
+        return lit;
+    }
     double Balance() { return Server().account().balance; }
 
     double SecondsUntilTheLastStop(const std::string& scenario) {
@@ -43,15 +53,79 @@ TEST_F(JesterPrizeRiotRound, ScattersRaiseTheMultiplierAndTheEndBoardHasTheWhole
     const double before = Balance() - MainUser().TotalBet;
     Deal("upgrade");
     Stake();
+    PlayUntil("the start board's end", [] { return IsFreeSpin() && !Slot().banner->IsOpen(); });
+    SoundPlays plays;
     for (const char* headline : {"×3 → ×5", "×5 → ×10"}) {
-        PlayUntil("a scatter's board", [] { return IsFreeSpin() && Slot().banner->IsOpen(); });
+        PlayUntil("a scatter's board", [] { return Slot().banner->IsOpen(); });
         EXPECT_EQ(TextOf("BannerHeadline"), headline);
+        for (int cell = 0; cell < kGrid.CellCount(); ++cell) {
+            EXPECT_EQ(Slot().reels->Front(cell).icon->GetNode().color, kWhite) << "one scatter dims nothing " << cell;
+        }
+        if (std::string_view(headline) == "×3 → ×5") {
+            // The magicians' win with a prize is multiplied as the jester of ×3 shows it, though it pays ×5.
+            EXPECT_EQ(plays.Of(JPR_snd_multi_2), 1);
+            EXPECT_EQ(plays.Of(JPR_snd_multi_4), 0);
+        }
         WaitUntil("its end", [] { return !Slot().banner->IsOpen(); });
     }
     EXPECT_EQ(Slot().decor.clowns->Lit(), kMostScatters);
     PlayUntil("the end board", [] { return Slot().banner->IsOpen(); });
     EXPECT_EQ(TextOf("BannerHeadline"), ScoreText(Balance() - before));
     EXPECT_EQ(TextOf("WinText"), ScoreText(Balance() - before));
+}
+
+// The start board stands 5 s, the round ending under it after 3 s; the end board 6 s, the base game's backdrop coming
+// back after 5 s. Through the free game only the clown of its multiplier is lit, and scatters win without a frame.
+TEST_F(JesterPrizeRiotRound, TheFreeGamesBoardsStandTheirTimesOverTheReels) {
+    Deal("free-games");
+    Stake();
+    PlayUntil("the scatters' show", [] { return !Slot().winShow->Lit().empty() && IsTriggerSpin(); });
+    for (const int cell : Slot().outcome.scatters.cells) {
+        EXPECT_FALSE(Slot().reels->Front(cell).GetNode().Child("Frame").ActiveSelf()) << "cell " << cell;
+    }
+    PlayUntil("the start board", [] { return Slot().banner->IsOpen(); });
+    const double opened = Time::Now();
+    EXPECT_EQ(Clowns(), (std::vector{false, false, true, false, false}));
+    WaitUntil("the first free spin", [] { return IsFreeSpin(); });
+    EXPECT_NEAR(Time::Now() - opened, 3.1, 0.2);
+    EXPECT_TRUE(Slot().banner->IsOpen());
+    WaitUntil("the start board's end", [] { return !Slot().banner->IsOpen(); });
+    EXPECT_NEAR(Time::Now() - opened, 5, 0.1);
+    EXPECT_EQ(Clowns(), (std::vector{false, false, true, false, false}));
+
+    PlayUntil("the end board", [] { return IsLastFreeSpin() && Slot().banner->IsOpen(); });
+    const double ending = Time::Now();
+    EXPECT_FALSE(Slot().freeGamePanel->GetNode().Child("FreeGameBox/FreeSpinsLeft").ActiveInHierarchy());
+    EXPECT_TRUE(Slot().freeGamePanel->GetNode().Child("FreeGameBox/FreeGameWin").ActiveInHierarchy());
+    WaitUntil("the base game's backdrop", [] { return !Slot().freeGame.bonusTime; });
+    EXPECT_NEAR(Time::Now() - ending, 5, 0.1);
+    EXPECT_TRUE(Slot().banner->IsOpen());
+    EXPECT_FALSE(Slot().indepMgr->button->GetNode().ActiveSelf());
+    WaitUntil("the end board's end", [] { return !Slot().banner->IsOpen(); });
+    EXPECT_NEAR(Time::Now() - ending, 6, 0.1);
+    EXPECT_TRUE(Slot().indepMgr->button->GetNode().ActiveSelf());
+    PlayOut();
+    EXPECT_EQ(Clowns(), std::vector<bool>(kMostScatters, false));
+    EXPECT_TRUE(Slot().freeGamePanel->GetNode().Child("FreeGameBox/FreeSpinsLeft").ActiveSelf()) << "for the next";
+}
+
+// The win show closes with the celebration: the cells brighten, and the round's win stays up until the reels start.
+TEST_F(JesterPrizeRiotRound, ACelebrationClosesTheWinShowButLeavesTheRoundsWin) {
+    Deal("big-win");
+    Stake();
+    PlayUntil("the celebration", [] { return Slot().mBigWinArtController->IsOpen; });
+    EXPECT_FALSE(Slot().winShow->Lit().empty());
+    PlayOut();
+    EXPECT_TRUE(Slot().winShow->Lit().empty());
+    for (int cell = 0; cell < kGrid.CellCount(); ++cell) {
+        EXPECT_FALSE(Slot().reels->Front(cell).GetNode().Child("Frame").ActiveSelf()) << "cell " << cell;
+    }
+    EXPECT_EQ(TextOf("WinShow/RoundWinText"), ScoreText(GetWinCredit_OnlySlot()));
+    Deal("lose");
+    Stake();
+    WaitUntil("the spin", [] { return Slot()._S->Is<Slot_State_RollRun>(); });
+    EXPECT_FALSE(Slot().reels->GetNode().Child("WinShow/RoundWinText").ActiveSelf());
+    PlayOut();
 }
 
 TEST_F(JesterPrizeRiotRound, ABoughtGameIsPaidOnceAndResumesOnATapAtItsBet) {

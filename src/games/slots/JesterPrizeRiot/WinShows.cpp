@@ -69,6 +69,7 @@ Routine JesterPrizeRiot_QvGM::ShowScatterSpin() {
     co_await EachTick([this] { return CheckArtWinCredit(false); });
 
     關閉中獎動畫();
+    winShow->HideAmount();
     StartRoutine(ScatterAwardAnimation());
     music::PayoutSoundEnd();
     SettleWin();
@@ -149,11 +150,11 @@ Routine JesterPrizeRiot_QvGM::AllWinShow() {
     co_await Seconds(kBasicScoreTime);
     music::PayoutSoundEnd();
     co_await Seconds(kBeforeJester);
-    const int multiplier = static_cast<int>(stake.multiplier);
+    // The multiplier that the free game had before this spin: one that a scatter raises shows on the board after.
     music::FreeGameAwardAnimPlay(std::ranges::any_of(outcome.wins, [this](const Win& win) { return HasExBonus(win); }),
-                                 ScattersFor(multiplier));
+                                 curScatterTimes);
     winShow->ShowAmount(0);
-    decor.allWinMultiplier->SetText(fmt::format("×{}", multiplier));
+    decor.allWinMultiplier->SetText(fmt::format("×{}", MultiplierFor(curScatterTimes)));
     decor.allWinClown->SetActive(true);
     co_await Seconds(kJesterInTime);
 
@@ -171,7 +172,8 @@ Routine JesterPrizeRiot_QvGM::AllWinShow() {
 Routine JesterPrizeRiot_QvGM::ScatterAwardAnimation() {
     music::StopBGM();
     music::SlotAwardSound(Scatter);
-    winShow->ShowCells(outcome.scatters.cells);
+    // One or two scatters in a free spin play without darkening the rest.
+    winShow->ShowCells(outcome.scatters.cells, outcome.scatters.Count() >= kScattersToStart);
     for (int level = kScattersToStart; level <= ScattersFor(Round().FreeGameMultiplier); ++level) {
         Vibrate();
         co_await Seconds(kPulseGap);
@@ -231,7 +233,7 @@ Routine JesterPrizeRiot_QvGM::CelebrateAndClose(double win) {
         Flags().準備完成 = true;
         return AnimRunTime > seconds || (big && Flags().按鈕點擊紀錄);
     });
-    mBigWinArtController->StopShow();
+    關閉中獎動畫();
     Flags().準備完成 = false;
     AnimRunTime = 0;
 }

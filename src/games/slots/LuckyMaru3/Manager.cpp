@@ -14,7 +14,8 @@ const Edition& MaruEdition() {
         .pays = Magnification,
         .paces = {{{0.3f}, {0.2f}, {.oneStopSound = true}, {.spins = false}}},
         .scatterHit = {.shrinkAt = 1.3f, .wait = 1.8f, .swings = 4},
-        .freeGameTimes = {.wipeIn = 5, .wipeOut = 4, .againCount = 3, .againHold = 2, .beforeCelebration = 1.5f},
+        .freeGameTimes =
+            {.wipeIn = 5, .wipeOut = 4, .againCount = 3, .againHold = 2, .afterAgain = 1, .beforeCelebration = 1.5f},
         .sounds = {.silence = LMU_bgm_none,
                    .reelStop = LMU_snd_reel_stop,
                    .prepareScatter = LMU_snd_prepare_scatter,
@@ -106,6 +107,10 @@ void LuckyMaru3_QvGM::OnStepLit() {
 }
 
 void LuckyMaru3_QvGM::OnFreeGameOpened() {
+    GameAudio().PlaySound(LMU_snd_cat_appear);
+}
+
+void LuckyMaru3_QvGM::OnFreeGameExtended() {
     GameAudio().PlaySound(LMU_snd_cat_appear);
 }
 

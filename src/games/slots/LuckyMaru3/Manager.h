@@ -22,6 +22,7 @@ private:
     Routine PlayBoosters(Cells cats, bool inWin) override;
     void OnStepLit() override;
     void OnFreeGameOpened() override;
+    void OnFreeGameExtended() override;
     void OnFreeGameClosed(bool bought) override;
 
     void WaveCats(int reel);

@@ -1,9 +1,11 @@
 // How the family's round answers the player, and what is this game's own.
 #include "engine/Scenes.h"
 #include "games/slots/LuckyMaru3/Manager.h"
+#include "games/slots/LuckyMaru3/Sounds.h"
 #include "platform/Preferences.h"
 #include "slot/SlotStates.h"
 #include "tests/support/ClientTest.h"
+#include "tests/support/SoundPlays.h"
 
 namespace gh::lucky_maru3 {
 namespace {
@@ -124,6 +126,22 @@ TEST_F(LuckyMaru3Round, TappingThroughAFreeGameKeepsTheLanternRight) {
         Wait(Random::Between(0.1f, 4));
     }
     EXPECT_EQ(Errors(), 0);
+    ExpectCreditSettled();
+}
+
+// The panel of more free spins closes with the cat's sound, and the next free spin starts a second after it has gone.
+TEST_F(LuckyMaru3Round, MoreFreeSpinsCloseWithTheCatAndASecondsPause) {
+    Deal("retrigger");
+    Stake();
+    PlayUntil("the panel of more spins", [] { return IsFreeSpin() && Slot().banner->IsOpen(); });
+    SoundPlays plays;
+    WaitUntil("its closing", [] { return !Slot().banner->IsOpen(); });
+    EXPECT_EQ(plays.Of(LuckyMaru3_Sound::LMU_snd_cat_appear), 1);
+    const double closed = Time::Now();
+    const int played = Round().FreeGameRound;
+    WaitUntil("the next free spin", [played] { return Round().FreeGameRound > played; });
+    EXPECT_NEAR(Time::Now() - closed, 0.4 + 1, 0.25);
+    PlayOut();
     ExpectCreditSettled();
 }
 

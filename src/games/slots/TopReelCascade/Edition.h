@@ -29,6 +29,7 @@ struct FreeGameTimes {
     float wipeIn = 0, wipeOut = 0;  // also how long the two panels stay
     float againCount = 0;           // from the retrigger's panel to the new count,
     float againHold = 0;            // and from there to its closing
+    float afterAgain = 0;           // from the retrigger's closing to the next free spin
     float beforeCelebration = 0;
 };
 

@@ -108,8 +108,10 @@ Routine CascadeGame::ShowRetrigger() {
     LocalUpdate();
     co_await Seconds(edition.freeGameTimes.againHold);
     banner->Close();
+    OnFreeGameExtended();
     co_await Seconds(kPanelCloseTime);
     CheckBGM();
+    co_await Seconds(edition.freeGameTimes.afterAgain);
 }
 
 Routine CascadeGame::EndFreeGame() {

@@ -58,8 +58,9 @@ protected:
     // Sounds and moves the boosters, and has each Shoot_LightBolt.
     virtual Routine PlayBoosters(Cells boosters, bool inWin) = 0;
     virtual void OnStepLit() {}
-    // The first panel of a free game closes.
+    // The first panel of a free game closes; the panel of more free spins closes.
     virtual void OnFreeGameOpened() {}
+    virtual void OnFreeGameExtended() {}
     virtual void OnFreeGameClosed(bool /*bought*/) {}
 
     void Shoot_LightBolt(int cell, bool inWin);
