@@ -49,6 +49,9 @@ const WinLook kLooks[] = {
     {.game = "PrizeGrizzly", .scenario = "win", .paths = true, .frames = true},
     {.game = "NovaLounge", .scenario = "win"},
     {.game = "Q12Prize", .scenario = "win"},
+    {.game = "FairwayRally", .scenario = "win", .paths = true, .frames = true},
+    // Its round's win comes over the reels with the count's end, after the time this looks at.
+    {.game = "SunnyPoult", .scenario = "ways", .amount = std::nullopt, .frames = true},
     {.game = "SunWyrm", .scenario = "win", .amount = std::nullopt, .frames = false},
     {.game = "LusterTokens", .scenario = "win", .amount = true, .frames = false},
     {.game = "MightyDigger", .scenario = "win", .frames = true},

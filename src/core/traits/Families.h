@@ -33,7 +33,7 @@ inline constexpr KindSet kFlatBetGames =
 inline constexpr KindSet kDeviceFollowingGames{
     GameKind::LuckyMaru3,  GameKind::StoneSage,    GameKind::TileGloryUltraSpread, GameKind::HoardOfTolan,
     GameKind::RichesSage5, GameKind::RoadRush,     GameKind::MaltPavilion,         GameKind::PorpoiseLagoon,
-    GameKind::QuiverCub,   GameKind::PrairieBison, GameKind::HarborSkipper};
+    GameKind::QuiverCub,   GameKind::PrairieBison, GameKind::HarborSkipper,        GameKind::SunnyPoult};
 
 // Games whose songs from number 6 on are fight songs; in the others any song may be one.
 inline constexpr KindSet kFightSongGames{

@@ -73,6 +73,14 @@ DealerDescriptor DescribeFairwayRallyDealer() {
         {.name = "double-ball", .arrange = middle({雙球, 雙球, 雙球, 啤酒, 球鞋})},
         {.name = "five-alike", .arrange = middle({橙球, 橙球, 橙球, 橙球, 橙球})},
         {.name = "small-game", .arrange = Both(PutBoard(rest), Put(地鼠, {0, 4, 8}))},
+        // Its lines celebrated as a big win, and gophers along the top of reels 0 to 2.
+        {.name = "small-game-big-win",
+         .arrange = Put(地鼠, {0, 3, 6}),
+         .fits =
+             [](const Spin& spin) {
+                 return spin.feature && spin.outcome.Total() - spin.outcome.extra >= 50 * spin.stake.totalBet;
+             },
+         .rich = true},
     };
     RoomInfo room = DefaultRoom(kLinePairs);
     room.LineMinLimit = 1;

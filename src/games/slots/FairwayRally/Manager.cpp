@@ -1,6 +1,7 @@
 #include "games/slots/FairwayRally/Manager.h"
 
 #include "net/SocketController.h"
+#include "slot/kit/LineScores.h"
 
 namespace gh::fairway {
 namespace {
@@ -16,7 +17,7 @@ constexpr float kSwingGrace = 1;  // past the shot's clip, should it not report
 constexpr float kPrizeCountMost = 5;
 constexpr float kPrizeHold = 5;
 constexpr float kClosing = 2;
-constexpr float kBeforeSmallGame = 3.1f;  // on the state's clock
+constexpr float kBeforeSmallGame = 3;  // on the state's clock, after the show's last tenth of a second
 
 }  // namespace
 
@@ -28,6 +29,8 @@ FairwayRally_QvGM_NewG::FairwayRally_QvGM_NewG() {
     cues = {.normalSong = Fairway_Song::BG_test, .reelStart = 擊球聲_開始, .reelStop = 卷軸停止, .win = 中獎};
     rhythm = {.gap = 0.5f};
     times.settle = 0.1f;
+    times.countUpSlow = 0.2;  // of the bet per line in each step
+    times.noAutoCut = 0.4f;
     times.opening = 0;
 }
 
@@ -72,8 +75,10 @@ void FairwayRally_QvGM_NewG::OnReelLanded(int) {
     GameAudio().PlaySound(卷軸停止);
 }
 
+// Each winning line writes its win on a cell of its own; the animals' sound rings once, however many runs win.
 void FairwayRally_QvGM_NewG::ShowWins() {
     SlotGame::ShowWins();
+    ShowEachLineScore(*winShow, outcome.wins);
     for (const AnimalRun& run : animals_) {
         Cells cells;
         for (int cell : CellsWith(reels->mResult, run.animal)) {
@@ -82,6 +87,8 @@ void FairwayRally_QvGM_NewG::ShowWins() {
             }
         }
         winShow->ShowCells(cells);
+    }
+    if (!animals_.empty()) {
         GameAudio().PlaySound(小動物獎);
     }
 }
@@ -89,8 +96,9 @@ void FairwayRally_QvGM_NewG::ShowWins() {
 Routine FairwayRally_QvGM_NewG::ShowScore() {
     co_await SlotGame::ShowScore();
     const bool smallGame = Round().SubGameInfo != 0;
+    // A tap that has ended the celebration is still pending, and the small game comes at once.
     if (smallGame) {
-        co_await StateSeconds(kBeforeSmallGame);
+        co_await StateSecondsOrSkip(kBeforeSmallGame);
     }
     SocketController::SendActorGameEnd(false);
     if (smallGame) {

@@ -321,7 +321,7 @@ Routine ProsperOak_QvGM::ChooseFreeType() {
     const double start = Time::Now();
     do {
         const auto gone = static_cast<float>(Time::Now() - start);
-        co_await board.Pick(std::max(time - gone, kLeastPickTime), true, std::max(kChoicePause - gone, 0.f));
+        co_await board.Pick(std::max(time - gone, kLeastPickTime), true, time - kChoicePause);
     } while (board.picked >= allowed);
     GameAudio().PlaySound(Free_click);
     FreeType = static_cast<PO_FreeType>(board.picked + 1);

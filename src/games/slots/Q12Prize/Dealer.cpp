@@ -69,7 +69,10 @@ DealerDescriptor DescribeQ12PrizeDealer() {
     const Board fruit{Cherry, WaterMelon, Orange, BlueBerry, WaterMelon, Cherry, Orange, WaterMelon, BlueBerry};
     const Board diamonds{GreenDiamond, RedDiamond,  BlueDiamond,  RedDiamond, BlueDiamond,
                          GreenDiamond, BlueDiamond, GreenDiamond, RedDiamond};
+    Board diagonal = rest;
+    diagonal[0] = diagonal[4] = diagonal[8] = WaterMelon;
     const Scenarios own{
+        {.name = "diagonal", .arrange = Cells12(diagonal, Crown, Crown, Crown)},
         {.name = "cherry", .arrange = Cells12(middle(Cherry, Orange, WaterMelon), Crown, Crown, Crown)},
         {.name = "line", .arrange = Cells12(middle(BrassBell, BrassBell, BrassBell), Crown, Crown, Crown)},
         {.name = "line-bonus", .arrange = Cells12(middle(BrassBell, BrassBell, BrassBell), Crown, BrassBell, Crown)},

@@ -131,6 +131,14 @@ void BuildScene(Node& scene) {
         Node& line = Hidden(AddImage(stage, fmt::format("LineLed{}", tier), "LedPurple", badge, {110, 110}).GetNode());
         line.Add<Animator>(Clip("Sparkle", 0.5).Looping().Pulse(0.1f));
         game.lineLeds[tier] = line;
+        // Round the tier's row of the grid, over its cells.
+        const PayLine& row = EightLines()[kTierRows[tier] - 1];
+        const Vec2 middle = game.reels->CellPosition(row[1]);
+        const Vec2 across{game.reels->CellPosition(row[2]).x - game.reels->CellPosition(row[0]).x + cell.x, cell.y};
+        Node& frame = Hidden(
+            AddImage(*game.reels, fmt::format("RowFrame{}", tier), "RowFrame", middle, across + Vec2(12, 8)).GetNode());
+        SetSorting(frame, SortingLayer::Default, kFeatureOrder);
+        game.rowFrames[tier] = frame;
     }
     game.payBoard = AwardBoard::AddTo(scene, "LinePays", {-kBoardX - 24, -8}, {kBoardWidth - 20, 404}, PayTable());
     game.boards = {game.payBoard};

@@ -11,6 +11,8 @@ constexpr float kClipGrace = 1;  // past a clip's length, should its event not c
 constexpr float kBonusRoll = 3.3f;
 constexpr float kDedicatedPanel = 10;  // on the state's clock
 constexpr float kMagicTime = 1.2f;     // the spell's clip, and a little more
+constexpr Color kGridLight = Rgb(0xFF4A4A);
+constexpr Color kLineLight = Rgb(0x5CF07A);
 constexpr std::array kTierSounds{Q12Prize_AllSameBonus_x2, Q12Prize_AllSameBonus_x3, Q12Prize_AllSameBonus_x5};
 
 int SymbolOfAward(int key) {
@@ -27,11 +29,13 @@ Q12Prize_QvGM_Test::Q12Prize_QvGM_Test() {
     // count-up ends the celebration too.
     times.skipGuard = 0.1f;
     times.guardOnStateClock = true;
+    times.countUpSlow = 0.5;
 }
 
 void Q12Prize_QvGM_Test::OnStart() {
     ClassicSlot::OnStart();
     winShow->drawsPaths = false;  // the lights round the winning cells show a line; none is drawn
+    winShow->highlight = [this](CellView& view, int cell, bool on) { LightCell(view, cell, on); };
     // The column as the seat left it, top to bottom, else random.
     const Board stored = SymbolsOf(Round().SlotInfo);
     if (std::ssize(stored) >= kCellCount + kTiers) {
@@ -129,6 +133,31 @@ void Q12Prize_QvGM_Test::OnReelLanded(int) {
 
 // --- Score ---
 
+void Q12Prize_QvGM_Test::LightCell(CellView& view, int cell, bool on) {
+    const bool grid = scoring_.gridSymbol != Q12Prize_slotName::None;
+    bool framed = on;
+    for (int tier = 0; tier < kTiers && !grid; ++tier) {
+        const PayLine& row = EightLines()[kTierRows[tier] - 1];
+        if (scoring_.lineBonus[tier] != Q12_LineBonusState::None && std::ranges::count(row, cell) > 0) {
+            framed = false;
+        }
+    }
+    view.Frame(framed, grid ? kGridLight : kLineLight);
+    const int symbol = grid ? scoring_.gridSymbol : reels->mResult.at(cell);
+    view.Pulse(on && (symbol == Cherry || symbol == BrassBell));
+}
+
+AudioTag Q12Prize_QvGM_Test::WinSound() const {
+    if (scoring_.gridSymbol != Q12Prize_slotName::None) {
+        return {};
+    }
+    const bool rowBonus =
+        std::ranges::any_of(scoring_.lineBonus, [](auto state) { return state != Q12_LineBonusState::None; });
+    const bool rings =
+        std::ranges::any_of(outcome.wins, [rowBonus](const Win& win) { return win.count < kSide || !rowBonus; });
+    return rings ? cues.win : AudioTag();
+}
+
 Routine Q12Prize_QvGM_Test::ShowScore() {
     const bool revealed =
         scoring_.gridSymbol != Q12Prize_slotName::None ||
@@ -161,6 +190,7 @@ Routine Q12Prize_QvGM_Test::ShowScore() {
         }
         co_await StateSeconds(kDedicatedPanel);
         banner->Close();
+        CheckBGM();  // the song comes back as the panel closes
         EndStep();
     } else {
         co_await CountUp();
@@ -197,6 +227,9 @@ Routine Q12Prize_QvGM_Test::MagicCast(std::vector<int> tiers) {
 // first cell that does not match loses its spell.
 Routine Q12Prize_QvGM_Test::GridReveal() {
     GameAudio().PlaySound(Q12Prize_BingoAllSame);
+    for (int cell = 0; cell < kCellCount; ++cell) {
+        reels->Front(cell).Frame(true, kGridLight);
+    }
     const int lit = static_cast<int>(scoring_.tiers);
     CastMagic(0);
     for (int tier = 0; tier < kTiers; ++tier) {
@@ -221,6 +254,7 @@ Routine Q12Prize_QvGM_Test::LineReveal() {
     for (int tier = 0; tier < kTiers; ++tier) {
         if (scoring_.lineBonus[tier] != Q12_LineBonusState::None) {
             rows.push_back(tier);
+            rowFrames[tier]->SetActive(true);
             CastMagic(tier);
             PlayOnce(Q12Prize_BingoLine);
         }
@@ -287,6 +321,7 @@ void Q12Prize_QvGM_Test::CloseCovers() {
         magic[tier]->SetActive(false);
         gridLeds[tier]->SetActive(false);
         lineLeds[tier]->SetActive(false);
+        rowFrames[tier]->SetActive(false);
     }
 }
 
@@ -299,6 +334,12 @@ void Q12Prize_QvGM_Test::CelebratAnim_Start(int type, float seconds, double win)
 
 void Q12Prize_QvGM_Test::關閉中獎動畫() {
     ClassicSlot::關閉中獎動畫();
+    for (int cell = 0; cell < kCellCount; ++cell) {
+        reels->Front(cell).Frame(false);
+    }
+    for (const Ref<Node>& frame : rowFrames) {
+        if (frame) frame->SetActive(false);
+    }
     GameAudio().StopSound(Q12Prize_MegaWin);
 }
 

@@ -32,6 +32,7 @@ public:
     std::array<ClipSteps, kTiers> magicCast;  // its clip's event: the spell has been cast
     std::array<Ref<Node>, kTiers> gridLeds;   // a tier matched in the whole-grid reveal
     std::array<Ref<Node>, kTiers> lineLeds;   // a row's bonus cell matched
+    std::array<Ref<Node>, kTiers> rowFrames;  // round a row whose bonus cell is uncovered
     Ref<classic::AwardBoard> payBoard;
 
     void OnStart() override;
@@ -47,6 +48,12 @@ private:
     Routine ReelStop() override;
     void OnReelLanded(int reel) override;
 
+    // The lights round the cells: red round the whole grid from the start of its reveal, green round a winning line
+    // but on a row that had its bonus cell uncovered. Only cherries and bells play their win animation.
+    void LightCell(CellView& view, int cell, bool on);
+    // BingoNormal rings for a line win where no row had its bonus cell uncovered, and for every short cherry win; a
+    // whole grid rings none.
+    AudioTag WinSound() const override;
     Routine ShowScore() override;
     Routine GridReveal();
     Routine LineReveal();

@@ -2,6 +2,7 @@
 // celebration's: a tap just after the celebration begins ends it, and with it the wait for a tap after a reveal.
 #include "games/slots/Q12Prize/Manager.h"
 #include "tests/support/SlotRoundTest.h"
+#include "tests/support/SoundPlays.h"
 
 namespace gh::q12prize {
 namespace {
@@ -19,6 +20,72 @@ TEST_F(Q12PrizeRound, ATapJustAfterTheCelebrationBeginsEndsTheShow) {
     const double tapped = Time::Now();
     WaitUntil("the show's end", [] { return !Slot()._S->Is<Slot_State_ScoreAnimation>(); }, 5);
     EXPECT_LT(Time::Now() - tapped, 0.3);
+    PlayOut();
+    ExpectCreditSettled();
+}
+
+// BingoNormal rings for a line of three on a row that uncovered no bonus cell and for a short cherry win, never for a
+// row that uncovered its bonus cell or a whole grid. Winning cells are lit green, but on such a row, and red round a
+// whole grid from the start of its reveal; a row that uncovers its bonus cell is framed whole. Only cherries and bells
+// play their win animation.
+TEST_F(Q12PrizeRound, TheLightsAndTheirSoundFollowTheKindOfWin) {
+    struct Case {
+        const char* scenario;
+        int rings;
+        Cells framed, unframed;
+        bool pulses;
+        bool rowFramed = false;  // the middle row, whose bonus cell was uncovered
+    };
+    const Case cases[] = {
+        {"diagonal", 1, {0, 4, 8}, {}, false},
+        {"cherry", 1, {1}, {}, true},
+        {"line", 0, {}, {1, 4, 7}, true, true},
+        {"line-bonus", 0, {}, {1, 4, 7}, true, true},
+        {"all-alike", 0, {0, 1, 2, 3, 4, 5, 6, 7, 8}, {}, false},
+    };
+    SignIn();
+    Enter("Q12Prize");
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.scenario);
+        SoundPlays plays;
+        Deal(test.scenario);
+        Stake();
+        WaitUntil("the roll", [] { return Slot()._S->Is<Slot_State_RollRun>(); }, kRoundTimeout);
+        ReelSet& reels = *Slot().reels;
+        const auto framed = [&reels](int cell) { return reels.Front(cell).GetNode().Child("Frame").ActiveSelf(); };
+        if (std::string_view(test.scenario) == "all-alike") {
+            WaitUntil("the reveal", [] { return Slot()._S->Is<Slot_State_ScoreAnimation>(); }, kRoundTimeout);
+            Wait(0.1);
+            for (int cell : test.framed) EXPECT_TRUE(framed(cell)) << "as the reveal begins, cell " << cell;
+        }
+        WaitUntil("the win", [] { return !Slot().winShow->Lit().empty(); }, kRoundTimeout);
+        for (int cell : test.framed) EXPECT_TRUE(framed(cell)) << "cell " << cell;
+        for (int cell : test.unframed) EXPECT_FALSE(framed(cell)) << "cell " << cell;
+        EXPECT_EQ(Slot().rowFrames[0]->ActiveSelf(), test.rowFramed);
+        for (int cell : Slot().winShow->Lit()) {
+            const Animator* animator = reels.Front(cell).face->Find<Animator>();
+            EXPECT_EQ(animator != nullptr && animator->IsIn("Win"), test.pulses) << "cell " << cell;
+        }
+        PlayOut();
+        EXPECT_EQ(plays.Of(Q12Prize_Sound::Q12Prize_BingoNormal), test.rings);
+        ExpectCreditSettled();
+    }
+}
+
+// The song stops for the whole grid's panel and comes back as the panel closes, 10 s later.
+TEST_F(Q12PrizeRound, TheSongComesBackAsTheWholeGridsPanelCloses) {
+    SignIn();
+    Enter("Q12Prize");
+    Deal("all-alike");
+    Stake();
+    WaitUntil("the panel", [] { return Slot().banner->IsOpen(); }, kRoundTimeout);
+    const double opened = Time::Now();
+    Wait(1.1);
+    EXPECT_FALSE(GameAudio().IsSpecialSongPlaying(Q12Prize_Song::Q12Prize_BG));
+    WaitUntil("the panel closes", [] { return !Slot().banner->IsOpen(); });
+    EXPECT_NEAR(Time::Now() - opened, 10, 0.1);
+    Wait(0.1);
+    EXPECT_TRUE(GameAudio().IsSpecialSongPlaying(Q12Prize_Song::Q12Prize_BG));
     PlayOut();
     ExpectCreditSettled();
 }

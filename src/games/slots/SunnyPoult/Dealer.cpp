@@ -131,6 +131,17 @@ DealerDescriptor DescribeSunnyPoultDealer() {
              {{A, 招財進寶, J, 鞭炮, Q}, {龍牌, Ten, 白公雞, K, 銀元寶}, {招財進寶, 鞭炮, 龍牌, 白公雞, SCATTER}})),
          .fits = [](const Spin& spin) { return HasStraight(spin, 大順子); }},
     };
+    // Lanterns chained from the first reel through a wild on the second to the third; the fifth's, after a reel
+    // without, carries nothing on.
+    own.push_back(
+        {.name = "lantern-chain",
+         .arrange = PutBoard(BoardFromRows(
+             {{SCATTER, Nine, J, K, SCATTER}, {Ten, 福倒, SCATTER, Q, A}, {招財進寶, 鞭炮, 龍牌, 白公雞, 銀元寶}})),
+         .fits = FreeGamesOf(10)});
+    // A wild on the fourth reel, and nothing that wins.
+    own.push_back({.name = "lone-wild",
+                   .arrange = PutBoard(BoardFromRows(
+                       {{Nine, K, 招財進寶, 福倒, Q}, {J, 鞭炮, 龍牌, A, 銀元寶}, {招財進寶, 白公雞, J, K, Ten}}))});
     for (const auto& [reels, games] : {std::pair{3, 10}, {4, 15}, {5, 20}}) {
         Cells scatters, wilds;
         for (int reel = 0; reel < reels; ++reel) {
@@ -163,6 +174,13 @@ DealerDescriptor DescribeSunnyPoultDealer() {
                    .arrange = Put(SCATTER, {1, 4, 7}),
                    .fits = FreeGamesOf(10),
                    .then = {{.fits = PaysBetween(50, 1e9), .rich = true}}});
+    // A free game whose last spin wins enough to be celebrated.
+    Scenarios lastCelebrated(9);
+    lastCelebrated.push_back({.fits = PaysBetween(50, 1e9), .rich = true});
+    own.push_back({.name = "free-last-big-win",
+                   .arrange = Put(SCATTER, {1, 4, 7}),
+                   .fits = FreeGamesOf(10),
+                   .then = lastCelebrated});
     return DescribeSlot<SunnyPoultDealer>({GameKind::SunnyPoult}, SunnyPoultRoom(),
                                           StockScenarios() + FreeGameScenarios(Put(SCATTER, {1, 4, 7}), false) + own);
 }

@@ -12,8 +12,18 @@ namespace {
 
 using enum SunnyPoult_Sound;
 
-constexpr float kStopGap = 0.25f;
-constexpr float kScatterShow = 1.5f;
+// Reel 0 is told to stop 0.2 s into the spin and each next one 0.2 s later; in turbo all at 0.1 s.
+constexpr float kStopGap = 0.2f;
+constexpr float kTurboStop = 0.1f;
+constexpr float kLanternHint = 2;
+constexpr int kCoinsPerWild = 5;
+constexpr float kCoinGap = 0.1f;
+constexpr Vec2 kCoinsTarget{0, 280};
+constexpr Vec2 kCoinsTargetUpright{0, 500};
+constexpr float kBeforeOthersOpen = 2;
+constexpr float kBeforePrize = 2;
+constexpr float kPrizeShows = 4.2f;
+constexpr float kBeforeEggsStart = 2;
 constexpr float kLockedAlpha = 0.25f;
 constexpr float kFigures = 0.8f;
 constexpr float kFiguresInAutoPlay = 0.5f;
@@ -22,6 +32,7 @@ constexpr float kLongerHold = 0.5f;
 constexpr float kBeforeEggs = 0.5f;
 constexpr float kAnnouncement = 4;
 constexpr float kAfterAnnouncement = 1.4f;
+constexpr float kBeforeFreeGameBox = 0.7f;
 
 LocalJackpotStyle EggStyle() {
     return {.names = {Tr("sp.normal"), Tr("sp.second"), Tr("sp.first"), Tr("sp.super")},
@@ -34,17 +45,16 @@ LocalJackpotStyle EggStyle() {
             .vessel = "Treasurebox",
             .levelUp = JP_open,
             .topLevel = JP_open,
-            .jump = LTUjpStart,
-            .release = wild_coin01,
+            .opening = LTUjpStart,
             .pick = JP_choose,
-            .threeAlike = JP_END,
-            .won = JP_award,
             .coins = 9,
             .columns = 3,
             .mostPicks = 9,
             .idleSeconds = 5,
             .autoOpenSeconds = 9,
-            .autoInOrder = false};
+            .autoInOrder = false,
+            .waitsAfterEveryPick = true,
+            .levelSoundOnParity = true};
 }
 
 }  // namespace
@@ -52,17 +62,19 @@ LocalJackpotStyle EggStyle() {
 SunnyPoult_QvGM::SunnyPoult_QvGM() : LevelWaysGame(EggStyle()) {
     cues = {.reelStart = SlotStart,
             .reelStop = SlotMid,
-            .scatterLand = scatter,
+            .anticipation = Speed,
             .win = WinBGM_01,
-            .scatterWin = scatter,
             .freeGameStart = FG_begining,
             .retrigger = FG_begining,
             .settlement = big_win_01};
     tick = Tick::FixedStep;
-    rhythm = {.gap = kStopGap, .turboWait = kStopGap};
+    rhythm = {.gap = kStopGap, .turboWait = kTurboStop};
+    times.message = 5;  // the free game's result, and 1.3 s after it closes
+    times.afterMessage = 1.3f;
     celebratesEachRound = true;
     celebrationSongs = {SunnyPoult_Song::BGM_02, SunnyPoult_Song::BGM_03};
     celebratesUnderAnnouncement = true;
+    prizesHideInRounds = false;
 }
 
 void SunnyPoult_QvGM::OnStart() {
@@ -72,13 +84,33 @@ void SunnyPoult_QvGM::OnStart() {
     LightGoldIcons();
 }
 
+void SunnyPoult_QvGM::ShowFirstBoard() {
+    const Board stored = SymbolsOf(Round().SlotInfo);
+    if (std::ssize(stored) == kGrid.CellCount() &&
+        std::ranges::all_of(stored, [](int symbol) { return symbol >= Nine && symbol <= 福倒; })) {
+        reels->Show(stored);
+        return;
+    }
+    Board board(kGrid.CellCount());
+    for (int& symbol : board) symbol = Random::Source().Pick(SymbolsAt(1));
+    reels->Show(std::move(board));
+}
+
 void SunnyPoult_QvGM::OnIdle() {
     LevelWaysGame::OnIdle();
     LightGoldIcons();
 }
 
 int SunnyPoult_QvGM::PoolSymbol() const {
-    return Random::Source().Pick(SymbolsAt(MainUser().LineCount));
+    const int level = MainUser().LineCount;
+    return Random::Source().Pick(freeGame.bonusTime ? FreeSpinSymbolsAt(level) : SymbolsAt(level));
+}
+
+void SunnyPoult_QvGM::TickStates(float dt) {
+    LevelWaysGame::TickStates(dt);
+    if (!goldBoard) return;
+    const bool waiting = _S && _S->Is<Slot_State_Reset>() && !Flags().WaitServerLock && !Flags().IsOpenGame;
+    goldBoard->SetActive(waiting && !UserInterfaceInfo().Auto);
 }
 
 // Each level from 2 on turns one more of the four symbols golden.
@@ -99,6 +131,7 @@ void SunnyPoult_QvGM::Resume() {
 // The base song comes back with the round after a celebration.
 void SunnyPoult_QvGM::StartRound() {
     resumedWaiting_ = false;
+    stoppedAtOnce_ = false;
     LevelWaysGame::StartRound();
     if (!GameAudio().IsSpecialSongPlaying(SunnyPoult_Song::BGM_01)) {
         GameAudio().PlaySong(SunnyPoult_Song::BGM_01);
@@ -107,6 +140,61 @@ void SunnyPoult_QvGM::StartRound() {
 
 bool SunnyPoult_QvGM::SpinsByItself() const {
     return LevelWaysGame::SpinsByItself() && !resumedWaiting_;
+}
+
+void SunnyPoult_QvGM::QuickResult() {
+    stoppedAtOnce_ = true;
+    LevelWaysGame::QuickResult();
+}
+
+// The lanterns chain from the first reel on: a reel carries the chain on when the reel before it shows a lantern or a
+// wild, and it shows a lantern itself, or a wild while the first reel shows a lantern.
+bool SunnyPoult_QvGM::ContinuesLanterns(int reel) const {
+    const Board& board = reels->mResult;
+    const auto shows = [&](int at, auto... symbols) {
+        return std::ranges::any_of(reels->CellsOf(at), [&](int cell) { return ((board.at(cell) == symbols) || ...); });
+    };
+    if (reel == 0) return shows(0, SCATTER);
+    return shows(reel - 1, SCATTER, 福倒) && (shows(reel, SCATTER) || (shows(0, SCATTER) && shows(reel, 福倒)));
+}
+
+void SunnyPoult_QvGM::OnReelLanded(int reel) {
+    LevelWaysGame::OnReelLanded(reel);
+    if (!ContinuesLanterns(reel) || (reel > 0 && stoppedAtOnce_)) return;
+    if (reel > 0 && !UserInterfaceInfo().IsQuick) {
+        reels->ShowHint(reel, true);  // and its sound, Speed
+        After(kLanternHint, [this, reel] { reels->ShowHint(reel, false); });
+    }
+    GameAudio().PlaySound(scatter);
+}
+
+void SunnyPoult_QvGM::ShowWins() {
+    LevelWaysGame::ShowWins();
+    // Every wild that has no win to show stirs once, unless the first reel shows a lantern.
+    const auto& lit = winShow->Lit();
+    const Cells firstReel = reels->CellsOf(0);
+    if (std::ranges::none_of(firstReel, [this](int cell) { return reels->mResult.at(cell) == SCATTER; })) {
+        for (int cell = 0; cell < std::ssize(reels->mResult); ++cell) {
+            if (reels->mResult[cell] == 福倒 && std::ranges::count(lit, cell) == 0) reels->Front(cell).Land();
+        }
+    }
+    if (freeGame.bonusTime) return;
+    bool first = true;
+    for (int cell = 0; cell < std::ssize(reels->mResult); ++cell) {
+        if (reels->mResult[cell] != 福倒) continue;
+        if (std::exchange(first, false)) GameAudio().PlaySound(wild_coin01);
+        if (!HasLocalJackpot()) StartRoutine(CoinsFrom(cell));
+    }
+}
+
+Routine SunnyPoult_QvGM::CoinsFrom(int cell) {
+    const Vec2 from = reels->Cell(cell).GetNode().WorldPosition().XY();
+    for (int coin = 0; coin < kCoinsPerWild; ++coin) {
+        const Vec2 to =
+            UserInterfaceInfo().GameOientation == Orientation::Vertical ? kCoinsTargetUpright : kCoinsTarget;
+        if (coins) coins->Buid(from, to, Random::Range(-5, 5), 1.2f, 0.2f);
+        co_await Seconds(kCoinGap);
+    }
 }
 
 std::optional<bool> SunnyPoult_QvGM::GameEndAfterScore() const {
@@ -127,10 +215,6 @@ Routine SunnyPoult_QvGM::ShowScore() {
     if (!freeGame.bonusTime && WonFreeSpins()) {
         announcement_ = StartRoutine(Announce(freeGame.NewSpins()));
     }
-    if (outcome.scatters.isWin) {
-        GameAudio().PlaySound(scatter);
-        co_await StateSecondsOrSkip(kScatterShow);
-    }
     co_await LevelWaysGame::ShowScore();
     if ((HasLocalJackpot() || CheckJackPocket()) && RoundOwnWin() > 0) {
         co_await StateSeconds(kBeforeEggs);
@@ -143,6 +227,9 @@ Routine SunnyPoult_QvGM::CountUp() {
         co_await StateSecondsOrSkip(UserInterfaceInfo().CheckAuto() ? kFiguresInAutoPlay : kFigures);
     }
     SettleWin();
+    if (!freeGame.bonusTime) {
+        winShow->ShowAmount(RoundOwnWin());
+    }
 }
 
 float SunnyPoult_QvGM::RoundCelebrationHold() const {
@@ -152,19 +239,62 @@ float SunnyPoult_QvGM::RoundCelebrationHold() const {
 Routine SunnyPoult_QvGM::Announce(int spins) {
     GameAudio().PlaySound(cues.freeGameStart);
     co_await banner->Show(FreeSpinsWonText(spins), kAnnouncement);
-    co_await Seconds(kAfterAnnouncement);
+    co_await Seconds(kBeforeFreeGameBox);
+    announcedBox_ = true;
+    co_await Seconds(kAfterAnnouncement - kBeforeFreeGameBox);
 }
 
+// The free game's box comes up 0.7 s after the announcement has closed.
 Routine SunnyPoult_QvGM::OpenFreeGame() {
+    co_await Until([this] { return announcedBox_ || !announcement_.IsRunning(); });
+    announcedBox_ = false;
     freeGame.Begin(LocalTotalWin, LocalTotalWin);
     LocalUpdate();
     co_await Until([this] { return !announcement_.IsRunning(); });
 }
 
+Routine SunnyPoult_QvGM::ShowSettlement() {
+    if (!GameAudio().IsSpecialSongPlaying(SunnyPoult_Song::BGM_01)) {
+        GameAudio().PlaySong(SunnyPoult_Song::BGM_01);
+    }
+    co_await LevelWaysGame::ShowSettlement();
+}
+
+Routine SunnyPoult_QvGM::ShowFound(int prize, double amount) {
+    PickBoard& board = *jackpotPick;
+    co_await Seconds(kBeforeOthersOpen);
+    GameAudio().PlaySound(JP_END);
+    // The picks of other prizes are covered; the eggs left show a prize the level has unlocked.
+    for (int index = 0; index < std::ssize(Picks()); ++index) {
+        if (Picks()[index] != prize) board.Dim(PickedCoins()[index]);
+    }
+    const int highest = std::max(MainUser().LineCount - 2, 0);
+    for (const int coin : std::vector(board.Left())) {
+        const int shown = Random::Range(0, highest + 1);
+        board.Reveal(coin, fmt::format("{}{}", style.prize, shown), KindName(shown).Str());
+        board.Dim(coin);
+    }
+    co_await Seconds(kBeforePrize);
+    GameAudio().StopSong(SunnyPoult_Song::BGM_jp);
+    GameAudio().PlaySound(JP_award);
+    for (int index = 0; index < std::ssize(Picks()); ++index) {
+        if (Picks()[index] == prize)
+            Tweens::PunchScale(board.Item(PickedCoins()[index]).GetNode(), {0.25f, 0.25f, 0}, 1, 4);
+    }
+    board.note->SetText(fmt::format("{}  {}", KindName(prize).Str(), ScoreText(amount)));
+    Tweens::PunchScale(board.note->GetNode(), {0.4f, 0.4f, 0}, 0.6);
+    co_await Seconds(kPrizeShows);
+}
+
 // The eggs' round ends when their prize has been added, once the room is at rest.
 Routine SunnyPoult_QvGM::PlayLocalJackpot(int tier, double prize) {
     GameAudio().PlaySong(SunnyPoult_Song::BGM_jp);
+    RoutineHandle hiding = After(kBeforeEggsStart, [this] {
+        if (playPanel) playPanel->SetActive(false);
+    });
     co_await LevelWaysGame::PlayLocalJackpot(tier, prize);
+    hiding.Stop();
+    if (playPanel) playPanel->SetActive(true);
     SocketController::SendActorGameEnd(true);
     GameAudio().PlaySong(SunnyPoult_Song::BGM_01);
     co_await Until([] { return Room().state == GameStateCode::None; });

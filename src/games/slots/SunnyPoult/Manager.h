@@ -3,6 +3,7 @@
 // this game differs.
 #pragma once
 
+#include "core/ui/MoneyController.h"
 #include "games/slots/SunnyPoult/Rules.h"
 #include "games/slots/level_ways/LevelWaysGame.h"
 
@@ -15,13 +16,27 @@ public:
     void OnStart() override;
 
     std::array<Ref<Node>, 4> goldIcons;  // the golden symbols, lit from levels 2 to 5
+    Ref<Node> goldBoard;                 // their board, shown only while the game waits for a spin
+    Ref<MoneyController> coins;          // fly out of the wilds
+    Ref<Node> playPanel;                 // the bet bar, put away while the eggs are picked
 
 protected:
+    // Without a last board, random symbols of level 1's base game.
+    void ShowFirstBoard() override;
     void OnIdle() override;
+    // The board of golden symbols hides while a round is out or shown, and through counted auto play.
+    void TickStates(float dt) override;
     void Resume() override;
     void StartRound() override;
     // A free game taken up again waits for the first tap; its later spins start by themselves.
     bool SpinsByItself() const override;
+    // A tap that stops the reels at once also stops the hints of the lanterns that follow the first.
+    void QuickResult() override;
+    // A reel that carries on a chain of lanterns from the first one, as it lands: the lantern's sound and, unless in
+    // turbo, the hint sound and frame for 2 s.
+    void OnReelLanded(int reel) override;
+    // Outside a free game each wild sends coins up to the top of the screen. A wild that wins nothing stirs once.
+    void ShowWins() override;
     // A round that wins tells the server so once it has been shown; a round with an egg jackpot at the eggs' end.
     std::optional<bool> GameEndAfterScore() const override;
 
@@ -31,9 +46,16 @@ protected:
     Routine ShowScore() override;
     // The win and the credit keep their figures for 0.8 s of the score, half a second in auto play, and then take
     // their final values at once; in turbo, or for a round that wins nothing, they take them at once, and the score
-    // waits half a second longer for the celebration. A skip ends the wait.
+    // waits half a second longer for the celebration. A skip ends the wait. The round's own win then shows in large
+    // figures over the reels, outside a free game, until the next spin or the eggs.
     Routine CountUp() override;
     float RoundCelebrationHold() const override;
+    // The base song comes back as the result of the free game shows, if a celebration had replaced it.
+    Routine ShowSettlement() override;
+    // Three alike: 2 s later the other eggs open, with JP_END; 2 s after that the egg song stops and the prize shows,
+    // with JP_award, for 4.2 s.
+    Routine ShowFound(int prize, double amount) override;
+    // The bet bar goes 2 s into the eggs and comes back with their end.
     Routine PlayLocalJackpot(int tier, double prize) override;
     // The free game begins once its announcement is over: it shows 4 s, and the first free spin starts 1.4 s after it
     // has closed.
@@ -43,9 +65,13 @@ private:
     void LightGoldIcons();
     int PoolSymbol() const;
     Routine Announce(int spins);
+    Routine CoinsFrom(int cell);
+    bool ContinuesLanterns(int reel) const;
 
     bool resumedWaiting_ = false;
     bool figuresAtOnce_ = false;
+    bool stoppedAtOnce_ = false;
+    bool announcedBox_ = false;
     RoutineHandle announcement_;
     int goldLevel_ = 0;
 };

@@ -6,9 +6,12 @@
 #include "slot/RoundFlags.h"
 #include "slot/SlotStates.h"
 #include "tests/support/ClientTest.h"
+#include "tests/support/SoundPlays.h"
 
 namespace gh::sunny_poult {
 namespace {
+
+constexpr double kSongFade = 1.1;
 
 class SunnyPoultRound : public ClientTest {
 protected:
@@ -21,6 +24,11 @@ protected:
     void WaitForRoll() {
         WaitUntil("the roll", [] { return Slot()._S->Is<Slot_State_RollRun>(); });
     }
+    void WaitForScore() {
+        WaitUntil("the score", [] { return Slot()._S->Is<Slot_State_ScoreAnimation>(); }, kRoundTimeout);
+    }
+    static bool Picking() { return Slot().jackpotPick->root->ActiveSelf(); }
+    static Node& RoundWinFigure() { return Slot().reels->GetNode().Child("WinShow/RoundWinText"); }
 };
 
 // Every round celebrates its own win and lets the celebration run on while the game waits: the score holds it only
@@ -218,6 +226,274 @@ TEST_F(SunnyPoultRound, AFreeGameWhoseSpinsAreAllDealtIsNotTakenUpAgain) {
     const double credit = Server().account().balance;
     Play();
     EXPECT_LT(Server().account().balance, credit + Game().ServerWin() + 1e-9) << "the next spin is paid";
+}
+
+// A reel that carries on the lanterns of the first reel, through a wild too, plays the lantern's sound as it lands and
+// brings up its hint frame with the hint sound for 2 s, but in turbo; after a reel without, a lantern carries nothing
+// on. A tap that stops the reels at once leaves only the first reel's lantern sounding.
+TEST_F(SunnyPoultRound, TheLanternsOfTheFirstReelHintAtEachReelThatCarriesThemOn) {
+    struct Case {
+        const char* name;
+        bool turbo, stopAtOnce;
+        std::vector<int> hinted;
+        int lanternSounds;
+    };
+    const Case cases[] = {
+        {"as usual", false, false, {1, 2}, 3}, {"turbo", true, false, {}, 3}, {"stopped at once", false, true, {}, 1}};
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.name);
+        UserInterfaceInfo().IsQuick = test.turbo;
+        ReelSet& reels = *Slot().reels;
+        Object watcher;
+        std::vector<int> hinted;
+        reels.onHold.Subscribe(watcher, [&hinted](int reel) { hinted.push_back(reel); });
+        SoundPlays plays;
+        Deal("lantern-chain");
+        Stake();
+        if (test.stopAtOnce) {
+            WaitForRoll();
+            Tap("SpinButton");
+        }
+        WaitForScore();
+        EXPECT_EQ(hinted, test.hinted);
+        EXPECT_EQ(plays.Of(SunnyPoult_Sound::Speed), std::ssize(test.hinted));
+        EXPECT_EQ(plays.Of(SunnyPoult_Sound::scatter), test.lanternSounds);
+        const Node& lastHint = reels.GetNode().Child(reels.ReelAt(2).GetNode().name + "Hint");
+        EXPECT_EQ(lastHint.ActiveSelf(), !test.hinted.empty());
+        Wait(2);
+        EXPECT_FALSE(lastHint.ActiveSelf()) << "2 s after its reel landed";
+        UserInterfaceInfo().IsQuick = false;
+        PlayOut();
+        ExpectCreditSettled();
+    }
+}
+
+// The round's win shows in large figures over the reels once the count is over, its prize left out, until the next
+// spin or the eggs; free spins show none.
+TEST_F(SunnyPoultRound, TheRoundsWinShowsOverTheReelsOnceCounted) {
+    const auto shown = [] { return RoundWinFigure().ActiveSelf(); };
+    Deal("win");
+    Stake();
+    WaitForScore();
+    Wait(0.7);
+    EXPECT_FALSE(shown()) << "counting";
+    Wait(0.2);
+    EXPECT_TRUE(shown());
+    EXPECT_EQ(RoundWinFigure().Get<Text>().GetText(), ScoreText(Game().ServerWin()));
+    PlayOut();
+    EXPECT_TRUE(shown()) << "at rest";
+    Deal("lose");
+    Stake();
+    WaitForRoll();
+    EXPECT_FALSE(shown()) << "the next spin";
+    PlayOut();
+
+    Deal("eggs-win");
+    Stake();
+    WaitUntil("the figure", shown, kRoundTimeout);
+    EXPECT_EQ(RoundWinFigure().Get<Text>().GetText(), ScoreText(Game().ServerWin() - Round().JpGamePoint));
+    WaitUntil("the eggs", Picking);
+    EXPECT_FALSE(shown()) << "the eggs";
+    PlayOut();
+
+    Deal("free-big-win");
+    Stake();
+    PlayUntil("the first free spin", IsFreeSpin);
+    bool shownInFreeSpins = false;
+    PlayUntil("the free game's end", [&] {
+        shownInFreeSpins |= IsFreeSpin() && shown();
+        return Game().IsAtRest();
+    });
+    EXPECT_FALSE(shownInFreeSpins);
+    ExpectCreditSettled();
+}
+
+// Free spins run past no letters and no lanterns: the money bag, the wild and the four symbols that the level gilds,
+// in the form the level gives them.
+TEST_F(SunnyPoultRound, FreeSpinsRunPastTheirOwnSymbols) {
+    const auto passers = [] {
+        std::set<int> seen;
+        for (int i = 0; i < 400; ++i) seen.insert(Slot().reels->spinSymbol(0));
+        return seen;
+    };
+    EXPECT_TRUE(passers().contains(Nine) && passers().contains(SCATTER));
+    Deal("free-scatter-10");
+    Stake();
+    PlayUntil("a free spin", IsFreeSpin);
+    const std::map<int, std::set<int>> kByLevel{{1, {招財進寶, 鞭炮, 銀元寶, 龍牌, 白公雞, 福倒}},
+                                                {2, {招財進寶, 黃金鞭炮, 銀元寶, 龍牌, 白公雞, 福倒}},
+                                                {3, {招財進寶, 黃金鞭炮, 金元寶, 龍牌, 白公雞, 福倒}},
+                                                {4, {招財進寶, 黃金鞭炮, 金元寶, 黃金龍牌, 白公雞, 福倒}},
+                                                {5, {招財進寶, 黃金鞭炮, 金元寶, 黃金龍牌, 黃金公雞, 福倒}}};
+    EXPECT_EQ(passers(), kByLevel.at(MainUser().LineCount)) << "level " << MainUser().LineCount;
+    PlayOut();
+    ExpectCreditSettled();
+}
+
+// The free game's box comes up 0.7 s after its 4 s announcement has closed; its result shows 5 s, and the game is at
+// rest 1.3 s after that.
+TEST_F(SunnyPoultRound, TheFreeGamesPanelsKeepTheirTimes) {
+    const auto announcing = [] { return Slot().banner->IsOpen(); };
+    Deal("free-scatter-10");
+    Stake();
+    WaitUntil("the announcement", announcing, kRoundTimeout);
+    const double announced = Time::Now();
+    WaitUntil("the free game's box", [] { return Slot().freeGamePanel->GetNode().Child("FreeGameBox").ActiveSelf(); });
+    EXPECT_NEAR(Time::Now() - announced, 4.7, 0.1);
+
+    PlayUntil("the result", [&] { return IsLastFreeSpin() && announcing(); });
+    const double opened = Time::Now();
+    WaitUntil("the result closes", [&] { return !announcing(); });
+    EXPECT_NEAR(Time::Now() - opened, 5, 0.1);
+    WaitUntil("rest", [this] { return Game().IsAtRest(); });
+    EXPECT_NEAR(Time::Now() - opened, 6.3, 0.15);
+    ExpectCreditSettled();
+}
+
+// The base song comes back as the free game's result shows, where the last spin's celebration had replaced it: without
+// it the celebration's song would play on to the next spin.
+TEST_F(SunnyPoultRound, TheBaseSongComesBackWithTheFreeGamesResult) {
+    Deal("free-last-big-win");
+    Stake();
+    bool celebrationSong = false;
+    PlayUntil("the result", [&] {
+        celebrationSong |= IsLastFreeSpin() && (GameAudio().IsSpecialSongPlaying(SunnyPoult_Song::BGM_02) ||
+                                                GameAudio().IsSpecialSongPlaying(SunnyPoult_Song::BGM_03));
+        return IsLastFreeSpin() && Slot().banner->IsOpen();
+    });
+    EXPECT_TRUE(celebrationSong) << "the last spin celebrated";
+    Wait(kSongFade);  // the celebration's song fades out first
+    EXPECT_TRUE(GameAudio().IsSpecialSongPlaying(SunnyPoult_Song::BGM_01));
+    EXPECT_TRUE(Slot().banner->IsOpen());
+    PlayOut();
+    ExpectCreditSettled();
+}
+
+// Three alike: 2 s later the other eggs open with JP_END; 2 s after that the egg song stops and the prize shows with
+// JP_award; the eggs close 4.2 s later and the base song comes back. The vessel's sound plays once, and the bet bar
+// is put away while the eggs are picked.
+TEST_F(SunnyPoultRound, TheEggsShowTheirPrizeInTheirOwnTime) {
+    SoundPlays plays;
+    Deal("eggs-1");
+    Stake();
+    PlayUntil("the eggs", Picking);
+    int picks = 0;
+    double lastPick = 0, othersOpen = 0, prize = 0;
+    std::optional<bool> eggSongAfterPrize;
+    bool barAway = false;
+    PlayUntil("the eggs' end", [&] {
+        barAway |= !Slot().playPanel->ActiveSelf();
+        if (plays.Of(SunnyPoult_Sound::JP_choose) > picks) {
+            picks = plays.Of(SunnyPoult_Sound::JP_choose);
+            lastPick = Time::Now();
+        }
+        if (othersOpen == 0 && plays.Of(SunnyPoult_Sound::JP_END) > 0) othersOpen = Time::Now();
+        if (prize == 0 && plays.Of(SunnyPoult_Sound::JP_award) > 0) prize = Time::Now();
+        if (prize > 0 && !eggSongAfterPrize && Time::Now() - prize > kSongFade) {
+            eggSongAfterPrize = GameAudio().IsSpecialSongPlaying(SunnyPoult_Song::BGM_jp);
+        }
+        return !Picking();
+    });
+    EXPECT_NEAR(othersOpen - lastPick, 2, 0.1);
+    EXPECT_NEAR(prize - lastPick, 4, 0.1);
+    EXPECT_EQ(eggSongAfterPrize, false) << "faded out";
+    EXPECT_NEAR(Time::Now() - lastPick, 8.2, 0.1);
+    EXPECT_TRUE(GameAudio().IsSpecialSongPlaying(SunnyPoult_Song::BGM_01));
+    EXPECT_EQ(plays.Of(SunnyPoult_Sound::LTUjpStart), 1);
+    EXPECT_TRUE(barAway);
+    EXPECT_TRUE(Slot().playPanel->ActiveSelf()) << "back";
+    PlayOut();
+    ExpectCreditSettled();
+}
+
+// Untouched, the first egg opens by itself 5 s after the picking begins; a pick by hand starts a wait of 9 s to the
+// next, its count-down showing over the last 5.
+TEST_F(SunnyPoultRound, EggsOpenByThemselvesFiveSecondsInAndNineAfterAPick) {
+    Deal("eggs-4");
+    Stake();
+    WaitUntil("the picking", [] { return Slot().jackpotPick->WaitingItem() != nullptr; }, kRoundTimeout);
+    SoundPlays plays;
+    const auto opened = [&plays] { return plays.Of(SunnyPoult_Sound::JP_choose); };
+    const double start = Time::Now();
+    WaitUntil("the first egg", [&] { return opened() == 1; });
+    EXPECT_NEAR(Time::Now() - start, 5, 0.1);
+    Wait(1);
+    ASSERT_TRUE(TryTap(Slot().NextFeatureTap()));
+    WaitUntil("the pick", [&] { return opened() == 2; });
+    const double picked = Time::Now();
+    Wait(3.5);
+    EXPECT_EQ(TextOf("PickCountDown"), "") << "hidden for 4 s";
+    Wait(1);
+    EXPECT_EQ(TextOf("PickCountDown"), "5");
+    WaitUntil("the next egg", [&] { return opened() == 3; });
+    EXPECT_NEAR(Time::Now() - picked, 9, 0.1);
+    PlayOut();
+    ExpectCreditSettled();
+}
+
+// The level's sound plays as the level turns between odd and even from 2 up: not from 2 to 4, from 3 to 5 or down
+// to 1.
+TEST_F(SunnyPoultRound, TheLevelSoundsAsItTurnsBetweenOddAndEven) {
+    struct Step {
+        int level, sounds;
+    };
+    for (const Step step : {Step{2, 1}, {4, 0}, {5, 1}, {3, 0}, {2, 1}, {1, 0}, {3, 0}, {4, 1}}) {
+        SoundPlays plays;
+        MainUser().LineCount = step.level;
+        Wait(0.1);
+        EXPECT_EQ(plays.Of(SunnyPoult_Sound::JP_open), step.sounds) << "to level " << step.level;
+    }
+    MainUser().LineCount = 1;
+    Wait(0.1);
+}
+
+// A wild that wins nothing stirs once as the score begins.
+TEST_F(SunnyPoultRound, AWildThatWinsNothingStirsOnce) {
+    Deal("lone-wild");
+    Stake();
+    WaitForScore();
+    Wait(0.1);
+    const Animator* stir = Slot().reels->Front(kGrid.Cell(3, 0)).face->Find<Animator>();
+    ASSERT_NE(stir, nullptr);
+    EXPECT_TRUE(stir->IsIn("Land"));
+    PlayOut();
+    ExpectCreditSettled();
+}
+
+// A seat without a last board opens on symbols of level 1's base game: no golden ones.
+TEST_F(SunnyPoultRound, ASeatWithoutALastBoardOpensOnLevelOnesSymbols) {
+    ASSERT_TRUE(Round().SlotInfo.empty());
+    const std::set<int> levelOne{Nine, Ten, J, K, Q, A, 招財進寶, 鞭炮, 銀元寶, 龍牌, 白公雞, SCATTER, 福倒};
+    for (const int symbol : Slot().reels->mResult) {
+        EXPECT_TRUE(levelOne.contains(symbol)) << symbol;
+    }
+}
+
+// The egg prizes stay in sight through the rounds and the free games.
+TEST_F(SunnyPoultRound, TheEggPrizesStayInSight) {
+    const auto shown = [] { return Slot().jackpotPanel->bar->ActiveInHierarchy(); };
+    Deal("free-scatter-10");
+    Stake();
+    WaitForRoll();
+    EXPECT_TRUE(shown()) << "rolling";
+    PlayUntil("a free spin", IsFreeSpin);
+    EXPECT_TRUE(shown()) << "in a free spin";
+    PlayOut();
+    ExpectCreditSettled();
+}
+
+// The board of golden symbols shows only while the game waits for a spin.
+TEST_F(SunnyPoultRound, TheGoldenBoardShowsOnlyWhileTheGameWaits) {
+    const auto shown = [] { return Slot().goldBoard->ActiveSelf(); };
+    EXPECT_TRUE(shown());
+    Deal("win");
+    Stake();
+    WaitForRoll();
+    EXPECT_FALSE(shown()) << "rolling";
+    WaitForScore();
+    EXPECT_FALSE(shown()) << "scoring";
+    PlayOut();
+    EXPECT_TRUE(shown());
 }
 
 }  // namespace

@@ -149,4 +149,10 @@ std::vector<int> SymbolsAt(int level) {
     return symbols;
 }
 
+std::vector<int> FreeSpinSymbolsAt(int level) {
+    std::vector<int> symbols = SymbolsAt(level);
+    std::erase_if(symbols, [](int symbol) { return (symbol >= Nine && symbol <= A) || symbol == SCATTER; });
+    return symbols;
+}
+
 }  // namespace gh::sunny_poult

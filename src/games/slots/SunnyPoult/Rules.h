@@ -64,5 +64,7 @@ Cells FindStraight(const Board& board, int low);
 
 // The symbols that the reels show at a level: the plain or golden form of each, one golden more from level 2 on.
 std::vector<int> SymbolsAt(int level);
+// Those that run past in a free spin: no letters and no lanterns.
+std::vector<int> FreeSpinSymbolsAt(int level);
 
 }  // namespace gh::sunny_poult

@@ -3,23 +3,56 @@
 #include "games/slots/SunnyPoult/Manager.h"
 #include "slot/kit/CellView.h"
 #include "slot/kit/SlotScene.h"
+#include "slot/kit/UprightTitle.h"
 #include "slot/panel/BetPanels.h"
 
 namespace gh::sunny_poult {
 
+namespace {
+
+// In the stage's units: the prizes under the title in the left-hand column, the golden symbols under the free
+// game's box in the right-hand one; upright, above the reels on either side of the title.
+constexpr Vec2 kGoldBoardAt{kSideColumnX, -40};
+constexpr Vec2 kPrizesAt{-kSideColumnX, -10};
+constexpr float kFreeGameBoxY = 140;
+constexpr Vec2 kGoldBoardUpright{-310, 470};
+constexpr Vec2 kPrizesUpright{310, 450};
+constexpr float kUprightScale = 1.35f;
+// In the eggs' board's units.
+constexpr Vec2 kNestUpright{0, 420};
+constexpr float kNestUprightScale = 0.8f;
+
+}  // namespace
+
 void BuildScene(Node& scene) {
     auto& game = AddGameManager<SunnyPoult_QvGM>(scene);
     Node& stage = BuildSlotScene(scene, game, {.reels = {.grid = kGrid, .plainSymbols = 白公雞}});
-    // The four symbols that the level gilds, in the left-hand column.
+    // The four symbols that the level gilds.
+    game.goldBoard = AddNode(stage, "GoldBoard", kGoldBoardAt);
     for (int icon = 0; icon < 4; ++icon) {
-        const Vec2 at{-kSideColumnX + (icon % 2 - 0.5f) * 70, 20 - (icon / 2) * 70.f};
+        const Vec2 at{(icon % 2 - 0.5f) * 70, (icon / 2) * -70.f};
         game.goldIcons[icon] =
-            AddImage(stage, fmt::format("GoldIcon{}", icon), SymbolSprite(黃金鞭炮 + 2 * icon), at, {64, 64}).GetNode();
+            AddImage(game.goldBoard, fmt::format("GoldIcon{}", icon), SymbolSprite(黃金鞭炮 + 2 * icon), at, {64, 64})
+                .GetNode();
     }
-    AddLocalJackpot(scene, game, stage, {kSideColumnX, 40}, Axis::Vertical);
+    AddLocalJackpot(scene, game, stage, kPrizesAt, Axis::Vertical);
+    // Upright, the golden symbols and the prizes stand above the reels, on either side of the title.
+    PlaceByOrientation(game.goldBoard, {kGoldBoardAt}, {kGoldBoardUpright, kUprightScale});
+    PlaceByOrientation(game.jackpotPanel->bar, {kPrizesAt}, {kPrizesUpright, kUprightScale});
+    // The free game's box stands above the golden symbols; upright it takes the title's place, between the golden
+    // symbols and the prizes.
+    Node& box = game.freeGamePanel->GetNode();
+    WatchOrientation(box, [&box](bool portrait) {
+        if (!portrait) box.position = {kSideColumnX, kFreeGameBoxY, box.position.z};
+    });
+    BoxTakesTitleUpright(*game.freeGamePanel, scene.Child("Logo"));
+    // The eggs' nest stands beside them, or upright above their title.
+    PlaceByOrientation(game.vessel, {game.vessel->position.XY()}, {kNestUpright, kNestUprightScale});
     // The free game's announcement and settlement show over a celebration, which plays on under the announcement;
     // the bet bar stays in front.
     SetSorting(game.banner->GetNode(), SortingLayer::UI, kBetBarOrder);
+    game.coins = AddNode(scene, "Coins").Add<MoneyController>();
+    game.playPanel = scene.Child("BetPanels");
     GameHistory::AddTo(scene, {.read = ReadRecord});
 }
 

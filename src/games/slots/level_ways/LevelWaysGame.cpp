@@ -55,7 +55,14 @@ void LevelJackpotPanel::ShowLevel(int level) {
     const bool rising = level > level_;
     level_ = level;
     constexpr int kTopLevel = kJackpotPrizes + 1;
-    GameAudio().PlaySound(level >= kTopLevel ? style_->topLevel : style_->levelUp);
+    if (!style_->levelSoundOnParity) {
+        GameAudio().PlaySound(level >= kTopLevel ? style_->topLevel : style_->levelUp);
+    } else if (level <= 1) {
+        evenLevelSounded_ = false;
+    } else if (evenLevelSounded_ != (level % 2 == 0)) {
+        evenLevelSounded_ = !evenLevelSounded_;
+        GameAudio().PlaySound(level >= kTopLevel ? style_->topLevel : style_->levelUp);
+    }
     for (int prize = 0; prize < kJackpotPrizes; ++prize) {
         Node& pill = *pills_[prize];
         const bool unlocked = prize < level - 1;
@@ -100,7 +107,7 @@ Routine LevelWaysGame::ShowFeatures() {
 
 void LevelWaysGame::OnIdle() {
     SlotGame::OnIdle();
-    if (jackpotPanel && !freeGame.bonusTime) {
+    if (jackpotPanel && prizesHideInRounds && !freeGame.bonusTime) {
         jackpotPanel->bar->SetActive(true);
     }
 }
@@ -117,7 +124,7 @@ bool LevelWaysGame::CheckBGM() {
 void LevelWaysGame::StartRound() {
     SlotGame::StartRound();
     prizeHeld_ = HasLocalJackpot();
-    if (jackpotPanel) {
+    if (jackpotPanel && prizesHideInRounds) {
         jackpotPanel->bar->SetActive(false);
     }
 }
@@ -248,6 +255,7 @@ Phrase LevelWaysGame::KindName(int kind) const {
 
 Routine LevelWaysGame::Intro() {
     vessel->SetActive(true);
+    GameAudio().PlaySound(style.opening);
     for (const float jump : kJumps) {
         GameAudio().PlaySound(style.jump);
         Tweens::Jump(*vessel, vessel->LocalPosition(), 60, 1, jump * 0.8f);
@@ -280,7 +288,11 @@ Routine LevelWaysGame::PickUntilThreeAlike(std::vector<int> deck, int tier) {
     float wait = style.idleSeconds;
     while (std::ssize(picks_) < style.mostPicks && !deck.empty()) {
         const double asked = Time::Now();
-        co_await board.Pick(wait, wait == style.idleSeconds);
+        if (style.waitsAfterEveryPick && !picks_.empty()) {
+            co_await board.Pick(style.autoOpenSeconds, true, style.idleSeconds);
+        } else {
+            co_await board.Pick(wait, wait == style.idleSeconds);
+        }
         if (Time::Now() - asked >= wait) {
             wait = style.autoOpenSeconds;  // from now on the coins open by themselves
         }

@@ -19,7 +19,9 @@ struct LocalJackpotStyle {
     std::string coin;    // the face-down pick
     std::string prize;   // "<prize><n>" is the face of prize n
     std::string vessel;  // what the coins come out of
-    AudioTag levelUp, topLevel, jump, release, pick, threeAlike, won;
+    AudioTag levelUp, topLevel;
+    AudioTag opening;  // once, as the vessel comes up
+    AudioTag jump, release, pick, threeAlike, won;
     AudioTag close;  // as the vessel closes over the coins, after its last jump
     int coins = 12;
     int columns = 4;
@@ -28,6 +30,12 @@ struct LocalJackpotStyle {
     float idleSeconds = 10;        // before the coins open by themselves
     float autoOpenSeconds = 1.2f;  // one by one, then
     bool autoInOrder = true;       // in their order; else at random
+    // Every pick, the player's too, starts the wait again: autoOpenSeconds to the next coin that opens by itself, the
+    // count-down showing over its last idleSeconds. Without it the player's picks leave the wait as it stands.
+    bool waitsAfterEveryPick = false;
+    // The level's sound plays only as the level turns from odd to even or back, from level 2 up: not from 2 to 4, from
+    // 3 to 5 or down to 1. Without it every change of level plays it.
+    bool levelSoundOnParity = false;
     // What the picks of a tier turn up, and what they name; by default prizes 0 to 3, tier 1 naming prize 0.
     std::function<Phrase(int kind)> kindName = {};
 };
@@ -46,6 +54,7 @@ private:
     const LocalJackpotStyle* style_ = nullptr;
     std::array<Ref<Node>, 4> pills_;
     int level_ = 0;
+    bool evenLevelSounded_ = false;  // with levelSoundOnParity
 };
 
 class LevelWaysGame : public SlotGame {
@@ -71,6 +80,9 @@ protected:
     // The celebration of the round that opens the free game plays on under the free game's announcement, until the
     // first free round closes it.
     bool celebratesUnderAnnouncement = false;
+    // The prizes' panel hides from each spin to the next idle, and through free games; without it the prizes stay in
+    // sight.
+    bool prizesHideInRounds = true;
 
     void OnStart() override;
     void OnIdle() override;
