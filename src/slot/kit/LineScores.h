@@ -17,13 +17,16 @@ inline void ShowLinesWithScores(WinShow& show, const std::vector<Win>& wins) {
     }
 }
 
-// An amount on a cell that holds none yet: the last of `cells` that is free, or, where none is, below the last
-// amount on the last cell. `tagged` keeps the cells used, once for each amount on them.
+// An amount on the cell of `cells` that holds the fewest amounts so far, the last of them on a tie, below those already
+// there: lines that end on one cell each write their own, and a board that wins every line spreads its amounts over
+// the reels. `tagged` keeps the cells used, once for each amount on them.
 inline Text& ShowScoreOnOwnCell(WinShow& show, Cells& tagged, const Cells& cells, double amount) {
-    const auto free =
-        std::find_if(cells.rbegin(), cells.rend(), [&](int cell) { return std::ranges::count(tagged, cell) == 0; });
-    const int cell = free != cells.rend() ? *free : cells.back();
-    const auto below = std::ranges::count(tagged, cell);
+    const auto amountsOn = [&](int cell) { return std::ranges::count(tagged, cell); };
+    int cell = cells.back();
+    for (auto each = cells.rbegin(); each != cells.rend(); ++each) {
+        if (amountsOn(*each) < amountsOn(cell)) cell = *each;
+    }
+    const auto below = amountsOn(cell);
     Text& tag = show.ShowTag(cell, ScoreText(amount));
     tag.GetNode().position.y -= static_cast<float>(below) * tag.GetNode().size.y;
     tagged.push_back(cell);

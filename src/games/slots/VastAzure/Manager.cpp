@@ -1,10 +1,10 @@
 #include "games/slots/VastAzure/Manager.h"
 
 #include <array>
-#include <map>
 
 #include "games/slots/VastAzure/Sounds.h"
 #include "slot/RoundChecks.h"
+#include "slot/kit/LineScores.h"
 
 namespace gh::vast_azure {
 namespace {
@@ -20,17 +20,6 @@ constexpr float kNoAutoShortening = 0.4f;  // a celebration without auto play is
 constexpr Color kLineCells{1, 1, 0, 1};
 constexpr Color kShellCells{212 / 255.f, 45 / 255.f, 0, 1};
 constexpr Color kFreeGameCells{0, 1, 0, 1};
-
-// An amount on the cell of `cells` that holds the fewest so far, the last of them on a tie, below those already there:
-// a board that wins every line spreads its amounts over the reels.
-void WriteAmount(WinShow& show, std::map<int, int>& amountsOn, const Cells& cells, double amount) {
-    int cell = cells.back();
-    for (auto each = cells.rbegin(); each != cells.rend(); ++each) {
-        if (amountsOn[*each] < amountsOn[cell]) cell = *each;
-    }
-    Text& tag = show.ShowTag(cell, ScoreText(amount));
-    tag.GetNode().position.y -= static_cast<float>(amountsOn[cell]++) * tag.GetNode().size.y;
-}
 
 // The sea creatures, the wild and the shell move as they win; the cards only light.
 bool Animates(int symbol) {
@@ -144,12 +133,12 @@ void VastAzure_QvGM_Test::ShowWins() {
     winMarks_ = true;
     winShow->ShowAll(outcome);
     // Each line has its amount, and the shells theirs, even where runs end on one cell.
-    std::map<int, int> amountsOn;  // cell: the amounts written on it
+    Cells tagged;  // a cell for each amount written on it
     for (const Win& win : outcome.wins) {
         winShow->ShowWin(win);
-        WriteAmount(*winShow, amountsOn, win.cells, win.amount);
+        ShowScoreOnOwnCell(*winShow, tagged, win.cells, win.amount);
     }
-    if (outcome.scatters.isWin) WriteAmount(*winShow, amountsOn, outcome.scatters.cells, outcome.scatters.amount);
+    if (outcome.scatters.isWin) ShowScoreOnOwnCell(*winShow, tagged, outcome.scatters.cells, outcome.scatters.amount);
     freeGame.BonusWinAdd(outcome.Total());
     LocalUpdate();
     if (!outcome.wins.empty()) GameAudio().PlaySound(Sound::OtherBingo);

@@ -61,7 +61,7 @@ public:
 protected:
     RingSymbols symbols;
     bool inFreeGameState = false;  // the free game's opening, notice or end is on show
-    int shownRound = 0;  // the free round on the counter
+    int shownRound = 0;            // the free round on the counter
 
     // The look of a symbol in a front view: of a result cell, and of a picture that runs past with a random
     // multiplier.
