@@ -1,4 +1,5 @@
 #include <map>
+#include <set>
 
 #include "devtools/drive/Sight.h"
 #include "engine/Assets.h"
@@ -14,6 +15,7 @@
 #include "slot/celebration/Slot_ArtWinController.h"
 #include "slot/kit/NumberLabel.h"
 #include "tests/support/SlotRoundTest.h"
+#include "tests/support/SoundPlays.h"
 
 namespace gh::mighty_digger {
 namespace {
@@ -791,6 +793,38 @@ TEST_F(MightyDiggerRound, ARespinBonusIsTakenUpWhereItWas) {
     EXPECT_EQ(TextOf("BonusTotal"), ScoreText(Slot().Bonus().bonusWin)) << "in the credit's place";
     PlayOut();
     EXPECT_FALSE(Slot().Bonus().respinTime);
+    ExpectCreditSettled();
+}
+
+// The win show lights the winning lines alone: the dynamites that blow up their carts are left to their blasts.
+TEST_F(MightyDiggerRound, TheWinShowLeavesTheDynamitesToTheirBlasts) {
+    Deal("super-bonus");
+    Stake();
+    bool blasted = false;
+    std::set<int> lit;
+    PlayUntil("the round that blows up the cart", [&] {
+        for (const int cell : Slot().winShow->Lit()) {
+            if (Slot().reels->mResult.at(cell) == Dynamite) lit.insert(cell);
+        }
+        blasted = blasted || Slot().outcome.scatters.isWin;
+        return blasted && Slot()._S->Is<Slot_State_Reset>();
+    });
+    EXPECT_TRUE(lit.empty()) << "a dynamite lit";
+    PlayOut();
+    ExpectCreditSettled();
+}
+
+// A big win's loop silences both songs until the next idle.
+TEST_F(MightyDiggerRound, ABigWinSilencesTheSongs) {
+    const Slot_ArtWinController& celebration = *Slot().mBigWinArtController;
+    Deal("super-bonus-big-win");
+    Stake();
+    PlayUntil("the big win", [&] { return celebration.IsOpen; });
+    EXPECT_TRUE(GameAudio().IsSoundPlaying(MightyDigger_Sound::MD_megawin));
+    EXPECT_FALSE(GameAudio().IsSpecialSongPlaying(MightyDigger_Song::MD_NormalGame_BGM));
+    EXPECT_FALSE(GameAudio().IsSpecialSongPlaying(MightyDigger_Song::MD_FreeGame_BGM));
+    PlayOut();
+    EXPECT_TRUE(GameAudio().IsSpecialSongPlaying(MightyDigger_Song::MD_NormalGame_BGM));
     ExpectCreditSettled();
 }
 
