@@ -105,7 +105,8 @@ MightyDigger_QvGM::MightyDigger_QvGM() {
             .celebration = MD_megawin,
             .freeGameStart = {},  // the opening's clip sounds it
             .retrigger = {},      // more spins of the super bonus come without a sound
-            .settlement = {}};    // it sounds as the settlement closes
+            .settlement = {},     // it sounds as the settlement closes
+            .scatterLandOnce = true};
     tick = Tick::Both;
     rhythm = {.gap = kStopGap, .holdLead = kSuspenseLead, .hold = kSuspense};
     times.settle = kScoreAfterStop;
