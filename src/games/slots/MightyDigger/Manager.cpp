@@ -527,11 +527,15 @@ Routine MightyDigger_QvGM::HoldEnd() {
     isGameStart_ = false;
 }
 
-// The pass lights the winning lines alone: the dynamites show their blasts as their carts go up.
+// The pass lights the winning lines alone: the dynamites show their blasts as their carts go up. Dynamites that blow
+// up carts sound as the pass starts, however long their blasts wait.
 void MightyDigger_QvGM::ShowWins() {
     const bool scatters = std::exchange(outcome.scatters.isWin, false);
     SlotGame::ShowWins();
     outcome.scatters.isWin = scatters;
+    if (scatters) {
+        GameAudio().PlaySound(cues.scatterWin);
+    }
 }
 
 // A big win's loop silences both songs; the next idle, or the super bonus's closing, brings the music back.
@@ -553,7 +557,6 @@ bool MightyDigger_QvGM::PaysCartsNow() const {
 }
 
 Routine MightyDigger_QvGM::RevealCarts() {
-    GameAudio().PlaySound(MD_symbol_scatter);
     // Carts blown up while an award pays out others excite the miner until the next spin.
     if (isMincartAward_) {
         MinerSpinAniController("Excited", true);

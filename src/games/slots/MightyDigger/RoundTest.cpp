@@ -796,20 +796,27 @@ TEST_F(MightyDiggerRound, ARespinBonusIsTakenUpWhereItWas) {
     ExpectCreditSettled();
 }
 
-// The win show lights the winning lines alone: the dynamites that blow up their carts are left to their blasts.
+// The win show lights the winning lines alone: the dynamites that blow up their carts are left to their blasts, which
+// wait for the score; their sound rings as the score starts.
 TEST_F(MightyDiggerRound, TheWinShowLeavesTheDynamitesToTheirBlasts) {
-    Deal("super-bonus");
+    const SoundPlays plays;
+    Deal("super-bonus-big-win");
     Stake();
     bool blasted = false;
     std::set<int> lit;
+    std::optional<double> scored, heard;
     PlayUntil("the round that blows up the cart", [&] {
         for (const int cell : Slot().winShow->Lit()) {
             if (Slot().reels->mResult.at(cell) == Dynamite) lit.insert(cell);
         }
         blasted = blasted || Slot().outcome.scatters.isWin;
+        if (!scored && Slot()._S->Is<Slot_State_ScoreAnimation>()) scored = Time::Now();
+        if (!heard && plays.Of(MightyDigger_Sound::MD_symbol_scatter) > 0) heard = Time::Now();
         return blasted && Slot()._S->Is<Slot_State_Reset>();
     });
     EXPECT_TRUE(lit.empty()) << "a dynamite lit";
+    ASSERT_TRUE(scored && heard);
+    EXPECT_NEAR(*heard, *scored, 0.05);
     PlayOut();
     ExpectCreditSettled();
 }
