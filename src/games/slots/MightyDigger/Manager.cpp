@@ -275,6 +275,9 @@ void MightyDigger_QvGM::StartRound() {
     MinerSpinAniController("Idle", true);
     ShowBonusText(false);
     SlotGame::StartRound();
+    if (Round().FreeGameAction) {
+        freeGamePanel->GetNode().Child("FreeGameBox/FreeSpinsLeft").Get<Animator>().Play("SpinsAni");
+    }
     countFrom_ = bonusTotal.IsShown() ? BonusTotal() : 0;
     rhythm.gap = freeGame.bonusTime || bonus_.respinTime ? kFeatureStopGap : kStopGap;
     // The train stands while its blown-up carts are being paid out.

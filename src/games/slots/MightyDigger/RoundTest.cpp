@@ -756,6 +756,24 @@ TEST_F(MightyDiggerRound, TheSuperBonusIsCelebratedAsItIsWonAndOnceItHasSettled)
     ExpectCreditSettled();
 }
 
+// Each round of the super bonus pulses its spins left as it starts.
+TEST_F(MightyDiggerRound, EachSuperBonusRoundPulsesItsSpinsLeft) {
+    const Animator& spins = Slot().freeGamePanel->GetNode().Child("FreeGameBox/FreeSpinsLeft").Get<Animator>();
+    Deal("free-games");
+    Stake();
+    int pulses = 0;
+    float last = 0;
+    PlayUntil("the settlement", [&] {
+        if (spins.IsIn("SpinsAni") && spins.NormalizedTime() < last) ++pulses;
+        last = spins.IsIn("SpinsAni") ? spins.NormalizedTime() : 2;
+        EXPECT_FALSE(spins.IsIn("SpinsAni") && !Round().FreeGameAction) << "outside the super bonus";
+        return Slot().banner->IsOpen() && IsLastFreeSpin();
+    });
+    EXPECT_GE(pulses, Round().FreeGameRoundTotal);
+    PlayOut();
+    ExpectCreditSettled();
+}
+
 // In the super bonus a round that blows up a cart is marked on the bonus's box before its award pays.
 TEST_F(MightyDiggerRound, ACartBlownUpInTheSuperBonusIsMarkedOnItsBox) {
     const Animator& box = Slot().freeGamePanel->GetNode().Child("FreeGameBox").Get<Animator>();
