@@ -21,6 +21,7 @@ struct Closing {
 constexpr Closing kClosings[] = {
     {GameKind::StoneSage, "free-games", "SS_bgm_FreeGame", "SS_bgm_Normal", 0, 7},
     {GameKind::FrontierGulchMultiPath, "free-games-x5", "FGMP_bgm_freegame", "FGMP_bgm_normal", 1.5f, 1.5f},
+    {GameKind::MightyDigger, "free-games", "MD_FreeGame_BGM", "MD_NormalGame_BGM", 7.3f, 7.3f},
 };
 
 constexpr double kFade = 1;

@@ -50,6 +50,11 @@ constexpr float kSpinsMark = 0.9f;
 // State clock: the super bonus opens a while after the round that won it, and its opening stands this long.
 constexpr float kBeforeOpening = 3;
 constexpr float kOpening = 11.4f;
+// The super bonus's settlement stands this long; the game goes on this long after it, and the normal game's look and
+// music come this long after it.
+constexpr float kSettlement = 3.3f;
+constexpr float kAfterSettlement = 3.7f;
+constexpr float kNormalLookAfter = 4;
 constexpr int kHeldForSuspense = 2;  // more carts than this blown up hold the other reels back
 constexpr int kBowlLevels = 5;
 // The room's figures of the grand jackpot: its odds, and the largest and smallest factor.
@@ -99,16 +104,20 @@ MightyDigger_QvGM::MightyDigger_QvGM() {
             .scatterWin = MD_symbol_scatter,
             .celebration = MD_megawin,
             .freeGameStart = {},  // the opening's clip sounds it
-            .retrigger = MD_FreeGame_title,
-            .settlement = {}};  // it sounds as the settlement closes
+            .retrigger = {},      // more spins of the super bonus come without a sound
+            .settlement = {},     // it sounds as the settlement closes
+            .scatterLandOnce = true};
     tick = Tick::Both;
     rhythm = {.gap = kStopGap, .holdLead = kSuspenseLead, .hold = kSuspense};
     times.settle = kScoreAfterStop;
     times.skipGuard = 0.1f;  // a tap in the celebration's first tenth of a second is dropped
     times.opening = 0;       // it stands on the state clock
-    // The settlement stands 3.3 s and the game goes on 4 s after it; more spins stand 1.5 s, and 2 s after.
-    times.message = 3.3f;
-    times.afterMessage = 4;
+    // The settlement stands 3.3 s and the game goes on 7 s after it opened; the free game's music gives way to the
+    // normal game's 4 s after it closes. More spins stand 1.5 s, and 2 s after.
+    times.message = kSettlement;
+    times.afterMessage = kAfterSettlement;
+    times.closingSong = kSettlement + kNormalLookAfter;
+    times.closingSongStop = times.closingSong;
     times.retrigger = 1.5f;
     times.afterRetrigger = 2;
 }
@@ -266,6 +275,9 @@ void MightyDigger_QvGM::StartRound() {
     MinerSpinAniController("Idle", true);
     ShowBonusText(false);
     SlotGame::StartRound();
+    if (Round().FreeGameAction) {
+        freeGamePanel->GetNode().Child("FreeGameBox/FreeSpinsLeft").Get<Animator>().Play("SpinsAni");
+    }
     countFrom_ = bonusTotal.IsShown() ? BonusTotal() : 0;
     rhythm.gap = freeGame.bonusTime || bonus_.respinTime ? kFeatureStopGap : kStopGap;
     // The train stands while its blown-up carts are being paid out.
@@ -518,6 +530,26 @@ Routine MightyDigger_QvGM::HoldEnd() {
     isGameStart_ = false;
 }
 
+// The pass lights the winning lines alone: the dynamites show their blasts as their carts go up. Dynamites that blow
+// up carts sound as the pass starts, however long their blasts wait.
+void MightyDigger_QvGM::ShowWins() {
+    const bool scatters = std::exchange(outcome.scatters.isWin, false);
+    SlotGame::ShowWins();
+    outcome.scatters.isWin = scatters;
+    if (scatters) {
+        GameAudio().PlaySound(cues.scatterWin);
+    }
+}
+
+// A big win's loop silences both songs; the next idle, or the super bonus's closing, brings the music back.
+void MightyDigger_QvGM::CelebratAnim_Start(int type, float seconds, double win) {
+    SlotGame::CelebratAnim_Start(type, seconds, win);
+    if (type >= kFirstCelebratedType) {
+        GameAudio().StopSong(cues.normalSong, false);
+        GameAudio().StopSong(cues.freeSong, false);
+    }
+}
+
 AudioTag MightyDigger_QvGM::WinSound() const {
     return outcome.wins.empty() ? AudioTag() : cues.win;
 }
@@ -528,7 +560,6 @@ bool MightyDigger_QvGM::PaysCartsNow() const {
 }
 
 Routine MightyDigger_QvGM::RevealCarts() {
-    GameAudio().PlaySound(MD_symbol_scatter);
     // Carts blown up while an award pays out others excite the miner until the next spin.
     if (isMincartAward_) {
         MinerSpinAniController("Excited", true);
@@ -816,6 +847,7 @@ Routine MightyDigger_QvGM::ShowFeatures() {
 
 // The super bonus's settlement sounds as it closes, and the game goes on a while after it.
 Routine MightyDigger_QvGM::ShowSettlement() {
+    FreeGameClosing();
     LocalUpdate();
     SettleWin();
     banner->Open(SettlementText(freeGame.GameWin(), freeGame.FeatureWin));

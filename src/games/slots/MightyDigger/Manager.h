@@ -69,6 +69,8 @@ private:
     void OnReelLanded(int reel) override;
 
     Routine ShowScore() override;
+    void ShowWins() override;
+    void CelebratAnim_Start(int type, float seconds, double win) override;
     Routine ShowFeatures() override;
     Routine ShowSettlement() override;
     Routine Celebrate() override;

@@ -1,4 +1,5 @@
 #include <map>
+#include <set>
 
 #include "devtools/drive/Sight.h"
 #include "engine/Assets.h"
@@ -14,6 +15,7 @@
 #include "slot/celebration/Slot_ArtWinController.h"
 #include "slot/kit/NumberLabel.h"
 #include "tests/support/SlotRoundTest.h"
+#include "tests/support/SoundPlays.h"
 
 namespace gh::mighty_digger {
 namespace {
@@ -754,6 +756,24 @@ TEST_F(MightyDiggerRound, TheSuperBonusIsCelebratedAsItIsWonAndOnceItHasSettled)
     ExpectCreditSettled();
 }
 
+// Each round of the super bonus pulses its spins left as it starts.
+TEST_F(MightyDiggerRound, EachSuperBonusRoundPulsesItsSpinsLeft) {
+    const Animator& spins = Slot().freeGamePanel->GetNode().Child("FreeGameBox/FreeSpinsLeft").Get<Animator>();
+    Deal("free-games");
+    Stake();
+    int pulses = 0;
+    float last = 0;
+    PlayUntil("the settlement", [&] {
+        if (spins.IsIn("SpinsAni") && spins.NormalizedTime() < last) ++pulses;
+        last = spins.IsIn("SpinsAni") ? spins.NormalizedTime() : 2;
+        EXPECT_FALSE(spins.IsIn("SpinsAni") && !Round().FreeGameAction) << "outside the super bonus";
+        return Slot().banner->IsOpen() && IsLastFreeSpin();
+    });
+    EXPECT_GE(pulses, Round().FreeGameRoundTotal);
+    PlayOut();
+    ExpectCreditSettled();
+}
+
 // In the super bonus a round that blows up a cart is marked on the bonus's box before its award pays.
 TEST_F(MightyDiggerRound, ACartBlownUpInTheSuperBonusIsMarkedOnItsBox) {
     const Animator& box = Slot().freeGamePanel->GetNode().Child("FreeGameBox").Get<Animator>();
@@ -791,6 +811,70 @@ TEST_F(MightyDiggerRound, ARespinBonusIsTakenUpWhereItWas) {
     EXPECT_EQ(TextOf("BonusTotal"), ScoreText(Slot().Bonus().bonusWin)) << "in the credit's place";
     PlayOut();
     EXPECT_FALSE(Slot().Bonus().respinTime);
+    ExpectCreditSettled();
+}
+
+// The win show lights the winning lines alone: the dynamites that blow up their carts are left to their blasts, which
+// wait for the score; their sound rings as the score starts.
+TEST_F(MightyDiggerRound, TheWinShowLeavesTheDynamitesToTheirBlasts) {
+    const SoundPlays plays;
+    Deal("super-bonus-big-win");
+    Stake();
+    bool blasted = false;
+    std::set<int> lit;
+    std::optional<double> scored, heard;
+    PlayUntil("the round that blows up the cart", [&] {
+        for (const int cell : Slot().winShow->Lit()) {
+            if (Slot().reels->mResult.at(cell) == Dynamite) lit.insert(cell);
+        }
+        blasted = blasted || Slot().outcome.scatters.isWin;
+        if (!scored && Slot()._S->Is<Slot_State_ScoreAnimation>()) scored = Time::Now();
+        if (!heard && plays.Of(MightyDigger_Sound::MD_symbol_scatter) > 0) heard = Time::Now();
+        return blasted && Slot()._S->Is<Slot_State_Reset>();
+    });
+    EXPECT_TRUE(lit.empty()) << "a dynamite lit";
+    ASSERT_TRUE(scored && heard);
+    EXPECT_NEAR(*heard, *scored, 0.05);
+    PlayOut();
+    ExpectCreditSettled();
+}
+
+// A big win's loop silences both songs until the next idle.
+TEST_F(MightyDiggerRound, ABigWinSilencesTheSongs) {
+    const Slot_ArtWinController& celebration = *Slot().mBigWinArtController;
+    Deal("super-bonus-big-win");
+    Stake();
+    PlayUntil("the big win", [&] { return celebration.IsOpen; });
+    EXPECT_TRUE(GameAudio().IsSoundPlaying(MightyDigger_Sound::MD_megawin));
+    EXPECT_FALSE(GameAudio().IsSpecialSongPlaying(MightyDigger_Song::MD_NormalGame_BGM));
+    EXPECT_FALSE(GameAudio().IsSpecialSongPlaying(MightyDigger_Song::MD_FreeGame_BGM));
+    PlayOut();
+    EXPECT_TRUE(GameAudio().IsSpecialSongPlaying(MightyDigger_Song::MD_NormalGame_BGM));
+    ExpectCreditSettled();
+}
+
+// A dynamite's landing sound is not started again while it still rings from the reel before.
+TEST_F(MightyDiggerRound, ADynamiteLandingDoesNotCutTheOneBefore) {
+    const AudioTag landing = MightyDigger_Sound::MD_symbol_stopScatter;
+    const SoundPlays plays;
+    Deal("sweep");
+    Stake();
+    WaitUntil("the spin", [] { return !Slot().reels->AtRest(); });
+    int heard = 0;
+    bool ringing = false;
+    bool cut = false;
+    WaitUntil(
+        "the reels to rest",
+        [&] {
+            cut = cut || (plays.Of(landing) > heard && ringing);
+            heard = plays.Of(landing);
+            ringing = GameAudio().IsSoundPlaying(landing);
+            return Slot().reels->AtRest();
+        },
+        kRoundTimeout);
+    EXPECT_GT(heard, 0);
+    EXPECT_FALSE(cut);
+    PlayOut();
     ExpectCreditSettled();
 }
 

@@ -153,10 +153,11 @@ void BuildScene(Node& scene) {
         scene, game,
         {.reels = {.grid = kGrid, .size = kWindow, .plainSymbols = Lamp}, .lines = kLines, .offset = kOffset});
     AddLineMarks(*game.reels, kLines);
-    // The super bonus's box marks a round that blows up carts, and its spins left when they come down.
+    // The super bonus's box marks a round that blows up carts, and its spins left when they come down; they pulse as
+    // each of its rounds starts.
     Node& freeBox = game.freeGamePanel->GetNode().Child("FreeGameBox");
     freeBox.Get<Animator>().Add(Clip("RespinBonus", 2.4f).Pulse(0.06f, 3));
-    freeBox.Child("FreeSpinsLeft").Add<Animator>(Clip("SpinsBonus", 0.9f).Pop());
+    freeBox.Child("FreeSpinsLeft").Add<Animator>(Clip("SpinsBonus", 0.9f).Pop()).Add(Clip("SpinsAni", 0.5f).Pulse());
     game.stage = stage;
 
     std::vector<float> reelX;

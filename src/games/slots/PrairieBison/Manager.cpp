@@ -238,6 +238,9 @@ void PrairieBison_QvGM::Resume() {
     HoldMiddleReel(freeGame.bonusTime);
     if (freeGame.bonusTime) {
         Instantiate_AniObject(Buffalo_A);
+        // A free game taken up with spins left rings its title again.
+        GameAudio().StopSong(cues.normalSong, false);
+        GameAudio().PlaySound(cues.freeGameStart);
     }
     const auto& round = Round();
     const bool running =
@@ -426,7 +429,8 @@ void PrairieBison_QvGM::OnReelLanded(int reel) {
 
 // The frame around the held reels flares with every award shown in the respin game, the free game's with every win.
 void PrairieBison_QvGM::ShowWins() {
-    winShow->dims = !outcome.wins.empty();
+    // A big buffalo over two reels or more leaves the reels bright.
+    winShow->dims = !outcome.wins.empty() && !big_.StartsRespins();
     SlotGame::ShowWins();
     // A line without a buffalo rings the normal win beside the buffalo lines' sound.
     if (outcome.HasWildWin() && std::ranges::any_of(outcome.wins, [](const Win& win) { return win.wilds == 0; })) {

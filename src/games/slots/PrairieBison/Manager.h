@@ -42,6 +42,8 @@ public:
     // The grand jackpot as the bar shows it.
     double JpScore() const { return jpScore_; }
     const PrairieBison_MiniGame& MiniGame() const { return mini_; }
+    // The round's full buffalo reels.
+    const BigWild& Buffalos() const { return big_; }
 
 private:
     void Resume() override;

@@ -266,5 +266,36 @@ TEST_F(PrairieBisonRound, TheTitleBesideTheReelsIsLargeAndClearOfTheGrandJackpot
     EXPECT_FALSE(title.Overlaps(Scenes::FindNode("GrandBox", true)->WorldRect()));
 }
 
+// Behind a big buffalo over two reels or more the reels stay bright; other line wins fade the reels behind them.
+TEST_F(PrairieBisonRound, ABigBuffaloLeavesTheReelsBright) {
+    WaitUntil("the opening's end", [] { return !Slot().OpeningPlays(); });
+    Deal("respin-buffalo-b");
+    Stake();
+    PlayUntil("a line win beside the held reels", [] { return !Slot().winShow->Lit().empty(); });
+    ASSERT_TRUE(Slot().Buffalos().StartsRespins());
+    for (int cell = 0; cell < kGrid.CellCount(); ++cell) {
+        EXPECT_EQ(Slot().reels->Front(cell).icon->GetNode().color, kWhite) << "cell " << cell;
+    }
+    PlayOut();
+    ExpectCreditSettled();
+}
+
+// A free game taken up with spins left rings its title again, and plays on under its own song.
+TEST_F(PrairieBisonRound, AFreeGameTakenUpRingsItsTitle) {
+    WaitUntil("the opening's end", [] { return !Slot().OpeningPlays(); });
+    Deal("free-games");
+    Stake();
+    PlayUntil("a free spin", [] { return IsFreeSpin() && Round().FreeGameRound > 0; });
+    KillClient();
+    const SoundPlays plays;
+    SignIn();
+    TakeSeat("PrairieBison");
+    WaitUntil("the free game", [] { return Slot().freeGame.bonusTime; }, 30);
+    EXPECT_EQ(plays.Of(PrairieBison_Sound::PB_FreeGame_title), 1);
+    PlayOut();
+    EXPECT_FALSE(Slot().freeGame.bonusTime);
+    ExpectCreditSettled();
+}
+
 }  // namespace
 }  // namespace gh::prairie_bison
