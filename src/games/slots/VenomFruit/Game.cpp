@@ -47,8 +47,9 @@ constexpr CellDimming kDimmed{.picture = Gray(0.5f), .label = Gray(0.5f)};  // t
 
 constexpr float kStopGap = 0.15f;
 constexpr float kFreeStopGap = 0.4f;
-constexpr float kFreeGameIntro = 4;
-constexpr float kFreeGameEntry = 3.6f;  // from the end of the round that won it
+constexpr float kFreeGameEntry = 3.6f;  // from the end of the round that won or bought it
+constexpr float kFirstRoundHeld = 5;    // the round that won or bought it ends so long after its wins are shown
+constexpr float kFreeGameIntro = 1.9f;  // the announcement, up to the first free spin
 constexpr float kEndPanel = 6.3f;
 constexpr float kEndPanelSound = 1;
 constexpr float kRebuyAfter = 5;
@@ -242,6 +243,13 @@ public:
         };
         // The price that the purchase sends.
         buyFreeSpin->price = [] { return Room().GetBetUnitValue() * (Room().LineMaxLimit * Room().IndepGameBetMulti); };
+        // A short price is written larger, a long one smaller.
+        buyFreeSpin->priceScale = [](std::size_t length) {
+            const float scale = length == 4 ? 1.3f : length == 5 ? 1.25f : length == 7 ? 0.8f : 1;
+            return Vec2(scale, scale);
+        };
+        // The dialog puts out only a big win; the round's wins stay on the reels, its amount until the confirmation.
+        buyFreeSpin->keepsWinShow = true;
         frame_ = window.Parent()->Child("Frame").Get<Image>();
         spinsLeft_ = freeGamePanel->GetNode().Child("FreeGameBox").Child("FreeSpinsLeft").Get<Text>();
 
@@ -276,6 +284,7 @@ public:
     void OnStart() override {
         buyFreeSpin->onOpen.Subscribe(*this, [] { GameAudio().PlaySound(VenomFruit_BuyFree); });
         buyFreeSpin->onConfirm.Subscribe(*this, [this] {
+            winShow->HideAmount();
             ConfirmSparks();
             for (int ring = 0; ring < kConfirmRings; ++ring) {
                 StartRoutine(PlayAfter(ring * kConfirmRingGap, VenomFruit_ReverseGame_End));
@@ -696,19 +705,23 @@ private:
         CheckBGM();
     }
 
-    // The free game's box, backdrop and frame come up behind the announcement, a while after the round that won it.
+    // A while after the round that won or bought it, the round's wins go out and the free game opens: its box,
+    // backdrop and frame come up with the announcement and its song, a bought game's with the buy call. The round
+    // ends a little later, and the first free spin goes out half a second after that.
     Routine OpenFeature() override {
         const int games = IsBought() ? Round().IndepGameRestRound : Round().FreeGameRoundTotal;
         entered_ = false;
         LocalUpdate();
-        After(kFreeGameEntry, [this] {
-            entered_ = true;
-            LocalUpdate();
-        });
-        co_await Seconds(1);
-        Routine intro = banner->Show(FreeSpinsWonText(games), kFreeGameIntro);
-        co_await intro;
+        co_await Seconds(kFreeGameEntry);
+        關閉中獎動畫();
+        entered_ = true;
+        LocalUpdate();
         GameAudio().PlaySong(cues.freeSong);
+        if (IsBought()) {
+            GameAudio().PlaySound(VenomFruit_BuyFree);
+        }
+        StartRoutine(banner->Show(FreeSpinsWonText(games), kFreeGameIntro));
+        co_await Seconds(kFirstRoundHeld - kFreeGameEntry);
     }
 
     // The end panel, over the coins of a big win: what the game won, what the round that opened it won, and both.

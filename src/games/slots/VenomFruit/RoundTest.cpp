@@ -224,17 +224,72 @@ TEST_F(VenomFruitRound, TheFreeGamesTotalCountsUpToItsWin) {
     PlayOut();
 }
 
-// The won free game's box comes up behind its announcement, not with the round that won it.
-TEST_F(VenomFruitRound, TheFreeGamesBoxComesUpBehindItsAnnouncement) {
+// 3.6 s after the round that won or bought it has shown its wins, the free game opens: the wins go out, and its box,
+// its announcement and its song come at once, a bought game's with the buy call. The round ends at 5 s and the first
+// free spin goes out half a second later.
+TEST_F(VenomFruitRound, TheFreeGameOpensWithItsSong3Point6sAfterTheRoundThatWonOrBoughtIt) {
     const auto box = [] { return Scenes::FindNode("FreeGameBox", true)->ActiveInHierarchy(); };
     const auto announced = [] { return Scenes::Find<Banner>()->IsOpen(); };
-    Deal("free-games-10");
+    for (const bool bought : {false, true}) {
+        SCOPED_TRACE(bought ? "bought" : "won");
+        SoundPlays plays;
+        if (bought) {
+            Deal("buy");
+            Buy();
+        } else {
+            Deal("free-games-10");
+            Stake();
+        }
+        WaitUntil("the spin", [] { return !Slot().reels->AtRest(); }, kGameTimeout);
+        WaitUntil("the stop", [] { return Slot().reels->AtRest(); }, kGameTimeout);
+        const double shown = Time::Now() + 0.1;  // the wins are shown a step after the stop
+        const int buyCalls = plays.Of("VenomFruit_BuyFree");
+        const int songs = plays.Of("VenomFruit_BGM_FreeGameBGM");
+        WaitUntil("the box", box, 10);
+        EXPECT_NEAR(Time::Now() - shown, 3.6, 0.15);
+        EXPECT_TRUE(announced());
+        EXPECT_FALSE(Slot().winShow->ShowsAmount()) << "the round's wins are out";
+        EXPECT_EQ(plays.Of("VenomFruit_BGM_FreeGameBGM") - songs, 1);
+        EXPECT_EQ(plays.Of("VenomFruit_BuyFree") - buyCalls, bought ? 1 : 0);
+        WaitUntil("the first free spin", [] { return !Slot().reels->AtRest(); }, 10);
+        EXPECT_NEAR(Time::Now() - shown, 5.5, 0.25);
+        PlayOut();
+        ExpectCreditSettled();
+    }
+}
+
+// The button's price is written larger or smaller for its length. Opening the dialog leaves the round's wins on the
+// reels; the confirmation takes the round's amount away.
+TEST_F(VenomFruitRound, TheBuyDialogLeavesTheWinsAndThePriceFitsItsLength) {
+    const Node& price = *Scenes::FindNode("BuyPrice", true);
+    const float base = price.scale.x;
+    const int multiple = Room().IndepGameBetMulti;
+    ASSERT_EQ(TextOf("BuyPrice"), "25");
+    for (const auto& [times, text, scale] : {std::tuple{100, "2500", 1.3f},
+                                             {1000, "25000", 1.25f},
+                                             {10020, "250.5k", 1.f},
+                                             {4010, "100.25k", 0.8f},
+                                             {400100, "10002.5k", 1.f},
+                                             {1, "25", 1.f}}) {
+        Room().IndepGameBetMulti = multiple * times;
+        Wait(0.1);
+        ASSERT_EQ(TextOf("BuyPrice"), text);
+        EXPECT_FLOAT_EQ(price.scale.x, base * scale) << text;
+        EXPECT_FLOAT_EQ(price.scale.y, price.scale.x) << text;
+    }
+
+    Deal("wild-line");
     Stake();
-    WaitUntil("the free games' announcement", [&] { return Round().FreeGameAction && announced(); }, kGameTimeout);
-    EXPECT_FALSE(box());
-    WaitUntil("the box", box);
-    EXPECT_TRUE(announced()) << "the box is up before the announcement goes";
     PlayOut();
+    ASSERT_TRUE(Slot().winShow->ShowsAmount());
+    Tap("BuyButton");
+    EXPECT_TRUE(Slot().winShow->ShowsAmount()) << "the dialog leaves the wins";
+    Tap("BuyConfirm");
+    EXPECT_FALSE(Slot().winShow->ShowsAmount()) << "the confirmation takes the amount away";
+    Wait(3.5);
+    Tap("SpinButton");
+    PlayOut();
+    ExpectCreditSettled();
 }
 
 // The price reads as a plain amount, and nothing in a bought game. A free game's box counts the rounds left out of
