@@ -124,6 +124,24 @@ std::string OddsLabel(int symbol, int odds) {
     return symbol == Apple && odds >= 2 ? fmt::format("*{}", odds) : "";
 }
 
+// A multiplier is lettered in one of three hands: plain up to 5, poison green from 6, fire from 30. The cell keeps its
+// size.
+TextStyle OddsStyle(int odds, float size) {
+    const TextStyle plain = kOverSymbol.Sized(size);
+    if (odds >= 30) {
+        return plain.Colored(Rgb(0xFFF07A), Rgb(0xFF3A1A));
+    }
+    if (odds >= 6) {
+        return plain.Colored(Rgb(0xE6FFB8), Rgb(0x4FD22A));
+    }
+    return plain;
+}
+
+void ShowOdds(CellView& view, std::string_view text, int odds) {
+    view.SetLabel(text);
+    view.label->style = OddsStyle(text.empty() ? 0 : odds, view.label->style.size);
+}
+
 // Shuffles in place: each position in turn changes places with one drawn from all but the last.
 void SortList(Cells& cells) {
     const int count = std::ssize(cells);
@@ -261,7 +279,7 @@ public:
         board.reels->paint = [this, &board](CellView& view, int cell) {
             const int symbol = board.reels->mResult.at(cell);
             view.Show(symbol);
-            view.SetLabel(OddsLabel(symbol, OddsAt(cell)));
+            ShowOdds(view, OddsLabel(symbol, OddsAt(cell)), OddsAt(cell));
             if (IsApple(symbol)) {
                 RaiseApple(view, kGrid.RowOf(cell));
             } else {
@@ -369,7 +387,7 @@ private:
     void PaintCell(CellView& view, int cell) override {
         const int symbol = reels->mResult.at(cell);
         view.Show(symbol);
-        view.SetLabel(OddsLabel(symbol, OddsAt(cell)));
+        ShowOdds(view, OddsLabel(symbol, OddsAt(cell)), OddsAt(cell));
     }
 
     // Each reel that brings an apple, or else a scatter, rings one note higher than the last.
@@ -667,6 +685,12 @@ private:
             }
         }
 
+        // A multiplier of 1 shows only now, on every apple.
+        for (int cell = 0; cell < kGrid.CellCount(); ++cell) {
+            if (final.at(cell) == Apple && OddsAt(cell) == 1) {
+                ShowOdds(respinBoard_->reels->Cell(cell), "*1", 1);
+            }
+        }
         for (int cell = 0; cell < kGrid.CellCount(); ++cell) {
             if (final.at(cell) != Apple) {
                 continue;
@@ -675,7 +699,6 @@ private:
                 break;
             }
             CellView& apple = respinBoard_->reels->Cell(cell);
-            apple.SetLabel(fmt::format("*{}", OddsAt(cell)));  // a multiplier of 1 shows only now
             apple.Pulse(true);
             GameAudio().PlaySound(VenomFruit_Symbol_Apple);
             co_await Seconds(kCollectEach);

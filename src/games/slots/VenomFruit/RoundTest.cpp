@@ -171,6 +171,36 @@ TEST_F(VenomFruitRound, ApplesAndLandingsAreDrawnOverTheirNeighbours) {
     PlayOut();
 }
 
+// An apple's multiplier from 2 on is written on it, in one of three hands: plain up to 5, another from 6, a third from
+// 30; a multiplier of 1 shows nothing.
+TEST_F(VenomFruitRound, AnApplesMultiplierIsWrittenInTheHandOfItsSize) {
+    using namespace venom_fruit;
+    std::map<int, std::optional<Color>> hands;  // the foot colour of each size's hand: 0 up to 5, 1 from 6, 2 from 30
+    for (int round = 0; round < 8 && hands.size() < 3; ++round) {
+        Deal("apples");
+        Stake();
+        WaitUntil("the spin", [] { return !Slot().reels->AtRest(); });
+        WaitUntil("the stop", [] { return Slot().reels->AtRest(); }, kGameTimeout);
+        for (int cell = 0; cell < kGrid.CellCount(); ++cell) {
+            const Text& label = *Slot().reels->Front(cell).label;
+            const int odds = Round().SlotInfo_Frist.contains(cell) ? Round().SlotInfo_Frist.at(cell) : 0;
+            if (Slot().reels->mResult.at(cell) != Apple || odds < 2) {
+                EXPECT_FALSE(label.GetNode().ActiveSelf()) << "cell " << cell;
+                continue;
+            }
+            EXPECT_EQ(label.GetText(), fmt::format("*{}", odds));
+            const int size = odds >= 30 ? 2 : odds >= 6 ? 1 : 0;
+            const auto [hand, first] = hands.try_emplace(size, label.style.gradient);
+            EXPECT_EQ(hand->second, label.style.gradient) << "*" << odds << " in the same hand as others of its size";
+        }
+        PlayOut();
+    }
+    ASSERT_EQ(hands.size(), 3u);
+    EXPECT_NE(hands[0], hands[1]);
+    EXPECT_NE(hands[1], hands[2]);
+    EXPECT_NE(hands[0], hands[2]);
+}
+
 // The scatters' win calls the free game at once, and the free game's opening calls it no more.
 TEST_F(VenomFruitRound, TheScattersWinCallsTheFreeGame) {
     SoundPlays plays;
