@@ -481,11 +481,16 @@ private:
 
     // Outside a free game the win meter counts up to the server's win in a quarter of a second before the
     // celebration, from 0 again after a respin's line win; a round that the client prices at 0 shows the server's
-    // win at once. A free game's rounds show theirs at once.
+    // win at once. A free game's rounds show theirs at once. A reverse game's round is not celebrated, however much
+    // it won.
     Routine Celebrate() override {
         if (!freeGame.bonusTime && !IsBought() && LocalTotalWin > 0) {
             Routine counting = CountWin(GetWinCredit_OnlySlot(), kWinCountUp);
             co_await counting;
+        }
+        if (cards_.reverse) {
+            EndStep();
+            co_return;
         }
         Routine celebration = IndepLineGame::Celebrate();
         co_await celebration;

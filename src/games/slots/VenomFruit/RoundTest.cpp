@@ -61,6 +61,25 @@ TEST_F(VenomFruitRound, TheFeaturesAnnounceThemselves) {
     ExpectCreditSettled();
 }
 
+// A reverse game's round counts its win up and ends without a celebration, even one of many times the bet.
+TEST_F(VenomFruitRound, AReverseGamesRoundIsNotCelebrated) {
+    Deal("reverse-big-win");
+    Stake();
+    WaitUntil("the spin", [] { return !Slot().reels->AtRest(); });
+    bool celebrated = false;
+    WaitUntil(
+        "the next round's rest",
+        [&] {
+            celebrated = celebrated || Slot().winShow->AwardEnd || Slot().mBigWinArtController->IsOpen;
+            return Slot().IsAtRest();
+        },
+        kGameTimeout);
+    ASSERT_GE(MainUser().GameWinCredit(), 8 * MainUser().TotalBet) << "a win that is celebrated in any other round";
+    EXPECT_FALSE(celebrated);
+    EXPECT_EQ(MainUser().ArtWinCredit(), MainUser().GameWinCredit());
+    ExpectCreditSettled();
+}
+
 // Each winning cell plays its symbol's effect in place of its picture. A won board is dimmed but for the apples that
 // pay; a respin round's is not dimmed at all.
 TEST_F(VenomFruitRound, WinningCellsPlayTheirEffectsOverADimmedBoard) {
