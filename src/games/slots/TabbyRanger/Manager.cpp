@@ -1,5 +1,6 @@
 #include "games/slots/TabbyRanger/Manager.h"
 
+#include "engine/motion/Tween.h"
 #include "games/slots/TabbyRanger/Sounds.h"
 #include "lobby/MainPlaneManager.h"
 #include "slot/SlotStates.h"
@@ -114,6 +115,7 @@ void TabbyRanger_QvGM::Resume() {
     }
     // The settlement will count what the free spins won, without the spin that opened the game.
     freeGame.Begin(0, round.FreeGameTotalWin - round.FeatureWin);
+    ShowBackdrop(1);
     GameAudio().PlaySong(cues.freeSong);
     if (round.IndepGameMode > 0) {
         boughtFrame_->SetActive(true);
@@ -145,8 +147,10 @@ Routine TabbyRanger_QvGM::BeforeSpin() {
 
 // --- Free games ---
 
+// The backdrop turns to the free game's with its title; its panel and song come as the title ends.
 Routine TabbyRanger_QvGM::OpenFreeGame() {
     freeGame.Begin(LocalTotalWin, LocalTotalWin);
+    ShowBackdrop(1);
     GameAudio().PlaySound(TRA_FreeGame_title);
     Routine title = banner->Show(FreeSpinsWonText(freeGame.spins, freeGame.mutiplier), kFreeTitle);
     co_await title;
@@ -398,9 +402,14 @@ std::optional<PlayProbe::Tap> TabbyRanger_QvGM::NextFeatureTap() const {
     return IsBuySpin() && IsIdle() ? SpinButtonTap() : SlotGame::NextFeatureTap();
 }
 
-// 0 the base game, 1 a free game, 2 the spin game.
+// 0 the base game, 1 a free game, 2 the spin game, which is drawn over a free game's.
 void TabbyRanger_QvGM::ShowBackdrop(int entry) {
     spinBackdrop_->SetActive(entry == 2);
+    if (freeBackdrop_ && entry != 2) {
+        Tweens::Kill(*freeBackdrop_);
+        freeBackdrop_->alpha = entry == 1 ? 1 : 0;
+        freeBackdrop_->SetActive(entry == 1);
+    }
 }
 
 // --- The bought game ---

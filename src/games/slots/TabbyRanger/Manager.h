@@ -113,6 +113,7 @@ private:
     Ref<Text> spinsCount_;
     Ref<NumberLabel> spinWin_;
     Ref<Node> spinBackdrop_;
+    Ref<Node> freeBackdrop_;
     Ref<Node> boughtFrame_;
     Ref<Node> kitty_;
     SettlementPanel settlement_;

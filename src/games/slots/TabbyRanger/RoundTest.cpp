@@ -5,6 +5,7 @@
 #include "engine/Time.h"
 #include "games/slots/TabbyRanger/Manager.h"
 #include "lobby/MainPlaneManager.h"
+#include "slot/kit/Banner.h"
 #include "tests/support/ClientTest.h"
 #include "tests/support/SoundPlays.h"
 
@@ -33,6 +34,27 @@ protected:
     static bool Bought() { return Round().IndepGameMode == 1 && Round().SCWild_X == 1; }
     static bool BackToNormal() { return Round().IndepGameMode == 0 && Round().SCWild_X == 0 && !ExitIsLocked(); }
 };
+
+// The backdrop turns to the free game's as its title comes up, before its panel, and turns back only when the base
+// game comes back, after the settlement and the celebration of the free game's total.
+TEST_F(TabbyRangerRound, TheFreeGamesBackdropComesWithItsTitleAndGoesWithTheFreeGame) {
+    const auto shown = [](std::string_view name) {
+        const Node* node = Scenes::FindNode(name, true);
+        return node != nullptr && node->ActiveInHierarchy() && node->alpha > 0.99f;
+    };
+    Deal("free-games");
+    Stake();
+    WaitUntil("the title", [] { return Round().FreeGameAction && Scenes::Find<Banner>()->IsOpen(); }, kGameTimeout);
+    EXPECT_TRUE(shown("FreeBackdrop"));
+    EXPECT_FALSE(shown("FreeGameBox")) << "the panel comes after the title";
+    WaitUntil("the settlement", [] { return Scenes::FindNode("Settlement", true)->ActiveInHierarchy(); }, kGameTimeout);
+    WaitUntil("its close", [] { return !Scenes::FindNode("Settlement", true)->ActiveInHierarchy(); }, kGameTimeout);
+    Wait(0.5);
+    EXPECT_FALSE(shown("FreeGameBox"));
+    EXPECT_TRUE(shown("FreeBackdrop")) << "through the celebration of the free game's total";
+    PlayOut();
+    EXPECT_FALSE(Scenes::FindNode("FreeBackdrop", true)->ActiveInHierarchy());
+}
 
 // Two scatters on the first three reels hold the last one: its roll sounds as the hold begins, and the hint frame
 // comes up half a second later.

@@ -69,6 +69,9 @@ void TabbyRanger_QvGM::BuildScene(Node& scene) {
     sky.SetSiblingIndex((under != nullptr ? *under : scene.Child("Backdrop")).SiblingIndex() + 1);
     sky.SetActive(false);
     spinBackdrop_ = sky;
+    // The free game's backdrop comes with its title and goes as the base game comes back, not with its panel.
+    freeBackdrop_ = freeGamePanel->scenery;
+    freeGamePanel->scenery = {};
 
     const Node& window = *reels->GetNode().Parent();
     Node& frame =

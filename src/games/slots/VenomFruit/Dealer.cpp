@@ -27,6 +27,8 @@ const int kAppleOdds[] = {1, 1, 2, 2, 2, 3, 3, 5, 5, 6, 8, 10, 12, 15, 20, 30, 5
 constexpr int kReverseOneIn = 14;
 constexpr int kNewAppleOneIn = 4;
 
+constexpr double kCelebratedRate = 8;  // times the total bet: a round that wins so much is celebrated
+
 bool Named(const Spin& spin, std::string_view prefix) {
     return spin.scenario.starts_with(prefix);
 }
@@ -151,6 +153,9 @@ DealerDescriptor DescribeVenomFruitDealer() {
         {.name = "respin-many", .arrange = respin, .fits = Respins},
         {.name = "respin-none", .arrange = respin, .fits = Respins},
         {.name = "reverse", .fits = Reverses},
+        {.name = "reverse-big-win",
+         .fits = [](const Spin& spin) { return Reverses(spin) && spin.Rate() >= kCelebratedRate; },
+         .rich = true},
         {.name = "reverse-scatters", .fits = [](const Spin& spin) { return spin.info.BankerPlayer == 1; }},
         {.name = "free-games-10", .arrange = Put(Scatter, {0, 4, 8, 10}), .fits = Opens(10)},
         {.name = "free-games-15", .arrange = Put(Scatter, {0, 4, 8, 10, 14}), .fits = Opens(15)},

@@ -47,8 +47,9 @@ constexpr CellDimming kDimmed{.picture = Gray(0.5f), .label = Gray(0.5f)};  // t
 
 constexpr float kStopGap = 0.15f;
 constexpr float kFreeStopGap = 0.4f;
-constexpr float kFreeGameIntro = 4;
-constexpr float kFreeGameEntry = 3.6f;  // from the end of the round that won it
+constexpr float kFreeGameEntry = 3.6f;  // from the end of the round that won or bought it
+constexpr float kFirstRoundHeld = 5;    // the round that won or bought it ends so long after its wins are shown
+constexpr float kFreeGameIntro = 1.9f;  // the announcement, up to the first free spin
 constexpr float kEndPanel = 6.3f;
 constexpr float kEndPanelSound = 1;
 constexpr float kRebuyAfter = 5;
@@ -121,6 +122,24 @@ Cells ChainCells(const Board& board, const AppleChain& chain, bool respinApples)
 
 std::string OddsLabel(int symbol, int odds) {
     return symbol == Apple && odds >= 2 ? fmt::format("*{}", odds) : "";
+}
+
+// A multiplier is lettered in one of three hands: plain up to 5, poison green from 6, fire from 30. The cell keeps its
+// size.
+TextStyle OddsStyle(int odds, float size) {
+    const TextStyle plain = kOverSymbol.Sized(size);
+    if (odds >= 30) {
+        return plain.Colored(Rgb(0xFFF07A), Rgb(0xFF3A1A));
+    }
+    if (odds >= 6) {
+        return plain.Colored(Rgb(0xE6FFB8), Rgb(0x4FD22A));
+    }
+    return plain;
+}
+
+void ShowOdds(CellView& view, std::string_view text, int odds) {
+    view.SetLabel(text);
+    view.label->style = OddsStyle(text.empty() ? 0 : odds, view.label->style.size);
 }
 
 // Shuffles in place: each position in turn changes places with one drawn from all but the last.
@@ -242,6 +261,13 @@ public:
         };
         // The price that the purchase sends.
         buyFreeSpin->price = [] { return Room().GetBetUnitValue() * (Room().LineMaxLimit * Room().IndepGameBetMulti); };
+        // A short price is written larger, a long one smaller.
+        buyFreeSpin->priceScale = [](std::size_t length) {
+            const float scale = length == 4 ? 1.3f : length == 5 ? 1.25f : length == 7 ? 0.8f : 1;
+            return Vec2(scale, scale);
+        };
+        // The dialog puts out only a big win; the round's wins stay on the reels, its amount until the confirmation.
+        buyFreeSpin->keepsWinShow = true;
         frame_ = window.Parent()->Child("Frame").Get<Image>();
         spinsLeft_ = freeGamePanel->GetNode().Child("FreeGameBox").Child("FreeSpinsLeft").Get<Text>();
 
@@ -253,7 +279,7 @@ public:
         board.reels->paint = [this, &board](CellView& view, int cell) {
             const int symbol = board.reels->mResult.at(cell);
             view.Show(symbol);
-            view.SetLabel(OddsLabel(symbol, OddsAt(cell)));
+            ShowOdds(view, OddsLabel(symbol, OddsAt(cell)), OddsAt(cell));
             if (IsApple(symbol)) {
                 RaiseApple(view, kGrid.RowOf(cell));
             } else {
@@ -276,6 +302,7 @@ public:
     void OnStart() override {
         buyFreeSpin->onOpen.Subscribe(*this, [] { GameAudio().PlaySound(VenomFruit_BuyFree); });
         buyFreeSpin->onConfirm.Subscribe(*this, [this] {
+            winShow->HideAmount();
             ConfirmSparks();
             for (int ring = 0; ring < kConfirmRings; ++ring) {
                 StartRoutine(PlayAfter(ring * kConfirmRingGap, VenomFruit_ReverseGame_End));
@@ -360,7 +387,7 @@ private:
     void PaintCell(CellView& view, int cell) override {
         const int symbol = reels->mResult.at(cell);
         view.Show(symbol);
-        view.SetLabel(OddsLabel(symbol, OddsAt(cell)));
+        ShowOdds(view, OddsLabel(symbol, OddsAt(cell)), OddsAt(cell));
     }
 
     // Each reel that brings an apple, or else a scatter, rings one note higher than the last.
@@ -454,11 +481,16 @@ private:
 
     // Outside a free game the win meter counts up to the server's win in a quarter of a second before the
     // celebration, from 0 again after a respin's line win; a round that the client prices at 0 shows the server's
-    // win at once. A free game's rounds show theirs at once.
+    // win at once. A free game's rounds show theirs at once. A reverse game's round is not celebrated, however much
+    // it won.
     Routine Celebrate() override {
         if (!freeGame.bonusTime && !IsBought() && LocalTotalWin > 0) {
             Routine counting = CountWin(GetWinCredit_OnlySlot(), kWinCountUp);
             co_await counting;
+        }
+        if (cards_.reverse) {
+            EndStep();
+            co_return;
         }
         Routine celebration = IndepLineGame::Celebrate();
         co_await celebration;
@@ -658,6 +690,12 @@ private:
             }
         }
 
+        // A multiplier of 1 shows only now, on every apple.
+        for (int cell = 0; cell < kGrid.CellCount(); ++cell) {
+            if (final.at(cell) == Apple && OddsAt(cell) == 1) {
+                ShowOdds(respinBoard_->reels->Cell(cell), "*1", 1);
+            }
+        }
         for (int cell = 0; cell < kGrid.CellCount(); ++cell) {
             if (final.at(cell) != Apple) {
                 continue;
@@ -666,7 +704,6 @@ private:
                 break;
             }
             CellView& apple = respinBoard_->reels->Cell(cell);
-            apple.SetLabel(fmt::format("*{}", OddsAt(cell)));  // a multiplier of 1 shows only now
             apple.Pulse(true);
             GameAudio().PlaySound(VenomFruit_Symbol_Apple);
             co_await Seconds(kCollectEach);
@@ -696,19 +733,23 @@ private:
         CheckBGM();
     }
 
-    // The free game's box, backdrop and frame come up behind the announcement, a while after the round that won it.
+    // A while after the round that won or bought it, the round's wins go out and the free game opens: its box,
+    // backdrop and frame come up with the announcement and its song, a bought game's with the buy call. The round
+    // ends a little later, and the first free spin goes out half a second after that.
     Routine OpenFeature() override {
         const int games = IsBought() ? Round().IndepGameRestRound : Round().FreeGameRoundTotal;
         entered_ = false;
         LocalUpdate();
-        After(kFreeGameEntry, [this] {
-            entered_ = true;
-            LocalUpdate();
-        });
-        co_await Seconds(1);
-        Routine intro = banner->Show(FreeSpinsWonText(games), kFreeGameIntro);
-        co_await intro;
+        co_await Seconds(kFreeGameEntry);
+        關閉中獎動畫();
+        entered_ = true;
+        LocalUpdate();
         GameAudio().PlaySong(cues.freeSong);
+        if (IsBought()) {
+            GameAudio().PlaySound(VenomFruit_BuyFree);
+        }
+        StartRoutine(banner->Show(FreeSpinsWonText(games), kFreeGameIntro));
+        co_await Seconds(kFirstRoundHeld - kFreeGameEntry);
     }
 
     // The end panel, over the coins of a big win: what the game won, what the round that opened it won, and both.

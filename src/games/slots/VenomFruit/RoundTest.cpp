@@ -61,6 +61,25 @@ TEST_F(VenomFruitRound, TheFeaturesAnnounceThemselves) {
     ExpectCreditSettled();
 }
 
+// A reverse game's round counts its win up and ends without a celebration, even one of many times the bet.
+TEST_F(VenomFruitRound, AReverseGamesRoundIsNotCelebrated) {
+    Deal("reverse-big-win");
+    Stake();
+    WaitUntil("the spin", [] { return !Slot().reels->AtRest(); });
+    bool celebrated = false;
+    WaitUntil(
+        "the next round's rest",
+        [&] {
+            celebrated = celebrated || Slot().winShow->AwardEnd || Slot().mBigWinArtController->IsOpen;
+            return Slot().IsAtRest();
+        },
+        kGameTimeout);
+    ASSERT_GE(MainUser().GameWinCredit(), 8 * MainUser().TotalBet) << "a win that is celebrated in any other round";
+    EXPECT_FALSE(celebrated);
+    EXPECT_EQ(MainUser().ArtWinCredit(), MainUser().GameWinCredit());
+    ExpectCreditSettled();
+}
+
 // Each winning cell plays its symbol's effect in place of its picture. A won board is dimmed but for the apples that
 // pay; a respin round's is not dimmed at all.
 TEST_F(VenomFruitRound, WinningCellsPlayTheirEffectsOverADimmedBoard) {
@@ -171,6 +190,36 @@ TEST_F(VenomFruitRound, ApplesAndLandingsAreDrawnOverTheirNeighbours) {
     PlayOut();
 }
 
+// An apple's multiplier from 2 on is written on it, in one of three hands: plain up to 5, another from 6, a third from
+// 30; a multiplier of 1 shows nothing.
+TEST_F(VenomFruitRound, AnApplesMultiplierIsWrittenInTheHandOfItsSize) {
+    using namespace venom_fruit;
+    std::map<int, std::optional<Color>> hands;  // the foot colour of each size's hand: 0 up to 5, 1 from 6, 2 from 30
+    for (int round = 0; round < 8 && hands.size() < 3; ++round) {
+        Deal("apples");
+        Stake();
+        WaitUntil("the spin", [] { return !Slot().reels->AtRest(); });
+        WaitUntil("the stop", [] { return Slot().reels->AtRest(); }, kGameTimeout);
+        for (int cell = 0; cell < kGrid.CellCount(); ++cell) {
+            const Text& label = *Slot().reels->Front(cell).label;
+            const int odds = Round().SlotInfo_Frist.contains(cell) ? Round().SlotInfo_Frist.at(cell) : 0;
+            if (Slot().reels->mResult.at(cell) != Apple || odds < 2) {
+                EXPECT_FALSE(label.GetNode().ActiveSelf()) << "cell " << cell;
+                continue;
+            }
+            EXPECT_EQ(label.GetText(), fmt::format("*{}", odds));
+            const int size = odds >= 30 ? 2 : odds >= 6 ? 1 : 0;
+            const auto [hand, first] = hands.try_emplace(size, label.style.gradient);
+            EXPECT_EQ(hand->second, label.style.gradient) << "*" << odds << " in the same hand as others of its size";
+        }
+        PlayOut();
+    }
+    ASSERT_EQ(hands.size(), 3u);
+    EXPECT_NE(hands[0], hands[1]);
+    EXPECT_NE(hands[1], hands[2]);
+    EXPECT_NE(hands[0], hands[2]);
+}
+
 // The scatters' win calls the free game at once, and the free game's opening calls it no more.
 TEST_F(VenomFruitRound, TheScattersWinCallsTheFreeGame) {
     SoundPlays plays;
@@ -224,17 +273,72 @@ TEST_F(VenomFruitRound, TheFreeGamesTotalCountsUpToItsWin) {
     PlayOut();
 }
 
-// The won free game's box comes up behind its announcement, not with the round that won it.
-TEST_F(VenomFruitRound, TheFreeGamesBoxComesUpBehindItsAnnouncement) {
+// 3.6 s after the round that won or bought it has shown its wins, the free game opens: the wins go out, and its box,
+// its announcement and its song come at once, a bought game's with the buy call. The round ends at 5 s and the first
+// free spin goes out half a second later.
+TEST_F(VenomFruitRound, TheFreeGameOpensWithItsSong3Point6sAfterTheRoundThatWonOrBoughtIt) {
     const auto box = [] { return Scenes::FindNode("FreeGameBox", true)->ActiveInHierarchy(); };
     const auto announced = [] { return Scenes::Find<Banner>()->IsOpen(); };
-    Deal("free-games-10");
+    for (const bool bought : {false, true}) {
+        SCOPED_TRACE(bought ? "bought" : "won");
+        SoundPlays plays;
+        if (bought) {
+            Deal("buy");
+            Buy();
+        } else {
+            Deal("free-games-10");
+            Stake();
+        }
+        WaitUntil("the spin", [] { return !Slot().reels->AtRest(); }, kGameTimeout);
+        WaitUntil("the stop", [] { return Slot().reels->AtRest(); }, kGameTimeout);
+        const double shown = Time::Now() + 0.1;  // the wins are shown a step after the stop
+        const int buyCalls = plays.Of("VenomFruit_BuyFree");
+        const int songs = plays.Of("VenomFruit_BGM_FreeGameBGM");
+        WaitUntil("the box", box, 10);
+        EXPECT_NEAR(Time::Now() - shown, 3.6, 0.15);
+        EXPECT_TRUE(announced());
+        EXPECT_FALSE(Slot().winShow->ShowsAmount()) << "the round's wins are out";
+        EXPECT_EQ(plays.Of("VenomFruit_BGM_FreeGameBGM") - songs, 1);
+        EXPECT_EQ(plays.Of("VenomFruit_BuyFree") - buyCalls, bought ? 1 : 0);
+        WaitUntil("the first free spin", [] { return !Slot().reels->AtRest(); }, 10);
+        EXPECT_NEAR(Time::Now() - shown, 5.5, 0.25);
+        PlayOut();
+        ExpectCreditSettled();
+    }
+}
+
+// The button's price is written larger or smaller for its length. Opening the dialog leaves the round's wins on the
+// reels; the confirmation takes the round's amount away.
+TEST_F(VenomFruitRound, TheBuyDialogLeavesTheWinsAndThePriceFitsItsLength) {
+    const Node& price = *Scenes::FindNode("BuyPrice", true);
+    const float base = price.scale.x;
+    const int multiple = Room().IndepGameBetMulti;
+    ASSERT_EQ(TextOf("BuyPrice"), "25");
+    for (const auto& [times, text, scale] : {std::tuple{100, "2500", 1.3f},
+                                             {1000, "25000", 1.25f},
+                                             {10020, "250.5k", 1.f},
+                                             {4010, "100.25k", 0.8f},
+                                             {400100, "10002.5k", 1.f},
+                                             {1, "25", 1.f}}) {
+        Room().IndepGameBetMulti = multiple * times;
+        Wait(0.1);
+        ASSERT_EQ(TextOf("BuyPrice"), text);
+        EXPECT_FLOAT_EQ(price.scale.x, base * scale) << text;
+        EXPECT_FLOAT_EQ(price.scale.y, price.scale.x) << text;
+    }
+
+    Deal("wild-line");
     Stake();
-    WaitUntil("the free games' announcement", [&] { return Round().FreeGameAction && announced(); }, kGameTimeout);
-    EXPECT_FALSE(box());
-    WaitUntil("the box", box);
-    EXPECT_TRUE(announced()) << "the box is up before the announcement goes";
     PlayOut();
+    ASSERT_TRUE(Slot().winShow->ShowsAmount());
+    Tap("BuyButton");
+    EXPECT_TRUE(Slot().winShow->ShowsAmount()) << "the dialog leaves the wins";
+    Tap("BuyConfirm");
+    EXPECT_FALSE(Slot().winShow->ShowsAmount()) << "the confirmation takes the amount away";
+    Wait(3.5);
+    Tap("SpinButton");
+    PlayOut();
+    ExpectCreditSettled();
 }
 
 // The price reads as a plain amount, and nothing in a bought game. A free game's box counts the rounds left out of
