@@ -49,6 +49,9 @@ MaltPavilion_QvGM::MaltPavilion_QvGM() {
     times.settle = 0.5f;
     times.endHold = 0.5f;
     times.opening = 0;
+    // The music is checked as a round starts and as the free game comes in: a win's song plays on until the next
+    // spin, and the free game's closing is quiet until then.
+    songAtIdle = false;
 }
 
 void MaltPavilion_QvGM::OnStart() {
@@ -184,6 +187,7 @@ Board MaltPavilion_QvGM::ResultBoard() const {
 }
 
 void MaltPavilion_QvGM::StartRound() {
+    CheckBGM();
     SlotGame::StartRound();
     freeBoards_.clear();
     if (!freeGame.bonusTime) {
@@ -382,7 +386,6 @@ Routine MaltPavilion_QvGM::Settle() {
     MainPlaneManager::Instance()->LockExit(false);
     freeGame.bonusTime = false;
     LocalUpdate();
-    CheckBGM();
 }
 
 void MaltPavilion_QvGM::CelebratAnim_Start(int type, float seconds, double win) {

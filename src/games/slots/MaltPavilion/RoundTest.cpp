@@ -92,6 +92,36 @@ TEST_F(MaltPavilionRound, TheGoldenCounterShowsTheFreeGamesTotalWhenTheSpinsStar
     ExpectCreditSettled();
 }
 
+// The songs change only as a round starts: a big win's song plays on after its round, and after the free game's
+// closing sound no song plays until the next spin.
+TEST_F(MaltPavilionRound, TheMusicChangesOnlyAsARoundStarts) {
+    const auto playing = [](MaltPavilion_Song song) { return GameAudio().IsSpecialSongPlaying(song); };
+    Wait(1);
+    EXPECT_TRUE(playing(MaltPavilion_Song::NormalGame)) << "from the scene's start";
+    Deal("big-win");
+    Play();
+    EXPECT_TRUE(playing(MaltPavilion_Song::NormalGame_YouWin));
+    Wait(2);
+    EXPECT_TRUE(playing(MaltPavilion_Song::NormalGame_YouWin)) << "at rest after the win";
+    EXPECT_FALSE(playing(MaltPavilion_Song::NormalGame));
+    Deal("lose");
+    Stake();
+    // The win's song fades out before the base game's comes in.
+    WaitUntil("the base song", [&] { return playing(MaltPavilion_Song::NormalGame); }, 5);
+    PlayOut();
+
+    Deal("free-games");
+    Stake();
+    PlayUntil("the free game's end", [] { return GameAudio().IsSoundPlaying(MaltPavilion_Sound::FreeGame_End); });
+    Wait(0.5);
+    EXPECT_FALSE(playing(MaltPavilion_Song::FreeGame));
+    PlayUntil("the rest after it", [] { return !Round().FreeGameAction && Slot()._S->Is<Slot_State_Reset>(); });
+    Wait(2);
+    EXPECT_FALSE(playing(MaltPavilion_Song::NormalGame));
+    EXPECT_FALSE(playing(MaltPavilion_Song::FreeGame));
+    ExpectCreditSettled();
+}
+
 TEST_F(MaltPavilionRound, AFullMugCoversItsReelWithAWildProstThatCountsDown) {
     Deal("beer");
     Play();

@@ -37,8 +37,13 @@ public:
                                  .settlement = QuiverCub_Sound::QuiverCub_FreeGame_ResultPanelEnd},
                       .streakBlurTop = streak_line::Chest,
                       .closesOnPress = true,
+                      .openingStopsSong = true,
+                      .closingShow = true,
                       .openingSeconds = 5.5f,
                       .strikeSeconds = 2,
+                      .frames = {.plain = {1, 0, 1, 1},
+                                 .wild = {0, 1, 0, 1},
+                                 .chest = {215 / 255.f, 11 / 255.f, 35 / 255.f, 1}},
                       .featureFrame = {0, 1, 1, 1}}) {}
 };
 

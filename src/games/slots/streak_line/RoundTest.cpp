@@ -2,6 +2,7 @@
 #include <set>
 
 #include "engine/Scenes.h"
+#include "engine/Time.h"
 #include "games/slots/streak_line/StreakGame.h"
 #include "slot/RoundChecks.h"
 #include "slot/SlotStates.h"
@@ -21,6 +22,10 @@ protected:
 };
 class PorpoiseLagoonRound : public StreakLineRound {};
 class QuiverCubRound : public StreakLineRound {};
+
+bool Playing(const char* sound) {
+    return GameAudio().IsSoundPlaying(AudioTag(sound));
+}
 
 TEST_P(PorpoiseLagoonRound, TheWildOnReelTwoHoldsReelFourFiveSecondsExceptInTurbo) {
     const double plain = SecondsOfRoll("lose");
@@ -71,6 +76,66 @@ TEST_P(PorpoiseLagoonRound, ACelebrationWithoutAutoPlayIsCutShort) {
     PlayOut();
 }
 
+// A plain winning cell is framed in the twin's own colour: yellow in PorpoiseLagoon, magenta in QuiverCub.
+TEST_P(StreakLineRound, EachLineWinsAmountStandsOnItsCellsAndItsCellsAreFramedInTheTwinsColour) {
+    const Color plain = GetParam() == GameKind::QuiverCub ? Color{1, 0, 1, 1} : Color{1, 235 / 255.f, 4 / 255.f, 1};
+    Deal("win");
+    Stake();
+    const WinShow& show = *Slot().winShow;
+    WaitUntil("the win", [&] { return !show.Lit().empty(); });
+    ASSERT_FALSE(Slot().outcome.wins.empty());
+    const Outcome& outcome = Slot().outcome;
+    EXPECT_EQ(Slot().reels->GetNode().Child("WinShow/Tags").ChildCount(),
+              std::ssize(outcome.wins) + (outcome.scatters.isWin ? 1 : 0));
+    for (const int cell : show.Lit()) {
+        if (Slot().reels->mResult.at(cell) > kLastPlainSymbol) continue;
+        const Node& frame = Slot().reels->Front(cell).GetNode().Child("Frame");
+        EXPECT_TRUE(frame.ActiveSelf()) << cell;
+        EXPECT_EQ(frame.color, plain) << cell;
+    }
+    PlayOut();
+}
+
+// PorpoiseLagoon's song plays on through the feature; its opening and its closing each sound the scatter win and the
+// porpoise's leap, and the closing is over 2 s after its 5 s wait.
+TEST_P(PorpoiseLagoonRound, TheFeaturesTransitionsSoundTheLeapUnderTheGamesSong) {
+    Deal("free-games");
+    Stake();
+    PlayUntil("the opening", [] { return Playing("ScatterWin"); });
+    EXPECT_TRUE(Playing("ExpandingReelExit"));
+    EXPECT_TRUE(GameAudio().IsSpecialSongPlaying(Slot().cues.normalSong));
+    PlayUntil("the closing", [] { return Slot().banner->IsOpen(); });
+    const double start = Time::Now();
+    WaitUntil("the leap back", [] { return Playing("ScatterWin"); }, 6);
+    EXPECT_NEAR(Time::Now() - start, 5, 0.1);
+    EXPECT_TRUE(Playing("ExpandingReelExit"));
+    WaitUntil("the closing's end", [] { return !Scenes::FindNode("FeatureScreen", true)->ActiveSelf(); }, 4);
+    EXPECT_NEAR(Time::Now() - start, 7, 0.1);
+    EXPECT_TRUE(GameAudio().IsSpecialSongPlaying(Slot().cues.normalSong));
+    PlayOut();
+    ExpectCreditSettled();
+}
+
+// QuiverCub's opening stops the base game's song and sounds the change; its closing keeps the feature's song until
+// the closing show, which brings the base game's.
+TEST_P(QuiverCubRound, TheFeaturesSongPlaysOnUntilTheClosingShow) {
+    Deal("free-games");
+    Stake();
+    PlayUntil("the opening", [] { return Playing("QuivreCub_FreeGameChange"); });
+    EXPECT_TRUE(Playing("QuiverCub_FreeGame_Opening"));
+    PlayUntil("the first feature spin", [] { return Round().FreeGameRound == 1; });
+    EXPECT_FALSE(GameAudio().IsSpecialSongPlaying(Slot().cues.normalSong));
+    EXPECT_TRUE(GameAudio().IsSpecialSongPlaying(Slot().cues.freeSong));
+    PlayUntil("the closing", [] { return Slot().banner->IsOpen(); });
+    Wait(5.5);
+    EXPECT_TRUE(GameAudio().IsSpecialSongPlaying(Slot().cues.freeSong)) << "into the closing";
+    EXPECT_FALSE(Playing("QuivreCub_FreeGameChange"));
+    WaitUntil("the closing show", [] { return Playing("QuivreCub_FreeGameEnd"); }, 45);
+    EXPECT_TRUE(GameAudio().IsSpecialSongPlaying(Slot().cues.normalSong));
+    PlayOut();
+    ExpectCreditSettled();
+}
+
 TEST_P(QuiverCubRound, QuiverCubsClosingPressShowsTheCloseAndSendsOneSpinThreeSecondsLater) {
     Deal("free-games");
     Stake();
@@ -104,6 +169,10 @@ TEST_P(QuiverCubRound, AfterAQuietCloseQuiverCubsNextPressStillGoesThroughTheClo
 GTEST_ALLOW_UNINSTANTIATED_PARAMETERIZED_TEST(PorpoiseLagoonRound);
 GTEST_ALLOW_UNINSTANTIATED_PARAMETERIZED_TEST(QuiverCubRound);
 const auto kKindName = [](const testing::TestParamInfo<GameKind>& kind) { return std::string(EnumName(kind.param)); };
+GTEST_ALLOW_UNINSTANTIATED_PARAMETERIZED_TEST(StreakLineRound);
+INSTANTIATE_TEST_SUITE_P(Built, StreakLineRound,
+                         testing::ValuesIn(BuiltKindsAmong({GameKind::PorpoiseLagoon, GameKind::QuiverCub})),
+                         kKindName);
 INSTANTIATE_TEST_SUITE_P(Built, PorpoiseLagoonRound, testing::ValuesIn(BuiltKindsAmong({GameKind::PorpoiseLagoon})),
                          kKindName);
 INSTANTIATE_TEST_SUITE_P(Built, QuiverCubRound, testing::ValuesIn(BuiltKindsAmong({GameKind::QuiverCub})), kKindName);

@@ -4,6 +4,7 @@
 #include "engine/motion/Animator.h"
 #include "lobby/MainPlaneManager.h"
 #include "slot/SlotStates.h"
+#include "slot/kit/LineScores.h"
 #include "slot/kit/SlotScene.h"
 
 namespace gh::streak_line {
@@ -22,10 +23,6 @@ constexpr float kPressToSpin = 3;  // from the closing press to the spin that fo
 constexpr int kClosingRound = 5;
 // A closing celebration from this type on; below it the feature's total passes quietly.
 constexpr int kFirstClosingCelebration = 2;
-
-const Color kChestFrame{215 / 255.f, 11 / 255.f, 35 / 255.f, 1};
-const Color kWildFrame{0, 1, 0, 1};
-const Color kLineFrame{1, 235 / 255.f, 4 / 255.f, 1};
 
 }  // namespace
 
@@ -100,7 +97,8 @@ Routine StreakGame::OpenFeature() {
     closeToShow_ = true;
     LocalUpdate();
     co_await Seconds(kOpeningDelay);
-    GameAudio().StopSong(cues.normalSong);
+    if (twin_.openingStopsSong) GameAudio().StopSong(cues.normalSong);
+    GameAudio().PlaySound(twin_.sounds.featureChange);
     GameAudio().PlaySound(twin_.sounds.featureOpen);
     transition_->SetActive(true);
     transitionClips_->Play("Open");
@@ -140,16 +138,20 @@ Routine StreakGame::CloseFeature() {
     co_await UnlessPressed(kClosingDelay);
     banner->Close();
     if (!closePressed_) {
-        GameAudio().StopSong(cues.freeSong);
-        GameAudio().PlaySound(twin_.sounds.featureChange);
+        // The feature's song plays on until the closing show brings the base game's.
+        if (!twin_.closingShow) {
+            GameAudio().PlaySound(twin_.sounds.featureClose);
+            GameAudio().PlaySound(twin_.sounds.featureChange);
+        }
         transition_->SetActive(true);
         transitionClips_->Play("Close");
         co_await UnlessPressed(kClosingSeconds);
     }
     if (!twin_.celebratesFeatureSpins && !closePressed_) co_await CelebrateFeatureTotal();
     // Shown here unless a press showed it already; it stays due, so that the next press closes the feature again.
-    if (closeToShow_ && !closePressed_) {
+    if (twin_.closingShow && closeToShow_ && !closePressed_) {
         GameAudio().PlaySound(twin_.sounds.featureClose);
+        BringBaseSong();
         co_await UnlessPressed(kClosingSeconds);
     }
     freeGame.bonusTime = false;
@@ -187,8 +189,14 @@ void StreakGame::PressToClose() {
     ShowFeatureScreen(false);
     transition_->SetActive(false);
     GameAudio().PlaySound(twin_.sounds.featureClose);
-    GameAudio().PlaySong(cues.normalSong);
+    BringBaseSong();
     if (!closing_) StartRoutine(SpinAfterClose());
+}
+
+// The base game's song takes the feature's place at once.
+void StreakGame::BringBaseSong() {
+    GameAudio().StopSong(cues.freeSong, false);
+    GameAudio().PlaySong(cues.normalSong);
 }
 
 Routine StreakGame::SpinAfterClose() {
@@ -279,8 +287,12 @@ void StreakGame::OnReelLanded(int reel) {
     if (reels->AtRest() && !twin_.sounds.reelSpin.name.empty()) GameAudio().StopSound(twin_.sounds.reelSpin);
 }
 
+// Each line shows its own amount, and so does the chest.
 void StreakGame::ShowWins() {
     winShow->ShowAll(outcome);
+    std::vector<Win> scored = outcome.wins;
+    if (outcome.scatters.isWin) scored.push_back({.amount = outcome.scatters.amount, .cells = outcome.scatters.cells});
+    ShowEachLineScore(*winShow, scored);
     freeGame.BonusWinAdd(outcome.Total());
     if (!outcome.wins.empty()) GameAudio().PlaySound(cues.win);
     if (outcome.scatters.isWin) GameAudio().PlaySound(cues.scatterWin);
@@ -300,7 +312,8 @@ Routine StreakGame::Celebrate() {
 
 void StreakGame::Highlight(CellView& view, int cell, bool on) const {
     const int symbol = reels->mResult.at(cell);
-    Color frame = symbol == Chest ? kChestFrame : symbol == Wild ? kWildFrame : kLineFrame;
+    const TwinFrames& frames = twin_.frames;
+    Color frame = symbol == Chest ? frames.chest : symbol == Wild ? frames.wild : frames.plain;
     if (FeatureSpins()) frame = twin_.featureFrame;
     view.Frame(on, frame);
     view.Pulse(on);

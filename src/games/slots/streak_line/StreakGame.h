@@ -24,7 +24,13 @@ struct TwinSounds {
     AudioTag song, freeSong;
     AudioTag reelStart, reelSpin, reelStop, suspense, wildLand;
     AudioTag lineWin, chestWin, celebration;
+    // The opening plays featureOpen and featureChange together; featureClose closes the feature.
     AudioTag featureOpen, featureChange, featureClose, featureHit, settlement;
+};
+
+// The frame round a winning cell, by its symbol; on a feature spin every cell takes `Twin::featureFrame`.
+struct TwinFrames {
+    Color plain, wild, chest;
 };
 
 struct Twin {
@@ -36,8 +42,14 @@ struct Twin {
     int streakBlurTop = Wild;  // the highest symbol that blurs past on reels 2 and 4
     bool celebratesFeatureSpins = false;
     bool closesOnPress = false;  // the closing press, and the spin that follows it by itself
-    float openingSeconds = 2;    // the feature screen comes in
-    float strikeSeconds = 0;     // then the strike, after which the first feature spin may go
+    // The opening silences the base game's song; else it plays on under the feature.
+    bool openingStopsSong = false;
+    // The closing ends on a show of its own, with featureClose and the base game's song; without it the closing
+    // plays featureClose and featureChange as the feature screen goes.
+    bool closingShow = false;
+    float openingSeconds = 2;  // the feature screen comes in
+    float strikeSeconds = 0;   // then the strike, after which the first feature spin may go
+    TwinFrames frames;
     Color featureFrame;
 };
 
@@ -78,6 +90,7 @@ private:
     Routine CloseFeature();
     Routine CelebrateFeatureTotal();
     void PressToClose();
+    void BringBaseSong();
     Routine SpinAfterClose();
     // Waits, unless the closing press cuts it short.
     Wait UnlessPressed(float seconds);
