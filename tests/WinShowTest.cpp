@@ -49,6 +49,7 @@ const WinLook kLooks[] = {
     {.game = "NovaLounge", .scenario = "win"},
     {.game = "Q12Prize", .scenario = "win"},
     {.game = "SunWyrm", .scenario = "win", .amount = std::nullopt, .frames = false},
+    {.game = "LeYunDaHao3", .scenario = "ways", .frames = false},
     {.game = "LusterTokens", .scenario = "win", .amount = true, .frames = false},
     {.game = "MightyDigger", .scenario = "win", .frames = true},
     {.game = "FrontierGulch3", .scenario = "win", .amount = true, .others = Gray(0.4f)},
