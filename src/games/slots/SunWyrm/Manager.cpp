@@ -15,6 +15,7 @@ constexpr float kStopGap = 0.3f;
 constexpr float kBatsFly = 1;
 constexpr float kScatterShow = 2;
 constexpr float kDragonSwing = 0.9f;
+constexpr float kBoardHold = 2;         // the extension board, before it starts closing
 constexpr float kWinTextBeforeEnd = 2;  // the last round's win, before the free game's end board
 constexpr double kTreesFrom = 50;       // the scene's freeGameWin from which the money trees show
 constexpr float kTreeGrowth = 0.6f;
@@ -282,7 +283,7 @@ Wait SunWyrm_QvGM::countDown(float seconds) {
 Routine SunWyrm_QvGM::ShowRetrigger() {
     GameAudio().PlaySound(cues.retrigger);
     banner->Open(MoreFreeSpinsText(kFreeSpins));
-    co_await Seconds(times.message);
+    co_await Seconds(kBoardHold);
     GameAudio().PlaySound(SPU_DisappearPanelFreegameEnter);
     freeGame.Recount();
     LocalUpdate();
