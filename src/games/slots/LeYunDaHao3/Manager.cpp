@@ -36,7 +36,7 @@ constexpr float kAfterSettlement = 3;  // from the panel's closing to the curtai
 constexpr float kSpinAgainSwell = 1.5f;
 constexpr float kSpinAgainFlight = 1;
 constexpr float kSpinAgainStep = 3;
-// The jackpot: the alarm, the coins lit row by row from the bottom, the frame, then the board, its song and its close.
+// The jackpot: the alarm, the coins lit row by row from the bottom, the frame, then the board and its song.
 constexpr float kJackpotAlarm = 3;
 constexpr int kFreeRows = 4;
 constexpr float kJackpotRow = 0.25f;
@@ -44,8 +44,7 @@ constexpr float kJackpotFrame = 1.1f;
 constexpr float kJackpotSong = 0.5f;
 constexpr float kJackpotAdded = 2.5f;
 constexpr float kJackpotBoard = 5;
-constexpr float kJackpotClose = 1;
-constexpr float kJackpotStep = 13;  // the collection goes on while the board closes
+constexpr float kJackpotStep = 13;  // the collection goes on as the board closes
 constexpr int kTestJackpot = 10'000;
 constexpr int kTestFirstReelCells = 3;  // where test mode puts no red coin of 8
 // A value flight: the coin swells, then its value flies; the next flight starts 0.5 s after this one.
@@ -636,7 +635,15 @@ Routine LeYunDaHao3_QvGM::SpinAnim(int cell) {
     co_await Fly("Symbol18", badge, spinCounter, kSpinAgainFlight, 72);
     GameAudio().PlaySound(LYDH3_Freegame_Collect_SpinPlus);
     ++freeGame.spins;
-    LocalUpdate();
+    ShowWinBefore(0);
+}
+
+// The panel with the spins as they stand and the free game's win before this spin's, plus `part` of it: the spin's
+// win comes in whole as its collection ends, the jackpot's part as the jackpot's board shows it.
+void LeYunDaHao3_QvGM::ShowWinBefore(double part) {
+    FreeGameTracker shown = freeGame;
+    shown.bonusWin = freeGame.bonusWin - outcome.Total() + part;
+    freeGamePanel->LocalUpdate(shown);
 }
 
 // The coins light row by row from the bottom before the jackpot's board opens; its song plays while it is open.
@@ -660,11 +667,12 @@ Routine LeYunDaHao3_QvGM::JackpotShow(double jackpot) {
     GameAudio().StopSong(freeGame.bonusTime && Round().IndepGameMode >= 1 ? AudioTag(Song::LYDH3_IndepGame_BGM)
                                                                           : AudioTag(Song::LYDH3_FreeGame_BGM));
     GameAudio().PlaySong(Song::LYDH3_Jackpot_BGM);
-    co_await Seconds(kJackpotAdded + kJackpotBoard);
+    co_await Seconds(kJackpotAdded);
+    ShowWinBefore(jackpot);
+    co_await Seconds(kJackpotBoard);
+    banner->Close();
     CheckBGM();
     GameAudio().StopSong(Song::LYDH3_Jackpot_BGM);
-    co_await Seconds(kJackpotClose);
-    banner->Close();
 }
 
 // One value flight to each cell it takes in: a green collector takes in the red coins and then the mirror, a gold one

@@ -110,6 +110,7 @@ private:
     Routine Collectors(Cells cells, float each);
     Routine BonusCollect(int collector);
     Routine FlyValue(int from, int to, bool swells);
+    void ShowWinBefore(double part);
 
     Board testBoard_;                 // the spin's own board in test mode, in the server's cells
     std::map<int, int> shownValues_;  // the coins' values as the free board shows them, by server cell
