@@ -33,6 +33,7 @@ constexpr float kUnlockFade = 1.2f;
 constexpr float kSettlement = 4;
 constexpr float kAfterSettlement = 3;  // from the panel's closing to the curtain's
 // The collection show: a spin-again swells, then its badge flies to the counter; the show goes on 3 s after it began.
+constexpr float kBadgeIn = 0.8f;  // as it is pinned
 constexpr float kSpinAgainSwell = 1.5f;
 constexpr float kSpinAgainFlight = 1;
 constexpr float kSpinAgainStep = 3;
@@ -576,7 +577,10 @@ Routine LeYunDaHao3_QvGM::CollectionShow() {
         shownValues_[cell] = PrintedValue(record.ScatterName.at(cell));
         ShowCoinValue(cell, shownValues_[cell]);
     }
-    for (const int cell : record.pos_SpinAgain) freeReels->Pin(KitCell(cell), SpinAgain);
+    for (const int cell : record.pos_SpinAgain) {
+        freeReels->Pin(KitCell(cell), SpinAgain);
+        Tweens::Scale(freeReels->Front(KitCell(cell)).GetNode(), 0.f, kBadgeIn).From().SetEase(Ease::OutBack);
+    }
     if (!record.pos_newScatter.empty()) co_await Seconds(1);
 
     const float mirrorStep = record.EightTrigramsPos >= 0 ? kMirrorStep : 0;
