@@ -3,6 +3,7 @@
 #include "core/ui/Look.h"
 #include "engine/motion/Tween.h"
 #include "games/slots/SunWyrm/Sounds.h"
+#include "platform/Device.h"
 #include "slot/SlotStates.h"
 #include "slot/kit/SlotScene.h"
 
@@ -123,12 +124,16 @@ void SunWyrm_QvGM::ReelRoll() {
     }
 }
 
-// The dragon swings in while the reels still run.
+// The dragon swings in while the reels still run, and the device shakes with it three times.
 Routine SunWyrm_QvGM::AnnounceFreeGame() {
     GameAudio().PlaySound(SPU_EffectDragon);
     dragon->SetActive(true);
     Tweens::Shake(*dragon, {24, 8}, kDragonSwing * 2);
-    co_await Seconds(kDragonSwing * 2);
+    Vibrate();
+    co_await Seconds(kDragonSwing);
+    Vibrate();
+    co_await Seconds(kDragonSwing);
+    Vibrate();
     GameAudio().PlaySound(SPU_EffectDragon);
     Tweens::PunchScale(*dragon, {0.2f, 0.2f, 0}, kDragonSwing);
     co_await Seconds(kDragonSwing);

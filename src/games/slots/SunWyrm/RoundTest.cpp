@@ -2,6 +2,7 @@
 #include "engine/Time.h"
 #include "games/slots/SunWyrm/Manager.h"
 #include "games/slots/SunWyrm/Sounds.h"
+#include "platform/Device.h"
 #include "slot/RoundChecks.h"
 #include "slot/RoundFlags.h"
 #include "slot/SlotStates.h"
@@ -119,10 +120,12 @@ TEST_F(SunWyrmRound, TheRoundsWinShowsUntilTheNextSpin) {
     EXPECT_EQ(Sight::Find("RoundWinText"), nullptr) << "a round without a win shows none";
 }
 
-// A scatter sounds as its win lights up, once for each, and again as the show closes, but not as it lands. Each of
-// the free game's boards chimes as it ends; the start board also sounds as it starts closing.
+// A scatter sounds as its win lights up, once for each, and again as the show closes, but not as it lands; the dragon
+// shakes the device three times. Each of the free game's boards chimes as it ends; the start board also sounds as it
+// starts closing.
 TEST_F(SunWyrmRound, TheFreeGamesSounds) {
     using enum SunWyrm_Sound;
+    const int vibrations = VibrationRequests();
     Deal("free-games");
     Stake();
     SoundPlays plays;
@@ -133,6 +136,7 @@ TEST_F(SunWyrmRound, TheFreeGamesSounds) {
     EXPECT_EQ(plays.Of(SPU_TriggerFreegame), 1);
 
     PlayUntil("the first free spin", [] { return IsFreeSpin() && Slot()._S->Is<Slot_State_RollRun>(); });
+    EXPECT_EQ(VibrationRequests() - vibrations, 3) << "with the dragon";
     EXPECT_EQ(plays.Of(SPU_ScatterAppear), 2 * scatters) << "again as the show closed";
     EXPECT_EQ(plays.Of(SPU_FreeGameEnter), 1);
     EXPECT_EQ(plays.Of(SPU_DisappearPanelFreegameEnter), 1);
