@@ -1,6 +1,7 @@
 #include "games/slots/LeYunDaHao3/Manager.h"
 
 #include "base/Numbers.h"
+#include "engine/Time.h"
 #include "engine/motion/Tween.h"
 #include "games/slots/LeYunDaHao3/Sounds.h"
 #include "lobby/MainPlaneManager.h"
@@ -31,15 +32,37 @@ constexpr float kExtraBetLogo = 2;
 constexpr float kUnlockFade = 1.2f;
 constexpr float kSettlement = 4;
 constexpr float kAfterSettlement = 3;  // from the panel's closing to the curtain's
+// The collection show: a spin-again swells, then its badge flies to the counter; the show goes on 3 s after it began.
+constexpr float kBadgeIn = 0.8f;  // as it is pinned
+constexpr float kSpinAgainSwell = 1.5f;
 constexpr float kSpinAgainFlight = 1;
-constexpr float kSpinAgainWait = 1.5f;
-constexpr float kJackpotBoard = 4;
+constexpr float kSpinAgainStep = 3;
+// The jackpot: the alarm, the coins lit row by row from the bottom, the frame, then the board and its song.
+constexpr float kJackpotAlarm = 3;
+constexpr int kFreeRows = 4;
+constexpr float kJackpotRow = 0.25f;
+constexpr float kJackpotFrame = 1.1f;
+constexpr float kJackpotSong = 0.5f;
+constexpr float kJackpotAdded = 2.5f;
+constexpr float kJackpotBoard = 5;
+constexpr float kJackpotStep = 13;  // the collection goes on as the board closes
 constexpr int kTestJackpot = 10'000;
 constexpr int kTestFirstReelCells = 3;  // where test mode puts no red coin of 8
-constexpr float kValueFlight = 0.25f;
-constexpr float kAfterFlight = 0.15f;
-constexpr float kMirrorChange = 1.2f;
-constexpr float kAfterCollector = 0.5f;
+// A value flight: the coin swells, then its value flies; the next flight starts 0.5 s after this one.
+constexpr float kCoinSwell = 0.3f;
+constexpr float kValueFlight = 0.2f;
+constexpr float kFlightStep = 0.5f;
+// Each collector's share of time for the mirror's value, with a mirror on the board.
+constexpr float kMirrorStep = 1.1f;
+constexpr float kAfterCollectors = 1;
+// The mirror's change before each collector it names takes in a second time, its trail, and its return.
+constexpr float kMirrorRise = 0.5f;
+constexpr float kMirrorRiseStep = 0.6f;
+constexpr float kMirrorChange = 3.5f;
+constexpr float kMirrorTrail = 0.3f;
+constexpr float kAfterTrail = 0.8f;
+constexpr float kMirrorBack = 3;
+constexpr float kMirrorSettle = 0.5f;
 constexpr double kExtraBetCoverage = 1 + kExtraBetShare;  // the credit must exceed this times the total bet
 
 // For each collecting cell, the other cells in the order their values fly in, nearest first.
@@ -105,6 +128,8 @@ void LeYunDaHao3_QvGM::OnStart() {
     baseReels->spinSymbol = plain;
     freeReels->spinSymbol = plain;
     freeReels->ShowRandom();
+    // A winning cell plays its symbol's animation, with no frame.
+    for (const Ref<WinShow>& show : {baseWins, freeWins}) show->frames = false;
 
     buyPanel->price = [] {
         const double six = MainUser().TotalBet * Room().IndepGameBetMulti;
@@ -378,15 +403,23 @@ Routine LeYunDaHao3_QvGM::ReelStop() {
     return reels->StopInTurn(free, [held](int) { return held >= kPrewinFrom; });
 }
 
-// A reel that brings a new coin plays its landing; the free game's at most one a reel, the base game's one a spin.
+// A reel that brings a new coin plays its landing, at most one a reel; the base game's reels stopped at once play one
+// in all. A coin's landing plays over its own; a spin-again's and a mirror's don't.
 void LeYunDaHao3_QvGM::OnReelLanded(int reel) {
     PlayOnce(cues.reelStop);
-    const Cells& fresh = StepByStepTime() ? ScatterAwardInfo.pos_newScatter : ScatterAwardInfo.pos_Scatter;
+    const bool free = StepByStepTime();
+    const Cells& fresh = free ? ScatterAwardInfo.pos_newScatter : ScatterAwardInfo.pos_Scatter;
     for (const int cell : reels->CellsOf(reel)) {
-        const int server = StepByStepTime() ? stepReelDict.at(cell) : cell;
+        const int server = free ? stepReelDict.at(cell) : cell;
         if (std::ranges::count(fresh, server) == 0) continue;
         reels->Cell(cell).Land();
-        PlayOnce(StopSoundOf(reels->mResult.at(cell)));
+        const int symbol = reels->mResult.at(cell);
+        if (!free && std::exchange(coinLandedFrame_, Time::FrameCount()) == Time::FrameCount()) break;
+        if (symbol == SpinAgain || IsMirror(symbol)) {
+            PlayOnce(StopSoundOf(symbol));
+        } else {
+            GameAudio().PlaySound(StopSoundOf(symbol));
+        }
         break;
     }
 }
@@ -533,6 +566,9 @@ Routine LeYunDaHao3_QvGM::ShowScore() {
     co_await HoldEnd();
 }
 
+// Each step waits its own time, worked out from the coins on the board, and not for the flights it starts: a green
+// collector is given half a second for each red coin, a gold one for each coin, and each 1.1 s more for the mirror's
+// value when a mirror is on the board.
 Routine LeYunDaHao3_QvGM::CollectionShow() {
     const ScatterRecord record = ScatterAwardInfo;
     for (const int cell : record.pos_newScatter) PinCoin(cell, record.ScatterName.at(cell), 0);
@@ -541,25 +577,40 @@ Routine LeYunDaHao3_QvGM::CollectionShow() {
         shownValues_[cell] = PrintedValue(record.ScatterName.at(cell));
         ShowCoinValue(cell, shownValues_[cell]);
     }
-    for (const int cell : record.pos_SpinAgain) freeReels->Pin(KitCell(cell), SpinAgain);
+    for (const int cell : record.pos_SpinAgain) {
+        freeReels->Pin(KitCell(cell), SpinAgain);
+        Tweens::Scale(freeReels->Front(KitCell(cell)).GetNode(), 0.f, kBadgeIn).From().SetEase(Ease::OutBack);
+    }
     if (!record.pos_newScatter.empty()) co_await Seconds(1);
 
-    for (const int cell : record.pos_SpinAgain) co_await SpinAnim(cell);
-    if (record.JPScore > 0) co_await JackpotShow(record.JPScore);
-    for (const int cell : record.pos_newGreenScatter) co_await Collect(cell, false);
-    for (const int cell : record.pos_newGoldScatter) co_await Collect(cell, false);
+    const float mirrorStep = record.EightTrigramsPos >= 0 ? kMirrorStep : 0;
+    for (const int cell : record.pos_SpinAgain) {
+        StartRoutine(SpinAnim(cell));
+        co_await Seconds(kSpinAgainStep);
+    }
+    if (record.JPScore > 0) {
+        StartRoutine(JackpotShow(record.JPScore));
+        co_await Seconds(kJackpotStep);
+    }
+    co_await Collectors(record.pos_newGreenScatter,
+                        kFlightStep * static_cast<float>(record.count_RedScatter) + mirrorStep);
+    co_await Collectors(record.pos_newGoldScatter, kFlightStep * static_cast<float>(record.count_Scatter) + mirrorStep);
     if (!record.pos_BonusScatter.empty()) {
         Node& mirror = freeReels->Front(KitCell(record.EightTrigramsPos)).GetNode();
+        Tweens::Scale(mirror, 1.1f, kMirrorRise);
+        co_await Seconds(kMirrorRiseStep);
         for (const int cell : record.pos_BonusScatter) {
-            GameAudio().PlaySound(LYDH3_EightTrigramsMirror_Change);
-            Tweens::PunchScale(mirror, {0.3f, 0.3f, 0}, kMirrorChange);
-            co_await Seconds(kMirrorChange);
-            GameAudio().PlaySound(LYDH3_Freegame_Increase_Scatterprice);
-            co_await Fly("CoinSpark", mirror, freeReels->Front(KitCell(cell)).GetNode(), kValueFlight);
-            GameAudio().PlaySound(LYDH3_EightTrigramsMirror_Hit);
-            co_await Collect(cell, true);
+            const bool green = record.ScatterName.at(cell) == Green_Scatter;
+            StartRoutine(BonusCollect(cell));
+            const int sources = green ? record.count_RedScatter : record.count_Scatter;
+            co_await Seconds(kFlightStep * static_cast<float>(sources) + kMirrorChange + kAfterTrail + mirrorStep);
         }
+        co_await Seconds(kAfterCollectors);
         GameAudio().PlaySound(LYDH3_EightTrigramsMirror_Lose);
+        Tweens::PunchScale(mirror, {0.15f, 0.15f, 0}, kMirrorBack);
+        co_await Seconds(kMirrorBack);
+        Tweens::Scale(mirror, 1, kMirrorSettle);
+        co_await Seconds(kMirrorSettle);
     }
     // The values drawn are the client's sums; they end as the calculation has them.
     for (const int cell : record.pos_Scatter) {
@@ -571,32 +622,65 @@ Routine LeYunDaHao3_QvGM::CollectionShow() {
     for (const int cell : record.pos_SpinAgain) freeReels->Unpin(KitCell(cell));
 }
 
+Routine LeYunDaHao3_QvGM::Collectors(Cells cells, float each) {
+    for (const int cell : cells) {
+        StartRoutine(Collect(cell, false));
+        co_await Seconds(each);
+    }
+    if (!cells.empty()) co_await Seconds(kAfterCollectors);
+}
+
+// The badge swells, and then flies to the counter, which counts one more as it lands.
 Routine LeYunDaHao3_QvGM::SpinAnim(int cell) {
     GameAudio().PlaySound(LYDH3_Freegame_Increase_Spin);
     Node& badge = freeReels->Front(KitCell(cell)).GetNode();
-    Tweens::PunchScale(badge, {0.25f, 0.25f, 0}, kSpinAgainFlight);
+    Tweens::PunchScale(badge, {0.25f, 0.25f, 0}, kSpinAgainSwell + kSpinAgainFlight, 1);
+    co_await Seconds(kSpinAgainSwell);
     co_await Fly("Symbol18", badge, spinCounter, kSpinAgainFlight, 72);
     GameAudio().PlaySound(LYDH3_Freegame_Collect_SpinPlus);
     ++freeGame.spins;
-    LocalUpdate();
-    co_await Seconds(kSpinAgainWait);
+    ShowWinBefore(0);
 }
 
+// The panel with the spins as they stand and the free game's win before this spin's, plus `part` of it: the spin's
+// win comes in whole as its collection ends, the jackpot's part as the jackpot's board shows it.
+void LeYunDaHao3_QvGM::ShowWinBefore(double part) {
+    FreeGameTracker shown = freeGame;
+    shown.bonusWin = freeGame.bonusWin - outcome.Total() + part;
+    freeGamePanel->LocalUpdate(shown);
+}
+
+// The coins light row by row from the bottom before the jackpot's board opens; its song plays while it is open.
 Routine LeYunDaHao3_QvGM::JackpotShow(double jackpot) {
     GameAudio().PlaySound(LYDH3_Jackpot_Trigger);
-    for (const auto& [cell, value] : shownValues_) {
-        Tweens::PunchScale(freeReels->Front(KitCell(cell)).GetNode(), {0.2f, 0.2f, 0}, 1);
+    co_await Seconds(kJackpotAlarm);
+    GameAudio().PlaySound(LYDH3_Jackpot_Scatter15);
+    for (int row = kFreeRows - 1; row >= 0; --row) {
+        for (int reel = 0; reel < kGrid.Reels(); ++reel) {
+            const int cell = row == 0 ? kBaseCells + reel : 3 * reel + row - 1;
+            if (ScatterAwardInfo.ScatterName.at(cell) == 0) continue;
+            Tweens::PunchScale(freeReels->Front(KitCell(cell)).GetNode(), {0.2f, 0.2f, 0}, 1, 1);
+        }
+        GameAudio().PlaySound(LYDH3_Scatter_Show);
+        co_await Seconds(kJackpotRow);
     }
-    co_await Seconds(1);
+    co_await Seconds(kJackpotFrame);
+    banner->Open({.title = Tr("ly.jackpot"), .headline = ScoreText(jackpot)});
     GameAudio().PlaySound(LYDH3_Jackpot_BoardTrigger);
+    co_await Seconds(kJackpotSong);
     GameAudio().StopSong(freeGame.bonusTime && Round().IndepGameMode >= 1 ? AudioTag(Song::LYDH3_IndepGame_BGM)
                                                                           : AudioTag(Song::LYDH3_FreeGame_BGM));
     GameAudio().PlaySong(Song::LYDH3_Jackpot_BGM);
-    co_await banner->Show({.title = Tr("ly.jackpot"), .headline = ScoreText(jackpot)}, kJackpotBoard);
-    GameAudio().StopSong(Song::LYDH3_Jackpot_BGM);
+    co_await Seconds(kJackpotAdded);
+    ShowWinBefore(jackpot);
+    co_await Seconds(kJackpotBoard);
+    banner->Close();
     CheckBGM();
+    GameAudio().StopSong(Song::LYDH3_Jackpot_BGM);
 }
 
+// One value flight to each cell it takes in: a green collector takes in the red coins and then the mirror, a gold one
+// the green and the gold coins besides.
 Routine LeYunDaHao3_QvGM::Collect(int collector, bool bonus) {
     const ScatterRecord& record = ScatterAwardInfo;
     const bool gold = record.ScatterName.at(collector) == Gold_Scatter;
@@ -607,26 +691,48 @@ Routine LeYunDaHao3_QvGM::Collect(int collector, bool bonus) {
         if (name == Green_Scatter) greens.push_back(cell);
         if (name == Gold_Scatter && (bonus || shownValues_[cell] >= 1)) golds.push_back(cell);
     }
-    for (const int cell : reds) co_await FlyValue(cell, collector);
-    if (record.EightTrigramsPos >= 0) co_await FlyValue(record.EightTrigramsPos, collector);
-    if (gold) {
-        for (const int cell : greens) co_await FlyValue(cell, collector);
-        for (const int cell : golds) co_await FlyValue(cell, collector);
+    for (const int cell : reds) co_await FlyValue(cell, collector, true);
+    if (record.EightTrigramsPos >= 0) {
+        co_await Seconds(kFlightStep);
+        co_await FlyValue(record.EightTrigramsPos, collector, false);
     }
-    co_await Seconds(kAfterCollector);
+    if (gold) {
+        for (const int cell : greens) co_await FlyValue(cell, collector, true);
+        for (const int cell : golds) co_await FlyValue(cell, collector, true);
+    }
 }
 
-Routine LeYunDaHao3_QvGM::FlyValue(int from, int to) {
+// The mirror changes, its trail flies to the collector, which then takes in a second time.
+Routine LeYunDaHao3_QvGM::BonusCollect(int collector) {
+    Node& mirror = freeReels->Front(KitCell(ScatterAwardInfo.EightTrigramsPos)).GetNode();
+    Node& target = freeReels->Front(KitCell(collector)).GetNode();
+    GameAudio().PlaySound(LYDH3_EightTrigramsMirror_Change);
+    Tweens::PunchScale(mirror, {0.3f, 0.3f, 0}, kMirrorChange);
+    co_await Seconds(kMirrorChange);
+    GameAudio().PlaySound(LYDH3_Freegame_Increase_Scatterprice);
+    co_await Fly("CoinSpark", mirror, target, kMirrorTrail);
+    GameAudio().PlaySound(LYDH3_EightTrigramsMirror_Hit);
+    Tweens::PunchScale(target, {-0.1f, -0.1f, 0}, kAfterTrail - kMirrorTrail, 1);
+    co_await Seconds(kAfterTrail - kMirrorTrail);
+    co_await Collect(collector, true);
+}
+
+// The coin swells and its value flies to the collector, which adds it as it lands; each flight takes half a second,
+// the collector's pulse going on behind the next. The mirror's value flies at once and lands without a sound.
+Routine LeYunDaHao3_QvGM::FlyValue(int from, int to, bool swells) {
     GameAudio().PlaySound(LYDH3_Scatter_Show);
     Node& source = freeReels->Front(KitCell(from)).GetNode();
     Node& target = freeReels->Front(KitCell(to)).GetNode();
-    Tweens::PunchScale(source, {0.2f, 0.2f, 0}, kValueFlight);
+    if (swells) {
+        Tweens::PunchScale(source, {0.2f, 0.2f, 0}, 2 * kCoinSwell, 1);
+        co_await Seconds(kCoinSwell);
+    }
     co_await Fly("CoinSpark", source, target, kValueFlight, 56);
-    GameAudio().PlaySound(LYDH3_Scatter_Hit);
+    if (swells) GameAudio().PlaySound(LYDH3_Scatter_Hit);
     shownValues_[to] += shownValues_[from];
     ShowCoinValue(to, shownValues_[to]);
-    Tweens::PunchScale(target, {0.3f, 0.3f, 0}, kAfterFlight * 2);
-    co_await Seconds(kAfterFlight);
+    Tweens::PunchScale(target, {0.5f, 0.5f, 0}, 0.3f, 1);
+    co_await Seconds(swells ? kFlightStep - kCoinSwell - kValueFlight : kFlightStep - kValueFlight);
 }
 
 // The free game's three wins, then the curtain closes over the free board and opens on the base game.

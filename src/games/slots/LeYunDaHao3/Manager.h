@@ -106,7 +106,11 @@ private:
     // The cells whose values fly to `collector`, nearest first: a green takes in red coins and the mirror, a gold
     // every coin that holds a value; a bonus collector every coin.
     Routine Collect(int collector, bool bonus);
-    Routine FlyValue(int from, int to);
+    // Each collector in turn, `each` seconds apart, and a second after the last.
+    Routine Collectors(Cells cells, float each);
+    Routine BonusCollect(int collector);
+    Routine FlyValue(int from, int to, bool swells);
+    void ShowWinBefore(double part);
 
     Board testBoard_;                 // the spin's own board in test mode, in the server's cells
     std::map<int, int> shownValues_;  // the coins' values as the free board shows them, by server cell
@@ -115,6 +119,7 @@ private:
     bool settlementDue_ = false;      // the free game's last round has been shown, and its settlement not yet
     bool totalDue_ = false;           // and its total not yet celebrated
     int offeredSpins_ = 0;
+    std::int64_t coinLandedFrame_ = -1;  // of the base game's last coin landing sound
     UncheckedSpins spins_;
 };
 

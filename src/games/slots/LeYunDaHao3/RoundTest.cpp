@@ -190,6 +190,75 @@ TEST_F(LeYunDaHao3Round, AFreeGameIsTakenUpAgainWithItsCoinsInEachMode) {
     }
 }
 
+// The collection show keeps its times, each sound measured from the step's first: a spin-again's badge lands on the
+// counter 2.5 s after it swells; the jackpot lights the coins 3 s after its alarm and opens its board 1 s of rows and
+// 1.1 s of frame later, and the collection goes on 13 s after the alarm; the mirror changes for 3.5 s before its
+// trail flies, and a collector's value takes 0.3 s to land.
+TEST_F(LeYunDaHao3Round, TheCollectionShowKeepsItsTimes) {
+    struct Gap {
+        const char* from;
+        const char* to;
+        double seconds;
+    };
+    struct Case {
+        const char* scenario;
+        std::vector<Gap> gaps;
+    };
+    const Case cases[] = {
+        {"spin-again", {{"LYDH3_Freegame_Increase_Spin", "LYDH3_Freegame_Collect_SpinPlus", 2.5}}},
+        {"free-jackpot",
+         {{"LYDH3_Jackpot_Trigger", "LYDH3_Jackpot_Scatter15", 3},
+          {"LYDH3_Jackpot_Trigger", "LYDH3_Jackpot_BoardTrigger", 3 + 1 + 1.1}}},
+        {"mirror-bonus",
+         {{"LYDH3_EightTrigramsMirror_Change", "LYDH3_Freegame_Increase_Scatterprice", 3.5},
+          {"LYDH3_Scatter_Show", "LYDH3_Scatter_Hit", 0.5}}},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.scenario);
+        std::map<std::string, double> first;
+        const Object listener;
+        SysAudio::onPlay.Subscribe(listener, [&](const AudioInfo& info) {
+            if (Slot().StepByStepTime()) first.try_emplace(info.clip.name, Time::Now());
+        });
+        Deal(test.scenario);
+        Stake();
+        double jackpotShowEnd = 0;
+        PlayUntil("the base game", [&] {
+            if (first.contains("LYDH3_Jackpot_Trigger") && jackpotShowEnd == 0 &&
+                !Slot()._S->Is<Slot_State_ScoreAnimation>()) {
+                jackpotShowEnd = Time::Now();
+            }
+            return !Slot().StepByStepTime() && Game().IsAtRest();
+        });
+        for (const Gap& gap : test.gaps) {
+            ASSERT_TRUE(first.contains(gap.from) && first.contains(gap.to)) << gap.from << " " << gap.to;
+            EXPECT_NEAR(first[gap.to] - first[gap.from], gap.seconds, 0.1) << gap.from << " to " << gap.to;
+        }
+        if (jackpotShowEnd > 0) EXPECT_GE(jackpotShowEnd - first["LYDH3_Jackpot_Trigger"], 13);
+        ExpectCreditSettled();
+    }
+}
+
+// Each reel that brings a coin plays the coin's landing, over the last reel's if that still sounds.
+TEST_F(LeYunDaHao3Round, EachReelWithACoinSoundsItsLanding) {
+    int landings = 0;
+    const Object listener;
+    SysAudio::onPlay.Subscribe(listener, [&](const AudioInfo& info) {
+        const std::string& name = info.clip.name;
+        if (name == "LYDH3_Scatter_Stop" || name == "LYDH3_GreenScatter_Stop" || name == "LYDH3_GoldScatter_Stop") {
+            ++landings;
+        }
+    });
+    Deal("collect");
+    Stake();
+    WaitUntil("the score", [] { return Slot()._S->Is<Slot_State_ScoreAnimation>(); }, kRoundTimeout);
+    std::set<int> reels;
+    for (const int cell : Slot().ScatterAwardInfo.pos_Scatter) reels.insert(cell / 3);
+    EXPECT_EQ(landings, std::ssize(reels));
+    PlayOut();
+    ExpectCreditSettled();
+}
+
 // The spin goes out whatever the credit; refused by the server, it leaves the game idle with the server's credit.
 TEST_F(LeYunDaHao3Round, ASpinTheServerRefusesLeavesTheGameIdle) {
     Server().account().balance = 0.01;

@@ -3,6 +3,7 @@
 #include "core/ui/Look.h"
 #include "engine/motion/Tween.h"
 #include "games/slots/SunWyrm/Sounds.h"
+#include "platform/Device.h"
 #include "slot/SlotStates.h"
 #include "slot/kit/SlotScene.h"
 
@@ -15,6 +16,7 @@ constexpr float kStopGap = 0.3f;
 constexpr float kBatsFly = 1;
 constexpr float kScatterShow = 2;
 constexpr float kDragonSwing = 0.9f;
+constexpr float kBoardHold = 2;         // the extension board, before it starts closing
 constexpr float kWinTextBeforeEnd = 2;  // the last round's win, before the free game's end board
 constexpr double kTreesFrom = 50;       // the scene's freeGameWin from which the money trees show
 constexpr float kTreeGrowth = 0.6f;
@@ -122,12 +124,16 @@ void SunWyrm_QvGM::ReelRoll() {
     }
 }
 
-// The dragon swings in while the reels still run.
+// The dragon swings in while the reels still run, and the device shakes with it three times.
 Routine SunWyrm_QvGM::AnnounceFreeGame() {
     GameAudio().PlaySound(SPU_EffectDragon);
     dragon->SetActive(true);
     Tweens::Shake(*dragon, {24, 8}, kDragonSwing * 2);
-    co_await Seconds(kDragonSwing * 2);
+    Vibrate();
+    co_await Seconds(kDragonSwing);
+    Vibrate();
+    co_await Seconds(kDragonSwing);
+    Vibrate();
     GameAudio().PlaySound(SPU_EffectDragon);
     Tweens::PunchScale(*dragon, {0.2f, 0.2f, 0}, kDragonSwing);
     co_await Seconds(kDragonSwing);
@@ -282,7 +288,7 @@ Wait SunWyrm_QvGM::countDown(float seconds) {
 Routine SunWyrm_QvGM::ShowRetrigger() {
     GameAudio().PlaySound(cues.retrigger);
     banner->Open(MoreFreeSpinsText(kFreeSpins));
-    co_await Seconds(times.message);
+    co_await Seconds(kBoardHold);
     GameAudio().PlaySound(SPU_DisappearPanelFreegameEnter);
     freeGame.Recount();
     LocalUpdate();

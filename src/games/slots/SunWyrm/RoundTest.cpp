@@ -1,6 +1,8 @@
 #include "engine/Scenes.h"
+#include "engine/Time.h"
 #include "games/slots/SunWyrm/Manager.h"
 #include "games/slots/SunWyrm/Sounds.h"
+#include "platform/Device.h"
 #include "slot/RoundChecks.h"
 #include "slot/RoundFlags.h"
 #include "slot/SlotStates.h"
@@ -118,10 +120,12 @@ TEST_F(SunWyrmRound, TheRoundsWinShowsUntilTheNextSpin) {
     EXPECT_EQ(Sight::Find("RoundWinText"), nullptr) << "a round without a win shows none";
 }
 
-// A scatter sounds as its win lights up, once for each, and again as the show closes, but not as it lands. Each of
-// the free game's boards chimes as it ends; the start board also sounds as it starts closing.
+// A scatter sounds as its win lights up, once for each, and again as the show closes, but not as it lands; the dragon
+// shakes the device three times. Each of the free game's boards chimes as it ends; the start board also sounds as it
+// starts closing.
 TEST_F(SunWyrmRound, TheFreeGamesSounds) {
     using enum SunWyrm_Sound;
+    const int vibrations = VibrationRequests();
     Deal("free-games");
     Stake();
     SoundPlays plays;
@@ -132,6 +136,7 @@ TEST_F(SunWyrmRound, TheFreeGamesSounds) {
     EXPECT_EQ(plays.Of(SPU_TriggerFreegame), 1);
 
     PlayUntil("the first free spin", [] { return IsFreeSpin() && Slot()._S->Is<Slot_State_RollRun>(); });
+    EXPECT_EQ(VibrationRequests() - vibrations, 3) << "with the dragon";
     EXPECT_EQ(plays.Of(SPU_ScatterAppear), 2 * scatters) << "again as the show closed";
     EXPECT_EQ(plays.Of(SPU_FreeGameEnter), 1);
     EXPECT_EQ(plays.Of(SPU_DisappearPanelFreegameEnter), 1);
@@ -141,6 +146,28 @@ TEST_F(SunWyrmRound, TheFreeGamesSounds) {
     EXPECT_EQ(plays.Of(SPU_FreegameLeave), 1);
     EXPECT_EQ(plays.Of(SPU_CoinResult), 1 + plays.Of(SPU_FreeGameEnter) + 1)
         << "the dragon's, the start and extension boards', the end board's";
+}
+
+// The extension board says ten whatever was added, and starts closing 2 s after it opened; the counter then shows
+// the server's spins left.
+TEST_F(SunWyrmRound, TheExtensionBoardSaysTenAndClosesAfterTwoSeconds) {
+    using enum SunWyrm_Sound;
+    Deal("retrigger");
+    Stake();
+    SoundPlays plays;
+    PlayUntil("the first free spin", [] { return IsFreeSpin() && Slot()._S->Is<Slot_State_RollRun>(); });
+    const int entered = plays.Of(SPU_FreeGameEnter);
+    PlayUntil("the extension board", [&] { return plays.Of(SPU_FreeGameEnter) > entered; });
+    const double opened = Time::Now();
+    ASSERT_NE(Slot().banner->Headline(), nullptr);
+    EXPECT_EQ(Slot().banner->Headline()->GetText(), "+10");
+    const int closing = plays.Of(SPU_DisappearPanelFreegameEnter);
+    PlayUntil("its closing", [&] { return plays.Of(SPU_DisappearPanelFreegameEnter) > closing; });
+    EXPECT_NEAR(Time::Now() - opened, 2, 0.1);
+    PlayUntil("the next free spin", [] { return Slot()._S->Is<Slot_State_RollRun>(); });
+    EXPECT_EQ(Slot().freeGame.spins, Round().FreeGameRoundTotal - Round().FreeGameRound);
+    PlayOut();
+    ExpectCreditSettled();
 }
 
 // The bowl jumps four times and closes over its coins, each with its sound; the round's win is put away first.
