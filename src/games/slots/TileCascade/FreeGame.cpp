@@ -109,8 +109,11 @@ Routine TileCascadeGame::EndFreeGame() {
     Round().IgnoreBetCheck = false;  // set when the free game was taken up again
     GameAudio().PlaySong(edition.sounds.silence);
     GameAudio().PlaySound(edition.sounds.freeGameEnd);
-    BannerText total = TotalWinText(Round().FreeGameTotalWin);
-    total.note = Tr("tile.spins_played", Round().FreeGameRound);
+    BannerText total =
+        TotalWinText(Round().FreeGameTotalWin + (edition.settlesWithTriggerWin ? freeGame.FeatureWin : 0));
+    if (edition.notesSpinsPlayed) {
+        total.note = Tr("tile.spins_played", Round().FreeGameRound);
+    }
     banner->Open(total);
     co_await Seconds(kSettlementTime);
     GameAudio().PlaySound(edition.sounds.gong);
@@ -122,9 +125,14 @@ Routine TileCascadeGame::EndFreeGame() {
     firstFreeSpin = false;
     IndepGameLevel = 0;
     co_await Sweep(false);
+    if (edition.songAfterSweep) {
+        CheckBGM();
+    }
     co_await Seconds(kBeforeCelebration);
     OnFreeGameClosed();
-    CheckBGM();
+    if (!edition.songAfterSweep) {
+        CheckBGM();
+    }
     // A bought game under auto play ends it.
     if (bought && !UserInterfaceInfo().IsBuyIndepGame && mBetController->NowMode == BetButtonMode::AutoStop) {
         mBetController->PanelButten();

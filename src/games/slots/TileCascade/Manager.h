@@ -69,6 +69,9 @@ protected:
     virtual void OnStepLit(const Step&) {}
     // A reel has landed with a scatter: the `count`th reel to show one in this spin.
     virtual void PlayScatterLanded(int count) = 0;
+    // A reel has landed; `scatters` counts the reels that have shown a scatter so far, this one included, or is 0
+    // when this one shows none. By default a scatter's sound takes the place of the stop sound.
+    virtual void PlayLanding(int reel, int scatters);
     // The gaps before each reel's stop, by the speed level.
     virtual std::vector<float> StopWaits(int speedLevel) const = 0;
     // Before the free spins' panel: an award that the spin has won with them.
@@ -82,6 +85,9 @@ protected:
     virtual void DressBuyButton();
 
     PayTable PaysInForce() const { return PaysOf(edition); }
+    // The speed level that the spin started at, and whether the player has stopped it short.
+    int SpinLevel() const { return spinLevel_; }
+    bool QuickStopped() const { return quickStopped_; }
     // The scatters of the last board shown; none before the first spin.
     const ScatterCount& LastScatters() const;
     // A prize that the spin has won and the shown credit leaves out until a show adds it.
