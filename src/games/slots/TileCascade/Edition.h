@@ -58,6 +58,12 @@ struct Edition {
     bool notesSpinsPlayed = true;
     // The free game's total counts the win of the spin that won it; otherwise the free spins' alone.
     bool settlesWithTriggerWin = false;
+    // Something crosses the screen as the dressing changes between the base and the free game; otherwise it changes
+    // as the free spins' panel opens, and as the settlement closes.
+    bool sweeps = true;
+    // A retrigger shows the free spins' panel again, with the spins it adds, its sound and its time; otherwise a
+    // short panel of its own.
+    bool retriggerAsIntro = false;
     // Seconds between the drops of successive reels that drop.
     float dropReelGap = 0;
     // The tiles waiting above a reel hold every tile still to fall into it, in order; otherwise only the next

@@ -62,11 +62,15 @@ Routine TileCascadeGame::Sweep(bool toFreeGame) {
     sweep->position = {-kSweepReach, 0};
     Tweens::MoveX(*sweep, kSweepReach, kSweepTime).SetEase(Ease::Linear);
     co_await Seconds(kSweepTime * kSweepSwitch);
+    Dress(toFreeGame);
+    co_await Seconds(kSweepTime * (1 - kSweepSwitch));
+    sweep->SetActive(false);
+}
+
+void TileCascadeGame::Dress(bool toFreeGame) {
     freeGame.bonusTime = toFreeGame && CheckFreeGame();
     ladder->Set(0, freeGame.bonusTime);
     LocalUpdate();
-    co_await Seconds(kSweepTime * (1 - kSweepSwitch));
-    sweep->SetActive(false);
 }
 
 Routine TileCascadeGame::OpenFreeGame() {
@@ -74,10 +78,15 @@ Routine TileCascadeGame::OpenFreeGame() {
     co_await ShowAward();
     GameAudio().PlaySound(edition.sounds.freeGameStart);
     freeGame.Begin(FeatureWin(), FeatureWin());
-    freeGame.bonusTime = false;  // until the sweep has passed
-    co_await Sweep(true);
+    freeGame.bonusTime = false;  // until the sweep has passed, or the panel opens
+    if (edition.sweeps) {
+        co_await Sweep(true);
+    }
     banner->Open(FreeSpinsWonText(freeGame.total));
     GameAudio().PlaySound(edition.sounds.freeSpinsVoice);
+    if (!edition.sweeps) {
+        Dress(true);
+    }
     co_await Seconds(FreeSpinsPanelTime());
     banner->Close();
     co_await Seconds(kPanelCloseTime);
@@ -90,10 +99,16 @@ Routine TileCascadeGame::OpenFreeGame() {
 Routine TileCascadeGame::ShowRetrigger() {
     co_await ScatterHit();
     co_await ShowAward();
-    GameAudio().PlaySound(edition.sounds.freeGameAgain);
-    GameAudio().PlaySound(edition.sounds.moreSpinsVoice);
-    banner->Open(MoreFreeSpinsText(freeGame.NewSpins()));
-    co_await Seconds(kRetriggerTime);
+    if (edition.retriggerAsIntro) {
+        GameAudio().PlaySound(edition.sounds.freeGameStart);
+        banner->Open(FreeSpinsWonText(freeGame.NewSpins()));
+        co_await Seconds(FreeSpinsPanelTime());
+    } else {
+        GameAudio().PlaySound(edition.sounds.freeGameAgain);
+        GameAudio().PlaySound(edition.sounds.moreSpinsVoice);
+        banner->Open(MoreFreeSpinsText(freeGame.NewSpins()));
+        co_await Seconds(kRetriggerTime);
+    }
     freeGame.Recount();
     LocalUpdate();
     banner->Close();
@@ -124,7 +139,11 @@ Routine TileCascadeGame::EndFreeGame() {
     goldReel = false;
     firstFreeSpin = false;
     IndepGameLevel = 0;
-    co_await Sweep(false);
+    if (edition.sweeps) {
+        co_await Sweep(false);
+    } else {
+        Dress(false);
+    }
     if (edition.songAfterSweep) {
         CheckBGM();
     }

@@ -149,6 +149,7 @@ private:
     Routine PurchaseShow();
     Routine ScatterHit();
     Routine Sweep(bool toFreeGame);
+    void Dress(bool toFreeGame);
     Routine EndFreeGame();
 
     Board allCells_;

@@ -20,6 +20,8 @@ const Edition& GloryEdition() {
                                  .teases = true,
                                  .paces = {.byLevel = {1, 1, 1.2f, 1.8f}, .quickStop = 1.5f, .slowSettle = 0.3f},
                                  .goldReel = true,
+                                 .sweeps = false,
+                                 .retriggerAsIntro = true,
                                  .sounds = {.silence = TGUS_bgm_none,
                                             .normalSong = TGUS_bgm_normal,
                                             .freeSong = TGUS_bgm_bonus,
