@@ -73,10 +73,16 @@ void TileCascadeGame::Dress(bool toFreeGame) {
     LocalUpdate();
 }
 
+void TileCascadeGame::PlayIntroSound() {
+    if (!std::exchange(awardKeepsIntroSilent, false)) {
+        GameAudio().PlaySound(edition.sounds.freeGameStart);
+    }
+}
+
 Routine TileCascadeGame::OpenFreeGame() {
     co_await ScatterHit();
     co_await ShowAward();
-    GameAudio().PlaySound(edition.sounds.freeGameStart);
+    PlayIntroSound();
     freeGame.Begin(FeatureWin(), FeatureWin());
     freeGame.bonusTime = false;  // until the sweep has passed, or the panel opens
     if (edition.sweeps) {
@@ -100,7 +106,7 @@ Routine TileCascadeGame::ShowRetrigger() {
     co_await ScatterHit();
     co_await ShowAward();
     if (edition.retriggerAsIntro) {
-        GameAudio().PlaySound(edition.sounds.freeGameStart);
+        PlayIntroSound();
         banner->Open(FreeSpinsWonText(freeGame.NewSpins()));
         co_await Seconds(FreeSpinsPanelTime());
     } else {

@@ -74,7 +74,8 @@ protected:
     virtual void PlayLanding(int reel, int scatters);
     // The gaps before each reel's stop, by the speed level.
     virtual std::vector<float> StopWaits(int speedLevel) const = 0;
-    // Before the free spins' panel: an award that the spin has won with them.
+    // Before the free spins' panel: an award that the spin has won with them. An award that has played out to its end
+    // sets `awardKeepsIntroSilent`: its own sound stands for the free spins' panel's.
     virtual Routine ShowAward() { co_return; }
     // Seconds that the free spins' panel stays.
     virtual float FreeSpinsPanelTime() const = 0;
@@ -95,6 +96,7 @@ protected:
     // The free game's middle reel is gold, or will be from its first spin.
     bool goldReel = false;
     bool firstFreeSpin = false;
+    bool awardKeepsIntroSilent = false;
 
     // --- The kit's hooks ---
     void ShowFirstBoard() override;
@@ -150,6 +152,7 @@ private:
     Routine ScatterHit();
     Routine Sweep(bool toFreeGame);
     void Dress(bool toFreeGame);
+    void PlayIntroSound();
     Routine EndFreeGame();
 
     Board allCells_;

@@ -198,6 +198,7 @@ Routine TileGloryUltraSpread_QvGM::ShowAward() {
     if (skipped_) {
         GameAudio().StopSound(TGUS_snd_freegame_supperscatter);
     }
+    awardKeepsIntroSilent = !skipped_;
 }
 
 // Before the first free spin stops, the ladder turns to the free game's, and the middle reel turns gold under a

@@ -519,5 +519,24 @@ TEST_F(TileGloryRound, ARetriggerShowsTheFreeSpinsPanelAgainAndNothingSweeps) {
     ExpectCreditSettled();
 }
 
+// A super-scatter award that counts to its end has its own sound stand for the free spins' panel's; one that the
+// player skips stops its sound, and the panel's comes after it.
+TEST_F(TileGloryRound, TheFreeSpinsSoundFollowsASuperScatterAwardOnlyWhenItIsSkipped) {
+    using enum TileGloryUltraSpread_Sound;
+    for (const bool skip : {false, true}) {
+        SCOPED_TRACE(skip ? "skipped" : "counted out");
+        Deal("super-scatter-2");
+        SoundPlays plays;
+        Stake();
+        WaitUntil("the award", [] { return Slot().superScatterPanel->ActiveSelf(); });
+        if (skip) Tap("SuperScatterSkip");
+        // Waited for, not played: a player's taps would skip the award.
+        WaitUntil("the free game's dressing", [] { return Slot().freeGame.bonusTime; }, 30);
+        EXPECT_EQ(plays.Of(TGUS_snd_freegame_supperscatter), 1);
+        EXPECT_EQ(plays.Of(TGUS_snd_freegame_start2), skip ? 1 : 0);
+        PlayOut();
+    }
+}
+
 }  // namespace
 }  // namespace gh::tile_glory
