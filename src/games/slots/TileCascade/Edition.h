@@ -64,6 +64,8 @@ struct Edition {
     // A retrigger shows the free spins' panel again, with the spins it adds, its sound and its time; otherwise a
     // short panel of its own.
     bool retriggerAsIntro = false;
+    // A bought game's ring comes once its free spins' panel has closed; otherwise from the purchase on.
+    bool ringsOnceOpen = false;
     // Seconds between the drops of successive reels that drop.
     float dropReelGap = 0;
     // The tiles waiting above a reel hold every tile still to fall into it, in order; otherwise only the next

@@ -98,6 +98,7 @@ Routine TileCascadeGame::OpenFreeGame() {
     co_await Seconds(kPanelCloseTime);
     goldReel = edition.goldReel;
     firstFreeSpin = goldReel;
+    freeGameOpen_ = true;
     LocalUpdate();
     CheckBGM();
 }
@@ -145,6 +146,7 @@ Routine TileCascadeGame::EndFreeGame() {
     goldReel = false;
     firstFreeSpin = false;
     IndepGameLevel = 0;
+    freeGameOpen_ = false;
     if (edition.sweeps) {
         co_await Sweep(false);
     } else {
@@ -182,6 +184,7 @@ void TileCascadeGame::ReConnect() {
         }
         goldReel = edition.goldReel;
         firstFreeSpin = goldReel && Round().FreeGameRound == 0;
+        freeGameOpen_ = true;
         steps.clear();
         heldBack = 0;
     }

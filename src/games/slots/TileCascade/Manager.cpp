@@ -439,7 +439,7 @@ void TileCascadeGame::LocalUpdate() {
     freeGame.mutiplier = 1;  // the ladder shows it
     PurchaseGame::LocalUpdate();
     DressBuyButton();
-    boughtMark->SetActive(IndepGameLevel > 0);
+    boughtMark->SetActive(IndepGameLevel > 0 && (freeGameOpen_ || !edition.ringsOnceOpen));
     goldGlow->SetActive(goldReel && freeGame.bonusTime && !firstFreeSpin);
 }
 

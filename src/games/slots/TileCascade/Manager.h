@@ -157,6 +157,7 @@ private:
 
     Board allCells_;
     bool introRunning_ = false;
+    bool freeGameOpen_ = false;   // its opening is over
     bool scatterTaken_ = false;   // the last spin's scatters have been answered
     int scatterReels_ = 0;        // that have landed in this spin
     std::optional<int> slowing_;  // the reel that the tease slows down

@@ -25,6 +25,7 @@ const Edition& TriumphEdition() {
                                  .songAfterSweep = true,
                                  .notesSpinsPlayed = false,
                                  .settlesWithTriggerWin = true,
+                                 .ringsOnceOpen = true,
                                  .dropReelGap = 0.05f,
                                  .queuesTiles = true,
                                  .sounds = {.silence = TT_bgm_none,

@@ -185,5 +185,24 @@ TEST_F(TileTriumphRound, TheFreeGameClosesOnItsWholeTotalAndTheSongReturnsAfterT
     ExpectCreditSettled();
 }
 
+// A bought game's ring comes once its free spins have been announced, not with the purchase, and goes with the free
+// game.
+TEST_F(TileTriumphRound, ABoughtGamesRingComesOnceItsFreeSpinsAreAnnounced) {
+    TileTriumph_QvGM& game = *Scenes::Find<TileTriumph_QvGM>();
+    Tap("BuyButton");
+    Tap("BuyConfirm");
+    bool ringedEarly = false;
+    PlayUntil("the first free spin", [&] {
+        if (!game.freeGame.bonusTime || game.banner->IsOpen())
+            ringedEarly = ringedEarly || game.boughtMark->ActiveSelf();
+        return Round().FreeGameRound >= 1;
+    });
+    EXPECT_FALSE(ringedEarly);
+    EXPECT_TRUE(game.boughtMark->ActiveSelf());
+    PlayUntil("the free game's end", [this] { return !Round().FreeGameAction && Game().IsAtRest(); });
+    EXPECT_FALSE(game.boughtMark->ActiveSelf());
+    ExpectCreditSettled();
+}
+
 }  // namespace
 }  // namespace gh::tile_triumph
