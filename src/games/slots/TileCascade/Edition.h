@@ -48,6 +48,24 @@ struct Edition {
     bool goldReel = false;
     // What each winning tile throws up as its step pays: coins, or else sparkles.
     bool coinBursts = false;
+    // The shade over the board lifts as the coins come, while the winning tiles stay lit; otherwise it stays until
+    // the step's tiles go out.
+    bool undimsWithCoins = false;
+    // As a free game closes, the base game's song comes in as soon as the sweep has passed; otherwise once the pause
+    // before the celebration is over.
+    bool songAfterSweep = false;
+    // The free game's total is noted with the number of spins played.
+    bool notesSpinsPlayed = true;
+    // The free game's total counts the win of the spin that won it; otherwise the free spins' alone.
+    bool settlesWithTriggerWin = false;
+    // Something crosses the screen as the dressing changes between the base and the free game; otherwise it changes
+    // as the free spins' panel opens, and as the settlement closes.
+    bool sweeps = true;
+    // A retrigger shows the free spins' panel again, with the spins it adds, its sound and its time; otherwise a
+    // short panel of its own.
+    bool retriggerAsIntro = false;
+    // A bought game's ring comes once its free spins' panel has closed; otherwise from the purchase on.
+    bool ringsOnceOpen = false;
     // Seconds between the drops of successive reels that drop.
     float dropReelGap = 0;
     // The tiles waiting above a reel hold every tile still to fall into it, in order; otherwise only the next

@@ -62,27 +62,43 @@ Routine TileCascadeGame::Sweep(bool toFreeGame) {
     sweep->position = {-kSweepReach, 0};
     Tweens::MoveX(*sweep, kSweepReach, kSweepTime).SetEase(Ease::Linear);
     co_await Seconds(kSweepTime * kSweepSwitch);
+    Dress(toFreeGame);
+    co_await Seconds(kSweepTime * (1 - kSweepSwitch));
+    sweep->SetActive(false);
+}
+
+void TileCascadeGame::Dress(bool toFreeGame) {
     freeGame.bonusTime = toFreeGame && CheckFreeGame();
     ladder->Set(0, freeGame.bonusTime);
     LocalUpdate();
-    co_await Seconds(kSweepTime * (1 - kSweepSwitch));
-    sweep->SetActive(false);
+}
+
+void TileCascadeGame::PlayIntroSound() {
+    if (!std::exchange(awardKeepsIntroSilent, false)) {
+        GameAudio().PlaySound(edition.sounds.freeGameStart);
+    }
 }
 
 Routine TileCascadeGame::OpenFreeGame() {
     co_await ScatterHit();
     co_await ShowAward();
-    GameAudio().PlaySound(edition.sounds.freeGameStart);
+    PlayIntroSound();
     freeGame.Begin(FeatureWin(), FeatureWin());
-    freeGame.bonusTime = false;  // until the sweep has passed
-    co_await Sweep(true);
+    freeGame.bonusTime = false;  // until the sweep has passed, or the panel opens
+    if (edition.sweeps) {
+        co_await Sweep(true);
+    }
     banner->Open(FreeSpinsWonText(freeGame.total));
     GameAudio().PlaySound(edition.sounds.freeSpinsVoice);
+    if (!edition.sweeps) {
+        Dress(true);
+    }
     co_await Seconds(FreeSpinsPanelTime());
     banner->Close();
     co_await Seconds(kPanelCloseTime);
     goldReel = edition.goldReel;
     firstFreeSpin = goldReel;
+    freeGameOpen_ = true;
     LocalUpdate();
     CheckBGM();
 }
@@ -90,10 +106,16 @@ Routine TileCascadeGame::OpenFreeGame() {
 Routine TileCascadeGame::ShowRetrigger() {
     co_await ScatterHit();
     co_await ShowAward();
-    GameAudio().PlaySound(edition.sounds.freeGameAgain);
-    GameAudio().PlaySound(edition.sounds.moreSpinsVoice);
-    banner->Open(MoreFreeSpinsText(freeGame.NewSpins()));
-    co_await Seconds(kRetriggerTime);
+    if (edition.retriggerAsIntro) {
+        PlayIntroSound();
+        banner->Open(FreeSpinsWonText(freeGame.NewSpins()));
+        co_await Seconds(FreeSpinsPanelTime());
+    } else {
+        GameAudio().PlaySound(edition.sounds.freeGameAgain);
+        GameAudio().PlaySound(edition.sounds.moreSpinsVoice);
+        banner->Open(MoreFreeSpinsText(freeGame.NewSpins()));
+        co_await Seconds(kRetriggerTime);
+    }
     freeGame.Recount();
     LocalUpdate();
     banner->Close();
@@ -109,8 +131,11 @@ Routine TileCascadeGame::EndFreeGame() {
     Round().IgnoreBetCheck = false;  // set when the free game was taken up again
     GameAudio().PlaySong(edition.sounds.silence);
     GameAudio().PlaySound(edition.sounds.freeGameEnd);
-    BannerText total = TotalWinText(Round().FreeGameTotalWin);
-    total.note = Tr("tile.spins_played", Round().FreeGameRound);
+    BannerText total =
+        TotalWinText(Round().FreeGameTotalWin + (edition.settlesWithTriggerWin ? freeGame.FeatureWin : 0));
+    if (edition.notesSpinsPlayed) {
+        total.note = Tr("tile.spins_played", Round().FreeGameRound);
+    }
     banner->Open(total);
     co_await Seconds(kSettlementTime);
     GameAudio().PlaySound(edition.sounds.gong);
@@ -121,10 +146,20 @@ Routine TileCascadeGame::EndFreeGame() {
     goldReel = false;
     firstFreeSpin = false;
     IndepGameLevel = 0;
-    co_await Sweep(false);
+    freeGameOpen_ = false;
+    if (edition.sweeps) {
+        co_await Sweep(false);
+    } else {
+        Dress(false);
+    }
+    if (edition.songAfterSweep) {
+        CheckBGM();
+    }
     co_await Seconds(kBeforeCelebration);
     OnFreeGameClosed();
-    CheckBGM();
+    if (!edition.songAfterSweep) {
+        CheckBGM();
+    }
     // A bought game under auto play ends it.
     if (bought && !UserInterfaceInfo().IsBuyIndepGame && mBetController->NowMode == BetButtonMode::AutoStop) {
         mBetController->PanelButten();
@@ -149,6 +184,7 @@ void TileCascadeGame::ReConnect() {
         }
         goldReel = edition.goldReel;
         firstFreeSpin = goldReel && Round().FreeGameRound == 0;
+        freeGameOpen_ = true;
         steps.clear();
         heldBack = 0;
     }

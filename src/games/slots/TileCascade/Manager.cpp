@@ -380,8 +380,8 @@ void TileCascadeGame::EndTease() {
 void TileCascadeGame::QuickResult() {
     if (!introRunning_) {
         EndTease();
+        quickStopped_ = true;
         if (!edition.paces.byLevel.empty()) {
-            quickStopped_ = true;
             PaceReels(edition.paces.quickStop);
         }
         PurchaseGame::QuickResult();
@@ -416,16 +416,20 @@ void TileCascadeGame::OnReelLanded(int reel) {
             scatter = true;
         }
     }
-    if (scatter) {
-        PlayScatterLanded(++scatterReels_);
-    } else {
-        PlayOnce(edition.sounds.reelStop);
-    }
+    PlayLanding(reel, scatter ? ++scatterReels_ : 0);
     if (teaseShade && teaseShade->ActiveSelf()) {
         LiftScatters(reel, true);
     }
     if (edition.teases && !steps.empty() && reel == steps.front().scatters.secondReel && Anticipates(reel + 1)) {
         GameAudio().PlaySound(edition.sounds.readyHand);
+    }
+}
+
+void TileCascadeGame::PlayLanding(int, int scatters) {
+    if (scatters > 0) {
+        PlayScatterLanded(scatters);
+    } else {
+        PlayOnce(edition.sounds.reelStop);
     }
 }
 
@@ -435,7 +439,7 @@ void TileCascadeGame::LocalUpdate() {
     freeGame.mutiplier = 1;  // the ladder shows it
     PurchaseGame::LocalUpdate();
     DressBuyButton();
-    boughtMark->SetActive(IndepGameLevel > 0);
+    boughtMark->SetActive(IndepGameLevel > 0 && (freeGameOpen_ || !edition.ringsOnceOpen));
     goldGlow->SetActive(goldReel && freeGame.bonusTime && !firstFreeSpin);
 }
 

@@ -69,9 +69,13 @@ protected:
     virtual void OnStepLit(const Step&) {}
     // A reel has landed with a scatter: the `count`th reel to show one in this spin.
     virtual void PlayScatterLanded(int count) = 0;
+    // A reel has landed; `scatters` counts the reels that have shown a scatter so far, this one included, or is 0
+    // when this one shows none. By default a scatter's sound takes the place of the stop sound.
+    virtual void PlayLanding(int reel, int scatters);
     // The gaps before each reel's stop, by the speed level.
     virtual std::vector<float> StopWaits(int speedLevel) const = 0;
-    // Before the free spins' panel: an award that the spin has won with them.
+    // Before the free spins' panel: an award that the spin has won with them. An award that has played out to its end
+    // sets `awardKeepsIntroSilent`: its own sound stands for the free spins' panel's.
     virtual Routine ShowAward() { co_return; }
     // Seconds that the free spins' panel stays.
     virtual float FreeSpinsPanelTime() const = 0;
@@ -82,6 +86,9 @@ protected:
     virtual void DressBuyButton();
 
     PayTable PaysInForce() const { return PaysOf(edition); }
+    // The speed level that the spin started at, and whether the player has stopped it short.
+    int SpinLevel() const { return spinLevel_; }
+    bool QuickStopped() const { return quickStopped_; }
     // The scatters of the last board shown; none before the first spin.
     const ScatterCount& LastScatters() const;
     // A prize that the spin has won and the shown credit leaves out until a show adds it.
@@ -89,6 +96,7 @@ protected:
     // The free game's middle reel is gold, or will be from its first spin.
     bool goldReel = false;
     bool firstFreeSpin = false;
+    bool awardKeepsIntroSilent = false;
 
     // --- The kit's hooks ---
     void ShowFirstBoard() override;
@@ -143,10 +151,13 @@ private:
     Routine PurchaseShow();
     Routine ScatterHit();
     Routine Sweep(bool toFreeGame);
+    void Dress(bool toFreeGame);
+    void PlayIntroSound();
     Routine EndFreeGame();
 
     Board allCells_;
     bool introRunning_ = false;
+    bool freeGameOpen_ = false;   // its opening is over
     bool scatterTaken_ = false;   // the last spin's scatters have been answered
     int scatterReels_ = 0;        // that have landed in this spin
     std::optional<int> slowing_;  // the reel that the tease slows down

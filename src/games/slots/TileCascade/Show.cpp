@@ -97,6 +97,12 @@ Routine TileCascadeGame::ShowStep(const Step& step) {
     if (!step.turnsWild.empty()) {
         GameAudio().PlaySound(edition.sounds.toWild);
     }
+    if (edition.undimsWithCoins) {
+        for (int cell = 0; cell < reels->grid().CellCount(); ++cell) {
+            reels->Front(cell).Dim(false);
+        }
+        columns->DimAll(false);
+    }
     for (int cell : step.turnsWild) {
         reels->mResult[cell] = edition.tiles.wild;
         reels->Repaint(cell);

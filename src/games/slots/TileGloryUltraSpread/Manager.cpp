@@ -20,6 +20,8 @@ const Edition& GloryEdition() {
                                  .teases = true,
                                  .paces = {.byLevel = {1, 1, 1.2f, 1.8f}, .quickStop = 1.5f, .slowSettle = 0.3f},
                                  .goldReel = true,
+                                 .sweeps = false,
+                                 .retriggerAsIntro = true,
                                  .sounds = {.silence = TGUS_bgm_none,
                                             .normalSong = TGUS_bgm_normal,
                                             .freeSong = TGUS_bgm_bonus,
@@ -196,6 +198,7 @@ Routine TileGloryUltraSpread_QvGM::ShowAward() {
     if (skipped_) {
         GameAudio().StopSound(TGUS_snd_freegame_supperscatter);
     }
+    awardKeepsIntroSilent = !skipped_;
 }
 
 // Before the first free spin stops, the ladder turns to the free game's, and the middle reel turns gold under a

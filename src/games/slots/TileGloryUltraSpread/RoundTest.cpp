@@ -9,8 +9,10 @@
 #include "engine/widgets/Image.h"
 #include "games/slots/TileGloryUltraSpread/Manager.h"
 #include "games/slots/TileGloryUltraSpread/Rules.h"
+#include "games/slots/TileGloryUltraSpread/Sounds.h"
 #include "slot/SlotStates.h"
 #include "tests/support/ClientTest.h"
+#include "tests/support/SoundPlays.h"
 
 namespace gh::tile_glory {
 namespace {
@@ -105,7 +107,8 @@ TEST_F(TileGloryRound, TheGameBoxAndItsDragonsTurnGreenForTheFreeGame) {
             EXPECT_TRUE(dressedIn("Green"));
         }
         PlayUntil("the settlement", [] { return !Slot().freeGame.bonusTime; });
-        EXPECT_TRUE(dressedIn("Green")) << "the dressing changes back behind the sweep";
+        EXPECT_TRUE(dressedIn("Red")) << "the dressing changes back as the settlement closes";
+        EXPECT_FALSE(Slot().banner->IsOpen());
         PlayOut();
         EXPECT_TRUE(dressedIn("Red"));
     }
@@ -477,6 +480,61 @@ TEST_F(TileGloryRound, EachReelKeepsItsStepsForTheDeveloper) {
         const std::vector<int>& last = Slot().DebugReel_Result[reel].back().Result;
         ASSERT_EQ(std::ssize(last), kTiles.grid.Rows(reel));
         EXPECT_EQ(last.front(), cells[(steps - 1) * kTiles.CellsPerStep() + kTiles.grid.Cell(reel, 0)]);
+    }
+}
+
+// Nothing crosses the screen as the free game opens and closes: the dressing changes under the free spins' panel. A
+// retrigger shows that panel again, with its sound, the spins it adds and its six seconds.
+TEST_F(TileGloryRound, ARetriggerShowsTheFreeSpinsPanelAgainAndNothingSweeps) {
+    using enum TileGloryUltraSpread_Sound;
+    SoundPlays plays;
+    Deal("retrigger");
+    Stake();
+    bool swept = false;
+    bool dressedUnderThePanel = false;
+    PlayUntil("the free game's dressing", [&] {
+        swept = swept || Slot().sweep->ActiveSelf();
+        dressedUnderThePanel = Slot().freeGame.bonusTime && Slot().banner->IsOpen();
+        return Slot().freeGame.bonusTime;
+    });
+    EXPECT_TRUE(dressedUnderThePanel);
+    EXPECT_EQ(plays.Of(TGUS_snd_freegame_start2), 1);
+    const int told = Slot().freeGame.total;
+    PlayUntil("the retrigger", [&] {
+        swept = swept || Slot().sweep->ActiveSelf();
+        return Slot().freeGame.NewSpins() > 0 && Slot().banner->IsOpen();
+    });
+    const int added = Slot().freeGame.NewSpins();
+    const double opened = Time::Now();
+    EXPECT_EQ(plays.Of(TGUS_snd_freegame_start2), 2);
+    EXPECT_EQ(TextOf("BannerHeadline"), std::to_string(added));
+    WaitUntil("the panel to close", [] { return !Slot().banner->IsOpen(); });
+    EXPECT_NEAR(Time::Now() - opened, 6, 0.1);
+    EXPECT_GT(Slot().freeGame.total, told);
+    PlayUntil("the free game's end", [&] {
+        swept = swept || Slot().sweep->ActiveSelf();
+        return !Round().FreeGameAction && Game().IsAtRest();
+    });
+    EXPECT_FALSE(swept);
+    ExpectCreditSettled();
+}
+
+// A super-scatter award that counts to its end has its own sound stand for the free spins' panel's; one that the
+// player skips stops its sound, and the panel's comes after it.
+TEST_F(TileGloryRound, TheFreeSpinsSoundFollowsASuperScatterAwardOnlyWhenItIsSkipped) {
+    using enum TileGloryUltraSpread_Sound;
+    for (const bool skip : {false, true}) {
+        SCOPED_TRACE(skip ? "skipped" : "counted out");
+        Deal("super-scatter-2");
+        SoundPlays plays;
+        Stake();
+        WaitUntil("the award", [] { return Slot().superScatterPanel->ActiveSelf(); });
+        if (skip) Tap("SuperScatterSkip");
+        // Waited for, not played: a player's taps would skip the award.
+        WaitUntil("the free game's dressing", [] { return Slot().freeGame.bonusTime; }, 30);
+        EXPECT_EQ(plays.Of(TGUS_snd_freegame_supperscatter), 1);
+        EXPECT_EQ(plays.Of(TGUS_snd_freegame_start2), skip ? 1 : 0);
+        PlayOut();
     }
 }
 

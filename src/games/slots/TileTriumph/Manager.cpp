@@ -21,6 +21,11 @@ const Edition& TriumphEdition() {
                                  .goldOdds = 100,
                                  .fixedFreeSpins = kFreeSpins,
                                  .coinBursts = true,
+                                 .undimsWithCoins = true,
+                                 .songAfterSweep = true,
+                                 .notesSpinsPlayed = false,
+                                 .settlesWithTriggerWin = true,
+                                 .ringsOnceOpen = true,
                                  .dropReelGap = 0.05f,
                                  .queuesTiles = true,
                                  .sounds = {.silence = TT_bgm_none,
@@ -149,6 +154,16 @@ void TileTriumph_QvGM::PlayCoinSounds(const Step& step) {
     if (kPraise[code] != None) {
         GameAudio().PlaySound(kPraise[code]);
     }
+}
+
+// At the two slowest levels every reel sounds as it lands, unless the player has stopped the spin short; otherwise
+// only the last. A scatter has its own sound besides.
+void TileTriumph_QvGM::PlayLanding(int reel, int scatters) {
+    constexpr int kLastSlowLevel = 1;
+    if ((SpinLevel() <= kLastSlowLevel && !QuickStopped()) || reel == kTiles.grid.Reels() - 1) {
+        GameAudio().PlaySound(TT_snd_reel_stop5_Middle);
+    }
+    PlayScatterLanded(scatters);
 }
 
 void TileTriumph_QvGM::PlayScatterLanded(int count) {

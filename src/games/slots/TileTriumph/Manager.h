@@ -20,6 +20,7 @@ private:
     void PlayWinSounds(const tile_cascade::Step& step) override;
     void PlayCoinSounds(const tile_cascade::Step& step) override;
     void PlayScatterLanded(int count) override;
+    void PlayLanding(int reel, int scatters) override;
     std::vector<float> StopWaits(int speedLevel) const override;
     float FreeSpinsPanelTime() const override { return 3; }
     void ReConnect() override;

@@ -3,8 +3,11 @@
 #include "engine/Scenes.h"
 #include "games/slots/TileTriumph/Manager.h"
 #include "games/slots/TileTriumph/Rules.h"
+#include "games/slots/TileTriumph/Sounds.h"
 #include "slot/SlotStates.h"
+#include "slot/kit/SingleBetGame.h"
 #include "tests/support/ClientTest.h"
+#include "tests/support/SoundPlays.h"
 
 namespace gh::tile_triumph {
 namespace {
@@ -90,6 +93,114 @@ TEST_F(TileTriumphRound, TheBuyButtonMarksAPurchaseAndCountsTheFreeSpins) {
     EXPECT_TRUE(lastSpinShown);
     EXPECT_EQ(caption(), buy);
     EXPECT_TRUE(shown("BuyPrice"));
+    ExpectCreditSettled();
+}
+
+// The shade over the board lifts as a step's coins come, while its winning tiles are still lit.
+TEST_F(TileTriumphRound, TheShadeLiftsAsTheCoinsCome) {
+    TileTriumph_QvGM& game = *Scenes::Find<TileTriumph_QvGM>();
+    const ReelSet& reels = *game.reels;
+    const auto shaded = [&] {
+        for (int cell = 0; cell < reels.grid().CellCount(); ++cell) {
+            if (reels.Front(cell).icon->GetNode().color != kWhite) return true;
+        }
+        return false;
+    };
+    Deal("step");
+    Stake();
+    WaitUntil("the winning tiles", [&] { return !game.winShow->Lit().empty(); });
+    EXPECT_TRUE(shaded());
+    WaitUntil("the coins", [&] { return game.bursts->ChildCount() > 0; });
+    EXPECT_FALSE(game.winShow->Lit().empty()) << "the winners are still lit";
+    EXPECT_FALSE(shaded());
+    PlayOut();
+}
+
+// Every reel sounds as it lands at the two slowest levels; at the faster ones, or once the player has stopped the
+// spin short, only the last does. A scatter's own sound comes besides.
+TEST_F(TileTriumphRound, TheReelsSoundAsTheyLandByTheSpeedLevel) {
+    using enum TileTriumph_Sound;
+    struct Case {
+        int level;
+        bool quickStop;
+        int stops;
+    };
+    TileTriumph_QvGM& game = *Scenes::Find<TileTriumph_QvGM>();
+    const ReelSet& reels = *game.reels;
+    for (const Case& test :
+         {Case{0, false, 5}, Case{1, false, 5}, Case{2, false, 1}, Case{3, false, 1}, Case{0, true, 1}}) {
+        SCOPED_TRACE(testing::Message() << "level " << test.level << (test.quickStop ? ", quick stop" : ""));
+        UserInterfaceInfo().QuickSpeedLevel = test.level;
+        Deal("lose");
+        SoundPlays plays;
+        Stake();
+        WaitUntil("the spin", [&] { return reels.ReelAt(4).IsSpinning(); });
+        if (test.quickStop) game.QuickResult();
+        WaitUntil("the reels to rest", [&] { return reels.AtRest(); });
+        EXPECT_EQ(plays.Of(TT_snd_reel_stop5_Middle), test.stops);
+        int scatterReels = 0;
+        for (int reel = 0; reel < reels.ReelCount(); ++reel) {
+            scatterReels +=
+                std::ranges::any_of(reels.CellsOf(reel), [&](int cell) { return reels.mResult.at(cell) == kScatter; });
+        }
+        int appeared = 0;
+        for (auto sound : {TT_snd_scatter_appear_1, TT_snd_scatter_appear_2, TT_snd_scatter_appear_3,
+                           TT_snd_scatter_appear_4, TT_snd_scatter_appear_5}) {
+            appeared += plays.Of(sound);
+        }
+        EXPECT_EQ(appeared, scatterReels);
+        PlayOut();
+    }
+    UserInterfaceInfo().QuickSpeedLevel = 0;
+}
+
+// The free game closes on its total, the win of the spin that won it included, and nothing beside it; the base
+// game's song comes in as soon as the sweep has taken the free game's dressing away.
+TEST_F(TileTriumphRound, TheFreeGameClosesOnItsWholeTotalAndTheSongReturnsAfterTheSweep) {
+    using enum TileTriumph_Song;
+    TileTriumph_QvGM& game = *Scenes::Find<TileTriumph_QvGM>();
+    Deal("free-games");
+    Stake();
+    WaitUntil("the free game", [] { return Round().FreeGameRound >= 1; });
+    std::string settled, expected;
+    bool noted = false;
+    double sweptAt = -1, songAt = -1;
+    SoundPlays plays;
+    PlayUntil("the free game's end", [&] {
+        if (!Round().FreeGameAction && game.banner->Headline() && settled.empty()) {
+            settled = game.banner->Headline()->GetText();
+            expected = ScoreText(Round().FreeGameTotalWin + game.freeGame.FeatureWin);
+            noted = Scenes::FindNode("BannerNote") != nullptr;
+        }
+        if (!settled.empty() && sweptAt < 0 && game.sweep->ActiveSelf()) sweptAt = -2;
+        if (sweptAt == -2 && !game.sweep->ActiveSelf()) sweptAt = Time::Now();
+        if (songAt < 0 && plays.Of(TT_bgm_normal) > 0) songAt = Time::Now();
+        return !Round().FreeGameAction && Game().IsAtRest();
+    });
+    EXPECT_EQ(settled, expected);
+    EXPECT_GT(game.freeGame.FeatureWin, 0) << "the deal's trigger spin wins";
+    EXPECT_FALSE(noted);
+    ASSERT_GT(sweptAt, 0);
+    EXPECT_NEAR(songAt, sweptAt, 0.1);
+    ExpectCreditSettled();
+}
+
+// A bought game's ring comes once its free spins have been announced, not with the purchase, and goes with the free
+// game.
+TEST_F(TileTriumphRound, ABoughtGamesRingComesOnceItsFreeSpinsAreAnnounced) {
+    TileTriumph_QvGM& game = *Scenes::Find<TileTriumph_QvGM>();
+    Tap("BuyButton");
+    Tap("BuyConfirm");
+    bool ringedEarly = false;
+    PlayUntil("the first free spin", [&] {
+        if (!game.freeGame.bonusTime || game.banner->IsOpen())
+            ringedEarly = ringedEarly || game.boughtMark->ActiveSelf();
+        return Round().FreeGameRound >= 1;
+    });
+    EXPECT_FALSE(ringedEarly);
+    EXPECT_TRUE(game.boughtMark->ActiveSelf());
+    PlayUntil("the free game's end", [this] { return !Round().FreeGameAction && Game().IsAtRest(); });
+    EXPECT_FALSE(game.boughtMark->ActiveSelf());
     ExpectCreditSettled();
 }
 
