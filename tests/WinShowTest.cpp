@@ -65,6 +65,7 @@ const WinLook kLooks[] = {
     {.game = "GhostRover", .scenario = "win", .amount = std::nullopt, .frames = true},
     {.game = "RichesSage2", .scenario = "win", .paths = true, .frames = true},
     {.game = "RichesSage5", .scenario = "win", .paths = true, .frames = true},
+    {.game = "ThornChampionZ", .scenario = "win", .amount = true, .frames = true},
 };
 
 bool IsBuilt(const std::string& game) {

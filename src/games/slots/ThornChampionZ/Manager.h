@@ -60,6 +60,20 @@ private:
     void ReConnect() override;
 
     void ShowWins() override;
+    AudioTag WinSound() const override { return {}; }
+    // The round's wins, ways and roses, reach ten times the total bet: the big win's show in place of a win sound.
+    bool ScoreJudge() const;
+    void PlayAwardSound();
+    // The win sounds give way to their endings.
+    static void StopWinSounds();
+    // The round's win over the reels, held so long, and the win sounds' endings.
+    Routine ShowRoundWin(float hold, bool bigWin);
+    // A round that wins free games or adds some: the scatters stand out of the grey reels, the phone pulses.
+    Routine ScatterShow();
+    void GreyCell(int cell, bool grey);
+    Routine OpenFreeGame() override;
+    Routine ShowRetrigger() override;
+    Routine ShowSettlement() override;
     // What the cells' figures play: the first pose of their idle at rest, their appearance as their reel stops, their
     // win, and a rose's changes.
     Skeleton* FigureAt(int cell);
