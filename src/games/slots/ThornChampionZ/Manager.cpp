@@ -54,6 +54,7 @@ constexpr double kBigWinBets = 10;
 constexpr float kRoundWinHold = 0.5f;
 constexpr float kRoundWinHoldFree = 1.5f;
 constexpr float kRoundWinHoldWon = 1;
+constexpr float kBigWinCloses = 3;
 // The scatter show: the phone's pulses, and the time it stands before the free game's board.
 constexpr float kPulseGap = 0.3f;
 constexpr float kScatterShow = 2;
@@ -357,7 +358,7 @@ bool ThornChampionZ_QvGM::Anticipates(int reel) const {
 
 void ThornChampionZ_QvGM::LocalUpdate() {
     SingleBetGame::LocalUpdate();
-    indepMgr->button->SetActive(!freeGame.bonusTime);
+    indepMgr->button->SetActive(!freeGame.bonusTime && !boardHidesBuy_);
 }
 
 void ThornChampionZ_QvGM::ReConnect() {
@@ -437,7 +438,7 @@ Routine ThornChampionZ_QvGM::ShowRoundWin(float hold, bool bigWin) {
         winShow->ShowAmount(SeverTotalWin);
     }
     if (bigWin && ScoreJudge()) {
-        Play(TCZ_bigwin);
+        BigWin();
     }
     if (hold > 0) {
         co_await StateSeconds(hold);
@@ -475,6 +476,27 @@ Routine ThornChampionZ_QvGM::ScatterShow() {
     }
 }
 
+void ThornChampionZ_QvGM::BigWin() {
+    bigWinHides_.Stop();
+    bigWinAnim->GetNode().SetActive(true);
+    bigWinAnim->Play("BigWinAnim");
+    Play(TCZ_bigwin);
+}
+
+void ThornChampionZ_QvGM::BigWinClose() {
+    if (!bigWinAnim->GetNode().ActiveSelf() || bigWinAnim->IsIn("BigWinAnimEnd")) {
+        return;
+    }
+    bigWinAnim->Play("BigWinAnimEnd");
+    bigWinHides_ = After(kBigWinCloses, [this] { bigWinAnim->GetNode().SetActive(false); });
+}
+
+// The round ends with the big win's light going out.
+Routine ThornChampionZ_QvGM::HoldEnd() {
+    co_await SingleBetGame::HoldEnd();
+    BigWinClose();
+}
+
 void ThornChampionZ_QvGM::GreyCell(int cell, bool grey) {
     CellView& view = reels->Cell(cell);
     if (Skeleton* figure = view.Figure()) {
@@ -494,9 +516,11 @@ Routine ThornChampionZ_QvGM::OpenFreeGame() {
     Play(TCZ_board_free_enter_close);
     Play(TCZ_guodu);
     LocalUpdate();
+    indepMgr->button->SetActive(true);
     co_await Seconds(kStartSong);
     CheckBGM();
     banner->Close();
+    LocalUpdate();
     co_await Seconds(kStartBoard - kStartNight - kStartSong);
 }
 
@@ -520,6 +544,7 @@ Routine ThornChampionZ_QvGM::ShowSettlement() {
     SettleWin();
     winShow->HideAmount();
     const double total = Round().FreeGameTotalWin;
+    boardHidesBuy_ = true;
     Play(TCZ_board_free_exit_open);
     banner->Open({.title = Tr("slot.total_win"), .headline = TotalText(0)});
     const double start = Time::Now();
@@ -542,6 +567,8 @@ Routine ThornChampionZ_QvGM::ShowSettlement() {
     LocalUpdate();
     co_await Seconds(std::max(start + kEndStay + kEndEnding - Time::Now(), 0.0));
     Play(TCZ_board_free_exit_close);
+    boardHidesBuy_ = false;
+    LocalUpdate();
     co_await Seconds(kEndCloses);
     banner->Close();
     co_await Seconds(kEndBoard - kEndStay - kEndEnding - kEndCloses);

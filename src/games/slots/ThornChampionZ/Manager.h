@@ -36,6 +36,7 @@ public:
     Ref<LampRow> topRoseMgr;  // the meter's stages
     Ref<Image> meterRose;
     std::array<Ref<Animator>, kJackpotLevels> jackpotBoards;  // Mini first, over the reels
+    Ref<Animator> bigWinAnim;                                 // the big win's light over the reels
     Ref<Skeleton> preview;  // crosses the reels, now and then, while a free game is being won
 
     std::vector<TCZ_RoseInfo> roseInfos;
@@ -70,6 +71,9 @@ private:
     Routine ShowRoundWin(float hold, bool bigWin);
     // A round that wins free games or adds some: the scatters stand out of the grey reels, the phone pulses.
     Routine ScatterShow();
+    void BigWin();
+    void BigWinClose();
+    Routine HoldEnd() override;
     void GreyCell(int cell, bool grey);
     Routine OpenFreeGame() override;
     Routine ShowRetrigger() override;
@@ -93,6 +97,8 @@ private:
 
     TCZ_EnergyMeter meter_;
     bool previewShows_ = false;
+    bool boardHidesBuy_ = false;
+    RoutineHandle bigWinHides_;  // the end board keeps the buy button away until it closes
 };
 
 void BuildScene(Node& scene);

@@ -78,8 +78,9 @@ bool Has(const std::string& report, std::string_view line, std::string_view name
     return false;
 }
 
-// Ways play the base win and a rose alone the small one; ten total bets and more play the big win in their place. The
-// round's win stands over the reels as the show has lit the cells, and the win sound gives way to its ending.
+// Ways play the base win and a rose alone the small one; ten total bets and more play the big win and light it over the
+// reels in their place. The round's win stands over the reels as the show has lit the cells, and the win sound gives
+// way to its ending.
 TEST_F(ThornChampionZRound, TheWinSoundsAndFigureFollowTheWin) {
     const auto& game = *Scenes::Find<ThornChampionZ_QvGM>();
     for (const char* scenario : {"ways", "big-win", "rose-credit"}) {
@@ -97,11 +98,14 @@ TEST_F(ThornChampionZRound, TheWinSoundsAndFigureFollowTheWin) {
         EXPECT_EQ(Has(report, "sounds", "TCZ_win_base"), !big && ways) << report;
         EXPECT_EQ(Has(report, "sounds", "TCZ_win_small"), !big && !ways) << report;
         EXPECT_EQ(game.winShow->Lit().empty(), !ways) << "the ways stay lit under the figure";
+        EXPECT_EQ(game.bigWinAnim->GetNode().ActiveSelf(), big) << "the big win's light";
         if (!big) {
             Wait(0.6);
             EXPECT_TRUE(Has(hearing.Report(), "sounds", ways ? "TCZ_win_base_end" : "TCZ_win_small_end"));
         }
         PlayOut();
+        Wait(3.1);
+        EXPECT_FALSE(game.bigWinAnim->GetNode().ActiveSelf()) << "the light goes out after the round";
         ExpectCreditSettled();
     }
 }

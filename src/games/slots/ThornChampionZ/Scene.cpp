@@ -72,6 +72,16 @@ void AddPreview(Node& scene, ThornChampionZ_QvGM& game) {
     game.preview = figure;
 }
 
+// A golden light over the reels while a big win shows; it fades out over 3 s as the round ends.
+void AddBigWin(Node& scene, ThornChampionZ_QvGM& game) {
+    Node& node = Hidden(AddNode(scene, "BigWinOverlay", kOffset, kWindow));
+    SetSorting(node, kFeatureOrder);
+    AddImage(node, "Light", "FigureGlow", {}, kWindow + Vec2(120, 120));
+    game.bigWinAnim = node.Add<Animator>()
+                          .Add(Clip("BigWinAnim", 1.2).Looping().Pulse(0.04f, 2).Blink(2, 0.6f))
+                          .Add(Clip("BigWinAnimEnd", 3).FadeOut());
+}
+
 }  // namespace
 
 void BuildScene(Node& scene) {
@@ -85,6 +95,7 @@ void BuildScene(Node& scene) {
     AddJackpots(scene, game);
     AddMeter(scene, game);
     AddPreview(scene, game);
+    AddBigWin(scene, game);
     GameHistory::AddTo(scene, {.read = ReadRecord});
 }
 
