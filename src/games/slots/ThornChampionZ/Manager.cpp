@@ -186,6 +186,23 @@ void ThornChampionZ_QvGM::StartRound() {
     SingleBetGame::StartRound();
 }
 
+void ThornChampionZ_QvGM::RollStart() {
+    const double shown = MainUser().ArtWinCredit();
+    SingleBetGame::RollStart();
+    if (Round().FreeGameAction && Round().FreeGameRound != 0) {
+        MainUser().SetArtWinCredit(shown);
+    }
+}
+
+// It counts up by the round's whole win and a bet unit at each step, so it is whole at the latest a step later.
+bool ThornChampionZ_QvGM::CheckArtWinCredit(bool End, double SlowTime) {
+    if (!Round().FreeGameAction) {
+        return SingleBetGame::CheckArtWinCredit(End, SlowTime);
+    }
+    return CountUpStep(End, Round().FreeGameTotalWin, GetWinCredit_OnlySlot() + Room().GetBetUnitValue(),
+                       CreditBeforeShows());
+}
+
 Board ThornChampionZ_QvGM::ResultBoard() const {
     return BoardAt(SymbolsOf(Round().SlotInfo), 0, kGrid.CellCount());
 }

@@ -52,6 +52,10 @@ private:
     void ShowFirstBoard() override;
     void OnIdle() override;
     void StartRound() override;
+    // A free round goes on from the win shown so far; the spin that wins the free game starts it from nothing.
+    void RollStart() override;
+    // In a free game the win shown is the free game's whole win so far.
+    bool CheckArtWinCredit(bool End, double SlowTime = 1) override;
     Board ResultBoard() const override;
     Outcome Evaluate(const Board& board) override;
     void PaintCell(CellView& view, int cell) override;

@@ -111,7 +111,8 @@ TEST_F(ThornChampionZRound, TheWinSoundsAndFigureFollowTheWin) {
 }
 
 // The start board sounds its opening, its night 3 s later, and the free game's song comes in 5.667 s after that. The
-// end board sounds its opening after the last round, and 6.33 s later its closing, as the base game's song returns.
+// win shown runs over the free game's rounds. The end board sounds its opening after the last round, and 6.33 s later
+// its closing, as the base game's song returns.
 TEST_F(ThornChampionZRound, TheFreeGamesBoardsKeepTheirSoundsAndSongs) {
     const auto& game = *Scenes::Find<ThornChampionZ_QvGM>();
     Deal("free-games");
@@ -134,6 +135,7 @@ TEST_F(ThornChampionZRound, TheFreeGamesBoardsKeepTheirSoundsAndSongs) {
 
     PlayUntil("the end board", [&] { return Has(hearing.Report(), "sounds", "TCZ_board_free_exit_open"); });
     EXPECT_TRUE(game.banner->IsOpen());
+    EXPECT_DOUBLE_EQ(MainUser().ArtWinCredit(), Round().FreeGameTotalWin) << "the win shows the free game's whole win";
     Wait(6);
     report = hearing.Report();
     EXPECT_FALSE(Has(report, "sounds", "TCZ_board_free_exit_close")) << report;
