@@ -145,6 +145,9 @@ ThornChampionZ_QvGM::ThornChampionZ_QvGM() {
     cues.settlement = TCZ_board_free_exit_open;
     // The free game's song fades as the end board opens; the base game's comes as the board closes.
     times.closingSongStop = 0;
+    // The score follows the last reel at once, and a tap ends a celebration from its start.
+    times.settle = 0;
+    times.skipGuard = 0;
     times.closingSong = kEndStay + kEndEnding;
 }
 
@@ -186,11 +189,17 @@ void ThornChampionZ_QvGM::StartRound() {
     SingleBetGame::StartRound();
 }
 
+// Nor does the spin that wins the free game count against counted auto play.
 void ThornChampionZ_QvGM::RollStart() {
     const double shown = MainUser().ArtWinCredit();
+    const int autoLeft = UserInterfaceInfo().AutoTime;
     SingleBetGame::RollStart();
     if (Round().FreeGameAction && Round().FreeGameRound != 0) {
         MainUser().SetArtWinCredit(shown);
+    }
+    if (Round().FreeGameAction && Round().FreeGameRound == 0 && UserInterfaceInfo().AutoTime != autoLeft) {
+        UserInterfaceInfo().AutoTime = autoLeft;
+        mBetController->SettingAutoStatus();
     }
 }
 
@@ -236,13 +245,16 @@ Skeleton* ThornChampionZ_QvGM::FigureAt(int cell) {
     return figure;
 }
 
+// The first rose of each reel starts the bud's sound afresh.
 void ThornChampionZ_QvGM::OnReelLanded(int reel) {
     SingleBetGame::OnReelLanded(reel);
+    bool rose = false;
     for (int cell : reels->CellsOf(reel)) {
-        StoppingPlay(cell);
-        if (IsRose(reels->mResult.at(cell))) {
-            PlayOnce(TCZ_bud_appear);
+        if (IsRose(reels->mResult.at(cell)) && !std::exchange(rose, true)) {
+            GameAudio().StopSound(TCZ_bud_appear, true);
+            Play(TCZ_bud_appear);
         }
+        StoppingPlay(cell);
     }
 }
 
@@ -490,6 +502,14 @@ Routine ThornChampionZ_QvGM::ScatterShow() {
         std::max(kScatterShow - kPulseGap * static_cast<float>(ScatterPulses(Round().FreeGameRoundAdd)), 0.f));
     for (int cell = 0; cell < kGrid.CellCount(); ++cell) {
         GreyCell(cell, false);
+    }
+}
+
+void ThornChampionZ_QvGM::CelebratAnim_Start(int type, float seconds, double win) {
+    SingleBetGame::CelebratAnim_Start(type, seconds, win);
+    LogInfo("{}  強制停秒: {}", EnumName(static_cast<WinKind>(std::max(type - 1, 0))), seconds);
+    if (type >= kFirstCelebratedType) {
+        StartRoutine(CelebrateVibration(seconds));
     }
 }
 

@@ -65,6 +65,8 @@ private:
     void ReConnect() override;
 
     void ShowWins() override;
+    // A big win's celebration makes the phone vibrate through it.
+    void CelebratAnim_Start(int type, float seconds, double win) override;
     AudioTag WinSound() const override { return {}; }
     // The round's wins, ways and roses, reach ten times the total bet: the big win's show in place of a win sound.
     bool ScoreJudge() const;

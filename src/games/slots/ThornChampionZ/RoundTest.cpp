@@ -4,6 +4,7 @@
 #include "engine/motion/Animator.h"
 #include "games/slots/ThornChampionZ/Manager.h"
 #include "games/slots/ThornChampionZ/Sounds.h"
+#include "platform/Device.h"
 #include "slot/RoundChecks.h"
 #include "tests/support/ClientTest.h"
 
@@ -86,6 +87,7 @@ TEST_F(ThornChampionZRound, TheWinSoundsAndFigureFollowTheWin) {
     for (const char* scenario : {"ways", "big-win", "rose-credit"}) {
         SCOPED_TRACE(scenario);
         Deal(scenario);
+        const int vibrations = VibrationRequests();
         Stake();
         Hearing hearing;
         WaitUntil("the reels", [&] { return game.reels->ReelAt(0).IsSpinning(); });
@@ -104,6 +106,7 @@ TEST_F(ThornChampionZRound, TheWinSoundsAndFigureFollowTheWin) {
             EXPECT_TRUE(Has(hearing.Report(), "sounds", ways ? "TCZ_win_base_end" : "TCZ_win_small_end"));
         }
         PlayOut();
+        EXPECT_EQ(VibrationRequests() > vibrations, big) << "the phone vibrates through a big win's celebration";
         Wait(3.1);
         EXPECT_FALSE(game.bigWinAnim->GetNode().ActiveSelf()) << "the light goes out after the round";
         ExpectCreditSettled();
@@ -146,6 +149,21 @@ TEST_F(ThornChampionZRound, TheFreeGamesBoardsKeepTheirSoundsAndSongs) {
     EXPECT_TRUE(Has(report, "songs", "TCZ_bgm_base")) << report;
     PlayOut();
     ExpectCreditSettled();
+}
+
+// Counted auto play goes down for a spin that wins nothing, and not for the spin that wins a free game.
+TEST_F(ThornChampionZRound, TheSpinThatWinsAFreeGameLeavesTheAutoPlayCount) {
+    std::vector<int> left;
+    for (const char* scenario : {"lose", "free-games"}) {
+        SCOPED_TRACE(scenario);
+        Deal(scenario);
+        Tap("AutoButton");
+        ASSERT_EQ(UserInterfaceInfo().CheckAutoType(), kAutoCounted);
+        PlayUntil("the reels", [] { return Scenes::Find<ThornChampionZ_QvGM>()->reels->ReelAt(0).IsSpinning(); });
+        left.push_back(UserInterfaceInfo().AutoTime);
+        Settle();
+    }
+    EXPECT_EQ(left.at(1), left.at(0) + 1);
 }
 
 }  // namespace
