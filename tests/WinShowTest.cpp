@@ -16,6 +16,7 @@ struct WinLook {
     std::optional<bool> amount = false;  // where the test looks
     Color others = kWhite;               // the tint of a cell that doesn't win
     std::optional<bool> frames;          // whether a winning cell is framed, where the test looks
+    bool figures = false;                // the cells are figures, and their tint is what the player sees
 };
 
 void PrintTo(const WinLook& look, std::ostream* out) {
@@ -66,6 +67,7 @@ const WinLook kLooks[] = {
     {.game = "RichesSage2", .scenario = "win", .paths = true, .frames = true},
     {.game = "RichesSage5", .scenario = "win", .paths = true, .frames = true},
     {.game = "ThornChampionZ", .scenario = "win", .amount = true, .frames = true},
+    {.game = "MightyJoker", .scenario = "cascade-2", .others = Gray(0.4f), .frames = false, .figures = true},
 };
 
 bool IsBuilt(const std::string& game) {
@@ -75,6 +77,11 @@ bool IsBuilt(const std::string& game) {
         }
     }
     return false;
+}
+
+Color Tint(const CellView& view, const WinLook& look) {
+    const Skeleton* figure = look.figures ? view.Figure() : nullptr;
+    return figure ? figure->GetNode().color : view.icon->GetNode().color;
 }
 
 class WinShowTest : public ClientTest, public testing::WithParamInterface<WinLook> {};
@@ -96,7 +103,7 @@ TEST_P(WinShowTest, ALineWinShowsAsTheGamesRulesSay) {
     if (look.amount) EXPECT_EQ(reels.GetNode().Child("WinShow/RoundWinText").ActiveSelf(), *look.amount);
     for (int cell = 0; cell < reels.grid().CellCount(); ++cell) {
         const bool wins = std::ranges::count(show.Lit(), cell) > 0;
-        EXPECT_EQ(reels.Front(cell).icon->GetNode().color, wins ? kWhite : look.others) << "cell " << cell;
+        EXPECT_EQ(Tint(reels.Front(cell), look), wins ? kWhite : look.others) << "cell " << cell;
         if (look.frames) {
             EXPECT_EQ(reels.Front(cell).GetNode().Child("Frame").ActiveSelf(), wins && *look.frames) << "cell " << cell;
         }
@@ -105,7 +112,7 @@ TEST_P(WinShowTest, ALineWinShowsAsTheGamesRulesSay) {
     Deal("lose");
     Play();
     for (int cell = 0; cell < reels.grid().CellCount(); ++cell) {
-        EXPECT_EQ(reels.Front(cell).icon->GetNode().color, kWhite) << "the next spin brightens cell " << cell;
+        EXPECT_EQ(Tint(reels.Front(cell), look), kWhite) << "the next spin brightens cell " << cell;
     }
 }
 
