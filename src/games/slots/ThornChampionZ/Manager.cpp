@@ -564,14 +564,20 @@ Routine ThornChampionZ_QvGM::OpenFreeGame() {
 // The extra board: "+N", the comet, and at its hit the counter takes the new total. The next round may go on then.
 Routine ThornChampionZ_QvGM::ShowRetrigger() {
     Play(TCZ_board_free_extra);
-    banner->Open({.title = Tr("tcz.extra_games"), .headline = fmt::format("+{}", Round().FreeGameRoundAdd)});
+    const std::string added = fmt::format("+{}", Round().FreeGameRoundAdd);
+    banner->Open({.title = Tr("tcz.extra_games"), .headline = added});
     co_await Seconds(kExtraFly);
     Play(TCZ_board_free_extra_fly);
     co_await Seconds(kExtraHit);
     Play(TCZ_board_free_extra_res);
     freeGame.Recount();
     LocalUpdate();
-    After(kExtraAfterHit, [this] { banner->Close(); });
+    // Unless another board has taken its place by then.
+    After(kExtraAfterHit, [this, added] {
+        if (const Text* headline = banner->Headline(); headline && headline->GetText() == added) {
+            banner->Close();
+        }
+    });
 }
 
 // The end board counts the free game's total up, its counter and background leave, and it closes with the base game's

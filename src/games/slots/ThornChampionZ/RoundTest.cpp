@@ -131,6 +131,8 @@ TEST_F(ThornChampionZRound, TheFreeGamesBoardsKeepTheirSoundsAndSongs) {
     report = hearing.Report();
     EXPECT_TRUE(Has(report, "sounds", "TCZ_board_free_enter_close")) << report;
     EXPECT_TRUE(Has(report, "sounds", "TCZ_guodu")) << report;
+    EXPECT_LT(game.freeGamePanel->GetNode().WorldPosition().x, game.reels->GetNode().WorldPosition().x)
+        << "the free game's counter stands left of the reels, clear of the rose pool";
     Wait(5.3);
     EXPECT_FALSE(Has(hearing.Report(), "songs", "TCZ_bgm_free"));
     Wait(0.5);

@@ -13,6 +13,8 @@ constexpr Vec2 kOffset{0, -34};
 constexpr Vec2 kBuyPlace{-kSideColumnX, -70};
 constexpr Vec2 kPoolPlace{kSideColumnX, 40};
 constexpr float kPoolRow = 86;
+constexpr Vec2 kFreeBoxPlace{-kSideColumnX, -30};
+constexpr float kFreeBoxScale = 0.8f;
 
 // Mini to Grand, over the reels, at the bet of the moment. A level lights up when a rose wins it, Grand the most.
 void AddJackpots(Node& scene, ThornChampionZ_QvGM& game) {
@@ -87,7 +89,12 @@ void AddBigWin(Node& scene, ThornChampionZ_QvGM& game) {
 void BuildScene(Node& scene) {
     auto& game = AddGameManager<ThornChampionZ_QvGM>(scene);
     const ReelLayout reels{.grid = kGrid, .size = kWindow, .plainSymbols = Logo};
-    BuildSlotScene(scene, game, {.reels = reels, .offset = kOffset, .panel = {.turboLevels = kSpeedLevels}});
+    // The rose pool holds the right-hand column; the free game's box stands on the left, where the buy button was.
+    BuildSlotScene(scene, game,
+                   {.reels = reels,
+                    .offset = kOffset,
+                    .panel = {.turboLevels = kSpeedLevels},
+                    .freeBox = Placement{kFreeBoxPlace, kFreeBoxScale}});
     game.indepMgr = AddBuyPanel(scene, game, kBuyPlace, 0);
     game.indepMgr->shortenFrom = 1000;  // the price is written in thousands from 1,000
     game.boughtMark = AddBoughtMark(scene, kBuyPlace - Vec2(0, 90));
