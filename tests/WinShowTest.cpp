@@ -1,5 +1,6 @@
 // What each game's win show draws while a line win shows, as its own rules for the show say: the lines' paths, the
-// round's win in large figures over the reels, and how the cells that don't win are dimmed.
+// round's win in large figures over the reels, the lines' amounts on their cells, and how the cells that don't win
+// are dimmed: tinted, or behind a veil.
 #include "base/Strings.h"
 #include "engine/Scenes.h"
 #include "server/Dealer.h"
@@ -16,6 +17,8 @@ struct WinLook {
     std::optional<bool> amount = false;  // where the test looks
     Color others = kWhite;               // the tint of a cell that doesn't win
     std::optional<bool> frames;          // whether a winning cell is framed, where the test looks
+    std::optional<bool> tags;            // whether a line's amount stands on its cells, where the test looks
+    const char* veil = nullptr;          // a layer that dims the reels behind the winning cells, where one does
     bool figures = false;                // the cells are figures, and their tint is what the player sees
 };
 
@@ -66,6 +69,22 @@ const WinLook kLooks[] = {
     {.game = "GhostRover", .scenario = "win", .amount = std::nullopt, .frames = true},
     {.game = "RichesSage2", .scenario = "win", .paths = true, .frames = true},
     {.game = "RichesSage5", .scenario = "win", .paths = true, .frames = true},
+    {.game = "LotusLadRisen", .scenario = "win", .paths = true, .frames = true, .tags = false},
+    {.game = "VastAzure", .scenario = "win", .paths = true, .frames = true, .tags = true},
+    {.game = "RoadRush", .scenario = "win", .paths = true, .frames = true},
+    {.game = "DuchessBloom", .scenario = "win", .paths = true, .frames = false, .veil = "Filter"},
+    {.game = "CorsairHoard",
+     .scenario = "win",
+     .paths = true,
+     .amount = true,
+     .others = Gray(1, 100 / 255.f),
+     .frames = true},
+    {.game = "MekongKitchen",
+     .scenario = "win",
+     .paths = true,
+     .amount = true,
+     .others = Gray(1, 100 / 255.f),
+     .frames = true},
     {.game = "ThornChampionZ", .scenario = "win", .amount = true, .frames = true},
     {.game = "MightyJoker", .scenario = "cascade-2", .others = Gray(0.4f), .frames = false, .figures = true},
 };
@@ -99,13 +118,22 @@ TEST_P(WinShowTest, ALineWinShowsAsTheGamesRulesSay) {
     Wait(0.1);
 
     ReelSet& reels = *game.reels;
-    EXPECT_EQ(reels.GetNode().Child("Lines").Get<LineArt>().paths.empty(), !look.paths);
+    // Ring reels play a win on the views in front of them.
+    const auto lit = [&](int cell) -> CellView& {
+        return reels.HasFront() ? reels.FrontCell(cell) : reels.Front(cell);
+    };
+    const auto veiled = [&] { return Scenes::FindNode(look.veil, true)->ActiveSelf(); };
+    const Node* lines = reels.GetNode().FindChild("Lines");
+    if (lines == nullptr) lines = Scenes::FindNode("ReelsFront")->FindChild("Lines");  // drawn over a veil
+    EXPECT_EQ(lines->Get<LineArt>().paths.empty(), !look.paths);
     if (look.amount) EXPECT_EQ(reels.GetNode().Child("WinShow/RoundWinText").ActiveSelf(), *look.amount);
+    if (look.tags) EXPECT_EQ(reels.GetNode().Child("WinShow/Tags").ChildCount() > 0, *look.tags);
+    if (look.veil) EXPECT_TRUE(veiled()) << look.veil << " dims the reels";
     for (int cell = 0; cell < reels.grid().CellCount(); ++cell) {
         const bool wins = std::ranges::count(show.Lit(), cell) > 0;
         EXPECT_EQ(Tint(reels.Front(cell), look), wins ? kWhite : look.others) << "cell " << cell;
         if (look.frames) {
-            EXPECT_EQ(reels.Front(cell).GetNode().Child("Frame").ActiveSelf(), wins && *look.frames) << "cell " << cell;
+            EXPECT_EQ(lit(cell).GetNode().Child("Frame").ActiveSelf(), wins && *look.frames) << "cell " << cell;
         }
     }
     PlayOut();
@@ -114,6 +142,7 @@ TEST_P(WinShowTest, ALineWinShowsAsTheGamesRulesSay) {
     for (int cell = 0; cell < reels.grid().CellCount(); ++cell) {
         EXPECT_EQ(Tint(reels.Front(cell), look), kWhite) << "the next spin brightens cell " << cell;
     }
+    if (look.veil) EXPECT_FALSE(veiled()) << "the next spin takes " << look.veil << " away";
 }
 
 INSTANTIATE_TEST_SUITE_P(Games, WinShowTest, testing::ValuesIn(kLooks),

@@ -343,6 +343,7 @@ void Renderer::End(bool releaseUnused) {
     GatherParts(batches);
     UploadNewPictures(batches);
     wantedParts_.clear();
+    GatherRowsDrawn(batches);
     for (Batch& batch : std::span(batches_).first(batchCount_)) {
         SDL_Texture* texture = batch.source ? Uploaded(*batch.source, batch.level) : nullptr;
         if (batch.source && !texture) continue;
@@ -358,6 +359,7 @@ void Renderer::End(bool releaseUnused) {
         SDL_RenderGeometry(renderer_, texture, batch.vertices.data(), static_cast<int>(batch.vertices.size()),
                            batch.indices.data(), static_cast<int>(batch.indices.size()));
     }
+    rowsDrawn_.clear();
     SDL_RenderSetClipRect(renderer_, nullptr);
 }
 
@@ -408,9 +410,10 @@ std::optional<std::string> Renderer::FileOf(const Texture& texture) {
 
 SDL_Texture* Renderer::Uploaded(const Texture& texture, std::size_t level, Surface decoded) {
     std::shared_ptr<Texture::Upload>& upload = texture.uploads_[level];
+    const int rowsDrawn = RowsDrawn(texture);
     if (!texture.read_ && upload && upload->valid && upload->texture &&
-        RowsToHold(texture, upload.get()) > upload->rows) {
-        // Written below the rows that its texture holds: a taller one takes every patch again.
+        RowsToHold(texture, upload.get(), rowsDrawn) > upload->rows) {
+        // Written or drawn below the rows that its texture holds: a taller one takes every patch again.
         SDL_DestroyTexture(upload->texture);
         upload->texture = nullptr;
         upload->valid = false;
@@ -418,8 +421,8 @@ SDL_Texture* Renderer::Uploaded(const Texture& texture, std::size_t level, Surfa
     if (!upload || !upload->valid) {
         if (!decoded && texture.read_) decoded = std::move(Decode(FileOf(texture), 1u << level).at(level));
         if (!decoded && !texture.read_) {
-            decoded = Surface(SDL_CreateRGBSurfaceWithFormat(0, texture.width_, RowsToHold(texture, nullptr), 32,
-                                                             SDL_PIXELFORMAT_RGBA32),
+            decoded = Surface(SDL_CreateRGBSurfaceWithFormat(0, texture.width_, RowsToHold(texture, nullptr, rowsDrawn),
+                                                             32, SDL_PIXELFORMAT_RGBA32),
                               SDL_FreeSurface);
         }
         const bool inParts = level > 0 && texture.read_ && decoded;
@@ -436,8 +439,8 @@ SDL_Texture* Renderer::Uploaded(const Texture& texture, std::size_t level, Surfa
     return upload->texture;
 }
 
-int Renderer::RowsToHold(const Texture& texture, const Texture::Upload* held) {
-    int lowest = 0;
+int Renderer::RowsToHold(const Texture& texture, const Texture::Upload* held, int rowsDrawn) {
+    int lowest = rowsDrawn;
     for (std::size_t patch = held ? held->patchesApplied : 0; patch < texture.patches_.size(); ++patch) {
         lowest = std::max(lowest, texture.patches_[patch].y + texture.patches_[patch].height);
     }
@@ -446,12 +449,36 @@ int Renderer::RowsToHold(const Texture& texture, const Texture::Upload* held) {
     return std::min(texture.height_, std::max(rounded, kRowsGrownTogether));
 }
 
+void Renderer::GatherRowsDrawn(std::span<const Batch> batches) {
+    rowsDrawn_.clear();
+    for (const Batch& batch : batches) {
+        if (!batch.source || batch.source->read_) continue;
+        float lowest = 0;
+        for (const SDL_Vertex& vertex : batch.vertices) lowest = std::max(lowest, vertex.tex_coord.y);
+        const int height = batch.source->height_;
+        const int rows = std::clamp(static_cast<int>(std::ceil(lowest * static_cast<float>(height))), 0, height);
+        const auto entry = std::ranges::find(rowsDrawn_, batch.source, &std::pair<const Texture*, int>::first);
+        if (entry == rowsDrawn_.end()) {
+            rowsDrawn_.emplace_back(batch.source, rows);
+        } else {
+            entry->second = std::max(entry->second, rows);
+        }
+    }
+}
+
+int Renderer::RowsDrawn(const Texture& texture) const {
+    const auto entry = std::ranges::find(rowsDrawn_, &texture, &std::pair<const Texture*, int>::first);
+    return entry == rowsDrawn_.end() ? 0 : entry->second;
+}
+
 void Renderer::FitToRowsHeld(Batch& batch) {
     const Texture& source = *batch.source;
     const int rows = source.uploads_[batch.level]->rows;
     if (source.read_ || rows == source.height_) return;
     const float stretch = static_cast<float>(source.height_) / static_cast<float>(rows);
-    for (SDL_Vertex& vertex : batch.vertices) vertex.tex_coord.y *= stretch;
+    // The rows held reach the lowest drawn, so only rounding takes a coordinate past the last; a single one past it
+    // would leave out the whole batch.
+    for (SDL_Vertex& vertex : batch.vertices) vertex.tex_coord.y = std::min(vertex.tex_coord.y * stretch, 1.0f);
 }
 
 void Renderer::GatherParts(std::span<const Batch> batches) {

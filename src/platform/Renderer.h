@@ -7,6 +7,7 @@
 #include <memory>
 #include <span>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "base/Math.h"
@@ -99,9 +100,13 @@ private:
     // Moves the pieces' texture coordinates to where their parts are held.
     static void FitToParts(Batch& batch);
     void ApplyPatches(const Texture& texture, Texture::Upload& upload);
-    // A picture made by Write takes a texture only as tall as the rows written to it, rounded up; that is, with the
-    // patches not applied yet, taller than the one held.
-    static int RowsToHold(const Texture& texture, const Texture::Upload* held);
+    // A picture made by Write takes a texture only as tall as the rows written to it, or drawn from it, rounded up;
+    // that is, with the patches not applied yet, taller than the one held.
+    static int RowsToHold(const Texture& texture, const Texture::Upload* held, int rowsDrawn);
+    // Of each picture made by Write, the rows down to the lowest that the frame's pieces reach: a letter's picture
+    // takes a clear margin below what is written of it.
+    void GatherRowsDrawn(std::span<const Batch> batches);
+    int RowsDrawn(const Texture& texture) const;
     // Its texture coordinates stretch to match.
     static void FitToRowsHeld(Batch& batch);
 
@@ -111,7 +116,8 @@ private:
     std::vector<Batch> batches_;         // kept between frames for their storage
     std::size_t batchCount_ = 0;
     std::vector<std::shared_ptr<Texture::Upload>> uploads_;
-    std::vector<WantedParts> wantedParts_;  // during End
+    std::vector<WantedParts> wantedParts_;                   // during End
+    std::vector<std::pair<const Texture*, int>> rowsDrawn_;  // during End
 };
 
 }  // namespace gh

@@ -117,10 +117,11 @@ protected:
     // The next spin costs nothing: a free game or a respin is owed.
     virtual bool NextSpinIsFree() const;
     std::optional<Tap> SpinButtonTap() const;
+    // Holds the idle state until its NextStep, with the spin button not taken.
+    void HoldIdleState();
 
 private:
     void 初始化();
-    void HoldIdleState();
     void HoldExitWhileRoundIsOut();
 
     int paidRounds_ = 0;

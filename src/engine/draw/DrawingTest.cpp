@@ -292,6 +292,31 @@ TEST_F(DrawingTest, AWrittenPictureGrowsAsItIsFilledAndKeepsWhatItHeld) {
     EXPECT_EQ(ColorsAt({{-200, 0}, {0, 0}, {200, 0}}), std::vector({kRed, kBlue, kBlack}));
 }
 
+// A letter's picture takes a clear margin round what is written of it. When the margin of the lowest letter reaches
+// below the rows held, the letters drawn with it must still show, as the title of a dialog opened last does.
+TEST_F(DrawingTest, APieceReachingBelowTheRowsWrittenKeepsItsBatch) {
+    constexpr int kWidth = 64, kHeight = 1024, kSide = 24, kMargin = 2;
+    const auto page = std::make_shared<Texture>(kWidth, kHeight);
+    const std::vector<std::uint8_t> solid(kSide * kSide, 255);
+    const auto show = [&](int top, int bottom, Color color, Vec2 at) {
+        const Sprite part{.texture = page,
+                          .uvMin = {0, static_cast<float>(top) / kHeight},
+                          .uvMax = {static_cast<float>(kSide) / kWidth, static_cast<float>(bottom) / kHeight},
+                          .size = {kSide, kSide}};
+        AddImage(screen, "Part", part, at, {80, 80}).GetNode().color = color;
+    };
+    for (const int top : {8, 128 - kSide, 256 - kSide}) {
+        SCOPED_TRACE(top);
+        page->Write(0, top, kSide, kSide, solid);
+        show(8, 8 + kSide, kRed, {-200, 0});
+        show(top - kMargin, top + kSide + kMargin, kBlue, {0, 0});       // up to two rows below the last one written
+        show(top + kSide + kMargin, top + 2 * kSide, kGreen, {200, 0});  // only below it
+        EXPECT_EQ(ColorsAt({{-200, 0}, {0, 0}, {200, 0}}), std::vector({kRed, kBlue, kBlack}));
+        screen.DestroyChildren();
+        engine.Step();
+    }
+}
+
 // Every widget and script on one screen. Set GAMEHALL_GALLERY to a file name to look at it.
 TEST_F(DrawingTest, TheGalleryIsDrawnInFewCalls) {
     AddShade(screen, "Back", Rgb(0x33205A));

@@ -72,7 +72,7 @@ void State_BetTime::Update(float dt) {
         case Step::BetPress: return TakeBets(dt);
         case Step::ConnetInterNet_BetInfo:
             if (Room().state < GameStateCode::GetAllBetInfo) return;
-            game_.Status->TipPlaneSet(TipStatus::SameStatus);
+            game_.Status->TipPlaneSet(game_.allBetsInTip);
             step_ = Step::ConnetInterNet_SameStatus;
             return;
         case Step::ConnetInterNet_SameStatus:
@@ -103,7 +103,7 @@ void State_BetTime::TakeBets(float dt) {
         if (IsCommittedToRound()) MainPlaneManager::Instance()->IndepLockExit(true);
         game_.mBetPlaneController->IsBet = false;
         GameAudio().PlaySound(game_.cues.stopBet);
-        game_.Status->TipPlaneSet(TipStatus::ConnectServer);
+        game_.Status->TipPlaneSet(game_.betsClosedTip);
         step_ = Step::ConnetInterNet_BetInfo;
         game_.OnBettingClosed();
     }

@@ -98,6 +98,9 @@ public:
     // The tip of the wait for the next bet time, for a seat that took part in the last round or only watched it; one
     // whose stake fell short of the table's smallest start is told to wait for the other players.
     TipStatus resetTip = TipStatus::WaittingPlayer;
+    // The tips once betting has closed: until all bets are in, then until the result is.
+    TipStatus betsClosedTip = TipStatus::ConnectServer;
+    TipStatus allBetsInTip = TipStatus::SameStatus;
 
     // The seat panel may be left out.
     Ref<BetPlaneController> mBetPlaneController;

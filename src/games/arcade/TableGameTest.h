@@ -74,6 +74,23 @@ protected:
         }
     }
 
+    // The tips once betting has closed: until all bets are in, and then until the result is.
+    void ExpectClosedBetsTips(TipStatus untilAllBetsIn, TipStatus untilResult) {
+        Sit();
+        Deal("lose");
+        Stake();
+        PlayTo<State_BetTime>();
+        std::vector<TipStatus> tips;
+        PlayUntil("the show", [&] {
+            if (const auto shown = game().Status->Shown(); shown && (tips.empty() || tips.back() != *shown)) {
+                tips.push_back(*shown);
+            }
+            return !game()._s.template Is<State_BetTime>();
+        });
+        EXPECT_EQ(tips, (std::vector{untilAllBetsIn, untilResult}));
+        PlayOut();
+    }
+
     // Last round's stakes beyond what is left of the credit: whether the repeat button is enabled. Pressed, it places
     // nothing.
     void ExpectRepeatBeyondTheCredit(bool enabled) {

@@ -22,8 +22,9 @@ bool DrawCell(Node& board, const HistoryCell& cell, Vec2 topLeft, float side) {
     const bool symbolFound = AddRecordPicture(node, cell.sprite, {}, size);
     const bool overlayFound = AddRecordPicture(node, cell.overlay, {}, size);
     if (!cell.text.empty()) {
+        const TextStyle style = look::kGoldValue.Sized(side * 0.32f * cell.textScale);
         AddText(node, "Value", cell.text, {0, side * -0.24f}, {side, side * 0.44f},
-                look::kGoldValue.Sized(side * 0.32f));
+                cell.textColor ? style.Colored(*cell.textColor) : style);
     }
     return symbolFound && overlayFound;
 }
@@ -68,8 +69,8 @@ bool DrawHistoryBoard(Node& area, const HistoryBoard& board, bool free) {
     }
     const Vec2 framed = cells + Vec2(2, 2) * kBoardMargin;
     const float side = std::min(area.size.x / framed.x, area.size.y / (framed.y + above + below));
-    Node& node = AddBox(area, "Board", free ? kFreeBoardColor : kBoardColor, {0, (below - above) / 2 * side},
-                        framed * side, side * 0.15f)
+    Node& node = AddBox(area, "Board", free ? board.freePlate.value_or(kFreeBoardColor) : kBoardColor,
+                        {0, (below - above) / 2 * side}, framed * side, side * 0.15f)
                      .GetNode();
 
     bool whole = true;

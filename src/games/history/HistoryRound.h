@@ -15,17 +15,20 @@ namespace gh {
 using HistoryPainter = std::function<void(Node& area)>;
 
 struct HistoryCell {
-    std::string sprite{};   // empty for a gap
-    std::string overlay{};  // a second picture over it: a frame, a multiplier
-    std::string text{};     // written on it: a value, "X3"
-    int span = 1;           // rows that it covers, from its own down; leave those cells empty
-    int lift = 0;           // rows that it stands above its own: a tall picture out of the window at the top
+    std::string sprite{};              // empty for a gap
+    std::string overlay{};             // a second picture over it: a frame, a multiplier
+    std::string text{};                // written on it: a value, "X3"
+    std::optional<Color> textColor{};  // of the text, where a game tells values apart by colour; else gold
+    float textScale = 1;               // of the text, for one that must be drawn smaller: three figures, say
+    int span = 1;                      // rows that it covers, from its own down; leave those cells empty
+    int lift = 0;                      // rows that it stands above its own: a tall picture out of the window at the top
     bool dim = false;
 };
 
 struct HistoryBoard {
     std::vector<int> heights{};        // rows of each reel; the shorter reels are centred
     std::vector<HistoryCell> cells{};  // reel by reel, each from the top
+    std::optional<Color> freePlate{};  // a free game's plate in place of the usual one: a bought game's, say
 
     // The pictures `prefix` + id, for ids given reel by reel. A negative id is a gap.
     static HistoryBoard Of(const std::vector<int>& ids, int reels, int rows, std::string_view prefix = "Symbol");

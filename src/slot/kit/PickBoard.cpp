@@ -60,23 +60,26 @@ void PickBoard::Open() {
     root->SetActive(true);
 }
 
-Routine PickBoard::Pick(float seconds, bool showsCountDown) {
-    return Await(seconds, showsCountDown, 0);
+Routine PickBoard::Pick(float seconds, bool showsCountDown, float quiet) {
+    return Await(seconds, showsCountDown, 0, quiet);
 }
 
 Routine PickBoard::PickPastZero(int count, bool showsCountDown) {
     return Await(static_cast<float>(std::max(count, 0) + 1), showsCountDown, 1);
 }
 
-Routine PickBoard::Await(float seconds, bool showsCountDown, int lead) {
+Routine PickBoard::Await(float seconds, bool showsCountDown, int lead, float quiet) {
     waiting_ = !left_.empty();
     const double until = Time::Now() + seconds;
+    const double counts = Time::Now() + quiet;
     while (waiting_) {
         if (seconds > 0 && Time::Now() >= until) {
             Take(choose ? choose() : Random::Source().Pick(left_));
             break;
         }
-        if (seconds > 0 && showsCountDown) {
+        if (seconds > 0 && showsCountDown && Time::Now() < counts) {
+            countDown_->SetText("");
+        } else if (seconds > 0 && showsCountDown) {
             // A whole second left shows as itself, not the next, whatever the clock's rounding.
             const double left = std::ceil(until - Time::Now() - kClockSlack);
             countDown_->SetText(fmt::format("{}", std::max(left - lead, 0.0)));

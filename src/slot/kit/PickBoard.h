@@ -24,8 +24,8 @@ public:
     void Open();
     void Close() { root->SetActive(false); }
     // Waits for a tap on an item that is left, and sets `picked`. After `seconds` it picks one itself (`choose`); 0
-    // waits for ever.
-    Routine Pick(float seconds, bool showsCountDown = true);
+    // waits for ever. The count-down stays empty for the first `quiet` seconds.
+    Routine Pick(float seconds, bool showsCountDown = true, float quiet = 0);
     // The same with a count that runs from `count` down to 0, a second a step, and picks itself when it would pass 0:
     // `count` + 1 seconds after it started.
     Routine PickPastZero(int count, bool showsCountDown = true);
@@ -49,7 +49,7 @@ public:
 private:
     void Take(int item);
     // Waits `seconds` at most, the count-down showing the seconds left less `lead`.
-    Routine Await(float seconds, bool showsCountDown, int lead);
+    Routine Await(float seconds, bool showsCountDown, int lead, float quiet = 0);
 
     std::vector<std::string> sprites_;
     std::vector<Ref<Button>> items_;

@@ -305,7 +305,11 @@ Routine SlotGame::ShowSettlement() {
     LocalUpdate();
     SettleWin();
     GameAudio().PlaySound(cues.settlement);
-    banner->Open(SettlementText(freeGame.GameWin(), freeGame.FeatureWin));
+    BannerText text = SettlementText(freeGame.GameWin(), freeGame.FeatureWin);
+    if (!settlementBreakdown) {
+        text.rows.clear();
+    }
+    banner->Open(text);
     co_await Seconds(times.message);
     banner->Close();
     co_await Seconds(times.afterMessage);

@@ -107,6 +107,9 @@ public:
     // The idle step checks the game's song (CheckBGM). A game whose songs start only at set moments turns this off; its
     // song is then checked once, as the scene starts. Set in the game's constructor.
     bool songAtIdle = true;
+    // The settlement's banner writes, under the free game's total, the free spins' win and the triggering spin's. A
+    // game whose closing shows the total alone turns this off.
+    bool settlementBreakdown = true;
 
     // The next paid spin buys the feature at this price, unless by then the bet has changed or the credit is short.
     void ArmPurchase(double price);

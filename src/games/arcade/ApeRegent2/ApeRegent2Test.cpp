@@ -185,6 +185,11 @@ TEST_F(ApeRegent2Test, TheWaitForTheNextBetTimeTellsWhetherTheSeatSatOut) {
     ExpectResetTips(TipStatus::WaittingPlayer, TipStatus::ConnectSystem);
 }
 
+// Once betting has closed the tip says the bets are being gathered, and then that the result is being drawn.
+TEST_F(ApeRegent2Test, OnceBettingHasClosedTheTipsFollowTheBetsAndTheResult) {
+    ExpectClosedBetsTips(TipStatus::SameStatus, TipStatus::OpenAward);
+}
+
 TEST_F(ApeRegent2Test, RepeatIsEnabledForLastRoundsStakesBeyondTheCredit) {
     ExpectRepeatBeyondTheCredit(true);
 }

@@ -26,9 +26,12 @@ StripEntry EntryOf(GameType kind, int mainLight) {
 
 }  // namespace
 
-// Back at the table, a seat is told it is connecting; one that sat the round out waits for the other players.
+// Back at the table, a seat is told it is connecting; one that sat the round out waits for the other players. Once
+// betting has closed the bets are gathered, and then the result is drawn.
 QvGM::QvGM() {
     resetTip = TipStatus::ConnectSystem;
+    betsClosedTip = TipStatus::SameStatus;
+    allBetsInTip = TipStatus::OpenAward;
 }
 
 void QvGM::OnCreate() {

@@ -206,6 +206,11 @@ TEST_F(Goalfest2022Test, TheWaitForTheNextBetTimeAlwaysWaitsForTheOtherPlayers) 
     ExpectResetTips(TipStatus::WaittingPlayer, TipStatus::WaittingPlayer);
 }
 
+// Once betting has closed the tip says the bets are being gathered, and then that the result is being drawn.
+TEST_F(Goalfest2022Test, OnceBettingHasClosedTheTipsFollowTheBetsAndTheResult) {
+    ExpectClosedBetsTips(TipStatus::SameStatus, TipStatus::OpenAward);
+}
+
 TEST_F(Goalfest2022Test, RepeatIsEnabledForLastRoundsStakesBeyondTheCredit) {
     ExpectRepeatBeyondTheCredit(true);
 }

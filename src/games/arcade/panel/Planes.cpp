@@ -25,8 +25,8 @@ enum Readout { kCredit, kTotalBet, kWin };
 constexpr int kClockRange = 100;
 constexpr float kDimmedPage = 0.5f;
 
-constexpr const char* kTipTexts[] = {"table.waiting", "table.connecting", "table.same_status", "table.result",
-                                     "table.connecting_system"};
+constexpr const char* kTipTexts[] = {"table.waiting", "table.connecting",        "table.same_status",
+                                     "table.result",  "table.connecting_system", "table.open_award"};
 
 SeatStatus StatusOf(int seat) {
     return Players().NeighborBetInfo.at(seat).mSeatStatus;

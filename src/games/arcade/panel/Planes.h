@@ -50,7 +50,7 @@ private:
 };
 
 // ConnectSystem: the seat is back at the table and waits for the next bet time.
-enum class TipStatus { WaittingPlayer, ConnectServer, SameStatus, Result, ConnectSystem };
+enum class TipStatus { WaittingPlayer, ConnectServer, SameStatus, Result, ConnectSystem, OpenAward };
 
 // While it is up, the app's message boxes are kept out of sight.
 class TipPlaneManager : public Component {

@@ -112,6 +112,8 @@ bool HasOrbs(const Spin& spin, int count) {
 DealerDescriptor DescribeAbyssHexerDealer() {
     const auto noScatters = [](const Spin& spin) { return spin.outcome.scatters.Count() == 0; };
     const Scenario quiet{.fits = noScatters};
+    std::vector<Scenario> lastWins(FreeSpinsFor(3) - 1, quiet);
+    lastWins.push_back({.fits = [=](const Spin& spin) { return IsSmallWin(spin) && noScatters(spin); }});
     const Scenarios own{
         {.name = "anticipation", .arrange = Put(Scatter, {1, 4, 10}), .fits = WinsFreeSpins},
         {.name = "orb-feature",
@@ -127,6 +129,10 @@ DealerDescriptor DescribeAbyssHexerDealer() {
          .arrange = Put(Scatter, {2, 5, 8}),
          .fits = WinsFreeSpins,
          .then = std::vector<Scenario>(FreeSpinsFor(3), quiet)},
+        {.name = "free-games-ending-on-a-win",
+         .arrange = Put(Scatter, {2, 5, 8}),
+         .fits = [=](const Spin& spin) { return WinsFreeSpins(spin) && spin.outcome.scatters.Count() == 3; },
+         .then = lastWins},
     };
     return DescribeSlot<AbyssHexerDealer>({GameKind::AbyssHexer}, DefaultRoom(std::ssize(kLines)),
                                           StockScenarios() + FreeGameScenarios(Put(Scatter, {2, 5, 8}), false) + own);

@@ -4,11 +4,13 @@
 #include "games/history/ScreenRecord.h"
 #include "games/history/SlotRecords.h"
 #include "games/slots/AbyssHexer/Rules.h"
+#include "games/slots/AbyssHexer/Shows.h"
 
 namespace gh::abyss_hexer {
 namespace {
 
 enum AwardField { kLine = 0, kOdds = 2, kWin = 3 };
+constexpr float kHundredScale = 0.17f / 0.24f;
 
 HistoryLine ReadAward(const RecordText& award, const HistoryRow& row) {
     const int line = award.Int(kLine);
@@ -34,8 +36,13 @@ HistoryRound ReadRecord(const HistoryRow& row) {
         const RecordScreen& screen = record.screens[index];
         HistoryStep step{.title = round.note, .board = HistoryBoard::Of(screen.cells, kGrid.Reels(), kGrid.MaxRows())};
         for (int cell = 0; cell < kCells; ++cell) {
-            if (screen.multipliers[cell] >= 1) {
-                step.board.cells.at(cell).text = fmt::format("x{}", screen.multipliers[cell]);
+            // Five looks by the size of the figure, a hundred drawn smaller to fit.
+            const int multiplier = screen.multipliers[cell];
+            if (multiplier >= 1) {
+                HistoryCell& shown = step.board.cells.at(cell);
+                shown.text = fmt::format("x{}", multiplier);
+                shown.textColor = kMultiplierColors[TotalSizeClass(multiplier)];
+                shown.textScale = multiplier >= kLargestMultiplier ? kHundredScale : 1;
             }
         }
         double sum = 0;

@@ -30,6 +30,9 @@ AbyssHexer_Sound NthScatter(int n) {
 AbyssHexer_QvGM::AbyssHexer_QvGM() {
     cues = {.normalSong = AbyssHexer_Song::bgm_normal_reel, .anticipation = snd_reel_spin_delay_1};
     tick = Tick::FixedStep;
+    // The last spin's lines and veil stand through the free game's opening and end, and the total's celebration after
+    // it, until the next spin closes them.
+    freeGameStateCloses = false;
     symbols = {.first = J,
                .lastPlain = Wild,
                .last = PBall,
@@ -105,8 +108,7 @@ Routine AbyssHexer_QvGM::EndFreeGame() {
     co_await StateSeconds(kEnding);
     freeGame.bonusTime = false;
     co_await CelebrateFreeGames(total, ring::CelebrationOf(art));
-    Round().FreeGameAction = false;
-    FreeRunEnd();
+    EndFreeRun();
 }
 
 // --- The round ---

@@ -3,6 +3,7 @@
 #include "base/Shared.h"
 #include "core/Stores.h"
 #include "games/slots/AbyssHexer/History.h"
+#include "games/slots/AbyssHexer/Shows.h"
 #include "rooms/GameDescriptor.h"
 
 namespace gh::abyss_hexer {
@@ -49,6 +50,13 @@ TEST(AbyssHexerHistory, TheOrbFeatureHasAPageAfterItsExtraReel) {
     EXPECT_EQ(round.steps[0].board.cells[3].text, "x1") << "a multiplier of 1 is shown";
     EXPECT_EQ(round.steps[0].board.cells[1].text, "") << "no multiplier, no figure";
     EXPECT_EQ(round.steps[1].board.cells[6].text, "x100");
+    // The figures take the look of their size: 1 and 2, 3 to 5, 6 to 9, 10 to 49, 50 and up; a hundred is smaller.
+    const auto looks = [&](int step, int cell, int size) {
+        return round.steps[step].board.cells[cell].textColor == kMultiplierColors[size];
+    };
+    EXPECT_TRUE(looks(0, 0, 0) && looks(0, 12, 1) && looks(1, 0, 3) && looks(1, 12, 3) && looks(1, 6, 4));
+    EXPECT_LT(round.steps[1].board.cells[6].textScale, 1);
+    EXPECT_EQ(round.steps[1].board.cells[0].textScale, 1);
     ASSERT_EQ(round.steps[1].lines.size(), 1u);
     EXPECT_EQ(round.steps[1].lines[0].icon, "Symbol12");
     EXPECT_EQ(round.steps[1].lines[0].bet, std::nullopt);

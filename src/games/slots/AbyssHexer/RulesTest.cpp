@@ -29,6 +29,10 @@ TEST(AbyssHexerRules, ALineReadsOnAsTheFirstSymbolAfterItsWildsOrPaysAsTheWilds)
         {{W, W, J, J, J}, J, 5, 150},
         {{W, W, W, W, W}, Wild, 5, 1000},
         {{W, W, W, Princess, K}, Princess, 4, 50},  // a tie pays as the symbol
+        {{W, W, W, W, J}, Wild, 4, 200},            // the wilds' 200 against Jx5's 150
+        {{W, W, W, S, J}, Wild, 3, 50},             // a scatter ends the wilds' run, which pays on its own
+        {{W, W, W, O, J}, Wild, 3, 50},             // so does an orb
+        {{W, J, J, K, K}, J, 3, 10},                // after the switch another symbol ends the run
         {{S, J, J, J, J}, 0, 0, 0},
         {{O, J, J, J, J}, 0, 0, 0},
         {{J, J, S, J, J}, 0, 0, 0},

@@ -26,8 +26,7 @@ constexpr double kSettleInterval = 0.25;
 constexpr Vec2 kBannerSize{560, 130};
 constexpr Color kLit = kWhite;
 constexpr Color kSpent = Gray(0.6f);
-// The figures of multipliers, by their size class.
-constexpr Color kClassColors[] = {Rgb(0xE8F6FF), Rgb(0x9FE8FF), Rgb(0x7CFFB2), Rgb(0xFFD04A), Rgb(0xFF7AE0)};
+constexpr auto& kClassColors = kMultiplierColors;
 constexpr float kClassSizes[] = {0.24f, 0.26f, 0.28f, 0.31f, 0.34f};
 
 struct SlotLook {

@@ -13,6 +13,10 @@ class Text;
 
 namespace gh::abyss_hexer {
 
+// The figures of multipliers, by their size class.
+inline constexpr Color kMultiplierColors[] = {Rgb(0xE8F6FF), Rgb(0x9FE8FF), Rgb(0x7CFFB2), Rgb(0xFFD04A),
+                                              Rgb(0xFF7AE0)};
+
 class AbyssHexer_PanelControl : public Component {
 public:
     static constexpr int kSlots = 13;

@@ -4,6 +4,9 @@
 namespace gh {
 namespace corsair_hoard {
 
+// The free game's box goes with its frame's fading, as the settlement's closing ends.
+constexpr float kBoxAfterSettlement = 12;
+
 GH_ENUM(CorsairHoard_Song, CHO_NormalGameBGM, CHO_megawin);
 GH_ENUM(CorsairHoard_Sound, CHO_reelstop, CHO_reelstart, CHO_symbol_normal, CHO_symbol_scatter, CHO_symbol_wild);
 
@@ -19,12 +22,8 @@ public:
                 .scatterWin = CHO_symbol_scatter};
         megaWinSong = CorsairHoard_Song::CHO_megawin;
         rhythm.turboWait = 0.01f;
-    }
-
-    void OnStart() override {
-        TwoWayGame::OnStart();
-        // Behind a win the reels' pictures turn see-through rather than dark.
-        winShow->dimming = {.picture = Gray(1, 100 / 255.f), .label = Gray(1, 100 / 255.f)};
+        songAgainAtSettlement = true;
+        boxAfterSettlement = kBoxAfterSettlement;
     }
 };
 

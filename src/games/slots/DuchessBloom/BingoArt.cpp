@@ -33,7 +33,20 @@ DuchessBloom_BingoArtControl& DuchessBloom_BingoArtControl::AddTo(Node& parent, 
     art.lines_ = lines;
     art.panel_ = panel;
     art.celebration_ = celebration;
+    // A winning line's cells play their symbols' hit in front of the veil, with no frame; the next Allclose
+    // repaints them.
+    lines.highlight = [self = Ref<DuchessBloom_BingoArtControl>(art)](CellView&, int cell, bool on) {
+        if (on) {
+            self->PlayHit(cell);
+        }
+    };
     return art;
+}
+
+void DuchessBloom_BingoArtControl::PlayHit(int cell) {
+    CellView& front = reels_->FrontCell(cell);
+    front.Show(screen.symbols.at(cell));
+    front.Pulse(true);
 }
 
 void DuchessBloom_BingoArtControl::SetCaption(CellView& front, int multiplier, bool looping) {
@@ -143,14 +156,9 @@ Routine DuchessBloom_BingoArtControl::AwardAnimation(double shownWin) {
         Allclose();
         ShowFilter(true);
         for (const Win& win : screen.wins) {
+            const auto& line = kLines.at(win.line - 1);
             lines_->ShowLine(win.line);
-            for (int index = 0; index < win.count; ++index) {
-                const int cell = kLines.at(win.line - 1).at(index);
-                // The symbol plays its hit, with no frame.
-                CellView& front = reels_->FrontCell(cell);
-                front.Show(screen.symbols.at(cell));
-                front.Pulse(true);
-            }
+            lines_->ShowCells(Cells(line.begin(), line.begin() + win.count));
         }
     }
     const int scatters = std::ssize(screen.scatters);
@@ -237,11 +245,10 @@ Routine DuchessBloom_BingoArtControl::RespinAwardAnimation() {
     ShowFilter(true);
     DimReels(true);
     for (const auto& [cell, multiplier] : screen.roses.positionRate) {
+        // Every rose rises, with no frame; the one that respins shows its tag, the others their multipliers.
         CellView& front = reels_->FrontCell(cell);
         front.Land();
-        if (cell == screen.roses.respinPostion) {
-            front.Frame(true, look::kGood);
-        } else if (screen.symbols.at(cell) != Respin) {
+        if (cell != screen.roses.respinPostion && screen.symbols.at(cell) != Respin) {
             SetCaption(front, multiplier);
         }
     }

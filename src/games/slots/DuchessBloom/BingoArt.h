@@ -67,6 +67,8 @@ private:
     Routine DelayScatter(int cell);
     Routine ChangeGold(int cell);
 
+    // A cell of a winning line: its symbol plays its hit in front.
+    void PlayHit(int cell);
     void DimReels(bool dim);
     void ShowFilter(bool on);
     bool Counting(int cell) const { return screen.roses.Counts(cell); }

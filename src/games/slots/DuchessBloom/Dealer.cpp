@@ -184,6 +184,27 @@ bool RoseAwardAlone(const Spin& spin) {
     return ScreenCount(spin) == 1 && screens.roses.Awards() && !screens.roses.GoldAwards() && !WinsFreeSpins(spin);
 }
 
+// A spin of one screen that wins on its lines alone, or that wins nothing.
+bool LineWinAlone(const Spin& spin) {
+    return IsSmallWin(spin) && !spin.outcome.wins.empty() && ScreenCount(spin) == 1 && !HasRoseAward(spin);
+}
+
+bool OpensNothing(const Spin& spin) {
+    return !WinsFreeSpins(spin) && ScreenCount(spin) == 1;
+}
+
+// Free games whose last spin wins on its lines, and only there.
+Scenario LastFreeSpinWins() {
+    const int spins = FreeSpinsFor(3, false);
+    Scenario scenario{.name = "free-games-last-win",
+                      .arrange = Put(Scatter, {1, 4, 7}),
+                      .fits = [spins](const Spin& spin) { return spin.freeSpinsWon == spins; }};
+    scenario.then.assign(spins - 1,
+                         Scenario{.fits = [](const Spin& spin) { return IsLoss(spin) && OpensNothing(spin); }});
+    scenario.then.push_back({.fits = LineWinAlone});
+    return scenario;
+}
+
 }  // namespace
 
 DealerDescriptor DescribeDuchessBloomDealer() {
@@ -208,6 +229,7 @@ DealerDescriptor DescribeDuchessBloomDealer() {
         multiplier(6),
         multiplier(30),
         multiplier(101),
+        LastFreeSpinWins(),
     };
     return DescribeSlot<DuchessBloomDealer>({GameKind::DuchessBloom}, DefaultRoom(std::ssize(kLines)),
                                             StockScenarios() + FreeGameScenarios(Put(Scatter, {1, 4, 7})) + own);

@@ -2,7 +2,9 @@
 
 #include "core/Stores.h"
 #include "games/slots/DuchessBloom/Sounds.h"
+#include "lobby/MainPlaneManager.h"
 #include "platform/Device.h"
+#include "slot/RoundChecks.h"
 #include "slot/SlotStates.h"
 
 namespace gh::duchess_bloom {
@@ -25,8 +27,8 @@ DuchessBloom_Sound NthOf(DuchessBloom_Sound first, int n) {
 }  // namespace
 
 DuchessBloom_QvGM::DuchessBloom_QvGM() {
-    cues = {
-        .normalSong = DuchessBloom_Song::bgm_normal_reel, .anticipation = snd_reel_delay, .celebration = snd_bigwin};
+    // snd_bigwin is the rose award's own cue, not a loop of the celebration.
+    cues = {.normalSong = DuchessBloom_Song::bgm_normal_reel, .anticipation = snd_reel_delay};
     tick = Tick::FixedStep;
     symbols = {.first = Q,
                .lastPlain = Wild,  // a first screen shows no scatter or rose
@@ -35,6 +37,8 @@ DuchessBloom_QvGM::DuchessBloom_QvGM() {
                .largestMultiplier = kLargestMultiplier,
                .cells = kCellsPerScreen,
                .missingMultiplier = 1};
+    // The round's lines, scatters and veil stay up through the free game's opening, notice and end.
+    freeGameStateCloses = false;
 }
 
 void DuchessBloom_QvGM::OnStart() {
@@ -151,7 +155,12 @@ Routine DuchessBloom_QvGM::EndFreeGame() {
     ShowScreen();
     count_Scatter = 0;
     art.screen.scatters.clear();
-    FreeRunEnd();
+    // The last free spin's show stays until the next spin, unless a jackpot's show comes first.
+    if (CheckJackPocket()) {
+        關閉中獎動畫();
+    }
+    HoldIdleState();
+    MainPlaneManager::Instance()->LockExit(false);
 }
 
 // --- The round ---
@@ -172,9 +181,14 @@ void DuchessBloom_QvGM::StartRound() {
     if (TsetStaticVar) {
         fResult.assign(mResult.size(), kOfflineMultiplier);
     }
+    SpinSound();
+    reels->mResult = ResultBoard();
+}
+
+// One of three, at every roll, the respin's too.
+void DuchessBloom_QvGM::SpinSound() {
     const DuchessBloom_Sound spins[] = {snd_reel_fast_1, snd_reel_spin_2, snd_reel_spin_3};
     EffectMusic(spins[Random::Range(0, 3)]);
-    reels->mResult = ResultBoard();
 }
 
 // Sets the screen on show from the mail room's first fifteen cells.
@@ -427,6 +441,7 @@ Routine DuchessBloom_QvGM::PlayRespin() {
     Flags().跳過滾動紀錄 = false;
     const Board next = ResultBoard();
     LocalTotalWin += Evaluate(next).Total();
+    SpinSound();
     co_await RollTo(next);
     co_await StateSeconds(times.settle);
     Respin = false;

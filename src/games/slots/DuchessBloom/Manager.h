@@ -48,6 +48,7 @@ private:
 
     void ShowScreen();
     void AppearSound();
+    void SpinSound();
     // One step of the count-up; `held` is the part of the win still to come.
     bool CountWinUp(bool end, double slowTime, double held);
     double RoundWin() const;

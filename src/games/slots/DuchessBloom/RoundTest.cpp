@@ -3,10 +3,13 @@
 #include "engine/Input.h"
 #include "engine/Scenes.h"
 #include "games/slots/DuchessBloom/Manager.h"
+#include "games/slots/DuchessBloom/Sounds.h"
 #include "net/protocol/GameKind.h"
 #include "platform/Device.h"
+#include "slot/RoundChecks.h"
 #include "slot/kit/SlotGame.h"
 #include "tests/support/ClientTest.h"
+#include "tests/support/SoundPlays.h"
 
 namespace gh::duchess_bloom {
 namespace {
@@ -59,6 +62,72 @@ TEST_F(DuchessBloomRound, ARespinRoseWithoutAScreenToRespinOntoEndsTheRound) {
     Server().account().gameLink->Send(round);
     WaitUntil("the round's end", [] { return Scenes::Find<DuchessBloom_QvGM>()->IsAtRest(); }, kRoundTimeout);
     EXPECT_EQ(Scenes::Find<DuchessBloom_QvGM>()->mResult.size(), std::size_t{kCellsPerScreen});
+}
+
+// The respin's award lights its roses with no frame, and the reels roll onto the next screen to a spin sound as any
+// roll does.
+TEST_F(DuchessBloomRound, TheRespinFramesNoRoseAndRollsToASpinSound) {
+    const auto& game = *Scenes::Find<DuchessBloom_QvGM>();
+    const SoundPlays plays;
+    const auto spinSounds = [&] {
+        return plays.Of(DuchessBloom_Sound::snd_reel_fast_1) + plays.Of(DuchessBloom_Sound::snd_reel_spin_2) +
+               plays.Of(DuchessBloom_Sound::snd_reel_spin_3);
+    };
+    Deal("respin");
+    Stake();
+    PlayUntil("the respin", [&] { return game.Respin; });
+    for (const float wait : {0.5f, 3.0f}) {  // as the roses rise, and as they loop
+        Wait(wait);
+        for (int cell = 0; cell < kCellsPerScreen; ++cell) {
+            EXPECT_FALSE(game.reels->FrontCell(cell).GetNode().Child("Frame").ActiveSelf()) << "cell " << cell;
+        }
+    }
+    EXPECT_EQ(spinSounds(), 1);
+    PlayOut();
+    EXPECT_EQ(spinSounds(), 2) << "the respin rolls to a spin sound";
+    ExpectCreditSettled();
+}
+
+// The last free spin's lines and the veil behind them stay up through the free games' end, until the next spin.
+TEST_F(DuchessBloomRound, TheLastFreeSpinsShowStaysThroughTheEnd) {
+    const auto& game = *Scenes::Find<DuchessBloom_QvGM>();
+    const auto veiled = [] { return Scenes::FindNode("Filter", true)->ActiveSelf(); };
+    const auto& paths = Scenes::FindNode("Lines")->Get<LineArt>().paths;
+    Deal("free-games-last-win");
+    Stake();
+    PlayUntil("the last free spin", [&] { return IsLastFreeSpin() && !paths.empty(); });
+    PlayUntil("the free games' total", [] {
+        const Node* total = Sight::Find("Transition18");
+        return total != nullptr && total->ActiveInHierarchy();
+    });
+    EXPECT_TRUE(veiled());
+    EXPECT_FALSE(paths.empty());
+    WaitUntil("the end of the free games", [&] { return !game.freeGame.bonusTime && game.IsAtRest(); }, kRoundTimeout);
+    EXPECT_TRUE(veiled()) << "the show stays until the next spin";
+    EXPECT_FALSE(paths.empty());
+    ExpectCreditSettled();
+    Deal("lose");
+    Play();
+    EXPECT_FALSE(veiled());
+    EXPECT_TRUE(paths.empty());
+}
+
+// The base game's song plays on through the free games, which have their own opening, payout and ending sounds but no
+// song of their own.
+TEST_F(DuchessBloomRound, TheFreeGamesKeepTheBaseSong) {
+    const SoundPlays plays;
+    Deal("free-games");
+    Stake();
+    PlayOut();
+    EXPECT_EQ(plays.Of(DuchessBloom_Song::bgm_bonus), 0);
+    EXPECT_EQ(plays.Of(DuchessBloom_Song::bgm_normal_reel), 0) << "the song started again";
+    EXPECT_TRUE(GameAudio().IsSpecialSongPlaying(DuchessBloom_Song::bgm_normal_reel));
+    for (const DuchessBloom_Sound sound :
+         {DuchessBloom_Sound::snd_bonus_opening_1, DuchessBloom_Sound::bgm_bonus_payout,
+          DuchessBloom_Sound::snd_bonus_ending_1}) {
+        EXPECT_EQ(plays.Of(sound), 1) << EnumName(sound);
+    }
+    ExpectCreditSettled();
 }
 
 // The developer's key replays the end of the free games' banners; a second press starts a second run beside the

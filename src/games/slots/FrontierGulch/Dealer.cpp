@@ -105,10 +105,18 @@ Scenario Feature(std::string name, Cells scatters) {
 
 DealerDescriptor DescribeFrontierGulchDealer() {
     const Scenarios own{
-        Through("wild", Wildx1),           Through("wild-x8", Wildx8),
-        Through("barrel", BarrelMini),     Through("ultra-barrel", BarrelUltra),
-        Feature("free-games", {0, 8, 13}), Feature("four-scatters", {0, 4, 8, 13}),
+        Through("wild", Wildx1),
+        Through("wild-x8", Wildx8),
+        Through("barrel", BarrelMini),
+        Through("ultra-barrel", BarrelUltra),
+        Feature("free-games", {0, 8, 13}),
+        Feature("four-scatters", {0, 4, 8, 13}),
         Feature("buy", {2, 4, 9}),
+        {.name = "big-win-scatters",
+         .arrange = Put(Scatter, {0, 4}),
+         .fits =
+             [](const Spin& spin) { return IsPlain(spin) && spin.Rate() >= 30 && spin.outcome.scatters.Count() == 2; },
+         .rich = true},
     };
     return DescribeSlot<FrontierGulchDealer>({GameKind::FrontierGulch}, DefaultRoom(std::ssize(kLines)),
                                              StockScenarios() + own);

@@ -93,6 +93,7 @@ void BuildScene(Node& scene) {
     game.Wood = AddPurchaseSign(stage);
     game.buyFreeSpin = BuyPanel::AddTo(scene, game, {-kSideColumnX, -60});
     game.buyFreeSpin->formatPrice = false;
+    game.buyFreeSpin->priceScale = [panel = game.buyFreeSpin](std::size_t) { return BuyPriceScale(panel->Price()); };
     game.TotalWinText =
         AddText(scene, "TotalWinText", "", {-kSideColumnX, -150}, {240, 48}, look::kGoldValue.Sized(30));
     SetSorting(game.TotalWinText, SortingLayer::UI, kBetBarOrder).overrideSorting = false;

@@ -3,6 +3,7 @@
 #include "base/Numbers.h"
 #include "engine/motion/Tween.h"
 #include "games/slots/FrontierGulch/Sounds.h"
+#include "slot/SlotStates.h"
 
 namespace gh::frontier_gulch {
 namespace {
@@ -15,12 +16,21 @@ constexpr float kFeatureStopGap = 0.4f;
 constexpr double kBigWinIntroFrom = 30;  // times the total bet
 constexpr float kBigWinIntroTime = 1.2f;
 constexpr float kBarrelTime = 3.6f;
+constexpr double kBuyAfterStop = 0.3;
+// A feature's end, from the last stop order: the sound, then the panel, shown this long. The total is celebrated so
+// long after its show began.
+constexpr double kEndAfterStop = 0.3;
+constexpr double kEndPanelAfterStop = 1.3;
+constexpr float kEndPanelTime = 4;
+constexpr double kEndCelebrationAfter = 7;
 
 constexpr float kOpeningDelay = 3.6f;
 // From the reels' stop: when the count-down appears, and when the top coin is taken.
 constexpr double kCountDownFrom = 10;
 constexpr double kChoiceTime = 20;
 constexpr double kAutoChoiceTime = 13;
+// The coins that were not shot, and their spins.
+constexpr Color kMissedCoin = Gray(0.3f);
 
 void Play(std::initializer_list<FrontierGulch_Sound> sounds) {
     for (const FrontierGulch_Sound sound : sounds) {
@@ -35,6 +45,12 @@ int SpinSymbol(int reel, bool inFeature) {
 }
 
 }  // namespace
+
+Vec2 BuyPriceScale(double price) {
+    constexpr float kSmallest = 1.5f;
+    const float scale = price < 1e3 ? kSmallest : price < 1e4 ? 1.35f : price < 1e7 ? 1.2f : 1;
+    return {scale / kSmallest, scale / kSmallest};
+}
 
 FrontierGulch_QvGM::FrontierGulch_QvGM() {
     cues = {.normalSong = FrontierGulch_Song::FGR_NormalGameBGM,
@@ -54,8 +70,15 @@ void FrontierGulch_QvGM::OnCreate() {
 
 void FrontierGulch_QvGM::OnStart() {
     reels->spinSymbol = [this](int reel) { return SpinSymbol(reel, freeGame.bonusTime); };
+    reels->onMayStop.Subscribe(*this, &FrontierGulch_QvGM::AnnounceScatters);
     buyFreeSpin->onOpen.Subscribe(*this, [] { Play({FGR_BuyFree}); });
-    buyFreeSpin->onConfirm.Subscribe(*this, [] { Play({FGR_FreeGameOP03, FGR_IndepGameStart}); });
+    buyFreeSpin->onConfirm.Subscribe(*this, [this] {
+        Play({FGR_FreeGameOP03, FGR_IndepGameStart});
+        TotalWinText->SetActive(false);
+    });
+    // Opening the dialog closes only a celebration; the round's wins stay lit.
+    buyFreeSpin->keepsWinShow = true;
+    buyFreeSpin->windingUp = [this] { return BuyableInShow(); };
     IndepLineGame::OnStart();
     // Behind a win the reels' pictures are half transparent; the winning cells play without a frame.
     winShow->dimming = {.picture = Gray(1, 0.5f), .label = Gray(1, 0.5f)};
@@ -99,7 +122,9 @@ Outcome FrontierGulch_QvGM::Evaluate(const Board& board) {
 }
 
 Routine FrontierGulch_QvGM::ReelStop() {
-    if (CorrectionPrecision(GetWinCredit_OnlySlot()) < CorrectionPrecision(kBigWinIntroFrom * stake.totalBet)) {
+    bigWinIntro_ =
+        CorrectionPrecision(GetWinCredit_OnlySlot()) >= CorrectionPrecision(kBigWinIntroFrom * stake.totalBet);
+    if (!bigWinIntro_) {
         rhythm.gap = freeGame.bonusTime ? kFeatureStopGap : kStopGap;
         co_await IndepLineGame::ReelStop();
         co_return;
@@ -119,14 +144,21 @@ void FrontierGulch_QvGM::QuickResult() {
 }
 
 void FrontierGulch_QvGM::ReelEndSetAnim(float seconds) {
+    stopOrderedAt_ = Time::Now();
     IndepLineGame::ReelEndSetAnim(barrels_.empty() ? seconds : kBarrelTime);
 }
 
-// Each scatter sounds higher than the last. When the reels are hurried, only the first is heard.
-void FrontierGulch_QvGM::OnReelLanded(int reel) {
-    IndepLineGame::OnReelLanded(reel);
+// Not before the show has begun: a purchase confirmed earlier would make the round being shown look bought.
+bool FrontierGulch_QvGM::BuyableInShow() const {
+    return !freeGame.bonusTime && !IsFeatureRound() && stopOrderedAt_ &&
+           Time::Now() >= *stopOrderedAt_ + kBuyAfterStop && _S->Is<Slot_State_ScoreAnimation>();
+}
+
+// As its reel leaves the spin, each scatter sounds higher than the last. When the reels are hurried, only the first is
+// heard; after the big win's intro, none.
+void FrontierGulch_QvGM::AnnounceScatters(int reel) {
     const int count = outcome.scatters.UpTo(reel);
-    if (outcome.scatters.On(reel) > 0 && (count == 1 || !(CheckQuick() || Flags().跳過滾動紀錄))) {
+    if (!bigWinIntro_ && outcome.scatters.On(reel) > 0 && (count == 1 || !(CheckQuick() || Flags().跳過滾動紀錄))) {
         GameAudio().PlaySound(fmt::format("FGR_scatter_appear{}", count));
     }
 }
@@ -134,18 +166,19 @@ void FrontierGulch_QvGM::OnReelLanded(int reel) {
 // --- Score ---
 
 void FrontierGulch_QvGM::StartRound() {
+    stopOrderedAt_.reset();
     TotalWinText->SetActive(false);
     IndepLineGame::StartRound();
 }
 
-// A barrel outshines the scatters. The spin's win is written beside the buy button, not over the reels.
+// A barrel outshines the scatters; it shows its size, and its prize only on the board beside the reels. The spin's
+// win is written beside the buy button, not over the reels.
 void FrontierGulch_QvGM::ShowWins() {
     for (const Win& win : outcome.wins) {
         winShow->ShowWin(win);
     }
     for (const Win& barrel : barrels_) {
         winShow->ShowCells(barrel.cells);
-        winShow->ShowTag(barrel.cells.front(), ScoreText(barrel.amount));
     }
     if (barrels_.empty() && outcome.scatters.isWin) {
         winShow->ShowCells(outcome.scatters.cells);
@@ -177,15 +210,19 @@ bool FrontierGulch_QvGM::CelebratesWildly() const {
 // --- The feature ---
 
 // The server has decided the number of spins; the coin only chooses where it is shown.
+// The opening and the choice's clock count from the stop order of the round that opened the feature.
 Routine FrontierGulch_QvGM::OpenFeature() {
-    const double startedAt = Time::Now();
+    const double startedAt = stopOrderedAt_.value_or(Time::Now());
     const bool automatic = mBetController->NowMode == BetButtonMode::AutoStop;
-    co_await Seconds(kOpeningDelay);
+    co_await Until([startedAt] { return Time::Now() >= startedAt + kOpeningDelay; });
     關閉中獎動畫();
     CheckBGM();
     freeGame.spins = kBaseSpins;
     LocalUpdate();
     Play({FGR_FreeGameOP01, FGR_FreeGameOP03});
+    if (IsBought()) {
+        Play({FGR_BuyFree});
+    }
     co_await ChooseCoin(startedAt, automatic);
     co_await RevealCoins();
 }
@@ -218,16 +255,20 @@ Routine FrontierGulch_QvGM::RevealCoins() {
     co_await Tweens::Shake(coin, Vec2(16, 16), 1);
 
     Play({FGR_FreeGameOP02});
-    coins->Reveal(shot, "CoinShot", fmt::format("+{}", values[shot]));
+    coins->Reveal(shot, "CoinShot", std::to_string(values[shot]));
     co_await Seconds(2);
     Play({FGR_FreeGameOP02});
     for (const int other : coins->Left()) {
-        coins->Reveal(other, "CoinShot", fmt::format("+{}", values[other]));
-        coins->Dim(other);
+        coins->Reveal(other, "CoinShot", std::to_string(values[other]));
+        const Button& coin = coins->Item(other);
+        coin.image->GetNode().color = coin.label->GetNode().color = kMissedCoin;
     }
     co_await Seconds(2);
 
     coins->Close();
+    for (int coin = 0; coin < std::ssize(kCoinSpins); ++coin) {
+        coins->Item(coin).image->GetNode().color = coins->Item(coin).label->GetNode().color = kWhite;
+    }
     Play({FGR_FreeGameOP});
     freeGame.spins = SpinsLeft();
     LocalUpdate();
@@ -236,17 +277,22 @@ Routine FrontierGulch_QvGM::RevealCoins() {
     co_await Seconds(0.5);
 }
 
+// The end's sound and panel keep time with the reels' last stop order, the total's celebration with the show.
 Routine FrontierGulch_QvGM::CloseFeature() {
+    const double shownAt = Time::Now();
+    const double stopped = stopOrderedAt_.value_or(shownAt);
+    const auto until = [](double at) { return Until([at] { return Time::Now() >= at; }); };
     BannerText end = SettlementText(freeGame.GameWin(), freeGame.FeatureWin);
+    co_await until(stopped + kEndAfterStop);
     if (IsBought()) {
         end.note = Tr("fgr.bought");
     } else {
         Play({FGR_FreeGameEnd});
     }
-    co_await Seconds(1.3);
-    Routine panel = banner->Show(end, 4);
+    co_await until(stopped + kEndPanelAfterStop);
+    Routine panel = banner->Show(end, kEndPanelTime);
     co_await panel;
-    co_await Seconds(1.7);
+    co_await until(shownAt + kEndCelebrationAfter);
 }
 
 std::optional<PlayProbe::Tap> FrontierGulch_QvGM::NextFeatureTap() const {

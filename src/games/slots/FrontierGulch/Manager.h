@@ -8,6 +8,10 @@
 
 namespace gh::frontier_gulch {
 
+// The buy button's price is drawn smaller as it grows: at 1.5, 1.35, 1.2 and 1 from 1,000, 10,000 and ten million, over
+// the size that the smallest prices are drawn at.
+Vec2 BuyPriceScale(double price);
+
 class FrontierGulch_QvGM : public IndepLineGame {
 public:
     FrontierGulch_QvGM();
@@ -34,12 +38,17 @@ private:
     Outcome Evaluate(const Board& board) override;
     Routine ReelStop() override;
     void ReelEndSetAnim(float seconds) override;
-    void OnReelLanded(int reel) override;
+    void AnnounceScatters(int reel);
 
     void StartRound() override;
     void ShowWins() override;
     void PlayWinSounds() override;
     bool CelebratesWildly() const override;
+    // A second into a celebration the buy dialog puts an end to it.
+    bool CelebrationGivesWay() const override { return buyFreeSpin->IsOpen(); }
+    // Outside a feature the buy button is covered only while the reels turn: it takes taps from just after the last
+    // stop order, once the round's show has begun.
+    bool BuyableInShow() const;
 
     Routine OpenFeature() override;
     Routine ChooseCoin(double startedAt, bool automatic);
@@ -47,6 +56,8 @@ private:
     Routine CloseFeature() override;
 
     BarrelOdds barrelOdds_ = kFirstBarrelOdds;
+    std::optional<double> stopOrderedAt_;  // of the spin being shown
+    bool bigWinIntro_ = false;             // the reels stop all at once after it, without the scatters' sounds
     std::vector<Win> barrels_;
 };
 

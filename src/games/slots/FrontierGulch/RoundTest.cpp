@@ -1,7 +1,13 @@
+#include <set>
+
 #include "engine/Scenes.h"
 #include "games/slots/FrontierGulch/Manager.h"
+#include "games/slots/FrontierGulch/Sounds.h"
 #include "lobby/MainPlaneManager.h"
+#include "slot/RoundChecks.h"
+#include "slot/SlotStates.h"
 #include "tests/support/ClientTest.h"
+#include "tests/support/SoundPlays.h"
 
 namespace gh::frontier_gulch {
 namespace {
@@ -41,7 +47,10 @@ TEST_F(FrontierGulchRound, AutoPlayShootsTheTopCoinAndComesBackWithTurboAfterAFr
     Tap("TurboButton");
     Tap("AutoButton");
     Tap("SpinButton");
+    WaitUntil("the stop", [] { return Slot().reels->getResult; });
+    const double stopped = Time::Now();
     WaitUntil("the coins", [] { return Slot().coins->WaitingItem() != nullptr; });
+    EXPECT_NEAR(Time::Now() - stopped, 3.6, 0.05) << "the opening, from the stop order";
     const double start = Time::Now();
     WaitUntil("the shot", [] { return Slot().coins->picked == 0; }, 20);
     EXPECT_NEAR(Time::Now() - start, 13 - 3.6, 0.1);
@@ -66,6 +75,164 @@ TEST_F(FrontierGulchRound, TheSpinsWinIsWrittenBesideTheBuyButton) {
     Deal("lose");
     Stake();
     PlayUntil("the next spin", [] { return !Slot().TotalWinText->GetNode().ActiveInHierarchy(); });
+    PlayOut();
+}
+
+// Outside a feature the buy button takes taps from just after the reels are told to stop, in the show; its dialog
+// closes a celebration, leaves the round's wins lit, and the round ends a second into the celebration or as the reels'
+// end delay is over.
+TEST_F(FrontierGulchRound, TheBuyDialogEndsACelebrationAndLeavesTheWinsLit) {
+    FrontierGulch_QvGM& game = Slot();
+    const auto buyable = [&] { return game.buyFreeSpin->button->interactable; };
+    Deal("big-win");
+    Stake();
+    WaitUntil("the roll", [&] { return game._S->Is<Slot_State_RollRun>() && !game.reels->getResult; });
+    EXPECT_FALSE(buyable());
+    WaitUntil("the stop", [&] { return game.reels->getResult; });
+    const double stopped = Time::Now();
+    WaitUntil("the button", buyable);
+    EXPECT_LT(Time::Now() - stopped, 0.6);
+    EXPECT_TRUE(game._S->Is<Slot_State_ScoreAnimation>()) << "not before the show";
+    WaitUntil("the celebration", [&] { return game.mBigWinArtController->IsOpen; });
+    const double seconds = GetAwardShowTime(GetAwardShowType());
+    ASSERT_GT(seconds, 5);
+    const double start = Time::Now();
+    Tap("BuyButton");
+    EXPECT_TRUE(game.buyFreeSpin->IsOpen());
+    EXPECT_FALSE(game.mBigWinArtController->IsOpen);
+    EXPECT_FALSE(game.winShow->Lit().empty());
+    WaitUntil("the round's end", [&] { return game._S->Is<Slot_State_Reset>(); });
+    EXPECT_LT(Time::Now() - start, seconds - 2) << "the round waited for the celebration's time";
+    Tap("BuyCancel");
+    PlayOut();
+    ExpectCreditSettled();
+}
+
+// A paying barrel is lit with the run it is in, and writes no amount over the reels.
+TEST_F(FrontierGulchRound, ABarrelWritesNoAmountOverTheReels) {
+    Deal("barrel");
+    Stake();
+    WaitUntil("the win", [] { return !Slot().winShow->Lit().empty(); });
+    ASSERT_GT(Slot().outcome.extra, 0) << "a barrel pays";
+    EXPECT_EQ(Slot().reels->GetNode().Child("WinShow/Tags").ChildCount(), 0);
+    PlayOut();
+}
+
+// A big win's intro stops the reels together, and their scatters land without a sound.
+TEST_F(FrontierGulchRound, TheScattersLandSilentlyAfterABigWinsIntro) {
+    SoundPlays plays;
+    Deal("big-win-scatters");
+    Stake();
+    PlayOut();
+    EXPECT_EQ(plays.Of(FrontierGulch_Sound::FGR_BigWinAnim01), 1);
+    EXPECT_EQ(plays.Of(FrontierGulch_Sound::FGR_scatter_appear1), 0);
+    EXPECT_EQ(plays.Of(FrontierGulch_Sound::FGR_scatter_appear2), 0);
+    Deal("free-games");
+    Stake();
+    WaitUntil("the coins", [] { return Slot().coins->WaitingItem() != nullptr; });
+    EXPECT_EQ(plays.Of(FrontierGulch_Sound::FGR_scatter_appear1), 1) << "a spin without the intro";
+    PlayOut();
+}
+
+// The shot coin writes the spins it adds, the two others theirs, greyed; the next opening finds them all white again.
+TEST_F(FrontierGulchRound, TheCoinsNotShotWriteTheirSpinsInGrey) {
+    Deal("free-games");
+    Stake();
+    WaitUntil("the coins", [] { return Slot().coins->WaitingItem() != nullptr; });
+    Tap("Pick1");
+    const auto written = [](int coin) { return Slot().coins->Item(coin).label->GetText(); };
+    WaitUntil("the other coins", [&] { return !written(0).empty() && !written(2).empty(); });
+    Wait(0.3);
+    const int extra = Round().FreeGameRoundTotal - Round().FreeGameRound - kBaseSpins;
+    EXPECT_EQ(written(1), std::to_string(extra));
+    EXPECT_EQ((std::multiset{written(0), written(1), written(2)}), (std::multiset<std::string>{"3", "6", "9"}));
+    for (int coin = 0; coin < 3; ++coin) {
+        const Button& item = Slot().coins->Item(coin);
+        const Color expected = coin == 1 ? kWhite : Gray(0.3f);
+        EXPECT_EQ(item.image->GetNode().color, expected) << "coin " << coin;
+        EXPECT_EQ(item.label->GetNode().color, expected) << "coin " << coin;
+    }
+    PlayOut();
+    for (int coin = 0; coin < 3; ++coin) {
+        EXPECT_EQ(Slot().coins->Item(coin).image->GetNode().color, kWhite) << "coin " << coin;
+    }
+}
+
+TEST(FrontierGulchBuyPrice, IsDrawnSmallerAsItGrows) {
+    const std::pair<double, float> kScales[] = {
+        {20, 1}, {999.99, 1}, {1000, 1.35f / 1.5f}, {9999, 1.35f / 1.5f}, {10'000, 1.2f / 1.5f}, {1e7, 1 / 1.5f}};
+    for (const auto& [price, scale] : kScales) {
+        EXPECT_FLOAT_EQ(BuyPriceScale(price).x, scale) << price;
+        EXPECT_FLOAT_EQ(BuyPriceScale(price).y, scale) << price;
+    }
+}
+
+// The bought game's opening sounds the purchase again as its coins come up; a won free game's does not.
+TEST_F(FrontierGulchRound, ABoughtGamesOpeningSoundsThePurchase) {
+    for (const char* scenario : {"buy", "free-games"}) {
+        const bool bought = std::string_view(scenario) == "buy";
+        if (bought) {
+            Tap("BuyButton");
+            Tap("BuyConfirm");
+            Wait(1.2);
+        }
+        Deal(scenario);
+        SoundPlays plays;
+        Tap("SpinButton");
+        WaitUntil("the coins", [] { return Slot().coins->WaitingItem() != nullptr; });
+        EXPECT_EQ(plays.Of(FrontierGulch_Sound::FGR_BuyFree), bought ? 1 : 0) << scenario;
+        PlayOut();
+    }
+    ExpectCreditSettled();
+}
+
+// A confirmed purchase takes the last spin's win away from beside the buy button.
+TEST_F(FrontierGulchRound, AConfirmedPurchaseTakesTheSpinsWinAway) {
+    Deal("win");
+    Stake();
+    PlayOut();
+    ASSERT_TRUE(Slot().TotalWinText->GetNode().ActiveInHierarchy());
+    Tap("BuyButton");
+    Tap("BuyCancel");
+    EXPECT_TRUE(Slot().TotalWinText->GetNode().ActiveInHierarchy()) << "cancelled";
+    Tap("BuyButton");
+    Tap("BuyConfirm");
+    EXPECT_FALSE(Slot().TotalWinText->GetNode().ActiveInHierarchy());
+    Deal("buy");
+    Wait(1.2);
+    Tap("SpinButton");
+    PlayOut();
+    ExpectCreditSettled();
+}
+
+// The free game's end panel opens 1.3 s after its last spin's reels are told to stop.
+TEST_F(FrontierGulchRound, TheEndPanelKeepsTimeWithTheLastStop) {
+    Deal("free-games");
+    Stake();
+    PlayUntil("the last spin", [] { return IsLastFreeSpin() && Slot()._S->Is<Slot_State_RollRun>(); });
+    WaitUntil("its stop", [] { return Slot().reels->getResult; });
+    const double stopped = Time::Now();
+    WaitUntil("the end panel", [] { return Slot().banner->IsOpen(); });
+    EXPECT_NEAR(Time::Now() - stopped, 1.3, 0.05);
+    PlayOut();
+    ExpectCreditSettled();
+}
+
+// Each scatter sounds as its reel is told to stop, not as it lands: the third, on the last reel, with the last stop
+// order.
+TEST_F(FrontierGulchRound, AScatterSoundsAsItsReelIsToldToStop) {
+    std::optional<double> sounded;
+    const Object listener;
+    SysAudio::onPlay.Subscribe(listener, [&](const AudioInfo& info) {
+        if (info.clip.name == "FGR_scatter_appear3") sounded = Time::Now();
+    });
+    Deal("free-games");
+    Stake();
+    WaitUntil("the roll", [] { return Slot()._S->Is<Slot_State_RollRun>(); });
+    WaitUntil("the last stop order", [] { return Slot().reels->getResult; });
+    const double ordered = Time::Now();
+    WaitUntil("the third scatter's sound", [&] { return sounded.has_value(); });
+    EXPECT_NEAR(*sounded - ordered, 0, 0.1);
     PlayOut();
 }
 

@@ -378,7 +378,8 @@ TEST_F(GalleryCaper2Round, FreeSpinsPlayWithoutTurboOrAutoAndTheClosingBringsThe
 }
 
 // The scatters that win a free game show their win alone for two seconds; then the opening sounds, with the free
-// game's song. The last free spin shows its wins for two seconds before the closing.
+// game's song. The last free spin shows its wins for two seconds before the closing, which writes the free game's
+// total alone.
 TEST_F(GalleryCaper2Round, AFreeGameOpensAndClosesTwoSecondsAfterTheScoreOfItsFirstAndLastSpins) {
     Deal("free-games");
     Stake();
@@ -394,6 +395,10 @@ TEST_F(GalleryCaper2Round, AFreeGameOpensAndClosesTwoSecondsAfterTheScoreOfItsFi
     const double scored = Time::Now();
     PlayUntil("the closing", [] { return GameAudio().IsSoundPlaying("snd_bonus_ending"); });
     EXPECT_NEAR(Time::Now() - scored, 2, 0.25);
+    const Text* total = Manager().banner->Headline();
+    ASSERT_NE(total, nullptr);
+    EXPECT_EQ(total->GetText(), ScoreText(Round().FreeGameTotalWin));
+    EXPECT_EQ(Sight::Find("BannerCaption"), nullptr) << "the closing writes the total alone";
     PlayOut();
     ExpectCreditSettled();
 }

@@ -524,6 +524,10 @@ Routine LeYunDaHao3_QvGM::ShowScore() {
     }
     co_await ShowFeatures();
     co_await CountUp();
+    // A base spin that wins, or opens the free game, shows it for the whole highlight time before its celebration.
+    if (!StepByStepTime() && (!outcome.wins.empty() || triggered_)) {
+        co_await Until([this] { return !winShow->bingoAnimPlay; });
+    }
     co_await Celebrate();
     CanBuyGame = true;
     co_await HoldEnd();

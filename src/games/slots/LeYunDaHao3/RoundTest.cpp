@@ -2,6 +2,7 @@
 
 #include "core/audio/SysAudioHelper.h"
 #include "engine/Scenes.h"
+#include "engine/Time.h"
 #include "games/slots/LeYunDaHao3/Manager.h"
 #include "games/slots/LeYunDaHao3/Sounds.h"
 #include "rooms/GameDescriptor.h"
@@ -58,6 +59,22 @@ void Start(const FreeGameCase& game, ClientTest& test) {
 
 // A base spin that wins on its ways and opens the free game plays the ways' cue beside the trigger's; the free spins
 // pay their coins alone, with neither that cue nor the ways lit.
+// A base spin that wins shows its ways for 2 s and then celebrates for its rank's time, 0.5 s for a small win; a spin
+// that wins nothing ends at once.
+TEST_F(LeYunDaHao3Round, ABaseSpinShowsItsWaysForTwoSecondsBeforeItsCelebration) {
+    for (const auto& [scenario, seconds] : {std::pair{"lose", 0.1}, std::pair{"ways", 2 + 0.5 + 0.1}}) {
+        SCOPED_TRACE(scenario);
+        Deal(scenario);
+        Stake();
+        PlayUntil("the show", [] { return Slot()._S->Is<Slot_State_ScoreAnimation>(); });
+        const double shown = Time::Now();
+        PlayUntil("the end", [] { return !Slot()._S->Is<Slot_State_ScoreAnimation>(); });
+        EXPECT_NEAR(Time::Now() - shown, seconds, 0.15);
+        PlayOut();
+        ExpectCreditSettled();
+    }
+}
+
 TEST_F(LeYunDaHao3Round, TheTriggerSpinSoundsItsWaysAndTheFreeSpinsNeither) {
     using testing::HasSubstr;
     Do("sounds");

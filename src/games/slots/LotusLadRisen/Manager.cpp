@@ -44,6 +44,10 @@ LotusLad_QvGM::LotusLad_QvGM() {
 
 void LotusLad_QvGM::OnStart() {
     reels->spinSymbol = [](int) { return Random::Range(Boy, Lotus_Red + 1); };
+    // A held reel's warning goes out as the reel lands.
+    reels->hintsUntilLanded = true;
+    // The free games' multiplier reads "x1" too.
+    freeGamePanel->multiplierText = [](int multiplier) { return fmt::format("x{}", multiplier); };
     SlotGame::OnStart();
 }
 
@@ -56,6 +60,12 @@ void LotusLad_QvGM::關閉中獎動畫() {
     changeBackdrop->SetActive(false);
     allOfKind->SetActive(false);
     character->SetActive(false);
+}
+
+bool LotusLad_QvGM::CheckBGM() {
+    if (Round().FreeGameAction || GameAudio().IsSpecialSongPlaying(LotusLad_BGM_Normal)) return false;
+    GameAudio().PlaySong(LotusLad_BGM_Normal);
+    return true;
 }
 
 void LotusLad_QvGM::ShowFirstBoard() {

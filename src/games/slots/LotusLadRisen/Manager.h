@@ -28,6 +28,8 @@ public:
 
     void OnStart() override;
     void 關閉中獎動畫() override;
+    // Free games keep whatever song their own shows started; only the base game's is checked.
+    bool CheckBGM() override;
 
 private:
     void ShowFirstBoard() override;

@@ -1,11 +1,17 @@
 #include "engine/Scenes.h"
 #include "engine/Time.h"
 #include "games/slots/LotusLadRisen/Manager.h"
+#include "games/slots/LotusLadRisen/Sounds.h"
+#include "slot/RoundChecks.h"
 #include "slot/SlotStates.h"
 #include "tests/support/ClientTest.h"
+#include "tests/support/SoundPlays.h"
 
 namespace gh::lotus_lad {
 namespace {
+
+using enum LotusLad_Song;
+using enum LotusLad_Sound;
 
 class LotusLadRound : public ClientTest {
 protected:
@@ -88,6 +94,121 @@ TEST_F(LotusLadRound, AFreeRoundsAllOfAKindRibbonShowsWhatTheRoundPays) {
     EXPECT_EQ(Slot().allOfKindAmount->GetText(), ScoreText(GetWinCredit_OnlySlot()));
     PlayOut();
     ExpectCreditSettled();
+}
+
+// The free-game box writes the multiplier that the gold lotuses fixed, x1 as well.
+TEST_F(LotusLadRound, TheFreeGameBoxWritesItsMultiplierFromX1) {
+    const std::pair<const char*, const char*> kCases[] = {
+        {"free-games-x1", "x1"}, {"free-games-x2", "x2"}, {"free-games-x4", "x4"}};
+    for (const auto& [scenario, text] : kCases) {
+        SCOPED_TRACE(scenario);
+        Deal(scenario);
+        Stake();
+        PlayUntil("a free round", [] { return Round().FreeGameRound >= 1; });
+        EXPECT_EQ(TextOf("FreeGameMultiplier"), text);
+        PlayOut();
+    }
+}
+
+// Free games taken up again are silent until their opening brings in their song, 3 s after its banner and the boom
+// that comes with it; the base game's song waits for their closing.
+TEST_F(LotusLadRound, FreeGamesTakenUpAgainAreSilentUntilTheirOpeningBringsTheirSong) {
+    Deal("free-games-x1");
+    Stake();
+    PlayUntil("a free round", [] { return Round().FreeGameRound >= 1; });
+    KillClient();
+    SoundPlays plays;
+    std::map<std::string, double> firstPlayed;
+    Object listener;
+    SysAudio::onPlay.Subscribe(listener,
+                               [&](const AudioInfo& info) { firstPlayed.try_emplace(info.clip.name, Time::Now()); });
+    SignIn();
+    TakeSeat("LotusLadRisen");
+    PlayUntil("the settlement", [] { return IsLastFreeSpin() && Slot().banner->IsOpen(); });
+    const AudioTag boom = LotusLad_FreeGameBoom;
+    const AudioTag song = LotusLad_BGM_Freegame;
+    ASSERT_TRUE(firstPlayed.contains(boom.name) && firstPlayed.contains(song.name));
+    EXPECT_NEAR(firstPlayed[song.name] - firstPlayed[boom.name], 3, 0.05);
+    EXPECT_EQ(plays.Of(LotusLad_BGM_Normal), 0);
+    EXPECT_EQ(plays.Of(LotusLad_BGM_Freegame), 1);
+    PlayOut();
+    EXPECT_EQ(plays.Of(LotusLad_BGM_Normal), 1);
+    ExpectCreditSettled();
+}
+
+// After its settlement the closing waits 1.5 s when the free games' total, as an amount, reaches the third of the
+// celebration steps, and 0.5 s otherwise, whatever the total is to the bet.
+TEST_F(LotusLadRound, TheClosingWaitsByTheTotalsAmountNotItsRatioToTheBet) {
+    Deal("free-games-x4");
+    Stake();
+    PlayUntil("the settlement", [] { return IsLastFreeSpin() && Slot().banner->IsOpen(); });
+    const double total = Slot().freeGame.bonusWin;
+    ASSERT_GE(CalculateAwardRate(total), PLGameData::CelebrateBet[2]) << "a total that its ratio would celebrate";
+    WaitUntil("the settlement's close", [] { return !Slot().banner->IsOpen(); });
+    const double closed = Time::Now();
+    WaitUntil("the round's end", [] { return !Slot()._S->Is<Slot_State_ScoreAnimation>(); });
+    constexpr double kEndHold = 0.1;
+    const double wait = total >= PLGameData::CelebrateBet[2] ? 1.5 : 0.5;
+    EXPECT_NEAR(Time::Now() - closed, wait + kEndHold, 0.05) << "a total of " << total;
+    PlayOut();
+    ExpectCreditSettled();
+}
+
+// A whole reel that turns: the title sounds as it lights, again as Mr Lee leaves, and as it goes out; Mr Lee comes in
+// silently and yells once, and the cheer is heard only as the lines' cue when the best line is of a character.
+TEST_F(LotusLadRound, AWholeReelsChangeSoundsTheTitleThreeTimes) {
+    SoundPlays plays;
+    Deal("change-reel");
+    Stake();
+    PlayOut();
+    EXPECT_EQ(plays.Of(LotusLad_LotusTitleChange), 3);
+    EXPECT_EQ(plays.Of(LotusLad_AttakeYelling), 1);
+    EXPECT_EQ(plays.Of(LotusLad_Satin), 1);
+    const Win* best = nullptr;
+    for (const Win& win : Slot().evaluation.outcome.wins) {
+        if (!best || win.pay >= best->pay) best = &win;
+    }
+    const bool cheers = best && (best->symbol <= Miss_Cai || best->symbol == Mr_Lee);
+    EXPECT_EQ(plays.Of(LotusLad_Character), cheers ? 1 : 0);
+    ExpectCreditSettled();
+}
+
+// The reel that turns wholly wild first: its cells were not all wild on the first board, and are on the final one.
+int LowestTurnedReel() {
+    const CellMap& cells = Round().SlotInfo;
+    constexpr int kFinal = 15;
+    for (int reel = 0; reel < kGrid.Reels(); ++reel) {
+        const Cells reelCells = kGrid.CellsOf(reel);
+        const auto wild = [&](int offset) {
+            return std::ranges::all_of(reelCells, [&](int cell) { return cells.at(cell + offset) == Mr_Lee; });
+        };
+        if (!wild(0) && wild(kFinal)) return reel;
+    }
+    return -1;
+}
+
+// Of two turned reels Mr Lee stands on either, at random, but takes his end pose on the lower one.
+TEST_F(LotusLadRound, MrLeeTakesHisEndPoseOnTheLowerOfTwoTurnedReels) {
+    bool stoodOnTheUpper = false;
+    for (int round = 0; round < 8 && !stoodOnTheUpper; ++round) {
+        SCOPED_TRACE(round);
+        SoundPlays plays;
+        Deal("change-two-reels");
+        Stake();
+        PlayUntil("Mr Lee", [] { return Slot().character->ActiveSelf(); });
+        const Vec3 stood = Slot().character->WorldPosition();
+        const int lower = LowestTurnedReel();
+        ASSERT_GE(lower, 0);
+        const Vec3 onLower = Slot().reels->Cell(kGrid.Cell(lower, 1)).GetNode().WorldPosition();
+        PlayUntil("his leaving", [&] { return plays.Of(LotusLad_Satin) > 0; });
+        Wait(0.05);
+        const Vec3 posed = Slot().character->WorldPosition();
+        EXPECT_NEAR(posed.x, onLower.x, 0.5);
+        EXPECT_NEAR(posed.y, onLower.y, 0.5);
+        stoodOnTheUpper = std::abs(stood.x - onLower.x) > 0.5;
+        PlayOut();
+    }
+    EXPECT_TRUE(stoodOnTheUpper) << "no round in which he stood on the upper reel";
 }
 
 }  // namespace

@@ -3,7 +3,7 @@
 #include "games/slots/LotusLadRisen/Sounds.h"
 #include "lobby/MainPlaneManager.h"
 #include "slot/RoundChecks.h"
-#include "slot/kit/LineScores.h"
+#include "slot/kit/SlotLayers.h"
 #include "slot/kit/SlotScene.h"
 
 namespace gh::lotus_lad {
@@ -13,7 +13,9 @@ using enum LotusLad_Song;
 using enum LotusLad_Sound;
 
 constexpr float kFlight = 0.7f;
-constexpr float kAfterHit = 1.3f;   // a ball's pause after its hit
+constexpr float kAfterHit = 1.3f;  // a ball's pause after its hit
+constexpr float kBallSize = 72;
+constexpr float kHitGrowth = 1.8f;
 constexpr float kRedTurnsGold = 1;  // before a turning lotus fires
 constexpr float kTitleShot = 0.6f;  // the title gathers itself before it fires back
 constexpr double kWaitLimit = 6;    // for a hit or a ball that may never come
@@ -35,6 +37,14 @@ constexpr Color kTitleLit{1, 0.85f, 0.2f, 1};
 // The free-game type of a celebration, by the total to the bet, from the second type on.
 bool Celebrated(int type) {
     return type >= 2 && type <= 6;
+}
+
+// The exit show's own reading of a free game's total: the amount itself against the celebration steps, not its ratio
+// to the bet.
+int TypeOfAmount(double amount) {
+    int type = static_cast<int>(PLGameData::CelebrateBet.size()) - 1;
+    while (type > 0 && amount < PLGameData::CelebrateBet[type]) --type;
+    return type;
 }
 
 // Waits until `done`, or at most `limit` seconds.
@@ -65,10 +75,17 @@ Routine LotusLad_QvGM::FireLotuses(int reel) {
     }
 }
 
+// A ball flies, and shows its hit where it lands through the pause after it.
 Routine LotusLad_QvGM::Launch(std::string sprite, Ref<Node> from, Ref<Node> to, bool frost) {
     ++BallCount;
-    co_await Fly(sprite, *from, *to, kFlight, 72);
+    co_await Fly(sprite, *from, *to, kFlight, kBallSize);
     (frost ? frostHit_ : fireballHit_) = true;
+    Node& hit = AddNode(Scenes::Current(), "Hit", to->WorldPosition().XY());
+    SetSorting(hit, SortingLayer::Default, kFeatureOrder + 1);
+    AddImage(hit, "Picture", sprite, {}, {kBallSize, kBallSize}).preserveAspect = true;
+    Tweens::Scale(hit, {kHitGrowth, kHitGrowth, 1}, kAfterHit);
+    Tweens::Fade(hit, 0, kAfterHit);
+    hit.DestroyAfter(kAfterHit);
     co_await Seconds(kAfterHit);
     --BallCount;
 }
@@ -114,7 +131,8 @@ Routine LotusLad_QvGM::ChangeShow() {
 }
 
 // Mr Lee fades in on the turned reels, sets them alight, and they turn; two turned reels take the pair from the lower
-// one, three or more the three from the lowest, beside which a run of four lights the waterfalls.
+// one, three or more the three from the lowest, beside which a run of four lights the waterfalls. Of a pair he stands
+// on either, but his end pose is on the lower.
 Routine LotusLad_QvGM::TurnWholeReels(const std::vector<int>& turned) {
     const int first = turned.front();
     std::vector<int> axis{first};
@@ -138,7 +156,6 @@ Routine LotusLad_QvGM::TurnWholeReels(const std::vector<int>& turned) {
     // Mr Lee fades in, yells, and after his long fire attacks the reels.
     co_await Seconds(kCharacterEnters);
     Tweens::Fade(*character, 1, kFadeTime);
-    GameAudio().PlaySound(LotusLad_Character);
     co_await Seconds(kFadeTime + kBeforeYell);
     GameAudio().PlaySound(LotusLad_AttakeYelling);
     co_await Seconds(kLongFire - kFadeTime - kBeforeYell);
@@ -153,7 +170,11 @@ Routine LotusLad_QvGM::TurnWholeReels(const std::vector<int>& turned) {
 
     ShowWins();
     co_await Seconds(kWholeReelLines);
+    // As Mr Lee leaves, the lit title sounds once more.
+    GameAudio().PlaySound(LotusLad_LotusTitleChange);
     GameAudio().PlaySound(LotusLad_Satin);
+    const int endsOn = turned.size() >= 3 ? first + 1 : first;
+    character->SetWorldPosition(reels->Cell(kGrid.Cell(endsOn, 1)).GetNode().WorldPosition());
     character->alpha = 1;
     character->SetActive(true);
     character->Get<Animator>().Play("End");
@@ -186,7 +207,6 @@ void LotusLad_QvGM::TurnCells() {
         if (final_[cell] != Mr_Lee || reels->mResult.at(cell) == Mr_Lee) continue;
         reels->mResult.at(cell) = Mr_Lee;
         reels->Cell(cell).FlipTo(Mr_Lee);
-        reels->Cell(cell).Frame(true, look::kGold);
     }
 }
 
@@ -224,7 +244,6 @@ Routine LotusLad_QvGM::ShowScore() {
 void LotusLad_QvGM::ShowWins() {
     linesShown_ = true;
     winShow->ShowAll(evaluation.outcome);
-    if (evaluation.allOfKind == none) ShowLinesWithScores(*winShow, evaluation.outcome.wins);
     winShow->HighlightFor(times.highlight);
     // The best line chooses the sound, the later of two equal ones.
     const Win* best = nullptr;
@@ -282,7 +301,7 @@ Routine LotusLad_QvGM::EntryShow() {
     banner->Open(text);
     LocalUpdate();
     co_await Seconds(3);
-    CheckBGM();
+    if (!GameAudio().IsSpecialSongPlaying(LotusLad_BGM_Freegame)) GameAudio().PlaySong(LotusLad_BGM_Freegame);
     co_await Seconds(2);
     banner->Close();
 }
@@ -297,7 +316,7 @@ Routine LotusLad_QvGM::ExitShow() {
     LocalUpdate();
     co_await Seconds(1);
     banner->Close();
-    const bool celebrated = Celebrated(GetAwardShowType(freeGame.GameWin()));
+    const bool celebrated = Celebrated(TypeOfAmount(freeGame.bonusWin));
     if (celebrated) GameAudio().StopSound(LotusLad_MegaWin);
     GameAudio().PlaySong(LotusLad_BGM_Normal);
     co_await Seconds(celebrated ? 1.5f : 0.5f);

@@ -5,6 +5,9 @@
 namespace gh {
 namespace mekong_kitchen {
 
+// The free game's box goes with its frame's fading, as the settlement's closing ends.
+constexpr float kBoxAfterSettlement = 12;
+
 GH_ENUM(MekongKitchen_Song, MK_NormalGameBGM, MK_megawin);
 GH_ENUM(MekongKitchen_Sound, MK_reelstop, MK_reelstart, MK_symbol_normal, MK_symbol_scatter, MK_symbol_wild);
 
@@ -23,6 +26,8 @@ public:
         endDelay = 1.4f;
         historyCountMark = "×";
         darkensLosingPaths = true;
+        songAgainAtSettlement = true;
+        boxAfterSettlement = kBoxAfterSettlement;
     }
 
 private:

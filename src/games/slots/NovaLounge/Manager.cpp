@@ -334,8 +334,8 @@ void NovaLounge_QvGM::CollectBoard() {
     cups->Show(0);
 }
 
-// The lines light and the cups fill while the win counts up; the show goes on once both are done. The settlement
-// follows the last free spin once its win has counted up and its respins are over.
+// The lines light and the cups fill while the win counts up; the show goes on once both are done and its time is up.
+// The settlement follows the last free spin once its win has counted up and its respins are over.
 Routine NovaLounge_QvGM::ShowScore() {
     const int found = std::ssize(outcome.scatters.cells);
     const int boards = (cupsBefore_ + found) / kCupsPerBoard - cupsBefore_ / kCupsPerBoard;
@@ -346,7 +346,8 @@ Routine NovaLounge_QvGM::ShowScore() {
     Flags().跳過滾動紀錄 = false;
     cupsFilling_ = StartRoutine(FillCups());
     co_await CountUp();
-    co_await Until([this] { return !cupsFilling_.IsRunning(); });
+    // The show keeps its time, a spin without a win or a cup included, unless it is skipped.
+    co_await Until([this] { return !cupsFilling_.IsRunning() && !winShow->bingoAnimPlay; });
     cupsBefore_ = Round().Prize;
     cupsLastSpin_ = found;
     ShowCups(cupsBefore_, false);

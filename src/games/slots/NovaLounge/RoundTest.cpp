@@ -121,6 +121,19 @@ TEST_F(NovaLoungeRound, TheCupsOfABoardFillTogetherAndAFullBoardIsTakenIn) {
     Leave();
 }
 
+// A spin without a win or a cup shows its result for 1.6 s before the round ends.
+TEST_F(NovaLoungeRound, ASpinWithoutAWinOrACupShowsItsResultForItsTime) {
+    const NovaLounge_QvGM& game = *Scenes::Find<NovaLounge_QvGM>();
+    Deal("lose");
+    Stake();
+    PlayUntil("the show", [&game] { return game._S->Is<Slot_State_ScoreAnimation>(); });
+    const double shown = Time::Now();
+    PlayUntil("the end", [&game] { return !game._S->Is<Slot_State_ScoreAnimation>(); });
+    EXPECT_NEAR(Time::Now() - shown, 1.6 + 0.1, 0.15);
+    PlayOut();
+    ExpectCreditSettled();
+}
+
 // The big win's sound fades both songs out; the music comes back only once the next spin has closed the big win.
 TEST_F(NovaLoungeRound, ABigWinSilencesTheMusicUntilTheNextSpinClosesIt) {
     const NovaLounge_QvGM& game = *Scenes::Find<NovaLounge_QvGM>();

@@ -1,6 +1,7 @@
 #include "games/slots/ProsperOak/Manager.h"
 
 #include "core/ui/Look.h"
+#include "engine/Time.h"
 #include "engine/motion/Tween.h"
 #include "games/slots/ProsperOak/Sounds.h"
 #include "games/slots/level_ways/JackpotDeck.h"
@@ -23,6 +24,7 @@ constexpr int kBigAnimalRows = 3;
 constexpr float kTreeMeal = 1.2f;  // the last coin is in the tree
 constexpr float kTreeChew = 0.5f;
 constexpr float kChoicePause = 4;
+constexpr float kLeastPickTime = 0.02f;  // one step: a count-down that has run out picks at once
 constexpr float kChoiceTime = 30;
 constexpr float kChoiceTimeInAutoPlay = 15;
 constexpr int kCoinsPerWild = 5;
@@ -93,6 +95,7 @@ ProsperOak_QvGM::ProsperOak_QvGM() : LevelWaysGame(EggStyle()) {
     times.opening = 0;
     times.message = 5;
     times.afterMessage = 1;
+    times.closingSong = 0;  // the base game's song comes back as the result opens
 }
 
 void ProsperOak_QvGM::OnStart() {
@@ -313,9 +316,12 @@ Routine ProsperOak_QvGM::ChooseFreeType() {
         board.Dim(card);
     }
     board.choose = [allowed] { return allowed - 1; };
+    // The count-down shows nothing for a pause, then runs to 0; a covered card that is tapped takes no time back.
     const float time = kChoicePause + (AutoPlayGoesOn() ? kChoiceTimeInAutoPlay : kChoiceTime);
+    const double start = Time::Now();
     do {
-        co_await board.Pick(time);
+        const auto gone = static_cast<float>(Time::Now() - start);
+        co_await board.Pick(std::max(time - gone, kLeastPickTime), true, std::max(kChoicePause - gone, 0.f));
     } while (board.picked >= allowed);
     GameAudio().PlaySound(Free_click);
     FreeType = static_cast<PO_FreeType>(board.picked + 1);

@@ -78,6 +78,52 @@ TEST_F(ProsperOakRound, TheChosenAnimalGivesItsSpinsAndGoesOutWithEveryFreeSpin)
     }
 }
 
+// At level 3 the choice counts down from 30 after a pause of 4 s, a tap on a covered card changing nothing, and then
+// takes the tiger, the highest animal the level allows, with its 8 free spins.
+TEST_F(ProsperOakRound, TheChoiceCountsDownAfterAPauseAndTakesTheHighestAnimalTheLevelAllows) {
+    Tap("BetButton");
+    Tap("LinesMinus");
+    Tap("LinesMinus");
+    Tap("BetButton");
+    ASSERT_EQ(MainUser().LineCount, 3);
+    Deal("free-games");
+    Stake();
+    WaitUntil("the choice", [] { return Slot().freeChoice->WaitingItem() != nullptr; }, kRoundTimeout);
+    const double opened = Time::Now();
+    const auto count = [this] { return TextOf("PickCountDown"); };
+    Wait(3.9);
+    EXPECT_EQ(count(), "") << "nothing is counted in the pause";
+    Wait(0.2);
+    EXPECT_EQ(count(), "30");
+    Tap("Pick4");
+    Wait(1);
+    EXPECT_EQ(count(), "29") << "the covered dragon takes no time back";
+    WaitUntil("the first free spin", [] { return IsFreeSpin(); }, 60);
+    EXPECT_NEAR(Time::Now() - opened, 34, 1.5);
+    EXPECT_EQ(Round().FreeType, static_cast<int>(PO_FreeType::Tiger));
+    EXPECT_EQ(Round().FreeGameRoundTotal, 8);
+    PlayOut();
+    ExpectCreditSettled();
+}
+
+// The free game's result stands five seconds on its cue, and the base game's song comes back with it.
+TEST_F(ProsperOakRound, TheResultOfAFreeGameBringsTheBaseSongBack) {
+    Deal("free-games");
+    Stake();
+    PlayUntil("the result", [] { return GameAudio().IsSoundPlaying(ProsPerOak_Sound::big_win_01); });
+    EXPECT_TRUE(Slot().banner->IsOpen());
+    const double opened = Time::Now();
+    // The free game's song fades out first.
+    WaitUntil("the base game's song", [] { return GameAudio().IsSpecialSongPlaying(ProsPerOak_Song::BGM_01); });
+    EXPECT_LT(Time::Now() - opened, 1.5);
+    EXPECT_FALSE(GameAudio().IsSpecialSongPlaying(ProsPerOak_Song::BGM_free));
+    Wait(4.9 - (Time::Now() - opened));
+    EXPECT_TRUE(Slot().banner->IsOpen()) << "the result stands five seconds";
+    PlayOut();
+    EXPECT_TRUE(GameAudio().IsSpecialSongPlaying(ProsPerOak_Song::BGM_01));
+    ExpectCreditSettled();
+}
+
 // The gold animals light with the level as soon as it changes, while the game is idle too; a level the game doesn't
 // have changes nothing.
 TEST_F(ProsperOakRound, TheGoldAnimalsFollowTheLevelAtOnce) {

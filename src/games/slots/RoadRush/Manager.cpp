@@ -32,6 +32,11 @@ RoadRush_QvGM::RoadRush_QvGM() {
 
 void RoadRush_QvGM::OnStart() {
     reels->spinSymbol = [](int) { return Random::Range(方向盤, Scatter + 1); };
+    // Every winning cell is lit; only wilds and scatters play their animation.
+    winShow->highlight = [](CellView& view, int, bool on) {
+        view.Frame(on);
+        view.Pulse(on && (view.Symbol() == Wild || view.Symbol() == Scatter));
+    };
     if (TsetStaticVar) {
         UseTestRoom();
     }

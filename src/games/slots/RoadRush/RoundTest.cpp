@@ -150,5 +150,24 @@ TEST_F(RoadRushRound, WithoutTheServerTheDevelopersBoardsArePlayedInTurn) {
     EXPECT_EQ(Server().account().roundsPlayed, 0);
 }
 
+// Every cell of a winning run is lit, but only its wilds, and the scatters, play their animation.
+TEST_F(RoadRushRound, AWinningRunLightsEveryCellAndAnimatesOnlyItsWilds) {
+    Deal("multiplied-left");
+    Stake();
+    PlayUntil("the win", [] { return MainUser().ArtWinCredit() > 0; });
+    int plainCells = 0;
+    for (const int cell : Slot().winShow->Lit()) {
+        const CellView& view = Slot().reels->Front(cell);
+        const bool special = view.Symbol() == Wild || view.Symbol() == Scatter;
+        plainCells += special ? 0 : 1;
+        const Animator* animator = view.face->Find<Animator>();
+        EXPECT_TRUE(view.GetNode().Child("Frame").ActiveSelf()) << "cell " << cell;
+        EXPECT_EQ(animator && animator->IsIn("Win"), special) << "cell " << cell << ", symbol " << view.Symbol();
+    }
+    EXPECT_GT(plainCells, 0);
+    PlayOut();
+    ExpectCreditSettled();
+}
+
 }  // namespace
 }  // namespace gh::road_rush

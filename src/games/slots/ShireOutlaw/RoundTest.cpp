@@ -41,6 +41,20 @@ TEST_F(ShireOutlawRound, AFreeGameLocksTheExitUntilItEnds) {
     ExpectCreditSettled();
 }
 
+// The free game's box counts the spins left and nothing else: its win shows in the win panel and the shown win.
+TEST_F(ShireOutlawRound, TheFreeGamesBoxCountsTheSpinsLeftAlone) {
+    Deal("free-games");
+    Stake();
+    PlayUntil("a free spin's win", [] { return Slot().bonusTime && MainUser().ArtWinCredit() > 0; });
+    const Node* box = Sight::Find("FreeGameBox");
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(TextOf("FreeSpinsLeft"), std::to_string(Slot().SpinsLeftShown()));
+    const Node* win = Sight::Find("FreeGameWin");
+    EXPECT_TRUE(win == nullptr || !win->ActiveInHierarchy()) << "the box shows the free game's win";
+    PlayOut();
+    ExpectCreditSettled();
+}
+
 // The arrow show turns the cells that the arrows cross into the final board's, from a corner in all eight
 // directions.
 TEST_F(ShireOutlawRound, TheArrowsTurnTheFirstBoardIntoTheFinal) {

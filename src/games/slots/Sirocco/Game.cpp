@@ -1,5 +1,6 @@
 #include "games/slots/Sirocco/History.h"
 #include "games/slots/Sirocco/Manager.h"
+#include "games/slots/Sirocco/Scenery.h"
 #include "games/slots/Sirocco/Sounds.h"
 #include "rooms/DecoderSteps.h"
 #include "rooms/GameDescriptor.h"
@@ -44,13 +45,28 @@ void BuildScene(Node& scene) {
     auto& game = AddGameManager<Sirocco_QvGM>(scene);
     Node& stage = BuildSlotScene(scene, game, {.reels = {.grid = kGrid, .plainSymbols = Spade}, .lines = kLines});
     AddLineMarks(*game.reels, kLines);
+    if (Node* sky = scene.FindChild("Backdrop")) {
+        constexpr float kCloudHeight = 230;
+        CloudMove::AddTo(*sky, kCloudHeight);
+    }
     game.LampSpritePool = LampSpritePool::AddTo(*game.reels);
     game.CollectLampPool =
         LampRow::AddTo(stage, "CollectedLamps", {0, 286},
                        {.count = kMaxLampCount, .on = "LampIcon", .size = {44, 44}, .pitch = kLampPitch});
+    if (const Node* frame = stage.FindChild("ReelsWindow/Frame")) {
+        game.freeGameInterface = frame->Find<Image>();
+    }
+    if (const Node* logo = scene.FindChild("Logo")) {
+        game.logo = logo->Find<Image>();
+    }
     game.openingArt = Hidden(AddImage(stage, "FreeGameOpening", "Opening", {}, {560, 400})).GetNode();
     game.UIBuyFreeSpin = AddBuyPanel(scene, game, kBuyPlace, std::nullopt);
     game.UIBuyFreeSpin->formatPrice = false;
+    // The longer the price, the narrower it is drawn on the button; always a little flatter.
+    game.UIBuyFreeSpin->priceScale = [](std::size_t length) {
+        const float width = length > 10 ? 0.32f : length >= 9 ? 0.4f : length >= 7 ? 0.45f : length >= 5 ? 0.55f : 0.7f;
+        return Vec2(width, 0.7f);
+    };
     GameHistory::AddTo(scene, {.read = ReadRecord});
 }
 

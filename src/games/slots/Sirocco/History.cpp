@@ -10,6 +10,8 @@ namespace {
 enum Field { kCellsField = 0, kLinesField = 1, kRespinsField = 2, kFreeField = 3 };
 enum LineField { kNumber = 0, kOdds = 2, kWin = 3 };
 enum FreeField { kKind = 0, kSpins = 1, kMultiplier = 2 };
+// A bought free game's board stands on a plate of its own.
+constexpr Color kBoughtPlate = Rgb(0x1D3C8C, 0.9f);
 
 // A grid of 20 symbols, a reel holding a lamp wild drawn as one tall lamp.
 HistoryBoard ReadBoard(const RecordText& cells) {
@@ -77,16 +79,24 @@ HistoryRound ReadRecord(const HistoryRow& row) {
         round.note = "Free - " + free[kSpins];
         round.free = true;
     } else if (!kind.empty() && kind != "0") {
-        round.note = fmt::format("({}-{})", kind, free[kSpins]);
+        // The list writes the kind and the count; the detail's caption is the free game's as for the others.
+        round.note = "Free - " + free[kSpins];
+        round.listNote = fmt::format("({}-{})", kind, free[kSpins]);
         round.free = free.Int(kSpins) >= 1;
         for (HistoryStep& step : round.steps) step.free = free.Int(kSpins) != 0;
     }
     if (!kind.empty() && free.Int(kMultiplier) > 1) {
-        round.marks.push_back(fmt::format("{}X", free.Int(kMultiplier)));
+        const std::string times = fmt::format("{}X", free.Int(kMultiplier));
+        round.marks.push_back(times);
+        // Each line of the page shows it too, beside its odds; a respin's steps show none.
+        if (!parts.Has(kRespinsField)) {
+            for (HistoryLine& line : round.steps.front().lines) line.odds += " " + times;
+        }
     }
     // A bought game is marked, and the spin that bought it shows the bet it was played at, not its price.
     if (kind == "2") {
         round.marks.push_back(Tr("history.bought"));
+        for (HistoryStep& step : round.steps) step.board.freePlate = kBoughtPlate;
     }
     HistoryStep& first = round.steps.front();
     double win = 0;
@@ -95,8 +105,10 @@ HistoryRound ReadRecord(const HistoryRow& row) {
     if (kind == "2" && free[kSpins] == "0" && win > 0 && multiple > 0) {
         first.total = HistoryTotal{.bet = row.totalBet / multiple, .win = win};
     }
+    // The list reads "Respin"; the detail pages through the steps, which carry their own captions.
     if (parts.Has(kRespinsField)) {
-        round.note = "Respin";
+        round.note.clear();
+        round.listNote = "Respin";
     }
     return round;
 }

@@ -26,21 +26,25 @@ TEST(SiroccoHistory, ARecordReadsItsLinesAndItsFreeGameAfterTheRespinField) {
     EXPECT_EQ(round.note, "Free - 4");
     EXPECT_TRUE(round.free);
     EXPECT_EQ(round.marks, std::vector<Phrase>{Phrase("3X")});
+    EXPECT_EQ(round.steps[0].lines[0].odds, "250 3X") << "each line shows the multiplier too";
     EXPECT_FALSE(ReadRecord(Row(kCells + ";;;1_4_1")).marks.size()) << "a multiplier of 1 shows nothing";
 }
 
-// Kinds 1 and 2 are free games; 0 none; any other shows its count, and a free game's plate while that is not 0.
+// Kinds 1 and 2 are free games; 0 none; any other shows its count in the list, with the free game's caption in the
+// detail, and a free game's plate while that is not 0.
 TEST(SiroccoHistory, TheKindOfFreeGameChoosesTheCaptionAndThePlate) {
     struct Case {
-        std::string free, note;
+        std::string free, note, listNote;
         bool row, detail;
     };
     for (const Case& test :
-         {Case{"", "", false, false}, Case{"0_5_1", "", false, false}, Case{"1_4_1", "Free - 4", true, true},
-          Case{"2_0_1", "Free - 0", true, true}, Case{"5_3_1", "(5-3)", true, true},
-          Case{"5_0_1", "(5-0)", false, false}, Case{"5_-2_1", "(5--2)", false, true}}) {
+         {Case{"", "", "", false, false}, Case{"0_5_1", "", "", false, false},
+          Case{"1_4_1", "Free - 4", "", true, true}, Case{"2_0_1", "Free - 0", "", true, true},
+          Case{"5_3_1", "Free - 3", "(5-3)", true, true}, Case{"5_0_1", "Free - 0", "(5-0)", false, false},
+          Case{"5_-2_1", "Free - -2", "(5--2)", false, true}}) {
         const HistoryRound round = ReadRecord(Row(kCells + ";;;" + test.free));
         EXPECT_EQ(round.note, test.note) << test.free;
+        EXPECT_EQ(round.listNote, test.listNote) << test.free;
         EXPECT_EQ(round.free, test.row) << test.free;
         EXPECT_EQ(round.steps[0].free.value_or(round.free), test.detail) << test.free;
     }
@@ -52,7 +56,8 @@ TEST(SiroccoHistory, ARecordOfRespinsHasAStepEach) {
     const std::string respins = kLampCells + "|3_33_50_50,~" + kCells + "|~" + kCells + "|1_13_250_250,";
     const HistoryRound round = ReadRecord(Row(kCells + ";;" + respins + ";"));
     ASSERT_EQ(round.steps.size(), 3u);
-    EXPECT_EQ(round.note, "Respin");
+    EXPECT_EQ(round.listNote, "Respin");
+    EXPECT_EQ(round.note, "") << "the detail's steps carry their captions";
     EXPECT_EQ(round.steps[0].title.Str(), "");
     EXPECT_EQ(round.steps[1].title.Str(), "Respin - 1");
     EXPECT_EQ(round.steps[2].title.Str(), "Respin - 2");
@@ -72,6 +77,8 @@ TEST(SiroccoHistory, ABoughtSpinShowsItsBet) {
     const int kept = std::exchange(Room().IndepGameBetMulti, 100);
     const HistoryRound bought = ReadRecord(Row(kCells + ";2_83_5_5,;;2_0_1", 2000));
     EXPECT_EQ(bought.marks.size(), 1u);
+    EXPECT_TRUE(bought.free && bought.steps[0].board.freePlate) << "on a plate of its own";
+    EXPECT_FALSE(ReadRecord(Row(kCells + ";;;1_4_1")).steps[0].board.freePlate) << "a won one's is the usual";
     ASSERT_TRUE(bought.steps[0].total);
     EXPECT_EQ(bought.steps[0].total->bet, 20);
     EXPECT_FALSE(ReadRecord(Row(kCells + ";2_83_5_5,;;2_3_1", 20)).steps[0].total) << "a free spin: the default";

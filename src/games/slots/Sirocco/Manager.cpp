@@ -53,6 +53,8 @@ void Sirocco_QvGM::OnStart() {
     };
     // The lit cells are the whole show: no line is drawn, and the win is told by the panel alone.
     winShow->drawsPaths = false;
+    // The free game's multiplier reads "1X" and up from its start.
+    freeGamePanel->multiplierText = [](int multiplier) { return fmt::format("{}X", std::max(multiplier, 1)); };
     WireBuyPanel();
     if (TsetStaticVar || MachineNumberShow::Instance()) {
         AddTesterSwitch();
@@ -110,6 +112,8 @@ void Sirocco_QvGM::Resume() {
         GameAudio().PlaySong(mode == static_cast<int>(Mode::FreeGame) ? Sirocco_Song::Sirocco_FreeGameBGM
                                                                       : Sirocco_Song::Sirocco_BuyFreeGameBGM);
         CollectLampPool->Show(std::min(Round().RightRollActor, kMaxLampCount));
+        FreeGameLook(true, mode == static_cast<int>(Mode::BoughtFreeGame));
+        boughtLook_ = mode == static_cast<int>(Mode::BoughtFreeGame);
         totalFreeGameWin_ = Round().FeatureWin + Round().FreeGameTotalWin;
         LocalUpdate();
     } else if (mode > 0) {
@@ -349,6 +353,10 @@ bool Sirocco_QvGM::BuyOffered() const {
 
 void Sirocco_QvGM::WireBuyPanel() {
     UIBuyFreeSpin->offered = [this] { return BuyOffered(); };
+    // From the confirmation through the bought free game the button stands without its price, dimmed.
+    UIBuyFreeSpin->caption = [this]() -> std::optional<std::string> {
+        return boughtLook_ ? std::optional<std::string>("") : std::nullopt;
+    };
     UIBuyFreeSpin->onOpen.Subscribe(*this, [] { GameAudio().PlaySound(Sirocco_CallBuyFreeButton); });
     UIBuyFreeSpin->onCancel.Subscribe(*this, [this] {
         GameAudio().PlaySound(Sirocco_BuyFreeButtonNo);
@@ -370,6 +378,7 @@ void Sirocco_QvGM::WireBuyPanel() {
         BuyFreeGame = true;
         Round().SCWild_X = 1;
         Round().IndepGameMode = 1;
+        boughtLook_ = true;
         mBetController->ControlPanelButton(false);
         GameAudio().StopSong(cues.normalSong);
         GameAudio().PlaySong(Sirocco_Song::Sirocco_BuyFreeGameBGM);

@@ -20,6 +20,9 @@ public:
     Ref<LampSpritePool> LampSpritePool;
     Ref<LampRow> CollectLampPool;
     Ref<Node> openingArt;  // over the reels while a free game opens
+    // The reels' frame and the logo, which a free game dresses in its own: a won one and a bought one each in theirs.
+    Ref<Image> freeGameInterface;
+    Ref<Image> logo;
 
     // The records of the last board evaluated.
     Sirocco_ScatterInfo scatterInfo;
@@ -94,6 +97,8 @@ private:
     // --- Reels.cpp ---
     Outcome Evaluate(const Board& board) override;
     Routine RollFirst(bool inFreeGame);
+    // Until every trail has landed; from the moment `hurried` holds they fly the rest of their way three times as fast.
+    static Wait TrailsLanded(std::vector<Tween>& trails, std::function<bool()> hurried);
     Routine ReelStop() override;
     bool Anticipates(int reel) const override;
     void OnReelLanded(int reel) override;
@@ -112,10 +117,12 @@ private:
     Routine PlayGeneralFree();
     void NormalChangeFG(bool bought);
     void ChangaBGWhenEndFreeGame();
+    void FreeGameLook(bool on, bool bought);
     void AddTotalFGWin(double win);
     Routine SetAutoDelayTime(float seconds);
 
     bool freeRunning_ = false;
+    bool boughtLook_ = false;  // a bought free game holds the screen: the buy button is a dimmed stand-in
     bool startsByItself_ = false;
     bool countedAutoRun_ = false;  // the spin that brought the due respins was played in a counted auto run
     bool quickPending_ = false;

@@ -94,9 +94,8 @@ Routine Sirocco_QvGM::RollFirst(bool inFreeGame) {
             }
             SetLampDeActive(1);
         }
-        for (Tween& trail : trails) {
-            co_await trail;
-        }
+        // In turbo, or after a tap, the trails fly three times as fast.
+        co_await TrailsLanded(trails, [this] { return CheckQuick() || quickPending_; });
         for (const int cell : SiroccoGM_ReSpinInfo.LampExtend_Position) {
             risesToCome_ = std::max(risesToCome_ - 1, 0);
             LocalUpdate();

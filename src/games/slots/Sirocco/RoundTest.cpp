@@ -3,6 +3,7 @@
 #include "engine/Scenes.h"
 #include "engine/Time.h"
 #include "games/slots/Sirocco/Manager.h"
+#include "games/slots/Sirocco/Scenery.h"
 #include "games/slots/Sirocco/Sounds.h"
 #include "lobby/MachineNumberShow.h"
 #include "slot/SlotStates.h"
@@ -97,6 +98,57 @@ TEST_F(SiroccoRound, ABoughtFreeGameCostsThePriceShownAndRunsOnItsLamps) {
     ExpectCreditSettled();
     Wait(1);
     EXPECT_NE(Sight::FindTappable("ExitButton"), nullptr) << "the end of the free game frees the exit";
+}
+
+// A free game puts on its own frame and title in the logo's place and writes its multiplier "1X" and up, a bought one
+// another frame, a resumed one the frame of its kind; the base game's come back with the summary.
+TEST_F(SiroccoRound, AFreeGameWearsTheFrameOfItsKindAndItsTitle) {
+    const auto wears = [](const char* frame, const char* logo) {
+        return Slot().freeGameInterface->sprite == TryFindSprite(frame) && Slot().logo->sprite == TryFindSprite(logo);
+    };
+    ASSERT_TRUE(wears("ReelFrame", "Logo"));
+    Deal("free-games");
+    Stake();
+    PlayUntil("the free game", [] { return Slot().InFreeGame(); });
+    EXPECT_TRUE(wears("FreeReelFrame", "FreeTitle"));
+    EXPECT_EQ(TextOf("FreeGameMultiplier"), fmt::format("{}X", Slot().SiroccoGM_FreeGameInfo.ExOdds));
+    PlayUntil("the summary", [] { return !Slot().InFreeGame(); });
+    EXPECT_TRUE(wears("ReelFrame", "Logo"));
+    PlayOut();
+
+    Deal("buy");
+    Tap("BuyButton");
+    Tap("BuyConfirm");
+    PlayUntil("the bought free game", [] { return Slot().LampCount() == kLampsBought; });
+    EXPECT_TRUE(wears("BuyFreeReelFrame", "FreeTitle"));
+    EXPECT_EQ(TextOf("BuyPrice"), "") << "the button stands in, without its price";
+    EXPECT_EQ(Sight::FindTappable("BuyButton"), nullptr);
+    PlayUntil("its first spin", [] { return Slot().InFreeGame() && Slot()._S->Is<Slot_State_RollRun>(); });
+    KillClient();
+    SignIn();
+    TakeSeat("Sirrocco");
+    EXPECT_TRUE(Slot().InFreeGame());
+    EXPECT_TRUE(wears("BuyFreeReelFrame", "FreeTitle"));
+    PlayOut();
+    EXPECT_TRUE(wears("ReelFrame", "Logo"));
+    EXPECT_NE(TextOf("BuyPrice"), "");
+    ExpectCreditSettled();
+}
+
+// The cloud crosses the sky at 60 a second; past an edge it is put on the edge and turns back.
+TEST_F(SiroccoRound, TheCloudDriftsAndTurnsBackAtTheEdge) {
+    CloudMove& cloud = *Scenes::Find<CloudMove>();
+    Node& node = cloud.GetNode();
+    const float from = node.position.x;
+    Wait(1);
+    EXPECT_NEAR(node.position.x, from + 60, 2);
+    node.position = {CloudMove::RightLimit - 1, 40, 0};
+    Wait(0.1);
+    EXPECT_EQ(cloud.CloudSpeed, Vec2(-60, 0));
+    EXPECT_NEAR(node.position.x, CloudMove::RightLimit, 6);
+    EXPECT_EQ(node.position.y, 0);
+    Wait(1);
+    EXPECT_NEAR(node.position.x, CloudMove::RightLimit - 60, 8);
 }
 
 // With auto-buy on, the end of a bought free game buys the next one, and the next spin waits 3.6 s for it.
@@ -318,6 +370,47 @@ TEST_F(SiroccoReels, TheMultiplierRisesAsTheLampsTrailLands) {
         return !Slot().InFreeGame();
     });
     EXPECT_GE(rises, 1);
+    PlayOut();
+    ExpectCreditSettled();
+}
+
+// In turbo the trail of a spent lamp flies three times as fast: the multiplier rises well within 0.55 s.
+TEST_F(SiroccoReels, InTurboASpentLampsTrailFliesFaster) {
+    UserInterfaceInfo().IsQuick = true;
+    Deal("free-lamps");
+    Stake();
+    PlayUntil("the free game", [] { return Slot().InFreeGame(); });
+    int lamps = Slot().LampCount();
+    int shown = Slot().freeGame.mutiplier;
+    double left = -1;
+    std::vector<double> flights;
+    PlayUntil("the end of the free game", [&] {
+        if (Slot().LampCount() < lamps && Slot()._S->Is<Slot_State_RollRun>()) left = Time::Now();
+        if (Slot().freeGame.mutiplier > shown && left >= 0) flights.push_back(Time::Now() - left);
+        lamps = Slot().LampCount();
+        shown = Slot().freeGame.mutiplier;
+        return !Slot().InFreeGame();
+    });
+    ASSERT_FALSE(flights.empty());
+    for (const double flight : flights) EXPECT_LT(flight, 0.35);
+    PlayOut();
+    ExpectCreditSettled();
+}
+
+// A tap while a free spin collects its lamps doesn't cut the collection short, but its trails fly the rest of the way
+// three times as fast.
+TEST_F(SiroccoReels, ATapSpeedsTheLampsTrailsUp) {
+    Deal("free-lamps");
+    Stake();
+    PlayUntil("the collection's trails", [] {
+        return Slot()._S->Is<Slot_State_ScoreAnimation>() && GameAudio().IsSoundPlaying("Sirocco_LampTransforVFX");
+    });
+    const double start = Time::Now();
+    const int lamps = Slot().LampCount();
+    Tap("SpinButton");
+    PlayUntil("the lamps collected", [] { return GameAudio().IsSoundPlaying("Sirocco_LampGet"); });
+    EXPECT_LT(Time::Now() - start, 0.58 / 3 + 0.15) << "a trail takes 0.58 s or more at its own pace";
+    EXPECT_GT(Slot().LampCount(), lamps);
     PlayOut();
     ExpectCreditSettled();
 }

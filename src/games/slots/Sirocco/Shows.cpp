@@ -87,6 +87,17 @@ Routine Sirocco_QvGM::ShowScore() {
     NextGame = (skipped || Skipped()) && CheckBetCredit();
 }
 
+Wait Sirocco_QvGM::TrailsLanded(std::vector<Tween>& trails, std::function<bool()> hurried) {
+    constexpr float kFaster = 3;
+    return Until([&trails, hurried = std::move(hurried), faster = false]() mutable {
+        if (!faster && hurried()) {
+            faster = true;
+            for (Tween& trail : trails) trail.SetTimeScale(kFaster);
+        }
+        return std::ranges::none_of(trails, [](const Tween& trail) { return trail.IsActive(); });
+    });
+}
+
 // The new lamp wilds grow into sprites; then every winning line at once, or the ring scatters.
 Routine Sirocco_QvGM::ShowBaseWins() {
     couldBeEnd_ = true;
@@ -125,9 +136,8 @@ Routine Sirocco_QvGM::ShowFreeWins() {
             trails.push_back(Fly("LampIcon", reels->Cell(cell).GetNode(), CollectLampPool->Socket(slot),
                                  (kTrailSteps + kTrailStepsPerRow * (slot % 4)) * kTrailStep, 56));
         }
-        for (Tween& trail : trails) {
-            co_await trail;
-        }
+        // A tap doesn't cut the collection short, but the trails fly the rest of their way faster.
+        co_await TrailsLanded(trails, Skipped);
         GameAudio().PlaySound(Sirocco_LampGet);
         SetLampActive(SiroccoGM_FreeGameInfo.LampNum);
     }
@@ -280,7 +290,6 @@ void Sirocco_QvGM::LeaveFreeGame(const Sirocco_FreeGameInfo& record) {
 // The purchase's own opening; the screen changes to the free game 3.25 s in, with three lamps.
 Routine Sirocco_QvGM::PlayGeneralFree() {
     Flags().準備完成 = false;
-    UIBuyFreeSpin->button->GetNode().SetActive(false);
     openingArt->SetActive(true);
     co_await Seconds(kBuySound);
     GameAudio().PlaySound(Sirocco_BuyFreeSFX);
@@ -292,6 +301,8 @@ Routine Sirocco_QvGM::PlayGeneralFree() {
 
 void Sirocco_QvGM::NormalChangeFG(bool bought) {
     FadeScenery(freeGamePanel->scenery, true);
+    FreeGameLook(true, bought);
+    boughtLook_ = bought;
     SetLampActive(bought ? kLampsBought : kLampsWon);
     Flags().準備完成 = bought;
     totalFreeGameWin_ = 0;
@@ -301,8 +312,19 @@ void Sirocco_QvGM::NormalChangeFG(bool bought) {
 
 void Sirocco_QvGM::ChangaBGWhenEndFreeGame() {
     FadeScenery(freeGamePanel->scenery, false);
-    UIBuyFreeSpin->button->GetNode().SetActive(true);
+    FreeGameLook(false, false);
+    boughtLook_ = false;
     SetLampDeActive(LampCount());
+}
+
+// The free game's title stands in the logo's place while its frame is on.
+void Sirocco_QvGM::FreeGameLook(bool on, bool bought) {
+    if (freeGameInterface) {
+        freeGameInterface->SetSprite(!on ? "ReelFrame" : bought ? "BuyFreeReelFrame" : "FreeReelFrame");
+    }
+    if (logo) {
+        logo->SetSprite(on ? "FreeTitle" : "Logo");
+    }
 }
 
 void Sirocco_QvGM::AddTotalFGWin(double win) {

@@ -1,10 +1,10 @@
 #include "games/slots/VastAzure/Manager.h"
 
 #include <array>
+#include <map>
 
 #include "games/slots/VastAzure/Sounds.h"
 #include "slot/RoundChecks.h"
-#include "slot/kit/LineScores.h"
 
 namespace gh::vast_azure {
 namespace {
@@ -20,6 +20,22 @@ constexpr float kNoAutoShortening = 0.4f;  // a celebration without auto play is
 constexpr Color kLineCells{1, 1, 0, 1};
 constexpr Color kShellCells{212 / 255.f, 45 / 255.f, 0, 1};
 constexpr Color kFreeGameCells{0, 1, 0, 1};
+
+// An amount on the cell of `cells` that holds the fewest so far, the last of them on a tie, below those already there:
+// a board that wins every line spreads its amounts over the reels.
+void WriteAmount(WinShow& show, std::map<int, int>& amountsOn, const Cells& cells, double amount) {
+    int cell = cells.back();
+    for (auto each = cells.rbegin(); each != cells.rend(); ++each) {
+        if (amountsOn[*each] < amountsOn[cell]) cell = *each;
+    }
+    Text& tag = show.ShowTag(cell, ScoreText(amount));
+    tag.GetNode().position.y -= static_cast<float>(amountsOn[cell]++) * tag.GetNode().size.y;
+}
+
+// The sea creatures, the wild and the shell move as they win; the cards only light.
+bool Animates(int symbol) {
+    return (symbol >= 鯊魚 && symbol <= 熱帶魚) || symbol == 殺人鯨 || symbol == 貝殼;
+}
 
 }  // namespace
 
@@ -43,7 +59,7 @@ void VastAzure_QvGM_Test::OnStart() {
     winShow->highlight = [this](CellView& view, int, bool on) {
         const bool shell = view.Symbol() == 貝殼;
         view.Frame(on, freeGame.bonusTime ? kFreeGameCells : shell ? kShellCells : kLineCells);
-        view.Pulse(on && (shell || view.Symbol() == 殺人鯨));
+        view.Pulse(on && Animates(view.Symbol()));
     };
     SlotGame::OnStart();
     // A frame stays on its reel until the reel has landed; the anticipation's own sound takes over from the rolling
@@ -127,10 +143,13 @@ bool VastAzure_QvGM_Test::ShowsLineMark(int line) const {
 void VastAzure_QvGM_Test::ShowWins() {
     winMarks_ = true;
     winShow->ShowAll(outcome);
-    ShowLinesWithScores(*winShow, outcome.wins);
-    if (outcome.scatters.isWin) {
-        winShow->ShowTag(outcome.scatters.cells.back(), ScoreText(outcome.scatters.amount));
+    // Each line has its amount, and the shells theirs, even where runs end on one cell.
+    std::map<int, int> amountsOn;  // cell: the amounts written on it
+    for (const Win& win : outcome.wins) {
+        winShow->ShowWin(win);
+        WriteAmount(*winShow, amountsOn, win.cells, win.amount);
     }
+    if (outcome.scatters.isWin) WriteAmount(*winShow, amountsOn, outcome.scatters.cells, outcome.scatters.amount);
     freeGame.BonusWinAdd(outcome.Total());
     LocalUpdate();
     if (!outcome.wins.empty()) GameAudio().PlaySound(Sound::OtherBingo);

@@ -1,3 +1,5 @@
+#include <set>
+
 #include "engine/Scenes.h"
 #include "engine/Time.h"
 #include "games/slots/VastAzure/Manager.h"
@@ -132,6 +134,55 @@ TEST_F(VastAzureRound, TheFirstPickOpensTheSecondAwardAndTheTotalsRollUpToTheSer
     PlayOut();
     EXPECT_FALSE(Slot().freeGame.bonusTime);
     ExpectCreditSettled();
+}
+
+// Winning sea creatures, wilds and shells move; winning cards only light up.
+TEST_F(VastAzureRound, WinningCreaturesMoveAndWinningCardsOnlyLight) {
+    bool creatureWon = false;
+    for (int round = 0; round < 8 && !creatureWon; ++round) {
+        Deal(round % 2 == 0 ? "big-win" : "win");
+        Stake();
+        WaitUntil("the win",
+                  [] { return Slot()._S->Is<Slot_State_ScoreAnimation>() && !Slot().winShow->Lit().empty(); });
+        Wait(0.1);
+        for (const int cell : Slot().winShow->Lit()) {
+            CellView& view = Slot().reels->Front(cell);
+            const int symbol = view.Symbol();
+            const bool creature = symbol >= 鯊魚 && symbol <= 熱帶魚;
+            creatureWon = creatureWon || creature;
+            const Animator* animator = view.face->Find<Animator>();
+            EXPECT_EQ(animator && animator->IsIn("Win"), creature || symbol == 殺人鯨 || symbol == 貝殼)
+                << "cell " << cell << ", symbol " << symbol;
+        }
+        PlayOut();
+    }
+    EXPECT_TRUE(creatureWon) << "no win of a sea creature";
+}
+
+// Every winning line writes its own amount, and the shells theirs, lines that end on one cell too.
+TEST_F(VastAzureRound, EachWinningLineWritesItsOwnAmount) {
+    bool sharedCell = false;
+    for (int round = 0; round < 8 && !sharedCell; ++round) {
+        Deal(round % 2 == 0 ? "big-win" : "win");
+        Stake();
+        WaitUntil("the win",
+                  [] { return Slot()._S->Is<Slot_State_ScoreAnimation>() && !Slot().winShow->Lit().empty(); });
+        const Outcome& outcome = Slot().outcome;
+        std::multiset<std::string> expected;
+        std::set<int> lastCells;
+        for (const Win& win : outcome.wins) {
+            expected.insert(ScoreText(win.amount));
+            sharedCell = sharedCell || !lastCells.insert(win.cells.back()).second;
+        }
+        if (outcome.scatters.isWin) expected.insert(ScoreText(outcome.scatters.amount));
+        std::multiset<std::string> written;
+        for (const Text* tag : Slot().reels->GetNode().Child("WinShow/Tags").FindAllInChildren<Text>(true)) {
+            written.insert(tag->GetText());
+        }
+        EXPECT_EQ(written, expected);
+        PlayOut();
+    }
+    EXPECT_TRUE(sharedCell) << "no two lines that end on one cell";
 }
 
 }  // namespace

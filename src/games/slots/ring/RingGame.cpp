@@ -160,11 +160,26 @@ void RingGame::Welcome(const AudioTag& sound) {
 }
 
 Routine RingGame::AsFreeGameState(Routine show) {
-    FreeRunStart();
+    if (freeGameStateCloses) {
+        FreeRunStart();
+    } else {
+        HoldIdleState();
+        MainPlaneManager::Instance()->LockExit(true);
+    }
     inFreeGameState = true;
     co_await StartRoutine(std::move(show));
     inFreeGameState = false;
     _S->NextStep();
+}
+
+void RingGame::EndFreeRun() {
+    if (freeGameStateCloses) {
+        FreeRunEnd();
+        return;
+    }
+    Round().FreeGameAction = false;
+    HoldIdleState();
+    MainPlaneManager::Instance()->LockExit(false);
 }
 
 Routine RingGame::HoldCelebration(float seconds, std::function<bool()> held) {

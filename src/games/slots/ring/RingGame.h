@@ -48,6 +48,10 @@ public:
     int count_Scatter = 0;
     // The free-game counter of the game's panel.
     Ref<Text> freeCounter;
+    // The free-game state closes the win shows as it starts and as it hands back to the base game, as the framework's
+    // free run does; a game whose free-game state leaves them standing until the next spin turns this off. Set in the
+    // game's constructor.
+    bool freeGameStateCloses = true;
 
     void OnStart() override;
     // A tap while the free-game state runs asks it to skip; while a free game waits between spins it does nothing.
@@ -57,7 +61,7 @@ public:
 protected:
     RingSymbols symbols;
     bool inFreeGameState = false;  // the free game's opening, notice or end is on show
-    int shownRound = 0;            // the free round on the counter
+    int shownRound = 0;  // the free round on the counter
 
     // The look of a symbol in a front view: of a result cell, and of a picture that runs past with a random
     // multiplier.
@@ -85,6 +89,9 @@ protected:
     void Welcome(const AudioTag& sound);
     // Runs `show` as the free-game state: the reset waits for it, and taps ask it to skip.
     Routine AsFreeGameState(Routine show);
+    // The free game's end as the free-game state gives back the base game: FreeRunEnd, without its close of the win
+    // shows unless freeGameStateCloses.
+    void EndFreeRun();
     // The hold of a celebration: a tap in the first second is not taken; after it, one closes the celebration.
     Routine HoldCelebration(float seconds, std::function<bool()> held);
     // The celebration of the round's win by its rank, held until it ends. There is none in a free game or on a

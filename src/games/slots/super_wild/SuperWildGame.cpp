@@ -71,6 +71,8 @@ void SuperWildGame::OnStart() {
     };
     // A win is shown on its cells alone: no path runs along the line.
     winShow->drawsPaths = false;
+    // The free game's box counts the spins left; its win shows in the win panel and the shown win alone.
+    freeGamePanel->showsWin = false;
     SlotGame::OnStart();
     _S = std::make_unique<StateManagerOf<SuperWild_State_Reset, SuperWildGame>>(*this);
     _S->ToResetState();

@@ -29,11 +29,21 @@ constexpr std::string_view kGranted = "free-games";
 constexpr std::string_view kGrantedOnAWin = "free-games-win";  // to a round that wins enough to be celebrated
 constexpr std::string_view kGrantedWithMore = "retrigger";
 constexpr std::string_view kGrantedAgain = "again";
+constexpr std::string_view kGrantedForABigTotal = "free-games-big-total";  // the first free spin wins 50 times the bet
 constexpr int kGrantedSpins = 5;
 
 bool IsGranted(const Spin& spin) {
     return spin.scenario == kGranted || spin.scenario == kGrantedOnAWin || spin.scenario == kGrantedWithMore ||
-           (spin.free && spin.scenario == kGrantedAgain);
+           spin.scenario == kGrantedForABigTotal || (spin.free && spin.scenario == kGrantedAgain);
+}
+
+// Two lines whose wins end on one cell.
+bool EndsTwoLinesOnOneCell(const Spin& spin) {
+    const std::vector<Win>& wins = spin.outcome.wins;
+    return IsSmallWin(spin) && std::ranges::any_of(wins, [&](const Win& win) {
+               return std::ranges::count_if(
+                          wins, [&](const Win& other) { return other.cells.back() == win.cells.back(); }) >= 2;
+           });
 }
 
 std::string ChainText(const Win& chain) {
@@ -73,6 +83,7 @@ DealerDescriptor DescribeTwoWayDealer(GameKind kind, const Scenarios& more) {
         {.name = "both-ways", .arrange = Both(Put(海圖, {1, 4}), Put(船錨, {8, 11, 14})), .fits = IsSmallWin},
         {.name = "five-of-a-kind", .arrange = Put(牌9, {0, 4, 8, 10, 12}), .fits = IsSmallWin},
         {.name = "wild", .arrange = Both(Put(船舵, {1, 7}), Put(Wild, {4})), .fits = IsSmallWin},
+        {.name = "lines-on-one-cell", .arrange = Put(牌A, {0, 1, 4, 7}), .fits = EndsTwoLinesOnOneCell},
         {.name = "two-chains", .arrange = Both(Put(Scatter, {0, 5, 13}), Put(Wild, {9})), .fits = IsSmallWin},
         {.name = "full-chain", .arrange = Put(Scatter, {0, 4, 6, 11, 13})},
         {.name = std::string(kGranted), .then = {{.fits = IsSmallWin}}},
@@ -80,6 +91,7 @@ DealerDescriptor DescribeTwoWayDealer(GameKind kind, const Scenarios& more) {
          .fits = [](const Spin& spin) { return spin.Rate() >= 8; },
          .rich = true,
          .then = {{.fits = IsSmallWin}}},
+        {.name = std::string(kGrantedForABigTotal), .then = {{.fits = PaysBetween(50, 100), .rich = true}}},
     };
     return DescribeSlot<TwoWayDealer>({kind}, DefaultRoom(kPaths), StockScenarios() + own + more);
 }

@@ -1,10 +1,14 @@
-// The round of the two-way games when the server grants a free game.
+// The round of the two-way games: the amounts of its lines, and the free game that the server grants.
+#include <set>
+
+#include "base/Strings.h"
 #include "engine/Scenes.h"
 #include "games/slots/two_way/TwoWayGame.h"
 #include "slot/RoundChecks.h"
 #include "slot/SlotStates.h"
 #include "tests/support/BuiltKinds.h"
 #include "tests/support/SlotRoundTest.h"
+#include "tests/support/SoundPlays.h"
 
 namespace gh::two_way {
 namespace {
@@ -34,11 +38,95 @@ TEST_P(TwoWayRound, TheRoundThatOpensTheFreeGameCelebratesItsOwnWin) {
     ExpectCreditSettled();
 }
 
+// Each winning line writes its own win, two that end on one cell as well, each in a place of its own; the scatters'
+// win has one of its own too.
+TEST_P(TwoWayRound, EachLineWritesItsOwnWin) {
+    Deal("lines-on-one-cell");
+    Stake();
+    WaitUntil("the wins", [] { return !Slot().winShow->Lit().empty(); });
+    std::multiset<std::string> wins;
+    for (const Win& win : Slot().outcome.wins) {
+        wins.insert(ScoreText(win.amount));
+    }
+    if (Slot().outcome.scatters.isWin) {
+        wins.insert(ScoreText(Slot().outcome.scatters.amount));
+    }
+    std::multiset<std::string> written;
+    std::set<std::pair<float, float>> places;
+    const Node& tags = Slot().reels->GetNode().Child("WinShow/Tags");
+    for (int index = 0; index < tags.ChildCount(); ++index) {
+        written.insert(tags.Child(index).Get<Text>().GetText());
+        places.insert({tags.Child(index).position.x, tags.Child(index).position.y});
+    }
+    EXPECT_EQ(written, wins);
+    EXPECT_EQ(std::ssize(places), tags.ChildCount());
+    PlayOut();
+}
+
 const auto kKindName = [](const testing::TestParamInfo<GameKind>& kind) { return std::string(EnumName(kind.param)); };
 GTEST_ALLOW_UNINSTANTIATED_PARAMETERIZED_TEST(TwoWayRound);
 INSTANTIATE_TEST_SUITE_P(Built, TwoWayRound,
                          testing::ValuesIn(BuiltKindsAmong({GameKind::CorsairHoard, GameKind::MekongKitchen,
                                                             GameKind::ShinyChime})),
+                         kKindName);
+
+}  // namespace
+}  // namespace gh::two_way
+
+namespace gh::two_way {
+namespace {
+
+class TwoWaySettlement : public TwoWayRound {};
+
+// The settlement starts the base song again as it opens, and once more as it closes six seconds later.
+TEST_P(TwoWaySettlement, StartsTheBaseSongAgainAsItOpensAndAsItCloses) {
+    constexpr double kMessage = 6;
+    constexpr double kMargin = 0.3;
+    Deal("free-games");
+    Stake();
+    PlayUntil("the last free spin", [] { return IsLastFreeSpin(); });
+    SoundPlays plays;
+    const AudioTag song = Slot().cues.normalSong;
+    PlayUntil("the settlement", [] { return Slot().banner->IsOpen(); });
+    const double start = Time::Now();
+    EXPECT_EQ(plays.Of(song), 1) << "as the settlement opens";
+    Wait(kMessage - kMargin);
+    EXPECT_EQ(plays.Of(song), 1) << "too soon";
+    Wait(start + kMessage + kMargin - Time::Now());
+    EXPECT_EQ(plays.Of(song), 2) << "as the settlement closes";
+    EXPECT_TRUE(GameAudio().IsSpecialSongPlaying(song));
+    PlayOut();
+    ExpectCreditSettled();
+}
+
+// The free game's box stays up through the celebration of its total, until twelve seconds after the settlement
+// opened.
+TEST_P(TwoWaySettlement, KeepsTheBoxUpThroughTheTotalsCelebration) {
+    constexpr double kBoxTime = 12;
+    constexpr double kMessage = 6;
+    constexpr double kMargin = 0.3;
+    const auto boxUp = [] { return Scenes::FindNode("FreeGameBox", true)->ActiveInHierarchy(); };
+    Deal("free-games-big-total");
+    Stake();
+    PlayUntil("the settlement", [] { return IsLastFreeSpin() && Slot().banner->IsOpen(); });
+    const double start = Time::Now();
+    ASSERT_GT(GetAwardShowTime(GetAwardShowType(Slot().freeGame.bonusWin)), kBoxTime - kMessage + kMargin)
+        << "a total to celebrate past the box's time";
+    WaitUntil("the celebration", [] { return !Slot().banner->IsOpen() && Slot().winShow->AwardEnd; });
+    EXPECT_TRUE(boxUp()) << "as the total is celebrated";
+    Wait(start + kBoxTime - kMargin - Time::Now());
+    EXPECT_TRUE(boxUp()) << "gone too soon";
+    Wait(2 * kMargin);
+    EXPECT_TRUE(Slot().winShow->AwardEnd) << "the celebration still runs";
+    EXPECT_FALSE(boxUp()) << "still up";
+    PlayOut();
+    EXPECT_FALSE(boxUp());
+    ExpectCreditSettled();
+}
+
+GTEST_ALLOW_UNINSTANTIATED_PARAMETERIZED_TEST(TwoWaySettlement);
+INSTANTIATE_TEST_SUITE_P(Built, TwoWaySettlement,
+                         testing::ValuesIn(BuiltKindsAmong({GameKind::CorsairHoard, GameKind::MekongKitchen})),
                          kKindName);
 
 }  // namespace

@@ -26,6 +26,8 @@ TEST(TwoWayRules, LinesPayFromBothSides) {
     EXPECT_EQ(OnPathOne({A, A, W, K, K}), 2 * 10 + 2 * 5) << "one wild serves both sides";
     EXPECT_EQ(OnPathOne({牌9, 牌9, 牌9, 牌9, 牌9}), 100) << "five pay once";
     EXPECT_EQ(OnPathOne({W, W, W, W, W}), 0);
+    EXPECT_EQ(OnPathOne({S, A, A, A, K}), 0) << "a scatter ends the run from the left before it starts";
+    EXPECT_EQ(OnPathOne({K, K, K, S, 牌9}), 5) << "and from the right, after a single nine that doesn't pay";
 }
 
 TEST(TwoWayRules, ScattersPayInChainsFromEitherEnd) {
@@ -33,6 +35,8 @@ TEST(TwoWayRules, ScattersPayInChainsFromEitherEnd) {
     EXPECT_EQ(OnPathOne({S, A, S, S, K}), 0);
     EXPECT_EQ(OnPathOne({A, K, S, W, S}), 2 * 5);
     EXPECT_EQ(OnPathOne({S, S, S, S, S}), 100);
+    EXPECT_EQ(OnPathOne({S, S, S, A, S}), 5) << "a reel without one breaks the chain from the right";
+    EXPECT_EQ(OnPathOne({S, S, S, S, A}), 10);
     EXPECT_EQ(OnPathOne({S, S, A, A, A}, 3), 1 + 3 * 10) << "a free game multiplies only lines";
 
     const Board wildOnTop = BoardFromRows({{J, Q, J, Q, W}, {A, K, A, S, K}, {Q, J, Q, J, S}});

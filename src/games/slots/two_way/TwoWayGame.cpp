@@ -11,6 +11,9 @@ namespace {
 // The markers down each side, by path.
 constexpr int kMarkerOrder[kPaths] = {4, 2, 6, 8, 1, 9, 7, 3, 5};
 
+// Behind a win the reels' pictures turn see-through rather than dark.
+constexpr Color kSeenThrough = Gray(1, 100 / 255.f);
+
 }  // namespace
 
 HistoryRound ReadRecord(const HistoryRow& row, std::string_view countMark) {
@@ -37,6 +40,7 @@ std::vector<HelpPage> Help() {
 TwoWayGame::TwoWayGame() {
     times.message = 6;
     times.afterMessage = 0;
+    eachLineOwnScore = true;
 }
 
 void TwoWayGame::BuildScene(Node& scene) {
@@ -68,6 +72,7 @@ void TwoWayGame::OnCreate() {
 void TwoWayGame::OnStart() {
     reels->spinSymbol = [this](int reel) { return SpinSymbol(reel); };
     CorsairLineGame::OnStart();
+    winShow->dimming = {.picture = kSeenThrough, .label = kSeenThrough};
 }
 
 // Only the second and fourth reel blur the wild.
@@ -99,6 +104,43 @@ void TwoWayGame::ShowWins() {
         const auto isOnPath = [line](const Win& win) { return PathOf(win.line) == PathOf(line); };
         MarkPath(*markers_[line - 1], std::ranges::any_of(outcome.wins, isOnPath));
     }
+}
+
+Routine TwoWayGame::ShowSettlement() {
+    if (songAgainAtSettlement) {
+        GameAudio().PlaySong(cues.normalSong);
+    }
+    if (boxAfterSettlement > 0) {
+        boxHeld_ = true;
+        boxRelease_.Stop();
+        boxRelease_ = After(boxAfterSettlement, [this] { ReleaseBox(); });
+    }
+    co_await CorsairLineGame::ShowSettlement();
+    if (songAgainAtSettlement) {
+        GameAudio().PlaySong(cues.normalSong);
+    }
+}
+
+void TwoWayGame::OnIdle() {
+    ReleaseBox();
+    CorsairLineGame::OnIdle();
+}
+
+void TwoWayGame::ReleaseBox() {
+    boxRelease_.Stop();
+    if (std::exchange(boxHeld_, false)) {
+        LocalUpdate();
+    }
+}
+
+void TwoWayGame::LocalUpdate() {
+    if (!boxHeld_) {
+        CorsairLineGame::LocalUpdate();
+        return;
+    }
+    FreeGameTracker shown = freeGame;
+    shown.bonusTime = true;
+    freeGamePanel->LocalUpdate(shown);
 }
 
 void TwoWayGame::MarkPath(Node& marker, bool wins) const {

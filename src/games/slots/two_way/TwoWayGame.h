@@ -29,6 +29,16 @@ protected:
     std::string_view historyCountMark = "X";
     // Columns, or one reel for each cell.
     ReelStyle reelStyle = ReelStyle::Columns;
+    // The base song starts again as the settlement opens and again as it closes, where the song would otherwise play
+    // on.
+    bool songAgainAtSettlement = false;
+    // The free game's box stays up so long from the settlement's opening, through the celebration of its total,
+    // unless the round is over first; 0: it goes as the settlement closes.
+    float boxAfterSettlement = 0;
+
+    void OnIdle() override;
+    Routine ShowSettlement() override;
+    void LocalUpdate() override;
 
 private:
     // Without auto play each free spin waits for a tap.
@@ -39,7 +49,11 @@ private:
     void AddMarkers();
     void MarkPath(Node& marker, bool wins) const;
 
+    void ReleaseBox();
+
     std::vector<Ref<Node>> markers_;  // one per line, where it starts
+    bool boxHeld_ = false;
+    RoutineHandle boxRelease_;
 };
 
 void DecodeRound(const GameData& round);
