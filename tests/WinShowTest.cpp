@@ -19,6 +19,7 @@ struct WinLook {
     std::optional<bool> frames;          // whether a winning cell is framed, where the test looks
     std::optional<bool> tags;            // whether a line's amount stands on its cells, where the test looks
     const char* veil = nullptr;          // a layer that dims the reels behind the winning cells, where one does
+    bool figures = false;                // the cells are figures, and their tint is what the player sees
 };
 
 void PrintTo(const WinLook& look, std::ostream* out) {
@@ -92,6 +93,8 @@ const WinLook kLooks[] = {
      .amount = true,
      .others = Gray(1, 100 / 255.f),
      .frames = true},
+    {.game = "ThornChampionZ", .scenario = "win", .amount = true, .frames = true},
+    {.game = "MightyJoker", .scenario = "cascade-2", .others = Gray(0.4f), .frames = false, .figures = true},
 };
 
 bool IsBuilt(const std::string& game) {
@@ -101,6 +104,11 @@ bool IsBuilt(const std::string& game) {
         }
     }
     return false;
+}
+
+Color Tint(const CellView& view, const WinLook& look) {
+    const Skeleton* figure = look.figures ? view.Figure() : nullptr;
+    return figure ? figure->GetNode().color : view.icon->GetNode().color;
 }
 
 class WinShowTest : public ClientTest, public testing::WithParamInterface<WinLook> {};
@@ -131,7 +139,7 @@ TEST_P(WinShowTest, ALineWinShowsAsTheGamesRulesSay) {
     if (look.veil) EXPECT_TRUE(veiled()) << look.veil << " dims the reels";
     for (int cell = 0; cell < reels.grid().CellCount(); ++cell) {
         const bool wins = std::ranges::count(show.Lit(), cell) > 0;
-        EXPECT_EQ(reels.Front(cell).icon->GetNode().color, wins ? kWhite : look.others) << "cell " << cell;
+        EXPECT_EQ(Tint(reels.Front(cell), look), wins ? kWhite : look.others) << "cell " << cell;
         if (look.frames) {
             EXPECT_EQ(lit(cell).GetNode().Child("Frame").ActiveSelf(), wins && *look.frames) << "cell " << cell;
         }
@@ -140,7 +148,7 @@ TEST_P(WinShowTest, ALineWinShowsAsTheGamesRulesSay) {
     Deal("lose");
     Play();
     for (int cell = 0; cell < reels.grid().CellCount(); ++cell) {
-        EXPECT_EQ(reels.Front(cell).icon->GetNode().color, kWhite) << "the next spin brightens cell " << cell;
+        EXPECT_EQ(Tint(reels.Front(cell), look), kWhite) << "the next spin brightens cell " << cell;
     }
     if (look.veil) EXPECT_FALSE(veiled()) << "the next spin takes " << look.veil << " away";
 }

@@ -101,7 +101,7 @@ Node& BuildSlotScene(Node& scene, SlotGame& game, const SlotLayout& layout) {
     game.freeGamePanel = FreeGamePanel::AddTo(scene, {}, flatBox ? Axis::Horizontal : Axis::Vertical);
     game.freeGamePanel->scenery = freeScenery;
     const Vec2 portraitBox = flatBox ? Vec2(0, aboveReels + 62) : Vec2(290, aboveReels + 180);
-    PlaceByOrientation(game.freeGamePanel, {{kSideColumnX, 60}}, {portraitBox});
+    PlaceByOrientation(game.freeGamePanel, layout.freeBox.value_or(Placement{{kSideColumnX, 60}}), {portraitBox});
 
     game.banner = Banner::AddTo(scene);
     game.mBigWinArtController = Slot_ArtWinController::AddTo(scene);

@@ -19,6 +19,11 @@ namespace gh {
 inline constexpr float kSideColumnX = 594;
 inline constexpr Vec2 kPortraitWindow{700, 450};
 
+struct Placement {
+    Vec2 at;
+    float scale = 1;
+};
+
 struct SlotLayout {
     ReelLayout reels = {};
     LineTable lines = {};
@@ -27,6 +32,8 @@ struct SlotLayout {
     // What the game adds beside the frame, on each side, that an upright screen must still show.
     float sideRoom = 0;
     BetPanelOptions panel = {};
+    // The free-game box on a landscape screen, for a game whose right-hand column holds something of its own.
+    std::optional<Placement> freeBox = {};
 };
 
 // Builds everything and wires it into `game`. Returns the stage: the node that holds the reels' frame, with its origin
@@ -43,10 +50,6 @@ Game& AddGameManager(Node& scene, Args&&... args) {
 ReelSet& AddFramedReels(NodeArg parent, std::string_view name, Vec2 at, const ReelLayout& layout);
 
 // Keeps a node at one of two places, by the way the game is turned.
-struct Placement {
-    Vec2 at;
-    float scale = 1;
-};
 void PlaceByOrientation(NodeArg node, Placement landscape, Placement portrait);
 
 // Calls `apply` when the node is first shown, and whenever the game has been turned.

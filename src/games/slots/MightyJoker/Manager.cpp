@@ -81,6 +81,8 @@ void MightyJoker_QvGM::OnStart() {
     indepGameManager->onConfirm.Subscribe(*this, [this] { ShowBought(true); });
     indepGameManager->onCancel.Subscribe(*this, [this] { ShowBought(false); });
     opening->onPlayed.Subscribe(*this, [this] { CheckBGM(); });
+    // The win show keeps the step's winners; the figures light themselves.
+    winShow->highlight = [](CellView&, int, bool) {};
     SlotGame::OnStart();
     MulImage(0, false);
 }

@@ -175,6 +175,7 @@ void MightyJoker_QvGM::ShowStepWins(const CascadeStep& step) {
             Light(cell);
         }
     }
+    winShow->ShowCells(lit_, false);
     DarkenAll(true);
     if (LocalTotalWin > 0) {
         roundWin->Count(SingleGameBaseScore);
@@ -201,6 +202,7 @@ void MightyJoker_QvGM::AnimationEnd(const CascadeStep& step) {
         }
     }
     lit_.clear();
+    winShow->Clear();
     DarkenAll(false);
 }
 
@@ -334,6 +336,7 @@ void MightyJoker_QvGM::DarkenAll(bool on) {
 // Every cell at rest, and nothing dark.
 void MightyJoker_QvGM::AllClose() {
     lit_.clear();
+    winShow->Clear();
     dark_ = {};
     for (int cell = 0; cell < kCellsPerStep; ++cell) {
         PaintCell(reels->Cell(cell), cell);

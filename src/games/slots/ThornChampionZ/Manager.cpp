@@ -2,6 +2,8 @@
 
 #include "games/slots/ThornChampionZ/Figures.h"
 #include "games/slots/ThornChampionZ/Sounds.h"
+#include "platform/Device.h"
+#include "slot/RoundChecks.h"
 #include "slot/kit/SlotScene.h"
 
 namespace gh::thorn_champion {
@@ -45,6 +47,47 @@ AudioTag ReelDelaySound(int scatters) {
     }
 }
 constexpr double kMoteFlight = 0.6;
+
+// The round's win: a big win from this many total bets; how long its figure holds before the win sounds end, more in a
+// free round; the same in a round that wins free games.
+constexpr double kBigWinBets = 10;
+constexpr float kRoundWinHold = 0.5f;
+constexpr float kRoundWinHoldFree = 1.5f;
+constexpr float kRoundWinHoldWon = 1;
+constexpr float kBigWinCloses = 3;
+// The scatter show: the phone's pulses, and the time it stands before the free game's board.
+constexpr float kPulseGap = 0.3f;
+constexpr float kScatterShow = 2;
+constexpr Color kScatterShowGrey = Gray(0.5f);
+// The free game's boards. The start board's night comes after 3 s, the free game's song 5.667 s later, and the round
+// goes on at 10 s. The extra board's comet flies after 2 s and hits 1 s later, as the next round may go on; the board
+// stays 2 s past the hit. The end board comes 2 s after the last round's win; its total counts up in 1.5 s; it closes
+// after 6.33 s with the base game's song, is gone 3 s later, and the celebration follows at 10 s.
+constexpr float kStartNight = 3;
+constexpr float kStartSong = 5.667f;
+constexpr float kStartBoard = 10;
+constexpr float kExtraFly = 2;
+constexpr float kExtraHit = 1;
+constexpr float kExtraAfterHit = 2;
+constexpr float kBeforeEndBoard = 2;
+constexpr float kEndCount = 1.5f;
+constexpr float kEndStay = 1.33f;
+constexpr float kEndEnding = 5;
+constexpr float kEndCloses = 3;
+constexpr float kEndBoard = 10;
+constexpr double kTotalShortFrom = 1e8;  // the end board's total is written in thousands from here
+
+// One pulse for 5 or 10 added rounds, two for 15, three otherwise.
+int ScatterPulses(int added) {
+    if (added == 5 || added == 10) {
+        return 1;
+    }
+    return added == 15 ? 2 : 3;
+}
+
+std::string TotalText(double amount) {
+    return UserInterfaceInfo().CreditConvertRatioForText_Symbol(amount, true, true, kTotalShortFrom);
+}
 constexpr double kBloomHold = 2.5;  // the reels stop so much later while the meter blooms
 constexpr float kBloomScale = 1.35f;
 
@@ -96,12 +139,16 @@ ThornChampionZ_QvGM::ThornChampionZ_QvGM() {
     cues.reelStart = TCZ_reel_roll;
     cues.reelStop = TCZ_reel_stop;
     cues.scatterLand = TCZ_scatter_appear1;
-    cues.win = TCZ_win_small;
-    cues.scatterWin = TCZ_scatter_show;
-    cues.celebration = TCZ_bigwin;
+    cues.win = TCZ_win_base;
     cues.freeGameStart = TCZ_board_free_enter_open;
     cues.retrigger = TCZ_board_free_extra;
     cues.settlement = TCZ_board_free_exit_open;
+    // The free game's song fades as the end board opens; the base game's comes as the board closes.
+    times.closingSongStop = 0;
+    // The score follows the last reel at once, and a tap ends a celebration from its start.
+    times.settle = 0;
+    times.skipGuard = 0;
+    times.closingSong = kEndStay + kEndEnding;
 }
 
 void ThornChampionZ_QvGM::OnStart() {
@@ -142,6 +189,29 @@ void ThornChampionZ_QvGM::StartRound() {
     SingleBetGame::StartRound();
 }
 
+// Nor does the spin that wins the free game count against counted auto play.
+void ThornChampionZ_QvGM::RollStart() {
+    const double shown = MainUser().ArtWinCredit();
+    const int autoLeft = UserInterfaceInfo().AutoTime;
+    SingleBetGame::RollStart();
+    if (Round().FreeGameAction && Round().FreeGameRound != 0) {
+        MainUser().SetArtWinCredit(shown);
+    }
+    if (Round().FreeGameAction && Round().FreeGameRound == 0 && UserInterfaceInfo().AutoTime != autoLeft) {
+        UserInterfaceInfo().AutoTime = autoLeft;
+        mBetController->SettingAutoStatus();
+    }
+}
+
+// It counts up by the round's whole win and a bet unit at each step, so it is whole at the latest a step later.
+bool ThornChampionZ_QvGM::CheckArtWinCredit(bool End, double SlowTime) {
+    if (!Round().FreeGameAction) {
+        return SingleBetGame::CheckArtWinCredit(End, SlowTime);
+    }
+    return CountUpStep(End, Round().FreeGameTotalWin, GetWinCredit_OnlySlot() + Room().GetBetUnitValue(),
+                       CreditBeforeShows());
+}
+
 Board ThornChampionZ_QvGM::ResultBoard() const {
     return BoardAt(SymbolsOf(Round().SlotInfo), 0, kGrid.CellCount());
 }
@@ -175,13 +245,16 @@ Skeleton* ThornChampionZ_QvGM::FigureAt(int cell) {
     return figure;
 }
 
+// The first rose of each reel starts the bud's sound afresh.
 void ThornChampionZ_QvGM::OnReelLanded(int reel) {
     SingleBetGame::OnReelLanded(reel);
+    bool rose = false;
     for (int cell : reels->CellsOf(reel)) {
-        StoppingPlay(cell);
-        if (IsRose(reels->mResult.at(cell))) {
-            PlayOnce(TCZ_bud_appear);
+        if (IsRose(reels->mResult.at(cell)) && !std::exchange(rose, true)) {
+            GameAudio().StopSound(TCZ_bud_appear, true);
+            Play(TCZ_bud_appear);
         }
+        StoppingPlay(cell);
     }
 }
 
@@ -314,7 +387,7 @@ bool ThornChampionZ_QvGM::Anticipates(int reel) const {
 
 void ThornChampionZ_QvGM::LocalUpdate() {
     SingleBetGame::LocalUpdate();
-    indepMgr->button->SetActive(!freeGame.bonusTime);
+    indepMgr->button->SetActive(!freeGame.bonusTime && !boardHidesBuy_);
 }
 
 void ThornChampionZ_QvGM::ReConnect() {
@@ -322,19 +395,226 @@ void ThornChampionZ_QvGM::ReConnect() {
     LocalUpdate();
 }
 
-// The ways wins first, then the roses bloom and open; the round goes on once every rose has shown its prize.
+// The ways wins first, then the roses bloom and open, and the win sounds; the win and its figure over the reels follow
+// at once. A round that wins free games or adds some then shows its scatters; the last free round brings the end board
+// and the celebration of the free game's total; any other round outside a free game celebrates its own win.
 Routine ThornChampionZ_QvGM::ShowScore() {
     ShowWins();
+    const bool hurried = Flags().跳過滾動紀錄;
     Flags().跳過滾動紀錄 = false;
     co_await WildDraw();
     if (!roseInfos.empty()) {
         co_await RoseBloom();
         co_await RosePrizes();
     }
-    co_await ShowFeatures();
-    co_await CountUp();
-    co_await Celebrate();
+    PlayAwardSound();
+    // The win is whole at once: its count-up steps by the round's whole win.
+    SettleWin();
+    const bool won = SeverTotalWin > 0;
+    const GameInfoGlobal& store = Round();
+    if (IsLastFreeSpin()) {
+        const double total = store.FreeGameTotalWin;
+        co_await ShowRoundWin(0, true);
+        co_await Seconds(kBeforeEndBoard);
+        co_await ShowSettlement();
+        co_await CelebrateWin(total);
+    } else if (store.FreeGameAction && (store.FreeGameRound == 0 || outcome.scatters.isWin)) {
+        co_await ShowRoundWin(won ? kRoundWinHoldWon : 0, false);
+        co_await ScatterShow();
+    } else {
+        const bool hold = won && !hurried && !Flags().按鈕點擊紀錄;
+        co_await ShowRoundWin(hold ? (IsFreeSpin() ? kRoundWinHoldFree : kRoundWinHold) : 0, true);
+        co_await Celebrate();
+    }
     co_await HoldEnd();
+}
+
+bool ThornChampionZ_QvGM::ScoreJudge() const {
+    double win = 0;
+    for (const Win& way : outcome.wins) {
+        win += way.amount;
+    }
+    for (const TCZ_RoseInfo& rose : roseInfos) {
+        win += rose.award_Rate;
+    }
+    return win >= kBigWinBets * stake.totalBet;
+}
+
+// Ways play the base win, roses alone the small one; a big win plays neither.
+void ThornChampionZ_QvGM::PlayAwardSound() {
+    if (ScoreJudge()) {
+        return;
+    }
+    if (!outcome.wins.empty()) {
+        Play(TCZ_win_base);
+    } else if (!roseInfos.empty()) {
+        Play(TCZ_win_small);
+    }
+}
+
+void ThornChampionZ_QvGM::StopWinSounds() {
+    for (const auto [sound, ending] : {std::pair{TCZ_win_base, TCZ_win_base_end}, {TCZ_win_small, TCZ_win_small_end}}) {
+        if (GameAudio().IsSoundPlaying(sound)) {
+            GameAudio().StopSound(sound);
+            Play(ending);
+        }
+    }
+}
+
+// A big win plays its sound as the figure comes up, unless the round wins free games or adds some.
+Routine ThornChampionZ_QvGM::ShowRoundWin(float hold, bool bigWin) {
+    if (SeverTotalWin > 0) {
+        winShow->ShowAmount(SeverTotalWin);
+    }
+    if (bigWin && ScoreJudge()) {
+        BigWin();
+    }
+    if (hold > 0) {
+        co_await StateSeconds(hold);
+    }
+    StopWinSounds();
+}
+
+// The ways put out, the scatters and the roses lit over reels gone grey; then the phone pulses, 0.3 s apart.
+Routine ThornChampionZ_QvGM::ScatterShow() {
+    winShow->HideAmount();
+    StopWinSounds();
+    const Scatters& scatters = outcome.scatters;
+    Cells standing;
+    if (scatters.Count() > 2) {
+        standing = scatters.cells;
+        Play(TCZ_scatter_show);
+    }
+    Play(TCZ_free_jiesuan_res_free);
+    for (const TCZ_RoseInfo& rose : roseInfos) {
+        standing.push_back(rose.pos);
+    }
+    winShow->Clear();
+    winShow->ShowCells(standing, false);
+    for (int cell = 0; cell < kGrid.CellCount(); ++cell) {
+        GreyCell(cell, std::ranges::count(standing, cell) == 0);
+    }
+    for (int pulse = 0; pulse < ScatterPulses(Round().FreeGameRoundAdd); ++pulse) {
+        Vibrate();
+        co_await Seconds(kPulseGap);
+    }
+    co_await Seconds(
+        std::max(kScatterShow - kPulseGap * static_cast<float>(ScatterPulses(Round().FreeGameRoundAdd)), 0.f));
+    for (int cell = 0; cell < kGrid.CellCount(); ++cell) {
+        GreyCell(cell, false);
+    }
+}
+
+void ThornChampionZ_QvGM::CelebratAnim_Start(int type, float seconds, double win) {
+    SingleBetGame::CelebratAnim_Start(type, seconds, win);
+    LogInfo("{}  強制停秒: {}", EnumName(static_cast<WinKind>(std::max(type - 1, 0))), seconds);
+    if (type >= kFirstCelebratedType) {
+        StartRoutine(CelebrateVibration(seconds));
+    }
+}
+
+void ThornChampionZ_QvGM::BigWin() {
+    bigWinHides_.Stop();
+    bigWinAnim->GetNode().SetActive(true);
+    bigWinAnim->Play("BigWinAnim");
+    Play(TCZ_bigwin);
+}
+
+void ThornChampionZ_QvGM::BigWinClose() {
+    if (!bigWinAnim->GetNode().ActiveSelf() || bigWinAnim->IsIn("BigWinAnimEnd")) {
+        return;
+    }
+    bigWinAnim->Play("BigWinAnimEnd");
+    bigWinHides_ = After(kBigWinCloses, [this] { bigWinAnim->GetNode().SetActive(false); });
+}
+
+// The round ends with the big win's light going out.
+Routine ThornChampionZ_QvGM::HoldEnd() {
+    co_await SingleBetGame::HoldEnd();
+    BigWinClose();
+}
+
+void ThornChampionZ_QvGM::GreyCell(int cell, bool grey) {
+    CellView& view = reels->Cell(cell);
+    if (Skeleton* figure = view.Figure()) {
+        figure->SetTint(grey ? kScatterShowGrey : kWhite);
+    } else {
+        view.Dim(grey, {.picture = kScatterShowGrey, .label = kScatterShowGrey});
+    }
+}
+
+// The start board: the number of rounds, then the night falls over it with the free game's counter, and then its song.
+Routine ThornChampionZ_QvGM::OpenFreeGame() {
+    freeGame.Begin(LocalTotalWin, LocalTotalWin);
+    GameAudio().StopSong(cues.normalSong);
+    Play(TCZ_board_free_enter_open);
+    banner->Open(FreeSpinsWonText(freeGame.spins));
+    co_await Seconds(kStartNight);
+    Play(TCZ_board_free_enter_close);
+    Play(TCZ_guodu);
+    LocalUpdate();
+    indepMgr->button->SetActive(true);
+    co_await Seconds(kStartSong);
+    CheckBGM();
+    banner->Close();
+    LocalUpdate();
+    co_await Seconds(kStartBoard - kStartNight - kStartSong);
+}
+
+// The extra board: "+N", the comet, and at its hit the counter takes the new total. The next round may go on then.
+Routine ThornChampionZ_QvGM::ShowRetrigger() {
+    Play(TCZ_board_free_extra);
+    const std::string added = fmt::format("+{}", Round().FreeGameRoundAdd);
+    banner->Open({.title = Tr("tcz.extra_games"), .headline = added});
+    co_await Seconds(kExtraFly);
+    Play(TCZ_board_free_extra_fly);
+    co_await Seconds(kExtraHit);
+    Play(TCZ_board_free_extra_res);
+    freeGame.Recount();
+    LocalUpdate();
+    // Unless another board has taken its place by then.
+    After(kExtraAfterHit, [this, added] {
+        if (const Text* headline = banner->Headline(); headline && headline->GetText() == added) {
+            banner->Close();
+        }
+    });
+}
+
+// The end board counts the free game's total up, its counter and background leave, and it closes with the base game's
+// song.
+Routine ThornChampionZ_QvGM::ShowSettlement() {
+    FreeGameClosing();
+    SettleWin();
+    winShow->HideAmount();
+    const double total = Round().FreeGameTotalWin;
+    boardHidesBuy_ = true;
+    Play(TCZ_board_free_exit_open);
+    banner->Open({.title = Tr("slot.total_win"), .headline = TotalText(0)});
+    const double start = Time::Now();
+    bool stayed = false;
+    for (double t = 0; t < 1; t = (Time::Now() - start) / kEndCount) {
+        if (Text* headline = banner->Headline()) {
+            headline->SetText(TotalText(total * static_cast<float>(t)));
+        }
+        if (!stayed && Time::Now() - start >= kEndStay) {
+            stayed = true;
+            freeGame.bonusTime = false;
+            LocalUpdate();
+        }
+        co_await NextFrame();
+    }
+    if (Text* headline = banner->Headline()) {
+        headline->SetText(TotalText(total));
+    }
+    freeGame.bonusTime = false;
+    LocalUpdate();
+    co_await Seconds(std::max(start + kEndStay + kEndEnding - Time::Now(), 0.0));
+    Play(TCZ_board_free_exit_close);
+    boardHidesBuy_ = false;
+    LocalUpdate();
+    co_await Seconds(kEndCloses);
+    banner->Close();
+    co_await Seconds(kEndBoard - kEndStay - kEndEnding - kEndCloses);
 }
 
 // Each wild off the first reel sends a mote to the meter, which then takes the server's count.

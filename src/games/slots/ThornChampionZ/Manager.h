@@ -36,6 +36,7 @@ public:
     Ref<LampRow> topRoseMgr;  // the meter's stages
     Ref<Image> meterRose;
     std::array<Ref<Animator>, kJackpotLevels> jackpotBoards;  // Mini first, over the reels
+    Ref<Animator> bigWinAnim;                                 // the big win's light over the reels
     Ref<Skeleton> preview;  // crosses the reels, now and then, while a free game is being won
 
     std::vector<TCZ_RoseInfo> roseInfos;
@@ -51,6 +52,10 @@ private:
     void ShowFirstBoard() override;
     void OnIdle() override;
     void StartRound() override;
+    // A free round goes on from the win shown so far; the spin that wins the free game starts it from nothing.
+    void RollStart() override;
+    // In a free game the win shown is the free game's whole win so far.
+    bool CheckArtWinCredit(bool End, double SlowTime = 1) override;
     Board ResultBoard() const override;
     Outcome Evaluate(const Board& board) override;
     void PaintCell(CellView& view, int cell) override;
@@ -60,6 +65,25 @@ private:
     void ReConnect() override;
 
     void ShowWins() override;
+    // A big win's celebration makes the phone vibrate through it.
+    void CelebratAnim_Start(int type, float seconds, double win) override;
+    AudioTag WinSound() const override { return {}; }
+    // The round's wins, ways and roses, reach ten times the total bet: the big win's show in place of a win sound.
+    bool ScoreJudge() const;
+    void PlayAwardSound();
+    // The win sounds give way to their endings.
+    static void StopWinSounds();
+    // The round's win over the reels, held so long, and the win sounds' endings.
+    Routine ShowRoundWin(float hold, bool bigWin);
+    // A round that wins free games or adds some: the scatters stand out of the grey reels, the phone pulses.
+    Routine ScatterShow();
+    void BigWin();
+    void BigWinClose();
+    Routine HoldEnd() override;
+    void GreyCell(int cell, bool grey);
+    Routine OpenFreeGame() override;
+    Routine ShowRetrigger() override;
+    Routine ShowSettlement() override;
     // What the cells' figures play: the first pose of their idle at rest, their appearance as their reel stops, their
     // win, and a rose's changes.
     Skeleton* FigureAt(int cell);
@@ -79,6 +103,8 @@ private:
 
     TCZ_EnergyMeter meter_;
     bool previewShows_ = false;
+    bool boardHidesBuy_ = false;
+    RoutineHandle bigWinHides_;  // the end board keeps the buy button away until it closes
 };
 
 void BuildScene(Node& scene);

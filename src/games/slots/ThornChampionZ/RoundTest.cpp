@@ -1,8 +1,11 @@
+#include "devtools/drive/Hearing.h"
 #include "devtools/drive/Sight.h"
 #include "engine/Scenes.h"
 #include "engine/motion/Animator.h"
 #include "games/slots/ThornChampionZ/Manager.h"
 #include "games/slots/ThornChampionZ/Sounds.h"
+#include "platform/Device.h"
+#include "slot/RoundChecks.h"
 #include "tests/support/ClientTest.h"
 
 namespace gh::thorn_champion {
@@ -67,6 +70,102 @@ TEST_F(ThornChampionZRound, AHeldReelsNoticeRisesWithTheScattersBeforeIt) {
     EXPECT_EQ(heard, expected);
     PlayOut();
     ExpectCreditSettled();
+}
+
+bool Has(const std::string& report, std::string_view line, std::string_view name) {
+    for (const std::string& each : Split(report, '\n')) {
+        if (each.starts_with(line) && std::ranges::count(Split(each, ' '), std::string(name)) > 0) return true;
+    }
+    return false;
+}
+
+// Ways play the base win and a rose alone the small one; ten total bets and more play the big win and light it over the
+// reels in their place. The round's win stands over the reels as the show has lit the cells, and the win sound gives
+// way to its ending.
+TEST_F(ThornChampionZRound, TheWinSoundsAndFigureFollowTheWin) {
+    const auto& game = *Scenes::Find<ThornChampionZ_QvGM>();
+    for (const char* scenario : {"ways", "big-win", "rose-credit"}) {
+        SCOPED_TRACE(scenario);
+        Deal(scenario);
+        const int vibrations = VibrationRequests();
+        Stake();
+        Hearing hearing;
+        WaitUntil("the reels", [&] { return game.reels->ReelAt(0).IsSpinning(); });
+        EXPECT_FALSE(game.winShow->ShowsAmount()) << "the last round's win goes as the reels start";
+        PlayUntil("the round's win", [&] { return game.winShow->ShowsAmount(); });
+        const std::string report = hearing.Report();
+        const bool big = game.outcome.Total() >= 10 * MainUser().TotalBet;
+        const bool ways = !game.outcome.wins.empty();
+        EXPECT_EQ(Has(report, "sounds", "TCZ_bigwin"), big) << report;
+        EXPECT_EQ(Has(report, "sounds", "TCZ_win_base"), !big && ways) << report;
+        EXPECT_EQ(Has(report, "sounds", "TCZ_win_small"), !big && !ways) << report;
+        EXPECT_EQ(game.winShow->Lit().empty(), !ways) << "the ways stay lit under the figure";
+        EXPECT_EQ(game.bigWinAnim->GetNode().ActiveSelf(), big) << "the big win's light";
+        if (!big) {
+            Wait(0.6);
+            EXPECT_TRUE(Has(hearing.Report(), "sounds", ways ? "TCZ_win_base_end" : "TCZ_win_small_end"));
+        }
+        PlayOut();
+        EXPECT_EQ(VibrationRequests() > vibrations, big) << "the phone vibrates through a big win's celebration";
+        Wait(3.1);
+        EXPECT_FALSE(game.bigWinAnim->GetNode().ActiveSelf()) << "the light goes out after the round";
+        ExpectCreditSettled();
+    }
+}
+
+// The start board sounds its opening, its night 3 s later, and the free game's song comes in 5.667 s after that. The
+// win shown runs over the free game's rounds. The end board sounds its opening after the last round, and 6.33 s later
+// its closing, as the base game's song returns.
+TEST_F(ThornChampionZRound, TheFreeGamesBoardsKeepTheirSoundsAndSongs) {
+    const auto& game = *Scenes::Find<ThornChampionZ_QvGM>();
+    Deal("free-games");
+    Stake();
+    Hearing hearing;
+    PlayUntil("the start board", [&] { return game.freeGame.bonusTime && game.banner->IsOpen(); });
+    std::string report = hearing.Report();
+    EXPECT_TRUE(Has(report, "sounds", "TCZ_board_free_enter_open")) << report;
+    EXPECT_FALSE(Has(report, "songs", "TCZ_bgm_base")) << report;
+    Wait(2.8);
+    EXPECT_FALSE(Has(hearing.Report(), "sounds", "TCZ_board_free_enter_close"));
+    Wait(0.4);
+    report = hearing.Report();
+    EXPECT_TRUE(Has(report, "sounds", "TCZ_board_free_enter_close")) << report;
+    EXPECT_TRUE(Has(report, "sounds", "TCZ_guodu")) << report;
+    EXPECT_LT(game.freeGamePanel->GetNode().WorldPosition().x, game.reels->GetNode().WorldPosition().x)
+        << "the free game's counter stands left of the reels, clear of the rose pool";
+    Wait(5.3);
+    EXPECT_FALSE(Has(hearing.Report(), "songs", "TCZ_bgm_free"));
+    Wait(0.5);
+    EXPECT_TRUE(Has(hearing.Report(), "songs", "TCZ_bgm_free"));
+
+    PlayUntil("the end board", [&] { return Has(hearing.Report(), "sounds", "TCZ_board_free_exit_open"); });
+    EXPECT_TRUE(game.banner->IsOpen());
+    EXPECT_DOUBLE_EQ(MainUser().ArtWinCredit(), Round().FreeGameTotalWin) << "the win shows the free game's whole win";
+    Wait(6);
+    report = hearing.Report();
+    EXPECT_FALSE(Has(report, "sounds", "TCZ_board_free_exit_close")) << report;
+    EXPECT_FALSE(Has(report, "songs", "TCZ_bgm_base")) << report;
+    Wait(0.6);
+    report = hearing.Report();
+    EXPECT_TRUE(Has(report, "sounds", "TCZ_board_free_exit_close")) << report;
+    EXPECT_TRUE(Has(report, "songs", "TCZ_bgm_base")) << report;
+    PlayOut();
+    ExpectCreditSettled();
+}
+
+// Counted auto play goes down for a spin that wins nothing, and not for the spin that wins a free game.
+TEST_F(ThornChampionZRound, TheSpinThatWinsAFreeGameLeavesTheAutoPlayCount) {
+    std::vector<int> left;
+    for (const char* scenario : {"lose", "free-games"}) {
+        SCOPED_TRACE(scenario);
+        Deal(scenario);
+        Tap("AutoButton");
+        ASSERT_EQ(UserInterfaceInfo().CheckAutoType(), kAutoCounted);
+        PlayUntil("the reels", [] { return Scenes::Find<ThornChampionZ_QvGM>()->reels->ReelAt(0).IsSpinning(); });
+        left.push_back(UserInterfaceInfo().AutoTime);
+        Settle();
+    }
+    EXPECT_EQ(left.at(1), left.at(0) + 1);
 }
 
 }  // namespace

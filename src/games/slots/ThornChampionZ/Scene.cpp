@@ -13,6 +13,8 @@ constexpr Vec2 kOffset{0, -34};
 constexpr Vec2 kBuyPlace{-kSideColumnX, -70};
 constexpr Vec2 kPoolPlace{kSideColumnX, 40};
 constexpr float kPoolRow = 86;
+constexpr Vec2 kFreeBoxPlace{-kSideColumnX, -30};
+constexpr float kFreeBoxScale = 0.8f;
 
 // Mini to Grand, over the reels, at the bet of the moment. A level lights up when a rose wins it, Grand the most.
 void AddJackpots(Node& scene, ThornChampionZ_QvGM& game) {
@@ -72,12 +74,27 @@ void AddPreview(Node& scene, ThornChampionZ_QvGM& game) {
     game.preview = figure;
 }
 
+// A golden light over the reels while a big win shows; it fades out over 3 s as the round ends.
+void AddBigWin(Node& scene, ThornChampionZ_QvGM& game) {
+    Node& node = Hidden(AddNode(scene, "BigWinOverlay", kOffset, kWindow));
+    SetSorting(node, kFeatureOrder);
+    AddImage(node, "Light", "FigureGlow", {}, kWindow + Vec2(120, 120));
+    game.bigWinAnim = node.Add<Animator>()
+                          .Add(Clip("BigWinAnim", 1.2).Looping().Pulse(0.04f, 2).Blink(2, 0.6f))
+                          .Add(Clip("BigWinAnimEnd", 3).FadeOut());
+}
+
 }  // namespace
 
 void BuildScene(Node& scene) {
     auto& game = AddGameManager<ThornChampionZ_QvGM>(scene);
     const ReelLayout reels{.grid = kGrid, .size = kWindow, .plainSymbols = Logo};
-    BuildSlotScene(scene, game, {.reels = reels, .offset = kOffset, .panel = {.turboLevels = kSpeedLevels}});
+    // The rose pool holds the right-hand column; the free game's box stands on the left, where the buy button was.
+    BuildSlotScene(scene, game,
+                   {.reels = reels,
+                    .offset = kOffset,
+                    .panel = {.turboLevels = kSpeedLevels},
+                    .freeBox = Placement{kFreeBoxPlace, kFreeBoxScale}});
     game.indepMgr = AddBuyPanel(scene, game, kBuyPlace, 0);
     game.indepMgr->shortenFrom = 1000;  // the price is written in thousands from 1,000
     game.boughtMark = AddBoughtMark(scene, kBuyPlace - Vec2(0, 90));
@@ -85,6 +102,7 @@ void BuildScene(Node& scene) {
     AddJackpots(scene, game);
     AddMeter(scene, game);
     AddPreview(scene, game);
+    AddBigWin(scene, game);
     GameHistory::AddTo(scene, {.read = ReadRecord});
 }
 
