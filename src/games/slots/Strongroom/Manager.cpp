@@ -258,11 +258,16 @@ Routine Strongroom_QvGM::BonusGame() {
     inBonus_ = true;
     GameAudio().PlaySound(Sound::ChangWild);
     Dim(true);
+    // The bonus game's entry and its song come in as the wilds light up; as the wheel comes up the game's song is
+    // checked again, which in a bought series gives the series' own.
+    GameAudio().PlaySound(Sound::IntoBonusGame);
+    if (!GameAudio().IsSpecialSongPlaying(Song::BonusGame)) {
+        GameAudio().PlaySong(Song::BonusGame);
+    }
     for (const int cell : WildCells(reels->mResult)) {
         reels->Cell(cell).Pulse(true);
     }
     co_await Seconds(kWildsLight);
-    GameAudio().PlaySound(Sound::IntoBonusGame);
     CheckBGM();
     vault_->SetActive(true);
     for (int spin = 0; spin < std::ssize(bonus_); ++spin) {
@@ -351,7 +356,10 @@ Routine Strongroom_QvGM::Settlement() {
     } else if (SeriesEnds()) {
         SetStep(IndepGameStep::End);
         GameAudio().PlaySound(Sound::BonusGame_End);
-        co_await banner->Show(TotalWinText(Round().IndepGameWinAcc), kSettlement);
+        // The series' total stands alone: the bonus and round figures read nought.
+        BannerText text = TotalWinText(Round().IndepGameWinAcc);
+        text.rows = {{Tr("sr.bonus_win"), "0"}, {Tr("sr.round_win"), "0"}};
+        co_await banner->Show(text, kSettlement);
     }
 }
 

@@ -1,7 +1,10 @@
 // Strongroom's bought series starts at the player's tap, costs the price that its button showed and its dialog
 // checked, and ends after its last bonus game.
+#include "engine/Scenes.h"
+#include "games/slots/Strongroom/Sounds.h"
 #include "lobby/MainPlaneManager.h"
 #include "tests/support/ClientTest.h"
+#include "tests/support/SoundPlays.h"
 
 namespace gh {
 namespace {
@@ -45,6 +48,20 @@ TEST_F(StrongroomRound, APurchaseTheCreditNoLongerCoversIsDroppedAtTheTap) {
     EXPECT_EQ(Server().account().balance, before) << "neither the purchase nor a plain spin went out";
     EXPECT_EQ(Round().IndepGameMode, 0);
     EXPECT_FALSE(MainPlaneManager::Instance()->ExitButton.IsLock);
+}
+
+// The bonus game's entry sound and its song come in as the board's wilds light up, before the wheel is up.
+TEST_F(StrongroomRound, TheBonusGameIsHeardAsItsWildsLightUp) {
+    using strongroom::Strongroom_Song;
+    using strongroom::Strongroom_Sound;
+    SoundPlays plays;
+    Deal("bonus-x2");
+    Stake();
+    WaitUntil("the wilds", [&] { return plays.Of(Strongroom_Sound::ChangWild) > 0; }, kRoundTimeout);
+    EXPECT_FALSE(Scenes::FindNode("Vault", true)->ActiveSelf()) << "the wheel comes up after the wilds";
+    EXPECT_EQ(plays.Of(Strongroom_Sound::IntoBonusGame), 1);
+    EXPECT_GE(plays.Of(Strongroom_Song::BonusGame), 1);
+    PlayOut();
 }
 
 }  // namespace

@@ -41,6 +41,7 @@ private:
     void SendBet() override;
     AudioTag BackgroundSong() const override;
     void StartRound() override;
+    void RollStart() override;
     Board ResultBoard() const override;
     Outcome Evaluate(const Board& board) override;
     void ReelRoll() override;

@@ -3,6 +3,7 @@
 #include "base/Numbers.h"
 #include "core/Stores.h"
 #include "engine/Scenes.h"
+#include "engine/motion/Animator.h"
 #include "games/slots/Wendimere/Manager.h"
 #include "lobby/MainPlaneManager.h"
 #include "tests/support/ClientTest.h"
@@ -142,6 +143,47 @@ TEST_F(WendimereRound, AFeatureLeftUnderWayAsksOnceForEachRoundLeft) {
         TakeSeat("Wendimere");
         ExpectAtRestAndPaid();
         EXPECT_EQ(RoundsDealt(), dealt + left);
+    }
+}
+
+// A free spin starts from the free game's whole so far, the win that led to it included, and shows its whole at once.
+TEST_F(WendimereRound, AFreeSpinStartsFromTheFreeGamesWinSoFar) {
+    Deal("free-spins");
+    Stake();
+    WaitUntil("the pick", [] { return Sight::FindTappable("FreeButton") != nullptr; }, kRoundTimeout);
+    Tap("FreeButton");
+    int started = 0;  // spins that started from more than nothing
+    for (int spin = 1;; ++spin) {
+        SCOPED_TRACE(spin);
+        WaitUntil(
+            "a free spin turning",
+            [spin] { return Round().FreeType == 3 && Round().FreeGameRound == spin && UserInterfaceInfo().IsPlaying; },
+            kRoundTimeout);
+        const double sofar = Round().FeatureWin + Round().FreeGameTotalWin - Game().ServerWin();
+        started += sofar > 0;
+        EXPECT_NEAR(MainUser().ArtWinCredit(), sofar, 1e-6);
+        WaitUntil("its score", [] { return !UserInterfaceInfo().IsPlaying; }, kRoundTimeout);
+        EXPECT_NEAR(MainUser().ArtWinCredit(), Round().FeatureWin + Round().FreeGameTotalWin, 1e-6);
+        if (Round().FreeGameRound >= Round().FreeGameRoundTotal) break;
+    }
+    EXPECT_GT(started, 0) << "the scenario should win something before its last free spin";
+    ExpectAtRestAndPaid();
+}
+
+// A spin that wins no line and holds at most two cats stirs its standby symbols, and those alone.
+TEST_F(WendimereRound, ASpinWithoutALineStirsItsStandbySymbols) {
+    Deal("standby");
+    Play();
+    const auto& game = *Scenes::Find<wendimere::Wendimere_QvGM>();
+    const auto stirs = [&](int cell) {
+        const Animator* animator = game.reels->Cell(cell).face->Find<Animator>();
+        return animator != nullptr && animator->IsIn("Land");
+    };
+    for (int cell = 0; cell < wendimere::kGrid.CellCount(); ++cell) {
+        const int symbol = game.reels->mResult.at(cell);
+        const bool standby = symbol == wendimere::Wendimere || symbol == wendimere::Rabbit ||
+                             symbol == wendimere::Cat || symbol >= wendimere::Wildx2;
+        EXPECT_EQ(stirs(cell), standby) << "cell " << cell << " holds " << symbol;
     }
 }
 

@@ -207,6 +207,8 @@ Routine Wendimere_QvGM::WheelSettlement() {
     GameAudio().PlaySound(Sound::WheelEnding);
     wheelGame_->SetActive(false);
     co_await banner->Show(TotalWinText(total), kSettlement);
+    // The base game's song comes back as the settlement starts to leave.
+    GameAudio().PlaySong(Wendimere_Song::NormalGame);
     wheelStemp_ = WheelStemp::End;
     co_await Seconds(kSettlementOut);
     wheelStemp_ = WheelStemp::None;
