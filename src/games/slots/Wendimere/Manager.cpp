@@ -47,6 +47,13 @@ Wendimere_QvGM::Wendimere_QvGM() {
     pace = {.seconds = 0.8f, .first = 0.5f, .each = 0.5f};
 }
 
+// A welcome, the game's song, and the first board's standby symbols stir.
+void Wendimere_QvGM::OnStart() {
+    LineFourGame::OnStart();
+    GameAudio().PlaySound(Sound::Welcome);
+    StirStandby();
+}
+
 void Wendimere_QvGM::BuildScene(Node& scene) {
     Node& stage = BuildSlotScene(scene, *this, {.reels = {.grid = kGrid, .plainSymbols = Teapot}, .lines = kLines});
     AddLineMarks(*reels, kLines);
@@ -325,14 +332,20 @@ void Wendimere_QvGM::ShowWins() {
         winShow->ShowCells(Triggers());
         PlayOnce(Sound::ScatterHit);
     } else if (outcome.wins.empty()) {
-        for (int cell = 0; cell < kGrid.CellCount(); ++cell) {
-            if (IsStandby(reels->mResult.at(cell))) {
-                reels->Cell(cell).Land();
-            }
-        }
+        StirStandby();
     }
     PlayWinSound();
     winShow->HighlightFor(times.highlight);
+}
+
+// By the symbols that the cells show.
+void Wendimere_QvGM::StirStandby() {
+    for (int cell = 0; cell < kGrid.CellCount(); ++cell) {
+        CellView& view = reels->Cell(cell);
+        if (IsStandby(view.Symbol())) {
+            view.Land();
+        }
+    }
 }
 
 // By the best line: first the best of the logo, Wendimere and the rabbit by their wins, then any line whose odds

@@ -40,6 +40,7 @@ private:
     bool SpinsByItself() const override;
     void SendBet() override;
     AudioTag BackgroundSong() const override;
+    void OnStart() override;
     void StartRound() override;
     void RollStart() override;
     Board ResultBoard() const override;
@@ -50,6 +51,7 @@ private:
     Routine ShowScore() override;
     void ShowWins() override;
     void PlayWinSound() const;
+    void StirStandby();
     void PlayHitSounds(int reel);
     // The feature's rounds take no line show of their own.
     bool IsFeatureRound() const {

@@ -5,8 +5,10 @@
 #include "engine/Scenes.h"
 #include "engine/motion/Animator.h"
 #include "games/slots/Wendimere/Manager.h"
+#include "games/slots/Wendimere/Sounds.h"
 #include "lobby/MainPlaneManager.h"
 #include "tests/support/ClientTest.h"
+#include "tests/support/SoundPlays.h"
 
 namespace gh {
 namespace {
@@ -144,6 +146,16 @@ TEST_F(WendimereRound, AFeatureLeftUnderWayAsksOnceForEachRoundLeft) {
         ExpectAtRestAndPaid();
         EXPECT_EQ(RoundsDealt(), dealt + left);
     }
+}
+
+// The game welcomes the player with a sound of its own as it starts.
+class WendimereStart : public ClientTest {};
+
+TEST_F(WendimereStart, TheGameWelcomesThePlayer) {
+    SignIn();
+    SoundPlays plays;
+    Enter("Wendimere");
+    EXPECT_EQ(plays.Of(wendimere::Wendimere_Sound::Welcome), 1);
 }
 
 // A free spin starts from the free game's whole so far, the win that led to it included, and shows its whole at once.
