@@ -56,6 +56,13 @@ void Wendimere_QvGM::OnStart() {
 
 void Wendimere_QvGM::BuildScene(Node& scene) {
     Node& stage = BuildSlotScene(scene, *this, {.reels = {.grid = kGrid, .plainSymbols = Teapot}, .lines = kLines});
+    int behind = scene.Child("Backdrop").SiblingIndex();
+    for (int kind = 0; kind < 3; ++kind) {
+        const char* const names[] = {"WheelBackdrop", "QuickBackdrop", "FreeSpinsBackdrop"};
+        Node& backdrop = Hidden(AddBackdrop(scene, names[kind], names[kind])).GetNode();
+        backdrop.SetSiblingIndex(++behind);
+        featureBackdrops_[kind] = backdrop;
+    }
     AddLineMarks(*reels, kLines);
     catCharacter_ = Hidden(AddImage(stage, "CatCharacter", "CatCharacter", kCatAt, {kCatSize, kCatSize}));
     BuildHeartGame(stage);
@@ -336,6 +343,12 @@ void Wendimere_QvGM::ShowWins() {
     }
     PlayWinSound();
     winShow->HighlightFor(times.highlight);
+}
+
+void Wendimere_QvGM::BonusGameBg(Kind_t kind) {
+    for (int each = 0; each < 3; ++each) {
+        featureBackdrops_[each]->SetActive(static_cast<int>(kind) == each + 1);
+    }
 }
 
 // By the symbols that the cells show.

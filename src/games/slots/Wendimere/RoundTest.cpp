@@ -158,6 +158,35 @@ TEST_F(WendimereStart, TheGameWelcomesThePlayer) {
     EXPECT_EQ(plays.Of(wendimere::Wendimere_Sound::Welcome), 1);
 }
 
+// Each feature shows its own backdrop behind the reels while it plays, and the base game none.
+TEST_F(WendimereRound, EachFeatureShowsItsOwnBackdrop) {
+    struct Case {
+        const char* scenario;
+        const char* button;
+        const char* backdrop;
+    };
+    const char* const backdrops[] = {"WheelBackdrop", "QuickBackdrop", "FreeSpinsBackdrop"};
+    const auto shown = [](const char* name) { return Scenes::FindNode(name, true)->ActiveSelf(); };
+    for (const Case each :
+         {Case{"wheel-one", "WheelButton", "WheelBackdrop"}, Case{"quick-prize", "QuickButton", "QuickBackdrop"},
+          Case{"free-spins", "FreeButton", "FreeSpinsBackdrop"}}) {
+        SCOPED_TRACE(each.scenario);
+        Deal(each.scenario);
+        Stake();
+        WaitUntil("the pick", [&] { return Sight::FindTappable(each.button) != nullptr; }, kRoundTimeout);
+        EXPECT_FALSE(shown(each.backdrop));
+        Tap(each.button);
+        WaitUntil("the feature's backdrop", [&] { return shown(each.backdrop); }, kRoundTimeout);
+        for (const char* other : backdrops) {
+            EXPECT_EQ(shown(other), other == std::string_view(each.backdrop)) << other;
+        }
+        ExpectAtRestAndPaid();
+        for (const char* other : backdrops) {
+            EXPECT_FALSE(shown(other)) << other << " after the feature";
+        }
+    }
+}
+
 // A free spin starts from the free game's whole so far, the win that led to it included, and shows its whole at once.
 TEST_F(WendimereRound, AFreeSpinStartsFromTheFreeGamesWinSoFar) {
     Deal("free-spins");

@@ -105,6 +105,7 @@ Routine Wendimere_QvGM::WheelIntro() {
     }
     MainPlaneManager::Instance()->LockExit(true);
     wendimereBonusGameKind = Kind_t::PocketWatchWheel;
+    BonusGameBg(wendimereBonusGameKind);
     CheckBGM();
     GameAudio().PlaySound(Sound::WheelTransition);
     wheelRoundsText_->SetText(std::to_string(wheelInfo_.TotalRound - wheelInfo_.Round));
