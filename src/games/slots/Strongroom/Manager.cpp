@@ -224,9 +224,10 @@ Routine Strongroom_QvGM::ShowScore() {
     co_await HoldEnd();
 }
 
+// In the bonus game the reels stay faded, a grid without a line too; its winning cells light up out of them.
 void Strongroom_QvGM::ShowLines(const Outcome& lines) {
     winShow->Clear();
-    Dim(false);
+    Dim(inBonus_);
     for (const Win& win : lines.wins) {
         winShow->ShowWin(win);
     }
@@ -302,6 +303,7 @@ Routine Strongroom_QvGM::TurnWheel(int spin) {
         GameAudio().PlaySound(Sound::WheelSpin);
     }
     winShow->Clear();
+    Dim(true);
     GameAudio().PlaySound(Sound::WheelStart);
     wheelClosed_ = false;
     reels->mResult = info.BG_Result;
@@ -363,9 +365,16 @@ Routine Strongroom_QvGM::Settlement() {
     }
 }
 
+// The cells and the pictures that run past them while the reels turn.
 void Strongroom_QvGM::Dim(bool on) {
     for (int cell = 0; cell < kGrid.CellCount(); ++cell) {
         reels->Cell(cell).Dim(on, {.picture = kFaded, .label = kFaded});
+    }
+    for (int reel = 0; reel < reels->ReelCount(); ++reel) {
+        const Reel& strip = reels->ReelAt(reel);
+        for (int passer = 0; passer < strip.PasserCount(); ++passer) {
+            strip.PasserAt(passer).GetNode().color = on ? kFaded : kWhite;
+        }
     }
 }
 

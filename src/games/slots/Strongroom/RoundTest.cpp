@@ -2,6 +2,7 @@
 // checked, and ends after its last bonus game.
 #include "engine/Scenes.h"
 #include "games/slots/Strongroom/Sounds.h"
+#include "games/slots/line_four/BoughtLineGame.h"
 #include "lobby/MainPlaneManager.h"
 #include "tests/support/ClientTest.h"
 #include "tests/support/SoundPlays.h"
@@ -62,6 +63,31 @@ TEST_F(StrongroomRound, TheBonusGameIsHeardAsItsWildsLightUp) {
     EXPECT_EQ(plays.Of(Strongroom_Sound::IntoBonusGame), 1);
     EXPECT_GE(plays.Of(Strongroom_Song::BonusGame), 1);
     PlayOut();
+}
+
+// Through the bonus game the reels stay faded, turning or standing on a grid; they come back once it is over.
+TEST_F(StrongroomRound, TheReelsStayFadedThroughTheBonusGame) {
+    const Color faded = Gray(1, 75 / 255.f);
+    Deal("bonus-spins-3");
+    Stake();
+    const Node& vault = *Scenes::FindNode("Vault", true);
+    const auto& game = *Scenes::Find<BoughtLineGame>();
+    const ReelSet& reels = *game.reels;
+    WaitUntil("a bonus spin", [&] { return vault.ActiveSelf() && !game.reels->AtRest(); }, kRoundTimeout);
+    for (int reel = 0; reel < reels.ReelCount(); ++reel) {
+        EXPECT_EQ(reels.ReelAt(reel).PasserAt(0).GetNode().color, faded) << "reel " << reel << " turning";
+    }
+    WaitUntil("its grid", [&] { return game.reels->AtRest(); }, kRoundTimeout);
+    Wait(0.5);
+    for (int cell = 0; cell < reels.grid().CellCount(); ++cell) {
+        const bool lit = std::ranges::count(game.winShow->Lit(), cell) > 0;
+        EXPECT_EQ(reels.Cell(cell).icon->GetNode().color, lit ? kWhite : faded) << "cell " << cell;
+    }
+    WaitUntil("the base game", [&] { return !vault.ActiveSelf() && game.IsAtRest(); }, kRoundTimeout);
+    for (int reel = 0; reel < reels.ReelCount(); ++reel) {
+        EXPECT_EQ(reels.ReelAt(reel).PasserAt(0).GetNode().color, kWhite) << "reel " << reel << " after";
+    }
+    ExpectCreditSettled();
 }
 
 }  // namespace
