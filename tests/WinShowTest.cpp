@@ -61,6 +61,7 @@ const WinLook kLooks[] = {
     {.game = "FrontierGulch3H", .scenario = "win", .amount = true, .others = Gray(0.4f)},
     {.game = "ShadowBlade", .scenario = "win", .paths = true, .amount = true, .others = Gray(0.4f)},
     {.game = "Wendimere", .scenario = "win", .paths = true, .others = Gray(0.4f)},
+    {.game = "Wendimere", .scenario = "cats-no-line"},
     {.game = "AnchorOdyssey", .scenario = "wild", .paths = true, .frames = true},
     {.game = "NewSkyhall", .scenario = "wild-x1", .amount = true, .others = Gray(0.4f), .frames = true},
     {.game = "ShinyChime", .scenario = "wild", .paths = true, .amount = true, .others = Gray(1, 100 / 255.f)},
@@ -153,8 +154,17 @@ TEST_P(WinShowTest, ALineWinShowsAsTheGamesRulesSay) {
     if (look.veil) EXPECT_FALSE(veiled()) << "the next spin takes " << look.veil << " away";
 }
 
-INSTANTIATE_TEST_SUITE_P(Games, WinShowTest, testing::ValuesIn(kLooks),
-                         [](const auto& info) { return info.param.game; });
+// A game's first row is named after the game; a further one adds its scenario.
+std::string LookName(const testing::TestParamInfo<WinLook>& info) {
+    const bool first = std::none_of(std::begin(kLooks), std::begin(kLooks) + info.index,
+                                    [&](const WinLook& look) { return look.game == info.param.game; });
+    if (first) return info.param.game;
+    std::string name = info.param.game + "_" + info.param.scenario;
+    std::ranges::replace_if(name, [](char c) { return std::isalnum(static_cast<unsigned char>(c)) == 0; }, '_');
+    return name;
+}
+
+INSTANTIATE_TEST_SUITE_P(Games, WinShowTest, testing::ValuesIn(kLooks), LookName);
 
 }  // namespace
 }  // namespace gh

@@ -224,9 +224,10 @@ Routine Strongroom_QvGM::ShowScore() {
     co_await HoldEnd();
 }
 
+// In the bonus game the reels stay faded, a grid without a line too; its winning cells light up out of them.
 void Strongroom_QvGM::ShowLines(const Outcome& lines) {
     winShow->Clear();
-    Dim(false);
+    Dim(inBonus_);
     for (const Win& win : lines.wins) {
         winShow->ShowWin(win);
     }
@@ -258,11 +259,16 @@ Routine Strongroom_QvGM::BonusGame() {
     inBonus_ = true;
     GameAudio().PlaySound(Sound::ChangWild);
     Dim(true);
+    // The bonus game's entry and its song come in as the wilds light up; as the wheel comes up the game's song is
+    // checked again, which in a bought series gives the series' own.
+    GameAudio().PlaySound(Sound::IntoBonusGame);
+    if (!GameAudio().IsSpecialSongPlaying(Song::BonusGame)) {
+        GameAudio().PlaySong(Song::BonusGame);
+    }
     for (const int cell : WildCells(reels->mResult)) {
         reels->Cell(cell).Pulse(true);
     }
     co_await Seconds(kWildsLight);
-    GameAudio().PlaySound(Sound::IntoBonusGame);
     CheckBGM();
     vault_->SetActive(true);
     for (int spin = 0; spin < std::ssize(bonus_); ++spin) {
@@ -297,6 +303,7 @@ Routine Strongroom_QvGM::TurnWheel(int spin) {
         GameAudio().PlaySound(Sound::WheelSpin);
     }
     winShow->Clear();
+    Dim(true);
     GameAudio().PlaySound(Sound::WheelStart);
     wheelClosed_ = false;
     reels->mResult = info.BG_Result;
@@ -351,13 +358,23 @@ Routine Strongroom_QvGM::Settlement() {
     } else if (SeriesEnds()) {
         SetStep(IndepGameStep::End);
         GameAudio().PlaySound(Sound::BonusGame_End);
-        co_await banner->Show(TotalWinText(Round().IndepGameWinAcc), kSettlement);
+        // The series' total stands alone: the bonus and round figures read nought.
+        BannerText text = TotalWinText(Round().IndepGameWinAcc);
+        text.rows = {{Tr("sr.bonus_win"), "0"}, {Tr("sr.round_win"), "0"}};
+        co_await banner->Show(text, kSettlement);
     }
 }
 
+// The cells and the pictures that run past them while the reels turn.
 void Strongroom_QvGM::Dim(bool on) {
     for (int cell = 0; cell < kGrid.CellCount(); ++cell) {
         reels->Cell(cell).Dim(on, {.picture = kFaded, .label = kFaded});
+    }
+    for (int reel = 0; reel < reels->ReelCount(); ++reel) {
+        const Reel& strip = reels->ReelAt(reel);
+        for (int passer = 0; passer < strip.PasserCount(); ++passer) {
+            strip.PasserAt(passer).GetNode().color = on ? kFaded : kWhite;
+        }
     }
 }
 

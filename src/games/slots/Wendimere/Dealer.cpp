@@ -333,6 +333,15 @@ DealerDescriptor DescribeWendimereDealer() {
         {.name = "wild-line", .arrange = Put(Wild, {1, 4, 7}), .fits = LeadingWilds},
         {.name = "multiplied-wild", .arrange = Both(Put(Rabbit, {1, 7}), Put(Wildx3, {4})), .fits = HasMultipliedWild},
         {.name = "anticipation", .arrange = Put(Cat, {0, 4}), .fits = TwoCats},
+        {.name = "standby",
+         .arrange = Put(Rabbit, {13}),
+         .fits =
+             [](const Spin& spin) {
+                 return IsPlain(spin) && spin.outcome.wins.empty() && std::ssize(CatCells(spin.board)) <= 2;
+             }},
+        {.name = "cats-no-line",
+         .arrange = cats,
+         .fits = [](const Spin& spin) { return CatMenu(spin) && spin.outcome.wins.empty(); }},
         {.name = "hearts", .arrange = hearts, .fits = HeartGame},
         {.name = "hearts-no-sapphire",
          .arrange = Both(Put(RubyHeart, {2, 13}), Put(DiamondHeart, {7})),

@@ -86,6 +86,7 @@ void Wendimere_QvGM::FinalAmounts(double win) {
 // The feature is over: back to the base game, its song and an open exit.
 void Wendimere_QvGM::EndFeature() {
     wendimereBonusGameKind = Kind_t::none;
+    BonusGameBg(wendimereBonusGameKind);
     Round().FreeGameAction = false;
     MainPlaneManager::Instance()->LockExit(false);
     CheckBGM();
@@ -187,6 +188,7 @@ Routine Wendimere_QvGM::QuickPrizeRound() {
     SeverTotalWin = GetWinCredit_OnlySlot();
     LocalTotalWin = SeverTotalWin;
     MainPlaneManager::Instance()->LockExit(true);
+    BonusGameBg(wendimereBonusGameKind);
     CheckBGM();
     const double target = quickInfo_.TotalWin + quickInfo_.FeatureWin;
     const double stride = target / kQuickCountSteps;
@@ -242,6 +244,7 @@ Routine Wendimere_QvGM::FreeSpinsTransition() {
     }
     MainPlaneManager::Instance()->LockExit(true);
     wendimereBonusGameKind = Kind_t::FreeSpins;
+    BonusGameBg(wendimereBonusGameKind);
     co_await banner->Show(FreeSpinsWonText(freeInfo_.TotalRound - freeInfo_.Round), kFreeOpening);
     freeGame.bonusTime = freeInfo_.TotalRound > freeInfo_.Round;
     freeGame.total = freeInfo_.TotalRound;

@@ -28,6 +28,11 @@ constexpr float kCountKind = 0.5f;     // after each kind that had hearts
 constexpr float kCountHold = 1.5f;     // the panel stays once all are counted
 constexpr float kFeatureSpinHold = 2;  // of the state's clock: the spin that opens the menu or the hearts
 
+// The symbols that stir while the reels stand: Wendimere, the rabbit, the cat, the multiplied wilds and the hearts.
+constexpr bool IsStandby(int symbol) {
+    return symbol == Wendimere || symbol == Rabbit || symbol == Cat || (symbol >= Wildx2 && symbol <= DiamondHeart);
+}
+
 constexpr std::array kHeartSounds{Wendimere_Sound::BlueCount, Wendimere_Sound::RedCount, Wendimere_Sound::DiamondCount};
 
 }  // namespace
@@ -42,8 +47,22 @@ Wendimere_QvGM::Wendimere_QvGM() {
     pace = {.seconds = 0.8f, .first = 0.5f, .each = 0.5f};
 }
 
+// A welcome, the game's song, and the first board's standby symbols stir.
+void Wendimere_QvGM::OnStart() {
+    LineFourGame::OnStart();
+    GameAudio().PlaySound(Sound::Welcome);
+    StirStandby();
+}
+
 void Wendimere_QvGM::BuildScene(Node& scene) {
     Node& stage = BuildSlotScene(scene, *this, {.reels = {.grid = kGrid, .plainSymbols = Teapot}, .lines = kLines});
+    int behind = scene.Child("Backdrop").SiblingIndex();
+    for (int kind = 0; kind < 3; ++kind) {
+        const char* const names[] = {"WheelBackdrop", "QuickBackdrop", "FreeSpinsBackdrop"};
+        Node& backdrop = Hidden(AddBackdrop(scene, names[kind], names[kind])).GetNode();
+        backdrop.SetSiblingIndex(++behind);
+        featureBackdrops_[kind] = backdrop;
+    }
     AddLineMarks(*reels, kLines);
     catCharacter_ = Hidden(AddImage(stage, "CatCharacter", "CatCharacter", kCatAt, {kCatSize, kCatSize}));
     BuildHeartGame(stage);
@@ -113,6 +132,15 @@ void Wendimere_QvGM::StartRound() {
 }
 
 // A heart round carries the final board after the spin's; the reels stop on the spin's.
+// A free spin starts from what the free spins and the win that led to them have brought so far.
+void Wendimere_QvGM::RollStart() {
+    LineFourGame::RollStart();
+    if (wendimereBonusGameKind == Kind_t::FreeSpins) {
+        const GameInfoGlobal& store = Round();
+        MainUser().SetArtWinCredit(store.FeatureWin + store.FreeGameTotalWin - GetWinCredit_OnlySlot());
+    }
+}
+
 Board Wendimere_QvGM::ResultBoard() const {
     Board board = SymbolsOf(Round().SlotInfo);
     if (std::ssize(board) > kGrid.CellCount()) {
@@ -183,7 +211,10 @@ Routine Wendimere_QvGM::ShowScore() {
     }
     ShowWins();
     Flags().跳過滾動紀錄 = false;
-    co_await CountUpTo(GetWinCredit_OnlySlot());
+    // A free spin doesn't count its own win up: the shown win goes at once to the free game's whole.
+    if (wendimereBonusGameKind != Kind_t::FreeSpins) {
+        co_await CountUpTo(GetWinCredit_OnlySlot());
+    }
     CheckWinCredit();
     CheckArtWinCredit(true);
     if (wendimereBonusGameKind == Kind_t::FreeSpins) {
@@ -291,7 +322,8 @@ Routine Wendimere_QvGM::CountHearts() {
     co_await Seconds(kCountHold);
 }
 
-// Every winning line at once over the grey look of the others, its wilds framed; and the cats, however many.
+// Every winning line at once over the grey look of the others, its wilds framed; and three cats or more, won on a
+// line or not. A spin that wins no line and holds at most two cats gives its standby symbols their idle stir.
 void Wendimere_QvGM::ShowWins() {
     winShow->dims = !outcome.wins.empty();
     for (const Win& win : outcome.wins) {
@@ -302,12 +334,31 @@ void Wendimere_QvGM::ShowWins() {
             }
         }
     }
-    if (!Triggers().empty() && !outcome.wins.empty()) {
+    const bool cats = std::ssize(Triggers()) >= 3;
+    if (cats) {
         winShow->ShowCells(Triggers());
         PlayOnce(Sound::ScatterHit);
+    } else if (outcome.wins.empty()) {
+        StirStandby();
     }
     PlayWinSound();
     winShow->HighlightFor(times.highlight);
+}
+
+void Wendimere_QvGM::BonusGameBg(Kind_t kind) {
+    for (int each = 0; each < 3; ++each) {
+        featureBackdrops_[each]->SetActive(static_cast<int>(kind) == each + 1);
+    }
+}
+
+// By the symbols that the cells show.
+void Wendimere_QvGM::StirStandby() {
+    for (int cell = 0; cell < kGrid.CellCount(); ++cell) {
+        CellView& view = reels->Cell(cell);
+        if (IsStandby(view.Symbol())) {
+            view.Land();
+        }
+    }
 }
 
 // By the best line: first the best of the logo, Wendimere and the rabbit by their wins, then any line whose odds

@@ -40,7 +40,9 @@ private:
     bool SpinsByItself() const override;
     void SendBet() override;
     AudioTag BackgroundSong() const override;
+    void OnStart() override;
     void StartRound() override;
+    void RollStart() override;
     Board ResultBoard() const override;
     Outcome Evaluate(const Board& board) override;
     void ReelRoll() override;
@@ -49,6 +51,9 @@ private:
     Routine ShowScore() override;
     void ShowWins() override;
     void PlayWinSound() const;
+    void StirStandby();
+    // Shows the backdrop of the feature of this kind alone; any other kind shows none.
+    void BonusGameBg(Kind_t kind);
     void PlayHitSounds(int reel);
     // The feature's rounds take no line show of their own.
     bool IsFeatureRound() const {
@@ -131,6 +136,8 @@ private:
 
     // The wheel.
     Ref<Node> wheelGame_;
+    // Behind the reels, one for each feature: the wheel, the quick prize, the free spins.
+    std::array<Ref<Node>, 3> featureBackdrops_;
     Ref<PrizeWheel> wheel_;
     Ref<Node> wheelBurst_;
     std::array<Ref<Node>, 2> watchEffects_;

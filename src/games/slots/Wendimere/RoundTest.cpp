@@ -3,9 +3,12 @@
 #include "base/Numbers.h"
 #include "core/Stores.h"
 #include "engine/Scenes.h"
+#include "engine/motion/Animator.h"
 #include "games/slots/Wendimere/Manager.h"
+#include "games/slots/Wendimere/Sounds.h"
 #include "lobby/MainPlaneManager.h"
 #include "tests/support/ClientTest.h"
+#include "tests/support/SoundPlays.h"
 
 namespace gh {
 namespace {
@@ -142,6 +145,86 @@ TEST_F(WendimereRound, AFeatureLeftUnderWayAsksOnceForEachRoundLeft) {
         TakeSeat("Wendimere");
         ExpectAtRestAndPaid();
         EXPECT_EQ(RoundsDealt(), dealt + left);
+    }
+}
+
+// The game welcomes the player with a sound of its own as it starts.
+class WendimereStart : public ClientTest {};
+
+TEST_F(WendimereStart, TheGameWelcomesThePlayer) {
+    SignIn();
+    SoundPlays plays;
+    Enter("Wendimere");
+    EXPECT_EQ(plays.Of(wendimere::Wendimere_Sound::Welcome), 1);
+}
+
+// Each feature shows its own backdrop behind the reels while it plays, and the base game none.
+TEST_F(WendimereRound, EachFeatureShowsItsOwnBackdrop) {
+    struct Case {
+        const char* scenario;
+        const char* button;
+        const char* backdrop;
+    };
+    const char* const backdrops[] = {"WheelBackdrop", "QuickBackdrop", "FreeSpinsBackdrop"};
+    const auto shown = [](const char* name) { return Scenes::FindNode(name, true)->ActiveSelf(); };
+    for (const Case each :
+         {Case{"wheel-one", "WheelButton", "WheelBackdrop"}, Case{"quick-prize", "QuickButton", "QuickBackdrop"},
+          Case{"free-spins", "FreeButton", "FreeSpinsBackdrop"}}) {
+        SCOPED_TRACE(each.scenario);
+        Deal(each.scenario);
+        Stake();
+        WaitUntil("the pick", [&] { return Sight::FindTappable(each.button) != nullptr; }, kRoundTimeout);
+        EXPECT_FALSE(shown(each.backdrop));
+        Tap(each.button);
+        WaitUntil("the feature's backdrop", [&] { return shown(each.backdrop); }, kRoundTimeout);
+        for (const char* other : backdrops) {
+            EXPECT_EQ(shown(other), other == std::string_view(each.backdrop)) << other;
+        }
+        ExpectAtRestAndPaid();
+        for (const char* other : backdrops) {
+            EXPECT_FALSE(shown(other)) << other << " after the feature";
+        }
+    }
+}
+
+// A free spin starts from the free game's whole so far, the win that led to it included, and shows its whole at once.
+TEST_F(WendimereRound, AFreeSpinStartsFromTheFreeGamesWinSoFar) {
+    Deal("free-spins");
+    Stake();
+    WaitUntil("the pick", [] { return Sight::FindTappable("FreeButton") != nullptr; }, kRoundTimeout);
+    Tap("FreeButton");
+    int started = 0;  // spins that started from more than nothing
+    for (int spin = 1;; ++spin) {
+        SCOPED_TRACE(spin);
+        WaitUntil(
+            "a free spin turning",
+            [spin] { return Round().FreeType == 3 && Round().FreeGameRound == spin && UserInterfaceInfo().IsPlaying; },
+            kRoundTimeout);
+        const double sofar = Round().FeatureWin + Round().FreeGameTotalWin - Game().ServerWin();
+        started += sofar > 0;
+        EXPECT_NEAR(MainUser().ArtWinCredit(), sofar, 1e-6);
+        WaitUntil("its score", [] { return !UserInterfaceInfo().IsPlaying; }, kRoundTimeout);
+        EXPECT_NEAR(MainUser().ArtWinCredit(), Round().FeatureWin + Round().FreeGameTotalWin, 1e-6);
+        if (Round().FreeGameRound >= Round().FreeGameRoundTotal) break;
+    }
+    EXPECT_GT(started, 0) << "the scenario should win something before its last free spin";
+    ExpectAtRestAndPaid();
+}
+
+// A spin that wins no line and holds at most two cats stirs its standby symbols, and those alone.
+TEST_F(WendimereRound, ASpinWithoutALineStirsItsStandbySymbols) {
+    Deal("standby");
+    Play();
+    const auto& game = *Scenes::Find<wendimere::Wendimere_QvGM>();
+    const auto stirs = [&](int cell) {
+        const Animator* animator = game.reels->Cell(cell).face->Find<Animator>();
+        return animator != nullptr && animator->IsIn("Land");
+    };
+    for (int cell = 0; cell < wendimere::kGrid.CellCount(); ++cell) {
+        const int symbol = game.reels->mResult.at(cell);
+        const bool standby = symbol == wendimere::Wendimere || symbol == wendimere::Rabbit ||
+                             symbol == wendimere::Cat || symbol >= wendimere::Wildx2;
+        EXPECT_EQ(stirs(cell), standby) << "cell " << cell << " holds " << symbol;
     }
 }
 

@@ -105,6 +105,7 @@ Routine Wendimere_QvGM::WheelIntro() {
     }
     MainPlaneManager::Instance()->LockExit(true);
     wendimereBonusGameKind = Kind_t::PocketWatchWheel;
+    BonusGameBg(wendimereBonusGameKind);
     CheckBGM();
     GameAudio().PlaySound(Sound::WheelTransition);
     wheelRoundsText_->SetText(std::to_string(wheelInfo_.TotalRound - wheelInfo_.Round));
@@ -207,6 +208,8 @@ Routine Wendimere_QvGM::WheelSettlement() {
     GameAudio().PlaySound(Sound::WheelEnding);
     wheelGame_->SetActive(false);
     co_await banner->Show(TotalWinText(total), kSettlement);
+    // The base game's song comes back as the settlement starts to leave.
+    GameAudio().PlaySong(Wendimere_Song::NormalGame);
     wheelStemp_ = WheelStemp::End;
     co_await Seconds(kSettlementOut);
     wheelStemp_ = WheelStemp::None;

@@ -16,6 +16,8 @@ LineFourGame::LineFourGame() {
     times.skipGuard = 1;
     times.highlight = kLongestCount;
     times.opening = 0;
+    // The song is checked as the game starts and as each spin starts, never at idle.
+    songAtIdle = false;
 }
 
 AudioTag LineFourGame::BackgroundSong() const {

@@ -41,6 +41,18 @@ TEST_P(LineFourRound, ATapInTheCelebrationsFirstSecondIsNotTakenAndALaterOneEnds
     ExpectCreditSettled();
 }
 
+// The game's song plays from the start, before any spin, and a big win's song plays on until the next spin starts.
+TEST_P(LineFourRound, TheSongIsCheckedAsTheGameStartsAndAsEachSpinStarts) {
+    const AudioTag normal = Slot().cues.normalSong;
+    EXPECT_TRUE(GameAudio().IsSpecialSongPlaying(normal)) << "as the game starts";
+    Deal("big-win");
+    Play();
+    EXPECT_FALSE(GameAudio().IsSpecialSongPlaying(normal)) << "the win song plays on at idle";
+    Deal("lose");
+    Play();
+    EXPECT_TRUE(GameAudio().IsSpecialSongPlaying(normal)) << "once the next spin has started";
+}
+
 INSTANTIATE_TEST_SUITE_P(Built, LineFourRound, testing::ValuesIn(BuiltKinds()),
                          [](const auto& kind) { return EnumName(kind.param); });
 
