@@ -70,6 +70,12 @@ void State_BetTime::Update(float dt) {
     if (game_.mPlayerInfo) game_.mPlayerInfo->Refresh();
     switch (step_) {
         case Step::BetPress: return TakeBets(dt);
+        case Step::BetsClosing:
+            timer += dt;
+            if (timer < game_.times.betsClosedWait) return;
+            game_.Status->TipPlaneSet(game_.betsClosedTip);
+            step_ = Step::ConnetInterNet_BetInfo;
+            return;
         case Step::ConnetInterNet_BetInfo:
             if (Room().state < GameStateCode::GetAllBetInfo) return;
             game_.Status->TipPlaneSet(game_.allBetsInTip);
@@ -103,8 +109,13 @@ void State_BetTime::TakeBets(float dt) {
         if (IsCommittedToRound()) MainPlaneManager::Instance()->IndepLockExit(true);
         game_.mBetPlaneController->IsBet = false;
         GameAudio().PlaySound(game_.cues.stopBet);
-        game_.Status->TipPlaneSet(game_.betsClosedTip);
-        step_ = Step::ConnetInterNet_BetInfo;
+        if (game_.times.betsClosedWait > 0) {
+            timer = 0;
+            step_ = Step::BetsClosing;
+        } else {
+            game_.Status->TipPlaneSet(game_.betsClosedTip);
+            step_ = Step::ConnetInterNet_BetInfo;
+        }
         game_.OnBettingClosed();
     }
     nowTime_ = SecondsLeft(dt);
@@ -142,7 +153,7 @@ void State_BetTime::Leave() {
 
 void State_RelutCalculation::Start() {
     game_.OnResult();
-    game_.Status->TipPlaneSet(TipStatus::Result);
+    if (game_.resultTip) game_.Status->TipPlaneSet(*game_.resultTip);
     game_.ResultPlane->SetActive(true);
     game_.ResultPlane->SetBetInfo(game_.WinningFields());
     transfer_.longest = game_.times.countUpCap;

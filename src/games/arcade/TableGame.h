@@ -5,6 +5,7 @@
 // A game wires the planes, and writes the show: OpenAward enters its first state, and its last calls ShowResult.
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "core/PlayProbe.h"
@@ -39,7 +40,14 @@ public:
     void Update(float dt) override;
 
 private:
-    enum class Step { BetPress, ConnetInterNet_BetInfo, ConnetInterNet_SameStatus, SetBonusAndJackpot, NextOutState };
+    enum class Step {
+        BetPress,
+        BetsClosing,
+        ConnetInterNet_BetInfo,
+        ConnetInterNet_SameStatus,
+        SetBonusAndJackpot,
+        NextOutState
+    };
 
     void TakeBets(float dt);
     // The seconds left: the server's, or with the game's own clock those counted here since bet time began.
@@ -79,12 +87,14 @@ public:
     };
     // Seconds: the result plane before the win is counted, the pause after the count before the game end is
     // reported (at 0 it goes in the frame the count ends), the longest count, after which the rest goes at once, and
-    // how long the bet panel stays up once the result is in, before the show.
+    // how long the bet panel stays up once the result is in, before the show, and the pause between the count's end
+    // and the tip of closed bets, before which the round waits for no server state.
     struct Times {
         float resultWait = 5;
         float afterCount = 3;
         float countUpCap = 3;
         float resultIn = 0;
+        float betsClosedWait = 0;
     };
 
     Cues cues;
@@ -101,6 +111,8 @@ public:
     // The tips once betting has closed: until all bets are in, then until the result is.
     TipStatus betsClosedTip = TipStatus::ConnectServer;
     TipStatus allBetsInTip = TipStatus::SameStatus;
+    // The tip over the result; none leaves the plane closed.
+    std::optional<TipStatus> resultTip = TipStatus::Result;
 
     // The seat panel may be left out.
     Ref<BetPlaneController> mBetPlaneController;

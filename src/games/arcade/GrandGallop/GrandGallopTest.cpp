@@ -7,12 +7,14 @@
 #include "engine/widgets/Text.h"
 #include "games/arcade/GrandGallop/BetPlane.h"
 #include "games/arcade/GrandGallop/Manager.h"
+#include "games/arcade/GrandGallop/Sounds.h"
 #include "games/arcade/GrandGallop/View.h"
 #include "lobby/MainPlaneManager.h"
 #include "platform/Files.h"
 #include "rooms/ArcadeRoom.h"
 #include "rooms/PayTableReaders.h"
 #include "tests/support/ClientTest.h"
+#include "tests/support/SoundPlays.h"
 
 namespace gh::grand_gallop {
 namespace {
@@ -139,6 +141,19 @@ TEST_F(GrandGallopTest, RepeatAndAutoFollowTheMultiplierNotThePair) {
     PlayToNextBetTime();
     EXPECT_EQ(MainUser().TotalBet, 0);
     ExpectCreditSettled();
+}
+
+// Every button of the board sounds the same click; a stake sounds its pair's own.
+TEST_F(GrandGallopTest, TheBoardsButtonsClickAndAStakeSoundsItsPair) {
+    Sit();
+    SoundPlays plays;
+    Tap("Chip0");
+    TapPair(GGR_3_4);
+    EXPECT_EQ(plays.Of(static_cast<GrandGallop_Sound>(ToInt(GrandGallop_Sound::GrandGallop_Bet1) + GGR_3_4)), 1);
+    for (const char* button : {"DoubleButton", "AutoButton", "AutoButton", "CancelButton"}) Tap(button);
+    EXPECT_EQ(plays.Of(GrandGallop_Sound::GrandGallop_Button), 5);
+    EXPECT_EQ(plays.Of(GrandGallop_Sound::GrandGallop_BetFunction), 0);
+    PlayOut();
 }
 
 TEST_F(GrandGallopTest, KeysStakeOnlyWhileBettingIsOpen) {
@@ -324,6 +339,32 @@ TEST_F(GrandGallopTest, TheGameEndIsReportedAsTheCountEnds) {
     const double counted = Time::Now();
     PlayUntil("the game end", [&] { return gameEnds() > before; });
     EXPECT_LT(Time::Now() - counted, 0.1);
+    PlayOut();
+    ExpectCreditSettled();
+}
+
+// A second after the count ends, as the race starts, connecting; then waiting for the others. The plane closes with
+// the result and stays closed through the count.
+TEST_F(GrandGallopTest, TheTipsFollowTheRaceStartAndLeaveTheResultBare) {
+    Sit();
+    Deal("win");
+    Stake();
+    PlayUntil("the count's end", [&] { return !game().mBetPlaneController->IsBet; });
+    const double closed = Time::Now();
+    EXPECT_FALSE(game().Status->IsShown());
+    std::vector<TipStatus> shown;
+    PlayUntil("the result", [&] {
+        const auto tip = game().Status->Shown();
+        if (tip && shown.empty()) EXPECT_NEAR(Time::Now() - closed, 1, 0.05);
+        if (tip && (shown.empty() || shown.back() != *tip)) shown.push_back(*tip);
+        return game()._s.Is<State_RelutCalculation>();
+    });
+    EXPECT_THAT(shown, ElementsAre(TipStatus::ConnectServer, TipStatus::SameStatus));
+    PlayUntil("the next round", [&] {
+        if (!game()._s.Is<State_RelutCalculation>()) return true;
+        EXPECT_FALSE(game().Status->IsShown());
+        return false;
+    });
     PlayOut();
     ExpectCreditSettled();
 }

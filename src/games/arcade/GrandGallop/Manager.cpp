@@ -88,7 +88,11 @@ GrandGallopGM::GrandGallopGM() {
             .eachSecond = GrandGallop_BetTime_Out5};
     // A fast room skips only the race state: the race is shown all the same, and the camera lets the win be counted.
     honoursFastTable = false;
+    // The tip plane is closed once all bets are in; the result has no tip of its own.
+    resultTip = std::nullopt;
     times.afterCount = 0;
+    // Connecting is told as the race starts, a second after the count.
+    times.betsClosedWait = kDelayStartTime;
     race.frame = [this](LeaderFrame phase) {
         if (bar) bar->SetPhase(phase);
     };
@@ -277,7 +281,7 @@ void GrandGallopGM::OnFrame() {
             // stakes, and the next round does not place them again.
             if (MainUser().TotalBet > 0 && !IsCommittedToRound()) {
                 betPlane->ClearStakes();
-                GameAudio().PlaySound(Sound::GrandGallop_BetFunction);
+                GameAudio().PlaySound(Sound::GrandGallop_Button);
             }
             camera->performanceSrtat = true;
             race.Set_Start();

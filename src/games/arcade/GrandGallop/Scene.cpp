@@ -47,7 +47,7 @@ void AddBetPanel(Node& scene, GrandGallopGM& game) {
     auto& panel = AddDeck(scene, "ScorePanel", kDeckAt, kDeckSize)
                       .Add<GallopBetPlane>(BetCues{.bet = Cue::GrandGallop_Bet1,
                                                    .chip = Cue::GrandGallop_Button,
-                                                   .feature = Cue::GrandGallop_BetFunction,
+                                                   .feature = Cue::GrandGallop_Button,
                                                    .fieldBets = PairSounds()},
                                            kPairKeys);
     game.mBetPlaneController = panel;
