@@ -209,6 +209,7 @@ void Lamp24Game::OnResult() {
     awardObject->SetActive(false);
     maxOddsShow->SetActive(false);
     scoreBoard->CloseScoreBoard();
+    if (row.historyAtResult) ShowHistory(Room().mHistroyInfo);
 }
 
 std::map<int, int> Lamp24Game::PlaneOdds() const {

@@ -58,6 +58,8 @@ struct Lamp24Row {
     // The result plane shows the round's odds: every field the all-prizes multiplier, or each field's odds with the
     // round's extra. Otherwise it shows the pay table.
     bool planeShowsRoundOdds = false;
+    // The history strip takes the round as soon as its result plane shows; otherwise at the next bet time.
+    bool historyAtResult = false;
     Cues cues;
     FishRow fish;
     // The back lamps' pictures, three a set (halo, corner, plate) for the normal prizes, the super bonus and all
