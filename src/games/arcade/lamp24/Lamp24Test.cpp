@@ -159,6 +159,24 @@ TEST_F(Lamp24Test, CorvaneShowsTheRoundInItsHistoryWithTheResult) {
     ExpectCreditSettled();
 }
 
+// Corvane's bet panel is put away for the lamp show only: it is back with the result plane and stays up while the
+// next bet time is awaited.
+TEST_F(Lamp24Test, CorvanesBetPanelIsAwayOnlyForTheShow) {
+    SignIn();
+    Enter("Corvane");
+    Deal("win");
+    Stake();
+    PlayUntil("the award", [&] { return game()._s.Is<State_OpenAward>(); });
+    EXPECT_FALSE(game().mBetPlaneController->GetNode().ActiveSelf());
+    PlayUntil("the result", [&] { return game()._s.Is<State_RelutCalculation>(); });
+    EXPECT_TRUE(game().mBetPlaneController->GetNode().ActiveSelf());
+    PlayUntil("the wait for bet time", [&] { return game()._s.Is<State_ArtReset>(); });
+    EXPECT_TRUE(game().mBetPlaneController->GetNode().ActiveSelf());
+    EXPECT_FALSE(game().mBetPlaneController->IsBet);
+    PlayOut();
+    ExpectCreditSettled();
+}
+
 // The result plane writes bare odds: MightyNugget the pay table's, Motrix those of its round, the super bonus's
 // extra added to every field and the all-prizes multiplier on each.
 TEST_F(Lamp24Test, TheResultPlaneShowsTheOddsOfItsGame) {
