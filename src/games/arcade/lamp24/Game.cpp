@@ -211,6 +211,7 @@ void Lamp24Game::OnResult() {
     maxOddsShow->SetActive(false);
     scoreBoard->CloseScoreBoard();
     if (row.historyAtResult) ShowHistory(Room().mHistroyInfo);
+    if (row.betPanelBetweenRounds) GameAudio().PlaySound(row.cues.button);
 }
 
 std::map<int, int> Lamp24Game::PlaneOdds() const {

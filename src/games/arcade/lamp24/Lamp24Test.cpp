@@ -159,8 +159,8 @@ TEST_F(Lamp24Test, CorvaneShowsTheRoundInItsHistoryWithTheResult) {
     ExpectCreditSettled();
 }
 
-// Corvane's bet panel is put away for the lamp show only: it is back with the result plane and stays up while the
-// next bet time is awaited.
+// Corvane's bet panel is put away for the lamp show only, with a click: it is back with the result plane, with
+// another, and stays up while the next bet time is awaited.
 TEST_F(Lamp24Test, CorvanesBetPanelIsAwayOnlyForTheShow) {
     SignIn();
     Enter("Corvane");
@@ -168,8 +168,10 @@ TEST_F(Lamp24Test, CorvanesBetPanelIsAwayOnlyForTheShow) {
     Stake();
     PlayUntil("the award", [&] { return game()._s.Is<State_OpenAward>(); });
     EXPECT_FALSE(game().mBetPlaneController->GetNode().ActiveSelf());
+    EXPECT_TRUE(GameAudio().IsSoundPlaying("Corvane_ButtonClick"));
     PlayUntil("the result", [&] { return game()._s.Is<State_RelutCalculation>(); });
     EXPECT_TRUE(game().mBetPlaneController->GetNode().ActiveSelf());
+    EXPECT_TRUE(GameAudio().IsSoundPlaying("Corvane_ButtonClick"));
     PlayUntil("the wait for bet time", [&] { return game()._s.Is<State_ArtReset>(); });
     EXPECT_TRUE(game().mBetPlaneController->GetNode().ActiveSelf());
     EXPECT_FALSE(game().mBetPlaneController->IsBet);

@@ -60,7 +60,8 @@ struct Lamp24Row {
     bool planeShowsRoundOdds = false;
     // The history strip takes the round as soon as its result plane shows; otherwise at the next bet time.
     bool historyAtResult = false;
-    // The bet panel comes back with the result plane and stays up until the next bet time.
+    // The bet panel comes back with the result plane and stays up until the next bet time; it goes and comes with the
+    // button's click.
     bool betPanelBetweenRounds = false;
     Cues cues;
     FishRow fish;
