@@ -31,7 +31,7 @@ void State_ArtReset::Start() {
     player.SetArtCredit(player.CurCredit());
 
     game_.ResetArt();
-    game_.mBetPlaneController->SetActive(false);
+    game_.mBetPlaneController->SetActive(game_.betPanelBetweenRounds);
     game_.ResultPlane->SetActive(false);
     game_.Status->TipPlaneSet(satOut ? TipStatus::WaittingPlayer : game_.resetTip);
     MainPlaneManager::Instance()->IndepLockExit(false);
@@ -153,6 +153,7 @@ void State_BetTime::Leave() {
 
 void State_RelutCalculation::Start() {
     game_.OnResult();
+    if (game_.betPanelBetweenRounds) game_.mBetPlaneController->SetActive(true);
     if (game_.resultTip) game_.Status->TipPlaneSet(*game_.resultTip);
     game_.ResultPlane->SetActive(true);
     game_.ResultPlane->SetBetInfo(game_.WinningFields());

@@ -105,6 +105,9 @@ public:
     // Off: bet time is counted down here from the server's seconds at its start, unannounced, and betting closes when
     // that count ends. For developers; the round still moves on with the server's states.
     bool followsServerClock = true;
+    // On: the bet panel comes back with the result plane and stays up while the next bet time is awaited; off, it is
+    // hidden from the end of betting until the next bet time.
+    bool betPanelBetweenRounds = false;
     // The tip of the wait for the next bet time, for a seat that took part in the last round or only watched it; one
     // whose stake fell short of the table's smallest start is told to wait for the other players.
     TipStatus resetTip = TipStatus::WaittingPlayer;

@@ -24,6 +24,8 @@ const lamp24::Lamp24Row& Row() {
         .times = {.boardOpens = 8.8f, .allPrizesBoardOpens = 1.8f},
         .gameEndDelay = 1,
         .jackpotCommand = true,
+        .historyAtResult = true,
+        .betPanelBetweenRounds = true,
         .cues = {.lampRun = Corvane_LampRun,
                  .shootLightStart = Corvane_ShootLightStart,
                  .shootLightRun = Corvane_ShootLightRun,

@@ -38,6 +38,7 @@ void StoreResult(const GameData& round) {
 }
 
 Lamp24Game::Lamp24Game(const Lamp24Row& row) : row(row) {
+    betPanelBetweenRounds = row.betPanelBetweenRounds;
     times = {.resultWait = kResultWait, .afterCount = row.gameEndDelay, .countUpCap = kCountUpCap};
     cues = {.pleaseBet = {},
             .stopBet = {},
@@ -209,6 +210,8 @@ void Lamp24Game::OnResult() {
     awardObject->SetActive(false);
     maxOddsShow->SetActive(false);
     scoreBoard->CloseScoreBoard();
+    if (row.historyAtResult) ShowHistory(Room().mHistroyInfo);
+    if (row.betPanelBetweenRounds) GameAudio().PlaySound(row.cues.button);
 }
 
 std::map<int, int> Lamp24Game::PlaneOdds() const {

@@ -143,6 +143,42 @@ TEST_F(Lamp24Test, CorvaneCountsTheWinWithItsSounds) {
     ExpectCreditSettled();
 }
 
+// Corvane's history strip takes the round when its result plane shows, not at the next bet time.
+TEST_F(Lamp24Test, CorvaneShowsTheRoundInItsHistoryWithTheResult) {
+    SignIn();
+    Enter("Corvane");
+    Deal("win");
+    Stake();
+    PlayUntil("the award", [&] { return game()._s.Is<State_OpenAward>(); });
+    game().mHistoryManager->SetHistory({});
+    PlayUntil("the result", [&] { return game()._s.Is<State_RelutCalculation>(); });
+    const Node* newest = game().mHistoryManager->GetNode().FindDescendant("Past0");
+    ASSERT_NE(newest, nullptr);
+    EXPECT_EQ(newest->Child("Picture").Get<Image>().sprite, FindSprite(IconOf(game().record->mMainLight)));
+    PlayOut();
+    ExpectCreditSettled();
+}
+
+// Corvane's bet panel is put away for the lamp show only, with a click: it is back with the result plane, with
+// another, and stays up while the next bet time is awaited.
+TEST_F(Lamp24Test, CorvanesBetPanelIsAwayOnlyForTheShow) {
+    SignIn();
+    Enter("Corvane");
+    Deal("win");
+    Stake();
+    PlayUntil("the award", [&] { return game()._s.Is<State_OpenAward>(); });
+    EXPECT_FALSE(game().mBetPlaneController->GetNode().ActiveSelf());
+    EXPECT_TRUE(GameAudio().IsSoundPlaying("Corvane_ButtonClick"));
+    PlayUntil("the result", [&] { return game()._s.Is<State_RelutCalculation>(); });
+    EXPECT_TRUE(game().mBetPlaneController->GetNode().ActiveSelf());
+    EXPECT_TRUE(GameAudio().IsSoundPlaying("Corvane_ButtonClick"));
+    PlayUntil("the wait for bet time", [&] { return game()._s.Is<State_ArtReset>(); });
+    EXPECT_TRUE(game().mBetPlaneController->GetNode().ActiveSelf());
+    EXPECT_FALSE(game().mBetPlaneController->IsBet);
+    PlayOut();
+    ExpectCreditSettled();
+}
+
 // The result plane writes bare odds: MightyNugget the pay table's, Motrix those of its round, the super bonus's
 // extra added to every field and the all-prizes multiplier on each.
 TEST_F(Lamp24Test, TheResultPlaneShowsTheOddsOfItsGame) {

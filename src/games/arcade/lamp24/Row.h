@@ -58,6 +58,11 @@ struct Lamp24Row {
     // The result plane shows the round's odds: every field the all-prizes multiplier, or each field's odds with the
     // round's extra. Otherwise it shows the pay table.
     bool planeShowsRoundOdds = false;
+    // The history strip takes the round as soon as its result plane shows; otherwise at the next bet time.
+    bool historyAtResult = false;
+    // The bet panel comes back with the result plane and stays up until the next bet time; it goes and comes with the
+    // button's click.
+    bool betPanelBetweenRounds = false;
     Cues cues;
     FishRow fish;
     // The back lamps' pictures, three a set (halo, corner, plate) for the normal prizes, the super bonus and all

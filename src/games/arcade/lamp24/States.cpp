@@ -37,6 +37,8 @@ constexpr double kCountStep = 50;  // scores a frame
 
 void State_OpenAward::Start() {
     LogDebug("State_OpenAward");
+    // The bet panel is put away with a click where it comes back between rounds.
+    if (game_.row.betPanelBetweenRounds) GameAudio().PlaySound(game_.row.cues.button);
     game_.awardObject->SetActive(true);
     UserInterfaceInfo().IsPlaying = true;
     After(kAwardRunSetting, [this] { SetAwardRun(); });
