@@ -134,6 +134,7 @@ TEST_P(TwinShapeRound, AFreeGameTakenUpAgainSettlesItsWholeWin) {
     TakeSeat(EnumName(GetParam()));
     Wait(0.5);
     EXPECT_TRUE(Shows("BannerHeadline")) << "no intro";
+    EXPECT_EQ(TextOf("FreeGameWin"), ScoreText(Round().FreeGameTotalWin)) << "the free spins' win alone";
     double settled = 0;
     PlayUntil("the settlement", [&] {
         if (Slot().freeGame.bonusTime) {

@@ -173,6 +173,14 @@ void TwinShapeGame::Resume() {
         freeGame.Begin(Round().FeatureWin, Round().FeatureWin + Round().FreeGameTotalWin);
         freeGame.mutiplier = 0;
         resumed_ = true;
+        if (freeGamePanel) {
+            // Until the first spin played after coming back, the win figure shows the free spins' win alone.
+            freeGamePanel->winShown = [resumedAt = Round().FreeGameRound,
+                                       taken = false](const FreeGameTracker& game) mutable -> std::optional<double> {
+                taken |= Round().FreeGameRound != resumedAt;
+                return taken ? game.bonusWin : game.GameWin();
+            };
+        }
         LocalUpdate();
         return;
     }
