@@ -1,5 +1,6 @@
 #include "games/slots/BambooCubFortune/Manager.h"
 
+#include "core/SysManager.h"
 #include "core/ui/Look.h"
 #include "engine/motion/Animator.h"
 #include "games/slots/BambooCubFortune/Sounds.h"
@@ -156,6 +157,7 @@ void BambooCub_QvGM::Resume() {
         return;
     }
     MainPlaneManager::Instance()->LockExit(true);
+    Sys().mMarqueeManagerCtrl(false);  // back with the first free spin's win show
     if (left >= kFreeGames) {
         return;  // BeforeSpin finds free spins not yet told of, and opens the free game
     }
@@ -179,7 +181,9 @@ bool BambooCub_QvGM::CheckBGM() {
     return SlotGame::CheckBGM();
 }
 
+// The hall's marquees stand down from the free game's opening to its first free spin's win show.
 Routine BambooCub_QvGM::OpenFreeGame() {
+    Sys().mMarqueeManagerCtrl(false);
     freeGame.Begin(Round().FeatureWin > 0 ? Round().FeatureWin : SeverTotalWin,
                    Round().FreeGameTotalWin > 0 ? Round().FreeGameTotalWin : SeverTotalWin);
     freeGame.mutiplier = 1;
@@ -291,6 +295,9 @@ void BambooCub_QvGM::ShowWins() {
     }
     if (!outcome.wins.empty() || jackpot_.awarded) {
         GameAudio().PlaySound(BC_NormalSymbol);
+    }
+    if (freeGame.bonusTime) {
+        Sys().mMarqueeManagerCtrl(true);
     }
     freeGame.BonusWinAdd(SeverTotalWin);
     winShow->HighlightFor(times.highlight);

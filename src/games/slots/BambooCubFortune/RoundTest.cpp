@@ -1,3 +1,4 @@
+#include "core/SysManager.h"
 #include "engine/Scenes.h"
 #include "engine/Time.h"
 #include "engine/motion/Animator.h"
@@ -45,6 +46,28 @@ TEST_F(BambooCubRound, EachBambooPutsItsWildOnTheCentreAndStaysWithTheBets) {
         EXPECT_EQ(Slot().FreeType(), FreeTypeOfPick(bamboo)) << "the last pick is kept";
         ExpectCreditSettled();
     }
+}
+
+// The hall's marquees stand down while the free game opens and its bamboo is picked, and come back with the first
+// free spin's win show.
+TEST_F(BambooCubRound, TheMarqueesStandDownUntilTheFirstFreeSpinsWinShow) {
+    static std::optional<bool> marquees;
+    static bool subscribed = false;
+    if (!std::exchange(subscribed, true)) {
+        Sys().OnMarquees.Subscribe([](bool on) { marquees = on; });
+    }
+    marquees.reset();
+    Deal("free-games");
+    Stake();
+    WaitForThePick();
+    EXPECT_EQ(marquees, false);
+    Tap("Pick0");
+    WaitUntil("the first free spin", [] { return IsFreeSpin(); });
+    EXPECT_EQ(marquees, false) << "still down while the first free spin rolls";
+    WaitUntil("its win show", [] { return Slot()._S->Is<Slot_State_ScoreAnimation>(); });
+    Wait(0.1);
+    EXPECT_EQ(marquees, true);
+    PlayOut();
 }
 
 // No pick within the count-down, which runs from 30 to 0: a bamboo is picked for the player a second later.
