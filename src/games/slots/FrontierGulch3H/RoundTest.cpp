@@ -1,5 +1,9 @@
+#include "engine/Scenes.h"
+#include "games/slots/FrontierGulch3H/Sounds.h"
+#include "games/slots/duel_line/DuelLineGame.h"
 #include "net/SocketController.h"
 #include "tests/support/ClientTest.h"
+#include "tests/support/SoundPlays.h"
 
 namespace gh::duel_line {
 namespace {
@@ -28,6 +32,22 @@ TEST_F(FrontierGulch3HRound, TheFreeTimeTextTakesTheSeriesLengthAtThePlayersTap)
     Deal("lose");
     Stake();
     EXPECT_EQ(FreeTime(), fmt::format("Free games {}", series));
+    PlayOut();
+}
+
+// The normal song comes back once, as the settlement opens, and plays on when the settlement closes.
+TEST_F(FrontierGulch3HRound, TheNormalSongReturnsOnceWithTheSettlement) {
+    using frontier_gulch3h::FrontierGulch3H_Song;
+    const auto settling = [] { return Scenes::Find<DuelLineGame>()->banner->IsOpen() && !Round().FreeGameAction; };
+    SoundPlays plays;
+    Deal("free-games");
+    Stake();
+    PlayUntil("the settlement", settling, 300);
+    EXPECT_EQ(plays.Of(FrontierGulch3H_Song::FG3H_NormalGameBGM), 1);
+    plays.Clear();
+    WaitUntil("the settlement's close", [&] { return !settling(); }, 10);
+    Wait(0.5);
+    EXPECT_EQ(plays.Of(FrontierGulch3H_Song::FG3H_NormalGameBGM), 0) << "the song started over";
     PlayOut();
 }
 

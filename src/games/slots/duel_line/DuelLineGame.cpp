@@ -828,7 +828,11 @@ Routine DuelLineGame::EndFreeGame() {
     if (Is(ShadowBlade)) {
         co_await Seconds(1);
     }
-    GameAudio().PlaySong(cues.normalSong);
+    // FrontierGulch3H's normal song is already back from the settlement's start; playing it again would fade it out
+    // and start it over.
+    if (!Is(FrontierGulch3H)) {
+        GameAudio().PlaySong(cues.normalSong);
+    }
     Round().FreeGameAction = false;
     MainPlaneManager::Instance()->LockExit(false);
 }
