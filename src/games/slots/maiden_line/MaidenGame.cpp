@@ -1,6 +1,7 @@
 #include "games/slots/maiden_line/MaidenGame.h"
 
 #include "lobby/MainPlaneManager.h"
+#include "platform/Device.h"
 #include "rooms/DecoderSteps.h"
 #include "slot/SlotStates.h"
 
@@ -272,6 +273,7 @@ Routine MaidenGame::FreeGameStart(bool first) {
         GameAudio().PlaySong(cues.freeSong);
         co_await Seconds(kFreeOpening);
     }
+    Vibrate();
     Slot_QvGM_Base::關閉中獎動畫();
     if (first) {
         freeGame.Begin(LocalTotalWin, LocalTotalWin);

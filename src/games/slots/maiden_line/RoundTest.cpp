@@ -3,6 +3,7 @@
 #include "engine/Scenes.h"
 #include "games/slots/maiden_line/MaidenGame.h"
 #include "lobby/MainPlaneManager.h"
+#include "platform/Device.h"
 #include "slot/SlotStates.h"
 #include "tests/support/ClientTest.h"
 
@@ -173,6 +174,17 @@ TEST_F(MaidenRound, TheEndPanelComesTwoSecondsAfterTheLastSpinsKiss) {
     const double kissed = Time::Now();
     PlayUntil("the end panel", [] { return GameAudio().IsSoundPlaying("CM_FreeGameEnd"); });
     EXPECT_NEAR(Time::Now() - kissed, 2, 0.05);
+    PlayOut();
+    ExpectCreditSettled();
+}
+
+// The free game's opening buzzes the device once, as its background comes.
+TEST_F(MaidenRound, TheFreeGamesOpeningBuzzesOnce) {
+    Deal("free-games");
+    Stake();
+    const int before = VibrationRequests();
+    PlayUntil("the free games", [] { return Slot().freeGame.bonusTime; });
+    EXPECT_EQ(VibrationRequests(), before + 1);
     PlayOut();
     ExpectCreditSettled();
 }
