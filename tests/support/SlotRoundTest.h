@@ -9,6 +9,7 @@
 #include "engine/Time.h"
 #include "slot/SlotStates.h"
 #include "tests/support/ClientTest.h"
+#include "tests/support/SoundPlays.h"
 
 namespace gh {
 
@@ -32,6 +33,29 @@ protected:
         const double seconds = Time::Now() - start;
         PlayOut();
         return seconds;
+    }
+
+    // How often `sound` started from the spin of a staked round until its reels rest, and whether a start came while
+    // it still rang: a landing sound that the next reel's landing cuts off.
+    struct Starts {
+        int heard = 0;
+        bool cut = false;
+    };
+    Starts StartsUntilTheReelsRest(const AudioTag& sound) {
+        const SoundPlays plays;
+        WaitUntil("the spin", [] { return !Slot().reels->AtRest(); });
+        Starts starts;
+        bool ringing = false;
+        WaitUntil(
+            "the reels to rest",
+            [&] {
+                starts.cut = starts.cut || (plays.Of(sound) > starts.heard && ringing);
+                starts.heard = plays.Of(sound);
+                ringing = GameAudio().IsSoundPlaying(sound);
+                return Slot().reels->AtRest();
+            },
+            kRoundTimeout);
+        return starts;
     }
 };
 

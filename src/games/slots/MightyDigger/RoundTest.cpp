@@ -855,25 +855,11 @@ TEST_F(MightyDiggerRound, ABigWinSilencesTheSongs) {
 
 // A dynamite's landing sound is not started again while it still rings from the reel before.
 TEST_F(MightyDiggerRound, ADynamiteLandingDoesNotCutTheOneBefore) {
-    const AudioTag landing = MightyDigger_Sound::MD_symbol_stopScatter;
-    const SoundPlays plays;
     Deal("sweep");
     Stake();
-    WaitUntil("the spin", [] { return !Slot().reels->AtRest(); });
-    int heard = 0;
-    bool ringing = false;
-    bool cut = false;
-    WaitUntil(
-        "the reels to rest",
-        [&] {
-            cut = cut || (plays.Of(landing) > heard && ringing);
-            heard = plays.Of(landing);
-            ringing = GameAudio().IsSoundPlaying(landing);
-            return Slot().reels->AtRest();
-        },
-        kRoundTimeout);
-    EXPECT_GT(heard, 0);
-    EXPECT_FALSE(cut);
+    const auto landings = StartsUntilTheReelsRest(MightyDigger_Sound::MD_symbol_stopScatter);
+    EXPECT_GT(landings.heard, 0);
+    EXPECT_FALSE(landings.cut);
     PlayOut();
     ExpectCreditSettled();
 }

@@ -100,25 +100,11 @@ TEST_F(PrairieBisonRound, TheRespinTitleSoundsItsBreakAndTheJackpotHasItsOwnSong
 // A bonus symbol's landing sound is not started again while it still rings from the reel before.
 TEST_F(PrairieBisonRound, ABonusLandingDoesNotCutTheOneBefore) {
     WaitUntil("the opening's end", [] { return !Slot().OpeningPlays(); });
-    const AudioTag landing = PrairieBison_Sound::PB_symbolstop_scatter;
-    SoundPlays plays;
     Deal("free-games");
     Stake();
-    WaitUntil("the spin", [] { return !Slot().reels->AtRest(); });
-    int heard = 0;
-    bool ringing = false;
-    bool cut = false;
-    WaitUntil(
-        "the reels to rest",
-        [&] {
-            cut = cut || (plays.Of(landing) > heard && ringing);
-            heard = plays.Of(landing);
-            ringing = GameAudio().IsSoundPlaying(landing);
-            return Slot().reels->AtRest();
-        },
-        kRoundTimeout);
-    EXPECT_GT(heard, 0);
-    EXPECT_FALSE(cut);
+    const auto landings = StartsUntilTheReelsRest(PrairieBison_Sound::PB_symbolstop_scatter);
+    EXPECT_GT(landings.heard, 0);
+    EXPECT_FALSE(landings.cut);
     PlayOut();
     ExpectCreditSettled();
 }
