@@ -143,6 +143,7 @@ void MaidenGame::StartRound() {
         for (int reel = 0; reel < kGrid.Reels(); ++reel) ShowOverlays(reel, false);
         overlaysShown_ = false;
     }
+    for (int cell = 0; cell < kGrid.CellCount(); ++cell) FrameCell(cell, false);
     changes = {};
     evaluation = {};
     SpecialAnim = 0;

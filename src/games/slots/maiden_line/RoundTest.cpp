@@ -6,6 +6,7 @@
 #include "platform/Device.h"
 #include "slot/SlotStates.h"
 #include "tests/support/ClientTest.h"
+#include "tests/support/SoundPlays.h"
 
 namespace gh::maiden_line {
 namespace {
@@ -254,6 +255,27 @@ TEST_F(MaidenRound, MoonlitSpectersNightFillsTheQuietAfterASpin) {
     Stake();
     PlayOut();
     EXPECT_TRUE(GameAudio().IsSpecialSongPlaying("MSO_NormalGameBGM")) << "the next spin brings the song back";
+}
+
+// A gift is framed from its stop to the end of the changes, and its frame blinks with the opened reel's.
+TEST_F(MaidenRound, AGiftStaysFramedInStepWithTheOpenedReel) {
+    Deal("open-and-give");
+    Stake();
+    const Node& frame = *Scenes::FindNode("CellFrame7", true);
+    const Node& reelFrame = *Scenes::FindNode("GoldFrame", true);
+    PlayUntil("the gift", [&] { return frame.ActiveSelf(); });
+    ASSERT_TRUE(reelFrame.ActiveSelf()) << "the first reel is the opened one";
+    PlayUntil("the given cell's landing", [] { return !Slot().reels->ReelAt(7).IsSpinning(); });
+    Wait(0.3);
+    EXPECT_TRUE(frame.ActiveSelf()) << "the landing keeps it";
+    const auto phase = [](const Node& node) { return std::fmod(node.Get<Animator>().NormalizedTime(), 1.f); };
+    const float apart = std::abs(phase(frame) - phase(reelFrame));
+    EXPECT_LT(std::min(apart, 1 - apart), 0.02f);
+    PlayUntil("the changes' end", [] { return Slot().NowEndSpecialGame == maiden_line::Stage::Give; });
+    Frame();
+    EXPECT_FALSE(frame.ActiveSelf());
+    PlayOut();
+    ExpectCreditSettled();
 }
 
 }  // namespace

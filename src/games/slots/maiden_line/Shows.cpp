@@ -85,6 +85,24 @@ void MaidenGame::ShowOverlays(int reel, bool on) {
     overlaysShown_ = overlaysShown_ || on;
 }
 
+// The cell's own frame, not the reel's: a cell repaints as it lands, and that would take the frame away.
+void MaidenGame::FrameCell(int cell, bool on, bool kissed) {
+    const float phase = on ? FramePhase(kissed) : 0;
+    Node& frame = *frames_.at(cell);
+    frame.SetActive(on);
+    if (on) frame.Get<Animator>().Play("BingoAnim", phase);
+}
+
+// The first opened-again reel's frame sets the pace, else the first opened reel's; a kiss after gifts follows the first
+// gift's.
+float MaidenGame::FramePhase(bool afterGifts) const {
+    const auto phase = [](const Ref<Node>& frame) { return std::fmod(frame->Get<Animator>().NormalizedTime(), 1.f); };
+    if (!changes.openAgain.empty()) return phase(goldFrames_.at(changes.openAgain.front()));
+    if (!changes.open.empty()) return phase(goldFrames_.at(changes.open.front()));
+    if (afterGifts && !changes.give.empty()) return phase(frames_.at(changes.give.front()));
+    return 0;
+}
+
 // A whole reel stops at once under a falling light and a golden frame.
 Routine MaidenGame::OpenReel(int reel) {
     heroine_->Play("Open");
@@ -153,7 +171,7 @@ Routine MaidenGame::Give(int cell) {
     heroine_->Play(changes.Has(Stage::OpenAgain) ? "OpenAgain" : "Open");
     co_await Seconds(kGiveLead);
     StopCell(cell, false);
-    reels->Cell(cell).Frame(true, look::kGold);
+    FrameCell(cell, true);
     co_await Seconds(kGiveBurst);
     bursts_.at(cell)->SetActive(false);
     co_await Seconds(kGiveHold);
@@ -163,7 +181,7 @@ Routine MaidenGame::Give(int cell) {
     } else {
         co_await UntilChangesEnd();
     }
-    reels->Cell(cell).Frame(false);
+    FrameCell(cell, false);
 }
 
 // A kiss flies from the heroine to the cell, which turns into the scatter.
@@ -190,7 +208,7 @@ Routine MaidenGame::Love(int cell, int kiss, bool last) {
     } else {
         TurnToScatter(cell);
     }
-    reels->Cell(cell).Frame(true, look::kGold);
+    FrameCell(cell, true, true);
     co_await Seconds(kKissHit);
     Animator* landing = reels->Cell(cell).face->Find<Animator>();
     if (fades && landing != nullptr) landing->speed = 1.5f;
@@ -199,7 +217,7 @@ Routine MaidenGame::Love(int cell, int kiss, bool last) {
     co_await Seconds(kKissHit);
     if (landing != nullptr) landing->speed = 1;
     co_await Seconds(differences.kissTail);
-    reels->Cell(cell).Frame(false);
+    FrameCell(cell, false);
     if (last) {
         SpecialAnim = 4;
         NowEndSpecialGame = Stage::Love;
@@ -340,7 +358,7 @@ void MaidenGame::QuickResult() {
     for (int reel : changes.openAgain) ShowOverlays(reel, true);
     for (int cell : changes.give) {
         bursts_.at(cell)->SetActive(false);
-        reels->Cell(cell).Frame(false);
+        FrameCell(cell, false);
     }
     if (!special) {
         // One landing sound at most, a scatter's before a wild's.
