@@ -4,6 +4,7 @@
 #include "games/slots/maiden_line/MaidenGame.h"
 #include "lobby/MainPlaneManager.h"
 #include "platform/Device.h"
+#include "platform/Preferences.h"
 #include "slot/SlotStates.h"
 #include "tests/support/ClientTest.h"
 #include "tests/support/SoundPlays.h"
@@ -203,6 +204,25 @@ TEST_F(MaidenRound, AFreeGameTurnsTurboOffUntilItEnds) {
     ExpectCreditSettled();
 }
 
+// Auto play stops for a free game and comes back after it with the rounds it had left, turbo with it.
+TEST_F(MaidenRound, AutoPlayComesBackAfterAFreeGameWithItsRoundsLeft) {
+    Deal("free-games");
+    Deal("lose");
+    Tap("TurboButton");
+    Tap("AutoButton");
+    Tap("SpinButton");
+    PlayUntil("the trigger's reels", [] { return Slot()._S->Is<Slot_State_RollRun>(); });
+    const int left = UserInterfaceInfo().AutoTime;
+    PlayUntil("a free spin", [] { return Round().FreeGameRound == 1; });
+    EXPECT_FALSE(CheckQuick() || UserInterfaceInfo().CheckAuto());
+    PlayUntil("the next paid spin", [this] { return Game().PaidRounds() == 2; });
+    EXPECT_TRUE(CheckQuick());
+    EXPECT_TRUE(UserInterfaceInfo().CheckAuto());
+    EXPECT_EQ(UserInterfaceInfo().AutoTime, left) << "as the next paid spin goes out";
+    Tap("AutoButton");
+    PlayOut();
+}
+
 // The full board and the scatters go to the info log, by the game's own names of its symbols.
 TEST_F(MaidenRound, TheFullBoardAndTheScattersAreLoggedByTheGamesNames) {
     std::vector<std::string> lines;
@@ -276,6 +296,43 @@ TEST_F(MaidenRound, AGiftStaysFramedInStepWithTheOpenedReel) {
     EXPECT_FALSE(frame.ActiveSelf());
     PlayOut();
     ExpectCreditSettled();
+}
+
+// Each game's film covers it for its own length from its first sound, with its own keys of the day; a free game taken
+// up has none and leaves the day's keys as they were.
+TEST_F(MaidenRound, TheOpeningFilmRunsItsLengthAndAFreeGameTakenUpHasNone) {
+    const auto opening = [] { return Sight::Find("OpeningSkipToggle") != nullptr; };
+    for (const auto& [game, first, seconds, keys] :
+         {std::tuple{"CrimsonMaiden", "CM_QYopen", 8.0, "Crim"}, {"MoonlitSpecter", "MSO_WindSound", 13.8, "Vesp"}}) {
+        SCOPED_TRACE(game);
+        const std::string date = fmt::format("{}LastResetDate", keys);
+        std::optional<double> start;
+        Object listener;
+        SysAudio::onPlay.Subscribe(listener, [&, first = first](const AudioInfo& info) {
+            if (info.clip.name == first && !start) start = Time::Now();
+        });
+        Leave();
+        TakeSeat(game);
+        ASSERT_TRUE(opening());
+        PlayUntil("its end", [&] { return !opening(); });
+        ASSERT_TRUE(start.has_value());
+        EXPECT_NEAR(Time::Now() - *start, seconds, 0.05);
+        EXPECT_EQ(Prefs().GetString(fmt::format("{}PlayerID", keys)), MainUser().PlayerID);
+        EXPECT_EQ(Prefs().GetString(date), Time::Date().Format("yyyy-MM-dd"));
+
+        Deal("free-games");
+        Stake();
+        PlayUntil("the first free spin", [] { return Round().FreeGameRound >= 1; });
+        Prefs().SetString(date, "2001-01-01");
+        KillClient();
+        SignIn();
+        TakeSeat(game);
+        ASSERT_TRUE(Slot().freeGame.bonusTime);
+        EXPECT_FALSE(opening());
+        EXPECT_EQ(Prefs().GetString(date), "2001-01-01");
+        PlayOut();
+        ExpectCreditSettled();
+    }
 }
 
 }  // namespace
