@@ -74,6 +74,8 @@ public:
     void QuickResult() override;
     void 發出開始訊號() override;
     bool CheckBGM() override;
+    // Closes the big win's show alone: the lit wins stay until the next round starts.
+    void 關閉中獎動畫() override;
 
     // --- The round, as the shows read it ---
     CardChanges changes;

@@ -223,6 +223,34 @@ TEST_F(MaidenRound, AutoPlayComesBackAfterAFreeGameWithItsRoundsLeft) {
     PlayOut();
 }
 
+// A spin's wins stay lit until the next spin starts: through the free game's opening, and after a celebration that a
+// tap has ended.
+TEST_F(MaidenRound, TheWinsStayLitUntilTheNextSpin) {
+    Deal("free-games");
+    Stake();
+    PlayUntil("the free game's opening", [] { return Slot().FreeGameAnim == 1; });
+    Wait(2);
+    EXPECT_THAT(Slot().winShow->Lit(), testing::IsSupersetOf(Slot().outcome.scatters.cells));
+    PlayOut();
+
+    Deal("big-win");
+    Stake();
+    PlayUntil("the celebration", [] { return Slot().winShow->AwardEnd; });
+    ASSERT_FALSE(Slot().winShow->Lit().empty());
+    Wait(1.5);
+    Slot().點擊命令();
+    PlayUntil("the celebration's end", [] { return !Slot().winShow->AwardEnd; });
+    Frame();
+    EXPECT_FALSE(Slot().winShow->Lit().empty()) << "the tap ends the celebration alone";
+    PlayOut();
+    EXPECT_FALSE(Slot().winShow->Lit().empty());
+    Stake();
+    PlayUntil("the next spin", [] { return Slot()._S->Is<Slot_State_RollRun>(); });
+    EXPECT_TRUE(Slot().winShow->Lit().empty());
+    PlayOut();
+    ExpectCreditSettled();
+}
+
 // The full board and the scatters go to the info log, by the game's own names of its symbols.
 TEST_F(MaidenRound, TheFullBoardAndTheScattersAreLoggedByTheGamesNames) {
     std::vector<std::string> lines;
