@@ -125,6 +125,21 @@ TEST_F(MaidenRound, MoonlitSpectersHeroineIdlesAfterAQuietSpinEvenAfterATap) {
     PlayOut();
 }
 
+// Three scatters pay nothing, but they win: MoonlitSpecter's heroine stays still after them.
+TEST_F(MaidenRound, MoonlitSpectersHeroineStaysStillAfterScattersThatPayNothing) {
+    Leave();
+    Enter("MoonlitSpecter");
+    Deal("free-games-scatters-alone");
+    Stake();
+    PlayUntil("the stops", [] { return Slot().reels->AtRest() && Slot().SpecialAnim == 2; });
+    Frame();
+    ASSERT_TRUE(Slot().outcome.scatters.isWin);
+    ASSERT_EQ(Slot().outcome.Total(), 0);
+    EXPECT_FALSE(Slot().IsInvoking("HeroineIdle"));
+    PlayOut();
+    ExpectCreditSettled();
+}
+
 // A free game leaves the exit free, save one of MoonlitSpecter's that the player comes back to; that one is released
 // as it ends.
 TEST_F(MaidenRound, OnlyMoonlitSpecterLocksTheExitOfAFreeGameComeBackTo) {
