@@ -127,6 +127,7 @@ HistoryRound ReadRecord(const HistoryRow& row) {
             const int count = prize % 10;
             shown = SymbolCountRow(prize / 10, count == kFullBoard ? kGrid.CellCount() : count, entry[kOdds],
                                    entry.Number(kWin));
+            shown.bet = ParseDouble(row.bet);
         } else if (line >= 1 && line <= kPaths) {
             shown = PayLineRow(kGrid, kLines, line, entry[kOdds], row, entry.Number(kWin));
             shown.label = Tr("maiden.history.line", line, prize % 10);
