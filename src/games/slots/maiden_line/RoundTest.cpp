@@ -83,6 +83,21 @@ TEST_F(MaidenRound, TheKissTurnsItsCellIntoTheThirdScatter) {
     ExpectCreditSettled();
 }
 
+// CrimsonMaiden's kiss puts the scatter in its cell at once, the kissed symbol fading away over it.
+TEST_F(MaidenRound, CrimsonMaidensKissFadesTheSymbolAwayOverTheScatter) {
+    Deal("love");
+    Stake();
+    PlayUntil("the stops", [] { return Slot().reels->AtRest(); });
+    const int kissed = Slot().reels->Cell(13).Symbol();
+    ASSERT_NE(kissed, Scatter);
+    PlayUntil("the kiss's hit", [] { return Scenes::FindNode("FadingSymbol") != nullptr; });
+    EXPECT_EQ(Slot().reels->Cell(13).Symbol(), Scatter);
+    EXPECT_EQ(Slot().reels->mResult.at(13), Scatter);
+    EXPECT_EQ(Scenes::FindNode("FadingSymbol")->Parent(), &Slot().reels->Cell(13).GetNode());
+    PlayOut();
+    ExpectCreditSettled();
+}
+
 // MoonlitSpecter's kiss flies once the heroine, at twice her pace, has blown it; the kissed symbol fades away over
 // its cell and the scatter fades in beneath it a moment later.
 TEST_F(MaidenRound, MoonlitSpectersKissFadesTheSymbolIntoTheScatter) {

@@ -203,11 +203,7 @@ Routine MaidenGame::Love(int cell, int kiss, bool last) {
     if (fades) GameAudio().PlaySound(maidenCues.love);
     co_await Fly("Kiss", *kissFrom_, reels->Cell(cell).GetNode(), fades ? kKissFlight / 2 : kKissFlight, 72);
     if (!fades) GameAudio().PlaySound(maidenCues.love);
-    if (fades) {
-        co_await FadeToScatter(cell);
-    } else {
-        TurnToScatter(cell);
-    }
+    co_await FadeToScatter(cell);
     FrameCell(cell, true, true);
     co_await Seconds(kKissHit);
     Animator* landing = reels->Cell(cell).face->Find<Animator>();
@@ -226,16 +222,21 @@ Routine MaidenGame::Love(int cell, int kiss, bool last) {
 
 void MaidenGame::TurnToScatter(int cell) {
     reels->mResult.at(cell) = Scatter;
-    reels->Cell(cell).FlipTo(Scatter);
+    reels->Cell(cell).Show(Scatter);
 }
 
-// The kissed symbol fades away over the cell, and a moment later the scatter fades in beneath it.
+// The kissed symbol fades away over the cell, with the scatter beneath it; where the kiss fades in, the scatter comes a
+// moment later and fades in too.
 Routine MaidenGame::FadeToScatter(int cell) {
     CellView& view = reels->Cell(cell);
     Image& fading = AddImage(view, "FadingSymbol", SymbolSprite(view.Symbol()), {}, view.icon->GetNode().size);
     fading.preserveAspect = view.icon->preserveAspect;
     fading.GetNode().Add<Animator>(Clip("Hide", kFadingSymbol).FadeOut()).Play("Hide");
     fading.GetNode().DestroyAfter(kFadingSymbol);
+    if (!differences.kissFadesIn) {
+        TurnToScatter(cell);
+        co_return;
+    }
     view.face->alpha = 0;
     co_await Seconds(kScatterAfterFade);
     reels->mResult.at(cell) = Scatter;
