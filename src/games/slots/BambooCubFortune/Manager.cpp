@@ -212,10 +212,11 @@ void BambooCub_QvGM::PlaceCentreWild() {
     reels->Pin(kCentreCell, WildOf(bambooCubFortune_FreeType));
 }
 
-// The settlement is crowned with the coin of the wild that the pick put on the centre.
+// The settlement opens with the last free spin's win show, while its win still counts up, and takes no tap. It is
+// crowned with the coin of the wild that the pick put on the centre.
 Routine BambooCub_QvGM::ShowSettlement() {
+    Flags().準備完成 = false;
     LocalUpdate();
-    SettleWin();
     GameAudio().PlaySound(cues.settlement);
     BannerText text = SettlementText(freeGame.GameWin(), freeGame.FeatureWin);
     if (bambooCubFortune_FreeType != BambooCubFortune_FreeType::None) {
@@ -310,23 +311,32 @@ Routine BambooCub_QvGM::ShowScore() {
     }
     ShowWins();
     Flags().跳過滾動紀錄 = false;
+    const bool inFreeGame = freeGame.bonusTime;
+    const bool lastFreeSpin = inFreeGame && IsLastFreeSpin();
+    const double total = freeGame.bonusWin;
+    RoutineHandle settlement;
+    if (lastFreeSpin) {
+        settlement = StartRoutine(ShowSettlement());
+    }
     co_await CountUp();
+    const bool bigJackpot = jackpot_.awarded && jackpot_.JackPot_count >= kBigJackpot;
+    if (bigJackpot) {
+        co_await settlement;  // the grade's settlement takes the banner after the free game's
+    }
     co_await ShowJackpot();
     // A free spin, and a jackpot of five units or more, have no celebration of their own; but after such a jackpot
-    // the game still waits the celebration's time, except on the last free spin, whose settlement follows.
+    // the game still waits the celebration's time, except on the last free spin, whose settlement is up.
     const double slotWin = GetWinCredit_OnlySlot() - Round().SubGameBonus;
-    const bool bigJackpot = jackpot_.awarded && jackpot_.JackPot_count >= kBigJackpot;
-    if (!freeGame.bonusTime && !bigJackpot) {
+    if (!inFreeGame && !bigJackpot) {
         co_await CelebrateWin(slotWin);
-    } else if (bigJackpot && !(freeGame.bonusTime && IsLastFreeSpin())) {
+    } else if (bigJackpot && !lastFreeSpin) {
         co_await HoldCelebration(GetAwardShowTime(GetAwardShowType(slotWin)));
     }
     if (smallGame) {
         co_await ShowSmallGame();
     }
-    if (IsLastFreeSpin() && freeGame.bonusTime) {
-        const double total = freeGame.bonusWin;
-        co_await ShowSettlement();
+    if (lastFreeSpin) {
+        co_await settlement;
         co_await CelebrateWin(total);
     }
     co_await HoldEnd();

@@ -3,6 +3,7 @@
 #include "engine/Time.h"
 #include "engine/motion/Animator.h"
 #include "games/slots/BambooCubFortune/Manager.h"
+#include "games/slots/BambooCubFortune/Sounds.h"
 #include "slot/RoundChecks.h"
 #include "tests/support/SlotRoundTest.h"
 
@@ -46,6 +47,44 @@ TEST_F(BambooCubRound, EachBambooPutsItsWildOnTheCentreAndStaysWithTheBets) {
         EXPECT_EQ(Slot().FreeType(), FreeTypeOfPick(bamboo)) << "the last pick is kept";
         ExpectCreditSettled();
     }
+}
+
+// The last free spin's settlement opens with its win show, while the win still counts up, and the round ends with the
+// free game's whole win.
+TEST_F(BambooCubRound, TheLastFreeSpinsSettlementOpensWhileItsWinCountsUp) {
+    Deal("free-games-won-on-last-spin");
+    Stake();
+    WaitForThePick();
+    Tap("Pick0");
+    PlayUntil("the last free spin's score",
+              [] { return IsLastFreeSpin() && Slot()._S->Is<Slot_State_ScoreAnimation>(); });
+    const double win = MainUser().WinCredit();
+    ASSERT_GT(win, 0);
+    WaitUntil("the settlement", [] { return Slot().banner->IsOpen(); });
+    EXPECT_LT(MainUser().ArtWinCredit(), win - 1e-9) << "the settlement waited for the count-up";
+    PlayOut();
+    ExpectCreditSettled();
+}
+
+// A small game in the round right after a free game, whose broadcast leaves the free game's counts as they were, is
+// played, and the free game is not settled again.
+TEST_F(BambooCubRound, ASmallGameRightAfterAFreeGameIsPlayedAndSettlesNothingAgain) {
+    Deal("free-games");
+    Stake();
+    WaitForThePick();
+    Tap("Pick1");
+    PlayOut();
+    ASSERT_FALSE(Slot().freeGame.bonusTime);
+    const SoundPlays plays;
+    Deal("small-game-3");
+    Stake();
+    WaitForState<Slot_State_ScoreAnimation>();
+    ASSERT_TRUE(Round().SlotSmallGameAction);
+    ASSERT_TRUE(IsLastFreeSpin()) << "the counts of the free game stand";
+    PlayUntil("the blessings", [] { return Slot().blessings->WaitingItem() != nullptr; });
+    PlayOut();
+    EXPECT_EQ(plays.Of(BambooCub_Sound::BC_FreeGameTitle), 0) << "a settlement again";
+    ExpectCreditSettled();
 }
 
 // The hall's marquees stand down while the free game opens and its bamboo is picked, and come back with the first
