@@ -24,6 +24,10 @@ constexpr float kGameEndAfter = 0.5f;    // the round's end, before the game end
 constexpr int kPickCount = 30;
 constexpr int kAutoPickCount = 10;
 constexpr float kAfterLastBlessing = 2;
+// The blessings' sparkles: a second after the board opens, then every five; each time up to this many.
+constexpr float kFirstSparkle = 1;
+constexpr float kSparkleEvery = 5;
+constexpr int kMostSparkles = 3;
 constexpr float kSettlementTime = 4;
 constexpr float kAwardHold = 2;
 constexpr float kJpRefresh = 0.5f;
@@ -357,7 +361,7 @@ Routine BambooCub_QvGM::ShowJackpot() {
     }
 }
 
-Routine BambooCub_QvGM::ShowGradeSettlement(int grade, double win) {
+Routine BambooCub_QvGM::ShowGradeSettlement(int grade, double win, bool closes) {
     if (grade >= kBigJackpot) {
         GameAudio().PlaySong(BambooCub_Song::BC_MegaWin);
     } else {
@@ -372,20 +376,32 @@ Routine BambooCub_QvGM::ShowGradeSettlement(int grade, double win) {
         co_await StateSecondsOrSkip(kSettlementTime / kHighestGrade);
     }
     co_await StateSecondsOrSkip(kSettlementTime / 2);
-    banner->Close();
+    if (closes) {
+        banner->Close();
+    }
     CheckBGM();
 }
 
-// Three of fifteen blessings, opened in any order, show the level's awards in the order they were dealt.
+// Three of fifteen blessings, opened in any order, show the level's awards in the order they were dealt. The treasure
+// bowl closes first, and the hall's marquees stand down until the board has closed.
 Routine BambooCub_QvGM::ShowSmallGame() {
     const int level = std::clamp(Round().SlotSmallGameLevel, kLowestGrade, kHighestGrade);
     std::array<int, kBlessingPicks> awards = SetBlessing(level, Random::Range(0, 1201));
     Random::Source().Shuffle(awards);
-    isBonus_ = true;
+    mBigWinArtController->StopShow();
+    Sys().mMarqueeManagerCtrl(false);
     MainPlaneManager::Instance()->LockExit(true);
+    for (int grade = kLowestGrade; grade <= kHighestGrade; ++grade) {
+        LightGrade(grade, false);
+    }
+    isBonus_ = true;
     GameAudio().PlaySound(BC_Treasure);
+    Animator& bowlClips = bowl->GetNode().Get<Animator>();
+    bowlClips.Play("Close");
+    co_await bowlClips.Finished();
     CheckBGM();
     blessings->Open();
+    RoutineHandle sparkles = StartRoutine(SparkleBlessings());
     for (int pick = 0; pick < kBlessingPicks; ++pick) {
         blessings->note->SetText(Tr("bc.blessings.left", kBlessingPicks - pick).Str());
         co_await blessings->Pick(static_cast<float>(PickCount()), CountedAuto());
@@ -396,16 +412,40 @@ Routine BambooCub_QvGM::ShowSmallGame() {
     blessings->note->SetText(Tr("bc.blessings.left", 0).Str());
     co_await Seconds(kAfterLastBlessing);
     LightGrade(level, true, Round().SlotSmallGameCredit);
-    co_await ShowGradeSettlement(level, Round().SlotSmallGameCredit);
+    co_await ShowGradeSettlement(level, Round().SlotSmallGameCredit, false);
+    // With its settlement up, the board stands while the credit counts in and for the celebration time of the round's
+    // win, both on the state's clock from the count's start.
     Round().SubGameBonus = 0;
     LocalTotalWin += Round().SlotSmallGameCredit;
+    AnimRunTime = 0;
     co_await EachTick([this] { return CheckArtWinCredit(false); });
     SettleWin();
+    const float hold = GetAwardShowTime(GetAwardShowType());
+    co_await Until([this, hold] { return AnimRunTime > hold; });
+    sparkles.Stop();
+    banner->Close();
     blessings->Close();
     isBonus_ = false;
     Round().SlotSmallGameAction = false;
+    Sys().mMarqueeManagerCtrl(true);
     MainPlaneManager::Instance()->LockExit(freeGame.bonusTime);
     CheckBGM();
+}
+
+// Every blessing sparkles as the board opens; then, a second in and every five seconds, two to four at random.
+Routine BambooCub_QvGM::SparkleBlessings() {
+    for (int item = 0; item < kBlessings; ++item) {
+        blessings->Item(item).GetNode().Get<Animator>().Play("Effect");
+    }
+    co_await Seconds(kFirstSparkle);
+    for (;;) {
+        int sparkled = 0;
+        do {
+            blessings->Item(Random::Range(0, kBlessings)).GetNode().Get<Animator>().Play("Effect");
+            ++sparkled;
+        } while (sparkled <= Random::Range(1, kMostSparkles));
+        co_await Seconds(kSparkleEvery);
+    }
 }
 
 void BambooCub_QvGM::CelebratAnim_Start(int type, float seconds, double win) {

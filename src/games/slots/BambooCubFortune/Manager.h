@@ -50,7 +50,9 @@ private:
     void PlaceCentreWild();
     Routine ShowJackpot();
     Routine ShowSmallGame();
-    Routine ShowGradeSettlement(int grade, double win);
+    Routine SparkleBlessings();
+    // The grade's banner; a small game's stays up until its board closes.
+    Routine ShowGradeSettlement(int grade, double win, bool closes = true);
     void LightGrade(int grade, bool on, double credit = 0);
     Routine UpdatJpScore();
     double JackpotSetting(std::size_t index) const;

@@ -87,6 +87,36 @@ TEST_F(BambooCubRound, ASmallGameRightAfterAFreeGameIsPlayedAndSettlesNothingAga
     ExpectCreditSettled();
 }
 
+// The treasure bowl closes before the blessings open, and the hall's marquees stand down until they close again. With
+// its settlement up, the board stands while the credit counts in and for the celebration time of the round's win.
+TEST_F(BambooCubRound, TheSmallGameHoldsItsSettlementForTheRoundsCelebrationTime) {
+    static std::optional<bool> marquees;
+    static bool subscribed = false;
+    if (!std::exchange(subscribed, true)) {
+        Sys().OnMarquees.Subscribe([](bool on) { marquees = on; });
+    }
+    marquees.reset();
+    const auto boardOpen = [] { return Slot().blessings->root->ActiveSelf(); };
+    Deal("small-game-9");
+    Stake();
+    WaitUntil("the bowl to close", [] { return Slot().bowl->GetNode().Get<Animator>().IsIn("Close"); });
+    EXPECT_FALSE(boardOpen());
+    EXPECT_EQ(marquees, false);
+    PlayUntil("the credit's count", [&] { return boardOpen() && Round().SubGameBonus == 0; });
+    const double start = Time::Now();
+    const float hold = GetAwardShowTime(GetAwardShowType(MainUser().GameWinCredit()));
+    ASSERT_GT(hold, 1);
+    Wait(hold / 2);
+    EXPECT_TRUE(boardOpen());
+    EXPECT_TRUE(Slot().banner->IsOpen()) << "the settlement closed early";
+    WaitUntil("the board to close", [&] { return !boardOpen(); });
+    EXPECT_NEAR(Time::Now() - start, hold, 0.1);
+    EXPECT_FALSE(Slot().banner->IsOpen());
+    EXPECT_EQ(marquees, true);
+    PlayOut();
+    ExpectCreditSettled();
+}
+
 // The hall's marquees stand down while the free game opens and its bamboo is picked, and come back with the first
 // free spin's win show.
 TEST_F(BambooCubRound, TheMarqueesStandDownUntilTheFirstFreeSpinsWinShow) {
