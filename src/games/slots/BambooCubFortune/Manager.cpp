@@ -16,6 +16,7 @@ using enum BambooCub_Sound;
 constexpr Color kFaded = Gray(1, 75 / 255.f);  // a still symbol behind a winning line
 constexpr float kStopGap = 0.5f;
 constexpr float kSlowStopGap = 1.4f;  // after the second of three Tai-Chi
+constexpr int kTaiChiToFollow = 2;    // landed, before the reels after them are watched
 constexpr float kTurboWait = 1;
 constexpr float kScoreAfterStop = 0.5f;  // from the fifth reel's stop to the score
 constexpr float kGameEndAfter = 0.5f;    // the round's end, before the game end goes out
@@ -62,7 +63,7 @@ BambooCub_QvGM::BambooCub_QvGM() {
             .freeGameStart = BC_FreeGameTitle,
             .settlement = BC_FreeGameTitle};
     tick = Tick::FixedStep;
-    rhythm = {.gap = kStopGap, .turboWait = kTurboWait, .holdLead = kSlowStopGap, .hold = 0};
+    rhythm = {.gap = kStopGap, .turboWait = kTurboWait, .holdLead = kSlowStopGap, .hold = 0, .hintAtHold = false};
     times.opening = 3;
     times.message = 5;
     times.highlight = kAwardHold;
@@ -78,6 +79,7 @@ void BambooCub_QvGM::OnStart() {
     // A winning line fades the board's still symbols; no line is drawn.
     winShow->drawsPaths = false;
     winShow->dimming = {.picture = kFaded, .label = kFaded};
+    reels->hintsUntilLanded = true;
     StartRoutine(UpdatJpScore());
 }
 
@@ -238,6 +240,7 @@ Routine BambooCub_QvGM::ShowSettlement() {
 
 void BambooCub_QvGM::StartRound() {
     isGameStar_ = true;
+    taiChiLanded_ = 0;
     for (std::size_t i = 0; i < fakeOdds_.size(); ++i) {
         fakeOdds_[i] =
             Random::Between(static_cast<float>(JackpotSetting(kMin + i)), static_cast<float>(JackpotSetting(kMax + i)));
@@ -269,6 +272,7 @@ bool BambooCub_QvGM::Anticipates(int reel) const {
 void BambooCub_QvGM::OnReelLanded(int reel) {
     SlotGame::OnReelLanded(reel);
     const bool hurried = UserInterfaceInfo().IsQuick || Flags().跳過滾動紀錄;
+    FollowTaiChi(reel, hurried || Flags().按鈕點擊紀錄);
     for (const int cell : reels->CellsOf(reel)) {
         const int symbol = reels->mResult.at(cell);
         if (symbol == Tai_Chi) {
@@ -284,7 +288,25 @@ void BambooCub_QvGM::OnReelLanded(int reel) {
             }
         }
     }
-    if (reel == kReels - 1 && std::ssize(outcome.scatters.cells) >= kTaiChiToStart) {
+}
+
+// Of three Tai-Chi or more, the landing of the second one's reel brings up the next reel's hint frame, and so does
+// each landing after it, but the last; that one lights the bowl. Turbo, or a tap before the second has landed, leaves
+// them out.
+void BambooCub_QvGM::FollowTaiChi(int reel, bool hurried) {
+    const Cells& taiChi = outcome.scatters.cells;
+    if (std::ssize(taiChi) < kTaiChiToStart) {
+        return;
+    }
+    if (!hurried && taiChiLanded_ < kTaiChiToFollow && kGrid.ReelOf(taiChi.at(taiChiLanded_)) == reel) {
+        ++taiChiLanded_;
+    }
+    if (taiChiLanded_ < kTaiChiToFollow) {
+        return;
+    }
+    if (reel < kReels - 1 && reels->ReelAt(reel + 1).IsSpinning()) {
+        reels->ShowHint(reel + 1, true);
+    } else if (reel == kReels - 1) {
         bowl->GetNode().Get<Animator>().Play("Light");
     }
 }

@@ -41,6 +41,7 @@ private:
     Outcome Evaluate(const Board& board) override;
     bool Anticipates(int reel) const override;
     void OnReelLanded(int reel) override;
+    void FollowTaiChi(int reel, bool hurried);
 
     Routine ShowScore() override;
     void ShowWins() override;
@@ -62,6 +63,7 @@ private:
     JackPotInformation jackpot_;
     bool isBonus_ = false;
     bool isGameStar_ = false;
+    int taiChiLanded_ = 0;  // the reels of the round's Tai-Chi, in turn, that have landed unhurried
     std::array<double, kGrades> shown_{};
     std::array<std::optional<double>, kGrades> framed_{};
     std::array<float, kGrades> fakeOdds_{};

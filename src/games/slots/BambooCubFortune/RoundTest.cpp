@@ -117,6 +117,36 @@ TEST_F(BambooCubRound, TheSmallGameHoldsItsSettlementForTheRoundsCelebrationTime
     ExpectCreditSettled();
 }
 
+// With Tai-Chi on reels 0, 2 and 4, the landing of reel 2 brings up reel 3's hint frame and the axis sound, which
+// stand through its slow stop; reel 3's landing hands them on to reel 4, and reel 4's lights the bowl.
+TEST_F(BambooCubRound, TheTaiChiHintFollowsTheLandings) {
+    const auto hinted = [] {
+        std::vector<int> reels;
+        for (int reel = 0; reel < kReels; ++reel) {
+            if (Scenes::FindNode(fmt::format("Reel{}Hint", reel)) != nullptr) {
+                reels.push_back(reel);
+            }
+        }
+        return reels;
+    };
+    const SoundPlays plays;
+    Deal("anticipation");
+    Stake();
+    WaitUntil("reel 2's landing", [] { return Slot().reels->rollEnd == 3; });
+    EXPECT_EQ(hinted(), std::vector{3});
+    EXPECT_EQ(plays.Of(BambooCub_Sound::BC_Axis), 1);
+    Wait(1.2);
+    EXPECT_EQ(hinted(), std::vector{3}) << "through the slow stop";
+    WaitUntil("reel 3's landing", [] { return Slot().reels->rollEnd == 4; });
+    EXPECT_EQ(hinted(), std::vector{4});
+    EXPECT_EQ(plays.Of(BambooCub_Sound::BC_Axis), 2);
+    EXPECT_FALSE(Slot().bowl->GetNode().Get<Animator>().IsIn("Light"));
+    WaitUntil("reel 4's landing", [] { return Slot().reels->rollEnd == 5; });
+    EXPECT_TRUE(hinted().empty());
+    EXPECT_TRUE(Slot().bowl->GetNode().Get<Animator>().IsIn("Light"));
+    PlayOut();
+}
+
 // The hall's marquees stand down while the free game opens and its bamboo is picked, and come back with the first
 // free spin's win show.
 TEST_F(BambooCubRound, TheMarqueesStandDownUntilTheFirstFreeSpinsWinShow) {
