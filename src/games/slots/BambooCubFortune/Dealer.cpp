@@ -158,6 +158,8 @@ DealerDescriptor DescribeBambooCubFortuneDealer() {
              }()},
         {.name = "small-game-3", .fits = [](const Spin& spin) { return JudgedOf(spin).smallLevel == 3; }},
         {.name = "small-game-9", .fits = [](const Spin& spin) { return JudgedOf(spin).smallLevel == 9; }},
+        // Two Tai-Chi open nothing, and slow nothing down.
+        {.name = "two-tai-chi", .arrange = Put(Tai_Chi, {0, 6}), .fits = IsPlain},
         // Three Tai-Chi slow the last reels down.
         {.name = "anticipation", .arrange = Put(Tai_Chi, {0, 6, 14}), .fits = FreeGameWon},
     };

@@ -268,7 +268,7 @@ bool BambooCub_QvGM::Anticipates(int reel) const {
     return std::ssize(taiChi) >= kTaiChiToStart && reel > kGrid.ReelOf(taiChi[1]);
 }
 
-// A landing cub sends a coin to the treasure bowl, except in the free game.
+// A landing cub sends a coin to the treasure bowl, except in the free game, and a Tai-Chi or a cub plays its hit.
 void BambooCub_QvGM::OnReelLanded(int reel) {
     SlotGame::OnReelLanded(reel);
     const bool hurried = UserInterfaceInfo().IsQuick || Flags().跳過滾動紀錄;
@@ -276,6 +276,10 @@ void BambooCub_QvGM::OnReelLanded(int reel) {
     for (const int cell : reels->CellsOf(reel)) {
         const int symbol = reels->mResult.at(cell);
         if (symbol == Tai_Chi) {
+            // Every Tai-Chi lands with its hit; three or more have had theirs from the scatters' landing.
+            if (std::ranges::count(outcome.scatters.cells, cell) == 0) {
+                reels->Cell(cell).Land();
+            }
             hurried ? PlayOnce(BC_TaiChiHit) : GameAudio().PlaySound(BC_TaiChiHit);
         } else if (symbol == BambooCub) {
             reels->Cell(cell).Land();

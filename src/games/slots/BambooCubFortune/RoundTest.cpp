@@ -147,6 +147,21 @@ TEST_F(BambooCubRound, TheTaiChiHintFollowsTheLandings) {
     PlayOut();
 }
 
+// Two Tai-Chi open nothing, but each lands with its hit, and brings up no hint frame.
+TEST_F(BambooCubRound, ALoneTaiChiLandsWithItsHit) {
+    Deal("two-tai-chi");
+    Stake();
+    WaitUntil("reel 0's landing", [] { return Slot().reels->rollEnd == 1; });
+    const Animator* clips = Slot().reels->Cell(0).face->Find<Animator>();
+    ASSERT_NE(clips, nullptr);
+    EXPECT_TRUE(clips->IsIn("Land"));
+    WaitUntil("the reels to rest", [] { return Slot().reels->rollEnd == kReels; });
+    for (int reel = 0; reel < kReels; ++reel) {
+        EXPECT_EQ(Scenes::FindNode(fmt::format("Reel{}Hint", reel)), nullptr) << reel;
+    }
+    PlayOut();
+}
+
 // The hall's marquees stand down while the free game opens and its bamboo is picked, and come back with the first
 // free spin's win show.
 TEST_F(BambooCubRound, TheMarqueesStandDownUntilTheFirstFreeSpinsWinShow) {
