@@ -384,10 +384,23 @@ Routine BambooCub_QvGM::ShowJackpot() {
     LightGrade(jackpot_.Grade(), true, jackpot_.JackPot_score);
     if (jackpot_.JackPot_count >= kBigJackpot) {
         co_await ShowGradeSettlement(jackpot_.Grade(), jackpot_.JackPot_score);
+        jackpotSettlementUp_ = true;
     }
 }
 
-Routine BambooCub_QvGM::ShowGradeSettlement(int grade, double win, bool closes) {
+// A jackpot's settlement stands until the win show closes: at the next spin, or at a tap that ends the show.
+void BambooCub_QvGM::關閉中獎動畫() {
+    SlotGame::關閉中獎動畫();
+    CloseJackpotSettlement();
+}
+
+void BambooCub_QvGM::CloseJackpotSettlement() {
+    if (std::exchange(jackpotSettlementUp_, false)) {
+        banner->Close();
+    }
+}
+
+Routine BambooCub_QvGM::ShowGradeSettlement(int grade, double win) {
     if (grade >= kBigJackpot) {
         GameAudio().PlaySong(BambooCub_Song::BC_MegaWin);
     } else {
@@ -402,9 +415,6 @@ Routine BambooCub_QvGM::ShowGradeSettlement(int grade, double win, bool closes) 
         co_await StateSecondsOrSkip(kSettlementTime / kHighestGrade);
     }
     co_await StateSecondsOrSkip(kSettlementTime / 2);
-    if (closes) {
-        banner->Close();
-    }
     CheckBGM();
 }
 
@@ -415,6 +425,7 @@ Routine BambooCub_QvGM::ShowSmallGame() {
     std::array<int, kBlessingPicks> awards = SetBlessing(level, Random::Range(0, 1201));
     Random::Source().Shuffle(awards);
     mBigWinArtController->StopShow();
+    CloseJackpotSettlement();
     Sys().mMarqueeManagerCtrl(false);
     MainPlaneManager::Instance()->LockExit(true);
     for (int grade = kLowestGrade; grade <= kHighestGrade; ++grade) {
@@ -438,7 +449,7 @@ Routine BambooCub_QvGM::ShowSmallGame() {
     blessings->note->SetText(Tr("bc.blessings.left", 0).Str());
     co_await Seconds(kAfterLastBlessing);
     LightGrade(level, true, Round().SlotSmallGameCredit);
-    co_await ShowGradeSettlement(level, Round().SlotSmallGameCredit, false);
+    co_await ShowGradeSettlement(level, Round().SlotSmallGameCredit);
     // With its settlement up, the board stands while the credit counts in and for the celebration time of the round's
     // win, both on the state's clock from the count's start.
     Round().SubGameBonus = 0;

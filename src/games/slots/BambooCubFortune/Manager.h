@@ -46,14 +46,16 @@ private:
     Routine ShowScore() override;
     void ShowWins() override;
     void CelebratAnim_Start(int type, float seconds, double win) override;
+    void 關閉中獎動畫() override;
 
     Routine PickBamboo();
     void PlaceCentreWild();
     Routine ShowJackpot();
     Routine ShowSmallGame();
     Routine SparkleBlessings();
-    // The grade's banner; a small game's stays up until its board closes.
-    Routine ShowGradeSettlement(int grade, double win, bool closes = true);
+    // The grade's banner, left open.
+    Routine ShowGradeSettlement(int grade, double win);
+    void CloseJackpotSettlement();
     void LightGrade(int grade, bool on, double credit = 0);
     Routine UpdatJpScore();
     double JackpotSetting(std::size_t index) const;
@@ -63,6 +65,7 @@ private:
     JackPotInformation jackpot_;
     bool isBonus_ = false;
     bool isGameStar_ = false;
+    bool jackpotSettlementUp_ = false;
     int taiChiLanded_ = 0;  // the reels of the round's Tai-Chi, in turn, that have landed unhurried
     std::array<double, kGrades> shown_{};
     std::array<std::optional<double>, kGrades> framed_{};

@@ -245,6 +245,20 @@ TEST_F(BambooCubRound, AWonGradeShowsTheServersCreditWhileLit) {
     ExpectCreditSettled();
 }
 
+// A jackpot of five units or more keeps its settlement up after the round, until the next spin closes the win show.
+TEST_F(BambooCubRound, AJackpotsSettlementStandsUntilTheNextSpin) {
+    Deal("jackpot-5-units");
+    Stake();
+    PlayOut();
+    EXPECT_TRUE(Slot().banner->IsOpen());
+    Deal("lose");
+    Stake();
+    WaitForState<Slot_State_RollRun>();
+    EXPECT_FALSE(Slot().banner->IsOpen());
+    PlayOut();
+    ExpectCreditSettled();
+}
+
 // The cub bobs three times between its other idles, and goes back to bobbing after each.
 TEST_F(BambooCubRound, TheCubsIdleTurnsToItsOtherVariantAfterThreeBobs) {
     const Animator& cub = Slot().mascot->Get<Animator>();
