@@ -25,10 +25,11 @@ constexpr float kGameEndAfter = 0.5f;    // the round's end, before the game end
 constexpr int kPickCount = 30;
 constexpr int kAutoPickCount = 10;
 constexpr float kAfterLastBlessing = 2;
-// The blessings' sparkles: a second after the board opens, then every five; each time up to this many.
+// The blessings' sparkles: a second after the board opens, then every five. After each, another follows while the
+// count so far is no more than a draw from 1 to this.
 constexpr float kFirstSparkle = 1;
 constexpr float kSparkleEvery = 5;
-constexpr int kMostSparkles = 3;
+constexpr int kSparkleDraw = 3;
 constexpr float kSettlementTime = 4;
 constexpr float kAwardHold = 2;
 constexpr float kJpRefresh = 0.5f;
@@ -480,7 +481,7 @@ Routine BambooCub_QvGM::SparkleBlessings() {
         do {
             blessings->Item(Random::Range(0, kBlessings)).GetNode().Get<Animator>().Play("Effect");
             ++sparkled;
-        } while (sparkled <= Random::Range(1, kMostSparkles));
+        } while (sparkled <= Random::Range(1, kSparkleDraw + 1));
         co_await Seconds(kSparkleEvery);
     }
 }
