@@ -23,6 +23,8 @@ void BuildScene(Node& scene) {
     auto& game = AddGameManager<HoardOfTolan_QvGM>(scene);
     top_reel_cascade::BuildCascadeScene(scene, game, keys, PlayOpening);
     game.levelTag = AddText(game.freeGamePanel, "BuyLevelTag", "", {0, 140}, {140, 44}, look::kTitle.Sized(36));
+    // A big win's celebration greys the buy button out, the free game's closing one too.
+    game.buyPanel->offered = [&game] { return !game.CloseCelebrate_Button->GetNode().ActiveSelf(); };
 }
 
 }  // namespace

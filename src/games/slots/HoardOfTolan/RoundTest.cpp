@@ -93,5 +93,45 @@ TEST_F(HoardOfTolanRound, TurningWhileTheMultiplierFliesLosesNothing) {
     EXPECT_FALSE(Sys().HVTransIsButton);
 }
 
+TEST_F(HoardOfTolanRound, TheOpeningShowsTheFreeGameBoxLateAndATurnEndsItsWipe) {
+    const auto boxShown = [] { return Slot().freeGamePanel->GetNode().Child("FreeGameBox").ActiveSelf(); };
+    const auto freeArt = [] { return Slot().scenery->GetNode().Child("FreeBackdrop").Get<Image>().fillAmount; };
+    Deal("free-games");
+    Stake();
+    WaitFor("BannerHeadline");
+    Wait(4.5);
+    EXPECT_FALSE(boxShown()) << "the box comes up 5 s into the wipe";
+    EXPECT_TRUE(Slot().buyPanel->button->GetNode().ActiveSelf());
+    EXPECT_GT(freeArt(), 0.3f);
+    EXPECT_LT(freeArt(), 0.9f);
+
+    Press(Key::F2);
+    Wait(0.1);
+    EXPECT_EQ(freeArt(), 1) << "a turn ends the wipe";
+    Wait(1.2);
+    EXPECT_TRUE(boxShown());
+    EXPECT_EQ(TextOf("FreeSpinsLeft"), std::to_string(Round().FreeGameRoundTotal));
+    PlayOut();
+    ExpectCreditSettled();
+}
+
+TEST_F(HoardOfTolanRound, TheRoundGoesOnUnderTheFreeGamesClosingCelebration) {
+    Deal("free-games-big-win");
+    Play();
+    ASSERT_TRUE(Slot().CloseCelebrate_Button->GetNode().ActiveSelf()) << "a big celebration of the whole free game";
+    EXPECT_TRUE(Game().IsAtRest());
+    EXPECT_EQ(Sight::FindTappable("BuyButton"), nullptr) << "greyed out while it shows";
+    ExpectCreditSettled();
+
+    Deal("lose");
+    Tap("SpinButton");
+    WaitUntil("the roll", [] { return Slot()._S->Is<Slot_State_RollRun>(); });
+    EXPECT_FALSE(Slot().CloseCelebrate_Button->GetNode().ActiveSelf()) << "the spin ends it";
+    EXPECT_FALSE(Slot().mBigWinArtController->IsOpen);
+    PlayOut();
+    ExpectCreditSettled();
+    EXPECT_NE(Sight::FindTappable("BuyButton"), nullptr);
+}
+
 }  // namespace
 }  // namespace gh::hoard_of_tolan
