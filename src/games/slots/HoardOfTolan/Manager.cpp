@@ -37,12 +37,14 @@ const Edition& TolanEdition() {
                    .buy = HOT_snd_buy_indepgame},
         .shuffledSymbols = kBooster,
         .afterDrop = 0.1f,
+        .scattersHalfLitUnderTease = true,
         .wipeEndsOnTurn = true,
         .spinsUnderClosingCelebration = true,
         .booster = Tr("tolan.chieftain"),
         .wild = Tr("tolan.princess"),
         .scatter = Tr("tolan.carving"),
-        .multiplierBoard = Tr("tolan.tablet")};
+        .multiplierBoard = Tr("tolan.tablet"),
+        .informationBackdrop = "Backdrop"};
     return edition;
 }
 

@@ -79,6 +79,22 @@ TEST_F(HoardOfTolanRound, ATapEndsTheTeaseButEveryStepIsShown) {
     WaitUntil("the fourth step", [] { return Slot().BingoTime_Now == 3; }, 60);
 }
 
+TEST_F(HoardOfTolanRound, ScattersLandHalfLitUnderTheTease) {
+    const auto part = [](int cell, const char* name) {
+        return Slot().window->TileAt(cell).Body().Child("Picture").Child(name).color;
+    };
+    Deal("anticipation");
+    Stake();
+    WaitFor("Reel3Hint");
+    for (int scatter : {2, 5, 14}) {
+        EXPECT_EQ(part(scatter, "Plate"), Gray(0.5f)) << scatter;
+        EXPECT_EQ(part(scatter, "Figure"), kWhite) << scatter;
+    }
+    WaitUntil("the reels to rest", [] { return Slot().window->AtRest(); }, 15);
+    EXPECT_EQ(part(2, "Plate"), kWhite);
+    PlayOut();
+}
+
 TEST_F(HoardOfTolanRound, TurningWhileTheMultiplierFliesLosesNothing) {
     Deal("multiplier-grows");
     Stake();
@@ -131,6 +147,28 @@ TEST_F(HoardOfTolanRound, TheRoundGoesOnUnderTheFreeGamesClosingCelebration) {
     PlayOut();
     ExpectCreditSettled();
     EXPECT_NE(Sight::FindTappable("BuyButton"), nullptr);
+}
+
+class HoardOfTolanOpening : public ClientTest {
+protected:
+    void SetUp() override {
+        SignIn();
+        TakeSeat("HoardOfTolan");
+    }
+};
+
+TEST_F(HoardOfTolanOpening, ATurnEndsThePanUnderWayAtItsGoal) {
+    HoardOfTolan_QvGM& game = *Scenes::Find<HoardOfTolan_QvGM>();
+    PlayUntil("the opening", [&game] { return game.opening->screen->ActiveSelf(); });
+    Node& backdrop = game.opening->screen->Child("Film/Background");
+    Wait(1);
+    Press(Key::F2);
+    Wait(0.05);
+    EXPECT_LT((backdrop.position.XY() - Vec2(300, 500)).Length(), 30) << "at the first pan's goal, upright";
+    EXPECT_NEAR(backdrop.scale.x, 2, 0.05);
+    const double turnedAt = Time::Now();
+    PlayUntil("the game to be ready", [this] { return Game().IsAtRest(); });
+    EXPECT_LT(Time::Now() - turnedAt, 9.5) << "the rest of the first pan is cut";
 }
 
 }  // namespace
