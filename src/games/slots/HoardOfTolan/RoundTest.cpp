@@ -54,6 +54,33 @@ TEST_F(HoardOfTolanRound, ALevelThatTheCreditDoesNotCoverIsNeverStaked) {
     EXPECT_EQ(MainUser().ArtCredit(), 10 * bet);
 }
 
+TEST_F(HoardOfTolanRound, TheBuyButtonOpensWhatCannotBeBoughtWithEveryLevelGreyed) {
+    const double bet = MainUser().TotalBet;
+    const double balance = Balance();
+    const double mostBet = Room().IndepMaxRateLimit;
+    const std::vector<std::pair<const char*, std::function<void()>>> cases{
+        {"the credit is short", [this, bet] { Balance() = 50 * bet; }},
+        {"the bet is above the room's range", [bet] { Room().IndepMaxRateLimit = bet / 2; }},
+    };
+    for (const auto& [why, arrange] : cases) {
+        SCOPED_TRACE(why);
+        arrange();
+        Deal("lose");
+        Play();
+        Tap("BuyButton");
+        Wait(0.3);
+        EXPECT_TRUE(Slot().buyPanel->IsOpen());
+        EXPECT_EQ(Sight::FindTappable("BuyConfirm"), nullptr);
+        EXPECT_EQ(Sight::FindTappable("BuyConfirm2"), nullptr);
+        Tap("BuyCancel");
+        Wait(0.3);
+        EXPECT_FALSE(Slot().buyPanel->IsOpen());
+        EXPECT_TRUE(Game().IsAtRest());
+        Balance() = balance;
+        Room().IndepMaxRateLimit = mostBet;
+    }
+}
+
 TEST_F(HoardOfTolanRound, ATapEndsTheTeaseButEveryStepIsShown) {
     Deal("anticipation");
     Stake();
