@@ -2,6 +2,7 @@
 #include "games/slots/FrontierGulch3H/Sounds.h"
 #include "games/slots/duel_line/DuelLineGame.h"
 #include "net/SocketController.h"
+#include "slot/SlotStates.h"
 #include "tests/support/ClientTest.h"
 #include "tests/support/SoundPlays.h"
 
@@ -49,6 +50,45 @@ TEST_F(FrontierGulch3HRound, TheNormalSongReturnsOnceWithTheSettlement) {
     Wait(0.5);
     EXPECT_EQ(plays.Of(FrontierGulch3H_Song::FG3H_NormalGameBGM), 0) << "the song started over";
     PlayOut();
+}
+
+// A big win whose reels were stopped early ends its round at once: the celebration runs on over the idle, with its
+// song, until its time is up or the next spin closes it and brings the normal song back.
+TEST_F(FrontierGulch3HRound, ACelebrationAfterAnEarlyStopOutlastsItsRound) {
+    using frontier_gulch3h::FrontierGulch3H_Song;
+    DuelLineGame& slot = *Scenes::Find<DuelLineGame>();
+    Deal("big-win");
+    Stake();
+    WaitUntil("the spin", [&] { return !slot.reels->AtRest(); });
+    Tap("SpinButton");
+    WaitUntil("the celebration", [&] { return slot.winShow->AwardEnd; }, 10);
+    WaitUntil("the round's end", [&] { return slot._S->Is<Slot_State_Reset>(); }, 0.5);
+    EXPECT_TRUE(slot.winShow->AwardEnd);
+    EXPECT_TRUE(slot.mBigWinArtController->IsOpen);
+    Wait(1.5);
+    EXPECT_TRUE(GameAudio().IsSpecialSongPlaying(FrontierGulch3H_Song::FG3H_Megawin01));
+    ExpectCreditSettled();
+
+    Deal("lose");
+    Stake();
+    WaitUntil("the next spin", [&] { return !slot.reels->AtRest(); });
+    EXPECT_FALSE(slot.mBigWinArtController->IsOpen);
+    Wait(1.2);
+    EXPECT_TRUE(GameAudio().IsSpecialSongPlaying(FrontierGulch3H_Song::FG3H_NormalGameBGM));
+    EXPECT_FALSE(slot._S->Is<Slot_State_Reset>());
+    PlayOut();
+}
+
+// A tap in the second that a duel leaves before the score ends the round at once.
+TEST_F(FrontierGulch3HRound, ATapAfterADuelEndsTheRoundAtOnce) {
+    DuelLineGame& slot = *Scenes::Find<DuelLineGame>();
+    Deal("duel");
+    Stake();
+    WaitUntil("the presentation", [&] { return slot.winShow->bingoAnimPlay; }, 60);
+    Wait(0.1);
+    Tap("SpinButton");
+    WaitUntil("the round's end", [&] { return slot._S->Is<Slot_State_Reset>(); }, 0.4);
+    ExpectCreditSettled();
 }
 
 }  // namespace

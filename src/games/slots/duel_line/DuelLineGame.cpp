@@ -138,9 +138,15 @@ void DuelLineGame::Resume() {
 
 void DuelLineGame::OnIdle() {
     CurrentStep = "StartWait";
-    if (!Is(ShadowBlade) || !opening || !opening->ActiveSelf()) {
-        SlotGame::OnIdle();
+    if (Is(ShadowBlade) && opening && opening->ActiveSelf()) {
+        return;
     }
+    // FrontierGulch3H's big-win celebration may outlast its round; its song plays on until the next spin checks it.
+    if (Is(FrontierGulch3H) && (winShow->AwardEnd || GameAudio().IsSpecialSongPlaying(sounds.megawinSong))) {
+        WaiveBetCheck();
+        return;
+    }
+    SlotGame::OnIdle();
 }
 
 Routine DuelLineGame::BeforeSpin() {
@@ -219,6 +225,9 @@ void DuelLineGame::SuperWildResult(Board& board) const {
 
 // The remaining spins are shown when the reels start, so a retrigger shows there.
 void DuelLineGame::StartRound() {
+    if (!Is(ShadowBlade)) {
+        CheckBGM();
+    }
     if (freeGame.bonusTime) {
         freeGame.Recount();
     }
@@ -498,7 +507,9 @@ Routine DuelLineGame::ShowPlainSpin() {
     }
     StartRoutine(Present());
     if (Is(FrontierGulch3H)) {
-        co_await Timer(DuelGameThisRound ? 1 : 0);
+        // The score step waits this out, or a tap.
+        AwardTime = DuelGameThisRound ? 1 : 0;
+        AnimRunTime = 0;
     } else if (Is(FrontierGulch3)) {
         co_await Timer(DuelGameThisRound ? 3.2f : 0.2f);
     }
@@ -605,7 +616,8 @@ Routine DuelLineGame::ScoreStep() {
             break;
         }
     }
-    const bool award = AwardTime > 0 || (Is(FrontierGulch3H) && winShow->AwardEnd);
+    // A celebration that FrontierGulch3H starts after a skip or a tap, or without lines, goes on over the next idle.
+    const bool award = AwardTime > 0;
     EndStep();
     if (award) {
         co_await AwardStep();
@@ -684,7 +696,7 @@ void DuelLineGame::關閉中獎動畫() {
 
 bool DuelLineGame::CheckBGM() {
     if (CheckFreeGame() || freeGame.bonusTime) {
-        if (Is(FrontierGulch3H) && GameAudio().IsSpecialSongPlaying(sounds.megawinSong)) {
+        if (Is(FrontierGulch3H) && (winShow->AwardEnd || GameAudio().IsSpecialSongPlaying(sounds.megawinSong))) {
             GameAudio().PlaySong(cues.freeSong);
         }
         return false;
