@@ -52,6 +52,23 @@ TEST_F(FrontierGulch3HRound, TheNormalSongReturnsOnceWithTheSettlement) {
     PlayOut();
 }
 
+// Once the free game's box has closed, its total stays on view as the win until the next spin.
+TEST_F(FrontierGulch3HRound, TheFreeGamesTotalStaysAsTheWinUntilTheNextSpin) {
+    DuelLineGame& slot = *Scenes::Find<DuelLineGame>();
+    Deal("free-games");
+    Play();
+    const double total = Round().FreeGameTotalWin;
+    ASSERT_GT(total, GetWinCredit_OnlySlot()) << "the last free spin's own win would show anyway";
+    EXPECT_EQ(TextOf("WinText"), ScoreText(total));
+    ExpectCreditSettled();
+
+    Deal("lose");
+    Stake();
+    WaitUntil("the next spin", [&] { return !slot.reels->AtRest(); });
+    EXPECT_EQ(TextOf("WinText"), ScoreText(0));
+    PlayOut();
+}
+
 // A big win whose reels were stopped early ends its round at once: the celebration runs on over the idle, with its
 // song, until its time is up or the next spin closes it and brings the normal song back.
 TEST_F(FrontierGulch3HRound, ACelebrationAfterAnEarlyStopOutlastsItsRound) {

@@ -837,6 +837,8 @@ Routine DuelLineGame::EndFreeGame() {
     co_await Seconds(Is(FrontierGulch3) ? 6 : 3);
     banner->Close();
     FreeLook(false);
+    // The free game's total leaves its box for the win figure, where it stays until the next spin.
+    MainUser().SetArtWinCredit(total);
     if (Is(ShadowBlade)) {
         co_await Seconds(1);
     }
