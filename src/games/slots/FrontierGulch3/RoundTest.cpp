@@ -1,7 +1,9 @@
 #include "engine/Scenes.h"
+#include "games/slots/FrontierGulch3/Sounds.h"
 #include "games/slots/duel_line/DuelLineGame.h"
 #include "lobby/MachineNumberShow.h"
 #include "tests/support/ClientTest.h"
+#include "tests/support/SoundPlays.h"
 
 namespace gh::duel_line {
 namespace {
@@ -29,6 +31,19 @@ TEST_F(FrontierGulch3Round, TheFreeGameOpensWithTheSpinsWonAndThenTheStartBanner
     EXPECT_FALSE(Slot().freeGame.bonusTime) << "before the free-game look";
     PlayUntil("the first free spin", [] { return Round().FreeGameRound == 1; });
     EXPECT_FALSE(Slot().banner->IsOpen());
+    PlayOut();
+}
+
+// The duel's winner fires once more with the win show, 0.3 s into its pose.
+TEST_F(FrontierGulch3Round, TheDuelsWinnerFiresAgainWithTheWinShow) {
+    using enum frontier_gulch3::FrontierGulch3_Sound;
+    Deal("duel");
+    Stake();
+    PlayUntil("the win show", [] { return Slot().winShow->bingoAnimPlay; });
+    const double start = Time::Now();
+    SoundPlays plays;
+    PlayUntil("the shot", [&] { return plays.Of(FG3_symbol_scatter) > 0; }, 2);
+    EXPECT_NEAR(Time::Now() - start, 0.3, 0.05);
     PlayOut();
 }
 

@@ -52,6 +52,26 @@ TEST_F(FrontierGulch3HRound, TheNormalSongReturnsOnceWithTheSettlement) {
     PlayOut();
 }
 
+// A held reel shows its frame half a second after the reel before it has stopped, and sounds its charge 0.3 s later.
+TEST_F(FrontierGulch3HRound, AHeldReelChargesAMomentAfterItsFrame) {
+    using enum frontier_gulch3h::FrontierGulch3H_Sound;
+    struct Heard : Object {
+        std::vector<std::pair<std::string, double>> sounds;
+    } heard;
+    SysAudio::onPlay.Subscribe(heard,
+                               [&](const AudioInfo& info) { heard.sounds.emplace_back(info.clip.name, Time::Now()); });
+    Deal("anticipation");
+    Play();
+    const auto at = [&](const AudioTag& sound, int nth) {
+        for (const auto& [name, time] : heard.sounds) {
+            if (name == sound.name && nth-- == 0) return time;
+        }
+        ADD_FAILURE() << sound.name << " not heard";
+        return 0.0;
+    };
+    EXPECT_NEAR(at(FG3H_Charge, 0) - at(FG3H_RollStop, 1), 0.8, 0.05);
+}
+
 // Once the free game's box has closed, its total stays on view as the win until the next spin.
 TEST_F(FrontierGulch3HRound, TheFreeGamesTotalStaysAsTheWinUntilTheNextSpin) {
     DuelLineGame& slot = *Scenes::Find<DuelLineGame>();

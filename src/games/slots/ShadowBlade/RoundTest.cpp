@@ -65,6 +65,32 @@ TEST_F(ShadowBladeRound, TheWinningLinesMarkersShowWithThePresentation) {
     PlayOut();
 }
 
+// The loser bleeds and the winner takes its pose once the strike has played out: the fall's two hurts, or the throw.
+TEST_F(ShadowBladeRound, ADuelsBloodAndPoseFollowTheStrike) {
+    struct Case {
+        const char* scenario;
+        int reel;
+        double blood, pose;  // seconds from the board's opening to the blood, and to the pose's idle
+    };
+    for (const Case& duel : {Case{"duel", 2, 1.1, 2.5}, Case{"duel-enemy", 1, 0.9, 2.3}}) {
+        SCOPED_TRACE(duel.scenario);
+        const DuelBoard& board = *Slot().SuperWildControllers.at(duel.reel);
+        Deal(duel.scenario);
+        Stake();
+        WaitUntil("the duel", [&] { return board.IsShown(); }, 30);
+        const double start = Time::Now();
+        std::optional<double> blood;
+        WaitUntil("the winner's pose", [&] {
+            if (!blood && (board.upBlood->alpha > 0 || board.downBlood->alpha > 0)) blood = Time::Now() - start;
+            return board.InWinIdle();
+        });
+        ASSERT_TRUE(blood.has_value());
+        EXPECT_NEAR(*blood, duel.blood, 0.1);
+        EXPECT_NEAR(Time::Now() - start, duel.pose, 0.1);
+        PlayOut();
+    }
+}
+
 TEST_F(ShadowBladeRound, TheOpeningHoldsTheSpinButIsSkippedInTheMiddleOfASeries) {
     Leave();
     TakeSeat("ShadowBlade");

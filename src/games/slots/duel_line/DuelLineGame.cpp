@@ -344,6 +344,7 @@ Routine DuelLineGame::ReelStop() {
             reels->ShowHint(reel, true);
             if (Is(FrontierGulch3H)) {
                 co_await Seconds(0.3);
+                GameAudio().PlaySound(sounds.lateCharge);
             }
             co_await Seconds(Is(ShadowBlade) ? 2.5 : 1.3);
         } else {
