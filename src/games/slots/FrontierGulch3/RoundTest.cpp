@@ -34,6 +34,16 @@ TEST_F(FrontierGulch3Round, TheFreeGameOpensWithTheSpinsWonAndThenTheStartBanner
     PlayOut();
 }
 
+// Three scatters darken the rest of the window even without a line.
+TEST_F(FrontierGulch3Round, ThreeScattersWithoutALineDimTheRest) {
+    Deal("scatters-alone");
+    Stake();
+    PlayUntil("the win show", [] { return !Slot().winShow->Lit().empty(); });
+    ASSERT_TRUE(Slot().outcome.wins.empty());
+    EXPECT_TRUE(Slot().winShow->dims);
+    PlayOut();
+}
+
 // The duel's winner fires once more with the win show, 0.3 s into its pose.
 TEST_F(FrontierGulch3Round, TheDuelsWinnerFiresAgainWithTheWinShow) {
     using enum frontier_gulch3::FrontierGulch3_Sound;

@@ -1,8 +1,10 @@
 #include <set>
 
 #include "engine/Scenes.h"
+#include "games/slots/ShadowBlade/Sounds.h"
 #include "games/slots/duel_line/DuelLineGame.h"
 #include "tests/support/ClientTest.h"
+#include "tests/support/SoundPlays.h"
 
 namespace gh::duel_line {
 namespace {
@@ -58,11 +60,32 @@ TEST_F(ShadowBladeRound, TheWinningLinesMarkersShowWithThePresentation) {
     ASSERT_GE(won.size(), 2u);
     EXPECT_EQ(shown(), won);
     PlayOut();
+    EXPECT_EQ(shown(), won) << "until the next spin";
+    EXPECT_FALSE(Slot().winShow->Lit().empty()) << "the lines stay lit as well";
 
     Deal("lose");
     Stake();
+    WaitUntil("the next spin", [] { return !Slot().reels->AtRest(); });
     EXPECT_TRUE(shown().empty());
     PlayOut();
+}
+
+// The celebration's payout loop ends on its closing sound, whether its time runs out or a tap ends it.
+TEST_F(ShadowBladeRound, TheCelebrationEndsOnItsPayoutSound) {
+    for (const bool tapped : {false, true}) {
+        SCOPED_TRACE(tapped ? "tapped" : "timed out");
+        SoundPlays plays;
+        Deal("big-win");
+        Stake();
+        if (tapped) {
+            PlayUntil("the celebration", [] { return Slot().mBigWinArtController->IsOpen; });
+            Wait(1);
+            Tap("SpinButton");
+        }
+        PlayOut();
+        EXPECT_EQ(plays.Of(shadow_blade::ShadowBlade_Sound::ShadowBlade_snd_payout_end), 1);
+        EXPECT_FALSE(GameAudio().IsSoundPlaying(shadow_blade::ShadowBlade_Sound::ShadowBlade_snd_payout));
+    }
 }
 
 // The loser bleeds and the winner takes its pose once the strike has played out: the fall's two hurts, or the throw.

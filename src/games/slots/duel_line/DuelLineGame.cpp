@@ -634,7 +634,7 @@ Routine DuelLineGame::AwardStep() {
             case FrontierGulch3H:
                 Flags().準備完成 = true;
                 if (Tapped() || (!winShow->AwardEnd && AnimRunTime > AwardTime)) {
-                    關閉中獎動畫();
+                    CloseBigWin();
                     CheckBGM();
                     return true;
                 }
@@ -649,7 +649,7 @@ Routine DuelLineGame::AwardStep() {
                 }
                 if ((!winShow->AwardEnd || Tapped()) && AnimRunTime > AwardTime) {
                     // The celebration doesn't outlast its round, so it never stands over the buy button.
-                    關閉中獎動畫();
+                    CloseBigWin();
                     return true;
                 }
                 return false;
@@ -682,6 +682,16 @@ float DuelLineGame::OpenCelebrateAnimation(float extra) {
     const float seconds = GetAwardShowTime(rank) + extra;
     CelebrateRank(rank, seconds, Round().FreeGameTotalWin);
     return seconds;
+}
+
+// The celebration alone, with ShadowBlade's closing sound; the wins stay lit until the next spin.
+void DuelLineGame::CloseBigWin() {
+    const bool celebrating = mBigWinArtController->IsOpen;
+    Slot_QvGM_Base::關閉中獎動畫();
+    GameAudio().StopSound(cues.celebration);
+    if (celebrating && !sounds.bigWinEnd.name.empty()) {
+        GameAudio().PlaySound(sounds.bigWinEnd);
+    }
 }
 
 void DuelLineGame::關閉中獎動畫() {
@@ -728,7 +738,10 @@ Routine DuelLineGame::Present() {
     const std::vector<int>& enemy = Round().EnemyFightMove;
     const std::vector<int>& player = Round().PlayerFightMove;
     const bool lines = !outcome.wins.empty();
-    winShow->dims = lines;
+    const int scatters = outcome.scatters.Count();
+    const bool bingo = lines || scatters > 2;
+    // FrontierGulch3 dims for three scatters as well.
+    winShow->dims = Is(FrontierGulch3) ? bingo : lines;
     winShow->drawsPaths = Is(ShadowBlade);  // the others mark no line, only its cells
     winShow->bingoAnimPlay = true;
     if (Is(ShadowBlade)) {
@@ -748,14 +761,12 @@ Routine DuelLineGame::Present() {
     }
     winShow->ShowCells(CellsWith(reels->mResult, Scatter));
     winShow->ShowCells(CellsWith(reels->mResult, Wild));
-    const int scatters = outcome.scatters.Count();
     if (scatters > 2) {
         winShow->ShowCells(outcome.scatters.cells);
         if (Is(ShadowBlade)) {
             GameAudio().PlaySound(sounds.scatterHit);
         }
     }
-    const bool bingo = lines || scatters > 2;
     if (Is(ShadowBlade) ? lines : bingo) {
         PlaySymbolSound();
     }

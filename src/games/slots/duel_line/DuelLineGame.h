@@ -112,6 +112,7 @@ private:
     void PlaySymbolSound();
     void ShowRoundWinText();
     void CelebrateRank(int rank, float seconds, double win);
+    void CloseBigWin();
     float OpenCelebrateAnimation(float extra);
     Routine StartFreeGame();
     Routine EndFreeGame();
