@@ -699,6 +699,10 @@ void DuelLineGame::關閉中獎動畫() {
     SlotGame::關閉中獎動畫();
     for (int reel = 0; reel < kReels; ++reel) {
         SuperWildControllers.at(reel)->frame->SetActive(false);
+        // Those two put their duel reels back as well; FrontierGulch3's boards wait for the next spin.
+        if (!Is(FrontierGulch3)) {
+            StopDuelAnim(reel);
+        }
     }
     if (celebrating && !sounds.bigWinEnd.name.empty()) {
         GameAudio().PlaySound(sounds.bigWinEnd);
