@@ -44,6 +44,23 @@ TEST_F(FrontierGulch3Round, ThreeScattersWithoutALineDimTheRest) {
     PlayOut();
 }
 
+// A big win's song plays on through the idle after its celebration, and the next spin brings the normal song back.
+TEST_F(FrontierGulch3Round, ABigWinsSongPlaysOnUntilTheNextSpin) {
+    using enum frontier_gulch3::FrontierGulch3_Song;
+    Deal("big-win");
+    Play();
+    EXPECT_FALSE(Slot().mBigWinArtController->IsOpen);
+    Wait(1.5);
+    EXPECT_TRUE(GameAudio().IsSpecialSongPlaying(FG3_Megawin01));
+    EXPECT_FALSE(GameAudio().IsSpecialSongPlaying(FG3_NormalGameBGM));
+    Deal("lose");
+    Stake();
+    WaitUntil("the next spin", [] { return !Slot().reels->AtRest(); });
+    Wait(1.2);
+    EXPECT_TRUE(GameAudio().IsSpecialSongPlaying(FG3_NormalGameBGM));
+    PlayOut();
+}
+
 // The duel's winner fires once more with the win show, 0.3 s into its pose.
 TEST_F(FrontierGulch3Round, TheDuelsWinnerFiresAgainWithTheWinShow) {
     using enum frontier_gulch3::FrontierGulch3_Sound;

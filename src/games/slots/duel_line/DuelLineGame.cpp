@@ -141,8 +141,9 @@ void DuelLineGame::OnIdle() {
     if (Is(ShadowBlade) && opening && opening->ActiveSelf()) {
         return;
     }
-    // FrontierGulch3H's big-win celebration may outlast its round; its song plays on until the next spin checks it.
-    if (Is(FrontierGulch3H) && (winShow->AwardEnd || GameAudio().IsSpecialSongPlaying(sounds.megawinSong))) {
+    // A big win's song plays on through the idle, until the next spin checks the song: FrontierGulch3 checks it at no
+    // celebration's close, and FrontierGulch3H's celebration may outlast its round.
+    if (!Is(ShadowBlade) && (winShow->AwardEnd || GameAudio().IsSpecialSongPlaying(sounds.megawinSong))) {
         WaiveBetCheck();
         return;
     }
