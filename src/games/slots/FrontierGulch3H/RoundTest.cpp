@@ -72,6 +72,17 @@ TEST_F(FrontierGulch3HRound, AHeldReelChargesAMomentAfterItsFrame) {
     EXPECT_NEAR(at(FG3H_Charge, 0) - at(FG3H_RollStop, 1), 0.8, 0.05);
 }
 
+// Two scatters that pay, with no line, still sound the round's symbol.
+TEST_F(FrontierGulch3HRound, TwoPayingScattersSoundTheSymbol) {
+    DuelLineGame& slot = *Scenes::Find<DuelLineGame>();
+    SoundPlays plays;
+    Deal("two-scatters");
+    Play();
+    ASSERT_TRUE(slot.outcome.wins.empty());
+    ASSERT_GT(slot.outcome.scatters.amount, 0);
+    EXPECT_EQ(plays.Of(frontier_gulch3h::FrontierGulch3H_Sound::FG3H_symbol_normal), 1);
+}
+
 // Once the free game's box has closed, its total stays on view as the win until the next spin.
 TEST_F(FrontierGulch3HRound, TheFreeGamesTotalStaysAsTheWinUntilTheNextSpin) {
     DuelLineGame& slot = *Scenes::Find<DuelLineGame>();

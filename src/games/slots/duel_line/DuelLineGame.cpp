@@ -744,7 +744,8 @@ Routine DuelLineGame::Present() {
     const std::vector<int>& player = Round().PlayerFightMove;
     const bool lines = !outcome.wins.empty();
     const int scatters = outcome.scatters.Count();
-    const bool bingo = lines || scatters > 2;
+    // A win of any kind, or three scatters (in FrontierGulch3H outside free spins only); ShadowBlade goes by its lines.
+    const bool bingo = outcome.Total() > 0 || (award_.scatterTrigger && (Is(FrontierGulch3) || !CheckFreeGame()));
     // FrontierGulch3 dims for three scatters as well.
     winShow->dims = Is(FrontierGulch3) ? bingo : lines;
     winShow->drawsPaths = Is(ShadowBlade);  // the others mark no line, only its cells
@@ -784,7 +785,7 @@ Routine DuelLineGame::Present() {
     }
     // FrontierGulch3's end waits for its win show: longer with lines, longer still after a duel.
     const float hold = Is(FrontierGulch3) ? (lines ? (DuelGameThisRound ? 2.4f : 1.2f) : 0) : 1;
-    co_await Seconds(bingo || !Is(FrontierGulch3) ? hold : 0);
+    co_await Seconds(bingo || Is(ShadowBlade) ? hold : 0);
     winShow->bingoAnimPlay = false;
 }
 
