@@ -43,8 +43,34 @@ private:
     void Fog();
 
     void SendBet() override;
-    void StartRound() override;
     bool Anticipates(int reel) const override;
+    Routine ReelStop() override;
+    void ReelRoll() override;
+
+    // --- Its shows, where they differ from the heist round's ---
+
+    Routine ShowScore() override;
+    Routine ShowTriggerSpin();
+    void ShowLinesAndScatters() override;
+    void ShowScatters();
+    AudioTag WinSound() const override;
+    void OnCounted() override;
+    void ShowRoundWin(double amount, bool coins);
+    void PlayCue(const AudioTag& sound) override;
+    void PlayStealCues(bool withRed) override;
+    Routine RespinOpening() override;
+    Routine RespinClosing() override;
+    void CelebratAnim_Start(int type, float seconds, double win) override;
+
+    // --- The free game ---
+
+    Routine OpenFreeGame() override;
+    Routine ShowRetrigger() override;
+    Routine ShowFeatures() override;
+    Routine Celebrate() override;
+
+    Ref<Node> coinBurst_;
+    double redCollected_ = 0;  // by the red monkey over the respin's spins so far
 };
 
 void BuildScene(Node& scene);

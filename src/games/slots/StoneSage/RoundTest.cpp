@@ -1,10 +1,13 @@
 #include "core/audio/SysAudioHelper.h"
 #include "devtools/drive/Sight.h"
 #include "engine/Scenes.h"
+#include "engine/Time.h"
 #include "games/slots/StoneSage/Manager.h"
 #include "games/slots/StoneSage/Sounds.h"
+#include "platform/Device.h"
 #include "slot/kit/ValueLabels.h"
 #include "tests/support/ClientTest.h"
+#include "tests/support/SoundPlays.h"
 
 namespace gh::stone_sage {
 namespace {
@@ -17,7 +20,19 @@ protected:
     }
 
     std::vector<UserGameAccountData>& Records() { return Server().account().history[GameKind::StoneSage]; }
+    static StoneSage_QvGM& Slot() { return *Scenes::Find<StoneSage_QvGM>(); }
 };
+
+using enum StoneSage_Sound;
+
+// The plays of a sound and of its variants, whichever was drawn.
+int PlaysOfAny(const SoundPlays& plays, StoneSage_Sound first, int variants) {
+    int count = 0;
+    for (int variant = 0; variant < variants; ++variant) {
+        count += plays.Of(static_cast<StoneSage_Sound>(ToInt(first) + variant));
+    }
+    return count;
+}
 
 // The coin loop belongs to the respin's end: a big win is celebrated without it.
 TEST_F(StoneSageRound, ABigWinIsCelebratedWithoutTheCoinLoop) {
@@ -152,6 +167,84 @@ TEST_F(StoneSageRound, TheMonkeysEatAndLaughThroughASteal) {
         EXPECT_EQ(game()->reels->Front(cell).label->GetText(), CellValueText(sum, 10000));
     }
     PlayOut();
+    ExpectCreditSettled();
+}
+
+// A respin of three: fire and one of the opening sounds as it opens, fire and a peach hit on each of its spins, and at
+// its end the total's sounds with the coins' loop, which stops as the figure has flown. The spin that starts it shows
+// its wins half a second after the reels rest, and the red monkey comes up a second after them.
+TEST_F(StoneSageRound, ARespinOpensAndEndsWithItsOwnSoundsAndTimes) {
+    SoundPlays plays;
+    const int buzzes = VibrationRequests();
+    Deal("respin-3");
+    Stake();
+    PlayUntil("the reels at rest", [] { return UserInterfaceInfo().IsPlaying && Slot().reels->rollEnd == 5; });
+    const double rested = Time::Now();
+    const bool lines = !Slot().outcome.wins.empty();
+    PlayUntil("the red monkey", [&] { return PlaysOfAny(plays, SS_snd_respinStart, 2) > 0; });
+    EXPECT_GE(Time::Now() - rested, 0.5 + (lines ? 2.5 : 0) + 1) << "lines: " << lines;
+    EXPECT_EQ(VibrationRequests(), buzzes + 1) << "the jump buzzes once";
+    PlayUntil("the respin's end", [&] { return plays.Of(SS_snd_respinEnd) > 0; });
+    EXPECT_TRUE(GameAudio().IsSoundPlaying(SS_snd_coin_loop));
+    PlayOut();
+    EXPECT_EQ(PlaysOfAny(plays, SS_snd_respinAnimStart, 2), 1);
+    EXPECT_EQ(PlaysOfAny(plays, SS_snd_respinPeachHit, 3), 3);
+    EXPECT_EQ(plays.Of(SS_snd_fire), 4);
+    for (const StoneSage_Sound once : {SS_snd_respin_out, SS_snd_respinEndAnim, SS_snd_coin_loop, SS_snd_respin_out2}) {
+        EXPECT_EQ(plays.Of(once), 1) << EnumName(once);
+    }
+    EXPECT_FALSE(GameAudio().IsSoundPlaying(SS_snd_coin_loop));
+    ExpectCreditSettled();
+}
+
+// After a steal the round's win stands over the reels with a burst of coins, and no line is lit or sounds.
+TEST_F(StoneSageRound, AStealLeavesTheRoundsWinOverTheReelsWithABurstOfCoins) {
+    SoundPlays plays;
+    Deal("steal");
+    Play();
+    EXPECT_TRUE(Slot().Award().steal);
+    EXPECT_TRUE(Slot().winShow->ShowsAmount());
+    EXPECT_EQ(plays.Of(SS_snd_coin_pump), 1);
+    EXPECT_EQ(plays.Of(SS_snd_payout_1), 0);
+    EXPECT_TRUE(Slot().winShow->Lit().empty());
+    ExpectCreditSettled();
+}
+
+// The spin that wins the free game: its scatter sound, a buzz for each scatter past the second, and three seconds
+// later the start panel. More free spins won inside it are not announced; its box counts spins and no win.
+TEST_F(StoneSageRound, TheFreeGameOpensAfterItsScattersAndAnnouncesNoMoreSpins) {
+    SoundPlays plays;
+    const int before = VibrationRequests();
+    Deal("retrigger");
+    Stake();
+    PlayUntil("the scatters", [&] { return plays.Of(SS_snd_scatterhit) > 0; });
+    const double scattered = Time::Now();
+    PlayFor(0.7);
+    EXPECT_EQ(VibrationRequests() - before, Slot().outcome.scatters.Count() - 2);
+    PlayUntil("the start panel", [&] { return plays.Of(SS_snd_FreeStart) > 0; });
+    EXPECT_GE(Time::Now() - scattered, 3);
+    PlayOut();
+    EXPECT_EQ(plays.Of(SS_snd_FreeStart), 1) << "more free spins were announced";
+    EXPECT_EQ(plays.Of(SS_snd_scatterhit), 1);
+    EXPECT_EQ(plays.Of(SS_snd_FreeEnd), 1);
+    EXPECT_EQ(Sight::Find("FreeGameWin"), nullptr);
+    ExpectCreditSettled();
+}
+
+// At the two slower speeds the reels stop one by one, a fifth of the next speed's time apart; turbo too.
+TEST_F(StoneSageRound, TheReelsStopOneByOneAtBothSpeeds) {
+    for (const auto& [quick, gap] : {std::pair{false, 0.3}, std::pair{true, 0.2}}) {
+        UserInterfaceInfo().IsQuick = quick;
+        UserInterfaceInfo().QuickSpeedLevel = quick ? 1 : 0;
+        Deal("lose");
+        Stake();
+        const auto told = [](int reel) { return Slot().reels->ReelAt(reel).IsToldToStop(); };
+        PlayUntil("the first reel", [&] { return UserInterfaceInfo().IsPlaying && told(0); });
+        const double first = Time::Now();
+        PlayUntil("the last reel", [&] { return told(4); });
+        EXPECT_NEAR(Time::Now() - first, 4 * gap, 0.1) << "turbo " << quick;
+        PlayOut();
+    }
     ExpectCreditSettled();
 }
 

@@ -5,11 +5,6 @@
 #include "slot/kit/ValueLabels.h"
 
 namespace gh::heist {
-namespace {
-
-constexpr CellDimming kDark{.picture = Gray(0.25f), .label = Gray(0.25f)};  // the grid behind a win
-
-}  // namespace
 
 const std::vector<double>& HeistGame::ValuesShown() const {
     static const std::vector<double> kNone(kCells, 0);
@@ -101,7 +96,7 @@ Routine HeistGame::ShowFeatures() {
 Routine HeistGame::ShowScore() {
     Flags().跳過滾動紀錄 = false;
     winShow->dims = true;
-    winShow->dimming = kDark;
+    winShow->dimming = kBehindWins;
     if (!Place().runs) {
         co_await ShowPlainSpin();
     } else if (Step() == 0) {
@@ -116,20 +111,21 @@ Routine HeistGame::ShowPlainSpin() {
     if (award_.steal) {
         co_await StealShow(false);
     }
-    winShow->ShowAll(outcome);
+    ShowLinesAndScatters();
     freeGame.BonusWinAdd(roundLocal_);
     GameAudio().PlaySound(WinSound());
     winShow->HighlightFor(times.highlight);
     co_await ShowFeatures();
     co_await EachTick([this] { return !winShow->bingoAnimPlay || CheckArtWinCredit(false, times.countUpSlow); });
     SettleRound();
+    OnCounted();
     co_await Celebrate();
 }
 
 // The thieves come out, each strongroom opens in turn and sends a coin of its value to every thief, the red one first.
 Routine HeistGame::StealShow(bool withRed) {
     ThievesOut();
-    GameAudio().PlaySound(withRed ? heistCues.respinCollect : heistCues.steal);
+    PlayStealCues(withRed);
     Cells takers;
     if (withRed && award_.red.Cell() >= 0) {
         takers.push_back(award_.red.Cell());
@@ -219,7 +215,7 @@ void HeistGame::CountTakeUp(int taker, int turn) {
 }
 
 Routine HeistGame::AfterCollect(bool /*withRed*/, const Cells& takers) {
-    GameAudio().PlaySound(heistCues.laugh);
+    PlayCue(heistCues.laugh);
     for (const int taker : takers) {
         reels->Front(taker).Pulse(true);
         const bool red = taker == award_.red.Cell();
@@ -242,6 +238,9 @@ void HeistGame::PinRedThief() {
 
 // The spin that starts a respin: its line wins, then the red thief jumps and the respin is announced.
 Routine HeistGame::RespinStartShow() {
+    if (heistTimes.respinLead > 0) {
+        co_await StateSeconds(heistTimes.respinLead);
+    }
     if (ShowsLinesBeforeRespin() && !outcome.wins.empty()) {
         winShow->ShowAll(outcome);
         GameAudio().PlaySound(WinSound());
@@ -249,9 +248,12 @@ Routine HeistGame::RespinStartShow() {
     }
     winShow->Clear();
     freeGame.BonusWinAdd(roundLocal_);
+    if (heistTimes.respinWinsShown > 0) {
+        co_await StateSeconds(heistTimes.respinWinsShown);
+    }
     GameAudio().StopSong(cues.normalSong);
     GameAudio().StopSong(cues.freeSong);
-    GameAudio().PlaySound(heistCues.respinStart);
+    PlayCue(heistCues.respinStart);
     ThievesOut();
     PinRedThief();
     if (award_.red.Cell() >= 0) {
@@ -272,6 +274,10 @@ Routine HeistGame::RespinStepShow() {
     co_await StealShow(true);
     if (!IsLastStep()) {
         ShowStepCredit();
+        OnCounted();
+        if (heistTimes.afterRespinCount > 0) {
+            co_await StateSeconds(heistTimes.afterRespinCount);
+        }
         if (const int cell = award_.red.Cell(); cell >= 0 && kGrid.RowOf(cell) > 0) {
             const std::string amount = reels->Front(cell).label->GetText();
             reels->Unpin(cell);
@@ -290,10 +296,14 @@ Routine HeistGame::RespinStepShow() {
 
 // The respin's total, then the music of the game it came from; outside a free game the celebration follows.
 Routine HeistGame::RespinEndShow() {
-    GameAudio().StopSong(heistCues.respinSong);
-    GameAudio().PlaySound(heistCues.respinEnd);
     SettleRound();
     freeGame.BonusWinAdd(roundLocal_);
+    OnCounted();
+    if (heistTimes.afterRespinCount > 0) {
+        co_await StateSeconds(heistTimes.afterRespinCount);
+    }
+    GameAudio().StopSong(heistCues.respinSong);
+    GameAudio().PlaySound(heistCues.respinEnd);
     co_await RespinClosing();
     co_await ShowFeatures();
     co_await Celebrate();
