@@ -30,6 +30,7 @@ constexpr float kRespinTotalDelay = 1;
 constexpr float kRespinTotalCount = 2;
 constexpr float kCoinRainAfterExit = 3.5f;
 constexpr float kScatterPulseGap = 0.3f;
+constexpr float kSoldierSwipe = 2;  // into the free game's end panel, as its soldier comes on
 // In seconds: a peach's value runs down; the big peach shows over the plate, then bursts into ingots; the light
 // behind fades.
 constexpr float kPeachDown = 0.7f;
@@ -100,6 +101,8 @@ StoneSage_QvGM::StoneSage_QvGM() {
     times.afterMessage = 0;
     times.afterRetrigger = 2;
     times.closingSong = kFreeGameEndPanel;
+    // A tap closes a celebration at once, however soon it comes.
+    times.skipGuard = 0;
     // The songs change at set moments of the shows; the music is checked only as the scene starts.
     songAtIdle = false;
     // The monkeys' own poses: a blue one eats and laughs; the red one jumps in, eats on each respin spin, laughs and
@@ -464,6 +467,11 @@ Routine StoneSage_QvGM::ShowFeatures() {
     }
     co_await StateSeconds(kRespinThenEndPanel);
     co_await ShowSettlement();
+}
+
+Routine StoneSage_QvGM::ShowSettlement() {
+    After(kSoldierSwipe, [] { GameAudio().PlaySound(StoneSage_Sound::SS_snd_soldier_swipe); });
+    co_await HeistGame::ShowSettlement();
 }
 
 // On the last free spin its win stands a moment, then the end panel, then the free game's celebration.

@@ -67,6 +67,7 @@ private:
     Routine OpenFreeGame() override;
     Routine ShowRetrigger() override;
     Routine ShowFeatures() override;
+    Routine ShowSettlement() override;
     Routine Celebrate() override;
 
     Ref<Node> coinBurst_;

@@ -45,6 +45,20 @@ TEST_F(StoneSageRound, ABigWinIsCelebratedWithoutTheCoinLoop) {
     ExpectCreditSettled();
 }
 
+// A tap closes a big win's celebration at once, and its buzz with it.
+TEST_F(StoneSageRound, ATapClosesACelebrationAtOnce) {
+    const StoneSage_QvGM& slot = *Scenes::Find<StoneSage_QvGM>();
+    Deal("big-win");
+    Stake();
+    PlayUntil("the celebration", [&] { return slot.mBigWinArtController->IsOpen; });
+    PlayFor(0.2);
+    Tap("SpinButton");
+    PlayFor(0.1);
+    EXPECT_FALSE(slot.mBigWinArtController->IsOpen);
+    PlayOut();
+    ExpectCreditSettled();
+}
+
 // The respin's three boards come with the spin that starts it: they are played without a request or a stake, and the
 // exit opens once the last has been shown.
 TEST_F(StoneSageRound, ARespinIsPlayedBackFromOneResult) {
@@ -227,6 +241,7 @@ TEST_F(StoneSageRound, TheFreeGameOpensAfterItsScattersAndAnnouncesNoMoreSpins) 
     EXPECT_EQ(plays.Of(SS_snd_FreeStart), 1) << "more free spins were announced";
     EXPECT_EQ(plays.Of(SS_snd_scatterhit), 1);
     EXPECT_EQ(plays.Of(SS_snd_FreeEnd), 1);
+    EXPECT_EQ(plays.Of(SS_snd_soldier_swipe), 1);
     EXPECT_EQ(Sight::Find("FreeGameWin"), nullptr);
     ExpectCreditSettled();
 }
