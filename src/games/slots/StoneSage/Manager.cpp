@@ -94,6 +94,7 @@ StoneSage_QvGM::StoneSage_QvGM() {
     heistTimes.respinLead = 0.5f;
     heistTimes.respinWinsShown = 1;
     heistTimes.afterRespinCount = 1;
+    heistTimes.climbRise = 1;
     times.opening = kFreeGameStartPanel;
     times.message = kFreeGameEndPanel;
     // The free game's song stops as its end panel opens, and the base game's comes as it closes, with the
@@ -131,6 +132,7 @@ void StoneSage_QvGM::OnStart() {
     coinBurst_ = AddNode(winShow->GetNode(), "CoinBurst", {0, 34 - reels->GetNode().size.y / 2});
     HeistGame::OnStart();
     GameAudio().PlaySound(StoneSage_Sound::SS_welcome);
+    Vibrate();
 }
 
 // No round starts while the information panel is up; a player closes it with its enter button.
@@ -155,7 +157,7 @@ HeistAward StoneSage_QvGM::Judge(const Board& board, const std::vector<double>& 
 
 void StoneSage_QvGM::ThievesOut() {
     if (idleSS && idleSS->ActiveSelf()) {
-        Fog();
+        Fog(*idleSS->Parent(), Vec2(idleSS->position.x, idleSS->position.y));
         idleSS->SetActive(false);
     }
 }
@@ -163,14 +165,21 @@ void StoneSage_QvGM::ThievesOut() {
 void StoneSage_QvGM::ThievesBack() {
     if (idleSS && !idleSS->ActiveSelf()) {
         idleSS->SetActive(true);
-        Fog();
+        Fog(*idleSS->Parent(), Vec2(idleSS->position.x, idleSS->position.y));
     }
 }
 
-// A puff of smoke where the monkey sits.
-void StoneSage_QvGM::Fog() {
+// A monkey on the grid takes every pose in a puff of smoke, but for the look about as it arrives one row higher.
+void StoneSage_QvGM::OnPose(int cell, const std::string& clip) {
+    if (clip != thiefPoses.redLook) {
+        Fog(winShow->GetNode(), reels->CellPosition(cell));
+    }
+}
+
+// A puff of smoke.
+void StoneSage_QvGM::Fog(Node& parent, Vec2 at) {
     GameAudio().PlaySound(StoneSage_Sound::SS_snd_symbolSmoke);
-    Node& puff = AddNode(*idleSS->Parent(), "Fog", Vec2(idleSS->position.x, idleSS->position.y));
+    Node& puff = AddNode(parent, "Fog", at);
     puff.Add<Particles>(ParticleStyle{.sprite = "Spark",
                                       .burst = 24,
                                       .life = {0.4f, 0.7f},
@@ -411,6 +420,10 @@ Routine StoneSage_QvGM::RespinOpening() {
     GameAudio().PlaySound(StoneSage_Sound::SS_snd_fire);
     co_await banner->Show({.title = Tr("slot.respin"), .headline = Phrase(std::to_string(Steps()))},
                           heistTimes.respinPanel);
+    // The red monkey settles in a puff of smoke.
+    if (const int red = Award().red.Cell(); red >= 0) {
+        Fog(winShow->GetNode(), reels->CellPosition(red));
+    }
 }
 
 // The respin's whole award counts up on its banner under the coins' loop; the banner goes as the figure flies off, the

@@ -40,7 +40,8 @@ private:
     // A peach opens on its plate and runs its value down; its ingots follow a moment later.
     void GiveValue(const heist::Strongroom& strongroom, bool withRed) override;
     void PlayPeach(int cell);
-    void Fog();
+    void OnPose(int cell, const std::string& clip) override;
+    void Fog(Node& parent, Vec2 at);
 
     void SendBet() override;
     bool Anticipates(int reel) const override;

@@ -246,6 +246,33 @@ TEST_F(StoneSageRound, TheFreeGameOpensAfterItsScattersAndAnnouncesNoMoreSpins) 
     ExpectCreditSettled();
 }
 
+// Each blue monkey eats and laughs in a puff of smoke, as the idle monkey leaves in one.
+TEST_F(StoneSageRound, AStealsMonkeysPoseInPuffsOfSmoke) {
+    SoundPlays plays;
+    Deal("steal");
+    Play();
+    EXPECT_EQ(plays.Of(SS_snd_symbolSmoke), 1 + 2 * static_cast<int>(Slot().Award().blue.cells.size()));
+    ExpectCreditSettled();
+}
+
+// Between respin spins the red monkey rises to the row above over a second, and then takes his place there.
+TEST_F(StoneSageRound, TheRedMonkeyRisesARowOverASecond) {
+    SoundPlays plays;
+    Deal("respin-3");
+    Stake();
+    PlayUntil("the climb", [&] { return plays.Of(SS_snd_up) > 0; });
+    const int cell = Slot().Award().red.Cell();
+    ASSERT_GT(heist::kGrid.RowOf(cell), 0);
+    const float from = Slot().reels->Front(cell).GetNode().position.y;
+    const float height = Slot().reels->CellSize().y;
+    PlayFor(0.5);
+    EXPECT_NEAR(Slot().reels->Front(cell).GetNode().position.y - from, height / 2, height / 4);
+    PlayFor(0.6);
+    EXPECT_EQ(Slot().reels->Front(cell - 1).Symbol(), RedStoneSage);
+    PlayOut();
+    ExpectCreditSettled();
+}
+
 // At the two slower speeds the reels stop one by one, a fifth of the next speed's time apart; turbo too.
 TEST_F(StoneSageRound, TheReelsStopOneByOneAtBothSpeeds) {
     for (const auto& [quick, gap] : {std::pair{false, 0.3}, std::pair{true, 0.2}}) {

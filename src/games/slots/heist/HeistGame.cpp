@@ -278,7 +278,18 @@ Routine HeistGame::RespinStepShow() {
         if (heistTimes.afterRespinCount > 0) {
             co_await StateSeconds(heistTimes.afterRespinCount);
         }
-        if (const int cell = award_.red.Cell(); cell >= 0 && kGrid.RowOf(cell) > 0) {
+        const int cell = award_.red.Cell();
+        const bool climbs = cell >= 0 && kGrid.RowOf(cell) > 0;
+        const float rise = climbs ? heistTimes.climbRise : 0;
+        GameAudio().PlaySound(heistCues.climb);
+        if (rise > 0) {
+            // Only the pinned thief moves: the reel's own cells keep their places.
+            if (CellView& thief = reels->Front(cell); &thief != &reels->Cell(cell)) {
+                Tweens::MoveY(thief.GetNode(), thief.GetNode().position.y + CellSize().y, rise);
+            }
+            co_await StateSeconds(rise);
+        }
+        if (climbs) {
             const std::string amount = reels->Front(cell).label->GetText();
             reels->Unpin(cell);
             CellView& climbed = reels->Pin(cell - 1, TheCast().red);
@@ -287,8 +298,7 @@ Routine HeistGame::RespinStepShow() {
             climbed.Land();
             Pose(cell - 1, thiefPoses.redLook, thiefPoses.redLook);
         }
-        GameAudio().PlaySound(heistCues.climb);
-        co_await StateSeconds(heistTimes.climb);
+        co_await StateSeconds(heistTimes.climb - rise);
         co_return;
     }
     co_await RespinEndShow();
@@ -335,6 +345,7 @@ void HeistGame::Pose(int cell, const std::string& clip, const std::string& then)
     if (!figure) {
         figure = ThiefFigure(symbol, thiefPoses);
     }
+    OnPose(cell, clip);
     const std::string label = view.label->GetText();
     Skeleton& thief = view.ShowFigure(symbol, figure);
     thief.SetAnimation(0, clip, false);

@@ -48,6 +48,8 @@ struct HeistTimes {
     float respinSteal = 3;       // state: a respin spin's board before its values fly
     float afterRespinCount = 0;  // state: from a respin spin's count to the climb, or to the respin's end
     float climb = 1.33f;
+    // State: the red thief rises to the cell above in this time, within the climb's; 0 for a step at once.
+    float climbRise = 0;
     float respinEnd = 4.5f;
     float respinExit = 4.2f;
 };
@@ -104,6 +106,8 @@ protected:
     virtual void ShowLinesAndScatters() { winShow->ShowAll(outcome); }
     // A heist sound; a game whose sounds come in variants picks one here.
     virtual void PlayCue(const AudioTag& sound) { GameAudio().PlaySound(sound); }
+    // A thief on this cell has just begun a pose.
+    virtual void OnPose(int /*cell*/, const std::string& /*clip*/) {}
     // As the thieves come out: by default the steal's sound, or in a respin its collection's.
     virtual void PlayStealCues(bool withRed) { PlayCue(withRed ? heistCues.respinCollect : heistCues.steal); }
 
