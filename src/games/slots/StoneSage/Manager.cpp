@@ -7,6 +7,7 @@
 #include "net/SocketController.h"
 #include "platform/Device.h"
 #include "slot/RoundChecks.h"
+#include "slot/kit/ValueLabels.h"
 
 namespace gh::stone_sage {
 namespace {
@@ -127,12 +128,32 @@ StoneSage_QvGM::StoneSage_QvGM() {
 
 void StoneSage_QvGM::OnStart() {
     reels->spinSymbol = SpinSymbol;
+    AddRollingValues();
     // The free game's box counts the spins left, and no win.
     freeGamePanel->showsWin = false;
     coinBurst_ = AddNode(winShow->GetNode(), "CoinBurst", {0, 34 - reels->GetNode().size.y / 2});
     HeistGame::OnStart();
     GameAudio().PlaySound(StoneSage_Sound::SS_welcome);
     Vibrate();
+}
+
+// A peach that rolls by carries a made-up value, written as a real one: one to ten total bets and a tenth.
+void StoneSage_QvGM::AddRollingValues() {
+    const Text& model = *reels->Cell(0).label;
+    rollingValues_.resize(reels->ReelCount());
+    for (int reel = 0; reel < reels->ReelCount(); ++reel) {
+        const Reel& column = reels->ReelAt(reel);
+        for (int passer = 0; passer < column.PasserCount(); ++passer) {
+            rollingValues_[reel].emplace_back(
+                Hidden(AddText(column.PasserAt(passer), "Value", "", {}, model.GetNode().size, model.style)));
+        }
+    }
+    reels->dressPasser = [this](int reel, int passer, int symbol) {
+        Text& value = *rollingValues_.at(reel).at(passer);
+        const double bet = MainUser().TotalBet;
+        const double made = symbol == Peach ? (Random::Range(1, 11) + Random::Range(1, 10) / 10.0) * bet : 0;
+        ShowValue(value, made, 3 * bet);
+    };
 }
 
 // No round starts while the information panel is up; a player closes it with its enter button.

@@ -71,6 +71,9 @@ private:
     Routine ShowSettlement() override;
     Routine Celebrate() override;
 
+    void AddRollingValues();
+
+    std::vector<std::vector<Ref<Text>>> rollingValues_;  // by reel, then by rolling picture
     Ref<Node> coinBurst_;
     double redCollected_ = 0;  // by the red monkey over the respin's spins so far
 };

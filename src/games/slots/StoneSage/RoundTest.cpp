@@ -273,6 +273,31 @@ TEST_F(StoneSageRound, TheRedMonkeyRisesARowOverASecond) {
     ExpectCreditSettled();
 }
 
+// A peach that rolls by carries a made-up value of one to ten total bets and a tenth.
+TEST_F(StoneSageRound, RollingPeachesCarryValues) {
+    const double bet = MainUser().TotalBet;
+    int seen = 0;
+    Deal("lose");
+    Stake();
+    PlayUntil("the reels at rest", [&] {
+        for (int reel = 0; reel < Slot().reels->ReelCount(); ++reel) {
+            const Reel& column = Slot().reels->ReelAt(reel);
+            for (int passer = 0; passer < column.PasserCount(); ++passer) {
+                const Node* value = column.PasserAt(passer).GetNode().FindChild("Value");
+                if (column.PasserAt(passer).GetNode().ActiveInHierarchy() && value && value->ActiveSelf()) {
+                    ++seen;
+                    const double shown = std::stod(std::string(value->Get<Text>().GetText()));
+                    EXPECT_GE(shown, 1.1 * bet - 1e-9);
+                    EXPECT_LE(shown, 10.9 * bet + 1e-9);
+                }
+            }
+        }
+        return UserInterfaceInfo().IsPlaying && Slot().reels->rollEnd == 5;
+    });
+    EXPECT_GT(seen, 0);
+    PlayOut();
+}
+
 // At the two slower speeds the reels stop one by one, a fifth of the next speed's time apart; turbo too.
 TEST_F(StoneSageRound, TheReelsStopOneByOneAtBothSpeeds) {
     for (const auto& [quick, gap] : {std::pair{false, 0.3}, std::pair{true, 0.2}}) {
