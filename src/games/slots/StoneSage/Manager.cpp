@@ -131,7 +131,9 @@ void StoneSage_QvGM::OnStart() {
     AddRollingValues();
     // The free game's box counts the spins left, and no win.
     freeGamePanel->showsWin = false;
+    // The coins burst from behind the round's win.
     coinBurst_ = AddNode(winShow->GetNode(), "CoinBurst", {0, 34 - reels->GetNode().size.y / 2});
+    coinBurst_->SetAsFirstSibling();
     HeistGame::OnStart();
     GameAudio().PlaySound(StoneSage_Sound::SS_welcome);
     Vibrate();
