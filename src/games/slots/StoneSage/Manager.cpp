@@ -20,6 +20,7 @@ constexpr float kAnticipation = 1.66f;
 constexpr int kMostScattersHeld = 5;
 // State seconds of the shows.
 constexpr float kBeforeWins = 0.1f;
+constexpr float kAfterCount = 0.5f;       // a plain spin's, with line wins or a steal
 constexpr float kTriggerLines = 1.5f;     // the line wins of the spin that wins the free game
 constexpr float kBeforeFreeGame = 3;      // from that spin's scatters to the free game's start panel
 constexpr float kAfterStartPanel = 0.5f;  // from the start panel's close to the first free spin
@@ -103,8 +104,9 @@ StoneSage_QvGM::StoneSage_QvGM() {
     times.afterMessage = 0;
     times.afterRetrigger = 2;
     times.closingSong = kFreeGameEndPanel;
-    // A tap closes a celebration at once, however soon it comes.
+    // A tap closes a celebration at once, however soon it comes. The win is set as the shows end, without a count.
     times.skipGuard = 0;
+    times.highlight = 0;
     // The songs change at set moments of the shows; the music is checked only as the scene starts.
     songAtIdle = false;
     // The monkeys' own poses: a blue one eats and laughs; the red one jumps in, eats on each respin spin, laughs and
@@ -510,14 +512,25 @@ Routine StoneSage_QvGM::ShowSettlement() {
     co_await HeistGame::ShowSettlement();
 }
 
-// On the last free spin its win stands a moment, then the end panel, then the free game's celebration.
+// On the last free spin its win stands a moment, then the end panel, then the free game's celebration. A plain spin
+// with line wins or a steal pauses after its count before its celebration; one without them, or skipped with a tap,
+// has none. Only the big wins are celebrated: a smaller one holds nothing.
 Routine StoneSage_QvGM::Celebrate() {
-    if (IsLastFreeSpin() && !Place().runs) {
+    const bool plain = !Place().runs;
+    if (IsLastFreeSpin() && plain) {
         co_await StateSeconds(kBeforeEndPanel);
         winShow->HideAmount();
         co_await ShowSettlement();
+    } else if (plain) {
+        if ((outcome.wins.empty() && !Award().blue.isWin) || Flags().跳過滾動紀錄) {
+            co_return;
+        }
+        co_await StateSeconds(kAfterCount);
     }
-    co_await HeistGame::Celebrate();
+    const double win = CheckFreeGame() ? (IsLastFreeSpin() ? freeGame.bonusWin : 0) : GetWinCredit_OnlySlot();
+    if (GetAwardShowType(win) >= kFirstCelebratedType) {
+        co_await HeistGame::Celebrate();
+    }
 }
 
 }  // namespace gh::stone_sage

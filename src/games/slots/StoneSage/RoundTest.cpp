@@ -45,6 +45,24 @@ TEST_F(StoneSageRound, ABigWinIsCelebratedWithoutTheCoinLoop) {
     ExpectCreditSettled();
 }
 
+// A line win's figure is set as the lines light, with no count, and stands half a second before the round ends; a
+// win too small to be celebrated holds it no longer.
+TEST_F(StoneSageRound, ALineWinIsSetAtOnceAndStandsHalfASecond) {
+    Deal("win");
+    Stake();
+    PlayUntil("the reels at rest", [] { return UserInterfaceInfo().IsPlaying && Slot().reels->rollEnd == 5; });
+    const double rested = Time::Now();
+    PlayUntil("the win", [] { return MainUser().ArtWinCredit() > 0; });
+    PlayFor(0.05);
+    EXPECT_LT(Time::Now() - rested, 0.3);
+    EXPECT_NEAR(MainUser().ArtWinCredit(), Records().back().TotalWin, 1e-9) << "the win counted up";
+    const double set = Time::Now();
+    PlayUntil("the round's end", [] { return !UserInterfaceInfo().IsPlaying; });
+    EXPECT_GE(Time::Now() - set, 0.5);
+    EXPECT_LT(Time::Now() - set, 0.8) << "a small win held the round as a celebration would";
+    ExpectCreditSettled();
+}
+
 // A tap closes a big win's celebration at once, and its buzz with it.
 TEST_F(StoneSageRound, ATapClosesACelebrationAtOnce) {
     const StoneSage_QvGM& slot = *Scenes::Find<StoneSage_QvGM>();
