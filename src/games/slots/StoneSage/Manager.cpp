@@ -320,6 +320,38 @@ Routine StoneSage_QvGM::ReelStop() {
     }
 }
 
+// On the first respin spin the peaches and blue monkeys of the spin that started the respin hold their places while the
+// rest rolls; each goes back among the symbols as its reel lands.
+void StoneSage_QvGM::StartRound() {
+    const bool firstRespinSpin = Step() == 0 && HasNextStep();
+    const Board before = reels->mResult;
+    const std::vector<double> values = ValuesShown();
+    HeistGame::StartRound();
+    held_.clear();
+    if (!firstRespinSpin) {
+        return;
+    }
+    for (int cell = 0; cell < std::ssize(before); ++cell) {
+        if (before[cell] != Peach && before[cell] != StoneSage) {
+            continue;
+        }
+        CellView& held = reels->Pin(cell, before[cell]);
+        if (before[cell] == Peach) {
+            ShowCellValue(held, values.at(cell), goldAbove());
+        }
+        held_.push_back(cell);
+    }
+}
+
+void StoneSage_QvGM::OnReelLanded(int reel) {
+    for (const int cell : reels->CellsOf(reel)) {
+        if (std::erase(held_, cell) > 0) {
+            reels->Unpin(cell);
+        }
+    }
+    HeistGame::OnReelLanded(reel);
+}
+
 // The round's win stays over the reels until the next spin starts.
 void StoneSage_QvGM::ReelRoll() {
     winShow->HideAmount();

@@ -47,6 +47,8 @@ private:
     bool Anticipates(int reel) const override;
     Routine ReelStop() override;
     void ReelRoll() override;
+    void StartRound() override;
+    void OnReelLanded(int reel) override;
 
     // --- Its shows, where they differ from the heist round's ---
 
@@ -75,6 +77,7 @@ private:
 
     std::vector<std::vector<Ref<Text>>> rollingValues_;  // by reel, then by rolling picture
     Ref<Node> coinBurst_;
+    Cells held_;               // the cells that hold their symbols while the reels roll
     double redCollected_ = 0;  // by the red monkey over the respin's spins so far
 };
 

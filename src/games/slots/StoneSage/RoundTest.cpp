@@ -273,6 +273,32 @@ TEST_F(StoneSageRound, AStealsMonkeysPoseInPuffsOfSmoke) {
     ExpectCreditSettled();
 }
 
+// On the first respin spin the peaches and blue monkeys of the spin that started the respin stay in sight while the
+// rest of the grid rolls.
+TEST_F(StoneSageRound, TheFirstRespinSpinHoldsItsPeachesAndMonkeys) {
+    Deal("respin-3");
+    Stake();
+    PlayUntil("the respin's start", [] { return Slot().Place().runs && Slot().reels->rollEnd == 5; });
+    const Board start = Slot().reels->mResult;
+    PlayUntil("the first respin spin", [] { return Slot().Place().step == 1 && UserInterfaceInfo().IsPlaying; });
+    PlayFor(0.3);
+    int held = 0;
+    for (int cell = 0; cell < heist::kCells; ++cell) {
+        const bool holds = start[cell] == Peach || start[cell] == StoneSage;
+        const CellView& front = Slot().reels->Front(cell);
+        const bool pinned = &front != &Slot().reels->Cell(cell);
+        held += holds ? 1 : 0;
+        if (holds) {
+            EXPECT_TRUE(pinned && front.Symbol() == start[cell]) << "cell " << cell;
+        } else if (start[cell] != RedStoneSage) {
+            EXPECT_FALSE(pinned) << "cell " << cell << " held";
+        }
+    }
+    EXPECT_GT(held, 0);
+    PlayOut();
+    ExpectCreditSettled();
+}
+
 // Between respin spins the red monkey rises to the row above over a second, and then takes his place there.
 TEST_F(StoneSageRound, TheRedMonkeyRisesARowOverASecond) {
     SoundPlays plays;
