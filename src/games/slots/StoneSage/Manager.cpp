@@ -358,8 +358,16 @@ void StoneSage_QvGM::ReelRoll() {
     HeistGame::ReelRoll();
 }
 
+// A plain spin's wins show a moment after its reels rest; a steal starts at once.
 Routine StoneSage_QvGM::ShowScore() {
-    return IsTriggerSpin() && !Place().runs ? ShowTriggerSpin() : HeistGame::ShowScore();
+    if (IsTriggerSpin() && !Place().runs) {
+        co_await ShowTriggerSpin();
+        co_return;
+    }
+    if (!Place().runs && !Award().steal) {
+        co_await StateSeconds(kBeforeWins);
+    }
+    co_await HeistGame::ShowScore();
 }
 
 // The spin that wins the free game: its line wins with the round's win and the payout sound for a moment, then the

@@ -54,7 +54,7 @@ TEST_F(StoneSageRound, ALineWinIsSetAtOnceAndStandsHalfASecond) {
     const double rested = Time::Now();
     PlayUntil("the win", [] { return MainUser().ArtWinCredit() > 0; });
     PlayFor(0.05);
-    EXPECT_LT(Time::Now() - rested, 0.3);
+    EXPECT_LT(Time::Now() - rested, 0.4);
     EXPECT_NEAR(MainUser().ArtWinCredit(), Records().back().TotalWin, 1e-9) << "the win counted up";
     const double set = Time::Now();
     PlayUntil("the round's end", [] { return !UserInterfaceInfo().IsPlaying; });
