@@ -97,6 +97,8 @@ StoneSage_QvGM::StoneSage_QvGM() {
     heistTimes.respinWinsShown = 1;
     heistTimes.afterRespinCount = 1;
     heistTimes.climbRise = 1;
+    // The monkeys eat once the full-body monkey's entry has stood its time.
+    heistTimes.posesAfterEntry = true;
     times.opening = kFreeGameStartPanel;
     times.message = kFreeGameEndPanel;
     // The free game's song stops as its end panel opens, and the base game's comes as it closes, with the

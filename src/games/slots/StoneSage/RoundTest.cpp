@@ -264,11 +264,20 @@ TEST_F(StoneSageRound, TheFreeGameOpensAfterItsScattersAndAnnouncesNoMoreSpins) 
     ExpectCreditSettled();
 }
 
-// Each blue monkey eats and laughs in a puff of smoke, as the idle monkey leaves in one.
-TEST_F(StoneSageRound, AStealsMonkeysPoseInPuffsOfSmoke) {
+// The blue monkeys eat once the steal's entry has stood its three seconds, and each eats and laughs in a puff of
+// smoke, as the idle monkey leaves in one.
+TEST_F(StoneSageRound, AStealsMonkeysEatAfterItsEntryInPuffsOfSmoke) {
     SoundPlays plays;
     Deal("steal");
-    Play();
+    Stake();
+    PlayUntil("the steal's entry", [&] { return plays.Of(SS_snd_fire) > 0; });
+    const double entered = Time::Now();
+    PlayUntil("the monkeys eating", [] {
+        const Skeleton* figure = Slot().reels->Front(Slot().Award().blue.cells.front()).Figure();
+        return figure != nullptr && figure->AnimationName() == "SS_Symbol_Eat";
+    });
+    EXPECT_GE(Time::Now() - entered, 2.95);
+    PlayOut();
     EXPECT_EQ(plays.Of(SS_snd_symbolSmoke), 1 + 2 * static_cast<int>(Slot().Award().blue.cells.size()));
     ExpectCreditSettled();
 }

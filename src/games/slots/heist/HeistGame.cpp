@@ -138,10 +138,18 @@ Routine HeistGame::StealShow(bool withRed) {
         reels->Front(cell).Dim(!inPlay);
         reels->Front(cell).Frame(inPlay);
     }
-    for (const int taker : takers) {
-        Pose(taker, taker == award_.red.Cell() ? thiefPoses.redCollect : thiefPoses.steal);
+    const auto goForTheValues = [&] {
+        for (const int taker : takers) {
+            Pose(taker, taker == award_.red.Cell() ? thiefPoses.redCollect : thiefPoses.steal);
+        }
+    };
+    if (!heistTimes.posesAfterEntry) {
+        goForTheValues();
     }
     co_await StateSeconds(withRed ? heistTimes.respinSteal : heistTimes.stealEntry);
+    if (heistTimes.posesAfterEntry) {
+        goForTheValues();
+    }
 
     taken_.clear();
     for (const int taker : takers) {

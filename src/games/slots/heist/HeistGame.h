@@ -30,7 +30,9 @@ struct HeistCues {
 };
 
 struct HeistTimes {
-    float stealEntry = 3;        // state: the steal's entry before the values fly
+    float stealEntry = 3;  // state: the steal's entry before the values fly
+    // The thieves go for the values as the entry ends, not as it begins.
+    bool posesAfterEntry = false;
     float perStrongroom = 0.3f;  // from a strongroom's opening to its coins leaving
     // After the coins of each strongroom but the last have left, by its turn; the last turn's stands for the rest.
     std::vector<float> strongroomGaps;
