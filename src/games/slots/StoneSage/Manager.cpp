@@ -81,7 +81,6 @@ StoneSage_QvGM::StoneSage_QvGM() {
             .win = SS_snd_payout_1,
             .scatterWin = SS_snd_scatterhit,
             .freeGameStart = SS_snd_FreeStart,
-            .retrigger = SS_snd_FreeStart,
             .settlement = SS_snd_FreeEnd};
     heistCues = {.respinSong = SS_bgm_Respin,
                  .steal = SS_snd_fire,
@@ -104,7 +103,6 @@ StoneSage_QvGM::StoneSage_QvGM() {
     // The free game's song stops as its end panel opens, and the base game's comes as it closes, with the
     // celebration of the free game's total.
     times.afterMessage = 0;
-    times.afterRetrigger = 2;
     times.closingSong = kFreeGameEndPanel;
     // A tap closes a celebration at once, however soon it comes. The win is set as the shows end, without a count.
     times.skipGuard = 0;
@@ -389,7 +387,7 @@ Routine StoneSage_QvGM::ShowTriggerSpin() {
         co_await StateSeconds(kTriggerLines);
     }
     winShow->Clear();
-    GameAudio().PlaySound(StoneSage_Sound::SS_snd_scatterhit);
+    GameAudio().PlaySound(cues.scatterWin);
     ShowScatters();
     SettleRound();
     co_await StateSeconds(kBeforeFreeGame);
