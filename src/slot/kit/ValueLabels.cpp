@@ -26,4 +26,14 @@ void ShowCellValue(CellView& view, double value, double goldAbove, double shorte
     view.SetLabel(CellValueText(value, shortenFrom));
 }
 
+void ShowValue(Text& text, double value, double goldAbove, double shortenFrom) {
+    text.SetActive(value > 0);
+    if (value <= 0) {
+        return;
+    }
+    const bool gold = value > goldAbove;
+    text.style = text.style.Colored(gold ? look::kGoldLight : kSilverTop, gold ? look::kGoldDeep : kSilverFoot);
+    text.SetText(CellValueText(value, shortenFrom));
+}
+
 }  // namespace gh
