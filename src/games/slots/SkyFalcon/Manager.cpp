@@ -32,6 +32,7 @@ const AudioTag kBombs[] = {Sound::AirBomb_1, Sound::AirBomb_2, Sound::AirBomb_3,
 SkyFalcon_QvGM::SkyFalcon_QvGM() {
     cues = {.normalSong = Song::NormalGame, .freeSong = Song::BonusGame, .reelStart = Sound::RollStart};
     winSong = Song::NormalGame_YouWin;
+    winBadge = true;
 }
 
 void SkyFalcon_QvGM::BuildScene(Node& scene) {
@@ -95,6 +96,7 @@ AudioTag SkyFalcon_QvGM::BackgroundSong() const {
 
 Routine SkyFalcon_QvGM::OpenSeries() {
     GameAudio().PlaySound(Sound::BonusGame_Start);
+    HideWinBadge();
     co_await banner->Show(FreeSpinsWonText(kSeriesSpins), kSeriesOpening);
     ChangeBg(true);
 }
@@ -211,6 +213,7 @@ Routine SkyFalcon_QvGM::ShowScore() {
     const bool series = Step() != IndepGameStep::None && IsBought();
     co_await CountUpTo(series ? Round().IndepGameWinAcc : GetWinCredit_OnlySlot());
     LogDebug("算分結束{}", SeverTotalWin);
+    ShowWinBadge(SeverTotalWin);
     CheckWinCredit();
     if (!series) {
         CheckArtWinCredit(true);
@@ -284,6 +287,7 @@ void SkyFalcon_QvGM::ShowWins() {
 // The series' total, its celebration, and its end; then perhaps the next purchase.
 Routine SkyFalcon_QvGM::CloseSeries() {
     SetStep(IndepGameStep::Settlement);
+    HideWinBadge();
     GameAudio().PlaySound(Sound::BonusGame_End);
     co_await banner->Show(TotalWinText(Round().IndepGameWinAcc), kSettlement);
     SetStep(IndepGameStep::End);

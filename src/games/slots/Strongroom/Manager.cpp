@@ -49,6 +49,7 @@ Strongroom_QvGM::Strongroom_QvGM() {
     winSong = Song::NormalGame_YouWin;
     pace = {.seconds = 0.45f, .first = 1, .each = 0.5f};
     seriesStartsItself = false;
+    winBadge = true;
 }
 
 void Strongroom_QvGM::BuildScene(Node& scene) {
@@ -80,7 +81,10 @@ void Strongroom_QvGM::OnCreate() {
 }
 
 void Strongroom_QvGM::OnStart() {
-    buyPanel->onOpen.Subscribe(*this, [] { GameAudio().PlaySound(Sound::BuyGameButton); });
+    buyPanel->onOpen.Subscribe(*this, [this] {
+        HideWinBadge();
+        GameAudio().PlaySound(Sound::BuyGameButton);
+    });
     BoughtLineGame::OnStart();
 }
 
@@ -225,6 +229,7 @@ Routine Strongroom_QvGM::ShowScore() {
     }
     ShowLines(outcome);
     SettleWin();
+    ShowWinBadge(SeverTotalWin);  // the round's own part, in a round with a bonus game
     if (IsBought()) {
         co_await HoldAward(1);  // a bought spin is not celebrated by itself
     } else if (!bonus) {
@@ -318,6 +323,7 @@ Routine Strongroom_QvGM::TurnWheel(int spin) {
     }
     winShow->Clear();
     Dim(true);
+    HideWinBadge();
     GameAudio().PlaySound(Sound::WheelStart);
     wheelClosed_ = false;
     reels->mResult = info.BG_Result;
@@ -358,6 +364,7 @@ Routine Strongroom_QvGM::TurnWheel(int spin) {
     SeverTotalWin += info.BonusGameWin;
     ShowLines(lines);
     SettleWin();
+    ShowWinBadge(info.BonusGameWin);
     co_await Seconds(kLineAward);
     if (spin + 1 < std::ssize(bonus_)) {
         ChangeWild_Stop(spin + 1);
@@ -416,6 +423,7 @@ void Strongroom_QvGM::ShowWonSegment(bool shown) {
 // last, the series' total.
 Routine Strongroom_QvGM::Settlement() {
     const double roundWin = SeverTotalWin - bonusTotal_;
+    HideWinBadge();
     if (!IsBought()) {
         GameAudio().PlaySound(Sound::BonusGame_End);
         BannerText text = TotalWinText(bonusTotal_ + roundWin);

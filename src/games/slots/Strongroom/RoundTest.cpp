@@ -91,6 +91,24 @@ TEST_F(StrongroomRound, TheReelsStayFadedThroughTheBonusGame) {
     ExpectCreditSettled();
 }
 
+// The badge is away while the wheel turns, and each bonus spin's board brings up that spin's own win.
+TEST_F(StrongroomRound, EachBonusSpinsWinStandsOnTheBadgeOnceItsBoardIsDown) {
+    Deal("bonus-x5");
+    Stake();
+    const auto& game = *Scenes::Find<BoughtLineGame>();
+    const Node& vault = *Scenes::FindNode("Vault", true);
+    const Node& badge = game.reels->GetNode().Child("WinShow/RoundWinText");
+    WaitUntil("the bonus spin", [&] { return vault.ActiveSelf() && !game.reels->AtRest(); }, kRoundTimeout);
+    EXPECT_FALSE(badge.ActiveSelf());
+    const double win = Round().JPGameInfo.at(0);
+    ASSERT_GT(win, 0) << "the x5 wilds on line 2 pay";
+    WaitUntil("its board", [&] { return game.reels->AtRest(); }, kRoundTimeout);
+    Wait(0.2);
+    EXPECT_TRUE(badge.ActiveSelf());
+    EXPECT_EQ(badge.Get<Text>().GetText(), ScoreText(win));
+    PlayOut();
+}
+
 // As the wheel gives a bonus spin its award, the wilds of the board before it stand in front of the turning reels and
 // take the award on: a multiplier award turns them into its wild, the others write their word on them. Each goes as its
 // reel lands. Before a further spin's award, a finished bonus board's wilds play their own award.
