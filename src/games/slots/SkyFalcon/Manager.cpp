@@ -20,6 +20,8 @@ constexpr float kPerReel = 0.45f;  // the airplanes' time over a reel
 constexpr float kPlaneRun = 120;   // beyond the window, where they come from and go to
 constexpr Vec2 kPlaneSize{140, 90};
 constexpr float kMarkerY = -268;
+constexpr float kPriceY = -23;  // under the button's caption
+constexpr Color kLockedButton = Gray(0.6f);
 
 constexpr const char* kIdleEffect = "IndepGameEffect";
 constexpr float kIdleEvery = 4;
@@ -37,9 +39,24 @@ SkyFalcon_QvGM::SkyFalcon_QvGM() {
 
 void SkyFalcon_QvGM::BuildScene(Node& scene) {
     Node& stage = BuildSlotScene(scene, *this, {.reels = {.grid = kGrid, .plainSymbols = A}});
-    freeGamePanel->countsPlayed = true;
+    // The series is counted on the buy button, and its win in the bar's: the free-game box stays away.
+    freeGamePanel->GetNode().SetActive(false);
     buyPanel = BuyPanel::AddTo(scene, *this, {-kSideColumnX, -60});
     buyPanel->formatPrice = false;
+    buyPanel->priceScale = [](std::size_t length) {
+        const float scale = PriceScale(length);
+        return Vec2(scale, scale);
+    };
+    // Through the series the button counts its spins, "3 / 10", in the middle of a button that can't be pressed.
+    buyPanel->lockedTint = kLockedButton;
+    buyPanel->caption = [this]() -> std::optional<std::string> {
+        if (Step() == IndepGameStep::None) {
+            return std::nullopt;
+        }
+        const bool begun = Step() != IndepGameStep::Start;
+        const int played = begun ? Round().IndepGameThisRound : 0;
+        return fmt::format("{} / {}", played, begun ? played + Round().IndepGameRestRound : kSeriesSpins);
+    };
     const Vec2 at{reels->GetNode().position.x, reels->GetNode().position.y};
     planes_ = AddNode(stage, "Planes", at);
     for (int reel = 0; reel < kGrid.Reels(); ++reel) {
@@ -69,6 +86,12 @@ void SkyFalcon_QvGM::OnStart() {
 void SkyFalcon_QvGM::OnFixedStep() {
     BoughtLineGame::OnFixedStep();
     ChangeCreditSize();
+}
+
+// The price is written at 60 points up to 4 characters, 55 at 5, 50 at 6 and 45 from 7: a share of the first.
+float SkyFalcon_QvGM::PriceScale(size_t length) {
+    constexpr float kPoints = 60;
+    return (length >= 7 ? 45 : length == 6 ? 50 : length == 5 ? 55 : kPoints) / kPoints;
 }
 
 float SkyFalcon_QvGM::CreditScale(size_t length) {
@@ -101,11 +124,13 @@ Routine SkyFalcon_QvGM::OpenSeries() {
     ChangeBg(true);
 }
 
-// The series' own backdrop and its counter, which takes the place of the buy button; while it runs, a jet passes
-// over the reels every few seconds.
+// The series' own backdrop, and the buy button turned into its counter; while it runs, a jet passes over the reels
+// every few seconds.
 void SkyFalcon_QvGM::ChangeBg(bool bought) {
     freeGame.bonusTime = bought;
-    buyPanel->button->GetNode().SetActive(!bought);
+    Node& button = buyPanel->button->GetNode();
+    button.Child("BuyCaption").SetActive(!bought);
+    button.Child("BuyPrice").position.y = bought ? 0 : kPriceY;
     LocalUpdate();
     if (!bought) {
         CancelInvoke(kIdleEffect);

@@ -61,6 +61,8 @@ void Strongroom_QvGM::BuildScene(Node& scene) {
     winShow->dims = true;
     winShow->dimming = {.picture = kFaded, .label = kFaded};
     winShow->drawsPaths = false;
+    // A bought series shows no count of its rounds: only its backdrop, and its total at the end.
+    freeGamePanel->GetNode().SetActive(false);
     buyPanel = BuyPanel::AddTo(scene, *this, {-250, 300});
     buyPanel->formatPrice = false;
     // Above the logo, which it covers while it is up, and below the banner.
