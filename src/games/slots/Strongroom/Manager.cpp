@@ -99,6 +99,12 @@ AudioTag Strongroom_QvGM::BackgroundSong() const {
     return inBonus_ ? cues.freeSong : cues.normalSong;
 }
 
+// The purchase goes out at 5000 bet units, whatever the room's lines and multiplier make of the price shown.
+double Strongroom_QvGM::SentPrice() const {
+    constexpr double kSentUnits = 5000;
+    return Room().GetBetUnitValue() * kSentUnits;
+}
+
 // Coming back after the series' first round ends it on screen; the rounds it still owes are played by tapping.
 void Strongroom_QvGM::Resume() {
     if (Round().IndepGameThisRound == 1) {

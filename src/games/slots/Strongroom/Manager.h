@@ -29,6 +29,7 @@ public:
 
 private:
     AudioTag BackgroundSong() const override;
+    double SentPrice() const override;
     void Resume() override;
     Routine OpenSeries() override;
     void ChangeBg(bool bought) override;

@@ -39,6 +39,19 @@ TEST_F(StrongroomRound, ABoughtSeriesCostsThePriceItShowed) {
     ExpectCreditSettled();
 }
 
+// The purchase goes out at 5000 bet units, even where the room's multiplier makes the price it shows another.
+TEST_F(StrongroomRound, APurchaseGoesOutAtFiveThousandBetUnits) {
+    Room().IndepGameBetMulti = 80;
+    Tap("BuyButton");
+    Tap("BuyConfirm");
+    Wait(3);
+    Tap("SpinButton");
+    const auto& game = *Scenes::Find<BoughtLineGame>();
+    WaitUntil("the purchase", [&] { return game.purchase > 0; });
+    EXPECT_DOUBLE_EQ(game.purchase, Room().GetBetUnitValue() * 5000);
+    EXPECT_NE(game.purchase, game.Price());
+}
+
 TEST_F(StrongroomRound, APurchaseTheCreditNoLongerCoversIsDroppedAtTheTap) {
     const double before = Server().account().balance;
     Tap("BuyButton");
