@@ -118,6 +118,7 @@ AudioTag SkyFalcon_QvGM::BackgroundSong() const {
 }
 
 Routine SkyFalcon_QvGM::OpenSeries() {
+    IdleEffects(true);  // from the purchase on
     GameAudio().PlaySound(Sound::BonusGame_Start);
     HideWinBadge();
     co_await banner->Show(FreeSpinsWonText(kSeriesSpins), kSeriesOpening);
@@ -132,7 +133,11 @@ void SkyFalcon_QvGM::ChangeBg(bool bought) {
     button.Child("BuyCaption").SetActive(!bought);
     button.Child("BuyPrice").position.y = bought ? 0 : kPriceY;
     LocalUpdate();
-    if (!bought) {
+    IdleEffects(bought);
+}
+
+void SkyFalcon_QvGM::IdleEffects(bool on) {
+    if (!on) {
         CancelInvoke(kIdleEffect);
     } else if (!IsInvoking(kIdleEffect)) {
         InvokeRepeating(kIdleEffect, kIdleEvery, kIdleEvery, [this] { IdleEffect(Random::Range(1, 4)); });

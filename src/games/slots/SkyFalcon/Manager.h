@@ -31,6 +31,7 @@ private:
     AudioTag BackgroundSong() const override;
     Routine OpenSeries() override;
     void ChangeBg(bool bought) override;
+    void IdleEffects(bool on);
     void IdleEffect(int kind);
     void LocalUpdate() override;
     void ChangeCreditSize();

@@ -86,6 +86,16 @@ TEST_F(SkyFalconRound, TheBuyButtonCountsTheSeriesSpins) {
     EXPECT_NEAR(shown.GetNode().scale.x, 1, 1e-4);
 }
 
+// From the purchase on, a jet crosses the sky every 4 s.
+TEST_F(SkyFalconRound, AJetCrossesEveryFourSecondsFromThePurchase) {
+    const auto jet = [] { return Scenes::FindNode("Planes")->FindChild("Jet") != nullptr; };
+    Buy();
+    Wait(3.9);
+    EXPECT_FALSE(jet());
+    Wait(0.2);
+    EXPECT_TRUE(jet());
+}
+
 TEST_F(SkyFalconRound, BuyingAgainThatTheCreditNoLongerCoversEndsTheSeries) {
     UserInterfaceInfo().IsBuyIndepGame = true;
     Buy();
