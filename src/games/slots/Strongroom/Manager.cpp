@@ -53,9 +53,10 @@ Strongroom_QvGM::Strongroom_QvGM() {
 }
 
 void Strongroom_QvGM::BuildScene(Node& scene) {
+    // The turning strips show symbols 1 to 8, the watermelon the last of them.
     Node& stage = BuildSlotScene(
         scene, *this,
-        {.reels = {.grid = kGrid, .size = kWindow, .plainSymbols = Bar_1}, .lines = kLines, .offset = {0, 20}});
+        {.reels = {.grid = kGrid, .size = kWindow, .plainSymbols = Watermelon}, .lines = kLines, .offset = {0, 20}});
     AddLineMarks(*reels, kLines);
     // A line win is shown on its cells alone, over faded reels.
     winShow->dims = true;
