@@ -38,6 +38,8 @@ void RetroDarling_QvGM::BuildScene(Node& scene) {
     Node& stage = BuildSlotScene(scene, *this, {.reels = {.grid = kGrid, .plainSymbols = 紅髮女郎}, .lines = kLines});
     AddLineMarks(*reels, kLines);
     stamps_ = StampBoard::AddTo(stage, *reels, kCounterAt);
+    // The free game's box counts its spins left; the win so far is the bar's.
+    freeGamePanel->showsWin = false;
     // The round's win stands on the window's lower edge, below the stamps of the bottom row.
     reels->GetNode().Child("WinShow/RoundWinText").position.y -= kBadgeDrop;
     GameHistory::AddTo(scene, {.read = ReadRecord});
@@ -222,7 +224,8 @@ bool RetroDarling_QvGM::StampsCount() const {
 // Lips on the stamps show their multipliers; in a free spin the cell turns to what the final board holds there.
 void RetroDarling_QvGM::StampAward(bool inFreeGame) {
     for (const int cell : StampedLips(inFreeGame ? final_ : landing_)) {
-        winShow->ShowTag(cell, StampText(stamps_->Values()[cell - kFirstStampCell]));
+        // The award reads every value, a 1 too, where the stamp itself shows none.
+        winShow->ShowTag(cell, fmt::format("{}*", stamps_->Values()[cell - kFirstStampCell]));
         if (inFreeGame && landing_.at(cell) != 嘴唇) {
             reels->Cell(cell).FlipTo(final_.at(cell));
         }
