@@ -171,6 +171,16 @@ void SkyFalcon_QvGM::LocalUpdate() {
 
 // --- The round ---
 
+// A stored round shows its bombed wilds as plain ones.
+void SkyFalcon_QvGM::ShowFirstBoard() {
+    BoughtLineGame::ShowFirstBoard();
+    for (int cell = 0; cell < std::ssize(reels->mResult); ++cell) {
+        if (reels->mResult[cell] == Boom_Wild) {
+            reels->Cell(cell).Show(Wild);
+        }
+    }
+}
+
 Routine SkyFalcon_QvGM::WaitServer() {
     Round().SlotInfo_Frist.clear();
     testLog_->ClearText();

@@ -36,6 +36,7 @@ private:
     void LocalUpdate() override;
     void ChangeCreditSize();
 
+    void ShowFirstBoard() override;
     bool HasResult() const override { return std::ssize(Round().SlotInfo_Frist) >= kGrid.CellCount(); }
     Routine WaitServer() override;
     void StartRound() override;
