@@ -274,6 +274,7 @@ Routine Wendimere_QvGM::FreeSpinScore() {
 
 Routine Wendimere_QvGM::FreeSpinsSettlement() {
     const double total = freeInfo_.TotalWin + freeInfo_.FeatureWin;
+    HideWinBadge();
     GameAudio().PlaySound(Sound::FreespinEnding);
     StartRoutine([]() -> Routine {
         co_await Seconds(kFreeEndSound);

@@ -69,6 +69,7 @@ private:
     // The heart respins are announced; a hearts menu taken up again is announced alike.
     Routine RespinsTransition();
     Routine CountHearts();
+    void GreyHeartBoard();
 
     // The menu (Menu.cpp).
     void BuildMenu(Node& scene);

@@ -138,6 +138,7 @@ Routine Wendimere_QvGM::FeatureMenu(MenuPath path) {
     const bool hearts = path == MenuPath::Hearts || path == MenuPath::HeartsResumed;
     MainPlaneManager::Instance()->LockExit(true);
     winShow->Clear();
+    HideWinBadge();
     if (path == MenuPath::HeartsResumed) {
         // The respins are announced again, and the menu follows as long after as it does the cats' crossing.
         const double menuAt = Time::Now() + kCatTransition;

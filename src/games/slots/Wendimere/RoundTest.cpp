@@ -7,6 +7,7 @@
 #include "games/slots/Wendimere/Manager.h"
 #include "games/slots/Wendimere/Sounds.h"
 #include "lobby/MainPlaneManager.h"
+#include "slot/kit/HoldBoard.h"
 #include "tests/support/ClientTest.h"
 #include "tests/support/SoundPlays.h"
 
@@ -30,6 +31,37 @@ protected:
         EXPECT_FALSE(MainPlaneManager::Instance()->ExitButton.IsLock);
     }
 };
+
+// The hearts feature greys every cell without a heart: the spin's board as its hearts are lit, and the respins' cells,
+// turning and landed.
+TEST_F(WendimereRound, TheHeartsStandOutOfAGreyBoard) {
+    const Color grey = Gray(0.4f);
+    SoundPlays plays;
+    Deal("hearts");
+    Stake();
+    const ReelSet& reels = *Scenes::Find<SlotGame>()->reels;
+    const ReelSet& respins = *Scenes::FindNode("HeartBoard", true)->Get<HoldBoard>().reels;
+    const auto expectGreyBut = [&](const ReelSet& board, const char* when) {
+        for (int cell = 0; cell < board.grid().CellCount(); ++cell) {
+            const bool heart = wendimere::IsHeart(board.Cell(cell).Symbol());
+            EXPECT_EQ(board.Cell(cell).icon->GetNode().color, heart ? kWhite : grey) << when << ", cell " << cell;
+        }
+    };
+    WaitUntil("the hearts lit", [&] { return plays.Of(wendimere::Wendimere_Sound::HeartAward) > 0; }, kRoundTimeout);
+    expectGreyBut(reels, "lit");
+    WaitUntil("a respin", [&] { return !respins.AtRest(); }, kRoundTimeout);
+    int greyPassers = 0;
+    for (int reel = 0; reel < respins.ReelCount(); ++reel) {
+        const Reel& cell = respins.ReelAt(reel);
+        for (int passer = 0; passer < cell.PasserCount(); ++passer) {
+            greyPassers += cell.PasserAt(passer).GetNode().color == grey;
+        }
+    }
+    EXPECT_GT(greyPassers, 0) << "turning";
+    WaitUntil("its board", [&] { return respins.AtRest(); }, kRoundTimeout);
+    expectGreyBut(respins, "landed");
+    PlayOut();
+}
 
 // Hearts and cats alike: the quick prize is one more round, paid as the server dealt it; free spins are as many more
 // as were offered.

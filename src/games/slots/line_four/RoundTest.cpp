@@ -56,8 +56,8 @@ TEST_P(LineFourRound, TheSongIsCheckedAsTheGameStartsAndAsEachSpinStarts) {
 INSTANTIATE_TEST_SUITE_P(Built, LineFourRound, testing::ValuesIn(BuiltKinds()),
                          [](const auto& kind) { return EnumName(kind.param); });
 
-// RetroDarling, SkyFalcon and Strongroom stand the round's win on a badge once it is counted, and put it away as the
-// next round starts; a round that wins nothing leaves it away.
+// The four stand the round's win on a badge once it is counted, and put it away as the next round starts; a round that
+// wins nothing leaves it away.
 class LineFourWinBadge : public LineFourRound {};
 
 TEST_P(LineFourWinBadge, TheRoundsWinStandsOnItsBadgeUntilTheNextRoundStarts) {
@@ -75,9 +75,7 @@ TEST_P(LineFourWinBadge, TheRoundsWinStandsOnItsBadgeUntilTheNextRoundStarts) {
     EXPECT_FALSE(badge.ActiveSelf());
 }
 
-INSTANTIATE_TEST_SUITE_P(Built, LineFourWinBadge,
-                         testing::ValuesIn(BuiltKindsAmong({GameKind::RetroDarling, GameKind::SkyFalcon,
-                                                            GameKind::Strongroom})),
+INSTANTIATE_TEST_SUITE_P(Built, LineFourWinBadge, testing::ValuesIn(BuiltKinds()),
                          [](const auto& kind) { return EnumName(kind.param); });
 
 }  // namespace
