@@ -68,6 +68,8 @@ void Wendimere_QvGM::BuildScene(Node& scene) {
         featureBackdrops_[kind] = backdrop;
     }
     AddLineMarks(*reels, kLines);
+    // The free spins' box counts the spins left; their win so far is the bar's.
+    freeGamePanel->showsWin = false;
     catCharacter_ = Hidden(AddImage(stage, "CatCharacter", "CatCharacter", kCatAt, {kCatSize, kCatSize}));
     BuildHeartGame(stage);
     BuildMenu(scene);

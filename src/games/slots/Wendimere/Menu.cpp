@@ -40,9 +40,12 @@ constexpr std::array kSpinCount{Sound::SpinCount1, Sound::SpinCount2, Sound::Spi
 std::string Spins(double value) {
     return FormatNumber(value, "N0");
 }
-// The wheel's prizes, in total bets, to one place, halves to even.
+// The wheel's prizes, in total bets, to one place, halves to even; as the hearts count them up, always with that place.
 std::string TotalBets(double value) {
     return FormatNumber(RoundHalfEven(value, 1));
+}
+std::string CountedTotalBets(double value) {
+    return FormatNumber(value, "N1");
 }
 std::string Amount(double value) {
     return ScoreText(value, 0);
@@ -203,6 +206,8 @@ Routine Wendimere_QvGM::CountUpOffer() {
         co_await CountOfferKind(kind);
     }
     ShowOffer(offer_);
+    wheelMinText_->SetText(CountedTotalBets(offer_.WheelGameMinTB));
+    wheelMaxText_->SetText(CountedTotalBets(offer_.WheelGameMaxTB));
 }
 
 // A kind the final board holds no heart of is passed over after a moment. Otherwise its prizes count on the fixed step,
@@ -228,8 +233,8 @@ Routine Wendimere_QvGM::CountOfferKind(int kind) {
     };
     const std::array figures{
         Figure{wheelSpinsText_, double(target.WheelGameTimes), double(previous.WheelGameTimes), Spins},
-        Figure{wheelMinText_, target.WheelGameMinTB, previous.WheelGameMinTB, TotalBets},
-        Figure{wheelMaxText_, target.WheelGameMaxTB, previous.WheelGameMaxTB, TotalBets},
+        Figure{wheelMinText_, target.WheelGameMinTB, previous.WheelGameMinTB, CountedTotalBets},
+        Figure{wheelMaxText_, target.WheelGameMaxTB, previous.WheelGameMaxTB, CountedTotalBets},
         Figure{quickMaxText_, double(target.QuickGameMax), double(previous.QuickGameMax), Amount},
         Figure{quickMinText_, double(target.QuickGameMin), double(previous.QuickGameMin), Amount},
         Figure{freeSpinsText_, double(target.FreeGameTimes), double(previous.FreeGameTimes), Spins},

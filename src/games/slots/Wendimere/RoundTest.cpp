@@ -120,7 +120,7 @@ TEST_F(WendimereRound, NeitherTheSpinThatOpensTheMenuNorTheWheelsWholeIsCelebrat
 }
 
 // With no sapphire heart the prizes count from the ruby on, and the menu still shows every prize of the offer,
-// the wheel's bounds among them.
+// the wheel's bounds among them, to the one place they are counted with.
 TEST_F(WendimereRound, AMenuAfterHeartsShowsTheWholeOffer) {
     Deal("hearts-no-sapphire");
     Stake();
@@ -128,8 +128,8 @@ TEST_F(WendimereRound, AMenuAfterHeartsShowsTheWholeOffer) {
     const std::vector<double> offer = Round().JPGameInfo;
     ASSERT_GE(offer.size(), 21u);
     EXPECT_EQ(TextOf("WheelSpins"), FormatNumber(static_cast<int>(offer[15]), "N0"));
-    EXPECT_EQ(TextOf("WheelMin"), FormatNumber(RoundHalfEven(offer[16], 1)));
-    EXPECT_EQ(TextOf("WheelMax"), FormatNumber(RoundHalfEven(offer[17], 1)));
+    EXPECT_EQ(TextOf("WheelMin"), FormatNumber(offer[16], "N1"));
+    EXPECT_EQ(TextOf("WheelMax"), FormatNumber(offer[17], "N1"));
     EXPECT_EQ(TextOf("FreeSpins"), FormatNumber(static_cast<int>(offer[20]), "N0"));
     Tap("WheelButton");
     ExpectAtRestAndPaid();
@@ -240,6 +240,26 @@ TEST_F(WendimereRound, AFreeSpinStartsFromTheFreeGamesWinSoFar) {
         if (Round().FreeGameRound >= Round().FreeGameRoundTotal) break;
     }
     EXPECT_GT(started, 0) << "the scenario should win something before its last free spin";
+    ExpectAtRestAndPaid();
+}
+
+// The free spins' box counts the spins left and no win; their settlement writes the whole, the win that led to them
+// included, and nothing beside it.
+TEST_F(WendimereRound, TheFreeSpinsCountTheirSpinsAndCloseOnTheirWhole) {
+    Deal("free-spins");
+    Stake();
+    WaitUntil("the pick", [] { return Sight::FindTappable("FreeButton") != nullptr; }, kRoundTimeout);
+    Tap("FreeButton");
+    const Node& box = *Scenes::FindNode("FreeGameBox", true);
+    WaitUntil("the free spins", [&] { return box.ActiveInHierarchy(); }, kRoundTimeout);
+    EXPECT_FALSE(box.Child("FreeGameWin").ActiveSelf());
+    WaitUntil(
+        "the last spin",
+        [] { return Round().FreeGameRound > 0 && Round().FreeGameRound == Round().FreeGameRoundTotal; }, kRoundTimeout);
+    WaitUntil("the settlement", [] { return Sight::Find("BannerHeadline") != nullptr; }, kRoundTimeout);
+    EXPECT_EQ(Sight::Find("BannerHeadline")->Get<Text>().GetText(),
+              ScoreText(Round().FeatureWin + Round().FreeGameTotalWin));
+    EXPECT_EQ(Sight::Find("BannerValue"), nullptr);
     ExpectAtRestAndPaid();
 }
 
