@@ -202,8 +202,9 @@ void Wendimere_QvGM::EnableButtons(bool enable) {
 
 // Sapphire, ruby and diamond in turn raise the prizes from what the kind before reached to their own.
 Routine Wendimere_QvGM::CountUpOffer() {
+    double freeShown = 0;
     for (int kind = 0; kind < 3; ++kind) {
-        co_await CountOfferKind(kind);
+        co_await CountOfferKind(kind, freeShown);
     }
     ShowOffer(offer_);
     wheelMinText_->SetText(CountedTotalBets(offer_.WheelGameMinTB));
@@ -211,8 +212,9 @@ Routine Wendimere_QvGM::CountUpOffer() {
 }
 
 // A kind the final board holds no heart of is passed over after a moment. Otherwise its prizes count on the fixed step,
-// from the kind before's values (none before the sapphire) to its own, and reach them on the 25th tick.
-Routine Wendimere_QvGM::CountOfferKind(int kind) {
+// from the kind before's values (none before the sapphire) to its own, and reach them on the 25th tick; the free spins
+// count on from where their figure stood, which is 0 while no kind has counted.
+Routine Wendimere_QvGM::CountOfferKind(int kind, double& freeShown) {
     const bool counted = heartFinal_ && !HeartCells(*heartFinal_, SapphireHeart + kind).empty();
     if (!counted) {
         co_await Seconds(kCountGap);
@@ -244,6 +246,8 @@ Routine Wendimere_QvGM::CountOfferKind(int kind) {
         // The wheel's spins show 1 before any heart is counted.
         display[i] = kind == 0 && i == 0 ? 1 : figures[i].previous;
     }
+    constexpr std::size_t kFree = figures.size() - 1;
+    display[kFree] = freeShown;
     for (int tick = 1; tick <= kOfferTicks; ++tick) {
         for (std::size_t i = 0; i < figures.size(); ++i) {
             const Figure& figure = figures[i];
@@ -251,6 +255,7 @@ Routine Wendimere_QvGM::CountOfferKind(int kind) {
         }
         co_await NextFixedStep();
     }
+    freeShown = display[kFree];
     co_await Seconds(kCountHold - kOfferTicks * Time::kFixedStep);
     co_await Seconds(kCountGap);
 }

@@ -135,6 +135,24 @@ TEST_F(WendimereRound, AMenuAfterHeartsShowsTheWholeOffer) {
     ExpectAtRestAndPaid();
 }
 
+// Without a sapphire the ruby's free spins count up from nothing, not from the sapphire's offer, which never showed.
+TEST_F(WendimereRound, TheFreeSpinsCountFromWhereTheirFigureStood) {
+    SoundPlays plays;
+    Deal("hearts-no-sapphire");
+    Stake();
+    WaitUntil("the ruby's count", [&] { return plays.Of(wendimere::Wendimere_Sound::SpinCount2) > 0; }, kRoundTimeout);
+    const double sapphire = Round().JPGameInfo.at(6);
+    ASSERT_GT(sapphire, 0);
+    Wait(0.5);  // before the figures move
+    double lowest = 1e9;
+    for (int frame = 0; frame < 25; ++frame) {
+        Wait(0.02);
+        lowest = std::min(lowest, std::stod(TextOf("FreeSpins")));
+    }
+    EXPECT_LT(lowest, sapphire);
+    PlayOut();
+}
+
 // A menu open when the client went is opened again with its offer, the wheel only after hearts, and one pick plays it.
 // A hearts menu announces the heart respins again before it opens.
 TEST_F(WendimereRound, AMenuLeftOpenIsOfferedAgain) {
