@@ -43,9 +43,12 @@ void SkyFalcon_QvGM::BuildScene(Node& scene) {
     freeGamePanel->GetNode().SetActive(false);
     buyPanel = BuyPanel::AddTo(scene, *this, {-kSideColumnX, -60});
     buyPanel->formatPrice = false;
-    buyPanel->priceScale = [](std::size_t length) {
-        const float scale = PriceScale(length);
-        return Vec2(scale, scale);
+    // Sized by the price, and kept through the series, whose count takes the price's place.
+    buyPanel->priceScale = [this](std::size_t length) {
+        if (Step() == IndepGameStep::None) {
+            priceScale_ = PriceScale(length);
+        }
+        return Vec2(priceScale_, priceScale_);
     };
     // Through the series the button counts its spins, "3 / 10", in the middle of a button that can't be pressed.
     buyPanel->lockedTint = kLockedButton;

@@ -59,6 +59,7 @@ private:
     Board landing_;
     Board second_;  // the board of the strike, when the round has one
     SymbolSound symbolSound_ = SymbolSound::Normal;
+    float priceScale_ = 1;
 };
 
 void BuildScene(Node& scene);

@@ -76,7 +76,7 @@ TEST_F(SkyFalconRound, TheBuyButtonCountsTheSeriesSpins) {
     Buy();
     EXPECT_EQ(shown.GetText(), "0 / 10");
     EXPECT_TRUE(button.ActiveSelf());
-    EXPECT_NEAR(shown.GetNode().scale.x, 50.f / 60, 1e-4) << "six characters";
+    EXPECT_NEAR(shown.GetNode().scale.x, 1, 1e-4) << "the size of the price, \"50\"";
     WaitUntil("the second spin", [] { return AtRound(2); }, kSeriesTimeout);
     EXPECT_EQ(shown.GetText(), "2 / 10");
     EXPECT_FALSE(Scenes::FindNode("FreeGameBox", true)->ActiveInHierarchy());
@@ -84,6 +84,10 @@ TEST_F(SkyFalconRound, TheBuyButtonCountsTheSeriesSpins) {
     Wait(0.1);
     EXPECT_EQ(shown.GetText(), price);
     EXPECT_NEAR(shown.GetNode().scale.x, 1, 1e-4);
+    Room().IndepGameBetMulti *= 200;  // a price of five characters
+    Wait(0.1);
+    ASSERT_EQ(DecodeUtf8(shown.GetText()).size(), 5u) << shown.GetText();
+    EXPECT_NEAR(shown.GetNode().scale.x, 55.f / 60, 1e-4);
 }
 
 // From the purchase on, a jet crosses the sky every 4 s.
