@@ -53,10 +53,24 @@ DealerDescriptor DescribeGalleryCaper2Dealer() {
         return IsPlain(spin) && spin.outcome.wins.empty() && std::ranges::count(spin.board, BlueHeist) == 0 &&
                std::ranges::count(spin.board, RedHeist) == 0;
     };
-    const Scenarios own{{.name = "anticipation", .arrange = Put(Scatter, {0, 6}), .fits = IsPlain},
-                        {.name = "still-strongrooms",
-                         .arrange = Both(Put(Strongroom, {5, 21}), Put(Scatter, {12})),
-                         .fits = stillBoard}};
+    // A steal and a free game won on a board that pays on its lines as well.
+    const auto stealsWithLine = [](const Spin& spin) {
+        return spin.info.SlotIcon.size() == spin.board.size() && spin.feature && spin.freeSpinsWon == 0 &&
+               !spin.outcome.wins.empty();
+    };
+    const auto winsFreeSpinsWithLine = [](const Spin& spin) {
+        return WinsFreeSpins(spin) && spin.info.SlotIcon.size() == spin.board.size() && !spin.outcome.wins.empty();
+    };
+    const Scenarios own{
+        {.name = "anticipation", .arrange = Put(Scatter, {0, 6}), .fits = IsPlain},
+        {.name = "steal-and-line", .arrange = Both(Put(BlueHeist, {10}), Put(Strongroom, {7})), .fits = stealsWithLine},
+        {.name = "free-games-and-line",
+         .arrange = Put(Scatter, {1, 7, 13}),
+         .fits = winsFreeSpinsWithLine,
+         .then = {{.fits = IsSmallWin}}},
+        {.name = "still-strongrooms",
+         .arrange = Both(Put(Strongroom, {5, 21}), Put(Scatter, {12})),
+         .fits = stillBoard}};
     return DescribeSlot<GalleryCaper2Dealer>(
         {GameKind::GalleryCaper2}, DefaultRoom(std::ssize(heist::kLines)),
         StockScenarios() + FreeGameScenarios(Put(Scatter, {1, 7, 13})) + HeistScenarios(kCast) + own);

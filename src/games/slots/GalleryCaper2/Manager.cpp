@@ -31,6 +31,10 @@ constexpr float kClosingSong = 4.33f;
 constexpr float kScattersBeforeOpening = 2;
 constexpr float kWinsBeforeClosing = 2;
 constexpr float kRespinBeforeClosing = 4;
+// The spin that wins a free game shows its lines this long before its scatters; any other spin's win is settled at
+// once and celebrated this long after.
+constexpr float kLinesBeforeScatters = 2;
+constexpr float kBeforeCelebration = 0.5f;
 
 // In seconds: the strongrooms stand open before the first hands out its value, in a steal and in a respin spin; the
 // bag falls, and its amount leaves with it; the coins splash over the reel.
@@ -74,8 +78,14 @@ AudioTag CoinCollectSound(int turn) {
     return turn >= 0 && turn < std::ssize(kFirst) ? AudioTag(kFirst[turn]) : AudioTag(snd_money_collect_5);
 }
 
+// No scatter runs past on a spin that brings a respin, nor on its respin spins.
 int SpinSymbol(int) {
-    return Random::Range(J, Strongroom + 1);
+    const int symbol = Random::Range(J, Strongroom + 1);
+    return Round().Prize >= 1 && symbol == Scatter ? SpinSymbol(0) : symbol;
+}
+
+std::string RespinPicture(int symbol) {
+    return fmt::format("RespinSymbol{}", symbol);
 }
 
 }  // namespace
@@ -95,12 +105,12 @@ GalleryCaper2_QvGM::GalleryCaper2_QvGM()
             .freeGameStart = snd_bonus_opening,
             .retrigger = snd_bonus_opening,
             .settlement = snd_bonus_ending};
+    // The thieves come out to no sound of their own but the grading's; the respin's end sounds in its closing.
     heistCues = {.respinSong = GalleryCaper2_Song::bgm_respin,
-                 .steal = snd_thief_appear,
                  .valueFlight = snd_money_move,
                  .valueLanded = snd_money_collect_1,
+                 .respinStart = snd_respin_hit,
                  .climb = snd_thief_jump,
-                 .respinEnd = snd_respin_ending,
                  .winEnd = snd_payout_1_end};
     // The respin's opening and closing are this game's own, with their own timings.
     heistTimes = {.stealEntry = 0, .respinLines = 0, .respinEntry = 2, .climb = 1};
@@ -139,7 +149,13 @@ GalleryCaper2_QvGM::GalleryCaper2_QvGM()
 
 void GalleryCaper2_QvGM::OnStart() {
     reels->spinSymbol = SpinSymbol;
+    reels->dressPasser = [this](int reel, int passer, int symbol) {
+        if (respinArt_) {
+            reels->ReelAt(reel).PasserAt(passer).SetSprite(FindSprite(RespinPicture(symbol) + "_Blur"));
+        }
+    };
     HeistGame::OnStart();
+    winShow->clearsAmount = false;
     GameAudio().PlaySound(GalleryCaper2_Sound::snd_welcome);
 }
 
@@ -172,7 +188,22 @@ void GalleryCaper2_QvGM::StartRound() {
     ++rounds_;
     const int step = HasNextStep() ? Step() + 1 : 0;
     cues.reelStart = step >= 2 ? snd_respin_reel_spin_1 : CheckQuick() ? snd_reel_fast_1 : snd_reel_spin_1;
+    winShow->HideAmount();
     HeistGame::StartRound();
+}
+
+void GalleryCaper2_QvGM::PaintCell(CellView& view, int cell) {
+    HeistGame::PaintCell(view, cell);
+    if (respinArt_ && view.Symbol() != None) {
+        view.icon->SetSprite(FindSprite(RespinPicture(view.Symbol())));
+    }
+}
+
+void GalleryCaper2_QvGM::WearRespinArt(bool on) {
+    respinArt_ = on;
+    for (int cell = 0; cell < heist::kCells; ++cell) {
+        reels->Repaint(cell);
+    }
 }
 
 // A landing scatter sounds higher for each reel with a scatter told to stop so far; a landing thief or strongroom
@@ -215,21 +246,81 @@ void GalleryCaper2_QvGM::OnReelLanded(int reel) {
     }
 }
 
-// The spin that wins a free game silences the base game's song and shows its scatters' win a while before the opening.
-// The last free spin shows its wins a while before the closing, unless a steal has shown them; after a respin the
-// closing waits longer.
 Routine GalleryCaper2_QvGM::ShowFeatures() {
-    if (IsTriggerSpin()) {
-        GameAudio().StopSong(cues.normalSong);
-        co_await StateSeconds(kScattersBeforeOpening);
-    } else if (IsLastFreeSpin() && IsLastStep()) {
-        if (Steps() > 0) {
-            co_await StateSeconds(kRespinBeforeClosing);
-        } else if (!Award().steal) {
-            co_await StateSeconds(kWinsBeforeClosing);
-        }
+    if (IsLastFreeSpin() && IsLastStep() && Steps() > 0) {
+        co_await StateSeconds(kRespinBeforeClosing);
     }
     co_await HeistGame::ShowFeatures();
+}
+
+// A steal shows no lines, and its show ends on the round's win. Any other spin lights its lines and scatters, with the
+// payout sound, which gives way to its end as the win is settled at once; the round's win stands over the reels, and
+// a big one is celebrated half a second later. The last free spin shows its lines for two seconds before the
+// closing, which follows a steal at once.
+Routine GalleryCaper2_QvGM::ShowPlainSpin() {
+    freeGame.BonusWinAdd(RoundLocal());
+    if (IsTriggerSpin()) {
+        co_await ShowTriggerSpin();
+        co_return;
+    }
+    const bool steal = Award().steal;
+    if (steal) {
+        co_await StealShow(false);
+    } else {
+        winShow->ShowAll(outcome);
+        if (!outcome.wins.empty()) {
+            GameAudio().PlaySound(cues.win);
+        }
+        ShowRoundWinText();
+    }
+    if (IsLastFreeSpin()) {
+        if (!steal) {
+            co_await StateSeconds(kWinsBeforeClosing);
+        }
+        SettleRound();
+        winShow->HideAmount();
+        co_await HeistGame::ShowFeatures();
+    } else {
+        SettleRound();
+        if (!steal && GetWinCredit_OnlySlot() > 0) {
+            co_await StateSeconds(kBeforeCelebration);
+        }
+    }
+    co_await Celebrate();
+}
+
+// The spin that wins a free game shows its lines with their sound for two seconds; then its scatters alone with
+// theirs, while the base game's song stops, for two more before the opening.
+Routine GalleryCaper2_QvGM::ShowTriggerSpin() {
+    if (!outcome.wins.empty()) {
+        for (const Win& win : outcome.wins) {
+            winShow->ShowWin(win);
+        }
+        GameAudio().PlaySound(cues.win);
+        ShowRoundWinText();
+        co_await StateSeconds(kLinesBeforeScatters);
+    }
+    SettleRound();
+    GameAudio().PlaySound(cues.scatterWin);
+    GameAudio().StopSong(cues.normalSong);
+    winShow->HideAmount();
+    winShow->Clear();
+    winShow->ShowCells(outcome.scatters.cells);
+    co_await StateSeconds(kScattersBeforeOpening);
+    co_await Celebrate();
+}
+
+void GalleryCaper2_QvGM::ShowRoundWinText() {
+    if (outcome.Total() > 0) {
+        winShow->ShowAmount(GetWinCredit_OnlySlot());
+    } else {
+        winShow->HideAmount();
+    }
+}
+
+void GalleryCaper2_QvGM::ShowRespinWinText() {
+    const double blue = Award().blue.total;
+    winShow->ShowAmount(Place().IsLast() ? blue + TakenBy(Award().red.Cell()) : blue);
 }
 
 // The blue thieves, the strongrooms, the scatters and, outside a respin, the red thief of the last spin's award each
@@ -327,6 +418,11 @@ Routine GalleryCaper2_QvGM::AfterCollect(bool withRed, const Cells& takers) {
         DropBag(taker, withRed);
     }
     co_await Seconds(kBagDrop);
+    if (withRed) {
+        ShowRespinWinText();
+    } else {
+        ShowRoundWinText();
+    }
     if (last || !Award().blue.cells.empty()) {
         GameAudio().PlaySound(snd_bundle_fall_end);
         GameAudio().PlaySound(snd_coin_end);
@@ -384,6 +480,7 @@ Routine GalleryCaper2_QvGM::BlueEnding() {
     if (!IsBig(Award().blue.total)) {
         co_return;
     }
+    winShow->HideAmount();
     GameAudio().PlaySound(snd_bigwin_omen);
     bigWin.splashCoins3.Out();
     bigWin.blueHeistBigWinEnd.Hit();
@@ -453,6 +550,7 @@ Routine GalleryCaper2_QvGM::EnterRespin() {
     GameAudio().PlaySound(snd_respin_opening);
     GameAudio().PlaySong(heistCues.respinSong);
     co_await Seconds(kOpeningTitle);
+    WearRespinArt(true);
     bigWin.bigWinBG.Out();
     for (const Ref<Node>& group : {layers.respinFrameBG, layers.respinBG}) {
         if (group) {
@@ -475,6 +573,7 @@ Routine GalleryCaper2_QvGM::RespinEndAnimation() {
     using enum GalleryCaper2_Sound;
     RespinLayers& layers = respinLayers;
     const int round = rounds_;
+    winShow->HideAmount();
     if (layers.respinPayText) {
         layers.respinPayText->SetText(ScoreText(Round().Bonus, kShowInCurrentUnit));
     }
@@ -506,9 +605,11 @@ Routine GalleryCaper2_QvGM::RespinEndAnimation() {
     layers.respinReelsLine.Out();
     layers.redHeistBigWinEnd.Hide();
     layers.respinClosingBG.Hide();
-    // The red thief goes back among the symbols and nothing stays dimmed; a round already under way repaints its
-    // own cells.
+    // The red thief goes back among the symbols, every symbol to its own picture, and nothing stays dimmed; a round
+    // already under way repaints its own cells.
+    respinArt_ = false;
     if (rounds_ == round) {
+        WearRespinArt(false);
         reels->UnpinAll();
         for (int cell = 0; cell < heist::kCells; ++cell) {
             CellView& view = reels->Front(cell);

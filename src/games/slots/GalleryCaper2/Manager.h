@@ -37,9 +37,22 @@ private:
 
     Routine ReelStop() override;
     bool Anticipates(int reel) const override;
+    void PaintCell(CellView& view, int cell) override;
     void OnReelLanded(int reel) override;
-    // The spin that wins a free game stops the base game's song as its wins are shown, before the opening.
+    // A spin without a respin: its lines, or its steal, then the celebration; the spin that wins a free game and the
+    // last free spin in steps of their own.
+    Routine ShowPlainSpin() override;
+    Routine ShowTriggerSpin();
+    // The last free spin of a respin waits a while before the closing.
     Routine ShowFeatures() override;
+    // The round's win stands over the reels from its score to the next spin, where the calculator found a win of its
+    // own; a steal's alone writes nothing.
+    void ShowRoundWinText();
+    // On a respin spin what the blue thieves took; on the last, with the red thief's whole take.
+    void ShowRespinWinText();
+    // The symbols wear their respin pictures, at rest and on the running strips, from the respin's opening to its
+    // closing.
+    void WearRespinArt(bool on);
     // Five seconds without a spin, and the quiet music takes the place of the base game's until the next; after a
     // spin that won nothing the special symbols on the board play their idle loops.
     void OnIdle() override;
@@ -74,6 +87,7 @@ private:
     static constexpr double kBigBets = 10;
 
     IdleSong idleSong_;
+    bool respinArt_ = false;
     int rounds_ = 0;  // rounds started, so that a closing left running knows a new round from its own
     RoutineHandle idleCells_;
 };

@@ -24,6 +24,28 @@ protected:
         const Skeleton* figure = Manager().reels->Front(cell).Figure();
         return figure != nullptr ? figure->AnimationName() : std::string_view();
     }
+    // The round's win written over the reels, empty while it is hidden.
+    static std::string RoundWinText() {
+        const Node& text = Manager().reels->GetNode().Child("WinShow/RoundWinText");
+        return text.ActiveSelf() ? Sight::TextOf(text) : std::string();
+    }
+    static bool LinesDrawn() { return !Manager().reels->GetNode().Child("Lines").Get<LineArt>().paths.empty(); }
+};
+
+// When the client first asked for each song and sound.
+class SoundTimes : public Object {
+public:
+    SoundTimes() {
+        SysAudio::onPlay.Subscribe(*this,
+                                   [this](const AudioInfo& info) { first_.try_emplace(info.clip.name, Time::Now()); });
+    }
+    std::optional<double> Of(const std::string& name) const {
+        const auto found = first_.find(name);
+        return found != first_.end() ? std::optional(found->second) : std::nullopt;
+    }
+
+private:
+    std::map<std::string, double> first_;
 };
 
 // The reels stop 0.3 s apart, 0.5 s in a free game; with scatters on the first two reels the reels after them are
@@ -425,6 +447,145 @@ TEST_F(GalleryCaper2Round, AGameLeftAloneTurnsToItsQuietMusicUntilTheNextSpin) {
     Wait(6);
     EXPECT_FALSE(playing("bgm_nospin"));
     PlayOut();
+}
+
+// A line win is settled as it lights: the payout sound gives way at once to its end, the round's win stands over the
+// reels until the next spin, and a big one is celebrated half a second later.
+TEST_F(GalleryCaper2Round, AWinIsSettledAsItLightsAndABigOneCelebratedHalfASecondLater) {
+    Deal("big-win");
+    Stake();
+    SoundTimes heard;
+    PlayUntil("the lines", [] { return !Manager().winShow->Lit().empty(); });
+    const double lit = Time::Now();
+    Wait(0.1);
+    EXPECT_EQ(MainUser().ArtWinCredit(), GetWinCredit_OnlySlot()) << "the win counted up";
+    ASSERT_TRUE(heard.Of("snd_payout_1") && heard.Of("snd_payout_1_end"));
+    EXPECT_NEAR(*heard.Of("snd_payout_1_end") - lit, 0, 0.1);
+    EXPECT_EQ(RoundWinText(), ScoreText(GetWinCredit_OnlySlot()));
+    PlayUntil("the celebration", [] { return Manager().mBigWinArtController->IsOpen; });
+    EXPECT_NEAR(Time::Now() - lit, 0.5, 0.1);
+    ASSERT_TRUE(heard.Of("bgm_payout_2"));
+    EXPECT_NEAR(*heard.Of("bgm_payout_2") - lit, 0.5, 0.1);
+    PlayOut();
+    EXPECT_EQ(RoundWinText(), ScoreText(GetWinCredit_OnlySlot())) << "the round's win went before the next spin";
+    Deal("lose");
+    Stake();
+    PlayUntil("the reels", [] { return UserInterfaceInfo().IsPlaying; });
+    EXPECT_EQ(RoundWinText(), "");
+    PlayOut();
+    ExpectCreditSettled();
+}
+
+// A steal lights no lines and plays no payout sound, even where the board pays on its lines: once the bags are down
+// the round's whole win stands over the reels, which a steal alone does not write.
+TEST_F(GalleryCaper2Round, AStealShowsNoLinesAndEndsOnTheRoundsWin) {
+    struct Case {
+        const char* scenario;
+        bool written;
+    };
+    for (const Case& c : {Case{"steal-and-line", true}, Case{"steal", false}}) {
+        SCOPED_TRACE(c.scenario);
+        SoundPlays plays;
+        Deal(c.scenario);
+        Stake();
+        bool drawn = false;
+        PlayUntil("the bags thrown", [&] {
+            drawn |= LinesDrawn();
+            return Sight::Find("MoneyBag") != nullptr;
+        });
+        ASSERT_TRUE(Manager().Award().steal);
+        ASSERT_EQ(Manager().outcome.wins.empty(), !c.written);
+        PlayUntil("the round's end", [&] {
+            drawn |= LinesDrawn();
+            return Game().IsAtRest();
+        });
+        EXPECT_FALSE(drawn);
+        EXPECT_EQ(plays.Of("snd_payout_1"), 0);
+        EXPECT_EQ(RoundWinText(), c.written ? ScoreText(GetWinCredit_OnlySlot()) : "");
+        ExpectCreditSettled();
+    }
+}
+
+// The spin that wins a free game and pays on its lines shows the lines with their sound for two seconds; then the
+// scatters alone, with theirs.
+TEST_F(GalleryCaper2Round, AFreeGameWonWithALineShowsTheLineBeforeTheScatters) {
+    Deal("free-games-and-line");
+    Stake();
+    SoundTimes heard;
+    PlayUntil("the lines", [] { return LinesDrawn(); });
+    const double lit = Time::Now();
+    EXPECT_TRUE(GameAudio().IsSoundPlaying("snd_payout_1"));
+    EXPECT_FALSE(heard.Of("snd_scatter_hit")) << "the scatters came with the lines";
+    PlayUntil("the scatters", [&] { return heard.Of("snd_scatter_hit").has_value(); });
+    EXPECT_NEAR(Time::Now() - lit, 2, 0.1);
+    EXPECT_TRUE(heard.Of("snd_payout_1_end"));
+    EXPECT_FALSE(LinesDrawn());
+    EXPECT_EQ(RoundWinText(), "");
+    Cells lit_ = Manager().winShow->Lit();
+    Cells scatters = Manager().outcome.scatters.cells;
+    std::ranges::sort(lit_);
+    std::ranges::sort(scatters);
+    EXPECT_EQ(lit_, scatters);
+    PlayOut();
+    ExpectCreditSettled();
+}
+
+// The respin starts with its hit. Three seconds into its opening every symbol takes its respin picture, at rest and
+// on the running strips, where no scatter runs; eight seconds into its closing they are all themselves again. Each
+// respin spin writes what its blue thieves took, and the last the whole of the thieves' takings.
+TEST_F(GalleryCaper2Round, TheRespinWearsItsOwnPicturesFromItsOpeningToItsClosing) {
+    const auto wearsRespinArt = [](bool on) {
+        const ReelSet& reels = *Manager().reels;
+        for (int cell = 0; cell < heist::kCells; ++cell) {
+            const CellView& view = reels.Cell(cell);
+            const std::string name = (on ? "RespinSymbol" : "Symbol") + std::to_string(view.Symbol());
+            if (view.Symbol() != None && !(view.icon->sprite == FindSprite(name))) return false;
+        }
+        return true;
+    };
+    SoundTimes heard;
+    Deal("respin-3");
+    Stake();
+    PlayUntil("the opening", [] { return Sight::Find("RespinOpening") != nullptr; });
+    ASSERT_TRUE(heard.Of("snd_respin_hit"));
+    EXPECT_TRUE(wearsRespinArt(false));
+    Wait(2.8);
+    EXPECT_TRUE(wearsRespinArt(false)) << "the respin pictures came before three seconds";
+    Wait(0.3);
+    EXPECT_TRUE(wearsRespinArt(true));
+    bool scatterRan = false;
+    bool plainStrip = false;
+    std::map<int, double> redTakes;  // by respin spin
+    std::string written;
+    PlayUntil("the closing", [&] {
+        redTakes[Manager().Place().step] = Manager().Award().red.amount;
+        const ReelSet& reels = *Manager().reels;
+        for (int reel = 0; reel < reels.ReelCount(); ++reel) {
+            const Reel& strip = reels.ReelAt(reel);
+            if (!strip.IsSpinning()) continue;
+            for (int passer = 0; passer < strip.PasserCount(); ++passer) {
+                if (!strip.PasserAt(passer).GetNode().ActiveSelf()) continue;
+                const Sprite& sprite = strip.PasserAt(passer).sprite;
+                scatterRan |= sprite == FindSprite("RespinSymbol12_Blur");
+                plainStrip |= sprite == FindSprite("Symbol12_Blur") || sprite == FindSprite("Symbol1_Blur");
+            }
+        }
+        if (!RoundWinText().empty()) written = RoundWinText();
+        return Sight::Find("RespinClosingBG") != nullptr;
+    });
+    EXPECT_FALSE(scatterRan);
+    EXPECT_FALSE(plainStrip) << "a respin strip ran with the base game's pictures";
+    double redTotal = 0;
+    for (const auto& [step, take] : redTakes) redTotal += take;
+    ASSERT_GT(redTotal, 0);
+    EXPECT_EQ(written, ScoreText(Manager().Award().blue.total + redTotal)) << "the last respin spin's takings";
+    EXPECT_EQ(RoundWinText(), "") << "the closing kept the respin spin's win";
+    Wait(7.8);
+    EXPECT_TRUE(wearsRespinArt(true));
+    Wait(0.3);
+    EXPECT_TRUE(wearsRespinArt(false));
+    PlayOut();
+    ExpectCreditSettled();
 }
 
 }  // namespace

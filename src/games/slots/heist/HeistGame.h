@@ -122,7 +122,8 @@ protected:
 
     // --- Its shows ---
 
-    Routine ShowPlainSpin();
+    // A spin without a respin: the steal if there is one, then the lines, the count-up and the celebration.
+    virtual Routine ShowPlainSpin();
     Routine StealShow(bool withRed);
     Routine RespinStartShow();
     Routine RespinStepShow();
@@ -136,6 +137,8 @@ protected:
     void Pose(int cell, const std::string& clip, const std::string& then = {});
 
     double goldAbove() const { return 3 * stake.totalBet; }
+    // Everything the client has worked out for the round so far, the thieves' takings included.
+    double RoundLocal() const { return roundLocal_; }
     // The size of one cell of the window.
     Vec2 CellSize() const;
     // What the thief on this cell holds of the board shown.
