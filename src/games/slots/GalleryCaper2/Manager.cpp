@@ -84,6 +84,13 @@ int SpinSymbol(int) {
     return Round().Prize >= 1 && symbol == Scatter ? SpinSymbol(0) : symbol;
 }
 
+// A multiple of the total bet with one decimal, from 1.1 to 10.9.
+double StripValue(double totalBet) {
+    constexpr int kMostWhole = 10;
+    constexpr int kMostTenths = 9;
+    return totalBet * (Random::Range(1, kMostWhole + 1) + Random::Range(1, kMostTenths + 1) / 10.0);
+}
+
 std::string RespinPicture(int symbol) {
     return fmt::format("RespinSymbol{}", symbol);
 }
@@ -110,7 +117,6 @@ GalleryCaper2_QvGM::GalleryCaper2_QvGM()
                  .valueFlight = snd_money_move,
                  .valueLanded = snd_money_collect_1,
                  .respinStart = snd_respin_hit,
-                 .climb = snd_thief_jump,
                  .winEnd = snd_payout_1_end};
     // The respin's opening and closing are this game's own, with their own timings.
     heistTimes = {.stealEntry = 0, .respinLines = 0, .respinEntry = 2, .climb = 1};
@@ -119,13 +125,16 @@ GalleryCaper2_QvGM::GalleryCaper2_QvGM()
     heistTimes.strongroomGaps = {0.45f, 0.35f, 0.3f};
     heistTimes.afterFlights = 1.66f;
     heistTimes.afterRespinFlights = 1.4f;
-    flights = {.look = CoinLook, .size = 56, .countDown = 0.3f, .flight = 1.33f, .countUp = 0.2f};
+    flights = {
+        .look = CoinLook, .size = 56, .countDown = 0.3f, .flight = 1.33f, .countUp = 0.2f, .goldFromThree = true};
     rhythm = {.gap = kStopGap, .holdLead = kDelayLead, .hold = kDelay};
     times.opening = kFreeGameOpening;
     times.message = kFreeGameClosing;
     times.afterMessage = 0;  // the celebration of the free game's total follows the closing at once
     times.afterRetrigger = 2;
     times.closingSong = kClosingSong;
+    // A tap ends a big win's celebration as soon as it has begun.
+    times.skipGuard = 0;
     // Turbo and auto play stay off through the free spins and are given back as the closing starts, before the free
     // game's total is celebrated.
     freeGameAuto = FreeGameAuto::BackAtClosing;
@@ -142,6 +151,9 @@ GalleryCaper2_QvGM::GalleryCaper2_QvGM()
                   .redCollect = "point",
                   .redCollected = {"collect", "collect2a", "collect3a"},
                   .redLook = "loop_a",
+                  .redReady = {"1end", "2end", "3end"},
+                  .redUp = {"1up", "2up", "3up"},
+                  .redStand = {"1stay", "2stay", "3stay"},
                   .drop = {"end", "end2", "end3"},
                   .respinDrop = {"end_a", "end_a2", "end_a3"}};
     tick = Tick::FixedStep;
@@ -149,11 +161,7 @@ GalleryCaper2_QvGM::GalleryCaper2_QvGM()
 
 void GalleryCaper2_QvGM::OnStart() {
     reels->spinSymbol = SpinSymbol;
-    reels->dressPasser = [this](int reel, int passer, int symbol) {
-        if (respinArt_) {
-            reels->ReelAt(reel).PasserAt(passer).SetSprite(FindSprite(RespinPicture(symbol) + "_Blur"));
-        }
-    };
+    reels->dressPasser = [this](int reel, int passer, int symbol) { DressPasser(reel, passer, symbol); };
     HeistGame::OnStart();
     winShow->clearsAmount = false;
     GameAudio().PlaySound(GalleryCaper2_Sound::snd_welcome);
@@ -197,6 +205,24 @@ void GalleryCaper2_QvGM::PaintCell(CellView& view, int cell) {
     if (respinArt_ && view.Symbol() != None) {
         view.icon->SetSprite(FindSprite(RespinPicture(view.Symbol())));
     }
+}
+
+void GalleryCaper2_QvGM::DressPasser(int reel, int passer, int symbol) {
+    Image& picture = reels->ReelAt(reel).PasserAt(passer);
+    if (respinArt_) {
+        picture.SetSprite(FindSprite(RespinPicture(symbol) + "_Blur"));
+    }
+    Node& node = picture.GetNode();
+    Node* value = node.FindChild("Value");
+    if (symbol != Strongroom) {
+        if (value != nullptr) value->SetActive(false);
+        return;
+    }
+    if (value == nullptr) {
+        value = &AddText(node, "Value", "", {}, node.size, kOverSymbol).GetNode();
+    }
+    value->SetActive(true);
+    PaintValue(value->Get<Text>(), StripValue(stake.totalBet), goldAbove());
 }
 
 void GalleryCaper2_QvGM::WearRespinArt(bool on) {
@@ -407,6 +433,9 @@ Routine GalleryCaper2_QvGM::AfterCollect(bool withRed, const Cells& takers) {
     const bool last = !withRed || Place().IsLast();
     GameAudio().PlaySound(snd_no_throw);
     bool first = true;
+    if (withRed && !last) {
+        StartRoutine(JumpRed());
+    }
     for (const int taker : takers) {
         const bool red = taker == Award().red.Cell();
         if (red && !last) {
@@ -443,6 +472,28 @@ Routine GalleryCaper2_QvGM::AfterCollect(bool withRed, const Cells& takers) {
     co_await Seconds(withRed ? kSplashInRespin : kSplash);
     if (!withRed) {
         co_await BlueEnding();
+    }
+}
+
+// The thief makes ready, harder the more it holds, sounds its jump as it leaves, and once up stands a row higher with
+// its take; on the top row it jumps where it stands.
+Routine GalleryCaper2_QvGM::JumpRed() {
+    const int cell = Award().red.Cell();
+    if (cell < 0) {
+        co_return;
+    }
+    const double bets = stake.totalBet > 0 ? TakenBy(cell) / stake.totalBet : 0;
+    const auto pose = [bets](const std::array<std::string, 3>& clips) {
+        return heist::ThiefPoses::ByTake(clips, bets);
+    };
+    Pose(cell, pose(thiefPoses.redReady), pose(thiefPoses.redUp));
+    co_await Seconds(heist::ThiefPoses::kReadyToJump);
+    GameAudio().PlaySound(GalleryCaper2_Sound::snd_thief_jump);
+    co_await Seconds(heist::ThiefPoses::kJumpUp);
+    if (heist::kGrid.RowOf(cell) > 0) {
+        MoveRedUp(cell, pose(thiefPoses.redStand));
+    } else {
+        Pose(cell, pose(thiefPoses.redStand), pose(thiefPoses.redStand));
     }
 }
 

@@ -65,6 +65,11 @@ private:
     void GiveValue(const heist::Strongroom& strongroom, bool withRed) override;
     void CoinLanded(int taker, int place, int turn, int lastTurn) override;
     Routine AfterCollect(bool withRed, const Cells& takers) override;
+    // On a respin spin but the last the red thief jumps up as the blue thieves throw their bags.
+    Routine JumpRed();
+    void ClimbRed() override {}
+    // A strongroom on a running strip carries a value of its own.
+    void DressPasser(int reel, int passer, int symbol);
     void DropBag(int cell, bool inRespin);
     void SplashCoins(int cell, double amount);
 

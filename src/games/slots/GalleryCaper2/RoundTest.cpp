@@ -588,5 +588,70 @@ TEST_F(GalleryCaper2Round, TheRespinWearsItsOwnPicturesFromItsOpeningToItsClosin
     ExpectCreditSettled();
 }
 
+// On a respin spin but the last the red thief makes ready as the bags are thrown, sounds its jump half a second later
+// and stands a row higher, its take on it, once up.
+TEST_F(GalleryCaper2Round, TheRedThiefJumpsUpARowAsTheBagsAreThrown) {
+    Deal("respin-3");
+    Stake();
+    PlayUntil("the first respin spin", [] { return Manager().Place().step == 1; });
+    const int cell = Manager().Award().red.Cell();
+    ASSERT_GT(heist::kGrid.RowOf(cell), 0);
+    Do("sounds");
+    PlayUntil("the bags", [] { return GameAudio().IsSoundPlaying("snd_no_throw"); });
+    EXPECT_TRUE(PoseAt(cell).ends_with("end")) << PoseAt(cell);
+    EXPECT_EQ(Do("sounds").find("snd_thief_jump"), std::string::npos) << "the jump sounded as the thief made ready";
+    Wait(0.55);
+    EXPECT_NE(Do("sounds").find("snd_thief_jump"), std::string::npos);
+    EXPECT_TRUE(PoseAt(cell).ends_with("up")) << PoseAt(cell);
+    const std::string take(Manager().reels->Front(cell).label->GetText());
+    Wait(0.6);
+    ReelSet& reels = *Manager().reels;
+    EXPECT_EQ(&reels.Front(cell), &reels.Cell(cell)) << "the thief stayed where it was";
+    EXPECT_EQ(reels.Front(cell - 1).Symbol(), RedHeist);
+    EXPECT_TRUE(PoseAt(cell - 1).ends_with("stay")) << PoseAt(cell - 1);
+    EXPECT_EQ(reels.Front(cell - 1).label->GetText(), take);
+    EXPECT_EQ(Sight::Find("CoinFountain") != nullptr, false) << "the thief climbed after the coins splashed";
+    PlayOut();
+    ExpectCreditSettled();
+}
+
+// Strongrooms on the running strips carry values of their own, multiples of the total bet; nothing else does.
+TEST_F(GalleryCaper2Round, StrongroomsRunPastWithValues) {
+    Deal("lose");
+    Stake();
+    PlayUntil("the spin", [] { return Manager().reels->ReelAt(0).IsSpinning(); });
+    int valued = 0;
+    PlayUntil("the reels to rest", [&] {
+        const ReelSet& reels = *Manager().reels;
+        for (int reel = 0; reel < reels.ReelCount(); ++reel) {
+            const Reel& strip = reels.ReelAt(reel);
+            for (int passer = 0; passer < strip.PasserCount() && strip.IsSpinning(); ++passer) {
+                const Image& picture = strip.PasserAt(passer);
+                const Node* value = picture.GetNode().FindChild("Value");
+                const bool shown = value != nullptr && value->ActiveSelf() && picture.GetNode().ActiveSelf();
+                const bool strongroom = picture.sprite == FindSprite("Symbol15_Blur");
+                if (picture.GetNode().ActiveSelf()) EXPECT_EQ(shown, strongroom);
+                valued += shown && !Sight::TextOf(*value).empty() ? 1 : 0;
+            }
+        }
+        return reels.AtRest();
+    });
+    EXPECT_GT(valued, 0);
+    PlayOut();
+}
+
+// A tap ends a big win's celebration as soon as it has begun, not only after a second.
+TEST_F(GalleryCaper2Round, ATapEndsABigWinsCelebrationAtOnce) {
+    Deal("big-win");
+    Stake();
+    PlayUntil("the celebration", [] { return Manager().mBigWinArtController->IsOpen; });
+    Wait(0.3);
+    Tap("SpinButton");
+    Wait(0.1);
+    EXPECT_FALSE(Manager().mBigWinArtController->IsOpen);
+    PlayOut();
+    ExpectCreditSettled();
+}
+
 }  // namespace
 }  // namespace gh::gallery_caper2

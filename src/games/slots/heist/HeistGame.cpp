@@ -214,7 +214,8 @@ void HeistGame::CoinLanded(int taker, int place, int turn, int /*lastTurn*/) {
 void HeistGame::CountTakeUp(int taker, int turn) {
     const double before = TakenBy(taker) - award_.strongrooms.at(turn).value;
     CellView& view = reels->Front(taker);
-    CountValue(view, before, TakenBy(taker), flights.countUp, before > goldAbove(), 1000, flights.countedShortenFrom);
+    const bool gold = flights.goldFromThree ? before >= goldAbove() : before > goldAbove();
+    CountValue(view, before, TakenBy(taker), flights.countUp, gold, 1000, flights.countedShortenFrom);
     view.Land();
 }
 
@@ -272,15 +273,7 @@ Routine HeistGame::RespinStepShow() {
     co_await StealShow(true);
     if (!IsLastStep()) {
         ShowStepCredit();
-        if (const int cell = award_.red.Cell(); cell >= 0 && kGrid.RowOf(cell) > 0) {
-            const std::string amount = reels->Front(cell).label->GetText();
-            reels->Unpin(cell);
-            CellView& climbed = reels->Pin(cell - 1, TheCast().red);
-            climbed.Frame(true);
-            climbed.SetLabel(amount);
-            climbed.Land();
-            Pose(cell - 1, thiefPoses.redLook, thiefPoses.redLook);
-        }
+        ClimbRed();
         GameAudio().PlaySound(heistCues.climb);
         co_await StateSeconds(heistTimes.climb);
         co_return;
@@ -306,6 +299,23 @@ Routine HeistGame::RespinClosing() {
     reels->UnpinAll();
     co_await Seconds(heistTimes.respinExit);
     CheckBGM();
+}
+
+void HeistGame::ClimbRed() {
+    if (const int cell = award_.red.Cell(); cell >= 0 && kGrid.RowOf(cell) > 0) {
+        MoveRedUp(cell, thiefPoses.redLook);
+    }
+}
+
+CellView& HeistGame::MoveRedUp(int cell, const std::string& pose) {
+    const std::string amount = reels->Front(cell).label->GetText();
+    reels->Unpin(cell);
+    CellView& climbed = reels->Pin(cell - 1, TheCast().red);
+    climbed.Frame(true);
+    climbed.SetLabel(amount);
+    climbed.Land();
+    Pose(cell - 1, pose, pose);
+    return climbed;
 }
 
 void HeistGame::ShowStepCredit() {

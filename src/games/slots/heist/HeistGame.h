@@ -133,6 +133,11 @@ protected:
     // The shown win and credit on a respin spin before the last.
     void ShowStepCredit();
     virtual void PinRedThief();
+    // After a respin spin but the last, once its show is over: by default the red thief climbs a row, unless it
+    // stands on the top one.
+    virtual void ClimbRed();
+    // The red thief on this cell, which is not on the top row, stands a row higher with its take, posed so.
+    CellView& MoveRedUp(int cell, const std::string& pose);
     // The thief on the cell plays a pose, then `then` (by default its idle); the amount on it stays.
     void Pose(int cell, const std::string& clip, const std::string& then = {});
 
