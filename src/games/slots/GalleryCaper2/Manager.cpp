@@ -200,6 +200,14 @@ void GalleryCaper2_QvGM::StartRound() {
     HeistGame::StartRound();
 }
 
+void GalleryCaper2_QvGM::局數計數() {
+    if (StakeShownAtCount()) {
+        CreditDeducten();
+        return;
+    }
+    HeistGame::局數計數();
+}
+
 void GalleryCaper2_QvGM::PaintCell(CellView& view, int cell) {
     HeistGame::PaintCell(view, cell);
     if (respinArt_ && view.Symbol() != None) {

@@ -34,6 +34,8 @@ private:
     std::optional<double> StoredRespinWin() const override { return Round().Bonus; }
     bool ShowsLinesBeforeRespin() const override { return false; }
     bool StakeShownAtCount() const override { return HeistGame::StakeShownAtCount() || Round().Prize >= 1; }
+    // Nor does such a spin count as one of auto play's.
+    void 局數計數() override;
 
     Routine ReelStop() override;
     bool Anticipates(int reel) const override;

@@ -653,5 +653,24 @@ TEST_F(GalleryCaper2Round, ATapEndsABigWinsCelebrationAtOnce) {
     ExpectCreditSettled();
 }
 
+// A spin that wins a respin or a free game counts as none of auto play's spins.
+TEST_F(GalleryCaper2Round, ASpinThatStartsAFeatureCountsNoAutoSpin) {
+    for (const char* feature : {"respin", "free-games"}) {
+        SCOPED_TRACE(feature);
+        Deal(feature);
+        Deal("lose");
+        Tap("AutoButton");
+        const int paid = Game().PaidRounds();
+        Tap("SpinButton");
+        const int left = UserInterfaceInfo().AutoTime;
+        WaitUntil(
+            "the spin after the feature",
+            [&] { return Game().PaidRounds() == paid + 2 && Manager().reels->ReelAt(0).IsSpinning(); }, kRoundTimeout);
+        EXPECT_EQ(UserInterfaceInfo().AutoTime, left - 1);
+        Tap("AutoButton");
+        PlayOut();
+    }
+}
+
 }  // namespace
 }  // namespace gh::gallery_caper2
