@@ -672,5 +672,17 @@ TEST_F(GalleryCaper2Round, ASpinThatStartsAFeatureCountsNoAutoSpin) {
     }
 }
 
+// The last respin spin's collection stands two seconds before the respin's closing begins.
+TEST_F(GalleryCaper2Round, TheRespinClosesTwoSecondsAfterItsLastCollection) {
+    Deal("respin");
+    Stake();
+    SoundTimes heard;
+    PlayUntil("the closing", [] { return Sight::Find("RespinClosingBG") != nullptr; });
+    ASSERT_TRUE(heard.Of("snd_bundle_fall_end") && heard.Of("snd_respin_ending"));
+    EXPECT_NEAR(*heard.Of("snd_respin_ending") - *heard.Of("snd_bundle_fall_end"), 0.5 + 2, 0.1);
+    PlayOut();
+    ExpectCreditSettled();
+}
+
 }  // namespace
 }  // namespace gh::gallery_caper2

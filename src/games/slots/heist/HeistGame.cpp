@@ -283,6 +283,9 @@ Routine HeistGame::RespinStepShow() {
 
 // The respin's total, then the music of the game it came from; outside a free game the celebration follows.
 Routine HeistGame::RespinEndShow() {
+    if (heistTimes.beforeRespinEnd > 0) {
+        co_await StateSeconds(heistTimes.beforeRespinEnd);
+    }
     GameAudio().StopSong(heistCues.respinSong);
     GameAudio().PlaySound(heistCues.respinEnd);
     SettleRound();

@@ -44,6 +44,8 @@ struct HeistTimes {
     float climb = 1.33f;
     float respinEnd = 4.5f;
     float respinExit = 4.2f;
+    // State: after the last respin spin's collection, before its end.
+    float beforeRespinEnd = 0;
 };
 
 class HeistGame : public PlayedBackGame {
