@@ -167,6 +167,16 @@ void GalleryCaper2_QvGM::OnStart() {
     GameAudio().PlaySound(GalleryCaper2_Sound::snd_welcome);
 }
 
+void GalleryCaper2_QvGM::ShowFirstBoard() {
+    constexpr int kMostJs = 20;
+    const Board stored = SymbolsOf(Round().SlotInfo);
+    if (std::ranges::count(stored, J) > kMostJs) {
+        reels->ShowRandom();
+        return;
+    }
+    HeistGame::ShowFirstBoard();
+}
+
 void GalleryCaper2_QvGM::OnIdle() {
     HeistGame::OnIdle();
     idleSong_.Idle(*this);
