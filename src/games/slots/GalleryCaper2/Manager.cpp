@@ -125,6 +125,9 @@ GalleryCaper2_QvGM::GalleryCaper2_QvGM()
     heistTimes.strongroomGaps = {0.45f, 0.35f, 0.3f};
     heistTimes.afterFlights = 1.66f;
     heistTimes.afterRespinFlights = 1.4f;
+    // A steal darkens every other cell; a respin spin, in its own pictures, darkens none.
+    stealDimming = {.picture = Gray(0.25f), .label = Gray(0.25f)};
+    respinDims = false;
     flights = {
         .look = CoinLook, .size = 56, .countDown = 0.3f, .flight = 1.33f, .countUp = 0.2f, .goldFromThree = true};
     rhythm = {.gap = kStopGap, .holdLead = kDelayLead, .hold = kDelay};

@@ -684,5 +684,34 @@ TEST_F(GalleryCaper2Round, TheRespinClosesTwoSecondsAfterItsLastCollection) {
     ExpectCreditSettled();
 }
 
+// A steal darkens every cell that takes no part in it to a quarter; a respin spin darkens none.
+TEST_F(GalleryCaper2Round, AStealDarkensTheRestAndARespinSpinNothing) {
+    const auto tints = [] {
+        std::set<std::array<float, 4>> seen;
+        for (int cell = 0; cell < heist::kCells; ++cell) {
+            const Color color = Manager().reels->Front(cell).icon->GetNode().color;
+            seen.insert({color.r, color.g, color.b, color.a});
+        }
+        return seen;
+    };
+    const std::array<float, 4> quarter{0.25f, 0.25f, 0.25f, 1};
+    const std::array<float, 4> white{1, 1, 1, 1};
+    Deal("steal");
+    Stake();
+    PlayUntil("the steal", [] { return Sight::Find("Laser") != nullptr; });
+    EXPECT_EQ(tints(), (std::set{quarter, white}));
+    PlayOut();
+
+    Deal("respin-3");
+    Stake();
+    std::set<std::array<float, 4>> seen;
+    PlayUntil("the respin's end", [&] {
+        if (Manager().Place().step >= 1) seen.merge(tints());
+        return Game().IsAtRest();
+    });
+    EXPECT_EQ(seen, std::set{white});
+    ExpectCreditSettled();
+}
+
 }  // namespace
 }  // namespace gh::gallery_caper2

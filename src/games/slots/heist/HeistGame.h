@@ -56,6 +56,9 @@ public:
     HeistTimes heistTimes;
     ThiefPoses thiefPoses;  // with no idle clip the thieves stay pictures
     HeistFlights flights;
+    // How a steal darkens the cells that take no part in it; a respin spin's as well, unless `respinDims` is off.
+    CellDimming stealDimming;
+    bool respinDims = true;
 
     const HeistAward& Award() const { return award_; }
     RespinPlace Place() const { return {.runs = Steps() > 0, .step = Step(), .steps = Steps()}; }
