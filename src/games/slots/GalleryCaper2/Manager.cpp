@@ -119,7 +119,8 @@ GalleryCaper2_QvGM::GalleryCaper2_QvGM()
                  .respinStart = snd_respin_hit,
                  .winEnd = snd_payout_1_end};
     // The respin's opening and closing are this game's own, with their own timings.
-    heistTimes = {.stealEntry = 0, .respinLines = 0, .respinEntry = 2, .climb = 1, .beforeRespinEnd = 2};
+    heistTimes = {
+        .stealEntry = 0, .respinLines = 0, .respinLead = 0.5f, .respinEntry = 2, .climb = 1, .beforeRespinEnd = 2};
     heistTimes.respinSteal = 0;
     heistTimes.perStrongroom = 0;
     heistTimes.strongroomGaps = {0.45f, 0.35f, 0.3f};

@@ -530,9 +530,10 @@ TEST_F(GalleryCaper2Round, AFreeGameWonWithALineShowsTheLineBeforeTheScatters) {
     ExpectCreditSettled();
 }
 
-// The respin starts with its hit. Three seconds into its opening every symbol takes its respin picture, at rest and
-// on the running strips, where no scatter runs; eight seconds into its closing they are all themselves again. Each
-// respin spin writes what its blue thieves took, and the last the whole of the thieves' takings.
+// The respin starts with its hit half a second into the score, and opens two seconds later. Three seconds into its
+// opening every symbol takes its respin picture, at rest and on the running strips, where no scatter runs; eight
+// seconds into its closing they are all themselves again. Each respin spin writes what its blue thieves took, and the
+// last the whole of the thieves' takings.
 TEST_F(GalleryCaper2Round, TheRespinWearsItsOwnPicturesFromItsOpeningToItsClosing) {
     const auto wearsRespinArt = [](bool on) {
         const ReelSet& reels = *Manager().reels;
@@ -546,8 +547,13 @@ TEST_F(GalleryCaper2Round, TheRespinWearsItsOwnPicturesFromItsOpeningToItsClosin
     SoundTimes heard;
     Deal("respin-3");
     Stake();
+    PlayUntil("the spin", [] { return Manager().reels->ReelAt(0).IsSpinning(); });
+    PlayUntil("the reels at rest", [] { return Manager().reels->AtRest(); });
+    const double rest = Time::Now();
     PlayUntil("the opening", [] { return Sight::Find("RespinOpening") != nullptr; });
     ASSERT_TRUE(heard.Of("snd_respin_hit"));
+    EXPECT_NEAR(*heard.Of("snd_respin_hit") - rest, 0.1 + 0.5, 0.1);
+    EXPECT_NEAR(Time::Now() - rest, 0.1 + 0.5 + 2, 0.1);
     EXPECT_TRUE(wearsRespinArt(false));
     Wait(2.8);
     EXPECT_TRUE(wearsRespinArt(false)) << "the respin pictures came before three seconds";

@@ -250,6 +250,9 @@ Routine HeistGame::RespinStartShow() {
     }
     winShow->Clear();
     freeGame.BonusWinAdd(roundLocal_);
+    if (heistTimes.respinLead > 0) {
+        co_await StateSeconds(heistTimes.respinLead);
+    }
     GameAudio().StopSong(cues.normalSong);
     GameAudio().StopSong(cues.freeSong);
     GameAudio().PlaySound(heistCues.respinStart);

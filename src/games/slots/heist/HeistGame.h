@@ -38,6 +38,7 @@ struct HeistTimes {
     float bigStealBets = 0;
     float bigSteal = 2;
     float respinLines = 2.5f;  // state: the line wins of the spin that starts a respin
+    float respinLead = 0;      // state: then, before the red thief comes up
     float respinEntry = 2.4f;
     float respinPanel = 3;
     float respinSteal = 3;  // state: a respin spin's board before its values fly
