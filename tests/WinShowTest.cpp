@@ -43,7 +43,7 @@ const WinLook kLooks[] = {
     {.game = "Strongroom", .scenario = "win", .amount = true, .others = Gray(1, 75 / 255.f)},
     {.game = "SkyFalcon", .scenario = "win"},
     {.game = "StoneSage", .scenario = "win", .paths = true, .amount = true, .others = Gray(0.25f)},
-    {.game = "GalleryCaper2", .scenario = "win", .paths = true, .others = Gray(0.25f)},
+    {.game = "GalleryCaper2", .scenario = "win", .paths = true, .amount = true, .others = Gray(0.25f)},
     {.game = "FrontierGulch", .scenario = "win", .paths = true, .others = Gray(1, 0.5f), .frames = false},
     {.game = "JesterPrizeRiot", .scenario = "win", .amount = true, .others = Gray(0.25f), .frames = true},
     {.game = "LadRegentHoard", .scenario = "win", .frames = true},

@@ -13,5 +13,7 @@ std::string CellValueText(double value, double shortenFrom = 1000);
 void ShowCellValue(CellView& view, double value, double goldAbove, double shortenFrom = 1000);
 // The same on a text of its own, which it shows, or hides for a value of 0.
 void ShowValue(Text& text, double value, double goldAbove, double shortenFrom = 1000);
+// The same on a text of its own, which takes the colour and the value's text whatever the value.
+void PaintValue(Text& text, double value, double goldAbove, double shortenFrom = 1000);
 
 }  // namespace gh

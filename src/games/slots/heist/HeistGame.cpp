@@ -135,7 +135,7 @@ Routine HeistGame::StealShow(bool withRed) {
         const bool inPlay =
             std::ranges::count(takers, cell) > 0 ||
             std::ranges::any_of(award_.strongrooms, [cell](const Strongroom& s) { return s.cell == cell; });
-        reels->Front(cell).Dim(!inPlay);
+        reels->Front(cell).Dim(!inPlay && (!withRed || respinDims), stealDimming);
         reels->Front(cell).Frame(inPlay);
     }
     const auto goForTheValues = [&] {
@@ -218,7 +218,8 @@ void HeistGame::CoinLanded(int taker, int place, int turn, int /*lastTurn*/) {
 void HeistGame::CountTakeUp(int taker, int turn) {
     const double before = TakenBy(taker) - award_.strongrooms.at(turn).value;
     CellView& view = reels->Front(taker);
-    CountValue(view, before, TakenBy(taker), flights.countUp, before > goldAbove(), 1000, flights.countedShortenFrom);
+    const bool gold = flights.goldFromThree ? before >= goldAbove() : before > goldAbove();
+    CountValue(view, before, TakenBy(taker), flights.countUp, gold, 1000, flights.countedShortenFrom);
     view.Land();
 }
 
@@ -297,15 +298,7 @@ Routine HeistGame::RespinStepShow() {
             }
             co_await StateSeconds(rise);
         }
-        if (climbs) {
-            const std::string amount = reels->Front(cell).label->GetText();
-            reels->Unpin(cell);
-            CellView& climbed = reels->Pin(cell - 1, TheCast().red);
-            climbed.Frame(true);
-            climbed.SetLabel(amount);
-            climbed.Land();
-            Pose(cell - 1, thiefPoses.redLook, thiefPoses.redLook);
-        }
+        ClimbRed();
         co_await StateSeconds(heistTimes.climb - rise);
         co_return;
     }
@@ -314,6 +307,9 @@ Routine HeistGame::RespinStepShow() {
 
 // The respin's total, then the music of the game it came from; outside a free game the celebration follows.
 Routine HeistGame::RespinEndShow() {
+    if (heistTimes.beforeRespinEnd > 0) {
+        co_await StateSeconds(heistTimes.beforeRespinEnd);
+    }
     SettleRound();
     freeGame.BonusWinAdd(roundLocal_);
     OnCounted();
@@ -334,6 +330,23 @@ Routine HeistGame::RespinClosing() {
     reels->UnpinAll();
     co_await Seconds(heistTimes.respinExit);
     CheckBGM();
+}
+
+void HeistGame::ClimbRed() {
+    if (const int cell = award_.red.Cell(); cell >= 0 && kGrid.RowOf(cell) > 0) {
+        MoveRedUp(cell, thiefPoses.redLook);
+    }
+}
+
+CellView& HeistGame::MoveRedUp(int cell, const std::string& pose) {
+    const std::string amount = reels->Front(cell).label->GetText();
+    reels->Unpin(cell);
+    CellView& climbed = reels->Pin(cell - 1, TheCast().red);
+    climbed.Frame(true);
+    climbed.SetLabel(amount);
+    climbed.Land();
+    Pose(cell - 1, pose, pose);
+    return climbed;
 }
 
 void HeistGame::ShowStepCredit() {

@@ -54,6 +54,8 @@ struct HeistTimes {
     float climbRise = 0;
     float respinEnd = 4.5f;
     float respinExit = 4.2f;
+    // State: after the last respin spin's collection, before its end.
+    float beforeRespinEnd = 0;
 };
 
 class HeistGame : public PlayedBackGame {
@@ -64,6 +66,9 @@ public:
     HeistTimes heistTimes;
     ThiefPoses thiefPoses;  // with no idle clip the thieves stay pictures
     HeistFlights flights;
+    // How a steal darkens the cells that take no part in it; a respin spin's as well, unless `respinDims` is off.
+    CellDimming stealDimming;
+    bool respinDims = true;
 
     const HeistAward& Award() const { return award_; }
     RespinPlace Place() const { return {.runs = Steps() > 0, .step = Step(), .steps = Steps()}; }
@@ -142,7 +147,8 @@ protected:
 
     // --- Its shows ---
 
-    Routine ShowPlainSpin();
+    // A spin without a respin: the steal if there is one, then the lines, the count-up and the celebration.
+    virtual Routine ShowPlainSpin();
     Routine StealShow(bool withRed);
     Routine RespinStartShow();
     Routine RespinStepShow();
@@ -152,10 +158,17 @@ protected:
     // The shown win and credit on a respin spin before the last.
     void ShowStepCredit();
     virtual void PinRedThief();
+    // After a respin spin but the last, once its show is over: by default the red thief climbs a row, unless it
+    // stands on the top one.
+    virtual void ClimbRed();
+    // The red thief on this cell, which is not on the top row, stands a row higher with its take, posed so.
+    CellView& MoveRedUp(int cell, const std::string& pose);
     // The thief on the cell plays a pose, then `then` (by default its idle); the amount on it stays.
     void Pose(int cell, const std::string& clip, const std::string& then = {});
 
     double goldAbove() const { return 3 * stake.totalBet; }
+    // Everything the client has worked out for the round so far, the thieves' takings included.
+    double RoundLocal() const { return roundLocal_; }
     // The size of one cell of the window.
     Vec2 CellSize() const;
     // What the thief on this cell holds of the board shown.
