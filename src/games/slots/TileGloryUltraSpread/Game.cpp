@@ -1,3 +1,5 @@
+#include "engine/draw/Screen.h"
+#include "engine/motion/Particles.h"
 #include "games/slots/TileCascade/Scene.h"
 #include "games/slots/TileGloryUltraSpread/Manager.h"
 #include "games/slots/TileGloryUltraSpread/Rules.h"
@@ -12,6 +14,80 @@ namespace tile_glory {
 namespace {
 
 constexpr Vec2 kWindow{820, 470};
+
+// Bubbles rise now and then over the backdrop: beside the reels lying down, below them upright. Each rise begins 0.5
+// to 2.5 s, in hundredths, after the last one has gone.
+class TileGloryUltraSpread_BubbleAnimationController : public Component {
+public:
+    std::vector<Ref<Particles>> lying, upright;
+    bool IsPlay = false;
+    float TimeCount = 0;
+    float Target_Second = 1;
+
+    void OnStart() override { Bubble_Idle(); }
+
+    void OnFrame() override {
+        if (IsPlay) {
+            TimeCount = 0;
+            if (std::ranges::all_of(lying, Gone) && std::ranges::all_of(upright, Gone)) {
+                Bubble_Idle();
+            }
+            return;
+        }
+        TimeCount += Time::Delta();
+        if (TimeCount > Target_Second) {
+            Bubble_Play();
+            TimeCount = 0;
+        }
+    }
+
+    void Bubble_Play() {
+        IsPlay = true;
+        for (const Ref<Particles>& set : Screen::IsPortrait() ? upright : lying) {
+            set->Play();
+        }
+    }
+
+    void Bubble_Idle() {
+        constexpr int kShortest = 50;
+        constexpr int kLongest = 250;
+        constexpr float kHundredths = 100;
+        IsPlay = false;
+        Target_Second = static_cast<float>(Random::Range(kShortest, kLongest + 1)) / kHundredths;
+    }
+
+private:
+    static bool Gone(const Ref<Particles>& set) { return set->IsStopped(); }
+};
+
+void AddBubbles(Node& scene) {
+    const ParticleStyle style{.sprite = "Bubble",
+                              .rate = 4,
+                              .burst = 3,
+                              .duration = 0.8f,
+                              .playsWhenShown = false,
+                              .life = {1.8f, 2.8f},
+                              .speed = {45, 95},
+                              .direction = {80, 100},
+                              .area = {150, 20},
+                              .size = {24, 56},
+                              .endSize = 1.3f,
+                              .color = kWhite,
+                              .fadeOut = 0.6f};
+    Node& bubbles = AddNode(scene, "Bubbles");
+    bubbles.SetSiblingIndex(scene.FindChild("Stage")->SiblingIndex());
+    auto& controller = bubbles.Add<TileGloryUltraSpread_BubbleAnimationController>();
+    Node& lying = AddNode(bubbles, "Bubble_H");
+    Node& upright = AddNode(bubbles, "Bubble_V");
+    for (const float side : {-1.f, 1.f}) {
+        controller.lying.push_back(AddNode(lying, "Rise", {side * 600, -210}).Add<Particles>(style));
+        controller.upright.push_back(AddNode(upright, "Rise", {side * 250, -420}).Add<Particles>(style));
+    }
+    WatchOrientation(bubbles, [&lying, &upright](bool portrait) {
+        lying.SetActive(!portrait);
+        upright.SetActive(portrait);
+    });
+}
 
 // The multiplier comes with every spin; outside a free game the counts are cleared, and the wins and the bought
 // game's mode stay.
@@ -114,6 +190,7 @@ void BuildScene(Node& scene) {
     Node& stage = tile_cascade::BuildTileScene(scene, game, {.window = kWindow, .offset = {0, -20}, .extraBet = true});
     AddDragons(stage, game);
     if (const Node* frame = stage.FindChild("ReelsWindow/Frame")) game.reelFrame = frame->Find<Image>();
+    AddBubbles(scene);
     AddSuperScatterPanel(scene, game);
     game.information = AddInformation(scene);
     const OpeningKeys keys{.skip = "TGUSOpeningAnimSwitch", .player = "TGUSPlayerID", .date = "TGUS_LastResetDate"};
