@@ -30,6 +30,23 @@ struct ReelPaces {
     float slowSettle = 1;
 };
 
+// Seconds of a winning step: its tiles lit before the coins come, the coins before the ladder climbs, the ladder before
+// the step's win closes, and that before the next tiles drop.
+struct StepTimes {
+    float lit = 0.7f;
+    float coins = 0.3f;
+    float ladder = 0.5f;
+    float scoreClose = 0.2f;
+};
+
+// Seconds of the free game's panels.
+struct PanelTimes {
+    // After the free spins' panel has begun to close, before the round goes on.
+    float afterFreeSpins = 0.4f;
+    // From the settlement's opening to its gong.
+    float settlement = 3;
+};
+
 struct Edition {
     TileSet tiles;
     PayTable pays;
@@ -41,6 +58,10 @@ struct Edition {
     int goldOdds = 0;
     // Every trigger wins this many; 0: the game counts them by the scatters.
     int fixedFreeSpins = 0;
+    StepTimes stepTimes;
+    PanelTimes panelTimes;
+    // As the scatters of a trigger swell the device pulses once; otherwise once for each scatter beyond the second.
+    bool pulsesOnceAtTrigger = false;
     // The reels after the second scatter's are held, one by one.
     bool teases = false;
     ReelPaces paces;

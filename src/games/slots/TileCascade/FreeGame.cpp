@@ -12,7 +12,6 @@ constexpr float kScatterHitTime = 1.2f;
 constexpr float kPulseGap = 0.5f;
 constexpr float kPanelCloseTime = 0.4f;
 constexpr float kRetriggerTime = 2;
-constexpr float kSettlementTime = 3;
 constexpr float kSweepTime = 1.6f;
 constexpr float kSweepSwitch = 0.3f;  // of the sweep, when the dressing changes
 constexpr float kBeforeCelebration = 1.5f;
@@ -46,7 +45,8 @@ Routine TileCascadeGame::ScatterHit() {
     for (int cell : cells) {
         reels->Cell(cell).Pulse(true);
     }
-    for (int pulse = 0; pulse < std::max(LastScatters().Count(edition.tiles) - 2, 1); ++pulse) {
+    const int pulses = edition.pulsesOnceAtTrigger ? 1 : std::max(LastScatters().Count(edition.tiles) - 2, 1);
+    for (int pulse = 0; pulse < pulses; ++pulse) {
         After(pulse * kPulseGap, [] { Vibrate(); });
     }
     co_await Seconds(kScatterHitTime);
@@ -95,7 +95,7 @@ Routine TileCascadeGame::OpenFreeGame() {
     }
     co_await Seconds(FreeSpinsPanelTime());
     banner->Close();
-    co_await Seconds(kPanelCloseTime);
+    co_await Seconds(edition.panelTimes.afterFreeSpins);
     goldReel = edition.goldReel;
     firstFreeSpin = goldReel;
     freeGameOpen_ = true;
@@ -119,7 +119,7 @@ Routine TileCascadeGame::ShowRetrigger() {
     freeGame.Recount();
     LocalUpdate();
     banner->Close();
-    co_await Seconds(kPanelCloseTime);
+    co_await Seconds(edition.retriggerAsIntro ? edition.panelTimes.afterFreeSpins : kPanelCloseTime);
     CheckBGM();
 }
 
@@ -137,7 +137,7 @@ Routine TileCascadeGame::EndFreeGame() {
         total.note = Tr("tile.spins_played", Round().FreeGameRound);
     }
     banner->Open(total);
-    co_await Seconds(kSettlementTime);
+    co_await Seconds(edition.panelTimes.settlement);
     GameAudio().PlaySound(edition.sounds.gong);
     banner->Close();
     co_await Seconds(kPanelCloseTime);

@@ -440,7 +440,9 @@ void TileCascadeGame::LocalUpdate() {
     PurchaseGame::LocalUpdate();
     DressBuyButton();
     boughtMark->SetActive(IndepGameLevel > 0 && (freeGameOpen_ || !edition.ringsOnceOpen));
-    goldGlow->SetActive(goldReel && freeGame.bonusTime && !firstFreeSpin);
+    if (!freeGame.bonusTime) {
+        goldGlow->SetActive(false);
+    }
 }
 
 void TileCascadeGame::DressBuyButton() {

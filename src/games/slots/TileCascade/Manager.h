@@ -31,7 +31,7 @@ public:
     Ref<Node> fireworks;   // covers the screen between a purchase and its spin
     Ref<Node> boughtMark;  // rings the reels while a bought game runs
     Ref<Node> sweep;       // crosses the screen as the dressing changes
-    Ref<Node> goldGlow;    // over the middle reel while it is gold
+    Ref<Node> goldGlow;    // over the middle reel as it turns gold
     Ref<Node> bursts;      // over the reels, in their space: what the winning tiles throw up
     Ref<TileColumns> columns;
     // The tease, in a game that has one: the shade over the reels, the spotlight of a reel that runs on alone over

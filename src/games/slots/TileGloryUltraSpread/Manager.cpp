@@ -11,15 +11,23 @@ using namespace tile_cascade;
 using enum TileGloryUltraSpread_Song;
 using enum TileGloryUltraSpread_Sound;
 
+// Seconds that the free game's panels take to pop open and to fade.
+constexpr float kPanelOpen = 0.4f;
+constexpr float kPanelFade = 0.3f;
+
 const Edition& GloryEdition() {
     static const Edition edition{.tiles = kTiles,
                                  .pays = kPays,
                                  .serverPaysFrom = kServerPaysFrom,
                                  .scatterOdds = 100,
                                  .goldOdds = 200,
+                                 .stepTimes = {.lit = 0.984f, .coins = 0.5f, .ladder = 0.5f, .scoreClose = 0},
+                                 .panelTimes = {.afterFreeSpins = kPanelFade + 1, .settlement = kPanelOpen + 2},
+                                 .pulsesOnceAtTrigger = true,
                                  .teases = true,
                                  .paces = {.byLevel = {1, 1, 1.2f, 1.8f}, .quickStop = 1.5f, .slowSettle = 0.3f},
                                  .goldReel = true,
+                                 .undimsWithCoins = true,
                                  .sweeps = false,
                                  .retriggerAsIntro = true,
                                  .sounds = {.silence = TGUS_bgm_none,
@@ -162,6 +170,25 @@ void TileGloryUltraSpread_QvGM::PlayScatterLanded(int) {
     GameAudio().PlaySound(TGUS_snd_scatter_appear);
 }
 
+// A reel that lands without a scatter sounds its stop at the two slower speed levels, and after running on alone in
+// the tease, unless the player has stopped the reels short; the second reel always does, so that reels landing
+// together sound once.
+void TileGloryUltraSpread_QvGM::PlayLanding(int reel, int scatters) {
+    constexpr int kLastSlowLevel = 1;
+    constexpr int kAlwaysSounds = 1;
+    if (scatters > 0) {
+        PlayScatterLanded(scatters);
+    } else if (((SpinLevel() <= kLastSlowLevel || Anticipates(reel)) && !QuickStopped()) || reel == kAlwaysSounds) {
+        GameAudio().PlaySound(TGUS_snd_reel_stop);
+    }
+}
+
+// Six seconds once the panel has popped open.
+float TileGloryUltraSpread_QvGM::FreeSpinsPanelTime() const {
+    constexpr float kShown = 6;
+    return kPanelOpen + kShown;
+}
+
 // The super scatters' prize counts into the shown win and credit over twelve seconds, or at once when skipped.
 Routine TileGloryUltraSpread_QvGM::ShowAward() {
     constexpr double kCountTime = 12;
@@ -202,11 +229,12 @@ Routine TileGloryUltraSpread_QvGM::ShowAward() {
 }
 
 // Before the first free spin stops, the ladder turns to the free game's, and the middle reel turns gold under a
-// dragon's glow.
+// dragon's glow, which fades as the reels begin to stop.
 Routine TileGloryUltraSpread_QvGM::OpenFirstFreeSpin() {
     constexpr float kBeforeLadder = 0.5f;
     constexpr float kBeforeDragon = 0.417f;
     constexpr float kGlowIn = 0.5f;
+    constexpr float kGlowOut = 0.5f;
     constexpr float kDragon = 1.2f;  // to where the reel has turned
     constexpr float kAfter = 1;
     co_await Seconds(kBeforeLadder);
@@ -220,6 +248,7 @@ Routine TileGloryUltraSpread_QvGM::OpenFirstFreeSpin() {
     co_await Seconds(kAfter + kDragon);
     goldReel = true;
     co_await Seconds(kAfter);
+    Tweens::Fade(*goldGlow, 0, kGlowOut).OnComplete([&glow = *goldGlow] { glow.SetActive(false); });
 }
 
 }  // namespace gh::tile_glory

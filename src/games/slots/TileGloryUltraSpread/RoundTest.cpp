@@ -378,6 +378,90 @@ bool ShowsScatter(const Image& picture) {
     });
 }
 
+// A winning step's tiles stay lit under the shade for 0.984 s; then its coins come and the shade lifts, the ladder
+// climbs half a second later, and half a second after that the step's win closes as the next tiles drop.
+TEST_F(TileGloryRound, AWinningStepKeepsItsOwnTimes) {
+    const ReelSet& reels = *Slot().reels;
+    const auto shaded = [&] {
+        for (int cell = 0; cell < reels.grid().CellCount(); ++cell) {
+            if (reels.Front(cell).icon->GetNode().color != kWhite) return true;
+        }
+        return false;
+    };
+    Deal("step");
+    Stake();
+    WaitUntil("the winning tiles", [] { return !Slot().winShow->Lit().empty(); });
+    const double lit = Time::Now();
+    EXPECT_TRUE(shaded());
+    WaitUntil("the coins", [] { return Slot().bursts->ChildCount() > 0; });
+    EXPECT_NEAR(Time::Now() - lit, 0.984, 0.03);
+    EXPECT_FALSE(Slot().winShow->Lit().empty()) << "the winners are still lit";
+    EXPECT_FALSE(shaded());
+    WaitUntil("the ladder", [] { return Slot().ladder->Level() > 0; });
+    EXPECT_NEAR(Time::Now() - lit, 1.484, 0.03);
+    WaitUntil("the drop", [] { return Slot().winShow->Lit().empty(); });
+    EXPECT_NEAR(Time::Now() - lit, 1.984, 0.03);
+    PlayOut();
+}
+
+// A reel that lands with a scatter sounds it. Otherwise a reel sounds its stop at the two slowest levels, and after
+// running on alone in the tease, unless the player has stopped the spin short; the second reel always does.
+TEST_F(TileGloryRound, TheReelsSoundAsTheyLandByTheSpeedLevel) {
+    using enum TileGloryUltraSpread_Sound;
+    struct Case {
+        std::string deal;
+        int level;
+        bool quickStop;
+    };
+    const ReelSet& reels = *Slot().reels;
+    for (const Case& test : {Case{"lose", 0, false}, Case{"lose", 1, false}, Case{"lose", 2, false},
+                             Case{"lose", 3, false}, Case{"lose", 0, true}, Case{"tease", 3, false}}) {
+        SCOPED_TRACE(testing::Message() << test.deal << " at level " << test.level
+                                        << (test.quickStop ? ", quick stop" : ""));
+        UserInterfaceInfo().QuickSpeedLevel = test.level;
+        Deal(test.deal);
+        SoundPlays plays;
+        Stake();
+        WaitUntil("the spin", [&] { return reels.ReelAt(4).IsSpinning(); });
+        if (test.quickStop) Slot().QuickResult();
+        WaitUntil("the reels to rest", [&] { return reels.AtRest(); });
+        const int second = Slot().steps.front().scatters.secondReel;
+        int stops = 0;
+        int scatterReels = 0;
+        for (int reel = 0; reel < reels.ReelCount(); ++reel) {
+            const bool scatter = std::ranges::any_of(
+                reels.CellsOf(reel), [&](int cell) { return kTiles.IsScatter(reels.mResult.at(cell)); });
+            const bool teased = second > 0 && reel > second;
+            scatterReels += scatter;
+            stops += !scatter && (((test.level <= 1 || teased) && !test.quickStop) || reel == 1);
+        }
+        if (test.deal == "tease") EXPECT_GT(stops, 1);
+        EXPECT_EQ(plays.Of(TGUS_snd_reel_stop), stops);
+        EXPECT_EQ(plays.Of(TGUS_snd_scatter_appear), scatterReels);
+        PlayOut();
+    }
+    UserInterfaceInfo().QuickSpeedLevel = 0;
+}
+
+// The first free spin turns the middle reel gold under a glow, which fades out a second after the reel has turned, as
+// the reels begin to stop; the free spins after it run without one.
+TEST_F(TileGloryRound, TheGoldReelsGlowFadesOnceTheReelHasTurned) {
+    Deal("gold-reel");
+    Stake();
+    const Node& glow = *Slot().goldGlow;
+    PlayUntil("the glow", [&] { return glow.ActiveSelf(); });
+    const double shown = Time::Now();
+    WaitUntil("the glow to go", [&] { return !glow.ActiveSelf(); }, 10);
+    EXPECT_NEAR(Time::Now() - shown, 2.2 + 1 + 0.5, 0.05);
+    bool again = false;
+    PlayUntil("the free game's end", [&] {
+        again = again || glow.ActiveSelf();
+        return !Round().FreeGameAction && Game().IsAtRest();
+    });
+    EXPECT_FALSE(again);
+    ExpectCreditSettled();
+}
+
 // A running column shows one scatter at most, its resting tiles and the tiles beside a short reel included, until the
 // reel knows its new tiles: here three pictures in four would be scatters, and the first two reels land with one.
 TEST_F(TileGloryRound, ARunningColumnShowsOneScatterAtMost) {
@@ -484,7 +568,7 @@ TEST_F(TileGloryRound, EachReelKeepsItsStepsForTheDeveloper) {
 }
 
 // Nothing crosses the screen as the free game opens and closes: the dressing changes under the free spins' panel. A
-// retrigger shows that panel again, with its sound, the spins it adds and its six seconds.
+// retrigger shows that panel again, with its sound, the spins it adds and its six seconds once it has popped open.
 TEST_F(TileGloryRound, ARetriggerShowsTheFreeSpinsPanelAgainAndNothingSweeps) {
     using enum TileGloryUltraSpread_Sound;
     SoundPlays plays;
@@ -509,13 +593,38 @@ TEST_F(TileGloryRound, ARetriggerShowsTheFreeSpinsPanelAgainAndNothingSweeps) {
     EXPECT_EQ(plays.Of(TGUS_snd_freegame_start2), 2);
     EXPECT_EQ(TextOf("BannerHeadline"), std::to_string(added));
     WaitUntil("the panel to close", [] { return !Slot().banner->IsOpen(); });
-    EXPECT_NEAR(Time::Now() - opened, 6, 0.1);
+    EXPECT_NEAR(Time::Now() - opened, 6.4, 0.1);
     EXPECT_GT(Slot().freeGame.total, told);
     PlayUntil("the free game's end", [&] {
         swept = swept || Slot().sweep->ActiveSelf();
         return !Round().FreeGameAction && Game().IsAtRest();
     });
     EXPECT_FALSE(swept);
+    ExpectCreditSettled();
+}
+
+// The settlement's celebration holds the round: under auto play the next spin is asked for only once it has closed,
+// so nothing of the next round runs under it.
+TEST_F(TileGloryRound, UnderAutoPlayTheNextSpinWaitsForTheFreeGamesCelebration) {
+    Deal("super-scatter-1");
+    Deal("lose");
+    Tap("AutoButton");
+    const Node& celebration = Slot().closeCelebration->GetNode();
+    WaitUntil(
+        "the free game's celebration", [&] { return celebration.ActiveSelf() && !Round().FreeGameAction; },
+        kRoundTimeout);
+    const int paid = Game().PaidRounds();
+    ASSERT_TRUE(UserInterfaceInfo().CheckAuto());
+    WaitUntil(
+        "the celebration to close",
+        [&] {
+            EXPECT_EQ(Game().PaidRounds(), paid) << "a spin under the celebration";
+            return !celebration.ActiveSelf();
+        },
+        30);
+    WaitUntil("the next paid spin", [&] { return Game().PaidRounds() > paid; }, 10);
+    Tap("AutoButton");
+    PlayOut();
     ExpectCreditSettled();
 }
 
