@@ -77,6 +77,8 @@ struct Edition {
     bool songAfterSweep = false;
     // The free game's total is noted with the number of spins played.
     bool notesSpinsPlayed = true;
+    // The free game's total is written again as the display turns between money and score.
+    bool totalFollowsDisplay = false;
     // The free game's total counts the win of the spin that won it; otherwise the free spins' alone.
     bool settlesWithTriggerWin = false;
     // Something crosses the screen as the dressing changes between the base and the free game; otherwise it changes

@@ -3,6 +3,7 @@
 #include "games/slots/TileCascade/Manager.h"
 #include "lobby/MainPlaneManager.h"
 #include "platform/Device.h"
+#include "slot/kit/NumberLabel.h"
 
 namespace gh::tile_cascade {
 namespace {
@@ -131,12 +132,15 @@ Routine TileCascadeGame::EndFreeGame() {
     Round().IgnoreBetCheck = false;  // set when the free game was taken up again
     GameAudio().PlaySong(edition.sounds.silence);
     GameAudio().PlaySound(edition.sounds.freeGameEnd);
-    BannerText total =
-        TotalWinText(Round().FreeGameTotalWin + (edition.settlesWithTriggerWin ? freeGame.FeatureWin : 0));
+    const double totalWin = Round().FreeGameTotalWin + (edition.settlesWithTriggerWin ? freeGame.FeatureWin : 0);
+    BannerText total = TotalWinText(totalWin);
     if (edition.notesSpinsPlayed) {
         total.note = Tr("tile.spins_played", Round().FreeGameRound);
     }
     banner->Open(total);
+    if (Text* headline = banner->Headline(); headline && edition.totalFollowsDisplay) {
+        NumberLabel::AddTo(*headline).Follow([totalWin] { return totalWin; });
+    }
     co_await Seconds(edition.panelTimes.settlement);
     GameAudio().PlaySound(edition.sounds.gong);
     banner->Close();

@@ -28,6 +28,7 @@ const Edition& GloryEdition() {
                                  .paces = {.byLevel = {1, 1, 1.2f, 1.8f}, .quickStop = 1.5f, .slowSettle = 0.3f},
                                  .goldReel = true,
                                  .undimsWithCoins = true,
+                                 .totalFollowsDisplay = true,
                                  .sweeps = false,
                                  .retriggerAsIntro = true,
                                  .sounds = {.silence = TGUS_bgm_none,
@@ -204,6 +205,7 @@ Routine TileGloryUltraSpread_QvGM::ShowAward() {
     }
     superScatterPanel->SetActive(true);
     superScatterOdds->SetText(fmt::format("{}x", LastScatters().super.size()));
+    superScatterWin->Follow({});
     superScatterWin->Set(0);
     skipped_ = false;
     ExpectTap(superScatterSkip->GetNode());
@@ -219,6 +221,8 @@ Routine TileGloryUltraSpread_QvGM::ShowAward() {
         co_await NextFrame();
     }
     show(award);
+    // Written again as the display turns between money and score.
+    superScatterWin->Follow([label = superScatterWin] { return label->Value(); });
     heldBack = 0;
     co_await Seconds(skipped_ ? 1.f : 0.5f);
     superScatterPanel->SetActive(false);

@@ -628,6 +628,32 @@ TEST_F(TileGloryRound, UnderAutoPlayTheNextSpinWaitsForTheFreeGamesCelebration) 
     ExpectCreditSettled();
 }
 
+// The super scatters' award and the free game's total on its settlement are written again as the display turns
+// between money and score.
+TEST_F(TileGloryRound, ThePanelsFiguresFollowTheDisplay) {
+    InterfaceInfomation& display = UserInterfaceInfo();
+    display.Rate = 100;
+    display.RateType = 2;
+    const auto turned = [&](const std::string& node) {
+        const std::string before = TextOf(node);
+        display.IsRate = !display.IsRate;
+        Wait(0.05);
+        const std::string after = TextOf(node);
+        display.IsRate = !display.IsRate;
+        Wait(0.05);
+        return after != before && TextOf(node) == before;
+    };
+    Deal("super-scatter-1");
+    Stake();
+    WaitUntil("the award", [] { return Slot().superScatterPanel->ActiveSelf(); });
+    Tap("SuperScatterSkip");
+    Wait(0.1);
+    EXPECT_TRUE(turned("SuperScatter_Win"));
+    PlayUntil("the settlement", [] { return Slot().banner->IsOpen() && !Round().FreeGameAction; });
+    EXPECT_TRUE(turned("BannerHeadline"));
+    PlayOut();
+}
+
 // A super-scatter award that counts to its end has its own sound stand for the free spins' panel's; one that the
 // player skips stops its sound, and the panel's comes after it.
 TEST_F(TileGloryRound, TheFreeSpinsSoundFollowsASuperScatterAwardOnlyWhenItIsSkipped) {
