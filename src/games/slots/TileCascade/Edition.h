@@ -60,6 +60,10 @@ struct Edition {
     int fixedFreeSpins = 0;
     StepTimes stepTimes;
     PanelTimes panelTimes;
+    // The ladder shows its lit rung alone; otherwise the four in a row.
+    bool ladderLitAlone = false;
+    // The free game's ladder shows no rungs from its opening until its first spin has begun.
+    bool freeRungsAtFirstSpin = false;
     // As the scatters of a trigger swell the device pulses once; otherwise once for each scatter beyond the second.
     bool pulsesOnceAtTrigger = false;
     // The reels after the second scatter's are held, one by one.

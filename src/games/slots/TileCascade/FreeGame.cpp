@@ -71,6 +71,9 @@ Routine TileCascadeGame::Sweep(bool toFreeGame) {
 void TileCascadeGame::Dress(bool toFreeGame) {
     freeGame.bonusTime = toFreeGame && CheckFreeGame();
     ladder->Set(0, freeGame.bonusTime);
+    if (freeGame.bonusTime && edition.freeRungsAtFirstSpin) {
+        ladder->HideRungs();
+    }
     LocalUpdate();
 }
 

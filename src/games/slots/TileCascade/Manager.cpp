@@ -223,6 +223,9 @@ void TileCascadeGame::RollStart() {
         MainPlaneManager::Instance()->LockExit(true);
     }
     ladder->Set(0, freeGame.bonusTime);
+    if (firstFreeSpin && edition.freeRungsAtFirstSpin) {
+        ladder->HideRungs();
+    }
     spinLevel_ = SpeedLevel();
     quickStopped_ = false;
     PaceReels(firstFreeSpin ? 1 : LevelPace());

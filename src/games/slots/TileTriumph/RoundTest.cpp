@@ -116,6 +116,27 @@ TEST_F(TileTriumphRound, TheShadeLiftsAsTheCoinsCome) {
     PlayOut();
 }
 
+// The ladder shows its lit multiplier alone; each newly lit one comes in as its step has won.
+TEST_F(TileTriumphRound, TheLadderShowsItsLitMultiplierAlone) {
+    const Node& ladder = Scenes::Find<TileTriumph_QvGM>()->ladder->GetNode();
+    const auto shown = [&] {
+        std::vector<std::string> rungs;
+        for (const Node* rung : ladder.Children()) {
+            if (rung->ActiveSelf()) rungs.push_back(rung->name);
+        }
+        return rungs;
+    };
+    EXPECT_EQ(shown(), std::vector<std::string>{"Rung0"});
+    Deal("long-cascade");
+    Stake();
+    WaitUntil("the ladder to climb", [&] { return ladder.Find<tile_cascade::MultiplierLadder>()->Level() > 0; });
+    EXPECT_EQ(shown(), std::vector<std::string>{"Rung1"});
+    EXPECT_LT(ladder.Child("Rung1").scale.x, 0.5f) << "it comes in";
+    Wait(0.6);
+    EXPECT_GT(ladder.Child("Rung1").scale.x, 1);
+    PlayOut();
+}
+
 // Every reel sounds as it lands at the two slowest levels; at the faster ones, or once the player has stopped the
 // spin short, only the last does. A scatter's own sound comes besides.
 TEST_F(TileTriumphRound, TheReelsSoundAsTheyLandByTheSpeedLevel) {
