@@ -1,3 +1,4 @@
+#include "engine/Engine.h"
 #include "engine/draw/Screen.h"
 #include "engine/motion/Particles.h"
 #include "games/slots/TileCascade/Scene.h"
@@ -173,6 +174,8 @@ void AddDragons(Node& stage, TileGloryUltraSpread_QvGM& game) {
     constexpr float kCornerX = kWindow.x / 2 - 10;
     constexpr float kUprightX = kWindow.x / 2 - 45;
     constexpr float kUprightScale = 0.9f;
+    constexpr double kStay = 2.4;  // seconds of a stir at its own pace
+    constexpr float kSway = 4;     // degrees
     for (int side = 0; side < 2; ++side) {
         const float direction = side == 0 ? -1 : 1;
         Node& dragon =
@@ -181,13 +184,21 @@ void AddDragons(Node& stage, TileGloryUltraSpread_QvGM& game) {
         PlaceByOrientation(dragon, {.at = {direction * kCornerX, kY}},
                            {.at = {direction * kUprightX, kY}, .scale = kUprightScale});
         SetSorting(dragon, kFeatureOrder - 1);
+        dragon.Add<Animator>(Clip("STAY", kStay).Looping().Sway(kSway * direction));
         game.dragons[side] = dragon;
     }
+}
+
+// The free spins' box counts the spins left, and says so on the last one; it shows no win.
+void DressFreeGamePanel(FreeGamePanel& panel) {
+    panel.showsWin = false;
+    panel.lastSpin = Tr("glory.last_spin");
 }
 
 void BuildScene(Node& scene) {
     auto& game = AddGameManager<TileGloryUltraSpread_QvGM>(scene);
     Node& stage = tile_cascade::BuildTileScene(scene, game, {.window = kWindow, .offset = {0, -20}, .extraBet = true});
+    DressFreeGamePanel(*game.freeGamePanel);
     AddDragons(stage, game);
     if (const Node* frame = stage.FindChild("ReelsWindow/Frame")) game.reelFrame = frame->Find<Image>();
     AddBubbles(scene);
@@ -195,6 +206,11 @@ void BuildScene(Node& scene) {
     game.information = AddInformation(scene);
     const OpeningKeys keys{.skip = "TGUSOpeningAnimSwitch", .player = "TGUSPlayerID", .date = "TGUS_LastResetDate"};
     game.opening = DailyOpening::AddTo(scene, keys, PlayOpening, game.information->canvasObj);
+    // The switch stands 100 above the screen's lower edge lying down, and 100 below its upper edge upright.
+    constexpr float kFromEdge = 100;
+    const float lying = kLandscapeSize.y / 2;
+    const float upright = kPortraitSize.y / 2;
+    game.opening->togglePlaces = {.lying = {0, kFromEdge - lying}, .upright = {0, upright - kFromEdge}};
 }
 
 }  // namespace

@@ -23,6 +23,7 @@ const Edition& GloryEdition() {
                                  .goldOdds = 200,
                                  .stepTimes = {.lit = 0.984f, .coins = 0.5f, .ladder = 0.5f, .scoreClose = 0},
                                  .panelTimes = {.afterFreeSpins = kPanelFade + 1, .settlement = kPanelOpen + 2},
+                                 .freeRungsAtFirstSpin = true,
                                  .pulsesOnceAtTrigger = true,
                                  .teases = true,
                                  .paces = {.byLevel = {1, 1, 1.2f, 1.8f}, .quickStop = 1.5f, .slowSettle = 0.3f},
@@ -52,6 +53,29 @@ const Edition& GloryEdition() {
                                  .scatter = Tr("glory.scatter"),
                                  .superScatter = Tr("glory.super_scatter")};
     return edition;
+}
+
+void TileGloryUltraSpread_QvGM::OnStart() {
+    TileCascadeGame::OnStart();
+    StartRoutine(PaceDragons());
+}
+
+// The dragons on the frame stir at half their pace until the first spin, at their own through a round, and slowly
+// while the game waits for the player.
+Routine TileGloryUltraSpread_QvGM::PaceDragons() {
+    constexpr float kBefore = 0.5f;
+    constexpr float kWaiting = 0.3f;
+    bool waited = false;
+    bool spun = false;
+    for (;;) {
+        const bool waiting = IsIdle();
+        spun = spun || (waited && !waiting);
+        waited = waited || waiting;
+        for (const Ref<Node>& dragon : dragons) {
+            dragon->Get<Animator>().speed = !spun ? kBefore : waiting ? kWaiting : 1;
+        }
+        co_await NextFrame();
+    }
 }
 
 // A bet unit for each line, times the extra bet's value, as the bet panel shows it and the server charges it.
@@ -232,8 +256,8 @@ Routine TileGloryUltraSpread_QvGM::ShowAward() {
     awardKeepsIntroSilent = !skipped_;
 }
 
-// Before the first free spin stops, the ladder turns to the free game's, and the middle reel turns gold under a
-// dragon's glow, which fades as the reels begin to stop.
+// Before the first free spin stops, the free game's ladder comes in, and the middle reel turns gold under a dragon's
+// glow, which fades as the reels begin to stop.
 Routine TileGloryUltraSpread_QvGM::OpenFirstFreeSpin() {
     constexpr float kBeforeLadder = 0.5f;
     constexpr float kBeforeDragon = 0.417f;
@@ -242,8 +266,7 @@ Routine TileGloryUltraSpread_QvGM::OpenFirstFreeSpin() {
     constexpr float kDragon = 1.2f;  // to where the reel has turned
     constexpr float kAfter = 1;
     co_await Seconds(kBeforeLadder);
-    ladder->Set(0, true);
-    ladder->Pulse();
+    StartRoutine(FreeLadderComesIn());
     co_await Seconds(kBeforeDragon);
     GameAudio().PlaySound(TGUS_snd_freegame_dragon);
     goldGlow->SetActive(true);
@@ -253,6 +276,14 @@ Routine TileGloryUltraSpread_QvGM::OpenFirstFreeSpin() {
     goldReel = true;
     co_await Seconds(kAfter);
     Tweens::Fade(*goldGlow, 0, kGlowOut).OnComplete([&glow = *goldGlow] { glow.SetActive(false); });
+}
+
+// Its rungs stand in their places 0.8 s after it has begun to come in, and the first lights up.
+Routine TileGloryUltraSpread_QvGM::FreeLadderComesIn() {
+    constexpr float kBeforeRungs = 0.8f;
+    co_await Seconds(kBeforeRungs);
+    ladder->Set(0, true);
+    ladder->Pulse();
 }
 
 }  // namespace gh::tile_glory

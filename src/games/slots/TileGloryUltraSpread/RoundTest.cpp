@@ -6,6 +6,7 @@
 #include "engine/Scenes.h"
 #include "engine/draw/Canvas.h"
 #include "engine/draw/Screen.h"
+#include "engine/motion/Animator.h"
 #include "engine/widgets/Image.h"
 #include "games/slots/TileGloryUltraSpread/Manager.h"
 #include "games/slots/TileGloryUltraSpread/Rules.h"
@@ -112,6 +113,44 @@ TEST_F(TileGloryRound, TheGameBoxAndItsDragonsTurnGreenForTheFreeGame) {
         PlayOut();
         EXPECT_TRUE(dressedIn("Red"));
     }
+}
+
+// The dragons on the frame stir at half their pace until the first spin, at their own through the round, and at 0.3
+// of it while the game waits for the player.
+TEST_F(TileGloryRound, TheDragonsStirByWhatTheGameIsDoing) {
+    const auto pace = [] {
+        std::set<float> paces;
+        for (const Ref<Node>& dragon : Slot().dragons) paces.insert(dragon->Get<Animator>().speed);
+        return paces;
+    };
+    EXPECT_EQ(pace(), std::set<float>{0.5f});
+    Deal("lose");
+    Stake();
+    WaitUntil("the roll", [] { return Slot()._S->Is<Slot_State_RollRun>(); });
+    EXPECT_EQ(pace(), std::set<float>{1});
+    PlayOut();
+    Frame();
+    EXPECT_EQ(pace(), std::set<float>{0.3f});
+}
+
+// The skip switch of the opening stands 100 above the middle of the screen's lower edge lying down, and 100 below the
+// middle of its upper edge upright.
+TEST_F(TileGloryRound, TheOpeningsSwitchStandsWhereTheLayoutPutsIt) {
+    Leave();
+    TakeSeat("TileGloryUltraSpread");
+    Tap("InformationEnterButton");
+    WaitUntil("the opening", [] { return Sight::Find("OpeningSkipToggle") != nullptr; }, 3);
+    const auto switchAt = [] { return Screen::FromLocal(*Sight::Find("OpeningSkipToggle")); };
+    EXPECT_NEAR(switchAt().x, 0, 0.5);
+    EXPECT_NEAR(switchAt().y, 100 - 768 / 2.f, 0.5);
+    const Vec2 window = Screen::WindowSize();
+    Presenter::Get().GetWindow().Resize(window.y, window.x);
+    WaitUntil("the upright layout", [] { return UserInterfaceInfo().GameOientation == Orientation::Vertical; });
+    Wait(0.05);
+    ASSERT_TRUE(Sight::Find("OpeningSkipToggle"));
+    EXPECT_NEAR(switchAt().x, 0, 0.5);
+    EXPECT_NEAR(switchAt().y, 1366 / 2.f - 100, 0.5);
+    Presenter::Get().GetWindow().Resize(window.x, window.y);
 }
 
 // Where a node is drawn among those of its layer: the order of the nearest canvas above it that sets one.
@@ -459,6 +498,33 @@ TEST_F(TileGloryRound, TheGoldReelsGlowFadesOnceTheReelHasTurned) {
         return !Round().FreeGameAction && Game().IsAtRest();
     });
     EXPECT_FALSE(again);
+    ExpectCreditSettled();
+}
+
+// The free spins' box counts the spins left and shows no win; on the last spin it says so in place of the count. The
+// free game's ladder shows no rungs under its opening panel; they come in 1.3 s into the first free spin.
+TEST_F(TileGloryRound, TheFreeGameCountsItsSpinsAndItsLadderComesInWithTheFirst) {
+    const auto rungsShown = [] {
+        const Node& ladder = Slot().ladder->GetNode();
+        return std::ranges::count_if(ladder.Children(), [](const Node* rung) { return rung->ActiveSelf(); });
+    };
+    Deal("free-games");
+    Stake();
+    PlayUntil("the free spins' panel", [] { return Slot().freeGame.bonusTime && Slot().banner->IsOpen(); });
+    EXPECT_EQ(rungsShown(), 0);
+    EXPECT_TRUE(Slot().ladder->IsFree());
+    WaitUntil("the first free spin", [] { return Slot().reels->ReelAt(2).IsSpinning(); }, 20);
+    const double spun = Time::Now();
+    EXPECT_EQ(rungsShown(), 0);
+    WaitUntil("the rungs", [&] { return rungsShown() > 0; }, 5);
+    EXPECT_NEAR(Time::Now() - spun, 1.3, 0.05);
+    EXPECT_EQ(rungsShown(), 4);
+    EXPECT_FALSE(Sight::Find("FreeGameWin"));
+    EXPECT_EQ(TextOf("FreeSpinsLeft"), std::to_string(Slot().freeGame.spins));
+    PlayUntil("the last free spin", [] { return Slot().freeGame.bonusTime && Slot().freeGame.spins == 0; });
+    EXPECT_FALSE(Sight::Find("FreeSpinsLeft"));
+    EXPECT_EQ(TextOf("FreeSpinsLeftCaption"), "LAST SPIN");
+    PlayOut();
     ExpectCreditSettled();
 }
 
