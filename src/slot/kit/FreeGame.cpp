@@ -101,9 +101,9 @@ void FreeGamePanel::LocalUpdate(const FreeGameTracker& game) {
     const bool last = !lastSpin.IsEmpty() && game.spins == 0;
     if (std::exchange(showsLast_, last) != last) {
         SetPhrase(*spinsCaption_, last ? lastSpin : spinsName_);
+        spins_->GetNode().SetActive(!last);
+        spinsCaption_->GetNode().SetScale(last ? kLastSpinScale : 1);
     }
-    spins_->GetNode().SetActive(!last);
-    spinsCaption_->GetNode().SetScale(last ? kLastSpinScale : 1);
     const std::optional<double> win = winShown ? winShown(game) : game.bonusWin;
     win_->GetNode().SetActive(showsWin && win.has_value());
     if (win) {
