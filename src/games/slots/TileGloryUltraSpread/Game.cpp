@@ -132,10 +132,17 @@ InformationPanelCtrl& AddInformation(Node& scene) {
                                              edition.superScatter, Tr("tile.super_text", edition.superScatter)),
                              InformationPage("GoldReelPage", {"Symbol14", "Symbol16", "Symbol19"},
                                              Tr("glory.gold_reel"), Tr("glory.gold_reel_text"))});
+    // Upright the logo stands over the pages, which go without their headings; lying down the headings stand alone.
+    // The logo takes the screen's width but for its margins.
+    constexpr float kUprightLogoScale = 3;
     WatchOrientation(panel, [&panel](bool portrait) {
         panel.HVS(portrait ? Orientation::Vertical : Orientation::Horizontal);
         panel.basePanel->SetSprite(portrait ? "Backdrop_V" : "Backdrop");
-        panel.titleImage->GetNode().SetScale(portrait ? 3.5f : 2.4f);
+        panel.titleImage->GetNode().SetActive(portrait);
+        panel.titleImage->GetNode().SetScale(kUprightLogoScale);
+        for (const Ref<Node>& page : panel.items) {
+            if (Node* heading = page->FindChild("Heading")) heading->SetActive(!portrait);
+        }
     });
     panel.canvasObj->SetActive(!InformationPanelCtrl::IsSkipped());
     return panel;

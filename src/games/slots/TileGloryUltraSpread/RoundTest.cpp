@@ -133,24 +133,36 @@ TEST_F(TileGloryRound, TheDragonsStirByWhatTheGameIsDoing) {
     EXPECT_EQ(pace(), std::set<float>{0.3f});
 }
 
-// The skip switch of the opening stands 100 above the middle of the screen's lower edge lying down, and 100 below the
-// middle of its upper edge upright.
-TEST_F(TileGloryRound, TheOpeningsSwitchStandsWhereTheLayoutPutsIt) {
+// Lying down the information shows each page's heading and no logo; upright the logo stands over the pages, which go
+// without their headings. The opening's skip switch stands 100 above the middle of the screen's lower edge lying down,
+// and 100 below the middle of its upper edge upright.
+TEST_F(TileGloryRound, TheInformationAndTheOpeningFollowTheLayout) {
+    const Vec2 window = Screen::WindowSize();
+    const auto turn = [this](Vec2 size, Orientation orientation) {
+        Presenter::Get().GetWindow().Resize(size.x, size.y);
+        WaitUntil("the layout", [=] { return UserInterfaceInfo().GameOientation == orientation; });
+        Wait(0.05);
+    };
     Leave();
     TakeSeat("TileGloryUltraSpread");
+    WaitUntil("the information", [] { return Sight::Find("InformationEnterButton") != nullptr; });
+    EXPECT_FALSE(Sight::Find("Title"));
+    EXPECT_TRUE(Sight::Find("Heading"));
+    turn({window.y, window.x}, Orientation::Vertical);
+    EXPECT_TRUE(Sight::Find("Title"));
+    EXPECT_FALSE(Sight::Find("Heading"));
+    turn(window, Orientation::Horizontal);
+
     Tap("InformationEnterButton");
     WaitUntil("the opening", [] { return Sight::Find("OpeningSkipToggle") != nullptr; }, 3);
     const auto switchAt = [] { return Screen::FromLocal(*Sight::Find("OpeningSkipToggle")); };
     EXPECT_NEAR(switchAt().x, 0, 0.5);
     EXPECT_NEAR(switchAt().y, 100 - 768 / 2.f, 0.5);
-    const Vec2 window = Screen::WindowSize();
-    Presenter::Get().GetWindow().Resize(window.y, window.x);
-    WaitUntil("the upright layout", [] { return UserInterfaceInfo().GameOientation == Orientation::Vertical; });
-    Wait(0.05);
+    turn({window.y, window.x}, Orientation::Vertical);
     ASSERT_TRUE(Sight::Find("OpeningSkipToggle"));
     EXPECT_NEAR(switchAt().x, 0, 0.5);
     EXPECT_NEAR(switchAt().y, 1366 / 2.f - 100, 0.5);
-    Presenter::Get().GetWindow().Resize(window.x, window.y);
+    turn(window, Orientation::Horizontal);
 }
 
 // Where a node is drawn among those of its layer: the order of the nearest canvas above it that sets one.
