@@ -1,5 +1,6 @@
 #include <set>
 
+#include "base/Strings.h"
 #include "engine/Scenes.h"
 #include "games/slots/TileTriumph/Manager.h"
 #include "games/slots/TileTriumph/Rules.h"
@@ -114,6 +115,20 @@ TEST_F(TileTriumphRound, TheShadeLiftsAsTheCoinsCome) {
     EXPECT_FALSE(game.winShow->Lit().empty()) << "the winners are still lit";
     EXPECT_FALSE(shaded());
     PlayOut();
+}
+
+// The buy button writes a price of seven characters or more at 60 %.
+TEST_F(TileTriumphRound, TheBuyButtonWritesALongPriceSmaller) {
+    const Node& price = Scenes::Find<TileTriumph_QvGM>()->buyPanel->button->GetNode().Child("BuyPrice");
+    const float usual = price.scale.x;
+    Room().IndepGameBetMulti = 10'000;
+    Frame();
+    ASSERT_GE(DecodeUtf8(TextOf("BuyPrice")).size(), 7u);
+    EXPECT_FLOAT_EQ(price.scale.x, usual * 0.6f);
+    Room().IndepGameBetMulti = 50;
+    Frame();
+    ASSERT_LT(DecodeUtf8(TextOf("BuyPrice")).size(), 7u);
+    EXPECT_FLOAT_EQ(price.scale.x, usual);
 }
 
 // The ladder shows its lit multiplier alone; each newly lit one comes in as its step has won.
