@@ -66,6 +66,8 @@ struct Edition {
     bool freeRungsAtFirstSpin = false;
     // As the scatters of a trigger swell the device pulses once; otherwise once for each scatter beyond the second.
     bool pulsesOnceAtTrigger = false;
+    // The tease's shade lies over the reels while the scatters of a trigger swell over it.
+    bool shadesTrigger = false;
     // The reels after the second scatter's are held, one by one.
     bool teases = false;
     ReelPaces paces;

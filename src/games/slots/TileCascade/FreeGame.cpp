@@ -46,6 +46,10 @@ Routine TileCascadeGame::ScatterHit() {
     for (int cell : cells) {
         reels->Cell(cell).Pulse(true);
     }
+    const bool shaded = edition.shadesTrigger && teaseShade;
+    if (shaded) {
+        ShadeTrigger(true);
+    }
     const int pulses = edition.pulsesOnceAtTrigger ? 1 : std::max(LastScatters().Count(edition.tiles) - 2, 1);
     for (int pulse = 0; pulse < pulses; ++pulse) {
         After(pulse * kPulseGap, [] { Vibrate(); });
@@ -53,6 +57,16 @@ Routine TileCascadeGame::ScatterHit() {
     co_await Seconds(kScatterHitTime);
     for (int cell : cells) {
         reels->Cell(cell).Calm();
+    }
+    if (shaded) {
+        ShadeTrigger(false);
+    }
+}
+
+void TileCascadeGame::ShadeTrigger(bool on) {
+    teaseShade->SetActive(on);
+    for (int reel = 0; reel < reels->ReelCount(); ++reel) {
+        LiftScatters(reel, on);
     }
 }
 

@@ -150,6 +150,7 @@ private:
 
     Routine PurchaseShow();
     Routine ScatterHit();
+    void ShadeTrigger(bool on);
     Routine Sweep(bool toFreeGame);
     void Dress(bool toFreeGame);
     void PlayIntroSound();

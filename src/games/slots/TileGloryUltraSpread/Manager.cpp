@@ -25,6 +25,7 @@ const Edition& GloryEdition() {
                                  .panelTimes = {.afterFreeSpins = kPanelFade + 1, .settlement = kPanelOpen + 2},
                                  .freeRungsAtFirstSpin = true,
                                  .pulsesOnceAtTrigger = true,
+                                 .shadesTrigger = true,
                                  .teases = true,
                                  .paces = {.byLevel = {1, 1, 1.2f, 1.8f}, .quickStop = 1.5f, .slowSettle = 0.3f},
                                  .goldReel = true,

@@ -11,6 +11,7 @@
 #include "games/slots/TileGloryUltraSpread/Manager.h"
 #include "games/slots/TileGloryUltraSpread/Rules.h"
 #include "games/slots/TileGloryUltraSpread/Sounds.h"
+#include "platform/Device.h"
 #include "slot/SlotStates.h"
 #include "tests/support/ClientTest.h"
 #include "tests/support/SoundPlays.h"
@@ -492,6 +493,32 @@ TEST_F(TileGloryRound, TheReelsSoundAsTheyLandByTheSpeedLevel) {
         PlayOut();
     }
     UserInterfaceInfo().QuickSpeedLevel = 0;
+}
+
+// As a trigger's scatters swell, a shade lies over the reels with the scatters lifted above it, and the device pulses
+// once, however many reels show one.
+TEST_F(TileGloryRound, ATriggersScattersSwellOverAShadeWithOnePulse) {
+    using enum TileGloryUltraSpread_Sound;
+    Deal("free-games-4");
+    SoundPlays plays;
+    Stake();
+    WaitUntil("the reels to rest", [] { return Slot()._S->Is<Slot_State_ScoreAnimation>(); }, 20);
+    const int vibrations = VibrationRequests();
+    WaitUntil("the trigger", [&] { return plays.Of(TGUS_snd_scatter_trriger) > 0; });
+    Frame();
+    EXPECT_TRUE(Slot().teaseShade->ActiveSelf());
+    const ReelSet& reels = *Slot().reels;
+    int lifted = 0;
+    for (int cell = 0; cell < reels.grid().CellCount(); ++cell) {
+        const bool scatter = kTiles.IsScatter(reels.mResult.at(cell));
+        EXPECT_EQ(DrawOrder(reels.Front(cell).GetNode()) > 0, scatter) << "cell " << cell;
+        lifted += scatter;
+    }
+    EXPECT_EQ(lifted, 4);
+    WaitUntil("the free spins' panel", [] { return Slot().banner->IsOpen(); }, 10);
+    EXPECT_FALSE(Slot().teaseShade->ActiveSelf());
+    EXPECT_EQ(VibrationRequests() - vibrations, 1);
+    PlayOut();
 }
 
 // The first free spin turns the middle reel gold under a glow, which fades out a second after the reel has turned, as
