@@ -68,6 +68,8 @@ struct Edition {
     bool pulsesOnceAtTrigger = false;
     // The tease's shade lies over the reels while the scatters of a trigger swell over it.
     bool shadesTrigger = false;
+    // Those scatters go on showing their win until the next spin; otherwise they calm down as the shade would lift.
+    bool triggerWinsUntilSpin = false;
     // The reels after the second scatter's are held, one by one.
     bool teases = false;
     ReelPaces paces;

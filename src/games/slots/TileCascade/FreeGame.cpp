@@ -55,8 +55,12 @@ Routine TileCascadeGame::ScatterHit() {
         After(pulse * kPulseGap, [] { Vibrate(); });
     }
     co_await Seconds(kScatterHitTime);
-    for (int cell : cells) {
-        reels->Cell(cell).Calm();
+    if (edition.triggerWinsUntilSpin) {
+        pulsing_ = cells;
+    } else {
+        for (int cell : cells) {
+            reels->Cell(cell).Calm();
+        }
     }
     if (shaded) {
         ShadeTrigger(false);

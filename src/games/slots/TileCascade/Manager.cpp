@@ -230,6 +230,9 @@ void TileCascadeGame::RollStart() {
     quickStopped_ = false;
     PaceReels(firstFreeSpin ? 1 : LevelPace());
     BingoTimes = 0;
+    for (int cell : std::exchange(pulsing_, {})) {
+        reels->Cell(cell).Calm();
+    }
     columns->PutAllHome();
     LocalUpdate();
 }

@@ -157,6 +157,7 @@ private:
     Routine EndFreeGame();
 
     Board allCells_;
+    Cells pulsing_;  // a trigger's scatters, still showing their win
     bool introRunning_ = false;
     bool freeGameOpen_ = false;   // its opening is over
     bool scatterTaken_ = false;   // the last spin's scatters have been answered

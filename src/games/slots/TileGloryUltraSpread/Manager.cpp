@@ -26,6 +26,7 @@ const Edition& GloryEdition() {
                                  .freeRungsAtFirstSpin = true,
                                  .pulsesOnceAtTrigger = true,
                                  .shadesTrigger = true,
+                                 .triggerWinsUntilSpin = true,
                                  .teases = true,
                                  .paces = {.byLevel = {1, 1, 1.2f, 1.8f}, .quickStop = 1.5f, .slowSettle = 0.3f},
                                  .goldReel = true,

@@ -496,7 +496,8 @@ TEST_F(TileGloryRound, TheReelsSoundAsTheyLandByTheSpeedLevel) {
 }
 
 // As a trigger's scatters swell, a shade lies over the reels with the scatters lifted above it, and the device pulses
-// once, however many reels show one.
+// once, however many reels show one. The scatters go on showing their win under the free spins' panel, until the first
+// free spin.
 TEST_F(TileGloryRound, ATriggersScattersSwellOverAShadeWithOnePulse) {
     using enum TileGloryUltraSpread_Sound;
     Deal("free-games-4");
@@ -518,6 +519,17 @@ TEST_F(TileGloryRound, ATriggersScattersSwellOverAShadeWithOnePulse) {
     WaitUntil("the free spins' panel", [] { return Slot().banner->IsOpen(); }, 10);
     EXPECT_FALSE(Slot().teaseShade->ActiveSelf());
     EXPECT_EQ(VibrationRequests() - vibrations, 1);
+    const auto winning = [&] {
+        int cells = 0;
+        for (int cell = 0; cell < reels.grid().CellCount(); ++cell) {
+            const Animator* animator = reels.Cell(cell).face->Find<Animator>();
+            cells += animator != nullptr && animator->IsIn("Win");
+        }
+        return cells;
+    };
+    EXPECT_EQ(winning(), 4);
+    WaitUntil("the first free spin", [] { return Slot().reels->ReelAt(0).IsSpinning(); }, 20);
+    EXPECT_EQ(winning(), 0);
     PlayOut();
 }
 
