@@ -45,6 +45,8 @@ struct PanelTimes {
     float afterFreeSpins = 0.4f;
     // From the settlement's opening to its gong.
     float settlement = 3;
+    // From a retrigger's panel opening to its spins joining the count; none: as it closes.
+    std::optional<float> retriggerCounted;
 };
 
 struct Edition {

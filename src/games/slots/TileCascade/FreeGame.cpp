@@ -131,7 +131,13 @@ Routine TileCascadeGame::ShowRetrigger() {
     if (edition.retriggerAsIntro) {
         PlayIntroSound();
         banner->Open(FreeSpinsWonText(freeGame.NewSpins()));
-        co_await Seconds(FreeSpinsPanelTime());
+        const std::optional<float> counted = edition.panelTimes.retriggerCounted;
+        if (counted) {
+            co_await Seconds(*counted);
+            freeGame.Recount();
+            LocalUpdate();
+        }
+        co_await Seconds(FreeSpinsPanelTime() - counted.value_or(0));
     } else {
         GameAudio().PlaySound(edition.sounds.freeGameAgain);
         GameAudio().PlaySound(edition.sounds.moreSpinsVoice);

@@ -685,7 +685,8 @@ TEST_F(TileGloryRound, EachReelKeepsItsStepsForTheDeveloper) {
 }
 
 // Nothing crosses the screen as the free game opens and closes: the dressing changes under the free spins' panel. A
-// retrigger shows that panel again, with its sound, the spins it adds and its six seconds once it has popped open.
+// retrigger shows that panel again, with its sound, the spins it adds and its six seconds once it has popped open; the
+// spins join the count as it has.
 TEST_F(TileGloryRound, ARetriggerShowsTheFreeSpinsPanelAgainAndNothingSweeps) {
     using enum TileGloryUltraSpread_Sound;
     SoundPlays plays;
@@ -706,9 +707,12 @@ TEST_F(TileGloryRound, ARetriggerShowsTheFreeSpinsPanelAgainAndNothingSweeps) {
         return Slot().freeGame.NewSpins() > 0 && Slot().banner->IsOpen();
     });
     const int added = Slot().freeGame.NewSpins();
+    const int left = std::stoi(TextOf("FreeSpinsLeft"));
     const double opened = Time::Now();
     EXPECT_EQ(plays.Of(TGUS_snd_freegame_start2), 2);
     EXPECT_EQ(TextOf("BannerHeadline"), std::to_string(added));
+    WaitUntil("the spins to join the count", [&] { return std::stoi(TextOf("FreeSpinsLeft")) == left + added; });
+    EXPECT_NEAR(Time::Now() - opened, 0.4, 0.05) << "as the panel has popped open";
     WaitUntil("the panel to close", [] { return !Slot().banner->IsOpen(); });
     EXPECT_NEAR(Time::Now() - opened, 6.4, 0.1);
     EXPECT_GT(Slot().freeGame.total, told);
