@@ -1,6 +1,7 @@
 #include "games/slots/Tumblewick/Manager.h"
 
 #include "slot/SlotStates.h"
+#include "slot/kit/LineScores.h"
 
 namespace gh::tumblewick {
 namespace {
@@ -139,27 +140,34 @@ Routine Tumblewick_QvGM_Test::ReelStop() {
 
 // --- Score ---
 
+// Each line writes its own win: an odd line where it starts and an even one where it ends, like their numbers, or on
+// another of its cells where a label stands already. The special award's win stands in the middle.
 void Tumblewick_QvGM_Test::ShowWins() {
     ShowWinsUntimed();
     freeGame.BonusWinAdd(outcome.Total());
     LocalUpdate();
-    std::map<int, double> tags;
+    Cells tagged;
+    for (const Win& win : outcome.wins) {
+        if (win.symbol == ALLAnimal || win.symbol == ALLClown) {
+            ShowScoreOnOwnCell(*winShow, tagged, {kMiddleCell}, win.amount);
+        }
+    }
     for (const Win& win : outcome.wins) {
         if (win.line > 0) {
-            // Odd lines are labelled where they start and even ones where they end, like their numbers.
-            tags[win.line % 2 == 1 ? win.cells.front() : win.cells.back()] += win.amount;
+            Cells cells = win.cells;
+            if (win.line % 2 == 1) {
+                std::ranges::reverse(cells);
+            }
+            ShowScoreOnOwnCell(*winShow, tagged, cells, win.amount);
             PlayOnce(TU_symbol_normal);
-            continue;
         }
-        const std::optional<BandAward> banded = BandAwardOf(win.symbol);
-        LightAward(banded ? kBandRow + *banded : win.symbol);
-        if (win.symbol == ALLAnimal || win.symbol == ALLClown) {
-            tags[kMiddleCell] += win.amount;
-        }
-        PlayOnce(TU_symbol_free);
     }
-    for (const auto& [cell, amount] : tags) {
-        winShow->ShowTag(cell, ScoreText(amount));
+    for (const Win& win : outcome.wins) {
+        if (win.line <= 0) {
+            const std::optional<BandAward> banded = BandAwardOf(win.symbol);
+            LightAward(banded ? kBandRow + *banded : win.symbol);
+            PlayOnce(TU_symbol_free);
+        }
     }
     const FreeSpins won = freeGame.bonusTime ? FreeSpins() : FreeSpins::WonBy(outcome);
     for (int entry = 0; entry < std::ssize(won.counts); ++entry) {
