@@ -1,5 +1,7 @@
 #include "games/slots/Tumblewick/Manager.h"
 
+#include "lobby/MainPlaneManager.h"
+#include "slot/RoundChecks.h"
 #include "slot/SlotStates.h"
 #include "slot/kit/LineScores.h"
 
@@ -77,9 +79,16 @@ void Tumblewick_QvGM_Test::Resume() {
     }
 }
 
+// A free game whose spins are played ends at the idle after its last, with its song; the celebration of its total plays
+// on, as the wins stay lit, until the next spin.
 Routine Tumblewick_QvGM_Test::BeforeSpin() {
     if (std::exchange(freeSpinPlayed_, false)) {
         spinCount_.CountDown();
+    }
+    if (FreeGameEnd()) {
+        freeGame.bonusTime = false;
+        Round().FreeGameAction = false;
+        MainPlaneManager::Instance()->LockExit(false);
     }
     co_await ClassicSlot::BeforeSpin();
     CheckBGM();
@@ -177,17 +186,18 @@ void Tumblewick_QvGM_Test::ShowWins() {
     }
 }
 
-// The round doesn't wait for a celebration, which the next spin closes. That of a free game's total has to be waited
-// for, since the end of the free game would close it at once.
+// The round doesn't wait for a celebration, which the next spin closes; neither does the free game's last spin for the
+// celebration of its total.
 Routine Tumblewick_QvGM_Test::Celebrate() {
     if (IsLastFreeSpin()) {
-        EndStep();
-        co_await CelebrateWin(freeGame.bonusWin);
+        const int type = GetAwardShowType(freeGame.bonusWin);
+        CelebratAnim_Start(type, GetAwardShowTime(type), freeGame.bonusWin);
     } else if (!CheckFreeGame()) {
         const int type = GetAwardShowType();
         CelebratAnim_Start(type, GetAwardShowTime(type), GetWinCredit_OnlySlot());
     }
     EndStep();
+    co_return;
 }
 
 void Tumblewick_QvGM_Test::CelebratAnim_Start(int type, float seconds, double win) {
