@@ -47,15 +47,17 @@ void Tumblewick_QvGM_Test::OnFrame() {
     }
 }
 
-// A bet below every band leaves the last band standing.
+// A bet below every band leaves the last band standing. The board starts at band 0, so a first bet in another band
+// sounds as well.
 void Tumblewick_QvGM_Test::SpecialThreshold() {
     const std::optional<int> band = BandOf(MainUser().TotalBet, StartRate());
-    if (band && threshold_ && band != threshold_) {
+    int& shown = BandShown::Get().band;
+    if (band && *band != shown) {
+        shown = *band;
         GameAudio().PlaySound(TU_threshold);
     }
-    threshold_ = band.value_or(threshold_.value_or(0));
     for (const BandAward award : {kAllDifferent, kNineAlike, kAllBlank}) {
-        bandBoard->Value(kBandRow + award).SetText(ScoreText(AwardBonus(award, *threshold_, StartRate())));
+        bandBoard->Value(kBandRow + award).SetText(ScoreText(AwardBonus(award, shown, StartRate())));
     }
     for (int symbol : kSymbolsByWorth) {
         symbolBoard->Value(NineAlikeAward(symbol)).SetText(ScoreText(band >= 1 ? SymbolBonus(symbol, StartRate()) : 0));

@@ -1,6 +1,8 @@
 // Tumblewick writes the win of each line and of its all-animals or all-clowns award on a cell of its own.
+#include "core/BetFormulas.h"
 #include "games/slots/Tumblewick/Manager.h"
 #include "tests/support/SlotRoundTest.h"
+#include "tests/support/SoundPlays.h"
 
 namespace gh::tumblewick {
 namespace {
@@ -33,6 +35,30 @@ TEST_F(TumblewickRound, EachLineWritesItsOwnWin) {
     EXPECT_EQ(std::ssize(places), tags.ChildCount());
     PlayOut();
     ExpectCreditSettled();
+}
+
+// The board starts at band 0 once for the client's life: the first bet in another band sounds, each change of band
+// sounds once, and coming back to the game at the band it left plays nothing.
+TEST_F(TumblewickRound, EachNewBandOnTheBoardSoundsOnce) {
+    const SoundPlays plays;
+    const auto chimes = [&plays] { return plays.Of(Tumblewick_Sound::TU_threshold); };
+    SignIn();
+    Enter("Tumblewick3");
+    Wait(0.1);
+    ASSERT_GE(BandOf(MainUser().TotalBet, StartRate()), 1);
+    EXPECT_EQ(chimes(), 1);
+    MainUser().TotalBet = SetLineAndResult(MainUser().LineCount, ++MainUser().BetUnitIndex).totalBet;
+    Wait(0.1);
+    EXPECT_EQ(chimes(), 2);
+    Wait(0.5);
+    EXPECT_EQ(chimes(), 2);
+    MainUser().TotalBet = SetLineAndResult(MainUser().LineCount, --MainUser().BetUnitIndex).totalBet;
+    Wait(0.1);
+    EXPECT_EQ(chimes(), 3);
+    Leave();
+    Enter("Tumblewick3");
+    Wait(0.1);
+    EXPECT_EQ(chimes(), 3) << "back at the band it left";
 }
 
 }  // namespace
