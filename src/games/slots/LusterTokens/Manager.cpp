@@ -88,7 +88,7 @@ void LusterTokens_QvGM::OnStart() {
 void LusterTokens_QvGM::OnFrame() {
     SlotGame::OnFrame();
     tiers = ChipTiers::At(MainUser().TotalBet, Round().JPGameInfo);
-    chipPanel->SetActive(MiniGameTime);
+    chipPanel->SetActive(chipPanelShown_);
     chipSpinsText->SetText(std::to_string(chipSpins));
     // The chip game's spins stand on the side away from the bet panel.
     if (MiniGameTime && !Screen::IsPortrait()) {
@@ -129,6 +129,7 @@ void LusterTokens_QvGM::ResumeChipGame() {
     chipSpins = ChipCount(0) - ChipCount(1);
     ShowHeldChips(true);
     DimBoard(true);
+    MiniGameAnimEnd = true;
     LocalUpdate();
     CheckBGM();
 }
@@ -149,12 +150,13 @@ Routine LusterTokens_QvGM::BeforeSpin() {
         Round().SlotSmallGameAction = false;
         Flags().準備完成 = false;
         MainPlaneManager::Instance()->LockExit(false);
+        MiniGameAnimEnd = false;  // the panel stays until the closing refreshes it
         co_await MiniGameFlow_End();
         IsMiniGameInFreeGameEnd = true;
     } else if (chipAward.isWin) {
         miniGameFirstHit = false;
         if (!MiniGameTime) {
-            chk_ChipAwardEnd = YouWinState = false;
+            MiniGameAnimEnd = chk_ChipAwardEnd = YouWinState = false;
             FreeRunStart();
             co_await MiniGameFlow_Start();
         } else if (chipAward.count_Chips == kCells) {
@@ -201,6 +203,9 @@ void LusterTokens_QvGM::StartRound() {
     chipSpin_ = MiniGameTime;
     testBoard_ = TsetStaticVar ? SetResult() : Board{};
     SlotGame::StartRound();
+    if (freeGame.bonusTime) {
+        freeGame.Recount();  // the spins left by the server's count, which free spins won in free spins raise
+    }
     if (MiniGameTime) {
         MainPlaneManager::Instance()->LockExit(true);
         --chipSpins;
@@ -296,8 +301,10 @@ void LusterTokens_QvGM::OnReelLanded(int reel) {
     }
 }
 
+// The free game's box, and the chip game's spins once its opening is over.
 void LusterTokens_QvGM::LocalUpdate() {
     SlotGame::LocalUpdate();
+    chipPanelShown_ = MiniGameTime && MiniGameAnimEnd;
 }
 
 // The chips that start the chip game are held back from the shown win and credit until it pays them.
