@@ -73,6 +73,8 @@ void LusterTokens_QvGM::OnStart() {
     };
     // A winning cell plays its symbol's animation, with no frame, over reels left as they are.
     winShow->frames = false;
+    // The free game's box shows its spins and its win; the multiplier is told as it opens.
+    freeGamePanel->multiplierText = [](int) { return std::string(); };
     // Half a second into the wait the scatters stir, and the reel that brings the third sounds it, but in turbo.
     reels->onHold.Subscribe(*this, [this] {
         for (const int cell : evaluation_.scatters) {
@@ -104,6 +106,7 @@ void LusterTokens_QvGM::Resume() {
     if (Round().SlotSmallGameAction) {
         ResumeChipGame();
     }
+    SetLogoTitle(!freeGame.bonusTime);
 }
 
 // The held chips of the stored board, the spins left and the total so far, without the opening.
@@ -321,6 +324,12 @@ bool LusterTokens_QvGM::CheckArtWinCredit(bool End, double SlowTime) {
     player.SetArtWinCredit(player.ArtWinCredit() + step);
     player.AddArtCredit(step);
     return false;
+}
+
+void LusterTokens_QvGM::SetLogoTitle(bool shown) {
+    if (logoTitle) {
+        logoTitle->SetActive(shown);
+    }
 }
 
 void LusterTokens_QvGM::ShowHeldChips(bool shown) {

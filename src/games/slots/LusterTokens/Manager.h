@@ -34,6 +34,7 @@ public:
     Board SetResult() const;
 
     Ref<Node> chipPanel;
+    Ref<Node> logoTitle;
     Ref<Text> chipSpinsText;
 
     void OnStart() override;
@@ -61,6 +62,7 @@ private:
     void OnReelLanded(int reel) override;
     void LocalUpdate() override;
     bool CheckArtWinCredit(bool End, double SlowTime) override;
+    void SetLogoTitle(bool shown);
     void ShowHeldChips(bool shown);
     void DimBoard(bool dimmed);
 

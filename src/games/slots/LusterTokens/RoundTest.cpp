@@ -137,6 +137,22 @@ TEST_F(LusterTokensRound, TheSpinsLeftFollowTheServersCountAfterMoreFreeGames) {
     ExpectCreditSettled();
 }
 
+// Through a free game the logo's second part gives way, and the box shows the spins and the win without the
+// multiplier; both come back as it closes.
+TEST_F(LusterTokensRound, TheLogosSecondPartGivesWayInFreeGames) {
+    const Node& part = *Scenes::FindNode("LogoTitle", true);
+    EXPECT_TRUE(part.ActiveSelf());
+    Deal("free-games");
+    Stake();
+    PlayUntil("a free spin", [] { return Slot().freeGame.bonusTime && Slot()._S->Is<Slot_State_RollRun>(); });
+    EXPECT_FALSE(part.ActiveSelf());
+    ASSERT_GT(Round().FreeGameMultiplier, 0);
+    EXPECT_EQ(Scenes::FindNode("FreeGameMultiplier", true)->Get<Text>().GetText(), "");
+    PlayOut();
+    EXPECT_TRUE(part.ActiveSelf());
+    ExpectCreditSettled();
+}
+
 // A chip game won in a free spin is played out, and then the free game goes on where it stood.
 TEST_F(LusterTokensRound, AChipGameInsideAFreeGameLetsTheFreeGameGoOn) {
     Deal("free-chip-game");

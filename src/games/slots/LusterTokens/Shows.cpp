@@ -160,6 +160,7 @@ Routine LusterTokens_QvGM::OpenFreeGame() {
     freeGame.bonusTime = true;
     LocalUpdate();
     GameAudio().PlaySong(cues.freeSong);
+    SetLogoTitle(false);
 }
 
 // The three wins, the frame fading out, then the celebration of what the free spins won.
@@ -177,6 +178,7 @@ Routine LusterTokens_QvGM::ShowFreeSettlement() {
     LocalUpdate();
     co_await Seconds(kFrameFade);
     GameAudio().PlaySong(cues.normalSong);
+    SetLogoTitle(true);
     // Its kind is what the free spins won, without the win that started them; it shows the two together.
     co_await CelebrateFeature(gameWin, totalWin, chk_FGSettlement);
 }
