@@ -99,6 +99,19 @@ void LusterTokens_QvGM::OnFrame() {
     }
 }
 
+// Without a stored board, still symbols from the base game's pool, chips, wilds and scatters among them.
+void LusterTokens_QvGM::ShowFirstBoard() {
+    if (IsBoard(Round().SlotInfo)) {
+        SlotGame::ShowFirstBoard();
+        return;
+    }
+    Board board(kCells);
+    for (int cell = 0; cell < kCells; ++cell) {
+        board[cell] = reels->spinSymbol(kGrid.ReelOf(cell));
+    }
+    reels->Show(board);
+}
+
 // --- Taking up a feature that was left ---
 
 void LusterTokens_QvGM::Resume() {

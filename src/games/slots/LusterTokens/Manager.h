@@ -48,6 +48,7 @@ public:
 private:
     // --- Manager.cpp ---
     void OnCreate() override;
+    void ShowFirstBoard() override;
     void Resume() override;
     void ResumeChipGame();
     Routine BeforeSpin() override;
