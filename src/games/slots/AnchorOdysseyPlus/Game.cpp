@@ -19,6 +19,7 @@
 #include "lobby/MainPlaneManager.h"
 #include "rooms/DecoderSteps.h"
 #include "rooms/GameDescriptor.h"
+#include "slot/RoundChecks.h"
 #include "slot/SlotStates.h"
 #include "slot/Utilities.h"
 #include "slot/kit/BuyPanel.h"
@@ -56,6 +57,9 @@ constexpr StopRhythm kRhythm{.gap = 0.2f, .turboWait = 0.5f, .holdLead = 0.2f, .
 constexpr CellDimming kLineDimming{.picture = Gray(1, 80 / 255.f), .label = Gray(1, 128 / 255.f)};
 constexpr int kDimmingRun = 3;
 constexpr float kIntoWatchGame = 1;
+// A landed watch swinging on its chain: a full swing's seconds, and degrees to either side.
+constexpr float kWatchSwing = 0.9f;
+constexpr float kWatchSway = 8;
 constexpr float kOpeningSound = 1.1f;
 constexpr float kOpeningMusic = 4.2f;
 constexpr float kOpeningEnd = 8;
@@ -243,6 +247,8 @@ public:
 
     void OnStart() override {
         SlotGame::OnStart();
+        // The deck's music fades as a reel is held for a third watch.
+        reels->onHold.Subscribe(*this, [this](int) { GameAudio().StopSong(cues.normalSong); });
         winShow->dimming = kLineDimming;
         DebugCtrl->CloseAllDisplayObj();
         DebugCtrl->SetActive(DebugMode);
@@ -388,6 +394,7 @@ private:
     }
 
     void StartRound() override {
+        StopSwinging();
         SlotGame::StartRound();
         bought_ = purchase > 0;
         // A purchase spent on a round without the watch game is given back, and the game is no longer bought.
@@ -406,9 +413,9 @@ private:
         CreditDeducten();
     }
 
-    Outcome Evaluate(const Board& board) override {
-        lists_ = StoredLists();
-        boardValues_.assign(kGrid.CellCount(), 0);
+    // What each watch of the board shows, from the stored scores and kinds.
+    std::vector<int> BoardValues(const Board& board, const WatchLists& lists, const WatchOdds& odds) const {
+        std::vector<int> values(kGrid.CellCount(), 0);
         const WatchStake watchStake = StakeNow();
         std::size_t watch = 0;
         for (int cell = 0; cell < kGrid.CellCount(); ++cell) {
@@ -416,11 +423,28 @@ private:
                 continue;
             }
             // Every watch keeps its place, one the lists lack included.
-            if (watch < lists_.kinds.size() && watch < lists_.scores.size()) {
-                boardValues_[cell] = WatchValue(lists_.kinds[watch], lists_.scores[watch], watchStake, OddsNow());
+            if (watch < lists.kinds.size() && watch < lists.scores.size()) {
+                values[cell] = WatchValue(lists.kinds[watch], lists.scores[watch], watchStake, odds);
             }
             ++watch;
         }
+        return values;
+    }
+
+    // The seat's last board shows its watches' values too.
+    void ShowFirstBoard() override {
+        const Board stored = SymbolsOf(Round().SlotInfo);
+        if (std::ssize(stored) == kGrid.CellCount()) {
+            boardValues_ = BoardValues(stored, StoredLists(),
+                                       {.odds = Round().LineMagnificationForm, .bought = Round().IndepGameMode == 1});
+        }
+        SlotGame::ShowFirstBoard();
+    }
+
+    Outcome Evaluate(const Board& board) override {
+        lists_ = StoredLists();
+        boardValues_ = BoardValues(board, lists_, OddsNow());
+        const WatchStake watchStake = StakeNow();
         Outcome result{.wins = LineWinsOf(board, stake)};
         playsWatchGame_ = WatchCount(board) >= kWatchesForFreeGame && !lists_.perRound.empty();
         plan_.clear();
@@ -459,19 +483,65 @@ private:
         LabelWatch(view, valued ? WatchText(boardValues_[cell]) : "");
     }
 
+    // The first watch of a landed reel rings once, or, once two watches are in, swings and keeps swinging; as the
+    // second comes in, those already in start to swing too. A skipped or turbo spin, and the last reel, show theirs
+    // still and silent.
     void OnReelLanded(int reel) override {
         SlotGame::OnReelLanded(reel);
-        for (const int cell : kGrid.CellsOf(reel)) {
-            if (reels->mResult.at(cell) == Watch) {
-                GameAudio().StopSound(AnchorOdysseyPlus_RollStop);
-                GameAudio().PlaySound(AnchorOdysseyPlus_WatchHit);
-                break;
+        const Cells cells = kGrid.CellsOf(reel);
+        const auto first = std::ranges::find_if(cells, [this](int cell) { return reels->mResult.at(cell) == Watch; });
+        if (first == cells.end()) {
+            return;
+        }
+        landedWatches_ += static_cast<int>(
+            std::ranges::count_if(cells, [this](int cell) { return reels->mResult.at(cell) == Watch; }));
+        const bool still = Flags().跳過滾動紀錄 || CheckQuick() || reel == kGrid.Reels() - 1;
+        if (!still && landedWatches_ == 2 && !warned_) {
+            warned_ = true;
+            for (const int cell : ringing_) {
+                Swing(cell, true);
             }
         }
+        ringing_.push_back(*first);
+        if (still) {
+            return;
+        }
+        GameAudio().StopSound(AnchorOdysseyPlus_RollStop);
+        if (landedWatches_ >= 2) {
+            GameAudio().PlaySound(AnchorOdysseyPlus_WatchSwing);
+            Swing(*first, true);
+        } else {
+            GameAudio().PlaySound(AnchorOdysseyPlus_WatchHit);
+            reels->Cell(*first).Land();
+        }
+    }
+
+    // A watch swinging on its chain, about its top.
+    void Swing(int cell, bool on) {
+        Node& picture = reels->Cell(cell).icon->GetNode();
+        auto* swing = picture.Find<Animator>();
+        if (swing == nullptr) {
+            if (!on) {
+                return;
+            }
+            swing = &picture.Add<Animator>();
+            swing->Add(Clip("Still", kWatchSwing)).Add(Clip("Swing", kWatchSwing).Looping().Sway(kWatchSway));
+        }
+        swing->Play(on ? "Swing" : "Still");
+    }
+
+    void StopSwinging() {
+        for (const int cell : ringing_) {
+            Swing(cell, false);
+        }
+        ringing_.clear();
+        landedWatches_ = 0;
+        warned_ = false;
     }
 
     // The lines first; the watches are counted when the watch game ends.
     void ShowWins() override {
+        StopSwinging();
         Outcome lines = outcome;
         lines.extra = 0;
         winShow->dims = std::ranges::any_of(lines.wins, [](const Win& win) { return win.count >= kDimmingRun; });
@@ -723,12 +793,17 @@ private:
             sum += pays[column];
             gameWin_->CountTo(sum, kCountRun);
             Bar().CountTo(sum, kCountRun);
+            bool pays = false;
             for (const int cell : kWatchGrid.CellsOf(column)) {
                 if (grid_[cell] == Watch) {
                     board_->reels->Cell(cell).Pulse(true);
+                    pays = true;
                 }
             }
-            PlayOnce(AnchorOdysseyPlus_WatchPay);
+            // Only the column's watches sound as they pay; an empty column is silent.
+            if (pays) {
+                PlayOnce(AnchorOdysseyPlus_WatchPay);
+            }
             co_await Seconds(kCountEach);
         }
         co_await Seconds(kCountEnd - kCountFirst - kColumns * kCountEach);
@@ -791,6 +866,9 @@ private:
     std::map<int, int> gridValues_;
     Board grid_;
     Cells held_;
+    Cells ringing_;  // the first watch of each reel landed in this spin
+    int landedWatches_ = 0;
+    bool warned_ = false;  // two watches are in: those landed swing
     bool playsWatchGame_ = false;
     bool redPortholes_ = false;
     bool bought_ = false;

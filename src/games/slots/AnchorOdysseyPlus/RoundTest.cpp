@@ -602,6 +602,61 @@ TEST_F(AnchorOdysseyPlusRound, APurchaseTheCreditNoLongerCoversIsDropped) {
     EXPECT_EQ(Game().PaidRounds(), 0) << "no spin went out as a purchase nobody could pay";
 }
 
+// The first watch of each reel rings as it lands, or swings once two are in, and those in before it swing with it;
+// the last reel's, and every watch of a turbo spin, land still and silent. A reel held for a third watch fades the
+// deck's music.
+TEST_F(AnchorOdysseyPlusRound, LandedWatchesRingOrSwingAndAHeldReelFadesTheDecksMusic) {
+    const AudioTag hit("AnchorOdysseyPlus_WatchHit");
+    const AudioTag swing("AnchorOdysseyPlus_WatchSwing");
+    const AudioTag deck("AnchorOdysseyPlus_NormalBGM");
+    struct Case {
+        const char* scenario;
+        bool turbo;
+        int hits, swings;  // below 0: not counted, the board may hold more watches than its scenario puts there
+        std::set<int> swinging, still;
+        bool held;
+    };
+    // Only the watches on cells 2 and 10 (reels 0 and 3); watches on 0, 7 and 14 (reels 0, 2 and 4) among others.
+    for (const Case& each :
+         {Case{"two-watches", false, 1, 1, {2, 10}, {}, true}, Case{"watch-game", false, -1, -1, {0, 7}, {14}, true},
+          Case{"watch-game", true, 0, 0, {}, {0, 7, 14}, false}}) {
+        SCOPED_TRACE(fmt::format("{}{}", each.scenario, each.turbo ? ", turbo" : ""));
+        UserInterfaceInfo().IsQuick = each.turbo;
+        const ReelSet& reels = *Scenes::Find<SlotGame>()->reels;
+        SoundPlays plays;
+        std::set<int> swinging;
+        bool deckFaded = false;
+        Deal(each.scenario);
+        Tap("SpinButton");
+        WaitUntil("the spin", [&] { return !reels.AtRest(); }, kGameTimeout);
+        WaitUntil(
+            "the reels",
+            [&] {
+                for (int cell = 0; cell < reels.grid().CellCount(); ++cell) {
+                    const auto* clip = reels.Cell(cell).icon->GetNode().Find<Animator>();
+                    if (clip != nullptr && clip->IsIn("Swing")) swinging.insert(cell);
+                }
+                deckFaded = deckFaded || !GameAudio().IsSpecialSongPlaying(deck);
+                return reels.AtRest();
+            },
+            kGameTimeout);
+        if (each.hits >= 0) {
+            EXPECT_EQ(plays.Of(hit), each.hits);
+            EXPECT_EQ(plays.Of(swing), each.swings);
+            EXPECT_EQ(swinging, each.swinging);
+        }
+        for (const int cell : each.swinging) EXPECT_TRUE(swinging.contains(cell)) << "cell " << cell << " swings";
+        for (const int cell : each.still) EXPECT_FALSE(swinging.contains(cell)) << "cell " << cell << " is still";
+        EXPECT_EQ(deckFaded, each.held);
+        WaitUntil("the normal game", [this] { return BackToNormal() && Game().IsAtRest(); }, kGameTimeout);
+        for (int cell = 0; cell < reels.grid().CellCount(); ++cell) {
+            const auto* clip = reels.Cell(cell).icon->GetNode().Find<Animator>();
+            EXPECT_TRUE(clip == nullptr || !clip->IsIn("Swing")) << "cell " << cell << " still swings";
+        }
+    }
+    UserInterfaceInfo().IsQuick = false;
+}
+
 // The machine lobby's tip is a greeting in the reader's language: an English one, at an odd entry, in English.
 using AnchorOdysseyPlusLobby = ClientTest;
 
