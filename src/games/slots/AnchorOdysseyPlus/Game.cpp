@@ -195,7 +195,9 @@ public:
             const int symbol = board_->reels->mResult.at(cell);
             view.Show(symbol);
             const auto value = gridValues_.find(cell);
-            LabelWatch(view, symbol == Watch && value != gridValues_.end() ? WatchText(value->second) : "");
+            // On the grid a watch whose value the game doesn't know shows 0.
+            const bool valued = symbol == Watch && value != gridValues_.end();
+            LabelWatch(view, !valued ? "" : value->second == 0 ? "0" : WatchText(value->second));
             DressPorthole(view, symbol == kEmptyCell);
         };
         for (int cell = 0; cell < kWatchGrid.CellCount(); ++cell) {
@@ -204,6 +206,7 @@ public:
             Hidden(AddImage(picture, "PortholeGlint", "PortholeGlint")).GetNode().Stretch();
         }
         board_ = board;
+        board.reels->onLanded.Subscribe(*this, &AnchorOdysseyPlus_QvGM::OnGridCellLanded);
         gridFrame_ = GridFrame::AddTo(*watchGame_, window.position.XY(), size, kRowsAtStart);
         freeArt_ = FreeArt::AddTo(scene, stage, grid, size);
         freeArt_->AddRowSweeps(*board.reels);
@@ -450,6 +453,14 @@ private:
         plan_.clear();
         if (playsWatchGame_) {
             plan_ = PlanWatchGame(lists_, watchStake, OddsNow(), [](int n) { return Random::Range(0, n); });
+            // The opening round's watches are the board's: each falls from where it stood on the reels.
+            std::vector<WatchLanding>& opening = plan_.front().landings;
+            std::size_t watch = 0;
+            for (int cell = 0; cell < kGrid.CellCount() && watch < opening.size(); ++cell) {
+                if (board.at(cell) == Watch) {
+                    opening[watch++].shownAt = FreeCellOf(cell);
+                }
+            }
             result.extra = WatchGameWin(lists_);
         }
         return result;
@@ -581,9 +592,8 @@ private:
         Round().IgnoreBetCheck = true;
         MainPlaneManager::Instance()->IndepLockExit(true);
         mBetController->ControlPanelButton(true);
-        MainUser().SetArtWinCredit(lineWin);
         step_ = "NotBy_FreeOpening";
-        co_await Seconds(kIntoWatchGame);
+        co_await CountIntoWatchGame(lineWin);
         winShow->Clear();
 
         // The opening.
@@ -604,14 +614,9 @@ private:
                 step_ = "StartRoll";
                 co_await SpinGrid(round);
             } else {
-                // The opening spin's watches are on the grid from the start, and are held there.
-                Cells held;
-                for (const WatchLanding& landing : round.landings) {
-                    grid_[GridCell(landing.cell)] = Watch;
-                    gridValues_[GridCell(landing.cell)] = landing.value;
-                    held.push_back(GridCell(landing.cell));
-                }
-                board_->Open(grid_, held);
+                // The opening spin's watches are on the grid from the start, where they stood on the reels.
+                Board shown = grid_;
+                board_->Open(shown, ShowUp(round, shown));
             }
             step_ = "Drop";
             co_await LandWatches(round);
@@ -625,6 +630,20 @@ private:
         co_await CountColumns(lineWin);
         step_ = "CelebrateBoard";
         co_await CloseGrid(lineWin + outcome.extra);
+    }
+
+    // Over a second the line win counts into the shown win and the credit; the watches' scores are not shown as won
+    // until the watch game is over.
+    Routine CountIntoWatchGame(double lineWin) {
+        const double from = MainUser().ArtCredit();
+        const double to = CreditBeforeShows() - WatchGameWin(lists_);
+        const double begun = Time::Now();
+        co_await Until([&] {
+            const double share = std::clamp((Time::Now() - begun) / kIntoWatchGame, 0.0, 1.0);
+            MainUser().SetArtWinCredit(lineWin * share);
+            MainUser().SetArtCredit(from + (to - from) * share);
+            return share >= 1;
+        });
     }
 
     void OpenGrid(double lineWin) {
@@ -703,37 +722,68 @@ private:
     SpinBar& Bar() const { return bought_ ? *boughtBar_ : *wonBar_; }
 
     // The open cells that hold no watch spin, and stop from the top row down; this round's watches are caught.
+    // A round's watches show up in the cells they fall from, which are the cells they rest in when they don't fall;
+    // a cell that already holds a watch keeps it. Returns the cells that show one.
+    Cells ShowUp(const WatchRound& round, Board& board) {
+        shownUp_.clear();
+        for (const WatchLanding& landing : round.landings) {
+            const int cell = GridCell(landing.shownAt);
+            if (grid_.at(cell) != Watch) {
+                board[cell] = Watch;
+                gridValues_[cell] = landing.value;
+                shownUp_.push_back(cell);
+            }
+        }
+        return shownUp_;
+    }
+
     Routine SpinGrid(const WatchRound& round) {
         GameAudio().PlaySound(AnchorOdysseyPlus_FreeRollStart);
         Board next = grid_;
-        Cells caught;
-        for (const WatchLanding& landing : round.landings) {
-            const int cell = GridCell(landing.cell);
-            next[cell] = Watch;
-            gridValues_[cell] = landing.value;
-            caught.push_back(cell);
-        }
+        const Cells caught = ShowUp(round, next);
         co_await board_->SpinFromTop(next, caught, kCellGap);
-        grid_ = next;
     }
 
+    // A cell that stops without a watch sounds the reel's stop.
+    void OnGridCellLanded(int cell) {
+        if (std::ranges::count(shownUp_, cell) == 0) {
+            GameAudio().StopSound(AnchorOdysseyPlus_RollStop);
+            GameAudio().PlaySound(AnchorOdysseyPlus_RollStop);
+        }
+    }
+
+    // The watches leave the cells they showed up in for the cells they rest in, falling down their column.
     Routine LandWatches(const WatchRound& round) {
-        bool anyDrop = false;
+        if (round.landings.empty()) {
+            co_return;
+        }
+        ReelSet& cells = *board_->reels;
+        for (const int cell : shownUp_) {
+            cells.mResult.at(cell) = kEmptyCell;
+            gridValues_.erase(cell);
+        }
         for (const WatchLanding& landing : round.landings) {
             const int cell = GridCell(landing.cell);
             grid_[cell] = Watch;
             gridValues_[cell] = landing.value;
             held_.push_back(cell);
-            board_->reels->mResult.at(cell) = Watch;
-            board_->reels->Repaint(cell);
-            if (landing.shownAt != landing.cell) {
-                anyDrop = true;
-                GameAudio().PlaySound(AnchorOdysseyPlus_WatchDrop);
-                StartRoutine(board_->DropInto(cell, GridCell(landing.shownAt), kDropSeconds));
+            cells.mResult.at(cell) = Watch;
+        }
+        shownUp_.clear();
+        Cells held;
+        for (int cell = 0; cell < kWatchGrid.CellCount(); ++cell) {
+            if (grid_[cell] == Watch) {
+                held.push_back(cell);
             }
         }
-        if (round.landings.empty()) {
-            co_return;
+        board_->Open(cells.mResult, held);
+        bool anyDrop = false;
+        for (const WatchLanding& landing : round.landings) {
+            if (landing.shownAt != landing.cell) {
+                anyDrop = true;
+                PlayOnce(AnchorOdysseyPlus_WatchDrop);
+                StartRoutine(board_->DropInto(GridCell(landing.cell), GridCell(landing.shownAt), kDropSeconds));
+            }
         }
         co_await Seconds(anyDrop ? kAfterDrop : kAfterLanding);
         for (const int row : round.rowsFilled) {
@@ -866,6 +916,7 @@ private:
     std::map<int, int> gridValues_;
     Board grid_;
     Cells held_;
+    Cells shownUp_;  // grid cells that show a watch of this round before it falls
     Cells ringing_;  // the first watch of each reel landed in this spin
     int landedWatches_ = 0;
     bool warned_ = false;  // two watches are in: those landed swing

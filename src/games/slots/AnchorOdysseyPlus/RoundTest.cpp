@@ -29,6 +29,7 @@ namespace {
 
 constexpr double kGameTimeout = 600;
 constexpr int kEmptyPorthole = 13;
+constexpr int kWatch = 12;
 
 class AnchorOdysseyPlusRound : public ClientTest {
 protected:
@@ -655,6 +656,81 @@ TEST_F(AnchorOdysseyPlusRound, LandedWatchesRingOrSwingAndAHeldReelFadesTheDecks
         }
     }
     UserInterfaceInfo().IsQuick = false;
+}
+
+// Into the watch game the line win counts into the shown win and the credit; the watches' scores wait for its end.
+TEST_F(AnchorOdysseyPlusRound, TheLineWinIsInTheCreditThroughTheWatchGame) {
+    const double before = MainUser().ArtCredit();
+    Deal("watch-game-and-line");
+    Tap("SpinButton");
+    WaitUntil("the watch game", [] { return Sight::Find("WatchGrid") != nullptr; }, kGameTimeout);
+    const double lineWin = MainUser().ArtWinCredit();
+    EXPECT_GT(lineWin, 0);
+    EXPECT_LT(lineWin, Game().ServerWin());
+    EXPECT_NEAR(MainUser().ArtCredit(), before - MainUser().TotalBet + lineWin, 0.005);
+    WaitUntil("the normal game", [this] { return BackToNormal() && Game().IsAtRest(); }, kGameTimeout);
+    ExpectCreditSettled();
+}
+
+// In each free spin a watch shows up as its cell stops in the cell it falls from, above where it comes to rest in its
+// column, and it falls after every cell has stopped; a cell that stops without a watch sounds the reel's stop.
+TEST_F(AnchorOdysseyPlusRound, AFreeSpinsWatchesShowUpWhereTheyFallFromAndEmptyCellsSoundTheirStop) {
+    const AudioTag spin("AnchorOdysseyPlus_FreeRollStart");
+    const AudioTag stop("AnchorOdysseyPlus_RollStop");
+    Deal("drops");
+    Tap("SpinButton");
+    WaitUntil("the watch game", [] { return Sight::Find("WatchGrid") != nullptr; }, kGameTimeout);
+    const HoldBoard& board = *Scenes::Find<HoldBoard>(true);
+    const Grid& grid = board.reels->grid();
+    const std::vector<int> perRound = Round().EnemyFightMove;
+    const std::vector<int> cells = Round().LeftWild_X;
+    // What the cells stop on is known as they start.
+    const auto watches = [&] {
+        std::set<int> shown;
+        for (int cell = 0; cell < grid.CellCount(); ++cell) {
+            if (board.reels->mResult.at(cell) == kWatch) shown.insert(cell);
+        }
+        return shown;
+    };
+    SoundPlays plays;
+    std::set<int> before = watches();
+    bool spinning = false, someHigher = false;
+    std::size_t round = 0;
+    std::size_t next = perRound.empty() ? 0 : perRound.front();
+    WaitUntil(
+        "the result",
+        [&] {
+            if (board.reels->AtRest()) {
+                spinning = false;
+                before = watches();
+                return Sight::Find("WatchGrid") == nullptr;
+            }
+            if (std::exchange(spinning, true) || ++round >= perRound.size()) return false;
+            // Column by column, no more new watches than land there, none below where it comes to rest; one that
+            // falls from a cell that holds a watch already shows up only as it falls.
+            std::array<std::vector<int>, 5> landing, shown;
+            for (int k = 0; k < perRound[round]; ++k, ++next) {
+                landing[cells.at(next) % 5].push_back(cells.at(next) / 5);
+            }
+            for (const int cell : watches()) {
+                if (!before.contains(cell)) shown[grid.ReelOf(cell)].push_back(grid.MaxRows() - 1 - grid.RowOf(cell));
+            }
+            for (int column = 0; column < 5; ++column) {
+                std::ranges::sort(landing[column]);
+                std::ranges::sort(shown[column]);
+                EXPECT_LE(shown[column].size(), landing[column].size()) << "round " << round << ", column " << column;
+                for (std::size_t k = 0; k < std::min(shown[column].size(), landing[column].size()); ++k) {
+                    EXPECT_GE(shown[column][k], landing[column][k]);
+                    someHigher = someHigher || shown[column][k] > landing[column][k];
+                }
+            }
+            return false;
+        },
+        kGameTimeout);
+    EXPECT_GT(plays.Of(spin), 0);
+    EXPECT_GE(plays.Of(stop), plays.Of(spin)) << "the empty cells of each spin sound their stop";
+    EXPECT_TRUE(someHigher) << "a watch fell";
+    WaitUntil("the normal game", [this] { return BackToNormal() && Game().IsAtRest(); }, kGameTimeout);
 }
 
 // The machine lobby's tip is a greeting in the reader's language: an English one, at an odd entry, in English.
