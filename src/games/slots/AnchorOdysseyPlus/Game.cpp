@@ -164,7 +164,8 @@ public:
     void BuildScene(Node& scene) {
         Node& stage = BuildSlotScene(scene, *this, {.reels = {.grid = kGrid, .plainSymbols = Club}, .lines = kLines});
         AddLineMarks(*reels, kLines);
-        buy_ = AddBuyPanel(scene, *this, {-kSideColumnX, -60}, kBoughtBubble);
+        // A purchase arms the next spin: the spin button starts the bought game once the bubble has gone.
+        buy_ = AddBuyPanel(scene, *this, {-kSideColumnX, -60}, std::nullopt);
         buy_->formatPrice = false;
         buy_->priceScale = PriceScale;
         buy_->onOpen.Subscribe(*this, [] { GameAudio().PlaySound(AnchorOdysseyPlus_BuyFreeButtonCall); });
@@ -175,7 +176,11 @@ public:
                 EndBoughtMode();
             }
         });
-        buy_->onConfirm.Subscribe(*this, [this] { ArmBoughtGame(); });
+        buy_->onConfirm.Subscribe(*this, [this] {
+            ArmBoughtGame();
+            Flags().準備完成 = false;
+            After(kBoughtBubble, [] { Flags().準備完成 = true; });
+        });
         // For a second after a purchase a bubble beside the reels says so.
         Image& bubble = Hidden(AddImage(stage, "BoughtBubble", "BoughtBubble", {kSideColumnX, kBubbleY}, {156, 90}));
         look::AddLabel(bubble, "BoughtBubbleText", Tr("aop.bought"), {}, {136, 60},
@@ -385,6 +390,12 @@ private:
     // The developer's overlay names the state and its step.
     void OnFrame() override {
         SlotGame::OnFrame();
+        // A purchase that can no longer go out as it was confirmed, because the bet changed or the credit fell short,
+        // is dropped, and the bought mode with it.
+        if (IsBuySpin() && !PurchaseStands() && _S && _S->Is<Slot_State_Reset>()) {
+            ArmPurchase(0);
+            buy_->onCancel.Raise();
+        }
         if (!DebugMode || !_S) {
             return;
         }

@@ -46,6 +46,12 @@ protected:
         Tap("BuyButton");
         Tap("BuyConfirm");
     }
+    // The spin button starts the bought game once the bubble has gone.
+    void BuyAndSpin() {
+        Buy();
+        WaitUntil("the spin button", [] { return Flags().準備完成; }, 5);
+        Tap("SpinButton");
+    }
     static bool ExitIsLocked() { return MainPlaneManager::Instance()->ExitButton.IsLock; }
     static bool InWatchGame() { return Round().IndepGameMode == 1 && Round().SCWild_X == 1; }
     static bool OutOfTheWatchGame() { return Round().IndepGameMode == 0 && Round().SCWild_X == 0; }
@@ -57,7 +63,7 @@ TEST_F(AnchorOdysseyPlusRound, AutoBuyBuysTheNextWatchGameAndStopsWhenItIsOff) {
     Deal("buy");
     const double before = MainUser().ArtCredit();
     const int paid = Game().PaidRounds();
-    Buy();
+    BuyAndSpin();
     WaitUntil("the bought game", [] { return Sight::Find("WatchGrid") != nullptr; }, kGameTimeout);
     EXPECT_TRUE(ExitIsLocked());
     EXPECT_NEAR(MainUser().ArtCredit(), before - MainUser().TotalBet * Room().IndepGameBetMulti, 0.005)
@@ -77,7 +83,7 @@ TEST_F(AnchorOdysseyPlusRound, AWatchGameCutOffShowsItsResultBoardOnReturnAndIsN
         SCOPED_TRACE(bought ? "bought" : "won");
         if (bought) {
             Deal("buy");
-            Buy();
+            BuyAndSpin();
         } else {
             Deal("grows-to-six-rows");
             Tap("SpinButton");
@@ -151,6 +157,7 @@ TEST_F(AnchorOdysseyPlusRound, APurchaseShowsItsBubbleForASecond) {
     EXPECT_NE(Sight::Find("BoughtBubble"), nullptr);
     Wait(1.1);
     EXPECT_EQ(Sight::Find("BoughtBubble"), nullptr);
+    Tap("SpinButton");
     WaitUntil("the normal game", [this] { return BackToNormal() && Game().IsAtRest(); }, kGameTimeout);
 }
 
@@ -188,7 +195,7 @@ TEST_F(AnchorOdysseyPlusRound, TheBarCountsTheColumnsUpToTheResultBoardsTotal) {
         const bool bought = scenario.starts_with("buy");
         Deal(scenario);
         if (bought) {
-            Buy();
+            BuyAndSpin();
         } else {
             Tap("SpinButton");
         }
@@ -219,7 +226,7 @@ TEST_F(AnchorOdysseyPlusRound, AWatchGamesRecordAddsUpToWhatItWon) {
         SCOPED_TRACE(bought ? "bought" : "won");
         Deal(bought ? "buy-and-grow" : "grows-to-six-rows");
         if (bought) {
-            Buy();
+            BuyAndSpin();
         } else {
             Tap("SpinButton");
         }
@@ -259,7 +266,7 @@ TEST_F(AnchorOdysseyPlusRound, TheResultBoardGoesWithTheClosingSoundOfTheGamesKi
             SCOPED_TRACE(fmt::format("{}{}", buy ? "bought" : "won", cutOff ? ", cut off" : ""));
             Deal(buy ? "buy" : "watch-game");
             if (buy) {
-                Buy();
+                BuyAndSpin();
             } else {
                 Tap("SpinButton");
             }
@@ -425,7 +432,7 @@ TEST_F(AnchorOdysseyPlusBars, TheWonGamesBarCountsThreeAndTheFrameHeavesForEachA
 
 TEST_F(AnchorOdysseyPlusBars, ABoughtGamesBarHasFiveLabelsAndOpensWithoutACount) {
     Deal("buy");
-    Buy();
+    BuyAndSpin();
     WaitUntil("the bar", [] { return Sight::Find("ReSpinBarBuyFree") != nullptr; }, kGameTimeout);
     const auto& bar = Scenes::FindNode("ReSpinBarBuyFree", true)->Get<anchor_odyssey_plus::SpinBar>();
     EXPECT_EQ(bar.LabelCount(), 5);
@@ -575,7 +582,7 @@ TEST_F(AnchorOdysseyPlusRound, TheMusicOnlyCelebrationPlaysTheSongAlone) {
 TEST_F(AnchorOdysseyPlusRound, APurchaseWithoutTheWatchGameIsGivenBackAndEndsTheBoughtMode) {
     Deal("buy-without-watch-game");
     const double before = Server().account().balance;
-    Buy();
+    BuyAndSpin();
     WaitUntil("the bought round", [] { return !Round().SlotInfo.empty() && Round().IndepGameMode == 0; }, kGameTimeout);
     EXPECT_NEAR(MainUser().ArtCredit(), before, 0.005) << "the price is back before the win is shown";
     WaitUntil("the end", [this] { return BackToNormal() && Game().IsAtRest(); }, kGameTimeout);
@@ -591,6 +598,22 @@ TEST_F(AnchorOdysseyPlusRound, APurchaseWithoutTheWatchGameIsGivenBackAndEndsThe
     });
     ASSERT_NE(bet, requests.rend());
     EXPECT_EQ(bet->betInfo->GameMode, 0) << "the spin after is not bought";
+}
+
+// A purchase arms the next spin: nothing goes out by itself, the spin button is dead while the bubble shows, and its
+// tap after that starts the bought game.
+TEST_F(AnchorOdysseyPlusRound, APurchaseWaitsForTheSpinButton) {
+    Deal("buy");
+    Buy();
+    EXPECT_FALSE(Flags().準備完成) << "the spin button waits for the bubble";
+    Wait(3);
+    EXPECT_TRUE(Flags().準備完成);
+    EXPECT_EQ(Game().PaidRounds(), 0) << "nothing goes out by itself";
+    EXPECT_TRUE(InWatchGame()) << "the purchase stands";
+    Tap("SpinButton");
+    WaitUntil("the bought game's bar", [] { return Sight::Find("ReSpinBarBuyFree") != nullptr; }, kGameTimeout);
+    WaitUntil("the normal game", [this] { return BackToNormal() && Game().IsAtRest(); }, kGameTimeout);
+    ExpectCreditSettled();
 }
 
 TEST_F(AnchorOdysseyPlusRound, APurchaseTheCreditNoLongerCoversIsDropped) {
