@@ -114,6 +114,22 @@ Vec2 PriceScale(std::size_t length) {
 constexpr int kMusicOnlyCelebration = -10;
 constexpr int kEmptyCell = 13;  // a porthole without a watch
 constexpr Color kRowLight = Rgb(0xFFD36A);
+constexpr Color kRedGlass{255 / 255.f, 118 / 255.f, 118 / 255.f, 155 / 255.f};  // a won game's empty porthole
+
+// What runs past while the reels spin: on the second and fourth reels every symbol, on the others the line symbols but
+// the wild, and the watch. A watch running past carries a credit, never the largest.
+int StripSymbol(int reel) {
+    return reel == 1 || reel == 3 ? Random::Range(Badge, Watch + 1) : (Random::Range(0, 11) + 11) % 12 + 1;
+}
+const char* const kStripCredits[] = {"5", "10", "20", "50", "100", "250"};
+// A cell of the grid runs empty portholes past, and one time in five a watch: with a credit four times in five, else
+// with a jackpot's face.
+int GridStripSymbol(int) {
+    return Random::Range(0, 5) < 4 ? kEmptyCell : Watch;
+}
+const char* const kGridCredits[] = {"5", "10", "20", "50", "100"};
+constexpr int kJackpotCodes[] = {kMini, kMajor, kMinor, kGrand};
+
 const Grid kWatchGrid(kColumns, kMostRows);
 
 int GridCell(int freeCell) {
@@ -138,6 +154,24 @@ void LabelWatch(CellView& view, std::string_view text) {
     view.SetLabel(text);
     const Vec2 picture = view.icon->GetNode().size;
     view.label->GetNode().size.x = std::min(picture.x, picture.y) * kFaceShare;
+}
+
+// The value written on a picture that runs past; none for an empty text.
+void LabelPasser(Image& picture, const std::string& text) {
+    constexpr float kLetterShare = 0.3f;
+    Node& node = picture.GetNode();
+    Node* label = node.FindChild("PassLabel");
+    if (label == nullptr) {
+        if (text.empty()) {
+            return;
+        }
+        const float letters = std::min(node.size.x, node.size.y) * kLetterShare;
+        label =
+            &AddText(node, "PassLabel", "", {}, {node.size.x * kFaceShare, letters * 1.4f}, kOverSymbol.Sized(letters))
+                 .GetNode();
+    }
+    label->SetActive(!text.empty());
+    label->Get<Text>().SetText(text);
 }
 
 WatchLists StoredLists() {
@@ -211,6 +245,22 @@ public:
             Hidden(AddImage(picture, "PortholeGlint", "PortholeGlint")).GetNode().Stretch();
         }
         board_ = board;
+        board.reels->spinSymbol = GridStripSymbol;
+        board.reels->dressPasser = [this](int cell, int passer, int symbol) {
+            Image& picture = board_->reels->ReelAt(cell).PasserAt(passer);
+            picture.GetNode().color = symbol == kEmptyCell && redPortholes_ ? kRedGlass : kWhite;
+            std::string text;
+            if (symbol == Watch) {
+                text = Random::Range(0, 5) < 4 ? kGridCredits[Random::Range(0, std::ssize(kGridCredits))]
+                                               : WatchText(kJackpotCodes[Random::Range(0, std::ssize(kJackpotCodes))]);
+            }
+            LabelPasser(picture, text);
+        };
+        reels->spinSymbol = StripSymbol;
+        reels->dressPasser = [this](int reel, int passer, int symbol) {
+            LabelPasser(reels->ReelAt(reel).PasserAt(passer),
+                        symbol == Watch ? kStripCredits[Random::Range(0, std::ssize(kStripCredits))] : "");
+        };
         board.reels->onLanded.Subscribe(*this, &AnchorOdysseyPlus_QvGM::OnGridCellLanded);
         gridFrame_ = GridFrame::AddTo(*watchGame_, window.position.XY(), size, kRowsAtStart);
         freeArt_ = FreeArt::AddTo(scene, stage, grid, size);
@@ -661,7 +711,6 @@ private:
         gridValues_.clear();
         held_.clear();
         grid_.assign(kWatchGrid.CellCount(), kEmptyCell);
-        board_->reels->spinSymbol = [](int) { return Random::Range(Badge, Club + 1); };
         ClearRowLights();
         board_->OpenRows(kRowsAtStart);
         board_->Open(grid_, {});
@@ -692,7 +741,6 @@ private:
     }
 
     void DressPorthole(CellView& view, bool empty) {
-        constexpr Color kRedGlass{255 / 255.f, 118 / 255.f, 118 / 255.f, 155 / 255.f};
         Node& picture = view.icon->GetNode();
         picture.color = empty && redPortholes_ ? kRedGlass : kWhite;
         for (const char* part : {"PortholeShine", "PortholeGlint"}) {

@@ -695,6 +695,64 @@ TEST_F(AnchorOdysseyPlusRound, TheLineWinIsInTheCreditThroughTheWatchGame) {
     ExpectCreditSettled();
 }
 
+// While the reels spin the wild runs past only on the second and fourth reels, and a watch running past carries a
+// credit, never the largest; the grid's cells run only empty portholes and watches past.
+TEST_F(AnchorOdysseyPlusRound, WhatRunsPastOnTheReelsAndOnTheGrid) {
+    const auto looks = [](const std::string& symbol) {
+        std::vector<Sprite> sprites;
+        for (const std::string& name : {symbol, symbol + "_Blur"}) {
+            if (Sprite sprite = TryFindSprite(name)) sprites.push_back(sprite);
+        }
+        return sprites;
+    };
+    const std::vector<Sprite> wild = looks("Symbol11");
+    std::vector<Sprite> gridLooks = looks("Symbol12");
+    for (const Sprite& sprite : looks(fmt::format("Symbol{}", kEmptyPorthole))) gridLooks.push_back(sprite);
+    const auto is = [](const Sprite& sprite, const std::vector<Sprite>& among) {
+        return std::ranges::find(among, sprite) != among.end();
+    };
+    struct Seen {
+        std::set<int> wildReels;
+        std::set<std::string> labels;
+        int pictures = 0, others = 0;
+    };
+    const auto watchRunning = [&](const ReelSet& set, Seen& seen, bool grid) {
+        for (int index = 0; index < set.ReelCount(); ++index) {
+            const Reel& reel = set.ReelAt(index);
+            if (!reel.IsSpinning()) continue;
+            for (int passer = 0; passer < reel.PasserCount(); ++passer) {
+                const Image& picture = reel.PasserAt(passer);
+                if (!picture.GetNode().ActiveInHierarchy() || !picture.sprite) continue;
+                ++seen.pictures;
+                if (grid && !is(picture.sprite, gridLooks)) ++seen.others;
+                if (!grid && is(picture.sprite, wild)) seen.wildReels.insert(index);
+                const Node* label = picture.GetNode().FindChild("PassLabel");
+                if (label != nullptr && label->ActiveSelf()) seen.labels.insert(label->Get<Text>().GetText());
+            }
+        }
+    };
+    Seen reels, grid;
+    Deal("drops");
+    Tap("SpinButton");
+    const ReelSet& main = *Scenes::Find<SlotGame>()->reels;
+    WaitUntil("the spin", [&] { return !main.AtRest(); }, kGameTimeout);
+    WaitUntil("the reels", [&] { return watchRunning(main, reels, false), main.AtRest(); }, kGameTimeout);
+    EXPECT_EQ(reels.wildReels, (std::set<int>{1, 3}));
+    EXPECT_FALSE(reels.labels.empty());
+    EXPECT_FALSE(reels.labels.contains("500"));
+    WaitUntil("the watch game", [] { return Sight::Find("WatchGrid") != nullptr; }, kGameTimeout);
+    const ReelSet& cells = *Scenes::Find<HoldBoard>(true)->reels;
+    WaitUntil(
+        "the normal game",
+        [&] {
+            if (Sight::Find("WatchGrid") != nullptr) watchRunning(cells, grid, true);
+            return BackToNormal() && Game().IsAtRest();
+        },
+        kGameTimeout);
+    EXPECT_GT(grid.pictures, 0);
+    EXPECT_EQ(grid.others, 0) << "only empty portholes and watches";
+}
+
 // In each free spin a watch shows up as its cell stops in the cell it falls from, above where it comes to rest in its
 // column, and it falls after every cell has stopped; a cell that stops without a watch sounds the reel's stop.
 TEST_F(AnchorOdysseyPlusRound, AFreeSpinsWatchesShowUpWhereTheyFallFromAndEmptyCellsSoundTheirStop) {
