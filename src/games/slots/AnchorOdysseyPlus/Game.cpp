@@ -853,20 +853,21 @@ private:
                 freeArt_->SweepRow(row);
             });
         }
-        for (const int row : round.rowsFilled) {
-            if (row >= kGrowingRows) {
-                continue;
-            }
-            GameAudio().PlaySound(kRopePulls[row]);
-            GameAudio().PlaySound(AnchorOdysseyPlus_RopePulled);
-            rope_->Play("Pull");
-            co_await Seconds(kRopeHaul);
-            rope_->Play("Release");
-            GameAudio().PlaySound(AnchorOdysseyPlus_Extend);
-            board_->OpenRows(board_->OpenRowCount() + 1, kZoomSeconds);
-            Zoom(board_->OpenRowCount() - kRowsAtStart);
-            co_await Seconds(kAfterZoom);
+        // A round that fills one of the first three rows or more hauls the grid once, with the voice of the last row
+        // it fills, to as many rows as its full rows open.
+        if (std::ranges::none_of(round.rowsFilled, [](int row) { return row < kGrowingRows; })) {
+            co_return;
         }
+        GameAudio().PlaySound(kRopePulls[std::min(round.rowsFilled.back(), kGrowingRows - 1)]);
+        GameAudio().PlaySound(AnchorOdysseyPlus_RopePulled);
+        rope_->Play("Pull");
+        co_await Seconds(kRopeHaul);
+        rope_->Play("Release");
+        GameAudio().PlaySound(AnchorOdysseyPlus_Extend);
+        const int fullRows = round.fullRowsBefore + static_cast<int>(round.rowsFilled.size());
+        board_->OpenRows(kRowsAtStart + std::min(fullRows, kGrowingRows), kZoomSeconds);
+        Zoom(board_->OpenRowCount() - kRowsAtStart);
+        co_await Seconds(kAfterZoom);
     }
 
     void ClearRowLights() {

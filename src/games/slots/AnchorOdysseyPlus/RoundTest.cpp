@@ -186,6 +186,33 @@ TEST_F(AnchorOdysseyPlusRound, TheRopeSwingsAndIsPulledForEachRowThatGrowsTheGri
     EXPECT_EQ(pulls, rowsAfter - rowsBefore) << "one pull for each row the grid grew";
 }
 
+// A round that fills two rows at once lights both and hauls the grid once, the two rows taller.
+TEST_F(AnchorOdysseyPlusRound, TwoRowsFilledAtOnceHaulTheGridOnce) {
+    Deal("two-rows-at-once");
+    Tap("SpinButton");
+    WaitUntil("the watch game", [] { return Sight::Find("Rope") != nullptr; }, kGameTimeout);
+    const Animator& rope = Scenes::FindNode("Rope", true)->Get<Animator>();
+    const HoldBoard& board = *Scenes::Find<HoldBoard>(true);
+    std::vector<int> sizes{board.OpenRowCount()};
+    int pulls = 0;
+    bool pulling = false;
+    WaitUntil(
+        "the normal game",
+        [&] {
+            pulls += rope.IsIn("Pull") && !pulling;
+            pulling = rope.IsIn("Pull");
+            if (Sight::Find("Rope") != nullptr && board.OpenRowCount() != sizes.back()) {
+                sizes.push_back(board.OpenRowCount());
+            }
+            return BackToNormal() && Game().IsAtRest();
+        },
+        kGameTimeout);
+    ASSERT_GE(sizes.size(), 2u);
+    EXPECT_EQ(sizes[0], 3);
+    EXPECT_EQ(sizes[1], 5) << "straight from three rows to five";
+    EXPECT_EQ(pulls, std::ssize(sizes) - 1) << "one haul for each time the grid grew";
+}
+
 // Every watch game, won or bought, counts its bar column by column up to the total that its result board then shows:
 // the line win and every watch's score from the server.
 TEST_F(AnchorOdysseyPlusRound, TheBarCountsTheColumnsUpToTheResultBoardsTotal) {
