@@ -362,6 +362,16 @@ private:
         if (!recovering_) {
             EndBoughtMode();
         }
+        quiet_ = recovering_;
+    }
+
+    // After a watch game, or its result shown on return, the deck's music waits for the next spin.
+    void OnIdle() override {
+        if (quiet_) {
+            WaiveBetCheck();
+            return;
+        }
+        SlotGame::OnIdle();
     }
 
     // The watch game is not played again: the result board of its kind shows what it won, with the buy button's fire
@@ -458,6 +468,7 @@ private:
     }
 
     void StartRound() override {
+        quiet_ = false;
         StopSwinging();
         SlotGame::StartRound();
         bought_ = purchase > 0;
@@ -944,7 +955,7 @@ private:
         EndBoughtMode();
         buyLook_->OnExitFG();
         mBetController->ControlPanelButton(false);
-        GameAudio().PlaySong(cues.normalSong);
+        quiet_ = true;
         if (wasBought && UserInterfaceInfo().IsBuyIndepGame) {
             rebuy_ = true;
         } else if (wasBought) {
@@ -984,6 +995,7 @@ private:
     bool redPortholes_ = false;
     bool bought_ = false;
     bool recovering_ = false;
+    bool quiet_ = false;  // the deck's music waits for the next spin
     bool rebuy_ = false;
     std::string step_;  // of the watch game or the recovery, for the overlay
 };

@@ -102,6 +102,7 @@ TEST_F(AnchorOdysseyPlusRound, AWatchGameCutOffShowsItsResultBoardOnReturnAndIsN
         EXPECT_FALSE(art.ResultShows(!bought));
         EXPECT_TRUE(Scenes::FindNode("Reels", true)->ActiveInHierarchy()) << "over the deck's reels";
         EXPECT_FALSE(Scenes::Find<Banner>()->IsOpen());
+        EXPECT_FALSE(GameAudio().IsSpecialSongPlaying(AudioTag("AnchorOdysseyPlus_NormalBGM"))) << "in silence";
         const Node& button = *Scenes::FindNode("BuyButton", true);
         EXPECT_TRUE(button.Get<anchor_odyssey_plus::BuyButton>().ShowsBought()) << "its fire is lit";
         EXPECT_FALSE(button.Get<Button>().IsInteractable());
@@ -123,6 +124,36 @@ TEST_F(AnchorOdysseyPlusRound, ACelebratedWinPlaysTheBigWinSongAndTheDecksMusicC
     EXPECT_FALSE(GameAudio().IsSpecialSongPlaying(deck));
     WaitUntil("the end", [this] { return Game().IsAtRest(); }, kGameTimeout);
     WaitUntil("the deck's music", [&] { return GameAudio().IsSpecialSongPlaying(deck); }, kGameTimeout);
+}
+
+// After a watch game, won or bought, and after its result shown on return, the deck's music waits for the next spin.
+TEST_F(AnchorOdysseyPlusRound, AfterTheWatchGameTheDecksMusicWaitsForTheNextSpin) {
+    const AudioTag deck("AnchorOdysseyPlus_NormalBGM");
+    for (const std::string scenario : {"watch-game", "buy", "cut off"}) {
+        SCOPED_TRACE(scenario);
+        if (scenario == "buy") {
+            Deal("buy");
+            BuyAndSpin();
+        } else {
+            Deal("watch-game");
+            Tap("SpinButton");
+        }
+        WaitUntil("the watch game", [] { return Sight::Find("WatchGrid") != nullptr; }, kGameTimeout);
+        if (scenario == "cut off") {
+            KillClient();
+            SignIn();
+            TakeSeat("AnchorOdysseyPlus");
+        }
+        WaitUntil("the normal game", [this] { return BackToNormal() && Game().IsAtRest(); }, kGameTimeout);
+        Wait(2);
+        EXPECT_FALSE(GameAudio().IsSpecialSongPlaying(deck));
+        Deal("lose");
+        Tap("SpinButton");
+        WaitUntil("the reels", [] { return !Scenes::Find<SlotGame>()->reels->AtRest(); }, kGameTimeout);
+        // As the big-win song that a bought game may have left playing fades.
+        WaitUntil("the deck's music", [&] { return GameAudio().IsSpecialSongPlaying(deck); }, 5);
+        WaitUntil("the end", [this] { return Game().IsAtRest(); }, kGameTimeout);
+    }
 }
 
 // A line win sounds its own cue, but in the round that wins the watch game only the watches ring, one for each.
