@@ -103,6 +103,12 @@ TEST_F(AnchorOdysseyPlusRound, AWatchGameCutOffShowsItsResultBoardOnReturnAndIsN
         EXPECT_TRUE(Scenes::FindNode("Reels", true)->ActiveInHierarchy()) << "over the deck's reels";
         EXPECT_FALSE(Scenes::Find<Banner>()->IsOpen());
         EXPECT_FALSE(GameAudio().IsSpecialSongPlaying(AudioTag("AnchorOdysseyPlus_NormalBGM"))) << "in silence";
+        const ReelSet& reels = *Scenes::Find<SlotGame>()->reels;
+        for (int cell = 0; cell < reels.grid().CellCount(); ++cell) {
+            if (reels.mResult.at(cell) != kWatch) continue;
+            EXPECT_NE(reels.Cell(cell).label->GetText(), "")
+                << "the board's watch on cell " << cell << " shows its value";
+        }
         const Node& button = *Scenes::FindNode("BuyButton", true);
         EXPECT_TRUE(button.Get<anchor_odyssey_plus::BuyButton>().ShowsBought()) << "its fire is lit";
         EXPECT_FALSE(button.Get<Button>().IsInteractable());
