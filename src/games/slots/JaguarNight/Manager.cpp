@@ -59,19 +59,36 @@ JaguarNight_QvGM_Test::JaguarNight_QvGM_Test() {
     times.afterRetrigger = 3;
 }
 
+// Without the server: a room of its own, and no song, reel, line or moon sound; the free game's opening is silent too.
+void JaguarNight_QvGM_Test::OnCreate() {
+    SlotGame::OnCreate();
+    if (TsetStaticVar) {
+        offline::UseTestRoom(static_cast<int>(std::ssize(kLines)));
+        cues.reelStart = cues.reelStop = cues.win = cues.scatterWin = {};
+    }
+}
+
+bool JaguarNight_QvGM_Test::CheckBGM() {
+    return !TsetStaticVar && SlotGame::CheckBGM();
+}
+
 // The title sound plays in the base song's place while the opening stands; the box and the free game's song come as
 // it ends.
 Routine JaguarNight_QvGM_Test::OpenFreeGame() {
     freeGame.Begin(LocalTotalWin, LocalTotalWin);
     freeGame.bonusTime = false;
     LocalUpdate();
-    GameAudio().StopSong(cues.normalSong);
-    GameAudio().PlaySound(cues.freeGameStart);
+    if (!TsetStaticVar) {
+        GameAudio().StopSong(cues.normalSong);
+        GameAudio().PlaySound(cues.freeGameStart);
+    }
     Routine opening = banner->Show(FreeSpinsWonText(freeGame.spins, freeGame.mutiplier), times.opening);
     co_await opening;
     freeGame.bonusTime = true;
     LocalUpdate();
-    GameAudio().PlaySong(cues.freeSong);
+    if (!TsetStaticVar) {
+        GameAudio().PlaySong(cues.freeSong);
+    }
 }
 
 // Every winning line is drawn with its own amount and its number lit, and the moons with their amount, even where the
@@ -123,10 +140,33 @@ void JaguarNight_QvGM_Test::CelebratAnim_Start(int type, float seconds, double w
     SlotGame::CelebratAnim_Start(type, seconds, win);
 }
 
-// The base song comes back with the settlement.
+// The last free round is shown, celebrated and ended like any other; the settlement comes at the idle after it, before
+// the moons that round may hold are looked at.
+Routine JaguarNight_QvGM_Test::BeforeSpin() {
+    if (!FreeGameEnd()) {
+        co_await SlotGame::BeforeSpin();
+        co_return;
+    }
+    FreeRunEnd();
+    // As a routine of its own, so that its failure doesn't leave the state held.
+    co_await StartRoutine(ShowSettlement());
+    _S->NextStep();
+    LocalUpdate();
+}
+
+// The base song comes back with the settlement, which stands 6 s; the game rests 6 s more before the next round. The
+// last round's win is already counted, and a jackpot it won already shown, so the credit is left as it stands.
 Routine JaguarNight_QvGM_Test::ShowSettlement() {
+    FreeGameClosing();
+    LocalUpdate();
     GameAudio().PlaySong(cues.normalSong);
-    return SlotGame::ShowSettlement();
+    GameAudio().PlaySound(cues.settlement);
+    banner->Open(SettlementText(freeGame.GameWin(), freeGame.FeatureWin));
+    co_await Seconds(times.message);
+    banner->Close();
+    co_await Seconds(times.afterMessage);
+    freeGame.bonusTime = false;
+    LocalUpdate();
 }
 
 void JaguarNight_QvGM_Test::OnStart() {
