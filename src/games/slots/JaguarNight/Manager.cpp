@@ -91,6 +91,17 @@ Routine JaguarNight_QvGM_Test::OpenFreeGame() {
     }
 }
 
+// More rounds stand 4 s and the game rests 3 s after them; only then does the box count the rounds they brought.
+Routine JaguarNight_QvGM_Test::ShowRetrigger() {
+    GameAudio().PlaySound(cues.retrigger);
+    banner->Open(MoreFreeSpinsText(freeGame.NewSpins()));
+    co_await Seconds(times.retrigger);
+    banner->Close();
+    co_await Seconds(times.afterRetrigger);
+    freeGame.Recount();
+    LocalUpdate();
+}
+
 // Every winning line is drawn with its own amount and its number lit, and the moons with their amount, even where the
 // pay table gives nothing.
 void JaguarNight_QvGM_Test::ShowWins() {

@@ -23,6 +23,7 @@ private:
     bool Anticipates(int reel) const override;
     Routine BeforeSpin() override;
     Routine OpenFreeGame() override;
+    Routine ShowRetrigger() override;
     void ShowWins() override;
     Routine ShowFeatures() override { return Routine(); }
     Routine ShowSettlement() override;

@@ -2,7 +2,8 @@
 // once, and the game rests twelve seconds before the next round. Every round celebrates its own win, and a tap in a
 // celebration's first tenth of a second is dropped. A show plays the lines' cue and the moons' side by side, writes
 // every line's amount and the moons', and only the animals, flowers, panther and moon move. A big win silences the
-// songs until the next idle, and the free game's song and box wait for its opening to end.
+// songs until the next idle, and the free game's song and box wait for its opening to end; the box counts more rounds
+// only once their message has gone.
 #include "core/SysManager.h"
 #include "core/audio/SysAudioHelper.h"
 #include "devtools/drive/Sight.h"
@@ -71,6 +72,25 @@ TEST_F(JaguarNightRound, TheLastFreeRoundEndsBeforeItsSettlementOpens) {
     EXPECT_TRUE(Slot()._S->Is<Slot_State_Reset>());
     EXPECT_EQ(GameEnds(), ends + 1) << "the last round has been ended";
     EXPECT_EQ(MainUser().ArtWinCredit(), MainUser().GameWinCredit()) << "and its win counted up";
+    PlayUntil("the free game's end", [] { return !Slot().freeGame.bonusTime && Slot().IsAtRest(); });
+    ExpectCreditSettled();
+}
+
+// More rounds stand 4 s; the box counts them only as the game goes on, 3 s after they close.
+TEST_F(JaguarNightRound, MoreRoundsAreCountedAsTheGameGoesOnAfterThem) {
+    const auto spinsLeft = [] { return Sight::TextOf(*Sight::Find("FreeSpinsLeft")); };
+    Deal("extension");
+    Stake();
+    PlayUntil("more rounds", [] { return Slot().freeGame.bonusTime && Slot().banner->IsOpen(); });
+    const double opened = Time::Now();
+    const std::string before = spinsLeft();
+    WaitUntil("their close", [] { return !Slot().banner->IsOpen(); });
+    EXPECT_NEAR(Time::Now() - opened, 4, 0.3);
+    Wait(2.5);
+    EXPECT_EQ(spinsLeft(), before);
+    WaitUntil("the count", [&] { return spinsLeft() != before; });
+    EXPECT_NEAR(Time::Now() - opened, 7, 0.3);
+    EXPECT_EQ(spinsLeft(), std::to_string(Round().FreeGameRoundTotal - Round().FreeGameRound));
     PlayUntil("the free game's end", [] { return !Slot().freeGame.bonusTime && Slot().IsAtRest(); });
     ExpectCreditSettled();
 }
