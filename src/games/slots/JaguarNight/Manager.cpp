@@ -1,6 +1,7 @@
 #include "games/slots/JaguarNight/Manager.h"
 
 #include "core/ui/Look.h"
+#include "engine/motion/Tween.h"
 #include "games/slots/JaguarNight/Sounds.h"
 #include "slot/Offline.h"
 #include "slot/RoundChecks.h"
@@ -13,6 +14,7 @@ constexpr float kStopGap = 0.5f;
 constexpr float kTurboWait = 0.5f;
 constexpr int kMostMoonsHeld = 5;
 constexpr int kFreeRoundsOffline = 8;
+constexpr float kSceneryFade = 1;
 
 constexpr Color kWinFrame = Rgb(0x00C896);
 constexpr Color kFreeWinFrame = Rgb(0xFF9632);
@@ -175,7 +177,13 @@ Routine JaguarNight_QvGM_Test::ShowSettlement() {
     banner->Open(SettlementText(freeGame.GameWin(), freeGame.FeatureWin));
     co_await Seconds(times.message);
     banner->Close();
-    co_await Seconds(times.afterMessage);
+    // The free game's scenery fades out in the last second of the rest; the box goes with the rest.
+    co_await Seconds(times.afterMessage - kSceneryFade);
+    if (const Ref<Node> scenery = freeGamePanel->scenery) {
+        Tweens::Kill(*scenery);
+        Tweens::Fade(*scenery, 0, kSceneryFade);
+    }
+    co_await Seconds(kSceneryFade);
     freeGame.bonusTime = false;
     LocalUpdate();
 }

@@ -51,7 +51,15 @@ TEST_F(JaguarNightRound, TheSettlementBringsTheBaseSongBackAndTheGameRestsTwelve
     EXPECT_FALSE(GameAudio().IsSpecialSongPlaying(JaguarNight_Song::JN_FreeGameBGM));
     WaitUntil("the end of the settlement", [] { return !Slot().banner->IsOpen(); });
     EXPECT_NEAR(Time::Now() - opened, 6, 0.3);
+    // The free game's scenery fades in the last second of the rest, while its box still stands.
+    const Node& scenery = *Slot().freeGamePanel->scenery;
+    Wait(4.8);
+    EXPECT_EQ(scenery.alpha, 1);
+    Wait(0.7);
+    EXPECT_LT(scenery.alpha, 0.75);
+    EXPECT_TRUE(Scenes::FindNode("FreeGameBox", true)->ActiveInHierarchy());
     WaitUntil("rest", [] { return Slot().IsAtRest(); });
+    EXPECT_FALSE(Scenes::FindNode("FreeGameBox", true)->ActiveInHierarchy());
     EXPECT_GE(Time::Now() - opened, 12 - 0.3);
     ExpectCreditSettled();
 }
