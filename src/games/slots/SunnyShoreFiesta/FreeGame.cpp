@@ -124,15 +124,7 @@ Routine SunnyShoreFiesta_QvGM::ExitFreeGames() {
             seconds = std::min(seconds, kAutoBuyCelebration);
         }
     }
-    if (level >= kFirstCelebratedType) {
-        mBigWinArtController->PlayAward(static_cast<WinKind>(level - 1), total);
-        GameAudio().PlaySong(Bigwin);
-    }
-    Flags().準備完成 = true;
-    co_await HoldCelebration(seconds);
-    if (level >= kFirstCelebratedType) {
-        關閉中獎動畫();
-    }
+    co_await PlayBigWin(level, seconds, total);
 
     subState_ = "End";
     Round().FreeGameAction = false;

@@ -367,15 +367,23 @@ Routine SunnyShoreFiesta_QvGM::BigWin() {
         wait =
             UserInterfaceInfo().CheckAuto() ? std::min(kAutoBigWin, GetAwardShowTime(level)) : GetAwardShowTime(level);
     }
+    co_await PlayBigWin(level, wait, SetWin);
+}
+
+// Celebrated from the golden win up. The round waits until the time is up or a tap has closed the show, so a win that
+// is not celebrated holds it for nothing.
+Routine SunnyShoreFiesta_QvGM::PlayBigWin(int level, float seconds, double win) {
     if (level >= kFirstCelebratedType) {
-        mBigWinArtController->PlayAward(static_cast<WinKind>(level - 1), SetWin);
+        mBigWinArtController->PlayAward(static_cast<WinKind>(level - 1), win);
         GameAudio().PlaySong(Bigwin);
     }
     Flags().準備完成 = true;
-    co_await HoldCelebration(wait);
-    if (level >= kFirstCelebratedType) {
+    AnimRunTime = 0;
+    co_await EachTick([this, seconds] { return AnimRunTime > seconds || !mBigWinArtController->IsOpen; });
+    if (mBigWinArtController->IsOpen) {
         關閉中獎動畫();
     }
+    Flags().準備完成 = false;
 }
 
 // Only a main round that opens no free game tells the server it has been shown.

@@ -66,6 +66,8 @@ public:
     void 點擊命令() override;
     void 關閉中獎動畫() override;
     bool NextSpinIsFree() const override;
+    // A free game waits for the spin button, unless auto play is on.
+    bool SpinsByItself() const override { return false; }
     bool CheckBGM() override;
 
     int GetFreeGameRestNum() const { return FreeGameRestNum; }
@@ -117,6 +119,7 @@ private:
     bool CheckArtWinCredit(bool End, double SlowTime) override;
     Routine Cascade();
     Routine BigWin();
+    Routine PlayBigWin(int level, float seconds, double win);
     StepFigures TakeFigures() const;
 
     StepFigures figures_;

@@ -142,6 +142,37 @@ TEST_F(SunnyShoreFiestaRound, TheStepsWinStandsClearOfTheGridAndTheSideColumn) {
     ExpectCreditSettled();
 }
 
+// Without auto play each free game waits for the spin button, as the first spin did.
+TEST_F(SunnyShoreFiestaRound, EachFreeGameWaitsForTheSpinButton) {
+    Deal("free-games");
+    Stake();
+    PlayUntil("the first free game's idle",
+              [] { return Slot().freeGame.bonusTime && Slot()._S->Is<Slot_State_Reset>() && Flags().準備完成; });
+    const int left = Slot().FreeGameRestNum;
+    const int dealt = RoundsDealt();
+    Wait(3);
+    EXPECT_EQ(Slot().FreeGameRestNum, left);
+    EXPECT_EQ(RoundsDealt(), dealt) << "a free game went out untapped";
+    Tap("SpinButton");
+    PlayUntil("the free game", [left] { return Slot().FreeGameRestNum == left - 1; });
+    PlayOut();
+    ExpectCreditSettled();
+}
+
+// A tap on a big win closes it and ends the round at once, in its first second too.
+TEST_F(SunnyShoreFiestaRound, ATapOnABigWinEndsTheRound) {
+    Deal("big-win");
+    Stake();
+    PlayUntil("the celebration", [] { return Slot().mBigWinArtController->IsOpen; });
+    Wait(0.3);
+    Tap("SpinButton");
+    Wait(0.2);
+    EXPECT_FALSE(Slot().mBigWinArtController->IsOpen);
+    EXPECT_TRUE(Slot()._S->Is<Slot_State_Reset>()) << "the round held on with nothing shown";
+    PlayOut();
+    ExpectCreditSettled();
+}
+
 // The pay table gives each of the eleven cluster sizes of every symbol a row as tall as a line game's pay.
 TEST_F(SunnyShoreFiestaRound, ThePayTableGivesEveryClusterSizeARowLargeEnoughToRead) {
     constexpr float kReadable = 28;
