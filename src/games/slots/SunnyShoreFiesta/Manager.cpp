@@ -259,7 +259,7 @@ void SunnyShoreFiesta_QvGM::GeneralScoreAnimation() {
         Vec2 sum{};
         for (int cell : group.subs) sum += ReelsController->CellPosition(cell);
         UIManager->CallGroupWin(Room().GetBetUnitValue() * group.Odds, sum / static_cast<float>(group.subs.size()));
-        GameAudio().PlaySound(group.WildOdds >= 1 ? wildscore : normalscore);
+        PlayOnce(group.WildOdds >= 1 ? wildscore : normalscore);
     }
 }
 

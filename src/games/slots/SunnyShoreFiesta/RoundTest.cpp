@@ -1,9 +1,11 @@
 #include "engine/Scenes.h"
 #include "games/slots/SunnyShoreFiesta/History.h"
 #include "games/slots/SunnyShoreFiesta/Manager.h"
+#include "games/slots/SunnyShoreFiesta/Sounds.h"
 #include "slot/RoundFlags.h"
 #include "slot/SlotStates.h"
 #include "tests/support/ClientTest.h"
+#include "tests/support/SoundPlays.h"
 
 namespace gh::sunny_shore_fiesta {
 namespace {
@@ -169,6 +171,17 @@ TEST_F(SunnyShoreFiestaRound, ATapOnABigWinEndsTheRound) {
     Wait(0.2);
     EXPECT_FALSE(Slot().mBigWinArtController->IsOpen);
     EXPECT_TRUE(Slot()._S->Is<Slot_State_Reset>()) << "the round held on with nothing shown";
+    PlayOut();
+    ExpectCreditSettled();
+}
+
+// Two clusters that pay in one step sound their win once.
+TEST_F(SunnyShoreFiestaRound, ClustersOfOneStepSoundTheirWinOnce) {
+    SoundPlays plays;
+    Deal("shared-wild");
+    Stake();
+    PlayUntil("the first step's win", [] { return Slot().UIManager->CountWin->ActiveSelf(); });
+    EXPECT_EQ(plays.Of(SunnyShoreFiesta_Sound::wildscore), 1);
     PlayOut();
     ExpectCreditSettled();
 }
