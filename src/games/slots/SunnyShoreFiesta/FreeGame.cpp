@@ -108,8 +108,6 @@ Routine SunnyShoreFiesta_QvGM::ExitFreeGames() {
     BannerText text = SettlementText(FGTotalWin, FGFirstSetWin);
     if (BuyFreeGameModeFlag) text.title = Tr("ssf.bought_over");
     co_await banner->Show(text, kSettlementTime);
-    freeGame.bonusTime = false;
-    LocalUpdate();
 
     subState_ = "PlayWave";
     co_await UIManager->PlayWave(false, false);

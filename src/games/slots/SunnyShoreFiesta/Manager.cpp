@@ -51,6 +51,10 @@ void SunnyShoreFiesta_QvGM::OnStart() {
     buyPanel->onCancel.Subscribe(*this, [] { GameAudio().PlaySound(BuyFreeButton_X); });
     buyPanel->onConfirm.Subscribe(*this, [this] { BuyConfirmed(); });
     buyPanel->offered = [this] { return !freeGame.bonusTime && !BuyFreeSocketFlag; };
+    UIManager->onTurn = [this](bool toFreeGame) {
+        freeGame.bonusTime = toFreeGame;
+        LocalUpdate();
+    };
     SlotGame::OnStart();
     if (DebugCtrl) {
         DebugCtrl->CloseAllDisplayObj();
@@ -402,7 +406,10 @@ void SunnyShoreFiesta_UIManager::ChangeReelBG(int index) {
     }
 }
 
+// At once, cutting short the box's own fade of the night.
 void SunnyShoreFiesta_UIManager::ChangeBG(bool night) {
+    Tweens::Kill(*BG_Night);
+    BG_Night->alpha = night ? 1 : 0;
     BG_Night->SetActive(night);
 }
 
@@ -452,6 +459,7 @@ Routine SunnyShoreFiesta_UIManager::PlayWave(bool toFreeGame, bool bought) {
     Wave->position = Vec2(-1500, 0);
     Tweens::Move(*Wave, Vec3(1500, 0, 0), kWaveTime).SetEase(Ease::InOutSine);
     co_await Seconds(kWaveTime / 2);
+    if (onTurn) onTurn(toFreeGame);
     ChangeBG(toFreeGame);
     if (toFreeGame) {
         SetShowGirlState(1, 1);

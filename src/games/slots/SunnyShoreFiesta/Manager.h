@@ -27,6 +27,8 @@ public:
     Ref<Node> BG_Night;
 
     int AnimatingCompNum = 0;
+    // Halfway through the wave, as the scene turns: the free games' box comes or goes with it.
+    std::function<void(bool toFreeGame)> onTurn;
 
     void ChangeReelBG(int index);
     void ChangeBG(bool night);

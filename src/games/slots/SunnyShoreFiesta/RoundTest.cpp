@@ -186,6 +186,33 @@ TEST_F(SunnyShoreFiestaRound, ClustersOfOneStepSoundTheirWinOnce) {
     ExpectCreditSettled();
 }
 
+// The wave turns the scene as it covers it, halfway through: the night, and the free games' box, come in at once.
+TEST_F(SunnyShoreFiestaRound, TheWaveTurnsTheSceneHalfwayThrough) {
+    const auto box = [] { return Scenes::FindNode("FreeGameBox", true)->ActiveSelf(); };
+    const auto night = [] {
+        const Node& scenery = *Slot().UIManager->BG_Night;
+        return scenery.ActiveSelf() ? scenery.alpha : 0.f;
+    };
+    Deal("free-games");
+    Stake();
+    PlayUntil("the wave in", [] { return Slot().UIManager->Wave->ActiveSelf(); });
+    Wait(0.6);
+    EXPECT_FALSE(box());
+    EXPECT_EQ(night(), 0);
+    Wait(0.3);
+    EXPECT_TRUE(box());
+    EXPECT_EQ(night(), 1);
+    PlayUntil("the wave out", [] { return Slot().FreeGameRestNum == 0 && Slot().UIManager->Wave->ActiveSelf(); });
+    Wait(0.6);
+    EXPECT_TRUE(box());
+    EXPECT_EQ(night(), 1);
+    Wait(0.3);
+    EXPECT_FALSE(box());
+    EXPECT_EQ(night(), 0);
+    PlayOut();
+    ExpectCreditSettled();
+}
+
 // The pay table gives each of the eleven cluster sizes of every symbol a row as tall as a line game's pay.
 TEST_F(SunnyShoreFiestaRound, ThePayTableGivesEveryClusterSizeARowLargeEnoughToRead) {
     constexpr float kReadable = 28;
