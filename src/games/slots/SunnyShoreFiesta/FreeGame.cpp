@@ -51,9 +51,8 @@ void SunnyShoreFiesta_QvGM::Resume() {
     } else {
         UIManager->SetShowGirlState(2, 1);
         if (bought) {
-            // The next spin goes out, and is charged, as the bought one.
+            // The next spin goes out, and is charged, as the bought one; only the button's cover says so.
             ArmPurchase(featurePrice_);
-            UIManager->ChangeReelBG(2);
         }
     }
     CheckBGM();

@@ -213,6 +213,13 @@ TEST_F(SunnyShoreFiestaRound, TheWaveTurnsTheSceneHalfwayThrough) {
     ExpectCreditSettled();
 }
 
+// The buy button writes its price as plainly as it allows, widened or narrowed as if it had four characters.
+TEST_F(SunnyShoreFiestaRound, TheBuyPriceIsPlainAndFittedToFourCharacters) {
+    EXPECT_EQ(TextOf("BuyPrice"), "20");
+    EXPECT_FLOAT_EQ(Scenes::FindNode("BuyPrice")->scale.x, 2);
+    EXPECT_FLOAT_EQ(Scenes::FindNode("BuyPrice")->scale.y, 1);
+}
+
 // The pay table gives each of the eleven cluster sizes of every symbol a row as tall as a line game's pay.
 TEST_F(SunnyShoreFiestaRound, ThePayTableGivesEveryClusterSizeARowLargeEnoughToRead) {
     constexpr float kReadable = 28;
