@@ -29,6 +29,21 @@ constexpr float kTurboSlide = 1;
 constexpr float kSettlementShown = 5;
 constexpr float kAfterSettlement = 1.5f;
 constexpr float kSongBack = 1.5f;
+// The free game's opening: its banner, a second to its box and song, a second more to the first spin.
+constexpr float kOpeningBanner = 3;
+constexpr float kOpeningToSong = 1;
+constexpr float kOpeningToSpin = 1;
+// More free games: the count taken up, the banner closed, the next spin.
+constexpr float kMoreCounted = 2;
+constexpr float kMoreClosed = 4;
+constexpr float kMoreToSpin = 0.5f;
+
+// As a banner of free games gives way: its sound to its closing one, and the free game's song again.
+void BonusInEnd() {
+    GameAudio().StopSound(FGMP_feergame_start);
+    GameAudio().PlaySound(FGMP_feergame_end);
+    GameAudio().PlaySong(FGMP_bgm_freegame);
+}
 
 }  // namespace
 
@@ -48,15 +63,13 @@ FrontierGulchMultiPath_QvGM::FrontierGulchMultiPath_QvGM() {
             .freeGameEnd = FGMP_freegameout};
     tick = Tick::FixedStep;
     times.settle = 步驟時間單位[2];
-    times.opening = 3;
+    times.opening = kOpeningBanner;
     // The settlement stands for five seconds; a second and a half in, the base game's song takes over from the free
     // game's with the sound of the way out. The round goes on a second and a half after it has closed.
     times.message = kSettlementShown;
     times.afterMessage = kAfterSettlement;
     times.closingSongStop = kSongBack;
     times.closingSong = kSongBack;
-    times.retrigger = 2;
-    times.afterRetrigger = 0.5f;
 }
 
 void FrontierGulchMultiPath_QvGM::OnStart() {
@@ -314,6 +327,31 @@ void FrontierGulchMultiPath_QvGM::HideBadges() {
     for (const Ref<Image>& badge : badges_) {
         badge->SetActive(false);
     }
+}
+
+// --- Free games ---
+
+// The box and the song come only after the banner.
+Routine FrontierGulchMultiPath_QvGM::OpenFreeGame() {
+    freeGame.Begin(LocalTotalWin, LocalTotalWin);
+    GameAudio().PlaySound(cues.freeGameStart);
+    co_await banner->Show(FreeSpinsWonText(freeGame.spins, freeGame.mutiplier), times.opening);
+    co_await Seconds(kOpeningToSong);
+    BonusInEnd();
+    LocalUpdate();
+    co_await Seconds(kOpeningToSpin);
+}
+
+Routine FrontierGulchMultiPath_QvGM::ShowRetrigger() {
+    GameAudio().PlaySound(cues.retrigger);
+    banner->Open(MoreFreeSpinsText(freeGame.NewSpins()));
+    co_await Seconds(kMoreCounted);
+    freeGame.Recount();
+    LocalUpdate();
+    co_await Seconds(kMoreClosed - kMoreCounted);
+    banner->Close();
+    co_await Seconds(kMoreToSpin);
+    BonusInEnd();
 }
 
 // --- The score ---

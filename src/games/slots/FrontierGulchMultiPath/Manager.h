@@ -35,6 +35,8 @@ protected:
     Routine ReelStop() override;
     bool Anticipates(int reel) const override;
     void OnReelLanded(int reel) override;
+    Routine OpenFreeGame() override;
+    Routine ShowRetrigger() override;
     void ShowWins() override;
     Routine ShowSettlement() override;
     Routine Celebrate() override;

@@ -3,9 +3,11 @@
 #include "engine/draw/Canvas.h"
 #include "games/slots/FrontierGulchMultiPath/CellLook.h"
 #include "games/slots/FrontierGulchMultiPath/Manager.h"
+#include "games/slots/FrontierGulchMultiPath/Sounds.h"
 #include "lobby/MachineNumberShow.h"
 #include "slot/SlotStates.h"
 #include "tests/support/ClientTest.h"
+#include "tests/support/SoundPlays.h"
 
 namespace gh::frontier_gulch_multi_path {
 namespace {
@@ -18,7 +20,14 @@ protected:
     }
 
     static FrontierGulchMultiPath_QvGM& Slot() { return *Scenes::Find<FrontierGulchMultiPath_QvGM>(); }
+    static bool BoxShown() { return Scenes::FindNode("FreeGameBox", true)->ActiveInHierarchy(); }
+
+    // Lets time pass to `seconds` after `start`, without a tap.
+    void WaitTill(double start, double seconds) { Wait(start + seconds - Time::Now()); }
 };
+
+using enum FrontierGulchMultiPath_Sound;
+using enum FrontierGulchMultiPath_Song;
 
 // The ways start from nothing with each spin and multiply up, as the reels land, to the product of the heights.
 TEST_F(FrontierGulchMultiPathRound, TheWaysMultiplyUpAsTheReelsLand) {
@@ -79,6 +88,61 @@ TEST_F(FrontierGulchMultiPathRound, EachCellIsDressedForItsSymbolAndItsReelsHeig
     EXPECT_EQ(view.face->Child("FigureWindow").size.x, 491);
     DressCell(view, Sheriff, 3, false);
     EXPECT_EQ(view.face->Child("FigureWindow").size.x, 143) << "until it is dressed again";
+}
+
+// The free game opens on its banner for three seconds; a second later come its box, its song and the banner's closing
+// sound, and a second after that the first free spin.
+TEST_F(FrontierGulchMultiPathRound, TheFreeGameOpensOverFiveSeconds) {
+    SoundPlays plays;
+    Deal("free-games-x5");
+    Stake();
+    PlayUntil("the banner", [&] { return plays.Of(FGMP_feergame_start) > 0; });
+    const double start = Time::Now();
+    const int dealt = RoundsDealt();
+    WaitTill(start, 3.8);
+    EXPECT_FALSE(BoxShown());
+    EXPECT_EQ(plays.Of(FGMP_bgm_freegame), 0);
+    EXPECT_EQ(plays.Of(FGMP_feergame_end), 0);
+    WaitTill(start, 4.2);
+    EXPECT_FALSE(Slot().banner->IsOpen());
+    EXPECT_TRUE(BoxShown());
+    EXPECT_EQ(plays.Of(FGMP_bgm_freegame), 1);
+    EXPECT_EQ(plays.Of(FGMP_feergame_end), 1);
+    EXPECT_EQ(RoundsDealt(), dealt);
+    WaitTill(start, 5.3);
+    EXPECT_EQ(RoundsDealt(), dealt + 1) << "the first free spin";
+    PlayOut();
+    ExpectCreditSettled();
+}
+
+// More free games: the banner's count is taken up 2 s in, the banner closes at 4 s, and half a second later the closing
+// sound and the song come with the next spin.
+TEST_F(FrontierGulchMultiPathRound, MoreFreeGamesStandForFourSecondsAndAHalf) {
+    SoundPlays plays;
+    Deal("more-free-games");
+    Stake();
+    PlayUntil("the second banner", [&] { return plays.Of(FGMP_feergame_start) > 1; });
+    const double start = Time::Now();
+    const int dealt = RoundsDealt();
+    const int songs = plays.Of(FGMP_bgm_freegame);
+    const int ends = plays.Of(FGMP_feergame_end);
+    const std::string before = TextOf("FreeSpinsLeft");
+    WaitTill(start, 1.8);
+    EXPECT_EQ(TextOf("FreeSpinsLeft"), before);
+    WaitTill(start, 2.2);
+    EXPECT_NE(TextOf("FreeSpinsLeft"), before);
+    WaitTill(start, 3.8);
+    EXPECT_TRUE(Slot().banner->IsOpen());
+    WaitTill(start, 4.3);
+    EXPECT_FALSE(Slot().banner->IsOpen());
+    EXPECT_EQ(plays.Of(FGMP_feergame_end), ends);
+    EXPECT_EQ(RoundsDealt(), dealt);
+    WaitTill(start, 4.8);
+    EXPECT_EQ(plays.Of(FGMP_feergame_end), ends + 1);
+    EXPECT_EQ(plays.Of(FGMP_bgm_freegame), songs + 1);
+    EXPECT_EQ(RoundsDealt(), dealt + 1) << "the next free spin";
+    PlayOut();
+    ExpectCreditSettled();
 }
 
 // The developer's display is there only with the testers' machine-number display; the left Control key toggles it.
