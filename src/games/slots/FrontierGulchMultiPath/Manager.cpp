@@ -29,6 +29,8 @@ constexpr float kTurboSlide = 1;
 constexpr float kSettlementShown = 5;
 constexpr float kAfterSettlement = 1.5f;
 constexpr float kSongBack = 1.5f;
+constexpr float kPayoutPerReel = 0.1f;
+constexpr float kScattersAfterWays = 2.1f;
 // The free game's opening: its banner, a second to its box and song, a second more to the first spin.
 constexpr float kOpeningBanner = 3;
 constexpr float kOpeningToSong = 1;
@@ -55,8 +57,6 @@ FrontierGulchMultiPath_QvGM::FrontierGulchMultiPath_QvGM() {
             .anticipation = FGMP_longbingo,
             .scatterLand = FGMP_mscatter,
             .win = FGMP_bingo_payout_1,
-            .wildWin = FGMP_wild,
-            .scatterWin = FGMP_scatter,
             .celebration = FGMP_bigwin,
             .freeGameStart = FGMP_feergame_start,
             .retrigger = FGMP_feergame_start,
@@ -198,6 +198,8 @@ void FrontierGulchMultiPath_QvGM::LocalUpdate() {
 
 void FrontierGulchMultiPath_QvGM::StartRound() {
     const double soFar = MainUser().ArtWinCredit();
+    payout_.Stop();
+    GameAudio().StopSound(FGMP_bingo_payout_1);
     SlotGame::StartRound();
     CanBuyGame = false;
     // A free spin counts on from the free game's win.
@@ -379,10 +381,43 @@ void FrontierGulchMultiPath_QvGM::ShowWins() {
             if (sound != FrontierGulchMultiPath_Sound::None) PlayOnce(sound);
         }
     }
-    if (outcome.scatters.Count() >= (freeGame.bonusTime ? kScattersToExtend : kScattersToStart)) {
+    SlotGame::ShowWins();
+    payout_.Stop();
+    payout_ = StartRoutine(SoundPayout());
+}
+
+// The ways' payout sounds a tenth of a second for each reel of the longest, and gives way to its end; the scatters
+// follow two seconds after it.
+Routine FrontierGulchMultiPath_QvGM::SoundPayout() {
+    const bool scatters = outcome.scatters.Count() >= (freeGame.bonusTime ? kScattersToExtend : kScattersToStart);
+    if (!outcome.wins.empty()) {
+        int longest = 0;
+        for (const Win& win : outcome.wins) longest = std::max(longest, win.count);
+        co_await Seconds(kPayoutPerReel * static_cast<float>(longest));
+        EndPayout();
+        if (scatters) co_await Seconds(kScattersAfterWays);
+    }
+    if (scatters) {
         GameAudio().PlaySound(freeGame.bonusTime ? FGMP_mscatter : FGMP_scatter);
     }
-    SlotGame::ShowWins();
+}
+
+void FrontierGulchMultiPath_QvGM::EndPayout() {
+    if (GameAudio().IsSoundPlaying(FGMP_bingo_payout_1)) {
+        GameAudio().PlaySound(FGMP_bingo_payout_1_end);
+    }
+    GameAudio().StopSound(FGMP_bingo_payout_1);
+}
+
+AudioTag FrontierGulchMultiPath_QvGM::WinSound() const {
+    return outcome.wins.empty() ? AudioTag() : AudioTag(FGMP_bingo_payout_1);
+}
+
+// A tap ends the payout, with its end, and whatever was still to sound.
+void FrontierGulchMultiPath_QvGM::SkipShow() {
+    SlotGame::SkipShow();
+    payout_.Stop();
+    EndPayout();
 }
 
 // The settlement shows the server's figures: the free spins' own win, the spin that won them, and both.

@@ -38,6 +38,8 @@ protected:
     Routine OpenFreeGame() override;
     Routine ShowRetrigger() override;
     void ShowWins() override;
+    AudioTag WinSound() const override;
+    void SkipShow() override;
     Routine ShowSettlement() override;
     Routine Celebrate() override;
     void LocalUpdate() override;
@@ -55,10 +57,13 @@ private:
     Vec2 SpotOf(int reel, int row, int height) const;
     Vec2 BadgeSize(int reel, int height) const;
     Routine RunDebugDisplay();
+    Routine SoundPayout();
+    void EndPayout();
 
     int ways_ = 0;
     Board past_;  // the board of the spin before, for the sliding badges
     std::vector<Ref<Image>> badges_;
+    RoutineHandle payout_;
 };
 
 void BuildScene(Node& scene);

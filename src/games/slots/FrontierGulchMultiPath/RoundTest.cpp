@@ -145,6 +145,26 @@ TEST_F(FrontierGulchMultiPathRound, MoreFreeGamesStandForFourSecondsAndAHalf) {
     ExpectCreditSettled();
 }
 
+// The ways' payout sounds a tenth of a second for each reel of the longest way, and ends on its own end.
+TEST_F(FrontierGulchMultiPathRound, ThePayoutSoundsForTheLongestWayAndEndsOnItsEnd) {
+    SoundPlays plays;
+    Deal("win");
+    Stake();
+    PlayUntil("the payout", [&] { return plays.Of(FGMP_bingo_payout_1) > 0; });
+    const double start = Time::Now();
+    int longest = 0;
+    for (const Win& win : Slot().outcome.wins) longest = std::max(longest, win.count);
+    ASSERT_GE(longest, 3);
+    WaitTill(start, 0.1 * longest - 0.05);
+    EXPECT_EQ(plays.Of(FGMP_bingo_payout_1_end), 0);
+    WaitTill(start, 0.1 * longest + 0.05);
+    EXPECT_EQ(plays.Of(FGMP_bingo_payout_1_end), 1);
+    EXPECT_FALSE(GameAudio().IsSoundPlaying(FGMP_bingo_payout_1));
+    EXPECT_EQ(plays.Of(FGMP_bingo_payout_1), 1);
+    PlayOut();
+    ExpectCreditSettled();
+}
+
 // The developer's display is there only with the testers' machine-number display; the left Control key toggles it.
 TEST_F(FrontierGulchMultiPathRound, TheDeveloperDisplayIsForTestersOnly) {
     Press(Key::LeftControl);
