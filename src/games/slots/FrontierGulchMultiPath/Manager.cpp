@@ -81,7 +81,9 @@ void FrontierGulchMultiPath_QvGM::OnStart() {
         GameAudio().PlaySound(FGMP_buyfreegame2);
         Round().SCWild_X = 1;
     });
+    indepGameManager->onOpen.Subscribe(*this, [] { GameAudio().PlaySound(FGMP_ReelStart); });
     indepGameManager->onCancel.Subscribe(*this, [this] {
+        PlayOnce(FGMP_ReelStop);
         if (!freeGame.bonusTime) Round().SCWild_X = 0;
     });
     StartRoutine(RunDebugDisplay());

@@ -165,6 +165,28 @@ TEST_F(FrontierGulchMultiPathRound, ThePayoutSoundsForTheLongestWayAndEndsOnItsE
     ExpectCreditSettled();
 }
 
+// The buy dialog opens on the reels' start sound and is cancelled on their stop sound; a confirmed purchase waits for
+// the spin button.
+TEST_F(FrontierGulchMultiPathRound, TheBoughtSpinWaitsForTheSpinButton) {
+    SoundPlays plays;
+    Tap("BuyButton");
+    EXPECT_EQ(plays.Of(FGMP_ReelStart), 1);
+    Tap("BuyCancel");
+    EXPECT_EQ(plays.Of(FGMP_ReelStop), 1);
+    Deal("buy");
+    Tap("BuyButton");
+    Tap("BuyConfirm");
+    const int dealt = RoundsDealt();
+    Wait(2);
+    EXPECT_EQ(RoundsDealt(), dealt);
+    EXPECT_TRUE(Slot().IsBuySpin());
+    Tap("SpinButton");
+    PlayUntil("the bought spin", [dealt, this] { return RoundsDealt() > dealt; });
+    EXPECT_GT(Slot().purchase, 0) << "it went out bought";
+    PlayOut();
+    ExpectCreditSettled();
+}
+
 // The developer's display is there only with the testers' machine-number display; the left Control key toggles it.
 TEST_F(FrontierGulchMultiPathRound, TheDeveloperDisplayIsForTestersOnly) {
     Press(Key::LeftControl);
