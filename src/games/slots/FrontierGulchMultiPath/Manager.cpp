@@ -86,6 +86,11 @@ void FrontierGulchMultiPath_QvGM::OnStart() {
         PlayOnce(FGMP_ReelStop);
         if (!freeGame.bonusTime) Round().SCWild_X = 0;
     });
+    // The box writes the spin's own win, from its show to the next spin.
+    freeGamePanel->NameWin(Tr("fgmp.spin_win"));
+    freeGamePanel->winShown = [this](const FreeGameTracker&) {
+        return spinWinShown_ ? std::optional(LocalTotalWin) : std::nullopt;
+    };
     StartRoutine(RunDebugDisplay());
 }
 
@@ -201,7 +206,9 @@ void FrontierGulchMultiPath_QvGM::LocalUpdate() {
 void FrontierGulchMultiPath_QvGM::StartRound() {
     const double soFar = MainUser().ArtWinCredit();
     payout_.Stop();
+    celebration_.Stop();
     GameAudio().StopSound(FGMP_bingo_payout_1);
+    spinWinShown_ = false;
     SlotGame::StartRound();
     CanBuyGame = false;
     // A free spin counts on from the free game's win.
@@ -337,6 +344,7 @@ void FrontierGulchMultiPath_QvGM::HideBadges() {
 
 // The box and the song come only after the banner.
 Routine FrontierGulchMultiPath_QvGM::OpenFreeGame() {
+    spinWinShown_ = false;
     freeGame.Begin(LocalTotalWin, LocalTotalWin);
     GameAudio().PlaySound(cues.freeGameStart);
     co_await banner->Show(FreeSpinsWonText(freeGame.spins, freeGame.mutiplier), times.opening);
@@ -347,6 +355,8 @@ Routine FrontierGulchMultiPath_QvGM::OpenFreeGame() {
 }
 
 Routine FrontierGulchMultiPath_QvGM::ShowRetrigger() {
+    spinWinShown_ = false;
+    LocalUpdate();
     GameAudio().PlaySound(cues.retrigger);
     banner->Open(MoreFreeSpinsText(freeGame.NewSpins()));
     co_await Seconds(kMoreCounted);
@@ -386,6 +396,8 @@ void FrontierGulchMultiPath_QvGM::ShowWins() {
     SlotGame::ShowWins();
     payout_.Stop();
     payout_ = StartRoutine(SoundPayout());
+    spinWinShown_ = !outcome.wins.empty() || (!freeGame.bonusTime && outcome.scatters.isWin);
+    LocalUpdate();
 }
 
 // The ways' payout sounds a tenth of a second for each reel of the longest, and gives way to its end; the scatters
@@ -422,11 +434,38 @@ void FrontierGulchMultiPath_QvGM::SkipShow() {
     EndPayout();
 }
 
-// The settlement shows the server's figures: the free spins' own win, the spin that won them, and both.
+// The last free spin is shown and ends as any other; the free game closes in the idle after it, where its settlement
+// stands, and its celebration goes on as the next round may start.
+Routine FrontierGulchMultiPath_QvGM::BeforeSpin() {
+    if (!freeGame.bonusTime || !FreeGameEnd()) {
+        co_await SlotGame::BeforeSpin();
+        co_return;
+    }
+    FreeRunEnd();
+    spinWinShown_ = false;
+    co_await ShowSettlement();
+    _S->NextStep();
+    celebration_.Stop();
+    celebration_ = StartRoutine(CelebrateFreeGame());
+}
+
+// The free spins' own win, the spin that won them, and both, as the server counted them; a bought series on a
+// panel of its own.
 Routine FrontierGulchMultiPath_QvGM::ShowSettlement() {
+    FreeGameClosing();
     freeGame.FeatureWin = Round().FeatureWin;
     freeGame.bonusWin = Round().FreeGameTotalWin;
-    co_await SlotGame::ShowSettlement();
+    LocalUpdate();
+    BannerText text = SettlementText(freeGame.GameWin(), freeGame.FeatureWin);
+    if (Round().IndepGameMode == 1) {
+        text.panel = "BannerPanelBought";
+    }
+    banner->Open(text);
+    co_await Seconds(times.message);
+    banner->Close();
+    co_await Seconds(times.afterMessage);
+    freeGame.bonusTime = false;
+    LocalUpdate();
     CheckBGM();
     // With auto-buy on the bet stays held for the next purchase; otherwise a bought series ends auto play.
     const bool autoBuy = UserInterfaceInfo().IsBuyIndepGame;
@@ -437,18 +476,21 @@ Routine FrontierGulchMultiPath_QvGM::ShowSettlement() {
     CanBuyGame = true;
 }
 
-// A free game is celebrated once, after its settlement, by the free spins' own win; the base game's spins by theirs,
-// when they start no free game.
+// By the free spins' own win, showing the whole; it ends with its time, or with the next spin.
+Routine FrontierGulchMultiPath_QvGM::CelebrateFreeGame() {
+    const double total = freeGame.bonusWin;
+    const int type = GetAwardShowType(total - freeGame.FeatureWin);
+    const float seconds = GetAwardShowTime(type);
+    CelebratAnim_Start(type, seconds, total);
+    co_await Seconds(seconds);
+    if (mBigWinArtController->IsOpen) {
+        關閉中獎動畫();
+    }
+}
+
+// No free spin is celebrated; the base game's spins are, when they start no free game.
 Routine FrontierGulchMultiPath_QvGM::Celebrate() {
     if (freeGame.bonusTime || CheckFreeGame()) {
-        if (!IsLastFreeSpin()) {
-            co_return;
-        }
-        const double own = Round().FreeGameTotalWin - Round().FeatureWin;
-        const int type = GetAwardShowType(own);
-        const float seconds = GetAwardShowTime(type);
-        CelebratAnim_Start(type, seconds, Round().FreeGameTotalWin);
-        co_await HoldCelebration(seconds);
         co_return;
     }
     CanBuyGame = true;

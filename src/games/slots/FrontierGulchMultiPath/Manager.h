@@ -40,6 +40,8 @@ protected:
     void ShowWins() override;
     AudioTag WinSound() const override;
     void SkipShow() override;
+    Routine BeforeSpin() override;
+    Routine ShowFeatures() override { return {}; }
     Routine ShowSettlement() override;
     Routine Celebrate() override;
     void LocalUpdate() override;
@@ -58,12 +60,15 @@ private:
     Vec2 BadgeSize(int reel, int height) const;
     Routine RunDebugDisplay();
     Routine SoundPayout();
+    Routine CelebrateFreeGame();
     void EndPayout();
 
     int ways_ = 0;
     Board past_;  // the board of the spin before, for the sliding badges
     std::vector<Ref<Image>> badges_;
     RoutineHandle payout_;
+    RoutineHandle celebration_;
+    bool spinWinShown_ = false;  // in the free games' box
 };
 
 void BuildScene(Node& scene);

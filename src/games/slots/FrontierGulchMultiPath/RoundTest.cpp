@@ -187,6 +187,49 @@ TEST_F(FrontierGulchMultiPathRound, TheBoughtSpinWaitsForTheSpinButton) {
     ExpectCreditSettled();
 }
 
+// The last free spin is shown, counted up and ended as any other; its settlement stands in the idle after it, on the
+// bought panel for a bought series, and the next round may start as the celebration goes on.
+TEST_F(FrontierGulchMultiPathRound, TheFreeGameSettlesAfterItsLastSpin) {
+    const auto settling = [] {
+        return Slot().banner->IsOpen() && Slot().freeGame.bonusTime && !Round().FreeGameAction;
+    };
+    const auto panel = [] { return Scenes::FindNode("BannerCard", true)->Child("Panel").Get<Image>().sprite; };
+    for (const bool bought : {false, true}) {
+        Deal(bought ? "buy" : "free-games-x5");
+        if (bought) {
+            Tap("BuyButton");
+            Tap("BuyConfirm");
+            Tap("SpinButton");
+        } else {
+            Stake();
+        }
+        PlayUntil("the settlement", settling);
+        EXPECT_TRUE(Slot()._S->Is<Slot_State_Reset>()) << "the last spin has ended";
+        EXPECT_DOUBLE_EQ(MainUser().ArtWinCredit(), Round().FreeGameTotalWin);
+        EXPECT_EQ(panel(), FindSprite(bought ? "BannerPanelBought" : "BannerPanel")) << bought;
+        PlayOut();
+        ExpectCreditSettled();
+    }
+}
+
+// In a free game the box writes each spin's own win, from its show until the next spin starts.
+TEST_F(FrontierGulchMultiPathRound, TheFreeGamesBoxWritesTheSpinsOwnWin) {
+    Deal("free-games-x5");
+    Stake();
+    PlayUntil("a free spin's win", [] {
+        return Slot().freeGame.bonusTime && Slot()._S->Is<Slot_State_ScoreAnimation>() && Slot().LocalTotalWin > 0;
+    });
+    Wait(0.1);
+    const Node& win = *Scenes::FindNode("FreeGameWin", true);
+    EXPECT_TRUE(win.ActiveInHierarchy());
+    EXPECT_EQ(win.Get<Text>().GetText(), ScoreText(Slot().LocalTotalWin));
+    EXPECT_EQ(TextOf("FreeGameWinCaption"), "WIN");
+    PlayUntil("the next spin", [] { return Slot()._S->Is<Slot_State_RollRun>(); });
+    EXPECT_FALSE(win.ActiveInHierarchy());
+    PlayOut();
+    ExpectCreditSettled();
+}
+
 // The developer's display is there only with the testers' machine-number display; the left Control key toggles it.
 TEST_F(FrontierGulchMultiPathRound, TheDeveloperDisplayIsForTestersOnly) {
     Press(Key::LeftControl);
