@@ -39,6 +39,14 @@ constexpr float kOpeningToSpin = 1;
 constexpr float kMoreCounted = 2;
 constexpr float kMoreClosed = 4;
 constexpr float kMoreToSpin = 0.5f;
+constexpr float kGallopAfterHorn = 1;
+
+// As a banner of free games opens: the song of the game under it stops for its horn; its gallop follows
+// (kGallopAfterHorn).
+void BonusIn(bool free) {
+    GameAudio().StopSong(free ? AudioTag(FGMP_bgm_freegame) : AudioTag(FGMP_bgm_normal));
+    GameAudio().PlaySound(FGMP_freegame);
+}
 
 // As a banner of free games gives way: its sound to its closing one, and the free game's song again.
 void BonusInEnd() {
@@ -76,15 +84,19 @@ void FrontierGulchMultiPath_QvGM::OnStart() {
     reels->onMayStop.Subscribe(*this, [this](int reel) { FitReel(reel); });
     SlotGame::OnStart();
     indepGameManager->offered = [this] { return CanBuyGame && !Round().FreeGameAction; };
-    indepGameManager->onConfirm.Subscribe(*this, [] {
+    // Uncovered, though it does nothing, from a confirmed purchase through the series it buys and in every free game.
+    indepGameManager->litWhileLocked = [this] { return BoughtSeriesStands() || freeGame.bonusTime; };
+    indepGameManager->onConfirm.Subscribe(*this, [this] {
         GameAudio().PlaySound(FGMP_buyfreegame);
         GameAudio().PlaySound(FGMP_buyfreegame2);
         Round().SCWild_X = 1;
+        LocalUpdate();
     });
     indepGameManager->onOpen.Subscribe(*this, [] { GameAudio().PlaySound(FGMP_ReelStart); });
     indepGameManager->onCancel.Subscribe(*this, [this] {
         PlayOnce(FGMP_ReelStop);
         if (!freeGame.bonusTime) Round().SCWild_X = 0;
+        LocalUpdate();
     });
     // The box writes the spin's own win, from its show to the next spin.
     freeGamePanel->NameWin(Tr("fgmp.spin_win"));
@@ -194,10 +206,23 @@ void FrontierGulchMultiPath_QvGM::Resume() {
     CheckBGM();
 }
 
+bool FrontierGulchMultiPath_QvGM::BoughtSeriesStands() const {
+    return IsBuySpin() || purchase > 0;
+}
+
+// From a confirmed purchase the box stands outside the free game too, with no count of spins yet.
 void FrontierGulchMultiPath_QvGM::LocalUpdate() {
+    Node& box = freeGamePanel->GetNode().Child("FreeGameBox");
+    if (std::exchange(boxForPurchase_, false)) {
+        box.SetActive(false);  // so that the panel brings the free game's scenery with it
+    }
     SlotGame::LocalUpdate();
     if (freeGame.bonusTime) {
         Round().SCWild_X = 1;
+    } else if (BoughtSeriesStands()) {
+        box.SetActive(true);
+        box.Child("FreeSpinsLeft").Get<Text>().SetText("");
+        boxForPurchase_ = true;
     }
 }
 
@@ -210,6 +235,7 @@ void FrontierGulchMultiPath_QvGM::StartRound() {
     GameAudio().StopSound(FGMP_bingo_payout_1);
     spinWinShown_ = false;
     SlotGame::StartRound();
+    LocalUpdate();
     CanBuyGame = false;
     // A free spin counts on from the free game's win.
     if (freeGame.bonusTime) {
@@ -347,6 +373,8 @@ Routine FrontierGulchMultiPath_QvGM::OpenFreeGame() {
     spinWinShown_ = false;
     freeGame.Begin(LocalTotalWin, LocalTotalWin);
     GameAudio().PlaySound(cues.freeGameStart);
+    BonusIn(false);
+    After(kGallopAfterHorn, [] { GameAudio().PlaySound(FGMP_freegame2); });
     co_await banner->Show(FreeSpinsWonText(freeGame.spins, freeGame.mutiplier), times.opening);
     co_await Seconds(kOpeningToSong);
     BonusInEnd();
@@ -358,6 +386,8 @@ Routine FrontierGulchMultiPath_QvGM::ShowRetrigger() {
     spinWinShown_ = false;
     LocalUpdate();
     GameAudio().PlaySound(cues.retrigger);
+    BonusIn(true);
+    After(kGallopAfterHorn, [] { GameAudio().PlaySound(FGMP_freegame2); });
     banner->Open(MoreFreeSpinsText(freeGame.NewSpins()));
     co_await Seconds(kMoreCounted);
     freeGame.Recount();

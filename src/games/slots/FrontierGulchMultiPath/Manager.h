@@ -49,6 +49,8 @@ protected:
     void PaintCell(CellView& view, int cell) override;
 
 private:
+    // A purchase has been confirmed, or the spin it bought is out or being shown.
+    bool BoughtSeriesStands() const;
     void ShowBoard(const Board& board);
     void FitReel(int reel);
     void ShowWays(int ways);
@@ -68,7 +70,8 @@ private:
     std::vector<Ref<Image>> badges_;
     RoutineHandle payout_;
     RoutineHandle celebration_;
-    bool spinWinShown_ = false;  // in the free games' box
+    bool spinWinShown_ = false;    // in the free games' box
+    bool boxForPurchase_ = false;  // the box stands for a purchase, outside a free game
 };
 
 void BuildScene(Node& scene);

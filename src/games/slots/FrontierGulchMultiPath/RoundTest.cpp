@@ -99,7 +99,10 @@ TEST_F(FrontierGulchMultiPathRound, TheFreeGameOpensOverFiveSeconds) {
     PlayUntil("the banner", [&] { return plays.Of(FGMP_feergame_start) > 0; });
     const double start = Time::Now();
     const int dealt = RoundsDealt();
+    EXPECT_EQ(plays.Of(FGMP_freegame), 1) << "the banner's horn";
     WaitTill(start, 3.8);
+    EXPECT_FALSE(GameAudio().IsSpecialSongPlaying(FGMP_bgm_normal)) << "stopped for the horn";
+    EXPECT_EQ(plays.Of(FGMP_freegame2), 1) << "the banner's gallop";
     EXPECT_FALSE(BoxShown());
     EXPECT_EQ(plays.Of(FGMP_bgm_freegame), 0);
     EXPECT_EQ(plays.Of(FGMP_feergame_end), 0);
@@ -166,7 +169,7 @@ TEST_F(FrontierGulchMultiPathRound, ThePayoutSoundsForTheLongestWayAndEndsOnItsE
 }
 
 // The buy dialog opens on the reels' start sound and is cancelled on their stop sound; a confirmed purchase waits for
-// the spin button.
+// the spin button, with the free games' box standing yet empty, and through the series the button stands uncovered.
 TEST_F(FrontierGulchMultiPathRound, TheBoughtSpinWaitsForTheSpinButton) {
     SoundPlays plays;
     Tap("BuyButton");
@@ -180,9 +183,14 @@ TEST_F(FrontierGulchMultiPathRound, TheBoughtSpinWaitsForTheSpinButton) {
     Wait(2);
     EXPECT_EQ(RoundsDealt(), dealt);
     EXPECT_TRUE(Slot().IsBuySpin());
+    EXPECT_TRUE(BoxShown());
+    EXPECT_EQ(TextOf("FreeSpinsLeft"), "");
     Tap("SpinButton");
     PlayUntil("the bought spin", [dealt, this] { return RoundsDealt() > dealt; });
     EXPECT_GT(Slot().purchase, 0) << "it went out bought";
+    PlayUntil("the free games", [] { return Slot().freeGame.bonusTime; });
+    EXPECT_FALSE(Slot().indepGameManager->button->interactable);
+    EXPECT_FALSE(Slot().indepGameManager->button->dimsWhenLocked) << "uncovered, though it does nothing";
     PlayOut();
     ExpectCreditSettled();
 }
