@@ -31,6 +31,8 @@ constexpr float kAfterSettlement = 1.5f;
 constexpr float kSongBack = 1.5f;
 constexpr float kPayoutPerReel = 0.1f;
 constexpr float kScattersAfterWays = 2.1f;
+constexpr float kScattersShown = 2;
+constexpr float kFreeSpinShowEnd = 0.5f;
 // The free game's opening: its banner, a second to its box and song, a second more to the first spin.
 constexpr float kOpeningBanner = 3;
 constexpr float kOpeningToSong = 1;
@@ -423,27 +425,64 @@ void FrontierGulchMultiPath_QvGM::ShowWins() {
             if (sound != FrontierGulchMultiPath_Sound::None) PlayOnce(sound);
         }
     }
-    SlotGame::ShowWins();
+    // The ways first, and the scatters after them. The count-up waits for the show only in a free game or for the
+    // scatters that start one; elsewhere the win is written at once and the show goes on into the idle.
+    Outcome ways = outcome;
+    ways.scatters.isWin = false;
+    winShow->ShowAll(ScattersFollowWays() ? ways : outcome);
+    freeGame.BonusWinAdd(outcome.Total());
+    GameAudio().PlaySound(WinSound());
+    if (freeGame.bonusTime || outcome.scatters.Count() >= kScattersToStart) {
+        winShow->HighlightFor(AwardShowSeconds());
+    }
     payout_.Stop();
     payout_ = StartRoutine(SoundPayout());
     spinWinShown_ = !outcome.wins.empty() || (!freeGame.bonusTime && outcome.scatters.isWin);
     LocalUpdate();
 }
 
-// The ways' payout sounds a tenth of a second for each reel of the longest, and gives way to its end; the scatters
-// follow two seconds after it.
+// The ways' payout sounds a tenth of a second for each reel of the longest, and gives way to its end; the scatters,
+// shown in their place, follow two seconds after it.
 Routine FrontierGulchMultiPath_QvGM::SoundPayout() {
-    const bool scatters = outcome.scatters.Count() >= (freeGame.bonusTime ? kScattersToExtend : kScattersToStart);
     if (!outcome.wins.empty()) {
-        int longest = 0;
-        for (const Win& win : outcome.wins) longest = std::max(longest, win.count);
-        co_await Seconds(kPayoutPerReel * static_cast<float>(longest));
+        co_await Seconds(PayoutSeconds());
         EndPayout();
-        if (scatters) co_await Seconds(kScattersAfterWays);
     }
-    if (scatters) {
-        GameAudio().PlaySound(freeGame.bonusTime ? FGMP_mscatter : FGMP_scatter);
+    if (!ScattersShown()) {
+        co_return;
     }
+    if (ScattersFollowWays()) {
+        co_await Seconds(kScattersAfterWays);
+        winShow->Clear();
+        for (const Win& win : outcome.wins) {
+            for (int cell : win.cells) PaintCell(reels->Cell(cell), cell);
+        }
+        winShow->ShowCells(outcome.scatters.cells);
+    }
+    GameAudio().PlaySound(freeGame.bonusTime ? FGMP_mscatter : FGMP_scatter);
+}
+
+bool FrontierGulchMultiPath_QvGM::ScattersShown() const {
+    return outcome.scatters.Count() >= (freeGame.bonusTime ? kScattersToExtend : kScattersToStart);
+}
+
+bool FrontierGulchMultiPath_QvGM::ScattersFollowWays() const {
+    return ScattersShown() && !outcome.wins.empty();
+}
+
+float FrontierGulchMultiPath_QvGM::PayoutSeconds() const {
+    int longest = 0;
+    for (const Win& win : outcome.wins) longest = std::max(longest, win.count);
+    return kPayoutPerReel * static_cast<float>(longest);
+}
+
+// The ways' payout, the scatters two seconds after it and two more of them, and half a second more in a free game.
+float FrontierGulchMultiPath_QvGM::AwardShowSeconds() const {
+    float seconds = outcome.wins.empty() ? 0 : PayoutSeconds();
+    if (ScattersShown()) {
+        seconds += (ScattersFollowWays() ? kScattersAfterWays : 0) + kScattersShown;
+    }
+    return seconds + (freeGame.bonusTime ? kFreeSpinShowEnd : 0);
 }
 
 void FrontierGulchMultiPath_QvGM::EndPayout() {

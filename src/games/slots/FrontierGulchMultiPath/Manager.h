@@ -62,6 +62,10 @@ private:
     Vec2 BadgeSize(int reel, int height) const;
     Routine RunDebugDisplay();
     Routine SoundPayout();
+    bool ScattersShown() const;
+    bool ScattersFollowWays() const;
+    float PayoutSeconds() const;
+    float AwardShowSeconds() const;
     Routine CelebrateFreeGame();
     void EndPayout();
 

@@ -238,6 +238,18 @@ TEST_F(FrontierGulchMultiPathRound, TheFreeGamesBoxWritesTheSpinsOwnWin) {
     ExpectCreditSettled();
 }
 
+// A base game's win that starts no free game is written at once, not counted up, and the round goes on as its show
+// plays.
+TEST_F(FrontierGulchMultiPathRound, ABaseGamesWinIsWrittenAtOnce) {
+    Deal("big-win");
+    Stake();
+    PlayUntil("the win", [] { return Slot()._S->Is<Slot_State_ScoreAnimation>() && MainUser().ArtWinCredit() > 0; });
+    ASSERT_LT(Slot().outcome.scatters.Count(), kScattersToStart);
+    EXPECT_DOUBLE_EQ(MainUser().ArtWinCredit(), MainUser().GameWinCredit());
+    PlayOut();
+    ExpectCreditSettled();
+}
+
 // The developer's display is there only with the testers' machine-number display; the left Control key toggles it.
 TEST_F(FrontierGulchMultiPathRound, TheDeveloperDisplayIsForTestersOnly) {
     Press(Key::LeftControl);
