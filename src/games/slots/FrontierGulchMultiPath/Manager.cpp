@@ -42,6 +42,7 @@ constexpr float kMoreCounted = 2;
 constexpr float kMoreClosed = 4;
 constexpr float kMoreToSpin = 0.5f;
 constexpr float kGallopAfterHorn = 1;
+constexpr float kTransitional = 0.5f;  // the flash of a confirmed purchase
 
 // As a banner of free games opens: the song of the game under it stops for its horn; its gallop follows
 // (kGallopAfterHorn).
@@ -93,6 +94,11 @@ void FrontierGulchMultiPath_QvGM::OnStart() {
         GameAudio().PlaySound(FGMP_buyfreegame2);
         Round().SCWild_X = 1;
         LocalUpdate();
+        Node& flash = *indepTransitional;
+        Tweens::Kill(flash);
+        flash.alpha = 1;
+        flash.SetActive(true);
+        Tweens::Fade(flash, 0, kTransitional).OnComplete([&flash] { flash.SetActive(false); });
     });
     indepGameManager->onOpen.Subscribe(*this, [] { GameAudio().PlaySound(FGMP_ReelStart); });
     indepGameManager->onCancel.Subscribe(*this, [this] {

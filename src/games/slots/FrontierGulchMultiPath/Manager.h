@@ -16,8 +16,9 @@ public:
     // --- Wired by BuildScene ---
     Ref<Text> multiPaths;  // the ways, multiplied up as the reels land
     Ref<BuyPanel> indepGameManager;
-    Ref<Node> badgeLayer;  // the badges that slide in a free game
-    Ref<Text> debugText;   // the developer's display, for testers
+    Ref<Node> indepTransitional;  // flashes over the buy button as a purchase is confirmed
+    Ref<Node> badgeLayer;         // the badges that slide in a free game
+    Ref<Text> debugText;          // the developer's display, for testers
 
     bool CanBuyGame = true;
 

@@ -169,7 +169,8 @@ TEST_F(FrontierGulchMultiPathRound, ThePayoutSoundsForTheLongestWayAndEndsOnItsE
 }
 
 // The buy dialog opens on the reels' start sound and is cancelled on their stop sound; a confirmed purchase waits for
-// the spin button, with the free games' box standing yet empty, and through the series the button stands uncovered.
+// the spin button, after a flash, with the free games' box standing yet empty; through the series the button stands
+// uncovered.
 TEST_F(FrontierGulchMultiPathRound, TheBoughtSpinWaitsForTheSpinButton) {
     SoundPlays plays;
     Tap("BuyButton");
@@ -179,8 +180,10 @@ TEST_F(FrontierGulchMultiPathRound, TheBoughtSpinWaitsForTheSpinButton) {
     Deal("buy");
     Tap("BuyButton");
     Tap("BuyConfirm");
+    EXPECT_TRUE(Slot().indepTransitional->ActiveSelf());
     const int dealt = RoundsDealt();
     Wait(2);
+    EXPECT_FALSE(Slot().indepTransitional->ActiveSelf());
     EXPECT_EQ(RoundsDealt(), dealt);
     EXPECT_TRUE(Slot().IsBuySpin());
     EXPECT_TRUE(BoxShown());

@@ -23,6 +23,8 @@ void BuildScene(Node& scene) {
     // The bought spin waits for the spin button.
     game.indepGameManager = AddBuyPanel(scene, game, {-kSideColumnX, -60}, std::nullopt);
     game.indepGameManager->formatPrice = false;
+    game.indepTransitional =
+        Hidden(AddImage(scene, "IndepTransitional", "Rays", {-kSideColumnX, -60}, {320, 320})).GetNode();
     Image& box = Hidden(AddBox(scene, "DebugOverlay", Gray(0, 0.85f), kDebugBoxAt, kDebugBoxSize));
     SetSorting(box, SortingLayer::Sys);
     game.debugText = AddText(box, "DebugText", "", {}, kDebugBoxSize - Vec2(20, 20),
