@@ -164,7 +164,8 @@ void QvGM::OnResult() {
     const double win = MainUser().WinCredit() - MainUser().JPWinCredit;
     const WinTier tier = TierOf(win, MainUser().TotalBet);
     times.afterCount = tier.seconds;
-    if (tier.tier < 0) return;
+    celebrated_ = tier.tier >= 0;
+    if (!celebrated_) return;
     mArtWinController->PlayAward(static_cast<WinKind>(kFirstCelebrated + tier.tier), win);
     MusicMessage::YouWin();
 }

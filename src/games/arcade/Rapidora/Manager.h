@@ -55,6 +55,8 @@ public:
     void OpenAward() override;
     std::vector<int> WinningFields() const override { return result.WinningFields(); }
     void OnResult() override;
+    // "YOU WIN" in place of the result's title while the win is celebrated.
+    std::optional<TipStatus> ResultTip() const override { return celebrated_ ? TipStatus::YouWin : resultTip; }
     void OpenJackpot() override;
     double WorkOutWin() const override;
 
@@ -63,6 +65,8 @@ public:
 private:
     void WriteSaveInfo();
     void RandomHistory();
+
+    bool celebrated_ = false;
 };
 
 // The round as the room stored it in state 3.

@@ -1,12 +1,16 @@
 #include "core/Stores.h"
+#include "core/audio/HallSounds.h"
 #include "core/audio/SysAudioHelper.h"
 #include "core/text/LocalizationManager.h"
+#include "devtools/drive/Sight.h"
+#include "engine/motion/Animator.h"
 #include "games/arcade/Rapidora/History.h"
 #include "games/arcade/Rapidora/HistoryStrip.h"
 #include "games/arcade/Rapidora/Manager.h"
 #include "games/arcade/Rapidora/MusicMessage.h"
 #include "games/arcade/Rapidora/States.h"
 #include "games/arcade/TableGameTest.h"
+#include "slot/celebration/Slot_ArtWinController.h"
 
 namespace gh::rapidora {
 namespace {
@@ -119,6 +123,80 @@ TEST_F(RapidoraTest, ARoundSettlesWhateverIsWrongWithItsResult) {
         [] { Round().JpGameType = 7; },
     };
     ExpectEachFaultSettles("lottery", kFaults);
+}
+
+// A celebrated win stands over the result plane with "YOU WIN" in place of its title, its word and its amount at once,
+// and no shade; coins fall in every tier, only a mega and a super win bring fireworks, and the big win alone is
+// without the money's loop. A stake on the winning key wins 30 to 46 times over: a big win.
+TEST_F(RapidoraTest, ACelebratedWinFollowsItsTierOverTheResultPlane) {
+    Sit();
+    Deal("win");
+    Stake();
+    PlayUntil("the celebration", [this] { return game().mArtWinController->IsOpen; }, 120);
+    PlayFor(1.2);
+    EXPECT_EQ(game().mArtWinController->_WinKind, WinKind::BigWin);
+    EXPECT_EQ(game().Status->Shown(), TipStatus::YouWin);
+    const Node& show = *Sight::Find("BingoAwardShow");
+    EXPECT_EQ(show.FindDescendant("Shade"), nullptr);
+    EXPECT_NE(Sight::Find("Word"), nullptr);
+    EXPECT_EQ(Sight::Find("Emblem"), nullptr) << "it would stand over the title";
+    EXPECT_EQ(Sight::TextOf(*Sight::Find("BigWinText")), ScoreText(MainUser().WinCredit()));
+
+    struct Tier {
+        WinKind kind;
+        bool fireWorks, moneyLoop;
+    };
+    constexpr Tier kTiers[] = {{WinKind::BigWin, false, false},
+                               {WinKind::YouWin_Golden, false, true},
+                               {WinKind::MegaWin, true, true},
+                               {WinKind::SuperWin, true, true}};
+    for (const Tier& tier : kTiers) {
+        SCOPED_TRACE(ToInt(tier.kind));
+        if (tier.kind != WinKind::BigWin) {
+            game().mArtWinController->StopShow();
+            game().mArtWinController->PlayAward(tier.kind, 600);
+            Wait(1.2);
+        }
+        EXPECT_NE(Sight::Find("CoinRain"), nullptr);
+        EXPECT_EQ(Sight::Find("FireWork") != nullptr, tier.fireWorks);
+        EXPECT_EQ(HallAudio().IsSoundPlaying(Sound::MoneySound), tier.moneyLoop);
+        EXPECT_FALSE(HallAudio().IsSoundPlaying(Sound::JPLight));
+    }
+    game().mArtWinController->StopShow();
+    PlayOut();
+    ExpectCreditSettled();
+}
+
+// A win below five times the stake is not celebrated, and the plane keeps its title.
+TEST_F(RapidoraTest, AnUncelebratedResultKeepsItsTitle) {
+    Sit();
+    Deal("lose");
+    Stake();
+    PlayTo<State_RelutCalculation>();
+    EXPECT_FALSE(game().mArtWinController->IsOpen);
+    EXPECT_EQ(game().Status->Shown(), TipStatus::Result);
+    PlayOut();
+    ExpectCreditSettled();
+}
+
+// The big prizes' own light shows blink their lamps without the flash with which a run stops.
+TEST_F(RapidoraTest, TheBigPrizesShowsBlinkWithoutTheStopsFlash) {
+    Sit();
+    for (const char* scenario : {"big-three", "big-four", "grand"}) {
+        SCOPED_TRACE(scenario);
+        Deal(scenario);
+        Stake();
+        PlayTo<State_OASub>();
+        const Animator& flash = game().mLampControll.board->GetNode().FindDescendant("BingoFX")->Get<Animator>();
+        const auto flashing = [&flash] { return flash.IsIn("LightBingoFX") && flash.NormalizedTime() < 1; };
+        // The main run's stop has flashed by the time the show begins, 2 s in.
+        PlayFor(2.05);
+        EXPECT_FALSE(flashing());
+        PlayFor(1.5);
+        EXPECT_FALSE(flashing());
+        PlayOut();
+        ExpectCreditSettled();
+    }
 }
 
 // Chinese voices under simplified Chinese, English ones under any other language.

@@ -24,6 +24,18 @@ constexpr Vec2 kArenaSize{1066, 322};
 constexpr LampProperties kRing{
     .round = 3, .maxSpeed = 70, .trailLength = 6, .speedUpStretch = 0.2f, .solidTrail = true};
 
+// The win's word over the result plane, clear of its title, with the amount at once and no shade. Coins fall in every
+// tier; only a mega and a super win bring fireworks, ten and twenty alive at once for 3.5 s each, and all but the big
+// win the money's loop.
+constexpr CelebrationLook kCelebration{.shade = false,
+                                       .emblem = false,
+                                       .countsUp = false,
+                                       .fireWorkLife = 3.5f,
+                                       .tiers = {{{CelebrationCoins::Rain, 0, true, false},
+                                                  {CelebrationCoins::Rain, 0, false, false},
+                                                  {CelebrationCoins::Rain, 10, true, false},
+                                                  {CelebrationCoins::Rain, 20, true, false}}}};
+
 BoardLook Fields() {
     constexpr const char* kKeyCaps[] = {"4", "R", "F", "5", "T", "G", "6", "Y", "H", "7", "U", "J"};
     BoardLook board;
@@ -132,7 +144,7 @@ void BuildScene(Node& scene) {
     AddBetPanel(scene, game);
     AddLampShow(scene, game);
     game.ResultPlane = ResultPlaneController::AddTo(scene, kDeckAt, kDeckSize, Fields());
-    game.mArtWinController = Slot_ArtWinController::AddTo(scene);
+    game.mArtWinController = Slot_ArtWinController::AddTo(scene, kCelebration);
     game.mUIManager = TableReadouts::AddWithHelp(scene, look::Tone::Red, Cue::Rapidora_BetFunction);
     game.Status = TipPlaneManager::AddTo(scene, {0, -40}, {0, 172});
     GameHistory::AddTo(scene, {.read = ReadRecord});

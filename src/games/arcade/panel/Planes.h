@@ -49,8 +49,9 @@ private:
     int shown_ = -1;
 };
 
-// ConnectSystem: the seat is back at the table and waits for the next bet time.
-enum class TipStatus { WaittingPlayer, ConnectServer, SameStatus, Result, ConnectSystem, OpenAward };
+// ConnectSystem: the seat is back at the table and waits for the next bet time. YouWin stands in place of Result
+// over a result that is celebrated.
+enum class TipStatus { WaittingPlayer, ConnectServer, SameStatus, Result, ConnectSystem, OpenAward, YouWin };
 
 // While it is up, the app's message boxes are kept out of sight.
 class TipPlaneManager : public Component {
