@@ -104,8 +104,9 @@ void QvGM::OnBetTime() {
     mBonusDisplay->StartFlicker();
 }
 
-void QvGM::OnBetFrame() {
-    if (!Sys().IsRealResult && Input::KeyDown(Key::H)) RandomHistory();
+void QvGM::OnFrame() {
+    if (TsetStaticVar && Input::KeyDown(Key::H)) RandomHistory();
+    TableGame::OnFrame();
 }
 
 void QvGM::OnResultIn() {

@@ -49,7 +49,6 @@ public:
     void ResetArt() override;
     void ShowHistory(const std::vector<HistoryInfo>& recent) override;
     void OnBetTime() override;
-    void OnBetFrame() override;
     void OnResultIn() override;
     void OnAllBetsIn() override;
     void OpenAward() override;
@@ -61,6 +60,8 @@ public:
     double WorkOutWin() const override;
 
     void OnCreate() override;
+    // With TsetStaticVar on, key H fills the strip with made-up rounds, whatever the round is doing.
+    void OnFrame() override;
 
 private:
     void WriteSaveInfo();

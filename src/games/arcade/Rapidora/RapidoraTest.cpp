@@ -199,6 +199,21 @@ TEST_F(RapidoraTest, TheBigPrizesShowsBlinkWithoutTheStopsFlash) {
     }
 }
 
+// With the developer's setting on, key H fills the strip with made-up rounds, in the lamp show as in bet time.
+TEST_F(RapidoraTest, ADevelopersKeyHFillsTheStripAtAnyMomentOfTheRound) {
+    Sit();
+    game().TsetStaticVar = true;
+    Deal("lose");
+    Stake();
+    PlayTo<State_OpenAward>();
+    game().ShowHistory({});
+    ASSERT_EQ(game().mHistoryManager->ShownCount(), 0);
+    Press(Key::H);
+    EXPECT_GT(game().mHistoryManager->ShownCount(), 0);
+    PlayOut();
+    ExpectCreditSettled();
+}
+
 // Chinese voices under simplified Chinese, English ones under any other language.
 TEST_F(RapidoraTest, TheVoicesSpeakTheLanguageOfTheScreen) {
     Sit();
