@@ -2,6 +2,7 @@
 #include "core/audio/HallSounds.h"
 #include "core/audio/SysAudioHelper.h"
 #include "core/text/LocalizationManager.h"
+#include "devtools/drive/Hearing.h"
 #include "devtools/drive/Sight.h"
 #include "engine/motion/Animator.h"
 #include "games/arcade/Rapidora/History.h"
@@ -210,6 +211,37 @@ TEST_F(RapidoraTest, ADevelopersKeyHFillsTheStripAtAnyMomentOfTheRound) {
     ASSERT_EQ(game().mHistoryManager->ShownCount(), 0);
     Press(Key::H);
     EXPECT_GT(game().mHistoryManager->ShownCount(), 0);
+    PlayOut();
+    ExpectCreditSettled();
+}
+
+// The repeat button stands ready whenever last round had stakes, and beyond the credit its press only sounds; a double
+// beyond the credit is silent; a taken seat sounds as it is chosen; once betting has closed the buttons are silent.
+TEST_F(RapidoraTest, TheToolsAndSeatsSoundOnlyAsTheyMayAct) {
+    Server().account().balance = 3;
+    Sit();
+    Room().MinRateLimit = 2;
+    Hearing hearing;
+    const auto calls = [&hearing] { return hearing.Report().find("Rapidora_BetFunction") != std::string::npos; };
+    MainUser().EastwardTrek_BeforeBetForm[1] = 50;
+    Tap("RepeatButton");
+    EXPECT_TRUE(calls());
+    EXPECT_EQ(MainUser().TotalBet, 0);
+
+    Tap("Bet1");
+    ASSERT_EQ(MainUser().EastwardTrek_BetForm.at(1), 2) << "the room's minimum";
+    calls();
+    Tap("DoubleButton");
+    EXPECT_FALSE(calls()) << "four is beyond the credit";
+    EXPECT_EQ(MainUser().EastwardTrek_BetForm.at(1), 2);
+    Tap(fmt::format("SeatPage{}", MainUser().SeatID));
+    EXPECT_TRUE(calls());
+
+    PlayUntil("the bets to close", [this] { return !game().mBetPlaneController->IsBet; });
+    calls();
+    Tap("CancelButton");
+    EXPECT_FALSE(calls());
+    EXPECT_EQ(MainUser().EastwardTrek_BetForm.at(1), 2);
     PlayOut();
     ExpectCreditSettled();
 }

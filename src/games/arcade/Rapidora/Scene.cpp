@@ -62,6 +62,9 @@ void AddBetPanel(Node& scene, QvGM& game) {
             .Add<BetPlaneController>(
                 BetCues{.bet = Cue::Rapidora_Bet, .chip = Cue::Rapidora_BetUnit, .feature = Cue::Rapidora_BetFunction});
     game.mBetPlaneController = panel;
+    // The repeat button stands ready whenever last round had stakes; beyond the credit its press only sounds.
+    panel.repeatShownBeyondCredit = true;
+    panel.toolsOnlyWhileBetting = true;
     game.mBetClock = BetClock::AddTo(panel, {560, 178}, 140);
     game.mBonusDisplay = BonusDisplay::AddTo(panel, {560, 44});
     panel.AddFeatureButtons({560, -46}, {0, -62}, {190, 56});
@@ -70,6 +73,7 @@ void AddBetPanel(Node& scene, QvGM& game) {
     constexpr float kMiddle = -100;
     panel.AddBoard({kMiddle, 10}, Fields());
     game.mPlayerInfo = PlayerInfoController::AddTo(panel, {kMiddle, 218}, 1000, *panel.board);
+    game.mPlayerInfo->seatSound = Cue::Rapidora_BetFunction;
     AddImage(panel, "Tray", "Table_Well", {kMiddle + 80, -209}, {830, 80});
     panel.AddChips({kMiddle + 80, -209}, 0, true);
     panel.AddRoomAndSeat({-540, -209}, RoomSeatStyle::Padded);

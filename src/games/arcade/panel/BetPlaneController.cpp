@@ -240,12 +240,17 @@ void BetPlaneController::PressEraser() {
 
 // The flag follows the toggle, so turning it off stops the staking.
 void BetPlaneController::PressAuto(bool on) {
+    if (toolsOnlyWhileBetting && !TakesStakes()) {
+        auto_->SetOnWithoutNotify(!on);
+        return;
+    }
     UserInterfaceInfo().Auto = on;
     ButtonStatusChange();
     GameAudio().PlaySound(cues_.feature);
 }
 
 void BetPlaneController::PressBetCancel() {
+    if (toolsOnlyWhileBetting && !TakesStakes()) return;
     if (TakesStakes() && MainUser().CalTotalBet() > 0) ClearStakes();
     GameAudio().PlaySound(cues_.feature);
 }
@@ -259,6 +264,7 @@ void BetPlaneController::ClearStakes() {
 }
 
 void BetPlaneController::PressRepeat() {
+    if (toolsOnlyWhileBetting && !TakesStakes()) return;
     if (TakesStakes() && CanRepeat()) {
         PressBeforeBet();
         ButtonStatusChange();
@@ -267,11 +273,14 @@ void BetPlaneController::PressRepeat() {
 }
 
 void BetPlaneController::PressDouble() {
-    GameAudio().PlaySound(cues_.feature);
-    if (!TakesStakes()) return;
+    if (toolsOnlyWhileBetting && !TakesStakes()) return;
     BetForm doubled = MainUser().EastwardTrek_BetForm;
     for (auto& [field, stake] : doubled) stake = std::min(CorrectionPrecision(stake * 2), Room().MaxRateLimit);
-    if (!DoubleFits(FormTotal(MainUser().EastwardTrek_BetForm), FormTotal(doubled))) return;
+    const double stakes = FormTotal(MainUser().EastwardTrek_BetForm);
+    const bool fits = DoubleFits(stakes, FormTotal(doubled));
+    if (toolsOnlyWhileBetting && stakes > 0 && !fits) return;
+    GameAudio().PlaySound(cues_.feature);
+    if (!TakesStakes() || !fits) return;
     MainUser().EastwardTrek_BetForm = doubled;
     SendBetForm();
     ButtonStatusChange();

@@ -187,7 +187,9 @@ void PlayerInfoController::AddPage(int seat, Vec2 at, float width) {
                                                     : "Table_Seat";
     Button& button = AddButton(*this, fmt::format("SeatPage{}", seat), plate, at, size);
     button.onClick.Subscribe(*this, [this, seat] {
-        if (seat == kWholeTable || StatusOf(seat) == SeatStatus::Seat) OpenPlayerInfo(seat);
+        const bool taken = seat != kWholeTable && StatusOf(seat) == SeatStatus::Seat;
+        if (taken && !seatSound.name.empty()) GameAudio().PlaySound(seatSound);
+        if (seat == kWholeTable || taken) OpenPlayerInfo(seat);
     });
     Page& page = pages_.emplace_back();
     page.picture = AddImage(button, "Picture", "Table_Everybody", {0, 8}, {38, 38});

@@ -85,6 +85,8 @@ public:
     // On: MarkStart colours the seats' names as well, green and yellow as the lamps, grey for a free seat, and red for
     // the seat chosen, whatever its stakes.
     bool namesShowStart = false;
+    // Played as a tap chooses a taken seat; none by default.
+    AudioTag seatSound{};
 
     int PointIndex() const { return pointIndex_; }
     void OpenPlayerInfo(int page);
