@@ -1,3 +1,6 @@
+#include <iterator>
+#include <sstream>
+
 #include "core/Stores.h"
 #include "core/audio/HallSounds.h"
 #include "core/audio/SysAudioHelper.h"
@@ -242,6 +245,34 @@ TEST_F(RapidoraTest, TheToolsAndSeatsSoundOnlyAsTheyMayAct) {
     Tap("CancelButton");
     EXPECT_FALSE(calls());
     EXPECT_EQ(MainUser().EastwardTrek_BetForm.at(1), 2);
+    PlayOut();
+    ExpectCreditSettled();
+}
+
+// The eraser takes a field back as a bet is placed: the field kicks, the bet sounds and the form goes, whether or not
+// the field held a stake.
+TEST_F(RapidoraTest, TheEraserTakesAFieldBackAsABetIsPlaced) {
+    Sit();
+    Tap("Bet1");
+    Tap("Eraser");
+    const auto sent = [this] {
+        Wait(0.1);
+        return std::ranges::count_if(
+            Server().Requests(OperationCode::RoomActorActionUpdate),
+            [](const GameData& request) { return request.actorUpdataCode == ActorUpdataCode::UpdateBetInfo; });
+    };
+    const auto before = sent();
+    Hearing hearing;
+    Tap("Bet1");
+    Tap("Bet2");
+    EXPECT_EQ(MainUser().EastwardTrek_BetForm.at(1), 0);
+    EXPECT_EQ(MainUser().EastwardTrek_BetForm.at(2), 0);
+    EXPECT_TRUE(game().mBetPlaneController->board->Cell(2).Get<Animator>().IsIn("ButtonKick"));
+    EXPECT_EQ(sent(), before + 2);
+    std::istringstream heard(hearing.Report());
+    EXPECT_EQ(std::ranges::count(std::istream_iterator<std::string>(heard), std::istream_iterator<std::string>(),
+                                 std::string("Rapidora_Bet")),
+              2);
     PlayOut();
     ExpectCreditSettled();
 }

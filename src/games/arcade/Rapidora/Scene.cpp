@@ -65,6 +65,7 @@ void AddBetPanel(Node& scene, QvGM& game) {
     // The repeat button stands ready whenever last round had stakes; beyond the credit its press only sounds.
     panel.repeatShownBeyondCredit = true;
     panel.toolsOnlyWhileBetting = true;
+    panel.erasesLikeABet = true;
     game.mBetClock = BetClock::AddTo(panel, {560, 178}, 140);
     game.mBonusDisplay = BonusDisplay::AddTo(panel, {560, 44});
     panel.AddFeatureButtons({560, -46}, {0, -62}, {190, 56});
