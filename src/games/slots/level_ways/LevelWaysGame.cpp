@@ -291,7 +291,7 @@ Routine LevelWaysGame::PickUntilThreeAlike(std::vector<int> deck, int tier) {
         if (style.waitsAfterEveryPick && !picks_.empty()) {
             co_await board.Pick(style.autoOpenSeconds, true, style.idleSeconds);
         } else {
-            co_await board.Pick(wait, wait == style.idleSeconds);
+            co_await board.Pick(wait, style.countDownFor > 0 || wait == style.idleSeconds, style.countDownFor);
         }
         if (Time::Now() - asked >= wait) {
             wait = style.autoOpenSeconds;  // from now on the coins open by themselves

@@ -29,7 +29,10 @@ struct LocalJackpotStyle {
     int mostPicks = 9;
     float idleSeconds = 10;        // before the coins open by themselves
     float autoOpenSeconds = 1.2f;  // one by one, then
-    bool autoInOrder = true;       // in their order; else at random
+    // Above 0 the count-down of a wait shows only over its last that many seconds; by default over the whole of the
+    // first wait, and not at all once the coins open by themselves.
+    float countDownFor = 0;
+    bool autoInOrder = true;  // in their order; else at random
     // Every pick, the player's too, starts the wait again: autoOpenSeconds to the next coin that opens by itself, the
     // count-down showing over its last idleSeconds. Without it the player's picks leave the wait as it stands.
     bool waitsAfterEveryPick = false;
