@@ -26,7 +26,7 @@ TEST(ProsperOakRules, KeysCountThreeAGroupFromEight) {
     EXPECT_EQ(PayKeyOf(Monkey, 2), 0);
 }
 
-TEST(ProsperOakRules, WaysFromTheBoardsOfThePart) {
+TEST(ProsperOakRules, WaysFromHandWorkedBoards) {
     const struct {
         const char* what;
         Board board;
