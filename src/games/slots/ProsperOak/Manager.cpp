@@ -32,6 +32,7 @@ constexpr float kChoiceTimeInAutoPlay = 15;
 constexpr int kCoinsPerWild = 5;
 constexpr int kFreeTypes = 5;
 
+constexpr float kBeforeEggs = 1;  // from the round's end
 constexpr float kDecidedAlone = 3;
 constexpr float kOthersOpen = 0.5f;
 constexpr float kResultPanel = 9.5f;  // until the game end
@@ -442,6 +443,7 @@ double ProsperOak_QvGM::LocalJackpotPrize() const {
 
 // The round of a local jackpot ends when its eggs have been shown, in a free game too.
 Routine ProsperOak_QvGM::PlayLocalJackpot(int tier, double prize) {
+    co_await Seconds(kBeforeEggs);
     GameAudio().PlaySong(BGM_jp);
     co_await LevelWaysGame::PlayLocalJackpot(tier, prize);
     CheckBGM();  // the game's song again as the eggs close

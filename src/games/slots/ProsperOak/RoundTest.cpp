@@ -311,14 +311,19 @@ TEST_F(ProsperOakRound, TheReelsStopOnTheirTimesAndTheScoreFollows) {
     PlayOut();
 }
 
-// The eggs come with their own sound and song; the count-down shows nothing for 4 s and then runs from 5, after every
-// pick again; the deciding egg makes only the pick's sound, the prize's waits for the result, and the game's song is
-// back as the eggs close.
+// The eggs come a second after their round with their own sound and song; the count-down shows nothing for 4 s and then
+// runs from 5, after every pick again; the deciding egg makes only the pick's sound, the prize's waits for the result,
+// and the game's song is back as the eggs close.
 TEST_F(ProsperOakRound, TheEggsOpenOnTheirSongAndCountDownOverTheLastFiveSeconds) {
     Deal("eggs");
     SoundPlays plays;
     Stake();
     const PickBoard& board = *Slot().jackpotPick;
+    WaitUntil("the score", [] { return Slot()._S->Is<Slot_State_ScoreAnimation>(); }, kRoundTimeout);
+    PlayUntil("the round's end", [] { return Slot()._S->Is<Slot_State_Reset>(); });
+    const double ended = Time::Now();
+    WaitUntil("the eggs' sound", [&] { return plays.Of(ProsPerOak_Sound::LTUjpStart) > 0; });
+    EXPECT_NEAR(Time::Now() - ended, 1, 0.1) << "a second after the round";
     PlayUntil("the eggs", [&] { return board.root->ActiveSelf() && board.WaitingItem() != nullptr; });
     EXPECT_EQ(plays.Of(ProsPerOak_Sound::LTUjpStart), 1);
     EXPECT_TRUE(GameAudio().IsSpecialSongPlaying(ProsPerOak_Song::BGM_jp));
