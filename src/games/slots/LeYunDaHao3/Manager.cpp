@@ -28,7 +28,14 @@ constexpr float kCurtainMove = 0.7f;
 constexpr float kCurtainClosed = 2;
 constexpr float kCurtainRaised = 0.02f;  // of its height
 constexpr float kBoughtLogoDrop = -35;   // below the bought game's mark
-constexpr float kExtraBetLogo = 2;
+// The extra bet's bonus: its logo stands, a spark flies from it to the counter and a "+2" swells there, then a
+// second spark flies to the lock, which fades.
+constexpr float kExtraBetLogo = 4;
+constexpr float kSpinSparkFlight = 2.5f;
+constexpr float kPlusTwoIn = 1;
+constexpr float kPlusTwoStands = 2;
+constexpr float kPlusTwoOut = 0.5f;
+constexpr float kLockSparkFlight = 0.6f;
 constexpr float kUnlockFade = 1.2f;
 constexpr float kSettlement = 4;
 constexpr float kAfterSettlement = 3;  // from the panel's closing to the curtain's
@@ -433,6 +440,9 @@ Routine LeYunDaHao3_QvGM::OpenFreeGame() {
     co_await banner->Show(FreeSpinsWonText(kFreeSpins), kOpening);
     GameAudio().StopSound(LYDH3_FetaureGame_Board);
     GameAudio().PlaySound(LYDH3_FetaureGame_BGMEnd);
+    // The free game's song, or the bought game's, comes as the curtain starts to fall.
+    GameAudio().PlaySong(Round().IndepGameMode >= 1 ? AudioTag(Song::LYDH3_IndepGame_BGM)
+                                                    : AudioTag(Song::LYDH3_FreeGame_BGM));
     co_await CloseCurtain();
     UseBoard(true);
     ReelCopy();
@@ -449,14 +459,29 @@ Routine LeYunDaHao3_QvGM::OpenFreeGame() {
     co_await Seconds(kCurtainClosed);
     co_await OpenCurtain();
     if (TopRowOpen()) {
-        GameAudio().PlaySound(LYDH3_ExtarBet_Trigger);
-        co_await banner->Show(MoreFreeSpinsText(kExtraBetSpins), kExtraBetLogo);
-        freeGame.Recount();
-        LocalUpdate();
-        co_await OpenTopRow();
+        co_await ExtraBetBonus();
     }
     freeGame.Recount();
     LocalUpdate();
+}
+
+Routine LeYunDaHao3_QvGM::ExtraBetBonus() {
+    GameAudio().PlaySound(LYDH3_ExtarBet_Trigger);
+    co_await banner->Show(MoreFreeSpinsText(kExtraBetSpins), kExtraBetLogo);
+    GameAudio().PlaySound(LYDH3_Freegame_Increase_Spin);
+    co_await Fly("CoinSpark", extraLogo, spinCounter, kSpinSparkFlight, 72);
+    GameAudio().PlaySound(LYDH3_Freegame_Collect_SpinPlus);
+    plusTwo->SetActive(true);
+    plusTwo->SetScale(0);
+    co_await Tweens::Scale(*plusTwo, 1, kPlusTwoIn).SetEase(Ease::OutBack);
+    freeGame.Recount();
+    LocalUpdate();
+    co_await Seconds(kPlusTwoStands);
+    co_await Tweens::Scale(*plusTwo, 0, kPlusTwoOut);
+    plusTwo->SetActive(false);
+    GameAudio().PlaySound(LYDH3_Freegame_Increase_Spin);
+    co_await Fly("CoinSpark", extraLogo, topLock, kLockSparkFlight, 72);
+    co_await OpenTopRow();
 }
 
 Routine LeYunDaHao3_QvGM::OpenTopRow() {

@@ -32,6 +32,7 @@ public:
     Ref<Node> extraLogo;    // the extra bet is on
     Ref<Node> boughtMark;   // a bought free game is playing
     Ref<Node> spinCounter;  // where the spin-agains fly
+    Ref<Node> plusTwo;      // beside it, as the extra bet's two spins come
     Ref<Text> jackpotText;  // the jackpot figure beside the reels
     Ref<BuyPanel> buyPanel;
 
@@ -99,6 +100,7 @@ private:
     Routine CloseCurtain();
     Routine OpenCurtain();
     Routine OpenTopRow();
+    Routine ExtraBetBonus();
 
     Routine CollectionShow();
     Routine SpinAnim(int cell);

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "core/audio/SysAudio.h"
 #include "core/audio/SysAudioHelper.h"
 #include "engine/Scenes.h"
 #include "engine/Time.h"
@@ -161,6 +162,42 @@ TEST_F(LeYunDaHao3Round, EachFreeGameHasItsSpinsAndItsTopRowAndIsChargedAsTheSer
         ExpectCreditSettled();
         EXPECT_FALSE(Slot().StepByStepTime()) << "the base board is back";
         EXPECT_FALSE(UserInterfaceInfo().IsExtraBetLock);
+    }
+}
+
+// The free game's song, or the bought game's, comes as the curtain starts to fall. Where the top row opens, the extra
+// bet's logo stands 4 s, a spark flies to the counter in 2.5 s, and the counter has its two more spins a second later;
+// 2.5 s on, a second spark reaches the lock in 0.6 s and the row unlocks. Otherwise the spins begin with the curtain
+// up.
+TEST_F(LeYunDaHao3Round, TheOpeningsSongFallsWithTheCurtainAndTheExtraBetsBonusKeepsItsTimes) {
+    for (const FreeGameCase& game : kFreeGames) {
+        SCOPED_TRACE(game.what);
+        std::map<std::string, double> first;
+        const Object listener;
+        SysAudio::onPlay.Subscribe(listener,
+                                   [&](const AudioInfo& info) { first.try_emplace(info.clip.name, Time::Now()); });
+        Start(game, *this);
+        double eight = 0;
+        PlayUntil("the first free spin", [&] {
+            if (eight == 0 && Slot().freeGame.spins == kFreeSpins + kExtraBetSpins) eight = Time::Now();
+            return Round().FreeGameAction && Round().FreeGameRound == 1;
+        });
+        const char* song = game.bought ? "LYDH3_IndepGame_BGM" : "LYDH3_FreeGame_BGM";
+        ASSERT_TRUE(first.contains(song) && first.contains("LYDH3_CloseCurtain"));
+        EXPECT_NEAR(first[song], first["LYDH3_CloseCurtain"], 0.05);
+        const bool opens = game.spins > kFreeSpins;
+        EXPECT_EQ(first.contains("LYDH3_ExtarBet_Trigger"), opens);
+        if (opens) {
+            const double trigger = first["LYDH3_ExtarBet_Trigger"];
+            const double spark = first["LYDH3_Freegame_Increase_Spin"];
+            const double landed = first["LYDH3_Freegame_Collect_SpinPlus"];
+            EXPECT_NEAR(spark - trigger, 4, 0.1);
+            EXPECT_NEAR(landed - spark, 2.5, 0.1);
+            EXPECT_NEAR(eight - landed, 1, 0.1) << "the counter's two more spins";
+            EXPECT_NEAR(first["LYDH3_Unlock"] - landed, 1 + 2 + 0.5 + 0.6, 0.1);
+        }
+        PlayOut();
+        ExpectCreditSettled();
     }
 }
 

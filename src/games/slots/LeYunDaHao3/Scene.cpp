@@ -42,6 +42,9 @@ void BuildScene(Node& scene) {
     game.extraLogo = Hidden(AddImage(stage, "ExtraBetLogo", "ExtraLogo", {-kSideColumnX, 0}, {150, 60})).GetNode();
     game.boughtMark = AddBoughtMark(stage, {-kSideColumnX, -150});  // where the buy button stands in the base game
     game.spinCounter = game.freeGamePanel->GetNode().Child("FreeGameBox/FreeSpinsLeft");
+    game.plusTwo =
+        Hidden(look::AddLabel(*game.spinCounter, "PlusTwoSpins", "+2", {-105, 0}, {80, 50}, look::kGoldValue.Sized(40)))
+            .GetNode();
     game.buyPanel = AddBuyPanel(scene, game, {-kSideColumnX, -150});
     game.buyPanel->formatPrice = false;
     GameHistory::AddTo(scene, {.read = ReadRecord});
