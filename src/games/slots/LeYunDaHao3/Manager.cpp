@@ -456,8 +456,12 @@ Routine LeYunDaHao3_QvGM::OpenFreeGame() {
     freeGame.total = kFreeSpins;
     CheckBGM();
     LocalUpdate();
+    // The counter comes up once the curtain is open.
+    const Ref<Node> counter = freeGamePanel->GetNode().Child("FreeGameBox");
+    counter->SetActive(false);
     co_await Seconds(kCurtainClosed);
     co_await OpenCurtain();
+    counter->SetActive(true);
     if (TopRowOpen()) {
         co_await ExtraBetBonus();
     }

@@ -178,13 +178,17 @@ TEST_F(LeYunDaHao3Round, TheOpeningsSongFallsWithTheCurtainAndTheExtraBetsBonusK
                                    [&](const AudioInfo& info) { first.try_emplace(info.clip.name, Time::Now()); });
         Start(game, *this);
         double eight = 0;
+        bool counterUnderCurtain = false;
         PlayUntil("the first free spin", [&] {
             if (eight == 0 && Slot().freeGame.spins == kFreeSpins + kExtraBetSpins) eight = Time::Now();
+            counterUnderCurtain |=
+                Slot().curtain->ActiveSelf() && Slot().freeGamePanel->GetNode().Child("FreeGameBox").ActiveSelf();
             return Round().FreeGameAction && Round().FreeGameRound == 1;
         });
         const char* song = game.bought ? "LYDH3_IndepGame_BGM" : "LYDH3_FreeGame_BGM";
         ASSERT_TRUE(first.contains(song) && first.contains("LYDH3_CloseCurtain"));
         EXPECT_NEAR(first[song], first["LYDH3_CloseCurtain"], 0.05);
+        EXPECT_FALSE(counterUnderCurtain) << "the counter comes with the curtain up";
         const bool opens = game.spins > kFreeSpins;
         EXPECT_EQ(first.contains("LYDH3_ExtarBet_Trigger"), opens);
         if (opens) {
