@@ -1,6 +1,7 @@
 #include "games/slots/LeYunDaHao3/Manager.h"
 
 #include "base/Numbers.h"
+#include "base/Strings.h"
 #include "engine/Time.h"
 #include "engine/motion/Tween.h"
 #include "games/slots/LeYunDaHao3/Sounds.h"
@@ -163,12 +164,32 @@ void LeYunDaHao3_QvGM::OnFrame() {
     NameOffer();
 }
 
-// With the extra bet on, the game of eight spins is the one for sale; without it, the game of six.
+Vec2 OfferPriceScale(std::size_t length) {
+    constexpr float kHeight = 0.8f;
+    const float width = length > 6 ? 0.58f : length == 6 ? 0.65f : length == 5 ? 0.7f : 0.8f;
+    return {width, kHeight};
+}
+
+// With the extra bet on, the game of eight spins is the one for sale; without it, the game of six. Each keeps its
+// place, and the other stands masked with its own price.
 void LeYunDaHao3_QvGM::NameOffer() {
-    const int spins = UserInterfaceInfo().IsExtraBet ? kFreeSpins + kExtraBetSpins : kFreeSpins;
+    const bool eight = UserInterfaceInfo().IsExtraBet;
+    Node& sold = buyPanel->button->GetNode();
+    Node& other = otherOffer->GetNode();
+    other.SetActive(sold.ActiveSelf());
+    const double six = MainUser().TotalBet * Room().IndepGameBetMulti;
+    const std::string price = UserInterfaceInfo().CreditConvertRatioForText_Symbol(
+        eight ? six : six * kEightSpinPriceShare, false, true, buyPanel->shortenFrom);
+    otherOfferPrice->SetText(price);
+    const Vec2 scale = OfferPriceScale(DecodeUtf8(price).size());
+    otherOfferPrice->GetNode().scale = {scale.x, scale.y, 1};
+    const int spins = eight ? kFreeSpins + kExtraBetSpins : kFreeSpins;
     if (spins == offeredSpins_) return;
     offeredSpins_ = spins;
-    SetPhrase(buyPanel->button->GetNode().Child("BuyCaption").Get<Text>(), Tr("ly.buy", spins));
+    SetPhrase(sold.Child("BuyCaption").Get<Text>(), Tr("ly.buy", spins));
+    SetPhrase(other.Child("BuyCaption").Get<Text>(), Tr("ly.buy", eight ? kFreeSpins : kFreeSpins + kExtraBetSpins));
+    sold.position.y = eight ? kEightSpinOfferY : kSixSpinOfferY;
+    other.position.y = eight ? kSixSpinOfferY : kEightSpinOfferY;
 }
 
 // A figure drawn each frame from the room's range for the bet, until the reels have stopped; then the broadcast's.

@@ -49,6 +49,7 @@ constexpr FreeGameCase kFreeGames[] = {
 
 void Start(const FreeGameCase& game, ClientTest& test) {
     UserInterfaceInfo().IsExtraBet = game.extraBet;
+    test.Frame();  // the offer for sale takes its place
     if (game.bought) {
         test.Tap("BuyButton");
         test.Tap("BuyConfirm");
@@ -203,6 +204,37 @@ TEST_F(LeYunDaHao3Round, TheOpeningsSongFallsWithTheCurtainAndTheExtraBetsBonusK
         PlayOut();
         ExpectCreditSettled();
     }
+}
+
+// Both offers stand beside the reels, each in its place with its price: the one the extra bet's setting allows is for
+// sale, the other masked; neither shows in a free game. A price is drawn narrower the longer it is.
+TEST_F(LeYunDaHao3Round, BothOffersStandBesideTheReelsTheOneNotForSaleMasked) {
+    for (const bool extra : {false, true}) {
+        SCOPED_TRACE(extra ? "extra bet" : "no extra bet");
+        UserInterfaceInfo().IsExtraBet = extra;
+        Wait(0.1);
+        const Node& sold = Slot().buyPanel->button->GetNode();
+        const Node& other = Slot().otherOffer->GetNode();
+        EXPECT_TRUE(Slot().buyPanel->button->interactable);
+        EXPECT_TRUE(other.ActiveSelf());
+        EXPECT_FALSE(Slot().otherOffer->interactable);
+        EXPECT_EQ(sold.position.y, extra ? kEightSpinOfferY : kSixSpinOfferY);
+        EXPECT_EQ(other.position.y, extra ? kSixSpinOfferY : kEightSpinOfferY);
+        const double six = MainUser().TotalBet * Room().IndepGameBetMulti;
+        EXPECT_EQ(Slot().otherOfferPrice->GetText(),
+                  UserInterfaceInfo().CreditConvertRatioForText_Symbol(extra ? six : 1.5 * six, false, true, 100'000));
+    }
+    for (const auto& [length, width] : {std::pair{7, 0.58f}, {6, 0.65f}, {5, 0.7f}, {4, 0.8f}, {3, 0.8f}}) {
+        EXPECT_EQ(OfferPriceScale(length), Vec2(width, 0.8f)) << length << " characters";
+    }
+    UserInterfaceInfo().IsExtraBet = false;
+    Deal("free-games");
+    Stake();
+    PlayUntil("the first free spin", [] { return Round().FreeGameAction && Round().FreeGameRound == 1; });
+    EXPECT_FALSE(Slot().otherOffer->GetNode().ActiveSelf());
+    PlayOut();
+    EXPECT_TRUE(Slot().otherOffer->GetNode().ActiveSelf());
+    ExpectCreditSettled();
 }
 
 // Taken up again half way, the game opens on the free board with every coin it holds and the top row as it was: the

@@ -3,6 +3,7 @@
 #include "games/slots/LeYunDaHao3/Manager.h"
 #include "slot/kit/BoughtMark.h"
 #include "slot/kit/SlotScene.h"
+#include "slot/panel/BetPanels.h"
 
 namespace gh::le_yun {
 namespace {
@@ -45,8 +46,16 @@ void BuildScene(Node& scene) {
     game.plusTwo =
         Hidden(look::AddLabel(*game.spinCounter, "PlusTwoSpins", "+2", {-105, 0}, {80, 50}, look::kGoldValue.Sized(40)))
             .GetNode();
-    game.buyPanel = AddBuyPanel(scene, game, {-kSideColumnX, -150});
+    game.buyPanel = AddBuyPanel(scene, game, {-kSideColumnX, kSixSpinOfferY});
     game.buyPanel->formatPrice = false;
+    game.buyPanel->priceScale = OfferPriceScale;
+    // The offer that the extra bet's setting doesn't allow stands beside the one for sale, masked.
+    Button& other = AddButton(scene, "BuyOtherOffer", "Slot_BuyButton", {-kSideColumnX, kEightSpinOfferY}, {160, 104});
+    SetSorting(other, SortingLayer::UI, kBetBarOrder).overrideSorting = false;
+    look::AddLabel(other, "BuyCaption", "", {0, 19}, {132, 44}, look::kButtonText.Sized(22));
+    game.otherOfferPrice = AddText(other, "BuyPrice", "", {0, -23}, {132, 34}, look::kGoldValue.Sized(27));
+    other.interactable = false;
+    game.otherOffer = other;
     GameHistory::AddTo(scene, {.read = ReadRecord});
 }
 
