@@ -131,7 +131,7 @@ void LeYunDaHao3_QvGM::OnStart() {
         set->paint = [set](CellView& view, int cell) { view.Show(set->mResult.at(cell)); };
     }
     freeReels->onLanded.Subscribe(*this, &LeYunDaHao3_QvGM::OnReelLanded);
-    freeReels->onHold.Subscribe(*this, [this] { GameAudio().PlaySound(cues.anticipation); });
+    freeReels->onHoldBegins.Subscribe(*this, [this](int reel) { LightColumn(reel, true); });
     const auto plain = [](int) { return Random::Range(Ace, LuckyBag + 1); };
     baseReels->spinSymbol = plain;
     freeReels->spinSymbol = plain;
@@ -427,7 +427,8 @@ Routine LeYunDaHao3_QvGM::ReelStop() {
     if (!StepByStepTime()) return SlotGame::ReelStop();
     const ScatterRecord& record = ScatterAwardInfo;
     const int held = record.count_Scatter - static_cast<int>(record.pos_newScatter.size());
-    const StopRhythm free{.gap = kFreeStopGap, .turboWait = -1, .holdLead = 0, .hold = kPrewinHold};
+    const StopRhythm free{
+        .gap = kFreeStopGap, .turboWait = -1, .holdLead = 0, .hold = kPrewinHold, .hintAtHold = false};
     return reels->StopInTurn(free, [held](int) { return held >= kPrewinFrom; });
 }
 
@@ -436,6 +437,7 @@ Routine LeYunDaHao3_QvGM::ReelStop() {
 void LeYunDaHao3_QvGM::OnReelLanded(int reel) {
     PlayOnce(cues.reelStop);
     const bool free = StepByStepTime();
+    if (free) LightColumn(reel, false);
     const Cells& fresh = free ? ScatterAwardInfo.pos_newScatter : ScatterAwardInfo.pos_Scatter;
     for (const int cell : reels->CellsOf(reel)) {
         const int server = free ? stepReelDict.at(cell) : cell;
@@ -449,6 +451,17 @@ void LeYunDaHao3_QvGM::OnReelLanded(int reel) {
             GameAudio().PlaySound(StopSoundOf(symbol));
         }
         break;
+    }
+}
+
+// A free reel held back for the coins on the board lights a frame on each coin of its column, held or new, the top
+// row's only while that row is open; the frames go as it lands.
+void LeYunDaHao3_QvGM::LightColumn(int reel, bool on) {
+    if (on) GameAudio().PlaySound(cues.anticipation);
+    for (const int cell : freeReels->CellsOf(reel)) {
+        const int server = stepReelDict.at(cell);
+        const bool coin = ScatterAwardInfo.ScatterName.at(server) != 0 && (server < kBaseCells || TopRowOpen());
+        if (coin || !on) freeReels->Front(cell).Frame(on);
     }
 }
 

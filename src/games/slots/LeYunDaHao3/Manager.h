@@ -66,6 +66,7 @@ protected:
     Board ResultBoard() const override;
     Outcome Evaluate(const Board& board) override;
     void OnReelLanded(int reel) override;
+    void LightColumn(int reel, bool on);
     Routine ReelStop() override;
     Routine OpenFreeGame() override;
     // A spin-again has added its spin in the collection show already.

@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <set>
+
 #include "core/audio/SysAudio.h"
 #include "core/audio/SysAudioHelper.h"
 #include "engine/Scenes.h"
@@ -11,6 +13,7 @@
 #include "slot/RoundFlags.h"
 #include "slot/SlotStates.h"
 #include "tests/support/ClientTest.h"
+#include "tests/support/SoundPlays.h"
 
 namespace gh::le_yun {
 namespace {
@@ -234,6 +237,36 @@ TEST_F(LeYunDaHao3Round, BothOffersStandBesideTheReelsTheOneNotForSaleMasked) {
     EXPECT_FALSE(Slot().otherOffer->GetNode().ActiveSelf());
     PlayOut();
     EXPECT_TRUE(Slot().otherOffer->GetNode().ActiveSelf());
+    ExpectCreditSettled();
+}
+
+// With fourteen coins held before a free spin, each reel is held 2 s with the lightning's sound, a frame lit on every
+// coin of its column until it lands, and none on the locked top row.
+TEST_F(LeYunDaHao3Round, WithFourteenCoinsHeldEachFreeReelLightsItsCoinsAndWaits) {
+    Deal("lightning");
+    SoundPlays plays;  // the free game's first spin holds no reel
+    Stake();
+    PlayUntil("the second free spin",
+              [] { return Round().FreeGameRound == 2 && Slot().reels->ReelAt(0).IsSpinning(); });
+    const ReelSet& reels = *Slot().freeReels;
+    std::set<int> framed;
+    std::array<double, 5> told{-1, -1, -1, -1, -1};
+    WaitUntil("the reels to rest", [&] {
+        for (int cell = 0; cell < kFreeCells; ++cell) {
+            if (reels.Front(cell).GetNode().Child("Frame").ActiveSelf()) framed.insert(stepReelDict.at(cell));
+        }
+        for (int reel = 0; reel < 5; ++reel) {
+            if (told[reel] < 0 && reels.ReelAt(reel).IsToldToStop()) told[reel] = Time::Now();
+        }
+        return reels.AtRest();
+    });
+    EXPECT_EQ(framed, (std::set{0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 14})) << "the coins of rows 1 to 3";
+    for (int reel = 1; reel < 5; ++reel) EXPECT_NEAR(told[reel] - told[reel - 1], 2, 0.05) << "reel " << reel;
+    EXPECT_EQ(plays.Of(LeYunDaHao3_Sound::LYDH3_Jackpot_LightningFramePrewin), 5);
+    for (int cell = 0; cell < kFreeCells; ++cell) {
+        EXPECT_FALSE(reels.Front(cell).GetNode().Child("Frame").ActiveSelf()) << "cell " << cell << " once landed";
+    }
+    PlayOut();
     ExpectCreditSettled();
 }
 
