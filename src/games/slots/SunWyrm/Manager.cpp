@@ -21,6 +21,8 @@ constexpr float kWinTextBeforeEnd = 2;  // the last round's win, before the free
 constexpr double kTreesFrom = 50;       // the scene's freeGameWin from which the money trees show
 constexpr float kTreeGrowth = 0.6f;
 constexpr int kPoolCopies = 8;  // of each of the level's mid symbols
+constexpr float kBowlJump = 1.2f;
+constexpr int kBowlShakes = 3;  // the device shakes with the bowl's first three jumps
 
 LocalJackpotStyle BowlStyle() {
     return {.names = {Tr("sw.super"), Tr("sw.mega"), Tr("sw.grand"), Tr("sw.jackpot")},
@@ -238,10 +240,24 @@ Routine SunWyrm_QvGM::BeforeSpin() {
 
 Routine SunWyrm_QvGM::PlayLocalJackpot(int tier, double prize) {
     winShow->HideAmount();
+    StartRoutine(ShakeWithTheBowl());
     co_await LevelWaysGame::PlayLocalJackpot(tier, prize);
     if (endHeld_) {
         co_await StartRoutine(EndFreeGame());
     }
+}
+
+Routine SunWyrm_QvGM::ShakeWithTheBowl() {
+    for (int shake = 0; shake < kBowlShakes; ++shake) {
+        Vibrate();
+        co_await Seconds(kBowlJump);
+    }
+}
+
+// The prize is in the shown credit as soon as it has turned up three times.
+Routine SunWyrm_QvGM::ShowFound(int prize, double amount) {
+    MainUser().AddArtCredit(amount);
+    co_await LevelWaysGame::ShowFound(prize, amount);
 }
 
 // Outside a free game. A bowl found on the last free spin celebrates within the free game's win, after its end board.

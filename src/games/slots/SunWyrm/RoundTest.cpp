@@ -185,5 +185,33 @@ TEST_F(SunWyrmRound, TheBowlsSounds) {
     EXPECT_EQ(plays.Of(SPU_BowlReleaseCoin), 1);
 }
 
+// The device shakes with the bowl's first three jumps, 1.2 s apart; the prize is in the shown credit as soon as it
+// has turned up three times.
+TEST_F(SunWyrmRound, TheBowlShakesTheDeviceAndItsPrizeIsShownAsItIsFound) {
+    using enum SunWyrm_Sound;
+    Deal("bowl-2");
+    SoundPlays plays;
+    Stake();
+    int before = VibrationRequests();
+    PlayUntil("the bowl", [&] {
+        if (Slot().vessel->ActiveSelf()) return true;
+        before = VibrationRequests();  // the round's own shakes, if any
+        return false;
+    });
+    std::vector<double> shakes(VibrationRequests() - before, 0);
+    const double start = Time::Now();
+    WaitUntil("the jumps", [&] {
+        if (VibrationRequests() > before + std::ssize(shakes)) shakes.push_back(Time::Now() - start);
+        return Time::Now() - start > 4;
+    });
+    ASSERT_EQ(std::ssize(shakes), 3);
+    for (int shake = 0; shake < 3; ++shake) EXPECT_NEAR(shakes[shake], 1.2 * shake, 0.05);
+    EXPECT_LT(MainUser().ArtCredit(), MainUser().CurCredit()) << "the prize is held back";
+    PlayUntil("three alike", [&] { return plays.Of(SPU_JPGame3Same) > 0; });
+    EXPECT_DOUBLE_EQ(MainUser().ArtCredit(), MainUser().CurCredit());
+    PlayOut();
+    ExpectCreditSettled();
+}
+
 }  // namespace
 }  // namespace gh::sun_wyrm
