@@ -474,16 +474,17 @@ Routine LeYunDaHao3_QvGM::OpenFreeGame() {
     co_await banner->Show(FreeSpinsWonText(kFreeSpins), kOpening);
     GameAudio().StopSound(LYDH3_FetaureGame_Board);
     GameAudio().PlaySound(LYDH3_FetaureGame_BGMEnd);
-    // The free game's song, or the bought game's, comes as the curtain starts to fall.
+    // The free game's song, or the bought game's, comes as the curtain starts to fall; the offers go, and a bought
+    // game's mark comes.
     GameAudio().PlaySong(Round().IndepGameMode >= 1 ? AudioTag(Song::LYDH3_IndepGame_BGM)
                                                     : AudioTag(Song::LYDH3_FreeGame_BGM));
+    boughtMark->SetActive(IsBuy6Spin || IsBuy8Spin);
+    buyPanel->button->GetNode().SetActive(false);
     co_await CloseCurtain();
     UseBoard(true);
     ReelCopy();
     topLock->SetActive(true);
     topLock->alpha = 1;
-    boughtMark->SetActive(IsBuy6Spin || IsBuy8Spin);
-    buyPanel->button->GetNode().SetActive(false);
     UserInterfaceInfo().IsExtraBetLock = true;  // as a free game taken up again has it, until the game ends
     freeGame.Begin(LocalTotalWin, LocalTotalWin);
     freeGame.spins = kFreeSpins;

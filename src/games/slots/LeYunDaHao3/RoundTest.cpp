@@ -183,7 +183,9 @@ TEST_F(LeYunDaHao3Round, TheOpeningsSongFallsWithTheCurtainAndTheExtraBetsBonusK
         Start(game, *this);
         double eight = 0;
         bool counterUnderCurtain = false;
+        double offersGone = 0;
         PlayUntil("the first free spin", [&] {
+            if (offersGone == 0 && !Slot().buyPanel->button->GetNode().ActiveSelf()) offersGone = Time::Now();
             if (eight == 0 && Slot().freeGame.spins == kFreeSpins + kExtraBetSpins) eight = Time::Now();
             counterUnderCurtain |=
                 Slot().curtain->ActiveSelf() && Slot().freeGamePanel->GetNode().Child("FreeGameBox").ActiveSelf();
@@ -192,6 +194,7 @@ TEST_F(LeYunDaHao3Round, TheOpeningsSongFallsWithTheCurtainAndTheExtraBetsBonusK
         const char* song = game.bought ? "LYDH3_IndepGame_BGM" : "LYDH3_FreeGame_BGM";
         ASSERT_TRUE(first.contains(song) && first.contains("LYDH3_CloseCurtain"));
         EXPECT_NEAR(first[song], first["LYDH3_CloseCurtain"], 0.05);
+        EXPECT_NEAR(offersGone, first["LYDH3_CloseCurtain"], 0.05) << "the offers go as the curtain falls";
         EXPECT_FALSE(counterUnderCurtain) << "the counter comes with the curtain up";
         const bool opens = game.spins > kFreeSpins;
         EXPECT_EQ(first.contains("LYDH3_ExtarBet_Trigger"), opens);
