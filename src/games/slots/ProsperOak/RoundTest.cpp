@@ -280,6 +280,7 @@ TEST_F(ProsperOakRound, AScatterRingsOnARunAndItsPaySoundsBesideTheWin) {
         Stake();
         WaitUntil("the score", [] { return Slot()._S->Is<Slot_State_ScoreAnimation>(); }, kRoundTimeout);
         Wait(0.1);
+        if (test.pays) ASSERT_EQ(std::ranges::count(Slot().reels->mResult, SCATTER), 3) << "the arranged run alone";
         EXPECT_EQ(plays.Of(ProsPerOak_Sound::scatter), test.rings);
         EXPECT_EQ(plays.Of(ProsPerOak_Sound::Scatter_win), test.pays ? 1 : 0);
         if (test.pays) EXPECT_EQ(plays.Of(ProsPerOak_Sound::WinBGM_01), 1) << "the win's own sound too";
