@@ -452,7 +452,7 @@ Routine ProsperOak_QvGM::PlayLocalJackpot(int tier, double prize) {
 }
 
 // The deciding egg stands alone for a while; then the others open, and the result panel holds until the game end.
-Routine ProsperOak_QvGM::ShowFound(int prize, double amount) {
+Routine ProsperOak_QvGM::ShowFound(int prize, double /*amount*/) {
     PickBoard& board = *jackpotPick;
     co_await Seconds(kDecidedAlone);
     for (int index = 0; index < std::ssize(Picks()); ++index) {
@@ -465,7 +465,12 @@ Routine ProsperOak_QvGM::ShowFound(int prize, double amount) {
     }
     co_await Seconds(kOthersOpen);
     GameAudio().PlaySound(JP_award);
-    board.note->SetText(fmt::format("{}  {}", KindName(prize).Str(), ScoreText(amount)));
+    // The prize's own amount; a bonus found three times stands beside it with its own.
+    std::string result = fmt::format("{}  {}", KindName(prize).Str(), ScoreText(style.amounts.at(prize - 1)()));
+    if (TimesPicked(Picks(), 0) >= 3) {
+        result += fmt::format("    {}  {}", KindName(0).Str(), ScoreText(Round().JpBonusPoint));
+    }
+    board.note->SetText(result);
     Tweens::PunchScale(board.note->GetNode(), {0.4f, 0.4f, 0}, 0.6);
     co_await Seconds(kResultPanel);
 }

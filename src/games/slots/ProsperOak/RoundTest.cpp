@@ -231,6 +231,20 @@ TEST_F(ProsperOakRound, TheEggsCloseOnTheirOwnTimings) {
     ExpectCreditSettled();
 }
 
+// The result names the prize with its own amount, and a bonus found three times beside it with its own.
+TEST_F(ProsperOakRound, TheEggsResultWritesThePrizeAndTheBonusApart) {
+    Deal("eggs-bonus");
+    SoundPlays plays;
+    Stake();
+    PlayUntil("the result", [&] { return plays.Of(ProsPerOak_Sound::JP_award) > 0; });
+    const std::string result = Slot().jackpotPick->note->GetText();
+    EXPECT_THAT(result, testing::HasSubstr(ScoreText(Round().JPGameGrandShow)));
+    EXPECT_THAT(result, testing::HasSubstr(ScoreText(Round().JpBonusPoint)));
+    EXPECT_THAT(result, testing::Not(testing::HasSubstr(ScoreText(Round().JPGameGrandShow + Round().JpBonusPoint))));
+    PlayOut();
+    ExpectCreditSettled();
+}
+
 // Two rows below the window, the monkey shows its head in the bottom cell; it then rises whole over its reel, each cell
 // with its slice.
 TEST_F(ProsperOakRound, ABigAnimalLandsAsItsSlicesAndRisesOverItsReel) {
