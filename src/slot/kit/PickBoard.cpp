@@ -78,7 +78,8 @@ Routine PickBoard::Await(float seconds, bool showsCountDown, int lead, float sho
         }
         if (seconds > 0 && showsCountDown) {
             // A whole second left shows as itself, not the next, whatever the clock's rounding.
-            const double left = std::ceil(until - Time::Now() - kClockSlack);
+            const double left =
+                countDownRounds ? std::nearbyint(until - Time::Now()) : std::ceil(until - Time::Now() - kClockSlack);
             const bool shown = shownFor <= 0 || until - Time::Now() <= shownFor + kClockSlack;
             countDown_->SetText(shown ? fmt::format("{}", std::max(left - lead, 0.0)) : "");
         }
