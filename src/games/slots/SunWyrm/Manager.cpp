@@ -74,6 +74,7 @@ void SunWyrm_QvGM::OnStart() {
     LevelWaysGame::OnStart();
     winShow->frames = false;  // a winning cell plays its symbol's animation alone
     winShow->clearsAmount = false;
+    jackpotPick->countDownRounds = true;  // from 10 for half a second, to 0 for the last half
     banner->onClosed.Subscribe(*this, [] { GameAudio().PlaySound(SPU_CoinResult); });
     GameAudio().PlaySound(SPU_MainGameIn);
 }

@@ -213,5 +213,19 @@ TEST_F(SunWyrmRound, TheBowlShakesTheDeviceAndItsPrizeIsShownAsItIsFound) {
     ExpectCreditSettled();
 }
 
+// Left alone, the coins count down from 10 to 0, each figure the nearest to the seconds left.
+TEST_F(SunWyrmRound, TheBowlsCountDownShowsTheNearestSecond) {
+    Deal("bowl-2");
+    Stake();
+    PlayUntil("the coins", [] { return Slot().jackpotPick->WaitingItem() != nullptr; });
+    const double start = Time::Now();
+    for (const auto& [at, shown] : {std::pair{0.3, "10"}, {0.7, "9"}, {5.2, "5"}, {9.7, "0"}}) {
+        Wait(at - (Time::Now() - start));
+        EXPECT_EQ(TextOf("PickCountDown"), shown) << at << " s in";
+    }
+    PlayOut();
+    ExpectCreditSettled();
+}
+
 }  // namespace
 }  // namespace gh::sun_wyrm
