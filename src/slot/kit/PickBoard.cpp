@@ -35,7 +35,9 @@ PickBoard& PickBoard::AddTo(Node& scene, const PickLayout& layout) {
         Button& button = AddButton(root, fmt::format("Pick{}", item), layout.sprites[item], at, layout.itemSize, "",
                                    kOverSymbol.Sized(layout.itemSize.x / 4.5f));
         button.image->preserveAspect = true;
-        button.onClick.Subscribe(board, [&board, item] { board.Take(item); });
+        button.onClick.Subscribe(board, [&board, item] {
+            if (board.takesTaps) board.Take(item);
+        });
         board.items_.emplace_back(button);
     }
     const float edge = pitch.y * rows / 2;

@@ -36,6 +36,8 @@ struct LocalJackpotStyle {
     // Every pick, the player's too, starts the wait again: autoOpenSeconds to the next coin that opens by itself, the
     // count-down showing over its last idleSeconds. Without it the player's picks leave the wait as it stands.
     bool waitsAfterEveryPick = false;
+    // Once the coins open by themselves, the player's taps open none; by default they open them as before.
+    bool opensAloneOnly = false;
     // The level's sound plays only as the level turns from odd to even or back, from level 2 up: not from 2 to 4, from
     // 3 to 5 or down to 1. Without it every change of level plays it.
     bool levelSoundOnParity = false;
