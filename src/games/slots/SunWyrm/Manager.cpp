@@ -40,7 +40,8 @@ LocalJackpotStyle BowlStyle() {
             .pick = SPU_SelectionCoin,
             .threeAlike = SPU_JPGame3Same,
             .won = SPU_CongratulationWinJP,
-            .close = SPU_BowlClose};
+            .close = SPU_BowlClose,
+            .opensAloneOnly = true};
 }
 
 }  // namespace

@@ -213,7 +213,8 @@ TEST_F(SunWyrmRound, TheBowlShakesTheDeviceAndItsPrizeIsShownAsItIsFound) {
     ExpectCreditSettled();
 }
 
-// Left alone, the coins count down from 10 to 0, each figure the nearest to the seconds left.
+// Left alone, the coins count down from 10 to 0, each figure the nearest to the seconds left; once they open by
+// themselves, one every 1.2 s, a tap opens none.
 TEST_F(SunWyrmRound, TheBowlsCountDownShowsTheNearestSecond) {
     Deal("bowl-2");
     Stake();
@@ -223,6 +224,14 @@ TEST_F(SunWyrmRound, TheBowlsCountDownShowsTheNearestSecond) {
         Wait(at - (Time::Now() - start));
         EXPECT_EQ(TextOf("PickCountDown"), shown) << at << " s in";
     }
+    const PickBoard& board = *Slot().jackpotPick;
+    WaitUntil("the first coin to open by itself", [&] { return board.Left().size() < 12; });
+    const std::size_t left = board.Left().size();
+    ASSERT_TRUE(TryTap(Slot().NextFeatureTap()));
+    Wait(0.5);
+    EXPECT_EQ(board.Left().size(), left) << "the tap opened nothing";
+    Wait(0.8);
+    EXPECT_EQ(board.Left().size(), left - 1) << "the next opened by itself";
     PlayOut();
     ExpectCreditSettled();
 }
