@@ -33,8 +33,9 @@ constexpr float kAllTogether = 0.3f;
 constexpr int kMostHeldScatters = 5;
 constexpr float kScatterPulse = 0.5f;
 constexpr float kScatterHold = 1;
-constexpr double kGoldCashAbove = 3;  // times the total bet
-constexpr double kBigWaysWin = 10;    // times the total bet: the coin shower
+constexpr float kScatterLanding = 0.45f;  // the landing's own beat
+constexpr double kGoldCashAbove = 3;      // times the total bet
+constexpr double kBigWaysWin = 10;        // times the total bet: the coin shower
 // In seconds after the count: a win waits, a big win longer; the last free round's win, big or not.
 constexpr float kPayoutHold = 0.5f;
 constexpr float kPayoutBig = 1;
@@ -278,6 +279,7 @@ void Stonegaze_QvGM::StartRound() {
     idleSong_.Spin();
     levelHint_.Stop();
     firstRoll_ = true;
+    scattersAwait_ = true;
     closing_ = Closing::None;
     CloseLevel();
     HideDividers();
@@ -551,16 +553,24 @@ void Stonegaze_QvGM::HideExtensions() {
 void Stonegaze_QvGM::PaintCell(CellView& view, int cell) {
     const int symbol = reels->mResult.at(cell);
     view.Show(symbol == Stonegaze ? LevelPicture() : symbol);
-    // Boxes stand on reels 2 to 4: on the Stonegaze symbols, and in free games on every symbol.
-    const bool boxed = kGrid.ReelOf(cell) >= 2 && (symbol == Stonegaze || IsFreeSpin());
-    const double value = cell < std::ssize(cash_) ? cash_[cell] : 0;
-    ShowCellValue(view, boxed ? value : 0, kGoldCashAbove * stake.totalBet);
-    if (boxed && value > 0) {
+    const Stonegaze_Jackpot mark = MarkOf(cell);
+    const double value = mark == Stonegaze_Jackpot::Normal ? cash_.at(cell) : 0;
+    ShowCellValue(view, value, kGoldCashAbove * stake.totalBet);
+    if (value > 0) {
         view.SetLabel(UserInterfaceInfo().CreditConvertRatioForText_Symbol(value, false, true, kBoxShortFrom));
+    } else if (mark != Stonegaze_Jackpot::None) {
+        view.SetLabel(JackpotName(mark));
     }
-    if (const Stonegaze_Jackpot kind = JackpotAt(jackpots_, cell); boxed && kind != Stonegaze_Jackpot::None) {
-        view.SetLabel(JackpotName(kind));
+}
+
+Stonegaze_Jackpot Stonegaze_QvGM::MarkOf(int cell) const {
+    if (const Stonegaze_Jackpot jackpot = JackpotAt(jackpots_, cell); jackpot != Stonegaze_Jackpot::None) {
+        return jackpot;
     }
+    const int symbol = reels->mResult.at(cell);
+    const bool carries = kGrid.ReelOf(cell) >= kFirstGrowingReel && symbol != None && symbol != Wild &&
+                         symbol != Scatter && cell < std::ssize(cash_) && cash_[cell] > 0;
+    return carries ? Stonegaze_Jackpot::Normal : Stonegaze_Jackpot::None;
 }
 
 void Stonegaze_QvGM::OnReelLanded(int reel) {
@@ -571,10 +581,19 @@ void Stonegaze_QvGM::OnReelLanded(int reel) {
                                      SG_snd_scatter_appear_4, SG_snd_scatter_appear_5};
         GameAudio().PlaySound(kAppear[std::clamp(scatters, 1, 5) - 1]);
     }
-    if (reel == kReels - 1 && std::ranges::any_of(kGrid.CellsOf(reel), [this](int cell) {
-            return JackpotAt(jackpots_, cell) != Stonegaze_Jackpot::None;
-        })) {
-        GameAudio().PlaySound(SG_snd_prog_appear);
+    // A scatter that lands among two to five goes on beating after its landing, until the round is scored.
+    const int scatters = outcome.scatters.Count();
+    for (int cell : kGrid.CellsOf(reel)) {
+        if (reels->mResult.at(cell) == Scatter && scatters >= 2 && scatters <= kMostHeldScatters) {
+            After(kScatterLanding, [this, cell] {
+                if (scattersAwait_) {
+                    reels->Cell(cell).Pulse(true);
+                }
+            });
+        }
+        if (const Stonegaze_Jackpot mark = MarkOf(cell); mark >= Stonegaze_Jackpot::Mini) {
+            GameAudio().PlaySound(SG_snd_prog_appear);
+        }
     }
 }
 
@@ -582,6 +601,10 @@ void Stonegaze_QvGM::OnReelLanded(int reel) {
 // written and paid; the free games open 2 s later. The last free round pays its win before the free games close.
 Routine Stonegaze_QvGM::ShowScore() {
     Flags().跳過滾動紀錄 = false;
+    scattersAwait_ = false;
+    for (int cell : outcome.scatters.cells) {
+        reels->Cell(cell).Pulse(false);
+    }
     const bool winsFreeGames = WinsFreeGames();
     if (winsFreeGames) {
         co_await StateSeconds(kFreeStartLead);
@@ -746,7 +769,11 @@ Routine Stonegaze_QvGM::FrameInTurn(Cells cells) {
     }
     co_await Seconds(kFramesAfter);
     for (int cell : cells) {
-        reels->Cell(cell).Frame(true);
+        CellView& view = reels->Cell(cell);
+        if (reels->mResult.at(cell) == Wild && view.GetNode().Child("Frame").ActiveSelf()) {
+            continue;  // another way's
+        }
+        view.Frame(true);
         GameAudio().PlaySound(SG_snd_symbol_hit);
         co_await Seconds(kFrameEach);
     }

@@ -69,6 +69,9 @@ private:
     // at rest.
     void ShowRoundWinText();
     void PaintCell(CellView& view, int cell) override;
+    // What a cell carries this round: its jackpot on reel 4, or else cash on a symbol of the growing reels that is
+    // neither wild nor scatter.
+    Stonegaze_Jackpot MarkOf(int cell) const;
     void OnReelLanded(int reel) override;
     Routine ShowScore() override;
     // The win is written whole once the award has been shown; it does not count up.
@@ -114,6 +117,7 @@ private:
     bool bigAward_ = false;             // the ways won ten total bets or more: the coin shower plays
     bool isChange_ = false;             // an expansion holds the reels
     bool firstRoll_ = false;            // a round has been played since the scene started
+    bool scattersAwait_ = false;        // the reels have started, and the round is not yet scored
     Heights stripRows_{3, 3, 3, 3, 3};  // the height each reel runs at
     Ref<Node> boughtSpinLight_;
     // How far the free games' closing has come: their count goes as the end banner comes up, their backdrop and the

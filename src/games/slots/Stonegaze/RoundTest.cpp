@@ -323,7 +323,7 @@ TEST_F(StonegazeRound, TheStonegazeWaysAreFramedInTurnAndAJackpotLightsItsPlace)
 }
 
 // Scatters on the first three reels: the second reel, which brings the second scatter, stops after the usual gap;
-// the third and those after it are held back.
+// the third and those after it are held back. A landed scatter goes on beating while they are.
 TEST_F(StonegazeRound, AReelIsHeldBackWhileTwoScattersAreInSightBeforeIt) {
     Deal("free-games");
     Stake();
@@ -332,6 +332,9 @@ TEST_F(StonegazeRound, AReelIsHeldBackWhileTwoScattersAreInSightBeforeIt) {
     for (int reel = 0; reel < kReels; ++reel) {
         WaitUntil("the reel's stop", [reel] { return !Slot().reels->ReelAt(reel).IsSpinning(); });
         stopped.at(reel) = Time::Now();
+        if (reel == 2) {
+            EXPECT_TRUE(Slot().reels->Cell(0).face->Get<Animator>().IsIn("Win")) << "the first scatter rests still";
+        }
     }
     EXPECT_LT(stopped[1] - stopped[0], 0.6);
     EXPECT_GT(stopped[2] - stopped[1], 1.3);
