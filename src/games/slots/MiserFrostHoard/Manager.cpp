@@ -6,13 +6,14 @@
 #include "net/SocketController.h"
 #include "platform/Device.h"
 #include "slot/RoundChecks.h"
+#include "slot/kit/SingleBetGame.h"
 
 namespace gh::miser_frost_hoard {
 namespace {
 
 using enum MiserFrostHoard_Sound;
 
-constexpr float kStopGap = 0.2f;
+constexpr float kAllAfter = 0.1f;  // at the second fastest speed, before all reels are let go
 constexpr int kBoughtMode = 1;
 constexpr double kBigLineWinBets = 10;
 constexpr Color kDark = Gray(0.25f);  // what the reels dim to behind a win
@@ -38,6 +39,7 @@ constexpr std::array<std::array<int, 2>, 3> kRespinChangeWaves{{{2, -1}, {3, 1},
 
 constexpr std::array kLevelSounds{snd_payout_2, snd_payout_3, snd_payout_4, snd_payout_5};
 constexpr std::array kLevelFrom{0, 3, 10, 20};
+constexpr int kLeastValueShown = 2;  // a ball of 1 carries no figure
 
 int SpinSymbol(int) {
     return Random::Range(Balance, Respin + 1);
@@ -65,9 +67,8 @@ int BallLevel(int value) {
 MiserFrostHoard_QvGM::MiserFrostHoard_QvGM()
     : idleSong_(MiserFrostHoard_Song::bgm_nospin, MiserFrostHoard_Song::bgm_normal_reel) {
     using enum MiserFrostHoard_Song;
-    cues = {
-        .normalSong = bgm_normal_reel, .reelStart = snd_reel_spin_1, .reelStop = snd_reel_stop_1, .win = snd_payout_1};
-    rhythm = {.gap = kStopGap};
+    // The stop sound goes with the reel's release (ReelStop), not with its landing.
+    cues = {.normalSong = bgm_normal_reel, .reelStart = snd_reel_spin_1, .win = snd_payout_1};
     tick = Tick::FixedStep;
     // The songs change at set moments: the idle music, the respin sequence's opening and its closing. Between the
     // steps of a sequence nothing restarts the base game's song.
@@ -100,14 +101,29 @@ std::vector<Board> MiserFrostHoard_QvGM::ResultBoards() const {
     return boards;
 }
 
-// Five seconds without a spin, and the quiet music plays until the next.
+// Five seconds without a spin, and the quiet music plays until the next; also where a ball win has silenced the base
+// game's song.
 void MiserFrostHoard_QvGM::OnIdle() {
     PlayedBackGame::OnIdle();
     idleSong_.Idle(*this);
+    quietAfterBalls_.Stop();
+    quietAfterBalls_ = After(IdleSong::kAfter, [this] {
+        using enum MiserFrostHoard_Song;
+        for (const MiserFrostHoard_Song song : {bgm_normal_reel, bgm_nospin, bgm_respin}) {
+            if (GameAudio().IsSpecialSongPlaying(song)) return;
+        }
+        silenced_ = true;
+        GameAudio().PlaySong(bgm_nospin);
+    });
 }
 
 void MiserFrostHoard_QvGM::StartRound() {
     idleSong_.Spin();
+    quietAfterBalls_.Stop();
+    if (std::exchange(silenced_, false)) {
+        GameAudio().StopSong(MiserFrostHoard_Song::bgm_nospin);
+        GameAudio().PlaySong(MiserFrostHoard_Song::bgm_normal_reel);
+    }
     PlayedBackGame::StartRound();
     if (Step() == 0) {
         // The values of each board, 15 apiece; what did not arrive is no ball value.
@@ -139,6 +155,29 @@ Outcome MiserFrostHoard_QvGM::Evaluate(const Board& board) {
     return award_.outcome;
 }
 
+Routine MiserFrostHoard_QvGM::ReelStop() {
+    const auto& times = PLGameData::RollStopTimeUnite;
+    const int level = SpeedLevel();
+    const auto release = [this](int reel) {
+        reels->Stop(reel);
+        GameAudio().PlaySound(snd_reel_stop_1);
+    };
+    if (times[level] > times[times.size() - 2]) {
+        const float delay = times[level + 1] / reels->ReelCount();
+        for (int reel = 0; reel < reels->ReelCount(); ++reel) {
+            co_await Seconds(delay);
+            release(reel);
+        }
+        co_return;
+    }
+    if (level == static_cast<int>(times.size()) - 2) {
+        co_await Seconds(kAllAfter);
+    }
+    for (int reel = 0; reel < reels->ReelCount(); ++reel) {
+        release(reel);
+    }
+}
+
 bool MiserFrostHoard_QvGM::BallsPay() const {
     if (Steps() > 0) {
         return IsLastStep();
@@ -147,7 +186,7 @@ bool MiserFrostHoard_QvGM::BallsPay() const {
 }
 
 void MiserFrostHoard_QvGM::ShowBallValue(CellView& view, int value) const {
-    if (value <= 0) {
+    if (value < kLeastValueShown) {
         view.SetLabel("");
         return;
     }
@@ -261,7 +300,6 @@ Routine MiserFrostHoard_QvGM::ShowScore() {
         co_await ShowRespinSymbol();
     } else if (BallsPay()) {
         co_await ShowBalls();
-        Settle();
         if (Steps() > 0) {
             co_await CloseRespin();
         }
@@ -287,9 +325,17 @@ Routine MiserFrostHoard_QvGM::ShowLines() {
     winShow->ShowAll({.wins = outcome.wins});
     GameAudio().PlaySound(big ? snd_payout_big : snd_payout_1);
     co_await StateSecondsOrSkip(times.highlight);
+    Settle();
+    ShowRoundWinText();
     if (big) GameAudio().PlaySound(snd_coin_pump);
     EndSound(big ? snd_payout_big : snd_payout_1);
     co_await StateSeconds(kLineWait);
+}
+
+void MiserFrostHoard_QvGM::ShowRoundWinText() {
+    if (LocalTotalWin > 0) {
+        winShow->ShowAmount(GetWinCredit_OnlySlot());
+    }
 }
 
 // Every ball lights, then the respin ball that drives this step, which then turns into a ball.
@@ -317,6 +363,7 @@ Routine MiserFrostHoard_QvGM::ShowRespinSymbol() {
 }
 
 Routine MiserFrostHoard_QvGM::OpenRespin() {
+    winShow->HideAmount();
     GameAudio().PlaySong(MiserFrostHoard_Song::bgm_respin);
     GameAudio().PlaySound(snd_respin_opening_1);
     respinCount_ = {.bonusTime = true, .spins = Steps(), .total = Steps()};
@@ -357,6 +404,9 @@ Routine MiserFrostHoard_QvGM::ShowBalls() {
     for (const int cell : order) {
         highest = std::max(highest, balls.values.at(cell) > 0 ? BallLevel(balls.values.at(cell)) : 0);
     }
+    // The chain silences the respin song on the last step of a sequence, and the base game's after a spin whose balls
+    // pay.
+    GameAudio().StopSong(Steps() > 0 ? MiserFrostHoard_Song::bgm_respin : MiserFrostHoard_Song::bgm_normal_reel, false);
     GameAudio().PlaySound_Loop(snd_coin_loop);
     int reached = 0;
     for (int level = 1; level <= highest; ++level) {
@@ -378,14 +428,15 @@ Routine MiserFrostHoard_QvGM::ShowBalls() {
     for (const int cell : order) {
         if (balls.values.at(cell) > 0) ShowBallValue(reels->Cell(cell), balls.values.at(cell));
     }
-    banner->Open(TotalWinText(balls.amount));
-    co_await StateSeconds(kBallCount);
-    banner->Close();
+    co_await StateSeconds(kBallCount);  // the balls end
     EndSound(snd_coin_loop);
+    Settle();
+    ShowRoundWinText();
     co_await StateSeconds(kAfterBalls);
 }
 
 Routine MiserFrostHoard_QvGM::CloseRespin() {
+    winShow->HideAmount();
     GameAudio().StopSong(MiserFrostHoard_Song::bgm_respin);
     GameAudio().PlaySound(snd_respin_ending);
     banner->Open({.title = Tr("slot.respin"),

@@ -29,6 +29,9 @@ private:
     void OnIdle() override;
     void StartRound() override;
     Outcome Evaluate(const Board& board) override;
+    // At the two slower speeds the reels are let go one by one, a share of the speed's time apart, each with its stop
+    // sound; at the faster ones all together. A quick stop lets them go without a sound.
+    Routine ReelStop() override;
     void PaintCell(CellView& view, int cell) override;
     void OnReelLanded(int reel) override;
     void SendBet() override;
@@ -50,6 +53,8 @@ private:
     Routine CloseRespin();
     void CelebratAnim_Start(int type, float seconds, double win) override;
     void Settle();
+    // The round's win over the reels while the client has found one, until the next spin.
+    void ShowRoundWinText();
     // The step's balls pay: it holds six or more and no respin ball, or it is the last of its sequence.
     bool BallsPay() const;
 
@@ -72,6 +77,8 @@ private:
     double roundLocal_ = 0;
     FreeGameTracker respinCount_;
     IdleSong idleSong_;
+    RoutineHandle quietAfterBalls_;
+    bool silenced_ = false;  // the quiet song plays where a ball win had silenced the base game's
 };
 
 void BuildScene(Node& scene);

@@ -2,6 +2,7 @@
 // and its bought round takes the buy button away until the sequence closes.
 #include <gmock/gmock.h>
 
+#include "devtools/drive/Sight.h"
 #include "engine/Assets.h"
 #include "games/slots/MiserFrostHoard/Manager.h"
 #include "games/slots/MiserFrostHoard/Sounds.h"
@@ -142,7 +143,8 @@ TEST_F(MiserFrostHoardRound, ALineIsShownOnlyOnASpinWhoseBallsNeitherOpenASequen
     }
 }
 
-// The respin song plays on from the sequence's opening to its closing; the base game's comes back only after it.
+// The respin song plays on from the sequence's opening to the last step's balls, which silence it; the base game's
+// comes back only after the closing.
 TEST_F(MiserFrostHoardRound, TheRespinSongPlaysOnThroughEveryStepOfTheSequence) {
     using enum MiserFrostHoard_Song;
     Deal("respin-3");
@@ -151,14 +153,16 @@ TEST_F(MiserFrostHoardRound, TheRespinSongPlaysOnThroughEveryStepOfTheSequence) 
     SoundPlays plays;
     bool onThroughout = true;
     PlayUntil(
-        "the closing",
+        "the last step's balls",
         [&] {
-            if (GameAudio().IsSoundPlaying(MiserFrostHoard_Sound::snd_respin_ending)) return true;
+            if (GameAudio().IsSoundPlaying(MiserFrostHoard_Sound::snd_coin_loop)) return true;
             onThroughout = onThroughout && GameAudio().IsSpecialSongPlaying(bgm_respin);
             return false;
         },
         kRoundTimeout * 4);
     EXPECT_TRUE(onThroughout);
+    EXPECT_FALSE(GameAudio().IsSpecialSongPlaying(bgm_respin)) << "the respin song played on under the balls";
+    PlayUntil("the closing", [] { return GameAudio().IsSoundPlaying(MiserFrostHoard_Sound::snd_respin_ending); });
     EXPECT_EQ(plays.Of(bgm_normal_reel), 0) << "the base game's song came back during the sequence";
     PlayOut();
     EXPECT_TRUE(GameAudio().IsSpecialSongPlaying(bgm_normal_reel));
@@ -186,6 +190,72 @@ TEST_F(MiserFrostHoardRound, TheDevicePulsesWithTheRespinBallAndThePayingBallsAn
     EXPECT_EQ(VibrationRequests(), beforeBalls + 2);
     PlayOut();
     ExpectCreditSettled();
+}
+
+// The round's win stands over the reels once the lines or the balls have been counted in, until the next spin. Balls
+// that pay silence the base game's song; the quiet one comes at the idle after them, and the next spin brings the base
+// song back.
+TEST_F(MiserFrostHoardRound, TheWinStandsOverTheReelsAndPayingBallsSilenceTheSong) {
+    using enum MiserFrostHoard_Song;
+    const auto amount = [this] {
+        return Sight::Find("RoundWinText") != nullptr ? TextOf("RoundWinText") : std::string();
+    };
+    Deal("line");
+    Play();
+    EXPECT_EQ(amount(), ScoreText(GetWinCredit_OnlySlot()));
+    EXPECT_TRUE(GameAudio().IsSpecialSongPlaying(bgm_normal_reel));
+
+    Deal("big-win");
+    Stake();
+    WaitForState<Slot_State_RollRun>();
+    EXPECT_EQ(amount(), "") << "the last round's win stayed into the spin";
+    PlayUntil("the balls' chain", [] { return GameAudio().IsSoundPlaying(MiserFrostHoard_Sound::snd_coin_loop); });
+    EXPECT_FALSE(GameAudio().IsSpecialSongPlaying(bgm_normal_reel));
+    PlayOut();
+    EXPECT_EQ(amount(), ScoreText(GetWinCredit_OnlySlot()));
+    Wait(IdleSong::kAfter + 0.5);
+    EXPECT_TRUE(GameAudio().IsSpecialSongPlaying(bgm_nospin));
+    Deal("lose");
+    Play();
+    EXPECT_TRUE(GameAudio().IsSpecialSongPlaying(bgm_normal_reel));
+    EXPECT_FALSE(GameAudio().IsSpecialSongPlaying(bgm_nospin));
+    ExpectCreditSettled();
+}
+
+// The reels are let go one by one, 0.3 s apart at the normal speed and 0.2 s in turbo, each with its stop sound; a
+// quick stop lets them go without one.
+TEST_F(MiserFrostHoardRound, TheReelsStopInTurnAtTheSpeedsPaceWithASoundEach) {
+    const auto landings = [this] {
+        Deal("lose");
+        Stake();
+        WaitForState<Slot_State_RollRun>();
+        SoundPlays plays;
+        std::vector<double> landed;
+        for (int reel = 0; reel < kGrid.Reels(); ++reel) {
+            WaitUntil("the reel", [reel] { return !Slot().reels->ReelAt(reel).IsSpinning(); });
+            landed.push_back(Time::Now());
+        }
+        EXPECT_EQ(plays.Of(MiserFrostHoard_Sound::snd_reel_stop_1), kGrid.Reels());
+        PlayOut();
+        return landed;
+    };
+    for (const auto& [turbo, gap] : {std::pair{false, 0.3}, std::pair{true, 0.2}}) {
+        SCOPED_TRACE(turbo ? "turbo" : "normal");
+        if (turbo) Tap("TurboButton");
+        const std::vector<double> landed = landings();
+        for (std::size_t reel = 1; reel < landed.size(); ++reel) {
+            EXPECT_NEAR(landed[reel] - landed[reel - 1], gap, 0.05) << "reel " << reel;
+        }
+    }
+    Tap("TurboButton");
+    Deal("lose");
+    Stake();
+    WaitForState<Slot_State_RollRun>();
+    SoundPlays plays;
+    Tap("SpinButton");
+    WaitUntil("the reels at rest", [] { return Slot().reels->AtRest(); });
+    EXPECT_EQ(plays.Of(MiserFrostHoard_Sound::snd_reel_stop_1), 0);
+    PlayOut();
 }
 
 }  // namespace
