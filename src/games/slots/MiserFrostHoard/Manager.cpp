@@ -45,13 +45,17 @@ int SpinSymbol(int) {
     return Random::Range(Balance, Respin + 1);
 }
 
-// The play of a sound that is still playing gives way to its ending, which follows it in the list.
-void EndSound(MiserFrostHoard_Sound sound) {
-    const AudioTag playing = sound;
+// A sound that is still playing gives way to another; one that has ended plays nothing.
+void GiveWay(MiserFrostHoard_Sound playing, MiserFrostHoard_Sound next) {
     if (GameAudio().IsSoundPlaying(playing)) {
         GameAudio().StopSound(playing);
-        GameAudio().PlaySound(static_cast<MiserFrostHoard_Sound>(static_cast<int>(sound) + 1));
+        GameAudio().PlaySound(next);
     }
+}
+
+// The same for a sound's ending, which follows it in the list.
+void EndSound(MiserFrostHoard_Sound sound) {
+    GiveWay(sound, static_cast<MiserFrostHoard_Sound>(static_cast<int>(sound) + 1));
 }
 
 }  // namespace
@@ -88,6 +92,7 @@ void MiserFrostHoard_QvGM::OnStart() {
     // The reels go dark behind the winning lines until the next spin, and only the winning cells stay bright.
     winShow->dims = true;
     winShow->dimming = {.picture = kDark, .label = kDark};
+    CoinBallClose();
     GameAudio().PlaySound(snd_welcome);
 }
 
@@ -137,6 +142,9 @@ void MiserFrostHoard_QvGM::StartRound() {
     // The round's own spin wears the base pictures; its respin steps their respin ones.
     respinArt_ = Step() > 0;
     turnedBalls_.clear();
+    if (Step() == 0) {
+        starTree->Show(0);
+    }
     respinCount_.bonusTime = Steps() > 0 && Step() > 0;
     respinCount_.spins = Steps() - Step();
     LocalUpdate();
@@ -161,6 +169,7 @@ Routine MiserFrostHoard_QvGM::ReelStop() {
     const auto release = [this](int reel) {
         reels->Stop(reel);
         GameAudio().PlaySound(snd_reel_stop_1);
+        TreeStarAppear(reel);
     };
     if (times[level] > times[times.size() - 2]) {
         const float delay = times[level + 1] / reels->ReelCount();
@@ -176,6 +185,34 @@ Routine MiserFrostHoard_QvGM::ReelStop() {
     for (int reel = 0; reel < reels->ReelCount(); ++reel) {
         release(reel);
     }
+}
+
+void MiserFrostHoard_QvGM::QuickResult() {
+    PlayedBackGame::QuickResult();
+    for (int reel = 0; reel < reels->ReelCount(); ++reel) {
+        TreeStarAppear(reel);
+    }
+}
+
+void MiserFrostHoard_QvGM::TreeStarAppear(int reel) {
+    const std::vector<int>& upTo = award_.balls.starsUpToReel;
+    const int stars = std::min(upTo.at(reel), starTree->Count());
+    if (stars < 1) {
+        return;
+    }
+    const bool landedHere = reel == 0 || upTo.at(reel) != upTo.at(reel - 1);
+    if (Step() > 0 ? stars > starTree->Lit() : landedHere) {
+        starTree->Show(stars);
+    }
+}
+
+void MiserFrostHoard_QvGM::CoinBallAward(const char* clip) {
+    bigCoin->GetNode().SetActive(true);
+    bigCoin->Play(clip);
+}
+
+void MiserFrostHoard_QvGM::CoinBallClose() {
+    bigCoin->GetNode().SetActive(false);
 }
 
 bool MiserFrostHoard_QvGM::BallsPay() const {
@@ -303,9 +340,11 @@ Routine MiserFrostHoard_QvGM::ShowScore() {
         if (Steps() > 0) {
             co_await CloseRespin();
         }
+        CoinBallClose();
         co_await CelebrateWin(GetWinCredit_OnlySlot());
     } else {
         Settle();
+        CoinBallClose();
         co_await CelebrateWin(GetWinCredit_OnlySlot());
     }
     if (Steps() == 0) {
@@ -327,7 +366,10 @@ Routine MiserFrostHoard_QvGM::ShowLines() {
     co_await StateSecondsOrSkip(times.highlight);
     Settle();
     ShowRoundWinText();
-    if (big) GameAudio().PlaySound(snd_coin_pump);
+    if (big) {
+        CoinBallAward("Hit");
+        GameAudio().PlaySound(snd_coin_pump);
+    }
     EndSound(big ? snd_payout_big : snd_payout_1);
     co_await StateSeconds(kLineWait);
 }
@@ -412,6 +454,9 @@ Routine MiserFrostHoard_QvGM::ShowBalls() {
     for (int level = 1; level <= highest; ++level) {
         GameAudio().PlaySound_Loop(kLevelSounds.at(level - 1));
         if (level > 1) GameAudio().StopSound(kLevelSounds.at(level - 2));
+        // The coin comes in once the first level is through, and beats harder as the chain climbs to the third and
+        // the fourth.
+        if (level >= 3) CoinBallAward(level == 3 ? "Loop2" : "Loop3");
         for (const int cell : order) {
             const int value = balls.values.at(cell);
             if (value > 0 && BallLevel(value) >= level) {
@@ -423,13 +468,15 @@ Routine MiserFrostHoard_QvGM::ShowBalls() {
         }
         reached = level;
         co_await StateSeconds(kLevel);
+        if (level == 1) CoinBallAward("In");
     }
     if (reached > 0) EndSound(kLevelSounds.at(reached - 1));
     for (const int cell : order) {
         if (balls.values.at(cell) > 0) ShowBallValue(reels->Cell(cell), balls.values.at(cell));
     }
     co_await StateSeconds(kBallCount);  // the balls end
-    EndSound(snd_coin_loop);
+    if (reached > 0) CoinBallAward("Out");
+    GiveWay(snd_coin_loop, snd_coin_end);
     Settle();
     ShowRoundWinText();
     co_await StateSeconds(kAfterBalls);
@@ -437,6 +484,7 @@ Routine MiserFrostHoard_QvGM::ShowBalls() {
 
 Routine MiserFrostHoard_QvGM::CloseRespin() {
     winShow->HideAmount();
+    CoinBallClose();
     GameAudio().StopSong(MiserFrostHoard_Song::bgm_respin);
     GameAudio().PlaySound(snd_respin_ending);
     banner->Open({.title = Tr("slot.respin"),

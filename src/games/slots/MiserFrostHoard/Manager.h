@@ -6,6 +6,7 @@
 #include "games/slots/MiserFrostHoard/Rules.h"
 #include "slot/kit/BuyPanel.h"
 #include "slot/kit/IdleSong.h"
+#include "slot/kit/LampRow.h"
 #include "slot/kit/PlayedBack.h"
 
 namespace gh::miser_frost_hoard {
@@ -18,8 +19,11 @@ public:
     MiserFrostHoard_QvGM();
 
     Ref<BuyPanel> indepMgr;
+    Ref<Animator> bigCoin;  // rises with the balls' levels, and rings a big line win
+    Ref<LampRow> starTree;  // the stars that have landed, through a respin sequence
 
     void OnStart() override;
+    void QuickResult() override;
     const MiserAward& Award() const { return award_; }
 
 private:
@@ -55,6 +59,11 @@ private:
     void Settle();
     // The round's win over the reels while the client has found one, until the next spin.
     void ShowRoundWinText();
+    void CoinBallAward(const char* clip);
+    void CoinBallClose();
+    // As a reel is let go, the tree counts the stars up to it: on the round's own spin those that have landed there, in
+    // a respin step only more than it shows.
+    void TreeStarAppear(int reel);
     // The step's balls pay: it holds six or more and no respin ball, or it is the last of its sequence.
     bool BallsPay() const;
 

@@ -222,6 +222,31 @@ TEST_F(MiserFrostHoardRound, TheWinStandsOverTheReelsAndPayingBallsSilenceTheSon
     ExpectCreditSettled();
 }
 
+// The tree lights a star for each that has landed, as its reel is let go; the big coin comes in once the balls are
+// through their first level and goes out after them, before the celebration.
+TEST_F(MiserFrostHoardRound, TheTreeCountsTheLandedStarsAndTheBigCoinRisesWithTheBalls) {
+    SoundPlays plays;
+    Deal("big-win");
+    Stake();
+    WaitForState<Slot_State_RollRun>();
+    EXPECT_EQ(Slot().starTree->Lit(), 0);
+    WaitUntil("the reels at rest", [] { return Slot().reels->AtRest(); });
+    EXPECT_EQ(Slot().starTree->Lit(), 3) << "three stars, on the first three reels";
+    EXPECT_EQ(Sight::Find("BigCoin"), nullptr);
+    PlayUntil("the coin", [] { return Sight::Find("BigCoin") != nullptr; });
+    EXPECT_TRUE(GameAudio().IsSoundPlaying(MiserFrostHoard_Sound::snd_coin_loop)) << "the coin came before the balls";
+    PlayUntil("the celebration", [] { return Slot().mBigWinArtController->IsOpen; });
+    EXPECT_EQ(Sight::Find("BigCoin"), nullptr);
+    EXPECT_EQ(plays.Of(MiserFrostHoard_Sound::snd_coin_end), 1) << "the coins' loop ends on their own ending";
+    EXPECT_EQ(plays.Of(MiserFrostHoard_Sound::snd_coin_pump), 0);
+    PlayOut();
+    Deal("lose");
+    Stake();
+    WaitForState<Slot_State_RollRun>();
+    EXPECT_EQ(Slot().starTree->Lit(), 0) << "a new round's tree starts bare";
+    PlayOut();
+}
+
 // The reels are let go one by one, 0.3 s apart at the normal speed and 0.2 s in turbo, each with its stop sound; a
 // quick stop lets them go without one.
 TEST_F(MiserFrostHoardRound, TheReelsStopInTurnAtTheSpeedsPaceWithASoundEach) {
