@@ -26,6 +26,7 @@ constexpr float kRespinOpening = 2;
 constexpr float kStars = 2.1f;
 constexpr float kLevel = 0.8f;
 constexpr float kBallCount = 2;
+constexpr float kValueCountUp = 2;  // seconds
 constexpr float kAfterBalls = 2;
 constexpr float kRespinEnd = 8;
 constexpr float kBuyButtonBack = 3;  // into the closing, before the base music is back
@@ -450,6 +451,17 @@ Routine MiserFrostHoard_QvGM::ShowBalls() {
     // pay.
     GameAudio().StopSong(Steps() > 0 ? MiserFrostHoard_Song::bgm_respin : MiserFrostHoard_Song::bgm_normal_reel, false);
     GameAudio().PlaySound_Loop(snd_coin_loop);
+    // Where stars multiply them, the balls' figures count up from the values sent to their own in two seconds.
+    if (!balls.stars.empty()) {
+        for (const int cell : order) {
+            const int value = balls.values.at(cell);
+            if (value <= 0) continue;
+            Tweens::Value(*this, sent.at(cell), value, kValueCountUp,
+                          [this, cell](double shown) { ShowBallValue(reels->Cell(cell), static_cast<int>(shown)); })
+                .SetEase(Ease::Linear)
+                .OnComplete([this, cell, value] { ShowBallValue(reels->Cell(cell), value); });
+        }
+    }
     int reached = 0;
     for (int level = 1; level <= highest; ++level) {
         GameAudio().PlaySound_Loop(kLevelSounds.at(level - 1));
@@ -463,7 +475,6 @@ Routine MiserFrostHoard_QvGM::ShowBalls() {
                 CellView& ball = reels->Cell(cell);
                 ball.Frame(true);
                 ball.Land();
-                ShowBallValue(ball, level == BallLevel(value) ? value : std::max(sent.at(cell), 1));
             }
         }
         reached = level;
@@ -471,9 +482,6 @@ Routine MiserFrostHoard_QvGM::ShowBalls() {
         if (level == 1) CoinBallAward("In");
     }
     if (reached > 0) EndSound(kLevelSounds.at(reached - 1));
-    for (const int cell : order) {
-        if (balls.values.at(cell) > 0) ShowBallValue(reels->Cell(cell), balls.values.at(cell));
-    }
     co_await StateSeconds(kBallCount);  // the balls end
     if (reached > 0) CoinBallAward("Out");
     GiveWay(snd_coin_loop, snd_coin_end);
