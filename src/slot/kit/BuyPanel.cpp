@@ -89,13 +89,18 @@ double BuyPanel::Price() const {
     return price ? price() : MainUser().TotalBet * Room().IndepGameBetMulti;
 }
 
-bool BuyPanel::IsAffordable() const {
+bool BuyPanel::BetInRange() const {
     const double bet = CorrectionPrecision(MainUser().TotalBet);
-    return CreditCovers(Price()) && bet >= Room().IndepMinRateLimit && bet <= Room().IndepMaxRateLimit;
+    return bet >= Room().IndepMinRateLimit && bet <= Room().IndepMaxRateLimit;
+}
+
+bool BuyPanel::IsAffordable() const {
+    return CreditCovers(Price()) && BetInRange();
 }
 
 bool BuyPanel::CanBuy() const {
-    return (game_->IsAtRest() || (windingUp && windingUp())) && IsAffordable() && (!offered || offered());
+    return (game_->IsAtRest() || (windingUp && windingUp())) && (opensWhenShort || IsAffordable()) &&
+           (!offered || offered());
 }
 
 void BuyPanel::OnFrame() {
@@ -118,7 +123,11 @@ void BuyPanel::OnFrame() {
     button->GetNode().Get<Canvas>().overrideSorting = button->interactable && game_->mBigWinArtController->IsOpen;
     for (const Offer& offer : offers_) {
         offer.price->SetText(PriceText(MainUser().TotalBet * offer.multiple, formatPrice, shortenFrom));
-        offer.button->interactable = CreditCovers(MainUser().TotalBet * offer.multiple);
+        offer.button->interactable =
+            CreditCovers(MainUser().TotalBet * offer.multiple) && (!opensWhenShort || BetInRange());
+    }
+    if (opensWhenShort && offers_.empty()) {
+        dialog.panel->Child("BuyConfirm").Get<Button>().interactable = IsAffordable();
     }
     if (IsOpen()) {
         Flags().準備完成 = false;  // the idle state may have begun under the dialog

@@ -39,6 +39,10 @@ public:
     // Opening the dialog closes only a big win's celebration; the round's wins stay on the reels. By default it
     // closes the whole win show.
     bool keepsWinShow = false;
+    // The button opens the dialog whenever the game is at rest, and the dialog greys out each price that the credit
+    // doesn't cover, or every price while the total bet lies outside the room's range for buying. By default the
+    // button itself is locked then.
+    bool opensWhenShort = false;
     Event<> onOpen;
     Event<> onConfirm;
     Event<> onCancel;  // also when a confirmed purchase lapses before its spin goes out
@@ -63,6 +67,7 @@ public:
 
 private:
     bool IsAffordable() const;
+    bool BetInRange() const;
     void FitPrice(std::string_view shown);
     void Confirm();
     void Close();

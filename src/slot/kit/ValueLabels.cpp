@@ -20,10 +20,21 @@ void ShowCellValue(CellView& view, double value, double goldAbove, double shorte
         view.SetLabel("");
         return;
     }
+    PaintValue(*view.label, value, goldAbove, shortenFrom);
+    view.label->SetActive(true);
+}
+
+void PaintValue(Text& text, double value, double goldAbove, double shortenFrom) {
     const bool gold = value > goldAbove;
-    view.label->style =
-        view.label->style.Colored(gold ? look::kGoldLight : kSilverTop, gold ? look::kGoldDeep : kSilverFoot);
-    view.SetLabel(CellValueText(value, shortenFrom));
+    text.style = text.style.Colored(gold ? look::kGoldLight : kSilverTop, gold ? look::kGoldDeep : kSilverFoot);
+    text.SetText(CellValueText(value, shortenFrom));
+}
+
+void ShowValue(Text& text, double value, double goldAbove, double shortenFrom) {
+    text.SetActive(value > 0);
+    if (value > 0) {
+        PaintValue(text, value, goldAbove, shortenFrom);
+    }
 }
 
 }  // namespace gh

@@ -11,5 +11,9 @@ std::string CellValueText(double value, double shortenFrom = 1000);
 
 // Gold above `goldAbove`, silver up to it. A value of 0 clears the label.
 void ShowCellValue(CellView& view, double value, double goldAbove, double shortenFrom = 1000);
+// The same on a text of its own, which it shows, or hides for a value of 0.
+void ShowValue(Text& text, double value, double goldAbove, double shortenFrom = 1000);
+// The same on a text of its own, which takes the colour and the value's text whatever the value.
+void PaintValue(Text& text, double value, double goldAbove, double shortenFrom = 1000);
 
 }  // namespace gh

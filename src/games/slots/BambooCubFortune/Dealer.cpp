@@ -147,8 +147,19 @@ DealerDescriptor DescribeBambooCubFortuneDealer() {
         {.name = "jackpot-3-units", .arrange = Put(JP1, {0, 4, 8}), .fits = Jackpot(3, 4)},
         {.name = "jackpot-5-units", .arrange = Put(JP2, {0, 4, 8}), .fits = Jackpot(5, 9)},
         {.name = "jackpot-in-free-game", .arrange = trigger, .fits = FreeGameWon, .then = {win, freeJackpot}},
+        {.name = "free-games-won-on-last-spin",
+         .arrange = trigger,
+         .fits = FreeGameWon,
+         .then =
+             [&] {
+                 std::vector<Scenario> spins(kFreeGames - 1, Scenario{.fits = IsPlain});
+                 spins.push_back(win);
+                 return spins;
+             }()},
         {.name = "small-game-3", .fits = [](const Spin& spin) { return JudgedOf(spin).smallLevel == 3; }},
         {.name = "small-game-9", .fits = [](const Spin& spin) { return JudgedOf(spin).smallLevel == 9; }},
+        // Two Tai-Chi open nothing, and slow nothing down.
+        {.name = "two-tai-chi", .arrange = Put(Tai_Chi, {0, 6}), .fits = IsPlain},
         // Three Tai-Chi slow the last reels down.
         {.name = "anticipation", .arrange = Put(Tai_Chi, {0, 6, 14}), .fits = FreeGameWon},
     };

@@ -16,6 +16,7 @@ using enum BambooCub_Sound;
 constexpr Color kFaded = Gray(1, 75 / 255.f);  // a still symbol behind a winning line
 constexpr float kStopGap = 0.5f;
 constexpr float kSlowStopGap = 1.4f;  // after the second of three Tai-Chi
+constexpr int kTaiChiToFollow = 2;    // landed, before the reels after them are watched
 constexpr float kTurboWait = 1;
 constexpr float kScoreAfterStop = 0.5f;  // from the fifth reel's stop to the score
 constexpr float kGameEndAfter = 0.5f;    // the round's end, before the game end goes out
@@ -24,6 +25,11 @@ constexpr float kGameEndAfter = 0.5f;    // the round's end, before the game end
 constexpr int kPickCount = 30;
 constexpr int kAutoPickCount = 10;
 constexpr float kAfterLastBlessing = 2;
+// The blessings' sparkles: a second after the board opens, then every five. After each, another follows while the
+// count so far is no more than a draw from 1 to this.
+constexpr float kFirstSparkle = 1;
+constexpr float kSparkleEvery = 5;
+constexpr int kSparkleDraw = 3;
 constexpr float kSettlementTime = 4;
 constexpr float kAwardHold = 2;
 constexpr float kJpRefresh = 0.5f;
@@ -58,7 +64,7 @@ BambooCub_QvGM::BambooCub_QvGM() {
             .freeGameStart = BC_FreeGameTitle,
             .settlement = BC_FreeGameTitle};
     tick = Tick::FixedStep;
-    rhythm = {.gap = kStopGap, .turboWait = kTurboWait, .holdLead = kSlowStopGap, .hold = 0};
+    rhythm = {.gap = kStopGap, .turboWait = kTurboWait, .holdLead = kSlowStopGap, .hold = 0, .hintAtHold = false};
     times.opening = 3;
     times.message = 5;
     times.highlight = kAwardHold;
@@ -74,6 +80,7 @@ void BambooCub_QvGM::OnStart() {
     // A winning line fades the board's still symbols; no line is drawn.
     winShow->drawsPaths = false;
     winShow->dimming = {.picture = kFaded, .label = kFaded};
+    reels->hintsUntilLanded = true;
     StartRoutine(UpdatJpScore());
 }
 
@@ -212,10 +219,11 @@ void BambooCub_QvGM::PlaceCentreWild() {
     reels->Pin(kCentreCell, WildOf(bambooCubFortune_FreeType));
 }
 
-// The settlement is crowned with the coin of the wild that the pick put on the centre.
+// The settlement opens with the last free spin's win show, while its win still counts up, and takes no tap. It is
+// crowned with the coin of the wild that the pick put on the centre.
 Routine BambooCub_QvGM::ShowSettlement() {
+    Flags().準備完成 = false;
     LocalUpdate();
-    SettleWin();
     GameAudio().PlaySound(cues.settlement);
     BannerText text = SettlementText(freeGame.GameWin(), freeGame.FeatureWin);
     if (bambooCubFortune_FreeType != BambooCubFortune_FreeType::None) {
@@ -233,6 +241,7 @@ Routine BambooCub_QvGM::ShowSettlement() {
 
 void BambooCub_QvGM::StartRound() {
     isGameStar_ = true;
+    taiChiLanded_ = 0;
     for (std::size_t i = 0; i < fakeOdds_.size(); ++i) {
         fakeOdds_[i] =
             Random::Between(static_cast<float>(JackpotSetting(kMin + i)), static_cast<float>(JackpotSetting(kMax + i)));
@@ -260,13 +269,18 @@ bool BambooCub_QvGM::Anticipates(int reel) const {
     return std::ssize(taiChi) >= kTaiChiToStart && reel > kGrid.ReelOf(taiChi[1]);
 }
 
-// A landing cub sends a coin to the treasure bowl, except in the free game.
+// A landing cub sends a coin to the treasure bowl, except in the free game, and a Tai-Chi or a cub plays its hit.
 void BambooCub_QvGM::OnReelLanded(int reel) {
     SlotGame::OnReelLanded(reel);
     const bool hurried = UserInterfaceInfo().IsQuick || Flags().跳過滾動紀錄;
+    FollowTaiChi(reel, hurried || Flags().按鈕點擊紀錄);
     for (const int cell : reels->CellsOf(reel)) {
         const int symbol = reels->mResult.at(cell);
         if (symbol == Tai_Chi) {
+            // Every Tai-Chi lands with its hit; three or more have had theirs from the scatters' landing.
+            if (std::ranges::count(outcome.scatters.cells, cell) == 0) {
+                reels->Cell(cell).Land();
+            }
             hurried ? PlayOnce(BC_TaiChiHit) : GameAudio().PlaySound(BC_TaiChiHit);
         } else if (symbol == BambooCub) {
             reels->Cell(cell).Land();
@@ -279,7 +293,25 @@ void BambooCub_QvGM::OnReelLanded(int reel) {
             }
         }
     }
-    if (reel == kReels - 1 && std::ssize(outcome.scatters.cells) >= kTaiChiToStart) {
+}
+
+// Of three Tai-Chi or more, the landing of the second one's reel brings up the next reel's hint frame, and so does
+// each landing after it, but the last; that one lights the bowl. Turbo, or a tap before the second has landed, leaves
+// them out.
+void BambooCub_QvGM::FollowTaiChi(int reel, bool hurried) {
+    const Cells& taiChi = outcome.scatters.cells;
+    if (std::ssize(taiChi) < kTaiChiToStart) {
+        return;
+    }
+    if (!hurried && taiChiLanded_ < kTaiChiToFollow && kGrid.ReelOf(taiChi.at(taiChiLanded_)) == reel) {
+        ++taiChiLanded_;
+    }
+    if (taiChiLanded_ < kTaiChiToFollow) {
+        return;
+    }
+    if (reel < kReels - 1 && reels->ReelAt(reel + 1).IsSpinning()) {
+        reels->ShowHint(reel + 1, true);
+    } else if (reel == kReels - 1) {
         bowl->GetNode().Get<Animator>().Play("Light");
     }
 }
@@ -310,23 +342,32 @@ Routine BambooCub_QvGM::ShowScore() {
     }
     ShowWins();
     Flags().跳過滾動紀錄 = false;
+    const bool inFreeGame = freeGame.bonusTime;
+    const bool lastFreeSpin = inFreeGame && IsLastFreeSpin();
+    const double total = freeGame.bonusWin;
+    RoutineHandle settlement;
+    if (lastFreeSpin) {
+        settlement = StartRoutine(ShowSettlement());
+    }
     co_await CountUp();
+    const bool bigJackpot = jackpot_.awarded && jackpot_.JackPot_count >= kBigJackpot;
+    if (bigJackpot) {
+        co_await settlement;  // the grade's settlement takes the banner after the free game's
+    }
     co_await ShowJackpot();
     // A free spin, and a jackpot of five units or more, have no celebration of their own; but after such a jackpot
-    // the game still waits the celebration's time, except on the last free spin, whose settlement follows.
+    // the game still waits the celebration's time, except on the last free spin, whose settlement is up.
     const double slotWin = GetWinCredit_OnlySlot() - Round().SubGameBonus;
-    const bool bigJackpot = jackpot_.awarded && jackpot_.JackPot_count >= kBigJackpot;
-    if (!freeGame.bonusTime && !bigJackpot) {
+    if (!inFreeGame && !bigJackpot) {
         co_await CelebrateWin(slotWin);
-    } else if (bigJackpot && !(freeGame.bonusTime && IsLastFreeSpin())) {
+    } else if (bigJackpot && !lastFreeSpin) {
         co_await HoldCelebration(GetAwardShowTime(GetAwardShowType(slotWin)));
     }
     if (smallGame) {
         co_await ShowSmallGame();
     }
-    if (IsLastFreeSpin() && freeGame.bonusTime) {
-        const double total = freeGame.bonusWin;
-        co_await ShowSettlement();
+    if (lastFreeSpin) {
+        co_await settlement;
         co_await CelebrateWin(total);
     }
     co_await HoldEnd();
@@ -344,6 +385,19 @@ Routine BambooCub_QvGM::ShowJackpot() {
     LightGrade(jackpot_.Grade(), true, jackpot_.JackPot_score);
     if (jackpot_.JackPot_count >= kBigJackpot) {
         co_await ShowGradeSettlement(jackpot_.Grade(), jackpot_.JackPot_score);
+        jackpotSettlementUp_ = true;
+    }
+}
+
+// A jackpot's settlement stands until the win show closes: at the next spin, or at a tap that ends the show.
+void BambooCub_QvGM::關閉中獎動畫() {
+    SlotGame::關閉中獎動畫();
+    CloseJackpotSettlement();
+}
+
+void BambooCub_QvGM::CloseJackpotSettlement() {
+    if (std::exchange(jackpotSettlementUp_, false)) {
+        banner->Close();
     }
 }
 
@@ -362,20 +416,30 @@ Routine BambooCub_QvGM::ShowGradeSettlement(int grade, double win) {
         co_await StateSecondsOrSkip(kSettlementTime / kHighestGrade);
     }
     co_await StateSecondsOrSkip(kSettlementTime / 2);
-    banner->Close();
     CheckBGM();
 }
 
-// Three of fifteen blessings, opened in any order, show the level's awards in the order they were dealt.
+// Three of fifteen blessings, opened in any order, show the level's awards in the order they were dealt. The treasure
+// bowl closes first, and the hall's marquees stand down until the board has closed.
 Routine BambooCub_QvGM::ShowSmallGame() {
     const int level = std::clamp(Round().SlotSmallGameLevel, kLowestGrade, kHighestGrade);
     std::array<int, kBlessingPicks> awards = SetBlessing(level, Random::Range(0, 1201));
     Random::Source().Shuffle(awards);
-    isBonus_ = true;
+    mBigWinArtController->StopShow();
+    CloseJackpotSettlement();
+    Sys().mMarqueeManagerCtrl(false);
     MainPlaneManager::Instance()->LockExit(true);
+    for (int grade = kLowestGrade; grade <= kHighestGrade; ++grade) {
+        LightGrade(grade, false);
+    }
+    isBonus_ = true;
     GameAudio().PlaySound(BC_Treasure);
+    Animator& bowlClips = bowl->GetNode().Get<Animator>();
+    bowlClips.Play("Close");
+    co_await bowlClips.Finished();
     CheckBGM();
     blessings->Open();
+    RoutineHandle sparkles = StartRoutine(SparkleBlessings());
     for (int pick = 0; pick < kBlessingPicks; ++pick) {
         blessings->note->SetText(Tr("bc.blessings.left", kBlessingPicks - pick).Str());
         co_await blessings->Pick(static_cast<float>(PickCount()), CountedAuto());
@@ -387,15 +451,39 @@ Routine BambooCub_QvGM::ShowSmallGame() {
     co_await Seconds(kAfterLastBlessing);
     LightGrade(level, true, Round().SlotSmallGameCredit);
     co_await ShowGradeSettlement(level, Round().SlotSmallGameCredit);
+    // With its settlement up, the board stands while the credit counts in and for the celebration time of the round's
+    // win, both on the state's clock from the count's start.
     Round().SubGameBonus = 0;
     LocalTotalWin += Round().SlotSmallGameCredit;
+    AnimRunTime = 0;
     co_await EachTick([this] { return CheckArtWinCredit(false); });
     SettleWin();
+    const float hold = GetAwardShowTime(GetAwardShowType());
+    co_await Until([this, hold] { return AnimRunTime > hold; });
+    sparkles.Stop();
+    banner->Close();
     blessings->Close();
     isBonus_ = false;
     Round().SlotSmallGameAction = false;
+    Sys().mMarqueeManagerCtrl(true);
     MainPlaneManager::Instance()->LockExit(freeGame.bonusTime);
     CheckBGM();
+}
+
+// Every blessing sparkles as the board opens; then, a second in and every five seconds, two to four at random.
+Routine BambooCub_QvGM::SparkleBlessings() {
+    for (int item = 0; item < kBlessings; ++item) {
+        blessings->Item(item).GetNode().Get<Animator>().Play("Effect");
+    }
+    co_await Seconds(kFirstSparkle);
+    for (;;) {
+        int sparkled = 0;
+        do {
+            blessings->Item(Random::Range(0, kBlessings)).GetNode().Get<Animator>().Play("Effect");
+            ++sparkled;
+        } while (sparkled <= Random::Range(1, kSparkleDraw + 1));
+        co_await Seconds(kSparkleEvery);
+    }
 }
 
 void BambooCub_QvGM::CelebratAnim_Start(int type, float seconds, double win) {

@@ -41,16 +41,21 @@ private:
     Outcome Evaluate(const Board& board) override;
     bool Anticipates(int reel) const override;
     void OnReelLanded(int reel) override;
+    void FollowTaiChi(int reel, bool hurried);
 
     Routine ShowScore() override;
     void ShowWins() override;
     void CelebratAnim_Start(int type, float seconds, double win) override;
+    void 關閉中獎動畫() override;
 
     Routine PickBamboo();
     void PlaceCentreWild();
     Routine ShowJackpot();
     Routine ShowSmallGame();
+    Routine SparkleBlessings();
+    // The grade's banner, left open.
     Routine ShowGradeSettlement(int grade, double win);
+    void CloseJackpotSettlement();
     void LightGrade(int grade, bool on, double credit = 0);
     Routine UpdatJpScore();
     double JackpotSetting(std::size_t index) const;
@@ -60,6 +65,8 @@ private:
     JackPotInformation jackpot_;
     bool isBonus_ = false;
     bool isGameStar_ = false;
+    bool jackpotSettlementUp_ = false;
+    int taiChiLanded_ = 0;  // the reels of the round's Tai-Chi, in turn, that have landed unhurried
     std::array<double, kGrades> shown_{};
     std::array<std::optional<double>, kGrades> framed_{};
     std::array<float, kGrades> fakeOdds_{};

@@ -3,6 +3,7 @@
 #include "engine/Time.h"
 #include "engine/motion/Animator.h"
 #include "games/slots/BambooCubFortune/Manager.h"
+#include "games/slots/BambooCubFortune/Sounds.h"
 #include "slot/RoundChecks.h"
 #include "tests/support/SlotRoundTest.h"
 
@@ -46,6 +47,119 @@ TEST_F(BambooCubRound, EachBambooPutsItsWildOnTheCentreAndStaysWithTheBets) {
         EXPECT_EQ(Slot().FreeType(), FreeTypeOfPick(bamboo)) << "the last pick is kept";
         ExpectCreditSettled();
     }
+}
+
+// The last free spin's settlement opens with its win show, while the win still counts up, and the round ends with the
+// free game's whole win.
+TEST_F(BambooCubRound, TheLastFreeSpinsSettlementOpensWhileItsWinCountsUp) {
+    Deal("free-games-won-on-last-spin");
+    Stake();
+    WaitForThePick();
+    Tap("Pick0");
+    PlayUntil("the last free spin's score",
+              [] { return IsLastFreeSpin() && Slot()._S->Is<Slot_State_ScoreAnimation>(); });
+    const double win = MainUser().WinCredit();
+    ASSERT_GT(win, 0);
+    WaitUntil("the settlement", [] { return Slot().banner->IsOpen(); });
+    EXPECT_LT(MainUser().ArtWinCredit(), win - 1e-9) << "the settlement waited for the count-up";
+    PlayOut();
+    ExpectCreditSettled();
+}
+
+// A small game in the round right after a free game, whose broadcast leaves the free game's counts as they were, is
+// played, and the free game is not settled again.
+TEST_F(BambooCubRound, ASmallGameRightAfterAFreeGameIsPlayedAndSettlesNothingAgain) {
+    Deal("free-games");
+    Stake();
+    WaitForThePick();
+    Tap("Pick1");
+    PlayOut();
+    ASSERT_FALSE(Slot().freeGame.bonusTime);
+    const SoundPlays plays;
+    Deal("small-game-3");
+    Stake();
+    WaitForState<Slot_State_ScoreAnimation>();
+    ASSERT_TRUE(Round().SlotSmallGameAction);
+    ASSERT_TRUE(IsLastFreeSpin()) << "the counts of the free game stand";
+    PlayUntil("the blessings", [] { return Slot().blessings->WaitingItem() != nullptr; });
+    PlayOut();
+    EXPECT_EQ(plays.Of(BambooCub_Sound::BC_FreeGameTitle), 0) << "a settlement again";
+    ExpectCreditSettled();
+}
+
+// The treasure bowl closes before the blessings open, and the hall's marquees stand down until they close again. With
+// its settlement up, the board stands while the credit counts in and for the celebration time of the round's win.
+TEST_F(BambooCubRound, TheSmallGameHoldsItsSettlementForTheRoundsCelebrationTime) {
+    static std::optional<bool> marquees;
+    static bool subscribed = false;
+    if (!std::exchange(subscribed, true)) {
+        Sys().OnMarquees.Subscribe([](bool on) { marquees = on; });
+    }
+    marquees.reset();
+    const auto boardOpen = [] { return Slot().blessings->root->ActiveSelf(); };
+    Deal("small-game-9");
+    Stake();
+    WaitUntil("the bowl to close", [] { return Slot().bowl->GetNode().Get<Animator>().IsIn("Close"); });
+    EXPECT_FALSE(boardOpen());
+    EXPECT_EQ(marquees, false);
+    PlayUntil("the credit's count", [&] { return boardOpen() && Round().SubGameBonus == 0; });
+    const double start = Time::Now();
+    const float hold = GetAwardShowTime(GetAwardShowType(MainUser().GameWinCredit()));
+    ASSERT_GT(hold, 1);
+    Wait(hold / 2);
+    EXPECT_TRUE(boardOpen());
+    EXPECT_TRUE(Slot().banner->IsOpen()) << "the settlement closed early";
+    WaitUntil("the board to close", [&] { return !boardOpen(); });
+    EXPECT_NEAR(Time::Now() - start, hold, 0.1);
+    EXPECT_FALSE(Slot().banner->IsOpen());
+    EXPECT_EQ(marquees, true);
+    PlayOut();
+    ExpectCreditSettled();
+}
+
+// With Tai-Chi on reels 0, 2 and 4, the landing of reel 2 brings up reel 3's hint frame and the axis sound, which
+// stand through its slow stop; reel 3's landing hands them on to reel 4, and reel 4's lights the bowl.
+TEST_F(BambooCubRound, TheTaiChiHintFollowsTheLandings) {
+    const auto hinted = [] {
+        std::vector<int> reels;
+        for (int reel = 0; reel < kReels; ++reel) {
+            if (Scenes::FindNode(fmt::format("Reel{}Hint", reel)) != nullptr) {
+                reels.push_back(reel);
+            }
+        }
+        return reels;
+    };
+    const SoundPlays plays;
+    Deal("anticipation");
+    Stake();
+    WaitUntil("reel 2's landing", [] { return Slot().reels->rollEnd == 3; });
+    EXPECT_EQ(hinted(), std::vector{3});
+    EXPECT_EQ(plays.Of(BambooCub_Sound::BC_Axis), 1);
+    Wait(1.2);
+    EXPECT_EQ(hinted(), std::vector{3}) << "through the slow stop";
+    WaitUntil("reel 3's landing", [] { return Slot().reels->rollEnd == 4; });
+    EXPECT_EQ(hinted(), std::vector{4});
+    EXPECT_EQ(plays.Of(BambooCub_Sound::BC_Axis), 2);
+    EXPECT_FALSE(Slot().bowl->GetNode().Get<Animator>().IsIn("Light"));
+    WaitUntil("reel 4's landing", [] { return Slot().reels->rollEnd == 5; });
+    EXPECT_TRUE(hinted().empty());
+    EXPECT_TRUE(Slot().bowl->GetNode().Get<Animator>().IsIn("Light"));
+    PlayOut();
+}
+
+// Two Tai-Chi open nothing, but each lands with its hit, and brings up no hint frame.
+TEST_F(BambooCubRound, ALoneTaiChiLandsWithItsHit) {
+    Deal("two-tai-chi");
+    Stake();
+    WaitUntil("reel 0's landing", [] { return Slot().reels->rollEnd == 1; });
+    const Animator* clips = Slot().reels->Cell(0).face->Find<Animator>();
+    ASSERT_NE(clips, nullptr);
+    EXPECT_TRUE(clips->IsIn("Land"));
+    WaitUntil("the reels to rest", [] { return Slot().reels->rollEnd == kReels; });
+    for (int reel = 0; reel < kReels; ++reel) {
+        EXPECT_EQ(Scenes::FindNode(fmt::format("Reel{}Hint", reel)), nullptr) << reel;
+    }
+    PlayOut();
 }
 
 // The hall's marquees stand down while the free game opens and its bamboo is picked, and come back with the first
@@ -128,6 +242,20 @@ TEST_F(BambooCubRound, AWonGradeShowsTheServersCreditWhileLit) {
     PlayOut();
     EXPECT_EQ(lit(), 0);
     EXPECT_NE(Slot().JackpotText(grade), Round().Bonus);
+    ExpectCreditSettled();
+}
+
+// A jackpot of five units or more keeps its settlement up after the round, until the next spin closes the win show.
+TEST_F(BambooCubRound, AJackpotsSettlementStandsUntilTheNextSpin) {
+    Deal("jackpot-5-units");
+    Stake();
+    PlayOut();
+    EXPECT_TRUE(Slot().banner->IsOpen());
+    Deal("lose");
+    Stake();
+    WaitForState<Slot_State_RollRun>();
+    EXPECT_FALSE(Slot().banner->IsOpen());
+    PlayOut();
     ExpectCreditSettled();
 }
 

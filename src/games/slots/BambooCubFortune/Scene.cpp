@@ -64,7 +64,10 @@ void BuildScene(Node& scene) {
     AddJackpotRow(stage, game);
 
     Image& bowl = AddImage(stage, "TreasureBowl", "TreasureBowl", kBowlAt, {116, 116});
-    bowl.GetNode().Add<Animator>(Clip("Hit", 0.4).Pulse(0.15f)).Add(Clip("Light", 1.2).Blink(3, 0.5f));
+    bowl.GetNode()
+        .Add<Animator>(Clip("Hit", 0.4).Pulse(0.15f))
+        .Add(Clip("Light", 1.2).Blink(3, 0.5f))
+        .Add(Clip("Close", 0.8).Squash(0.12f, 2).Shake(5, 4));
     game.bowl = bowl;
     game.mascot = AddMascot(stage);
 
@@ -79,6 +82,14 @@ void BuildScene(Node& scene) {
                                               .columns = 5,
                                               .itemSize = {120, 120},
                                               .backdrop = "PickBackdrop"});
+    for (int item = 0; item < kBlessings; ++item) {
+        Node& blessing = game.blessings->Item(item).GetNode();
+        AddImage(blessing, "Sparkle", "BlessingSparkle", {}, {150, 150});
+        blessing.Add<Animator>()
+            .Add(Clip("Idle", 1).Looping().On("Sparkle").Fade(0, 0))
+            .Add(Clip("Effect", 0.8).On("Sparkle").During(0, 0.3).Fade(0, 1).During(0.3, 0.8).Fade(1, 0))
+            .Then("Effect", "Idle");
+    }
     GameHistory::AddTo(scene, {.read = ReadRecord});
 }
 

@@ -138,8 +138,9 @@ Routine CanopyCarnival_BonusGameManager::WaitForDraw() {
 }
 
 // The light runs to the draw's lamp, and the score takes the draw; a prize other than the empty lamp shines, and an
-// empty lamp ends the draw the same way.
+// empty lamp ends the draw the same way. The button is locked from the tap until the prize has shone.
 Routine CanopyCarnival_BonusGameManager::Draw(int odds, bool last) {
+    button_->Get<Button>().interactable = false;
     GameAudio().PlaySound(BonusBotton);
     const int lamp = LampOf(odds);
     totalOdds_ += odds;
@@ -153,15 +154,13 @@ Routine CanopyCarnival_BonusGameManager::Draw(int odds, bool last) {
     });
     ShowScore();
     game_->ShowBonusProgress(totalOdds_);
-    if (lamp == 0) {
-        co_return;
-    }
     // The settlement doesn't wait for the last prize to shine.
-    if (last) {
+    if (lamp != 0 && last) {
         StartRoutine(ShowPrize(lamp));
-    } else {
+    } else if (lamp != 0) {
         co_await ShowPrize(lamp);
     }
+    button_->Get<Button>().interactable = true;
 }
 
 Routine CanopyCarnival_BonusGameManager::ShowPrize(int lamp) {

@@ -1,7 +1,9 @@
 #include "engine/Scenes.h"
+#include "games/slots/FrontierGulch3/Sounds.h"
 #include "games/slots/duel_line/DuelLineGame.h"
 #include "lobby/MachineNumberShow.h"
 #include "tests/support/ClientTest.h"
+#include "tests/support/SoundPlays.h"
 
 namespace gh::duel_line {
 namespace {
@@ -29,6 +31,46 @@ TEST_F(FrontierGulch3Round, TheFreeGameOpensWithTheSpinsWonAndThenTheStartBanner
     EXPECT_FALSE(Slot().freeGame.bonusTime) << "before the free-game look";
     PlayUntil("the first free spin", [] { return Round().FreeGameRound == 1; });
     EXPECT_FALSE(Slot().banner->IsOpen());
+    PlayOut();
+}
+
+// Three scatters darken the rest of the window even without a line.
+TEST_F(FrontierGulch3Round, ThreeScattersWithoutALineDimTheRest) {
+    Deal("scatters-alone");
+    Stake();
+    PlayUntil("the win show", [] { return !Slot().winShow->Lit().empty(); });
+    ASSERT_TRUE(Slot().outcome.wins.empty());
+    EXPECT_TRUE(Slot().winShow->dims);
+    PlayOut();
+}
+
+// A big win's song plays on through the idle after its celebration, and the next spin brings the normal song back.
+TEST_F(FrontierGulch3Round, ABigWinsSongPlaysOnUntilTheNextSpin) {
+    using enum frontier_gulch3::FrontierGulch3_Song;
+    Deal("big-win");
+    Play();
+    EXPECT_FALSE(Slot().mBigWinArtController->IsOpen);
+    Wait(1.5);
+    EXPECT_TRUE(GameAudio().IsSpecialSongPlaying(FG3_Megawin01));
+    EXPECT_FALSE(GameAudio().IsSpecialSongPlaying(FG3_NormalGameBGM));
+    Deal("lose");
+    Stake();
+    WaitUntil("the next spin", [] { return !Slot().reels->AtRest(); });
+    Wait(1.2);
+    EXPECT_TRUE(GameAudio().IsSpecialSongPlaying(FG3_NormalGameBGM));
+    PlayOut();
+}
+
+// The duel's winner fires once more with the win show, 0.3 s into its pose.
+TEST_F(FrontierGulch3Round, TheDuelsWinnerFiresAgainWithTheWinShow) {
+    using enum frontier_gulch3::FrontierGulch3_Sound;
+    Deal("duel");
+    Stake();
+    PlayUntil("the win show", [] { return Slot().winShow->bingoAnimPlay; });
+    const double start = Time::Now();
+    SoundPlays plays;
+    PlayUntil("the shot", [&] { return plays.Of(FG3_symbol_scatter) > 0; }, 2);
+    EXPECT_NEAR(Time::Now() - start, 0.3, 0.05);
     PlayOut();
 }
 

@@ -18,11 +18,11 @@ public:
         cues = {.normalSong = FrontierGulch3H_Song::FG3H_NormalGameBGM,
                 .freeSong = FrontierGulch3H_Song::FG3H_FreeGameBGM,
                 .reelStart = FG3H_RollStart,
-                .reelStop = FG3H_RollStop,
-                .anticipation = FG3H_Charge};
+                .reelStop = FG3H_RollStop};
         sounds = {.scatterAppear = {FG3H_scatter_appear_1, FG3H_scatter_appear_2, FG3H_scatter_appear_3,
                                     FG3H_scatter_appear_4, FG3H_scatter_appear_5},
                   .duelTrans = FG3H_Electricity,
+                  .lateCharge = FG3H_Charge,
                   .duel = {.gun = FG3H_symbol_scatter, .finalGun = FG3H_symbol_scatter},
                   .symbol = {{{FG3H_symbol_normal},
                               {},

@@ -2,6 +2,7 @@
 #include "games/slots/FrontierGulch3H/Sounds.h"
 #include "games/slots/duel_line/DuelLineGame.h"
 #include "net/SocketController.h"
+#include "slot/SlotStates.h"
 #include "tests/support/ClientTest.h"
 #include "tests/support/SoundPlays.h"
 
@@ -49,6 +50,93 @@ TEST_F(FrontierGulch3HRound, TheNormalSongReturnsOnceWithTheSettlement) {
     Wait(0.5);
     EXPECT_EQ(plays.Of(FrontierGulch3H_Song::FG3H_NormalGameBGM), 0) << "the song started over";
     PlayOut();
+}
+
+// A held reel shows its frame half a second after the reel before it has stopped, and sounds its charge 0.3 s later.
+TEST_F(FrontierGulch3HRound, AHeldReelChargesAMomentAfterItsFrame) {
+    using enum frontier_gulch3h::FrontierGulch3H_Sound;
+    struct Heard : Object {
+        std::vector<std::pair<std::string, double>> sounds;
+    } heard;
+    SysAudio::onPlay.Subscribe(heard,
+                               [&](const AudioInfo& info) { heard.sounds.emplace_back(info.clip.name, Time::Now()); });
+    Deal("anticipation");
+    Play();
+    const auto at = [&](const AudioTag& sound, int nth) {
+        for (const auto& [name, time] : heard.sounds) {
+            if (name == sound.name && nth-- == 0) return time;
+        }
+        ADD_FAILURE() << sound.name << " not heard";
+        return 0.0;
+    };
+    EXPECT_NEAR(at(FG3H_Charge, 0) - at(FG3H_RollStop, 1), 0.8, 0.05);
+}
+
+// Two scatters that pay, with no line, still sound the round's symbol.
+TEST_F(FrontierGulch3HRound, TwoPayingScattersSoundTheSymbol) {
+    DuelLineGame& slot = *Scenes::Find<DuelLineGame>();
+    SoundPlays plays;
+    Deal("two-scatters");
+    Play();
+    ASSERT_TRUE(slot.outcome.wins.empty());
+    ASSERT_GT(slot.outcome.scatters.amount, 0);
+    EXPECT_EQ(plays.Of(frontier_gulch3h::FrontierGulch3H_Sound::FG3H_symbol_normal), 1);
+}
+
+// Once the free game's box has closed, its total stays on view as the win until the next spin.
+TEST_F(FrontierGulch3HRound, TheFreeGamesTotalStaysAsTheWinUntilTheNextSpin) {
+    DuelLineGame& slot = *Scenes::Find<DuelLineGame>();
+    Deal("free-games");
+    Play();
+    const double total = Round().FreeGameTotalWin;
+    ASSERT_GT(total, GetWinCredit_OnlySlot()) << "the last free spin's own win would show anyway";
+    EXPECT_EQ(TextOf("WinText"), ScoreText(total));
+    ExpectCreditSettled();
+
+    Deal("lose");
+    Stake();
+    WaitUntil("the next spin", [&] { return !slot.reels->AtRest(); });
+    EXPECT_EQ(TextOf("WinText"), ScoreText(0));
+    PlayOut();
+}
+
+// A big win whose reels were stopped early ends its round at once: the celebration runs on over the idle, with its
+// song, until its time is up or the next spin closes it and brings the normal song back.
+TEST_F(FrontierGulch3HRound, ACelebrationAfterAnEarlyStopOutlastsItsRound) {
+    using frontier_gulch3h::FrontierGulch3H_Song;
+    DuelLineGame& slot = *Scenes::Find<DuelLineGame>();
+    Deal("big-win");
+    Stake();
+    WaitUntil("the spin", [&] { return !slot.reels->AtRest(); });
+    Tap("SpinButton");
+    WaitUntil("the celebration", [&] { return slot.winShow->AwardEnd; }, 10);
+    WaitUntil("the round's end", [&] { return slot._S->Is<Slot_State_Reset>(); }, 0.5);
+    EXPECT_TRUE(slot.winShow->AwardEnd);
+    EXPECT_TRUE(slot.mBigWinArtController->IsOpen);
+    Wait(1.5);
+    EXPECT_TRUE(GameAudio().IsSpecialSongPlaying(FrontierGulch3H_Song::FG3H_Megawin01));
+    ExpectCreditSettled();
+
+    Deal("lose");
+    Stake();
+    WaitUntil("the next spin", [&] { return !slot.reels->AtRest(); });
+    EXPECT_FALSE(slot.mBigWinArtController->IsOpen);
+    Wait(1.2);
+    EXPECT_TRUE(GameAudio().IsSpecialSongPlaying(FrontierGulch3H_Song::FG3H_NormalGameBGM));
+    EXPECT_FALSE(slot._S->Is<Slot_State_Reset>());
+    PlayOut();
+}
+
+// A tap in the second that a duel leaves before the score ends the round at once.
+TEST_F(FrontierGulch3HRound, ATapAfterADuelEndsTheRoundAtOnce) {
+    DuelLineGame& slot = *Scenes::Find<DuelLineGame>();
+    Deal("duel");
+    Stake();
+    WaitUntil("the presentation", [&] { return slot.winShow->bingoAnimPlay; }, 60);
+    Wait(0.1);
+    Tap("SpinButton");
+    WaitUntil("the round's end", [&] { return slot._S->Is<Slot_State_Reset>(); }, 0.4);
+    ExpectCreditSettled();
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "games/slots/GalleryCaper2/Rules.h"
 #include "games/slots/heist/DealerHeist.h"
+#include "server/slots/RecordTexts.h"
 
 namespace gh::server {
 namespace {
@@ -24,6 +25,37 @@ const std::vector<SymbolOdds> kOdds{
     {Strongroom, 6},
 };
 
+// The record of a spin: every board's ids one after the other, the values on all their cells, the awards with their
+// award keys (symbol x 10 + count for a line, the thief's own key for a thief) and the free game's state.
+std::string RecordOf(const Spin& spin, const std::vector<Board>& boards, const std::vector<std::vector<double>>& values,
+                     const std::vector<heist::HeistAward>& awards) {
+    constexpr int kBlueKey = 161;
+    constexpr int kRedKey = 181;
+    std::vector<std::string> ids;
+    for (const Board& board : boards) {
+        for (const int id : board) ids.push_back(std::to_string(id));
+    }
+    std::vector<std::string> credits;
+    for (const std::vector<double>& board : values) {
+        for (const double value : board) credits.push_back(FormatNumber(value));
+    }
+    std::string entries;
+    for (const heist::HeistAward& award : awards) {
+        for (const Win& win : award.outcome.wins) {
+            entries += WinText(win.line, win.symbol * 10 + win.count, win.pay, win.amount);
+        }
+        if (award.blue.isWin) {
+            entries += WinText(kBlueAwardLine, kBlueKey, award.blue.each, award.blue.total);
+        }
+        if (award.red.amount > 0) {
+            entries += WinText(kRedAwardLine, kRedKey, award.red.amount, award.red.amount);
+        }
+    }
+    const std::string freeGame =
+        spin.freeGame.total > 0 ? fmt::format("1_{}_{}", spin.freeGame.played, spin.freeGame.total) : "";
+    return fmt::format("{};{};{};{}", fmt::join(ids, ","), fmt::join(credits, ","), entries, freeGame);
+}
+
 // The dealer pays what the boards win; the round's Bonus is no part of that.
 heist::HeistAward JudgeBoard(const Board& board, const std::vector<double>& values, const Stake& stake,
                              heist::RespinPlace place, bool inFreeGame) {
@@ -42,7 +74,8 @@ public:
                                info.Prize = steps > 0 ? steps + 1 : 0;
                                info.Bonus = award;
                            },
-                       .resumesRespin = true}) {}
+                       .resumesRespin = true,
+                       .recordText = RecordOf}) {}
 };
 
 }  // namespace
@@ -53,10 +86,24 @@ DealerDescriptor DescribeGalleryCaper2Dealer() {
         return IsPlain(spin) && spin.outcome.wins.empty() && std::ranges::count(spin.board, BlueHeist) == 0 &&
                std::ranges::count(spin.board, RedHeist) == 0;
     };
-    const Scenarios own{{.name = "anticipation", .arrange = Put(Scatter, {0, 6}), .fits = IsPlain},
-                        {.name = "still-strongrooms",
-                         .arrange = Both(Put(Strongroom, {5, 21}), Put(Scatter, {12})),
-                         .fits = stillBoard}};
+    // A steal and a free game won on a board that pays on its lines as well.
+    const auto stealsWithLine = [](const Spin& spin) {
+        return spin.info.SlotIcon.size() == spin.board.size() && spin.feature && spin.freeSpinsWon == 0 &&
+               !spin.outcome.wins.empty();
+    };
+    const auto winsFreeSpinsWithLine = [](const Spin& spin) {
+        return WinsFreeSpins(spin) && spin.info.SlotIcon.size() == spin.board.size() && !spin.outcome.wins.empty();
+    };
+    const Scenarios own{
+        {.name = "anticipation", .arrange = Put(Scatter, {0, 6}), .fits = IsPlain},
+        {.name = "steal-and-line", .arrange = Both(Put(BlueHeist, {10}), Put(Strongroom, {7})), .fits = stealsWithLine},
+        {.name = "free-games-and-line",
+         .arrange = Put(Scatter, {1, 7, 13}),
+         .fits = winsFreeSpinsWithLine,
+         .then = {{.fits = IsSmallWin}}},
+        {.name = "still-strongrooms",
+         .arrange = Both(Put(Strongroom, {5, 21}), Put(Scatter, {12})),
+         .fits = stillBoard}};
     return DescribeSlot<GalleryCaper2Dealer>(
         {GameKind::GalleryCaper2}, DefaultRoom(std::ssize(heist::kLines)),
         StockScenarios() + FreeGameScenarios(Put(Scatter, {1, 7, 13})) + HeistScenarios(kCast) + own);

@@ -1,12 +1,100 @@
 #include "games/slots/GalleryCaper2/History.h"
 
+#include "base/Strings.h"
+#include "games/history/SlotRecords.h"
 #include "games/slots/GalleryCaper2/Rules.h"
-#include "games/slots/heist/History.h"
 
 namespace gh::gallery_caper2 {
+namespace {
 
+enum Field { kBoards, kCredits, kAwards, kFreeGame };
+enum AwardPart { kLine, kPrize, kOdds, kWin };
+
+// A cell's credit of this many line bets or more is written in gold, a smaller one in silver; shortened with "k"
+// from 10000, and narrower from six characters.
+constexpr double kGoldFromBets = 3;
+constexpr double kShortenFrom = 10'000;
+constexpr std::size_t kNarrowFrom = 6;
+constexpr float kNarrow = 0.5f / 0.7f;
+constexpr Color kSilver = Rgb(0xE8EDF2);
+
+HistoryCell CreditOn(HistoryCell cell, double credit, double lineBet) {
+    if (credit <= 0) {
+        return cell;
+    }
+    cell.text = UserInterfaceInfo().CreditConvertRatioForText_Symbol(credit, false, true, kShortenFrom);
+    if (credit < kGoldFromBets * lineBet) {
+        cell.textColor = kSilver;
+    }
+    cell.textScale = DecodeUtf8(cell.text).size() >= kNarrowFrom ? kNarrow : 1;
+    return cell;
+}
+
+// A pay line at the line bet, or a thief's take without a bet; an entry without its line, odds or win is a blank row.
+HistoryLine ReadAward(const RecordText& entry, double lineBet) {
+    if (!entry.Has(kLine) || !entry.Has(kOdds) || !entry.Has(kWin)) {
+        return {};
+    }
+    const int line = entry.Int(kLine);
+    HistoryLine award{.odds = FormatNumber(entry.Number(kOdds)), .win = entry.Number(kWin)};
+    if (line == kBlueAwardLine || line == kRedAwardLine) {
+        award.icon = fmt::format("Symbol{}", line == kBlueAwardLine ? BlueHeist : RedHeist);
+    } else if (line >= 1 && line <= std::ssize(heist::kLines)) {
+        award.path = RowsOf(heist::kGrid, heist::kLines.at(line - 1));
+        award.label = Tr("history.line", line);
+        award.bet = lineBet;
+    } else {
+        award.odds = "-";
+    }
+    return award;
+}
+
+}  // namespace
+
+// The spin's board and each respin board is a page of its own, under "(R-n)"; on the respin boards only the thieves
+// and the strongrooms stay bright. The awards stand under every page, and the list shows the first board alone.
 HistoryRound ReadRecord(const HistoryRow& row) {
-    return heist::ReadHeistRecord(row, {.firstFeatureSymbol = BlueHeist});
+    const RecordText parts(row.result, ';');
+    const std::vector<int> ids = parts.Cut(kBoards, ',').Ints();
+    const RecordText credits = parts.Cut(kCredits, ',');
+    const RecordText freeGame = parts.Cut(kFreeGame, '_');
+    const double lineBet = ParseDouble(row.bet).value_or(0);
+    if (ids.empty()) {
+        throw std::runtime_error("a record without a board");
+    }
+    const int boards = std::max<int>(std::ssize(ids) / heist::kCells, 1);
+
+    std::vector<HistoryLine> awards;
+    for (const RecordText& entry : parts.Entries(kAwards)) {
+        awards.push_back(ReadAward(entry, lineBet));
+    }
+    HistoryRound round;
+    for (int page = 0; page < boards; ++page) {
+        std::vector<int> board(heist::kCells, -1);
+        for (int cell = 0; cell < heist::kCells && page * heist::kCells + cell < std::ssize(ids); ++cell) {
+            board[cell] = ids[page * heist::kCells + cell];
+        }
+        HistoryStep step{.board = HistoryBoard::Of(board, heist::kGrid.Reels(), heist::kGrid.MaxRows()),
+                         .lines = awards};
+        for (int cell = 0; cell < heist::kCells; ++cell) {
+            const int index = page * heist::kCells + cell;
+            HistoryCell& shown = step.board.cells[cell];
+            shown = CreditOn(shown, credits.Number(index), lineBet);
+            shown.dim = page >= 1 && board[cell] < BlueHeist;
+        }
+        if (boards > 1) {
+            step.title = fmt::format("(R-{})", page);
+        }
+        round.steps.push_back(std::move(step));
+    }
+    HistoryBoard plain =
+        HistoryBoard::Of(std::vector(ids.begin(), ids.begin() + std::min<int>(std::ssize(ids), heist::kCells)),
+                         heist::kGrid.Reels(), heist::kGrid.MaxRows());
+    round.thumbnail = [plain](Node& area) { DrawHistoryBoard(area, plain); };
+    if (freeGame.Has(0)) {
+        NoteFreeSpin(round, freeGame, 1);
+    }
+    return round;
 }
 
 }  // namespace gh::gallery_caper2

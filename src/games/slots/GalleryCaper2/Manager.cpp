@@ -31,6 +31,10 @@ constexpr float kClosingSong = 4.33f;
 constexpr float kScattersBeforeOpening = 2;
 constexpr float kWinsBeforeClosing = 2;
 constexpr float kRespinBeforeClosing = 4;
+// The spin that wins a free game shows its lines this long before its scatters; any other spin's win is settled at
+// once and celebrated this long after.
+constexpr float kLinesBeforeScatters = 2;
+constexpr float kBeforeCelebration = 0.5f;
 
 // In seconds: the strongrooms stand open before the first hands out its value, in a steal and in a respin spin; the
 // bag falls, and its amount leaves with it; the coins splash over the reel.
@@ -74,8 +78,21 @@ AudioTag CoinCollectSound(int turn) {
     return turn >= 0 && turn < std::ssize(kFirst) ? AudioTag(kFirst[turn]) : AudioTag(snd_money_collect_5);
 }
 
+// No scatter runs past on a spin that brings a respin, nor on its respin spins.
 int SpinSymbol(int) {
-    return Random::Range(J, Strongroom + 1);
+    const int symbol = Random::Range(J, Strongroom + 1);
+    return Round().Prize >= 1 && symbol == Scatter ? SpinSymbol(0) : symbol;
+}
+
+// A multiple of the total bet with one decimal, from 1.1 to 10.9.
+double StripValue(double totalBet) {
+    constexpr int kMostWhole = 10;
+    constexpr int kMostTenths = 9;
+    return totalBet * (Random::Range(1, kMostWhole + 1) + Random::Range(1, kMostTenths + 1) / 10.0);
+}
+
+std::string RespinPicture(int symbol) {
+    return fmt::format("RespinSymbol{}", symbol);
 }
 
 }  // namespace
@@ -95,27 +112,33 @@ GalleryCaper2_QvGM::GalleryCaper2_QvGM()
             .freeGameStart = snd_bonus_opening,
             .retrigger = snd_bonus_opening,
             .settlement = snd_bonus_ending};
+    // The thieves come out to no sound of their own but the grading's; the respin's end sounds in its closing.
     heistCues = {.respinSong = GalleryCaper2_Song::bgm_respin,
-                 .steal = snd_thief_appear,
                  .valueFlight = snd_money_move,
                  .valueLanded = snd_money_collect_1,
-                 .climb = snd_thief_jump,
-                 .respinEnd = snd_respin_ending,
+                 .respinStart = snd_respin_hit,
                  .winEnd = snd_payout_1_end};
     // The respin's opening and closing are this game's own, with their own timings.
-    heistTimes = {.stealEntry = 0, .respinLines = 0, .respinEntry = 2, .climb = 1};
+    heistTimes = {
+        .stealEntry = 0, .respinLines = 0, .respinWinsShown = 0.5f, .respinEntry = 2, .climb = 1, .beforeRespinEnd = 2};
     heistTimes.respinSteal = 0;
     heistTimes.perStrongroom = 0;
     heistTimes.strongroomGaps = {0.45f, 0.35f, 0.3f};
     heistTimes.afterFlights = 1.66f;
     heistTimes.afterRespinFlights = 1.4f;
-    flights = {.look = CoinLook, .size = 56, .countDown = 0.3f, .flight = 1.33f, .countUp = 0.2f};
+    // A steal darkens every other cell; a respin spin, in its own pictures, darkens none.
+    stealDimming = {.picture = Gray(0.25f), .label = Gray(0.25f)};
+    respinDims = false;
+    flights = {
+        .look = CoinLook, .size = 56, .countDown = 0.3f, .flight = 1.33f, .countUp = 0.2f, .goldFromThree = true};
     rhythm = {.gap = kStopGap, .holdLead = kDelayLead, .hold = kDelay};
     times.opening = kFreeGameOpening;
     times.message = kFreeGameClosing;
     times.afterMessage = 0;  // the celebration of the free game's total follows the closing at once
     times.afterRetrigger = 2;
     times.closingSong = kClosingSong;
+    // A tap ends a big win's celebration as soon as it has begun.
+    times.skipGuard = 0;
     // Turbo and auto play stay off through the free spins and are given back as the closing starts, before the free
     // game's total is celebrated.
     freeGameAuto = FreeGameAuto::BackAtClosing;
@@ -132,6 +155,9 @@ GalleryCaper2_QvGM::GalleryCaper2_QvGM()
                   .redCollect = "point",
                   .redCollected = {"collect", "collect2a", "collect3a"},
                   .redLook = "loop_a",
+                  .redReady = {"1end", "2end", "3end"},
+                  .redUp = {"1up", "2up", "3up"},
+                  .redStand = {"1stay", "2stay", "3stay"},
                   .drop = {"end", "end2", "end3"},
                   .respinDrop = {"end_a", "end_a2", "end_a3"}};
     tick = Tick::FixedStep;
@@ -139,8 +165,20 @@ GalleryCaper2_QvGM::GalleryCaper2_QvGM()
 
 void GalleryCaper2_QvGM::OnStart() {
     reels->spinSymbol = SpinSymbol;
+    reels->dressPasser = [this](int reel, int passer, int symbol) { DressPasser(reel, passer, symbol); };
     HeistGame::OnStart();
+    winShow->clearsAmount = false;
     GameAudio().PlaySound(GalleryCaper2_Sound::snd_welcome);
+}
+
+void GalleryCaper2_QvGM::ShowFirstBoard() {
+    constexpr int kMostJs = 20;
+    const Board stored = SymbolsOf(Round().SlotInfo);
+    if (std::ranges::count(stored, J) > kMostJs) {
+        reels->ShowRandom();
+        return;
+    }
+    HeistGame::ShowFirstBoard();
 }
 
 void GalleryCaper2_QvGM::OnIdle() {
@@ -172,7 +210,48 @@ void GalleryCaper2_QvGM::StartRound() {
     ++rounds_;
     const int step = HasNextStep() ? Step() + 1 : 0;
     cues.reelStart = step >= 2 ? snd_respin_reel_spin_1 : CheckQuick() ? snd_reel_fast_1 : snd_reel_spin_1;
+    winShow->HideAmount();
     HeistGame::StartRound();
+}
+
+void GalleryCaper2_QvGM::局數計數() {
+    if (StakeShownAtCount()) {
+        CreditDeducten();
+        return;
+    }
+    HeistGame::局數計數();
+}
+
+void GalleryCaper2_QvGM::PaintCell(CellView& view, int cell) {
+    HeistGame::PaintCell(view, cell);
+    if (respinArt_ && view.Symbol() != None) {
+        view.icon->SetSprite(FindSprite(RespinPicture(view.Symbol())));
+    }
+}
+
+void GalleryCaper2_QvGM::DressPasser(int reel, int passer, int symbol) {
+    Image& picture = reels->ReelAt(reel).PasserAt(passer);
+    if (respinArt_) {
+        picture.SetSprite(FindSprite(RespinPicture(symbol) + "_Blur"));
+    }
+    Node& node = picture.GetNode();
+    Node* value = node.FindChild("Value");
+    if (symbol != Strongroom) {
+        if (value != nullptr) value->SetActive(false);
+        return;
+    }
+    if (value == nullptr) {
+        value = &AddText(node, "Value", "", {}, node.size, kOverSymbol).GetNode();
+    }
+    value->SetActive(true);
+    PaintValue(value->Get<Text>(), StripValue(stake.totalBet), goldAbove());
+}
+
+void GalleryCaper2_QvGM::WearRespinArt(bool on) {
+    respinArt_ = on;
+    for (int cell = 0; cell < heist::kCells; ++cell) {
+        reels->Repaint(cell);
+    }
 }
 
 // A landing scatter sounds higher for each reel with a scatter told to stop so far; a landing thief or strongroom
@@ -215,21 +294,81 @@ void GalleryCaper2_QvGM::OnReelLanded(int reel) {
     }
 }
 
-// The spin that wins a free game silences the base game's song and shows its scatters' win a while before the opening.
-// The last free spin shows its wins a while before the closing, unless a steal has shown them; after a respin the
-// closing waits longer.
 Routine GalleryCaper2_QvGM::ShowFeatures() {
-    if (IsTriggerSpin()) {
-        GameAudio().StopSong(cues.normalSong);
-        co_await StateSeconds(kScattersBeforeOpening);
-    } else if (IsLastFreeSpin() && IsLastStep()) {
-        if (Steps() > 0) {
-            co_await StateSeconds(kRespinBeforeClosing);
-        } else if (!Award().steal) {
-            co_await StateSeconds(kWinsBeforeClosing);
-        }
+    if (IsLastFreeSpin() && IsLastStep() && Steps() > 0) {
+        co_await StateSeconds(kRespinBeforeClosing);
     }
     co_await HeistGame::ShowFeatures();
+}
+
+// A steal shows no lines, and its show ends on the round's win. Any other spin lights its lines and scatters, with the
+// payout sound, which gives way to its end as the win is settled at once; the round's win stands over the reels, and
+// a big one is celebrated half a second later. The last free spin shows its lines for two seconds before the
+// closing, which follows a steal at once.
+Routine GalleryCaper2_QvGM::ShowPlainSpin() {
+    freeGame.BonusWinAdd(RoundLocal());
+    if (IsTriggerSpin()) {
+        co_await ShowTriggerSpin();
+        co_return;
+    }
+    const bool steal = Award().steal;
+    if (steal) {
+        co_await StealShow(false);
+    } else {
+        winShow->ShowAll(outcome);
+        if (!outcome.wins.empty()) {
+            GameAudio().PlaySound(cues.win);
+        }
+        ShowRoundWinText();
+    }
+    if (IsLastFreeSpin()) {
+        if (!steal) {
+            co_await StateSeconds(kWinsBeforeClosing);
+        }
+        SettleRound();
+        winShow->HideAmount();
+        co_await HeistGame::ShowFeatures();
+    } else {
+        SettleRound();
+        if (!steal && GetWinCredit_OnlySlot() > 0) {
+            co_await StateSeconds(kBeforeCelebration);
+        }
+    }
+    co_await Celebrate();
+}
+
+// The spin that wins a free game shows its lines with their sound for two seconds; then its scatters alone with
+// theirs, while the base game's song stops, for two more before the opening.
+Routine GalleryCaper2_QvGM::ShowTriggerSpin() {
+    if (!outcome.wins.empty()) {
+        for (const Win& win : outcome.wins) {
+            winShow->ShowWin(win);
+        }
+        GameAudio().PlaySound(cues.win);
+        ShowRoundWinText();
+        co_await StateSeconds(kLinesBeforeScatters);
+    }
+    SettleRound();
+    GameAudio().PlaySound(cues.scatterWin);
+    GameAudio().StopSong(cues.normalSong);
+    winShow->HideAmount();
+    winShow->Clear();
+    winShow->ShowCells(outcome.scatters.cells);
+    co_await StateSeconds(kScattersBeforeOpening);
+    co_await Celebrate();
+}
+
+void GalleryCaper2_QvGM::ShowRoundWinText() {
+    if (outcome.Total() > 0) {
+        winShow->ShowAmount(GetWinCredit_OnlySlot());
+    } else {
+        winShow->HideAmount();
+    }
+}
+
+void GalleryCaper2_QvGM::ShowRespinWinText() {
+    const double blue = Award().blue.total;
+    winShow->ShowAmount(Place().IsLast() ? blue + TakenBy(Award().red.Cell()) : blue);
 }
 
 // The blue thieves, the strongrooms, the scatters and, outside a respin, the red thief of the last spin's award each
@@ -316,6 +455,9 @@ Routine GalleryCaper2_QvGM::AfterCollect(bool withRed, const Cells& takers) {
     const bool last = !withRed || Place().IsLast();
     GameAudio().PlaySound(snd_no_throw);
     bool first = true;
+    if (withRed && !last) {
+        StartRoutine(JumpRed());
+    }
     for (const int taker : takers) {
         const bool red = taker == Award().red.Cell();
         if (red && !last) {
@@ -327,6 +469,11 @@ Routine GalleryCaper2_QvGM::AfterCollect(bool withRed, const Cells& takers) {
         DropBag(taker, withRed);
     }
     co_await Seconds(kBagDrop);
+    if (withRed) {
+        ShowRespinWinText();
+    } else {
+        ShowRoundWinText();
+    }
     if (last || !Award().blue.cells.empty()) {
         GameAudio().PlaySound(snd_bundle_fall_end);
         GameAudio().PlaySound(snd_coin_end);
@@ -347,6 +494,28 @@ Routine GalleryCaper2_QvGM::AfterCollect(bool withRed, const Cells& takers) {
     co_await Seconds(withRed ? kSplashInRespin : kSplash);
     if (!withRed) {
         co_await BlueEnding();
+    }
+}
+
+// The thief makes ready, harder the more it holds, sounds its jump as it leaves, and once up stands a row higher with
+// its take; on the top row it jumps where it stands.
+Routine GalleryCaper2_QvGM::JumpRed() {
+    const int cell = Award().red.Cell();
+    if (cell < 0) {
+        co_return;
+    }
+    const double bets = stake.totalBet > 0 ? TakenBy(cell) / stake.totalBet : 0;
+    const auto pose = [bets](const std::array<std::string, 3>& clips) {
+        return heist::ThiefPoses::ByTake(clips, bets);
+    };
+    Pose(cell, pose(thiefPoses.redReady), pose(thiefPoses.redUp));
+    co_await Seconds(heist::ThiefPoses::kReadyToJump);
+    GameAudio().PlaySound(GalleryCaper2_Sound::snd_thief_jump);
+    co_await Seconds(heist::ThiefPoses::kJumpUp);
+    if (heist::kGrid.RowOf(cell) > 0) {
+        MoveRedUp(cell, pose(thiefPoses.redStand));
+    } else {
+        Pose(cell, pose(thiefPoses.redStand), pose(thiefPoses.redStand));
     }
 }
 
@@ -384,6 +553,7 @@ Routine GalleryCaper2_QvGM::BlueEnding() {
     if (!IsBig(Award().blue.total)) {
         co_return;
     }
+    winShow->HideAmount();
     GameAudio().PlaySound(snd_bigwin_omen);
     bigWin.splashCoins3.Out();
     bigWin.blueHeistBigWinEnd.Hit();
@@ -453,6 +623,7 @@ Routine GalleryCaper2_QvGM::EnterRespin() {
     GameAudio().PlaySound(snd_respin_opening);
     GameAudio().PlaySong(heistCues.respinSong);
     co_await Seconds(kOpeningTitle);
+    WearRespinArt(true);
     bigWin.bigWinBG.Out();
     for (const Ref<Node>& group : {layers.respinFrameBG, layers.respinBG}) {
         if (group) {
@@ -475,6 +646,7 @@ Routine GalleryCaper2_QvGM::RespinEndAnimation() {
     using enum GalleryCaper2_Sound;
     RespinLayers& layers = respinLayers;
     const int round = rounds_;
+    winShow->HideAmount();
     if (layers.respinPayText) {
         layers.respinPayText->SetText(ScoreText(Round().Bonus, kShowInCurrentUnit));
     }
@@ -506,9 +678,11 @@ Routine GalleryCaper2_QvGM::RespinEndAnimation() {
     layers.respinReelsLine.Out();
     layers.redHeistBigWinEnd.Hide();
     layers.respinClosingBG.Hide();
-    // The red thief goes back among the symbols and nothing stays dimmed; a round already under way repaints its
-    // own cells.
+    // The red thief goes back among the symbols, every symbol to its own picture, and nothing stays dimmed; a round
+    // already under way repaints its own cells.
+    respinArt_ = false;
     if (rounds_ == round) {
+        WearRespinArt(false);
         reels->UnpinAll();
         for (int cell = 0; cell < heist::kCells; ++cell) {
             CellView& view = reels->Front(cell);

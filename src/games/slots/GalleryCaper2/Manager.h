@@ -22,6 +22,8 @@ public:
 
 private:
     const heist::Cast& TheCast() const override { return kCast; }
+    // A stored board of more than twenty Js is no real board: random symbols stand in for it.
+    void ShowFirstBoard() override;
     HeistAward Judge(const Board& board, const std::vector<double>& values) const override;
     // Prize counts the boards of the respin, the first spin's included.
     int StepsSent() const override { return std::max(Round().Prize - 1, 0); }
@@ -34,12 +36,27 @@ private:
     std::optional<double> StoredRespinWin() const override { return Round().Bonus; }
     bool ShowsLinesBeforeRespin() const override { return false; }
     bool StakeShownAtCount() const override { return HeistGame::StakeShownAtCount() || Round().Prize >= 1; }
+    // Nor does such a spin count as one of auto play's.
+    void 局數計數() override;
 
     Routine ReelStop() override;
     bool Anticipates(int reel) const override;
+    void PaintCell(CellView& view, int cell) override;
     void OnReelLanded(int reel) override;
-    // The spin that wins a free game stops the base game's song as its wins are shown, before the opening.
+    // A spin without a respin: its lines, or its steal, then the celebration; the spin that wins a free game and the
+    // last free spin in steps of their own.
+    Routine ShowPlainSpin() override;
+    Routine ShowTriggerSpin();
+    // The last free spin of a respin waits a while before the closing.
     Routine ShowFeatures() override;
+    // The round's win stands over the reels from its score to the next spin, where the calculator found a win of its
+    // own; a steal's alone writes nothing.
+    void ShowRoundWinText();
+    // On a respin spin what the blue thieves took; on the last, with the red thief's whole take.
+    void ShowRespinWinText();
+    // The symbols wear their respin pictures, at rest and on the running strips, from the respin's opening to its
+    // closing.
+    void WearRespinArt(bool on);
     // Five seconds without a spin, and the quiet music takes the place of the base game's until the next; after a
     // spin that won nothing the special symbols on the board play their idle loops.
     void OnIdle() override;
@@ -52,6 +69,11 @@ private:
     void GiveValue(const heist::Strongroom& strongroom, bool withRed) override;
     void CoinLanded(int taker, int place, int turn, int lastTurn) override;
     Routine AfterCollect(bool withRed, const Cells& takers) override;
+    // On a respin spin but the last the red thief jumps up as the blue thieves throw their bags.
+    Routine JumpRed();
+    void ClimbRed() override {}
+    // A strongroom on a running strip carries a value of its own.
+    void DressPasser(int reel, int passer, int symbol);
     void DropBag(int cell, bool inRespin);
     void SplashCoins(int cell, double amount);
 
@@ -74,6 +96,7 @@ private:
     static constexpr double kBigBets = 10;
 
     IdleSong idleSong_;
+    bool respinArt_ = false;
     int rounds_ = 0;  // rounds started, so that a closing left running knows a new round from its own
     RoutineHandle idleCells_;
 };

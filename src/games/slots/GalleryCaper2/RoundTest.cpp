@@ -24,6 +24,28 @@ protected:
         const Skeleton* figure = Manager().reels->Front(cell).Figure();
         return figure != nullptr ? figure->AnimationName() : std::string_view();
     }
+    // The round's win written over the reels, empty while it is hidden.
+    static std::string RoundWinText() {
+        const Node& text = Manager().reels->GetNode().Child("WinShow/RoundWinText");
+        return text.ActiveSelf() ? Sight::TextOf(text) : std::string();
+    }
+    static bool LinesDrawn() { return !Manager().reels->GetNode().Child("Lines").Get<LineArt>().paths.empty(); }
+};
+
+// When the client first asked for each song and sound.
+class SoundTimes : public Object {
+public:
+    SoundTimes() {
+        SysAudio::onPlay.Subscribe(*this,
+                                   [this](const AudioInfo& info) { first_.try_emplace(info.clip.name, Time::Now()); });
+    }
+    std::optional<double> Of(const std::string& name) const {
+        const auto found = first_.find(name);
+        return found != first_.end() ? std::optional(found->second) : std::nullopt;
+    }
+
+private:
+    std::map<std::string, double> first_;
 };
 
 // The reels stop 0.3 s apart, 0.5 s in a free game; with scatters on the first two reels the reels after them are
@@ -425,6 +447,276 @@ TEST_F(GalleryCaper2Round, AGameLeftAloneTurnsToItsQuietMusicUntilTheNextSpin) {
     Wait(6);
     EXPECT_FALSE(playing("bgm_nospin"));
     PlayOut();
+}
+
+// A line win is settled as it lights: the payout sound gives way at once to its end, the round's win stands over the
+// reels until the next spin, and a big one is celebrated half a second later.
+TEST_F(GalleryCaper2Round, AWinIsSettledAsItLightsAndABigOneCelebratedHalfASecondLater) {
+    Deal("big-win");
+    Stake();
+    SoundTimes heard;
+    PlayUntil("the lines", [] { return !Manager().winShow->Lit().empty(); });
+    const double lit = Time::Now();
+    Wait(0.1);
+    EXPECT_EQ(MainUser().ArtWinCredit(), GetWinCredit_OnlySlot()) << "the win counted up";
+    ASSERT_TRUE(heard.Of("snd_payout_1") && heard.Of("snd_payout_1_end"));
+    EXPECT_NEAR(*heard.Of("snd_payout_1_end") - lit, 0, 0.1);
+    EXPECT_EQ(RoundWinText(), ScoreText(GetWinCredit_OnlySlot()));
+    PlayUntil("the celebration", [] { return Manager().mBigWinArtController->IsOpen; });
+    EXPECT_NEAR(Time::Now() - lit, 0.5, 0.1);
+    ASSERT_TRUE(heard.Of("bgm_payout_2"));
+    EXPECT_NEAR(*heard.Of("bgm_payout_2") - lit, 0.5, 0.1);
+    PlayOut();
+    EXPECT_EQ(RoundWinText(), ScoreText(GetWinCredit_OnlySlot())) << "the round's win went before the next spin";
+    Deal("lose");
+    Stake();
+    PlayUntil("the reels", [] { return UserInterfaceInfo().IsPlaying; });
+    EXPECT_EQ(RoundWinText(), "");
+    PlayOut();
+    ExpectCreditSettled();
+}
+
+// A steal lights no lines and plays no payout sound, even where the board pays on its lines: once the bags are down
+// the round's whole win stands over the reels, which a steal alone does not write.
+TEST_F(GalleryCaper2Round, AStealShowsNoLinesAndEndsOnTheRoundsWin) {
+    struct Case {
+        const char* scenario;
+        bool written;
+    };
+    for (const Case& c : {Case{"steal-and-line", true}, Case{"steal", false}}) {
+        SCOPED_TRACE(c.scenario);
+        SoundPlays plays;
+        Deal(c.scenario);
+        Stake();
+        bool drawn = false;
+        PlayUntil("the bags thrown", [&] {
+            drawn |= LinesDrawn();
+            return Sight::Find("MoneyBag") != nullptr;
+        });
+        ASSERT_TRUE(Manager().Award().steal);
+        ASSERT_EQ(Manager().outcome.wins.empty(), !c.written);
+        PlayUntil("the round's end", [&] {
+            drawn |= LinesDrawn();
+            return Game().IsAtRest();
+        });
+        EXPECT_FALSE(drawn);
+        EXPECT_EQ(plays.Of("snd_payout_1"), 0);
+        EXPECT_EQ(RoundWinText(), c.written ? ScoreText(GetWinCredit_OnlySlot()) : "");
+        ExpectCreditSettled();
+    }
+}
+
+// The spin that wins a free game and pays on its lines shows the lines with their sound for two seconds; then the
+// scatters alone, with theirs.
+TEST_F(GalleryCaper2Round, AFreeGameWonWithALineShowsTheLineBeforeTheScatters) {
+    Deal("free-games-and-line");
+    Stake();
+    SoundTimes heard;
+    PlayUntil("the lines", [] { return LinesDrawn(); });
+    const double lit = Time::Now();
+    EXPECT_TRUE(GameAudio().IsSoundPlaying("snd_payout_1"));
+    EXPECT_FALSE(heard.Of("snd_scatter_hit")) << "the scatters came with the lines";
+    PlayUntil("the scatters", [&] { return heard.Of("snd_scatter_hit").has_value(); });
+    EXPECT_NEAR(Time::Now() - lit, 2, 0.1);
+    EXPECT_TRUE(heard.Of("snd_payout_1_end"));
+    EXPECT_FALSE(LinesDrawn());
+    EXPECT_EQ(RoundWinText(), "");
+    Cells lit_ = Manager().winShow->Lit();
+    Cells scatters = Manager().outcome.scatters.cells;
+    std::ranges::sort(lit_);
+    std::ranges::sort(scatters);
+    EXPECT_EQ(lit_, scatters);
+    PlayOut();
+    ExpectCreditSettled();
+}
+
+// The respin starts with its hit half a second into the score, and opens two seconds later. Three seconds into its
+// opening every symbol takes its respin picture, at rest and on the running strips, where no scatter runs; eight
+// seconds into its closing they are all themselves again. Each respin spin writes what its blue thieves took, and the
+// last the whole of the thieves' takings.
+TEST_F(GalleryCaper2Round, TheRespinWearsItsOwnPicturesFromItsOpeningToItsClosing) {
+    const auto wearsRespinArt = [](bool on) {
+        const ReelSet& reels = *Manager().reels;
+        for (int cell = 0; cell < heist::kCells; ++cell) {
+            const CellView& view = reels.Cell(cell);
+            const std::string name = (on ? "RespinSymbol" : "Symbol") + std::to_string(view.Symbol());
+            if (view.Symbol() != None && !(view.icon->sprite == FindSprite(name))) return false;
+        }
+        return true;
+    };
+    SoundTimes heard;
+    Deal("respin-3");
+    Stake();
+    PlayUntil("the spin", [] { return Manager().reels->ReelAt(0).IsSpinning(); });
+    PlayUntil("the reels at rest", [] { return Manager().reels->AtRest(); });
+    const double rest = Time::Now();
+    PlayUntil("the opening", [] { return Sight::Find("RespinOpening") != nullptr; });
+    ASSERT_TRUE(heard.Of("snd_respin_hit"));
+    EXPECT_NEAR(*heard.Of("snd_respin_hit") - rest, 0.1 + 0.5, 0.1);
+    EXPECT_NEAR(Time::Now() - rest, 0.1 + 0.5 + 2, 0.1);
+    EXPECT_TRUE(wearsRespinArt(false));
+    Wait(2.8);
+    EXPECT_TRUE(wearsRespinArt(false)) << "the respin pictures came before three seconds";
+    Wait(0.3);
+    EXPECT_TRUE(wearsRespinArt(true));
+    bool scatterRan = false;
+    bool plainStrip = false;
+    std::map<int, double> redTakes;  // by respin spin
+    std::string written;
+    PlayUntil("the closing", [&] {
+        redTakes[Manager().Place().step] = Manager().Award().red.amount;
+        const ReelSet& reels = *Manager().reels;
+        for (int reel = 0; reel < reels.ReelCount(); ++reel) {
+            const Reel& strip = reels.ReelAt(reel);
+            if (!strip.IsSpinning()) continue;
+            for (int passer = 0; passer < strip.PasserCount(); ++passer) {
+                if (!strip.PasserAt(passer).GetNode().ActiveSelf()) continue;
+                const Sprite& sprite = strip.PasserAt(passer).sprite;
+                scatterRan |= sprite == FindSprite("RespinSymbol12_Blur");
+                plainStrip |= sprite == FindSprite("Symbol12_Blur") || sprite == FindSprite("Symbol1_Blur");
+            }
+        }
+        if (!RoundWinText().empty()) written = RoundWinText();
+        return Sight::Find("RespinClosingBG") != nullptr;
+    });
+    EXPECT_FALSE(scatterRan);
+    EXPECT_FALSE(plainStrip) << "a respin strip ran with the base game's pictures";
+    double redTotal = 0;
+    for (const auto& [step, take] : redTakes) redTotal += take;
+    ASSERT_GT(redTotal, 0);
+    EXPECT_EQ(written, ScoreText(Manager().Award().blue.total + redTotal)) << "the last respin spin's takings";
+    EXPECT_EQ(RoundWinText(), "") << "the closing kept the respin spin's win";
+    Wait(7.8);
+    EXPECT_TRUE(wearsRespinArt(true));
+    Wait(0.3);
+    EXPECT_TRUE(wearsRespinArt(false));
+    PlayOut();
+    ExpectCreditSettled();
+}
+
+// On a respin spin but the last the red thief makes ready as the bags are thrown, sounds its jump half a second later
+// and stands a row higher, its take on it, once up.
+TEST_F(GalleryCaper2Round, TheRedThiefJumpsUpARowAsTheBagsAreThrown) {
+    Deal("respin-3");
+    Stake();
+    PlayUntil("the first respin spin", [] { return Manager().Place().step == 1; });
+    const int cell = Manager().Award().red.Cell();
+    ASSERT_GT(heist::kGrid.RowOf(cell), 0);
+    Do("sounds");
+    PlayUntil("the bags", [] { return GameAudio().IsSoundPlaying("snd_no_throw"); });
+    EXPECT_TRUE(PoseAt(cell).ends_with("end")) << PoseAt(cell);
+    EXPECT_EQ(Do("sounds").find("snd_thief_jump"), std::string::npos) << "the jump sounded as the thief made ready";
+    Wait(0.55);
+    EXPECT_NE(Do("sounds").find("snd_thief_jump"), std::string::npos);
+    EXPECT_TRUE(PoseAt(cell).ends_with("up")) << PoseAt(cell);
+    const std::string take(Manager().reels->Front(cell).label->GetText());
+    Wait(0.6);
+    ReelSet& reels = *Manager().reels;
+    EXPECT_EQ(&reels.Front(cell), &reels.Cell(cell)) << "the thief stayed where it was";
+    EXPECT_EQ(reels.Front(cell - 1).Symbol(), RedHeist);
+    EXPECT_TRUE(PoseAt(cell - 1).ends_with("stay")) << PoseAt(cell - 1);
+    EXPECT_EQ(reels.Front(cell - 1).label->GetText(), take);
+    EXPECT_EQ(Sight::Find("CoinFountain") != nullptr, false) << "the thief climbed after the coins splashed";
+    PlayOut();
+    ExpectCreditSettled();
+}
+
+// Strongrooms on the running strips carry values of their own, multiples of the total bet; nothing else does.
+TEST_F(GalleryCaper2Round, StrongroomsRunPastWithValues) {
+    Deal("lose");
+    Stake();
+    PlayUntil("the spin", [] { return Manager().reels->ReelAt(0).IsSpinning(); });
+    int valued = 0;
+    PlayUntil("the reels to rest", [&] {
+        const ReelSet& reels = *Manager().reels;
+        for (int reel = 0; reel < reels.ReelCount(); ++reel) {
+            const Reel& strip = reels.ReelAt(reel);
+            for (int passer = 0; passer < strip.PasserCount() && strip.IsSpinning(); ++passer) {
+                const Image& picture = strip.PasserAt(passer);
+                const Node* value = picture.GetNode().FindChild("Value");
+                const bool shown = value != nullptr && value->ActiveSelf() && picture.GetNode().ActiveSelf();
+                const bool strongroom = picture.sprite == FindSprite("Symbol15_Blur");
+                if (picture.GetNode().ActiveSelf()) EXPECT_EQ(shown, strongroom);
+                valued += shown && !Sight::TextOf(*value).empty() ? 1 : 0;
+            }
+        }
+        return reels.AtRest();
+    });
+    EXPECT_GT(valued, 0);
+    PlayOut();
+}
+
+// A tap ends a big win's celebration as soon as it has begun, not only after a second.
+TEST_F(GalleryCaper2Round, ATapEndsABigWinsCelebrationAtOnce) {
+    Deal("big-win");
+    Stake();
+    PlayUntil("the celebration", [] { return Manager().mBigWinArtController->IsOpen; });
+    Wait(0.3);
+    Tap("SpinButton");
+    Wait(0.1);
+    EXPECT_FALSE(Manager().mBigWinArtController->IsOpen);
+    PlayOut();
+    ExpectCreditSettled();
+}
+
+// A spin that wins a respin or a free game counts as none of auto play's spins.
+TEST_F(GalleryCaper2Round, ASpinThatStartsAFeatureCountsNoAutoSpin) {
+    for (const char* feature : {"respin", "free-games"}) {
+        SCOPED_TRACE(feature);
+        Deal(feature);
+        Deal("lose");
+        Tap("AutoButton");
+        const int paid = Game().PaidRounds();
+        Tap("SpinButton");
+        const int left = UserInterfaceInfo().AutoTime;
+        WaitUntil(
+            "the spin after the feature",
+            [&] { return Game().PaidRounds() == paid + 2 && Manager().reels->ReelAt(0).IsSpinning(); }, kRoundTimeout);
+        EXPECT_EQ(UserInterfaceInfo().AutoTime, left - 1);
+        Tap("AutoButton");
+        PlayOut();
+    }
+}
+
+// The last respin spin's collection stands two seconds before the respin's closing begins.
+TEST_F(GalleryCaper2Round, TheRespinClosesTwoSecondsAfterItsLastCollection) {
+    Deal("respin");
+    Stake();
+    SoundTimes heard;
+    PlayUntil("the closing", [] { return Sight::Find("RespinClosingBG") != nullptr; });
+    ASSERT_TRUE(heard.Of("snd_bundle_fall_end") && heard.Of("snd_respin_ending"));
+    EXPECT_NEAR(*heard.Of("snd_respin_ending") - *heard.Of("snd_bundle_fall_end"), 0.5 + 2, 0.1);
+    PlayOut();
+    ExpectCreditSettled();
+}
+
+// A steal darkens every cell that takes no part in it to a quarter; a respin spin darkens none.
+TEST_F(GalleryCaper2Round, AStealDarkensTheRestAndARespinSpinNothing) {
+    const auto tints = [] {
+        std::set<std::array<float, 4>> seen;
+        for (int cell = 0; cell < heist::kCells; ++cell) {
+            const Color color = Manager().reels->Front(cell).icon->GetNode().color;
+            seen.insert({color.r, color.g, color.b, color.a});
+        }
+        return seen;
+    };
+    const std::array<float, 4> quarter{0.25f, 0.25f, 0.25f, 1};
+    const std::array<float, 4> white{1, 1, 1, 1};
+    Deal("steal");
+    Stake();
+    PlayUntil("the steal", [] { return Sight::Find("Laser") != nullptr; });
+    EXPECT_EQ(tints(), (std::set{quarter, white}));
+    PlayOut();
+
+    Deal("respin-3");
+    Stake();
+    std::set<std::array<float, 4>> seen;
+    PlayUntil("the respin's end", [&] {
+        if (Manager().Place().step >= 1) seen.merge(tints());
+        return Game().IsAtRest();
+    });
+    EXPECT_EQ(seen, std::set{white});
+    ExpectCreditSettled();
 }
 
 }  // namespace

@@ -33,6 +33,9 @@ enum GalleryCaper2_slotName {
 inline constexpr heist::Cast kCast{
     .wild = Wild_Camera, .scatter = Scatter, .strongroom = Strongroom, .blue = BlueHeist, .red = RedHeist};
 inline constexpr int kScatterKeys = 120;  // a scatter's key is this plus the count
+// In the history record the thieves' takes stand among the lines, under these numbers.
+inline constexpr int kBlueAwardLine = 51;
+inline constexpr int kRedAwardLine = 52;
 // The round's Bonus is counted into the calculator's total in thousandths.
 inline constexpr double kBonusShare = 1.0 / 1000;
 

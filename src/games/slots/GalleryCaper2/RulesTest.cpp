@@ -100,6 +100,13 @@ TEST(GalleryCaper2Rules, ScattersPayTimesTheTotalBetByTheServersTable) {
     };
     EXPECT_EQ(totalWith(80), 0);
     EXPECT_EQ(totalWith(81), 2 * 50);
+
+    // In a free game, times its multiplier: 2 x 50 x 3.
+    ServerPays server{{123, 2}};
+    for (int key = 1000; server.size() < 81; ++key) server[key] = 0;
+    const Stake tripled{.totalBet = 50, .lines = 50, .multiplier = 3};
+    EXPECT_EQ(GalleryCaper2_WinCalculate(server).AwardCal(three, {}, tripled, {}, true, 0).outcome.Total(), 300);
+    EXPECT_EQ(GalleryCaper2_WinCalculate(server).AwardCal(three, {}, tripled, {}, false, 0).outcome.Total(), 100);
 }
 
 // The worked example of the rules: strongrooms of 20 and 30, two blue thieves and A A A on line 1.

@@ -23,6 +23,10 @@ void BuildScene(Node& scene) {
     auto& game = AddGameManager<HoardOfTolan_QvGM>(scene);
     top_reel_cascade::BuildCascadeScene(scene, game, keys, PlayOpening);
     game.levelTag = AddText(game.freeGamePanel, "BuyLevelTag", "", {0, 140}, {140, 44}, look::kTitle.Sized(36));
+    game.freeGamePanel->showsWin = false;  // the box counts the spins left, and the WIN below shows the rest
+    game.buyPanel->opensWhenShort = true;
+    // A big win's celebration greys the buy button out, the free game's closing one too.
+    game.buyPanel->offered = [&game] { return !game.CloseCelebrate_Button->GetNode().ActiveSelf(); };
 }
 
 }  // namespace

@@ -32,22 +32,46 @@ constexpr float kLogoOut = 1;
 constexpr float kPrincessSize = 2;
 
 // It reads the orientation at every frame, so it follows a turn of the device.
-void MoveBackground(Node& background, std::size_t index) {
-    Tweens::Value(background, 0, 1, kShots[index].duration, [&background, index](double progress) {
-        const Shot& from = kShots[index - 1];
-        const Shot& to = kShots[index];
-        const auto place = Screen::IsPortrait() ? &Shot::portrait : &Shot::landscape;
-        background.position = Lerp(from.*place, to.*place, progress);
-        background.SetScale(Lerp(from.scale, to.scale, progress));
-    }).SetEase(Ease::Linear);
+Tween MoveBackground(Node& background, std::size_t index) {
+    return Tweens::Value(background, 0, 1, kShots[index].duration,
+                         [&background, index](double progress) {
+                             const Shot& from = kShots[index - 1];
+                             const Shot& to = kShots[index];
+                             const auto place = Screen::IsPortrait() ? &Shot::portrait : &Shot::landscape;
+                             background.position = Lerp(from.*place, to.*place, progress);
+                             background.SetScale(Lerp(from.scale, to.scale, progress));
+                         })
+        .SetEase(Ease::Linear);
 }
 
-void Raise(Node& princess, float seconds) {
-    Tweens::Value(princess, 0, 1, seconds, [&princess](double progress) {
-        princess.position.y = Lerp(-381, Screen::IsPortrait() ? 0 : -60, progress);
-        princess.SetScale(kPrincessSize * Lerp(2, 1.2f, progress));
-        princess.Child(0).color = Lerp(kBlack.WithAlpha(0), kWhite, progress);
-    }).SetEase(Ease::Linear);
+float RisenHeight() {
+    return Screen::IsPortrait() ? 0 : -60;
+}
+
+Tween Rise(Node& princess, float seconds) {
+    return Tweens::Value(princess, 0, 1, seconds,
+                         [&princess](double progress) {
+                             princess.position.y = Lerp(-381, RisenHeight(), progress);
+                             princess.SetScale(kPrincessSize * Lerp(2, 1.2f, progress));
+                         })
+        .SetEase(Ease::Linear);
+}
+
+// Apart from the rise, for a turn doesn't hurry it.
+Tween Brighten(Node& princess, float seconds) {
+    return Tweens::Value(
+               princess, 0, 1, seconds,
+               [&princess](double progress) { princess.Child(0).color = Lerp(kBlack.WithAlpha(0), kWhite, progress); })
+        .SetEase(Ease::Linear);
+}
+
+// The seconds, cut short by a turn of the device; `turned` says whether one came.
+Wait SecondsOrTurn(double seconds, bool& turned) {
+    turned = false;
+    return Until([&turned, portrait = Screen::IsPortrait(), end = Time::Now() + seconds] {
+        turned = Screen::IsPortrait() != portrait;
+        return turned || Time::Now() >= end;
+    });
 }
 
 void AddFire(Node& film) {
@@ -75,16 +99,30 @@ Routine PlayOpening(DailyOpening& opening) {
     Node& film = AddNode(opening.screen, "Film").Stretch();
     Node& background = AddNode(film, "Background").Stretch();
     top_reel_cascade::AddTurningBackdrop(background, "Backdrop");
+    // A turn ends the pan under way where it was going, and the next one follows a frame later.
+    bool turned = false;
     for (std::size_t shot = 1; shot + 1 < kShots.size(); ++shot) {
-        MoveBackground(background, shot);
-        co_await Seconds(kShots[shot].duration + kShots[shot].pause);
+        Tween pan = MoveBackground(background, shot);
+        co_await SecondsOrTurn(kShots[shot].duration + kShots[shot].pause, turned);
+        if (turned) {
+            pan.Complete();
+            co_await NextFrame();
+        }
     }
 
     Animator& gestures = top_reel_cascade::AddMascot(film);
-    film.Child("Mascot/MascotFigure").color = kBlack.WithAlpha(0);
-    MoveBackground(background, kShots.size() - 1);
-    Raise(film.Child("Mascot"), kShots.back().duration);
-    co_await Seconds(kShots.back().duration);
+    Node& princess = film.Child("Mascot");
+    princess.Child(0).color = kBlack.WithAlpha(0);
+    Tween lastPan = MoveBackground(background, kShots.size() - 1);
+    Tween rise = Rise(princess, kShots.back().duration);
+    const Tween brighten = Brighten(princess, kShots.back().duration);
+    co_await SecondsOrTurn(kShots.back().duration, turned);
+    if (turned) {
+        lastPan.Complete();
+        rise.Complete();
+        co_await brighten;
+    }
+    WatchOrientation(princess, [&princess](bool) { princess.position.y = RisenHeight(); });
 
     AddFire(film);
     for (const float clips : kFireRuns) {

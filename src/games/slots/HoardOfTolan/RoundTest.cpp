@@ -54,6 +54,33 @@ TEST_F(HoardOfTolanRound, ALevelThatTheCreditDoesNotCoverIsNeverStaked) {
     EXPECT_EQ(MainUser().ArtCredit(), 10 * bet);
 }
 
+TEST_F(HoardOfTolanRound, TheBuyButtonOpensWhatCannotBeBoughtWithEveryLevelGreyed) {
+    const double bet = MainUser().TotalBet;
+    const double balance = Balance();
+    const double mostBet = Room().IndepMaxRateLimit;
+    const std::vector<std::pair<const char*, std::function<void()>>> cases{
+        {"the credit is short", [this, bet] { Balance() = 50 * bet; }},
+        {"the bet is above the room's range", [bet] { Room().IndepMaxRateLimit = bet / 2; }},
+    };
+    for (const auto& [why, arrange] : cases) {
+        SCOPED_TRACE(why);
+        arrange();
+        Deal("lose");
+        Play();
+        Tap("BuyButton");
+        Wait(0.3);
+        EXPECT_TRUE(Slot().buyPanel->IsOpen());
+        EXPECT_EQ(Sight::FindTappable("BuyConfirm"), nullptr);
+        EXPECT_EQ(Sight::FindTappable("BuyConfirm2"), nullptr);
+        Tap("BuyCancel");
+        Wait(0.3);
+        EXPECT_FALSE(Slot().buyPanel->IsOpen());
+        EXPECT_TRUE(Game().IsAtRest());
+        Balance() = balance;
+        Room().IndepMaxRateLimit = mostBet;
+    }
+}
+
 TEST_F(HoardOfTolanRound, ATapEndsTheTeaseButEveryStepIsShown) {
     Deal("anticipation");
     Stake();
@@ -79,6 +106,22 @@ TEST_F(HoardOfTolanRound, ATapEndsTheTeaseButEveryStepIsShown) {
     WaitUntil("the fourth step", [] { return Slot().BingoTime_Now == 3; }, 60);
 }
 
+TEST_F(HoardOfTolanRound, ScattersLandHalfLitUnderTheTease) {
+    const auto part = [](int cell, const char* name) {
+        return Slot().window->TileAt(cell).Body().Child("Picture").Child(name).color;
+    };
+    Deal("anticipation");
+    Stake();
+    WaitFor("Reel3Hint");
+    for (int scatter : {2, 5, 14}) {
+        EXPECT_EQ(part(scatter, "Plate"), Gray(0.5f)) << scatter;
+        EXPECT_EQ(part(scatter, "Figure"), kWhite) << scatter;
+    }
+    WaitUntil("the reels to rest", [] { return Slot().window->AtRest(); }, 15);
+    EXPECT_EQ(part(2, "Plate"), kWhite);
+    PlayOut();
+}
+
 TEST_F(HoardOfTolanRound, TurningWhileTheMultiplierFliesLosesNothing) {
     Deal("multiplier-grows");
     Stake();
@@ -91,6 +134,68 @@ TEST_F(HoardOfTolanRound, TurningWhileTheMultiplierFliesLosesNothing) {
     ExpectCreditSettled();
     Leave();
     EXPECT_FALSE(Sys().HVTransIsButton);
+}
+
+TEST_F(HoardOfTolanRound, TheOpeningShowsTheFreeGameBoxLateAndATurnEndsItsWipe) {
+    const auto boxShown = [] { return Slot().freeGamePanel->GetNode().Child("FreeGameBox").ActiveSelf(); };
+    const auto freeArt = [] { return Slot().scenery->GetNode().Child("FreeBackdrop").Get<Image>().fillAmount; };
+    Deal("free-games");
+    Stake();
+    WaitFor("BannerHeadline");
+    Wait(4.5);
+    EXPECT_FALSE(boxShown()) << "the box comes up 5 s into the wipe";
+    EXPECT_TRUE(Slot().buyPanel->button->GetNode().ActiveSelf());
+    EXPECT_GT(freeArt(), 0.3f);
+    EXPECT_LT(freeArt(), 0.9f);
+
+    Press(Key::F2);
+    Wait(0.1);
+    EXPECT_EQ(freeArt(), 1) << "a turn ends the wipe";
+    Wait(1.2);
+    EXPECT_TRUE(boxShown());
+    EXPECT_EQ(TextOf("FreeSpinsLeft"), std::to_string(Round().FreeGameRoundTotal));
+    PlayOut();
+    ExpectCreditSettled();
+}
+
+TEST_F(HoardOfTolanRound, TheRoundGoesOnUnderTheFreeGamesClosingCelebration) {
+    Deal("free-games-big-win");
+    Play();
+    ASSERT_TRUE(Slot().CloseCelebrate_Button->GetNode().ActiveSelf()) << "a big celebration of the whole free game";
+    EXPECT_TRUE(Game().IsAtRest());
+    EXPECT_EQ(Sight::FindTappable("BuyButton"), nullptr) << "greyed out while it shows";
+    ExpectCreditSettled();
+
+    Deal("lose");
+    Tap("SpinButton");
+    WaitUntil("the roll", [] { return Slot()._S->Is<Slot_State_RollRun>(); });
+    EXPECT_FALSE(Slot().CloseCelebrate_Button->GetNode().ActiveSelf()) << "the spin ends it";
+    EXPECT_FALSE(Slot().mBigWinArtController->IsOpen);
+    PlayOut();
+    ExpectCreditSettled();
+    EXPECT_NE(Sight::FindTappable("BuyButton"), nullptr);
+}
+
+class HoardOfTolanOpening : public ClientTest {
+protected:
+    void SetUp() override {
+        SignIn();
+        TakeSeat("HoardOfTolan");
+    }
+};
+
+TEST_F(HoardOfTolanOpening, ATurnEndsThePanUnderWayAtItsGoal) {
+    HoardOfTolan_QvGM& game = *Scenes::Find<HoardOfTolan_QvGM>();
+    PlayUntil("the opening", [&game] { return game.opening->screen->ActiveSelf(); });
+    Node& backdrop = game.opening->screen->Child("Film/Background");
+    Wait(1);
+    Press(Key::F2);
+    Wait(0.05);
+    EXPECT_LT((backdrop.position.XY() - Vec2(300, 500)).Length(), 30) << "at the first pan's goal, upright";
+    EXPECT_NEAR(backdrop.scale.x, 2, 0.05);
+    const double turnedAt = Time::Now();
+    PlayUntil("the game to be ready", [this] { return Game().IsAtRest(); });
+    EXPECT_LT(Time::Now() - turnedAt, 9.5) << "the rest of the first pan is cut";
 }
 
 }  // namespace

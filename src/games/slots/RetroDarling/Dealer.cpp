@@ -66,7 +66,8 @@ private:
     void Judge(Player& player, Spin& spin) override {
         const Boulevard& street = player.State<Boulevard>();
         Screens screens{.landing = spin.board, .final = spin.board};
-        const int counter = spin.scenario == "stamp-award" ? kNormalStampCycle : street.counter % kNormalStampCycle + 1;
+        const int counter =
+            spin.scenario.starts_with("stamp-award") ? kNormalStampCycle : street.counter % kNormalStampCycle + 1;
         std::vector<int> stamps = counter == 1 || street.stamps.empty() ? DrawStamps() : street.stamps;
         std::vector<int> freeStamps = street.freeStamps.empty() ? DrawStamps() : street.freeStamps;
         std::vector<int> flags(kStamps, 0);
@@ -155,6 +156,10 @@ DealerDescriptor DescribeRetroDarlingDealer() {
         {.name = "wild-line", .arrange = Both(Put(嘴唇, {0, 4}), Put(黑髮女郎, {8, 12})), .fits = IsPlain},
         {.name = "stamp-award",
          .arrange = Both(Put(嘴唇, {5}), Put(黑髮女郎, {1, 9})),
+         .fits = [](const Spin& spin) { return IsPlain(spin) && spin.outcome.extra > 0; }},
+        // Lips on every stamp: their awards show the stamps' values, the ones too.
+        {.name = "stamp-award-all",
+         .arrange = Put(嘴唇, {4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15}),
          .fits = [](const Spin& spin) { return IsPlain(spin) && spin.outcome.extra > 0; }},
         {.name = "anticipation", .arrange = Put(跑車, {0, 4}), .fits = IsPlain},
         {.name = "free-games-10", .arrange = Put(跑車, {0, 4, 8}), .fits = Opens(10)},

@@ -17,6 +17,7 @@ constexpr float kSettlement = 4;
 constexpr Vec2 kCounterAt{-kSideColumnX, -40};
 // The stamp cells take the wild's pictures when the counter is full, one cell at a time.
 constexpr float kStampAwardEach = 0.12f;
+constexpr float kBadgeDrop = 44;
 
 std::vector<int> OrOnes(const std::vector<int>& values) {
     return values.empty() ? std::vector<int>(kStamps, 1) : values;
@@ -30,12 +31,17 @@ RetroDarling_QvGM::RetroDarling_QvGM() {
             .reelStart = Sound::RollStart,
             .reelStop = Sound::RollStop};
     winSong = Song::NormalGame_YouWin;
+    winBadge = true;
 }
 
 void RetroDarling_QvGM::BuildScene(Node& scene) {
     Node& stage = BuildSlotScene(scene, *this, {.reels = {.grid = kGrid, .plainSymbols = 紅髮女郎}, .lines = kLines});
     AddLineMarks(*reels, kLines);
     stamps_ = StampBoard::AddTo(stage, *reels, kCounterAt);
+    // The free game's box counts its spins left; the win so far is the bar's.
+    freeGamePanel->showsWin = false;
+    // The round's win stands on the window's lower edge, below the stamps of the bottom row.
+    reels->GetNode().Child("WinShow/RoundWinText").position.y -= kBadgeDrop;
     GameHistory::AddTo(scene, {.read = ReadRecord});
 }
 
@@ -150,6 +156,7 @@ Routine RetroDarling_QvGM::ShowScore() {
     Flags().跳過滾動紀錄 = false;
     const bool inFreeGame = Round().FreeGameAction;
     co_await CountUpTo(freeGame_Enum_ == FreeGame_Enum::Playing ? record_.TotalWin : GetWinCredit_OnlySlot());
+    ShowWinBadge(SeverTotalWin);
     CheckWinCredit();
     if (inFreeGame) {
         // The free game's total; its celebration waits for the settlement.
@@ -217,7 +224,8 @@ bool RetroDarling_QvGM::StampsCount() const {
 // Lips on the stamps show their multipliers; in a free spin the cell turns to what the final board holds there.
 void RetroDarling_QvGM::StampAward(bool inFreeGame) {
     for (const int cell : StampedLips(inFreeGame ? final_ : landing_)) {
-        winShow->ShowTag(cell, StampText(stamps_->Values()[cell - kFirstStampCell]));
+        // The award reads every value, a 1 too, where the stamp itself shows none.
+        winShow->ShowTag(cell, fmt::format("{}*", stamps_->Values()[cell - kFirstStampCell]));
         if (inFreeGame && landing_.at(cell) != 嘴唇) {
             reels->Cell(cell).FlipTo(final_.at(cell));
         }
@@ -255,6 +263,7 @@ Routine RetroDarling_QvGM::OpenFreeGame() {
 // The settlement panel, the total's celebration, and the way back to the boulevard.
 Routine RetroDarling_QvGM::CloseFreeGame() {
     freeGame_Enum_ = FreeGame_Enum::Settlement;
+    HideWinBadge();
     GameAudio().PlaySound(Sound::Settlement);
     co_await banner->Show(SettlementText(record_.GameWin(), record_.FeatureWin), kSettlement);
     freeGame_Enum_ = FreeGame_Enum::End;

@@ -1,8 +1,10 @@
 #include <set>
 
 #include "engine/Scenes.h"
+#include "games/slots/ShadowBlade/Sounds.h"
 #include "games/slots/duel_line/DuelLineGame.h"
 #include "tests/support/ClientTest.h"
+#include "tests/support/SoundPlays.h"
 
 namespace gh::duel_line {
 namespace {
@@ -58,11 +60,58 @@ TEST_F(ShadowBladeRound, TheWinningLinesMarkersShowWithThePresentation) {
     ASSERT_GE(won.size(), 2u);
     EXPECT_EQ(shown(), won);
     PlayOut();
+    EXPECT_EQ(shown(), won) << "until the next spin";
+    EXPECT_FALSE(Slot().winShow->Lit().empty()) << "the lines stay lit as well";
 
     Deal("lose");
     Stake();
+    WaitUntil("the next spin", [] { return !Slot().reels->AtRest(); });
     EXPECT_TRUE(shown().empty());
     PlayOut();
+}
+
+// The celebration's payout loop ends on its closing sound, whether its time runs out or a tap ends it.
+TEST_F(ShadowBladeRound, TheCelebrationEndsOnItsPayoutSound) {
+    for (const bool tapped : {false, true}) {
+        SCOPED_TRACE(tapped ? "tapped" : "timed out");
+        SoundPlays plays;
+        Deal("big-win");
+        Stake();
+        if (tapped) {
+            PlayUntil("the celebration", [] { return Slot().mBigWinArtController->IsOpen; });
+            Wait(1);
+            Tap("SpinButton");
+        }
+        PlayOut();
+        EXPECT_EQ(plays.Of(shadow_blade::ShadowBlade_Sound::ShadowBlade_snd_payout_end), 1);
+        EXPECT_FALSE(GameAudio().IsSoundPlaying(shadow_blade::ShadowBlade_Sound::ShadowBlade_snd_payout));
+    }
+}
+
+// The loser bleeds and the winner takes its pose once the strike has played out: the fall's two hurts, or the throw.
+TEST_F(ShadowBladeRound, ADuelsBloodAndPoseFollowTheStrike) {
+    struct Case {
+        const char* scenario;
+        int reel;
+        double blood, pose;  // seconds from the board's opening to the blood, and to the pose's idle
+    };
+    for (const Case& duel : {Case{"duel", 2, 1.1, 2.5}, Case{"duel-enemy", 1, 0.9, 2.3}}) {
+        SCOPED_TRACE(duel.scenario);
+        const DuelBoard& board = *Slot().SuperWildControllers.at(duel.reel);
+        Deal(duel.scenario);
+        Stake();
+        WaitUntil("the duel", [&] { return board.IsShown(); }, 30);
+        const double start = Time::Now();
+        std::optional<double> blood;
+        WaitUntil("the winner's pose", [&] {
+            if (!blood && (board.upBlood->alpha > 0 || board.downBlood->alpha > 0)) blood = Time::Now() - start;
+            return board.InWinIdle();
+        });
+        ASSERT_TRUE(blood.has_value());
+        EXPECT_NEAR(*blood, duel.blood, 0.1);
+        EXPECT_NEAR(Time::Now() - start, duel.pose, 0.1);
+        PlayOut();
+    }
 }
 
 TEST_F(ShadowBladeRound, TheOpeningHoldsTheSpinButIsSkippedInTheMiddleOfASeries) {

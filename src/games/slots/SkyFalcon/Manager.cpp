@@ -20,6 +20,8 @@ constexpr float kPerReel = 0.45f;  // the airplanes' time over a reel
 constexpr float kPlaneRun = 120;   // beyond the window, where they come from and go to
 constexpr Vec2 kPlaneSize{140, 90};
 constexpr float kMarkerY = -268;
+constexpr float kPriceY = -23;  // under the button's caption
+constexpr Color kLockedButton = Gray(0.6f);
 
 constexpr const char* kIdleEffect = "IndepGameEffect";
 constexpr float kIdleEvery = 4;
@@ -32,13 +34,32 @@ const AudioTag kBombs[] = {Sound::AirBomb_1, Sound::AirBomb_2, Sound::AirBomb_3,
 SkyFalcon_QvGM::SkyFalcon_QvGM() {
     cues = {.normalSong = Song::NormalGame, .freeSong = Song::BonusGame, .reelStart = Sound::RollStart};
     winSong = Song::NormalGame_YouWin;
+    winBadge = true;
 }
 
 void SkyFalcon_QvGM::BuildScene(Node& scene) {
     Node& stage = BuildSlotScene(scene, *this, {.reels = {.grid = kGrid, .plainSymbols = A}});
-    freeGamePanel->countsPlayed = true;
+    // The series is counted on the buy button, and its win in the bar's: the free-game box stays away.
+    freeGamePanel->GetNode().SetActive(false);
     buyPanel = BuyPanel::AddTo(scene, *this, {-kSideColumnX, -60});
     buyPanel->formatPrice = false;
+    // Sized by the price, and kept through the series, whose count takes the price's place.
+    buyPanel->priceScale = [this](std::size_t length) {
+        if (Step() == IndepGameStep::None) {
+            priceScale_ = PriceScale(length);
+        }
+        return Vec2(priceScale_, priceScale_);
+    };
+    // Through the series the button counts its spins, "3 / 10", in the middle of a button that can't be pressed.
+    buyPanel->lockedTint = kLockedButton;
+    buyPanel->caption = [this]() -> std::optional<std::string> {
+        if (Step() == IndepGameStep::None) {
+            return std::nullopt;
+        }
+        const bool begun = Step() != IndepGameStep::Start;
+        const int played = begun ? Round().IndepGameThisRound : 0;
+        return fmt::format("{} / {}", played, begun ? played + Round().IndepGameRestRound : kSeriesSpins);
+    };
     const Vec2 at{reels->GetNode().position.x, reels->GetNode().position.y};
     planes_ = AddNode(stage, "Planes", at);
     for (int reel = 0; reel < kGrid.Reels(); ++reel) {
@@ -70,6 +91,12 @@ void SkyFalcon_QvGM::OnFixedStep() {
     ChangeCreditSize();
 }
 
+// The price is written at 60 points up to 4 characters, 55 at 5, 50 at 6 and 45 from 7: a share of the first.
+float SkyFalcon_QvGM::PriceScale(size_t length) {
+    constexpr float kPoints = 60;
+    return (length >= 7 ? 45 : length == 6 ? 50 : length == 5 ? 55 : kPoints) / kPoints;
+}
+
 float SkyFalcon_QvGM::CreditScale(size_t length) {
     constexpr size_t kLong = 9;
     constexpr size_t kMiddle = 8;
@@ -94,18 +121,26 @@ AudioTag SkyFalcon_QvGM::BackgroundSong() const {
 }
 
 Routine SkyFalcon_QvGM::OpenSeries() {
+    IdleEffects(true);  // from the purchase on
     GameAudio().PlaySound(Sound::BonusGame_Start);
+    HideWinBadge();
     co_await banner->Show(FreeSpinsWonText(kSeriesSpins), kSeriesOpening);
     ChangeBg(true);
 }
 
-// The series' own backdrop and its counter, which takes the place of the buy button; while it runs, a jet passes
-// over the reels every few seconds.
+// The series' own backdrop, and the buy button turned into its counter; while it runs, a jet passes over the reels
+// every few seconds.
 void SkyFalcon_QvGM::ChangeBg(bool bought) {
     freeGame.bonusTime = bought;
-    buyPanel->button->GetNode().SetActive(!bought);
+    Node& button = buyPanel->button->GetNode();
+    button.Child("BuyCaption").SetActive(!bought);
+    button.Child("BuyPrice").position.y = bought ? 0 : kPriceY;
     LocalUpdate();
-    if (!bought) {
+    IdleEffects(bought);
+}
+
+void SkyFalcon_QvGM::IdleEffects(bool on) {
+    if (!on) {
         CancelInvoke(kIdleEffect);
     } else if (!IsInvoking(kIdleEffect)) {
         InvokeRepeating(kIdleEffect, kIdleEvery, kIdleEvery, [this] { IdleEffect(Random::Range(1, 4)); });
@@ -138,6 +173,16 @@ void SkyFalcon_QvGM::LocalUpdate() {
 }
 
 // --- The round ---
+
+// A stored round shows its bombed wilds as plain ones.
+void SkyFalcon_QvGM::ShowFirstBoard() {
+    BoughtLineGame::ShowFirstBoard();
+    for (int cell = 0; cell < std::ssize(reels->mResult); ++cell) {
+        if (reels->mResult[cell] == Boom_Wild) {
+            reels->Cell(cell).Show(Wild);
+        }
+    }
+}
 
 Routine SkyFalcon_QvGM::WaitServer() {
     Round().SlotInfo_Frist.clear();
@@ -211,6 +256,7 @@ Routine SkyFalcon_QvGM::ShowScore() {
     const bool series = Step() != IndepGameStep::None && IsBought();
     co_await CountUpTo(series ? Round().IndepGameWinAcc : GetWinCredit_OnlySlot());
     LogDebug("算分結束{}", SeverTotalWin);
+    ShowWinBadge(SeverTotalWin);
     CheckWinCredit();
     if (!series) {
         CheckArtWinCredit(true);
@@ -284,6 +330,7 @@ void SkyFalcon_QvGM::ShowWins() {
 // The series' total, its celebration, and its end; then perhaps the next purchase.
 Routine SkyFalcon_QvGM::CloseSeries() {
     SetStep(IndepGameStep::Settlement);
+    HideWinBadge();
     GameAudio().PlaySound(Sound::BonusGame_End);
     co_await banner->Show(TotalWinText(Round().IndepGameWinAcc), kSettlement);
     SetStep(IndepGameStep::End);

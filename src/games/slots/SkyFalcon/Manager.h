@@ -21,6 +21,8 @@ public:
 
     // The credit is drawn larger the shorter it is: 1.3 up to 8 characters, 1.15 at 9, 1.0 beyond.
     static float CreditScale(size_t length);
+    // The buy button's price, by its length in characters, as a share of its size.
+    static float PriceScale(size_t length);
 
     // The win sound that the best symbol of the last evaluation chose.
     enum class SymbolSound { Normal, AircraftCarrier, Helicopter, Drone, Missile, Logo, Radar, Helmet, Scatter, Wild };
@@ -29,10 +31,12 @@ private:
     AudioTag BackgroundSong() const override;
     Routine OpenSeries() override;
     void ChangeBg(bool bought) override;
+    void IdleEffects(bool on);
     void IdleEffect(int kind);
     void LocalUpdate() override;
     void ChangeCreditSize();
 
+    void ShowFirstBoard() override;
     bool HasResult() const override { return std::ssize(Round().SlotInfo_Frist) >= kGrid.CellCount(); }
     Routine WaitServer() override;
     void StartRound() override;
@@ -55,6 +59,7 @@ private:
     Board landing_;
     Board second_;  // the board of the strike, when the round has one
     SymbolSound symbolSound_ = SymbolSound::Normal;
+    float priceScale_ = 1;
 };
 
 void BuildScene(Node& scene);

@@ -3,6 +3,7 @@
 // credit, drawn the larger the shorter it is.
 #include "base/Strings.h"
 #include "core/UIManager.h"
+#include "engine/Scenes.h"
 #include "engine/widgets/Text.h"
 #include "lobby/MainPlaneManager.h"
 #include "slot/RoundFlags.h"
@@ -64,6 +65,39 @@ TEST_F(SkyFalconRound, TheCreditIsDrawnTheLargerTheShorterItsText) {
         EXPECT_FLOAT_EQ(credit.GetNode().scale.x, c.scale) << credit.GetText();
         EXPECT_FLOAT_EQ(credit.GetNode().scale.y, c.scale) << credit.GetText();
     }
+}
+
+// Through the series the buy button counts its spins, "played / of the series", and no free-game box comes up;
+// after it the button shows its price again.
+TEST_F(SkyFalconRound, TheBuyButtonCountsTheSeriesSpins) {
+    const Node& button = *Scenes::FindNode("BuyButton");
+    const Text& shown = button.Child("BuyPrice").Get<Text>();
+    const std::string price = shown.GetText();
+    Buy();
+    EXPECT_EQ(shown.GetText(), "0 / 10");
+    EXPECT_TRUE(button.ActiveSelf());
+    EXPECT_NEAR(shown.GetNode().scale.x, 1, 1e-4) << "the size of the price, \"50\"";
+    WaitUntil("the second spin", [] { return AtRound(2); }, kSeriesTimeout);
+    EXPECT_EQ(shown.GetText(), "2 / 10");
+    EXPECT_FALSE(Scenes::FindNode("FreeGameBox", true)->ActiveInHierarchy());
+    WaitUntil("the normal game", BackToNormal, kSeriesTimeout);
+    Wait(0.1);
+    EXPECT_EQ(shown.GetText(), price);
+    EXPECT_NEAR(shown.GetNode().scale.x, 1, 1e-4);
+    Room().IndepGameBetMulti *= 200;  // a price of five characters
+    Wait(0.1);
+    ASSERT_EQ(DecodeUtf8(shown.GetText()).size(), 5u) << shown.GetText();
+    EXPECT_NEAR(shown.GetNode().scale.x, 55.f / 60, 1e-4);
+}
+
+// From the purchase on, a jet crosses the sky every 4 s.
+TEST_F(SkyFalconRound, AJetCrossesEveryFourSecondsFromThePurchase) {
+    const auto jet = [] { return Scenes::FindNode("Planes")->FindChild("Jet") != nullptr; };
+    Buy();
+    Wait(3.9);
+    EXPECT_FALSE(jet());
+    Wait(0.2);
+    EXPECT_TRUE(jet());
 }
 
 TEST_F(SkyFalconRound, BuyingAgainThatTheCreditNoLongerCoversEndsTheSeries) {

@@ -1,19 +1,38 @@
 #include "games/slots/StoneSage/Manager.h"
 
+#include "core/store/SysPlayerController.h"
 #include "engine/Build.h"
 #include "engine/motion/Particles.h"
 #include "games/slots/StoneSage/Sounds.h"
 #include "net/SocketController.h"
+#include "platform/Device.h"
 #include "slot/RoundChecks.h"
+#include "slot/kit/ValueLabels.h"
 
 namespace gh::stone_sage {
 namespace {
 
-constexpr float kStopGap = 0.3f;
-constexpr float kFeatureStopGap = kStopGap + 0.2f;  // in a free game or a respin
+// In seconds. At the slower speeds the reels stop one by one, a fifth of the next speed's time apart.
+constexpr float kAllTogether = 0.1f;       // at the second fastest speed, before all stop at once
+constexpr float kFeatureStopDelay = 0.2f;  // on each reel, in a free game or a respin
 constexpr float kAnticipationLead = 0.2f;
 constexpr float kAnticipation = 1.66f;
 constexpr int kMostScattersHeld = 5;
+// State seconds of the shows.
+constexpr float kBeforeWins = 0.1f;
+constexpr float kAfterCount = 0.5f;       // a plain spin's, with line wins or a steal
+constexpr float kTriggerLines = 1.5f;     // the line wins of the spin that wins the free game
+constexpr float kBeforeFreeGame = 3;      // from that spin's scatters to the free game's start panel
+constexpr float kAfterStartPanel = 0.5f;  // from the start panel's close to the first free spin
+constexpr float kBeforeEndPanel = 0.5f;   // the last free spin's win, before the end panel
+constexpr float kRespinThenEndPanel = 2.5f;
+// The respin's end: its total counts up from nothing, a second after it opens, for two seconds; the coins rain until
+// the figure has flown for three and a half.
+constexpr float kRespinTotalDelay = 1;
+constexpr float kRespinTotalCount = 2;
+constexpr float kCoinRainAfterExit = 3.5f;
+constexpr float kScatterPulseGap = 0.3f;
+constexpr float kSoldierSwipe = 2;  // into the free game's end panel, as its soldier comes on
 // In seconds: a peach's value runs down; the big peach shows over the plate, then bursts into ingots; the light
 // behind fades.
 constexpr float kPeachDown = 0.7f;
@@ -29,6 +48,27 @@ int SpinSymbol(int) {
     return Random::Range(J, RedStoneSage + 1);
 }
 
+// The sounds that come in variants, one drawn at random each time it plays; the variants follow the first in the list.
+struct SoundVariants {
+    StoneSage_Sound first;
+    int count;
+};
+constexpr SoundVariants kVariants[] = {{StoneSage_Sound::SS_snd_respinAnimStart, 2},
+                                       {StoneSage_Sound::SS_snd_respinStart, 2},
+                                       {StoneSage_Sound::SS_snd_respinPeachHit, 3},
+                                       {StoneSage_Sound::SS_snd_symbol_laugh, 2}};
+
+void PlayVariant(const AudioTag& sound) {
+    for (const SoundVariants& variants : kVariants) {
+        if (AudioTag(variants.first).name == sound.name) {
+            const int drawn = Random::Range(0, variants.count);
+            GameAudio().PlaySound(static_cast<StoneSage_Sound>(ToInt(variants.first) + drawn));
+            return;
+        }
+    }
+    GameAudio().PlaySound(sound);
+}
+
 }  // namespace
 
 StoneSage_QvGM::StoneSage_QvGM() {
@@ -38,11 +78,9 @@ StoneSage_QvGM::StoneSage_QvGM() {
             .freeSong = SS_bgm_FreeGame,
             .reelStart = SS_snd_reel_spin_1,
             .reelStop = SS_snd_reel_stop,
-            .anticipation = SS_snd_reel_spin_delay,
             .win = SS_snd_payout_1,
             .scatterWin = SS_snd_scatterhit,
             .freeGameStart = SS_snd_FreeStart,
-            .retrigger = SS_snd_FreeStart,
             .settlement = SS_snd_FreeEnd};
     heistCues = {.respinSong = SS_bgm_Respin,
                  .steal = SS_snd_fire,
@@ -54,14 +92,21 @@ StoneSage_QvGM::StoneSage_QvGM() {
                  .climb = SS_snd_up,
                  .respinEnd = SS_snd_respinEnd,
                  .winEnd = SS_snd_payout_1_end};
-    rhythm = {.gap = kStopGap, .holdLead = kAnticipationLead, .hold = kAnticipation};
+    heistTimes.respinLead = 0.5f;
+    heistTimes.respinWinsShown = 1;
+    heistTimes.afterRespinCount = 1;
+    heistTimes.climbRise = 1;
+    // The monkeys eat once the full-body monkey's entry has stood its time.
+    heistTimes.posesAfterEntry = true;
     times.opening = kFreeGameStartPanel;
     times.message = kFreeGameEndPanel;
     // The free game's song stops as its end panel opens, and the base game's comes as it closes, with the
     // celebration of the free game's total.
     times.afterMessage = 0;
-    times.afterRetrigger = 2;
     times.closingSong = kFreeGameEndPanel;
+    // A tap closes a celebration at once, however soon it comes. The win is set as the shows end, without a count.
+    times.skipGuard = 0;
+    times.highlight = 0;
     // The songs change at set moments of the shows; the music is checked only as the scene starts.
     songAtIdle = false;
     // The monkeys' own poses: a blue one eats and laughs; the red one jumps in, eats on each respin spin, laughs and
@@ -85,8 +130,34 @@ StoneSage_QvGM::StoneSage_QvGM() {
 
 void StoneSage_QvGM::OnStart() {
     reels->spinSymbol = SpinSymbol;
+    AddRollingValues();
+    // The free game's box counts the spins left, and no win.
+    freeGamePanel->showsWin = false;
+    // The coins burst from behind the round's win.
+    coinBurst_ = AddNode(winShow->GetNode(), "CoinBurst", {0, 34 - reels->GetNode().size.y / 2});
+    coinBurst_->SetAsFirstSibling();
     HeistGame::OnStart();
     GameAudio().PlaySound(StoneSage_Sound::SS_welcome);
+    Vibrate();
+}
+
+// A peach that rolls by carries a made-up value, written as a real one: one to ten total bets and a tenth.
+void StoneSage_QvGM::AddRollingValues() {
+    const Text& model = *reels->Cell(0).label;
+    rollingValues_.resize(reels->ReelCount());
+    for (int reel = 0; reel < reels->ReelCount(); ++reel) {
+        const Reel& column = reels->ReelAt(reel);
+        for (int passer = 0; passer < column.PasserCount(); ++passer) {
+            rollingValues_[reel].emplace_back(
+                Hidden(AddText(column.PasserAt(passer), "Value", "", {}, model.GetNode().size, model.style)));
+        }
+    }
+    reels->dressPasser = [this](int reel, int passer, int symbol) {
+        Text& value = *rollingValues_.at(reel).at(passer);
+        const double bet = MainUser().TotalBet;
+        const double made = symbol == Peach ? (Random::Range(1, 11) + Random::Range(1, 10) / 10.0) * bet : 0;
+        ShowValue(value, made, 3 * bet);
+    };
 }
 
 // No round starts while the information panel is up; a player closes it with its enter button.
@@ -111,7 +182,7 @@ HeistAward StoneSage_QvGM::Judge(const Board& board, const std::vector<double>& 
 
 void StoneSage_QvGM::ThievesOut() {
     if (idleSS && idleSS->ActiveSelf()) {
-        Fog();
+        Fog(*idleSS->Parent(), Vec2(idleSS->position.x, idleSS->position.y));
         idleSS->SetActive(false);
     }
 }
@@ -119,14 +190,21 @@ void StoneSage_QvGM::ThievesOut() {
 void StoneSage_QvGM::ThievesBack() {
     if (idleSS && !idleSS->ActiveSelf()) {
         idleSS->SetActive(true);
-        Fog();
+        Fog(*idleSS->Parent(), Vec2(idleSS->position.x, idleSS->position.y));
     }
 }
 
-// A puff of smoke where the monkey sits.
-void StoneSage_QvGM::Fog() {
+// A monkey on the grid takes every pose in a puff of smoke, but for the look about as it arrives one row higher.
+void StoneSage_QvGM::OnPose(int cell, const std::string& clip) {
+    if (clip != thiefPoses.redLook) {
+        Fog(winShow->GetNode(), reels->CellPosition(cell));
+    }
+}
+
+// A puff of smoke.
+void StoneSage_QvGM::Fog(Node& parent, Vec2 at) {
     GameAudio().PlaySound(StoneSage_Sound::SS_snd_symbolSmoke);
-    Node& puff = AddNode(*idleSS->Parent(), "Fog", Vec2(idleSS->position.x, idleSS->position.y));
+    Node& puff = AddNode(parent, "Fog", at);
     puff.Add<Particles>(ParticleStyle{.sprite = "Spark",
                                       .burst = 24,
                                       .life = {0.4f, 0.7f},
@@ -195,11 +273,6 @@ double StoneSage_QvGM::CreditDeducten() {
     return MainUser().ArtCredit();
 }
 
-void StoneSage_QvGM::StartRound() {
-    rhythm.gap = Round().FreeGameAction || Round().RightRollActor >= 1 ? kFeatureStopGap : kStopGap;
-    HeistGame::StartRound();
-}
-
 // Two scatters or more so far hold the reel back, unless the second has only just come on this reel after one.
 bool StoneSage_QvGM::Anticipates(int reel) const {
     const int upTo = outcome.scatters.UpTo(reel);
@@ -207,6 +280,297 @@ bool StoneSage_QvGM::Anticipates(int reel) const {
         return false;
     }
     return !(upTo == 2 && reel >= 1 && outcome.scatters.UpTo(reel - 1) == 1);
+}
+
+// At the two slower speeds the reels stop one by one, a fifth of the next speed's time apart. A reel is held back
+// while two to five scatters are in sight up to it (Anticipates): its sound, a moment later its frame, then the hold;
+// six or more hold nothing. In a free game or a respin each reel stops a little later. The faster speeds stop every
+// reel at once, the second fastest after a moment.
+Routine StoneSage_QvGM::ReelStop() {
+    const auto& times = PLGameData::RollStopTimeUnite;
+    const int fastest = static_cast<int>(times.size()) - 1;
+    const int level = std::clamp(UserInterfaceInfo().QuickSpeedLevel, 0, fastest);
+    if (times[level] <= times[fastest - 1]) {
+        if (level == fastest - 1) {
+            co_await Seconds(kAllTogether);
+        }
+        reels->StopAll();
+        co_return;
+    }
+    const int count = heist::kGrid.Reels();
+    const float gap = times[level + 1] / static_cast<float>(count);
+    const bool feature = Round().FreeGameAction || Round().RightRollActor >= 1;
+    for (int reel = 0; reel < count; ++reel) {
+        if (Anticipates(reel)) {
+            GameAudio().PlaySound(StoneSage_Sound::SS_snd_reel_spin_delay);
+            co_await Seconds(kAnticipationLead);
+            reels->ShowHint(reel, true);
+            co_await Seconds(kAnticipation);
+        } else if (outcome.scatters.UpTo(reel) > kMostScattersHeld) {
+            co_await NextFrame();
+        } else {
+            co_await Seconds(gap);
+        }
+        if (feature) {
+            co_await Seconds(kFeatureStopDelay);
+        }
+        if (reels->ReelAt(reel).IsSpinning()) {
+            reels->Stop(reel);
+        }
+    }
+}
+
+// On the first respin spin the peaches and blue monkeys of the spin that started the respin hold their places while the
+// rest rolls; each goes back among the symbols as its reel lands.
+void StoneSage_QvGM::StartRound() {
+    const bool firstRespinSpin = Step() == 0 && HasNextStep();
+    const Board before = reels->mResult;
+    const std::vector<double> values = ValuesShown();
+    HeistGame::StartRound();
+    held_.clear();
+    if (!firstRespinSpin) {
+        return;
+    }
+    for (int cell = 0; cell < std::ssize(before); ++cell) {
+        if (before[cell] != Peach && before[cell] != StoneSage) {
+            continue;
+        }
+        CellView& held = reels->Pin(cell, before[cell]);
+        if (before[cell] == Peach) {
+            ShowCellValue(held, values.at(cell), goldAbove());
+        }
+        held_.push_back(cell);
+    }
+}
+
+void StoneSage_QvGM::OnReelLanded(int reel) {
+    for (const int cell : reels->CellsOf(reel)) {
+        if (std::erase(held_, cell) > 0) {
+            reels->Unpin(cell);
+        }
+    }
+    HeistGame::OnReelLanded(reel);
+}
+
+// The round's win stays over the reels until the next spin starts.
+void StoneSage_QvGM::ReelRoll() {
+    winShow->HideAmount();
+    HeistGame::ReelRoll();
+}
+
+// A plain spin's wins show a moment after its reels rest; a steal starts at once.
+Routine StoneSage_QvGM::ShowScore() {
+    if (IsTriggerSpin() && !Place().runs) {
+        co_await ShowTriggerSpin();
+        co_return;
+    }
+    if (!Place().runs && !Award().steal) {
+        co_await StateSeconds(kBeforeWins);
+    }
+    co_await HeistGame::ShowScore();
+}
+
+// The spin that wins the free game: its line wins with the round's win and the payout sound for a moment, then the
+// scatters alone with their sound, the count, and a pause before the free game's start panel. A steal on it is paid
+// with the round and not shown.
+Routine StoneSage_QvGM::ShowTriggerSpin() {
+    Flags().跳過滾動紀錄 = false;
+    winShow->dims = true;
+    winShow->dimming = heist::kBehindWins;
+    co_await StateSeconds(kBeforeWins);
+    if (!outcome.wins.empty()) {
+        for (const Win& win : outcome.wins) {
+            winShow->ShowWin(win);
+        }
+        ShowRoundWin(GetWinCredit_OnlySlot(), false);
+        GameAudio().PlaySound(cues.win);
+        co_await StateSeconds(kTriggerLines);
+    }
+    winShow->Clear();
+    GameAudio().PlaySound(cues.scatterWin);
+    ShowScatters();
+    SettleRound();
+    co_await StateSeconds(kBeforeFreeGame);
+    co_await HoldEnd();
+}
+
+// No lines after a steal. Three scatters or more light alone on the darkened grid, the winning lines' paths staying.
+void StoneSage_QvGM::ShowLinesAndScatters() {
+    if (Award().steal) {
+        return;
+    }
+    const bool scatters = outcome.scatters.Count() >= 3;
+    for (const Win& win : outcome.wins) {
+        if (scatters) {
+            winShow->ShowLine(win.line);
+        } else {
+            winShow->ShowWin(win);
+        }
+    }
+    ShowScatters();
+}
+
+// Three scatters or more light up, and every one past the second buzzes the device, a moment apart.
+void StoneSage_QvGM::ShowScatters() {
+    const int count = outcome.scatters.Count();
+    if (count < 3) {
+        return;
+    }
+    winShow->ShowCells(outcome.scatters.cells);
+    for (int pulse = 0; pulse < count - 2; ++pulse) {
+        After(static_cast<float>(pulse) * kScatterPulseGap, [] { Vibrate(); });
+    }
+}
+
+// The payout sound goes with a plain spin's line wins only.
+AudioTag StoneSage_QvGM::WinSound() const {
+    return Place().runs || Award().steal || outcome.wins.empty() ? AudioTag() : cues.win;
+}
+
+// The round's win over the reels, with a burst of coins after a steal and on every respin spin. A respin spin shows
+// what the blue monkeys took on it; the last shows what the red one collected through the respin, with the blue
+// monkeys' last take.
+void StoneSage_QvGM::OnCounted() {
+    const RespinPlace place = Place();
+    if (!place.IsRespinSpin()) {
+        if (LocalTotalWin > 0) {
+            ShowRoundWin(SeverTotalWin, Award().steal);
+        }
+        return;
+    }
+    redCollected_ = (place.step == 1 ? 0 : redCollected_) + Award().red.amount;
+    ShowRoundWin(place.IsLast() ? redCollected_ + Award().blue.total : Award().blue.total, true);
+}
+
+void StoneSage_QvGM::ShowRoundWin(double amount, bool coins) {
+    if (amount <= 0) {
+        return;
+    }
+    winShow->ShowAmount(amount);
+    if (!coins) {
+        return;
+    }
+    GameAudio().PlaySound(StoneSage_Sound::SS_snd_coin_pump);
+    Node& burst = AddNode(*coinBurst_, "Coins", {});
+    burst.Add<Particles>(ParticleStyle{.sprite = "Coin",
+                                       .burst = 30,
+                                       .life = {0.6f, 1.f},
+                                       .speed = {260, 520},
+                                       .direction = {30, 150},
+                                       .size = {26, 44},
+                                       .spin = {-240, 240},
+                                       .gravity = 900,
+                                       .fadeOut = 0.3f});
+    burst.DestroyAfter(1.2);
+}
+
+void StoneSage_QvGM::PlayCue(const AudioTag& sound) {
+    PlayVariant(sound);
+    // The red monkey's jump as a respin starts buzzes the device.
+    if (sound.name == heistCues.respinStart.name) {
+        Vibrate();
+    }
+}
+
+// Fire as the monkeys go for the peaches, and a peach hit, in a steal and on each respin spin alike.
+void StoneSage_QvGM::PlayStealCues(bool /*withRed*/) {
+    GameAudio().PlaySound(StoneSage_Sound::SS_snd_fire);
+    PlayVariant(heistCues.respinCollect);
+}
+
+// The respin's song, one of its opening sounds and fire, under the banner of its spins.
+Routine StoneSage_QvGM::RespinOpening() {
+    GameAudio().PlaySong(heistCues.respinSong);
+    PlayVariant(StoneSage_Sound::SS_snd_respinAnimStart);
+    GameAudio().PlaySound(StoneSage_Sound::SS_snd_fire);
+    co_await banner->Show({.title = Tr("slot.respin"), .headline = Phrase(std::to_string(Steps()))},
+                          heistTimes.respinPanel);
+    // The red monkey settles in a puff of smoke.
+    if (const int red = Award().red.Cell(); red >= 0) {
+        Fog(winShow->GetNode(), reels->CellPosition(red));
+    }
+}
+
+// The respin's whole award counts up on its banner under the coins' loop; the banner goes as the figure flies off, the
+// coins stop a while later, and the music of the game the respin came from comes back.
+Routine StoneSage_QvGM::RespinClosing() {
+    using enum StoneSage_Sound;
+    winShow->HideAmount();
+    GameAudio().PlaySound(SS_snd_respin_out);
+    GameAudio().PlaySound(SS_snd_respinEndAnim);
+    GameAudio().PlaySound_Loop(SS_snd_coin_loop);
+    const double total = Round().JpBonusPoint;
+    banner->Open(TotalWinText(0));
+    co_await Seconds(kRespinTotalDelay);
+    Tweens::Value(*this, 0, total, kRespinTotalCount, [this](double value) {
+        if (Text* headline = banner->Headline()) {
+            headline->SetText(ScoreText(value));
+        }
+    });
+    co_await Seconds(heistTimes.respinEnd - kRespinTotalDelay);
+    banner->Close();
+    reels->UnpinAll();
+    co_await Seconds(kCoinRainAfterExit);
+    GameAudio().StopSound(SS_snd_coin_loop);
+    GameAudio().PlaySound(SS_snd_respin_out2);
+    co_await Seconds(heistTimes.respinExit - kCoinRainAfterExit);
+    CheckBGM();
+}
+
+// A big win's celebration buzzes the device for as long as it stands, or until the spin button is tapped.
+void StoneSage_QvGM::CelebratAnim_Start(int type, float seconds, double win) {
+    HeistGame::CelebratAnim_Start(type, seconds, win);
+    if (type >= kFirstCelebratedType && seconds > 0) {
+        StartRoutine(CelebrateVibration(seconds));
+    }
+}
+
+Routine StoneSage_QvGM::OpenFreeGame() {
+    co_await HeistGame::OpenFreeGame();
+    co_await Seconds(kAfterStartPanel);
+}
+
+// Free spins won inside the free game only change the count of spins left: nothing announces them.
+Routine StoneSage_QvGM::ShowRetrigger() {
+    freeGame.Recount();
+    LocalUpdate();
+    co_return;
+}
+
+// A respin that ends the free game is followed by the end panel a while after its close; a plain last free spin's
+// panel follows its count (Celebrate).
+Routine StoneSage_QvGM::ShowFeatures() {
+    if (!IsLastFreeSpin() || !IsLastStep() || !Place().runs) {
+        co_return;
+    }
+    co_await StateSeconds(kRespinThenEndPanel);
+    co_await ShowSettlement();
+}
+
+Routine StoneSage_QvGM::ShowSettlement() {
+    After(kSoldierSwipe, [] { GameAudio().PlaySound(StoneSage_Sound::SS_snd_soldier_swipe); });
+    co_await HeistGame::ShowSettlement();
+}
+
+// On the last free spin its win stands a moment, then the end panel, then the free game's celebration. A plain spin
+// with line wins or a steal pauses after its count before its celebration; one without them, or skipped with a tap,
+// has none. Only the big wins are celebrated: a smaller one holds nothing.
+Routine StoneSage_QvGM::Celebrate() {
+    const bool plain = !Place().runs;
+    if (IsLastFreeSpin() && plain) {
+        co_await StateSeconds(kBeforeEndPanel);
+        winShow->HideAmount();
+        co_await ShowSettlement();
+    } else if (plain) {
+        if ((outcome.wins.empty() && !Award().blue.isWin) || Flags().跳過滾動紀錄) {
+            co_return;
+        }
+        co_await StateSeconds(kAfterCount);
+    }
+    const double win = CheckFreeGame() ? (IsLastFreeSpin() ? freeGame.bonusWin : 0) : GetWinCredit_OnlySlot();
+    if (GetAwardShowType(win) >= kFirstCelebratedType) {
+        co_await HeistGame::Celebrate();
+    }
 }
 
 }  // namespace gh::stone_sage

@@ -40,11 +40,45 @@ private:
     // A peach opens on its plate and runs its value down; its ingots follow a moment later.
     void GiveValue(const heist::Strongroom& strongroom, bool withRed) override;
     void PlayPeach(int cell);
-    void Fog();
+    void OnPose(int cell, const std::string& clip) override;
+    void Fog(Node& parent, Vec2 at);
 
     void SendBet() override;
-    void StartRound() override;
     bool Anticipates(int reel) const override;
+    Routine ReelStop() override;
+    void ReelRoll() override;
+    void StartRound() override;
+    void OnReelLanded(int reel) override;
+
+    // --- Its shows, where they differ from the heist round's ---
+
+    Routine ShowScore() override;
+    Routine ShowTriggerSpin();
+    void ShowLinesAndScatters() override;
+    void ShowScatters();
+    AudioTag WinSound() const override;
+    void OnCounted() override;
+    void ShowRoundWin(double amount, bool coins);
+    void PlayCue(const AudioTag& sound) override;
+    void PlayStealCues(bool withRed) override;
+    Routine RespinOpening() override;
+    Routine RespinClosing() override;
+    void CelebratAnim_Start(int type, float seconds, double win) override;
+
+    // --- The free game ---
+
+    Routine OpenFreeGame() override;
+    Routine ShowRetrigger() override;
+    Routine ShowFeatures() override;
+    Routine ShowSettlement() override;
+    Routine Celebrate() override;
+
+    void AddRollingValues();
+
+    std::vector<std::vector<Ref<Text>>> rollingValues_;  // by reel, then by rolling picture
+    Ref<Node> coinBurst_;
+    Cells held_;               // the cells that hold their symbols while the reels roll
+    double redCollected_ = 0;  // by the red monkey over the respin's spins so far
 };
 
 void BuildScene(Node& scene);

@@ -1,10 +1,13 @@
 #include "core/audio/SysAudioHelper.h"
 #include "devtools/drive/Sight.h"
 #include "engine/Scenes.h"
+#include "engine/Time.h"
 #include "games/slots/StoneSage/Manager.h"
 #include "games/slots/StoneSage/Sounds.h"
+#include "platform/Device.h"
 #include "slot/kit/ValueLabels.h"
 #include "tests/support/ClientTest.h"
+#include "tests/support/SoundPlays.h"
 
 namespace gh::stone_sage {
 namespace {
@@ -17,7 +20,19 @@ protected:
     }
 
     std::vector<UserGameAccountData>& Records() { return Server().account().history[GameKind::StoneSage]; }
+    static StoneSage_QvGM& Slot() { return *Scenes::Find<StoneSage_QvGM>(); }
 };
+
+using enum StoneSage_Sound;
+
+// The plays of a sound and of its variants, whichever was drawn.
+int PlaysOfAny(const SoundPlays& plays, StoneSage_Sound first, int variants) {
+    int count = 0;
+    for (int variant = 0; variant < variants; ++variant) {
+        count += plays.Of(static_cast<StoneSage_Sound>(ToInt(first) + variant));
+    }
+    return count;
+}
 
 // The coin loop belongs to the respin's end: a big win is celebrated without it.
 TEST_F(StoneSageRound, ABigWinIsCelebratedWithoutTheCoinLoop) {
@@ -26,6 +41,38 @@ TEST_F(StoneSageRound, ABigWinIsCelebratedWithoutTheCoinLoop) {
     Stake();
     PlayUntil("the celebration", [&] { return slot.mBigWinArtController->IsOpen; });
     EXPECT_FALSE(GameAudio().IsSoundPlaying(StoneSage_Sound::SS_snd_coin_loop));
+    PlayOut();
+    ExpectCreditSettled();
+}
+
+// A line win's figure is set as the lines light, with no count, and stands half a second before the round ends; a
+// win too small to be celebrated holds it no longer.
+TEST_F(StoneSageRound, ALineWinIsSetAtOnceAndStandsHalfASecond) {
+    Deal("win");
+    Stake();
+    PlayUntil("the reels at rest", [] { return UserInterfaceInfo().IsPlaying && Slot().reels->rollEnd == 5; });
+    const double rested = Time::Now();
+    PlayUntil("the win", [] { return MainUser().ArtWinCredit() > 0; });
+    PlayFor(0.05);
+    EXPECT_LT(Time::Now() - rested, 0.4);
+    EXPECT_NEAR(MainUser().ArtWinCredit(), Records().back().TotalWin, 1e-9) << "the win counted up";
+    const double set = Time::Now();
+    PlayUntil("the round's end", [] { return !UserInterfaceInfo().IsPlaying; });
+    EXPECT_GE(Time::Now() - set, 0.5);
+    EXPECT_LT(Time::Now() - set, 0.8) << "a small win held the round as a celebration would";
+    ExpectCreditSettled();
+}
+
+// A tap closes a big win's celebration at once, and its buzz with it.
+TEST_F(StoneSageRound, ATapClosesACelebrationAtOnce) {
+    const StoneSage_QvGM& slot = *Scenes::Find<StoneSage_QvGM>();
+    Deal("big-win");
+    Stake();
+    PlayUntil("the celebration", [&] { return slot.mBigWinArtController->IsOpen; });
+    PlayFor(0.2);
+    Tap("SpinButton");
+    PlayFor(0.1);
+    EXPECT_FALSE(slot.mBigWinArtController->IsOpen);
     PlayOut();
     ExpectCreditSettled();
 }
@@ -152,6 +199,172 @@ TEST_F(StoneSageRound, TheMonkeysEatAndLaughThroughASteal) {
         EXPECT_EQ(game()->reels->Front(cell).label->GetText(), CellValueText(sum, 10000));
     }
     PlayOut();
+    ExpectCreditSettled();
+}
+
+// A respin of three: fire and one of the opening sounds as it opens, fire and a peach hit on each of its spins, and at
+// its end the total's sounds with the coins' loop, which stops as the figure has flown. The spin that starts it shows
+// its wins half a second after the reels rest, and the red monkey comes up a second after them.
+TEST_F(StoneSageRound, ARespinOpensAndEndsWithItsOwnSoundsAndTimes) {
+    SoundPlays plays;
+    const int buzzes = VibrationRequests();
+    Deal("respin-3");
+    Stake();
+    PlayUntil("the reels at rest", [] { return UserInterfaceInfo().IsPlaying && Slot().reels->rollEnd == 5; });
+    const double rested = Time::Now();
+    const bool lines = !Slot().outcome.wins.empty();
+    PlayUntil("the red monkey", [&] { return PlaysOfAny(plays, SS_snd_respinStart, 2) > 0; });
+    EXPECT_GE(Time::Now() - rested, 0.5 + (lines ? 2.5 : 0) + 1) << "lines: " << lines;
+    EXPECT_EQ(VibrationRequests(), buzzes + 1) << "the jump buzzes once";
+    PlayUntil("the respin's end", [&] { return plays.Of(SS_snd_respinEnd) > 0; });
+    EXPECT_TRUE(GameAudio().IsSoundPlaying(SS_snd_coin_loop));
+    PlayOut();
+    EXPECT_EQ(PlaysOfAny(plays, SS_snd_respinAnimStart, 2), 1);
+    EXPECT_EQ(PlaysOfAny(plays, SS_snd_respinPeachHit, 3), 3);
+    EXPECT_EQ(plays.Of(SS_snd_fire), 4);
+    for (const StoneSage_Sound once : {SS_snd_respin_out, SS_snd_respinEndAnim, SS_snd_coin_loop, SS_snd_respin_out2}) {
+        EXPECT_EQ(plays.Of(once), 1) << EnumName(once);
+    }
+    EXPECT_FALSE(GameAudio().IsSoundPlaying(SS_snd_coin_loop));
+    ExpectCreditSettled();
+}
+
+// After a steal the round's win stands over the reels with a burst of coins, and no line is lit or sounds.
+TEST_F(StoneSageRound, AStealLeavesTheRoundsWinOverTheReelsWithABurstOfCoins) {
+    SoundPlays plays;
+    Deal("steal");
+    Play();
+    EXPECT_TRUE(Slot().Award().steal);
+    EXPECT_TRUE(Slot().winShow->ShowsAmount());
+    EXPECT_EQ(plays.Of(SS_snd_coin_pump), 1);
+    EXPECT_EQ(plays.Of(SS_snd_payout_1), 0);
+    EXPECT_TRUE(Slot().winShow->Lit().empty());
+    ExpectCreditSettled();
+}
+
+// The spin that wins the free game: its scatter sound, a buzz for each scatter past the second, and three seconds
+// later the start panel. More free spins won inside it are not announced; its box counts spins and no win.
+TEST_F(StoneSageRound, TheFreeGameOpensAfterItsScattersAndAnnouncesNoMoreSpins) {
+    SoundPlays plays;
+    const int before = VibrationRequests();
+    Deal("retrigger");
+    Stake();
+    PlayUntil("the scatters", [&] { return plays.Of(SS_snd_scatterhit) > 0; });
+    const double scattered = Time::Now();
+    PlayFor(0.7);
+    EXPECT_EQ(VibrationRequests() - before, Slot().outcome.scatters.Count() - 2);
+    PlayUntil("the start panel", [&] { return plays.Of(SS_snd_FreeStart) > 0; });
+    EXPECT_GE(Time::Now() - scattered, 3);
+    PlayOut();
+    EXPECT_EQ(plays.Of(SS_snd_FreeStart), 1) << "more free spins were announced";
+    EXPECT_EQ(plays.Of(SS_snd_scatterhit), 1);
+    EXPECT_EQ(plays.Of(SS_snd_FreeEnd), 1);
+    EXPECT_EQ(plays.Of(SS_snd_soldier_swipe), 1);
+    EXPECT_EQ(Sight::Find("FreeGameWin"), nullptr);
+    ExpectCreditSettled();
+}
+
+// The blue monkeys eat once the steal's entry has stood its three seconds, and each eats and laughs in a puff of
+// smoke, as the idle monkey leaves in one.
+TEST_F(StoneSageRound, AStealsMonkeysEatAfterItsEntryInPuffsOfSmoke) {
+    SoundPlays plays;
+    Deal("steal");
+    Stake();
+    PlayUntil("the steal's entry", [&] { return plays.Of(SS_snd_fire) > 0; });
+    const double entered = Time::Now();
+    PlayUntil("the monkeys eating", [] {
+        const Skeleton* figure = Slot().reels->Front(Slot().Award().blue.cells.front()).Figure();
+        return figure != nullptr && figure->AnimationName() == "SS_Symbol_Eat";
+    });
+    EXPECT_GE(Time::Now() - entered, 2.95);
+    PlayOut();
+    EXPECT_EQ(plays.Of(SS_snd_symbolSmoke), 1 + 2 * static_cast<int>(Slot().Award().blue.cells.size()));
+    ExpectCreditSettled();
+}
+
+// On the first respin spin the peaches and blue monkeys of the spin that started the respin stay in sight while the
+// rest of the grid rolls.
+TEST_F(StoneSageRound, TheFirstRespinSpinHoldsItsPeachesAndMonkeys) {
+    Deal("respin-3");
+    Stake();
+    PlayUntil("the respin's start", [] { return Slot().Place().runs && Slot().reels->rollEnd == 5; });
+    const Board start = Slot().reels->mResult;
+    PlayUntil("the first respin spin", [] { return Slot().Place().step == 1 && UserInterfaceInfo().IsPlaying; });
+    PlayFor(0.3);
+    int held = 0;
+    for (int cell = 0; cell < heist::kCells; ++cell) {
+        const bool holds = start[cell] == Peach || start[cell] == StoneSage;
+        const CellView& front = Slot().reels->Front(cell);
+        const bool pinned = &front != &Slot().reels->Cell(cell);
+        held += holds ? 1 : 0;
+        if (holds) {
+            EXPECT_TRUE(pinned && front.Symbol() == start[cell]) << "cell " << cell;
+        } else if (start[cell] != RedStoneSage) {
+            EXPECT_FALSE(pinned) << "cell " << cell << " held";
+        }
+    }
+    EXPECT_GT(held, 0);
+    PlayOut();
+    ExpectCreditSettled();
+}
+
+// Between respin spins the red monkey rises to the row above over a second, and then takes his place there.
+TEST_F(StoneSageRound, TheRedMonkeyRisesARowOverASecond) {
+    SoundPlays plays;
+    Deal("respin-3");
+    Stake();
+    PlayUntil("the climb", [&] { return plays.Of(SS_snd_up) > 0; });
+    const int cell = Slot().Award().red.Cell();
+    ASSERT_GT(heist::kGrid.RowOf(cell), 0);
+    const float from = Slot().reels->Front(cell).GetNode().position.y;
+    const float height = Slot().reels->CellSize().y;
+    PlayFor(0.5);
+    EXPECT_NEAR(Slot().reels->Front(cell).GetNode().position.y - from, height / 2, height / 4);
+    PlayFor(0.6);
+    EXPECT_EQ(Slot().reels->Front(cell - 1).Symbol(), RedStoneSage);
+    PlayOut();
+    ExpectCreditSettled();
+}
+
+// A peach that rolls by carries a made-up value of one to ten total bets and a tenth.
+TEST_F(StoneSageRound, RollingPeachesCarryValues) {
+    const double bet = MainUser().TotalBet;
+    int seen = 0;
+    Deal("lose");
+    Stake();
+    PlayUntil("the reels at rest", [&] {
+        for (int reel = 0; reel < Slot().reels->ReelCount(); ++reel) {
+            const Reel& column = Slot().reels->ReelAt(reel);
+            for (int passer = 0; passer < column.PasserCount(); ++passer) {
+                const Node* value = column.PasserAt(passer).GetNode().FindChild("Value");
+                if (column.PasserAt(passer).GetNode().ActiveInHierarchy() && value && value->ActiveSelf()) {
+                    ++seen;
+                    const double shown = std::stod(std::string(value->Get<Text>().GetText()));
+                    EXPECT_GE(shown, 1.1 * bet - 1e-9);
+                    EXPECT_LE(shown, 10.9 * bet + 1e-9);
+                }
+            }
+        }
+        return UserInterfaceInfo().IsPlaying && Slot().reels->rollEnd == 5;
+    });
+    EXPECT_GT(seen, 0);
+    PlayOut();
+}
+
+// At the two slower speeds the reels stop one by one, a fifth of the next speed's time apart; turbo too.
+TEST_F(StoneSageRound, TheReelsStopOneByOneAtBothSpeeds) {
+    for (const auto& [quick, gap] : {std::pair{false, 0.3}, std::pair{true, 0.2}}) {
+        UserInterfaceInfo().IsQuick = quick;
+        UserInterfaceInfo().QuickSpeedLevel = quick ? 1 : 0;
+        Deal("lose");
+        Stake();
+        const auto told = [](int reel) { return Slot().reels->ReelAt(reel).IsToldToStop(); };
+        PlayUntil("the first reel", [&] { return UserInterfaceInfo().IsPlaying && told(0); });
+        const double first = Time::Now();
+        PlayUntil("the last reel", [&] { return told(4); });
+        EXPECT_NEAR(Time::Now() - first, 4 * gap, 0.1) << "turbo " << quick;
+        PlayOut();
+    }
     ExpectCreditSettled();
 }
 

@@ -76,7 +76,7 @@ private:
         for (int turn = 0; turn < kMostSpins; ++turn) {
             const Award award = DrawAward(turn, spin);
             Board board = DrawBoard();
-            if (Named(spin, "bonus-x") || Named(spin, "bonus-win")) {
+            if (Named(spin, "bonus")) {
                 board[5] = board[10] = Wild;  // wilds for the award to turn, on line 2
             }
             board = UnderAward(std::move(board), award);
@@ -173,13 +173,14 @@ DealerDescriptor DescribeStrongroomDealer() {
         {.name = "wild-s", .arrange = Put(Wild_S, {5, 13}), .fits = BothWildS},
         {.name = "wild-line", .arrange = Both(Put(Seven_R, {0, 4}), Put(Wild, {8})), .fits = IsPlain},
         {.name = "wild-x5-line", .arrange = Both(Put(Bar_3, {1, 5}), Put(Wildx3, {9})), .fits = IsPlain},
-        {.name = "bonus-x2", .fits = Opens},
-        {.name = "bonus-x3", .fits = Opens},
-        {.name = "bonus-x5", .fits = Opens},
-        {.name = "bonus-x8", .fits = Opens},
-        {.name = "bonus-win", .fits = Opens},
-        {.name = "bonus-spins-1", .fits = Opens},
-        {.name = "bonus-spins-3", .fits = Opens},
+        // The round's board holds wilds for the first award to change, as does each bonus spin's for the next.
+        {.name = "bonus-x2", .arrange = Put(Wild, {5, 10}), .fits = Opens},
+        {.name = "bonus-x3", .arrange = Put(Wild, {5, 10}), .fits = Opens},
+        {.name = "bonus-x5", .arrange = Put(Wild, {5, 10}), .fits = Opens},
+        {.name = "bonus-x8", .arrange = Put(Wild, {5, 10}), .fits = Opens},
+        {.name = "bonus-win", .arrange = Put(Wild, {5, 10}), .fits = Opens},
+        {.name = "bonus-spins-1", .arrange = Put(Wild, {5, 10}), .fits = Opens},
+        {.name = "bonus-spins-3", .arrange = Put(Wild, {5, 10}), .fits = Opens},
         {.name = "buy", .fits = [](const Spin& spin) { return spin.freeSpinsWon > 0; }},
     };
     return DescribeSlot<StrongroomDealer>({GameKind::Strongroom}, DefaultRoom(std::ssize(kLines)),

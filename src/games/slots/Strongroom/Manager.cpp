@@ -1,5 +1,6 @@
 #include "games/slots/Strongroom/Manager.h"
 
+#include "engine/motion/Tween.h"
 #include "games/history/GameHistory.h"
 #include "games/slots/Strongroom/History.h"
 #include "games/slots/Strongroom/Sounds.h"
@@ -33,8 +34,10 @@ int Overshoot() {
     return b <= 99 ? Random::Range(-6, 6) : b <= 499 ? Random::Range(6, 18) : Random::Range(-18, -6);
 }
 
-const char* const kAwardNames[] = {
-    "", "sr.award_x2", "sr.award_x3", "sr.award_x5", "sr.award_x8", "sr.award_win", "sr.award_spin"};
+// What a wild turns into for each of the four multiplier awards; the others leave it and write their word on it.
+constexpr int kAwardWilds[] = {Wildx2, Wildx3, Wildx5, Wildx8};
+constexpr float kFlipTime = 0.45f;  // the cell's flip, before it pulses
+constexpr float kGlowBlink = 0.2f;  // the won segment's light, on and off
 
 }  // namespace
 
@@ -46,17 +49,21 @@ Strongroom_QvGM::Strongroom_QvGM() {
     winSong = Song::NormalGame_YouWin;
     pace = {.seconds = 0.45f, .first = 1, .each = 0.5f};
     seriesStartsItself = false;
+    winBadge = true;
 }
 
 void Strongroom_QvGM::BuildScene(Node& scene) {
+    // The turning strips show symbols 1 to 8, the watermelon the last of them.
     Node& stage = BuildSlotScene(
         scene, *this,
-        {.reels = {.grid = kGrid, .size = kWindow, .plainSymbols = Bar_1}, .lines = kLines, .offset = {0, 20}});
+        {.reels = {.grid = kGrid, .size = kWindow, .plainSymbols = Watermelon}, .lines = kLines, .offset = {0, 20}});
     AddLineMarks(*reels, kLines);
     // A line win is shown on its cells alone, over faded reels.
     winShow->dims = true;
     winShow->dimming = {.picture = kFaded, .label = kFaded};
     winShow->drawsPaths = false;
+    // A bought series shows no count of its rounds: only its backdrop, and its total at the end.
+    freeGamePanel->GetNode().SetActive(false);
     buyPanel = BuyPanel::AddTo(scene, *this, {-250, 300});
     buyPanel->formatPrice = false;
     // Above the logo, which it covers while it is up, and below the banner.
@@ -64,6 +71,8 @@ void Strongroom_QvGM::BuildScene(Node& scene) {
     vault_->SetSiblingIndex(scene.Child("Logo").SiblingIndex() + 1);
     AddImage(*vault_, "VaultBack", "VaultBack", {}, {kWheelDiameter + 60, kWheelDiameter + 60});
     wheel_ = PrizeWheel::AddTo(*vault_, "Wheel", "VaultWheel", 10, {}, kWheelDiameter);
+    // The light on the segment under the pointer, which is where the won one stops.
+    AddImage(*vault_, "WonSegment", "WheelWonSegment", {}, {kWheelDiameter, kWheelDiameter}).SetActive(false);
     AddImage(*vault_, "Fire", "WheelFire", {}, {kWheelDiameter, kWheelDiameter}).SetActive(false);
     GameHistory::AddTo(scene, {.read = ReadRecord});
 }
@@ -75,7 +84,10 @@ void Strongroom_QvGM::OnCreate() {
 }
 
 void Strongroom_QvGM::OnStart() {
-    buyPanel->onOpen.Subscribe(*this, [] { GameAudio().PlaySound(Sound::BuyGameButton); });
+    buyPanel->onOpen.Subscribe(*this, [this] {
+        HideWinBadge();
+        GameAudio().PlaySound(Sound::BuyGameButton);
+    });
     BoughtLineGame::OnStart();
 }
 
@@ -86,6 +98,12 @@ AudioTag Strongroom_QvGM::BackgroundSong() const {
         return Song::BuyGame;
     }
     return inBonus_ ? cues.freeSong : cues.normalSong;
+}
+
+// The purchase goes out at 5000 bet units, whatever the room's lines and multiplier make of the price shown.
+double Strongroom_QvGM::SentPrice() const {
+    constexpr double kSentUnits = 5000;
+    return Room().GetBetUnitValue() * kSentUnits;
 }
 
 // Coming back after the series' first round ends it on screen; the rounds it still owes are played by tapping.
@@ -165,7 +183,14 @@ Routine Strongroom_QvGM::ReelStop() {
 // until it has played.
 void Strongroom_QvGM::OnReelLanded(int reel) {
     BoughtLineGame::OnReelLanded(reel);
-    if (inBonus_ || (reel != 1 && reel != 3)) {
+    if (inBonus_) {
+        // The wilds that stood in front of a bonus spin's turning reel give way to the board it lands on.
+        for (const int cell : kGrid.CellsOf(reel)) {
+            reels->Unpin(cell);
+        }
+        return;
+    }
+    if (reel != 1 && reel != 3) {
         return;
     }
     const Cells mine = [&] {
@@ -213,6 +238,7 @@ Routine Strongroom_QvGM::ShowScore() {
     }
     ShowLines(outcome);
     SettleWin();
+    ShowWinBadge(SeverTotalWin);  // the round's own part, in a round with a bonus game
     if (IsBought()) {
         co_await HoldAward(1);  // a bought spin is not celebrated by itself
     } else if (!bonus) {
@@ -257,6 +283,7 @@ void Strongroom_QvGM::PlayWinSound(const Outcome& lines) const {
 // spin's board, whose lines are then shown and added to the win; a settlement ends it.
 Routine Strongroom_QvGM::BonusGame() {
     inBonus_ = true;
+    baseBoard_ = reels->mResult;
     GameAudio().PlaySound(Sound::ChangWild);
     Dim(true);
     // The bonus game's entry and its song come in as the wilds light up; as the wheel comes up the game's song is
@@ -276,6 +303,7 @@ Routine Strongroom_QvGM::BonusGame() {
     }
     co_await Settlement();
     vault_->SetActive(false);
+    reels->UnpinAll();
     inBonus_ = false;
     Round().SlotSmallGameAction = false;
     Round().SubGameBonus = 0;
@@ -304,6 +332,7 @@ Routine Strongroom_QvGM::TurnWheel(int spin) {
     }
     winShow->Clear();
     Dim(true);
+    HideWinBadge();
     GameAudio().PlaySound(Sound::WheelStart);
     wheelClosed_ = false;
     reels->mResult = info.BG_Result;
@@ -331,9 +360,10 @@ Routine Strongroom_QvGM::TurnWheel(int spin) {
     wheel_->SetAngle(endAngle);
     GameAudio().PlaySound(Sound::WheelStop);
     GameAudio().PlaySound(Sound::BonusAward);
-    banner->Open({.title = Tr(kAwardNames[static_cast<int>(info.BonusGameAward)])});
+    ShowWonSegment(true);
+    ChangeWild_Rolling(spin + 1);
     co_await Seconds(kAwardShow);
-    banner->Close();
+    ShowWonSegment(false);
     wheelClosed_ = true;
     co_await Until([this] { return ReelsAtRest(); });
 
@@ -343,13 +373,66 @@ Routine Strongroom_QvGM::TurnWheel(int spin) {
     SeverTotalWin += info.BonusGameWin;
     ShowLines(lines);
     SettleWin();
+    ShowWinBadge(info.BonusGameWin);
     co_await Seconds(kLineAward);
+    if (spin + 1 < std::ssize(bonus_)) {
+        ChangeWild_Stop(spin + 1);
+    }
+}
+
+// Bonus spin n's award on the wilds of the board before it: the base round's for the first.
+void Strongroom_QvGM::ChangeWild_Rolling(int rollTimes) {
+    const Board& shown = rollTimes == 1 ? baseBoard_ : bonus_.at(rollTimes - 2).BG_Result;
+    PlayWildAnim(shown, bonus_.at(rollTimes - 1).BonusGameAward);
+}
+
+void Strongroom_QvGM::ChangeWild_Stop(int rollTimes) {
+    const Strongroom_BonusInformation& info = bonus_.at(rollTimes - 1);
+    關閉中獎動畫();
+    Dim(true);
+    PlayWildAnim(info.BG_Result, info.BonusGameAward);
+}
+
+// Each wild is held in front of the reels: a multiplier award turns it into that wild, the others write their word
+// on it; then it pulses until its reel lands.
+void Strongroom_QvGM::PlayWildAnim(const Board& board, BonusGameAwardKinds award) {
+    const int kind = static_cast<int>(award);
+    const bool turns = award >= BonusGameAwardKinds::All_Wilds_x2 && award <= BonusGameAwardKinds::All_Wilds_x8;
+    for (const int cell : WildCells(board)) {
+        CellView& view = reels->Pin(cell, board.at(cell));
+        if (turns) {
+            view.FlipTo(kAwardWilds[kind - 1]);
+            After(kFlipTime, [pinned = Ref<CellView>(view)] {
+                if (pinned) {
+                    pinned->Pulse(true);
+                }
+            });
+            continue;
+        }
+        if (award == BonusGameAwardKinds::All_Win_x2 || award == BonusGameAwardKinds::Wheel_Spin) {
+            SetPhrase(*view.label, Tr(award == BonusGameAwardKinds::All_Win_x2 ? "sr.wild_win" : "sr.wild_spin"));
+            view.label->SetActive(true);
+        }
+        view.Pulse(true);
+    }
+}
+
+// The won segment's light blinks while its award is shown.
+void Strongroom_QvGM::ShowWonSegment(bool shown) {
+    Node& light = vault_->Child("WonSegment");
+    Tweens::Kill(light);
+    light.SetActive(shown);
+    light.alpha = 1;
+    if (shown) {
+        Tweens::Fade(light, 0.25f, kGlowBlink).SetLoops(kForever, LoopType::Yoyo);
+    }
 }
 
 // Outside a bought series the bonus win, the round's own and their total; between bought rounds nothing; after the
 // last, the series' total.
 Routine Strongroom_QvGM::Settlement() {
     const double roundWin = SeverTotalWin - bonusTotal_;
+    HideWinBadge();
     if (!IsBought()) {
         GameAudio().PlaySound(Sound::BonusGame_End);
         BannerText text = TotalWinText(bonusTotal_ + roundWin);

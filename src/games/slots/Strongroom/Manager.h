@@ -29,6 +29,7 @@ public:
 
 private:
     AudioTag BackgroundSong() const override;
+    double SentPrice() const override;
     void Resume() override;
     Routine OpenSeries() override;
     void ChangeBg(bool bought) override;
@@ -44,11 +45,18 @@ private:
     void PlayWinSound(const Outcome& lines) const;
     Routine BonusGame();
     Routine TurnWheel(int spin);
+    // The wilds of the board shown so far, in front of the turning reels, take on the award that the wheel gave the
+    // spin to come; those of a bonus spin's board, once its lines are put out, play its own award.
+    void ChangeWild_Rolling(int rollTimes);
+    void ChangeWild_Stop(int rollTimes);
+    void PlayWildAnim(const Board& board, BonusGameAwardKinds award);
+    void ShowWonSegment(bool shown);
     Routine Settlement();
     void Dim(bool on);
 
     Ref<PrizeWheel> wheel_;
     Ref<Node> vault_;
+    Board baseBoard_;                                 // the round's own board, which the first award changes
     std::vector<Strongroom_BonusInformation> bonus_;  // the filled records, in order
     double bonusTotal_ = 0;
     bool inBonus_ = false;

@@ -1,6 +1,7 @@
 // Strongroom's bought series starts at the player's tap, costs the price that its button showed and its dialog
 // checked, and ends after its last bonus game.
 #include "engine/Scenes.h"
+#include "games/slots/Strongroom/Rules.h"
 #include "games/slots/Strongroom/Sounds.h"
 #include "games/slots/line_four/BoughtLineGame.h"
 #include "lobby/MainPlaneManager.h"
@@ -36,6 +37,19 @@ TEST_F(StrongroomRound, ABoughtSeriesCostsThePriceItShowed) {
         "the normal game",
         [] { return Round().IndepGameMode == 0 && !MainPlaneManager::Instance()->ExitButton.IsLock; }, kSeriesTimeout);
     ExpectCreditSettled();
+}
+
+// The purchase goes out at 5000 bet units, even where the room's multiplier makes the price it shows another.
+TEST_F(StrongroomRound, APurchaseGoesOutAtFiveThousandBetUnits) {
+    Room().IndepGameBetMulti = 80;
+    Tap("BuyButton");
+    Tap("BuyConfirm");
+    Wait(3);
+    Tap("SpinButton");
+    const auto& game = *Scenes::Find<BoughtLineGame>();
+    WaitUntil("the purchase", [&] { return game.purchase > 0; });
+    EXPECT_DOUBLE_EQ(game.purchase, Room().GetBetUnitValue() * 5000);
+    EXPECT_NE(game.purchase, game.Price());
 }
 
 TEST_F(StrongroomRound, APurchaseTheCreditNoLongerCoversIsDroppedAtTheTap) {
@@ -88,6 +102,65 @@ TEST_F(StrongroomRound, TheReelsStayFadedThroughTheBonusGame) {
         EXPECT_EQ(reels.ReelAt(reel).PasserAt(0).GetNode().color, kWhite) << "reel " << reel << " after";
     }
     ExpectCreditSettled();
+}
+
+// The badge is away while the wheel turns, and each bonus spin's board brings up that spin's own win.
+TEST_F(StrongroomRound, EachBonusSpinsWinStandsOnTheBadgeOnceItsBoardIsDown) {
+    Deal("bonus-x5");
+    Stake();
+    const auto& game = *Scenes::Find<BoughtLineGame>();
+    const Node& vault = *Scenes::FindNode("Vault", true);
+    const Node& badge = game.reels->GetNode().Child("WinShow/RoundWinText");
+    WaitUntil("the bonus spin", [&] { return vault.ActiveSelf() && !game.reels->AtRest(); }, kRoundTimeout);
+    EXPECT_FALSE(badge.ActiveSelf());
+    const double win = Round().JPGameInfo.at(0);
+    ASSERT_GT(win, 0) << "the x5 wilds on line 2 pay";
+    WaitUntil("its board", [&] { return game.reels->AtRest(); }, kRoundTimeout);
+    Wait(0.2);
+    EXPECT_TRUE(badge.ActiveSelf());
+    EXPECT_EQ(badge.Get<Text>().GetText(), ScoreText(win));
+    PlayOut();
+}
+
+// As the wheel gives a bonus spin its award, the wilds of the board before it stand in front of the turning reels and
+// take the award on: a multiplier award turns them into its wild, the others write their word on them. Each goes as its
+// reel lands. Before a further spin's award, a finished bonus board's wilds play their own award.
+TEST_F(StrongroomRound, TheWildsTakeOnTheWheelsAwardWhileTheBonusSpinTurns) {
+    struct Case {
+        const char* scenario;
+        int symbol;
+        std::string word;
+    };
+    const Case cases[] = {{"bonus-x5", strongroom::Wildx5, ""},
+                          {"bonus-win", strongroom::Wild, "WIN x2"},
+                          {"bonus-spins-3", strongroom::Wild, "SPIN"}};
+    constexpr int kWildCell = 5;  // the dealt boards hold wilds on cells 5 and 10
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.scenario);
+        Deal(test.scenario);
+        Stake();
+        const auto& game = *Scenes::Find<BoughtLineGame>();
+        const ReelSet& reels = *game.reels;
+        const Node& wonSegment = *Scenes::FindNode("WonSegment", true);
+        const auto held = [&] { return &reels.Front(kWildCell) != &reels.Cell(kWildCell); };
+        WaitUntil("the award", held, kRoundTimeout);
+        EXPECT_TRUE(wonSegment.ActiveSelf()) << "the wheel has stopped on it";
+        Wait(0.5);
+        ASSERT_TRUE(held());
+        EXPECT_FALSE(reels.AtRest());
+        EXPECT_EQ(reels.Front(kWildCell).Symbol(), test.symbol);
+        EXPECT_EQ(reels.Front(kWildCell).label->GetNode().ActiveSelf() ? reels.Front(kWildCell).label->GetText() : "",
+                  test.word);
+        WaitUntil("its board", [&] { return reels.AtRest(); }, kRoundTimeout);
+        EXPECT_FALSE(held()) << "gone as its reel landed";
+        if (test.scenario == std::string_view("bonus-spins-3")) {
+            WaitUntil("the next turn", held, kRoundTimeout);
+            EXPECT_FALSE(wonSegment.ActiveSelf()) << "before the wheel's next award";
+            EXPECT_EQ(reels.Front(kWildCell).label->GetText(), "SPIN") << "the finished board's own award";
+        }
+        PlayOut();
+        EXPECT_FALSE(held());
+    }
 }
 
 }  // namespace

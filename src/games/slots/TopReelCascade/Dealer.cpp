@@ -205,6 +205,8 @@ Scenarios OwnScenarios() {
     const Scenario boost{.arrange = Put(kBooster, {31}), .fits = IsLoss};
     const Scenario win{.fits = IsSmallWin};
     const Scenario again{.arrange = trigger, .fits = WinsFreeSpins};
+    // Crowded boards would cascade into absurd sums.
+    const Scenario big{.arrange = Put(kBooster, {0, 1, 7, 11, 13, 19}), .fits = PaysBetween(50, 1000)};
     return {
         {.name = "cascade",
          .fits = [](const Spin& spin) { return IsSmallWin(spin) && std::ssize(StepsOf(spin)) >= kLongCascade; }},
@@ -232,9 +234,9 @@ Scenarios OwnScenarios() {
         {.name = "anticipation", .arrange = Put(kScatter, {5, 2, 14}), .fits = IsPlain},
         {.name = "free-games", .arrange = trigger, .fits = WinsFreeSpins, .then = {boost, win}},
         {.name = "retrigger", .arrange = trigger, .fits = WinsFreeSpins, .then = {win, again}},
+        {.name = "free-games-big-win", .arrange = trigger, .fits = WinsFreeSpins, .then = {big}},
         {.name = "buy", .arrange = trigger, .fits = WinsFreeSpins},
-        // Crowded boards would cascade into absurd sums.
-        {.name = "big-win", .arrange = Put(kBooster, {0, 1, 7, 11, 13, 19}), .fits = PaysBetween(50, 1000)},
+        {.name = "big-win", .arrange = big.arrange, .fits = big.fits},
     };
 }
 

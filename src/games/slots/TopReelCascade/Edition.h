@@ -27,6 +27,7 @@ struct ScatterHit {
 // In seconds.
 struct FreeGameTimes {
     float wipeIn = 0, wipeOut = 0;  // also how long the two panels stay
+    float boxIn = 0;                // into the opening's wipe, when the free game's box and count come up
     float againCount = 0;           // from the retrigger's panel to the new count,
     float againHold = 0;            // and from there to its closing
     float afterAgain = 0;           // from the retrigger's closing to the next free spin
@@ -52,8 +53,18 @@ struct Edition {
     Sounds sounds;
     int shuffledSymbols = 0;  // a silver frame flips through symbols 1 to this
     float afterDrop = 0;      // seconds
+    // Under the tease a scatter that has landed shows its plate and frame half lit, until the reels rest; a tap that
+    // hurries the reels lights them in full.
+    bool scattersHalfLitUnderTease = false;
+    // A turn of the device ends a wipe between the two sceneries: the art is at once that of where it was going.
+    bool wipeEndsOnTurn = false;
+    // The round goes on as the free game's closing celebration starts: the spin button is live under it, and the next
+    // spin ends it. Otherwise the celebration holds the round until it is over or closed.
+    bool spinsUnderClosingCelebration = false;
     // For help and the information panel.
     Phrase booster, wild, scatter, multiplierBoard;
+    // Behind the information panel's pages, with its "_V" twin while upright.
+    std::string informationBackdrop = "FreeBackdrop";
 };
 
 }  // namespace gh::top_reel_cascade

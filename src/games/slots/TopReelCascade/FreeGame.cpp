@@ -89,9 +89,13 @@ Routine CascadeGame::OpenFreeGame() {
     co_await OpenStartPanel(text, edition.sounds.freeGameStart);
 
     freeGame.Begin(FeatureWin(), FeatureWin());
-    LocalUpdate();
     scenery->Wipe(true, seconds);
-    co_await Seconds(seconds);
+    const float boxIn = edition.freeGameTimes.boxIn;
+    if (boxIn > 0) {
+        co_await Seconds(boxIn);
+    }
+    LocalUpdate();
+    co_await Seconds(seconds - boxIn);
 
     banner->Close();
     OnFreeGameOpened();
@@ -137,6 +141,10 @@ Routine CascadeGame::EndFreeGame() {
 
     OnFreeGameClosed(bought);
     CheckBGM();
+    if (edition.spinsUnderClosingCelebration) {
+        closingCelebration_ = StartRoutine(Celebration(MainUser().ArtWinCredit()));
+        co_return;
+    }
     co_await Celebration(MainUser().ArtWinCredit());
 }
 

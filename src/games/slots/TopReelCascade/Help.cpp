@@ -65,9 +65,9 @@ InformationPanelCtrl& AddInformation(Node& scene, const Edition& edition) {
         {InformationPage("MultiplierPage", DrawBooster, Tr("cascade.multiplier"), MultiplierText(edition)),
          InformationPage("FramesPage", DrawFrames, Tr("cascade.frames"), Tr("cascade.frames_text")),
          InformationPage("FreeGamePage", DrawScatters, Tr("slot.free_spins"), FreeGameText(edition))});
-    WatchOrientation(panel, [&panel](bool portrait) {
+    WatchOrientation(panel, [&panel, backdrop = edition.informationBackdrop](bool portrait) {
         panel.HVS(portrait ? Orientation::Vertical : Orientation::Horizontal);
-        panel.basePanel->SetSprite(portrait ? "FreeBackdrop_V" : "FreeBackdrop");
+        panel.basePanel->SetSprite(portrait ? backdrop + "_V" : backdrop);
         panel.titleImage->GetNode().SetScale(portrait ? 3 : 2.4f);
     });
     panel.canvasObj->SetActive(!InformationPanelCtrl::IsSkipped());

@@ -119,9 +119,11 @@ bool CascadeGame::HasResult() const {
 
 // --- The roll ---
 
-// The shown win adds up over a free game.
+// The shown win adds up over a free game. A closing celebration that the round went on under ends here.
 void CascadeGame::RollStart() {
     const double soFar = freeGame.bonusTime ? freeGame.bonusWin : 0;
+    closingCelebration_.Stop();
+    CloseCelebrate_Button->SetActive(false);
     SlotGame::RollStart();
     MainUser().SetArtWinCredit(soFar);
     if (purchase > 0 && CheckFreeGame()) {

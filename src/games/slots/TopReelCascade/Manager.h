@@ -105,6 +105,8 @@ private:
     Routine OpenStartPanel(BannerText text, AudioTag sound);
     Routine EndFreeGame();
     Routine HoldSettlement(float seconds);
+
+    RoutineHandle closingCelebration_;  // with Edition::spinsUnderClosingCelebration, until the next spin
 };
 
 }  // namespace gh::top_reel_cascade

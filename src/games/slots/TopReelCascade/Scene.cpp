@@ -66,6 +66,9 @@ void AddCovers(Node& scene, CascadeGame& game) {
 
 void BuildCascadeScene(Node& scene, CascadeGame& game, OpeningKeys keys, std::function<Routine(DailyOpening&)> film) {
     game.scenery = Scenery::AddTo(scene);
+    if (game.edition.wipeEndsOnTurn) {
+        WatchOrientation(game.scenery->GetNode(), [&scenery = *game.scenery](bool) { scenery.EndWipe(); });
+    }
     AddReels(scene, game);
     AddSides(scene, game);
     game.banner = Banner::AddTo(scene);

@@ -32,6 +32,13 @@ void Scenery::Wipe(bool toFreeGame, float seconds) {
     rate_ = seconds <= 0 ? 0 : (toFreeGame ? 1 : -1) / seconds;
 }
 
+void Scenery::EndWipe() {
+    if (rate_ != 0) {
+        shown_ = rate_ > 0 ? 1 : 0;
+        rate_ = 0;
+    }
+}
+
 void Scenery::OnFrame() {
     shown_ = Clamp01(shown_ + rate_ * Time::Delta());
     free_->SetActive(shown_ > 0);

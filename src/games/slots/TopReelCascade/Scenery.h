@@ -17,6 +17,8 @@ public:
     void AddFrame(Image& frame);
     // Wipes over to the free game's art or back: sideways, or from the top while upright.
     void Wipe(bool toFreeGame, float seconds);
+    // A wipe under way is over at once.
+    void EndWipe();
 
     void OnFrame() override;
 

@@ -127,6 +127,12 @@ void Tile::Dim(bool on) {
     }
 }
 
+void Tile::ShadeBackground(float grey) {
+    for (const char* part : {"Box", "Plate", "TopGem", "BottomGem"}) {
+        picture_->Child(part).color = Gray(grey);
+    }
+}
+
 void Tile::Win() {
     glow_->SetActive(true);
     Play("Win");

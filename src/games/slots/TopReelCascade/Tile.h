@@ -26,6 +26,8 @@ public:
     Node& Body() const { return *body_; }
 
     void Dim(bool on);
+    // The plate and the frame take this grey; the figure stays lit.
+    void ShadeBackground(float grey);
     // Framed and pulsing.
     void Win();
     // "Appear", "Hand", "Jump", "Pulse" or "Hit", over its neighbours.

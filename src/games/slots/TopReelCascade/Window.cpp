@@ -151,12 +151,14 @@ Routine Window::SpotLight(int reel) {
     if (!std::exchange(IsSpotLight, true)) {
         GameAudio().PlaySound(edition_->sounds.scatterAppear);
         for (int before = kTopReel; before < reel; ++before) {
-            ShowScattersOn(before);
+            ShowScattersOn(before, true);
         }
     }
     for (int before = kTopReel; before < reel; ++before) {
         for (int cell : CellsOfReel(before)) {
-            TileAt(cell).Dim(board_[cell].symbol != kScatter);
+            if (board_[cell].symbol != kScatter) {
+                TileAt(cell).Dim(true);
+            }
         }
     }
     teased_ = reel;
@@ -173,15 +175,19 @@ void Window::OnColumnLanded(int column) {
     const int reel = column + 1;
     if (teased_ == reel && !CellsShowing(reel, kScatter).empty()) {
         GameAudio().PlaySound(edition_->sounds.scatterAppear);
-        ShowScattersOn(reel);
+        ShowScattersOn(reel, true);
     } else if (teased_ == reel || column == 0 || !pace_.oneStopSound) {
         GameAudio().PlaySound(edition_->sounds.reelStop);
     }
 }
 
-void Window::ShowScattersOn(int reel) {
+void Window::ShowScattersOn(int reel, bool teasing) {
+    constexpr float kHalfLit = 0.5f;
     for (int cell : CellsShowing(reel, kScatter)) {
         TileAt(cell).Play("Appear");
+        if (teasing && edition_->scattersHalfLitUnderTease) {
+            TileAt(cell).ShadeBackground(kHalfLit);
+        }
     }
 }
 
@@ -219,7 +225,7 @@ Routine Window::ShowOffScatters(std::optional<int> teased) {
         GameAudio().PlaySound(edition_->sounds.scatterAppear);
     }
     for (int reel = first; reel <= kColumns; ++reel) {
-        ShowScattersOn(reel);
+        ShowScattersOn(reel, false);
     }
     if (teased) {
         co_await Seconds(CellsShowing(*teased, kScatter).empty() ? kLastScatterHold : kAppearTime + kHoldOnScatter);

@@ -39,7 +39,7 @@ private:
     Routine ReelStop();
     Routine SpotLight(int reel);
     Routine ShowOffScatters(std::optional<int> teased);
-    void ShowScattersOn(int reel);
+    void ShowScattersOn(int reel, bool teasing);
     void OnColumnLanded(int column);
     void EndSpotLight();
 

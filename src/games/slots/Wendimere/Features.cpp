@@ -274,6 +274,7 @@ Routine Wendimere_QvGM::FreeSpinScore() {
 
 Routine Wendimere_QvGM::FreeSpinsSettlement() {
     const double total = freeInfo_.TotalWin + freeInfo_.FeatureWin;
+    HideWinBadge();
     GameAudio().PlaySound(Sound::FreespinEnding);
     StartRoutine([]() -> Routine {
         co_await Seconds(kFreeEndSound);
@@ -281,7 +282,7 @@ Routine Wendimere_QvGM::FreeSpinsSettlement() {
     }());
     freeGame.bonusTime = false;
     LocalUpdate();
-    co_await banner->Show(SettlementText(freeInfo_.TotalWin, freeInfo_.FeatureWin), kFreeSettlement);
+    co_await banner->Show(TotalWinText(total), kFreeSettlement);  // the whole alone
     freeInfo_ = {};
     EndFeature();
     co_await CelebrateLevel(GetAwardShowType(total), total);

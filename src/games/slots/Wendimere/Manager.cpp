@@ -27,6 +27,7 @@ constexpr float kCountEach = 0.3f;     // per heart counted
 constexpr float kCountKind = 0.5f;     // after each kind that had hearts
 constexpr float kCountHold = 1.5f;     // the panel stays once all are counted
 constexpr float kFeatureSpinHold = 2;  // of the state's clock: the spin that opens the menu or the hearts
+constexpr Color kHeartGrey = Gray(0.4f);
 
 // The symbols that stir while the reels stand: Wendimere, the rabbit, the cat, the multiplied wilds and the hearts.
 constexpr bool IsStandby(int symbol) {
@@ -45,6 +46,7 @@ Wendimere_QvGM::Wendimere_QvGM() {
     winSong = Song::NormalGame_YouWin;
     // Each reel is released 0.4 s after the one before it.
     pace = {.seconds = 0.8f, .first = 0.5f, .each = 0.5f};
+    winBadge = true;
 }
 
 // A welcome, the game's song, and the first board's standby symbols stir.
@@ -55,7 +57,9 @@ void Wendimere_QvGM::OnStart() {
 }
 
 void Wendimere_QvGM::BuildScene(Node& scene) {
-    Node& stage = BuildSlotScene(scene, *this, {.reels = {.grid = kGrid, .plainSymbols = Teapot}, .lines = kLines});
+    // Every symbol turns on the strips, and fills a first board without a stored one.
+    Node& stage =
+        BuildSlotScene(scene, *this, {.reels = {.grid = kGrid, .plainSymbols = DiamondHeart}, .lines = kLines});
     int behind = scene.Child("Backdrop").SiblingIndex();
     for (int kind = 0; kind < 3; ++kind) {
         const char* const names[] = {"WheelBackdrop", "QuickBackdrop", "FreeSpinsBackdrop"};
@@ -64,6 +68,8 @@ void Wendimere_QvGM::BuildScene(Node& scene) {
         featureBackdrops_[kind] = backdrop;
     }
     AddLineMarks(*reels, kLines);
+    // The free spins' box counts the spins left; their win so far is the bar's.
+    freeGamePanel->showsWin = false;
     catCharacter_ = Hidden(AddImage(stage, "CatCharacter", "CatCharacter", kCatAt, {kCatSize, kCatSize}));
     BuildHeartGame(stage);
     BuildMenu(scene);
@@ -77,8 +83,12 @@ void Wendimere_QvGM::BuildHeartGame(Node& stage) {
     heartGame_ = AddNode(stage, "HeartGame");
     const Vec3 at = reels->GetNode().position;
     HoldBoard& board = HoldBoard::AddTo(*heartGame_, "HeartBoard", {at.x, at.y},
-                                        {.grid = kGrid, .size = reels->GetNode().size, .plainSymbols = J});
+                                        {.grid = kGrid, .size = reels->GetNode().size, .plainSymbols = DiamondHeart});
     heartBoard_ = board;
+    // In the respins every symbol but a heart is drawn grey, turning or landed.
+    board.reels->dressPasser = [this](int reel, int passer, int symbol) {
+        heartBoard_->reels->ReelAt(reel).PasserAt(passer).GetNode().color = IsHeart(symbol) ? kWhite : kHeartGrey;
+    };
     board.reels->GetNode().Child("HoldFrames").SetActive(false);  // every cell that stays is lit by its own pulse
     Node& panel = AddImage(*heartGame_, "HeartCountPanel", "BannerPanel", {kSideColumnX - 4, 0}, {160, 330}).GetNode();
     for (int kind = 0; kind < 3; ++kind) {
@@ -108,6 +118,7 @@ void Wendimere_QvGM::ShowFirstBoard() {
 // other is a spin; a heart or cat round names its feature as it comes in.
 void Wendimere_QvGM::StartRound() {
     if (IsFeatureRound()) {
+        HideWinBadge();
         Flags().準備完成 = false;
         LocalTotalWin = 0;
         return;
@@ -217,6 +228,9 @@ Routine Wendimere_QvGM::ShowScore() {
     }
     CheckWinCredit();
     CheckArtWinCredit(true);
+    if (SeverTotalWin > 0) {
+        ShowWinBadge(MainUser().GameWinCredit());
+    }
     if (wendimereBonusGameKind == Kind_t::FreeSpins) {
         co_await FreeSpinScore();
         co_await HoldEnd();
@@ -246,6 +260,7 @@ Routine Wendimere_QvGM::HeartGame() {
     const Board spin = reels->mResult;
     const Board final = *heartFinal_;
     const Cells hearts = HeartCells(spin);
+    winShow->dims = true;  // every cell without a heart goes grey
     winShow->ShowCells(hearts);
     GameAudio().PlaySound(Sound::HeartAward);
     co_await Seconds(kHeartAward);
@@ -258,6 +273,7 @@ Routine Wendimere_QvGM::HeartGame() {
     catCharacter_->GetNode().SetActive(false);
     co_await RespinsTransition();
     heartBoard_->Open(spin, hearts);
+    GreyHeartBoard();
     for (const int cell : hearts) {
         heartBoard_->reels->Cell(cell).Pulse(true);
     }
@@ -269,6 +285,7 @@ Routine Wendimere_QvGM::HeartGame() {
         const Cells& revealed = respins.revealed[stage];
         Routine turn = heartBoard_->Spin(respins.boards[stage], revealed, kRespinGap);
         co_await turn;
+        GreyHeartBoard();
         if (revealed.empty()) {
             co_await Seconds(kEmptyRespin);
             continue;
@@ -293,7 +310,15 @@ Routine Wendimere_QvGM::HeartGame() {
 }
 
 Routine Wendimere_QvGM::RespinsTransition() {
+    HideWinBadge();
     return banner->Show({.title = Tr("wm.respins"), .headline = "3"}, kRespinsOpening);
+}
+
+void Wendimere_QvGM::GreyHeartBoard() {
+    const ReelSet& cells = *heartBoard_->reels;
+    for (int cell = 0; cell < kGrid.CellCount(); ++cell) {
+        cells.Cell(cell).Dim(!IsHeart(cells.Cell(cell).Symbol()), {.picture = kHeartGrey, .label = kHeartGrey});
+    }
 }
 
 // Sapphire, ruby and diamond in turn, heart by heart; a kind the final board lacks is passed over.

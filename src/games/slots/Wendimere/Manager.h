@@ -69,6 +69,7 @@ private:
     // The heart respins are announced; a hearts menu taken up again is announced alike.
     Routine RespinsTransition();
     Routine CountHearts();
+    void GreyHeartBoard();
 
     // The menu (Menu.cpp).
     void BuildMenu(Node& scene);
@@ -79,7 +80,8 @@ private:
     void OpenMenu(bool wheelOffered);
     void ShowOffer(const BonusOffer& offer);
     Routine CountUpOffer();
-    Routine CountOfferKind(int kind);
+    // `freeShown` is where the free spins' figure stands: it carries on from kind to kind, a kind passed over too.
+    Routine CountOfferKind(int kind, double& freeShown);
     Routine CountDown();
     void ButtonEvent(Kind_t kind);
     void EnableButtons(bool enable);

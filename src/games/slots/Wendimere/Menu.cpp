@@ -40,9 +40,12 @@ constexpr std::array kSpinCount{Sound::SpinCount1, Sound::SpinCount2, Sound::Spi
 std::string Spins(double value) {
     return FormatNumber(value, "N0");
 }
-// The wheel's prizes, in total bets, to one place, halves to even.
+// The wheel's prizes, in total bets, to one place, halves to even; as the hearts count them up, always with that place.
 std::string TotalBets(double value) {
     return FormatNumber(RoundHalfEven(value, 1));
+}
+std::string CountedTotalBets(double value) {
+    return FormatNumber(value, "N1");
 }
 std::string Amount(double value) {
     return ScoreText(value, 0);
@@ -138,6 +141,7 @@ Routine Wendimere_QvGM::FeatureMenu(MenuPath path) {
     const bool hearts = path == MenuPath::Hearts || path == MenuPath::HeartsResumed;
     MainPlaneManager::Instance()->LockExit(true);
     winShow->Clear();
+    HideWinBadge();
     if (path == MenuPath::HeartsResumed) {
         // The respins are announced again, and the menu follows as long after as it does the cats' crossing.
         const double menuAt = Time::Now() + kCatTransition;
@@ -198,15 +202,19 @@ void Wendimere_QvGM::EnableButtons(bool enable) {
 
 // Sapphire, ruby and diamond in turn raise the prizes from what the kind before reached to their own.
 Routine Wendimere_QvGM::CountUpOffer() {
+    double freeShown = 0;
     for (int kind = 0; kind < 3; ++kind) {
-        co_await CountOfferKind(kind);
+        co_await CountOfferKind(kind, freeShown);
     }
     ShowOffer(offer_);
+    wheelMinText_->SetText(CountedTotalBets(offer_.WheelGameMinTB));
+    wheelMaxText_->SetText(CountedTotalBets(offer_.WheelGameMaxTB));
 }
 
 // A kind the final board holds no heart of is passed over after a moment. Otherwise its prizes count on the fixed step,
-// from the kind before's values (none before the sapphire) to its own, and reach them on the 25th tick.
-Routine Wendimere_QvGM::CountOfferKind(int kind) {
+// from the kind before's values (none before the sapphire) to its own, and reach them on the 25th tick; the free spins
+// count on from where their figure stood, which is 0 while no kind has counted.
+Routine Wendimere_QvGM::CountOfferKind(int kind, double& freeShown) {
     const bool counted = heartFinal_ && !HeartCells(*heartFinal_, SapphireHeart + kind).empty();
     if (!counted) {
         co_await Seconds(kCountGap);
@@ -227,8 +235,8 @@ Routine Wendimere_QvGM::CountOfferKind(int kind) {
     };
     const std::array figures{
         Figure{wheelSpinsText_, double(target.WheelGameTimes), double(previous.WheelGameTimes), Spins},
-        Figure{wheelMinText_, target.WheelGameMinTB, previous.WheelGameMinTB, TotalBets},
-        Figure{wheelMaxText_, target.WheelGameMaxTB, previous.WheelGameMaxTB, TotalBets},
+        Figure{wheelMinText_, target.WheelGameMinTB, previous.WheelGameMinTB, CountedTotalBets},
+        Figure{wheelMaxText_, target.WheelGameMaxTB, previous.WheelGameMaxTB, CountedTotalBets},
         Figure{quickMaxText_, double(target.QuickGameMax), double(previous.QuickGameMax), Amount},
         Figure{quickMinText_, double(target.QuickGameMin), double(previous.QuickGameMin), Amount},
         Figure{freeSpinsText_, double(target.FreeGameTimes), double(previous.FreeGameTimes), Spins},
@@ -238,6 +246,8 @@ Routine Wendimere_QvGM::CountOfferKind(int kind) {
         // The wheel's spins show 1 before any heart is counted.
         display[i] = kind == 0 && i == 0 ? 1 : figures[i].previous;
     }
+    constexpr std::size_t kFree = figures.size() - 1;
+    display[kFree] = freeShown;
     for (int tick = 1; tick <= kOfferTicks; ++tick) {
         for (std::size_t i = 0; i < figures.size(); ++i) {
             const Figure& figure = figures[i];
@@ -245,6 +255,7 @@ Routine Wendimere_QvGM::CountOfferKind(int kind) {
         }
         co_await NextFixedStep();
     }
+    freeShown = display[kFree];
     co_await Seconds(kCountHold - kOfferTicks * Time::kFixedStep);
     co_await Seconds(kCountGap);
 }

@@ -7,6 +7,7 @@
 #include "games/slots/Wendimere/Manager.h"
 #include "games/slots/Wendimere/Sounds.h"
 #include "lobby/MainPlaneManager.h"
+#include "slot/kit/HoldBoard.h"
 #include "tests/support/ClientTest.h"
 #include "tests/support/SoundPlays.h"
 
@@ -30,6 +31,37 @@ protected:
         EXPECT_FALSE(MainPlaneManager::Instance()->ExitButton.IsLock);
     }
 };
+
+// The hearts feature greys every cell without a heart: the spin's board as its hearts are lit, and the respins' cells,
+// turning and landed.
+TEST_F(WendimereRound, TheHeartsStandOutOfAGreyBoard) {
+    const Color grey = Gray(0.4f);
+    SoundPlays plays;
+    Deal("hearts");
+    Stake();
+    const ReelSet& reels = *Scenes::Find<SlotGame>()->reels;
+    const ReelSet& respins = *Scenes::FindNode("HeartBoard", true)->Get<HoldBoard>().reels;
+    const auto expectGreyBut = [&](const ReelSet& board, const char* when) {
+        for (int cell = 0; cell < board.grid().CellCount(); ++cell) {
+            const bool heart = wendimere::IsHeart(board.Cell(cell).Symbol());
+            EXPECT_EQ(board.Cell(cell).icon->GetNode().color, heart ? kWhite : grey) << when << ", cell " << cell;
+        }
+    };
+    WaitUntil("the hearts lit", [&] { return plays.Of(wendimere::Wendimere_Sound::HeartAward) > 0; }, kRoundTimeout);
+    expectGreyBut(reels, "lit");
+    WaitUntil("a respin", [&] { return !respins.AtRest(); }, kRoundTimeout);
+    int greyPassers = 0;
+    for (int reel = 0; reel < respins.ReelCount(); ++reel) {
+        const Reel& cell = respins.ReelAt(reel);
+        for (int passer = 0; passer < cell.PasserCount(); ++passer) {
+            greyPassers += cell.PasserAt(passer).GetNode().color == grey;
+        }
+    }
+    EXPECT_GT(greyPassers, 0) << "turning";
+    WaitUntil("its board", [&] { return respins.AtRest(); }, kRoundTimeout);
+    expectGreyBut(respins, "landed");
+    PlayOut();
+}
 
 // Hearts and cats alike: the quick prize is one more round, paid as the server dealt it; free spins are as many more
 // as were offered.
@@ -88,7 +120,7 @@ TEST_F(WendimereRound, NeitherTheSpinThatOpensTheMenuNorTheWheelsWholeIsCelebrat
 }
 
 // With no sapphire heart the prizes count from the ruby on, and the menu still shows every prize of the offer,
-// the wheel's bounds among them.
+// the wheel's bounds among them, to the one place they are counted with.
 TEST_F(WendimereRound, AMenuAfterHeartsShowsTheWholeOffer) {
     Deal("hearts-no-sapphire");
     Stake();
@@ -96,11 +128,29 @@ TEST_F(WendimereRound, AMenuAfterHeartsShowsTheWholeOffer) {
     const std::vector<double> offer = Round().JPGameInfo;
     ASSERT_GE(offer.size(), 21u);
     EXPECT_EQ(TextOf("WheelSpins"), FormatNumber(static_cast<int>(offer[15]), "N0"));
-    EXPECT_EQ(TextOf("WheelMin"), FormatNumber(RoundHalfEven(offer[16], 1)));
-    EXPECT_EQ(TextOf("WheelMax"), FormatNumber(RoundHalfEven(offer[17], 1)));
+    EXPECT_EQ(TextOf("WheelMin"), FormatNumber(offer[16], "N1"));
+    EXPECT_EQ(TextOf("WheelMax"), FormatNumber(offer[17], "N1"));
     EXPECT_EQ(TextOf("FreeSpins"), FormatNumber(static_cast<int>(offer[20]), "N0"));
     Tap("WheelButton");
     ExpectAtRestAndPaid();
+}
+
+// Without a sapphire the ruby's free spins count up from nothing, not from the sapphire's offer, which never showed.
+TEST_F(WendimereRound, TheFreeSpinsCountFromWhereTheirFigureStood) {
+    SoundPlays plays;
+    Deal("hearts-no-sapphire");
+    Stake();
+    WaitUntil("the ruby's count", [&] { return plays.Of(wendimere::Wendimere_Sound::SpinCount2) > 0; }, kRoundTimeout);
+    const double sapphire = Round().JPGameInfo.at(6);
+    ASSERT_GT(sapphire, 0);
+    Wait(0.5);  // before the figures move
+    double lowest = 1e9;
+    for (int frame = 0; frame < 25; ++frame) {
+        Wait(0.02);
+        lowest = std::min(lowest, std::stod(TextOf("FreeSpins")));
+    }
+    EXPECT_LT(lowest, sapphire);
+    PlayOut();
 }
 
 // A menu open when the client went is opened again with its offer, the wheel only after hearts, and one pick plays it.
@@ -208,6 +258,26 @@ TEST_F(WendimereRound, AFreeSpinStartsFromTheFreeGamesWinSoFar) {
         if (Round().FreeGameRound >= Round().FreeGameRoundTotal) break;
     }
     EXPECT_GT(started, 0) << "the scenario should win something before its last free spin";
+    ExpectAtRestAndPaid();
+}
+
+// The free spins' box counts the spins left and no win; their settlement writes the whole, the win that led to them
+// included, and nothing beside it.
+TEST_F(WendimereRound, TheFreeSpinsCountTheirSpinsAndCloseOnTheirWhole) {
+    Deal("free-spins");
+    Stake();
+    WaitUntil("the pick", [] { return Sight::FindTappable("FreeButton") != nullptr; }, kRoundTimeout);
+    Tap("FreeButton");
+    const Node& box = *Scenes::FindNode("FreeGameBox", true);
+    WaitUntil("the free spins", [&] { return box.ActiveInHierarchy(); }, kRoundTimeout);
+    EXPECT_FALSE(box.Child("FreeGameWin").ActiveSelf());
+    WaitUntil(
+        "the last spin",
+        [] { return Round().FreeGameRound > 0 && Round().FreeGameRound == Round().FreeGameRoundTotal; }, kRoundTimeout);
+    WaitUntil("the settlement", [] { return Sight::Find("BannerHeadline") != nullptr; }, kRoundTimeout);
+    EXPECT_EQ(Sight::Find("BannerHeadline")->Get<Text>().GetText(),
+              ScoreText(Round().FeatureWin + Round().FreeGameTotalWin));
+    EXPECT_EQ(Sight::Find("BannerValue"), nullptr);
     ExpectAtRestAndPaid();
 }
 

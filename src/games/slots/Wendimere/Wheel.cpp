@@ -191,6 +191,7 @@ Routine Wendimere_QvGM::WheelAward(WheelGameAwardKinds kind) {
     }
     GameAudio().PlaySound(show->stop);
     GameAudio().PlaySound(show->payout);
+    ShowWinBadge(MainUser().GameWinCredit());
     SetPhrase(*wheelAwardText_, Tr(show->caption, ScoreText(GetWinCredit_OnlySlot())));
     wheel_->GetNode().Get<Animator>().Play("Award");
     wheelBurst_->SetActive(show->bursts);

@@ -102,6 +102,7 @@ Routine DuelBoard::Duel(int winner, int enemyValue, int playerValue) {
         running_.push_back(StartRoutine(PlayLater(style.enemyGunAfter, cues.gun)));
         running_.push_back(StartRoutine(PlayLater(0.3f, cues.weapon)));
     }
+    co_await Seconds(side == Side::Player ? style.playerStrike : side == Side::Enemy ? style.enemyStrike : 0);
     running_.push_back(StartRoutine(ShowBlood(side)));
     co_await Seconds(style.winPoseAfter);
 
@@ -158,7 +159,8 @@ void DuelBoard::FinalDuelWinner(int winner, int enemyValue, int playerValue) {
         GameAudio().PlaySound(voice);
     }
     if (!cues.finalGun.name.empty()) {
-        running_.push_back(StartRoutine(PlayLater(0.75f, cues.finalGun)));
+        const float after = side == Side::Enemy ? style.enemyFinalGunAfter : style.finalGunAfter;
+        running_.push_back(StartRoutine(PlayLater(after, cues.finalGun)));
     }
     (side == Side::Enemy ? enemy : player)->Play("Win");
     ShowFinal(winner);
@@ -166,7 +168,8 @@ void DuelBoard::FinalDuelWinner(int winner, int enemyValue, int playerValue) {
 
 Wait DuelBoard::WinIdle() const {
     constexpr double kMargin = 0.5;
-    const double longest = style.shootAfter + style.winPoseAfter + style.winIdleTime + kMargin;
+    const double longest = style.shootAfter + std::max(style.playerStrike, style.enemyStrike) + style.winPoseAfter +
+                           style.winIdleTime + kMargin;
     return Until([this, longest] { return winIdle_ || !IsShown() || Time::Now() - startedAt_ > longest; });
 }
 

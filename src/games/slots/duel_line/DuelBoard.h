@@ -10,15 +10,19 @@ namespace gh::duel_line {
 
 // Who stands where, and how long each beat of a duel lasts. The enemy is drawn at the top, the player's side below.
 struct DuelStyle {
-    float shootAfter = 0;        // from the start of the duel to the shot
-    float gunAfter = 0.6f;       // from the shot to its sound, when the player's side wins
-    float enemyGunAfter = 1;     // the same when the enemy wins
-    float bloodAfter = 0.6f;     // from the shot to the blood
-    float bloodTime = 1;         // the blood's fade-in
-    float winPoseAfter = 1.7f;   // from the blood's start to the winner's pose
-    float winIdleTime = 0.5f;    // the pose's opening, until it stands in its idle
-    float holdPose = 5;          // the pose stays so long before the board rests
-    bool enemyWinsTies = false;  // which side a duel whose two values are equal goes to
+    float shootAfter = 0;              // from the start of the duel to the shot
+    float gunAfter = 0.6f;             // from the shot to its sound, when the player's side wins
+    float enemyGunAfter = 1;           // the same when the enemy wins
+    float playerStrike = 0;            // from the shot to what follows it, when the player's side wins
+    float enemyStrike = 0;             // the same when the enemy wins
+    float bloodAfter = 0.6f;           // from the end of the strike to the blood
+    float bloodTime = 1;               // the blood's fade-in
+    float winPoseAfter = 1.7f;         // from the end of the strike to the winner's pose
+    float winIdleTime = 0.5f;          // the pose's opening, until it stands in its idle
+    float holdPose = 5;                // the pose stays so long before the board rests
+    bool enemyWinsTies = false;        // which side a duel whose two values are equal goes to
+    float finalGunAfter = 0.75f;       // the final pose's shot, when the player's side won
+    float enemyFinalGunAfter = 0.75f;  // the same when the enemy won
 };
 
 // The sounds of a duel; one left empty is silent.

@@ -141,6 +141,8 @@ Node& DuelLineGame::BuildScene(Node& scene) {
                 board.style = {.shootAfter = 0,
                                .gunAfter = 0,
                                .enemyGunAfter = 0,
+                               .playerStrike = 0.5f,
+                               .enemyStrike = 0.3f,
                                .bloodAfter = 0.6f,
                                .bloodTime = 1,
                                .winPoseAfter = 1.7f,
@@ -153,7 +155,8 @@ Node& DuelLineGame::BuildScene(Node& scene) {
                                .bloodAfter = 1.2f,
                                .bloodTime = 1,
                                .winPoseAfter = 2,
-                               .winIdleTime = 0.5f};
+                               .winIdleTime = 0.5f,
+                               .enemyFinalGunAfter = 0.8f};
                 break;
             case DuelEdition::FrontierGulch3:
                 board.style = {.shootAfter = 0,
@@ -163,7 +166,9 @@ Node& DuelLineGame::BuildScene(Node& scene) {
                                .bloodTime = 0.3f,
                                .winPoseAfter = 2.5f,
                                .winIdleTime = 0,
-                               .enemyWinsTies = true};
+                               .enemyWinsTies = true,
+                               .finalGunAfter = 0.3f,
+                               .enemyFinalGunAfter = 0.3f};
                 break;
         }
         SuperWildControllers.emplace_back(board);

@@ -138,9 +138,16 @@ void DuelLineGame::Resume() {
 
 void DuelLineGame::OnIdle() {
     CurrentStep = "StartWait";
-    if (!Is(ShadowBlade) || !opening || !opening->ActiveSelf()) {
-        SlotGame::OnIdle();
+    if (Is(ShadowBlade) && opening && opening->ActiveSelf()) {
+        return;
     }
+    // A big win's song plays on through the idle, until the next spin checks the song: FrontierGulch3 checks it at no
+    // celebration's close, and FrontierGulch3H's celebration may outlast its round.
+    if (!Is(ShadowBlade) && (winShow->AwardEnd || GameAudio().IsSpecialSongPlaying(sounds.megawinSong))) {
+        WaiveBetCheck();
+        return;
+    }
+    SlotGame::OnIdle();
 }
 
 Routine DuelLineGame::BeforeSpin() {
@@ -219,6 +226,9 @@ void DuelLineGame::SuperWildResult(Board& board) const {
 
 // The remaining spins are shown when the reels start, so a retrigger shows there.
 void DuelLineGame::StartRound() {
+    if (!Is(ShadowBlade)) {
+        CheckBGM();
+    }
     if (freeGame.bonusTime) {
         freeGame.Recount();
     }
@@ -335,6 +345,7 @@ Routine DuelLineGame::ReelStop() {
             reels->ShowHint(reel, true);
             if (Is(FrontierGulch3H)) {
                 co_await Seconds(0.3);
+                GameAudio().PlaySound(sounds.lateCharge);
             }
             co_await Seconds(Is(ShadowBlade) ? 2.5 : 1.3);
         } else {
@@ -498,7 +509,9 @@ Routine DuelLineGame::ShowPlainSpin() {
     }
     StartRoutine(Present());
     if (Is(FrontierGulch3H)) {
-        co_await Timer(DuelGameThisRound ? 1 : 0);
+        // The score step waits this out, or a tap.
+        AwardTime = DuelGameThisRound ? 1 : 0;
+        AnimRunTime = 0;
     } else if (Is(FrontierGulch3)) {
         co_await Timer(DuelGameThisRound ? 3.2f : 0.2f);
     }
@@ -605,7 +618,8 @@ Routine DuelLineGame::ScoreStep() {
             break;
         }
     }
-    const bool award = AwardTime > 0 || (Is(FrontierGulch3H) && winShow->AwardEnd);
+    // A celebration that FrontierGulch3H starts after a skip or a tap, or without lines, goes on over the next idle.
+    const bool award = AwardTime > 0;
     EndStep();
     if (award) {
         co_await AwardStep();
@@ -621,7 +635,7 @@ Routine DuelLineGame::AwardStep() {
             case FrontierGulch3H:
                 Flags().準備完成 = true;
                 if (Tapped() || (!winShow->AwardEnd && AnimRunTime > AwardTime)) {
-                    關閉中獎動畫();
+                    CloseBigWin();
                     CheckBGM();
                     return true;
                 }
@@ -636,7 +650,7 @@ Routine DuelLineGame::AwardStep() {
                 }
                 if ((!winShow->AwardEnd || Tapped()) && AnimRunTime > AwardTime) {
                     // The celebration doesn't outlast its round, so it never stands over the buy button.
-                    關閉中獎動畫();
+                    CloseBigWin();
                     return true;
                 }
                 return false;
@@ -671,11 +685,25 @@ float DuelLineGame::OpenCelebrateAnimation(float extra) {
     return seconds;
 }
 
+// The celebration alone, with ShadowBlade's closing sound; the wins stay lit until the next spin.
+void DuelLineGame::CloseBigWin() {
+    const bool celebrating = mBigWinArtController->IsOpen;
+    Slot_QvGM_Base::關閉中獎動畫();
+    GameAudio().StopSound(cues.celebration);
+    if (celebrating && !sounds.bigWinEnd.name.empty()) {
+        GameAudio().PlaySound(sounds.bigWinEnd);
+    }
+}
+
 void DuelLineGame::關閉中獎動畫() {
     const bool celebrating = winShow->AwardEnd;
     SlotGame::關閉中獎動畫();
     for (int reel = 0; reel < kReels; ++reel) {
         SuperWildControllers.at(reel)->frame->SetActive(false);
+        // Those two put their duel reels back as well; FrontierGulch3's boards wait for the next spin.
+        if (!Is(FrontierGulch3)) {
+            StopDuelAnim(reel);
+        }
     }
     if (celebrating && !sounds.bigWinEnd.name.empty()) {
         GameAudio().PlaySound(sounds.bigWinEnd);
@@ -684,7 +712,7 @@ void DuelLineGame::關閉中獎動畫() {
 
 bool DuelLineGame::CheckBGM() {
     if (CheckFreeGame() || freeGame.bonusTime) {
-        if (Is(FrontierGulch3H) && GameAudio().IsSpecialSongPlaying(sounds.megawinSong)) {
+        if (Is(FrontierGulch3H) && (winShow->AwardEnd || GameAudio().IsSpecialSongPlaying(sounds.megawinSong))) {
             GameAudio().PlaySong(cues.freeSong);
         }
         return false;
@@ -715,7 +743,11 @@ Routine DuelLineGame::Present() {
     const std::vector<int>& enemy = Round().EnemyFightMove;
     const std::vector<int>& player = Round().PlayerFightMove;
     const bool lines = !outcome.wins.empty();
-    winShow->dims = lines;
+    const int scatters = outcome.scatters.Count();
+    // A win of any kind, or three scatters (in FrontierGulch3H outside free spins only); ShadowBlade goes by its lines.
+    const bool bingo = outcome.Total() > 0 || (award_.scatterTrigger && (Is(FrontierGulch3) || !CheckFreeGame()));
+    // FrontierGulch3 dims for three scatters as well.
+    winShow->dims = Is(FrontierGulch3) ? bingo : lines;
     winShow->drawsPaths = Is(ShadowBlade);  // the others mark no line, only its cells
     winShow->bingoAnimPlay = true;
     if (Is(ShadowBlade)) {
@@ -735,14 +767,12 @@ Routine DuelLineGame::Present() {
     }
     winShow->ShowCells(CellsWith(reels->mResult, Scatter));
     winShow->ShowCells(CellsWith(reels->mResult, Wild));
-    const int scatters = outcome.scatters.Count();
     if (scatters > 2) {
         winShow->ShowCells(outcome.scatters.cells);
         if (Is(ShadowBlade)) {
             GameAudio().PlaySound(sounds.scatterHit);
         }
     }
-    const bool bingo = lines || scatters > 2;
     if (Is(ShadowBlade) ? lines : bingo) {
         PlaySymbolSound();
     }
@@ -755,7 +785,7 @@ Routine DuelLineGame::Present() {
     }
     // FrontierGulch3's end waits for its win show: longer with lines, longer still after a duel.
     const float hold = Is(FrontierGulch3) ? (lines ? (DuelGameThisRound ? 2.4f : 1.2f) : 0) : 1;
-    co_await Seconds(bingo || !Is(FrontierGulch3) ? hold : 0);
+    co_await Seconds(bingo || Is(ShadowBlade) ? hold : 0);
     winShow->bingoAnimPlay = false;
 }
 
@@ -825,6 +855,8 @@ Routine DuelLineGame::EndFreeGame() {
     co_await Seconds(Is(FrontierGulch3) ? 6 : 3);
     banner->Close();
     FreeLook(false);
+    // The free game's total leaves its box for the win figure, where it stays until the next spin.
+    MainUser().SetArtWinCredit(total);
     if (Is(ShadowBlade)) {
         co_await Seconds(1);
     }

@@ -18,6 +18,7 @@ enum class DuelEdition { ShadowBlade, FrontierGulch3H, FrontierGulch3 };
 struct DuelSounds {
     std::array<AudioTag, 5> scatterAppear;  // by the scatter reels shown so far
     AudioTag duelTrans;                     // a reel turns into its duel, and back into wilds
+    AudioTag lateCharge;                    // a held reel's sound, 0.3 s after its frame (FrontierGulch3H)
     DuelCues duel;
     // By the round's symbol-sound code, 0 to 5; all in the same frame.
     std::array<std::vector<AudioTag>, 6> symbol;
@@ -111,6 +112,7 @@ private:
     void PlaySymbolSound();
     void ShowRoundWinText();
     void CelebrateRank(int rank, float seconds, double win);
+    void CloseBigWin();
     float OpenCelebrateAnimation(float extra);
     Routine StartFreeGame();
     Routine EndFreeGame();

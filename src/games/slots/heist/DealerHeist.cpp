@@ -151,6 +151,9 @@ bool HeistDealer::Owes(Player& player) {
 
 std::string HeistDealer::RecordText(const Spin& spin) const {
     const auto& dealt = std::any_cast<const Dealt&>(spin.detail);
+    if (house_.recordText) {
+        return house_.recordText(spin, dealt.boards, dealt.values, dealt.awards);
+    }
     std::string lines;
     std::string thieves;
     for (const HeistAward& award : dealt.awards) {

@@ -20,6 +20,8 @@ struct HeistFlights {
     float countUp = 0.2f;
     // While a take counts it is shortened to thousands from 1000 on; once counted, from this.
     double countedShortenFrom = 1000;
+    // A take counts up in gold once it held more than three total bets before the coin; with this, from exactly three.
+    bool goldFromThree = false;
 };
 
 // The coin flies from one cell to another in a node of the screen and is gone on arrival.

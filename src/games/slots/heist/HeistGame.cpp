@@ -5,11 +5,6 @@
 #include "slot/kit/ValueLabels.h"
 
 namespace gh::heist {
-namespace {
-
-constexpr CellDimming kDark{.picture = Gray(0.25f), .label = Gray(0.25f)};  // the grid behind a win
-
-}  // namespace
 
 const std::vector<double>& HeistGame::ValuesShown() const {
     static const std::vector<double> kNone(kCells, 0);
@@ -101,7 +96,7 @@ Routine HeistGame::ShowFeatures() {
 Routine HeistGame::ShowScore() {
     Flags().跳過滾動紀錄 = false;
     winShow->dims = true;
-    winShow->dimming = kDark;
+    winShow->dimming = kBehindWins;
     if (!Place().runs) {
         co_await ShowPlainSpin();
     } else if (Step() == 0) {
@@ -116,20 +111,21 @@ Routine HeistGame::ShowPlainSpin() {
     if (award_.steal) {
         co_await StealShow(false);
     }
-    winShow->ShowAll(outcome);
+    ShowLinesAndScatters();
     freeGame.BonusWinAdd(roundLocal_);
     GameAudio().PlaySound(WinSound());
     winShow->HighlightFor(times.highlight);
     co_await ShowFeatures();
     co_await EachTick([this] { return !winShow->bingoAnimPlay || CheckArtWinCredit(false, times.countUpSlow); });
     SettleRound();
+    OnCounted();
     co_await Celebrate();
 }
 
 // The thieves come out, each strongroom opens in turn and sends a coin of its value to every thief, the red one first.
 Routine HeistGame::StealShow(bool withRed) {
     ThievesOut();
-    GameAudio().PlaySound(withRed ? heistCues.respinCollect : heistCues.steal);
+    PlayStealCues(withRed);
     Cells takers;
     if (withRed && award_.red.Cell() >= 0) {
         takers.push_back(award_.red.Cell());
@@ -139,13 +135,21 @@ Routine HeistGame::StealShow(bool withRed) {
         const bool inPlay =
             std::ranges::count(takers, cell) > 0 ||
             std::ranges::any_of(award_.strongrooms, [cell](const Strongroom& s) { return s.cell == cell; });
-        reels->Front(cell).Dim(!inPlay);
+        reels->Front(cell).Dim(!inPlay && (!withRed || respinDims), stealDimming);
         reels->Front(cell).Frame(inPlay);
     }
-    for (const int taker : takers) {
-        Pose(taker, taker == award_.red.Cell() ? thiefPoses.redCollect : thiefPoses.steal);
+    const auto goForTheValues = [&] {
+        for (const int taker : takers) {
+            Pose(taker, taker == award_.red.Cell() ? thiefPoses.redCollect : thiefPoses.steal);
+        }
+    };
+    if (!heistTimes.posesAfterEntry) {
+        goForTheValues();
     }
     co_await StateSeconds(withRed ? heistTimes.respinSteal : heistTimes.stealEntry);
+    if (heistTimes.posesAfterEntry) {
+        goForTheValues();
+    }
 
     taken_.clear();
     for (const int taker : takers) {
@@ -214,12 +218,13 @@ void HeistGame::CoinLanded(int taker, int place, int turn, int /*lastTurn*/) {
 void HeistGame::CountTakeUp(int taker, int turn) {
     const double before = TakenBy(taker) - award_.strongrooms.at(turn).value;
     CellView& view = reels->Front(taker);
-    CountValue(view, before, TakenBy(taker), flights.countUp, before > goldAbove(), 1000, flights.countedShortenFrom);
+    const bool gold = flights.goldFromThree ? before >= goldAbove() : before > goldAbove();
+    CountValue(view, before, TakenBy(taker), flights.countUp, gold, 1000, flights.countedShortenFrom);
     view.Land();
 }
 
 Routine HeistGame::AfterCollect(bool /*withRed*/, const Cells& takers) {
-    GameAudio().PlaySound(heistCues.laugh);
+    PlayCue(heistCues.laugh);
     for (const int taker : takers) {
         reels->Front(taker).Pulse(true);
         const bool red = taker == award_.red.Cell();
@@ -242,6 +247,9 @@ void HeistGame::PinRedThief() {
 
 // The spin that starts a respin: its line wins, then the red thief jumps and the respin is announced.
 Routine HeistGame::RespinStartShow() {
+    if (heistTimes.respinLead > 0) {
+        co_await StateSeconds(heistTimes.respinLead);
+    }
     if (ShowsLinesBeforeRespin() && !outcome.wins.empty()) {
         winShow->ShowAll(outcome);
         GameAudio().PlaySound(WinSound());
@@ -249,9 +257,12 @@ Routine HeistGame::RespinStartShow() {
     }
     winShow->Clear();
     freeGame.BonusWinAdd(roundLocal_);
+    if (heistTimes.respinWinsShown > 0) {
+        co_await StateSeconds(heistTimes.respinWinsShown);
+    }
     GameAudio().StopSong(cues.normalSong);
     GameAudio().StopSong(cues.freeSong);
-    GameAudio().PlaySound(heistCues.respinStart);
+    PlayCue(heistCues.respinStart);
     ThievesOut();
     PinRedThief();
     if (award_.red.Cell() >= 0) {
@@ -272,17 +283,23 @@ Routine HeistGame::RespinStepShow() {
     co_await StealShow(true);
     if (!IsLastStep()) {
         ShowStepCredit();
-        if (const int cell = award_.red.Cell(); cell >= 0 && kGrid.RowOf(cell) > 0) {
-            const std::string amount = reels->Front(cell).label->GetText();
-            reels->Unpin(cell);
-            CellView& climbed = reels->Pin(cell - 1, TheCast().red);
-            climbed.Frame(true);
-            climbed.SetLabel(amount);
-            climbed.Land();
-            Pose(cell - 1, thiefPoses.redLook, thiefPoses.redLook);
+        OnCounted();
+        if (heistTimes.afterRespinCount > 0) {
+            co_await StateSeconds(heistTimes.afterRespinCount);
         }
+        const int cell = award_.red.Cell();
+        const bool climbs = cell >= 0 && kGrid.RowOf(cell) > 0;
+        const float rise = climbs ? heistTimes.climbRise : 0;
         GameAudio().PlaySound(heistCues.climb);
-        co_await StateSeconds(heistTimes.climb);
+        if (rise > 0) {
+            // Only the pinned thief moves: the reel's own cells keep their places.
+            if (CellView& thief = reels->Front(cell); &thief != &reels->Cell(cell)) {
+                Tweens::MoveY(thief.GetNode(), thief.GetNode().position.y + CellSize().y, rise);
+            }
+            co_await StateSeconds(rise);
+        }
+        ClimbRed();
+        co_await StateSeconds(heistTimes.climb - rise);
         co_return;
     }
     co_await RespinEndShow();
@@ -290,10 +307,17 @@ Routine HeistGame::RespinStepShow() {
 
 // The respin's total, then the music of the game it came from; outside a free game the celebration follows.
 Routine HeistGame::RespinEndShow() {
-    GameAudio().StopSong(heistCues.respinSong);
-    GameAudio().PlaySound(heistCues.respinEnd);
+    if (heistTimes.beforeRespinEnd > 0) {
+        co_await StateSeconds(heistTimes.beforeRespinEnd);
+    }
     SettleRound();
     freeGame.BonusWinAdd(roundLocal_);
+    OnCounted();
+    if (heistTimes.afterRespinCount > 0) {
+        co_await StateSeconds(heistTimes.afterRespinCount);
+    }
+    GameAudio().StopSong(heistCues.respinSong);
+    GameAudio().PlaySound(heistCues.respinEnd);
     co_await RespinClosing();
     co_await ShowFeatures();
     co_await Celebrate();
@@ -306,6 +330,23 @@ Routine HeistGame::RespinClosing() {
     reels->UnpinAll();
     co_await Seconds(heistTimes.respinExit);
     CheckBGM();
+}
+
+void HeistGame::ClimbRed() {
+    if (const int cell = award_.red.Cell(); cell >= 0 && kGrid.RowOf(cell) > 0) {
+        MoveRedUp(cell, thiefPoses.redLook);
+    }
+}
+
+CellView& HeistGame::MoveRedUp(int cell, const std::string& pose) {
+    const std::string amount = reels->Front(cell).label->GetText();
+    reels->Unpin(cell);
+    CellView& climbed = reels->Pin(cell - 1, TheCast().red);
+    climbed.Frame(true);
+    climbed.SetLabel(amount);
+    climbed.Land();
+    Pose(cell - 1, pose, pose);
+    return climbed;
 }
 
 void HeistGame::ShowStepCredit() {
@@ -325,6 +366,7 @@ void HeistGame::Pose(int cell, const std::string& clip, const std::string& then)
     if (!figure) {
         figure = ThiefFigure(symbol, thiefPoses);
     }
+    OnPose(cell, clip);
     const std::string label = view.label->GetText();
     Skeleton& thief = view.ShowFigure(symbol, figure);
     thief.SetAnimation(0, clip, false);

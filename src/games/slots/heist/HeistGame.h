@@ -15,6 +15,9 @@
 
 namespace gh::heist {
 
+// The grid behind line wins and three or more scatters.
+inline constexpr CellDimming kBehindWins{.picture = Gray(0.25f), .label = Gray(0.25f)};
+
 struct HeistCues {
     AudioTag respinSong;
     AudioTag steal;        // the thieves come out
@@ -27,7 +30,9 @@ struct HeistCues {
 };
 
 struct HeistTimes {
-    float stealEntry = 3;        // state: the steal's entry before the values fly
+    float stealEntry = 3;  // state: the steal's entry before the values fly
+    // The thieves go for the values as the entry ends, not as it begins.
+    bool posesAfterEntry = false;
     float perStrongroom = 0.3f;  // from a strongroom's opening to its coins leaving
     // After the coins of each strongroom but the last have left, by its turn; the last turn's stands for the rest.
     std::vector<float> strongroomGaps;
@@ -37,13 +42,20 @@ struct HeistTimes {
     // From this many total bets on, a steal is shown as a big one. 0 for never.
     float bigStealBets = 0;
     float bigSteal = 2;
-    float respinLines = 2.5f;  // state: the line wins of the spin that starts a respin
+    float respinLead = 0;       // state: before the spin that starts a respin shows its wins
+    float respinLines = 2.5f;   // state: the line wins of the spin that starts a respin
+    float respinWinsShown = 0;  // state: after those wins, before the red thief comes up
     float respinEntry = 2.4f;
     float respinPanel = 3;
-    float respinSteal = 3;  // state: a respin spin's board before its values fly
+    float respinSteal = 3;       // state: a respin spin's board before its values fly
+    float afterRespinCount = 0;  // state: from a respin spin's count to the climb, or to the respin's end
     float climb = 1.33f;
+    // State: the red thief rises to the cell above in this time, within the climb's; 0 for a step at once.
+    float climbRise = 0;
     float respinEnd = 4.5f;
     float respinExit = 4.2f;
+    // State: after the last respin spin's collection, before its end.
+    float beforeRespinEnd = 0;
 };
 
 class HeistGame : public PlayedBackGame {
@@ -54,6 +66,9 @@ public:
     HeistTimes heistTimes;
     ThiefPoses thiefPoses;  // with no idle clip the thieves stay pictures
     HeistFlights flights;
+    // How a steal darkens the cells that take no part in it; a respin spin's as well, unless `respinDims` is off.
+    CellDimming stealDimming;
+    bool respinDims = true;
 
     const HeistAward& Award() const { return award_; }
     RespinPlace Place() const { return {.runs = Steps() > 0, .step = Step(), .steps = Steps()}; }
@@ -92,6 +107,16 @@ protected:
     // After the last respin spin, with the round settled: by default a banner with the round's win, the red thief
     // back among the symbols and the music of the game the respin came from.
     virtual Routine RespinClosing();
+    // The shown win has just been set to what this board brought: after a plain spin, and after each respin spin.
+    virtual void OnCounted() {}
+    // A plain spin's lines and scatters; by default after a steal too.
+    virtual void ShowLinesAndScatters() { winShow->ShowAll(outcome); }
+    // A heist sound; a game whose sounds come in variants picks one here.
+    virtual void PlayCue(const AudioTag& sound) { GameAudio().PlaySound(sound); }
+    // A thief on this cell has just begun a pose.
+    virtual void OnPose(int /*cell*/, const std::string& /*clip*/) {}
+    // As the thieves come out: by default the steal's sound, or in a respin its collection's.
+    virtual void PlayStealCues(bool withRed) { PlayCue(withRed ? heistCues.respinCollect : heistCues.steal); }
 
     // --- The round ---
 
@@ -122,7 +147,8 @@ protected:
 
     // --- Its shows ---
 
-    Routine ShowPlainSpin();
+    // A spin without a respin: the steal if there is one, then the lines, the count-up and the celebration.
+    virtual Routine ShowPlainSpin();
     Routine StealShow(bool withRed);
     Routine RespinStartShow();
     Routine RespinStepShow();
@@ -132,10 +158,17 @@ protected:
     // The shown win and credit on a respin spin before the last.
     void ShowStepCredit();
     virtual void PinRedThief();
+    // After a respin spin but the last, once its show is over: by default the red thief climbs a row, unless it
+    // stands on the top one.
+    virtual void ClimbRed();
+    // The red thief on this cell, which is not on the top row, stands a row higher with its take, posed so.
+    CellView& MoveRedUp(int cell, const std::string& pose);
     // The thief on the cell plays a pose, then `then` (by default its idle); the amount on it stays.
     void Pose(int cell, const std::string& clip, const std::string& then = {});
 
     double goldAbove() const { return 3 * stake.totalBet; }
+    // Everything the client has worked out for the round so far, the thieves' takings included.
+    double RoundLocal() const { return roundLocal_; }
     // The size of one cell of the window.
     Vec2 CellSize() const;
     // What the thief on this cell holds of the board shown.

@@ -13,6 +13,8 @@ constexpr double kSteal = 0.9;
 constexpr double kStolen = 1.1;
 constexpr double kJump = 0.9;
 constexpr double kDrop = 1;
+constexpr double kReady = ThiefPoses::kReadyToJump;
+constexpr double kUp = ThiefPoses::kJumpUp;
 
 }  // namespace
 
@@ -44,6 +46,12 @@ std::shared_ptr<const SkeletonData> ThiefFigure(int symbol, const ThiefPoses& po
         }
     }
     add(poses.redJump, Clip(poses.redJump, kJump).On(kBody).Hop(70, 1).Zoom(0.6f, 1, Ease::OutBack));
+    for (int level = 0; level < 3; ++level) {
+        const float size = static_cast<float>(level);
+        add(poses.redReady[level], Clip(poses.redReady[level], kReady).On(kBody).Squash(0.14f + 0.04f * size, 1));
+        add(poses.redUp[level], Clip(poses.redUp[level], kUp).On(kBody).Hop(60 + 20 * size, 1));
+        add(poses.redStand[level], Clip(poses.redStand[level], kIdle).Looping().On(kBody).Sway(6 + 2 * size));
+    }
     add(poses.redCollect, Clip(poses.redCollect, kSteal).On(kBody).Squash(0.12f, 3).Shake(4, 6));
     add(poses.redLook, Clip(poses.redLook, kIdle).Looping().On(kBody).Sway(6));
     figure->defaultClip = poses.idle;

@@ -18,6 +18,9 @@ struct ThiefPoses {
     std::string redCollect;             // on each respin spin
     std::array<std::string, 3> redCollected;
     std::string redLook;  // after it has climbed, and after its jump
+    // Where a game shows the red thief's climb as a jump, by the same three sizes of its take: it makes ready, goes
+    // up, and stands on its new row.
+    std::array<std::string, 3> redReady, redUp, redStand;
     // A thief throws down the bag of what it took, by the same three sizes; in a respin its own.
     std::array<std::string, 3> drop;
     std::array<std::string, 3> respinDrop;
@@ -28,6 +31,9 @@ struct ThiefPoses {
     }
     static constexpr double kMore = 3;
     static constexpr double kMost = 10;
+    // Seconds of the red thief's readying and of its going up.
+    static constexpr double kReadyToJump = 0.5;
+    static constexpr double kJumpUp = 0.6;
 };
 
 // The figure of a thief's picture, "Symbol<id>", with a clip of its own motions for every pose.

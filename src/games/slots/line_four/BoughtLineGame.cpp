@@ -37,7 +37,7 @@ void BoughtLineGame::Buy() {
     }
     Flags().準備完成 = false;
     Round().IndepGameMode = 1;
-    ArmPurchase(Price());
+    ArmPurchase(SentPrice());
     HoldTheSeat(true);
     step_ = IndepGameStep::Start;
     CheckBGM();

@@ -40,6 +40,8 @@ protected:
 
     // --- The edition's own ---
 
+    // What the purchase sends as its price, and takes off the shown credit: by default the price shown.
+    virtual double SentPrice() const { return Price(); }
     // The series has been bought: its opening, before the first spin goes out by itself.
     virtual Routine OpenSeries() = 0;
     // The background of the series, or of the normal game.

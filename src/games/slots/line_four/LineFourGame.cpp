@@ -33,9 +33,29 @@ bool LineFourGame::CheckBGM() {
     return true;
 }
 
+void LineFourGame::OnStart() {
+    SlotGame::OnStart();
+    if (winBadge) {
+        winShow->clearsAmount = false;  // the badge outlasts the lines' show
+    }
+}
+
 void LineFourGame::StartRound() {
     CheckBGM();
+    HideWinBadge();
     SlotGame::StartRound();
+}
+
+void LineFourGame::ShowWinBadge(double win) {
+    if (winBadge && win > 0) {
+        winShow->ShowAmount(win);
+    }
+}
+
+void LineFourGame::HideWinBadge() {
+    if (winBadge) {
+        winShow->HideAmount();
+    }
 }
 
 Routine LineFourGame::ReelStop() {

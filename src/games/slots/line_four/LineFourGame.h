@@ -12,6 +12,7 @@ class LineFourGame : public SlotGame {
 public:
     LineFourGame();
 
+    void OnStart() override;
     bool CheckBGM() override;
 
 protected:
@@ -26,6 +27,9 @@ protected:
     };
     StopPace pace;
     AudioTag winSong;  // for a celebrated win, from its start to the next spin
+    // The round's win stands on a badge over the reels from the end of its count until the next round starts, or
+    // until the edition's features put it away.
+    bool winBadge = false;
 
     // The song the round calls for; by default the normal one, or the free one while a free game shows.
     virtual AudioTag BackgroundSong() const;
@@ -53,6 +57,9 @@ protected:
     // Holds the round for `seconds` of the state's clock, or until a tap after the guard. A hold with time starts
     // afresh: the clock at 0 and the button cleared, so that a tap in the guard's second is not even taken.
     Routine HoldAward(float seconds);
+    // A win of 0 leaves the badge as it is.
+    void ShowWinBadge(double win);
+    void HideWinBadge();
     void CelebratAnim_Start(int type, float seconds, double win) override;
     void 關閉中獎動畫() override;
 

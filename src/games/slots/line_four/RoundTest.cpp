@@ -56,5 +56,27 @@ TEST_P(LineFourRound, TheSongIsCheckedAsTheGameStartsAndAsEachSpinStarts) {
 INSTANTIATE_TEST_SUITE_P(Built, LineFourRound, testing::ValuesIn(BuiltKinds()),
                          [](const auto& kind) { return EnumName(kind.param); });
 
+// The four stand the round's win on a badge once it is counted, and put it away as the next round starts; a round that
+// wins nothing leaves it away.
+class LineFourWinBadge : public LineFourRound {};
+
+TEST_P(LineFourWinBadge, TheRoundsWinStandsOnItsBadgeUntilTheNextRoundStarts) {
+    const Node& badge = Slot().reels->GetNode().Child("WinShow/RoundWinText");
+    EXPECT_FALSE(badge.ActiveSelf());
+    Deal("win");
+    Play();
+    ASSERT_TRUE(badge.ActiveSelf()) << "at rest after the win";
+    EXPECT_EQ(badge.Get<Text>().GetText(), ScoreText(MainUser().GameWinCredit()));
+    Deal("lose");
+    Stake();
+    WaitUntil("the next round", [] { return !Slot().reels->AtRest(); });
+    EXPECT_FALSE(badge.ActiveSelf());
+    PlayOut();
+    EXPECT_FALSE(badge.ActiveSelf());
+}
+
+INSTANTIATE_TEST_SUITE_P(Built, LineFourWinBadge, testing::ValuesIn(BuiltKinds()),
+                         [](const auto& kind) { return EnumName(kind.param); });
+
 }  // namespace
 }  // namespace gh

@@ -109,6 +109,10 @@ void MaidenGame::發出開始訊號() {
     });
 }
 
+void MaidenGame::關閉中獎動畫() {
+    Slot_QvGM_Base::關閉中獎動畫();
+}
+
 // The quiet is filled with one ambience sound after another, never the same twice in a row.
 Routine MaidenGame::Ambient() {
     while (keepAmbience_) {
@@ -143,6 +147,9 @@ void MaidenGame::StartRound() {
         for (int reel = 0; reel < kGrid.Reels(); ++reel) ShowOverlays(reel, false);
         overlaysShown_ = false;
     }
+    for (int cell = 0; cell < kGrid.CellCount(); ++cell) FrameCell(cell, false);
+    winShow->Clear();
+    winShow->EndAnimState();
     changes = {};
     evaluation = {};
     SpecialAnim = 0;
@@ -274,7 +281,7 @@ Routine MaidenGame::FreeGameStart(bool first) {
         co_await Seconds(kFreeOpening);
     }
     Vibrate();
-    Slot_QvGM_Base::關閉中獎動畫();
+    關閉中獎動畫();
     if (first) {
         freeGame.Begin(LocalTotalWin, LocalTotalWin);
         banner->Open(FreeSpinsWonText(freeGame.spins, std::max(freeGame.mutiplier, 1)));

@@ -74,6 +74,8 @@ public:
     void QuickResult() override;
     void 發出開始訊號() override;
     bool CheckBGM() override;
+    // Closes the big win's show alone: the lit wins stay until the next round starts.
+    void 關閉中獎動畫() override;
 
     // --- The round, as the shows read it ---
     CardChanges changes;
@@ -117,6 +119,9 @@ private:
     void StopCell(int cell, bool withSound);
     void LandSound(int cell);
     void ShowOverlays(int reel, bool on);
+    // A given or kissed cell's frame blinks in step with the frames already lit: an opened reel's, else a gift's.
+    void FrameCell(int cell, bool on, bool kissed = false);
+    float FramePhase(bool afterGifts) const;
     void TurnToScatter(int cell);
     Routine FadeToScatter(int cell);
     void Speak(Stage stage);
@@ -136,7 +141,7 @@ private:
     Ref<Component> changes_;  // owns the card changes' routines, so that a quick stop can end them all
     Ref<Animator> heroine_;
     std::vector<Ref<Node>> falls_, fires_, goldFrames_;  // by reel
-    std::vector<Ref<Node>> overlays_, bursts_;           // by cell
+    std::vector<Ref<Node>> overlays_, bursts_, frames_;  // by cell
     Ref<Node> kissFrom_;
     Ref<Node> fullBoard_;
     Ref<Text> fullBoardWin_;

@@ -4,8 +4,10 @@
 #include "games/slots/maiden_line/MaidenGame.h"
 #include "lobby/MainPlaneManager.h"
 #include "platform/Device.h"
+#include "platform/Preferences.h"
 #include "slot/SlotStates.h"
 #include "tests/support/ClientTest.h"
+#include "tests/support/SoundPlays.h"
 
 namespace gh::maiden_line {
 namespace {
@@ -81,6 +83,21 @@ TEST_F(MaidenRound, TheKissTurnsItsCellIntoTheThirdScatter) {
     ExpectCreditSettled();
 }
 
+// CrimsonMaiden's kiss puts the scatter in its cell at once, the kissed symbol fading away over it.
+TEST_F(MaidenRound, CrimsonMaidensKissFadesTheSymbolAwayOverTheScatter) {
+    Deal("love");
+    Stake();
+    PlayUntil("the stops", [] { return Slot().reels->AtRest(); });
+    const int kissed = Slot().reels->Cell(13).Symbol();
+    ASSERT_NE(kissed, Scatter);
+    PlayUntil("the kiss's hit", [] { return Scenes::FindNode("FadingSymbol") != nullptr; });
+    EXPECT_EQ(Slot().reels->Cell(13).Symbol(), Scatter);
+    EXPECT_EQ(Slot().reels->mResult.at(13), Scatter);
+    EXPECT_EQ(Scenes::FindNode("FadingSymbol")->Parent(), &Slot().reels->Cell(13).GetNode());
+    PlayOut();
+    ExpectCreditSettled();
+}
+
 // MoonlitSpecter's kiss flies once the heroine, at twice her pace, has blown it; the kissed symbol fades away over
 // its cell and the scatter fades in beneath it a moment later.
 TEST_F(MaidenRound, MoonlitSpectersKissFadesTheSymbolIntoTheScatter) {
@@ -121,6 +138,21 @@ TEST_F(MaidenRound, MoonlitSpectersHeroineIdlesAfterAQuietSpinEvenAfterATap) {
     PlayUntil("the heroine's call", [] { return Slot().IsInvoking("HeroineIdle"); });
     EXPECT_FALSE(Slot().QYLoveDone);
     PlayOut();
+}
+
+// Three scatters pay nothing, but they win: MoonlitSpecter's heroine stays still after them.
+TEST_F(MaidenRound, MoonlitSpectersHeroineStaysStillAfterScattersThatPayNothing) {
+    Leave();
+    Enter("MoonlitSpecter");
+    Deal("free-games-scatters-alone");
+    Stake();
+    PlayUntil("the stops", [] { return Slot().reels->AtRest() && Slot().SpecialAnim == 2; });
+    Frame();
+    ASSERT_TRUE(Slot().outcome.scatters.isWin);
+    ASSERT_EQ(Slot().outcome.Total(), 0);
+    EXPECT_FALSE(Slot().IsInvoking("HeroineIdle"));
+    PlayOut();
+    ExpectCreditSettled();
 }
 
 // A free game leaves the exit free, save one of MoonlitSpecter's that the player comes back to; that one is released
@@ -202,6 +234,53 @@ TEST_F(MaidenRound, AFreeGameTurnsTurboOffUntilItEnds) {
     ExpectCreditSettled();
 }
 
+// Auto play stops for a free game and comes back after it with the rounds it had left, turbo with it.
+TEST_F(MaidenRound, AutoPlayComesBackAfterAFreeGameWithItsRoundsLeft) {
+    Deal("free-games");
+    Deal("lose");
+    Tap("TurboButton");
+    Tap("AutoButton");
+    Tap("SpinButton");
+    PlayUntil("the trigger's reels", [] { return Slot()._S->Is<Slot_State_RollRun>(); });
+    const int left = UserInterfaceInfo().AutoTime;
+    PlayUntil("a free spin", [] { return Round().FreeGameRound == 1; });
+    EXPECT_FALSE(CheckQuick() || UserInterfaceInfo().CheckAuto());
+    PlayUntil("the next paid spin", [this] { return Game().PaidRounds() == 2; });
+    EXPECT_TRUE(CheckQuick());
+    EXPECT_TRUE(UserInterfaceInfo().CheckAuto());
+    EXPECT_EQ(UserInterfaceInfo().AutoTime, left) << "as the next paid spin goes out";
+    Tap("AutoButton");
+    PlayOut();
+}
+
+// A spin's wins stay lit until the next spin starts: through the free game's opening, and after a celebration that a
+// tap has ended.
+TEST_F(MaidenRound, TheWinsStayLitUntilTheNextSpin) {
+    Deal("free-games");
+    Stake();
+    PlayUntil("the free game's opening", [] { return Slot().FreeGameAnim == 1; });
+    Wait(2);
+    EXPECT_THAT(Slot().winShow->Lit(), testing::IsSupersetOf(Slot().outcome.scatters.cells));
+    PlayOut();
+
+    Deal("big-win");
+    Stake();
+    PlayUntil("the celebration", [] { return Slot().winShow->AwardEnd; });
+    ASSERT_FALSE(Slot().winShow->Lit().empty());
+    Wait(1.5);
+    Slot().點擊命令();
+    PlayUntil("the celebration's end", [] { return !Slot().winShow->AwardEnd; });
+    Frame();
+    EXPECT_FALSE(Slot().winShow->Lit().empty()) << "the tap ends the celebration alone";
+    PlayOut();
+    EXPECT_FALSE(Slot().winShow->Lit().empty());
+    Stake();
+    PlayUntil("the next spin", [] { return Slot()._S->Is<Slot_State_RollRun>(); });
+    EXPECT_TRUE(Slot().winShow->Lit().empty());
+    PlayOut();
+    ExpectCreditSettled();
+}
+
 // The full board and the scatters go to the info log, by the game's own names of its symbols.
 TEST_F(MaidenRound, TheFullBoardAndTheScattersAreLoggedByTheGamesNames) {
     std::vector<std::string> lines;
@@ -254,6 +333,64 @@ TEST_F(MaidenRound, MoonlitSpectersNightFillsTheQuietAfterASpin) {
     Stake();
     PlayOut();
     EXPECT_TRUE(GameAudio().IsSpecialSongPlaying("MSO_NormalGameBGM")) << "the next spin brings the song back";
+}
+
+// A gift is framed from its stop to the end of the changes, and its frame blinks with the opened reel's.
+TEST_F(MaidenRound, AGiftStaysFramedInStepWithTheOpenedReel) {
+    Deal("open-and-give");
+    Stake();
+    const Node& frame = *Scenes::FindNode("CellFrame7", true);
+    const Node& reelFrame = *Scenes::FindNode("GoldFrame", true);
+    PlayUntil("the gift", [&] { return frame.ActiveSelf(); });
+    ASSERT_TRUE(reelFrame.ActiveSelf()) << "the first reel is the opened one";
+    PlayUntil("the given cell's landing", [] { return !Slot().reels->ReelAt(7).IsSpinning(); });
+    Wait(0.3);
+    EXPECT_TRUE(frame.ActiveSelf()) << "the landing keeps it";
+    const auto phase = [](const Node& node) { return std::fmod(node.Get<Animator>().NormalizedTime(), 1.f); };
+    const float apart = std::abs(phase(frame) - phase(reelFrame));
+    EXPECT_LT(std::min(apart, 1 - apart), 0.02f);
+    PlayUntil("the changes' end", [] { return Slot().NowEndSpecialGame == maiden_line::Stage::Give; });
+    Frame();
+    EXPECT_FALSE(frame.ActiveSelf());
+    PlayOut();
+    ExpectCreditSettled();
+}
+
+// Each game's film covers it for its own length from its first sound, with its own keys of the day; a free game taken
+// up has none and leaves the day's keys as they were.
+TEST_F(MaidenRound, TheOpeningFilmRunsItsLengthAndAFreeGameTakenUpHasNone) {
+    const auto opening = [] { return Sight::Find("OpeningSkipToggle") != nullptr; };
+    for (const auto& [game, first, seconds, keys] :
+         {std::tuple{"CrimsonMaiden", "CM_QYopen", 8.0, "Crim"}, {"MoonlitSpecter", "MSO_WindSound", 13.8, "Vesp"}}) {
+        SCOPED_TRACE(game);
+        const std::string date = fmt::format("{}LastResetDate", keys);
+        std::optional<double> start;
+        Object listener;
+        SysAudio::onPlay.Subscribe(listener, [&, first = first](const AudioInfo& info) {
+            if (info.clip.name == first && !start) start = Time::Now();
+        });
+        Leave();
+        TakeSeat(game);
+        ASSERT_TRUE(opening());
+        PlayUntil("its end", [&] { return !opening(); });
+        ASSERT_TRUE(start.has_value());
+        EXPECT_NEAR(Time::Now() - *start, seconds, 0.05);
+        EXPECT_EQ(Prefs().GetString(fmt::format("{}PlayerID", keys)), MainUser().PlayerID);
+        EXPECT_EQ(Prefs().GetString(date), Time::Date().Format("yyyy-MM-dd"));
+
+        Deal("free-games");
+        Stake();
+        PlayUntil("the first free spin", [] { return Round().FreeGameRound >= 1; });
+        Prefs().SetString(date, "2001-01-01");
+        KillClient();
+        SignIn();
+        TakeSeat(game);
+        ASSERT_TRUE(Slot().freeGame.bonusTime);
+        EXPECT_FALSE(opening());
+        EXPECT_EQ(Prefs().GetString(date), "2001-01-01");
+        PlayOut();
+        ExpectCreditSettled();
+    }
 }
 
 }  // namespace

@@ -12,6 +12,7 @@ constexpr Vec2 kHeroinePlace{-kSideColumnX, -95};
 constexpr Vec2 kHeroineSize{190, 300};
 constexpr float kOverlaySize = 64;
 constexpr float kHeroineLove = 0.8f;  // seconds at her own pace
+constexpr float kFrameBlink = 0.8f;   // seconds: the golden frames of reels and cells blink together
 constexpr Vec2 kSmokePlace{0, -110};
 constexpr Vec2 kSmokeSize{1700, 540};
 constexpr float kSmokeDrift = 9;
@@ -43,10 +44,13 @@ void MaidenGame::BuildScene(Node& scene) {
         falls_.push_back(AddEffect(stage, "Fall", middle, column, Clip("Fall", 0.6).Looping().Fade(0.4f, 1)));
         fires_.push_back(AddEffect(stage, "FireReel", middle, column, Clip("FireReel", 0.5).Looping().Pulse(0.04f)));
         goldFrames_.push_back(
-            AddEffect(stage, "GoldFrame", middle, column, Clip("GoldFrame", 0.8).Looping().Blink(1, 0.5f)));
+            AddEffect(stage, "GoldFrame", middle, column, Clip("GoldFrame", kFrameBlink).Looping().Blink(1, 0.5f)));
     }
     for (int index = 0; index < kGrid.CellCount(); ++index) {
         const Vec2 at = reels->CellPosition(index);
+        Image& frame = Hidden(AddImage(stage, fmt::format("CellFrame{}", index), "GoldFrame", at, cell));
+        frame.GetNode().Add<Animator>(Clip("BingoAnim", kFrameBlink).Looping().Blink(1, 0.5f));
+        frames_.push_back(frame.GetNode());
         overlays_.push_back(AddEffect(stage, "Odd2", at + Vec2(cell.x / 2 - kOverlaySize / 2, cell.y / 2 - 24),
                                       {kOverlaySize, 40}, Clip("Show", 0.35).Pop()));
         bursts_.push_back(AddEffect(stage, "GiveBurst", at, cell * 1.2f, Clip("Love", 0.3).Pop().Spin(0.25f)));
@@ -123,6 +127,7 @@ HistoryRound ReadRecord(const HistoryRow& row) {
             const int count = prize % 10;
             shown = SymbolCountRow(prize / 10, count == kFullBoard ? kGrid.CellCount() : count, entry[kOdds],
                                    entry.Number(kWin));
+            shown.bet = ParseDouble(row.bet);
         } else if (line >= 1 && line <= kPaths) {
             shown = PayLineRow(kGrid, kLines, line, entry[kOdds], row, entry.Number(kWin));
             shown.label = Tr("maiden.history.line", line, prize % 10);

@@ -85,6 +85,24 @@ void MaidenGame::ShowOverlays(int reel, bool on) {
     overlaysShown_ = overlaysShown_ || on;
 }
 
+// The cell's own frame, not the reel's: a cell repaints as it lands, and that would take the frame away.
+void MaidenGame::FrameCell(int cell, bool on, bool kissed) {
+    const float phase = on ? FramePhase(kissed) : 0;
+    Node& frame = *frames_.at(cell);
+    frame.SetActive(on);
+    if (on) frame.Get<Animator>().Play("BingoAnim", phase);
+}
+
+// The first opened-again reel's frame sets the pace, else the first opened reel's; a kiss after gifts follows the first
+// gift's.
+float MaidenGame::FramePhase(bool afterGifts) const {
+    const auto phase = [](const Ref<Node>& frame) { return std::fmod(frame->Get<Animator>().NormalizedTime(), 1.f); };
+    if (!changes.openAgain.empty()) return phase(goldFrames_.at(changes.openAgain.front()));
+    if (!changes.open.empty()) return phase(goldFrames_.at(changes.open.front()));
+    if (afterGifts && !changes.give.empty()) return phase(frames_.at(changes.give.front()));
+    return 0;
+}
+
 // A whole reel stops at once under a falling light and a golden frame.
 Routine MaidenGame::OpenReel(int reel) {
     heroine_->Play("Open");
@@ -153,7 +171,7 @@ Routine MaidenGame::Give(int cell) {
     heroine_->Play(changes.Has(Stage::OpenAgain) ? "OpenAgain" : "Open");
     co_await Seconds(kGiveLead);
     StopCell(cell, false);
-    reels->Cell(cell).Frame(true, look::kGold);
+    FrameCell(cell, true);
     co_await Seconds(kGiveBurst);
     bursts_.at(cell)->SetActive(false);
     co_await Seconds(kGiveHold);
@@ -163,7 +181,7 @@ Routine MaidenGame::Give(int cell) {
     } else {
         co_await UntilChangesEnd();
     }
-    reels->Cell(cell).Frame(false);
+    FrameCell(cell, false);
 }
 
 // A kiss flies from the heroine to the cell, which turns into the scatter.
@@ -185,12 +203,8 @@ Routine MaidenGame::Love(int cell, int kiss, bool last) {
     if (fades) GameAudio().PlaySound(maidenCues.love);
     co_await Fly("Kiss", *kissFrom_, reels->Cell(cell).GetNode(), fades ? kKissFlight / 2 : kKissFlight, 72);
     if (!fades) GameAudio().PlaySound(maidenCues.love);
-    if (fades) {
-        co_await FadeToScatter(cell);
-    } else {
-        TurnToScatter(cell);
-    }
-    reels->Cell(cell).Frame(true, look::kGold);
+    co_await FadeToScatter(cell);
+    FrameCell(cell, true, true);
     co_await Seconds(kKissHit);
     Animator* landing = reels->Cell(cell).face->Find<Animator>();
     if (fades && landing != nullptr) landing->speed = 1.5f;
@@ -199,7 +213,7 @@ Routine MaidenGame::Love(int cell, int kiss, bool last) {
     co_await Seconds(kKissHit);
     if (landing != nullptr) landing->speed = 1;
     co_await Seconds(differences.kissTail);
-    reels->Cell(cell).Frame(false);
+    FrameCell(cell, false);
     if (last) {
         SpecialAnim = 4;
         NowEndSpecialGame = Stage::Love;
@@ -208,16 +222,21 @@ Routine MaidenGame::Love(int cell, int kiss, bool last) {
 
 void MaidenGame::TurnToScatter(int cell) {
     reels->mResult.at(cell) = Scatter;
-    reels->Cell(cell).FlipTo(Scatter);
+    reels->Cell(cell).Show(Scatter);
 }
 
-// The kissed symbol fades away over the cell, and a moment later the scatter fades in beneath it.
+// The kissed symbol fades away over the cell, with the scatter beneath it; where the kiss fades in, the scatter comes a
+// moment later and fades in too.
 Routine MaidenGame::FadeToScatter(int cell) {
     CellView& view = reels->Cell(cell);
     Image& fading = AddImage(view, "FadingSymbol", SymbolSprite(view.Symbol()), {}, view.icon->GetNode().size);
     fading.preserveAspect = view.icon->preserveAspect;
     fading.GetNode().Add<Animator>(Clip("Hide", kFadingSymbol).FadeOut()).Play("Hide");
     fading.GetNode().DestroyAfter(kFadingSymbol);
+    if (!differences.kissFadesIn) {
+        TurnToScatter(cell);
+        co_return;
+    }
     view.face->alpha = 0;
     co_await Seconds(kScatterAfterFade);
     reels->mResult.at(cell) = Scatter;
@@ -312,11 +331,11 @@ Routine MaidenGame::ReelStop() {
 }
 
 // Once the kisses have flown (or none was to fly), a spin without a win asks the heroine's symbols to move a second
-// later. The stops' routine carries this wait, so a tap that ends the routine skips it for that spin alone: the next
-// spin's stops start it afresh.
+// later; scatters that open or grow the free game count as a win, though they pay nothing. The stops' routine carries
+// this wait, so a tap that ends the routine skips it for that spin alone: the next spin's stops start it afresh.
 Routine MaidenGame::HeroineIdle() {
     co_await Until([this] { return SpecialAnim == 2 || SpecialAnim == 4; });
-    if (outcome.Total() <= 0) {
+    if (outcome.Total() <= 0 && !outcome.scatters.isWin) {
         Invoke("HeroineIdle", 1, [this] {
             for (int cell = 0; cell < kGrid.CellCount(); ++cell) {
                 if (reels->mResult.at(cell) == Hero1) reels->Cell(cell).Pulse(true);
@@ -340,7 +359,7 @@ void MaidenGame::QuickResult() {
     for (int reel : changes.openAgain) ShowOverlays(reel, true);
     for (int cell : changes.give) {
         bursts_.at(cell)->SetActive(false);
-        reels->Cell(cell).Frame(false);
+        FrameCell(cell, false);
     }
     if (!special) {
         // One landing sound at most, a scatter's before a wild's.

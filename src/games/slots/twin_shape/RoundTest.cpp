@@ -6,6 +6,7 @@
 #include "engine/motion/Animator.h"
 #include "games/slots/twin_shape/TwinShapeGame.h"
 #include "rooms/GameDescriptor.h"
+#include "slot/RoundChecks.h"
 #include "tests/support/BuiltKinds.h"
 #include "tests/support/SlotRoundTest.h"
 
@@ -148,6 +149,37 @@ TEST_P(TwinShapeRound, AFreeGameTakenUpAgainSettlesItsWholeWin) {
         paid += rows[row].TotalWin;
     }
     EXPECT_EQ(rows.size() - first, 9u) << "the round that won eight free spins, and the spins";
+    EXPECT_NEAR(settled, paid, 1e-6);
+    ExpectCreditSettled();
+}
+
+// The last free spin settles the free game before the bonus game it brings: the bonus is still to play as the
+// settlement opens, the free game is over once the bonus asks for its first step, and the settled total already holds
+// the bonus, as the server paid it.
+TEST_P(TwinShapeRound, ABonusGameOnTheLastFreeSpinFollowsTheSettlement) {
+    const auto& rows = Server().account().history[GetParam()];
+    const std::size_t first = rows.size();
+    Deal("bonus-on-last-free-spin");
+    Stake();
+    PlayUntil("the last free spin's score",
+              [] { return IsLastFreeSpin() && Slot()._S->Is<Slot_State_ScoreAnimation>(); });
+    ASSERT_EQ(Slot().RoundAward(), Award::Bonus);
+    const auto bonusBoard = [] { return Shows("Dojo") || Shows("Canopy"); };
+    bool bonusBeforeSettlement = false;
+    double settled = 0;
+    WaitUntil("the settlement", [&] {
+        bonusBeforeSettlement |= bonusBoard();
+        settled = Slot().freeGame.bonusWin;
+        return !Slot().freeGame.bonusTime;
+    });
+    EXPECT_FALSE(bonusBeforeSettlement) << "the bonus game came first";
+    PlayUntil("the bonus game", bonusBoard);
+    EXPECT_FALSE(Round().FreeGameAction);
+    PlayOut();
+    double paid = 0;
+    for (std::size_t row = first; row < rows.size(); ++row) {
+        paid += rows[row].TotalWin;
+    }
     EXPECT_NEAR(settled, paid, 1e-6);
     ExpectCreditSettled();
 }

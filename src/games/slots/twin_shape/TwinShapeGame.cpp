@@ -202,7 +202,7 @@ Routine TwinShapeGame::BeforeSpin() {
         Routine intro = banner->Show(FreeSpinsWonText(freeGame.spins), times.opening);
         co_await intro;
     }
-    // The last free spin went through a bonus or jackpot game, which left the settlement to now.
+    // The last free spin went through a jackpot game, which left the settlement to now.
     if (FreeGameEnd() && freeGame.bonusTime) {
         關閉中獎動畫();
         Flags().準備完成 = false;
@@ -334,22 +334,24 @@ Routine TwinShapeGame::ShowScore() {
             Round().SubGameBonus = stake.totalBet * odds;
         }
         co_await (WholeScreenShows() ? PlayWholeScreen() : ShowLines());
+        if (IsLastFreeSpin() && freeGame.bonusTime) {
+            // The free game settles before the bonus game that its last spin brings, and its total holds the bonus.
+            freeGame.BonusWinAdd(GetWinCredit_OnlySlot() + Round().SubGameBonus);
+            co_await ShowSettlement();
+            co_await CelebrateRound(freeGame.bonusWin, true);
+        }
         if (award_ == Award::Bonus) {
             co_await PlayBonusGame(odds);
         }
     }
     freeGame.BonusWinAdd(GetWinCredit_OnlySlot());
     LocalUpdate();
-    if (IsLastFreeSpin() && freeGame.bonusTime && award_ == Award::None) {
-        co_await ShowSettlement();
-        co_await CelebrateRound(freeGame.bonusWin, true);
-    }
     co_await WaitForCellWins();
     co_await HoldEnd();
 }
 
 // The win counts up to its end, unless a tap ends the show first. A free spin celebrates only the line wins that a
-// bonus game follows.
+// bonus game follows, and the last free spin none: its settlement comes first.
 Routine TwinShapeGame::ShowLines() {
     LightLineNumbers(true);
     for (const Win& win : outcome.wins) {
@@ -364,7 +366,7 @@ Routine TwinShapeGame::ShowLines() {
     winShow->bingoAnimPlay = true;
     co_await CountUp();
     LogInfo("算分結束{}", SeverTotalWin);
-    if (award_ == Award::Bonus || !freeGame.bonusTime) {
+    if (!freeGame.bonusTime || (award_ == Award::Bonus && !IsLastFreeSpin())) {
         co_await CelebrateRound(GetWinCredit_OnlySlot(), award_ == Award::Bonus && look_.everyLevelBeforeBonus);
     }
 }

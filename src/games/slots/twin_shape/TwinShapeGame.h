@@ -5,8 +5,9 @@
 //     whole screen   one symbol (or none, or the top family in a free game) fills the screen: a show of its own
 //     bonus game     after the line wins: the game's own, which shares out the server's multiplier step by step
 //
-// A bonus or jackpot game on the last free spin leaves the free game's settlement to the next idle state, which holds
-// the next spin until the free game has closed.
+// The last free spin settles the free game after its lines or whole screen, and a bonus game it brings follows the
+// settlement. A jackpot game on it leaves the settlement to the next idle state, which holds the next spin until the
+// free game has closed.
 #pragma once
 
 #include "games/history/GameHistory.h"

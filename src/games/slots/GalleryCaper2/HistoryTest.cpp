@@ -1,0 +1,83 @@
+#include "games/slots/GalleryCaper2/History.h"
+
+#include <gtest/gtest.h>
+
+#include "games/slots/GalleryCaper2/Rules.h"
+
+namespace gh::gallery_caper2 {
+namespace {
+
+// Three boards: the spin's, with a strongroom of 1.5 and one of 1.4 at a line bet of 0.5, and two respin boards.
+std::string Boards(int count) {
+    std::vector<int> ids(static_cast<std::size_t>(count) * 25, 5);
+    ids[3] = Strongroom;
+    ids[8] = Strongroom;
+    if (count > 1) {
+        ids[25 + 4] = BlueHeist;
+        ids[25 + 9] = Strongroom;
+    }
+    return fmt::format("{}", fmt::join(ids, ","));
+}
+
+std::string Credits(int count) {
+    std::vector<std::string> credits(static_cast<std::size_t>(count) * 25, "0");
+    credits[3] = "1.5";
+    credits[8] = "1.4";
+    if (count > 1) credits[25 + 9] = "123456.5";
+    return fmt::format("{}", fmt::join(credits, ","));
+}
+
+HistoryRound Read(int boards, std::string_view awards, std::string_view freeGame) {
+    return ReadRecord(
+        {.result = fmt::format("{};{};{};{}", Boards(boards), Credits(boards), awards, freeGame), .bet = "0.5"});
+}
+
+TEST(GalleryCaper2History, EachRespinBoardIsAPageUnderTheSameAwards) {
+    const HistoryRound round = Read(3, "7_55_5_2.5,51_161_3_6,52_181_4_4,", "1_3_8");
+    ASSERT_EQ(round.steps.size(), 3u);
+    EXPECT_EQ(round.note, "(3-8)");
+    for (int page = 0; page < 3; ++page) {
+        const HistoryStep& step = round.steps[page];
+        EXPECT_EQ(step.title.Str(), fmt::format("(R-{})", page));
+        ASSERT_EQ(step.lines.size(), 3u) << "page " << page;
+        EXPECT_EQ(step.lines[0].path, RowsOf(heist::kGrid, heist::kLines.at(6)));
+        EXPECT_EQ(step.lines[0].bet, 0.5);
+        EXPECT_EQ(step.lines[0].odds, "5");
+        EXPECT_EQ(step.lines[0].win, 2.5);
+        EXPECT_EQ(step.lines[1].icon, "Symbol13");
+        EXPECT_FALSE(step.lines[1].bet) << "a thief's take has no bet";
+        EXPECT_EQ(step.lines[1].odds, "3");
+        EXPECT_EQ(step.lines[2].icon, "Symbol14");
+        EXPECT_EQ(step.lines[2].win, 4);
+    }
+    // The spin's board is bright; on the respin boards only the thieves and the strongrooms are.
+    for (const HistoryCell& cell : round.steps[0].board.cells) EXPECT_FALSE(cell.dim);
+    const std::vector<HistoryCell>& respin = round.steps[1].board.cells;
+    EXPECT_TRUE(respin[0].dim);
+    EXPECT_FALSE(respin[4].dim);
+    EXPECT_FALSE(respin[9].dim);
+}
+
+// A credit of three line bets or more is written in gold, a smaller one in silver; a long one narrower.
+TEST(GalleryCaper2History, ACellsCreditIsGoldFromThreeLineBets) {
+    const HistoryRound round = Read(2, "", "");
+    const std::vector<HistoryCell>& cells = round.steps[0].board.cells;
+    EXPECT_FALSE(cells[3].textColor) << "gold";
+    EXPECT_TRUE(cells[8].textColor) << "silver";
+    EXPECT_FALSE(cells[3].text.empty());
+    EXPECT_TRUE(cells[0].text.empty());
+    EXPECT_EQ(cells[3].textScale, 1);
+    EXPECT_LT(round.steps[1].board.cells[9].textScale, 1);
+    EXPECT_TRUE(round.note.empty());
+    EXPECT_TRUE(round.steps[0].lines.empty());
+}
+
+TEST(GalleryCaper2History, ASpinWithoutARespinIsOnePageWithoutATitle) {
+    const HistoryRound round = Read(1, "3_35_10_5,", "");
+    ASSERT_EQ(round.steps.size(), 1u);
+    EXPECT_TRUE(round.steps[0].title.IsEmpty());
+    EXPECT_TRUE(round.marks.empty()) << "the list shows no mark of its own";
+}
+
+}  // namespace
+}  // namespace gh::gallery_caper2

@@ -1,0 +1,34 @@
+#include <gtest/gtest.h>
+
+#include "games/slots/maiden_line/MaidenGame.h"
+
+namespace gh::maiden_line {
+namespace {
+
+constexpr std::string_view kCells = "1,2,3,4,5,6,7,8,9,10,11,1,2,3,4,";
+
+HistoryRound Read(std::string_view awards, std::string_view free = "") {
+    return ReadRecord({.result = fmt::format("{};{};{}", kCells, awards, free), .bet = "0.5"});
+}
+
+// Every award has its row at the line bet, a line's with its path and a full board's or the scatters' with the
+// symbol's picture; a wild that took part is marked, and a free game is noted as "(total-played)".
+TEST(MaidenHistory, EachAwardHasARowAtTheLineBet) {
+    const HistoryRound round = Read("3_52_0_50_25,7_84_1_2_1,11_93_0_500_50,", "1_2_8");
+    const std::vector<HistoryLine>& lines = round.steps.at(0).lines;
+    ASSERT_EQ(lines.size(), 3u);
+    EXPECT_EQ(lines[0].path, (std::vector<int>{2, 2, 2, 2, 2}));
+    EXPECT_EQ(std::tuple(lines[0].odds, lines[0].bet, lines[0].win), std::tuple("50", 0.5, 25.0));
+    EXPECT_TRUE(lines[0].badges.empty());
+    EXPECT_EQ(lines[1].badges, std::vector<std::string>{"Symbol10"}) << "the wild's mark";
+    EXPECT_EQ(std::tuple(lines[2].icon, lines[2].odds, lines[2].bet, lines[2].win),
+              std::tuple("Symbol9", "500", 0.5, 50.0));
+    EXPECT_EQ(round.note, "(2-8)");
+
+    EXPECT_EQ(Read("11_36_0_5000_2500").steps.at(0).lines.at(0).label.Str(), "X15") << "a full board";
+    EXPECT_TRUE(Read("").note.empty());
+    EXPECT_TRUE(Read("").steps.at(0).lines.empty());
+}
+
+}  // namespace
+}  // namespace gh::maiden_line
