@@ -89,6 +89,7 @@ void MiserFrostHoard_QvGM::OnStart() {
     indepMgr->onConfirm.Subscribe(*this, [this] { buyHidden_ = true; });
     indepMgr->onCancel.Subscribe(*this, [this] { buyHidden_ = false; });
     freeGamePanel->NameSpins(Tr("mfh.respins_left"));
+    freeGamePanel->showsWin = false;  // the box counts the steps alone
     PlayedBackGame::OnStart();
     // The reels go dark behind the winning lines until the next spin, and only the winning cells stay bright.
     winShow->dims = true;
@@ -238,9 +239,20 @@ void MiserFrostHoard_QvGM::PaintCell(CellView& view, int cell) {
     const int symbol = std::ranges::count(turnedBalls_, cell) > 0 ? Scatter : reels->mResult.at(cell);
     view.Show(symbol);
     DressCell(view, symbol);
+    if (HeldOver(cell, symbol)) {
+        view.icon->SetSprite(FindSprite(fmt::format("HeldSymbol{}", symbol)));
+    }
     if (symbol == Scatter || symbol == Respin) {
         ShowBallValue(view, values_.empty() ? 0 : values_.at(Step()).at(cell));
     }
+}
+
+bool MiserFrostHoard_QvGM::HeldOver(int cell, int symbol) const {
+    if (Step() < 1 || symbol < Scatter) {
+        return false;
+    }
+    const int before = Boards().at(Step() - 1).at(cell);
+    return before == symbol || before == Respin;
 }
 
 void MiserFrostHoard_QvGM::DressCell(CellView& view, int symbol) const {

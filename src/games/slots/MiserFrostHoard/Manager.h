@@ -71,6 +71,9 @@ private:
     // The respin sequence's dress: each symbol's respin picture, on the reels and running past, and the respin frame.
     void DressCell(CellView& view, int symbol) const;
     void DressPasser(int reel, int passer, int symbol) const;
+    // In a respin step, a ball, star or respin ball that stays where the step before had it, or where a respin ball
+    // was: it wears its held picture.
+    bool HeldOver(int cell, int symbol) const;
     void ShowRespinFrame(bool on);
     // From the middle reel outward, the cells take their respin pictures.
     Routine ChangeToRespinArt();

@@ -257,6 +257,40 @@ TEST_F(MiserFrostHoardRound, TheTreeCountsTheLandedStarsAndTheBigCoinRisesWithTh
     PlayOut();
 }
 
+// In a respin step the balls, stars and respin balls that stay where they were wear their held pictures, and the box
+// counts the steps left alone.
+TEST_F(MiserFrostHoardRound, ARespinStepShowsWhatStaysInItsHeldPictureAndCountsItsStepsAlone) {
+    Deal("respin-3");
+    Stake();
+    // The step on the reels, among the boards that the round brought.
+    const auto step = [] {
+        const Board all = SymbolsOf(Round().SlotInfo);
+        const Board& shown = Slot().reels->mResult;
+        for (int step = 1; step * kCells + kCells <= std::ssize(all); ++step) {
+            if (std::equal(shown.begin(), shown.end(), all.begin() + step * kCells)) return step;
+        }
+        return 0;
+    };
+    PlayUntil("a respin step at rest", [&] { return Slot().reels->AtRest() && step() >= 1; });
+    const Board all = SymbolsOf(Round().SlotInfo);
+    const Board before(all.begin() + (step() - 1) * kCells, all.begin() + step() * kCells);
+    const Board& now = Slot().reels->mResult;
+    int held = 0;
+    for (int cell = 0; cell < kCells; ++cell) {
+        const int symbol = Slot().reels->Cell(cell).Symbol();
+        if (symbol < Scatter || now.at(cell) != symbol) continue;
+        const bool stays = before.at(cell) == symbol || before.at(cell) == Respin;
+        const std::string picture = fmt::format("{}Symbol{}", stays ? "Held" : "Respin", symbol);
+        EXPECT_TRUE(Slot().reels->Cell(cell).icon->sprite == FindSprite(picture)) << "cell " << cell;
+        held += stays ? 1 : 0;
+    }
+    EXPECT_GT(held, 0);
+    EXPECT_NE(Sight::Find("FreeGameBox"), nullptr);
+    EXPECT_EQ(Sight::Find("FreeGameWin"), nullptr);
+    PlayOut();
+    ExpectCreditSettled();
+}
+
 // The reels are let go one by one, 0.3 s apart at the normal speed and 0.2 s in turbo, each with its stop sound; a
 // quick stop lets them go without one.
 TEST_F(MiserFrostHoardRound, TheReelsStopInTurnAtTheSpeedsPaceWithASoundEach) {
