@@ -23,6 +23,7 @@ constexpr float kLineWait = 0.5f;
 constexpr float kRespinBalls = 2;
 constexpr float kRespinSymbol = 3.33f;
 constexpr float kRespinOpening = 2;
+constexpr float kBallsLead = 0.332f;  // from the balls' award to the stars'
 constexpr float kStars = 2.1f;
 constexpr float kLevel = 0.8f;
 constexpr float kBallCount = 2;
@@ -442,6 +443,7 @@ Routine MiserFrostHoard_QvGM::ShowBalls() {
     for (int cell = 0; cell < kCells; ++cell) {
         reels->Cell(cell).Dim(std::ranges::count(balls.all, cell) == 0);
     }
+    co_await StateSeconds(kBallsLead);
     if (!balls.stars.empty()) {
         for (const int cell : balls.stars) {
             reels->Cell(cell).Frame(true);
@@ -463,8 +465,10 @@ Routine MiserFrostHoard_QvGM::ShowBalls() {
     // pay.
     GameAudio().StopSong(Steps() > 0 ? MiserFrostHoard_Song::bgm_respin : MiserFrostHoard_Song::bgm_normal_reel, false);
     GameAudio().PlaySound_Loop(snd_coin_loop);
-    // Where stars multiply them, the balls' figures count up from the values sent to their own in two seconds.
+    // Where stars multiply them, the tree pays through the chain, and the balls' figures count up from the values sent
+    // to their own in two seconds.
     if (!balls.stars.empty()) {
+        starTree->GetNode().Get<Animator>().Play("Pay");
         for (const int cell : order) {
             const int value = balls.values.at(cell);
             if (value <= 0) continue;
@@ -496,6 +500,7 @@ Routine MiserFrostHoard_QvGM::ShowBalls() {
     if (reached > 0) EndSound(kLevelSounds.at(reached - 1));
     co_await StateSeconds(kBallCount);  // the balls end
     if (reached > 0) CoinBallAward("Out");
+    starTree->GetNode().Get<Animator>().Play("Rest");
     GiveWay(snd_coin_loop, snd_coin_end);
     Settle();
     ShowRoundWinText();

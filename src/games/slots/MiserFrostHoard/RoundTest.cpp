@@ -239,6 +239,7 @@ TEST_F(MiserFrostHoardRound, TheTreeCountsTheLandedStarsAndTheBigCoinRisesWithTh
     const int cell = balls.paying.front();
     const int value = balls.values.at(cell);
     const auto figure = [cell] { return std::stoi(Slot().reels->Cell(cell).label->GetText().substr(1)); };
+    EXPECT_TRUE(Slot().starTree->GetNode().Get<Animator>().IsIn("Pay"));
     Wait(1);
     EXPECT_GT(figure(), value / balls.multiplier) << "the stars' figures count up over two seconds";
     EXPECT_LT(figure(), value);
@@ -246,6 +247,7 @@ TEST_F(MiserFrostHoardRound, TheTreeCountsTheLandedStarsAndTheBigCoinRisesWithTh
     EXPECT_TRUE(GameAudio().IsSoundPlaying(MiserFrostHoard_Sound::snd_coin_loop)) << "the coin came before the balls";
     PlayUntil("the celebration", [] { return Slot().mBigWinArtController->IsOpen; });
     EXPECT_EQ(figure(), value);
+    EXPECT_TRUE(Slot().starTree->GetNode().Get<Animator>().IsIn("Rest"));
     EXPECT_EQ(Sight::Find("BigCoin"), nullptr);
     EXPECT_EQ(plays.Of(MiserFrostHoard_Sound::snd_coin_end), 1) << "the coins' loop ends on their own ending";
     EXPECT_EQ(plays.Of(MiserFrostHoard_Sound::snd_coin_pump), 0);
