@@ -47,6 +47,8 @@ public:
 
     // The jackpot of the level at this total bet: the server's multiple of it.
     static double JackpotOf(TCZ_Jackpot level, double bet);
+    // A jackpot's credit text, in thousands from 10^8.
+    static std::string JackpotText(double amount);
 
 private:
     void ShowFirstBoard() override;
