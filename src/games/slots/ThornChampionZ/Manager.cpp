@@ -160,6 +160,8 @@ void ThornChampionZ_QvGM::OnStart() {
         const GameInfoGlobal& round = Round();
         return Random::Range(round.FreeGameAction && round.FreeGameRound != 0 ? Fan : J, Wild + 1);
     };
+    // The phone pulses once as the game opens.
+    Vibrate();
     music::Welcome();
     roseLeftCtrl->ResetDefaultPrizePool(Round().LeftWild_X);
     SingleBetGame::OnStart();

@@ -21,6 +21,43 @@ protected:
     }
 };
 
+// The sounds asked for, with the moment of each.
+class Heard : public Object {
+public:
+    Heard() {
+        SysAudio::onPlay.Subscribe(*this,
+                                   [this](const AudioInfo& info) { at_.emplace_back(info.clip.name, Time::Now()); });
+    }
+    // Every sound whose name begins so.
+    std::vector<std::string> Named(std::string_view start) const {
+        std::vector<std::string> names;
+        for (const auto& [name, when] : at_) {
+            if (name.starts_with(start)) names.push_back(name);
+        }
+        return names;
+    }
+    std::optional<double> First(std::string_view start) const {
+        for (const auto& [name, when] : at_) {
+            if (name.starts_with(start)) return when;
+        }
+        return std::nullopt;
+    }
+
+private:
+    std::vector<std::pair<std::string, double>> at_;
+};
+
+// The game greets the player with one of its voices, and the phone pulses once, each time it opens.
+TEST_F(ThornChampionZRound, OpeningTheGameGreetsAndPulsesOnce) {
+    Leave();
+    Heard heard;
+    const int vibrations = VibrationRequests();
+    Enter("ThornChampionZ");
+    EXPECT_EQ(VibrationRequests(), vibrations + 1);
+    EXPECT_THAT(heard.Named("TCZ_welcome"), testing::SizeIs(2));
+    EXPECT_THAT(heard.Named("TCZ_welcome_vo"), testing::SizeIs(1));
+}
+
 // A rose that wins a jackpot lights its level over the reels, Grand in its own way and the others alike, and the
 // board counts the jackpot up from nothing to what it is worth at the round's bet.
 TEST_F(ThornChampionZRound, AJackpotLightsItsLevelAndCountsUp) {
@@ -85,32 +122,6 @@ TEST_F(ThornChampionZRound, AHeldReelsNoticeRisesWithTheScattersBeforeIt) {
     PlayOut();
     ExpectCreditSettled();
 }
-
-// The sounds asked for, with the moment of each.
-class Heard : public Object {
-public:
-    Heard() {
-        SysAudio::onPlay.Subscribe(*this,
-                                   [this](const AudioInfo& info) { at_.emplace_back(info.clip.name, Time::Now()); });
-    }
-    // Every sound whose name begins so.
-    std::vector<std::string> Named(std::string_view start) const {
-        std::vector<std::string> names;
-        for (const auto& [name, when] : at_) {
-            if (name.starts_with(start)) names.push_back(name);
-        }
-        return names;
-    }
-    std::optional<double> First(std::string_view start) const {
-        for (const auto& [name, when] : at_) {
-            if (name.starts_with(start)) return when;
-        }
-        return std::nullopt;
-    }
-
-private:
-    std::vector<std::pair<std::string, double>> at_;
-};
 
 // Scatters on the first two reels only. Each reel is told to stop a fifth of the speed level's stop time after the one
 // before, in turbo too; the last three are held, 0.1 s and then 1.5 s under their notice. The scatters land with the
