@@ -114,24 +114,20 @@ TCZ_AwardMode AwardMode(const TCZ_RoseInfo& rose) {
 
 }  // namespace
 
+// The server's counts are written as they stand, none left included.
 void ThornChampionZ_RoseLeftCtrl::ResetDefaultPrizePool(const std::vector<int>& counts) {
     for (std::size_t i = 0; i < leftNum_.size(); ++i) {
         leftNum_[i] = i < counts.size() ? counts[i] : 0;
-        SetText(static_cast<TCZ_RoseType>(i + 1));
+        leftText[i]->SetText(fmt::format("X{}", leftNum_[i]));
     }
 }
 
+// A colour that runs out as its roses land shows an empty text.
 void ThornChampionZ_RoseLeftCtrl::AmountMinus(TCZ_RoseType type) {
     if (type == TCZ_RoseType::None) {
         return;
     }
-    --leftNum_.at(Index(type));
-    SetText(type);
-}
-
-// An empty text once a colour has run out.
-void ThornChampionZ_RoseLeftCtrl::SetText(TCZ_RoseType type) {
-    const int left = leftNum_.at(Index(type));
+    const int left = --leftNum_.at(Index(type));
     leftText.at(Index(type))->SetText(left >= 1 ? fmt::format("X{}", left) : "");
 }
 
@@ -165,6 +161,9 @@ void ThornChampionZ_QvGM::OnStart() {
     music::Welcome();
     roseLeftCtrl->ResetDefaultPrizePool(Round().LeftWild_X);
     SingleBetGame::OnStart();
+    // The mark comes with the confirm, and goes if the purchase lapses.
+    indepMgr->onConfirm.Subscribe(*this, [this] { boughtMark->SetActive(true); });
+    indepMgr->onCancel.Subscribe(*this, [this] { boughtMark->SetActive(false); });
     // A held reel's notice rises with the scatters before it.
     reels->onHold.Subscribe(*this, [this](int reel) {
         if (reel > 0) {
@@ -193,8 +192,11 @@ void ThornChampionZ_QvGM::ShowFirstBoard() {
     }
 }
 
+// A bought series keeps its mark through the pauses between its rounds; the end board takes it away.
 void ThornChampionZ_QvGM::OnIdle() {
-    boughtMark->SetActive(false);
+    if (!freeGame.bonusTime && !WonFreeSpins() && !IsBuySpin()) {
+        boughtMark->SetActive(false);
+    }
 }
 
 void ThornChampionZ_QvGM::StartRound() {
@@ -645,6 +647,7 @@ Routine ThornChampionZ_QvGM::ShowSettlement() {
     co_await Seconds(std::max(start + kEndStay + kEndEnding - Time::Now(), 0.0));
     Play(TCZ_board_free_exit_close);
     boardHidesBuy_ = false;
+    boughtMark->SetActive(false);
     LocalUpdate();
     co_await Seconds(kEndCloses);
     banner->Close();

@@ -47,6 +47,45 @@ private:
     std::vector<std::pair<std::string, double>> at_;
 };
 
+// A bought series wears its mark from the confirm to the end board's close, through the pauses between its rounds.
+TEST_F(ThornChampionZRound, ABoughtSeriesWearsItsMarkThroughout) {
+    const auto& game = *Scenes::Find<ThornChampionZ_QvGM>();
+    Deal("buy");
+    Tap("BuyButton");
+    Tap("BuyConfirm");
+    Heard heard;
+    int frames = 0;
+    int unmarked = 0;
+    WaitUntil(
+        "the end board",
+        [&] {
+            ++frames;
+            unmarked += game.boughtMark->ActiveSelf() ? 0 : 1;
+            return heard.First("TCZ_board_free_exit_open").has_value();
+        },
+        kRoundTimeout);
+    EXPECT_EQ(unmarked, 0) << "of " << frames << " frames";
+    PlayOut();
+    EXPECT_FALSE(game.boughtMark->ActiveSelf());
+    ExpectCreditSettled();
+}
+
+// The pool writes the server's counts as they stand, none left included; a colour that runs out as its roses land
+// shows nothing.
+TEST_F(ThornChampionZRound, TheRosePoolWritesTheCountsAndEmptiesAColourThatRunsOut) {
+    ThornChampionZ_RoseLeftCtrl& pool = *Scenes::Find<ThornChampionZ_QvGM>()->roseLeftCtrl;
+    const auto texts = [&] {
+        std::vector<std::string> shown;
+        for (const Ref<Text>& text : pool.leftText) shown.push_back(text->GetText());
+        return shown;
+    };
+    pool.ResetDefaultPrizePool({3, 0, 1, 2});
+    EXPECT_THAT(texts(), testing::ElementsAre("X3", "X0", "X1", "X2"));
+    pool.AmountMinus(TCZ_RoseType::OrangeRose);
+    pool.AmountMinus(TCZ_RoseType::GoldenRose);
+    EXPECT_THAT(texts(), testing::ElementsAre("X3", "X0", "", "X1"));
+}
+
 // The game greets the player with one of its voices, and the phone pulses once, each time it opens.
 TEST_F(ThornChampionZRound, OpeningTheGameGreetsAndPulsesOnce) {
     Leave();
