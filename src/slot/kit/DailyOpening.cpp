@@ -18,7 +18,11 @@ DailyOpening& DailyOpening::AddTo(Node& scene, OpeningKeys keys, std::function<R
 
     opening.toggle = Hidden(look::AddCheckBox(opening, "OpeningSkipToggle", Tr("slot.skip_today"), {}, {290, 40}));
     AddBox(opening.toggle, "Plate", kBlack.WithAlpha(0.6f), {}, {320, 60}, 18).GetNode().SetAsFirstSibling();
-    PlaceByOrientation(opening.toggle, {{500, -335}}, {{0, -620}, 1.2f});
+    WatchOrientation(opening.toggle, [&opening, &toggle = opening.toggle->GetNode()](bool portrait) {
+        const TogglePlaces& places = opening.togglePlaces;
+        toggle.position = portrait ? places.upright : places.lying;
+        toggle.SetScale(portrait ? places.uprightScale : 1);
+    });
     opening.toggle->onValueChanged.Subscribe(opening, [&opening](bool on) { Prefs().SetInt(opening.keys_.skip, on); });
     return opening;
 }

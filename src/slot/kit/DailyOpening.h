@@ -25,6 +25,12 @@ public:
 
     Ref<Node> screen;  // takes every tap
     Ref<Toggle> toggle;
+    // Where the switch stands, lying down and upright, with its scale upright; set before the opening shows.
+    struct TogglePlaces {
+        Vec2 lying{500, -335};
+        Vec2 upright{0, -620};
+        float uprightScale = 1.2f;
+    } togglePlaces;
     Event<> onPlayed;
     // While this holds when the scene starts, there is no opening at all, and the day's choice stays as it was: a game
     // taken up in the middle of a feature.

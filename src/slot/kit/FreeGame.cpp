@@ -10,6 +10,7 @@ namespace {
 
 // From a figure's centre in the free game's box.
 constexpr Vec2 kCaptionAbove{0, 24};
+constexpr float kLastSpinScale = 1.5f;  // of the caption that stands for the count
 constexpr Vec2 kFigureBelow{0, -16};
 
 }  // namespace
@@ -67,6 +68,7 @@ FreeGamePanel& FreeGamePanel::AddTo(NodeArg parent, Vec2 at, Axis axis) {
     panel.spinsAt_ = -step;
     panel.winAt_ = step;
     panel.spins_ = addFigure("FreeSpinsLeft", "slot.free_spins", panel.spinsAt_, 52);
+    panel.spinsName_ = Tr("slot.free_spins");
     panel.win_ = addFigure("FreeGameWin", "slot.total_win", panel.winAt_, 32);
     panel.multiplier_ = AddText(box, "FreeGameMultiplier", "", upright ? Vec2(0, -150) : Vec2(320, 0), {100, 56},
                                 look::kTitle.Sized(48));
@@ -74,7 +76,10 @@ FreeGamePanel& FreeGamePanel::AddTo(NodeArg parent, Vec2 at, Axis axis) {
 }
 
 void FreeGamePanel::NameSpins(const Phrase& caption) {
-    SetPhrase(*spinsCaption_, caption);
+    spinsName_ = caption;
+    if (!showsLast_) {
+        SetPhrase(*spinsCaption_, caption);
+    }
 }
 
 void FreeGamePanel::NameWin(const Phrase& caption) {
@@ -93,6 +98,12 @@ void FreeGamePanel::LocalUpdate(const FreeGameTracker& game) {
     box_->SetActive(game.bonusTime);
     spins_->SetText(countsPlayed ? fmt::format("{}/{}", game.total - game.spins, game.total)
                                  : std::to_string(game.spins));
+    const bool last = !lastSpin.IsEmpty() && game.spins == 0;
+    if (std::exchange(showsLast_, last) != last) {
+        SetPhrase(*spinsCaption_, last ? lastSpin : spinsName_);
+        spins_->GetNode().SetActive(!last);
+        spinsCaption_->GetNode().SetScale(last ? kLastSpinScale : 1);
+    }
     const std::optional<double> win = winShown ? winShown(game) : game.bonusWin;
     win_->GetNode().SetActive(showsWin && win.has_value());
     if (win) {
@@ -100,8 +111,8 @@ void FreeGamePanel::LocalUpdate(const FreeGameTracker& game) {
     }
     winCaption_->SetActive(showsWin);
     const Vec2 spinsAt = showsWin ? spinsAt_ : (spinsAt_ + winAt_) / 2.f;
-    for (const auto& [node, offset] :
-         {std::pair(&spins_->GetNode(), kFigureBelow), std::pair(&spinsCaption_->GetNode(), kCaptionAbove)}) {
+    for (const auto& [node, offset] : {std::pair(&spins_->GetNode(), kFigureBelow),
+                                       std::pair(&spinsCaption_->GetNode(), last ? Vec2() : kCaptionAbove)}) {
         node->position.x = spinsAt.x + offset.x;
         node->position.y = spinsAt.y + offset.y;
     }

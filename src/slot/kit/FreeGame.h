@@ -60,6 +60,8 @@ public:
     std::function<std::string(double win)> winText;
     // Without it the box has no place for a win, only the spins and the multiplier.
     bool showsWin = true;
+    // Written in place of the spins' caption and count while none is left; empty: the count, 0.
+    Phrase lastSpin;
     // Which win the figure shows, or none to leave it empty for now; by default the free game's win so far.
     std::function<std::optional<double>(const FreeGameTracker& game)> winShown;
 
@@ -67,6 +69,8 @@ private:
     Ref<Node> box_;
     Ref<Text> spins_;
     Ref<Text> spinsCaption_;
+    Phrase spinsName_;
+    bool showsLast_ = false;
     Ref<Text> win_;
     Ref<Text> winCaption_;
     Vec2 spinsAt_, winAt_;  // the centres of the two figures; the spins take the middle of both when alone

@@ -30,6 +30,25 @@ struct ReelPaces {
     float slowSettle = 1;
 };
 
+// Seconds of a winning step: its tiles lit before the coins come, the coins before the ladder climbs, the ladder before
+// the step's win closes, and that before the next tiles drop.
+struct StepTimes {
+    float lit = 0.7f;
+    float coins = 0.3f;
+    float ladder = 0.5f;
+    float scoreClose = 0.2f;
+};
+
+// Seconds of the free game's panels.
+struct PanelTimes {
+    // After the free spins' panel has begun to close, before the round goes on.
+    float afterFreeSpins = 0.4f;
+    // From the settlement's opening to its gong.
+    float settlement = 3;
+    // From a retrigger's panel opening to its spins joining the count; none: as it closes.
+    std::optional<float> retriggerCounted;
+};
+
 struct Edition {
     TileSet tiles;
     PayTable pays;
@@ -41,6 +60,18 @@ struct Edition {
     int goldOdds = 0;
     // Every trigger wins this many; 0: the game counts them by the scatters.
     int fixedFreeSpins = 0;
+    StepTimes stepTimes;
+    PanelTimes panelTimes;
+    // The ladder shows its lit rung alone; otherwise the four in a row.
+    bool ladderLitAlone = false;
+    // The free game's ladder shows no rungs from its opening until its first spin has begun.
+    bool freeRungsAtFirstSpin = false;
+    // As the scatters of a trigger swell the device pulses once; otherwise once for each scatter beyond the second.
+    bool pulsesOnceAtTrigger = false;
+    // The tease's shade lies over the reels while the scatters of a trigger swell over it.
+    bool shadesTrigger = false;
+    // Those scatters go on showing their win until the next spin; otherwise they calm down as the shade would lift.
+    bool triggerWinsUntilSpin = false;
     // The reels after the second scatter's are held, one by one.
     bool teases = false;
     ReelPaces paces;
@@ -56,6 +87,8 @@ struct Edition {
     bool songAfterSweep = false;
     // The free game's total is noted with the number of spins played.
     bool notesSpinsPlayed = true;
+    // The free game's total is written again as the display turns between money and score.
+    bool totalFollowsDisplay = false;
     // The free game's total counts the win of the spin that won it; otherwise the free spins' alone.
     bool settlesWithTriggerWin = false;
     // Something crosses the screen as the dressing changes between the base and the free game; otherwise it changes

@@ -3,6 +3,7 @@
 #include "games/slots/TileCascade/Manager.h"
 #include "lobby/MainPlaneManager.h"
 #include "platform/Device.h"
+#include "slot/kit/NumberLabel.h"
 
 namespace gh::tile_cascade {
 namespace {
@@ -12,7 +13,6 @@ constexpr float kScatterHitTime = 1.2f;
 constexpr float kPulseGap = 0.5f;
 constexpr float kPanelCloseTime = 0.4f;
 constexpr float kRetriggerTime = 2;
-constexpr float kSettlementTime = 3;
 constexpr float kSweepTime = 1.6f;
 constexpr float kSweepSwitch = 0.3f;  // of the sweep, when the dressing changes
 constexpr float kBeforeCelebration = 1.5f;
@@ -46,12 +46,31 @@ Routine TileCascadeGame::ScatterHit() {
     for (int cell : cells) {
         reels->Cell(cell).Pulse(true);
     }
-    for (int pulse = 0; pulse < std::max(LastScatters().Count(edition.tiles) - 2, 1); ++pulse) {
+    const bool shaded = edition.shadesTrigger && teaseShade;
+    if (shaded) {
+        ShadeTrigger(true);
+    }
+    const int pulses = edition.pulsesOnceAtTrigger ? 1 : std::max(LastScatters().Count(edition.tiles) - 2, 1);
+    for (int pulse = 0; pulse < pulses; ++pulse) {
         After(pulse * kPulseGap, [] { Vibrate(); });
     }
     co_await Seconds(kScatterHitTime);
-    for (int cell : cells) {
-        reels->Cell(cell).Calm();
+    if (edition.triggerWinsUntilSpin) {
+        pulsing_ = cells;
+    } else {
+        for (int cell : cells) {
+            reels->Cell(cell).Calm();
+        }
+    }
+    if (shaded) {
+        ShadeTrigger(false);
+    }
+}
+
+void TileCascadeGame::ShadeTrigger(bool on) {
+    teaseShade->SetActive(on);
+    for (int reel = 0; reel < reels->ReelCount(); ++reel) {
+        LiftScatters(reel, on);
     }
 }
 
@@ -70,6 +89,9 @@ Routine TileCascadeGame::Sweep(bool toFreeGame) {
 void TileCascadeGame::Dress(bool toFreeGame) {
     freeGame.bonusTime = toFreeGame && CheckFreeGame();
     ladder->Set(0, freeGame.bonusTime);
+    if (freeGame.bonusTime && edition.freeRungsAtFirstSpin) {
+        ladder->HideRungs();
+    }
     LocalUpdate();
 }
 
@@ -95,7 +117,7 @@ Routine TileCascadeGame::OpenFreeGame() {
     }
     co_await Seconds(FreeSpinsPanelTime());
     banner->Close();
-    co_await Seconds(kPanelCloseTime);
+    co_await Seconds(edition.panelTimes.afterFreeSpins);
     goldReel = edition.goldReel;
     firstFreeSpin = goldReel;
     freeGameOpen_ = true;
@@ -109,7 +131,13 @@ Routine TileCascadeGame::ShowRetrigger() {
     if (edition.retriggerAsIntro) {
         PlayIntroSound();
         banner->Open(FreeSpinsWonText(freeGame.NewSpins()));
-        co_await Seconds(FreeSpinsPanelTime());
+        const std::optional<float> counted = edition.panelTimes.retriggerCounted;
+        if (counted) {
+            co_await Seconds(*counted);
+            freeGame.Recount();
+            LocalUpdate();
+        }
+        co_await Seconds(FreeSpinsPanelTime() - counted.value_or(0));
     } else {
         GameAudio().PlaySound(edition.sounds.freeGameAgain);
         GameAudio().PlaySound(edition.sounds.moreSpinsVoice);
@@ -119,7 +147,7 @@ Routine TileCascadeGame::ShowRetrigger() {
     freeGame.Recount();
     LocalUpdate();
     banner->Close();
-    co_await Seconds(kPanelCloseTime);
+    co_await Seconds(edition.retriggerAsIntro ? edition.panelTimes.afterFreeSpins : kPanelCloseTime);
     CheckBGM();
 }
 
@@ -131,13 +159,16 @@ Routine TileCascadeGame::EndFreeGame() {
     Round().IgnoreBetCheck = false;  // set when the free game was taken up again
     GameAudio().PlaySong(edition.sounds.silence);
     GameAudio().PlaySound(edition.sounds.freeGameEnd);
-    BannerText total =
-        TotalWinText(Round().FreeGameTotalWin + (edition.settlesWithTriggerWin ? freeGame.FeatureWin : 0));
+    const double totalWin = Round().FreeGameTotalWin + (edition.settlesWithTriggerWin ? freeGame.FeatureWin : 0);
+    BannerText total = TotalWinText(totalWin);
     if (edition.notesSpinsPlayed) {
         total.note = Tr("tile.spins_played", Round().FreeGameRound);
     }
     banner->Open(total);
-    co_await Seconds(kSettlementTime);
+    if (Text* headline = banner->Headline(); headline && edition.totalFollowsDisplay) {
+        NumberLabel::AddTo(*headline).Follow([totalWin] { return totalWin; });
+    }
+    co_await Seconds(edition.panelTimes.settlement);
     GameAudio().PlaySound(edition.sounds.gong);
     banner->Close();
     co_await Seconds(kPanelCloseTime);

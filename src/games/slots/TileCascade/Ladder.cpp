@@ -11,14 +11,16 @@ constexpr float kPitch = 132;
 constexpr Vec2 kRungSize{122, 62};
 constexpr float kLitScale = 1.18f;
 constexpr double kLightTime = 0.25;
+constexpr double kEntryTime = 0.5;  // of a rung that comes in alone
 
 }  // namespace
 
-MultiplierLadder& MultiplierLadder::AddTo(NodeArg parent, Vec2 at) {
+MultiplierLadder& MultiplierLadder::AddTo(NodeArg parent, Vec2 at, bool litAlone) {
     MultiplierLadder& ladder = AddNode(parent, "MultiplierLadder", at).Add<MultiplierLadder>();
     SetSorting(ladder, kFeatureOrder - 1);
+    ladder.litAlone_ = litAlone;
     for (int index = 0; index < std::ssize(ladder.rungs_); ++index) {
-        const Vec2 place{(index - 1.5f) * kPitch, 0};
+        const Vec2 place = litAlone ? Vec2() : Vec2((index - 1.5f) * kPitch, 0);
         Rung& rung = ladder.rungs_[index];
         rung.node = AddNode(ladder, fmt::format("Rung{}", index), place);
         rung.plate = AddImage(rung.node, "Plate", "LadderRung", {}, kRungSize);
@@ -41,9 +43,30 @@ void MultiplierLadder::Set(int level, bool freeGame) {
         const bool lit = index == level_;
         rung.text->SetText(fmt::format("×{}", values[index]));
         rung.plate->SetSprite(lit ? "LadderRungLit" : "LadderRung");
+        if (litAlone_) {
+            // A rung already in sight stays; one that comes in grows from nothing, but for the first.
+            const bool entering = lit && !rung.node->ActiveSelf() && index > 0;
+            rung.node->SetActive(lit);
+            rung.node->alpha = 1;
+            if (entering) {
+                Tweens::Kill(*rung.node);
+                rung.node->SetScale(0);
+                Tweens::Scale(*rung.node, kLitScale, kEntryTime).SetEase(Ease::OutBack);
+            } else if (lit && !Tweens::IsTweening(*rung.node)) {
+                rung.node->SetScale(kLitScale);
+            }
+            continue;
+        }
+        rung.node->SetActive(true);
         rung.node->alpha = lit ? 1 : 0.55f;
         Tweens::Kill(*rung.node);
         Tweens::Scale(*rung.node, lit ? kLitScale : 1.f, kLightTime).SetEase(Ease::OutBack);
+    }
+}
+
+void MultiplierLadder::HideRungs() {
+    for (const Rung& rung : rungs_) {
+        rung.node->SetActive(false);
     }
 }
 

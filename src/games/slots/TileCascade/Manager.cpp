@@ -223,10 +223,16 @@ void TileCascadeGame::RollStart() {
         MainPlaneManager::Instance()->LockExit(true);
     }
     ladder->Set(0, freeGame.bonusTime);
+    if (firstFreeSpin && edition.freeRungsAtFirstSpin) {
+        ladder->HideRungs();
+    }
     spinLevel_ = SpeedLevel();
     quickStopped_ = false;
     PaceReels(firstFreeSpin ? 1 : LevelPace());
     BingoTimes = 0;
+    for (int cell : std::exchange(pulsing_, {})) {
+        reels->Cell(cell).Calm();
+    }
     columns->PutAllHome();
     LocalUpdate();
 }
@@ -440,7 +446,9 @@ void TileCascadeGame::LocalUpdate() {
     PurchaseGame::LocalUpdate();
     DressBuyButton();
     boughtMark->SetActive(IndepGameLevel > 0 && (freeGameOpen_ || !edition.ringsOnceOpen));
-    goldGlow->SetActive(goldReel && freeGame.bonusTime && !firstFreeSpin);
+    if (!freeGame.bonusTime) {
+        goldGlow->SetActive(false);
+    }
 }
 
 void TileCascadeGame::DressBuyButton() {

@@ -31,7 +31,7 @@ public:
     Ref<Node> fireworks;   // covers the screen between a purchase and its spin
     Ref<Node> boughtMark;  // rings the reels while a bought game runs
     Ref<Node> sweep;       // crosses the screen as the dressing changes
-    Ref<Node> goldGlow;    // over the middle reel while it is gold
+    Ref<Node> goldGlow;    // over the middle reel as it turns gold
     Ref<Node> bursts;      // over the reels, in their space: what the winning tiles throw up
     Ref<TileColumns> columns;
     // The tease, in a game that has one: the shade over the reels, the spotlight of a reel that runs on alone over
@@ -150,12 +150,14 @@ private:
 
     Routine PurchaseShow();
     Routine ScatterHit();
+    void ShadeTrigger(bool on);
     Routine Sweep(bool toFreeGame);
     void Dress(bool toFreeGame);
     void PlayIntroSound();
     Routine EndFreeGame();
 
     Board allCells_;
+    Cells pulsing_;  // a trigger's scatters, still showing their win
     bool introRunning_ = false;
     bool freeGameOpen_ = false;   // its opening is over
     bool scatterTaken_ = false;   // the last spin's scatters have been answered

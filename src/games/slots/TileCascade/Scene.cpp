@@ -77,7 +77,7 @@ void AddMarks(Node& stage, TileCascadeGame& game, const TileLayout& layout) {
     }
     game.bursts = AddNode(*reelSet.Parent(), "TileBursts", reelSet.position.XY());
 
-    game.ladder = MultiplierLadder::AddTo(stage, {0, layout.window.y / 2 + kLadderAbove});
+    game.ladder = MultiplierLadder::AddTo(stage, {0, layout.window.y / 2 + kLadderAbove}, game.edition.ladderLitAlone);
     game.stepScore = StepScore::AddTo(stage, {0, -layout.window.y / 2 - kScoreBelow});
 }
 

@@ -7,12 +7,7 @@
 namespace gh::tile_cascade {
 namespace {
 
-// Seconds.
-constexpr float kLitTime = 0.7f;
-constexpr float kCoinTime = 0.3f;
-constexpr float kLadderTime = 0.5f;
-constexpr float kScoreCloseTime = 0.2f;
-constexpr float kAfterDrop = 0.1f;
+constexpr float kAfterDrop = 0.1f;  // seconds
 
 constexpr double kBurstLife = 1.2;
 
@@ -85,7 +80,8 @@ Routine TileCascadeGame::ShowStep(const Step& step) {
     stepScore->Count(step.win);
     PlayWinSounds(step);
     OnStepLit(step);
-    co_await Seconds(kLitTime);
+    const StepTimes& times = edition.stepTimes;
+    co_await Seconds(times.lit);
 
     GameAudio().PlaySound(edition.sounds.coinRise);
     PlayCoinSounds(step);
@@ -109,14 +105,16 @@ Routine TileCascadeGame::ShowStep(const Step& step) {
         reels->Cell(cell).Land();
     }
     winShow->ShowCells(step.turnsWild);
-    co_await Seconds(kCoinTime);
+    co_await Seconds(times.coins);
 
     ladder->Set(step.index + 1, freeGame.bonusTime);
-    co_await Seconds(kLadderTime);
+    co_await Seconds(times.ladder);
     winShow->Clear();
     columns->DimAll(false);
     stepScore->ScoreEnd();
-    co_await Seconds(kScoreCloseTime);
+    if (times.scoreClose > 0) {
+        co_await Seconds(times.scoreClose);
+    }
 }
 
 // The spin button is dead meanwhile; a tap anywhere else ends a big one.

@@ -1,3 +1,6 @@
+#include "engine/Engine.h"
+#include "engine/draw/Screen.h"
+#include "engine/motion/Particles.h"
 #include "games/slots/TileCascade/Scene.h"
 #include "games/slots/TileGloryUltraSpread/Manager.h"
 #include "games/slots/TileGloryUltraSpread/Rules.h"
@@ -12,6 +15,80 @@ namespace tile_glory {
 namespace {
 
 constexpr Vec2 kWindow{820, 470};
+
+// Bubbles rise now and then over the backdrop: beside the reels lying down, below them upright. Each rise begins 0.5
+// to 2.5 s, in hundredths, after the last one has gone.
+class TileGloryUltraSpread_BubbleAnimationController : public Component {
+public:
+    std::vector<Ref<Particles>> lying, upright;
+    bool IsPlay = false;
+    float TimeCount = 0;
+    float Target_Second = 1;
+
+    void OnStart() override { Bubble_Idle(); }
+
+    void OnFrame() override {
+        if (IsPlay) {
+            TimeCount = 0;
+            if (std::ranges::all_of(lying, Gone) && std::ranges::all_of(upright, Gone)) {
+                Bubble_Idle();
+            }
+            return;
+        }
+        TimeCount += Time::Delta();
+        if (TimeCount > Target_Second) {
+            Bubble_Play();
+            TimeCount = 0;
+        }
+    }
+
+    void Bubble_Play() {
+        IsPlay = true;
+        for (const Ref<Particles>& set : Screen::IsPortrait() ? upright : lying) {
+            set->Play();
+        }
+    }
+
+    void Bubble_Idle() {
+        constexpr int kShortest = 50;
+        constexpr int kLongest = 250;
+        constexpr float kHundredths = 100;
+        IsPlay = false;
+        Target_Second = static_cast<float>(Random::Range(kShortest, kLongest + 1)) / kHundredths;
+    }
+
+private:
+    static bool Gone(const Ref<Particles>& set) { return set->IsStopped(); }
+};
+
+void AddBubbles(Node& scene) {
+    const ParticleStyle style{.sprite = "Bubble",
+                              .rate = 4,
+                              .burst = 3,
+                              .duration = 0.8f,
+                              .playsWhenShown = false,
+                              .life = {1.8f, 2.8f},
+                              .speed = {45, 95},
+                              .direction = {80, 100},
+                              .area = {150, 20},
+                              .size = {24, 56},
+                              .endSize = 1.3f,
+                              .color = kWhite,
+                              .fadeOut = 0.6f};
+    Node& bubbles = AddNode(scene, "Bubbles");
+    bubbles.SetSiblingIndex(scene.FindChild("Stage")->SiblingIndex());
+    auto& controller = bubbles.Add<TileGloryUltraSpread_BubbleAnimationController>();
+    Node& lying = AddNode(bubbles, "Bubble_H");
+    Node& upright = AddNode(bubbles, "Bubble_V");
+    for (const float side : {-1.f, 1.f}) {
+        controller.lying.push_back(AddNode(lying, "Rise", {side * 600, -210}).Add<Particles>(style));
+        controller.upright.push_back(AddNode(upright, "Rise", {side * 250, -420}).Add<Particles>(style));
+    }
+    WatchOrientation(bubbles, [&lying, &upright](bool portrait) {
+        lying.SetActive(!portrait);
+        upright.SetActive(portrait);
+    });
+}
 
 // The multiplier comes with every spin; outside a free game the counts are cleared, and the wins and the bought
 // game's mode stay.
@@ -55,10 +132,17 @@ InformationPanelCtrl& AddInformation(Node& scene) {
                                              edition.superScatter, Tr("tile.super_text", edition.superScatter)),
                              InformationPage("GoldReelPage", {"Symbol14", "Symbol16", "Symbol19"},
                                              Tr("glory.gold_reel"), Tr("glory.gold_reel_text"))});
+    // Upright the logo stands over the pages, which go without their headings; lying down the headings stand alone.
+    // The logo takes the screen's width but for its margins.
+    constexpr float kUprightLogoScale = 3;
     WatchOrientation(panel, [&panel](bool portrait) {
         panel.HVS(portrait ? Orientation::Vertical : Orientation::Horizontal);
         panel.basePanel->SetSprite(portrait ? "Backdrop_V" : "Backdrop");
-        panel.titleImage->GetNode().SetScale(portrait ? 3.5f : 2.4f);
+        panel.titleImage->GetNode().SetActive(portrait);
+        panel.titleImage->GetNode().SetScale(kUprightLogoScale);
+        for (const Ref<Node>& page : panel.items) {
+            if (Node* heading = page->FindChild("Heading")) heading->SetActive(!portrait);
+        }
     });
     panel.canvasObj->SetActive(!InformationPanelCtrl::IsSkipped());
     return panel;
@@ -97,6 +181,8 @@ void AddDragons(Node& stage, TileGloryUltraSpread_QvGM& game) {
     constexpr float kCornerX = kWindow.x / 2 - 10;
     constexpr float kUprightX = kWindow.x / 2 - 45;
     constexpr float kUprightScale = 0.9f;
+    constexpr double kStay = 2.4;  // seconds of a stir at its own pace
+    constexpr float kSway = 4;     // degrees
     for (int side = 0; side < 2; ++side) {
         const float direction = side == 0 ? -1 : 1;
         Node& dragon =
@@ -105,19 +191,33 @@ void AddDragons(Node& stage, TileGloryUltraSpread_QvGM& game) {
         PlaceByOrientation(dragon, {.at = {direction * kCornerX, kY}},
                            {.at = {direction * kUprightX, kY}, .scale = kUprightScale});
         SetSorting(dragon, kFeatureOrder - 1);
+        dragon.Add<Animator>(Clip("STAY", kStay).Looping().Sway(kSway * direction));
         game.dragons[side] = dragon;
     }
+}
+
+// The free spins' box counts the spins left, and says so on the last one; it shows no win.
+void DressFreeGamePanel(FreeGamePanel& panel) {
+    panel.showsWin = false;
+    panel.lastSpin = Tr("glory.last_spin");
 }
 
 void BuildScene(Node& scene) {
     auto& game = AddGameManager<TileGloryUltraSpread_QvGM>(scene);
     Node& stage = tile_cascade::BuildTileScene(scene, game, {.window = kWindow, .offset = {0, -20}, .extraBet = true});
+    DressFreeGamePanel(*game.freeGamePanel);
     AddDragons(stage, game);
     if (const Node* frame = stage.FindChild("ReelsWindow/Frame")) game.reelFrame = frame->Find<Image>();
+    AddBubbles(scene);
     AddSuperScatterPanel(scene, game);
     game.information = AddInformation(scene);
     const OpeningKeys keys{.skip = "TGUSOpeningAnimSwitch", .player = "TGUSPlayerID", .date = "TGUS_LastResetDate"};
     game.opening = DailyOpening::AddTo(scene, keys, PlayOpening, game.information->canvasObj);
+    // The switch stands 100 above the screen's lower edge lying down, and 100 below its upper edge upright.
+    constexpr float kFromEdge = 100;
+    const float lying = kLandscapeSize.y / 2;
+    const float upright = kPortraitSize.y / 2;
+    game.opening->togglePlaces = {.lying = {0, kFromEdge - lying}, .upright = {0, upright - kFromEdge}};
 }
 
 }  // namespace

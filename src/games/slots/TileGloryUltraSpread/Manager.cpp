@@ -11,38 +11,74 @@ using namespace tile_cascade;
 using enum TileGloryUltraSpread_Song;
 using enum TileGloryUltraSpread_Sound;
 
+// Seconds that the free game's panels take to pop open and to fade.
+constexpr float kPanelOpen = 0.4f;
+constexpr float kPanelFade = 0.3f;
+
 const Edition& GloryEdition() {
-    static const Edition edition{.tiles = kTiles,
-                                 .pays = kPays,
-                                 .serverPaysFrom = kServerPaysFrom,
-                                 .scatterOdds = 100,
-                                 .goldOdds = 200,
-                                 .teases = true,
-                                 .paces = {.byLevel = {1, 1, 1.2f, 1.8f}, .quickStop = 1.5f, .slowSettle = 0.3f},
-                                 .goldReel = true,
-                                 .sweeps = false,
-                                 .retriggerAsIntro = true,
-                                 .sounds = {.silence = TGUS_bgm_none,
-                                            .normalSong = TGUS_bgm_normal,
-                                            .freeSong = TGUS_bgm_bonus,
-                                            .reelStop = TGUS_snd_reel_stop,
-                                            .readyHand = TGUS_snd_ready_hand,
-                                            .prepareScatter = TGUS_snd_prepare_scatter2,
-                                            .scatterTrigger = TGUS_snd_scatter_trriger,
-                                            .coinRise = TGUS_snd_coin_rise,
-                                            .toWild = TGUS_snd_card_bingo_to_wild,
-                                            .freeGameStart = TGUS_snd_freegame_start2,
-                                            .freeGameEnd = TGUS_snd_freegame_end3,
-                                            .gong = TGUS_snd_gong_voice,
-                                            .dragon = TGUS_snd_freegame_dragon,
-                                            .superScatter = TGUS_snd_freegame_supperscatter,
-                                            .buy = TGUS_snd_buy_indepgame,
-                                            .clickPanel = TGUS_snd_click_buypanel},
-                                 .formatBuyPrice = false,
-                                 .wild = Tr("glory.ingot"),
-                                 .scatter = Tr("glory.scatter"),
-                                 .superScatter = Tr("glory.super_scatter")};
+    static const Edition edition{
+        .tiles = kTiles,
+        .pays = kPays,
+        .serverPaysFrom = kServerPaysFrom,
+        .scatterOdds = 100,
+        .goldOdds = 200,
+        .stepTimes = {.lit = 0.984f, .coins = 0.5f, .ladder = 0.5f, .scoreClose = 0},
+        .panelTimes = {.afterFreeSpins = kPanelFade + 1, .settlement = kPanelOpen + 2, .retriggerCounted = kPanelOpen},
+        .freeRungsAtFirstSpin = true,
+        .pulsesOnceAtTrigger = true,
+        .shadesTrigger = true,
+        .triggerWinsUntilSpin = true,
+        .teases = true,
+        .paces = {.byLevel = {1, 1, 1.2f, 1.8f}, .quickStop = 1.5f, .slowSettle = 0.3f},
+        .goldReel = true,
+        .undimsWithCoins = true,
+        .totalFollowsDisplay = true,
+        .sweeps = false,
+        .retriggerAsIntro = true,
+        .sounds = {.silence = TGUS_bgm_none,
+                   .normalSong = TGUS_bgm_normal,
+                   .freeSong = TGUS_bgm_bonus,
+                   .reelStop = TGUS_snd_reel_stop,
+                   .readyHand = TGUS_snd_ready_hand,
+                   .prepareScatter = TGUS_snd_prepare_scatter2,
+                   .scatterTrigger = TGUS_snd_scatter_trriger,
+                   .coinRise = TGUS_snd_coin_rise,
+                   .toWild = TGUS_snd_card_bingo_to_wild,
+                   .freeGameStart = TGUS_snd_freegame_start2,
+                   .freeGameEnd = TGUS_snd_freegame_end3,
+                   .gong = TGUS_snd_gong_voice,
+                   .dragon = TGUS_snd_freegame_dragon,
+                   .superScatter = TGUS_snd_freegame_supperscatter,
+                   .buy = TGUS_snd_buy_indepgame,
+                   .clickPanel = TGUS_snd_click_buypanel},
+        .formatBuyPrice = false,
+        .wild = Tr("glory.ingot"),
+        .scatter = Tr("glory.scatter"),
+        .superScatter = Tr("glory.super_scatter")};
     return edition;
+}
+
+void TileGloryUltraSpread_QvGM::OnStart() {
+    TileCascadeGame::OnStart();
+    StartRoutine(PaceDragons());
+}
+
+// The dragons on the frame stir at half their pace until the first spin, at their own through a round, and slowly
+// while the game waits for the player.
+Routine TileGloryUltraSpread_QvGM::PaceDragons() {
+    constexpr float kBefore = 0.5f;
+    constexpr float kWaiting = 0.3f;
+    bool waited = false;
+    bool spun = false;
+    for (;;) {
+        const bool waiting = IsIdle();
+        spun = spun || (waited && !waiting);
+        waited = waited || waiting;
+        for (const Ref<Node>& dragon : dragons) {
+            dragon->Get<Animator>().speed = !spun ? kBefore : waiting ? kWaiting : 1;
+        }
+        co_await NextFrame();
+    }
 }
 
 // A bet unit for each line, times the extra bet's value, as the bet panel shows it and the server charges it.
@@ -162,6 +198,25 @@ void TileGloryUltraSpread_QvGM::PlayScatterLanded(int) {
     GameAudio().PlaySound(TGUS_snd_scatter_appear);
 }
 
+// A reel that lands without a scatter sounds its stop at the two slower speed levels, and after running on alone in
+// the tease, unless the player has stopped the reels short; the second reel always does, so that reels landing
+// together sound once.
+void TileGloryUltraSpread_QvGM::PlayLanding(int reel, int scatters) {
+    constexpr int kLastSlowLevel = 1;
+    constexpr int kAlwaysSounds = 1;
+    if (scatters > 0) {
+        PlayScatterLanded(scatters);
+    } else if (((SpinLevel() <= kLastSlowLevel || Anticipates(reel)) && !QuickStopped()) || reel == kAlwaysSounds) {
+        GameAudio().PlaySound(TGUS_snd_reel_stop);
+    }
+}
+
+// Six seconds once the panel has popped open.
+float TileGloryUltraSpread_QvGM::FreeSpinsPanelTime() const {
+    constexpr float kShown = 6;
+    return kPanelOpen + kShown;
+}
+
 // The super scatters' prize counts into the shown win and credit over twelve seconds, or at once when skipped.
 Routine TileGloryUltraSpread_QvGM::ShowAward() {
     constexpr double kCountTime = 12;
@@ -177,6 +232,7 @@ Routine TileGloryUltraSpread_QvGM::ShowAward() {
     }
     superScatterPanel->SetActive(true);
     superScatterOdds->SetText(fmt::format("{}x", LastScatters().super.size()));
+    superScatterWin->Follow({});
     superScatterWin->Set(0);
     skipped_ = false;
     ExpectTap(superScatterSkip->GetNode());
@@ -192,6 +248,8 @@ Routine TileGloryUltraSpread_QvGM::ShowAward() {
         co_await NextFrame();
     }
     show(award);
+    // Written again as the display turns between money and score.
+    superScatterWin->Follow([label = superScatterWin] { return label->Value(); });
     heldBack = 0;
     co_await Seconds(skipped_ ? 1.f : 0.5f);
     superScatterPanel->SetActive(false);
@@ -201,17 +259,17 @@ Routine TileGloryUltraSpread_QvGM::ShowAward() {
     awardKeepsIntroSilent = !skipped_;
 }
 
-// Before the first free spin stops, the ladder turns to the free game's, and the middle reel turns gold under a
-// dragon's glow.
+// Before the first free spin stops, the free game's ladder comes in, and the middle reel turns gold under a dragon's
+// glow, which fades as the reels begin to stop.
 Routine TileGloryUltraSpread_QvGM::OpenFirstFreeSpin() {
     constexpr float kBeforeLadder = 0.5f;
     constexpr float kBeforeDragon = 0.417f;
     constexpr float kGlowIn = 0.5f;
+    constexpr float kGlowOut = 0.5f;
     constexpr float kDragon = 1.2f;  // to where the reel has turned
     constexpr float kAfter = 1;
     co_await Seconds(kBeforeLadder);
-    ladder->Set(0, true);
-    ladder->Pulse();
+    StartRoutine(FreeLadderComesIn());
     co_await Seconds(kBeforeDragon);
     GameAudio().PlaySound(TGUS_snd_freegame_dragon);
     goldGlow->SetActive(true);
@@ -220,6 +278,15 @@ Routine TileGloryUltraSpread_QvGM::OpenFirstFreeSpin() {
     co_await Seconds(kAfter + kDragon);
     goldReel = true;
     co_await Seconds(kAfter);
+    Tweens::Fade(*goldGlow, 0, kGlowOut).OnComplete([&glow = *goldGlow] { glow.SetActive(false); });
+}
+
+// Its rungs stand in their places 0.8 s after it has begun to come in, and the first lights up.
+Routine TileGloryUltraSpread_QvGM::FreeLadderComesIn() {
+    constexpr float kBeforeRungs = 0.8f;
+    co_await Seconds(kBeforeRungs);
+    ladder->Set(0, true);
+    ladder->Pulse();
 }
 
 }  // namespace gh::tile_glory

@@ -35,18 +35,22 @@ public:
     void SupperScatter_Skip() { skipped_ = true; }
 
 private:
+    void OnStart() override;
     double ExtraStake() const override;
     void StartRound() override;
     void PlayWinSounds(const tile_cascade::Step& step) override;
     void PlayCoinSounds(const tile_cascade::Step& step) override;
     void PlayScatterLanded(int count) override;
+    void PlayLanding(int reel, int scatters) override;
     void OnStepLit(const tile_cascade::Step& step) override;
     void LocalUpdate() override;
     Routine Dragon_WIN();
+    Routine PaceDragons();
     std::vector<float> StopWaits(int speedLevel) const override;
-    float FreeSpinsPanelTime() const override { return 6; }
+    float FreeSpinsPanelTime() const override;
     Routine ShowAward() override;
     Routine OpenFirstFreeSpin() override;
+    Routine FreeLadderComesIn();
 
     void KeepDebugResult();
     bool skipped_ = false;

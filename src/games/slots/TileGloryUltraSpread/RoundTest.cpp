@@ -6,10 +6,12 @@
 #include "engine/Scenes.h"
 #include "engine/draw/Canvas.h"
 #include "engine/draw/Screen.h"
+#include "engine/motion/Animator.h"
 #include "engine/widgets/Image.h"
 #include "games/slots/TileGloryUltraSpread/Manager.h"
 #include "games/slots/TileGloryUltraSpread/Rules.h"
 #include "games/slots/TileGloryUltraSpread/Sounds.h"
+#include "platform/Device.h"
 #include "slot/SlotStates.h"
 #include "tests/support/ClientTest.h"
 #include "tests/support/SoundPlays.h"
@@ -112,6 +114,56 @@ TEST_F(TileGloryRound, TheGameBoxAndItsDragonsTurnGreenForTheFreeGame) {
         PlayOut();
         EXPECT_TRUE(dressedIn("Red"));
     }
+}
+
+// The dragons on the frame stir at half their pace until the first spin, at their own through the round, and at 0.3
+// of it while the game waits for the player.
+TEST_F(TileGloryRound, TheDragonsStirByWhatTheGameIsDoing) {
+    const auto pace = [] {
+        std::set<float> paces;
+        for (const Ref<Node>& dragon : Slot().dragons) paces.insert(dragon->Get<Animator>().speed);
+        return paces;
+    };
+    EXPECT_EQ(pace(), std::set<float>{0.5f});
+    Deal("lose");
+    Stake();
+    WaitUntil("the roll", [] { return Slot()._S->Is<Slot_State_RollRun>(); });
+    EXPECT_EQ(pace(), std::set<float>{1});
+    PlayOut();
+    Frame();
+    EXPECT_EQ(pace(), std::set<float>{0.3f});
+}
+
+// Lying down the information shows each page's heading and no logo; upright the logo stands over the pages, which go
+// without their headings. The opening's skip switch stands 100 above the middle of the screen's lower edge lying down,
+// and 100 below the middle of its upper edge upright.
+TEST_F(TileGloryRound, TheInformationAndTheOpeningFollowTheLayout) {
+    const Vec2 window = Screen::WindowSize();
+    const auto turn = [this](Vec2 size, Orientation orientation) {
+        Presenter::Get().GetWindow().Resize(size.x, size.y);
+        WaitUntil("the layout", [=] { return UserInterfaceInfo().GameOientation == orientation; });
+        Wait(0.05);
+    };
+    Leave();
+    TakeSeat("TileGloryUltraSpread");
+    WaitUntil("the information", [] { return Sight::Find("InformationEnterButton") != nullptr; });
+    EXPECT_FALSE(Sight::Find("Title"));
+    EXPECT_TRUE(Sight::Find("Heading"));
+    turn({window.y, window.x}, Orientation::Vertical);
+    EXPECT_TRUE(Sight::Find("Title"));
+    EXPECT_FALSE(Sight::Find("Heading"));
+    turn(window, Orientation::Horizontal);
+
+    Tap("InformationEnterButton");
+    WaitUntil("the opening", [] { return Sight::Find("OpeningSkipToggle") != nullptr; }, 3);
+    const auto switchAt = [] { return Screen::FromLocal(*Sight::Find("OpeningSkipToggle")); };
+    EXPECT_NEAR(switchAt().x, 0, 0.5);
+    EXPECT_NEAR(switchAt().y, 100 - 768 / 2.f, 0.5);
+    turn({window.y, window.x}, Orientation::Vertical);
+    ASSERT_TRUE(Sight::Find("OpeningSkipToggle"));
+    EXPECT_NEAR(switchAt().x, 0, 0.5);
+    EXPECT_NEAR(switchAt().y, 1366 / 2.f - 100, 0.5);
+    turn(window, Orientation::Horizontal);
 }
 
 // Where a node is drawn among those of its layer: the order of the nearest canvas above it that sets one.
@@ -378,6 +430,155 @@ bool ShowsScatter(const Image& picture) {
     });
 }
 
+// A winning step's tiles stay lit under the shade for 0.984 s; then its coins come and the shade lifts, the ladder
+// climbs half a second later, and half a second after that the step's win closes as the next tiles drop.
+TEST_F(TileGloryRound, AWinningStepKeepsItsOwnTimes) {
+    const ReelSet& reels = *Slot().reels;
+    const auto shaded = [&] {
+        for (int cell = 0; cell < reels.grid().CellCount(); ++cell) {
+            if (reels.Front(cell).icon->GetNode().color != kWhite) return true;
+        }
+        return false;
+    };
+    Deal("step");
+    Stake();
+    WaitUntil("the winning tiles", [] { return !Slot().winShow->Lit().empty(); });
+    const double lit = Time::Now();
+    EXPECT_TRUE(shaded());
+    WaitUntil("the coins", [] { return Slot().bursts->ChildCount() > 0; });
+    EXPECT_NEAR(Time::Now() - lit, 0.984, 0.03);
+    EXPECT_FALSE(Slot().winShow->Lit().empty()) << "the winners are still lit";
+    EXPECT_FALSE(shaded());
+    WaitUntil("the ladder", [] { return Slot().ladder->Level() > 0; });
+    EXPECT_NEAR(Time::Now() - lit, 1.484, 0.03);
+    WaitUntil("the drop", [] { return Slot().winShow->Lit().empty(); });
+    EXPECT_NEAR(Time::Now() - lit, 1.984, 0.03);
+    PlayOut();
+}
+
+// A reel that lands with a scatter sounds it. Otherwise a reel sounds its stop at the two slowest levels, and after
+// running on alone in the tease, unless the player has stopped the spin short; the second reel always does.
+TEST_F(TileGloryRound, TheReelsSoundAsTheyLandByTheSpeedLevel) {
+    using enum TileGloryUltraSpread_Sound;
+    struct Case {
+        std::string deal;
+        int level;
+        bool quickStop;
+    };
+    const ReelSet& reels = *Slot().reels;
+    for (const Case& test : {Case{"lose", 0, false}, Case{"lose", 1, false}, Case{"lose", 2, false},
+                             Case{"lose", 3, false}, Case{"lose", 0, true}, Case{"tease", 3, false}}) {
+        SCOPED_TRACE(testing::Message() << test.deal << " at level " << test.level
+                                        << (test.quickStop ? ", quick stop" : ""));
+        UserInterfaceInfo().QuickSpeedLevel = test.level;
+        Deal(test.deal);
+        SoundPlays plays;
+        Stake();
+        WaitUntil("the spin", [&] { return reels.ReelAt(4).IsSpinning(); });
+        if (test.quickStop) Slot().QuickResult();
+        WaitUntil("the reels to rest", [&] { return reels.AtRest(); });
+        const int second = Slot().steps.front().scatters.secondReel;
+        int stops = 0;
+        int scatterReels = 0;
+        for (int reel = 0; reel < reels.ReelCount(); ++reel) {
+            const bool scatter = std::ranges::any_of(
+                reels.CellsOf(reel), [&](int cell) { return kTiles.IsScatter(reels.mResult.at(cell)); });
+            const bool teased = second > 0 && reel > second;
+            scatterReels += scatter;
+            stops += !scatter && (((test.level <= 1 || teased) && !test.quickStop) || reel == 1);
+        }
+        if (test.deal == "tease") EXPECT_GT(stops, 1);
+        EXPECT_EQ(plays.Of(TGUS_snd_reel_stop), stops);
+        EXPECT_EQ(plays.Of(TGUS_snd_scatter_appear), scatterReels);
+        PlayOut();
+    }
+    UserInterfaceInfo().QuickSpeedLevel = 0;
+}
+
+// As a trigger's scatters swell, a shade lies over the reels with the scatters lifted above it, and the device pulses
+// once, however many reels show one. The scatters go on showing their win under the free spins' panel, until the first
+// free spin.
+TEST_F(TileGloryRound, ATriggersScattersSwellOverAShadeWithOnePulse) {
+    using enum TileGloryUltraSpread_Sound;
+    Deal("free-games-4");
+    SoundPlays plays;
+    Stake();
+    WaitUntil("the reels to rest", [] { return Slot()._S->Is<Slot_State_ScoreAnimation>(); }, 20);
+    const int vibrations = VibrationRequests();
+    WaitUntil("the trigger", [&] { return plays.Of(TGUS_snd_scatter_trriger) > 0; });
+    Frame();
+    EXPECT_TRUE(Slot().teaseShade->ActiveSelf());
+    const ReelSet& reels = *Slot().reels;
+    int lifted = 0;
+    for (int cell = 0; cell < reels.grid().CellCount(); ++cell) {
+        const bool scatter = kTiles.IsScatter(reels.mResult.at(cell));
+        EXPECT_EQ(DrawOrder(reels.Front(cell).GetNode()) > 0, scatter) << "cell " << cell;
+        lifted += scatter;
+    }
+    EXPECT_EQ(lifted, 4);
+    WaitUntil("the free spins' panel", [] { return Slot().banner->IsOpen(); }, 10);
+    EXPECT_FALSE(Slot().teaseShade->ActiveSelf());
+    EXPECT_EQ(VibrationRequests() - vibrations, 1);
+    const auto winning = [&] {
+        int cells = 0;
+        for (int cell = 0; cell < reels.grid().CellCount(); ++cell) {
+            const Animator* animator = reels.Cell(cell).face->Find<Animator>();
+            cells += animator != nullptr && animator->IsIn("Win");
+        }
+        return cells;
+    };
+    EXPECT_EQ(winning(), 4);
+    WaitUntil("the first free spin", [] { return Slot().reels->ReelAt(0).IsSpinning(); }, 20);
+    EXPECT_EQ(winning(), 0);
+    PlayOut();
+}
+
+// The first free spin turns the middle reel gold under a glow, which fades out a second after the reel has turned, as
+// the reels begin to stop; the free spins after it run without one.
+TEST_F(TileGloryRound, TheGoldReelsGlowFadesOnceTheReelHasTurned) {
+    Deal("gold-reel");
+    Stake();
+    const Node& glow = *Slot().goldGlow;
+    PlayUntil("the glow", [&] { return glow.ActiveSelf(); });
+    const double shown = Time::Now();
+    WaitUntil("the glow to go", [&] { return !glow.ActiveSelf(); }, 10);
+    EXPECT_NEAR(Time::Now() - shown, 2.2 + 1 + 0.5, 0.05);
+    bool again = false;
+    PlayUntil("the free game's end", [&] {
+        again = again || glow.ActiveSelf();
+        return !Round().FreeGameAction && Game().IsAtRest();
+    });
+    EXPECT_FALSE(again);
+    ExpectCreditSettled();
+}
+
+// The free spins' box counts the spins left and shows no win; on the last spin it says so in place of the count. The
+// free game's ladder shows no rungs under its opening panel; they come in 1.3 s into the first free spin.
+TEST_F(TileGloryRound, TheFreeGameCountsItsSpinsAndItsLadderComesInWithTheFirst) {
+    const auto rungsShown = [] {
+        const Node& ladder = Slot().ladder->GetNode();
+        return std::ranges::count_if(ladder.Children(), [](const Node* rung) { return rung->ActiveSelf(); });
+    };
+    Deal("free-games");
+    Stake();
+    PlayUntil("the free spins' panel", [] { return Slot().freeGame.bonusTime && Slot().banner->IsOpen(); });
+    EXPECT_EQ(rungsShown(), 0);
+    EXPECT_TRUE(Slot().ladder->IsFree());
+    WaitUntil("the first free spin", [] { return Slot().reels->ReelAt(2).IsSpinning(); }, 20);
+    const double spun = Time::Now();
+    EXPECT_EQ(rungsShown(), 0);
+    WaitUntil("the rungs", [&] { return rungsShown() > 0; }, 5);
+    EXPECT_NEAR(Time::Now() - spun, 1.3, 0.05);
+    EXPECT_EQ(rungsShown(), 4);
+    EXPECT_FALSE(Sight::Find("FreeGameWin"));
+    EXPECT_EQ(TextOf("FreeSpinsLeft"), std::to_string(Slot().freeGame.spins));
+    PlayUntil("the last free spin", [] { return Slot().freeGame.bonusTime && Slot().freeGame.spins == 0; });
+    EXPECT_FALSE(Sight::Find("FreeSpinsLeft"));
+    EXPECT_EQ(TextOf("FreeSpinsLeftCaption"), "LAST SPIN");
+    PlayOut();
+    ExpectCreditSettled();
+}
+
 // A running column shows one scatter at most, its resting tiles and the tiles beside a short reel included, until the
 // reel knows its new tiles: here three pictures in four would be scatters, and the first two reels land with one.
 TEST_F(TileGloryRound, ARunningColumnShowsOneScatterAtMost) {
@@ -484,7 +685,8 @@ TEST_F(TileGloryRound, EachReelKeepsItsStepsForTheDeveloper) {
 }
 
 // Nothing crosses the screen as the free game opens and closes: the dressing changes under the free spins' panel. A
-// retrigger shows that panel again, with its sound, the spins it adds and its six seconds.
+// retrigger shows that panel again, with its sound, the spins it adds and its six seconds once it has popped open; the
+// spins join the count as it has.
 TEST_F(TileGloryRound, ARetriggerShowsTheFreeSpinsPanelAgainAndNothingSweeps) {
     using enum TileGloryUltraSpread_Sound;
     SoundPlays plays;
@@ -505,11 +707,14 @@ TEST_F(TileGloryRound, ARetriggerShowsTheFreeSpinsPanelAgainAndNothingSweeps) {
         return Slot().freeGame.NewSpins() > 0 && Slot().banner->IsOpen();
     });
     const int added = Slot().freeGame.NewSpins();
+    const int left = std::stoi(TextOf("FreeSpinsLeft"));
     const double opened = Time::Now();
     EXPECT_EQ(plays.Of(TGUS_snd_freegame_start2), 2);
     EXPECT_EQ(TextOf("BannerHeadline"), std::to_string(added));
+    WaitUntil("the spins to join the count", [&] { return std::stoi(TextOf("FreeSpinsLeft")) == left + added; });
+    EXPECT_NEAR(Time::Now() - opened, 0.4, 0.05) << "as the panel has popped open";
     WaitUntil("the panel to close", [] { return !Slot().banner->IsOpen(); });
-    EXPECT_NEAR(Time::Now() - opened, 6, 0.1);
+    EXPECT_NEAR(Time::Now() - opened, 6.4, 0.1);
     EXPECT_GT(Slot().freeGame.total, told);
     PlayUntil("the free game's end", [&] {
         swept = swept || Slot().sweep->ActiveSelf();
@@ -517,6 +722,57 @@ TEST_F(TileGloryRound, ARetriggerShowsTheFreeSpinsPanelAgainAndNothingSweeps) {
     });
     EXPECT_FALSE(swept);
     ExpectCreditSettled();
+}
+
+// The settlement's celebration holds the round: under auto play the next spin is asked for only once it has closed,
+// so nothing of the next round runs under it.
+TEST_F(TileGloryRound, UnderAutoPlayTheNextSpinWaitsForTheFreeGamesCelebration) {
+    Deal("super-scatter-1");
+    Deal("lose");
+    Tap("AutoButton");
+    const Node& celebration = Slot().closeCelebration->GetNode();
+    WaitUntil(
+        "the free game's celebration", [&] { return celebration.ActiveSelf() && !Round().FreeGameAction; },
+        kRoundTimeout);
+    const int paid = Game().PaidRounds();
+    ASSERT_TRUE(UserInterfaceInfo().CheckAuto());
+    WaitUntil(
+        "the celebration to close",
+        [&] {
+            EXPECT_EQ(Game().PaidRounds(), paid) << "a spin under the celebration";
+            return !celebration.ActiveSelf();
+        },
+        30);
+    WaitUntil("the next paid spin", [&] { return Game().PaidRounds() > paid; }, 10);
+    Tap("AutoButton");
+    PlayOut();
+    ExpectCreditSettled();
+}
+
+// The super scatters' award and the free game's total on its settlement are written again as the display turns
+// between money and score.
+TEST_F(TileGloryRound, ThePanelsFiguresFollowTheDisplay) {
+    InterfaceInfomation& display = UserInterfaceInfo();
+    display.Rate = 100;
+    display.RateType = 2;
+    const auto turned = [&](const std::string& node) {
+        const std::string before = TextOf(node);
+        display.IsRate = !display.IsRate;
+        Wait(0.05);
+        const std::string after = TextOf(node);
+        display.IsRate = !display.IsRate;
+        Wait(0.05);
+        return after != before && TextOf(node) == before;
+    };
+    Deal("super-scatter-1");
+    Stake();
+    WaitUntil("the award", [] { return Slot().superScatterPanel->ActiveSelf(); });
+    Tap("SuperScatterSkip");
+    Wait(0.1);
+    EXPECT_TRUE(turned("SuperScatter_Win"));
+    PlayUntil("the settlement", [] { return Slot().banner->IsOpen() && !Round().FreeGameAction; });
+    EXPECT_TRUE(turned("BannerHeadline"));
+    PlayOut();
 }
 
 // A super-scatter award that counts to its end has its own sound stand for the free spins' panel's; one that the

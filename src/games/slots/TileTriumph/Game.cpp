@@ -33,6 +33,12 @@ void DecodeRound(const GameData& round) {
 void BuildScene(Node& scene) {
     auto& game = AddGameManager<TileTriumph_QvGM>(scene);
     tile_cascade::BuildTileScene(scene, game, {.window = kWindow, .offset = {0, -20}});
+    // A price of seven characters or more is written at 60 %.
+    game.buyPanel->priceScale = [](std::size_t length) {
+        constexpr std::size_t kLongFrom = 7;
+        constexpr float kLong = 0.6f;
+        return length < kLongFrom ? Vec2(1, 1) : Vec2(kLong, kLong);
+    };
     game.buttonSpins =
         Hidden(AddText(game.buyPanel->button, "BuySpins", "", {0, -18}, {132, 50}, look::kTitle.Sized(40)));
 }

@@ -20,6 +20,7 @@ const Edition& TriumphEdition() {
                                  .scatterOdds = 30,
                                  .goldOdds = 100,
                                  .fixedFreeSpins = kFreeSpins,
+                                 .ladderLitAlone = true,
                                  .coinBursts = true,
                                  .undimsWithCoins = true,
                                  .songAfterSweep = true,

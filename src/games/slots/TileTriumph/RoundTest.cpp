@@ -1,5 +1,6 @@
 #include <set>
 
+#include "base/Strings.h"
 #include "engine/Scenes.h"
 #include "games/slots/TileTriumph/Manager.h"
 #include "games/slots/TileTriumph/Rules.h"
@@ -113,6 +114,41 @@ TEST_F(TileTriumphRound, TheShadeLiftsAsTheCoinsCome) {
     WaitUntil("the coins", [&] { return game.bursts->ChildCount() > 0; });
     EXPECT_FALSE(game.winShow->Lit().empty()) << "the winners are still lit";
     EXPECT_FALSE(shaded());
+    PlayOut();
+}
+
+// The buy button writes a price of seven characters or more at 60 %.
+TEST_F(TileTriumphRound, TheBuyButtonWritesALongPriceSmaller) {
+    const Node& price = Scenes::Find<TileTriumph_QvGM>()->buyPanel->button->GetNode().Child("BuyPrice");
+    const float usual = price.scale.x;
+    Room().IndepGameBetMulti = 10'000;
+    Frame();
+    ASSERT_GE(DecodeUtf8(TextOf("BuyPrice")).size(), 7u);
+    EXPECT_FLOAT_EQ(price.scale.x, usual * 0.6f);
+    Room().IndepGameBetMulti = 50;
+    Frame();
+    ASSERT_LT(DecodeUtf8(TextOf("BuyPrice")).size(), 7u);
+    EXPECT_FLOAT_EQ(price.scale.x, usual);
+}
+
+// The ladder shows its lit multiplier alone; each newly lit one comes in as its step has won.
+TEST_F(TileTriumphRound, TheLadderShowsItsLitMultiplierAlone) {
+    const Node& ladder = Scenes::Find<TileTriumph_QvGM>()->ladder->GetNode();
+    const auto shown = [&] {
+        std::vector<std::string> rungs;
+        for (const Node* rung : ladder.Children()) {
+            if (rung->ActiveSelf()) rungs.push_back(rung->name);
+        }
+        return rungs;
+    };
+    EXPECT_EQ(shown(), std::vector<std::string>{"Rung0"});
+    Deal("long-cascade");
+    Stake();
+    WaitUntil("the ladder to climb", [&] { return ladder.Find<tile_cascade::MultiplierLadder>()->Level() > 0; });
+    EXPECT_EQ(shown(), std::vector<std::string>{"Rung1"});
+    EXPECT_LT(ladder.Child("Rung1").scale.x, 0.5f) << "it comes in";
+    Wait(0.6);
+    EXPECT_GT(ladder.Child("Rung1").scale.x, 1);
     PlayOut();
 }
 
