@@ -212,8 +212,12 @@ Node& AddJackpotBar(NodeArg parent, Vec2 at, Axis axis, const std::vector<Jackpo
     const Vec2 step = axis == Axis::Horizontal ? Vec2(size.x + kGap, 0) : Vec2(0, -size.y - kGap);
     Vec2 place = step * (1.f - spots.size()) / 2;
     for (const JackpotSpot& spot : spots) {
-        NumberLabel::AddTo(look::AddJackpotPill(bar, spot.name, spot.caption, spot.tone, place, size))
-            .Follow(spot.value);
+        NumberLabel& label =
+            NumberLabel::AddTo(look::AddJackpotPill(bar, spot.name, spot.caption, spot.tone, place, size));
+        label.Follow(spot.value);
+        if (spot.format) {
+            label.format = spot.format;
+        }
         place += step;
     }
     return bar;

@@ -68,6 +68,8 @@ struct JackpotSpot {
     Phrase caption;
     look::Tone tone;
     std::function<double()> value;
+    // How the value is written; by default ScoreText.
+    std::function<std::string(double)> format = {};
 };
 Node& AddJackpotBar(NodeArg parent, Vec2 at, Axis axis, const std::vector<JackpotSpot>& spots, Vec2 size = {164, 52});
 // Grand, Major, Minor and Mini, from the round store's JPGame...Show values.
