@@ -58,9 +58,17 @@ void Mighty8_QvGM_Test::ShowWins() {
     for (const Win& win : outcome.wins) {
         const bool sevens = IsSeven(reels->mResult.at(win.cells.front()));
         LightAward(win.line > 0 ? LineKey(win.symbol) : win.symbol);
+        if (win.line > 0) {
+            MarkLine(win.line, true);
+        }
         PlayOnce(IsNineDifferent() ? Mighty8_NineStrange : sevens ? Mighty8_Any7Bingo : Mighty8_NormalBingo);
         PlayOnce(Mighty8_Win);
     }
+}
+
+void Mighty8_QvGM_Test::關閉中獎動畫() {
+    ClassicSlot::關閉中獎動畫();
+    ClearLineMarks();
 }
 
 void Mighty8_QvGM_Test::ShowCounters(int any7, int nineStrange) {

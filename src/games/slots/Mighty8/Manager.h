@@ -24,6 +24,7 @@ public:
     Ref<Text> nineStrange_Last;
 
     void OnStart() override;
+    void 關閉中獎動畫() override;
 
 private:
     Outcome Evaluate(const Board& board) override { return CalAllBingoLines(board, stake); }

@@ -25,5 +25,40 @@ TEST_F(Mighty8Round, ATapJustAfterTheCelebrationStartsEndsIt) {
     ExpectCreditSettled();
 }
 
+// A won line's number stands out beside the reels until the next spin closes the award art.
+TEST_F(Mighty8Round, TheNumbersOfTheWonLinesStandOut) {
+    const auto marked = [] {
+        std::vector<int> lines;
+        const Node& marks = Slot().reels->GetNode().Child("LineMarks");
+        for (int line = 1; line <= marks.ChildCount(); ++line) {
+            if (marks.Child(line - 1).scale.x > 1) {
+                lines.push_back(line);
+            }
+        }
+        return lines;
+    };
+    SignIn();
+    Enter("Mighty8");
+    Deal("any-seven");
+    Stake();
+    WaitUntil("the award art", [] { return Slot().winShow->bingoAnimPlay; });
+    std::vector<int> won;
+    for (const Win& win : Slot().outcome.wins) {
+        if (win.line > 0) {
+            won.push_back(win.line);
+        }
+    }
+    std::ranges::sort(won);
+    ASSERT_FALSE(won.empty());
+    EXPECT_EQ(marked(), won);
+    PlayOut();
+    EXPECT_EQ(marked(), won) << "until the next spin";
+    Deal("lose");
+    Stake();
+    WaitForState<Slot_State_RollRun>();
+    EXPECT_TRUE(marked().empty());
+    PlayOut();
+}
+
 }  // namespace
 }  // namespace gh::mighty8

@@ -21,12 +21,14 @@ const std::vector<SymbolOdds> kOdds{{Blank, 8},
                                     {Ingot, 8},
                                     {.symbol = Sactter, .weight = 5, .oncePerReel = true}};
 
-// Each spin of the wheels makes an offer in place of the last. It is paid when taken, or after the last spin.
+// Each spin of the wheels makes an offer in place of the last. It is paid when taken, or after the last spin. An UP
+// doubles the prizes of its spin and of every later one, as the wheels then show them.
 struct WheelGame {
     bool open = false;
     bool upFirst = false;
     Stake stake;
     GameInfo info;
+    double factor = 1;
 };
 
 class TrioSerpentsDealer : public SlotDealer {
@@ -109,6 +111,9 @@ private:
         constexpr int kSpinsPerUp = 15;
         constexpr int kPlainWeight = 12;
         const bool up = std::exchange(game.upFirst, false) || chance().OneIn(kSpinsPerUp);
+        if (up) {
+            game.factor *= kUpFactor;
+        }
         std::vector<int> results;
         double prize = 0;
         for (int wheel = 0; wheel < kWheelCount; ++wheel) {
@@ -122,7 +127,7 @@ private:
         ++game.info.FreeGameRound;
         game.info.LeftWild_X = results;
         game.info.FreeGameMultiplier = up ? 1 : 0;
-        game.info.JpGamePoint = RoundMoney(game.stake.totalBet * prize * (up ? kUpFactor : 1));
+        game.info.JpGamePoint = RoundMoney(game.stake.totalBet * prize * game.factor);
     }
 
     // "cells;lines;nine dragons;bonus", a line being "line_symbol_win_odds" and its dragons

@@ -103,13 +103,6 @@ void TrioSerpents_QvGM::Resume() {
     seat.FreeGameRoundTotal = 0;
 }
 
-// A celebration keeps its song until the next spin.
-void TrioSerpents_QvGM::OnIdle() {
-    if (!mBigWinArtController->IsOpen && !IsInvoking("CloseJackpotShow")) {
-        CheckBGM();
-    }
-}
-
 Routine TrioSerpents_QvGM::BeforeSpin() {
     if (std::exchange(ResetSpinGame, false)) {
         UserInterfaceInfo().IsPlaying = true;
@@ -118,11 +111,6 @@ Routine TrioSerpents_QvGM::BeforeSpin() {
         SendTime_GameEnd();
         EndRound();
     }
-}
-
-void TrioSerpents_QvGM::StartRound() {
-    SlotGame::StartRound();
-    CheckBGM();
 }
 
 // --- Roll ---

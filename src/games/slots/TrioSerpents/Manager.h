@@ -27,9 +27,7 @@ public:
 
 private:
     void Resume() override;
-    void OnIdle() override;
     Routine BeforeSpin() override;
-    void StartRound() override;
 
     Outcome Evaluate(const Board& board) override;
     Routine ReelStop() override;

@@ -22,6 +22,10 @@ TEST(TrioSerpentsRules, PricesALine) {
     EXPECT_EQ(OnLineOne({Dragon_Y, Dragon_Y, Dragon_Y}), 5 * 125);
     EXPECT_EQ(OnLineOne({Dragon_G, Dragon_G, Dragon_Y}), 5 * 20);
     EXPECT_EQ(OnLineOne({BAR1, BAR2, Dragon_G}), 0);
+    // Dragons of two colours before or around a plain symbol lend it both their factors.
+    EXPECT_EQ(OnLineOne({Dragon_G, Dragon_B, BAR1}), 2 * 3 * 1);
+    EXPECT_EQ(OnLineOne({Dragon_G, BAR3, Dragon_B}), 2 * 3 * 5);
+    EXPECT_EQ(OnLineOne({Dragon_G, BAR1, BAR2}), 0);
     EXPECT_EQ(OnLineOne({Dragon_G, Dragon_G, Sactter}), 0);
     EXPECT_EQ(OnLineOne({Blank, Dragon_G, Dragon_G}), 0);
 }

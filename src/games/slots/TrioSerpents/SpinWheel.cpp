@@ -84,9 +84,10 @@ void SpinWheel::OnFrame() {
 Routine SpinWheel::Play(double totalBet, bool resumed) {
     const SerpentRound& round = SerpentRound::Get();
     totalBet_ = totalBet;
-    ShowPrizes(1);
+    factor_ = 1;
+    ShowPrizes(factor_);
     ShowCount();
-    win_->SetText(ScoreText(0));
+    ShowOffer();
     root_->SetActive(true);
     GameAudio().PlaySound(JP_open);
     Routine opening = Accelerate({kRed, kBlue, kGreen}, kOpenTime, kOpenRamp, kHalfSpeed);
@@ -99,6 +100,7 @@ Routine SpinWheel::Play(double totalBet, bool resumed) {
         GameAudio().PlaySound(Spintrun);
         if (!std::exchange(stored, false)) {
             co_await request(kTurn);
+            ShowOffer();
         }
         co_await Turn();
         if (round.SmallOP != SerpentRound::kSpinsLeft) {
@@ -111,6 +113,7 @@ Routine SpinWheel::Play(double totalBet, bool resumed) {
     GameAudio().PlaySound(JPend);
     if (choice_ == kTakeWin) {
         co_await request(kTakeWin);
+        ShowOffer();
     }
 }
 
@@ -120,7 +123,6 @@ Routine SpinWheel::Turn() {
     const bool special = round.Bouns == 1;
     LogInfo("rollID_G: {}rollID_R: {}rollID_B: {}", results[kGreen], results[kRed], results[kBlue]);
     ShowCount();
-    ShowPrizes(1);
     Routine speedUp = Accelerate({kRed, kBlue, kGreen}, kSpeedUpTime, kAccelerateTime, kMaxSpeed);
     co_await speedUp;
 
@@ -148,7 +150,6 @@ Routine SpinWheel::Turn() {
         co_await landAgain;
     }
     GameAudio().PlaySound(wheelWin);
-    win_->SetText(ScoreText(round.WinScore));
 }
 
 Routine SpinWheel::Accelerate(std::vector<int> wheels, float seconds, float rampTime, float topSpeed) {
@@ -187,18 +188,20 @@ Routine SpinWheel::Land(std::vector<Landing> landings) {
     GameAudio().StopSound(wheelloop);
 }
 
+// The prizes count up to double, and stay so for the rest of the game: a second UP doubles them again.
 Routine SpinWheel::ShowUp() {
     constexpr double kCountShare = 0.1;
     co_await Seconds(kPause);
     GameAudio().PlaySound(Fire);
     upWord_->SetActive(true);
-    double factor = 1;
+    const double target = factor_ * kUpFactor;
     for (float time = 0; time < kPause; time += Time::Delta()) {
-        factor += (kUpFactor - factor) * kCountShare;
-        ShowPrizes(factor);
+        factor_ += (target - factor_) * kCountShare;
+        ShowPrizes(factor_);
         co_await NextFrame();
     }
-    ShowPrizes(kUpFactor);
+    factor_ = target;
+    ShowPrizes(factor_);
     upWord_->SetActive(false);
 }
 
@@ -236,6 +239,11 @@ void SpinWheel::ShowPrizes(double factor) {
         wheels_[wheel]->SetLabels(labels);
         topPrizes_[wheel]->SetText(ScoreText(totalBet_ * PrizeOf(wheel, TopResultOf(wheel)) * factor));
     }
+}
+
+// The server's offer, as soon as its reply is in.
+void SpinWheel::ShowOffer() {
+    win_->SetText(ScoreText(SerpentRound::Get().WinScore));
 }
 
 void SpinWheel::ShowCount() {

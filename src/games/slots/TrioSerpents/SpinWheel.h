@@ -58,6 +58,7 @@ private:
     Routine Choose();
     void Decide(PlayMode mode);
     void ShowPrizes(double factor);
+    void ShowOffer();
     void ShowCount();
 
     Ref<Node> root_;
@@ -70,6 +71,7 @@ private:
     std::array<Ref<Node>, kWheelCount> glows_;
     std::array<Ref<Text>, kWheelCount> topPrizes_;
     double totalBet_ = 0;
+    double factor_ = 1;  // of the prizes: each UP of this game doubles them
     std::optional<PlayMode> choice_;
 };
 

@@ -46,6 +46,37 @@ TEST_F(TrioSerpentsWheel, TakingTheWinPaysWhatTheWheelsShow) {
     ExpectCreditSettled();
 }
 
+// An UP doubles the prizes on the wheels for the rest of the game, and the offer is written as soon as the server has
+// made it, while the wheels still turn.
+TEST_F(TrioSerpentsWheel, AnUpDoublesThePrizesUntilTheGameEnds) {
+    const auto largePrize = [](double factor) { return ScoreText(MainUser().TotalBet * PrizeOf(kRed, X30) * factor); };
+    Deal("wheel-up");
+    Stake();
+    WaitForChoice();
+    EXPECT_EQ(TextOf("TopPrize0"), largePrize(kUpFactor));
+
+    Tap("WheelSpinButton");
+    WaitUntil("the second spin's offer", [] { return SerpentRound::Get().GameTimes == 2; }, 30);
+    Wait(0.1);
+    EXPECT_EQ(TextOf("WheelWin"), ScoreText(SerpentRound::Get().WinScore));
+    EXPECT_EQ(Sight::Find("WheelTakeButton"), nullptr) << "the wheels are still turning";
+    EXPECT_EQ(TextOf("TopPrize0"), largePrize(kUpFactor));
+
+    WaitForChoice();
+    const double factor = SerpentRound::Get().Bouns == 1 ? kUpFactor * kUpFactor : kUpFactor;
+    EXPECT_EQ(TextOf("TopPrize0"), largePrize(factor));
+    EXPECT_EQ(TextOf("WheelWin"), ScoreText(factor * PrizeAtPointers()));
+    Tap("WheelTakeButton");
+    PlayOut();
+    ExpectCreditSettled();
+
+    Deal("wheel");
+    Stake();
+    WaitForChoice();
+    EXPECT_EQ(TextOf("TopPrize0"), largePrize(SerpentRound::Get().Bouns == 1 ? kUpFactor : 1)) << "a new game";
+    PlayOut();
+}
+
 // The wheel spins come with the scatters that won them, so they need no credit.
 TEST_F(TrioSerpentsWheel, IsPlayedOutWithTheCreditGone) {
     Deal("wheel");

@@ -72,6 +72,9 @@ DealerDescriptor DescribeTumblewickDealer() {
         {.name = "all-different", .arrange = FillFrom({老虎, 帳篷, 藍牛, 綠小丑, 大象, 帽子, 紫小丑, 紅猴子, 灰小丑})},
         {.name = "nine-alike", .arrange = Fill(老虎)},
         {.name = "all-animals", .arrange = FillFrom({大象, 老虎, 藍牛, 紅猴子})},
+        // Lines 3 and 6 meet at the cell where both would write their wins; all animals, too.
+        {.name = "lines-on-one-cell",
+         .arrange = PutBoard({紅猴子, 紅猴子, 紅猴子, 大象, 老虎, 紅猴子, 藍牛, 大象, 紅猴子})},
         {.name = "all-clowns", .arrange = PutBoard({7, 7, 8, 9, 8, 9, 9, 7, 9})},
         {.name = "free-games", .arrange = Put(帳篷, {1, 4, 7})},
         // The last line to win is one of animals.

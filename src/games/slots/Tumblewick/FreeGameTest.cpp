@@ -1,4 +1,5 @@
 #include "core/Stores.h"
+#include "core/audio/SysAudioHelper.h"
 #include "engine/Scenes.h"
 #include "engine/Time.h"
 #include "games/slots/Tumblewick/Manager.h"
@@ -40,6 +41,25 @@ TEST_F(TumblewickFreeGame, ATapEndsTheCelebrationOfItsTotalAtOnce) {
     const double tapped = Time::Now();
     WaitUntil("the show's end", [&] { return !game()->_S->Is<Slot_State_ScoreAnimation>(); });
     EXPECT_LT(Time::Now() - tapped, 0.15);
+    PlayOut();
+    ExpectCreditSettled();
+}
+
+// The last free spin goes to rest without waiting for the celebration of the free game's total, and the idle after it
+// ends the free game with the normal song while that celebration still runs.
+TEST_F(TumblewickFreeGame, EndsAtTheIdleAfterItsLastSpinWhileItsTotalIsCelebrated) {
+    SignIn();
+    Enter("Tumblewick3");
+    Deal("free-games");
+    Stake();
+    const auto game = [] { return Scenes::Find<Tumblewick_QvGM_Test>(); };
+    PlayUntil("the celebration of the total", [&] { return IsLastFreeSpin() && game()->winShow->AwardEnd; });
+    WaitUntil("the idle", [&] { return game()->_S->Is<Slot_State_Reset>(); });
+    EXPECT_TRUE(game()->winShow->AwardEnd) << "the celebration still runs";
+    Wait(0.1);
+    EXPECT_FALSE(game()->freeGame.bonusTime);
+    Wait(1.1);
+    EXPECT_TRUE(GameAudio().IsSpecialSongPlaying(Tumblewick_Song::TU_NormalGameBGM));
     PlayOut();
     ExpectCreditSettled();
 }

@@ -1,6 +1,9 @@
 #include "games/slots/Tumblewick/Manager.h"
 
+#include "lobby/MainPlaneManager.h"
+#include "slot/RoundChecks.h"
 #include "slot/SlotStates.h"
+#include "slot/kit/LineScores.h"
 
 namespace gh::tumblewick {
 namespace {
@@ -44,15 +47,17 @@ void Tumblewick_QvGM_Test::OnFrame() {
     }
 }
 
-// A bet below every band leaves the last band standing.
+// A bet below every band leaves the last band standing. The board starts at band 0, so a first bet in another band
+// sounds as well.
 void Tumblewick_QvGM_Test::SpecialThreshold() {
     const std::optional<int> band = BandOf(MainUser().TotalBet, StartRate());
-    if (band && threshold_ && band != threshold_) {
+    int& shown = BandShown::Get().band;
+    if (band && *band != shown) {
+        shown = *band;
         GameAudio().PlaySound(TU_threshold);
     }
-    threshold_ = band.value_or(threshold_.value_or(0));
     for (const BandAward award : {kAllDifferent, kNineAlike, kAllBlank}) {
-        bandBoard->Value(kBandRow + award).SetText(ScoreText(AwardBonus(award, *threshold_, StartRate())));
+        bandBoard->Value(kBandRow + award).SetText(ScoreText(AwardBonus(award, shown, StartRate())));
     }
     for (int symbol : kSymbolsByWorth) {
         symbolBoard->Value(NineAlikeAward(symbol)).SetText(ScoreText(band >= 1 ? SymbolBonus(symbol, StartRate()) : 0));
@@ -76,9 +81,16 @@ void Tumblewick_QvGM_Test::Resume() {
     }
 }
 
+// A free game whose spins are played ends at the idle after its last, with its song; the celebration of its total plays
+// on, as the wins stay lit, until the next spin.
 Routine Tumblewick_QvGM_Test::BeforeSpin() {
     if (std::exchange(freeSpinPlayed_, false)) {
         spinCount_.CountDown();
+    }
+    if (FreeGameEnd()) {
+        freeGame.bonusTime = false;
+        Round().FreeGameAction = false;
+        MainPlaneManager::Instance()->LockExit(false);
     }
     co_await ClassicSlot::BeforeSpin();
     CheckBGM();
@@ -139,27 +151,34 @@ Routine Tumblewick_QvGM_Test::ReelStop() {
 
 // --- Score ---
 
+// Each line writes its own win: an odd line where it starts and an even one where it ends, like their numbers, or on
+// another of its cells where a label stands already. The special award's win stands in the middle.
 void Tumblewick_QvGM_Test::ShowWins() {
     ShowWinsUntimed();
     freeGame.BonusWinAdd(outcome.Total());
     LocalUpdate();
-    std::map<int, double> tags;
+    Cells tagged;
+    for (const Win& win : outcome.wins) {
+        if (win.symbol == ALLAnimal || win.symbol == ALLClown) {
+            ShowScoreOnOwnCell(*winShow, tagged, {kMiddleCell}, win.amount);
+        }
+    }
     for (const Win& win : outcome.wins) {
         if (win.line > 0) {
-            // Odd lines are labelled where they start and even ones where they end, like their numbers.
-            tags[win.line % 2 == 1 ? win.cells.front() : win.cells.back()] += win.amount;
+            Cells cells = win.cells;
+            if (win.line % 2 == 1) {
+                std::ranges::reverse(cells);
+            }
+            ShowScoreOnOwnCell(*winShow, tagged, cells, win.amount);
             PlayOnce(TU_symbol_normal);
-            continue;
         }
-        const std::optional<BandAward> banded = BandAwardOf(win.symbol);
-        LightAward(banded ? kBandRow + *banded : win.symbol);
-        if (win.symbol == ALLAnimal || win.symbol == ALLClown) {
-            tags[kMiddleCell] += win.amount;
-        }
-        PlayOnce(TU_symbol_free);
     }
-    for (const auto& [cell, amount] : tags) {
-        winShow->ShowTag(cell, ScoreText(amount));
+    for (const Win& win : outcome.wins) {
+        if (win.line <= 0) {
+            const std::optional<BandAward> banded = BandAwardOf(win.symbol);
+            LightAward(banded ? kBandRow + *banded : win.symbol);
+            PlayOnce(TU_symbol_free);
+        }
     }
     const FreeSpins won = freeGame.bonusTime ? FreeSpins() : FreeSpins::WonBy(outcome);
     for (int entry = 0; entry < std::ssize(won.counts); ++entry) {
@@ -169,17 +188,18 @@ void Tumblewick_QvGM_Test::ShowWins() {
     }
 }
 
-// The round doesn't wait for a celebration, which the next spin closes. That of a free game's total has to be waited
-// for, since the end of the free game would close it at once.
+// The round doesn't wait for a celebration, which the next spin closes; neither does the free game's last spin for the
+// celebration of its total.
 Routine Tumblewick_QvGM_Test::Celebrate() {
     if (IsLastFreeSpin()) {
-        EndStep();
-        co_await CelebrateWin(freeGame.bonusWin);
+        const int type = GetAwardShowType(freeGame.bonusWin);
+        CelebratAnim_Start(type, GetAwardShowTime(type), freeGame.bonusWin);
     } else if (!CheckFreeGame()) {
         const int type = GetAwardShowType();
         CelebratAnim_Start(type, GetAwardShowTime(type), GetWinCredit_OnlySlot());
     }
     EndStep();
+    co_return;
 }
 
 void Tumblewick_QvGM_Test::CelebratAnim_Start(int type, float seconds, double win) {

@@ -2,6 +2,7 @@
 // one after the other. The player starts each free spin.
 #pragma once
 
+#include "base/Shared.h"
 #include "games/history/HistoryRound.h"
 #include "games/slots/Tumblewick/Rules.h"
 #include "games/slots/classic/ClassicSlot.h"
@@ -54,8 +55,12 @@ private:
     void CelebratAnim_Start(int type, float seconds, double win) override;
 
     FreeSpins spinCount_;
-    bool freeSpinPlayed_ = false;   // and not yet counted down
-    std::optional<int> threshold_;  // the band on the board
+    bool freeSpinPlayed_ = false;  // and not yet counted down
+};
+
+// The band on the board. It outlives the game's scene, so that coming back at the same band plays no sound.
+struct BandShown : Shared<BandShown> {
+    int band = 0;
 };
 
 }  // namespace gh::tumblewick

@@ -25,6 +25,18 @@ void ClassicSlot::ShowWinsUntimed() {
     winShow->bingoAnimPlay = true;
 }
 
+void ClassicSlot::MarkLine(int line, bool won) {
+    constexpr float kWonMark = 1.45f;
+    Node& mark = reels->GetNode().Child("LineMarks").Child(line - 1);
+    mark.scale.x = mark.scale.y = won ? kWonMark : 1;
+}
+
+void ClassicSlot::ClearLineMarks() {
+    for (int line = 1; line <= std::ssize(EightLines()); ++line) {
+        MarkLine(line, false);
+    }
+}
+
 Node& BuildClassicScene(Node& scene, ClassicSlot& game, Vec2 window, Vec2 offset, ReelStyle style) {
     constexpr Vec2 kTitlePlace{-kBoardX, 252};
     const ReelLayout reels{.grid = ThreeByThree(), .size = window, .style = style};

@@ -29,6 +29,9 @@ protected:
     void LightAward(int key);
     // Lights the wins until the show is ended, so that the count-up has no time limit.
     void ShowWinsUntimed();
+    // A won line's number stands out beside the reels, of a scene built by BuildClassicScene.
+    void MarkLine(int line, bool won);
+    void ClearLineMarks();
 };
 
 // The stock scene with eight marked lines, and the game's picture "Title" at the top of the left side. The cells are

@@ -1,0 +1,39 @@
+// TrioSerpents changes its songs only where its states ask for them: a celebration's song plays on through the next
+// spin, and the idle after that spin brings the game's song back.
+#include "core/audio/SysAudioHelper.h"
+#include "games/slots/TrioSerpents/Manager.h"
+#include "games/slots/TrioSerpents/Sounds.h"
+#include "tests/support/SlotRoundTest.h"
+
+namespace gh::trio_serpents {
+namespace {
+
+using enum TrioSerpents_Song;
+
+class TrioSerpentsSongs : public SlotRoundTest<TrioSerpents_QvGM> {};
+
+TEST_F(TrioSerpentsSongs, ACelebrationsSongPlaysUntilTheIdleAfterTheNextSpin) {
+    constexpr float kSongFade = 1;
+    SignIn();
+    Enter("TrioSerpents");
+    for (const auto& [scenario, song] : {std::pair{"big-win", BGM_02}, std::pair{"nine-dragons", BGM_03}}) {
+        Deal(scenario);
+        Stake();
+        WaitUntil(scenario, [song] { return GameAudio().IsSpecialSongPlaying(song); }, 30);
+        WaitForState<Slot_State_Reset>();
+        Deal("lose");
+        Stake();
+        WaitForState<Slot_State_RollRun>();
+        Wait(kSongFade + 0.1);
+        EXPECT_TRUE(GameAudio().IsSpecialSongPlaying(song)) << scenario << ": the spin starts no song";
+        EXPECT_FALSE(GameAudio().IsSpecialSongPlaying(BGM_01)) << scenario;
+        WaitForState<Slot_State_Reset>();
+        Wait(kSongFade + 0.1);
+        EXPECT_TRUE(GameAudio().IsSpecialSongPlaying(BGM_01)) << scenario;
+        EXPECT_FALSE(GameAudio().IsSpecialSongPlaying(song)) << scenario;
+    }
+    ExpectCreditSettled();
+}
+
+}  // namespace
+}  // namespace gh::trio_serpents

@@ -1,0 +1,65 @@
+// Tumblewick writes the win of each line and of its all-animals or all-clowns award on a cell of its own.
+#include "core/BetFormulas.h"
+#include "games/slots/Tumblewick/Manager.h"
+#include "tests/support/SlotRoundTest.h"
+#include "tests/support/SoundPlays.h"
+
+namespace gh::tumblewick {
+namespace {
+
+class TumblewickRound : public SlotRoundTest<Tumblewick_QvGM_Test> {};
+
+TEST_F(TumblewickRound, EachLineWritesItsOwnWin) {
+    SignIn();
+    Enter("Tumblewick3");
+    Deal("lines-on-one-cell");
+    Stake();
+    WaitUntil("the wins", [] { return !Slot().winShow->Lit().empty(); });
+    std::multiset<std::string> wins;
+    int lines = 0;
+    for (const Win& win : Slot().outcome.wins) {
+        if (win.line > 0 || win.symbol == ALLAnimal) {
+            wins.insert(ScoreText(win.amount));
+        }
+        lines += win.line > 0 ? 1 : 0;
+    }
+    ASSERT_EQ(lines, 2);
+    std::multiset<std::string> written;
+    std::set<std::pair<float, float>> places;
+    const Node& tags = Slot().reels->GetNode().Child("WinShow/Tags");
+    for (int index = 0; index < tags.ChildCount(); ++index) {
+        written.insert(tags.Child(index).Get<Text>().GetText());
+        places.insert({tags.Child(index).position.x, tags.Child(index).position.y});
+    }
+    EXPECT_EQ(written, wins);
+    EXPECT_EQ(std::ssize(places), tags.ChildCount());
+    PlayOut();
+    ExpectCreditSettled();
+}
+
+// The board starts at band 0 once for the client's life: the first bet in another band sounds, each change of band
+// sounds once, and coming back to the game at the band it left plays nothing.
+TEST_F(TumblewickRound, EachNewBandOnTheBoardSoundsOnce) {
+    const SoundPlays plays;
+    const auto chimes = [&plays] { return plays.Of(Tumblewick_Sound::TU_threshold); };
+    SignIn();
+    Enter("Tumblewick3");
+    Wait(0.1);
+    ASSERT_GE(BandOf(MainUser().TotalBet, StartRate()), 1);
+    EXPECT_EQ(chimes(), 1);
+    MainUser().TotalBet = SetLineAndResult(MainUser().LineCount, ++MainUser().BetUnitIndex).totalBet;
+    Wait(0.1);
+    EXPECT_EQ(chimes(), 2);
+    Wait(0.5);
+    EXPECT_EQ(chimes(), 2);
+    MainUser().TotalBet = SetLineAndResult(MainUser().LineCount, --MainUser().BetUnitIndex).totalBet;
+    Wait(0.1);
+    EXPECT_EQ(chimes(), 3);
+    Leave();
+    Enter("Tumblewick3");
+    Wait(0.1);
+    EXPECT_EQ(chimes(), 3) << "back at the band it left";
+}
+
+}  // namespace
+}  // namespace gh::tumblewick
