@@ -111,7 +111,8 @@ MightyDigger_QvGM::MightyDigger_QvGM() {
             .settlement = {},     // it sounds as the settlement closes
             .scatterLandOnce = true};
     tick = Tick::Both;
-    rhythm = {.gap = kStopGap, .holdLead = kSuspenseLead, .hold = kSuspense};
+    // A reel held in an award round takes its turn like the others.
+    rhythm = {.gap = kStopGap, .holdLead = kSuspenseLead, .hold = kSuspense, .gapForStill = true};
     times.settle = kScoreAfterStop;
     times.skipGuard = 0.1f;  // a tap in the celebration's first tenth of a second is dropped
     times.opening = 0;       // it stands on the state clock

@@ -1002,5 +1002,27 @@ TEST_F(MightyDiggerRound, ABlastShakesTheStageByAHundredthOfTheScreen) {
     PlayOut();
 }
 
+// A reel held in an award round still takes its turn: the others stop as far apart, and as late, as in a paid spin.
+TEST_F(MightyDiggerRound, AHeldReelTakesItsTurnInTheStops) {
+    const auto secondsToLastStop = [this] {
+        WaitForState<Slot_State_RollRun>();
+        const double start = Time::Now();
+        WaitUntil("the last reel told to stop", [] { return Slot().reels->getResult; });
+        return Time::Now() - start;
+    };
+    Deal("lose");
+    Stake();
+    const double paid = secondsToLastStop();
+    PlayOut();
+    Deal("cart-small");
+    Stake();
+    WaitForState<Slot_State_ScoreAnimation>();
+    const double award = secondsToLastStop();
+    EXPECT_FALSE(Slot().reels->ReelAt(2).IsSpinning()) << "the award round";
+    EXPECT_NEAR(award, paid, 0.03);
+    PlayOut();
+    ExpectCreditSettled();
+}
+
 }  // namespace
 }  // namespace gh::mighty_digger
