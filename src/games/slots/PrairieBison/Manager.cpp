@@ -230,6 +230,21 @@ void PrairieBison_QvGM::UpdatJpScore() {
 
 // --- Idle ---
 
+// Without a stored result the reels show any symbol but the bonus.
+void PrairieBison_QvGM::ShowFirstBoard() {
+    SlotGame::ShowFirstBoard();
+    if (reels->mResult == SymbolsOf(Round().SlotInfo)) {
+        return;  // the stored result
+    }
+    Board board = reels->mResult;
+    for (int& symbol : board) {
+        while (symbol == Bonus) {
+            symbol = Random::Range(Ten, Buffalo_B + 1);
+        }
+    }
+    reels->Show(board);
+}
+
 void PrairieBison_QvGM::Resume() {
     SlotGame::Resume();
     if (CheckFreeGame() && FreeGameEnd()) {
@@ -415,8 +430,13 @@ bool PrairieBison_QvGM::Anticipates(int reel) const {
     return false;
 }
 
-// A held reel lands without a sound, unless the player hurried the reels.
+// A held reel lands without a sound, unless the player hurried the reels. Every Buffalo_B that lands stamps.
 void PrairieBison_QvGM::OnReelLanded(int reel) {
+    for (const int cell : reels->CellsOf(reel)) {
+        if (reels->mResult.at(cell) == Buffalo_B) {
+            reels->Cell(cell).Land();
+        }
+    }
     const bool held = mini_.respinTime
                           ? std::ranges::count(mini_.Num_WildReelPos, reel) > 0 || mini_.count_WildReel == 0
                           : freeGame.bonusTime && reel == kMiddleReel;
@@ -523,9 +543,8 @@ Routine PrairieBison_QvGM::ShowJackpot(float seconds) {
 void PrairieBison_QvGM::StartRespins() {
     const bool wasRunning = mini_.respinTime;
     mini_.respinTime = true;
-    if (!wasRunning) {
-        Instantiate_AniObject(big_.wildslotNum);
-    }
+    // A herd more runs by at every start, and as it grows.
+    Instantiate_AniObject(big_.wildslotNum);
     mini_.type_WildSlot = wasRunning ? mini_.type_WildSlot : Round().SubGameInfo;
     if (mini_.type_WildSlot != Buffalo_A && mini_.type_WildSlot != Buffalo_B) {
         mini_.type_WildSlot = big_.wildslotNum;

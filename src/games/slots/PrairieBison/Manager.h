@@ -46,6 +46,7 @@ public:
     const BigWild& Buffalos() const { return big_; }
 
 private:
+    void ShowFirstBoard() override;
     void Resume() override;
     bool CheckBGM() override;
     Routine BeforeSpin() override;
