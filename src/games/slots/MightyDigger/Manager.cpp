@@ -1,7 +1,6 @@
 #include "games/slots/MightyDigger/Manager.h"
 
 #include "base/Numbers.h"
-#include "engine/draw/Screen.h"
 #include "games/slots/MightyDigger/Sounds.h"
 #include "lobby/MainPlaneManager.h"
 #include "platform/Device.h"
@@ -66,12 +65,9 @@ constexpr std::size_t kJpMin = 8;
 constexpr float kGrandRedraw = 0.5f;
 // The seven texts shimmer by up to this share of their value.
 constexpr float kShimmer = 0.02f;
-// The screen shakes with a blast: this long, and at this pace; each jolt is the share `kShakeDelta` of the screen's
-// size times (`kShakeLevel` times a random 0 to 1, less 1), so from a half to one hundredth of it.
+// The screen shakes with a blast: this long, from a half to one hundredth of its size each way.
 constexpr float kShakeTime = 0.5f;
-constexpr float kShakeFps = 45;
 constexpr float kShakeLevel = 3;
-constexpr float kShakeDelta = 0.005f;
 // What the blast over each reel sounds like.
 constexpr std::array kBlasts{MD_reel1, MD_reel2, MD_reel3, MD_reel4, MD_reel5};
 
@@ -378,19 +374,6 @@ void MightyDigger_QvGM::OnReelLanded(int reel) {
     }
 }
 
-// The stage jumps about its place for half a second, as if the whole picture were knocked aside.
-Routine MightyDigger_QvGM::ShakeScreen() {
-    const Vec3 home = stage->position;
-    const Vec2 screen = Screen::Size();
-    // It ends by the clock, however the frames fall against its pace.
-    for (const double end = Time::Now() + kShakeTime; Time::Now() < end;) {
-        const auto jolt = [] { return kShakeDelta * (kShakeLevel * Random::Between(0, 1) - 1); };
-        stage->position = home + Vec3{jolt() * screen.x, jolt() * screen.y, 0};
-        co_await Seconds(1 / kShakeFps);
-    }
-    stage->position = home;
-}
-
 // A while after the round that won it, the super bonus opens, and the bowl goes into it with its coins. Its opening
 // sounds its title as it starts, and the super bonus's music as it ends.
 Routine MightyDigger_QvGM::OpenFreeGame() {
@@ -583,7 +566,7 @@ Routine MightyDigger_QvGM::RevealCarts() {
         }
         GameAudio().PlaySound(kBlasts.at(static_cast<std::size_t>(reel)));
         Vibrate();
-        StartRoutine(ShakeScreen());
+        StartRoutine(ShakeScreen(stage, kShakeTime, kShakeLevel));
         co_await train->Explode(reel);
         for (const int cell : reels->CellsOf(reel)) {
             if (reels->mResult.at(cell) == Dynamite) {

@@ -7,6 +7,7 @@
 #include "platform/Device.h"
 #include "resources/LoadingPanel.h"
 #include "slot/RoundChecks.h"
+#include "slot/kit/SlotScene.h"
 
 namespace gh::prairie_bison {
 namespace {
@@ -43,8 +44,7 @@ constexpr float kBonusReelsHold = 3;
 // Into the titles, in seconds: the buffalo smashes into the reels it takes, which break under it.
 constexpr float kFreeGameSmash = 0.8f;
 constexpr float kRespinSmash = 0.6f;
-constexpr float kShakeReach = 6;
-constexpr int kShakeJolts = 22;
+constexpr float kShakeLevel = 3;
 constexpr float kHerdReach = 700;
 constexpr float kHerdRun = 1500;
 constexpr Vec2 kFigure{200, 200};
@@ -194,11 +194,9 @@ void PrairieBison_QvGM::PlaceStampede() {
 // The screen jolts, and the device with it.
 void PrairieBison_QvGM::ShakeFor(float seconds) {
     Vibrate();
-    if (Animator* shaking = stage->Find<Animator>()) {
-        shaking->Play("Shake");
-        return;
+    if (!shake_.IsRunning()) {
+        shake_ = StartRoutine(ShakeScreen(stage, seconds, kShakeLevel));
     }
-    stage->Add<Animator>(Clip("Shake", seconds).Shake(kShakeReach, kShakeJolts)).Play("Shake");
 }
 
 // --- The grand jackpot's text ---

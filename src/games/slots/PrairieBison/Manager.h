@@ -100,6 +100,7 @@ private:
     float FakeOdds = 1;
     double jpScore_ = 0;
     bool opens_ = false;
+    RoutineHandle shake_;
 };
 
 void BuildScene(Node& scene);

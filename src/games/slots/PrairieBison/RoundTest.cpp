@@ -43,12 +43,14 @@ TEST_F(PrairieBisonRound, TheOpeningsStampedeRunsUnderItsOwnSongUntilItHasFaded)
     Stake();
     WaitUntil("the free game's title", [] { return Slot().freeGame.bonusTime; });
     EXPECT_FALSE(Slot().x1Frame->ActiveSelf()) << "the title's buffalo has not smashed into the reels yet";
+    const Vec3 home = Slot().stage->position;
     WaitUntil("the smash", [] { return Slot().x1Frame->ActiveSelf(); });
     EXPECT_TRUE(Slot().breaks[kMiddleReel]->ActiveSelf()) << "the middle reel breaks under it";
     EXPECT_FALSE(Slot().breaks[0]->ActiveSelf());
-    const Animator* shake = Slot().stage->Find<Animator>();
-    ASSERT_NE(shake, nullptr);
-    EXPECT_TRUE(shake->IsIn("Shake"));
+    WaitUntil("the shake", [&home] { return Slot().stage->position != home; }, 0.1);
+    const double shaken = Time::Now();
+    WaitUntil("the shake's end", [&home] { return Slot().stage->position == home; });
+    EXPECT_NEAR(Time::Now() - shaken, 0.5, 0.05);
     PlayOut();
     ExpectCreditSettled();
 }
