@@ -555,7 +555,10 @@ void PrairieBison_QvGM::StartRespins() {
     mini_.Num_WildReelPos.clear();
     for (int reel = mini_.Num_WildPos; reel < mini_.Num_WildPos + mini_.count_WildReel; ++reel) {
         mini_.Num_WildReelPos.push_back(reel);
-        const int art = mini_.type_WildSlot == Buffalo_A ? Buffalo_A : Buffalo_Wild;
+        // In a free game the middle reel keeps its own buffalo.
+        const int art = freeGame.bonusTime && reel == kMiddleReel ? Buffalo_B
+                        : mini_.type_WildSlot == Buffalo_A        ? Buffalo_A
+                                                                  : Buffalo_Wild;
         reels->Pin(reel * kRows, art, kRows).icon->GetNode().scale = {kTallBuffalo, kTallBuffalo, 1};
     }
     if (freeGame.bonusTime) {
@@ -565,9 +568,15 @@ void PrairieBison_QvGM::StartRespins() {
     CheckBGM();
 }
 
+// The held reels are left as reels of the game's buffalo, of Buffalo_A or of Buffalo_B.
 void PrairieBison_QvGM::EndRespins() {
+    const int art = mini_.type_WildSlot == Buffalo_A ? Buffalo_A : Buffalo_B;
     for (const int reel : mini_.Num_WildReelPos) {
         reels->Unpin(reel * kRows);
+        for (const int cell : reels->CellsOf(reel)) {
+            reels->mResult[cell] = art;
+            reels->Repaint(cell);
+        }
     }
     ropeFrame->SetActive(false);
     mini_ = {};

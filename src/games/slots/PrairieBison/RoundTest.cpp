@@ -365,5 +365,33 @@ TEST_F(PrairieBisonRound, TheGrandJackpotShimmersBetweenRounds) {
     EXPECT_EQ(figures(0.6), std::set<double>{0});
 }
 
+// A respin game leaves the reels it held as reels of its buffalo, Buffalo_A or Buffalo_B; in a free game the middle
+// reel keeps the free game's buffalo throughout.
+TEST_F(PrairieBisonRound, ARespinGameLeavesItsReelsAsReelsOfItsBuffalo) {
+    WaitUntil("the opening's end", [] { return !Slot().OpeningPlays(); });
+    for (const char* scenario : {"respin-buffalo-a", "respin-buffalo-b", "respin-in-free-game"}) {
+        SCOPED_TRACE(scenario);
+        Deal(scenario);
+        Stake();
+        PlayUntil("the respin game", [] { return Slot().MiniGame().respinTime; });
+        const std::vector<int> held = Slot().MiniGame().Num_WildReelPos;
+        const int art = Slot().MiniGame().type_WildSlot == Buffalo_A ? Buffalo_A : Buffalo_B;
+        const bool inFreeGame = Slot().freeGame.bonusTime;
+        if (inFreeGame) {
+            ASSERT_TRUE(std::ranges::count(held, kMiddleReel) > 0);
+            EXPECT_EQ(Slot().reels->Front(kMiddleReel * kRows).Symbol(), Buffalo_B);
+        }
+        PlayUntil("its end", [] { return !Slot().MiniGame().respinTime; });
+        for (const int reel : held) {
+            for (const int cell : Slot().reels->CellsOf(reel)) {
+                EXPECT_EQ(Slot().reels->Front(cell).Symbol(), inFreeGame && reel == kMiddleReel ? Buffalo_B : art)
+                    << cell;
+            }
+        }
+        PlayOut();
+    }
+    ExpectCreditSettled();
+}
+
 }  // namespace
 }  // namespace gh::prairie_bison
