@@ -5,6 +5,7 @@
 #include "core/SysManager.h"
 #include "core/traits/Families.h"
 #include "engine/Scenes.h"
+#include "engine/draw/Screen.h"
 #include "engine/motion/Particles.h"
 #include "slot/kit/NumberLabel.h"
 
@@ -194,6 +195,19 @@ void AddLineMarks(ReelSet& reels, const LineTable& lines, std::function<bool(int
                  .wrap = false});
     }
     marks.Add<LineMarks>(std::move(shows));
+}
+
+Routine ShakeScreen(Ref<Node> node, float seconds, float level, float delta) {
+    constexpr float kJoltsPerSecond = 45;
+    const Vec3 home = node->position;
+    const Vec2 screen = Screen::Size();
+    const auto jolt = [level, delta] { return delta * (level * Random::Between(0, 1) - 1); };
+    // It ends by the clock, however the frames fall against its pace.
+    for (const double end = Time::Now() + seconds; Time::Now() < end;) {
+        node->position = home + Vec3{jolt() * screen.x, jolt() * screen.y, 0};
+        co_await Seconds(1 / kJoltsPerSecond);
+    }
+    node->position = home;
 }
 
 Tween Fly(const SpriteArg& sprite, NodeArg from, NodeArg to, float seconds, float size) {
