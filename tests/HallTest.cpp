@@ -197,6 +197,24 @@ TEST_F(HallTest, ThePracticeServersNoticeIsWrittenInEachLanguageOfTheHall) {
     }
 }
 
+TEST_F(HallTest, WritesTheJackpotTotalWithEveryBaseCountedAndNoLevelOnItsOwn) {
+    SignIn();
+    SpecialRank& jackpots = SpRank();
+    jackpots.JPGetLevelCount = 2;
+    jackpots.SuperBase = 100;
+    jackpots.MegaBase = 10;
+    jackpots.MajorBase = 1;
+    jackpots.MinorBase = 0.5;
+    // Falls are shown at once.
+    jackpots.SetCurSuper(4);
+    jackpots.SetCurMega(3);
+    jackpots.SetCurMajor(2);
+    jackpots.SetCurMinor(1);
+    Wait(0.1);
+    EXPECT_EQ(TextOf("JackpotTotal"), "233.00");
+    EXPECT_THAT(Sight::FindAll("*Amount"), IsEmpty());
+}
+
 TEST_F(HallTest, ListsTheWinnersOfTheChosenJackpot) {
     auto& winners = Server().jackpots.winners;
     winners.resize(1);

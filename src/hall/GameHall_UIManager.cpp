@@ -65,15 +65,9 @@ void GameHall_UIManager::ShowMoney() {
     creditText->SetText(LimitedCreditText(MainUser().CurCredit()));
 
     const SpecialRank& jackpots = SpRank();
-    const double count = jackpots.JPGetLevelCount;
-    const std::array levels{jackpots.Super() + count * jackpots.SuperBase, jackpots.Mega() + count * jackpots.MegaBase,
-                            jackpots.Major() + count * jackpots.MajorBase,
-                            jackpots.Minor() + count * jackpots.MinorBase};
-    double total = 0;
-    for (std::size_t level = 0; level < levels.size(); ++level) {
-        jackpotLevelTexts[level]->SetText(ScoreText(levels[level]));
-        total += levels[level];
-    }
+    const double total =
+        jackpots.Super() + jackpots.Mega() + jackpots.Major() + jackpots.Minor() +
+        jackpots.JPGetLevelCount * (jackpots.SuperBase + jackpots.MegaBase + jackpots.MajorBase + jackpots.MinorBase);
     for (const auto& text : jackpotTotalTexts) text->SetText(ScoreText(total));
     if (jackpotUI->IsRunning()) jackpotUI->JpMoneyUnitChange();
 }

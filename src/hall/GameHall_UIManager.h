@@ -21,7 +21,6 @@ class GameHall_UIManager : public UIManager {
 public:
     Ref<QvHall> mQvHall;
     Ref<Text> creditText;
-    std::array<Ref<Text>, 4> jackpotLevelTexts;  // Super, Mega, Major, Minor
     std::vector<Ref<Text>> jackpotTotalTexts;
     Ref<Animator> CoinAnimator;
     Ref<GameLobby_JPUIChange> jackpotUI;

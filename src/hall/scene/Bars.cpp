@@ -51,12 +51,12 @@ void BuildTopBar(Node& plane, QvHall& hall) {
 void BuildJackpots(Node& plane, GameHall_UIManager& screen) {
     constexpr std::array<float, 4> kLevelX{-466, -258, 258, 466};
     Node& row = AddNode(plane, "Jackpots", {0, 223});
+    // The hall writes no figure of a level, only the total: each level is the way into its winners.
     for (int tab = 0; tab < std::ssize(kJackpotLevels); ++tab) {
         const JackpotLevel& level = kJackpotLevels[tab];
-        Button& button = AddButton(row, fmt::format("Jackpot_{}", level.name), "", {kLevelX[tab], 0}, {196, 50});
-        screen.jackpotLevelTexts[tab] =
-            look::AddJackpotPill(button, fmt::format("{}Amount", level.name),
-                                 Tr(fmt::format("hall.jackpot.{}", level.name)), level.tone, {});
+        Button& button =
+            look::AddPill(row, fmt::format("Jackpot_{}", level.name), Tr(fmt::format("hall.jackpot.{}", level.name)),
+                          {kLevelX[tab], 0}, {196, 50}, level.tone);
         OnTap(button, screen, [&screen, tab] { screen.jackpotUI->SendJPMessage(tab); });
     }
     // The total looks like the levels beside it, so it opens the winners too, at the first level.
