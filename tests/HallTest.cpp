@@ -12,6 +12,7 @@
 #include "platform/SecretStore.h"
 #include "resources/LoadingPanel.h"
 #include "tests/support/ClientTest.h"
+#include "tests/support/SoundPlays.h"
 
 namespace gh {
 namespace {
@@ -226,8 +227,10 @@ TEST_F(HallTest, ListsTheWinnersOfTheChosenJackpot) {
     EXPECT_EQ(TextOf("Name"), "abxxef");
     EXPECT_EQ(TextOf("Amount"), "1,234.50");
 
+    SoundPlays plays;
     Tap("Winners_Super");
     Wait(0.5);
+    EXPECT_EQ(plays.Of(Sound::ButtonClick), 1) << "a tab clicks as it is chosen";
     EXPECT_EQ(Sight::Find("Name"), nullptr);
     EXPECT_FALSE(Sys().IsLoadTipShown());
 
