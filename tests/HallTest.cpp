@@ -157,6 +157,19 @@ TEST_F(HallTest, OffersOnlyWhatTheSignInReplySwitchesOn) {
     EXPECT_THAT(OpenedLinks(), ElementsAre("https://example.com/w"));
 }
 
+TEST_F(HallTest, TheDepositPageOpensWithoutAClickFromTheBarAndTheToolList) {
+    SignIn();
+    SoundPlays plays;
+    Tap("DepositButton");
+    WaitFor("WithdrawTab");
+    EXPECT_EQ(plays.Of(Sound::ButtonClick), 0);
+    Tap("StoredValueCloseButton");
+    Wait(0.5);
+    OpenTool("ToolDepositButton");
+    WaitFor("WithdrawTab");
+    EXPECT_EQ(plays.Of(Sound::ButtonClick), 1) << "only the tool list's";
+}
+
 TEST_F(HallTest, ReadsTodayFromTheCheckInRecord) {
     SignIn();
     const std::pair<std::vector<std::string>, int> cases[] = {{{"", "", "5", "0", "0", "0", "0", "1"}, 1},

@@ -94,8 +94,10 @@ void BuildBottomBar(Node& plane, QvHall& hall) {
     addTab(QvHall::kMemberTab, "Member", "hall.member");
     hall.promoButton = AddEntry(row, "Promotions", "hall.promotions", hall, [&hall] { hall.ChoicePromoInfo(0); });
     hall.rankButton = AddEntry(row, "Ranking", "hall.ranking", hall, [&hall] { hall.ChoiceRankInfo(0); });
-    hall.PaymentButtons.push_back(
-        AddEntry(row, "Deposit", "hall.deposit", hall, [&hall] { hall.pages.OpenStoredValue.Raise(); }).node);
+    // The deposit page opens without a click, as it does after the sign-in.
+    Button& deposit = AddPictureButton(row, "DepositButton", "Hall_Deposit", Tr("hall.deposit"), {}, kEntrySize);
+    deposit.onClick.Subscribe(hall, [&hall] { hall.pages.OpenStoredValue.Raise(); });
+    hall.PaymentButtons.push_back(deposit.GetNode());
 
     Node& checkIn = *hall.playerInfoTabs[QvHall::kCheckInTab].node;
     constexpr Vec2 kMarkPosition{72, 20};

@@ -114,7 +114,10 @@ Node& BuildTools(Node& mainPlane, Node& dialogs, QvHall& hall) {
     opens(addRow("AccountButton", "Hall_Account", "hall.account"), AccountSettings::Build(dialogs).GetNode());
     opensPage(addRow("TradeRecordButton", "Hall_Records", "hall.records"), hall.pages.OpenTradeRecord);
     Button& deposit = addRow("ToolDepositButton", "Hall_Deposit", "hall.deposit");
-    opensPage(deposit, hall.pages.OpenStoredValue);
+    deposit.onClick.Subscribe(screen, [&screen, &hall] {
+        screen.CloseToolList();
+        hall.pages.OpenStoredValue.Raise();
+    });
     hall.PaymentButtons.push_back(deposit.GetNode());
     return languagePanel;
 }
