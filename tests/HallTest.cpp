@@ -170,6 +170,25 @@ TEST_F(HallTest, TheDepositPageOpensWithoutAClickFromTheBarAndTheToolList) {
     EXPECT_EQ(plays.Of(Sound::ButtonClick), 1) << "only the tool list's";
 }
 
+TEST_F(HallTest, AToolThatOpensAPanelCancelsTheToolListAndTheAccountPanelAddsNoClick) {
+    SignIn();
+    struct Case {
+        const char* tool;
+        const char* closeButton;  // of the panel it opens
+        int clicks;               // besides the tool list's own
+    };
+    for (const Case& c :
+         {Case{"LanguageButton", "LanguagesCloseButton", 1}, Case{"AccountButton", "AccountSettingsCloseButton", 0}}) {
+        SoundPlays plays;
+        OpenTool(c.tool);
+        EXPECT_NE(Sight::Find(c.closeButton), nullptr) << c.tool;
+        EXPECT_EQ(plays.Of(Sound::ButtonCancle), 1) << c.tool << ": the list closes as its button closes it";
+        EXPECT_EQ(plays.Of(Sound::ButtonClick), 1 + c.clicks) << c.tool;
+        Tap(c.closeButton);
+        Wait(0.5);
+    }
+}
+
 TEST_F(HallTest, ReadsTodayFromTheCheckInRecord) {
     SignIn();
     const std::pair<std::vector<std::string>, int> cases[] = {{{"", "", "5", "0", "0", "0", "0", "1"}, 1},

@@ -95,7 +95,7 @@ void GameHall_UIManager::ExitHome() {
 
 void GameHall_UIManager::SwitchPanel(Node& panel) {
     const bool opens = !panel.ActiveSelf();
-    if (opens) CloseToolList();
+    if (opens) SwitchToolListAway();
     panel.SetActive(opens);
     HallAudio().PlaySound(opens ? Sound::ButtonClick : Sound::ButtonCancle);
 }
@@ -103,6 +103,10 @@ void GameHall_UIManager::SwitchPanel(Node& panel) {
 void GameHall_UIManager::CloseToolList() {
     ListAnimator->SetBool("IsOpen", false);
     ListAnimator->Play("Close", 1);
+}
+
+void GameHall_UIManager::SwitchToolListAway() {
+    if (ListAnimator->GetBool("IsOpen")) ListSwitch();
 }
 
 void GameHall_UIManager::ChangeLanguageButton(TargetLanguage language) {

@@ -42,7 +42,10 @@ public:
 
     // Opens or closes a panel, with the sound that goes with that; the tool list makes way.
     void SwitchPanel(Node& panel);
+    // Without a sound.
     void CloseToolList();
+    // As the tool button does, with its sound, if the list is open.
+    void SwitchToolListAway();
     void ChangeLanguageButton(TargetLanguage language);
     void QualityButton();
     void ADSButton();

@@ -83,7 +83,7 @@ Node& BuildTools(Node& mainPlane, Node& dialogs, QvHall& hall) {
     };
     const auto opensPage = [&screen](Button& button, Event<>& page) {
         OnTap(button, screen, [&screen, &page] {
-            screen.CloseToolList();
+            screen.SwitchToolListAway();
             page.Raise();
         });
     };
@@ -111,7 +111,13 @@ Node& BuildTools(Node& mainPlane, Node& dialogs, QvHall& hall) {
     screen.ADS->onClick.Subscribe(screen, &GameHall_UIManager::ADSButton);
     screen.ADS->GetNode().SetActive(AdsSetting::Get().IsAdsEnable);
     opens(addRow("LanguageButton", "Hall_Language", "hall.language"), languagePanel);
-    opens(addRow("AccountButton", "Hall_Account", "hall.account"), AccountSettings::Build(dialogs).GetNode());
+    // The account panel is heard only in the tool list's closing.
+    Node& account = AccountSettings::Build(dialogs).GetNode();
+    screen.toolPanels.push_back(account);
+    addRow("AccountButton", "Hall_Account", "hall.account").onClick.Subscribe(screen, [&screen, &account] {
+        screen.SwitchToolListAway();
+        account.SetActive(true);
+    });
     opensPage(addRow("TradeRecordButton", "Hall_Records", "hall.records"), hall.pages.OpenTradeRecord);
     Button& deposit = addRow("ToolDepositButton", "Hall_Deposit", "hall.deposit");
     deposit.onClick.Subscribe(screen, [&screen, &hall] {
