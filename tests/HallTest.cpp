@@ -170,6 +170,17 @@ TEST_F(HallTest, TheDepositPageOpensWithoutAClickFromTheBarAndTheToolList) {
     EXPECT_EQ(plays.Of(Sound::ButtonClick), 1) << "only the tool list's";
 }
 
+TEST_F(HallTest, TheSupportDialogOpensAndClosesInSilence) {
+    SignIn();
+    SoundPlays plays;
+    Tap("SupportButton");
+    WaitFor("SupportCloseButton");
+    Tap("SupportCloseButton");
+    Wait(0.5);
+    EXPECT_EQ(Sight::Find("SupportCloseButton"), nullptr);
+    EXPECT_EQ(plays.Of(Sound::ButtonClick) + plays.Of(Sound::ButtonCancle), 0);
+}
+
 TEST_F(HallTest, AToolThatOpensAPanelCancelsTheToolListAndTheAccountPanelAddsNoClick) {
     SignIn();
     struct Case {

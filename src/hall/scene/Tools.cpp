@@ -93,7 +93,11 @@ Node& BuildTools(Node& mainPlane, Node& dialogs, QvHall& hall) {
     constexpr Vec2 kIconSize{56, 56};
     LinearLayout& icons = AddRow(mainPlane, "TopButtons", {530, 346}, 14);
     opens(AddButton(icons, "NoticeButton", "Hall_Notice", {}, kIconSize), BuildNotice(dialogs));
-    opens(AddButton(icons, "SupportButton", "Hall_Support", {}, kIconSize), hall.customerServiceCtrl->GetNode());
+    Node& support = hall.customerServiceCtrl->GetNode();
+    screen.toolPanels.push_back(support);
+    AddButton(icons, "SupportButton", "Hall_Support", {}, kIconSize).onClick.Subscribe(screen, [&support] {
+        support.SetActive(!support.ActiveSelf());
+    });
     AddButton(icons, "ToolButton", "Hall_Tools", {}, kIconSize).onClick.Subscribe(screen, &UIManager::ListSwitch);
     look::AddIconButton(icons, "SignOutButton", "Icon_Exit", {}, kIconSize.x)
         .onClick.Subscribe(screen, &GameHall_UIManager::SignOutButton);
