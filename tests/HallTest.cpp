@@ -168,6 +168,7 @@ TEST_F(HallTest, TheDepositPageOpensWithoutAClickFromTheBarAndTheToolList) {
     OpenTool("ToolDepositButton");
     WaitFor("WithdrawTab");
     EXPECT_EQ(plays.Of(Sound::ButtonClick), 1) << "only the tool list's";
+    EXPECT_EQ(plays.Of(Sound::ButtonCancle), 0) << "nor does it close with one";
 }
 
 TEST_F(HallTest, TheSupportDialogOpensAndClosesInSilence) {
