@@ -168,6 +168,32 @@ TEST_F(JesterPrizeRiotRound, APurchaseWhoseBetChangesBeforeItGoesOutStakesNothin
     ExpectCreditSettled();
 }
 
+// The last credit of the price is enough, and a total bet beyond the room's range for buying locks the button
+// whatever the credit. Locked, its picture and words are half grey and half clear, but not its price.
+TEST_F(JesterPrizeRiotRound, ALockedBuyButtonIsGreyedButItsPriceIsNot) {
+    const BuyPanel& panel = *Slot().indepMgr;
+    Node& button = panel.button->GetNode();
+    const double credit = MainUser().CurCredit();
+    const Color price = button.Child("BuyPrice").color;
+    MainUser().SetCurCredit(panel.Price());
+    Frame();
+    EXPECT_TRUE(panel.button->interactable);
+    EXPECT_EQ(button.color, kWhite);
+
+    MainUser().SetCurCredit(panel.Price() - 0.01);
+    Frame();
+    EXPECT_FALSE(panel.button->interactable);
+    EXPECT_EQ(button.color, Gray(0.5f, 0.5f));
+    EXPECT_EQ(button.Child("BuyCaption").color, Gray(0.5f, 0.5f));
+    EXPECT_EQ(button.Child("BuyPrice").color, price);
+
+    MainUser().SetCurCredit(credit);
+    const double limit = std::exchange(Room().IndepMaxRateLimit, MainUser().TotalBet / 2);
+    Frame();
+    EXPECT_FALSE(panel.button->interactable);
+    Room().IndepMaxRateLimit = limit;
+}
+
 TEST_F(JesterPrizeRiotRound, StrongroomValuesAreCutToWholeNumbersAndSaturate) {
     GameData round = Server().account().dealer->Reply(*Server().account().dealer->players().front());
     round.gameInfo = GameInfo{.SlotIcon = std::vector(15, 1), .ExtData2 = std::vector{12.9, -3.7, 1e12}};

@@ -12,6 +12,8 @@ void BuildScene(Node& scene) {
                                   .panel = {.turboLevels = kSpeedLevels}});
     game.decor = Decor::Build(stage, *game.reels);
     game.indepMgr = AddBuyPanel(scene, game, {-kSideColumnX + 14, -70});
+    // Half grey and half clear while it can't be pressed; the price keeps its colour.
+    game.indepMgr->lockedTint = Gray(0.5f, 0.5f);
     GameHistory::AddTo(scene, {.read = ReadRecord, .hides = IsUnplayedFreeSpin});
 }
 
