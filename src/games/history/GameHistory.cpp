@@ -176,7 +176,7 @@ void GameHistory::ResetPage(const Phrase& notice) {
     list_->SetCount(0);
     page_ = pageCount_ = 0;
     pageText_->SetText("0/0");
-    SetPhrase(*notice_, notice);
+    SetPhrase(*notice_, game_.quietList ? Phrase() : notice);
 }
 
 void GameHistory::ShowReply() {

@@ -52,6 +52,8 @@ struct HistoryDescriptor {
     bool plainTotalBet = false;
     // The list shows no marks over and under it for the rows that are scrolled out of view.
     bool noScrollMarks = false;
+    // An empty list stands without a word: no hint before the first search, and no note that a period has no rounds.
+    bool quietList = false;
 };
 
 class GameHistory : public Component {

@@ -212,5 +212,18 @@ TEST_F(JesterPrizeRiotRound, TheHistoryHidesFreeSpinsThatAreStillToCome) {
     }
 }
 
+// The record page's list says nothing of itself: before the first search, nor when a period has no rounds.
+TEST_F(JesterPrizeRiotRound, TheRecordPagesEmptyListStandsWithoutAWord) {
+    Server().account().history[GameKind::JesterPrizeRiot].clear();
+    Tap("MenuButton");
+    Tap("HistoryButton");
+    EXPECT_EQ(TextOf("HistoryNotice"), "");
+    Tap("HistorySearchButton");
+    Wait(0.2);
+    EXPECT_EQ(Scenes::Find<GameHistory>(true)->RowCount(), 0);
+    EXPECT_EQ(TextOf("HistoryNotice"), "");
+    EXPECT_EQ(TextOf("HistoryPageText"), "0/0");
+}
+
 }  // namespace
 }  // namespace gh::jester_prize_riot
