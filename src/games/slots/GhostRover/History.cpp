@@ -73,7 +73,11 @@ HistoryRound ReadRecord(const HistoryRow& row) {
     }
     HistoryRound round{.steps = {spin}};
     if (parts.Has(kRespin)) {
-        round.steps.push_back(ReadRespins(parts.Cut(kRespin, ';')));
+        // One table for the whole round, under either board: the ways, then the hold-and-spin game's wins.
+        HistoryStep respins = ReadRespins(parts.Cut(kRespin, ';'));
+        round.steps[0].lines.insert(round.steps[0].lines.end(), respins.lines.begin(), respins.lines.end());
+        respins.lines = round.steps[0].lines;
+        round.steps.push_back(std::move(respins));
     }
 
     const RecordText type = parts.Cut(kType, '_');

@@ -30,5 +30,28 @@ TEST_F(GhostRoverHistory, AFreeSpinsWaysReadTheirReelsAndWays) {
     EXPECT_TRUE(round.marks.empty());
 }
 
+// The table of a round with a hold-and-spin game is the same under either board: the ways, then the game's wins,
+// a lone amount being the tires' money.
+TEST_F(GhostRoverHistory, BothBoardsOfAHoldAndSpinRoundListEveryWin) {
+    const std::string board = "12,12,12,12,12,12,1,2,3,4,5,6,7,8,9";
+    std::string pots = "2+3+0";
+    for (int cell = 1; cell < 15; ++cell) {
+        pots += cell < 6 ? ",1+0+0.5" : ",0+0+0";
+    }
+    const HistoryRound round =
+        ReadRecord({.result = fmt::format("{}!83_1.1_4_4.4!1_0_0!{};{};3_2_60,7.5,", kCells, board, pots), .bet = "1"});
+    ASSERT_EQ(round.steps.size(), 2u);
+    for (const HistoryStep& step : round.steps) {
+        ASSERT_EQ(step.lines.size(), 3u);
+        EXPECT_EQ(step.lines[0].win, 4.4);
+        EXPECT_EQ(step.lines[1].label, "X2");
+        EXPECT_EQ(step.lines[1].win, 60);
+        EXPECT_EQ(step.lines[2].label, "");
+        EXPECT_EQ(step.lines[2].win, 7.5);
+        EXPECT_FALSE(step.lines[2].bet);
+    }
+    EXPECT_TRUE(round.note.empty());
+}
+
 }  // namespace
 }  // namespace gh::ghost_rover

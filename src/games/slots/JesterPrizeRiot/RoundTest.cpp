@@ -1,3 +1,4 @@
+#include "devtools/drive/Sight.h"
 #include "engine/Scenes.h"
 #include "games/slots/JesterPrizeRiot/History.h"
 #include "games/slots/JesterPrizeRiot/Manager.h"
@@ -223,6 +224,22 @@ TEST_F(JesterPrizeRiotRound, TheRecordPagesEmptyListStandsWithoutAWord) {
     EXPECT_EQ(Scenes::Find<GameHistory>(true)->RowCount(), 0);
     EXPECT_EQ(TextOf("HistoryNotice"), "");
     EXPECT_EQ(TextOf("HistoryPageText"), "0/0");
+}
+
+// A round that won nothing has a detail without rows: no total, and no word that it won nothing.
+TEST_F(JesterPrizeRiotRound, TheDetailOfARoundThatWonNothingHasNoRows) {
+    Deal("lose");
+    Play();
+    Tap("MenuButton");
+    Tap("HistoryButton");
+    Tap("HistorySearchButton");
+    Wait(0.2);
+    ASSERT_GE(Scenes::Find<GameHistory>(true)->RowCount(), 1);
+    Tap("HistoryRow0");
+    EXPECT_NE(Sight::Find("HistoryLines"), nullptr);
+    for (const char* row : {"HistoryLine0", "HistoryTotal", "NoWin"}) {
+        EXPECT_EQ(Sight::Find(row), nullptr) << row;
+    }
 }
 
 }  // namespace
