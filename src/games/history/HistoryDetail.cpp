@@ -268,7 +268,7 @@ bool HistoryDetail::AddTable(Node& page, const HistoryStep& step, Vec2 at, Vec2 
         AddLine(list, "HistoryTotal",
                 {.label = Tr("history.total"), .bet = bet, .plainBet = plainTotalBet_, .win = total->win, .lit = true},
                 rows);
-    } else if (step.lines.empty()) {
+    } else if (step.lines.empty() && saysNoWin) {
         look::AddLabel(page, "NoWin", Tr("history.noWin"), at, {size.x, 60}, look::kNote.Sized(24));
     }
     return whole;
