@@ -27,7 +27,8 @@ public:
                     .allOverJoinsFreeWin = true,
                     .scoresBothSides = true,
                     .logsClosing = false,
-                    .normalSongAfterSettlement = true},
+                    .normalSongAfterSettlement = true,
+                    .laysOutFreeGame = true},
                    {.luckyBag = LuckyBag, .lionAxis = Lion_Axis}) {}
 };
 
