@@ -78,6 +78,11 @@ void SageGame::BuildScene(Node& scene) {
     overAllPicture_->GetNode().Add<Animator>(Clip("Play", 0.8).Looping().Pulse(0.08f));
     AddBox(overAll_, "ScoreBack", kBlack.WithAlpha(0.6f), {0, -150}, {460, 96}, 40);
     overAllScore_ = AddText(overAll_, "Score", "", {0, -150}, {440, 90}, look::kGoldValue.Sized(72));
+    // Only the upright box tells the free game's multiplier; one of 0 is one that the server didn't send.
+    freeGamePanel->multiplierText = [](int multiplier) {
+        const bool upright = UserInterfaceInfo().GameOientation == Orientation::Vertical;
+        return upright && multiplier > 0 ? fmt::format("×{}", multiplier) : std::string();
+    };
     if (edition_.laysOutFreeGame) AddFreeGameLayout(scene, stage);
     GameHistory::AddTo(scene,
                        {.read = [bags = edition_.luckyBags](const HistoryRow& row) { return ReadRecord(row, bags); }});
@@ -323,11 +328,6 @@ void SageGame::AddFreeGameLayout(Node& scene, Node& stage) {
     lionFrame_ =
         Hidden(AddImage(stage, "LionFrame", "LionFrame", window.position.XY(), window.size + kAround)).GetNode();
     lionFrame_->SetSiblingIndex(window.SiblingIndex() + 1);
-    // A multiplier of 0 is one that the server didn't send.
-    freeGamePanel->multiplierText = [](int multiplier) {
-        const bool upright = UserInterfaceInfo().GameOientation == Orientation::Vertical;
-        return upright && multiplier > 0 ? fmt::format("×{}", multiplier) : std::string();
-    };
     scene.Add<FreeGameLayout>([this] { LayOutFreeGame(); });
 }
 
