@@ -28,7 +28,8 @@ public:
                     .scoresBothSides = true,
                     .logsClosing = false,
                     .normalSongAfterSettlement = true,
-                    .laysOutFreeGame = true},
+                    .laysOutFreeGame = true,
+                    .historyScrollMarks = true},
                    {.luckyBag = LuckyBag, .lionAxis = Lion_Axis}) {}
 };
 

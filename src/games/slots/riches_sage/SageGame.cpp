@@ -85,7 +85,9 @@ void SageGame::BuildScene(Node& scene) {
     };
     if (edition_.laysOutFreeGame) AddFreeGameLayout(scene, stage);
     GameHistory::AddTo(scene,
-                       {.read = [bags = edition_.luckyBags](const HistoryRow& row) { return ReadRecord(row, bags); }});
+                       {.read = [bags = edition_.luckyBags](const HistoryRow& row) { return ReadRecord(row, bags); },
+                        .plainTotalBet = true,
+                        .noScrollMarks = !edition_.historyScrollMarks});
 }
 
 std::vector<HelpPage> Help(bool luckyBags) {

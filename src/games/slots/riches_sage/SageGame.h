@@ -42,6 +42,8 @@ struct Edition {
     // and the lions' backing and frame surround the reels; upright the title goes and the box tells the multiplier.
     // Otherwise the scene stays as it was built.
     bool laysOutFreeGame = false;
+    // The history list marks the rows scrolled out of view above and below it.
+    bool historyScrollMarks = false;
 };
 
 // What a reel waits for before its stop order, one after the other: a frame for a bat's reel, then the seconds. A
