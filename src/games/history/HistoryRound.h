@@ -37,12 +37,10 @@ struct HistoryBoard {
 
 // One row of the detail's table: a pay line, a way, a bet spot, a caught fish.
 struct HistoryLine {
-    std::vector<int> path{};                    // a pay line's row on each reel, drawn as a small grid; -1 for none
-    std::vector<std::vector<int>> alsoPaths{};  // more lines lit on the same grid: the lines of a group that won
-    int pathRows = 0;                           // of that grid; 0 for as many as the board has
-    std::string icon{};                         // or a picture
-    Phrase label{};                             // beside it: "X4", Tr("history.line", 7), Tr("history.scatter")
-    std::vector<std::string> badges{};          // small pictures after the label
+    std::vector<int> path{};            // a pay line's row on each reel, drawn as a small grid; -1 for none
+    std::string icon{};                 // or a picture
+    Phrase label{};                     // beside it: "X4", Tr("history.line", 7), Tr("history.scatter")
+    std::vector<std::string> badges{};  // small pictures after the label
     std::string odds = "-";
     std::optional<double> bet{};  // none reads "-"
     bool plainBet = false;        // the bet as a plain number, not in the player's money
@@ -50,6 +48,9 @@ struct HistoryLine {
     // Above 1, the win cell shows the win before that multiplier, with "x" and the multiplier below it.
     int winTimes = 0;
     bool lit = false;  // stands out: the spot that won
+    // More lines lit on the grid of `path`: the lines of a group that won. And the grid's rows, 0 for the board's.
+    std::vector<std::vector<int>> alsoPaths{};
+    int pathRows = 0;
 };
 
 struct HistoryTotal {

@@ -31,7 +31,7 @@ std::vector<HistoryLine> LineRows(const RecordText& parts, int part, const Histo
 // row lights them on a grid of the group's nine cells.
 HistoryLine GroupRow(const RecordText& award) {
     constexpr int kGroupSide = 3;
-    HistoryLine group{.pathRows = kGroupSide, .label = fmt::format("{}  Frame", award.Int(0)), .win = award.Number(2)};
+    HistoryLine group{.label = fmt::format("{}  Frame", award.Int(0)), .win = award.Number(2), .pathRows = kGroupSide};
     for (const int code : RecordText(award[1], ',').Ints()) {
         if (code < 1 || code > kGroupLines) continue;
         std::vector<int> path(kGroupSide, -1);
