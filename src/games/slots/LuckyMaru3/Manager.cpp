@@ -1,5 +1,6 @@
 #include "games/slots/LuckyMaru3/Manager.h"
 
+#include "engine/Engine.h"
 #include "games/slots/LuckyMaru3/Rules.h"
 #include "games/slots/LuckyMaru3/Sounds.h"
 
@@ -34,6 +35,7 @@ const Edition& MaruEdition() {
                    .freeGameEnd = LMU_snd_freegame_end,
                    .buy = LMU_snd_buy_indepgame},
         .shuffledSymbols = kPlainSymbols,
+        .goldWildKeepsFrame = true,
         .booster = Tr("maru.cat"),
         .wild = Tr("maru.gate"),
         .scatter = Tr("maru.coin"),
@@ -76,6 +78,12 @@ void LuckyMaru3_QvGM::QuickResult() {
         lastMultiplier = kBoost * cats;
     }
     magnificationController->Set(lastMultiplier);
+}
+
+// Upright, 168 above the middle of the bottom edge; turned, at the right beside the bet bar's end.
+Vec3 LuckyMaru3_QvGM::紅包錨點位置(bool IsVertical) const {
+    constexpr float kFromBottom = 168;
+    return IsVertical ? Vec3(-310, kFromBottom - kPortraitSize.y / 2, 0) : Vec3(620, -320, 0);
 }
 
 void LuckyMaru3_QvGM::OnReelLanded(int column) {

@@ -180,6 +180,47 @@ TEST_F(LuckyMaru3Round, TheExtraBetIsChargedAndNeedsTheCreditForIt) {
     EXPECT_EQ(Game().PaidRounds(), 1);
 }
 
+// A silver frame flips through the symbols in gold; a gold one turns wild and keeps its frame until the drop.
+TEST_F(LuckyMaru3Round, WinningFramesTurnGoldOrWildInGold) {
+    using top_reel_cascade::Box;
+    for (const auto& [scenario, box] : {std::pair("silver-frame", Box::Silver), {"gold-frame", Box::Gold}}) {
+        Deal(scenario);
+        Stake();
+        WaitForState<Slot_State_RollRun>();
+        const auto& steps = Slot().steps;
+        int index = 0, head = -1;
+        for (; head < 0 && index < std::ssize(steps); ++index) {
+            for (int cell : steps[index].changing) {
+                if (steps[index].board[cell].box == box) {
+                    head = cell;
+                    break;
+                }
+            }
+        }
+        ASSERT_GE(head, 0) << scenario;
+        const int step = index - 1;
+        const auto changed = [&] {
+            const top_reel_cascade::Piece& shown = Slot().window->TileAt(head).piece();
+            return Slot().window->AtRest() && Slot().BingoTime_Now == step && shown != steps[step].board[head];
+        };
+        WaitUntil("the frame's change", changed, 60);
+        const top_reel_cascade::Piece& shown = Slot().window->TileAt(head).piece();
+        EXPECT_EQ(shown.box, Box::Gold) << scenario;
+        if (box == Box::Gold) {
+            EXPECT_EQ(shown.symbol, top_reel_cascade::kWild);
+        }
+        PlayOut();
+    }
+}
+
+// Turned, the floating button starts from the right, beside the end of the bet bar.
+TEST_F(LuckyMaru3Round, TheFloatingButtonStartsFromTheRight) {
+    Wait(1.2);
+    const Node* floating = Sight::Find("浮動按鈕");
+    ASSERT_NE(floating, nullptr);
+    EXPECT_GT(floating->position.x, 0);
+}
+
 TEST_F(LuckyMaru3Round, TheBuyButtonWritesALargePriceInFull) {
     Room().IndepGameBetMulti = 100;
     MainUser().TotalBet = 2000;

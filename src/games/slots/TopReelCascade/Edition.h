@@ -61,6 +61,8 @@ struct Edition {
     // The round goes on as the free game's closing celebration starts: the spin button is live under it, and the next
     // spin ends it. Otherwise the celebration holds the round until it is over or closed.
     bool spinsUnderClosingCelebration = false;
+    // A gold frame that wins turns its symbol wild and stays on it until the next board falls in.
+    bool goldWildKeepsFrame = false;
     // For help and the information panel.
     Phrase booster, wild, scatter, multiplierBoard;
     // Behind the information panel's pages, with its "_V" twin while upright.
