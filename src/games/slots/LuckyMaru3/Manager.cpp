@@ -35,6 +35,7 @@ const Edition& MaruEdition() {
                    .freeGameEnd = LMU_snd_freegame_end,
                    .buy = LMU_snd_buy_indepgame},
         .shuffledSymbols = kPlainSymbols,
+        .spinsLikeTheBoard = true,
         .goldWildKeepsFrame = true,
         .booster = Tr("maru.cat"),
         .wild = Tr("maru.gate"),

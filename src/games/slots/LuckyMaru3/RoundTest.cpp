@@ -180,6 +180,52 @@ TEST_F(LuckyMaru3Round, TheExtraBetIsChargedAndNeedsTheCreditForIt) {
     EXPECT_EQ(Game().PaidRounds(), 1);
 }
 
+// The middle columns run tall symbols, some framed; no column runs a scatter, and none runs two cats at once, nor
+// the top reel two scatters.
+TEST_F(LuckyMaru3Round, TheReelsRunTallSymbolsAndOneCatOrCoinAtATime) {
+    using namespace top_reel_cascade;
+    std::set<int> tallIn, framedIn;
+    const auto look = [&] {
+        for (int reel = kTopReel; reel <= kColumns; ++reel) {
+            const std::vector<Piece>& passing = Slot().window->Passing(reel);
+            const auto heads = [&](int symbol) {
+                return std::ranges::count_if(passing, [&](const Piece& p) { return p.symbol == symbol && p.IsHead(); });
+            };
+            EXPECT_LE(heads(kBooster), 1) << "reel " << reel;
+            EXPECT_LE(heads(kScatter), reel == kTopReel ? 1 : 0) << "reel " << reel;
+            for (int passer = 0; passer < std::ssize(passing); ++passer) {
+                const Piece& piece = passing[passer];
+                if (piece.length > 1) {
+                    tallIn.insert(reel);
+                }
+                if (piece.box != Box::None) {
+                    framedIn.insert(reel);
+                }
+                if (piece.IsHead() && piece.length > 1) {
+                    const Reel& spinning =
+                        reel == kTopReel ? Slot().window->top->ReelAt(0) : Slot().window->columns->ReelAt(reel - 1);
+                    const Node* drawn = spinning.PasserAt(passer).GetNode().FindChild("Piece");
+                    EXPECT_TRUE(drawn != nullptr && drawn->ActiveSelf()) << "reel " << reel;
+                }
+            }
+        }
+    };
+    for (int spin = 0; spin < 3 && !HasFailure(); ++spin) {
+        Deal("lose");
+        Stake();
+        WaitForState<Slot_State_RollRun>();
+        WaitUntil("rest", [&] {
+            look();
+            return Slot().window->AtRest();
+        });
+        PlayOut();
+    }
+    const std::set middle{2, 3, 4, 5};
+    EXPECT_EQ(tallIn, middle);
+    EXPECT_FALSE(framedIn.empty());
+    EXPECT_TRUE(std::ranges::includes(middle, framedIn));
+}
+
 // A silver frame flips through the symbols in gold; a gold one turns wild and keeps its frame until the drop.
 TEST_F(LuckyMaru3Round, WinningFramesTurnGoldOrWildInGold) {
     using top_reel_cascade::Box;

@@ -71,6 +71,18 @@ void DrawPiece(Node& parent, const Piece& piece, Vec2 at, Vec2 cell) {
     picture.SetScale(std::min(cell.x / kArtCell.x, cell.y / kArtCell.y));
 }
 
+Node& AddPiecePicture(Node& parent) {
+    Node& holder = AddNode(parent, "Piece");
+    AddPicture(holder);
+    return holder;
+}
+
+void PaintPiecePicture(Node& holder, const Piece& piece) {
+    Node& picture = holder.Child("Picture");
+    SetPicture(picture, piece);
+    picture.position.y = kArtCell.y * (static_cast<float>(piece.part) - static_cast<float>(piece.length + 1) / 2);
+}
+
 void DrawBoard(Node& area, const Pieces& board) {
     const Vec2 whole = kArtCell * Vec2(kColumns, kRows + 1) + Vec2(16, 16);
     Node& back = AddBox(area, "Board", kBlack.WithAlpha(0.55f), {}, whole, 16).GetNode();

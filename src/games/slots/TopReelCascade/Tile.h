@@ -11,6 +11,10 @@ namespace gh::top_reel_cascade {
 
 // A still picture of a symbol; `at` is its middle.
 void DrawPiece(Node& parent, const Piece& piece, Vec2 at, Vec2 cell);
+// A picture of a symbol to be painted again and again, for one that runs past: the whole symbol, placed from the
+// cell of the piece given.
+Node& AddPiecePicture(Node& parent);
+void PaintPiecePicture(Node& picture, const Piece& piece);
 // Fills the area with a still picture of a board.
 void DrawBoard(Node& area, const Pieces& board);
 
