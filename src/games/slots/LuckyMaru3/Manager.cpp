@@ -36,7 +36,7 @@ const Edition& MaruEdition() {
                    .buy = LMU_snd_buy_indepgame},
         .shuffledSymbols = kPlainSymbols,
         .spinsLikeTheBoard = true,
-        .goldWildKeepsFrame = true,
+        .wildsInGold = true,
         .booster = Tr("maru.cat"),
         .wild = Tr("maru.gate"),
         .scatter = Tr("maru.coin"),

@@ -226,9 +226,12 @@ TEST_F(LuckyMaru3Round, TheReelsRunTallSymbolsAndOneCatOrCoinAtATime) {
     EXPECT_TRUE(std::ranges::includes(middle, framedIn));
 }
 
-// A silver frame flips through the symbols in gold; a gold one turns wild and keeps its frame until the drop.
+// A silver frame flips through the symbols in gold; a gold one turns wild, and a wild wears a gold frame.
 TEST_F(LuckyMaru3Round, WinningFramesTurnGoldOrWildInGold) {
     using top_reel_cascade::Box;
+    const auto frame = [](int cell) {
+        return Slot().window->TileAt(cell).GetNode().Child("Body/Picture/Box").Get<Image>().sprite;
+    };
     for (const auto& [scenario, box] : {std::pair("silver-frame", Box::Silver), {"gold-frame", Box::Gold}}) {
         Deal(scenario);
         Stake();
@@ -250,10 +253,9 @@ TEST_F(LuckyMaru3Round, WinningFramesTurnGoldOrWildInGold) {
             return Slot().window->AtRest() && Slot().BingoTime_Now == step && shown != steps[step].board[head];
         };
         WaitUntil("the frame's change", changed, 60);
-        const top_reel_cascade::Piece& shown = Slot().window->TileAt(head).piece();
-        EXPECT_EQ(shown.box, Box::Gold) << scenario;
+        EXPECT_EQ(frame(head), FindSprite("BoxGold")) << scenario;
         if (box == Box::Gold) {
-            EXPECT_EQ(shown.symbol, top_reel_cascade::kWild);
+            EXPECT_EQ(Slot().window->TileAt(head).piece().symbol, top_reel_cascade::kWild);
         }
         PlayOut();
     }

@@ -66,8 +66,8 @@ struct Edition {
     // runs one booster at a time and no scatter, the top reel one booster and one scatter at a time. Otherwise single
     // symbols run past, the boosters among them but no scatters.
     bool spinsLikeTheBoard = false;
-    // A gold frame that wins turns its symbol wild and stays on it until the next board falls in.
-    bool goldWildKeepsFrame = false;
+    // Every wild wears a gold frame, as the server marks it; one that wins is removed all the same.
+    bool wildsInGold = false;
     // For help and the information panel.
     Phrase booster, wild, scatter, multiplierBoard;
     // Behind the information panel's pages, with its "_V" twin while upright.

@@ -21,7 +21,7 @@ void DrawBoard(Node& area, const Pieces& board);
 // The symbol whose head lies in a cell of the reels.
 class Tile : public Component {
 public:
-    static Tile& AddTo(Node& cell, const ScatterHit& hit);
+    static Tile& AddTo(Node& cell, const ScatterHit& hit, bool wildsInGold = false);
 
     // At rest. A piece that is no head shows nothing.
     void Show(const Piece& piece);
@@ -45,6 +45,7 @@ public:
 private:
     Piece piece_;
     Vec2 cell_;
+    bool wildsInGold_ = false;
     Ref<Node> body_;
     Ref<Node> picture_;
     Ref<Node> glow_;

@@ -128,7 +128,7 @@ Routine CascadeGame::ChangeFrames(int index) {
         window->TileAt(head).Change(piece);
     };
     for (int head : WithBox(step, true)) {
-        change(head, kWild, edition.goldWildKeepsFrame ? Box::Gold : Box::None);
+        change(head, kWild, Box::None);
         window->TileAt(head).Sparkle();
     }
     const Cells shuffling = WithBox(step, false);
