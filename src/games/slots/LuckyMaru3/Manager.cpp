@@ -47,6 +47,12 @@ const Edition& MaruEdition() {
 void LuckyMaru3_QvGM::OnStart() {
     CascadeGame::OnStart();
     buyPanel->shortenFrom = 1e8;  // the price is written out in full
+    // A long price is drawn smaller: from 0.3 to 0.25, 0.22 and 0.2 for 8, 9 and more characters.
+    buyPanel->priceScale = [](std::size_t length) {
+        constexpr float kWhole = 0.3f;
+        const float scale = length > 9 ? 0.2f : length == 9 ? 0.22f : length == 8 ? 0.25f : kWhole;
+        return Vec2(scale / kWhole, scale / kWhole);
+    };
     const auto click = [] { GameAudio().PlaySound(LMU_snd_click_buypanel); };
     buyPanel->onOpen.Subscribe(*this, click);
     buyPanel->onCancel.Subscribe(*this, click);

@@ -269,6 +269,19 @@ TEST_F(LuckyMaru3Round, TheFloatingButtonStartsFromTheRight) {
     EXPECT_GT(floating->position.x, 0);
 }
 
+TEST_F(LuckyMaru3Round, TheBuyButtonDrawsALongerPriceSmaller) {
+    Room().IndepGameBetMulti = 100;
+    const auto scaleFor = [this](double totalBet) {
+        MainUser().TotalBet = totalBet;
+        Frame();
+        return Sight::Find("BuyPrice")->scale.x;
+    };
+    const float whole = scaleFor(2);  // 200.00
+    for (const auto& [totalBet, scale] : {std::pair(20.0, 0.25f), {200.0, 0.22f}, {2000.0, 0.2f}, {20000.0, 0.2f}}) {
+        EXPECT_NEAR(scaleFor(totalBet) / whole, scale / 0.3f, 1e-4) << TextOf("BuyPrice");
+    }
+}
+
 TEST_F(LuckyMaru3Round, TheBuyButtonWritesALargePriceInFull) {
     Room().IndepGameBetMulti = 100;
     MainUser().TotalBet = 2000;
