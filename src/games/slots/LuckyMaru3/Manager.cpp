@@ -1,5 +1,6 @@
 #include "games/slots/LuckyMaru3/Manager.h"
 
+#include "engine/Engine.h"
 #include "games/slots/LuckyMaru3/Rules.h"
 #include "games/slots/LuckyMaru3/Sounds.h"
 
@@ -34,6 +35,8 @@ const Edition& MaruEdition() {
                    .freeGameEnd = LMU_snd_freegame_end,
                    .buy = LMU_snd_buy_indepgame},
         .shuffledSymbols = kPlainSymbols,
+        .spinsLikeTheBoard = true,
+        .wildsInGold = true,
         .booster = Tr("maru.cat"),
         .wild = Tr("maru.gate"),
         .scatter = Tr("maru.coin"),
@@ -44,6 +47,12 @@ const Edition& MaruEdition() {
 void LuckyMaru3_QvGM::OnStart() {
     CascadeGame::OnStart();
     buyPanel->shortenFrom = 1e8;  // the price is written out in full
+    // A long price is drawn smaller: from 0.3 to 0.25, 0.22 and 0.2 for 8, 9 and more characters.
+    buyPanel->priceScale = [](std::size_t length) {
+        constexpr float kWhole = 0.3f;
+        const float scale = length > 9 ? 0.2f : length == 9 ? 0.22f : length == 8 ? 0.25f : kWhole;
+        return Vec2(scale / kWhole, scale / kWhole);
+    };
     const auto click = [] { GameAudio().PlaySound(LMU_snd_click_buypanel); };
     buyPanel->onOpen.Subscribe(*this, click);
     buyPanel->onCancel.Subscribe(*this, click);
@@ -76,6 +85,12 @@ void LuckyMaru3_QvGM::QuickResult() {
         lastMultiplier = kBoost * cats;
     }
     magnificationController->Set(lastMultiplier);
+}
+
+// Upright, 168 above the middle of the bottom edge; turned, at the right beside the bet bar's end.
+Vec3 LuckyMaru3_QvGM::紅包錨點位置(bool IsVertical) const {
+    constexpr float kFromBottom = 168;
+    return IsVertical ? Vec3(-310, kFromBottom - kPortraitSize.y / 2, 0) : Vec3(620, -320, 0);
 }
 
 void LuckyMaru3_QvGM::OnReelLanded(int column) {

@@ -15,6 +15,7 @@ public:
     bool CheckBGM() override;
     void ReelRoll() override;
     void QuickResult() override;
+    Vec3 紅包錨點位置(bool IsVertical) const override;
 
 private:
     void SkipShow() override { IsBingoArtSkip = true; }

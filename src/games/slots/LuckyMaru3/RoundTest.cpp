@@ -180,6 +180,108 @@ TEST_F(LuckyMaru3Round, TheExtraBetIsChargedAndNeedsTheCreditForIt) {
     EXPECT_EQ(Game().PaidRounds(), 1);
 }
 
+// The middle columns run tall symbols, some framed; no column runs a scatter, and none runs two cats at once, nor
+// the top reel two scatters.
+TEST_F(LuckyMaru3Round, TheReelsRunTallSymbolsAndOneCatOrCoinAtATime) {
+    using namespace top_reel_cascade;
+    std::set<int> tallIn, framedIn;
+    const auto look = [&] {
+        for (int reel = kTopReel; reel <= kColumns; ++reel) {
+            const std::vector<Piece>& passing = Slot().window->Passing(reel);
+            const auto heads = [&](int symbol) {
+                return std::ranges::count_if(passing, [&](const Piece& p) { return p.symbol == symbol && p.IsHead(); });
+            };
+            EXPECT_LE(heads(kBooster), 1) << "reel " << reel;
+            EXPECT_LE(heads(kScatter), reel == kTopReel ? 1 : 0) << "reel " << reel;
+            for (int passer = 0; passer < std::ssize(passing); ++passer) {
+                const Piece& piece = passing[passer];
+                if (piece.length > 1) {
+                    tallIn.insert(reel);
+                }
+                if (piece.box != Box::None) {
+                    framedIn.insert(reel);
+                }
+                if (piece.IsHead() && piece.length > 1) {
+                    const Reel& spinning =
+                        reel == kTopReel ? Slot().window->top->ReelAt(0) : Slot().window->columns->ReelAt(reel - 1);
+                    const Node* drawn = spinning.PasserAt(passer).GetNode().FindChild("Piece");
+                    EXPECT_TRUE(drawn != nullptr && drawn->ActiveSelf()) << "reel " << reel;
+                }
+            }
+        }
+    };
+    for (int spin = 0; spin < 3 && !HasFailure(); ++spin) {
+        Deal("lose");
+        Stake();
+        WaitForState<Slot_State_RollRun>();
+        WaitUntil("rest", [&] {
+            look();
+            return Slot().window->AtRest();
+        });
+        PlayOut();
+    }
+    const std::set middle{2, 3, 4, 5};
+    EXPECT_EQ(tallIn, middle);
+    EXPECT_FALSE(framedIn.empty());
+    EXPECT_TRUE(std::ranges::includes(middle, framedIn));
+}
+
+// A silver frame flips through the symbols in gold; a gold one turns wild, and a wild wears a gold frame.
+TEST_F(LuckyMaru3Round, WinningFramesTurnGoldOrWildInGold) {
+    using top_reel_cascade::Box;
+    const auto frame = [](int cell) {
+        return Slot().window->TileAt(cell).GetNode().Child("Body/Picture/Box").Get<Image>().sprite;
+    };
+    for (const auto& [scenario, box] : {std::pair("silver-frame", Box::Silver), {"gold-frame", Box::Gold}}) {
+        Deal(scenario);
+        Stake();
+        WaitForState<Slot_State_RollRun>();
+        const auto& steps = Slot().steps;
+        int index = 0, head = -1;
+        for (; head < 0 && index < std::ssize(steps); ++index) {
+            for (int cell : steps[index].changing) {
+                if (steps[index].board[cell].box == box) {
+                    head = cell;
+                    break;
+                }
+            }
+        }
+        ASSERT_GE(head, 0) << scenario;
+        const int step = index - 1;
+        const auto changed = [&] {
+            const top_reel_cascade::Piece& shown = Slot().window->TileAt(head).piece();
+            return Slot().window->AtRest() && Slot().BingoTime_Now == step && shown != steps[step].board[head];
+        };
+        WaitUntil("the frame's change", changed, 60);
+        EXPECT_EQ(frame(head), FindSprite("BoxGold")) << scenario;
+        if (box == Box::Gold) {
+            EXPECT_EQ(Slot().window->TileAt(head).piece().symbol, top_reel_cascade::kWild);
+        }
+        PlayOut();
+    }
+}
+
+// Turned, the floating button starts from the right, beside the end of the bet bar.
+TEST_F(LuckyMaru3Round, TheFloatingButtonStartsFromTheRight) {
+    Wait(1.2);
+    const Node* floating = Sight::Find("浮動按鈕");
+    ASSERT_NE(floating, nullptr);
+    EXPECT_GT(floating->position.x, 0);
+}
+
+TEST_F(LuckyMaru3Round, TheBuyButtonDrawsALongerPriceSmaller) {
+    Room().IndepGameBetMulti = 100;
+    const auto scaleFor = [this](double totalBet) {
+        MainUser().TotalBet = totalBet;
+        Frame();
+        return Sight::Find("BuyPrice")->scale.x;
+    };
+    const float whole = scaleFor(2);  // 200.00
+    for (const auto& [totalBet, scale] : {std::pair(20.0, 0.25f), {200.0, 0.22f}, {2000.0, 0.2f}, {20000.0, 0.2f}}) {
+        EXPECT_NEAR(scaleFor(totalBet) / whole, scale / 0.3f, 1e-4) << TextOf("BuyPrice");
+    }
+}
+
 TEST_F(LuckyMaru3Round, TheBuyButtonWritesALargePriceInFull) {
     Room().IndepGameBetMulti = 100;
     MainUser().TotalBet = 2000;

@@ -61,6 +61,13 @@ struct Edition {
     // The round goes on as the free game's closing celebration starts: the spin button is live under it, and the next
     // spin ends it. Otherwise the celebration holds the round until it is over or closed.
     bool spinsUnderClosingCelebration = false;
+    // What runs past a spinning reel is drawn as the board is: the middle columns run tall symbols, some of them in
+    // silver or gold frames (not those from the third scatter's reel on, when the spin wins the free game); a column
+    // runs one booster at a time and no scatter, the top reel one booster and one scatter at a time. Otherwise single
+    // symbols run past, the boosters among them but no scatters.
+    bool spinsLikeTheBoard = false;
+    // Every wild wears a gold frame, as the server marks it; one that wins is removed all the same.
+    bool wildsInGold = false;
     // For help and the information panel.
     Phrase booster, wild, scatter, multiplierBoard;
     // Behind the information panel's pages, with its "_V" twin while upright.

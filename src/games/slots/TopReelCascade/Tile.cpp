@@ -71,6 +71,18 @@ void DrawPiece(Node& parent, const Piece& piece, Vec2 at, Vec2 cell) {
     picture.SetScale(std::min(cell.x / kArtCell.x, cell.y / kArtCell.y));
 }
 
+Node& AddPiecePicture(Node& parent) {
+    Node& holder = AddNode(parent, "Piece");
+    AddPicture(holder);
+    return holder;
+}
+
+void PaintPiecePicture(Node& holder, const Piece& piece) {
+    Node& picture = holder.Child("Picture");
+    SetPicture(picture, piece);
+    picture.position.y = kArtCell.y * (static_cast<float>(piece.part) - static_cast<float>(piece.length + 1) / 2);
+}
+
 void DrawBoard(Node& area, const Pieces& board) {
     const Vec2 whole = kArtCell * Vec2(kColumns, kRows + 1) + Vec2(16, 16);
     Node& back = AddBox(area, "Board", kBlack.WithAlpha(0.55f), {}, whole, 16).GetNode();
@@ -87,9 +99,10 @@ void DrawBoard(Node& area, const Pieces& board) {
     }
 }
 
-Tile& Tile::AddTo(Node& cell, const ScatterHit& hit) {
+Tile& Tile::AddTo(Node& cell, const ScatterHit& hit, bool wildsInGold) {
     Tile& tile = AddNode(cell, "Tile").Add<Tile>();
     tile.cell_ = cell.size;
+    tile.wildsInGold_ = wildsInGold;
     tile.body_ = AddNode(tile, "Body");
     tile.picture_ = AddPicture(*tile.body_);
     tile.glow_ = Hidden(AddImage(tile.body_, "Glow", "WinFrame").GetNode());
@@ -115,7 +128,11 @@ void Tile::Change(const Piece& piece) {
     const bool drawn = piece.IsHead() && piece.symbol != 0;
     picture_->SetActive(drawn);
     if (drawn) {
-        SetPicture(*picture_, piece);
+        Piece framed = piece;
+        if (wildsInGold_ && piece.symbol == kWild) {
+            framed.box = Box::Gold;
+        }
+        SetPicture(*picture_, framed);
         GetNode().position.y = cell_.y * (piece.length - 1) / 2;
         glow_->size = cell_ * Vec2(1, piece.length) + kGlowRim;
     }

@@ -11,13 +11,17 @@ namespace gh::top_reel_cascade {
 
 // A still picture of a symbol; `at` is its middle.
 void DrawPiece(Node& parent, const Piece& piece, Vec2 at, Vec2 cell);
+// A picture of a symbol to be painted again and again, for one that runs past: the whole symbol, placed from the
+// cell of the piece given.
+Node& AddPiecePicture(Node& parent);
+void PaintPiecePicture(Node& picture, const Piece& piece);
 // Fills the area with a still picture of a board.
 void DrawBoard(Node& area, const Pieces& board);
 
 // The symbol whose head lies in a cell of the reels.
 class Tile : public Component {
 public:
-    static Tile& AddTo(Node& cell, const ScatterHit& hit);
+    static Tile& AddTo(Node& cell, const ScatterHit& hit, bool wildsInGold = false);
 
     // At rest. A piece that is no head shows nothing.
     void Show(const Piece& piece);
@@ -41,6 +45,7 @@ public:
 private:
     Piece piece_;
     Vec2 cell_;
+    bool wildsInGold_ = false;
     Ref<Node> body_;
     Ref<Node> picture_;
     Ref<Node> glow_;

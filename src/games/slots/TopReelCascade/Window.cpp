@@ -37,11 +37,20 @@ Window& Window::AddTo(Node& stage, const Edition& edition) {
     window.tiles_.resize(kCellCount);
     for (int reel = kTopReel; reel <= kColumns; ++reel) {
         for (int row = 0; int cell : CellsOfReel(reel)) {
-            window.tiles_[cell] = Tile::AddTo(window.ReelAt(reel).Cell(row++).GetNode(), edition.scatterHit);
+            window.tiles_[cell] =
+                Tile::AddTo(window.ReelAt(reel).Cell(row++).GetNode(), edition.scatterHit, edition.wildsInGold);
         }
     }
     window.top->paint = [&window, &topCells](CellView&, int index) { window.Paint(topCells.at(index)); };
     window.columns->onLanded.Subscribe(window, &Window::OnColumnLanded);
+    if (edition.spinsLikeTheBoard) {
+        window.columns->spinPasser = [&window](int column, int passer) { return window.Pass(column + 1, passer); };
+        window.columns->dressPasser = [&window](int column, int passer, int) {
+            window.DressPasser(column + 1, passer);
+        };
+        window.top->spinPasser = [&window](int, int passer) { return window.Pass(kTopReel, passer); };
+        window.top->dressPasser = [&window](int, int passer, int) { window.DressPasser(kTopReel, passer); };
+    }
     return window;
 }
 
@@ -113,8 +122,94 @@ void Window::ReelRoll(const GameResult& first, const Pace& pace) {
     scatters_ = first.Scatter_Info;
     pace_ = pace;
     SetSpeed(1);
+    lastPassed_.fill({});
+    for (std::vector<Piece>& passing : passing_) {
+        passing.clear();
+    }
     ReelAt(kTopReel).Spin();
     columns->ReelRoll(ReelStop());
+}
+
+// A picture above a tall symbol's lower cell continues it; the lowest in sight draws the symbol whole.
+int Window::Pass(int reel, int passer) {
+    std::vector<Piece>& passing = passing_.at(reel);
+    const int count = ReelAt(reel).PasserCount();
+    passing.resize(count);
+    const int next = (passer + 1) % count;  // the picture above the one that has just run out of sight
+    if (const Piece& above = passing.at(next); Drawn(reel, passer) && above.length > 1 && !above.IsHead()) {
+        DrawPasser(reel, next, true);
+    }
+    Piece piece = lastPassed_.at(reel);
+    if (piece.part > 1) {
+        --piece.part;
+    } else {
+        passing.at(passer) = {};
+        piece = RandomPasser(reel);
+    }
+    passing.at(passer) = lastPassed_.at(reel) = piece;
+    return piece.IsHead() ? piece.symbol : 0;
+}
+
+Piece Window::RandomPasser(int reel) const {
+    const std::vector<Piece>& passing = passing_.at(reel);
+    const auto runs = [&](int symbol) {
+        return std::ranges::any_of(passing, [symbol](const Piece& piece) { return piece.symbol == symbol; });
+    };
+    const auto plain = [] { return Random::Range(1, kPlainSymbols + 1); };
+    if (reel == kTopReel) {
+        constexpr int kDraws = 10;
+        const int draw = Random::Range(0, kDraws);
+        if (draw <= 1 && !runs(kBooster)) {
+            return {.symbol = kBooster};
+        }
+        if (draw == kDraws - 1 && !runs(kScatter)) {
+            return {.symbol = kScatter};
+        }
+        return {.symbol = plain()};
+    }
+    constexpr int kDraws = 8;
+    const int symbol = Random::Range(1, kDraws + 1) == 1 && !runs(kBooster) ? kBooster : plain();
+    const bool middle = reel > 1 && reel < kColumns;
+    const bool beyondFreeGame = scatters_.FreeGame_WinSpin > 0 && reel >= scatters_.Spot_Light_ReelNum;
+    if (!middle || beyondFreeGame) {
+        return {.symbol = symbol};
+    }
+    const int length = Random::Range(1, kLongest + 1);
+    Box box = Box::None;
+    if (symbol <= kPlainSymbols) {
+        constexpr int kGoldIn100 = 10, kSilverIn100 = 10;
+        const int draw = Random::Range(0, 100);
+        box = draw < kGoldIn100 ? Box::Gold : draw < kGoldIn100 + kSilverIn100 ? Box::Silver : Box::None;
+    }
+    return {.symbol = symbol, .length = length, .part = length, .box = box};
+}
+
+// Tall and framed symbols are drawn as at rest, over the plain picture.
+void Window::DressPasser(int reel, int passer) {
+    const Piece& piece = passing_.at(reel).at(passer);
+    DrawPasser(reel, passer, piece.IsHead() && (piece.length > 1 || piece.box != Box::None));
+}
+
+void Window::DrawPasser(int reel, int passer, bool whole) {
+    Image& image = ReelAt(reel).PasserAt(passer);
+    Node* drawn = image.GetNode().FindChild("Piece");
+    if (!whole) {
+        if (drawn != nullptr) {
+            drawn->SetActive(false);
+        }
+        return;
+    }
+    if (drawn == nullptr) {
+        drawn = &AddPiecePicture(image.GetNode());
+    }
+    drawn->SetActive(true);
+    PaintPiecePicture(*drawn, passing_.at(reel).at(passer));
+    image.SetSprite(Sprite{});
+}
+
+bool Window::Drawn(int reel, int passer) const {
+    const Node* drawn = ReelAt(reel).PasserAt(passer).GetNode().FindChild("Piece");
+    return drawn != nullptr && drawn->ActiveSelf();
 }
 
 void Window::SetSpeed(float factor) {

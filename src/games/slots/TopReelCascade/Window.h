@@ -29,6 +29,8 @@ public:
     void Hurry();
     void JumpTo(Pieces board);
     bool AtRest() const;
+    // What runs past a spinning reel, by picture (Edition::spinsLikeTheBoard).
+    const std::vector<Piece>& Passing(int reel) const { return passing_.at(reel); }
 
     Routine Reel_Down(Cells removed, Pieces next);
 
@@ -42,13 +44,21 @@ private:
     void ShowScattersOn(int reel, bool teasing);
     void OnColumnLanded(int column);
     void EndSpotLight();
+    // What runs past, with Edition::spinsLikeTheBoard.
+    int Pass(int reel, int passer);
+    Piece RandomPasser(int reel) const;
+    void DressPasser(int reel, int passer);
+    void DrawPasser(int reel, int passer, bool whole);
+    bool Drawn(int reel, int passer) const;
 
     const Edition* edition_ = nullptr;
     std::vector<Ref<Tile>> tiles_;
     Pieces board_;
     ScatterIconInfo scatters_;
     Pace pace_;
-    std::optional<int> teased_;  // the reel under the spotlight
+    std::optional<int> teased_;                             // the reel under the spotlight
+    std::array<std::vector<Piece>, kColumns + 1> passing_;  // by reel and picture
+    std::array<Piece, kColumns + 1> lastPassed_;            // by reel: the one above it continues it, if tall
 };
 
 }  // namespace gh::top_reel_cascade
