@@ -35,6 +35,8 @@ GameDescriptor DescribeTidelord7() {
     using fish::FishIcon;
     GameDescriptor game =
         fish::DescribeFishGame({GameKind::Tidelord7}, {.numbering = Numbering(),
+                                                       .writesLockMultiple = false,
+                                                       .tipSounds = false,
                                                        .keepsSongForPlainScenes = true,
                                                        .spawnsRoomFish = false,
                                                        .autoTargets = fish::FishTypes(King_IcePhoenix, PufferFish),

@@ -629,6 +629,29 @@ TEST_F(Tidelord7Table, TheBetStepsToTheNextAllowedBetOrTheAllowedEnd) {
     }
 }
 
+// The lock gun's multiple button writes only the bet a lock shot makes, and steps 2, 3, ... up to the room's most.
+TEST_F(Tidelord7Table, TheLockMultipleWritesTheBetItMakes) {
+    FishGameInfoGlobal::Get().LevelMaxUnit = 3;
+    Tap("LockButton");
+    Wait(0.1);
+    const double bet = MainUser().TotalBet;
+    for (const int multiple : {2, 3, 2}) {
+        EXPECT_EQ(TextOf("MultBetText"), Score(bet * multiple)) << multiple;
+        Tap("MultBetButton");
+        Wait(0.1);
+    }
+}
+
+// The banner that tells of a crab coming slides in without a sound of its own.
+TEST_F(Tidelord7Table, TheCrabsTipComesInSilence) {
+    GameAudio().StopSound(FishSound::Tidelord_Tip);
+    ASSERT_NE(Script({.No = 9001, .FishType = ToInt(BoomCrab), .PathType = 1, .SyncValue = 1, .TotalTime = 40}),
+              nullptr);
+    Wait(0.1);
+    EXPECT_TRUE(IsShown("CrabTip"));
+    EXPECT_FALSE(GameAudio().IsSoundPlaying(FishSound::Tidelord_Tip));
+}
+
 // The client is started again and takes its seat back while the table plays on.
 class Tidelord7Return : public Tidelord7Table {
 protected:
