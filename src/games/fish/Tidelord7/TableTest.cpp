@@ -14,6 +14,7 @@
 #include "engine/widgets/Text.h"
 #include "games/fish/FishTableTest.h"
 #include "games/fish/Sounds.h"
+#include "games/fish/Tidelord7/History.h"
 #include "games/fish/Tidelord7/Rules.h"
 #include "games/fish/awakening/AwakenKingAnimManager.h"
 #include "games/fish/awards/AwardCoin.h"
@@ -650,6 +651,61 @@ TEST_F(Tidelord7Table, TheCrabsTipComesInSilence) {
     Wait(0.1);
     EXPECT_TRUE(IsShown("CrabTip"));
     EXPECT_FALSE(GameAudio().IsSoundPlaying(FishSound::Tidelord_Tip));
+}
+
+// Worked from the history's own rules: plain shots are counted bare under their gun's mark, a crab's odds are 0, only
+// the kings whose awakening pays a bonus picture its row, and the total's bet is that of the shots.
+TEST_F(Tidelord7Table, TheHistoryCountsShotsBareAndTotalsTheirBet) {
+    const auto read = [](const std::string& result, int weapon, const std::string& bet = "1") {
+        const HistoryRow row{.result = result, .bet = bet, .weaponType = std::to_string(weapon)};
+        return ReadFishRecord(row, tidelord7::Numbering(), tidelord7::HistoryStyle()).steps.at(0);
+    };
+    const auto pictures = [](const HistoryStep& step, const std::string& sprite) {
+        Node& header = AddNode(Table().GetNode(), "Header", {}, {300, 80});
+        step.picture(header);
+        const Node* words = header.FindChild("Words");
+        const std::string text = words != nullptr ? Sight::TextOf(*words) : "";
+        const bool has = header.FindChild(sprite) != nullptr;
+        header.Destroy();
+        return std::pair{has, text};
+    };
+    for (const auto& [weapon, mark] : {std::pair{1, "Show_Cannon"}, {2, "Show_Lightning"}, {3, "Icon_Target"}}) {
+        EXPECT_EQ(pictures(read("0;10;3,2,8_17,1,100", weapon), mark), std::pair(true, std::string("10"))) << weapon;
+    }
+
+    const HistoryStep shots = read("0;10;3,2,8_17,1,100_25,1,0", 1);
+    ASSERT_EQ(shots.lines.size(), 3u);
+    EXPECT_EQ(shots.lines[0].label.Str(), "x2");
+    EXPECT_EQ(shots.lines[0].odds, "4");
+    EXPECT_EQ(shots.lines[1].odds, "100");
+    EXPECT_EQ(shots.lines[2].odds, "0") << "the bomb crab";
+    ASSERT_TRUE(shots.total);
+    EXPECT_EQ(shots.total->bet, 10);
+    EXPECT_EQ(shots.total->win, 108);
+
+    struct Bonus {
+        int weapon;
+        std::string icon;
+    };
+    for (const Bonus& bonus : {Bonus{18, FishIcon(King_RedDragon)},
+                               {21, FishIcon(King_RockSkull)},
+                               {24, FishIcon(King_IcePhoenix)},
+                               {11, ""},
+                               {4, ""}}) {
+        const HistoryStep weapon = read("2;3;11,1,90;800", bonus.weapon, "5");
+        ASSERT_EQ(weapon.lines.size(), 2u) << bonus.weapon;
+        EXPECT_EQ(weapon.lines[1].icon, bonus.icon) << bonus.weapon;
+        ASSERT_TRUE(weapon.total);
+        EXPECT_EQ(weapon.total->bet, 5) << "one shot's bet";
+        EXPECT_EQ(weapon.total->win, 890);
+    }
+    const HistoryStep fish = read("1;17;100", 1, "2");
+    ASSERT_TRUE(fish.total);
+    EXPECT_EQ(fish.total->bet, 2);
+    EXPECT_EQ(fish.total->win, 200);
+    EXPECT_FALSE(read("0;4;", 1).total) << "nothing won, no total";
+    // The drill's blast shows the drill, not the jellyfish.
+    EXPECT_TRUE(pictures(read("2;1;3,1,4", 10), FishIcon(DrillCrab)).first);
 }
 
 // The client is started again and takes its seat back while the table plays on.
