@@ -45,6 +45,8 @@ struct Edition {
     bool writesLockMultiple = true;
     // The banner that tells of a crab or the jellyfish coming sounds as it slides in.
     bool tipSounds = true;
+    // The coins of a seat's big-win shower fall towards the seat's own edge of the screen; otherwise down it.
+    bool showersFallToTheSeat = false;
     // What a lock bullet's hit reports as its gun.
     WeaponType lockHitGun = WeaponType::Lock;
     // The player picks the bet from a drop-down list rather than stepping it.

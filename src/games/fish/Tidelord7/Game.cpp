@@ -48,6 +48,7 @@ GameDescriptor DescribeTidelord7() {
         fish::DescribeFishGame({GameKind::Tidelord7}, {.numbering = Numbering(),
                                                        .writesLockMultiple = false,
                                                        .tipSounds = false,
+                                                       .showersFallToTheSeat = true,
                                                        .keepsSongForPlainScenes = true,
                                                        .spawnsRoomFish = false,
                                                        .autoTargets = fish::FishTypes(King_IcePhoenix, PufferFish),

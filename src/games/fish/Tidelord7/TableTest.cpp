@@ -10,6 +10,7 @@
 #include "engine/Scenes.h"
 #include "engine/Time.h"
 #include "engine/draw/Canvas.h"
+#include "engine/motion/Particles.h"
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Text.h"
 #include "games/fish/FishTableTest.h"
@@ -651,6 +652,15 @@ TEST_F(Tidelord7Table, TheCrabsTipComesInSilence) {
     Wait(0.1);
     EXPECT_TRUE(IsShown("CrabTip"));
     EXPECT_FALSE(GameAudio().IsSoundPlaying(FishSound::Tidelord_Tip));
+}
+
+// A big win's coins fall towards the seat: down for the seats along the bottom of the screen, up for those at the top.
+TEST_F(Tidelord7Table, ABigWinsCoinsFallTowardsTheirSeat) {
+    for (const Ref<PlayerController>& seat : Table().Players) {
+        const Node& shower = seat->awardTrans->Child("Titles").Child("AwakenFrameBigWin").Child("Coins");
+        const bool isAtTheTop = seat->awardTrans->position.y > 0;
+        EXPECT_EQ(shower.Get<Particles>().style.gravity < 0, isAtTheTop) << seat->PlayerSeat;
+    }
 }
 
 // Worked from the history's own rules: plain shots are counted bare under their gun's mark, a crab's odds are 0, only
