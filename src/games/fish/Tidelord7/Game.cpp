@@ -31,14 +31,17 @@ void Install(fish::FishGame& game) {
 }  // namespace
 
 // Plain shots are counted bare under their own gun's mark, the crabs' odds of 0 stand as they are, only the kings
-// whose awakening pays a bonus of its own show their picture on its row, and the total's bet is that of the shots.
+// whose awakening pays a bonus of its own show their picture on its row, a jackpot shows its kind's picture, and the
+// total's bet is that of the shots.
 fish::FishHistoryStyle HistoryStyle() {
     using W = fish::WeaponType;
     return {.countsBulletsBare = true,
             .showsZeroOdds = true,
             .totalsTheShots = true,
+            .picturesJackpots = true,
             .bonusPictures = {W::RedDragon, W::Phoenix, W::RockSkull, W::Vampire, W::GhostShip, W::IcePhoenix}};
 }
+
 }  // namespace tidelord7
 
 GameDescriptor DescribeTidelord7() {

@@ -666,8 +666,10 @@ TEST_F(Tidelord7Table, ABigWinsCoinsFallTowardsTheirSeat) {
 // Worked from the history's own rules: plain shots are counted bare under their gun's mark, a crab's odds are 0, only
 // the kings whose awakening pays a bonus picture its row, and the total's bet is that of the shots.
 TEST_F(Tidelord7Table, TheHistoryCountsShotsBareAndTotalsTheirBet) {
-    const auto read = [](const std::string& result, int weapon, const std::string& bet = "1") {
-        const HistoryRow row{.result = result, .bet = bet, .weaponType = std::to_string(weapon)};
+    const auto read = [](const std::string& result, int weapon, const std::string& bet = "1",
+                         const std::string& jackpot = "") {
+        const HistoryRow row{
+            .result = result, .jptype = jackpot, .jpwin = "1500", .bet = bet, .weaponType = std::to_string(weapon)};
         return ReadFishRecord(row, tidelord7::Numbering(), tidelord7::HistoryStyle()).steps.at(0);
     };
     const auto pictures = [](const HistoryStep& step, const std::string& sprite) {
@@ -714,6 +716,11 @@ TEST_F(Tidelord7Table, TheHistoryCountsShotsBareAndTotalsTheirBet) {
     EXPECT_EQ(fish.total->bet, 2);
     EXPECT_EQ(fish.total->win, 200);
     EXPECT_FALSE(read("0;4;", 1).total) << "nothing won, no total";
+    const HistoryStep jackpot = read("2;3;11,1,90;0", 4, "5", "MAJOR");
+    ASSERT_EQ(jackpot.lines.size(), 2u) << "no bonus row for a bonus of 0";
+    EXPECT_EQ(jackpot.lines[1].icon, "Sea_Jp_MAJOR");
+    EXPECT_EQ(jackpot.lines[1].win, 1500);
+    EXPECT_EQ(jackpot.total->win, 1590);
     // The drill's blast shows the drill, not the jellyfish.
     EXPECT_TRUE(pictures(read("2;1;3,1,4", 10), FishIcon(DrillCrab)).first);
 }

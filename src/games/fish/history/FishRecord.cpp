@@ -79,7 +79,9 @@ public:
                 step_.picture = PictureRow({WeaponPicture(weapon_)});
                 if (*kind == kSpecialWeapon) AddWeaponWins();
         }
-        if (IsJackpotName(row_.jptype)) {
+        if (IsJackpotName(row_.jptype) && style_.picturesJackpots) {
+            step_.lines.push_back({.icon = "Sea_Jp_" + row_.jptype, .win = ParseDouble(row_.jpwin)});
+        } else if (IsJackpotName(row_.jptype)) {
             step_.lines.push_back({.icon = "Icon_Trophy", .label = row_.jptype, .win = ParseDouble(row_.jpwin)});
         }
         if (ParseInt(row_.specialAward) > 0) {

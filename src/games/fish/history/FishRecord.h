@@ -25,6 +25,8 @@ struct FishHistoryStyle {
     // The total row's bet is that of the shots: one shot's bet times their count for plain shots, one shot's for a
     // big fish or a special weapon, and none for the rest. Otherwise it is the record's bet.
     bool totalsTheShots = false;
+    // A jackpot's row shows the picture of its kind; otherwise a trophy and the kind's name.
+    bool picturesJackpots = false;
     // The weapons whose bonus row carries their picture; empty for every weapon's.
     std::vector<WeaponType> bonusPictures{};
 };
