@@ -41,6 +41,12 @@ struct Edition {
     Numbering numbering{};
     FishGroups groups{};
     bool hasLockMultiple = true;
+    // The lock multiple's button writes the multiple before the bet it makes; otherwise only that bet.
+    bool writesLockMultiple = true;
+    // The banner that tells of a crab or the jellyfish coming sounds as it slides in.
+    bool tipSounds = true;
+    // The coins of a seat's big-win shower fall towards the seat's own edge of the screen; otherwise down it.
+    bool showersFallToTheSeat = false;
     // What a lock bullet's hit reports as its gun.
     WeaponType lockHitGun = WeaponType::Lock;
     // The player picks the bet from a drop-down list rather than stepping it.

@@ -1,4 +1,5 @@
 #include "games/fish/FishTable.h"
+#include "games/fish/Tidelord7/History.h"
 #include "games/fish/Tidelord7/Rules.h"
 #include "games/fish/awakening/AwakenKingAnimManager.h"
 #include "games/fish/history/FishRecord.h"
@@ -24,10 +25,23 @@ void Install(fish::FishGame& game) {
     for (const fish::EFishType type : kSpecialFish) game.fishManager->AddKind(fish::SpecialKind(type));
     for (const fish::EFishType type : kKings) game.fishManager->AddKind(fish::KingKind(type));
     fish::AwakenKingAnimManager::AddTo(*game.sea, {kKings.begin(), kKings.end()});
-    fish::AddFishHistory(*game.GetNode().Parent(), game.edition.numbering);
+    fish::AddFishHistory(*game.GetNode().Parent(), game.edition.numbering, HistoryStyle());
 }
 
 }  // namespace
+
+// Plain shots are counted bare under their own gun's mark, the crabs' odds of 0 stand as they are, only the kings
+// whose awakening pays a bonus of its own show their picture on its row, a jackpot shows its kind's picture, and the
+// total's bet is that of the shots.
+fish::FishHistoryStyle HistoryStyle() {
+    using W = fish::WeaponType;
+    return {.countsBulletsBare = true,
+            .showsZeroOdds = true,
+            .totalsTheShots = true,
+            .picturesJackpots = true,
+            .bonusPictures = {W::RedDragon, W::Phoenix, W::RockSkull, W::Vampire, W::GhostShip, W::IcePhoenix}};
+}
+
 }  // namespace tidelord7
 
 GameDescriptor DescribeTidelord7() {
@@ -35,6 +49,9 @@ GameDescriptor DescribeTidelord7() {
     using fish::FishIcon;
     GameDescriptor game =
         fish::DescribeFishGame({GameKind::Tidelord7}, {.numbering = Numbering(),
+                                                       .writesLockMultiple = false,
+                                                       .tipSounds = false,
+                                                       .showersFallToTheSeat = true,
                                                        .keepsSongForPlainScenes = true,
                                                        .spawnsRoomFish = false,
                                                        .autoTargets = fish::FishTypes(King_IcePhoenix, PufferFish),

@@ -10,10 +10,12 @@
 #include "engine/Scenes.h"
 #include "engine/Time.h"
 #include "engine/draw/Canvas.h"
+#include "engine/motion/Particles.h"
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Text.h"
 #include "games/fish/FishTableTest.h"
 #include "games/fish/Sounds.h"
+#include "games/fish/Tidelord7/History.h"
 #include "games/fish/Tidelord7/Rules.h"
 #include "games/fish/awakening/AwakenKingAnimManager.h"
 #include "games/fish/awards/AwardCoin.h"
@@ -627,6 +629,100 @@ TEST_F(Tidelord7Table, TheBetStepsToTheNextAllowedBetOrTheAllowedEnd) {
         Tap(step.button);
         EXPECT_EQ(MainUser().TotalBet, step.expected);
     }
+}
+
+// The lock gun's multiple button writes only the bet a lock shot makes, and steps 2, 3, ... up to the room's most.
+TEST_F(Tidelord7Table, TheLockMultipleWritesTheBetItMakes) {
+    FishGameInfoGlobal::Get().LevelMaxUnit = 3;
+    Tap("LockButton");
+    Wait(0.1);
+    const double bet = MainUser().TotalBet;
+    for (const int multiple : {2, 3, 2}) {
+        EXPECT_EQ(TextOf("MultBetText"), Score(bet * multiple)) << multiple;
+        Tap("MultBetButton");
+        Wait(0.1);
+    }
+}
+
+// The banner that tells of a crab coming slides in without a sound of its own.
+TEST_F(Tidelord7Table, TheCrabsTipComesInSilence) {
+    GameAudio().StopSound(FishSound::Tidelord_Tip);
+    ASSERT_NE(Script({.No = 9001, .FishType = ToInt(BoomCrab), .PathType = 1, .SyncValue = 1, .TotalTime = 40}),
+              nullptr);
+    Wait(0.1);
+    EXPECT_TRUE(IsShown("CrabTip"));
+    EXPECT_FALSE(GameAudio().IsSoundPlaying(FishSound::Tidelord_Tip));
+}
+
+// A big win's coins fall towards the seat: down for the seats along the bottom of the screen, up for those at the top.
+TEST_F(Tidelord7Table, ABigWinsCoinsFallTowardsTheirSeat) {
+    for (const Ref<PlayerController>& seat : Table().Players) {
+        const Node& shower = seat->awardTrans->Child("Titles").Child("AwakenFrameBigWin").Child("Coins");
+        const bool isAtTheTop = seat->awardTrans->position.y > 0;
+        EXPECT_EQ(shower.Get<Particles>().style.gravity < 0, isAtTheTop) << seat->PlayerSeat;
+    }
+}
+
+// Worked from the history's own rules: plain shots are counted bare under their gun's mark, a crab's odds are 0, only
+// the kings whose awakening pays a bonus picture its row, and the total's bet is that of the shots.
+TEST_F(Tidelord7Table, TheHistoryCountsShotsBareAndTotalsTheirBet) {
+    const auto read = [](const std::string& result, int weapon, const std::string& bet = "1",
+                         const std::string& jackpot = "") {
+        const HistoryRow row{
+            .result = result, .jptype = jackpot, .jpwin = "1500", .bet = bet, .weaponType = std::to_string(weapon)};
+        return ReadFishRecord(row, tidelord7::Numbering(), tidelord7::HistoryStyle()).steps.at(0);
+    };
+    const auto pictures = [](const HistoryStep& step, const std::string& sprite) {
+        Node& header = AddNode(Table().GetNode(), "Header", {}, {300, 80});
+        step.picture(header);
+        const Node* words = header.FindChild("Words");
+        const std::string text = words != nullptr ? Sight::TextOf(*words) : "";
+        const bool has = header.FindChild(sprite) != nullptr;
+        header.Destroy();
+        return std::pair{has, text};
+    };
+    for (const auto& [weapon, mark] : {std::pair{1, "Show_Cannon"}, {2, "Show_Lightning"}, {3, "Icon_Target"}}) {
+        EXPECT_EQ(pictures(read("0;10;3,2,8_17,1,100", weapon), mark), std::pair(true, std::string("10"))) << weapon;
+    }
+
+    const HistoryStep shots = read("0;10;3,2,8_17,1,100_25,1,0", 1);
+    ASSERT_EQ(shots.lines.size(), 3u);
+    EXPECT_EQ(shots.lines[0].label.Str(), "x2");
+    EXPECT_EQ(shots.lines[0].odds, "4");
+    EXPECT_EQ(shots.lines[1].odds, "100");
+    EXPECT_EQ(shots.lines[2].odds, "0") << "the bomb crab";
+    ASSERT_TRUE(shots.total);
+    EXPECT_EQ(shots.total->bet, 10);
+    EXPECT_EQ(shots.total->win, 108);
+
+    struct Bonus {
+        int weapon;
+        std::string icon;
+    };
+    for (const Bonus& bonus : {Bonus{18, FishIcon(King_RedDragon)},
+                               {21, FishIcon(King_RockSkull)},
+                               {24, FishIcon(King_IcePhoenix)},
+                               {11, ""},
+                               {4, ""}}) {
+        const HistoryStep weapon = read("2;3;11,1,90;800", bonus.weapon, "5");
+        ASSERT_EQ(weapon.lines.size(), 2u) << bonus.weapon;
+        EXPECT_EQ(weapon.lines[1].icon, bonus.icon) << bonus.weapon;
+        ASSERT_TRUE(weapon.total);
+        EXPECT_EQ(weapon.total->bet, 5) << "one shot's bet";
+        EXPECT_EQ(weapon.total->win, 890);
+    }
+    const HistoryStep fish = read("1;17;100", 1, "2");
+    ASSERT_TRUE(fish.total);
+    EXPECT_EQ(fish.total->bet, 2);
+    EXPECT_EQ(fish.total->win, 200);
+    EXPECT_FALSE(read("0;4;", 1).total) << "nothing won, no total";
+    const HistoryStep jackpot = read("2;3;11,1,90;0", 4, "5", "MAJOR");
+    ASSERT_EQ(jackpot.lines.size(), 2u) << "no bonus row for a bonus of 0";
+    EXPECT_EQ(jackpot.lines[1].icon, "Sea_Jp_MAJOR");
+    EXPECT_EQ(jackpot.lines[1].win, 1500);
+    EXPECT_EQ(jackpot.total->win, 1590);
+    // The drill's blast shows the drill, not the jellyfish.
+    EXPECT_TRUE(pictures(read("2;1;3,1,4", 10), FishIcon(DrillCrab)).first);
 }
 
 // The client is started again and takes its seat back while the table plays on.

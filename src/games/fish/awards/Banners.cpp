@@ -4,6 +4,7 @@
 #include "engine/motion/Tween.h"
 #include "engine/widgets/Image.h"
 #include "games/fish/Effects.h"
+#include "games/fish/FishGame.h"
 #include "games/fish/MusicMessage.h"
 #include "games/fish/sea/Fish.h"
 
@@ -26,7 +27,7 @@ void TipControl::OpenTip(EFishType type) {
     Node& tip = *tip_;
     Tweens::Kill(tip, true);
     tip.SetActive(true);
-    MusicMessage::Tip();
+    if (Game().edition.tipSounds) MusicMessage::Tip();
     Tweens::Sequence(tip)
         .Append(Tweens::MoveX(tip, kTipInX, 0.5))
         .Append(Tweens::Scale(icon_->GetNode(), 1.25f, 0.25))

@@ -62,8 +62,9 @@ public:
         switch (*kind) {
             case kBullets: {
                 const bool looksNormal = style_.marksLockAsNormalGun && weapon_ == WeaponType::Lock;
+                const bool isBare = style_.marksLockAsNormalGun || style_.countsBulletsBare;
                 step_.picture = PictureRow({WeaponPicture(looksNormal ? WeaponType::Normal : weapon_)},
-                                           (style_.marksLockAsNormalGun ? "" : "x") + parts_[1]);
+                                           (isBare ? "" : "x") + parts_[1]);
                 AddKills(2);
                 break;
             }
@@ -78,12 +79,15 @@ public:
                 step_.picture = PictureRow({WeaponPicture(weapon_)});
                 if (*kind == kSpecialWeapon) AddWeaponWins();
         }
-        if (IsJackpotName(row_.jptype)) {
+        if (IsJackpotName(row_.jptype) && style_.picturesJackpots) {
+            step_.lines.push_back({.icon = "Sea_Jp_" + row_.jptype, .win = ParseDouble(row_.jpwin)});
+        } else if (IsJackpotName(row_.jptype)) {
             step_.lines.push_back({.icon = "Icon_Trophy", .label = row_.jptype, .win = ParseDouble(row_.jpwin)});
         }
         if (ParseInt(row_.specialAward) > 0) {
             step_.lines.push_back({.icon = "Icon_Star", .label = Tr("fish.history.special")});
         }
+        if (style_.totalsTheShots) TotalTheShots(*kind);
         return {.steps = {step_}};
     }
 
@@ -92,6 +96,17 @@ private:
         const EFishType type = numbering_.Fish(number);
         if (type == EFishType::None) throw std::invalid_argument(fmt::format("there is no fish {}", number));
         return type;
+    }
+
+    // Of all that the record won, jackpot included; none when it won nothing.
+    void TotalTheShots(int kind) {
+        double win = 0;
+        for (const HistoryLine& line : step_.lines) win += line.win.value_or(0);
+        if (win == 0) return;
+        const double bet = kind == kBullets                             ? bet_ * parts_.Int(1)
+                           : kind == kBigFish || kind == kSpecialWeapon ? bet_
+                                                                        : 0;
+        step_.total = HistoryTotal{.bet = bet, .win = win};
     }
 
     // A record of no fish has the shot's amounts and nothing more.

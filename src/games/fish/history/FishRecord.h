@@ -18,8 +18,15 @@ namespace gh::fish {
 struct FishHistoryStyle {
     // Shots of the lock gun carry the normal gun's mark, and their count stands without an "x".
     bool marksLockAsNormalGun = false;
+    // The count of plain shots stands without an "x".
+    bool countsBulletsBare = false;
     // A kill whose odds the table gives as 0 shows "0" rather than a dash.
     bool showsZeroOdds = false;
+    // The total row's bet is that of the shots: one shot's bet times their count for plain shots, one shot's for a
+    // big fish or a special weapon, and none for the rest. Otherwise it is the record's bet.
+    bool totalsTheShots = false;
+    // A jackpot's row shows the picture of its kind; otherwise a trophy and the kind's name.
+    bool picturesJackpots = false;
     // The weapons whose bonus row carries their picture; empty for every weapon's.
     std::vector<WeaponType> bonusPictures{};
 };

@@ -118,7 +118,8 @@ void BetPlaneController::OnLateFrame() {
     aiFishing_->SetOnWithoutNotify(AIFishingState);
     multButton_->SetActive(chosenGun_ == WeaponType::Lock && Game().edition.hasLockMultiple);
     if (multButton_->ActiveSelf()) {
-        multBetText_->SetText(fmt::format("×{}  {}", MultBetIndex, Score(MainUser().TotalBet * MultBetIndex)));
+        const std::string bet = Score(MainUser().TotalBet * MultBetIndex);
+        multBetText_->SetText(Game().edition.writesLockMultiple ? fmt::format("×{}  {}", MultBetIndex, bet) : bet);
     }
 }
 

@@ -1,6 +1,7 @@
 #include "games/fish/titles/AwardTitleManager.h"
 
 #include "base/Log.h"
+#include "engine/motion/Particles.h"
 #include "games/fish/FishGame.h"
 #include "games/fish/MusicMessage.h"
 #include "games/fish/awards/AwardCoin.h"
@@ -52,7 +53,12 @@ void AwardTitleManager::AddTo(PlayerController& seat) {
     auto& titles = AddNode(seat.awardTrans, "Titles").Add<AwardTitleManager>();
     Node& bigWin = Hidden(AddNode(titles, "AwakenFrameBigWin"));
     AddAura(bigWin, {}, 560, kGoldTheme.light);
-    AddCoinShower(bigWin, {});
+    Particles& shower = AddCoinShower(bigWin, {});
+    // The seats along the top of the screen have their coins fly down and fall up to them.
+    if (Game().edition.showersFallToTheSeat && seat.awardTrans->position.y > 0) {
+        shower.style.gravity = -std::abs(shower.style.gravity);
+        shower.style.direction = {-shower.style.direction.high, -shower.style.direction.low};
+    }
     titles.AwakenFrameBigWin = bigWin;
     titles.weaponTitle_ = AddTitleCard(titles, "SpecialWeaponTitle");
     titles.buddhaPalmTitle = AddTitleCard(titles, "PalmTitle");
