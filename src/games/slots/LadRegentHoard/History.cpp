@@ -11,12 +11,39 @@ namespace {
 enum LineField { kNumber = 0, kPay = 2, kWin = 3, kWildCounts = 4 };
 enum ScatterField { kKey = 0, kScatterWin = 2 };
 
+std::string Badge(int wild) {
+    return fmt::format("Times{}", std::max<int>(wild, PharaohxX2));
+}
+
+// At most two badges: any number of plain pharaohs, alone or with one ×2, shows a single ×2; two of a kind, or two
+// different ones, show both. Anything else shows a badge for each wild.
+std::vector<std::string> Badges(const std::array<int, 4>& counts) {
+    const auto& [plain, x2, x3, x4] = counts;
+    const auto only = [&](std::array<int, 4> wanted) { return counts == wanted; };
+    if (plain + x2 + x3 + x4 == 0) return {};
+    if (x3 == 0 && x4 == 0 && (plain > 0 || x2 == 1)) return {Badge(PharaohxX2)};
+    if (only({0, 2, 0, 0})) return {Badge(PharaohxX2), Badge(PharaohxX2)};
+    if (only({0, 0, 1, 0})) return {Badge(PharaohxX3)};
+    if (only({0, 0, 0, 1})) return {Badge(PharaohxX4)};
+    if (only({0, 1, 1, 0})) return {Badge(PharaohxX2), Badge(PharaohxX3)};
+    if (only({0, 1, 0, 1})) return {Badge(PharaohxX2), Badge(PharaohxX4)};
+    if (only({0, 0, 1, 1})) return {Badge(PharaohxX3), Badge(PharaohxX4)};
+    if (x2 == 0 && x3 == 2 && x4 == 0) return {Badge(PharaohxX3), Badge(PharaohxX3)};
+    if (x2 == 0 && x3 == 0 && x4 == 2) return {Badge(PharaohxX4), Badge(PharaohxX4)};
+    std::vector<std::string> badges;
+    for (int wild = Pharaohx; wild <= PharaohxX4; ++wild) {
+        badges.insert(badges.end(), counts.at(wild - Pharaohx), Badge(wild));
+    }
+    return badges;
+}
+
 HistoryLine ReadLine(const RecordText& entry, const HistoryRow& row) {
     HistoryLine line = PayLineRow(kGrid, kLines, entry.Int(kNumber), entry[kPay], row, entry.Number(kWin));
+    std::array<int, 4> counts{};
     for (int wild = Pharaohx; wild <= PharaohxX4; ++wild) {
-        const int count = std::clamp(entry.Int(kWildCounts + wild - Pharaohx), 0, kGrid.Reels());
-        line.badges.insert(line.badges.end(), count, fmt::format("Times{}", std::max<int>(wild, PharaohxX2)));
+        counts.at(wild - Pharaohx) = std::clamp(entry.Int(kWildCounts + wild - Pharaohx), 0, kGrid.Reels());
     }
+    line.badges = Badges(counts);
     return line;
 }
 

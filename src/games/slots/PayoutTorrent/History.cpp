@@ -27,11 +27,17 @@ HistoryRound ReadRecord(const HistoryRow& row) {
     const RecordText free = parts.Cut(4, '_');
     HistoryRound round;
     NoteFreeSpin(round, free, 2);
-    const bool doubledWilds = round.free && Buffs::Of(free.Int(1)).x2;
+    const bool freeSpin = round.free;
+    const bool doubledWilds = freeSpin && Buffs::Of(free.Int(1)).x2;
     round.steps.push_back(ReadStep(parts, 0, row, doubledWilds));
     if (parts.Has(2)) {
         round.steps.push_back(ReadStep(parts, 2, row, doubledWilds));
         round.steps.back().title = Tr("history.respin");
+    }
+    // The list colours every round of a free game, the one that won it too; the detail only its free spins.
+    round.free = free.Has(0);
+    for (HistoryStep& step : round.steps) {
+        step.free = freeSpin;
     }
     if (free[0] == "2") {
         MarkBought(round, row.totalBet);

@@ -40,5 +40,19 @@ TEST(PayoutTorrentHistory, EachPageOfABoughtRoundThatWonIsTotalledAtTheBetItWasB
     Room().IndepGameBetMulti = multiple;
 }
 
+// The spin that wins a free game is listed in the free game's colour; its detail is not, as a free spin's is.
+TEST(PayoutTorrentHistory, TheListColoursTheWholeFreeGameAndTheDetailOnlyItsFreeSpins) {
+    for (const auto& [played, freeSpin] : {std::pair{"0", false}, std::pair{"3", true}}) {
+        SCOPED_TRACE(played);
+        const HistoryRound round =
+            ReadRecord({.totalBet = 25, .result = fmt::format("{};;;;1_1_10_{}", kCells, played), .bet = "1"});
+        EXPECT_TRUE(round.free);
+        ASSERT_EQ(round.steps.size(), 1u);
+        EXPECT_EQ(round.steps[0].free, freeSpin);
+        EXPECT_EQ(round.note, fmt::format("(10-{})", played));
+    }
+    EXPECT_FALSE(ReadRecord({.totalBet = 25, .result = fmt::format("{};;;;", kCells), .bet = "1"}).free);
+}
+
 }  // namespace
 }  // namespace gh::payout_torrent

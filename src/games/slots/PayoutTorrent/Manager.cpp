@@ -1,5 +1,6 @@
 #include "games/slots/PayoutTorrent/Manager.h"
 
+#include "engine/motion/Animator.h"
 #include "engine/motion/Tween.h"
 #include "games/slots/PayoutTorrent/Sounds.h"
 #include "lobby/MainPlaneManager.h"
@@ -26,7 +27,6 @@ PayoutTorrent_QvGM::PayoutTorrent_QvGM() {
             .reelStart = PTA_ReelStart,
             .reelStop = PTA_ReelStop,
             .anticipation = PTA_Payout,
-            .scatterLand = PTA_BingoSCtoRe,
             .celebration = PTA_BigWinLoop};
     tick = Tick::Both;
     times.settle = 0.5f;
@@ -45,9 +45,23 @@ void PayoutTorrent_QvGM::OnStart() {
     winShow->dims = true;
     winShow->frames = false;  // a winning symbol plays its animation, with no border
     Round().SCWild_X = 0;
+    AddBombReelMarks();
     WireBuyPanel();
     AddDebugOverlay();
     SlotGame::OnStart();
+}
+
+void PayoutTorrent_QvGM::AddBombReelMarks() {
+    const Color kBombGlow = Rgb(0xFF6A1A);
+    constexpr Vec2 kRim{22, 22};
+    for (int reel = 0; reel < reels->ReelCount(); ++reel) {
+        const Node& column = reels->ReelAt(reel).GetNode();
+        Node& mark = Hidden(AddNode(reels->GetNode(), fmt::format("BombReel{}", reel), column.position.XY()));
+        AddBox(mark, "Glow", kBombGlow.WithAlpha(0.3f), {}, column.size, 14).additive = true;
+        AddImage(mark, "Rim", "WinFrame", {}, column.size + kRim).GetNode().color = kBombGlow;
+        mark.Add<Animator>(Clip("Glow", 0.6).Looping().Blink(1, 0.5f));
+        bombReelMarks_.emplace_back(mark);
+    }
 }
 
 // SCWild_X locks the bet panel, from a purchase or a trigger to the end of the free game.
@@ -218,6 +232,10 @@ Routine PayoutTorrent_QvGM::ReelStop() {
     const float gap = freeGame.bonusTime ? kFreeStopGap : kStopGap;
     rhythm = {.gap = gap, .turboWait = freeGame.bonusTime ? -1 : kTurboWait, .holdLead = gap, .hold = kSuspense};
     cues.anticipation = CheckQuick() ? AudioTag() : AudioTag(PTA_Payout);
+    stopsInTurn_.assign(kGrid.Reels(), rhythm.turboWait < 0 || !CheckQuick());
+    for (const Ref<Node>& mark : bombReelMarks_) {
+        mark->SetActive(false);
+    }
     return SlotGame::ReelStop();
 }
 
@@ -227,6 +245,9 @@ bool PayoutTorrent_QvGM::Anticipates(int reel) const {
 
 void PayoutTorrent_QvGM::QuickResult() {
     GameAudio().StopSound(PTA_Payout);
+    for (int reel = 0; reel < std::ssize(stopsInTurn_); ++reel) {
+        stopsInTurn_[reel] = stopsInTurn_[reel] && reels->ReelAt(reel).IsToldToStop();
+    }
     SlotGame::QuickResult();
 }
 
@@ -235,20 +256,31 @@ void PayoutTorrent_QvGM::PaintCell(CellView& view, int cell) {
     view.Show(symbol == Wild && ActiveBuffs().x2 ? Wildx2 : symbol);
 }
 
-// The held last reel rings the scatters' sound as it lands, whether it brings a scatter or not.
+// A reel that stops in turn marks its bombs and rings once for its scatters; the held last reel rings as it lands,
+// whether it brings a scatter or not, and its mark gives way to the hold's light.
 void PayoutTorrent_QvGM::OnReelLanded(int reel) {
     SlotGame::OnReelLanded(reel);
     bool scatter = false;
+    bool bomb = false;
     for (const int cell : reels->CellsOf(reel)) {
         reels->Unpin(cell);
         scatter = scatter || reels->mResult.at(cell) == Scatter;
-        if (reels->mResult.at(cell) == PTA) {
-            reels->Cell(cell).Land();
-            PlayOnce(PTA_Ba);
-        }
+        bomb = bomb || reels->mResult.at(cell) == PTA;
     }
-    if (!scatter && Anticipates(reel) && !Flags().跳過滾動紀錄) {
-        GameAudio().PlaySound(cues.scatterLand);
+    if (reel >= std::ssize(stopsInTurn_) || !stopsInTurn_[reel]) {
+        return;
+    }
+    if (bomb) {
+        for (const int cell : reels->CellsOf(reel)) {
+            if (reels->mResult.at(cell) == PTA) {
+                reels->Cell(cell).Land();
+            }
+        }
+        bombReelMarks_.at(reel)->SetActive(!Anticipates(reel));
+        PlayOnce(PTA_Ba);
+    }
+    if (scatter || Anticipates(reel)) {
+        GameAudio().PlaySound(PTA_BingoSCtoRe);
     }
 }
 

@@ -57,6 +57,7 @@ private:
     bool Anticipates(int reel) const override;
     void PaintCell(CellView& view, int cell) override;
     void OnReelLanded(int reel) override;
+    void AddBombReelMarks();
 
     // --- Shows.cpp ---
     Routine ShowScore() override;
@@ -79,6 +80,11 @@ private:
     void GrantLocalFreeGame();
 
     Award award_;
+    // A reel that stops in turn and carries a bomb is marked until the next spin.
+    std::vector<Ref<Node>> bombReelMarks_;
+    // The reels that stop in turn, which alone mark their bombs and ring their scatters; turbo and a tap stop the
+    // others all at once.
+    std::vector<bool> stopsInTurn_;
     bool bought_ = false;
     bool respinAwaitsTap_ = false;
     bool celebratesFreeGame_ = false;

@@ -177,6 +177,34 @@ TEST_F(PayoutTorrentRound, TheBombsAndTheScattersPlayAlone) {
     }
 }
 
+// Reels that stop in turn mark their bombs until the next spin, with the bombs' sound; turbo stops them all at once,
+// unmarked and unheard.
+TEST_F(PayoutTorrentRound, ReelsThatStopInTurnMarkTheirBombs) {
+    for (const bool turbo : {false, true}) {
+        SCOPED_TRACE(turbo ? "turbo" : "in turn");
+        if (turbo) {
+            Tap("TurboButton");
+        }
+        SoundPlays plays;
+        Deal("burst");
+        Stake();
+        PlayUntil("the roll", [] { return !Slot().reels->AtRest(); });
+        PlayUntil("the stop", [] { return Slot().reels->AtRest(); });
+        int marked = 0;
+        for (int reel = 0; reel < kGrid.Reels(); ++reel) {
+            const auto cells = Slot().reels->CellsOf(reel);
+            const bool bomb =
+                std::ranges::any_of(cells, [](int cell) { return Slot().reels->mResult.at(cell) == PTA; });
+            const bool shown = Sight::Find(fmt::format("BombReel{}", reel)) != nullptr;
+            EXPECT_EQ(shown, bomb && !turbo) << "reel " << reel;
+            marked += shown;
+        }
+        EXPECT_EQ(plays.Of(PayoutTorrent_Sound::PTA_Ba) > 0, marked > 0);
+        EXPECT_EQ(marked > 0, !turbo);
+        PlayOut();
+    }
+}
+
 TEST_F(PayoutTorrentRound, TheHeldLastReelRingsTheScattersSoundAsItLands) {
     for (const auto& [scenario, rings] : {std::pair{"free-games", 3}, std::pair{"free-games-early", 4}}) {
         SCOPED_TRACE(scenario);

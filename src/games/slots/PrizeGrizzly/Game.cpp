@@ -1,5 +1,5 @@
 #include "base/Numbers.h"
-#include "games/history/SlotRecords.h"
+#include "games/slots/PrizeGrizzly/History.h"
 #include "games/slots/PrizeGrizzly/Manager.h"
 #include "games/slots/PrizeGrizzly/Sounds.h"
 #include "rooms/DecoderSteps.h"
@@ -18,32 +18,6 @@ void DecodeRound(const GameData& round) {
     decode::Jackpot(round);
     decode::RedEnvelope(round);
     decode::Cells(round);
-}
-
-// The record is "cells;lines;scatters;free spins;mini game". A line is "number_key_pay_win", a scatter win
-// "key_pay_win".
-HistoryRound ReadRecord(const HistoryRow& row) {
-    const RecordText parts(row.result, ';');
-    HistoryRound round{.steps = {BoardStep(parts, 0, kGrid)}};
-    NoteFreeSpin(round, parts.Cut(3, '_'));
-    const std::string tripled = round.free ? "\nFree × 3" : "";
-
-    std::vector<HistoryLine>& rows = round.steps.front().lines;
-    for (const RecordText& line : parts.Entries(1)) {
-        rows.push_back(PayLineRow(kGrid, kLines, line.Int(0), line[2] + tripled, row, line.Number(3)));
-    }
-    for (const RecordText& win : parts.Entries(2)) {
-        const int reels = win.Int(0) - kScatterKeyBase;
-        rows.push_back(
-            SymbolCountRow(Scatter, reels, FormatNumber(kPays.Pay(Scatter, reels)) + tripled, win.Number(2)));
-    }
-    if (parts.Number(4) > 0) {
-        rows.push_back({.icon = "Pot",
-                        .label = Tr("history.bonus"),
-                        .odds = round.free ? "Free × 3" : "-",
-                        .win = parts.Number(4)});
-    }
-    return round;
 }
 
 void BuildScene(Node& scene) {

@@ -150,12 +150,12 @@ Routine PrizeGrizzly_MiniGame::Play(double total, bool inFreeGame) {
     }
 }
 
-// Auto play waits less, and shows its count-down.
+// Auto play waits less, and shows its count-down, which runs down to 0 and chooses a second after.
 Routine PrizeGrizzly_MiniGame::SelectTree() {
     const bool automatic = UserInterfaceInfo().CheckAuto();
     const int count = (automatic ? 10 : 30) / (CheckQuick() ? 2 : 1);
     trees->Open();
-    return trees->Pick(count + 1.f, automatic);
+    return trees->PickPastZero(count, automatic);
 }
 
 Node& PrizeGrizzly_MiniGame::HangPot(int tree, int branch) {

@@ -28,6 +28,24 @@ TEST_F(PrizeGrizzlyRound, ATreeIsChosenForAPlayerWhoWaits) {
     Leave();
 }
 
+// Under auto play the count-down shows from 10 down to 0, and a tree is chosen a second after the 0.
+TEST_F(PrizeGrizzlyRound, AutoPlaysTreeCountDownRunsFromTenToZero) {
+    Deal("mini-game");
+    Tap("AutoButton");
+    Stake();
+    WaitUntil("the trees", [] { return Sight::Find("Pick0") != nullptr; }, kRoundTimeout);
+    const auto shown = [] { return Sight::Find("PickCountDown")->Get<Text>().GetText(); };
+    Wait(0.1);
+    EXPECT_EQ(shown(), "10");
+    Wait(10.2);
+    EXPECT_EQ(shown(), "0");
+    EXPECT_NE(Sight::Find("Pick0"), nullptr);
+    Wait(0.9);
+    EXPECT_EQ(Sight::Find("Pick0"), nullptr);
+    PlayOut();
+    ExpectCreditSettled();
+}
+
 // Taps are dropped for the score's first second, not the celebration's: after a full count-up the first tap in a
 // celebration ends it.
 TEST_F(PrizeGrizzlyRound, ATapInACelebrationAfterTheScoresFirstSecondEndsIt) {

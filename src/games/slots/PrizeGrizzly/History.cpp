@@ -1,0 +1,39 @@
+#include "games/slots/PrizeGrizzly/History.h"
+
+#include "base/Numbers.h"
+#include "games/history/SlotRecords.h"
+#include "games/slots/PrizeGrizzly/Rules.h"
+
+namespace gh::prize_grizzly {
+
+HistoryRound ReadRecord(const HistoryRow& row) {
+    const RecordText parts(row.result, ';');
+    HistoryRound round{.steps = {BoardStep(parts, 0, kGrid)}};
+    const RecordText free = parts.Cut(3, '_');
+    NoteFreeSpin(round, free);
+    // The list writes the free spin without brackets and keeps its usual colour; the detail has both.
+    if (free.Has(0)) {
+        round.listNote = fmt::format("{}-{}", free[0], free[1]);
+    }
+    round.steps.front().free = std::exchange(round.free, false);
+    const std::string tripled = round.steps.front().free.value() ? "\nFree × 3" : "";
+
+    std::vector<HistoryLine>& rows = round.steps.front().lines;
+    for (const RecordText& line : parts.Entries(1)) {
+        rows.push_back(PayLineRow(kGrid, kLines, line.Int(0), line[2] + tripled, row, line.Number(3)));
+    }
+    for (const RecordText& win : parts.Entries(2)) {
+        const int reels = win.Int(0) - kScatterKeyBase;
+        rows.push_back(
+            SymbolCountRow(Scatter, reels, FormatNumber(kPays.Pay(Scatter, reels)) + tripled, win.Number(2)));
+    }
+    if (parts.Number(4) > 0) {
+        rows.push_back({.icon = "Pot",
+                        .label = Tr("history.bonus"),
+                        .odds = tripled.empty() ? "-" : "Free × 3",
+                        .win = parts.Number(4)});
+    }
+    return round;
+}
+
+}  // namespace gh::prize_grizzly
