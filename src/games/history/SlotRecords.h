@@ -55,10 +55,11 @@ inline HistoryLine WaysRow(const RecordText& entry, const HistoryRow& row) {
             .win = entry.Number(kWaysWin)};
 }
 
-// "(total-played)" from field `first` and the next, if they are there.
-inline void NoteFreeSpin(HistoryRound& round, const RecordText& fields, int first = 0) {
+// "(total-played)" from field `first` and the next, if they are there; "total-played" unless `bracketed`.
+inline void NoteFreeSpin(HistoryRound& round, const RecordText& fields, int first = 0, bool bracketed = true) {
     if (fields.Has(first)) {
-        round.note = fmt::format("({}-{})", fields[first], fields[first + 1]);
+        const std::string counts = fmt::format("{}-{}", fields[first], fields[first + 1]);
+        round.note = bracketed ? "(" + counts + ")" : counts;
         round.free = fields.Int(first + 1) >= 1;
     }
 }

@@ -247,8 +247,8 @@ Routine GalleryCaper_QvGM::FGExit() {
     ui.HideAll(ui.ReelEffLight);
     ui.HideAll(ui.ThiefOmen);
     const double total = FreeGameWin + FreeGameFeatureWin;
-    BannerText closing = SettlementText(FreeGameWin, FreeGameFeatureWin);
-    closing.title = Tr("gc.caper_over");
+    // The total alone, as a credit.
+    BannerText closing{.title = Tr("gc.caper_over"), .headline = CreditText(total)};
     banner->Open(closing);
     Music::StopFGBGM();
     Music::FGEnding(open);

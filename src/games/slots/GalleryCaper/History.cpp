@@ -44,7 +44,7 @@ HistoryRound ReadRecord(const HistoryRow& row) {
                               .win = rubies.Number(2)});
     }
     HistoryRound round{.steps = {std::move(step)}};
-    NoteFreeSpin(round, parts.Cut(kFreeGameField, '_'), 1);
+    NoteFreeSpin(round, parts.Cut(kFreeGameField, '_'), 1, false);
     return round;
 }
 

@@ -31,7 +31,7 @@ TEST(GalleryCaperHistory, AFreeSpinReadsPlayedOfTotalOnTheFreeGamesColours) {
     const HistoryRound round =
         ReadRecord({.totalBet = 25,
                     .result = fmt::format("{};0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0_0_0;10101;;1_3_10", kCells)});
-    EXPECT_EQ(round.note, "(3-10)");
+    EXPECT_EQ(round.note, "3-10");
     EXPECT_TRUE(round.free);
     EXPECT_TRUE(round.steps[0].lines.empty()) << "no line and no ruby win: no rows";
 }

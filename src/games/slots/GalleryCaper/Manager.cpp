@@ -21,6 +21,8 @@ constexpr float kDarkening = 1;
 constexpr float kDogEvery = 3;
 constexpr double kCountSlow = 0.5;
 constexpr float kFreeShowExtra = 0.5f;
+constexpr float kWindowTextsAt = 1.7f;  // after the windows' hit, the level's text lights
+constexpr float kFreeGameAt = 3.33f;    // and then the free game opens
 
 // The least time a line of the symbol stays on screen.
 constexpr float LineShowTime(int symbol) {
@@ -457,6 +459,12 @@ Routine GalleryCaper_QvGM::MainScore() {
     }
     if (triggers_) {
         ScatterShow(!rubiesPay);
+        co_await Until([this] { return AnimRunTime > kWindowTextsAt; });
+        ShowWindowTexts(ScatterCount);
+        co_await Until([this] { return AnimRunTime > kFreeGameAt; });
+        for (const int cell : outcome.scatters.cells) {
+            reels->Cell(cell).Pulse(false);
+        }
         co_await FGEnter();
         co_return;
     }

@@ -3,9 +3,13 @@
 // opens the windows and the multiple where they stood.
 #include <set>
 
+#include "core/store/SysPlayerController.h"
 #include "devtools/drive/Sight.h"
+#include "engine/Time.h"
 #include "games/slots/GalleryCaper/Manager.h"
+#include "games/slots/GalleryCaper/Sounds.h"
 #include "tests/support/ClientTest.h"
+#include "tests/support/SoundPlays.h"
 
 namespace gh {
 namespace {
@@ -113,6 +117,41 @@ TEST_F(GalleryCaperRound, AFreeGameTakenUpWithNoSpinsLeftCloses) {
     WaitUntil("its end", [this] { return !Manager()->OnFreeGame && Game().IsAtRest(); }, kGameTimeout);
     EXPECT_EQ(BetsAndEnds().first, betsBefore) << "no spin went out";
     EXPECT_EQ(Server().account().balance, total);
+    ExpectCreditSettled();
+}
+
+// The windows that open the free game are shown first: the level's text lights 1.7 s after their hit, and the free
+// game opens at 3.33 s.
+TEST_F(GalleryCaperRound, TheWindowsStandBeforeTheFreeGameOpens) {
+    constexpr double kFrame = 0.03;
+    SoundPlays plays;
+    Deal("free-games-3");
+    Tap("SpinButton");
+    WaitUntil(
+        "the windows' hit", [&] { return plays.Of(gallery_caper::GalleryCaper_Sound::snd_scatter_hit) > 0; },
+        kGameTimeout);
+    const double hit = Time::Now();
+    const Animator& bonus = *Manager()->mUIManager->WindowText(3);
+    WaitUntil("the level's text", [&] { return bonus.StateName() == "loop"; }, kGameTimeout);
+    EXPECT_NEAR(Time::Now() - hit, 1.7, kFrame);
+    EXPECT_FALSE(Manager()->OnFreeGame);
+    WaitUntil("the free game", [] { return Manager()->OnFreeGame; }, kGameTimeout);
+    EXPECT_NEAR(Time::Now() - hit, 3.33, kFrame);
+}
+
+// The closing writes the free game's total alone, as a credit.
+TEST_F(GalleryCaperRound, TheClosingWritesTheTotalAloneAsACredit) {
+    Deal("free-games-3");
+    Tap("SpinButton");
+    const auto title = [] {
+        const Node* node = Scenes::FindNode("BannerTitle");
+        return node != nullptr ? Sight::TextOf(*node) : std::string();
+    };
+    WaitUntil("the closing", [&] { return title() == "THE HEIST IS DONE"; }, kGameTimeout);
+    const double total = Manager()->FreeGameWin + Manager()->FreeGameFeatureWin;
+    EXPECT_EQ(Sight::TextOf(*Scenes::FindNode("BannerHeadline")), CreditText(total));
+    EXPECT_EQ(Scenes::FindNode("BannerCaption"), nullptr) << "no rows of what made the total";
+    WaitUntil("its end", [this] { return !Manager()->OnFreeGame && Game().IsAtRest(); }, kGameTimeout);
     ExpectCreditSettled();
 }
 
