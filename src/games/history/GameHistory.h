@@ -52,6 +52,8 @@ struct HistoryDescriptor {
     bool plainTotalBet = false;
     // The list shows no marks over and under it for the rows that are scrolled out of view.
     bool noScrollMarks = false;
+    // The list shows the newest record even while its round is being played.
+    bool showsRoundInPlay = false;
 };
 
 class GameHistory : public Component {

@@ -192,7 +192,7 @@ void BuildScene(Node& scene) {
     game.trophyText = AddText(trophy, "Prize", "", {0, -90}, {170, 40}, look::kGoldValue.Sized(28));
     game.trophy = trophy;
 
-    GameHistory::AddTo(scene, {.read = ReadRecord});
+    GameHistory::AddTo(scene, {.read = ReadRecord, .plainTotalBet = true});
 }
 
 }  // namespace
