@@ -69,7 +69,12 @@ HistoryRound ReadRecord(const HistoryRow& row) {
                                   .win = entry.Number(kAwardWin) - rate * totalBet});
         }
     }
-    return {.steps = {spin}};
+    // The list shows the grid alone; the detail the bonus column too.
+    std::vector<int> grid = parts.Cut(kCellsPiece, ',').Ints();
+    grid.resize(kGridCells, -1);
+    HistoryRound round{.steps = {spin}};
+    round.thumbnail = [board = HistoryBoard::Of(grid, kSide, kSide)](Node& area) { DrawHistoryBoard(area, board); };
+    return round;
 }
 
 }  // namespace gh::q12prize
