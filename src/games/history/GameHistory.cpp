@@ -186,7 +186,7 @@ void GameHistory::ShowReply() {
     if (reply.rows.empty()) return;
 
     // The newest record would give away the round that is still being shown.
-    const int first = UserInterfaceInfo().IsPlaying && reply.CurrentPage <= 1 ? 1 : 0;
+    const int first = UserInterfaceInfo().IsPlaying && reply.CurrentPage <= 1 && !game_.showsRoundInPlay ? 1 : 0;
     for (int index = first; index < std::min<int>(askedPageSize_, std::ssize(reply.rows)); ++index) {
         if (game_.hides && game_.hides(reply.rows, index)) continue;
         HistoryRound round = Read(reply.rows[index]);

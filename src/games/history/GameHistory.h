@@ -55,6 +55,8 @@ struct HistoryDescriptor {
     // The window says nothing of what it lacks: no hint before the first search, no note that a period has no rounds,
     // and no word under a round of the detail that won nothing.
     bool quiet = false;
+    // The list shows the newest record even while its round is being played.
+    bool showsRoundInPlay = false;
 };
 
 class GameHistory : public Component {

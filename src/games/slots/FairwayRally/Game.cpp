@@ -65,9 +65,10 @@ HistoryRound ReadRecord(const HistoryRow& row) {
                                   .win = entry.Number(2)});
         }
     }
+    // An animal's run: its picture and the reels it lay on, "× 3".
     for (const RecordText& entry : parts.Entries(3)) {
         spin.lines.push_back({.icon = fmt::format("Symbol{}", entry.Int(0) / 10),
-                              .label = Tr("fairway.small_game"),
+                              .label = Phrase(fmt::format("× {}", entry.Int(0) % 10)),
                               .win = entry.Number(1)});
     }
     return {.steps = {spin}};
@@ -191,7 +192,7 @@ void BuildScene(Node& scene) {
     game.trophyText = AddText(trophy, "Prize", "", {0, -90}, {170, 40}, look::kGoldValue.Sized(28));
     game.trophy = trophy;
 
-    GameHistory::AddTo(scene, {.read = ReadRecord});
+    GameHistory::AddTo(scene, {.read = ReadRecord, .plainTotalBet = true});
 }
 
 }  // namespace

@@ -8,16 +8,21 @@ namespace {
 
 using enum Fairway_Sound;
 
-// The count-down to a pick of its own, which shows only in automatic play; the bell rings with four seconds left.
-constexpr float kPickTime = 30;
-constexpr float kAutoPickTime = 15;
-constexpr float kBellLeft = 4;
+// The count-down to a pick of its own, which shows only in automatic play: it shows 15 (or counts 30) down to 0, one
+// a second, and picks a second after 0; the bell rings as it shows 4.
+constexpr int kPickTime = 30;
+constexpr int kAutoPickTime = 15;
+constexpr int kBellShown = 4;
 constexpr float kAfterPick = 1;
 constexpr float kSwingGrace = 1;  // past the shot's clip, should it not report
 constexpr float kPrizeCountMost = 5;
 constexpr float kPrizeHold = 5;
 constexpr float kClosing = 2;
 constexpr float kBeforeSmallGame = 3;  // on the state's clock, after the show's last tenth of a second
+constexpr float kTurboStop = 0.5f;     // turbo: all five reels stop together after this
+// The board that greets the player, whatever the seat last showed: beer to catfish.
+constexpr int kFirstBoardLeast = 啤酒;
+constexpr int kFirstBoardMost = 鯰魚;
 
 }  // namespace
 
@@ -27,21 +32,31 @@ std::string ClubPicture(int stage, int club) {
 
 FairwayRally_QvGM_NewG::FairwayRally_QvGM_NewG() {
     cues = {.normalSong = Fairway_Song::BG_test, .reelStart = 擊球聲_開始, .reelStop = 卷軸停止, .win = 中獎};
-    rhythm = {.gap = 0.5f};
+    rhythm = {.gap = 0.5f, .turboWait = kTurboStop};
     times.settle = 0.1f;
     times.countUpSlow = 0.2;  // of the bet per line in each step
     times.noAutoCut = 0.4f;
     times.opening = 0;
 }
 
-// A winning cell's frame is red for an animal and black for any other symbol.
+// A winning cell's frame is red for an animal and black for any other symbol. The spinning strips blur every symbol,
+// the animals too.
 void FairwayRally_QvGM_NewG::OnStart() {
     SlotGame::OnStart();
+    reels->spinSymbol = [](int) { return Random::Range(白球, 鴨子 + 1); };
     winShow->highlight = [this](CellView& view, int cell, bool on) {
         constexpr Color kAnimalFrame{1, 0, 0, 1};
         view.Frame(on, IsAnimal(reels->mResult.at(cell)) ? kAnimalFrame : kBlack);
         view.Pulse(on);
     };
+}
+
+void FairwayRally_QvGM_NewG::ShowFirstBoard() {
+    Board board;
+    for (int cell = 0; cell < FiveByThree().CellCount(); ++cell) {
+        board.push_back(Random::Range(kFirstBoardLeast, kFirstBoardMost + 1));
+    }
+    reels->Show(board);
 }
 
 bool FairwayRally_QvGM_NewG::CheckBGM() {
@@ -71,8 +86,9 @@ void FairwayRally_QvGM_NewG::StartRound() {
     SlotGame::StartRound();
 }
 
+// Reels that land together ring once.
 void FairwayRally_QvGM_NewG::OnReelLanded(int) {
-    GameAudio().PlaySound(卷軸停止);
+    PlayOnce(卷軸停止);
 }
 
 // Each winning line writes its win on a cell of its own; the animals' sound rings once, however many runs win.
@@ -125,13 +141,13 @@ Routine FairwayRally_QvGM_NewG::SmallGame() {
     ball->Play(fmt::format("Shot{}", Random::Range(1, kShots + 1)));
     holeTitle->SetActive(false);
     swing.Begin({[this] {
-        holeTitle->SetActive(true);
         bagSlots.back()->SetSprite("SwingMark");
         GameAudio().PlaySound(拍手歡呼);
         GameAudio().PlaySound(口哨歡呼);
     }});
     co_await swing.Finish(ball->ClipLength() + kSwingGrace);
     co_await Seconds(kAfterPick);
+    holeTitle->SetActive(true);
     // Each tick adds a two-hundredth of the prize and a line bet, for five seconds at most.
     const double step = prize / 200 + Room().GetBetUnitValue();
     const double start = Time::Now();
@@ -163,13 +179,13 @@ Routine FairwayRally_QvGM_NewG::PickClub(int stage) {
     for (int club = 0; club < kClubCounts[stage]; ++club) {
         board.Item(club).GetNode().SetActive(true);
     }
-    const float seconds = automatic ? kAutoPickTime : kPickTime;
+    const int count = automatic ? kAutoPickTime : kPickTime;
     board.Open();
     RoutineHandle bell = StartRoutine([](float wait) -> Routine {
         co_await Seconds(wait);
         GameAudio().PlaySound(布鼓鐘);
-    }(seconds - kBellLeft));
-    co_await board.Pick(seconds, automatic);
+    }(static_cast<float>(count - kBellShown)));
+    co_await board.PickPastZero(count, automatic);
     bell.Stop();
     GameAudio().PlaySound(閃亮光芒);
     board.Item(board.picked).GetNode().SetActive(false);

@@ -42,6 +42,7 @@ public:
 
 private:
     Outcome Evaluate(const Board& board) override;
+    void ShowFirstBoard() override;
     void StartRound() override;
     void OnReelLanded(int reel) override;
     void ShowWins() override;

@@ -1,19 +1,60 @@
 #include "engine/Scenes.h"
 #include "games/slots/FairwayRally/Manager.h"
 #include "slot/SlotStates.h"
-#include "tests/support/ClientTest.h"
+#include "tests/support/SlotRoundTest.h"
 
 namespace gh::fairway {
 namespace {
 
-class FairwayRallyRound : public ClientTest {
+class FairwayRallyRound : public SlotRoundTest<FairwayRally_QvGM_NewG> {
 protected:
     void SetUp() override {
         SignIn();
         Enter("FairwayRally");
     }
-    static FairwayRally_QvGM_NewG& Slot() { return *Scenes::Find<FairwayRally_QvGM_NewG>(); }
 };
+
+// Before the first round the reels show beer to catfish only. In turbo the five reels are told to stop together half
+// a second in, and their landing rings once.
+TEST_F(FairwayRallyRound, TheFirstBoardAndTheTurboStop) {
+    for (int symbol : Slot().reels->mResult) {
+        EXPECT_GE(symbol, 啤酒);
+        EXPECT_LE(symbol, 鯰魚);
+    }
+    Tap("TurboButton");
+    // The stop order half a second in, then the landing's own half second.
+    EXPECT_NEAR(SecondsOfRoll("lose"), 0.5 + 0.48, 0.1);
+    Deal("lose");
+    Stake();
+    EXPECT_EQ(StartsUntilTheReelsRest(Fairway_Sound::卷軸停止).heard, 1);
+    PlayOut();
+    ExpectCreditSettled();
+}
+
+// In automatic play a rack's count-down shows 15 down to 0, a second a step, rings as it shows 4, and picks a club of
+// its own a second after 0. The hole's title comes a second after the ball drops.
+TEST_F(FairwayRallyRound, TheCountDownPicksASecondAfterZero) {
+    Deal("small-game");
+    Tap("AutoButton");
+    Stake();
+    const SoundPlays plays;
+    WaitUntil("the woods", [] { return Slot().clubs[0]->root->ActiveInHierarchy(); }, kRoundTimeout);
+    const double open = Time::Now();
+    EXPECT_EQ(TextOf("PickCountDown"), "15");
+    WaitUntil("the bell", [&] { return plays.Of(Fairway_Sound::布鼓鐘) > 0; }, 20);
+    EXPECT_NEAR(Time::Now() - open, 11, 0.1);
+    Wait(15.5 - (Time::Now() - open));
+    EXPECT_EQ(TextOf("PickCountDown"), "0");
+    WaitUntil("the pick", [] { return Slot().clubs[0]->picked >= 0; }, 5);
+    EXPECT_NEAR(Time::Now() - open, 16, 0.1);
+    WaitUntil("the ball in the hole", [&] { return plays.Of(Fairway_Sound::拍手歡呼) > 0; }, 2 * 17 + 10);
+    EXPECT_FALSE(Slot().holeTitle->ActiveSelf());
+    Wait(1.1);
+    EXPECT_TRUE(Slot().holeTitle->ActiveSelf());
+    UserInterfaceInfo().AutoReset();
+    PlayOut();
+    ExpectCreditSettled();
+}
 
 // Each winning line writes its own win beside its drawing, from its L or its R end.
 TEST_F(FairwayRallyRound, EachWinningLineWritesItsWin) {

@@ -39,6 +39,14 @@ TEST(FairwayRallyRules, AnimalsOnThreeReelsFromEitherEnd) {
         BoardFromRows({{啤酒, 球鞋, 鴨子, 鴨子, 鴨子}, {啤酒, 地鼠, 球車, 球袋, 球車}, {球車, 球袋, 風旗, 風旗, 球鞋}});
     ASSERT_EQ(AnimalRuns(ducks).size(), 1u);
     EXPECT_EQ(AnimalRuns(ducks)[0].onReel, (std::array{false, false, true, true, true}));
+    // Two reels from each end are two runs of two: no win. Five reels are one run of five.
+    const Board split =
+        BoardFromRows({{鯰魚, 球鞋, 風旗, 鯰魚, 啤酒}, {啤酒, 鯰魚, 球車, 球袋, 鯰魚}, {球車, 球袋, 啤酒, 風旗, 球鞋}});
+    EXPECT_TRUE(AnimalRuns(split).empty());
+    const Board whole =
+        BoardFromRows({{鯰魚, 球鞋, 風旗, 鯰魚, 啤酒}, {啤酒, 鯰魚, 鯰魚, 球袋, 鯰魚}, {球車, 球袋, 啤酒, 風旗, 球鞋}});
+    ASSERT_EQ(AnimalRuns(whole).size(), 1u);
+    EXPECT_EQ(AnimalRuns(whole)[0].reels, 5);
 }
 
 }  // namespace

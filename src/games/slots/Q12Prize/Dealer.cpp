@@ -13,6 +13,8 @@ const std::vector<SymbolOdds> kOdds{{Cherry, 16},     {BlueBerry, 14},  {Orange,
                                     {WaterMelon, 12}, {BrassBell, 11},  {GreenDiamond, 7},
                                     {RedDiamond, 6},  {BlueDiamond, 4}, {Crown, 3}};
 
+constexpr double kRowBonus = 5;
+
 Board GridOf(const Board& twelve) {
     return Board(twelve.begin(), twelve.begin() + classic::kCellCount);
 }
@@ -26,7 +28,8 @@ private:
         spin.outcome = CalAllBingoLines(GridOf(spin.board), BonusCells(spin.board), spin.stake).outcome;
     }
 
-    // "twelve cells;line_x_odd_win_bonus,;award_x_win_tier,"
+    // "twelve cells;line_x_odd_win_bonus,;award_x_win_tier,": a line's odd before its row's bonus, and its bonus 1 when
+    // the row's bonus cell matched, else 0; an award's tier is its multiplier.
     std::string RecordText(const Spin& spin) const override {
         const Scoring scoring = CalAllBingoLines(GridOf(spin.board), BonusCells(spin.board), spin.stake);
         std::string lines;
@@ -35,7 +38,9 @@ private:
             if (win.line > 0) {
                 const int tier = win.line <= kTiers ? win.line - 1 : -1;
                 const bool bonus = tier >= 0 && scoring.lineBonus[tier] == Q12_LineBonusState::Matched;
-                lines += fmt::format("{}_0_{}_{}_{},", win.line, win.pay, FormatNumber(win.amount), bonus ? 5 : 1);
+                const double odd = bonus ? win.pay / kRowBonus : win.pay;
+                lines +=
+                    fmt::format("{}_0_{}_{}_{},", win.line, FormatNumber(odd), FormatNumber(win.amount), bonus ? 1 : 0);
             } else {
                 awards += fmt::format("{}_0_{}_{},", win.symbol, FormatNumber(win.amount), scoring.multiplier);
             }

@@ -1,4 +1,5 @@
 #include "base/Numbers.h"
+#include "games/slots/Q12Prize/History.h"
 #include "games/slots/Q12Prize/Manager.h"
 #include "games/slots/classic/History.h"
 #include "rooms/DecoderSteps.h"
@@ -48,33 +49,6 @@ std::vector<HelpPage> Help() {
     return {AwardsPage(Tr("slot.help.pays"), lines, Tr("q12.lines_note")),
             AwardsPage(Tr("classic.anywhere"), grids, Tr("q12.grid_note")),
             LinesPage(ThreeByThree(), EightLines(), Tr("classic.lines_note"))};
-}
-
-// --- History: "twelve cells;line_x_odd_win_bonus,;award_x_win_tier," ---
-
-HistoryRound ReadRecord(const HistoryRow& row) {
-    const RecordText parts(row.result, ';');
-    HistoryStep spin{.board = HistoryBoard::Of(parts.Cut(0, ',').Ints(), 4, kSide)};
-    const double lineBet = ParseDouble(row.bet).value_or(0);
-    for (const RecordText& entry : parts.Entries(1)) {
-        HistoryLine& line = spin.lines.emplace_back(LineRow(entry.Int(0)));
-        line.odds = entry[2];
-        line.bet = lineBet;
-        line.win = entry.Number(3);
-        if (entry.Has(4) && entry.Int(4) > 1) {
-            line.label = Tr("q12.line_bonus", entry.Int(0));
-        }
-    }
-    for (const RecordText& entry : parts.Entries(2)) {
-        const int key = entry.Int(0);
-        spin.lines.push_back({.icon = SymbolPicture(key == AnyFruit_All     ? Orange
-                                                    : key == AnyDiamond_All ? RedDiamond
-                                                                            : key / 10),
-                              .label = Phrase(fmt::format("× 9  ×{}", entry[3])),
-                              .odds = entry[1],
-                              .win = entry.Number(2)});
-    }
-    return {.steps = {spin}};
 }
 
 // --- Scene ---

@@ -16,13 +16,18 @@ int SymbolOfKey(int key) {
     return (key + 2) / 3;
 }
 
+// "x3", and the number of ways beside it when the record gives one.
+Phrase ReelsAndNumber(int reels, int number) {
+    return number < 1 ? Phrase(fmt::format("x{}", reels)) : Tr("sp.reels_number", reels, number);
+}
+
 }  // namespace
 
 HistoryRound ReadRecord(const HistoryRow& row) {
     const RecordText parts(row.result, ';');
     HistoryStep spin = BoardStep(parts, kCellsPiece, kGrid);
-    double total =
-        ReadWaysWins(spin, parts, kWinsPiece, row, SymbolOfKey, [](int key) { return key < kFirstScatterKey; });
+    double total = ReadWaysWins(
+        spin, parts, kWinsPiece, row, SymbolOfKey, [](int key) { return key < kFirstScatterKey; }, ReelsAndNumber);
     if (const RecordText straight = parts.Cut(kStraightPiece, '_'); straight.Int(kKind) > 0) {
         const bool big = straight.Int(kKind) != 1;
         spin.lines.push_back({.icon = big ? "Straight1" : "Straight0",

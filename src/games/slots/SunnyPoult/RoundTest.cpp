@@ -1,5 +1,6 @@
 #include "core/audio/SysAudioHelper.h"
 #include "engine/Scenes.h"
+#include "games/history/GameHistory.h"
 #include "games/slots/SunnyPoult/Manager.h"
 #include "games/slots/SunnyPoult/Sounds.h"
 #include "slot/RoundChecks.h"
@@ -494,6 +495,25 @@ TEST_F(SunnyPoultRound, TheGoldenBoardShowsOnlyWhileTheGameWaits) {
     EXPECT_FALSE(shown()) << "scoring";
     PlayOut();
     EXPECT_TRUE(shown());
+}
+
+// The records list the round that is being played as well.
+TEST_F(SunnyPoultRound, TheRecordsShowTheRoundInPlay) {
+    Deal("lose");
+    Stake();
+    PlayOut();
+    Deal("win");
+    Stake();
+    WaitUntil("the round", [] { return UserInterfaceInfo().IsPlaying; });
+    GameHistory& history = *Scenes::Find<GameHistory>(true);
+    history.SetActive(true);
+    history.SearchResult();
+    WaitUntil("the records", [] { return !HistoryPage::Get().SearchType; });
+    ASSERT_TRUE(UserInterfaceInfo().IsPlaying);
+    EXPECT_EQ(history.RowCount(), 2);
+    history.SetActive(false);
+    PlayOut();
+    ExpectCreditSettled();
 }
 
 }  // namespace

@@ -53,7 +53,7 @@ void BuildScene(Node& scene) {
     SetSorting(game.banner->GetNode(), SortingLayer::UI, kBetBarOrder);
     game.coins = AddNode(scene, "Coins").Add<MoneyController>();
     game.playPanel = scene.Child("BetPanels");
-    GameHistory::AddTo(scene, {.read = ReadRecord});
+    GameHistory::AddTo(scene, {.read = ReadRecord, .showsRoundInPlay = true});
 }
 
 }  // namespace gh::sunny_poult

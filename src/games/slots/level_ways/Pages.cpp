@@ -26,14 +26,16 @@ PayTable LevelWaysPays(std::initializer_list<int> symbols, int (*keyOf)(int symb
 }
 
 double ReadWaysWins(HistoryStep& spin, const RecordText& parts, int piece, const HistoryRow& row,
-                    const std::function<int(int key)>& symbolOfKey, const std::function<bool(int key)>& listed) {
+                    const std::function<int(int key)>& symbolOfKey, const std::function<bool(int key)>& listed,
+                    const std::function<Phrase(int reels, int ways)>& label) {
     enum WinField { kKey, kWays, kOdds, kWin };
     double total = 0;
     for (const RecordText& entry : parts.Entries(piece)) {
         const int key = entry.Int(kKey);
         if (listed && !listed(key)) continue;
         spin.lines.push_back({.icon = fmt::format("Symbol{}", symbolOfKey(key)),
-                              .label = Tr("history.reelsAndWays", ReelsOfWaysKey(key), entry.Int(kWays)),
+                              .label = label ? label(ReelsOfWaysKey(key), entry.Int(kWays))
+                                             : Tr("history.reelsAndWays", ReelsOfWaysKey(key), entry.Int(kWays)),
                               .odds = entry[kOdds],
                               .bet = ParseDouble(row.betUnit),
                               .win = entry.Number(kWin)});

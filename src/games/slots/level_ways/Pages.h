@@ -24,8 +24,10 @@ constexpr int ReelsOfWaysKey(int key) {
 }
 
 // The ways wins of piece `piece` of a record, entries "key_ways_odds_win": a line each, with the picture of
-// `symbolOfKey` and the reels, on the record's bet unit. A key that `listed` refuses is left out. Returns their total.
+// `symbolOfKey` and the reels, on the record's bet unit. A key that `listed` refuses is left out. `label` writes the
+// reels and the ways in place of "X3   Ways: 4". Returns their total.
 double ReadWaysWins(HistoryStep& spin, const RecordText& parts, int piece, const HistoryRow& row,
-                    const std::function<int(int key)>& symbolOfKey, const std::function<bool(int key)>& listed = {});
+                    const std::function<int(int key)>& symbolOfKey, const std::function<bool(int key)>& listed = {},
+                    const std::function<Phrase(int reels, int ways)>& label = {});
 
 }  // namespace gh

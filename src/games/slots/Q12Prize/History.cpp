@@ -1,0 +1,80 @@
+#include "games/slots/Q12Prize/History.h"
+
+#include "base/Numbers.h"
+#include "games/slots/Q12Prize/Rules.h"
+#include "games/slots/classic/AwardBoard.h"
+#include "games/slots/classic/History.h"
+
+namespace gh::q12prize {
+namespace {
+
+using namespace classic;
+
+enum Piece { kCellsPiece, kLinesPiece, kAwardsPiece };
+enum LineField { kLine, kLineX, kOdd, kLineWin, kBonus };
+enum AwardField { kAward, kAwardX, kAwardWin, kTier };
+constexpr int kGridCells = 9;
+constexpr int kEmptyCell = 0;  // a bonus cell the record leaves out
+constexpr int kLinesOfTheTotal = 8;
+
+int SymbolOfAward(int key) {
+    return key == AnyFruit_All ? Orange : key == AnyDiamond_All ? RedDiamond : key / 10;
+}
+
+// The tier's own picture: the multipliers 2, 3 and 5; another multiplier is written out.
+std::string TierPicture(int tier) {
+    constexpr std::array kMultipliers{2, 3, 5};
+    const auto* found = std::ranges::find(kMultipliers, tier);
+    return found == kMultipliers.end() ? std::string() : fmt::format("TierBadge{}", found - kMultipliers.begin());
+}
+
+}  // namespace
+
+HistoryRound ReadRecord(const HistoryRow& row) {
+    const RecordText parts(row.result, ';');
+    std::vector<int> cells = parts.Cut(kCellsPiece, ',').Ints();
+    for (int cell = kGridCells; cell < std::ssize(cells); ++cell) {
+        if (cells[cell] == kEmptyCell) {
+            cells[cell] = -1;
+        }
+    }
+    HistoryStep spin{.board = HistoryBoard::Of(cells, 4, kSide)};
+    const double lineBet = ParseDouble(row.bet).value_or(0);
+    for (const RecordText& entry : parts.Entries(kLinesPiece)) {
+        HistoryLine& line = spin.lines.emplace_back(LineRow(entry.Int(kLine)));
+        const bool bonus = entry.Int(kBonus) != 0;
+        if (entry.Int(kOdd) != 0) {
+            line.odds = bonus ? entry[kOdd] + " x5" : entry[kOdd];
+        }
+        if (bonus) {
+            line.badges = {"LedPurple"};
+        }
+        line.bet = lineBet;
+        line.win = entry.Number(kLineWin);
+    }
+    // The rate's own win on the total bet (a line's share of it as the bet), then what the tier adds.
+    const double totalBet = row.totalBet;
+    for (const RecordText& entry : parts.Entries(kAwardsPiece)) {
+        const int key = entry.Int(kAward);
+        const double rate = AwardRate(key);
+        const double share = totalBet / kLinesOfTheTotal;
+        spin.lines.push_back({.icon = SymbolPicture(SymbolOfAward(key)),
+                              .label = Phrase("× 9"),
+                              .odds = PayText(rate),
+                              .bet = share != 0 ? std::optional(share) : std::nullopt,
+                              .win = rate * share * kLinesOfTheTotal});
+        if (const int tier = entry.Int(kTier); tier > 1) {
+            spin.lines.push_back({.icon = TierPicture(tier),
+                                  .label = Phrase(fmt::format("×{}", tier)),
+                                  .win = entry.Number(kAwardWin) - rate * totalBet});
+        }
+    }
+    // The list shows the grid alone; the detail the bonus column too.
+    std::vector<int> grid = parts.Cut(kCellsPiece, ',').Ints();
+    grid.resize(kGridCells, -1);
+    HistoryRound round{.steps = {spin}};
+    round.thumbnail = [board = HistoryBoard::Of(grid, kSide, kSide)](Node& area) { DrawHistoryBoard(area, board); };
+    return round;
+}
+
+}  // namespace gh::q12prize

@@ -1,0 +1,51 @@
+#include "games/slots/Q12Prize/History.h"
+
+#include <gtest/gtest.h>
+
+#include "games/slots/Q12Prize/Rules.h"
+
+namespace gh::q12prize {
+namespace {
+
+constexpr std::string_view kCells = "5,3,2,5,1,4,5,9,2,5,5,0";
+
+TEST(Q12PrizeHistory, ALineWithItsRowBonusReadsX5AndTheNextLineOnlyItsOdd) {
+    const HistoryRound round = ReadRecord({.result = fmt::format("{};2_0_18_18_1,1_0_10_2_0;", kCells), .bet = "0.2"});
+    const std::vector<HistoryLine>& lines = round.steps.at(0).lines;
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_EQ(lines[0].odds, "18 x5");
+    EXPECT_EQ(lines[0].badges.size(), 1u);
+    EXPECT_EQ(lines[1].odds, "10");
+    EXPECT_TRUE(lines[1].badges.empty());
+    EXPECT_EQ(lines[1].bet, 0.2);
+    // The bonus column's empty cell is a gap.
+    EXPECT_TRUE(round.steps.at(0).board.cells.back().sprite.empty());
+    EXPECT_FALSE(round.steps.at(0).board.cells.at(9).sprite.empty());
+}
+
+TEST(Q12PrizeHistory, AWholeGridPaysItsRateOnTheTotalBetAndItsTierTheRest) {
+    struct Case {
+        int tier;
+        double win;
+        std::size_t rows;
+    };
+    // Nine oranges, rate 100, on a total bet of 8.
+    for (const Case& each : {Case{3, 2400, 2}, Case{1, 800, 1}}) {
+        SCOPED_TRACE(each.tier);
+        HistoryRow row{.totalBet = 8, .result = fmt::format("{};;39_0_{}_{},", kCells, each.win, each.tier)};
+        row.bet = "1";
+        const HistoryRound round = ReadRecord(row);
+        const std::vector<HistoryLine>& lines = round.steps.at(0).lines;
+        ASSERT_EQ(lines.size(), each.rows);
+        EXPECT_EQ(lines[0].odds, "100");
+        EXPECT_EQ(lines[0].bet, 1);
+        EXPECT_EQ(lines[0].win, 800);
+        if (each.rows > 1) {
+            EXPECT_EQ(lines[1].icon, "TierBadge1");
+            EXPECT_EQ(lines[1].win, 2400 - 800);
+        }
+    }
+}
+
+}  // namespace
+}  // namespace gh::q12prize

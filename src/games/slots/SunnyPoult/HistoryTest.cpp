@@ -1,0 +1,31 @@
+#include "games/slots/SunnyPoult/History.h"
+
+#include <gtest/gtest.h>
+
+namespace gh::sunny_poult {
+namespace {
+
+constexpr std::string_view kCells = "1,2,3,4,5,6,7,8,10,12,14,16,17,1,2";
+
+TEST(SunnyPoultHistory, WaysStraightsJackpotsAndTheFreeGameReadAsTheirRecordSays) {
+    HistoryRow row{.totalBet = 17.6, .result = fmt::format("{};1_4_5_40,2_0_5_10,47_3_15_0;2_352;4_900;3_10", kCells)};
+    row.betUnit = "2";
+    const HistoryRound round = ReadRecord(row);
+    const std::vector<HistoryLine>& lines = round.steps.at(0).lines;
+    ASSERT_EQ(lines.size(), 4u) << "no row for the lanterns";
+    EXPECT_EQ(lines[0].label, Tr("sp.reels_number", 3, 4));
+    EXPECT_EQ(lines[1].label, Phrase("x4")) << "a record without the ways";
+    EXPECT_EQ(lines[0].bet, 2);
+    EXPECT_EQ(lines[2].odds, "20");
+    EXPECT_EQ(lines[2].win, 352);
+    EXPECT_EQ(lines[3].odds, "-");
+    EXPECT_EQ(lines[3].win, 900);
+    EXPECT_EQ(round.note, "(3-10)");
+    EXPECT_EQ(round.steps.at(0).total->win, 40 + 10 + 352 + 900);
+
+    row.result = fmt::format("{};;;;", kCells);
+    EXPECT_TRUE(ReadRecord(row).note.empty());
+}
+
+}  // namespace
+}  // namespace gh::sunny_poult
