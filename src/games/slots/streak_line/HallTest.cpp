@@ -7,6 +7,7 @@
 #include "slot/Utilities.h"
 #include "tests/support/BuiltKinds.h"
 #include "tests/support/ClientTest.h"
+#include "tests/support/SoundPlays.h"
 
 namespace gh::streak_line {
 namespace {
@@ -42,6 +43,15 @@ TEST_P(StreakLineHall, GreetsOnlyAReaderOfEnglishOrChinese) {
     }));
     Localization().SwitchLanguage(TargetLanguage::English);
     MarqueeManager::SetGreetings({});
+}
+
+// The hall's record button clicks as it opens the records.
+TEST_P(StreakLineHall, TheRecordButtonClicksAsItOpensTheRecords) {
+    OpenHall();
+    const SoundPlays plays;
+    Tap("RecordButton");
+    EXPECT_EQ(plays.Of(Sound::ButtonClick), 1);
+    EXPECT_NE(Sight::Find("HistorySearchButton"), nullptr);
 }
 
 // The lines' bets and the wins are in the player's money; the total row's bet is the record's number as it stands.

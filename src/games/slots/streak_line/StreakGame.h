@@ -128,10 +128,11 @@ GameDescriptor Describe(GameKind kind, std::string_view texts, GameSounds sounds
             .room = {.decode = DecoderOf(kind)},
             .sounds = sounds,
             .help = Help(texts),
-            // Their halls open the bet records before a seat is taken, and greet a reader of English or Chinese.
+            // Their halls open the bet records with a click before a seat is taken, and greet a reader of English
+            // or Chinese.
             .addToLobby =
                 [](Node& lobby) {
-                    AddRecordsToLobby(lobby, Records(), Tr("lobby.bet_records"));
+                    AddRecordsToLobby(lobby, Records(), Tr("lobby.bet_records"), true);
                     GiveGreetingInReadersLanguage(lobby);
                 }};
 }
