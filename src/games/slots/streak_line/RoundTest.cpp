@@ -8,6 +8,7 @@
 #include "slot/SlotStates.h"
 #include "tests/support/BuiltKinds.h"
 #include "tests/support/SlotRoundTest.h"
+#include "tests/support/SoundPlays.h"
 
 namespace gh::streak_line {
 namespace {
@@ -163,6 +164,27 @@ TEST_P(QuiverCubRound, AfterAQuietCloseQuiverCubsNextPressStillGoesThroughTheClo
     PlayOut();
     EXPECT_EQ(RoundsDealt(), dealt + 1);
     EXPECT_EQ(Round().FreeGameRound, 0);
+}
+
+// A wild that the server deals lands with the wild sound, on a feature spin too; the wilds that a feature spin stands
+// in front of the second and fourth reels are silent.
+TEST_P(StreakLineRound, OnlyTheDealtWildsLandWithTheWildSound) {
+    Deal("feature-wild");
+    Stake();
+    const AudioTag wildLand = Slot().twin().sounds.wildLand;
+    SoundPlays plays;
+    for (const int spin : {1, 2}) {
+        PlayUntil("a feature spin's roll",
+                  [spin] { return Round().FreeGameRound == spin && Slot()._S->Is<Slot_State_RollRun>(); });
+        plays.Clear();
+        WaitForState<Slot_State_ScoreAnimation>();
+        const Board dealt = SymbolsOf(Round().SlotInfo);
+        const bool wild = std::ranges::count(dealt, static_cast<int>(Wild)) > 0;
+        if (spin == 1) ASSERT_TRUE(wild);
+        EXPECT_EQ(plays.Of(wildLand) > 0, wild) << "spin " << spin;
+    }
+    PlayOut();
+    ExpectCreditSettled();
 }
 
 // A build may hold one twin alone; the other's suite then has no test.
