@@ -63,6 +63,23 @@ TEST_P(PorpoiseLagoonRound, TheWildBlursPastOnlyOnTheStreakReels) {
     }
 }
 
+// The window opens on what runs past each reel: the wild only on the streak reels, the chest on the others.
+TEST_P(PorpoiseLagoonRound, TheWindowOpensOnWhatRunsPastEachReel) {
+    std::vector<std::set<int>> seen(kReels);
+    for (int pass = 0; pass < 200; ++pass) {
+        Slot().reels->ShowRandom();
+        for (int cell = 0; cell < kGrid.CellCount(); ++cell) {
+            seen[kGrid.ReelOf(cell)].insert(Slot().reels->mResult.at(cell));
+        }
+    }
+    for (int reel = 0; reel < kReels; ++reel) {
+        std::set<int> expected;
+        for (int symbol = kFirstSymbol; symbol <= kLastPlainSymbol; ++symbol) expected.insert(symbol);
+        expected.insert(reel == 1 || reel == 3 ? Wild : Chest);
+        EXPECT_EQ(seen[reel], expected) << "reel " << reel + 1;
+    }
+}
+
 // Without auto play a celebration runs 0.4 s short of its time.
 TEST_P(PorpoiseLagoonRound, ACelebrationWithoutAutoPlayIsCutShort) {
     Deal("big-win");
