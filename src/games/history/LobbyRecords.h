@@ -9,6 +9,7 @@ namespace gh {
 
 class Node;
 
-void AddRecordsToLobby(Node& lobby, HistoryDescriptor game, Phrase buttonText);
+// With `clickSound`, the button sounds the hall's click as it opens the window.
+void AddRecordsToLobby(Node& lobby, HistoryDescriptor game, Phrase buttonText, bool clickSound = false);
 
 }  // namespace gh

@@ -221,8 +221,9 @@ void ReelSet::Show(Board board) {
 
 void ReelSet::ShowRandom() {
     mResult.clear();
+    const bool asItSpins = layout_.opensAsItSpins && spinSymbol;
     for (int cell = 0; cell < grid().CellCount(); ++cell) {
-        mResult.push_back(PlainSymbol());
+        mResult.push_back(asItSpins ? spinSymbol(grid().ReelOf(cell)) : PlainSymbol());
         Cell(cell).Show(mResult.back());
     }
 }

@@ -23,6 +23,8 @@ struct ReelLayout {
     ReelStyle style = ReelStyle::Columns;
     // Symbols 1 to this run past, and fill the window at first.
     int plainSymbols = 9;
+    // The window is filled at first with what runs past each reel (ReelSet::spinSymbol), not with plain symbols.
+    bool opensAsItSpins = false;
     // Every column reaches the window's full height, whatever its rows: for reels whose height changes from round
     // to round (Reel::ShowRows), each cell then takes its share of the window.
     bool fillsHeight = false;

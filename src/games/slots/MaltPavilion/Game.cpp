@@ -6,6 +6,7 @@
 #include "games/slots/MaltPavilion/Manager.h"
 #include "rooms/DecoderSteps.h"
 #include "rooms/GameDescriptor.h"
+#include "slot/Utilities.h"
 #include "slot/kit/HelpPages.h"
 
 namespace gh {
@@ -157,7 +158,9 @@ GameDescriptor DescribeMaltPavilion() {
             .buildScene = BuildScene,
             .room = {.decode = DecodeRound},
             .sounds = SoundsOf<MaltPavilion_Song, MaltPavilion_Sound>(),
-            .help = Help()};
+            .help = Help(),
+            // Its hall greets a reader of English or Chinese.
+            .addToLobby = GiveGreetingInReadersLanguage};
 }
 
 }  // namespace gh

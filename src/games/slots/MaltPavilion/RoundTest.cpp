@@ -1,4 +1,6 @@
 // MaltPavilion's own round: the free game's boards, the mugs and the counted auto play.
+#include <set>
+
 #include "engine/Scenes.h"
 #include "engine/Time.h"
 #include "engine/motion/Animator.h"
@@ -19,6 +21,18 @@ protected:
 
     static MaltPavilion_QvGM& Slot() { return *Scenes::Find<MaltPavilion_QvGM>(); }
 };
+
+// Without a stored result the window opens on any of the paying symbols and the wild.
+TEST_F(MaltPavilionRound, TheWindowOpensOnThePayingSymbolsAndTheWild) {
+    std::set<int> seen;
+    for (int pass = 0; pass < 40; ++pass) {
+        Slot().reels->ShowRandom();
+        seen.insert(Slot().reels->mResult.begin(), Slot().reels->mResult.end());
+    }
+    std::set<int> expected;
+    for (int symbol = Ham; symbol <= Wild; ++symbol) expected.insert(symbol);
+    EXPECT_EQ(seen, expected);
+}
 
 TEST_F(MaltPavilionRound, TheFreeGamePlaysOnTheUnlockedBoardsAsCountedAutoPlay) {
     Deal("free-games");

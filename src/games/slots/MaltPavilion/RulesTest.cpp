@@ -32,6 +32,9 @@ TEST(MaltPavilionRules, BeerCupsAndScattersEndALine) {
 
 TEST(MaltPavilionRules, AWildProstLineAloneAndMissingKeysPayNothing) {
     EXPECT_EQ(Line1({P, P, P, P, P}), 0) << "key 135 is in no table";
+    // A line of wilds alone takes the last wild seen.
+    EXPECT_EQ(Line1({P, P, W, W, W}), 2 * 1000);
+    EXPECT_EQ(Line1({W, W, W, W, P}), 0) << "key 135 again";
     ServerPays room = kPays;
     for (int key = 200; room.size() < kRoomTableKeys; ++key) room[key] = 0;
     room[PayKey(WildProst, 5)] = 40;

@@ -19,7 +19,8 @@ const std::vector<Placement> kBoardPlaces{
 
 void BuildScene(Node& scene) {
     auto& game = AddGameManager<MaltPavilion_QvGM>(scene);
-    const ReelLayout layout{.grid = kGrid, .size = kWindow, .plainSymbols = BeerGirl};
+    // The window opens on any of the paying symbols and the wild; the reels blur past with fewer (SpinSymbol).
+    const ReelLayout layout{.grid = kGrid, .size = kWindow, .plainSymbols = Wild};
     Node& stage = BuildSlotScene(scene, game, {.reels = layout, .lines = kLines, .offset = {0, -36}});
     AddLineMarks(*game.reels, kLines);
     game.baseMugs = MugRow::AddTo(*game.reels, "Mugs");

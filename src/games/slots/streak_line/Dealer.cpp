@@ -85,6 +85,8 @@ DealerDescriptor DescribeStreakLineDealer(GameKind kind) {
         {.name = "chests-5", .arrange = Put(Chest, {0, 4, 7, 10, 13}), .fits = ChestReels(5)},
         {.name = "warning", .arrange = Put(Wild, {4}), .fits = IsPlain},
         {.name = "free-games", .arrange = streak, .fits = WinsFreeSpins},
+        // The first feature spin is dealt a wild on the second reel, under the wild that stands there.
+        {.name = "feature-wild", .arrange = streak, .fits = WinsFreeSpins, .then = {{.arrange = Put(Wild, {4})}}},
         // The feature's last spin lands a line of the best symbol across the wild reels.
         {.name = "streak",
          .arrange = streak,

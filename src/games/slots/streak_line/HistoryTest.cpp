@@ -30,5 +30,24 @@ TEST_F(StreakLineHistory, RowsCountTheCellsAndShowTheBetEachWasPaidOn) {
     EXPECT_EQ(rows[0].win, 7.5);
 }
 
+// An entry that lacks a field has a row that adds nothing, and one that names no line a row without a drawing. The
+// free game's progress reads "( 2 - 10 )" on the detail and "2-10" in the list.
+TEST_F(StreakLineHistory, ShortEntriesAddNothingAndTheFreeGameReadsAsEachPageWritesIt) {
+    const HistoryRound round = ReadRecord(
+        {.result = "1,2,3,4,5,6,7,8,9,10,1,2,3,4,5;3_14__7.5,25_14_3_2;11_2_;2_10", .bet = "0.5", .lines = "20"});
+    const std::vector<HistoryLine>& rows = round.steps.at(0).lines;
+    ASSERT_EQ(rows.size(), 3u);
+    EXPECT_EQ(rows[0].odds, "");
+    EXPECT_FALSE(rows[0].win);
+    EXPECT_TRUE(rows[1].path.empty());
+    EXPECT_EQ(rows[1].odds, "3");
+    EXPECT_EQ(rows[1].win, 2);
+    EXPECT_EQ(rows[2].odds, "");
+    EXPECT_FALSE(rows[2].win);
+    EXPECT_EQ(round.note, "( 2 - 10 )");
+    EXPECT_EQ(round.listNote, "2-10");
+    EXPECT_TRUE(ReadRecord({.result = "1,2,3,4,5,6,7,8,9,10,1,2,3,4,5;;;"}).note.empty());
+}
+
 }  // namespace
 }  // namespace gh::streak_line

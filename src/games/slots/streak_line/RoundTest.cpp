@@ -8,6 +8,7 @@
 #include "slot/SlotStates.h"
 #include "tests/support/BuiltKinds.h"
 #include "tests/support/SlotRoundTest.h"
+#include "tests/support/SoundPlays.h"
 
 namespace gh::streak_line {
 namespace {
@@ -59,6 +60,23 @@ TEST_P(PorpoiseLagoonRound, TheWildBlursPastOnlyOnTheStreakReels) {
         for (int symbol = kFirstSymbol; symbol <= kLastPlainSymbol; ++symbol) expected.insert(symbol);
         expected.insert(reel == 1 ? Wild : Chest);
         EXPECT_EQ(seen, expected) << "reel " << reel + 1;
+    }
+}
+
+// The window opens on what runs past each reel: the wild only on the streak reels, the chest on the others.
+TEST_P(PorpoiseLagoonRound, TheWindowOpensOnWhatRunsPastEachReel) {
+    std::vector<std::set<int>> seen(kReels);
+    for (int pass = 0; pass < 200; ++pass) {
+        Slot().reels->ShowRandom();
+        for (int cell = 0; cell < kGrid.CellCount(); ++cell) {
+            seen[kGrid.ReelOf(cell)].insert(Slot().reels->mResult.at(cell));
+        }
+    }
+    for (int reel = 0; reel < kReels; ++reel) {
+        std::set<int> expected;
+        for (int symbol = kFirstSymbol; symbol <= kLastPlainSymbol; ++symbol) expected.insert(symbol);
+        expected.insert(reel == 1 || reel == 3 ? Wild : Chest);
+        EXPECT_EQ(seen[reel], expected) << "reel " << reel + 1;
     }
 }
 
@@ -163,6 +181,27 @@ TEST_P(QuiverCubRound, AfterAQuietCloseQuiverCubsNextPressStillGoesThroughTheClo
     PlayOut();
     EXPECT_EQ(RoundsDealt(), dealt + 1);
     EXPECT_EQ(Round().FreeGameRound, 0);
+}
+
+// A wild that the server deals lands with the wild sound, on a feature spin too; the wilds that a feature spin stands
+// in front of the second and fourth reels are silent.
+TEST_P(StreakLineRound, OnlyTheDealtWildsLandWithTheWildSound) {
+    Deal("feature-wild");
+    Stake();
+    const AudioTag wildLand = Slot().twin().sounds.wildLand;
+    SoundPlays plays;
+    for (const int spin : {1, 2}) {
+        PlayUntil("a feature spin's roll",
+                  [spin] { return Round().FreeGameRound == spin && Slot()._S->Is<Slot_State_RollRun>(); });
+        plays.Clear();
+        WaitForState<Slot_State_ScoreAnimation>();
+        const Board dealt = SymbolsOf(Round().SlotInfo);
+        const bool wild = std::ranges::count(dealt, static_cast<int>(Wild)) > 0;
+        if (spin == 1) ASSERT_TRUE(wild);
+        EXPECT_EQ(plays.Of(wildLand) > 0, wild) << "spin " << spin;
+    }
+    PlayOut();
+    ExpectCreditSettled();
 }
 
 // A build may hold one twin alone; the other's suite then has no test.

@@ -27,7 +27,9 @@ std::vector<Vec3> Reversed(std::vector<Vec3> path) {
 
 void StreakGame::BuildScene(Node& scene) {
     Node& stage = BuildSlotScene(
-        scene, *this, {.reels = {.grid = kGrid, .size = kWindow, .plainSymbols = kLastPlainSymbol}, .lines = kLines});
+        scene, *this,
+        {.reels = {.grid = kGrid, .size = kWindow, .plainSymbols = kLastPlainSymbol, .opensAsItSpins = true},
+         .lines = kLines});
     AddLineMarks(*reels, kLines);
 
     // The feature screen: a glowing frame round each wild reel.

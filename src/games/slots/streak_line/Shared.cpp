@@ -34,10 +34,26 @@ bool IsChestKey(int award) {
     return award >= kServerChestKeys && award < kServerChestKeys + 10;
 }
 
-// The detail's second column counts the cells of the win. A chest's win is paid on the total bet, and shows none.
+enum LineField { kLineNumber, kLineAward, kLineCells, kLineWin };
+enum StreakField { kStreakAward, kStreakCells, kStreakWin };
+
+bool HasAll(const RecordText& entry, int fields) {
+    for (int field = 0; field < fields; ++field) {
+        if (!entry.Has(field)) return false;
+    }
+    return true;
+}
+
+// The detail's second column counts the cells of the win. A chest's win is paid on the total bet, and shows none. An
+// entry that lacks a field has a row that shows and adds nothing; one that names no line has no drawing.
 HistoryLine LineRow(const RecordText& entry, const HistoryRow& row) {
-    HistoryLine line = PayLineRow(kGrid, kLines, entry.Int(0), std::to_string(entry.Int(2)), row, entry.Number(3));
-    if (IsChestKey(entry.Int(1))) {
+    if (!HasAll(entry, 4)) return {.odds = ""};
+    const int number = entry.Int(kLineNumber);
+    const std::string count = std::to_string(entry.Int(kLineCells));
+    HistoryLine line = number >= 1 && number <= kLineCount
+                           ? PayLineRow(kGrid, kLines, number, count, row, entry.Number(kLineWin))
+                           : HistoryLine{.odds = count, .bet = ParseDouble(row.bet), .win = entry.Number(kLineWin)};
+    if (IsChestKey(entry.Int(kLineAward))) {
         line.icon = fmt::format("Symbol{}", ChestAward);
         line.bet.reset();
     }
@@ -46,10 +62,11 @@ HistoryLine LineRow(const RecordText& entry, const HistoryRow& row) {
 
 // A streak row is paid on the bet per line times the lines played, a chest's again on none.
 HistoryLine StreakRow(const RecordText& entry, const HistoryRow& row) {
-    const bool chest = IsChestKey(entry.Int(0));
+    if (!HasAll(entry, 3)) return {.odds = ""};
+    const bool chest = IsChestKey(entry.Int(kStreakAward));
     HistoryLine line{.icon = fmt::format("Symbol{}", chest ? ChestAward : Wild),
-                     .odds = std::to_string(entry.Int(1)),
-                     .win = entry.Number(2)};
+                     .odds = std::to_string(entry.Int(kStreakCells)),
+                     .win = entry.Number(kStreakWin)};
     if (!chest) line.bet = ParseDouble(row.bet).value_or(0) * ParseDouble(row.lines).value_or(0);
     return line;
 }
@@ -77,12 +94,19 @@ HistoryRound ReadRecord(const HistoryRow& row) {
     for (const RecordText& entry : parts.Entries(kLineWins)) spin.lines.push_back(LineRow(entry, row));
     for (const RecordText& entry : parts.Entries(kChestWins)) spin.lines.push_back(StreakRow(entry, row));
     HistoryRound round{.steps = {std::move(spin)}};
-    NoteFreeSpin(round, parts.Cut(kFreeSpins, '_'));
+    // The detail writes the free game's progress as "( 2 - 10 )", the list as "2-10".
+    const RecordText free = parts.Cut(kFreeSpins, '_');
+    NoteFreeSpin(round, free);
+    if (free.Has(0)) {
+        round.note = fmt::format("( {} - {} )", free[0], free[1]);
+        round.listNote = fmt::format("{}-{}", free[0], free[1]);
+    }
     return round;
 }
 
+// The total row's bet is the record's number as it stands.
 HistoryDescriptor Records() {
-    return {.read = ReadRecord, .headings = {Phrase(), Tr("history.count"), Phrase(), Phrase()}};
+    return {.read = ReadRecord, .headings = {Phrase(), Tr("history.count"), Phrase(), Phrase()}, .plainTotalBet = true};
 }
 
 std::vector<HelpPage> Help(std::string_view texts) {

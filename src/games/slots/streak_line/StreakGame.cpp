@@ -276,10 +276,13 @@ Routine StreakGame::ReelStop() {
     }
 }
 
+// A wild that the server dealt lands with its sound, on a feature spin too, where it lands behind the wild that
+// stands in front of its reel; the wilds that a feature spin stands there are not dealt, and are silent.
 void StreakGame::OnReelLanded(int reel) {
     PlayOnce(cues.reelStop);
+    const Board dealt = SlotGame::ResultBoard();
     for (const int cell : reels->CellsOf(reel)) {
-        if (reels->mResult.at(cell) == Wild && !FeatureSpins()) {
+        if (cell < std::ssize(dealt) && dealt[cell] == Wild) {
             reels->Cell(cell).Land();
             PlayOnce(twin_.sounds.wildLand);
         }

@@ -15,6 +15,7 @@
 #include "games/slots/streak_line/Rules.h"
 #include "lobby/HistoryPage.h"
 #include "rooms/GameDescriptor.h"
+#include "slot/Utilities.h"
 #include "slot/kit/SlotScene.h"
 
 namespace gh::streak_line {
@@ -127,8 +128,13 @@ GameDescriptor Describe(GameKind kind, std::string_view texts, GameSounds sounds
             .room = {.decode = DecoderOf(kind)},
             .sounds = sounds,
             .help = Help(texts),
-            // Their halls open the bet records before a seat is taken.
-            .addToLobby = [](Node& lobby) { AddRecordsToLobby(lobby, Records(), Tr("lobby.bet_records")); }};
+            // Their halls open the bet records with a click before a seat is taken, and greet a reader of English
+            // or Chinese.
+            .addToLobby =
+                [](Node& lobby) {
+                    AddRecordsToLobby(lobby, Records(), Tr("lobby.bet_records"), true);
+                    GiveGreetingInReadersLanguage(lobby);
+                }};
 }
 
 }  // namespace gh::streak_line

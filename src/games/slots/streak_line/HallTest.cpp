@@ -1,0 +1,84 @@
+// What the twins' own halls and record pages show beside the round.
+#include "core/Stores.h"
+#include "core/notices/Marquees.h"
+#include "core/text/LocalizationManager.h"
+#include "devtools/drive/Sight.h"
+#include "engine/Scenes.h"
+#include "slot/Utilities.h"
+#include "tests/support/BuiltKinds.h"
+#include "tests/support/ClientTest.h"
+#include "tests/support/SoundPlays.h"
+
+namespace gh::streak_line {
+namespace {
+
+class StreakLineHall : public ClientTest, public testing::WithParamInterface<GameKind> {
+protected:
+    void SetUp() override { SignIn(); }
+
+    void OpenHall() {
+        Tap("Category_Slots");
+        WaitUntil("the machine lobby", [&] {
+            if (Sight::Find("Seat_*") != nullptr) return true;
+            TryTap(fmt::format("Game_{}", EnumName(GetParam())));
+            Wait(0.5);
+            return false;
+        });
+        Wait(1);
+    }
+};
+
+// The hall greets a reader of English or Chinese with a greeting in that language, and a reader of any other
+// language with none.
+TEST_P(StreakLineHall, GreetsOnlyAReaderOfEnglishOrChinese) {
+    std::vector<std::pair<std::string, SystemTextColor>> greetings;
+    for (int index = 0; index < 18; ++index) greetings.emplace_back(fmt::format("tip{}", index), SystemTextColor::None);
+    MarqueeManager::SetGreetings(std::move(greetings));
+    Localization().SwitchLanguage(TargetLanguage::Vietnamese);
+    OpenHall();
+    EXPECT_TRUE(Scenes::Find<Slot_GameHallManager>()->tip);
+    EXPECT_FALSE(MarqueeManager::Instance()->mText->GetText().starts_with("tip"));
+    EXPECT_TRUE(std::ranges::none_of(MarqueeManager::Queued(), [](const auto& message) {
+        return message.english && message.english->text.starts_with("tip");
+    }));
+    Localization().SwitchLanguage(TargetLanguage::English);
+    MarqueeManager::SetGreetings({});
+}
+
+// The hall's record button clicks as it opens the records.
+TEST_P(StreakLineHall, TheRecordButtonClicksAsItOpensTheRecords) {
+    OpenHall();
+    const SoundPlays plays;
+    Tap("RecordButton");
+    EXPECT_EQ(plays.Of(Sound::ButtonClick), 1);
+    EXPECT_NE(Sight::Find("HistorySearchButton"), nullptr);
+}
+
+// The lines' bets and the wins are in the player's money; the total row's bet is the record's number as it stands.
+TEST_P(StreakLineHall, TheDetailsTotalRowGivesTheBetAsAPlainNumber) {
+    Enter(EnumName(GetParam()));
+    Deal("win");
+    Play();
+    UserInterfaceInfo().History_MoneyRate = 2;
+    UserGameAccountData& record = Server().account().history[GetParam()].front();
+    record.Result = "1,2,3,4,5,6,7,8,9,10,1,2,3,4,5;3_14_4_7.5;;";
+    record.PlayInfo = "0.5;20;0";
+    record.TotalBet = 1234.5;
+    if (Sight::Find("HistoryButton") == nullptr) Tap("MenuButton");
+    Tap("HistoryButton");
+    Tap("HistorySearchButton");
+    Wait(0.2);
+    Tap("HistoryRow0");
+    ASSERT_NE(HistoryText(1234.5), "1234.5") << "the money must read otherwise for the test to tell";
+    EXPECT_EQ(TextOf("HistoryTotal/Bet"), "1234.5");
+    EXPECT_EQ(TextOf("HistoryTotal/Win"), HistoryText(7.5));
+    EXPECT_EQ(TextOf("HistoryLine0/Bet"), HistoryText(0.5));
+}
+
+GTEST_ALLOW_UNINSTANTIATED_PARAMETERIZED_TEST(StreakLineHall);
+INSTANTIATE_TEST_SUITE_P(Built, StreakLineHall,
+                         testing::ValuesIn(BuiltKindsAmong({GameKind::PorpoiseLagoon, GameKind::QuiverCub})),
+                         [](const auto& info) { return std::string(EnumName(info.param)); });
+
+}  // namespace
+}  // namespace gh::streak_line
