@@ -57,11 +57,7 @@ HistoryRound ReadRecord(const HistoryRow& row) {
 }
 
 bool IsUnplayedFreeSpin(const std::vector<HistoryRow>& page, int index) {
-    const auto sharesSerial = [&page](const HistoryRow& row) { return row.serialNO == page.front().serialNO; };
-    if (!Round().FreeGameAction || Round().FreeGameRoundTotal == 0 || index == 0 || !sharesSerial(page.at(index))) {
-        return false;
-    }
-    return index <= std::ranges::count_if(page, sharesSerial) - 1 - Round().FreeGameRound;
+    return gh::IsUnplayedFreeSpin(page, index);
 }
 
 }  // namespace gh::jester_prize_riot

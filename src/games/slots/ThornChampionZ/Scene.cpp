@@ -1,4 +1,5 @@
 #include "core/ui/Look.h"
+#include "games/history/SlotRecords.h"
 #include "games/slots/ThornChampionZ/Figures.h"
 #include "games/slots/ThornChampionZ/History.h"
 #include "games/slots/ThornChampionZ/Manager.h"
@@ -103,7 +104,9 @@ void BuildScene(Node& scene) {
     AddMeter(scene, game);
     AddPreview(scene, game);
     AddBigWin(scene, game);
-    GameHistory::AddTo(scene, {.read = ReadRecord});
+    // The free games of a series still to come are left out.
+    GameHistory::AddTo(scene, {.read = ReadRecord,
+                               .hides = [](const auto& page, int index) { return IsUnplayedFreeSpin(page, index); }});
 }
 
 }  // namespace gh::thorn_champion
