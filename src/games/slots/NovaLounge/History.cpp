@@ -14,6 +14,8 @@ enum LineField { kNumber = 0, kOdds = 2, kWin = 3 };
 enum FreeField { kTotal = 0, kPlayed = 1 };
 
 constexpr std::string_view kBought = "2";
+// The board of a bought game's free spins stands on a plate of its own.
+constexpr Color kBoughtPlate = Rgb(0x1C4A5C, 0.9f);
 
 }  // namespace
 
@@ -21,21 +23,25 @@ HistoryRound ReadRecord(const HistoryRow& row) {
     const RecordText parts(row.result, ';');
     const RecordText free = parts.Cut(kFree, '_');
     const bool inFreeGame = parts[kMode] != "0" && free.Int(kPlayed) >= 1;
+    // A free spin's lines show its multiplier under their odds.
+    const bool linesShowMultiplier = parts[kMode] != "0" && free.Has(kTotal) && free[kPlayed] != "0";
     HistoryRound round;
     std::string multiplier;
     const RecordText spins = parts.Cut(kSpins, '~');
     for (int index = 0; index < spins.Count(); ++index) {
         const RecordText spin = spins.Cut(index, '|');
         HistoryStep step = BoardStep(spin, kCells, kGrid);
+        const std::string times = spin.Cut(kMultiplier, '_')[0];
         if (index == 0) {
-            multiplier = spin.Cut(kMultiplier, '_')[0];
+            multiplier = times;
         }
+        const std::string oddsSuffix = linesShowMultiplier ? fmt::format("\n{}X", times) : "";
         for (const RecordText& entry : spin.Entries(kWins)) {
             if (!entry.Has(kNumber) || !entry.Has(kOdds) || !entry.Has(kWin)) {
                 break;
             }
             const int line = std::clamp(entry.Int(kNumber), 1, static_cast<int>(std::ssize(kLines)));
-            step.lines.push_back(PayLineRow(kGrid, kLines, line, entry[kOdds], row, entry.Number(kWin)));
+            step.lines.push_back(PayLineRow(kGrid, kLines, line, entry[kOdds] + oddsSuffix, row, entry.Number(kWin)));
         }
         if (index > 0) {
             // A respin was not staked: its total shows no bet.
@@ -54,17 +60,17 @@ HistoryRound ReadRecord(const HistoryRow& row) {
     if (inFreeGame && !multiplier.empty()) {
         round.marks.push_back(Phrase(std::string_view(multiplier + "X")));
     }
+    // Any round of a bought game is totalled at the bet it was played at, not at the price, on a plate of its own.
     if (parts[kMode] == kBought) {
-        if (free.Int(kPlayed) == 0) {
-            MarkBought(round, row.totalBet);
-            // Its respins were not staked, bought or not: their totals show no bet.
-            for (HistoryStep& step : round.steps | std::views::drop(1)) {
-                if (step.total) {
-                    step.total->bet = 0;
-                }
+        MarkBought(round, row.totalBet);
+        for (HistoryStep& step : round.steps) {
+            step.board.freePlate = kBoughtPlate;
+        }
+        // Its respins were not staked, bought or not: their totals show no bet.
+        for (HistoryStep& step : round.steps | std::views::drop(1)) {
+            if (step.total) {
+                step.total->bet = 0;
             }
-        } else {
-            round.marks.push_back(Tr("history.bought"));
         }
     }
     return round;

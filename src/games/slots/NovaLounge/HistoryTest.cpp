@@ -43,5 +43,43 @@ TEST_F(NovaLoungeHistory, ABoughtSpinIsTotalledAtItsBetOnlyIfItWonAndItsRespinsW
     EXPECT_FALSE(lost.steps.at(0).total);
 }
 
+// A free spin's lines carry that spin's multiplier under their odds. Any round of a bought game stands on its own
+// plate and is totalled at the bet it was played at.
+TEST_F(NovaLoungeHistory, FreeSpinsShowTheirMultiplierAndABoughtGamesRoundsTheirBet) {
+    Room().IndepGameBetMulti = 60;
+    const auto read = [](std::string_view mode, std::string_view free) {
+        const std::string spins = fmt::format("{0}|2_|1_0_5_10~{0}|2_|2_0_3_6", kCells);
+        return ReadRecord({.totalBet = 600, .result = fmt::format("{};{};{}", mode, free, spins), .bet = "1"});
+    };
+    struct Case {
+        std::string_view mode, free;
+        std::string_view odds;
+        bool boughtPlate;
+        double bet;
+    };
+    const Case cases[] = {
+        {"0", "", "5", false, 600},        {"1", "8_0", "5", false, 600},  // the spin that won the free game
+        {"1", "8_3", "5\n2X", false, 600}, {"2", "10_0", "5", false, 10},  // the spin that bought it
+        {"2", "10_4", "5\n2X", true, 10},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(fmt::format("{};{}", c.mode, c.free));
+        const HistoryRound round = read(c.mode, c.free);
+        ASSERT_EQ(round.steps.size(), 2u);
+        EXPECT_EQ(round.steps[0].lines.at(0).odds, c.odds);
+        EXPECT_EQ(round.steps[1].lines.at(0).odds, std::string(c.odds).replace(0, 1, "3"));
+        // The plate is drawn for a free spin alone.
+        EXPECT_EQ(round.free && round.steps[0].board.freePlate, c.boughtPlate);
+        EXPECT_EQ(round.free && round.steps[1].board.freePlate, c.boughtPlate);
+        if (c.bet != 600) {
+            ASSERT_TRUE(round.steps[0].total);
+            EXPECT_EQ(round.steps[0].total->bet, c.bet);
+            EXPECT_EQ(round.steps[1].total->bet, 0) << "a respin shows no bet";
+        } else {
+            EXPECT_FALSE(round.steps[0].total) << "the record's bet and the sum of the lines";
+        }
+    }
+}
+
 }  // namespace
 }  // namespace gh::nova_lounge

@@ -21,13 +21,15 @@ static_assert(int{Gloves} == side_bonus::kLastLineSymbol);
 // Its lines take the server's table above 60 entries, its scatters above 80.
 constexpr side_bonus::ServerTableSizes kServerTable{61, 81};
 // The box and song of a free game come 3 s after its message closes, and its settlement stays 4 s. More spins play
-// the opening sound again. Without the server it draws its own boards.
+// the opening sound again. Without the server it draws its own boards. In the history a line that a wild doubled
+// shows the wild and "X2".
 constexpr side_bonus::SideBonusLook kLook{.serverTable = kServerTable,
                                           .freeGameIn = 3,
                                           .settlementShown = 4,
                                           .afterSettlement = 2,
                                           .retriggerSound = true,
-                                          .drawsOffline = true};
+                                          .drawsOffline = true,
+                                          .wildMarksDoubledLines = true};
 
 GH_ENUM(TimberFiesta_Song, TFI_NormalGameBGM, TFI_FreeGameBGM);
 GH_ENUM(TimberFiesta_Sound, None, TFI_reelstop, TFI_reelstart, TFI_reelroll, TFI_symbol_normal, TFI_symbol_Scatter,

@@ -47,7 +47,7 @@ std::vector<HelpPage> Help(ServerTableSizes sizes, std::string_view prefix) {
 }
 
 // "cells;line_key_odds_win_wilds,...;left key_win;right key_win;scatter key_odds_win;total_played"
-HistoryRound ReadRecord(const HistoryRow& row) {
+HistoryRound ReadRecord(const HistoryRow& row, bool wildMarksDoubledLines) {
     const RecordText parts(row.result, ';');
     const RecordText free = parts.Cut(kFreeGame, '_');
     // A free spin's odds read so, under the odds of its lines and scatters.
@@ -59,7 +59,10 @@ HistoryRound ReadRecord(const HistoryRow& row) {
         }
         const int line = std::clamp(entry.Int(kNumber), 1, static_cast<int>(std::ssize(kLines)));
         HistoryLine paid = PayLineRow(kGrid, kLines, line, entry[kOdds] + suffix, row, entry.Number(kWin));
-        if (entry.Int(kWilds) >= 1) {
+        if (entry.Int(kWilds) >= 1 && wildMarksDoubledLines) {
+            paid.label = Tr("sbn.history.doubled", line);
+            paid.badges.push_back(fmt::format("Symbol{}", int{Wild}));
+        } else if (entry.Int(kWilds) >= 1) {
             paid.badges.push_back("Times2");
         }
         spin.lines.push_back(std::move(paid));

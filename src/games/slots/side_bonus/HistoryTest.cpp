@@ -53,5 +53,17 @@ TEST(SideBonusHistory, ARoundThatOnlyASidePaidShowsNoBet) {
     EXPECT_TRUE(Read(";;;;").steps.at(0).lines.empty());
 }
 
+// TimberFiesta marks a line that a wild doubled with the wild's picture and "X2"; HarborSkipper with the ball.
+TEST(SideBonusHistory, ADoubledLineShowsTheWildAndX2WhereTheGameAsks) {
+    const HistoryRow row{.result = fmt::format("{};2_0_50_20_1,5_0_5_2_0;;;;", kCells), .bet = "0.4"};
+    const std::vector<HistoryLine> marked = ReadRecord(row, true).steps.at(0).lines;
+    ASSERT_EQ(marked.size(), 2u);
+    EXPECT_EQ(marked[0].badges, (std::vector<std::string>{"Symbol11"}));
+    EXPECT_EQ(marked[0].label, Tr("sbn.history.doubled", 2));
+    EXPECT_TRUE(marked[1].badges.empty());
+    EXPECT_EQ(marked[1].label, Tr("history.line", 5));
+    EXPECT_EQ(ReadRecord(row).steps.at(0).lines.at(0).badges, (std::vector<std::string>{"Times2"}));
+}
+
 }  // namespace
 }  // namespace gh::side_bonus

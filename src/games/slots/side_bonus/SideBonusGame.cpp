@@ -110,7 +110,9 @@ void SideBonusGame::BuildScene(Node& scene) {
     PlaceByOrientation(right, {{kSideColumnX, -190}}, {kRightPillUpright});
     settlements_.Build(stage, left, right);
     BoxTakesTitleUpright(*freeGamePanel, scene.Child("Logo"));
-    GameHistory::AddTo(scene, {.read = ReadRecord});
+    GameHistory::AddTo(scene, {.read = [marks = look_.wildMarksDoubledLines](const HistoryRow& row) {
+                           return ReadRecord(row, marks);
+                       }});
 }
 
 void SideBonusGame::OnStart() {

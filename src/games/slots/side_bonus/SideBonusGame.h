@@ -32,6 +32,8 @@ struct SideBonusLook {
     bool plainSpinOnOuterReels = false;
     // Played without the server (TsetStaticVar), the game draws its own boards; otherwise it takes the test cells.
     bool drawsOffline = false;
+    // In the history, a line that a wild doubled shows the wild's picture and "X2" rather than the doubling ball.
+    bool wildMarksDoubledLines = false;
 };
 
 // A board drawn for a developer who plays without the server: at most one scatter a reel, the wild only on the second
@@ -116,7 +118,7 @@ private:
 void DecodeRound(const GameData& round);
 // The pays at `sizes`, the features and the lines; the texts "<prefix>.wild" and "<prefix>.scatter" are the game's.
 std::vector<HelpPage> Help(ServerTableSizes sizes, std::string_view prefix);
-HistoryRound ReadRecord(const HistoryRow& row);
+HistoryRound ReadRecord(const HistoryRow& row, bool wildMarksDoubledLines = false);
 
 template <class Game>
 GameDescriptor Describe(GameKind kind, GameSounds sounds, std::vector<HelpPage> help) {
