@@ -152,6 +152,10 @@ TEST_F(GrandGallopTest, TheBoardsButtonsClickAndAStakeSoundsItsPair) {
     EXPECT_EQ(plays.Of(static_cast<GrandGallop_Sound>(ToInt(GrandGallop_Sound::GrandGallop_Bet1) + GGR_3_4)), 1);
     for (const char* button : {"DoubleButton", "AutoButton", "AutoButton", "CancelButton"}) Tap(button);
     EXPECT_EQ(plays.Of(GrandGallop_Sound::GrandGallop_Button), 5);
+    // The seat pages click too, the whole table's as well as the player's own.
+    Tap("SeatPage0");
+    Tap(fmt::format("SeatPage{}", MainUser().SeatID));
+    EXPECT_EQ(plays.Of(GrandGallop_Sound::GrandGallop_Button), 7);
     EXPECT_EQ(plays.Of(GrandGallop_Sound::GrandGallop_BetFunction), 0);
     PlayOut();
 }

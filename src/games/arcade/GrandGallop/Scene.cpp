@@ -64,6 +64,9 @@ void AddBetPanel(Node& scene, GrandGallopGM& game) {
     panel.AddRoomAndSeat({-560, -226});
     game.mPlayerInfo = PlayerInfoController::AddTo(panel, {-40, 244}, 1020, *panel.board);
     panel.seats = game.mPlayerInfo;
+    // Every seat page clicks as it is tapped, as the board's other buttons do.
+    game.mPlayerInfo->seatSound = Cue::GrandGallop_Button;
+    game.mPlayerInfo->everyPageSounds = true;
 }
 
 RaceCamera::Panels AddOverlays(Node& scene, GrandGallopGM& game) {

@@ -188,7 +188,7 @@ void PlayerInfoController::AddPage(int seat, Vec2 at, float width) {
     Button& button = AddButton(*this, fmt::format("SeatPage{}", seat), plate, at, size);
     button.onClick.Subscribe(*this, [this, seat] {
         const bool taken = seat != kWholeTable && StatusOf(seat) == SeatStatus::Seat;
-        if (taken && !seatSound.name.empty()) GameAudio().PlaySound(seatSound);
+        if ((taken || everyPageSounds) && !seatSound.name.empty()) GameAudio().PlaySound(seatSound);
         if (seat == kWholeTable || taken) OpenPlayerInfo(seat);
     });
     Page& page = pages_.emplace_back();

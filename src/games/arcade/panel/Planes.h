@@ -87,6 +87,8 @@ public:
     bool namesShowStart = false;
     // Played as a tap chooses a taken seat; none by default.
     AudioTag seatSound{};
+    // On: `seatSound` plays at a tap on any page, the whole table's and a free seat's too.
+    bool everyPageSounds = false;
 
     int PointIndex() const { return pointIndex_; }
     void OpenPlayerInfo(int page);

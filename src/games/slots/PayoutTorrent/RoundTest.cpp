@@ -145,6 +145,20 @@ TEST_F(PayoutTorrentRound, AFreeGameCanBeBoughtWhileTheLastOneIsCelebrated) {
     ExpectCreditSettled();
 }
 
+// The free game's total is celebrated, and the base song comes back, twelve seconds after the settlement opens.
+TEST_F(PayoutTorrentRound, TheSettlementStandsTwelveSecondsBeforeTheCelebration) {
+    Deal("rich-free-games");
+    Stake();
+    PlayUntil("the settlement", [] { return IsLastFreeSpin() && Sight::Find("BannerValue") != nullptr; });
+    const double opened = Time::Now();
+    SoundPlays plays;
+    PlayUntil("the celebration", [] { return Slot().mBigWinArtController->IsOpen; });
+    EXPECT_NEAR(Time::Now() - opened, 12, 0.2);
+    EXPECT_GE(plays.Of(PayoutTorrent_Song::PTA_NormalGame), 1);
+    PlayOut();
+    ExpectCreditSettled();
+}
+
 TEST_F(PayoutTorrentRound, TheWinBoxGoesOutForAnyCelebration) {
     const WinShow& show = *Slot().winShow;
     Deal("win");

@@ -221,7 +221,8 @@ Routine PayoutTorrent_QvGM::EndFreeSpin(bool tripledAlready) {
 }
 
 Routine PayoutTorrent_QvGM::ShowSettlement() {
-    constexpr double kPanelTime = 5;  // on the wall clock, and one second more for it to leave
+    constexpr double kPanelTime = 5;        // on the wall clock, and one second more for it to leave
+    constexpr double kSettlementTime = 12;  // from the panel's opening to the celebration and the base song
     CurrentStep = "Exit";
     FreeRunEnd();
     GameAudio().StopSong(cues.freeSong);
@@ -235,6 +236,7 @@ Routine PayoutTorrent_QvGM::ShowSettlement() {
     co_await Seconds(1);
     crl_SmallGgame->CloseBuff();
     LocalUpdate();
+    co_await Seconds(kSettlementTime - kPanelTime - 1);
 
     if (bought_ && UserInterfaceInfo().IsBuyIndepGame) {
         ArmPurchase(indepGameManager->Price());
