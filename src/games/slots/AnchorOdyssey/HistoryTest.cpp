@@ -43,6 +43,8 @@ TEST(AnchorOdysseyHistory, OutsideAFreeGameOnlyTwoScattersHaveARow) {
     EXPECT_TRUE(Read(";133_5_50;").steps.at(0).lines.empty());
     EXPECT_EQ(LabelsOf(Read(";133_5_50,134_20_200;8_2")), (std::vector<std::string>{"X3", "X4"}))
         << "in a free game each entry has its row";
+    EXPECT_EQ(LabelsOf(Read(";132_2_20;8_2")), std::vector<std::string>{"X2"})
+        << "two scatters in a free game are counted once";
 }
 
 }  // namespace

@@ -29,6 +29,7 @@ public:
         endDelay = 1.4f;
         darkensLosingPaths = true;
         eachLineOwnScore = true;
+        historyCountMark = "×";
     }
 
     // Through a free game the music is left as it is, until the settlement brings the game's song back.

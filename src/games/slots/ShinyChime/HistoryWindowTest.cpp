@@ -1,0 +1,58 @@
+// The record page of this game, as its players see it.
+#include "core/Stores.h"
+#include "devtools/drive/Sight.h"
+#include "tests/support/ClientTest.h"
+
+namespace gh {
+namespace {
+
+const std::string kCells = "1,2,3,4,5,6,7,8,9,10,1,2,3,4,5";
+
+class ShinyChimeHistoryWindow : public ClientTest {
+protected:
+    void SetUp() override {
+        SignIn();
+        Enter("ShinyChime");
+        Play();
+    }
+
+    UserGameAccountData& Newest() { return Server().account().history[GameKind::ShinyChime].back(); }
+    void Open(std::string_view result, double totalBet) {
+        UserGameAccountData& record = Newest();
+        record.Result = fmt::format("{};{}", kCells, result);
+        record.PlayInfo = "10;9;0";
+        record.TotalBet = totalBet;
+        if (Sight::Find("HistoryButton") == nullptr) Tap("MenuButton");
+        Tap("HistoryButton");
+        Tap("HistorySearchButton");
+        Wait(0.2);
+        Tap("HistoryRow0");
+    }
+};
+
+// Lines from both ends are listed by number, each with its odds, the wild one with its badge; the total row gives
+// the round's bet and the sum of the wins.
+TEST_F(ShinyChimeHistoryWindow, LinesOfBothEndsAreListedByNumberWithTheRoundsTotal) {
+    Open("3_2_0_150;1_5_1_75;;", 90);
+    EXPECT_EQ(TextOf("HistoryLine0/Win"), HistoryText(75));
+    EXPECT_EQ(TextOf("HistoryLine0/Odds"), "15");
+    EXPECT_NE(Sight::Find("HistoryLine0/Symbol11"), nullptr) << "the wild line has no badge";
+    EXPECT_EQ(TextOf("HistoryLine1/Win"), HistoryText(150));
+    EXPECT_EQ(TextOf("HistoryLine1/Odds"), "15");
+    EXPECT_EQ(TextOf("HistoryLine1/Bet"), HistoryText(10));
+    EXPECT_EQ(TextOf("HistoryTotal/Bet"), HistoryText(90));
+    EXPECT_EQ(TextOf("HistoryTotal/Win"), HistoryText(225));
+}
+
+// A scatter prize reads its count after "×", has no bet of its own, and a prize beyond the table pays no odds.
+TEST_F(ShinyChimeHistoryWindow, AScatterPrizeReadsItsCountAfterTheTimesSign) {
+    Open(";;37_0_2.5;40_0_1", 0);
+    EXPECT_EQ(TextOf("HistoryLine0/Award"), "×3");
+    EXPECT_EQ(TextOf("HistoryLine0/Odds"), "5");
+    EXPECT_EQ(TextOf("HistoryLine0/Bet"), "-");
+    EXPECT_EQ(TextOf("HistoryLine1/Odds"), "0");
+    EXPECT_EQ(TextOf("HistoryTotal/Bet"), "-");
+}
+
+}  // namespace
+}  // namespace gh
