@@ -763,19 +763,6 @@ void BlazeWhirl_QvGM::關閉中獎動畫() {
 
 // --- The pay boards ---
 
-// A won line's number stands out beside the reels until the award art closes.
-void BlazeWhirl_QvGM::MarkLine(int line, bool won) {
-    constexpr float kWonMark = 1.45f;
-    Node& mark = reels->GetNode().Child("LineMarks").Child(line - 1);
-    mark.scale.x = mark.scale.y = won ? kWonMark : 1;
-}
-
-void BlazeWhirl_QvGM::ClearLineMarks() {
-    for (int line = 1; line <= std::ssize(EightLines()); ++line) {
-        MarkLine(line, false);
-    }
-}
-
 void BlazeWhirl_QvGM::OddChange() {
     const double unit = Room().GetBetUnitValue();
     for (int row = 0; row < std::ssize(kOddTable); ++row) {
