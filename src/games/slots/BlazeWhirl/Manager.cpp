@@ -429,6 +429,11 @@ Routine BlazeWhirl_QvGM::FireWheelRound() {
             break;
         case kOneRay:
         case kTwoRays:
+            // Two rays fly a second wild: the first to the first wild cell, the other to the last; one ray flies only
+            // to the last.
+            if (mode_ == kTwoRays && wilds.size() > 1) {
+                StartRoutine(AnimPrize(wilds.front(), false));
+            }
             if (!wilds.empty()) {
                 StartRoutine(AnimPrize(wilds.back(), false));
             }
@@ -494,7 +499,8 @@ Routine BlazeWhirl_QvGM::StopRoundTheCentre() {
 
 Routine BlazeWhirl_QvGM::AnimPrize(int cell, bool feature) {
     const std::string sprite = fmt::format("Symbol{}", feature ? static_cast<int>(Feature) : static_cast<int>(Wild));
-    co_await Fly(sprite, fireWheel->GetNode(), reels->Cell(cell).GetNode(), 1.5f, 96);
+    // To the cell's place, which stands still while the reel under it turns.
+    co_await Fly(sprite, fireWheel->GetNode(), flames.at(cell)->GetNode(), 1.5f, 96);
     if (feature) {
         GameAudio().PlaySound(BZ_Symbol_Feature);
         co_await Seconds(0.3f);
@@ -762,19 +768,6 @@ void BlazeWhirl_QvGM::關閉中獎動畫() {
 }
 
 // --- The pay boards ---
-
-// A won line's number stands out beside the reels until the award art closes.
-void BlazeWhirl_QvGM::MarkLine(int line, bool won) {
-    constexpr float kWonMark = 1.45f;
-    Node& mark = reels->GetNode().Child("LineMarks").Child(line - 1);
-    mark.scale.x = mark.scale.y = won ? kWonMark : 1;
-}
-
-void BlazeWhirl_QvGM::ClearLineMarks() {
-    for (int line = 1; line <= std::ssize(EightLines()); ++line) {
-        MarkLine(line, false);
-    }
-}
 
 void BlazeWhirl_QvGM::OddChange() {
     const double unit = Room().GetBetUnitValue();

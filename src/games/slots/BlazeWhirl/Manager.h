@@ -125,8 +125,6 @@ private:
 
     // --- The pay boards ---
     void OddChange();
-    void MarkLine(int line, bool won);
-    void ClearLineMarks();
     void FreeGameX23FlyInReel(int factor);
     bool IsFreeRound() const;
 

@@ -1,5 +1,9 @@
+#include <map>
+
 #include "core/audio/SysAudioHelper.h"
+#include "engine/Assets.h"
 #include "engine/Scenes.h"
+#include "engine/widgets/Image.h"
 #include "games/slots/BlazeWhirl/Manager.h"
 #include "slot/SlotStates.h"
 #include "tests/support/ClientTest.h"
@@ -21,6 +25,35 @@ protected:
         Deal(scenario);
         Stake();
         PlayUntil("the win show", [] { return Slot().winShow->bingoAnimPlay; });
+    }
+    // The cells that the wild pictures flying from the fire wheel in the first free round of the scenario land on.
+    Cells WildsFlownIn(const std::string& scenario) {
+        Deal(scenario);
+        Stake();
+        std::map<const Node*, Vec2> last;
+        const auto track = [&last] {
+            bool flying = false;
+            for (const Node* node : Scenes::Current().Children()) {
+                if (node->name == "Flier" && node->Child("Picture").Get<Image>().sprite == FindSprite("Symbol12")) {
+                    last[node] = node->WorldPosition().XY();
+                    flying = true;
+                }
+            }
+            return flying;
+        };
+        PlayUntil("the wilds' flight", track);
+        PlayUntil("the wilds' landing", [&] { return !track(); });
+        Cells landed;
+        for (const auto& [flier, at] : last) {
+            for (int cell = 0; cell < classic::kCellCount; ++cell) {
+                if ((at - Slot().flames.at(cell)->GetNode().WorldPosition().XY()).Length() < 40) {
+                    landed.push_back(cell);
+                }
+            }
+        }
+        std::ranges::sort(landed);
+        EXPECT_EQ(last.size(), landed.size()) << "a wild landed off its cell";
+        return landed;
     }
 };
 
@@ -111,6 +144,18 @@ TEST_F(BlazeWhirlRound, OneRayFallsOnBothWildCellsAndStopsTheFirst) {
     EXPECT_TRUE(Slot().reels->ReelAt(wilds[1]).IsSpinning());
     PlayOut();
     ExpectCreditSettled();
+}
+
+// The wilds that the fire wheel places fly from it onto their cells: one ray's to the last wild cell, two rays' to the
+// first and to the last. Both grids hold two wild cells.
+TEST_F(BlazeWhirlRound, OneRaysWildFliesToTheLastWildCell) {
+    const Cells landed = WildsFlownIn("free-rays");
+    EXPECT_EQ(landed, Cells{CellsWith(Slot().reels->mResult, Wild).back()});
+}
+
+TEST_F(BlazeWhirlRound, TwoRaysWildsFlyToBothWildCells) {
+    const Cells landed = WildsFlownIn("free-10");
+    EXPECT_EQ(landed, CellsWith(Slot().reels->mResult, Wild));
 }
 
 // Turbo and auto play are off from the trigger's round to the end of the last free round, its celebration included,

@@ -319,18 +319,9 @@ void Wingdancer_QvGM::CelebratAnim_Start(int type, float seconds, double win) {
     }
 }
 
-// A winning line's number stands out beside the reels until the show closes.
-void Wingdancer_QvGM::MarkLine(int line, bool won) {
-    constexpr float kWonMark = 1.45f;
-    Node& mark = reels->GetNode().Child("LineMarks").Child(line - 1);
-    mark.scale.x = mark.scale.y = won ? kWonMark : 1;
-}
-
 void Wingdancer_QvGM::關閉中獎動畫() {
     ClassicSlot::關閉中獎動畫();
-    for (int line = 1; line <= std::ssize(EightLines()); ++line) {
-        MarkLine(line, false);
-    }
+    ClearLineMarks();
     GameAudio().StopSong(Wingdancer_Song::MegaWin);
 }
 

@@ -73,7 +73,6 @@ private:
     Routine ShowJackpot(int award);
     void CelebratAnim_Start(int type, float seconds, double win) override;
     void 關閉中獎動畫() override;
-    void MarkLine(int line, bool won);
 
     void RefreshItems();
     void RefreshLinePays();
