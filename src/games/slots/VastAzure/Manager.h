@@ -48,11 +48,14 @@ private:
     // --- Shells.cpp ---
     Routine PlayShellPick();
     Routine CountDown(double until);
-    Routine RollUp(int spins, int rate);
+    Routine AddAward(ShellAward award);
+    Routine RollUp();
     void ShowTotals(int spins, int rate);
 
     int shellReels_ = 0;  // of the spin on the reels
-    int shownSpins_ = 0;  // the pick's totals as they roll up
+    int pickSpins_ = 0;   // the pick's totals, its awards added
+    int pickRate_ = 0;
+    int shownSpins_ = 0;  // and as they roll up
     int shownRate_ = 0;
     int secondShellReel_ = 0;  // the reels after it are held
     int shellReelsStopped_ = 0;

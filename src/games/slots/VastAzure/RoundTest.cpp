@@ -136,6 +136,48 @@ TEST_F(VastAzureRound, TheFirstPickOpensTheSecondAwardAndTheTotalsRollUpToTheSer
     ExpectCreditSettled();
 }
 
+// A pick's 9 s start as the shell before opens, while its award is still joining the totals, and the award page
+// opens 3 s after the second. Untouched, each shell opens itself when its time runs out; touched, the second may
+// follow the first at once.
+TEST_F(VastAzureRound, EachPickHasNineSecondsFromTheOneBeforeAndTheAwardPageFollowsInThree) {
+    const auto opened = [](int count) { return [count] { return std::ssize(Slot().shells->Left()) == 5 - count; }; };
+    const auto awardPage = [] { return Scenes::FindNode("BannerRoot") != nullptr; };
+    for (const bool touched : {false, true}) {
+        SCOPED_TRACE(touched ? "touched" : "untouched");
+        Deal("pick-free-games");
+        Stake();
+        PlayUntil("the shells", [] { return static_cast<bool>(Slot().shells->WaitingItem()); });
+        const double shown = Time::Now();
+        WaitUntilGone("BannerRoot");  // the intro's, as it fades
+        double first = 0;
+        double second = 0;
+        if (touched) {
+            Tap("Pick2");
+            first = Time::Now();
+            Wait(0.2);
+            ASSERT_TRUE(Slot().shells->WaitingItem()) << "the second pick waits for the first award";
+            Tap("Pick4");
+            WaitUntil("the second shell", opened(2), 1);
+            second = Time::Now();
+            EXPECT_NEAR(second - first, 0.2, 0.1);
+        } else {
+            WaitUntil("the first shell", opened(1), 12);
+            first = Time::Now();
+            WaitUntil("the second shell", opened(2), 12);
+            second = Time::Now();
+            EXPECT_NEAR(first - shown, 9, 0.1);
+            EXPECT_NEAR(second - first, 9, 0.1);
+        }
+        WaitUntil("the award page", awardPage, 6);
+        EXPECT_NEAR(Time::Now() - second, 3, 0.1);
+        // Both awards have joined the totals, the second while the first was still climbing.
+        EXPECT_EQ(TextOf("ShellSpins"), std::to_string(Round().FreeGameRoundTotal));
+        EXPECT_EQ(TextOf("ShellRate"), std::to_string(Round().FreeGameMultiplier));
+        PlayOut();
+        ExpectCreditSettled();
+    }
+}
+
 // Winning sea creatures, wilds and shells move; winning cards only light up.
 TEST_F(VastAzureRound, WinningCreaturesMoveAndWinningCardsOnlyLight) {
     bool creatureWon = false;

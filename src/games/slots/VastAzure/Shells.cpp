@@ -9,10 +9,10 @@ using Song = VastAzure_Song;
 using Sound = VastAzure_Sound;
 
 constexpr float kIntroTime = 2.5f;
-constexpr float kPickTime = 9;       // for each pick, before one is made for the player
-constexpr int kCountedDown = 5;      // the last seconds of a pick, shown and ticked
-constexpr float kAwardDelay = 0.5f;  // from a shell's opening to its award joining the totals
-constexpr float kAwardPageDelay = 3;
+constexpr float kPickTime = 9;        // for each pick, before one is made for the player
+constexpr int kCountedDown = 5;       // the last seconds of a pick, shown and ticked
+constexpr float kAwardDelay = 0.5f;   // from a shell's opening to its award joining the totals
+constexpr float kAwardPageDelay = 3;  // from the last pick: the second's tick, then 2 s
 constexpr float kAwardPageTime = 5;
 
 std::string AwardText(const ShellAward& award) {
@@ -28,12 +28,14 @@ Routine VastAzure_QvGM_Test::PlayShellPick() {
     const std::vector<ShellAward> awards = ShellAwards(serverSpins, serverRate);
     co_await banner->Show({.title = Tr("va.shell_game"), .note = Tr("va.pick_two")}, kIntroTime);
 
-    int spins = kBaseFreeSpins;
-    int rate = kBaseMultiplier;
+    pickSpins_ = kBaseFreeSpins;
+    pickRate_ = kBaseMultiplier;
     shells->Open();
     shellTotals->SetActive(true);
-    ShowTotals(spins, rate);
+    ShowTotals(pickSpins_, pickRate_);
+    RoutineHandle rollUp = StartRoutine(RollUp());
     GameAudio().PlaySong(Song::BonusBGM);
+    // The next pick's time starts as a shell opens; its award joins the totals meanwhile.
     for (int pick = 0; pick < kPicks; ++pick) {
         RoutineHandle countDown = StartRoutine(CountDown(Time::Now() + kPickTime));
         co_await shells->Pick(kPickTime, false);
@@ -42,13 +44,13 @@ Routine VastAzure_QvGM_Test::PlayShellPick() {
         const ShellAward& award = awards.at(kPicks - 1 - pick);
         GameAudio().PlaySound(Sound::BonusOpenShell);
         shells->Reveal(shells->picked, "ShellOpen", AwardText(award));
-        co_await Seconds(kAwardDelay);
-        (award.spins ? spins : rate) += award.value;
-        co_await RollUp(spins, rate);
+        StartRoutine(AddAward(award));
     }
     for (const int shell : shells->Left()) shells->Dim(shell);
 
     co_await Seconds(kAwardPageDelay);
+    rollUp.Stop();
+    ShowTotals(pickSpins_, pickRate_);
     GameAudio().StopSong(Song::BonusBGM);
     GameAudio().PlaySound(Sound::BonusOver);
     co_await banner->Show(FreeSpinsWonText(serverSpins, serverRate), kAwardPageTime);
@@ -70,13 +72,19 @@ Routine VastAzure_QvGM_Test::CountDown(double until) {
     }
 }
 
-// One unit a frame, up to the new totals.
-Routine VastAzure_QvGM_Test::RollUp(int spins, int rate) {
-    while (shownSpins_ < spins || shownRate_ < rate) {
-        ShowTotals(std::min(shownSpins_ + 1, spins), std::min(shownRate_ + 1, rate));
+Routine VastAzure_QvGM_Test::AddAward(ShellAward award) {
+    co_await Seconds(kAwardDelay);
+    (award.spins ? pickSpins_ : pickRate_) += award.value;
+}
+
+// The shown totals climb one unit a frame towards those the picks have made.
+Routine VastAzure_QvGM_Test::RollUp() {
+    for (;;) {
+        if (shownSpins_ < pickSpins_ || shownRate_ < pickRate_) {
+            ShowTotals(std::min(shownSpins_ + 1, pickSpins_), std::min(shownRate_ + 1, pickRate_));
+        }
         co_await NextFrame();
     }
-    ShowTotals(spins, rate);
 }
 
 void VastAzure_QvGM_Test::ShowTotals(int spins, int rate) {
