@@ -154,7 +154,7 @@ void State_BetTime::Leave() {
 void State_RelutCalculation::Start() {
     game_.OnResult();
     if (game_.betPanelBetweenRounds) game_.mBetPlaneController->SetActive(true);
-    if (game_.resultTip) game_.Status->TipPlaneSet(*game_.resultTip);
+    if (const std::optional<TipStatus> tip = game_.ResultTip()) game_.Status->TipPlaneSet(*tip);
     game_.ResultPlane->SetActive(true);
     game_.ResultPlane->SetBetInfo(game_.WinningFields());
     transfer_.longest = game_.times.countUpCap;

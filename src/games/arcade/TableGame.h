@@ -147,6 +147,8 @@ public:
     // For the result plane, which is shown next.
     virtual std::vector<int> WinningFields() const = 0;
     virtual void OnResult() {}
+    // The tip over the result plane, asked once OnResult has run: by default `resultTip`.
+    virtual std::optional<TipStatus> ResultTip() const { return resultTip; }
     // By default the result plane is shown for `times.resultWait` before the win is counted.
     virtual bool ReadyToCount(float waited) const { return waited >= times.resultWait; }
     virtual void OnCountUp() {}

@@ -8,6 +8,18 @@
 
 namespace gh {
 
+// A server may list a whole free game at once, under the serial number of the newest record: while the free game runs,
+// the rows after that one which share its number, less the spins played so far, are still to come. With
+// `knownTotal`, only once the free game's count of spins has come.
+inline bool IsUnplayedFreeSpin(const std::vector<HistoryRow>& page, int index, bool knownTotal = true) {
+    const auto sharesSerial = [&page](const HistoryRow& row) { return row.serialNO == page.front().serialNO; };
+    if (!Round().FreeGameAction || (knownTotal && Round().FreeGameRoundTotal == 0) || index == 0 ||
+        !sharesSerial(page.at(index))) {
+        return false;
+    }
+    return index <= std::ranges::count_if(page, sharesSerial) - 1 - Round().FreeGameRound;
+}
+
 // A step with the board whose cells are that piece of the record.
 inline HistoryStep BoardStep(const RecordText& parts, int piece, const Grid& grid) {
     return {.board = HistoryBoard::Of(parts.Cut(piece, ',').Ints(), grid.Reels(), grid.MaxRows())};

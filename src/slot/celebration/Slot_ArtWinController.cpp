@@ -56,7 +56,7 @@ void Slot_ArtWinController::Build() {
     SetSorting(front, kWordsOrder);
 
     emblem_ = AddImage(front, "Emblem", "Win_GoldenEmblem", {0, 150});
-    emblem_->GetNode().SetActive(look_.tierTitle);
+    emblem_->GetNode().SetActive(look_.tierTitle && look_.emblem);
     emblem_->GetNode().Add<Animator>(Clip("Float", 2).Looping().Bob({0, 8}).Sway(4));
     word_ = AddImage(front, "Word", "Win_Golden", {0, -8});
     word_->GetNode().SetActive(look_.tierTitle);

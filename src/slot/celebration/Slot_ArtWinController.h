@@ -33,6 +33,8 @@ struct CelebrationTier {
 struct CelebrationLook {
     bool shade = true;
     bool tierTitle = true;
+    // Off: the title is the word and its rays, without the emblem above them.
+    bool emblem = true;
     bool countsUp = true;
     float fireWorkLife = 2;  // seconds
     // The amount's plate, from the middle of the screen; and whether the show stands lower on an upright screen.

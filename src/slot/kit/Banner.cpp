@@ -24,11 +24,11 @@ float HeightOf(const BannerText& text) {
            (text.button.IsEmpty() ? 0 : kButtonHeight);
 }
 
-void AddFrame(Node& card, float height, const std::string& crown) {
+void AddFrame(Node& card, float height, const std::string& crown, const std::string& panel) {
     Node& rays = AddImage(card, "Rays", "Rays", {}, {1000, 1000}).GetNode();
     rays.color = look::kGold.WithAlpha(0.4f);
     rays.Add<Animator>(Clip("Turn", 24).Looping().Spin(-1));
-    const Sprite own = TryFindSprite("BannerPanel");
+    const Sprite own = TryFindSprite(panel.empty() ? "BannerPanel" : panel);
     AddImage(card, "Panel", own ? own : FindSprite("Panel"), {}, {kWidth, height});
     if (const Sprite emblem = TryFindSprite(crown.empty() ? "Emblem" : crown)) {
         AddImage(card, "Emblem", emblem, {0, height / 2 + 26}, {0, 124});
@@ -76,7 +76,7 @@ void Banner::Open(const BannerText& text) {
     }
     Node& card = AddNode(root_, "BannerCard", {0, 20});
     const float height = HeightOf(text);
-    AddFrame(card, height, text.emblem);
+    AddFrame(card, height, text.emblem, text.panel);
 
     float top = height / 2 - kMargin;
     const auto next = [&top](float room) { return Vec2(0, (top -= room) + room / 2); };

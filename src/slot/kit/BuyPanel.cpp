@@ -113,6 +113,9 @@ void BuyPanel::OnFrame() {
         button->GetNode().SetActive(!hidden());
     }
     button->interactable = CanBuy();
+    if (litWhileLocked) {
+        button->dimsWhenLocked = !litWhileLocked();
+    }
     if (lockedTint) {
         button->dimsWhenLocked = false;
         const Color tint = button->interactable ? kWhite : *lockedTint;

@@ -32,6 +32,9 @@ public:
     // Where set, the button's picture and its words take this tint while it can't be pressed, and its price stays as it
     // is; by default the whole button is drawn darker.
     std::optional<Color> lockedTint;
+    // While this holds, a button that can't be pressed is drawn as one that can: through a bought series, say, where
+    // it does nothing. By default it is dimmed.
+    std::function<bool()> litWhileLocked;
     // A condition of the game's own, on top of CanBuy's.
     std::function<bool()> offered;
     // While this holds the game counts as at rest: for a last celebration that onOpen cuts short.

@@ -88,14 +88,15 @@ void FreeGamePanel::NameWin(const Phrase& caption) {
 
 void FreeGamePanel::LocalUpdate(const FreeGameTracker& game) {
     constexpr double kFadeTime = 0.8;
-    if (scenery && box_->ActiveSelf() != game.bonusTime) {
+    const bool backdrop = sceneryUp ? sceneryUp(game) : game.bonusTime;
+    if (std::exchange(backdropShown_, backdrop) != backdrop && scenery) {
         Tweens::Kill(*scenery);
         scenery->SetActive(true);
-        Tweens::Fade(*scenery, game.bonusTime ? 1 : 0, kFadeTime).OnComplete([node = scenery] {
+        Tweens::Fade(*scenery, backdrop ? 1 : 0, kFadeTime).OnComplete([node = scenery] {
             node->SetActive(node->alpha > 0);
         });
     }
-    box_->SetActive(game.bonusTime);
+    box_->SetActive(boxUp ? boxUp(game) : game.bonusTime);
     spins_->SetText(countsPlayed ? fmt::format("{}/{}", game.total - game.spins, game.total)
                                  : std::to_string(game.spins));
     const bool last = !lastSpin.IsEmpty() && game.spins == 0;

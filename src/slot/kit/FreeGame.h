@@ -50,6 +50,9 @@ public:
 
     // Fades in with the box: the free game's own backdrop.
     Ref<Node> scenery;
+    // Where set, the box is up while this holds, and the backdrop while `sceneryUp` does, in place of the free game's
+    // own time: for a closing that takes them down, one after the other, before the free game is over.
+    std::function<bool(const FreeGameTracker& game)> boxUp, sceneryUp;
     // Shows "played/total" in place of the spins left.
     bool countsPlayed = false;
     // Written before the multiplier.
@@ -75,6 +78,7 @@ private:
     Ref<Text> winCaption_;
     Vec2 spinsAt_, winAt_;  // the centres of the two figures; the spins take the middle of both when alone
     Ref<Text> multiplier_;
+    bool backdropShown_ = false;
 };
 
 }  // namespace gh

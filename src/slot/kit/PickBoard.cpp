@@ -35,7 +35,9 @@ PickBoard& PickBoard::AddTo(Node& scene, const PickLayout& layout) {
         Button& button = AddButton(root, fmt::format("Pick{}", item), layout.sprites[item], at, layout.itemSize, "",
                                    kOverSymbol.Sized(layout.itemSize.x / 4.5f));
         button.image->preserveAspect = true;
-        button.onClick.Subscribe(board, [&board, item] { board.Take(item); });
+        button.onClick.Subscribe(board, [&board, item] {
+            if (board.takesTaps) board.Take(item);
+        });
         board.items_.emplace_back(button);
     }
     const float edge = pitch.y * rows / 2;
@@ -78,7 +80,8 @@ Routine PickBoard::Await(float seconds, bool showsCountDown, int lead, float sho
         }
         if (seconds > 0 && showsCountDown) {
             // A whole second left shows as itself, not the next, whatever the clock's rounding.
-            const double left = std::ceil(until - Time::Now() - kClockSlack);
+            const double left =
+                countDownRounds ? std::nearbyint(until - Time::Now()) : std::ceil(until - Time::Now() - kClockSlack);
             const bool shown = shownFor <= 0 || until - Time::Now() <= shownFor + kClockSlack;
             countDown_->SetText(shown ? fmt::format("{}", std::max(left - lead, 0.0)) : "");
         }

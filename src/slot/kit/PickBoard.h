@@ -34,6 +34,11 @@ public:
     void Dim(int item);
 
     int picked = -1;
+    // The count-down shows the seconds left rounded to the nearest, halves to even, so that it starts on the whole
+    // wait for half a second and ends on 0; by default rounded up, from the whole wait to 1.
+    bool countDownRounds = false;
+    // Off, a tap picks nothing: only the count-down does.
+    bool takesTaps = true;
     // What the count-down picks among Left(); by default one at random.
     std::function<int()> choose;
     // The items not picked since Open.

@@ -92,6 +92,7 @@ void Reel::Spin() {
     travel_ = 0;
     restAt_ = 0;
     passed_ = 0;
+    cellsOut_ = false;
     for (Passer& passer : passers_) {
         passer.number = kNoNumber;
     }
@@ -138,6 +139,10 @@ void Reel::Advance(float seconds) {
             break;
         case Phase::Running:
             travel_ += speed * seconds;
+            if (!cellsOut_ && travel_ >= Rows() + beyond_) {
+                cellsOut_ = true;
+                onCellsOut.Raise();
+            }
             if (const int passed = static_cast<int>(travel_); passed != passed_) {
                 passed_ = passed;
             } else if (stopsAtPass) {

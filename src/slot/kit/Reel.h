@@ -59,6 +59,9 @@ public:
     // multiplier, an overlay).
     std::function<void(int passer, int symbol)> onPassPainted;
     Event<> onMayStop;  // the cells are out of sight and about to return: paint the result
+    // Once a spin, while the reel runs: every cell it has, shown or not, has left the window, so that ShowRows may
+    // give the running pictures another height without a resting cell coming into sight.
+    Event<> onCellsOut;
     // The landing cells have reached their rows, and overshoot them; the reel settles from here.
     Event<> onCellsIn;
     Event<> onLanded;
@@ -121,7 +124,8 @@ private:
     float phaseTime_ = 0;
     float travel_ = 0;  // in cells, since the start
     int passed_ = 0;    // pictures that have come in, for stopsAtPass
-    int restAt_ = 0;    // the travel at which the resting cells fill the window
+    bool cellsOut_ = false;
+    int restAt_ = 0;  // the travel at which the resting cells fill the window
 };
 
 }  // namespace gh

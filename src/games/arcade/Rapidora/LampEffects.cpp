@@ -28,7 +28,6 @@ void LampEffectController::BigThreeAward(std::vector<int> lamps) {
 }
 
 Routine LampEffectController::LightBigThree(int lamp) {
-    board->Flash(lamp);
     for (int blink = 0; blink < kBlinks; ++blink) {
         co_await Seconds(kWaitTime);
         board->Cover(lamp);
@@ -53,7 +52,7 @@ Routine LampEffectController::LightBigFour(std::vector<int> lamps) {
     for (auto lamp = lamps.rbegin(); lamp != lamps.rend(); ++lamp) co_await step(*lamp, false);
     co_await step(lamps.front(), true);
     for (auto lamp = lamps.rbegin(); lamp + 1 != lamps.rend(); ++lamp) co_await step(*lamp, true);
-    for (const int lamp : lamps) board->Blink(lamp, kBlinks);
+    for (const int lamp : lamps) board->Blink(lamp, kBlinks, false);
     MusicMessage::LightUp_Award(GameType::BigFour);
 }
 
@@ -83,7 +82,7 @@ Routine LampEffectController::LightGrand(std::vector<int> lamps) {
         board->Uncover(lamp);
         co_await step();
     }
-    for (const int lamp : lamps) board->Blink(lamp, kBlinks);
+    for (const int lamp : lamps) board->Blink(lamp, kBlinks, false);
     MusicMessage::LightUp_Award(GameType::Grand);
 }
 

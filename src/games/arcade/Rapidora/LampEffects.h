@@ -1,5 +1,6 @@
 // The light shows on the ring: the flourish before the main run, and those of the big three, the big four and the
-// grand prize. The ring's own runs, their trails, ticks and stop blinks are the lamp board's.
+// grand prize, whose blinks bring no flash. The ring's own runs, their trails, ticks and stop blinks are the lamp
+// board's.
 #pragma once
 
 #include <vector>

@@ -104,8 +104,9 @@ void QvGM::OnBetTime() {
     mBonusDisplay->StartFlicker();
 }
 
-void QvGM::OnBetFrame() {
-    if (!Sys().IsRealResult && Input::KeyDown(Key::H)) RandomHistory();
+void QvGM::OnFrame() {
+    if (TsetStaticVar && Input::KeyDown(Key::H)) RandomHistory();
+    TableGame::OnFrame();
 }
 
 void QvGM::OnResultIn() {
@@ -164,7 +165,8 @@ void QvGM::OnResult() {
     const double win = MainUser().WinCredit() - MainUser().JPWinCredit;
     const WinTier tier = TierOf(win, MainUser().TotalBet);
     times.afterCount = tier.seconds;
-    if (tier.tier < 0) return;
+    celebrated_ = tier.tier >= 0;
+    if (!celebrated_) return;
     mArtWinController->PlayAward(static_cast<WinKind>(kFirstCelebrated + tier.tier), win);
     MusicMessage::YouWin();
 }

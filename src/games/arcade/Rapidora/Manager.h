@@ -49,20 +49,25 @@ public:
     void ResetArt() override;
     void ShowHistory(const std::vector<HistoryInfo>& recent) override;
     void OnBetTime() override;
-    void OnBetFrame() override;
     void OnResultIn() override;
     void OnAllBetsIn() override;
     void OpenAward() override;
     std::vector<int> WinningFields() const override { return result.WinningFields(); }
     void OnResult() override;
+    // "YOU WIN" in place of the result's title while the win is celebrated.
+    std::optional<TipStatus> ResultTip() const override { return celebrated_ ? TipStatus::YouWin : resultTip; }
     void OpenJackpot() override;
     double WorkOutWin() const override;
 
     void OnCreate() override;
+    // With TsetStaticVar on, key H fills the strip with made-up rounds, whatever the round is doing.
+    void OnFrame() override;
 
 private:
     void WriteSaveInfo();
     void RandomHistory();
+
+    bool celebrated_ = false;
 };
 
 // The round as the room stored it in state 3.

@@ -1,12 +1,20 @@
+#include <iterator>
+#include <sstream>
+
 #include "core/Stores.h"
+#include "core/audio/HallSounds.h"
 #include "core/audio/SysAudioHelper.h"
 #include "core/text/LocalizationManager.h"
+#include "devtools/drive/Hearing.h"
+#include "devtools/drive/Sight.h"
+#include "engine/motion/Animator.h"
 #include "games/arcade/Rapidora/History.h"
 #include "games/arcade/Rapidora/HistoryStrip.h"
 #include "games/arcade/Rapidora/Manager.h"
 #include "games/arcade/Rapidora/MusicMessage.h"
 #include "games/arcade/Rapidora/States.h"
 #include "games/arcade/TableGameTest.h"
+#include "slot/celebration/Slot_ArtWinController.h"
 
 namespace gh::rapidora {
 namespace {
@@ -119,6 +127,154 @@ TEST_F(RapidoraTest, ARoundSettlesWhateverIsWrongWithItsResult) {
         [] { Round().JpGameType = 7; },
     };
     ExpectEachFaultSettles("lottery", kFaults);
+}
+
+// A celebrated win stands over the result plane with "YOU WIN" in place of its title, its word and its amount at once,
+// and no shade; coins fall in every tier, only a mega and a super win bring fireworks, and the big win alone is
+// without the money's loop. A stake on the winning key wins 30 to 46 times over: a big win.
+TEST_F(RapidoraTest, ACelebratedWinFollowsItsTierOverTheResultPlane) {
+    Sit();
+    Deal("win");
+    Stake();
+    PlayUntil("the celebration", [this] { return game().mArtWinController->IsOpen; }, 120);
+    PlayFor(1.2);
+    EXPECT_EQ(game().mArtWinController->_WinKind, WinKind::BigWin);
+    EXPECT_EQ(game().Status->Shown(), TipStatus::YouWin);
+    const Node& show = *Sight::Find("BingoAwardShow");
+    EXPECT_EQ(show.FindDescendant("Shade"), nullptr);
+    EXPECT_NE(Sight::Find("Word"), nullptr);
+    EXPECT_EQ(Sight::Find("Emblem"), nullptr) << "it would stand over the title";
+    EXPECT_EQ(Sight::TextOf(*Sight::Find("BigWinText")), ScoreText(MainUser().WinCredit()));
+
+    struct Tier {
+        WinKind kind;
+        bool fireWorks, moneyLoop;
+    };
+    constexpr Tier kTiers[] = {{WinKind::BigWin, false, false},
+                               {WinKind::YouWin_Golden, false, true},
+                               {WinKind::MegaWin, true, true},
+                               {WinKind::SuperWin, true, true}};
+    for (const Tier& tier : kTiers) {
+        SCOPED_TRACE(ToInt(tier.kind));
+        if (tier.kind != WinKind::BigWin) {
+            game().mArtWinController->StopShow();
+            game().mArtWinController->PlayAward(tier.kind, 600);
+            Wait(1.2);
+        }
+        EXPECT_NE(Sight::Find("CoinRain"), nullptr);
+        EXPECT_EQ(Sight::Find("FireWork") != nullptr, tier.fireWorks);
+        EXPECT_EQ(HallAudio().IsSoundPlaying(Sound::MoneySound), tier.moneyLoop);
+        EXPECT_FALSE(HallAudio().IsSoundPlaying(Sound::JPLight));
+    }
+    game().mArtWinController->StopShow();
+    PlayOut();
+    ExpectCreditSettled();
+}
+
+// A win below five times the stake is not celebrated, and the plane keeps its title.
+TEST_F(RapidoraTest, AnUncelebratedResultKeepsItsTitle) {
+    Sit();
+    Deal("lose");
+    Stake();
+    PlayTo<State_RelutCalculation>();
+    EXPECT_FALSE(game().mArtWinController->IsOpen);
+    EXPECT_EQ(game().Status->Shown(), TipStatus::Result);
+    PlayOut();
+    ExpectCreditSettled();
+}
+
+// The big prizes' own light shows blink their lamps without the flash with which a run stops.
+TEST_F(RapidoraTest, TheBigPrizesShowsBlinkWithoutTheStopsFlash) {
+    Sit();
+    for (const char* scenario : {"big-three", "big-four", "grand"}) {
+        SCOPED_TRACE(scenario);
+        Deal(scenario);
+        Stake();
+        PlayTo<State_OASub>();
+        const Animator& flash = game().mLampControll.board->GetNode().FindDescendant("BingoFX")->Get<Animator>();
+        const auto flashing = [&flash] { return flash.IsIn("LightBingoFX") && flash.NormalizedTime() < 1; };
+        // The main run's stop has flashed by the time the show begins, 2 s in.
+        PlayFor(2.05);
+        EXPECT_FALSE(flashing());
+        PlayFor(1.5);
+        EXPECT_FALSE(flashing());
+        PlayOut();
+        ExpectCreditSettled();
+    }
+}
+
+// With the developer's setting on, key H fills the strip with made-up rounds, in the lamp show as in bet time.
+TEST_F(RapidoraTest, ADevelopersKeyHFillsTheStripAtAnyMomentOfTheRound) {
+    Sit();
+    game().TsetStaticVar = true;
+    Deal("lose");
+    Stake();
+    PlayTo<State_OpenAward>();
+    game().ShowHistory({});
+    ASSERT_EQ(game().mHistoryManager->ShownCount(), 0);
+    Press(Key::H);
+    EXPECT_GT(game().mHistoryManager->ShownCount(), 0);
+    PlayOut();
+    ExpectCreditSettled();
+}
+
+// The repeat button stands ready whenever last round had stakes, and beyond the credit its press only sounds; a double
+// beyond the credit is silent; a taken seat sounds as it is chosen; once betting has closed the buttons are silent.
+TEST_F(RapidoraTest, TheToolsAndSeatsSoundOnlyAsTheyMayAct) {
+    Server().account().balance = 3;
+    Sit();
+    Room().MinRateLimit = 2;
+    Hearing hearing;
+    const auto calls = [&hearing] { return hearing.Report().find("Rapidora_BetFunction") != std::string::npos; };
+    MainUser().EastwardTrek_BeforeBetForm[1] = 50;
+    Tap("RepeatButton");
+    EXPECT_TRUE(calls());
+    EXPECT_EQ(MainUser().TotalBet, 0);
+
+    Tap("Bet1");
+    ASSERT_EQ(MainUser().EastwardTrek_BetForm.at(1), 2) << "the room's minimum";
+    calls();
+    Tap("DoubleButton");
+    EXPECT_FALSE(calls()) << "four is beyond the credit";
+    EXPECT_EQ(MainUser().EastwardTrek_BetForm.at(1), 2);
+    Tap(fmt::format("SeatPage{}", MainUser().SeatID));
+    EXPECT_TRUE(calls());
+
+    PlayUntil("the bets to close", [this] { return !game().mBetPlaneController->IsBet; });
+    calls();
+    Tap("CancelButton");
+    EXPECT_FALSE(calls());
+    EXPECT_EQ(MainUser().EastwardTrek_BetForm.at(1), 2);
+    PlayOut();
+    ExpectCreditSettled();
+}
+
+// The eraser takes a field back as a bet is placed: the field kicks, the bet sounds and the form goes, whether or not
+// the field held a stake.
+TEST_F(RapidoraTest, TheEraserTakesAFieldBackAsABetIsPlaced) {
+    Sit();
+    Tap("Bet1");
+    Tap("Eraser");
+    const auto sent = [this] {
+        Wait(0.1);
+        return std::ranges::count_if(
+            Server().Requests(OperationCode::RoomActorActionUpdate),
+            [](const GameData& request) { return request.actorUpdataCode == ActorUpdataCode::UpdateBetInfo; });
+    };
+    const auto before = sent();
+    Hearing hearing;
+    Tap("Bet1");
+    Tap("Bet2");
+    EXPECT_EQ(MainUser().EastwardTrek_BetForm.at(1), 0);
+    EXPECT_EQ(MainUser().EastwardTrek_BetForm.at(2), 0);
+    EXPECT_TRUE(game().mBetPlaneController->board->Cell(2).Get<Animator>().IsIn("ButtonKick"));
+    EXPECT_EQ(sent(), before + 2);
+    std::istringstream heard(hearing.Report());
+    EXPECT_EQ(std::ranges::count(std::istream_iterator<std::string>(heard), std::istream_iterator<std::string>(),
+                                 std::string("Rapidora_Bet")),
+              2);
+    PlayOut();
+    ExpectCreditSettled();
 }
 
 // Chinese voices under simplified Chinese, English ones under any other language.

@@ -24,6 +24,18 @@ constexpr Vec2 kArenaSize{1066, 322};
 constexpr LampProperties kRing{
     .round = 3, .maxSpeed = 70, .trailLength = 6, .speedUpStretch = 0.2f, .solidTrail = true};
 
+// The win's word over the result plane, clear of its title, with the amount at once and no shade. Coins fall in every
+// tier; only a mega and a super win bring fireworks, ten and twenty alive at once for 3.5 s each, and all but the big
+// win the money's loop.
+constexpr CelebrationLook kCelebration{.shade = false,
+                                       .emblem = false,
+                                       .countsUp = false,
+                                       .fireWorkLife = 3.5f,
+                                       .tiers = {{{CelebrationCoins::Rain, 0, true, false},
+                                                  {CelebrationCoins::Rain, 0, false, false},
+                                                  {CelebrationCoins::Rain, 10, true, false},
+                                                  {CelebrationCoins::Rain, 20, true, false}}}};
+
 BoardLook Fields() {
     constexpr const char* kKeyCaps[] = {"4", "R", "F", "5", "T", "G", "6", "Y", "H", "7", "U", "J"};
     BoardLook board;
@@ -50,6 +62,10 @@ void AddBetPanel(Node& scene, QvGM& game) {
             .Add<BetPlaneController>(
                 BetCues{.bet = Cue::Rapidora_Bet, .chip = Cue::Rapidora_BetUnit, .feature = Cue::Rapidora_BetFunction});
     game.mBetPlaneController = panel;
+    // The repeat button stands ready whenever last round had stakes; beyond the credit its press only sounds.
+    panel.repeatShownBeyondCredit = true;
+    panel.toolsOnlyWhileBetting = true;
+    panel.erasesLikeABet = true;
     game.mBetClock = BetClock::AddTo(panel, {560, 178}, 140);
     game.mBonusDisplay = BonusDisplay::AddTo(panel, {560, 44});
     panel.AddFeatureButtons({560, -46}, {0, -62}, {190, 56});
@@ -58,6 +74,7 @@ void AddBetPanel(Node& scene, QvGM& game) {
     constexpr float kMiddle = -100;
     panel.AddBoard({kMiddle, 10}, Fields());
     game.mPlayerInfo = PlayerInfoController::AddTo(panel, {kMiddle, 218}, 1000, *panel.board);
+    game.mPlayerInfo->seatSound = Cue::Rapidora_BetFunction;
     AddImage(panel, "Tray", "Table_Well", {kMiddle + 80, -209}, {830, 80});
     panel.AddChips({kMiddle + 80, -209}, 0, true);
     panel.AddRoomAndSeat({-540, -209}, RoomSeatStyle::Padded);
@@ -132,7 +149,7 @@ void BuildScene(Node& scene) {
     AddBetPanel(scene, game);
     AddLampShow(scene, game);
     game.ResultPlane = ResultPlaneController::AddTo(scene, kDeckAt, kDeckSize, Fields());
-    game.mArtWinController = Slot_ArtWinController::AddTo(scene);
+    game.mArtWinController = Slot_ArtWinController::AddTo(scene, kCelebration);
     game.mUIManager = TableReadouts::AddWithHelp(scene, look::Tone::Red, Cue::Rapidora_BetFunction);
     game.Status = TipPlaneManager::AddTo(scene, {0, -40}, {0, 172});
     GameHistory::AddTo(scene, {.read = ReadRecord});

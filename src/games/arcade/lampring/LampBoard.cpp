@@ -127,8 +127,8 @@ bool LampBoard::ShowsWinEffect(int lamp, std::string_view clip) const {
     return effect && effect->ActiveSelf() && effect->Get<Animator>().IsIn(clip);
 }
 
-void LampBoard::Blink(int lamp, int times) {
-    if (lamp >= 0 && lamp < LampCount()) StartRoutine(LightOC(times, lamp));
+void LampBoard::Blink(int lamp, int times, bool flash) {
+    if (lamp >= 0 && lamp < LampCount()) StartRoutine(LightOC(times, lamp, flash));
 }
 
 void LampBoard::Uncover(int lamp) {
@@ -223,8 +223,8 @@ void LampBoard::Flash(int lamp) {
     bingoFX_->Get<Animator>().Play("LightBingoFX");
 }
 
-Routine LampBoard::LightOC(int times, int lamp) {
-    Flash(lamp);
+Routine LampBoard::LightOC(int times, int lamp, bool flash) {
+    if (flash) Flash(lamp);
     for (int blink = 0; blink < times; ++blink) {
         co_await Seconds(kBlinkTime);
         lamps_[lamp].held = false;

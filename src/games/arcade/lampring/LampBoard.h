@@ -56,8 +56,8 @@ public:
     void AddWinEffects(const std::function<void(Node& effect)>& build);
     void PlayWinEffect(int lamp, std::string_view clip, float scale = 1);
     bool ShowsWinEffect(int lamp, std::string_view clip) const;
-    // The stop's flash, and `times` blinks off and on that leave the lamp lit: 0.4 s each.
-    void Blink(int lamp, int times);
+    // The stop's flash, unless `flash` is off, and `times` blinks off and on that leave the lamp lit: 0.4 s each.
+    void Blink(int lamp, int times, bool flash = true);
     // The stop's flash alone.
     void Flash(int lamp);
     // The lamps shown as won, framed or not.
@@ -91,7 +91,7 @@ private:
     void AddLamp(const LampLook& look, float size);
     void OnLampGroupMove(const LampManager::Lamps& moved);
     void OnShootMove(Lamp& shoot);
-    Routine LightOC(int times, int lamp);
+    Routine LightOC(int times, int lamp, bool flash = true);
 
     LampCues cues_;
     std::vector<View> lamps_;

@@ -204,7 +204,8 @@ void BetPlaneController::Bet(int field) {
     double& stake = MainUser().EastwardTrek_BetForm.at(field);
     const AudioTag& sound = field <= std::ssize(cues_.fieldBets) ? cues_.fieldBets[field - 1] : cues_.bet;
     if (erasing_) {
-        if (stake <= 0) return;
+        if (stake <= 0 && !erasesLikeABet) return;
+        if (erasesLikeABet) board->Kick(field);
         stake = 0;
         GameAudio().PlaySound(sound);
         SendBetForm();
@@ -240,12 +241,17 @@ void BetPlaneController::PressEraser() {
 
 // The flag follows the toggle, so turning it off stops the staking.
 void BetPlaneController::PressAuto(bool on) {
+    if (toolsOnlyWhileBetting && !TakesStakes()) {
+        auto_->SetOnWithoutNotify(!on);
+        return;
+    }
     UserInterfaceInfo().Auto = on;
     ButtonStatusChange();
     GameAudio().PlaySound(cues_.feature);
 }
 
 void BetPlaneController::PressBetCancel() {
+    if (toolsOnlyWhileBetting && !TakesStakes()) return;
     if (TakesStakes() && MainUser().CalTotalBet() > 0) ClearStakes();
     GameAudio().PlaySound(cues_.feature);
 }
@@ -259,6 +265,7 @@ void BetPlaneController::ClearStakes() {
 }
 
 void BetPlaneController::PressRepeat() {
+    if (toolsOnlyWhileBetting && !TakesStakes()) return;
     if (TakesStakes() && CanRepeat()) {
         PressBeforeBet();
         ButtonStatusChange();
@@ -267,11 +274,14 @@ void BetPlaneController::PressRepeat() {
 }
 
 void BetPlaneController::PressDouble() {
-    GameAudio().PlaySound(cues_.feature);
-    if (!TakesStakes()) return;
+    if (toolsOnlyWhileBetting && !TakesStakes()) return;
     BetForm doubled = MainUser().EastwardTrek_BetForm;
     for (auto& [field, stake] : doubled) stake = std::min(CorrectionPrecision(stake * 2), Room().MaxRateLimit);
-    if (!DoubleFits(FormTotal(MainUser().EastwardTrek_BetForm), FormTotal(doubled))) return;
+    const double stakes = FormTotal(MainUser().EastwardTrek_BetForm);
+    const bool fits = DoubleFits(stakes, FormTotal(doubled));
+    if (toolsOnlyWhileBetting && stakes > 0 && !fits) return;
+    GameAudio().PlaySound(cues_.feature);
+    if (!TakesStakes() || !fits) return;
     MainUser().EastwardTrek_BetForm = doubled;
     SendBetForm();
     ButtonStatusChange();

@@ -45,6 +45,12 @@ public:
     // On: the repeat button is enabled whenever there is something to repeat, even beyond the credit, where its press
     // is refused all the same.
     bool repeatShownBeyondCredit = false;
+    // On: outside the bet time the auto, cancel, repeat and double buttons do nothing and stay silent, and a double
+    // that the credit doesn't cover is silent too. Off, each press sounds.
+    bool toolsOnlyWhileBetting = false;
+    // On: the eraser kicks the field as a bet does, and takes a field without a stake back all the same, with the
+    // sound and the form sent. Off, a field without a stake is left alone.
+    bool erasesLikeABet = false;
 
     // --- Building ---
 

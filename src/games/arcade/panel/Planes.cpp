@@ -25,8 +25,8 @@ enum Readout { kCredit, kTotalBet, kWin };
 constexpr int kClockRange = 100;
 constexpr float kDimmedPage = 0.5f;
 
-constexpr const char* kTipTexts[] = {"table.waiting", "table.connecting",        "table.same_status",
-                                     "table.result",  "table.connecting_system", "table.open_award"};
+constexpr const char* kTipTexts[] = {"table.waiting",           "table.connecting", "table.same_status", "table.result",
+                                     "table.connecting_system", "table.open_award", "table.you_win"};
 
 SeatStatus StatusOf(int seat) {
     return Players().NeighborBetInfo.at(seat).mSeatStatus;
@@ -154,7 +154,7 @@ TipPlaneManager& TipPlaneManager::AddTo(NodeArg parent, Vec2 waitingAt, Vec2 res
 
 void TipPlaneManager::TipPlaneSet(TipStatus status) {
     Sys().instruOn = true;
-    banner_->position = status == TipStatus::Result ? resultAt_ : waitingAt_;
+    banner_->position = status == TipStatus::Result || status == TipStatus::YouWin ? resultAt_ : waitingAt_;
     banner_->SetActive(true);
     shown_ = status;
     SetPhrase(*words_, Tr(kTipTexts[ToInt(status)]));
@@ -187,7 +187,9 @@ void PlayerInfoController::AddPage(int seat, Vec2 at, float width) {
                                                     : "Table_Seat";
     Button& button = AddButton(*this, fmt::format("SeatPage{}", seat), plate, at, size);
     button.onClick.Subscribe(*this, [this, seat] {
-        if (seat == kWholeTable || StatusOf(seat) == SeatStatus::Seat) OpenPlayerInfo(seat);
+        const bool taken = seat != kWholeTable && StatusOf(seat) == SeatStatus::Seat;
+        if (taken && !seatSound.name.empty()) GameAudio().PlaySound(seatSound);
+        if (seat == kWholeTable || taken) OpenPlayerInfo(seat);
     });
     Page& page = pages_.emplace_back();
     page.picture = AddImage(button, "Picture", "Table_Everybody", {0, 8}, {38, 38});

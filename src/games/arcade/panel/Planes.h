@@ -49,8 +49,9 @@ private:
     int shown_ = -1;
 };
 
-// ConnectSystem: the seat is back at the table and waits for the next bet time.
-enum class TipStatus { WaittingPlayer, ConnectServer, SameStatus, Result, ConnectSystem, OpenAward };
+// ConnectSystem: the seat is back at the table and waits for the next bet time. YouWin stands in place of Result
+// over a result that is celebrated.
+enum class TipStatus { WaittingPlayer, ConnectServer, SameStatus, Result, ConnectSystem, OpenAward, YouWin };
 
 // While it is up, the app's message boxes are kept out of sight.
 class TipPlaneManager : public Component {
@@ -84,6 +85,8 @@ public:
     // On: MarkStart colours the seats' names as well, green and yellow as the lamps, grey for a free seat, and red for
     // the seat chosen, whatever its stakes.
     bool namesShowStart = false;
+    // Played as a tap chooses a taken seat; none by default.
+    AudioTag seatSound{};
 
     int PointIndex() const { return pointIndex_; }
     void OpenPlayerInfo(int page);

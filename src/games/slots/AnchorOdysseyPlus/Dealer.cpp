@@ -249,6 +249,12 @@ bool GrowsToSix(const Spin& spin) {
     return spin.feature && std::accumulate(rounds.begin(), rounds.end(), 0) >= kGrowingRows;
 }
 
+// The spin's own watches fill the grid's two bottom rows.
+bool FillsTwoRowsAtOnce(const Spin& spin) {
+    const auto& rounds = *spin.info.PlayerFightMove;
+    return spin.feature && !rounds.empty() && rounds.front() >= 2;
+}
+
 bool HasDrops(const Spin& spin) {
     return spin.feature && std::ssize(*spin.info.LeftWild_X) >= 8;
 }
@@ -263,6 +269,9 @@ DealerDescriptor DescribeAnchorOdysseyPlusDealer() {
         {.name = "watch-game", .arrange = three, .fits = OpensWatchGame},
         {.name = "watch-game-and-line", .arrange = Both(three, Put(Badge, {2, 5, 8})), .fits = OpensWatchGame},
         {.name = "grows-to-six-rows", .arrange = Put(Watch, {2, 5, 8, 11, 14}), .fits = GrowsToSix},
+        {.name = "two-rows-at-once",
+         .arrange = Put(Watch, {1, 2, 4, 5, 7, 8, 10, 11, 13, 14}),
+         .fits = FillsTwoRowsAtOnce},
         {.name = "drops", .arrange = three, .fits = HasDrops},
         {.name = "special-watches", .arrange = Put(Watch, {0, 4, 8, 9}), .fits = OpensWatchGame},
         {.name = "buy", .fits = OpensWatchGame},

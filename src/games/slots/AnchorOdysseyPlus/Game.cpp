@@ -19,6 +19,7 @@
 #include "lobby/MainPlaneManager.h"
 #include "rooms/DecoderSteps.h"
 #include "rooms/GameDescriptor.h"
+#include "slot/RoundChecks.h"
 #include "slot/SlotStates.h"
 #include "slot/Utilities.h"
 #include "slot/kit/BuyPanel.h"
@@ -56,6 +57,9 @@ constexpr StopRhythm kRhythm{.gap = 0.2f, .turboWait = 0.5f, .holdLead = 0.2f, .
 constexpr CellDimming kLineDimming{.picture = Gray(1, 80 / 255.f), .label = Gray(1, 128 / 255.f)};
 constexpr int kDimmingRun = 3;
 constexpr float kIntoWatchGame = 1;
+// A landed watch swinging on its chain: a full swing's seconds, and degrees to either side.
+constexpr float kWatchSwing = 0.9f;
+constexpr float kWatchSway = 8;
 constexpr float kOpeningSound = 1.1f;
 constexpr float kOpeningMusic = 4.2f;
 constexpr float kOpeningEnd = 8;
@@ -110,6 +114,22 @@ Vec2 PriceScale(std::size_t length) {
 constexpr int kMusicOnlyCelebration = -10;
 constexpr int kEmptyCell = 13;  // a porthole without a watch
 constexpr Color kRowLight = Rgb(0xFFD36A);
+constexpr Color kRedGlass{255 / 255.f, 118 / 255.f, 118 / 255.f, 155 / 255.f};  // a won game's empty porthole
+
+// What runs past while the reels spin: on the second and fourth reels every symbol, on the others the line symbols but
+// the wild, and the watch. A watch running past carries a credit, never the largest.
+int StripSymbol(int reel) {
+    return reel == 1 || reel == 3 ? Random::Range(Badge, Watch + 1) : (Random::Range(0, 11) + 11) % 12 + 1;
+}
+const char* const kStripCredits[] = {"5", "10", "20", "50", "100", "250"};
+// A cell of the grid runs empty portholes past, and one time in five a watch: with a credit four times in five, else
+// with a jackpot's face.
+int GridStripSymbol(int) {
+    return Random::Range(0, 5) < 4 ? kEmptyCell : Watch;
+}
+const char* const kGridCredits[] = {"5", "10", "20", "50", "100"};
+constexpr int kJackpotCodes[] = {kMini, kMajor, kMinor, kGrand};
+
 const Grid kWatchGrid(kColumns, kMostRows);
 
 int GridCell(int freeCell) {
@@ -136,6 +156,24 @@ void LabelWatch(CellView& view, std::string_view text) {
     view.label->GetNode().size.x = std::min(picture.x, picture.y) * kFaceShare;
 }
 
+// The value written on a picture that runs past; none for an empty text.
+void LabelPasser(Image& picture, const std::string& text) {
+    constexpr float kLetterShare = 0.3f;
+    Node& node = picture.GetNode();
+    Node* label = node.FindChild("PassLabel");
+    if (label == nullptr) {
+        if (text.empty()) {
+            return;
+        }
+        const float letters = std::min(node.size.x, node.size.y) * kLetterShare;
+        label =
+            &AddText(node, "PassLabel", "", {}, {node.size.x * kFaceShare, letters * 1.4f}, kOverSymbol.Sized(letters))
+                 .GetNode();
+    }
+    label->SetActive(!text.empty());
+    label->Get<Text>().SetText(text);
+}
+
 WatchLists StoredLists() {
     const GameInfoGlobal& round = Round();
     return {.perRound = round.EnemyFightMove,
@@ -160,7 +198,8 @@ public:
     void BuildScene(Node& scene) {
         Node& stage = BuildSlotScene(scene, *this, {.reels = {.grid = kGrid, .plainSymbols = Club}, .lines = kLines});
         AddLineMarks(*reels, kLines);
-        buy_ = AddBuyPanel(scene, *this, {-kSideColumnX, -60}, kBoughtBubble);
+        // A purchase arms the next spin: the spin button starts the bought game once the bubble has gone.
+        buy_ = AddBuyPanel(scene, *this, {-kSideColumnX, -60}, std::nullopt);
         buy_->formatPrice = false;
         buy_->priceScale = PriceScale;
         buy_->onOpen.Subscribe(*this, [] { GameAudio().PlaySound(AnchorOdysseyPlus_BuyFreeButtonCall); });
@@ -171,7 +210,11 @@ public:
                 EndBoughtMode();
             }
         });
-        buy_->onConfirm.Subscribe(*this, [this] { ArmBoughtGame(); });
+        buy_->onConfirm.Subscribe(*this, [this] {
+            ArmBoughtGame();
+            Flags().準備完成 = false;
+            After(kBoughtBubble, [] { Flags().準備完成 = true; });
+        });
         // For a second after a purchase a bubble beside the reels says so.
         Image& bubble = Hidden(AddImage(stage, "BoughtBubble", "BoughtBubble", {kSideColumnX, kBubbleY}, {156, 90}));
         look::AddLabel(bubble, "BoughtBubbleText", Tr("aop.bought"), {}, {136, 60},
@@ -191,7 +234,9 @@ public:
             const int symbol = board_->reels->mResult.at(cell);
             view.Show(symbol);
             const auto value = gridValues_.find(cell);
-            LabelWatch(view, symbol == Watch && value != gridValues_.end() ? WatchText(value->second) : "");
+            // On the grid a watch whose value the game doesn't know shows 0.
+            const bool valued = symbol == Watch && value != gridValues_.end();
+            LabelWatch(view, !valued ? "" : value->second == 0 ? "0" : WatchText(value->second));
             DressPorthole(view, symbol == kEmptyCell);
         };
         for (int cell = 0; cell < kWatchGrid.CellCount(); ++cell) {
@@ -200,6 +245,23 @@ public:
             Hidden(AddImage(picture, "PortholeGlint", "PortholeGlint")).GetNode().Stretch();
         }
         board_ = board;
+        board.reels->spinSymbol = GridStripSymbol;
+        board.reels->dressPasser = [this](int cell, int passer, int symbol) {
+            Image& picture = board_->reels->ReelAt(cell).PasserAt(passer);
+            picture.GetNode().color = symbol == kEmptyCell && redPortholes_ ? kRedGlass : kWhite;
+            std::string text;
+            if (symbol == Watch) {
+                text = Random::Range(0, 5) < 4 ? kGridCredits[Random::Range(0, std::ssize(kGridCredits))]
+                                               : WatchText(kJackpotCodes[Random::Range(0, std::ssize(kJackpotCodes))]);
+            }
+            LabelPasser(picture, text);
+        };
+        reels->spinSymbol = StripSymbol;
+        reels->dressPasser = [this](int reel, int passer, int symbol) {
+            LabelPasser(reels->ReelAt(reel).PasserAt(passer),
+                        symbol == Watch ? kStripCredits[Random::Range(0, std::ssize(kStripCredits))] : "");
+        };
+        board.reels->onLanded.Subscribe(*this, &AnchorOdysseyPlus_QvGM::OnGridCellLanded);
         gridFrame_ = GridFrame::AddTo(*watchGame_, window.position.XY(), size, kRowsAtStart);
         freeArt_ = FreeArt::AddTo(scene, stage, grid, size);
         freeArt_->AddRowSweeps(*board.reels);
@@ -243,6 +305,8 @@ public:
 
     void OnStart() override {
         SlotGame::OnStart();
+        // The deck's music fades as a reel is held for a third watch.
+        reels->onHold.Subscribe(*this, [this](int) { GameAudio().StopSong(cues.normalSong); });
         winShow->dimming = kLineDimming;
         DebugCtrl->CloseAllDisplayObj();
         DebugCtrl->SetActive(DebugMode);
@@ -298,6 +362,16 @@ private:
         if (!recovering_) {
             EndBoughtMode();
         }
+        quiet_ = recovering_;
+    }
+
+    // After a watch game, or its result shown on return, the deck's music waits for the next spin.
+    void OnIdle() override {
+        if (quiet_) {
+            WaiveBetCheck();
+            return;
+        }
+        SlotGame::OnIdle();
     }
 
     // The watch game is not played again: the result board of its kind shows what it won, with the buy button's fire
@@ -376,6 +450,12 @@ private:
     // The developer's overlay names the state and its step.
     void OnFrame() override {
         SlotGame::OnFrame();
+        // A purchase that can no longer go out as it was confirmed, because the bet changed or the credit fell short,
+        // is dropped, and the bought mode with it.
+        if (IsBuySpin() && !PurchaseStands() && _S && _S->Is<Slot_State_Reset>()) {
+            ArmPurchase(0);
+            buy_->onCancel.Raise();
+        }
         if (!DebugMode || !_S) {
             return;
         }
@@ -388,6 +468,8 @@ private:
     }
 
     void StartRound() override {
+        quiet_ = false;
+        StopSwinging();
         SlotGame::StartRound();
         bought_ = purchase > 0;
         // A purchase spent on a round without the watch game is given back, and the game is no longer bought.
@@ -406,9 +488,9 @@ private:
         CreditDeducten();
     }
 
-    Outcome Evaluate(const Board& board) override {
-        lists_ = StoredLists();
-        boardValues_.assign(kGrid.CellCount(), 0);
+    // What each watch of the board shows, from the stored scores and kinds.
+    std::vector<int> BoardValues(const Board& board, const WatchLists& lists, const WatchOdds& odds) const {
+        std::vector<int> values(kGrid.CellCount(), 0);
         const WatchStake watchStake = StakeNow();
         std::size_t watch = 0;
         for (int cell = 0; cell < kGrid.CellCount(); ++cell) {
@@ -416,16 +498,41 @@ private:
                 continue;
             }
             // Every watch keeps its place, one the lists lack included.
-            if (watch < lists_.kinds.size() && watch < lists_.scores.size()) {
-                boardValues_[cell] = WatchValue(lists_.kinds[watch], lists_.scores[watch], watchStake, OddsNow());
+            if (watch < lists.kinds.size() && watch < lists.scores.size()) {
+                values[cell] = WatchValue(lists.kinds[watch], lists.scores[watch], watchStake, odds);
             }
             ++watch;
         }
+        return values;
+    }
+
+    // The seat's last board shows its watches' values too.
+    void ShowFirstBoard() override {
+        const Board stored = SymbolsOf(Round().SlotInfo);
+        if (std::ssize(stored) == kGrid.CellCount()) {
+            boardValues_ = BoardValues(stored, StoredLists(),
+                                       {.odds = Round().LineMagnificationForm, .bought = Round().IndepGameMode == 1});
+        }
+        SlotGame::ShowFirstBoard();
+    }
+
+    Outcome Evaluate(const Board& board) override {
+        lists_ = StoredLists();
+        boardValues_ = BoardValues(board, lists_, OddsNow());
+        const WatchStake watchStake = StakeNow();
         Outcome result{.wins = LineWinsOf(board, stake)};
         playsWatchGame_ = WatchCount(board) >= kWatchesForFreeGame && !lists_.perRound.empty();
         plan_.clear();
         if (playsWatchGame_) {
             plan_ = PlanWatchGame(lists_, watchStake, OddsNow(), [](int n) { return Random::Range(0, n); });
+            // The opening round's watches are the board's: each falls from where it stood on the reels.
+            std::vector<WatchLanding>& opening = plan_.front().landings;
+            std::size_t watch = 0;
+            for (int cell = 0; cell < kGrid.CellCount() && watch < opening.size(); ++cell) {
+                if (board.at(cell) == Watch) {
+                    opening[watch++].shownAt = FreeCellOf(cell);
+                }
+            }
             result.extra = WatchGameWin(lists_);
         }
         return result;
@@ -459,19 +566,65 @@ private:
         LabelWatch(view, valued ? WatchText(boardValues_[cell]) : "");
     }
 
+    // The first watch of a landed reel rings once, or, once two watches are in, swings and keeps swinging; as the
+    // second comes in, those already in start to swing too. A skipped or turbo spin, and the last reel, show theirs
+    // still and silent.
     void OnReelLanded(int reel) override {
         SlotGame::OnReelLanded(reel);
-        for (const int cell : kGrid.CellsOf(reel)) {
-            if (reels->mResult.at(cell) == Watch) {
-                GameAudio().StopSound(AnchorOdysseyPlus_RollStop);
-                GameAudio().PlaySound(AnchorOdysseyPlus_WatchHit);
-                break;
+        const Cells cells = kGrid.CellsOf(reel);
+        const auto first = std::ranges::find_if(cells, [this](int cell) { return reels->mResult.at(cell) == Watch; });
+        if (first == cells.end()) {
+            return;
+        }
+        landedWatches_ += static_cast<int>(
+            std::ranges::count_if(cells, [this](int cell) { return reels->mResult.at(cell) == Watch; }));
+        const bool still = Flags().跳過滾動紀錄 || CheckQuick() || reel == kGrid.Reels() - 1;
+        if (!still && landedWatches_ == 2 && !warned_) {
+            warned_ = true;
+            for (const int cell : ringing_) {
+                Swing(cell, true);
             }
         }
+        ringing_.push_back(*first);
+        if (still) {
+            return;
+        }
+        GameAudio().StopSound(AnchorOdysseyPlus_RollStop);
+        if (landedWatches_ >= 2) {
+            GameAudio().PlaySound(AnchorOdysseyPlus_WatchSwing);
+            Swing(*first, true);
+        } else {
+            GameAudio().PlaySound(AnchorOdysseyPlus_WatchHit);
+            reels->Cell(*first).Land();
+        }
+    }
+
+    // A watch swinging on its chain, about its top.
+    void Swing(int cell, bool on) {
+        Node& picture = reels->Cell(cell).icon->GetNode();
+        auto* swing = picture.Find<Animator>();
+        if (swing == nullptr) {
+            if (!on) {
+                return;
+            }
+            swing = &picture.Add<Animator>();
+            swing->Add(Clip("Still", kWatchSwing)).Add(Clip("Swing", kWatchSwing).Looping().Sway(kWatchSway));
+        }
+        swing->Play(on ? "Swing" : "Still");
+    }
+
+    void StopSwinging() {
+        for (const int cell : ringing_) {
+            Swing(cell, false);
+        }
+        ringing_.clear();
+        landedWatches_ = 0;
+        warned_ = false;
     }
 
     // The lines first; the watches are counted when the watch game ends.
     void ShowWins() override {
+        StopSwinging();
         Outcome lines = outcome;
         lines.extra = 0;
         winShow->dims = std::ranges::any_of(lines.wins, [](const Win& win) { return win.count >= kDimmingRun; });
@@ -511,9 +664,8 @@ private:
         Round().IgnoreBetCheck = true;
         MainPlaneManager::Instance()->IndepLockExit(true);
         mBetController->ControlPanelButton(true);
-        MainUser().SetArtWinCredit(lineWin);
         step_ = "NotBy_FreeOpening";
-        co_await Seconds(kIntoWatchGame);
+        co_await CountIntoWatchGame(lineWin);
         winShow->Clear();
 
         // The opening.
@@ -534,14 +686,9 @@ private:
                 step_ = "StartRoll";
                 co_await SpinGrid(round);
             } else {
-                // The opening spin's watches are on the grid from the start, and are held there.
-                Cells held;
-                for (const WatchLanding& landing : round.landings) {
-                    grid_[GridCell(landing.cell)] = Watch;
-                    gridValues_[GridCell(landing.cell)] = landing.value;
-                    held.push_back(GridCell(landing.cell));
-                }
-                board_->Open(grid_, held);
+                // The opening spin's watches are on the grid from the start, where they stood on the reels.
+                Board shown = grid_;
+                board_->Open(shown, ShowUp(round, shown));
             }
             step_ = "Drop";
             co_await LandWatches(round);
@@ -557,11 +704,24 @@ private:
         co_await CloseGrid(lineWin + outcome.extra);
     }
 
+    // Over a second the line win counts into the shown win and the credit; the watches' scores are not shown as won
+    // until the watch game is over.
+    Routine CountIntoWatchGame(double lineWin) {
+        const double from = MainUser().ArtCredit();
+        const double to = CreditBeforeShows() - WatchGameWin(lists_);
+        const double begun = Time::Now();
+        co_await Until([&] {
+            const double share = std::clamp((Time::Now() - begun) / kIntoWatchGame, 0.0, 1.0);
+            MainUser().SetArtWinCredit(lineWin * share);
+            MainUser().SetArtCredit(from + (to - from) * share);
+            return share >= 1;
+        });
+    }
+
     void OpenGrid(double lineWin) {
         gridValues_.clear();
         held_.clear();
         grid_.assign(kWatchGrid.CellCount(), kEmptyCell);
-        board_->reels->spinSymbol = [](int) { return Random::Range(Badge, Club + 1); };
         ClearRowLights();
         board_->OpenRows(kRowsAtStart);
         board_->Open(grid_, {});
@@ -592,7 +752,6 @@ private:
     }
 
     void DressPorthole(CellView& view, bool empty) {
-        constexpr Color kRedGlass{255 / 255.f, 118 / 255.f, 118 / 255.f, 155 / 255.f};
         Node& picture = view.icon->GetNode();
         picture.color = empty && redPortholes_ ? kRedGlass : kWhite;
         for (const char* part : {"PortholeShine", "PortholeGlint"}) {
@@ -633,37 +792,68 @@ private:
     SpinBar& Bar() const { return bought_ ? *boughtBar_ : *wonBar_; }
 
     // The open cells that hold no watch spin, and stop from the top row down; this round's watches are caught.
+    // A round's watches show up in the cells they fall from, which are the cells they rest in when they don't fall;
+    // a cell that already holds a watch keeps it. Returns the cells that show one.
+    Cells ShowUp(const WatchRound& round, Board& board) {
+        shownUp_.clear();
+        for (const WatchLanding& landing : round.landings) {
+            const int cell = GridCell(landing.shownAt);
+            if (grid_.at(cell) != Watch) {
+                board[cell] = Watch;
+                gridValues_[cell] = landing.value;
+                shownUp_.push_back(cell);
+            }
+        }
+        return shownUp_;
+    }
+
     Routine SpinGrid(const WatchRound& round) {
         GameAudio().PlaySound(AnchorOdysseyPlus_FreeRollStart);
         Board next = grid_;
-        Cells caught;
-        for (const WatchLanding& landing : round.landings) {
-            const int cell = GridCell(landing.cell);
-            next[cell] = Watch;
-            gridValues_[cell] = landing.value;
-            caught.push_back(cell);
-        }
+        const Cells caught = ShowUp(round, next);
         co_await board_->SpinFromTop(next, caught, kCellGap);
-        grid_ = next;
     }
 
+    // A cell that stops without a watch sounds the reel's stop.
+    void OnGridCellLanded(int cell) {
+        if (std::ranges::count(shownUp_, cell) == 0) {
+            GameAudio().StopSound(AnchorOdysseyPlus_RollStop);
+            GameAudio().PlaySound(AnchorOdysseyPlus_RollStop);
+        }
+    }
+
+    // The watches leave the cells they showed up in for the cells they rest in, falling down their column.
     Routine LandWatches(const WatchRound& round) {
-        bool anyDrop = false;
+        if (round.landings.empty()) {
+            co_return;
+        }
+        ReelSet& cells = *board_->reels;
+        for (const int cell : shownUp_) {
+            cells.mResult.at(cell) = kEmptyCell;
+            gridValues_.erase(cell);
+        }
         for (const WatchLanding& landing : round.landings) {
             const int cell = GridCell(landing.cell);
             grid_[cell] = Watch;
             gridValues_[cell] = landing.value;
             held_.push_back(cell);
-            board_->reels->mResult.at(cell) = Watch;
-            board_->reels->Repaint(cell);
-            if (landing.shownAt != landing.cell) {
-                anyDrop = true;
-                GameAudio().PlaySound(AnchorOdysseyPlus_WatchDrop);
-                StartRoutine(board_->DropInto(cell, GridCell(landing.shownAt), kDropSeconds));
+            cells.mResult.at(cell) = Watch;
+        }
+        shownUp_.clear();
+        Cells held;
+        for (int cell = 0; cell < kWatchGrid.CellCount(); ++cell) {
+            if (grid_[cell] == Watch) {
+                held.push_back(cell);
             }
         }
-        if (round.landings.empty()) {
-            co_return;
+        board_->Open(cells.mResult, held);
+        bool anyDrop = false;
+        for (const WatchLanding& landing : round.landings) {
+            if (landing.shownAt != landing.cell) {
+                anyDrop = true;
+                PlayOnce(AnchorOdysseyPlus_WatchDrop);
+                StartRoutine(board_->DropInto(GridCell(landing.cell), GridCell(landing.shownAt), kDropSeconds));
+            }
         }
         co_await Seconds(anyDrop ? kAfterDrop : kAfterLanding);
         for (const int row : round.rowsFilled) {
@@ -674,20 +864,21 @@ private:
                 freeArt_->SweepRow(row);
             });
         }
-        for (const int row : round.rowsFilled) {
-            if (row >= kGrowingRows) {
-                continue;
-            }
-            GameAudio().PlaySound(kRopePulls[row]);
-            GameAudio().PlaySound(AnchorOdysseyPlus_RopePulled);
-            rope_->Play("Pull");
-            co_await Seconds(kRopeHaul);
-            rope_->Play("Release");
-            GameAudio().PlaySound(AnchorOdysseyPlus_Extend);
-            board_->OpenRows(board_->OpenRowCount() + 1, kZoomSeconds);
-            Zoom(board_->OpenRowCount() - kRowsAtStart);
-            co_await Seconds(kAfterZoom);
+        // A round that fills one of the first three rows or more hauls the grid once, with the voice of the last row
+        // it fills, to as many rows as its full rows open.
+        if (std::ranges::none_of(round.rowsFilled, [](int row) { return row < kGrowingRows; })) {
+            co_return;
         }
+        GameAudio().PlaySound(kRopePulls[std::min(round.rowsFilled.back(), kGrowingRows - 1)]);
+        GameAudio().PlaySound(AnchorOdysseyPlus_RopePulled);
+        rope_->Play("Pull");
+        co_await Seconds(kRopeHaul);
+        rope_->Play("Release");
+        GameAudio().PlaySound(AnchorOdysseyPlus_Extend);
+        const int fullRows = round.fullRowsBefore + static_cast<int>(round.rowsFilled.size());
+        board_->OpenRows(kRowsAtStart + std::min(fullRows, kGrowingRows), kZoomSeconds);
+        Zoom(board_->OpenRowCount() - kRowsAtStart);
+        co_await Seconds(kAfterZoom);
     }
 
     void ClearRowLights() {
@@ -723,12 +914,17 @@ private:
             sum += pays[column];
             gameWin_->CountTo(sum, kCountRun);
             Bar().CountTo(sum, kCountRun);
+            bool pays = false;
             for (const int cell : kWatchGrid.CellsOf(column)) {
                 if (grid_[cell] == Watch) {
                     board_->reels->Cell(cell).Pulse(true);
+                    pays = true;
                 }
             }
-            PlayOnce(AnchorOdysseyPlus_WatchPay);
+            // Only the column's watches sound as they pay; an empty column is silent.
+            if (pays) {
+                PlayOnce(AnchorOdysseyPlus_WatchPay);
+            }
             co_await Seconds(kCountEach);
         }
         co_await Seconds(kCountEnd - kCountFirst - kColumns * kCountEach);
@@ -759,7 +955,7 @@ private:
         EndBoughtMode();
         buyLook_->OnExitFG();
         mBetController->ControlPanelButton(false);
-        GameAudio().PlaySong(cues.normalSong);
+        quiet_ = true;
         if (wasBought && UserInterfaceInfo().IsBuyIndepGame) {
             rebuy_ = true;
         } else if (wasBought) {
@@ -791,10 +987,15 @@ private:
     std::map<int, int> gridValues_;
     Board grid_;
     Cells held_;
+    Cells shownUp_;  // grid cells that show a watch of this round before it falls
+    Cells ringing_;  // the first watch of each reel landed in this spin
+    int landedWatches_ = 0;
+    bool warned_ = false;  // two watches are in: those landed swing
     bool playsWatchGame_ = false;
     bool redPortholes_ = false;
     bool bought_ = false;
     bool recovering_ = false;
+    bool quiet_ = false;  // the deck's music waits for the next spin
     bool rebuy_ = false;
     std::string step_;  // of the watch game or the recovery, for the overlay
 };

@@ -29,6 +29,7 @@ namespace {
 
 constexpr double kGameTimeout = 600;
 constexpr int kEmptyPorthole = 13;
+constexpr int kWatch = 12;
 
 class AnchorOdysseyPlusRound : public ClientTest {
 protected:
@@ -45,6 +46,12 @@ protected:
         Tap("BuyButton");
         Tap("BuyConfirm");
     }
+    // The spin button starts the bought game once the bubble has gone.
+    void BuyAndSpin() {
+        Buy();
+        WaitUntil("the spin button", [] { return Flags().準備完成; }, 5);
+        Tap("SpinButton");
+    }
     static bool ExitIsLocked() { return MainPlaneManager::Instance()->ExitButton.IsLock; }
     static bool InWatchGame() { return Round().IndepGameMode == 1 && Round().SCWild_X == 1; }
     static bool OutOfTheWatchGame() { return Round().IndepGameMode == 0 && Round().SCWild_X == 0; }
@@ -56,7 +63,7 @@ TEST_F(AnchorOdysseyPlusRound, AutoBuyBuysTheNextWatchGameAndStopsWhenItIsOff) {
     Deal("buy");
     const double before = MainUser().ArtCredit();
     const int paid = Game().PaidRounds();
-    Buy();
+    BuyAndSpin();
     WaitUntil("the bought game", [] { return Sight::Find("WatchGrid") != nullptr; }, kGameTimeout);
     EXPECT_TRUE(ExitIsLocked());
     EXPECT_NEAR(MainUser().ArtCredit(), before - MainUser().TotalBet * Room().IndepGameBetMulti, 0.005)
@@ -76,7 +83,7 @@ TEST_F(AnchorOdysseyPlusRound, AWatchGameCutOffShowsItsResultBoardOnReturnAndIsN
         SCOPED_TRACE(bought ? "bought" : "won");
         if (bought) {
             Deal("buy");
-            Buy();
+            BuyAndSpin();
         } else {
             Deal("grows-to-six-rows");
             Tap("SpinButton");
@@ -95,6 +102,13 @@ TEST_F(AnchorOdysseyPlusRound, AWatchGameCutOffShowsItsResultBoardOnReturnAndIsN
         EXPECT_FALSE(art.ResultShows(!bought));
         EXPECT_TRUE(Scenes::FindNode("Reels", true)->ActiveInHierarchy()) << "over the deck's reels";
         EXPECT_FALSE(Scenes::Find<Banner>()->IsOpen());
+        EXPECT_FALSE(GameAudio().IsSpecialSongPlaying(AudioTag("AnchorOdysseyPlus_NormalBGM"))) << "in silence";
+        const ReelSet& reels = *Scenes::Find<SlotGame>()->reels;
+        for (int cell = 0; cell < reels.grid().CellCount(); ++cell) {
+            if (reels.mResult.at(cell) != kWatch) continue;
+            EXPECT_NE(reels.Cell(cell).label->GetText(), "")
+                << "the board's watch on cell " << cell << " shows its value";
+        }
         const Node& button = *Scenes::FindNode("BuyButton", true);
         EXPECT_TRUE(button.Get<anchor_odyssey_plus::BuyButton>().ShowsBought()) << "its fire is lit";
         EXPECT_FALSE(button.Get<Button>().IsInteractable());
@@ -116,6 +130,36 @@ TEST_F(AnchorOdysseyPlusRound, ACelebratedWinPlaysTheBigWinSongAndTheDecksMusicC
     EXPECT_FALSE(GameAudio().IsSpecialSongPlaying(deck));
     WaitUntil("the end", [this] { return Game().IsAtRest(); }, kGameTimeout);
     WaitUntil("the deck's music", [&] { return GameAudio().IsSpecialSongPlaying(deck); }, kGameTimeout);
+}
+
+// After a watch game, won or bought, and after its result shown on return, the deck's music waits for the next spin.
+TEST_F(AnchorOdysseyPlusRound, AfterTheWatchGameTheDecksMusicWaitsForTheNextSpin) {
+    const AudioTag deck("AnchorOdysseyPlus_NormalBGM");
+    for (const std::string scenario : {"watch-game", "buy", "cut off"}) {
+        SCOPED_TRACE(scenario);
+        if (scenario == "buy") {
+            Deal("buy");
+            BuyAndSpin();
+        } else {
+            Deal("watch-game");
+            Tap("SpinButton");
+        }
+        WaitUntil("the watch game", [] { return Sight::Find("WatchGrid") != nullptr; }, kGameTimeout);
+        if (scenario == "cut off") {
+            KillClient();
+            SignIn();
+            TakeSeat("AnchorOdysseyPlus");
+        }
+        WaitUntil("the normal game", [this] { return BackToNormal() && Game().IsAtRest(); }, kGameTimeout);
+        Wait(2);
+        EXPECT_FALSE(GameAudio().IsSpecialSongPlaying(deck));
+        Deal("lose");
+        Tap("SpinButton");
+        WaitUntil("the reels", [] { return !Scenes::Find<SlotGame>()->reels->AtRest(); }, kGameTimeout);
+        // As the big-win song that a bought game may have left playing fades.
+        WaitUntil("the deck's music", [&] { return GameAudio().IsSpecialSongPlaying(deck); }, 5);
+        WaitUntil("the end", [this] { return Game().IsAtRest(); }, kGameTimeout);
+    }
 }
 
 // A line win sounds its own cue, but in the round that wins the watch game only the watches ring, one for each.
@@ -150,6 +194,7 @@ TEST_F(AnchorOdysseyPlusRound, APurchaseShowsItsBubbleForASecond) {
     EXPECT_NE(Sight::Find("BoughtBubble"), nullptr);
     Wait(1.1);
     EXPECT_EQ(Sight::Find("BoughtBubble"), nullptr);
+    Tap("SpinButton");
     WaitUntil("the normal game", [this] { return BackToNormal() && Game().IsAtRest(); }, kGameTimeout);
 }
 
@@ -178,6 +223,33 @@ TEST_F(AnchorOdysseyPlusRound, TheRopeSwingsAndIsPulledForEachRowThatGrowsTheGri
     EXPECT_EQ(pulls, rowsAfter - rowsBefore) << "one pull for each row the grid grew";
 }
 
+// A round that fills two rows at once lights both and hauls the grid once, the two rows taller.
+TEST_F(AnchorOdysseyPlusRound, TwoRowsFilledAtOnceHaulTheGridOnce) {
+    Deal("two-rows-at-once");
+    Tap("SpinButton");
+    WaitUntil("the watch game", [] { return Sight::Find("Rope") != nullptr; }, kGameTimeout);
+    const Animator& rope = Scenes::FindNode("Rope", true)->Get<Animator>();
+    const HoldBoard& board = *Scenes::Find<HoldBoard>(true);
+    std::vector<int> sizes{board.OpenRowCount()};
+    int pulls = 0;
+    bool pulling = false;
+    WaitUntil(
+        "the normal game",
+        [&] {
+            pulls += rope.IsIn("Pull") && !pulling;
+            pulling = rope.IsIn("Pull");
+            if (Sight::Find("Rope") != nullptr && board.OpenRowCount() != sizes.back()) {
+                sizes.push_back(board.OpenRowCount());
+            }
+            return BackToNormal() && Game().IsAtRest();
+        },
+        kGameTimeout);
+    ASSERT_GE(sizes.size(), 2u);
+    EXPECT_EQ(sizes[0], 3);
+    EXPECT_EQ(sizes[1], 5) << "straight from three rows to five";
+    EXPECT_EQ(pulls, std::ssize(sizes) - 1) << "one haul for each time the grid grew";
+}
+
 // Every watch game, won or bought, counts its bar column by column up to the total that its result board then shows:
 // the line win and every watch's score from the server.
 TEST_F(AnchorOdysseyPlusRound, TheBarCountsTheColumnsUpToTheResultBoardsTotal) {
@@ -187,7 +259,7 @@ TEST_F(AnchorOdysseyPlusRound, TheBarCountsTheColumnsUpToTheResultBoardsTotal) {
         const bool bought = scenario.starts_with("buy");
         Deal(scenario);
         if (bought) {
-            Buy();
+            BuyAndSpin();
         } else {
             Tap("SpinButton");
         }
@@ -218,7 +290,7 @@ TEST_F(AnchorOdysseyPlusRound, AWatchGamesRecordAddsUpToWhatItWon) {
         SCOPED_TRACE(bought ? "bought" : "won");
         Deal(bought ? "buy-and-grow" : "grows-to-six-rows");
         if (bought) {
-            Buy();
+            BuyAndSpin();
         } else {
             Tap("SpinButton");
         }
@@ -258,7 +330,7 @@ TEST_F(AnchorOdysseyPlusRound, TheResultBoardGoesWithTheClosingSoundOfTheGamesKi
             SCOPED_TRACE(fmt::format("{}{}", buy ? "bought" : "won", cutOff ? ", cut off" : ""));
             Deal(buy ? "buy" : "watch-game");
             if (buy) {
-                Buy();
+                BuyAndSpin();
             } else {
                 Tap("SpinButton");
             }
@@ -424,7 +496,7 @@ TEST_F(AnchorOdysseyPlusBars, TheWonGamesBarCountsThreeAndTheFrameHeavesForEachA
 
 TEST_F(AnchorOdysseyPlusBars, ABoughtGamesBarHasFiveLabelsAndOpensWithoutACount) {
     Deal("buy");
-    Buy();
+    BuyAndSpin();
     WaitUntil("the bar", [] { return Sight::Find("ReSpinBarBuyFree") != nullptr; }, kGameTimeout);
     const auto& bar = Scenes::FindNode("ReSpinBarBuyFree", true)->Get<anchor_odyssey_plus::SpinBar>();
     EXPECT_EQ(bar.LabelCount(), 5);
@@ -574,7 +646,7 @@ TEST_F(AnchorOdysseyPlusRound, TheMusicOnlyCelebrationPlaysTheSongAlone) {
 TEST_F(AnchorOdysseyPlusRound, APurchaseWithoutTheWatchGameIsGivenBackAndEndsTheBoughtMode) {
     Deal("buy-without-watch-game");
     const double before = Server().account().balance;
-    Buy();
+    BuyAndSpin();
     WaitUntil("the bought round", [] { return !Round().SlotInfo.empty() && Round().IndepGameMode == 0; }, kGameTimeout);
     EXPECT_NEAR(MainUser().ArtCredit(), before, 0.005) << "the price is back before the win is shown";
     WaitUntil("the end", [this] { return BackToNormal() && Game().IsAtRest(); }, kGameTimeout);
@@ -592,6 +664,22 @@ TEST_F(AnchorOdysseyPlusRound, APurchaseWithoutTheWatchGameIsGivenBackAndEndsThe
     EXPECT_EQ(bet->betInfo->GameMode, 0) << "the spin after is not bought";
 }
 
+// A purchase arms the next spin: nothing goes out by itself, the spin button is dead while the bubble shows, and its
+// tap after that starts the bought game.
+TEST_F(AnchorOdysseyPlusRound, APurchaseWaitsForTheSpinButton) {
+    Deal("buy");
+    Buy();
+    EXPECT_FALSE(Flags().準備完成) << "the spin button waits for the bubble";
+    Wait(3);
+    EXPECT_TRUE(Flags().準備完成);
+    EXPECT_EQ(Game().PaidRounds(), 0) << "nothing goes out by itself";
+    EXPECT_TRUE(InWatchGame()) << "the purchase stands";
+    Tap("SpinButton");
+    WaitUntil("the bought game's bar", [] { return Sight::Find("ReSpinBarBuyFree") != nullptr; }, kGameTimeout);
+    WaitUntil("the normal game", [this] { return BackToNormal() && Game().IsAtRest(); }, kGameTimeout);
+    ExpectCreditSettled();
+}
+
 TEST_F(AnchorOdysseyPlusRound, APurchaseTheCreditNoLongerCoversIsDropped) {
     Buy();
     MainUser().SetCurCredit(0);
@@ -600,6 +688,194 @@ TEST_F(AnchorOdysseyPlusRound, APurchaseTheCreditNoLongerCoversIsDropped) {
     EXPECT_FALSE(InWatchGame()) << "the bought mode ends";
     EXPECT_FALSE(ExitIsLocked());
     EXPECT_EQ(Game().PaidRounds(), 0) << "no spin went out as a purchase nobody could pay";
+}
+
+// The first watch of each reel rings as it lands, or swings once two are in, and those in before it swing with it;
+// the last reel's, and every watch of a turbo spin, land still and silent. A reel held for a third watch fades the
+// deck's music.
+TEST_F(AnchorOdysseyPlusRound, LandedWatchesRingOrSwingAndAHeldReelFadesTheDecksMusic) {
+    const AudioTag hit("AnchorOdysseyPlus_WatchHit");
+    const AudioTag swing("AnchorOdysseyPlus_WatchSwing");
+    const AudioTag deck("AnchorOdysseyPlus_NormalBGM");
+    struct Case {
+        const char* scenario;
+        bool turbo;
+        int hits, swings;  // below 0: not counted, the board may hold more watches than its scenario puts there
+        std::set<int> swinging, still;
+        bool held;
+    };
+    // Only the watches on cells 2 and 10 (reels 0 and 3); watches on 0, 7 and 14 (reels 0, 2 and 4) among others.
+    for (const Case& each :
+         {Case{"two-watches", false, 1, 1, {2, 10}, {}, true}, Case{"watch-game", false, -1, -1, {0, 7}, {14}, true},
+          Case{"watch-game", true, 0, 0, {}, {0, 7, 14}, false}}) {
+        SCOPED_TRACE(fmt::format("{}{}", each.scenario, each.turbo ? ", turbo" : ""));
+        UserInterfaceInfo().IsQuick = each.turbo;
+        const ReelSet& reels = *Scenes::Find<SlotGame>()->reels;
+        SoundPlays plays;
+        std::set<int> swinging;
+        bool deckFaded = false;
+        Deal(each.scenario);
+        Tap("SpinButton");
+        WaitUntil("the spin", [&] { return !reels.AtRest(); }, kGameTimeout);
+        WaitUntil(
+            "the reels",
+            [&] {
+                for (int cell = 0; cell < reels.grid().CellCount(); ++cell) {
+                    const auto* clip = reels.Cell(cell).icon->GetNode().Find<Animator>();
+                    if (clip != nullptr && clip->IsIn("Swing")) swinging.insert(cell);
+                }
+                deckFaded = deckFaded || !GameAudio().IsSpecialSongPlaying(deck);
+                return reels.AtRest();
+            },
+            kGameTimeout);
+        if (each.hits >= 0) {
+            EXPECT_EQ(plays.Of(hit), each.hits);
+            EXPECT_EQ(plays.Of(swing), each.swings);
+            EXPECT_EQ(swinging, each.swinging);
+        }
+        for (const int cell : each.swinging) EXPECT_TRUE(swinging.contains(cell)) << "cell " << cell << " swings";
+        for (const int cell : each.still) EXPECT_FALSE(swinging.contains(cell)) << "cell " << cell << " is still";
+        EXPECT_EQ(deckFaded, each.held);
+        WaitUntil("the normal game", [this] { return BackToNormal() && Game().IsAtRest(); }, kGameTimeout);
+        for (int cell = 0; cell < reels.grid().CellCount(); ++cell) {
+            const auto* clip = reels.Cell(cell).icon->GetNode().Find<Animator>();
+            EXPECT_TRUE(clip == nullptr || !clip->IsIn("Swing")) << "cell " << cell << " still swings";
+        }
+    }
+    UserInterfaceInfo().IsQuick = false;
+}
+
+// Into the watch game the line win counts into the shown win and the credit; the watches' scores wait for its end.
+TEST_F(AnchorOdysseyPlusRound, TheLineWinIsInTheCreditThroughTheWatchGame) {
+    const double before = MainUser().ArtCredit();
+    Deal("watch-game-and-line");
+    Tap("SpinButton");
+    WaitUntil("the watch game", [] { return Sight::Find("WatchGrid") != nullptr; }, kGameTimeout);
+    const double lineWin = MainUser().ArtWinCredit();
+    EXPECT_GT(lineWin, 0);
+    EXPECT_LT(lineWin, Game().ServerWin());
+    EXPECT_NEAR(MainUser().ArtCredit(), before - MainUser().TotalBet + lineWin, 0.005);
+    WaitUntil("the normal game", [this] { return BackToNormal() && Game().IsAtRest(); }, kGameTimeout);
+    ExpectCreditSettled();
+}
+
+// While the reels spin the wild runs past only on the second and fourth reels, and a watch running past carries a
+// credit, never the largest; the grid's cells run only empty portholes and watches past.
+TEST_F(AnchorOdysseyPlusRound, WhatRunsPastOnTheReelsAndOnTheGrid) {
+    const auto looks = [](const std::string& symbol) {
+        std::vector<Sprite> sprites;
+        for (const std::string& name : {symbol, symbol + "_Blur"}) {
+            if (Sprite sprite = TryFindSprite(name)) sprites.push_back(sprite);
+        }
+        return sprites;
+    };
+    const std::vector<Sprite> wild = looks("Symbol11");
+    std::vector<Sprite> gridLooks = looks("Symbol12");
+    for (const Sprite& sprite : looks(fmt::format("Symbol{}", kEmptyPorthole))) gridLooks.push_back(sprite);
+    const auto is = [](const Sprite& sprite, const std::vector<Sprite>& among) {
+        return std::ranges::find(among, sprite) != among.end();
+    };
+    struct Seen {
+        std::set<int> wildReels;
+        std::set<std::string> labels;
+        int pictures = 0, others = 0;
+    };
+    const auto watchRunning = [&](const ReelSet& set, Seen& seen, bool grid) {
+        for (int index = 0; index < set.ReelCount(); ++index) {
+            const Reel& reel = set.ReelAt(index);
+            if (!reel.IsSpinning()) continue;
+            for (int passer = 0; passer < reel.PasserCount(); ++passer) {
+                const Image& picture = reel.PasserAt(passer);
+                if (!picture.GetNode().ActiveInHierarchy() || !picture.sprite) continue;
+                ++seen.pictures;
+                if (grid && !is(picture.sprite, gridLooks)) ++seen.others;
+                if (!grid && is(picture.sprite, wild)) seen.wildReels.insert(index);
+                const Node* label = picture.GetNode().FindChild("PassLabel");
+                if (label != nullptr && label->ActiveSelf()) seen.labels.insert(label->Get<Text>().GetText());
+            }
+        }
+    };
+    Seen reels, grid;
+    Deal("drops");
+    Tap("SpinButton");
+    const ReelSet& main = *Scenes::Find<SlotGame>()->reels;
+    WaitUntil("the spin", [&] { return !main.AtRest(); }, kGameTimeout);
+    WaitUntil("the reels", [&] { return watchRunning(main, reels, false), main.AtRest(); }, kGameTimeout);
+    EXPECT_EQ(reels.wildReels, (std::set<int>{1, 3}));
+    EXPECT_FALSE(reels.labels.empty());
+    EXPECT_FALSE(reels.labels.contains("500"));
+    WaitUntil("the watch game", [] { return Sight::Find("WatchGrid") != nullptr; }, kGameTimeout);
+    const ReelSet& cells = *Scenes::Find<HoldBoard>(true)->reels;
+    WaitUntil(
+        "the normal game",
+        [&] {
+            if (Sight::Find("WatchGrid") != nullptr) watchRunning(cells, grid, true);
+            return BackToNormal() && Game().IsAtRest();
+        },
+        kGameTimeout);
+    EXPECT_GT(grid.pictures, 0);
+    EXPECT_EQ(grid.others, 0) << "only empty portholes and watches";
+}
+
+// In each free spin a watch shows up as its cell stops in the cell it falls from, above where it comes to rest in its
+// column, and it falls after every cell has stopped; a cell that stops without a watch sounds the reel's stop.
+TEST_F(AnchorOdysseyPlusRound, AFreeSpinsWatchesShowUpWhereTheyFallFromAndEmptyCellsSoundTheirStop) {
+    const AudioTag spin("AnchorOdysseyPlus_FreeRollStart");
+    const AudioTag stop("AnchorOdysseyPlus_RollStop");
+    Deal("drops");
+    Tap("SpinButton");
+    WaitUntil("the watch game", [] { return Sight::Find("WatchGrid") != nullptr; }, kGameTimeout);
+    const HoldBoard& board = *Scenes::Find<HoldBoard>(true);
+    const Grid& grid = board.reels->grid();
+    const std::vector<int> perRound = Round().EnemyFightMove;
+    const std::vector<int> cells = Round().LeftWild_X;
+    // What the cells stop on is known as they start.
+    const auto watches = [&] {
+        std::set<int> shown;
+        for (int cell = 0; cell < grid.CellCount(); ++cell) {
+            if (board.reels->mResult.at(cell) == kWatch) shown.insert(cell);
+        }
+        return shown;
+    };
+    SoundPlays plays;
+    std::set<int> before = watches();
+    bool spinning = false, someHigher = false;
+    std::size_t round = 0;
+    std::size_t next = perRound.empty() ? 0 : perRound.front();
+    WaitUntil(
+        "the result",
+        [&] {
+            if (board.reels->AtRest()) {
+                spinning = false;
+                before = watches();
+                return Sight::Find("WatchGrid") == nullptr;
+            }
+            if (std::exchange(spinning, true) || ++round >= perRound.size()) return false;
+            // Column by column, no more new watches than land there, none below where it comes to rest; one that
+            // falls from a cell that holds a watch already shows up only as it falls.
+            std::array<std::vector<int>, 5> landing, shown;
+            for (int k = 0; k < perRound[round]; ++k, ++next) {
+                landing[cells.at(next) % 5].push_back(cells.at(next) / 5);
+            }
+            for (const int cell : watches()) {
+                if (!before.contains(cell)) shown[grid.ReelOf(cell)].push_back(grid.MaxRows() - 1 - grid.RowOf(cell));
+            }
+            for (int column = 0; column < 5; ++column) {
+                std::ranges::sort(landing[column]);
+                std::ranges::sort(shown[column]);
+                EXPECT_LE(shown[column].size(), landing[column].size()) << "round " << round << ", column " << column;
+                for (std::size_t k = 0; k < std::min(shown[column].size(), landing[column].size()); ++k) {
+                    EXPECT_GE(shown[column][k], landing[column][k]);
+                    someHigher = someHigher || shown[column][k] > landing[column][k];
+                }
+            }
+            return false;
+        },
+        kGameTimeout);
+    EXPECT_GT(plays.Of(spin), 0);
+    EXPECT_GE(plays.Of(stop), plays.Of(spin)) << "the empty cells of each spin sound their stop";
+    EXPECT_TRUE(someHigher) << "a watch fell";
+    WaitUntil("the normal game", [this] { return BackToNormal() && Game().IsAtRest(); }, kGameTimeout);
 }
 
 // The machine lobby's tip is a greeting in the reader's language: an English one, at an odd entry, in English.

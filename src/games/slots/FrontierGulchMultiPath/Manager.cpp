@@ -29,6 +29,34 @@ constexpr float kTurboSlide = 1;
 constexpr float kSettlementShown = 5;
 constexpr float kAfterSettlement = 1.5f;
 constexpr float kSongBack = 1.5f;
+constexpr float kPayoutPerReel = 0.1f;
+constexpr float kScattersAfterWays = 2.1f;
+constexpr float kScattersShown = 2;
+constexpr float kFreeSpinShowEnd = 0.5f;
+// The free game's opening: its banner, a second to its box and song, a second more to the first spin.
+constexpr float kOpeningBanner = 3;
+constexpr float kOpeningToSong = 1;
+constexpr float kOpeningToSpin = 1;
+// More free games: the count taken up, the banner closed, the next spin.
+constexpr float kMoreCounted = 2;
+constexpr float kMoreClosed = 4;
+constexpr float kMoreToSpin = 0.5f;
+constexpr float kGallopAfterHorn = 1;
+constexpr float kTransitional = 0.5f;  // the flash of a confirmed purchase
+
+// As a banner of free games opens: the song of the game under it stops for its horn; its gallop follows
+// (kGallopAfterHorn).
+void BonusIn(bool free) {
+    GameAudio().StopSong(free ? AudioTag(FGMP_bgm_freegame) : AudioTag(FGMP_bgm_normal));
+    GameAudio().PlaySound(FGMP_freegame);
+}
+
+// As a banner of free games gives way: its sound to its closing one, and the free game's song again.
+void BonusInEnd() {
+    GameAudio().StopSound(FGMP_feergame_start);
+    GameAudio().PlaySound(FGMP_feergame_end);
+    GameAudio().PlaySong(FGMP_bgm_freegame);
+}
 
 }  // namespace
 
@@ -40,37 +68,49 @@ FrontierGulchMultiPath_QvGM::FrontierGulchMultiPath_QvGM() {
             .anticipation = FGMP_longbingo,
             .scatterLand = FGMP_mscatter,
             .win = FGMP_bingo_payout_1,
-            .wildWin = FGMP_wild,
-            .scatterWin = FGMP_scatter,
             .celebration = FGMP_bigwin,
             .freeGameStart = FGMP_feergame_start,
             .retrigger = FGMP_feergame_start,
             .freeGameEnd = FGMP_freegameout};
     tick = Tick::FixedStep;
     times.settle = 步驟時間單位[2];
-    times.opening = 3;
+    times.opening = kOpeningBanner;
     // The settlement stands for five seconds; a second and a half in, the base game's song takes over from the free
     // game's with the sound of the way out. The round goes on a second and a half after it has closed.
     times.message = kSettlementShown;
     times.afterMessage = kAfterSettlement;
     times.closingSongStop = kSongBack;
     times.closingSong = kSongBack;
-    times.retrigger = 2;
-    times.afterRetrigger = 0.5f;
 }
 
 void FrontierGulchMultiPath_QvGM::OnStart() {
     reels->onMayStop.Subscribe(*this, [this](int reel) { FitReel(reel); });
     SlotGame::OnStart();
     indepGameManager->offered = [this] { return CanBuyGame && !Round().FreeGameAction; };
-    indepGameManager->onConfirm.Subscribe(*this, [] {
+    // Uncovered, though it does nothing, from a confirmed purchase through the series it buys and in every free game.
+    indepGameManager->litWhileLocked = [this] { return BoughtSeriesStands() || freeGame.bonusTime; };
+    indepGameManager->onConfirm.Subscribe(*this, [this] {
         GameAudio().PlaySound(FGMP_buyfreegame);
         GameAudio().PlaySound(FGMP_buyfreegame2);
         Round().SCWild_X = 1;
+        LocalUpdate();
+        Node& flash = *indepTransitional;
+        Tweens::Kill(flash);
+        flash.alpha = 1;
+        flash.SetActive(true);
+        Tweens::Fade(flash, 0, kTransitional).OnComplete([&flash] { flash.SetActive(false); });
     });
+    indepGameManager->onOpen.Subscribe(*this, [] { GameAudio().PlaySound(FGMP_ReelStart); });
     indepGameManager->onCancel.Subscribe(*this, [this] {
+        PlayOnce(FGMP_ReelStop);
         if (!freeGame.bonusTime) Round().SCWild_X = 0;
+        LocalUpdate();
     });
+    // The box writes the spin's own win, from its show to the next spin.
+    freeGamePanel->NameWin(Tr("fgmp.spin_win"));
+    freeGamePanel->winShown = [this](const FreeGameTracker&) {
+        return spinWinShown_ ? std::optional(LocalTotalWin) : std::nullopt;
+    };
     StartRoutine(RunDebugDisplay());
 }
 
@@ -174,10 +214,23 @@ void FrontierGulchMultiPath_QvGM::Resume() {
     CheckBGM();
 }
 
+bool FrontierGulchMultiPath_QvGM::BoughtSeriesStands() const {
+    return IsBuySpin() || purchase > 0;
+}
+
+// From a confirmed purchase the box stands outside the free game too, with no count of spins yet.
 void FrontierGulchMultiPath_QvGM::LocalUpdate() {
+    Node& box = freeGamePanel->GetNode().Child("FreeGameBox");
+    if (std::exchange(boxForPurchase_, false)) {
+        box.SetActive(false);  // so that the panel brings the free game's scenery with it
+    }
     SlotGame::LocalUpdate();
     if (freeGame.bonusTime) {
         Round().SCWild_X = 1;
+    } else if (BoughtSeriesStands()) {
+        box.SetActive(true);
+        box.Child("FreeSpinsLeft").Get<Text>().SetText("");
+        boxForPurchase_ = true;
     }
 }
 
@@ -185,7 +238,12 @@ void FrontierGulchMultiPath_QvGM::LocalUpdate() {
 
 void FrontierGulchMultiPath_QvGM::StartRound() {
     const double soFar = MainUser().ArtWinCredit();
+    payout_.Stop();
+    celebration_.Stop();
+    GameAudio().StopSound(FGMP_bingo_payout_1);
+    spinWinShown_ = false;
     SlotGame::StartRound();
+    LocalUpdate();
     CanBuyGame = false;
     // A free spin counts on from the free game's win.
     if (freeGame.bonusTime) {
@@ -316,6 +374,38 @@ void FrontierGulchMultiPath_QvGM::HideBadges() {
     }
 }
 
+// --- Free games ---
+
+// The box and the song come only after the banner.
+Routine FrontierGulchMultiPath_QvGM::OpenFreeGame() {
+    spinWinShown_ = false;
+    freeGame.Begin(LocalTotalWin, LocalTotalWin);
+    GameAudio().PlaySound(cues.freeGameStart);
+    BonusIn(false);
+    After(kGallopAfterHorn, [] { GameAudio().PlaySound(FGMP_freegame2); });
+    co_await banner->Show(FreeSpinsWonText(freeGame.spins, freeGame.mutiplier), times.opening);
+    co_await Seconds(kOpeningToSong);
+    BonusInEnd();
+    LocalUpdate();
+    co_await Seconds(kOpeningToSpin);
+}
+
+Routine FrontierGulchMultiPath_QvGM::ShowRetrigger() {
+    spinWinShown_ = false;
+    LocalUpdate();
+    GameAudio().PlaySound(cues.retrigger);
+    BonusIn(true);
+    After(kGallopAfterHorn, [] { GameAudio().PlaySound(FGMP_freegame2); });
+    banner->Open(MoreFreeSpinsText(freeGame.NewSpins()));
+    co_await Seconds(kMoreCounted);
+    freeGame.Recount();
+    LocalUpdate();
+    co_await Seconds(kMoreClosed - kMoreCounted);
+    banner->Close();
+    co_await Seconds(kMoreToSpin);
+    BonusInEnd();
+}
+
 // --- The score ---
 
 // A free game counts up to its whole win so far.
@@ -341,17 +431,116 @@ void FrontierGulchMultiPath_QvGM::ShowWins() {
             if (sound != FrontierGulchMultiPath_Sound::None) PlayOnce(sound);
         }
     }
-    if (outcome.scatters.Count() >= (freeGame.bonusTime ? kScattersToExtend : kScattersToStart)) {
-        GameAudio().PlaySound(freeGame.bonusTime ? FGMP_mscatter : FGMP_scatter);
+    // The ways first, and the scatters after them. The count-up waits for the show only in a free game or for the
+    // scatters that start one; elsewhere the win is written at once and the show goes on into the idle.
+    Outcome ways = outcome;
+    ways.scatters.isWin = false;
+    winShow->ShowAll(ScattersFollowWays() ? ways : outcome);
+    freeGame.BonusWinAdd(outcome.Total());
+    GameAudio().PlaySound(WinSound());
+    if (freeGame.bonusTime || outcome.scatters.Count() >= kScattersToStart) {
+        winShow->HighlightFor(AwardShowSeconds());
     }
-    SlotGame::ShowWins();
+    payout_.Stop();
+    payout_ = StartRoutine(SoundPayout());
+    spinWinShown_ = !outcome.wins.empty() || (!freeGame.bonusTime && outcome.scatters.isWin);
+    LocalUpdate();
 }
 
-// The settlement shows the server's figures: the free spins' own win, the spin that won them, and both.
+// The ways' payout sounds a tenth of a second for each reel of the longest, and gives way to its end; the scatters,
+// shown in their place, follow two seconds after it.
+Routine FrontierGulchMultiPath_QvGM::SoundPayout() {
+    if (!outcome.wins.empty()) {
+        co_await Seconds(PayoutSeconds());
+        EndPayout();
+    }
+    if (!ScattersShown()) {
+        co_return;
+    }
+    if (ScattersFollowWays()) {
+        co_await Seconds(kScattersAfterWays);
+        winShow->Clear();
+        for (const Win& win : outcome.wins) {
+            for (int cell : win.cells) PaintCell(reels->Cell(cell), cell);
+        }
+        winShow->ShowCells(outcome.scatters.cells);
+    }
+    GameAudio().PlaySound(freeGame.bonusTime ? FGMP_mscatter : FGMP_scatter);
+}
+
+bool FrontierGulchMultiPath_QvGM::ScattersShown() const {
+    return outcome.scatters.Count() >= (freeGame.bonusTime ? kScattersToExtend : kScattersToStart);
+}
+
+bool FrontierGulchMultiPath_QvGM::ScattersFollowWays() const {
+    return ScattersShown() && !outcome.wins.empty();
+}
+
+float FrontierGulchMultiPath_QvGM::PayoutSeconds() const {
+    int longest = 0;
+    for (const Win& win : outcome.wins) longest = std::max(longest, win.count);
+    return kPayoutPerReel * static_cast<float>(longest);
+}
+
+// The ways' payout, the scatters two seconds after it and two more of them, and half a second more in a free game.
+float FrontierGulchMultiPath_QvGM::AwardShowSeconds() const {
+    float seconds = outcome.wins.empty() ? 0 : PayoutSeconds();
+    if (ScattersShown()) {
+        seconds += (ScattersFollowWays() ? kScattersAfterWays : 0) + kScattersShown;
+    }
+    return seconds + (freeGame.bonusTime ? kFreeSpinShowEnd : 0);
+}
+
+void FrontierGulchMultiPath_QvGM::EndPayout() {
+    if (GameAudio().IsSoundPlaying(FGMP_bingo_payout_1)) {
+        GameAudio().PlaySound(FGMP_bingo_payout_1_end);
+    }
+    GameAudio().StopSound(FGMP_bingo_payout_1);
+}
+
+AudioTag FrontierGulchMultiPath_QvGM::WinSound() const {
+    return outcome.wins.empty() ? AudioTag() : AudioTag(FGMP_bingo_payout_1);
+}
+
+// A tap ends the payout, with its end, and whatever was still to sound.
+void FrontierGulchMultiPath_QvGM::SkipShow() {
+    SlotGame::SkipShow();
+    payout_.Stop();
+    EndPayout();
+}
+
+// The last free spin is shown and ends as any other; the free game closes in the idle after it, where its settlement
+// stands, and its celebration goes on as the next round may start.
+Routine FrontierGulchMultiPath_QvGM::BeforeSpin() {
+    if (!freeGame.bonusTime || !FreeGameEnd()) {
+        co_await SlotGame::BeforeSpin();
+        co_return;
+    }
+    FreeRunEnd();
+    spinWinShown_ = false;
+    co_await ShowSettlement();
+    _S->NextStep();
+    celebration_.Stop();
+    celebration_ = StartRoutine(CelebrateFreeGame());
+}
+
+// The free spins' own win, the spin that won them, and both, as the server counted them; a bought series on a
+// panel of its own.
 Routine FrontierGulchMultiPath_QvGM::ShowSettlement() {
+    FreeGameClosing();
     freeGame.FeatureWin = Round().FeatureWin;
     freeGame.bonusWin = Round().FreeGameTotalWin;
-    co_await SlotGame::ShowSettlement();
+    LocalUpdate();
+    BannerText text = SettlementText(freeGame.GameWin(), freeGame.FeatureWin);
+    if (Round().IndepGameMode == 1) {
+        text.panel = "BannerPanelBought";
+    }
+    banner->Open(text);
+    co_await Seconds(times.message);
+    banner->Close();
+    co_await Seconds(times.afterMessage);
+    freeGame.bonusTime = false;
+    LocalUpdate();
     CheckBGM();
     // With auto-buy on the bet stays held for the next purchase; otherwise a bought series ends auto play.
     const bool autoBuy = UserInterfaceInfo().IsBuyIndepGame;
@@ -362,18 +551,21 @@ Routine FrontierGulchMultiPath_QvGM::ShowSettlement() {
     CanBuyGame = true;
 }
 
-// A free game is celebrated once, after its settlement, by the free spins' own win; the base game's spins by theirs,
-// when they start no free game.
+// By the free spins' own win, showing the whole; it ends with its time, or with the next spin.
+Routine FrontierGulchMultiPath_QvGM::CelebrateFreeGame() {
+    const double total = freeGame.bonusWin;
+    const int type = GetAwardShowType(total - freeGame.FeatureWin);
+    const float seconds = GetAwardShowTime(type);
+    CelebratAnim_Start(type, seconds, total);
+    co_await Seconds(seconds);
+    if (mBigWinArtController->IsOpen) {
+        關閉中獎動畫();
+    }
+}
+
+// No free spin is celebrated; the base game's spins are, when they start no free game.
 Routine FrontierGulchMultiPath_QvGM::Celebrate() {
     if (freeGame.bonusTime || CheckFreeGame()) {
-        if (!IsLastFreeSpin()) {
-            co_return;
-        }
-        const double own = Round().FreeGameTotalWin - Round().FeatureWin;
-        const int type = GetAwardShowType(own);
-        const float seconds = GetAwardShowTime(type);
-        CelebratAnim_Start(type, seconds, Round().FreeGameTotalWin);
-        co_await HoldCelebration(seconds);
         co_return;
     }
     CanBuyGame = true;

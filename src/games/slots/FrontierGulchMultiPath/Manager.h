@@ -16,8 +16,9 @@ public:
     // --- Wired by BuildScene ---
     Ref<Text> multiPaths;  // the ways, multiplied up as the reels land
     Ref<BuyPanel> indepGameManager;
-    Ref<Node> badgeLayer;  // the badges that slide in a free game
-    Ref<Text> debugText;   // the developer's display, for testers
+    Ref<Node> indepTransitional;  // flashes over the buy button as a purchase is confirmed
+    Ref<Node> badgeLayer;         // the badges that slide in a free game
+    Ref<Text> debugText;          // the developer's display, for testers
 
     bool CanBuyGame = true;
 
@@ -35,7 +36,13 @@ protected:
     Routine ReelStop() override;
     bool Anticipates(int reel) const override;
     void OnReelLanded(int reel) override;
+    Routine OpenFreeGame() override;
+    Routine ShowRetrigger() override;
     void ShowWins() override;
+    AudioTag WinSound() const override;
+    void SkipShow() override;
+    Routine BeforeSpin() override;
+    Routine ShowFeatures() override { return {}; }
     Routine ShowSettlement() override;
     Routine Celebrate() override;
     void LocalUpdate() override;
@@ -43,6 +50,8 @@ protected:
     void PaintCell(CellView& view, int cell) override;
 
 private:
+    // A purchase has been confirmed, or the spin it bought is out or being shown.
+    bool BoughtSeriesStands() const;
     void ShowBoard(const Board& board);
     void FitReel(int reel);
     void ShowWays(int ways);
@@ -53,10 +62,21 @@ private:
     Vec2 SpotOf(int reel, int row, int height) const;
     Vec2 BadgeSize(int reel, int height) const;
     Routine RunDebugDisplay();
+    Routine SoundPayout();
+    bool ScattersShown() const;
+    bool ScattersFollowWays() const;
+    float PayoutSeconds() const;
+    float AwardShowSeconds() const;
+    Routine CelebrateFreeGame();
+    void EndPayout();
 
     int ways_ = 0;
     Board past_;  // the board of the spin before, for the sliding badges
     std::vector<Ref<Image>> badges_;
+    RoutineHandle payout_;
+    RoutineHandle celebration_;
+    bool spinWinShown_ = false;    // in the free games' box
+    bool boxForPurchase_ = false;  // the box stands for a purchase, outside a free game
 };
 
 void BuildScene(Node& scene);

@@ -3,9 +3,11 @@
 #include "engine/draw/Canvas.h"
 #include "games/slots/FrontierGulchMultiPath/CellLook.h"
 #include "games/slots/FrontierGulchMultiPath/Manager.h"
+#include "games/slots/FrontierGulchMultiPath/Sounds.h"
 #include "lobby/MachineNumberShow.h"
 #include "slot/SlotStates.h"
 #include "tests/support/ClientTest.h"
+#include "tests/support/SoundPlays.h"
 
 namespace gh::frontier_gulch_multi_path {
 namespace {
@@ -18,7 +20,14 @@ protected:
     }
 
     static FrontierGulchMultiPath_QvGM& Slot() { return *Scenes::Find<FrontierGulchMultiPath_QvGM>(); }
+    static bool BoxShown() { return Scenes::FindNode("FreeGameBox", true)->ActiveInHierarchy(); }
+
+    // Lets time pass to `seconds` after `start`, without a tap.
+    void WaitTill(double start, double seconds) { Wait(start + seconds - Time::Now()); }
 };
+
+using enum FrontierGulchMultiPath_Sound;
+using enum FrontierGulchMultiPath_Song;
 
 // The ways start from nothing with each spin and multiply up, as the reels land, to the product of the heights.
 TEST_F(FrontierGulchMultiPathRound, TheWaysMultiplyUpAsTheReelsLand) {
@@ -79,6 +88,169 @@ TEST_F(FrontierGulchMultiPathRound, EachCellIsDressedForItsSymbolAndItsReelsHeig
     EXPECT_EQ(view.face->Child("FigureWindow").size.x, 491);
     DressCell(view, Sheriff, 3, false);
     EXPECT_EQ(view.face->Child("FigureWindow").size.x, 143) << "until it is dressed again";
+}
+
+// The free game opens on its banner for three seconds; a second later come its box, its song and the banner's closing
+// sound, and a second after that the first free spin.
+TEST_F(FrontierGulchMultiPathRound, TheFreeGameOpensOverFiveSeconds) {
+    SoundPlays plays;
+    Deal("free-games-x5");
+    Stake();
+    PlayUntil("the banner", [&] { return plays.Of(FGMP_feergame_start) > 0; });
+    const double start = Time::Now();
+    const int dealt = RoundsDealt();
+    EXPECT_EQ(plays.Of(FGMP_freegame), 1) << "the banner's horn";
+    WaitTill(start, 3.8);
+    EXPECT_FALSE(GameAudio().IsSpecialSongPlaying(FGMP_bgm_normal)) << "stopped for the horn";
+    EXPECT_EQ(plays.Of(FGMP_freegame2), 1) << "the banner's gallop";
+    EXPECT_FALSE(BoxShown());
+    EXPECT_EQ(plays.Of(FGMP_bgm_freegame), 0);
+    EXPECT_EQ(plays.Of(FGMP_feergame_end), 0);
+    WaitTill(start, 4.2);
+    EXPECT_FALSE(Slot().banner->IsOpen());
+    EXPECT_TRUE(BoxShown());
+    EXPECT_EQ(plays.Of(FGMP_bgm_freegame), 1);
+    EXPECT_EQ(plays.Of(FGMP_feergame_end), 1);
+    EXPECT_EQ(RoundsDealt(), dealt);
+    WaitTill(start, 5.3);
+    EXPECT_EQ(RoundsDealt(), dealt + 1) << "the first free spin";
+    PlayOut();
+    ExpectCreditSettled();
+}
+
+// More free games: the banner's count is taken up 2 s in, the banner closes at 4 s, and half a second later the closing
+// sound and the song come with the next spin.
+TEST_F(FrontierGulchMultiPathRound, MoreFreeGamesStandForFourSecondsAndAHalf) {
+    SoundPlays plays;
+    Deal("more-free-games");
+    Stake();
+    PlayUntil("the second banner", [&] { return plays.Of(FGMP_feergame_start) > 1; });
+    const double start = Time::Now();
+    const int dealt = RoundsDealt();
+    const int songs = plays.Of(FGMP_bgm_freegame);
+    const int ends = plays.Of(FGMP_feergame_end);
+    const std::string before = TextOf("FreeSpinsLeft");
+    WaitTill(start, 1.8);
+    EXPECT_EQ(TextOf("FreeSpinsLeft"), before);
+    WaitTill(start, 2.2);
+    EXPECT_NE(TextOf("FreeSpinsLeft"), before);
+    WaitTill(start, 3.8);
+    EXPECT_TRUE(Slot().banner->IsOpen());
+    WaitTill(start, 4.3);
+    EXPECT_FALSE(Slot().banner->IsOpen());
+    EXPECT_EQ(plays.Of(FGMP_feergame_end), ends);
+    EXPECT_EQ(RoundsDealt(), dealt);
+    WaitTill(start, 4.8);
+    EXPECT_EQ(plays.Of(FGMP_feergame_end), ends + 1);
+    EXPECT_EQ(plays.Of(FGMP_bgm_freegame), songs + 1);
+    EXPECT_EQ(RoundsDealt(), dealt + 1) << "the next free spin";
+    PlayOut();
+    ExpectCreditSettled();
+}
+
+// The ways' payout sounds a tenth of a second for each reel of the longest way, and ends on its own end.
+TEST_F(FrontierGulchMultiPathRound, ThePayoutSoundsForTheLongestWayAndEndsOnItsEnd) {
+    SoundPlays plays;
+    Deal("win");
+    Stake();
+    PlayUntil("the payout", [&] { return plays.Of(FGMP_bingo_payout_1) > 0; });
+    const double start = Time::Now();
+    int longest = 0;
+    for (const Win& win : Slot().outcome.wins) longest = std::max(longest, win.count);
+    ASSERT_GE(longest, 3);
+    WaitTill(start, 0.1 * longest - 0.05);
+    EXPECT_EQ(plays.Of(FGMP_bingo_payout_1_end), 0);
+    WaitTill(start, 0.1 * longest + 0.05);
+    EXPECT_EQ(plays.Of(FGMP_bingo_payout_1_end), 1);
+    EXPECT_FALSE(GameAudio().IsSoundPlaying(FGMP_bingo_payout_1));
+    EXPECT_EQ(plays.Of(FGMP_bingo_payout_1), 1);
+    PlayOut();
+    ExpectCreditSettled();
+}
+
+// The buy dialog opens on the reels' start sound and is cancelled on their stop sound; a confirmed purchase waits for
+// the spin button, after a flash, with the free games' box standing yet empty; through the series the button stands
+// uncovered.
+TEST_F(FrontierGulchMultiPathRound, TheBoughtSpinWaitsForTheSpinButton) {
+    SoundPlays plays;
+    Tap("BuyButton");
+    EXPECT_EQ(plays.Of(FGMP_ReelStart), 1);
+    Tap("BuyCancel");
+    EXPECT_EQ(plays.Of(FGMP_ReelStop), 1);
+    Deal("buy");
+    Tap("BuyButton");
+    Tap("BuyConfirm");
+    EXPECT_TRUE(Slot().indepTransitional->ActiveSelf());
+    const int dealt = RoundsDealt();
+    Wait(2);
+    EXPECT_FALSE(Slot().indepTransitional->ActiveSelf());
+    EXPECT_EQ(RoundsDealt(), dealt);
+    EXPECT_TRUE(Slot().IsBuySpin());
+    EXPECT_TRUE(BoxShown());
+    EXPECT_EQ(TextOf("FreeSpinsLeft"), "");
+    Tap("SpinButton");
+    PlayUntil("the bought spin", [dealt, this] { return RoundsDealt() > dealt; });
+    EXPECT_GT(Slot().purchase, 0) << "it went out bought";
+    PlayUntil("the free games", [] { return Slot().freeGame.bonusTime; });
+    EXPECT_FALSE(Slot().indepGameManager->button->interactable);
+    EXPECT_FALSE(Slot().indepGameManager->button->dimsWhenLocked) << "uncovered, though it does nothing";
+    PlayOut();
+    ExpectCreditSettled();
+}
+
+// The last free spin is shown, counted up and ended as any other; its settlement stands in the idle after it, on the
+// bought panel for a bought series, and the next round may start as the celebration goes on.
+TEST_F(FrontierGulchMultiPathRound, TheFreeGameSettlesAfterItsLastSpin) {
+    const auto settling = [] {
+        return Slot().banner->IsOpen() && Slot().freeGame.bonusTime && !Round().FreeGameAction;
+    };
+    const auto panel = [] { return Scenes::FindNode("BannerCard", true)->Child("Panel").Get<Image>().sprite; };
+    for (const bool bought : {false, true}) {
+        Deal(bought ? "buy" : "free-games-x5");
+        if (bought) {
+            Tap("BuyButton");
+            Tap("BuyConfirm");
+            Tap("SpinButton");
+        } else {
+            Stake();
+        }
+        PlayUntil("the settlement", settling);
+        EXPECT_TRUE(Slot()._S->Is<Slot_State_Reset>()) << "the last spin has ended";
+        EXPECT_DOUBLE_EQ(MainUser().ArtWinCredit(), Round().FreeGameTotalWin);
+        EXPECT_EQ(panel(), FindSprite(bought ? "BannerPanelBought" : "BannerPanel")) << bought;
+        PlayOut();
+        ExpectCreditSettled();
+    }
+}
+
+// In a free game the box writes each spin's own win, from its show until the next spin starts.
+TEST_F(FrontierGulchMultiPathRound, TheFreeGamesBoxWritesTheSpinsOwnWin) {
+    Deal("free-games-x5");
+    Stake();
+    PlayUntil("a free spin's win", [] {
+        return Slot().freeGame.bonusTime && Slot()._S->Is<Slot_State_ScoreAnimation>() && Slot().LocalTotalWin > 0;
+    });
+    Wait(0.1);
+    const Node& win = *Scenes::FindNode("FreeGameWin", true);
+    EXPECT_TRUE(win.ActiveInHierarchy());
+    EXPECT_EQ(win.Get<Text>().GetText(), ScoreText(Slot().LocalTotalWin));
+    EXPECT_EQ(TextOf("FreeGameWinCaption"), "WIN");
+    PlayUntil("the next spin", [] { return Slot()._S->Is<Slot_State_RollRun>(); });
+    EXPECT_FALSE(win.ActiveInHierarchy());
+    PlayOut();
+    ExpectCreditSettled();
+}
+
+// A base game's win that starts no free game is written at once, not counted up, and the round goes on as its show
+// plays.
+TEST_F(FrontierGulchMultiPathRound, ABaseGamesWinIsWrittenAtOnce) {
+    Deal("big-win");
+    Stake();
+    PlayUntil("the win", [] { return Slot()._S->Is<Slot_State_ScoreAnimation>() && MainUser().ArtWinCredit() > 0; });
+    ASSERT_LT(Slot().outcome.scatters.Count(), kScattersToStart);
+    EXPECT_DOUBLE_EQ(MainUser().ArtWinCredit(), MainUser().GameWinCredit());
+    PlayOut();
+    ExpectCreditSettled();
 }
 
 // The developer's display is there only with the testers' machine-number display; the left Control key toggles it.

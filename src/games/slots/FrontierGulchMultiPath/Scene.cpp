@@ -20,8 +20,11 @@ void BuildScene(Node& scene) {
     look::AddLabel(ways, "WaysCaption", Tr("fgmp.ways"), {-78, 0}, {120, 40}, look::kLabel);
     game.multiPaths = AddText(ways, "MultiPaths", "0", {52, 0}, {170, 48}, look::kGoldValue.Sized(34));
     game.badgeLayer = AddNode(game.reels->GetNode(), "BadgeLayer");
-    game.indepGameManager = AddBuyPanel(scene, game, {-kSideColumnX, -60});
+    // The bought spin waits for the spin button.
+    game.indepGameManager = AddBuyPanel(scene, game, {-kSideColumnX, -60}, std::nullopt);
     game.indepGameManager->formatPrice = false;
+    game.indepTransitional =
+        Hidden(AddImage(scene, "IndepTransitional", "Rays", {-kSideColumnX, -60}, {320, 320})).GetNode();
     Image& box = Hidden(AddBox(scene, "DebugOverlay", Gray(0, 0.85f), kDebugBoxAt, kDebugBoxSize));
     SetSorting(box, SortingLayer::Sys);
     game.debugText = AddText(box, "DebugText", "", {}, kDebugBoxSize - Vec2(20, 20),

@@ -14,13 +14,16 @@ enum MoonField { kMoons = 1, kMoonWin = 2 };
 
 HistoryRound ReadRecord(const HistoryRow& row) {
     const RecordText parts(row.result, ';');
+    const RecordText free = parts.Cut(3, '_');
+    // A free round's odds read so, under the odds of its lines and moons.
+    const std::string suffix = free.Has(0) && free[1] != "0" ? "\nFree × 3" : "";
     HistoryStep spin = BoardStep(parts, 0, kGrid);
     for (const RecordText& entry : parts.Entries(1)) {
         if (!entry.Has(kPanthers)) {
             break;
         }
         const int line = std::clamp(entry.Int(kNumber), 1, static_cast<int>(std::ssize(kLines)));
-        HistoryLine paid = PayLineRow(kGrid, kLines, line, entry[kOdds], row, entry.Number(kWin));
+        HistoryLine paid = PayLineRow(kGrid, kLines, line, entry[kOdds] + suffix, row, entry.Number(kWin));
         if (entry.Int(kPanthers) >= 1) {
             paid.badges.push_back("Times2");
         }
@@ -31,11 +34,12 @@ HistoryRound ReadRecord(const HistoryRow& row) {
             break;
         }
         const int moons = std::clamp(entry.Int(kMoons), 0, kGrid.CellCount());
-        spin.lines.push_back(SymbolCountRow(月海, moons, FormatNumber(kPays.Pay(月海, moons)), entry.Number(kMoonWin)));
+        spin.lines.push_back(
+            SymbolCountRow(月海, moons, FormatNumber(kPays.Pay(月海, moons)) + suffix, entry.Number(kMoonWin)));
     }
 
     HistoryRound round{.steps = {spin}};
-    NoteFreeSpin(round, parts.Cut(3, '_'));
+    NoteFreeSpin(round, free);
     return round;
 }
 

@@ -1,6 +1,7 @@
 #include "games/slots/JaguarNight/Manager.h"
 
 #include "core/ui/Look.h"
+#include "engine/motion/Tween.h"
 #include "games/slots/JaguarNight/Sounds.h"
 #include "slot/Offline.h"
 #include "slot/RoundChecks.h"
@@ -13,6 +14,7 @@ constexpr float kStopGap = 0.5f;
 constexpr float kTurboWait = 0.5f;
 constexpr int kMostMoonsHeld = 5;
 constexpr int kFreeRoundsOffline = 8;
+constexpr float kSceneryFade = 1;
 
 constexpr Color kWinFrame = Rgb(0x00C896);
 constexpr Color kFreeWinFrame = Rgb(0xFF9632);
@@ -59,19 +61,47 @@ JaguarNight_QvGM_Test::JaguarNight_QvGM_Test() {
     times.afterRetrigger = 3;
 }
 
+// Without the server: a room of its own, and no song, reel, line or moon sound; the free game's opening is silent too.
+void JaguarNight_QvGM_Test::OnCreate() {
+    SlotGame::OnCreate();
+    if (TsetStaticVar) {
+        offline::UseTestRoom(static_cast<int>(std::ssize(kLines)));
+        cues.reelStart = cues.reelStop = cues.win = cues.scatterWin = {};
+    }
+}
+
+bool JaguarNight_QvGM_Test::CheckBGM() {
+    return !TsetStaticVar && SlotGame::CheckBGM();
+}
+
 // The title sound plays in the base song's place while the opening stands; the box and the free game's song come as
 // it ends.
 Routine JaguarNight_QvGM_Test::OpenFreeGame() {
     freeGame.Begin(LocalTotalWin, LocalTotalWin);
     freeGame.bonusTime = false;
     LocalUpdate();
-    GameAudio().StopSong(cues.normalSong);
-    GameAudio().PlaySound(cues.freeGameStart);
+    if (!TsetStaticVar) {
+        GameAudio().StopSong(cues.normalSong);
+        GameAudio().PlaySound(cues.freeGameStart);
+    }
     Routine opening = banner->Show(FreeSpinsWonText(freeGame.spins, freeGame.mutiplier), times.opening);
     co_await opening;
     freeGame.bonusTime = true;
     LocalUpdate();
-    GameAudio().PlaySong(cues.freeSong);
+    if (!TsetStaticVar) {
+        GameAudio().PlaySong(cues.freeSong);
+    }
+}
+
+// More rounds stand 4 s and the game rests 3 s after them; only then does the box count the rounds they brought.
+Routine JaguarNight_QvGM_Test::ShowRetrigger() {
+    GameAudio().PlaySound(cues.retrigger);
+    banner->Open(MoreFreeSpinsText(freeGame.NewSpins()));
+    co_await Seconds(times.retrigger);
+    banner->Close();
+    co_await Seconds(times.afterRetrigger);
+    freeGame.Recount();
+    LocalUpdate();
 }
 
 // Every winning line is drawn with its own amount and its number lit, and the moons with their amount, even where the
@@ -123,10 +153,39 @@ void JaguarNight_QvGM_Test::CelebratAnim_Start(int type, float seconds, double w
     SlotGame::CelebratAnim_Start(type, seconds, win);
 }
 
-// The base song comes back with the settlement.
+// The last free round is shown, celebrated and ended like any other; the settlement comes at the idle after it, before
+// the moons that round may hold are looked at.
+Routine JaguarNight_QvGM_Test::BeforeSpin() {
+    if (!FreeGameEnd()) {
+        co_await SlotGame::BeforeSpin();
+        co_return;
+    }
+    FreeRunEnd();
+    // As a routine of its own, so that its failure doesn't leave the state held.
+    co_await StartRoutine(ShowSettlement());
+    _S->NextStep();
+    LocalUpdate();
+}
+
+// The base song comes back with the settlement, which stands 6 s; the game rests 6 s more before the next round. The
+// last round's win is already counted, and a jackpot it won already shown, so the credit is left as it stands.
 Routine JaguarNight_QvGM_Test::ShowSettlement() {
+    FreeGameClosing();
+    LocalUpdate();
     GameAudio().PlaySong(cues.normalSong);
-    return SlotGame::ShowSettlement();
+    GameAudio().PlaySound(cues.settlement);
+    banner->Open(SettlementText(freeGame.GameWin(), freeGame.FeatureWin));
+    co_await Seconds(times.message);
+    banner->Close();
+    // The free game's scenery fades out in the last second of the rest; the box goes with the rest.
+    co_await Seconds(times.afterMessage - kSceneryFade);
+    if (const Ref<Node> scenery = freeGamePanel->scenery) {
+        Tweens::Kill(*scenery);
+        Tweens::Fade(*scenery, 0, kSceneryFade);
+    }
+    co_await Seconds(kSceneryFade);
+    freeGame.bonusTime = false;
+    LocalUpdate();
 }
 
 void JaguarNight_QvGM_Test::OnStart() {

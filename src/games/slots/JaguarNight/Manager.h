@@ -11,16 +11,21 @@ class JaguarNight_QvGM_Test : public SlotGame {
 public:
     JaguarNight_QvGM_Test();
 
+    void OnCreate() override;
     void OnStart() override;
     void 關閉中獎動畫() override;
+    bool CheckBGM() override;
 
 private:
     bool WonFreeSpins() const override;
     bool SpinsByItself() const override { return false; }
     Outcome Evaluate(const Board& board) override;
     bool Anticipates(int reel) const override;
+    Routine BeforeSpin() override;
     Routine OpenFreeGame() override;
+    Routine ShowRetrigger() override;
     void ShowWins() override;
+    Routine ShowFeatures() override { return Routine(); }
     Routine ShowSettlement() override;
     Routine Celebrate() override;
     void CelebratAnim_Start(int type, float seconds, double win) override;

@@ -1,8 +1,10 @@
-// JaguarNight's settlement brings the base song back at once, and the game rests twelve seconds before the next
-// round. Every round celebrates its own win, and a tap in a celebration's first tenth of a second is dropped. A show
-// plays the lines' cue and the moons' side by side, writes every line's amount and the moons', and only the animals,
-// flowers, panther and moon move. A big win silences the songs until the next idle, and the free game's song and box
-// wait for its opening to end.
+// JaguarNight's settlement comes after the last free round has been shown and ended, brings the base song back at
+// once, and the game rests twelve seconds before the next round. Every round celebrates its own win, and a tap in a
+// celebration's first tenth of a second is dropped. A show plays the lines' cue and the moons' side by side, writes
+// every line's amount and the moons', and only the animals, flowers, panther and moon move. A big win silences the
+// songs until the next idle, and the free game's song and box wait for its opening to end; the box counts more rounds
+// only once their message has gone.
+#include "core/SysManager.h"
 #include "core/audio/SysAudioHelper.h"
 #include "devtools/drive/Sight.h"
 #include "games/slots/JaguarNight/Manager.h"
@@ -19,6 +21,12 @@ protected:
     void SetUp() override {
         SignIn();
         Enter("JaguarNight");
+    }
+
+    // The rounds that the client has told the server it has shown.
+    int GameEnds() {
+        return static_cast<int>(std::ranges::count(Server().Requests(OperationCode::RoomActorActionUpdate),
+                                                   ActorUpdataCode::UpdateGameState, &GameData::actorUpdataCode));
     }
 
     // A tap on the spin button, which passes it on only when the game lets it.
@@ -43,8 +51,55 @@ TEST_F(JaguarNightRound, TheSettlementBringsTheBaseSongBackAndTheGameRestsTwelve
     EXPECT_FALSE(GameAudio().IsSpecialSongPlaying(JaguarNight_Song::JN_FreeGameBGM));
     WaitUntil("the end of the settlement", [] { return !Slot().banner->IsOpen(); });
     EXPECT_NEAR(Time::Now() - opened, 6, 0.3);
+    // The free game's scenery fades in the last second of the rest, while its box still stands.
+    const Node& scenery = *Slot().freeGamePanel->scenery;
+    Wait(4.8);
+    EXPECT_EQ(scenery.alpha, 1);
+    Wait(0.7);
+    EXPECT_LT(scenery.alpha, 0.75);
+    EXPECT_TRUE(Scenes::FindNode("FreeGameBox", true)->ActiveInHierarchy());
     WaitUntil("rest", [] { return Slot().IsAtRest(); });
+    EXPECT_FALSE(Scenes::FindNode("FreeGameBox", true)->ActiveInHierarchy());
     EXPECT_GE(Time::Now() - opened, 12 - 0.3);
+    ExpectCreditSettled();
+}
+
+// The last free round counts up, celebrates and ends like the others; its settlement opens at the idle after it.
+TEST_F(JaguarNightRound, TheLastFreeRoundEndsBeforeItsSettlementOpens) {
+    Deal("free-games");
+    Stake();
+    PlayUntil("the last free round's show",
+              [] { return IsLastFreeSpin() && Slot()._S->Is<Slot_State_ScoreAnimation>(); });
+    const int ends = GameEnds();
+    bool openInTheShow = false;
+    WaitUntil("the settlement", [&] {
+        openInTheShow = openInTheShow || (Slot()._S->Is<Slot_State_ScoreAnimation>() && Slot().banner->IsOpen());
+        return Slot().banner->IsOpen();
+    });
+    EXPECT_FALSE(openInTheShow);
+    EXPECT_TRUE(Slot()._S->Is<Slot_State_Reset>());
+    EXPECT_EQ(GameEnds(), ends + 1) << "the last round has been ended";
+    EXPECT_EQ(MainUser().ArtWinCredit(), MainUser().GameWinCredit()) << "and its win counted up";
+    PlayUntil("the free game's end", [] { return !Slot().freeGame.bonusTime && Slot().IsAtRest(); });
+    ExpectCreditSettled();
+}
+
+// More rounds stand 4 s; the box counts them only as the game goes on, 3 s after they close.
+TEST_F(JaguarNightRound, MoreRoundsAreCountedAsTheGameGoesOnAfterThem) {
+    const auto spinsLeft = [] { return Sight::TextOf(*Sight::Find("FreeSpinsLeft")); };
+    Deal("extension");
+    Stake();
+    PlayUntil("more rounds", [] { return Slot().freeGame.bonusTime && Slot().banner->IsOpen(); });
+    const double opened = Time::Now();
+    const std::string before = spinsLeft();
+    WaitUntil("their close", [] { return !Slot().banner->IsOpen(); });
+    EXPECT_NEAR(Time::Now() - opened, 4, 0.3);
+    Wait(2.5);
+    EXPECT_EQ(spinsLeft(), before);
+    WaitUntil("the count", [&] { return spinsLeft() != before; });
+    EXPECT_NEAR(Time::Now() - opened, 7, 0.3);
+    EXPECT_EQ(spinsLeft(), std::to_string(Round().FreeGameRoundTotal - Round().FreeGameRound));
+    PlayUntil("the free game's end", [] { return !Slot().freeGame.bonusTime && Slot().IsAtRest(); });
     ExpectCreditSettled();
 }
 
@@ -151,6 +206,35 @@ TEST_F(JaguarNightRound, TheFreeGamesSongAndBoxComeAsItsOpeningEnds) {
     EXPECT_TRUE(GameAudio().IsSpecialSongPlaying(JaguarNight_Song::JN_FreeGameBGM));
     PlayUntil("the free game's end", [] { return !Slot().freeGame.bonusTime && Slot().IsAtRest(); });
     ExpectCreditSettled();
+}
+
+// Without the server the game plays in a room of its own, on the store's test board of wolves, which it pays itself,
+// and without its songs and its reel and line sounds.
+class JaguarNightOffline : public JaguarNightRound {
+protected:
+    void SetUp() override {
+        UseAsset("settings.json", R"({"TsetStaticVar": true})");
+        JaguarNightRound::SetUp();
+        Sys().IsRealResult = false;
+    }
+};
+
+TEST_F(JaguarNightOffline, ItPlaysInARoomOfItsOwnAndPaysTheTestBoardSilently) {
+    EXPECT_EQ(Room().BetUnit.size(), 20U);
+    EXPECT_EQ(Room().LineMaxLimit, 15);
+    EXPECT_EQ(MainUser().CurCredit(), 20'000);
+    const SoundPlays plays;
+    const int dealt = RoundsDealt();
+    Stake();
+    PlayUntil("rest", [] { return Slot().IsAtRest(); });
+    EXPECT_EQ(RoundsDealt(), dealt);
+    // Every line holds five wolves: 750 line bets each.
+    EXPECT_NEAR(Slot().LocalWin(), 750 * MainUser().TotalBet, 1e-6);
+    for (const JaguarNight_Sound sound :
+         {JaguarNight_Sound::JN_reelstart, JaguarNight_Sound::JN_reelstop, JaguarNight_Sound::JN_symbol_normal}) {
+        EXPECT_EQ(plays.Of(sound), 0) << EnumName(sound);
+    }
+    EXPECT_FALSE(GameAudio().IsSpecialSongPlaying(JaguarNight_Song::JN_NormalGameBGM));
 }
 
 }  // namespace

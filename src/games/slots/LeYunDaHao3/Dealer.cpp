@@ -317,6 +317,11 @@ DealerDescriptor DescribeLeYunDaHao3Dealer() {
          .fits = StartsFreeGame,
          .then = {FreeSpin("collect", Put(SpinAgain, {5})), FreeSpin("collect", Put(SpinAgain, {9}))}},
         {.name = "free-jackpot", .arrange = six, .fits = StartsFreeGame, .then = {FreeSpin("jackpot")}},
+        // Fourteen coins held: each reel of the next spin is held back.
+        {.name = "lightning",
+         .arrange = six,
+         .fits = StartsFreeGame,
+         .then = {FreeSpin("collect", Put(Green_Scatter, {1, 2, 3, 5, 6, 7, 9, 11})), FreeSpin("plain")}},
         // The round that opens the free game wins on its ways too.
         {.name = "free-games-win",
          .arrange = six,

@@ -1,6 +1,7 @@
 #include "games/slots/LeYunDaHao3/Manager.h"
 
 #include "base/Numbers.h"
+#include "base/Strings.h"
 #include "engine/Time.h"
 #include "engine/motion/Tween.h"
 #include "games/slots/LeYunDaHao3/Sounds.h"
@@ -28,7 +29,14 @@ constexpr float kCurtainMove = 0.7f;
 constexpr float kCurtainClosed = 2;
 constexpr float kCurtainRaised = 0.02f;  // of its height
 constexpr float kBoughtLogoDrop = -35;   // below the bought game's mark
-constexpr float kExtraBetLogo = 2;
+// The extra bet's bonus: its logo stands, a spark flies from it to the counter and a "+2" swells there, then a
+// second spark flies to the lock, which fades.
+constexpr float kExtraBetLogo = 4;
+constexpr float kSpinSparkFlight = 2.5f;
+constexpr float kPlusTwoIn = 1;
+constexpr float kPlusTwoStands = 2;
+constexpr float kPlusTwoOut = 0.5f;
+constexpr float kLockSparkFlight = 0.6f;
 constexpr float kUnlockFade = 1.2f;
 constexpr float kSettlement = 4;
 constexpr float kAfterSettlement = 3;  // from the panel's closing to the curtain's
@@ -123,7 +131,7 @@ void LeYunDaHao3_QvGM::OnStart() {
         set->paint = [set](CellView& view, int cell) { view.Show(set->mResult.at(cell)); };
     }
     freeReels->onLanded.Subscribe(*this, &LeYunDaHao3_QvGM::OnReelLanded);
-    freeReels->onHold.Subscribe(*this, [this] { GameAudio().PlaySound(cues.anticipation); });
+    freeReels->onHoldBegins.Subscribe(*this, [this](int reel) { LightColumn(reel, true); });
     const auto plain = [](int) { return Random::Range(Ace, LuckyBag + 1); };
     baseReels->spinSymbol = plain;
     freeReels->spinSymbol = plain;
@@ -156,12 +164,32 @@ void LeYunDaHao3_QvGM::OnFrame() {
     NameOffer();
 }
 
-// With the extra bet on, the game of eight spins is the one for sale; without it, the game of six.
+Vec2 OfferPriceScale(std::size_t length) {
+    constexpr float kHeight = 0.8f;
+    const float width = length > 6 ? 0.58f : length == 6 ? 0.65f : length == 5 ? 0.7f : 0.8f;
+    return {width, kHeight};
+}
+
+// With the extra bet on, the game of eight spins is the one for sale; without it, the game of six. Each keeps its
+// place, and the other stands masked with its own price.
 void LeYunDaHao3_QvGM::NameOffer() {
-    const int spins = UserInterfaceInfo().IsExtraBet ? kFreeSpins + kExtraBetSpins : kFreeSpins;
+    const bool eight = UserInterfaceInfo().IsExtraBet;
+    Node& sold = buyPanel->button->GetNode();
+    Node& other = otherOffer->GetNode();
+    other.SetActive(sold.ActiveSelf());
+    const double six = MainUser().TotalBet * Room().IndepGameBetMulti;
+    const std::string price = UserInterfaceInfo().CreditConvertRatioForText_Symbol(
+        eight ? six : six * kEightSpinPriceShare, false, true, buyPanel->shortenFrom);
+    otherOfferPrice->SetText(price);
+    const Vec2 scale = OfferPriceScale(DecodeUtf8(price).size());
+    otherOfferPrice->GetNode().scale = {scale.x, scale.y, 1};
+    const int spins = eight ? kFreeSpins + kExtraBetSpins : kFreeSpins;
     if (spins == offeredSpins_) return;
     offeredSpins_ = spins;
-    SetPhrase(buyPanel->button->GetNode().Child("BuyCaption").Get<Text>(), Tr("ly.buy", spins));
+    SetPhrase(sold.Child("BuyCaption").Get<Text>(), Tr("ly.buy", spins));
+    SetPhrase(other.Child("BuyCaption").Get<Text>(), Tr("ly.buy", eight ? kFreeSpins : kFreeSpins + kExtraBetSpins));
+    sold.position.y = eight ? kEightSpinOfferY : kSixSpinOfferY;
+    other.position.y = eight ? kSixSpinOfferY : kEightSpinOfferY;
 }
 
 // A figure drawn each frame from the room's range for the bet, until the reels have stopped; then the broadcast's.
@@ -399,7 +427,8 @@ Routine LeYunDaHao3_QvGM::ReelStop() {
     if (!StepByStepTime()) return SlotGame::ReelStop();
     const ScatterRecord& record = ScatterAwardInfo;
     const int held = record.count_Scatter - static_cast<int>(record.pos_newScatter.size());
-    const StopRhythm free{.gap = kFreeStopGap, .turboWait = -1, .holdLead = 0, .hold = kPrewinHold};
+    const StopRhythm free{
+        .gap = kFreeStopGap, .turboWait = -1, .holdLead = 0, .hold = kPrewinHold, .hintAtHold = false};
     return reels->StopInTurn(free, [held](int) { return held >= kPrewinFrom; });
 }
 
@@ -408,6 +437,7 @@ Routine LeYunDaHao3_QvGM::ReelStop() {
 void LeYunDaHao3_QvGM::OnReelLanded(int reel) {
     PlayOnce(cues.reelStop);
     const bool free = StepByStepTime();
+    if (free) LightColumn(reel, false);
     const Cells& fresh = free ? ScatterAwardInfo.pos_newScatter : ScatterAwardInfo.pos_Scatter;
     for (const int cell : reels->CellsOf(reel)) {
         const int server = free ? stepReelDict.at(cell) : cell;
@@ -424,6 +454,17 @@ void LeYunDaHao3_QvGM::OnReelLanded(int reel) {
     }
 }
 
+// A free reel held back for the coins on the board lights a frame on each coin of its column, held or new, the top
+// row's only while that row is open; the frames go as it lands.
+void LeYunDaHao3_QvGM::LightColumn(int reel, bool on) {
+    if (on) GameAudio().PlaySound(cues.anticipation);
+    for (const int cell : freeReels->CellsOf(reel)) {
+        const int server = stepReelDict.at(cell);
+        const bool coin = ScatterAwardInfo.ScatterName.at(server) != 0 && (server < kBaseCells || TopRowOpen());
+        if (coin || !on) freeReels->Front(cell).Frame(on);
+    }
+}
+
 // --- The free game ---
 
 Routine LeYunDaHao3_QvGM::OpenFreeGame() {
@@ -433,30 +474,53 @@ Routine LeYunDaHao3_QvGM::OpenFreeGame() {
     co_await banner->Show(FreeSpinsWonText(kFreeSpins), kOpening);
     GameAudio().StopSound(LYDH3_FetaureGame_Board);
     GameAudio().PlaySound(LYDH3_FetaureGame_BGMEnd);
+    // The free game's song, or the bought game's, comes as the curtain starts to fall; the offers go, and a bought
+    // game's mark comes.
+    GameAudio().PlaySong(Round().IndepGameMode >= 1 ? AudioTag(Song::LYDH3_IndepGame_BGM)
+                                                    : AudioTag(Song::LYDH3_FreeGame_BGM));
+    boughtMark->SetActive(IsBuy6Spin || IsBuy8Spin);
+    buyPanel->button->GetNode().SetActive(false);
     co_await CloseCurtain();
     UseBoard(true);
     ReelCopy();
     topLock->SetActive(true);
     topLock->alpha = 1;
-    boughtMark->SetActive(IsBuy6Spin || IsBuy8Spin);
-    buyPanel->button->GetNode().SetActive(false);
     UserInterfaceInfo().IsExtraBetLock = true;  // as a free game taken up again has it, until the game ends
     freeGame.Begin(LocalTotalWin, LocalTotalWin);
     freeGame.spins = kFreeSpins;
     freeGame.total = kFreeSpins;
     CheckBGM();
     LocalUpdate();
+    // The counter comes up once the curtain is open.
+    const Ref<Node> counter = freeGamePanel->GetNode().Child("FreeGameBox");
+    counter->SetActive(false);
     co_await Seconds(kCurtainClosed);
     co_await OpenCurtain();
+    counter->SetActive(true);
     if (TopRowOpen()) {
-        GameAudio().PlaySound(LYDH3_ExtarBet_Trigger);
-        co_await banner->Show(MoreFreeSpinsText(kExtraBetSpins), kExtraBetLogo);
-        freeGame.Recount();
-        LocalUpdate();
-        co_await OpenTopRow();
+        co_await ExtraBetBonus();
     }
     freeGame.Recount();
     LocalUpdate();
+}
+
+Routine LeYunDaHao3_QvGM::ExtraBetBonus() {
+    GameAudio().PlaySound(LYDH3_ExtarBet_Trigger);
+    co_await banner->Show(MoreFreeSpinsText(kExtraBetSpins), kExtraBetLogo);
+    GameAudio().PlaySound(LYDH3_Freegame_Increase_Spin);
+    co_await Fly("CoinSpark", extraLogo, spinCounter, kSpinSparkFlight, 72);
+    GameAudio().PlaySound(LYDH3_Freegame_Collect_SpinPlus);
+    plusTwo->SetActive(true);
+    plusTwo->SetScale(0);
+    co_await Tweens::Scale(*plusTwo, 1, kPlusTwoIn).SetEase(Ease::OutBack);
+    freeGame.Recount();
+    LocalUpdate();
+    co_await Seconds(kPlusTwoStands);
+    co_await Tweens::Scale(*plusTwo, 0, kPlusTwoOut);
+    plusTwo->SetActive(false);
+    GameAudio().PlaySound(LYDH3_Freegame_Increase_Spin);
+    co_await Fly("CoinSpark", extraLogo, topLock, kLockSparkFlight, 72);
+    co_await OpenTopRow();
 }
 
 Routine LeYunDaHao3_QvGM::OpenTopRow() {

@@ -27,13 +27,16 @@ public:
     Ref<ReelSet> baseReels, freeReels;
     Ref<WinShow> baseWins, freeWins;
     Ref<Node> baseWindow, freeWindow;
-    Ref<Node> curtain;      // two halves that close over the reels
-    Ref<Node> topLock;      // over the free board's top row while it is locked
-    Ref<Node> extraLogo;    // the extra bet is on
-    Ref<Node> boughtMark;   // a bought free game is playing
-    Ref<Node> spinCounter;  // where the spin-agains fly
-    Ref<Text> jackpotText;  // the jackpot figure beside the reels
-    Ref<BuyPanel> buyPanel;
+    Ref<Node> curtain;       // two halves that close over the reels
+    Ref<Node> topLock;       // over the free board's top row while it is locked
+    Ref<Node> extraLogo;     // the extra bet is on
+    Ref<Node> boughtMark;    // a bought free game is playing
+    Ref<Node> spinCounter;   // where the spin-agains fly
+    Ref<Node> plusTwo;       // beside it, as the extra bet's two spins come
+    Ref<Text> jackpotText;   // the jackpot figure beside the reels
+    Ref<BuyPanel> buyPanel;  // the offer for sale: of six spins, or of eight with the extra bet on
+    Ref<Button> otherOffer;  // the other, masked
+    Ref<Text> otherOfferPrice;
 
     // The results of the last spin, in the server's cells.
     std::vector<WaysWin> AwardWinningInfo;
@@ -63,6 +66,7 @@ protected:
     Board ResultBoard() const override;
     Outcome Evaluate(const Board& board) override;
     void OnReelLanded(int reel) override;
+    void LightColumn(int reel, bool on);
     Routine ReelStop() override;
     Routine OpenFreeGame() override;
     // A spin-again has added its spin in the collection show already.
@@ -99,6 +103,7 @@ private:
     Routine CloseCurtain();
     Routine OpenCurtain();
     Routine OpenTopRow();
+    Routine ExtraBetBonus();
 
     Routine CollectionShow();
     Routine SpinAnim(int cell);
@@ -122,6 +127,12 @@ private:
     std::int64_t coinLandedFrame_ = -1;  // of the base game's last coin landing sound
     UncheckedSpins spins_;
 };
+
+// The offers, one above the other beside the reels.
+inline constexpr float kSixSpinOfferY = -100;
+inline constexpr float kEightSpinOfferY = -210;
+// The scale of an offer's price for its length in characters.
+Vec2 OfferPriceScale(std::size_t length);
 
 void BuildScene(Node& scene);
 

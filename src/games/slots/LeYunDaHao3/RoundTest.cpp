@@ -1,5 +1,8 @@
 #include <gmock/gmock.h>
 
+#include <set>
+
+#include "core/audio/SysAudio.h"
 #include "core/audio/SysAudioHelper.h"
 #include "engine/Scenes.h"
 #include "engine/Time.h"
@@ -10,6 +13,7 @@
 #include "slot/RoundFlags.h"
 #include "slot/SlotStates.h"
 #include "tests/support/ClientTest.h"
+#include "tests/support/SoundPlays.h"
 
 namespace gh::le_yun {
 namespace {
@@ -48,6 +52,7 @@ constexpr FreeGameCase kFreeGames[] = {
 
 void Start(const FreeGameCase& game, ClientTest& test) {
     UserInterfaceInfo().IsExtraBet = game.extraBet;
+    test.Frame();  // the offer for sale takes its place
     if (game.bought) {
         test.Tap("BuyButton");
         test.Tap("BuyConfirm");
@@ -162,6 +167,110 @@ TEST_F(LeYunDaHao3Round, EachFreeGameHasItsSpinsAndItsTopRowAndIsChargedAsTheSer
         EXPECT_FALSE(Slot().StepByStepTime()) << "the base board is back";
         EXPECT_FALSE(UserInterfaceInfo().IsExtraBetLock);
     }
+}
+
+// The free game's song, or the bought game's, comes as the curtain starts to fall. Where the top row opens, the extra
+// bet's logo stands 4 s, a spark flies to the counter in 2.5 s, and the counter has its two more spins a second later;
+// 2.5 s on, a second spark reaches the lock in 0.6 s and the row unlocks. Otherwise the spins begin with the curtain
+// up.
+TEST_F(LeYunDaHao3Round, TheOpeningsSongFallsWithTheCurtainAndTheExtraBetsBonusKeepsItsTimes) {
+    for (const FreeGameCase& game : kFreeGames) {
+        SCOPED_TRACE(game.what);
+        std::map<std::string, double> first;
+        const Object listener;
+        SysAudio::onPlay.Subscribe(listener,
+                                   [&](const AudioInfo& info) { first.try_emplace(info.clip.name, Time::Now()); });
+        Start(game, *this);
+        double eight = 0;
+        bool counterUnderCurtain = false;
+        double offersGone = 0;
+        PlayUntil("the first free spin", [&] {
+            if (offersGone == 0 && !Slot().buyPanel->button->GetNode().ActiveSelf()) offersGone = Time::Now();
+            if (eight == 0 && Slot().freeGame.spins == kFreeSpins + kExtraBetSpins) eight = Time::Now();
+            counterUnderCurtain |=
+                Slot().curtain->ActiveSelf() && Slot().freeGamePanel->GetNode().Child("FreeGameBox").ActiveSelf();
+            return Round().FreeGameAction && Round().FreeGameRound == 1;
+        });
+        const char* song = game.bought ? "LYDH3_IndepGame_BGM" : "LYDH3_FreeGame_BGM";
+        ASSERT_TRUE(first.contains(song) && first.contains("LYDH3_CloseCurtain"));
+        EXPECT_NEAR(first[song], first["LYDH3_CloseCurtain"], 0.05);
+        EXPECT_NEAR(offersGone, first["LYDH3_CloseCurtain"], 0.05) << "the offers go as the curtain falls";
+        EXPECT_FALSE(counterUnderCurtain) << "the counter comes with the curtain up";
+        const bool opens = game.spins > kFreeSpins;
+        EXPECT_EQ(first.contains("LYDH3_ExtarBet_Trigger"), opens);
+        if (opens) {
+            const double trigger = first["LYDH3_ExtarBet_Trigger"];
+            const double spark = first["LYDH3_Freegame_Increase_Spin"];
+            const double landed = first["LYDH3_Freegame_Collect_SpinPlus"];
+            EXPECT_NEAR(spark - trigger, 4, 0.1);
+            EXPECT_NEAR(landed - spark, 2.5, 0.1);
+            EXPECT_NEAR(eight - landed, 1, 0.1) << "the counter's two more spins";
+            EXPECT_NEAR(first["LYDH3_Unlock"] - landed, 1 + 2 + 0.5 + 0.6, 0.1);
+        }
+        PlayOut();
+        ExpectCreditSettled();
+    }
+}
+
+// Both offers stand beside the reels, each in its place with its price: the one the extra bet's setting allows is for
+// sale, the other masked; neither shows in a free game. A price is drawn narrower the longer it is.
+TEST_F(LeYunDaHao3Round, BothOffersStandBesideTheReelsTheOneNotForSaleMasked) {
+    for (const bool extra : {false, true}) {
+        SCOPED_TRACE(extra ? "extra bet" : "no extra bet");
+        UserInterfaceInfo().IsExtraBet = extra;
+        Wait(0.1);
+        const Node& sold = Slot().buyPanel->button->GetNode();
+        const Node& other = Slot().otherOffer->GetNode();
+        EXPECT_TRUE(Slot().buyPanel->button->interactable);
+        EXPECT_TRUE(other.ActiveSelf());
+        EXPECT_FALSE(Slot().otherOffer->interactable);
+        EXPECT_EQ(sold.position.y, extra ? kEightSpinOfferY : kSixSpinOfferY);
+        EXPECT_EQ(other.position.y, extra ? kSixSpinOfferY : kEightSpinOfferY);
+        const double six = MainUser().TotalBet * Room().IndepGameBetMulti;
+        EXPECT_EQ(Slot().otherOfferPrice->GetText(),
+                  UserInterfaceInfo().CreditConvertRatioForText_Symbol(extra ? six : 1.5 * six, false, true, 100'000));
+    }
+    for (const auto& [length, width] : {std::pair{7, 0.58f}, {6, 0.65f}, {5, 0.7f}, {4, 0.8f}, {3, 0.8f}}) {
+        EXPECT_EQ(OfferPriceScale(length), Vec2(width, 0.8f)) << length << " characters";
+    }
+    UserInterfaceInfo().IsExtraBet = false;
+    Deal("free-games");
+    Stake();
+    PlayUntil("the first free spin", [] { return Round().FreeGameAction && Round().FreeGameRound == 1; });
+    EXPECT_FALSE(Slot().otherOffer->GetNode().ActiveSelf());
+    PlayOut();
+    EXPECT_TRUE(Slot().otherOffer->GetNode().ActiveSelf());
+    ExpectCreditSettled();
+}
+
+// With fourteen coins held before a free spin, each reel is held 2 s with the lightning's sound, a frame lit on every
+// coin of its column until it lands, and none on the locked top row.
+TEST_F(LeYunDaHao3Round, WithFourteenCoinsHeldEachFreeReelLightsItsCoinsAndWaits) {
+    Deal("lightning");
+    SoundPlays plays;  // the free game's first spin holds no reel
+    Stake();
+    PlayUntil("the second free spin",
+              [] { return Round().FreeGameRound == 2 && Slot().reels->ReelAt(0).IsSpinning(); });
+    const ReelSet& reels = *Slot().freeReels;
+    std::set<int> framed;
+    std::array<double, 5> told{-1, -1, -1, -1, -1};
+    WaitUntil("the reels to rest", [&] {
+        for (int cell = 0; cell < kFreeCells; ++cell) {
+            if (reels.Front(cell).GetNode().Child("Frame").ActiveSelf()) framed.insert(stepReelDict.at(cell));
+        }
+        for (int reel = 0; reel < 5; ++reel) {
+            if (told[reel] < 0 && reels.ReelAt(reel).IsToldToStop()) told[reel] = Time::Now();
+        }
+        return reels.AtRest();
+    });
+    EXPECT_EQ(framed, (std::set{0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 14})) << "the coins of rows 1 to 3";
+    for (int reel = 1; reel < 5; ++reel) EXPECT_NEAR(told[reel] - told[reel - 1], 2, 0.05) << "reel " << reel;
+    EXPECT_EQ(plays.Of(LeYunDaHao3_Sound::LYDH3_Jackpot_LightningFramePrewin), 5);
+    for (int cell = 0; cell < kFreeCells; ++cell) {
+        EXPECT_FALSE(reels.Front(cell).GetNode().Child("Frame").ActiveSelf()) << "cell " << cell << " once landed";
+    }
+    PlayOut();
+    ExpectCreditSettled();
 }
 
 // Taken up again half way, the game opens on the free board with every coin it holds and the top row as it was: the

@@ -3,6 +3,7 @@
 #include "games/slots/LeYunDaHao3/Manager.h"
 #include "slot/kit/BoughtMark.h"
 #include "slot/kit/SlotScene.h"
+#include "slot/panel/BetPanels.h"
 
 namespace gh::le_yun {
 namespace {
@@ -42,8 +43,19 @@ void BuildScene(Node& scene) {
     game.extraLogo = Hidden(AddImage(stage, "ExtraBetLogo", "ExtraLogo", {-kSideColumnX, 0}, {150, 60})).GetNode();
     game.boughtMark = AddBoughtMark(stage, {-kSideColumnX, -150});  // where the buy button stands in the base game
     game.spinCounter = game.freeGamePanel->GetNode().Child("FreeGameBox/FreeSpinsLeft");
-    game.buyPanel = AddBuyPanel(scene, game, {-kSideColumnX, -150});
+    game.plusTwo =
+        Hidden(look::AddLabel(*game.spinCounter, "PlusTwoSpins", "+2", {-105, 0}, {80, 50}, look::kGoldValue.Sized(40)))
+            .GetNode();
+    game.buyPanel = AddBuyPanel(scene, game, {-kSideColumnX, kSixSpinOfferY});
     game.buyPanel->formatPrice = false;
+    game.buyPanel->priceScale = OfferPriceScale;
+    // The offer that the extra bet's setting doesn't allow stands beside the one for sale, masked.
+    Button& other = AddButton(scene, "BuyOtherOffer", "Slot_BuyButton", {-kSideColumnX, kEightSpinOfferY}, {160, 104});
+    SetSorting(other, SortingLayer::UI, kBetBarOrder).overrideSorting = false;
+    look::AddLabel(other, "BuyCaption", "", {0, 19}, {132, 44}, look::kButtonText.Sized(22));
+    game.otherOfferPrice = AddText(other, "BuyPrice", "", {0, -23}, {132, 34}, look::kGoldValue.Sized(27));
+    other.interactable = false;
+    game.otherOffer = other;
     GameHistory::AddTo(scene, {.read = ReadRecord});
 }
 

@@ -1,5 +1,6 @@
 #include "games/slots/LinguineRosso/History.h"
 
+#include "core/Stores.h"
 #include "games/history/HistoryPictures.h"
 #include "games/history/SlotRecords.h"
 #include "games/slots/LinguineRosso/Rules.h"
@@ -76,6 +77,10 @@ HistoryRound ReadRecord(const HistoryRow& row) {
     round.steps.push_back(std::move(respins));
     round.marks.push_back(Tr(fourBoards ? "lgr.four_boards" : "lgr.respin"));
     return round;
+}
+
+bool HidesFeatureInPlay(const std::vector<HistoryRow>& /*page*/, int index) {
+    return index == 0 && Round().FreeGameAction && HistoryPage::Get().CurrentPage <= 1;
 }
 
 }  // namespace gh::linguine_rosso

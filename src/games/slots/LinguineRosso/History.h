@@ -9,5 +9,8 @@ namespace gh::linguine_rosso {
 // for a round that started a feature, "values_odds_boards": every cell's tomato value at the feature's end (15 for
 // the respin game, 60 for the four-board game), what the feature won in total bets, and the boards in play.
 HistoryRound ReadRecord(const HistoryRow& row);
+// The newest record on the first page, while the feature that it started is still being played: it would give the
+// feature's win away.
+bool HidesFeatureInPlay(const std::vector<HistoryRow>& page, int index);
 
 }  // namespace gh::linguine_rosso

@@ -404,9 +404,17 @@ void LinguineRosso_QvGM::ReelRoll() {
     }
 }
 
-// In a feature the reels stop at their own pace.
+// In a feature a tap stops the reels of every board in play at once, as it does the main board's; they land on one
+// stop sound.
 void LinguineRosso_QvGM::QuickResult() {
-    if (Step() == 0) SlotGame::QuickResult();
+    if (Step() == 0) {
+        SlotGame::QuickResult();
+        return;
+    }
+    for (int number = 0; number < kBoards; ++number) {
+        if (InPlay(number)) boards[number]->reels->QuickResult();
+    }
+    PlayOnce(cues.reelStop);
 }
 
 bool LinguineRosso_QvGM::ReelsAtRest() const {
@@ -860,7 +868,7 @@ void BuildScene(Node& scene) {
     game.respinLamps = LampRow::AddTo(stage, "RespinLamps", {-kSideColumnX, 60},
                                       {.count = kRespins, .off = "PlateEmpty", .on = "Plate", .size = {52, 52}});
     game.respinLamps->GetNode().SetActive(false);
-    GameHistory::AddTo(scene, {.read = ReadRecord});
+    GameHistory::AddTo(scene, {.read = ReadRecord, .hides = HidesFeatureInPlay});
 }
 
 }  // namespace gh::linguine_rosso

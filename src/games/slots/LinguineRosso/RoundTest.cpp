@@ -1,6 +1,7 @@
 #include "base/Strings.h"
 #include "core/SysManager.h"
 #include "devtools/drive/Sight.h"
+#include "games/history/GameHistory.h"
 #include "games/slots/LinguineRosso/Manager.h"
 #include "games/slots/LinguineRosso/Sounds.h"
 #include "games/slots/LinguineRosso/TomatoFigures.h"
@@ -202,6 +203,56 @@ TEST_F(LinguineRossoRound, TheRespinGamesSongPlaysOnUntilTheFourBoardsOwn) {
               [] { return GameAudio().IsSpecialSongPlaying(LinguineRosso_Song::LGR_SmallGameBGM); });
     PlayOut();
     ExpectCreditSettled();
+}
+
+// A tap stops a feature's reels at once, on every board in play, as it stops the main board's: they only land.
+TEST_F(LinguineRossoRound, ATapStopsTheReelsOfARespinAtOnce) {
+    for (const char* scenario : {"respin-game", "four-board"}) {
+        SCOPED_TRACE(scenario);
+        Deal(scenario);
+        Stake();
+        PlayUntil("a respin's roll", [] { return Slot().bonus.Totalspins > 0 && Slot()._S->Is<Slot_State_RollRun>(); });
+        const auto atRest = [] {
+            return std::ranges::all_of(Slot().boards,
+                                       [](const Ref<HoldBoard>& board) { return board->reels->AtRest(); });
+        };
+        ASSERT_FALSE(atRest());
+        const double tapped = Time::Now();
+        Slot().mBetController->BetClick();
+        WaitUntil("the reels to rest", atRest);
+        // The landing alone; left to themselves the reels rest a second or more later.
+        EXPECT_LT(Time::Now() - tapped, 0.7);
+        PlayOut();
+    }
+    ExpectCreditSettled();
+}
+
+// While a feature is still being played, the history leaves out the round that started it; once it has settled, the
+// round is listed.
+TEST_F(LinguineRossoRound, TheHistoryLeavesOutTheRoundWhoseFeatureIsStillPlayed) {
+    Deal("lose");
+    Play();
+    const std::string earlier = LastRow().SerialNo;
+    Deal("respin-game");
+    Stake();
+    PlayUntil("the round's show", [] { return Slot()._S->Is<Slot_State_ScoreAnimation>(); });
+    PlayUntil("the respin game's opening", [] { return Slot()._S->Is<Slot_State_Reset>(); });
+    ASSERT_FALSE(UserInterfaceInfo().IsPlaying);
+    const auto search = [this] {
+        if (Sight::Find("HistoryButton") == nullptr) Tap("MenuButton");
+        Tap("HistoryButton");
+        Tap("HistorySearchButton");
+        Wait(0.2);
+    };
+    search();
+    const GameHistory& window = *Scenes::Find<GameHistory>(true);
+    ASSERT_EQ(window.RowCount(), 1);
+    EXPECT_EQ(TextOf("HistoryRow0/serial"), earlier);
+    Tap("HistoryCloseButton");
+    PlayOut();
+    search();
+    EXPECT_EQ(window.RowCount(), 2);
+    Tap("HistoryCloseButton");
 }
 
 // Without the server the game plays the store's test board and pays it itself.

@@ -1,9 +1,9 @@
-// The strip over the reels: what a board all of one symbol pays at the current bet, for each symbol and the wild. It
-// is written every frame; the game hides it in free games and while a board changes.
+// The strip over the reels: what each pay comes to at the current bet, for each symbol and the wild: a board all of
+// it, in total bets, and five, four and three on a line, in line bets. It is written every frame; the game hides it
+// in free games and while a board changes.
 #pragma once
 
 #include <string>
-#include <utility>
 #include <vector>
 
 #include "engine/Build.h"
@@ -17,7 +17,12 @@ public:
     void OnFrame() override;
 
 private:
-    std::vector<std::pair<int, Ref<Text>>> table_;  // symbol, amount
+    struct Entry {
+        int symbol = 0;
+        int count = 0;  // on a line, or kAllOfAKind
+        Ref<Text> text;
+    };
+    std::vector<Entry> table_;
 };
 
 // An amount of the strip: from 1000 on in thousands with up to three decimals and a "K", else as it is.

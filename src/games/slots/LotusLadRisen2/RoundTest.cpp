@@ -134,6 +134,18 @@ TEST_F(LotusLadRisen2Round, AChangeCannotBeSkippedAndEndsOnTheFinalBoard) {
     ExpectCreditSettled();
 }
 
+// The strip writes every pay at the bet: a board all of one symbol in total bets, a line of five, four or three in line
+// bets; the wild pays only a whole board or a line of five.
+TEST_F(LotusLadRisen2Round, ThePayStripWritesEveryPayAtTheBet) {
+    const double total = MainUser().TotalBet;
+    const double line = total / MainUser().LineCount;
+    EXPECT_EQ(TextOf("PaytableAll8"), KMark(2500 * total));
+    EXPECT_EQ(TextOf("Paytable8x5"), KMark(1000 * line));
+    EXPECT_EQ(TextOf("Paytable1x3"), KMark(2 * line));
+    EXPECT_EQ(TextOf("Paytable9x5"), KMark(1500 * line));
+    EXPECT_EQ(Sight::Find("Paytable9x4"), nullptr);
+}
+
 TEST_F(LotusLadRisen2Round, FreeGamesAreSevenFourteenOrTwentyOneAndCostNothing) {
     for (const auto& [scenario, games] : {std::pair{"free-games-7", 7}, {"free-games-14", 14}, {"free-games-21", 21}}) {
         SCOPED_TRACE(scenario);

@@ -65,6 +65,11 @@ void BuildScene(Node& scene) {
     look::AddLabel(panel, "ChipSpinsCaption", Tr("ltu.chip_spins"), {0, 28}, {150, 30}, look::kLabel);
     game.chipSpinsText = AddText(panel, "ChipSpins", "", {0, -14}, {150, 54}, look::kGoldValue.Sized(48));
     game.chipPanel = panel;
+    // The logo's second part, which gives way during free games.
+    if (Node* logo = scene.FindChild("Logo")) {
+        const float below = -logo->size.y / 2 - 14;
+        game.logoTitle = AddImage(*logo, "LogoTitle", "LogoTitle", {0, below}, {150, 36}).GetNode();
+    }
     GameHistory::AddTo(scene, {.read = ReadRecord});
 }
 

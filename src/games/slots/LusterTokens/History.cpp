@@ -37,7 +37,8 @@ HistoryRound ReadRecord(const HistoryRow& row) {
         lineScore += entry.Number(kWin);
     }
     if (chipsPaid) {
-        spin.lines.push_back({.icon = "Symbol13", .odds = "-", .win = parts.Number(kChips) - lineScore});
+        // The chips' row: their part of the total, beside the plain blue chip.
+        spin.lines.push_back({.icon = "ChipAward", .odds = "-", .win = parts.Number(kChips) - lineScore});
     }
 
     HistoryRound round{.steps = {spin}};

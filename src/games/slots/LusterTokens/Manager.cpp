@@ -73,6 +73,8 @@ void LusterTokens_QvGM::OnStart() {
     };
     // A winning cell plays its symbol's animation, with no frame, over reels left as they are.
     winShow->frames = false;
+    // The free game's box shows its spins and its win; the multiplier is told as it opens.
+    freeGamePanel->multiplierText = [](int) { return std::string(); };
     // Half a second into the wait the scatters stir, and the reel that brings the third sounds it, but in turbo.
     reels->onHold.Subscribe(*this, [this] {
         for (const int cell : evaluation_.scatters) {
@@ -88,13 +90,26 @@ void LusterTokens_QvGM::OnStart() {
 void LusterTokens_QvGM::OnFrame() {
     SlotGame::OnFrame();
     tiers = ChipTiers::At(MainUser().TotalBet, Round().JPGameInfo);
-    chipPanel->SetActive(MiniGameTime);
+    chipPanel->SetActive(chipPanelShown_);
     chipSpinsText->SetText(std::to_string(chipSpins));
     // The chip game's spins stand on the side away from the bet panel.
     if (MiniGameTime && !Screen::IsPortrait()) {
         const bool panelOnLeft = UserInterfaceInfo().BetUIOientation == BetUIKind::Left;
         chipPanel->position.x = panelOnLeft ? kSideColumnX : -kSideColumnX;
     }
+}
+
+// Without a stored board, still symbols from the base game's pool, chips, wilds and scatters among them.
+void LusterTokens_QvGM::ShowFirstBoard() {
+    if (IsBoard(Round().SlotInfo)) {
+        SlotGame::ShowFirstBoard();
+        return;
+    }
+    Board board(kCells);
+    for (int cell = 0; cell < kCells; ++cell) {
+        board[cell] = reels->spinSymbol(kGrid.ReelOf(cell));
+    }
+    reels->Show(board);
 }
 
 // --- Taking up a feature that was left ---
@@ -104,6 +119,7 @@ void LusterTokens_QvGM::Resume() {
     if (Round().SlotSmallGameAction) {
         ResumeChipGame();
     }
+    SetLogoTitle(!freeGame.bonusTime);
 }
 
 // The held chips of the stored board, the spins left and the total so far, without the opening.
@@ -129,6 +145,7 @@ void LusterTokens_QvGM::ResumeChipGame() {
     chipSpins = ChipCount(0) - ChipCount(1);
     ShowHeldChips(true);
     DimBoard(true);
+    MiniGameAnimEnd = true;
     LocalUpdate();
     CheckBGM();
 }
@@ -149,12 +166,13 @@ Routine LusterTokens_QvGM::BeforeSpin() {
         Round().SlotSmallGameAction = false;
         Flags().準備完成 = false;
         MainPlaneManager::Instance()->LockExit(false);
+        MiniGameAnimEnd = false;  // the panel stays until the closing refreshes it
         co_await MiniGameFlow_End();
         IsMiniGameInFreeGameEnd = true;
     } else if (chipAward.isWin) {
         miniGameFirstHit = false;
         if (!MiniGameTime) {
-            chk_ChipAwardEnd = YouWinState = false;
+            MiniGameAnimEnd = chk_ChipAwardEnd = YouWinState = false;
             FreeRunStart();
             co_await MiniGameFlow_Start();
         } else if (chipAward.count_Chips == kCells) {
@@ -201,6 +219,9 @@ void LusterTokens_QvGM::StartRound() {
     chipSpin_ = MiniGameTime;
     testBoard_ = TsetStaticVar ? SetResult() : Board{};
     SlotGame::StartRound();
+    if (freeGame.bonusTime) {
+        freeGame.Recount();  // the spins left by the server's count, which free spins won in free spins raise
+    }
     if (MiniGameTime) {
         MainPlaneManager::Instance()->LockExit(true);
         --chipSpins;
@@ -296,8 +317,10 @@ void LusterTokens_QvGM::OnReelLanded(int reel) {
     }
 }
 
+// The free game's box, and the chip game's spins once its opening is over.
 void LusterTokens_QvGM::LocalUpdate() {
     SlotGame::LocalUpdate();
+    chipPanelShown_ = MiniGameTime && MiniGameAnimEnd;
 }
 
 // The chips that start the chip game are held back from the shown win and credit until it pays them.
@@ -314,6 +337,12 @@ bool LusterTokens_QvGM::CheckArtWinCredit(bool End, double SlowTime) {
     player.SetArtWinCredit(player.ArtWinCredit() + step);
     player.AddArtCredit(step);
     return false;
+}
+
+void LusterTokens_QvGM::SetLogoTitle(bool shown) {
+    if (logoTitle) {
+        logoTitle->SetActive(shown);
+    }
 }
 
 void LusterTokens_QvGM::ShowHeldChips(bool shown) {

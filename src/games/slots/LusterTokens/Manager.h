@@ -17,7 +17,8 @@ public:
     bool MiniGameTime = false;      // it is being played on screen
     bool miniGameFirstHit = false;  // the chips of the spin that started it are held back from the shown win
     bool IsMiniGameInFreeGameEnd = false;
-    int chipSpins = 0;  // left, as shown
+    bool MiniGameAnimEnd = false;  // its opening is over: the panel of its spins may show at the next refresh
+    int chipSpins = 0;             // left, as shown
     double TotalScore = 0;
     ChipAwardInfo chipAward;  // carried through the chip game
     ChipTiers tiers;          // at the live bet, every frame
@@ -33,6 +34,7 @@ public:
     Board SetResult() const;
 
     Ref<Node> chipPanel;
+    Ref<Node> logoTitle;
     Ref<Text> chipSpinsText;
 
     void OnStart() override;
@@ -46,6 +48,7 @@ public:
 private:
     // --- Manager.cpp ---
     void OnCreate() override;
+    void ShowFirstBoard() override;
     void Resume() override;
     void ResumeChipGame();
     Routine BeforeSpin() override;
@@ -60,6 +63,7 @@ private:
     void OnReelLanded(int reel) override;
     void LocalUpdate() override;
     bool CheckArtWinCredit(bool End, double SlowTime) override;
+    void SetLogoTitle(bool shown);
     void ShowHeldChips(bool shown);
     void DimBoard(bool dimmed);
 
@@ -73,6 +77,7 @@ private:
     Routine MiniGameFlow_Again();
     Routine MiniGameFlow_End();
     Routine CountUpChips();
+    Routine TurnChipsGrey(float seconds);
     // Of the kind that `rated` earns, showing `shown`.
     Routine CelebrateFeature(double rated, double shown, bool& flag);
     void CelebratAnim_Start(int type, float seconds, double win) override;
@@ -84,6 +89,7 @@ private:
     mutable int heldReel_ = 0;  // the reel that the scatters hold back
     bool chipSpin_ = false;     // the spin being shown is one of the chip game
     bool skipCelebration_ = false;
+    bool chipPanelShown_ = false;  // as the last refresh left it
 };
 
 }  // namespace gh::luster_tokens

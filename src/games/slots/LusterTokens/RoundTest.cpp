@@ -90,6 +90,69 @@ TEST_F(LusterTokensRound, TheChipGameHoldsItsChipsAndEnds) {
     EXPECT_NE(Sight::FindTappable("ExitButton"), nullptr);
 }
 
+// The panel of the chip game's spins shows once its opening is over, not under it; as the game ends, its chips spin
+// round and rest grey before the total shows.
+TEST_F(LusterTokensRound, TheChipPanelWaitsForTheOpeningAndTheChipsEndGrey) {
+    const Node& panel = *Scenes::FindNode("ChipGamePanel", true);
+    Deal("chip-game");
+    Stake();
+    bool shownInOpening = false;
+    PlayUntil("the first chip spin", [&] {
+        shownInOpening = shownInOpening || (Slot().MiniGameTime && panel.ActiveSelf() && !Slot().MiniGameAnimEnd);
+        return Slot().MiniGameTime && Slot()._S->Is<Slot_State_RollRun>();
+    });
+    EXPECT_FALSE(shownInOpening);
+    EXPECT_TRUE(panel.ActiveSelf());
+
+    PlayUntil("the closing", [] { return Slot().MiniGameTime && !Round().SlotSmallGameAction; });
+    const Cells held = Slot().chipAward.pos_Chips;
+    ASSERT_FALSE(held.empty());
+    const auto grey = [&] {
+        return std::ranges::all_of(held,
+                                   [](int cell) { return Slot().reels->Front(cell).icon->GetNode().color.r < 1; });
+    };
+    Wait(0.5);
+    EXPECT_FALSE(grey());
+    Wait(0.7);
+    EXPECT_TRUE(grey()) << "a second into the closing";
+    EXPECT_TRUE(panel.ActiveSelf()) << "until the closing refreshes it";
+    PlayOut();
+    EXPECT_FALSE(panel.ActiveSelf());
+    ExpectCreditSettled();
+}
+
+// Free spins won in free spins are counted into the spins left as the next one starts.
+TEST_F(LusterTokensRound, TheSpinsLeftFollowTheServersCountAfterMoreFreeGames) {
+    Deal("retrigger");
+    Stake();
+    int firstTotal = 0;
+    PlayUntil("a free spin after more were won", [&] {
+        if (Slot().freeGame.bonusTime && firstTotal == 0) firstTotal = Round().FreeGameRoundTotal;
+        return firstTotal > 0 && Round().FreeGameRoundTotal > firstTotal && Slot()._S->Is<Slot_State_RollRun>();
+    });
+    EXPECT_EQ(Slot().freeGame.spins, Round().FreeGameRoundTotal - Round().FreeGameRound);
+    EXPECT_EQ(TextOf("FreeSpinsLeft"), std::to_string(Round().FreeGameRoundTotal - Round().FreeGameRound));
+    PlayOut();
+    EXPECT_EQ(Round().FreeGameRound, Round().FreeGameRoundTotal);
+    ExpectCreditSettled();
+}
+
+// Through a free game the logo's second part gives way, and the box shows the spins and the win without the
+// multiplier; both come back as it closes.
+TEST_F(LusterTokensRound, TheLogosSecondPartGivesWayInFreeGames) {
+    const Node& part = *Scenes::FindNode("LogoTitle", true);
+    EXPECT_TRUE(part.ActiveSelf());
+    Deal("free-games");
+    Stake();
+    PlayUntil("a free spin", [] { return Slot().freeGame.bonusTime && Slot()._S->Is<Slot_State_RollRun>(); });
+    EXPECT_FALSE(part.ActiveSelf());
+    ASSERT_GT(Round().FreeGameMultiplier, 0);
+    EXPECT_EQ(Scenes::FindNode("FreeGameMultiplier", true)->Get<Text>().GetText(), "");
+    PlayOut();
+    EXPECT_TRUE(part.ActiveSelf());
+    ExpectCreditSettled();
+}
+
 // A chip game won in a free spin is played out, and then the free game goes on where it stood.
 TEST_F(LusterTokensRound, AChipGameInsideAFreeGameLetsTheFreeGameGoOn) {
     Deal("free-chip-game");

@@ -17,6 +17,9 @@ constexpr float kBlueFall = 1;
 constexpr float kFreeIntro = 3;
 constexpr float kSettlement = 4;
 constexpr float kFrameFade = 1.5f;
+// The glow round each chip of a full board, in its colour.
+constexpr Color kBlueHalo = Rgb(0x5AB4FF);
+constexpr Color kGreenHalo = Rgb(0x6BEA8A);
 
 bool Skipped() {
     return Flags().跳過滾動紀錄;
@@ -157,6 +160,7 @@ Routine LusterTokens_QvGM::OpenFreeGame() {
     freeGame.bonusTime = true;
     LocalUpdate();
     GameAudio().PlaySong(cues.freeSong);
+    SetLogoTitle(false);
 }
 
 // The three wins, the frame fading out, then the celebration of what the free spins won.
@@ -174,6 +178,7 @@ Routine LusterTokens_QvGM::ShowFreeSettlement() {
     LocalUpdate();
     co_await Seconds(kFrameFade);
     GameAudio().PlaySong(cues.normalSong);
+    SetLogoTitle(true);
     // Its kind is what the free spins won, without the win that started them; it shows the two together.
     co_await CelebrateFeature(gameWin, totalWin, chk_FGSettlement);
 }
@@ -214,10 +219,11 @@ Routine LusterTokens_QvGM::MiniGameFlow_Start() {
     co_await banner->Show(
         {.title = Tr("ltu.chip_game"), .headline = std::to_string(chipSpins), .note = Tr("ltu.chip_game.note")}, 3);
     GameAudio().PlaySong(LusterTokens_Song::LTU_chipBGM);
+    MiniGameAnimEnd = true;
     TotalScore += MainUser().WinCredit();
-    LocalUpdate();
     if (chipAward.count_Chips == static_cast<int>(std::ssize(final_))) {
         co_await CountUpChips();
+        LocalUpdate();
         co_await MiniGameFlow_Again();
         co_return;
     }
@@ -227,6 +233,7 @@ Routine LusterTokens_QvGM::MiniGameFlow_Start() {
     PlayOnce(LTU_chip_getchip);
     co_await Seconds(kGetChips + 0.3f);
     co_await CountUpChips();
+    LocalUpdate();
 }
 
 // The chips that started the game are paid now: the win counts up to them.
@@ -248,22 +255,35 @@ Routine LusterTokens_QvGM::CountUpChips() {
     winShow->ShowAmount(MainUser().GameWinCredit());
 }
 
-// A full board turns grey, glows and starts over, with the spins given back.
-Routine LusterTokens_QvGM::MiniGameFlow_Again() {
-    chipSpins = ChipCount(0) - ChipCount(1);
+// The held chips spin round and come to rest grey.
+Routine LusterTokens_QvGM::TurnChipsGrey(float seconds) {
     for (const int cell : chipAward.pos_Chips) {
         reels->Front(cell).Pulse(true);
     }
     GameAudio().PlaySound(LTU_chip_spin_end);
-    co_await Seconds(0.9);
+    co_await Seconds(seconds);
     for (const int cell : chipAward.pos_Chips) {
         reels->Front(cell).Pulse(false);
         reels->Front(cell).Dim(true);
+    }
+}
+
+// A full board turns grey, glows and starts over, with the spins given back.
+Routine LusterTokens_QvGM::MiniGameFlow_Again() {
+    chipSpins = ChipCount(0) - ChipCount(1);
+    MiniGameAnimEnd = true;
+    co_await TurnChipsGrey(0.9f);
+    for (const int cell : chipAward.pos_Chips) {
+        const bool blue = chipAward.ChipType.at(cell) == LTU_ChipType::Blue;
+        reels->Front(cell).Frame(true, blue ? kBlueHalo : kGreenHalo);
     }
     GameAudio().PlaySound(LTU_chip_retrigger_halo);
     co_await Seconds(4);
     GameAudio().PlaySound(LTU_chip_retrigger_intro);
     co_await banner->Show({.title = Tr("ltu.full_board"), .headline = std::to_string(chipSpins)}, 2);
+    for (const int cell : chipAward.pos_Chips) {
+        reels->Front(cell).Frame(false);
+    }
     reels->UnpinAll();
     chipAward = {.isWin = true};
     LocalUpdate();
@@ -272,8 +292,7 @@ Routine LusterTokens_QvGM::MiniGameFlow_Again() {
 // The total, then its celebration outside a free game; the board is cleared.
 Routine LusterTokens_QvGM::MiniGameFlow_End() {
     const double total = TotalScore;
-    GameAudio().PlaySound(LTU_chip_spin_end);
-    co_await Seconds(1);
+    co_await TurnChipsGrey(1);
     banner->Open(TotalWinText(total));
     co_await Seconds(0.5);
     GameAudio().PlaySound(LTU_special_win);

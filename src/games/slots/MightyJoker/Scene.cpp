@@ -2,6 +2,7 @@
 // them, the buy button, the free game's shows and boards, and the opening.
 #include "core/ui/Look.h"
 #include "games/history/GameHistory.h"
+#include "games/history/SlotRecords.h"
 #include "games/slots/MightyJoker/History.h"
 #include "games/slots/MightyJoker/Manager.h"
 #include "games/slots/MightyJoker/Sounds.h"
@@ -166,7 +167,10 @@ void BuildScene(Node& scene) {
     game.flyLayer = AddNode(stage, "JokerCopies");
     game.indepGameManager = AddBuyPanel(scene, game, kBuyPlace, 0.f);
     AddFreeGameShows(scene, game);
-    GameHistory::AddTo(scene, {.read = ReadRecord});
+    // The free games of a series still to come are left out, even before their count has come.
+    GameHistory::AddTo(scene, {.read = ReadRecord, .hides = [](const auto& page, int index) {
+                                   return IsUnplayedFreeSpin(page, index, false);
+                               }});
     game.opening = DailyOpening::AddTo(scene, {"MJOpeningAnimSwitch", "MJPlayerID", "MJLastResetDate"}, Film);
     game.opening->passesOver = [] { return CheckFreeGame() && !FreeGameEnd(); };
 }

@@ -6,13 +6,14 @@
 #include "net/SocketController.h"
 #include "platform/Device.h"
 #include "slot/RoundChecks.h"
+#include "slot/kit/SingleBetGame.h"
 
 namespace gh::miser_frost_hoard {
 namespace {
 
 using enum MiserFrostHoard_Sound;
 
-constexpr float kStopGap = 0.2f;
+constexpr float kAllAfter = 0.1f;  // at the second fastest speed, before all reels are let go
 constexpr int kBoughtMode = 1;
 constexpr double kBigLineWinBets = 10;
 constexpr Color kDark = Gray(0.25f);  // what the reels dim to behind a win
@@ -22,9 +23,11 @@ constexpr float kLineWait = 0.5f;
 constexpr float kRespinBalls = 2;
 constexpr float kRespinSymbol = 3.33f;
 constexpr float kRespinOpening = 2;
+constexpr float kBallsLead = 0.332f;  // from the balls' award to the stars'
 constexpr float kStars = 2.1f;
 constexpr float kLevel = 0.8f;
 constexpr float kBallCount = 2;
+constexpr float kValueCountUp = 2;  // seconds
 constexpr float kAfterBalls = 2;
 constexpr float kRespinEnd = 8;
 constexpr float kBuyButtonBack = 3;  // into the closing, before the base music is back
@@ -38,18 +41,23 @@ constexpr std::array<std::array<int, 2>, 3> kRespinChangeWaves{{{2, -1}, {3, 1},
 
 constexpr std::array kLevelSounds{snd_payout_2, snd_payout_3, snd_payout_4, snd_payout_5};
 constexpr std::array kLevelFrom{0, 3, 10, 20};
+constexpr int kLeastValueShown = 2;  // a ball of 1 carries no figure
 
 int SpinSymbol(int) {
     return Random::Range(Balance, Respin + 1);
 }
 
-// The play of a sound that is still playing gives way to its ending, which follows it in the list.
-void EndSound(MiserFrostHoard_Sound sound) {
-    const AudioTag playing = sound;
+// A sound that is still playing gives way to another; one that has ended plays nothing.
+void GiveWay(MiserFrostHoard_Sound playing, MiserFrostHoard_Sound next) {
     if (GameAudio().IsSoundPlaying(playing)) {
         GameAudio().StopSound(playing);
-        GameAudio().PlaySound(static_cast<MiserFrostHoard_Sound>(static_cast<int>(sound) + 1));
+        GameAudio().PlaySound(next);
     }
+}
+
+// The same for a sound's ending, which follows it in the list.
+void EndSound(MiserFrostHoard_Sound sound) {
+    GiveWay(sound, static_cast<MiserFrostHoard_Sound>(static_cast<int>(sound) + 1));
 }
 
 }  // namespace
@@ -65,9 +73,8 @@ int BallLevel(int value) {
 MiserFrostHoard_QvGM::MiserFrostHoard_QvGM()
     : idleSong_(MiserFrostHoard_Song::bgm_nospin, MiserFrostHoard_Song::bgm_normal_reel) {
     using enum MiserFrostHoard_Song;
-    cues = {
-        .normalSong = bgm_normal_reel, .reelStart = snd_reel_spin_1, .reelStop = snd_reel_stop_1, .win = snd_payout_1};
-    rhythm = {.gap = kStopGap};
+    // The stop sound goes with the reel's release (ReelStop), not with its landing.
+    cues = {.normalSong = bgm_normal_reel, .reelStart = snd_reel_spin_1, .win = snd_payout_1};
     tick = Tick::FixedStep;
     // The songs change at set moments: the idle music, the respin sequence's opening and its closing. Between the
     // steps of a sequence nothing restarts the base game's song.
@@ -83,10 +90,12 @@ void MiserFrostHoard_QvGM::OnStart() {
     indepMgr->onConfirm.Subscribe(*this, [this] { buyHidden_ = true; });
     indepMgr->onCancel.Subscribe(*this, [this] { buyHidden_ = false; });
     freeGamePanel->NameSpins(Tr("mfh.respins_left"));
+    freeGamePanel->showsWin = false;  // the box counts the steps alone
     PlayedBackGame::OnStart();
     // The reels go dark behind the winning lines until the next spin, and only the winning cells stay bright.
     winShow->dims = true;
     winShow->dimming = {.picture = kDark, .label = kDark};
+    CoinBallClose();
     GameAudio().PlaySound(snd_welcome);
 }
 
@@ -100,14 +109,29 @@ std::vector<Board> MiserFrostHoard_QvGM::ResultBoards() const {
     return boards;
 }
 
-// Five seconds without a spin, and the quiet music plays until the next.
+// Five seconds without a spin, and the quiet music plays until the next; also where a ball win has silenced the base
+// game's song.
 void MiserFrostHoard_QvGM::OnIdle() {
     PlayedBackGame::OnIdle();
     idleSong_.Idle(*this);
+    quietAfterBalls_.Stop();
+    quietAfterBalls_ = After(IdleSong::kAfter, [this] {
+        using enum MiserFrostHoard_Song;
+        for (const MiserFrostHoard_Song song : {bgm_normal_reel, bgm_nospin, bgm_respin}) {
+            if (GameAudio().IsSpecialSongPlaying(song)) return;
+        }
+        silenced_ = true;
+        GameAudio().PlaySong(bgm_nospin);
+    });
 }
 
 void MiserFrostHoard_QvGM::StartRound() {
     idleSong_.Spin();
+    quietAfterBalls_.Stop();
+    if (std::exchange(silenced_, false)) {
+        GameAudio().StopSong(MiserFrostHoard_Song::bgm_nospin);
+        GameAudio().PlaySong(MiserFrostHoard_Song::bgm_normal_reel);
+    }
     PlayedBackGame::StartRound();
     if (Step() == 0) {
         // The values of each board, 15 apiece; what did not arrive is no ball value.
@@ -121,6 +145,9 @@ void MiserFrostHoard_QvGM::StartRound() {
     // The round's own spin wears the base pictures; its respin steps their respin ones.
     respinArt_ = Step() > 0;
     turnedBalls_.clear();
+    if (Step() == 0) {
+        starTree->Show(0);
+    }
     respinCount_.bonusTime = Steps() > 0 && Step() > 0;
     respinCount_.spins = Steps() - Step();
     LocalUpdate();
@@ -139,6 +166,58 @@ Outcome MiserFrostHoard_QvGM::Evaluate(const Board& board) {
     return award_.outcome;
 }
 
+Routine MiserFrostHoard_QvGM::ReelStop() {
+    const auto& times = PLGameData::RollStopTimeUnite;
+    const int level = SpeedLevel();
+    const auto release = [this](int reel) {
+        reels->Stop(reel);
+        GameAudio().PlaySound(snd_reel_stop_1);
+        TreeStarAppear(reel);
+    };
+    if (times[level] > times[times.size() - 2]) {
+        const float delay = times[level + 1] / reels->ReelCount();
+        for (int reel = 0; reel < reels->ReelCount(); ++reel) {
+            co_await Seconds(delay);
+            release(reel);
+        }
+        co_return;
+    }
+    if (level == static_cast<int>(times.size()) - 2) {
+        co_await Seconds(kAllAfter);
+    }
+    for (int reel = 0; reel < reels->ReelCount(); ++reel) {
+        release(reel);
+    }
+}
+
+void MiserFrostHoard_QvGM::QuickResult() {
+    PlayedBackGame::QuickResult();
+    for (int reel = 0; reel < reels->ReelCount(); ++reel) {
+        TreeStarAppear(reel);
+    }
+}
+
+void MiserFrostHoard_QvGM::TreeStarAppear(int reel) {
+    const std::vector<int>& upTo = award_.balls.starsUpToReel;
+    const int stars = std::min(upTo.at(reel), starTree->Count());
+    if (stars < 1) {
+        return;
+    }
+    const bool landedHere = reel == 0 || upTo.at(reel) != upTo.at(reel - 1);
+    if (Step() > 0 ? stars > starTree->Lit() : landedHere) {
+        starTree->Show(stars);
+    }
+}
+
+void MiserFrostHoard_QvGM::CoinBallAward(const char* clip) {
+    bigCoin->GetNode().SetActive(true);
+    bigCoin->Play(clip);
+}
+
+void MiserFrostHoard_QvGM::CoinBallClose() {
+    bigCoin->GetNode().SetActive(false);
+}
+
 bool MiserFrostHoard_QvGM::BallsPay() const {
     if (Steps() > 0) {
         return IsLastStep();
@@ -147,7 +226,7 @@ bool MiserFrostHoard_QvGM::BallsPay() const {
 }
 
 void MiserFrostHoard_QvGM::ShowBallValue(CellView& view, int value) const {
-    if (value <= 0) {
+    if (value < kLeastValueShown) {
         view.SetLabel("");
         return;
     }
@@ -161,9 +240,20 @@ void MiserFrostHoard_QvGM::PaintCell(CellView& view, int cell) {
     const int symbol = std::ranges::count(turnedBalls_, cell) > 0 ? Scatter : reels->mResult.at(cell);
     view.Show(symbol);
     DressCell(view, symbol);
+    if (HeldOver(cell, symbol)) {
+        view.icon->SetSprite(FindSprite(fmt::format("HeldSymbol{}", symbol)));
+    }
     if (symbol == Scatter || symbol == Respin) {
         ShowBallValue(view, values_.empty() ? 0 : values_.at(Step()).at(cell));
     }
+}
+
+bool MiserFrostHoard_QvGM::HeldOver(int cell, int symbol) const {
+    if (Step() < 1 || symbol < Scatter) {
+        return false;
+    }
+    const int before = Boards().at(Step() - 1).at(cell);
+    return before == symbol || before == Respin;
 }
 
 void MiserFrostHoard_QvGM::DressCell(CellView& view, int symbol) const {
@@ -261,13 +351,14 @@ Routine MiserFrostHoard_QvGM::ShowScore() {
         co_await ShowRespinSymbol();
     } else if (BallsPay()) {
         co_await ShowBalls();
-        Settle();
         if (Steps() > 0) {
             co_await CloseRespin();
         }
+        CoinBallClose();
         co_await CelebrateWin(GetWinCredit_OnlySlot());
     } else {
         Settle();
+        CoinBallClose();
         co_await CelebrateWin(GetWinCredit_OnlySlot());
     }
     if (Steps() == 0) {
@@ -287,9 +378,20 @@ Routine MiserFrostHoard_QvGM::ShowLines() {
     winShow->ShowAll({.wins = outcome.wins});
     GameAudio().PlaySound(big ? snd_payout_big : snd_payout_1);
     co_await StateSecondsOrSkip(times.highlight);
-    if (big) GameAudio().PlaySound(snd_coin_pump);
+    Settle();
+    ShowRoundWinText();
+    if (big) {
+        CoinBallAward("Hit");
+        GameAudio().PlaySound(snd_coin_pump);
+    }
     EndSound(big ? snd_payout_big : snd_payout_1);
     co_await StateSeconds(kLineWait);
+}
+
+void MiserFrostHoard_QvGM::ShowRoundWinText() {
+    if (LocalTotalWin > 0) {
+        winShow->ShowAmount(GetWinCredit_OnlySlot());
+    }
 }
 
 // Every ball lights, then the respin ball that drives this step, which then turns into a ball.
@@ -317,6 +419,7 @@ Routine MiserFrostHoard_QvGM::ShowRespinSymbol() {
 }
 
 Routine MiserFrostHoard_QvGM::OpenRespin() {
+    winShow->HideAmount();
     GameAudio().PlaySong(MiserFrostHoard_Song::bgm_respin);
     GameAudio().PlaySound(snd_respin_opening_1);
     respinCount_ = {.bonusTime = true, .spins = Steps(), .total = Steps()};
@@ -340,6 +443,7 @@ Routine MiserFrostHoard_QvGM::ShowBalls() {
     for (int cell = 0; cell < kCells; ++cell) {
         reels->Cell(cell).Dim(std::ranges::count(balls.all, cell) == 0);
     }
+    co_await StateSeconds(kBallsLead);
     if (!balls.stars.empty()) {
         for (const int cell : balls.stars) {
             reels->Cell(cell).Frame(true);
@@ -357,35 +461,55 @@ Routine MiserFrostHoard_QvGM::ShowBalls() {
     for (const int cell : order) {
         highest = std::max(highest, balls.values.at(cell) > 0 ? BallLevel(balls.values.at(cell)) : 0);
     }
+    // The chain silences the respin song on the last step of a sequence, and the base game's after a spin whose balls
+    // pay.
+    GameAudio().StopSong(Steps() > 0 ? MiserFrostHoard_Song::bgm_respin : MiserFrostHoard_Song::bgm_normal_reel, false);
     GameAudio().PlaySound_Loop(snd_coin_loop);
+    // Where stars multiply them, the tree pays through the chain, and the balls' figures count up from the values sent
+    // to their own in two seconds.
+    if (!balls.stars.empty()) {
+        starTree->GetNode().Get<Animator>().Play("Pay");
+        for (const int cell : order) {
+            const int value = balls.values.at(cell);
+            if (value <= 0) continue;
+            Tweens::Value(*this, sent.at(cell), value, kValueCountUp,
+                          [this, cell](double shown) { ShowBallValue(reels->Cell(cell), static_cast<int>(shown)); })
+                .SetEase(Ease::Linear)
+                .OnComplete([this, cell, value] { ShowBallValue(reels->Cell(cell), value); });
+        }
+    }
     int reached = 0;
     for (int level = 1; level <= highest; ++level) {
         GameAudio().PlaySound_Loop(kLevelSounds.at(level - 1));
         if (level > 1) GameAudio().StopSound(kLevelSounds.at(level - 2));
+        // The coin comes in once the first level is through, and beats harder as the chain climbs to the third and
+        // the fourth.
+        if (level >= 3) CoinBallAward(level == 3 ? "Loop2" : "Loop3");
         for (const int cell : order) {
             const int value = balls.values.at(cell);
             if (value > 0 && BallLevel(value) >= level) {
                 CellView& ball = reels->Cell(cell);
                 ball.Frame(true);
                 ball.Land();
-                ShowBallValue(ball, level == BallLevel(value) ? value : std::max(sent.at(cell), 1));
             }
         }
         reached = level;
         co_await StateSeconds(kLevel);
+        if (level == 1) CoinBallAward("In");
     }
     if (reached > 0) EndSound(kLevelSounds.at(reached - 1));
-    for (const int cell : order) {
-        if (balls.values.at(cell) > 0) ShowBallValue(reels->Cell(cell), balls.values.at(cell));
-    }
-    banner->Open(TotalWinText(balls.amount));
-    co_await StateSeconds(kBallCount);
-    banner->Close();
-    EndSound(snd_coin_loop);
+    co_await StateSeconds(kBallCount);  // the balls end
+    if (reached > 0) CoinBallAward("Out");
+    starTree->GetNode().Get<Animator>().Play("Rest");
+    GiveWay(snd_coin_loop, snd_coin_end);
+    Settle();
+    ShowRoundWinText();
     co_await StateSeconds(kAfterBalls);
 }
 
 Routine MiserFrostHoard_QvGM::CloseRespin() {
+    winShow->HideAmount();
+    CoinBallClose();
     GameAudio().StopSong(MiserFrostHoard_Song::bgm_respin);
     GameAudio().PlaySound(snd_respin_ending);
     banner->Open({.title = Tr("slot.respin"),

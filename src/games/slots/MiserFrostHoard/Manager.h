@@ -6,6 +6,7 @@
 #include "games/slots/MiserFrostHoard/Rules.h"
 #include "slot/kit/BuyPanel.h"
 #include "slot/kit/IdleSong.h"
+#include "slot/kit/LampRow.h"
 #include "slot/kit/PlayedBack.h"
 
 namespace gh::miser_frost_hoard {
@@ -18,8 +19,11 @@ public:
     MiserFrostHoard_QvGM();
 
     Ref<BuyPanel> indepMgr;
+    Ref<Animator> bigCoin;  // rises with the balls' levels, and rings a big line win
+    Ref<LampRow> starTree;  // the stars that have landed, through a respin sequence
 
     void OnStart() override;
+    void QuickResult() override;
     const MiserAward& Award() const { return award_; }
 
 private:
@@ -29,6 +33,9 @@ private:
     void OnIdle() override;
     void StartRound() override;
     Outcome Evaluate(const Board& board) override;
+    // At the two slower speeds the reels are let go one by one, a share of the speed's time apart, each with its stop
+    // sound; at the faster ones all together. A quick stop lets them go without a sound.
+    Routine ReelStop() override;
     void PaintCell(CellView& view, int cell) override;
     void OnReelLanded(int reel) override;
     void SendBet() override;
@@ -50,6 +57,13 @@ private:
     Routine CloseRespin();
     void CelebratAnim_Start(int type, float seconds, double win) override;
     void Settle();
+    // The round's win over the reels while the client has found one, until the next spin.
+    void ShowRoundWinText();
+    void CoinBallAward(const char* clip);
+    void CoinBallClose();
+    // As a reel is let go, the tree counts the stars up to it: on the round's own spin those that have landed there, in
+    // a respin step only more than it shows.
+    void TreeStarAppear(int reel);
     // The step's balls pay: it holds six or more and no respin ball, or it is the last of its sequence.
     bool BallsPay() const;
 
@@ -57,6 +71,9 @@ private:
     // The respin sequence's dress: each symbol's respin picture, on the reels and running past, and the respin frame.
     void DressCell(CellView& view, int symbol) const;
     void DressPasser(int reel, int passer, int symbol) const;
+    // In a respin step, a ball, star or respin ball that stays where the step before had it, or where a respin ball
+    // was: it wears its held picture.
+    bool HeldOver(int cell, int symbol) const;
     void ShowRespinFrame(bool on);
     // From the middle reel outward, the cells take their respin pictures.
     Routine ChangeToRespinArt();
@@ -72,6 +89,8 @@ private:
     double roundLocal_ = 0;
     FreeGameTracker respinCount_;
     IdleSong idleSong_;
+    RoutineHandle quietAfterBalls_;
+    bool silenced_ = false;  // the quiet song plays where a ball win had silenced the base game's
 };
 
 void BuildScene(Node& scene);

@@ -2,6 +2,7 @@
 // and its bought round takes the buy button away until the sequence closes.
 #include <gmock/gmock.h>
 
+#include "devtools/drive/Sight.h"
 #include "engine/Assets.h"
 #include "games/slots/MiserFrostHoard/Manager.h"
 #include "games/slots/MiserFrostHoard/Sounds.h"
@@ -142,7 +143,8 @@ TEST_F(MiserFrostHoardRound, ALineIsShownOnlyOnASpinWhoseBallsNeitherOpenASequen
     }
 }
 
-// The respin song plays on from the sequence's opening to its closing; the base game's comes back only after it.
+// The respin song plays on from the sequence's opening to the last step's balls, which silence it; the base game's
+// comes back only after the closing.
 TEST_F(MiserFrostHoardRound, TheRespinSongPlaysOnThroughEveryStepOfTheSequence) {
     using enum MiserFrostHoard_Song;
     Deal("respin-3");
@@ -151,14 +153,16 @@ TEST_F(MiserFrostHoardRound, TheRespinSongPlaysOnThroughEveryStepOfTheSequence) 
     SoundPlays plays;
     bool onThroughout = true;
     PlayUntil(
-        "the closing",
+        "the last step's balls",
         [&] {
-            if (GameAudio().IsSoundPlaying(MiserFrostHoard_Sound::snd_respin_ending)) return true;
+            if (GameAudio().IsSoundPlaying(MiserFrostHoard_Sound::snd_coin_loop)) return true;
             onThroughout = onThroughout && GameAudio().IsSpecialSongPlaying(bgm_respin);
             return false;
         },
         kRoundTimeout * 4);
     EXPECT_TRUE(onThroughout);
+    EXPECT_FALSE(GameAudio().IsSpecialSongPlaying(bgm_respin)) << "the respin song played on under the balls";
+    PlayUntil("the closing", [] { return GameAudio().IsSoundPlaying(MiserFrostHoard_Sound::snd_respin_ending); });
     EXPECT_EQ(plays.Of(bgm_normal_reel), 0) << "the base game's song came back during the sequence";
     PlayOut();
     EXPECT_TRUE(GameAudio().IsSpecialSongPlaying(bgm_normal_reel));
@@ -186,6 +190,143 @@ TEST_F(MiserFrostHoardRound, TheDevicePulsesWithTheRespinBallAndThePayingBallsAn
     EXPECT_EQ(VibrationRequests(), beforeBalls + 2);
     PlayOut();
     ExpectCreditSettled();
+}
+
+// The round's win stands over the reels once the lines or the balls have been counted in, until the next spin. Balls
+// that pay silence the base game's song; the quiet one comes at the idle after them, and the next spin brings the base
+// song back.
+TEST_F(MiserFrostHoardRound, TheWinStandsOverTheReelsAndPayingBallsSilenceTheSong) {
+    using enum MiserFrostHoard_Song;
+    const auto amount = [this] {
+        return Sight::Find("RoundWinText") != nullptr ? TextOf("RoundWinText") : std::string();
+    };
+    Deal("line");
+    Play();
+    EXPECT_EQ(amount(), ScoreText(GetWinCredit_OnlySlot()));
+    EXPECT_TRUE(GameAudio().IsSpecialSongPlaying(bgm_normal_reel));
+
+    Deal("big-win");
+    Stake();
+    WaitForState<Slot_State_RollRun>();
+    EXPECT_EQ(amount(), "") << "the last round's win stayed into the spin";
+    PlayUntil("the balls' chain", [] { return GameAudio().IsSoundPlaying(MiserFrostHoard_Sound::snd_coin_loop); });
+    EXPECT_FALSE(GameAudio().IsSpecialSongPlaying(bgm_normal_reel));
+    PlayOut();
+    EXPECT_EQ(amount(), ScoreText(GetWinCredit_OnlySlot()));
+    Wait(IdleSong::kAfter + 0.5);
+    EXPECT_TRUE(GameAudio().IsSpecialSongPlaying(bgm_nospin));
+    Deal("lose");
+    Play();
+    EXPECT_TRUE(GameAudio().IsSpecialSongPlaying(bgm_normal_reel));
+    EXPECT_FALSE(GameAudio().IsSpecialSongPlaying(bgm_nospin));
+    ExpectCreditSettled();
+}
+
+// The tree lights a star for each that has landed, as its reel is let go; the big coin comes in once the balls are
+// through their first level and goes out after them, before the celebration.
+TEST_F(MiserFrostHoardRound, TheTreeCountsTheLandedStarsAndTheBigCoinRisesWithTheBalls) {
+    SoundPlays plays;
+    Deal("big-win");
+    Stake();
+    WaitForState<Slot_State_RollRun>();
+    EXPECT_EQ(Slot().starTree->Lit(), 0);
+    WaitUntil("the reels at rest", [] { return Slot().reels->AtRest(); });
+    EXPECT_EQ(Slot().starTree->Lit(), 3) << "three stars, on the first three reels";
+    EXPECT_EQ(Sight::Find("BigCoin"), nullptr);
+    PlayUntil("the balls' chain", [] { return GameAudio().IsSoundPlaying(MiserFrostHoard_Sound::snd_coin_loop); });
+    const Balls& balls = Slot().Award().balls;
+    ASSERT_FALSE(balls.paying.empty());
+    const int cell = balls.paying.front();
+    const int value = balls.values.at(cell);
+    const auto figure = [cell] { return std::stoi(Slot().reels->Cell(cell).label->GetText().substr(1)); };
+    EXPECT_TRUE(Slot().starTree->GetNode().Get<Animator>().IsIn("Pay"));
+    Wait(1);
+    EXPECT_GT(figure(), value / balls.multiplier) << "the stars' figures count up over two seconds";
+    EXPECT_LT(figure(), value);
+    PlayUntil("the coin", [] { return Sight::Find("BigCoin") != nullptr; });
+    EXPECT_TRUE(GameAudio().IsSoundPlaying(MiserFrostHoard_Sound::snd_coin_loop)) << "the coin came before the balls";
+    PlayUntil("the celebration", [] { return Slot().mBigWinArtController->IsOpen; });
+    EXPECT_EQ(figure(), value);
+    EXPECT_TRUE(Slot().starTree->GetNode().Get<Animator>().IsIn("Rest"));
+    EXPECT_EQ(Sight::Find("BigCoin"), nullptr);
+    EXPECT_EQ(plays.Of(MiserFrostHoard_Sound::snd_coin_end), 1) << "the coins' loop ends on their own ending";
+    EXPECT_EQ(plays.Of(MiserFrostHoard_Sound::snd_coin_pump), 0);
+    PlayOut();
+    Deal("lose");
+    Stake();
+    WaitForState<Slot_State_RollRun>();
+    EXPECT_EQ(Slot().starTree->Lit(), 0) << "a new round's tree starts bare";
+    PlayOut();
+}
+
+// In a respin step the balls, stars and respin balls that stay where they were wear their held pictures, and the box
+// counts the steps left alone.
+TEST_F(MiserFrostHoardRound, ARespinStepShowsWhatStaysInItsHeldPictureAndCountsItsStepsAlone) {
+    Deal("respin-3");
+    Stake();
+    // The step on the reels, among the boards that the round brought.
+    const auto step = [] {
+        const Board all = SymbolsOf(Round().SlotInfo);
+        const Board& shown = Slot().reels->mResult;
+        for (int step = 1; step * kCells + kCells <= std::ssize(all); ++step) {
+            if (std::equal(shown.begin(), shown.end(), all.begin() + step * kCells)) return step;
+        }
+        return 0;
+    };
+    PlayUntil("a respin step at rest", [&] { return Slot().reels->AtRest() && step() >= 1; });
+    const Board all = SymbolsOf(Round().SlotInfo);
+    const Board before(all.begin() + (step() - 1) * kCells, all.begin() + step() * kCells);
+    const Board& now = Slot().reels->mResult;
+    int held = 0;
+    for (int cell = 0; cell < kCells; ++cell) {
+        const int symbol = Slot().reels->Cell(cell).Symbol();
+        if (symbol < Scatter || now.at(cell) != symbol) continue;
+        const bool stays = before.at(cell) == symbol || before.at(cell) == Respin;
+        const std::string picture = fmt::format("{}Symbol{}", stays ? "Held" : "Respin", symbol);
+        EXPECT_TRUE(Slot().reels->Cell(cell).icon->sprite == FindSprite(picture)) << "cell " << cell;
+        held += stays ? 1 : 0;
+    }
+    EXPECT_GT(held, 0);
+    EXPECT_NE(Sight::Find("FreeGameBox"), nullptr);
+    EXPECT_EQ(Sight::Find("FreeGameWin"), nullptr);
+    PlayOut();
+    ExpectCreditSettled();
+}
+
+// The reels are let go one by one, 0.3 s apart at the normal speed and 0.2 s in turbo, each with its stop sound; a
+// quick stop lets them go without one.
+TEST_F(MiserFrostHoardRound, TheReelsStopInTurnAtTheSpeedsPaceWithASoundEach) {
+    const auto landings = [this] {
+        Deal("lose");
+        Stake();
+        WaitForState<Slot_State_RollRun>();
+        SoundPlays plays;
+        std::vector<double> landed;
+        for (int reel = 0; reel < kGrid.Reels(); ++reel) {
+            WaitUntil("the reel", [reel] { return !Slot().reels->ReelAt(reel).IsSpinning(); });
+            landed.push_back(Time::Now());
+        }
+        EXPECT_EQ(plays.Of(MiserFrostHoard_Sound::snd_reel_stop_1), kGrid.Reels());
+        PlayOut();
+        return landed;
+    };
+    for (const auto& [turbo, gap] : {std::pair{false, 0.3}, std::pair{true, 0.2}}) {
+        SCOPED_TRACE(turbo ? "turbo" : "normal");
+        if (turbo) Tap("TurboButton");
+        const std::vector<double> landed = landings();
+        for (std::size_t reel = 1; reel < landed.size(); ++reel) {
+            EXPECT_NEAR(landed[reel] - landed[reel - 1], gap, 0.05) << "reel " << reel;
+        }
+    }
+    Tap("TurboButton");
+    Deal("lose");
+    Stake();
+    WaitForState<Slot_State_RollRun>();
+    SoundPlays plays;
+    Tap("SpinButton");
+    WaitUntil("the reels at rest", [] { return Slot().reels->AtRest(); });
+    EXPECT_EQ(plays.Of(MiserFrostHoard_Sound::snd_reel_stop_1), 0);
+    PlayOut();
 }
 
 }  // namespace

@@ -6,6 +6,23 @@ namespace gh::miser_frost_hoard {
 namespace {
 
 constexpr Vec2 kBuyPlace{-kSideColumnX, -120};
+constexpr Vec2 kCoinPlace{-kSideColumnX, 70};
+constexpr Vec2 kStarTreePlace{-kSideColumnX, -20};
+
+// The big coin, which rings a big line win and rises with the balls' levels: in, three beats ever harder, out.
+Animator& AddBigCoin(Node& scene) {
+    Image& coin = AddImage(scene, "BigCoin", "BigCoin", kCoinPlace, {110, 110});
+    coin.preserveAspect = true;
+    return coin.GetNode()
+        .Add<Animator>()
+        .Add(Clip("Hit", 0.6).Pop())
+        .Add(Clip("In", 0.5).Zoom(0.2f, 1, Ease::OutBack).FadeIn())
+        .Add(Clip("Loop", 0.8).Looping().Pulse(0.05f))
+        .Add(Clip("Loop2", 0.6).Looping().Pulse(0.1f))
+        .Add(Clip("Loop3", 0.45).Looping().Pulse(0.15f).Sway(4))
+        .Add(Clip("Out", 0.5).Zoom(1, 1.3f).FadeOut())
+        .Then("In", "Loop");
+}
 
 }  // namespace
 
@@ -13,6 +30,13 @@ void BuildScene(Node& scene) {
     auto& game = AddGameManager<MiserFrostHoard_QvGM>(scene);
     BuildSlotScene(scene, game, {.reels = {.grid = kGrid, .plainSymbols = Logo}, .lines = kLines});
     AddLineMarks(*game.reels, kLines);
+    game.bigCoin = AddBigCoin(scene);
+    game.starTree =
+        LampRow::AddTo(scene, "StarTree", kStarTreePlace,
+                       {.count = 5, .off = "StarLampOff", .on = "StarLampOn", .size = {26, 26}, .pitch = 30});
+    // It pays while the balls climb.
+    game.starTree->GetNode().Add<Animator>().Add(Clip("Rest", 1)).Add(Clip("Pay", 0.6).Looping().Pulse(0.15f));
+
     // The confirmation starts the bought round at once; the price is written in thousands from 1,000; the button
     // that can't be pressed is half grey and half see-through.
     game.indepMgr = AddBuyPanel(scene, game, kBuyPlace, 0.f);

@@ -153,6 +153,16 @@ Scenario::Arrange Nudge(int rowsOff) {
     };
 }
 
+// A plain round whose only scatters are those arranged.
+Scenario::Fits OnlyScattersAt(std::vector<int> cells) {
+    return [cells](const Spin& spin) {
+        for (int cell = 0; cell < kGrid.CellCount(); ++cell) {
+            if ((spin.board[cell] == SCATTER) != (std::ranges::count(cells, cell) > 0)) return false;
+        }
+        return spin.IsPlain();
+    };
+}
+
 bool HasFeatureWildWin(const Spin& spin) {
     return spin.IsPlain() && std::ranges::any_of(spin.outcome.wins, [&spin](const Win& win) {
                return std::ranges::any_of(win.cells, [&spin](int cell) { return spin.board[cell] == FeatureWild; });
@@ -181,6 +191,9 @@ DealerDescriptor DescribeProsperOakDealer() {
         {.name = "gold-animals", .arrange = Put(GDTiger, {0, 4, 7}), .fits = IsPlain},
         {.name = "nudge-1", .arrange = trigger, .fits = WinsFreeSpins, .then = {{.arrange = Nudge(1)}}},
         {.name = "nudge-2", .arrange = trigger, .fits = WinsFreeSpins, .then = {{.arrange = Nudge(2)}}},
+        {.name = "big-animal-whole", .arrange = trigger, .fits = WinsFreeSpins, .then = {{.arrange = Nudge(0)}}},
+        {.name = "scatter-pair", .arrange = Put(SCATTER, {1, 4}), .fits = OnlyScattersAt({1, 4})},
+        {.name = "scatter-stray", .arrange = Put(SCATTER, {7}), .fits = OnlyScattersAt({7})},
         {.name = "eggs", .arrange = Egg(2, false), .fits = HasEgg},
         {.name = "eggs-bonus", .arrange = Egg(4, true), .fits = HasEgg},
         {.name = "eggs-small-win", .arrange = Egg(2, false), .fits = EggPaysBetween(0.01, 50)},

@@ -7,6 +7,7 @@
 #include "games/slots/level_ways/JackpotDeck.h"
 #include "lobby/MainPlaneManager.h"
 #include "net/SocketController.h"
+#include "slot/RoundChecks.h"
 #include "slot/kit/SlotScene.h"
 #include "slot/kit/Stacks.h"
 
@@ -16,7 +17,8 @@ namespace {
 using enum ProsPerOak_Song;
 using enum ProsPerOak_Sound;
 
-constexpr float kStopGap = 0.45f;
+constexpr float kFirstStopGap = 0.2f;  // before each of the first two reels
+constexpr float kStopGap = 0.5f;
 constexpr float kAfterAChain = 2;  // the wait of the reel after one that carries on a scatter chain
 constexpr float kBigAnimalShow = 5.5f;
 constexpr float kSlideSeconds = 0.6f;
@@ -30,6 +32,7 @@ constexpr float kChoiceTimeInAutoPlay = 15;
 constexpr int kCoinsPerWild = 5;
 constexpr int kFreeTypes = 5;
 
+constexpr float kBeforeEggs = 1;  // from the round's end
 constexpr float kDecidedAlone = 3;
 constexpr float kOthersOpen = 0.5f;
 constexpr float kResultPanel = 9.5f;  // until the game end
@@ -43,15 +46,16 @@ LocalJackpotStyle EggStyle() {
             .coin = "Egg",
             .prize = "EggPrize",
             .vessel = "MoneyTree2",
-            .pick = JP_choose,
-            .threeAlike = JP_award,
+            .opening = LTUjpStart,
+            .pick = JP_choose,  // the deciding egg too: the prize's sound waits for the result
             .won = JP_award,
             .coins = 18,
             .columns = 6,
             .itemSize = 116,
             .mostPicks = 18,
-            .idleSeconds = 9,  // 4 s of nothing, then a count-down of 5
+            .idleSeconds = 9,  // 4 s of nothing, then a count-down of 5, after every pick
             .autoOpenSeconds = 9,
+            .countDownFor = 5,
             .autoInOrder = false,
             .kindName = [](int kind) {
                 const std::array names{Tr("po.bonus"), Tr("po.mini"), Tr("po.minor"), Tr("po.major"), Tr("po.grand")};
@@ -63,15 +67,20 @@ bool IsBig(int symbol) {
     return symbol >= MonkeyBig;
 }
 
+bool Holds(const Board& board, int reel, std::initializer_list<int> symbols) {
+    return std::ranges::any_of(kGrid.CellsOf(reel),
+                               [&](int cell) { return std::ranges::count(symbols, board.at(cell)) > 0; });
+}
+
+// A scatter on the first reel, and on each later reel while it carries on a run: the second reel holds a scatter or a
+// wild, and so does the reel before this one.
+bool ScatterRings(const Board& board, int reel) {
+    return reel == 0 || (Holds(board, 0, {SCATTER}) && Holds(board, 1, {SCATTER, Wild, FeatureWild}) &&
+                         Holds(board, reel - 1, {SCATTER, Wild, FeatureWild}));
+}
+
 bool Chains(const Board& board, int reel) {
-    const auto holds = [&board](int reelIndex, std::initializer_list<int> symbols) {
-        for (int cell : kGrid.CellsOf(reelIndex)) {
-            if (std::ranges::count(symbols, board.at(cell)) > 0) return true;
-        }
-        return false;
-    };
-    return holds(0, {SCATTER}) && holds(1, {SCATTER, Wild, FeatureWild}) &&
-           holds(reel - 1, {SCATTER, Wild, FeatureWild}) && holds(reel, {SCATTER});
+    return reel > 0 && ScatterRings(board, reel) && Holds(board, reel, {SCATTER});
 }
 
 }  // namespace
@@ -91,6 +100,7 @@ ProsperOak_QvGM::ProsperOak_QvGM() : LevelWaysGame(EggStyle()) {
             .freeGameStartAlways = true};
     rhythm = {.gap = kStopGap, .holdLead = 0, .hold = kAfterAChain, .hintAtHold = false};
     celebratesEachRound = true;
+    times.settle = 0.6f;
     celebrationSongs = {BGM_02, BGM_03};
     times.opening = 0;
     times.message = 5;
@@ -131,7 +141,10 @@ void ProsperOak_QvGM::OnIdle() {
     if (!CheckFreeGame()) {
         FreeType = PO_FreeType::None;  // whatever was chosen belonged to a free game that is over
     }
-    tree->SetSprite(fmt::format("MoneyTree{}", std::clamp(static_cast<int>(Round().TreeType), 0, 2)));
+    // Three stages; any other value leaves the tree as it stands.
+    if (const auto stage = static_cast<int>(Round().TreeType); stage >= 0 && stage <= 2) {
+        tree->SetSprite(fmt::format("MoneyTree{}", stage));
+    }
 }
 
 void ProsperOak_QvGM::OnFrame() {
@@ -193,8 +206,43 @@ void ProsperOak_QvGM::PaintCell(CellView& view, int cell) {
     }
 }
 
+// The first two reels are told to stop 0.2 s apart, the others 0.5 s apart; in turbo all at once.
 Routine ProsperOak_QvGM::ReelStop() {
-    return LevelWaysGame::ReelStop();
+    const auto held = [this](int reel) { return Anticipates(reel); };
+    if (CheckQuick()) {
+        co_await reels->StopInTurn(rhythm, held);
+        co_return;
+    }
+    StopRhythm first = rhythm;
+    first.gap = kFirstStopGap;
+    first.order = {0, 1};
+    co_await reels->StopInTurn(first, held);
+    StopRhythm rest = rhythm;
+    rest.order = {2, 3, 4};
+    co_await reels->StopInTurn(rest, held);
+}
+
+// A scatter that lands on a run of them rings and plays its landing, whether or not the run comes to pay.
+void ProsperOak_QvGM::OnReelLanded(int reel) {
+    PlayOnce(cues.reelStop);
+    const Board& board = reels->mResult;
+    if (!ScatterRings(board, reel)) return;
+    for (const int cell : kGrid.CellsOf(reel)) {
+        if (board.at(cell) != SCATTER) continue;
+        reels->Cell(cell).Land();
+        GameAudio().PlaySound(scatter);
+    }
+}
+
+// A scatter pay has its own sound beside the win's, which any round's own win above a cent plays.
+void ProsperOak_QvGM::ShowWins() {
+    if (outcome.scatters.isWin) GameAudio().PlaySound(Scatter_win);
+    LevelWaysGame::ShowWins();
+}
+
+AudioTag ProsperOak_QvGM::WinSound() const {
+    constexpr double kLeastSounded = 0.01;
+    return RoundOwnWin() > kLeastSounded ? AudioTag(WinBGM_01) : AudioTag();
 }
 
 // The reel after one of the second to the fourth that carries a scatter chain on.
@@ -206,6 +254,7 @@ Routine ProsperOak_QvGM::ShowScore() {
     if (!freeGame.bonusTime) {
         FeedTree();
     } else if (!NudgedReels().empty()) {
+        winShow->ShowAll(outcome);  // the wins are lit while the animal slides; their sound waits for the score
         co_await SlideBigAnimals();
     }
     co_await LevelWaysGame::ShowScore();
@@ -247,24 +296,35 @@ void ProsperOak_QvGM::EatCoins() {
     ++treeMeals;
 }
 
+// Any win of the blanks, the monkey or a gold animal moves them; an animal that stands whole stays.
 std::vector<int> ProsperOak_QvGM::NudgedReels() const {
     std::vector<int> nudged;
-    const int animal = AnimalOf(FreeType);
-    const bool wins = std::ranges::any_of(outcome.wins, [animal](const Win& win) { return win.symbol == animal; });
+    const bool wins = std::ranges::any_of(outcome.wins, [](const Win& win) {
+        return win.symbol == Eight || win.symbol == Monkey || (win.symbol >= GDHorse && win.symbol <= GDDragon);
+    });
     for (int reel = 0; wins && reel < kGrid.Reels(); ++reel) {
         const Cells cells = kGrid.CellsOf(reel);
         const auto big = std::ranges::count_if(cells, [this](int cell) { return IsBig(reels->mResult.at(cell)); });
         const auto blank = std::ranges::count_if(cells, [this](int cell) { return reels->mResult.at(cell) == Eight; });
-        if (big > 0 && big + blank == std::ssize(cells)) nudged.push_back(reel);
+        if (big > 0 && blank > 0 && big + blank == std::ssize(cells)) nudged.push_back(reel);
     }
     return nudged;
 }
 
+// An animal shown by one row only makes the slide's sound; one shown by two slides silently.
+bool ProsperOak_QvGM::ShowsOneRowOnly(int reel) const {
+    const Cells cells = kGrid.CellsOf(reel);
+    return std::ranges::count_if(cells, [this](int cell) { return IsBig(reels->mResult.at(cell)); }) == 1;
+}
+
 // The big animal slides over each reel where it stood partly off the window, its slices moving together.
 Routine ProsperOak_QvGM::SlideBigAnimals() {
-    GameAudio().PlaySound(Free_up);
+    const std::vector<int> nudged = NudgedReels();
+    if (std::ranges::any_of(nudged, [this](int reel) { return ShowsOneRowOnly(reel); })) {
+        PlayOnce(Free_up);
+    }
     const int big = BigFormOf(FreeType);
-    for (int reel : NudgedReels()) {
+    for (int reel : nudged) {
         const Cells cells = kGrid.CellsOf(reel);
         // Blanks above it: it stood lower, and rises by as many rows; blanks below: it comes down.
         const auto blanksAbove =
@@ -383,13 +443,16 @@ double ProsperOak_QvGM::LocalJackpotPrize() const {
 
 // The round of a local jackpot ends when its eggs have been shown, in a free game too.
 Routine ProsperOak_QvGM::PlayLocalJackpot(int tier, double prize) {
+    co_await Seconds(kBeforeEggs);
+    GameAudio().PlaySong(BGM_jp);
     co_await LevelWaysGame::PlayLocalJackpot(tier, prize);
+    CheckBGM();  // the game's song again as the eggs close
     SocketController::SendActorGameEnd(true);
     co_await RoomAtRest();
 }
 
 // The deciding egg stands alone for a while; then the others open, and the result panel holds until the game end.
-Routine ProsperOak_QvGM::ShowFound(int prize, double amount) {
+Routine ProsperOak_QvGM::ShowFound(int prize, double /*amount*/) {
     PickBoard& board = *jackpotPick;
     co_await Seconds(kDecidedAlone);
     for (int index = 0; index < std::ssize(Picks()); ++index) {
@@ -402,7 +465,12 @@ Routine ProsperOak_QvGM::ShowFound(int prize, double amount) {
     }
     co_await Seconds(kOthersOpen);
     GameAudio().PlaySound(JP_award);
-    board.note->SetText(fmt::format("{}  {}", KindName(prize).Str(), ScoreText(amount)));
+    // The prize's own amount; a bonus found three times stands beside it with its own.
+    std::string result = fmt::format("{}  {}", KindName(prize).Str(), ScoreText(style.amounts.at(prize - 1)()));
+    if (TimesPicked(Picks(), 0) >= 3) {
+        result += fmt::format("    {}  {}", KindName(0).Str(), ScoreText(Round().JpBonusPoint));
+    }
+    board.note->SetText(result);
     Tweens::PunchScale(board.note->GetNode(), {0.4f, 0.4f, 0}, 0.6);
     co_await Seconds(kResultPanel);
 }

@@ -37,6 +37,9 @@ protected:
     void PaintCell(CellView& view, int cell) override;
     Routine ReelStop() override;
     bool Anticipates(int reel) const override;
+    void OnReelLanded(int reel) override;
+    void ShowWins() override;
+    AudioTag WinSound() const override;
     Routine ShowScore() override;
     // The shown win and credit take their final values as the score begins: there is no count-up.
     Routine CountUp() override;
@@ -70,6 +73,7 @@ private:
     void EatCoins();
     // The reels on which the free game's big animal stands partly, to slide over them.
     std::vector<int> NudgedReels() const;
+    bool ShowsOneRowOnly(int reel) const;
 };
 
 // What the free game's cell shows: the big animal's slices, or a blank.

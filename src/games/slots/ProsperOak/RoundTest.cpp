@@ -8,6 +8,7 @@
 #include "slot/RoundChecks.h"
 #include "slot/SlotStates.h"
 #include "tests/support/ClientTest.h"
+#include "tests/support/SoundPlays.h"
 
 namespace gh::prosper_oak {
 namespace {
@@ -54,7 +55,7 @@ TEST_F(ProsperOakRound, AReelThatCarriesTheChainOnLightsUpAndTheNextWaits) {
     EXPECT_EQ(sounds, 2);
     EXPECT_NEAR(told[2] - told[1], 2, 0.03);
     EXPECT_NEAR(told[3] - told[2], 2, 0.03);
-    EXPECT_NEAR(told[4] - told[3], 0.45, 0.03);
+    EXPECT_NEAR(told[4] - told[3], 0.5, 0.03);
     PlayOut();
     ExpectCreditSettled();
 }
@@ -230,6 +231,20 @@ TEST_F(ProsperOakRound, TheEggsCloseOnTheirOwnTimings) {
     ExpectCreditSettled();
 }
 
+// The result names the prize with its own amount, and a bonus found three times beside it with its own.
+TEST_F(ProsperOakRound, TheEggsResultWritesThePrizeAndTheBonusApart) {
+    Deal("eggs-bonus");
+    SoundPlays plays;
+    Stake();
+    PlayUntil("the result", [&] { return plays.Of(ProsPerOak_Sound::JP_award) > 0; });
+    const std::string result = Slot().jackpotPick->note->GetText();
+    EXPECT_THAT(result, testing::HasSubstr(ScoreText(Round().JPGameGrandShow)));
+    EXPECT_THAT(result, testing::HasSubstr(ScoreText(Round().JpBonusPoint)));
+    EXPECT_THAT(result, testing::Not(testing::HasSubstr(ScoreText(Round().JPGameGrandShow + Round().JpBonusPoint))));
+    PlayOut();
+    ExpectCreditSettled();
+}
+
 // Two rows below the window, the monkey shows its head in the bottom cell; it then rises whole over its reel, each cell
 // with its slice.
 TEST_F(ProsperOakRound, ABigAnimalLandsAsItsSlicesAndRisesOverItsReel) {
@@ -262,6 +277,119 @@ TEST_F(ProsperOakRound, TheTreeEatsTheWildsCoins) {
     Wait(1.5);
     EXPECT_EQ(Slot().treeMeals, 1);
     PlayOut();
+}
+
+// A scatter rings as it lands on the first reel, and on a later one while the run goes on, whether or not it pays; a
+// scatter pay sounds beside the round's win.
+TEST_F(ProsperOakRound, AScatterRingsOnARunAndItsPaySoundsBesideTheWin) {
+    const struct {
+        const char* scenario;
+        int rings;
+        bool pays;
+    } kCases[] = {{"scatter-pair", 2, false}, {"scatter-stray", 0, false}, {"free-games", 3, true}};
+    for (const auto& test : kCases) {
+        SCOPED_TRACE(test.scenario);
+        Deal(test.scenario);
+        SoundPlays plays;
+        Stake();
+        WaitUntil("the score", [] { return Slot()._S->Is<Slot_State_ScoreAnimation>(); }, kRoundTimeout);
+        Wait(0.1);
+        if (test.pays) ASSERT_EQ(std::ranges::count(Slot().reels->mResult, SCATTER), 3) << "the arranged run alone";
+        EXPECT_EQ(plays.Of(ProsPerOak_Sound::scatter), test.rings);
+        EXPECT_EQ(plays.Of(ProsPerOak_Sound::Scatter_win), test.pays ? 1 : 0);
+        if (test.pays) EXPECT_EQ(plays.Of(ProsPerOak_Sound::WinBGM_01), 1) << "the win's own sound too";
+        PlayOut();
+        ExpectCreditSettled();
+    }
+}
+
+// The reels are told to stop 0.2 s, 0.4 s, and then every 0.5 s after they start, and the score begins once they have
+// rested 0.6 s.
+TEST_F(ProsperOakRound, TheReelsStopOnTheirTimesAndTheScoreFollows) {
+    Deal("scatter-stray");
+    Stake();
+    const ReelSet& reels = *Slot().reels;
+    WaitUntil("the spin", [&] { return reels.ReelAt(0).IsSpinning(); }, kRoundTimeout);
+    const double started = Time::Now();
+    std::array<double, 5> told{-1, -1, -1, -1, -1};
+    WaitUntil("the reels to rest", [&] {
+        for (int reel = 0; reel < 5; ++reel) {
+            if (told[reel] < 0 && reels.ReelAt(reel).IsToldToStop()) told[reel] = Time::Now() - started;
+        }
+        return reels.AtRest();
+    });
+    const std::array kTold{0.2, 0.4, 0.9, 1.4, 1.9};
+    for (int reel = 0; reel < 5; ++reel) EXPECT_NEAR(told[reel], kTold[reel], 0.04) << "reel " << reel;
+    const double rested = Time::Now();
+    WaitUntil("the score", [] { return Slot()._S->Is<Slot_State_ScoreAnimation>(); });
+    EXPECT_NEAR(Time::Now() - rested, 0.6, 0.05);
+    PlayOut();
+}
+
+// The eggs come a second after their round with their own sound and song; the count-down shows nothing for 4 s and then
+// runs from 5, after every pick again; the deciding egg makes only the pick's sound, the prize's waits for the result,
+// and the game's song is back as the eggs close.
+TEST_F(ProsperOakRound, TheEggsOpenOnTheirSongAndCountDownOverTheLastFiveSeconds) {
+    Deal("eggs");
+    SoundPlays plays;
+    Stake();
+    const PickBoard& board = *Slot().jackpotPick;
+    WaitUntil("the score", [] { return Slot()._S->Is<Slot_State_ScoreAnimation>(); }, kRoundTimeout);
+    PlayUntil("the round's end", [] { return Slot()._S->Is<Slot_State_Reset>(); });
+    const double ended = Time::Now();
+    WaitUntil("the eggs' sound", [&] { return plays.Of(ProsPerOak_Sound::LTUjpStart) > 0; });
+    EXPECT_NEAR(Time::Now() - ended, 1, 0.1) << "a second after the round";
+    PlayUntil("the eggs", [&] { return board.root->ActiveSelf() && board.WaitingItem() != nullptr; });
+    EXPECT_EQ(plays.Of(ProsPerOak_Sound::LTUjpStart), 1);
+    EXPECT_TRUE(GameAudio().IsSpecialSongPlaying(ProsPerOak_Song::BGM_jp));
+    for (int pick = 0; pick < 2; ++pick) {
+        SCOPED_TRACE(pick);
+        const auto count = [this] { return TextOf("PickCountDown"); };
+        Wait(3.9);
+        EXPECT_EQ(count(), "") << "nothing is counted in the pause";
+        Wait(0.2);
+        EXPECT_EQ(count(), "5");
+        ASSERT_TRUE(TryTap(Slot().NextFeatureTap()));
+        Wait(0.05);
+    }
+    PlayUntil("three alike", [&] { return Slot().jackpotPick->WaitingItem() == nullptr; });
+    EXPECT_EQ(plays.Of(ProsPerOak_Sound::JP_award), 0) << "not with the deciding egg";
+    PlayUntil("the eggs closed", [&] { return !board.root->ActiveSelf(); });
+    EXPECT_EQ(plays.Of(ProsPerOak_Sound::JP_award), 1);
+    const double closed = Time::Now();
+    // The eggs' song fades out first.
+    WaitUntil("the base song", [] { return GameAudio().IsSpecialSongPlaying(ProsPerOak_Song::BGM_01); });
+    EXPECT_LT(Time::Now() - closed, 1.5);
+    PlayOut();
+    ExpectCreditSettled();
+}
+
+// A big animal that stands partly off the window slides over its reel, for 5.5 s with its wins lit; one shown by a
+// single row makes the slide's sound. An animal that stands whole doesn't move, and the score goes on.
+TEST_F(ProsperOakRound, OnlyABigAnimalPartlyOffTheWindowSlides) {
+    const struct {
+        const char* scenario;
+        bool slides, sounds;
+    } kCases[] = {{"big-animal-whole", false, false}, {"nudge-1", true, false}, {"nudge-2", true, true}};
+    for (const auto& test : kCases) {
+        SCOPED_TRACE(test.scenario);
+        Deal(test.scenario);
+        Stake();
+        WaitUntil("the choice", [] { return Slot().freeChoice->WaitingItem() != nullptr; }, kRoundTimeout);
+        Tap("Pick0");
+        SoundPlays plays;
+        WaitUntil(
+            "the free spin's score", [] { return IsFreeSpin() && Slot()._S->Is<Slot_State_ScoreAnimation>(); },
+            kRoundTimeout);
+        Wait(0.1);
+        EXPECT_FALSE(Slot().winShow->Lit().empty()) << "the wins are lit at once";
+        const double start = Time::Now();
+        WaitUntil("the win's sound", [&] { return plays.Of(ProsPerOak_Sound::WinBGM_01) > 0; }, 10);
+        EXPECT_NEAR(Time::Now() - start, test.slides ? 5.4 : 0, 0.15);
+        EXPECT_EQ(plays.Of(ProsPerOak_Sound::Free_up), test.sounds ? 1 : 0);
+        PlayOut();
+        ExpectCreditSettled();
+    }
 }
 
 }  // namespace

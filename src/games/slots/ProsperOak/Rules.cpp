@@ -58,7 +58,7 @@ Outcome AwardCal(const Board& board, const Stake& stake, bool freeGame, const st
         if (symbol == Wild || symbol == FeatureWild) {
             continue;
         }
-        WaysOptions options{.wildWays = {{FeatureWild, kFeatureWildWays}}};
+        WaysOptions options{.wildWays = {{FeatureWild, kFeatureWildWays}}, .wildsAloneRun = true};
         if (const int big = BigFormOfSymbol(symbol); freeGame && big != 0) {
             options.tall.push_back({symbol, big, Eight});
         }

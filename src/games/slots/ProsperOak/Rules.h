@@ -47,9 +47,10 @@ int FreeSpinsOf(PO_FreeType type);
 int AnimalOf(PO_FreeType type);
 int BigFormOf(PO_FreeType type);
 
-// Ways: a wild counts one way for every symbol, the scatter too, and a feature wild three. Each symbol of the J and
-// Horse groups pays on its own. Ways pay on the bet unit, the scatter on the total bet. In a free game a reel of the
-// big animal and blanks counts three for its animal. `pays` is the server's table once it has an entry.
+// Ways: a wild counts one way for every symbol, the scatter too, and a feature wild three; wilds alone make a run. Each
+// symbol of the J and Horse groups pays on its own. Ways pay on the bet unit, the scatter on the total bet. In a free
+// game a reel of the big animal and blanks counts three for its animal. `pays` is the server's table once it has an
+// entry.
 Outcome AwardCal(const Board& board, const Stake& stake, bool freeGame, const std::map<int, double>& pays = kPays);
 
 // The blur strip: the ordinary animals turn golden one by one with the level.

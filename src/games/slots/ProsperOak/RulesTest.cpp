@@ -26,7 +26,7 @@ TEST(ProsperOakRules, KeysCountThreeAGroupFromEight) {
     EXPECT_EQ(PayKeyOf(Monkey, 2), 0);
 }
 
-TEST(ProsperOakRules, WaysFromTheBoardsOfThePart) {
+TEST(ProsperOakRules, WaysFromHandWorkedBoards) {
     const struct {
         const char* what;
         Board board;
@@ -83,6 +83,23 @@ TEST(ProsperOakRules, TheScatterPaysOnTheTotalBetAndAWildStandsInForIt) {
         AwardCal(BoardFromRows({{J, SCATTER, SCATTER, SCATTER, K}, {Q, A, Horse, Q, A}, {Tiger, Eight, K, K, Q}}),
                  kStake, false);
     EXPECT_FALSE(late.scatters.isWin) << "none on the first reel";
+}
+
+// A wild on each reel and nothing else that pays: every symbol runs five reels, one way each. Eight 5, J to A 15 each,
+// the monkey 88, Horse to Dragon 30 each, the gold animals 100, 125, 180 and 300: 978 on the bet unit; the scatter
+// 50 x 48 on the total bet.
+TEST(ProsperOakRules, AWildOnEveryReelRunsEverySymbolOverFiveReels) {
+    const Board board = BoardFromRows({{W, W, W, W, W},
+                                       {MonkeyBig, HorseBig, TigerBig, PhoenixBig, DragonBig},
+                                       {DragonBig, PhoenixBig, TigerBig, HorseBig, MonkeyBig}});
+    const Outcome outcome = AwardCal(board, kStake, false);
+    EXPECT_EQ(std::ssize(outcome.wins), 14) << "Eight to the gold dragon";
+    for (const Win& win : outcome.wins) {
+        EXPECT_EQ(win.count, 5) << win.symbol;
+        EXPECT_EQ(win.ways, 1) << win.symbol;
+    }
+    EXPECT_EQ(outcome.Total() - outcome.scatters.amount, 978);
+    EXPECT_EQ(outcome.scatters.amount, 50 * 48);
 }
 
 TEST(ProsperOakRules, InAFreeGameABigAnimalsReelCountsThree) {

@@ -33,8 +33,9 @@ constexpr float kAllTogether = 0.3f;
 constexpr int kMostHeldScatters = 5;
 constexpr float kScatterPulse = 0.5f;
 constexpr float kScatterHold = 1;
-constexpr double kGoldCashAbove = 3;  // times the total bet
-constexpr double kBigWaysWin = 10;    // times the total bet: the coin shower
+constexpr float kScatterLanding = 0.45f;  // the landing's own beat
+constexpr double kGoldCashAbove = 3;      // times the total bet
+constexpr double kBigWaysWin = 10;        // times the total bet: the coin shower
 // In seconds after the count: a win waits, a big win longer; the last free round's win, big or not.
 constexpr float kPayoutHold = 0.5f;
 constexpr float kPayoutBig = 1;
@@ -70,6 +71,10 @@ constexpr float kOmen = 3;
 constexpr float kEffectsBeforeWays = 0.5f;
 constexpr float kEffectsAfterWays = 1.667f;
 constexpr Color kJadeLight = Rgb(0x7FE8B4);
+constexpr float kBoughtLightIn = 0.3f;  // seconds
+// From these amounts on, a cell's cash and a level's highest extra payout are written in thousands.
+constexpr double kBoxShortFrom = 10'000;
+constexpr double kPayoutShortFrom = 1'000;
 
 const char* JackpotName(Stonegaze_Jackpot kind) {
     switch (kind) {
@@ -124,24 +129,42 @@ Stonegaze_QvGM::Stonegaze_QvGM() : idleSong_(SG_bgm_nospin, SG_bgm_normal_reel, 
     times.afterMessage = kAfterClosing;
     times.closingSong = kClosingSong;
     times.skipGuard = 0;  // a tap ends a celebration at once
+    settlementBreakdown = false;
     freeGameAuto = FreeGameAuto::BackAtIdle;
     tick = Tick::FixedStep;
 }
 
 void Stonegaze_QvGM::OnStart() {
-    reels->spinSymbol = [](int) { return Random::Range(Emerald, Scatter + 1); };
-    // A reel takes the round's height as its result comes in.
-    reels->onMayStop.Subscribe(*this, [this](int reel) { reels->ReelAt(reel).ShowRows(reelCount[reel]); });
-    indepMgr->onOpen.Subscribe(*this, [] { GameAudio().PlaySound(SG_snd_qs_open); });
+    reels->spinSymbol = [this](int reel) { return SpinSymbol(reel); };
+    // A reel takes the round's height as soon as its resting cells are out of sight, or at the latest as it lands.
+    reels->onMayStop.Subscribe(*this, [this](int reel) { SetStripRows(reel, reelCount[reel]); });
+    for (int reel = 0; reel < kReels; ++reel) {
+        reels->ReelAt(reel).onCellsOut.Subscribe(*this, [this, reel] { SetStripRows(reel, reelCount[reel]); });
+    }
+    // Behind a win the reels stay dark until the next spin, and the winning cells go on pulsing, unframed.
+    winShow->dims = true;
+    winShow->dimming = kDark;
+    winShow->frames = false;
+    freeGamePanel->showsWin = false;
+    indepMgr->onOpen.Subscribe(*this, [this] {
+        GameAudio().PlaySound(SG_snd_qs_open);
+        OpenLevel();
+    });
     indepMgr->onCancel.Subscribe(*this, [] { GameAudio().PlaySound(SG_snd_qs_close); });
     indepMgr->onConfirm.Subscribe(*this, [] { GameAudio().PlaySound(SG_snd_qs_click); });
-    // Gone from the confirmation, and through any free game, until its settlement.
+    // Gone from the confirmation, and through any free game until its end banner leaves.
     indepMgr->hidden = [this] {
-        return IsBuySpin() || (purchase > 0 && !IsAtRest()) || CheckFreeGame() || freeGame.bonusTime;
+        return IsBuySpin() || (purchase > 0 && !IsAtRest()) ||
+               ((CheckFreeGame() || freeGame.bonusTime) && closing_ != Closing::BannerGone);
+    };
+    freeGamePanel->boxUp = [this](const FreeGameTracker& game) { return game.bonusTime && closing_ == Closing::None; };
+    freeGamePanel->sceneryUp = [this](const FreeGameTracker& game) {
+        return game.bonusTime && closing_ != Closing::BannerGone;
     };
     SingleBetGame::OnStart();
     AddDividers();
     AddExpansionEffects();
+    AddBoughtSpinLight();
     GameAudio().PlaySound(SG_snd_welcome);
     CheckBGM();
     ShowLevel();
@@ -177,6 +200,26 @@ int Stonegaze_QvGM::SetStonegazeLevel() {
     return LevelOf(Room().GetBetUnitValue(), Round().JPGameInfo);
 }
 
+int Stonegaze_QvGM::LevelPicture() {
+    const int level = SetStonegazeLevel();
+    return level > 0 ? kFirstLevelPicture + level - 1 : Stonegaze;
+}
+
+// What runs past: any symbol, the Stonegaze in the level's picture, and on a reel of more than three rows a wild in
+// the place of a scatter.
+int Stonegaze_QvGM::SpinSymbol(int reel) const {
+    const int symbol = Random::Range(Emerald, Scatter + 1);
+    if (symbol == Scatter && stripRows_.at(reel) > kLeastRows) {
+        return Wild;
+    }
+    return symbol == Stonegaze ? LevelPicture() : symbol;
+}
+
+void Stonegaze_QvGM::SetStripRows(int reel, int rows) {
+    stripRows_.at(reel) = rows;
+    reels->ReelAt(reel).ShowRows(rows);
+}
+
 double Stonegaze_QvGM::JackpotPrize(Stonegaze_Jackpot kind) {
     const size_t index = static_cast<size_t>(kind) - static_cast<size_t>(Stonegaze_Jackpot::Mini);
     const std::vector<double>& board = Round().JackpotBoard;
@@ -197,7 +240,7 @@ void Stonegaze_QvGM::ShowFirstBoard() {
         reels->Show(stored);
     }
     for (int reel = 0; reel < kReels; ++reel) {
-        reels->ReelAt(reel).ShowRows(reelCount[reel]);
+        SetStripRows(reel, reelCount[reel]);
     }
     ShowWays(waysCount);
 }
@@ -212,13 +255,17 @@ double Stonegaze_QvGM::CreditDeducten() {
     return purchase > 0 ? MainUser().ArtCredit() : SingleBetGame::CreditDeducten();
 }
 
-// Left alone for five seconds, the game turns to quieter music; the next spin brings the reels' back.
-// Left alone, the game turns to quieter music and its level drifts in as a hint.
+// Left alone for five seconds, the game turns to quieter music; the next spin brings the reels' back. Once a round
+// has been played, the round's win goes from over the reels then, and the level drifts in as a hint.
 void Stonegaze_QvGM::OnIdle() {
     SingleBetGame::OnIdle();
     idleSong_.Idle(*this);
     levelHint_.Stop();
     levelHint_ = After(IdleSong::kAfter, [this] {
+        if (!firstRoll_) {
+            return;
+        }
+        winShow->HideAmount();
         if (!levelOpen_) {
             levelPanel->Play("SlowlyIn");
         }
@@ -231,6 +278,9 @@ void Stonegaze_QvGM::StartRound() {
     }
     idleSong_.Spin();
     levelHint_.Stop();
+    firstRoll_ = true;
+    scattersAwait_ = true;
+    closing_ = Closing::None;
     CloseLevel();
     HideDividers();
     RollDivideAway();
@@ -241,6 +291,11 @@ void Stonegaze_QvGM::StartRound() {
     ShowWays(kLeastWays);
     if (isReelChange) {
         GameAudio().PlaySound(SG_snd_ways_1);
+    }
+    if (Round().IndepGameMode == 1 && Round().FreeGameRound == 0) {
+        boughtSpinLight_->SetActive(true);
+        boughtSpinLight_->alpha = 0;
+        Tweens::Fade(*boughtSpinLight_, 1, kBoughtLightIn);
     }
 }
 
@@ -299,6 +354,16 @@ void Stonegaze_QvGM::AddExpansionEffects() {
     }
 }
 
+void Stonegaze_QvGM::AddBoughtSpinLight() {
+    Node& set = reels->GetNode();
+    Node& light = AddNode(*set.Parent(), "BoughtSpinLight", set.position.XY(), set.size);
+    SetSorting(light, SortingLayer::Default, kFeatureOrder);
+    AddTurningRays(light, {}, set.size.x).color = kJadeLight.WithAlpha(0.35f);
+    AddBox(light, "Glow", kJadeLight.WithAlpha(0.16f), {}, set.size, 22).additive = true;
+    light.SetActive(false);
+    boughtSpinLight_ = light;
+}
+
 // The lines slide in between the rows of a reel as it lands.
 void Stonegaze_QvGM::ShowDivider(int reel) {
     const Ref<Node>& divider = dividers_.at(reel);
@@ -342,8 +407,10 @@ void Stonegaze_QvGM::ShowLevel() {
     }
     const int level = SetStonegazeLevel();
     const std::vector<int>& payouts = Round().RightWild_X;
-    const std::string upTo =
-        level < std::ssize(payouts) ? CreditText(Room().GetBetUnitValue() * payouts[level]) : std::string("......");
+    const std::string upTo = level < std::ssize(payouts)
+                                 ? UserInterfaceInfo().CreditConvertRatioForText_Symbol(
+                                       Room().GetBetUnitValue() * payouts[level], true, true, kPayoutShortFrom)
+                                 : std::string("......");
     SetPhrase(*levelText, Tr("sg.level", level + 1));
     if (levelNumber) {
         levelNumber->SetText(std::to_string(3 * level + 1));
@@ -383,6 +450,7 @@ Routine Stonegaze_QvGM::ReelStop() {
             co_await NextFrame();
         }
         reels->StopAll();
+        boughtSpinLight_->SetActive(false);
         co_return;
     }
     const float gap = times[level + 1] / kReels;
@@ -408,6 +476,7 @@ Routine Stonegaze_QvGM::ReelStop() {
         }
         reels->Stop(reel);
     }
+    boughtSpinLight_->SetActive(false);
 }
 
 // The reels stop at once; an expansion under way starts again from its beginning, omen and all.
@@ -483,15 +552,25 @@ void Stonegaze_QvGM::HideExtensions() {
 
 void Stonegaze_QvGM::PaintCell(CellView& view, int cell) {
     const int symbol = reels->mResult.at(cell);
-    const int level = SetStonegazeLevel();
-    view.Show(symbol == Stonegaze && level > 0 ? kFirstLevelPicture + level - 1 : symbol);
-    // Boxes stand on reels 2 to 4: on the Stonegaze symbols, and in free games on every symbol.
-    const bool boxed = kGrid.ReelOf(cell) >= 2 && (symbol == Stonegaze || IsFreeSpin());
-    const double value = cell < std::ssize(cash_) ? cash_[cell] : 0;
-    ShowCellValue(view, boxed ? value : 0, kGoldCashAbove * stake.totalBet);
-    if (const Stonegaze_Jackpot kind = JackpotAt(jackpots_, cell); boxed && kind != Stonegaze_Jackpot::None) {
-        view.SetLabel(JackpotName(kind));
+    view.Show(symbol == Stonegaze ? LevelPicture() : symbol);
+    const Stonegaze_Jackpot mark = MarkOf(cell);
+    const double value = mark == Stonegaze_Jackpot::Normal ? cash_.at(cell) : 0;
+    ShowCellValue(view, value, kGoldCashAbove * stake.totalBet);
+    if (value > 0) {
+        view.SetLabel(UserInterfaceInfo().CreditConvertRatioForText_Symbol(value, false, true, kBoxShortFrom));
+    } else if (mark != Stonegaze_Jackpot::None) {
+        view.SetLabel(JackpotName(mark));
     }
+}
+
+Stonegaze_Jackpot Stonegaze_QvGM::MarkOf(int cell) const {
+    if (const Stonegaze_Jackpot jackpot = JackpotAt(jackpots_, cell); jackpot != Stonegaze_Jackpot::None) {
+        return jackpot;
+    }
+    const int symbol = reels->mResult.at(cell);
+    const bool carries = kGrid.ReelOf(cell) >= kFirstGrowingReel && symbol != None && symbol != Wild &&
+                         symbol != Scatter && cell < std::ssize(cash_) && cash_[cell] > 0;
+    return carries ? Stonegaze_Jackpot::Normal : Stonegaze_Jackpot::None;
 }
 
 void Stonegaze_QvGM::OnReelLanded(int reel) {
@@ -502,10 +581,19 @@ void Stonegaze_QvGM::OnReelLanded(int reel) {
                                      SG_snd_scatter_appear_4, SG_snd_scatter_appear_5};
         GameAudio().PlaySound(kAppear[std::clamp(scatters, 1, 5) - 1]);
     }
-    if (reel == kReels - 1 && std::ranges::any_of(kGrid.CellsOf(reel), [this](int cell) {
-            return JackpotAt(jackpots_, cell) != Stonegaze_Jackpot::None;
-        })) {
-        GameAudio().PlaySound(SG_snd_prog_appear);
+    // A scatter that lands among two to five goes on beating after its landing, until the round is scored.
+    const int scatters = outcome.scatters.Count();
+    for (int cell : kGrid.CellsOf(reel)) {
+        if (reels->mResult.at(cell) == Scatter && scatters >= 2 && scatters <= kMostHeldScatters) {
+            After(kScatterLanding, [this, cell] {
+                if (scattersAwait_) {
+                    reels->Cell(cell).Pulse(true);
+                }
+            });
+        }
+        if (const Stonegaze_Jackpot mark = MarkOf(cell); mark >= Stonegaze_Jackpot::Mini) {
+            GameAudio().PlaySound(SG_snd_prog_appear);
+        }
     }
 }
 
@@ -513,6 +601,10 @@ void Stonegaze_QvGM::OnReelLanded(int reel) {
 // written and paid; the free games open 2 s later. The last free round pays its win before the free games close.
 Routine Stonegaze_QvGM::ShowScore() {
     Flags().跳過滾動紀錄 = false;
+    scattersAwait_ = false;
+    for (int cell : outcome.scatters.cells) {
+        reels->Cell(cell).Pulse(false);
+    }
     const bool winsFreeGames = WinsFreeGames();
     if (winsFreeGames) {
         co_await StateSeconds(kFreeStartLead);
@@ -521,8 +613,10 @@ Routine Stonegaze_QvGM::ShowScore() {
     ShowWins();
     if (winsFreeGames) {
         if (!outcome.wins.empty()) {
+            ShowRoundWinText();
             co_await StateSeconds(kBeforeScatters);
         }
+        winShow->HideAmount();
         RoutineHandle scatters = StartRoutine(ScatterAward());
         co_await CountUp();
         co_await Payout();
@@ -535,6 +629,7 @@ Routine Stonegaze_QvGM::ShowScore() {
             co_await ShowFeatures();
         }
         co_await CountUp();
+        ShowRoundWinText();
         co_await Payout();
         if (IsLastFreeSpin()) {
             co_await ShowFeatures();
@@ -542,6 +637,12 @@ Routine Stonegaze_QvGM::ShowScore() {
     }
     co_await Celebrate();
     co_await HoldEnd();
+}
+
+void Stonegaze_QvGM::ShowRoundWinText() {
+    if (LocalTotalWin > 0) {
+        winShow->ShowAmount(GetWinCredit_OnlySlot());
+    }
 }
 
 bool Stonegaze_QvGM::WinsFreeGames() const {
@@ -668,7 +769,11 @@ Routine Stonegaze_QvGM::FrameInTurn(Cells cells) {
     }
     co_await Seconds(kFramesAfter);
     for (int cell : cells) {
-        reels->Cell(cell).Frame(true);
+        CellView& view = reels->Cell(cell);
+        if (reels->mResult.at(cell) == Wild && view.GetNode().Child("Frame").ActiveSelf()) {
+            continue;  // another way's
+        }
+        view.Frame(true);
         GameAudio().PlaySound(SG_snd_symbol_hit);
         co_await Seconds(kFrameEach);
     }
@@ -743,18 +848,24 @@ Routine Stonegaze_QvGM::OpenFreeGame() {
     co_await Until([&film] { return !film.IsRunning(); });
 }
 
-// A while after the last free round is scored, the free games' song stops on the chink of coins as the end banner
-// comes up.
+// The last free round's win goes from over the reels as the closing starts. A while later the free games' song stops
+// on the chink of coins, and their count goes as the end banner comes up with their total; as the banner leaves, so
+// do their backdrop and the buy button's absence.
 Routine Stonegaze_QvGM::ShowSettlement() {
+    winShow->HideAmount();
     co_await Seconds(kClosingLead);
+    closing_ = Closing::Banner;
+    After(times.message, [this] {
+        closing_ = Closing::BannerGone;
+        LocalUpdate();
+    });
     co_await SingleBetGame::ShowSettlement();
 }
 
 // The level's Stonegaze rises over the reels in a turning light, then splits down the middle, its halves drawing
 // apart to either side.
 Routine Stonegaze_QvGM::BoughtFilm() {
-    const int level = SetStonegazeLevel();
-    const std::string picture = fmt::format("Symbol{}", level > 0 ? kFirstLevelPicture + level - 1 : Stonegaze);
+    const std::string picture = fmt::format("Symbol{}", LevelPicture());
     const Vec2 window = reels->GetNode().size;
     const float side = window.y * 0.8f;
     Node& film = AddNode(reels->GetNode(), "BoughtFilm", {});

@@ -58,7 +58,20 @@ private:
     Routine FreeReelExtand();
     void ShowExtensions();
     void HideExtensions();
+    // The light over the reels while the bought round turns.
+    void AddBoughtSpinLight();
+    // A reel runs at the round's height from the moment its resting cells have left the window.
+    void SetStripRows(int reel, int rows);
+    int SpinSymbol(int reel) const;
+    // The Stonegaze symbol's picture at the current level.
+    static int LevelPicture();
+    // The round's win over the reels while the client has found one; it goes with the next spin, or after a while
+    // at rest.
+    void ShowRoundWinText();
     void PaintCell(CellView& view, int cell) override;
+    // What a cell carries this round: its jackpot on reel 4, or else cash on a symbol of the growing reels that is
+    // neither wild nor scatter.
+    Stonegaze_Jackpot MarkOf(int cell) const;
     void OnReelLanded(int reel) override;
     Routine ShowScore() override;
     // The win is written whole once the award has been shown; it does not count up.
@@ -100,11 +113,18 @@ private:
     RoutineHandle levelHint_;
     bool levelOpen_ = false;
     std::array<Ref<Node>, kReels> dividers_;
-    Ref<Node> indepDivide_;  // what the bought game's film leaves at the sides of the reels
-    bool bigAward_ = false;
-    bool isChange_ = false;  // an expansion holds the reels
+    Ref<Node> indepDivide_;             // what the bought game's film leaves at the sides of the reels
+    bool bigAward_ = false;             // the ways won ten total bets or more: the coin shower plays
+    bool isChange_ = false;             // an expansion holds the reels
+    bool firstRoll_ = false;            // a round has been played since the scene started
+    bool scattersAwait_ = false;        // the reels have started, and the round is not yet scored
+    Heights stripRows_{3, 3, 3, 3, 3};  // the height each reel runs at
+    Ref<Node> boughtSpinLight_;
+    // How far the free games' closing has come: their count goes as the end banner comes up, their backdrop and the
+    // buy button's absence as it leaves.
+    enum class Closing { None, Banner, BannerGone };
+    Closing closing_ = Closing::None;
     RoutineHandle expansion_;
-    // the ways won ten total bets or more: the coin shower plays
 };
 
 void BuildScene(Node& scene);

@@ -67,11 +67,14 @@ TEST_F(StonegazeRound, ABetEntryFadesWhileThePointerRestsOnIt) {
     EXPECT_FLOAT_EQ(alpha("Bet3"), 1);
 }
 
-TEST_F(StonegazeRound, ReelsGrowOnTheirLandingAndCountTheWays) {
+// A reel runs at the round's height from its first turn on, and lands on it.
+TEST_F(StonegazeRound, ReelsGrowAsTheyTurnAndCountTheWays) {
     Deal("expansion-3087");
     Stake();
     WaitUntil("the spin", [] { return Slot()._S->Is<Slot_State_RollRun>(); });
     EXPECT_EQ(Slot().reels->ReelAt(4).GetNode().size.y, Slot().reels->ReelAt(0).GetNode().size.y);
+    WaitUntil("the omen", [] { return Sight::Find("Omen") != nullptr; });
+    EXPECT_TRUE(Slot().reels->Cell(26).GetNode().ActiveSelf()) << "reel 4 still turned at three rows";
     WaitUntil("the score", [] { return Slot()._S->Is<Slot_State_ScoreAnimation>(); });
     EXPECT_EQ(Slot().waysCount, 3087);
     EXPECT_EQ(TextOf("WaysCount"), "3087 WAYS");
@@ -80,7 +83,11 @@ TEST_F(StonegazeRound, ReelsGrowOnTheirLandingAndCountTheWays) {
     PlayOut();
 
     Deal("243-ways");
-    Play();
+    Stake();
+    Wait(1);
+    EXPECT_TRUE(Slot().reels->ReelAt(4).IsSpinning());
+    EXPECT_FALSE(Slot().reels->Cell(26).GetNode().ActiveSelf()) << "reel 4 turned on at seven rows";
+    PlayOut();
     EXPECT_EQ(TextOf("WaysCount"), "243 WAYS");
     EXPECT_FALSE(Slot().reels->Cell(9).GetNode().ActiveSelf());
     EXPECT_EQ(DividerLines(4), 0) << "a reel of three rows has no lines outside free games";
@@ -267,8 +274,11 @@ TEST_F(StonegazeRound, ABoughtGameIsPaidOnceAsItGoesOutAndPlaysOnFullReels) {
     Deal("buy");
     Stake();
     Wait(1);
+    EXPECT_NE(Sight::Find("BoughtSpinLight"), nullptr) << "the bought round turns under its light";
     EXPECT_NEAR(Game().ShownCredit(), before, 0.005);
     EXPECT_FALSE(UserInterfaceInfo().IsBuyIndepGame);
+    WaitUntil("the bought round's reels at rest", [] { return Slot().reels->AtRest(); }, 15);
+    EXPECT_EQ(Sight::Find("BoughtSpinLight"), nullptr);
     PlayUntil("the film's split", [] { return Sight::Find("BoughtGazeLeft") != nullptr; });
     bool counting = false;
     PlayUntil("a free round", [&] {
@@ -313,7 +323,7 @@ TEST_F(StonegazeRound, TheStonegazeWaysAreFramedInTurnAndAJackpotLightsItsPlace)
 }
 
 // Scatters on the first three reels: the second reel, which brings the second scatter, stops after the usual gap;
-// the third and those after it are held back.
+// the third and those after it are held back. A landed scatter goes on beating while they are.
 TEST_F(StonegazeRound, AReelIsHeldBackWhileTwoScattersAreInSightBeforeIt) {
     Deal("free-games");
     Stake();
@@ -322,6 +332,9 @@ TEST_F(StonegazeRound, AReelIsHeldBackWhileTwoScattersAreInSightBeforeIt) {
     for (int reel = 0; reel < kReels; ++reel) {
         WaitUntil("the reel's stop", [reel] { return !Slot().reels->ReelAt(reel).IsSpinning(); });
         stopped.at(reel) = Time::Now();
+        if (reel == 2) {
+            EXPECT_TRUE(Slot().reels->Cell(0).face->Get<Animator>().IsIn("Win")) << "the first scatter rests still";
+        }
     }
     EXPECT_LT(stopped[1] - stopped[0], 0.6);
     EXPECT_GT(stopped[2] - stopped[1], 1.3);
@@ -394,18 +407,113 @@ TEST_F(StonegazeRound, EachCountOfFreeGamesOpensWithItsOwnBanner) {
 // The level comes in with its highest extra payout as the bet is set, settles without it as a spin starts, and drifts
 // in as a hint to a player who waits.
 TEST_F(StonegazeRound, TheLevelComesInWithTheBetAndGoesWithTheSpin) {
+    Wait(IdleSong::kAfter + 0.5);
+    EXPECT_FALSE(Slot().levelPanel->IsIn("SlowlyIn")) << "the hint came before a round had been played";
     Tap("BetButton");
     Tap("Bet4");
     Wait(0.2);
     EXPECT_TRUE(UserInterfaceInfo().IsBetSetting);
     EXPECT_TRUE(Slot().levelPanel->IsIn("In"));
-    EXPECT_NE(Sight::Find("BetLevelPayout"), nullptr);
+    ASSERT_NE(Sight::Find("BetLevelPayout"), nullptr);
+    EXPECT_THAT(TextOf("BetLevelPayout"), testing::HasSubstr("1k")) << "250 bet units of 4, in thousands";
     Deal("lose");
     Play();
     EXPECT_EQ(Sight::Find("BetLevelPayout"), nullptr);
     EXPECT_TRUE(Slot().levelPanel->IsIn("Out"));
     Wait(IdleSong::kAfter + 0.5);
     EXPECT_TRUE(Slot().levelPanel->IsIn("SlowlyIn"));
+}
+
+// What runs past is drawn from every symbol, the Stonegaze in the level's own picture; a reel of more than three rows
+// shows a wild where a scatter was drawn.
+TEST_F(StonegazeRound, WhatRunsPastFollowsTheLevelAndTheReelsHeight) {
+    Tap("BetButton");
+    Tap("Bet4");
+    ASSERT_EQ(Stonegaze_QvGM::SetStonegazeLevel(), 2);
+    Deal("expansion-3087");
+    Stake();
+    WaitUntil("the omen", [] { return Sight::Find("Omen") != nullptr; });
+    const auto drawn = [](int reel) {
+        std::set<int> symbols;
+        for (int draw = 0; draw < 600; ++draw) symbols.insert(Slot().reels->spinSymbol(reel));
+        return symbols;
+    };
+    const std::set<int> three = drawn(0), seven = drawn(4);
+    EXPECT_TRUE(three.contains(Scatter));
+    EXPECT_FALSE(seven.contains(Scatter));
+    EXPECT_EQ(std::ssize(three), 12);
+    EXPECT_EQ(std::ssize(seven), 11);
+    for (const std::set<int>& symbols : {three, seven}) {
+        EXPECT_TRUE(symbols.contains(Wild));
+        EXPECT_TRUE(symbols.contains(14)) << "the Stonegaze of level 3";
+        EXPECT_FALSE(symbols.contains(Stonegaze));
+    }
+    PlayOut();
+}
+
+// After a win the reels stay dark behind its cells, which pulse unframed, and its amount stands over the reels; the
+// amount goes after five seconds at rest, the dark with the next spin.
+TEST_F(StonegazeRound, AWinStaysOverDarkReelsUntilTheNextSpin) {
+    const auto dark = [](int cell) { return Slot().reels->Cell(cell).icon->GetNode().color == Gray(0.25f); };
+    const auto framed = [](int cell) { return Slot().reels->Cell(cell).GetNode().Child("Frame").ActiveSelf(); };
+    Deal("243-ways");
+    Play();
+    std::set<int> won;
+    for (const Win& win : Slot().outcome.wins) won.insert(win.cells.begin(), win.cells.end());
+    Cells shown;
+    for (int cell = 0; cell < kGrid.CellCount(); ++cell) {
+        if (Slot().reels->Cell(cell).GetNode().ActiveSelf()) shown.push_back(cell);
+    }
+    int darkCells = 0;
+    for (int cell : shown) {
+        EXPECT_EQ(dark(cell), !won.contains(cell)) << "cell " << cell;
+        EXPECT_FALSE(framed(cell)) << "cell " << cell;
+        darkCells += dark(cell) ? 1 : 0;
+    }
+    ASSERT_GT(darkCells, 0);
+    ASSERT_NE(Sight::Find("RoundWinText"), nullptr);
+    EXPECT_EQ(TextOf("RoundWinText"), ScoreText(GetWinCredit_OnlySlot()));
+    Wait(IdleSong::kAfter + 0.2);
+    EXPECT_EQ(Sight::Find("RoundWinText"), nullptr);
+    EXPECT_EQ(std::ranges::count_if(shown, dark), darkCells) << "the reels lit up at rest";
+
+    Deal("lose");
+    Stake();
+    WaitUntil("the spin", [] { return Slot()._S->Is<Slot_State_RollRun>(); });
+    for (int cell = 0; cell < kGrid.CellCount(); ++cell) {
+        EXPECT_FALSE(dark(cell)) << "cell " << cell;
+    }
+    EXPECT_EQ(Sight::Find("RoundWinText"), nullptr);
+    PlayOut();
+    EXPECT_EQ(Sight::Find("RoundWinText"), nullptr) << "a round without a win shows no amount";
+}
+
+// The free games' box counts their rounds alone. As they close, the count goes with the chink of coins and the end
+// banner, which shows their total alone; 3 s later the banner leaves with their backdrop, and the buy button is back,
+// tinted until the game is at rest.
+TEST_F(StonegazeRound, TheClosingTakesTheCountFirstThenTheBackdropAndGivesTheBuyButtonBack) {
+    const auto shown = [](const char* node) { return Sight::Find(node) != nullptr; };
+    Deal("free-games");
+    Stake();
+    PlayUntil("a free round", [] { return IsFreeSpin() && Slot()._S->Is<Slot_State_RollRun>(); });
+    EXPECT_TRUE(shown("FreeGameBox"));
+    EXPECT_FALSE(shown("FreeGameWin"));
+    PlayUntil("the closing", [] { return IsLastFreeSpin() && GameAudio().IsSoundPlaying(SG_snd_coin_end); });
+    EXPECT_FALSE(shown("FreeGameBox"));
+    EXPECT_TRUE(shown("BannerCard"));
+    EXPECT_FALSE(shown("BannerValue")) << "the banner shows the free games' total alone";
+    EXPECT_TRUE(shown("FreeBackdrop"));
+    EXPECT_FALSE(shown("BuyButton"));
+    Wait(2.8);
+    EXPECT_TRUE(shown("FreeBackdrop"));
+    Wait(0.4);
+    EXPECT_TRUE(shown("BuyButton"));
+    EXPECT_EQ(Sight::Find("BuyButton")->color, Gray(0.5f, 0.5f));
+    Wait(1);
+    EXPECT_FALSE(shown("FreeBackdrop"));
+    PlayOut();
+    EXPECT_EQ(Sight::Find("BuyButton")->color, kWhite);
+    ExpectCreditSettled();
 }
 
 }  // namespace

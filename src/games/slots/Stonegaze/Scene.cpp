@@ -68,6 +68,7 @@ void BuildScene(Node& scene) {
     game.indepMgr = AddBuyPanel(scene, game, {-kSideColumnX + 14, -170});
     game.indepMgr->formatPrice = false;
     game.indepMgr->shortenFrom = 10'000;
+    game.indepMgr->lockedTint = Gray(0.5f, 0.5f);
     Particles& coins = AddCoinRain(scene);
     SetSorting(coins.GetNode(), SortingLayer::Default, kFeatureOrder);
     coins.style.playsWhenShown = false;

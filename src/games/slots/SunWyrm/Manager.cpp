@@ -21,6 +21,8 @@ constexpr float kWinTextBeforeEnd = 2;  // the last round's win, before the free
 constexpr double kTreesFrom = 50;       // the scene's freeGameWin from which the money trees show
 constexpr float kTreeGrowth = 0.6f;
 constexpr int kPoolCopies = 8;  // of each of the level's mid symbols
+constexpr float kBowlJump = 1.2f;
+constexpr int kBowlShakes = 3;  // the device shakes with the bowl's first three jumps
 
 LocalJackpotStyle BowlStyle() {
     return {.names = {Tr("sw.super"), Tr("sw.mega"), Tr("sw.grand"), Tr("sw.jackpot")},
@@ -38,7 +40,8 @@ LocalJackpotStyle BowlStyle() {
             .pick = SPU_SelectionCoin,
             .threeAlike = SPU_JPGame3Same,
             .won = SPU_CongratulationWinJP,
-            .close = SPU_BowlClose};
+            .close = SPU_BowlClose,
+            .opensAloneOnly = true};
 }
 
 }  // namespace
@@ -72,6 +75,7 @@ void SunWyrm_QvGM::OnStart() {
     LevelWaysGame::OnStart();
     winShow->frames = false;  // a winning cell plays its symbol's animation alone
     winShow->clearsAmount = false;
+    jackpotPick->countDownRounds = true;  // from 10 for half a second, to 0 for the last half
     banner->onClosed.Subscribe(*this, [] { GameAudio().PlaySound(SPU_CoinResult); });
     GameAudio().PlaySound(SPU_MainGameIn);
 }
@@ -238,10 +242,24 @@ Routine SunWyrm_QvGM::BeforeSpin() {
 
 Routine SunWyrm_QvGM::PlayLocalJackpot(int tier, double prize) {
     winShow->HideAmount();
+    StartRoutine(ShakeWithTheBowl());
     co_await LevelWaysGame::PlayLocalJackpot(tier, prize);
     if (endHeld_) {
         co_await StartRoutine(EndFreeGame());
     }
+}
+
+Routine SunWyrm_QvGM::ShakeWithTheBowl() {
+    for (int shake = 0; shake < kBowlShakes; ++shake) {
+        Vibrate();
+        co_await Seconds(kBowlJump);
+    }
+}
+
+// The prize is in the shown credit as soon as it has turned up three times.
+Routine SunWyrm_QvGM::ShowFound(int prize, double amount) {
+    MainUser().AddArtCredit(amount);
+    co_await LevelWaysGame::ShowFound(prize, amount);
 }
 
 // Outside a free game. A bowl found on the last free spin celebrates within the free game's win, after its end board.

@@ -46,6 +46,8 @@ private:
     Routine BeforeSpin() override;
     Routine PlayLocalJackpot(int tier, double prize) override;
     Routine AfterLocalJackpot(double prize) override;
+    Routine ShowFound(int prize, double amount) override;
+    Routine ShakeWithTheBowl();
     Routine OpenFreeGame() override;
     Routine EndFreeGame();
     void ScatterSounds() const;

@@ -185,5 +185,56 @@ TEST_F(SunWyrmRound, TheBowlsSounds) {
     EXPECT_EQ(plays.Of(SPU_BowlReleaseCoin), 1);
 }
 
+// The device shakes with the bowl's first three jumps, 1.2 s apart; the prize is in the shown credit as soon as it
+// has turned up three times.
+TEST_F(SunWyrmRound, TheBowlShakesTheDeviceAndItsPrizeIsShownAsItIsFound) {
+    using enum SunWyrm_Sound;
+    Deal("bowl-2");
+    SoundPlays plays;
+    Stake();
+    int before = VibrationRequests();
+    PlayUntil("the bowl", [&] {
+        if (Slot().vessel->ActiveSelf()) return true;
+        before = VibrationRequests();  // the round's own shakes, if any
+        return false;
+    });
+    std::vector<double> shakes(VibrationRequests() - before, 0);
+    const double start = Time::Now();
+    WaitUntil("the jumps", [&] {
+        if (VibrationRequests() > before + std::ssize(shakes)) shakes.push_back(Time::Now() - start);
+        return Time::Now() - start > 4;
+    });
+    ASSERT_EQ(std::ssize(shakes), 3);
+    for (int shake = 0; shake < 3; ++shake) EXPECT_NEAR(shakes[shake], 1.2 * shake, 0.05);
+    EXPECT_LT(MainUser().ArtCredit(), MainUser().CurCredit()) << "the prize is held back";
+    PlayUntil("three alike", [&] { return plays.Of(SPU_JPGame3Same) > 0; });
+    EXPECT_DOUBLE_EQ(MainUser().ArtCredit(), MainUser().CurCredit());
+    PlayOut();
+    ExpectCreditSettled();
+}
+
+// Left alone, the coins count down from 10 to 0, each figure the nearest to the seconds left; once they open by
+// themselves, one every 1.2 s, a tap opens none.
+TEST_F(SunWyrmRound, TheBowlsCountDownShowsTheNearestSecond) {
+    Deal("bowl-2");
+    Stake();
+    PlayUntil("the coins", [] { return Slot().jackpotPick->WaitingItem() != nullptr; });
+    const double start = Time::Now();
+    for (const auto& [at, shown] : {std::pair{0.3, "10"}, {0.7, "9"}, {5.2, "5"}, {9.7, "0"}}) {
+        Wait(at - (Time::Now() - start));
+        EXPECT_EQ(TextOf("PickCountDown"), shown) << at << " s in";
+    }
+    const PickBoard& board = *Slot().jackpotPick;
+    WaitUntil("the first coin to open by itself", [&] { return board.Left().size() < 12; });
+    const std::size_t left = board.Left().size();
+    ASSERT_TRUE(TryTap(Slot().NextFeatureTap()));
+    Wait(0.5);
+    EXPECT_EQ(board.Left().size(), left) << "the tap opened nothing";
+    Wait(0.8);
+    EXPECT_EQ(board.Left().size(), left - 1) << "the next opened by itself";
+    PlayOut();
+    ExpectCreditSettled();
+}
+
 }  // namespace
 }  // namespace gh::sun_wyrm

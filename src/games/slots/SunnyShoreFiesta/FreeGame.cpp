@@ -51,9 +51,8 @@ void SunnyShoreFiesta_QvGM::Resume() {
     } else {
         UIManager->SetShowGirlState(2, 1);
         if (bought) {
-            // The next spin goes out, and is charged, as the bought one.
+            // The next spin goes out, and is charged, as the bought one; only the button's cover says so.
             ArmPurchase(featurePrice_);
-            UIManager->ChangeReelBG(2);
         }
     }
     CheckBGM();
@@ -108,8 +107,6 @@ Routine SunnyShoreFiesta_QvGM::ExitFreeGames() {
     BannerText text = SettlementText(FGTotalWin, FGFirstSetWin);
     if (BuyFreeGameModeFlag) text.title = Tr("ssf.bought_over");
     co_await banner->Show(text, kSettlementTime);
-    freeGame.bonusTime = false;
-    LocalUpdate();
 
     subState_ = "PlayWave";
     co_await UIManager->PlayWave(false, false);
@@ -124,15 +121,7 @@ Routine SunnyShoreFiesta_QvGM::ExitFreeGames() {
             seconds = std::min(seconds, kAutoBuyCelebration);
         }
     }
-    if (level >= kFirstCelebratedType) {
-        mBigWinArtController->PlayAward(static_cast<WinKind>(level - 1), total);
-        GameAudio().PlaySong(Bigwin);
-    }
-    Flags().準備完成 = true;
-    co_await HoldCelebration(seconds);
-    if (level >= kFirstCelebratedType) {
-        關閉中獎動畫();
-    }
+    co_await PlayBigWin(level, seconds, total);
 
     subState_ = "End";
     Round().FreeGameAction = false;

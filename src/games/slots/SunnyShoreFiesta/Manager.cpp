@@ -51,6 +51,10 @@ void SunnyShoreFiesta_QvGM::OnStart() {
     buyPanel->onCancel.Subscribe(*this, [] { GameAudio().PlaySound(BuyFreeButton_X); });
     buyPanel->onConfirm.Subscribe(*this, [this] { BuyConfirmed(); });
     buyPanel->offered = [this] { return !freeGame.bonusTime && !BuyFreeSocketFlag; };
+    UIManager->onTurn = [this](bool toFreeGame) {
+        freeGame.bonusTime = toFreeGame;
+        LocalUpdate();
+    };
     SlotGame::OnStart();
     if (DebugCtrl) {
         DebugCtrl->CloseAllDisplayObj();
@@ -259,7 +263,7 @@ void SunnyShoreFiesta_QvGM::GeneralScoreAnimation() {
         Vec2 sum{};
         for (int cell : group.subs) sum += ReelsController->CellPosition(cell);
         UIManager->CallGroupWin(Room().GetBetUnitValue() * group.Odds, sum / static_cast<float>(group.subs.size()));
-        GameAudio().PlaySound(group.WildOdds >= 1 ? wildscore : normalscore);
+        PlayOnce(group.WildOdds >= 1 ? wildscore : normalscore);
     }
 }
 
@@ -367,15 +371,23 @@ Routine SunnyShoreFiesta_QvGM::BigWin() {
         wait =
             UserInterfaceInfo().CheckAuto() ? std::min(kAutoBigWin, GetAwardShowTime(level)) : GetAwardShowTime(level);
     }
+    co_await PlayBigWin(level, wait, SetWin);
+}
+
+// Celebrated from the golden win up. The round waits until the time is up or a tap has closed the show, so a win that
+// is not celebrated holds it for nothing.
+Routine SunnyShoreFiesta_QvGM::PlayBigWin(int level, float seconds, double win) {
     if (level >= kFirstCelebratedType) {
-        mBigWinArtController->PlayAward(static_cast<WinKind>(level - 1), SetWin);
+        mBigWinArtController->PlayAward(static_cast<WinKind>(level - 1), win);
         GameAudio().PlaySong(Bigwin);
     }
     Flags().準備完成 = true;
-    co_await HoldCelebration(wait);
-    if (level >= kFirstCelebratedType) {
+    AnimRunTime = 0;
+    co_await EachTick([this, seconds] { return AnimRunTime > seconds || !mBigWinArtController->IsOpen; });
+    if (mBigWinArtController->IsOpen) {
         關閉中獎動畫();
     }
+    Flags().準備完成 = false;
 }
 
 // Only a main round that opens no free game tells the server it has been shown.
@@ -394,7 +406,10 @@ void SunnyShoreFiesta_UIManager::ChangeReelBG(int index) {
     }
 }
 
+// At once, cutting short the box's own fade of the night.
 void SunnyShoreFiesta_UIManager::ChangeBG(bool night) {
+    Tweens::Kill(*BG_Night);
+    BG_Night->alpha = night ? 1 : 0;
     BG_Night->SetActive(night);
 }
 
@@ -444,6 +459,7 @@ Routine SunnyShoreFiesta_UIManager::PlayWave(bool toFreeGame, bool bought) {
     Wave->position = Vec2(-1500, 0);
     Tweens::Move(*Wave, Vec3(1500, 0, 0), kWaveTime).SetEase(Ease::InOutSine);
     co_await Seconds(kWaveTime / 2);
+    if (onTurn) onTurn(toFreeGame);
     ChangeBG(toFreeGame);
     if (toFreeGame) {
         SetShowGirlState(1, 1);

@@ -27,6 +27,8 @@ public:
     Ref<Node> BG_Night;
 
     int AnimatingCompNum = 0;
+    // Halfway through the wave, as the scene turns: the free games' box comes or goes with it.
+    std::function<void(bool toFreeGame)> onTurn;
 
     void ChangeReelBG(int index);
     void ChangeBG(bool night);
@@ -66,6 +68,8 @@ public:
     void 點擊命令() override;
     void 關閉中獎動畫() override;
     bool NextSpinIsFree() const override;
+    // A free game waits for the spin button, unless auto play is on.
+    bool SpinsByItself() const override { return false; }
     bool CheckBGM() override;
 
     int GetFreeGameRestNum() const { return FreeGameRestNum; }
@@ -117,6 +121,7 @@ private:
     bool CheckArtWinCredit(bool End, double SlowTime) override;
     Routine Cascade();
     Routine BigWin();
+    Routine PlayBigWin(int level, float seconds, double win);
     StepFigures TakeFigures() const;
 
     StepFigures figures_;

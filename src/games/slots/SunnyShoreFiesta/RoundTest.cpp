@@ -1,9 +1,11 @@
 #include "engine/Scenes.h"
 #include "games/slots/SunnyShoreFiesta/History.h"
 #include "games/slots/SunnyShoreFiesta/Manager.h"
+#include "games/slots/SunnyShoreFiesta/Sounds.h"
 #include "slot/RoundFlags.h"
 #include "slot/SlotStates.h"
 #include "tests/support/ClientTest.h"
+#include "tests/support/SoundPlays.h"
 
 namespace gh::sunny_shore_fiesta {
 namespace {
@@ -140,6 +142,82 @@ TEST_F(SunnyShoreFiestaRound, TheStepsWinStandsClearOfTheGridAndTheSideColumn) {
     }
     PlayOut();
     ExpectCreditSettled();
+}
+
+// Without auto play each free game waits for the spin button, as the first spin did.
+TEST_F(SunnyShoreFiestaRound, EachFreeGameWaitsForTheSpinButton) {
+    Deal("free-games");
+    Stake();
+    PlayUntil("the first free game's idle",
+              [] { return Slot().freeGame.bonusTime && Slot()._S->Is<Slot_State_Reset>() && Flags().準備完成; });
+    const int left = Slot().FreeGameRestNum;
+    const int dealt = RoundsDealt();
+    Wait(3);
+    EXPECT_EQ(Slot().FreeGameRestNum, left);
+    EXPECT_EQ(RoundsDealt(), dealt) << "a free game went out untapped";
+    Tap("SpinButton");
+    PlayUntil("the free game", [left] { return Slot().FreeGameRestNum == left - 1; });
+    PlayOut();
+    ExpectCreditSettled();
+}
+
+// A tap on a big win closes it and ends the round at once, in its first second too.
+TEST_F(SunnyShoreFiestaRound, ATapOnABigWinEndsTheRound) {
+    Deal("big-win");
+    Stake();
+    PlayUntil("the celebration", [] { return Slot().mBigWinArtController->IsOpen; });
+    Wait(0.3);
+    Tap("SpinButton");
+    Wait(0.2);
+    EXPECT_FALSE(Slot().mBigWinArtController->IsOpen);
+    EXPECT_TRUE(Slot()._S->Is<Slot_State_Reset>()) << "the round held on with nothing shown";
+    PlayOut();
+    ExpectCreditSettled();
+}
+
+// Two clusters that pay in one step sound their win once.
+TEST_F(SunnyShoreFiestaRound, ClustersOfOneStepSoundTheirWinOnce) {
+    SoundPlays plays;
+    Deal("shared-wild");
+    Stake();
+    PlayUntil("the first step's win", [] { return Slot().UIManager->CountWin->ActiveSelf(); });
+    EXPECT_EQ(plays.Of(SunnyShoreFiesta_Sound::wildscore), 1);
+    PlayOut();
+    ExpectCreditSettled();
+}
+
+// The wave turns the scene as it covers it, halfway through: the night, and the free games' box, come in at once.
+TEST_F(SunnyShoreFiestaRound, TheWaveTurnsTheSceneHalfwayThrough) {
+    const auto box = [] { return Scenes::FindNode("FreeGameBox", true)->ActiveSelf(); };
+    const auto night = [] {
+        const Node& scenery = *Slot().UIManager->BG_Night;
+        return scenery.ActiveSelf() ? scenery.alpha : 0.f;
+    };
+    Deal("free-games");
+    Stake();
+    PlayUntil("the wave in", [] { return Slot().UIManager->Wave->ActiveSelf(); });
+    Wait(0.6);
+    EXPECT_FALSE(box());
+    EXPECT_EQ(night(), 0);
+    Wait(0.3);
+    EXPECT_TRUE(box());
+    EXPECT_EQ(night(), 1);
+    PlayUntil("the wave out", [] { return Slot().FreeGameRestNum == 0 && Slot().UIManager->Wave->ActiveSelf(); });
+    Wait(0.6);
+    EXPECT_TRUE(box());
+    EXPECT_EQ(night(), 1);
+    Wait(0.3);
+    EXPECT_FALSE(box());
+    EXPECT_EQ(night(), 0);
+    PlayOut();
+    ExpectCreditSettled();
+}
+
+// The buy button writes its price as plainly as it allows, widened or narrowed as if it had four characters.
+TEST_F(SunnyShoreFiestaRound, TheBuyPriceIsPlainAndFittedToFourCharacters) {
+    EXPECT_EQ(TextOf("BuyPrice"), "20");
+    EXPECT_FLOAT_EQ(Scenes::FindNode("BuyPrice")->scale.x, 2);
+    EXPECT_FLOAT_EQ(Scenes::FindNode("BuyPrice")->scale.y, 1);
 }
 
 // The pay table gives each of the eleven cluster sizes of every symbol a row as tall as a line game's pay.

@@ -67,6 +67,12 @@ void BuildScene(Node& scene) {
     game.ReelsController = FallingGrid::AddTo(stage, "Grid", {}, {.columns = kSize, .rows = kSize, .size = kWindow});
     BuildScreen(scene, stage, game, backs);
     game.buyPanel = AddBuyPanel(scene, game, {kSideColumnX, -150}, std::nullopt);
+    // The price as plain as it allows, its width set for four characters.
+    game.buyPanel->formatPrice = false;
+    game.buyPanel->priceScale = [](std::size_t length) {
+        constexpr float kFitted = 4;
+        return Vec2(length == 0 ? 0.5f : kFitted / static_cast<float>(length), 1);
+    };
     game.UIManager->BuyFreeButtonMaskObj =
         Hidden(AddImage(game.buyPanel->button->GetNode(), "BuyFreeButtonMask", "BuyMask", {}, {168, 112})).GetNode();
     game.DebugCtrl = AddNode(scene, "DebugOverlay").Add<SunnyShoreFiesta_DeBug>();

@@ -286,15 +286,17 @@ Routine LevelWaysGame::PickUntilThreeAlike(std::vector<int> deck, int tier) {
         board.choose = [&board] { return board.Left().front(); };
     }
     float wait = style.idleSeconds;
+    board.takesTaps = true;
     while (std::ssize(picks_) < style.mostPicks && !deck.empty()) {
         const double asked = Time::Now();
         if (style.waitsAfterEveryPick && !picks_.empty()) {
             co_await board.Pick(style.autoOpenSeconds, true, style.idleSeconds);
         } else {
-            co_await board.Pick(wait, wait == style.idleSeconds);
+            co_await board.Pick(wait, style.countDownFor > 0 || wait == style.idleSeconds, style.countDownFor);
         }
         if (Time::Now() - asked >= wait) {
             wait = style.autoOpenSeconds;  // from now on the coins open by themselves
+            board.takesTaps = !style.opensAloneOnly;
         }
         GameAudio().PlaySound(style.pick);
         const int prize = DrawFrom(deck);
@@ -305,13 +307,14 @@ Routine LevelWaysGame::PickUntilThreeAlike(std::vector<int> deck, int tier) {
         if (times >= 3 && prize == KindOf(tier)) {
             GameAudio().PlaySound(style.threeAlike);
             found_ = prize;
-            co_return;
+            break;
         }
         if (times == 2) {
             board.note->SetText(KindName(prize).Str());
         }
         AfterPick(deck, tier, picks_);
     }
+    board.takesTaps = true;
 }
 
 Routine LevelWaysGame::ShowFound(int prize, double amount) {

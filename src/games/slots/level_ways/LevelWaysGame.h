@@ -29,10 +29,15 @@ struct LocalJackpotStyle {
     int mostPicks = 9;
     float idleSeconds = 10;        // before the coins open by themselves
     float autoOpenSeconds = 1.2f;  // one by one, then
-    bool autoInOrder = true;       // in their order; else at random
+    // Above 0 the count-down of a wait shows only over its last that many seconds; by default over the whole of the
+    // first wait, and not at all once the coins open by themselves.
+    float countDownFor = 0;
+    bool autoInOrder = true;  // in their order; else at random
     // Every pick, the player's too, starts the wait again: autoOpenSeconds to the next coin that opens by itself, the
     // count-down showing over its last idleSeconds. Without it the player's picks leave the wait as it stands.
     bool waitsAfterEveryPick = false;
+    // Once the coins open by themselves, the player's taps open none; by default they open them as before.
+    bool opensAloneOnly = false;
     // The level's sound plays only as the level turns from odd to even or back, from level 2 up: not from 2 to 4, from
     // 3 to 5 or down to 1. Without it every change of level plays it.
     bool levelSoundOnParity = false;

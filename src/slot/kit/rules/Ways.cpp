@@ -76,7 +76,7 @@ Win WalkWays(const Board& board, const WayReels& reels, int symbol, const Symbol
         run.ways *= found;
         ++run.count;
     }
-    if (run.wilds == std::ssize(run.cells)) {
+    if (!options.wildsAloneRun && run.wilds == std::ssize(run.cells)) {
         run = Win();
         run.symbol = symbol;
         run.ways = 0;

@@ -32,10 +32,12 @@ struct WaysOptions {
     int wildsFrom = 0;  // the first reel, counted from 0, on which a wild stands in; before it a wild is only itself
     std::vector<WildWays> wildWays = {};
     std::vector<Tall> tall = {};
+    // Wilds alone, on the first reels, make a run of the symbol; by default a run needs the symbol itself somewhere.
+    bool wildsAloneRun = false;
 };
 
 // The symbol, or wilds in its place, on adjacent reels from the first. Fills symbol, count (reels), ways, wilds and
-// cells. Wilds alone make no run, but a wild walked as itself does.
+// cells. Wilds alone make no run, unless `wildsAloneRun`, but a wild walked as itself does.
 Win WalkWays(const Board& board, const WayReels& reels, int symbol, const SymbolRoles& roles,
              const WaysOptions& options = {});
 

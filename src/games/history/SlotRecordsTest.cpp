@@ -1,0 +1,38 @@
+#include "games/history/SlotRecords.h"
+
+#include "tests/support/CoreTest.h"
+
+namespace gh {
+namespace {
+
+class SlotRecords : public CoreTest {};
+
+// A free game listed at once under the newest record's number: its spins still to come are left out while it runs,
+// and, where the game asks for it, only once its count of spins has come.
+TEST_F(SlotRecords, AFreeGameListedAtOnceHidesTheSpinsStillToCome) {
+    std::vector<HistoryRow> page(6, {.serialNO = "7"});
+    page.back().serialNO = "6";
+    struct Case {
+        bool running;
+        int total;
+        bool knownTotal;
+        std::vector<int> hidden;
+    };
+    const Case cases[] = {
+        {true, 4, true, {1, 2}},  {true, 4, false, {1, 2}}, {true, 0, true, {}},
+        {true, 0, false, {1, 2}}, {false, 4, true, {}},     {false, 4, false, {}},
+    };
+    for (const Case& c : cases) {
+        Round().FreeGameAction = c.running;
+        Round().FreeGameRoundTotal = c.total;
+        Round().FreeGameRound = 2;
+        std::vector<int> hidden;
+        for (int index = 0; index < std::ssize(page); ++index) {
+            if (IsUnplayedFreeSpin(page, index, c.knownTotal)) hidden.push_back(index);
+        }
+        EXPECT_EQ(hidden, c.hidden) << c.running << " " << c.total << " " << c.knownTotal;
+    }
+}
+
+}  // namespace
+}  // namespace gh

@@ -1,0 +1,51 @@
+#include "games/slots/LusterTokens/History.h"
+
+#include <gtest/gtest.h>
+
+namespace gh::luster_tokens {
+namespace {
+
+constexpr std::string_view kCells = "13,24,23,31,1,2,3,4,5,6,7,8,9,10,11";
+
+HistoryRound Read(std::string_view rest) {
+    return ReadRecord({.result = fmt::format("{};{}", kCells, rest), .bet = "0.5"});
+}
+
+std::vector<double> WinsOf(const HistoryRound& round) {
+    std::vector<double> wins;
+    for (const HistoryLine& line : round.steps.at(0).lines) wins.push_back(line.win.value_or(-1));
+    return wins;
+}
+
+// With a chip total the chips' row takes what the lines leave of it, so that the rows add up to the total.
+TEST(LusterTokensHistory, TheChipRowTakesWhatTheLinesLeaveOfTheChipTotal) {
+    const HistoryRound chips = Read("1_11_5_20,28_11_15_30,;;500");
+    EXPECT_EQ(WinsOf(chips), (std::vector<double>{20, 30, 450}));
+    const HistoryLine& chipRow = chips.steps.at(0).lines.back();
+    EXPECT_EQ(chipRow.icon, "ChipAward");
+    EXPECT_EQ(chipRow.odds, "-");
+    EXPECT_FALSE(chipRow.bet);
+    EXPECT_EQ(chips.steps.at(0).lines.front().odds, "5");
+    EXPECT_EQ(chips.steps.at(0).lines.front().bet, 0.5);
+
+    EXPECT_EQ(WinsOf(Read("1_11_5_20,;;")), std::vector<double>{20}) << "no chips: the lines alone";
+    EXPECT_TRUE(Read(";;").steps.at(0).lines.empty());
+}
+
+TEST(LusterTokensHistory, AFreeGameIsNotedAsItsTotalAndPlayed) {
+    const HistoryRound free = Read(";3_10;");
+    EXPECT_EQ(free.note, "(3-10)");
+    EXPECT_TRUE(free.free);
+    EXPECT_EQ(Read(";_4;").note, "") << "an empty first value: no note";
+}
+
+// Fewer than four fields, or a board that is not fifteen cells.
+TEST(LusterTokensHistory, AMalformedRecordIsRefused) {
+    for (const std::string_view result : {"1,2,3,4,5,6,7,8,9,10,11,12,13,1,2;;", "1;2;3;4"}) {
+        SCOPED_TRACE(result);
+        EXPECT_ANY_THROW(ReadRecord({.result = std::string(result), .bet = "0.5"}));
+    }
+}
+
+}  // namespace
+}  // namespace gh::luster_tokens
