@@ -105,7 +105,7 @@ Node& BuildSlotScene(Node& scene, SlotGame& game, const SlotLayout& layout) {
     PlaceByOrientation(game.freeGamePanel, layout.freeBox.value_or(Placement{{kSideColumnX, 60}}), {portraitBox});
 
     game.banner = Banner::AddTo(scene);
-    game.mBigWinArtController = Slot_ArtWinController::AddTo(scene);
+    game.mBigWinArtController = Slot_ArtWinController::AddTo(scene, layout.celebration);
     BuildBetPanels(scene, game, layout.panel);
     return stage;
 }

@@ -9,6 +9,7 @@
 
 #include "core/ui/Look.h"
 #include "engine/motion/Tween.h"
+#include "slot/celebration/Slot_ArtWinController.h"
 #include "slot/kit/SlotGame.h"
 #include "slot/kit/SlotLayers.h"
 #include "slot/panel/BetPanels.h"
@@ -34,6 +35,8 @@ struct SlotLayout {
     BetPanelOptions panel = {};
     // The free-game box on a landscape screen, for a game whose right-hand column holds something of its own.
     std::optional<Placement> freeBox = {};
+    // The big-win celebration's look.
+    CelebrationLook celebration = {};
 };
 
 // Builds everything and wires it into `game`. Returns the stage: the node that holds the reels' frame, with its origin

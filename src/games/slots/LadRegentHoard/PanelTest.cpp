@@ -182,6 +182,17 @@ TEST_F(BetPanel, AButtonPerBetShowsTheExtraBetAndRulesOutWhatCannotBePaid) {
     }
 }
 
+TEST_F(BetPanel, TheExtraBetsExplanationDoesNotOutliveTheBetPlane) {
+    UsePanelOf(GameKind::LuckyMaru3, {.extraBet = true});
+    Tap("BetButton");
+    Tap("ExtraBetInfoButton");
+    EXPECT_NE(Sight::Find("ExtraBetInfoPlane"), nullptr);
+    Tap("BetButton");
+    Tap("BetButton");
+    EXPECT_NE(Sight::Find("ExtraBetSwitch"), nullptr);
+    EXPECT_EQ(Sight::Find("ExtraBetInfoPlane"), nullptr);
+}
+
 // The games with a button per bet have tall reels that come down to the bar.
 TEST_F(BetPanel, TheTurboAndAutoTipsStayInsideTheBarAndClearOfItsControls) {
     UsePanelOf(GameKind::LuckyMaru3);

@@ -56,6 +56,15 @@ TEST_F(SharedShows, EachTierCountsUpToTheWinWithItsOwnEffects) {
     }
 }
 
+// The bar counts the win up; the celebration that follows writes it whole.
+TEST_F(SharedShows, TheCelebrationWritesTheWinWholeFromItsFirstFrame) {
+    Deal("super-win");
+    Stake();
+    WaitFor("BigWinText");
+    EXPECT_EQ(TextOf("BigWinText"), ScoreText(Server().account().lastWin));
+    PlayOut();
+}
+
 TEST_F(SharedShows, ThePickedPrizeIsTheAwardedOneAndIsCountedIntoTheCredit) {
     const std::pair<const char*, JP> jackpots[] = {
         {"jackpot", JP::Minor}, {"jackpot-major", JP::Major}, {"jackpot-mega", JP::Mega}, {"jackpot-super", JP::Super}};

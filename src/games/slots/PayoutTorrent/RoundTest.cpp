@@ -159,6 +159,14 @@ TEST_F(PayoutTorrentRound, TheSettlementStandsTwelveSecondsBeforeTheCelebration)
     ExpectCreditSettled();
 }
 
+TEST_F(PayoutTorrentRound, TheCelebrationWritesTheWinWholeFromItsFirstFrame) {
+    Deal("big-win");
+    Stake();
+    WaitFor("BigWinText");
+    EXPECT_EQ(TextOf("BigWinText"), ScoreText(Server().account().lastWin));
+    PlayOut();
+}
+
 TEST_F(PayoutTorrentRound, TheWinBoxGoesOutForAnyCelebration) {
     const WinShow& show = *Slot().winShow;
     Deal("win");

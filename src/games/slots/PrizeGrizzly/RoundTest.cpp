@@ -60,6 +60,14 @@ TEST_F(PrizeGrizzlyRound, ATapInACelebrationAfterTheScoresFirstSecondEndsIt) {
     ExpectCreditSettled();
 }
 
+TEST_F(PrizeGrizzlyRound, TheCelebrationWritesTheWinWholeFromItsFirstFrame) {
+    Deal("mega-win");
+    Stake();
+    WaitFor("BigWinText");
+    EXPECT_EQ(TextOf("BigWinText"), ScoreText(Server().account().lastWin));
+    PlayOut();
+}
+
 TEST_F(PrizeGrizzlyRound, FreeSpinsWaitForATapNeedNoCreditAndSettleWithEveryWin) {
     Deal("retrigger-with-scatters");
     Stake();
