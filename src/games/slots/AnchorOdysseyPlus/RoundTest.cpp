@@ -1,5 +1,6 @@
 // The bought watch game as the player meets it: auto buy buys the next one, a game cut off shows its result board
 // and settles on return without playing again, and a purchase that the credit no longer covers goes out as nothing.
+#include <algorithm>
 #include <set>
 
 #include "core/Stores.h"
@@ -801,7 +802,10 @@ TEST_F(AnchorOdysseyPlusRound, WhatRunsPastOnTheReelsAndOnTheGrid) {
     const ReelSet& main = *Scenes::Find<SlotGame>()->reels;
     WaitUntil("the spin", [&] { return !main.AtRest(); }, kGameTimeout);
     WaitUntil("the reels", [&] { return watchRunning(main, reels, false), main.AtRest(); }, kGameTimeout);
-    EXPECT_EQ(reels.wildReels, (std::set<int>{1, 3}));
+    // Wilds run past the second and fourth reels only; one spin need not show them on both.
+    const std::set<int> wildReels{1, 3};
+    EXPECT_FALSE(reels.wildReels.empty());
+    EXPECT_TRUE(std::ranges::includes(wildReels, reels.wildReels));
     EXPECT_FALSE(reels.labels.empty());
     EXPECT_FALSE(reels.labels.contains("500"));
     WaitUntil("the watch game", [] { return Sight::Find("WatchGrid") != nullptr; }, kGameTimeout);
