@@ -245,7 +245,7 @@ void BetPlaneController::ChangeWeapon() {
 }
 
 void BetPlaneController::Auto() {
-    HallAudio().PlaySound(Sound::ButtonClick);
+    if (Game().edition.clicksAuto) HallAudio().PlaySound(Sound::ButtonClick);
     if (UserInterfaceInfo().Auto) return StopAIFishingState();
     UserInterfaceInfo().Auto = true;
 }
