@@ -56,6 +56,8 @@ struct Edition {
     bool hasGiantCatchSound = true;
     // The auto button clicks as it is pressed.
     bool clicksAuto = true;
+    // Turning the lock or lightning gun off also stops the auto fire.
+    bool gunOffStopsAuto = true;
     // The seas whose art the edition carries; empty for all of them. Another leaves the sea without a floor.
     std::vector<BackgroundType> backgrounds{};
     // The kinds that auto fishing offers, in the order in which it prefers them; none for a game without it.

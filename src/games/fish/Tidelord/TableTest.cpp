@@ -204,6 +204,15 @@ TEST_F(TidelordTable, TheAutoButtonTurnsAutoOnAndOffWithoutAClick) {
     EXPECT_EQ(plays.Of(Sound::ButtonClick), 0);
 }
 
+TEST_F(TidelordTable, TurningTheLightningGunOnAndOffLeavesTheAutoFireOn) {
+    Tap("AutoButton");
+    Tap("LightningButton");
+    EXPECT_EQ(Table().MainPlayer->GetWeaponType(), WeaponType::Lightning);
+    Tap("LightningButton");
+    EXPECT_EQ(Table().MainPlayer->GetWeaponType(), WeaponType::Normal);
+    EXPECT_TRUE(UserInterfaceInfo().Auto);
+}
+
 TEST_F(TidelordTable, TheLockGunHasNoMultipleAndItsHitReportsTheNormalGun) {
     Tap("LockButton");
     EXPECT_FALSE(IsShown("MultBetButton"));

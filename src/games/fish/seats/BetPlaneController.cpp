@@ -229,7 +229,7 @@ void BetPlaneController::ChooseGun(WeaponType gun) {
     player.ChangeWeapon(gun);
     chosenGun_ = gun;
     IsWeaponButtonOpen = gun != WeaponType::Normal;
-    if (AIFishingState || !IsWeaponButtonOpen) StopAIFishingState();
+    if (AIFishingState || (!IsWeaponButtonOpen && Game().edition.gunOffStopsAuto)) StopAIFishingState();
 }
 
 void BetPlaneController::LighttingWeapon() {

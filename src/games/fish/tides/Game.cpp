@@ -47,6 +47,7 @@ GameDescriptor DescribeEdition(GameKind kind) {
                                         .hasTransition = true,
                                         .hasGiantCatchSound = false,
                                         .clicksAuto = false,
+                                        .gunOffStopsAuto = false,
                                         .backgrounds = BackgroundsOf(kind),
                                         .install = [kind](fish::FishGame& on) { Install(on, kind); }});
     game.help.push_back(fish::FeaturesPage(
