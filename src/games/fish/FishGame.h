@@ -58,6 +58,12 @@ struct Edition {
     bool keepsSongForPlainScenes = false;
     // The fish of the room's list swim as the player sits down; otherwise only the scripts that follow bring fish.
     bool spawnsRoomFish = true;
+    // A giant fish's catch plays a sound of its own; otherwise it is caught without one.
+    bool hasGiantCatchSound = true;
+    // The auto button clicks as it is pressed.
+    bool clicksAuto = true;
+    // Turning the lock or lightning gun off also stops the auto fire.
+    bool gunOffStopsAuto = true;
     // The seas whose art the edition carries; empty for all of them. Another leaves the sea without a floor.
     std::vector<BackgroundType> backgrounds{};
     // The kinds that auto fishing offers, in the order in which it prefers them; none for a game without it.

@@ -2,11 +2,13 @@
 #include <set>
 
 #include "core/Stores.h"
+#include "core/audio/HallSounds.h"
 #include "core/store/FishGameInfoGlobal.h"
 #include "devtools/drive/Sight.h"
 #include "engine/Time.h"
 #include "engine/widgets/Toggle.h"
 #include "games/fish/FishTableTest.h"
+#include "games/fish/Sounds.h"
 #include "games/fish/history/FishRecord.h"
 #include "games/fish/seats/AutoTestSetting.h"
 #include "games/fish/stage/Background.h"
@@ -15,6 +17,7 @@
 #include "games/fish/tides/Tidelord.h"
 #include "games/fish/titles/AwardTitleManager.h"
 #include "games/fish/weapons/WeaponController.h"
+#include "tests/support/SoundPlays.h"
 
 namespace gh::fish {
 namespace {
@@ -181,6 +184,33 @@ TEST_F(TidelordTable, AStartOfAnotherSceneGoesStraightThroughAndEndsWithTheScree
     Wait(1.5);
     EXPECT_FALSE(ScreenIsUp());
     EXPECT_EQ(Table().mBackgroundType, BackgroundType::RedDragon);
+}
+
+TEST_F(TidelordTable, AGiantFishFliesToTheSeatWithItsCoinsButNoCatchSoundOfItsOwn) {
+    const SoundPlays plays;
+    Deal("giant-fish");
+    Play();
+    ExpectCreditSettled();
+    EXPECT_GT(plays.Of(FishSound::Tidelord_CoinJump_a), 0) << "the giant was caught and flew";
+    EXPECT_EQ(plays.Of(FishSound::Tidelord_GetBigFish), 0);
+}
+
+TEST_F(TidelordTable, TheAutoButtonTurnsAutoOnAndOffWithoutAClick) {
+    const SoundPlays plays;
+    Tap("AutoButton");
+    EXPECT_TRUE(UserInterfaceInfo().Auto);
+    Tap("AutoButton");
+    EXPECT_FALSE(UserInterfaceInfo().Auto);
+    EXPECT_EQ(plays.Of(Sound::ButtonClick), 0);
+}
+
+TEST_F(TidelordTable, TurningTheLightningGunOnAndOffLeavesTheAutoFireOn) {
+    Tap("AutoButton");
+    Tap("LightningButton");
+    EXPECT_EQ(Table().MainPlayer->GetWeaponType(), WeaponType::Lightning);
+    Tap("LightningButton");
+    EXPECT_EQ(Table().MainPlayer->GetWeaponType(), WeaponType::Normal);
+    EXPECT_TRUE(UserInterfaceInfo().Auto);
 }
 
 TEST_F(TidelordTable, TheLockGunHasNoMultipleAndItsHitReportsTheNormalGun) {

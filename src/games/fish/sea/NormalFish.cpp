@@ -156,7 +156,8 @@ void NormalFish::Dead(PlayerController& AwardPlayer, double caughtWin, double ca
     TakeCatch(AwardPlayer, caughtWin, caughtBet);
     state_ = State::Dying;
     SetLayer(order::kDeadFish);
-    MusicMessage::Dead(type);
+    const bool isGiant = type >= EFishType::GaintClownFish && type <= EFishType::GaintPufferFish;
+    if (!isGiant || Game().edition.hasGiantCatchSound) MusicMessage::Dead(type);
 
     const bool isTakenAlong = info == kVortexDead || info == kLightningChainDead || info == kFreeGunAttack;
     if (SpecialRange(type) && !isTakenAlong) {

@@ -230,7 +230,7 @@ void BetPlaneController::ChooseGun(WeaponType gun) {
     player.ChangeWeapon(gun);
     chosenGun_ = gun;
     IsWeaponButtonOpen = gun != WeaponType::Normal;
-    if (AIFishingState || !IsWeaponButtonOpen) StopAIFishingState();
+    if (AIFishingState || (!IsWeaponButtonOpen && Game().edition.gunOffStopsAuto)) StopAIFishingState();
 }
 
 void BetPlaneController::LighttingWeapon() {
@@ -246,7 +246,7 @@ void BetPlaneController::ChangeWeapon() {
 }
 
 void BetPlaneController::Auto() {
-    HallAudio().PlaySound(Sound::ButtonClick);
+    if (Game().edition.clicksAuto) HallAudio().PlaySound(Sound::ButtonClick);
     if (UserInterfaceInfo().Auto) return StopAIFishingState();
     UserInterfaceInfo().Auto = true;
 }

@@ -45,6 +45,9 @@ GameDescriptor DescribeEdition(GameKind kind) {
                                         .lockHitGun = fish::WeaponType::Normal,
                                         .hasBetList = true,
                                         .hasTransition = true,
+                                        .hasGiantCatchSound = false,
+                                        .clicksAuto = false,
+                                        .gunOffStopsAuto = false,
                                         .backgrounds = BackgroundsOf(kind),
                                         .install = [kind](fish::FishGame& on) { Install(on, kind); }});
     game.help.push_back(fish::FeaturesPage(
