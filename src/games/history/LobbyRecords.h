@@ -9,6 +9,7 @@ namespace gh {
 
 class Node;
 
-void AddRecordsToLobby(Node& lobby, HistoryDescriptor game, Phrase buttonText);
+// With `sounded`, the window opens with the hall's click and closes with its cancel.
+void AddRecordsToLobby(Node& lobby, HistoryDescriptor game, Phrase buttonText, bool sounded = false);
 
 }  // namespace gh
