@@ -1,7 +1,14 @@
 // The machine halls as a player reaches them, with the game's own pictures at hand.
+#include <algorithm>
+
+#include "core/notices/Marquees.h"
+#include "core/text/LocalizationManager.h"
 #include "engine/Scenes.h"
 #include "engine/widgets/Image.h"
+#include "slot/Utilities.h"
+#include "tests/support/BuiltKinds.h"
 #include "tests/support/ClientTest.h"
+#include "tests/support/SoundPlays.h"
 
 namespace gh {
 namespace {
@@ -19,6 +26,81 @@ TEST_F(MachineHallTest, RoadRushsMachinesShowTheGamesOwnSeatPictures) {
     EXPECT_EQ(WaitFor("Player_2_1").Get<Image>().sprite.size, FindSprite("GameImage3012").size);
     EXPECT_NE(FindSprite("GameImage3011").size, FindSprite("Lobby_Stool").size);
 }
+
+// RoadRush's, VastAzure's and LotusLad's halls: a tip as they open, and a records window that sounds.
+class MachineHallOfThree : public ClientTest, public testing::WithParamInterface<GameKind> {
+protected:
+    void SetUp() override {
+        SignIn();
+        std::vector<std::pair<std::string, SystemTextColor>> greetings;
+        for (int index = 0; index < 18; ++index) {
+            greetings.emplace_back(fmt::format("tip{}", index), SystemTextColor::None);
+        }
+        MarqueeManager::SetGreetings(std::move(greetings));
+        Players().AnnoInfo.BigWinMarqueeFg = true;
+    }
+    void TearDown() override {
+        Localization().SwitchLanguage(TargetLanguage::English);
+        MarqueeManager::SetGreetings({});
+        ClientTest::TearDown();
+    }
+    static bool QueuesATip() {
+        return std::ranges::any_of(MarqueeManager::Queued(), [](const MessageStrip::Message& message) {
+            return (message.english && message.english->text.starts_with("tip")) ||
+                   (message.chinese && message.chinese->text.starts_with("tip"));
+        });
+    }
+    static std::string Strip() { return MarqueeManager::Instance()->mText->GetText(); }
+    void OpenLobby() {
+        Tap("Category_Slots");
+        WaitUntil("the machine lobby", [&] {
+            if (Sight::Find("Seat_*") != nullptr) return true;
+            TryTap("Game_" + std::string(EnumName(GetParam())));
+            Wait(0.5);
+            return false;
+        });
+    }
+};
+
+// The tip is a greeting in the reader's language, Chinese at even entries and English at odd ones, shown on the strip;
+// a reader of any other language has none.
+TEST_P(MachineHallOfThree, GreetsInChineseOrEnglishOnlyAndShowsIt) {
+    Localization().SwitchLanguage(TargetLanguage::Vietnamese);
+    OpenLobby();
+    Wait(1);
+    const Slot_GameHallManager* hall = Scenes::Find<Slot_GameHallManager>();
+    ASSERT_NE(hall, nullptr);
+    ASSERT_TRUE(hall->tip) << "the hall's own greeting, in English whatever the language";
+    EXPECT_FALSE(QueuesATip());
+    EXPECT_FALSE(Strip().starts_with("tip"));
+
+    for (const auto [language, parity] : {std::pair{TargetLanguage::English, 1}, {TargetLanguage::Chinese_Simple, 0}}) {
+        Localization().SwitchLanguage(language);
+        hall->tip();
+        WaitUntil("the tip on the strip", [&] { return Strip().starts_with("tip"); });
+        EXPECT_EQ(std::stoi(Strip().substr(3)) % 2, parity) << Strip();
+        WaitUntil("the strip to clear", [&] { return !QueuesATip() && Strip().empty(); });
+    }
+}
+
+TEST_P(MachineHallOfThree, TheRecordsWindowOpensWithAClickAndClosesWithACancel) {
+    OpenLobby();
+    SoundPlays plays;
+    Tap("RecordButton");
+    WaitFor("HistoryCloseButton");
+    EXPECT_EQ(plays.Of(Sound::ButtonClick), 1);
+    EXPECT_EQ(plays.Of(Sound::ButtonCancle), 0);
+    Tap("HistoryCloseButton");
+    WaitUntilGone("HistoryCloseButton");
+    EXPECT_EQ(plays.Of(Sound::ButtonClick), 1);
+    EXPECT_EQ(plays.Of(Sound::ButtonCancle), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Games, MachineHallOfThree,
+                         testing::ValuesIn(BuiltKindsAmong({GameKind::RoadRush, GameKind::VastAzure,
+                                                            GameKind::LotusLadRisen})),
+                         [](const auto& info) { return std::string(EnumName(info.param)); });
+GTEST_ALLOW_UNINSTANTIATED_PARAMETERIZED_TEST(MachineHallOfThree);
 
 }  // namespace
 }  // namespace gh

@@ -61,7 +61,9 @@ void AddGreetingInReadersLanguage(TargetLanguage language, int draw) {
     const int index = draw % 2 == (english ? 1 : 0) ? draw : draw + 1;
     const auto& greetings = MarqueeManager::Greetings();
     if (index >= std::ssize(greetings)) return;
-    MarqueeManager::MarqueeADD(greetings[index].first, greetings[index].second, true);
+    // The tip is already in the reader's language: the strip shows it whichever text it reads.
+    const auto& [text, color] = greetings[index];
+    MarqueeManager::MarqueeADD(text, color, true, text);
 }
 
 void GiveGreetingInReadersLanguage(Node& lobby) {

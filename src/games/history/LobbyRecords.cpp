@@ -7,15 +7,18 @@
 
 namespace gh {
 
-void AddRecordsToLobby(Node& lobby, HistoryDescriptor game, Phrase buttonText, bool clickSound) {
+void AddRecordsToLobby(Node& lobby, HistoryDescriptor game, Phrase buttonText, bool sounded) {
     // The lobby's marquees run along its top, over the window's filters: the window covers them, as the hall's
     // dialogs do.
     SetSorting(GameHistory::AddTo(lobby, std::move(game)).GetNode(), SortingLayer::Sys, SysOrder::kMarquees + 1);
     Button& records =
         look::AddPill(lobby, "RecordButton", std::move(buttonText), {-540, -334}, {220, 58}, look::Tone::Blue);
-    records.onClick.Subscribe(records, [clickSound] {
-        if (clickSound) HallAudio().PlaySound(Sound::ButtonClick);
-        MainPlaneManager::Instance()->HistoryButtonClick();
+    records.onClick.Subscribe(records, [] { MainPlaneManager::Instance()->HistoryButtonClick(); });
+    if (!sounded) return;
+    MainPlaneManager& plane = *MainPlaneManager::Instance();
+    plane.HistoryReset.Subscribe(records, [&plane] {
+        const bool open = plane.historyObj && plane.historyObj->ActiveSelf();
+        HallAudio().PlaySound(open ? Sound::ButtonClick : Sound::ButtonCancle);
     });
 }
 

@@ -9,7 +9,7 @@ namespace gh {
 
 class Node;
 
-// With `clickSound`, the button sounds the hall's click as it opens the window.
-void AddRecordsToLobby(Node& lobby, HistoryDescriptor game, Phrase buttonText, bool clickSound = false);
+// With `sounded`, the window opens with the hall's click and closes with its cancel.
+void AddRecordsToLobby(Node& lobby, HistoryDescriptor game, Phrase buttonText, bool sounded = false);
 
 }  // namespace gh

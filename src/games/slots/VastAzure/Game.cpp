@@ -5,6 +5,7 @@
 #include "games/slots/VastAzure/Sounds.h"
 #include "rooms/DecoderSteps.h"
 #include "rooms/GameDescriptor.h"
+#include "slot/Utilities.h"
 #include "slot/kit/HelpPages.h"
 #include "slot/kit/SlotScene.h"
 
@@ -105,7 +106,12 @@ GameDescriptor DescribeVastAzure() {
             .room = {.decode = DecodeRound},
             .sounds = SoundsOf<VastAzure_Song, VastAzure_Sound>(),
             .help = Help(),
-            .addToLobby = [](Node& lobby) { AddRecordsToLobby(lobby, {.read = ReadRecord}, Tr("lobby.bet_records")); }};
+            // The machine lobby's records window sounds as it opens and closes; its tip is a greeting in the reader's
+            // language, and none in other languages.
+            .addToLobby = [](Node& lobby) {
+                AddRecordsToLobby(lobby, {.read = ReadRecord}, Tr("lobby.bet_records"), true);
+                GiveGreetingInReadersLanguage(lobby);
+            }};
 }
 
 }  // namespace gh
