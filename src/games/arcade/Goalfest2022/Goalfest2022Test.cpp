@@ -1,7 +1,11 @@
 #include "core/Stores.h"
 #include "core/SysManager.h"
+#include "core/audio/SysAudio.h"
+#include "core/audio/SysAudioHelper.h"
+#include "devtools/drive/Hearing.h"
 #include "games/arcade/Goalfest2022/History.h"
 #include "games/arcade/Goalfest2022/Manager.h"
+#include "games/arcade/Goalfest2022/MusicMessage.h"
 #include "games/arcade/Goalfest2022/States.h"
 #include "games/arcade/TableGameTest.h"
 #include "games/arcade/panel/BetBoard.h"
@@ -213,6 +217,74 @@ TEST_F(Goalfest2022Test, OnceBettingHasClosedTheTipsFollowTheBetsAndTheResult) {
 
 TEST_F(Goalfest2022Test, RepeatIsEnabledForLastRoundsStakesBeyondTheCredit) {
     ExpectRepeatBeyondTheCredit(true);
+}
+
+// The run's tick starts again only once it has ended: a light that stops while it still sounds adds none.
+TEST_F(Goalfest2022Test, TheRunsTickNeverStartsOverItself) {
+    Sit();
+    constexpr std::string_view kTick = "Goalfest2022_LightRun_Main";
+    for (const char* scenario : {"win", "shoot-light-top-4", "all-prize-50"}) {
+        SCOPED_TRACE(scenario);
+        Deal(scenario);
+        Stake();
+        PlayTo<State_OpenAward>();
+        // A tick that outlasts the whole run.
+        GameAudio().PlaySound_Loop(kTick);
+        Object listener;
+        int ticks = 0;
+        SysAudio::onPlay.Subscribe(listener, [&](const AudioInfo& info) { ticks += info.clip.name == kTick; });
+        PlayTo<State_ScoardBoard>();
+        EXPECT_EQ(ticks, 0);
+        GameAudio().StopSound(kTick);
+        PlayOut();
+    }
+}
+
+TEST_F(Goalfest2022Test, TheCuesPickTheirClips) {
+    Sit();
+    struct Case {
+        const char* what;
+        std::function<void()> call;
+        std::string heard;
+    };
+    const Case kCases[] = {
+        {"six seconds left", [] { MusicMessage::BetTime(6); }, "Goalfest2022_BetOut5"},
+        {"five seconds left", [] { MusicMessage::BetTime(5); }, "Goalfest2022_BetIn5"},
+        {"an ordinary award lights", [] { MusicMessage::LightUp_Award(GameType::Normal); }, ""},
+        {"the shoot light lights", [] { MusicMessage::LightUp_Award(GameType::ShootLight); },
+         "Goalfest2022_LightUp_ShootLight"},
+        {"green Brazil below", [] { MusicMessage::MainLightVocal(14); }, "Goalfest2022_Vocal_GreenBrazil"},
+        {"yellow UK", [] { MusicMessage::MainLightVocal(12); }, "Goalfest2022_Vocal_YellowUK"},
+        {"red Argentina below", [] { MusicMessage::MainLightVocal(19); }, "Goalfest2022_Vocal_RedArgentina"},
+        {"the special result", [] { MusicMessage::MainLightVocal(kSpecial); }, ""},
+        {"all prizes on the board", [] { MusicMessage::ScoreBoardSound(GameType::AllPrize); },
+         "Goalfest2022_ScoreBoard_Special"},
+        {"a cheer for the shoot light", [] { MusicMessage::Cheer(GameType::ShootLight); },
+         "Goalfest2022_Vocal_Cheer_Normal"},
+    };
+    Hearing hearing;
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(c.what);
+        GameAudio().Player().AllStop();
+        hearing.Report();
+        c.call();
+        const std::string report = hearing.Report();
+        EXPECT_EQ(report.substr(0, report.find('\n')), c.heard.empty() ? "sounds:" : "sounds: " + c.heard);
+    }
+
+    // No song for level 0; a special song already playing is not started again.
+    GameAudio().Player().AllStop();
+    MusicMessage::SpecialAwardWinBGM(0);
+    EXPECT_FALSE(GameAudio().IsSpecialSongPlaying("Goalfest2022_SpecialAwardTimeBGM_Min"));
+    Object listener;
+    int started = 0;
+    SysAudio::onPlay.Subscribe(
+        listener, [&](const AudioInfo& info) { started += info.clip.name == "Goalfest2022_SpecialAwardTimeBGM_Max"; });
+    MusicMessage::SpecialAwardWinBGM(3);
+    PlayFor(0.5f);
+    MusicMessage::SpecialAwardWinBGM(3);
+    EXPECT_TRUE(GameAudio().IsSpecialSongPlaying("Goalfest2022_SpecialAwardTimeBGM_Max"));
+    EXPECT_EQ(started, 1);
 }
 
 }  // namespace

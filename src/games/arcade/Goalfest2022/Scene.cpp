@@ -119,10 +119,12 @@ void AddLampShow(Node& scene, QvGM& game) {
     game.mScoreBoardController = ScoreBoardController::AddTo(arena, kArenaSize, Tr("goal.bonus"));
 
     AddLitFrame(deck, kArenaSize);
-    LampBoard& ring = AddRing26(
-        deck, [](int key, int half) { return ArtSource::Lamp(key + half * kResultKeys); },
-        {.round = 7, .maxSpeed = 50, .trailLength = 6, .solidTrail = true},
-        {.tick = Cue::Goalfest2022_LightRun_Main, .stop = Cue::Goalfest2022_LightRun_Main, .tickAllTheWay = true});
+    LampBoard& ring = AddRing26(deck, [](int key, int half) { return ArtSource::Lamp(key + half * kResultKeys); },
+                                {.round = 7, .maxSpeed = 50, .trailLength = 6, .solidTrail = true},
+                                {.tick = Cue::Goalfest2022_LightRun_Main,
+                                 .stop = Cue::Goalfest2022_LightRun_Main,
+                                 .tickAllTheWay = true,
+                                 .stopUnlessSounding = true});
     AddLampEffects(ring);
     game.mLampControll.board = ring;
     game.mSoccerControl = SoccerControl::AddTo(*game.mLampControll.board, Ring26Places());

@@ -198,7 +198,8 @@ void LampBoard::OnLampGroupMove(const LampManager::Lamps& moved) {
         if (++soundHit_ >= (subRun ? kFirstSubRunTick : kFirstTick)) GameAudio().PlaySound(cues_.tick);
     } else if (light.state == LampState::End) {
         soundHit_ = 0;
-        GameAudio().PlaySound(subRun ? cues_.subStop : cues_.stop);
+        const AudioTag& stop = subRun ? cues_.subStop : cues_.stop;
+        if (subRun || !cues_.stopUnlessSounding || !GameAudio().IsSoundPlaying(stop)) GameAudio().PlaySound(stop);
         StartRoutine(LightOC(kStopBlinks, light.location));
     }
 }

@@ -26,6 +26,8 @@ struct LampCues {
     AudioTag tick, stop, subRun, subStop;
     // The tick sounds, unless it is still sounding, at every move of a main or special run, and not only as it slows.
     bool tickAllTheWay = false;
+    // The stop of a main or special run sounds only when its clip isn't still sounding.
+    bool stopUnlessSounding = false;
     // A shoot ticks as it goes, unless the tick still sounds, and arrives with a flash, its lamp lit at once.
     AudioTag shootTick{}, shootArrive{};
 };
