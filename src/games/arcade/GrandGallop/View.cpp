@@ -374,10 +374,13 @@ LatestRounds& LatestRounds::AddTo(NodeArg parent, Vec2 at) {
 }
 
 void LatestRounds::OnFrame() {
+    // This round's entries go out 0.6 s after they are written, and come back 0.6 s later; the card stays.
     constexpr float kBlink = 0.6f;
     clock_ += Time::Delta();
     const bool lit = std::fmod(clock_, 2 * kBlink) < kBlink;
-    for (const Cell& cell : cells_) cell.card->alpha = cell.blinks && !lit ? 0.35f : 1;
+    for (const Cell& cell : cells_) {
+        for (const Ref<Text>& text : {cell.pair, cell.odds, cell.jackpot}) text->SetActive(!cell.blinks || lit);
+    }
     const RaceCard& card = RaceCard::Get();
     const int numbers[] = {card.Starter, card.Finisher, card.Sprinter};
     for (std::size_t index = 0; showsPredictions && index < predictions_.size(); ++index) {
@@ -387,6 +390,7 @@ void LatestRounds::OnFrame() {
 
 void LatestRounds::Show(const std::vector<Round>& rounds, int blinking) {
     std::size_t cell = 0;
+    clock_ = 0;
     for (Cell& shown : cells_) shown.blinks = false;
     for (std::size_t index = 0; index < rounds.size(); ++index) {
         const Round& round = rounds[index];
