@@ -245,6 +245,27 @@ TEST_F(GrandGallopTest, TheResultRowWritesThisRoundsOddsGrouped) {
     EXPECT_EQ(text(3, "Odds"), "20");
 }
 
+// Beside the result row stand the round's three predictions, written with this round's winners: the next round's
+// card does not change them while the plane is still on show.
+TEST_F(GrandGallopTest, TheResultRowShowsTheRoundsPredictions) {
+    Sit();
+    game().ResultPlane->SetActive(true);
+    RaceCard& card = RaceCard::Get();
+    std::tie(card.Starter, card.Finisher, card.Sprinter) = std::tuple{4, 1, 6};
+    game().resultRounds->Show({{.mainLamp = {GGR_1_4}, .subLamp = {5}}}, 1);
+    const Node& predictions = game().resultRounds->GetNode().Child("Predictions");
+    const auto texts = [&] {
+        std::vector<std::string> shown;
+        for (const std::string_view name : {"Starter", "Finisher", "Sprinter"})
+            shown.push_back(predictions.Child(name).Get<Text>().GetText());
+        return shown;
+    };
+    EXPECT_THAT(texts(), ElementsAre("4", "1", "6"));
+    std::tie(card.Starter, card.Finisher, card.Sprinter) = std::tuple{2, 3, 5};
+    Wait(0.2);
+    EXPECT_THAT(texts(), ElementsAre("4", "1", "6"));
+}
+
 // On the result row this round's entries go out and come back every 0.6 s, starting 0.6 s after they are written:
 // their texts vanish while the card stays, and the earlier rounds' entries stay lit.
 TEST_F(GrandGallopTest, TheResultRowBlinksThisRoundsTextsOnly) {
