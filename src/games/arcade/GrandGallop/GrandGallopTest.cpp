@@ -249,6 +249,73 @@ TEST_F(GrandGallopTest, TheResultRowWritesThisRoundsOddsGrouped) {
     EXPECT_EQ(text(3, "Odds"), "20");
 }
 
+// Beside the result row stand the round's three predictions, written with this round's winners: the next round's
+// card does not change them while the plane is still on show.
+TEST_F(GrandGallopTest, TheResultRowShowsTheRoundsPredictions) {
+    Sit();
+    game().ResultPlane->SetActive(true);
+    RaceCard& card = RaceCard::Get();
+    std::tie(card.Starter, card.Finisher, card.Sprinter) = std::tuple{4, 1, 6};
+    game().resultRounds->Show({{.mainLamp = {GGR_1_4}, .subLamp = {5}}}, 1);
+    const Node& predictions = game().resultRounds->GetNode().Child("Predictions");
+    const auto texts = [&] {
+        std::vector<std::string> shown;
+        for (const std::string_view name : {"Starter", "Finisher", "Sprinter"})
+            shown.push_back(predictions.Child(name).Get<Text>().GetText());
+        return shown;
+    };
+    EXPECT_THAT(texts(), ElementsAre("4", "1", "6"));
+    std::tie(card.Starter, card.Finisher, card.Sprinter) = std::tuple{2, 3, 5};
+    Wait(0.2);
+    EXPECT_THAT(texts(), ElementsAre("4", "1", "6"));
+}
+
+// On the result row this round's entries go out and come back every 0.6 s, starting 0.6 s after they are written:
+// their texts vanish while the card stays, and the earlier rounds' entries stay lit.
+TEST_F(GrandGallopTest, TheResultRowBlinksThisRoundsTextsOnly) {
+    Sit();
+    game().ResultPlane->SetActive(true);
+    game().resultRounds->Show({{.mainLamp = {GGR_5_6, GGR_1_2}, .subLamp = {1000, 3}, .jackpot = 2},
+                               {.mainLamp = {GGR_1_6}, .subLamp = {20}}},
+                              1);
+    const Node& row = game().resultRounds->GetNode();
+    const auto lit = [&](int cell) {
+        int shown = 0;
+        for (const std::string_view part : {"Pair", "Odds", "Jackpot"})
+            shown += row.Child(fmt::format("Round{}", cell)).Child(part).ActiveSelf() ? 1 : 0;
+        return shown;
+    };
+    for (const auto& [after, thisRound] : {std::pair{0.3, 3}, {0.6, 0}, {0.6, 3}, {0.6, 0}}) {
+        Wait(after);
+        for (const int cell : {0, 1}) EXPECT_EQ(lit(cell), thisRound) << "cell " << cell;
+        EXPECT_EQ(lit(2), 3);
+        EXPECT_TRUE(row.Child("Round0").ActiveSelf());
+        EXPECT_EQ(row.Child("Round0").alpha, 1);
+    }
+}
+
+// The result plane writes the odds as bare numbers with separators, and the winners' odds go out and come back every
+// 0.6 s, starting 0.6 s after the plane opens, while the others stay.
+TEST_F(GrandGallopTest, TheResultPlaneBlinksTheWinnersOddsWrittenWithSeparators) {
+    Sit();
+    PlayUntil("the result plane", [this] { return game().ResultPlane->GetNode().ActiveSelf(); }, 180);
+    const std::vector<int> won = game().WinningFields();
+    ASSERT_FALSE(won.empty());
+    const Node& board = game().ResultPlane->GetNode().Child("ResultBoard");
+    const auto odds = [&](int field) -> const Node& {
+        return board.Child(fmt::format("Result{}", field)).Child("Odds");
+    };
+    EXPECT_EQ(odds(BetKeyOf(PairAt(1000))).Get<Text>().GetText(), "1,000");
+    EXPECT_EQ(odds(BetKeyOf(PairAt(3))).Get<Text>().GetText(), "3");
+    for (const auto& [after, winnersLit] : {std::pair{0.3, true}, {0.6, false}, {0.6, true}, {0.6, false}}) {
+        Wait(after);
+        for (int field = 1; field <= kPairs; ++field) {
+            const bool winner = std::ranges::count(won, field) > 0;
+            EXPECT_EQ(odds(field).ActiveSelf(), !winner || winnersLit) << "field " << field << " after " << after;
+        }
+    }
+}
+
 // The jackpot show counts its frames from its start; while the room waits for every game end it reports when the count
 // is 0 or past 50, and then every 51 frames. Meanwhile the waiting panel is back in the middle of the screen.
 TEST_F(GrandGallopTest, TheJackpotShowReportsTheGameEndByItsOwnAge) {

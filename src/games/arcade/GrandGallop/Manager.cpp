@@ -118,7 +118,7 @@ GrandGallopGM::GrandGallopGM() {
 void GrandGallopGM::OnCreate() {
     TableGame::OnCreate();
     followsServerClock = Sys().IsRealResult;
-    latest->showsPredictions = betPlane->followsTable = !TsetStaticVar;
+    latest->showsPredictions = resultRounds->showsPredictions = betPlane->followsTable = !TsetStaticVar;
     if (TsetStaticVar) {
         constexpr double kTestCredit = 20000;
         constexpr int kTestRate = 100;

@@ -26,7 +26,12 @@ int Shown(int step) {
 
 // In pair order, three to a column.
 BoardLook Pairs() {
-    BoardLook board{.cellSize = {186, 104}, .shownOdds = Shown, .seatLine = false};
+    // On the result plane the odds are bare numbers with separators, and the winners' blink.
+    BoardLook board{.cellSize = {186, 104},
+                    .shownOdds = Shown,
+                    .seatLine = false,
+                    .groupedResultOdds = true,
+                    .blinkWinningOdds = true};
     for (int pair = 0; pair < kPairs; ++pair) {
         const int horse = kPairHorses[pair].first;
         board.fields.push_back({fmt::format("GG_Plate{}", horse), fmt::format("GG_Pair{}", pair),

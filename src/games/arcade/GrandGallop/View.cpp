@@ -355,29 +355,32 @@ void LatestRounds::AddCell(Vec2 at) {
                       AddText(card, "Jackpot", " ", {0, -16}, {kCellWidth - 10, 20}, look::kLabel.Sized(15))});
 }
 
+void LatestRounds::AddPredictions(Vec2 at, const std::array<std::string, 3>& names) {
+    Image& card = look::AddCard(*this, "Predictions", at, {kCellWidth, 64});
+    look::AddLabel(card, "Caption", Tr("gallop.predictions"), {0, 18}, {kCellWidth - 10, 20}, look::kLabel.Sized(14));
+    for (int index = 0; index < 3; ++index) {
+        predictions_.push_back(
+            AddText(card, names[index], " ", {(index - 1) * 40.f, -10}, {40, 34}, look::kGoldValue.Sized(28)));
+    }
+}
+
 LatestRounds& LatestRounds::AddRowTo(NodeArg parent, Vec2 at) {
     auto& latest = AddNode(parent, "ResultRounds", at).Add<LatestRounds>();
     for (int index = 0; index < kLatestCells; ++index) latest.AddCell({(index - 2) * 170.f, 0});
+    // Written once, with this round's winners.
+    latest.predictionsOnShow_ = true;
+    latest.AddPredictions({560, 0}, {"Starter", "Finisher", "Sprinter"});
     return latest;
 }
 
 LatestRounds& LatestRounds::AddTo(NodeArg parent, Vec2 at) {
     auto& latest = AddNode(parent, "LatestRounds", at).Add<LatestRounds>();
     for (int index = 0; index < kLatestCells; ++index) latest.AddCell({0, 130 - index * 60.f});
-    Image& card = look::AddCard(latest, "Predictions", {0, -190}, {kCellWidth, 64});
-    look::AddLabel(card, "Caption", Tr("gallop.predictions"), {0, 18}, {kCellWidth - 10, 20}, look::kLabel.Sized(14));
-    for (int index = 0; index < 3; ++index) {
-        latest.predictions_.push_back(AddText(card, fmt::format("Prediction{}", index), " ", {(index - 1) * 40.f, -10},
-                                              {40, 34}, look::kGoldValue.Sized(28)));
-    }
+    latest.AddPredictions({0, -190}, {"Prediction0", "Prediction1", "Prediction2"});
     return latest;
 }
 
-void LatestRounds::OnFrame() {
-    constexpr float kBlink = 0.6f;
-    clock_ += Time::Delta();
-    const bool lit = std::fmod(clock_, 2 * kBlink) < kBlink;
-    for (const Cell& cell : cells_) cell.card->alpha = cell.blinks && !lit ? 0.35f : 1;
+void LatestRounds::WritePredictions() {
     const RaceCard& card = RaceCard::Get();
     const int numbers[] = {card.Starter, card.Finisher, card.Sprinter};
     for (std::size_t index = 0; showsPredictions && index < predictions_.size(); ++index) {
@@ -385,8 +388,21 @@ void LatestRounds::OnFrame() {
     }
 }
 
+void LatestRounds::OnFrame() {
+    // This round's entries go out 0.6 s after they are written, and come back 0.6 s later; the card stays.
+    constexpr float kBlink = 0.6f;
+    clock_ += Time::Delta();
+    const bool lit = std::fmod(clock_, 2 * kBlink) < kBlink;
+    for (const Cell& cell : cells_) {
+        for (const Ref<Text>& text : {cell.pair, cell.odds, cell.jackpot}) text->SetActive(!cell.blinks || lit);
+    }
+    if (!predictionsOnShow_) WritePredictions();
+}
+
 void LatestRounds::Show(const std::vector<Round>& rounds, int blinking) {
     std::size_t cell = 0;
+    clock_ = 0;
+    if (predictionsOnShow_) WritePredictions();
     for (Cell& shown : cells_) shown.blinks = false;
     for (std::size_t index = 0; index < rounds.size(); ++index) {
         const Round& round = rounds[index];

@@ -2,6 +2,7 @@
 // with the camera's point of the track in the middle of the screen. And the latest rounds on the bet panel.
 #pragma once
 
+#include <array>
 #include <map>
 #include <optional>
 #include <string>
@@ -115,13 +116,13 @@ public:
     bool showsPredictions = true;
 
     static LatestRounds& AddTo(NodeArg parent, Vec2 at);
-    // A row of them, without the predictions: the result plane's, this round's winners first.
+    // A row of them: the result plane's, this round's winners first, and the predictions beside them.
     static LatestRounds& AddRowTo(NodeArg parent, Vec2 at);
 
     // With no rounds the cells keep what they show. The entries of the first `blinking` rounds, this round's, blink.
     void Show(const std::vector<Round>& rounds, int blinking = 0);
 
-    // The round's three predictions, below the cells.
+    // The round's three predictions, below the cells; those beside the row are written with it.
     void OnFrame() override;
 
 private:
@@ -132,9 +133,12 @@ private:
     };
 
     void AddCell(Vec2 at);
+    void AddPredictions(Vec2 at, const std::array<std::string, 3>& names);
+    void WritePredictions();
 
     std::vector<Cell> cells_;
     std::vector<Ref<Text>> predictions_;
+    bool predictionsOnShow_ = false;
     float clock_ = 0;
 };
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "base/Numbers.h"
 #include "base/Strings.h"
 #include "core/Stores.h"
 #include "core/ui/Look.h"
@@ -36,6 +37,8 @@ BetBoard& BetBoard::AddTo(NodeArg parent, Vec2 at, const BoardLook& look, Use us
     board.use_ = use;
     board.shownOdds_ = look.shownOdds;
     board.bareOdds_ = use == Use::Result && look.bareResultOdds;
+    board.groupedOdds_ = use == Use::Result && look.groupedResultOdds;
+    board.blinkWinningOdds_ = use == Use::Result && look.blinkWinningOdds;
     board.seatLine_ = look.seatLine && (use == Use::Betting || look.tableOnResult);
     board.largeSeatStake_ = look.largeSeatStake;
     for (const FieldLook& field : look.fields) board.AddCell(field, look.cellSize);
@@ -113,7 +116,9 @@ void BetBoard::SetMagnificationForm(const std::map<int, int>& odds) {
     for (int index = 0; index < FieldCount(); ++index) {
         const auto entry = odds.find(index);
         const int shown = entry == odds.end() ? 0 : shownOdds_ ? shownOdds_(entry->second) : entry->second;
-        if (bareOdds_) {
+        if (groupedOdds_) {
+            cells_[index].odds->SetText(FormatNumber(shown, "N0"));
+        } else if (bareOdds_) {
             cells_[index].odds->SetText(entry == odds.end() ? "-" : fmt::format("{}", shown));
         } else {
             cells_[index].odds->SetText(fmt::format("×{}", shown));
@@ -152,6 +157,12 @@ void BetBoard::ShowWinners(const std::vector<int>& fields, const BetForm& form) 
         cells_[field - 1].cover->SetActive(!won);
         cells_[field - 1].odds->GetNode().alpha = won ? 1 : kLostText;
         cells_[field - 1].winMark->SetActive(won && EntryOrZero(form, field) > 0);
+        if (!blinkWinningOdds_) continue;
+        const std::string blink = fmt::format("OddFlash{}", field);
+        CancelInvoke(blink);
+        Node& odds = cells_[field - 1].odds->GetNode();
+        odds.SetActive(true);
+        if (won) InvokeRepeating(blink, 0.6, 0.6, [&odds] { odds.SetActive(!odds.ActiveSelf()); });
     }
     SetBetForm(form);
 }

@@ -31,6 +31,10 @@ struct BoardLook {
     bool tableOnResult = false;
     // The result plane writes each odds as a bare number, and "-" where the table has none.
     bool bareResultOdds = false;
+    // The result plane writes each odds with thousands separators and no sign ("1,000").
+    bool groupedResultOdds = false;
+    // On the result plane the winners' odds go out and come back every 0.6 s, starting 0.6 s after they are shown.
+    bool blinkWinningOdds = false;
     // From `from` on (0: never), the second line stands `shift` to the right and is drawn at `scale`.
     struct LargeSeatStake {
         double from = 0;
@@ -92,6 +96,8 @@ private:
     Use use_ = Use::Betting;
     bool seatLine_ = true;
     bool bareOdds_ = false;
+    bool groupedOdds_ = false;
+    bool blinkWinningOdds_ = false;
     BoardLook::LargeSeatStake largeSeatStake_{};
     int (*shownOdds_)(int entry) = nullptr;
     std::vector<FieldCell> cells_;
