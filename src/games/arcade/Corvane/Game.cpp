@@ -25,6 +25,7 @@ const lamp24::Lamp24Row& Row() {
         .gameEndDelay = 1,
         .jackpotCommand = true,
         .historyAtResult = true,
+        .stripMarksPrize = true,
         .betPanelBetweenRounds = true,
         .cues = {.lampRun = Corvane_LampRun,
                  .shootLightStart = Corvane_ShootLightStart,

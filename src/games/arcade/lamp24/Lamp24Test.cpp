@@ -159,6 +159,49 @@ TEST_F(Lamp24Test, CorvaneShowsTheRoundInItsHistoryWithTheResult) {
     ExpectCreditSettled();
 }
 
+// Corvane's strip shows every round's main lamp, the left and right halves alike; a special prize adds its emblem and
+// its figure, and the max odds add nothing.
+TEST_F(Lamp24Test, CorvanesStripShowsTheMainLampAndAPrizesFigure) {
+    SignIn();
+    Enter("Corvane");
+    struct Case {
+        int kind;
+        int main;
+        GameType mark;
+        std::string figure;
+    };
+    const std::vector<Case> cases{{1, 16, GameType::None, ""},
+                                  {5, 4, GameType::FlameDoubled, "X2"},
+                                  {2, 7, GameType::ShootLight, "3"},
+                                  {3, 20, GameType::LightningBonus, "+5"},
+                                  {4, 1, GameType::AllPrizes, "12"}};
+    std::vector<HistoryInfo> recent;
+    for (const Case& round : cases) {
+        recent.push_back(
+            {.BankPlayer = 3, .MainLamp = {round.main}, .PrizType = round.kind, .JP1 = 5, .JP2 = 12, .JP3 = 2});
+    }
+    Room().mHistroyInfo = recent;
+    game().ShowHistory(recent);
+    PlayFor(0.1);  // the earlier slots go at the frame's end
+    for (std::size_t index = 0; index < cases.size(); ++index) {
+        SCOPED_TRACE(index);
+        const Node* slot = game().mHistoryManager->GetNode().FindDescendant(fmt::format("Past{}", index));
+        ASSERT_NE(slot, nullptr);
+        EXPECT_EQ(slot->Child("Picture").Get<Image>().sprite, FindSprite(IconOf(cases[index].main)));
+        const Sprite mark = slot->Child("Mark").Get<Image>().sprite;
+        if (cases[index].mark == GameType::None) {
+            EXPECT_FALSE(mark);
+            EXPECT_EQ(slot->FindChild("Figure"), nullptr);
+        } else {
+            EXPECT_EQ(mark, FindSprite(AwardOf(cases[index].mark)));
+            EXPECT_EQ(slot->Child("Figure").Get<Text>().GetText(), cases[index].figure);
+        }
+    }
+    EXPECT_EQ(game().mHistoryManager->GetNode().FindDescendant("Past0")->Child("Picture").Get<Image>().sprite,
+              FindSprite(IconOf(4)))
+        << "16 and 4 are the same field";
+}
+
 // Corvane's bet panel is put away for the lamp show only, with a click: it is back with the result plane, with
 // another, and stays up while the next bet time is awaited.
 TEST_F(Lamp24Test, CorvanesBetPanelIsAwayOnlyForTheShow) {
