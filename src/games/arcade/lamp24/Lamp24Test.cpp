@@ -3,6 +3,7 @@
 #include "devtools/drive/Sight.h"
 #include "engine/Time.h"
 #include "games/arcade/lamp24/Game.h"
+#include "games/arcade/lamp24/History.h"
 #include "games/arcade/lamp24/States.h"
 #include "games/arcade/lampring/ResultProcessor.h"
 #include "tests/support/ClientTest.h"
@@ -200,6 +201,31 @@ TEST_F(Lamp24Test, CorvanesStripShowsTheMainLampAndAPrizesFigure) {
     EXPECT_EQ(game().mHistoryManager->GetNode().FindDescendant("Past0")->Child("Picture").Get<Image>().sprite,
               FindSprite(IconOf(4)))
         << "16 and 4 are the same field";
+}
+
+// A Corvane record's prize picture carries its figure: the shots, the lightning's extra, the multiplier or the
+// doubling.
+TEST_F(Lamp24Test, CorvanesRecordsShowAPrizesFigure) {
+    SignIn();
+    Enter("Corvane");
+    const std::vector<std::pair<std::string, std::string>> cases{
+        {"2;3;5,18;0;0;0", "2"}, {"3;3;;5;0;0", "+5"}, {"4;3;;0;20;0", "20"}, {"5;3;;0;0;3", "X3"}, {"1;3;;0;0;0", ""}};
+    for (const auto& [result, figure] : cases) {
+        SCOPED_TRACE(result);
+        const HistoryRound round = ReadRecord(
+            game().row, {.result = result, .bet = "0,0,2,0,0,0,0,0,0,0,0,0", .odds = "8,8,8,8,8,8,8,8,8,8,8,8"});
+        ASSERT_EQ(round.steps.size(), 1u);
+        Node& area = AddNode(game().GetNode(), "Area", {}, {300, 100});
+        round.steps[0].picture(area);
+        const Node* words = area.FindChild("Words");
+        if (figure.empty()) {
+            EXPECT_EQ(words, nullptr);
+        } else {
+            ASSERT_NE(words, nullptr);
+            EXPECT_EQ(words->Get<Text>().GetText(), figure);
+        }
+        area.Destroy();
+    }
 }
 
 // Corvane's bet panel is put away for the lamp show only, with a click: it is back with the result plane, with
