@@ -26,6 +26,7 @@ const lamp24::Lamp24Row& Row() {
         .jackpotCommand = true,
         .historyAtResult = true,
         .stripMarksPrize = true,
+        .stripEndAligned = true,
         .recordMarksPrize = true,
         .betPanelBetweenRounds = true,
         .cues = {.lampRun = Corvane_LampRun,

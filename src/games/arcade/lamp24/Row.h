@@ -64,6 +64,8 @@ struct Lamp24Row {
     // the shots, the lightning's extra, the all-prizes multiplier or the flame's doubling. Otherwise a special prize
     // shows its emblem alone, in twice the room.
     bool stripMarksPrize = false;
+    // The history strip's entries end at its ninth slot of ten (`HistoryManager::endAligned`).
+    bool stripEndAligned = false;
     // A record's prize picture carries the same figure.
     bool recordMarksPrize = false;
     // The bet panel comes back with the result plane and stays up until the next bet time; it goes and comes with the
