@@ -71,6 +71,20 @@ TEST(HistoryStrip, ShowsWhatFitsWithoutOverlap) {
     EXPECT_GE(row.back().x, -1200);
 }
 
+// Three entries take slots 6 to 8 of ten, nine take 0 to 8, and a tenth fills the last; none takes none.
+TEST(HistoryStrip, EndAlignedEntriesEndAtTheNinthSlot) {
+    const std::vector<Vec2> ten = EndAligned(BetPlaneVersion::Vertical, 10);
+    ASSERT_EQ(ten.size(), 10u);
+    const std::vector<Vec2> three = EndAligned(BetPlaneVersion::Vertical, 3);
+    ASSERT_EQ(three.size(), 3u);
+    for (std::size_t index = 0; index < 3; ++index) EXPECT_EQ(three[index], ten[6 + index]);
+    const std::vector<Vec2> nine = EndAligned(BetPlaneVersion::Horizontal, 9);
+    ASSERT_EQ(nine.size(), 9u);
+    EXPECT_EQ(nine.front(), EndAligned(BetPlaneVersion::Horizontal, 10).front());
+    EXPECT_EQ(EndAligned(BetPlaneVersion::Horizontal, 12).size(), 10u);
+    EXPECT_TRUE(EndAligned(BetPlaneVersion::Vertical, 0).empty());
+}
+
 TEST(RoomAndSeat, IsPaddedAsCabinetsShowIt) {
     EXPECT_EQ(RoomAndSeatText(7, 3), "07_03");
     EXPECT_EQ(RoomAndSeatText(42, 12), "042_12");

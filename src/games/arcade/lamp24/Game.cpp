@@ -22,6 +22,17 @@ ServerRound FromTheStore() {
             .seatWins = Round().JPGameInfo};
 }
 
+// The figure beside a prize's emblem in the history strip; none for a prize without one.
+std::string StripFigure(GameType kind, const HistoryInfo& round) {
+    switch (kind) {
+        case GameType::ShootLight: return std::to_string(round.BankPlayer);
+        case GameType::LightningBonus: return fmt::format("+{}", round.JP1);
+        case GameType::AllPrizes: return std::to_string(round.JP2);
+        case GameType::FlameDoubled: return fmt::format("X{}", round.JP3);
+        default: return "";
+    }
+}
+
 }  // namespace
 
 void StoreResult(const GameData& round) {
@@ -88,6 +99,11 @@ void Lamp24Game::ShowHistory(const std::vector<HistoryInfo>& recent) {
         const int main = round.MainLamp.empty() ? 0 : round.MainLamp.front();
         const bool known = round.PrizType >= 0 && round.PrizType < std::ssize(row.kinds);
         const GameType kind = known ? row.kinds[round.PrizType] : GameType::None;
+        if (row.stripMarksPrize) {
+            const std::string figure = StripFigure(kind, round);
+            entries.push_back({IconOf(main), figure.empty() ? "" : AwardOf(kind), false, figure});
+            continue;
+        }
         const bool special = kind > GameType::Normal;
         entries.push_back({special ? AwardOf(kind) : IconOf(main), "", special});
     }

@@ -27,7 +27,15 @@ HistoryRound ReadRecord(const Lamp24Row& game, const HistoryRow& row) {
     std::vector<std::string> pictures;
     if (kind > GameType::Normal) pictures.push_back(AwardOf(kind));
     if (IsLampResult24(main)) pictures.push_back(IconOf(main));
-    HistoryStep step{.picture = PictureRow(pictures), .total = HistoryTotal{row.totalBet, row.totalWin}};
+    std::string figure;
+    if (game.recordMarksPrize) {
+        if (kind == GameType::ShootLight) figure = std::to_string(further.size());
+        if (kind == GameType::LightningBonus) figure = fmt::format("+{}", extra);
+        if (kind == GameType::AllPrizes) figure = std::to_string(allPrizes);
+        if (kind == GameType::FlameDoubled) figure = fmt::format("X{}", doubling);
+    }
+    HistoryStep step{.picture = PictureRow(pictures, Phrase(figure)),
+                     .total = HistoryTotal{row.totalBet, row.totalWin}};
 
     const RecordText odds(row.odds, ',');
     const RecordText bets(row.bet, ',');

@@ -3,6 +3,7 @@
 #include "devtools/drive/Sight.h"
 #include "engine/Time.h"
 #include "games/arcade/lamp24/Game.h"
+#include "games/arcade/lamp24/History.h"
 #include "games/arcade/lamp24/States.h"
 #include "games/arcade/lampring/ResultProcessor.h"
 #include "tests/support/ClientTest.h"
@@ -157,6 +158,74 @@ TEST_F(Lamp24Test, CorvaneShowsTheRoundInItsHistoryWithTheResult) {
     EXPECT_EQ(newest->Child("Picture").Get<Image>().sprite, FindSprite(IconOf(game().record->mMainLight)));
     PlayOut();
     ExpectCreditSettled();
+}
+
+// Corvane's strip shows every round's main lamp, the left and right halves alike; a special prize adds its emblem and
+// its figure, and the max odds add nothing.
+TEST_F(Lamp24Test, CorvanesStripShowsTheMainLampAndAPrizesFigure) {
+    SignIn();
+    Enter("Corvane");
+    struct Case {
+        int kind;
+        int main;
+        GameType mark;
+        std::string figure;
+    };
+    const std::vector<Case> cases{{1, 16, GameType::None, ""},
+                                  {5, 4, GameType::FlameDoubled, "X2"},
+                                  {2, 7, GameType::ShootLight, "3"},
+                                  {3, 20, GameType::LightningBonus, "+5"},
+                                  {4, 1, GameType::AllPrizes, "12"}};
+    std::vector<HistoryInfo> recent;
+    for (const Case& round : cases) {
+        recent.push_back(
+            {.BankPlayer = 3, .MainLamp = {round.main}, .PrizType = round.kind, .JP1 = 5, .JP2 = 12, .JP3 = 2});
+    }
+    Room().mHistroyInfo = recent;
+    game().ShowHistory(recent);
+    PlayFor(0.1);  // the earlier slots go at the frame's end
+    for (std::size_t index = 0; index < cases.size(); ++index) {
+        SCOPED_TRACE(index);
+        const Node* slot = game().mHistoryManager->GetNode().FindDescendant(fmt::format("Past{}", index));
+        ASSERT_NE(slot, nullptr);
+        EXPECT_EQ(slot->Child("Picture").Get<Image>().sprite, FindSprite(IconOf(cases[index].main)));
+        const Sprite mark = slot->Child("Mark").Get<Image>().sprite;
+        if (cases[index].mark == GameType::None) {
+            EXPECT_FALSE(mark);
+            EXPECT_EQ(slot->FindChild("Figure"), nullptr);
+        } else {
+            EXPECT_EQ(mark, FindSprite(AwardOf(cases[index].mark)));
+            EXPECT_EQ(slot->Child("Figure").Get<Text>().GetText(), cases[index].figure);
+        }
+    }
+    EXPECT_EQ(game().mHistoryManager->GetNode().FindDescendant("Past0")->Child("Picture").Get<Image>().sprite,
+              FindSprite(IconOf(4)))
+        << "16 and 4 are the same field";
+}
+
+// A Corvane record's prize picture carries its figure: the shots, the lightning's extra, the multiplier or the
+// doubling.
+TEST_F(Lamp24Test, CorvanesRecordsShowAPrizesFigure) {
+    SignIn();
+    Enter("Corvane");
+    const std::vector<std::pair<std::string, std::string>> cases{
+        {"2;3;5,18;0;0;0", "2"}, {"3;3;;5;0;0", "+5"}, {"4;3;;0;20;0", "20"}, {"5;3;;0;0;3", "X3"}, {"1;3;;0;0;0", ""}};
+    for (const auto& [result, figure] : cases) {
+        SCOPED_TRACE(result);
+        const HistoryRound round = ReadRecord(
+            game().row, {.result = result, .bet = "0,0,2,0,0,0,0,0,0,0,0,0", .odds = "8,8,8,8,8,8,8,8,8,8,8,8"});
+        ASSERT_EQ(round.steps.size(), 1u);
+        Node& area = AddNode(game().GetNode(), "Area", {}, {300, 100});
+        round.steps[0].picture(area);
+        const Node* words = area.FindChild("Words");
+        if (figure.empty()) {
+            EXPECT_EQ(words, nullptr);
+        } else {
+            ASSERT_NE(words, nullptr);
+            EXPECT_EQ(words->Get<Text>().GetText(), figure);
+        }
+        area.Destroy();
+    }
 }
 
 // Corvane's bet panel is put away for the lamp show only, with a click: it is back with the result plane, with

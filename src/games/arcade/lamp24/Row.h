@@ -60,6 +60,14 @@ struct Lamp24Row {
     bool planeShowsRoundOdds = false;
     // The history strip takes the round as soon as its result plane shows; otherwise at the next bet time.
     bool historyAtResult = false;
+    // Each round of the history strip shows its main lamp, and a special prize's emblem beside it with its figure:
+    // the shots, the lightning's extra, the all-prizes multiplier or the flame's doubling. Otherwise a special prize
+    // shows its emblem alone, in twice the room.
+    bool stripMarksPrize = false;
+    // The history strip's entries end at its ninth slot of ten (`HistoryManager::endAligned`).
+    bool stripEndAligned = false;
+    // A record's prize picture carries the same figure.
+    bool recordMarksPrize = false;
     // The bet panel comes back with the result plane and stays up until the next bet time; it goes and comes with the
     // button's click.
     bool betPanelBetweenRounds = false;

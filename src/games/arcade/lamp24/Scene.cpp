@@ -53,6 +53,7 @@ void AddBetPanel(Node& scene, Lamp24Game& game) {
     panel.AddBoard({kMiddle, 10}, Fields());
     game.mPlayerInfo = PlayerInfoController::AddTo(panel, {kMiddle, 218}, 976, *panel.board);
     game.mHistoryManager = HistoryManager::AddTo(panel, {-606, 0}, {96, 498}, BetPlaneVersion::Vertical);
+    game.mHistoryManager->endAligned = game.row.stripEndAligned;
     AddImage(panel, "Tray", "Table_Well", {kMiddle + 82, -209}, {810, 80});
     panel.AddChips({kMiddle + 82, -209});
     panel.AddRoomAndSeat({-470, -209}, RoomSeatStyle::Padded);

@@ -45,6 +45,18 @@ std::vector<Vec2> StripArrangement(BetPlaneVersion version, const std::vector<St
     return places;
 }
 
+std::vector<Vec2> EndAligned(BetPlaneVersion version, std::size_t count) {
+    const bool vertical = version == BetPlaneVersion::Vertical;
+    const float length = vertical ? kVertical.length : kHorizontal.length;
+    const std::size_t first = count == 0 || count >= kSlots - 1 ? 0 : kSlots - 1 - count;
+    std::vector<Vec2> places;
+    for (std::size_t slot = first; slot < std::min(first + count, kSlots); ++slot) {
+        const float along = (slot + 1) * length / (kSlots + 1);
+        places.push_back(vertical ? Vec2(0, -along) : Vec2(-along, 0));
+    }
+    return places;
+}
+
 HistoryManager& HistoryManager::AddTo(NodeArg parent, Vec2 at, Vec2 size, BetPlaneVersion version) {
     const bool vertical = version == BetPlaneVersion::Vertical;
     Image& well = AddImage(parent, vertical ? "V_History" : "H_History", "Table_Well", at, size);
@@ -60,7 +72,8 @@ HistoryManager& HistoryManager::AddTo(NodeArg parent, Vec2 at, Vec2 size, BetPla
 
 void HistoryManager::SetHistory(const std::vector<StripEntry>& entries) {
     slots_->DestroyChildren();
-    const std::vector<Vec2> places = StripArrangement(version_, entries);
+    const std::vector<Vec2> places =
+        endAligned ? EndAligned(version_, entries.size()) : StripArrangement(version_, entries);
     for (std::size_t index = 0; index < places.size(); ++index) {
         const StripEntry& entry = entries[index];
         Node& slot = AddNode(slots_, fmt::format("Past{}", index), places[index]);

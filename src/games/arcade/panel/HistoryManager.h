@@ -20,11 +20,18 @@ struct StripEntry {
 // Where the entries that fit stand, from the strip's start: leftward over 1200 units, or downward over 840.
 std::vector<Vec2> StripArrangement(BetPlaneVersion version, const std::vector<StripEntry>& entries);
 
+// The same for a strip of ten fixed slots, whose entries end at the ninth (see `HistoryManager::endAligned`).
+std::vector<Vec2> EndAligned(BetPlaneVersion version, std::size_t count);
+
 class HistoryManager : public Component {
 public:
     static HistoryManager& AddTo(NodeArg parent, Vec2 at, Vec2 size, BetPlaneVersion version);
 
     void SetHistory(const std::vector<StripEntry>& entries);
+
+    // The strip has ten fixed slots, and up to nine entries end at the ninth, leaving the last one empty; a tenth
+    // fills it. Otherwise the entries share out the whole length.
+    bool endAligned = false;
 
 private:
     BetPlaneVersion version_ = BetPlaneVersion::Vertical;
