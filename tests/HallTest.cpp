@@ -12,6 +12,7 @@
 #include "platform/SecretStore.h"
 #include "resources/LoadingPanel.h"
 #include "tests/support/ClientTest.h"
+#include "tests/support/SoundPlays.h"
 
 namespace gh {
 namespace {
@@ -156,6 +157,50 @@ TEST_F(HallTest, OffersOnlyWhatTheSignInReplySwitchesOn) {
     EXPECT_THAT(OpenedLinks(), ElementsAre("https://example.com/w"));
 }
 
+TEST_F(HallTest, TheDepositPageOpensWithoutAClickFromTheBarAndTheToolList) {
+    SignIn();
+    SoundPlays plays;
+    Tap("DepositButton");
+    WaitFor("WithdrawTab");
+    EXPECT_EQ(plays.Of(Sound::ButtonClick), 0);
+    Tap("StoredValueCloseButton");
+    Wait(0.5);
+    OpenTool("ToolDepositButton");
+    WaitFor("WithdrawTab");
+    EXPECT_EQ(plays.Of(Sound::ButtonClick), 1) << "only the tool list's";
+    EXPECT_EQ(plays.Of(Sound::ButtonCancle), 0) << "nor does it close with one";
+}
+
+TEST_F(HallTest, TheSupportDialogOpensAndClosesInSilence) {
+    SignIn();
+    SoundPlays plays;
+    Tap("SupportButton");
+    WaitFor("SupportCloseButton");
+    Tap("SupportCloseButton");
+    Wait(0.5);
+    EXPECT_EQ(Sight::Find("SupportCloseButton"), nullptr);
+    EXPECT_EQ(plays.Of(Sound::ButtonClick) + plays.Of(Sound::ButtonCancle), 0);
+}
+
+TEST_F(HallTest, AToolThatOpensAPanelCancelsTheToolListAndTheAccountPanelAddsNoClick) {
+    SignIn();
+    struct Case {
+        const char* tool;
+        const char* closeButton;  // of the panel it opens
+        int clicks;               // besides the tool list's own
+    };
+    for (const Case& c :
+         {Case{"LanguageButton", "LanguagesCloseButton", 1}, Case{"AccountButton", "AccountSettingsCloseButton", 0}}) {
+        SoundPlays plays;
+        OpenTool(c.tool);
+        EXPECT_NE(Sight::Find(c.closeButton), nullptr) << c.tool;
+        EXPECT_EQ(plays.Of(Sound::ButtonCancle), 1) << c.tool << ": the list closes as its button closes it";
+        EXPECT_EQ(plays.Of(Sound::ButtonClick), 1 + c.clicks) << c.tool;
+        Tap(c.closeButton);
+        Wait(0.5);
+    }
+}
+
 TEST_F(HallTest, ReadsTodayFromTheCheckInRecord) {
     SignIn();
     const std::pair<std::vector<std::string>, int> cases[] = {{{"", "", "5", "0", "0", "0", "0", "1"}, 1},
@@ -197,6 +242,24 @@ TEST_F(HallTest, ThePracticeServersNoticeIsWrittenInEachLanguageOfTheHall) {
     }
 }
 
+TEST_F(HallTest, WritesTheJackpotTotalWithEveryBaseCountedAndNoLevelOnItsOwn) {
+    SignIn();
+    SpecialRank& jackpots = SpRank();
+    jackpots.JPGetLevelCount = 2;
+    jackpots.SuperBase = 100;
+    jackpots.MegaBase = 10;
+    jackpots.MajorBase = 1;
+    jackpots.MinorBase = 0.5;
+    // Falls are shown at once.
+    jackpots.SetCurSuper(4);
+    jackpots.SetCurMega(3);
+    jackpots.SetCurMajor(2);
+    jackpots.SetCurMinor(1);
+    Wait(0.1);
+    EXPECT_EQ(TextOf("JackpotTotal"), "233.00");
+    EXPECT_THAT(Sight::FindAll("*Amount"), IsEmpty());
+}
+
 TEST_F(HallTest, ListsTheWinnersOfTheChosenJackpot) {
     auto& winners = Server().jackpots.winners;
     winners.resize(1);
@@ -208,8 +271,10 @@ TEST_F(HallTest, ListsTheWinnersOfTheChosenJackpot) {
     EXPECT_EQ(TextOf("Name"), "abxxef");
     EXPECT_EQ(TextOf("Amount"), "1,234.50");
 
+    SoundPlays plays;
     Tap("Winners_Super");
     Wait(0.5);
+    EXPECT_EQ(plays.Of(Sound::ButtonClick), 1) << "a tab clicks as it is chosen";
     EXPECT_EQ(Sight::Find("Name"), nullptr);
     EXPECT_FALSE(Sys().IsLoadTipShown());
 

@@ -65,15 +65,9 @@ void GameHall_UIManager::ShowMoney() {
     creditText->SetText(LimitedCreditText(MainUser().CurCredit()));
 
     const SpecialRank& jackpots = SpRank();
-    const double count = jackpots.JPGetLevelCount;
-    const std::array levels{jackpots.Super() + count * jackpots.SuperBase, jackpots.Mega() + count * jackpots.MegaBase,
-                            jackpots.Major() + count * jackpots.MajorBase,
-                            jackpots.Minor() + count * jackpots.MinorBase};
-    double total = 0;
-    for (std::size_t level = 0; level < levels.size(); ++level) {
-        jackpotLevelTexts[level]->SetText(ScoreText(levels[level]));
-        total += levels[level];
-    }
+    const double total =
+        jackpots.Super() + jackpots.Mega() + jackpots.Major() + jackpots.Minor() +
+        jackpots.JPGetLevelCount * (jackpots.SuperBase + jackpots.MegaBase + jackpots.MajorBase + jackpots.MinorBase);
     for (const auto& text : jackpotTotalTexts) text->SetText(ScoreText(total));
     if (jackpotUI->IsRunning()) jackpotUI->JpMoneyUnitChange();
 }
@@ -101,7 +95,7 @@ void GameHall_UIManager::ExitHome() {
 
 void GameHall_UIManager::SwitchPanel(Node& panel) {
     const bool opens = !panel.ActiveSelf();
-    if (opens) CloseToolList();
+    if (opens) SwitchToolListAway();
     panel.SetActive(opens);
     HallAudio().PlaySound(opens ? Sound::ButtonClick : Sound::ButtonCancle);
 }
@@ -109,6 +103,10 @@ void GameHall_UIManager::SwitchPanel(Node& panel) {
 void GameHall_UIManager::CloseToolList() {
     ListAnimator->SetBool("IsOpen", false);
     ListAnimator->Play("Close", 1);
+}
+
+void GameHall_UIManager::SwitchToolListAway() {
+    if (ListAnimator->GetBool("IsOpen")) ListSwitch();
 }
 
 void GameHall_UIManager::ChangeLanguageButton(TargetLanguage language) {

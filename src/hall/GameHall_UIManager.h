@@ -21,7 +21,6 @@ class GameHall_UIManager : public UIManager {
 public:
     Ref<QvHall> mQvHall;
     Ref<Text> creditText;
-    std::array<Ref<Text>, 4> jackpotLevelTexts;  // Super, Mega, Major, Minor
     std::vector<Ref<Text>> jackpotTotalTexts;
     Ref<Animator> CoinAnimator;
     Ref<GameLobby_JPUIChange> jackpotUI;
@@ -43,7 +42,10 @@ public:
 
     // Opens or closes a panel, with the sound that goes with that; the tool list makes way.
     void SwitchPanel(Node& panel);
+    // Without a sound.
     void CloseToolList();
+    // As the tool button does, with its sound, if the list is open.
+    void SwitchToolListAway();
     void ChangeLanguageButton(TargetLanguage language);
     void QualityButton();
     void ADSButton();

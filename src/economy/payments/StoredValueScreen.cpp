@@ -27,10 +27,8 @@ void StoredValueBase::BuildScreen(const std::vector<std::string>& depositChannel
     StoreedPage = Hidden(*dialog.root);
     Node& panel = *dialog.panel;
     panel.position.y = -66;
-    dialog.close->onClick.Subscribe(*this, [this] {
-        HallAudio().PlaySound(Sound::ButtonCancle);
-        CloseStoredvalue();
-    });
+    // Closed without a sound, as it opens.
+    dialog.close->onClick.Subscribe(*this, [this] { CloseStoredvalue(); });
 
     tabs_ = look::AddTabs(
         panel, "ChangeButtons",

@@ -54,6 +54,7 @@ void GameHistory::OnCreate() {
     AddFilters(sheet.panel);
     SocketController::Get().GetUserAccountDataCompleted.Subscribe(*this, &GameHistory::DropStaleReply);
     detail_ = HistoryDetail::AddTo(GetNode(), game_.headings, game_.panels, game_.plainTotalBet, game_.snapping);
+    detail_->saysNoWin = !game_.quiet;
     detail_->PictureMissing.Subscribe(*this, [this](const HistoryRow& row) { Misread(row, "a picture is missing"); });
 }
 
@@ -176,7 +177,7 @@ void GameHistory::ResetPage(const Phrase& notice) {
     list_->SetCount(0);
     page_ = pageCount_ = 0;
     pageText_->SetText("0/0");
-    SetPhrase(*notice_, notice);
+    SetPhrase(*notice_, game_.quiet ? Phrase() : notice);
 }
 
 void GameHistory::ShowReply() {

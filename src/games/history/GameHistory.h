@@ -52,6 +52,9 @@ struct HistoryDescriptor {
     bool plainTotalBet = false;
     // The list shows no marks over and under it for the rows that are scrolled out of view.
     bool noScrollMarks = false;
+    // The window says nothing of what it lacks: no hint before the first search, no note that a period has no rounds,
+    // and no word under a round of the detail that won nothing.
+    bool quiet = false;
 };
 
 class GameHistory : public Component {

@@ -34,13 +34,19 @@ std::string PlainNumber(double amount) {
     return fmt::format("{:.15g}", amount);
 }
 
-void DrawPath(Node& parent, const std::vector<int>& path, int rows, Vec2 at, Vec2 size) {
-    const Vec2 cells{path.size(), std::max(rows, std::ranges::max(path) + 1)};
+void DrawPath(Node& parent, const HistoryLine& line, int rows, Vec2 at, Vec2 size) {
+    const std::vector<int>& path = line.path;
+    const Vec2 cells{path.size(), std::max(line.pathRows > 0 ? line.pathRows : rows, std::ranges::max(path) + 1)};
     const float side = std::min(size.x / cells.x, size.y / std::max(cells.y, 1.0f));
+    const auto lit = [&line](int reel, int row) {
+        return line.path[reel] == row || std::ranges::any_of(line.alsoPaths, [&](const std::vector<int>& more) {
+                   return reel < std::ssize(more) && more[reel] == row;
+               });
+    };
     for (int reel = 0; reel < std::ssize(path); ++reel) {
         for (int row = 0; row < cells.y; ++row) {
             const Vec2 place = Vec2(reel + 0.5f - cells.x / 2, cells.y / 2 - row - 0.5f) * side;
-            const Color color = path[reel] == row ? look::kGold : Rgb(0x150C34);
+            const Color color = lit(reel, row) ? look::kGold : Rgb(0x150C34);
             AddBox(parent, "Dot", color, at + place, Vec2(side, side) * 0.86f, side * 0.16f);
         }
     }
@@ -53,7 +59,7 @@ bool DrawAward(Node& card, const HistoryLine& line, int rows) {
     float right = (kColumns[0].x + kColumns[0].y / 2) * card.size.x;
     const Vec2 picture{left + kPicture.x / 2, 0};
     bool whole = AddRecordPicture(card, line.icon, picture, kPicture);
-    if (!line.path.empty()) DrawPath(card, line.path, rows, picture, kPicture);
+    if (!line.path.empty()) DrawPath(card, line, rows, picture, kPicture);
     if (!line.path.empty() || !line.icon.empty()) left += kPicture.x;
 
     right -= kBadge * line.badges.size();
@@ -268,7 +274,7 @@ bool HistoryDetail::AddTable(Node& page, const HistoryStep& step, Vec2 at, Vec2 
         AddLine(list, "HistoryTotal",
                 {.label = Tr("history.total"), .bet = bet, .plainBet = plainTotalBet_, .win = total->win, .lit = true},
                 rows);
-    } else if (step.lines.empty()) {
+    } else if (step.lines.empty() && saysNoWin) {
         look::AddLabel(page, "NoWin", Tr("history.noWin"), at, {size.x, 60}, look::kNote.Sized(24));
     }
     return whole;

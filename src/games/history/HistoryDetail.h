@@ -16,6 +16,8 @@ public:
                                 bool plainTotalBet = false, bool snapping = false);
 
     Event<const HistoryRow&> PictureMissing;
+    // Under a step without wins, a word that it won nothing.
+    bool saysNoWin = true;
 
     void Open(const HistoryRow& row, const HistoryRound& round);
 

@@ -48,6 +48,9 @@ struct HistoryLine {
     // Above 1, the win cell shows the win before that multiplier, with "x" and the multiplier below it.
     int winTimes = 0;
     bool lit = false;  // stands out: the spot that won
+    // More lines lit on the grid of `path`: the lines of a group that won. And the grid's rows, 0 for the board's.
+    std::vector<std::vector<int>> alsoPaths{};
+    int pathRows = 0;
 };
 
 struct HistoryTotal {

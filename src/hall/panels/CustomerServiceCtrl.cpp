@@ -32,7 +32,8 @@ constexpr Vec2 kButtonSize{264, 62};
 }  // namespace
 
 CustomerServiceCtrl& CustomerServiceCtrl::Build(Node& parent) {
-    const look::Dialog dialog = AddHallDialog(parent, "Support", Tr("hall.service"), kPanelSize);
+    // The support dialog opens and closes without a sound.
+    const look::Dialog dialog = AddHallDialog(parent, "Support", Tr("hall.service"), kPanelSize, false);
     auto& self = dialog.root->Add<CustomerServiceCtrl>();
     Image& mascot = AddImage(dialog.panel, "Mascot", "Hall_Support", {-236, 92}, {64, 64});
     mascot.preserveAspect = true;

@@ -4,6 +4,7 @@
 #include "base/Strings.h"
 #include "core/Stores.h"
 #include "core/SysManager.h"
+#include "core/audio/SysAudioHelper.h"
 #include "hall/games/GameCatalog.h"
 #include "hall/scene/Pieces.h"
 #include "net/SocketController.h"
@@ -58,7 +59,10 @@ GameLobby_JPUIChange& GameLobby_JPUIChange::Build(Node& parent) {
     }
     self.tabs_ = look::AddTabs(panel, "Levels", tabs, {-360, 30}, {220, 60}, Axis::Vertical);
     for (int tab = 0; tab < std::ssize(self.tabs_); ++tab) {
-        self.tabs_[tab]->onClick.Subscribe(self, [&self, tab] { self.SendJPMessage(tab); });
+        self.tabs_[tab]->onClick.Subscribe(self, [&self, tab] {
+            HallAudio().PlaySound(Sound::ButtonClick);
+            self.SendJPMessage(tab);
+        });
     }
     self.totalText = look::AddValueBox(panel, "WinnersTotal", Tr("hall.jackpot"), {-360, -186}, {224, 74});
 

@@ -51,12 +51,12 @@ void BuildTopBar(Node& plane, QvHall& hall) {
 void BuildJackpots(Node& plane, GameHall_UIManager& screen) {
     constexpr std::array<float, 4> kLevelX{-466, -258, 258, 466};
     Node& row = AddNode(plane, "Jackpots", {0, 223});
+    // The hall writes no figure of a level, only the total: each level is the way into its winners.
     for (int tab = 0; tab < std::ssize(kJackpotLevels); ++tab) {
         const JackpotLevel& level = kJackpotLevels[tab];
-        Button& button = AddButton(row, fmt::format("Jackpot_{}", level.name), "", {kLevelX[tab], 0}, {196, 50});
-        screen.jackpotLevelTexts[tab] =
-            look::AddJackpotPill(button, fmt::format("{}Amount", level.name),
-                                 Tr(fmt::format("hall.jackpot.{}", level.name)), level.tone, {});
+        Button& button =
+            look::AddPill(row, fmt::format("Jackpot_{}", level.name), Tr(fmt::format("hall.jackpot.{}", level.name)),
+                          {kLevelX[tab], 0}, {196, 50}, level.tone);
         OnTap(button, screen, [&screen, tab] { screen.jackpotUI->SendJPMessage(tab); });
     }
     // The total looks like the levels beside it, so it opens the winners too, at the first level.
@@ -94,8 +94,10 @@ void BuildBottomBar(Node& plane, QvHall& hall) {
     addTab(QvHall::kMemberTab, "Member", "hall.member");
     hall.promoButton = AddEntry(row, "Promotions", "hall.promotions", hall, [&hall] { hall.ChoicePromoInfo(0); });
     hall.rankButton = AddEntry(row, "Ranking", "hall.ranking", hall, [&hall] { hall.ChoiceRankInfo(0); });
-    hall.PaymentButtons.push_back(
-        AddEntry(row, "Deposit", "hall.deposit", hall, [&hall] { hall.pages.OpenStoredValue.Raise(); }).node);
+    // The deposit page opens without a click, as it does after the sign-in.
+    Button& deposit = AddPictureButton(row, "DepositButton", "Hall_Deposit", Tr("hall.deposit"), {}, kEntrySize);
+    deposit.onClick.Subscribe(hall, [&hall] { hall.pages.OpenStoredValue.Raise(); });
+    hall.PaymentButtons.push_back(deposit.GetNode());
 
     Node& checkIn = *hall.playerInfoTabs[QvHall::kCheckInTab].node;
     constexpr Vec2 kMarkPosition{72, 20};

@@ -5,12 +5,12 @@
 
 namespace gh {
 
-look::Dialog AddHallDialog(Node& parent, std::string_view name, const Phrase& title, Vec2 size) {
+look::Dialog AddHallDialog(Node& parent, std::string_view name, const Phrase& title, Vec2 size, bool closeSound) {
     constexpr float kTopLimit = 222;
     const look::Dialog dialog = look::AddDialog(parent, name, title, size);
     dialog.root->SetActive(false);
     dialog.panel->position.y = std::min(kTopLimit - size.y / 2, 0.f);
-    dialog.close->onClick.Subscribe([] { HallAudio().PlaySound(Sound::ButtonCancle); });
+    if (closeSound) dialog.close->onClick.Subscribe([] { HallAudio().PlaySound(Sound::ButtonCancle); });
     return dialog;
 }
 

@@ -7,8 +7,8 @@ namespace gh {
 
 class Animator;
 
-// Hidden at first, and low enough to stay clear of the marquees. It closes with the cancel sound.
-look::Dialog AddHallDialog(Node& parent, std::string_view name, const Phrase& title, Vec2 size);
+// Hidden at first, and low enough to stay clear of the marquees. It closes with the cancel sound, or in silence.
+look::Dialog AddHallDialog(Node& parent, std::string_view name, const Phrase& title, Vec2 size, bool closeSound = true);
 
 // A pill with a picture before its label.
 Button& AddPictureButton(NodeArg parent, std::string_view name, const SpriteArg& picture, const Phrase& label, Vec2 at,

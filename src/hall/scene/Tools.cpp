@@ -83,7 +83,7 @@ Node& BuildTools(Node& mainPlane, Node& dialogs, QvHall& hall) {
     };
     const auto opensPage = [&screen](Button& button, Event<>& page) {
         OnTap(button, screen, [&screen, &page] {
-            screen.CloseToolList();
+            screen.SwitchToolListAway();
             page.Raise();
         });
     };
@@ -93,7 +93,11 @@ Node& BuildTools(Node& mainPlane, Node& dialogs, QvHall& hall) {
     constexpr Vec2 kIconSize{56, 56};
     LinearLayout& icons = AddRow(mainPlane, "TopButtons", {530, 346}, 14);
     opens(AddButton(icons, "NoticeButton", "Hall_Notice", {}, kIconSize), BuildNotice(dialogs));
-    opens(AddButton(icons, "SupportButton", "Hall_Support", {}, kIconSize), hall.customerServiceCtrl->GetNode());
+    Node& support = hall.customerServiceCtrl->GetNode();
+    screen.toolPanels.push_back(support);
+    AddButton(icons, "SupportButton", "Hall_Support", {}, kIconSize).onClick.Subscribe(screen, [&support] {
+        support.SetActive(!support.ActiveSelf());
+    });
     AddButton(icons, "ToolButton", "Hall_Tools", {}, kIconSize).onClick.Subscribe(screen, &UIManager::ListSwitch);
     look::AddIconButton(icons, "SignOutButton", "Icon_Exit", {}, kIconSize.x)
         .onClick.Subscribe(screen, &GameHall_UIManager::SignOutButton);
@@ -111,10 +115,19 @@ Node& BuildTools(Node& mainPlane, Node& dialogs, QvHall& hall) {
     screen.ADS->onClick.Subscribe(screen, &GameHall_UIManager::ADSButton);
     screen.ADS->GetNode().SetActive(AdsSetting::Get().IsAdsEnable);
     opens(addRow("LanguageButton", "Hall_Language", "hall.language"), languagePanel);
-    opens(addRow("AccountButton", "Hall_Account", "hall.account"), AccountSettings::Build(dialogs).GetNode());
+    // The account panel is heard only in the tool list's closing.
+    Node& account = AccountSettings::Build(dialogs).GetNode();
+    screen.toolPanels.push_back(account);
+    addRow("AccountButton", "Hall_Account", "hall.account").onClick.Subscribe(screen, [&screen, &account] {
+        screen.SwitchToolListAway();
+        account.SetActive(true);
+    });
     opensPage(addRow("TradeRecordButton", "Hall_Records", "hall.records"), hall.pages.OpenTradeRecord);
     Button& deposit = addRow("ToolDepositButton", "Hall_Deposit", "hall.deposit");
-    opensPage(deposit, hall.pages.OpenStoredValue);
+    deposit.onClick.Subscribe(screen, [&screen, &hall] {
+        screen.CloseToolList();
+        hall.pages.OpenStoredValue.Raise();
+    });
     hall.PaymentButtons.push_back(deposit.GetNode());
     return languagePanel;
 }

@@ -156,6 +156,9 @@ Routine ReelSet::StopInTurn(StopRhythm rhythm, std::function<bool(int reel)> hol
     }
     for (int reel : order) {
         if (!ReelAt(reel).IsSpinning()) {
+            if (rhythm.gapForStill) {
+                co_await Seconds(rhythm.gap);
+            }
             continue;
         }
         const bool held = holds && holds(reel);

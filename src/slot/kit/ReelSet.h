@@ -39,6 +39,8 @@ struct StopRhythm {
     // False: a held reel only waits the two, and the game brings up hint frames itself (ReelSet::ShowHint), from its
     // landings say, where its frames follow those rather than the hold.
     bool hintAtHold = true;
+    // A reel that stands still this spin still takes its turn: the gap passes before the next reel's.
+    bool gapForStill = false;
     std::vector<int> order = {};  // empty: left to right
 };
 

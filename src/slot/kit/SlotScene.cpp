@@ -5,6 +5,7 @@
 #include "core/SysManager.h"
 #include "core/traits/Families.h"
 #include "engine/Scenes.h"
+#include "engine/draw/Screen.h"
 #include "engine/motion/Particles.h"
 #include "slot/kit/NumberLabel.h"
 
@@ -196,6 +197,19 @@ void AddLineMarks(ReelSet& reels, const LineTable& lines, std::function<bool(int
     marks.Add<LineMarks>(std::move(shows));
 }
 
+Routine ShakeScreen(Ref<Node> node, float seconds, float level, float delta) {
+    constexpr float kJoltsPerSecond = 45;
+    const Vec3 home = node->position;
+    const Vec2 screen = Screen::Size();
+    const auto jolt = [level, delta] { return delta * (level * Random::Between(0, 1) - 1); };
+    // It ends by the clock, however the frames fall against its pace.
+    for (const double end = Time::Now() + seconds; Time::Now() < end;) {
+        node->position = home + Vec3{jolt() * screen.x, jolt() * screen.y, 0};
+        co_await Seconds(1 / kJoltsPerSecond);
+    }
+    node->position = home;
+}
+
 Tween Fly(const SpriteArg& sprite, NodeArg from, NodeArg to, float seconds, float size) {
     constexpr float kArc = 90;
     Node& node = AddNode(Scenes::Current(), "Flier", from.node.WorldPosition().XY());
@@ -212,8 +226,12 @@ Node& AddJackpotBar(NodeArg parent, Vec2 at, Axis axis, const std::vector<Jackpo
     const Vec2 step = axis == Axis::Horizontal ? Vec2(size.x + kGap, 0) : Vec2(0, -size.y - kGap);
     Vec2 place = step * (1.f - spots.size()) / 2;
     for (const JackpotSpot& spot : spots) {
-        NumberLabel::AddTo(look::AddJackpotPill(bar, spot.name, spot.caption, spot.tone, place, size))
-            .Follow(spot.value);
+        NumberLabel& label =
+            NumberLabel::AddTo(look::AddJackpotPill(bar, spot.name, spot.caption, spot.tone, place, size));
+        label.Follow(spot.value);
+        if (spot.format) {
+            label.format = spot.format;
+        }
         place += step;
     }
     return bar;

@@ -59,6 +59,11 @@ void WatchOrientation(NodeArg node, std::function<void(bool portrait)> apply);
 // names (by number, from 1), asked every frame.
 void AddLineMarks(ReelSet& reels, const LineTable& lines, std::function<bool(int line)> shows = {});
 
+// Knocks `node` about its place for `seconds` and puts it back, as a camera whose viewport is moved would shake the
+// picture: 45 jolts a second, each the share `delta` of the screen's size times (`level` times a random 0 to 1, less
+// 1) on either axis.
+Routine ShakeScreen(Ref<Node> node, float seconds, float level, float delta = 0.005f);
+
 // A picture flies in an arc from one node to another, over the reels, and is gone. It can be awaited.
 Tween Fly(const SpriteArg& sprite, NodeArg from, NodeArg to, float seconds = 0.6f, float size = 64);
 
@@ -68,6 +73,8 @@ struct JackpotSpot {
     Phrase caption;
     look::Tone tone;
     std::function<double()> value;
+    // How the value is written; by default ScoreText.
+    std::function<std::string(double)> format = {};
 };
 Node& AddJackpotBar(NodeArg parent, Vec2 at, Axis axis, const std::vector<JackpotSpot>& spots, Vec2 size = {164, 52});
 // Grand, Major, Minor and Mini, from the round store's JPGame...Show values.

@@ -1,5 +1,6 @@
 #include "games/slots/GhostRover/History.h"
 
+#include "base/Numbers.h"
 #include "core/Stores.h"
 #include "games/history/SlotRecords.h"
 #include "games/slots/GhostRover/TireFace.h"
@@ -52,6 +53,14 @@ bool HasAZero(const RecordText& entry) {
                                [&entry](int field) { return entry[field] == "0"; });
 }
 
+// "X3   Number:12": three reels, twelve ways.
+HistoryLine ReadWays(const RecordText& entry, const HistoryRow& row) {
+    HistoryLine line = WaysRow(entry, row);
+    line.label = fmt::format("X{}   Number:{}", entry.Int(kWaysKey) % 10, entry.Int(kWaysCount));
+    line.odds = FormatNumber(entry.Number(kWaysOdds));
+    return line;
+}
+
 }  // namespace
 
 HistoryRound ReadRecord(const HistoryRow& row) {
@@ -59,12 +68,16 @@ HistoryRound ReadRecord(const HistoryRow& row) {
     HistoryStep spin = BoardStep(parts, kCells, kGrid);
     for (const RecordText& entry : parts.Entries(kWins)) {
         if (!HasAZero(entry)) {
-            spin.lines.push_back(WaysRow(entry, row));
+            spin.lines.push_back(ReadWays(entry, row));
         }
     }
     HistoryRound round{.steps = {spin}};
     if (parts.Has(kRespin)) {
-        round.steps.push_back(ReadRespins(parts.Cut(kRespin, ';')));
+        // One table for the whole round, under either board: the ways, then the hold-and-spin game's wins.
+        HistoryStep respins = ReadRespins(parts.Cut(kRespin, ';'));
+        round.steps[0].lines.insert(round.steps[0].lines.end(), respins.lines.begin(), respins.lines.end());
+        respins.lines = round.steps[0].lines;
+        round.steps.push_back(std::move(respins));
     }
 
     const RecordText type = parts.Cut(kType, '_');

@@ -1,4 +1,5 @@
 #include "engine/Scenes.h"
+#include "games/history/GameHistory.h"
 #include "games/slots/GhostRover/Manager.h"
 #include "slot/SlotStates.h"
 #include "tests/support/ClientTest.h"
@@ -156,6 +157,19 @@ TEST_F(GhostRoverRound, AStickyGameHoldsItsWildsAddsSpinsAndEmptiesItsMeter) {
     Deal("lose");
     Play();
     EXPECT_EQ(Sight::Find("Pin4"), nullptr);
+}
+
+// The record page's list says nothing of itself: before the first search, nor when a period has no rounds.
+TEST_F(GhostRoverRound, TheRecordPagesEmptyListStandsWithoutAWord) {
+    Server().account().history[GameKind::GhostRover].clear();
+    Tap("MenuButton");
+    Tap("HistoryButton");
+    EXPECT_EQ(TextOf("HistoryNotice"), "");
+    Tap("HistorySearchButton");
+    Wait(0.2);
+    EXPECT_EQ(Scenes::Find<GameHistory>(true)->RowCount(), 0);
+    EXPECT_EQ(TextOf("HistoryNotice"), "");
+    EXPECT_EQ(TextOf("HistoryPageText"), "0/0");
 }
 
 }  // namespace

@@ -61,7 +61,7 @@ std::vector<HelpPage> Help() {
 void BuildScene(Node& scene) {
     auto& game = AddGameManager<IngotStack_QvGM>(scene);
     game.BuildScene(scene);
-    GameHistory::AddTo(scene, {.read = ReadRecord});
+    GameHistory::AddTo(scene, {.read = ReadRecord, .plainTotalBet = true});
 }
 
 }  // namespace

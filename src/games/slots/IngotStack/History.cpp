@@ -27,6 +27,21 @@ std::vector<HistoryLine> LineRows(const RecordText& parts, int part, const Histo
     return rows;
 }
 
+// A group of the gold board, "area_codes_win": the codes 1 to 5 name its lines by their place in the group, and the
+// row lights them on a grid of the group's nine cells.
+HistoryLine GroupRow(const RecordText& award) {
+    constexpr int kGroupSide = 3;
+    HistoryLine group{.label = fmt::format("{}  Frame", award.Int(0)), .win = award.Number(2), .pathRows = kGroupSide};
+    for (const int code : RecordText(award[1], ',').Ints()) {
+        if (code < 1 || code > kGroupLines) continue;
+        std::vector<int> path(kGroupSide, -1);
+        for (const int cell : GoldLines()[code - 1]) path.at(GoldGrid().ReelOf(cell)) = GoldGrid().RowOf(cell);
+        (group.path.empty() ? group.path : group.alsoPaths.emplace_back()) = std::move(path);
+    }
+    if (group.path.empty()) group.icon = fmt::format("Symbol{}", static_cast<int>(IngotStack));
+    return group;
+}
+
 }  // namespace
 
 HistoryRound ReadRecord(const HistoryRow& row) {
@@ -63,9 +78,7 @@ HistoryRound ReadRecord(const HistoryRow& row) {
         gold.title = Tr("ingot.gold_board");
         for (const RecordText& award : parts.Entries(kGroupAwards, ':', '_')) {
             if (!award.Has(2)) break;
-            gold.lines.push_back({.icon = fmt::format("Symbol{}", static_cast<int>(IngotStack)),
-                                  .label = Tr("ingot.frame", award.Int(0)),
-                                  .win = award.Number(2)});
+            gold.lines.push_back(GroupRow(award));
         }
         round.steps.push_back(std::move(gold));
     }

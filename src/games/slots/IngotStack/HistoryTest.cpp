@@ -42,5 +42,22 @@ TEST_F(IngotStackHistory, AnEntryWithAnEmptyFieldIsABlankRow) {
     EXPECT_EQ(round.steps[0].lines[2].badges.size(), 1u);
 }
 
+// A group of the gold board lights its lines on a grid of its nine cells: code 1 its middle row, 4 the diagonal from
+// its top left.
+TEST_F(IngotStackHistory, AGoldGroupLightsItsLinesOnItsNineCells) {
+    std::string gold = "8";
+    for (int cell = 1; cell < kGoldCells; ++cell) gold += ",8";
+    const HistoryRound round =
+        ReadRecord({.result = "6,6,6,1,2,3,4,5,7;0,0,0,0,0,0,0,0,0;;;;;;" + gold + ";2_1,4_300:", .bet = "1"});
+    ASSERT_EQ(round.steps.size(), 2u);
+    ASSERT_EQ(round.steps[1].lines.size(), 1u);
+    const HistoryLine& group = round.steps[1].lines[0];
+    EXPECT_EQ(group.label, Phrase("2  Frame"));
+    EXPECT_EQ(group.pathRows, 3);
+    EXPECT_EQ(group.path, (std::vector{1, 1, 1}));
+    EXPECT_EQ(group.alsoPaths, (std::vector<std::vector<int>>{{0, 1, 2}}));
+    EXPECT_EQ(group.win, 300);
+}
+
 }  // namespace
 }  // namespace gh::ingot_stack

@@ -20,6 +20,14 @@ HistoryLine ReadStrongroom(const RecordText& entry) {
             .win = entry.Number(kWaysWin)};
 }
 
+// "x3   NUM:12": three reels, twelve ways.
+HistoryLine ReadWays(const RecordText& entry, const HistoryRow& row) {
+    HistoryLine line = WaysRow(entry, row);
+    line.label = fmt::format("x{}   NUM:{}", entry.Int(kWaysKey) % 10, entry.Int(kWaysCount));
+    line.odds = FormatNumber(entry.Number(kWaysOdds));
+    return line;
+}
+
 }  // namespace
 
 HistoryRound ReadRecord(const HistoryRow& row) {
@@ -36,7 +44,7 @@ HistoryRound ReadRecord(const HistoryRow& row) {
         }
     }
     for (const RecordText& entry : parts.Entries(kWins)) {
-        HistoryLine line = entry.Int(kWaysKey) == kStrongroomKey ? ReadStrongroom(entry) : WaysRow(entry, row);
+        HistoryLine line = entry.Int(kWaysKey) == kStrongroomKey ? ReadStrongroom(entry) : ReadWays(entry, row);
         if (multiplier > 0 && free.Int(kPlayed) != 0) {
             line.badges.push_back(fmt::format("Times{}", multiplier));
         }

@@ -1,3 +1,4 @@
+#include "devtools/drive/Sight.h"
 #include "engine/Scenes.h"
 #include "games/slots/JesterPrizeRiot/History.h"
 #include "games/slots/JesterPrizeRiot/Manager.h"
@@ -168,6 +169,32 @@ TEST_F(JesterPrizeRiotRound, APurchaseWhoseBetChangesBeforeItGoesOutStakesNothin
     ExpectCreditSettled();
 }
 
+// The last credit of the price is enough, and a total bet beyond the room's range for buying locks the button
+// whatever the credit. Locked, its picture and words are half grey and half clear, but not its price.
+TEST_F(JesterPrizeRiotRound, ALockedBuyButtonIsGreyedButItsPriceIsNot) {
+    const BuyPanel& panel = *Slot().indepMgr;
+    Node& button = panel.button->GetNode();
+    const double credit = MainUser().CurCredit();
+    const Color price = button.Child("BuyPrice").color;
+    MainUser().SetCurCredit(panel.Price());
+    Frame();
+    EXPECT_TRUE(panel.button->interactable);
+    EXPECT_EQ(button.color, kWhite);
+
+    MainUser().SetCurCredit(panel.Price() - 0.01);
+    Frame();
+    EXPECT_FALSE(panel.button->interactable);
+    EXPECT_EQ(button.color, Gray(0.5f, 0.5f));
+    EXPECT_EQ(button.Child("BuyCaption").color, Gray(0.5f, 0.5f));
+    EXPECT_EQ(button.Child("BuyPrice").color, price);
+
+    MainUser().SetCurCredit(credit);
+    const double limit = std::exchange(Room().IndepMaxRateLimit, MainUser().TotalBet / 2);
+    Frame();
+    EXPECT_FALSE(panel.button->interactable);
+    Room().IndepMaxRateLimit = limit;
+}
+
 TEST_F(JesterPrizeRiotRound, StrongroomValuesAreCutToWholeNumbersAndSaturate) {
     GameData round = Server().account().dealer->Reply(*Server().account().dealer->players().front());
     round.gameInfo = GameInfo{.SlotIcon = std::vector(15, 1), .ExtData2 = std::vector{12.9, -3.7, 1e12}};
@@ -183,6 +210,35 @@ TEST_F(JesterPrizeRiotRound, TheHistoryHidesFreeSpinsThatAreStillToCome) {
     Round().FreeGameRound = 2;
     for (int index = 0; index < std::ssize(page); ++index) {
         EXPECT_EQ(IsUnplayedFreeSpin(page, index), index == 1 || index == 2) << index;
+    }
+}
+
+// The record page's list says nothing of itself: before the first search, nor when a period has no rounds.
+TEST_F(JesterPrizeRiotRound, TheRecordPagesEmptyListStandsWithoutAWord) {
+    Server().account().history[GameKind::JesterPrizeRiot].clear();
+    Tap("MenuButton");
+    Tap("HistoryButton");
+    EXPECT_EQ(TextOf("HistoryNotice"), "");
+    Tap("HistorySearchButton");
+    Wait(0.2);
+    EXPECT_EQ(Scenes::Find<GameHistory>(true)->RowCount(), 0);
+    EXPECT_EQ(TextOf("HistoryNotice"), "");
+    EXPECT_EQ(TextOf("HistoryPageText"), "0/0");
+}
+
+// A round that won nothing has a detail without rows: no total, and no word that it won nothing.
+TEST_F(JesterPrizeRiotRound, TheDetailOfARoundThatWonNothingHasNoRows) {
+    Deal("lose");
+    Play();
+    Tap("MenuButton");
+    Tap("HistoryButton");
+    Tap("HistorySearchButton");
+    Wait(0.2);
+    ASSERT_GE(Scenes::Find<GameHistory>(true)->RowCount(), 1);
+    Tap("HistoryRow0");
+    EXPECT_NE(Sight::Find("HistoryLines"), nullptr);
+    for (const char* row : {"HistoryLine0", "HistoryTotal", "NoWin"}) {
+        EXPECT_EQ(Sight::Find(row), nullptr) << row;
     }
 }
 

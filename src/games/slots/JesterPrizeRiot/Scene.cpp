@@ -12,7 +12,9 @@ void BuildScene(Node& scene) {
                                   .panel = {.turboLevels = kSpeedLevels}});
     game.decor = Decor::Build(stage, *game.reels);
     game.indepMgr = AddBuyPanel(scene, game, {-kSideColumnX + 14, -70});
-    GameHistory::AddTo(scene, {.read = ReadRecord, .hides = IsUnplayedFreeSpin});
+    // Half grey and half clear while it can't be pressed; the price keeps its colour.
+    game.indepMgr->lockedTint = Gray(0.5f, 0.5f);
+    GameHistory::AddTo(scene, {.read = ReadRecord, .hides = IsUnplayedFreeSpin, .quiet = true});
 }
 
 }  // namespace gh::jester_prize_riot

@@ -37,9 +37,10 @@ constexpr float kTitleMargin = 12;
 constexpr float kTitleTime = 3;
 constexpr float kDiceShake = 3;
 constexpr float kDiceResult = 3;
+constexpr float kWildStand = 1.2f;
 constexpr float kWildFlight = 1.2f;
-constexpr float kWildLanding = 1.2f;
 constexpr float kWildPinned = 0.6f;
+constexpr float kWildTextSize = 96;
 constexpr float kJackpotTime = 3;
 // State clock: an award round without dice, and the last respin, stand at least this long before they celebrate.
 constexpr float kAwardStand = 3;
@@ -64,11 +65,9 @@ constexpr std::size_t kJpMin = 8;
 constexpr float kGrandRedraw = 0.5f;
 // The seven texts shimmer by up to this share of their value.
 constexpr float kShimmer = 0.02f;
-// The screen shakes with a blast: this long, and at this pace, by up to this many units.
+// The screen shakes with a blast: this long, from a half to one hundredth of its size each way.
 constexpr float kShakeTime = 0.5f;
-constexpr float kShakeFps = 45;
 constexpr float kShakeLevel = 3;
-constexpr float kShakeReach = 4;
 // What the blast over each reel sounds like.
 constexpr std::array kBlasts{MD_reel1, MD_reel2, MD_reel3, MD_reel4, MD_reel5};
 
@@ -108,7 +107,8 @@ MightyDigger_QvGM::MightyDigger_QvGM() {
             .settlement = {},     // it sounds as the settlement closes
             .scatterLandOnce = true};
     tick = Tick::Both;
-    rhythm = {.gap = kStopGap, .holdLead = kSuspenseLead, .hold = kSuspense};
+    // A reel held in an award round takes its turn like the others.
+    rhythm = {.gap = kStopGap, .holdLead = kSuspenseLead, .hold = kSuspense, .gapForStill = true};
     times.settle = kScoreAfterStop;
     times.skipGuard = 0.1f;  // a tap in the celebration's first tenth of a second is dropped
     times.opening = 0;       // it stands on the state clock
@@ -129,10 +129,14 @@ void MightyDigger_QvGM::OnStart() {
     // The train first, so that a respin bonus taken up labels its carts.
     train->Paint(Round().RightWild_X, Round().PlayerFightMove);
     opening->Get<Animator>().onEvent.Subscribe(*this, &MightyDigger_QvGM::OnOpeningEvent);
+    // The bowl starts empty at every visit; the coins bring it the server's level as they land.
+    Round().BankerPlayer = 0;
+    bowl->SetSprite("Bowl0");
+    // What runs past: any symbol on the first, middle and last reels, all but the wild on the second and fourth.
+    reels->spinSymbol = [](int reel) { return Random::Range(1, (reel == 1 || reel == 3 ? Dynamite : WILD) + 1); };
     SlotGame::OnStart();
     winShow->drawsPaths = false;  // a winning line is shown on its cells, borders and animations alone
     StartRoutine(DrawGrandFactor());
-    FillBowl();
 }
 
 // --- Jackpot texts ---
@@ -354,7 +358,7 @@ bool MightyDigger_QvGM::Anticipates(int reel) const {
     return isMincartAward_ && !respinRound_ && std::ssize(awarded_) > kHeldForSuspense && !Contains(awarded_, reel);
 }
 
-// A landing wild sends a coin to the bowl, outside the super bonus.
+// A landing wild flares and sends a coin to the bowl, outside the super bonus.
 void MightyDigger_QvGM::OnReelLanded(int reel) {
     SlotGame::OnReelLanded(reel);
     for (const int cell : reels->CellsOf(reel)) {
@@ -363,21 +367,11 @@ void MightyDigger_QvGM::OnReelLanded(int reel) {
         }
         PlayOnce(MD_symbol_stopWild);
         if (!freeGame.bonusTime) {
+            reels->Cell(cell).Land();
             Fly("Coin", reels->Cell(cell).GetNode(), bowl->GetNode(), 0.9f, 48).OnComplete([this] { FillBowl(); });
             MinerSpinAniController("Excited", false);
         }
     }
-}
-
-// The stage jumps about its place, a little further each time, for half a second.
-Routine MightyDigger_QvGM::ShakeScreen() {
-    const Vec3 home = stage->position;
-    for (float left = kShakeTime; left > 0; left -= 1 / kShakeFps) {
-        const auto jolt = [] { return kShakeReach * (kShakeLevel * Random::Between(0, 1) - 1) / kShakeLevel; };
-        stage->position = home + Vec3{jolt(), jolt(), 0};
-        co_await Seconds(1 / kShakeFps);
-    }
-    stage->position = home;
 }
 
 // A while after the round that won it, the super bonus opens, and the bowl goes into it with its coins. Its opening
@@ -572,7 +566,7 @@ Routine MightyDigger_QvGM::RevealCarts() {
         }
         GameAudio().PlaySound(kBlasts.at(static_cast<std::size_t>(reel)));
         Vibrate();
-        StartRoutine(ShakeScreen());
+        StartRoutine(ShakeScreen(stage, kShakeTime, kShakeLevel));
         co_await train->Explode(reel);
         for (const int cell : reels->CellsOf(reel)) {
             if (reels->mResult.at(cell) == Dynamite) {
@@ -713,7 +707,8 @@ Routine MightyDigger_QvGM::RollDice(const std::vector<int>& carts, const std::ve
     }
 }
 
-// The wilds fly from the wilds cart to their cells, land, and stay there for the respins.
+// The wilds come out of the wilds cart, one for each of their cells, stand a moment over it, then fly to their cells,
+// land, and stay there for the respins.
 Routine MightyDigger_QvGM::PlantWilds(int fromReel) {
     int fromCart = fromReel;
     for (const int reel : awarded_) {
@@ -721,14 +716,24 @@ Routine MightyDigger_QvGM::PlantWilds(int fromReel) {
             fromCart = reel;
         }
     }
+    std::vector<std::pair<Ref<Node>, int>> texts;
     for (const int cell : Round().EnemyFightMove) {
         if (cell >= 0 && cell < kGrid.CellCount()) {
-            Fly(fmt::format("Symbol{}", FakeWild), train->CartOver(fromCart), reels->Cell(cell).GetNode(), kWildFlight,
-                96);
+            Node& text = AddNode(Scenes::Current(), "WildText", train->CartOver(fromCart).WorldPosition().XY());
+            SetSorting(text, SortingLayer::Default, kFeatureOrder + 1);
+            AddImage(text, "Picture", fmt::format("Symbol{}", FakeWild), {}, {kWildTextSize, kWildTextSize})
+                .preserveAspect = true;
+            text.DestroyAfter(kWildStand + kWildFlight);
+            texts.emplace_back(text, cell);
+        }
+    }
+    co_await Seconds(kWildStand);
+    for (const auto& [text, cell] : texts) {
+        if (text) {
+            Tweens::MoveWorld(*text, reels->Cell(cell).GetNode().WorldPosition(), kWildFlight);
         }
     }
     co_await Seconds(kWildFlight);
-    co_await Seconds(kWildLanding);
     PlayOnce(MD_minerDiceWildAward);
     PinWilds();
     co_await Seconds(kWildPinned);
@@ -799,7 +804,7 @@ void MightyDigger_QvGM::ShowBonusText(bool show) {
     Animator& animator = bonusWinText->Get<Animator>();
     const double win = MainUser().WinCredit();
     if (show && win > 0) {
-        bonusWinText->Child("Value").Get<Text>().SetText("+" + UserInterfaceInfo().ScoreConvertRatioForText(win));
+        bonusWinText->Child("Value").Get<Text>().SetText(UserInterfaceInfo().ScoreConvertRatioForText(win));
         bonusWinText->SetActive(true);
         animator.Play("BonusWinEffect");
     } else if (bonusWinText->ActiveSelf()) {

@@ -110,7 +110,6 @@ private:
     // The miner plays a clip: looping, as the one he stands in until the next, or once, after which he goes back to
     // the one he stands in.
     void MinerSpinAniController(std::string_view clip, bool loop);
-    Routine ShakeScreen();
     void FillBowl();
     double RoomFigure(std::size_t index) const;
     Routine DrawGrandFactor();

@@ -639,7 +639,7 @@ TEST_F(MightyDiggerRound, ACartRoundShowsItsWinBesideTheReelsUntilTheNextSpin) {
     Stake();
     WaitUntil("the win beside the reels", [&text] { return text.ActiveSelf(); });
     EXPECT_EQ(text.Child("Value").Get<Text>().GetText(),
-              "+" + UserInterfaceInfo().ScoreConvertRatioForText(MainUser().WinCredit()));
+              UserInterfaceInfo().ScoreConvertRatioForText(MainUser().WinCredit()));
     PlayOut();
     EXPECT_EQ(text.alpha, 1);
     Deal("lose");
@@ -860,6 +860,166 @@ TEST_F(MightyDiggerRound, ADynamiteLandingDoesNotCutTheOneBefore) {
     const auto landings = StartsUntilTheReelsRest(MightyDigger_Sound::MD_symbol_stopScatter);
     EXPECT_GT(landings.heard, 0);
     EXPECT_FALSE(landings.cut);
+    PlayOut();
+    ExpectCreditSettled();
+}
+
+// What runs past on the reels: any symbol but the planted wild on the first, middle and last, and on the second and
+// fourth all but the wild too.
+TEST_F(MightyDiggerRound, TheSecondAndFourthReelsRunWithoutWilds) {
+    for (int reel = 0; reel < kReels; ++reel) {
+        SCOPED_TRACE(reel);
+        std::set<int> seen;
+        for (int draw = 0; draw < 400; ++draw) {
+            seen.insert(Slot().reels->spinSymbol(reel));
+        }
+        const int last = reel == 1 || reel == 3 ? Dynamite : WILD;
+        EXPECT_EQ(*seen.begin(), 1);
+        EXPECT_EQ(*seen.rbegin(), last);
+        EXPECT_EQ(std::ssize(seen), last);
+    }
+}
+
+// The bowl is empty as the game opens, whatever level the round store kept; a wild that lands flares on its cell as
+// its coin flies, and the bowl takes the server's level as the coin lands.
+TEST_F(MightyDiggerRound, TheBowlOpensEmptyAndEachLandingWildFlares) {
+    Leave();
+    Round().BankerPlayer = 3;
+    Enter("MightyDigger");
+    EXPECT_EQ(Round().BankerPlayer, 0);
+    EXPECT_EQ(Slot().bowl->sprite, FindSprite("Bowl0"));
+
+    std::set<int> flared;
+    Slot().reels->onLanded.Subscribe(Slot(), [&flared](int reel) {
+        for (const int cell : Slot().reels->CellsOf(reel)) {
+            const Animator* animator = Slot().reels->Cell(cell).face->Find<Animator>();
+            if (Slot().reels->mResult.at(cell) == WILD && animator != nullptr && animator->IsIn("Land")) {
+                flared.insert(cell);
+            }
+        }
+    });
+    Deal("bowl-level");
+    Stake();
+    WaitForState<Slot_State_ScoreAnimation>();
+    std::set<int> wilds;
+    for (int cell = 0; cell < kGrid.CellCount(); ++cell) {
+        if (Slot().reels->mResult.at(cell) == WILD) wilds.insert(cell);
+    }
+    ASSERT_FALSE(wilds.empty());
+    EXPECT_EQ(flared, wilds);
+    PlayOut();
+    EXPECT_EQ(Slot().bowl->sprite, FindSprite(fmt::format("Bowl{}", Round().BankerPlayer)));
+    ExpectCreditSettled();
+}
+
+// An amount cart writes its number as it stands; a dice cart says over its dice what they give.
+TEST_F(MightyDiggerRound, ACartWritesItsNumberAndADiceCartWhatItsDiceGive) {
+    struct Case {
+        const char* scenario;
+        const char* value;  // before the cart is blown up
+        const char* plate;  // none for an amount cart
+    };
+    const Node& cart = Slot().train->CartOver(2);
+    for (const Case& test :
+         {Case{"cart-small", "5", nullptr}, Case{"cart-large", "20", nullptr}, Case{"die-respins", "", "Plate121"},
+          Case{"two-dice", "", "Plate122"}, Case{"die-wilds", "", "Plate123"}}) {
+        SCOPED_TRACE(test.scenario);
+        Deal(test.scenario);
+        Stake();
+        WaitForState<Slot_State_ScoreAnimation>();
+        EXPECT_EQ(cart.Child("Value").Get<Text>().GetText(), test.value);
+        ASSERT_EQ(cart.Child("Plate").ActiveSelf(), test.plate != nullptr);
+        if (test.plate != nullptr) {
+            EXPECT_EQ(cart.Child("Plate").Get<Image>().sprite, FindSprite(test.plate));
+        }
+        PlayOut();
+    }
+    ExpectCreditSettled();
+}
+
+// A wilds cart's wilds come out over it and stand there 1.2 s, then fly 1.2 s to their cells, which then show them.
+TEST_F(MightyDiggerRound, TheDiceWildsStandOverTheirCartBeforeTheyFly) {
+    const auto texts = [] {
+        std::vector<const Node*> found;
+        for (const Node* node : Scenes::Current().Children()) {
+            if (node->name == "WildText") found.push_back(node);
+        }
+        return found;
+    };
+    Deal("die-wilds");
+    Stake();
+    WaitUntil("the wilds", [&] { return !texts().empty(); }, kRoundTimeout);
+    const double out = Time::Now();
+    const Cells cells = Round().EnemyFightMove;
+    ASSERT_EQ(texts().size(), cells.size());
+    const Vec3 cart = Slot().train->CartOver(2).WorldPosition();
+    Wait(1.1);
+    for (const Node* text : texts()) {
+        EXPECT_NEAR(text->WorldPosition().x, cart.x, 0.5);
+        EXPECT_NEAR(text->WorldPosition().y, cart.y, 0.5);
+    }
+    float nearest = 1e9f;
+    WaitUntil("the wilds landed", [&] {
+        for (std::size_t i = 0; i < texts().size() && i < cells.size(); ++i) {
+            const Vec3 cell = Slot().reels->Cell(cells[i]).GetNode().WorldPosition();
+            nearest = std::min(nearest, std::abs(texts()[i]->WorldPosition().y - cell.y));
+        }
+        return texts().empty();
+    });
+    EXPECT_NEAR(Time::Now() - out, 2.4, 0.1);
+    EXPECT_LT(nearest, 10) << "they reach their cells";
+    Wait(0.1);
+    for (const int cell : cells) {
+        EXPECT_EQ(Slot().reels->Front(cell).Symbol(), FakeWild) << cell;
+    }
+    PlayOut();
+    ExpectCreditSettled();
+}
+
+// A blast shakes the stage for half a second, each jolt from a half to one hundredth of the screen's size, and puts
+// it back.
+TEST_F(MightyDiggerRound, ABlastShakesTheStageByAHundredthOfTheScreen) {
+    const Node& stage = *Slot().stage;
+    const Vec3 home = stage.position;
+    const Vec2 screen = Screen::Size();
+    Deal("cart-small");
+    Stake();
+    WaitUntil("the shake", [&] { return stage.position != home; }, kRoundTimeout);
+    const double start = Time::Now();
+    Vec2 least{0, 0}, most{0, 0};
+    WaitUntil("the shake's end", [&] {
+        const Vec3 off = stage.position - home;
+        least = {std::min(least.x, off.x), std::min(least.y, off.y)};
+        most = {std::max(most.x, off.x), std::max(most.y, off.y)};
+        return stage.position == home;
+    });
+    EXPECT_NEAR(Time::Now() - start, 0.5, 0.05);
+    EXPECT_GE(least.x, -0.005f * screen.x - 0.01f);
+    EXPECT_LE(most.x, 0.01f * screen.x + 0.01f);
+    EXPECT_GE(least.y, -0.005f * screen.y - 0.01f);
+    EXPECT_LE(most.y, 0.01f * screen.y + 0.01f);
+    EXPECT_GT(most.x, 0.005f * screen.x) << "a jolt of more than a few points";
+    PlayOut();
+}
+
+// A reel held in an award round still takes its turn: the others stop as far apart, and as late, as in a paid spin.
+TEST_F(MightyDiggerRound, AHeldReelTakesItsTurnInTheStops) {
+    const auto secondsToLastStop = [this] {
+        WaitForState<Slot_State_RollRun>();
+        const double start = Time::Now();
+        WaitUntil("the last reel told to stop", [] { return Slot().reels->getResult; });
+        return Time::Now() - start;
+    };
+    Deal("lose");
+    Stake();
+    const double paid = secondsToLastStop();
+    PlayOut();
+    Deal("cart-small");
+    Stake();
+    WaitForState<Slot_State_ScoreAnimation>();
+    const double award = secondsToLastStop();
+    EXPECT_FALSE(Slot().reels->ReelAt(2).IsSpinning()) << "the award round";
+    EXPECT_NEAR(award, paid, 0.03);
     PlayOut();
     ExpectCreditSettled();
 }

@@ -10,6 +10,9 @@ namespace {
 constexpr Vec2 kCart{150, 104};
 constexpr Vec2 kAward{74, 74};
 constexpr Vec2 kDie{46, 46};
+// Over a dice cart's dice, what they give.
+constexpr Vec2 kPlate{116, 26};
+constexpr float kPlateY = 70;
 constexpr Vec2 kTunnel{170, 150};
 constexpr float kMoveTime = 0.5f;
 constexpr int kShakeFrames = 20;
@@ -35,6 +38,7 @@ MineTrain& MineTrain::AddTo(NodeArg parent, const std::vector<float>& reelX, flo
         Node& dice = AddNode(cart, "Dice", {0, 34});
         AddImage(dice, "Die0", "Die1", {-24, 0}, kDie);
         AddImage(dice, "Die1", "Die1", {24, 0}, kDie);
+        AddImage(cart, "Plate", "AwardNone", {0, kPlateY}, kPlate);
         AddText(cart, "Value", "", {0, -14}, {120, 40}, look::kGoldValue.Sized(30));
         cart.Add<Animator>(Clip("Blast", 0.6).Shake(9, 10))
             .Add(Clip("Hop", 0.5).Hop(26))
@@ -75,7 +79,11 @@ void MineTrain::PaintCart(Node& cart, int award, int value) {
         dice.Child("Die1").Get<Image>().SetSprite(face);
     }
     cart.Child("Award").SetActive(!IsDice(award));
-    cart.Child("Value").Get<Text>().SetText(IsAmount(award) && value > 0 ? fmt::format("×{}", value) : "");
+    cart.Child("Plate").SetActive(IsDice(award));
+    if (IsDice(award)) {
+        cart.Child("Plate").Get<Image>().SetSprite(fmt::format("Plate{}", award));
+    }
+    cart.Child("Value").Get<Text>().SetText(IsAmount(award) && value > 0 ? fmt::format("{}", value) : "");
 }
 
 Routine MineTrain::Move(const std::vector<int>& carts, const std::vector<int>& values) {

@@ -1,6 +1,6 @@
 // The train of mine carts that rides over the reels: six carts, one just gone on the left and one over each reel.
-// Each shows its award: an amount, a die or two, the grand jackpot or the super bonus. A cart blows up when a
-// dynamite lands under it, and its dice roll to the server's total.
+// Each shows its award: an amount, a die or two under a plate of what they give, the grand jackpot or the super
+// bonus. A cart blows up when a dynamite lands under it, and its dice roll to the server's total.
 #pragma once
 
 #include "engine/Build.h"

@@ -191,6 +191,11 @@ DealerDescriptor DescribeMightyJokerDealer() {
                         });
              }},
         {.name = "anticipation", .arrange = Put(Scatter, {1, 6}), .fits = IsPlain},
+        // A win beside two scatters, and one refill, dealt slowly reel by reel.
+        {.name = "tense-refill",
+         .arrange = Both(Put(Q, {0, 1, 4, 5, 10}), Put(Scatter, {3, 7})),
+         .fits =
+             [](const Spin& spin) { return Cascade(1)(spin) && RoundOf(spin).steps.front().scatters.Count() >= 2; }},
         {.name = "free-games", .arrange = kThreeScatters, .fits = WinsFreeSpins, .then = {kPlain, kPlain}},
         {.name = "retrigger", .arrange = kThreeScatters, .fits = WinsFreeSpins, .then = {kPlain, kAgain}},
         // Ten free rounds, played to the end: with auto play on, it comes back afterwards.

@@ -5,6 +5,7 @@
 #include "games/slots/MightyJoker/Sounds.h"
 #include "lobby/MainPlaneManager.h"
 #include "slot/RoundChecks.h"
+#include "slot/SlotStates.h"
 
 namespace gh::mighty_joker {
 namespace {
@@ -74,8 +75,9 @@ void MightyJoker_QvGM::OnCreate() {
 }
 
 void MightyJoker_QvGM::OnStart() {
+    // The spin's first held reel calls out; a slow refill has its own call.
     reels->onHold.Subscribe(*this, [this] {
-        if (!std::exchange(prewin_, true)) GameAudio().PlaySound(MJ_prewin_voice1_en);
+        if (_S->Is<Slot_State_RollRun>() && !std::exchange(prewin_, true)) GameAudio().PlaySound(MJ_prewin_voice1_en);
     });
     indepGameManager->offered = [this] { return !IsBuySpin() && !CheckFreeGame(); };
     indepGameManager->onConfirm.Subscribe(*this, [this] { ShowBought(true); });

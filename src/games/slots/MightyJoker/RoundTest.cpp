@@ -1,6 +1,8 @@
 #include "engine/Scenes.h"
 #include "games/slots/MightyJoker/Manager.h"
+#include "games/slots/MightyJoker/Sounds.h"
 #include "tests/support/ClientTest.h"
+#include "tests/support/SoundPlays.h"
 
 namespace gh::mighty_joker {
 namespace {
@@ -50,6 +52,28 @@ TEST_F(MightyJokerRound, ABoughtFreeGameChargesItsPriceOnceAndItsRoundsNothing) 
     for (const auto& row : rows) staked += row.TotalBet;
     EXPECT_NEAR(staked, bet * Room().IndepGameBetMulti, 1e-6);
     EXPECT_GT(rows.size(), 2U) << "the free rounds were played";
+    Leave();
+}
+
+// With two scatters on the screen the cards of a refill are dealt in slowly, reel by reel: each reel's near-win sound
+// plays once as it lights, however many of its cells are dealt, and the spin's anticipation voice is not heard again.
+TEST_F(MightyJokerRound, ASlowRefillSoundsItsNearWinOncePerReel) {
+    const auto& game = *Scenes::Find<MightyJoker_QvGM>();
+    Deal("tense-refill");
+    Stake();
+    WaitUntil("the reels", [&] { return game.reels->ReelAt(0).IsSpinning(); });
+    WaitUntil("the reels to rest", [&] { return game.reels->AtRest(); });
+    SoundPlays plays;
+    PlayOut();
+    ASSERT_EQ(game.round.steps.size(), 2U);
+    std::set<int> dealt;
+    const Cells removed = game.round.steps[0].Removed(game.round.steps[1].before);
+    for (int cell : removed) dealt.insert(kGrid.ReelOf(cell));
+    ASSERT_GT(removed.size(), dealt.size()) << "a reel is dealt more than one card";
+    EXPECT_EQ(plays.Of(MJ_NearWin), std::ssize(dealt));
+    EXPECT_EQ(plays.Of(MJ_prewin_voice1_en), 0);
+    EXPECT_EQ(plays.Of(MJ_prewin_voice2_en), 1);
+    ExpectCreditSettled();
     Leave();
 }
 

@@ -217,6 +217,7 @@ Routine MightyJoker_QvGM::Refill(int index) {
         co_await Seconds(kBeforeTenseRefill);
     }
     auto first = std::make_shared<bool>(true);
+    auto lit = std::make_shared<int>(-1);  // the reel being dealt into, whose hint sounds once as it comes up
     co_await StartRoutine(RefillInPlace(reels, RefillOrder(kGrid, step.Removed(next)), next, [=, this](int cell) {
         const int reel = kGrid.ReelOf(cell);
         decks.at(reel)->Play("Start");
@@ -225,9 +226,11 @@ Routine MightyJoker_QvGM::Refill(int index) {
             return kRefillEach;
         }
         if (std::exchange(*first, false)) GameAudio().PlaySound(MJ_prewin_voice2_en);
-        for (int other = 0; other < kReels; ++other) {
-            Darken(other, other != reel);
-            reels->ShowHint(other, other == reel);
+        if (std::exchange(*lit, reel) != reel) {
+            for (int other = 0; other < kReels; ++other) {
+                Darken(other, other != reel);
+                reels->ShowHint(other, other == reel);
+            }
         }
         return kTenseRefillEach;
     }));

@@ -7,6 +7,7 @@
 #include "platform/Device.h"
 #include "resources/LoadingPanel.h"
 #include "slot/RoundChecks.h"
+#include "slot/kit/SlotScene.h"
 
 namespace gh::prairie_bison {
 namespace {
@@ -43,8 +44,7 @@ constexpr float kBonusReelsHold = 3;
 // Into the titles, in seconds: the buffalo smashes into the reels it takes, which break under it.
 constexpr float kFreeGameSmash = 0.8f;
 constexpr float kRespinSmash = 0.6f;
-constexpr float kShakeReach = 6;
-constexpr int kShakeJolts = 22;
+constexpr float kShakeLevel = 3;
 constexpr float kHerdReach = 700;
 constexpr float kHerdRun = 1500;
 constexpr Vec2 kFigure{200, 200};
@@ -194,11 +194,9 @@ void PrairieBison_QvGM::PlaceStampede() {
 // The screen jolts, and the device with it.
 void PrairieBison_QvGM::ShakeFor(float seconds) {
     Vibrate();
-    if (Animator* shaking = stage->Find<Animator>()) {
-        shaking->Play("Shake");
-        return;
+    if (!shake_.IsRunning()) {
+        shake_ = StartRoutine(ShakeScreen(stage, seconds, kShakeLevel));
     }
-    stage->Add<Animator>(Clip("Shake", seconds).Shake(kShakeReach, kShakeJolts)).Play("Shake");
 }
 
 // --- The grand jackpot's text ---
@@ -229,6 +227,21 @@ void PrairieBison_QvGM::UpdatJpScore() {
 }
 
 // --- Idle ---
+
+// Without a stored result the reels show any symbol but the bonus.
+void PrairieBison_QvGM::ShowFirstBoard() {
+    SlotGame::ShowFirstBoard();
+    if (reels->mResult == SymbolsOf(Round().SlotInfo)) {
+        return;  // the stored result
+    }
+    Board board = reels->mResult;
+    for (int& symbol : board) {
+        while (symbol == Bonus) {
+            symbol = Random::Range(Ten, Buffalo_B + 1);
+        }
+    }
+    reels->Show(board);
+}
 
 void PrairieBison_QvGM::Resume() {
     SlotGame::Resume();
@@ -415,8 +428,13 @@ bool PrairieBison_QvGM::Anticipates(int reel) const {
     return false;
 }
 
-// A held reel lands without a sound, unless the player hurried the reels.
+// A held reel lands without a sound, unless the player hurried the reels. Every Buffalo_B that lands stamps.
 void PrairieBison_QvGM::OnReelLanded(int reel) {
+    for (const int cell : reels->CellsOf(reel)) {
+        if (reels->mResult.at(cell) == Buffalo_B) {
+            reels->Cell(cell).Land();
+        }
+    }
     const bool held = mini_.respinTime
                           ? std::ranges::count(mini_.Num_WildReelPos, reel) > 0 || mini_.count_WildReel == 0
                           : freeGame.bonusTime && reel == kMiddleReel;
@@ -523,9 +541,8 @@ Routine PrairieBison_QvGM::ShowJackpot(float seconds) {
 void PrairieBison_QvGM::StartRespins() {
     const bool wasRunning = mini_.respinTime;
     mini_.respinTime = true;
-    if (!wasRunning) {
-        Instantiate_AniObject(big_.wildslotNum);
-    }
+    // A herd more runs by at every start, and as it grows.
+    Instantiate_AniObject(big_.wildslotNum);
     mini_.type_WildSlot = wasRunning ? mini_.type_WildSlot : Round().SubGameInfo;
     if (mini_.type_WildSlot != Buffalo_A && mini_.type_WildSlot != Buffalo_B) {
         mini_.type_WildSlot = big_.wildslotNum;
@@ -538,7 +555,10 @@ void PrairieBison_QvGM::StartRespins() {
     mini_.Num_WildReelPos.clear();
     for (int reel = mini_.Num_WildPos; reel < mini_.Num_WildPos + mini_.count_WildReel; ++reel) {
         mini_.Num_WildReelPos.push_back(reel);
-        const int art = mini_.type_WildSlot == Buffalo_A ? Buffalo_A : Buffalo_Wild;
+        // In a free game the middle reel keeps its own buffalo.
+        const int art = freeGame.bonusTime && reel == kMiddleReel ? Buffalo_B
+                        : mini_.type_WildSlot == Buffalo_A        ? Buffalo_A
+                                                                  : Buffalo_Wild;
         reels->Pin(reel * kRows, art, kRows).icon->GetNode().scale = {kTallBuffalo, kTallBuffalo, 1};
     }
     if (freeGame.bonusTime) {
@@ -548,9 +568,15 @@ void PrairieBison_QvGM::StartRespins() {
     CheckBGM();
 }
 
+// The held reels are left as reels of the game's buffalo, of Buffalo_A or of Buffalo_B.
 void PrairieBison_QvGM::EndRespins() {
+    const int art = mini_.type_WildSlot == Buffalo_A ? Buffalo_A : Buffalo_B;
     for (const int reel : mini_.Num_WildReelPos) {
         reels->Unpin(reel * kRows);
+        for (const int cell : reels->CellsOf(reel)) {
+            reels->mResult[cell] = art;
+            reels->Repaint(cell);
+        }
     }
     ropeFrame->SetActive(false);
     mini_ = {};

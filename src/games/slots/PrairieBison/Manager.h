@@ -46,6 +46,7 @@ public:
     const BigWild& Buffalos() const { return big_; }
 
 private:
+    void ShowFirstBoard() override;
     void Resume() override;
     bool CheckBGM() override;
     Routine BeforeSpin() override;
@@ -99,6 +100,7 @@ private:
     float FakeOdds = 1;
     double jpScore_ = 0;
     bool opens_ = false;
+    RoutineHandle shake_;
 };
 
 void BuildScene(Node& scene);

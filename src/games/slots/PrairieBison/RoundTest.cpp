@@ -1,5 +1,7 @@
 // PrairieBison's opening: a stampede of 45 buffalos under the opening's song, which gives way to the game's when the
 // opening has faded; and the free game's title shakes the screen.
+#include <set>
+
 #include "core/audio/SysAudioHelper.h"
 #include "engine/Scenes.h"
 #include "engine/Time.h"
@@ -41,12 +43,14 @@ TEST_F(PrairieBisonRound, TheOpeningsStampedeRunsUnderItsOwnSongUntilItHasFaded)
     Stake();
     WaitUntil("the free game's title", [] { return Slot().freeGame.bonusTime; });
     EXPECT_FALSE(Slot().x1Frame->ActiveSelf()) << "the title's buffalo has not smashed into the reels yet";
+    const Vec3 home = Slot().stage->position;
     WaitUntil("the smash", [] { return Slot().x1Frame->ActiveSelf(); });
     EXPECT_TRUE(Slot().breaks[kMiddleReel]->ActiveSelf()) << "the middle reel breaks under it";
     EXPECT_FALSE(Slot().breaks[0]->ActiveSelf());
-    const Animator* shake = Slot().stage->Find<Animator>();
-    ASSERT_NE(shake, nullptr);
-    EXPECT_TRUE(shake->IsIn("Shake"));
+    WaitUntil("the shake", [&home] { return Slot().stage->position != home; }, 0.1);
+    const double shaken = Time::Now();
+    WaitUntil("the shake's end", [&home] { return Slot().stage->position == home; });
+    EXPECT_NEAR(Time::Now() - shaken, 0.5, 0.05);
     PlayOut();
     ExpectCreditSettled();
 }
@@ -280,6 +284,112 @@ TEST_F(PrairieBisonRound, AFreeGameTakenUpRingsItsTitle) {
     EXPECT_EQ(plays.Of(PrairieBison_Sound::PB_FreeGame_title), 1);
     PlayOut();
     EXPECT_FALSE(Slot().freeGame.bonusTime);
+    ExpectCreditSettled();
+}
+
+// Without a stored result the reels open on any symbol but the bonus.
+TEST_F(PrairieBisonRound, TheReelsOpenWithoutABonus) {
+    for (int entry = 0; entry < 6; ++entry) {
+        SCOPED_TRACE(entry);
+        ASSERT_EQ(std::ssize(Slot().reels->mResult), kGrid.CellCount());
+        EXPECT_EQ(std::ranges::count(Slot().reels->mResult, Bonus), 0);
+        Leave();
+        Round().SlotInfo.clear();
+        Enter("PrairieBison");
+    }
+}
+
+// Every Buffalo_B that lands stamps on its cell.
+TEST_F(PrairieBisonRound, ALandingBuffaloBStamps) {
+    WaitUntil("the opening's end", [] { return !Slot().OpeningPlays(); });
+    std::set<int> stamped;
+    Slot().reels->onLanded.Subscribe(Slot(), [&stamped](int reel) {
+        for (const int cell : Slot().reels->CellsOf(reel)) {
+            const Animator* animator = Slot().reels->Cell(cell).face->Find<Animator>();
+            if (Slot().reels->mResult.at(cell) == Buffalo_B && animator != nullptr && animator->IsIn("Land")) {
+                stamped.insert(cell);
+            }
+        }
+    });
+    Deal("anticipation");
+    Stake();
+    WaitForState<Slot_State_ScoreAnimation>();
+    std::set<int> buffalos;
+    for (int cell = 0; cell < kGrid.CellCount(); ++cell) {
+        if (Slot().reels->mResult.at(cell) == Buffalo_B) buffalos.insert(cell);
+    }
+    ASSERT_GE(buffalos.size(), 4u);
+    EXPECT_EQ(stamped, buffalos);
+    PlayOut();
+    ExpectCreditSettled();
+}
+
+// A respin game that grows sends another herd of fifteen running by, and spreads out the one already there.
+TEST_F(PrairieBisonRound, AGrowingRespinGameSendsAnotherHerd) {
+    WaitUntil("the opening's end", [] { return !Slot().OpeningPlays(); });
+    Deal("growing-respins");
+    Stake();
+    PlayUntil("the respin game", [] { return Slot().MiniGame().respinTime; });
+    const int first = Slot().pool->ChildCount();
+    EXPECT_EQ(first, 15);
+    PlayUntil("it grows", [] { return Slot().MiniGame().count_WildReel == 3; });
+    EXPECT_EQ(Slot().pool->ChildCount(), first + 15);
+    PlayOut();
+    EXPECT_EQ(Slot().pool->ChildCount(), 0) << "gone with the respin game";
+    ExpectCreditSettled();
+}
+
+// The grand jackpot holds the round's figure while the round runs, and shimmers again every half second once it is
+// over; below its bet limit it reads 0.
+TEST_F(PrairieBisonRound, TheGrandJackpotShimmersBetweenRounds) {
+    WaitUntil("the opening's end", [] { return !Slot().OpeningPlays(); });
+    const auto figures = [this](double seconds) {
+        std::set<double> seen;
+        const double end = Time::Now() + seconds;
+        WaitUntil("the time", [&] {
+            seen.insert(Slot().JpScore());
+            return Time::Now() >= end;
+        });
+        return seen;
+    };
+    Round().JPGameInfo = {0, 100, 2, 1};
+    Deal("lose");
+    Stake();
+    WaitForState<Slot_State_RollRun>();
+    Wait(0.6);  // it is written every half second
+    EXPECT_EQ(figures(1.2).size(), 1u) << "the round's";
+    PlayOut();
+    EXPECT_GE(figures(1.6).size(), 3u);
+    Round().JPGameInfo = {1'000'000, 100, 2, 1};
+    Wait(0.6);
+    EXPECT_EQ(figures(0.6), std::set<double>{0});
+}
+
+// A respin game leaves the reels it held as reels of its buffalo, Buffalo_A or Buffalo_B; in a free game the middle
+// reel keeps the free game's buffalo throughout.
+TEST_F(PrairieBisonRound, ARespinGameLeavesItsReelsAsReelsOfItsBuffalo) {
+    WaitUntil("the opening's end", [] { return !Slot().OpeningPlays(); });
+    for (const char* scenario : {"respin-buffalo-a", "respin-buffalo-b", "respin-in-free-game"}) {
+        SCOPED_TRACE(scenario);
+        Deal(scenario);
+        Stake();
+        PlayUntil("the respin game", [] { return Slot().MiniGame().respinTime; });
+        const std::vector<int> held = Slot().MiniGame().Num_WildReelPos;
+        const int art = Slot().MiniGame().type_WildSlot == Buffalo_A ? Buffalo_A : Buffalo_B;
+        const bool inFreeGame = Slot().freeGame.bonusTime;
+        if (inFreeGame) {
+            ASSERT_TRUE(std::ranges::count(held, kMiddleReel) > 0);
+            EXPECT_EQ(Slot().reels->Front(kMiddleReel * kRows).Symbol(), Buffalo_B);
+        }
+        PlayUntil("its end", [] { return !Slot().MiniGame().respinTime; });
+        for (const int reel : held) {
+            for (const int cell : Slot().reels->CellsOf(reel)) {
+                EXPECT_EQ(Slot().reels->Front(cell).Symbol(), inFreeGame && reel == kMiddleReel ? Buffalo_B : art)
+                    << cell;
+            }
+        }
+        PlayOut();
+    }
     ExpectCreditSettled();
 }
 

@@ -27,7 +27,9 @@ public:
                     .allOverJoinsFreeWin = true,
                     .scoresBothSides = true,
                     .logsClosing = false,
-                    .normalSongAfterSettlement = true},
+                    .normalSongAfterSettlement = true,
+                    .laysOutFreeGame = true,
+                    .historyScrollMarks = true},
                    {.luckyBag = LuckyBag, .lionAxis = Lion_Axis}) {}
 };
 

@@ -232,6 +232,7 @@ DealerDescriptor DescribeTabbyRangerDealer() {
         {.name = "free-games-boots-on-last-spin", .arrange = scatters, .fits = WinsFreeSpins, .then = lastWithBoots},
         {.name = "anticipation", .arrange = Put(Scatter, {1, 7}), .fits = Anticipates},
         {.name = "buy", .fits = WinsFreeSpins},
+        {.name = "buy-with-boots", .fits = WinsFreeSpins, .then = {win, spinGame}},
     };
     return DescribeSlot<TabbyRangerDealer>({GameKind::TabbyRanger}, DefaultRoom(std::ssize(kLines)),
                                            StockScenarios() + FreeGameScenarios(scatters) + own);

@@ -3,6 +3,7 @@
 #include "engine/motion/Tween.h"
 #include "games/slots/TabbyRanger/Sounds.h"
 #include "lobby/MainPlaneManager.h"
+#include "net/SocketController.h"
 #include "slot/SlotStates.h"
 
 namespace gh::tabby_ranger {
@@ -27,6 +28,8 @@ constexpr float kFreeTitle = 3;
 constexpr float kRetriggerBanner = 3;
 constexpr float kKittyShow = 2.5f;
 constexpr float kBuyGuard = 1.1f;
+// A purchase asks the server for so many bet units, whatever the room's lines and multiple, which price the button.
+constexpr double kPurchaseUnits = 2500;
 
 // The settlement's count-up: s grows by (v + 10) a second while v grows by the second, for at most 2.5 s.
 constexpr double kCountUpLongest = 2.5;
@@ -220,6 +223,14 @@ Routine TabbyRanger_QvGM::WaitServer() {
         EndBoughtMode();  // the purchase lapsed: the spin goes out as an ordinary one
     }
     co_await wait;
+}
+
+void TabbyRanger_QvGM::SendBet() {
+    if (purchase > 0) {
+        SocketController::SendActorBetUpdate(LineBets(), 1, Room().GetBetUnitValue() * kPurchaseUnits);
+    } else {
+        SlotGame::SendBet();
+    }
 }
 
 Outcome TabbyRanger_QvGM::Evaluate(const Board& board) {

@@ -64,6 +64,7 @@ private:
     Routine OpenFreeGame() override;
     Routine ShowRetrigger() override;
     Routine WaitServer() override;
+    void SendBet() override;
     Outcome Evaluate(const Board& board) override;
     void ReelRoll() override;
     Routine ReelStop() override;

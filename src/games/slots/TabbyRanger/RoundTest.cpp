@@ -179,5 +179,44 @@ TEST_F(TabbyRangerRound, AFreeGameTakenUpAgainSettlesTheSpinGameItPlaysAfterward
     ExpectCreditSettled();
 }
 
+// The button and the credit take the room's price; the purchase itself asks for 2500 bet units, whatever the room's
+// lines and multiple.
+TEST_F(TabbyRangerRound, APurchaseAsksFor2500BetUnits) {
+    Room().IndepGameBetMulti = 60;
+    const std::size_t before = Server().requests().size();
+    Buy();
+    PlayUntil("the purchase", [] { return Round().FreeGameAction; }, kGameTimeout);
+    std::optional<double> asked;
+    for (std::size_t k = before; k < Server().requests().size(); ++k) {
+        const GameData* request = std::get_if<GameData>(&Server().requests()[k]);
+        if (request && request->betInfo && request->betInfo->GameMode == 1) {
+            asked = request->betInfo->IndepPlayInfo;
+        }
+    }
+    ASSERT_TRUE(asked.has_value());
+    EXPECT_DOUBLE_EQ(*asked, 2500 * Room().GetBetUnitValue());
+    EXPECT_NE(*asked, Price()) << "the room's price differs";
+}
+
+// The boots board's score board sounds as it opens, as it settles into its count and as it ends; a bought game's
+// frame makes way for the board and comes back with the settlement.
+TEST_F(TabbyRangerRound, TheSpinGamesScoreBoardSoundsAndTheBoughtFrameMakesWay) {
+    SoundPlays plays;
+    const auto frame = [] { return Scenes::FindNode("BoughtFrame", true)->ActiveSelf(); };
+    Deal("buy-with-boots");
+    Buy();
+    EXPECT_TRUE(frame());
+    PlayUntil(
+        "the boots board", [] { return Scenes::FindNode("BootsBoard", true)->ActiveInHierarchy(); }, kGameTimeout);
+    EXPECT_FALSE(frame()) << "behind the board";
+    EXPECT_EQ(plays.Of("TRA_SpinGame_panelOP"), 1);
+    PlayUntil("the settlement", [] { return Scenes::FindNode("Settlement", true)->ActiveSelf(); }, kGameTimeout);
+    EXPECT_TRUE(frame()) << "back with the settlement";
+    EXPECT_EQ(plays.Of("TRA_SpinGame_panelST"), 1);
+    EXPECT_EQ(plays.Of("TRA_SpinGame_panelED"), 1);
+    PlayUntil("the normal game", [this] { return BackToNormal() && Game().IsAtRest(); }, kGameTimeout);
+    ExpectCreditSettled();
+}
+
 }  // namespace
 }  // namespace gh

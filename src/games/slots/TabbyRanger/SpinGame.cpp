@@ -69,6 +69,10 @@ Routine TabbyRanger_QvGM::OpenSpinGame() {
     }
     banner->Open({.title = Tr("tr.spin_game"), .note = Tr("tr.spin_game_note")});
     ShowBackdrop(2);
+    // The bought game's frame makes way for the board, and comes back with the settlement.
+    if (Round().IndepGameMode == 1) {
+        boughtFrame_->SetActive(false);
+    }
     bonus.spinTime = true;
     bonus.bonusspins += kSpinRounds;
     Flags().準備完成 = false;
@@ -92,11 +96,13 @@ Routine TabbyRanger_QvGM::OpenSpinGame() {
     freeGamePanel->GetNode().SetActive(false);
     scoreBoard_->SetActive(true);
     scoreBoard_->Get<Animator>().Play("Show");
+    GameAudio().PlaySound(TRA_SpinGame_panelOP);
     spinTotal = 0;
     spinWin_->Set(0);
     ShowSpinsLeft();
     GameAudio().PlaySong(Song::TRA_SpinGame_BGM);
     co_await Seconds(kBoardOpening);
+    GameAudio().PlaySound(TRA_SpinGame_panelST);
 
     GameAudio().PlaySound(TRA_symbolLV1coin);
     for (const int cell : held) {
@@ -155,6 +161,7 @@ Routine TabbyRanger_QvGM::RaiseRound(int round) {
 // from all of them, and from the level-3 boots before it, and then adds its own.
 Routine TabbyRanger_QvGM::PayOut() {
     scoreBoard_->Get<Animator>().Play("End");
+    GameAudio().PlaySound(TRA_SpinGame_panelED);
     co_await Seconds(kBoardEnd);
     const std::vector<int> last = lists_.Round(kSpinRounds - 1);
     const Cells level1 = CellsAt(last, Boots_spin);
@@ -245,6 +252,9 @@ Routine TabbyRanger_QvGM::CloseSpinGame(bool restored) {
         GameAudio().PlaySound(TRA_SpinGame_bigwin);
         Routine bigWin = banner->Show({.title = Tr("tr.spin_big_win"), .headline = ScoreText(spinTotal)}, kBigWin);
         co_await bigWin;
+    }
+    if (!restored && Round().IndepGameMode == 1) {
+        boughtFrame_->SetActive(true);
     }
     SetPhrase(*settlement_.title, Tr("tr.spin_game"));
     settlement_.boughtMark->SetActive(false);

@@ -1,5 +1,6 @@
 #include "games/slots/ThornChampionZ/Manager.h"
 
+#include "core/store/PLGameData.h"
 #include "games/slots/ThornChampionZ/Figures.h"
 #include "games/slots/ThornChampionZ/Sounds.h"
 #include "platform/Device.h"
@@ -35,17 +36,12 @@ constexpr int kHopefulScatters = 2;
 constexpr int kMostHopefulScatters = 5;
 
 constexpr int kScattersToAnticipate = 2;
+constexpr int kNearMissScatters = 2;
+// Each reel stops a fifth of the speed level's stop time after the one before; a held reel waits 0.1 s, shows its
+// notice and runs on 1.5 s. Turbo is only the fastest level.
+constexpr float kHoldLead = 0.1f;
+constexpr float kHold = 1.5f;
 
-// The notice of a held reel, by the scatters before it: the higher notices for three and four.
-AudioTag ReelDelaySound(int scatters) {
-    switch (scatters) {
-        case 0:
-        case 1: return {};
-        case 3: return TCZ_reel_notify2;
-        case 4: return TCZ_reel_notify3;
-        default: return TCZ_reel_notify1;
-    }
-}
 constexpr double kMoteFlight = 0.6;
 
 // The round's win: a big win from this many total bets; how long its figure holds before the win sounds end, more in a
@@ -75,7 +71,7 @@ constexpr float kEndStay = 1.33f;
 constexpr float kEndEnding = 5;
 constexpr float kEndCloses = 3;
 constexpr float kEndBoard = 10;
-constexpr double kTotalShortFrom = 1e8;  // the end board's total is written in thousands from here
+constexpr double kTotalShortFrom = 1e8;  // the boards' totals are written in thousands from here
 
 // One pulse for 5 or 10 added rounds, two for 15, three otherwise.
 int ScatterPulses(int added) {
@@ -91,13 +87,13 @@ std::string TotalText(double amount) {
 constexpr double kBloomHold = 2.5;  // the reels stop so much later while the meter blooms
 constexpr float kBloomScale = 1.35f;
 
-void Play(ThornChampionZ_Sound sound) {
-    GameAudio().PlaySound(sound);
-}
+using music::Play;
 
 std::size_t LevelIndex(TCZ_Jackpot level) {
     return static_cast<std::size_t>(level) - 1;
 }
+
+constexpr double kRoseShortFrom = 1000;  // a rose's credit is written in thousands from here
 
 std::string PrizeLabel(const TCZ_RoseInfo& rose) {
     if (rose.jackpot != TCZ_Jackpot::None) {
@@ -106,29 +102,32 @@ std::string PrizeLabel(const TCZ_RoseInfo& rose) {
     if (rose.freeGame_Amount > 0) {
         return Tr("tcz.free_games", rose.freeGame_Amount).Str();
     }
-    return CreditText(rose.award_Rate);
+    return UserInterfaceInfo().CreditConvertRatioForText_Symbol(rose.award_Rate, true, true, kRoseShortFrom);
+}
+
+TCZ_AwardMode AwardMode(const TCZ_RoseInfo& rose) {
+    if (rose.freeGame_Amount >= 1) {
+        return TCZ_AwardMode::FreeGames;
+    }
+    return rose.jackpot != TCZ_Jackpot::None ? TCZ_AwardMode::Jackpot : TCZ_AwardMode::Credit;
 }
 
 }  // namespace
 
+// The server's counts are written as they stand, none left included.
 void ThornChampionZ_RoseLeftCtrl::ResetDefaultPrizePool(const std::vector<int>& counts) {
     for (std::size_t i = 0; i < leftNum_.size(); ++i) {
         leftNum_[i] = i < counts.size() ? counts[i] : 0;
-        SetText(static_cast<TCZ_RoseType>(i + 1));
+        leftText[i]->SetText(fmt::format("X{}", leftNum_[i]));
     }
 }
 
+// A colour that runs out as its roses land shows an empty text.
 void ThornChampionZ_RoseLeftCtrl::AmountMinus(TCZ_RoseType type) {
     if (type == TCZ_RoseType::None) {
         return;
     }
-    --leftNum_.at(Index(type));
-    SetText(type);
-}
-
-// An empty text once a colour has run out.
-void ThornChampionZ_RoseLeftCtrl::SetText(TCZ_RoseType type) {
-    const int left = leftNum_.at(Index(type));
+    const int left = --leftNum_.at(Index(type));
     leftText.at(Index(type))->SetText(left >= 1 ? fmt::format("X{}", left) : "");
 }
 
@@ -138,7 +137,7 @@ ThornChampionZ_QvGM::ThornChampionZ_QvGM() {
     cues.freeSong = TCZ_bgm_free;
     cues.reelStart = TCZ_reel_roll;
     cues.reelStop = TCZ_reel_stop;
-    cues.scatterLand = TCZ_scatter_appear1;
+    // A scatter's landing sound rises with the scatters up to its reel (StoppingPlay).
     cues.win = TCZ_win_base;
     cues.freeGameStart = TCZ_board_free_enter_open;
     cues.retrigger = TCZ_board_free_extra;
@@ -152,16 +151,29 @@ ThornChampionZ_QvGM::ThornChampionZ_QvGM() {
 }
 
 void ThornChampionZ_QvGM::OnStart() {
-    reels->spinSymbol = [](int) { return Random::Range(J, Wild + 1); };
-    Play(TCZ_welcome);
+    // Free rounds spin past the fan and the higher symbols only.
+    reels->spinSymbol = [](int) {
+        const GameInfoGlobal& round = Round();
+        return Random::Range(round.FreeGameAction && round.FreeGameRound != 0 ? Fan : J, Wild + 1);
+    };
+    // The phone pulses once as the game opens.
+    Vibrate();
+    music::Welcome();
     roseLeftCtrl->ResetDefaultPrizePool(Round().LeftWild_X);
     SingleBetGame::OnStart();
+    // The mark comes with the confirm, and goes if the purchase lapses.
+    indepMgr->onConfirm.Subscribe(*this, [this] { boughtMark->SetActive(true); });
+    indepMgr->onCancel.Subscribe(*this, [this] { boughtMark->SetActive(false); });
     // A held reel's notice rises with the scatters before it.
     reels->onHold.Subscribe(*this, [this](int reel) {
         if (reel > 0) {
             GameAudio().PlaySound(ReelDelaySound(outcome.scatters.upToReel.at(reel - 1)));
         }
     });
+}
+
+std::string ThornChampionZ_QvGM::JackpotText(double amount) {
+    return TotalText(amount);
 }
 
 double ThornChampionZ_QvGM::JackpotOf(TCZ_Jackpot level, double bet) {
@@ -180,8 +192,11 @@ void ThornChampionZ_QvGM::ShowFirstBoard() {
     }
 }
 
+// A bought series keeps its mark through the pauses between its rounds; the end board takes it away.
 void ThornChampionZ_QvGM::OnIdle() {
-    boughtMark->SetActive(false);
+    if (!freeGame.bonusTime && !WonFreeSpins() && !IsBuySpin()) {
+        boughtMark->SetActive(false);
+    }
 }
 
 void ThornChampionZ_QvGM::StartRound() {
@@ -271,6 +286,9 @@ void ThornChampionZ_QvGM::StoppingPlay(int cell) {
         figure->SetAnimation(0, "appear", false);
         figure->AddAnimation(0, hopeful ? "jili" : "idle", true);
     }
+    if (symbol == Scatter) {
+        Play(ScatterAppearSound(outcome.scatters.UpTo(kGrid.ReelOf(cell))));
+    }
 }
 
 // The ways' cells and the scatters play their wins; the roses have shows of their own.
@@ -340,15 +358,21 @@ void ThornChampionZ_QvGM::RoseClip(int cell, const std::string& clip, const char
 void ThornChampionZ_QvGM::ReelRoll() {
     if (meter_.isBloom) {
         Play(TCZ_meter_show);
+        music::RoseBloom();
         Tweens::Scale(meterRose->GetNode(), kBloomScale, kBloomHold / 2).SetEase(Ease::OutBack);
         banner->Open({.title = Tr("tcz.bloom")});
     }
     SingleBetGame::ReelRoll();
 }
 
+// A round that stops with two scatters sounds its near miss, whether the reels stop in turn or all at once.
 void ThornChampionZ_QvGM::QuickResult() {
     if (!meter_.isBloom && !previewShows_) {
+        const bool stopping = !reels->getResult;
         SingleBetGame::QuickResult();
+        if (stopping && outcome.scatters.Count() == kNearMissScatters) {
+            music::NearMiss();
+        }
     }
 }
 
@@ -360,7 +384,14 @@ Routine ThornChampionZ_QvGM::ReelStop() {
     if (Round().FreeGameAction && Round().FreeGameRound == 0 && Random::Range(0, 2) == 0) {
         co_await ScatterPreview();
     }
+    rhythm = {.gap = PLGameData::RollStopTimeUnite.at(SpeedLevel()) / static_cast<float>(kGrid.Reels()),
+              .turboWait = -1,
+              .holdLead = kHoldLead,
+              .hold = kHold};
     co_await SingleBetGame::ReelStop();
+    if (outcome.scatters.Count() == kNearMissScatters) {
+        music::NearMiss();
+    }
     if (meter_.isBloom) {
         meter_.Bloomed();
         topRoseMgr->Show(0);
@@ -446,8 +477,10 @@ void ThornChampionZ_QvGM::PlayAwardSound() {
         return;
     }
     if (!outcome.wins.empty()) {
+        music::WinVoice();
         Play(TCZ_win_base);
     } else if (!roseInfos.empty()) {
+        music::WinVoice();
         Play(TCZ_win_small);
     }
 }
@@ -518,6 +551,7 @@ void ThornChampionZ_QvGM::BigWin() {
     bigWinAnim->GetNode().SetActive(true);
     bigWinAnim->Play("BigWinAnim");
     Play(TCZ_bigwin);
+    music::BigWinVoice();
 }
 
 void ThornChampionZ_QvGM::BigWinClose() {
@@ -548,6 +582,7 @@ Routine ThornChampionZ_QvGM::OpenFreeGame() {
     freeGame.Begin(LocalTotalWin, LocalTotalWin);
     GameAudio().StopSong(cues.normalSong);
     Play(TCZ_board_free_enter_open);
+    music::FreeEnter();
     banner->Open(FreeSpinsWonText(freeGame.spins));
     co_await Seconds(kStartNight);
     Play(TCZ_board_free_enter_close);
@@ -589,6 +624,7 @@ Routine ThornChampionZ_QvGM::ShowSettlement() {
     const double total = Round().FreeGameTotalWin;
     boardHidesBuy_ = true;
     Play(TCZ_board_free_exit_open);
+    music::FreeExit();
     banner->Open({.title = Tr("slot.total_win"), .headline = TotalText(0)});
     const double start = Time::Now();
     bool stayed = false;
@@ -611,6 +647,7 @@ Routine ThornChampionZ_QvGM::ShowSettlement() {
     co_await Seconds(std::max(start + kEndStay + kEndEnding - Time::Now(), 0.0));
     Play(TCZ_board_free_exit_close);
     boardHidesBuy_ = false;
+    boughtMark->SetActive(false);
     LocalUpdate();
     co_await Seconds(kEndCloses);
     banner->Close();
@@ -678,6 +715,7 @@ Routine ThornChampionZ_QvGM::RosePrizes() {
         for (const TCZ_RoseInfo& rose : roses | std::views::filter(ofType)) {
             RoseClip(rose.pos, "opean_" + colour, "idle");
             reels->Cell(rose.pos).SetLabel(PrizeLabel(rose));
+            Play(BudAwardSound(rose.type, AwardMode(rose)));
             co_await Seconds(kOpenDelay.at(type - 1));
             Play(kOpenSounds.at(type - 1));
             if (rose.jackpot != TCZ_Jackpot::None) {
@@ -703,16 +741,16 @@ Routine ThornChampionZ_QvGM::JackpotShow(TCZ_Jackpot level) {
     Play(TCZ_jiesuan_jackpot);
     Play(kJackpotVoices.at(LevelIndex(level)));
     const double amount = JackpotOf(level, stake.totalBet);
-    banner->Open({.title = Tr(kJackpotNames.at(LevelIndex(level))), .headline = CreditText(0)});
+    banner->Open({.title = Tr(kJackpotNames.at(LevelIndex(level))), .headline = TotalText(0)});
     const double start = Time::Now();
     for (double t = 0; t < 1; t = (Time::Now() - start) / kJackpotCount) {
         if (Text* headline = banner->Headline()) {
-            headline->SetText(CreditText(amount * Eased(Ease::OutQuad, static_cast<float>(t))));
+            headline->SetText(TotalText(amount * Eased(Ease::OutQuad, static_cast<float>(t))));
         }
         co_await NextFrame();
     }
     if (Text* headline = banner->Headline()) {
-        headline->SetText(CreditText(amount));
+        headline->SetText(TotalText(amount));
     }
     co_await Seconds(kJackpotBoardTime - kJackpotCount);
     Play(TCZ_jackpot_close);

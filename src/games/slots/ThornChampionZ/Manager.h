@@ -14,7 +14,7 @@ class ThornChampionZ_RoseLeftCtrl : public Component {
 public:
     std::array<Ref<Text>, kRoseTypes> leftText;
 
-    // Takes the server's counts.
+    // Takes the server's counts: as the game opens, comes back to its seat, or a golden rose fills the pool.
     void ResetDefaultPrizePool(const std::vector<int>& counts);
     // One rose of the colour has landed.
     void AmountMinus(TCZ_RoseType type);
@@ -22,7 +22,6 @@ public:
 
 private:
     static std::size_t Index(TCZ_RoseType type) { return static_cast<std::size_t>(type) - 1; }
-    void SetText(TCZ_RoseType type);
     std::array<int, kRoseTypes> leftNum_{};
 };
 
@@ -47,6 +46,8 @@ public:
 
     // The jackpot of the level at this total bet: the server's multiple of it.
     static double JackpotOf(TCZ_Jackpot level, double bet);
+    // A jackpot's credit text, in thousands from 10^8.
+    static std::string JackpotText(double amount);
 
 private:
     void ShowFirstBoard() override;

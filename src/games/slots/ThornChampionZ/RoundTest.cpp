@@ -1,3 +1,5 @@
+#include "core/audio/SysAudio.h"
+#include "core/store/PLGameData.h"
 #include "devtools/drive/Hearing.h"
 #include "devtools/drive/Sight.h"
 #include "engine/Scenes.h"
@@ -18,6 +20,82 @@ protected:
         Enter("ThornChampionZ");
     }
 };
+
+// The sounds asked for, with the moment of each.
+class Heard : public Object {
+public:
+    Heard() {
+        SysAudio::onPlay.Subscribe(*this,
+                                   [this](const AudioInfo& info) { at_.emplace_back(info.clip.name, Time::Now()); });
+    }
+    // Every sound whose name begins so.
+    std::vector<std::string> Named(std::string_view start) const {
+        std::vector<std::string> names;
+        for (const auto& [name, when] : at_) {
+            if (name.starts_with(start)) names.push_back(name);
+        }
+        return names;
+    }
+    std::optional<double> First(std::string_view start) const {
+        for (const auto& [name, when] : at_) {
+            if (name.starts_with(start)) return when;
+        }
+        return std::nullopt;
+    }
+
+private:
+    std::vector<std::pair<std::string, double>> at_;
+};
+
+// A bought series wears its mark from the confirm to the end board's close, through the pauses between its rounds.
+TEST_F(ThornChampionZRound, ABoughtSeriesWearsItsMarkThroughout) {
+    const auto& game = *Scenes::Find<ThornChampionZ_QvGM>();
+    Deal("buy");
+    Tap("BuyButton");
+    Tap("BuyConfirm");
+    Heard heard;
+    int frames = 0;
+    int unmarked = 0;
+    WaitUntil(
+        "the end board",
+        [&] {
+            ++frames;
+            unmarked += game.boughtMark->ActiveSelf() ? 0 : 1;
+            return heard.First("TCZ_board_free_exit_open").has_value();
+        },
+        kRoundTimeout);
+    EXPECT_EQ(unmarked, 0) << "of " << frames << " frames";
+    PlayOut();
+    EXPECT_FALSE(game.boughtMark->ActiveSelf());
+    ExpectCreditSettled();
+}
+
+// The pool writes the server's counts as they stand, none left included; a colour that runs out as its roses land
+// shows nothing.
+TEST_F(ThornChampionZRound, TheRosePoolWritesTheCountsAndEmptiesAColourThatRunsOut) {
+    ThornChampionZ_RoseLeftCtrl& pool = *Scenes::Find<ThornChampionZ_QvGM>()->roseLeftCtrl;
+    const auto texts = [&] {
+        std::vector<std::string> shown;
+        for (const Ref<Text>& text : pool.leftText) shown.push_back(text->GetText());
+        return shown;
+    };
+    pool.ResetDefaultPrizePool({3, 0, 1, 2});
+    EXPECT_THAT(texts(), testing::ElementsAre("X3", "X0", "X1", "X2"));
+    pool.AmountMinus(TCZ_RoseType::OrangeRose);
+    pool.AmountMinus(TCZ_RoseType::GoldenRose);
+    EXPECT_THAT(texts(), testing::ElementsAre("X3", "X0", "", "X1"));
+}
+
+// The game greets the player with one of its voices, and the phone pulses once, each time it opens.
+TEST_F(ThornChampionZRound, OpeningTheGameGreetsAndPulsesOnce) {
+    Leave();
+    Heard heard;
+    const int vibrations = VibrationRequests();
+    Enter("ThornChampionZ");
+    EXPECT_EQ(VibrationRequests(), vibrations + 1);
+    EXPECT_THAT(heard.Named("TCZ_welcome"), testing::SizeIs(2));
+    EXPECT_THAT(heard.Named("TCZ_welcome_vo"), testing::SizeIs(1));
+}
 
 // A rose that wins a jackpot lights its level over the reels, Grand in its own way and the others alike, and the
 // board counts the jackpot up from nothing to what it is worth at the round's bet.
@@ -46,6 +124,18 @@ TEST_F(ThornChampionZRound, AJackpotLightsItsLevelAndCountsUp) {
     }
 }
 
+// The board over the reels writes each level's multiple at the bet unit as a credit, in thousands from 10^8.
+TEST_F(ThornChampionZRound, TheJackpotBoardWritesCreditsAtTheBetUnit) {
+    Round().JackpotBoard = {10, 20, 50, 100, 1e9};
+    Wait(0.1);
+    constexpr std::array kNames{"Mini", "Minor", "Major", "Mega", "Grand"};
+    for (std::size_t i = 0; i < kNames.size(); ++i) {
+        const std::string shown = TextOf(fmt::format("GameJackpots/{0}JackpotBox/{0}Jackpot", kNames[i]));
+        EXPECT_EQ(shown, ThornChampionZ_QvGM::JackpotText(Round().JackpotBoard[i] * Room().GetBetUnitValue()));
+    }
+    EXPECT_THAT(TextOf("GameJackpots/GrandJackpotBox/GrandJackpot"), testing::EndsWith("k"));
+}
+
 // Each held reel sounds the notice for the scatters before it: the first for two (or five and more), the second for
 // three, the third for four. Here scatters lie on the first three reels at least.
 TEST_F(ThornChampionZRound, AHeldReelsNoticeRisesWithTheScattersBeforeIt) {
@@ -70,6 +160,87 @@ TEST_F(ThornChampionZRound, AHeldReelsNoticeRisesWithTheScattersBeforeIt) {
     EXPECT_EQ(heard, expected);
     PlayOut();
     ExpectCreditSettled();
+}
+
+// Scatters on the first two reels only. Each reel is told to stop a fifth of the speed level's stop time after the one
+// before, in turbo too; the last three are held, 0.1 s and then 1.5 s under their notice. The scatters land with the
+// sounds for one and two, and the last stop sounds one near miss.
+TEST_F(ThornChampionZRound, TheReelsStopInTheSpeedLevelsRhythmAndTwoScattersSoundANearMiss) {
+    const auto& game = *Scenes::Find<ThornChampionZ_QvGM>();
+    for (const int level : {0, 3}) {
+        SCOPED_TRACE(level);
+        UserInterfaceInfo().QuickSpeedLevel = level;
+        UserInterfaceInfo().IsQuick = level > 0;
+        Deal("anticipation");
+        Heard heard;
+        Stake();
+        WaitUntil("the reels", [&] { return game.reels->ReelAt(0).IsSpinning(); });
+        const double start = Time::Now();
+        std::vector<double> told(kGrid.Reels(), -1);
+        WaitUntil("every reel told to stop", [&] {
+            for (int reel = 0; reel < kGrid.Reels(); ++reel) {
+                if (told[reel] < 0 && game.reels->ReelAt(reel).IsToldToStop()) told[reel] = Time::Now() - start;
+            }
+            return std::ranges::none_of(told, [](double t) { return t < 0; });
+        });
+        const double gap = PLGameData::RollStopTimeUnite.at(level) / 5;
+        const std::vector<double> expected{gap, 2 * gap, 2 * gap + 1.6, 2 * gap + 3.2, 2 * gap + 4.8};
+        for (int reel = 0; reel < kGrid.Reels(); ++reel) EXPECT_NEAR(told[reel], expected[reel], 0.05) << reel;
+        EXPECT_THAT(heard.Named("TCZ_nearmiss"), testing::SizeIs(1));
+        EXPECT_GE(heard.First("TCZ_nearmiss").value_or(0) - start, expected.back() - 0.03);
+        EXPECT_THAT(heard.Named("TCZ_scatter_appear"),
+                    testing::ElementsAre("TCZ_scatter_appear1", "TCZ_scatter_appear2"));
+        PlayOut();
+        ExpectCreditSettled();
+    }
+}
+
+// A press while the reels run stops them all at once, and two scatters still sound their near miss, once.
+TEST_F(ThornChampionZRound, AStopAllAtOnceSoundsTheNearMissOnce) {
+    const auto& game = *Scenes::Find<ThornChampionZ_QvGM>();
+    Deal("anticipation");
+    Heard heard;
+    Stake();
+    WaitUntil("the reels", [&] { return game.reels->ReelAt(0).IsSpinning(); });
+    Tap("SpinButton");
+    WaitUntil("the reels to rest", [&] { return game.reels->AtRest(); });
+    EXPECT_THAT(heard.Named("TCZ_nearmiss"), testing::SizeIs(1));
+    PlayOut();
+    ExpectCreditSettled();
+}
+
+// In a free round the reels spin past the fan and the higher symbols only.
+TEST_F(ThornChampionZRound, FreeRoundsSpinPastTheHigherSymbolsOnly) {
+    const auto& game = *Scenes::Find<ThornChampionZ_QvGM>();
+    Deal("free-games");
+    Stake();
+    PlayUntil("a free round", [&] {
+        return Round().FreeGameAction && Round().FreeGameRound > 0 && game.reels->ReelAt(2).IsSpinning();
+    });
+    int lowest = Wild;
+    for (int draw = 0; draw < 200; ++draw) lowest = std::min(lowest, game.reels->spinSymbol(0));
+    EXPECT_EQ(lowest, Fan);
+    PlayOut();
+    ExpectCreditSettled();
+}
+
+// The voices: a big win's, the start and end boards' of a free game; a rose that opens on a credit or a jackpot sounds
+// by its colour.
+TEST_F(ThornChampionZRound, TheVoicesAndRoseSoundsComeWithTheirShows) {
+    struct Case {
+        const char* scenario;
+        std::vector<const char*> heard;
+    };
+    for (const Case& each :
+         {Case{"big-win", {"TCZ_bigwinvo"}}, Case{"free-games", {"TCZ_board_free_enter_vo", "TCZ_board_free_exit_vo"}},
+          Case{"rose-credit", {"TCZ_bud_pot_blue"}}, Case{"rose-jackpot-3", {"TCZ_bud_jackpot_red"}}}) {
+        SCOPED_TRACE(each.scenario);
+        Deal(each.scenario);
+        Heard heard;
+        Play();
+        for (const char* sound : each.heard) EXPECT_THAT(heard.Named(sound), testing::SizeIs(1)) << sound;
+        ExpectCreditSettled();
+    }
 }
 
 bool Has(const std::string& report, std::string_view line, std::string_view name) {

@@ -17,7 +17,8 @@ constexpr float kPoolRow = 86;
 constexpr Vec2 kFreeBoxPlace{-kSideColumnX, -30};
 constexpr float kFreeBoxScale = 0.8f;
 
-// Mini to Grand, over the reels, at the bet of the moment. A level lights up when a rose wins it, Grand the most.
+// Mini to Grand, over the reels, at the bet unit of the moment, as credits written in thousands from 10^8. A level
+// lights up when a rose wins it, Grand the most.
 void AddJackpots(Node& scene, ThornChampionZ_QvGM& game) {
     constexpr std::array kNames{"MiniJackpot", "MinorJackpot", "MajorJackpot", "MegaJackpot", "GrandJackpot"};
     constexpr std::array kCaptions{"slot.mini", "slot.minor", "slot.major", "tcz.mega", "slot.grand"};
@@ -27,7 +28,8 @@ void AddJackpots(Node& scene, ThornChampionZ_QvGM& game) {
     for (std::size_t i = 0; i < kNames.size(); ++i) {
         const auto level = static_cast<TCZ_Jackpot>(i + 1);
         spots.push_back({kNames[i], Tr(kCaptions[i]), kTones[i],
-                         [level] { return ThornChampionZ_QvGM::JackpotOf(level, Room().GetBetUnitValue()); }});
+                         [level] { return ThornChampionZ_QvGM::JackpotOf(level, Room().GetBetUnitValue()); },
+                         ThornChampionZ_QvGM::JackpotText});
     }
     Node& bar = AddJackpotBar(scene, {0, 300}, Axis::Horizontal, spots, {170, 50});
     SetSorting(bar, kFeatureOrder + 1);

@@ -160,6 +160,7 @@ DealerDescriptor DescribeVenomFruitDealer() {
         {.name = "free-games-10", .arrange = Put(Scatter, {0, 4, 8, 10}), .fits = Opens(10)},
         {.name = "free-games-15", .arrange = Put(Scatter, {0, 4, 8, 10, 14}), .fits = Opens(15)},
         {.name = "anticipation", .arrange = Put(Scatter, {0, 4}), .fits = IsPlain},
+        {.name = "apple-and-scatter", .arrange = Both(Put(Apple, {0}), Put(Scatter, {2})), .fits = IsPlain},
         {.name = "buy", .arrange = buy, .fits = Opens(7)},
         {.name = "buy-ending-in-respin", .arrange = buy, .fits = Opens(7), .then = endingInRespin},
     };

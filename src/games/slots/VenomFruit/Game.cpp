@@ -49,24 +49,33 @@ constexpr float kStopGap = 0.15f;
 constexpr float kFreeStopGap = 0.4f;
 constexpr float kFreeGameEntry = 3.6f;  // from the end of the round that won or bought it
 constexpr float kFirstRoundHeld = 5;    // the round that won or bought it ends so long after its wins are shown
-constexpr float kFreeGameIntro = 1.9f;  // the announcement, up to the first free spin
+constexpr float kFreeGameIntro = 1.9f;  // the announcement of a bought game without scatters, up to its first spin
+constexpr float kScattersCall = 1;      // the scatters' announcement of the free games, after their round's wins
+constexpr float kScattersCallFor = 4;
 constexpr float kEndPanel = 6.3f;
+constexpr float kBoughtEndPanel = 4;
 constexpr float kEndPanelSound = 1;
 constexpr float kRebuyAfter = 5;
 constexpr float kPurchaseShow = 3;
 constexpr int kConfirmRings = 3;  // a confirmed purchase rings so often, so far apart
 constexpr float kConfirmRingGap = 0.85f;
-constexpr float kWinCountUp = 0.25f;     // to the round's win
-constexpr int kLineWinFrames = 50;       // to a respin round's line win, before the respin
-constexpr float kTotalCountWait = 0.5f;  // a free game's total, after the round's wins
+constexpr float kWinCountUp = 0.25f;            // to the round's win
+constexpr int kLineWinFrames = 50;              // to a respin round's line win, before the respin
+constexpr float kTotalCountWait = 0.5f;         // a free game's total, after the round's wins
+constexpr float kTotalCountAfterRespin = 0.1f;  // after the apple respin's end; after a reverse game's, none
 constexpr float kTotalCountUp = 0.5f;
-constexpr float kSkyFade = 0.5f;  // to the reverse game's grey sky and back
+constexpr float kSkyFade = 0.5f;   // to the reverse game's grey sky and back
+constexpr float kReverseLead = 2;  // from the round's wins on the board to the reels turning back
+constexpr float kReverseTail = 1;  // the round goes on so long after the sky has cleared
 constexpr float kOutlineOut = 1;
 constexpr float kOutlineMargin = 28;
 constexpr float kAppleComesUp = 0.25f;  // after its reel stops
 constexpr float kRespinAppleComesUp = 0.3f;
 constexpr float kScatterComesUp = 0.2f;
-constexpr float kLoneScattersLinger = 0.5f;  // after the reels come to rest: one or two scatters open nothing
+constexpr float kScatterComesUpInTurbo = 0.1f;  // drawn over its neighbours, without its landing
+constexpr float kLoneScattersLinger = 0.5f;     // after the reels come to rest: one or two scatters open nothing
+constexpr float kAfterStops = 0.3f;             // from the last reel's stop to what follows the spin
+constexpr float kLandingLinger = 1;             // a round that rang a landing and won nothing ends so long after that
 constexpr float kShakeReach = 7;
 constexpr float kReverseShake = 0.15f;
 
@@ -370,6 +379,7 @@ private:
         respinning_ = false;
         reversed_ = false;
         applesLanded_ = scattersLanded_ = 0;
+        together_ = rungTogether_ = false;
         for (int cell = 0; cell < kGrid.CellCount(); ++cell) {
             StopEffect(reels->Front(cell));
             Lower(reels->Front(cell));
@@ -378,7 +388,14 @@ private:
 
     void ReelRoll() override {
         rhythm.gap = freeGame.bonusTime ? kFreeStopGap : kStopGap;
+        together_ = CheckQuick();
         IndepLineGame::ReelRoll();
+    }
+
+    // The reels that are still turning stop at once, and ring one landing for the board.
+    void QuickResult() override {
+        together_ = true;
+        IndepLineGame::QuickResult();
     }
 
     // From reel 2 on, once two scatters stand on the reels before.
@@ -404,17 +421,44 @@ private:
         for (int cell : cells) {
             ComeUp(cell);
         }
-        if (holds(IsApple) && applesLanded_ < std::ssize(kAppleLands)) {
+        // The reels that turn back land in silence.
+        if (reversing_) {
+            return;
+        }
+        if (together_) {
+            if (!std::exchange(rungTogether_, true)) {
+                RingLandingTogether();
+            }
+        } else if (holds(IsApple)) {
+            RingApple();
+        }
+    }
+
+    // Reels that stop all at once ring one note: an apple's if the board holds one, else a scatter's.
+    void RingLandingTogether() {
+        if (std::ranges::any_of(reels->mResult, IsApple)) {
+            RingApple();
+        } else if (std::ranges::count(reels->mResult, static_cast<int>(Scatter)) > 0) {
+            RingScatter();
+        }
+    }
+
+    void RingApple() {
+        if (applesLanded_ < std::ssize(kAppleLands)) {
             GameAudio().PlaySound(kAppleLands[applesLanded_++]);
-        } else if (holds([](int symbol) { return symbol == Scatter; }) && !CheckQuick() &&
-                   scattersLanded_ < std::ssize(kScatterLands)) {
+        }
+    }
+
+    void RingScatter() {
+        if (scattersLanded_ < std::ssize(kScatterLands)) {
             GameAudio().PlaySound(kScatterLands[scattersLanded_++]);
         }
     }
 
     // An apple card turns up on its cell a moment after the reel stops, and a scatter settles with rings, unless the
-    // reels stop all at once by turbo; either is then drawn over its neighbours. A cell that lands on anything else,
-    // as the reverse game's second board may, goes back among them.
+    // reels stop all at once by turbo; either is then drawn over its neighbours, the scatter in turbo too. Each scatter
+    // that comes up so rings one note higher than the last, unless the spin was cut short. A cell that lands on
+    // anything else, as the reverse game's second board may, goes back among them.
     void ComeUp(int cell) {
         const int symbol = reels->mResult.at(cell);
         if (IsApple(symbol)) {
@@ -424,21 +468,37 @@ private:
                     PlayAppleCard(reels->Front(cell), true);
                 }
             });
-        } else if (symbol == Scatter && !CheckQuick()) {
-            After(kScatterComesUp, [this, cell] {
-                if (reels->mResult.at(cell) == Scatter) {
-                    RaiseLanding(reels->Front(cell));
-                    PlayScatterLanding(reels->Front(cell));
-                }
-            });
+        } else if (symbol == Scatter) {
+            const bool turbo = CheckQuick();
+            After(turbo ? kScatterComesUpInTurbo : kScatterComesUp,
+                  [this, cell, turbo, rings = !together_ && !reversing_] {
+                      if (reels->mResult.at(cell) != Scatter) {
+                          return;
+                      }
+                      RaiseLanding(reels->Front(cell));
+                      if (turbo) {
+                          return;
+                      }
+                      PlayScatterLanding(reels->Front(cell));
+                      if (rings && !together_ && !Flags().跳過滾動紀錄) {
+                          RingScatter();
+                      }
+                  });
         } else {
             Lower(reels->Front(cell));
         }
     }
 
-    // One or two scatters open nothing: their landing goes out soon after the reels stop.
+    // One or two scatters open nothing: their landing goes out soon after the reels stop. A round that won nothing but
+    // rang an apple or a scatter as it landed stays a moment longer.
     void ReelEndSetAnim(float seconds) override {
         IndepLineGame::ReelEndSetAnim(seconds);
+        const bool wins = outcome.Total() > 0 || outcome.scatters.isWin;
+        const bool rang =
+            std::ranges::any_of(reels->mResult, [](int symbol) { return IsApple(symbol) || symbol == Scatter; });
+        if (!wins && rang) {
+            KeepRoundUntil(Time::Now() + (seconds > 0 ? kAfterStops : 0) + kLandingLinger);
+        }
         const Cells scatters = outcome.scatters.cells;
         if (scatters.empty() || scatters.size() > 2) {
             return;
@@ -574,12 +634,12 @@ private:
     }
 
     // The board's own wins first; then, under a grey sky, the reels run backwards, slowly and ever faster, to the
-    // second board, whose wins are shown in their place.
+    // second board. As the sky clears its wins are shown in their place, and the round lasts a second more.
     Routine ReverseGame() {
         for (const Win& win : award_.outcome.wins) {
             winShow->ShowWin(win);
         }
-        co_await Seconds(1);
+        co_await Seconds(kReverseLead);
         winShow->Clear();
         GameAudio().PlaySound(VenomFruit_ReverseGame_Start);
         GameAudio().PlaySound(VenomFruit_ReverseGame_Start02);
@@ -597,8 +657,8 @@ private:
         outline_->SetAnimation(0, "out", false);
         Tweens::Fade(*reverseSky_, 0, kSkyFade);
         reversed_ = true;
-        co_await Seconds(award_.reverse.scatters.Count() >= 3 ? 2 : 1);
-        outline_->GetNode().SetActive(false);
+        After(kOutlineOut, [this] { outline_->GetNode().SetActive(false); });
+        KeepRoundUntil(Time::Now() + kReverseTail);
     }
 
     // The apples stay and the other cells spin alone. Each spin costs a flame, and an apple that comes brings all three
@@ -733,14 +793,20 @@ private:
         CheckBGM();
     }
 
-    // A while after the round that won or bought it, the round's wins go out and the free game opens: its box,
-    // backdrop and frame come up with the announcement and its song, a bought game's with the buy call. The round
-    // ends a little later, and the first free spin goes out half a second after that.
+    // Scatters that open it announce the free games a second after their round's wins, for four. A while after the
+    // round that won or bought it, the round's wins go out and the free game opens: its box, backdrop and frame come
+    // up with its song, a bought game's with the buy call (and the announcement, when no scatters made one). The
+    // round ends a little later, and the first free spin goes out half a second after that.
     Routine OpenFeature() override {
         const int games = IsBought() ? Round().IndepGameRestRound : Round().FreeGameRoundTotal;
+        const bool called = (reversed_ ? award_.reverse : award_.outcome).scatters.isWin;
         entered_ = false;
         LocalUpdate();
-        co_await Seconds(kFreeGameEntry);
+        if (called) {
+            co_await Seconds(kScattersCall);
+            StartRoutine(banner->Show(FreeSpinsWonText(games), kScattersCallFor));
+        }
+        co_await Seconds(kFreeGameEntry - (called ? kScattersCall : 0));
         關閉中獎動畫();
         entered_ = true;
         LocalUpdate();
@@ -748,13 +814,22 @@ private:
         if (IsBought()) {
             GameAudio().PlaySound(VenomFruit_BuyFree);
         }
-        StartRoutine(banner->Show(FreeSpinsWonText(games), kFreeGameIntro));
+        if (!called) {
+            StartRoutine(banner->Show(FreeSpinsWonText(games), kFreeGameIntro));
+        }
         co_await Seconds(kFirstRoundHeld - kFreeGameEntry);
     }
 
-    // The end panel, over the coins of a big win: what the game won, what the round that opened it won, and both.
+    // The end panel: what the game won, what the round that opened it won, and both; a won free game's over the
+    // coins of a big win, a bought game's plainly and for a shorter while.
     Routine CloseFeature() override {
-        co_await Seconds(IsBought() ? 1 : 2);
+        if (IsBought()) {
+            co_await Seconds(1);
+            Routine panel = banner->Show(SettlementText(freeGame.GameWin(), freeGame.FeatureWin), kBoughtEndPanel);
+            co_await panel;
+            co_return;
+        }
+        co_await Seconds(2);
         GameAudio().PlaySound(VenomFruit_MoneySound);
         GameAudio().PlaySound(VenomFruit_MoneySoundBGM);
         GameAudio().PlaySound(VenomFruit_GetApplePrize02);
@@ -829,10 +904,10 @@ private:
         return shown;
     }
 
-    // Half a second after the round's wins are in, the total counts up to them over another half; it follows what
-    // comes in meanwhile.
+    // Half a second after the round's wins are in (a tenth after an apple respin, at once after a reverse game), the
+    // total counts up to them over another half; it follows what comes in meanwhile.
     Routine CountTotal() {
-        co_await Seconds(kTotalCountWait);
+        co_await Seconds(reversed_ ? 0 : award_.respin ? kTotalCountAfterRespin : kTotalCountWait);
         const double from = shownTotal_;
         const double start = Time::Now();
         for (double part = 0; part < 1; part = std::min(1.0, (Time::Now() - start) / kTotalCountUp)) {
@@ -873,6 +948,8 @@ private:
     RoutineHandle countingTotal_;
     int applesLanded_ = 0;
     int scattersLanded_ = 0;
+    bool together_ = false;  // the reels land all at once, by turbo or a quick stop
+    bool rungTogether_ = false;
 };
 
 void DecodeRound(const GameData& round) {

@@ -7,6 +7,7 @@
 #include "engine/draw/Canvas.h"
 #include "games/slots/VenomFruit/Rules.h"
 #include "lobby/MainPlaneManager.h"
+#include "slot/SlotStates.h"
 #include "slot/kit/Banner.h"
 #include "slot/kit/SlotGame.h"
 #include "tests/support/ClientTest.h"
@@ -450,6 +451,124 @@ TEST_F(VenomFruitRound, AFreeGameLeftHalfWayIsPlayedOutOnReturn) {
     TakeSeat("VenomFruit");
     WaitUntil("the last free game", [] { return Round().FreeGameRound == 10; }, kGameTimeout);
     WaitUntil("the normal game", [] { return !Round().FreeGameAction && !ExitIsLocked(); }, kGameTimeout);
+    ExpectCreditSettled();
+}
+
+// Each reel that brings an apple rings one note higher than the last, and each scatter that comes up rings its own,
+// on a reel with an apple too. Reels that land all at once, by turbo or by a tap, ring one note between them: an
+// apple's if the board holds one.
+TEST_F(VenomFruitRound, LandingsRingAReelAtATimeOrOnceTogether) {
+    using namespace venom_fruit;
+    const auto rung = [](const SoundPlays& plays, std::string_view kind) {
+        std::vector<int> notes;
+        for (int note = 1; note <= 5; ++note) {
+            notes.push_back(plays.Of(fmt::format("VenomFruit_{}_appear{}", kind, note)));
+        }
+        return notes;
+    };
+    const auto reelsWith = [](int symbol) {
+        int count = 0;
+        for (int reel = 0; reel < kGrid.Reels(); ++reel) {
+            const Cells cells = kGrid.CellsOf(reel);
+            count += std::ranges::any_of(cells, [&](int cell) { return Slot().reels->mResult.at(cell) == symbol; });
+        }
+        return count;
+    };
+    enum class Stop { InTurn, Turbo, Tapped };
+    for (const Stop stop : {Stop::InTurn, Stop::Turbo, Stop::Tapped}) {
+        SCOPED_TRACE(static_cast<int>(stop));
+        UserInterfaceInfo().IsQuick = stop == Stop::Turbo;
+        SoundPlays plays;
+        Deal("apple-and-scatter");
+        Stake();
+        if (stop == Stop::Tapped) {
+            WaitUntil("the spin", [] { return !Slot().reels->AtRest(); });
+            Tap("SpinButton");
+        }
+        PlayOut();
+        const std::vector<int> apples = rung(plays, "apple");
+        const std::vector<int> scatters = rung(plays, "scatter");
+        const int appleReels = reelsWith(Apple);
+        ASSERT_GE(appleReels, 1);
+        if (stop == Stop::InTurn) {
+            for (int note = 0; note < 5; ++note) {
+                EXPECT_EQ(apples[note], note < appleReels ? 1 : 0) << "apple note " << note + 1;
+            }
+            EXPECT_EQ(scatters[0], 1) << "beside the apple on its reel";
+        } else {
+            EXPECT_EQ(apples, (std::vector{1, 0, 0, 0, 0}));
+            EXPECT_EQ(scatters, (std::vector{0, 0, 0, 0, 0}));
+        }
+    }
+    UserInterfaceInfo().IsQuick = false;
+    ExpectCreditSettled();
+}
+
+// A round that won nothing but rang a landing lets it be seen for a second more before it ends.
+TEST_F(VenomFruitRound, ARoundThatRangALandingAndWonNothingLingers) {
+    Deal("anticipation");
+    Stake();
+    WaitUntil("the spin", [] { return !Slot().reels->AtRest(); });
+    WaitUntil("the stop", [] { return Slot().reels->AtRest(); }, kGameTimeout);
+    ASSERT_EQ(Slot().outcome.Total(), 0);
+    const double stopped = Time::Now();
+    WaitUntil("the next round", [] { return Slot()._S->Is<Slot_State_Reset>(); }, kGameTimeout);
+    EXPECT_GT(Time::Now() - stopped, 0.9);
+    EXPECT_LT(Time::Now() - stopped, 1.6);
+    ExpectCreditSettled();
+}
+
+// The scatters announce the free games a second after their round's wins, for four seconds.
+TEST_F(VenomFruitRound, TheScattersAnnounceTheFreeGamesASecondAfterTheirWins) {
+    const auto announced = [] { return Scenes::Find<Banner>()->IsOpen(); };
+    Deal("free-games-10");
+    Stake();
+    WaitUntil("the spin", [] { return !Slot().reels->AtRest(); });
+    WaitUntil("the stop", [] { return Slot().reels->AtRest(); }, kGameTimeout);
+    const double shown = Time::Now() + 0.1;  // the wins are shown a step after the stop
+    WaitUntil("the announcement", announced, 10);
+    EXPECT_NEAR(Time::Now() - shown, 1, 0.15);
+    const double opened = Time::Now();
+    WaitUntil("its end", [&] { return !announced(); }, 10);
+    EXPECT_NEAR(Time::Now() - opened, 4, 0.15);
+    PlayOut();
+    ExpectCreditSettled();
+}
+
+// A bought game ends on a plain panel of four seconds, a second after its last round: none of the free game's coins
+// or closing call.
+TEST_F(VenomFruitRound, ABoughtGameEndsOnAPlainPanel) {
+    const auto panel = [] { return Scenes::Find<Banner>()->IsOpen(); };
+    Deal("buy");
+    Buy();
+    WaitUntil("the last round", AtLastRound, kGameTimeout);
+    WaitUntil("its stop", [] { return Slot()._S->Is<Slot_State_ScoreAnimation>(); }, kGameTimeout);
+    SoundPlays plays;
+    WaitUntil("the end panel", panel, 10);
+    const double opened = Time::Now();
+    WaitUntil("its end", [&] { return !panel(); }, 10);
+    EXPECT_NEAR(Time::Now() - opened, 4, 0.15);
+    for (const char* sound : {"VenomFruit_MoneySound", "VenomFruit_MoneySoundBGM", "VenomFruit_FreeGameEnd"}) {
+        EXPECT_EQ(plays.Of(sound), 0) << sound;
+    }
+    WaitUntil("the normal game", BackToNormal, kGameTimeout);
+    ExpectCreditSettled();
+}
+
+// The reels turn back two seconds after they have stopped; once the sky has cleared the round goes on a second more.
+TEST_F(VenomFruitRound, TheReelsTurnBackTwoSecondsAfterTheyStop) {
+    SoundPlays plays;
+    Deal("reverse");
+    Stake();
+    WaitUntil("the spin", [] { return !Slot().reels->AtRest(); });
+    WaitUntil("the stop", [] { return Slot().reels->AtRest(); }, kGameTimeout);
+    const double stopped = Time::Now();
+    WaitUntil("the turn", [&] { return plays.Of("VenomFruit_ReverseGame_Start") > 0; }, 10);
+    EXPECT_NEAR(Time::Now() - stopped, 2.1, 0.15);
+    WaitUntil("the second board", [&] { return plays.Of("VenomFruit_ReverseGame_End") > 0; }, kGameTimeout);
+    const double landed = Time::Now();
+    WaitUntil("the next round", [] { return Slot()._S->Is<Slot_State_Reset>(); }, kGameTimeout);
+    EXPECT_NEAR(Time::Now() - landed, 1.5, 0.2) << "half a second to clear the sky, and one more";
     ExpectCreditSettled();
 }
 

@@ -2,6 +2,8 @@
 // one is celebrated to a song of its own, and a winning round lasts at least until the reels' end delay is over.
 #pragma once
 
+#include <algorithm>
+
 #include "slot/kit/SlotGame.h"
 
 namespace gh {
@@ -28,6 +30,8 @@ protected:
     Routine ReelStop() override;
     // The round doesn't end sooner than this from now, if it wins and is not skipped.
     virtual void ReelEndSetAnim(float seconds);
+    // Nor, unless skipped, before this time, whether it wins or not.
+    void KeepRoundUntil(double time) { reelsEndAt_ = std::max(reelsEndAt_, time); }
 
     // ShowWins, ShowFeatures, Celebrate, HoldEnd.
     Routine ShowScore() override;

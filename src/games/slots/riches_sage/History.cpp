@@ -8,13 +8,15 @@ enum Part { kBoard, kLeft, kRight, kBags };
 enum WinField { kLine, kKey, kWin };
 enum CountField { kCountMark, kCount };
 
+// "line_key_win": the odds are the game's own, grouped by thousands; an award off the lines, line 0, shows its
+// symbol and no bet. An entry that lacks a field still takes its row, left blank.
 HistoryLine WinRow(const RecordText& entry, const HistoryRow& row) {
+    if (!entry.Has(kLine) || !entry.Has(kKey) || !entry.Has(kWin)) return {};
     const int line = entry.Int(kLine);
     const int key = entry.Int(kKey);
-    const PayTable pays = PaysInUse(Room().MagnificationForm);
-    const std::string odds = FormatNumber(pays.Pay(key / 10, key % 10));
+    const std::string odds = FormatNumber(kPays.Pay(key / 10, key % 10), "N0");
     if (line == 0) {
-        return SymbolCountRow(key / 10, key % 10, odds, entry.Number(kWin));
+        return {.icon = fmt::format("Symbol{}", key / 10), .odds = odds, .win = entry.Number(kWin)};
     }
     if (line < 1 || line > std::ssize(kLines)) throw std::invalid_argument("no such line");
     return PayLineRow(kGrid, kLines, PathOf(line), odds, row, entry.Number(kWin));
@@ -33,10 +35,7 @@ HistoryRound ReadRecord(const HistoryRow& row, bool luckyBags) {
     }
     HistoryStep spin{.board = HistoryBoard::Of(board, kGrid.Reels(), kGrid.MaxRows())};
     for (const int side : {kLeft, kRight}) {
-        for (const RecordText& entry : parts.Entries(side)) {
-            if (!entry.Has(kWin)) break;
-            spin.lines.push_back(WinRow(entry, row));
-        }
+        for (const RecordText& entry : parts.Entries(side)) spin.lines.push_back(WinRow(entry, row));
     }
     if (luckyBags) {
         const RecordText bags = parts.Cut(kBags, '_');
@@ -44,13 +43,22 @@ HistoryRound ReadRecord(const HistoryRow& row, bool luckyBags) {
             spin.lines.push_back({.icon = "LuckyBag", .label = fmt::format("×{}", bags[0]), .win = bags.Number(1)});
         }
     }
+    // The lions counted bring the total row even when nothing paid.
     const RecordText lions = parts.Cut(lionsPart, '_');
     if (lions.Has(kCount)) {
-        spin.lines.push_back(
-            {.icon = fmt::format("Symbol{}", static_cast<int>(舞獅)), .label = fmt::format("*{}", lions.Int(kCount))});
+        spin.lines.push_back({.icon = fmt::format("Symbol{}", static_cast<int>(舞獅)),
+                              .label = fmt::format("*{}", FormatNumber(lions.Int(kCount), "N0"))});
+        double win = 0;
+        for (const HistoryLine& line : spin.lines) win += line.win.value_or(0);
+        spin.total = HistoryTotal{row.totalBet, win};
     }
     HistoryRound round{.steps = {spin}};
-    NoteFreeSpin(round, parts.Cut(lionsPart + 1, '_'));
+    // The list notes "2-10", the detail "( 2 - 10 )".
+    if (const RecordText free = parts.Cut(lionsPart + 1, '_'); free.Has(0)) {
+        NoteFreeSpin(round, free);
+        round.listNote = fmt::format("{}-{}", free[0], free[1]);
+        round.note = fmt::format("( {} - {} )", free[0], free[1]);
+    }
     return round;
 }
 

@@ -14,6 +14,16 @@ constexpr float kFreeLionGap = 0.5f;  // in free games with three lions
 constexpr float kSuspense = 2.25f;    // each reel after the second lion's, in RichesSage5
 constexpr int kMorningFrom = 7, kAfternoonFrom = 15, kEveningFrom = 19;
 
+// Runs the layout once a frame, after the frame's routines.
+class FreeGameLayout : public Component {
+public:
+    explicit FreeGameLayout(std::function<void()> apply) : apply_(std::move(apply)) {}
+    void OnLateFrame() override { apply_(); }
+
+private:
+    std::function<void()> apply_;
+};
+
 }  // namespace
 
 BgTimeEnum TimeOfDay(const DateTime& now, bool hasAfternoon) {
@@ -68,8 +78,16 @@ void SageGame::BuildScene(Node& scene) {
     overAllPicture_->GetNode().Add<Animator>(Clip("Play", 0.8).Looping().Pulse(0.08f));
     AddBox(overAll_, "ScoreBack", kBlack.WithAlpha(0.6f), {0, -150}, {460, 96}, 40);
     overAllScore_ = AddText(overAll_, "Score", "", {0, -150}, {440, 90}, look::kGoldValue.Sized(72));
+    // Only the upright box tells the free game's multiplier; one of 0 is one that the server didn't send.
+    freeGamePanel->multiplierText = [](int multiplier) {
+        const bool upright = UserInterfaceInfo().GameOientation == Orientation::Vertical;
+        return upright && multiplier > 0 ? fmt::format("×{}", multiplier) : std::string();
+    };
+    if (edition_.laysOutFreeGame) AddFreeGameLayout(scene, stage);
     GameHistory::AddTo(scene,
-                       {.read = [bags = edition_.luckyBags](const HistoryRow& row) { return ReadRecord(row, bags); }});
+                       {.read = [bags = edition_.luckyBags](const HistoryRow& row) { return ReadRecord(row, bags); },
+                        .plainTotalBet = true,
+                        .noScrollMarks = !edition_.historyScrollMarks});
 }
 
 std::vector<HelpPage> Help(bool luckyBags) {
@@ -299,6 +317,33 @@ void SageGame::CheckBg() {
     const BgTimeEnum time = TimeOfDay(Time::Date(), edition_.afternoon);
     evening_->SetActive(time == BgTimeEnum::Evening);
     if (afternoon_) afternoon_->SetActive(time == BgTimeEnum::Afternoon);
+}
+
+// The lions' backing lies under the reels, their frame over the reels' own.
+void SageGame::AddFreeGameLayout(Node& scene, Node& stage) {
+    constexpr Vec2 kAround{56, 56};
+    title_ = scene.Child("Logo").Get<Image>();
+    Node& window = *reels->GetNode().Parent();
+    lionBack_ =
+        Hidden(AddImage(stage, "LionBack", "LionBack", window.position.XY(), window.size + 2.f * kAround)).GetNode();
+    lionBack_->SetSiblingIndex(window.SiblingIndex());
+    lionFrame_ =
+        Hidden(AddImage(stage, "LionFrame", "LionFrame", window.position.XY(), window.size + kAround)).GetNode();
+    lionFrame_->SetSiblingIndex(window.SiblingIndex() + 1);
+    scene.Add<FreeGameLayout>([this] { LayOutFreeGame(); });
+}
+
+// Upright, the lions' backing and frame are left as they stand.
+void SageGame::LayOutFreeGame() {
+    const bool upright = UserInterfaceInfo().GameOientation == Orientation::Vertical;
+    const bool free = freeGame.bonusTime;
+    title_->GetNode().SetActive(!(upright && free));
+    title_->SetSprite(free && !upright ? "FreeTitle" : "Logo");
+    if (!upright) {
+        lionBack_->SetActive(free);
+        lionFrame_->SetActive(free);
+    }
+    if (std::exchange(laidOutUpright_, upright) != upright) LocalUpdate();
 }
 
 void SageGame::ShowBats(bool on) {

@@ -38,6 +38,12 @@ struct Edition {
     bool logsClosing = true;  // the log tells when the golden reels close the lines' show
     // The base song comes back as the free game's settlement closes; otherwise at the next idle.
     bool normalSongAfterSettlement = false;
+    // The free game is laid out for the orientation every frame: in landscape its own title stands in for the game's
+    // and the lions' backing and frame surround the reels; upright the title goes and the box tells the multiplier.
+    // Otherwise the scene stays as it was built.
+    bool laysOutFreeGame = false;
+    // The history list marks the rows scrolled out of view above and below it.
+    bool historyScrollMarks = false;
 };
 
 // What a reel waits for before its stop order, one after the other: a frame for a bat's reel, then the seconds. A
@@ -119,6 +125,8 @@ private:
     void HidePathScores();
     void MoveMarquees(bool intoFreeGame);
     void CheckBg();
+    void AddFreeGameLayout(Node& scene, Node& stage);
+    void LayOutFreeGame();
 
     bool IsBatReel(int reel) const;
     bool Batted() const;
@@ -141,9 +149,15 @@ private:
     Ref<Image> overAllPicture_;
     Ref<Text> overAllScore_;
     std::vector<Ref<Node>> batPictures_;
+    Ref<Image> title_;
+    Ref<Node> lionBack_, lionFrame_;
+    std::optional<bool> laidOutUpright_;
     // By side, left then right, the label of each path; a side may have none.
     std::array<std::vector<Ref<Text>>, 2> pathScores_;
 };
+
+// What a lucky bag of credit reads.
+std::string BagCreditText(double credit);
 
 std::vector<HelpPage> Help(bool luckyBags);
 HistoryRound ReadRecord(const HistoryRow& row, bool luckyBags);

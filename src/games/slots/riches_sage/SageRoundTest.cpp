@@ -5,6 +5,8 @@
 
 #include "base/Shared.h"
 #include "core/Stores.h"
+#include "core/store/SysPlayerController.h"
+#include "core/text/LocalizationManager.h"
 
 namespace gh::riches_sage {
 namespace {
@@ -58,6 +60,13 @@ TEST_F(SageRoundTest, EachBroadcastReplacesTheSplitsBagsAndBats) {
 TEST_F(SageRoundTest, RichesSage2KeepsNoBags) {
     Decode({.RightWild_X = std::vector{1, 50, 4}}, false);
     EXPECT_TRUE(Broadcast().luckyBags.bags.empty());
+}
+
+// A bag of credit reads its amount in money as it stands, ungrouped and without decimals, after the money sign.
+TEST_F(SageRoundTest, ACreditBagReadsItsAmountPlainWithTheMoneySign) {
+    Localization().TxtMoneyUnit = "$";
+    EXPECT_EQ(BagCreditText(12500), "$12500");
+    EXPECT_EQ(BagCreditText(500), "$500");
 }
 
 // The hour is rounded up: a second past six o'clock is seven.

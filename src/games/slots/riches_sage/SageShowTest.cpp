@@ -1,7 +1,10 @@
 // What both editions show and play around the lines: the lines' wins join the shown win as they light, the last free
-// spin stops the free game's song as its settlement opens, more lions in a free spin don't hold the next one back,
-// and RichesSage5's lions bring up the suspense from the second lion's reel on.
+// spin stops the free game's song as its settlement opens, more lions in a free spin don't hold the next one back, a
+// purple split plays on after a quick stop, and RichesSage5's lions bring up the suspense from the second lion's reel
+// on.
 #include "engine/Scenes.h"
+#include "engine/Time.h"
+#include "slot/SlotStates.h"
 #include "slot/kit/SlotGame.h"
 #include "tests/support/ClientTest.h"
 #include "tests/support/SoundPlays.h"
@@ -70,6 +73,35 @@ TEST_P(SageShows, MoreLionsInAFreeSpinDontHoldTheNextOneBack) {
     PlayUntil("the next free spin", [] { return !Game().reels->AtRest(); });
     EXPECT_LT(Time::Now() - added, 0.5);
     EXPECT_TRUE(Game().banner->IsOpen()) << "the spins added show over it";
+    PlayOut();
+    ExpectCreditSettled();
+}
+
+// The purple Fa on cell 7 splits over two waits of 1.8 s before the board shows its halves. The tap that stopped the
+// reels leaves that to play; a tap in the score cuts it short.
+TEST_P(SageShows, OnlyATapInTheScoreCutsThePurpleSplitShort) {
+    constexpr int kPurpleCell = 7, kSilverFa = 10;
+    const auto split = [] { return Game().reels->Cell(kPurpleCell).Symbol() == kSilverFa; };
+    const auto stakeAndStopTheReels = [this] {
+        Stake();
+        PlayUntil("the reels", [] { return Game()._S->Is<Slot_State_RollRun>(); });
+        Tap("SpinButton");
+        PlayUntil("the score", [] { return Game()._S->Is<Slot_State_ScoreAnimation>(); });
+    };
+    Deal("purple-horizontal");
+    stakeAndStopTheReels();
+    const double score = Time::Now();
+    PlayUntil("the split", split);
+    EXPECT_GT(Time::Now() - score, 2 * 1.8 - 0.1);
+    PlayOut();
+
+    Deal("purple-horizontal");
+    stakeAndStopTheReels();
+    Wait(0.3);
+    ASSERT_FALSE(split());
+    Tap("SpinButton");
+    Wait(0.1);
+    EXPECT_TRUE(split());
     PlayOut();
     ExpectCreditSettled();
 }

@@ -21,6 +21,10 @@ constexpr Color kLionFrame = Rgb(0xFF3030);
 
 }  // namespace
 
+std::string BagCreditText(double credit) {
+    return UserInterfaceInfo().CreditConvertRatioForText(credit, UserInterfaceInfo().IsRate, false, true);
+}
+
 Routine SageGame::ShowScore() {
     co_await PurpleFa();
     co_await GoldenFa();
@@ -45,8 +49,12 @@ Routine SageGame::ShowScore() {
     co_await HoldEnd();
 }
 
-// Each purple Fa that can be shown splits, and its halves fly to the cells beside it; a tap cuts the show short.
+// Each purple Fa that can be shown splits, and its halves fly to the cells beside it. A tap in the score cuts the show
+// short; the tap that stopped the reels doesn't.
 Routine SageGame::PurpleFa() {
+    const auto cutOrTap = [this](float seconds) {
+        return Until([this, until = AnimRunTime + seconds] { return AnimRunTime > until || Flags().按鈕點擊紀錄; });
+    };
     std::vector<std::pair<PurpleSplit, SplitTargets>> splits;
     for (const PurpleSplit& split : Broadcast().purpleFaChangeInformation) {
         if (const std::optional<SplitTargets> targets = TargetsOf(split)) splits.emplace_back(split, *targets);
@@ -54,13 +62,13 @@ Routine SageGame::PurpleFa() {
     if (!splits.empty()) {
         GameAudio().PlaySound(sageCues_.purpleChange);
         for (const auto& [split, targets] : splits) reels->Cell(split.cell).Pulse(true);
-        co_await StateSecondsOrSkip(kPurpleCut);
+        co_await cutOrTap(kPurpleCut);
         for (const auto& [split, targets] : splits) {
             reels->Cell(split.cell).Pulse(false);
             Fly(SymbolSprite(金發), reels->Cell(split.cell), reels->Cell(targets.golden), kPurpleCut, 96);
             Fly(SymbolSprite(銀發), reels->Cell(split.cell), reels->Cell(targets.silver), kPurpleCut, 96);
         }
-        co_await StateSecondsOrSkip(kPurpleCut);
+        co_await cutOrTap(kPurpleCut);
     }
     reels->Show(shown_);
 }
@@ -84,7 +92,8 @@ Routine SageGame::GoldenFa() {
     reels->Show(final_);
 }
 
-// RichesSage5: each bag opens on its two cells with its credit or its multiplier, and stays until the next spin.
+// RichesSage5: each bag opens on its two cells with its credit (unformatted, with the money sign) or its multiplier,
+// and stays until the next spin; the two cells are lit while the bags stand open.
 Routine SageGame::LuckyBags() {
     const Bags& bags = Broadcast().luckyBags;
     if (!bags.bags.empty()) {
@@ -93,13 +102,15 @@ Routine SageGame::LuckyBags() {
             if (bag.cell < 0 || bag.cell >= kBagCells) continue;
             CellView& shown = reels->Pin(bag.cell, none, 1, 2);
             shown.icon->SetSprite(FindSprite("LuckyBag"));
-            shown.SetLabel(bag.item == kBagAmount ? CreditText(bag.value) : fmt::format("*{}", bag.value));
+            shown.SetLabel(bag.item == kBagAmount ? BagCreditText(bag.value) : fmt::format("*{}", bag.value));
             shown.Frame(true, look::kGold);
             shown.Pulse(true);
         }
         co_await StateSeconds(kBagsOpen);
         for (const LuckyBag& bag : bags.bags) {
-            if (bag.cell >= 0 && bag.cell < kBagCells) reels->Front(bag.cell).Pulse(false);
+            if (bag.cell < 0 || bag.cell >= kBagCells) continue;
+            reels->Front(bag.cell).Pulse(false);
+            reels->Front(bag.cell).Frame(false);
         }
     }
 }

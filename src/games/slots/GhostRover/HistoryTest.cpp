@@ -1,0 +1,57 @@
+#include <gtest/gtest.h>
+
+#include "base/Shared.h"
+#include "games/slots/GhostRover/History.h"
+
+namespace gh::ghost_rover {
+namespace {
+
+class GhostRoverHistory : public testing::Test {
+protected:
+    void TearDown() override { DropSharedState(); }
+};
+
+constexpr const char* kCells = "8,8,1,8,10,2,14,3,4,5,6,7,9,12,15";
+
+// Its ways say their reels and ways in the game's own words, the odds as short as they go; an entry with a 0 in it is
+// left out. A free spin's note is "(total-played)".
+TEST_F(GhostRoverHistory, AFreeSpinsWaysReadTheirReelsAndWays) {
+    const HistoryRound round =
+        ReadRecord({.result = fmt::format("{}!83_1.10_4_4.4,13_0.2_0_0,,93_1.7_1_1.7!3_2_8", kCells), .bet = "1"});
+    ASSERT_EQ(round.steps.size(), 1u);
+    const std::vector<HistoryLine>& lines = round.steps[0].lines;
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_EQ(lines[0].label, "X3   Number:4");
+    EXPECT_EQ(lines[0].odds, "1.1");
+    EXPECT_EQ(lines[0].icon, "Symbol8");
+    EXPECT_EQ(lines[0].bet, 1);
+    EXPECT_EQ(lines[0].win, 4.4);
+    EXPECT_EQ(round.note, "(8-2)");
+    EXPECT_TRUE(round.marks.empty());
+}
+
+// The table of a round with a hold-and-spin game is the same under either board: the ways, then the game's wins,
+// a lone amount being the tires' money.
+TEST_F(GhostRoverHistory, BothBoardsOfAHoldAndSpinRoundListEveryWin) {
+    const std::string board = "12,12,12,12,12,12,1,2,3,4,5,6,7,8,9";
+    std::string pots = "2+3+0";
+    for (int cell = 1; cell < 15; ++cell) {
+        pots += cell < 6 ? ",1+0+0.5" : ",0+0+0";
+    }
+    const HistoryRound round =
+        ReadRecord({.result = fmt::format("{}!83_1.1_4_4.4!1_0_0!{};{};3_2_60,7.5,", kCells, board, pots), .bet = "1"});
+    ASSERT_EQ(round.steps.size(), 2u);
+    for (const HistoryStep& step : round.steps) {
+        ASSERT_EQ(step.lines.size(), 3u);
+        EXPECT_EQ(step.lines[0].win, 4.4);
+        EXPECT_EQ(step.lines[1].label, "X2");
+        EXPECT_EQ(step.lines[1].win, 60);
+        EXPECT_EQ(step.lines[2].label, "");
+        EXPECT_EQ(step.lines[2].win, 7.5);
+        EXPECT_FALSE(step.lines[2].bet);
+    }
+    EXPECT_TRUE(round.note.empty());
+}
+
+}  // namespace
+}  // namespace gh::ghost_rover

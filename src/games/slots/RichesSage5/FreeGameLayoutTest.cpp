@@ -1,0 +1,64 @@
+// RichesSage5 lays its free game out for the screen every frame: in landscape the free game's title stands in for the
+// game's and the lions' backing and frame surround the reels; upright the title goes, the box tells the multiplier,
+// and the lions are left as they stand. Out of the free game the game's own title is back either way up.
+#include "engine/Scenes.h"
+#include "engine/draw/Screen.h"
+#include "engine/widgets/Image.h"
+#include "engine/widgets/Text.h"
+#include "slot/kit/SlotGame.h"
+#include "tests/support/ClientTest.h"
+
+namespace gh {
+namespace {
+
+using RichesSage5FreeGameLayout = ClientTest;
+
+const Node& Named(const char* name) {
+    return *Scenes::FindNode(name, true);
+}
+
+TEST_F(RichesSage5FreeGameLayout, FollowsTheOrientationEveryFrame) {
+    if (!Server().Describe(GameKind::RichesSage5)) GTEST_SKIP() << "RichesSage5 is not built";
+    SignIn();
+    Enter("RichesSage5");
+    const Node& title = Named("Logo");
+    const auto titleIs = [&title](const char* sprite) { return title.Get<Image>().sprite == FindSprite(sprite); };
+    const auto lions = [] { return Named("LionBack").ActiveSelf() && Named("LionFrame").ActiveSelf(); };
+    const Text& multiplier = Named("FreeGameMultiplier").Get<Text>();
+    EXPECT_TRUE(titleIs("Logo"));
+    EXPECT_FALSE(Named("LionBack").ActiveSelf());
+    EXPECT_FALSE(Named("LionFrame").ActiveSelf());
+
+    Deal("free-games");
+    Stake();
+    PlayUntil("the free game", [] { return Scenes::Find<SlotGame>()->freeGame.bonusTime; });
+    Wait(0.1);
+    EXPECT_TRUE(title.ActiveSelf());
+    EXPECT_TRUE(titleIs("FreeTitle"));
+    EXPECT_TRUE(lions());
+    EXPECT_EQ(multiplier.GetText(), "");
+
+    Scenes::Find<SlotGame>()->freeGame.mutiplier = 2;
+    Screen::SetPortrait(true);
+    Wait(0.1);
+    EXPECT_FALSE(title.ActiveSelf());
+    EXPECT_TRUE(lions()) << "left as they stand";
+    EXPECT_EQ(multiplier.GetText(), "×2");
+    EXPECT_TRUE(Named("FreeGameBox").ActiveInHierarchy());
+
+    Screen::SetPortrait(false);
+    Wait(0.1);
+    EXPECT_TRUE(titleIs("FreeTitle"));
+    EXPECT_EQ(multiplier.GetText(), "");
+
+    PlayOut();
+    Wait(0.1);
+    EXPECT_TRUE(title.ActiveSelf());
+    EXPECT_TRUE(titleIs("Logo"));
+    EXPECT_FALSE(Named("LionBack").ActiveSelf());
+    EXPECT_FALSE(Named("LionFrame").ActiveSelf());
+    ExpectCreditSettled();
+}
+
+}  // namespace
+}  // namespace gh

@@ -1,0 +1,66 @@
+#include <gtest/gtest.h>
+
+#include "base/Shared.h"
+#include "core/Stores.h"
+#include "games/slots/riches_sage/SageGame.h"
+
+namespace gh::riches_sage {
+namespace {
+
+class RichesSageHistory : public testing::Test {
+protected:
+    void TearDown() override { DropSharedState(); }
+
+    // "board;wins from the left;from the right;[bags;]lions;free", on a board of coins.
+    static HistoryRound Read(const std::string& rest, bool luckyBags = false) {
+        return ReadRecord({.totalBet = 9, .result = "8,8,8,8,8,8,8,8,8,8,8,8,8,8,8;" + rest, .bet = "1"}, luckyBags);
+    }
+};
+
+// An award off the lines shows its symbol and no bet or count; the odds are the game's own, grouped by thousands,
+// whatever the room's table; an entry that lacks a field is a blank row, and the list goes on after it.
+TEST_F(RichesSageHistory, AwardRowsReadTheGamesOwnOddsGrouped) {
+    for (int key = 0; key < 120; ++key) Room().MagnificationForm[key] = 1;
+    const HistoryRound round = Read("1_15_1000,2_23_;0_95_5000;;");
+    const std::vector<HistoryLine>& lines = round.steps.at(0).lines;
+    ASSERT_EQ(lines.size(), 3u);
+    EXPECT_EQ(lines[0].odds, "1,000");  // RichesSage x5
+    EXPECT_EQ(lines[0].bet, 1);
+    EXPECT_FALSE(lines[1].win.has_value()) << "blank";
+    EXPECT_EQ(lines[2].icon, "Symbol9");
+    EXPECT_EQ(lines[2].odds, "5,000");
+    EXPECT_TRUE(lines[2].label.IsEmpty());
+    EXPECT_FALSE(lines[2].bet.has_value());
+    EXPECT_FALSE(round.steps[0].total.has_value()) << "the sum of the rows, as ever";
+}
+
+// Lions counted bring the total row, even when nothing paid; without them and without a win there is none.
+TEST_F(RichesSageHistory, LionsBringTheTotalRow) {
+    HistoryRound round = Read(";;S_4;");
+    ASSERT_EQ(round.steps.at(0).lines.size(), 1u);
+    EXPECT_EQ(round.steps[0].lines[0].label, Phrase("*4"));
+    ASSERT_TRUE(round.steps[0].total.has_value());
+    EXPECT_EQ(round.steps[0].total->bet, 9);
+    EXPECT_EQ(round.steps[0].total->win, 0);
+
+    round = Read(";;;");
+    EXPECT_TRUE(round.steps.at(0).lines.empty());
+    EXPECT_FALSE(round.steps[0].total.has_value());
+}
+
+// The free game reads "2-10" in the list and "( 2 - 10 )" in the detail; RichesSage5's bag "×3" wins its amount.
+TEST_F(RichesSageHistory, TheFreeGameAndTheBags) {
+    HistoryRound round = Read(";;;2_10");
+    EXPECT_EQ(round.listNote, "2-10");
+    EXPECT_EQ(round.note, "( 2 - 10 )");
+    EXPECT_TRUE(round.free);
+    EXPECT_TRUE(Read(";;;").note.empty());
+
+    round = Read(";;3_150;;", true);
+    ASSERT_EQ(round.steps.at(0).lines.size(), 1u);
+    EXPECT_EQ(round.steps[0].lines[0].label, Phrase("×3"));
+    EXPECT_EQ(round.steps[0].lines[0].win, 150);
+}
+
+}  // namespace
+}  // namespace gh::riches_sage
