@@ -175,6 +175,31 @@ TEST_F(ToolPlaneTest, ATurningGameStaysLandscapeOnlyWhileTheHelpIsOpen) {
     EXPECT_EQ(Plane().mPlaneManager.Get(), portrait.Get());
 }
 
+// The list is closed by its own button, by the help and by a lock; the planes it switches open beside it.
+TEST_F(ToolPlaneTest, TheMenuStaysOpenWhileItSwitchesTheBetLimits) {
+    SitAt(GameKind::Goalfest2022);
+    WaitFor("BetLimitInfo");
+    Tap("BetLimitInfoCloseButton");
+    TapInMenu("BetLimitButton");
+    WaitFor("BetLimitInfo");
+    Tap("BetLimitButton");
+    EXPECT_EQ(Scenes::FindNode("BetLimitInfo"), nullptr);
+    Tap("BetLimitButton");
+    WaitFor("BetLimitInfo");
+
+    Plane().LockButton(true);
+    Plane().BetLimitInfoButtonClick();
+    EXPECT_EQ(Scenes::FindNode("BetLimitInfo"), nullptr) << "the bet limits are never locked";
+}
+
+TEST_F(ToolPlaneTest, TheMenuStaysOpenWhileItSwitchesTheAutoSetting) {
+    SitAt(GameKind::TileTriumph);
+    TapInMenu("AutoSettingButton");
+    Tap("AutoSettingButton");
+    TapInMenu("AutoSettingButton");
+    EXPECT_TRUE(main->autoSettingOpen);
+}
+
 TEST_F(ToolPlaneTest, TheTotalBetIncludesTheExtraBet) {
     dealer.room.BetUnit = "2";
     dealer.room.ExtInfo = R"({"EXBET":"0.5"})";

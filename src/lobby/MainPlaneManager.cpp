@@ -235,13 +235,11 @@ void MainPlaneManager::AutoSettingClick() {
     InterfaceInfomation& settings = UserInterfaceInfo();
     settings.IsAutoSetting = !settings.IsAutoSetting;
     if (mPlaneManager) mPlaneManager->SwitchAutoSettingPlane(settings.IsAutoSetting);
-    OpenMenu(false);
 }
 
 void MainPlaneManager::BetLimitInfoButtonClick() {
     HallAudio().PlaySound(Sound::ButtonClick);
     notices_->ShowBetLimits(!notices_->ShowsBetLimits());
-    OpenMenu(false);
 }
 
 void MainPlaneManager::ExitClick() {
