@@ -3,10 +3,12 @@
 //     class MyRound : public SlotRoundTest<MyMachine> { ... };
 //     EXPECT_NEAR(SecondsOfRoll("lose"), 5 * 0.5 + 0.4, 0.2);
 #pragma once
+#include <set>
 #include <string>
 
 #include "engine/Scenes.h"
 #include "engine/Time.h"
+#include "engine/motion/Animator.h"
 #include "slot/SlotStates.h"
 #include "tests/support/ClientTest.h"
 #include "tests/support/SoundPlays.h"
@@ -41,6 +43,29 @@ protected:
         int heard = 0;
         bool cut = false;
     };
+    // From now on, gathers the cells holding `symbol` whose face plays its landing clip as their reel lands.
+    template <typename Symbol>
+    const std::set<int>& WatchLandings(Symbol symbol) {
+        Slot().reels->onLanded.Subscribe(Slot(), [this, symbol](int reel) {
+            for (const int cell : Slot().reels->CellsOf(reel)) {
+                const Animator* animator = Slot().reels->Cell(cell).face->template Find<Animator>();
+                if (Slot().reels->mResult.at(cell) == symbol && animator != nullptr && animator->IsIn("Land")) {
+                    landed_.insert(cell);
+                }
+            }
+        });
+        return landed_;
+    }
+    // The cells of the round's board that hold `symbol`.
+    template <typename Symbol>
+    static std::set<int> CellsHolding(Symbol symbol) {
+        std::set<int> cells;
+        for (int cell = 0; cell < static_cast<int>(Slot().reels->mResult.size()); ++cell) {
+            if (Slot().reels->mResult.at(cell) == symbol) cells.insert(cell);
+        }
+        return cells;
+    }
+
     Starts StartsUntilTheReelsRest(const AudioTag& sound) {
         const SoundPlays plays;
         WaitUntil("the spin", [] { return !Slot().reels->AtRest(); });
@@ -57,6 +82,9 @@ protected:
             kRoundTimeout);
         return starts;
     }
+
+private:
+    std::set<int> landed_;
 };
 
 }  // namespace gh

@@ -889,22 +889,11 @@ TEST_F(MightyDiggerRound, TheBowlOpensEmptyAndEachLandingWildFlares) {
     EXPECT_EQ(Round().BankerPlayer, 0);
     EXPECT_EQ(Slot().bowl->sprite, FindSprite("Bowl0"));
 
-    std::set<int> flared;
-    Slot().reels->onLanded.Subscribe(Slot(), [&flared](int reel) {
-        for (const int cell : Slot().reels->CellsOf(reel)) {
-            const Animator* animator = Slot().reels->Cell(cell).face->Find<Animator>();
-            if (Slot().reels->mResult.at(cell) == WILD && animator != nullptr && animator->IsIn("Land")) {
-                flared.insert(cell);
-            }
-        }
-    });
+    const std::set<int>& flared = WatchLandings(WILD);
     Deal("bowl-level");
     Stake();
     WaitForState<Slot_State_ScoreAnimation>();
-    std::set<int> wilds;
-    for (int cell = 0; cell < kGrid.CellCount(); ++cell) {
-        if (Slot().reels->mResult.at(cell) == WILD) wilds.insert(cell);
-    }
+    const std::set<int> wilds = CellsHolding(WILD);
     ASSERT_FALSE(wilds.empty());
     EXPECT_EQ(flared, wilds);
     PlayOut();

@@ -302,22 +302,11 @@ TEST_F(PrairieBisonRound, TheReelsOpenWithoutABonus) {
 // Every Buffalo_B that lands stamps on its cell.
 TEST_F(PrairieBisonRound, ALandingBuffaloBStamps) {
     WaitUntil("the opening's end", [] { return !Slot().OpeningPlays(); });
-    std::set<int> stamped;
-    Slot().reels->onLanded.Subscribe(Slot(), [&stamped](int reel) {
-        for (const int cell : Slot().reels->CellsOf(reel)) {
-            const Animator* animator = Slot().reels->Cell(cell).face->Find<Animator>();
-            if (Slot().reels->mResult.at(cell) == Buffalo_B && animator != nullptr && animator->IsIn("Land")) {
-                stamped.insert(cell);
-            }
-        }
-    });
+    const std::set<int>& stamped = WatchLandings(Buffalo_B);
     Deal("anticipation");
     Stake();
     WaitForState<Slot_State_ScoreAnimation>();
-    std::set<int> buffalos;
-    for (int cell = 0; cell < kGrid.CellCount(); ++cell) {
-        if (Slot().reels->mResult.at(cell) == Buffalo_B) buffalos.insert(cell);
-    }
+    const std::set<int> buffalos = CellsHolding(Buffalo_B);
     ASSERT_GE(buffalos.size(), 4u);
     EXPECT_EQ(stamped, buffalos);
     PlayOut();
