@@ -23,6 +23,7 @@
 #include "games/fish/seats/BetPlaneController.h"
 #include "games/fish/seats/SeatPanel.h"
 #include "games/fish/show/Props.h"
+#include "games/fish/stage/Background.h"
 #include "games/fish/weapons/WeaponController.h"
 
 namespace gh::fish {
@@ -99,6 +100,40 @@ TEST_F(Tidelord7Table, EachKingBringsItsSeaAndOnlyTheScenesWithACueChangeTheSong
     }
     EXPECT_EQ(bosses.size(), tidelord7::kStages.size() - 1) << "the first scene was the room's already";
     Table().onBossChange.Unsubscribe(Table());
+}
+
+// A sea plays its opening only when its own king's scene begins there, but the crocodile's sea, which comes in shut and
+// black, opens under any king, the fire dragon's too.
+TEST_F(Tidelord7Table, EachSeaOpensForItsOwnKingAndTheCrocodilesForAny) {
+    struct Case {
+        EFishType king;
+        const char* part;
+        bool opens;
+    };
+    constexpr Case kCases[] = {
+        {King_FireDragon, "Fade", true}, {King_RedDragon, "Fire", true},   {King_IcePhoenix, "Fire", false},
+        {King_Crocodile, "Fade", true},  {King_SpiderCrab, "Land", true},  {King_DragonTurtle, "Lair", false},
+        {King_Mermaid, "Black", false},  {King_AnglerFish, "Black", true}, {King_Phoenix, "Fire", false},
+        {King_Octopus, "Lair", true},
+    };
+    for (const Case& each : kCases) {
+        SCOPED_TRACE(EnumName(each.king));
+        const auto stage = std::ranges::find(tidelord7::kStages, each.king, &tidelord7::KingStage::king);
+        Dealer().ChangeStage({stage->king, stage->background});
+        Wait(4.5);
+        const Node* part = Table().backgroundManager->curBackgroundControl->GetNode().FindDescendant(each.part);
+        ASSERT_NE(part, nullptr);
+        const std::string_view name = each.part;
+        if (name == "Fade") {
+            EXPECT_EQ(!part->ActiveSelf(), each.opens) << "the black curtain lifts";
+        } else if (name == "Land") {
+            EXPECT_EQ(part->scale.x < 0.8f, each.opens) << "the island sinks away";
+        } else if (name == "Lair") {
+            EXPECT_EQ(part->alpha > 0.9f, each.opens) << "the lair fades in";
+        } else {
+            EXPECT_EQ(part->ActiveSelf(), each.opens);
+        }
+    }
 }
 
 // The kings that die with their award send it without a kind, "awakening;special", and the thunder dragon
