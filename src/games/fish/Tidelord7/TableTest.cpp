@@ -615,6 +615,17 @@ TEST_F(Tidelord7Table, AKingFlashesAtEachHitButTheRockSkullOnceInItsFlash) {
     EXPECT_LT(redness(*skull), 0.05) << "the hit within the flash changed nothing";
 }
 
+// The wheel writes its win as the seat's titles write theirs: "w " and the score.
+TEST_F(Tidelord7Table, TheWheelWritesItsWinAfterAW) {
+    Deal("wheel-keys-1");
+    Stake();
+    WaitUntil("the wheel", [] { return Table().MainPlayer->GetWeaponType() == WeaponType::Wheel; }, 60);
+    const double win = Table().ServerWin();
+    ASSERT_GT(win, 0);
+    EXPECT_EQ(Sight::TextOf(WaitFor("WheelWinText")), "w " + Score(win));
+    Settle();
+}
+
 // The bomb's badge counts its bursts; a text of more bursts than the crab has places for bursts at each place once.
 TEST_F(Tidelord7Table, ABombBurstsAsOftenAsItsTextSaysButAtMostSixTimes) {
     const std::pair<const char*, int> kBombs[] = {{"bomb-crab-1", 1}, {"bomb-crab-6", 6}, {"bomb-crab-9", 6}};
