@@ -47,6 +47,8 @@ struct Edition {
     bool tipSounds = true;
     // The coins of a seat's big-win shower fall towards the seat's own edge of the screen; otherwise down it.
     bool showersFallToTheSeat = false;
+    // Another seat's lightning shows the kind of fish that it holds by that seat's gun.
+    bool showsNeighboursLockedFish = false;
     // What a lock bullet's hit reports as its gun.
     WeaponType lockHitGun = WeaponType::Lock;
     // The player picks the bet from a drop-down list rather than stepping it.

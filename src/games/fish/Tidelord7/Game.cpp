@@ -52,6 +52,7 @@ GameDescriptor DescribeTidelord7() {
                                                        .writesLockMultiple = false,
                                                        .tipSounds = false,
                                                        .showersFallToTheSeat = true,
+                                                       .showsNeighboursLockedFish = true,
                                                        .keepsSongForPlainScenes = true,
                                                        .spawnsRoomFish = false,
                                                        .autoTargets = fish::FishTypes(King_IcePhoenix, PufferFish),

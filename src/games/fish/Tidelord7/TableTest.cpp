@@ -615,6 +615,29 @@ TEST_F(Tidelord7Table, AKingFlashesAtEachHitButTheRockSkullOnceInItsFlash) {
     EXPECT_LT(redness(*skull), 0.05) << "the hit within the flash changed nothing";
 }
 
+// Another seat's lightning shows the kind of fish it holds by that seat's gun; whoever sits down there next finds it
+// gone.
+TEST_F(Tidelord7Table, ANeighboursLightningShowsTheFishItHoldsByItsSeat) {
+    const auto neighbour = std::ranges::find_if(
+        Table().Players, [](const Ref<PlayerController>& seat) { return seat->havePlayer && !seat->IsMain(); });
+    ASSERT_NE(neighbour, Table().Players.end());
+    PlayerController& seat = **neighbour;
+    const Node& frame = seat.GetNode().Child("LockFish");
+    ASSERT_NE(Script({.No = 9001, .FishType = ToInt(LionFish), .PathType = 1, .SyncValue = 5, .TotalTime = 40}),
+              nullptr);
+
+    Receive(CommandType::Fire, {.GunNum = seat.PlayerSeat, .GunType = 2, .BetCoin = 1, .FishNo = 9001, .Credit = 500});
+    Frame();
+    EXPECT_TRUE(frame.ActiveSelf());
+    EXPECT_EQ(frame.Child("LockFishIcon").Get<Image>().sprite, FindSprite(FishIcon(LionFish)));
+    EXPECT_FALSE(Table().MainPlayer->GetNode().Child("LockFish").ActiveSelf()) << "the player's own is not touched";
+
+    FishGameInfoGlobal::Get().QuitNumber.push_back(seat.PlayerSeat);
+    Frame();
+    EXPECT_FALSE(frame.ActiveSelf());
+    EXPECT_EQ(seat.weaponController->targetFishTypeIndex, None);
+}
+
 // The wheel writes its win as the seat's titles write theirs: "w " and the score.
 TEST_F(Tidelord7Table, TheWheelWritesItsWinAfterAW) {
     Deal("wheel-keys-1");

@@ -248,6 +248,7 @@ public:
         if (!Replay(action)) return;
         targetNo_ = action.FishNo;
         if (action.FishNo == 0) Drop();
+        if (const Fish* fish = Game().fishManager->FindFishNo(action.FishNo)) GunCtrl.ShowLockedFish(*fish);
     }
 
     void Tick(float dt) override {

@@ -86,8 +86,10 @@ bool WeaponController::ChangeWeapon(WeaponType type, double bet, Fish* from, con
         if (type != WeaponType::Normal) MusicMessage::GunSwitch(true);
     }
     if (type == WeaponType::None) {
-        // The seat is left: nothing it waited for comes.
+        // The seat is left: nothing it waited for comes, and whoever sits down next has locked nothing.
         for (PendingGrant& grant : std::exchange(grants_, {})) grant.armed(false);
+        if (!PlayerCtrl.IsMain()) targetFishTypeIndex = EFishType::None;
+        lockIcon_->GetNode().Parent()->SetActive(false);
     }
     if (weapon == nullptr) return true;
     node.SetActive(true);
@@ -165,10 +167,20 @@ void WeaponController::ShowLockIcon() {
     lockIcon_->GetNode().Parent()->SetActive(isShown);
     if (!isShown) return;
     const Fish* fish = Game().fishManager->FindFish(targetFishTypeIndex);
-    lockIcon_->sprite = TryFindSprite(FishIcon(fish != nullptr ? fish->type : targetFishTypeIndex));
-    lockIcon_->GetNode().color = fish != nullptr ? kWhite : kLockAbsent;
+    PaintLockIcon(fish != nullptr ? fish->type : targetFishTypeIndex, fish != nullptr);
+}
+
+void WeaponController::ShowLockedFish(const Fish& fish) {
+    if (!Game().edition.showsNeighboursLockedFish || PlayerCtrl.IsMain()) return;
+    targetFishTypeIndex = fish.type;
+    lockIcon_->GetNode().Parent()->SetActive(true);
+    PaintLockIcon(fish.type, true);
+}
+
+void WeaponController::PaintLockIcon(EFishType locked, bool isInSight) {
+    lockIcon_->sprite = TryFindSprite(FishIcon(locked));
+    lockIcon_->GetNode().color = isInSight ? kWhite : kLockAbsent;
     const FishRange withOdds = Game().edition.groups.lockOdds;
-    const EFishType locked = fish != nullptr ? fish->type : targetFishTypeIndex;
     const bool hasOdds = withOdds != nullptr && withOdds(locked);
     lockOdds_->SetActive(hasOdds);
     if (hasOdds) lockOdds_->SetText("× " + LockMagnification(locked));

@@ -85,6 +85,9 @@ public:
     void Send(GunAction action) const;
     void ShowBarrel(bool shown);
     void PlayShoot();
+    // Another seat's lightning holds this fish: with an edition that shows it, its icon stands by that seat's gun, as
+    // the player's own lock icon does, until the seat's lightning takes another or the seat is left.
+    void ShowLockedFish(const Fish& fish);
 
     void OnCreate() override;
 
@@ -92,6 +95,7 @@ private:
     void Replay();
     void TakeInput();
     void ShowLockIcon();
+    void PaintLockIcon(EFishType locked, bool isInSight);
     void TakeBasicGun(WeaponType type);
     void ReciveSpecialFire();
     void ServeGrants();
