@@ -49,6 +49,8 @@ struct Edition {
     bool showersFallToTheSeat = false;
     // Another seat's lightning shows the kind of fish that it holds by that seat's gun.
     bool showsNeighboursLockedFish = false;
+    // Each shot of the lock gun flashes on its target's marker.
+    bool sparksOnLockTarget = false;
     // What a lock bullet's hit reports as its gun.
     WeaponType lockHitGun = WeaponType::Lock;
     // The player picks the bet from a drop-down list rather than stepping it.

@@ -53,6 +53,7 @@ GameDescriptor DescribeTidelord7() {
                                                        .tipSounds = false,
                                                        .showersFallToTheSeat = true,
                                                        .showsNeighboursLockedFish = true,
+                                                       .sparksOnLockTarget = true,
                                                        .keepsSongForPlainScenes = true,
                                                        .spawnsRoomFish = false,
                                                        .autoTargets = fish::FishTypes(King_IcePhoenix, PufferFish),

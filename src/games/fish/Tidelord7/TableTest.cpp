@@ -713,6 +713,32 @@ TEST_F(Tidelord7Table, TheLockMultipleWritesTheBetItMakes) {
     }
 }
 
+// Each shot of the lock gun flashes on the target's marker, and each flash is gone a second later.
+TEST_F(Tidelord7Table, EachLockShotFlashesOnTheTargetForASecond) {
+    Tap("LockButton");
+    Dealer().Spawn(SeaTurtle, 0.45);
+    Dealer().SendScript();
+    Wait(3);
+    WeaponController& gun = *Table().MainPlayer->weaponController;
+    gun.currentWeapon->ChangeLockFish(SeaTurtle);
+    const std::size_t fired = Sent("Fire").size();
+    const auto flashes = [&gun] {
+        const Node* marker = gun.currentWeapon->GetNode().FindChild("Target");
+        return marker == nullptr ? 0 : std::ranges::count_if(marker->Children(), [](const Node* child) {
+            return child->name == "LockTargetAttack";
+        });
+    };
+
+    UserInterfaceInfo().Auto = true;
+    Wait(0.5);
+    UserInterfaceInfo().Auto = false;
+    const auto shots = static_cast<std::ptrdiff_t>(Sent("Fire").size() - fired);
+    EXPECT_GE(shots, 2);
+    EXPECT_EQ(flashes(), shots);
+    Wait(1.1);
+    EXPECT_EQ(flashes(), 0);
+}
+
 // The banner that tells of a crab coming slides in without a sound of its own.
 TEST_F(Tidelord7Table, TheCrabsTipComesInSilence) {
     GameAudio().StopSound(FishSound::Tidelord_Tip);

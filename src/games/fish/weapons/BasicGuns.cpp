@@ -1,6 +1,8 @@
 // The three guns that the player chooses from: normal, lock and lightning.
 #include "core/Stores.h"
 #include "engine/Input.h"
+#include "engine/Time.h"
+#include "engine/motion/Tween.h"
 #include "engine/widgets/Image.h"
 #include "games/fish/Effects.h"
 #include "games/fish/FishGame.h"
@@ -161,6 +163,7 @@ protected:
     void Drop() { targetNo_.reset(); }
 
     std::optional<int> targetNo_;
+    Ref<Node> marker_;
 
 private:
     void Lock(const Fish& fish) {
@@ -180,8 +183,6 @@ private:
         Lock(*touched);
         marker_->SetActive(false);
     }
-
-    Ref<Node> marker_;
 };
 
 // Fires bullets that home. The shot costs one total bet; its hit reports the multiple.
@@ -198,6 +199,7 @@ public:
         const Fish* fish = TargetOrNext();
         if (fish == nullptr) return;
         Shoot(fish->uuid, Game().edition.hasLockMultiple ? Game().mBetPlaneController->MultBetIndex : 1);
+        if (Game().edition.sparksOnLockTarget) Spark();
         Game().aIFishingManager->AutoShootCountting();
         MusicMessage::Gun_Shoot();
         Fire(fish->uuid);
@@ -208,6 +210,16 @@ public:
     }
 
 private:
+    static constexpr double kSparkTime = 1;
+
+    // A flash on the target marker, at a turn of its own, for each shot.
+    void Spark() const {
+        Node& spark = AddLight(marker_, "LockTargetAttack", "Sea_Spark", {120, 120}, Rgb(0xFFE9A8)).GetNode();
+        spark.rotation.z = static_cast<float>(Random::Range(0, 360));
+        Tweens::Fade(spark, 0, kSparkTime).SetEase(Ease::InQuad);
+        spark.DestroyAfter(kSparkTime);
+    }
+
     void Shoot(int fishNo, int multiple) const {
         Game().bulletManager->CreateBullet({.type = BulletType::Lock,
                                             .isMain = seat.IsMain(),
