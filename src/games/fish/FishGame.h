@@ -51,6 +51,10 @@ struct Edition {
     bool showsNeighboursLockedFish = false;
     // Each shot of the lock gun flashes on its target's marker.
     bool sparksOnLockTarget = false;
+    // The crabs' bomb, hammer, drill and rainbow gun shake the sea as they strike.
+    bool crabWeaponsShake = true;
+    // A caught whale fountains coins at its winner's seat besides its coin burst.
+    bool whalesFountCoins = true;
     // What a lock bullet's hit reports as its gun.
     WeaponType lockHitGun = WeaponType::Lock;
     // The player picks the bet from a drop-down list rather than stepping it.

@@ -54,6 +54,8 @@ GameDescriptor DescribeTidelord7() {
                                                        .showersFallToTheSeat = true,
                                                        .showsNeighboursLockedFish = true,
                                                        .sparksOnLockTarget = true,
+                                                       .crabWeaponsShake = false,
+                                                       .whalesFountCoins = false,
                                                        .keepsSongForPlainScenes = true,
                                                        .spawnsRoomFish = false,
                                                        .autoTargets = fish::FishTypes(King_IcePhoenix, PufferFish),

@@ -9,6 +9,7 @@
 #include "devtools/drive/Sight.h"
 #include "engine/Scenes.h"
 #include "engine/Time.h"
+#include "engine/draw/Camera.h"
 #include "engine/draw/Canvas.h"
 #include "engine/motion/Particles.h"
 #include "engine/widgets/Image.h"
@@ -737,6 +738,42 @@ TEST_F(Tidelord7Table, EachLockShotFlashesOnTheTargetForASecond) {
     EXPECT_EQ(flashes(), shots);
     Wait(1.1);
     EXPECT_EQ(flashes(), 0);
+}
+
+// The bomb and the hammer strike without shaking the sea.
+TEST_F(Tidelord7Table, TheCrabsWeaponsStrikeWithoutShakingTheSea) {
+    const std::pair<const char*, WeaponType> kWeapons[] = {{"bomb-crab-1", WeaponType::Bomb},
+                                                           {"hammer-crab", WeaponType::Hammer}};
+    for (const auto& [scenario, weapon] : kWeapons) {
+        SCOPED_TRACE(scenario);
+        Deal(scenario);
+        Stake();
+        WaitUntil("the weapon", [&] { return Table().MainPlayer->GetWeaponType() == weapon; }, 60);
+        bool shook = false;
+        WaitUntil(
+            "the weapon's end",
+            [&] {
+                shook = shook || Table().mainCamera->IsShaking();
+                return Table().MainPlayer->GetWeaponType() != weapon;
+            },
+            60);
+        EXPECT_FALSE(shook);
+        Settle();
+    }
+}
+
+// A caught whale flies to its seat and pays with its coin burst alone: no fountain of coins stands there.
+TEST_F(Tidelord7Table, ACaughtWhalePaysWithItsCoinBurstAlone) {
+    ASSERT_NE(Script({.No = 9001, .FishType = ToInt(KillerWhale), .PathType = 1, .SyncValue = 5, .TotalTime = 40}),
+              nullptr);
+    MainSeatCatches(9001, 500, "");
+    bool fountained = false;
+    for (double waited = 0; waited < 4.5; waited += 0.1) {
+        Wait(0.1);
+        fountained = fountained || !Sight::FindAll("KillerWhaleShow/Coins").empty();
+    }
+    EXPECT_FALSE(fountained);
+    EXPECT_EQ(Table().fishManager->FindFishNo(9001), nullptr) << "the show is over";
 }
 
 // The banner that tells of a crab coming slides in without a sound of its own.
