@@ -64,6 +64,10 @@ struct Edition {
     bool clicksAuto = true;
     // Turning the lock or lightning gun off also stops the auto fire.
     bool gunOffStopsAuto = true;
+    // Each lock shot flashes under the target marker for a second.
+    bool lockShotFlashes = false;
+    // Another seat's lightning shot shows that seat's lock icon with the kind of the fish it strikes.
+    bool showsNeighboursLockIcon = false;
     // The seas whose art the edition carries; empty for all of them. Another leaves the sea without a floor.
     std::vector<BackgroundType> backgrounds{};
     // The kinds that auto fishing offers, in the order in which it prefers them; none for a game without it.
