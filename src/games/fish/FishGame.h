@@ -60,6 +60,8 @@ struct Edition {
     bool spawnsRoomFish = true;
     // A giant fish's catch plays a sound of its own; otherwise it is caught without one.
     bool hasGiantCatchSound = true;
+    // A coin burst sounds its coins' jump as they start; otherwise only the catch does.
+    bool burstSoundsCoinJump = false;
     // The auto button clicks as it is pressed.
     bool clicksAuto = true;
     // Turning the lock or lightning gun off also stops the auto fire.
