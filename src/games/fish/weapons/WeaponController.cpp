@@ -86,9 +86,9 @@ bool WeaponController::ChangeWeapon(WeaponType type, double bet, Fish* from, con
         if (type != WeaponType::Normal) MusicMessage::GunSwitch(true);
     }
     if (type == WeaponType::None) {
-        // The seat is left: nothing it waited for comes, and whoever sits down next has locked nothing.
+        // The seat is left: nothing it waited for comes.
         for (PendingGrant& grant : std::exchange(grants_, {})) grant.armed(false);
-        if (!PlayerCtrl.IsMain()) targetFishTypeIndex = EFishType::None;
+        targetFishTypeIndex = EFishType::None;
         lockIcon_->GetNode().Parent()->SetActive(false);
     }
     if (weapon == nullptr) return true;
@@ -167,23 +167,22 @@ void WeaponController::ShowLockIcon() {
     lockIcon_->GetNode().Parent()->SetActive(isShown);
     if (!isShown) return;
     const Fish* fish = Game().fishManager->FindFish(targetFishTypeIndex);
-    PaintLockIcon(fish != nullptr ? fish->type : targetFishTypeIndex, fish != nullptr);
-}
-
-void WeaponController::ShowLockedFish(const Fish& fish) {
-    if (!Game().edition.showsNeighboursLockedFish || PlayerCtrl.IsMain()) return;
-    targetFishTypeIndex = fish.type;
-    lockIcon_->GetNode().Parent()->SetActive(true);
-    PaintLockIcon(fish.type, true);
-}
-
-void WeaponController::PaintLockIcon(EFishType locked, bool isInSight) {
-    lockIcon_->sprite = TryFindSprite(FishIcon(locked));
-    lockIcon_->GetNode().color = isInSight ? kWhite : kLockAbsent;
+    lockIcon_->sprite = TryFindSprite(FishIcon(fish != nullptr ? fish->type : targetFishTypeIndex));
+    lockIcon_->GetNode().color = fish != nullptr ? kWhite : kLockAbsent;
     const FishRange withOdds = Game().edition.groups.lockOdds;
+    const EFishType locked = fish != nullptr ? fish->type : targetFishTypeIndex;
     const bool hasOdds = withOdds != nullptr && withOdds(locked);
     lockOdds_->SetActive(hasOdds);
     if (hasOdds) lockOdds_->SetText("× " + LockMagnification(locked));
+}
+
+void WeaponController::ChangeLockFishImage(EFishType type) {
+    const bool isShown = Game().edition.groups.lock(type);
+    lockIcon_->GetNode().Parent()->SetActive(isShown);
+    if (!isShown) return LogWarning("無此{} 鎖定", type);
+    lockIcon_->sprite = TryFindSprite(FishIcon(type));
+    lockIcon_->GetNode().color = kWhite;
+    lockOdds_->SetActive(false);
 }
 
 Vec2 WeaponController::Muzzle() const {

@@ -85,9 +85,8 @@ public:
     void Send(GunAction action) const;
     void ShowBarrel(bool shown);
     void PlayShoot();
-    // Another seat's lightning holds this fish: with an edition that shows it, its icon stands by that seat's gun, as
-    // the player's own lock icon does, until the seat's lightning takes another or the seat is left.
-    void ShowLockedFish(const Fish& fish);
+    // Shows the lock icon with this kind, or hides it for a kind that can't be locked.
+    void ChangeLockFishImage(EFishType type);
 
     void OnCreate() override;
 
@@ -95,7 +94,6 @@ private:
     void Replay();
     void TakeInput();
     void ShowLockIcon();
-    void PaintLockIcon(EFishType locked, bool isInSight);
     void TakeBasicGun(WeaponType type);
     void ReciveSpecialFire();
     void ServeGrants();
