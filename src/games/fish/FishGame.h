@@ -64,6 +64,8 @@ struct Edition {
     bool clicksAuto = true;
     // Turning the lock or lightning gun off also stops the auto fire.
     bool gunOffStopsAuto = true;
+    // The player's own actions carry an energy: 1, or the lock multiple's. Otherwise the field stays 0.
+    bool sendsEnergy = true;
     // The seas whose art the edition carries; empty for all of them. Another leaves the sea without a floor.
     std::vector<BackgroundType> backgrounds{};
     // The kinds that auto fishing offers, in the order in which it prefers them; none for a game without it.

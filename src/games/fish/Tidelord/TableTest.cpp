@@ -173,6 +173,46 @@ TEST_F(TidelordTable, TheHistoryMarksLockShotsAsTheNormalGunsAndPicturesOnlyTheF
     }
 }
 
+// Worked from the detail's own rules: the total's bet is one shot's times the shots for plain shots and one shot's for
+// a big fish or a weapon, whatever the record's own total bet; its win takes in the bonus and the jackpot, and the
+// jackpot's row shows the picture of its kind.
+TEST(TidelordHistory, TheDetailTotalsTheShotsBetAndShowsAJackpotByItsPicture) {
+    struct Case {
+        std::string result;
+        int weapon;
+        std::string bet;
+        double recordBet;
+        std::string jackpot;
+        std::vector<std::string> lines;  // icon, odds, bet and win
+        HistoryTotal total;
+    };
+    const Case cases[] = {
+        {"0;20;1,2,40_11,1,150", 1, "10", 200, "", {"Fish_Gurnard 2 10 40", "Fish_SeaTurtle 15 10 150"}, {200, 190}},
+        {"1;20;100", 1, "5", 5, "", {"Fish_Shark 100 5 500"}, {5, 500}},
+        {"2;3;11,1,90;800", 18, "2", 0, "", {"Fish_SeaTurtle 15 2 90", "Fish_King_RedDragon 3 2 800"}, {2, 890}},
+        {"0;1;", 1, "2", 2, "MAJOR", {"Sea_Jp_MAJOR - 0 500"}, {2, 500}},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.result);
+        const HistoryRow row{.totalBet = each.recordBet,
+                             .result = each.result,
+                             .jptype = each.jackpot,
+                             .jpwin = "500",
+                             .bet = each.bet,
+                             .weaponType = std::to_string(each.weapon)};
+        const HistoryStep step = ReadFishRecord(row, tidelord::Numbering(), tidelord::HistoryStyle()).steps.at(0);
+        std::vector<std::string> lines;
+        for (const HistoryLine& line : step.lines) {
+            lines.push_back(
+                fmt::format("{} {} {} {}", line.icon, line.odds, line.bet.value_or(0), line.win.value_or(0)));
+        }
+        EXPECT_EQ(lines, each.lines);
+        ASSERT_TRUE(step.total.has_value());
+        EXPECT_EQ(step.total->bet, each.total.bet);
+        EXPECT_EQ(step.total->win, each.total.win);
+    }
+}
+
 TEST_F(TidelordTable, AStartOfAnotherSceneGoesStraightThroughAndEndsWithTheScreenDown) {
     Server().FallSilent(server::LinkKind::Game);
     Frame();
@@ -193,6 +233,17 @@ TEST_F(TidelordTable, AGiantFishFliesToTheSeatWithItsCoinsButNoCatchSoundOfItsOw
     ExpectCreditSettled();
     EXPECT_GT(plays.Of(FishSound::Tidelord_CoinJump_a), 0) << "the giant was caught and flew";
     EXPECT_EQ(plays.Of(FishSound::Tidelord_GetBigFish), 0);
+}
+
+TEST_F(TidelordTable, ThePlayersOwnActionsLeaveTheEnergyAtZero) {
+    Deal("giant-fish");
+    Play();
+    for (const char* kind : {"Move", "Fire", "Hit"}) {
+        SCOPED_TRACE(kind);
+        const std::vector<GunActionInfo> sent = Sent(kind);
+        ASSERT_FALSE(sent.empty());
+        for (const GunActionInfo& action : sent) EXPECT_EQ(action.Energy, 0);
+    }
 }
 
 TEST_F(TidelordTable, TheAutoButtonTurnsAutoOnAndOffWithoutAClick) {

@@ -28,11 +28,14 @@ void Install(fish::FishGame& game, GameKind kind) {
 
 }  // namespace
 
-// The lock gun's shots read as the normal gun's, the crabs' odds of 0 stand as they are, and only the two kings whose
-// awakening pays a bonus of its own show their picture on its row.
+// The lock gun's shots read as the normal gun's, the crabs' odds of 0 stand as they are, only the two kings whose
+// awakening pays a bonus of its own show their picture on its row, a jackpot shows its kind's picture, and the total's
+// bet is that of the shots.
 fish::FishHistoryStyle HistoryStyle() {
     return {.marksLockAsNormalGun = true,
             .showsZeroOdds = true,
+            .totalsTheShots = true,
+            .picturesJackpots = true,
             .bonusPictures = {fish::WeaponType::RedDragon, fish::WeaponType::Phoenix}};
 }
 
@@ -48,6 +51,7 @@ GameDescriptor DescribeEdition(GameKind kind) {
                                         .hasGiantCatchSound = false,
                                         .clicksAuto = false,
                                         .gunOffStopsAuto = false,
+                                        .sendsEnergy = false,
                                         .backgrounds = BackgroundsOf(kind),
                                         .install = [kind](fish::FishGame& on) { Install(on, kind); }});
     game.help.push_back(fish::FeaturesPage(
