@@ -66,6 +66,10 @@ struct Edition {
     bool gunOffStopsAuto = true;
     // The player's own actions carry an energy: 1, or the lock multiple's. Otherwise the field stays 0.
     bool sendsEnergy = true;
+    // A plain bullet's speed, in the table's units a second. A lock bullet flies at 25 in every edition.
+    float bulletSpeed = 25;
+    // Taking up the lock gun sounds its roar besides the gun switch.
+    bool lockGunRoars = true;
     // The seas whose art the edition carries; empty for all of them. Another leaves the sea without a floor.
     std::vector<BackgroundType> backgrounds{};
     // The kinds that auto fishing offers, in the order in which it prefers them; none for a game without it.

@@ -16,6 +16,7 @@
 #include "games/fish/tides/Rules.h"
 #include "games/fish/tides/Tidelord.h"
 #include "games/fish/titles/AwardTitleManager.h"
+#include "games/fish/weapons/BulletManager.h"
 #include "games/fish/weapons/WeaponController.h"
 #include "tests/support/SoundPlays.h"
 
@@ -278,6 +279,26 @@ TEST_F(TidelordTable, TheLockGunHasNoMultipleAndItsHitReportsTheNormalGun) {
     EXPECT_EQ(Sent("Hit").back().GunType, 1);
     EXPECT_EQ(Sent("Hit").back().BetCoin, Sent("Fire").back().BetCoin);
     ExpectCreditSettled();
+}
+
+TEST_F(TidelordTable, TakingUpTheLockGunSoundsTheSwitchWithoutARoar) {
+    const SoundPlays plays;
+    Tap("LockButton");
+    Frame();
+    EXPECT_EQ(plays.Of(FishSound::Tidelord_GunSwitch_On), 1);
+    EXPECT_EQ(plays.Of(FishSound::Tidelord_GunTiger), 0);
+}
+
+TEST_F(TidelordTable, APlainBulletFliesTenUnitsASecondAndBouncesOffTheTop) {
+    Table().fishManager->AllClearFish();
+    BulletManager& bullets = *Table().bulletManager;
+    bullets.Clear();
+    bullets.CreateBullet({.type = BulletType::Normal, .position = {0, 4.5f * kUnit}, .direction = {0, 1}});
+    bullets.Tick(0.02f);
+    EXPECT_NEAR(bullets.All().at(0).position.y, 4.7f * kUnit, 0.01);
+    bullets.Tick(0.05f);
+    EXPECT_NEAR(bullets.All().at(0).position.y, 5 * kUnit, 0.01) << "held on the edge";
+    EXPECT_LT(bullets.All().at(0).direction.y, 0);
 }
 
 TEST_F(TidelordTable, TheBetListOffersTheBetsWithinTheLimitsHighestFirstAndHoldsTheGunWhileOpen) {

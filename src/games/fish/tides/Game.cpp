@@ -52,6 +52,8 @@ GameDescriptor DescribeEdition(GameKind kind) {
                                         .clicksAuto = false,
                                         .gunOffStopsAuto = false,
                                         .sendsEnergy = false,
+                                        .bulletSpeed = 10,
+                                        .lockGunRoars = false,
                                         .backgrounds = BackgroundsOf(kind),
                                         .install = [kind](fish::FishGame& on) { Install(on, kind); }});
     game.help.push_back(fish::FeaturesPage(
