@@ -247,6 +247,28 @@ TEST_F(TidelordTable, ThePlayersOwnActionsLeaveTheEnergyAtZero) {
     }
 }
 
+// A king's catch text without an awakening is an award under the king's ball; the fire dragon's too.
+TEST_F(TidelordTable, AFireDragonCaughtWithoutAnAwakeningShowsItsAwardBall) {
+    constexpr int kFireDragon = 32, kFishNo = 9300;
+    constexpr double kWin = 300;
+    ASSERT_NE(Script({.No = kFishNo, .FishType = kFireDragon, .PathType = 1, .SyncValue = 5, .TotalTime = 40}),
+              nullptr);
+    Receive(CommandType::GetWin, {.GunNum = Table().MainPlayer->PlayerSeat,
+                                  .GunType = 1,
+                                  .BetCoin = 1,
+                                  .FishNo = kFishNo,
+                                  .Credit = MainUser().CurCredit() + kWin,
+                                  .Win = kWin,
+                                  .Info = ""});
+    Frame();
+    ASSERT_NE(Table().fishManager->FindFishNo(kFishNo), nullptr);
+    EXPECT_TRUE(Table().fishManager->FindFishNo(kFishNo)->isDead);
+    EXPECT_FALSE(Table().IsBossAnim);
+    Wait(2.6);
+    EXPECT_NE(Table().MainPlayer->awardTrans->FindDescendant("AwardBall", false), nullptr);
+    EXPECT_EQ(Table().fishManager->FindFishNo(kFishNo), nullptr);
+}
+
 TEST_F(TidelordTable, TheAutoButtonTurnsAutoOnAndOffWithoutAClick) {
     const SoundPlays plays;
     Tap("AutoButton");

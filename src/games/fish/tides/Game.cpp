@@ -1,6 +1,7 @@
 #include "games/fish/FishTable.h"
 #include "games/fish/awakening/AwakenKingAnimManager.h"
 #include "games/fish/history/FishRecord.h"
+#include "games/fish/kings/FishKing.h"
 #include "games/fish/sea/FishManager.h"
 #include "games/fish/sea/NormalFish.h"
 #include "games/fish/sea/WeaponFish.h"
@@ -21,7 +22,11 @@ void Install(fish::FishGame& game, GameKind kind) {
     for (const Ref<fish::PlayerController>& seat : game.Players) fish::AwardTitleManager::AddTo(*seat);
     for (const fish::EFishType type : {KillerWhale, GoldenWhale}) game.fishManager->AddKind(fish::SpecialKind(type));
     const std::vector<fish::EFishType> kings = KingsOf(kind);
-    for (const fish::EFishType type : kings) game.fishManager->AddKind(fish::KingKind(type));
+    for (const fish::EFishType type : kings) {
+        // Here the fire dragon may be caught for a plain award under its ball, as the kings on a path are.
+        game.fishManager->AddKind(type == King_FireDragon ? fish::KingKind(type, {.freezes = true})
+                                                          : fish::KingKind(type));
+    }
     fish::AwakenKingAnimManager::AddTo(*game.sea, kings);
     fish::AddFishHistory(*game.GetNode().Parent(), game.edition.numbering, HistoryStyle());
 }
