@@ -247,26 +247,38 @@ TEST_F(TidelordTable, ThePlayersOwnActionsLeaveTheEnergyAtZero) {
     }
 }
 
-// A king's catch text without an awakening is an award under the king's ball; the fire dragon's too.
-TEST_F(TidelordTable, AFireDragonCaughtWithoutAnAwakeningShowsItsAwardBall) {
-    constexpr int kFireDragon = 32, kFishNo = 9300;
+// A king's catch text without an awakening is an award, under the king's ball but for the red and thunder dragons,
+// and with the banner of a special award when it asks for one. The dragons die of it too.
+TEST_F(TidelordTable, ADragonCaughtWithoutAnAwakeningTakesItsAwardAndDies) {
+    struct Catch {
+        int king;  // by its number here
+        const char* info;
+        bool hasBall;
+        bool hasBanner;
+    };
     constexpr double kWin = 300;
-    ASSERT_NE(Script({.No = kFishNo, .FishType = kFireDragon, .PathType = 1, .SyncValue = 5, .TotalTime = 40}),
-              nullptr);
-    Receive(CommandType::GetWin, {.GunNum = Table().MainPlayer->PlayerSeat,
-                                  .GunType = 1,
-                                  .BetCoin = 1,
-                                  .FishNo = kFishNo,
-                                  .Credit = MainUser().CurCredit() + kWin,
-                                  .Win = kWin,
-                                  .Info = ""});
-    Frame();
-    ASSERT_NE(Table().fishManager->FindFishNo(kFishNo), nullptr);
-    EXPECT_TRUE(Table().fishManager->FindFishNo(kFishNo)->isDead);
-    EXPECT_FALSE(Table().IsBossAnim);
-    Wait(2.6);
-    EXPECT_NE(Table().MainPlayer->awardTrans->FindDescendant("AwardBall", false), nullptr);
-    EXPECT_EQ(Table().fishManager->FindFishNo(kFishNo), nullptr);
+    int fishNo = 9300;
+    for (const Catch& each : {Catch{32, "", true, false}, {36, ";1", false, true}, {33, ";;1", false, true}}) {
+        SCOPED_TRACE(each.king);
+        ASSERT_NE(Script({.No = ++fishNo, .FishType = each.king, .PathType = 1, .SyncValue = 5, .TotalTime = 40}),
+                  nullptr);
+        Receive(CommandType::GetWin, {.GunNum = Table().MainPlayer->PlayerSeat,
+                                      .GunType = 1,
+                                      .BetCoin = 1,
+                                      .FishNo = fishNo,
+                                      .Credit = MainUser().CurCredit() + kWin,
+                                      .Win = kWin,
+                                      .Info = each.info});
+        Frame();
+        ASSERT_NE(Table().fishManager->FindFishNo(fishNo), nullptr);
+        EXPECT_TRUE(Table().fishManager->FindFishNo(fishNo)->isDead);
+        EXPECT_FALSE(Table().IsBossAnim);
+        Wait(2.6);
+        EXPECT_EQ(Table().MainPlayer->awardTrans->FindDescendant("AwardBall", false) != nullptr, each.hasBall);
+        EXPECT_EQ(IsShown("SpecialAward"), each.hasBanner);
+        EXPECT_EQ(Table().fishManager->FindFishNo(fishNo), nullptr);
+        Wait(8);
+    }
 }
 
 TEST_F(TidelordTable, TheAutoButtonTurnsAutoOnAndOffWithoutAClick) {

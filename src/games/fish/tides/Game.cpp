@@ -15,6 +15,14 @@ namespace {
 
 using enum fish::EFishType;
 
+// Here the dragons may also be caught without an awakening: the fire dragon for an award under its ball, as the kings
+// on a path are, and the red dragon for its special award alone.
+fish::FishKind KingKindOf(fish::EFishType type) {
+    if (type == King_FireDragon) return fish::KingKind(type, {.freezes = true});
+    if (type == King_RedDragon) return fish::KingKind(type, {.hasAwardBall = false, .freezes = true});
+    return fish::KingKind(type);
+}
+
 void Install(fish::FishGame& game, GameKind kind) {
     fish::AddNormalFish(*game.fishManager);
     fish::AddGiantFish(*game.fishManager);
@@ -22,11 +30,7 @@ void Install(fish::FishGame& game, GameKind kind) {
     for (const Ref<fish::PlayerController>& seat : game.Players) fish::AwardTitleManager::AddTo(*seat);
     for (const fish::EFishType type : {KillerWhale, GoldenWhale}) game.fishManager->AddKind(fish::SpecialKind(type));
     const std::vector<fish::EFishType> kings = KingsOf(kind);
-    for (const fish::EFishType type : kings) {
-        // Here the fire dragon may be caught for a plain award under its ball, as the kings on a path are.
-        game.fishManager->AddKind(type == King_FireDragon ? fish::KingKind(type, {.freezes = true})
-                                                          : fish::KingKind(type));
-    }
+    for (const fish::EFishType type : kings) game.fishManager->AddKind(KingKindOf(type));
     fish::AwakenKingAnimManager::AddTo(*game.sea, kings);
     fish::AddFishHistory(*game.GetNode().Parent(), game.edition.numbering, HistoryStyle());
 }
