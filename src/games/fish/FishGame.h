@@ -43,6 +43,8 @@ struct Edition {
     bool hasLockMultiple = true;
     // The lock multiple's button writes the multiple before the bet it makes; otherwise only that bet.
     bool writesLockMultiple = true;
+    // A banner tells of each crab and jellyfish that swims in.
+    bool tipsWeaponFish = true;
     // The banner that tells of a crab or the jellyfish coming sounds as it slides in.
     bool tipSounds = true;
     // The coins of a seat's big-win shower fall towards the seat's own edge of the screen; otherwise down it.

@@ -281,6 +281,17 @@ TEST_F(TidelordTable, ADragonCaughtWithoutAnAwakeningTakesItsAwardAndDies) {
     }
 }
 
+TEST_F(TidelordTable, ACrabOrJellyfishSwimsInWithoutABanner) {
+    const SoundPlays plays;
+    int fishNo = 9400;
+    for (const int type : {23, 28}) {
+        ASSERT_NE(Script({.No = ++fishNo, .FishType = type, .PathType = 1, .SyncValue = 1, .TotalTime = 40}), nullptr);
+        Wait(0.1);
+        EXPECT_FALSE(IsShown("CrabTip")) << type;
+    }
+    EXPECT_EQ(plays.Of(FishSound::Tidelord_Tip), 0);
+}
+
 TEST_F(TidelordTable, TheAutoButtonTurnsAutoOnAndOffWithoutAClick) {
     const SoundPlays plays;
     Tap("AutoButton");

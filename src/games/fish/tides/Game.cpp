@@ -54,6 +54,7 @@ GameDescriptor DescribeEdition(GameKind kind) {
         fish::DescribeFishGame({kind}, {.numbering = Numbering(),
                                         .groups = Groups(),
                                         .hasLockMultiple = false,
+                                        .tipsWeaponFish = false,
                                         .lockHitGun = fish::WeaponType::Normal,
                                         .hasBetList = true,
                                         .hasTransition = true,
