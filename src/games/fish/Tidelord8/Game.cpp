@@ -23,8 +23,11 @@ void Install(Tidelord8_QvGM& game) {
 GameDescriptor DescribeTidelord8() {
     using namespace tidelord8;
     using fish::FishIcon;
+    // The lock multiple's button writes only the bet a lock shot makes, and the crab's tip has no sound of its own.
     GameDescriptor game =
-        fish::DescribeFishGame({GameKind::Tidelord8}, {.lockShotFlashes = true,
+        fish::DescribeFishGame({GameKind::Tidelord8}, {.writesLockMultiple = false,
+                                                       .tipSounds = false,
+                                                       .lockShotFlashes = true,
                                                        .showsNeighboursLockIcon = true,
                                                        .autoTargets = fish::FishTypes(Activy_DanceLion, PufferFish),
                                                        .install = Install});

@@ -1,6 +1,7 @@
 // Playing at the table: the guns, the seats, and what a server may get wrong.
 #include "base/Strings.h"
 #include "core/Stores.h"
+#include "core/audio/SysAudioHelper.h"
 #include "core/store/FishGameInfoGlobal.h"
 #include "core/text/LocalizationManager.h"
 #include "devtools/drive/Sight.h"
@@ -11,6 +12,7 @@
 #include "engine/widgets/Image.h"
 #include "games/fish/FishGame.h"
 #include "games/fish/FishTableTest.h"
+#include "games/fish/Sounds.h"
 #include "games/fish/awakening/AwakenKingAnimManager.h"
 #include "games/fish/dealer/FishDealer.h"
 #include "games/fish/history/FishRecord.h"
@@ -206,6 +208,35 @@ TEST_F(Tidelord8Table, ANeighboursLightningShowsItsLockIconWithTheKindItStrikes)
     Dealer().Unseat(neighbour);
     Wait(0.2);
     EXPECT_FALSE(frame.ActiveSelf());
+}
+
+// The lock gun's multiple button writes only the bet a lock shot makes, and steps 2, 3, ... up to the room's most.
+TEST_F(Tidelord8Table, TheLockMultipleWritesTheBetItMakes) {
+    SitAt(1);
+    FishGameInfoGlobal::Get().LevelMaxUnit = 3;
+    Tap("LockButton");
+    Wait(0.1);
+    const double bet = MainUser().TotalBet;
+    for (const int multiple : {2, 3, 2}) {
+        EXPECT_EQ(TextOf("MultBetText"), Score(bet * multiple)) << multiple;
+        Tap("MultBetButton");
+        Wait(0.1);
+    }
+}
+
+// The banner that tells of a crab or the jellyfish coming slides in without a sound of its own.
+TEST_F(Tidelord8Table, TheCrabsTipComesInSilence) {
+    SitAt(1);
+    GameAudio().StopSound(FishSound::Tidelord_Tip);
+    for (const EFishType type : {BoomCrab, JellyFish}) {
+        const int fishNo = 9001 + ToInt(type);
+        ASSERT_NE(Script({.No = fishNo, .FishType = ToInt(type), .PathType = 1, .SyncValue = 1, .TotalTime = 40}),
+                  nullptr);
+        Wait(0.1);
+        EXPECT_TRUE(Sight::Find("CrabTip")->ActiveInHierarchy()) << EnumName(type);
+        EXPECT_FALSE(GameAudio().IsSoundPlaying(FishSound::Tidelord_Tip)) << EnumName(type);
+        Wait(3);
+    }
 }
 
 TEST_F(Tidelord8Table, ASwitchOfBasicGunKeepsTheAimAndTellsIt) {
