@@ -8,6 +8,7 @@
 #include "engine/Input.h"
 #include "engine/Scenes.h"
 #include "engine/Time.h"
+#include "engine/motion/Particles.h"
 #include "engine/motion/Tween.h"
 #include "engine/widgets/Image.h"
 #include "games/fish/FishGame.h"
@@ -412,6 +413,18 @@ TEST_F(Tidelord8Table, TheHistoryOfAShowsCatchesAddsUpToItsWin) {
         ++rows;
     }
     EXPECT_GE(rows, 4);
+}
+
+// A big win's coins fall towards the seat: down for the seats along the bottom of the screen, up for those at the top,
+// whichever way the table is turned.
+TEST_F(Tidelord8Table, ABigWinsCoinsFallTowardsTheirSeat) {
+    SitAt(3);
+    for (const Ref<PlayerController>& seat : Table().Players) {
+        const Node& shower = seat->awardTrans->Child("Titles").Child("AwakenFrameBigWin").Child("Coins");
+        const bool isAtTheTop = seat->awardTrans->position.y > 0;
+        EXPECT_EQ(isAtTheTop, seat->PlayerSeat <= 2) << seat->PlayerSeat;
+        EXPECT_EQ(shower.Get<Particles>().style.gravity < 0, isAtTheTop) << seat->PlayerSeat;
+    }
 }
 
 // Worked from the history's own rules: plain shots are counted bare under their gun's mark and count every catch, a
