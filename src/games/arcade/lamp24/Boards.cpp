@@ -18,6 +18,24 @@ constexpr double kDoorShowsBoard = 1.2;
 constexpr double kDoorCloses = 0.8;
 constexpr int kRowsPerColumn = 8;
 
+// The super bonus's blink: a wait, then quick blinks and slow ones, each off and on, the last on of each held for its
+// own time.
+constexpr double kSuperBonusFirst = 0.25;
+constexpr int kSuperBonusQuick = 8;
+constexpr double kSuperBonusQuickTime = 0.25, kSuperBonusQuickLast = 0.5;
+constexpr int kSuperBonusSlow = 4;
+constexpr double kSuperBonusSlowTime = 0.5, kSuperBonusSlowLast = 0.2;
+
+// Off and on, `times` over, the last on held for `last`.
+Routine BlinkBoard(Node& board, int times, double time, double last) {
+    for (int step = 0; step < times; ++step) {
+        board.SetActive(false);
+        co_await Seconds(time);
+        board.SetActive(true);
+        co_await Seconds(step == times - 1 ? last : time);
+    }
+}
+
 std::string OddsText(std::optional<int> odds) {
     return odds ? fmt::format("×{}", *odds) : "-";
 }
@@ -72,6 +90,9 @@ PrizeBoard& PrizeBoard::AddTo(NodeArg parent, Vec2 size, const PrizeKinds& kinds
             .Then("Show", "Wave");
         look::AddLabel(bonus, "Name", Tr(fmt::format("lamp24.prize.{}", ToInt(kind))), {0, -size.y * 0.36f},
                        {size.x * 0.8f, 60}, look::kTitle.Sized(40));
+        if (kind == GameType::SuperBonus) {
+            AddText(bonus, "Extra", "", {size.x * 0.3f, 20}, {size.x * 0.3f, 90}, look::kGoldValue.Sized(72));
+        }
         board.bonusBoards_.push_back({kind, bonus});
     }
 
@@ -99,7 +120,9 @@ PrizeBoard& PrizeBoard::AddTo(NodeArg parent, Vec2 size, const PrizeKinds& kinds
 }
 
 void PrizeBoard::ResetLampBoard() {
+    StopAllRoutines();
     main_->SetActive(false);
+    mainIcon_->GetNode().SetActive(!turnsPicture);
     allPrizes_->SetActive(false);
     shootLight_->SetActive(false);
     for (const auto& shot : shots_) shot->SetActive(false);
@@ -130,13 +153,45 @@ void PrizeBoard::SetAllPrizesMagnificationan(int multiplier) {
     allPrizesOdds_->SetText(fmt::format("×{}", multiplier));
 }
 
+void PrizeBoard::SetSuperBonusMagnificationan(int extra, std::optional<int> odds) {
+    for (const auto& [kind, bonus] : bonusBoards_) {
+        if (kind == GameType::SuperBonus) bonus->Child("Extra").Get<Text>().SetText(std::to_string(extra));
+    }
+    mainOdds_->SetText(OddsText(odds ? std::optional(*odds + extra) : std::nullopt));
+}
+
+void PrizeBoard::SuperBonusBoardControl() {
+    for (const auto& [kind, bonus] : bonusBoards_) {
+        if (kind == GameType::SuperBonus) StartRoutine(SuperBonusBlink(*bonus), "SuperBonus");
+    }
+}
+
+Routine PrizeBoard::SuperBonusBlink(Node& board) {
+    co_await Seconds(kSuperBonusFirst);
+    co_await BlinkBoard(board, kSuperBonusQuick, kSuperBonusQuickTime, kSuperBonusQuickLast);
+    co_await BlinkBoard(board, kSuperBonusSlow, kSuperBonusSlowTime, kSuperBonusSlowLast);
+    board.SetActive(false);
+}
+
 void PrizeBoard::LampBoardControl(GameType kind, bool on) {
     if (kind == GameType::AllPrizes) {
-        allPrizes_->SetActive(on || allPrizes_->ActiveSelf());
+        allPrizes_->SetActive(on || (!blinksWhole && allPrizes_->ActiveSelf()));
         return;
     }
-    main_->SetActive(true);
-    mainOdds_->GetNode().SetActive(on);
+    main_->SetActive(on || !blinksWhole);
+    mainOdds_->GetNode().SetActive(on || blinksWhole);
+}
+
+void PrizeBoard::PlayLampAnim(GameType kind, bool on) {
+    Node& turning = kind == GameType::AllPrizes ? *allPrizes_ : mainIcon_->GetNode();
+    if (kind != GameType::AllPrizes && on) main_->SetActive(true);
+    turning.SetActive(on);
+    if (!on) return;
+    if (kind == GameType::AllPrizes) {
+        allPrizes_->Child("Icon").Get<Animator>().Play("AllPrizesLampRotate");
+    } else {
+        mainIcon_->GetNode().Get<Animator>().Play("MainLampRotate");
+    }
 }
 
 void PrizeBoard::ShootlightBoardControl(bool on, int entry) {

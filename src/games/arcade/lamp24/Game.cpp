@@ -151,6 +151,10 @@ void Lamp24Game::WriteSaveInfo() {
             prizeBoard->SetAllPrizesMagnificationan(round.AllPrizeMagnificationan);
             if (ring->HasBackLamps()) ring->SetAllPrizesValues(round.allPrizesValues);
             break;
+        case GameType::SuperBonus:
+            prizeBoard->SetMainMagnificationan(round.mMainLight, round.MainLightMagnification);
+            prizeBoard->SetSuperBonusMagnificationan(round.ExtraBonus, round.MainLightMagnification);
+            break;
         default: prizeBoard->SetMainMagnificationan(round.mMainLight, round.MainLightMagnification);
     }
     scoreBoard->SetScoreBoard(round.AwardKind, round.mMainLight, round.ScoreBoardNumber());
@@ -179,10 +183,15 @@ void Lamp24Game::FirstLampTime() {
 
 void Lamp24Game::OnMainRunStopped(int lamp) {
     const GameType kind = AwardKind();
+    const StopBlink& blink = row.blink;
+    const auto turn = [this, kind](bool on) { prizeBoard->PlayLampAnim(kind, on); };
+    if (kind == GameType::AllPrizes && blink.turnsBoard) return ring->TurnBoard(blink.allPrizesTurn, turn);
     std::function<void(bool)> board;
-    if (kind != GameType::AllPrizes) board = [this, kind](bool on) { prizeBoard->LampBoardControl(kind, on); };
-    ring->LightOC(lamp, row.blink, std::move(board));
-    if (kind == GameType::AllPrizes) prizeBoard->LampBoardControl(kind, true);
+    if (kind != GameType::AllPrizes || blink.wholeBoard) {
+        board = [this, kind](bool on) { prizeBoard->LampBoardControl(kind, on); };
+    }
+    ring->LightOC(lamp, blink, std::move(board), blink.turnsBoard ? turn : std::function<void(bool)>());
+    if (!board) prizeBoard->LampBoardControl(kind, true);
 }
 
 void Lamp24Game::MainLightVocal(int result) const {

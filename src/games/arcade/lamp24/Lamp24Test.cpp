@@ -26,7 +26,8 @@ protected:
     }
 };
 
-// The shots come 9, 14 and 19 s into the sub-show, each lighting one more; the ring then rests on the main stop.
+// The shots come 9, 14 and 19 s into the sub-show, each lighting one more after the ring's chase of 3 s, when its
+// entry comes on the board; the ring then rests on the main stop.
 TEST_F(Lamp24Test, AShootLightShootsEveryFiveSecondsAndTheRingRestsOnTheStop) {
     Sit();
     Deal("shoot-light");
@@ -40,8 +41,8 @@ TEST_F(Lamp24Test, AShootLightShootsEveryFiveSecondsAndTheRingRestsOnTheStop) {
     for (int shot = 1; shot <= std::ssize(record.subLamp); ++shot) {
         const std::string entry = fmt::format("Shot{}", shot);
         PlayUntil(entry, [&] { return Sight::Find(entry) != nullptr; });
-        EXPECT_NEAR(Time::Now() - start, 9 + 5 * (shot - 1), 0.05) << entry;
-        PlayFor(3.7);  // the chase, and the first dark half of the blink
+        EXPECT_NEAR(Time::Now() - start, 9 + 5 * (shot - 1) + 3, 0.1) << entry;
+        PlayFor(0.7);  // the first dark half of the blink
         EXPECT_TRUE(game().ring->IsLit(record.mainLamp.back())) << entry;
         for (int lit = 0; lit < shot; ++lit) EXPECT_TRUE(game().ring->IsLit(record.subLamp[lit])) << entry;
     }
@@ -79,8 +80,8 @@ TEST_F(Lamp24Test, TheDoorShowsItsPrizeAndAllPrizesLightTheRing) {
     }
 }
 
-// Motrix has no door: the super bonus's board stands from the run's start to the score board, and the game end comes
-// a second after the win has been counted.
+// Motrix has no door: the super bonus's board blinks from the run's start for 8.2 s, and the game end comes a second
+// after the win has been counted.
 TEST_F(Lamp24Test, MotrixShowsItsSuperBonusAndEndsTheGameASecondAfterTheCount) {
     SignIn();
     Enter("Motrix3D");
@@ -88,7 +89,7 @@ TEST_F(Lamp24Test, MotrixShowsItsSuperBonusAndEndsTheGameASecondAfterTheCount) {
     Stake();
     PlayUntil("the award", [&] { return game()._s.Is<State_OpenAward>(); });
     EXPECT_EQ(game().AwardKind(), GameType::SuperBonus);
-    PlayFor(1.1);
+    PlayFor(1.6);
     EXPECT_TRUE(game().prizeBoard->ShowsBonusBoard(GameType::SuperBonus));
     EXPECT_FALSE(game().ring->MainRunHasStopped());
     PlayUntil("the score board", [&] { return game()._s.Is<State_ScoreBoard>(); });
@@ -294,6 +295,158 @@ TEST_F(Lamp24Test, TheResultPlaneShowsTheOddsOfItsGame) {
     const int multiplier = toTheResult().AllPrizeMagnificationan;
     EXPECT_GT(multiplier, 0);
     EXPECT_EQ(shownOdds(), std::vector<std::string>(kResultKeys, std::to_string(multiplier)));
+    PlayOut();
+    ExpectCreditSettled();
+}
+
+// MightyNugget's and Motrix's bet panels are put away for the lamp show only, with a click, and come back with the
+// result plane and the round in their history strip, with another click.
+TEST_F(Lamp24Test, TheBetPanelIsAwayOnlyForTheShowAndBackWithTheRoundInItsStrip) {
+    SignIn();
+    for (const std::string name : {"MightyNugget", "Motrix3D"}) {
+        SCOPED_TRACE(name);
+        Enter(name);
+        const std::string click = name + "_ButtonClick";
+        Deal("win");
+        Stake();
+        PlayUntil("the award", [&] { return game()._s.Is<State_OpenAward>(); });
+        EXPECT_FALSE(game().mBetPlaneController->GetNode().ActiveSelf());
+        EXPECT_TRUE(GameAudio().IsSoundPlaying(click));
+        game().mHistoryManager->SetHistory({});
+        PlayUntil("the result", [&] { return game()._s.Is<State_RelutCalculation>(); });
+        EXPECT_TRUE(game().mBetPlaneController->GetNode().ActiveSelf());
+        EXPECT_TRUE(GameAudio().IsSoundPlaying(click));
+        const Node* newest = game().mHistoryManager->GetNode().FindDescendant("Past0");
+        ASSERT_NE(newest, nullptr);
+        EXPECT_EQ(newest->Child("Picture").Get<Image>().sprite, FindSprite(IconOf(game().record->mMainLight)));
+        PlayUntil("the wait for bet time", [&] { return game()._s.Is<State_ArtReset>(); });
+        EXPECT_TRUE(game().mBetPlaneController->GetNode().ActiveSelf());
+        PlayOut();
+        ExpectCreditSettled();
+        Leave();
+    }
+}
+
+// Repeat clicks its own sound and auto the button's, each only as it acts: a repeat beyond the credit places
+// nothing, sends nothing and is silent, and after the bets close the tools are silent too.
+TEST_F(Lamp24Test, MightyNuggetsToolsSoundTheirOwnCuesOnlyWhenTheyAct) {
+    Sit();
+    Deal("win");
+    Stake();
+    PlayOut();
+    const auto sends = [this] { return Server().Requests(OperationCode::RoomActorActionUpdate).size(); };
+    const auto heard = [](const char* sound) { return GameAudio().IsSoundPlaying(sound); };
+    const auto quiet = [this, &heard] {
+        PlayFor(1.5);
+        return !heard("MightyNugget_ReBetClick") && !heard("MightyNugget_ButtonClick") &&
+               !heard("MightyNugget_CancelBetClick");
+    };
+
+    ASSERT_TRUE(quiet());
+    Tap("RepeatButton");
+    EXPECT_GT(MainUser().TotalBet, 0);
+    EXPECT_TRUE(heard("MightyNugget_ReBetClick"));
+    EXPECT_FALSE(heard("MightyNugget_CancelBetClick"));
+    ASSERT_TRUE(quiet());
+    Tap("AutoButton");
+    EXPECT_TRUE(UserInterfaceInfo().Auto);
+    EXPECT_TRUE(heard("MightyNugget_ButtonClick"));
+    EXPECT_FALSE(heard("MightyNugget_CancelBetClick"));
+    ASSERT_TRUE(quiet());
+    Tap("CancelButton");
+    EXPECT_EQ(MainUser().TotalBet, 0);
+    EXPECT_TRUE(heard("MightyNugget_CancelBetClick"));
+
+    ASSERT_TRUE(quiet());
+    const double credit = MainUser().CurCredit();
+    MainUser().SetCurCredit(0.01);
+    const auto sent = sends();
+    Tap("RepeatButton");
+    EXPECT_EQ(MainUser().TotalBet, 0);
+    EXPECT_EQ(sends(), sent);
+    EXPECT_FALSE(heard("MightyNugget_ReBetClick"));
+    MainUser().SetCurCredit(credit);
+
+    Tap("RepeatButton");
+    PlayUntil("the bets' close", [&] { return !game().mBetPlaneController->IsBet; });
+    ASSERT_TRUE(quiet());
+    if (game().mBetPlaneController->GetNode().ActiveInHierarchy()) {
+        Tap("CancelButton");
+        EXPECT_GT(MainUser().TotalBet, 0);
+        EXPECT_FALSE(heard("MightyNugget_CancelBetClick"));
+    }
+    PlayOut();
+    ExpectCreditSettled();
+}
+
+// The stop's blink lights the prize board as each game does it. MightyNugget blinks the main odds and turns the
+// picture from the last quick blink (2.4 s) to the blink's end (9 s), and all prizes turn their board for 8.7 s;
+// Motrix blinks its whole board, all prizes' too, for 8.6 s; Corvane's picture stands from the stop.
+TEST_F(Lamp24Test, TheStopsBlinkLightsThePrizeBoardAsEachGameDoes) {
+    struct Look {
+        double at;  // seconds after the stop
+        bool picture, odds, allPrizes;
+    };
+    struct Case {
+        std::string game, scenario;
+        std::vector<Look> looks;
+    };
+    const std::vector<Case> cases{
+        {"MightyNugget", "normal", {{0.1, false, true, false}, {2.6, true, true, false}, {9.1, false, false, false}}},
+        {"MightyNugget",
+         "all-prizes",
+         {{0.1, false, false, true}, {8.6, false, false, true}, {8.8, false, false, false}}},
+        {"Motrix3D",
+         "normal",
+         {{0.1, true, true, false}, {0.75, false, false, false}, {1.0, true, true, false}, {8.7, false, false, false}}},
+        {"Motrix3D",
+         "all-prizes",
+         {{0.1, false, false, true}, {0.75, false, false, false}, {8.7, false, false, false}}},
+        {"Corvane", "normal", {{0.1, true, true, false}, {9.3, true, false, false}}}};
+    SignIn();
+    for (const Case& round : cases) {
+        SCOPED_TRACE(round.game + " " + round.scenario);
+        Enter(round.game);
+        Deal(round.scenario);
+        Stake();
+        PlayUntil("the stop", [&] { return game()._s.Is<State_OpenAward>() && game().ring->MainRunHasStopped(); });
+        const double stop = Time::Now();
+        for (const Look& look : round.looks) {
+            PlayFor(stop + look.at - Time::Now());
+            SCOPED_TRACE(look.at);
+            EXPECT_EQ(game().prizeBoard->ShowsMainPicture(), look.picture);
+            EXPECT_EQ(game().prizeBoard->ShowsMainOdds(), look.odds);
+            EXPECT_EQ(game().prizeBoard->ShowsAllPrizes(), look.allPrizes);
+        }
+        PlayOut();
+        ExpectCreditSettled();
+        Leave();
+    }
+}
+
+// Motrix's super bonus writes its extra on its board and the odds with it on the main board; the board blinks from
+// half a second after it is called and is gone 8.2 s after.
+TEST_F(Lamp24Test, MotrixsSuperBonusWritesItsExtraAndBlinks) {
+    SignIn();
+    Enter("Motrix3D");
+    Deal("super-bonus");
+    Stake();
+    PlayUntil("the award", [&] { return game()._s.Is<State_OpenAward>(); });
+    const double start = Time::Now();
+    const RoundRecord& round = *game().record;
+    ASSERT_TRUE(round.MainLightMagnification);
+    EXPECT_EQ(Sight::TextOf(*game().prizeBoard->GetNode().FindDescendant("Extra")), std::to_string(round.ExtraBonus));
+    EXPECT_EQ(Sight::TextOf(game().prizeBoard->GetNode().Child("MainLampMagnificationan").Child("Odds")),
+              fmt::format("×{}", *round.MainLightMagnification + round.ExtraBonus));
+    const auto shownAt = [&](double at) {
+        PlayFor(start + at - Time::Now());
+        return game().prizeBoard->ShowsBonusBoard(GameType::SuperBonus);
+    };
+    EXPECT_FALSE(shownAt(1.3));
+    EXPECT_TRUE(shownAt(1.6));
+    EXPECT_FALSE(shownAt(1.8));
+    EXPECT_TRUE(shownAt(9.1));
+    EXPECT_FALSE(shownAt(9.3));
     PlayOut();
     ExpectCreditSettled();
 }

@@ -71,6 +71,12 @@ struct Lamp24Row {
     // The bet panel comes back with the result plane and stays up until the next bet time; it goes and comes with the
     // button's click.
     bool betPanelBetweenRounds = false;
+    // The repeat button sounds `rebet` and auto `button`; outside the bet time the tools do nothing and stay silent,
+    // and a repeat that can't be placed is silent too, its button ready whenever last round had stakes. Otherwise
+    // all three sound `cancel` at every press, and repeat is ready only when the credit covers it.
+    bool ownToolSounds = false;
+    // A shot's entry on the prize board comes with its lamp, after the ring's chase; otherwise with the shot.
+    bool shotEntryAfterChase = false;
     Cues cues;
     FishRow fish;
     // The back lamps' pictures, three a set (halo, corner, plate) for the normal prizes, the super bonus and all

@@ -41,9 +41,14 @@ void AddScenery(Node& scene) {
 }
 
 void AddBetPanel(Node& scene, Lamp24Game& game) {
-    auto& panel = AddDeck(scene, "BetPage", kDeckAt, kDeckSize)
-                      .Add<BetPlaneController>(BetCues{
-                          .bet = game.row.cues.bet, .chip = game.row.cues.button, .feature = game.row.cues.cancel});
+    const Lamp24Row& row = game.row;
+    BetCues cues{.bet = row.cues.bet, .chip = row.cues.button, .feature = row.cues.cancel};
+    if (row.ownToolSounds) {
+        cues.repeat = row.cues.rebet;
+        cues.autoSwitch = row.cues.button;
+    }
+    auto& panel = AddDeck(scene, "BetPage", kDeckAt, kDeckSize).Add<BetPlaneController>(cues);
+    panel.toolsOnlyWhileBetting = panel.refusedRepeatSilent = panel.repeatShownBeyondCredit = row.ownToolSounds;
     game.mBetPlaneController = panel;
     // The second of the room's units.
     panel.firstUnit = 1;
@@ -79,6 +84,8 @@ void AddLampShow(Node& scene, Lamp24Game& game) {
             {{-corner.x, corner.y}, {corner.x, corner.y}, {corner.x, -corner.y}, {-corner.x, -corner.y}});
     }
     game.prizeBoard = PrizeBoard::AddTo(AddLampBoard(middle, game), kBoardSize, game.row.kinds);
+    game.prizeBoard->turnsPicture = game.row.blink.turnsBoard;
+    game.prizeBoard->blinksWhole = game.row.blink.wholeBoard;
     game.scoreBoard = ScoreBoard24::AddTo(deck, kDeckSize - Vec2(16, 16));
 
     // The max-odds show plays over rays and its title while its song plays.

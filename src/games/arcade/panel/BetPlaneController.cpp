@@ -247,7 +247,7 @@ void BetPlaneController::PressAuto(bool on) {
     }
     UserInterfaceInfo().Auto = on;
     ButtonStatusChange();
-    GameAudio().PlaySound(cues_.feature);
+    GameAudio().PlaySound(cues_.autoSwitch.name.empty() ? cues_.feature : cues_.autoSwitch);
 }
 
 void BetPlaneController::PressBetCancel() {
@@ -266,11 +266,13 @@ void BetPlaneController::ClearStakes() {
 
 void BetPlaneController::PressRepeat() {
     if (toolsOnlyWhileBetting && !TakesStakes()) return;
-    if (TakesStakes() && CanRepeat()) {
+    const bool repeats = TakesStakes() && CanRepeat();
+    if (repeats) {
         PressBeforeBet();
         ButtonStatusChange();
     }
-    GameAudio().PlaySound(cues_.feature);
+    if (!repeats && refusedRepeatSilent) return;
+    GameAudio().PlaySound(cues_.repeat.name.empty() ? cues_.feature : cues_.repeat);
 }
 
 void BetPlaneController::PressDouble() {
