@@ -27,6 +27,7 @@ std::string StripFigure(GameType kind, const HistoryInfo& round) {
     switch (kind) {
         case GameType::ShootLight: return std::to_string(round.BankPlayer);
         case GameType::LightningBonus: return fmt::format("+{}", round.JP1);
+        case GameType::SuperBonus: return std::to_string(round.JP1);
         case GameType::AllPrizes: return std::to_string(round.JP2);
         case GameType::FlameDoubled: return fmt::format("X{}", round.JP3);
         default: return "";
@@ -79,6 +80,7 @@ void Lamp24Game::ResetArt() {
     ring->SetAllPrizesValues({});
     awardObject->SetActive(false);
     maxOddsShow->SetActive(false);
+    ResultPlane->ResetFrame();
     record.reset();
     nextMainLamp_ = 0;
     mRandomFishMovement->OpenBetTimeRandomFish();
@@ -112,7 +114,8 @@ void Lamp24Game::ShowHistory(const std::vector<HistoryInfo>& recent) {
 
 void Lamp24Game::OnBetTime() {
     ring->ResetLampEffect(RestingLamp());
-    if (!row.cues.betBGM.name.empty()) GameAudio().PlaySound(row.cues.betBGM);
+    const bool betSoundOn = row.soundsEndWithTheirStep && GameAudio().IsSoundPlaying(row.cues.betBGM);
+    if (!row.cues.betBGM.name.empty() && !betSoundOn) GameAudio().PlaySound(row.cues.betBGM);
     if (!row.cues.betSong.name.empty() && !GameAudio().IsSpecialSongPlaying(row.cues.betSong)) {
         GameAudio().PlaySong(row.cues.betSong);
     }
@@ -120,6 +123,7 @@ void Lamp24Game::OnBetTime() {
 
 void Lamp24Game::OnAllBetsIn() {
     if (!row.cues.betSong.name.empty()) GameAudio().StopSong(row.cues.betSong, false);
+    if (!row.cues.betBGM.name.empty() && row.soundsEndWithTheirStep) GameAudio().StopSound(row.cues.betBGM);
     if (Sys().IsRealResult) {
         record = MakeRecord(FromTheStore(), Room().MagnificationForm, row.kinds);
         return;
@@ -237,6 +241,15 @@ void Lamp24Game::OnResult() {
     scoreBoard->CloseScoreBoard();
     if (row.historyAtResult) ShowHistory(Room().mHistroyInfo);
     if (row.betPanelBetweenRounds) GameAudio().PlaySound(row.cues.button);
+}
+
+void Lamp24Game::OpenJackpot() {
+    if (row.soundsEndWithTheirStep) StopAllSpecialMusic();
+    TableGame::OpenJackpot();
+}
+
+void Lamp24Game::OnCountUp() {
+    ResultPlane->WinScoreLightBlink();
 }
 
 std::map<int, int> Lamp24Game::PlaneOdds() const {

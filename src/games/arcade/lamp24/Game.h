@@ -58,6 +58,8 @@ public:
     // The odds the result plane shows, where the row has it show the round's, keyed from 0.
     std::map<int, int> PlaneOdds() const;
     void OnResult() override;
+    void OnCountUp() override;
+    void OpenJackpot() override;
     double WorkOutWin() const override;
 
     void OnCreate() override;

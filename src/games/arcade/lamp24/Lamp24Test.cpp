@@ -451,6 +451,125 @@ TEST_F(Lamp24Test, MotrixsSuperBonusWritesItsExtraAndBlinks) {
     ExpectCreditSettled();
 }
 
+// MightyNugget's result plane frames every winner, staked or not: the frames blink twelve times from 0.5 s, are
+// gone by 5.3 s, and blink again as the win is counted from 6 s.
+TEST_F(Lamp24Test, TheResultPlaneFramesEveryWinnerInTwoRunsOfBlinks) {
+    Sit();
+    Deal("shoot-light");
+    Stake();
+    PlayUntil("the result", [&] { return game()._s.Is<State_RelutCalculation>(); });
+    const double start = Time::Now();
+    const std::vector<int> winners = game().WinningFields();
+    ASSERT_GE(winners.size(), 2u);
+    const auto framed = [&](double at) {
+        PlayFor(start + at - Time::Now());
+        int shown = 0;
+        for (int field = 1; field <= kResultKeys; ++field) {
+            const Node& mark =
+                game().ResultPlane->GetNode().FindDescendant(fmt::format("Result{}", field))->Child("WinMark");
+            const bool won = std::ranges::count(winners, field) > 0;
+            if (mark.ActiveSelf()) ++shown;
+            if (mark.ActiveSelf() && !won) ADD_FAILURE() << "field " << field << " is framed at " << at;
+        }
+        return shown;
+    };
+    EXPECT_EQ(framed(0.3), 0);
+    EXPECT_EQ(framed(0.6), std::ssize(winners));
+    EXPECT_EQ(framed(0.8), 0);
+    EXPECT_EQ(framed(5.0), std::ssize(winners));
+    EXPECT_EQ(framed(5.6), 0);
+    EXPECT_EQ(framed(6.1), std::ssize(winners));
+    PlayOut();
+    ExpectCreditSettled();
+}
+
+// MightyNugget's strip and Motrix's show each round's main lamp with a special prize's emblem and figure, the super
+// bonus's bare; the entries end at the ninth slot, of ten in MightyNugget and of nine in Motrix, which shows no tenth.
+TEST_F(Lamp24Test, MightyNuggetsAndMotrixsStripsMarkAPrizesFigure) {
+    struct Case {
+        int kind;
+        GameType mark;
+        std::string figure;
+    };
+    const std::vector<std::pair<std::string, std::vector<Case>>> games{
+        {"MightyNugget",
+         {{1, GameType::None, ""},
+          {2, GameType::ShootLight, "3"},
+          {3, GameType::LightningBonus, "+5"},
+          {4, GameType::AllPrizes, "12"},
+          {5, GameType::FlameDoubled, "X2"}}},
+        {"Motrix3D", {{3, GameType::SuperBonus, "5"}, {2, GameType::ShootLight, "3"}, {4, GameType::AllPrizes, "12"}}}};
+    SignIn();
+    for (const auto& [name, cases] : games) {
+        SCOPED_TRACE(name);
+        Enter(name);
+        std::vector<HistoryInfo> recent;
+        for (int index = 0; index < 10; ++index) {
+            const int kind = index < std::ssize(cases) ? cases[index].kind : 1;
+            recent.push_back({.BankPlayer = 3, .MainLamp = {14}, .PrizType = kind, .JP1 = 5, .JP2 = 12, .JP3 = 2});
+        }
+        game().ShowHistory(recent);
+        PlayFor(0.1);  // the earlier slots go at the frame's end
+        const Node& strip = game().mHistoryManager->GetNode();
+        for (std::size_t index = 0; index < cases.size(); ++index) {
+            SCOPED_TRACE(index);
+            const Node* slot = strip.FindDescendant(fmt::format("Past{}", index));
+            ASSERT_NE(slot, nullptr);
+            EXPECT_EQ(slot->Child("Picture").Get<Image>().sprite, FindSprite(IconOf(2)));
+            if (cases[index].mark == GameType::None) {
+                EXPECT_EQ(slot->FindChild("Figure"), nullptr);
+            } else {
+                EXPECT_EQ(slot->Child("Mark").Get<Image>().sprite, FindSprite(AwardOf(cases[index].mark)));
+                EXPECT_EQ(slot->Child("Figure").Get<Text>().GetText(), cases[index].figure);
+            }
+        }
+        EXPECT_EQ(strip.FindDescendant("Past9") != nullptr, name == "MightyNugget");
+        recent.resize(3);
+        game().ShowHistory(recent);
+        PlayFor(0.1);
+        const Vec3 last = strip.FindDescendant("Past2")->position;
+        game().ShowHistory(std::vector<HistoryInfo>(9, recent.front()));
+        PlayFor(0.1);
+        EXPECT_EQ(strip.FindDescendant("Past8")->position, last) << "the entries end at the ninth slot";
+        Leave();
+    }
+}
+
+// A record's detail gives the prize's picture its figure; the list gives it only to the lightning, the super bonus
+// and the flame. MightyNugget's flame doubles the main lamp's odds on every row.
+TEST_F(Lamp24Test, ARecordsDetailCarriesThePrizesFigureAndItsListTheBonuses) {
+    const auto words = [this](const HistoryPainter& painter) {
+        Node& area = AddNode(game().GetNode(), "Area", {}, {300, 100});
+        painter(area);
+        const Node* found = area.FindChild("Words");
+        const std::string text = found ? found->Get<Text>().GetText() : "";
+        area.Destroy();
+        return text;
+    };
+    struct Case {
+        std::string game, result, detail, list;
+    };
+    const std::vector<Case> cases{
+        {"MightyNugget", "2;3;5,18;0;0;0", "2", ""}, {"MightyNugget", "3;3;;5;0;0", "+5", "+5"},
+        {"MightyNugget", "4;3;;0;20;0", "20", ""},   {"MightyNugget", "5;3;;0;0;3", "X3", "X3"},
+        {"MightyNugget", "1;3;;0;0;0", "", ""},      {"Motrix3D", "3;3;;5;0", "5", "5"},
+        {"Motrix3D", "2;3;5;0;0", "1", ""}};
+    SignIn();
+    std::string entered;
+    for (const Case& record : cases) {
+        SCOPED_TRACE(record.game + " " + record.result);
+        if (entered != record.game) {
+            if (!entered.empty()) Leave();
+            Enter(entered = record.game);
+        }
+        const HistoryRound round = ReadRecord(
+            game().row, {.result = record.result, .bet = "0,0,2,0,0,0,0,0,0,0,0,0", .odds = "8,8,8,8,8,8,8,8,8,8,8,8"});
+        ASSERT_EQ(round.steps.size(), 1u);
+        EXPECT_EQ(words(round.steps[0].picture), record.detail);
+        EXPECT_EQ(words(round.thumbnail ? round.thumbnail : round.steps[0].picture), record.list);
+    }
+}
+
 // A round whose result the ring can't show goes to the result plane, and is settled.
 TEST_F(Lamp24Test, ARoundThatCannotBeShownIsSettled) {
     Sit();

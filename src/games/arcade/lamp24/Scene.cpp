@@ -59,6 +59,7 @@ void AddBetPanel(Node& scene, Lamp24Game& game) {
     game.mPlayerInfo = PlayerInfoController::AddTo(panel, {kMiddle, 218}, 976, *panel.board);
     game.mHistoryManager = HistoryManager::AddTo(panel, {-606, 0}, {96, 498}, BetPlaneVersion::Vertical);
     game.mHistoryManager->endAligned = game.row.stripEndAligned;
+    game.mHistoryManager->slots = game.row.stripSlots;
     AddImage(panel, "Tray", "Table_Well", {kMiddle + 82, -209}, {810, 80});
     panel.AddChips({kMiddle + 82, -209});
     panel.AddRoomAndSeat({-470, -209}, RoomSeatStyle::Padded);
@@ -152,6 +153,7 @@ void BuildScene(Node& scene, const Lamp24Row& row) {
     AddLampShow(scene, game);
     BoardLook plane = Fields();
     plane.bareResultOdds = true;
+    plane.timedWinFrames = row.timedResultFrames;
     game.ResultPlane = ResultPlaneController::AddTo(scene, kDeckAt, kDeckSize, plane);
     if (row.planeShowsRoundOdds) game.ResultPlane->roundOdds = [&game] { return game.PlaneOdds(); };
     game.mUIManager = TableReadouts::AddWithHelp(scene, look::Tone::Red, game.row.cues.button);
