@@ -26,12 +26,12 @@ constexpr double kSuperBonusQuickTime = 0.25, kSuperBonusQuickLast = 0.5;
 constexpr int kSuperBonusSlow = 4;
 constexpr double kSuperBonusSlowTime = 0.5, kSuperBonusSlowLast = 0.2;
 
-// Off and on, `times` over, the last on held for `last`.
+// Out and in, `times` over, the last in held for `last`; by its alpha, so that its clips play on.
 Routine BlinkBoard(Node& board, int times, double time, double last) {
     for (int step = 0; step < times; ++step) {
-        board.SetActive(false);
+        board.alpha = 0;
         co_await Seconds(time);
-        board.SetActive(true);
+        board.alpha = 1;
         co_await Seconds(step == times - 1 ? last : time);
     }
 }
@@ -121,6 +121,7 @@ PrizeBoard& PrizeBoard::AddTo(NodeArg parent, Vec2 size, const PrizeKinds& kinds
 
 void PrizeBoard::ResetLampBoard() {
     StopAllRoutines();
+    for (const auto& [kind, bonus] : bonusBoards_) bonus->alpha = 1;
     main_->SetActive(false);
     mainIcon_->GetNode().SetActive(!turnsPicture);
     allPrizes_->SetActive(false);
@@ -167,10 +168,14 @@ void PrizeBoard::SuperBonusBoardControl() {
 }
 
 Routine PrizeBoard::SuperBonusBlink(Node& board) {
+    board.alpha = 0;
+    board.SetActive(true);
+    board.Child("Emblem").Get<Animator>().Play("Wave");
     co_await Seconds(kSuperBonusFirst);
     co_await BlinkBoard(board, kSuperBonusQuick, kSuperBonusQuickTime, kSuperBonusQuickLast);
     co_await BlinkBoard(board, kSuperBonusSlow, kSuperBonusSlowTime, kSuperBonusSlowLast);
     board.SetActive(false);
+    board.alpha = 1;
 }
 
 void PrizeBoard::LampBoardControl(GameType kind, bool on) {
@@ -210,8 +215,9 @@ void PrizeBoard::BonusBoardControl(GameType kind, bool on) {
 }
 
 bool PrizeBoard::ShowsBonusBoard(GameType kind) const {
-    return std::ranges::any_of(bonusBoards_,
-                               [kind](const auto& board) { return board.first == kind && board.second->ActiveSelf(); });
+    return std::ranges::any_of(bonusBoards_, [kind](const auto& board) {
+        return board.first == kind && board.second->ActiveSelf() && board.second->alpha > 0;
+    });
 }
 
 void PrizeBoard::OpenCenterDoor(GameType kind) {
