@@ -26,6 +26,7 @@ const lamp24::Lamp24Row& Row() {
         .recordDetailMarksPrize = true,
         .betPanelBetweenRounds = true,
         .ownToolSounds = true,
+        .seatsWhileWaiting = true,
         .shotEntryAfterChase = true,
         .timedResultFrames = true,
         .soundsEndWithTheirStep = true,

@@ -112,6 +112,10 @@ void Lamp24Game::ShowHistory(const std::vector<HistoryInfo>& recent) {
     mHistoryManager->SetHistory(entries);
 }
 
+void Lamp24Game::OnWaitFrame() {
+    if (row.seatsWhileWaiting && mPlayerInfo) mPlayerInfo->Refresh();
+}
+
 void Lamp24Game::OnBetTime() {
     ring->ResetLampEffect(RestingLamp());
     const bool betSoundOn = row.soundsEndWithTheirStep && GameAudio().IsSoundPlaying(row.cues.betBGM);

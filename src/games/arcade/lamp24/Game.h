@@ -51,6 +51,7 @@ public:
 
     void ResetArt() override;
     void ShowHistory(const std::vector<HistoryInfo>& recent) override;
+    void OnWaitFrame() override;
     void OnBetTime() override;
     void OnAllBetsIn() override;
     void OpenAward() override;

@@ -6,6 +6,7 @@
 #include "games/arcade/lamp24/History.h"
 #include "games/arcade/lamp24/States.h"
 #include "games/arcade/lampring/ResultProcessor.h"
+#include "rooms/ArcadeRoom.h"
 #include "tests/support/ClientTest.h"
 
 namespace gh::lamp24 {
@@ -325,6 +326,25 @@ TEST_F(Lamp24Test, TheBetPanelIsAwayOnlyForTheShowAndBackWithTheRoundInItsStrip)
         ExpectCreditSettled();
         Leave();
     }
+}
+
+// With the bet panel up between rounds, its seats follow the table while the next bet time is awaited.
+TEST_F(Lamp24Test, TheSeatsFollowTheTableBetweenRounds) {
+    Sit();
+    Deal("win");
+    Stake();
+    PlayUntil("the wait for bet time", [&] { return game()._s.Is<State_ArtReset>(); });
+    ArcadeRoom& room = *ArcadeRoom::Instance();
+    int seat = 1;
+    while (seat <= kTableSeats && room.NeighborAt(seat) != nullptr) ++seat;
+    ASSERT_LE(seat, kTableSeats);
+    room.NeighborList.push_back({.MemberUniquelID = 777, .Nickname = "Newcomer", .Sex = 1, .Room = 1, .Seat = seat});
+    PlayFor(0.1);
+    ASSERT_TRUE(game()._s.Is<State_ArtReset>());
+    EXPECT_EQ(Sight::TextOf(Sight::Find(fmt::format("SeatPage{}", seat))->Child("Name")), "Newcomer");
+    std::erase_if(room.NeighborList, [](const NeighborData& neighbour) { return neighbour.MemberUniquelID == 777; });
+    PlayOut();
+    ExpectCreditSettled();
 }
 
 // Repeat clicks its own sound and auto the button's, each only as it acts: a repeat beyond the credit places

@@ -79,6 +79,8 @@ struct Lamp24Row {
     // and a repeat that can't be placed is silent too, its button ready whenever last round had stakes. Otherwise
     // all three sound `cancel` at every press, and repeat is ready only when the credit covers it.
     bool ownToolSounds = false;
+    // The seats follow the table while the next bet time is awaited too, not only while bets are taken.
+    bool seatsWhileWaiting = false;
     // A shot's entry on the prize board comes with its lamp, after the ring's chase; otherwise with the shot.
     bool shotEntryAfterChase = false;
     // The result plane frames every winner and blinks the frames in two runs, the second as the win is counted
