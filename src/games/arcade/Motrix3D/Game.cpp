@@ -40,6 +40,8 @@ const lamp24::Lamp24Row& Row() {
         .betPanelBetweenRounds = true,
         .ownToolSounds = true,
         .seatsWhileWaiting = true,
+        .plainBets = true,
+        .bareBoardFigures = true,
         .shotEntryAfterChase = true,
         .timedResultFrames = true,
         .soundsEndWithTheirStep = true,

@@ -36,8 +36,8 @@ Routine BlinkBoard(Node& board, int times, double time, double last) {
     }
 }
 
-std::string OddsText(std::optional<int> odds) {
-    return odds ? fmt::format("×{}", *odds) : "-";
+std::string OddsText(std::optional<int> odds, bool bare) {
+    return odds ? fmt::format("{}{}", bare ? "" : "×", *odds) : "-";
 }
 
 }  // namespace
@@ -133,14 +133,14 @@ void PrizeBoard::ResetLampBoard() {
 
 void PrizeBoard::SetMainMagnificationan(int result, std::optional<int> odds) {
     mainIcon_->SetSprite(IconOf(result));
-    mainOdds_->SetText(OddsText(odds));
+    mainOdds_->SetText(OddsText(odds, bareFigures));
 }
 
 void PrizeBoard::SetShootLightMagnificationan(int result, const std::vector<int>& shots, std::optional<int> odds) {
     const auto fill = [this](int entry, int shot, std::optional<int> shotOdds) {
         if (entry >= std::ssize(shots_)) return;
         shots_[entry]->Child("Icon").Get<Image>().SetSprite(IconOf(shot));
-        shots_[entry]->Child("Odds").Get<Text>().SetText(OddsText(shotOdds));
+        shots_[entry]->Child("Odds").Get<Text>().SetText(OddsText(shotOdds, bareFigures));
     };
     fill(0, result, odds);
     for (int entry = 1; entry <= std::ssize(shots); ++entry) {
@@ -151,14 +151,14 @@ void PrizeBoard::SetShootLightMagnificationan(int result, const std::vector<int>
 }
 
 void PrizeBoard::SetAllPrizesMagnificationan(int multiplier) {
-    allPrizesOdds_->SetText(fmt::format("×{}", multiplier));
+    allPrizesOdds_->SetText(OddsText(multiplier, bareFigures));
 }
 
 void PrizeBoard::SetSuperBonusMagnificationan(int extra, std::optional<int> odds) {
     for (const auto& [kind, bonus] : bonusBoards_) {
         if (kind == GameType::SuperBonus) bonus->Child("Extra").Get<Text>().SetText(std::to_string(extra));
     }
-    mainOdds_->SetText(OddsText(odds ? std::optional(*odds + extra) : std::nullopt));
+    mainOdds_->SetText(OddsText(odds ? std::optional(*odds + extra) : std::nullopt, bareFigures));
 }
 
 void PrizeBoard::SuperBonusBoardControl() {

@@ -48,6 +48,8 @@ public:
     // The main board's picture is hidden until it turns (PlayLampAnim).
     bool turnsPicture = false;
     bool blinksWhole = false;
+    // The odds and multipliers are written as bare numbers, without the times sign.
+    bool bareFigures = false;
 
 private:
     Routine SuperBonusBlink(Node& board);

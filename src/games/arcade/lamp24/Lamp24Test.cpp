@@ -399,6 +399,18 @@ TEST_F(Lamp24Test, MightyNuggetsToolsSoundTheirOwnCuesOnlyWhenTheyAct) {
     ExpectCreditSettled();
 }
 
+// A bet on MightyNugget's panel kicks its field and sends no coins to it.
+TEST_F(Lamp24Test, MightyNuggetsBetOnlyKicksItsField) {
+    Sit();
+    PlayUntil("the bet time", [&] { return game().IsAtRest(); });
+    Tap("Bet1");
+    EXPECT_GT(MainUser().TotalBet, 0);
+    PlayFor(0.3);
+    EXPECT_EQ(game().mBetPlaneController->GetNode().Child("BetCoins").ChildCount(), 0);
+    PlayOut();
+    ExpectCreditSettled();
+}
+
 // The stop's blink lights the prize board as each game does it. MightyNugget blinks the main odds and turns the
 // picture from the last quick blink (2.4 s) to the blink's end (9 s), and all prizes turn their board for 8.7 s;
 // Motrix blinks its whole board, all prizes' too, for 8.6 s; Corvane's picture stands from the stop.
@@ -457,7 +469,7 @@ TEST_F(Lamp24Test, MotrixsSuperBonusWritesItsExtraAndBlinks) {
     ASSERT_TRUE(round.MainLightMagnification);
     EXPECT_EQ(Sight::TextOf(*game().prizeBoard->GetNode().FindDescendant("Extra")), std::to_string(round.ExtraBonus));
     EXPECT_EQ(Sight::TextOf(game().prizeBoard->GetNode().Child("MainLampMagnificationan").Child("Odds")),
-              fmt::format("×{}", *round.MainLightMagnification + round.ExtraBonus));
+              std::to_string(*round.MainLightMagnification + round.ExtraBonus));
     const auto shownAt = [&](double at) {
         PlayFor(start + at - Time::Now());
         return game().prizeBoard->ShowsBonusBoard(GameType::SuperBonus);

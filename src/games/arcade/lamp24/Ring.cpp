@@ -260,7 +260,7 @@ Routine Ring24::AllPrizeBoard(bool on, int from, std::string icon) {
 void Ring24::SetAllPrizesValues(const std::vector<int>& values) {
     for (View& view : views_) view.value->SetText("");
     for (std::size_t k = 0; k < values.size() && k < views_.size(); ++k) {
-        views_[(k + 1) % kLamps24].value->SetText(fmt::format("×{}", values[k]));
+        views_[(k + 1) % kLamps24].value->SetText(fmt::format("{}{}", bareValues ? "" : "×", values[k]));
     }
 }
 

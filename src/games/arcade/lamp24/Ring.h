@@ -75,8 +75,9 @@ public:
     // value, and the back lamps turn to the all-prizes set with the last; off, the lamp its own picture again, and
     // the back lamps the normal set.
     void AllPrizeBoardControl(bool on, int from, std::string icon);
-    // Lamp (k + 1) mod 24 shows value k: lamp i that of result i.
+    // Lamp (k + 1) mod 24 shows value k: lamp i that of result i. With `bareValues` without the times sign.
     void SetAllPrizesValues(const std::vector<int>& values);
+    bool bareValues = false;
     // The set of the prize: the super bonus's, that of all prizes, or the normal one.
     void SetBackLamp(GameType kind);
     bool HasBackLamps() const { return !backLampBase_.empty(); }

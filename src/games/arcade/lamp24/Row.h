@@ -81,6 +81,10 @@ struct Lamp24Row {
     bool ownToolSounds = false;
     // The seats follow the table while the next bet time is awaited too, not only while bets are taken.
     bool seatsWhileWaiting = false;
+    // A bet only kicks its field: no coins fly to it, and the unit chosen as the scene opens is silent.
+    bool plainBets = false;
+    // The prize board and the lamps' all-prizes values write bare numbers, without the times sign.
+    bool bareBoardFigures = false;
     // A shot's entry on the prize board comes with its lamp, after the ring's chase; otherwise with the shot.
     bool shotEntryAfterChase = false;
     // The result plane frames every winner and blinks the frames in two runs, the second as the win is counted

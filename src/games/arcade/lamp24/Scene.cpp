@@ -49,6 +49,7 @@ void AddBetPanel(Node& scene, Lamp24Game& game) {
     }
     auto& panel = AddDeck(scene, "BetPage", kDeckAt, kDeckSize).Add<BetPlaneController>(cues);
     panel.toolsOnlyWhileBetting = panel.refusedRepeatSilent = panel.repeatShownBeyondCredit = row.ownToolSounds;
+    panel.flyingCoins = panel.soundsFirstUnit = !row.plainBets;
     game.mBetPlaneController = panel;
     // The second of the room's units.
     panel.firstUnit = 1;
@@ -87,6 +88,8 @@ void AddLampShow(Node& scene, Lamp24Game& game) {
     game.prizeBoard = PrizeBoard::AddTo(AddLampBoard(middle, game), kBoardSize, game.row.kinds);
     game.prizeBoard->turnsPicture = game.row.blink.turnsBoard;
     game.prizeBoard->blinksWhole = game.row.blink.wholeBoard;
+    game.prizeBoard->bareFigures = game.row.bareBoardFigures;
+    game.ring->bareValues = game.row.bareBoardFigures;
     game.scoreBoard = ScoreBoard24::AddTo(deck, kDeckSize - Vec2(16, 16));
 
     // The max-odds show plays over rays and its title while its song plays.

@@ -123,6 +123,10 @@ void BetPlaneController::AddRoomAndSeat(Vec2 at, RoomSeatStyle style) {
 // --- Showing ---
 
 void BetPlaneController::OnStart() {
+    if (!soundsFirstUnit) {
+        MainUser().BetUnitIndex = std::clamp(firstUnit, 0, std::max(0, UnitCount() - 1));
+        return ShowChips();
+    }
     PressUnit(firstUnit);
 }
 
@@ -220,7 +224,7 @@ void BetPlaneController::Bet(int field) {
     GameAudio().PlaySound(sound);
     SendBetForm();
     ButtonStatusChange();
-    if (stake < Room().MaxRateLimit && !chips_.empty()) {
+    if (flyingCoins && stake < Room().MaxRateLimit && !chips_.empty()) {
         const Node& chip = *chips_.at(stepsUnits_ ? 0 : MainUser().BetUnitIndex).node;
         StartRoutine(MoneyBuild(chip.position.XY(), (board->GetNode().position + board->Cell(field).position).XY()));
     }

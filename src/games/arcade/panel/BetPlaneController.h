@@ -55,6 +55,10 @@ public:
     bool erasesLikeABet = false;
     // On: a repeat that can't be placed (nothing to repeat, or more than the credit) is silent. Off, it sounds.
     bool refusedRepeatSilent = false;
+    // Off: a bet sends no coins from the chip to its field.
+    bool flyingCoins = true;
+    // Off: the unit chosen as the scene opens is chosen silently.
+    bool soundsFirstUnit = true;
 
     // --- Building ---
 
