@@ -60,10 +60,20 @@ struct Edition {
     bool spawnsRoomFish = true;
     // A giant fish's catch plays a sound of its own; otherwise it is caught without one.
     bool hasGiantCatchSound = true;
+    // A coin burst sounds its coins' jump as they start; otherwise only the catch does.
+    bool burstSoundsCoinJump = false;
     // The auto button clicks as it is pressed.
     bool clicksAuto = true;
     // Turning the lock or lightning gun off also stops the auto fire.
     bool gunOffStopsAuto = true;
+    // Each lock shot flashes under the target marker for a second.
+    bool lockShotFlashes = false;
+    // Another seat's lightning shot shows that seat's lock icon with the kind of the fish it strikes.
+    bool showsNeighboursLockIcon = false;
+    // The crabs' bomb, hammer, drill and rainbow gun shake the sea as they strike.
+    bool crabWeaponsShake = true;
+    // A caught whale fountains coins at its winner's seat besides its coin burst.
+    bool whalesFountCoins = true;
     // The seas whose art the edition carries; empty for all of them. Another leaves the sea without a floor.
     std::vector<BackgroundType> backgrounds{};
     // The kinds that auto fishing offers, in the order in which it prefers them; none for a game without it.

@@ -195,6 +195,24 @@ TEST_F(TidelordTable, AGiantFishFliesToTheSeatWithItsCoinsButNoCatchSoundOfItsOw
     EXPECT_EQ(plays.Of(FishSound::Tidelord_GetBigFish), 0);
 }
 
+TEST_F(TidelordTable, TheCoinsOfACatchSoundTheirJumpAsTheyStartAfterItsAmount) {
+    const Fish& turtle = BringIntoSight(SeaTurtle);
+    // The neighbours' catches stop, and their coins land.
+    Server().FallSilent(server::LinkKind::Game);
+    Wait(4);
+    const SoundPlays plays;
+    Receive(CommandType::GetWin, {.GunNum = MainUser().SeatID,
+                                  .GunType = Table().edition.numbering.Number(WeaponType::Normal),
+                                  .BetCoin = 1,
+                                  .FishNo = turtle.uuid,
+                                  .Credit = 10010,
+                                  .Win = 10});
+    Wait(0.2);
+    EXPECT_EQ(plays.Of(FishSound::Tidelord_CoinJump_a), 1) << "the catch";
+    Wait(1.6);
+    EXPECT_EQ(plays.Of(FishSound::Tidelord_CoinJump_a), 2) << "the coins, once the amount has shown";
+}
+
 TEST_F(TidelordTable, TheAutoButtonTurnsAutoOnAndOffWithoutAClick) {
     const SoundPlays plays;
     Tap("AutoButton");

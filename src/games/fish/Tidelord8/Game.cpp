@@ -23,8 +23,11 @@ void Install(Tidelord8_QvGM& game) {
 GameDescriptor DescribeTidelord8() {
     using namespace tidelord8;
     using fish::FishIcon;
-    GameDescriptor game = fish::DescribeFishGame(
-        {GameKind::Tidelord8}, {.autoTargets = fish::FishTypes(Activy_DanceLion, PufferFish), .install = Install});
+    GameDescriptor game =
+        fish::DescribeFishGame({GameKind::Tidelord8}, {.lockShotFlashes = true,
+                                                       .showsNeighboursLockIcon = true,
+                                                       .autoTargets = fish::FishTypes(Activy_DanceLion, PufferFish),
+                                                       .install = Install});
     game.help.push_back(
         fish::FeaturesPage(Tr("fish.help.specials"), {{FishIcon(Special_Vortex), "fish.help.vortex"},
                                                       {FishIcon(Special_LigntningChain), "fish.help.chain"},

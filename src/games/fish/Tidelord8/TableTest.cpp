@@ -8,6 +8,7 @@
 #include "engine/Scenes.h"
 #include "engine/Time.h"
 #include "engine/motion/Tween.h"
+#include "engine/widgets/Image.h"
 #include "games/fish/FishGame.h"
 #include "games/fish/FishTableTest.h"
 #include "games/fish/awakening/AwakenKingAnimManager.h"
@@ -163,6 +164,48 @@ TEST_F(Tidelord8Table, TheLockGunChargesOneBetAndItsHitTheMultiple) {
     EXPECT_EQ(Sent("Hit").back().Energy, 3);
     EXPECT_EQ(Server().account().balance, 9997);
     ExpectCreditSettled();
+}
+
+TEST_F(Tidelord8Table, EachLockShotFlashesUnderTheMarkerForASecond) {
+    SitAt(1);
+    Tap("LockButton");
+    const Fish& whale = BringIntoSight(GoldenWhale);
+    const auto flashes = [] {
+        const Node& marker = Table().MainPlayer->weaponController->currentWeapon->GetNode().Child("Target");
+        return std::ranges::count_if(marker.ChildList(),
+                                     [](const auto& child) { return child->name == "LockTargetAttack"; });
+    };
+    Deal("lose");
+    Tap(whale.GetPosition());
+    Wait(0.5);
+    ASSERT_EQ(Sent("Fire").size(), 1u);
+    EXPECT_EQ(flashes(), 1);
+    Wait(0.6);
+    EXPECT_EQ(flashes(), 0);
+}
+
+TEST_F(Tidelord8Table, ANeighboursLightningShowsItsLockIconWithTheKindItStrikes) {
+    SitAt(1);
+    server::Player& neighbour = *Dealer().Neighbour();
+    neighbour.account.balance = 0;  // so that it doesn't shoot
+    Wait(1);
+    const int seat = neighbour.seat;
+    const Fish& whale = BringIntoSight(GoldenWhale);
+    const Node& frame = Table().Seat(seat).GetNode().Child("LockFish");
+    EXPECT_FALSE(frame.ActiveSelf());
+
+    Receive(CommandType::Fire, {.GunNum = seat, .GunType = 2, .BetCoin = 1, .FishNo = whale.uuid, .Credit = 100});
+    Frame();
+    EXPECT_EQ(Table().Seat(seat).GetWeaponType(), WeaponType::Lightning);
+    EXPECT_TRUE(frame.ActiveSelf());
+    EXPECT_EQ(frame.Child("LockFishIcon").Get<Image>().sprite, FindSprite(FishIcon(GoldenWhale)));
+    Receive(CommandType::Fire, {.GunNum = seat, .GunType = 2, .BetCoin = 1, .FishNo = 0, .Credit = 99});
+    Frame();
+    EXPECT_TRUE(frame.ActiveSelf()) << "the release keeps the kind";
+
+    Dealer().Unseat(neighbour);
+    Wait(0.2);
+    EXPECT_FALSE(frame.ActiveSelf());
 }
 
 TEST_F(Tidelord8Table, ASwitchOfBasicGunKeepsTheAimAndTellsIt) {

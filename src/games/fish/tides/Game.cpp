@@ -46,6 +46,7 @@ GameDescriptor DescribeEdition(GameKind kind) {
                                         .hasBetList = true,
                                         .hasTransition = true,
                                         .hasGiantCatchSound = false,
+                                        .burstSoundsCoinJump = true,
                                         .clicksAuto = false,
                                         .gunOffStopsAuto = false,
                                         .backgrounds = BackgroundsOf(kind),
