@@ -123,6 +123,10 @@ void BetPlaneController::AddRoomAndSeat(Vec2 at, RoomSeatStyle style) {
 // --- Showing ---
 
 void BetPlaneController::OnStart() {
+    if (!soundsFirstUnit) {
+        MainUser().BetUnitIndex = std::clamp(firstUnit, 0, std::max(0, UnitCount() - 1));
+        return ShowChips();
+    }
     PressUnit(firstUnit);
 }
 
@@ -220,7 +224,7 @@ void BetPlaneController::Bet(int field) {
     GameAudio().PlaySound(sound);
     SendBetForm();
     ButtonStatusChange();
-    if (stake < Room().MaxRateLimit && !chips_.empty()) {
+    if (flyingCoins && stake < Room().MaxRateLimit && !chips_.empty()) {
         const Node& chip = *chips_.at(stepsUnits_ ? 0 : MainUser().BetUnitIndex).node;
         StartRoutine(MoneyBuild(chip.position.XY(), (board->GetNode().position + board->Cell(field).position).XY()));
     }
@@ -247,7 +251,7 @@ void BetPlaneController::PressAuto(bool on) {
     }
     UserInterfaceInfo().Auto = on;
     ButtonStatusChange();
-    GameAudio().PlaySound(cues_.feature);
+    GameAudio().PlaySound(cues_.autoSwitch.name.empty() ? cues_.feature : cues_.autoSwitch);
 }
 
 void BetPlaneController::PressBetCancel() {
@@ -266,11 +270,13 @@ void BetPlaneController::ClearStakes() {
 
 void BetPlaneController::PressRepeat() {
     if (toolsOnlyWhileBetting && !TakesStakes()) return;
-    if (TakesStakes() && CanRepeat()) {
+    const bool repeats = TakesStakes() && CanRepeat();
+    if (repeats) {
         PressBeforeBet();
         ButtonStatusChange();
     }
-    GameAudio().PlaySound(cues_.feature);
+    if (!repeats && refusedRepeatSilent) return;
+    GameAudio().PlaySound(cues_.repeat.name.empty() ? cues_.feature : cues_.repeat);
 }
 
 void BetPlaneController::PressDouble() {

@@ -21,6 +21,8 @@ class MoneyController;
 struct BetCues {
     AudioTag bet, chip, feature;
     std::vector<AudioTag> fieldBets{};  // in place of `bet`, one for each field from field 1
+    // The repeat and auto buttons' own sounds, where they have them in place of `feature`.
+    AudioTag repeat{}, autoSwitch{};
 };
 
 // How the room-and-seat label writes its numbers. Cabinet: a "0" before every room below 100, and seats below
@@ -51,6 +53,12 @@ public:
     // On: the eraser kicks the field as a bet does, and takes a field without a stake back all the same, with the
     // sound and the form sent. Off, a field without a stake is left alone.
     bool erasesLikeABet = false;
+    // On: a repeat that can't be placed (nothing to repeat, or more than the credit) is silent. Off, it sounds.
+    bool refusedRepeatSilent = false;
+    // Off: a bet sends no coins from the chip to its field.
+    bool flyingCoins = true;
+    // Off: the unit chosen as the scene opens is chosen silently.
+    bool soundsFirstUnit = true;
 
     // --- Building ---
 

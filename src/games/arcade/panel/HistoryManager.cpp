@@ -7,6 +7,8 @@ namespace gh {
 namespace {
 
 constexpr std::size_t kSlots = 10;
+// Up to this many entries of an end-aligned strip end at its ninth slot.
+constexpr std::size_t kEndSlot = 9;
 
 struct StripShape {
     int maxSize;
@@ -45,13 +47,13 @@ std::vector<Vec2> StripArrangement(BetPlaneVersion version, const std::vector<St
     return places;
 }
 
-std::vector<Vec2> EndAligned(BetPlaneVersion version, std::size_t count) {
+std::vector<Vec2> EndAligned(BetPlaneVersion version, std::size_t count, std::size_t slots) {
     const bool vertical = version == BetPlaneVersion::Vertical;
     const float length = vertical ? kVertical.length : kHorizontal.length;
-    const std::size_t first = count == 0 || count >= kSlots - 1 ? 0 : kSlots - 1 - count;
+    const std::size_t first = count == 0 || count >= kEndSlot ? 0 : kEndSlot - count;
     std::vector<Vec2> places;
-    for (std::size_t slot = first; slot < std::min(first + count, kSlots); ++slot) {
-        const float along = (slot + 1) * length / (kSlots + 1);
+    for (std::size_t slot = first; slot < std::min(first + count, slots); ++slot) {
+        const float along = (slot + 1) * length / (slots + 1);
         places.push_back(vertical ? Vec2(0, -along) : Vec2(-along, 0));
     }
     return places;
@@ -73,7 +75,7 @@ HistoryManager& HistoryManager::AddTo(NodeArg parent, Vec2 at, Vec2 size, BetPla
 void HistoryManager::SetHistory(const std::vector<StripEntry>& entries) {
     slots_->DestroyChildren();
     const std::vector<Vec2> places =
-        endAligned ? EndAligned(version_, entries.size()) : StripArrangement(version_, entries);
+        endAligned ? EndAligned(version_, entries.size(), slots) : StripArrangement(version_, entries);
     for (std::size_t index = 0; index < places.size(); ++index) {
         const StripEntry& entry = entries[index];
         Node& slot = AddNode(slots_, fmt::format("Past{}", index), places[index]);

@@ -20,8 +20,9 @@ struct StripEntry {
 // Where the entries that fit stand, from the strip's start: leftward over 1200 units, or downward over 840.
 std::vector<Vec2> StripArrangement(BetPlaneVersion version, const std::vector<StripEntry>& entries);
 
-// The same for a strip of ten fixed slots, whose entries end at the ninth (see `HistoryManager::endAligned`).
-std::vector<Vec2> EndAligned(BetPlaneVersion version, std::size_t count);
+// The same for a strip of fixed slots, ten by default, whose entries end at the ninth (see
+// `HistoryManager::endAligned`).
+std::vector<Vec2> EndAligned(BetPlaneVersion version, std::size_t count, std::size_t slots = 10);
 
 class HistoryManager : public Component {
 public:
@@ -32,6 +33,8 @@ public:
     // The strip has ten fixed slots, and up to nine entries end at the ninth, leaving the last one empty; a tenth
     // fills it. Otherwise the entries share out the whole length.
     bool endAligned = false;
+    // The fixed slots of an end-aligned strip; with nine, a ninth entry fills the last and a tenth isn't shown.
+    std::size_t slots = 10;
 
 private:
     BetPlaneVersion version_ = BetPlaneVersion::Vertical;
