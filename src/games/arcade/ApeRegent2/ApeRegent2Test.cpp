@@ -1,5 +1,7 @@
 #include "core/Stores.h"
 #include "core/SysManager.h"
+#include "core/ui/Look.h"
+#include "engine/widgets/Text.h"
 #include "games/arcade/ApeRegent2/ArtSource.h"
 #include "games/arcade/ApeRegent2/History.h"
 #include "games/arcade/ApeRegent2/Manager.h"
@@ -8,6 +10,7 @@
 #include "games/arcade/TableGameTest.h"
 #include "net/protocol/GameData.h"
 #include "tests/support/ExpectedErrors.h"
+#include "tests/support/SoundPlays.h"
 
 namespace gh::ape_regent2 {
 namespace {
@@ -82,8 +85,14 @@ TEST_F(ApeRegent2Test, TheLinkedBonusRollsItsDigitsAndTheMidasShowsItsMultiplier
     Deal("linked-bonus");
     Stake();
     PlayTo<State_ScoardBoard>();
-    PlayFor(4);
-    EXPECT_EQ(game().mScoreBoardController->LotteryText(), fmt::format("{:05}", static_cast<int>(Round().Bonus)));
+    PlayFor(3.7f);
+    const std::string rolled = game().mScoreBoardController->LotteryText();
+    EXPECT_EQ(rolled.size(), std::size_t{5}) << "five digits roll, from 10000";
+    EXPECT_GE(std::stoi(rolled), 10000);
+    PlayFor(0.3f);
+    // The bonus stands in its own colours, without the leading zeros.
+    EXPECT_EQ(game().mScoreBoardController->LotteryText(), fmt::format("{}", static_cast<int>(Round().Bonus)));
+    EXPECT_NE(WaitFor("LotteryDigit4").Get<Text>().style.color, look::kGoldValue.color);
     PlayOut();
 
     Deal("midas-x4");
@@ -192,6 +201,56 @@ TEST_F(ApeRegent2Test, OnceBettingHasClosedTheTipsFollowTheBetsAndTheResult) {
 
 TEST_F(ApeRegent2Test, RepeatIsEnabledForLastRoundsStakesBeyondTheCredit) {
     ExpectRepeatBeyondTheCredit(true);
+}
+
+// The deck opens on the room's second unit; the double button doubles every stake and sounds as the other tools, but
+// not when the doubled stakes are beyond the credit.
+TEST_F(ApeRegent2Test, TheDeckOpensOnTheSecondUnitAndDoublesTheStakes) {
+    Sit();
+    PlayTo<State_BetTime>();
+    EXPECT_EQ(MainUser().BetUnitIndex, 1);
+    EXPECT_TRUE(WaitFor("Chip1/Chosen").ActiveSelf());
+    Tap("Bet1");
+    Tap("Bet5");
+    const double first = MainUser().EastwardTrek_BetForm.at(1);
+    const double fifth = MainUser().EastwardTrek_BetForm.at(5);
+    ASSERT_GT(first, 0);
+    SoundPlays plays;
+    Tap("DoubleButton");
+    EXPECT_DOUBLE_EQ(MainUser().EastwardTrek_BetForm.at(1), 2 * first);
+    EXPECT_DOUBLE_EQ(MainUser().EastwardTrek_BetForm.at(5), 2 * fifth);
+    EXPECT_DOUBLE_EQ(MainUser().TotalBet, 2 * (first + fifth));
+    EXPECT_EQ(plays.Of(ApeRegent2_Sound::Bet1), 1);
+    PlayOut();
+    ExpectCreditSettled();
+}
+
+// On the result plane a field hit with a stake is uncovered in the win frame; one hit without a stake keeps its cover
+// in a plain frame; the others stay covered.
+TEST_F(ApeRegent2Test, AFieldHitWithoutAStakeKeepsItsCoverInAPlainFrame) {
+    Sit();
+    Deal("lose");
+    Stake();
+    PlayTo<State_RelutCalculation>();
+    BetForm& form = MainUser().EastwardTrek_BetForm;
+    const BetForm played = form;
+    for (auto& [field, stake] : form) stake = 0;
+    form[3] = 1;
+    game().ResultPlane->SetBetInfo({3, 7});
+    const Node& board = game().ResultPlane->GetNode().Child("ResultBoard");
+    const struct {
+        int field;
+        bool cover, winFrame, plainFrame;
+    } kCells[] = {{3, false, true, false}, {7, true, false, true}, {5, true, false, false}};
+    for (const auto& [field, cover, winFrame, plainFrame] : kCells) {
+        const Node& cell = board.Child(fmt::format("Result{}", field));
+        EXPECT_EQ(cell.Child("Cover").ActiveSelf(), cover) << field;
+        EXPECT_EQ(cell.Child("WinMark").ActiveSelf(), winFrame) << field;
+        EXPECT_EQ(cell.Child("HitFrame").ActiveSelf(), plainFrame) << field;
+    }
+    form = played;
+    PlayOut();
+    ExpectCreditSettled();
 }
 
 }  // namespace

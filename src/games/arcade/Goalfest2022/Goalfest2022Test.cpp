@@ -3,14 +3,17 @@
 #include "core/audio/SysAudio.h"
 #include "core/audio/SysAudioHelper.h"
 #include "devtools/drive/Hearing.h"
+#include "engine/motion/Animator.h"
 #include "games/arcade/Goalfest2022/History.h"
 #include "games/arcade/Goalfest2022/Manager.h"
 #include "games/arcade/Goalfest2022/MusicMessage.h"
+#include "games/arcade/Goalfest2022/Sounds.h"
 #include "games/arcade/Goalfest2022/States.h"
 #include "games/arcade/TableGameTest.h"
 #include "games/arcade/panel/BetBoard.h"
 #include "net/protocol/GameData.h"
 #include "rooms/ArcadeRoom.h"
+#include "tests/support/SoundPlays.h"
 
 namespace gh::goalfest2022 {
 namespace {
@@ -285,6 +288,65 @@ TEST_F(Goalfest2022Test, TheCuesPickTheirClips) {
     MusicMessage::SpecialAwardWinBGM(3);
     EXPECT_TRUE(GameAudio().IsSpecialSongPlaying("Goalfest2022_SpecialAwardTimeBGM_Max"));
     EXPECT_EQ(started, 1);
+}
+
+// The deck opens on the room's second unit and has the double button. After the fifth unit comes the eraser: with it a
+// field kicks and is taken back, with or without a stake, and the form is sent, but nothing sounds.
+TEST_F(Goalfest2022Test, TheSixthChipIsAnEraserThatTakesAFieldBackSilently) {
+    Sit();
+    PlayTo<State_BetTime>();
+    EXPECT_EQ(MainUser().BetUnitIndex, 1);
+    EXPECT_GT(WaitFor("Eraser").position.x, WaitFor("Chip4").position.x);
+    Tap("Bet1");
+    Tap("Bet2");
+    const double second = MainUser().EastwardTrek_BetForm.at(2);
+    Tap("DoubleButton");
+    EXPECT_DOUBLE_EQ(MainUser().EastwardTrek_BetForm.at(2), 2 * second);
+
+    Tap("Eraser");
+    const auto sent = [this] {
+        Wait(0.1);
+        return std::ranges::count_if(
+            Server().Requests(OperationCode::RoomActorActionUpdate),
+            [](const GameData& request) { return request.actorUpdataCode == ActorUpdataCode::UpdateBetInfo; });
+    };
+    const auto before = sent();
+    SoundPlays plays;
+    Tap("Bet1");
+    Tap("Bet3");
+    EXPECT_EQ(MainUser().EastwardTrek_BetForm.at(1), 0);
+    EXPECT_DOUBLE_EQ(MainUser().EastwardTrek_BetForm.at(2), 2 * second);
+    EXPECT_TRUE(game().mBetPlaneController->board->Cell(3).Get<Animator>().IsIn("ButtonKick"));
+    EXPECT_EQ(sent(), before + 2);
+    EXPECT_EQ(plays.Of(Goalfest2022_Sound::Goalfest2022_Bet), 0);
+
+    Tap("Chip0");
+    Tap("Bet1");
+    EXPECT_GT(MainUser().EastwardTrek_BetForm.at(1), 0) << "a unit bets again";
+    EXPECT_EQ(plays.Of(Goalfest2022_Sound::Goalfest2022_Bet), 1);
+    PlayOut();
+    ExpectCreditSettled();
+}
+
+// A field hit without a stake is uncovered, without a frame.
+TEST_F(Goalfest2022Test, AFieldHitWithoutAStakeIsUncoveredUnframed) {
+    Sit();
+    Deal("lose");
+    Stake();
+    PlayTo<State_RelutCalculation>();
+    BetForm& form = MainUser().EastwardTrek_BetForm;
+    const BetForm played = form;
+    for (auto& [field, stake] : form) stake = 0;
+    form[3] = 1;
+    game().ResultPlane->SetBetInfo({3, 7});
+    const Node& board = game().ResultPlane->GetNode().Child("ResultBoard");
+    EXPECT_TRUE(board.Child("Result3").Child("WinMark").ActiveSelf());
+    EXPECT_FALSE(board.Child("Result7").Child("Cover").ActiveSelf());
+    EXPECT_FALSE(board.Child("Result7").Child("WinMark").ActiveSelf());
+    EXPECT_TRUE(board.Child("Result5").Child("Cover").ActiveSelf());
+    form = played;
+    PlayOut();
+    ExpectCreditSettled();
 }
 
 }  // namespace

@@ -49,7 +49,7 @@ void AddBetPanel(Node& scene, QvGM& game) {
         scene, game, kDeckAt, kDeckSize,
         BetCues{
             .bet = Cue::Goalfest2022_Bet, .chip = Cue::Goalfest2022_BetUnit, .feature = Cue::Goalfest2022_BetFunction},
-        Fields());
+        Fields(), {.eraser = true});
     game.mBetPlaneController->repeatShownBeyondCredit = true;
     // The player's own seat is shown first, with the whole table's stakes under each field.
     PlayerInfoController& seats = *game.mPlayerInfo;

@@ -35,6 +35,9 @@ struct BoardLook {
     bool groupedResultOdds = false;
     // On the result plane the winners' odds go out and come back every 0.6 s, starting 0.6 s after they are shown.
     bool blinkWinningOdds = false;
+    // On the result plane a field hit without a stake keeps its cover and wears this plain frame; empty: it is
+    // uncovered, unframed.
+    std::string unstakedHitFrame{};
     // From `from` on (0: never), the second line stands `shift` to the right and is drawn at `scale`.
     struct LargeSeatStake {
         double from = 0;
@@ -89,9 +92,10 @@ private:
         Vec3 seatStakeAt{};
         Ref<Node> cover;
         Ref<Node> winMark;
+        Ref<Node> hitFrame;  // with BoardLook::unstakedHitFrame
     };
 
-    void AddCell(const FieldLook& look, Vec2 size);
+    void AddCell(const FieldLook& look, Vec2 size, const std::string& hitFrame);
 
     Use use_ = Use::Betting;
     bool seatLine_ = true;

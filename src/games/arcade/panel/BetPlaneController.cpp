@@ -68,20 +68,21 @@ BetPlaneController::Chip BetPlaneController::AddChip(std::string_view name, int 
     return {node, AddText(node, "Value", "", {}, {kChipSize * 0.5f, 32}, ink)};
 }
 
-void BetPlaneController::AddChips(Vec2 at, int units, bool withEraser) {
+void BetPlaneController::AddChips(Vec2 at, int units, bool withEraser, bool eraserLast) {
     const int shown = units > 0 ? std::min(units, UnitCount()) : UnitCount();
     const int count = shown + (withEraser ? 1 : 0);
     const float pitch = std::min(kChipSize + 30, kChipRowWidth / std::max(1, count));
     const auto place = [&](int slot) { return at + Vec2((slot - (count - 1) / 2.f) * pitch, 0); };
     if (withEraser) {
-        eraser_ = AddChip("Eraser", 0, place(0));
+        eraser_ = AddChip("Eraser", 0, place(eraserLast ? shown : 0));
         eraser_.node->Get<Image>().SetSprite("Table_Eraser");
         auto& button = eraser_.node->Add<Button>();
         button.silent = true;
         button.onClick.Subscribe(*this, &BetPlaneController::PressEraser);
     }
     for (int index = 0; index < shown; ++index) {
-        chips_.push_back(AddChip(fmt::format("Chip{}", index), index, place(index + (withEraser ? 1 : 0))));
+        chips_.push_back(
+            AddChip(fmt::format("Chip{}", index), index, place(index + (withEraser && !eraserLast ? 1 : 0))));
         auto& button = chips_.back().node->Add<Button>();
         button.silent = true;
         button.onClick.Subscribe(*this, [this, index] { PressUnit(index); });
@@ -207,7 +208,7 @@ void BetPlaneController::Bet(int field) {
         if (stake <= 0 && !erasesLikeABet) return;
         if (erasesLikeABet) board->Kick(field);
         stake = 0;
-        GameAudio().PlaySound(sound);
+        if (!erasesSilently) GameAudio().PlaySound(sound);
         SendBetForm();
         return ButtonStatusChange();
     }

@@ -51,13 +51,15 @@ public:
     // On: the eraser kicks the field as a bet does, and takes a field without a stake back all the same, with the
     // sound and the form sent. Off, a field without a stake is left alone.
     bool erasesLikeABet = false;
+    // On: the eraser takes a stake back without the bet's sound.
+    bool erasesSilently = false;
 
     // --- Building ---
 
     void AddBoard(Vec2 at, const BoardLook& look);
     // A chip for each of the room's units ("Chip0", ...), or one between "UnitDown" and "UnitUp". The first `units`
-    // of them, or all; an eraser ("Eraser") before them takes a field's stake back.
-    void AddChips(Vec2 at, int units = 0, bool withEraser = false);
+    // of them, or all; an eraser ("Eraser") before them, or after them with `eraserLast`, takes a field's stake back.
+    void AddChips(Vec2 at, int units = 0, bool withEraser = false, bool eraserLast = false);
     void AddUnitStepper(Vec2 at);
     // "AutoButton", "CancelButton" and "RepeatButton", each `step` from the last.
     void AddFeatureButtons(Vec2 first, Vec2 step, Vec2 size = {196, 64});
