@@ -4,6 +4,7 @@
 #include "core/audio/SysAudioHelper.h"
 #include "devtools/drive/Hearing.h"
 #include "engine/motion/Animator.h"
+#include "engine/widgets/Text.h"
 #include "games/arcade/Goalfest2022/History.h"
 #include "games/arcade/Goalfest2022/Manager.h"
 #include "games/arcade/Goalfest2022/MusicMessage.h"
@@ -326,6 +327,35 @@ TEST_F(Goalfest2022Test, TheSixthChipIsAnEraserThatTakesAFieldBackSilently) {
     EXPECT_EQ(plays.Of(Goalfest2022_Sound::Goalfest2022_Bet), 1);
     PlayOut();
     ExpectCreditSettled();
+}
+
+// All prizes write their multiplier in every field of the result plane, an ordinary prize the table's odds; a
+// celebrated win's tier stands in place of the result's title.
+TEST_F(Goalfest2022Test, TheResultPlaneWritesTheRoundsOddsUnderTheTierOrTheTitle) {
+    Sit();
+    const struct {
+        const char* scenario;
+        bool celebrated;
+    } kRounds[] = {{"all-prize-50", true}, {"lose", false}};
+    for (const auto& [scenario, celebrated] : kRounds) {
+        SCOPED_TRACE(scenario);
+        Deal(scenario);
+        Stake();
+        PlayTo<State_RelutCalculation>();
+        PlayFor(0.1f);
+        const Node& board = game().ResultPlane->GetNode().Child("ResultBoard");
+        const bool allPrizes = game().AwardKind == GameType::AllPrize;
+        for (int field = 1; field <= kResultKeys; ++field) {
+            const int odds = allPrizes ? game().result.AllPrizesOdds() : Room().MagnificationForm.at(field - 1);
+            EXPECT_EQ(board.Child(fmt::format("Result{}", field)).Child("Odds").Get<Text>().GetText(),
+                      fmt::format("×{}", odds))
+                << field;
+        }
+        EXPECT_EQ(game().YouWinBoard->ActiveSelf(), celebrated);
+        EXPECT_EQ(game().Status->Shown(), celebrated ? std::nullopt : std::optional(TipStatus::Result));
+        PlayOut();
+        ExpectCreditSettled();
+    }
 }
 
 // A field hit without a stake is uncovered, without a frame.

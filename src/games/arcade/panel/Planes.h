@@ -132,8 +132,6 @@ public:
                                         ResultBoardPlace place = {});
 
     void SetBetInfo(const std::vector<int>& winningFields);
-    // In place of the pay table's, keyed from 0.
-    void ShowOdds(const std::map<int, int>& odds);
 
     // The odds SetBetInfo shows, keyed from 0, where a game's round changes them; the pay table's when unset.
     std::function<std::map<int, int>()> roundOdds;
