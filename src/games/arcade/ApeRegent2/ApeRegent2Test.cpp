@@ -203,6 +203,25 @@ TEST_F(ApeRegent2Test, RepeatIsEnabledForLastRoundsStakesBeyondTheCredit) {
     ExpectRepeatBeyondTheCredit(true);
 }
 
+// Two plain rounds stand 90 apart on the strip, two special ones 125 and a plain and a special one 110, over 570 from
+// the first; the rounds take no more than ten units of room, a special one two.
+TEST(ApeRegent2Strip, ShowsTheRoundsThatReachNoLowerThanItsFoot) {
+    const auto rounds = [](std::string_view kinds) {
+        std::vector<StripEntry> entries;
+        for (const char kind : kinds) entries.push_back({.picture = "Lamp", .special = kind == 'S'});
+        return entries;
+    };
+    const struct {
+        std::string_view kinds;
+        std::size_t shown;
+    } kStrips[] = {{"", 0},         {"NNNNNNNNNN", 7},  // the eighth would stand 630 down
+                   {"SSSSS", 5},    {"SSSSSS", 5},      // eleven units
+                   {"SNNNNNNN", 7},                     // the sixth plain one stands 560 down, the seventh 650
+                   {"NSSSSN", 5},                       // the specials reach 485, the last plain one 595
+                   {"NNNNNNS", 6}};                     // a special one 560 down ends lower than its foot
+    for (const auto& [kinds, shown] : kStrips) EXPECT_EQ(ShownOnTheStrip(rounds(kinds)), shown) << kinds;
+}
+
 // The deck opens on the room's second unit; the double button doubles every stake and sounds as the other tools, but
 // not when the doubled stakes are beyond the credit.
 TEST_F(ApeRegent2Test, TheDeckOpensOnTheSecondUnitAndDoublesTheStakes) {

@@ -60,6 +60,7 @@ void AddBetPanel(Node& scene, QvGM& game) {
     game.mHistoryManager = AddUprightBetDeck(
         scene, game, kDeckAt, kDeckSize, BetCues{.bet = Cue::Bet, .chip = Cue::Bet0, .feature = Cue::Bet1}, Fields());
     game.mBetPlaneController->repeatShownBeyondCredit = true;
+    game.mHistoryManager->shownCount = ShownOnTheStrip;
 }
 
 void AddLampShow(Node& scene, QvGM& game) {

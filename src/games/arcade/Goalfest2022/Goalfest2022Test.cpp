@@ -358,6 +358,20 @@ TEST_F(Goalfest2022Test, TheResultPlaneWritesTheRoundsOddsUnderTheTierOrTheTitle
     }
 }
 
+// Twelve rounds fill the strip's twelve cells, shoot lights with their lamps' count as well.
+TEST_F(Goalfest2022Test, TheStripShowsTwelveRoundsOfAnyKind) {
+    Sit();
+    std::vector<HistoryInfo> rounds(12);
+    for (std::size_t index = 0; index < rounds.size(); ++index) {
+        rounds[index].PrizType = ToInt(index % 2 == 0 ? GameType::ShootLight : GameType::Normal);
+        rounds[index].MainLamp = {2};
+        rounds[index].BankPlayer = 4;
+    }
+    game().ShowHistory(rounds);
+    EXPECT_EQ(TextOf("Past10/Figure"), "4");
+    WaitFor("Past11");
+}
+
 // A field hit without a stake is uncovered, without a frame.
 TEST_F(Goalfest2022Test, AFieldHitWithoutAStakeIsUncoveredUnframed) {
     Sit();

@@ -51,6 +51,8 @@ void AddBetPanel(Node& scene, QvGM& game) {
             .bet = Cue::Goalfest2022_Bet, .chip = Cue::Goalfest2022_BetUnit, .feature = Cue::Goalfest2022_BetFunction},
         Fields(), {.eraser = true});
     game.mBetPlaneController->repeatShownBeyondCredit = true;
+    // A cell for each of the last twelve rounds, special or not.
+    game.mHistoryManager->cells = 12;
     // The player's own seat is shown first, with the whole table's stakes under each field.
     PlayerInfoController& seats = *game.mPlayerInfo;
     seats.keepsChosenSeat = true;

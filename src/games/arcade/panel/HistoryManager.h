@@ -1,6 +1,7 @@
 // The strip of a table's recent results, newest first.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -22,6 +23,8 @@ std::vector<Vec2> StripArrangement(BetPlaneVersion version, const std::vector<St
 
 // The same for a strip of ten fixed slots, whose entries end at the ninth (see `HistoryManager::endAligned`).
 std::vector<Vec2> EndAligned(BetPlaneVersion version, std::size_t count);
+// The same for a strip of `cells` cells, each entry in the next from the first (see `HistoryManager::cells`).
+std::vector<Vec2> InCells(BetPlaneVersion version, std::size_t cells, std::size_t count);
 
 class HistoryManager : public Component {
 public:
@@ -32,6 +35,11 @@ public:
     // The strip has ten fixed slots, and up to nine entries end at the ninth, leaving the last one empty; a tenth
     // fills it. Otherwise the entries share out the whole length.
     bool endAligned = false;
+    // The strip has this many cells, and each entry takes the next, special or not. 0: a special entry takes twice
+    // the room of a plain one.
+    int cells = 0;
+    // How many of the entries are shown, where the table has a rule of its own; as many as have room when unset.
+    std::function<std::size_t(const std::vector<StripEntry>&)> shownCount;
 
 private:
     BetPlaneVersion version_ = BetPlaneVersion::Vertical;
