@@ -1,6 +1,8 @@
 #include "core/Stores.h"
 #include "core/SysManager.h"
 #include "core/ui/Look.h"
+#include "core/ui/MoneyController.h"
+#include "engine/Time.h"
 #include "engine/widgets/Text.h"
 #include "games/arcade/ApeRegent2/ArtSource.h"
 #include "games/arcade/ApeRegent2/History.h"
@@ -240,6 +242,48 @@ TEST_F(ApeRegent2Test, TheDeckOpensOnTheSecondUnitAndDoublesTheStakes) {
     EXPECT_DOUBLE_EQ(MainUser().EastwardTrek_BetForm.at(5), 2 * fifth);
     EXPECT_DOUBLE_EQ(MainUser().TotalBet, 2 * (first + fifth));
     EXPECT_EQ(plays.Of(ApeRegent2_Sound::Bet1), 1);
+    PlayOut();
+    ExpectCreditSettled();
+}
+
+// The tools sound whenever they are pressed, outside the bet time too, but for a double that the credit doesn't cover,
+// which is silent.
+TEST_F(ApeRegent2Test, ToolsSoundButForADoubleBeyondTheCredit) {
+    Server().account().balance = 3.5;
+    Sit();
+    PlayTo<State_BetTime>();
+    Tap("Chip2");
+    Tap("Bet1");
+    Tap("Bet2");
+    ASSERT_EQ(MainUser().TotalBet, 2);
+    SoundPlays plays;
+    Tap("DoubleButton");
+    EXPECT_EQ(plays.Of(ApeRegent2_Sound::Bet1), 0) << "four is beyond the credit";
+    EXPECT_EQ(MainUser().TotalBet, 2);
+
+    PlayUntil("the bets to close", [this] { return !game().mBetPlaneController->IsBet; });
+    Tap("CancelButton");
+    EXPECT_EQ(plays.Of(ApeRegent2_Sound::Bet1), 1);
+    EXPECT_EQ(MainUser().TotalBet, 2);
+    PlayOut();
+    ExpectCreditSettled();
+}
+
+// A bet flies five coins for each step up the chips, 0.1 s apart: the third chip's ten more than the first's fly for
+// a second longer.
+TEST_F(ApeRegent2Test, ABetFliesFiveCoinsForEachStepUpTheChips) {
+    Sit();
+    PlayTo<State_BetTime>();
+    const auto& coins = WaitFor("BetCoins").Get<MoneyController>();
+    const auto flight = [&](const char* chip) {
+        Tap(chip);
+        Tap("Bet1");
+        const double start = Time::Now();
+        while (coins.CoinsInFlight() > 0) PlayFor(0.02);
+        return Time::Now() - start;
+    };
+    const double first = flight("Chip0");
+    EXPECT_NEAR(flight("Chip2") - first, 1, 0.05);
     PlayOut();
     ExpectCreditSettled();
 }

@@ -60,6 +60,8 @@ void AddBetPanel(Node& scene, QvGM& game) {
     game.mHistoryManager = AddUprightBetDeck(
         scene, game, kDeckAt, kDeckSize, BetCues{.bet = Cue::Bet, .chip = Cue::Bet0, .feature = Cue::Bet1}, Fields());
     game.mBetPlaneController->repeatShownBeyondCredit = true;
+    // The tools sound whenever they are pressed, but for a double that the credit doesn't cover.
+    game.mBetPlaneController->silentRefusedDouble = true;
     game.mHistoryManager->shownCount = ShownOnTheStrip;
 }
 

@@ -372,6 +372,34 @@ TEST_F(Goalfest2022Test, TheStripShowsTwelveRoundsOfAnyKind) {
     WaitFor("Past11");
 }
 
+// While bets are taken a bet or a tool brings the player's own seat back and the tools sound, a double beyond the
+// credit too; outside the bet time the tools are silent.
+TEST_F(Goalfest2022Test, ABetOrAToolBringsTheOwnSeatBackAndToolsAreSilentOutsideTheBetTime) {
+    Server().account().balance = 3.5;
+    Sit();
+    PlayTo<State_BetTime>();
+    const int own = MainUser().SeatID;
+    Tap("Chip2");
+    for (const char* press : {"Bet1", "Bet2", "DoubleButton"}) {
+        Tap("SeatPage0");
+        ASSERT_EQ(game().mPlayerInfo->PointIndex(), 0);
+        Tap(press);
+        EXPECT_EQ(game().mPlayerInfo->PointIndex(), own) << press;
+    }
+    SoundPlays plays;
+    Tap("DoubleButton");
+    EXPECT_EQ(MainUser().TotalBet, 2) << "four is beyond the credit";
+    EXPECT_EQ(plays.Of(Goalfest2022_Sound::Goalfest2022_BetFunction), 1);
+
+    PlayUntil("the bets to close", [this] { return !game().mBetPlaneController->IsBet; });
+    for (const char* tool : {"DoubleButton", "CancelButton"}) {
+        Tap(tool);
+        EXPECT_EQ(plays.Of(Goalfest2022_Sound::Goalfest2022_BetFunction), 1) << tool;
+    }
+    PlayOut();
+    ExpectCreditSettled();
+}
+
 // A field hit without a stake is uncovered, without a frame.
 TEST_F(Goalfest2022Test, AFieldHitWithoutAStakeIsUncoveredUnframed) {
     Sit();

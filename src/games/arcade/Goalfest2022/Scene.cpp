@@ -1,3 +1,4 @@
+#include "core/Stores.h"
 #include "core/ui/Look.h"
 #include "engine/motion/Animator.h"
 #include "games/arcade/Goalfest2022/ArtSource.h"
@@ -7,8 +8,11 @@
 #include "games/arcade/lampring/LampTableScene.h"
 #include "games/arcade/lampring/Ring26.h"
 #include "games/arcade/lampring/UprightDeck.h"
+#include "games/arcade/panel/BetPlaneController.h"
+#include "games/arcade/panel/Planes.h"
 #include "games/history/GameHistory.h"
 #include "lobby/MainPlaneManager.h"
+#include "rooms/ArcadeRoom.h"
 #include "slot/celebration/Effects.h"
 
 namespace gh::goalfest2022 {
@@ -56,7 +60,15 @@ void AddBetPanel(Node& scene, QvGM& game) {
     // The player's own seat is shown first, with the whole table's stakes under each field.
     PlayerInfoController& seats = *game.mPlayerInfo;
     seats.keepsChosenSeat = true;
-    game.mBetPlaneController->shownForm = [&seats]() -> const BetForm& { return seats.ChosenForm(); };
+    BetPlaneController& panel = *game.mBetPlaneController;
+    panel.shownForm = [&seats]() -> const BetForm& { return seats.ChosenForm(); };
+    // A bet or a tool brings the player's own seat back first. Outside the bet time the tools are silent; within it
+    // they sound, a double beyond the credit too.
+    panel.onPress = [&seats] {
+        if (MainUser().SeatID >= 1 && MainUser().SeatID <= kTableSeats) seats.OpenPlayerInfo(MainUser().SeatID);
+    };
+    panel.toolsOnlyWhileBetting = true;
+    panel.silentRefusedDouble = false;
 }
 
 // The lamps away from the light are veiled in white, and a won lamp plays its own clip and the effect of its prize.

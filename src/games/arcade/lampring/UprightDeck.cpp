@@ -12,6 +12,8 @@ HistoryManager& AddUprightBetDeck(Node& scene, TableGame& game, Vec2 at, Vec2 si
     auto& panel = AddDeck(scene, "BetPage", at, size).Add<BetPlaneController>(cues);
     game.mBetPlaneController = panel;
     panel.firstUnit = 1;
+    // Five coins for the first chip, ten for the second and so on, on low arcs.
+    panel.coinFlight = {.perChip = 5, .lowestLift = -2, .highestLift = 2, .life = 0.8f, .speedUp = 2.5f};
     game.mBetClock = BetClock::AddTo(panel, {550, 156}, 176);
     panel.AddFeatureButtons({550, 22}, {0, -76}, kToolSize);
     panel.AddDoubleButton({550, -206}, kToolSize);

@@ -13,7 +13,7 @@ struct UprightDeckLook {
 };
 
 // Adds the deck "BetPage" and hands the table its panel, clock and player line; gives back the results strip. The
-// second of the room's units is chosen as the deck opens.
+// second of the room's units is chosen as the deck opens, and a bet flies five coins for each step up the chips.
 HistoryManager& AddUprightBetDeck(Node& scene, TableGame& game, Vec2 at, Vec2 size, BetCues cues,
                                   const BoardLook& fields, UprightDeckLook look = {});
 

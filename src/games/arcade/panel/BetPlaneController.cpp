@@ -19,9 +19,6 @@ constexpr Color kChipAtRest = Gray(0.8f);
 
 constexpr int kCoinsPerBet = 5;
 constexpr double kCoinGap = 0.1;
-constexpr int kCoinLift = 5;
-constexpr float kCoinLife = 1.2f;
-constexpr float kCoinSpeedUp = 1.8f;
 
 int UnitCount() {
     return static_cast<int>(Room().BetUnit.size());
@@ -161,13 +158,17 @@ void BetPlaneController::ButtonStatusChange() {
     if (double_) double_->interactable = hasStakes;
 }
 
-Routine BetPlaneController::MoneyBuild(Vec2 from, Vec2 to) {
-    for (int coin = 0; coin < kCoinsPerBet; ++coin) {
-        const int lift = Random::Range(-kCoinLift, kCoinLift);
-        coins_->Buid(from, to, lift, kCoinLife, kCoinSpeedUp);
-        coins_->BuidFlash(from, to, lift, kCoinLife, kCoinSpeedUp);
+Routine BetPlaneController::MoneyBuild(Vec2 from, Vec2 to, int coins) {
+    for (int coin = 0; coin < coins; ++coin) {
+        const int lift = Random::Range(coinFlight.lowestLift, coinFlight.highestLift);
+        coins_->Buid(from, to, lift, coinFlight.life, coinFlight.speedUp);
+        coins_->BuidFlash(from, to, lift, coinFlight.life, coinFlight.speedUp);
         co_await Seconds(kCoinGap);
     }
+}
+
+void BetPlaneController::Pressed() const {
+    if (onPress && TakesStakes()) onPress();
 }
 
 void BetPlaneController::DestroyAllCoin() const {
@@ -202,6 +203,7 @@ void BetPlaneController::KeyBoard_InputControl(float dt) {
 
 void BetPlaneController::Bet(int field) {
     if (!TakesStakes()) return;
+    Pressed();
     double& stake = MainUser().EastwardTrek_BetForm.at(field);
     const AudioTag& sound = field <= std::ssize(cues_.fieldBets) ? cues_.fieldBets[field - 1] : cues_.bet;
     if (erasing_) {
@@ -223,7 +225,9 @@ void BetPlaneController::Bet(int field) {
     ButtonStatusChange();
     if (stake < Room().MaxRateLimit && !chips_.empty()) {
         const Node& chip = *chips_.at(stepsUnits_ ? 0 : MainUser().BetUnitIndex).node;
-        StartRoutine(MoneyBuild(chip.position.XY(), (board->GetNode().position + board->Cell(field).position).XY()));
+        const int coins = coinFlight.perChip > 0 ? coinFlight.perChip * (MainUser().BetUnitIndex + 1) : kCoinsPerBet;
+        StartRoutine(
+            MoneyBuild(chip.position.XY(), (board->GetNode().position + board->Cell(field).position).XY(), coins));
     }
 }
 
@@ -246,6 +250,7 @@ void BetPlaneController::PressAuto(bool on) {
         auto_->SetOnWithoutNotify(!on);
         return;
     }
+    Pressed();
     UserInterfaceInfo().Auto = on;
     ButtonStatusChange();
     GameAudio().PlaySound(cues_.feature);
@@ -253,6 +258,7 @@ void BetPlaneController::PressAuto(bool on) {
 
 void BetPlaneController::PressBetCancel() {
     if (toolsOnlyWhileBetting && !TakesStakes()) return;
+    Pressed();
     if (TakesStakes() && MainUser().CalTotalBet() > 0) ClearStakes();
     GameAudio().PlaySound(cues_.feature);
 }
@@ -267,6 +273,7 @@ void BetPlaneController::ClearStakes() {
 
 void BetPlaneController::PressRepeat() {
     if (toolsOnlyWhileBetting && !TakesStakes()) return;
+    Pressed();
     if (TakesStakes() && CanRepeat()) {
         PressBeforeBet();
         ButtonStatusChange();
@@ -280,7 +287,8 @@ void BetPlaneController::PressDouble() {
     for (auto& [field, stake] : doubled) stake = std::min(CorrectionPrecision(stake * 2), Room().MaxRateLimit);
     const double stakes = FormTotal(MainUser().EastwardTrek_BetForm);
     const bool fits = DoubleFits(stakes, FormTotal(doubled));
-    if (toolsOnlyWhileBetting && stakes > 0 && !fits) return;
+    Pressed();
+    if (silentRefusedDouble.value_or(toolsOnlyWhileBetting) && stakes > 0 && !fits) return;
     GameAudio().PlaySound(cues_.feature);
     if (!TakesStakes() || !fits) return;
     MainUser().EastwardTrek_BetForm = doubled;

@@ -8,6 +8,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <span>
 
 #include "core/audio/SysAudioHelper.h"
@@ -53,6 +54,17 @@ public:
     bool erasesLikeABet = false;
     // On: the eraser takes a stake back without the bet's sound.
     bool erasesSilently = false;
+    // Whether a double that the credit doesn't cover is silent; unset: as `toolsOnlyWhileBetting` says.
+    std::optional<bool> silentRefusedDouble;
+    // Called as a bet or a tool is pressed while stakes are taken, before it acts.
+    std::function<void()> onPress;
+    // How the coins of a bet fly to its field. By default five for any chip.
+    struct CoinFlight {
+        int perChip = 0;  // on: this many for the first chip, twice as many for the second, and so on
+        int lowestLift = -5, highestLift = 5;  // the arc's lift, up to but not including the highest
+        float life = 1.2f;
+        float speedUp = 1.8f;
+    } coinFlight{};
 
     // --- Building ---
 
@@ -111,7 +123,8 @@ private:
     void PressBeforeBet();
     void RepeatOrClear();
     void ButtonStatusChange();
-    Routine MoneyBuild(Vec2 from, Vec2 to);
+    Routine MoneyBuild(Vec2 from, Vec2 to, int coins);
+    void Pressed() const;
 
     BetCues cues_;
     CabinetKeys keys_;
