@@ -191,6 +191,30 @@ TEST(ApeRegent2Record, FoldsTheLowerLampsOntoTheirFieldsAndPaysTheMultiplier) {
     EXPECT_EQ(bonus.steps.at(0).total->win, 14) << "the bonus has a line of its own";
 }
 
+// In the records' list a special prize shows its own picture alone and an ordinary one its main lamp; the detail shows
+// a special prize's picture beside its main lamp.
+TEST_F(ApeRegent2Test, TheRecordsListShowsASpecialPrizeByItsPictureAlone) {
+    Sit();
+    const auto painted = [this](const HistoryPainter& paint) {
+        Node& area = AddNode(game().GetNode(), "Area", {}, {300, 100});
+        paint(area);
+        std::vector<std::string> names;
+        for (const auto& child : area.Children()) names.push_back(child->name);
+        area.Destroy();
+        return names;
+    };
+    const HistoryRow row{.bet = "0,0,0,0,0,0,0,0,0,0,0,0", .odds = "40,20,11,7,8,12,7,4,25,13,8,4", .bonusWin = "0"};
+    HistoryRow special = row;
+    special.result = "9;7;8,9;;";  // one character, told by the first further lamp: WuJing
+    const HistoryRound oneCharacter = ReadRecord(special);
+    EXPECT_THAT(painted(oneCharacter.thumbnail), ElementsAre(ArtSource::SpAward(GameType::悟淨全中)));
+    EXPECT_THAT(painted(oneCharacter.steps.at(0).picture),
+                ElementsAre(ArtSource::SpAward(GameType::悟淨全中), ArtSource::Lamp(7)));
+    HistoryRow plain = row;
+    plain.result = "1;5;;;";
+    EXPECT_THAT(painted(ReadRecord(plain).thumbnail), ElementsAre(ArtSource::Lamp(5)));
+}
+
 // Back at the table a seat is told it is connecting, and one whose stake fell short waits for the other players.
 TEST_F(ApeRegent2Test, TheWaitForTheNextBetTimeTellsWhetherTheSeatSatOut) {
     ExpectResetTips(TipStatus::WaittingPlayer, TipStatus::ConnectSystem);

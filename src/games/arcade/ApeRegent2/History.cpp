@@ -30,6 +30,8 @@ HistoryRound ReadRecord(const HistoryRow& row) {
 
     std::vector<std::string> pictures = {ArtSource::SpAward(kind), ArtSource::Lamp(mainLamp)};
     std::erase(pictures, "");
+    // The list shows a special prize by its own picture alone, an ordinary one by its main lamp.
+    std::vector<std::string> listed(pictures.begin(), pictures.begin() + std::min<std::size_t>(pictures.size(), 1));
     // The linked bonus has a line of its own, so the total is what the bet fields won.
     const double bonusWin = bonus != 0 ? ParseDouble(row.bonusWin).value_or(0) : 0;
     HistoryStep step{.picture = PictureRow(pictures), .total = HistoryTotal{row.totalBet, row.totalWin - bonusWin}};
@@ -66,7 +68,7 @@ HistoryRound ReadRecord(const HistoryRow& row) {
                               .win = bonusWin,
                               .lit = true});
     }
-    return {.steps = {std::move(step)}};
+    return {.steps = {std::move(step)}, .thumbnail = PictureRow(std::move(listed))};
 }
 
 }  // namespace gh::ape_regent2

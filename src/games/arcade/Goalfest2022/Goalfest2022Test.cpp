@@ -5,6 +5,7 @@
 #include "devtools/drive/Hearing.h"
 #include "engine/motion/Animator.h"
 #include "engine/widgets/Text.h"
+#include "games/arcade/Goalfest2022/ArtSource.h"
 #include "games/arcade/Goalfest2022/History.h"
 #include "games/arcade/Goalfest2022/Manager.h"
 #include "games/arcade/Goalfest2022/MusicMessage.h"
@@ -208,6 +209,26 @@ TEST(Goalfest2022Record, FoldsTheLowerLampsAndPaysEveryFieldForAllPrizes) {
         EXPECT_TRUE(line.lit);
     }
     EXPECT_EQ(all.steps.at(0).lines.at(4).win, 30);
+}
+
+// A record shows one picture: the shoot light's, all prizes' or the main lamp's.
+TEST_F(Goalfest2022Test, ARecordShowsOnePicture) {
+    Sit();
+    const struct {
+        const char* result;
+        std::string picture;
+    } kRecords[] = {{"2;17;5,13;", ArtSource::Prize(GameType::ShootLight)},
+                    {"3;25;;3", ArtSource::Prize(GameType::AllPrize)},
+                    {"1;14;;", ArtSource::Lamp(14)}};
+    for (const auto& [result, picture] : kRecords) {
+        const HistoryRound round =
+            ReadRecord({.result = result, .bet = "0,0,0,0,0,0,0,0,0,0,0,0", .odds = "40,20,11,7,8,12,7,4,25,13,8,4"});
+        Node& area = AddNode(game().GetNode(), "Area", {}, {300, 100});
+        round.steps.at(0).picture(area);
+        ASSERT_EQ(area.ChildCount(), 1) << result;
+        EXPECT_EQ(area.Children().front()->name, picture) << result;
+        area.Destroy();
+    }
 }
 
 TEST_F(Goalfest2022Test, TheWaitForTheNextBetTimeAlwaysWaitsForTheOtherPlayers) {
