@@ -187,7 +187,8 @@ TEST(ApeRegent2Record, FoldsTheLowerLampsOntoTheirFieldsAndPaysTheMultiplier) {
                                            .odds = "40,20,11,7,8,12,7,4,25,13,8,4",
                                            .bonusWin = "16"});
     EXPECT_EQ(bonus.steps.at(0).lines.at(11).win, 8);
-    EXPECT_EQ(bonus.steps.at(0).lines.back().win, 16);
+    EXPECT_EQ(bonus.steps.at(0).lines.back().bet, 16) << "the bonus's win stands in the bet's place";
+    EXPECT_EQ(bonus.steps.at(0).lines.back().win, std::nullopt);
     EXPECT_EQ(bonus.steps.at(0).total->win, 14) << "the bonus has a line of its own";
 }
 

@@ -61,11 +61,12 @@ HistoryRound ReadRecord(const HistoryRow& row) {
         if (line.lit) line.win = win;
         step.lines.push_back(std::move(line));
     }
+    // The linked bonus's line writes the bonus where the odds stand, and what it won where the bet does.
     if (bonus != 0) {
         step.lines.push_back({.icon = ArtSource::SpAward(GameType::連線彩金),
                               .label = Tr("ape.bonus"),
                               .odds = HistoryText(bonus),
-                              .win = bonusWin,
+                              .bet = bonusWin,
                               .lit = true});
     }
     return {.steps = {std::move(step)}, .thumbnail = PictureRow(std::move(listed))};
