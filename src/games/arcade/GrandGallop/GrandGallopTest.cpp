@@ -3,12 +3,14 @@
 #include "core/Stores.h"
 #include "core/notices/Marquees.h"
 #include "devtools/drive/Sight.h"
+#include "engine/Scenes.h"
 #include "engine/Time.h"
 #include "engine/widgets/Text.h"
 #include "games/arcade/GrandGallop/BetPlane.h"
 #include "games/arcade/GrandGallop/Manager.h"
 #include "games/arcade/GrandGallop/Sounds.h"
 #include "games/arcade/GrandGallop/View.h"
+#include "games/history/GameHistory.h"
 #include "lobby/MainPlaneManager.h"
 #include "platform/Files.h"
 #include "rooms/ArcadeRoom.h"
@@ -111,6 +113,38 @@ TEST_F(GrandGallopTest, ChipsTheEraserAndDoubleKeepToTheLimitsAndTheCredit) {
     Tap(fmt::format("SeatPage{}", MainUser().SeatID));
     Tap("CancelButton");
     EXPECT_EQ(MainUser().TotalBet, 0);
+    ExpectCreditSettled();
+}
+
+// A chip wants more credit left on show than the chip itself; the eraser sounds and sends on a bare pair too; the
+// chosen chip is lit green; auto and double are ready before any stake.
+TEST_F(GrandGallopTest, AChipLeavesCreditInHandAndTheEraserAlwaysSends) {
+    Server().account().balance = 20;
+    Sit();
+    EXPECT_TRUE(Sight::Find("AutoButton")->Get<Toggle>().interactable);
+    EXPECT_TRUE(Sight::Find("DoubleButton")->Get<Button>().interactable);
+    TapPair(GGR_2_4);
+    TapPair(GGR_2_4);
+    EXPECT_EQ(StakeOn(GGR_2_4), 10) << "10 left on show is not more than the chip of 10";
+    Tap("Chip0");
+    TapPair(GGR_2_4);
+    EXPECT_EQ(StakeOn(GGR_2_4), 11);
+    const auto tint = [](const char* chip) { return Sight::Find(chip)->color; };
+    EXPECT_EQ(tint("Chip0"), Rgb(0x00FF00));
+    EXPECT_EQ(tint("Chip1"), kWhite);
+    EXPECT_EQ(tint("Eraser"), kWhite);
+
+    Tap("Eraser");
+    EXPECT_EQ(tint("Eraser"), Rgb(0x00FF00));
+    EXPECT_EQ(tint("Chip0"), kWhite);
+    SoundPlays plays;
+    const std::size_t sent = Server().Requests(OperationCode::RoomActorActionUpdate).size();
+    TapPair(GGR_5_6);
+    EXPECT_EQ(plays.Of(static_cast<GrandGallop_Sound>(ToInt(GrandGallop_Sound::GrandGallop_Bet1) + GGR_5_6)), 1);
+    Wait(0.1);
+    EXPECT_EQ(Server().Requests(OperationCode::RoomActorActionUpdate).size(), sent + 1);
+    EXPECT_EQ(StakeOn(GGR_2_4), 11);
+    PlayOut();
     ExpectCreditSettled();
 }
 
@@ -594,6 +628,37 @@ TEST_F(GrandGallopTest, WithoutRealResultsTheBetTimeIsCountedHere) {
     EXPECT_GT(Room().BetTime, 2) << "the server still takes bets";
     PlayOut();
     ExpectCreditSettled();
+}
+
+// The list's row pictures the winning pair alone; the dead heat and the jackpot multiple are badges over the detail.
+TEST_F(GrandGallopTest, TheRecordsBadgeADeadHeatAndAJackpotOverTheDetailOnly) {
+    Sit();
+    std::vector<UserGameAccountData>& records = Server().account().history[GameKind::GrandGallop];
+    records.clear();
+    UserGameAccountData& record = records.emplace_back();
+    record.SerialNo = "7";
+    record.LogTime = Time::Date().Format("yyyy/MM/dd");
+    record.TotalBet = 10;
+    record.Result = "1;5,6;2";
+    record.PlayInfo = "0,1,2,3,4,5,6,7,8,9,10,11,12,13,14;0,0,0,10,0,0,0,0,0,0,0,0,0,0,0;0";
+    Tap("MenuButton");
+    Tap("HistoryButton");
+    auto& history = MainPlaneManager::Instance()->historyObj->Get<GameHistory>();
+    history.SearchResult();
+    WaitUntil("the record", [&] { return history.RowCount() == 1; });
+
+    std::vector<std::string> pictures;
+    for (const Node* picture : WaitFor("HistoryRow0/result/Thumbnail").Children()) pictures.push_back(picture->name);
+    EXPECT_THAT(pictures, ElementsAre(fmt::format("GG_Pair{}", GGR_1_5)));
+    EXPECT_EQ(Scenes::FindNode("HistoryRow0/result/Side/Marks/Mark"), nullptr);
+
+    Tap("HistoryRow0");
+    std::vector<std::string> badges;
+    for (const Node* mark : WaitFor("Above/Marks").Children()) {
+        badges.push_back(mark->Child("Words").Get<Text>().GetText());
+    }
+    EXPECT_THAT(badges, ElementsAre("MUTLTIPLEX 1-5,6", "JP X 2"));
+    EXPECT_EQ(history.Misreadings(), 0);
 }
 
 }  // namespace

@@ -59,6 +59,12 @@ void AddBetPanel(Node& scene, GrandGallopGM& game) {
     game.betPlane = panel;
     // The room's second unit is the first chip.
     panel.firstUnit = 1;
+    // The chosen chip is lit green. A chip wants more credit left than itself; the eraser sounds and sends on any
+    // pair; auto and double are ready before the first stake.
+    panel.chosenChipTint = Rgb(0x00FF00);
+    panel.keepsMoreThanAChip = true;
+    panel.erasesLikeABet = true;
+    panel.toolsReadyWithoutStakes = true;
     panel.AddBoard({-28, 20}, Pairs());
     game.mBetClock = BetClock::AddTo(panel, {566, 176}, 160);
     panel.AddFeatureButtons({566, 36}, {0, -72}, {190, 60});

@@ -138,8 +138,8 @@ void BetPlaneController::ShowChips() {
     shownUnit_ = UserInterfaceInfo().計算幣分單位();
     const int chosen = MainUser().BetUnitIndex;
     int index = stepsUnits_ ? chosen : 0;
-    const auto mark = [](const Chip& chip, bool chosen) {
-        chip.node->color = chosen ? kWhite : kChipAtRest;
+    const auto mark = [this](const Chip& chip, bool chosen) {
+        chip.node->color = chosenChipTint ? (chosen ? *chosenChipTint : kWhite) : chosen ? kWhite : kChipAtRest;
         chip.node->SetScale(chosen ? 1.12f : 1);
         chip.node->Child("Chosen").SetActive(chosen);
     };
@@ -156,8 +156,9 @@ void BetPlaneController::ButtonStatusChange() {
     const bool hasStakes = MainUser().CalTotalBet() > 0;
     if (!hasStakes) UserInterfaceInfo().Auto = false;
     auto_->SetOnWithoutNotify(hasStakes && UserInterfaceInfo().CheckAuto());
-    auto_->interactable = cancel_->interactable = hasStakes;
-    if (double_) double_->interactable = hasStakes;
+    cancel_->interactable = hasStakes;
+    auto_->interactable = hasStakes || toolsReadyWithoutStakes;
+    if (double_) double_->interactable = hasStakes || toolsReadyWithoutStakes;
 }
 
 Routine BetPlaneController::MoneyBuild(Vec2 from, Vec2 to) {
@@ -214,6 +215,7 @@ void BetPlaneController::Bet(int field) {
     const double unit = Room().GetBetUnitValue();
     const double add = CorrectionPrecision(stake + unit) >= Room().MinRateLimit ? unit : Room().MinRateLimit;
     if (!CreditCovers(MainUser().TotalBet + add)) return;
+    if (keepsMoreThanAChip && CorrectionPrecision(MainUser().CurCredit() - MainUser().TotalBet) <= unit) return;
 
     stake = std::min(CorrectionPrecision(stake + add), Room().MaxRateLimit);
     board->Kick(field);

@@ -8,6 +8,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <span>
 
 #include "core/audio/SysAudioHelper.h"
@@ -51,6 +52,15 @@ public:
     // On: the eraser kicks the field as a bet does, and takes a field without a stake back all the same, with the
     // sound and the form sent. Off, a field without a stake is left alone.
     bool erasesLikeABet = false;
+    // On: a chip is taken only while the credit shown, what the stakes leave, is more than the chip itself. Off, the
+    // credit has only to cover the stake.
+    bool keepsMoreThanAChip = false;
+    // On: the auto and double buttons are ready with no stake on the board; auto then turns itself off again, and a
+    // double doubles nothing. Off, they wait for a stake.
+    bool toolsReadyWithoutStakes = false;
+    // Set: the chosen chip, the eraser too, is tinted this colour and the others are white, in place of the others
+    // being dimmed.
+    std::optional<Color> chosenChipTint;
 
     // --- Building ---
 
