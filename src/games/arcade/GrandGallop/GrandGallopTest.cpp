@@ -579,7 +579,7 @@ TEST_F(GrandGallopTest, TheTestModeDealsTheOddsItself) {
     std::iota(ladder.begin(), ladder.end(), 0);
     for (int pair = 0; pair < kPairs; ++pair) {
         steps.push_back(Room().MagnificationForm.at(pair));
-        EXPECT_EQ(TextOf(fmt::format("Bet{}/Odds", BetKeyOf(pair))), fmt::format("×{}", Multiplier(steps[pair])));
+        EXPECT_EQ(TextOf(fmt::format("Bet{}/Odds", BetKeyOf(pair))), std::to_string(Multiplier(steps[pair])));
         EXPECT_EQ(game().bar->Sequence().at(steps[pair]), pair) << "the bar orders the pairs by these steps";
     }
     EXPECT_THAT(steps, testing::UnorderedElementsAreArray(ladder));

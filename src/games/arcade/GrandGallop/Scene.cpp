@@ -27,9 +27,11 @@ int Shown(int step) {
 // In pair order, three to a column.
 BoardLook Pairs() {
     // On the result plane the odds are bare numbers with separators, and the winners' blink.
+    // On the bet panel they are bare numbers.
     BoardLook board{.cellSize = {186, 104},
                     .shownOdds = Shown,
                     .seatLine = false,
+                    .bareBettingOdds = true,
                     .groupedResultOdds = true,
                     .blinkWinningOdds = true};
     for (int pair = 0; pair < kPairs; ++pair) {
