@@ -236,6 +236,32 @@ TEST_F(GrandGallopTest, TheSeatOnViewReplacesTheStakesOnTheBoard) {
     EXPECT_EQ(StakeOn(GGR_2_4), 0) << "another seat's stakes on view take none";
 }
 
+// The result plane lights the bet level in hand green, as the bet panel does, and marks the seat view tapped; the
+// whole table's loses its mark as betting closes.
+TEST_F(GrandGallopTest, TheResultPlaneLightsTheLevelInHandAndMarksTheSeatViewTapped) {
+    Sit();
+    EXPECT_THAT(game().resultViews->Marked(), ElementsAre(kWholeTable));
+    Tap("Chip2");
+    TapPair(GGR_1_6);
+    PlayUntil("the result plane", [] { return Sight::Find("ResultPlane") != nullptr; }, 120);
+    Wait(2);
+    EXPECT_EQ(game().resultLevels->Chosen(), 4);
+    for (int level = 1; level <= 4; ++level) {
+        EXPECT_EQ(Sight::Find(fmt::format("ResultLevels/Level{}", level))->color, level == 4 ? Rgb(0x00FF00) : kWhite)
+            << "level " << level;
+    }
+    EXPECT_THAT(game().resultViews->Marked(), testing::IsEmpty());
+    SoundPlays plays;
+    Tap("ResultView3");
+    EXPECT_THAT(game().resultViews->Marked(), ElementsAre(3));
+    Tap("ResultView0");
+    game().resultViews->Choose(17);
+    EXPECT_THAT(game().resultViews->Marked(), ElementsAre(kWholeTable));
+    EXPECT_EQ(plays.Of(GrandGallop_Sound::GrandGallop_Button), 0) << "the views are silent";
+    PlayOut();
+    ExpectCreditSettled();
+}
+
 // Taken seats are marked on the result plane as betting closes: the player's own in red, the others by whether their
 // stakes reach the room's smallest start.
 TEST_F(GrandGallopTest, TheResultPlaneMarksTheSeatsOfTheRound) {

@@ -127,6 +127,8 @@ void BuildScene(Node& scene) {
     game.ResultPlane = ResultPlaneController::AddTo(scene, kDeckAt, kDeckSize, Pairs());
     game.resultRounds = LatestRounds::AddRowTo(game.ResultPlane, {0, -250});
     game.resultSeats = ResultSeats::AddTo(game.ResultPlane, {0, 168});
+    game.resultViews = ResultViews::AddTo(game.ResultPlane, {0, 226});
+    game.resultLevels = ResultLevels::AddTo(game.ResultPlane, {-612, 10}, *game.betPlane);
     game.camera = AddNode(scene, "CamPerformance").Add<RaceCamera>(game, AddOverlays(scene, game));
     AddFoot(scene, game);
     game.Status = TipPlaneManager::AddTo(scene, {0, -40}, {0, 230});

@@ -87,6 +87,8 @@ public:
     // --- The player ---
 
     void Bet(int field);
+    // The eraser is the chip in hand.
+    bool Erasing() const { return erasing_; }
     void PressUnit(int index);
     void PressEraser();
     void PressAuto(bool on);
