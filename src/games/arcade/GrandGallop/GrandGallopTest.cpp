@@ -194,6 +194,30 @@ TEST_F(GrandGallopTest, TheBoardsButtonsClickAndAStakeSoundsItsPair) {
     PlayOut();
 }
 
+// On another seat's view, and once betting has closed, the chips and the tools take no tap and stay silent.
+TEST_F(GrandGallopTest, ChipsAndToolsAreStillOutsideThePlayersOwnBetting) {
+    Sit();
+    TapPair(GGR_1_6);
+    SoundPlays plays;
+    Tap("SeatPage0");
+    EXPECT_EQ(plays.Of(GrandGallop_Sound::GrandGallop_Button), 1) << "the page's own click";
+    for (const char* control : {"Chip0", "Eraser", "DoubleButton", "AutoButton", "CancelButton"}) Tap(control);
+    EXPECT_EQ(plays.Of(GrandGallop_Sound::GrandGallop_Button), 1);
+    EXPECT_EQ(MainUser().BetUnitIndex, 1);
+    EXPECT_FALSE(UserInterfaceInfo().Auto);
+    Tap(fmt::format("SeatPage{}", MainUser().SeatID));
+    TapPair(GGR_1_6);
+    EXPECT_EQ(StakeOn(GGR_1_6), 20) << "the chip in hand is still the room's second unit";
+
+    PlayUntil("betting to close", [&] { return !game().mBetPlaneController->IsBet; });
+    plays.Clear();
+    for (const char* control : {"Chip0", "DoubleButton"}) Tap(control);
+    EXPECT_EQ(plays.Of(GrandGallop_Sound::GrandGallop_Button), 0);
+    EXPECT_EQ(StakeOn(GGR_1_6), 20);
+    PlayOut();
+    ExpectCreditSettled();
+}
+
 TEST_F(GrandGallopTest, KeysStakeOnlyWhileBettingIsOpen) {
     Sit();
     Press(Key::F4);

@@ -67,6 +67,9 @@ void AddBetPanel(Node& scene, GrandGallopGM& game) {
     panel.keepsMoreThanAChip = true;
     panel.erasesLikeABet = true;
     panel.toolsReadyWithoutStakes = true;
+    // Outside the player's own betting, on another seat's view too, the chips and tools are still.
+    panel.chipsOnlyWhileBetting = true;
+    panel.toolsOnlyWhileBetting = true;
     panel.AddBoard({-28, 20}, Pairs());
     game.mBetClock = BetClock::AddTo(panel, {566, 176}, 160);
     panel.AddFeatureButtons({566, 36}, {0, -72}, {190, 60});

@@ -78,13 +78,17 @@ void BetPlaneController::AddChips(Vec2 at, int units, bool withEraser) {
         eraser_.node->Get<Image>().SetSprite("Table_Eraser");
         auto& button = eraser_.node->Add<Button>();
         button.silent = true;
-        button.onClick.Subscribe(*this, &BetPlaneController::PressEraser);
+        button.onClick.Subscribe(*this, [this] {
+            if (!chipsOnlyWhileBetting || TakesStakes()) PressEraser();
+        });
     }
     for (int index = 0; index < shown; ++index) {
         chips_.push_back(AddChip(fmt::format("Chip{}", index), index, place(index + (withEraser ? 1 : 0))));
         auto& button = chips_.back().node->Add<Button>();
         button.silent = true;
-        button.onClick.Subscribe(*this, [this, index] { PressUnit(index); });
+        button.onClick.Subscribe(*this, [this, index] {
+            if (!chipsOnlyWhileBetting || TakesStakes()) PressUnit(index);
+        });
     }
 }
 

@@ -49,6 +49,8 @@ public:
     // On: outside the bet time the auto, cancel, repeat and double buttons do nothing and stay silent, and a double
     // that the credit doesn't cover is silent too. Off, each press sounds.
     bool toolsOnlyWhileBetting = false;
+    // On: while no stakes can be taken, the chips and the eraser take no tap and stay silent.
+    bool chipsOnlyWhileBetting = false;
     // On: the eraser kicks the field as a bet does, and takes a field without a stake back all the same, with the
     // sound and the form sent. Off, a field without a stake is left alone.
     bool erasesLikeABet = false;
