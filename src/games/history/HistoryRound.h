@@ -82,6 +82,7 @@ struct HistoryRound {
     HistoryPainter thumbnail{};  // for the list; by default the first step's board or picture
     HistoryPainter detail{};     // the whole detail page, in place of the steps
     bool hidden = false;         // the record gets no row
+    bool marksInDetail = false;  // the marks show over the detail alone, and the list's row has its picture only
 };
 
 // Fills the area with the board, as large as fits; for a painter that draws more than one. False if a picture is

@@ -41,6 +41,7 @@ BetBoard& BetBoard::AddTo(NodeArg parent, Vec2 at, const BoardLook& look, Use us
     board.use_ = use;
     board.shownOdds_ = look.shownOdds;
     board.bareOdds_ = use == Use::Result && look.bareResultOdds;
+    board.bareBettingOdds_ = use == Use::Betting && look.bareBettingOdds;
     board.groupedOdds_ = use == Use::Result && look.groupedResultOdds;
     board.blinkWinningOdds_ = use == Use::Result && look.blinkWinningOdds;
     board.timedWinFrames_ = use == Use::Result && look.timedWinFrames;
@@ -124,7 +125,9 @@ void BetBoard::SetMagnificationForm(const std::map<int, int>& odds) {
     for (int index = 0; index < FieldCount(); ++index) {
         const auto entry = odds.find(index);
         const int shown = entry == odds.end() ? 0 : shownOdds_ ? shownOdds_(entry->second) : entry->second;
-        if (groupedOdds_) {
+        if (bareBettingOdds_) {
+            if (entry != odds.end()) cells_[index].odds->SetText(fmt::format("{}", shown));
+        } else if (groupedOdds_) {
             cells_[index].odds->SetText(FormatNumber(shown, "N0"));
         } else if (bareOdds_) {
             cells_[index].odds->SetText(entry == odds.end() ? "-" : fmt::format("{}", shown));

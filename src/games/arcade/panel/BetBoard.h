@@ -31,6 +31,8 @@ struct BoardLook {
     bool tableOnResult = false;
     // The result plane writes each odds as a bare number, and "-" where the table has none.
     bool bareResultOdds = false;
+    // The bet panel writes each odds as a bare number ("1000"), and a field the table lacks keeps what it shows.
+    bool bareBettingOdds = false;
     // The result plane writes each odds with thousands separators and no sign ("1,000").
     bool groupedResultOdds = false;
     // On the result plane the winners' odds go out and come back every 0.6 s, starting 0.6 s after they are shown.
@@ -108,6 +110,7 @@ private:
     Use use_ = Use::Betting;
     bool seatLine_ = true;
     bool bareOdds_ = false;
+    bool bareBettingOdds_ = false;
     bool groupedOdds_ = false;
     bool blinkWinningOdds_ = false;
     bool timedWinFrames_ = false;
