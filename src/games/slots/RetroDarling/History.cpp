@@ -42,7 +42,6 @@ HistoryRound ReadRecord(const HistoryRow& row) {
     if (free.Has(0) && free[0] == "1") {
         round.note = fmt::format("{}-{}", free[1], free[2]);
         round.free = true;
-        spin.title = round.note;
     }
     round.steps.push_back(std::move(spin));
     return round;

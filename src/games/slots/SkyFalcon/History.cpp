@@ -56,7 +56,6 @@ HistoryRound ReadRecord(const HistoryRow& row) {
     if (series.Has(0)) {
         round.note = fmt::format("{}-{}", series[0], series[1]);
         round.free = true;
-        spin.title = round.note;
         if (std::ranges::any_of(booms, [](int count) { return count > 0; })) {
             spin.picture = BombedBoard(spin.board, booms);
         }
