@@ -222,7 +222,7 @@ Routine Wendimere_QvGM::QuickPrizeRound() {
     quickPanel_->SetActive(false);
     CheckWinCredit();
     EndFeature();
-    co_await CelebrateLevel(GetAwardShowType(target), target);
+    co_await CelebrateWhole(target, false);
 }
 
 // --- The free spins ---
@@ -285,7 +285,18 @@ Routine Wendimere_QvGM::FreeSpinsSettlement() {
     co_await banner->Show(TotalWinText(total), kFreeSettlement);  // the whole alone
     freeInfo_ = {};
     EndFeature();
-    co_await CelebrateLevel(GetAwardShowType(total), total);
+    co_await CelebrateWhole(total, true);
+}
+
+Routine Wendimere_QvGM::CelebrateWhole(double whole, bool timedAtEveryLevel) {
+    const int level = GetAwardShowType(MainUser().GameWinCredit());
+    if (!timedAtEveryLevel) {
+        co_await CelebrateLevel(level, whole);
+        co_return;
+    }
+    const float seconds = GetAwardShowTime(level);
+    CelebratAnim_Start(level, seconds, whole);
+    co_await HoldAward(seconds);
 }
 
 }  // namespace gh::wendimere
