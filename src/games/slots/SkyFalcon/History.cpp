@@ -40,6 +40,9 @@ HistoryLine WayRow(const RecordText& way, const HistoryRow& row) {
             .win = way.Number(kWaysWin)};
 }
 
+// A bought record's total bet is its price, a hundred total bets, whatever the room's multiple.
+constexpr double kPriceInTotalBets = 100;
+
 }  // namespace
 
 HistoryRound ReadRecord(const HistoryRow& row) {
@@ -62,7 +65,7 @@ HistoryRound ReadRecord(const HistoryRow& row) {
     }
     round.steps.push_back(std::move(spin));
     if (series.Has(0) && series.Int(0) == 1) {
-        MarkBought(round, row.totalBet);
+        MarkBought(round, row.totalBet, kPriceInTotalBets);
     } else if (series.Has(0)) {
         round.marks.push_back(Tr("history.bought"));
     }

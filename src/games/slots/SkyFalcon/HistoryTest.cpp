@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "core/Stores.h"
+
 namespace gh::sky_falcon {
 namespace {
 
@@ -27,6 +29,17 @@ TEST(SkyFalconHistory, ABoughtSpinCountsItsBombWildsOverTheBoard) {
     const HistoryRound plain = ReadRecord({.result = "1,2,3,4,5,6,7,8,9,10,11,1,2,3,4,5,6,7,8,9;;"});
     EXPECT_EQ(plain.note, "");
     EXPECT_FALSE(plain.steps.at(0).picture);
+}
+
+// The purchase's total shows the bet that was played: a hundredth of the price, whatever the room's multiple.
+TEST(SkyFalconHistory, APurchasesTotalShowsAHundredthOfItsPrice) {
+    const int multiple = std::exchange(Room().IndepGameBetMulti, 80);
+    const std::string result = fmt::format("{};13_10_6_0.6,;1_10", kCells);
+    const HistoryRound round = ReadRecord({.totalBet = 500, .result = result, .bet = "0.01"});
+    ASSERT_TRUE(round.steps.at(0).total);
+    EXPECT_EQ(round.steps[0].total->bet, 5);
+    EXPECT_EQ(round.steps[0].total->win, 0.6);
+    Room().IndepGameBetMulti = multiple;
 }
 
 }  // namespace

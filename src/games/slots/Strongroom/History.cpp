@@ -37,6 +37,9 @@ HistoryLine BonusLineRow(const RecordText& win, int kind, const HistoryRow& row)
     return line;
 }
 
+// A bought record's total bet is its price, a hundred total bets, whatever the room's multiple.
+constexpr double kPriceInTotalBets = 100;
+
 }  // namespace
 
 HistoryRound ReadRecord(const HistoryRow& row) {
@@ -71,7 +74,7 @@ HistoryRound ReadRecord(const HistoryRow& row) {
     if (bought) {
         round.free = true;
         if (parts.Cut(kBought, '_').Int(0) == 1) {
-            MarkBought(round, row.totalBet);
+            MarkBought(round, row.totalBet, kPriceInTotalBets);
         } else {
             round.marks.push_back(Tr("history.bought"));
         }
