@@ -202,7 +202,8 @@ private:
             round <= std::ssize(scripted) ? scripted[round - 1] : kWheelAwards[chance().Weighted(kWheelAwardWeights)];
         spin.outcome.extra =
             spin.stake.totalBet * WheelAwardTimes(award, feature.offer.WheelGameMinTB, feature.offer.WheelGameMaxTB);
-        const int total = feature.running == Kind::PocketWatchWheel ? feature.total : feature.offer.WheelGameTimes;
+        const int total =
+            feature.running == Kind::PocketWatchWheel ? feature.total : static_cast<int>(feature.offer.WheelGameTimes);
         GameInfo& info = spin.info;
         info.FreeGameMode = static_cast<int>(Kind::PocketWatchWheel);
         info.Prize = static_cast<int>(award);
@@ -219,8 +220,8 @@ private:
     void DealQuickPrize(const Feature& feature, Spin& spin) {
         spin.stake = feature.stake;
         spin.board = feature.board;
-        const int low = feature.offer.QuickGameMin;
-        const int high = std::max(feature.offer.QuickGameMax, low);
+        const int low = static_cast<int>(feature.offer.QuickGameMin);
+        const int high = std::max(static_cast<int>(feature.offer.QuickGameMax), low);
         spin.outcome.extra = chance().Range(low, high + 1);
         spin.info.FreeGameMode = static_cast<int>(Kind::QuickPrize);
         spin.info.Bonus = spin.outcome.extra;
@@ -234,7 +235,8 @@ private:
         const int round = feature.running == Kind::FreeSpins ? feature.played + 1 : 1;
         GameInfo& info = spin.info;
         info.FreeGameMode = static_cast<int>(Kind::FreeSpins);
-        info.FreeGameTotalRound = feature.running == Kind::FreeSpins ? feature.total : feature.offer.FreeGameTimes;
+        info.FreeGameTotalRound =
+            feature.running == Kind::FreeSpins ? feature.total : static_cast<int>(feature.offer.FreeGameTimes);
         info.FreeGameRound = round;
         info.FreeGameMultiplier = 1;
         info.FreeGameTotalWin = RunningWin(feature, Kind::FreeSpins) + spin.Win();

@@ -183,8 +183,8 @@ void Wendimere_QvGM::BuildQuickPrize(Node& scene) {
 Routine Wendimere_QvGM::QuickPrizeRound() {
     quickInfo_.TotalWin = Round().FreeGameTotalWin;
     quickInfo_.FeatureWin = Round().FeatureWin;
-    quickInfo_.Min = offer_.QuickGameMin;
-    quickInfo_.Max = offer_.QuickGameMax;
+    quickInfo_.Min = static_cast<int>(offer_.QuickGameMin);
+    quickInfo_.Max = static_cast<int>(offer_.QuickGameMax);
     SeverTotalWin = GetWinCredit_OnlySlot();
     LocalTotalWin = SeverTotalWin;
     MainPlaneManager::Instance()->LockExit(true);
@@ -240,7 +240,7 @@ void Wendimere_QvGM::ReadFreeRecord() {
 // first goes out by itself.
 Routine Wendimere_QvGM::FreeSpinsTransition() {
     if (!freeInfo_.isFreeGame) {
-        freeInfo_ = {.TotalRound = offer_.FreeGameTimes, .FeatureWin = SeverTotalWin};
+        freeInfo_ = {.TotalRound = static_cast<int>(offer_.FreeGameTimes), .FeatureWin = SeverTotalWin};
     }
     MainPlaneManager::Instance()->LockExit(true);
     wendimereBonusGameKind = Kind_t::FreeSpins;
