@@ -18,8 +18,8 @@ HistoryLine ReadLine(const RecordText& entry) {
             .win = entry.Number(kWin)};
 }
 
-HistoryLine ReadThief(const RecordText& entry) {
-    return {.icon = fmt::format("Symbol{}", entry.Int(kWhat) / 10),
+HistoryLine ReadThief(const RecordText& entry, HistoryLook look) {
+    return {.icon = fmt::format("Symbol{}", entry.Int(kWhat) / 10 + look.thiefPictureAfter),
             .odds = entry[kOdds],
             .bet = entry.Number(kBet),
             .win = entry.Number(kWin)};
@@ -62,14 +62,18 @@ HistoryRound ReadHeistRecord(const HistoryRow& row, HistoryLook look) {
         spin.lines.push_back(ReadLine(entry));
     }
     for (const RecordText& entry : parts.Entries(kThieves)) {
-        spin.lines.push_back(ReadThief(entry));
+        spin.lines.push_back(ReadThief(entry, look));
     }
+    if (look.awardsOnEveryBoard) {
+        for (auto step = round.steps.begin() + 1; step != round.steps.end(); ++step) step->lines = spin.lines;
+    }
+    const bool free = mode.Has(0) && mode[0] != kBoughtMode;
     if (mode[0] == kBoughtMode) {
         round.marks.push_back(Tr("history.bought"));
-    } else if (mode.Has(0)) {
+    } else if (free) {
         NoteFreeSpin(round, mode, 1);
     }
-    if (respin) {
+    if (respin && (!free || look.freeRespinMarked)) {
         round.marks.push_back(Tr("history.respin"));
     }
     if (const RecordText extra(row.extraInfo, '!'); extra.Has(1) && extra[1] != "0") {
