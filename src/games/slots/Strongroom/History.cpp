@@ -1,5 +1,6 @@
 #include "games/slots/Strongroom/History.h"
 
+#include "games/history/HistoryPictures.h"
 #include "games/history/SlotRecords.h"
 #include "games/slots/Strongroom/Rules.h"
 
@@ -78,6 +79,12 @@ HistoryRound ReadRecord(const HistoryRow& row) {
         } else {
             round.marks.push_back(Tr("history.bought"));
         }
+    }
+    // The list shows the main board and the wheels' together.
+    if (round.steps.size() > 1) {
+        std::vector<HistoryBoard> boards;
+        for (const HistoryStep& step : round.steps) boards.push_back(step.board);
+        round.thumbnail = BoardSquare(std::move(boards), static_cast<int>(round.steps.size()));
     }
     // A wheel's list ends in a total of its own when it won, without a bet, in a bought game too.
     for (auto wheel = round.steps.begin() + 1; wheel != round.steps.end(); ++wheel) {

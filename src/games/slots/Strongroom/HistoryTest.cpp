@@ -75,7 +75,9 @@ TEST(StrongroomHistory, TheBoardsAreTitledByTheirWheel) {
         EXPECT_EQ(round.steps[2].title.Str(), "Wheel_2");
         EXPECT_EQ(round.free, *bought != 0);
         EXPECT_EQ(round.note, "");
+        EXPECT_TRUE(round.thumbnail) << "the list shows every board";
     }
+    EXPECT_FALSE(ReadRecord({.result = fmt::format("{};;;;", kCells)}).thumbnail);
 }
 
 }  // namespace
