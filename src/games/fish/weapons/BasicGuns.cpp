@@ -194,7 +194,9 @@ class LockGun : public SeekingGun {
 public:
     using SeekingGun::SeekingGun;
 
-    void OnEnable() override { MusicMessage::Gun_Tiger(); }
+    void OnEnable() override {
+        if (Game().edition.lockGunRoars) MusicMessage::Gun_Tiger();
+    }
 
     void InputCommond() override {
         if (FollowTarget()) MusicMessage::Gun_LockTarget();
