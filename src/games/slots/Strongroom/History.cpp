@@ -52,9 +52,6 @@ HistoryRound ReadRecord(const HistoryRow& row) {
             PayLineRow(kGrid, kLines, win.Int(kMainLine), Odds(win.Number(kMainOdds)), row, win.Number(kMainWin)));
     }
     HistoryRound round;
-    if (bought) {
-        base.title = "Wheel";
-    }
     round.steps.push_back(std::move(base));
 
     const RecordText boards = parts.Cut(kBonusBoards, '/');
@@ -71,6 +68,10 @@ HistoryRound ReadRecord(const HistoryRow& row) {
             step.lines.push_back(BonusLineRow(win, kind, row));
         }
         round.steps.push_back(std::move(step));
+    }
+    // With wheels, a bought game's main board is titled too.
+    if (bought && round.steps.size() > 1) {
+        round.steps[0].title = "Wheel";
     }
     if (bought) {
         round.free = true;

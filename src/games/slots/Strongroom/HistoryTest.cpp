@@ -77,7 +77,9 @@ TEST(StrongroomHistory, TheBoardsAreTitledByTheirWheel) {
         EXPECT_EQ(round.note, "");
         EXPECT_TRUE(round.thumbnail) << "the list shows every board";
     }
-    EXPECT_FALSE(ReadRecord({.result = fmt::format("{};;;;", kCells)}).thumbnail);
+    const HistoryRound single = ReadRecord({.result = fmt::format("{};;;;1_9", kCells)});
+    EXPECT_FALSE(single.thumbnail);
+    EXPECT_EQ(single.steps.at(0).title.Str(), "") << "a bought board without wheels";
 }
 
 }  // namespace
