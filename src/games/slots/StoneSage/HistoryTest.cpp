@@ -31,6 +31,20 @@ TEST(StoneSageHistory, TheAwardsStandBesideEveryBoardOfARespin) {
     EXPECT_EQ(round.steps[2].title.Str(), "(R-2)");
 }
 
+// A cell's value is written on it, a long one smaller; "0" writes nothing.
+TEST(StoneSageHistory, ALongValueIsWrittenSmaller) {
+    std::vector<std::string> values(25, "0");
+    values[1] = "2.5";
+    values[2] = "12345.5";
+    const std::string result = fmt::format("{};{};;;", Steps(1, "13"), fmt::join(values, ","));
+    const std::vector<HistoryCell>& cells =
+        ReadRecord({.totalBet = 5, .result = result, .bet = "0.1"}).steps.at(0).board.cells;
+    EXPECT_EQ(cells[0].text, "");
+    EXPECT_FALSE(cells[1].text.empty());
+    EXPECT_EQ(cells[1].textScale, 1);
+    EXPECT_LT(cells[2].textScale, 1);
+}
+
 // A free spin that respins is noted by its place in the free game alone; a paid or bought one says it respins.
 TEST(StoneSageHistory, OnlyARespinOutsideTheFreeGameIsMarkedAsOne) {
     struct Case {

@@ -9,6 +9,9 @@ namespace {
 enum Piece { kBoards, kValues, kLineAwards, kThieves, kMode };
 enum AwardField { kWhat, kOdds, kBet, kWin };
 constexpr const char* kBoughtMode = "2";
+// A value of so many characters is written smaller: at half the cell's width where a shorter one takes two thirds.
+constexpr int kLongValue = 7;
+constexpr float kLongValueScale = 0.5f / 0.66f;
 
 HistoryLine ReadLine(const RecordText& entry) {
     return {.path = RowsOf(kGrid, kLines.at(std::clamp(entry.Int(kWhat), 1, static_cast<int>(kLines.size())) - 1)),
@@ -31,6 +34,7 @@ HistoryStep ReadBoard(const RecordText& ids, const RecordText& values, bool resp
         HistoryCell& shown = step.board.cells[cell];
         if (values.Has(cell) && values[cell] != "0") {
             shown.text = UserInterfaceInfo().HistoryConvertRatioForText(values.Number(cell));
+            shown.textScale = std::ssize(shown.text) >= kLongValue ? kLongValueScale : 1;
         }
         shown.dim = respin && ids.Int(cell) < look.firstFeatureSymbol;
     }
