@@ -91,13 +91,13 @@ bool DrawStep(Node& area, const HistoryStep& step, bool free) {
     return true;
 }
 
-HistoryPainter BoardSquare(std::vector<HistoryBoard> boards, int open, Phrase closed) {
-    return [boards = std::move(boards), open, closed = std::move(closed)](Node& area) {
+HistoryPainter BoardSquare(std::vector<HistoryBoard> boards, int open, Phrase closed, bool free) {
+    return [boards = std::move(boards), open, closed = std::move(closed), free](Node& area) {
         const Vec2 half = area.size * 0.5f;
         for (int number = 0; number < std::ssize(boards); ++number) {
             const Vec2 at{(number % 2 == 0 ? -0.5f : 0.5f) * half.x, (number < 2 ? 0.5f : -0.5f) * half.y};
             Node& place = AddNode(area, fmt::format("Board{}", number), at, half * 0.96f);
-            DrawHistoryBoard(place, boards[number]);
+            DrawHistoryBoard(place, boards[number], free);
             if (number < open || place.ChildCount() == 0) continue;
             const Vec2 board = place.Child(place.ChildCount() - 1).size;
             AddBox(place, "Closed", kBlack.WithAlpha(0.55f), {}, board, 12);

@@ -85,7 +85,7 @@ HistoryRound ReadRecord(const HistoryRow& row) {
     if (round.steps.size() > 1) {
         std::vector<HistoryBoard> boards;
         for (const HistoryStep& step : round.steps) boards.push_back(step.board);
-        round.thumbnail = BoardSquare(std::move(boards), static_cast<int>(round.steps.size()));
+        round.thumbnail = BoardSquare(std::move(boards), static_cast<int>(round.steps.size()), {}, bought);
     }
     // A wheel's list ends in a total of its own when it won, without a bet, in a bought game too.
     for (auto wheel = round.steps.begin() + 1; wheel != round.steps.end(); ++wheel) {
