@@ -23,7 +23,7 @@ bool DrawCell(Node& board, const HistoryCell& cell, Vec2 topLeft, float side) {
     const bool overlayFound = AddRecordPicture(node, cell.overlay, {}, size);
     if (!cell.text.empty()) {
         const TextStyle style = look::kGoldValue.Sized(side * 0.32f * cell.textScale);
-        AddText(node, "Value", cell.text, {0, side * -0.24f}, {side, side * 0.44f},
+        AddText(node, "Value", cell.text, {0, side * cell.textHeight}, {side, side * 0.44f},
                 cell.textColor ? style.Colored(*cell.textColor) : style);
     }
     return symbolFound && overlayFound;

@@ -9,6 +9,9 @@ namespace {
 enum Field { kBoard, kLanding, kLineWins, kFree, kStampAwards };
 enum LineField { kLine, kUnread, kOdds, kFactor, kWin };
 
+// Above the lips' caption.
+constexpr float kStampTextHeight = 0.22f;
+
 // A stamp's award as its cell shows it: "3*", "1*"; none for "0".
 std::string AwardText(const std::string& award) {
     return award == "0" ? std::string() : award + "*";
@@ -24,6 +27,7 @@ HistoryRound ReadRecord(const HistoryRow& row) {
         const int cell = kFirstStampCell + stamp;
         if (cell < std::ssize(spin.board.cells)) {
             spin.board.cells[cell].text = AwardText(awards[stamp]);
+            spin.board.cells[cell].textHeight = kStampTextHeight;
         }
     }
     for (const RecordText& win : parts.Entries(kLineWins)) {
