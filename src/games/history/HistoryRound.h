@@ -20,6 +20,7 @@ struct HistoryCell {
     std::string text{};                // written on it: a value, "X3"
     std::optional<Color> textColor{};  // of the text, where a game tells values apart by colour; else gold
     float textScale = 1;               // of the text, for one that must be drawn smaller: three figures, say
+    float textHeight = -0.24f;         // where the text stands, in cells from the middle: low, below a picture's face
     int span = 1;                      // rows that it covers, from its own down; leave those cells empty
     int lift = 0;                      // rows that it stands above its own: a tall picture out of the window at the top
     bool dim = false;
