@@ -247,7 +247,7 @@ void BetPlaneController::PressAuto(bool on) {
     }
     UserInterfaceInfo().Auto = on;
     ButtonStatusChange();
-    GameAudio().PlaySound(cues_.feature);
+    GameAudio().PlaySound(cues_.autoTool.name.empty() ? cues_.feature : cues_.autoTool);
 }
 
 void BetPlaneController::PressBetCancel() {
@@ -270,7 +270,7 @@ void BetPlaneController::PressRepeat() {
         PressBeforeBet();
         ButtonStatusChange();
     }
-    GameAudio().PlaySound(cues_.feature);
+    GameAudio().PlaySound(cues_.repeatTool.name.empty() ? cues_.feature : cues_.repeatTool);
 }
 
 void BetPlaneController::PressDouble() {
