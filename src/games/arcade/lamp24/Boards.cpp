@@ -100,6 +100,7 @@ PrizeBoard& PrizeBoard::AddTo(NodeArg parent, Vec2 size, const PrizeKinds& kinds
 
 void PrizeBoard::ResetLampBoard() {
     main_->SetActive(false);
+    mainIcon_->GetNode().SetActive(!iconWithTheAward);
     allPrizes_->SetActive(false);
     shootLight_->SetActive(false);
     for (const auto& shot : shots_) shot->SetActive(false);
@@ -144,6 +145,20 @@ void PrizeBoard::ShootlightBoardControl(bool on, int entry) {
     if (on) main_->SetActive(false);
     shootLight_->SetActive(on);
     if (entry >= 0 && entry < std::ssize(shots_)) shots_[entry]->SetActive(on);
+}
+
+void PrizeBoard::PlayLampAnim(GameType kind, bool on) {
+    if (kind == GameType::AllPrizes) {
+        allPrizes_->SetActive(on);
+        if (on) allPrizes_->Child("Icon").Get<Animator>().Play("AllPrizesLampRotate");
+        return;
+    }
+    mainIcon_->GetNode().SetActive(on);
+    if (on) mainIcon_->GetNode().Get<Animator>().Play("MainLampRotate");
+}
+
+bool PrizeBoard::ShowsMainIcon() const {
+    return main_->ActiveInHierarchy() && mainIcon_->GetNode().ActiveSelf();
 }
 
 void PrizeBoard::BonusBoardControl(GameType kind, bool on) {

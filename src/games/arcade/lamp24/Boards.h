@@ -18,6 +18,10 @@ public:
     // With a board for each of these kinds that has one.
     static PrizeBoard& AddTo(NodeArg parent, Vec2 size, const PrizeKinds& kinds);
 
+    // On: the main result's icon is hidden with the board and shown only by PlayLampAnim; off, it shows with the
+    // board.
+    bool iconWithTheAward = false;
+
     // Everything hidden.
     void ResetLampBoard();
     void SetMainMagnificationan(int result, std::optional<int> odds);
@@ -27,6 +31,9 @@ public:
     // The main odds, or the all-prizes multiplier, light with the stop's blink.
     void LampBoardControl(GameType kind, bool on);
     void ShootlightBoardControl(bool on, int entry);
+    // The award's animation: the main result's icon turning, or all prizes' board.
+    void PlayLampAnim(GameType kind, bool on);
+    bool ShowsMainIcon() const;
     // The lightning, flame, all-prizes and super-bonus boards; other kinds have none.
     void BonusBoardControl(GameType kind, bool on);
     // The door plays its clip, and shows the kind's board while it stands open.

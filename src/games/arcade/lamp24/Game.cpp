@@ -181,6 +181,10 @@ void Lamp24Game::OnMainRunStopped(int lamp) {
     const GameType kind = AwardKind();
     std::function<void(bool)> board;
     if (kind != GameType::AllPrizes) board = [this, kind](bool on) { prizeBoard->LampBoardControl(kind, on); };
+    if (row.awardAfterQuickBlinks) {
+        ring->LightOC(lamp, row.blink, std::move(board), [this, kind](bool on) { prizeBoard->PlayLampAnim(kind, on); });
+        return;
+    }
     ring->LightOC(lamp, row.blink, std::move(board));
     if (kind == GameType::AllPrizes) prizeBoard->LampBoardControl(kind, true);
 }

@@ -7,6 +7,7 @@
 #include "games/arcade/lamp24/States.h"
 #include "games/arcade/lampring/ResultProcessor.h"
 #include "tests/support/ClientTest.h"
+#include "tests/support/SoundPlays.h"
 
 namespace gh::lamp24 {
 namespace {
@@ -224,6 +225,109 @@ TEST_F(Lamp24Test, CorvanesRecordsShowAPrizesFigure) {
             ASSERT_NE(words, nullptr);
             EXPECT_EQ(words->Get<Text>().GetText(), figure);
         }
+        area.Destroy();
+    }
+}
+
+// Corvane's auto button clicks and its repeat sounds its own call; while bets are not taken, the panel standing
+// between rounds, the repeat is silent and places nothing.
+TEST_F(Lamp24Test, CorvanesToolsSoundTheirOwnAndOnlyWhileBetting) {
+    SignIn();
+    Enter("Corvane");
+    Deal("lose");
+    Stake();
+    SoundPlays plays;
+    Tap("AutoButton");
+    Tap("AutoButton");
+    EXPECT_EQ(plays.Of("Corvane_ButtonClick"), 2);
+    EXPECT_EQ(plays.Of("Corvane_CancelBetClick"), 0);
+    EXPECT_FALSE(UserInterfaceInfo().Auto);
+    PlayUntil("the wait for bet time", [&] { return game()._s.Is<State_ArtReset>(); });
+    ASSERT_EQ(MainUser().CalTotalBet(), 0);
+    plays.Clear();
+    Tap("RepeatButton");
+    PlayFor(0.1);
+    EXPECT_EQ(plays.Of("Corvane_ReBetClick"), 0);
+    EXPECT_EQ(plays.Of("Corvane_CancelBetClick"), 0);
+    EXPECT_EQ(MainUser().CalTotalBet(), 0);
+    PlayUntil("the next bet time", [&] { return game()._s.Is<State_BetTime>() && game().mBetPlaneController->IsBet; });
+    Tap("RepeatButton");
+    EXPECT_EQ(plays.Of("Corvane_ReBetClick"), 1);
+    EXPECT_EQ(plays.Of("Corvane_CancelBetClick"), 0);
+    EXPECT_GT(MainUser().CalTotalBet(), 0);
+    PlayOut();
+    ExpectCreditSettled();
+}
+
+// Each of Corvane's shots shows its entry on the prize board with its call, once the ring's chase has found its lamp:
+// 12, 17, ... s into the sub-show; the earlier entries stay.
+TEST_F(Lamp24Test, CorvanesShotEntryShowsAfterTheChase) {
+    SignIn();
+    Enter("Corvane");
+    Deal("shoot-light");
+    Stake();
+    PlayUntil("the sub-show", [&] { return game()._s.Is<State_OASub>(); });
+    const int shots = static_cast<int>(game().record->subLamp.size());
+    ASSERT_GT(shots, 0);
+    const double start = Time::Now();
+    for (int shot = 1; shot <= shots; ++shot) {
+        const std::string entry = fmt::format("Shot{}", shot);
+        PlayUntil(entry, [&] { return Sight::Find(entry) != nullptr; });
+        EXPECT_NEAR(Time::Now() - start, 12 + 5 * (shot - 1), 0.1) << entry;
+        for (int earlier = 0; earlier < shot; ++earlier) {
+            EXPECT_NE(Sight::Find(fmt::format("Shot{}", earlier)), nullptr) << entry << " " << earlier;
+        }
+    }
+    PlayOut();
+    ExpectCreditSettled();
+}
+
+// Corvane's stop blinks four times quickly before the result's icon turns on the prize board, 2.2 s in, and the icon
+// goes with the blink's end, 8.8 s in.
+TEST_F(Lamp24Test, CorvanesResultIconTurnsAfterTheQuickBlinks) {
+    SignIn();
+    Enter("Corvane");
+    Deal("win");
+    Stake();
+    PlayUntil("the stop", [&] { return game().ring->MainRunHasStopped(); });
+    EXPECT_FALSE(game().prizeBoard->ShowsMainIcon());
+    const double shown = Until("the icon", [&] { return game().prizeBoard->ShowsMainIcon(); });
+    EXPECT_NEAR(shown, 2.2, 0.05);
+    const double gone = Until("the blink's end", [&] { return !game().prizeBoard->ShowsMainIcon(); });
+    EXPECT_NEAR(shown + gone, 8.8, 0.05);
+    PlayOut();
+    ExpectCreditSettled();
+}
+
+// Corvane's records list shows a plain round's main lamp, and a special prize's emblem alone: the lightning with "+"
+// and its extra, the flame with "X" and its doubling, the shots and all prizes bare.
+TEST_F(Lamp24Test, CorvanesRecordsListShowsThePrizeAlone) {
+    SignIn();
+    Enter("Corvane");
+    struct Case {
+        std::string result;
+        std::string picture;
+        std::string words;
+    };
+    const std::vector<Case> cases{{"1;8;;0;0;0", IconOf(8), ""},
+                                  {"2;5;3,7;;;", AwardOf(GameType::ShootLight), ""},
+                                  {"3;8;;5;0;0", AwardOf(GameType::LightningBonus), "+5"},
+                                  {"4;3;;0;20;0", AwardOf(GameType::AllPrizes), ""},
+                                  {"5;3;;0;0;3", AwardOf(GameType::FlameDoubled), "X3"}};
+    for (const Case& record : cases) {
+        SCOPED_TRACE(record.result);
+        const HistoryRound round = ReadRecord(
+            game().row, {.result = record.result, .bet = "0,0,2,0,0,0,0,0,0,0,0,0", .odds = "8,8,8,8,8,8,8,8,8,8,8,8"});
+        ASSERT_TRUE(round.thumbnail);
+        Node& area = AddNode(game().GetNode(), "Area", {}, {300, 100});
+        round.thumbnail(area);
+        std::vector<std::string> pictures;
+        for (const Node* child : area.Children()) {
+            if (child->name != "Words") pictures.push_back(child->name);
+        }
+        EXPECT_EQ(pictures, std::vector{record.picture});
+        const Node* words = area.FindChild("Words");
+        EXPECT_EQ(words ? words->Get<Text>().GetText() : "", record.words);
         area.Destroy();
     }
 }

@@ -146,11 +146,12 @@ Routine Ring24::Chase(std::vector<int> chase) {
     lit_.at(chase.front()) = true;
 }
 
-void Ring24::LightOC(int lamp, const StopBlink& blink, std::function<void(bool)> board) {
-    StartRoutine(Blink(lamp, blink, std::move(board)), "Blink");
+void Ring24::LightOC(int lamp, const StopBlink& blink, std::function<void(bool)> board,
+                     std::function<void(bool)> award) {
+    StartRoutine(Blink(lamp, blink, std::move(board), std::move(award)), "Blink");
 }
 
-Routine Ring24::Blink(int lamp, StopBlink pattern, std::function<void(bool)> board) {
+Routine Ring24::Blink(int lamp, StopBlink pattern, std::function<void(bool)> board, std::function<void(bool)> award) {
     Node& blink = *views_.at(lamp).blink;
     const auto show = [&](bool on) {
         blink.SetActive(on);
@@ -165,6 +166,7 @@ Routine Ring24::Blink(int lamp, StopBlink pattern, std::function<void(bool)> boa
         show(true);
         co_await Seconds(time == pattern.quick - 1 ? pattern.quickLast : pattern.quickTime);
     }
+    if (award) award(true);
     for (int time = 0; time < pattern.slow; ++time) {
         show(false);
         co_await Seconds(pattern.slowTime);
@@ -172,6 +174,7 @@ Routine Ring24::Blink(int lamp, StopBlink pattern, std::function<void(bool)> boa
         co_await Seconds(time == pattern.slow - 1 ? pattern.slowLast : pattern.slowTime);
     }
     if (board) board(false);
+    if (award) award(false);
 }
 
 void Ring24::ShootLightAward(int mainLamp, std::vector<int> shots, int shown) {

@@ -54,8 +54,10 @@ public:
 
     // Lights the lamps one by one and back, three times, and leaves the first lit: 3 s.
     void StartRun(std::vector<int> chase);
-    // The stop's blink, with the board's light when `board` is set.
-    void LightOC(int lamp, const StopBlink& blink, std::function<void(bool)> board);
+    // The stop's blink, with the board's light when `board` is set, and the award's animation, when `award` is set,
+    // from the end of the quick blinks to the end.
+    void LightOC(int lamp, const StopBlink& blink, std::function<void(bool)> board,
+                 std::function<void(bool)> award = {});
     // How the runs from now on light their trail.
     void SetTrail(const TrailRule& trail) { trail_ = trail; }
     // All lit, a chase of 3 s, then the main lamp and the first `shown` of the shots lit and blinking.
@@ -93,7 +95,7 @@ private:
 
     void OnLampGroupMove(const LampManager::Lamps& moved);
     Routine Chase(std::vector<int> chase);
-    Routine Blink(int lamp, StopBlink blink, std::function<void(bool)> board);
+    Routine Blink(int lamp, StopBlink blink, std::function<void(bool)> board, std::function<void(bool)> award);
     Routine Shots(int mainLamp, std::vector<int> shots, int shown);
     Routine AllPrizes(int from);
     Routine AllPrizeBoard(bool on, int from, std::string icon);

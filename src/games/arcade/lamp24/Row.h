@@ -71,6 +71,18 @@ struct Lamp24Row {
     // The bet panel comes back with the result plane and stays up until the next bet time; it goes and comes with the
     // button's click.
     bool betPanelBetweenRounds = false;
+    // The auto, cancel and repeat buttons work, and sound, only while bets are taken; auto clicks `button` and
+    // repeat `rebet`, where otherwise all three sound `cancel`.
+    bool toolsOwnSounds = false;
+    // A shot's entry on the prize board shows with its call, once the ring's chase has found its lamp; otherwise as
+    // the shot begins.
+    bool shotEntryAfterChase = false;
+    // The stop's blink turns the main board's result icon (all prizes: their board) on after its quick blinks, and
+    // off as it ends; otherwise it shows with the board's odds.
+    bool awardAfterQuickBlinks = false;
+    // The records list shows a plain round's main lamp, and a special prize's emblem alone, with the lightning's
+    // extra or the flame's doubling as written; otherwise the detail's picture.
+    bool listShowsPrizeAlone = false;
     Cues cues;
     FishRow fish;
     // The back lamps' pictures, three a set (halo, corner, plate) for the normal prizes, the super bonus and all

@@ -41,9 +41,14 @@ void AddScenery(Node& scene) {
 }
 
 void AddBetPanel(Node& scene, Lamp24Game& game) {
-    auto& panel = AddDeck(scene, "BetPage", kDeckAt, kDeckSize)
-                      .Add<BetPlaneController>(BetCues{
-                          .bet = game.row.cues.bet, .chip = game.row.cues.button, .feature = game.row.cues.cancel});
+    const Cues& cues = game.row.cues;
+    BetCues sounds{.bet = cues.bet, .chip = cues.button, .feature = cues.cancel};
+    if (game.row.toolsOwnSounds) {
+        sounds.autoTool = cues.button;
+        sounds.repeatTool = cues.rebet;
+    }
+    auto& panel = AddDeck(scene, "BetPage", kDeckAt, kDeckSize).Add<BetPlaneController>(sounds);
+    panel.toolsOnlyWhileBetting = game.row.toolsOwnSounds;
     game.mBetPlaneController = panel;
     // The second of the room's units.
     panel.firstUnit = 1;
@@ -79,6 +84,7 @@ void AddLampShow(Node& scene, Lamp24Game& game) {
             {{-corner.x, corner.y}, {corner.x, corner.y}, {corner.x, -corner.y}, {-corner.x, -corner.y}});
     }
     game.prizeBoard = PrizeBoard::AddTo(AddLampBoard(middle, game), kBoardSize, game.row.kinds);
+    game.prizeBoard->iconWithTheAward = game.row.awardAfterQuickBlinks;
     game.scoreBoard = ScoreBoard24::AddTo(deck, kDeckSize - Vec2(16, 16));
 
     // The max-odds show plays over rays and its title while its song plays.
