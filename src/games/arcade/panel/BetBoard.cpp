@@ -26,6 +26,12 @@ Value EntryOrZero(const std::map<int, Value>& table, int key) {
     return found == table.end() ? Value() : found->second;
 }
 
+// The timed win frames, in seconds from the plane's filling.
+constexpr double kFramesHeld = 0.5;
+constexpr double kFrameBlink = 0.2;
+constexpr int kFirstFrameBlinks = 12, kSecondFrameBlinks = 14;
+constexpr double kSecondBlinksFrom = 6;
+
 }  // namespace
 
 Vec2 BoardLook::GridPlace(int column, int row, int columns) const {
@@ -39,6 +45,7 @@ BetBoard& BetBoard::AddTo(NodeArg parent, Vec2 at, const BoardLook& look, Use us
     board.bareOdds_ = use == Use::Result && look.bareResultOdds;
     board.groupedOdds_ = use == Use::Result && look.groupedResultOdds;
     board.blinkWinningOdds_ = use == Use::Result && look.blinkWinningOdds;
+    board.timedWinFrames_ = use == Use::Result && look.timedWinFrames;
     board.seatLine_ = look.seatLine && (use == Use::Betting || look.tableOnResult);
     board.largeSeatStake_ = look.largeSeatStake;
     for (const FieldLook& field : look.fields) board.AddCell(field, look.cellSize);
@@ -85,7 +92,7 @@ void BetBoard::AddCell(const FieldLook& look, Vec2 size) {
     cell.stake.fullSize = cell.stake.text->style.size;
     if (capped) AddText(cell.node, "Key", look.keyCap, capAt, {18, 18}, look::kLabel.Sized(14));
     cell.winMark = Hidden(AddImage(cell.node, "WinMark", "Table_WinMark", {}, size + Vec2(22, 22))).GetNode();
-    cell.winMark->Add<Animator>(Clip("Blink", 0.6).Looping().Blink(1, 0.3f));
+    if (!timedWinFrames_) cell.winMark->Add<Animator>(Clip("Blink", 0.6).Looping().Blink(1, 0.3f));
 }
 
 void BetBoard::Amount::Show(double amount) {
@@ -156,7 +163,7 @@ void BetBoard::ShowWinners(const std::vector<int>& fields, const BetForm& form) 
         const bool won = std::ranges::count(fields, field) > 0;
         cells_[field - 1].cover->SetActive(!won);
         cells_[field - 1].odds->GetNode().alpha = won ? 1 : kLostText;
-        cells_[field - 1].winMark->SetActive(won && EntryOrZero(form, field) > 0);
+        cells_[field - 1].winMark->SetActive(won && (timedWinFrames_ || EntryOrZero(form, field) > 0));
         if (!blinkWinningOdds_) continue;
         const std::string blink = fmt::format("OddFlash{}", field);
         CancelInvoke(blink);
@@ -165,6 +172,27 @@ void BetBoard::ShowWinners(const std::vector<int>& fields, const BetForm& form) 
         if (won) InvokeRepeating(blink, 0.6, 0.6, [&odds] { odds.SetActive(!odds.ActiveSelf()); });
     }
     SetBetForm(form);
+    if (!timedWinFrames_) return;
+    StopRoutine("WinFrames");
+    StartRoutine(WinFrames(fields), "WinFrames");
+}
+
+Routine BetBoard::WinFrames(std::vector<int> fields) {
+    const auto show = [this, &fields](bool on) {
+        for (const int field : fields) {
+            if (field >= 1 && field <= FieldCount()) cells_[field - 1].winMark->SetActive(on);
+        }
+    };
+    co_await Seconds(kFramesHeld);
+    for (const int blinks : {kFirstFrameBlinks, kSecondFrameBlinks}) {
+        for (int time = 0; time < blinks; ++time) {
+            show(true);
+            co_await Seconds(kFrameBlink);
+            show(false);
+            co_await Seconds(kFrameBlink);
+        }
+        if (blinks == kFirstFrameBlinks) co_await Seconds(kSecondBlinksFrom - kFramesHeld - 2 * kFrameBlink * blinks);
+    }
 }
 
 void BetBoard::Kick(int field) const {

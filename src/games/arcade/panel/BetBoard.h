@@ -35,6 +35,10 @@ struct BoardLook {
     bool groupedResultOdds = false;
     // On the result plane the winners' odds go out and come back every 0.6 s, starting 0.6 s after they are shown.
     bool blinkWinningOdds = false;
+    // The result plane frames every winning field, with a stake or without: the frames stand 0.5 s, blink twelve
+    // times (0.2 s on, 0.2 s off), and from 6 s fourteen times more, ending hidden. Otherwise the winners that hold a
+    // stake are framed, blinking while the plane shows.
+    bool timedWinFrames = false;
     // From `from` on (0: never), the second line stands `shift` to the right and is drawn at `scale`.
     struct LargeSeatStake {
         double from = 0;
@@ -92,12 +96,14 @@ private:
     };
 
     void AddCell(const FieldLook& look, Vec2 size);
+    Routine WinFrames(std::vector<int> fields);
 
     Use use_ = Use::Betting;
     bool seatLine_ = true;
     bool bareOdds_ = false;
     bool groupedOdds_ = false;
     bool blinkWinningOdds_ = false;
+    bool timedWinFrames_ = false;
     BoardLook::LargeSeatStake largeSeatStake_{};
     int (*shownOdds_)(int entry) = nullptr;
     std::vector<FieldCell> cells_;
