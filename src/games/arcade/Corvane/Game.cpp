@@ -33,6 +33,7 @@ const lamp24::Lamp24Row& Row() {
         .shotEntryAfterChase = true,
         .awardAfterQuickBlinks = true,
         .listShowsPrizeAlone = true,
+        .timedWinFrames = true,
         .cues = {.lampRun = Corvane_LampRun,
                  .shootLightStart = Corvane_ShootLightStart,
                  .shootLightRun = Corvane_ShootLightRun,

@@ -332,6 +332,37 @@ TEST_F(Lamp24Test, CorvanesRecordsListShowsThePrizeAlone) {
     }
 }
 
+// Corvane's result plane frames every winning field, staked or not: they stand half a second, blink till 5.3 s, rest
+// hidden, and blink again from 6 s.
+TEST_F(Lamp24Test, CorvanesResultPlaneFramesEveryWinnerInTwoTimedBlinks) {
+    SignIn();
+    Enter("Corvane");
+    Deal("all-prizes");
+    Stake();
+    PlayUntil("the result", [&] { return game()._s.Is<State_RelutCalculation>(); });
+    const auto framed = [&] {
+        int shown = 0;
+        for (int field = 1; field <= kResultKeys; ++field) {
+            const Node* cell = game().ResultPlane->GetNode().FindDescendant(fmt::format("Result{}", field));
+            shown += cell->Child("WinMark").ActiveSelf() ? 1 : 0;
+        }
+        return shown;
+    };
+    const double start = Time::Now();
+    const auto at = [&](double seconds) { PlayFor(seconds - (Time::Now() - start)); };
+    EXPECT_EQ(framed(), kResultKeys) << "all prizes win every field";
+    at(0.6);
+    EXPECT_EQ(framed(), kResultKeys);
+    at(0.8);
+    EXPECT_EQ(framed(), 0);
+    at(5.5);
+    EXPECT_EQ(framed(), 0);
+    at(6.1);
+    EXPECT_EQ(framed(), kResultKeys);
+    PlayOut();
+    ExpectCreditSettled();
+}
+
 // Corvane's bet panel is put away for the lamp show only, with a click: it is back with the result plane, with
 // another, and stays up while the next bet time is awaited.
 TEST_F(Lamp24Test, CorvanesBetPanelIsAwayOnlyForTheShow) {

@@ -83,6 +83,8 @@ struct Lamp24Row {
     // The records list shows a plain round's main lamp, and a special prize's emblem alone, with the lightning's
     // extra or the flame's doubling as written; otherwise the detail's picture.
     bool listShowsPrizeAlone = false;
+    // The result plane frames every winner, and blinks them in two timed runs (`BoardLook::timedWinFrames`).
+    bool timedWinFrames = false;
     Cues cues;
     FishRow fish;
     // The back lamps' pictures, three a set (halo, corner, plate) for the normal prizes, the super bonus and all

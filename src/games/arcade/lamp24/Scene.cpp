@@ -151,6 +151,7 @@ void BuildScene(Node& scene, const Lamp24Row& row) {
     AddLampShow(scene, game);
     BoardLook plane = Fields();
     plane.bareResultOdds = true;
+    plane.timedWinFrames = row.timedWinFrames;
     game.ResultPlane = ResultPlaneController::AddTo(scene, kDeckAt, kDeckSize, plane);
     if (row.planeShowsRoundOdds) game.ResultPlane->roundOdds = [&game] { return game.PlaneOdds(); };
     game.mUIManager = TableReadouts::AddWithHelp(scene, look::Tone::Red, game.row.cues.button);
