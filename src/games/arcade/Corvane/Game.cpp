@@ -65,7 +65,12 @@ const lamp24::Lamp24Row& Row() {
                             {{321, 170}, Vec2(1, 1)},
                             {{318, 168}, Vec2(1, 1)}}},
                  .randomFishType = {1, 2, 3, 4, 5, 6, 8, 9, 10},
-                 .bursts = {2, 3, 4, 5}}};
+                 .bursts = {2, 3, 4, 5}},
+        // The lightning and all prizes turn the ring's frames to the bonus set; all prizes light their own halos.
+        .backLampBase = {"BackLamp0", "BackLamp1", "BackLamp2", "BackLamp3", "BackLamp4", "BackLamp5", "BackLamp6",
+                         "BackLamp4", "BackLamp5"},
+        .bonusBackLamps = lamp24::GameType::LightningBonus,
+        .allPrizesKeepTheLamps = true};
     return row;
 }
 

@@ -149,7 +149,7 @@ void Lamp24Game::WriteSaveInfo() {
             break;
         case GameType::AllPrizes:
             prizeBoard->SetAllPrizesMagnificationan(round.AllPrizeMagnificationan);
-            if (ring->HasBackLamps()) ring->SetAllPrizesValues(round.allPrizesValues);
+            if (row.AllPrizesTurnTheLamps()) ring->SetAllPrizesValues(round.allPrizesValues);
             break;
         default: prizeBoard->SetMainMagnificationan(round.mMainLight, round.MainLightMagnification);
     }
@@ -158,7 +158,7 @@ void Lamp24Game::WriteSaveInfo() {
 }
 
 void Lamp24Game::AllPrizesChase(bool on) {
-    if (ring->HasBackLamps()) {
+    if (row.AllPrizesTurnTheLamps()) {
         ring->AllPrizeBoardControl(on, RestingLamp(), AwardOf(GameType::AllPrizes));
     } else {
         ring->AllPrizeLampControl(on, RestingLamp());

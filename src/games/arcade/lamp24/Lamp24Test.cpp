@@ -363,6 +363,26 @@ TEST_F(Lamp24Test, CorvanesResultPlaneFramesEveryWinnerInTwoTimedBlinks) {
     ExpectCreditSettled();
 }
 
+// Corvane's ring takes its bonus frames for the lightning's run, once the board has gone, and all prizes' at the end
+// of their chase; the flame keeps the plain ones, and the plain ones are back by the result.
+TEST_F(Lamp24Test, CorvanesRingFramesFollowTheBonus) {
+    SignIn();
+    Enter("Corvane");
+    for (const auto& [scenario, set] : {std::pair{"lightning", 1}, {"flame-doubled", 0}, {"all-prizes", 2}}) {
+        SCOPED_TRACE(scenario);
+        Deal(scenario);
+        Stake();
+        PlayUntil("the award", [&] { return game()._s.Is<State_OpenAward>(); });
+        EXPECT_EQ(game().ring->BackLampSet(), 0);
+        PlayUntil("the main run", [&] { return !game().ring->lamps.GetLamps().empty(); });
+        EXPECT_EQ(game().ring->BackLampSet(), set);
+        PlayUntil("the result", [&] { return game()._s.Is<State_RelutCalculation>(); });
+        EXPECT_EQ(game().ring->BackLampSet(), 0);
+        PlayOut();
+    }
+    ExpectCreditSettled();
+}
+
 // Corvane's bet panel is put away for the lamp show only, with a click: it is back with the result plane, with
 // another, and stays up while the next bet time is awaited.
 TEST_F(Lamp24Test, CorvanesBetPanelIsAwayOnlyForTheShow) {

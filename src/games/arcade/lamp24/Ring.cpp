@@ -67,7 +67,7 @@ void Ring24::AddBackLamps(const std::vector<std::string>& sprites, const std::ve
 
 void Ring24::SetBackLamp(GameType kind) {
     if (!HasBackLamps()) return;
-    backLampSet_ = kind == GameType::SuperBonus ? 1 : kind == GameType::AllPrizes ? 2 : 0;
+    backLampSet_ = kind == bonusSet ? 1 : kind == GameType::AllPrizes ? 2 : 0;
     const int first = backLampSet_ * kBackLampSet;
     for (const Ref<Image>& corner : corners_) corner->SetSprite(backLampBase_.at(first + 1));
     for (const View& view : views_) {
@@ -217,6 +217,7 @@ void Ring24::AllPrizeLampControl(bool on, int from) {
         view.highlight->SetActive(false);
         view.picture->SetSprite(view.own);
     }
+    SetBackLamp(GameType::Normal);
 }
 
 Routine Ring24::AllPrizes(int from) {
@@ -224,6 +225,7 @@ Routine Ring24::AllPrizes(int from) {
     for (int step = 0; step < kLamps24; ++step) {
         lamp = (lamp + 1) % kLamps24;
         views_[lamp].highlight->SetActive(true);
+        if (step == kLamps24 - 1) SetBackLamp(GameType::AllPrizes);
         co_await Seconds(kAllPrizesStep);
     }
 }

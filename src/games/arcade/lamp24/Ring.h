@@ -70,8 +70,9 @@ public:
     void AllPrizeBoardControl(bool on, int from, std::string icon);
     // Lamp (k + 1) mod 24 shows value k: lamp i that of result i.
     void SetAllPrizesValues(const std::vector<int>& values);
-    // The set of the prize: the super bonus's, that of all prizes, or the normal one.
+    // The set of the prize: the second set's (`bonusSet`), that of all prizes, or the normal one.
     void SetBackLamp(GameType kind);
+    GameType bonusSet = GameType::SuperBonus;
     bool HasBackLamps() const { return !backLampBase_.empty(); }
     int BackLampSet() const { return backLampSet_; }
 

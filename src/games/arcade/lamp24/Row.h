@@ -91,6 +91,13 @@ struct Lamp24Row {
     // prizes; none without back lamps. With them, all prizes turn the lamps into the prize's icon and show each
     // lamp's value.
     std::vector<std::string> backLampBase;
+    // The prize that turns the back lamps to their second set; and whether all prizes, with back lamps, only turn
+    // them to the third and light the ring as they do without.
+    GameType bonusBackLamps = GameType::SuperBonus;
+    bool allPrizesKeepTheLamps = false;
+
+    // All prizes turn the lamps into the prize's icon, each with its value.
+    bool AllPrizesTurnTheLamps() const { return !backLampBase.empty() && !allPrizesKeepTheLamps; }
 };
 
 }  // namespace gh::lamp24

@@ -82,6 +82,7 @@ void AddLampShow(Node& scene, Lamp24Game& game) {
         game.ring->AddBackLamps(
             game.row.backLampBase,
             {{-corner.x, corner.y}, {corner.x, corner.y}, {corner.x, -corner.y}, {-corner.x, -corner.y}});
+        game.ring->bonusSet = game.row.bonusBackLamps;
     }
     game.prizeBoard = PrizeBoard::AddTo(AddLampBoard(middle, game), kBoardSize, game.row.kinds);
     game.prizeBoard->iconWithTheAward = game.row.awardAfterQuickBlinks;
@@ -128,7 +129,7 @@ std::vector<LampEditor> TestRounds(const Lamp24Row& row) {
                 round.mainValue = 5;
                 for (int result = 1; result <= kLamps24; ++result) {
                     round.subKey.push_back(result);
-                    round.subValue.push_back(row.backLampBase.empty() ? ToLampIndex24(result) : round.mainValue);
+                    round.subValue.push_back(row.AllPrizesTurnTheLamps() ? round.mainValue : ToLampIndex24(result));
                 }
                 break;
             case GameType::MaxOdds: continue;

@@ -109,7 +109,10 @@ void State_OpenAward::Update(float dt) {
             time_ = 0;
             game_.prizeBoard->BonusBoardControl(kind, false);
             game_.prizeBoard->CloseCenterDoor();
-            if (kind != GameType::AllPrizes) return RunMain(Step::NormalAward);
+            if (kind != GameType::AllPrizes) {
+                game_.ring->SetBackLamp(kind);
+                return RunMain(Step::NormalAward);
+            }
             game_.AllPrizesChase(true);
             step_ = Step::SetAllPrize;
             return;
