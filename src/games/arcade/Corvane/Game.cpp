@@ -29,6 +29,7 @@ const lamp24::Lamp24Row& Row() {
         .stripEndAligned = true,
         .recordMarksPrize = true,
         .betPanelBetweenRounds = true,
+        .upperPlane = FloatingPlaces{{590, -305, 0}, {610, -325, 0}},
         .toolsOwnSounds = true,
         .shotEntryAfterChase = true,
         .awardAfterQuickBlinks = true,

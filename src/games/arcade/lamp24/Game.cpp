@@ -232,6 +232,7 @@ void Lamp24Game::OnResult() {
     scoreBoard->CloseScoreBoard();
     if (row.historyAtResult) ShowHistory(Room().mHistroyInfo);
     if (row.betPanelBetweenRounds) GameAudio().PlaySound(row.cues.button);
+    if (row.upperPlane) UpPlaneControl(true, row.kind, *row.upperPlane);
 }
 
 std::map<int, int> Lamp24Game::PlaneOdds() const {

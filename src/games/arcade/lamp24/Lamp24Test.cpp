@@ -1,3 +1,4 @@
+#include "core/EnergyBar.h"
 #include "core/Stores.h"
 #include "core/audio/SysAudioHelper.h"
 #include "devtools/drive/Sight.h"
@@ -6,6 +7,7 @@
 #include "games/arcade/lamp24/History.h"
 #include "games/arcade/lamp24/States.h"
 #include "games/arcade/lampring/ResultProcessor.h"
+#include "lobby/MainPlaneManager.h"
 #include "tests/support/ClientTest.h"
 #include "tests/support/SoundPlays.h"
 
@@ -380,6 +382,30 @@ TEST_F(Lamp24Test, CorvanesRingFramesFollowTheBonus) {
         EXPECT_EQ(game().ring->BackLampSet(), 0);
         PlayOut();
     }
+    ExpectCreditSettled();
+}
+
+// Corvane's tool plane credit and jackpots go with the bet panel for the show, the floating button stepping aside, and
+// come back with it.
+TEST_F(Lamp24Test, CorvanesUpperPlaneGoesWithTheBetPanel) {
+    SignIn();
+    Enter("Corvane");
+    std::vector<Vec3> places;
+    Object watcher;
+    EnergyBar::Get().Moved.Subscribe(watcher, [&](Vec3 place) { places.push_back(place); });
+    const auto shown = [] { return MainPlaneManager::Instance()->Credit->ActiveSelf(); };
+    Deal("win");
+    Stake();
+    EXPECT_TRUE(shown());
+    PlayUntil("the award", [&] { return game()._s.Is<State_OpenAward>(); });
+    EXPECT_FALSE(shown());
+    EXPECT_FALSE(MainPlaneManager::Instance()->JpAward->ActiveSelf());
+    EXPECT_EQ(places, std::vector{Vec3(610, -325, 0)});
+    PlayUntil("the result", [&] { return game()._s.Is<State_RelutCalculation>(); });
+    EXPECT_TRUE(shown());
+    EXPECT_TRUE(MainPlaneManager::Instance()->JpAward->ActiveSelf());
+    EXPECT_EQ(places, (std::vector{Vec3(610, -325, 0), Vec3(590, -305, 0)}));
+    PlayOut();
     ExpectCreditSettled();
 }
 

@@ -3,9 +3,11 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <vector>
 
 #include "core/audio/SysAudioHelper.h"
+#include "games/arcade/UpperPlane.h"
 #include "games/arcade/lamp24/Ring.h"
 #include "games/arcade/lamp24/fish/Fish.h"
 #include "games/arcade/lamp24/rules/Round.h"
@@ -71,6 +73,9 @@ struct Lamp24Row {
     // The bet panel comes back with the result plane and stays up until the next bet time; it goes and comes with the
     // button's click.
     bool betPanelBetweenRounds = false;
+    // With it, the tool plane's credit and jackpots go with the bet panel for the show, the marquees moving up out of
+    // its way and the floating button to its second place, and come back with the panel.
+    std::optional<FloatingPlaces> upperPlane;
     // The auto, cancel and repeat buttons work, and sound, only while bets are taken; auto clicks `button` and
     // repeat `rebet`, where otherwise all three sound `cancel`.
     bool toolsOwnSounds = false;
