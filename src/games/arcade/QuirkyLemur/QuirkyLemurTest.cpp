@@ -156,6 +156,42 @@ TEST_F(QuirkyLemurTest, TheRaceFinishesInTheServersOrderAndTheStripTakesIt) {
     EXPECT_EQ(game().mResultEditor->GameListIndex, -1) << "the server's races leave the editor alone";
 }
 
+// Each race of the strip shows its pairs, the sum of its odds as a bare number, and a tag: "Jackpot" with its multiple
+// whatever the pairs, or "Multiplex" for several pairs; an empty list hides every race.
+TEST_F(QuirkyLemurTest, TheStripShowsEachRacesPairsOddsAndTag) {
+    Sit();
+    struct Case {
+        QuirkyLemur_HistoryObj race;
+        std::string pairs, odds, tag, multiple;
+    };
+    const std::vector<Case> cases{
+        {{.AwardList = {QL_2_5}, .OddsList = {20}}, "2-5", "20", "", ""},
+        {{.AwardList = {QL_2_5, QL_2_6}, .OddsList = {8, 4}, .jackpot = 3}, "2-56", "12", "Jackpot", "X3"},
+        {{.AwardList = {QL_1_6, QL_2_6}, .OddsList = {7}}, "12-6", "7", "Multiplex", ""}};
+    std::vector<QuirkyLemur_HistoryObj> list;
+    for (const Case& entry : cases) list.push_back(entry.race);
+    game().history->SetHistory(list);
+    const Node& strip = game().history->GetNode();
+    for (std::size_t index = 0; index < cases.size(); ++index) {
+        SCOPED_TRACE(index);
+        const Node& race = *strip.FindDescendant(fmt::format("Race{}", index));
+        EXPECT_TRUE(race.ActiveSelf());
+        EXPECT_EQ(race.Child("Pairs").Get<Text>().GetText(), cases[index].pairs);
+        EXPECT_EQ(race.Child("Odds").Get<Text>().GetText(), cases[index].odds);
+        const Node& tag = race.Child("Tag");
+        EXPECT_EQ(tag.ActiveSelf(), !cases[index].tag.empty());
+        if (!tag.ActiveSelf()) continue;
+        EXPECT_EQ(tag.Child("Text").Get<Text>().GetText(), cases[index].tag);
+        EXPECT_EQ(tag.Child("Multiple").ActiveSelf(), !cases[index].multiple.empty());
+        if (!cases[index].multiple.empty())
+            EXPECT_EQ(tag.Child("Multiple").Get<Text>().GetText(), cases[index].multiple);
+    }
+    game().history->SetHistory({});
+    for (int index = 0; index < kHistoryEntries; ++index) {
+        EXPECT_FALSE(strip.FindDescendant(fmt::format("Race{}", index))->ActiveSelf()) << index;
+    }
+}
+
 // The result shows whole either way up: every key of the staircase above the credit bar, the ribbon below the
 // jackpots, and the result board, its title and the celebration's amount clear of the keys and of one another.
 TEST_F(QuirkyLemurTest, TheResultShowsWholeUnderTheJackpotsAndAboveTheCredit) {
