@@ -4,6 +4,7 @@
 #include "devtools/drive/Sight.h"
 #include "engine/draw/Screen.h"
 #include "games/arcade/QuirkyLemur/BetPlane.h"
+#include "games/arcade/QuirkyLemur/History.h"
 #include "games/arcade/QuirkyLemur/Manager.h"
 #include "games/arcade/QuirkyLemur/ResultEditor.h"
 #include "games/arcade/QuirkyLemur/Sounds.h"
@@ -190,6 +191,23 @@ TEST_F(QuirkyLemurTest, TheStripShowsEachRacesPairsOddsAndTag) {
     for (int index = 0; index < kHistoryEntries; ++index) {
         EXPECT_FALSE(strip.FindDescendant(fmt::format("Race{}", index))->ActiveSelf()) << index;
     }
+}
+
+// The records list shows a race's rank alone; its detail keeps the rank, the total odds and the tag.
+TEST_F(QuirkyLemurTest, TheRecordsListShowsTheRankAlone) {
+    Sit();
+    const HistoryRound round = ReadRecord(
+        {.result = "2,5;;0", .bet = "1,1,1,1,1,1,1,1,1,1,1,1,1,1,1", .odds = "0,0,0,0,0,0,0,0,0,0,0,0,0,0,0"});
+    EXPECT_TRUE(round.listBare);
+    ASSERT_TRUE(round.thumbnail);
+    Node& area = AddNode(game().GetNode(), "Area", {}, {300, 100});
+    round.thumbnail(area);
+    ASSERT_EQ(area.ChildCount(), 1);
+    EXPECT_EQ(area.Child("Words").Get<Text>().GetText(), "25-0");
+    area.Destroy();
+    EXPECT_EQ(round.note, "25-0");
+    ASSERT_EQ(round.marks.size(), 2u);
+    EXPECT_EQ(round.marks[1].Str(), "Multiplex");
 }
 
 // The result shows whole either way up: every key of the staircase above the credit bar, the ribbon below the
