@@ -38,6 +38,18 @@ TEST_F(LinkTrouble, ASilentLinkShowsTheWaitingTipUntilTheReconnect) {
     EXPECT_EQ(MainUser().CurCredit(), 77);
 }
 
+// The connection tip that goes away by itself, the links being up again, lets its key be shown again: left flagged,
+// the key would keep the next loss of the link from the player.
+TEST_F(LinkTrouble, ATipThatTheLinksMadeNeedlessCanShowAgain) {
+    SignIn();
+    for (int loss = 0; loss < 2; ++loss) {
+        Sys().ErrorTipSwitch(ErrorMessage::ConnetError);
+        EXPECT_TRUE(Sys().IsConnectionTipShown()) << loss;
+        Wait(0.1);
+        EXPECT_FALSE(Sys().IsConnectionTipShown()) << loss;
+    }
+}
+
 TEST_F(LinkTrouble, ALinkThatIsGivenUpLeadsBackToAWorkingSignIn) {
     SignIn();
     Server().FallSilent(LinkKind::Login);
