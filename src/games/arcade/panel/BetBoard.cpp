@@ -46,11 +46,12 @@ BetBoard& BetBoard::AddTo(NodeArg parent, Vec2 at, const BoardLook& look, Use us
     board.timedWinFrames_ = use == Use::Result && look.timedWinFrames;
     board.seatLine_ = look.seatLine && (use == Use::Betting || look.tableOnResult);
     board.largeSeatStake_ = look.largeSeatStake;
-    for (const FieldLook& field : look.fields) board.AddCell(field, look.cellSize);
+    const std::string hitFrame = use == Use::Result ? look.unstakedHitFrame : "";
+    for (const FieldLook& field : look.fields) board.AddCell(field, look.cellSize, hitFrame);
     return board;
 }
 
-void BetBoard::AddCell(const FieldLook& look, Vec2 size) {
+void BetBoard::AddCell(const FieldLook& look, Vec2 size, const std::string& hitFrame) {
     const int field = FieldCount() + 1;
     const bool betting = use_ == Use::Betting;
     FieldCell& cell = cells_.emplace_back();
@@ -91,6 +92,8 @@ void BetBoard::AddCell(const FieldLook& look, Vec2 size) {
     if (capped) AddText(cell.node, "Key", look.keyCap, capAt, {18, 18}, look::kLabel.Sized(14));
     cell.winMark = Hidden(AddImage(cell.node, "WinMark", "Table_WinMark", {}, size + Vec2(22, 22))).GetNode();
     if (!timedWinFrames_) cell.winMark->Add<Animator>(Clip("Blink", 0.6).Looping().Blink(1, 0.3f));
+    if (!hitFrame.empty())
+        cell.hitFrame = Hidden(AddImage(cell.node, "HitFrame", hitFrame, {}, size + Vec2(22, 22))).GetNode();
 }
 
 void BetBoard::Amount::Show(double amount) {
@@ -159,9 +162,12 @@ void BetBoard::SetSeatForm(const BetForm& form) {
 void BetBoard::ShowWinners(const std::vector<int>& fields, const BetForm& form) {
     for (int field = 1; field <= FieldCount(); ++field) {
         const bool won = std::ranges::count(fields, field) > 0;
-        cells_[field - 1].cover->SetActive(!won);
+        const bool staked = EntryOrZero(form, field) > 0;
+        const Ref<Node>& hitFrame = cells_[field - 1].hitFrame;
+        cells_[field - 1].cover->SetActive(!won || (hitFrame && !staked));
         cells_[field - 1].odds->GetNode().alpha = won ? 1 : kLostText;
-        cells_[field - 1].winMark->SetActive(won && (timedWinFrames_ || EntryOrZero(form, field) > 0));
+        cells_[field - 1].winMark->SetActive(won && (timedWinFrames_ || staked));
+        if (hitFrame) hitFrame->SetActive(won && !staked);
         if (!blinkWinningOdds_) continue;
         const std::string blink = fmt::format("OddFlash{}", field);
         CancelInvoke(blink);

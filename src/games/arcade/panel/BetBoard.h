@@ -39,6 +39,9 @@ struct BoardLook {
     // times (0.2 s on, 0.2 s off), and again when asked (`BlinkWinners`), ending hidden. Otherwise the winners that
     // hold a stake are framed, blinking while the plane shows.
     bool timedWinFrames = false;
+    // On the result plane a field hit without a stake keeps its cover and wears this plain frame; empty: it is
+    // uncovered, unframed.
+    std::string unstakedHitFrame{};
     // From `from` on (0: never), the second line stands `shift` to the right and is drawn at `scale`.
     struct LargeSeatStake {
         double from = 0;
@@ -96,9 +99,10 @@ private:
         Vec3 seatStakeAt{};
         Ref<Node> cover;
         Ref<Node> winMark;
+        Ref<Node> hitFrame;  // with BoardLook::unstakedHitFrame
     };
 
-    void AddCell(const FieldLook& look, Vec2 size);
+    void AddCell(const FieldLook& look, Vec2 size, const std::string& hitFrame);
     Routine BlinkFrames(int times, double wait);
 
     Use use_ = Use::Betting;

@@ -8,6 +8,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <span>
 
 #include "core/audio/SysAudioHelper.h"
@@ -59,13 +60,26 @@ public:
     bool flyingCoins = true;
     // Off: the unit chosen as the scene opens is chosen silently.
     bool soundsFirstUnit = true;
+    // On: the eraser takes a stake back without the bet's sound.
+    bool erasesSilently = false;
+    // Whether a double that the credit doesn't cover is silent; unset: as `toolsOnlyWhileBetting` says.
+    std::optional<bool> silentRefusedDouble;
+    // Called as a bet or a tool is pressed while stakes are taken, before it acts.
+    std::function<void()> onPress;
+    // How the coins of a bet fly to its field. By default five for any chip.
+    struct CoinFlight {
+        int perChip = 0;  // on: this many for the first chip, twice as many for the second, and so on
+        int lowestLift = -5, highestLift = 5;  // the arc's lift, up to but not including the highest
+        float life = 1.2f;
+        float speedUp = 1.8f;
+    } coinFlight{};
 
     // --- Building ---
 
     void AddBoard(Vec2 at, const BoardLook& look);
     // A chip for each of the room's units ("Chip0", ...), or one between "UnitDown" and "UnitUp". The first `units`
-    // of them, or all; an eraser ("Eraser") before them takes a field's stake back.
-    void AddChips(Vec2 at, int units = 0, bool withEraser = false);
+    // of them, or all; an eraser ("Eraser") before them, or after them with `eraserLast`, takes a field's stake back.
+    void AddChips(Vec2 at, int units = 0, bool withEraser = false, bool eraserLast = false);
     void AddUnitStepper(Vec2 at);
     // "AutoButton", "CancelButton" and "RepeatButton", each `step` from the last.
     void AddFeatureButtons(Vec2 first, Vec2 step, Vec2 size = {196, 64});
@@ -117,7 +131,8 @@ private:
     void PressBeforeBet();
     void RepeatOrClear();
     void ButtonStatusChange();
-    Routine MoneyBuild(Vec2 from, Vec2 to);
+    Routine MoneyBuild(Vec2 from, Vec2 to, int coins);
+    void Pressed() const;
 
     BetCues cues_;
     CabinetKeys keys_;

@@ -132,8 +132,6 @@ public:
                                         ResultBoardPlace place = {});
 
     void SetBetInfo(const std::vector<int>& winningFields);
-    // In place of the pay table's, keyed from 0.
-    void ShowOdds(const std::map<int, int>& odds);
     // Where the board's frames are timed (`BoardLook::timedWinFrames`): the second run of their blink, as the win is
     // counted, and their end.
     void WinScoreLightBlink() { board_->BlinkWinners(kCountFrameBlinks, 0); }
