@@ -28,6 +28,30 @@ protected:
         PlayUntil(what, done);
         return Time::Now() - start;
     }
+    // A record of the game entered, of one stake on field 3 and odds of 8 on every field.
+    HistoryRound Record(const std::string& result) {
+        return ReadRecord(game().row,
+                          {.result = result, .bet = "0,0,2,0,0,0,0,0,0,0,0,0", .odds = "8,8,8,8,8,8,8,8,8,8,8,8"});
+    }
+    // What a record's painter draws: its pictures by name, and its words ("" without).
+    struct Painted {
+        std::vector<std::string> pictures;
+        std::string words;
+    };
+    Painted Paint(const HistoryPainter& painter) {
+        Node& area = AddNode(game().GetNode(), "Area", {}, {300, 100});
+        painter(area);
+        Painted painted;
+        for (const Node* child : area.Children()) {
+            if (child->name == "Words") {
+                painted.words = child->Get<Text>().GetText();
+            } else {
+                painted.pictures.push_back(child->name);
+            }
+        }
+        area.Destroy();
+        return painted;
+    }
 };
 
 // The shots come 9, 14 and 19 s into the sub-show, each lighting one more after the ring's chase of 3 s, when its
@@ -217,8 +241,7 @@ TEST_F(Lamp24Test, CorvanesRecordsShowAPrizesFigure) {
         {"2;3;5,18;0;0;0", "2"}, {"3;3;;5;0;0", "+5"}, {"4;3;;0;20;0", "20"}, {"5;3;;0;0;3", "X3"}, {"1;3;;0;0;0", ""}};
     for (const auto& [result, figure] : cases) {
         SCOPED_TRACE(result);
-        const HistoryRound round = ReadRecord(
-            game().row, {.result = result, .bet = "0,0,2,0,0,0,0,0,0,0,0,0", .odds = "8,8,8,8,8,8,8,8,8,8,8,8"});
+        const HistoryRound round = Record(result);
         ASSERT_EQ(round.steps.size(), 1u);
         Node& area = AddNode(game().GetNode(), "Area", {}, {300, 100});
         round.steps[0].picture(area);
@@ -320,19 +343,11 @@ TEST_F(Lamp24Test, CorvanesRecordsListShowsThePrizeAlone) {
                                   {"5;3;;0;0;3", AwardOf(GameType::FlameDoubled), "X3"}};
     for (const Case& record : cases) {
         SCOPED_TRACE(record.result);
-        const HistoryRound round = ReadRecord(
-            game().row, {.result = record.result, .bet = "0,0,2,0,0,0,0,0,0,0,0,0", .odds = "8,8,8,8,8,8,8,8,8,8,8,8"});
+        const HistoryRound round = Record(record.result);
         ASSERT_TRUE(round.thumbnail);
-        Node& area = AddNode(game().GetNode(), "Area", {}, {300, 100});
-        round.thumbnail(area);
-        std::vector<std::string> pictures;
-        for (const Node* child : area.Children()) {
-            if (child->name != "Words") pictures.push_back(child->name);
-        }
-        EXPECT_EQ(pictures, std::vector{record.picture});
-        const Node* words = area.FindChild("Words");
-        EXPECT_EQ(words ? words->Get<Text>().GetText() : "", record.words);
-        area.Destroy();
+        const Painted list = Paint(round.thumbnail);
+        EXPECT_EQ(list.pictures, std::vector{record.picture});
+        EXPECT_EQ(list.words, record.words);
     }
 }
 
@@ -758,14 +773,6 @@ TEST_F(Lamp24Test, MightyNuggetsAndMotrixsStripsMarkAPrizesFigure) {
 // A record's detail gives the prize's picture its figure; the list gives it only to the lightning, the super bonus
 // and the flame. MightyNugget's flame doubles the main lamp's odds on every row.
 TEST_F(Lamp24Test, ARecordsDetailCarriesThePrizesFigureAndItsListTheBonuses) {
-    const auto words = [this](const HistoryPainter& painter) {
-        Node& area = AddNode(game().GetNode(), "Area", {}, {300, 100});
-        painter(area);
-        const Node* found = area.FindChild("Words");
-        const std::string text = found ? found->Get<Text>().GetText() : "";
-        area.Destroy();
-        return text;
-    };
     struct Case {
         std::string game, result, detail, list;
     };
@@ -782,11 +789,10 @@ TEST_F(Lamp24Test, ARecordsDetailCarriesThePrizesFigureAndItsListTheBonuses) {
             if (!entered.empty()) Leave();
             Enter(entered = record.game);
         }
-        const HistoryRound round = ReadRecord(
-            game().row, {.result = record.result, .bet = "0,0,2,0,0,0,0,0,0,0,0,0", .odds = "8,8,8,8,8,8,8,8,8,8,8,8"});
+        const HistoryRound round = Record(record.result);
         ASSERT_EQ(round.steps.size(), 1u);
-        EXPECT_EQ(words(round.steps[0].picture), record.detail);
-        EXPECT_EQ(words(round.thumbnail ? round.thumbnail : round.steps[0].picture), record.list);
+        EXPECT_EQ(Paint(round.steps[0].picture).words, record.detail);
+        EXPECT_EQ(Paint(round.thumbnail ? round.thumbnail : round.steps[0].picture).words, record.list);
     }
 }
 
