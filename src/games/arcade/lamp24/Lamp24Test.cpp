@@ -33,6 +33,15 @@ protected:
         return ReadRecord(game().row,
                           {.result = result, .bet = "0,0,2,0,0,0,0,0,0,0,0,0", .odds = "8,8,8,8,8,8,8,8,8,8,8,8"});
     }
+    // The result plane's fields that wear their win frame now.
+    std::vector<int> Framed() {
+        std::vector<int> fields;
+        for (int field = 1; field <= kResultKeys; ++field) {
+            const Node* cell = game().ResultPlane->GetNode().FindDescendant(fmt::format("Result{}", field));
+            if (cell->Child("WinMark").ActiveSelf()) fields.push_back(field);
+        }
+        return fields;
+    }
     // What a record's painter draws: its pictures by name, and its words ("" without).
     struct Painted {
         std::vector<std::string> pictures;
@@ -359,14 +368,7 @@ TEST_F(Lamp24Test, CorvanesResultPlaneFramesEveryWinnerInTwoTimedBlinks) {
     Deal("all-prizes");
     Stake();
     PlayUntil("the result", [&] { return game()._s.Is<State_RelutCalculation>(); });
-    const auto framed = [&] {
-        int shown = 0;
-        for (int field = 1; field <= kResultKeys; ++field) {
-            const Node* cell = game().ResultPlane->GetNode().FindDescendant(fmt::format("Result{}", field));
-            shown += cell->Child("WinMark").ActiveSelf() ? 1 : 0;
-        }
-        return shown;
-    };
+    const auto framed = [&] { return static_cast<int>(Framed().size()); };
     const double start = Time::Now();
     const auto at = [&](double seconds) { PlayFor(seconds - (Time::Now() - start)); };
     EXPECT_EQ(framed(), kResultKeys) << "all prizes win every field";
@@ -698,15 +700,11 @@ TEST_F(Lamp24Test, TheResultPlaneFramesEveryWinnerInTwoRunsOfBlinks) {
     ASSERT_GE(winners.size(), 2u);
     const auto framed = [&](double at) {
         PlayFor(start + at - Time::Now());
-        int shown = 0;
-        for (int field = 1; field <= kResultKeys; ++field) {
-            const Node& mark =
-                game().ResultPlane->GetNode().FindDescendant(fmt::format("Result{}", field))->Child("WinMark");
-            const bool won = std::ranges::count(winners, field) > 0;
-            if (mark.ActiveSelf()) ++shown;
-            if (mark.ActiveSelf() && !won) ADD_FAILURE() << "field " << field << " is framed at " << at;
+        const std::vector<int> fields = Framed();
+        for (const int field : fields) {
+            if (std::ranges::count(winners, field) == 0) ADD_FAILURE() << "field " << field << " is framed at " << at;
         }
-        return shown;
+        return std::ssize(fields);
     };
     EXPECT_EQ(framed(0.3), std::ssize(winners));
     EXPECT_EQ(framed(0.6), std::ssize(winners));
