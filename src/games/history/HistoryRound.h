@@ -81,6 +81,7 @@ struct HistoryRound {
     bool free = false;            // the board has the colour of a free game
 
     HistoryPainter thumbnail{};  // for the list; by default the first step's board or picture
+    bool listBare = false;       // the list shows the thumbnail alone, without the note and marks beside it
     HistoryPainter detail{};     // the whole detail page, in place of the steps
     bool hidden = false;         // the record gets no row
     bool marksInDetail = false;  // the marks show over the detail alone, and the list's row has its picture only

@@ -263,7 +263,7 @@ void BetPlaneController::PressAuto(bool on) {
     Pressed();
     UserInterfaceInfo().Auto = on;
     ButtonStatusChange();
-    GameAudio().PlaySound(cues_.autoSwitch.name.empty() ? cues_.feature : cues_.autoSwitch);
+    GameAudio().PlaySound(cues_.autoTool.name.empty() ? cues_.feature : cues_.autoTool);
 }
 
 void BetPlaneController::PressBetCancel() {
@@ -290,7 +290,7 @@ void BetPlaneController::PressRepeat() {
         ButtonStatusChange();
     }
     if (!repeats && refusedRepeatSilent) return;
-    GameAudio().PlaySound(cues_.repeat.name.empty() ? cues_.feature : cues_.repeat);
+    GameAudio().PlaySound(cues_.repeatTool.name.empty() ? cues_.feature : cues_.repeatTool);
 }
 
 void BetPlaneController::PressDouble() {

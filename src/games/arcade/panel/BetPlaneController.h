@@ -22,8 +22,8 @@ class MoneyController;
 struct BetCues {
     AudioTag bet, chip, feature;
     std::vector<AudioTag> fieldBets{};  // in place of `bet`, one for each field from field 1
-    // The repeat and auto buttons' own sounds, where they have them in place of `feature`.
-    AudioTag repeat{}, autoSwitch{};
+    // The auto and repeat buttons' own sounds, where they have them in place of `feature`.
+    AudioTag autoTool{}, repeatTool{};
 };
 
 // How the room-and-seat label writes its numbers. Cabinet: a "0" before every room below 100, and seats below
