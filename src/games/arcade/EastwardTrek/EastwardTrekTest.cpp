@@ -361,8 +361,8 @@ TEST(EastwardTrekRecord, PricesTheWinningFieldsAndTheBonus) {
     EXPECT_EQ(wins, (std::map<int, double>{{3, 50}, {5, 10}, {14, 8}, {16, 126}}));
 }
 
-TEST_F(EastwardTrekTest, RepeatIsDisabledForLastRoundsStakesBeyondTheCredit) {
-    ExpectRepeatBeyondTheCredit(false);
+TEST_F(EastwardTrekTest, RepeatStaysEnabledForLastRoundsStakesBeyondTheCreditButPlacesNothing) {
+    ExpectRepeatBeyondTheCredit(true);
 }
 
 }  // namespace

@@ -50,6 +50,8 @@ void AddBetPanel(Node& scene, QvGM& game) {
     auto& panel = AddDeck(scene, vertical ? "VBetPage" : "HBetPage", kDeckAt, kDeckSize)
                       .Add<BetPlaneController>(BetCues{.bet = Cue::Bet, .chip = Cue::Bet0, .feature = Cue::Bet1});
     game.mBetPlaneController = panel;
+    // Last round's stakes may be repeated whenever there are any; beyond the credit the press is refused.
+    panel.repeatShownBeyondCredit = true;
     game.mBetClock = BetClock::AddTo(panel, {550, vertical ? 156 : 88}, 176);
     panel.AddFeatureButtons({550, vertical ? 10 : -48}, {0, vertical ? -84 : -78});
 
