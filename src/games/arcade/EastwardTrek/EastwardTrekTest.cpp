@@ -5,6 +5,7 @@
 #include "engine/Engine.h"
 #include "engine/Presenter.h"
 #include "engine/Scenes.h"
+#include "engine/Time.h"
 #include "games/arcade/EastwardTrek/ArtSource.h"
 #include "games/arcade/EastwardTrek/CoinInEFX.h"
 #include "games/arcade/EastwardTrek/History.h"
@@ -140,6 +141,44 @@ TEST_F(EastwardTrekTest, TheShowEndsOnWhatTheServerDealt) {
     }
 
     ExpectRecordsRead(5);
+}
+
+// A stop blinks four times under the lamp's cover, though the light still stands on it; once the runs are over only
+// the won lamps are lit, not the special lamp that the round's first run went to.
+TEST_F(EastwardTrekTest, EachStopBlinksUnderItsCoverAndOnlyTheWonLampsStayLit) {
+    Sit();
+    LampBoard& board = *game().mLampControll.board;
+    const auto dark = [&board](int lamp) {
+        return board.GetNode().Child(fmt::format("Lamp{}", lamp)).Child("Picture").color.r < 0.31f;
+    };
+
+    Deal("tie");
+    Stake();
+    PlayTo<State_OpenAward>();
+    PlayUntil("the stop", [&] { return board.run->ReturnStatus() >= LampState::End; });
+    const auto& [key, half] = *Round().MainLamp.begin();
+    const int stop = ToLampIndex(key, half);
+    int blinks = 0;
+    bool wasDark = false;
+    const double until = Time::UnscaledNow() + 2;
+    PlayUntil("the blinks", [&] {
+        if (dark(stop) && !wasDark) ++blinks;
+        wasDark = dark(stop);
+        return Time::UnscaledNow() >= until;
+    });
+    EXPECT_EQ(blinks, 4);
+    EXPECT_FALSE(dark(stop));
+    PlayOut();
+
+    Deal("two-lamps");
+    Stake();
+    PlayTo<State_ScoreBoard>();
+    PlayFor(2);
+    const std::vector<int> won = board.WinLamps();
+    for (int lamp = 0; lamp < board.LampCount(); ++lamp) {
+        EXPECT_EQ(dark(lamp), std::ranges::count(won, lamp) == 0) << "lamp " << lamp;
+    }
+    PlayOut();
 }
 
 // As the window reports it: the app is paused while it is minimised, and the table is left after eleven seconds of

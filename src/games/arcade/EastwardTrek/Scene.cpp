@@ -90,6 +90,7 @@ void AddLampShow(Node& scene, QvGM& game) {
     AddLitFrame(deck, kArenaSize);
     game.mLampControll.board = AddRing26(deck, [](int key, int) { return ArtSource::Lamp(key); }, {},
                                          {Cue::LampRunNomal, Cue::LampStopNomal, Cue::LampRunSp, Cue::LampStopSp});
+    game.mLampControll.board->stopStaysLit = false;
     // In the same place, the result plane takes the show's turn once the lamps are done.
     game.ResultPlane = ResultPlaneController::AddTo(scene, kDeckAt, kDeckSize, Fields());
 }

@@ -69,6 +69,7 @@ void LampBoard::ResetLamp() {
     StopAllRoutines();
     for (View& lamp : lamps_) {
         lamp.held = false;
+        lamp.covered = false;
         lamp.won = false;
         lamp.winFrame->SetActive(false);
         if (lamp.effect) lamp.effect->SetActive(false);
@@ -174,6 +175,7 @@ void LampBoard::OnLateFrame() {
         const View& lamp = lamps_[index];
         float shade = lamp.held ? 0 : 1;
         for (const auto& light : run->mLampManager.GetLamps()) shade = std::min(shade, light->ShadeAt(index));
+        if (lamp.covered) shade = 1;
         if (lamp.veil) {
             lamp.veil->alpha = kMaxMaskAlpha * shade;
         } else {
@@ -200,7 +202,7 @@ void LampBoard::OnLampGroupMove(const LampManager::Lamps& moved) {
         soundHit_ = 0;
         const AudioTag& stop = subRun ? cues_.subStop : cues_.stop;
         if (subRun || !cues_.stopUnlessSounding || !GameAudio().IsSoundPlaying(stop)) GameAudio().PlaySound(stop);
-        StartRoutine(LightOC(kStopBlinks, light.location));
+        StartRoutine(LightOC(kStopBlinks, light.location, true, stopStaysLit));
     }
 }
 
@@ -224,13 +226,20 @@ void LampBoard::Flash(int lamp) {
     bingoFX_->Get<Animator>().Play("LightBingoFX");
 }
 
-Routine LampBoard::LightOC(int times, int lamp, bool flash) {
+Routine LampBoard::LightOC(int times, int lamp, bool flash, bool staysLit) {
     if (flash) Flash(lamp);
+    const auto show = [this, lamp, staysLit](bool lit) {
+        if (staysLit) {
+            lamps_[lamp].held = lit;
+        } else {
+            lamps_[lamp].covered = !lit;
+        }
+    };
     for (int blink = 0; blink < times; ++blink) {
         co_await Seconds(kBlinkTime);
-        lamps_[lamp].held = false;
+        show(false);
         co_await Seconds(kBlinkTime);
-        lamps_[lamp].held = true;
+        show(true);
     }
 }
 
