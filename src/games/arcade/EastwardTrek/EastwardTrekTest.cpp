@@ -143,6 +143,25 @@ TEST_F(EastwardTrekTest, TheShowEndsOnWhatTheServerDealt) {
     ExpectRecordsRead(5);
 }
 
+TEST_F(EastwardTrekTest, TheOddsAreBareNumbersOnThePanelAndOnTheResult) {
+    const auto expectOdds = [this](const char* cells) {
+        for (int field = 1; field <= kBetFieldCount; ++field) {
+            EXPECT_EQ(TextOf(fmt::format(fmt::runtime(cells), field)),
+                      std::to_string(Room().MagnificationForm.at(field - 1)));
+        }
+    };
+    Sit();
+    Deal("lose");
+    PlayUntil("the pay table", [] { return !Room().MagnificationForm.empty(); });
+    PlayFor(0.1);
+    expectOdds("Bet{}/Odds");
+    Stake();
+    PlayTo<State_RelutCalculation>();
+    PlayFor(0.1);
+    expectOdds("Result{}/Odds");
+    PlayOut();
+}
+
 // A stop blinks four times under the lamp's cover, though the light still stands on it; once the runs are over only
 // the won lamps are lit, not the special lamp that the round's first run went to.
 TEST_F(EastwardTrekTest, EachStopBlinksUnderItsCoverAndOnlyTheWonLampsStayLit) {

@@ -23,7 +23,7 @@ constexpr int kColumns = 5;
 
 BoardLook Fields() {
     constexpr const char* kKeyCaps[] = {"4", "R", "F", "5", "T", "G", "6", "Y", "H", "7", "U", "J"};
-    BoardLook board;
+    BoardLook board{.plainOdds = true};
     for (int key = 1; key <= kResultKeys; ++key) {
         board.fields.push_back({ArtSource::Plate(key), ArtSource::Char(key),
                                 board.GridPlace(CharacterOf(key), ColourOf(key), kColumns), kKeyCaps[key - 1]});

@@ -38,6 +38,7 @@ BetBoard& BetBoard::AddTo(NodeArg parent, Vec2 at, const BoardLook& look, Use us
     board.shownOdds_ = look.shownOdds;
     board.bareOdds_ = use == Use::Result && look.bareResultOdds;
     board.groupedOdds_ = use == Use::Result && look.groupedResultOdds;
+    board.plainOdds_ = look.plainOdds;
     board.blinkWinningOdds_ = use == Use::Result && look.blinkWinningOdds;
     board.seatLine_ = look.seatLine && (use == Use::Betting || look.tableOnResult);
     board.largeSeatStake_ = look.largeSeatStake;
@@ -118,8 +119,8 @@ void BetBoard::SetMagnificationForm(const std::map<int, int>& odds) {
         const int shown = entry == odds.end() ? 0 : shownOdds_ ? shownOdds_(entry->second) : entry->second;
         if (groupedOdds_) {
             cells_[index].odds->SetText(FormatNumber(shown, "N0"));
-        } else if (bareOdds_) {
-            cells_[index].odds->SetText(entry == odds.end() ? "-" : fmt::format("{}", shown));
+        } else if (bareOdds_ || plainOdds_) {
+            cells_[index].odds->SetText(entry == odds.end() && bareOdds_ ? "-" : fmt::format("{}", shown));
         } else {
             cells_[index].odds->SetText(fmt::format("×{}", shown));
         }

@@ -31,6 +31,8 @@ struct BoardLook {
     bool tableOnResult = false;
     // The result plane writes each odds as a bare number, and "-" where the table has none.
     bool bareResultOdds = false;
+    // The bet panel and the result plane both write each odds as a bare whole number ("12"), with no sign.
+    bool plainOdds = false;
     // The result plane writes each odds with thousands separators and no sign ("1,000").
     bool groupedResultOdds = false;
     // On the result plane the winners' odds go out and come back every 0.6 s, starting 0.6 s after they are shown.
@@ -96,6 +98,7 @@ private:
     Use use_ = Use::Betting;
     bool seatLine_ = true;
     bool bareOdds_ = false;
+    bool plainOdds_ = false;
     bool groupedOdds_ = false;
     bool blinkWinningOdds_ = false;
     BoardLook::LargeSeatStake largeSeatStake_{};
