@@ -197,7 +197,15 @@ TEST_F(EastwardTrekTest, EachStopBlinksUnderItsCoverAndOnlyTheWonLampsStayLit) {
     for (int lamp = 0; lamp < board.LampCount(); ++lamp) {
         EXPECT_EQ(dark(lamp), std::ranges::count(won, lamp) == 0) << "lamp " << lamp;
     }
+    // A won lamp takes its won picture until the ring is reset.
+    const auto& [wonKey, wonHalf] = *Round().MainLamp.begin();
+    const auto picture = [&board, lamp = ToLampIndex(wonKey, wonHalf)] {
+        return board.GetNode().Child(fmt::format("Lamp{}", lamp)).Child("Picture").Get<Image>().sprite;
+    };
+    EXPECT_EQ(picture(), FindSprite(ArtSource::WonLamp(wonKey)));
     PlayOut();
+    PlayTo<State_BetTime>();
+    EXPECT_EQ(picture(), FindSprite(ArtSource::Lamp(wonKey)));
 }
 
 // As the window reports it: the app is paused while it is minimised, and the table is left after eleven seconds of

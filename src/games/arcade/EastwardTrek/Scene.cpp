@@ -90,7 +90,11 @@ void AddLampShow(Node& scene, QvGM& game) {
     AddLitFrame(deck, kArenaSize);
     game.mLampControll.board = AddRing26(deck, [](int key, int) { return ArtSource::Lamp(key); }, {},
                                          {Cue::LampRunNomal, Cue::LampStopNomal, Cue::LampRunSp, Cue::LampStopSp});
-    game.mLampControll.board->stopStaysLit = false;
+    LampBoard& ring = *game.mLampControll.board;
+    ring.stopStaysLit = false;
+    for (int key = 1; key <= kResultKeys; ++key) {
+        for (const int half : {0, 1}) ring.SetWinPicture(ToLampIndex(key, half), ArtSource::WonLamp(key));
+    }
     // In the same place, the result plane takes the show's turn once the lamps are done.
     game.ResultPlane = ResultPlaneController::AddTo(scene, kDeckAt, kDeckSize, Fields());
 }

@@ -55,6 +55,7 @@ void LampBoard::AddLamp(const LampLook& look, float size) {
     glow.additive = true;
     lamp.glow = glow.GetNode();
     lamp.mask = AddImage(lamp.node, "Picture", look.picture, {}, square).GetNode();
+    lamp.picture = look.picture;
     lamp.winFrame = Hidden(AddImage(lamp.node, "WinFrame", "Table_WinMark", {}, square * 1.18f)).GetNode();
     lamp.betLight = Hidden(AddImage(lamp.node, "BetLight", "Coin", square * 0.34f, square * 0.3f)).GetNode();
     lamp.node->Add<Animator>(Clip("Idle", 1))
@@ -73,6 +74,7 @@ void LampBoard::ResetLamp() {
         lamp.won = false;
         lamp.winFrame->SetActive(false);
         if (lamp.effect) lamp.effect->SetActive(false);
+        if (!lamp.winPicture.empty()) lamp.mask->Get<Image>().SetSprite(lamp.picture);
         lamp.node->Get<Animator>().Rebind();
     }
 }
@@ -87,7 +89,12 @@ void LampBoard::ShowWinLamp(int lamp, std::string_view clip, bool framed) {
     view.held = true;
     view.won = true;
     view.winFrame->SetActive(framed);
+    if (!view.winPicture.empty()) view.mask->Get<Image>().SetSprite(view.winPicture);
     view.node->Get<Animator>().Play(clip);
+}
+
+void LampBoard::SetWinPicture(int lamp, std::string picture) {
+    lamps_.at(lamp).winPicture = std::move(picture);
 }
 
 void LampBoard::AddLampClip(const Clip& clip) {

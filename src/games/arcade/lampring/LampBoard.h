@@ -51,6 +51,8 @@ public:
     void SetBetLights(const std::vector<int>& lamps);
     // Lit, with the clip played on it, and the win frame up unless `framed` is off.
     void ShowWinLamp(int lamp, std::string_view clip = "LampBingo", bool framed = true);
+    // The picture a lamp takes in place of its own while it is shown as won, until ResetLamp.
+    void SetWinPicture(int lamp, std::string picture);
     // A clip for every lamp's animator, for ShowWinLamp; or for one lamp's.
     void AddLampClip(const Clip& clip);
     void AddLampClip(int lamp, const Clip& clip);
@@ -89,6 +91,7 @@ private:
         Ref<Node> mark;  // made when first shown
         Ref<Node> veil;  // with the light mask
         Ref<Node> effect;
+        std::string picture, winPicture;
         bool held = false;     // stays bright with no light on it
         bool covered = false;  // dark, whatever lights it
         bool won = false;
