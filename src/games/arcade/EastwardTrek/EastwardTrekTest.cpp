@@ -134,7 +134,7 @@ TEST_F(EastwardTrekTest, TheShowEndsOnWhatTheServerDealt) {
         EXPECT_EQ(ToInt(WaitFor("LeftRoll").Get<RollObject>().Shown()), Round().LeftRollActor);
         EXPECT_EQ(ToInt(WaitFor("RightRoll").Get<RollObject>().Shown()), Round().RightRollActor);
         const int mainKey = Round().MainLamp.begin()->first;
-        EXPECT_EQ(TextOf("MainOdds"), fmt::format("×{}", Room().MagnificationForm.at(mainKey - 1)));
+        EXPECT_EQ(TextOf("MainOdds"), fmt::format("{:02}", Room().MagnificationForm.at(mainKey - 1)));
 
         PlayOut();
         EXPECT_THAT(Room().mHistroyInfo.front().MainLamp, ElementsAre(mainKey));
@@ -206,6 +206,27 @@ TEST_F(EastwardTrekTest, EachStopBlinksUnderItsCoverAndOnlyTheWonLampsStayLit) {
     PlayOut();
     PlayTo<State_BetTime>();
     EXPECT_EQ(picture(), FindSprite(ArtSource::Lamp(wonKey)));
+}
+
+// The score board has the main lamp with its odds and no outcome beside them, and a prize's board its title alone; the
+// strip of past rounds marks none as the newest.
+TEST_F(EastwardTrekTest, TheBoardsShowOnlyTheLampItsOddsAndThePrizesTitle) {
+    Sit();
+    for (const char* scenario : {"tie", "fairy-blossoms"}) {
+        SCOPED_TRACE(scenario);
+        Deal(scenario);
+        Stake();
+        PlayTo<State_ScoreBoard>();
+        PlayFor(0.5);
+        EXPECT_NE(Sight::Find("MainLamp"), nullptr);
+        EXPECT_EQ(Sight::Find("MainLight/Outcome"), nullptr);
+        EXPECT_EQ(Sight::Find("AwardBoard/Emblem"), nullptr);
+        EXPECT_EQ(Sight::Find("AwardBoard/Caption") != nullptr, Round().Prize != ToInt(EGameType::一般獎));
+        PlayOut();
+    }
+    PlayTo<State_BetTime>();
+    EXPECT_NE(Sight::Find("Past0"), nullptr);
+    EXPECT_EQ(Sight::Find("Newest"), nullptr);
 }
 
 // As the window reports it: the app is paused while it is minimised, and the table is left after eleven seconds of

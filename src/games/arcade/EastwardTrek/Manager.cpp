@@ -81,12 +81,13 @@ std::string QvGM::Unshowable() const {
 void QvGM::WriteSaveInfo() {
     const auto odds = Room().MagnificationForm.find(MainLight() - 1);
     mScoreBoardController->SetMainBoard(ArtSource::Lamp(MainLight()),
-                                        odds == Room().MagnificationForm.end() ? 0 : odds->second,
-                                        ArtSource::ZXH(result.bpResult));
+                                        odds == Room().MagnificationForm.end() ? 0 : odds->second);
     const bool lottery = AwardKind == GameType::連線彩金;
-    mScoreBoardController->SetAwrdBoard(
-        {.emblem = ArtSource::SpAward(AwardKind), .title = ArtSource::Word(AwardKind), .lottery = lottery},
-        result.LotteryBonus);
+    mScoreBoardController->SetAwrdBoard({.emblem = ArtSource::SpAward(AwardKind),
+                                         .title = ArtSource::Word(AwardKind),
+                                         .lottery = lottery,
+                                         .emblemShown = false},
+                                        result.LotteryBonus);
     if (IsSpecial()) AwardWordRotation->Child("Word").Get<Image>().SetSprite(ArtSource::Word(AwardKind));
     const bool hasSubRuns = AwardKind != GameType::一般獎 && !lottery;
     mLampControll.Plan(LampsOf(result.mainResult), hasSubRuns ? LampsOf(result.subResult) : std::deque<int>(),

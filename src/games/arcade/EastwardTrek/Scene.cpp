@@ -74,6 +74,7 @@ void AddBetPanel(Node& scene, QvGM& game) {
         panel.AddUnitStepper({kMiddle, -212});
         panel.AddRoomAndSeat({-574, -212});
     }
+    game.mHistoryManager->marksNewest = false;
 }
 
 void AddLampShow(Node& scene, QvGM& game) {
@@ -86,6 +87,7 @@ void AddLampShow(Node& scene, QvGM& game) {
 
     game.AwardWordRotation = AddAwardWord(arena, kArenaSize, Rgb(0x1C050C));
     game.mScoreBoardController = ScoreBoardController::AddTo(arena, kArenaSize, Tr("trek.bonus"));
+    game.mScoreBoardController->twoDigitOdds = true;
 
     AddLitFrame(deck, kArenaSize);
     game.mLampControll.board = AddRing26(deck, [](int key, int) { return ArtSource::Lamp(key); }, {},

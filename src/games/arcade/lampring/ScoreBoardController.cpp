@@ -19,6 +19,7 @@ constexpr double kLotteryStep = 0.2;
 constexpr Vec2 kSideBoard{330, 230};
 constexpr float kOddsBesideMark = -44;
 constexpr float kSideX = 350;
+constexpr float kCaptionUnderEmblem = -64;
 
 }  // namespace
 
@@ -36,7 +37,7 @@ ScoreBoardController& ScoreBoardController::AddTo(NodeArg parent, Vec2 size, con
 
     board.awardBoard_ = AddImage(board, "AwardBoard", "Board", {-kSideX, 0}, kSideBoard).GetNode();
     board.emblem_ = AddImage(board.awardBoard_, "Emblem", "", {0, 36}, {128, 128});
-    board.caption_ = AddImage(board.awardBoard_, "Caption", "", {0, -64}, {306, 70});
+    board.caption_ = AddImage(board.awardBoard_, "Caption", "", {0, kCaptionUnderEmblem}, {306, 70});
     board.caption_->preserveAspect = true;
     board.figure_ = AddText(board.awardBoard_, "Figure", "", {112, 52}, {110, 64}, look::kGoldValue.Sized(48));
 
@@ -57,7 +58,8 @@ ScoreBoardController& ScoreBoardController::AddTo(NodeArg parent, Vec2 size, con
 
 void ScoreBoardController::SetMainBoard(const std::string& lamp, int odds, const std::string& mark) {
     lamp_->SetSprite(lamp);
-    odds_->SetText(fmt::format("×{}", std::clamp(odds, 0, kHighestOdds)));
+    const int shown = std::clamp(odds, 0, kHighestOdds);
+    odds_->SetText(twoDigitOdds ? fmt::format("{:02}", shown) : fmt::format("×{}", shown));
     if (!mark.empty()) outcome_->SetSprite(mark);
     outcome_->SetActive(!mark.empty());
     // Without a mark the odds stand in the middle.
@@ -76,6 +78,8 @@ void ScoreBoardController::SetAwrdBoard(const Award& award, double lotteryBonus)
     loMoney_ = lotteryBonus;
     if (award.emblem.empty()) return;
     emblem_->SetSprite(award.emblem);
+    emblem_->SetActive(award.emblemShown);
+    caption_->GetNode().position.y = award.emblemShown ? kCaptionUnderEmblem : 0;
     if (!award.title.empty()) caption_->SetSprite(award.title);
 }
 

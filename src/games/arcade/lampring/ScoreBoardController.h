@@ -19,7 +19,12 @@ public:
         bool lottery = false;
         std::string caption{};  // a figure under the title
         bool mainShown = true;  // the main lamp's board beside it
+        // Off: the board has the title alone, in its middle.
+        bool emblemShown = true;
     };
+
+    // The odds as two digits without a sign ("05"), in place of "×5".
+    bool twoDigitOdds = false;
 
     // Hidden at first, over an arena of `size`.
     static ScoreBoardController& AddTo(NodeArg parent, Vec2 size, const Phrase& bonusCaption);

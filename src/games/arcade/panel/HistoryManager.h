@@ -32,6 +32,8 @@ public:
     // The strip has ten fixed slots, and up to nine entries end at the ninth, leaving the last one empty; a tenth
     // fills it. Otherwise the entries share out the whole length.
     bool endAligned = false;
+    // The newest entry blinks in a frame of its own.
+    bool marksNewest = true;
 
 private:
     BetPlaneVersion version_ = BetPlaneVersion::Vertical;
