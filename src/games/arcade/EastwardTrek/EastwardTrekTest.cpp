@@ -448,6 +448,33 @@ TEST(EastwardTrekRecord, PricesTheWinningFieldsAndTheBonus) {
     EXPECT_EQ(wins, (std::map<int, double>{{3, 50}, {5, 10}, {14, 8}, {16, 126}}));
 }
 
+// In the list an ordinary round shows its main lamp and outcome, a special award its picture and the outcome; the
+// detail of either has all it won.
+TEST_F(EastwardTrekTest, TheRecordsListShowsASpecialAwardWithoutItsMainLamp) {
+    Sit();
+    const auto sprites = [](const HistoryPainter& painter) {
+        Node& area = AddNode(Scenes::Root(), "Area", {}, {200, 60});
+        painter(area);
+        std::vector<Sprite> shown;
+        for (const Image* image : area.FindAllInChildren<Image>()) shown.push_back(image->sprite);
+        area.Destroy();
+        return shown;
+    };
+    const auto read = [](const char* result) {
+        return ReadRecord({.result = result, .bet = "1,0,0,0,0,0,0,0,0,0,0,0,0,0,0", .odds = "46,40,25"});
+    };
+    const HistoryRound ordinary = read("1;2;3;0;0");
+    EXPECT_FALSE(ordinary.thumbnail);
+    EXPECT_THAT(sprites(ordinary.steps.at(0).picture),
+                ElementsAre(FindSprite(ArtSource::Lamp(3)), FindSprite(ArtSource::ZXH(EGameResultZXH::Xian))));
+
+    const HistoryRound special = read("7;1;3;5,9;0");
+    ASSERT_TRUE(special.thumbnail);
+    EXPECT_THAT(sprites(special.thumbnail), ElementsAre(FindSprite(ArtSource::SpAward(GameType::仙女散花)),
+                                                        FindSprite(ArtSource::ZXH(EGameResultZXH::Zhuang))));
+    EXPECT_EQ(sprites(special.steps.at(0).picture).size(), 3u);
+}
+
 TEST_F(EastwardTrekTest, RepeatStaysEnabledForLastRoundsStakesBeyondTheCreditButPlacesNothing) {
     ExpectRepeatBeyondTheCredit(true);
 }
