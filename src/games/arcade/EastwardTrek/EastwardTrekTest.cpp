@@ -475,6 +475,21 @@ TEST_F(EastwardTrekTest, TheRecordsListShowsASpecialAwardWithoutItsMainLamp) {
     EXPECT_EQ(sprites(special.steps.at(0).picture).size(), 3u);
 }
 
+// The error tips keep their text out of sight while the records window is up, as under the tips and the help.
+TEST_F(EastwardTrekTest, TheRecordsWindowHoldsTheErrorTipsBack) {
+    Sit();
+    PlayTo<State_BetTime>();
+    PlayFor(0.1);
+    EXPECT_FALSE(Sys().instruOn);
+    Tap("MenuButton");
+    Tap("HistoryButton");
+    PlayFor(0.1);
+    EXPECT_TRUE(Sys().instruOn);
+    Tap("HistoryCloseButton");
+    PlayFor(0.1);
+    EXPECT_FALSE(Sys().instruOn);
+}
+
 TEST_F(EastwardTrekTest, RepeatStaysEnabledForLastRoundsStakesBeyondTheCreditButPlacesNothing) {
     ExpectRepeatBeyondTheCredit(true);
 }

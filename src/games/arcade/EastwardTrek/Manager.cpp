@@ -8,6 +8,7 @@
 #include "games/arcade/EastwardTrek/Rules.h"
 #include "games/arcade/EastwardTrek/Sounds.h"
 #include "games/arcade/EastwardTrek/States.h"
+#include "lobby/MainPlaneManager.h"
 #include "lobby/help/Instruction.h"
 
 namespace gh::eastward_trek {
@@ -32,7 +33,8 @@ std::deque<int> LampsOf(const LightDictionary& lights) {
 
 void QvGM::OnFrame() {
     TableGame::OnFrame();
-    Sys().instruOn = Status->IsShown() || Instruction::IsOpen();
+    const Ref<Node>& records = MainPlaneManager::Instance()->historyObj;
+    Sys().instruOn = Status->IsShown() || Instruction::IsOpen() || (records && records->ActiveSelf());
 }
 
 void QvGM::ResetArt() {
