@@ -14,6 +14,7 @@
 #include "games/arcade/TableGameTest.h"
 #include "games/history/GameHistory.h"
 #include "lobby/MainPlaneManager.h"
+#include "lobby/tool/JackpotFigures.h"
 #include "rooms/ArcadeRoom.h"
 
 namespace gh::eastward_trek {
@@ -488,6 +489,20 @@ TEST_F(EastwardTrekTest, TheRecordsWindowHoldsTheErrorTipsBack) {
     Tap("HistoryCloseButton");
     PlayFor(0.1);
     EXPECT_FALSE(Sys().instruOn);
+}
+
+TEST_F(EastwardTrekTest, TheJackpotsAreWorthNothingBelowTheBetThatWinsHalfOfOne) {
+    Sit();
+    PlayTo<State_BetTime>();
+    PlayFor(0.1);
+    ASSERT_EQ(MainUser().TotalBet, 0);
+    EXPECT_EQ(TextOf("SuperJackpot"), ScoreText(0));
+    EXPECT_EQ(TextOf("MinorJackpot"), ScoreText(0));
+    Stake();
+    PlayFor(0.1);
+    ASSERT_GE(MainUser().TotalBet, SpRank().HalfJPGetMinBet);
+    EXPECT_NE(TextOf("SuperJackpot"), ScoreText(0));
+    EXPECT_EQ(TextOf("MinorJackpot"), ScoreText(SeatedJackpots()[3]));
 }
 
 TEST_F(EastwardTrekTest, RepeatStaysEnabledForLastRoundsStakesBeyondTheCreditButPlacesNothing) {

@@ -132,6 +132,7 @@ std::vector<RtBaseGame> TestResults() {
 void BuildScene(Node& scene) {
     BuildLampTable<QvGM>(scene, TestResults(), {AddScenery, AddBetPanel, AddLampShow, AddVictory},
                          {.tone = look::Tone::Red, .helpCue = Cue::Bet1, .history = {.read = ReadRecord}});
+    scene.FindInChildren<QvGM>()->mUIManager->jackpotsByShare = true;
 }
 
 }  // namespace gh::eastward_trek
