@@ -223,6 +223,7 @@ TEST_F(EastwardTrekTest, TheBoardsShowOnlyTheLampItsOddsAndThePrizesTitle) {
         EXPECT_EQ(Sight::Find("MainLight/Outcome"), nullptr);
         EXPECT_EQ(Sight::Find("AwardBoard/Emblem"), nullptr);
         EXPECT_EQ(Sight::Find("AwardBoard/Caption") != nullptr, Round().Prize != ToInt(EGameType::一般獎));
+        EXPECT_EQ(WaitFor("MainLight").position.x, 0) << "the main lamp's board stays in the middle";
         PlayOut();
     }
     PlayTo<State_BetTime>();

@@ -88,6 +88,7 @@ void AddLampShow(Node& scene, QvGM& game) {
     game.AwardWordRotation = AddAwardWord(arena, kArenaSize, Rgb(0x1C050C));
     game.mScoreBoardController = ScoreBoardController::AddTo(arena, kArenaSize, Tr("trek.bonus"));
     game.mScoreBoardController->twoDigitOdds = true;
+    game.mScoreBoardController->mainInTheMiddle = true;
 
     AddLitFrame(deck, kArenaSize);
     game.mLampControll.board = AddRing26(deck, [](int key, int) { return ArtSource::Lamp(key); }, {},

@@ -72,7 +72,8 @@ void ScoreBoardController::SetAwrdBoard(const Award& award, double lotteryBonus)
     main_->SetActive(award.mainShown);
     figure_->SetText(award.caption);
     // Without the bonus the prize and the main lamp stand side by side in the middle.
-    const float shift = awardBoard_->ActiveSelf() && !lotteryBoard_->ActiveSelf() ? kSideX / 2 : 0;
+    const bool pair = awardBoard_->ActiveSelf() && !lotteryBoard_->ActiveSelf() && !mainInTheMiddle;
+    const float shift = pair ? kSideX / 2 : 0;
     main_->position = Vec3(shift, 0, 0);
     awardBoard_->position = Vec3(award.mainShown ? shift - kSideX : 0, 0, 0);
     loMoney_ = lotteryBonus;

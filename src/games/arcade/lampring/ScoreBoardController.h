@@ -25,6 +25,8 @@ public:
 
     // The odds as two digits without a sign ("05"), in place of "×5".
     bool twoDigitOdds = false;
+    // The main lamp's board stays in the middle beside a prize's board, in place of the two sharing the middle.
+    bool mainInTheMiddle = false;
 
     // Hidden at first, over an arena of `size`.
     static ScoreBoardController& AddTo(NodeArg parent, Vec2 size, const Phrase& bonusCaption);
