@@ -52,7 +52,7 @@ Node& AddYourPosition(Node& seat) {
     Node& marker = Hidden(AddNode(seat, "YourPosition"));
     KeepPulsing(AddLight(marker, "Halo", "Ring", {190, 190}, look::kGold), 0.3f, 2);
     Node& arrow = AddImage(marker, "Arrow", "Sea_WheelPointer", {0, 134}).GetNode();
-    arrow.Add<Animator>(Clip("Point", 1.2).Looping().Hop(42));
+    arrow.Add<Animator>(Clip("Point", 1.2).Looping().Hop(60));
     KeepPulsing(look::AddLabel(arrow, "Here", Tr("fish.your_seat"), {0, 46}, {260, 44}, look::kTitle.Sized(30)), 0.2f,
                 1.2);
     return marker;

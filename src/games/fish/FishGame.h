@@ -43,6 +43,8 @@ struct Edition {
     bool hasLockMultiple = true;
     // The lock multiple's button writes the multiple before the bet it makes; otherwise only that bet.
     bool writesLockMultiple = true;
+    // A banner tells of each crab and jellyfish that swims in.
+    bool tipsWeaponFish = true;
     // The banner that tells of a crab or the jellyfish coming sounds as it slides in.
     bool tipSounds = true;
     // The coins of a seat's big-win shower fall towards the seat's own edge of the screen; otherwise down it.
@@ -60,10 +62,26 @@ struct Edition {
     bool spawnsRoomFish = true;
     // A giant fish's catch plays a sound of its own; otherwise it is caught without one.
     bool hasGiantCatchSound = true;
+    // A coin burst sounds its coins' jump as they start; otherwise only the catch does.
+    bool burstSoundsCoinJump = false;
     // The auto button clicks as it is pressed.
     bool clicksAuto = true;
     // Turning the lock or lightning gun off also stops the auto fire.
     bool gunOffStopsAuto = true;
+    // Each lock shot flashes under the target marker for a second.
+    bool lockShotFlashes = false;
+    // Another seat's lightning shot shows that seat's lock icon with the kind of the fish it strikes.
+    bool showsNeighboursLockIcon = false;
+    // The crabs' bomb, hammer, drill and rainbow gun shake the sea as they strike.
+    bool crabWeaponsShake = true;
+    // A caught whale fountains coins at its winner's seat besides its coin burst.
+    bool whalesFountCoins = true;
+    // The player's own actions carry an energy: 1, or the lock multiple's. Otherwise the field stays 0.
+    bool sendsEnergy = true;
+    // A plain bullet's speed, in the table's units a second. A lock bullet flies at 25 in every edition.
+    float bulletSpeed = 25;
+    // Taking up the lock gun sounds its roar besides the gun switch.
+    bool lockGunRoars = true;
     // The seas whose art the edition carries; empty for all of them. Another leaves the sea without a floor.
     std::vector<BackgroundType> backgrounds{};
     // The kinds that auto fishing offers, in the order in which it prefers them; none for a game without it.

@@ -82,7 +82,7 @@ void SendGunAction(const GunAction& action) {
     wire.BetCoin = action.bet;
     wire.Credit = action.credit;
     wire.FishNo = action.fishNo;
-    wire.Energy = action.energy;
+    wire.Energy = Game().edition.sendsEnergy ? action.energy : 0;
     wire.ExtData1 = action.extData1;
     wire.ExtData2 = action.extData2;
     if (SocketController::SendGunActionInfo(std::move(wire))) Game().NoteSent(action);

@@ -27,6 +27,8 @@ public:
     bool twoDigitOdds = false;
     // The main lamp's board stays in the middle beside a prize's board, in place of the two sharing the middle.
     bool mainInTheMiddle = false;
+    // On: once the digits have rolled, the bonus stands in a look of its own, without leading zeros.
+    bool bonusStandsApart = false;
 
     // Hidden at first, over an arena of `size`.
     static ScoreBoardController& AddTo(NodeArg parent, Vec2 size, const Phrase& bonusCaption);
@@ -46,7 +48,7 @@ public:
 
 private:
     Routine RollLottery();
-    void SettLotteryNumber(double number);
+    void SettLotteryNumber(double number, bool bonus = false);
 
     Ref<Node> main_;
     Ref<Image> lamp_;

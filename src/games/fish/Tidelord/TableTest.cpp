@@ -16,6 +16,7 @@
 #include "games/fish/tides/Rules.h"
 #include "games/fish/tides/Tidelord.h"
 #include "games/fish/titles/AwardTitleManager.h"
+#include "games/fish/weapons/BulletManager.h"
 #include "games/fish/weapons/WeaponController.h"
 #include "tests/support/SoundPlays.h"
 
@@ -173,6 +174,46 @@ TEST_F(TidelordTable, TheHistoryMarksLockShotsAsTheNormalGunsAndPicturesOnlyTheF
     }
 }
 
+// Worked from the detail's own rules: the total's bet is one shot's times the shots for plain shots and one shot's for
+// a big fish or a weapon, whatever the record's own total bet; its win takes in the bonus and the jackpot, and the
+// jackpot's row shows the picture of its kind.
+TEST(TidelordHistory, TheDetailTotalsTheShotsBetAndShowsAJackpotByItsPicture) {
+    struct Case {
+        std::string result;
+        int weapon;
+        std::string bet;
+        double recordBet;
+        std::string jackpot;
+        std::vector<std::string> lines;  // icon, odds, bet and win
+        HistoryTotal total;
+    };
+    const Case cases[] = {
+        {"0;20;1,2,40_11,1,150", 1, "10", 200, "", {"Fish_Gurnard 2 10 40", "Fish_SeaTurtle 15 10 150"}, {200, 190}},
+        {"1;20;100", 1, "5", 5, "", {"Fish_Shark 100 5 500"}, {5, 500}},
+        {"2;3;11,1,90;800", 18, "2", 0, "", {"Fish_SeaTurtle 15 2 90", "Fish_King_RedDragon 3 2 800"}, {2, 890}},
+        {"0;1;", 1, "2", 2, "MAJOR", {"Sea_Jp_MAJOR - 0 500"}, {2, 500}},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.result);
+        const HistoryRow row{.totalBet = each.recordBet,
+                             .result = each.result,
+                             .jptype = each.jackpot,
+                             .jpwin = "500",
+                             .bet = each.bet,
+                             .weaponType = std::to_string(each.weapon)};
+        const HistoryStep step = ReadFishRecord(row, tidelord::Numbering(), tidelord::HistoryStyle()).steps.at(0);
+        std::vector<std::string> lines;
+        for (const HistoryLine& line : step.lines) {
+            lines.push_back(
+                fmt::format("{} {} {} {}", line.icon, line.odds, line.bet.value_or(0), line.win.value_or(0)));
+        }
+        EXPECT_EQ(lines, each.lines);
+        ASSERT_TRUE(step.total.has_value());
+        EXPECT_EQ(step.total->bet, each.total.bet);
+        EXPECT_EQ(step.total->win, each.total.win);
+    }
+}
+
 TEST_F(TidelordTable, AStartOfAnotherSceneGoesStraightThroughAndEndsWithTheScreenDown) {
     Server().FallSilent(server::LinkKind::Game);
     Frame();
@@ -193,6 +234,80 @@ TEST_F(TidelordTable, AGiantFishFliesToTheSeatWithItsCoinsButNoCatchSoundOfItsOw
     ExpectCreditSettled();
     EXPECT_GT(plays.Of(FishSound::Tidelord_CoinJump_a), 0) << "the giant was caught and flew";
     EXPECT_EQ(plays.Of(FishSound::Tidelord_GetBigFish), 0);
+}
+
+TEST_F(TidelordTable, TheCoinsOfACatchSoundTheirJumpAsTheyStartAfterItsAmount) {
+    const Fish& turtle = BringIntoSight(SeaTurtle);
+    // The neighbours' catches stop, and their coins land.
+    Server().FallSilent(server::LinkKind::Game);
+    Wait(4);
+    const SoundPlays plays;
+    Receive(CommandType::GetWin, {.GunNum = MainUser().SeatID,
+                                  .GunType = Table().edition.numbering.Number(WeaponType::Normal),
+                                  .BetCoin = 1,
+                                  .FishNo = turtle.uuid,
+                                  .Credit = 10010,
+                                  .Win = 10});
+    Wait(0.2);
+    EXPECT_EQ(plays.Of(FishSound::Tidelord_CoinJump_a), 1) << "the catch";
+    Wait(1.6);
+    EXPECT_EQ(plays.Of(FishSound::Tidelord_CoinJump_a), 2) << "the coins, once the amount has shown";
+}
+
+TEST_F(TidelordTable, ThePlayersOwnActionsLeaveTheEnergyAtZero) {
+    Deal("giant-fish");
+    Play();
+    for (const char* kind : {"Move", "Fire", "Hit"}) {
+        SCOPED_TRACE(kind);
+        const std::vector<GunActionInfo> sent = Sent(kind);
+        ASSERT_FALSE(sent.empty());
+        for (const GunActionInfo& action : sent) EXPECT_EQ(action.Energy, 0);
+    }
+}
+
+// A king's catch text without an awakening is an award, under the king's ball but for the red and thunder dragons,
+// and with the banner of a special award when it asks for one. The dragons die of it too.
+TEST_F(TidelordTable, ADragonCaughtWithoutAnAwakeningTakesItsAwardAndDies) {
+    struct Catch {
+        int king;  // by its number here
+        const char* info;
+        bool hasBall;
+        bool hasBanner;
+    };
+    constexpr double kWin = 300;
+    int fishNo = 9300;
+    for (const Catch& each : {Catch{32, "", true, false}, {36, ";1", false, true}, {33, ";;1", false, true}}) {
+        SCOPED_TRACE(each.king);
+        ASSERT_NE(Script({.No = ++fishNo, .FishType = each.king, .PathType = 1, .SyncValue = 5, .TotalTime = 40}),
+                  nullptr);
+        Receive(CommandType::GetWin, {.GunNum = Table().MainPlayer->PlayerSeat,
+                                      .GunType = 1,
+                                      .BetCoin = 1,
+                                      .FishNo = fishNo,
+                                      .Credit = MainUser().CurCredit() + kWin,
+                                      .Win = kWin,
+                                      .Info = each.info});
+        Frame();
+        ASSERT_NE(Table().fishManager->FindFishNo(fishNo), nullptr);
+        EXPECT_TRUE(Table().fishManager->FindFishNo(fishNo)->isDead);
+        EXPECT_FALSE(Table().IsBossAnim);
+        Wait(2.6);
+        EXPECT_EQ(Table().MainPlayer->awardTrans->FindDescendant("AwardBall", false) != nullptr, each.hasBall);
+        EXPECT_EQ(IsShown("SpecialAward"), each.hasBanner);
+        EXPECT_EQ(Table().fishManager->FindFishNo(fishNo), nullptr);
+        Wait(8);
+    }
+}
+
+TEST_F(TidelordTable, ACrabOrJellyfishSwimsInWithoutABanner) {
+    const SoundPlays plays;
+    int fishNo = 9400;
+    for (const int type : {23, 28}) {
+        ASSERT_NE(Script({.No = ++fishNo, .FishType = type, .PathType = 1, .SyncValue = 1, .TotalTime = 40}), nullptr);
+        Wait(0.1);
+        EXPECT_FALSE(IsShown("CrabTip")) << type;
+    }
+    EXPECT_EQ(plays.Of(FishSound::Tidelord_Tip), 0);
 }
 
 TEST_F(TidelordTable, TheAutoButtonTurnsAutoOnAndOffWithoutAClick) {
@@ -227,6 +342,26 @@ TEST_F(TidelordTable, TheLockGunHasNoMultipleAndItsHitReportsTheNormalGun) {
     EXPECT_EQ(Sent("Hit").back().GunType, 1);
     EXPECT_EQ(Sent("Hit").back().BetCoin, Sent("Fire").back().BetCoin);
     ExpectCreditSettled();
+}
+
+TEST_F(TidelordTable, TakingUpTheLockGunSoundsTheSwitchWithoutARoar) {
+    const SoundPlays plays;
+    Tap("LockButton");
+    Frame();
+    EXPECT_EQ(plays.Of(FishSound::Tidelord_GunSwitch_On), 1);
+    EXPECT_EQ(plays.Of(FishSound::Tidelord_GunTiger), 0);
+}
+
+TEST_F(TidelordTable, APlainBulletFliesTenUnitsASecondAndBouncesOffTheTop) {
+    Table().fishManager->AllClearFish();
+    BulletManager& bullets = *Table().bulletManager;
+    bullets.Clear();
+    bullets.CreateBullet({.type = BulletType::Normal, .position = {0, 4.5f * kUnit}, .direction = {0, 1}});
+    bullets.Tick(0.02f);
+    EXPECT_NEAR(bullets.All().at(0).position.y, 4.7f * kUnit, 0.01);
+    bullets.Tick(0.05f);
+    EXPECT_NEAR(bullets.All().at(0).position.y, 5 * kUnit, 0.01) << "held on the edge";
+    EXPECT_LT(bullets.All().at(0).direction.y, 0);
 }
 
 TEST_F(TidelordTable, TheBetListOffersTheBetsWithinTheLimitsHighestFirstAndHoldsTheGunWhileOpen) {

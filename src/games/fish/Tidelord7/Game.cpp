@@ -54,6 +54,10 @@ GameDescriptor DescribeTidelord7() {
                                                        .showersFallToTheSeat = true,
                                                        .keepsSongForPlainScenes = true,
                                                        .spawnsRoomFish = false,
+                                                       .lockShotFlashes = true,
+                                                       .showsNeighboursLockIcon = true,
+                                                       .crabWeaponsShake = false,
+                                                       .whalesFountCoins = false,
                                                        .autoTargets = fish::FishTypes(King_IcePhoenix, PufferFish),
                                                        .install = Install});
     game.help.push_back(fish::FeaturesPage(Tr("fish.help.specials"), {{FishIcon(GeneralLobster), "fish.help.crit"},

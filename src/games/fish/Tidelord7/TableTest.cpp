@@ -9,6 +9,7 @@
 #include "devtools/drive/Sight.h"
 #include "engine/Scenes.h"
 #include "engine/Time.h"
+#include "engine/draw/Camera.h"
 #include "engine/draw/Canvas.h"
 #include "engine/motion/Particles.h"
 #include "engine/widgets/Image.h"
@@ -23,6 +24,7 @@
 #include "games/fish/seats/BetPlaneController.h"
 #include "games/fish/seats/SeatPanel.h"
 #include "games/fish/show/Props.h"
+#include "games/fish/stage/Background.h"
 #include "games/fish/weapons/WeaponController.h"
 
 namespace gh::fish {
@@ -99,6 +101,40 @@ TEST_F(Tidelord7Table, EachKingBringsItsSeaAndOnlyTheScenesWithACueChangeTheSong
     }
     EXPECT_EQ(bosses.size(), tidelord7::kStages.size() - 1) << "the first scene was the room's already";
     Table().onBossChange.Unsubscribe(Table());
+}
+
+// A sea plays its opening only when its own king's scene begins there, but the crocodile's sea, which comes in shut and
+// black, opens under any king, the fire dragon's too.
+TEST_F(Tidelord7Table, EachSeaOpensForItsOwnKingAndTheCrocodilesForAny) {
+    struct Case {
+        EFishType king;
+        const char* part;
+        bool opens;
+    };
+    constexpr Case kCases[] = {
+        {King_FireDragon, "Fade", true}, {King_RedDragon, "Fire", true},   {King_IcePhoenix, "Fire", false},
+        {King_Crocodile, "Fade", true},  {King_SpiderCrab, "Land", true},  {King_DragonTurtle, "Lair", false},
+        {King_Mermaid, "Black", false},  {King_AnglerFish, "Black", true}, {King_Phoenix, "Fire", false},
+        {King_Octopus, "Lair", true},
+    };
+    for (const Case& each : kCases) {
+        SCOPED_TRACE(EnumName(each.king));
+        const auto stage = std::ranges::find(tidelord7::kStages, each.king, &tidelord7::KingStage::king);
+        Dealer().ChangeStage({stage->king, stage->background});
+        Wait(4.5);
+        const Node* part = Table().backgroundManager->curBackgroundControl->GetNode().FindDescendant(each.part);
+        ASSERT_NE(part, nullptr);
+        const std::string_view name = each.part;
+        if (name == "Fade") {
+            EXPECT_EQ(!part->ActiveSelf(), each.opens) << "the black curtain lifts";
+        } else if (name == "Land") {
+            EXPECT_EQ(part->scale.x < 0.8f, each.opens) << "the island sinks away";
+        } else if (name == "Lair") {
+            EXPECT_EQ(part->alpha > 0.9f, each.opens) << "the lair fades in";
+        } else {
+            EXPECT_EQ(part->ActiveSelf(), each.opens);
+        }
+    }
 }
 
 // The kings that die with their award send it without a kind, "awakening;special", and the thunder dragon
@@ -580,6 +616,40 @@ TEST_F(Tidelord7Table, AKingFlashesAtEachHitButTheRockSkullOnceInItsFlash) {
     EXPECT_LT(redness(*skull), 0.05) << "the hit within the flash changed nothing";
 }
 
+// Another seat's lightning shows the kind of fish it holds by that seat's gun; whoever sits down there next finds it
+// gone.
+TEST_F(Tidelord7Table, ANeighboursLightningShowsTheFishItHoldsByItsSeat) {
+    const auto neighbour = std::ranges::find_if(
+        Table().Players, [](const Ref<PlayerController>& seat) { return seat->havePlayer && !seat->IsMain(); });
+    ASSERT_NE(neighbour, Table().Players.end());
+    PlayerController& seat = **neighbour;
+    const Node& frame = seat.GetNode().Child("LockFish");
+    ASSERT_NE(Script({.No = 9001, .FishType = ToInt(LionFish), .PathType = 1, .SyncValue = 5, .TotalTime = 40}),
+              nullptr);
+
+    Receive(CommandType::Fire, {.GunNum = seat.PlayerSeat, .GunType = 2, .BetCoin = 1, .FishNo = 9001, .Credit = 500});
+    Frame();
+    EXPECT_TRUE(frame.ActiveSelf());
+    EXPECT_EQ(frame.Child("LockFishIcon").Get<Image>().sprite, FindSprite(FishIcon(LionFish)));
+    EXPECT_FALSE(Table().MainPlayer->GetNode().Child("LockFish").ActiveSelf()) << "the player's own is not touched";
+
+    FishGameInfoGlobal::Get().QuitNumber.push_back(seat.PlayerSeat);
+    Frame();
+    EXPECT_FALSE(frame.ActiveSelf());
+    EXPECT_EQ(seat.weaponController->targetFishTypeIndex, None);
+}
+
+// The wheel writes its win as the seat's titles write theirs: "w " and the score.
+TEST_F(Tidelord7Table, TheWheelWritesItsWinAfterAW) {
+    Deal("wheel-keys-1");
+    Stake();
+    WaitUntil("the wheel", [] { return Table().MainPlayer->GetWeaponType() == WeaponType::Wheel; }, 60);
+    const double win = Table().ServerWin();
+    ASSERT_GT(win, 0);
+    EXPECT_EQ(Sight::TextOf(WaitFor("WheelWinText")), "w " + Score(win));
+    Settle();
+}
+
 // The bomb's badge counts its bursts; a text of more bursts than the crab has places for bursts at each place once.
 TEST_F(Tidelord7Table, ABombBurstsAsOftenAsItsTextSaysButAtMostSixTimes) {
     const std::pair<const char*, int> kBombs[] = {{"bomb-crab-1", 1}, {"bomb-crab-6", 6}, {"bomb-crab-9", 6}};
@@ -642,6 +712,68 @@ TEST_F(Tidelord7Table, TheLockMultipleWritesTheBetItMakes) {
         Tap("MultBetButton");
         Wait(0.1);
     }
+}
+
+// Each shot of the lock gun flashes on the target's marker, and each flash is gone a second later.
+TEST_F(Tidelord7Table, EachLockShotFlashesOnTheTargetForASecond) {
+    Tap("LockButton");
+    Dealer().Spawn(SeaTurtle, 0.45);
+    Dealer().SendScript();
+    Wait(3);
+    WeaponController& gun = *Table().MainPlayer->weaponController;
+    gun.currentWeapon->ChangeLockFish(SeaTurtle);
+    const std::size_t fired = Sent("Fire").size();
+    const auto flashes = [&gun] {
+        const Node* marker = gun.currentWeapon->GetNode().FindChild("Target");
+        return marker == nullptr ? 0 : std::ranges::count_if(marker->Children(), [](const Node* child) {
+            return child->name == "LockTargetAttack";
+        });
+    };
+
+    UserInterfaceInfo().Auto = true;
+    Wait(0.5);
+    UserInterfaceInfo().Auto = false;
+    const auto shots = static_cast<std::ptrdiff_t>(Sent("Fire").size() - fired);
+    EXPECT_GE(shots, 2);
+    EXPECT_EQ(flashes(), shots);
+    Wait(1.1);
+    EXPECT_EQ(flashes(), 0);
+}
+
+// The bomb and the hammer strike without shaking the sea.
+TEST_F(Tidelord7Table, TheCrabsWeaponsStrikeWithoutShakingTheSea) {
+    const std::pair<const char*, WeaponType> kWeapons[] = {{"bomb-crab-1", WeaponType::Bomb},
+                                                           {"hammer-crab", WeaponType::Hammer}};
+    for (const auto& [scenario, weapon] : kWeapons) {
+        SCOPED_TRACE(scenario);
+        Deal(scenario);
+        Stake();
+        WaitUntil("the weapon", [&] { return Table().MainPlayer->GetWeaponType() == weapon; }, 60);
+        bool shook = false;
+        WaitUntil(
+            "the weapon's end",
+            [&] {
+                shook = shook || Table().mainCamera->IsShaking();
+                return Table().MainPlayer->GetWeaponType() != weapon;
+            },
+            60);
+        EXPECT_FALSE(shook);
+        Settle();
+    }
+}
+
+// A caught whale flies to its seat and pays with its coin burst alone: no fountain of coins stands there.
+TEST_F(Tidelord7Table, ACaughtWhalePaysWithItsCoinBurstAlone) {
+    ASSERT_NE(Script({.No = 9001, .FishType = ToInt(KillerWhale), .PathType = 1, .SyncValue = 5, .TotalTime = 40}),
+              nullptr);
+    MainSeatCatches(9001, 500, "");
+    bool fountained = false;
+    for (double waited = 0; waited < 4.5; waited += 0.1) {
+        Wait(0.1);
+        fountained = fountained || !Sight::FindAll("KillerWhaleShow/Coins").empty();
+    }
+    EXPECT_FALSE(fountained);
+    EXPECT_EQ(Table().fishManager->FindFishNo(9001), nullptr) << "the show is over";
 }
 
 // The banner that tells of a crab coming slides in without a sound of its own.

@@ -23,8 +23,16 @@ void Install(Tidelord8_QvGM& game) {
 GameDescriptor DescribeTidelord8() {
     using namespace tidelord8;
     using fish::FishIcon;
-    GameDescriptor game = fish::DescribeFishGame(
-        {GameKind::Tidelord8}, {.autoTargets = fish::FishTypes(Activy_DanceLion, PufferFish), .install = Install});
+    // The lock multiple's button writes only the bet a lock shot makes, the crab's tip has no sound of its own, and a
+    // big win's coins fall towards their seat.
+    GameDescriptor game =
+        fish::DescribeFishGame({GameKind::Tidelord8}, {.writesLockMultiple = false,
+                                                       .tipSounds = false,
+                                                       .showersFallToTheSeat = true,
+                                                       .lockShotFlashes = true,
+                                                       .showsNeighboursLockIcon = true,
+                                                       .autoTargets = fish::FishTypes(Activy_DanceLion, PufferFish),
+                                                       .install = Install});
     game.help.push_back(
         fish::FeaturesPage(Tr("fish.help.specials"), {{FishIcon(Special_Vortex), "fish.help.vortex"},
                                                       {FishIcon(Special_LigntningChain), "fish.help.chain"},

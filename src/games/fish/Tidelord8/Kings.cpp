@@ -1,5 +1,6 @@
 #include "games/fish/Tidelord8/Kings.h"
 
+#include "games/fish/Tidelord8/History.h"
 #include "games/fish/awakening/AwakenKingAnimManager.h"
 #include "games/fish/history/FishRecord.h"
 #include "games/fish/sea/FishManager.h"
@@ -27,7 +28,7 @@ void InstallKings(fish::FishGame& game) {
     for (const fish::EFishType type : kKings) game.fishManager->AddKind(fish::KingKind(type));
     fish::BuddhaPalmControl::AddTo(*game.overlay, kPalmAt);
     fish::AwakenKingAnimManager::AddTo(*game.sea, {kKings.begin(), kKings.end()});
-    fish::AddFishHistory(*game.GetNode().Parent(), game.edition.numbering);
+    fish::AddFishHistory(*game.GetNode().Parent(), game.edition.numbering, HistoryStyle());
 }
 
 }  // namespace gh::tidelord8

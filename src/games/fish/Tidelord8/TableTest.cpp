@@ -1,15 +1,20 @@
 // Playing at the table: the guns, the seats, and what a server may get wrong.
 #include "base/Strings.h"
 #include "core/Stores.h"
+#include "core/audio/SysAudioHelper.h"
 #include "core/store/FishGameInfoGlobal.h"
 #include "core/text/LocalizationManager.h"
 #include "devtools/drive/Sight.h"
 #include "engine/Input.h"
 #include "engine/Scenes.h"
 #include "engine/Time.h"
+#include "engine/motion/Particles.h"
 #include "engine/motion/Tween.h"
+#include "engine/widgets/Image.h"
 #include "games/fish/FishGame.h"
 #include "games/fish/FishTableTest.h"
+#include "games/fish/Sounds.h"
+#include "games/fish/Tidelord8/History.h"
 #include "games/fish/awakening/AwakenKingAnimManager.h"
 #include "games/fish/dealer/FishDealer.h"
 #include "games/fish/history/FishRecord.h"
@@ -163,6 +168,77 @@ TEST_F(Tidelord8Table, TheLockGunChargesOneBetAndItsHitTheMultiple) {
     EXPECT_EQ(Sent("Hit").back().Energy, 3);
     EXPECT_EQ(Server().account().balance, 9997);
     ExpectCreditSettled();
+}
+
+TEST_F(Tidelord8Table, EachLockShotFlashesUnderTheMarkerForASecond) {
+    SitAt(1);
+    Tap("LockButton");
+    const Fish& whale = BringIntoSight(GoldenWhale);
+    const auto flashes = [] {
+        const Node& marker = Table().MainPlayer->weaponController->currentWeapon->GetNode().Child("Target");
+        return std::ranges::count_if(marker.ChildList(),
+                                     [](const auto& child) { return child->name == "LockTargetAttack"; });
+    };
+    Deal("lose");
+    Tap(whale.GetPosition());
+    Wait(0.5);
+    ASSERT_EQ(Sent("Fire").size(), 1u);
+    EXPECT_EQ(flashes(), 1);
+    Wait(0.6);
+    EXPECT_EQ(flashes(), 0);
+}
+
+TEST_F(Tidelord8Table, ANeighboursLightningShowsItsLockIconWithTheKindItStrikes) {
+    SitAt(1);
+    server::Player& neighbour = *Dealer().Neighbour();
+    neighbour.account.balance = 0;  // so that it doesn't shoot
+    Wait(1);
+    const int seat = neighbour.seat;
+    const Fish& whale = BringIntoSight(GoldenWhale);
+    const Node& frame = Table().Seat(seat).GetNode().Child("LockFish");
+    EXPECT_FALSE(frame.ActiveSelf());
+
+    Receive(CommandType::Fire, {.GunNum = seat, .GunType = 2, .BetCoin = 1, .FishNo = whale.uuid, .Credit = 100});
+    Frame();
+    EXPECT_EQ(Table().Seat(seat).GetWeaponType(), WeaponType::Lightning);
+    EXPECT_TRUE(frame.ActiveSelf());
+    EXPECT_EQ(frame.Child("LockFishIcon").Get<Image>().sprite, FindSprite(FishIcon(GoldenWhale)));
+    Receive(CommandType::Fire, {.GunNum = seat, .GunType = 2, .BetCoin = 1, .FishNo = 0, .Credit = 99});
+    Frame();
+    EXPECT_TRUE(frame.ActiveSelf()) << "the release keeps the kind";
+
+    Dealer().Unseat(neighbour);
+    Wait(0.2);
+    EXPECT_FALSE(frame.ActiveSelf());
+}
+
+// The lock gun's multiple button writes only the bet a lock shot makes, and steps 2, 3, ... up to the room's most.
+TEST_F(Tidelord8Table, TheLockMultipleWritesTheBetItMakes) {
+    SitAt(1);
+    FishGameInfoGlobal::Get().LevelMaxUnit = 3;
+    Tap("LockButton");
+    Wait(0.1);
+    const double bet = MainUser().TotalBet;
+    for (const int multiple : {2, 3, 2}) {
+        EXPECT_EQ(TextOf("MultBetText"), Score(bet * multiple)) << multiple;
+        Tap("MultBetButton");
+        Wait(0.1);
+    }
+}
+
+// The banner that tells of a crab or the jellyfish coming slides in without a sound of its own.
+TEST_F(Tidelord8Table, TheCrabsTipComesInSilence) {
+    SitAt(1);
+    GameAudio().StopSound(FishSound::Tidelord_Tip);
+    for (const EFishType type : {BoomCrab, JellyFish}) {
+        const int fishNo = 9001 + ToInt(type);
+        ASSERT_NE(Script({.No = fishNo, .FishType = ToInt(type), .PathType = 1, .SyncValue = 1, .TotalTime = 40}),
+                  nullptr);
+        Wait(0.1);
+        EXPECT_TRUE(Sight::Find("CrabTip")->ActiveInHierarchy()) << EnumName(type);
+        EXPECT_FALSE(GameAudio().IsSoundPlaying(FishSound::Tidelord_Tip)) << EnumName(type);
+        Wait(3);
+    }
 }
 
 TEST_F(Tidelord8Table, ASwitchOfBasicGunKeepsTheAimAndTellsIt) {
@@ -337,6 +413,68 @@ TEST_F(Tidelord8Table, TheHistoryOfAShowsCatchesAddsUpToItsWin) {
         ++rows;
     }
     EXPECT_GE(rows, 4);
+}
+
+// A big win's coins fall towards the seat: down for the seats along the bottom of the screen, up for those at the top,
+// whichever way the table is turned.
+TEST_F(Tidelord8Table, ABigWinsCoinsFallTowardsTheirSeat) {
+    SitAt(3);
+    for (const Ref<PlayerController>& seat : Table().Players) {
+        const Node& shower = seat->awardTrans->Child("Titles").Child("AwakenFrameBigWin").Child("Coins");
+        const bool isAtTheTop = seat->awardTrans->position.y > 0;
+        EXPECT_EQ(isAtTheTop, seat->PlayerSeat <= 2) << seat->PlayerSeat;
+        EXPECT_EQ(shower.Get<Particles>().style.gravity < 0, isAtTheTop) << seat->PlayerSeat;
+    }
+}
+
+// Worked from the history's own rules: plain shots are counted bare under their gun's mark and count every catch, a
+// crab's odds are 0, a jackpot shows its kind's picture, and only some kings' bonus rows carry a picture.
+TEST_F(Tidelord8Table, TheHistoryCountsShotsBareAndPicturesItsJackpotsAndSomeKingsBonus) {
+    SitAt(1);
+    const auto read = [](const std::string& result, int weapon, const std::string& jackpot = "") {
+        const HistoryRow row{
+            .result = result, .jptype = jackpot, .jpwin = "1500", .bet = "5", .weaponType = std::to_string(weapon)};
+        return ReadFishRecord(row, Table().edition.numbering, tidelord8::HistoryStyle()).steps.at(0);
+    };
+    for (const auto& [weapon, mark] : {std::pair{1, "Show_Cannon"}, {2, "Show_Lightning"}, {3, "Icon_Target"}}) {
+        SCOPED_TRACE(weapon);
+        Node& header = AddNode(Table().GetNode(), "Header", {}, {300, 80});
+        read("0;10;3,2,8_17,1,100", weapon).picture(header);
+        EXPECT_NE(header.FindChild(mark), nullptr);
+        ASSERT_NE(header.FindChild("Words"), nullptr);
+        EXPECT_EQ(Sight::TextOf(*header.FindChild("Words")), "10");
+        header.Destroy();
+    }
+
+    const HistoryStep shots = read("0;10;3,2,8_17,1,100_25,1,0_26,1,20", 1);
+    ASSERT_EQ(shots.lines.size(), 4u);
+    EXPECT_EQ(shots.lines[0].odds, "4");
+    EXPECT_EQ(shots.lines[1].odds, "100");
+    EXPECT_EQ(shots.lines[2].odds, "0") << "the bomb crab";
+    EXPECT_EQ(shots.lines[3].label.Str(), "x1") << "the rainbow crab";
+
+    struct Bonus {
+        WeaponType weapon;
+        std::string icon;
+    };
+    for (const Bonus& bonus : {Bonus{WeaponType::RedDragon, FishIcon(King_RedDragon)},
+                               {WeaponType::Phoenix, FishIcon(King_Phoenix)},
+                               {WeaponType::RockSkull, FishIcon(King_RockSkull)},
+                               {WeaponType::IcePhoenix, FishIcon(King_IcePhoenix)},
+                               {WeaponType::DragonBoat, FishIcon(Activy_DragonBoat)},
+                               {WeaponType::Mermaid, ""},
+                               {WeaponType::Wheel, ""}}) {
+        SCOPED_TRACE(EnumName(bonus.weapon));
+        const std::vector<HistoryLine> lines = read("2;3;11,1,90;800", ToInt(bonus.weapon)).lines;
+        ASSERT_EQ(lines.size(), 2u);
+        EXPECT_EQ(lines[1].icon, bonus.icon);
+        EXPECT_EQ(lines[1].win, 800);
+    }
+
+    const std::vector<HistoryLine> jackpot = read("2;3;11,1,90;0", ToInt(WeaponType::Wheel), "MAJOR").lines;
+    ASSERT_EQ(jackpot.size(), 2u) << "no bonus row for a bonus of 0";
+    EXPECT_EQ(jackpot[1].icon, "Sea_Jp_MAJOR");
+    EXPECT_EQ(jackpot[1].win, 1500);
 }
 
 // The kings that have no scene at this table swim, are caught and awaken as the game's own do, should one come here.

@@ -7,6 +7,7 @@
 #include "engine/motion/Tween.h"
 #include "engine/widgets/Text.h"
 #include "games/fish/FishGame.h"
+#include "games/fish/MusicMessage.h"
 #include "games/fish/awards/LabelRoom.h"
 #include "games/fish/seats/BetPlaneController.h"
 #include "games/fish/seats/FishUIManager.h"
@@ -51,6 +52,7 @@ Routine AwardCoinManager::Play(AwardText text) {
     co_await Seconds(hasText ? kAwardTextTime : 0);
 
     label.SetActive(false);
+    if (Game().edition.burstSoundsCoinJump) MusicMessage::CoinJump(1);
     coinCount_ = Random::Range(kFewestCoins, kMostCoins + 1);
     PlayCoinAnim = true;
     while (std::ssize(coins_) < coinCount_) {

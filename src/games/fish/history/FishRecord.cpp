@@ -65,7 +65,7 @@ public:
                 const bool isBare = style_.marksLockAsNormalGun || style_.countsBulletsBare;
                 step_.picture = PictureRow({WeaponPicture(looksNormal ? WeaponType::Normal : weapon_)},
                                            (isBare ? "" : "x") + parts_[1]);
-                AddKills(2);
+                AddKills(2, false, 0, true);
                 break;
             }
             case kBigFish: AddBigFish(); break;
@@ -131,13 +131,14 @@ private:
                                .win = parts_.Number(3)});
     }
 
-    void AddKills(int part, bool oneOfEach = false, int multiple = 0) {
+    // Plain shots count every fish they caught; a weapon leaves the rainbow crab and the jellyfish uncounted.
+    void AddKills(int part, bool oneOfEach = false, int multiple = 0, bool countsEvery = false) {
         for (const RecordText& kill : parts_.Entries(part, '_', ',')) {
             if (!kill.Has(2)) return;
             const EFishType type = FishOf(kill.Int(0));
             const auto index = static_cast<std::size_t>(type);
             const int odds = index < kNormalMagnification.size() ? kNormalMagnification[index] : 0;
-            const bool isCounted = type != EFishType::RainbowGunCrab && type != EFishType::JellyFish;
+            const bool isCounted = countsEvery || (type != EFishType::RainbowGunCrab && type != EFishType::JellyFish);
             HistoryLine line{.icon = FishIcon(type), .bet = bet_, .win = kill.Number(2), .winTimes = multiple};
             if (isCounted) line.label = "x" + (oneOfEach ? "1" : kill[1]);
             if (odds > 0 || (style_.showsZeroOdds && index < kNormalMagnification.size()))

@@ -29,6 +29,8 @@ TEST(FishRecord, ReadsEachKindOfWin) {
     EXPECT_THAT(LinesOf("2;3;11,1,90;25.5", 25),
                 ElementsAre("Fish_SeaTurtle x1 15 90 x3", "Fish_King_Octopus words 3 25.5"));
     EXPECT_THAT(LinesOf("2;1;30,1,40", 10), ElementsAre("Fish_JellyFish  20 40"));
+    EXPECT_THAT(LinesOf("0;2;26,1,40_30,1,40"), ElementsAre("Fish_RainbowGunCrab x1 20 40", "Fish_JellyFish x1 20 40"))
+        << "plain shots count every catch";
     EXPECT_THAT(LinesOf("3;2,,6"), ElementsAre("Fish_ClownFish x1 3 6"));
     EXPECT_THAT(LinesOf("1;0;5", 1, "MEGA"), ElementsAre("Icon_Trophy MEGA - 500")) << "no fish, but the jackpot";
     EXPECT_THAT(LinesOf("0;3;1,1,4_", 1, "GRAND"), ElementsAre("Fish_Gurnard x1 2 4")) << "no such jackpot";

@@ -79,7 +79,8 @@ private:
 // How fast a king that moves by its own animation plays it, when it is `lag` seconds behind the server.
 float AnimSync(double lag, bool timeIsUp, float normalTimeScale);
 
-// The kind, with the king's behaviour and art.
+// The kind, with the king's behaviour and art; and with the way an edition's king takes its catch.
 FishKind KingKind(EFishType type);
+FishKind KingKind(EFishType type, KingSheet sheet);
 
 }  // namespace gh::fish

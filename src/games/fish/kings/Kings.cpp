@@ -348,9 +348,13 @@ PathRes PathsOf(EFishType type) {
 }  // namespace
 
 FishKind KingKind(EFishType type) {
-    const auto build = [type](Node& node) {
+    return KingKind(type, SheetOf(type));
+}
+
+FishKind KingKind(EFishType type, KingSheet sheet) {
+    const auto build = [type, sheet](Node& node) {
         FishKing& king = AddKing(node, type);
-        king.sheet = SheetOf(type);
+        king.sheet = sheet;
         DressKing(king, type);
     };
     return {.type = type, .paths = PathsOf(type), .layer = kKingLayer, .build = build};

@@ -140,7 +140,7 @@ void FishManager::SpawnScript() {
         const Fish* fish = CreateFish(entry);
         if (fish == nullptr) {
             skipped_.insert(entry.No);
-        } else if (CrabRange(fish->type) || fish->type == EFishType::JellyFish) {
+        } else if (Game().edition.tipsWeaponFish && (CrabRange(fish->type) || fish->type == EFishType::JellyFish)) {
             Game().tipControl->OpenTip(fish->type);
         }
     }

@@ -25,7 +25,7 @@ private:
         MusicMessage::Dead(type);
         MoveToPlayer();
         co_await Seconds(0.5);
-        AddCoinShower(Stage(), AwardPos);
+        if (Game().edition.whalesFountCoins) AddCoinShower(Stage(), AwardPos);
         AwardPlayerCtrl->CoinEFX(win, Place(), updateCredit, AwardText::CountUp);
         co_await Seconds(3);
         MusicMessage::AddScore_GetWhale();

@@ -13,7 +13,7 @@ class Image;
 
 namespace gh::fish {
 
-// The picture of a scene's title. Four scenes share the first.
+// The picture of a scene's title. Six scenes share the first.
 std::string SceneTitleName(SceneType scene);
 
 // One background. Most only stand there.

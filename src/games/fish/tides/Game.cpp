@@ -1,6 +1,7 @@
 #include "games/fish/FishTable.h"
 #include "games/fish/awakening/AwakenKingAnimManager.h"
 #include "games/fish/history/FishRecord.h"
+#include "games/fish/kings/FishKing.h"
 #include "games/fish/sea/FishManager.h"
 #include "games/fish/sea/NormalFish.h"
 #include "games/fish/sea/WeaponFish.h"
@@ -14,6 +15,14 @@ namespace {
 
 using enum fish::EFishType;
 
+// Here the dragons may also be caught without an awakening: the fire dragon for an award under its ball, as the kings
+// on a path are, and the red dragon for its special award alone.
+fish::FishKind KingKindOf(fish::EFishType type) {
+    if (type == King_FireDragon) return fish::KingKind(type, {.freezes = true});
+    if (type == King_RedDragon) return fish::KingKind(type, {.hasAwardBall = false, .freezes = true});
+    return fish::KingKind(type);
+}
+
 void Install(fish::FishGame& game, GameKind kind) {
     fish::AddNormalFish(*game.fishManager);
     fish::AddGiantFish(*game.fishManager);
@@ -21,18 +30,21 @@ void Install(fish::FishGame& game, GameKind kind) {
     for (const Ref<fish::PlayerController>& seat : game.Players) fish::AwardTitleManager::AddTo(*seat);
     for (const fish::EFishType type : {KillerWhale, GoldenWhale}) game.fishManager->AddKind(fish::SpecialKind(type));
     const std::vector<fish::EFishType> kings = KingsOf(kind);
-    for (const fish::EFishType type : kings) game.fishManager->AddKind(fish::KingKind(type));
+    for (const fish::EFishType type : kings) game.fishManager->AddKind(KingKindOf(type));
     fish::AwakenKingAnimManager::AddTo(*game.sea, kings);
     fish::AddFishHistory(*game.GetNode().Parent(), game.edition.numbering, HistoryStyle());
 }
 
 }  // namespace
 
-// The lock gun's shots read as the normal gun's, the crabs' odds of 0 stand as they are, and only the two kings whose
-// awakening pays a bonus of its own show their picture on its row.
+// The lock gun's shots read as the normal gun's, the crabs' odds of 0 stand as they are, only the two kings whose
+// awakening pays a bonus of its own show their picture on its row, a jackpot shows its kind's picture, and the total's
+// bet is that of the shots.
 fish::FishHistoryStyle HistoryStyle() {
     return {.marksLockAsNormalGun = true,
             .showsZeroOdds = true,
+            .totalsTheShots = true,
+            .picturesJackpots = true,
             .bonusPictures = {fish::WeaponType::RedDragon, fish::WeaponType::Phoenix}};
 }
 
@@ -42,12 +54,17 @@ GameDescriptor DescribeEdition(GameKind kind) {
         fish::DescribeFishGame({kind}, {.numbering = Numbering(),
                                         .groups = Groups(),
                                         .hasLockMultiple = false,
+                                        .tipsWeaponFish = false,
                                         .lockHitGun = fish::WeaponType::Normal,
                                         .hasBetList = true,
                                         .hasTransition = true,
                                         .hasGiantCatchSound = false,
+                                        .burstSoundsCoinJump = true,
                                         .clicksAuto = false,
                                         .gunOffStopsAuto = false,
+                                        .sendsEnergy = false,
+                                        .bulletSpeed = 10,
+                                        .lockGunRoars = false,
                                         .backgrounds = BackgroundsOf(kind),
                                         .install = [kind](fish::FishGame& on) { Install(on, kind); }});
     game.help.push_back(fish::FeaturesPage(

@@ -1,6 +1,8 @@
 // The three guns that the player chooses from: normal, lock and lightning.
 #include "core/Stores.h"
 #include "engine/Input.h"
+#include "engine/Time.h"
+#include "engine/motion/Tween.h"
 #include "engine/widgets/Image.h"
 #include "games/fish/Effects.h"
 #include "games/fish/FishGame.h"
@@ -16,6 +18,9 @@ namespace {
 
 constexpr float kAimReportGap = 0.1f;
 constexpr float kFingerRadius = 12;
+constexpr double kTargetFlashTime = 1;
+constexpr Vec2 kTargetFlashSize{170, 170};
+constexpr Color kTargetFlashColor = Rgb(0xFF7A50);
 
 class BasicGun : public Weapon {
 public:
@@ -112,8 +117,9 @@ public:
     using BasicGun::BasicGun;
 
     void OnCreate() override {
-        marker_ = Hidden(AddImage(GetNode(), "Target", "Sea_Target")).GetNode();
-        KeepSpinning(marker_, 0.35f);
+        // The marker itself stays upright, so that what is shown under it does not turn with the picture.
+        marker_ = Hidden(AddNode(GetNode(), "Target"));
+        KeepSpinning(AddImage(*marker_, "TargetImage", "Sea_Target").GetNode(), 0.35f);
     }
 
     void ChangeLockFish(EFishType type) override {
@@ -161,6 +167,7 @@ protected:
     void Drop() { targetNo_.reset(); }
 
     std::optional<int> targetNo_;
+    Ref<Node> marker_;
 
 private:
     void Lock(const Fish& fish) {
@@ -180,8 +187,6 @@ private:
         Lock(*touched);
         marker_->SetActive(false);
     }
-
-    Ref<Node> marker_;
 };
 
 // Fires bullets that home. The shot costs one total bet; its hit reports the multiple.
@@ -189,7 +194,9 @@ class LockGun : public SeekingGun {
 public:
     using SeekingGun::SeekingGun;
 
-    void OnEnable() override { MusicMessage::Gun_Tiger(); }
+    void OnEnable() override {
+        if (Game().edition.lockGunRoars) MusicMessage::Gun_Tiger();
+    }
 
     void InputCommond() override {
         if (FollowTarget()) MusicMessage::Gun_LockTarget();
@@ -198,6 +205,7 @@ public:
         const Fish* fish = TargetOrNext();
         if (fish == nullptr) return;
         Shoot(fish->uuid, Game().edition.hasLockMultiple ? Game().mBetPlaneController->MultBetIndex : 1);
+        if (Game().edition.lockShotFlashes) FlashTarget();
         Game().aIFishingManager->AutoShootCountting();
         MusicMessage::Gun_Shoot();
         Fire(fish->uuid);
@@ -217,6 +225,17 @@ private:
                                             .mult = multiple,
                                             .targetNo = fishNo});
         GunCtrl.PlayShoot();
+    }
+
+    // Each shot flashes under the marker, at a turn of its own, for a second.
+    void FlashTarget() const {
+        Node& flash =
+            AddLight(*marker_, "LockTargetAttack", "Sea_Spark", kTargetFlashSize, kTargetFlashColor).GetNode();
+        flash.rotation.z = static_cast<float>(Random::Range(0, 360));
+        flash.SetScale(0.6f);
+        Tweens::Scale(flash, 1.2f, kTargetFlashTime).SetEase(Ease::OutQuad);
+        Tweens::Fade(flash, 0, kTargetFlashTime).SetEase(Ease::InQuad);
+        flash.DestroyAfter(kTargetFlashTime);
     }
 };
 
@@ -247,7 +266,12 @@ public:
     void ReciveInfo(const SeatAction& action) override {
         if (!Replay(action)) return;
         targetNo_ = action.FishNo;
-        if (action.FishNo == 0) Drop();
+        if (action.FishNo == 0) return Drop();
+        const Fish* fish = Game().fishManager->FindFishNo(action.FishNo);
+        if (fish != nullptr && Game().edition.showsNeighboursLockIcon) {
+            GunCtrl.targetFishTypeIndex = fish->type;
+            GunCtrl.ChangeLockFishImage(fish->type);
+        }
     }
 
     void Tick(float dt) override {

@@ -10,7 +10,7 @@
 namespace gh::fish {
 namespace {
 
-constexpr float kSpeed = 25 * kUnit;
+constexpr float kLockSpeed = 25 * kUnit;
 constexpr float kFreeSpeed = 15 * kUnit, kFreeStartSpeed = 4 * kUnit, kFreeStartTime = 1.2f;
 constexpr float kRadius = 14;
 constexpr float kLockReach = 1.5f * kUnit, kFreeReach = 1.6f * kUnit;
@@ -55,7 +55,7 @@ bool Home(Bullet& bullet, const Fish& fish, float distance, float reach) {
 }
 
 void FlyStraight(Bullet& bullet, float dt) {
-    MoveAndBounce(bullet.position, bullet.direction, kSpeed * dt);
+    MoveAndBounce(bullet.position, bullet.direction, Game().edition.bulletSpeed * kUnit * dt);
     for (Fish* fish : TouchedBy(bullet)) {
         if (!fish->isDead && fish->canAttackTarget) return Strike(bullet, *fish);
     }
@@ -64,7 +64,7 @@ void FlyStraight(Bullet& bullet, float dt) {
 void FlyLocked(Bullet& bullet, float dt) {
     Fish* fish = Game().fishManager->FindFishNo(bullet.targetNo);
     bullet.isDestroy = fish == nullptr || fish->isDead;
-    if (bullet.isDestroy || !Home(bullet, *fish, kSpeed * dt, kLockReach)) return;
+    if (bullet.isDestroy || !Home(bullet, *fish, kLockSpeed * dt, kLockReach)) return;
     if (fish->canAttackTarget) Strike(bullet, *fish);
 }
 

@@ -123,7 +123,7 @@ private:
         Node& flare = AddLight(beam, "Flare", "Sea_Spark", {420, 420}, kWhite, {0, -kBeam.y / 2}).GetNode();
         KeepSpinning(flare, 1);
         beam.Add<Animator>(Clip("Beam", kBeamTime).Blink(14, 0.7f).During(kBeamTime - 0.4, kBeamTime).FadeOut());
-        CameraControl::ShakeCamera(kBeamTime, 0.08f, 30);
+        Shake(kBeamTime, 0.08f, 30);
         MusicMessage::CrabRainbowGun_Shoot();
         SendFire(bet);
         Strike(beam.Add<ColliderAreaCheck>(kBeam), type);
@@ -165,7 +165,7 @@ private:
         Strike(cannon->Add<ColliderAreaCheck>(kBlast), WeaponType::DrillBomb);
         MusicMessage::CrabDrill_Bomb();
         Explode(GetNode(), cannon->position.XY(), kBlast.x, Rgb(0x6CD4FF));
-        CameraControl::ShakeCamera(0.6f, 0.25f, 24);
+        Shake(0.6f, 0.25f);
         cannon->SetActive(false);
         co_await Seconds(kBurstTime);
         co_await Settle(2, 1);

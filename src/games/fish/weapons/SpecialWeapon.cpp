@@ -44,6 +44,10 @@ void SpecialWeapon::Strike(const ColliderAreaCheck& area, WeaponType as) const {
     if (seat.IsMain()) GameInfoManager::SendHitFishsAction(as, area.CheckFishInArea(), bet);
 }
 
+void SpecialWeapon::Shake(float duration, float strength, int vibrato) {
+    if (Game().edition.crabWeaponsShake) CameraControl::ShakeCamera(duration, strength, vibrato);
+}
+
 Routine SpecialWeapon::Settle(double titleTime, double pause) {
     const auto win = [this] { return Panel().GetAccumulateScore(seat.PlayerSeat); };
     Titles().SpecialWeaponTitleOpenWinText(true, win());
@@ -90,7 +94,7 @@ private:
         MusicMessage::CrabHammer_Wave();
         effect.Destroy();
         Explode(GetNode(), {}, kArea.y, Rgb(0x7CFFD0));
-        CameraControl::ShakeCamera(0.7f, 0.3f, 24);
+        Shake(0.7f, 0.3f);
         Strike(area, type);
         co_await Seconds(kPause);
         co_await Settle(3, 0.2);
@@ -169,7 +173,7 @@ private:
         Strike(area, type);
         tip.Destroy();
         Explode(GetNode(), place, kArea.x);
-        CameraControl::ShakeCamera(0.4f, 0.15f, 24);
+        Shake(0.4f, 0.15f);
         MusicMessage::CrabBomb_Ex();
     }
 

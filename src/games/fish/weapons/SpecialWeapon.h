@@ -27,6 +27,8 @@ protected:
     void ShowAccumulateFrame(bool shown);
     // One hit for each fish in the area.
     void Strike(const ColliderAreaCheck& area, WeaponType as) const;
+    // With an edition whose crab weapons shake the sea; `strength` is in world units.
+    static void Shake(float duration, float strength, int vibrato = 24);
     // Shows the accumulated win, after `titleTime` sends its coins, and after `pause` adds it to the credit.
     Routine Settle(double titleTime, double pause);
 

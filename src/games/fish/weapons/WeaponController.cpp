@@ -88,6 +88,8 @@ bool WeaponController::ChangeWeapon(WeaponType type, double bet, Fish* from, con
     if (type == WeaponType::None) {
         // The seat is left: nothing it waited for comes.
         for (PendingGrant& grant : std::exchange(grants_, {})) grant.armed(false);
+        targetFishTypeIndex = EFishType::None;
+        lockIcon_->GetNode().Parent()->SetActive(false);
     }
     if (weapon == nullptr) return true;
     node.SetActive(true);
@@ -172,6 +174,15 @@ void WeaponController::ShowLockIcon() {
     const bool hasOdds = withOdds != nullptr && withOdds(locked);
     lockOdds_->SetActive(hasOdds);
     if (hasOdds) lockOdds_->SetText("× " + LockMagnification(locked));
+}
+
+void WeaponController::ChangeLockFishImage(EFishType type) {
+    const bool isShown = Game().edition.groups.lock(type);
+    lockIcon_->GetNode().Parent()->SetActive(isShown);
+    if (!isShown) return LogWarning("無此{} 鎖定", type);
+    lockIcon_->sprite = TryFindSprite(FishIcon(type));
+    lockIcon_->GetNode().color = kWhite;
+    lockOdds_->SetActive(false);
 }
 
 Vec2 WeaponController::Muzzle() const {

@@ -85,6 +85,8 @@ public:
     void Send(GunAction action) const;
     void ShowBarrel(bool shown);
     void PlayShoot();
+    // Shows the lock icon with this kind, or hides it for a kind that can't be locked.
+    void ChangeLockFishImage(EFishType type);
 
     void OnCreate() override;
 
