@@ -131,9 +131,12 @@ HistoryRound ReadRecord(const HistoryRow& row) {
     HistoryRound round;
     const RecordText won = parts.Cut(kSeriesWon, '_');
     if (won.Has(0)) {
+        const int multiplier = won.Int(0) - FreeGameX3 + 3;
         spin.lines.push_back({.icon = "SeriesMark",
-                              .label = Tr("wingdancer.series_won", won.Int(0) - FreeGameX3 + 3),
+                              .label = Tr("wingdancer.series_won", multiplier),
                               .win = won.Has(1) ? won.Number(1) : 0});
+        // The round that wins a series is remembered by the series' picture, in place of its cells.
+        spin.picture = PictureRow({"SeriesMark"}, fmt::format("X{}", multiplier));
     }
     if (const RecordText series = parts.Cut(kSeries, '_'); series.Has(2)) {
         round.note = fmt::format("( {} - {} )", series.Int(0) + 1, series.Int(1) + 1);

@@ -20,6 +20,8 @@ TEST(WingdancerHistory, ASeriesRoundCountsFromOneAndShowsItsMultiplierUnlessItWi
     const HistoryRound winning = Read("142_0", "3_1_3");
     EXPECT_TRUE(winning.marks.empty());
     EXPECT_EQ(winning.steps.at(0).lines.size(), 1u);
+    EXPECT_TRUE(winning.steps.at(0).picture) << "the series' picture in place of the cells";
+    EXPECT_FALSE(round.steps.at(0).picture);
     EXPECT_TRUE(Read("", "").note.empty());
 }
 
