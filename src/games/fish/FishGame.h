@@ -82,6 +82,8 @@ struct Edition {
     float bulletSpeed = 25;
     // Taking up the lock gun sounds its roar besides the gun switch.
     bool lockGunRoars = true;
+    // The kings whose awakening dims the sea behind its show; empty for all of them.
+    std::vector<EFishType> dimmingAwakenings{};
     // The seas whose art the edition carries; empty for all of them. Another leaves the sea without a floor.
     std::vector<BackgroundType> backgrounds{};
     // The kinds that auto fishing offers, in the order in which it prefers them; none for a game without it.

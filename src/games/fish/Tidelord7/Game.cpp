@@ -17,14 +17,21 @@ using enum fish::EFishType;
 
 constexpr std::array kSpecialFish{KillerWhale,     GoldenWhale,    GaintClownFish, GaintWingdancerFish,
                                   GaintPufferFish, GeneralLobster, CritKingSquid};
+// The kings whose scenes have an awakening to show. The others' awakenings end as they are handed over.
+constexpr std::array kAwakenings{King_FireDragon, King_RedDragon, King_RockSkull,
+                                 King_Vampire,    King_GhostShip, King_IcePhoenix};
 
 void Install(fish::FishGame& game) {
     fish::AddNormalFish(*game.fishManager);
     fish::AddWeaponFish(*game.fishManager);
     for (const Ref<fish::PlayerController>& seat : game.Players) fish::AwardTitleManager::AddTo(*seat);
     for (const fish::EFishType type : kSpecialFish) game.fishManager->AddKind(fish::SpecialKind(type));
-    for (const fish::EFishType type : kKings) game.fishManager->AddKind(fish::KingKind(type));
-    fish::AwakenKingAnimManager::AddTo(*game.sea, {kKings.begin(), kKings.end()});
+    for (const fish::EFishType type : kKings) {
+        fish::KingSheet sheet = fish::KingSheetOf(type);
+        sheet.awakensWithoutText = false;  // a catch that brings no awakening has none
+        game.fishManager->AddKind(fish::KingKind(type, sheet));
+    }
+    fish::AwakenKingAnimManager::AddTo(*game.sea, {kAwakenings.begin(), kAwakenings.end()});
     fish::AddFishHistory(*game.GetNode().Parent(), game.edition.numbering, HistoryStyle());
 }
 
@@ -58,6 +65,7 @@ GameDescriptor DescribeTidelord7() {
                                                        .showsNeighboursLockIcon = true,
                                                        .crabWeaponsShake = false,
                                                        .whalesFountCoins = false,
+                                                       .dimmingAwakenings = {King_GhostShip, King_IcePhoenix},
                                                        .autoTargets = fish::FishTypes(King_IcePhoenix, PufferFish),
                                                        .install = Install});
     game.help.push_back(fish::FeaturesPage(Tr("fish.help.specials"), {{FishIcon(GeneralLobster), "fish.help.crit"},

@@ -40,6 +40,8 @@ void AwakenKingAnimCtrl::StartAction() const {
 }
 
 void AwakenKingAnimCtrl::DimTheSea(float alpha) {
+    const std::vector<EFishType>& dimming = Game().edition.dimmingAwakenings;
+    if (!dimming.empty() && std::ranges::find(dimming, awakening.kingType) == dimming.end()) return;
     Tweens::Fade(*BMask, alpha, 1.2);
 }
 

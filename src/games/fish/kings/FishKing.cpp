@@ -49,7 +49,8 @@ void FishKing::Hit() {
 
 FishKing::CatchText FishKing::ReadCatch(const std::string& info) const {
     const std::string awakening = FieldOf(info, ';', 1);
-    const bool awakens = info.starts_with('2') && !(awakening.empty() && sheet.hasAwardBall);
+    const bool awakens =
+        info.starts_with('2') && !(awakening.empty() && (sheet.hasAwardBall || !sheet.awakensWithoutText));
     return {awakening, FieldOf(info, ';', 2), awakens};
 }
 
