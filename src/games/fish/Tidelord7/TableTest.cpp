@@ -209,7 +209,8 @@ TEST_F(Tidelord7Table, OnlyTheBossScenesKingsShowTheirAwakeningAndOnlySomeDimThe
 }
 
 // A king that is told to awaken without an awakening dies as its award would have it, but with nothing to hand over:
-// no award ball, no show and no SFOk, only the special award's banner when the text has one.
+// no award ball, no show and no SFOk, only the special award's banner when the text has one, which pops up where the
+// king's node stands.
 TEST_F(Tidelord7Table, AKingToldToAwakenWithoutAnAwakeningDiesWithItsSpecialAwardAlone) {
     constexpr double kAwardAt = 2.5, kMargin = 0.1;
     const Node& seat = *Table().MainPlayer->awardTrans;
@@ -222,11 +223,18 @@ TEST_F(Tidelord7Table, AKingToldToAwakenWithoutAnAwakeningDiesWithItsSpecialAwar
         Frame();
         const double caughtAt = Time::Now();
         Wait(kAwardAt - kMargin);
-        EXPECT_NE(Table().fishManager->FindFishNo(fishNo), nullptr) << "it dies as a caught king does";
+        const Fish* king = Table().fishManager->FindFishNo(fishNo);
+        ASSERT_NE(king, nullptr) << "it dies as a caught king does";
         EXPECT_FALSE(Table().IsBossAnim);
+        // Both as they stand while it shakes.
+        const Vec2 node = king->GetNode().WorldPosition().XY(), aim = king->GetPosition();
         Wait(caughtAt + kAwardAt + kMargin - Time::Now());
         EXPECT_EQ(Table().fishManager->FindFishNo(fishNo), nullptr);
         EXPECT_EQ(IsShown("SpecialAward"), hasBanner);
+        if (hasBanner) {
+            const Vec2 banner = Sight::Find("SpecialAward")->WorldPosition().XY();
+            EXPECT_LT((banner - node).Length(), (banner - aim).Length() / 4) << "at its node, not its aim point";
+        }
         EXPECT_EQ(seat.FindDescendant("AwardBall", false), nullptr);
         EXPECT_TRUE(Scenes::Find<AwakenKingAnimManager>()->IsEnd());
         EXPECT_FALSE(Table().IsBossAnim);

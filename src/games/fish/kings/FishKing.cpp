@@ -101,7 +101,9 @@ Routine FishKing::PlayCatch() {
 
     AwardTypeCheck();
     if (catch_.awakens) HandOver();
-    if (!catch_.specialAward.empty()) Game().SpecialAwardCtrl(AwardPos, GetPosition());
+    if (!catch_.specialAward.empty()) {
+        Game().SpecialAwardCtrl(AwardPos, sheet.bannerAtNode ? GetNode().WorldPosition().XY() : GetPosition());
+    }
     FishEnd();
 }
 
