@@ -29,7 +29,7 @@ void Install(fish::FishGame& game) {
     for (const fish::EFishType type : kKings) {
         fish::KingSheet sheet = fish::KingSheetOf(type);
         sheet.awakensWithoutText = false;  // a catch that brings no awakening has none
-        sheet.bannerAtNode = true;
+        sheet.awardsFromNode = true;
         game.fishManager->AddKind(fish::KingKind(type, sheet));
     }
     fish::AwakenKingAnimManager::AddTo(*game.sea, {kAwakenings.begin(), kAwakenings.end()});

@@ -243,6 +243,28 @@ TEST_F(Tidelord7Table, AKingToldToAwakenWithoutAnAwakeningDiesWithItsSpecialAwar
     }
 }
 
+// A star award on a king that lives on sends its coins from where the king's node stands, as the special award's
+// banner does: for the dragons, whose nodes stay in the middle of the sea, that is the middle.
+TEST_F(Tidelord7Table, AStarAwardsCoinsStartWhereTheKingsNodeStands) {
+    constexpr int kFishNo = 9195;
+    constexpr double kStarWin = 77;
+    CatchKing(kFishNo, King_FireDragon, kStarWin, "3");
+    if (HasFatalFailure()) return;
+    Frame();
+    const Fish* king = Table().fishManager->FindFishNo(kFishNo);
+    ASSERT_NE(king, nullptr) << "it swims on";
+    const Vec2 node = king->GetNode().WorldPosition().XY(), aim = king->GetPosition();
+    ASSERT_GT((node - aim).Length(), 100) << "its aim point is elsewhere";
+    const AwardCoinManager* star = nullptr;
+    for (const auto& burst : Table().CoinEFX->GetNode().FindChild("Bursts")->ChildList()) {
+        if (burst->ActiveInHierarchy() && burst->Get<AwardCoinManager>().win == kStarWin) {
+            star = &burst->Get<AwardCoinManager>();
+        }
+    }
+    ASSERT_NE(star, nullptr);
+    EXPECT_LT((star->GetNode().position.XY() - node).Length(), 1);
+}
+
 // A king that dies with its award shows it 2.5 s after the catch, as the ball that flies to the seat, and the special
 // award's banner with it when the text has one; the king is gone at the same moment.
 TEST_F(Tidelord7Table, AKingsAwardBallAndBannerComeTwoAndAHalfSecondsAfterItsCatch) {

@@ -74,7 +74,7 @@ void FishKing::Dead(PlayerController& AwardPlayer, double caughtWin, double caug
 }
 
 void FishKing::OnStarAward(PlayerController& seat, double starWin, const std::string&) {
-    StartRoutine(AwardStar(*this, seat, starWin));
+    StartRoutine(AwardStar(*this, seat, starWin, sheet.awardsFromNode));
 }
 
 void FishKing::OnCaught() {
@@ -102,7 +102,7 @@ Routine FishKing::PlayCatch() {
     AwardTypeCheck();
     if (catch_.awakens) HandOver();
     if (!catch_.specialAward.empty()) {
-        Game().SpecialAwardCtrl(AwardPos, sheet.bannerAtNode ? GetNode().WorldPosition().XY() : GetPosition());
+        Game().SpecialAwardCtrl(AwardPos, sheet.awardsFromNode ? GetNode().WorldPosition().XY() : GetPosition());
     }
     FishEnd();
 }

@@ -35,8 +35,9 @@ struct KingSheet {
     // A "2" with no awakening still hands over, and the awakening's ending alone runs; otherwise the king dies with
     // no award but its special one.
     bool awakensWithoutText = true;
-    // The special award's banner pops up where the king's node stands, rather than at its first aim point in sight.
-    bool bannerAtNode = false;
+    // The special award's banner and a star award's coins start where the king's node stands, rather than at its
+    // first aim point in sight.
+    bool awardsFromNode = false;
 };
 
 class FishKing : public Fish {
