@@ -55,20 +55,20 @@ fish::FishHistoryStyle HistoryStyle() {
 GameDescriptor DescribeTidelord7() {
     using namespace tidelord7;
     using fish::FishIcon;
-    GameDescriptor game =
-        fish::DescribeFishGame({GameKind::Tidelord7}, {.numbering = Numbering(),
-                                                       .writesLockMultiple = false,
-                                                       .tipSounds = false,
-                                                       .showersFallToTheSeat = true,
-                                                       .keepsSongForPlainScenes = true,
-                                                       .spawnsRoomFish = false,
-                                                       .lockShotFlashes = true,
-                                                       .showsNeighboursLockIcon = true,
-                                                       .crabWeaponsShake = false,
-                                                       .whalesFountCoins = false,
-                                                       .dimmingAwakenings = {King_GhostShip, King_IcePhoenix},
-                                                       .autoTargets = fish::FishTypes(King_IcePhoenix, PufferFish),
-                                                       .install = Install});
+    GameDescriptor game = fish::DescribeFishGame(
+        {GameKind::Tidelord7}, {.numbering = Numbering(),
+                                .writesLockMultiple = false,
+                                .tipSounds = false,
+                                .showersFallToTheSeat = true,
+                                .keepsSongForPlainScenes = true,
+                                .spawnsRoomFish = false,
+                                .lockShotFlashes = true,
+                                .showsNeighboursLockIcon = true,
+                                .crabWeaponsShake = false,
+                                .whalesFountCoins = false,
+                                .dimmingAwakenings = {King_RockSkull, King_GhostShip, King_IcePhoenix},
+                                .autoTargets = fish::FishTypes(King_IcePhoenix, PufferFish),
+                                .install = Install});
     game.help.push_back(fish::FeaturesPage(Tr("fish.help.specials"), {{FishIcon(GeneralLobster), "fish.help.crit"},
                                                                       {FishIcon(King_RedDragon), "fish.help.kings"}}));
     return game;

@@ -167,8 +167,8 @@ TEST_F(Tidelord7Table, TheKingsThatDieWithTheirAwardReadTheirTextsAwakenAndEndOn
 }
 
 // Only the scenes of the fire dragon, the red dragon, the rock skull, the vampire, the ghost ship and the ice phoenix
-// have an awakening to show, and of those only the ghost ship's and the ice phoenix's dim the sea behind it. The other
-// kings' awakenings end as they are handed over: the server is told, and the song plays on.
+// have an awakening to show, and of those only the rock skull's, the ghost ship's and the ice phoenix's dim the sea
+// behind it. The other kings' awakenings end as they are handed over: the server is told, and the song plays on.
 TEST_F(Tidelord7Table, OnlyTheBossScenesKingsShowTheirAwakeningAndOnlySomeDimTheSea) {
     struct Case {
         EFishType king;
