@@ -66,7 +66,7 @@ GameDescriptor DescribeTidelord7() {
                                 .showsNeighboursLockIcon = true,
                                 .crabWeaponsShake = false,
                                 .whalesFountCoins = false,
-                                .dimmingAwakenings = {King_RockSkull, King_GhostShip, King_IcePhoenix},
+                                .dimmingAwakenings = std::vector{King_RockSkull, King_GhostShip, King_IcePhoenix},
                                 .autoTargets = fish::FishTypes(King_IcePhoenix, PufferFish),
                                 .install = Install});
     game.help.push_back(fish::FeaturesPage(Tr("fish.help.specials"), {{FishIcon(GeneralLobster), "fish.help.crit"},
