@@ -82,6 +82,11 @@ struct Edition {
     float bulletSpeed = 25;
     // Taking up the lock gun sounds its roar besides the gun switch.
     bool lockGunRoars = true;
+    // The kings whose awakening dims the sea behind its show; none given, all of them.
+    std::optional<std::vector<EFishType>> dimmingAwakenings{};
+    // An awakening keeps the win so far that the server answers its attacks with, writes it on the seat's title, and
+    // closes on it; otherwise it closes on the seat's power-up score.
+    bool awakeningsFollowTheServersWin = false;
     // The seas whose art the edition carries; empty for all of them. Another leaves the sea without a floor.
     std::vector<BackgroundType> backgrounds{};
     // The kinds that auto fishing offers, in the order in which it prefers them; none for a game without it.
