@@ -39,6 +39,7 @@ void State_ArtReset::Start() {
 
 void State_ArtReset::Update(float) {
     gameEnd_.Update();
+    game_.OnWaitFrame();
     if (Room().isWait || Room().state != GameStateCode::SetBetTime || game_.HoldsBetTime()) return;
     game_.ShowHistory(Room().mHistroyInfo);
     game_.Status->TipPlaneClosse();

@@ -132,6 +132,8 @@ public:
     // Puts the last round's show away.
     virtual void ResetArt() = 0;
     virtual void ShowHistory(const std::vector<HistoryInfo>& recent) = 0;
+    // Each frame while the next bet time is awaited.
+    virtual void OnWaitFrame() {}
     // Each frame that bet time could begin in; true holds it back a frame.
     virtual bool HoldsBetTime() { return false; }
     virtual void OnBetTime() {}

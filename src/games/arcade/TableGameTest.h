@@ -97,7 +97,8 @@ protected:
         Server().account().balance = 3.5;
         Sit();
         Deal("lose");
-        for (int tap = 0; tap < 3; ++tap) Tap("Bet4");
+        // Whatever unit the deck opens on.
+        while (MainUser().TotalBet < 3) Tap("Bet4");
         ASSERT_EQ(MainUser().TotalBet, 3);
         PlayTo<State_RelutCalculation>();
         PlayTo<State_BetTime>();

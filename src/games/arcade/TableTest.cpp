@@ -85,6 +85,18 @@ TEST(HistoryStrip, EndAlignedEntriesEndAtTheNinthSlot) {
     EXPECT_TRUE(EndAligned(BetPlaneVersion::Vertical, 0).empty());
 }
 
+// Each entry takes the next of twelve cells from the first, special or not.
+TEST(HistoryStrip, CellsHoldOneEntryEachFromTheFirst) {
+    const std::vector<Vec2> twelve = InCells(BetPlaneVersion::Vertical, 12, 12);
+    ASSERT_EQ(twelve.size(), 12u);
+    for (std::size_t cell = 1; cell < twelve.size(); ++cell) {
+        EXPECT_NEAR(twelve[cell - 1].y - twelve[cell].y, 840.f / 13, 0.01f);
+    }
+    const std::vector<Vec2> three = InCells(BetPlaneVersion::Vertical, 12, 3);
+    EXPECT_EQ(three, std::vector(twelve.begin(), twelve.begin() + 3));
+    EXPECT_EQ(InCells(BetPlaneVersion::Horizontal, 12, 14).size(), 12u);
+}
+
 TEST(RoomAndSeat, IsPaddedAsCabinetsShowIt) {
     EXPECT_EQ(RoomAndSeatText(7, 3), "07_03");
     EXPECT_EQ(RoomAndSeatText(42, 12), "042_12");

@@ -1,5 +1,9 @@
 #include "core/Stores.h"
 #include "core/SysManager.h"
+#include "core/ui/Look.h"
+#include "core/ui/MoneyController.h"
+#include "engine/Time.h"
+#include "engine/widgets/Text.h"
 #include "games/arcade/ApeRegent2/ArtSource.h"
 #include "games/arcade/ApeRegent2/History.h"
 #include "games/arcade/ApeRegent2/Manager.h"
@@ -8,6 +12,7 @@
 #include "games/arcade/TableGameTest.h"
 #include "net/protocol/GameData.h"
 #include "tests/support/ExpectedErrors.h"
+#include "tests/support/SoundPlays.h"
 
 namespace gh::ape_regent2 {
 namespace {
@@ -82,8 +87,14 @@ TEST_F(ApeRegent2Test, TheLinkedBonusRollsItsDigitsAndTheMidasShowsItsMultiplier
     Deal("linked-bonus");
     Stake();
     PlayTo<State_ScoardBoard>();
-    PlayFor(4);
-    EXPECT_EQ(game().mScoreBoardController->LotteryText(), fmt::format("{:05}", static_cast<int>(Round().Bonus)));
+    PlayFor(3.7f);
+    const std::string rolled = game().mScoreBoardController->LotteryText();
+    EXPECT_EQ(rolled.size(), std::size_t{5}) << "five digits roll, from 10000";
+    EXPECT_GE(std::stoi(rolled), 10000);
+    PlayFor(0.3f);
+    // The bonus stands in its own colours, without the leading zeros.
+    EXPECT_EQ(game().mScoreBoardController->LotteryText(), fmt::format("{}", static_cast<int>(Round().Bonus)));
+    EXPECT_NE(WaitFor("LotteryDigit4").Get<Text>().style.color, look::kGoldValue.color);
     PlayOut();
 
     Deal("midas-x4");
@@ -176,8 +187,33 @@ TEST(ApeRegent2Record, FoldsTheLowerLampsOntoTheirFieldsAndPaysTheMultiplier) {
                                            .odds = "40,20,11,7,8,12,7,4,25,13,8,4",
                                            .bonusWin = "16"});
     EXPECT_EQ(bonus.steps.at(0).lines.at(11).win, 8);
-    EXPECT_EQ(bonus.steps.at(0).lines.back().win, 16);
+    EXPECT_EQ(bonus.steps.at(0).lines.back().bet, 16) << "the bonus's win stands in the bet's place";
+    EXPECT_EQ(bonus.steps.at(0).lines.back().win, std::nullopt);
     EXPECT_EQ(bonus.steps.at(0).total->win, 14) << "the bonus has a line of its own";
+}
+
+// In the records' list a special prize shows its own picture alone and an ordinary one its main lamp; the detail shows
+// a special prize's picture beside its main lamp.
+TEST_F(ApeRegent2Test, TheRecordsListShowsASpecialPrizeByItsPictureAlone) {
+    Sit();
+    const auto painted = [this](const HistoryPainter& paint) {
+        Node& area = AddNode(game().GetNode(), "Area", {}, {300, 100});
+        paint(area);
+        std::vector<std::string> names;
+        for (const auto& child : area.Children()) names.push_back(child->name);
+        area.Destroy();
+        return names;
+    };
+    const HistoryRow row{.bet = "0,0,0,0,0,0,0,0,0,0,0,0", .odds = "40,20,11,7,8,12,7,4,25,13,8,4", .bonusWin = "0"};
+    HistoryRow special = row;
+    special.result = "9;7;8,9;;";  // one character, told by the first further lamp: WuJing
+    const HistoryRound oneCharacter = ReadRecord(special);
+    EXPECT_THAT(painted(oneCharacter.thumbnail), ElementsAre(ArtSource::SpAward(GameType::悟淨全中)));
+    EXPECT_THAT(painted(oneCharacter.steps.at(0).picture),
+                ElementsAre(ArtSource::SpAward(GameType::悟淨全中), ArtSource::Lamp(7)));
+    HistoryRow plain = row;
+    plain.result = "1;5;;;";
+    EXPECT_THAT(painted(ReadRecord(plain).thumbnail), ElementsAre(ArtSource::Lamp(5)));
 }
 
 // Back at the table a seat is told it is connecting, and one whose stake fell short waits for the other players.
@@ -192,6 +228,117 @@ TEST_F(ApeRegent2Test, OnceBettingHasClosedTheTipsFollowTheBetsAndTheResult) {
 
 TEST_F(ApeRegent2Test, RepeatIsEnabledForLastRoundsStakesBeyondTheCredit) {
     ExpectRepeatBeyondTheCredit(true);
+}
+
+// Two plain rounds stand 90 apart on the strip, two special ones 125 and a plain and a special one 110, over 570 from
+// the first; the rounds take no more than ten units of room, a special one two.
+TEST(ApeRegent2Strip, ShowsTheRoundsThatReachNoLowerThanItsFoot) {
+    const auto rounds = [](std::string_view kinds) {
+        std::vector<StripEntry> entries;
+        for (const char kind : kinds) entries.push_back({.picture = "Lamp", .special = kind == 'S'});
+        return entries;
+    };
+    const struct {
+        std::string_view kinds;
+        std::size_t shown;
+    } kStrips[] = {{"", 0},         {"NNNNNNNNNN", 7},  // the eighth would stand 630 down
+                   {"SSSSS", 5},    {"SSSSSS", 5},      // eleven units
+                   {"SNNNNNNN", 7},                     // the sixth plain one stands 560 down, the seventh 650
+                   {"NSSSSN", 5},                       // the specials reach 485, the last plain one 595
+                   {"NNNNNNS", 6}};                     // a special one 560 down ends lower than its foot
+    for (const auto& [kinds, shown] : kStrips) EXPECT_EQ(ShownOnTheStrip(rounds(kinds)), shown) << kinds;
+}
+
+// The deck opens on the room's second unit; the double button doubles every stake and sounds as the other tools, but
+// not when the doubled stakes are beyond the credit.
+TEST_F(ApeRegent2Test, TheDeckOpensOnTheSecondUnitAndDoublesTheStakes) {
+    Sit();
+    PlayTo<State_BetTime>();
+    EXPECT_EQ(MainUser().BetUnitIndex, 1);
+    EXPECT_TRUE(WaitFor("Chip1/Chosen").ActiveSelf());
+    Tap("Bet1");
+    Tap("Bet5");
+    const double first = MainUser().EastwardTrek_BetForm.at(1);
+    const double fifth = MainUser().EastwardTrek_BetForm.at(5);
+    ASSERT_GT(first, 0);
+    SoundPlays plays;
+    Tap("DoubleButton");
+    EXPECT_DOUBLE_EQ(MainUser().EastwardTrek_BetForm.at(1), 2 * first);
+    EXPECT_DOUBLE_EQ(MainUser().EastwardTrek_BetForm.at(5), 2 * fifth);
+    EXPECT_DOUBLE_EQ(MainUser().TotalBet, 2 * (first + fifth));
+    EXPECT_EQ(plays.Of(ApeRegent2_Sound::Bet1), 1);
+    PlayOut();
+    ExpectCreditSettled();
+}
+
+// The tools sound whenever they are pressed, outside the bet time too, but for a double that the credit doesn't cover,
+// which is silent.
+TEST_F(ApeRegent2Test, ToolsSoundButForADoubleBeyondTheCredit) {
+    Server().account().balance = 3.5;
+    Sit();
+    PlayTo<State_BetTime>();
+    Tap("Chip2");
+    Tap("Bet1");
+    Tap("Bet2");
+    ASSERT_EQ(MainUser().TotalBet, 2);
+    SoundPlays plays;
+    Tap("DoubleButton");
+    EXPECT_EQ(plays.Of(ApeRegent2_Sound::Bet1), 0) << "four is beyond the credit";
+    EXPECT_EQ(MainUser().TotalBet, 2);
+
+    PlayUntil("the bets to close", [this] { return !game().mBetPlaneController->IsBet; });
+    Tap("CancelButton");
+    EXPECT_EQ(plays.Of(ApeRegent2_Sound::Bet1), 1);
+    EXPECT_EQ(MainUser().TotalBet, 2);
+    PlayOut();
+    ExpectCreditSettled();
+}
+
+// A bet flies five coins for each step up the chips, 0.1 s apart: the third chip's ten more than the first's fly for
+// a second longer.
+TEST_F(ApeRegent2Test, ABetFliesFiveCoinsForEachStepUpTheChips) {
+    Sit();
+    PlayTo<State_BetTime>();
+    const auto& coins = WaitFor("BetCoins").Get<MoneyController>();
+    const auto flight = [&](const char* chip) {
+        Tap(chip);
+        Tap("Bet1");
+        const double start = Time::Now();
+        while (coins.CoinsInFlight() > 0) PlayFor(0.02);
+        return Time::Now() - start;
+    };
+    const double first = flight("Chip0");
+    EXPECT_NEAR(flight("Chip2") - first, 1, 0.05);
+    PlayOut();
+    ExpectCreditSettled();
+}
+
+// On the result plane a field hit with a stake is uncovered in the win frame; one hit without a stake keeps its cover
+// in a plain frame; the others stay covered.
+TEST_F(ApeRegent2Test, AFieldHitWithoutAStakeKeepsItsCoverInAPlainFrame) {
+    Sit();
+    Deal("lose");
+    Stake();
+    PlayTo<State_RelutCalculation>();
+    BetForm& form = MainUser().EastwardTrek_BetForm;
+    const BetForm played = form;
+    for (auto& [field, stake] : form) stake = 0;
+    form[3] = 1;
+    game().ResultPlane->SetBetInfo({3, 7});
+    const Node& board = game().ResultPlane->GetNode().Child("ResultBoard");
+    const struct {
+        int field;
+        bool cover, winFrame, plainFrame;
+    } kCells[] = {{3, false, true, false}, {7, true, false, true}, {5, true, false, false}};
+    for (const auto& [field, cover, winFrame, plainFrame] : kCells) {
+        const Node& cell = board.Child(fmt::format("Result{}", field));
+        EXPECT_EQ(cell.Child("Cover").ActiveSelf(), cover) << field;
+        EXPECT_EQ(cell.Child("WinMark").ActiveSelf(), winFrame) << field;
+        EXPECT_EQ(cell.Child("HitFrame").ActiveSelf(), plainFrame) << field;
+    }
+    form = played;
+    PlayOut();
+    ExpectCreditSettled();
 }
 
 }  // namespace

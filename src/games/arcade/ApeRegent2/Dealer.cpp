@@ -21,7 +21,8 @@ constexpr int kCharacterOdds[kCharacters][kColours] = {{46, 40, 25}, {23, 20, 12
 constexpr int kWeightAtEvens = 10'000;
 constexpr int kSpecialEvery = 25;
 constexpr int kLostDuelEvery = 8;
-constexpr int kSmallestBonus = 300, kLargestBonus = 2'000;
+// In tens, so that the bonus a stake of the room's smallest unit earns is whole cents.
+constexpr int kSmallestBonus = 30, kLargestBonus = 200, kBonusStep = 10;
 constexpr int kFewestMoves = 2, kMostMoves = 4;
 constexpr int kHalfLamps = 6;
 
@@ -81,9 +82,10 @@ private:
         const int mainLamp = DrawLamp();
         const std::vector<int> subLamps = FurtherLamps(plot.kind, mainLamp);
 
-        RtBaseGame drawn{.gameType = plot.kind,
-                         .LotteryBonus = plot.kind == 連線彩金 ? chance().Range(kSmallestBonus, kLargestBonus) : 0.0,
-                         .MainLampDouble = plot.multiplier};
+        RtBaseGame drawn{
+            .gameType = plot.kind,
+            .LotteryBonus = plot.kind == 連線彩金 ? kBonusStep * chance().Range(kSmallestBonus, kLargestBonus) : 0.0,
+            .MainLampDouble = plot.multiplier};
         drawn.mainResult[mainLamp] = 0;
         for (const int lamp : subLamps) drawn.subResult[lamp] = 0;
 

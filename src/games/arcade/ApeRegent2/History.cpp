@@ -30,6 +30,8 @@ HistoryRound ReadRecord(const HistoryRow& row) {
 
     std::vector<std::string> pictures = {ArtSource::SpAward(kind), ArtSource::Lamp(mainLamp)};
     std::erase(pictures, "");
+    // The list shows a special prize by its own picture alone, an ordinary one by its main lamp.
+    std::vector<std::string> listed(pictures.begin(), pictures.begin() + std::min<std::size_t>(pictures.size(), 1));
     // The linked bonus has a line of its own, so the total is what the bet fields won.
     const double bonusWin = bonus != 0 ? ParseDouble(row.bonusWin).value_or(0) : 0;
     HistoryStep step{.picture = PictureRow(pictures), .total = HistoryTotal{row.totalBet, row.totalWin - bonusWin}};
@@ -59,14 +61,15 @@ HistoryRound ReadRecord(const HistoryRow& row) {
         if (line.lit) line.win = win;
         step.lines.push_back(std::move(line));
     }
+    // The linked bonus's line writes the bonus where the odds stand, and what it won where the bet does.
     if (bonus != 0) {
         step.lines.push_back({.icon = ArtSource::SpAward(GameType::連線彩金),
                               .label = Tr("ape.bonus"),
                               .odds = HistoryText(bonus),
-                              .win = bonusWin,
+                              .bet = bonusWin,
                               .lit = true});
     }
-    return {.steps = {std::move(step)}};
+    return {.steps = {std::move(step)}, .thumbnail = PictureRow(std::move(listed))};
 }
 
 }  // namespace gh::ape_regent2

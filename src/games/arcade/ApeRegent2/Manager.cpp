@@ -26,6 +26,22 @@ StripEntry EntryOf(GameType kind, int mainLight) {
 
 }  // namespace
 
+std::size_t ShownOnTheStrip(const std::vector<StripEntry>& rounds) {
+    constexpr float kLength = 570;
+    constexpr float kSpecialsHigher = 18;  // a special round's larger picture ends sooner
+    constexpr float kGap[2][2] = {{90, 110}, {110, 125}};
+    constexpr int kRoom = 10;
+    int room = 0;
+    float down = 0;
+    for (std::size_t index = 0; index < rounds.size(); ++index) {
+        const bool special = rounds[index].special;
+        room += special ? 2 : 1;
+        if (index > 0) down += kGap[rounds[index - 1].special][special];
+        if (room > kRoom || down > kLength - (special ? kSpecialsHigher : 0)) return index;
+    }
+    return rounds.size();
+}
+
 // Back at the table, a seat is told it is connecting; one that sat the round out waits for the other players. Once
 // betting has closed the bets are gathered, and then the result is drawn.
 QvGM::QvGM() {

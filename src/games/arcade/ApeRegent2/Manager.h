@@ -39,6 +39,11 @@ private:
     void WriteSaveInfo() override;
 };
 
+// How many of the last rounds the strip shows: from the top, two plain rounds stand 90 apart, two special ones 125
+// and a plain and a special one 110, over a length of 570; and they take no more than ten units of room, a special
+// round two.
+std::size_t ShownOnTheStrip(const std::vector<StripEntry>& rounds);
+
 void BuildScene(Node& scene);
 
 }  // namespace gh::ape_regent2

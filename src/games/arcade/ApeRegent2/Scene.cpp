@@ -36,6 +36,7 @@ BoardLook Fields() {
     constexpr const char* kKeyCaps[] = {"4", "R", "F", "5", "T", "G", "6", "Y", "H", "7", "U", "J"};
     BoardLook board;
     board.cellSize = {210, 110};
+    board.unstakedHitFrame = "Table_HitFrame";
     for (int key = 1; key <= kResultKeys; ++key) {
         board.fields.push_back({ArtSource::Plate(key), ArtSource::Lamp(key),
                                 board.GridPlace(ToInt(AnimalOf(key)), ColourOfResult(key), kCharacters),
@@ -59,6 +60,9 @@ void AddBetPanel(Node& scene, QvGM& game) {
     game.mHistoryManager = AddUprightBetDeck(
         scene, game, kDeckAt, kDeckSize, BetCues{.bet = Cue::Bet, .chip = Cue::Bet0, .feature = Cue::Bet1}, Fields());
     game.mBetPlaneController->repeatShownBeyondCredit = true;
+    // The tools sound whenever they are pressed, but for a double that the credit doesn't cover.
+    game.mBetPlaneController->silentRefusedDouble = true;
+    game.mHistoryManager->shownCount = ShownOnTheStrip;
 }
 
 void AddLampShow(Node& scene, QvGM& game) {
@@ -71,6 +75,7 @@ void AddLampShow(Node& scene, QvGM& game) {
 
     game.AwardWordRotation = AddAwardWord(arena, kArenaSize, kJade);
     game.mScoreBoardController = ScoreBoardController::AddTo(arena, kArenaSize, Tr("ape.bonus"));
+    game.mScoreBoardController->bonusStandsApart = true;
     game.mScoreBoardController->AddCharacterClips(CharacterClips("MainLamp"));
 
     AddLitFrame(deck, kArenaSize);

@@ -3,14 +3,19 @@
 #include "core/audio/SysAudio.h"
 #include "core/audio/SysAudioHelper.h"
 #include "devtools/drive/Hearing.h"
+#include "engine/motion/Animator.h"
+#include "engine/widgets/Text.h"
+#include "games/arcade/Goalfest2022/ArtSource.h"
 #include "games/arcade/Goalfest2022/History.h"
 #include "games/arcade/Goalfest2022/Manager.h"
 #include "games/arcade/Goalfest2022/MusicMessage.h"
+#include "games/arcade/Goalfest2022/Sounds.h"
 #include "games/arcade/Goalfest2022/States.h"
 #include "games/arcade/TableGameTest.h"
 #include "games/arcade/panel/BetBoard.h"
 #include "net/protocol/GameData.h"
 #include "rooms/ArcadeRoom.h"
+#include "tests/support/SoundPlays.h"
 
 namespace gh::goalfest2022 {
 namespace {
@@ -206,6 +211,26 @@ TEST(Goalfest2022Record, FoldsTheLowerLampsAndPaysEveryFieldForAllPrizes) {
     EXPECT_EQ(all.steps.at(0).lines.at(4).win, 30);
 }
 
+// A record shows one picture: the shoot light's, all prizes' or the main lamp's.
+TEST_F(Goalfest2022Test, ARecordShowsOnePicture) {
+    Sit();
+    const struct {
+        const char* result;
+        std::string picture;
+    } kRecords[] = {{"2;17;5,13;", ArtSource::Prize(GameType::ShootLight)},
+                    {"3;25;;3", ArtSource::Prize(GameType::AllPrize)},
+                    {"1;14;;", ArtSource::Lamp(14)}};
+    for (const auto& [result, picture] : kRecords) {
+        const HistoryRound round =
+            ReadRecord({.result = result, .bet = "0,0,0,0,0,0,0,0,0,0,0,0", .odds = "40,20,11,7,8,12,7,4,25,13,8,4"});
+        Node& area = AddNode(game().GetNode(), "Area", {}, {300, 100});
+        round.steps.at(0).picture(area);
+        ASSERT_EQ(area.ChildCount(), 1) << result;
+        EXPECT_EQ(area.Children().front()->name, picture) << result;
+        area.Destroy();
+    }
+}
+
 TEST_F(Goalfest2022Test, TheWaitForTheNextBetTimeAlwaysWaitsForTheOtherPlayers) {
     ExpectResetTips(TipStatus::WaittingPlayer, TipStatus::WaittingPlayer);
 }
@@ -285,6 +310,136 @@ TEST_F(Goalfest2022Test, TheCuesPickTheirClips) {
     MusicMessage::SpecialAwardWinBGM(3);
     EXPECT_TRUE(GameAudio().IsSpecialSongPlaying("Goalfest2022_SpecialAwardTimeBGM_Max"));
     EXPECT_EQ(started, 1);
+}
+
+// The deck opens on the room's second unit and has the double button. After the fifth unit comes the eraser: with it a
+// field kicks and is taken back, with or without a stake, and the form is sent, but nothing sounds.
+TEST_F(Goalfest2022Test, TheSixthChipIsAnEraserThatTakesAFieldBackSilently) {
+    Sit();
+    PlayTo<State_BetTime>();
+    EXPECT_EQ(MainUser().BetUnitIndex, 1);
+    EXPECT_GT(WaitFor("Eraser").position.x, WaitFor("Chip4").position.x);
+    Tap("Bet1");
+    Tap("Bet2");
+    const double second = MainUser().EastwardTrek_BetForm.at(2);
+    Tap("DoubleButton");
+    EXPECT_DOUBLE_EQ(MainUser().EastwardTrek_BetForm.at(2), 2 * second);
+
+    Tap("Eraser");
+    const auto sent = [this] {
+        Wait(0.1);
+        return std::ranges::count_if(
+            Server().Requests(OperationCode::RoomActorActionUpdate),
+            [](const GameData& request) { return request.actorUpdataCode == ActorUpdataCode::UpdateBetInfo; });
+    };
+    const auto before = sent();
+    SoundPlays plays;
+    Tap("Bet1");
+    Tap("Bet3");
+    EXPECT_EQ(MainUser().EastwardTrek_BetForm.at(1), 0);
+    EXPECT_DOUBLE_EQ(MainUser().EastwardTrek_BetForm.at(2), 2 * second);
+    EXPECT_TRUE(game().mBetPlaneController->board->Cell(3).Get<Animator>().IsIn("ButtonKick"));
+    EXPECT_EQ(sent(), before + 2);
+    EXPECT_EQ(plays.Of(Goalfest2022_Sound::Goalfest2022_Bet), 0);
+
+    Tap("Chip0");
+    Tap("Bet1");
+    EXPECT_GT(MainUser().EastwardTrek_BetForm.at(1), 0) << "a unit bets again";
+    EXPECT_EQ(plays.Of(Goalfest2022_Sound::Goalfest2022_Bet), 1);
+    PlayOut();
+    ExpectCreditSettled();
+}
+
+// All prizes write their multiplier in every field of the result plane, an ordinary prize the table's odds; a
+// celebrated win's tier stands in place of the result's title.
+TEST_F(Goalfest2022Test, TheResultPlaneWritesTheRoundsOddsUnderTheTierOrTheTitle) {
+    Sit();
+    const struct {
+        const char* scenario;
+        bool celebrated;
+    } kRounds[] = {{"all-prize-50", true}, {"lose", false}};
+    for (const auto& [scenario, celebrated] : kRounds) {
+        SCOPED_TRACE(scenario);
+        Deal(scenario);
+        Stake();
+        PlayTo<State_RelutCalculation>();
+        PlayFor(0.1f);
+        const Node& board = game().ResultPlane->GetNode().Child("ResultBoard");
+        const bool allPrizes = game().AwardKind == GameType::AllPrize;
+        for (int field = 1; field <= kResultKeys; ++field) {
+            const int odds = allPrizes ? game().result.AllPrizesOdds() : Room().MagnificationForm.at(field - 1);
+            EXPECT_EQ(board.Child(fmt::format("Result{}", field)).Child("Odds").Get<Text>().GetText(),
+                      fmt::format("×{}", odds))
+                << field;
+        }
+        EXPECT_EQ(game().YouWinBoard->ActiveSelf(), celebrated);
+        EXPECT_EQ(game().Status->Shown(), celebrated ? std::nullopt : std::optional(TipStatus::Result));
+        PlayOut();
+        ExpectCreditSettled();
+    }
+}
+
+// Twelve rounds fill the strip's twelve cells, shoot lights with their lamps' count as well.
+TEST_F(Goalfest2022Test, TheStripShowsTwelveRoundsOfAnyKind) {
+    Sit();
+    std::vector<HistoryInfo> rounds(12);
+    for (std::size_t index = 0; index < rounds.size(); ++index) {
+        rounds[index].PrizType = ToInt(index % 2 == 0 ? GameType::ShootLight : GameType::Normal);
+        rounds[index].MainLamp = {2};
+        rounds[index].BankPlayer = 4;
+    }
+    game().ShowHistory(rounds);
+    EXPECT_EQ(TextOf("Past10/Figure"), "4");
+    WaitFor("Past11");
+}
+
+// While bets are taken a bet or a tool brings the player's own seat back and the tools sound, a double beyond the
+// credit too; outside the bet time the tools are silent.
+TEST_F(Goalfest2022Test, ABetOrAToolBringsTheOwnSeatBackAndToolsAreSilentOutsideTheBetTime) {
+    Server().account().balance = 3.5;
+    Sit();
+    PlayTo<State_BetTime>();
+    const int own = MainUser().SeatID;
+    Tap("Chip2");
+    for (const char* press : {"Bet1", "Bet2", "DoubleButton"}) {
+        Tap("SeatPage0");
+        ASSERT_EQ(game().mPlayerInfo->PointIndex(), 0);
+        Tap(press);
+        EXPECT_EQ(game().mPlayerInfo->PointIndex(), own) << press;
+    }
+    SoundPlays plays;
+    Tap("DoubleButton");
+    EXPECT_EQ(MainUser().TotalBet, 2) << "four is beyond the credit";
+    EXPECT_EQ(plays.Of(Goalfest2022_Sound::Goalfest2022_BetFunction), 1);
+
+    PlayUntil("the bets to close", [this] { return !game().mBetPlaneController->IsBet; });
+    for (const char* tool : {"DoubleButton", "CancelButton"}) {
+        Tap(tool);
+        EXPECT_EQ(plays.Of(Goalfest2022_Sound::Goalfest2022_BetFunction), 1) << tool;
+    }
+    PlayOut();
+    ExpectCreditSettled();
+}
+
+// A field hit without a stake is uncovered, without a frame.
+TEST_F(Goalfest2022Test, AFieldHitWithoutAStakeIsUncoveredUnframed) {
+    Sit();
+    Deal("lose");
+    Stake();
+    PlayTo<State_RelutCalculation>();
+    BetForm& form = MainUser().EastwardTrek_BetForm;
+    const BetForm played = form;
+    for (auto& [field, stake] : form) stake = 0;
+    form[3] = 1;
+    game().ResultPlane->SetBetInfo({3, 7});
+    const Node& board = game().ResultPlane->GetNode().Child("ResultBoard");
+    EXPECT_TRUE(board.Child("Result3").Child("WinMark").ActiveSelf());
+    EXPECT_FALSE(board.Child("Result7").Child("Cover").ActiveSelf());
+    EXPECT_FALSE(board.Child("Result7").Child("WinMark").ActiveSelf());
+    EXPECT_TRUE(board.Child("Result5").Child("Cover").ActiveSelf());
+    form = played;
+    PlayOut();
+    ExpectCreditSettled();
 }
 
 }  // namespace

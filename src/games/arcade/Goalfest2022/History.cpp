@@ -24,9 +24,11 @@ HistoryRound ReadRecord(const HistoryRow& row) {
     const std::vector<int> subLamps = parts.Cut(kSubLamps, ',').Ints();
     const int allPrizes = parts.Int(kAllPrizesOdds);
 
-    std::vector<std::string> pictures = {ArtSource::Prize(kind), ArtSource::Lamp(mainLamp)};
-    std::erase(pictures, "");
-    HistoryStep step{.picture = PictureRow(pictures), .total = HistoryTotal{row.totalBet, row.totalWin}};
+    // One picture: the shoot light's or all prizes', or else the main lamp's.
+    const std::string prize = ArtSource::Prize(kind);
+    std::vector<std::string> picture = {prize.empty() ? ArtSource::Lamp(mainLamp) : prize};
+    std::erase(picture, "");
+    HistoryStep step{.picture = PictureRow(std::move(picture)), .total = HistoryTotal{row.totalBet, row.totalWin}};
 
     const RecordText odds(row.odds, ',');
     const RecordText bets(row.bet, ',');

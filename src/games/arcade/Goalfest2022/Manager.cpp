@@ -170,16 +170,26 @@ Routine QvGM::ChangeAllPrizesMagnification(int lamp) {
     }
 }
 
+std::map<int, int> QvGM::PlaneOdds() const {
+    if (AwardKind != GameType::AllPrize) return Room().MagnificationForm;
+    std::map<int, int> odds;
+    for (int key = 0; key < kResultKeys; ++key) odds[key] = result.AllPrizesOdds();
+    return odds;
+}
+
+WinTier QvGM::Celebrated() const {
+    return TierOf(MainUser().WinCredit() - MainUser().JPWinCredit, MainUser().TotalBet);
+}
+
+std::optional<TipStatus> QvGM::ResultTip() const {
+    return Celebrated().tier >= 0 ? std::nullopt : std::optional(TipStatus::Result);
+}
+
 void QvGM::OnResult() {
     UpPlaneControl(true, GameKind::Goalfest2022, kFloatingButton);
     AwardObject->SetActive(false);
-    if (AwardKind == GameType::AllPrize) {
-        std::map<int, int> odds;
-        for (int key = 0; key < kResultKeys; ++key) odds[key] = result.AllPrizesOdds();
-        ResultPlane->ShowOdds(odds);
-    }
     const double win = MainUser().WinCredit() - MainUser().JPWinCredit;
-    const WinTier tier = TierOf(win, MainUser().TotalBet);
+    const WinTier tier = Celebrated();
     YouWinBoard->SetActive(tier.tier >= 0);
     if (tier.tier < 0) return;
     for (int index = 0; index < std::ssize(YouWinBoard->Children()); ++index) {

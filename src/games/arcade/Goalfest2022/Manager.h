@@ -28,12 +28,16 @@ public:
     // Lights the won lamps with the effect of the prize: a special lamp its own, the others that of the kind, and
     // all prizes leave their marks on.
     void ShowWinLamp();
+    // The result plane's odds: all prizes write their multiplier in every field.
+    std::map<int, int> PlaneOdds() const;
 
     void ResetArt() override;
     void ShowHistory(const std::vector<HistoryInfo>& recent) override;
     void OnBetTime() override;
     void OnAllBetsIn() override;
     void OnResult() override;
+    // The result's title gives way to a celebrated win's tier.
+    std::optional<TipStatus> ResultTip() const override;
     void OnAfterCount(float waited) override;
     double WorkOutWin() const override;
 
@@ -44,6 +48,7 @@ private:
     void RandomHistory() override;
     void WriteSaveInfo() override;
     Routine ChangeAllPrizesMagnification(int lamp);
+    WinTier Celebrated() const;
     void WinLampFx(int lamp, bool special);
 
     RoutineHandle marks_;

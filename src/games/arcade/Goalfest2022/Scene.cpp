@@ -1,3 +1,4 @@
+#include "core/Stores.h"
 #include "core/ui/Look.h"
 #include "engine/motion/Animator.h"
 #include "games/arcade/Goalfest2022/ArtSource.h"
@@ -7,8 +8,11 @@
 #include "games/arcade/lampring/LampTableScene.h"
 #include "games/arcade/lampring/Ring26.h"
 #include "games/arcade/lampring/UprightDeck.h"
+#include "games/arcade/panel/BetPlaneController.h"
+#include "games/arcade/panel/Planes.h"
 #include "games/history/GameHistory.h"
 #include "lobby/MainPlaneManager.h"
+#include "rooms/ArcadeRoom.h"
 #include "slot/celebration/Effects.h"
 
 namespace gh::goalfest2022 {
@@ -49,12 +53,22 @@ void AddBetPanel(Node& scene, QvGM& game) {
         scene, game, kDeckAt, kDeckSize,
         BetCues{
             .bet = Cue::Goalfest2022_Bet, .chip = Cue::Goalfest2022_BetUnit, .feature = Cue::Goalfest2022_BetFunction},
-        Fields());
+        Fields(), {.eraser = true});
     game.mBetPlaneController->repeatShownBeyondCredit = true;
+    // A cell for each of the last twelve rounds, special or not.
+    game.mHistoryManager->cells = 12;
     // The player's own seat is shown first, with the whole table's stakes under each field.
     PlayerInfoController& seats = *game.mPlayerInfo;
     seats.keepsChosenSeat = true;
-    game.mBetPlaneController->shownForm = [&seats]() -> const BetForm& { return seats.ChosenForm(); };
+    BetPlaneController& panel = *game.mBetPlaneController;
+    panel.shownForm = [&seats]() -> const BetForm& { return seats.ChosenForm(); };
+    // A bet or a tool brings the player's own seat back first. Outside the bet time the tools are silent; within it
+    // they sound, a double beyond the credit too.
+    panel.onPress = [&seats] {
+        if (MainUser().SeatID >= 1 && MainUser().SeatID <= kTableSeats) seats.OpenPlayerInfo(MainUser().SeatID);
+    };
+    panel.toolsOnlyWhileBetting = true;
+    panel.silentRefusedDouble = false;
 }
 
 // The lamps away from the light are veiled in white, and a won lamp plays its own clip and the effect of its prize.
@@ -162,6 +176,7 @@ void BuildScene(Node& scene) {
     AddBetPanel(scene, game);
     AddLampShow(scene, game);
     game.ResultPlane = ResultPlaneController::AddTo(scene, kDeckAt, kDeckSize, Fields());
+    game.ResultPlane->roundOdds = [&game] { return game.PlaneOdds(); };
     // It closes over the result plane at the round's end.
     game.mSceneTransitions = SceneTransitions::AddTo(AddNode(scene, "Transitions", kDeckAt), kDeckSize - Vec2(24, 24));
     AddWinBoard(scene, game);

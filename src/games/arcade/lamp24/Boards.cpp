@@ -18,8 +18,26 @@ constexpr double kDoorShowsBoard = 1.2;
 constexpr double kDoorCloses = 0.8;
 constexpr int kRowsPerColumn = 8;
 
-std::string OddsText(std::optional<int> odds) {
-    return odds ? fmt::format("×{}", *odds) : "-";
+// The super bonus's blink: a wait, then quick blinks and slow ones, each off and on, the last on of each held for its
+// own time.
+constexpr double kSuperBonusFirst = 0.25;
+constexpr int kSuperBonusQuick = 8;
+constexpr double kSuperBonusQuickTime = 0.25, kSuperBonusQuickLast = 0.5;
+constexpr int kSuperBonusSlow = 4;
+constexpr double kSuperBonusSlowTime = 0.5, kSuperBonusSlowLast = 0.2;
+
+// Out and in, `times` over, the last in held for `last`; by its alpha, so that its clips play on.
+Routine BlinkBoard(Node& board, int times, double time, double last) {
+    for (int step = 0; step < times; ++step) {
+        board.alpha = 0;
+        co_await Seconds(time);
+        board.alpha = 1;
+        co_await Seconds(step == times - 1 ? last : time);
+    }
+}
+
+std::string OddsText(std::optional<int> odds, bool bare) {
+    return odds ? fmt::format("{}{}", bare ? "" : "×", *odds) : "-";
 }
 
 }  // namespace
@@ -72,6 +90,9 @@ PrizeBoard& PrizeBoard::AddTo(NodeArg parent, Vec2 size, const PrizeKinds& kinds
             .Then("Show", "Wave");
         look::AddLabel(bonus, "Name", Tr(fmt::format("lamp24.prize.{}", ToInt(kind))), {0, -size.y * 0.36f},
                        {size.x * 0.8f, 60}, look::kTitle.Sized(40));
+        if (kind == GameType::SuperBonus) {
+            AddText(bonus, "Extra", "", {size.x * 0.3f, 20}, {size.x * 0.3f, 90}, look::kGoldValue.Sized(72));
+        }
         board.bonusBoards_.push_back({kind, bonus});
     }
 
@@ -99,7 +120,10 @@ PrizeBoard& PrizeBoard::AddTo(NodeArg parent, Vec2 size, const PrizeKinds& kinds
 }
 
 void PrizeBoard::ResetLampBoard() {
+    StopAllRoutines();
+    for (const auto& [kind, bonus] : bonusBoards_) bonus->alpha = 1;
     main_->SetActive(false);
+    mainIcon_->GetNode().SetActive(!turnsPicture);
     allPrizes_->SetActive(false);
     shootLight_->SetActive(false);
     for (const auto& shot : shots_) shot->SetActive(false);
@@ -109,14 +133,14 @@ void PrizeBoard::ResetLampBoard() {
 
 void PrizeBoard::SetMainMagnificationan(int result, std::optional<int> odds) {
     mainIcon_->SetSprite(IconOf(result));
-    mainOdds_->SetText(OddsText(odds));
+    mainOdds_->SetText(OddsText(odds, bareFigures));
 }
 
 void PrizeBoard::SetShootLightMagnificationan(int result, const std::vector<int>& shots, std::optional<int> odds) {
     const auto fill = [this](int entry, int shot, std::optional<int> shotOdds) {
         if (entry >= std::ssize(shots_)) return;
         shots_[entry]->Child("Icon").Get<Image>().SetSprite(IconOf(shot));
-        shots_[entry]->Child("Odds").Get<Text>().SetText(OddsText(shotOdds));
+        shots_[entry]->Child("Odds").Get<Text>().SetText(OddsText(shotOdds, bareFigures));
     };
     fill(0, result, odds);
     for (int entry = 1; entry <= std::ssize(shots); ++entry) {
@@ -127,16 +151,52 @@ void PrizeBoard::SetShootLightMagnificationan(int result, const std::vector<int>
 }
 
 void PrizeBoard::SetAllPrizesMagnificationan(int multiplier) {
-    allPrizesOdds_->SetText(fmt::format("×{}", multiplier));
+    allPrizesOdds_->SetText(OddsText(multiplier, bareFigures));
+}
+
+void PrizeBoard::SetSuperBonusMagnificationan(int extra, std::optional<int> odds) {
+    for (const auto& [kind, bonus] : bonusBoards_) {
+        if (kind == GameType::SuperBonus) bonus->Child("Extra").Get<Text>().SetText(std::to_string(extra));
+    }
+    mainOdds_->SetText(OddsText(odds ? std::optional(*odds + extra) : std::nullopt, bareFigures));
+}
+
+void PrizeBoard::SuperBonusBoardControl() {
+    for (const auto& [kind, bonus] : bonusBoards_) {
+        if (kind == GameType::SuperBonus) StartRoutine(SuperBonusBlink(*bonus), "SuperBonus");
+    }
+}
+
+Routine PrizeBoard::SuperBonusBlink(Node& board) {
+    board.alpha = 0;
+    board.SetActive(true);
+    board.Child("Emblem").Get<Animator>().Play("Wave");
+    co_await Seconds(kSuperBonusFirst);
+    co_await BlinkBoard(board, kSuperBonusQuick, kSuperBonusQuickTime, kSuperBonusQuickLast);
+    co_await BlinkBoard(board, kSuperBonusSlow, kSuperBonusSlowTime, kSuperBonusSlowLast);
+    board.SetActive(false);
+    board.alpha = 1;
 }
 
 void PrizeBoard::LampBoardControl(GameType kind, bool on) {
     if (kind == GameType::AllPrizes) {
-        allPrizes_->SetActive(on || allPrizes_->ActiveSelf());
+        allPrizes_->SetActive(on || (!blinksWhole && allPrizes_->ActiveSelf()));
         return;
     }
-    main_->SetActive(true);
-    mainOdds_->GetNode().SetActive(on);
+    main_->SetActive(on || !blinksWhole);
+    mainOdds_->GetNode().SetActive(on || blinksWhole);
+}
+
+void PrizeBoard::PlayLampAnim(GameType kind, bool on) {
+    Node& turning = kind == GameType::AllPrizes ? *allPrizes_ : mainIcon_->GetNode();
+    if (kind != GameType::AllPrizes && on) main_->SetActive(true);
+    turning.SetActive(on);
+    if (!on) return;
+    if (kind == GameType::AllPrizes) {
+        allPrizes_->Child("Icon").Get<Animator>().Play("AllPrizesLampRotate");
+    } else {
+        mainIcon_->GetNode().Get<Animator>().Play("MainLampRotate");
+    }
 }
 
 void PrizeBoard::ShootlightBoardControl(bool on, int entry) {
@@ -155,8 +215,9 @@ void PrizeBoard::BonusBoardControl(GameType kind, bool on) {
 }
 
 bool PrizeBoard::ShowsBonusBoard(GameType kind) const {
-    return std::ranges::any_of(bonusBoards_,
-                               [kind](const auto& board) { return board.first == kind && board.second->ActiveSelf(); });
+    return std::ranges::any_of(bonusBoards_, [kind](const auto& board) {
+        return board.first == kind && board.second->ActiveSelf() && board.second->alpha > 0;
+    });
 }
 
 void PrizeBoard::OpenCenterDoor(GameType kind) {

@@ -24,18 +24,36 @@ public:
     // The main result first, then each shot with the pay table's odds.
     void SetShootLightMagnificationan(int result, const std::vector<int>& shots, std::optional<int> odds);
     void SetAllPrizesMagnificationan(int multiplier);
-    // The main odds, or the all-prizes multiplier, light with the stop's blink.
+    // The super bonus's board writes its extra, and the main board the odds with it.
+    void SetSuperBonusMagnificationan(int extra, std::optional<int> odds);
+    // The main odds, or the all-prizes multiplier, light with the stop's blink; with `blinksWhole` the whole main
+    // board, or the all-prizes board.
     void LampBoardControl(GameType kind, bool on);
+    // The main board's picture, or the all-prizes board, shown turning, or hidden.
+    void PlayLampAnim(GameType kind, bool on);
     void ShootlightBoardControl(bool on, int entry);
     // The lightning, flame, all-prizes and super-bonus boards; other kinds have none.
     void BonusBoardControl(GameType kind, bool on);
+    // The super bonus's board blinks, quickly and then slowly, and is hidden after 8.2 s.
+    void SuperBonusBoardControl();
     // The door plays its clip, and shows the kind's board while it stands open.
     void OpenCenterDoor(GameType kind);
     void CloseCenterDoor();
 
     bool ShowsBonusBoard(GameType kind) const;
+    bool ShowsMainPicture() const { return main_->ActiveInHierarchy() && mainIcon_->GetNode().ActiveSelf(); }
+    bool ShowsMainOdds() const { return main_->ActiveInHierarchy() && mainOdds_->GetNode().ActiveSelf(); }
+    bool ShowsAllPrizes() const { return allPrizes_->ActiveInHierarchy(); }
+
+    // The main board's picture is hidden until it turns (PlayLampAnim).
+    bool turnsPicture = false;
+    bool blinksWhole = false;
+    // The odds and multipliers are written as bare numbers, without the times sign.
+    bool bareFigures = false;
 
 private:
+    Routine SuperBonusBlink(Node& board);
+
     Ref<Node> main_;
     Ref<Image> mainIcon_;
     Ref<Text> mainOdds_;

@@ -27,6 +27,7 @@ std::string StripFigure(GameType kind, const HistoryInfo& round) {
     switch (kind) {
         case GameType::ShootLight: return std::to_string(round.BankPlayer);
         case GameType::LightningBonus: return fmt::format("+{}", round.JP1);
+        case GameType::SuperBonus: return std::to_string(round.JP1);
         case GameType::AllPrizes: return std::to_string(round.JP2);
         case GameType::FlameDoubled: return fmt::format("X{}", round.JP3);
         default: return "";
@@ -79,6 +80,7 @@ void Lamp24Game::ResetArt() {
     ring->SetAllPrizesValues({});
     awardObject->SetActive(false);
     maxOddsShow->SetActive(false);
+    ResultPlane->ResetFrame();
     record.reset();
     nextMainLamp_ = 0;
     mRandomFishMovement->OpenBetTimeRandomFish();
@@ -110,9 +112,14 @@ void Lamp24Game::ShowHistory(const std::vector<HistoryInfo>& recent) {
     mHistoryManager->SetHistory(entries);
 }
 
+void Lamp24Game::OnWaitFrame() {
+    if (row.seatsWhileWaiting && mPlayerInfo) mPlayerInfo->Refresh();
+}
+
 void Lamp24Game::OnBetTime() {
     ring->ResetLampEffect(RestingLamp());
-    if (!row.cues.betBGM.name.empty()) GameAudio().PlaySound(row.cues.betBGM);
+    const bool betSoundOn = row.soundsEndWithTheirStep && GameAudio().IsSoundPlaying(row.cues.betBGM);
+    if (!row.cues.betBGM.name.empty() && !betSoundOn) GameAudio().PlaySound(row.cues.betBGM);
     if (!row.cues.betSong.name.empty() && !GameAudio().IsSpecialSongPlaying(row.cues.betSong)) {
         GameAudio().PlaySong(row.cues.betSong);
     }
@@ -120,6 +127,7 @@ void Lamp24Game::OnBetTime() {
 
 void Lamp24Game::OnAllBetsIn() {
     if (!row.cues.betSong.name.empty()) GameAudio().StopSong(row.cues.betSong, false);
+    if (!row.cues.betBGM.name.empty() && row.soundsEndWithTheirStep) GameAudio().StopSound(row.cues.betBGM);
     if (Sys().IsRealResult) {
         record = MakeRecord(FromTheStore(), Room().MagnificationForm, row.kinds);
         return;
@@ -151,6 +159,10 @@ void Lamp24Game::WriteSaveInfo() {
             prizeBoard->SetAllPrizesMagnificationan(round.AllPrizeMagnificationan);
             if (ring->HasBackLamps()) ring->SetAllPrizesValues(round.allPrizesValues);
             break;
+        case GameType::SuperBonus:
+            prizeBoard->SetMainMagnificationan(round.mMainLight, round.MainLightMagnification);
+            prizeBoard->SetSuperBonusMagnificationan(round.ExtraBonus, round.MainLightMagnification);
+            break;
         default: prizeBoard->SetMainMagnificationan(round.mMainLight, round.MainLightMagnification);
     }
     scoreBoard->SetScoreBoard(round.AwardKind, round.mMainLight, round.ScoreBoardNumber());
@@ -179,10 +191,15 @@ void Lamp24Game::FirstLampTime() {
 
 void Lamp24Game::OnMainRunStopped(int lamp) {
     const GameType kind = AwardKind();
+    const StopBlink& blink = row.blink;
+    const auto turn = [this, kind](bool on) { prizeBoard->PlayLampAnim(kind, on); };
+    if (kind == GameType::AllPrizes && blink.turnsBoard) return ring->TurnBoard(blink.allPrizesTurn, turn);
     std::function<void(bool)> board;
-    if (kind != GameType::AllPrizes) board = [this, kind](bool on) { prizeBoard->LampBoardControl(kind, on); };
-    ring->LightOC(lamp, row.blink, std::move(board));
-    if (kind == GameType::AllPrizes) prizeBoard->LampBoardControl(kind, true);
+    if (kind != GameType::AllPrizes || blink.wholeBoard) {
+        board = [this, kind](bool on) { prizeBoard->LampBoardControl(kind, on); };
+    }
+    ring->LightOC(lamp, blink, std::move(board), blink.turnsBoard ? turn : std::function<void(bool)>());
+    if (!board) prizeBoard->LampBoardControl(kind, true);
 }
 
 void Lamp24Game::MainLightVocal(int result) const {
@@ -228,6 +245,15 @@ void Lamp24Game::OnResult() {
     scoreBoard->CloseScoreBoard();
     if (row.historyAtResult) ShowHistory(Room().mHistroyInfo);
     if (row.betPanelBetweenRounds) GameAudio().PlaySound(row.cues.button);
+}
+
+void Lamp24Game::OpenJackpot() {
+    if (row.soundsEndWithTheirStep) StopAllSpecialMusic();
+    TableGame::OpenJackpot();
+}
+
+void Lamp24Game::OnCountUp() {
+    ResultPlane->WinScoreLightBlink();
 }
 
 std::map<int, int> Lamp24Game::PlaneOdds() const {

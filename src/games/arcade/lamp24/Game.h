@@ -51,6 +51,7 @@ public:
 
     void ResetArt() override;
     void ShowHistory(const std::vector<HistoryInfo>& recent) override;
+    void OnWaitFrame() override;
     void OnBetTime() override;
     void OnAllBetsIn() override;
     void OpenAward() override;
@@ -58,6 +59,8 @@ public:
     // The odds the result plane shows, where the row has it show the round's, keyed from 0.
     std::map<int, int> PlaneOdds() const;
     void OnResult() override;
+    void OnCountUp() override;
+    void OpenJackpot() override;
     double WorkOutWin() const override;
 
     void OnCreate() override;

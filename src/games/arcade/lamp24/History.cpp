@@ -28,14 +28,19 @@ HistoryRound ReadRecord(const Lamp24Row& game, const HistoryRow& row) {
     if (kind > GameType::Normal) pictures.push_back(AwardOf(kind));
     if (IsLampResult24(main)) pictures.push_back(IconOf(main));
     std::string figure;
-    if (game.recordMarksPrize) {
+    if (game.recordMarksPrize || game.recordDetailMarksPrize) {
         if (kind == GameType::ShootLight) figure = std::to_string(further.size());
         if (kind == GameType::LightningBonus) figure = fmt::format("+{}", extra);
+        if (kind == GameType::SuperBonus) figure = std::to_string(extra);
         if (kind == GameType::AllPrizes) figure = std::to_string(allPrizes);
         if (kind == GameType::FlameDoubled) figure = fmt::format("X{}", doubling);
     }
     HistoryStep step{.picture = PictureRow(pictures, Phrase(figure)),
                      .total = HistoryTotal{row.totalBet, row.totalWin}};
+    HistoryPainter thumbnail;
+    if (game.recordDetailMarksPrize && (kind == GameType::ShootLight || kind == GameType::AllPrizes)) {
+        thumbnail = PictureRow(pictures);
+    }
 
     const RecordText odds(row.odds, ',');
     const RecordText bets(row.bet, ',');
@@ -60,7 +65,7 @@ HistoryRound ReadRecord(const Lamp24Row& game, const HistoryRow& row) {
         if (line.lit) line.win = win;
         step.lines.push_back(std::move(line));
     }
-    return {.steps = {std::move(step)}};
+    return {.steps = {std::move(step)}, .thumbnail = std::move(thumbnail)};
 }
 
 }  // namespace gh::lamp24

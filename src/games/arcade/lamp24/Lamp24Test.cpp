@@ -6,6 +6,7 @@
 #include "games/arcade/lamp24/History.h"
 #include "games/arcade/lamp24/States.h"
 #include "games/arcade/lampring/ResultProcessor.h"
+#include "rooms/ArcadeRoom.h"
 #include "tests/support/ClientTest.h"
 
 namespace gh::lamp24 {
@@ -26,7 +27,8 @@ protected:
     }
 };
 
-// The shots come 9, 14 and 19 s into the sub-show, each lighting one more; the ring then rests on the main stop.
+// The shots come 9, 14 and 19 s into the sub-show, each lighting one more after the ring's chase of 3 s, when its
+// entry comes on the board; the ring then rests on the main stop.
 TEST_F(Lamp24Test, AShootLightShootsEveryFiveSecondsAndTheRingRestsOnTheStop) {
     Sit();
     Deal("shoot-light");
@@ -40,8 +42,8 @@ TEST_F(Lamp24Test, AShootLightShootsEveryFiveSecondsAndTheRingRestsOnTheStop) {
     for (int shot = 1; shot <= std::ssize(record.subLamp); ++shot) {
         const std::string entry = fmt::format("Shot{}", shot);
         PlayUntil(entry, [&] { return Sight::Find(entry) != nullptr; });
-        EXPECT_NEAR(Time::Now() - start, 9 + 5 * (shot - 1), 0.05) << entry;
-        PlayFor(3.7);  // the chase, and the first dark half of the blink
+        EXPECT_NEAR(Time::Now() - start, 9 + 5 * (shot - 1) + 3, 0.1) << entry;
+        PlayFor(0.7);  // the first dark half of the blink
         EXPECT_TRUE(game().ring->IsLit(record.mainLamp.back())) << entry;
         for (int lit = 0; lit < shot; ++lit) EXPECT_TRUE(game().ring->IsLit(record.subLamp[lit])) << entry;
     }
@@ -79,8 +81,8 @@ TEST_F(Lamp24Test, TheDoorShowsItsPrizeAndAllPrizesLightTheRing) {
     }
 }
 
-// Motrix has no door: the super bonus's board stands from the run's start to the score board, and the game end comes
-// a second after the win has been counted.
+// Motrix has no door: the super bonus's board blinks from the run's start for 8.2 s, and the game end comes a second
+// after the win has been counted.
 TEST_F(Lamp24Test, MotrixShowsItsSuperBonusAndEndsTheGameASecondAfterTheCount) {
     SignIn();
     Enter("Motrix3D");
@@ -88,7 +90,7 @@ TEST_F(Lamp24Test, MotrixShowsItsSuperBonusAndEndsTheGameASecondAfterTheCount) {
     Stake();
     PlayUntil("the award", [&] { return game()._s.Is<State_OpenAward>(); });
     EXPECT_EQ(game().AwardKind(), GameType::SuperBonus);
-    PlayFor(1.1);
+    PlayFor(1.6);
     EXPECT_TRUE(game().prizeBoard->ShowsBonusBoard(GameType::SuperBonus));
     EXPECT_FALSE(game().ring->MainRunHasStopped());
     PlayUntil("the score board", [&] { return game()._s.Is<State_ScoreBoard>(); });
@@ -296,6 +298,308 @@ TEST_F(Lamp24Test, TheResultPlaneShowsTheOddsOfItsGame) {
     EXPECT_EQ(shownOdds(), std::vector<std::string>(kResultKeys, std::to_string(multiplier)));
     PlayOut();
     ExpectCreditSettled();
+}
+
+// MightyNugget's and Motrix's bet panels are put away for the lamp show only, with a click, and come back with the
+// result plane and the round in their history strip, with another click.
+TEST_F(Lamp24Test, TheBetPanelIsAwayOnlyForTheShowAndBackWithTheRoundInItsStrip) {
+    SignIn();
+    for (const std::string name : {"MightyNugget", "Motrix3D"}) {
+        SCOPED_TRACE(name);
+        Enter(name);
+        const std::string click = name + "_ButtonClick";
+        Deal("win");
+        Stake();
+        PlayUntil("the award", [&] { return game()._s.Is<State_OpenAward>(); });
+        EXPECT_FALSE(game().mBetPlaneController->GetNode().ActiveSelf());
+        EXPECT_TRUE(GameAudio().IsSoundPlaying(click));
+        game().mHistoryManager->SetHistory({});
+        PlayUntil("the result", [&] { return game()._s.Is<State_RelutCalculation>(); });
+        EXPECT_TRUE(game().mBetPlaneController->GetNode().ActiveSelf());
+        EXPECT_TRUE(GameAudio().IsSoundPlaying(click));
+        const Node* newest = game().mHistoryManager->GetNode().FindDescendant("Past0");
+        ASSERT_NE(newest, nullptr);
+        EXPECT_EQ(newest->Child("Picture").Get<Image>().sprite, FindSprite(IconOf(game().record->mMainLight)));
+        PlayUntil("the wait for bet time", [&] { return game()._s.Is<State_ArtReset>(); });
+        EXPECT_TRUE(game().mBetPlaneController->GetNode().ActiveSelf());
+        PlayOut();
+        ExpectCreditSettled();
+        Leave();
+    }
+}
+
+// With the bet panel up between rounds, its seats follow the table while the next bet time is awaited.
+TEST_F(Lamp24Test, TheSeatsFollowTheTableBetweenRounds) {
+    Sit();
+    Deal("win");
+    Stake();
+    PlayUntil("the wait for bet time", [&] { return game()._s.Is<State_ArtReset>(); });
+    ArcadeRoom& room = *ArcadeRoom::Instance();
+    int seat = 1;
+    while (seat <= kTableSeats && room.NeighborAt(seat) != nullptr) ++seat;
+    ASSERT_LE(seat, kTableSeats);
+    room.NeighborList.push_back({.MemberUniquelID = 777, .Nickname = "Newcomer", .Sex = 1, .Room = 1, .Seat = seat});
+    PlayFor(0.1);
+    ASSERT_TRUE(game()._s.Is<State_ArtReset>());
+    EXPECT_EQ(Sight::TextOf(Sight::Find(fmt::format("SeatPage{}", seat))->Child("Name")), "Newcomer");
+    std::erase_if(room.NeighborList, [](const NeighborData& neighbour) { return neighbour.MemberUniquelID == 777; });
+    PlayOut();
+    ExpectCreditSettled();
+}
+
+// Repeat clicks its own sound and auto the button's, each only as it acts: a repeat beyond the credit places
+// nothing, sends nothing and is silent, and after the bets close the tools are silent too.
+TEST_F(Lamp24Test, MightyNuggetsToolsSoundTheirOwnCuesOnlyWhenTheyAct) {
+    Sit();
+    Deal("win");
+    Stake();
+    PlayOut();
+    const auto sends = [this] { return Server().Requests(OperationCode::RoomActorActionUpdate).size(); };
+    const auto heard = [](const char* sound) { return GameAudio().IsSoundPlaying(sound); };
+    const auto quiet = [this, &heard] {
+        PlayFor(1.5);
+        return !heard("MightyNugget_ReBetClick") && !heard("MightyNugget_ButtonClick") &&
+               !heard("MightyNugget_CancelBetClick");
+    };
+
+    ASSERT_TRUE(quiet());
+    Tap("RepeatButton");
+    EXPECT_GT(MainUser().TotalBet, 0);
+    EXPECT_TRUE(heard("MightyNugget_ReBetClick"));
+    EXPECT_FALSE(heard("MightyNugget_CancelBetClick"));
+    ASSERT_TRUE(quiet());
+    Tap("AutoButton");
+    EXPECT_TRUE(UserInterfaceInfo().Auto);
+    EXPECT_TRUE(heard("MightyNugget_ButtonClick"));
+    EXPECT_FALSE(heard("MightyNugget_CancelBetClick"));
+    ASSERT_TRUE(quiet());
+    Tap("CancelButton");
+    EXPECT_EQ(MainUser().TotalBet, 0);
+    EXPECT_TRUE(heard("MightyNugget_CancelBetClick"));
+
+    ASSERT_TRUE(quiet());
+    const double credit = MainUser().CurCredit();
+    MainUser().SetCurCredit(0.01);
+    const auto sent = sends();
+    Tap("RepeatButton");
+    EXPECT_EQ(MainUser().TotalBet, 0);
+    EXPECT_EQ(sends(), sent);
+    EXPECT_FALSE(heard("MightyNugget_ReBetClick"));
+    MainUser().SetCurCredit(credit);
+
+    Tap("RepeatButton");
+    PlayUntil("the bets' close", [&] { return !game().mBetPlaneController->IsBet; });
+    ASSERT_TRUE(quiet());
+    if (game().mBetPlaneController->GetNode().ActiveInHierarchy()) {
+        Tap("CancelButton");
+        EXPECT_GT(MainUser().TotalBet, 0);
+        EXPECT_FALSE(heard("MightyNugget_CancelBetClick"));
+    }
+    PlayOut();
+    ExpectCreditSettled();
+}
+
+// A bet on MightyNugget's panel kicks its field and sends no coins to it.
+TEST_F(Lamp24Test, MightyNuggetsBetOnlyKicksItsField) {
+    Sit();
+    PlayUntil("the bet time", [&] { return game().IsAtRest(); });
+    Tap("Bet1");
+    EXPECT_GT(MainUser().TotalBet, 0);
+    PlayFor(0.3);
+    EXPECT_EQ(game().mBetPlaneController->GetNode().Child("BetCoins").ChildCount(), 0);
+    PlayOut();
+    ExpectCreditSettled();
+}
+
+// The stop's blink lights the prize board as each game does it. MightyNugget blinks the main odds and turns the
+// picture from the last quick blink (2.4 s) to the blink's end (9 s), and all prizes turn their board for 8.7 s;
+// Motrix blinks its whole board, all prizes' too, for 8.6 s; Corvane's picture stands from the stop.
+TEST_F(Lamp24Test, TheStopsBlinkLightsThePrizeBoardAsEachGameDoes) {
+    struct Look {
+        double at;  // seconds after the stop
+        bool picture, odds, allPrizes;
+    };
+    struct Case {
+        std::string game, scenario;
+        std::vector<Look> looks;
+    };
+    const std::vector<Case> cases{
+        {"MightyNugget", "normal", {{0.1, false, true, false}, {2.6, true, true, false}, {9.1, false, false, false}}},
+        {"MightyNugget",
+         "all-prizes",
+         {{0.1, false, false, true}, {8.6, false, false, true}, {8.8, false, false, false}}},
+        {"Motrix3D",
+         "normal",
+         {{0.1, true, true, false}, {0.75, false, false, false}, {1.0, true, true, false}, {8.7, false, false, false}}},
+        {"Motrix3D",
+         "all-prizes",
+         {{0.1, false, false, true}, {0.75, false, false, false}, {8.7, false, false, false}}},
+        {"Corvane", "normal", {{0.1, true, true, false}, {9.3, true, false, false}}}};
+    SignIn();
+    for (const Case& round : cases) {
+        SCOPED_TRACE(round.game + " " + round.scenario);
+        Enter(round.game);
+        Deal(round.scenario);
+        Stake();
+        PlayUntil("the stop", [&] { return game()._s.Is<State_OpenAward>() && game().ring->MainRunHasStopped(); });
+        const double stop = Time::Now();
+        for (const Look& look : round.looks) {
+            PlayFor(stop + look.at - Time::Now());
+            SCOPED_TRACE(look.at);
+            EXPECT_EQ(game().prizeBoard->ShowsMainPicture(), look.picture);
+            EXPECT_EQ(game().prizeBoard->ShowsMainOdds(), look.odds);
+            EXPECT_EQ(game().prizeBoard->ShowsAllPrizes(), look.allPrizes);
+        }
+        PlayOut();
+        ExpectCreditSettled();
+        Leave();
+    }
+}
+
+// Motrix's super bonus writes its extra on its board and the odds with it on the main board; the board blinks from
+// half a second after it is called and is gone 8.2 s after.
+TEST_F(Lamp24Test, MotrixsSuperBonusWritesItsExtraAndBlinks) {
+    SignIn();
+    Enter("Motrix3D");
+    Deal("super-bonus");
+    Stake();
+    PlayUntil("the award", [&] { return game()._s.Is<State_OpenAward>(); });
+    const double start = Time::Now();
+    const RoundRecord& round = *game().record;
+    ASSERT_TRUE(round.MainLightMagnification);
+    EXPECT_EQ(Sight::TextOf(*game().prizeBoard->GetNode().FindDescendant("Extra")), std::to_string(round.ExtraBonus));
+    EXPECT_EQ(Sight::TextOf(game().prizeBoard->GetNode().Child("MainLampMagnificationan").Child("Odds")),
+              std::to_string(*round.MainLightMagnification + round.ExtraBonus));
+    const auto shownAt = [&](double at) {
+        PlayFor(start + at - Time::Now());
+        return game().prizeBoard->ShowsBonusBoard(GameType::SuperBonus);
+    };
+    EXPECT_FALSE(shownAt(1.3));
+    EXPECT_TRUE(shownAt(1.6));
+    EXPECT_FALSE(shownAt(1.8));
+    EXPECT_TRUE(shownAt(9.1));
+    EXPECT_FALSE(shownAt(9.3));
+    PlayOut();
+    ExpectCreditSettled();
+}
+
+// MightyNugget's result plane frames every winner, staked or not: the frames blink twelve times from 0.5 s, are
+// gone by 5.3 s, and blink again as the win is counted from 6 s.
+TEST_F(Lamp24Test, TheResultPlaneFramesEveryWinnerInTwoRunsOfBlinks) {
+    Sit();
+    Deal("shoot-light");
+    Stake();
+    PlayUntil("the result", [&] { return game()._s.Is<State_RelutCalculation>(); });
+    const double start = Time::Now();
+    const std::vector<int> winners = game().WinningFields();
+    ASSERT_GE(winners.size(), 2u);
+    const auto framed = [&](double at) {
+        PlayFor(start + at - Time::Now());
+        int shown = 0;
+        for (int field = 1; field <= kResultKeys; ++field) {
+            const Node& mark =
+                game().ResultPlane->GetNode().FindDescendant(fmt::format("Result{}", field))->Child("WinMark");
+            const bool won = std::ranges::count(winners, field) > 0;
+            if (mark.ActiveSelf()) ++shown;
+            if (mark.ActiveSelf() && !won) ADD_FAILURE() << "field " << field << " is framed at " << at;
+        }
+        return shown;
+    };
+    EXPECT_EQ(framed(0.3), 0);
+    EXPECT_EQ(framed(0.6), std::ssize(winners));
+    EXPECT_EQ(framed(0.8), 0);
+    EXPECT_EQ(framed(5.0), std::ssize(winners));
+    EXPECT_EQ(framed(5.6), 0);
+    EXPECT_EQ(framed(6.1), std::ssize(winners));
+    PlayOut();
+    ExpectCreditSettled();
+}
+
+// MightyNugget's strip and Motrix's show each round's main lamp with a special prize's emblem and figure, the super
+// bonus's bare; the entries end at the ninth slot, of ten in MightyNugget and of nine in Motrix, which shows no tenth.
+TEST_F(Lamp24Test, MightyNuggetsAndMotrixsStripsMarkAPrizesFigure) {
+    struct Case {
+        int kind;
+        GameType mark;
+        std::string figure;
+    };
+    const std::vector<std::pair<std::string, std::vector<Case>>> games{
+        {"MightyNugget",
+         {{1, GameType::None, ""},
+          {2, GameType::ShootLight, "3"},
+          {3, GameType::LightningBonus, "+5"},
+          {4, GameType::AllPrizes, "12"},
+          {5, GameType::FlameDoubled, "X2"}}},
+        {"Motrix3D", {{3, GameType::SuperBonus, "5"}, {2, GameType::ShootLight, "3"}, {4, GameType::AllPrizes, "12"}}}};
+    SignIn();
+    for (const auto& [name, cases] : games) {
+        SCOPED_TRACE(name);
+        Enter(name);
+        std::vector<HistoryInfo> recent;
+        for (int index = 0; index < 10; ++index) {
+            const int kind = index < std::ssize(cases) ? cases[index].kind : 1;
+            recent.push_back({.BankPlayer = 3, .MainLamp = {14}, .PrizType = kind, .JP1 = 5, .JP2 = 12, .JP3 = 2});
+        }
+        game().ShowHistory(recent);
+        PlayFor(0.1);  // the earlier slots go at the frame's end
+        const Node& strip = game().mHistoryManager->GetNode();
+        for (std::size_t index = 0; index < cases.size(); ++index) {
+            SCOPED_TRACE(index);
+            const Node* slot = strip.FindDescendant(fmt::format("Past{}", index));
+            ASSERT_NE(slot, nullptr);
+            EXPECT_EQ(slot->Child("Picture").Get<Image>().sprite, FindSprite(IconOf(2)));
+            if (cases[index].mark == GameType::None) {
+                EXPECT_EQ(slot->FindChild("Figure"), nullptr);
+            } else {
+                EXPECT_EQ(slot->Child("Mark").Get<Image>().sprite, FindSprite(AwardOf(cases[index].mark)));
+                EXPECT_EQ(slot->Child("Figure").Get<Text>().GetText(), cases[index].figure);
+            }
+        }
+        EXPECT_EQ(strip.FindDescendant("Past9") != nullptr, name == "MightyNugget");
+        recent.resize(3);
+        game().ShowHistory(recent);
+        PlayFor(0.1);
+        const Vec3 last = strip.FindDescendant("Past2")->position;
+        game().ShowHistory(std::vector<HistoryInfo>(9, recent.front()));
+        PlayFor(0.1);
+        EXPECT_EQ(strip.FindDescendant("Past8")->position, last) << "the entries end at the ninth slot";
+        Leave();
+    }
+}
+
+// A record's detail gives the prize's picture its figure; the list gives it only to the lightning, the super bonus
+// and the flame. MightyNugget's flame doubles the main lamp's odds on every row.
+TEST_F(Lamp24Test, ARecordsDetailCarriesThePrizesFigureAndItsListTheBonuses) {
+    const auto words = [this](const HistoryPainter& painter) {
+        Node& area = AddNode(game().GetNode(), "Area", {}, {300, 100});
+        painter(area);
+        const Node* found = area.FindChild("Words");
+        const std::string text = found ? found->Get<Text>().GetText() : "";
+        area.Destroy();
+        return text;
+    };
+    struct Case {
+        std::string game, result, detail, list;
+    };
+    const std::vector<Case> cases{
+        {"MightyNugget", "2;3;5,18;0;0;0", "2", ""}, {"MightyNugget", "3;3;;5;0;0", "+5", "+5"},
+        {"MightyNugget", "4;3;;0;20;0", "20", ""},   {"MightyNugget", "5;3;;0;0;3", "X3", "X3"},
+        {"MightyNugget", "1;3;;0;0;0", "", ""},      {"Motrix3D", "3;3;;5;0", "5", "5"},
+        {"Motrix3D", "2;3;5;0;0", "1", ""}};
+    SignIn();
+    std::string entered;
+    for (const Case& record : cases) {
+        SCOPED_TRACE(record.game + " " + record.result);
+        if (entered != record.game) {
+            if (!entered.empty()) Leave();
+            Enter(entered = record.game);
+        }
+        const HistoryRound round = ReadRecord(
+            game().row, {.result = record.result, .bet = "0,0,2,0,0,0,0,0,0,0,0,0", .odds = "8,8,8,8,8,8,8,8,8,8,8,8"});
+        ASSERT_EQ(round.steps.size(), 1u);
+        EXPECT_EQ(words(round.steps[0].picture), record.detail);
+        EXPECT_EQ(words(round.thumbnail ? round.thumbnail : round.steps[0].picture), record.list);
+    }
 }
 
 // A round whose result the ring can't show goes to the result plane, and is settled.

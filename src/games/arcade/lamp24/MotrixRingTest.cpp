@@ -46,7 +46,7 @@ TEST_F(MotrixRingTest, AllPrizesShowTheirIconAndEachLampsValue) {
     EXPECT_EQ(game.ring->BackLampSet(), 0);
     PlayFor(1.92);
     EXPECT_EQ(game.ring->BackLampSet(), 2);
-    const std::string value = fmt::format("×{}", game.record->AllPrizeMagnificationan);
+    const std::string value = std::to_string(game.record->AllPrizeMagnificationan);
     for (int lamp = 0; lamp < kLamps24; ++lamp) {
         EXPECT_EQ(game.ring->PictureOf(lamp).sprite, icon) << lamp;
         EXPECT_EQ(game.ring->ValueOf(lamp), value) << lamp;
@@ -63,11 +63,11 @@ TEST_F(MotrixRingTest, AllPrizesShowTheirIconAndEachLampsValue) {
     std::vector<int> values;
     for (int result = 1; result <= kLamps24; ++result) values.push_back(100 + result);
     game.ring->SetAllPrizesValues(values);
-    EXPECT_EQ(game.ring->ValueOf(1), "×101");
-    EXPECT_EQ(game.ring->ValueOf(23), "×123");
-    EXPECT_EQ(game.ring->ValueOf(0), "×124");
+    EXPECT_EQ(game.ring->ValueOf(1), "101");
+    EXPECT_EQ(game.ring->ValueOf(23), "123");
+    EXPECT_EQ(game.ring->ValueOf(0), "124");
     game.ring->SetAllPrizesValues({7});
-    EXPECT_EQ(game.ring->ValueOf(1), "×7");
+    EXPECT_EQ(game.ring->ValueOf(1), "7");
     EXPECT_EQ(game.ring->ValueOf(2), "");
     PlayOut();
     ExpectCreditSettled();

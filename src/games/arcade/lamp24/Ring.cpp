@@ -146,11 +146,22 @@ Routine Ring24::Chase(std::vector<int> chase) {
     lit_.at(chase.front()) = true;
 }
 
-void Ring24::LightOC(int lamp, const StopBlink& blink, std::function<void(bool)> board) {
-    StartRoutine(Blink(lamp, blink, std::move(board)), "Blink");
+void Ring24::LightOC(int lamp, const StopBlink& blink, std::function<void(bool)> board,
+                     std::function<void(bool)> turn) {
+    StartRoutine(Blink(lamp, blink, std::move(board), std::move(turn)), "Blink");
 }
 
-Routine Ring24::Blink(int lamp, StopBlink pattern, std::function<void(bool)> board) {
+void Ring24::TurnBoard(double seconds, std::function<void(bool)> turn) {
+    StartRoutine(Turn(seconds, std::move(turn)), "Blink");
+}
+
+Routine Ring24::Turn(double seconds, std::function<void(bool)> turn) {
+    turn(true);
+    co_await Seconds(seconds);
+    turn(false);
+}
+
+Routine Ring24::Blink(int lamp, StopBlink pattern, std::function<void(bool)> board, std::function<void(bool)> turn) {
     Node& blink = *views_.at(lamp).blink;
     const auto show = [&](bool on) {
         blink.SetActive(on);
@@ -163,7 +174,9 @@ Routine Ring24::Blink(int lamp, StopBlink pattern, std::function<void(bool)> boa
         show(false);
         co_await Seconds(pattern.quickTime);
         show(true);
-        co_await Seconds(time == pattern.quick - 1 ? pattern.quickLast : pattern.quickTime);
+        const bool last = time == pattern.quick - 1;
+        if (last && turn) turn(true);
+        co_await Seconds(last ? pattern.quickLast : pattern.quickTime);
     }
     for (int time = 0; time < pattern.slow; ++time) {
         show(false);
@@ -172,6 +185,7 @@ Routine Ring24::Blink(int lamp, StopBlink pattern, std::function<void(bool)> boa
         co_await Seconds(time == pattern.slow - 1 ? pattern.slowLast : pattern.slowTime);
     }
     if (board) board(false);
+    if (turn) turn(false);
 }
 
 void Ring24::ShootLightAward(int mainLamp, std::vector<int> shots, int shown) {
@@ -246,7 +260,7 @@ Routine Ring24::AllPrizeBoard(bool on, int from, std::string icon) {
 void Ring24::SetAllPrizesValues(const std::vector<int>& values) {
     for (View& view : views_) view.value->SetText("");
     for (std::size_t k = 0; k < values.size() && k < views_.size(); ++k) {
-        views_[(k + 1) % kLamps24].value->SetText(fmt::format("×{}", values[k]));
+        views_[(k + 1) % kLamps24].value->SetText(fmt::format("{}{}", bareValues ? "" : "×", values[k]));
     }
 }
 

@@ -29,6 +29,12 @@ struct StopBlink {
     double quickTime = 0.25, quickLast = 0.4;
     int slow = 8;
     double slowTime = 0.4, slowLast = 0.2;
+    // The main board's picture turns from the last quick blink to the blink's end, and all prizes turn their board
+    // for `allPrizesTurn` s in place of a blink; otherwise the picture stands from the stop on.
+    bool turnsBoard = false;
+    double allPrizesTurn = 8.7;
+    // The whole main board blinks, and for all prizes their board; otherwise only the main odds.
+    bool wholeBoard = false;
 };
 
 class Ring24 : public Component {
@@ -54,8 +60,11 @@ public:
 
     // Lights the lamps one by one and back, three times, and leaves the first lit: 3 s.
     void StartRun(std::vector<int> chase);
-    // The stop's blink, with the board's light when `board` is set.
-    void LightOC(int lamp, const StopBlink& blink, std::function<void(bool)> board);
+    // The stop's blink, with the board's light when `board` is set, and its picture turning with `turn`.
+    void LightOC(int lamp, const StopBlink& blink, std::function<void(bool)> board,
+                 std::function<void(bool)> turn = {});
+    // A board turns for that long, with no lamp blinking.
+    void TurnBoard(double seconds, std::function<void(bool)> turn);
     // How the runs from now on light their trail.
     void SetTrail(const TrailRule& trail) { trail_ = trail; }
     // All lit, a chase of 3 s, then the main lamp and the first `shown` of the shots lit and blinking.
@@ -66,8 +75,9 @@ public:
     // value, and the back lamps turn to the all-prizes set with the last; off, the lamp its own picture again, and
     // the back lamps the normal set.
     void AllPrizeBoardControl(bool on, int from, std::string icon);
-    // Lamp (k + 1) mod 24 shows value k: lamp i that of result i.
+    // Lamp (k + 1) mod 24 shows value k: lamp i that of result i. With `bareValues` without the times sign.
     void SetAllPrizesValues(const std::vector<int>& values);
+    bool bareValues = false;
     // The set of the prize: the super bonus's, that of all prizes, or the normal one.
     void SetBackLamp(GameType kind);
     bool HasBackLamps() const { return !backLampBase_.empty(); }
@@ -93,7 +103,8 @@ private:
 
     void OnLampGroupMove(const LampManager::Lamps& moved);
     Routine Chase(std::vector<int> chase);
-    Routine Blink(int lamp, StopBlink blink, std::function<void(bool)> board);
+    Routine Blink(int lamp, StopBlink blink, std::function<void(bool)> board, std::function<void(bool)> turn);
+    Routine Turn(double seconds, std::function<void(bool)> turn);
     Routine Shots(int mainLamp, std::vector<int> shots, int shown);
     Routine AllPrizes(int from);
     Routine AllPrizeBoard(bool on, int from, std::string icon);

@@ -64,13 +64,35 @@ struct Lamp24Row {
     // the shots, the lightning's extra, the all-prizes multiplier or the flame's doubling. Otherwise a special prize
     // shows its emblem alone, in twice the room.
     bool stripMarksPrize = false;
-    // The history strip's entries end at its ninth slot of ten (`HistoryManager::endAligned`).
+    // The history strip's entries end at its ninth slot of ten (`HistoryManager::endAligned`), or of `stripSlots`.
     bool stripEndAligned = false;
+    std::size_t stripSlots = 10;
     // A record's prize picture carries the same figure.
     bool recordMarksPrize = false;
+    // A record's prize picture carries it in the detail, and in the list only for the lightning, the super bonus and
+    // the flame.
+    bool recordDetailMarksPrize = false;
     // The bet panel comes back with the result plane and stays up until the next bet time; it goes and comes with the
     // button's click.
     bool betPanelBetweenRounds = false;
+    // The repeat button sounds `rebet` and auto `button`; outside the bet time the tools do nothing and stay silent,
+    // and a repeat that can't be placed is silent too, its button ready whenever last round had stakes. Otherwise
+    // all three sound `cancel` at every press, and repeat is ready only when the credit covers it.
+    bool ownToolSounds = false;
+    // The seats follow the table while the next bet time is awaited too, not only while bets are taken.
+    bool seatsWhileWaiting = false;
+    // A bet only kicks its field: no coins fly to it, and the unit chosen as the scene opens is silent.
+    bool plainBets = false;
+    // The prize board and the lamps' all-prizes values write bare numbers, without the times sign.
+    bool bareBoardFigures = false;
+    // A shot's entry on the prize board comes with its lamp, after the ring's chase; otherwise with the shot.
+    bool shotEntryAfterChase = false;
+    // The result plane frames every winner and blinks the frames in two runs, the second as the win is counted
+    // (`BoardLook::timedWinFrames`).
+    bool timedResultFrames = false;
+    // The bet sound starts only when it isn't playing, and stops when the bets close; the special songs stop before
+    // a jackpot's show. Otherwise the bet sound plays out, and the songs go on until the next round.
+    bool soundsEndWithTheirStep = false;
     Cues cues;
     FishRow fish;
     // The back lamps' pictures, three a set (halo, corner, plate) for the normal prizes, the super bonus and all

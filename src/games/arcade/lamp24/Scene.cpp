@@ -41,9 +41,15 @@ void AddScenery(Node& scene) {
 }
 
 void AddBetPanel(Node& scene, Lamp24Game& game) {
-    auto& panel = AddDeck(scene, "BetPage", kDeckAt, kDeckSize)
-                      .Add<BetPlaneController>(BetCues{
-                          .bet = game.row.cues.bet, .chip = game.row.cues.button, .feature = game.row.cues.cancel});
+    const Lamp24Row& row = game.row;
+    BetCues cues{.bet = row.cues.bet, .chip = row.cues.button, .feature = row.cues.cancel};
+    if (row.ownToolSounds) {
+        cues.repeat = row.cues.rebet;
+        cues.autoSwitch = row.cues.button;
+    }
+    auto& panel = AddDeck(scene, "BetPage", kDeckAt, kDeckSize).Add<BetPlaneController>(cues);
+    panel.toolsOnlyWhileBetting = panel.refusedRepeatSilent = panel.repeatShownBeyondCredit = row.ownToolSounds;
+    panel.flyingCoins = panel.soundsFirstUnit = !row.plainBets;
     game.mBetPlaneController = panel;
     // The second of the room's units.
     panel.firstUnit = 1;
@@ -54,6 +60,7 @@ void AddBetPanel(Node& scene, Lamp24Game& game) {
     game.mPlayerInfo = PlayerInfoController::AddTo(panel, {kMiddle, 218}, 976, *panel.board);
     game.mHistoryManager = HistoryManager::AddTo(panel, {-606, 0}, {96, 498}, BetPlaneVersion::Vertical);
     game.mHistoryManager->endAligned = game.row.stripEndAligned;
+    game.mHistoryManager->slots = game.row.stripSlots;
     AddImage(panel, "Tray", "Table_Well", {kMiddle + 82, -209}, {810, 80});
     panel.AddChips({kMiddle + 82, -209});
     panel.AddRoomAndSeat({-470, -209}, RoomSeatStyle::Padded);
@@ -79,6 +86,10 @@ void AddLampShow(Node& scene, Lamp24Game& game) {
             {{-corner.x, corner.y}, {corner.x, corner.y}, {corner.x, -corner.y}, {-corner.x, -corner.y}});
     }
     game.prizeBoard = PrizeBoard::AddTo(AddLampBoard(middle, game), kBoardSize, game.row.kinds);
+    game.prizeBoard->turnsPicture = game.row.blink.turnsBoard;
+    game.prizeBoard->blinksWhole = game.row.blink.wholeBoard;
+    game.prizeBoard->bareFigures = game.row.bareBoardFigures;
+    game.ring->bareValues = game.row.bareBoardFigures;
     game.scoreBoard = ScoreBoard24::AddTo(deck, kDeckSize - Vec2(16, 16));
 
     // The max-odds show plays over rays and its title while its song plays.
@@ -145,6 +156,7 @@ void BuildScene(Node& scene, const Lamp24Row& row) {
     AddLampShow(scene, game);
     BoardLook plane = Fields();
     plane.bareResultOdds = true;
+    plane.timedWinFrames = row.timedResultFrames;
     game.ResultPlane = ResultPlaneController::AddTo(scene, kDeckAt, kDeckSize, plane);
     if (row.planeShowsRoundOdds) game.ResultPlane->roundOdds = [&game] { return game.PlaneOdds(); };
     game.mUIManager = TableReadouts::AddWithHelp(scene, look::Tone::Red, game.row.cues.button);

@@ -58,7 +58,7 @@ void State_OpenAward::SetAwardRun() {
         }
         if (kind == SuperBonus) {
             GameAudio().PlaySound(cues.superBonusRun);
-            game_.prizeBoard->BonusBoardControl(kind, true);
+            game_.prizeBoard->SuperBonusBoardControl();
         } else {
             GameAudio().PlaySound(cues.lampRun);
         }
@@ -177,11 +177,17 @@ void State_OASub::Start() {
                 After(kFirstShot + kShotGap * static_cast<float>(shot - 1), [this, shot] {
                     const RoundRecord& now = *game_.record;
                     GameAudio().PlaySound(game_.row.cues.shootLightRun);
+                    const bool entryLater = game_.row.shotEntryAfterChase;
                     game_.prizeBoard->ShootlightBoardControl(true, 0);
-                    for (int entry = 1; entry <= shot; ++entry) game_.prizeBoard->ShootlightBoardControl(true, entry);
+                    for (int entry = 1; entry <= (entryLater ? shot - 1 : shot); ++entry) {
+                        game_.prizeBoard->ShootlightBoardControl(true, entry);
+                    }
                     game_.ring->ShootLightAward(now.mainLamp.back(), now.subLamp, shot);
                     // The shot is called after the ring's chase; the last has a song, after its third blink.
-                    After(kShotChase, [this, shot] { game_.MainLightVocal(game_.record->mSubLight.at(shot - 1)); });
+                    After(kShotChase, [this, shot, entryLater] {
+                        if (entryLater) game_.prizeBoard->ShootlightBoardControl(true, shot);
+                        game_.MainLightVocal(game_.record->mSubLight.at(shot - 1));
+                    });
                     if (game_.row.show == Show::Boards && shot == std::ssize(now.subLamp)) {
                         After(kShotChase + kThirdBlink, [this] { game_.SpeccialBGM(true); });
                     }

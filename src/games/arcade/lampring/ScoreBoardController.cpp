@@ -15,6 +15,8 @@ constexpr int kLowestLottery = 10'000;
 constexpr int kHighestLottery = 99'999;
 constexpr int kRandomSteps = 18;
 constexpr double kLotteryStep = 0.2;
+constexpr TextStyle kRollingDigit = look::kGoldValue.Sized(64);
+constexpr TextStyle kBonusDigit = look::kValue.Sized(64).Colored(Rgb(0xFFFFFF), Rgb(0xFF8A1F));
 
 constexpr Vec2 kSideBoard{330, 230};
 constexpr float kOddsBesideMark = -44;
@@ -46,7 +48,7 @@ ScoreBoardController& ScoreBoardController::AddTo(NodeArg parent, Vec2 size, con
         const Vec2 at{(digit - kLotteryDigits / 2) * 58, -26};
         Image& drum = AddImage(board.lotteryBoard_, "Drum", "Table_Well", at, {55, 92});
         board.digits_.emplace_back(
-            AddText(drum, fmt::format("LotteryDigit{}", digit), "0", {}, {50, 80}, look::kGoldValue.Sized(64)));
+            AddText(drum, fmt::format("LotteryDigit{}", digit), "0", {}, {50, 80}, kRollingDigit));
     }
     board.GetNode()
         .Add<Animator>(
@@ -112,13 +114,21 @@ Routine ScoreBoardController::RollLottery() {
     SettLotteryNumber(0);
     for (int step = 1; step <= kRandomSteps + 1; ++step) {
         co_await Seconds(kLotteryStep);
-        SettLotteryNumber(step <= kRandomSteps ? Random::Range(kLowestLottery, kHighestLottery + 1) : loMoney_);
+        if (step <= kRandomSteps) {
+            SettLotteryNumber(Random::Range(kLowestLottery, kHighestLottery + 1));
+        } else {
+            SettLotteryNumber(loMoney_, bonusStandsApart);
+        }
     }
 }
 
-void ScoreBoardController::SettLotteryNumber(double number) {
-    const std::string text = fmt::format("{:05}", std::clamp(SaturateToInt(number), 0, kHighestLottery));
-    for (int digit = 0; digit < kLotteryDigits; ++digit) digits_[digit]->SetText(text.substr(digit, 1));
+void ScoreBoardController::SettLotteryNumber(double number, bool bonus) {
+    const int shown = std::clamp(SaturateToInt(number), 0, kHighestLottery);
+    const std::string text = bonus ? fmt::format("{:>5}", shown) : fmt::format("{:05}", shown);
+    for (int digit = 0; digit < kLotteryDigits; ++digit) {
+        digits_[digit]->style = bonus ? kBonusDigit : kRollingDigit;
+        digits_[digit]->SetText(text.substr(digit, 1) == " " ? "" : text.substr(digit, 1));
+    }
 }
 
 }  // namespace gh

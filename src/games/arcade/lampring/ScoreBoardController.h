@@ -21,6 +21,9 @@ public:
         bool mainShown = true;  // the main lamp's board beside it
     };
 
+    // On: once the digits have rolled, the bonus stands in a look of its own, without leading zeros.
+    bool bonusStandsApart = false;
+
     // Hidden at first, over an arena of `size`.
     static ScoreBoardController& AddTo(NodeArg parent, Vec2 size, const Phrase& bonusCaption);
 
@@ -39,7 +42,7 @@ public:
 
 private:
     Routine RollLottery();
-    void SettLotteryNumber(double number);
+    void SettLotteryNumber(double number, bool bonus = false);
 
     Ref<Node> main_;
     Ref<Image> lamp_;

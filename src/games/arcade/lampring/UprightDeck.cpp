@@ -6,18 +6,29 @@
 namespace gh {
 
 HistoryManager& AddUprightBetDeck(Node& scene, TableGame& game, Vec2 at, Vec2 size, BetCues cues,
-                                  const BoardLook& fields) {
+                                  const BoardLook& fields, UprightDeckLook look) {
+    constexpr int kUnitsBesideTheEraser = 5;
+    constexpr Vec2 kToolSize{196, 60};
     auto& panel = AddDeck(scene, "BetPage", at, size).Add<BetPlaneController>(cues);
     game.mBetPlaneController = panel;
+    panel.firstUnit = 1;
+    // Five coins for the first chip, ten for the second and so on, on low arcs.
+    panel.coinFlight = {.perChip = 5, .lowestLift = -2, .highestLift = 2, .life = 0.8f, .speedUp = 2.5f};
     game.mBetClock = BetClock::AddTo(panel, {550, 156}, 176);
-    panel.AddFeatureButtons({550, 10}, {0, -84});
+    panel.AddFeatureButtons({550, 22}, {0, -76}, kToolSize);
+    panel.AddDoubleButton({550, -206}, kToolSize);
 
     constexpr float kMiddle = -40;
     panel.AddBoard({kMiddle, 10}, fields);
     game.mPlayerInfo = PlayerInfoController::AddTo(panel, {kMiddle, 218}, 976, *panel.board);
     HistoryManager& history = HistoryManager::AddTo(panel, {-606, 0}, {96, 498}, BetPlaneVersion::Vertical);
     AddImage(panel, "Tray", "Table_Well", {kMiddle + 82, -209}, {810, 80});
-    panel.AddChips({kMiddle + 82, -209});
+    if (look.eraser) {
+        panel.erasesLikeABet = panel.erasesSilently = true;
+        panel.AddChips({kMiddle + 82, -209}, kUnitsBesideTheEraser, true, true);
+    } else {
+        panel.AddChips({kMiddle + 82, -209});
+    }
     panel.AddRoomAndSeat({-470, -209}, RoomSeatStyle::Leading);
     return history;
 }

@@ -1,5 +1,5 @@
-// The betting deck of a ring table laid out upright: the clock and the feature buttons on the right, the board of
-// twelve keys with the player's line over it, the strip of past results on the left, and the chips in the tray below.
+// The betting deck of a ring table laid out upright: the clock and the tool buttons on the right, the board of twelve
+// keys with the player's line over it, the strip of past results on the left, and the chips in the tray below.
 #pragma once
 
 #include "games/arcade/TableGame.h"
@@ -7,8 +7,14 @@
 
 namespace gh {
 
-// Adds the deck "BetPage" and hands the table its panel, clock and player line; gives back the results strip.
+struct UprightDeckLook {
+    // The sixth chip is an eraser, in place of any unit beyond the fifth; it takes a field back without a sound.
+    bool eraser = false;
+};
+
+// Adds the deck "BetPage" and hands the table its panel, clock and player line; gives back the results strip. The
+// second of the room's units is chosen as the deck opens, and a bet flies five coins for each step up the chips.
 HistoryManager& AddUprightBetDeck(Node& scene, TableGame& game, Vec2 at, Vec2 size, BetCues cues,
-                                  const BoardLook& fields);
+                                  const BoardLook& fields, UprightDeckLook look = {});
 
 }  // namespace gh

@@ -19,6 +19,10 @@ constexpr Color kLost = Gray(0, 0.66f);
 // The texts lie over the cover, and are dimmed with it.
 constexpr float kLostText = 0.4f;
 constexpr float kNoStakeText = 0.45f;
+// The timed frames' runs: the first after its wait, and each half of a blink.
+constexpr int kFirstFrameBlinks = 12;
+constexpr double kFirstFrameWait = 0.5;
+constexpr double kFrameBlinkHalf = 0.2;
 
 template <class Value>
 Value EntryOrZero(const std::map<int, Value>& table, int key) {
@@ -39,13 +43,15 @@ BetBoard& BetBoard::AddTo(NodeArg parent, Vec2 at, const BoardLook& look, Use us
     board.bareOdds_ = use == Use::Result && look.bareResultOdds;
     board.groupedOdds_ = use == Use::Result && look.groupedResultOdds;
     board.blinkWinningOdds_ = use == Use::Result && look.blinkWinningOdds;
+    board.timedWinFrames_ = use == Use::Result && look.timedWinFrames;
     board.seatLine_ = look.seatLine && (use == Use::Betting || look.tableOnResult);
     board.largeSeatStake_ = look.largeSeatStake;
-    for (const FieldLook& field : look.fields) board.AddCell(field, look.cellSize);
+    const std::string hitFrame = use == Use::Result ? look.unstakedHitFrame : "";
+    for (const FieldLook& field : look.fields) board.AddCell(field, look.cellSize, hitFrame);
     return board;
 }
 
-void BetBoard::AddCell(const FieldLook& look, Vec2 size) {
+void BetBoard::AddCell(const FieldLook& look, Vec2 size, const std::string& hitFrame) {
     const int field = FieldCount() + 1;
     const bool betting = use_ == Use::Betting;
     FieldCell& cell = cells_.emplace_back();
@@ -85,7 +91,9 @@ void BetBoard::AddCell(const FieldLook& look, Vec2 size) {
     cell.stake.fullSize = cell.stake.text->style.size;
     if (capped) AddText(cell.node, "Key", look.keyCap, capAt, {18, 18}, look::kLabel.Sized(14));
     cell.winMark = Hidden(AddImage(cell.node, "WinMark", "Table_WinMark", {}, size + Vec2(22, 22))).GetNode();
-    cell.winMark->Add<Animator>(Clip("Blink", 0.6).Looping().Blink(1, 0.3f));
+    if (!timedWinFrames_) cell.winMark->Add<Animator>(Clip("Blink", 0.6).Looping().Blink(1, 0.3f));
+    if (!hitFrame.empty())
+        cell.hitFrame = Hidden(AddImage(cell.node, "HitFrame", hitFrame, {}, size + Vec2(22, 22))).GetNode();
 }
 
 void BetBoard::Amount::Show(double amount) {
@@ -154,9 +162,12 @@ void BetBoard::SetSeatForm(const BetForm& form) {
 void BetBoard::ShowWinners(const std::vector<int>& fields, const BetForm& form) {
     for (int field = 1; field <= FieldCount(); ++field) {
         const bool won = std::ranges::count(fields, field) > 0;
-        cells_[field - 1].cover->SetActive(!won);
+        const bool staked = EntryOrZero(form, field) > 0;
+        const Ref<Node>& hitFrame = cells_[field - 1].hitFrame;
+        cells_[field - 1].cover->SetActive(!won || (hitFrame && !staked));
         cells_[field - 1].odds->GetNode().alpha = won ? 1 : kLostText;
-        cells_[field - 1].winMark->SetActive(won && EntryOrZero(form, field) > 0);
+        cells_[field - 1].winMark->SetActive(!timedWinFrames_ && won && staked);
+        if (hitFrame) hitFrame->SetActive(won && !staked);
         if (!blinkWinningOdds_) continue;
         const std::string blink = fmt::format("OddFlash{}", field);
         CancelInvoke(blink);
@@ -165,6 +176,35 @@ void BetBoard::ShowWinners(const std::vector<int>& fields, const BetForm& form) 
         if (won) InvokeRepeating(blink, 0.6, 0.6, [&odds] { odds.SetActive(!odds.ActiveSelf()); });
     }
     SetBetForm(form);
+    winners_ = fields;
+    BlinkWinners(kFirstFrameBlinks, kFirstFrameWait);
+}
+
+void BetBoard::BlinkWinners(int times, double wait) {
+    if (!timedWinFrames_) return;
+    ResetFrames();
+    StartRoutine(BlinkFrames(times, wait), "Frames");
+}
+
+void BetBoard::ResetFrames() {
+    if (!timedWinFrames_) return;
+    StopRoutine("Frames");
+    for (const FieldCell& cell : cells_) cell.winMark->SetActive(false);
+}
+
+Routine BetBoard::BlinkFrames(int times, double wait) {
+    co_await Seconds(wait);
+    const auto show = [this](bool on) {
+        for (const int field : winners_) {
+            if (field >= 1 && field <= FieldCount()) cells_[field - 1].winMark->SetActive(on);
+        }
+    };
+    for (int time = 0; time < times; ++time) {
+        show(true);
+        co_await Seconds(kFrameBlinkHalf);
+        show(false);
+        co_await Seconds(kFrameBlinkHalf);
+    }
 }
 
 void BetBoard::Kick(int field) const {

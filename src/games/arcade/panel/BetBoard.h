@@ -35,6 +35,13 @@ struct BoardLook {
     bool groupedResultOdds = false;
     // On the result plane the winners' odds go out and come back every 0.6 s, starting 0.6 s after they are shown.
     bool blinkWinningOdds = false;
+    // The result plane frames every winner, staked or not, and the frames blink only in runs: from 0.5 s after they
+    // are shown twelve times 0.2 s on and 0.2 s off, and again when asked (`BlinkWinners`), ending hidden. Otherwise
+    // a staked winner alone is framed, blinking all the while.
+    bool timedWinFrames = false;
+    // On the result plane a field hit without a stake keeps its cover and wears this plain frame; empty: it is
+    // uncovered, unframed.
+    std::string unstakedHitFrame{};
     // From `from` on (0: never), the second line stands `shift` to the right and is drawn at `scale`.
     struct LargeSeatStake {
         double from = 0;
@@ -68,6 +75,9 @@ public:
 
     // Covers all but these, and frames those of them that hold a stake.
     void ShowWinners(const std::vector<int>& fields, const BetForm& form);
+    // With timed frames, the winners' frames blink `times` over, after `wait`; and are hidden.
+    void BlinkWinners(int times, double wait);
+    void ResetFrames();
     void Kick(int field) const;
 
 private:
@@ -89,15 +99,19 @@ private:
         Vec3 seatStakeAt{};
         Ref<Node> cover;
         Ref<Node> winMark;
+        Ref<Node> hitFrame;  // with BoardLook::unstakedHitFrame
     };
 
-    void AddCell(const FieldLook& look, Vec2 size);
+    void AddCell(const FieldLook& look, Vec2 size, const std::string& hitFrame);
+    Routine BlinkFrames(int times, double wait);
 
     Use use_ = Use::Betting;
     bool seatLine_ = true;
     bool bareOdds_ = false;
     bool groupedOdds_ = false;
     bool blinkWinningOdds_ = false;
+    bool timedWinFrames_ = false;
+    std::vector<int> winners_;
     BoardLook::LargeSeatStake largeSeatStake_{};
     int (*shownOdds_)(int entry) = nullptr;
     std::vector<FieldCell> cells_;

@@ -19,9 +19,6 @@ constexpr Color kChipAtRest = Gray(0.8f);
 
 constexpr int kCoinsPerBet = 5;
 constexpr double kCoinGap = 0.1;
-constexpr int kCoinLift = 5;
-constexpr float kCoinLife = 1.2f;
-constexpr float kCoinSpeedUp = 1.8f;
 
 int UnitCount() {
     return static_cast<int>(Room().BetUnit.size());
@@ -68,20 +65,21 @@ BetPlaneController::Chip BetPlaneController::AddChip(std::string_view name, int 
     return {node, AddText(node, "Value", "", {}, {kChipSize * 0.5f, 32}, ink)};
 }
 
-void BetPlaneController::AddChips(Vec2 at, int units, bool withEraser) {
+void BetPlaneController::AddChips(Vec2 at, int units, bool withEraser, bool eraserLast) {
     const int shown = units > 0 ? std::min(units, UnitCount()) : UnitCount();
     const int count = shown + (withEraser ? 1 : 0);
     const float pitch = std::min(kChipSize + 30, kChipRowWidth / std::max(1, count));
     const auto place = [&](int slot) { return at + Vec2((slot - (count - 1) / 2.f) * pitch, 0); };
     if (withEraser) {
-        eraser_ = AddChip("Eraser", 0, place(0));
+        eraser_ = AddChip("Eraser", 0, place(eraserLast ? shown : 0));
         eraser_.node->Get<Image>().SetSprite("Table_Eraser");
         auto& button = eraser_.node->Add<Button>();
         button.silent = true;
         button.onClick.Subscribe(*this, &BetPlaneController::PressEraser);
     }
     for (int index = 0; index < shown; ++index) {
-        chips_.push_back(AddChip(fmt::format("Chip{}", index), index, place(index + (withEraser ? 1 : 0))));
+        chips_.push_back(
+            AddChip(fmt::format("Chip{}", index), index, place(index + (withEraser && !eraserLast ? 1 : 0))));
         auto& button = chips_.back().node->Add<Button>();
         button.silent = true;
         button.onClick.Subscribe(*this, [this, index] { PressUnit(index); });
@@ -123,6 +121,10 @@ void BetPlaneController::AddRoomAndSeat(Vec2 at, RoomSeatStyle style) {
 // --- Showing ---
 
 void BetPlaneController::OnStart() {
+    if (!soundsFirstUnit) {
+        MainUser().BetUnitIndex = std::clamp(firstUnit, 0, std::max(0, UnitCount() - 1));
+        return ShowChips();
+    }
     PressUnit(firstUnit);
 }
 
@@ -160,13 +162,17 @@ void BetPlaneController::ButtonStatusChange() {
     if (double_) double_->interactable = hasStakes;
 }
 
-Routine BetPlaneController::MoneyBuild(Vec2 from, Vec2 to) {
-    for (int coin = 0; coin < kCoinsPerBet; ++coin) {
-        const int lift = Random::Range(-kCoinLift, kCoinLift);
-        coins_->Buid(from, to, lift, kCoinLife, kCoinSpeedUp);
-        coins_->BuidFlash(from, to, lift, kCoinLife, kCoinSpeedUp);
+Routine BetPlaneController::MoneyBuild(Vec2 from, Vec2 to, int coins) {
+    for (int coin = 0; coin < coins; ++coin) {
+        const int lift = Random::Range(coinFlight.lowestLift, coinFlight.highestLift);
+        coins_->Buid(from, to, lift, coinFlight.life, coinFlight.speedUp);
+        coins_->BuidFlash(from, to, lift, coinFlight.life, coinFlight.speedUp);
         co_await Seconds(kCoinGap);
     }
+}
+
+void BetPlaneController::Pressed() const {
+    if (onPress && TakesStakes()) onPress();
 }
 
 void BetPlaneController::DestroyAllCoin() const {
@@ -201,13 +207,14 @@ void BetPlaneController::KeyBoard_InputControl(float dt) {
 
 void BetPlaneController::Bet(int field) {
     if (!TakesStakes()) return;
+    Pressed();
     double& stake = MainUser().EastwardTrek_BetForm.at(field);
     const AudioTag& sound = field <= std::ssize(cues_.fieldBets) ? cues_.fieldBets[field - 1] : cues_.bet;
     if (erasing_) {
         if (stake <= 0 && !erasesLikeABet) return;
         if (erasesLikeABet) board->Kick(field);
         stake = 0;
-        GameAudio().PlaySound(sound);
+        if (!erasesSilently) GameAudio().PlaySound(sound);
         SendBetForm();
         return ButtonStatusChange();
     }
@@ -220,9 +227,11 @@ void BetPlaneController::Bet(int field) {
     GameAudio().PlaySound(sound);
     SendBetForm();
     ButtonStatusChange();
-    if (stake < Room().MaxRateLimit && !chips_.empty()) {
+    if (flyingCoins && stake < Room().MaxRateLimit && !chips_.empty()) {
         const Node& chip = *chips_.at(stepsUnits_ ? 0 : MainUser().BetUnitIndex).node;
-        StartRoutine(MoneyBuild(chip.position.XY(), (board->GetNode().position + board->Cell(field).position).XY()));
+        const int coins = coinFlight.perChip > 0 ? coinFlight.perChip * (MainUser().BetUnitIndex + 1) : kCoinsPerBet;
+        StartRoutine(
+            MoneyBuild(chip.position.XY(), (board->GetNode().position + board->Cell(field).position).XY(), coins));
     }
 }
 
@@ -245,13 +254,15 @@ void BetPlaneController::PressAuto(bool on) {
         auto_->SetOnWithoutNotify(!on);
         return;
     }
+    Pressed();
     UserInterfaceInfo().Auto = on;
     ButtonStatusChange();
-    GameAudio().PlaySound(cues_.feature);
+    GameAudio().PlaySound(cues_.autoSwitch.name.empty() ? cues_.feature : cues_.autoSwitch);
 }
 
 void BetPlaneController::PressBetCancel() {
     if (toolsOnlyWhileBetting && !TakesStakes()) return;
+    Pressed();
     if (TakesStakes() && MainUser().CalTotalBet() > 0) ClearStakes();
     GameAudio().PlaySound(cues_.feature);
 }
@@ -266,11 +277,14 @@ void BetPlaneController::ClearStakes() {
 
 void BetPlaneController::PressRepeat() {
     if (toolsOnlyWhileBetting && !TakesStakes()) return;
-    if (TakesStakes() && CanRepeat()) {
+    Pressed();
+    const bool repeats = TakesStakes() && CanRepeat();
+    if (repeats) {
         PressBeforeBet();
         ButtonStatusChange();
     }
-    GameAudio().PlaySound(cues_.feature);
+    if (!repeats && refusedRepeatSilent) return;
+    GameAudio().PlaySound(cues_.repeat.name.empty() ? cues_.feature : cues_.repeat);
 }
 
 void BetPlaneController::PressDouble() {
@@ -279,7 +293,8 @@ void BetPlaneController::PressDouble() {
     for (auto& [field, stake] : doubled) stake = std::min(CorrectionPrecision(stake * 2), Room().MaxRateLimit);
     const double stakes = FormTotal(MainUser().EastwardTrek_BetForm);
     const bool fits = DoubleFits(stakes, FormTotal(doubled));
-    if (toolsOnlyWhileBetting && stakes > 0 && !fits) return;
+    Pressed();
+    if (silentRefusedDouble.value_or(toolsOnlyWhileBetting) && stakes > 0 && !fits) return;
     GameAudio().PlaySound(cues_.feature);
     if (!TakesStakes() || !fits) return;
     MainUser().EastwardTrek_BetForm = doubled;

@@ -8,6 +8,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <span>
 
 #include "core/audio/SysAudioHelper.h"
@@ -21,6 +22,8 @@ class MoneyController;
 struct BetCues {
     AudioTag bet, chip, feature;
     std::vector<AudioTag> fieldBets{};  // in place of `bet`, one for each field from field 1
+    // The repeat and auto buttons' own sounds, where they have them in place of `feature`.
+    AudioTag repeat{}, autoSwitch{};
 };
 
 // How the room-and-seat label writes its numbers. Cabinet: a "0" before every room below 100, and seats below
@@ -51,13 +54,32 @@ public:
     // On: the eraser kicks the field as a bet does, and takes a field without a stake back all the same, with the
     // sound and the form sent. Off, a field without a stake is left alone.
     bool erasesLikeABet = false;
+    // On: a repeat that can't be placed (nothing to repeat, or more than the credit) is silent. Off, it sounds.
+    bool refusedRepeatSilent = false;
+    // Off: a bet sends no coins from the chip to its field.
+    bool flyingCoins = true;
+    // Off: the unit chosen as the scene opens is chosen silently.
+    bool soundsFirstUnit = true;
+    // On: the eraser takes a stake back without the bet's sound.
+    bool erasesSilently = false;
+    // Whether a double that the credit doesn't cover is silent; unset: as `toolsOnlyWhileBetting` says.
+    std::optional<bool> silentRefusedDouble;
+    // Called as a bet or a tool is pressed while stakes are taken, before it acts.
+    std::function<void()> onPress;
+    // How the coins of a bet fly to its field. By default five for any chip.
+    struct CoinFlight {
+        int perChip = 0;  // on: this many for the first chip, twice as many for the second, and so on
+        int lowestLift = -5, highestLift = 5;  // the arc's lift, up to but not including the highest
+        float life = 1.2f;
+        float speedUp = 1.8f;
+    } coinFlight{};
 
     // --- Building ---
 
     void AddBoard(Vec2 at, const BoardLook& look);
     // A chip for each of the room's units ("Chip0", ...), or one between "UnitDown" and "UnitUp". The first `units`
-    // of them, or all; an eraser ("Eraser") before them takes a field's stake back.
-    void AddChips(Vec2 at, int units = 0, bool withEraser = false);
+    // of them, or all; an eraser ("Eraser") before them, or after them with `eraserLast`, takes a field's stake back.
+    void AddChips(Vec2 at, int units = 0, bool withEraser = false, bool eraserLast = false);
     void AddUnitStepper(Vec2 at);
     // "AutoButton", "CancelButton" and "RepeatButton", each `step` from the last.
     void AddFeatureButtons(Vec2 first, Vec2 step, Vec2 size = {196, 64});
@@ -109,7 +131,8 @@ private:
     void PressBeforeBet();
     void RepeatOrClear();
     void ButtonStatusChange();
-    Routine MoneyBuild(Vec2 from, Vec2 to);
+    Routine MoneyBuild(Vec2 from, Vec2 to, int coins);
+    void Pressed() const;
 
     BetCues cues_;
     CabinetKeys keys_;

@@ -7,6 +7,8 @@ namespace gh {
 namespace {
 
 constexpr std::size_t kSlots = 10;
+// Up to this many entries of an end-aligned strip end at its ninth slot.
+constexpr std::size_t kEndSlot = 9;
 
 struct StripShape {
     int maxSize;
@@ -19,6 +21,8 @@ constexpr StripShape kHorizontal{14, 1200, {{100, 130}, {130, 140}}};
 constexpr StripShape kVertical{10, 840, {{2.5f, 10}, {10, 30}}};
 
 constexpr float kHalfSlot = 64;
+constexpr float kPicture = 68;
+constexpr float kPictureGap = 4;
 
 }  // namespace
 
@@ -45,13 +49,24 @@ std::vector<Vec2> StripArrangement(BetPlaneVersion version, const std::vector<St
     return places;
 }
 
-std::vector<Vec2> EndAligned(BetPlaneVersion version, std::size_t count) {
+std::vector<Vec2> EndAligned(BetPlaneVersion version, std::size_t count, std::size_t slots) {
     const bool vertical = version == BetPlaneVersion::Vertical;
     const float length = vertical ? kVertical.length : kHorizontal.length;
-    const std::size_t first = count == 0 || count >= kSlots - 1 ? 0 : kSlots - 1 - count;
+    const std::size_t first = count == 0 || count >= kEndSlot ? 0 : kEndSlot - count;
     std::vector<Vec2> places;
-    for (std::size_t slot = first; slot < std::min(first + count, kSlots); ++slot) {
-        const float along = (slot + 1) * length / (kSlots + 1);
+    for (std::size_t slot = first; slot < std::min(first + count, slots); ++slot) {
+        const float along = (slot + 1) * length / (slots + 1);
+        places.push_back(vertical ? Vec2(0, -along) : Vec2(-along, 0));
+    }
+    return places;
+}
+
+std::vector<Vec2> InCells(BetPlaneVersion version, std::size_t cells, std::size_t count) {
+    const bool vertical = version == BetPlaneVersion::Vertical;
+    const float length = vertical ? kVertical.length : kHorizontal.length;
+    std::vector<Vec2> places;
+    for (std::size_t cell = 0; cell < std::min(cells, count); ++cell) {
+        const float along = (cell + 1) * length / (cells + 1);
         places.push_back(vertical ? Vec2(0, -along) : Vec2(-along, 0));
     }
     return places;
@@ -70,21 +85,28 @@ HistoryManager& HistoryManager::AddTo(NodeArg parent, Vec2 at, Vec2 size, BetPla
     return strip;
 }
 
-void HistoryManager::SetHistory(const std::vector<StripEntry>& entries) {
+void HistoryManager::SetHistory(const std::vector<StripEntry>& all) {
     slots_->DestroyChildren();
-    const std::vector<Vec2> places =
-        endAligned ? EndAligned(version_, entries.size()) : StripArrangement(version_, entries);
+    const std::vector<StripEntry> entries(
+        all.begin(), all.begin() + std::min(all.size(), shownCount ? shownCount(all) : all.size()));
+    const std::vector<Vec2> places = endAligned  ? EndAligned(version_, entries.size(), slots)
+                                     : cells > 0 ? InCells(version_, cells, entries.size())
+                                                 : StripArrangement(version_, entries);
+    // Cells that stand closer than a picture's size hold smaller pictures.
+    const float length = version_ == BetPlaneVersion::Vertical ? kVertical.length : kHorizontal.length;
+    const float picture = cells > 0 ? std::min(kPicture, length / (cells + 1) - kPictureGap) : kPicture;
     for (std::size_t index = 0; index < places.size(); ++index) {
         const StripEntry& entry = entries[index];
         Node& slot = AddNode(slots_, fmt::format("Past{}", index), places[index]);
         if (index == 0) {
-            Image& newest = AddBox(slot, "Newest", Rgb(0xFFD04A, 0.55f), {}, {118, 74}, 16);
+            Image& newest = AddBox(slot, "Newest", Rgb(0xFFD04A, 0.55f), {}, {118, picture + 6}, 16);
             newest.GetNode().Add<Animator>(Clip("Blink", 1.2).Looping().Blink(1, 0.3f));
         }
-        AddImage(slot, "Picture", entry.picture, {entry.mark.empty() ? 0 : -21, 0}, {68, 68});
+        AddImage(slot, "Picture", entry.picture, {entry.mark.empty() ? 0 : -21, 0}, {picture, picture});
         AddImage(slot, "Mark", entry.mark, {34, 0}, {42, 42});
         if (!entry.figure.empty()) {
-            AddText(slot, "Figure", entry.figure, {0, -30}, {70, 30}, look::kGoldValue.Sized(24));
+            const float foot = cells > 0 ? kPictureGap * 2 - picture / 2 : -30;
+            AddText(slot, "Figure", entry.figure, {0, foot}, {70, 30}, look::kGoldValue.Sized(24));
         }
     }
 }

@@ -1,6 +1,7 @@
 // The strip of a table's recent results, newest first.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -20,8 +21,11 @@ struct StripEntry {
 // Where the entries that fit stand, from the strip's start: leftward over 1200 units, or downward over 840.
 std::vector<Vec2> StripArrangement(BetPlaneVersion version, const std::vector<StripEntry>& entries);
 
-// The same for a strip of ten fixed slots, whose entries end at the ninth (see `HistoryManager::endAligned`).
-std::vector<Vec2> EndAligned(BetPlaneVersion version, std::size_t count);
+// The same for a strip of fixed slots, ten by default, whose entries end at the ninth (see
+// `HistoryManager::endAligned`).
+std::vector<Vec2> EndAligned(BetPlaneVersion version, std::size_t count, std::size_t slots = 10);
+// The same for a strip of `cells` cells, each entry in the next from the first (see `HistoryManager::cells`).
+std::vector<Vec2> InCells(BetPlaneVersion version, std::size_t cells, std::size_t count);
 
 class HistoryManager : public Component {
 public:
@@ -32,6 +36,13 @@ public:
     // The strip has ten fixed slots, and up to nine entries end at the ninth, leaving the last one empty; a tenth
     // fills it. Otherwise the entries share out the whole length.
     bool endAligned = false;
+    // The fixed slots of an end-aligned strip; with nine, a ninth entry fills the last and a tenth isn't shown.
+    std::size_t slots = 10;
+    // The strip has this many cells, and each entry takes the next, special or not. 0: a special entry takes twice
+    // the room of a plain one.
+    int cells = 0;
+    // How many of the entries are shown, where the table has a rule of its own; as many as have room when unset.
+    std::function<std::size_t(const std::vector<StripEntry>&)> shownCount;
 
 private:
     BetPlaneVersion version_ = BetPlaneVersion::Vertical;

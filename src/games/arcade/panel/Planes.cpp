@@ -271,10 +271,6 @@ void ResultPlaneController::SetBetInfo(const std::vector<int>& winningFields) {
     board_->SetSeatForm(Players().NeighborBetInfo[kWholeTable].EastwardTrek_BetForm);
 }
 
-void ResultPlaneController::ShowOdds(const std::map<int, int>& odds) {
-    board_->SetMagnificationForm(odds);
-}
-
 // The display unit may be switched meanwhile.
 void ResultPlaneController::OnFrame() {
     board_->SetBetForm(MainUser().EastwardTrek_BetForm);

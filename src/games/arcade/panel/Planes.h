@@ -132,8 +132,11 @@ public:
                                         ResultBoardPlace place = {});
 
     void SetBetInfo(const std::vector<int>& winningFields);
-    // In place of the pay table's, keyed from 0.
-    void ShowOdds(const std::map<int, int>& odds);
+    // Where the board's frames are timed (`BoardLook::timedWinFrames`): the second run of their blink, as the win is
+    // counted, and their end.
+    void WinScoreLightBlink() { board_->BlinkWinners(kCountFrameBlinks, 0); }
+    void ResetFrame() { board_->ResetFrames(); }
+    static constexpr int kCountFrameBlinks = 14;
 
     // The odds SetBetInfo shows, keyed from 0, where a game's round changes them; the pay table's when unset.
     std::function<std::map<int, int>()> roundOdds;
