@@ -89,6 +89,8 @@ struct Edition {
     bool awakeningsFollowTheServersWin = false;
     // The seas whose art the edition carries; empty for all of them. Another leaves the sea without a floor.
     std::vector<BackgroundType> backgrounds{};
+    // The developers' auto-test panel comes with the table, to be shown when the settings ask for it.
+    bool hasAutoTestPanel = true;
     // The kinds that auto fishing offers, in the order in which it prefers them; none for a game without it.
     std::vector<EFishType> autoTargets{};
     // Adds the game's fish, titles and shows. By then the seats have their places and everything in FishGame is there.
@@ -136,7 +138,7 @@ public:
     Ref<TipControl> tipControl;
     Ref<FishUIManager> mUIManager;
     Ref<TransitionalControl> transitionalControl;  // with an edition that has one
-    Ref<AutoTestSettingControl> autoTestSetting;   // the developers' panel
+    Ref<AutoTestSettingControl> autoTestSetting;   // the developers' panel, in an edition that has it
 
     SceneType mSceneType = SceneType::None;
     BackgroundType mBackgroundType = BackgroundType::None;
