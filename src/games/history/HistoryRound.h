@@ -58,6 +58,7 @@ struct HistoryLine {
 struct HistoryTotal {
     double bet = 0;  // 0 reads "-"
     double win = 0;
+    bool plainBet = false;  // the bet as a plain number, not in the player's money
 };
 
 // One page of the detail: the spin, a respin, a step of a cascade.
