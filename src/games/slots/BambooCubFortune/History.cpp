@@ -53,7 +53,11 @@ HistoryRound ReadRecord(const HistoryRow& row) {
         spin.total = HistoryTotal{.bet = freeSpin ? 0 : row.totalBet, .win = won};
     }
     HistoryRound round{.steps = {spin}, .free = freeSpin};
-    NoteFreeSpin(round, free);
+    // The counters are read as whole numbers: the list writes "8-2", the detail "( 8 - 2 )".
+    if (free.Has(0)) {
+        round.note = fmt::format("( {} - {} )", free.Int(0), free.Int(1));
+        round.listNote = fmt::format("{}-{}", free.Int(0), free.Int(1));
+    }
     if (small.Has(kLevel)) {
         round.marks.push_back(Tr("bc.blessings"));
     }

@@ -35,7 +35,8 @@ TEST(BambooCubFortuneHistory, AFreeGameLineShowsItsWildAndTheRoundHasNoBet) {
     EXPECT_TRUE(spin.lines[1].badges.empty());
     EXPECT_EQ(spin.total->bet, 0);
     EXPECT_TRUE(round.free);
-    EXPECT_EQ(round.note, "(8-2)");
+    EXPECT_EQ(round.note, "( 8 - 2 )");
+    EXPECT_EQ(round.listNote, "8-2");
     EXPECT_TRUE(Read(";;;").steps.at(0).lines.empty());
 }
 

@@ -90,7 +90,7 @@ void BuildScene(Node& scene) {
             .Add(Clip("Effect", 0.8).On("Sparkle").During(0, 0.3).Fade(0, 1).During(0.3, 0.8).Fade(1, 0))
             .Then("Effect", "Idle");
     }
-    GameHistory::AddTo(scene, {.read = ReadRecord});
+    GameHistory::AddTo(scene, {.read = ReadRecord, .plainTotalBet = true});
 }
 
 }  // namespace gh::bamboo_cub

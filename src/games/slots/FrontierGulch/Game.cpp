@@ -1,4 +1,4 @@
-#include "games/history/SlotRecords.h"
+#include "games/slots/FrontierGulch/History.h"
 #include "games/slots/FrontierGulch/Manager.h"
 #include "games/slots/FrontierGulch/Sounds.h"
 #include "rooms/DecoderSteps.h"
@@ -19,35 +19,6 @@ void DecodeRound(const GameData& round) {
     decode::BoughtAndFreeGame(round);
     Round().LeftWild_X = round.gameInfo->LeftWild_X;
     decode::Cells(round);
-}
-
-// The record is "cells;lines;scatters;free game;bought game;barrels". A line is "number_key_pay_win_multiplier", the
-// scatters and each barrel "key_pay_win".
-HistoryRound ReadRecord(const HistoryRow& row) {
-    const RecordText parts(row.result, ';');
-    HistoryStep spin = BoardStep(parts, 0, kGrid);
-    for (const RecordText& win : parts.Entries(1)) {
-        const std::string odds = win[2] + (win.Int(4) > 1 ? " × " + win[4] : "");
-        spin.lines.push_back(PayLineRow(kGrid, kLines, win.Int(0), odds, row, win.Number(3)));
-    }
-    for (const RecordText& win : parts.Entries(2)) {
-        if (win.Number(2) != 0) {
-            const int count = win.Number(1) == kPays.Pay(Scatter, 5) ? 5 : 4;
-            spin.lines.push_back(SymbolCountRow(Scatter, count, win[1], win.Number(2)));
-        }
-    }
-    for (const RecordText& win : parts.Entries(5)) {
-        const int barrel = BarrelMini + win.Int(0) - kBarrelKey;
-        spin.lines.push_back({.icon = fmt::format("Symbol{}", barrel), .odds = win[1], .win = win.Number(2)});
-    }
-
-    HistoryRound round{.steps = {spin}};
-    NoteFreeSpin(round, parts.Cut(4, '_'));
-    NoteFreeSpin(round, parts.Cut(3, '_'));
-    if (parts.Has(4)) {
-        MarkBought(round, round.free ? 0 : row.totalBet);
-    }
-    return round;
 }
 
 Node& AddBarrelPrizes(Node& scene, FrontierGulch_QvGM& game) {

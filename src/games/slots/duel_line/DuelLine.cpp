@@ -78,6 +78,16 @@ HistoryRound ReadRecord(const HistoryRow& row) {
         }
     }
     HistoryStep spin{.board = HistoryBoard::Of(cells, kReels, kRows)};
+    // In its middle the bar shows its multiplier, on the enemy's side when it was the enemy's value, else on the
+    // player's.
+    for (int reel = 0; reel < kReels && std::ssize(cells) >= kGrid.CellCount(); ++reel) {
+        const RecordedDuel& duel = duels[reel];
+        if (duel.winner != 0) {
+            HistoryCell& middle = spin.board.cells.at(kGrid.Cell(reel, kRows / 2));
+            middle.sprite = duel.winner == duel.enemy ? "DuelEnemy" : "DuelPlayer";
+            middle.text = MultiplierText(duel.winner);
+        }
+    }
     for (const RecordText& award : parts.Entries(1)) {
         if (!award.Has(0) || !award.Has(2) || !award.Has(4)) {
             continue;
@@ -90,19 +100,11 @@ HistoryRound ReadRecord(const HistoryRow& row) {
             spin.lines.push_back(SymbolCountRow(Scatter, award.Int(1) % 10, odds, award.Number(4)));
         }
     }
-    std::string winners;
-    for (const RecordedDuel& duel : duels) {
-        if (duel.winner != 0) {
-            winners += (winners.empty() ? "" : "  ") + MultiplierText(duel.winner);
-        }
-    }
-    if (!winners.empty()) {
-        spin.title = Tr("duel.history.duels", winners);
-    }
     HistoryRound round{.steps = {spin}};
     const RecordText free = parts.Cut(2, '_');
     if (free.Has(0)) {
         NoteFreeSpin(round, free, 1);
+        round.free = true;
     }
     return round;
 }

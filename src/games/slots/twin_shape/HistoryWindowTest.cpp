@@ -1,5 +1,6 @@
 // A free spin's counters as the history window writes them: CanopyCarnival's list leaves out the brackets that its
 // detail and both of FistForm's pages keep.
+#include "core/Stores.h"
 #include "devtools/drive/Sight.h"
 #include "games/history/GameHistory.h"
 #include "rooms/GameDescriptor.h"
@@ -34,6 +35,17 @@ TEST_P(TwinShapeHistoryWindow, TheListAndTheDetailWriteTheFreeSpinCountersEachTh
     EXPECT_EQ(TextOf("HistoryRow0/result/Side/Marks/Note"), bare ? "8-3" : "(8-3)");
     Tap("HistoryRow0");
     EXPECT_EQ(TextOf("Page/Above/Marks/Note"), "(8-3)");
+}
+
+// The lines' bets and the wins are in the player's money; the total row's bet is the number as it stands.
+TEST_P(TwinShapeHistoryWindow, TheTotalRowsBetIsAPlainNumber) {
+    UserInterfaceInfo().History_MoneyRate = 2;
+    Server().account().history[GetParam()].front().TotalBet = 1234.5;
+    Search("1,2,3,4,5,6,7,8,9,1,2,3,4,5,6,;;1_13_3_0.3,;;;");
+    Tap("HistoryRow0");
+    ASSERT_NE(HistoryText(1234.5), "1234.5") << "the money must read otherwise for the test to tell";
+    EXPECT_EQ(TextOf("HistoryTotal/Bet"), "1234.5");
+    EXPECT_EQ(TextOf("HistoryTotal/Win"), HistoryText(0.3));
 }
 
 INSTANTIATE_TEST_SUITE_P(Built, TwinShapeHistoryWindow,

@@ -109,7 +109,8 @@ void TwinShapeGame::BuildScene(Node& scene) {
     AddBonus(scene);
     AddLantern(scene);
     GameHistory::AddTo(scene,
-                       {.read = [bare = look_.bareListNote](const HistoryRow& row) { return ReadRecord(row, bare); }});
+                       {.read = [bare = look_.bareListNote](const HistoryRow& row) { return ReadRecord(row, bare); },
+                        .plainTotalBet = true});
 }
 
 void TwinShapeGame::AddLantern(Node& scene) {

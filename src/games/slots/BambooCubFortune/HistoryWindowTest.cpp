@@ -1,0 +1,44 @@
+// The record page of this game, as its players see it.
+#include "core/Stores.h"
+#include "devtools/drive/Sight.h"
+#include "games/history/GameHistory.h"
+#include "tests/support/ClientTest.h"
+
+namespace gh {
+namespace {
+
+class BambooCubFortuneHistoryWindow : public ClientTest {
+protected:
+    void SetUp() override {
+        SignIn();
+        Enter("BambooCubFortune");
+        Play();
+    }
+
+    // The played round's record, with this result text and total bet in place of its own, in the list.
+    void Search(const std::string& result, double totalBet) {
+        UserGameAccountData& record = Server().account().history[GameKind::BambooCubFortune].front();
+        record.Result = result;
+        record.TotalBet = totalBet;
+        if (Sight::Find("HistoryButton") == nullptr) Tap("MenuButton");
+        Tap("HistoryButton");
+        Tap("HistorySearchButton");
+        Wait(0.2);
+    }
+};
+
+// The free game's counters have no brackets in the list and spaced ones in the detail; the total row's bet is the
+// number as it stands, where the lines' bets and the wins are in the player's money.
+TEST_F(BambooCubFortuneHistoryWindow, TheCountersAndTheTotalBetReadAsTheyStand) {
+    UserInterfaceInfo().History_MoneyRate = 2;
+    Search("11,11,11,12,12,12,13,13,13,14,14,14,15,15,15;1_113_15_0.15_1_0,;;;8_0", 1234.5);
+    EXPECT_EQ(TextOf("HistoryRow0/result/Side/Marks/Note"), "8-0");
+    Tap("HistoryRow0");
+    EXPECT_EQ(TextOf("Page/Above/Marks/Note"), "( 8 - 0 )");
+    ASSERT_NE(HistoryText(1234.5), "1234.5") << "the money must read otherwise for the test to tell";
+    EXPECT_EQ(TextOf("HistoryTotal/Bet"), "1234.5");
+    EXPECT_EQ(TextOf("HistoryTotal/Win"), HistoryText(0.15));
+}
+
+}  // namespace
+}  // namespace gh

@@ -1,0 +1,64 @@
+#include "games/slots/FrontierGulch/History.h"
+
+#include <gtest/gtest.h>
+
+#include "games/slots/FrontierGulch/Rules.h"
+
+namespace gh::frontier_gulch {
+namespace {
+
+constexpr std::string_view kCells = "1,2,3,4,5,6,7,8,9,10,11,12,15,17,19";
+
+HistoryRound Read(std::string_view fields, double totalBet = 100) {
+    return ReadRecord({.totalBet = totalBet, .result = fmt::format("{};{}", kCells, fields), .bet = "5"});
+}
+
+TEST(FrontierGulchHistory, LinesScattersAndBarrelsEachHaveTheirRow) {
+    const HistoryRound round = Read("3_14_20_400_4,7_13_0_5_1;105_200_20000,103_0_0;;;152_300_30000");
+    ASSERT_EQ(round.steps.size(), 1u);
+    const std::vector<HistoryLine>& lines = round.steps[0].lines;
+    ASSERT_EQ(lines.size(), 4u) << "a scatter that won nothing has no row";
+
+    EXPECT_EQ(lines[0].odds, "20 × 4");
+    EXPECT_EQ(lines[0].bet, 5);
+    EXPECT_EQ(lines[0].win, 400);
+    EXPECT_EQ(lines[1].odds, "-") << "odds of 0";
+
+    EXPECT_EQ(lines[2].label.Str(), "X5");
+    EXPECT_EQ(lines[2].bet, std::nullopt);
+    EXPECT_EQ(lines[2].win, 20000);
+
+    EXPECT_EQ(lines[3].icon, "Symbol17");
+    EXPECT_EQ(lines[3].odds, "300");
+    EXPECT_EQ(lines[3].bet, std::nullopt);
+    EXPECT_EQ(lines[3].win, 30000);
+
+    EXPECT_TRUE(round.note.empty());
+    EXPECT_FALSE(round.free);
+    EXPECT_TRUE(round.marks.empty());
+}
+
+// Only the bought game stands on its own plate; its first spin's total shows the bet that was bought, the later
+// spins' no bet.
+TEST(FrontierGulchHistory, ABoughtGameHasItsPlateAndItsBetOnTheFirstSpinAlone) {
+    struct Case {
+        std::string_view fields;
+        std::string note;
+        bool bought;
+        std::optional<double> totalBet;  // none: the default total row
+    };
+    for (const Case& c :
+         {Case{"1_13_5_25_1;;", "", false, std::nullopt}, Case{"1_13_5_25_1;;6_2", "(6-2)", false, std::nullopt},
+          Case{"1_13_5_25_1;;;3_0;", "(3-0)", true, 1}, Case{"1_13_5_25_1;;;3_2;", "(3-2)", true, 0},
+          Case{"1_13_5_25_1;;6_1;3_3;", "(6-1)", true, 0}}) {
+        const HistoryRound round = Read(c.fields);
+        EXPECT_EQ(round.note, c.note) << c.fields;
+        EXPECT_EQ(round.free, c.bought) << c.fields;
+        EXPECT_EQ(round.marks.size(), c.bought ? 1u : 0u) << c.fields;
+        const std::optional<HistoryTotal>& total = round.steps.at(0).total;
+        EXPECT_EQ(total ? std::optional(total->bet) : std::nullopt, c.totalBet) << c.fields;
+    }
+}
+
+}  // namespace
+}  // namespace gh::frontier_gulch
