@@ -107,6 +107,13 @@ struct Edition {
     Sounds sounds;
     // The buy price with the display's decimals and separators; otherwise written plain.
     bool formatBuyPrice = true;
+    // The tiles that the records' wins name the scatter and the super scatter by, where they are not the tiles' own.
+    int recordScatter = 0;
+    int recordSuperScatter = 0;
+    // The records' detail shows each step's multiplier beside its title and after each of its ways, by the step and
+    // by whether a free game's spin was played: none on the first step of any other round. Otherwise the ways carry
+    // the multiplier that the record gives, and the title none.
+    bool stepBadges = false;
     // For help and the information panel.
     Phrase wild, scatter, superScatter;
 };
