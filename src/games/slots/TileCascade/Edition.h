@@ -114,6 +114,8 @@ struct Edition {
     // by whether a free game's spin was played: none on the first step of any other round. Otherwise the ways carry
     // the multiplier that the record gives, and the title none.
     bool stepBadges = false;
+    // The total of a record's first step gives the round's bet where it was paid; otherwise every total's bet is "-".
+    bool totalsTheBet = true;
     // For help and the information panel.
     Phrase wild, scatter, superScatter;
 };

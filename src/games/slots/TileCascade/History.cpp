@@ -99,7 +99,13 @@ HistoryRound ReadRecord(const HistoryRow& row, const Edition& edition) {
     const std::vector<std::string> entries = SplitNonEmpty(row.result, ";");
     const RecordText mode(entries.empty() ? "" : entries.back(), '_');
     StepReader reader{.edition = edition, .row = row, .freeSpin = mode.Int(kMode) >= 1 && mode.Int(kRound) >= 1};
-    return ReadCascadeRecord(row, std::ref(reader));
+    HistoryRound round = ReadCascadeRecord(row, std::ref(reader));
+    for (HistoryStep& step : round.steps) {
+        if (step.total && !edition.totalsTheBet) {
+            step.total->bet = 0;
+        }
+    }
+    return round;
 }
 
 }  // namespace gh::tile_cascade

@@ -45,6 +45,8 @@ const Edition& TriumphEdition() {
                                             .dragon = TT_snd_dragon_appear,
                                             .buy = TT_snd_buy_indepgame,
                                             .clickPanel = TT_snd_click_buyPanel},
+                                 .stepBadges = true,
+                                 .totalsTheBet = false,
                                  .wild = Tr("triumph.ingot"),
                                  .scatter = Tr("triumph.scatter")};
     return edition;
