@@ -133,14 +133,14 @@ void GameHistory::SendTimeMessage(int page) {
     askedAt_ = Time::UnscaledNow();
     query_ = QueryText(start_->DateText(), end_->DateText(), page, askedPageSize_);
     ResetPage({});
-    Sys().SwitchLoadTip(true);
+    if (!game_.waitsSilently) Sys().SwitchLoadTip(true);
     SocketController::GetUserAccount(MainUser().UniquelID, start_->DateText(), end_->DateText(), page, askedPageSize_);
 }
 
 void GameHistory::EndWait() {
     askedAt_.reset();
     HistoryPage::Get().SearchType = false;
-    Sys().SwitchLoadTip(false);
+    if (!game_.waitsSilently) Sys().SwitchLoadTip(false);
 }
 
 void GameHistory::AbandonQuery() {
@@ -166,7 +166,7 @@ void GameHistory::OnFrame() {
         EndWait();
     } else if (askedAt_ && Time::UnscaledNow() - *askedAt_ >= kTimeOut) {
         AbandonQuery();
-        Sys().ErrorTipSwitch(ErrorMessage::ServerBusy);
+        if (!game_.waitsSilently) Sys().ErrorTipSwitch(ErrorMessage::ServerBusy);
     }
 }
 

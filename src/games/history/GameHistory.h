@@ -57,6 +57,8 @@ struct HistoryDescriptor {
     bool quiet = false;
     // The list shows the newest record even while its round is being played.
     bool showsRoundInPlay = false;
+    // No loading tip while a query is out, and no busy tip when it goes unanswered: the window only waits.
+    bool waitsSilently = false;
 };
 
 class GameHistory : public Component {

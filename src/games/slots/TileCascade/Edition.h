@@ -116,6 +116,8 @@ struct Edition {
     bool stepBadges = false;
     // The total of a record's first step gives the round's bet where it was paid; otherwise every total's bet is "-".
     bool totalsTheBet = true;
+    // The records window waits for its replies without a loading tip, and says nothing of one that does not come.
+    bool recordsWaitSilently = false;
     // For help and the information panel.
     Phrase wild, scatter, superScatter;
 };

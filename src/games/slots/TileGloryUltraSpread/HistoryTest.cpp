@@ -2,6 +2,9 @@
 #include <gmock/gmock.h>
 
 #include "core/Stores.h"
+#include "core/SysManager.h"
+#include "engine/Scenes.h"
+#include "games/history/GameHistory.h"
 #include "games/slots/TileCascade/Scene.h"
 #include "games/slots/TileGloryUltraSpread/Manager.h"
 #include "tests/support/ClientTest.h"
@@ -120,6 +123,25 @@ TEST_F(TileGloryUltraSpreadHistoryWindow, TheDetailShowsTheStepsBadgeAndNoTotalF
     EXPECT_NE(Sight::Find("HistoryLine0"), nullptr);
     EXPECT_EQ(Sight::Find("Page/Multiple3"), nullptr);
     EXPECT_EQ(Sight::Find("HistoryTotal"), nullptr);
+}
+
+// A query goes unanswered: the window shows no loading tip meanwhile and no busy tip after, and searches again once the
+// five seconds are over; a late reply is still drawn.
+TEST_F(TileGloryUltraSpreadHistoryWindow, WaitsForARecordWithoutATip) {
+    SignIn();
+    Enter("TileGloryUltraSpread");
+    Play();
+    Server().Fail(OperationCode::GetUserAccountData, {.kind = server::Failure::Silence, .times = 1});
+    if (Sight::Find("HistoryButton") == nullptr) Tap("MenuButton");
+    Tap("HistoryButton");
+    Tap("HistorySearchButton");
+    Wait(1);
+    EXPECT_FALSE(Sys().IsLoadTipShown());
+    Wait(4.2);
+    EXPECT_THAT(Sys().ShowingTips(), testing::Not(testing::Contains(ErrorMessage::ServerBusy)));
+    Tap("HistorySearchButton");
+    Wait(0.2);
+    EXPECT_EQ(Scenes::Find<GameHistory>(true)->RowCount(), 1);
 }
 
 }  // namespace

@@ -57,6 +57,7 @@ const Edition& GloryEdition() {
         .recordScatter = 13,
         .recordSuperScatter = 14,
         .stepBadges = true,
+        .recordsWaitSilently = true,
         .wild = Tr("glory.ingot"),
         .scatter = Tr("glory.scatter"),
         .superScatter = Tr("glory.super_scatter")};
