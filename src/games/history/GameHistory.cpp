@@ -94,12 +94,22 @@ void GameHistory::OnEnable() {
     TimePeriodChange(0);
     detail_->SetActive(false);
     askedPageSize_ = 0;
-    HistoryPage::Get().SearchType = false;
+    if (const std::optional<double> waited = std::exchange(waitedShut_, std::nullopt)) {
+        askedAt_ = Time::UnscaledNow() - *waited;
+    } else {
+        HistoryPage::Get().SearchType = false;
+    }
     ResetPage(Tr("history.hint"));
 }
 
 void GameHistory::OnDisable() {
-    if (askedAt_) AbandonQuery();
+    if (!askedAt_) return;
+    if (!game_.busyThroughClosing || !HistoryPage::Get().SearchType) return AbandonQuery();
+    // Its reply is dropped, as that of a query that nothing waits for any more.
+    if (!query_.empty()) abandoned_.push_back(std::exchange(query_, {}));
+    waitedShut_ = Time::UnscaledNow() - *askedAt_;
+    askedAt_.reset();
+    if (!game_.waitsSilently) Sys().SwitchLoadTip(false);
 }
 
 void GameHistory::TimePeriodChange(int index) {
@@ -144,7 +154,7 @@ void GameHistory::EndWait() {
 }
 
 void GameHistory::AbandonQuery() {
-    abandoned_.push_back(query_);
+    if (!query_.empty()) abandoned_.push_back(query_);
     EndWait();
 }
 
