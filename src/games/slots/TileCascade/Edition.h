@@ -118,6 +118,8 @@ struct Edition {
     bool totalsTheBet = true;
     // The records window waits for its replies without a loading tip, and says nothing of one that does not come.
     bool recordsWaitSilently = false;
+    // A query that is out as the records window closes keeps it busy, to say at last that the server is busy.
+    bool recordsBusyThroughClosing = false;
     // For help and the information panel.
     Phrase wild, scatter, superScatter;
 };

@@ -114,7 +114,8 @@ Node& BuildTileScene(Node& scene, TileCascadeGame& game, const TileLayout& layou
     AddCovers(scene, game);
     GameHistory::AddTo(scene,
                        {.read = [&edition = game.edition](const HistoryRow& row) { return ReadRecord(row, edition); },
-                        .waitsSilently = game.edition.recordsWaitSilently});
+                        .waitsSilently = game.edition.recordsWaitSilently,
+                        .busyThroughClosing = game.edition.recordsBusyThroughClosing});
     return stage;
 }
 

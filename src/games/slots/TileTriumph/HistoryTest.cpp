@@ -1,8 +1,12 @@
 // Records as the server writes them, read as the history window shows them.
 #include <gmock/gmock.h>
 
+#include "core/SysManager.h"
+#include "engine/Scenes.h"
+#include "games/history/GameHistory.h"
 #include "games/slots/TileCascade/Scene.h"
 #include "games/slots/TileTriumph/Manager.h"
+#include "tests/support/ClientTest.h"
 
 namespace gh::tile_triumph {
 namespace {
@@ -49,6 +53,33 @@ TEST(TileTriumphHistory, StepsShowTheirMultiplierAndTotalsNoBet) {
         EXPECT_EQ(round.steps[4].title.Str(), "R-4");
         EXPECT_THAT(round.steps[4].lines, testing::IsEmpty());
     }
+}
+
+class TileTriumphHistoryWindow : public ClientTest {};
+
+// Closed while a query is out, the window is still busy when it opens again, until the query's five seconds are over.
+TEST_F(TileTriumphHistoryWindow, AQueryOutAsTheWindowClosesKeepsItBusy) {
+    SignIn();
+    Enter("TileTriumph");
+    Play();
+    Server().Fail(OperationCode::GetUserAccountData, {.kind = server::Failure::Silence, .times = 1});
+    const auto open = [this] {
+        if (Sight::Find("HistoryButton") == nullptr) Tap("MenuButton");
+        Tap("HistoryButton");
+    };
+    open();
+    Tap("HistorySearchButton");
+    Wait(1);
+    Tap("HistoryCloseButton");
+    open();
+    Tap("HistorySearchButton");
+    Wait(3);
+    EXPECT_EQ(Scenes::Find<GameHistory>(true)->RowCount(), 0);
+    Wait(1.2);
+    EXPECT_THAT(Sys().ShowingTips(), testing::Contains(ErrorMessage::ServerBusy));
+    Tap("HistorySearchButton");
+    Wait(0.2);
+    EXPECT_EQ(Scenes::Find<GameHistory>(true)->RowCount(), 1);
 }
 
 }  // namespace

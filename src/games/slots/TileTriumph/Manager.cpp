@@ -47,6 +47,7 @@ const Edition& TriumphEdition() {
                                             .clickPanel = TT_snd_click_buyPanel},
                                  .stepBadges = true,
                                  .totalsTheBet = false,
+                                 .recordsBusyThroughClosing = true,
                                  .wild = Tr("triumph.ingot"),
                                  .scatter = Tr("triumph.scatter")};
     return edition;
